@@ -1,0 +1,3 @@
+// Desktop host placeholder; the engine layer replaces it.
+#include <cstdio>
+int main() { std::puts("valto-host"); return 0; }

@@ -1,0 +1,10 @@
+# Our Java classes standing in for the application's, built into valto-java.jar.
+find_package(Java COMPONENTS Development)
+valto_need(Java_FOUND openjdk-17-jdk-headless)
+include(UseJava)
+file(GLOB_RECURSE JAVA_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/Platform/Android/java/*.java)
+set(VALTO_JAR "")
+if(JAVA_SOURCES)
+  add_jar(valto_java SOURCES ${JAVA_SOURCES} OUTPUT_NAME valto-java)
+  get_target_property(VALTO_JAR valto_java JAR_FILE)
+endif()

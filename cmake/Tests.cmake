@@ -1,0 +1,37 @@
+# One GoogleTest binary per directory under tests/, every test labelled with the area.
+# tests/<area>/area.cmake, when present, adds what that area needs (environment, jar, ...).
+include(GoogleTest)
+file(GLOB _areas LIST_DIRECTORIES true ${CMAKE_SOURCE_DIR}/tests/*)
+foreach(_dir ${_areas})
+  if(NOT IS_DIRECTORY ${_dir})
+    continue()
+  endif()
+  get_filename_component(_area ${_dir} NAME)
+  file(GLOB _srcs CONFIGURE_DEPENDS ${_dir}/*.cpp)
+  if(NOT _srcs)
+    continue()
+  endif()
+  set(_target test_${_area})
+  add_executable(${_target} ${_srcs})
+  target_link_libraries(${_target} PRIVATE valto_system valto_tools GTest::gmock GTest::gtest_main)
+  target_compile_definitions(${_target} PRIVATE VALTO_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
+  set(VALTO_TEST_ENV "")
+  if(EXISTS ${_dir}/area.cmake)
+    include(${_dir}/area.cmake)
+  endif()
+  gtest_discover_tests(${_target}
+    DISCOVERY_MODE PRE_TEST
+    WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}
+    PROPERTIES LABELS ${_area} ENVIRONMENT "${VALTO_TEST_ENV}" TIMEOUT 300)
+endforeach()
+
+# Benchmarks: plain programs that time our code against a baseline in the same run.
+# Each also runs once in CTest with --quick (label bench) so CI keeps it working.
+file(GLOB _benches CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/bench/*.cpp)
+foreach(_b ${_benches})
+  get_filename_component(_name ${_b} NAME_WE)
+  add_executable(bench_${_name} ${_b})
+  target_link_libraries(bench_${_name} PRIVATE valto_system valto_tools)
+  add_test(NAME bench.${_name} COMMAND bench_${_name} --quick)
+  set_tests_properties(bench.${_name} PROPERTIES LABELS bench TIMEOUT 300)
+endforeach()

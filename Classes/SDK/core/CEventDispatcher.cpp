@@ -1,0 +1,133 @@
+#include "SDK/core/CEventDispatcher.h"
+
+#include "SDK/core/CLog.h"
+
+CEventDispatcher::CEventDispatcher() : m_dispatchDepth(0), m_clearCount(0), m_needCompact(false) {}
+
+CEventDispatcher::~CEventDispatcher()
+{
+    RemoveAllEventListener();
+}
+
+int CEventDispatcher::AddEventListener(const std::string& name, CObjectBase* object,
+                                       EventCallBack callback)
+{
+    if (object == nullptr || callback == nullptr)
+        return 1;
+    std::unique_ptr<CallBackList>& list = m_listeners[name];
+    if (!list)
+        list.reset(new CallBackList());
+    list->push_front(SCallBack{object, callback, false});
+    return 0;
+}
+
+void CEventDispatcher::RemoveFromList(CallBackList& list, CObjectBase* object)
+{
+    for (CallBackList::iterator it = list.begin(); it != list.end();)
+    {
+        if (it->object != object || it->removed)
+        {
+            ++it;
+            continue;
+        }
+        if (m_dispatchDepth > 0)
+        {
+            // A running walk may hold an iterator to this entry or the next one.
+            it->removed = true;
+            m_needCompact = true;
+            ++it;
+        }
+        else
+        {
+            it = list.erase(it);
+        }
+    }
+}
+
+void CEventDispatcher::RemoveEventListener(const std::string& name, CObjectBase* object)
+{
+    ListenerMap::iterator found = m_listeners.find(name);
+    if (found == m_listeners.end() || !found->second)
+    {
+        Sarnik::CLog::Log("Event.log", "%s", "CEventSet::UnRegistration: delete callback failed, can not find it.");
+        return;
+    }
+    RemoveFromList(*found->second, object);
+}
+
+void CEventDispatcher::RemoveEventListener(CObjectBase* object)
+{
+    for (ListenerMap::iterator it = m_listeners.begin(); it != m_listeners.end(); ++it)
+    {
+        if (it->second)
+            RemoveFromList(*it->second, object);
+    }
+}
+
+bool CEventDispatcher::HasEventListener(const std::string& name)
+{
+    ListenerMap::const_iterator found = m_listeners.find(name);
+    if (found == m_listeners.end() || !found->second)
+        return false;
+    for (const SCallBack& entry : *found->second)
+    {
+        if (!entry.removed)
+            return true;
+    }
+    return false;
+}
+
+void CEventDispatcher::RemoveAllEventListener()
+{
+    if (m_dispatchDepth > 0)
+    {
+        // Keep the lists alive until the running walks have seen the clear.
+        for (ListenerMap::iterator it = m_listeners.begin(); it != m_listeners.end(); ++it)
+        {
+            if (it->second)
+                m_retired.push_back(std::move(it->second));
+        }
+    }
+    m_listeners.clear();
+    ++m_clearCount;
+}
+
+void CEventDispatcher::Compact()
+{
+    m_retired.clear();
+    if (!m_needCompact)
+        return;
+    m_needCompact = false;
+    for (ListenerMap::iterator it = m_listeners.begin(); it != m_listeners.end(); ++it)
+    {
+        if (!it->second)
+            continue;
+        it->second->remove_if([](const SCallBack& entry) { return entry.removed; });
+    }
+}
+
+int CEventDispatcher::DispatchEvent(Event& event)
+{
+    ListenerMap::iterator found = m_listeners.find(event.name);
+    if (found == m_listeners.end() || !found->second)
+        return 0;
+
+    CallBackList& list = *found->second;
+    const unsigned clearAtStart = m_clearCount;
+    ++m_dispatchDepth;
+    // Entries pushed to the front during the walk lie behind it and wait for the next dispatch.
+    for (CallBackList::iterator it = list.begin(); it != list.end();)
+    {
+        CallBackList::iterator current = it++;
+        if (current->removed)
+            continue;
+        if (current->object == nullptr || current->callback == nullptr)
+            continue;
+        (current->object->*(current->callback))(event);
+        if (m_clearCount != clearAtStart)
+            break;
+    }
+    if (--m_dispatchDepth == 0)
+        Compact();
+    return 1;
+}

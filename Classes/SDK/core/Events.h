@@ -1,0 +1,1271 @@
+#ifndef VALTO_SDK_CORE_EVENTS_H
+#define VALTO_SDK_CORE_EVENTS_H
+
+#include <cstdint>
+#include <string>
+
+#include "SDK/core/Event.h"
+
+// Every event class owns its dispatch name in EventName (defined in Events.cpp).
+// The names do not follow the class names and are compared byte for byte,
+// blanks included. Raisers build the event on the stack, fill the payload and
+// dispatch; listeners copy what they need.
+class CConectLoginServer : public Event
+{
+public:
+    static std::string EventName;
+    CConectLoginServer() : Event(EventName, nullptr), nPort(0) {}
+    virtual ~CConectLoginServer() {}
+
+    std::string strAddress;
+    int nPort;
+};
+
+class CCLoginSuccessed : public Event
+{
+public:
+    static std::string EventName;
+    CCLoginSuccessed() : Event(EventName, nullptr) {}
+    virtual ~CCLoginSuccessed() {}
+};
+
+class CConectGameServer : public Event
+{
+public:
+    static std::string EventName;
+    CConectGameServer() : Event(EventName, nullptr), nPort(0) {}
+    virtual ~CConectGameServer() {}
+
+    std::string strAddress;
+    int nPort;
+};
+
+class CCGameSuccessed : public Event
+{
+public:
+    static std::string EventName;
+    CCGameSuccessed() : Event(EventName, nullptr), nMapId(0) {}
+    virtual ~CCGameSuccessed() {}
+
+    int nMapId;
+};
+
+class CCLoadMapResError : public Event
+{
+public:
+    static std::string EventName;
+    CCLoadMapResError() : Event(EventName, nullptr) {}
+    virtual ~CCLoadMapResError() {}
+};
+
+// x, y in node units, y measured from the map's top edge
+class CCMapClicked : public Event
+{
+public:
+    static std::string EventName;
+    CCMapClicked() : Event(EventName, nullptr), nTileX(0), nTileY(0), fX(0.0f), fY(0.0f) {}
+    virtual ~CCMapClicked() {}
+
+    int nTileX;
+    int nTileY;
+    float fX;
+    float fY;
+};
+
+// duration in whole seconds
+class CCMapSliped : public Event
+{
+public:
+    static std::string EventName;
+    CCMapSliped() : Event(EventName, nullptr), nBeginTileX(0), nBeginTileY(0), nEndTileX(0), nEndTileY(0), nDuration(0) {}
+    virtual ~CCMapSliped() {}
+
+    int nBeginTileX;
+    int nBeginTileY;
+    int nEndTileX;
+    int nEndTileY;
+    int nDuration;
+};
+
+class CRoleAttrChanged : public Event
+{
+public:
+    static std::string EventName;
+    CRoleAttrChanged() : Event(EventName, nullptr) {}
+    virtual ~CRoleAttrChanged() {}
+};
+
+class CCBackPackSpaceUpdate : public Event
+{
+public:
+    static std::string EventName;
+    CCBackPackSpaceUpdate() : Event(EventName, nullptr) {}
+    virtual ~CCBackPackSpaceUpdate() {}
+};
+
+class CCBackPackItemUpdate : public Event
+{
+public:
+    static std::string EventName;
+    CCBackPackItemUpdate() : Event(EventName, nullptr) {}
+    virtual ~CCBackPackItemUpdate() {}
+};
+
+class CRoleEquipChanged : public Event
+{
+public:
+    static std::string EventName;
+    CRoleEquipChanged() : Event(EventName, nullptr) {}
+    virtual ~CRoleEquipChanged() {}
+};
+
+class CCMoneyUpdate : public Event
+{
+public:
+    static std::string EventName;
+    CCMoneyUpdate() : Event(EventName, nullptr) {}
+    virtual ~CCMoneyUpdate() {}
+};
+
+class CCLevel2MapClicked : public Event
+{
+public:
+    static std::string EventName;
+    CCLevel2MapClicked() : Event(EventName, nullptr) {}
+    virtual ~CCLevel2MapClicked() {}
+};
+
+class CCBackPackClearUp : public Event
+{
+public:
+    static std::string EventName;
+    CCBackPackClearUp() : Event(EventName, nullptr) {}
+    virtual ~CCBackPackClearUp() {}
+};
+
+class CCCellOpenTimeNeed : public Event
+{
+public:
+    static std::string EventName;
+    CCCellOpenTimeNeed() : Event(EventName, nullptr) {}
+    virtual ~CCCellOpenTimeNeed() {}
+};
+
+class CCEntityChange : public Event
+{
+public:
+    static std::string EventName;
+    CCEntityChange() : Event(EventName, nullptr), llEntityId(0), cCode(0) {}
+    virtual ~CCEntityChange() {}
+
+    uint64_t llEntityId;
+    uint8_t cCode;
+};
+
+class CCMonsChange : public Event
+{
+public:
+    static std::string EventName;
+    CCMonsChange() : Event(EventName, nullptr) {}
+    virtual ~CCMonsChange() {}
+};
+
+class CCSceneItemChange : public Event
+{
+public:
+    static std::string EventName;
+    CCSceneItemChange() : Event(EventName, nullptr) {}
+    virtual ~CCSceneItemChange() {}
+};
+
+class CCMapTileChanged : public Event
+{
+public:
+    static std::string EventName;
+    CCMapTileChanged() : Event(EventName, nullptr) {}
+    virtual ~CCMapTileChanged() {}
+};
+
+class CDeffenderAttrChanged : public Event
+{
+public:
+    static std::string EventName;
+    CDeffenderAttrChanged() : Event(EventName, nullptr) {}
+    virtual ~CDeffenderAttrChanged() {}
+};
+
+class CRoleDeadEvt : public Event
+{
+public:
+    static std::string EventName;
+    CRoleDeadEvt() : Event(EventName, nullptr) {}
+    virtual ~CRoleDeadEvt() {}
+};
+
+class CMedcineGoneEvt : public Event
+{
+public:
+    static std::string EventName;
+    CMedcineGoneEvt() : Event(EventName, nullptr) {}
+    virtual ~CMedcineGoneEvt() {}
+};
+
+class CEntityClicked : public Event
+{
+public:
+    static std::string EventName;
+    CEntityClicked() : Event(EventName, nullptr), llEntityId(0) {}
+    virtual ~CEntityClicked() {}
+
+    uint64_t llEntityId;
+};
+
+class CStateChanged : public Event
+{
+public:
+    static std::string EventName;
+    CStateChanged() : Event(EventName, nullptr) {}
+    virtual ~CStateChanged() {}
+};
+
+class CEntityEnterMap : public Event
+{
+public:
+    static std::string EventName;
+    CEntityEnterMap() : Event(EventName, nullptr) {}
+    virtual ~CEntityEnterMap() {}
+};
+
+class CEntityLeaveMap : public Event
+{
+public:
+    static std::string EventName;
+    CEntityLeaveMap() : Event(EventName, nullptr) {}
+    virtual ~CEntityLeaveMap() {}
+};
+
+class CCMapChanged : public Event
+{
+public:
+    static std::string EventName;
+    CCMapChanged() : Event(EventName, nullptr) {}
+    virtual ~CCMapChanged() {}
+};
+
+class CCLoadMapComplete : public Event
+{
+public:
+    static std::string EventName;
+    CCLoadMapComplete() : Event(EventName, nullptr) {}
+    virtual ~CCLoadMapComplete() {}
+};
+
+class CGuideOverEvent : public Event
+{
+public:
+    static std::string EventName;
+    CGuideOverEvent() : Event(EventName, nullptr) {}
+    virtual ~CGuideOverEvent() {}
+};
+
+class CGuideDoneEvent : public Event
+{
+public:
+    static std::string EventName;
+    CGuideDoneEvent() : Event(EventName, nullptr) {}
+    virtual ~CGuideDoneEvent() {}
+};
+
+class CNpcLeaveMap : public Event
+{
+public:
+    static std::string EventName;
+    CNpcLeaveMap() : Event(EventName, nullptr), nTempleteId(0) {}
+    virtual ~CNpcLeaveMap() {}
+
+    int nTempleteId;
+};
+
+class CMainTaskChange : public Event
+{
+public:
+    static std::string EventName;
+    CMainTaskChange() : Event(EventName, nullptr) {}
+    virtual ~CMainTaskChange() {}
+};
+
+class CMainTaskFinish : public Event
+{
+public:
+    static std::string EventName;
+    CMainTaskFinish() : Event(EventName, nullptr) {}
+    virtual ~CMainTaskFinish() {}
+};
+
+class CConquerTaskChange : public Event
+{
+public:
+    static std::string EventName;
+    CConquerTaskChange() : Event(EventName, nullptr) {}
+    virtual ~CConquerTaskChange() {}
+};
+
+class CConquerTaskFinish : public Event
+{
+public:
+    static std::string EventName;
+    CConquerTaskFinish() : Event(EventName, nullptr) {}
+    virtual ~CConquerTaskFinish() {}
+};
+
+class CDailyTaskChange : public Event
+{
+public:
+    static std::string EventName;
+    CDailyTaskChange() : Event(EventName, nullptr) {}
+    virtual ~CDailyTaskChange() {}
+};
+
+class CDailyTaskFinish : public Event
+{
+public:
+    static std::string EventName;
+    CDailyTaskFinish() : Event(EventName, nullptr) {}
+    virtual ~CDailyTaskFinish() {}
+};
+
+class CCollectTimeChange : public Event
+{
+public:
+    static std::string EventName;
+    CCollectTimeChange() : Event(EventName, nullptr) {}
+    virtual ~CCollectTimeChange() {}
+};
+
+class CAddSkill : public Event
+{
+public:
+    static std::string EventName;
+    CAddSkill() : Event(EventName, nullptr) {}
+    virtual ~CAddSkill() {}
+};
+
+class CLevUpSkill : public Event
+{
+public:
+    static std::string EventName;
+    CLevUpSkill() : Event(EventName, nullptr) {}
+    virtual ~CLevUpSkill() {}
+};
+
+// 1: a map change starts, 2: the loading screen closed on the new map
+class CChangMapShowUIEvent : public Event
+{
+public:
+    static std::string EventName;
+    CChangMapShowUIEvent() : Event(EventName, nullptr), nFlag(0) {}
+    virtual ~CChangMapShowUIEvent() {}
+
+    int nFlag;
+};
+
+class CCTransferOverEvent : public Event
+{
+public:
+    static std::string EventName;
+    CCTransferOverEvent() : Event(EventName, nullptr) {}
+    virtual ~CCTransferOverEvent() {}
+};
+
+class COperatorEvent : public Event
+{
+public:
+    static std::string EventName;
+    COperatorEvent() : Event(EventName, nullptr) {}
+    virtual ~COperatorEvent() {}
+};
+
+class CShortCut : public Event
+{
+public:
+    static std::string EventName;
+    CShortCut() : Event(EventName, nullptr) {}
+    virtual ~CShortCut() {}
+};
+
+class CMessageBoxBackEvent : public Event
+{
+public:
+    static std::string EventName;
+    CMessageBoxBackEvent() : Event(EventName, nullptr), nTag(0) {}
+    virtual ~CMessageBoxBackEvent() {}
+
+    int nTag;
+};
+
+class CMessageBoxEvent : public Event
+{
+public:
+    static std::string EventName;
+    CMessageBoxEvent() : Event(EventName, nullptr), nTag(0) {}
+    virtual ~CMessageBoxEvent() {}
+
+    std::string strText;
+    int nTag;
+};
+
+class CMessageBoxCloseEvent : public Event
+{
+public:
+    static std::string EventName;
+    CMessageBoxCloseEvent() : Event(EventName, nullptr), nTag(0) {}
+    virtual ~CMessageBoxCloseEvent() {}
+
+    int nTag;
+};
+
+class COpenFunInitOverEvent : public Event
+{
+public:
+    static std::string EventName;
+    COpenFunInitOverEvent() : Event(EventName, nullptr) {}
+    virtual ~COpenFunInitOverEvent() {}
+};
+
+class CDieReviveEnvent : public Event
+{
+public:
+    static std::string EventName;
+    CDieReviveEnvent() : Event(EventName, nullptr) {}
+    virtual ~CDieReviveEnvent() {}
+};
+
+class CBackpacketCellRequestEvent : public Event
+{
+public:
+    static std::string EventName;
+    CBackpacketCellRequestEvent() : Event(EventName, nullptr) {}
+    virtual ~CBackpacketCellRequestEvent() {}
+};
+
+class CBackpacketCellBackEvent : public Event
+{
+public:
+    static std::string EventName;
+    CBackpacketCellBackEvent() : Event(EventName, nullptr) {}
+    virtual ~CBackpacketCellBackEvent() {}
+};
+
+class CServerListOverEvent : public Event
+{
+public:
+    static std::string EventName;
+    CServerListOverEvent() : Event(EventName, nullptr), bSuccess(false) {}
+    virtual ~CServerListOverEvent() {}
+
+    bool bSuccess;
+};
+
+class CPathSeekerEvent : public Event
+{
+public:
+    static std::string EventName;
+    CPathSeekerEvent() : Event(EventName, nullptr) {}
+    virtual ~CPathSeekerEvent() {}
+};
+
+class COpenFunEvent : public Event
+{
+public:
+    static std::string EventName;
+    COpenFunEvent() : Event(EventName, nullptr) {}
+    virtual ~COpenFunEvent() {}
+};
+
+class CAddBuff : public Event
+{
+public:
+    static std::string EventName;
+    CAddBuff() : Event(EventName, nullptr) {}
+    virtual ~CAddBuff() {}
+};
+
+class CDelBuff : public Event
+{
+public:
+    static std::string EventName;
+    CDelBuff() : Event(EventName, nullptr) {}
+    virtual ~CDelBuff() {}
+};
+
+class CChangeBuff : public Event
+{
+public:
+    static std::string EventName;
+    CChangeBuff() : Event(EventName, nullptr) {}
+    virtual ~CChangeBuff() {}
+};
+
+class CSkillCD : public Event
+{
+public:
+    static std::string EventName;
+    CSkillCD() : Event(EventName, nullptr) {}
+    virtual ~CSkillCD() {}
+};
+
+class CNoticeMessageEvent : public Event
+{
+public:
+    static std::string EventName;
+    CNoticeMessageEvent() : Event(EventName, nullptr) {}
+    virtual ~CNoticeMessageEvent() {}
+
+    std::string strText;
+};
+
+class CReportMessageEvent : public Event
+{
+public:
+    static std::string EventName;
+    CReportMessageEvent() : Event(EventName, nullptr), nType(0) {}
+    virtual ~CReportMessageEvent() {}
+
+    std::string strText;
+    int nType;
+};
+
+class CUpdateLongYuanPanel : public Event
+{
+public:
+    static std::string EventName;
+    CUpdateLongYuanPanel() : Event(EventName, nullptr) {}
+    virtual ~CUpdateLongYuanPanel() {}
+};
+
+class CCUseItemSuccess : public Event
+{
+public:
+    static std::string EventName;
+    CCUseItemSuccess() : Event(EventName, nullptr) {}
+    virtual ~CCUseItemSuccess() {}
+};
+
+class CTaskMessBox : public Event
+{
+public:
+    static std::string EventName;
+    CTaskMessBox() : Event(EventName, nullptr) {}
+    virtual ~CTaskMessBox() {}
+};
+
+class CTaoFaMessBox : public Event
+{
+public:
+    static std::string EventName;
+    CTaoFaMessBox() : Event(EventName, nullptr) {}
+    virtual ~CTaoFaMessBox() {}
+};
+
+class CConquerTaskCombine : public Event
+{
+public:
+    static std::string EventName;
+    CConquerTaskCombine() : Event(EventName, nullptr) {}
+    virtual ~CConquerTaskCombine() {}
+};
+
+class CHorseInfoUpdate : public Event
+{
+public:
+    static std::string EventName;
+    CHorseInfoUpdate() : Event(EventName, nullptr) {}
+    virtual ~CHorseInfoUpdate() {}
+};
+
+class CRoleFightPowerChgEvt : public Event
+{
+public:
+    static std::string EventName;
+    CRoleFightPowerChgEvt() : Event(EventName, nullptr) {}
+    virtual ~CRoleFightPowerChgEvt() {}
+};
+
+class CRoleIdleEvent : public Event
+{
+public:
+    static std::string EventName;
+    CRoleIdleEvent() : Event(EventName, nullptr) {}
+    virtual ~CRoleIdleEvent() {}
+};
+
+class CRoleIdleOverEvent : public Event
+{
+public:
+    static std::string EventName;
+    CRoleIdleOverEvent() : Event(EventName, nullptr) {}
+    virtual ~CRoleIdleOverEvent() {}
+};
+
+class CDazuoStateChanged : public Event
+{
+public:
+    static std::string EventName;
+    CDazuoStateChanged() : Event(EventName, nullptr) {}
+    virtual ~CDazuoStateChanged() {}
+};
+
+class CUIExcludeEvent : public Event
+{
+public:
+    static std::string EventName;
+    CUIExcludeEvent() : Event(EventName, nullptr) {}
+    virtual ~CUIExcludeEvent() {}
+
+    std::string strFormName;
+};
+
+class CUpOrDownEvent : public Event
+{
+public:
+    static std::string EventName;
+    CUpOrDownEvent() : Event(EventName, nullptr) {}
+    virtual ~CUpOrDownEvent() {}
+};
+
+// nMsgId: client message posted on the answer
+class CMessageBoxYesNoEvent : public Event
+{
+public:
+    static std::string EventName;
+    CMessageBoxYesNoEvent() : Event(EventName, nullptr), nMsgId(0) {}
+    virtual ~CMessageBoxYesNoEvent() {}
+
+    int nMsgId;
+    std::string strText;
+};
+
+class CEpalaceHuntTaskChange : public Event
+{
+public:
+    static std::string EventName;
+    CEpalaceHuntTaskChange() : Event(EventName, nullptr) {}
+    virtual ~CEpalaceHuntTaskChange() {}
+};
+
+class CEpalaceHuntTaskFinish : public Event
+{
+public:
+    static std::string EventName;
+    CEpalaceHuntTaskFinish() : Event(EventName, nullptr) {}
+    virtual ~CEpalaceHuntTaskFinish() {}
+};
+
+class CGemInfoUpdate : public Event
+{
+public:
+    static std::string EventName;
+    CGemInfoUpdate() : Event(EventName, nullptr) {}
+    virtual ~CGemInfoUpdate() {}
+};
+
+class CLoginBeginLoadingGameWorld : public Event
+{
+public:
+    static std::string EventName;
+    CLoginBeginLoadingGameWorld() : Event(EventName, nullptr), nMapId(0) {}
+    virtual ~CLoginBeginLoadingGameWorld() {}
+
+    int nMapId;
+};
+
+class CEpalaceHuntTaskFinishRes : public Event
+{
+public:
+    static std::string EventName;
+    CEpalaceHuntTaskFinishRes() : Event(EventName, nullptr) {}
+    virtual ~CEpalaceHuntTaskFinishRes() {}
+};
+
+class CEpalaceHuntTaskAdd : public Event
+{
+public:
+    static std::string EventName;
+    CEpalaceHuntTaskAdd() : Event(EventName, nullptr) {}
+    virtual ~CEpalaceHuntTaskAdd() {}
+};
+
+class CCountryBatInfo : public Event
+{
+public:
+    static std::string EventName;
+    CCountryBatInfo() : Event(EventName, nullptr) {}
+    virtual ~CCountryBatInfo() {}
+};
+
+class CCountryRewrad : public Event
+{
+public:
+    static std::string EventName;
+    CCountryRewrad() : Event(EventName, nullptr) {}
+    virtual ~CCountryRewrad() {}
+};
+
+// cTaken: the seal was taken up
+class CCountryYuXi : public Event
+{
+public:
+    static std::string EventName;
+    CCountryYuXi() : Event(EventName, nullptr), cTaken(0) {}
+    virtual ~CCountryYuXi() {}
+
+    uint8_t cTaken;
+};
+
+class CCountryBatState : public Event
+{
+public:
+    static std::string EventName;
+    CCountryBatState() : Event(EventName, nullptr), cState(0) {}
+    virtual ~CCountryBatState() {}
+
+    uint8_t cState;
+};
+
+class CZoneStopTimer : public Event
+{
+public:
+    static std::string EventName;
+    CZoneStopTimer() : Event(EventName, nullptr) {}
+    virtual ~CZoneStopTimer() {}
+};
+
+// the seal's map position in pixels
+class CCYuXiPoint : public Event
+{
+public:
+    static std::string EventName;
+    CCYuXiPoint() : Event(EventName, nullptr), x(0), y(0) {}
+    virtual ~CCYuXiPoint() {}
+
+    uint16_t x;
+    uint16_t y;
+};
+
+class CDoAnimator : public Event
+{
+public:
+    static std::string EventName;
+    CDoAnimator() : Event(EventName, nullptr) {}
+    virtual ~CDoAnimator() {}
+};
+
+class CMemoryLack : public Event
+{
+public:
+    static std::string EventName;
+    CMemoryLack() : Event(EventName, nullptr) {}
+    virtual ~CMemoryLack() {}
+};
+
+class CRoleEnterMap : public Event
+{
+public:
+    static std::string EventName;
+    CRoleEnterMap() : Event(EventName, nullptr) {}
+    virtual ~CRoleEnterMap() {}
+};
+
+class CJCDataUpdate : public Event
+{
+public:
+    static std::string EventName;
+    CJCDataUpdate() : Event(EventName, nullptr) {}
+    virtual ~CJCDataUpdate() {}
+};
+
+class CZonePast : public Event
+{
+public:
+    static std::string EventName;
+    CZonePast() : Event(EventName, nullptr) {}
+    virtual ~CZonePast() {}
+};
+
+class CsxjzInfo : public Event
+{
+public:
+    static std::string EventName;
+    CsxjzInfo() : Event(EventName, nullptr) {}
+    virtual ~CsxjzInfo() {}
+};
+
+class CFloodZoneInfo : public Event
+{
+public:
+    static std::string EventName;
+    CFloodZoneInfo() : Event(EventName, nullptr) {}
+    virtual ~CFloodZoneInfo() {}
+};
+
+class CzoneChanged : public Event
+{
+public:
+    static std::string EventName;
+    CzoneChanged() : Event(EventName, nullptr) {}
+    virtual ~CzoneChanged() {}
+};
+
+class CTeamPositionUpdateEvent : public Event
+{
+public:
+    static std::string EventName;
+    CTeamPositionUpdateEvent() : Event(EventName, nullptr) {}
+    virtual ~CTeamPositionUpdateEvent() {}
+};
+
+class CLoginFailed : public Event
+{
+public:
+    static std::string EventName;
+    CLoginFailed() : Event(EventName, nullptr) {}
+    virtual ~CLoginFailed() {}
+};
+
+class CActivityRoomSignNumUpdate : public Event
+{
+public:
+    static std::string EventName;
+    CActivityRoomSignNumUpdate() : Event(EventName, nullptr), nCount(0) {}
+    virtual ~CActivityRoomSignNumUpdate() {}
+
+    int nCount;
+};
+
+class CUpdateTime : public Event
+{
+public:
+    static std::string EventName;
+    CUpdateTime() : Event(EventName, nullptr) {}
+    virtual ~CUpdateTime() {}
+};
+
+class CVipChangeEvt : public Event
+{
+public:
+    static std::string EventName;
+    CVipChangeEvt() : Event(EventName, nullptr) {}
+    virtual ~CVipChangeEvt() {}
+};
+
+class CRankTaskChanged : public Event
+{
+public:
+    static std::string EventName;
+    CRankTaskChanged() : Event(EventName, nullptr) {}
+    virtual ~CRankTaskChanged() {}
+};
+
+class CRankFinished : public Event
+{
+public:
+    static std::string EventName;
+    CRankFinished() : Event(EventName, nullptr) {}
+    virtual ~CRankFinished() {}
+};
+
+class CRankChanged : public Event
+{
+public:
+    static std::string EventName;
+    CRankChanged() : Event(EventName, nullptr) {}
+    virtual ~CRankChanged() {}
+};
+
+class CRankUpdate : public Event
+{
+public:
+    static std::string EventName;
+    CRankUpdate() : Event(EventName, nullptr) {}
+    virtual ~CRankUpdate() {}
+};
+
+class CPlayerGuildChanged : public Event
+{
+public:
+    static std::string EventName;
+    CPlayerGuildChanged() : Event(EventName, nullptr) {}
+    virtual ~CPlayerGuildChanged() {}
+};
+
+class CzoneAutoBegin : public Event
+{
+public:
+    static std::string EventName;
+    CzoneAutoBegin() : Event(EventName, nullptr) {}
+    virtual ~CzoneAutoBegin() {}
+};
+
+class CActivityChanged : public Event
+{
+public:
+    static std::string EventName;
+    CActivityChanged() : Event(EventName, nullptr) {}
+    virtual ~CActivityChanged() {}
+};
+
+class CSignGetBeautyClose : public Event
+{
+public:
+    static std::string EventName;
+    CSignGetBeautyClose() : Event(EventName, nullptr) {}
+    virtual ~CSignGetBeautyClose() {}
+};
+
+class CWorldSearchOKEvt : public Event
+{
+public:
+    static std::string EventName;
+    CWorldSearchOKEvt() : Event(EventName, nullptr) {}
+    virtual ~CWorldSearchOKEvt() {}
+};
+
+class CEffectEntityAddToScreen : public Event
+{
+public:
+    static std::string EventName;
+    CEffectEntityAddToScreen() : Event(EventName, nullptr) {}
+    virtual ~CEffectEntityAddToScreen() {}
+};
+
+class CEffectEntityRemoveFromScreen : public Event
+{
+public:
+    static std::string EventName;
+    CEffectEntityRemoveFromScreen() : Event(EventName, nullptr) {}
+    virtual ~CEffectEntityRemoveFromScreen() {}
+};
+
+class CFloodZoneUpdateTime : public Event
+{
+public:
+    static std::string EventName;
+    CFloodZoneUpdateTime() : Event(EventName, nullptr) {}
+    virtual ~CFloodZoneUpdateTime() {}
+};
+
+class CProphetNotifyCheck : public Event
+{
+public:
+    static std::string EventName;
+    CProphetNotifyCheck() : Event(EventName, nullptr) {}
+    virtual ~CProphetNotifyCheck() {}
+};
+
+class CProphetNotifyClick : public Event
+{
+public:
+    static std::string EventName;
+    CProphetNotifyClick() : Event(EventName, nullptr) {}
+    virtual ~CProphetNotifyClick() {}
+};
+
+class CProphetNotifyChange : public Event
+{
+public:
+    static std::string EventName;
+    CProphetNotifyChange() : Event(EventName, nullptr) {}
+    virtual ~CProphetNotifyChange() {}
+};
+
+class CPresageChange : public Event
+{
+public:
+    static std::string EventName;
+    CPresageChange() : Event(EventName, nullptr) {}
+    virtual ~CPresageChange() {}
+};
+
+class CPresageClick : public Event
+{
+public:
+    static std::string EventName;
+    CPresageClick() : Event(EventName, nullptr) {}
+    virtual ~CPresageClick() {}
+};
+
+class CPetLeaveMap : public Event
+{
+public:
+    static std::string EventName;
+    CPetLeaveMap() : Event(EventName, nullptr), llPetId(0) {}
+    virtual ~CPetLeaveMap() {}
+
+    uint64_t llPetId;
+};
+
+class CMonsterAttack : public Event
+{
+public:
+    static std::string EventName;
+    CMonsterAttack() : Event(EventName, nullptr) {}
+    virtual ~CMonsterAttack() {}
+};
+
+class CSCReturnRealmEvt : public Event
+{
+public:
+    static std::string EventName;
+    CSCReturnRealmEvt() : Event(EventName, nullptr) {}
+    virtual ~CSCReturnRealmEvt() {}
+};
+
+class CBreakRealmEvt : public Event
+{
+public:
+    static std::string EventName;
+    CBreakRealmEvt() : Event(EventName, nullptr) {}
+    virtual ~CBreakRealmEvt() {}
+};
+
+class CStrongRealmEvt : public Event
+{
+public:
+    static std::string EventName;
+    CStrongRealmEvt() : Event(EventName, nullptr) {}
+    virtual ~CStrongRealmEvt() {}
+};
+
+class CWearOrTakeOffEvt : public Event
+{
+public:
+    static std::string EventName;
+    CWearOrTakeOffEvt() : Event(EventName, nullptr) {}
+    virtual ~CWearOrTakeOffEvt() {}
+};
+
+class CHorseWeaponStageUpEvt : public Event
+{
+public:
+    static std::string EventName;
+    CHorseWeaponStageUpEvt() : Event(EventName, nullptr) {}
+    virtual ~CHorseWeaponStageUpEvt() {}
+};
+
+class CzoneBegeinSaodang : public Event
+{
+public:
+    static std::string EventName;
+    CzoneBegeinSaodang() : Event(EventName, nullptr) {}
+    virtual ~CzoneBegeinSaodang() {}
+};
+
+class CzoneEndSaodang : public Event
+{
+public:
+    static std::string EventName;
+    CzoneEndSaodang() : Event(EventName, nullptr) {}
+    virtual ~CzoneEndSaodang() {}
+};
+
+class CzoneSaodangTime : public Event
+{
+public:
+    static std::string EventName;
+    CzoneSaodangTime() : Event(EventName, nullptr) {}
+    virtual ~CzoneSaodangTime() {}
+};
+
+class CZeroTimeNotice : public Event
+{
+public:
+    static std::string EventName;
+    CZeroTimeNotice() : Event(EventName, nullptr) {}
+    virtual ~CZeroTimeNotice() {}
+};
+
+class CQiYaoTime : public Event
+{
+public:
+    static std::string EventName;
+    CQiYaoTime() : Event(EventName, nullptr) {}
+    virtual ~CQiYaoTime() {}
+};
+
+class CArrowUpdate : public Event
+{
+public:
+    static std::string EventName;
+    CArrowUpdate() : Event(EventName, nullptr) {}
+    virtual ~CArrowUpdate() {}
+};
+
+class CFriendChange : public Event
+{
+public:
+    static std::string EventName;
+    CFriendChange() : Event(EventName, nullptr) {}
+    virtual ~CFriendChange() {}
+};
+
+class CWeddingListUpdate : public Event
+{
+public:
+    static std::string EventName;
+    CWeddingListUpdate() : Event(EventName, nullptr) {}
+    virtual ~CWeddingListUpdate() {}
+};
+
+class CGiftListUpdate : public Event
+{
+public:
+    static std::string EventName;
+    CGiftListUpdate() : Event(EventName, nullptr) {}
+    virtual ~CGiftListUpdate() {}
+};
+
+class CDressUpDataChange : public Event
+{
+public:
+    static std::string EventName;
+    CDressUpDataChange() : Event(EventName, nullptr) {}
+    virtual ~CDressUpDataChange() {}
+};
+
+class CAmuletUpdate : public Event
+{
+public:
+    static std::string EventName;
+    CAmuletUpdate() : Event(EventName, nullptr) {}
+    virtual ~CAmuletUpdate() {}
+};
+
+class CAmuletLevelUp : public Event
+{
+public:
+    static std::string EventName;
+    CAmuletLevelUp() : Event(EventName, nullptr) {}
+    virtual ~CAmuletLevelUp() {}
+};
+
+class CAmuletSetSkill : public Event
+{
+public:
+    static std::string EventName;
+    CAmuletSetSkill() : Event(EventName, nullptr) {}
+    virtual ~CAmuletSetSkill() {}
+};
+
+class CAmuletSkillResult : public Event
+{
+public:
+    static std::string EventName;
+    CAmuletSkillResult() : Event(EventName, nullptr) {}
+    virtual ~CAmuletSkillResult() {}
+};
+
+class CSkillInfoChangeEvent : public Event
+{
+public:
+    static std::string EventName;
+    CSkillInfoChangeEvent() : Event(EventName, nullptr) {}
+    virtual ~CSkillInfoChangeEvent() {}
+};
+
+class CZoneFinish : public Event
+{
+public:
+    static std::string EventName;
+    CZoneFinish() : Event(EventName, nullptr) {}
+    virtual ~CZoneFinish() {}
+};
+
+class CZoneDamage : public Event
+{
+public:
+    static std::string EventName;
+    CZoneDamage() : Event(EventName, nullptr) {}
+    virtual ~CZoneDamage() {}
+};
+
+class CHiddenWeaponSkillChange : public Event
+{
+public:
+    static std::string EventName;
+    CHiddenWeaponSkillChange() : Event(EventName, nullptr) {}
+    virtual ~CHiddenWeaponSkillChange() {}
+};
+
+class CHiddenWeaponIcoChange : public Event
+{
+public:
+    static std::string EventName;
+    CHiddenWeaponIcoChange() : Event(EventName, nullptr) {}
+    virtual ~CHiddenWeaponIcoChange() {}
+};
+
+class CCNPCChange : public Event
+{
+public:
+    static std::string EventName;
+    CCNPCChange() : Event(EventName, nullptr) {}
+    virtual ~CCNPCChange() {}
+};
+
+class CzoneOrdinarySaoDang : public Event
+{
+public:
+    static std::string EventName;
+    CzoneOrdinarySaoDang() : Event(EventName, nullptr) {}
+    virtual ~CzoneOrdinarySaoDang() {}
+};
+
+class CPlayerStatuChg : public Event
+{
+public:
+    static std::string EventName;
+    CPlayerStatuChg() : Event(EventName, nullptr) {}
+    virtual ~CPlayerStatuChg() {}
+};
+
+class CMeihuaZoneInfo : public Event
+{
+public:
+    static std::string EventName;
+    CMeihuaZoneInfo() : Event(EventName, nullptr) {}
+    virtual ~CMeihuaZoneInfo() {}
+};
+
+class CMeihuaMonsterInfo : public Event
+{
+public:
+    static std::string EventName;
+    CMeihuaMonsterInfo() : Event(EventName, nullptr) {}
+    virtual ~CMeihuaMonsterInfo() {}
+};
+
+class Cscbjtime : public Event
+{
+public:
+    static std::string EventName;
+    Cscbjtime() : Event(EventName, nullptr) {}
+    virtual ~Cscbjtime() {}
+};
+
+class CScbzJQFBOption : public Event
+{
+public:
+    static std::string EventName;
+    CScbzJQFBOption() : Event(EventName, nullptr) {}
+    virtual ~CScbzJQFBOption() {}
+};
+
+class CChangeName : public Event
+{
+public:
+    static std::string EventName;
+    CChangeName() : Event(EventName, nullptr) {}
+    virtual ~CChangeName() {}
+};
+
+#endif

@@ -1,0 +1,70 @@
+package com.morvane77;
+
+/**
+ * Desktop stand-in for the account and payment SDK: every call is recorded.
+ * The platform name and the channel's platform id come from the system
+ * properties "valto.platform" and "valto.platformId".
+ */
+public final class ThirdPartSdk {
+    private ThirdPartSdk() {}
+
+    public static String getPlatformName() {
+        CallLog.record("getPlatformName");
+        return System.getProperty("valto.platform", "desktop");
+    }
+
+    public static int doSdkLogin() {
+        CallLog.record("doSdkLogin");
+        return Integer.getInteger("valto.platformId", 0);
+    }
+
+    public static void doSdkPay(String account, String token, String placeholder, int amount,
+                                short reserved, short zoneId, long roleId) {
+        CallLog.record("doSdkPay", account, token, placeholder, amount, reserved, zoneId, roleId);
+    }
+
+    public static void doSdkTypePay(String account, int type, int count, short reserved, short zoneId,
+                                    long roleId) {
+        CallLog.record("doSdkTypePay", account, type, count, reserved, zoneId, roleId);
+    }
+
+    public static void openUserCenter() {
+        CallLog.record("openUserCenter");
+    }
+
+    public static void openFackBook() {
+        CallLog.record("openFackBook");
+    }
+
+    public static void CancelLogin() {
+        CallLog.record("CancelLogin");
+    }
+
+    public static void OpenDownloadUrl() {
+        CallLog.record("OpenDownloadUrl");
+    }
+
+    public static void openBBS() {
+        CallLog.record("openBBS");
+    }
+
+    public static void openFeedBack() {
+        CallLog.record("openFeedBack");
+    }
+
+    public static void chaibaoTotal(int level) {
+        CallLog.record("chaibaoTotal", level);
+    }
+
+    public static void setLoginServerLog(String text) {
+        CallLog.record("setLoginServerLog", text);
+    }
+
+    public static void createRole(int zoneId) {
+        CallLog.record("createRole", zoneId);
+    }
+
+    public static void enterGame(int zoneId) {
+        CallLog.record("enterGame", zoneId);
+    }
+}

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <cstdlib>
+#include <string>
+
+// A fresh folder under /tmp for one test, removed with everything in it.
+class TempDir {
+public:
+    explicit TempDir(const char* prefix)
+    {
+        std::string tmpl = std::string("/tmp/") + prefix + "_XXXXXX";
+        if (mkdtemp(&tmpl[0]) != nullptr) m_path = tmpl;
+        EXPECT_FALSE(m_path.empty()) << "mkdtemp failed";
+    }
+    ~TempDir()
+    {
+        if (m_path.empty()) return;
+        const std::string cmd = "rm -rf '" + m_path + "'";
+        EXPECT_EQ(std::system(cmd.c_str()), 0);
+    }
+    TempDir(const TempDir&) = delete;
+    TempDir& operator=(const TempDir&) = delete;
+
+    const std::string& path() const { return m_path; }
+
+private:
+    std::string m_path;
+};

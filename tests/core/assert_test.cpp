@@ -1,0 +1,56 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "Engine/Alert.h"
+#include "SDK/core/Assert.h"
+
+namespace {
+
+// The shape every module singleton follows.
+class SampleManager {
+public:
+    SampleManager() { DAX_SINGLETON_STORE(s_instance); }
+    ~SampleManager()
+    {
+        if (s_instance == this) s_instance = nullptr;
+    }
+    static SampleManager* GetInstance() { return s_instance; }
+
+private:
+    static SampleManager* s_instance;
+};
+
+SampleManager* SampleManager::s_instance = nullptr;
+
+}  // namespace
+
+TEST(AssertBox, FailedConditionOpensTheBoxAndCarriesOn)
+{
+    engine::Alert::clearHistory();
+    const int line = __LINE__ + 1;
+    DAX_ASSERT(1 + 1 == 3);
+    DAX_ASSERT(true);
+    const auto boxes = engine::Alert::history();
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].title, "Assert error");
+    EXPECT_EQ(boxes[0].text, std::string(__FILE__) + " function:TestBody line:" + std::to_string(line));
+}
+
+TEST(AssertBox, SecondSingletonConstructionIsReported)
+{
+    engine::Alert::clearHistory();
+    EXPECT_EQ(SampleManager::GetInstance(), nullptr);
+    SampleManager* first = new SampleManager();
+    EXPECT_EQ(SampleManager::GetInstance(), first);
+    EXPECT_EQ(engine::Alert::countWithTitle("Assert error"), 0u);
+
+    SampleManager* second = new SampleManager();
+    const auto boxes = engine::Alert::history();
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_NE(boxes[0].text.find("function:SampleManager line:"), std::string::npos) << boxes[0].text;
+    EXPECT_EQ(SampleManager::GetInstance(), second);
+    delete second;
+    delete first;
+    EXPECT_EQ(SampleManager::GetInstance(), nullptr);
+}

@@ -1,0 +1,112 @@
+#include "Config/ConfigOnOff.h"
+
+#include <cstdlib>
+#include <vector>
+
+#include "Config/TableFile.h"
+#include "Engine/Files.h"
+#include "Engine/HttpClient.h"
+#include "Engine/HttpRequest.h"
+#include "Engine/HttpResponse.h"
+#include "Engine/Log.h"
+#include "SDK/xml/CXmlParser.h"
+#include "Utility/Utility.h"
+
+namespace Dax {
+
+namespace {
+
+const char* const kConfigPath = "Config/database/loginConfig.xml";
+const char* const kLogTag = "ConfigOnOff";
+
+std::string AsciiLower(std::string s) {
+    for (char& c : s)
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    return s;
+}
+
+}  // namespace
+
+CConfigOnOff* CConfigOnOff::s_pInstance = nullptr;
+
+CConfigOnOff::CConfigOnOff() { s_pInstance = this; }
+
+CConfigOnOff::~CConfigOnOff() { s_pInstance = nullptr; }
+
+const char* CConfigOnOff::DefaultList() {
+    return "ios_config=1,ios_open_beauty=1,ios_open_multi_recharge=1,ios_open_update=1";
+}
+
+void CConfigOnOff::Init() {
+    engine::Files* files = engine::Files::getInstance();
+    std::string full = files->fullPathForFilename(kConfigPath);
+    if (full.empty() || files->getFileData(full).empty()) {
+        engine::Log::print(kLogTag, "找不到配置服务器列表地址文件");
+        ConfigLog("ConfigOnOff.log", "loginConfig.xml文件打开失败");
+        return;
+    }
+    CXmlParser xml;
+    if (!xml.LoadXmlResource(full)) {
+        ConfigLog("configOnOff.log", "读取服务器列表的配置不存在");
+        engine::Log::print(kLogTag, "没有配置服务器列表文件%s", kConfigPath);
+        return;
+    }
+    std::vector<std::string> sections;
+    if (!xml.GetApps(sections)) {
+        engine::Log::print(kLogTag, "没有配置服务器列表地址文件");
+        return;
+    }
+    if (sections.empty()) {
+        ConfigLog("configOnOff.log", "读取服务器列表的配置数据没有了");
+        engine::Log::print(kLogTag, "没有配置服务器列表地址");
+        return;
+    }
+    std::string url;
+    if (!xml.GetString(url, "serverconfig", "configlist")) {
+        engine::Log::print(kLogTag, "没有配置服务器列表地址");
+        return;
+    }
+
+    auto* request = new engine::HttpRequest();
+    request->setRequestType(engine::HttpRequest::Type::GET);
+    request->setUrl(url);
+    request->setTag("12345");
+    request->setResponseCallback(this, &CConfigOnOff::ReadServerListBack);
+    engine::HttpClient* client = engine::HttpClient::getInstance();
+    client->setTimeoutForRead(30);
+    client->send(request);
+    request->release();
+}
+
+void CConfigOnOff::ReadServerListBack(engine::Object*, engine::HttpResponse* reply) {
+    std::string text;
+    if (reply && reply->isSucceed())
+        text = reply->getResponseText();
+    else
+        text = DefaultList();
+    if (s_pInstance) s_pInstance->SetConfigString(text);
+}
+
+void CConfigOnOff::SetConfigString(std::string list) {
+    if (list.empty()) return;
+    for (const std::string& entry : StrSplit(list, ",")) {
+        std::vector<std::string> pieces = StrSplit(entry, "=");
+        if (pieces.empty()) continue;
+        std::string value = pieces.size() >= 2 ? pieces[1] : std::string("1");
+        m_switches.emplace(AsciiLower(pieces[0]), value);
+    }
+}
+
+std::string CConfigOnOff::GetConfigValue(std::string& key) const {
+    if (key.empty() || m_switches.empty()) return std::string();
+    auto it = m_switches.find(key);
+    return it == m_switches.end() ? std::string() : it->second;
+}
+
+bool CConfigOnOff::isOpenFunType(int type) const {
+    auto it = m_switches.find("fun_" + IntToString(type));
+    if (it == m_switches.end()) return true;
+    return std::atoi(it->second.c_str()) != 0;
+}
+
+}  // namespace Dax

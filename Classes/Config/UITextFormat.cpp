@@ -1,0 +1,101 @@
+#include "Config/UITextFormat.h"
+
+
+namespace Dax {
+
+namespace {
+
+struct Conversion {
+    std::size_t length = 0;  // bytes of the whole "%..." sequence
+    bool leftAlign = false;
+    bool plus = false;
+    bool space = false;
+    bool zero = false;
+    int width = 0;
+    bool isUnsigned = false;
+};
+
+// Recognises an integer conversion at text[pos] == '%'.
+bool ParseConversion(const std::string& text, std::size_t pos, Conversion& out) {
+    std::size_t i = pos + 1;
+    Conversion c;
+    for (; i < text.size(); ++i) {
+        char f = text[i];
+        if (f == '-') c.leftAlign = true;
+        else if (f == '+') c.plus = true;
+        else if (f == ' ') c.space = true;
+        else if (f == '0') c.zero = true;
+        else break;
+    }
+    int digits = 0;
+    while (i < text.size() && text[i] >= '0' && text[i] <= '9') {
+        if (++digits > 2) return false;
+        c.width = c.width * 10 + (text[i] - '0');
+        ++i;
+    }
+    if (i < text.size() && (text[i] == 'h' || text[i] == 'l')) {
+        char m = text[i++];
+        if (i < text.size() && text[i] == m) ++i;
+    }
+    if (i >= text.size()) return false;
+    char conv = text[i];
+    if (conv != 'd' && conv != 'i' && conv != 'u') return false;
+    c.isUnsigned = conv == 'u';
+    c.length = i + 1 - pos;
+    out = c;
+    return true;
+}
+
+std::string Render(const Conversion& c, long long value) {
+    unsigned long long magnitude;
+    std::string sign;
+    if (c.isUnsigned) {
+        magnitude = static_cast<unsigned long long>(value);
+    } else if (value < 0) {
+        magnitude = 0ULL - static_cast<unsigned long long>(value);
+        sign = "-";
+    } else {
+        magnitude = static_cast<unsigned long long>(value);
+        if (c.plus) sign = "+";
+        else if (c.space) sign = " ";
+    }
+    std::string digits;
+    do {
+        digits.insert(digits.begin(), static_cast<char>('0' + magnitude % 10));
+        magnitude /= 10;
+    } while (magnitude);
+    std::size_t body = sign.size() + digits.size();
+    std::size_t pad = static_cast<std::size_t>(c.width) > body ? c.width - body : 0;
+    if (c.leftAlign) return sign + digits + std::string(pad, ' ');
+    if (c.zero) return sign + std::string(pad, '0') + digits;
+    return std::string(pad, ' ') + sign + digits;
+}
+
+}  // namespace
+
+std::string FormatUIText(const std::string& text, const std::vector<long long>& numbers) {
+    std::string out;
+    out.reserve(text.size() + numbers.size() * 8);
+    std::size_t next = 0;
+    for (std::size_t i = 0; i < text.size();) {
+        if (text[i] != '%') {
+            out += text[i++];
+            continue;
+        }
+        if (i + 1 < text.size() && text[i + 1] == '%') {
+            out += '%';
+            i += 2;
+            continue;
+        }
+        Conversion c;
+        if (next < numbers.size() && ParseConversion(text, i, c)) {
+            out += Render(c, numbers[next++]);
+            i += c.length;
+            continue;
+        }
+        out += text[i++];
+    }
+    return out;
+}
+
+}  // namespace Dax

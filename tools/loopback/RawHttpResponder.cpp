@@ -1,0 +1,289 @@
+#include "loopback/RawHttpResponder.h"
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cerrno>
+#include <cstring>
+#include <stdexcept>
+
+namespace loopback {
+
+namespace {
+
+std::string lower(std::string s) {
+    for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return s;
+}
+
+std::string trim(const std::string& s) {
+    std::size_t b = s.find_first_not_of(" \t");
+    if (b == std::string::npos) return std::string();
+    std::size_t e = s.find_last_not_of(" \t\r");
+    return s.substr(b, e - b + 1);
+}
+
+// Parses what was received; returns false while the head (and declared body) is incomplete.
+bool parseRequest(const std::string& raw, RawHttpRequest& out) {
+    std::size_t headEnd = raw.find("\r\n\r\n");
+    if (headEnd == std::string::npos) return false;
+    RawHttpRequest req;
+    req.raw = raw;
+    std::size_t lineEnd = raw.find("\r\n");
+    std::string first = raw.substr(0, lineEnd);
+    std::size_t s1 = first.find(' ');
+    std::size_t s2 = s1 == std::string::npos ? std::string::npos : first.find(' ', s1 + 1);
+    if (s1 != std::string::npos) {
+        req.method = first.substr(0, s1);
+        if (s2 != std::string::npos) {
+            req.target = first.substr(s1 + 1, s2 - s1 - 1);
+            req.version = first.substr(s2 + 1);
+        } else {
+            req.target = first.substr(s1 + 1);
+        }
+    } else {
+        req.method = first;
+    }
+    std::size_t pos = lineEnd + 2;
+    while (pos < headEnd) {
+        std::size_t e = raw.find("\r\n", pos);
+        std::string line = raw.substr(pos, e - pos);
+        std::size_t colon = line.find(':');
+        if (colon != std::string::npos)
+            req.headers.emplace_back(trim(line.substr(0, colon)), trim(line.substr(colon + 1)));
+        pos = e + 2;
+    }
+    std::size_t declared = 0;
+    std::string cl = req.header("Content-Length");
+    if (!cl.empty()) declared = static_cast<std::size_t>(std::strtoul(cl.c_str(), nullptr, 10));
+    std::size_t bodyStart = headEnd + 4;
+    if (raw.size() - bodyStart < declared) return false;
+    req.body = raw.substr(bodyStart, declared);
+    out = std::move(req);
+    return true;
+}
+
+bool sendAll(int fd, const std::string& data) {
+    std::size_t sent = 0;
+    while (sent < data.size()) {
+        ssize_t n = ::send(fd, data.data() + sent, data.size() - sent, MSG_NOSIGNAL);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return false;
+        sent += static_cast<std::size_t>(n);
+    }
+    return true;
+}
+
+}  // namespace
+
+std::string RawHttpRequest::header(const std::string& name) const {
+    std::string want = lower(name);
+    for (const auto& h : headers)
+        if (lower(h.first) == want) return h.second;
+    return std::string();
+}
+
+RawHttpResponse RawHttpResponse::Ok(std::string body) {
+    RawHttpResponse r;
+    r.body = std::move(body);
+    return r;
+}
+
+RawHttpResponse RawHttpResponse::Status(int status, std::string reason, std::string body) {
+    RawHttpResponse r;
+    r.status = status;
+    r.reason = std::move(reason);
+    r.body = std::move(body);
+    return r;
+}
+
+RawHttpResponse RawHttpResponse::Stall(std::chrono::milliseconds delay, std::string body) {
+    RawHttpResponse r;
+    r.delayBeforeHeaders = delay;
+    r.body = std::move(body);
+    return r;
+}
+
+RawHttpResponse RawHttpResponse::Hangup() {
+    RawHttpResponse r;
+    r.closeWithoutAnswer = true;
+    return r;
+}
+
+RawHttpResponder::RawHttpResponder(unsigned short port) {
+    m_listenFd = ::socket(AF_INET, SOCK_STREAM, 0);
+    if (m_listenFd < 0) throw std::runtime_error("RawHttpResponder: socket failed");
+    int one = 1;
+    ::setsockopt(m_listenFd, SOL_SOCKET, SO_REUSEADDR, &one, sizeof(one));
+    sockaddr_in addr{};
+    addr.sin_family = AF_INET;
+    addr.sin_port = htons(port);
+    addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    if (::bind(m_listenFd, reinterpret_cast<sockaddr*>(&addr), sizeof(addr)) != 0 ||
+        ::listen(m_listenFd, 16) != 0) {
+        ::close(m_listenFd);
+        throw std::runtime_error("RawHttpResponder: bind/listen failed");
+    }
+    socklen_t len = sizeof(addr);
+    ::getsockname(m_listenFd, reinterpret_cast<sockaddr*>(&addr), &len);
+    m_port = ntohs(addr.sin_port);
+    m_acceptor = std::thread([this] { acceptLoop(); });
+}
+
+RawHttpResponder::~RawHttpResponder() { stop(); }
+
+std::string RawHttpResponder::url(const std::string& path) const {
+    return "http://127.0.0.1:" + std::to_string(m_port) + path;
+}
+
+void RawHttpResponder::enqueue(RawHttpResponse response) {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_script.push_back(std::move(response));
+}
+
+void RawHttpResponder::setDefault(RawHttpResponse response) {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_default = std::move(response);
+}
+
+std::vector<RawHttpRequest> RawHttpResponder::requests() const {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_requests;
+}
+
+std::size_t RawHttpResponder::requestCount() const {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_requests.size();
+}
+
+std::size_t RawHttpResponder::answeredCount() const {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_answered;
+}
+
+bool RawHttpResponder::waitForRequests(std::size_t n, std::chrono::milliseconds timeout) const {
+    std::unique_lock<std::mutex> lock(m_mutex);
+    return m_cv.wait_for(lock, timeout, [&] { return m_requests.size() >= n; });
+}
+
+void RawHttpResponder::stop() {
+    std::vector<std::thread> workers;
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        if (m_stopping && !m_acceptor.joinable()) return;
+        m_stopping = true;
+        for (int fd : m_openFds) ::shutdown(fd, SHUT_RDWR);
+    }
+    m_cv.notify_all();
+    if (m_acceptor.joinable()) m_acceptor.join();
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        workers.swap(m_workers);
+    }
+    for (auto& t : workers) t.join();
+    if (m_listenFd >= 0) {
+        ::close(m_listenFd);
+        m_listenFd = -1;
+    }
+}
+
+void RawHttpResponder::acceptLoop() {
+    for (;;) {
+        {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            if (m_stopping) return;
+        }
+        pollfd p{m_listenFd, POLLIN, 0};
+        int r = ::poll(&p, 1, 20);
+        if (r <= 0) continue;
+        int fd = ::accept(m_listenFd, nullptr, nullptr);
+        if (fd < 0) continue;
+        std::lock_guard<std::mutex> lock(m_mutex);
+        if (m_stopping) {
+            ::close(fd);
+            return;
+        }
+        m_openFds.push_back(fd);
+        m_workers.emplace_back([this, fd] { serve(fd); });
+    }
+}
+
+RawHttpResponse RawHttpResponder::nextResponse() {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    if (m_next < m_script.size()) return m_script[m_next++];
+    return m_default;
+}
+
+bool RawHttpResponder::sleepUnlessStopped(std::chrono::milliseconds delay) {
+    std::unique_lock<std::mutex> lock(m_mutex);
+    return !m_cv.wait_for(lock, delay, [&] { return m_stopping; });
+}
+
+void RawHttpResponder::serve(int fd) {
+    std::string raw;
+    RawHttpRequest req;
+    bool complete = false;
+    char buf[4096];
+    auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (!complete && std::chrono::steady_clock::now() < deadline) {
+        {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            if (m_stopping) break;
+        }
+        pollfd p{fd, POLLIN, 0};
+        int r = ::poll(&p, 1, 20);
+        if (r < 0 && errno != EINTR) break;
+        if (r <= 0) continue;
+        ssize_t n = ::recv(fd, buf, sizeof(buf), 0);
+        if (n <= 0) break;
+        raw.append(buf, static_cast<std::size_t>(n));
+        complete = parseRequest(raw, req);
+    }
+
+    if (complete) {
+        {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            m_requests.push_back(req);
+        }
+        m_cv.notify_all();
+
+        RawHttpResponse resp = nextResponse();
+        bool ok = true;
+        if (resp.closeWithoutAnswer) {
+            // nothing to send
+        } else if (!sleepUnlessStopped(resp.delayBeforeHeaders)) {
+            ok = false;
+        } else if (!resp.raw.empty()) {
+            ok = sendAll(fd, resp.raw);
+        } else {
+            std::string head = "HTTP/1.0 " + std::to_string(resp.status) + " " + resp.reason + "\r\n";
+            for (const auto& h : resp.headers) head += h.first + ": " + h.second + "\r\n";
+            if (resp.sendContentLength) {
+                long cl = resp.contentLength >= 0 ? resp.contentLength : static_cast<long>(resp.body.size());
+                head += "Content-Length: " + std::to_string(cl) + "\r\n";
+            }
+            head += "Connection: close\r\n\r\n";
+            ok = sendAll(fd, head);
+            if (ok && resp.delayBeforeBody.count() > 0) ok = sleepUnlessStopped(resp.delayBeforeBody);
+            if (ok) ok = sendAll(fd, resp.body);
+        }
+        if (ok) {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            ++m_answered;
+        }
+    }
+
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_openFds.erase(std::remove(m_openFds.begin(), m_openFds.end(), fd), m_openFds.end());
+    }
+    ::shutdown(fd, SHUT_RDWR);
+    ::close(fd);
+}
+
+}  // namespace loopback

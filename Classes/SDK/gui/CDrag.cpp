@@ -1,0 +1,107 @@
+#include "SDK/gui/CDrag.h"
+
+#include "Engine/Director.h"
+#include "Engine/Scene.h"
+#include "Engine/Sprite.h"
+#include "SDK/core/Assert.h"
+
+namespace Dax {
+
+CDrag* CDrag::s_pInstance = nullptr;
+
+CDrag::CDrag() : m_pParam(nullptr), m_pImage(nullptr)
+{
+    DAX_SINGLETON_STORE(s_pInstance);
+}
+
+CDrag::~CDrag()
+{
+    if (s_pInstance == this)
+        s_pInstance = nullptr;
+    if (m_pImage) {
+        m_pImage->removeFromParentAndCleanup(true);
+        m_pImage->release();
+    }
+    delete m_pParam;
+}
+
+CDrag* CDrag::Instance()
+{
+    DAX_ASSERT(s_pInstance != nullptr);
+    return s_pInstance;
+}
+
+void CDrag::_RemoveImage()
+{
+    if (!m_pImage)
+        return;
+    engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
+    if (scene)
+        scene->removeChild(m_pImage, true);
+    else
+        DAX_ASSERT(false);
+    m_pImage->release();
+    m_pImage = nullptr;
+}
+
+bool CDrag::Start(DragParam* param)
+{
+    if (!engine::Director::getInstance()->getRunningScene()) {
+        DAX_ASSERT(false);
+        delete param;
+        return false;
+    }
+    if (m_pImage) {
+        DAX_ASSERT(false);
+        _RemoveImage();
+    }
+    if (!param) {
+        DAX_ASSERT(false);
+        return false;
+    }
+    // A record still held from a drag that was never ended goes now.
+    if (m_pParam != param)
+        delete m_pParam;
+    m_pParam = param;
+    if (param->image.empty()) {
+        DAX_ASSERT(false);
+        return false;
+    }
+    return true;
+}
+
+void CDrag::ccTouchMoved(engine::Touch* touch, engine::Event*)
+{
+    if (!touch)
+        return;
+    engine::Director* director = engine::Director::getInstance();
+    engine::Vec2 point = director->convertToGL(touch->getLocationInView());
+    if (m_pImage) {
+        m_pImage->setPosition(point);
+        return;
+    }
+    if (!m_pParam)
+        return;
+    engine::Sprite* sprite = engine::Sprite::createWithSpriteFrameName(m_pParam->image);
+    if (!sprite) {
+        DAX_ASSERT(false);
+        return;
+    }
+    engine::Scene* scene = director->getRunningScene();
+    if (!scene)
+        return;
+    sprite->retain();
+    sprite->setScale(1.5f);
+    sprite->setPosition(point);
+    scene->addChild(sprite, 10000);
+    m_pImage = sprite;
+}
+
+void CDrag::End()
+{
+    _RemoveImage();
+    delete m_pParam;
+    m_pParam = nullptr;
+}
+
+} // namespace Dax

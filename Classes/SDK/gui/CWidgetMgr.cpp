@@ -1,0 +1,229 @@
+#include "SDK/gui/CWidgetMgr.h"
+
+#include <cstdlib>
+
+#include "Engine/Director.h"
+#include "Engine/Files.h"
+#include "Engine/TouchDispatcher.h"
+#include "SDK/core/Assert.h"
+#include "SDK/core/CLog.h"
+#include "SDK/core/Events.h"
+#include "SDK/gui/CDrag.h"
+#include "SDK/gui/CWidgetForm.h"
+#include "SDK/xml/CXmlParser.h"
+#include "Utility/Utility.h"
+
+namespace Dax {
+
+CWidgetMgr* CWidgetMgr::m_pOnly = nullptr;
+
+CWidgetMgr::CWidgetMgr() : m_pTouchedForm(nullptr)
+{
+    // A second registry is reported; the first one stays alive because the
+    // scene still holds it.
+    if (m_pOnly)
+        Sarnik::CLog::Log("WidgetMgr.log", "WidgetMgr::CWidgetMgr Create object repetition!");
+    DAX_SINGLETON_STORE(m_pOnly);
+}
+
+CWidgetMgr::~CWidgetMgr()
+{
+    if (m_pOnly == this)
+        m_pOnly = nullptr;
+}
+
+engine::Vec2 CWidgetMgr::_TouchPoint(engine::Touch* touch)
+{
+    if (!touch)
+        return engine::Vec2();
+    return engine::Director::getInstance()->convertToGL(touch->getLocationInView());
+}
+
+// The windows, topmost last. Walkers keep a copy and retain its entries: a
+// listener may close windows on the way.
+std::vector<engine::Node*> CWidgetMgr::_Windows()
+{
+    sortAllChildren();
+    return getChildren();
+}
+
+bool CWidgetMgr::ccTouchBegan(engine::Touch* touch, engine::Event*)
+{
+    engine::Vec2 point = _TouchPoint(touch);
+    std::vector<engine::Node*> windows = _Windows();
+    for (engine::Node* n : windows)
+        n->retain();
+    bool taken = false;
+    for (auto it = windows.rbegin(); it != windows.rend() && !taken; ++it) {
+        CWidgetForm* form = dynamic_cast<CWidgetForm*>(*it);
+        if (form && form->getParent() == this && form->OnTouchBegan(point)) {
+            m_pTouchedForm = form;
+            taken = true;
+        }
+    }
+    for (engine::Node* n : windows)
+        n->release();
+    return taken;
+}
+
+void CWidgetMgr::ccTouchMoved(engine::Touch* touch, engine::Event*)
+{
+    if (m_pTouchedForm)
+        m_pTouchedForm->OnTouchMoved(_TouchPoint(touch));
+}
+
+void CWidgetMgr::ccTouchCancelled(engine::Touch* touch, engine::Event*)
+{
+    if (m_pTouchedForm) {
+        CWidgetForm* form = m_pTouchedForm;
+        form->retain();
+        form->OnTouchCancelled(_TouchPoint(touch));
+        form->release();
+    }
+    m_pTouchedForm = nullptr;
+}
+
+void CWidgetMgr::ccTouchEnded(engine::Touch* touch, engine::Event*)
+{
+    engine::Vec2 point = _TouchPoint(touch);
+    if (m_pTouchedForm) {
+        CWidgetForm* form = m_pTouchedForm;
+        form->retain();
+        form->OnTouchEnded(point);
+        form->release();
+    }
+    std::vector<engine::Node*> windows = _Windows();
+    for (engine::Node* n : windows)
+        n->retain();
+    for (auto it = windows.rbegin(); it != windows.rend(); ++it) {
+        CWidgetForm* form = dynamic_cast<CWidgetForm*>(*it);
+        if (form && form->getParent() == this && form->OnTouchUp(point)) {
+            if (CDrag* drag = CDrag::Instance())
+                drag->End();
+            break;
+        }
+    }
+    for (engine::Node* n : windows)
+        n->release();
+}
+
+void CWidgetMgr::addChild(engine::Node* child)
+{
+    CWidgetForm* form = dynamic_cast<CWidgetForm*>(child);
+    if (!form)
+        return;
+    engine::Node::addChild(form, form->GetZValue());
+    _DoUIExclude(form);
+}
+
+void CWidgetMgr::addChild(engine::Node* child, int zOrder)
+{
+    CWidgetForm* form = dynamic_cast<CWidgetForm*>(child);
+    if (!form)
+        return;
+    engine::Node::addChild(form, zOrder);
+    _DoUIExclude(form);
+}
+
+CWidgetForm* CWidgetMgr::getWidgetForm(const std::string& name)
+{
+    std::vector<engine::Node*> windows = _Windows();
+    for (auto it = windows.rbegin(); it != windows.rend(); ++it) {
+        CWidgetForm* form = dynamic_cast<CWidgetForm*>(*it);
+        if (form && form->GetName() == name)
+            return form;
+    }
+    return nullptr;
+}
+
+void CWidgetMgr::removeChild(engine::Node* child, bool cleanup)
+{
+    if (!child)
+        return;
+    if (child == m_pTouchedForm)
+        m_pTouchedForm = nullptr;
+    engine::Node::removeChild(child, cleanup);
+}
+
+void CWidgetMgr::removeChild(const std::string& name)
+{
+    removeChild(getWidgetForm(name), true);
+}
+
+void CWidgetMgr::removeAllChildrenWithCleanup(bool cleanup)
+{
+    m_pTouchedForm = nullptr;
+    engine::Node::removeAllChildrenWithCleanup(cleanup);
+}
+
+void CWidgetMgr::RefreshFont()
+{
+    std::vector<engine::Node*> windows = _Windows();
+    for (auto it = windows.rbegin(); it != windows.rend(); ++it) {
+        if (CWidgetForm* form = dynamic_cast<CWidgetForm*>(*it))
+            form->RefreshFont();
+    }
+}
+
+void CWidgetMgr::LoadConfig()
+{
+    // A second load (after the resources were rebuilt) replaces the groups
+    // instead of holding each one twice.
+    m_excludeGroups.clear();
+    CXmlParser xml;
+    std::string path = engine::Files::getInstance()->fullPathForFilename("Config/database/UIexclude.xml");
+    if (!xml.LoadXmlResource(path))
+        return;
+    std::vector<std::string> keys;
+    if (!xml.GetApps(keys))
+        return;
+    for (const std::string& key : keys) {
+        std::string section = IntToString(std::atoi(key.c_str()));
+        std::string names;
+        if (!xml.GetString(names, section, "name")) {
+            Sarnik::CLog::Log("CWidgetMgr.log", "CWidgetMgr::LoadConfig get name  fail!");
+            break;
+        }
+        m_excludeGroups.push_back(StrSplit(names, ","));
+    }
+}
+
+bool CWidgetMgr::_FindByName(const std::string& name, int group)
+{
+    if (name.empty()) {
+        Sarnik::CLog::Log("CWidgetMgr.log", "CWidgetMgr::_FindByName formName is empty!");
+        return false;
+    }
+    if (group < 1 || static_cast<size_t>(group) > m_excludeGroups.size())
+        return false;
+    for (const std::string& n : m_excludeGroups[group - 1])
+        if (n == name)
+            return true;
+    return false;
+}
+
+void CWidgetMgr::_DoUIExclude(CWidgetForm* form)
+{
+    if (!form) {
+        Sarnik::CLog::Log("CWidgetMgr.log", "CWidgetMgr::_DoUIExclude pChild is NULL!");
+        return;
+    }
+    std::string name = form->GetName();
+    for (size_t g = 0; g < m_excludeGroups.size(); ++g) {
+        if (!_FindByName(name, static_cast<int>(g + 1)))
+            continue;
+        std::vector<std::string> group = m_excludeGroups[g];
+        for (const std::string& other : group) {
+            if (other == name)
+                continue;
+            CWidgetForm* open = getWidgetForm(other);
+            if (open && open->isVisible()) {
+                CUIExcludeEvent event;
+                event.strFormName = other;
+                DispatchEvent(event);
+            }
+        }
+    }
+}
+
+} // namespace Dax

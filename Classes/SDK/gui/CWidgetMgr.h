@@ -1,0 +1,65 @@
+#ifndef VALTO_SDK_GUI_CWIDGETMGR_H
+#define VALTO_SDK_GUI_CWIDGETMGR_H
+
+#include <string>
+#include <vector>
+
+#include "Engine/Node.h"
+#include "SDK/core/CEventDispatcher.h"
+
+namespace engine {
+class Touch;
+class Event;
+}
+
+namespace Dax {
+
+class CWidgetForm;
+
+// The registry of open windows: its children are the windows. Every touch
+// reaches the windows through it, topmost first; it also keeps windows of
+// one exclusion group from being open together (event "UIExcludeEvent").
+class CWidgetMgr : public engine::Node, public CEventDispatcher
+{
+public:
+    CWidgetMgr();
+    ~CWidgetMgr() override;
+
+    static CWidgetMgr* GetInstance() { return m_pOnly; }
+
+    void LoadConfig();
+
+    bool ccTouchBegan(engine::Touch* touch, engine::Event* event);
+    void ccTouchMoved(engine::Touch* touch, engine::Event* event);
+    void ccTouchEnded(engine::Touch* touch, engine::Event* event);
+    void ccTouchCancelled(engine::Touch* touch, engine::Event* event);
+
+    using engine::Node::addChild;
+    void addChild(engine::Node* child) override;
+    void addChild(engine::Node* child, int zOrder) override;
+    CWidgetForm* getWidgetForm(const std::string& name);
+    void removeChild(engine::Node* child, bool cleanup = true) override;
+    void removeChild(const std::string& name);
+    void removeAllChildrenWithCleanup(bool cleanup) override;
+
+    CWidgetForm* GetBeTouchedForm() const { return m_pTouchedForm; }
+    void RefreshFont();
+
+    void _DoUIExclude(CWidgetForm* form);
+    bool _FindByName(const std::string& name, int group);
+
+    const std::vector<std::vector<std::string> >& GetExcludeGroups() const { return m_excludeGroups; }
+
+    static CWidgetMgr* m_pOnly;
+
+private:
+    static engine::Vec2 _TouchPoint(engine::Touch* touch);
+    std::vector<engine::Node*> _Windows();
+
+    CWidgetForm* m_pTouchedForm;
+    std::vector<std::vector<std::string> > m_excludeGroups;
+};
+
+} // namespace Dax
+
+#endif

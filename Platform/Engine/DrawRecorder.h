@@ -1,0 +1,64 @@
+#ifndef VALTO_ENGINE_DRAWRECORDER_H
+#define VALTO_ENGINE_DRAWRECORDER_H
+
+// Headless stand-in for drawing: every draw of a sprite, batch, label or
+// nine-patch is recorded as an operation, with the scissor state at that
+// moment. Draws between a render target's begin and end go to that target.
+
+#include <string>
+#include <vector>
+
+#include "Engine/Types.h"
+
+namespace engine {
+
+class Node;
+
+struct DrawOp {
+    std::string kind;   // "sprite", "label", "ninepatch", "clear"
+    std::string detail; // label text, frame name or texture key
+    const Node* node = nullptr;
+    Vec2 position;      // lower-left corner of the node in world (or target) space
+    Color3B color;
+    unsigned char opacity = 255;
+    bool scissorOn = false;
+    Rect scissor;
+};
+
+class DrawRecorder {
+public:
+    static DrawRecorder& getInstance();
+
+    void record(const DrawOp& op);
+    // Records a node's draw (world position, colour, opacity); outside a
+    // render target the director's draw list gets the node as well.
+    void recordNode(const Node* node, const char* kind, const std::string& detail);
+    const std::vector<DrawOp>& ops() const { return m_ops; }
+    void clear() { m_ops.clear(); }
+
+    // The view's scissor rectangle and test.
+    void setScissorRect(const Rect& r) { m_scissor = r; }
+    const Rect& getScissorRect() const { return m_scissor; }
+    void setScissorEnabled(bool on) { m_scissorOn = on; }
+    bool isScissorEnabled() const { return m_scissorOn; }
+
+    // Redirect records (render targets); nested targets stack.
+    void pushTarget(std::vector<DrawOp>* sink) { m_targets.push_back(sink); }
+    void popTarget()
+    {
+        if (!m_targets.empty())
+            m_targets.pop_back();
+    }
+    bool hasTarget() const { return !m_targets.empty(); }
+
+private:
+    DrawRecorder() = default;
+    std::vector<DrawOp> m_ops;
+    std::vector<std::vector<DrawOp>*> m_targets;
+    Rect m_scissor;
+    bool m_scissorOn = false;
+};
+
+} // namespace engine
+
+#endif

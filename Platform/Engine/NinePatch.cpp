@@ -1,0 +1,56 @@
+#include "Engine/NinePatch.h"
+
+#include "Engine/DrawRecorder.h"
+#include "Engine/SpriteFrameCache.h"
+
+namespace engine {
+
+NinePatch* NinePatch::make(SpriteFrame* frame, const std::string& name, const Rect* capInsets)
+{
+    if (!frame)
+        return nullptr;
+    NinePatch* patch = new NinePatch();
+    frame->retain();
+    patch->m_frame = frame;
+    patch->m_frameName = name.empty() ? frame->getName() : name;
+    const Rect& r = frame->getRect();
+    if (capInsets && (capInsets->size.width > 0 || capInsets->size.height > 0)) {
+        patch->m_capInsets = *capInsets;
+        patch->m_defaultCentre = false;
+    } else {
+        patch->m_capInsets = Rect(r.origin.x + r.size.width / 3, r.origin.y + r.size.height / 3,
+                                  r.size.width / 3, r.size.height / 3);
+    }
+    patch->setContentSize(frame->getOriginalSize());
+    patch->setAnchorPoint(Vec2(0.5f, 0.5f));
+    patch->autorelease();
+    return patch;
+}
+
+NinePatch* NinePatch::create(const std::string& frameName)
+{
+    return make(SpriteFrameCache::getInstance()->spriteFrameByName(frameName), frameName, nullptr);
+}
+
+NinePatch* NinePatch::createWithSpriteFrameName(const std::string& frameName, const Rect& capInsets)
+{
+    return make(SpriteFrameCache::getInstance()->spriteFrameByName(frameName), frameName, &capInsets);
+}
+
+NinePatch* NinePatch::createWithSpriteFrame(SpriteFrame* frame, const Rect& capInsets)
+{
+    return make(frame, std::string(), &capInsets);
+}
+
+NinePatch::~NinePatch()
+{
+    if (m_frame)
+        m_frame->release();
+}
+
+void NinePatch::draw()
+{
+    DrawRecorder::getInstance().recordNode(this, "ninepatch", m_frameName);
+}
+
+} // namespace engine

@@ -1,0 +1,192 @@
+#include "ui/ImageFixture.h"
+
+#include <cstring>
+#include <fstream>
+#include <sstream>
+#include <sys/stat.h>
+#include <zlib.h>
+
+namespace uiw {
+
+static void PutBE32(Bytes& b, uint32_t v)
+{
+    for (int i = 3; i >= 0; --i)
+        b.push_back(static_cast<uint8_t>(v >> (8 * i)));
+}
+
+static void PutLE32(Bytes& b, uint32_t v)
+{
+    for (int i = 0; i < 4; ++i)
+        b.push_back(static_cast<uint8_t>(v >> (8 * i)));
+}
+
+static void PutBE16(Bytes& b, uint16_t v)
+{
+    b.push_back(static_cast<uint8_t>(v >> 8));
+    b.push_back(static_cast<uint8_t>(v));
+}
+
+static void PngChunk(Bytes& out, const char* type, const Bytes& data)
+{
+    PutBE32(out, static_cast<uint32_t>(data.size()));
+    Bytes typed(type, type + 4);
+    typed.insert(typed.end(), data.begin(), data.end());
+    out.insert(out.end(), typed.begin(), typed.end());
+    PutBE32(out, static_cast<uint32_t>(crc32(0, typed.data(), static_cast<uInt>(typed.size()))));
+}
+
+Bytes PngHeader(uint32_t width, uint32_t height, uint8_t colourType, uint8_t bitDepth)
+{
+    Bytes out = {0x89, 'P', 'N', 'G', 0x0D, 0x0A, 0x1A, 0x0A};
+    Bytes ihdr;
+    PutBE32(ihdr, width);
+    PutBE32(ihdr, height);
+    ihdr.push_back(bitDepth);
+    ihdr.push_back(colourType);
+    ihdr.push_back(0);
+    ihdr.push_back(0);
+    ihdr.push_back(0);
+    PngChunk(out, "IHDR", ihdr);
+    PngChunk(out, "IEND", Bytes());
+    return out;
+}
+
+Bytes PvrV2Header(uint32_t width, uint32_t height, uint8_t pixelType)
+{
+    Bytes b;
+    PutLE32(b, 52);        // header length
+    PutLE32(b, height);
+    PutLE32(b, width);
+    PutLE32(b, 0);         // mipmaps
+    PutLE32(b, pixelType); // flags
+    PutLE32(b, 0);         // data length
+    PutLE32(b, 32);        // bpp
+    for (int i = 0; i < 4; ++i)
+        PutLE32(b, 0);     // bit masks
+    b.push_back('P');
+    b.push_back('V');
+    b.push_back('R');
+    b.push_back('!');
+    PutLE32(b, 1);         // surfaces
+    return b;
+}
+
+uint64_t PvrV3Channels(const char* letters, const uint8_t bits[4])
+{
+    uint64_t v = 0;
+    for (int i = 0; i < 4 && letters[i]; ++i)
+        v |= static_cast<uint64_t>(static_cast<uint8_t>(letters[i])) << (8 * i);
+    for (int i = 0; i < 4; ++i)
+        v |= static_cast<uint64_t>(bits[i]) << (32 + 8 * i);
+    return v;
+}
+
+Bytes PvrV3Header(uint32_t width, uint32_t height, uint64_t pixelFormat)
+{
+    Bytes b;
+    PutLE32(b, 0x03525650u); // "PVR\3"
+    PutLE32(b, 0);           // flags
+    PutLE32(b, static_cast<uint32_t>(pixelFormat));
+    PutLE32(b, static_cast<uint32_t>(pixelFormat >> 32));
+    PutLE32(b, 0);           // colour space
+    PutLE32(b, 0);           // channel type
+    PutLE32(b, height);
+    PutLE32(b, width);
+    PutLE32(b, 1);           // depth
+    PutLE32(b, 1);           // surfaces
+    PutLE32(b, 1);           // faces
+    PutLE32(b, 1);           // mipmaps
+    PutLE32(b, 0);           // metadata size
+    return b;
+}
+
+Bytes CczWrap(const Bytes& inner, uint16_t compression, uint16_t version)
+{
+    Bytes out = {'C', 'C', 'Z', '!'};
+    PutBE16(out, compression);
+    PutBE16(out, version);
+    PutBE32(out, 0);
+    PutBE32(out, static_cast<uint32_t>(inner.size()));
+    uLongf len = compressBound(static_cast<uLong>(inner.size()));
+    Bytes z(len);
+    compress(z.data(), &len, inner.data(), static_cast<uLong>(inner.size()));
+    z.resize(len);
+    out.insert(out.end(), z.begin(), z.end());
+    return out;
+}
+
+Bytes TinyImage(uint32_t width, uint32_t height, uint8_t format)
+{
+    Bytes b = {'V', 'I', 'M', 'G'};
+    PutLE32(b, width);
+    PutLE32(b, height);
+    b.push_back(format);
+    return b;
+}
+
+static const char* kPlistHead =
+    "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+    "<!DOCTYPE plist PUBLIC \"-//Apple//DTD PLIST 1.0//EN\" "
+    "\"http://www.apple.com/DTDs/PropertyList-1.0.dtd\">\n"
+    "<plist version=\"1.0\">\n";
+
+std::string SheetPlist(const std::string& textureFile, const std::vector<SheetFrame>& frames)
+{
+    std::ostringstream s;
+    s << kPlistHead << "<dict>\n<key>frames</key>\n<dict>\n";
+    for (const SheetFrame& f : frames) {
+        int sw = f.sourceW ? f.sourceW : f.w;
+        int sh = f.sourceH ? f.sourceH : f.h;
+        s << "<key>" << f.name << "</key>\n<dict>\n"
+          << "<key>frame</key><string>{{" << f.x << "," << f.y << "},{" << f.w << "," << f.h
+          << "}}</string>\n"
+          << "<key>offset</key><string>{" << f.offX << "," << f.offY << "}</string>\n"
+          << "<key>rotated</key>" << (f.rotated ? "<true/>" : "<false/>") << "\n"
+          << "<key>sourceSize</key><string>{" << sw << "," << sh << "}</string>\n"
+          << "</dict>\n";
+    }
+    s << "</dict>\n<key>metadata</key>\n<dict>\n<key>format</key><integer>2</integer>\n"
+      << "<key>textureFileName</key><string>" << textureFile << "</string>\n</dict>\n"
+      << "</dict>\n</plist>\n";
+    return s.str();
+}
+
+std::string DictPlist(
+    const std::vector<std::pair<std::string, std::vector<std::pair<std::string, std::string> > > >& sections)
+{
+    std::ostringstream s;
+    s << kPlistHead << "<dict>\n";
+    for (const auto& sec : sections) {
+        s << "<key>" << sec.first << "</key>\n<dict>\n";
+        for (const auto& kv : sec.second)
+            s << "<key>" << kv.first << "</key><string>" << kv.second << "</string>\n";
+        s << "</dict>\n";
+    }
+    s << "</dict>\n</plist>\n";
+    return s.str();
+}
+
+static void MakeParents(const std::string& path)
+{
+    for (size_t i = 1; i < path.size(); ++i) {
+        if (path[i] == '/')
+            ::mkdir(path.substr(0, i).c_str(), 0755);
+    }
+}
+
+bool SaveBytes(const std::string& path, const Bytes& bytes)
+{
+    MakeParents(path);
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    if (!out)
+        return false;
+    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    return static_cast<bool>(out);
+}
+
+bool SaveText(const std::string& path, const std::string& text)
+{
+    return SaveBytes(path, Bytes(text.begin(), text.end()));
+}
+
+} // namespace uiw

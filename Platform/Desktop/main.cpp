@@ -1,3 +1,134 @@
-// Desktop host placeholder; the engine layer replaces it.
+// Desktop host: plays the Android application's side. It sets up the window size, the
+// package (asset) and storage folders, starts the client and drives the director's frames
+// until the requested game time has passed or the director has ended.
+
+#include <sys/stat.h>
+
+#include <chrono>
 #include <cstdio>
-int main() { std::puts("valto-host"); return 0; }
+#include <fstream>
+#include <sstream>
+#include <thread>
+
+#include "Engine/Director.h"
+#include "Engine/Files.h"
+#include "Engine/Object.h"
+#include "Engine/Settings.h"
+#include "Engine/TouchDispatcher.h"
+#include "HostOptions.h"
+#include "Startup.h"
+
+namespace {
+
+const double kStep = 1.0 / 60.0;
+
+bool isDirectory(const std::string& path) {
+    struct stat st;
+    return ::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+// Replays the scripted gestures against the game clock, one touch id per gesture.
+class InputPlayer {
+public:
+    explicit InputPlayer(std::vector<host::Gesture> gestures) : m_gestures(std::move(gestures)), m_state(m_gestures.size(), 0) {}
+
+    void feed(double now, engine::TouchDispatcher* touches) {
+        for (size_t i = 0; i < m_gestures.size(); ++i) {
+            const host::Gesture& g = m_gestures[i];
+            int id = static_cast<int>(i);
+            if (m_state[i] == 0 && now >= g.at) {
+                touches->touchesBegan(id, g.x1, g.y1);
+                m_state[i] = 1;
+                continue;  // the end comes with a later frame
+            }
+            if (m_state[i] != 1) continue;
+            double end = g.at + g.duration;
+            if (g.kind == host::Gesture::Drag && now < end && g.duration > 0.0) {
+                float t = static_cast<float>((now - g.at) / g.duration);
+                touches->touchesMoved(id, g.x1 + (g.x2 - g.x1) * t, g.y1 + (g.y2 - g.y1) * t);
+            } else {
+                if (g.kind == host::Gesture::Drag) touches->touchesMoved(id, g.x2, g.y2);
+                touches->touchesEnded(id, g.x2, g.y2);
+                m_state[i] = 2;
+            }
+        }
+    }
+
+private:
+    std::vector<host::Gesture> m_gestures;
+    std::vector<int> m_state;  // 0 waiting, 1 down, 2 done
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    host::Options options;
+    std::string error;
+    if (!host::parseOptions(argc, argv, &options, &error)) {
+        std::fprintf(stderr, "valto-host: %s\n", error.c_str());
+        std::fprintf(stderr,
+                     "usage: valto-host [--fast] [--seconds N] [--size WxH] --assets DIR --storage DIR [--input FILE]\n");
+        return 2;
+    }
+    for (const std::string* dir : {&options.assets, &options.storage}) {
+        if (!dir->empty() && !isDirectory(*dir)) {
+            std::fprintf(stderr, "valto-host: no such folder: %s\n", dir->c_str());
+            return 2;
+        }
+    }
+    std::vector<host::Gesture> gestures;
+    if (!options.inputFile.empty()) {
+        std::ifstream in(options.inputFile);
+        std::stringstream text;
+        text << in.rdbuf();
+        if (!in || !host::parseInput(text.str(), &gestures, &error)) {
+            std::fprintf(stderr, "valto-host: %s\n", in ? error.c_str() : ("cannot read " + options.inputFile).c_str());
+            return 2;
+        }
+    }
+
+    engine::Files::getInstance()->setAssetRoot(options.assets);
+    engine::Files::getInstance()->setStorageRoot(options.storage);
+    engine::Director* director = engine::Director::getInstance();
+    director->setFrameSize(static_cast<float>(options.width), static_cast<float>(options.height));
+    if (options.seconds > 0)
+        std::printf("valto-host: frame %dx%d, %s steps, for %g s\n", options.width, options.height,
+                    options.fast ? "fixed 1/60 s" : "real-time", options.seconds);
+    else
+        std::printf("valto-host: frame %dx%d, %s steps, until the director ends\n", options.width, options.height,
+                    options.fast ? "fixed 1/60 s" : "real-time");
+    std::fflush(stdout);
+
+    host::startClient(options);
+
+    InputPlayer input(std::move(gestures));
+    double gameTime = 0.0;
+    int nextReport = 1;
+    auto last = std::chrono::steady_clock::now();
+    while (!director->isEnded() && (options.seconds <= 0 || gameTime < options.seconds - 1e-9)) {
+        double dt = kStep;
+        if (!options.fast) {
+            double interval = director->getAnimationInterval() > 0 ? director->getAnimationInterval() : kStep;
+            std::this_thread::sleep_until(last + std::chrono::duration<double>(interval));
+            auto now = std::chrono::steady_clock::now();
+            dt = std::chrono::duration<double>(now - last).count();
+            last = now;
+        }
+        input.feed(gameTime, director->getTouchDispatcher());
+        director->frame(static_cast<float>(dt));
+        gameTime += dt;
+        while (gameTime >= nextReport - 1e-9) {
+            std::printf("t=%ds frames=%lu live=%ld\n", nextReport, director->getTotalFrames(), engine::Object::liveCount());
+            std::fflush(stdout);
+            ++nextReport;
+        }
+    }
+    bool endedByDirector = director->isEnded();
+    unsigned long frames = director->getTotalFrames();
+    engine::Director::destroyInstance();
+    engine::Settings::destroyInstance();
+    engine::Files::destroyInstance();
+    std::printf("valto-host: %s after %.2f s of game time, %lu frames, %ld live objects after teardown\n",
+                endedByDirector ? "director ended" : "time up", gameTime, frames, engine::Object::liveCount());
+    return 0;
+}

@@ -1,0 +1,106 @@
+#include "HostOptions.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <sstream>
+
+namespace host {
+
+namespace {
+bool parseSize(const std::string& text, int* w, int* h) {
+    size_t x = text.find('x');
+    if (x == std::string::npos) return false;
+    char* end = nullptr;
+    long pw = std::strtol(text.c_str(), &end, 10);
+    if (end != text.c_str() + x) return false;
+    long ph = std::strtol(text.c_str() + x + 1, &end, 10);
+    if (*end != '\0' || pw <= 0 || ph <= 0 || pw > 16384 || ph > 16384) return false;
+    *w = static_cast<int>(pw);
+    *h = static_cast<int>(ph);
+    return true;
+}
+
+bool parseNumber(const std::string& text, double* out) {
+    char* end = nullptr;
+    double v = std::strtod(text.c_str(), &end);
+    if (text.empty() || *end != '\0' || !(v >= 0.0)) return false;
+    *out = v;
+    return true;
+}
+}  // namespace
+
+bool parseOptions(int argc, char** argv, Options* out, std::string* error) {
+    for (int i = 1; i < argc; ++i) {
+        std::string arg = argv[i];
+        auto value = [&](std::string* v) {
+            if (i + 1 >= argc) {
+                *error = arg + " needs a value";
+                return false;
+            }
+            *v = argv[++i];
+            return true;
+        };
+        std::string v;
+        if (arg == "--fast") {
+            out->fast = true;
+        } else if (arg == "--size") {
+            if (!value(&v)) return false;
+            if (!parseSize(v, &out->width, &out->height)) {
+                *error = "bad --size " + v + " (expected WxH)";
+                return false;
+            }
+        } else if (arg == "--seconds") {
+            if (!value(&v)) return false;
+            if (!parseNumber(v, &out->seconds)) {
+                *error = "bad --seconds " + v;
+                return false;
+            }
+        } else if (arg == "--assets") {
+            if (!value(&out->assets)) return false;
+        } else if (arg == "--storage") {
+            if (!value(&out->storage)) return false;
+        } else if (arg == "--input") {
+            if (!value(&out->inputFile)) return false;
+        } else {
+            *error = "unknown option " + arg;
+            return false;
+        }
+    }
+    return true;
+}
+
+bool parseInput(const std::string& text, std::vector<Gesture>* out, std::string* error) {
+    std::istringstream lines(text);
+    std::string line;
+    int number = 0;
+    while (std::getline(lines, line)) {
+        ++number;
+        size_t first = line.find_first_not_of(" \t\r");
+        if (first == std::string::npos || line[first] == '#') continue;
+        std::istringstream in(line);
+        Gesture g;
+        std::string kind, rest;
+        bool ok = static_cast<bool>(in >> g.at >> kind) && g.at >= 0.0;
+        if (ok && kind == "tap") {
+            g.kind = Gesture::Tap;
+            ok = static_cast<bool>(in >> g.x1 >> g.y1);
+            g.x2 = g.x1;
+            g.y2 = g.y1;
+        } else if (ok && kind == "drag") {
+            g.kind = Gesture::Drag;
+            ok = static_cast<bool>(in >> g.x1 >> g.y1 >> g.x2 >> g.y2 >> g.duration) && g.duration >= 0.0;
+        } else {
+            ok = false;
+        }
+        if (ok && (in >> rest)) ok = false;  // trailing words
+        if (!ok) {
+            *error = "input line " + std::to_string(number) + ": " + line;
+            return false;
+        }
+        out->push_back(g);
+    }
+    std::stable_sort(out->begin(), out->end(), [](const Gesture& a, const Gesture& b) { return a.at < b.at; });
+    return true;
+}
+
+}  // namespace host

@@ -1,0 +1,34 @@
+#pragma once
+// Command line and scripted input of the desktop host.
+
+#include <string>
+#include <vector>
+
+namespace host {
+
+struct Options {
+    int width = 854;
+    int height = 480;
+    std::string assets;
+    std::string storage;
+    bool fast = false;      // fixed steps of 1/60 s instead of real time
+    double seconds = 0.0;   // game time to run; 0 = until the director ends
+    std::string inputFile;
+};
+
+// False with a message in *error on a bad command line.
+bool parseOptions(int argc, char** argv, Options* out, std::string* error);
+
+// One scripted gesture, in view pixels (y down), at a game time in seconds.
+struct Gesture {
+    enum Kind { Tap, Drag } kind = Tap;
+    double at = 0.0;
+    float x1 = 0.f, y1 = 0.f, x2 = 0.f, y2 = 0.f;
+    double duration = 0.0;  // drag only
+};
+
+// Lines "1.50 tap 480 320" and "2.00 drag 100 100 300 120 0.4"; blank lines and lines
+// starting with '#' are skipped. False with the line number in *error on anything else.
+bool parseInput(const std::string& text, std::vector<Gesture>* out, std::string* error);
+
+}  // namespace host

@@ -1,0 +1,134 @@
+#include <vector>
+
+#include "EngineFixture.h"
+#include "Engine/Action.h"
+#include "Engine/Node.h"
+
+using namespace engine;
+
+using DirectorTest = EngineTest;
+
+TEST_F(DirectorTest, EndIsDeferredAndCallsTheReleaseCallbackOnceBeforeTheSceneGoes) {
+    Scene* scene = runScene();
+    std::vector<std::string> order;
+    struct Watch : Node {
+        std::vector<std::string>* order = nullptr;
+        void onExit() override {
+            order->push_back("exit");
+            Node::onExit();
+        }
+    };
+    Watch* w = createAutoreleased<Watch>();
+    w->order = &order;
+    scene->addChild(w);
+    int calls = 0;
+    director()->SetCallBackRelease([&] {
+        ++calls;
+        order.push_back("release");
+        EXPECT_NE(director()->getRunningScene(), nullptr) << "scene still there for the callback";
+        director()->end();  // asking again from inside changes nothing
+    });
+    director()->end();
+    director()->end();
+    EXPECT_EQ(calls, 0) << "deferred to the next frame";
+    EXPECT_FALSE(director()->isEnded());
+    EXPECT_NE(director()->getRunningScene(), nullptr);
+    director()->frame(1.f / 60.f);
+    director()->frame(1.f / 60.f);
+    EXPECT_EQ(calls, 1);
+    EXPECT_EQ(order, (std::vector<std::string>{"release", "exit"}));
+    EXPECT_TRUE(director()->isEnded());
+    EXPECT_EQ(director()->getRunningScene(), nullptr);
+}
+
+TEST_F(DirectorTest, EndPurgesCachesAfterTheScene) {
+    runScene();
+    std::vector<int> order;
+    director()->addCachePurger([&] { order.push_back(director()->getRunningScene() ? -1 : 1); });
+    director()->addCachePurger([&] { order.push_back(2); });
+    director()->end();
+    director()->frame(0.f);
+    EXPECT_EQ(order, (std::vector<int>{1, 2}));
+}
+
+TEST_F(DirectorTest, FrameRunsActionsThenUpdatesThenTimersThenMainThreadFunctionsThenDraws) {
+    Scene* scene = runScene();
+    std::vector<std::string> order;
+    struct Probe : Node {
+        std::vector<std::string>* order = nullptr;
+        void update(float) override { order->push_back("update"); }
+        void draw() override {
+            order->push_back("draw");
+            Node::draw();
+        }
+    };
+    Probe* p = createAutoreleased<Probe>();
+    p->order = &order;
+    scene->addChild(p);
+    p->schedule([&](float) { order.push_back("timer"); }, "t");
+    p->scheduleUpdateWithPriority(10);
+    p->runAction(CallFunc::create([&] { order.push_back("action"); }));
+    director()->getScheduler()->performFunctionInMainThread([&] { order.push_back("main"); });
+    director()->frame(0.1f);
+    EXPECT_EQ(order, (std::vector<std::string>{"action", "update", "timer", "main", "draw"}));
+    EXPECT_EQ(director()->getTotalFrames(), 1u);
+}
+
+TEST_F(DirectorTest, AutoreleasedObjectsLiveUntilTheEndOfTheFrame) {
+    long before = Object::liveCount();
+    Node* temp = Node::create();
+    EXPECT_EQ(Object::liveCount(), before + 1);
+    Node* kept = Node::create();
+    kept->retain();
+    director()->frame(0.f);
+    EXPECT_EQ(Object::liveCount(), before + 1);
+    (void)temp;
+    kept->release();
+    EXPECT_EQ(Object::liveCount(), before);
+}
+
+TEST_F(DirectorTest, ShowAllFitsTheDesignIntoTheFrame) {
+    struct Case { Size frame, design; float scale; Rect viewport; };
+    const Case cases[] = {
+        {{960, 640}, {960, 640}, 1.f, Rect(0, 0, 960, 640)},
+        {{854, 480}, {960, 640}, 0.75f, Rect(67, 0, 720, 480)},
+        {{1920, 1080}, {960, 640}, 1.6875f, Rect(150, 0, 1620, 1080)},
+        {{800, 800}, {800, 400}, 1.f, Rect(0, 200, 800, 400)},
+    };
+    for (const Case& c : cases) {
+        director()->setFrameSize(c.frame.width, c.frame.height);
+        director()->setDesignResolutionSize(c.design.width, c.design.height);
+        EXPECT_FLOAT_EQ(director()->getScaleX(), c.scale);
+        EXPECT_EQ(director()->getWinSize(), c.design);
+        EXPECT_EQ(director()->getVisibleSize(), c.design);
+        EXPECT_EQ(director()->getViewportRect(), c.viewport);
+    }
+}
+
+TEST_F(DirectorTest, ReplacingTheSceneExitsAndReleasesTheOldOne) {
+    long before = Object::liveCount();
+    Scene* first = runScene();
+    first->retain();
+    Scene* second = runScene();
+    EXPECT_FALSE(first->isRunning());
+    EXPECT_TRUE(second->isRunning());
+    EXPECT_EQ(director()->getRunningScene(), second);
+    first->release();
+    director()->frame(0.f);
+    EXPECT_EQ(Object::liveCount(), before + 1);
+}
+
+TEST_F(DirectorTest, TeardownLeavesNoLiveObjectsEvenWithRunningWork) {
+    long before = Object::liveCount();
+    Scene* scene = runScene();
+    Node* n = Node::create();
+    scene->addChild(n);
+    n->addChild(Node::create());
+    n->runAction(RepeatForever::create(Sequence::create(MoveBy::create(1.f, Vec2(1, 1)), Delay::create(1.f))));
+    n->schedule([](float) {}, "t", 0.5f);
+    Node* orphan = Node::create();  // never added, running an action
+    orphan->runAction(Delay::create(3.f));
+    frames(5);
+    Director::destroyInstance();
+    EXPECT_EQ(Object::liveCount(), before);
+}

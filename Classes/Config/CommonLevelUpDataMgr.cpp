@@ -1,0 +1,108 @@
+#include "Config/CommonLevelUpDataMgr.h"
+
+#include <json/json.h>
+
+#include <sstream>
+
+#include "Config/TableColumns.h"
+#include "SDK/core/CDataParse.h"
+#include "SDK/core/CLoging.h"
+
+namespace Dax {
+
+CCommonLevelUpDataMgr* CCommonLevelUpDataMgr::s_pShareInstance = nullptr;
+
+namespace {
+const char* const kBadItemsText = "物品需求格式错误：%s";
+
+std::function<int(int)>& HeldCountSource() {
+    static std::function<int(int)> source;
+    return source;
+}
+}  // namespace
+
+void CCommonLevelUpDataMgr::SetHeldCountSource(std::function<int(int)> source) {
+    HeldCountSource() = std::move(source);
+}
+
+CCommonLevelUpDataMgr::CCommonLevelUpDataMgr() {
+    if (s_pShareInstance)
+        ReportSingletonMisuse("Classes/Config/CommonLevelUpDataMgr", "CCommonLevelUpDataMgr", __LINE__);
+    s_pShareInstance = this;
+    InitData();
+}
+
+CCommonLevelUpDataMgr::~CCommonLevelUpDataMgr() {
+    ClearData();
+    s_pShareInstance = nullptr;
+}
+
+int CCommonLevelUpDataMgr::InitData() {
+    static const std::string kinds = ColumnKinds(14, {3});
+    STableFile file("d_common_levelup.res");
+    file.logStyle = ETableLog::kReport;
+    file.logFile = "CommonLevelUpDataMgr.log";
+    return LoadTableRows<SLevelUpData>(
+        file,
+        [](CDataParse& in, SLevelUpData& r) {
+            CTableRow row;
+            row.Read(in, kinds);
+            r.nId = row.I(1);
+            r.nKept2 = row.I(2);
+            r.strItems = row.S(3);
+            r.nMoney = row.I(4);
+            r.nKept5 = row.I(5);
+            r.nKept6 = row.I(6);
+            r.nKept7 = row.I(7);
+            r.nKept8 = row.I(8);
+            r.nKept9 = row.I(9);
+            r.nBlessMax = row.I(10);
+            r.nKept11 = row.I(11);
+            r.nKept12 = row.I(12);
+            r.nKept13 = row.I(13);
+            r.nKept14 = row.I(14);
+        },
+        [this](std::unique_ptr<SLevelUpData> r) { m_listData.push_back(std::move(r)); });
+}
+
+void CCommonLevelUpDataMgr::ClearData() { m_listData.clear(); }
+
+SLevelUpData* CCommonLevelUpDataMgr::GetLevelUpDataByID(int id) const {
+    for (const auto& r : m_listData)
+        if (r->nId == id) return r.get();
+    return nullptr;
+}
+
+void CCommonLevelUpDataMgr::ParseNeedItems(std::string items, std::vector<SItemCond>& out) {
+    out.clear();
+    Json::Value root;
+    Json::CharReaderBuilder builder;
+    std::string errors;
+    std::istringstream stream(items);
+    if (!Json::parseFromStream(builder, stream, &root, &errors) || !root.isArray()) {
+        if (!items.empty()) ReportNoFileInfo(kBadItemsText, items.c_str());
+        return;
+    }
+    bool malformed = false;
+    for (Json::ArrayIndex i = 0; i < root.size(); ++i) {
+        const Json::Value& pair = root[i];
+        if (!pair.isArray()) {
+            malformed = true;
+            continue;
+        }
+        if (pair.size() < 2) continue;
+        // Entries that are not integers are skipped rather than thrown on.
+        if (!pair[0].isInt() || !pair[1].isInt()) {
+            malformed = true;
+            continue;
+        }
+        SItemCond cond;
+        cond.nItemId = pair[0].asInt();
+        cond.nNeedNum = pair[1].asInt();
+        cond.nHaveNum = HeldCountSource() ? HeldCountSource()(cond.nItemId) : 0;
+        out.push_back(cond);
+    }
+    if (malformed) ReportNoFileInfo(kBadItemsText, items.c_str());
+}
+
+}  // namespace Dax

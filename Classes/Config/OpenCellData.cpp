@@ -1,0 +1,44 @@
+#include "Config/OpenCellData.h"
+
+#include "SDK/core/CDataParse.h"
+
+COpenCellData* COpenCellData::s_pInstance = nullptr;
+
+COpenCellData::COpenCellData() {
+    if (s_pInstance) Dax::ReportSingletonMisuse("Classes/Config/OpenCellData", "COpenCellData", 16);
+    s_pInstance = this;
+    LoadFile("res/d_backpack_grid.res");
+}
+
+COpenCellData::~COpenCellData() {
+    _DestroyData();
+    s_pInstance = nullptr;
+}
+
+int COpenCellData::LoadFile(const char* relPath) {
+    if (!relPath) return 0;
+    _DestroyData();
+    const std::string path(relPath);
+    const std::string::size_type slash = path.find_last_of('/');
+    return Dax::LoadTableRows<SOpenCellInfo>(
+        Dax::STableFile(slash == std::string::npos ? path : path.substr(slash + 1), path),
+        [](Dax::CDataParse& in, SOpenCellInfo& d) {
+            d.strKey = in.ReadString();
+            d.nKept2 = in.ReadINT();
+            d.nKept3 = in.ReadINT();
+            d.nWaitTime = in.ReadINT();
+            d.nGold = in.ReadINT();
+            d.nAmount1 = in.ReadINT();
+            d.nAmount2 = in.ReadINT();
+        },
+        [this](std::unique_ptr<SOpenCellInfo> d) {
+            const std::string key = d->strKey;
+            Dax::InsertLast(m_mapData, key, std::move(d));
+        });
+}
+
+void COpenCellData::_DestroyData() { m_mapData.clear(); }
+
+SOpenCellInfo* COpenCellData::GetOpenCellInfo(int kind, int cell) const {
+    return Dax::FindRecord(m_mapData, std::to_string(kind) + "_" + std::to_string(cell));
+}

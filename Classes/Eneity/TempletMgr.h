@@ -1,0 +1,48 @@
+#pragma once
+// Owner of the template objects, one table per class type, and the factory that builds
+// live objects from a template and an instance record.
+
+#include <map>
+#include <memory>
+
+#include "Eneity/EClassType.h"
+#include "Eneity/ITemplet.h"
+
+namespace Dax {
+
+struct STempletDataOfSingleType {
+    std::map<unsigned int, std::unique_ptr<ITemplet>> mapTemplet;
+    int nMaxTempletId = 0;
+};
+
+class CTempletMgr {
+public:
+    CTempletMgr();
+    ~CTempletMgr();
+    CTempletMgr(const CTempletMgr&) = delete;
+    CTempletMgr& operator=(const CTempletMgr&) = delete;
+
+    static CTempletMgr* GetInstance() { return m_pOnly; }
+
+    // Loads the template tables once; later calls answer true at once.
+    bool Init();
+    // Deletes every template so that the next Init loads again.
+    void Destroy();
+
+    ITemplet* CreateObject(EClassType type, unsigned int templateId, void* data);
+    ITemplet* CreateObjectBySpcTP(EClassType type, unsigned long templateId, EClassType templateType,
+                                  void* data);
+    ITemplet* GetTempletObj(EClassType type, unsigned int templateId) const;
+    int GetTempletObjMaxID(EClassType type) const;
+
+private:
+    static bool _InTableRange(int type) { return type >= ECT_ITEM && type <= ECT_PET; }
+    ITemplet* _NewTempEntity(EClassType type);
+    void _InitItem();
+
+    static CTempletMgr* m_pOnly;
+    STempletDataOfSingleType m_tables[ECT_COUNT];
+    bool m_bInit = false;
+};
+
+}  // namespace Dax

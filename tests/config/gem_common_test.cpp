@@ -1,0 +1,192 @@
+// Gem tables with their colour texts, the shared attribute table and the level-up item lists.
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <map>
+#include <vector>
+
+#include "Config/CommonAttributeDataMgr.h"
+#include "Config/CommonLevelUpDataMgr.h"
+#include "Config/GemDataMgr.h"
+#include "SDK/core/CLoging.h"
+#include "config_fixture.h"
+
+using namespace Dax;
+using fixtures::Row;
+
+namespace {
+
+Row GemUp(const std::string& key, const std::string& name, const std::string& color, const std::string& material) {
+    return fixtures::LayoutRow(fixtures::GemUpTableColumns(), {{1, key}, {2, name}, {6, color}, {9, material}});
+}
+
+}  // namespace
+
+TEST(GemColour, HexPairsOfEitherCase) {
+    struct {
+        const char* text;
+        int r, g, b;
+    } cases[] = {
+        {"#ff8000", 255, 128, 0}, {"#FF8000", 255, 128, 0}, {"#aBcDeF", 0xAB, 0xCD, 0xEF},
+        {"#000000", 0, 0, 0},     {"", 0, 0, 0},            {"#ff80", 255, 128, 0},
+        {"ff8000", 0, 0, 0},
+    };
+    for (const auto& c : cases) {
+        engine::Color3B color = CGemDataMgr::ParseColor(c.text);
+        EXPECT_EQ(color, engine::Color3B(c.r, c.g, c.b)) << c.text;
+    }
+    EXPECT_EQ(CGemDataMgr::StringToHex("7f"), 0x7F);
+    EXPECT_EQ(CGemDataMgr::StringToHex("E0"), 0xE0);
+}
+
+class GemTables : public ConfigFixture {};
+
+TEST_F(GemTables, RowsByKeyLastWins) {
+    WriteTable("d_gem_up.res", fixtures::GemUpTableColumns(),
+               {GemUp("1_1", "红宝石", "#ff0000", "2001_3"), GemUp("1_2", "红宝石二级", "#FF8000", "2001_5"),
+                GemUp("1_1", "后来的", "", "7")});
+    WriteTable("d_gem_activation.res", fixtures::GemActivationTableColumns(),
+               {fixtures::LayoutRow(fixtures::GemActivationTableColumns(), {{1, "1_4"}, {6, "3001_2"}, {7, 50}})});
+    CGemDataMgr gems;
+
+    const GemUpData* later = gems.GetGemUpData("1_1");
+    ASSERT_NE(later, nullptr);
+    EXPECT_EQ(later->strName, "后来的");
+    EXPECT_EQ(later->color, engine::Color3B(0, 0, 0));
+    EXPECT_EQ(later->nMaterialId, 7);
+    EXPECT_EQ(later->nMaterialCount, 0);
+
+    const GemUpData* two = gems.GetGemUpData("1_2");
+    ASSERT_NE(two, nullptr);
+    EXPECT_EQ(two->color, engine::Color3B(255, 128, 0));
+    EXPECT_EQ(two->nMaterialId, 2001);
+    EXPECT_EQ(two->nMaterialCount, 5);
+    EXPECT_EQ(two->nUpgradeNeed, 911);
+    EXPECT_EQ(two->nAttr[0], 918);
+    EXPECT_EQ(two->nAttr[9], 927);
+
+    const GemActiviteData* socket = gems.GetGemActiviteData("1_4");
+    ASSERT_NE(socket, nullptr);
+    EXPECT_EQ(socket->nMaterialId, 3001);
+    EXPECT_EQ(socket->nMaterialCount, 2);
+    EXPECT_EQ(socket->nZhenQiCost, 50);
+    EXPECT_EQ(socket->strKept8, "c8");
+    EXPECT_EQ(gems.GetGemActiviteData("1_1"), nullptr);
+    EXPECT_EQ(gems.GetGemUpData("1_4"), nullptr);
+}
+
+TEST_F(GemTables, MissingCommonTablesReportTheirPaths) {
+    CCommonAttributeDataMgr attrs;
+    CCommonLevelUpDataMgr steps;
+    EXPECT_EQ(attrs.InitData(), 0);
+    EXPECT_EQ(attrs.GetCommAttrByID(1), nullptr);
+    EXPECT_EQ(steps.GetLevelUpDataByID(1), nullptr);
+    const std::vector<std::string> attrLines = LogLines("CommonAttributeDataMgr.log");
+    ASSERT_FALSE(attrLines.empty());
+    EXPECT_EQ(attrLines[0], "获取全路径失败：res/d_common_attribute.res");
+    const std::vector<std::string> stepLines = LogLines("CommonLevelUpDataMgr.log");
+    ASSERT_FALSE(stepLines.empty());
+    EXPECT_EQ(stepLines[0], "获取全路径失败：res/d_common_levelup.res");
+}
+
+TEST_F(GemTables, CommonAttributeFirstRowOfAnIdWins) {
+    auto row = [](int id, int hp) {
+        return fixtures::LayoutRow(fixtures::CommonAttributeTableColumns(), {{1, id}, {3, hp}});
+    };
+    WriteTable("d_common_attribute.res", fixtures::CommonAttributeTableColumns(), {row(3, 10), row(4, 20), row(3, 30)});
+    CCommonAttributeDataMgr attrs;
+    ASSERT_EQ(CCommonAttributeDataMgr::GetInstance(), &attrs);
+    ASSERT_NE(attrs.GetCommAttrByID(3), nullptr);
+    EXPECT_EQ(attrs.GetCommAttrByID(3)->nMaxHP, 10);
+    EXPECT_EQ(attrs.GetCommAttrByID(4)->nAttack, 904);
+    EXPECT_EQ(attrs.GetCommAttrByID(4)->nValue8, 908);
+    EXPECT_EQ(attrs.GetCommAttrByID(4)->nKept10, 910);
+    EXPECT_EQ(attrs.GetCommAttrByID(5), nullptr);
+}
+
+class LevelUpTable : public ConfigFixture {
+protected:
+    void SetUp() override {
+        ConfigFixture::SetUp();
+        WriteTable("d_common_levelup.res", fixtures::CommonLevelUpTableColumns(),
+                   {fixtures::LayoutRow(fixtures::CommonLevelUpTableColumns(),
+                                        {{1, 8}, {3, "[[1007,5],[2001]]"}, {4, 300}, {10, 1000}}),
+                    fixtures::LayoutRow(fixtures::CommonLevelUpTableColumns(), {{1, 8}, {4, 1}})});
+        m_mgr.reset(new CCommonLevelUpDataMgr());
+        CCommonLevelUpDataMgr::SetHeldCountSource([](int id) { return id == 1007 ? 3 : 0; });
+    }
+    void TearDown() override {
+        CCommonLevelUpDataMgr::SetHeldCountSource(nullptr);
+        m_mgr.reset();
+        ConfigFixture::TearDown();
+    }
+    std::unique_ptr<CCommonLevelUpDataMgr> m_mgr;
+};
+
+TEST_F(LevelUpTable, RowsAndTheirItemLists) {
+    const SLevelUpData* step = m_mgr->GetLevelUpDataByID(8);
+    ASSERT_NE(step, nullptr);
+    EXPECT_EQ(step->nMoney, 300);
+    EXPECT_EQ(step->nBlessMax, 1000);
+    EXPECT_EQ(step->nKept14, 914);
+    EXPECT_EQ(m_mgr->GetLevelUpDataByID(9), nullptr);
+
+    std::vector<SItemCond> conds{SItemCond()};
+    m_mgr->ParseNeedItems(step->strItems, conds);
+    ASSERT_EQ(conds.size(), 1u);
+    EXPECT_EQ(conds[0].nItemId, 1007);
+    EXPECT_EQ(conds[0].nNeedNum, 5);
+    EXPECT_EQ(conds[0].nHaveNum, 3);
+}
+
+TEST_F(LevelUpTable, MalformedItemListsGiveNoConditionsInsteadOfThrowing) {
+    struct {
+        const char* text;
+        std::vector<std::pair<int, int>> conds;
+    } cases[] = {
+        {"[[1,2],[3,4]]", {{1, 2}, {3, 4}}},
+        {"[[1,2,9]]", {{1, 2}}},
+        {"[[\"a\",2],[3,4]]", {{3, 4}}},
+        {"[[1,{\"n\":2}],[5,6]]", {{5, 6}}},
+        {"[[1.5,2]]", {}},
+        {"[[99999999999,2]]", {}},
+        {"[3,[4,5]]", {{4, 5}}},
+        {"{\"a\":[1,2]}", {}},
+        {"[[1,2]", {}},
+        {"", {}},
+        {"[]", {}},
+        {"42", {}},
+    };
+    for (const auto& c : cases) {
+        std::vector<SItemCond> conds;
+        EXPECT_NO_THROW(m_mgr->ParseNeedItems(c.text, conds)) << c.text;
+        ASSERT_EQ(conds.size(), c.conds.size()) << c.text;
+        for (size_t i = 0; i < conds.size(); ++i) {
+            EXPECT_EQ(conds[i].nItemId, c.conds[i].first) << c.text;
+            EXPECT_EQ(conds[i].nNeedNum, c.conds[i].second) << c.text;
+        }
+    }
+}
+
+TEST_F(LevelUpTable, MalformedItemListIsReported) {
+    const std::string oldRoot = CLoging::Inst().GetRootPath();
+    CLoging::Inst().Destroy();
+    CLoging::Inst().SetRootPath(m_dir);
+    std::vector<SItemCond> conds;
+    m_mgr->ParseNeedItems("[[\"a\",2]]", conds);
+    m_mgr->ParseNeedItems("[[7,1],[8]]", conds);  // a short entry is skipped quietly
+    m_mgr->ParseNeedItems("", conds);
+    CLoging::Inst().Destroy();
+    CLoging::Inst().SetRootPath(oldRoot);
+
+    std::ifstream in(m_dir + "/LogFiles/Report.zip");
+    std::string line, all;
+    int lines = 0;
+    while (std::getline(in, line)) {
+        all += line + "\n";
+        ++lines;
+    }
+    EXPECT_EQ(lines, 1) << all;
+    EXPECT_NE(all.find("[[\"a\",2]]"), std::string::npos) << all;
+}

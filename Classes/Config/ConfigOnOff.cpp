@@ -9,6 +9,7 @@
 #include "Engine/HttpRequest.h"
 #include "Engine/HttpResponse.h"
 #include "Engine/Log.h"
+#include "Logic/Setting/CSystemSetting.h"
 #include "SDK/xml/CXmlParser.h"
 #include "Utility/Utility.h"
 
@@ -95,6 +96,20 @@ void CConfigOnOff::SetConfigString(std::string list) {
         std::string value = pieces.size() >= 2 ? pieces[1] : std::string("1");
         m_switches.emplace(AsciiLower(pieces[0]), value);
     }
+
+    CSystemSetting* setting = CSystemSetting::GetInstance();
+    if (!setting) return;
+    // A missing key reads as 0 (hidden) and is entered with an empty value.
+    auto hidden = [this](const char* key) { return std::atoi(m_switches[key].c_str()) != 1; };
+    setting->setHideVip(hidden("ios_config"));
+    setting->setHideMultiRecharge(hidden("ios_open_multi_recharge"));
+    setting->SetHideBeauty(hidden("ios_open_beauty"));
+    setting->SetHideUpdate(hidden("ios_open_update"));
+    setting->SetHideFaceBook(hidden("ios_opentw_facebook"));
+    setting->SetHideSCBZ(hidden("ios_open_scbz"));
+    setting->SetHideSW(hidden("ios_open_sw"));
+    setting->SetHideQXSH(hidden("ios_open_qxsh"));
+    setting->SetHideWJDC(hidden("ios_open_wjdc"));
 }
 
 std::string CConfigOnOff::GetConfigValue(std::string& key) const {

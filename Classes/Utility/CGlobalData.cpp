@@ -7,6 +7,7 @@
 #include "SDK/core/Assert.h"
 #include "SDK/core/CDataParse.h"
 #include "SDK/core/CLog.h"
+#include "SDK/core/CLoging.h"
 #include "SDK/core/CZlibParse.h"
 
 namespace {
@@ -54,7 +55,9 @@ void CGlobalData::Init()
     std::vector<unsigned char>().swap(bytes);
     if (!inflated)
     {
+        // A damaged table must leave a trace: every lookup now falls back to its default.
         Sarnik::CLog::Log("CGlobalData.log", "全局数据资源文件解压失败        文件【%s】", kGlobalFile);
+        Dax::ReportNoFileInfo("全局数据资源文件解压失败        文件【%s】", kGlobalFile);
         return;
     }
 

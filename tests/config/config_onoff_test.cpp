@@ -2,23 +2,51 @@
 
 #include <chrono>
 #include <memory>
+#include <set>
 #include <thread>
 
 #include "Config/ConfigOnOff.h"
 #include "Engine/Director.h"
 #include "Engine/HttpClient.h"
 #include "Engine/Log.h"
+#include "Logic/Setting/CSystemSetting.h"
 #include "config_fixture.h"
 #include "fixtures/PlistWriter.h"
 #include "loopback/RawHttpResponder.h"
 
 using Dax::CConfigOnOff;
+using Dax::CSystemSetting;
 using loopback::RawHttpResponse;
 using namespace std::chrono_literals;
 
 namespace {
 
 std::string Value(const CConfigOnOff& switches, std::string key) { return switches.GetConfigValue(key); }
+
+// The nine hide flags in the order the switch list applies them.
+struct HideFlag {
+    const char* key;
+    bool (CSystemSetting::*get)() const;
+};
+const HideFlag kHideFlags[] = {
+    {"ios_config", &CSystemSetting::getHideVip},
+    {"ios_open_multi_recharge", &CSystemSetting::getHideMultiRecharge},
+    {"ios_open_beauty", &CSystemSetting::GetHideBeauty},
+    {"ios_open_update", &CSystemSetting::GetHideUpdate},
+    {"ios_opentw_facebook", &CSystemSetting::GetHideFaceBook},
+    {"ios_open_scbz", &CSystemSetting::GetHideSCBZ},
+    {"ios_open_sw", &CSystemSetting::GetHideSW},
+    {"ios_open_qxsh", &CSystemSetting::GetHideQXSH},
+    {"ios_open_wjdc", &CSystemSetting::GetHideWJDC},
+};
+
+// The keys whose features stay visible; every other flag must be set.
+void ExpectHidden(const CSystemSetting& setting, std::set<std::string> shown) {
+    for (const HideFlag& flag : kHideFlags) {
+        SCOPED_TRACE(flag.key);
+        EXPECT_EQ((setting.*flag.get)(), shown.count(flag.key) == 0);
+    }
+}
 
 }  // namespace
 
@@ -27,12 +55,14 @@ protected:
     void SetUp() override {
         ConfigFixture::SetUp();
         engine::Log::clearEntries();
+        m_setting.reset(new CSystemSetting());
         m_switches = new CConfigOnOff();
     }
     void TearDown() override {
         engine::HttpClient::destroyInstance();
         engine::Director::destroyInstance();
         m_switches->release();
+        m_setting.reset();
         ConfigFixture::TearDown();
     }
 
@@ -70,8 +100,10 @@ protected:
         EXPECT_EQ(Value(*m_switches, "ios_open_update"), "1");
         EXPECT_EQ(Value(*m_switches, "ios_open_sw"), "");
         EXPECT_TRUE(m_switches->isOpenFunType(105));
+        ExpectHidden(*m_setting, {"ios_config", "ios_open_beauty", "ios_open_multi_recharge", "ios_open_update"});
     }
 
+    std::unique_ptr<CSystemSetting> m_setting;
     loopback::RawHttpResponder m_server;
     CConfigOnOff* m_switches = nullptr;
 };
@@ -88,6 +120,53 @@ TEST_F(ConfigOnOffTest, SuccessfulReplyIsParsedIntoTheTable) {
     EXPECT_FALSE(m_switches->isOpenFunType(105));
     EXPECT_TRUE(m_switches->isOpenFunType(106));
     EXPECT_EQ(engine::HttpClient::getInstance()->getTimeoutForRead(), 30);
+    ExpectHidden(*m_setting, {"ios_config", "ios_open_sw"});
+}
+
+TEST_F(ConfigOnOffTest, HideFlagsShowOnlyValuesReadingAsOne) {
+    struct Case {
+        const char* list;
+        std::set<std::string> shown;
+    };
+    const Case cases[] = {
+        {"ios_config=2,ios_open_beauty=0,ios_open_update=abc", {}},
+        {"ios_config=01,ios_open_beauty=1x,ios_open_wjdc= 1", {"ios_config", "ios_open_beauty", "ios_open_wjdc"}},
+        {" ios_config=1,ios_open_scbz", {"ios_open_scbz"}},
+        {"IOS_OPEN_QXSH=1,ios_opentw_facebook=1,ios_open_multi_recharge=1",
+         {"ios_open_qxsh", "ios_opentw_facebook", "ios_open_multi_recharge"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.list);
+        // A fresh settings object shows all nine features, so a missed setter shows.
+        m_setting.reset();
+        m_setting.reset(new CSystemSetting());
+        CConfigOnOff* switches = new CConfigOnOff();
+        switches->SetConfigString(c.list);
+        ExpectHidden(*m_setting, c.shown);
+        switches->release();
+    }
+}
+
+TEST_F(ConfigOnOffTest, LaterListReappliesTheHeldValues) {
+    m_switches->SetConfigString("ios_config=1");
+    ExpectHidden(*m_setting, {"ios_config"});
+    // The first pass entered the eight missing flag keys with empty values, so a
+    // later list can change none of the nine; only new keys are added.
+    EXPECT_EQ(Value(*m_switches, "ios_open_sw"), "");
+    m_switches->SetConfigString("ios_config=0,ios_open_sw=1,fun_9=0");
+    ExpectHidden(*m_setting, {"ios_config"});
+    EXPECT_FALSE(m_switches->isOpenFunType(9));
+    // An empty list applies nothing, not even the held values.
+    m_setting->setHideVip(true);
+    m_switches->SetConfigString("");
+    EXPECT_TRUE(m_setting->getHideVip());
+}
+
+TEST_F(ConfigOnOffTest, WithoutSettingsOnlyTheTableIsFilled) {
+    m_setting.reset();
+    m_switches->SetConfigString("ios_config=1,fun_3=0");
+    EXPECT_EQ(Value(*m_switches, "ios_config"), "1");
+    EXPECT_FALSE(m_switches->isOpenFunType(3));
 }
 
 TEST_F(ConfigOnOffTest, FailedFetchAppliesTheDefaultList) {

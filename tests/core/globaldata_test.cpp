@@ -1,10 +1,13 @@
 #include <chrono>
 #include <cstdlib>
+#include <fstream>
+#include <vector>
 #include <string>
 
 #include <gtest/gtest.h>
 
 #include "Engine/Files.h"
+#include "SDK/core/CLoging.h"
 #include "TempDir.h"
 #include "Utility/CGlobalData.h"
 #include "fixtures/Layouts.h"
@@ -20,8 +23,26 @@ fixtures::TableWriter GlobalTable()
 class GlobalDataTest : public ::testing::Test
 {
 protected:
-    void SetUp() override { engine::Files::getInstance()->setAssetRoot(scratch.path()); }
-    void TearDown() override { engine::Files::destroyInstance(); }
+    void SetUp() override
+    {
+        engine::Files::getInstance()->setAssetRoot(scratch.path());
+        CLoging::Inst().Destroy();
+        CLoging::Inst().SetRootPath(dir);
+    }
+    void TearDown() override
+    {
+        CLoging::Inst().Destroy();
+        engine::Files::destroyInstance();
+    }
+    // Lines of Report.zip written so far, without their stamps.
+    std::vector<std::string> Reports()
+    {
+        std::ifstream in(dir + "/LogFiles/Report.zip");
+        std::vector<std::string> lines;
+        for (std::string line; std::getline(in, line);)
+            lines.push_back(line.size() > 18 ? line.substr(18) : line);
+        return lines;
+    }
     void Write(const fixtures::TableWriter& t) { ASSERT_TRUE(t.WriteFile(dir + "/res/d_global.res")); }
     void WriteRaw(const fixtures::Bytes& bytes) { ASSERT_TRUE(fixtures::WriteBytes(dir + "/res/d_global.res", bytes)); }
 
@@ -84,17 +105,19 @@ TEST_F(GlobalDataTest, BadFilesLeaveTheTableEmpty)
     damaged[stream.size() / 2] ^= 0xFF;
     damaged[stream.size() / 2 + 1] ^= 0xFF;
 
-    struct Case { const char* what; fixtures::Bytes bytes; bool write; };
+    // Only a stream that does not inflate is reported; a missing file is the class log's.
+    struct Case { const char* what; fixtures::Bytes bytes; bool write; bool reported; };
     const Case cases[] = {
-        {"missing file", {}, false},
-        {"empty file", {}, true},
-        {"not a zlib stream", good.Plain(), true},
-        {"truncated stream", truncated, true},
-        {"damaged stream", damaged, true},
+        {"missing file", {}, false, false},
+        {"empty file", {}, true, false},
+        {"not a zlib stream", good.Plain(), true, true},
+        {"truncated stream", truncated, true, true},
+        {"damaged stream", damaged, true, true},
     };
     for (const Case& c : cases)
     {
         SCOPED_TRACE(c.what);
+        const size_t reportsBefore = Reports().size();
         std::remove((dir + "/res/d_global.res").c_str());
         CGlobalData table;
         // A table loaded earlier must not survive a failed reload either.
@@ -108,6 +131,12 @@ TEST_F(GlobalDataTest, BadFilesLeaveTheTableEmpty)
         table.Init();
         EXPECT_EQ(nullptr, table.GetGlobalData(1));
         EXPECT_EQ(nullptr, table.GetGlobalData(0));
+        const std::vector<std::string> reports = Reports();
+        ASSERT_EQ(reports.size(), reportsBefore + (c.reported ? 1 : 0));
+        if (c.reported)
+        {
+            EXPECT_EQ(reports.back(), "全局数据资源文件解压失败        文件【res/d_global.res】");
+        }
     }
 }
 

@@ -57,8 +57,25 @@ bool IsStamped(const std::string& line)
 
 }  // namespace
 
+// Runs a test inside a fresh working folder, since relative roots create folders there.
+class InTempCwd {
+public:
+    InTempCwd() : m_tmp("valto_cwd")
+    {
+        char here[4096];
+        if (getcwd(here, sizeof(here)) != nullptr) m_old = here;
+        EXPECT_EQ(chdir(m_tmp.path().c_str()), 0);
+    }
+    ~InTempCwd() { EXPECT_EQ(chdir(m_old.c_str()), 0); }
+
+private:
+    TempDir m_tmp;
+    std::string m_old;
+};
+
 TEST(CLogingRoot, PathForms)
 {
+    InTempCwd cwd;
     struct Case {
         std::string given;
         std::string root;
@@ -75,7 +92,22 @@ TEST(CLogingRoot, PathForms)
         logger.SetRootPath(c.given);
         EXPECT_EQ(logger.GetRootPath(), c.root);
     }
-    rmdir("LogFiles");
+    struct stat st;
+    EXPECT_EQ(stat("LogFiles", &st), 0);
+    EXPECT_TRUE(S_ISDIR(st.st_mode));
+}
+
+TEST(CLogingRoot, FirstLineWithoutRootGoesToTheWorkingFolder)
+{
+    InTempCwd cwd;
+    {
+        CLoging early;
+        early.Log("early.txt", "before %s", "root");
+    }
+    std::ifstream in("LogFiles/early.txt");
+    std::string line;
+    ASSERT_TRUE(std::getline(in, line));
+    EXPECT_EQ(line.substr(18), "before root");
 }
 
 TEST(CLogingStamp, MatchesMonthDayTimeFormat)

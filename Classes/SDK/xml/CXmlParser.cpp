@@ -91,7 +91,8 @@ bool CXmlParser::ParseDictionary(const std::string& text, Dictionary& out)
 bool CXmlParser::LoadXmlResource(const std::string& path)
 {
     if (m_pDict) {
-        ::Dax::AssertError(__FILE__, "LoadXmlResource", __LINE__);
+        // Fixed text: the box must read the same in every build.
+        ::Dax::AssertError("Classes/SDK/xml/CXmlParser", "LoadXmlResource", 41);
         return false;
     }
     std::ifstream in(path.c_str(), std::ios::in | std::ios::binary);

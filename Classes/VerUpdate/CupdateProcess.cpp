@@ -28,3 +28,39 @@ bool CupdateProcess::checkResource(const std::string& path, const std::string& e
     const std::string digest = FileDigest(path);
     return !digest.empty() && digest == expectedDigest;
 }
+
+std::string CupdateProcess::getCurrentBaseResVersion() const
+{
+    std::lock_guard<std::mutex> hold(m_stateLock);
+    return m_strBaseResVersion;
+}
+
+void CupdateProcess::setCurrentBaseResVersion(const std::string& version)
+{
+    std::lock_guard<std::mutex> hold(m_stateLock);
+    m_strBaseResVersion = version;
+}
+
+void CupdateProcess::setInsatllPercentage(int percentage)
+{
+    std::lock_guard<std::mutex> hold(m_stateLock);
+    m_nInstallPercentage = percentage;
+}
+
+int CupdateProcess::getInsatllPercentage() const
+{
+    std::lock_guard<std::mutex> hold(m_stateLock);
+    return m_nInstallPercentage;
+}
+
+void CupdateProcess::setUpdateResult(int result)
+{
+    std::lock_guard<std::mutex> hold(m_stateLock);
+    m_nUpdateResult = result;
+}
+
+int CupdateProcess::getUpdateResult() const
+{
+    std::lock_guard<std::mutex> hold(m_stateLock);
+    return m_nUpdateResult;
+}

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <mutex>
 #include <string>
 
 // The updater's worker object. For now it only checks resource files; the
@@ -16,6 +17,22 @@ public:
 
     int getFailTag() const { return m_nFailTag; }
 
+    // The base resource version the updater currently works from.
+    std::string getCurrentBaseResVersion() const;
+    void setCurrentBaseResVersion(const std::string& version);
+    // Read by the update screen while the worker writes them.
+    void setInsatllPercentage(int percentage);
+    int getInsatllPercentage() const;
+    // 5 means the update failed.
+    void setUpdateResult(int result);
+    int getUpdateResult() const;
+
 protected:
     int m_nFailTag;
+
+private:
+    mutable std::mutex m_stateLock;
+    std::string m_strBaseResVersion;
+    int m_nInstallPercentage = 0;
+    int m_nUpdateResult = 0;
 };

@@ -59,6 +59,8 @@ bool parseOptions(int argc, char** argv, Options* out, std::string* error) {
             if (!value(&out->assets)) return false;
         } else if (arg == "--storage") {
             if (!value(&out->storage)) return false;
+        } else if (arg == "--devserver") {
+            out->devServer = true;
         } else if (arg == "--input") {
             if (!value(&out->inputFile)) return false;
         } else {

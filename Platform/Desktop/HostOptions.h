@@ -14,6 +14,7 @@ struct Options {
     bool fast = false;      // fixed steps of 1/60 s instead of real time
     double seconds = 0.0;   // game time to run; 0 = until the director ends
     std::string inputFile;
+    bool devServer = false;  // start the loopback servers and write the demo assets first
 };
 
 // False with a message in *error on a bad command line.

@@ -1,14 +1,24 @@
 #include "Startup.h"
 
-#include "Engine/Director.h"
-#include "Engine/Scene.h"
+// Exported by the client library; the host cannot see the client's headers.
+extern "C" {
+void valto_nativeInit(int width, int height, const char* storagePath);
+int valto_gameStatus();
+void valto_shutdown();
+}
 
 namespace host {
 
-// No client start-up native is linked yet: the director runs an empty scene.
 void startClient(const Options& options) {
-    (void)options;
-    engine::Director::getInstance()->runWithScene(engine::Scene::create());
+    valto_nativeInit(options.width, options.height, options.storage.c_str());
+}
+
+int clientStatus() {
+    return valto_gameStatus();
+}
+
+void stopClient() {
+    valto_shutdown();
 }
 
 }  // namespace host

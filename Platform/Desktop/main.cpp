@@ -2,11 +2,14 @@
 // package (asset) and storage folders, starts the client and drives the director's frames
 // until the requested game time has passed or the director has ended.
 
+#include <limits.h>
+#include <stdlib.h>
 #include <sys/stat.h>
 
 #include <chrono>
 #include <cstdio>
 #include <fstream>
+#include <memory>
 #include <sstream>
 #include <thread>
 
@@ -14,9 +17,13 @@
 #include "Engine/Files.h"
 #include "Engine/Object.h"
 #include "Engine/Settings.h"
+#include "Engine/SpriteFrameCache.h"
+#include "Engine/TextureCache.h"
 #include "Engine/TouchDispatcher.h"
 #include "HostOptions.h"
 #include "Startup.h"
+#include "devserver/DevServer.h"
+#include "loopback/ProtocolServer.h"
 
 namespace {
 
@@ -67,7 +74,8 @@ int main(int argc, char** argv) {
     if (!host::parseOptions(argc, argv, &options, &error)) {
         std::fprintf(stderr, "valto-host: %s\n", error.c_str());
         std::fprintf(stderr,
-                     "usage: valto-host [--fast] [--seconds N] [--size WxH] --assets DIR --storage DIR [--input FILE]\n");
+                     "usage: valto-host [--fast] [--seconds N] [--size WxH] --assets DIR --storage DIR [--input FILE] "
+                     "[--devserver]\n");
         return 2;
     }
     for (const std::string* dir : {&options.assets, &options.storage}) {
@@ -75,6 +83,12 @@ int main(int argc, char** argv) {
             std::fprintf(stderr, "valto-host: no such folder: %s\n", dir->c_str());
             return 2;
         }
+    }
+    // The client resolves every asset and storage path from these roots: make them absolute.
+    for (std::string* dir : {&options.assets, &options.storage}) {
+        char resolved[PATH_MAX];
+        if (!dir->empty() && ::realpath(dir->c_str(), resolved) != nullptr)
+            *dir = resolved;
     }
     std::vector<host::Gesture> gestures;
     if (!options.inputFile.empty()) {
@@ -85,6 +99,17 @@ int main(int argc, char** argv) {
             std::fprintf(stderr, "valto-host: %s\n", in ? error.c_str() : ("cannot read " + options.inputFile).c_str());
             return 2;
         }
+    }
+
+    std::unique_ptr<devserver::DevServer> servers;
+    if (options.devServer) {
+        servers.reset(new devserver::DevServer(options.assets));
+        if (!servers->ok()) {
+            std::fprintf(stderr, "valto-host: dev server: %s\n", servers->error().c_str());
+            return 1;
+        }
+        std::printf("valto-host: dev server on 127.0.0.1: http %u, login %u, game %u\n", servers->http().port(),
+                    servers->login().port(), servers->game().port());
     }
 
     engine::Files::getInstance()->setAssetRoot(options.assets);
@@ -100,6 +125,16 @@ int main(int argc, char** argv) {
     std::fflush(stdout);
 
     host::startClient(options);
+    int status = 0;
+    auto reportStatus = [&status]() {
+        int now = host::clientStatus();
+        if (now != status) {
+            std::printf("game status %d -> %d\n", status, now);
+            std::fflush(stdout);
+            status = now;
+        }
+    };
+    reportStatus();
 
     InputPlayer input(std::move(gestures));
     double gameTime = 0.0;
@@ -116,6 +151,7 @@ int main(int argc, char** argv) {
         }
         input.feed(gameTime, director->getTouchDispatcher());
         director->frame(static_cast<float>(dt));
+        reportStatus();
         gameTime += dt;
         while (gameTime >= nextReport - 1e-9) {
             std::printf("t=%ds frames=%lu live=%ld\n", nextReport, director->getTotalFrames(), engine::Object::liveCount());
@@ -125,7 +161,10 @@ int main(int argc, char** argv) {
     }
     bool endedByDirector = director->isEnded();
     unsigned long frames = director->getTotalFrames();
+    host::stopClient();
     engine::Director::destroyInstance();
+    engine::SpriteFrameCache::destroyInstance();
+    engine::TextureCache::destroyInstance();
     engine::Settings::destroyInstance();
     engine::Files::destroyInstance();
     std::printf("valto-host: %s after %.2f s of game time, %lu frames, %ld live objects after teardown\n",

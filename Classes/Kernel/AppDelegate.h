@@ -1,0 +1,46 @@
+#ifndef VALTO_KERNEL_APPDELEGATE_H
+#define VALTO_KERNEL_APPDELEGATE_H
+
+#include <string>
+
+// The application delegate: fixes the screen geometry, creates the main logic
+// and carries the pause and resume of the whole client.
+class AppDelegate
+{
+public:
+    // Target platforms as the engine numbers them; this build is Android.
+    enum { kPlatformAndroid = 3, kPlatformIPhone = 4, kPlatformIPad = 5 };
+
+    AppDelegate();
+    virtual ~AppDelegate();
+
+    static AppDelegate* GetInstance() { return s_pInstance; }
+
+    virtual bool applicationDidFinishLaunching();
+    virtual void applicationDidEnterBackground();
+    virtual void applicationWillEnterForeground();
+
+    void setAndroid_sdcardpath(std::string path);
+
+    // The design size chosen for a frame on a platform other than 4 and 5.
+    static void DesignSizeForFrame(float frameWidth, float frameHeight, float* width, float* height);
+
+private:
+    static AppDelegate* s_pInstance;
+
+    AppDelegate(const AppDelegate&) = delete;
+    AppDelegate& operator=(const AppDelegate&) = delete;
+};
+
+extern "C" {
+// The renderer's start-up native without the JNI wrapping, for hosts without a VM.
+void valto_nativeInit(int width, int height, const char* storagePath);
+void valto_onPause();
+void valto_onResume();
+// The current game status (0 before the main logic exists).
+int valto_gameStatus();
+// Deletes the delegate and with it the main logic.
+void valto_shutdown();
+}
+
+#endif

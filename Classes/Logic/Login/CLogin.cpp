@@ -1,0 +1,145 @@
+#include "Logic/Login/CLogin.h"
+
+#include <ctime>
+
+#include "Config/LanguageWordsMgr.h"
+#include "Logic/Setting/CSystemSetting.h"
+#include "SDK/core/Assert.h"
+#include "SDK/core/CDataBuff.h"
+#include "SDK/core/CDataParse.h"
+#include "SDK/core/CLoging.h"
+#include "SDK/core/Events.h"
+#include "Utility/CLoginData.h"
+#include "Utility/SendMsg.h"
+#include "World/CMainLogic.h"
+
+namespace Dax {
+
+const char* GetSystemTimeStringEX()
+{
+    static thread_local char text[64];
+    time_t now = time(nullptr);
+    struct tm local;
+    localtime_r(&now, &local);
+    snprintf(text, sizeof(text), "%d-%02d-%02d-%02d:%02d:%02d", local.tm_year + 1900, local.tm_mon + 1,
+             local.tm_mday, local.tm_hour, local.tm_min, local.tm_sec);
+    return text;
+}
+
+CLogin* CLogin::s_pInstance = nullptr;
+
+CLogin::CLogin()
+{
+    DAX_SINGLETON_STORE(s_pInstance);
+    // The updater may have replaced the text table and the layout list.
+    delete CExchangeFileMgr::GetInstance();
+    delete CLanguageWords::GetInstance();
+    new CLanguageWords();
+    if (!CExchangeFileMgr::GetInstance()) {
+        CExchangeFileMgr* exchange = new CExchangeFileMgr();
+        exchange->Init();
+    }
+}
+
+CLogin::~CLogin()
+{
+    if (s_pInstance == this)
+        s_pInstance = nullptr;
+}
+
+bool CLogin::Initialize(std::string version)
+{
+    m_strVersion = version;
+    OpenUI();
+    CSystemSetting* settings = CSystemSetting::GetInstance();
+    if (settings)
+        settings->DataInitFromStore();
+    return true;
+}
+
+void CLogin::OpenUI()
+{
+    // The login windows come with the login screens.
+}
+
+void CLogin::MessageProc(unsigned int id, const void* payload, unsigned int length)
+{
+    switch (id) {
+    case kMsgAccount:
+        _ReadAccount(payload, length);
+        break;
+    case kMsgLoginConnected: {
+        m_bLoginConnected = true;
+        CMainLogic* logic = CMainLogic::GetInstance();
+        if (logic)
+            logic->AddStatisticsData(6, 61, GetSystemTimeStringEX());
+        break;
+    }
+    case kMsgLoginConnectFailed:
+    case kMsgLoginDisconnected:
+        m_bLoginConnected = false;
+        break;
+    default:
+        break;
+    }
+}
+
+void CLogin::_ReadAccount(const void* payload, unsigned int length)
+{
+    CLoginData* login = CLoginData::GetInstance();
+    if (!login || !payload)
+        return;
+    CDataParse in(payload, length);
+    unsigned long long userId = in.ReadINT_64();
+    std::string name = in.ReadString();
+    int tokenLength = in.ReadINT();
+    char* token = nullptr;
+    int held = 0;
+    in.ReadString(token, held);
+    unsigned long long extra = in.ReadINT_64();
+    if (tokenLength < 0 || tokenLength >= kMaxTokenLength || held != tokenLength) {
+        CLoging::Inst().Log("Login.log", "token length %d refused", tokenLength);
+        return;
+    }
+    login->m_llAccountNum1 = userId;
+    login->m_strAccountName = name;
+    login->SetLoginToken(token, held);
+    login->m_llAccountNum2 = extra;
+
+    CConectLoginServer event;
+    event.sender = this;
+    DispatchEvent(event);
+}
+
+void CLogin::OnRelease()
+{
+    // Nothing of the login screens outlives the world yet.
+}
+
+void CLogin::Update(float dt)
+{
+    (void)dt;
+}
+
+void CLogin::SetName(unsigned long long userId, const char* name, unsigned long long extra, const char* token,
+                     int tokenLength)
+{
+    if (!name)
+        return;
+    if (tokenLength < 0 || (tokenLength > 0 && !token))
+        tokenLength = 0;
+    CDataBuff buff;
+    buff.PushUInt64(userId);
+    buff.PushString(name);
+    buff.PushInt(tokenLength);
+    buff.PushInt(tokenLength);
+    if (tokenLength > 0)
+        buff.PushData(token, tokenLength);
+    buff.PushUInt64(extra);
+    SendMsg(kMsgAccount, buff.GetData(), static_cast<unsigned>(buff.GetLength()));
+    CMainLogic* logic = CMainLogic::GetInstance();
+    if (logic)
+        logic->AddStatisticsData(7, 71, GetSystemTimeStringEX());
+}
+
+} // namespace Dax

@@ -1,0 +1,59 @@
+#ifndef VALTO_LOGIC_LOGIN_CLOGIN_H
+#define VALTO_LOGIC_LOGIN_CLOGIN_H
+
+#include <string>
+
+#include "SDK/core/CEventDispatcher.h"
+
+namespace Dax {
+
+// Local time as "%d-%02d-%02d-%02d:%02d:%02d" (year, month, day, hour, minute, second).
+const char* GetSystemTimeStringEX();
+
+// The login module of the login world. Raises "ConectLoginServer",
+// "LoginSuccessed", "LoginFailed", "gameSuccessed" and "ConectgameServer" on
+// itself; the login world relays them to the main logic.
+class CLogin : public CEventDispatcher
+{
+public:
+    enum {
+        kMsgLoginConnected = 10000,
+        kMsgLoginConnectFailed = 10001,
+        kMsgLoginDisconnected = 10002,
+        kMsgAccount = 531,
+        kMsgCancelLogin = 532,
+        kMaxTokenLength = 2048,
+    };
+
+    CLogin();
+    ~CLogin() override;
+
+    static CLogin* GetInstance() { return s_pInstance; }
+
+    // version: the application's local version text.
+    bool Initialize(std::string version);
+    void OpenUI();
+    void MessageProc(unsigned int id, const void* payload, unsigned int length);
+    void OnRelease();
+    void Update(float dt);
+
+    // Posts the platform account as client message 531; a null name does nothing.
+    // Any thread (the platform side calls it).
+    static void SetName(unsigned long long userId, const char* name, unsigned long long extra, const char* token,
+                        int tokenLength);
+
+    const std::string& GetVersion() const { return m_strVersion; }
+    // Whether the login-server connection is up.
+    bool IsLoginServerConnected() const { return m_bLoginConnected; }
+
+private:
+    void _ReadAccount(const void* payload, unsigned int length);
+
+    static CLogin* s_pInstance;
+    std::string m_strVersion;
+    bool m_bLoginConnected = false;
+};
+
+} // namespace Dax
+
+#endif

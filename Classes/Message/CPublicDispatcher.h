@@ -1,0 +1,32 @@
+#ifndef VALTO_MESSAGE_CPUBLICDISPATCHER_H
+#define VALTO_MESSAGE_CPUBLICDISPATCHER_H
+
+#include "SDK/core/CEventDispatcher.h"
+
+namespace Dax {
+
+// The process-wide event bus: every subsystem raises its events on it and
+// registers its listeners with it. Main thread only.
+class CPublicDispatcher : public CEventDispatcher
+{
+public:
+    enum { kDownloadRewardMsg = 481, kMapResMissingWord = 110810001 };
+
+    CPublicDispatcher();
+    ~CPublicDispatcher() override;
+
+    static CPublicDispatcher* GetInstance() { return s_pSharedInstance; }
+
+    // The bus's own listeners.
+    void InitEventListener();
+
+    // A map's resources are missing: offer the download, or tell the player.
+    void _CallBackLoadMapError(Event& event);
+
+private:
+    static CPublicDispatcher* s_pSharedInstance;
+};
+
+} // namespace Dax
+
+#endif

@@ -1,0 +1,46 @@
+#ifndef VALTO_SHOWOBJECT_CPRESAGELOGIC_H
+#define VALTO_SHOWOBJECT_CPRESAGELOGIC_H
+
+#include <string>
+#include <vector>
+
+namespace Dax {
+
+// One entry of the to-do reminder list.
+struct SPresageItem {
+    int nType = 0;
+    std::string strText;
+};
+
+// The to-do list logic: items of the logged-in player, emptied on every game
+// status change, and items that belong to the whole run.
+class CPresageLogic
+{
+public:
+    CPresageLogic();
+    ~CPresageLogic();
+
+    static CPresageLogic* GetInstance() { return s_pInstance; }
+
+    void Init();
+    void ClearUserData();
+    void Destroy();
+
+    void AddUserItem(const SPresageItem& item) { m_userItems.push_back(item); }
+    void AddItem(const SPresageItem& item) { m_items.push_back(item); }
+    const std::vector<SPresageItem>& GetUserItems() const { return m_userItems; }
+    const std::vector<SPresageItem>& GetItems() const { return m_items; }
+
+private:
+    static CPresageLogic* s_pInstance;
+
+    std::vector<SPresageItem> m_userItems;
+    std::vector<SPresageItem> m_items;
+
+    CPresageLogic(const CPresageLogic&) = delete;
+    CPresageLogic& operator=(const CPresageLogic&) = delete;
+};
+
+} // namespace Dax
+
+#endif

@@ -1,0 +1,47 @@
+#ifndef VALTO_WORLD_CGAMEWORLD_H
+#define VALTO_WORLD_CGAMEWORLD_H
+
+#include "World/CWorld.h"
+
+namespace Dax {
+
+// The world of the game status. Holds the touch arbitration and the
+// loading-done handshake; the game singletons join it with their subsystems.
+class CGameWorld : public CWorld
+{
+public:
+    enum {
+        kMsgFirstMap = 11,
+        kMsgMapLoaded = 298,
+        kLoadingDoneRequest = 100204,
+        kSwitchWordsMsg = 125101,
+    };
+
+    static CGameWorld* Create();
+    ~CGameWorld() override;
+
+    void Update(float dt) override;
+    void Destroy() override;
+    void saveData() override;
+    void MessageProc(unsigned int id, const void* payload, unsigned int length) override;
+    bool ccTouchBegan(engine::Touch* touch, engine::Event* event) override;
+    void ccTouchEnded(engine::Touch* touch, engine::Event* event) override;
+    void ccTouchMoved(engine::Touch* touch, engine::Event* event) override;
+    void ccTouchCancelled(engine::Touch* touch, engine::Event* event) override;
+
+    // Client message 11: the first map.
+    void _InitRes(const void* payload, unsigned int length);
+    void _InitPlistRes();
+    void _SendJiaZaiQueren();
+
+private:
+    CGameWorld();
+    bool _Init();
+
+    enum { kOwnerNone = 0, kOwnerWidgets = 1 };
+    unsigned char m_nTouchOwner;
+};
+
+} // namespace Dax
+
+#endif

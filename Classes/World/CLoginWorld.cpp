@@ -1,0 +1,111 @@
+#include "World/CLoginWorld.h"
+
+#include <new>
+
+#include "Logic/Login/CDisplacement.h"
+#include "Logic/Login/CLogin.h"
+#include "SDK/core/Events.h"
+#include "SDK/gui/CWidgetMgr.h"
+
+namespace Dax {
+
+CLoginWorld* CLoginWorld::Create(std::string version)
+{
+    CLoginWorld* world = new (std::nothrow) CLoginWorld();
+    if (!world)
+        return nullptr;
+    if (!world->Init(version)) {
+        delete world;
+        return nullptr;
+    }
+    return world;
+}
+
+CLoginWorld::~CLoginWorld()
+{
+    delete CLogin::GetInstance();
+}
+
+bool CLoginWorld::Init(std::string version)
+{
+    CLogin* login = CLogin::GetInstance();
+    if (!login)
+        login = new (std::nothrow) CLogin();
+    if (!login)
+        return false;
+    login->Initialize(version);
+    login->AddEventListener(CConectLoginServer::EventName, this, &CLoginWorld::EventCallBack);
+    login->AddEventListener(CCLoginSuccessed::EventName, this, &CLoginWorld::EventCallBack);
+    login->AddEventListener(CLoginFailed::EventName, this, &CLoginWorld::EventCallBack);
+    login->AddEventListener(CCGameSuccessed::EventName, this, &CLoginWorld::EventCallBack);
+    login->AddEventListener(CConectGameServer::EventName, this, &CLoginWorld::EventCallBack);
+
+    CDisplacement* displacement = CDisplacement::Getinstance();
+    if (!displacement)
+        displacement = new (std::nothrow) CDisplacement();
+    if (!displacement)
+        return false;
+    displacement->Init();
+    return true;
+}
+
+void CLoginWorld::EventCallBack(Event& event)
+{
+    DispatchEvent(event);
+}
+
+void CLoginWorld::Update(float dt)
+{
+    CLogin* login = CLogin::GetInstance();
+    if (login)
+        login->Update(dt);
+}
+
+void CLoginWorld::Destroy()
+{
+    CLogin* login = CLogin::GetInstance();
+    if (login) {
+        login->OnRelease();
+        login->RemoveAllEventListener();
+    }
+}
+
+void CLoginWorld::MessageProc(unsigned int id, const void* payload, unsigned int length)
+{
+    CLogin* login = CLogin::GetInstance();
+    if (login)
+        login->MessageProc(id, payload, length);
+    CDisplacement* displacement = CDisplacement::Getinstance();
+    if (displacement)
+        displacement->MessageProc(id, payload, length);
+}
+
+bool CLoginWorld::ccTouchBegan(engine::Touch* touch, engine::Event* event)
+{
+    CWidgetMgr* widgets = CWidgetMgr::GetInstance();
+    return widgets ? widgets->ccTouchBegan(touch, event) : false;
+}
+
+void CLoginWorld::ccTouchEnded(engine::Touch* touch, engine::Event* event)
+{
+    CWidgetMgr* widgets = CWidgetMgr::GetInstance();
+    if (widgets)
+        widgets->ccTouchEnded(touch, event);
+}
+
+void CLoginWorld::ccTouchMoved(engine::Touch* touch, engine::Event* event)
+{
+    CWidgetMgr* widgets = CWidgetMgr::GetInstance();
+    if (widgets)
+        widgets->ccTouchMoved(touch, event);
+}
+
+void CLoginWorld::ccTouchCancelled(engine::Touch* touch, engine::Event* event)
+{
+    // A cancelled touch releases the widget under it like an ended one.
+    CWidgetMgr* widgets = CWidgetMgr::GetInstance();
+    if (widgets)
+        widgets->ccTouchEnded(touch, event);
+}
+
+} // namespace Dax

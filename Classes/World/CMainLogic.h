@@ -1,0 +1,253 @@
+#ifndef VALTO_WORLD_CMAINLOGIC_H
+#define VALTO_WORLD_CMAINLOGIC_H
+
+#include <atomic>
+#include <cstdint>
+#include <functional>
+#include <list>
+#include <mutex>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "Config/UserDefaultManager.h"
+#include "Engine/Object.h"
+#include "Engine/TouchDispatcher.h"
+#include "SDK/core/CObjectBase.h"
+#include "SDK/font/CFontManager.h"
+#include "SDK/net/CCommunicationC.h"
+#include "SDK/net/CDorvanAnalyticPacket.h"
+#include "SDK/net/CDorvanAnalyticPacket_IDCode.h"
+#include "SDK/net/CSendDataUsingSocket.h"
+#include "Utility/CProducerAndConsumer.h"
+
+class CupdateProcess;
+class Event;
+
+namespace engine {
+class HttpRequest;
+class HttpResponse;
+class Sprite;
+}
+
+namespace Dax {
+
+class CWorld;
+class CSceneMgr;
+
+enum EGameStatuType {
+    EGS_NONE = 0,
+    EGS_LOGO = 1,
+    EGS_UPDATE = 2,
+    EGS_UPDATE_REPAIR = 3,
+    EGS_LOGIN = 4,
+    EGS_GAME = 5,
+};
+
+typedef int EStatisticsMainType;
+typedef int EStatisticsSubType;
+typedef int PPS_TOTAL_MARK;
+
+struct s_LoginServerList {
+    std::string strAddress;
+    int nPort = 0;
+};
+
+struct StatisticsData {
+    EStatisticsMainType mainType = 0;
+    EStatisticsSubType subType = 0;
+    std::string value;
+    int tries = 0;
+};
+
+// Ties the client together: owns the connection, both codecs, the main queue
+// and the current world; drains the queue every frame under a processor-time
+// budget, runs the game status machine and the login road, fetches the server
+// list and sends the statistics records.
+class CMainLogic : public CObjectBase, public engine::Object, public engine::TargetedTouchDelegate
+{
+public:
+    // Client control ids handled here.
+    enum {
+        kMsgExit = 2,
+        kMsgGameConnected = 3,
+        kMsgGameConnectFailed = 4,
+        kMsgGameDisconnected = 5,
+        kMsgEnterGame = 6,
+        kMsgLeaveGame = 7,
+        kMsgRepairUpdate = 8,
+        kMsgUpdateDone = 9,
+        kMsgFirstMap = 11,
+        kMsgEndFrame = 12,
+        kMsgYesNoClose = 21,
+        kMsgServerList = 22,
+        kMsgExitConfirmed = 23,
+        kMsgLeaveUpdate = 24,
+        kMsgMapLoaded = 298,
+        kMsgLoginConnected = 10000,
+        kMsgLoginConnectFailed = 10001,
+        kMsgLoginDisconnected = 10002,
+        kMsgResume = 10071,
+        kHeartbeatReply = 100108,
+        kHeartbeatAnswer = 100212,
+        kFirstServerId = 100000,
+    };
+    // Connection kinds.
+    enum { kConnNone = 0, kConnLogin = 1, kConnGame = 2 };
+    // Processor-time budgets of the draining, in clock ticks (1000 per ms).
+    static const int64_t kSlowHandlerTicks = 20000;
+    static const int64_t kFrameBudgetTicks = 40000;
+    static const int kLoginReportBuffer = 1024;
+
+    CMainLogic();
+    ~CMainLogic() override;
+
+    static CMainLogic* GetInstance() { return s_pSharedInstance; }
+    static CupdateProcess* m_pupdateProcess;
+
+    bool Init();
+    void Start();
+    void ScheduleUpdate(float dt);
+    void Update(float dt);
+    void NetMsgHandle();
+    void MessageProc(unsigned int id, const void* payload, unsigned int length);
+
+    // Any thread.
+    void SendMsg(unsigned int id, const void* payload, unsigned int length);
+    void SendHighPRIMsg(unsigned int id, const void* payload, unsigned int length);
+    int SendMsgToServer(const char* data, unsigned int length);
+
+    // Connection callbacks (network threads).
+    void ConnectCallBack(CCommunicationC* connection, int result);
+    void DistCallBack(CCommunicationC* connection, int reason);
+    void RecvCallBack(CCommunicationC* connection, char* data, unsigned length);
+    // Whether a received id may enter the main queue for this connection kind.
+    static bool IsAcceptedServerId(int connectionKind, unsigned int id);
+
+    bool ccTouchBegan(engine::Touch* touch, engine::Event* event) override;
+    void ccTouchMoved(engine::Touch* touch, engine::Event* event) override;
+    void ccTouchEnded(engine::Touch* touch, engine::Event* event) override;
+    void ccTouchCancelled(engine::Touch* touch, engine::Event* event) override;
+
+    double GetElapseFromStart() const { return m_dElapseFromStart; }
+    unsigned long long GetServSeconds() const;
+    std::string GetHostAdd() const { return m_strGameServAddr; }
+
+    // Game status machine and the login road.
+    void _SetGameStatu(EGameStatuType status);
+    EGameStatuType GetGameStatu() const { return m_eGameStatu; }
+    void DisplayLogo();
+    void ShowEnd();
+    void GoToStartGame();
+    void EventCallBack(Event& event);
+    void BreakFileToExit(bool damagedFiles);
+
+    // Server list and resource versions.
+    void ReadLoadServerlist();
+    void ReLoadServerList();
+    void ReadServerListBack(engine::Object* sender, engine::HttpResponse* response);
+    void DealServerListMess(const void* payload, unsigned int length);
+    void SetLoginServerlist(std::string& text);
+    int GetLoginProxySize() const { return static_cast<int>(m_loginServers.size()); }
+    const std::vector<s_LoginServerList>& GetLoginServerList() const { return m_loginServers; }
+    const std::string& GetGameServerListText() const { return m_strGameServerList; }
+    std::string GetMainResVer();
+    std::string GetSubResVer();
+
+    // Managers, pause and shutdown.
+    bool InitRes();
+    bool UnInitRes();
+    bool UnInit();
+    bool IsResInited() const { return m_bResInited; }
+    void saveData();
+    void OnPause();
+    void OnResume();
+    void ReleaseCallBack();
+
+    // Statistics.
+    void AddStatisticsData(EStatisticsMainType mainType, EStatisticsSubType subType, std::string value);
+    void DeleteStatisticsData(EStatisticsMainType mainType, EStatisticsSubType subType);
+    void SendStatisticsInfo(EStatisticsMainType mainType, EStatisticsSubType subType, std::string value);
+    void ReadStatisticsInfo(int result, char* data, int length, char* tag);
+    size_t GetStatisticsCount();
+    void SetStatisticsIdentity(const std::string& imei, const std::string& platform, const std::string& version);
+    const std::string& GetRunMark() const { return m_strMark; }
+    int SaveDataToLoginServ(const void* data, unsigned int length);
+    void PPSTotalMark(PPS_TOTAL_MARK mark);
+    // Deployment setting: the partner platforms whose SDK takes the role and entry marks.
+    static void SetPPSPlatforms(const std::set<int>& platformIds);
+
+    CWorld* GetWorld() const { return m_pWorld; }
+    CCommunicationC& GetCommunication() { return m_communication; }
+    CSendDataUsingSocket& GetLoginSender() { return m_loginSender; }
+    const std::string& GetAppVersion() const { return m_strAppVersion; }
+    const std::string& GetResPath() const { return m_strResPath; }
+    int GetConnectKind() const { return m_nConnectKind.load(); }
+
+    // One step of the ordered start-up and shutdown tables.
+    struct SStep {
+        const char* name;
+        std::function<bool(CMainLogic&)> run;
+    };
+
+private:
+    void _DestroyWorld(EGameStatuType oldStatus);
+    void _RegisterFont(bool resume);
+    void _ConnectTo(const std::string& address, int port, unsigned int refusedMsg);
+    void _StatisticsStep();
+    void _HandleHeartbeat(const void* payload, unsigned int length);
+    void _ReadAppVersion();
+    bool _RunSteps(const std::vector<SStep>& steps);
+
+    static CMainLogic* s_pSharedInstance;
+    static std::set<int> s_ppsPlatforms;
+
+    // Declaration order is destruction order in reverse: the connection goes last.
+    CCommunicationC m_communication;
+    std::string m_strGameServAddr;
+    int m_nGameServPort;
+    std::string m_strLoginServAddr;
+    int m_nLoginServPort;
+    CDorvanAnalyticPacket_IDCode m_gameCodec;
+    CDorvanAnalyticPacket m_loginCodec;
+    CProducerAndConsumer m_queue;
+    CWorld* m_pWorld;
+    EGameStatuType m_eGameStatu;
+    long long m_llServSeconds;
+    float m_fSinceHeartbeat;
+    double m_dElapseFromStart;
+    CUserDefaultManager m_userDefault;
+    CSendDataUsingSocket m_loginSender;
+    CFontManager m_fontManager;
+    CSceneMgr* m_pSceneMgr;
+    engine::Sprite* m_pLogo;
+    bool m_bUpdateSuccess;
+    std::string m_strResPath;
+    bool m_bReadFromApp;
+    std::string m_strAppVersion;
+    std::vector<s_LoginServerList> m_loginServers;
+    engine::HttpRequest* m_pServerListRequest;
+    std::string m_serverurl;
+    bool m_bResInited;
+    std::string m_strOs;
+    std::string m_strImei;
+    std::string m_strVersion;
+    std::string m_strPlatform;
+    std::string m_strMark;
+    std::mutex m_statisticsLock;
+    std::list<StatisticsData*> m_statistics;
+    bool m_bMaySend;
+    int m_nStatisticsOff;
+    std::string m_strGameServerList;
+    std::atomic<int> m_nConnectKind;
+    bool m_bInitDone;
+    bool m_bUnInitDone;
+};
+
+} // namespace Dax
+
+// 0 without a main logic.
+double GetElapseFromStart();
+unsigned long long GetServSeconds();
+
+#endif

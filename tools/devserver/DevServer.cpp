@@ -1,0 +1,242 @@
+#include "devserver/DevServer.h"
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstring>
+
+#include "fixtures/CsvWriter.h"
+#include "fixtures/Layouts.h"
+#include "fixtures/PlistWriter.h"
+#include "fixtures/ResWriter.h"
+#include "loopback/ProtocolServer.h"
+#include "ui/ImageFixture.h"
+
+namespace devserver {
+
+namespace {
+
+const size_t kMaxRequest = 8192;
+
+std::string QueryValue(const std::string& target, const std::string& key)
+{
+    size_t q = target.find('?');
+    if (q == std::string::npos)
+        return std::string();
+    std::string query = target.substr(q + 1);
+    size_t at = 0;
+    while (at <= query.size()) {
+        size_t amp = query.find('&', at);
+        std::string pair = query.substr(at, amp == std::string::npos ? std::string::npos : amp - at);
+        if (pair.compare(0, key.size() + 1, key + "=") == 0)
+            return pair.substr(key.size() + 1);
+        if (amp == std::string::npos)
+            break;
+        at = amp + 1;
+    }
+    return std::string();
+}
+
+bool WriteAll(int fd, const std::string& bytes)
+{
+    size_t sent = 0;
+    while (sent < bytes.size()) {
+        ssize_t n = ::send(fd, bytes.data() + sent, bytes.size() - sent, MSG_NOSIGNAL);
+        if (n <= 0)
+            return false;
+        sent += static_cast<size_t>(n);
+    }
+    return true;
+}
+
+}  // namespace
+
+std::string StatisticsEcho(const std::string& target)
+{
+    return "mainType=" + QueryValue(target, "mainType") + "&subType=" + QueryValue(target, "subType");
+}
+
+HttpServer::HttpServer()
+{
+    m_listenFd = ::socket(AF_INET, SOCK_STREAM, 0);
+    int yes = 1;
+    ::setsockopt(m_listenFd, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof(yes));
+    sockaddr_in addr{};
+    addr.sin_family = AF_INET;
+    addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    addr.sin_port = 0;
+    if (::bind(m_listenFd, reinterpret_cast<sockaddr*>(&addr), sizeof(addr)) != 0 || ::listen(m_listenFd, 16) != 0) {
+        ::close(m_listenFd);
+        m_listenFd = -1;
+        return;
+    }
+    socklen_t len = sizeof(addr);
+    ::getsockname(m_listenFd, reinterpret_cast<sockaddr*>(&addr), &len);
+    m_port = ntohs(addr.sin_port);
+    m_acceptor = std::thread(&HttpServer::acceptLoop, this);
+}
+
+HttpServer::~HttpServer()
+{
+    stop();
+}
+
+void HttpServer::stop()
+{
+    m_stopping.store(true);
+    if (m_acceptor.joinable())
+        m_acceptor.join();
+    if (m_listenFd >= 0) {
+        ::close(m_listenFd);
+        m_listenFd = -1;
+    }
+}
+
+void HttpServer::setServerList(const std::string& document)
+{
+    std::lock_guard<std::mutex> hold(m_mutex);
+    m_serverList = document;
+}
+
+void HttpServer::setSwitchList(const std::string& list)
+{
+    std::lock_guard<std::mutex> hold(m_mutex);
+    m_switchList = list;
+}
+
+std::vector<std::string> HttpServer::requests() const
+{
+    std::lock_guard<std::mutex> hold(m_mutex);
+    return m_requests;
+}
+
+std::string HttpServer::answer(const std::string& target, bool* found) const
+{
+    std::string path = target.substr(0, target.find('?'));
+    *found = true;
+    std::lock_guard<std::mutex> hold(m_mutex);
+    if (path == "/serverlist.txt")
+        return m_serverList;
+    if (path == "/switches.txt")
+        return m_switchList;
+    if (path == "/Game-Statistics/statistics/add-statisticsinfo.do")
+        return StatisticsEcho(target);
+    *found = false;
+    return std::string();
+}
+
+void HttpServer::acceptLoop()
+{
+    // One connection at a time is plenty for the client's few requests.
+    while (!m_stopping.load()) {
+        pollfd p{m_listenFd, POLLIN, 0};
+        if (::poll(&p, 1, 50) <= 0)
+            continue;
+        int fd = ::accept(m_listenFd, nullptr, nullptr);
+        if (fd < 0)
+            continue;
+        serve(fd);
+        ::close(fd);
+    }
+}
+
+void HttpServer::serve(int fd)
+{
+    std::string request;
+    char buf[1024];
+    while (request.find("\r\n\r\n") == std::string::npos && request.size() < kMaxRequest) {
+        pollfd p{fd, POLLIN, 0};
+        if (::poll(&p, 1, 2000) <= 0)
+            return;
+        ssize_t n = ::recv(fd, buf, sizeof(buf), 0);
+        if (n <= 0)
+            return;
+        request.append(buf, static_cast<size_t>(n));
+    }
+    size_t sp1 = request.find(' ');
+    size_t sp2 = sp1 == std::string::npos ? std::string::npos : request.find(' ', sp1 + 1);
+    if (sp2 == std::string::npos)
+        return;
+    std::string target = request.substr(sp1 + 1, sp2 - sp1 - 1);
+    bool found = false;
+    std::string body = answer(target, &found);
+    {
+        std::lock_guard<std::mutex> hold(m_mutex);
+        m_requests.push_back(target);
+    }
+    std::printf("devserver: GET %s -> %d\n", target.c_str(), found ? 200 : 404);
+    std::fflush(stdout);
+    std::string reply = std::string(found ? "HTTP/1.0 200 OK" : "HTTP/1.0 404 Not Found") +
+                        "\r\nContent-Type: text/plain\r\nContent-Length: " + std::to_string(body.size()) +
+                        "\r\nConnection: close\r\n\r\n" + body;
+    WriteAll(fd, reply);
+}
+
+DevServer::DevServer(const std::string& assetsDir, const std::string& appVersion)
+    : m_http(new HttpServer()),
+      m_login(new loopback::ProtocolServer(loopback::ClientFraming::Plain)),
+      m_game(new loopback::ProtocolServer(loopback::ClientFraming::Identified))
+{
+    if (m_http->port() == 0 || m_login->port() == 0 || m_game->port() == 0) {
+        m_error = "cannot listen on 127.0.0.1";
+        return;
+    }
+    m_http->setServerList(ServerListDocument());
+    m_http->setSwitchList("ios_config=1,ios_open_beauty=1,ios_open_multi_recharge=1,ios_open_update=1");
+    if (!writeAssets(assetsDir, appVersion)) {
+        m_error = "cannot write the demo assets under " + assetsDir;
+        return;
+    }
+    m_ok = true;
+}
+
+DevServer::~DevServer()
+{
+    m_http->stop();
+    m_login->stop();
+    m_game->stop();
+}
+
+std::string DevServer::ServerListDocument() const
+{
+    // Login servers, then the game-server list text the login screens show.
+    return std::to_string(m_login->port()) + "|127.0.0.1Login\r\n1|演示服|127.0.0.1|" + std::to_string(m_game->port());
+}
+
+bool DevServer::writeAssets(const std::string& dir, const std::string& appVersion)
+{
+    const std::string http = "http://127.0.0.1:" + std::to_string(m_http->port());
+    fixtures::PlistWriter config;
+    config.Section("serverconfig")
+        .SetString("serverlist", http + "/serverlist.txt")
+        .SetString("configlist", http + "/switches.txt");
+    config.Section("font").SetString("format", "DroidSans").SetInteger("size", 0);
+    bool ok = config.WriteFile(dir + "/Config/database/loginConfig.xml");
+
+    fixtures::CsvWriter words;
+    words.AddRow({"106620002", "无法连接服务器，是否退出游戏？"});
+    words.AddRow({"106620067", "文件损坏，请重新安装。"});
+    words.AddRow({"103410003", "确定退出游戏吗？"});
+    ok = ok && words.WriteFile(dir + "/Config/database/Language.csv");
+    ok = ok && uiw::SaveText(dir + "/Config/database/exchange_ui_file.csv", "login.ui\r\nloading.ui\r\n");
+
+    fixtures::TableWriter global(fixtures::layouts::GlobalData());
+    global.AddRow({505, 0, "http://127.0.0.1"});
+    global.AddRow({506, static_cast<int>(m_http->port()), ""});
+    ok = ok && global.WriteFile(dir + "/res/d_global.res");
+
+    ok = ok && uiw::SaveBytes(dir + "/Pro_logo.png", uiw::PngHeader(480, 270));
+    ok = ok && uiw::SaveText(dir + "/appVersion.xml",
+                             "<?xml version=\"1.0\"?>\n<app><app_local_version>" + appVersion +
+                                 "</app_local_version></app>\n");
+    ok = ok && uiw::SaveText(dir + "/localVersion.xml",
+                             "<?xml version=\"1.0\"?>\n<local><local_base_res_version>1.0.0</local_base_res_version>"
+                             "<local_patch_res_version>1.0.0</local_patch_res_version></local>\n");
+    return ok;
+}
+
+}  // namespace devserver

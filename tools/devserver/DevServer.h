@@ -1,0 +1,81 @@
+#pragma once
+// The loopback servers of the demo run and the demo assets that point the client
+// at them: an HTTP server for the server list, the feature-switch list and the
+// statistics records, a login server (plain frames) and a game server
+// (identified frames), all on 127.0.0.1.
+
+#include <atomic>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace loopback {
+class ProtocolServer;
+}
+
+namespace devserver {
+
+// Routes GET requests by path; every request is printed and recorded.
+class HttpServer {
+public:
+    HttpServer();
+    ~HttpServer();
+    HttpServer(const HttpServer&) = delete;
+    HttpServer& operator=(const HttpServer&) = delete;
+
+    unsigned short port() const { return m_port; }
+    void setServerList(const std::string& document);
+    void setSwitchList(const std::string& list);
+    std::vector<std::string> requests() const;
+    void stop();
+
+    // The reply body for a request target, and whether it was found.
+    std::string answer(const std::string& target, bool* found) const;
+
+private:
+    void acceptLoop();
+    void serve(int fd);
+
+    int m_listenFd = -1;
+    unsigned short m_port = 0;
+    std::atomic<bool> m_stopping{false};
+    mutable std::mutex m_mutex;
+    std::string m_serverList;
+    std::string m_switchList;
+    std::vector<std::string> m_requests;
+    std::thread m_acceptor;
+};
+
+// The statistics echo: "mainType=<m>&subType=<s>" from the record's query.
+std::string StatisticsEcho(const std::string& target);
+
+class DevServer {
+public:
+    // Starts the servers and writes the demo assets under assetsDir.
+    explicit DevServer(const std::string& assetsDir, const std::string& appVersion = "1.0.0");
+    ~DevServer();
+    DevServer(const DevServer&) = delete;
+    DevServer& operator=(const DevServer&) = delete;
+
+    bool ok() const { return m_ok; }
+    const std::string& error() const { return m_error; }
+    HttpServer& http() { return *m_http; }
+    loopback::ProtocolServer& login() { return *m_login; }
+    loopback::ProtocolServer& game() { return *m_game; }
+
+    // The server-list document for these servers.
+    std::string ServerListDocument() const;
+
+private:
+    bool writeAssets(const std::string& dir, const std::string& appVersion);
+
+    std::unique_ptr<HttpServer> m_http;
+    std::unique_ptr<loopback::ProtocolServer> m_login;
+    std::unique_ptr<loopback::ProtocolServer> m_game;
+    bool m_ok = false;
+    std::string m_error;
+};
+
+}  // namespace devserver

@@ -91,14 +91,12 @@ void CCommonLevelUpDataMgr::ParseNeedItems(std::string items, std::vector<SItemC
             continue;
         }
         if (pair.size() < 2) continue;
-        // Entries that are not integers are skipped rather than thrown on.
-        if (!pair[0].isInt() || !pair[1].isInt()) {
+        // Entries that are not numbers are skipped rather than thrown on.
+        SItemCond cond;
+        if (!JsonNumberToInt(pair[0], cond.nItemId) || !JsonNumberToInt(pair[1], cond.nNeedNum)) {
             malformed = true;
             continue;
         }
-        SItemCond cond;
-        cond.nItemId = pair[0].asInt();
-        cond.nNeedNum = pair[1].asInt();
         cond.nHaveNum = HeldCountSource() ? HeldCountSource()(cond.nItemId) : 0;
         out.push_back(cond);
     }

@@ -76,6 +76,8 @@ int CGemDataMgr::InitGemActiviteData() {
 int CGemDataMgr::InitGemUpData() {
     static const std::string kinds = ColumnKinds(27, {1, 2, 6, 9});
     STableFile file("d_gem_up.res");
+    // This line has always carried the doubled suffix; keep it as it is.
+    file.openFailText = "d_gem_up.res.res文件打开失败";
     return LoadTableRows<std::pair<std::string, GemUpData>>(
         file,
         [](CDataParse& in, std::pair<std::string, GemUpData>& rec) {

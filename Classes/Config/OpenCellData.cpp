@@ -1,5 +1,6 @@
 #include "Config/OpenCellData.h"
 
+#include "Engine/Files.h"
 #include "SDK/core/CDataParse.h"
 
 COpenCellData* COpenCellData::s_pInstance = nullptr;
@@ -19,6 +20,10 @@ int COpenCellData::LoadFile(const char* relPath) {
     if (!relPath) return 0;
     _DestroyData();
     const std::string path(relPath);
+    // Unlike the other tables, a missing or empty file fails here without a log line.
+    engine::Files* files = engine::Files::getInstance();
+    const std::string full = files->fullPathForFilename(path);
+    if (full.empty() || !files->isFileExist(full) || files->getFileData(full).empty()) return 0;
     const std::string::size_type slash = path.find_last_of('/');
     return Dax::LoadTableRows<SOpenCellInfo>(
         Dax::STableFile(slash == std::string::npos ? path : path.substr(slash + 1), path),

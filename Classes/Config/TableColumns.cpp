@@ -1,5 +1,9 @@
 #include "Config/TableColumns.h"
 
+#include <json/json.h>
+
+#include <climits>
+
 #include "SDK/core/CDataParse.h"
 
 namespace Dax {
@@ -12,6 +16,18 @@ std::string ColumnKinds(int count, std::initializer_list<int> stringCols,
     for (int c : int64Cols)
         if (c >= 1 && c <= count) kinds[c - 1] = 'l';
     return kinds;
+}
+
+bool JsonNumberToInt(const Json::Value& value, int& out) {
+    if (value.isInt()) {
+        out = value.asInt();
+        return true;
+    }
+    if (!value.isDouble()) return false;
+    const double d = value.asDouble();
+    if (!(d > static_cast<double>(INT_MIN) - 1.0 && d < static_cast<double>(INT_MAX) + 1.0)) return false;
+    out = static_cast<int>(d);
+    return true;
 }
 
 void CTableRow::Read(CDataParse& in, const std::string& kinds) {

@@ -6,9 +6,17 @@
 #include <string>
 #include <vector>
 
+namespace Json {
+class Value;
+}
+
 namespace Dax {
 
 class CDataParse;
+
+// The integer value of a JSON number in int range, a fraction truncated as before;
+// false for anything else (converting it would throw on a malformed table).
+bool JsonNumberToInt(const Json::Value& value, int& out);
 
 // One letter per column: 'i' 32-bit integer, 's' string, 'l' 64-bit integer.
 std::string ColumnKinds(int count, std::initializer_list<int> stringCols,

@@ -140,9 +140,11 @@ bool ZoneDataMgr::IsZoneMap(int mapId) const {
         std::string errors;
         std::istringstream stream(d->strMaps);
         if (!Json::parseFromStream(builder, stream, &maps, &errors) || !maps.isArray()) continue;
-        for (const Json::Value& id : maps)
-            // A map id that is not an integer is skipped instead of throwing.
-            if (id.isInt() && id.asInt() == mapId) return true;
+        for (const Json::Value& id : maps) {
+            // A map id that is not a number is skipped instead of throwing.
+            int value = 0;
+            if (JsonNumberToInt(id, value) && value == mapId) return true;
+        }
     }
     return false;
 }

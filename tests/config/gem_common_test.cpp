@@ -76,6 +76,27 @@ TEST_F(GemTables, RowsByKeyLastWins) {
     EXPECT_EQ(gems.GetGemUpData("1_4"), nullptr);
 }
 
+TEST_F(GemTables, MissingOrEmptyGemTablesLogTheirLines) {
+    struct {
+        const char* name;
+        bool present;  // written empty when present
+        std::vector<std::string> lines;
+    } cases[] = {
+        {"missing", false, {"d_gem_activation.res文件全路径获得失败", "d_gem_up.res文件全路径获得失败"}},
+        {"empty", true, {"d_gem_activation.res文件打开失败", "d_gem_up.res.res文件打开失败"}},
+    };
+    for (const auto& c : cases) {
+        m_log.clear();
+        if (c.present) {
+            WriteRaw("res/d_gem_activation.res", "");
+            WriteRaw("res/d_gem_up.res", "");
+        }
+        CGemDataMgr gems;
+        EXPECT_EQ(LogLines("Config.log"), c.lines) << c.name;
+        EXPECT_EQ(gems.GetGemUpData("1_1"), nullptr) << c.name;
+    }
+}
+
 TEST_F(GemTables, MissingCommonTablesReportTheirPaths) {
     CCommonAttributeDataMgr attrs;
     CCommonLevelUpDataMgr steps;
@@ -149,8 +170,12 @@ TEST_F(LevelUpTable, MalformedItemListsGiveNoConditionsInsteadOfThrowing) {
         {"[[1,2,9]]", {{1, 2}}},
         {"[[\"a\",2],[3,4]]", {{3, 4}}},
         {"[[1,{\"n\":2}],[5,6]]", {{5, 6}}},
-        {"[[1.5,2]]", {}},
+        // a fraction is a number and reads truncated, as before; out of range is skipped
+        {"[[1.5,2]]", {{1, 2}}},
+        {"[[-7.9,2]]", {{-7, 2}}},
         {"[[99999999999,2]]", {}},
+        {"[[-3000000000,2]]", {}},
+        {"[[true,2],[null,3],[8,9]]", {{8, 9}}},
         {"[3,[4,5]]", {{4, 5}}},
         {"{\"a\":[1,2]}", {}},
         {"[[1,2]", {}},

@@ -160,6 +160,11 @@ TEST_F(ShopDropTables, OpenCellKeysAndReload) {
     EXPECT_EQ(cells.LoadFile(nullptr), 0);
     EXPECT_EQ(cells.LoadFile("res/d_backpack_grid.res"), 1);
     EXPECT_NE(cells.GetOpenCellInfo(2, 1), nullptr);
+    // An empty file also empties the table, and neither failure leaves a line.
+    WriteRaw("res/d_empty_grid.res", "");
+    EXPECT_EQ(cells.LoadFile("res/d_empty_grid.res"), 0);
+    EXPECT_EQ(cells.GetOpenCellInfo(2, 1), nullptr);
+    EXPECT_TRUE(m_log.empty()) << m_log.front().second;
 }
 
 TEST_F(ShopDropTables, CharacterRowsWithTheirWideColumn) {

@@ -88,7 +88,7 @@ TEST_F(ZoneTables, MapLists) {
         int scenario;
     } cases[] = {
         {100, true, 1}, {101, true, 0},  {200, true, 0},  {201, true, 0},  {300, false, 0},
-        {301, true, 0}, {3, false, 0},   {400, false, 0}, {600, true, 0},  {700, true, 7},
+        {301, true, 0}, {3, true, 0},    {400, false, 0}, {600, true, 0},  {700, true, 7},
         {0, false, 3},  // a type-1 list that does not start with a number reads as 0
     };
     for (const auto& c : cases) {

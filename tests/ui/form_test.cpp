@@ -129,10 +129,33 @@ TEST_F(FormLoadTest, InvalidCodeIsSkippedAndTheNextBytesReadAsAPrefix)
 
 TEST_F(FormLoadTest, RecordsWithoutAWidgetDoNotCountAgainstTheChildren)
 {
-    // Kinds whose widget class is not in this library are read whole, so the
-    // records after them stay in step.
+    // Widgets that fail to initialise (a missing frame, a bar without its
+    // fore image) leave no child and do not use up the declared count.
     uiw::UiWriter w;
     w.Root(Named("root", 0, 0, 400, 300), 2);
+    uiw::StaticImage broken;
+    static_cast<uiw::Common&>(broken) = Named("broken", 0, 0, 10, 10);
+    broken.image = "no-such-frame.png";
+    w.Image(broken);
+    uiw::Progress bare;
+    static_cast<uiw::Common&>(bare) = Named("bare");
+    w.ProgressRec(bare);
+    w.Text(TextRec("first"));
+    w.Image(uiw::StaticImage());
+    w.Text(TextRec("beyond the count"));
+    saveLayout("x.ui", w);
+    CWidgetForm* form = CWidgetForm::Node("ui/x.ui");
+    ASSERT_NE(form, nullptr);
+    EXPECT_EQ(ChildNames(form), (std::vector<std::string>{"first", ""}));
+    drain();
+}
+
+TEST_F(FormLoadTest, EveryRecordKindIsReadWhole)
+{
+    // Whatever each kind builds, its whole body is consumed, so the records
+    // after it stay in step.
+    uiw::UiWriter w;
+    w.Root(Named("root", 0, 0, 400, 300), 100);
     uiw::Button b;
     static_cast<uiw::Common&>(b) = Named("button");
     b.touchImage = "icon.png";
@@ -156,12 +179,14 @@ TEST_F(FormLoadTest, RecordsWithoutAWidgetDoNotCountAgainstTheChildren)
     w.ButtonRec(b, uiw::kCheckbox);
     w.Form(Named("radio"), 1, uiw::kRadioGroup);
     w.Text(TextRec("in radio"));
-    w.Text(TextRec("first"));
-    w.Image(uiw::StaticImage());
+    w.Text(TextRec("last"));
     saveLayout("x.ui", w);
     CWidgetForm* form = CWidgetForm::Node("ui/x.ui");
     ASSERT_NE(form, nullptr);
-    EXPECT_EQ(ChildNames(form), (std::vector<std::string>{"first", ""}));
+    const std::vector<std::string> names = ChildNames(form);
+    ASSERT_FALSE(names.empty());
+    EXPECT_EQ(names.back(), "last");
+    EXPECT_NE(form->GetChild("in radio"), nullptr);
     drain();
 }
 

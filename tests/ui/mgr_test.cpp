@@ -3,6 +3,8 @@
 
 #include "UiFixture.h"
 
+#include "MessageWalk.h"
+
 #include "Engine/Sprite.h"
 #include "SDK/core/CDataParse.h"
 #include "SDK/core/Events.h"
@@ -369,42 +371,9 @@ TEST_F(ExcludeTest, BadKeysStopTheLoading)
     EXPECT_FALSE(m_mgr->_FindByName("", 1));
 }
 
-namespace {
-
-// A window that handles one message id.
-class HandlingForm : public CWidgetForm {
-public:
-    bool MessageProc(unsigned long msgId, const void*, unsigned int) override
-    {
-        ++calls;
-        return msgId == handled;
-    }
-    unsigned long handled = 0;
-    int calls = 0;
-};
-
-} // namespace
-
 TEST_F(MgrTest, MessagesGoToChildFormsUntilOneTakesIt)
 {
-    CWidgetForm* win = MakeForm("win", 0, 0, 10, 10);
-    HandlingForm* first = new HandlingForm();
-    HandlingForm* second = new HandlingForm();
-    HandlingForm* third = new HandlingForm();
-    first->handled = 1;
-    second->handled = 2;
-    third->handled = 2;
-    win->addChild(first);
-    win->addChild(second);
-    win->addChild(third);
-    first->release();
-    second->release();
-    third->release();
-    EXPECT_TRUE(win->MessageProc(2, nullptr, 0));
-    EXPECT_EQ(first->calls, 1);
-    EXPECT_EQ(second->calls, 1);
-    EXPECT_EQ(third->calls, 0) << "the walk ends at the first that takes it";
-    EXPECT_FALSE(win->MessageProc(9, nullptr, 0));
+    uitest::ExpectMessagesStopAtTheFirstTaker(MakeForm("win", 0, 0, 10, 10));
     drain();
 }
 

@@ -1,0 +1,113 @@
+#pragma once
+// Shared set-up of the animation tests: a temporary asset root holding the
+// animation fixture set, a 960 x 640 director with a running scene, the parsed
+// file cache, the texture-set loader and the keep-alive manager.
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <functional>
+#include <memory>
+#include <string>
+#include <thread>
+
+#include "Engine/Alert.h"
+#include "Engine/Director.h"
+#include "Engine/Files.h"
+#include "Engine/KeypadDispatcher.h"
+#include "Engine/Object.h"
+#include "Engine/Scene.h"
+#include "Engine/SpriteFrameCache.h"
+#include "Engine/TextureCache.h"
+#include "OS/Clock.h"
+#include "SDK/Animation/AniAutoReleaseMgr.h"
+#include "SDK/Animation/AnimationCreator.h"
+#include "Utility/Utility.h"
+#include "World/CLoadResData.h"
+#include "World/CLoadResource.h"
+#include "anim/AnimWriter.h"
+
+class AnimTest : public ::testing::Test {
+protected:
+    static constexpr const char* kVersion = "7";
+
+    void SetUp() override
+    {
+        engine::Director::destroyInstance();
+        engine::PoolManager::getInstance()->drain();
+        m_liveBefore = engine::Object::liveCount();
+        char tmpl[] = "/tmp/anim_XXXXXX";
+        ASSERT_NE(mkdtemp(tmpl), nullptr);
+        m_root = tmpl;
+        engine::Files::getInstance()->setAssetRoot(m_root);
+        ASSERT_TRUE(animw::WriteAnimFixtureSet(m_root, kVersion));
+        director()->setFrameSize(960.f, 640.f);
+        director()->setDesignResolutionSize(960.f, 640.f);
+        m_scene = engine::Scene::create();
+        director()->runWithScene(m_scene);
+        SetRetina(false);
+        m_formats.reset(new CAniFormatMananger());
+        m_loader.reset(new Dax::CLoadResource());
+        m_loader->InitWithVersion(kVersion);
+        m_keep.reset(new Dax::CAniAutoReleaseMgr());
+        engine::Alert::clearHistory();
+    }
+
+    void TearDown() override
+    {
+        os::SetThreadCpuClockForTest(nullptr);
+        delete Dax::CLoadResData::GetInstance(); // joins the loader thread first
+        director()->frame(0.f);                  // hand-backs queued by the loader
+        m_keep.reset();
+        m_loader.reset();
+        engine::PoolManager::getInstance()->drain();
+        engine::SpriteFrameCache::destroyInstance();
+        engine::TextureCache::destroyInstance();
+        engine::Director::destroyInstance();
+        engine::KeypadDispatcher::destroyInstance();
+        engine::PoolManager::getInstance()->drain();
+        m_formats.reset();
+        engine::Files::destroyInstance();
+        SetRetina(false);
+        std::system(("rm -rf '" + m_root + "'").c_str());
+        EXPECT_EQ(engine::Object::liveCount(), m_liveBefore) << "engine objects leaked";
+    }
+
+    static engine::Director* director() { return engine::Director::getInstance(); }
+    std::string asset(const std::string& rel) const { return m_root + "/" + rel; }
+
+    void frames(int n, float dt = 0.1f)
+    {
+        for (int i = 0; i < n; ++i)
+            director()->frame(dt);
+    }
+
+    // Runs frames (with the loader's upload step) until done() or 5 s of wall time.
+    bool runUntil(const std::function<bool()>& done)
+    {
+        auto end = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+        while (!done()) {
+            if (std::chrono::steady_clock::now() > end)
+                return false;
+            m_loader->LoadResource();
+            director()->frame(0.f);
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        return true;
+    }
+
+    engine::Texture* cached(const std::string& rel) const
+    {
+        return engine::TextureCache::getInstance()->textureForKey(rel);
+    }
+
+    std::string m_root;
+    engine::Scene* m_scene = nullptr;
+    std::unique_ptr<CAniFormatMananger> m_formats;
+    std::unique_ptr<Dax::CLoadResource> m_loader;
+    std::unique_ptr<Dax::CAniAutoReleaseMgr> m_keep;
+
+private:
+    long m_liveBefore = 0;
+};

@@ -3,9 +3,16 @@
 #include <map>
 
 #include "SDK/core/CDataParse.h"
-#include "SDK/core/CLog.h"
+#include "SDK/gui/CButton.h"
+#include "SDK/gui/CEditbox.h"
+#include "SDK/gui/CIcon.h"
+#include "SDK/gui/CLinkText.h"
+#include "SDK/gui/CProgressUI.h"
+#include "SDK/gui/CRadioGroup.h"
+#include "SDK/gui/CScrollWidget.h"
 #include "SDK/gui/CStaticImage.h"
 #include "SDK/gui/CStaticText.h"
+#include "SDK/gui/CTouchImage.h"
 #include "SDK/gui/CWidgetForm.h"
 #include "SDK/gui/WidgetParam.h"
 
@@ -32,43 +39,42 @@ CWidget* MakeStaticText(CDataParse& p)
     return CStaticText::Node(&param);
 }
 
-// Kinds whose widget class is not part of this library yet: the body is read
-// so that the records after it stay in step, and no widget is made.
-template <class Param>
-CWidget* SkipBody(CDataParse& p)
+// Reads the record of its kind, then builds the widget from it.
+template <class Param, class Widget>
+CWidget* MakeFromRecord(CDataParse& p)
 {
     Param param;
     param.LoadParam(p);
-    Sarnik::CLog::Log("WidgetForm.log", "no widget class for record \"%s\"", param.name.c_str());
-    return nullptr;
+    return Widget::Node(&param);
 }
 
-// A selection group body is a form body; until its class exists it is read
-// as a plain form and dropped.
-CWidget* SkipFormBody(CDataParse& p)
+CWidget* MakeRadioGroup(CDataParse& p)
 {
-    CWidgetForm::Node(p);
-    Sarnik::CLog::Log("WidgetForm.log", "no widget class for a selection group record");
-    return nullptr;
+    return CRadioGroup::Node(p);
+}
+
+CWidget* MakeTab(CDataParse& p)
+{
+    return CTab::Node(p);
 }
 
 std::map<int, WidgetMaker>& Makers()
 {
     static std::map<int, WidgetMaker> makers = {
         {1, &MakeForm},
-        {2, &SkipBody<ButtonParam>},
-        {3, &SkipBody<CheckboxParam>},
-        {4, &SkipBody<EditboxParam>},
-        {5, &SkipBody<IconParam>},
-        {6, &SkipBody<LinkTextParam>},
-        {7, &SkipBody<ProgressParam>},
+        {2, &MakeFromRecord<ButtonParam, CButton>},
+        {3, &MakeFromRecord<CheckboxParam, CCheckbox>},
+        {4, &MakeFromRecord<EditboxParam, CEditbox>},
+        {5, &MakeFromRecord<IconParam, CIcon>},
+        {6, &MakeFromRecord<LinkTextParam, CLinkText>},
+        {7, &MakeFromRecord<ProgressParam, CProgressUI>},
         {8, &MakeStaticImage},
         {9, &MakeStaticText},
-        {11, &SkipFormBody},
-        {12, &SkipFormBody},
-        {13, &SkipBody<ScrollWidgetParam>},
-        {14, &SkipBody<TouchImageParan>},
-        {15, &SkipBody<GuidePointParam>},
+        {11, &MakeRadioGroup},
+        {12, &MakeTab},
+        {13, &MakeFromRecord<ScrollWidgetParam, CScrollWidget>},
+        {14, &MakeFromRecord<TouchImageParan, CTouchImage>},
+        {15, &MakeFromRecord<GuidePointParam, CGuidePoint>},
     };
     return makers;
 }
@@ -103,14 +109,28 @@ bool CWidgetFactory::ChildTakesRelease(CWidget* child, const engine::Vec2& point
 {
     if (CWidgetForm* form = dynamic_cast<CWidgetForm*>(child))
         return form->OnTouchUp(point);
+    if (CIcon* icon = dynamic_cast<CIcon*>(child))
+        return icon->OnTouchUp(point);
+    if (CScrollWidget* scroll = dynamic_cast<CScrollWidget*>(child)) {
+        CWidgetForm* container = scroll->GetContainer();
+        return container && scroll->isVisible() && scroll->GetIsEnable() && scroll->IsContainsPoint(point) &&
+               container->OnTouchUp(point);
+    }
     return false;
 }
 
-CWidgetForm* CWidgetFactory::ScrolledContainer(CWidget*)
+CWidgetForm* CWidgetFactory::ScrolledContainer(CWidget* child)
 {
-    return nullptr;
+    CScrollWidget* scroll = dynamic_cast<CScrollWidget*>(child);
+    return scroll ? scroll->GetContainer() : nullptr;
 }
 
-void CWidgetFactory::DetachActiveEditbox() {}
+void CWidgetFactory::DetachActiveEditbox()
+{
+    if (CEditbox* box = CEditbox::s_pActivedEditbox) {
+        box->detachWithIME();
+        CEditbox::s_pActivedEditbox = nullptr;
+    }
+}
 
 } // namespace Dax

@@ -1,0 +1,221 @@
+#include "SDK/gui/CClickEvent.h"
+
+#include "Engine/Director.h"
+#include "Engine/Scheduler.h"
+#include "OS/Clock.h"
+#include "SDK/core/Assert.h"
+#include "SDK/gui/CDrag.h"
+
+namespace Dax {
+
+namespace {
+const float kOnceDelay = 0.3f;
+const int32_t kTwiceGapMs = 449;
+
+// Milliseconds of the wall clock, kept in 32 bits: differences survive the wrap.
+uint32_t NowMs()
+{
+    return static_cast<uint32_t>(os::WallMicros() / 1000);
+}
+
+engine::Scheduler* TheScheduler()
+{
+    engine::Director* director = engine::Director::peekInstance();
+    return director ? director->getScheduler() : nullptr;
+}
+
+bool Dragging()
+{
+    return CDrag::s_pInstance && CDrag::s_pInstance->IsDraging();
+}
+} // namespace
+
+bool CClickOnce::TriggerOnceCallBack(CWidget* w)
+{
+    if (widget.IsSet())
+        return widget.Call(w);
+    return object.Call(w);
+}
+
+bool CClickTwice::OnRecordEndedTime(CWidget* w)
+{
+    if (!widget.IsSet() && !object.IsSet())
+        return false;
+    uint32_t now = NowMs();
+    if (lastEndTime == 0) {
+        lastEndTime = now;
+        return false;
+    }
+    if (static_cast<int32_t>(now - lastEndTime) > kTwiceGapMs) {
+        lastEndTime = now;
+        return false;
+    }
+    lastEndTime = 0;
+    if (widget.IsSet())
+        return widget.Call(w);
+    return object.Call(w);
+}
+
+CClickDrag::~CClickDrag()
+{
+    pressed = nullptr;
+    if (ClickDragMgr::s_pInstance)
+        ClickDragMgr::s_pInstance->DecWidgetDrag(this);
+}
+
+void CClickDrag::EndTime()
+{
+    // No manager: nothing is being timed.
+    ClickDragMgr* mgr = ClickDragMgr::s_pInstance;
+    if (!mgr)
+        return;
+    mgr->EndClickDrag();
+    mgr->DecWidgetDrag(this);
+}
+
+void CClickDrag::OnRecordCancell()
+{
+    EndTime();
+    pressed = nullptr;
+}
+
+void CClickDrag::OnDragRevise()
+{
+    if (!pressed)
+        return;
+    CWidget* w = pressed;
+    pressed = nullptr;
+    widget.Call(w);
+    object.Call(w);
+}
+
+// ---- CClickMulEvent ----
+
+CClickMulEvent::CClickMulEvent() : m_pPending(nullptr), m_bBegan(false) {}
+
+CClickMulEvent::~CClickMulEvent()
+{
+    EndClickOnceMistake();
+}
+
+void CClickMulEvent::OnRecordBeginTime(CWidget* w)
+{
+    m_bBegan = true;
+    if (!m_drag.IsUseDrag())
+        return;
+    m_drag.OnRecordBeginTime(w);
+    if (ClickDragMgr* mgr = ClickDragMgr::Instance()) {
+        mgr->BeginClickDrag();
+        mgr->AddWidgetDrag(&m_drag);
+    }
+}
+
+void CClickMulEvent::OnRecordMove(CWidget*)
+{
+    m_drag.OnRecordMove();
+}
+
+void CClickMulEvent::OnRecordEndedTime(CWidget* w)
+{
+    if (!m_bBegan)
+        return;
+    m_bBegan = false;
+    if (m_drag.IsUseDrag())
+        m_drag.EndTime();
+    if (Dragging()) {
+        EndClickOnceMistake();
+        return;
+    }
+    if (m_twice.OnRecordEndedTime(w)) {
+        EndClickOnceMistake();
+    } else {
+        m_pPending = w;
+        BeginClickOnceMistake();
+    }
+}
+
+void CClickMulEvent::OnRecordCancell()
+{
+    m_bBegan = false;
+    m_drag.OnRecordCancell();
+}
+
+void CClickMulEvent::BeginClickOnceMistake()
+{
+    engine::Scheduler* scheduler = TheScheduler();
+    if (!scheduler || scheduler->isScheduledSelector(&CClickMulEvent::OnClickOnceRevise, this))
+        return;
+    scheduler->scheduleSelector(&CClickMulEvent::OnClickOnceRevise, this, kOnceDelay, false);
+}
+
+void CClickMulEvent::EndClickOnceMistake()
+{
+    if (engine::Scheduler* scheduler = TheScheduler())
+        scheduler->unscheduleSelector(&CClickMulEvent::OnClickOnceRevise, this);
+    m_pPending = nullptr;
+}
+
+void CClickMulEvent::OnClickOnceRevise(float)
+{
+    CWidget* w = m_pPending;
+    EndClickOnceMistake();
+    if (w)
+        m_once.TriggerOnceCallBack(w);
+}
+
+// ---- ClickDragMgr ----
+
+ClickDragMgr* ClickDragMgr::s_pInstance = nullptr;
+
+ClickDragMgr::ClickDragMgr() : m_pDrag(nullptr), m_fInterval(0.3f)
+{
+    DAX_SINGLETON_STORE(s_pInstance);
+}
+
+ClickDragMgr::~ClickDragMgr()
+{
+    EndClickDrag();
+    if (s_pInstance == this)
+        s_pInstance = nullptr;
+}
+
+ClickDragMgr* ClickDragMgr::Instance()
+{
+    DAX_ASSERT(s_pInstance != nullptr);
+    return s_pInstance;
+}
+
+void ClickDragMgr::BeginClickDrag()
+{
+    if (engine::Scheduler* scheduler = TheScheduler())
+        scheduler->scheduleSelector(&ClickDragMgr::OnDragRecv, this, m_fInterval, false);
+}
+
+void ClickDragMgr::EndClickDrag()
+{
+    m_pDrag = nullptr;
+    if (engine::Scheduler* scheduler = TheScheduler())
+        scheduler->unscheduleSelector(&ClickDragMgr::OnDragRecv, this);
+}
+
+void ClickDragMgr::AddWidgetDrag(CClickDrag* drag)
+{
+    if (!m_pDrag)
+        m_pDrag = drag;
+}
+
+void ClickDragMgr::DecWidgetDrag(CClickDrag* drag)
+{
+    if (drag && m_pDrag == drag)
+        m_pDrag = nullptr;
+}
+
+void ClickDragMgr::OnDragRecv(float)
+{
+    CClickDrag* drag = m_pDrag;
+    EndClickDrag();
+    if (drag)
+        drag->OnDragRevise();
+}
+
+} // namespace Dax

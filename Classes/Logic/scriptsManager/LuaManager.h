@@ -1,0 +1,31 @@
+#ifndef VALTO_LOGIC_SCRIPTSMANAGER_LUAMANAGER_H
+#define VALTO_LOGIC_SCRIPTSMANAGER_LUAMANAGER_H
+
+struct lua_State;
+
+namespace Dax {
+
+// Owner of the embedded script interpreter: one state for the life of the object.
+class CLuaManager
+{
+public:
+    CLuaManager();
+    ~CLuaManager();
+
+    static CLuaManager* GetInstance() { return s_pSharedInstance; }
+
+    // Null when the interpreter could not be made.
+    lua_State* GetState() const { return m_pState; }
+
+private:
+    CLuaManager(const CLuaManager&) = delete;
+    CLuaManager& operator=(const CLuaManager&) = delete;
+
+    lua_State* m_pState;
+
+    static CLuaManager* s_pSharedInstance;
+};
+
+} // namespace Dax
+
+#endif

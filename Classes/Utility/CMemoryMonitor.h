@@ -1,0 +1,45 @@
+#ifndef VALTO_UTILITY_CMEMORYMONITOR_H
+#define VALTO_UTILITY_CMEMORYMONITOR_H
+
+namespace Dax {
+
+// Watches the memory figures the platform side reports and keeps the two
+// shortage flags the texture loader and the UI hub react to. Main thread.
+class CMemoryMonitor
+{
+public:
+    enum { kMsgMemoryLack = 51, kLabelTag = 2048 };
+    // Seconds of game-world frame time between two samples.
+    static const float kSampleSeconds;
+
+    CMemoryMonitor();
+    ~CMemoryMonitor();
+
+    static CMemoryMonitor* GetInstance() { return s_pSharedInstance; }
+
+    // Megabytes; the bridge reports kilobytes.
+    double GameUsedMemory();
+    double AvailableMemory();
+
+    bool IsMemoryLackCommon() const { return m_bMemoryLackCommon; }
+    bool IsMemoryLackEmergence() const { return m_bMemoryLackEmergence; }
+
+    void Update(float seconds);
+
+    void SetShowMemory(bool show) { m_bShowMemory = show; }
+    bool GetShowMemory() const { return m_bShowMemory; }
+
+private:
+    void _ShowFigures(double used, double free);
+
+    bool m_bMemoryLackCommon;
+    bool m_bMemoryLackEmergence;
+    bool m_bShowMemory;
+
+    static CMemoryMonitor* s_pSharedInstance;
+    static float s_fElapsed;
+};
+
+} // namespace Dax
+
+#endif

@@ -1,0 +1,90 @@
+#ifndef VALTO_UTILITY_CMESSAGEBOX_H
+#define VALTO_UTILITY_CMESSAGEBOX_H
+
+#include <string>
+
+#include "SDK/core/CObjectBase.h"
+
+class Event;
+
+namespace Dax {
+
+class CWidget;
+class CWidgetForm;
+
+// The notice box: one button, opened by "Message_Box_event" (text, tag) and
+// closed by "Message_Box_Close_event" with the same tag. A button press only
+// hides the window and posts 20; the window goes when 20 comes back, so it is
+// never freed inside its own button's callback.
+class CMessageBox : public CObjectBase
+{
+public:
+    enum { kMsgClose = 20, kZOrder = 1000 };
+    enum { kCaptionText = 106620004 };
+
+    CMessageBox();
+    ~CMessageBox() override;
+
+    static CMessageBox* Getinstance() { return s_pSharedInstance; }
+
+    void Init();
+    int MessageProc(unsigned long id, const void* payload, unsigned int length);
+    void openMessageBox(Event& event);
+    void CloseEvent(Event& event);
+    void CloseTishi(CWidget* widget);
+
+    void openUI();
+    void OpenMessage();
+    void closeUI();
+
+    CWidgetForm* GetWindow() const { return m_pWindow; }
+    const std::string& GetMessage() const { return m_strMessage; }
+    int GetTag() const { return m_nTag; }
+
+private:
+    std::string m_strMessage;
+    CWidgetForm* m_pWindow;
+    int m_nTag;
+
+    static CMessageBox* s_pSharedInstance;
+};
+
+// The question box: a confirm button and a second one, opened by
+// "MessageBoxYesNO_event" (answer message, text). Confirm posts 21 then the
+// answer; the other button posts 21, preceded by 23 when the answer is 23 so
+// that an exit question exits whichever button is pressed.
+class CMessageBoxYesNo : public CObjectBase
+{
+public:
+    enum { kMsgClose = 21, kMsgExit = 23, kZOrder = 1000 };
+    enum { kConfirmText = 106620004, kOtherText = 106620059 };
+
+    CMessageBoxYesNo();
+    ~CMessageBoxYesNo() override;
+
+    static CMessageBoxYesNo* Getinstance() { return s_pSharedInstance; }
+
+    void Init();
+    int MessageProc(unsigned long id, const void* payload, unsigned int length);
+    void openMessageBox(Event& event);
+    void CloseTishi(CWidget* widget);
+
+    void openUI();
+    void OpenMessage();
+    void closeUI();
+
+    CWidgetForm* GetWindow() const { return m_pWindow; }
+    const std::string& GetMessage() const { return m_strMessage; }
+    int GetAnswerMsg() const { return m_nAnswerMsg; }
+
+private:
+    std::string m_strMessage;
+    CWidgetForm* m_pWindow;
+    int m_nAnswerMsg;
+
+    static CMessageBoxYesNo* s_pSharedInstance;
+};
+
+} // namespace Dax
+
+#endif

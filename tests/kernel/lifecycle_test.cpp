@@ -1,0 +1,268 @@
+// Managers across the statuses, pause and resume, and the shutdown of a running client.
+
+#include "KernelFixture.h"
+#include "ManagerTable.h"
+
+#include "Config/LanguageWordsMgr.h"
+#include "Engine/AudioEngine.h"
+#include "Message/CPublicDispatcher.h"
+#include "SDK/core/CDataParse.h"
+#include "SDK/core/Events.h"
+#include "Logic/Login/CLogin.h"
+#include "SDK/font/CFontManager.h"
+#include "SDK/net/CCommunicationC.h"
+#include "Utility/CMemoryMonitor.h"
+#include "Utility/CMessageBox.h"
+#include "World/CGameWorld.h"
+#include "World/CLoadResData.h"
+#include "World/CLoadResource.h"
+#include "loopback/ProtocolServer.h"
+#include "loopback/RawHttpResponder.h"
+#include "SDK/gui/CWidgetForm.h"
+#include "ui/UiWriter.h"
+
+using namespace kerneltest;
+using Dax::CMainLogic;
+using lifecycletest::Everything;
+using lifecycletest::SManager;
+
+namespace {
+
+using std::chrono::milliseconds;
+
+class Lifecycle : public KernelTest {
+protected:
+    CMainLogic* LaunchToLogin()
+    {
+        CMainLogic* logic = Launch();
+        EXPECT_NE(logic, nullptr);
+        PostUpdateDone();
+        Frames(1);
+        EXPECT_EQ(logic->GetGameStatu(), Dax::EGS_LOGIN);
+        return logic;
+    }
+
+    static std::vector<const void*> Snapshot()
+    {
+        std::vector<const void*> out;
+        for (const SManager& m : Everything())
+            out.push_back(m.instance());
+        return out;
+    }
+
+    static void ExpectAll(bool exist)
+    {
+        for (const SManager& m : Everything())
+            EXPECT_EQ(m.instance() != nullptr, exist) << m.name;
+    }
+
+    // Ids the main logic posts while fn runs, read from a queue of the test's own.
+    static std::vector<unsigned> PostedDuring(const std::function<void()>& fn)
+    {
+        CProducerAndConsumer mine;
+        CProducerAndConsumer* main = Dax::GetMainMessageQueue();
+        Dax::SetMainMessageQueue(&mine);
+        fn();
+        Dax::SetMainMessageQueue(main);
+        std::vector<unsigned> ids;
+        void* entry = nullptr;
+        unsigned size = 0;
+        while (mine.Consumer(entry, size)) {
+            Dax::CDataParse in(entry, size);
+            ids.push_back(in.ReadUINT());
+            mine.GarbageHandle(entry, size);
+        }
+        return ids;
+    }
+
+    size_t AssertBoxes() const { return engine::Alert::countWithTitle("Assert error"); }
+};
+
+TEST_F(Lifecycle, EveryEntryIntoTheLoginWorldKeepsTheSameManagers)
+{
+    CMainLogic* logic = LaunchToLogin();
+    ExpectAll(true);
+    std::vector<const void*> first = Snapshot();
+    size_t boxes = AssertBoxes();
+    for (int again = 0; again < 2; ++again) {
+        ::SendMsg(CMainLogic::kMsgEnterGame, nullptr, 0);
+        Frames(1);
+        ASSERT_EQ(logic->GetGameStatu(), Dax::EGS_GAME);
+        ::SendMsg(CMainLogic::kMsgLeaveGame, nullptr, 0);
+        Frames(1);
+        ASSERT_EQ(logic->GetGameStatu(), Dax::EGS_LOGIN);
+        EXPECT_EQ(Snapshot(), first);
+    }
+    EXPECT_EQ(AssertBoxes(), boxes) << "a manager was constructed twice";
+}
+
+TEST_F(Lifecycle, RepairUpdateDeletesTheManagersAndTheNextEntryMakesThemAgain)
+{
+    struct Case {
+        const char* from;
+        bool viaGameWorld;
+    } cases[] = {{"login world", false}, {"game world", true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.from);
+        CMainLogic* logic = LaunchToLogin();
+        if (c.viaGameWorld) {
+            ::SendMsg(CMainLogic::kMsgEnterGame, nullptr, 0);
+            Frames(1);
+            ASSERT_EQ(logic->GetGameStatu(), Dax::EGS_GAME);
+        }
+        ::SendMsg(CMainLogic::kMsgRepairUpdate, nullptr, 0);
+        Frames(1);
+        EXPECT_EQ(logic->GetGameStatu(), Dax::EGS_UPDATE_REPAIR);
+        EXPECT_FALSE(logic->IsResInited());
+        ExpectAll(false);
+        // What start-up made survives the repair update.
+        EXPECT_NE(Dax::CMemoryMonitor::GetInstance(), nullptr);
+        EXPECT_NE(Dax::CLanguageWords::GetInstance(), nullptr);
+        EXPECT_NE(Dax::CLoadResource::GetInstance(), nullptr);
+
+        PostUpdateDone();
+        Frames(1);
+        EXPECT_EQ(logic->GetGameStatu(), Dax::EGS_LOGIN);
+        EXPECT_TRUE(logic->IsResInited());
+        ExpectAll(true);
+        valto_shutdown();
+        delete CMainLogic::GetInstance();
+        ResetEngine();
+    }
+}
+
+TEST_F(Lifecycle, DirectorReleaseRunsTheShutdownOnce)
+{
+    CMainLogic* logic = LaunchToLogin();
+    ::SendMsg(CMainLogic::kMsgExitConfirmed, nullptr, 0);
+    Frames(2);
+    ExpectAll(false);
+    EXPECT_EQ(Dax::CMemoryMonitor::GetInstance(), nullptr);
+    EXPECT_EQ(Dax::CSystemSetting::GetInstance(), nullptr);
+    EXPECT_EQ(Dax::CPublicDispatcher::GetInstance(), nullptr);
+    EXPECT_EQ(logic->GetWorld(), nullptr);
+    EXPECT_TRUE(engine::AudioEngine::getInstance()->isEnded());
+    EXPECT_EQ(Dax::CLoadResource::GetInstance(), nullptr);  // GetInstance also reports it missing
+    EXPECT_FALSE(logic->UnInit());
+    delete logic;
+    EXPECT_EQ(CMainLogic::GetInstance(), nullptr);
+}
+
+TEST_F(Lifecycle, DestroyingWithoutAReleaseShutsDownFromTheDestructor)
+{
+    LaunchToLogin();
+    ::SendMsg(CMainLogic::kMsgEnterGame, nullptr, 0);
+    Frames(1);
+    delete CMainLogic::GetInstance();
+    ExpectAll(false);
+    EXPECT_EQ(Dax::CMemoryMonitor::GetInstance(), nullptr);
+    EXPECT_EQ(CMainLogic::GetInstance(), nullptr);
+}
+
+TEST_F(Lifecycle, ShutdownStopsEveryThreadBeforeFreeingWhatItCallsBack)
+{
+    // A statistics request left hanging, a live login connection that keeps
+    // sending, a one-shot report on its way and the loader thread busy with
+    // texture sets for the texture manager, all at the moment of exit.
+    loopback::RawHttpResponder http;
+    http.setDefault(loopback::RawHttpResponse::Stall(milliseconds(3000)));
+    WriteStatisticsServer(http.port());
+    loopback::ProtocolServer login{loopback::ClientFraming::Plain};
+    CMainLogic* logic = Launch();
+    ASSERT_NE(logic, nullptr);
+    ASSERT_TRUE(FramesUntil([&] { return http.requestCount() >= 1; }));
+    PostUpdateDone();
+    Frames(1);
+    ASSERT_EQ(logic->GetGameStatu(), Dax::EGS_LOGIN);
+
+    Dax::CDataBuff list;
+    list.PushBool(true);
+    list.PushString(std::to_string(login.port()) + "|127.0.0.1Login\r\nGAME");
+    ::SendMsg(22, list.GetData(), static_cast<unsigned>(list.GetLength()));
+    Frames(1);
+    CConectLoginServer connect;
+    Dax::CLogin::GetInstance()->DispatchEvent(connect);
+    ASSERT_TRUE(FramesUntil([] { return Dax::CLogin::GetInstance()->IsLoginServerConnected(); }));
+    // Heartbeat replies keep the parse thread posting into the main queue.
+    for (int i = 0; i < 20; ++i)
+        login.send(loopback::EncodeHeartbeatReply(static_cast<uint32_t>(i), 0));
+    char report[] = "report";
+    logic->SaveDataToLoginServ(report, sizeof(report));
+    Dax::CLoadResource* textures = Dax::CLoadResource::GetInstance();
+    ASSERT_NE(textures, nullptr);
+    for (int i = 0; i < 200; ++i) {
+        std::string folder = "role/" + std::to_string(i) + "/";
+        Dax::CLoadResData::GetInstance()->LoadResData(folder.c_str(), 8, textures,
+                                                      &Dax::CLoadResource::DecompressCallBack);
+    }
+
+    ::SendMsg(CMainLogic::kMsgExitConfirmed, nullptr, 0);
+    Frames(2);
+    EXPECT_TRUE(login.waitForClientClose(0, milliseconds(3000))) << "the release must end the connection";
+    EXPECT_FALSE(logic->UnInit());
+    delete logic;
+    ExpectAll(false);
+}
+
+TEST_F(Lifecycle, QuestionBoxWindowGoesWhenItsCloseMessageComesBack)
+{
+    uiw::UiWriter w;
+    uiw::Common root;
+    root.name = "updatanews";
+    root.width = 400, root.height = 200;
+    w.Root(root, 1);
+    uiw::Button confirm;
+    confirm.name = "currency_btn211";
+    confirm.width = 100, confirm.height = 40;
+    w.ButtonRec(confirm);
+    ASSERT_TRUE(w.Save(Asset("ui/960X640/updatanews.ui")));
+    CMainLogic* logic = Launch();
+    PostUpdateDone("", "1.0.0", true);
+    Frames(1);
+    ASSERT_EQ(logic->GetGameStatu(), Dax::EGS_LOGIN);
+
+    CMessageBoxYesNoEvent ask;
+    ask.nMsgId = 175;
+    ask.strText = "question";
+    Dax::CPublicDispatcher::GetInstance()->DispatchEvent(ask);
+    Dax::CMessageBoxYesNo* box = Dax::CMessageBoxYesNo::Getinstance();
+    ASSERT_NE(box, nullptr);
+    ASSERT_NE(box->GetWindow(), nullptr);
+    box->CloseTishi(box->GetWindow()->GetChild("currency_btn211"));
+    EXPECT_NE(box->GetWindow(), nullptr);
+    Frames(1);
+    EXPECT_EQ(box->GetWindow(), nullptr);
+}
+
+TEST_F(Lifecycle, PauseReleasesTheFontsAndResumeBringsThemBack)
+{
+    struct Case {
+        const char* where;
+        bool inGame;
+        std::vector<unsigned> onResume;
+    } cases[] = {{"login world", false, {Dax::CLogin::kMsgCancelLogin}}, {"game world", true, {}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.where);
+        CMainLogic* logic = LaunchToLogin();
+        if (c.inGame) {
+            ::SendMsg(CMainLogic::kMsgEnterGame, nullptr, 0);
+            Frames(1);
+            ASSERT_EQ(logic->GetGameStatu(), Dax::EGS_GAME);
+        }
+        ASSERT_NE(CFontManager::Instance()->_GetFont(0), nullptr);
+        EXPECT_EQ(PostedDuring([&] { logic->OnPause(); }), std::vector<unsigned>{CMainLogic::kMsgResume});
+        EXPECT_EQ(CFontManager::Instance()->_GetFont(0), nullptr);
+        EXPECT_EQ(PostedDuring([&] { logic->OnResume(); }), c.onResume);
+        EXPECT_NE(CFontManager::Instance()->_GetFont(0), nullptr);
+
+        // Through the queue as the platform does it: 10071 brings the font back on the next frame.
+        logic->OnPause();
+        Frames(1);
+        EXPECT_NE(CFontManager::Instance()->_GetFont(0), nullptr);
+        valto_shutdown();
+        delete CMainLogic::GetInstance();
+        ResetEngine();
+    }
+}
+
+} // namespace

@@ -48,6 +48,7 @@
 #include "SDK/core/CLog.h"
 #include "SDK/core/CLoging.h"
 #include "SDK/core/Events.h"
+#include "SDK/gui/CClickEvent.h"
 #include "SDK/gui/CDrag.h"
 #include "SDK/gui/CWidgetMgr.h"
 #include "SDK/net/CHttpCommunication.h"
@@ -207,6 +208,8 @@ bool CMainLogic::Init()
         new CWidgetMgr();
     if (!CDrag::s_pInstance)
         new CDrag();
+    if (!ClickDragMgr::s_pInstance)
+        new ClickDragMgr();
     bool ok = true;
     if (!CGlobalData::GetInstance()) {
         CGlobalData* global = new (std::nothrow) CGlobalData();
@@ -1030,6 +1033,8 @@ bool CMainLogic::UnInit()
          }},
         {"drag",
          [](CMainLogic&) {
+             if (ClickDragMgr::s_pInstance)
+                 ClickDragMgr::s_pInstance->release();
              if (CDrag::s_pInstance)
                  CDrag::s_pInstance->release();
              return true;

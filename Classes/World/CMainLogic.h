@@ -14,6 +14,7 @@
 #include "Engine/Object.h"
 #include "Engine/TouchDispatcher.h"
 #include "SDK/core/CObjectBase.h"
+#include "SDK/Animation/AnimationCreator.h"
 #include "SDK/font/CFontManager.h"
 #include "SDK/net/CCommunicationC.h"
 #include "SDK/net/CDorvanAnalyticPacket.h"
@@ -218,6 +219,7 @@ private:
     double m_dElapseFromStart;
     CUserDefaultManager m_userDefault;
     CSendDataUsingSocket m_loginSender;
+    CAniFormatMananger m_aniFormat;
     CFontManager m_fontManager;
     CSceneMgr* m_pSceneMgr;
     engine::Sprite* m_pLogo;

@@ -1,0 +1,39 @@
+// Process-wide helpers the main logic owns for the whole run.
+
+#include "KernelFixture.h"
+
+#include "SDK/Animation/AnimationCreator.h"
+#include "SDK/gui/CClickEvent.h"
+#include "SDK/gui/CDrag.h"
+
+using namespace kerneltest;
+using Dax::CMainLogic;
+
+namespace {
+
+TEST_F(KernelTest, MainLogicOwnsTheClickRegistryAndTheAnimationFileCache)
+{
+    size_t boxesBefore = engine::Alert::countWithTitle("Assert error");
+    CMainLogic* logic = Launch();
+    ASSERT_NE(logic, nullptr);
+    EXPECT_NE(Dax::ClickDragMgr::s_pInstance, nullptr);
+    EXPECT_NE(Dax::CDrag::s_pInstance, nullptr);
+    // Long presses and animation players reach them without the missing-instance box.
+    EXPECT_NE(Dax::ClickDragMgr::Instance(), nullptr);
+    EXPECT_NE(CAniFormatMananger::Instance(), nullptr);
+    EXPECT_EQ(engine::Alert::countWithTitle("Assert error"), boxesBefore);
+
+    ::SendMsg(CMainLogic::kMsgExitConfirmed, nullptr, 0);
+    Frames(2);
+    EXPECT_EQ(Dax::ClickDragMgr::s_pInstance, nullptr);
+    EXPECT_EQ(Dax::CDrag::s_pInstance, nullptr);
+    delete logic;
+    {
+        // The cache's slot is free again: a new one is no second instance.
+        CAniFormatMananger fresh;
+        EXPECT_EQ(CAniFormatMananger::Instance(), &fresh);
+    }
+    EXPECT_EQ(engine::Alert::countWithTitle("Assert error"), boxesBefore);
+}
+
+} // namespace

@@ -6,7 +6,7 @@ namespace Dax {
 
 class CWidget;
 
-enum E_HINT_EFFECT_TYPE {
+enum E_HINT_EFFECT_TYPE : int {
     E_HINT_EFFECT_LK = 0,  // "animation/effect/ui/lk/"
     E_HINT_EFFECT_YQ = 1,  // "animation/effect/ui/yq/"
 };

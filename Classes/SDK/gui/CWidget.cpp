@@ -1,4 +1,5 @@
 #include "SDK/gui/CWidget.h"
+#include "SDK/gui/CHintEffect.h"
 
 #include "Engine/Director.h"
 #include "Logic/Setting/CSystemSetting.h"
@@ -165,6 +166,11 @@ void CWidget::RemoveHintEffect()
     engine::Node* effect = m_pHintEffect;
     m_pHintEffect = nullptr;
     removeChild(effect, true);
+}
+
+void CWidget::AddHintEffect(E_HINT_EFFECT_TYPE type, bool removeOnTouchEnd)
+{
+    Dax::AddHintEffect(this, type, removeOnTouchEnd);
 }
 
 } // namespace Dax

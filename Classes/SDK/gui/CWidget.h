@@ -8,8 +8,11 @@
 
 namespace Dax {
 
+enum E_HINT_EFFECT_TYPE : int;
+
 // Root of the widget toolkit: an engine node with a name, a process-wide
 // unique tag, touch flags and a minimum touch size.
+
 class CWidget : public engine::Node
 {
 public:
@@ -50,6 +53,8 @@ public:
     // Attaches an attention effect node over the widget (the hint effects
     // build the node); replaces a previous one.
     void SetHintEffectNode(engine::Node* effect, bool removeOnTouchEnd);
+    // Shows the attention animation of that type (see CHintEffect.h) over the widget.
+    void AddHintEffect(E_HINT_EFFECT_TYPE type, bool removeOnTouchEnd);
     engine::Node* GetHintEffect() const { return m_pHintEffect; }
     void RemoveHintEffect();
 

@@ -57,6 +57,10 @@ protected:
         connect.nPort = m_game.port();
         Dax::CLogin::GetInstance()->DispatchEvent(connect);
         ASSERT_TRUE(m_game.waitForConnections(1, milliseconds(3000)));
+        // The server may accept before the client's own connect completes.
+        ASSERT_TRUE(FramesUntil([this] {
+            return m_logic->GetCommunication().GetState() == CCommunicationC::STATE_CONNECTED;
+        }));
         Dax::CPublicDispatcher::GetInstance()->AddEventListener(CLoginBeginLoadingGameWorld::EventName, &m_loading,
                                                                 &EventRecorder::OnEvent);
         m_loading.onEvent = [this](Event& e) { m_mapId = static_cast<CLoginBeginLoadingGameWorld&>(e).nMapId; };

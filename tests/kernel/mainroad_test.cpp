@@ -61,6 +61,9 @@ TEST_F(MainRoad, FromStartUpToTheGameWorld)
     game.nPort = servers.game().port();
     Dax::CLogin::GetInstance()->DispatchEvent(game);
     ASSERT_TRUE(servers.game().waitForConnections(1, milliseconds(3000)));
+    // The server may accept before the client's own connect completes.
+    ASSERT_TRUE(FramesUntil(
+        [&] { return logic->GetCommunication().GetState() == CCommunicationC::STATE_CONNECTED; }));
     CCGameSuccessed entered;
     entered.nMapId = 10001;
     Dax::CLogin::GetInstance()->DispatchEvent(entered);

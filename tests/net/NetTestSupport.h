@@ -8,8 +8,10 @@
 #include <chrono>
 #include <condition_variable>
 #include <cstring>
+#include <fstream>
 #include <functional>
 #include <mutex>
+#include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -104,7 +106,18 @@ inline bool Eventually(const std::function<bool()>& cond, Ms timeout = Ms(5000))
     return cond();
 }
 
-// A loopback port with nothing listening on it.
+// The whole file, empty when it cannot be read.
+inline std::string ReadFile(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+// A loopback port with nothing listening on it. The socket stays bound (never listening)
+// until the process ends, so that a server of a test running beside this one cannot be
+// given the same port and turn the refusal into a connect.
 inline unsigned short ClosedPort()
 {
     int fd = ::socket(AF_INET, SOCK_STREAM, 0);
@@ -114,7 +127,6 @@ inline unsigned short ClosedPort()
     ::bind(fd, reinterpret_cast<sockaddr*>(&addr), sizeof(addr));
     socklen_t len = sizeof(addr);
     ::getsockname(fd, reinterpret_cast<sockaddr*>(&addr), &len);
-    ::close(fd);
     return ntohs(addr.sin_port);
 }
 

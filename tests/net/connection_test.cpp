@@ -16,6 +16,7 @@
 
 #include "NetTestSupport.h"
 #include "OS/Clock.h"
+#include "SDK/core/CLoging.h"
 #include "SDK/net/CCommunicationC.h"
 #include "SDK/net/CDorvanAnalyticPacket.h"
 #include "SDK/net/CDorvanAnalyticPacket_IDCode.h"
@@ -76,7 +77,11 @@ public:
 
     void HeartbeatOnConnect(Ms interval) { m_heartbeat = interval; }
     // The next received message blocks the parse thread until release opens.
-    void HoldNextMessage(Gate* release) { m_holdFirst = release; }
+    void HoldNextMessage(Gate* release)
+    {
+        std::lock_guard<std::mutex> lock(m_lock);
+        m_holdFirst = release;
+    }
     bool WaitHeld() { return m_held.Wait(Ms(5000)); }
 
     std::vector<int> Connects()
@@ -277,6 +282,17 @@ TEST_F(Connection, ConnectsByDomainName)
     EXPECT_TRUE(server.waitForFrames(1, Ms(5000)));
 }
 
+TEST_F(Connection, UnknownResolverErrorIsLoggedAndStartsNothing)
+{
+    // A service name that no services table knows: resolved locally, no name server asked.
+    EXPECT_EQ(4, m_conn.ConnectByDomainName("localhost", "valto-no-such-service"));
+    EXPECT_EQ(CCommunicationC::STATE_IDLE, m_conn.GetState());
+    const std::string log = nettest::ReadFile(CLoging::Inst().GetRootPath() + "/CommunicationC.zip");
+    EXPECT_NE(std::string::npos, log.find("未知的域名解析错误:[")) << log;
+    std::this_thread::sleep_for(Ms(50));
+    EXPECT_TRUE(m_listener.Connects().empty());
+}
+
 // --- receiving ----------------------------------------------------------------------
 
 TEST_F(Connection, DeliversFramesWhateverTheReadsLookLike)
@@ -366,55 +382,62 @@ TEST_F(Connection, SilentServerIsDroppedAtTheSecondTick)
 {
     ProtocolServer server(ClientFraming::Plain);
     server.setAnswerHeartbeats(false);
-    const Ms interval(150);
+    const Ms interval(250);
     m_listener.HeartbeatOnConnect(interval);
     const auto start = std::chrono::steady_clock::now();
     ASSERT_TRUE(ConnectTo(server));
     ASSERT_TRUE(Eventually([&] { return !m_listener.Disconnects().empty(); }, Ms(5000)));
     const auto elapsed = std::chrono::duration_cast<Ms>(m_listener.DisconnectAt() - start);
     EXPECT_EQ(std::vector<int>{0}, m_listener.Disconnects());
+    // Timers never fire early; a late one on a busy machine is still the second tick, which
+    // the single request below shows (a third tick would have sent a second one).
     EXPECT_GE(elapsed.count(), 2 * interval.count() - 20);
-    EXPECT_LT(elapsed.count(), 3 * interval.count() + 200);
+    EXPECT_LT(elapsed.count(), 2 * interval.count() + 3000);
     // One request left at the first tick, exactly the plain heartbeat bytes.
+    ASSERT_TRUE(server.waitForFramesWithId(loopback::kHeartbeatRequestId, 1, Ms(3000)));
+    EXPECT_TRUE(server.waitForClientClose(0, Ms(3000)));
     const auto beats = server.framesWithId(loopback::kHeartbeatRequestId);
     ASSERT_EQ(1u, beats.size());
     EXPECT_EQ(std::string("\x00\x00\x00\x04\x00\x01\x87\x6e", 8), beats[0].raw);
-    EXPECT_TRUE(server.waitForClientClose(0, Ms(3000)));
 }
 
 TEST_F(Connection, AnsweredHeartbeatsKeepTheConnection)
 {
     ProtocolServer server(ClientFraming::Plain);
-    const Ms interval(60);
+    // Each reply must be back within one interval: wide enough for a loaded machine.
+    const Ms interval(200);
+    const size_t beats = 4;
     m_listener.HeartbeatOnConnect(interval);
     ASSERT_TRUE(ConnectTo(server));
-    ASSERT_TRUE(server.waitForFramesWithId(loopback::kHeartbeatRequestId, 6, Ms(5000)));
+    ASSERT_TRUE(server.waitForFramesWithId(loopback::kHeartbeatRequestId, beats, Ms(10000)));
     EXPECT_TRUE(m_listener.Disconnects().empty());
     EXPECT_EQ(CCommunicationC::STATE_CONNECTED, m_conn.GetState());
-    // The replies reach the receive callback too.
-    EXPECT_GE(m_listener.Messages().size(), 5u);
+    // The replies reach the receive callback too: each request after the first needed one.
+    EXPECT_TRUE(Eventually([&] { return m_listener.Messages().size() >= beats - 1; }));
     // Switching the heartbeat off stops the requests.
     m_conn.SetActiveTime(0u);
-    std::this_thread::sleep_for(Ms(100));
+    std::this_thread::sleep_for(interval + Ms(100));
     const size_t count = server.framesWithId(loopback::kHeartbeatRequestId).size();
-    std::this_thread::sleep_for(Ms(300));
+    std::this_thread::sleep_for(interval * 2 + Ms(100));
     EXPECT_EQ(count, server.framesWithId(loopback::kHeartbeatRequestId).size());
 }
 
 TEST_F(Connection, SettingTheIntervalWhileConnectedRestartsTheCycle)
 {
     ProtocolServer server(ClientFraming::Plain);
-    const Ms interval(400);
+    // The restart comes well before the first cycle would end, even if the sleep overruns.
+    const Ms interval(1000);
+    const Ms beforeRestart(400);
     m_listener.HeartbeatOnConnect(interval);
     ASSERT_TRUE(ConnectTo(server));
     const auto connected = std::chrono::steady_clock::now();
-    std::this_thread::sleep_for(Ms(250));
+    std::this_thread::sleep_for(beforeRestart);
     m_conn.SetActiveTime(interval);  // as after loading: the next request is a full interval away
     const auto restarted = std::chrono::steady_clock::now();
     ASSERT_TRUE(server.waitForFramesWithId(loopback::kHeartbeatRequestId, 1, Ms(5000)));
     const auto first = std::chrono::steady_clock::now();
     EXPECT_GE(std::chrono::duration_cast<Ms>(first - restarted).count(), interval.count() - 30);
-    EXPECT_GE(std::chrono::duration_cast<Ms>(first - connected).count(), 250 + interval.count() - 30);
+    EXPECT_GE(std::chrono::duration_cast<Ms>(first - connected).count(), (beforeRestart + interval).count() - 30);
 }
 
 TEST_F(Connection, IdentifiedFramesCarryCodesAndTheServerClock)
@@ -428,7 +451,8 @@ TEST_F(Connection, IdentifiedFramesCarryCodesAndTheServerClock)
     ASSERT_TRUE(ConnectTo(server));
     ASSERT_TRUE(SendPayload(Payload(100208, "login")));  // before any reply: stamp 0
     ASSERT_TRUE(server.waitForFrames(1, Ms(5000)));
-    m_conn.SetActiveTime(Ms(50));
+    // The reply must be taken before the second tick, or the connection is dropped.
+    m_conn.SetActiveTime(Ms(300));
     ASSERT_TRUE(server.waitForFramesWithId(loopback::kHeartbeatRequestId, 1, Ms(5000)));
     ASSERT_TRUE(Eventually([&] { return !m_listener.Messages().empty(); }));  // the reply was taken
     m_conn.SetActiveTime(0u);

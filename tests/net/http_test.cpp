@@ -92,6 +92,7 @@ TEST(HttpClient, ResultCodesFollowTheReplyInQueueOrder)
         {"negative length", Raw("HTTP/1.0 200 OK\r\nContent-Length: -1\r\n\r\nabc"), 0, "abc"},
         {"huge length", Raw("HTTP/1.0 200 OK\r\nContent-Length: 99999999999999\r\n\r\nabc"), 0, "abc"},
         {"length far beyond the body", Raw("HTTP/1.0 200 OK\r\nContent-Length: 4000000000\r\n\r\nxyz"), 0, "xyz"},
+        {"largest 32-bit length", Raw("HTTP/1.0 200 OK\r\nContent-Length: 4294967295\r\n\r\nxyz"), 0, "xyz"},
         {"no space in the first line", Raw("garbage\r\n\r\n"), 1, ""},
         {"status is no number", Raw("HTTP/1.0 OK\r\n\r\nbody"), 1, ""},
         {"header never ends", Raw("HTTP/1.0 200 OK\r\n" + std::string(1500, 'h')), 3, ""},

@@ -16,6 +16,7 @@ using loopback::ClientFraming;
 using loopback::ProtocolServer;
 using nettest::ClosedPort;
 using nettest::Ms;
+using nettest::ReadFile;
 
 namespace {
 
@@ -25,13 +26,6 @@ std::string PlainFrame(uint32_t id, const std::string& rest)
     return BE32(uint32_t(payload.size())) + payload;
 }
 
-std::string ReadFile(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
 
 TEST(OneShotSender, RefusesMissingFrameHostOrPort)
 {
@@ -86,13 +80,13 @@ TEST(OneShotSender, DestructionWaitsForTheLinger)
     const auto start = std::chrono::steady_clock::now();
     {
         CSendDataUsingSocket sender;
-        sender.SetLinger(Ms(300));
+        sender.SetLinger(Ms(800));
         ASSERT_EQ(0, sender.SendData(const_cast<char*>(frame.data()), unsigned(frame.size()), "127.0.0.1",
                                      server.port()));
         ASSERT_TRUE(server.waitForFrames(1, Ms(5000)));
         EXPECT_FALSE(server.waitForClientClose(0, Ms(50)));  // still lingering
     }
-    EXPECT_GE(std::chrono::duration_cast<Ms>(std::chrono::steady_clock::now() - start).count(), 290);
+    EXPECT_GE(std::chrono::duration_cast<Ms>(std::chrono::steady_clock::now() - start).count(), 790);
     EXPECT_TRUE(server.waitForClientClose(0, Ms(1000)));
 }
 

@@ -1,5 +1,7 @@
 #include "loopback/ProtocolServer.h"
 
+#include "loopback/LoopbackSocket.h"
+
 #include <arpa/inet.h>
 #include <netinet/in.h>
 #include <netinet/tcp.h>
@@ -66,21 +68,7 @@ std::string EncodeHeartbeatReply(uint32_t serverClockMs, uint32_t syncFlag)
 
 ProtocolServer::ProtocolServer(ClientFraming framing, unsigned short port) : m_framing(framing)
 {
-    m_listenFd = ::socket(AF_INET, SOCK_STREAM, 0);
-    if (m_listenFd < 0) throw std::runtime_error("ProtocolServer: socket failed");
-    int one = 1;
-    ::setsockopt(m_listenFd, SOL_SOCKET, SO_REUSEADDR, &one, sizeof(one));
-    sockaddr_in addr{};
-    addr.sin_family = AF_INET;
-    addr.sin_port = htons(port);
-    addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    if (::bind(m_listenFd, reinterpret_cast<sockaddr*>(&addr), sizeof(addr)) != 0 || ::listen(m_listenFd, 16) != 0) {
-        ::close(m_listenFd);
-        throw std::runtime_error("ProtocolServer: bind/listen failed");
-    }
-    socklen_t len = sizeof(addr);
-    ::getsockname(m_listenFd, reinterpret_cast<sockaddr*>(&addr), &len);
-    m_port = ntohs(addr.sin_port);
+    m_listenFd = OpenLoopbackListener(port, "ProtocolServer", m_port);
     m_acceptor = std::thread([this] { acceptLoop(); });
 }
 
@@ -121,14 +109,7 @@ int ProtocolServer::resolve(int connection) const
 bool ProtocolServer::writeAll(int fd, const std::string& bytes)
 {
     std::lock_guard<std::mutex> lock(m_writeMutex);
-    std::size_t sent = 0;
-    while (sent < bytes.size()) {
-        ssize_t n = ::send(fd, bytes.data() + sent, bytes.size() - sent, MSG_NOSIGNAL);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) return false;
-        sent += std::size_t(n);
-    }
-    return true;
+    return SendAll(fd, bytes);
 }
 
 bool ProtocolServer::send(const std::string& bytes, int connection)
@@ -253,36 +234,28 @@ void ProtocolServer::stop()
 
 void ProtocolServer::acceptLoop()
 {
-    for (;;) {
-        {
-            std::lock_guard<std::mutex> lock(m_mutex);
-            if (m_stopping) return;
-        }
-        pollfd p{m_listenFd, POLLIN, 0};
-        int r = ::poll(&p, 1, 20);
-        if (r <= 0) continue;
-        int fd = ::accept(m_listenFd, nullptr, nullptr);
-        if (fd < 0) continue;
-        int one = 1;
-        ::setsockopt(fd, IPPROTO_TCP, TCP_NODELAY, &one, sizeof(one));
-        std::vector<std::string> greeting;
-        int index;
-        {
-            std::lock_guard<std::mutex> lock(m_mutex);
-            if (m_stopping) {
-                ::close(fd);
-                return;
+    RunAcceptLoop(
+        m_listenFd, m_mutex, m_stopping,
+        [this](int fd) {
+            int one = 1;
+            ::setsockopt(fd, IPPROTO_TCP, TCP_NODELAY, &one, sizeof(one));
+            std::vector<std::string> greeting;
+            {
+                std::lock_guard<std::mutex> lock(m_mutex);
+                if (m_stopping) {
+                    ::close(fd);
+                    return;
+                }
+                Connection c;
+                c.fd = fd;
+                m_connections.push_back(c);
+                const int index = int(m_connections.size()) - 1;
+                greeting = m_onConnect;
+                m_workers.emplace_back([this, index] { serve(index); });
             }
-            Connection c;
-            c.fd = fd;
-            m_connections.push_back(c);
-            index = int(m_connections.size()) - 1;
-            greeting = m_onConnect;
-            m_workers.emplace_back([this, index] { serve(index); });
-        }
-        m_cv.notify_all();
-        for (const auto& bytes : greeting) writeAll(fd, bytes);
-    }
+            m_cv.notify_all();
+            for (const auto& bytes : greeting) writeAll(fd, bytes);
+        });
 }
 
 void ProtocolServer::takeFrames(int index, std::vector<std::string>& replies)

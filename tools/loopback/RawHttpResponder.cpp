@@ -1,5 +1,7 @@
 #include "loopback/RawHttpResponder.h"
 
+#include "loopback/LoopbackSocket.h"
+
 #include <arpa/inet.h>
 #include <netinet/in.h>
 #include <poll.h>
@@ -68,17 +70,6 @@ bool parseRequest(const std::string& raw, RawHttpRequest& out) {
     return true;
 }
 
-bool sendAll(int fd, const std::string& data) {
-    std::size_t sent = 0;
-    while (sent < data.size()) {
-        ssize_t n = ::send(fd, data.data() + sent, data.size() - sent, MSG_NOSIGNAL);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) return false;
-        sent += static_cast<std::size_t>(n);
-    }
-    return true;
-}
-
 }  // namespace
 
 std::string RawHttpRequest::header(const std::string& name) const {
@@ -116,22 +107,7 @@ RawHttpResponse RawHttpResponse::Hangup() {
 }
 
 RawHttpResponder::RawHttpResponder(unsigned short port) {
-    m_listenFd = ::socket(AF_INET, SOCK_STREAM, 0);
-    if (m_listenFd < 0) throw std::runtime_error("RawHttpResponder: socket failed");
-    int one = 1;
-    ::setsockopt(m_listenFd, SOL_SOCKET, SO_REUSEADDR, &one, sizeof(one));
-    sockaddr_in addr{};
-    addr.sin_family = AF_INET;
-    addr.sin_port = htons(port);
-    addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    if (::bind(m_listenFd, reinterpret_cast<sockaddr*>(&addr), sizeof(addr)) != 0 ||
-        ::listen(m_listenFd, 16) != 0) {
-        ::close(m_listenFd);
-        throw std::runtime_error("RawHttpResponder: bind/listen failed");
-    }
-    socklen_t len = sizeof(addr);
-    ::getsockname(m_listenFd, reinterpret_cast<sockaddr*>(&addr), &len);
-    m_port = ntohs(addr.sin_port);
+    m_listenFd = OpenLoopbackListener(port, "RawHttpResponder", m_port);
     m_acceptor = std::thread([this] { acceptLoop(); });
 }
 
@@ -193,24 +169,17 @@ void RawHttpResponder::stop() {
 }
 
 void RawHttpResponder::acceptLoop() {
-    for (;;) {
-        {
+    RunAcceptLoop(
+        m_listenFd, m_mutex, m_stopping,
+        [this](int fd) {
             std::lock_guard<std::mutex> lock(m_mutex);
-            if (m_stopping) return;
-        }
-        pollfd p{m_listenFd, POLLIN, 0};
-        int r = ::poll(&p, 1, 20);
-        if (r <= 0) continue;
-        int fd = ::accept(m_listenFd, nullptr, nullptr);
-        if (fd < 0) continue;
-        std::lock_guard<std::mutex> lock(m_mutex);
-        if (m_stopping) {
-            ::close(fd);
-            return;
-        }
-        m_openFds.push_back(fd);
-        m_workers.emplace_back([this, fd] { serve(fd); });
-    }
+            if (m_stopping) {
+                ::close(fd);
+                return;
+            }
+            m_openFds.push_back(fd);
+            m_workers.emplace_back([this, fd] { serve(fd); });
+        });
 }
 
 RawHttpResponse RawHttpResponder::nextResponse() {
@@ -259,7 +228,7 @@ void RawHttpResponder::serve(int fd) {
         } else if (!sleepUnlessStopped(resp.delayBeforeHeaders)) {
             ok = false;
         } else if (!resp.raw.empty()) {
-            ok = sendAll(fd, resp.raw);
+            ok = SendAll(fd, resp.raw);
         } else {
             std::string head = "HTTP/1.0 " + std::to_string(resp.status) + " " + resp.reason + "\r\n";
             for (const auto& h : resp.headers) head += h.first + ": " + h.second + "\r\n";
@@ -268,9 +237,9 @@ void RawHttpResponder::serve(int fd) {
                 head += "Content-Length: " + std::to_string(cl) + "\r\n";
             }
             head += "Connection: close\r\n\r\n";
-            ok = sendAll(fd, head);
+            ok = SendAll(fd, head);
             if (ok && resp.delayBeforeBody.count() > 0) ok = sleepUnlessStopped(resp.delayBeforeBody);
-            if (ok) ok = sendAll(fd, resp.body);
+            if (ok) ok = SendAll(fd, resp.body);
         }
         if (ok) {
             std::lock_guard<std::mutex> lock(m_mutex);

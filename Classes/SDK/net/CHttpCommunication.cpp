@@ -216,8 +216,9 @@ int CHttpCommunication::_Perform(SRequestNode& node, std::string& body)
     std::size_t capacity = kDefaultBodyBuffer;
     if (const char* field = std::strstr(header, "Content-Length: ")) {
         std::size_t declared = 0;
+        // Bounded before the +1 so that a declared 0xFFFFFFFF cannot wrap a 32-bit size.
         if ((headerEnd == nullptr || field < headerEnd) && ParseUnsigned(field + 16, declared))
-            capacity = declared + 1;
+            capacity = std::min(declared, kBodyBufferCap) + 1;
     }
     if (headerEnd == nullptr) return 3;
 

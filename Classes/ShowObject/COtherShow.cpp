@@ -41,8 +41,7 @@ void COtherShow::SetOpacity(unsigned char opacity) {
 }
 
 void COtherShow::SetBlendFunc(const engine::BlendFunc& blend) {
-    // Plain engine sprites draw with the default blending only.
-    (void)blend;
+    if (auto* sprite = dynamic_cast<engine::Sprite*>(m_pNode)) sprite->setBlendFunc(blend);
 }
 
 void COtherShow::RunAction(engine::Action* action) {

@@ -73,7 +73,8 @@ public:
     // request being served finishes first, so no callback reaches it afterwards.
     static void CancelRequests(CObjectBase* target);
 
-    static bool IsThreadRunning() { return m_pThread != nullptr; }
+    // Cleared as soon as a stop is asked, before the thread has been joined; safe from any thread.
+    static bool IsThreadRunning() { return m_bRun.load(); }
 
 private:
     static void _CreateThread();

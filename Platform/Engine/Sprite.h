@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "Engine/BlendFunc.h"
 #include "Engine/Node.h"
 #include "Engine/Texture.h"
 
@@ -39,6 +40,9 @@ public:
     void setFlipY(bool f) { m_flipY = f; }
     bool isFlipX() const { return m_flipX; }
     bool isFlipY() const { return m_flipY; }
+    // Kept for the draw pass; the default suits premultiplied textures.
+    void setBlendFunc(const BlendFunc& blend) { m_blendFunc = blend; }
+    const BlendFunc& getBlendFunc() const { return m_blendFunc; }
 
     void draw() override;
 
@@ -52,6 +56,7 @@ protected:
     std::string m_frameName;
     bool m_flipX = false;
     bool m_flipY = false;
+    BlendFunc m_blendFunc;
 };
 
 } // namespace engine

@@ -28,6 +28,10 @@
 #include "World/CLoadResource.h"
 #include "anim/AnimWriter.h"
 
+// How long a test waits for the loader thread: generous, since a busy sanitizer
+// build may leave it unscheduled for seconds; a passing wait returns at once.
+constexpr std::chrono::seconds kLoaderPatience(60);
+
 class AnimTest : public ::testing::Test {
 protected:
     static constexpr const char* kVersion = "7";
@@ -83,10 +87,10 @@ protected:
             director()->frame(dt);
     }
 
-    // Runs frames (with the loader's upload step) until done() or 5 s of wall time.
+    // Runs frames (with the loader's upload step) until done() or the loader's patience ran out.
     bool runUntil(const std::function<bool()>& done)
     {
-        auto end = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+        auto end = std::chrono::steady_clock::now() + kLoaderPatience;
         while (!done()) {
             if (std::chrono::steady_clock::now() > end)
                 return false;

@@ -64,6 +64,8 @@ TEST_F(HintTest, EffectCoversTheWidget)
 
     Dax::AddHintEffect(m_widget, Dax::E_HINT_EFFECT_YQ, true);
     EXPECT_EQ(m_widget->GetHintEffect(), effect) << "a shown effect stays";
+    m_widget->OnTouchEnded(engine::Vec2(1, 1));
+    EXPECT_EQ(m_widget->GetHintEffect(), effect) << "and so does its flag";
 }
 
 TEST_F(HintTest, RemovalOnTouchEndFollowsTheFlag)

@@ -153,7 +153,7 @@ TEST_F(LoaderTest, TileTargetIsLetGoOnTheMainThread)
     TileSink* tile = new TileSink();
     CLoadResData::GetInstance()->LoadMapTile("animation/test/walk/0_0.pvr.ccz", 42, tile, &TileSink::OnTile);
     EXPECT_EQ(tile->retainCount(), 2u);
-    auto end = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    auto end = std::chrono::steady_clock::now() + kLoaderPatience;
     while (tile->m_calls.load() == 0 && std::chrono::steady_clock::now() < end)
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     ASSERT_EQ(tile->m_calls.load(), 1);
@@ -187,15 +187,17 @@ TEST_F(LoaderTest, DeletingTheLoaderLetsWaitingTilesGoUncalled)
     loader->LoadResData(asset("animation/test/walk/").c_str(), 1, &blocker, &Blocker::OnSet);
     {
         std::unique_lock<std::mutex> lock(blocker.m);
-        ASSERT_TRUE(blocker.cv.wait_for(lock, std::chrono::seconds(5), [&] { return blocker.entered; }));
+        ASSERT_TRUE(blocker.cv.wait_for(lock, kLoaderPatience, [&] { return blocker.entered; }));
     }
     TileSink* tiles[3];
     for (int i = 0; i < 3; ++i) {
         tiles[i] = new TileSink();
         loader->LoadMapTile("animation/test/walk/0_0.pvr.ccz", i, tiles[i], &TileSink::OnTile);
     }
+    // The callback returns only once the stop was asked, however slowly the main thread gets there.
     std::thread opener([&] {
-        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        while (CLoadResData::IsThreadRunning())
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
         std::lock_guard<std::mutex> lock(blocker.m);
         blocker.go = true;
         blocker.cv.notify_all();
@@ -215,7 +217,7 @@ protected:
     // Until the loader thread has handed a finished set over.
     bool waitForSet()
     {
-        auto end = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+        auto end = std::chrono::steady_clock::now() + kLoaderPatience;
         while (!m_loader->HasFinishedSet()) {
             if (std::chrono::steady_clock::now() > end)
                 return false;
@@ -309,9 +311,17 @@ TEST_F(LoadResourceTest, TwoRequestsForOneKeyMakeOneLoad)
     m_loader->LoadResource();
     EXPECT_EQ(first->m_calls, 1);
     EXPECT_EQ(second->m_calls, 1);
-    // No second set follows.
-    std::this_thread::sleep_for(std::chrono::milliseconds(30));
+    // No second set follows: the loader serves in order, so a duplicate would
+    // come back before a later request for another set.
+    os::SetThreadCpuClockForTest([] { return int64_t(0); }); // one call uploads a whole set
+    Waiter* later = new Waiter();
+    std::string otherKey = "animation/test/set3/";
+    m_loader->AddImage(otherKey, later, &Waiter::OnImage);
+    ASSERT_TRUE(waitForSet());
+    m_loader->LoadResource();
+    EXPECT_EQ(later->m_calls, 1);
     EXPECT_FALSE(m_loader->HasFinishedSet());
+    later->release();
     EXPECT_EQ(first->retainCount(), 1u);
     EXPECT_EQ(second->retainCount(), 1u);
 

@@ -36,6 +36,8 @@ TEST_F(OtherShowTest, ShowIsDoneWhenItsLastActionIs)
     EXPECT_EQ(sprite->getRotation(), 45.f);
     show->SetOpacity(10);
     EXPECT_EQ(sprite->getOpacity(), 10);
+    show->SetBlendFunc(engine::AdditiveBlend());
+    EXPECT_EQ(sprite->getBlendFunc(), engine::AdditiveBlend());
     sprite->retain();
     delete show;
     EXPECT_EQ(sprite->getParent(), nullptr);

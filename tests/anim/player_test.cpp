@@ -250,6 +250,26 @@ TEST_F(PlayerTest, PieceSlotsLimitWhatAFrameShows)
     }
 }
 
+TEST_F(PlayerTest, EmptyFrameHasNoSize)
+{
+    // A pause frame without pieces after a 40 x 80 one.
+    animw::BSpriteWriter w;
+    int shown = w.AddFrame(w.AddFrameModule(w.AddModule(0, 0, 40, 80), 0, 80), 1);
+    int empty = w.AddFrame(0, 0);
+    w.AddAnimation(w.AddAnimFrame(shown, 1), 2);
+    w.AddAnimFrame(empty, 1);
+    ASSERT_TRUE(animw::WriteAnimFolder(m_root, "animation/pause/", w, 1));
+    CNewAnimation* p = player("animation/pause/");
+    ASSERT_NE(p, nullptr);
+    EXPECT_EQ(p->GetAniSize(0, 0), engine::Size(40, 80));
+    EXPECT_EQ(p->GetAniSize(0, 1), engine::Size());
+    p->OnPlay(0, 0, -1, 0, 0.1f);
+    EXPECT_EQ(p->GetAniSize(), engine::Size(40, 80));
+    frames(1);
+    EXPECT_EQ(visiblePieces(p), 0);
+    EXPECT_EQ(p->GetAniSize(), engine::Size());
+}
+
 TEST_F(PlayerTest, DynamicPlayerDrawsOnceItsPagesArrive)
 {
     CNewAnimation* p = player("animation/test/walk/", false, true);
@@ -333,6 +353,13 @@ TEST_F(PlayerTest, ColourAndOpacityReachEveryPiece)
     EXPECT_EQ(p->getOpacity(), 100);
     p->setBlendFunc(engine::AdditiveBlend());
     EXPECT_EQ(p->getBlendFunc(), engine::AdditiveBlend());
+    for (int i = 0; i < 2; ++i)
+        EXPECT_EQ(p->GetPieceSprite(i)->getBlendFunc(), engine::AdditiveBlend()) << i;
+    // A piece taking a page gets the player's blending again.
+    p->GetPieceSprite(1)->setBlendFunc(engine::BlendFunc());
+    p->OnPlay(2, 0, 1, 0, 0.1f);
+    ASSERT_EQ(visiblePieces(p), 2);
+    EXPECT_EQ(p->GetPieceSprite(1)->getBlendFunc(), engine::AdditiveBlend());
     p->setRotation(30.f);
     EXPECT_EQ(p->GetRootNode()->getRotation(), 30.f);
     EXPECT_EQ(p->getRotation(), 0.f);

@@ -101,6 +101,7 @@ TEST_F(ReplaceTest, ReplacementDependsOnMemoryTypeAndEntity)
         {"short: another's body walks", kShort, kOther, ERT_BODY, true, "animation/playerwalk/0/", ERT_BODY, 2},
         {"short: a rider's body rides", kShort, kRider, ERT_BODY, true, "animation/playerride/0/", ERT_BODY, 2},
         {"short: layer 5 like a weapon", kShort, kOther, ERT_LAYER5, true, "", ERT_NONE, 2},
+        {"short: the hero's layer 6 walks", kShort, kHero, ERT_LAYER6, true, "animation/playerwalk/0/", ERT_NONE, 1},
         {"short: the hero's pet", kShort, kHeroPet, ERT_PET, true, "animation/playerwalk/0/", ERT_PET, 1},
         {"short: another's pet", kShort, kOtherPet, ERT_PET, true, "animation/playerwalk/0/", ERT_PET, 2},
         {"short: an effect is dropped", kShort, 0, ERT_EFFECT, true, "", ERT_NONE, -1},

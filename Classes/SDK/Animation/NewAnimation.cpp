@@ -291,7 +291,10 @@ void CNewAnimation::_SetAFrame(int animationId, int tick) {
                 continue;
             }
             sprite->setVisible(true);
-            if (sprite->getTexture() != page) sprite->setTexture(page);
+            if (sprite->getTexture() != page) {
+                sprite->setTexture(page);
+                sprite->setBlendFunc(m_BlendFunc);
+            }
             sprite->setTextureRect(piece.rect);
             sprite->setAnchorPoint(engine::Vec2(0.f, 0.f));
             sprite->setPosition(baseX + piece.offset.x, baseY + piece.offset.y);
@@ -300,7 +303,8 @@ void CNewAnimation::_SetAFrame(int animationId, int tick) {
             ++p;
         }
     }
-    m_AniSize = engine::Size(maxX - minX, maxY - minY);
+    // A frame without pieces has no extent (not the size of the empty bounds).
+    m_AniSize = maxX < minX ? engine::Size() : engine::Size(maxX - minX, maxY - minY);
     for (int i = p; i < kMaxPieces && m_pSprites[i]; ++i) m_pSprites[i]->setVisible(false);
 }
 
@@ -365,6 +369,10 @@ void CNewAnimation::GetAniSizeAndPos(int animationId, int tick, engine::Size& si
         maxY = std::max(maxY, y + h);
         smallX = std::min(smallX, Trunc(P(float(fm.x))));
         smallY = std::min(smallY, Trunc(P(float(fm.y))));
+    }
+    if (maxX < minX) {
+        size = engine::Size();
+        return;
     }
     size = engine::Size(maxX - minX, maxY - minY);
     point = engine::Vec2(smallX + P(float(F.x)), smallY + P(float(F.y)) - size.height);
@@ -451,7 +459,12 @@ const engine::Color3B& CNewAnimation::getColor() const {
 
 void CNewAnimation::setOpacityModifyRGB(bool modify) { m_bOpacityModifyRGB = modify; }
 
-void CNewAnimation::setBlendFunc(const engine::BlendFunc& blend) { m_BlendFunc = blend; }
+void CNewAnimation::setBlendFunc(const engine::BlendFunc& blend) {
+    // Kept too for pieces that move to another page later.
+    m_BlendFunc = blend;
+    for (engine::Sprite* sprite : m_pSprites)
+        if (sprite) sprite->setBlendFunc(blend);
+}
 
 void CNewAnimation::setRotation(float degrees) {
     if (m_pRoot) m_pRoot->setRotation(degrees);

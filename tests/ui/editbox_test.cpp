@@ -351,6 +351,60 @@ TEST_F(EditboxTest, TheCursorFollowsTheTextAndTheEndStaysInView)
     EXPECT_FLOAT_EQ(box->GetCursor()->getPositionX(), 40 - 2) << "its end 2 points inside the right edge";
 }
 
+TEST_F(EditboxTest, TheCursorIsAThinBlinkingLineOneTextLineHigh)
+{
+    CEditbox* box = make("box"); // 200 x 40
+    engine::Sprite* cursor = box->GetCursor();
+    ASSERT_NE(cursor, nullptr);
+    EXPECT_FALSE(cursor->isVisible()) << "shown only while the box holds the keyboard";
+    EXPECT_EQ(cursor->getParent(), box);
+    EXPECT_EQ(cursor->getZOrder(), 5);
+    EXPECT_EQ(cursor->getContentSize(), engine::Size(2, 4));
+    EXPECT_TRUE(cursor->getTexture()->isAliased());
+    EXPECT_EQ(cursor->getAnchorPoint(), engine::Vec2(0.5f, 0.5f));
+    float line = CFontManager::s_pSharedInstance->GetMaxFontSize(box->GetFontType());
+    ASSERT_GT(line, 0);
+    EXPECT_FLOAT_EQ(cursor->getScaleY() * 4, line) << "one text line high";
+
+    tap(box);
+    advance(400);
+    EXPECT_LT(cursor->getOpacity(), 30) << "faded out over 0.4 s";
+    advance(400);
+    EXPECT_GT(cursor->getOpacity(), 225) << "and back in over 0.4 s";
+    advance(400);
+    EXPECT_LT(cursor->getOpacity(), 30) << "forever";
+}
+
+TEST_F(EditboxTest, TheCursorOfAnEmptyBoxFollowsTheAlignmentAndTheScreen)
+{
+    CEditbox* box = make("box"); // 200 x 40
+    float line = CFontManager::s_pSharedInstance->GetMaxFontSize(box->GetFontType());
+    enum Row { kBottom, kMiddle, kTop };
+    struct Case {
+        unsigned long align;
+        float frameW, frameH;
+        float x; // before the screen correction
+        Row row;
+        float k; // the screen correction
+    } cases[] = {
+        {5, 960, 640, 0, kMiddle, 1},      {0x2 | 0x10, 960, 640, 100, kTop, 1},
+        {0x8, 960, 640, 200, kBottom, 1},  {0, 960, 640, 0, kBottom, 1},
+        {0x2, 960, 540, 100, kBottom, 0.8f}, {0x2, 854, 480, 100, kBottom, 0.75f},
+        {0x2, 800, 600, 100, kBottom, 0.75f}, {0x2, 1280, 720, 100, kBottom, 1},
+        {0x2, 480, 320, 100, kBottom, 0.5f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "align " << c.align << " frame " << c.frameW << "x" << c.frameH);
+        director()->setFrameSize(c.frameW, c.frameH);
+        box->SetAlign(c.align);
+        engine::Vec2 p = box->_GetCursorPos();
+        float y = c.row == kMiddle ? 20 : (c.row == kTop ? 40 - line / 2 : line / 2);
+        EXPECT_FLOAT_EQ(p.x, c.x / c.k + 1);
+        EXPECT_FLOAT_EQ(p.y, y);
+    }
+    director()->setFrameSize(960, 640);
+}
+
 TEST_F(EditboxTest, Utf8Widths)
 {
     struct Case {

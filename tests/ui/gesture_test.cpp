@@ -95,6 +95,31 @@ TEST_F(GestureTest, TwoReleasesApart)
     }
 }
 
+TEST_F(GestureTest, TheMillisecondCounterWrappingBetweenReleasesKeepsTheGap)
+{
+    icon->SetClickOnceListener(static_cast<CWidget*>(&spy), W(&TimedSpy::Once));
+    icon->SetClickTwiceListener(static_cast<CWidget*>(&spy), W(&TimedSpy::Twice));
+    struct Case {
+        int gapMs;
+        std::vector<std::pair<std::string, int64_t> > calls;
+    } cases[] = {
+        {200, {{"twice", 200}}},
+        {450, {{"once", 300}, {"once", 750}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.gapMs);
+        spy.calls.clear();
+        // The first release just before the 32-bit counter wraps, the second after it.
+        m_nowMs = (int64_t(1) << 32) * 3 - 100;
+        spy.origin = m_nowMs;
+        tap();
+        advance(c.gapMs);
+        tap();
+        advance(1000);
+        ExpectCalls(spy.calls, c.calls);
+    }
+}
+
 TEST_F(GestureTest, AThirdQuickReleaseStartsANewPair)
 {
     icon->SetClickOnceListener(static_cast<CWidget*>(&spy), W(&TimedSpy::Once));

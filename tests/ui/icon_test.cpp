@@ -4,6 +4,7 @@
 
 #include "Engine/NinePatch.h"
 #include "Engine/Sprite.h"
+#include "Engine/SpriteFrameCache.h"
 #include "SDK/gui/CIcon.h"
 #include "SDK/gui/CWidgetForm.h"
 
@@ -36,6 +37,10 @@ TEST_F(IconTest, LayersSitAtTheCentrePlusTheirOffsets)
     p.image = "bg.png";
     p.foreOffX = 3, p.foreOffY = -2;
     p.backOffX = -5, p.backOffY = 7;
+    // Nearest-pixel sampling beforehand, so that the fore layer's switch shows.
+    engine::SpriteFrame* foreFrame = engine::SpriteFrameCache::getInstance()->spriteFrameByName("icon.png");
+    ASSERT_NE(foreFrame, nullptr);
+    foreFrame->getTexture()->setAliasTexParameters();
     CIcon* icon = CIcon::Node(&p);
     ASSERT_NE(icon, nullptr);
     ASSERT_NE(icon->GetForeImage(), nullptr);
@@ -46,6 +51,9 @@ TEST_F(IconTest, LayersSitAtTheCentrePlusTheirOffsets)
     EXPECT_EQ(icon->GetBackImage()->getZOrder(), 1);
     EXPECT_EQ(icon->GetImage()->getZOrder(), 0);
     EXPECT_FALSE(icon->GetForeImage()->getTexture()->isAliased());
+    // Only the fore layer blends by straight alpha (770, 771); the back keeps the default.
+    EXPECT_EQ(icon->GetForeImage()->getBlendFunc(), engine::BlendFunc(770, 771));
+    EXPECT_EQ(icon->GetBackImage()->getBlendFunc(), engine::BlendFunc());
 
     // An offset changed later applies to the next image set by name only.
     icon->SetForeOffPoint(engine::Vec2(0, 0));

@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <fstream>
+#include <functional>
 
 #include "Engine/NinePatch.h"
 #include "Engine/Sprite.h"
@@ -259,36 +260,55 @@ TEST_F(ScrollTest, ALongTouchHandsTheFingerToTheContent)
     EXPECT_EQ(scroll->GetTouchState(), CScrollWidget::kIdle);
 }
 
-TEST_F(ScrollTest, ACancelledTouchNeverFreezesTheWidget)
+TEST_F(ScrollTest, ACancelledTouchOrOneEndedOutOfSightNeverFreezesTheWidget)
 {
     make(0, 1200, 200);
     CButton* button = addRow();
 
+    std::function<void()> drag = [this] { press(200, 60); moveTo(150, 60); moveTo(130, 60); };
+    std::function<void()> longPress = [this] { press(50, 60); advance(510); };
     struct Case {
         const char* what;
         std::function<void()> before;
+        bool hidden;  // the list is hidden under the finger before the touch ends
+        bool release; // the touch ends by a release rather than a cancel
     } cases[] = {
-        {"while dragging", [this] { press(200, 60); moveTo(150, 60); moveTo(130, 60); }},
-        {"during a long press", [this] { press(50, 60); advance(510); }},
+        {"while dragging", drag, false, false},
+        {"during a long press", longPress, false, false},
         {"after stopping the coast",
          [this] {
              press(300, 60); moveTo(289, 60); moveTo(260, 60); release(260, 60);
              advance(20); press(100, 60);
-         }},
-        {"right after the press", [this] { press(200, 60); }},
+         },
+         false, false},
+        {"right after the press", [this] { press(200, 60); }, false, false},
+        {"while coasting",
+         [this] {
+             press(300, 60); moveTo(289, 60); moveTo(260, 60); release(260, 60);
+             advance(20);
+         },
+         false, false},
+        {"hidden while dragging, released", drag, true, true},
+        {"hidden while dragging, cancelled", drag, true, false},
+        {"hidden during a long press, released", longPress, true, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         container->setPosition(engine::Vec2(0, 0));
         log.clear();
         c.before();
-        scroll->OnTouchCancelled(at(130, 60));
+        scroll->setVisible(!c.hidden);
+        if (c.release)
+            release(130, 60);
+        else
+            scroll->OnTouchCancelled(at(130, 60));
         EXPECT_FALSE(button->GetIsTouched()) << "a press given to the child is cancelled";
         advance(1000);
+        scroll->setVisible(true);
         EXPECT_EQ(scroll->GetTouchState(), CScrollWidget::kIdle);
         EXPECT_FLOAT_EQ(std::fmod(cx(), 60.f), 0.f) << "settled on a line";
         for (const std::string& l : log)
-            EXPECT_NE(l, "wA:row") << "a cancel is no tap";
+            EXPECT_NE(l, "wA:row") << "a cancel, or an end out of sight, is no tap";
         press(200, 60);
         scroll->OnTouchCancelled(at(200, 60));
         advance(400);
@@ -407,6 +427,44 @@ TEST_F(ScrollTest, AnimatedOffsetAlwaysEndsWithTheCallback)
     advance(400);
     EXPECT_FLOAT_EQ(cx(), -60);
     EXPECT_EQ(log, (std::vector<std::string>{"end:-60,0"}));
+}
+
+TEST_F(ScrollTest, AContainerThatLeavesTheWidgetStopsSnapping)
+{
+    // Panels keep their container; a snap left running on it would call into the widget
+    // it left, or into freed memory once that widget is gone.
+    struct Case {
+        const char* what;
+        bool destroyWidget;
+    } cases[] = {{"taken out, reused elsewhere", false}, {"widget destroyed", true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        log.clear();
+        make(0, 1200, 200);
+        container->retain();
+        scroll->SetContainerOffset(engine::Vec2(-120, 0), true);
+        advance(100);
+        float stoppedAt = cx();
+        ASSERT_LT(stoppedAt, 0);
+        if (c.destroyWidget) {
+            scroll->removeFromParentAndCleanup(false); // the last reference: the widget goes
+            drain();
+        } else {
+            scroll->removeChild(container, false);
+            EXPECT_EQ(scroll->GetContainer(), nullptr);
+        }
+        if (container->getParent())
+            container->removeFromParent();
+        m_scene->addChild(container); // running again: paused actions would resume
+        advance(400);
+        EXPECT_FLOAT_EQ(cx(), stoppedAt);
+        EXPECT_TRUE(log.empty()) << "no scroll end from a container that has left";
+        container->removeFromParent();
+        container->release();
+        if (!c.destroyWidget)
+            scroll->removeFromParent();
+        drain();
+    }
 }
 
 TEST_F(ScrollTest, DrawingIsClippedToTheViewAndTheMarksBlink)

@@ -71,6 +71,7 @@ bool CIcon::SetForeImage(const std::string& frame)
     m_strForeImage = frame;
     if (!_BuildLayer(frame, m_pForeImage))
         return false;
+    m_pForeImage->setBlendFunc(engine::BlendFunc(engine::BlendFunc::kSrcAlpha, engine::BlendFunc::kOneMinusSrcAlpha));
     if (engine::Texture* texture = m_pForeImage->getTexture())
         texture->setAntiAliasTexParameters();
     const engine::Vec2& p = m_pForeImage->getPosition();

@@ -38,6 +38,9 @@ CScrollWidget::CScrollWidget()
 
 CScrollWidget::~CScrollWidget()
 {
+    // The snap runs on the container, which may outlive this widget, and calls back here.
+    if (m_pContainer)
+        m_pContainer->stopActionByTag(kSnapTag);
     unscheduleAllSelectors();
     for (CStaticImage*& mark : m_pMarks) {
         if (mark)
@@ -82,6 +85,8 @@ void CScrollWidget::_StopTimers()
 
 void CScrollWidget::_ForgetContainer()
 {
+    if (m_pContainer)
+        m_pContainer->stopActionByTag(kSnapTag);
     m_iTouchState = kIdle;
     m_pContainer = nullptr;
     m_bChildPressed = false;
@@ -769,8 +774,13 @@ void CScrollWidget::OnTouchMoved(const engine::Vec2& point)
 
 void CScrollWidget::OnTouchEnded(const engine::Vec2& point)
 {
-    if (!isVisible() || !m_pContainer)
+    if (!m_pContainer)
         return;
+    if (!isVisible()) {
+        // Hidden under the finger: end the touch as a cancel, or no touch is taken again.
+        OnTouchCancelled(point);
+        return;
+    }
     retain();
     switch (m_iTouchState) {
     case kIdle:
@@ -810,11 +820,11 @@ void CScrollWidget::OnTouchCancelled(const engine::Vec2& point)
     unschedule(&CScrollWidget::LongTouch);
     unschedule(&CScrollWidget::_CallBackClick);
     unschedule(&CScrollWidget::MoveEnd);
-    if (m_pContainer && isVisible()) {
+    if (m_pContainer) {
         if (m_bChildPressed)
             SendClickCancelMsgToChild(point);
-        int state = m_iTouchState;
-        if (state == kIdle || state == kClickPending || state == kDragging || state == kStopped)
+        // A coast cut short must still come to rest; a running snap already does.
+        if (m_iTouchState != kSnapping)
             _Settle();
     }
     CWidget::OnTouchCancelled(point);

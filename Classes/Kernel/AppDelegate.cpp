@@ -1,7 +1,9 @@
 #include "Kernel/AppDelegate.h"
 
 #include "Config/UserDefaultManager.h"
+#include "Engine/AudioEngine.h"
 #include "Engine/Director.h"
+#include "Engine/NotificationCenter.h"
 #include "Logic/Setting/CSystemSetting.h"
 #include "Utility/Utility.h"
 #include "VerUpdate/updateGlobal.h"
@@ -100,6 +102,7 @@ void AppDelegate::applicationDidEnterBackground()
         logic->saveData();
         logic->OnPause();
     }
+    engine::AudioEngine::getInstance()->stopBackgroundMusic();
 }
 
 void AppDelegate::applicationWillEnterForeground()
@@ -114,9 +117,12 @@ extern "C" {
 
 void valto_nativeInit(int width, int height, const char* storagePath)
 {
-    // A second call comes from a re-created drawing surface: the game goes on.
-    if (AppDelegate::GetInstance())
+    // A second call comes from a re-created drawing surface: the game goes on,
+    // only the engine's graphics listeners hear of it.
+    if (AppDelegate::GetInstance()) {
+        engine::NotificationCenter::getInstance()->postNotification("event_come_to_foreground");
         return;
+    }
     engine::Director::getInstance()->setFrameSize(static_cast<float>(width), static_cast<float>(height));
     AppDelegate* app = new AppDelegate();
     app->setAndroid_sdcardpath(storagePath ? storagePath : "");

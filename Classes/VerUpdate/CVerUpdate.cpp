@@ -14,8 +14,10 @@ namespace Dax {
 CVerUpdate::CVerUpdate() : m_bRepair(false)
 {
     CSystemSetting* settings = CSystemSetting::GetInstance();
-    if (settings)
+    if (settings) {
         settings->DataInitFromStore();
+        settings->PlayLoginMusic();
+    }
 }
 
 CVerUpdate::~CVerUpdate() {}

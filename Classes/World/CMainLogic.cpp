@@ -54,6 +54,7 @@
 #include "SDK/net/CHttpCommunication.h"
 #include "SDK/xml/CXmlParser.h"
 #include "ShowObject/CPresageLogic.h"
+#include "ShowObject/ShowObject.h"
 #include "SDK/Animation/AniAutoReleaseMgr.h"
 #include "ShowObject/SceneMgr.h"
 #include "Utility/CAdPromotion.h"
@@ -321,8 +322,11 @@ void CMainLogic::NetMsgHandle()
     for (;;) {
         void* data = nullptr;
         unsigned int size = 0;
-        if (!m_queue.Consumer(data, size))
+        if (!m_queue.Consumer(data, size)) {
+            // Finished textures go to the engine only in frames that empty the queue.
+            CLoadResource::GetInstance()->LoadResource();
             return;
+        }
         if (size < 4) {
             m_queue.GarbageHandle(data, size);
             continue;
@@ -352,6 +356,7 @@ void CMainLogic::MessageProc(unsigned int id, const void* payload, unsigned int 
 {
     switch (id) {
     case kMsgExit:
+        StopAllSound();
         updateGlobal::getInstance()->exitGameByAndroid();
         break;
     case kMsgEnterGame:
@@ -361,11 +366,13 @@ void CMainLogic::MessageProc(unsigned int id, const void* payload, unsigned int 
         _SetGameStatu(EGS_LOGIN);
         return;
     case kMsgRepairUpdate:
+        StopAllSound();
         m_communication.Close();
         m_nConnectKind.store(kConnNone);
         // The world still uses the managers that UnInitRes deletes.
         if (m_pWorld)
             _DestroyWorld(m_eGameStatu);
+        CAnimationShow::RemoveBatch();
         UnInitRes();
         _SetGameStatu(EGS_UPDATE_REPAIR);
         engine::SpriteFrameCache::getInstance()->addSpriteFramesWithFile("ui/currency1.plist");
@@ -407,6 +414,14 @@ void CMainLogic::MessageProc(unsigned int id, const void* payload, unsigned int 
     }
     if (m_pWorld)
         m_pWorld->MessageProc(id, payload, length);
+}
+
+void CMainLogic::StopAllSound()
+{
+    engine::AudioEngine* audio = engine::AudioEngine::getInstance();
+    audio->stopAllEffects();
+    audio->stopBackgroundMusic();
+    audio->end();
 }
 
 void CMainLogic::_HandleHeartbeat(const void* payload, unsigned int length)

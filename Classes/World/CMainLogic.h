@@ -196,6 +196,8 @@ private:
     void _RegisterFont(bool resume);
     void _ConnectTo(const std::string& address, int port, unsigned int refusedMsg);
     void _StatisticsStep();
+    // Messages 2 and 8: effects and music stop and the sound engine ends.
+    void StopAllSound();
     void _HandleHeartbeat(const void* payload, unsigned int length);
     void _ReadAppVersion();
     bool _RunSteps(const std::vector<SStep>& steps);

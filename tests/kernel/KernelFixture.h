@@ -15,10 +15,12 @@
 #include <vector>
 
 #include "Engine/Alert.h"
+#include "Engine/AudioEngine.h"
 #include "Engine/Director.h"
 #include "Engine/Files.h"
 #include "Engine/HttpClient.h"
 #include "Engine/Log.h"
+#include "Engine/NotificationCenter.h"
 #include "Engine/Settings.h"
 #include "Engine/SpriteFrameCache.h"
 #include "Engine/TextureCache.h"
@@ -115,6 +117,8 @@ protected:
         engine::TextureCache::destroyInstance();
         engine::Settings::destroyInstance();
         engine::Files::destroyInstance();
+        engine::AudioEngine::destroyInstance();
+        engine::NotificationCenter::destroyInstance();
     }
 
     static std::string MakeDir(const char* prefix)

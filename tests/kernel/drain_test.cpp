@@ -3,6 +3,7 @@
 #include <atomic>
 
 #include "Message/CPublicDispatcher.h"
+#include "World/CLoadResource.h"
 #include "SDK/core/Events.h"
 
 using namespace kerneltest;
@@ -59,6 +60,18 @@ TEST_F(Draining, MessageTwelveEndsTheFramesDraining)
     EXPECT_EQ(m_handled.names.size(), 1u);
     Frames(1);
     EXPECT_EQ(m_handled.names.size(), 2u);
+}
+
+TEST_F(Draining, TexturesAreUploadedOnlyInFramesThatEmptyTheQueue)
+{
+    Dax::CLoadResource* loader = Dax::CLoadResource::GetInstance();
+    ASSERT_NE(loader, nullptr);
+    loader->DecompressCallBack("res/t/", new Dax::SResData[1], 1);
+    ::SendMsg(12, nullptr, 0);
+    Frames(1);
+    EXPECT_TRUE(loader->HasFinishedSet()) << "a frame ended by 12 gives the loader no time";
+    Frames(1);
+    EXPECT_FALSE(loader->HasFinishedSet());
 }
 
 struct BudgetCase {

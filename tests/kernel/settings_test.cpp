@@ -1,5 +1,7 @@
 #include "KernelFixture.h"
 
+#include "SDK/gui/CButton.h"
+
 #include "Config/UserDefaultManager.h"
 #include "Logic/Setting/CExchangeFileMgr.h"
 #include "World/CGameWorld.h"
@@ -123,6 +125,41 @@ TEST_F(Settings, SwitchBitsAndMasks)
     m_settings->setClientValue(Dax::CLIENT_HIDE_NAME, false);
     EXPECT_FALSE(m_settings->getClientValue(static_cast<Dax::CLIENT_VALUE>(3)));
     EXPECT_EQ(m_settings->GetClientWord(), 0u);
+}
+
+TEST_F(Settings, MusicSwitchStopsAndStartsTheLoginMusic)
+{
+    m_settings->InitAudioPath();
+    engine::AudioEngine* audio = engine::AudioEngine::getInstance();
+    m_settings->setClientValue(Dax::CLIENT_MUSIC_OFF, false);
+    ASSERT_TRUE(audio->isBackgroundMusicPlaying());
+    EXPECT_EQ(audio->getBackgroundMusic(), m_settings->GetAudioPath(Dax::AUDIO_LOGIN_MUSIC));
+    EXPECT_TRUE(audio->isBackgroundMusicLooping());
+
+    // Music already playing is left as it is.
+    audio->playBackgroundMusic("other.mp3", false);
+    m_settings->setClientValue(Dax::CLIENT_MUSIC_OFF, false);
+    EXPECT_EQ(audio->getBackgroundMusic(), "other.mp3");
+
+    m_settings->setClientValue(Dax::CLIENT_MUSIC_OFF, true);
+    EXPECT_FALSE(audio->isBackgroundMusicPlaying());
+    // Re-applying the stored words keeps it off.
+    m_settings->DataInit(static_cast<int>(m_settings->GetClientWord()), 0);
+    EXPECT_FALSE(audio->isBackgroundMusicPlaying());
+    m_settings->PlayLoginMusic();
+    EXPECT_FALSE(audio->isBackgroundMusicPlaying());
+}
+
+TEST_F(Settings, SoundSwitchSilencesButtons)
+{
+    const bool before = Dax::CButton::m_bPlayAudio;
+    m_settings->setClientValue(Dax::CLIENT_SOUND_OFF, true);
+    EXPECT_FALSE(Dax::CButton::m_bPlayAudio);
+    m_settings->setClientValue(Dax::CLIENT_SOUND_OFF, false);
+    EXPECT_TRUE(Dax::CButton::m_bPlayAudio);
+    m_settings->DataInit(Dax::CLIENT_SOUND_OFF, 0);
+    EXPECT_FALSE(Dax::CButton::m_bPlayAudio) << "the stored word is applied";
+    Dax::CButton::m_bPlayAudio = before;
 }
 
 TEST_F(Settings, AudioAndSkillSoundPaths)

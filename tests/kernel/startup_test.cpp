@@ -96,11 +96,46 @@ TEST_F(StartUp, NothingIsDrainedWhileTheLogoShows)
 
 TEST_F(StartUp, SecondStartUpCallKeepsTheRunningClient)
 {
+    int foreground = 0;
+    engine::Object* sent = reinterpret_cast<engine::Object*>(1);
+    engine::NotificationCenter::getInstance()->addObserver(this, "event_come_to_foreground",
+                                                           [&](engine::Object* object) {
+                                                               ++foreground;
+                                                               sent = object;
+                                                           });
     CMainLogic* first = Launch();
     AppDelegate* app = AppDelegate::GetInstance();
+    EXPECT_EQ(foreground, 0) << "the first start is no return to the foreground";
     valto_nativeInit(854, 480, m_storage.c_str());
     EXPECT_EQ(AppDelegate::GetInstance(), app);
     EXPECT_EQ(CMainLogic::GetInstance(), first);
+    EXPECT_EQ(foreground, 1);
+    EXPECT_EQ(sent, nullptr);
+    engine::NotificationCenter::getInstance()->removeAllObservers(this);
+}
+
+// Graphics listeners may drop themselves or others while the notification runs.
+TEST(ForegroundNotification, ObserversRemovedDuringThePostAreNotCalledAgain)
+{
+    engine::NotificationCenter* center = engine::NotificationCenter::getInstance();
+    std::vector<std::string> calls;
+    int a = 0, b = 0, c = 0;
+    center->addObserver(&a, "event_come_to_foreground", [&](engine::Object*) {
+        calls.push_back("a");
+        center->removeObserver(&b, "event_come_to_foreground");
+        center->addObserver(&c, "event_come_to_foreground", [&](engine::Object*) { calls.push_back("c"); });
+    });
+    center->addObserver(&b, "event_come_to_foreground", [&](engine::Object*) { calls.push_back("b"); });
+    center->addObserver(&b, "other", [&](engine::Object*) { calls.push_back("other"); });
+
+    EXPECT_EQ(center->postNotification("event_come_to_foreground"), 1);
+    EXPECT_EQ(calls, std::vector<std::string>{"a"});
+    calls.clear();
+    center->removeAllObservers(&a);
+    EXPECT_EQ(center->postNotification("event_come_to_foreground"), 1);
+    EXPECT_EQ(calls, std::vector<std::string>{"c"});
+    EXPECT_EQ(center->postNotification("other"), 1);
+    engine::NotificationCenter::destroyInstance();
 }
 
 TEST_F(StartUp, OnlyTheFirstRunQueuesTheStartUpRecord)
@@ -149,5 +184,35 @@ TEST_F(StartUp, BackgroundPausesAndForegroundResumes)
     Frames(1);
     EXPECT_NE(CFontManager::Instance()->_GetFont(0), nullptr);
 }
+
+// The login world started the login music; the background stops it and the
+// foreground brings it back only while switch 8 is clear.
+struct MusicCase {
+    bool musicOff;
+    bool playingAfterForeground;
+};
+
+class MusicAcrossBackground : public StartUp, public ::testing::WithParamInterface<MusicCase> {};
+
+TEST_P(MusicAcrossBackground, FollowsSwitchEight)
+{
+    CMainLogic* logic = Launch();
+    PostUpdateDone();
+    Frames(1);
+    ASSERT_EQ(logic->GetGameStatu(), Dax::EGS_LOGIN);
+    engine::AudioEngine* audio = engine::AudioEngine::getInstance();
+    ASSERT_TRUE(audio->isBackgroundMusicPlaying());
+    EXPECT_TRUE(audio->isBackgroundMusicLooping());
+    EXPECT_NE(audio->getBackgroundMusic().find("music/bgm/login.mp3.bt"), std::string::npos);
+
+    Dax::CSystemSetting::GetInstance()->setClientValue(Dax::CLIENT_MUSIC_OFF, GetParam().musicOff);
+    valto_onPause();
+    EXPECT_FALSE(audio->isBackgroundMusicPlaying());
+    valto_onResume();
+    EXPECT_EQ(audio->isBackgroundMusicPlaying(), GetParam().playingAfterForeground);
+}
+
+INSTANTIATE_TEST_SUITE_P(Switch, MusicAcrossBackground,
+                         ::testing::Values(MusicCase{false, true}, MusicCase{true, false}));
 
 }  // namespace

@@ -167,10 +167,19 @@ TEST_F(RepairUpdate, FromTheGameWorldDestroysTheWorldBeforeTheManagers)
     ASSERT_TRUE(logic->IsResInited());
     Dax::CTempletMgr* templates = Dax::CTempletMgr::GetInstance();
     ASSERT_NE(templates, nullptr);
+    engine::AudioEngine* audio = engine::AudioEngine::getInstance();
+    audio->playBackgroundMusic("music/bgm/20001.mp3.bt", true);
+    unsigned effect = audio->playEffect("music/other/502.mp3.bt");
     ::SendMsg(6, nullptr, 0);
     ::SendMsg(8, nullptr, 0);
     Frames(1);
     EXPECT_EQ(logic->GetGameStatu(), Dax::EGS_UPDATE_REPAIR);
+    EXPECT_TRUE(audio->isEnded());
+    // The map music stopped; the repair screen starts the login music of its own.
+    EXPECT_NE(audio->getBackgroundMusic().find("music/bgm/login.mp3.bt"), std::string::npos);
+    ASSERT_EQ(audio->effects().size(), 1u);
+    EXPECT_EQ(audio->effects()[0].id, effect);
+    EXPECT_TRUE(audio->effects()[0].stopped);
     EXPECT_FALSE(logic->IsResInited());
     EXPECT_EQ(Dax::CTempletMgr::GetInstance(), nullptr);
     PostUpdateDone();
@@ -257,6 +266,23 @@ TEST_F(ControlIds, LeavingTheUpdateScreenEndsTheDirectorAndShutsDownOnce)
     EXPECT_EQ(logic->GetWorld(), nullptr);
     EXPECT_EQ(Dax::CPublicDispatcher::GetInstance(), nullptr);
     EXPECT_FALSE(logic->UnInit());
+}
+
+TEST_F(ControlIds, ExitRequestSilencesTheClientAndAsksThePlatformToExit)
+{
+    Dax::CMainLogic* logic = LaunchToLogin();
+    engine::AudioEngine* audio = engine::AudioEngine::getInstance();
+    ASSERT_TRUE(audio->isBackgroundMusicPlaying());
+    audio->playEffect("music/other/403.mp3.bt", true);
+    ::SendMsg(2, nullptr, 0);
+    Frames(1);
+    EXPECT_FALSE(audio->isBackgroundMusicPlaying());
+    EXPECT_TRUE(audio->isEnded());
+    for (const engine::AudioEngine::Effect& e : audio->effects())
+        EXPECT_TRUE(e.stopped) << e.path;
+    // The platform side closes the application; the client itself goes on until then.
+    EXPECT_EQ(logic->GetGameStatu(), Dax::EGS_LOGIN);
+    EXPECT_NE(logic->GetWorld(), nullptr);
 }
 
 TEST_F(ControlIds, TouchesAreOfferedToTheWorldOnly)

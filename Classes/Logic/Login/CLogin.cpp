@@ -52,8 +52,10 @@ bool CLogin::Initialize(std::string version)
     m_strVersion = version;
     OpenUI();
     CSystemSetting* settings = CSystemSetting::GetInstance();
-    if (settings)
+    if (settings) {
         settings->DataInitFromStore();
+        settings->PlayLoginMusic();
+    }
     return true;
 }
 

@@ -3,7 +3,9 @@
 #include <cctype>
 
 #include "Config/UserDefaultManager.h"
+#include "Engine/AudioEngine.h"
 #include "Engine/Files.h"
+#include "SDK/gui/CButton.h"
 #include "SDK/core/Assert.h"
 #include "SDK/core/CDataBuff.h"
 #include "Utility/SendMsg.h"
@@ -53,9 +55,26 @@ void CSystemSetting::setClientValue(CLIENT_VALUE bit, bool on)
         m_nClientValue |= static_cast<unsigned>(bit);
     else
         m_nClientValue &= ~static_cast<unsigned>(bit);
-    // The switches with an immediate effect (names, guild names, low-HP warning,
-    // music, button sounds) act on entities, the hero and the sound engine,
-    // which read the word themselves until they take these calls.
+    switch (bit) {
+    case CLIENT_MUSIC_OFF: {
+        engine::AudioEngine* audio = engine::AudioEngine::getInstance();
+        if (on) {
+            audio->stopBackgroundMusic();
+        } else if (!audio->isBackgroundMusicPlaying()) {
+            // No hero object exists in this build, so the login music is the one to start.
+            auto it = m_audioPaths.find(AUDIO_LOGIN_MUSIC);
+            audio->playBackgroundMusic(it != m_audioPaths.end() ? it->second : std::string(), true);
+        }
+        break;
+    }
+    case CLIENT_SOUND_OFF:
+        CButton::m_bPlayAudio = !on;
+        break;
+    default:
+        // Names, guild names and the low-HP warning act on entities and the hero,
+        // which read the word themselves until they take these calls.
+        break;
+    }
 }
 
 void CSystemSetting::setServerValue(SERVER_VALUE bit, bool on)
@@ -137,6 +156,12 @@ void CSystemSetting::InitAudioPath()
     engine::Files* files = engine::Files::getInstance();
     for (int type = AUDIO_LOGIN_MUSIC; type <= AUDIO_DROP; ++type)
         m_audioPaths[type] = files->fullPathForFilename(kAudioFiles[type]);
+}
+
+void CSystemSetting::PlayLoginMusic()
+{
+    if (!getClientValue(CLIENT_MUSIC_OFF))
+        engine::AudioEngine::getInstance()->playBackgroundMusic(GetAudioPath(AUDIO_LOGIN_MUSIC), true);
 }
 
 const char* CSystemSetting::GetAudioPath(int type)

@@ -75,6 +75,8 @@ public:
     void DataInit(int client, int server);
     // DataInit with the words of the stored settings (0 when absent).
     void DataInitFromStore();
+    // The login and update screens' start: the login music, looping, unless switch 8 is set.
+    void PlayLoginMusic();
     // Reports both words to the game server (125202) and stores them.
     void SavaData();
 

@@ -102,3 +102,21 @@ TEST_F(HintTest, FailuresAreReportedAndAddNothing)
                                                    "the effect type is out of range. type:-1",
                                                    "create the hint effect failed. type:1"}));
 }
+
+// The widget's own operation, as panels call it.
+TEST_F(HintTest, WidgetMemberShowsOnceAndRefusesTypesOutOfRange)
+{
+    m_widget->AddHintEffect(static_cast<Dax::E_HINT_EFFECT_TYPE>(2), true);
+    EXPECT_EQ(m_widget->GetHintEffect(), nullptr);
+
+    m_widget->AddHintEffect(Dax::E_HINT_EFFECT_YQ, false);
+    auto* effect = dynamic_cast<COneAnimationShow*>(m_widget->GetHintEffect());
+    ASSERT_NE(effect, nullptr);
+    EXPECT_EQ(effect->GetAnimation()->GetFolder(), "animation/effect/ui/yq/");
+
+    // A second call changes nothing, not even the effect shown.
+    m_widget->AddHintEffect(Dax::E_HINT_EFFECT_LK, true);
+    EXPECT_EQ(m_widget->GetHintEffect(), effect);
+    m_widget->RemoveHintEffect();
+    EXPECT_EQ(m_widget->GetHintEffect(), nullptr);
+}

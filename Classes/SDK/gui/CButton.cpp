@@ -46,13 +46,7 @@ CButton::~CButton()
 
 CButton* CButton::Node(const ButtonParam* param)
 {
-    CButton* button = new CButton();
-    if (!button->_Init(param)) {
-        delete button;
-        return nullptr;
-    }
-    button->autorelease();
-    return button;
+    return InitWidgetNode(new CButton(), [param](CButton* button) { return button->_Init(param); });
 }
 
 bool CButton::_Init(const ButtonParam* param)
@@ -246,13 +240,7 @@ bool CButton::SetDisableImage(const std::string& frame)
 
 CCheckbox* CCheckbox::Node(const CheckboxParam* param)
 {
-    CCheckbox* box = new CCheckbox();
-    if (!box->_Init(param)) {
-        delete box;
-        return nullptr;
-    }
-    box->autorelease();
-    return box;
+    return InitWidgetNode(new CCheckbox(), [param](CCheckbox* box) { return box->_Init(param); });
 }
 
 void CCheckbox::SetIsTouched(bool touched)

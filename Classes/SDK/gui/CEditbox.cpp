@@ -62,13 +62,7 @@ CEditbox::~CEditbox()
 
 CEditbox* CEditbox::Node(const EditboxParam* param)
 {
-    CEditbox* box = new CEditbox();
-    if (!box->_Init(param)) {
-        delete box;
-        return nullptr;
-    }
-    box->autorelease();
-    return box;
+    return InitWidgetNode(new CEditbox(), [param](CEditbox* box) { return box->_Init(param); });
 }
 
 bool CEditbox::_Init(const EditboxParam* param)

@@ -19,13 +19,7 @@ CIcon::~CIcon()
 
 CIcon* CIcon::Node(const IconParam* param)
 {
-    CIcon* icon = new CIcon();
-    if (!icon->_Init(param)) {
-        delete icon;
-        return nullptr;
-    }
-    icon->autorelease();
-    return icon;
+    return InitWidgetNode(new CIcon(), [param](CIcon* icon) { return icon->_Init(param); });
 }
 
 bool CIcon::_Init(const IconParam* param)

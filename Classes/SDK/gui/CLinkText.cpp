@@ -18,13 +18,7 @@ CLinkText::~CLinkText()
 
 CLinkText* CLinkText::Node(const StaticTextParam* param)
 {
-    CLinkText* link = new CLinkText();
-    if (!link->_Init(param)) {
-        delete link;
-        return nullptr;
-    }
-    link->autorelease();
-    return link;
+    return InitWidgetNode(new CLinkText(), [param](CLinkText* link) { return link->_Init(param); });
 }
 
 bool CLinkText::_Init(const StaticTextParam* param)

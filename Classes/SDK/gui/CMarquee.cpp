@@ -21,13 +21,7 @@ CMarquee::~CMarquee()
 
 CMarquee* CMarquee::Node(const MarqueeParam* param)
 {
-    CMarquee* marquee = new CMarquee();
-    if (!marquee->_init(param)) {
-        delete marquee;
-        return nullptr;
-    }
-    marquee->autorelease();
-    return marquee;
+    return InitWidgetNode(new CMarquee(), [param](CMarquee* marquee) { return marquee->_init(param); });
 }
 
 bool CMarquee::_init(const MarqueeParam* param)

@@ -20,13 +20,7 @@ CProgressUI::~CProgressUI()
 
 CProgressUI* CProgressUI::Node(const ProgressParam* param)
 {
-    CProgressUI* bar = new CProgressUI();
-    if (!bar->_Init(param)) {
-        delete bar;
-        return nullptr;
-    }
-    bar->autorelease();
-    return bar;
+    return InitWidgetNode(new CProgressUI(), [param](CProgressUI* bar) { return bar->_Init(param); });
 }
 
 bool CProgressUI::_Init(const ProgressParam* param)
@@ -100,13 +94,7 @@ float CProgressUI::GetPercentage() const
 
 CGuidePoint* CGuidePoint::Node(const GuidePointParam* param)
 {
-    CGuidePoint* point = new CGuidePoint();
-    if (!point->_Init(param)) {
-        delete point;
-        return nullptr;
-    }
-    point->autorelease();
-    return point;
+    return InitWidgetNode(new CGuidePoint(), [param](CGuidePoint* point) { return point->_Init(param); });
 }
 
 bool CGuidePoint::_Init(const GuidePointParam* param)

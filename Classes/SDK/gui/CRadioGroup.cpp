@@ -19,13 +19,7 @@ CRadioGroup::~CRadioGroup() { m_pSelected = nullptr; }
 
 CRadioGroup* CRadioGroup::Node(CDataParse& parser)
 {
-    CRadioGroup* group = new CRadioGroup();
-    if (!group->_Load(parser)) {
-        delete group;
-        return nullptr;
-    }
-    group->autorelease();
-    return group;
+    return InitWidgetNode(new CRadioGroup(), [&parser](CRadioGroup* group) { return group->_Load(parser); });
 }
 
 bool CRadioGroup::_Load(CDataParse& parser)
@@ -164,13 +158,7 @@ CTab::~CTab()
 
 CTab* CTab::Node(CDataParse& parser)
 {
-    CTab* tab = new CTab();
-    if (!tab->_Load(parser)) {
-        delete tab;
-        return nullptr;
-    }
-    tab->autorelease();
-    return tab;
+    return InitWidgetNode(new CTab(), [&parser](CTab* tab) { return tab->_Load(parser); });
 }
 
 bool CTab::_Load(CDataParse& parser)

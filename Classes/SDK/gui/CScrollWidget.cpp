@@ -51,13 +51,7 @@ CScrollWidget::~CScrollWidget()
 
 CScrollWidget* CScrollWidget::Node(const ScrollWidgetParam* param)
 {
-    CScrollWidget* scroll = new CScrollWidget();
-    if (!scroll->_Init(param)) {
-        delete scroll;
-        return nullptr;
-    }
-    scroll->autorelease();
-    return scroll;
+    return InitWidgetNode(new CScrollWidget(), [param](CScrollWidget* scroll) { return scroll->_Init(param); });
 }
 
 bool CScrollWidget::_Init(const ScrollWidgetParam* param)

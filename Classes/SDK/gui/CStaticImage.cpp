@@ -18,13 +18,7 @@ CStaticImage::~CStaticImage()
 
 CStaticImage* CStaticImage::Node(const StaticImageParam* param)
 {
-    CStaticImage* image = new CStaticImage();
-    if (!image->_Init(param)) {
-        delete image;
-        return nullptr;
-    }
-    image->autorelease();
-    return image;
+    return InitWidgetNode(new CStaticImage(), [param](CStaticImage* image) { return image->_Init(param); });
 }
 
 bool CStaticImage::_Init(const StaticImageParam* param)

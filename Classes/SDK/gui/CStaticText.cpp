@@ -20,13 +20,7 @@ CStaticText::~CStaticText()
 
 CStaticText* CStaticText::Node(const StaticTextParam* param)
 {
-    CStaticText* text = new CStaticText();
-    if (!text->_Init(param)) {
-        delete text;
-        return nullptr;
-    }
-    text->autorelease();
-    return text;
+    return InitWidgetNode(new CStaticText(), [param](CStaticText* text) { return text->_Init(param); });
 }
 
 bool CStaticText::_Init(const StaticTextParam* param)

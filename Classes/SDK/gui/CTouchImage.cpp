@@ -14,13 +14,7 @@ CTouchImage::~CTouchImage()
 
 CTouchImage* CTouchImage::Node(const TouchImageParan* param)
 {
-    CTouchImage* image = new CTouchImage();
-    if (!image->_Init(param)) {
-        delete image;
-        return nullptr;
-    }
-    image->autorelease();
-    return image;
+    return InitWidgetNode(new CTouchImage(), [param](CTouchImage* image) { return image->_Init(param); });
 }
 
 bool CTouchImage::_Init(const TouchImageParan* param)

@@ -21,13 +21,7 @@ CWidget::~CWidget() {}
 
 CWidget* CWidget::Node(const WidgetParam* param)
 {
-    CWidget* widget = new CWidget();
-    if (!widget->_Init(param)) {
-        delete widget;
-        return nullptr;
-    }
-    widget->autorelease();
-    return widget;
+    return InitWidgetNode(new CWidget(), [param](CWidget* widget) { return widget->_Init(param); });
 }
 
 unsigned int CWidget::_GetCanUseID()

@@ -10,6 +10,19 @@ namespace Dax {
 
 enum E_HINT_EFFECT_TYPE : int;
 
+// The shared body of every widget's static Node: runs the loader on a new widget,
+// which is deleted when the loader refuses it and autoreleased otherwise.
+template <class T, class Load>
+T* InitWidgetNode(T* widget, Load&& load)
+{
+    if (!load(widget)) {
+        delete widget;
+        return nullptr;
+    }
+    widget->autorelease();
+    return widget;
+}
+
 // Root of the widget toolkit: an engine node with a name, a process-wide
 // unique tag, touch flags and a minimum touch size.
 

@@ -92,13 +92,7 @@ CWidgetForm* CWidgetForm::Node(const char* file)
 
 CWidgetForm* CWidgetForm::Node(CDataParse& parser)
 {
-    CWidgetForm* form = new CWidgetForm();
-    if (!form->_Init(parser)) {
-        delete form;
-        return nullptr;
-    }
-    form->autorelease();
-    return form;
+    return InitWidgetNode(new CWidgetForm(), [&parser](CWidgetForm* form) { return form->_Init(parser); });
 }
 
 void CWidgetForm::_Anchor(int flags)

@@ -50,13 +50,10 @@ void CEquipAppendDataMgr::LoadData(const char* relPath) {
 
     Dax::CTableReader table;
     if (table.Open(file) != Dax::CTableReader::kReady) return;
-    Clear();
-    while (table.NextRow()) {
-        std::unique_ptr<SEquipAppendData> rec(new SEquipAppendData());
-        rec->Read(table.In());
-        if (!table.RowAdvanced()) break;
-        m_listData.push_back(std::move(rec));
-    }
+    Clear();  // only once the new table is readable: a failed reload keeps the old rows
+    Dax::LoadTableRows<SEquipAppendData>(
+        table, [](Dax::CDataParse& in, SEquipAppendData& rec) { rec.Read(in); },
+        [this](std::unique_ptr<SEquipAppendData> rec) { m_listData.push_back(std::move(rec)); });
 }
 
 SEquipAppendData* CEquipAppendDataMgr::GetEquipAppendData(int appendId) const {

@@ -69,7 +69,7 @@ int CGemDataMgr::InitGemActiviteData() {
         },
         [this](std::unique_ptr<std::pair<std::string, GemActiviteData>> rec) {
             InsertLast(m_mapGemActivite, rec->first,
-                       std::unique_ptr<GemActiviteData>(new GemActiviteData(rec->second)));
+                       std::unique_ptr<GemActiviteData>(new GemActiviteData(std::move(rec->second))));
         });
 }
 
@@ -96,7 +96,7 @@ int CGemDataMgr::InitGemUpData() {
             for (int i = 0; i < 10; ++i) d.nAttr[i] = row.I(18 + i);
         },
         [this](std::unique_ptr<std::pair<std::string, GemUpData>> rec) {
-            InsertLast(m_mapGemUp, rec->first, std::unique_ptr<GemUpData>(new GemUpData(rec->second)));
+            InsertLast(m_mapGemUp, rec->first, std::unique_ptr<GemUpData>(new GemUpData(std::move(rec->second))));
         });
 }
 

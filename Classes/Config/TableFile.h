@@ -111,10 +111,10 @@ private:
 // The shared row loop. read(CDataParse&, Record&) fills a zeroed record; store(std::unique_ptr<Record>)
 // keeps it. Returns 1 when the table was read (also when empty or not inflating), 0 when the file is
 // missing or unreadable or a record cannot be allocated (rows stored so far stay).
+// It runs on a table the caller opened (to act on the status first) or opens the file itself.
 template <class Record, class ReadFn, class StoreFn>
-int LoadTableRows(const STableFile& file, ReadFn read, StoreFn store) {
-    CTableReader table;
-    if (table.Open(file) != CTableReader::kReady) return table.Result();
+int LoadTableRows(CTableReader& table, ReadFn read, StoreFn store) {
+    if (table.Status() != CTableReader::kReady) return table.Result();
     while (table.NextRow()) {
         std::unique_ptr<Record> row(new (std::nothrow) Record());
         if (!row) return 0;
@@ -123,6 +123,13 @@ int LoadTableRows(const STableFile& file, ReadFn read, StoreFn store) {
         store(std::move(row));
     }
     return 1;
+}
+
+template <class Record, class ReadFn, class StoreFn>
+int LoadTableRows(const STableFile& file, ReadFn read, StoreFn store) {
+    CTableReader table;
+    table.Open(file);
+    return LoadTableRows<Record>(table, std::move(read), std::move(store));
 }
 
 // Containers of owned records; lookups hand out the record or null.

@@ -1,6 +1,5 @@
 #include "Utility/Utility.h"
 
-#include <cerrno>
 #include <climits>
 #include <cstdio>
 #include <cstdlib>
@@ -40,7 +39,6 @@ int StringToInt(const char* text)
 {
     if (text == nullptr)
         return 0;
-    errno = 0;
     long v = std::strtol(text, nullptr, 10);
     // Out-of-range text saturates instead of being undefined.
     if (v > INT_MAX)

@@ -97,13 +97,6 @@ uint32_t ReadBE32(const void* data)
 }
 
 template <class T>
-void CreateIfAbsent()
-{
-    if (!T::GetInstance())
-        new (std::nothrow) T();
-}
-
-template <class T>
 void DeleteInstance()
 {
     delete T::GetInstance();
@@ -395,6 +388,10 @@ void CMainLogic::MessageProc(unsigned int id, const void* payload, unsigned int 
         DealServerListMess(payload, length);
         return;
     case kMsgExitConfirmed:
+        // The exit question may still be showing.
+        if (CMessageBoxYesNo::Getinstance())
+            CMessageBoxYesNo::Getinstance()->MessageProc(kMsgYesNoClose, payload, length);
+        [[fallthrough]];
     case kMsgLeaveUpdate:
         if (m_pWorld)
             m_pWorld->saveData();

@@ -1,4 +1,5 @@
 #include "Engine/Director.h"
+#include "Engine/DrawRecorder.h"
 
 #include <algorithm>
 
@@ -128,7 +129,9 @@ void Director::frame(float dt) {
     m_totalTime += dt;
     if (!m_paused) m_scheduler->update(dt);
     m_scheduler->runFunctionsInMainThread();
+    // Each frame records only its own draws.
     m_drawList.clear();
+    DrawRecorder::getInstance().clear();
     if (m_runningScene) {
         // Held for the pass: a drawn node may replace the scene.
         Scene* scene = m_runningScene;

@@ -36,8 +36,6 @@ int onProgress(void* user, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
     return state->quit->load() ? 1 : 0;  // non-zero aborts the transfer
 }
 
-std::atomic<bool> s_quitFlag{false};
-
 }  // namespace
 
 HttpRequest::HttpRequest() = default;
@@ -46,11 +44,7 @@ HttpRequest::~HttpRequest() {
     if (m_target) m_target->release();
 }
 
-HttpRequest* HttpRequest::create() {
-    auto* r = new HttpRequest();
-    r->autorelease();
-    return r;
-}
+HttpRequest* HttpRequest::create() { return createAutoreleased<HttpRequest>(); }
 
 void HttpRequest::setResponseCallback(Object* target, Callback callback) {
     if (target) target->retain();
@@ -85,7 +79,6 @@ void HttpClient::destroyInstance() {
 
 HttpClient::HttpClient() {
     std::call_once(s_curlInit, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
-    s_quitFlag = false;
     m_worker = std::thread([this] { workerLoop(); });
 }
 
@@ -94,7 +87,6 @@ HttpClient::~HttpClient() {
         std::lock_guard<std::mutex> lock(m_mutex);
         m_quit = true;
     }
-    s_quitFlag = true;
     m_cv.notify_all();
     if (m_worker.joinable()) m_worker.join();
     for (HttpRequest* r : m_queue) r->release();
@@ -189,7 +181,7 @@ void HttpClient::perform(HttpRequest* request, HttpResponse* response, long conn
         return;
     }
     char error[CURL_ERROR_SIZE] = {0};
-    TransferState state{response, &s_quitFlag};
+    TransferState state{response, &m_quit};
     curl_slist* headers = nullptr;
     for (const std::string& h : request->getHeaders()) headers = curl_slist_append(headers, h.c_str());
 

@@ -4,6 +4,7 @@
 // Scheduler::performFunctionInMainThread and delivered during the next frame,
 // never inside send().
 
+#include <atomic>
 #include <condition_variable>
 #include <deque>
 #include <string>
@@ -54,12 +55,10 @@ private:
     mutable std::mutex m_mutex;
     std::condition_variable m_cv;
     std::deque<HttpRequest*> m_queue;
-    bool m_quit = false;
+    std::atomic<bool> m_quit{false};  // also read by a running transfer, to abort it
     long m_connectMs = 30000;
     long m_readMs = 60000;
     std::thread m_worker;
-
-    friend struct HttpClientAbort;
 };
 
 }  // namespace engine

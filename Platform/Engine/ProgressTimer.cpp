@@ -54,17 +54,7 @@ float ProgressTimer::getSweepDegrees() const {
 
 void ProgressTimer::draw() {
     if (!m_sprite || m_percentage <= 0.f) return;
-    DrawOp op;
-    op.kind = "progress";
-    op.detail = m_sprite->getFrameName();
-    op.node = this;
-    op.position = convertToWorldSpace(Vec2(0, 0));
-    op.color = getColor();
-    op.opacity = getOpacity();
-    DrawRecorder& recorder = DrawRecorder::getInstance();
-    bool toTarget = recorder.hasTarget();
-    recorder.record(op);
-    if (!toTarget) Node::draw();
+    DrawRecorder::getInstance().recordNode(this, "progress", m_sprite->getFrameName());
 }
 
 }  // namespace engine

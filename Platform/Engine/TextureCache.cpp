@@ -79,22 +79,6 @@ Texture* TextureCache::addImage(const std::string& path)
     return addImageEx(key, data.data(), data.size());
 }
 
-void TextureCache::addTexture(Texture* texture, const std::string& path)
-{
-    if (!texture || path.empty())
-        return;
-    std::string key = keyFor(path);
-    auto it = m_textures.find(key);
-    if (it != m_textures.end()) {
-        if (it->second == texture)
-            return;
-        it->second->release();
-    }
-    texture->retain();
-    texture->setKey(key);
-    m_textures[key] = texture;
-}
-
 Texture* TextureCache::textureForKey(const std::string& path) const
 {
     auto it = m_textures.find(keyFor(path));
@@ -140,10 +124,6 @@ void TextureCache::removeAllTextures()
         kv.second->release();
     m_textures.clear();
 }
-
-} // namespace engine
-
-namespace engine {
 
 Texture* TextureCache::addImageEx(const std::string& path, const unsigned char* data, size_t length)
 {

@@ -24,8 +24,6 @@ public:
     // Reads the image header through Files; null when the file is missing or
     // not a recognised image. A cached key returns the same texture.
     Texture* addImage(const std::string& path);
-    // Keeps an already decoded texture under a key (retains it).
-    void addTexture(Texture* texture, const std::string& key);
     Texture* textureForKey(const std::string& path) const;
 
     // Keeps an image already read into memory (header as addImage reads it)

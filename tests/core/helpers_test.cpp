@@ -18,12 +18,6 @@
 
 namespace {
 
-std::string ReadFile(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
 typedef std::vector<std::string> Pieces;
 
 TEST(Numbers, IntToStringAndBack)

@@ -1,3 +1,6 @@
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/lsan_interface.h>
+#endif
 #include <gtest/gtest.h>
 
 #include <atomic>
@@ -255,10 +258,14 @@ TEST(ProducerAndConsumer, ClearReleasesEntriesAndClosesForGood)
 
 TEST(ProducerAndConsumer, DestructorReleasesWhatIsStillQueued)
 {
-    // LeakSanitizer fails the run if the blocks were left behind.
+#if defined(__SANITIZE_ADDRESS__)
     CProducerAndConsumer* q = new CProducerAndConsumer();
     for (int i = 0; i < 10; ++i) q->ProduceMessage(static_cast<unsigned int>(i), "payload", 7, i % 2 == 0);
     delete q;
+    EXPECT_EQ(__lsan_do_recoverable_leak_check(), 0) << "queued blocks were left behind";
+#else
+    GTEST_SKIP() << "needs LeakSanitizer to see the blocks";
+#endif
 }
 
 TEST(TSQueue, OrderFrontAndPlaceholder)

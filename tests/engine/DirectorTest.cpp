@@ -2,6 +2,7 @@
 
 #include "EngineFixture.h"
 #include "Engine/Action.h"
+#include "Engine/DrawRecorder.h"
 #include "Engine/Node.h"
 
 using namespace engine;
@@ -72,6 +73,17 @@ TEST_F(DirectorTest, FrameRunsActionsThenUpdatesThenTimersThenMainThreadFunction
     director()->frame(0.1f);
     EXPECT_EQ(order, (std::vector<std::string>{"action", "update", "timer", "main", "draw"}));
     EXPECT_EQ(director()->getTotalFrames(), 1u);
+}
+
+TEST_F(DirectorTest, RecordedDrawsHoldOnlyTheLastFrame) {
+    Scene* scene = runScene();
+    struct Painted : Node {
+        void draw() override { DrawRecorder::getInstance().recordNode(this, "sprite", "probe"); }
+    };
+    scene->addChild(createAutoreleased<Painted>());
+    for (int i = 0; i < 3; ++i) director()->frame(1.f / 60.f);
+    // A long run must not keep every frame's draws.
+    EXPECT_EQ(DrawRecorder::getInstance().ops().size(), 1u);
 }
 
 TEST_F(DirectorTest, AutoreleasedObjectsLiveUntilTheEndOfTheFrame) {

@@ -4,9 +4,7 @@
 // table and a main queue the test reads back.
 
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
-#include <cstdlib>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -29,6 +27,8 @@
 #include "ui/ImageFixture.h"
 #include "ui/UiWriter.h"
 
+#include "../core/TempDir.h"
+
 namespace lifecycletest {
 
 class BoxWorldTest : public ::testing::Test {
@@ -37,9 +37,8 @@ protected:
     {
         engine::Director::destroyInstance();
         m_liveBefore = engine::Object::liveCount();
-        char tmpl[] = "/tmp/valto_box_XXXXXX";
-        ASSERT_NE(mkdtemp(tmpl), nullptr);
-        m_root = tmpl;
+        m_root = m_dir.path();
+        ASSERT_FALSE(m_root.empty());
         engine::Files::getInstance()->setAssetRoot(m_root);
         engine::Director* director = engine::Director::getInstance();
         director->setFrameSize(960.f, 640.f);
@@ -73,7 +72,6 @@ protected:
         Dax::CButton::m_bPlayAudio = true;
         engine::Director::destroyInstance();
         engine::Files::destroyInstance();
-        std::system(("rm -rf '" + m_root + "'").c_str());
         EXPECT_EQ(engine::Object::liveCount(), m_liveBefore) << "engine objects leaked";
     }
 
@@ -112,6 +110,7 @@ protected:
 
     size_t AssertBoxes() const { return engine::Alert::countWithTitle("Assert error"); }
 
+    TempDir m_dir{"valto_box"};
     std::string m_root;
     Dax::CSystemSetting* m_settings = nullptr;
     CFontManager* m_fonts = nullptr;

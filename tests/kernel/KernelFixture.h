@@ -40,6 +40,8 @@
 #include "fixtures/ResWriter.h"
 #include "ui/ImageFixture.h"
 
+#include "../core/TempDir.h"
+
 namespace kerneltest {
 
 inline std::string ReadFile(const std::string& path)
@@ -77,7 +79,7 @@ class KernelTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        m_root = MakeDir("valto_kernel");
+        m_root = m_dir.path();
         m_assets = m_root + "/assets";
         m_storage = m_root + "/storage";
         ASSERT_EQ(std::system(("mkdir -p '" + m_assets + "' '" + m_storage + "'").c_str()), 0);
@@ -105,7 +107,6 @@ protected:
         EXPECT_EQ(engine::Object::liveCount(), m_liveBefore) << "engine objects leaked";
         CLoging::Inst().Destroy();
         engine::Log::setEcho(true);
-        std::system(("rm -rf '" + m_root + "'").c_str());
     }
 
     static void ResetEngine()
@@ -119,14 +120,6 @@ protected:
         engine::Files::destroyInstance();
         engine::AudioEngine::destroyInstance();
         engine::NotificationCenter::destroyInstance();
-    }
-
-    static std::string MakeDir(const char* prefix)
-    {
-        std::string tmpl = std::string("/tmp/") + prefix + "_XXXXXX";
-        char* made = mkdtemp(&tmpl[0]);
-        EXPECT_NE(made, nullptr);
-        return tmpl;
     }
 
     // Points the engine's files at the test folders (after a ResetEngine too).
@@ -208,6 +201,7 @@ protected:
         ::SendMsg(9, payload.GetData(), static_cast<unsigned>(payload.GetLength()));
     }
 
+    TempDir m_dir{"valto_kernel"};
     std::string m_root;
     std::string m_assets;
     std::string m_storage;

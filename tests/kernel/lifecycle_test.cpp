@@ -32,16 +32,6 @@ using std::chrono::milliseconds;
 
 class Lifecycle : public KernelTest {
 protected:
-    CMainLogic* LaunchToLogin()
-    {
-        CMainLogic* logic = Launch();
-        EXPECT_NE(logic, nullptr);
-        PostUpdateDone();
-        Frames(1);
-        EXPECT_EQ(logic->GetGameStatu(), Dax::EGS_LOGIN);
-        return logic;
-    }
-
     static std::vector<const void*> Snapshot()
     {
         std::vector<const void*> out;
@@ -204,34 +194,60 @@ TEST_F(Lifecycle, ShutdownStopsEveryThreadBeforeFreeingWhatItCallsBack)
     ExpectAll(false);
 }
 
-TEST_F(Lifecycle, QuestionBoxWindowGoesWhenItsCloseMessageComesBack)
-{
-    uiw::UiWriter w;
-    uiw::Common root;
-    root.name = "updatanews";
-    root.width = 400, root.height = 200;
-    w.Root(root, 1);
-    uiw::Button confirm;
-    confirm.name = "currency_btn211";
-    confirm.width = 100, confirm.height = 40;
-    w.ButtonRec(confirm);
-    ASSERT_TRUE(w.Save(Asset("ui/960X640/updatanews.ui")));
-    CMainLogic* logic = Launch();
-    PostUpdateDone("", "1.0.0", true);
-    Frames(1);
-    ASSERT_EQ(logic->GetGameStatu(), Dax::EGS_LOGIN);
+// The login world with the question box open on its layout.
+class QuestionBox : public Lifecycle {
+protected:
+    Dax::CMessageBoxYesNo* AskAtLogin()
+    {
+        uiw::UiWriter w;
+        uiw::Common root;
+        root.name = "updatanews";
+        root.width = 400, root.height = 200;
+        w.Root(root, 1);
+        uiw::Button confirm;
+        confirm.name = "currency_btn211";
+        confirm.width = 100, confirm.height = 40;
+        w.ButtonRec(confirm);
+        EXPECT_TRUE(w.Save(Asset("ui/960X640/updatanews.ui")));
+        CMainLogic* logic = Launch();
+        PostUpdateDone("", "1.0.0", true);
+        Frames(1);
+        EXPECT_EQ(logic->GetGameStatu(), Dax::EGS_LOGIN);
 
-    CMessageBoxYesNoEvent ask;
-    ask.nMsgId = 175;
-    ask.strText = "question";
-    Dax::CPublicDispatcher::GetInstance()->DispatchEvent(ask);
-    Dax::CMessageBoxYesNo* box = Dax::CMessageBoxYesNo::Getinstance();
+        CMessageBoxYesNoEvent ask;
+        ask.nMsgId = 175;
+        ask.strText = "question";
+        Dax::CPublicDispatcher::GetInstance()->DispatchEvent(ask);
+        Dax::CMessageBoxYesNo* box = Dax::CMessageBoxYesNo::Getinstance();
+        EXPECT_NE(box, nullptr);
+        EXPECT_NE(box ? box->GetWindow() : nullptr, nullptr);
+        return box;
+    }
+};
+
+TEST_F(QuestionBox, WindowGoesWhenItsCloseMessageComesBack)
+{
+    Dax::CMessageBoxYesNo* box = AskAtLogin();
     ASSERT_NE(box, nullptr);
     ASSERT_NE(box->GetWindow(), nullptr);
     box->CloseTishi(box->GetWindow()->GetChild("currency_btn211"));
     EXPECT_NE(box->GetWindow(), nullptr);
     Frames(1);
     EXPECT_EQ(box->GetWindow(), nullptr);
+}
+
+TEST_F(QuestionBox, ExitConfirmedClosesTheWindowBeforeTheDirectorEnds)
+{
+    Dax::CMessageBoxYesNo* box = AskAtLogin();
+    ASSERT_NE(box, nullptr);
+    ASSERT_NE(box->GetWindow(), nullptr);
+    ::SendMsg(CMainLogic::kMsgExitConfirmed, nullptr, 0);
+    Frames(1);
+    // The director ends on the next frame, which deletes the box.
+    ASSERT_EQ(Dax::CMessageBoxYesNo::Getinstance(), box);
+    EXPECT_EQ(box->GetWindow(), nullptr);
+    Frames(1);
+    EXPECT_EQ(Dax::CMessageBoxYesNo::Getinstance(), nullptr);
 }
 
 TEST_F(Lifecycle, PauseReleasesTheFontsAndResumeBringsThemBack)

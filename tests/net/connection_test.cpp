@@ -321,6 +321,21 @@ TEST_F(Connection, DeliversFramesWhateverTheReadsLookLike)
     EXPECT_EQ(CCommunicationC::STATE_CONNECTED, m_conn.GetState());
 }
 
+TEST_F(Connection, ScriptedServerGreetsAnswersAndHangsUp)
+{
+    ProtocolServer server(ClientFraming::Plain);
+    server.playOnConnect(EncodeServerFrame(10004, "hello"));
+    server.replyTo(10003, EncodeServerFrame(10006, "granted"));
+    ASSERT_TRUE(ConnectTo(server));
+    ASSERT_TRUE(Eventually([&] { return m_listener.Messages().size() >= 1; }));
+    ASSERT_TRUE(SendPayload(Payload(10003, "account")));
+    ASSERT_TRUE(Eventually([&] { return m_listener.Messages().size() >= 2; }));
+    EXPECT_EQ((std::vector<std::string>{Payload(10004, "hello"), Payload(10006, "granted")}), m_listener.Messages());
+    server.closeConnection();
+    ASSERT_TRUE(Eventually([&] { return !m_listener.Disconnects().empty(); }));
+    EXPECT_EQ(CCommunicationC::STATE_CLOSED, m_conn.GetState());
+}
+
 TEST_F(Connection, BodyLengthBelowFourClosesAtOnce)
 {
     ProtocolServer server(ClientFraming::Plain);

@@ -26,15 +26,17 @@
 #include "ui/ImageFixture.h"
 #include "ui/UiWriter.h"
 
+#include "../core/TempDir.h"
+
 class UiTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
         engine::Director::destroyInstance();
         m_liveBefore = engine::Object::liveCount();
-        char tmpl[] = "/tmp/uicore_XXXXXX";
-        ASSERT_NE(mkdtemp(tmpl), nullptr);
-        m_root = tmpl;
+        m_tmp.reset(new TempDir("uicore"));
+        ASSERT_FALSE(m_tmp->path().empty());
+        m_root = m_tmp->path();
         engine::Files::getInstance()->setAssetRoot(m_root);
         director()->setFrameSize(960.f, 640.f);
         director()->setDesignResolutionSize(960.f, 640.f);
@@ -63,7 +65,7 @@ protected:
         engine::Files::destroyInstance();
         engine::DrawRecorder::getInstance().clear();
         SetRetina(false);
-        std::system(("rm -rf '" + m_root + "'").c_str());
+        m_tmp.reset();
         EXPECT_EQ(engine::Object::liveCount(), m_liveBefore) << "engine objects leaked";
     }
 
@@ -116,6 +118,7 @@ protected:
 
     void makeDrag() { m_drag.reset(new Dax::CDrag()); }
 
+    std::unique_ptr<TempDir> m_tmp;
     std::string m_root;
     engine::Scene* m_scene = nullptr;
     std::unique_ptr<Dax::CSystemSetting> m_settings;

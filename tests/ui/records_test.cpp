@@ -11,6 +11,8 @@
 #include "ui/ImageFixture.h"
 #include "ui/UiWriter.h"
 
+#include "../core/TempDir.h"
+
 using namespace Dax;
 
 namespace {
@@ -197,9 +199,9 @@ TEST(RecordReaderTest, DefaultsOfRecordsBuiltInCode)
 
 TEST(RecordReaderTest, PropertyListSections)
 {
-    char dir[] = "/tmp/uirec_XXXXXX";
-    ASSERT_NE(mkdtemp(dir), nullptr);
-    std::string path = std::string(dir) + "/widgets.xml";
+    TempDir dir("uirec");
+    ASSERT_FALSE(dir.path().empty());
+    std::string path = dir.path() + "/widgets.xml";
     ASSERT_TRUE(uiw::SaveText(path, uiw::DictPlist({
         {"title", {{"x", "3"}, {"width", "50"}, {"height", "20"}, {"isEnable", "1"}, {"image", "bg.png"},
                    {"zoom", "1"}, {"r", "1"}, {"align", "16"}, {"text", "hello"}}},
@@ -228,5 +230,4 @@ TEST(RecordReaderTest, PropertyListSections)
     EXPECT_EQ(edit.maxTextNum, 9u);
     EXPECT_TRUE(edit.hideContent);
     EXPECT_EQ(edit.text, "");
-    std::system((std::string("rm -rf '") + dir + "'").c_str());
 }

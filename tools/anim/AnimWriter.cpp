@@ -1,9 +1,8 @@
 #include "anim/AnimWriter.h"
 
-#include <sys/stat.h>
-
 #include <cstdio>
 
+#include "fixtures/ResWriter.h"
 #include "ui/ImageFixture.h"
 
 namespace animw {
@@ -31,19 +30,6 @@ void Be32(Bytes& out, uint32_t v)
 {
     for (int i = 3; i >= 0; --i)
         out.push_back(static_cast<uint8_t>((v >> (8 * i)) & 0xFF));
-}
-
-bool MakeDirs(const std::string& path)
-{
-    for (size_t i = 1; i <= path.size(); ++i) {
-        if (i == path.size() || path[i] == '/') {
-            std::string dir = path.substr(0, i);
-            struct stat st;
-            if (stat(dir.c_str(), &st) != 0 && mkdir(dir.c_str(), 0755) != 0)
-                return false;
-        }
-    }
-    return true;
 }
 
 std::string Join(const std::string& root, const std::string& rel)
@@ -168,17 +154,7 @@ Bytes TextureTable(const std::vector<std::pair<std::string, int> >& entries)
     return out;
 }
 
-bool WriteFile(const std::string& path, const Bytes& bytes)
-{
-    size_t slash = path.rfind('/');
-    if (slash != std::string::npos && slash > 0 && !MakeDirs(path.substr(0, slash)))
-        return false;
-    std::FILE* f = std::fopen(path.c_str(), "wb");
-    if (!f)
-        return false;
-    bool ok = bytes.empty() || std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
-    return std::fclose(f) == 0 && ok;
-}
+bool WriteFile(const std::string& path, const Bytes& bytes) { return fixtures::WriteBytes(path, bytes); }
 
 bool WritePage(const std::string& root, const std::string& folder, int col, int row, uint32_t pageSize,
                uint8_t format)

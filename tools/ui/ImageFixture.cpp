@@ -1,10 +1,11 @@
 #include "ui/ImageFixture.h"
 
 #include <cstring>
-#include <fstream>
 #include <sstream>
-#include <sys/stat.h>
 #include <zlib.h>
+
+#include "fixtures/PlistWriter.h"
+#include "fixtures/ResWriter.h"
 
 namespace uiw {
 
@@ -154,39 +155,23 @@ std::string SheetPlist(const std::string& textureFile, const std::vector<SheetFr
 std::string DictPlist(
     const std::vector<std::pair<std::string, std::vector<std::pair<std::string, std::string> > > >& sections)
 {
-    std::ostringstream s;
-    s << kPlistHead << "<dict>\n";
+    fixtures::PlistWriter w;
     for (const auto& sec : sections) {
-        s << "<key>" << sec.first << "</key>\n<dict>\n";
+        w.Section(sec.first);
         for (const auto& kv : sec.second)
-            s << "<key>" << kv.first << "</key><string>" << kv.second << "</string>\n";
-        s << "</dict>\n";
+            w.SetString(kv.first, kv.second);
     }
-    s << "</dict>\n</plist>\n";
-    return s.str();
-}
-
-static void MakeParents(const std::string& path)
-{
-    for (size_t i = 1; i < path.size(); ++i) {
-        if (path[i] == '/')
-            ::mkdir(path.substr(0, i).c_str(), 0755);
-    }
+    return w.Xml();
 }
 
 bool SaveBytes(const std::string& path, const Bytes& bytes)
 {
-    MakeParents(path);
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    if (!out)
-        return false;
-    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-    return static_cast<bool>(out);
+    return fixtures::WriteBytes(path, bytes);
 }
 
 bool SaveText(const std::string& path, const std::string& text)
 {
-    return SaveBytes(path, Bytes(text.begin(), text.end()));
+    return fixtures::WriteText(path, text);
 }
 
 } // namespace uiw

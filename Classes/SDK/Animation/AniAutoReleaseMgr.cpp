@@ -1,7 +1,5 @@
 #include "SDK/Animation/AniAutoReleaseMgr.h"
 
-#include <cstdio>
-
 #include "Engine/Texture.h"
 #include "Engine/TextureCache.h"
 #include "SDK/core/Assert.h"
@@ -92,9 +90,7 @@ void CAniAutoReleaseMgr::_ReleaseData(const std::string& folder) {
     short pages = static_cast<short>(loader->GetFileNumForKey(key));
     engine::TextureCache* cache = engine::TextureCache::getInstance();
     for (int i = 0; i < pages; ++i) {
-        char name[255];
-        std::snprintf(name, sizeof(name), "%s%d_%d.pvr.ccz", folder.c_str(), 0, i);
-        engine::Texture* texture = cache->textureForKey(name);
+        engine::Texture* texture = cache->textureForKey(CLoadResource::PageName(folder, 0, i));
         // A page a sprite still shows stays.
         if (texture && texture->retainCount() == 1) cache->removeTexture(texture);
     }

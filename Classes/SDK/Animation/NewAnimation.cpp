@@ -29,9 +29,7 @@ float P(float v) { return PixelToPhysical(v); }
 int Trunc(float v) { return static_cast<int>(v); }
 
 std::string Page(const std::string& folder, int col, int row) {
-    char name[512];
-    std::snprintf(name, sizeof(name), "%s%d_%d.pvr.ccz", folder.c_str(), col, row);
-    return name;
+    return Dax::CLoadResource::PageName(folder, col, row);
 }
 }  // namespace
 

@@ -58,12 +58,6 @@ bool CStaticImage::_Init(const StaticImageParam* param)
     return true;
 }
 
-void CStaticImage::_TellParent()
-{
-    if (CWidget* parent = dynamic_cast<CWidget*>(getParent()))
-        parent->OnDataChanged();
-}
-
 void CStaticImage::SetImage(const std::string& frameName)
 {
     if (frameName == m_strImage)
@@ -116,18 +110,6 @@ void CStaticImage::Blink(float period)
     engine::FiniteTimeAction* out = engine::FadeOut::create(period / 2);
     engine::FiniteTimeAction* in = engine::FadeIn::create(period / 2);
     m_pImage->runAction(engine::RepeatForever::create(engine::Sequence::createWithTwoActions(out, in)));
-}
-
-void CStaticImage::_ScaleSprite(engine::Sprite* sprite)
-{
-    if (!sprite)
-        return;
-    const engine::Size& mine = getContentSize();
-    const engine::Size& its = sprite->getContentSize();
-    if (its.width != 0)
-        sprite->setScaleX(mine.width / its.width);
-    if (its.height != 0)
-        sprite->setScaleY(mine.height / its.height);
 }
 
 } // namespace Dax

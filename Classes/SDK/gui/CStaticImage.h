@@ -25,7 +25,6 @@ public:
     void SetImageSize(const engine::Size& size);
     void SetImageVisible(bool visible);
     void Blink(float period);
-    void _ScaleSprite(engine::Sprite* sprite);
     bool GetIsZoom() const { return m_bZoom; }
     void SetIsZoom(bool zoom) { m_bZoom = zoom; }
     std::string GetStrImage() const { return m_strImage; }
@@ -33,7 +32,6 @@ public:
 
 protected:
     bool _Init(const StaticImageParam* param);
-    void _TellParent();
 
 private:
     engine::NinePatch* m_pImage;

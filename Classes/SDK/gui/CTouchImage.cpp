@@ -56,12 +56,6 @@ void CTouchImage::_Replace(engine::Sprite* sprite)
         _SetUp(sprite);
 }
 
-void CTouchImage::_TellParent()
-{
-    if (CWidget* parent = dynamic_cast<CWidget*>(getParent()))
-        parent->OnDataChanged();
-}
-
 void CTouchImage::SetImage(const std::string& file)
 {
     if (file == m_strImage)
@@ -92,18 +86,6 @@ void CTouchImage::SetImageVisible(bool visible)
 {
     if (m_pImage)
         m_pImage->setVisible(visible);
-}
-
-void CTouchImage::_ScaleSprite(engine::Sprite* sprite)
-{
-    if (!sprite)
-        return;
-    const engine::Size& mine = getContentSize();
-    const engine::Size& its = sprite->getContentSize();
-    if (its.width != 0)
-        sprite->setScaleX(mine.width / its.width);
-    if (its.height != 0)
-        sprite->setScaleY(mine.height / its.height);
 }
 
 void CTouchImage::SetIsEnable(bool enable)

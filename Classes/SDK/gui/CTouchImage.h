@@ -33,7 +33,6 @@ public:
     void SetIsZoom(bool zoom) { m_bZoom = zoom; }
     std::string GetStrImage() const { return m_strImage; }
     engine::Sprite* GetImage() const { return m_pImage; }
-    void _ScaleSprite(engine::Sprite* sprite);
 
     void SetIsEnable(bool enable) override;
     void SetIsTouched(bool touched) override;
@@ -49,7 +48,6 @@ protected:
 private:
     void _Replace(engine::Sprite* sprite);
     void _SetUp(engine::Sprite* sprite);
-    void _TellParent();
 
     engine::Sprite* m_pImage;
     std::string m_strImage;

@@ -2,6 +2,7 @@
 #include "SDK/gui/CHintEffect.h"
 
 #include "Engine/Director.h"
+#include "Engine/Sprite.h"
 #include "Logic/Setting/CSystemSetting.h"
 #include "SDK/core/Assert.h"
 #include "Utility/Utility.h"
@@ -127,6 +128,24 @@ void CWidget::CenterPositionY()
     const engine::Size& size = getContentSize();
     float y = ((win.height - size.height) / 2 + getAnchorPoint().y * size.height) / CurrentScale();
     setPosition(engine::Vec2(getPositionX(), y));
+}
+
+void CWidget::_ScaleSprite(engine::Sprite* sprite)
+{
+    if (!sprite)
+        return;
+    const engine::Size& mine = getContentSize();
+    const engine::Size& its = sprite->getContentSize();
+    if (its.width != 0)
+        sprite->setScaleX(mine.width / its.width);
+    if (its.height != 0)
+        sprite->setScaleY(mine.height / its.height);
+}
+
+void CWidget::_TellParent()
+{
+    if (CWidget* parent = dynamic_cast<CWidget*>(getParent()))
+        parent->OnDataChanged();
 }
 
 void CWidget::SortChildrenByTag()

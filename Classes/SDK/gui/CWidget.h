@@ -6,6 +6,10 @@
 #include "Engine/Node.h"
 #include "SDK/gui/WidgetParam.h"
 
+namespace engine {
+class Sprite;
+}
+
 namespace Dax {
 
 enum E_HINT_EFFECT_TYPE : int;
@@ -62,6 +66,8 @@ public:
     void CenterPositionX();
     void CenterPositionY();
     void SortChildrenByTag();
+    // Stretches the sprite to this widget's content size.
+    void _ScaleSprite(engine::Sprite* sprite);
 
     // Attaches an attention effect node over the widget (the hint effects
     // build the node); replaces a previous one.
@@ -79,6 +85,8 @@ public:
 protected:
     bool _Init(const WidgetParam* param);
     bool _IsValidTouch(const engine::Vec2& point);
+    // A container lays out again when a child's picture or text changes.
+    void _TellParent();
 
 private:
     std::string m_strName;

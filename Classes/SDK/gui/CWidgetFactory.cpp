@@ -81,11 +81,6 @@ std::map<int, WidgetMaker>& Makers()
 
 } // namespace
 
-bool CWidgetFactory::IsValidCode(int code)
-{
-    return Makers().count(code) != 0;
-}
-
 bool CWidgetFactory::Create(int code, CDataParse& parser, CWidget*& widget)
 {
     widget = nullptr;

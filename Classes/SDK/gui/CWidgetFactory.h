@@ -21,7 +21,6 @@ public:
     // False for an invalid type code (nothing read); otherwise widget is the
     // made widget or null.
     static bool Create(int code, CDataParse& parser, CWidget*& widget);
-    static bool IsValidCode(int code);
     // Replaces the maker of a valid code; false for an invalid one.
     static bool Register(int code, WidgetMaker maker);
 

@@ -72,6 +72,15 @@ bool ParseUnsigned(const char* text, std::size_t& value)
     return true;
 }
 
+// The callback gets a writable, zero-terminated copy of the tag.
+void Deliver(CHttpCommunication::SRequestNode& node, int code, char* body, int length)
+{
+    if (node.target == nullptr || node.callback == nullptr) return;
+    std::vector<char> tag(node.tag.begin(), node.tag.end());
+    tag.push_back('\0');
+    (node.target->*node.callback)(code, body, length, tag.data());
+}
+
 }  // namespace
 
 void CHttpCommunication::RequestAsyn(const char* path, const char* host, const char* tag, CObjectBase* target,
@@ -133,14 +142,7 @@ void CHttpCommunication::ThreadFun()
     }
 }
 
-void CHttpCommunication::ReadError(SRequestNode& node, int code)
-{
-    if (node.target != nullptr && node.callback != nullptr) {
-        std::vector<char> tag(node.tag.begin(), node.tag.end());
-        tag.push_back('\0');
-        (node.target->*node.callback)(code, nullptr, 0, tag.data());
-    }
-}
+void CHttpCommunication::ReadError(SRequestNode& node, int code) { Deliver(node, code, nullptr, 0); }
 
 void CHttpCommunication::DealNode(SRequestNode& node)
 {
@@ -155,13 +157,9 @@ void CHttpCommunication::DealNode(SRequestNode& node)
         ReadError(node, code);
         return;
     }
-    if (node.target != nullptr && node.callback != nullptr) {
-        std::vector<char> tag(node.tag.begin(), node.tag.end());
-        tag.push_back('\0');
-        std::vector<char> held(body.begin(), body.end());
-        held.push_back('\0');
-        (node.target->*node.callback)(0, held.data(), int(body.size()), tag.data());
-    }
+    std::vector<char> held(body.begin(), body.end());
+    held.push_back('\0');
+    Deliver(node, 0, held.data(), int(body.size()));
 }
 
 int CHttpCommunication::_Perform(SRequestNode& node, std::string& body)

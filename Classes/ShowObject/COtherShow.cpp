@@ -18,40 +18,29 @@ COtherShow* COtherShow::create(engine::Node* node) {
 bool COtherShow::_Init(engine::Node* node) {
     if (!node) return false;
     m_pNode = node;
-    m_pNode->retain();
     return true;
 }
 
 COtherShow::~COtherShow() {
-    if (m_pNode) {
-        m_pNode->removeFromParentAndCleanup(true);
-        m_pNode->release();
-        m_pNode = nullptr;
-    }
-    if (m_pAction) {
-        m_pAction->release();
-        m_pAction = nullptr;
-    }
+    engine::RemoveAndRelease(m_pNode);
+    m_pAction = nullptr;
 }
 
 bool COtherShow::IsDone() { return m_pAction && m_pAction->isDone(); }
 
 void COtherShow::SetOpacity(unsigned char opacity) {
-    if (auto* sprite = dynamic_cast<engine::Sprite*>(m_pNode)) sprite->setOpacity(opacity);
+    if (auto* sprite = dynamic_cast<engine::Sprite*>(m_pNode.get())) sprite->setOpacity(opacity);
 }
 
 void COtherShow::SetBlendFunc(const engine::BlendFunc& blend) {
-    if (auto* sprite = dynamic_cast<engine::Sprite*>(m_pNode)) sprite->setBlendFunc(blend);
+    if (auto* sprite = dynamic_cast<engine::Sprite*>(m_pNode.get())) sprite->setBlendFunc(blend);
 }
 
 void COtherShow::RunAction(engine::Action* action) {
     if (!action || !m_pNode) return;
-    action->retain();
-    if (m_pAction) {
-        m_pNode->stopAllActions();
-        m_pAction->release();
-    }
-    m_pAction = action;
+    engine::RefPtr<engine::Action> held(action);
+    if (m_pAction) m_pNode->stopAllActions();
+    m_pAction = std::move(held);
     m_pNode->runAction(action);
 }
 

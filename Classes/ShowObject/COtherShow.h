@@ -7,6 +7,7 @@
 #include <string>
 
 #include "Engine/BlendFunc.h"
+#include "Engine/RefPtr.h"
 
 namespace engine {
 class Action;
@@ -41,10 +42,10 @@ protected:
     COtherShow() = default;
     virtual bool _Init(engine::Node* node);
 
-    engine::Action* m_pAction = nullptr;
+    engine::RefPtr<engine::Action> m_pAction;
     bool m_bFollow = true;
     std::string m_strKey;
-    engine::Node* m_pNode = nullptr;
+    engine::RefPtr<engine::Node> m_pNode;
 
 private:
     COtherShow(const COtherShow&) = delete;

@@ -29,12 +29,7 @@ CDressUpAnimationShow* CDressUpAnimationShow::Create() {
 CDressUpAnimationShow::CDressUpAnimationShow() {}
 
 CDressUpAnimationShow::~CDressUpAnimationShow() {
-    for (CNewAnimation*& part : m_pParts) {
-        if (!part) continue;
-        removeChild(part, true);
-        part->release();
-        part = nullptr;
-    }
+    for (engine::RefPtr<CNewAnimation>& part : m_pParts) engine::RemoveAndRelease(part);
 }
 
 bool CDressUpAnimationShow::DressUpAnimation(const std::string& folder, EDressUp_Animation part, bool batch) {
@@ -42,12 +37,8 @@ bool CDressUpAnimationShow::DressUpAnimation(const std::string& folder, EDressUp
     CNewAnimation* animation = CNewAnimation::AnimationWithFile(folder, true, true, batch);
     if (!animation) return false;
     animation->SetKeepTime(kKeepTime);
-    if (m_pParts[part]) {
-        removeChild(m_pParts[part], true);
-        m_pParts[part]->release();
-    }
+    engine::RemoveAndRelease(m_pParts[part]);
     m_pParts[part] = animation;
-    animation->retain();
     addChild(animation, part);
     animation->setVisible(m_bAllVisible);
     Lower(animation, m_fYOffset);
@@ -56,9 +47,7 @@ bool CDressUpAnimationShow::DressUpAnimation(const std::string& folder, EDressUp
 
 void CDressUpAnimationShow::DressDownAnimation(EDressUp_Animation part) {
     if (!IsPart(part) || !m_pParts[part]) return;
-    removeChild(m_pParts[part], true);
-    m_pParts[part]->release();
-    m_pParts[part] = nullptr;
+    engine::RemoveAndRelease(m_pParts[part]);
 }
 
 void CDressUpAnimationShow::DressUpVisible(EDressUp_Animation part, bool visible) {
@@ -229,17 +218,11 @@ CLWAnimationShow* CLWAnimationShow::CreateWithFile(const std::string& folder) {
 CLWAnimationShow::CLWAnimationShow() {}
 
 CLWAnimationShow::~CLWAnimationShow() {
-    if (m_pWater) {
-        removeChild(m_pWater, true);
-        m_pWater->release();
-    }
-    m_pWater = nullptr;
+    engine::RemoveAndRelease(m_pWater);
 }
 
 CNewAnimation* CLWAnimationShow::_MakeWaterLook(const std::string& folder) {
-    CNewAnimation* water = CNewAnimation::AnimationWithFile(folder, true, true, false);
-    if (water) water->retain();
-    return water;
+    return CNewAnimation::AnimationWithFile(folder, true, true, false);
 }
 
 bool CLWAnimationShow::Init(const std::string& folder) {
@@ -263,11 +246,7 @@ void CLWAnimationShow::SetInWarter(bool inWater) {
 }
 
 void CLWAnimationShow::ChangeShow(const std::string& folder, bool visible) {
-    if (m_pWater) {
-        removeChild(m_pWater, true);
-        m_pWater->release();
-        m_pWater = nullptr;
-    }
+    engine::RemoveAndRelease(m_pWater);
     m_pWater = _MakeWaterLook(folder);
     if (!m_pWater) return;
     m_pWater->setVisible(visible);

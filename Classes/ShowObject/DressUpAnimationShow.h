@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "Engine/RefPtr.h"
 #include "ShowObject/ShowObject.h"
 
 class CNewAnimation;
@@ -41,7 +42,7 @@ public:
     void DressDownAnimation(EDressUp_Animation part);
     void DressUpVisible(EDressUp_Animation part, bool visible);
     void AllVisble(bool visible);
-    CNewAnimation* GetPart(int part) const { return part >= 0 && part < kParts ? m_pParts[part] : nullptr; }
+    CNewAnimation* GetPart(int part) const { return part >= 0 && part < kParts ? m_pParts[part].get() : nullptr; }
 
     bool IsTouched(engine::Touch* touch) override;
     void setOpacity(unsigned char opacity) override;
@@ -71,7 +72,7 @@ protected:
     // Moves the following attached shows (CShowObject::SetYPiexlDiff).
     void _MoveFollowers(float delta) { CShowObject::SetYPiexlDiff(delta); }
 
-    CNewAnimation* m_pParts[kParts] = {};
+    engine::RefPtr<CNewAnimation> m_pParts[kParts];
     float m_fYOffset = 0.f;
     bool m_bAllVisible = true;
 };
@@ -99,7 +100,7 @@ public:
 private:
     CNewAnimation* _MakeWaterLook(const std::string& folder);
 
-    CNewAnimation* m_pWater = nullptr;
+    engine::RefPtr<CNewAnimation> m_pWater;
     bool m_bInWater = false;
 };
 

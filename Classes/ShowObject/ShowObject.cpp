@@ -112,19 +112,13 @@ CAnimationShow::CAnimationShow() {
     if (shadow && m_pSpriteBatchNodeShadow) {
         m_pSpriteBatchNodeShadow->addChild(shadow, kShadowZ);
         m_pShadow = shadow;
-        m_pShadow->retain();
         m_pShadowBatch = m_pSpriteBatchNodeShadow;
-        m_pShadowBatch->retain();
     }
 }
 
 CAnimationShow::~CAnimationShow() {
     // Each object lets go of the batch its own shadow went into, detached or not.
-    if (m_pShadow && m_pShadowBatch) {
-        m_pShadowBatch->removeChild(m_pShadow, true);
-        m_pShadow->release();
-        m_pShadowBatch->release();
-    }
+    if (m_pShadow && m_pShadowBatch) m_pShadowBatch->removeChild(m_pShadow, true);
     m_pShadow = nullptr;
     m_pShadowBatch = nullptr;
 }

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "Engine/Node.h"
+#include "Engine/RefPtr.h"
 #include "Engine/Types.h"
 
 class COtherShow;
@@ -86,9 +87,9 @@ public:
     static engine::SpriteBatch* GetShadowBatch() { return m_pSpriteBatchNodeShadow; }
 
 protected:
-    engine::Sprite* m_pShadow = nullptr;
+    engine::RefPtr<engine::Sprite> m_pShadow;
     // The batch this object's shadow went into (may be an older, detached one).
-    engine::SpriteBatch* m_pShadowBatch = nullptr;
+    engine::RefPtr<engine::SpriteBatch> m_pShadowBatch;
 
     static engine::SpriteBatch* m_pSpriteBatchNodeShadow;
 };

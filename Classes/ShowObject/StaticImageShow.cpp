@@ -30,10 +30,7 @@ CStaticImageShow* CStaticImageShow::CreateWithFile(const std::string& frameName)
 CStaticImageShow::CStaticImageShow() {}
 
 CStaticImageShow::~CStaticImageShow() {
-    if (m_pSprite) {
-        m_pSprite->cleanup();
-        m_pSprite->release();
-    }
+    if (m_pSprite) m_pSprite->cleanup();
     m_pSprite = nullptr;
 }
 
@@ -45,7 +42,6 @@ bool CStaticImageShow::Init(const std::string& frameName) {
     sprite->setScaleX(kScale);
     sprite->setScaleY(kScale);
     m_pSprite = sprite;
-    m_pSprite->retain();
     addChild(m_pSprite, 0);
     return true;
 }
@@ -53,9 +49,7 @@ bool CStaticImageShow::Init(const std::string& frameName) {
 void CStaticImageShow::ChangeImgWithFile(const std::string& frameName) {
     if (frameName.empty() || !m_pSprite) return;
     m_pSprite->stopAllActions();
-    removeChild(m_pSprite, true);
-    m_pSprite->release();
-    m_pSprite = nullptr;
+    engine::RemoveAndRelease(m_pSprite);
     Init(frameName);
 }
 

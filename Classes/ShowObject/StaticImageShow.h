@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "Engine/RefPtr.h"
 #include "ShowObject/ShowObject.h"
 
 namespace engine {
@@ -36,7 +37,7 @@ public:
     engine::Sprite* GetSprite() const { return m_pSprite; }
 
 private:
-    engine::Sprite* m_pSprite = nullptr;
+    engine::RefPtr<engine::Sprite> m_pSprite;
     bool m_bOpacityModifyRGB = true;
 };
 

@@ -6,8 +6,6 @@
 #include "SDK/core/Events.h"
 #include "SDK/gui/CButton.h"
 #include "SDK/gui/CStaticText.h"
-#include "SDK/gui/CWidgetForm.h"
-#include "SDK/gui/CWidgetMgr.h"
 #include "Utility/SendMsg.h"
 
 namespace Dax {
@@ -32,9 +30,8 @@ std::string UIText(int id)
 
 // Caption and listener of one button of a box window; a missing button is skipped.
 template <class Box>
-void SetupButton(CWidgetForm* window, const char* name, int captionId, bool enable, Box* box)
+void SetupButton(CButton* button, int captionId, bool enable, Box* box)
 {
-    CButton* button = dynamic_cast<CButton*>(window->GetChild(name));
     if (!button)
         return;
     if (enable)
@@ -45,43 +42,22 @@ void SetupButton(CWidgetForm* window, const char* name, int captionId, bool enab
                              static_cast<void (CObjectBase::*)(CWidget*)>(&Box::CloseTishi));
 }
 
-// Loads a box window, retained and hidden in the registry; null when the layout cannot be read.
-CWidgetForm* LoadWindow(const char* layout)
+// Registers the loaded window at the boxes' z order, hidden until its text is in.
+void PlaceWindow(CWindowHolder& holder, int zOrder)
 {
-    CWidgetForm* window = CWidgetForm::Node(layout);
-    if (!window)
-        return nullptr;
-    window->retain();
-    return window;
+    if (holder.Place(zOrder))
+        holder.GetWindow()->setVisible(false);
 }
 
-void PlaceWindow(CWidgetForm* window, int zOrder)
-{
-    if (CWidgetMgr* widgets = CWidgetMgr::GetInstance())
-        widgets->addChild(window, zOrder);
-    window->setVisible(false);
-}
-
-void ShowText(CWidgetForm* window, const char* name, const std::string& text, bool white)
+void ShowText(CWidgetForm* window, CStaticText* label, const std::string& text, bool white)
 {
     window->setVisible(true);
-    CStaticText* label = dynamic_cast<CStaticText*>(window->GetChild(name));
     if (!label)
         return;
     label->SetReturnWidth(label->getContentSize().width);
     if (white)
         label->SetColor(255, 255, 255);
     label->SetText(text);
-}
-
-void DropWindow(CWidgetForm*& window)
-{
-    if (!window)
-        return;
-    CWidgetForm* gone = window;
-    window = nullptr;
-    gone->removeFromParentAndCleanup(true);
-    gone->release();
 }
 
 template <class Box, class Opener>
@@ -103,7 +79,7 @@ void StopListening(CObjectBase* box)
 
 CMessageBox* CMessageBox::s_pSharedInstance = nullptr;
 
-CMessageBox::CMessageBox() : m_pWindow(nullptr), m_nTag(0)
+CMessageBox::CMessageBox() : m_pWindow(nullptr), m_nTag(0), m_window(m_pWindow)
 {
     DAX_SINGLETON_STORE(s_pSharedInstance);
     Listen(this, CMessageBoxEvent::EventName, &CMessageBox::openMessageBox);
@@ -119,6 +95,7 @@ CMessageBox::~CMessageBox()
     StopListening(this);
 }
 
+// A forgotten window is still held: the next open, close or the destructor removes it.
 void CMessageBox::Init()
 {
     m_pWindow = nullptr;
@@ -164,29 +141,28 @@ void CMessageBox::CloseTishi(CWidget*)
 void CMessageBox::openUI()
 {
     closeUI();
-    m_pWindow = LoadWindow(kNoticeLayout);
-    if (!m_pWindow)
+    if (!m_window.Load(kNoticeLayout))
         return;
-    SetupButton(m_pWindow, kNoticeButton, kCaptionText, true, this);
-    PlaceWindow(m_pWindow, kZOrder);
+    SetupButton(m_window.Find<CButton>(kNoticeButton), kCaptionText, true, this);
+    PlaceWindow(m_window, kZOrder);
 }
 
 void CMessageBox::OpenMessage()
 {
     if (m_pWindow)
-        ShowText(m_pWindow, kNoticeText, m_strMessage, true);
+        ShowText(m_pWindow, m_window.Find<CStaticText>(kNoticeText), m_strMessage, true);
 }
 
 void CMessageBox::closeUI()
 {
-    DropWindow(m_pWindow);
+    m_window.Close();
 }
 
 // ---- question box ----
 
 CMessageBoxYesNo* CMessageBoxYesNo::s_pSharedInstance = nullptr;
 
-CMessageBoxYesNo::CMessageBoxYesNo() : m_pWindow(nullptr), m_nAnswerMsg(0)
+CMessageBoxYesNo::CMessageBoxYesNo() : m_pWindow(nullptr), m_nAnswerMsg(0), m_window(m_pWindow)
 {
     DAX_SINGLETON_STORE(s_pSharedInstance);
     Listen(this, CMessageBoxYesNoEvent::EventName, &CMessageBoxYesNo::openMessageBox);
@@ -240,23 +216,22 @@ void CMessageBoxYesNo::CloseTishi(CWidget* widget)
 void CMessageBoxYesNo::openUI()
 {
     closeUI();
-    m_pWindow = LoadWindow(kQuestionLayout);
-    if (!m_pWindow)
+    if (!m_window.Load(kQuestionLayout))
         return;
-    SetupButton(m_pWindow, kConfirmButton, kConfirmText, true, this);
-    SetupButton(m_pWindow, kOtherButton, kOtherText, false, this);
-    PlaceWindow(m_pWindow, kZOrder);
+    SetupButton(m_window.Find<CButton>(kConfirmButton), kConfirmText, true, this);
+    SetupButton(m_window.Find<CButton>(kOtherButton), kOtherText, false, this);
+    PlaceWindow(m_window, kZOrder);
 }
 
 void CMessageBoxYesNo::OpenMessage()
 {
     if (m_pWindow)
-        ShowText(m_pWindow, kQuestionText, m_strMessage, false);
+        ShowText(m_pWindow, m_window.Find<CStaticText>(kQuestionText), m_strMessage, false);
 }
 
 void CMessageBoxYesNo::closeUI()
 {
-    DropWindow(m_pWindow);
+    m_window.Close();
 }
 
 } // namespace Dax

@@ -4,13 +4,11 @@
 #include <string>
 
 #include "SDK/core/CObjectBase.h"
+#include "SDK/gui/CWindowHolder.h"
 
 class Event;
 
 namespace Dax {
-
-class CWidget;
-class CWidgetForm;
 
 // The notice box: one button, opened by "Message_Box_event" (text, tag) and
 // closed by "Message_Box_Close_event" with the same tag. A button press only
@@ -45,6 +43,7 @@ private:
     std::string m_strMessage;
     CWidgetForm* m_pWindow;
     int m_nTag;
+    CWindowHolder m_window; // holds the reference m_pWindow points at
 
     static CMessageBox* s_pSharedInstance;
 };
@@ -81,6 +80,7 @@ private:
     std::string m_strMessage;
     CWidgetForm* m_pWindow;
     int m_nAnswerMsg;
+    CWindowHolder m_window; // holds the reference m_pWindow points at
 
     static CMessageBoxYesNo* s_pSharedInstance;
 };

@@ -229,6 +229,33 @@ TEST_F(NoticeBoxLayoutTest, LayoutWithoutItsWidgetsStillOpens)
     EXPECT_TRUE(box.GetWindow()->isVisible());
 }
 
+TEST_F(NoticeBoxLayoutTest, WidgetsOfTheWrongKindAreSkipped)
+{
+    // The button's name on a text and the text's name on a picture.
+    uiw::UiWriter w;
+    w.Root(Named("errormessage", 0, 0, 400, 240, true), 2);
+    w.Text(TextNamed("currency_btn_banner_u1"));
+    uiw::StaticImage picture;
+    static_cast<uiw::Common&>(picture) = Named("static_txt", 20, 100, 300, 40, false);
+    w.Image(picture);
+    SaveLayout("errormessage.ui", w);
+    CMessageBox box;
+    ::CMessageBoxEvent open;
+    open.strText = "text";
+    open.nTag = 4;
+    m_bus->DispatchEvent(open);
+    ASSERT_NE(box.GetWindow(), nullptr);
+    EXPECT_TRUE(box.GetWindow()->isVisible());
+    EXPECT_EQ(box.GetWindow()->getParent(), m_widgets);
+    CStaticText* notButton = dynamic_cast<CStaticText*>(box.GetWindow()->GetChild("currency_btn_banner_u1"));
+    ASSERT_NE(notButton, nullptr);
+    EXPECT_EQ(notButton->GetText(), "") << "a text under the button's name got the caption";
+    EXPECT_EQ(notButton->GetColor(), engine::Color3B(10, 20, 30));
+    EXPECT_EQ(box.MessageProc(20, nullptr, 0), 1);
+    EXPECT_EQ(box.GetWindow(), nullptr);
+    EXPECT_TRUE(m_widgets->getChildren().empty());
+}
+
 class QuestionBoxTest : public lifecycletest::BoxWorldTest {
 protected:
     void SetUp() override

@@ -54,7 +54,6 @@ CNewAnimation::~CNewAnimation() {
     }
     if (m_pBatch) m_pBatch->release();  // the batch is also the root: one reference each
     m_pBatch = nullptr;
-    if (m_pRoot) m_pRoot->release();
     m_pRoot = nullptr;
     if (m_bRetained) {
         if (Dax::CAniAutoReleaseMgr* keep = Dax::CAniAutoReleaseMgr::GetInstance()) keep->Release(m_strFolder);
@@ -76,11 +75,7 @@ bool CNewAnimation::InitAnimation(const std::string& folder, bool dynamic, bool 
         return false;
     }
     m_pCreator = creator;
-    if (m_pRoot) {
-        m_pRoot->removeFromParentAndCleanup(true);
-        m_pRoot->release();
-        m_pRoot = nullptr;
-    }
+    engine::RemoveAndRelease(m_pRoot);
 
     if (batch) {
         engine::Files* files = engine::Files::getInstance();
@@ -92,7 +87,6 @@ bool CNewAnimation::InitAnimation(const std::string& folder, bool dynamic, bool 
         m_pBatch = batchNode;
         m_pBatch->retain();
         m_pRoot = m_pBatch;
-        m_pRoot->retain();
         addChild(m_pRoot);
         for (engine::Sprite*& sprite : m_pSprites) {
             sprite = engine::Sprite::createWithTexture(texture);
@@ -104,7 +98,6 @@ bool CNewAnimation::InitAnimation(const std::string& folder, bool dynamic, bool 
     } else {
         m_pRoot = engine::Node::create();
         if (!m_pRoot) return false;
-        m_pRoot->retain();
         addChild(m_pRoot);
         // Two slots only: such a frame shows at most two pieces.
         for (int i = 0; i < 2; ++i) {

@@ -9,6 +9,7 @@
 
 #include "Engine/BlendFunc.h"
 #include "Engine/Node.h"
+#include "Engine/RefPtr.h"
 #include "Engine/Types.h"
 
 class CAnimationCreator;
@@ -102,7 +103,7 @@ protected:
 private:
     engine::SpriteBatch* m_pBatch = nullptr;
     engine::Sprite* m_pSprites[kMaxPieces] = {};
-    engine::Node* m_pRoot = nullptr;
+    engine::RefPtr<engine::Node> m_pRoot;
     std::string m_strFolder;
     int m_nTotalTicks = 0;
     int m_nCurTick = 0;

@@ -15,15 +15,6 @@ std::string CButton::m_sAudioPath;
 namespace {
 const char* const kClickSound = "music/other/403.mp3.bt";
 
-void DropImage(engine::Node* owner, engine::NinePatch*& slot)
-{
-    if (!slot)
-        return;
-    owner->removeChild(slot, true);
-    slot->release();
-    slot = nullptr;
-}
-
 void SetShown(engine::Node* node, bool shown)
 {
     if (node)
@@ -36,13 +27,7 @@ CButton::CButton()
 {
 }
 
-CButton::~CButton()
-{
-    if (m_pTouchImage)
-        m_pTouchImage->release();
-    if (m_pDisableImage)
-        m_pDisableImage->release();
-}
+CButton::~CButton() {}
 
 CButton* CButton::Node(const ButtonParam* param)
 {
@@ -80,7 +65,7 @@ bool CButton::_Init(const ButtonParam* param)
 }
 
 bool CButton::_InitImage(const std::string& frame, float capX, float capY, float capW, float capH,
-                         engine::NinePatch*& slot)
+                         engine::RefPtr<engine::NinePatch>& slot)
 {
     if (frame.empty() || slot)
         return false;
@@ -103,7 +88,6 @@ bool CButton::_InitImage(const std::string& frame, float capX, float capY, float
         return false;
     const engine::Size& size = getContentSize();
     patch->setPreferredSize(size);
-    patch->retain();
     patch->setAnchorPoint(engine::Vec2(0.5f, 0.5f));
     patch->setPosition(engine::Vec2(size.width / 2, size.height / 2));
     patch->setScale(s_fScale);
@@ -196,9 +180,9 @@ void CButton::OnTouchCancelled(const engine::Vec2& point)
     CWidget::OnTouchCancelled(point);
 }
 
-bool CButton::GetButtonSprite(const std::string& frame, engine::NinePatch*& slot)
+bool CButton::GetButtonSprite(const std::string& frame, engine::RefPtr<engine::NinePatch>& slot)
 {
-    DropImage(this, slot);
+    engine::RemoveAndRelease(slot);
     if (frame.empty())
         return false;
     if (!engine::SpriteFrameCache::getInstance()->spriteFrameByName(frame))
@@ -206,7 +190,6 @@ bool CButton::GetButtonSprite(const std::string& frame, engine::NinePatch*& slot
     engine::NinePatch* patch = engine::NinePatch::create(frame);
     if (!patch)
         return false;
-    patch->retain();
     patch->setAnchorPoint(engine::Vec2(0.5f, 0.5f));
     const engine::Size& size = getContentSize();
     patch->setPosition(engine::Vec2(size.width / 2, size.height / 2));
@@ -215,7 +198,7 @@ bool CButton::GetButtonSprite(const std::string& frame, engine::NinePatch*& slot
     return true;
 }
 
-bool CButton::_PlaceImage(const std::string& frame, engine::NinePatch*& slot)
+bool CButton::_PlaceImage(const std::string& frame, engine::RefPtr<engine::NinePatch>& slot)
 {
     // An empty name only removes: never report (or add) an image that is not there.
     if (!GetButtonSprite(frame, slot))

@@ -51,14 +51,14 @@ protected:
 
 private:
     bool _InitImage(const std::string& frame, float capX, float capY, float capW, float capH,
-                    engine::NinePatch*& slot);
-    bool GetButtonSprite(const std::string& frame, engine::NinePatch*& slot);
-    bool _PlaceImage(const std::string& frame, engine::NinePatch*& slot);
+                    engine::RefPtr<engine::NinePatch>& slot);
+    bool GetButtonSprite(const std::string& frame, engine::RefPtr<engine::NinePatch>& slot);
+    bool _PlaceImage(const std::string& frame, engine::RefPtr<engine::NinePatch>& slot);
 
     int m_nKey;
     bool m_bSelected;
-    engine::NinePatch* m_pTouchImage;
-    engine::NinePatch* m_pDisableImage;
+    engine::RefPtr<engine::NinePatch> m_pTouchImage;
+    engine::RefPtr<engine::NinePatch> m_pDisableImage;
     WidgetListenerSlot m_widgetListener;
     ObjectListenerSlot m_objectListener;
     std::string m_strTouchImage;

@@ -18,10 +18,7 @@ CDrag::~CDrag()
 {
     if (s_pInstance == this)
         s_pInstance = nullptr;
-    if (m_pImage) {
-        m_pImage->removeFromParentAndCleanup(true);
-        m_pImage->release();
-    }
+    engine::RemoveAndRelease(m_pImage);
     delete m_pParam;
 }
 
@@ -40,7 +37,6 @@ void CDrag::_RemoveImage()
         scene->removeChild(m_pImage, true);
     else
         DAX_ASSERT(false);
-    m_pImage->release();
     m_pImage = nullptr;
 }
 
@@ -90,7 +86,6 @@ void CDrag::ccTouchMoved(engine::Touch* touch, engine::Event*)
     engine::Scene* scene = director->getRunningScene();
     if (!scene)
         return;
-    sprite->retain();
     sprite->setScale(1.5f);
     sprite->setPosition(point);
     scene->addChild(sprite, 10000);

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "Engine/Object.h"
+#include "Engine/RefPtr.h"
 #include "Engine/TouchDispatcher.h"
 #include "Engine/Types.h"
 
@@ -48,7 +49,7 @@ private:
     void _RemoveImage();
 
     DragParam* m_pParam;
-    engine::Sprite* m_pImage;
+    engine::RefPtr<engine::Sprite> m_pImage;
 };
 
 } // namespace Dax

@@ -9,13 +9,7 @@ namespace Dax {
 
 CIcon::CIcon() : m_nKey(0), m_pForeImage(nullptr), m_pBackImage(nullptr) {}
 
-CIcon::~CIcon()
-{
-    if (m_pForeImage)
-        m_pForeImage->release();
-    if (m_pBackImage)
-        m_pBackImage->release();
-}
+CIcon::~CIcon() {}
 
 CIcon* CIcon::Node(const IconParam* param)
 {
@@ -35,13 +29,9 @@ bool CIcon::_Init(const IconParam* param)
     return true;
 }
 
-bool CIcon::_BuildLayer(const std::string& frame, engine::Sprite*& slot)
+bool CIcon::_BuildLayer(const std::string& frame, engine::RefPtr<engine::Sprite>& slot)
 {
-    if (slot) {
-        removeChild(slot, true);
-        slot->release();
-        slot = nullptr;
-    }
+    engine::RemoveAndRelease(slot);
     if (frame.empty())
         return false;
     engine::Sprite* sprite = engine::Sprite::createWithSpriteFrameName(frame);
@@ -49,7 +39,6 @@ bool CIcon::_BuildLayer(const std::string& frame, engine::Sprite*& slot)
         DAX_ASSERT(false);
         return false;
     }
-    sprite->retain();
     sprite->setAnchorPoint(engine::Vec2(0.5f, 0.5f));
     const engine::Size& size = getContentSize();
     sprite->setPosition(engine::Vec2(size.width / 2, size.height / 2));
@@ -89,16 +78,11 @@ bool CIcon::SetBackImage(const std::string& frame)
     return true;
 }
 
-void CIcon::_AdoptLayer(engine::Sprite* sprite, engine::Sprite*& slot, int z)
+void CIcon::_AdoptLayer(engine::Sprite* sprite, engine::RefPtr<engine::Sprite>& slot, int z)
 {
-    if (slot) {
-        removeChild(slot, true);
-        slot->release();
-        slot = nullptr;
-    }
+    engine::RemoveAndRelease(slot);
     if (!sprite)
         return;
-    sprite->retain();
     sprite->setAnchorPoint(engine::Vec2(0, 0));
     const engine::Size& mine = getContentSize();
     const engine::Size& its = sprite->getContentSize();

@@ -58,12 +58,12 @@ protected:
     bool _Init(const IconParam* param);
 
 private:
-    bool _BuildLayer(const std::string& frame, engine::Sprite*& slot);
-    void _AdoptLayer(engine::Sprite* sprite, engine::Sprite*& slot, int z);
+    bool _BuildLayer(const std::string& frame, engine::RefPtr<engine::Sprite>& slot);
+    void _AdoptLayer(engine::Sprite* sprite, engine::RefPtr<engine::Sprite>& slot, int z);
 
     int m_nKey;
-    engine::Sprite* m_pForeImage;
-    engine::Sprite* m_pBackImage;
+    engine::RefPtr<engine::Sprite> m_pForeImage;
+    engine::RefPtr<engine::Sprite> m_pBackImage;
     std::string m_strForeImage;
     std::string m_strBackImage;
     WidgetListenerSlot m_wDown, m_wEnd, m_wDrop;

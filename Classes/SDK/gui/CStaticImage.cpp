@@ -10,11 +10,7 @@ namespace Dax {
 
 CStaticImage::CStaticImage() : m_pImage(nullptr), m_bZoom(false) {}
 
-CStaticImage::~CStaticImage()
-{
-    if (m_pImage)
-        m_pImage->release();
-}
+CStaticImage::~CStaticImage() {}
 
 CStaticImage* CStaticImage::Node(const StaticImageParam* param)
 {
@@ -44,7 +40,6 @@ bool CStaticImage::_Init(const StaticImageParam* param)
     if (patch) {
         engine::Size size(PixelToPhysical(param->size.width), PixelToPhysical(param->size.height));
         patch->setPreferredSize(size);
-        patch->retain();
         patch->setAnchorPoint(engine::Vec2(0.5f, 0.5f));
         patch->setPosition(engine::Vec2(size.width / 2, size.height / 2));
         patch->setScale(s_fScale);
@@ -63,11 +58,7 @@ void CStaticImage::SetImage(const std::string& frameName)
     if (frameName == m_strImage)
         return;
     m_strImage = frameName;
-    if (m_pImage) {
-        removeChild(m_pImage, true);
-        m_pImage->release();
-        m_pImage = nullptr;
-    }
+    engine::RemoveAndRelease(m_pImage);
     if (!frameName.empty()) {
         engine::SpriteFrame* frame = engine::SpriteFrameCache::getInstance()->spriteFrameByName(frameName);
         if (!frame)
@@ -75,7 +66,6 @@ void CStaticImage::SetImage(const std::string& frameName)
         engine::NinePatch* patch = engine::NinePatch::create(frameName);
         if (!patch)
             return;
-        patch->retain();
         patch->setScale(s_fScale);
         patch->setAnchorPoint(engine::Vec2(0.5f, 0.5f));
         const engine::Size& size = getContentSize();

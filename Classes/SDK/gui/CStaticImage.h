@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "Engine/RefPtr.h"
 #include "SDK/gui/CWidget.h"
 
 namespace engine {
@@ -34,7 +35,7 @@ protected:
     bool _Init(const StaticImageParam* param);
 
 private:
-    engine::NinePatch* m_pImage;
+    engine::RefPtr<engine::NinePatch> m_pImage;
     std::string m_strImage;
     bool m_bZoom;
 };

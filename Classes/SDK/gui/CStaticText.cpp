@@ -12,11 +12,7 @@ CStaticText::CStaticText()
 {
 }
 
-CStaticText::~CStaticText()
-{
-    if (m_pFontNode)
-        m_pFontNode->release();
-}
+CStaticText::~CStaticText() {}
 
 CStaticText* CStaticText::Node(const StaticTextParam* param)
 {
@@ -41,11 +37,7 @@ bool CStaticText::_Init(const StaticTextParam* param)
 
 void CStaticText::_ResetFontNode()
 {
-    if (m_pFontNode) {
-        removeChild(m_pFontNode, true);
-        m_pFontNode->release();
-        m_pFontNode = nullptr;
-    }
+    engine::RemoveAndRelease(m_pFontNode);
     m_glyphRects.clear();
     if (!m_strText.empty()) {
         CFontManager* fonts = CFontManager::s_pSharedInstance;
@@ -58,7 +50,6 @@ void CStaticText::_ResetFontNode()
             node = fonts->MakeFontNode(m_strText, font, m_color, indent, width, spacing, &m_glyphRects);
         }
         if (node) {
-            node->retain();
             node->setAnchorPoint(engine::Vec2(0, 0));
             const engine::Size& size = getContentSize();
             if (size.width == 0 || size.height == 0)

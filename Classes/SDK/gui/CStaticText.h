@@ -54,7 +54,7 @@ protected:
     float m_fReturnOffset;
     float m_fReturnWidth;
     engine::Vec2 m_textPos;
-    engine::Node* m_pFontNode;
+    engine::RefPtr<engine::Node> m_pFontNode;
     GlyphRectList m_glyphRects;
 };
 

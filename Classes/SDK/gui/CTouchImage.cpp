@@ -6,11 +6,7 @@ namespace Dax {
 
 CTouchImage::CTouchImage() : m_pImage(nullptr), m_bZoom(false) {}
 
-CTouchImage::~CTouchImage()
-{
-    if (m_pImage)
-        m_pImage->release();
-}
+CTouchImage::~CTouchImage() {}
 
 CTouchImage* CTouchImage::Node(const TouchImageParan* param)
 {
@@ -32,7 +28,6 @@ bool CTouchImage::_Init(const TouchImageParan* param)
 
 void CTouchImage::_SetUp(engine::Sprite* sprite)
 {
-    sprite->retain();
     sprite->setAnchorPoint(engine::Vec2(0, 0));
     sprite->setScale(s_fScale);
     if (m_bZoom) {
@@ -47,11 +42,7 @@ void CTouchImage::_SetUp(engine::Sprite* sprite)
 
 void CTouchImage::_Replace(engine::Sprite* sprite)
 {
-    if (m_pImage) {
-        removeChild(m_pImage, true);
-        m_pImage->release();
-        m_pImage = nullptr;
-    }
+    engine::RemoveAndRelease(m_pImage);
     if (sprite)
         _SetUp(sprite);
 }

@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "Engine/RefPtr.h"
 #include "SDK/gui/CWidget.h"
 #include "SDK/gui/WidgetListener.h"
 
@@ -49,7 +50,7 @@ private:
     void _Replace(engine::Sprite* sprite);
     void _SetUp(engine::Sprite* sprite);
 
-    engine::Sprite* m_pImage;
+    engine::RefPtr<engine::Sprite> m_pImage;
     std::string m_strImage;
     bool m_bZoom;
     Listener<CWidget, WidgetPointHandler> m_widgetListener;

@@ -27,7 +27,6 @@ COneAnimationShow* COneAnimationShow::CreateWithFile(const std::string& folder) 
 COneAnimationShow::COneAnimationShow() {}
 
 COneAnimationShow::~COneAnimationShow() {
-    if (m_pAnimation) m_pAnimation->release();
     m_pAnimation = nullptr;
 }
 
@@ -35,7 +34,6 @@ bool COneAnimationShow::Init(const std::string& folder) {
     CNewAnimation* animation = CNewAnimation::AnimationWithFile(folder, true, true, false);
     if (!animation) return false;
     m_pAnimation = animation;
-    m_pAnimation->retain();
     m_pAnimation->SetKeepTime(kKeepTime);
     addChild(m_pAnimation, 0);
     return true;

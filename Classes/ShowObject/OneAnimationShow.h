@@ -6,6 +6,7 @@
 #include <string>
 
 #include "Engine/BlendFunc.h"
+#include "Engine/RefPtr.h"
 #include "ShowObject/ShowObject.h"
 
 class CNewAnimation;
@@ -37,7 +38,7 @@ public:
     CNewAnimation* GetAnimation() const { return m_pAnimation; }
 
 private:
-    CNewAnimation* m_pAnimation = nullptr;
+    engine::RefPtr<CNewAnimation> m_pAnimation;
 };
 
 #endif

@@ -56,8 +56,6 @@ CEditbox::~CEditbox()
     detachWithIME();
     if (s_pActivedEditbox == this)
         s_pActivedEditbox = nullptr;
-    if (m_pCursor)
-        m_pCursor->release();
 }
 
 CEditbox* CEditbox::Node(const EditboxParam* param)
@@ -76,7 +74,6 @@ bool CEditbox::_Init(const EditboxParam* param)
     engine::Sprite* cursor = white ? engine::Sprite::createWithTexture(white) : nullptr;
     if (cursor) {
         white->setAliasTexParameters();
-        cursor->retain();
         cursor->setAnchorPoint(engine::Vec2(0.5f, 0.5f));
         cursor->setVisible(false);
         cursor->setScaleY(LineHeight(GetFontType()) / 4.f);

@@ -77,7 +77,7 @@ private:
     void _ReportTooLong();
     std::string _Filter(const char* text, int n);
 
-    engine::Sprite* m_pCursor;
+    engine::RefPtr<engine::Sprite> m_pCursor;
     Listener<CWidget, WidgetTextHandler> m_widgetListener;
     InputLimitProc m_pLimitProc;
     unsigned int m_uMaxTextNum;

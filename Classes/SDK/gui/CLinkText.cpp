@@ -10,11 +10,7 @@ namespace Dax {
 
 CLinkText::CLinkText() : m_pUnderTexture(nullptr) {}
 
-CLinkText::~CLinkText()
-{
-    if (m_pUnderTexture)
-        m_pUnderTexture->release();
-}
+CLinkText::~CLinkText() {}
 
 CLinkText* CLinkText::Node(const StaticTextParam* param)
 {
@@ -27,7 +23,6 @@ bool CLinkText::_Init(const StaticTextParam* param)
         return false;
     if (engine::Texture* texture = engine::Texture::create(4, 2, engine::PixelFormat::RGBA8888)) {
         texture->setAliasTexParameters();
-        texture->retain();
         m_pUnderTexture = texture;
     }
     return CStaticText::_Init(param);

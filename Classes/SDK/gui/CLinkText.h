@@ -35,7 +35,7 @@ protected:
 private:
     void _ResetUnderLine();
 
-    engine::Texture* m_pUnderTexture;
+    engine::RefPtr<engine::Texture> m_pUnderTexture;
     WidgetListenerSlot m_listener;
 };
 

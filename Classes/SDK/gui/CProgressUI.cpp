@@ -10,13 +10,7 @@ namespace Dax {
 
 CProgressUI::CProgressUI() : m_pBar(nullptr), m_pBackground(nullptr) {}
 
-CProgressUI::~CProgressUI()
-{
-    if (m_pBar)
-        m_pBar->release();
-    if (m_pBackground)
-        m_pBackground->release();
-}
+CProgressUI::~CProgressUI() {}
 
 CProgressUI* CProgressUI::Node(const ProgressParam* param)
 {
@@ -29,7 +23,6 @@ bool CProgressUI::_Init(const ProgressParam* param)
         return false;
     if (!param->backImage.empty()) {
         if (engine::Sprite* back = engine::Sprite::createWithSpriteFrameName(param->backImage)) {
-            back->retain();
             back->setAnchorPoint(engine::Vec2(0, 0));
             back->setPosition(engine::Vec2(0, 0));
             back->setScale(s_fScale);
@@ -47,7 +40,6 @@ bool CProgressUI::_Init(const ProgressParam* param)
         DAX_ASSERT(false);
         return false;
     }
-    bar->retain();
     m_pBar = bar;
     bar->setType(engine::ProgressTimer::kBar);
     SetProcessType(param->progressType);

@@ -1,6 +1,7 @@
 #ifndef VALTO_SDK_GUI_CPROGRESSUI_H
 #define VALTO_SDK_GUI_CPROGRESSUI_H
 
+#include "Engine/RefPtr.h"
 #include "SDK/gui/CWidget.h"
 
 namespace engine {
@@ -30,8 +31,8 @@ public:
     engine::Sprite* GetBackground() const { return m_pBackground; }
 
 private:
-    engine::ProgressTimer* m_pBar;
-    engine::Sprite* m_pBackground;
+    engine::RefPtr<engine::ProgressTimer> m_pBar;
+    engine::RefPtr<engine::Sprite> m_pBackground;
 };
 
 // An invisible named position in a window: the tutorial finds it by name and points there.

@@ -33,7 +33,6 @@ CScrollWidget::CScrollWidget()
       m_iDir(3), m_iStandEdge(0), m_iCurStart(0), m_iCurEnd(0), m_iBasicStart(0), m_iBasicEnd(0),
       m_bReportAtEnd(false), m_iLastStart(-1), m_iLastEnd(-1), m_bMoveWhenSmall(false), m_bChildPressed(false)
 {
-    m_pMarks[0] = m_pMarks[1] = nullptr;
 }
 
 CScrollWidget::~CScrollWidget()
@@ -42,11 +41,6 @@ CScrollWidget::~CScrollWidget()
     if (m_pContainer)
         m_pContainer->stopActionByTag(kSnapTag);
     unscheduleAllSelectors();
-    for (CStaticImage*& mark : m_pMarks) {
-        if (mark)
-            mark->release();
-        mark = nullptr;
-    }
 }
 
 CScrollWidget* CScrollWidget::Node(const ScrollWidgetParam* param)
@@ -178,10 +172,6 @@ void CScrollWidget::SetContainerMark(CStaticImage* a, CStaticImage* b)
 {
     CStaticImage* marks[2] = {a, b};
     for (int i = 0; i < 2; ++i) {
-        if (marks[i])
-            marks[i]->retain();
-        if (m_pMarks[i])
-            m_pMarks[i]->release();
         m_pMarks[i] = marks[i];
         if (marks[i])
             marks[i]->Blink(1.8f);

@@ -1,6 +1,7 @@
 #ifndef VALTO_SDK_GUI_CSCROLLWIDGET_H
 #define VALTO_SDK_GUI_CSCROLLWIDGET_H
 
+#include "Engine/RefPtr.h"
 #include "SDK/gui/CWidget.h"
 #include "SDK/gui/WidgetListener.h"
 
@@ -125,7 +126,7 @@ private:
     bool m_bFreeMove;
     Listener<CObjectBase, WidgetCallBackOf> m_longTouch;
     Listener<CObjectBase, ScrollEndHandler> m_scrollEnd;
-    CStaticImage* m_pMarks[2];
+    engine::RefPtr<CStaticImage> m_pMarks[2];
     int m_iTouchState;
     int m_iScrollDir;
     bool m_bSlowRelease;

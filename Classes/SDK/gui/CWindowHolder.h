@@ -26,8 +26,9 @@ class CWindowHolder
 {
 public:
     CWindowHolder();
-    // An owner that keeps its window pointer as a field of its own: the holder writes the
-    // placed window there and clears it again when it closes.
+    // An owner that keeps its window pointer as a field of its own (a panel logic base
+    // owning a holder over its window field): the holder writes the placed window there
+    // and clears it again when it closes.
     explicit CWindowHolder(CWidgetForm*& window);
     // Removes and releases the window. Bound pointers and the owner's field are not
     // touched: they may already be gone; an owner that reads them later calls Close.

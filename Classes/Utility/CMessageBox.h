@@ -3,9 +3,12 @@
 
 #include <string>
 
+#include "SDK/core/CEventDispatcher.h"
 #include "SDK/core/CObjectBase.h"
 
-class Event;
+class CMessageBoxEvent;
+class CMessageBoxCloseEvent;
+class CMessageBoxYesNoEvent;
 
 namespace Dax {
 
@@ -19,7 +22,7 @@ class CWidgetForm;
 class CMessageBox : public CObjectBase
 {
 public:
-    enum { kMsgClose = 20, kZOrder = 1000 };
+    enum { kZOrder = 1000 };
     enum { kCaptionText = 106620004 };
 
     CMessageBox();
@@ -29,8 +32,8 @@ public:
 
     void Init();
     int MessageProc(unsigned long id, const void* payload, unsigned int length);
-    void openMessageBox(Event& event);
-    void CloseEvent(Event& event);
+    void openMessageBox(CMessageBoxEvent& event);
+    void CloseEvent(CMessageBoxCloseEvent& event);
     void CloseTishi(CWidget* widget);
 
     void openUI();
@@ -45,6 +48,7 @@ private:
     std::string m_strMessage;
     CWidgetForm* m_pWindow;
     int m_nTag;
+    CListenerSet m_listeners;
 
     static CMessageBox* s_pSharedInstance;
 };
@@ -56,7 +60,7 @@ private:
 class CMessageBoxYesNo : public CObjectBase
 {
 public:
-    enum { kMsgClose = 21, kMsgExit = 23, kZOrder = 1000 };
+    enum { kZOrder = 1000 };
     enum { kConfirmText = 106620004, kOtherText = 106620059 };
 
     CMessageBoxYesNo();
@@ -66,7 +70,7 @@ public:
 
     void Init();
     int MessageProc(unsigned long id, const void* payload, unsigned int length);
-    void openMessageBox(Event& event);
+    void openMessageBox(CMessageBoxYesNoEvent& event);
     void CloseTishi(CWidget* widget);
 
     void openUI();
@@ -81,6 +85,7 @@ private:
     std::string m_strMessage;
     CWidgetForm* m_pWindow;
     int m_nAnswerMsg;
+    CListenerSet m_listeners;
 
     static CMessageBoxYesNo* s_pSharedInstance;
 };

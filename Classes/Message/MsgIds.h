@@ -5,7 +5,7 @@
 // an id has one name and two owners cannot pick the same number by accident.
 // Client-internal ids are small numbers and 10000-10160; server ids are
 // module * 1000 + number (101-199 from the server, 201-299 to it). All of
-// them share the main queue. Each name says who posts it and who handles it.
+// them share the main queue. The comments say who posts an id or what it does.
 // Self-contained on purpose: every layer above the SDK may include it.
 namespace MsgId {
 
@@ -54,7 +54,6 @@ enum : unsigned int {
     kHeartbeatRequest = 100206,   // request, written by the connection's codec
     kHeartbeatAnswer = 100212,    // request: the id alone, when the reply asks for it
     kHeroData = 103107,           // the hero's own record: the UI hub starts
-    kBagFullNotice = 104112,      // posts the notice text 100420019
     kPetCallOut = 110201,         // request
     kSwitchWords = 125101,        // the client and server switch words
     kSwitchWordsRequest = 125202, // request: both switch words

@@ -4,6 +4,7 @@
 
 #include "Config/LanguageWordsMgr.h"
 #include "Logic/Setting/CSystemSetting.h"
+#include "Message/MsgIds.h"
 #include "SDK/core/Assert.h"
 #include "SDK/core/Events.h"
 #include "Utility/SendMsg.h"
@@ -29,15 +30,15 @@ void CPublicDispatcher::InitEventListener()
 {
     // The map-tap, map-slide and entity-tap listeners drive the hero; they join
     // with the game world's entities.
-    AddEventListener(CCLoadMapResError::EventName, this, &CPublicDispatcher::_CallBackLoadMapError);
+    // Its own listeners go with it: no set needed.
+    Listen(this, this, &CPublicDispatcher::_CallBackLoadMapError);
 }
 
-void CPublicDispatcher::_CallBackLoadMapError(Event& event)
+void CPublicDispatcher::_CallBackLoadMapError(CCLoadMapResError&)
 {
-    (void)event;
     CSystemSetting* settings = CSystemSetting::GetInstance();
     if (settings && settings->GetFirstShowDownloadUI()) {
-        SendMsg(kDownloadRewardMsg, nullptr, 0);
+        SendMsg(MsgId::kDownloadReward, nullptr, 0);
         return;
     }
     CLanguageWords* words = CLanguageWords::GetInstance();

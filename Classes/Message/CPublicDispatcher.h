@@ -3,6 +3,8 @@
 
 #include "SDK/core/CEventDispatcher.h"
 
+class CCLoadMapResError;
+
 namespace Dax {
 
 // The process-wide event bus: every subsystem raises its events on it and
@@ -10,7 +12,7 @@ namespace Dax {
 class CPublicDispatcher : public CEventDispatcher
 {
 public:
-    enum { kDownloadRewardMsg = 481, kMapResMissingWord = 110810001 };
+    enum { kMapResMissingWord = 110810001 };
 
     CPublicDispatcher();
     ~CPublicDispatcher() override;
@@ -21,7 +23,7 @@ public:
     void InitEventListener();
 
     // A map's resources are missing: offer the download, or tell the player.
-    void _CallBackLoadMapError(Event& event);
+    void _CallBackLoadMapError(CCLoadMapResError& event);
 
 private:
     static CPublicDispatcher* s_pSharedInstance;

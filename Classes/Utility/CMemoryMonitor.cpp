@@ -4,6 +4,7 @@
 
 #include "Engine/Label.h"
 #include "Engine/Node.h"
+#include "Message/MsgIds.h"
 #include "SDK/core/Assert.h"
 #include "ShowObject/SceneMgr.h"
 #include "Utility/SendMsg.h"
@@ -71,7 +72,7 @@ void CMemoryMonitor::Update(float seconds)
     }
 
     if (free < kLackFreeMB && used > kLackUsedMB) {
-        ::SendMsg(kMsgMemoryLack, nullptr, 0);
+        ::SendMsg(MsgId::kMemoryShort, nullptr, 0);
         m_bMemoryLackCommon = true;
     } else {
         m_bMemoryLackCommon = false;

@@ -8,7 +8,7 @@ namespace Dax {
 class CMemoryMonitor
 {
 public:
-    enum { kMsgMemoryLack = 51, kLabelTag = 2048 };
+    enum { kLabelTag = 2048 };
     // Seconds of game-world frame time between two samples.
     static const float kSampleSeconds;
 

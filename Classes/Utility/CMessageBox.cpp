@@ -2,6 +2,7 @@
 
 #include "Config/LanguageWordsMgr.h"
 #include "Message/CPublicDispatcher.h"
+#include "Message/MsgIds.h"
 #include "SDK/core/Assert.h"
 #include "SDK/core/Events.h"
 #include "SDK/gui/CButton.h"
@@ -60,19 +61,6 @@ void ShowText(CWidgetForm* window, CStaticText* label, const std::string& text, 
     label->SetText(text);
 }
 
-template <class Box, class Opener>
-void Listen(Box* box, const std::string& name, Opener member)
-{
-    if (CPublicDispatcher* bus = CPublicDispatcher::GetInstance())
-        bus->AddEventListener(name, box, member);
-}
-
-void StopListening(CObjectBase* box)
-{
-    if (CPublicDispatcher* bus = CPublicDispatcher::GetInstance())
-        bus->RemoveEventListener(box);
-}
-
 } // namespace
 
 // ---- notice box ----
@@ -82,8 +70,8 @@ CMessageBox* CMessageBox::s_pSharedInstance = nullptr;
 CMessageBox::CMessageBox() : m_pWindow(nullptr), m_nTag(0), m_window(m_pWindow)
 {
     DAX_SINGLETON_STORE(s_pSharedInstance);
-    Listen(this, CMessageBoxEvent::EventName, &CMessageBox::openMessageBox);
-    Listen(this, CMessageBoxCloseEvent::EventName, &CMessageBox::CloseEvent);
+    m_listeners.Listen(CPublicDispatcher::GetInstance(), this, &CMessageBox::openMessageBox);
+    m_listeners.Listen(CPublicDispatcher::GetInstance(), this, &CMessageBox::CloseEvent);
 }
 
 CMessageBox::~CMessageBox()
@@ -92,7 +80,6 @@ CMessageBox::~CMessageBox()
     if (s_pSharedInstance == this)
         s_pSharedInstance = nullptr;
     closeUI();
-    StopListening(this);
 }
 
 // A forgotten window is still held: the next open, close or the destructor removes it.
@@ -103,26 +90,22 @@ void CMessageBox::Init()
 
 int CMessageBox::MessageProc(unsigned long id, const void*, unsigned int)
 {
-    if (id == kMsgClose)
+    if (id == MsgId::kNoticeClose)
         closeUI();
     return 1;
 }
 
-void CMessageBox::openMessageBox(Event& event)
+void CMessageBox::openMessageBox(CMessageBoxEvent& event)
 {
-    CMessageBoxEvent* open = dynamic_cast<CMessageBoxEvent*>(&event);
-    if (!open || event.name != CMessageBoxEvent::EventName)
-        return;
-    m_strMessage = open->strText;
-    m_nTag = open->nTag;
+    m_strMessage = event.strText;
+    m_nTag = event.nTag;
     openUI();
     OpenMessage();
 }
 
-void CMessageBox::CloseEvent(Event& event)
+void CMessageBox::CloseEvent(CMessageBoxCloseEvent& event)
 {
-    CMessageBoxCloseEvent* close = dynamic_cast<CMessageBoxCloseEvent*>(&event);
-    if (close && close->nTag == m_nTag)
+    if (event.nTag == m_nTag)
         closeUI();
 }
 
@@ -135,7 +118,7 @@ void CMessageBox::CloseTishi(CWidget*)
     back.nTag = m_nTag;
     if (CPublicDispatcher* bus = CPublicDispatcher::GetInstance())
         bus->DispatchEvent(back);
-    ::SendMsg(kMsgClose, nullptr, 0);
+    ::SendMsg(MsgId::kNoticeClose, nullptr, 0);
 }
 
 void CMessageBox::openUI()
@@ -165,7 +148,7 @@ CMessageBoxYesNo* CMessageBoxYesNo::s_pSharedInstance = nullptr;
 CMessageBoxYesNo::CMessageBoxYesNo() : m_pWindow(nullptr), m_nAnswerMsg(0), m_window(m_pWindow)
 {
     DAX_SINGLETON_STORE(s_pSharedInstance);
-    Listen(this, CMessageBoxYesNoEvent::EventName, &CMessageBoxYesNo::openMessageBox);
+    m_listeners.Listen(CPublicDispatcher::GetInstance(), this, &CMessageBoxYesNo::openMessageBox);
 }
 
 CMessageBoxYesNo::~CMessageBoxYesNo()
@@ -174,7 +157,6 @@ CMessageBoxYesNo::~CMessageBoxYesNo()
     if (s_pSharedInstance == this)
         s_pSharedInstance = nullptr;
     closeUI();
-    StopListening(this);
 }
 
 void CMessageBoxYesNo::Init()
@@ -184,18 +166,15 @@ void CMessageBoxYesNo::Init()
 
 int CMessageBoxYesNo::MessageProc(unsigned long id, const void*, unsigned int)
 {
-    if (id == kMsgClose)
+    if (id == MsgId::kYesNoClose)
         closeUI();
     return 1;
 }
 
-void CMessageBoxYesNo::openMessageBox(Event& event)
+void CMessageBoxYesNo::openMessageBox(CMessageBoxYesNoEvent& event)
 {
-    CMessageBoxYesNoEvent* open = dynamic_cast<CMessageBoxYesNoEvent*>(&event);
-    if (!open || event.name != CMessageBoxYesNoEvent::EventName)
-        return;
-    m_strMessage = open->strText;
-    m_nAnswerMsg = open->nMsgId;
+    m_strMessage = event.strText;
+    m_nAnswerMsg = event.nMsgId;
     openUI();
     OpenMessage();
 }
@@ -204,13 +183,13 @@ void CMessageBoxYesNo::CloseTishi(CWidget* widget)
 {
     if (m_pWindow && widget && widget->GetName() == kConfirmButton) {
         m_pWindow->setVisible(false);
-        ::SendMsg(kMsgClose, nullptr, 0);
+        ::SendMsg(MsgId::kYesNoClose, nullptr, 0);
         ::SendMsg(static_cast<unsigned int>(m_nAnswerMsg), nullptr, 0);
         return;
     }
-    if (m_nAnswerMsg == kMsgExit)
-        ::SendMsg(kMsgExit, nullptr, 0);
-    ::SendMsg(kMsgClose, nullptr, 0);
+    if (m_nAnswerMsg == static_cast<int>(MsgId::kExitConfirmed))
+        ::SendMsg(MsgId::kExitConfirmed, nullptr, 0);
+    ::SendMsg(MsgId::kYesNoClose, nullptr, 0);
 }
 
 void CMessageBoxYesNo::openUI()

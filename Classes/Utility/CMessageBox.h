@@ -3,10 +3,13 @@
 
 #include <string>
 
+#include "SDK/core/CEventDispatcher.h"
 #include "SDK/core/CObjectBase.h"
 #include "SDK/gui/CWindowHolder.h"
 
-class Event;
+class CMessageBoxEvent;
+class CMessageBoxCloseEvent;
+class CMessageBoxYesNoEvent;
 
 namespace Dax {
 
@@ -17,7 +20,7 @@ namespace Dax {
 class CMessageBox : public CObjectBase
 {
 public:
-    enum { kMsgClose = 20, kZOrder = 1000 };
+    enum { kZOrder = 1000 };
     enum { kCaptionText = 106620004 };
 
     CMessageBox();
@@ -27,8 +30,8 @@ public:
 
     void Init();
     int MessageProc(unsigned long id, const void* payload, unsigned int length);
-    void openMessageBox(Event& event);
-    void CloseEvent(Event& event);
+    void openMessageBox(CMessageBoxEvent& event);
+    void CloseEvent(CMessageBoxCloseEvent& event);
     void CloseTishi(CWidget* widget);
 
     void openUI();
@@ -44,6 +47,7 @@ private:
     CWidgetForm* m_pWindow;
     int m_nTag;
     CWindowHolder m_window; // holds the reference m_pWindow points at
+    CListenerSet m_listeners;
 
     static CMessageBox* s_pSharedInstance;
 };
@@ -55,7 +59,7 @@ private:
 class CMessageBoxYesNo : public CObjectBase
 {
 public:
-    enum { kMsgClose = 21, kMsgExit = 23, kZOrder = 1000 };
+    enum { kZOrder = 1000 };
     enum { kConfirmText = 106620004, kOtherText = 106620059 };
 
     CMessageBoxYesNo();
@@ -65,7 +69,7 @@ public:
 
     void Init();
     int MessageProc(unsigned long id, const void* payload, unsigned int length);
-    void openMessageBox(Event& event);
+    void openMessageBox(CMessageBoxYesNoEvent& event);
     void CloseTishi(CWidget* widget);
 
     void openUI();
@@ -81,6 +85,7 @@ private:
     CWidgetForm* m_pWindow;
     int m_nAnswerMsg;
     CWindowHolder m_window; // holds the reference m_pWindow points at
+    CListenerSet m_listeners;
 
     static CMessageBoxYesNo* s_pSharedInstance;
 };

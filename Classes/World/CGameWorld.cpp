@@ -9,6 +9,8 @@
 #include "Engine/TextureCache.h"
 #include "Logic/Setting/CSystemSetting.h"
 #include "Message/CPublicDispatcher.h"
+#include "Message/MsgIds.h"
+#include "Message/MsgRoute.h"
 #include "SDK/core/CDataBuff.h"
 #include "SDK/core/CDataParse.h"
 #include "SDK/core/CLoging.h"
@@ -70,25 +72,30 @@ void CGameWorld::saveData()
         store->saveData();
 }
 
+const CMsgRoutes<CGameWorld>& CGameWorld::Routes()
+{
+    static const CMsgRoutes<CGameWorld> routes = {
+        {MsgId::kFirstMap, &CGameWorld::_InitRes},
+        {MsgId::kSwitchWords, &CGameWorld::_SetSwitchWords},
+    };
+    return routes;
+}
+
 void CGameWorld::MessageProc(unsigned int id, const void* payload, unsigned int length)
 {
-    switch (id) {
-    case kMsgFirstMap:
-        _InitRes(payload, length);
-        break;
-    case kSwitchWordsMsg: {
-        CSystemSetting* settings = CSystemSetting::GetInstance();
-        if (settings && payload && length >= 8) {
-            CDataParse in(payload, length);
-            int client = in.ReadINT();
-            int server = in.ReadINT();
-            settings->DataInit(client, server);
-        }
-        break;
-    }
-    default:
-        break;
-    }
+    // Ids without a row fall back by module once the features arrive.
+    Routes().Dispatch(*this, id, payload, length);
+}
+
+void CGameWorld::_SetSwitchWords(const void* payload, unsigned int length)
+{
+    CSystemSetting* settings = CSystemSetting::GetInstance();
+    if (!settings || !payload || length < 8)
+        return;
+    CDataParse in(payload, length);
+    int client = in.ReadINT();
+    int server = in.ReadINT();
+    settings->DataInit(client, server);
 }
 
 void CGameWorld::_InitRes(const void* payload, unsigned int length)
@@ -117,12 +124,12 @@ void CGameWorld::_SendJiaZaiQueren()
 {
     engine::Size visible = engine::Director::getInstance()->getVisibleSize();
     CDataBuff request;
-    request.PushInt(kLoadingDoneRequest);
+    request.PushInt(MsgId::kLoadingDone);
     request.PushChar(0);
     request.PushInt(static_cast<int>(visible.width));
     request.PushInt(static_cast<int>(visible.height));
     SendMsgToServer(request.GetData(), static_cast<unsigned>(request.GetLength()));
-    SendMsg(kMsgMapLoaded, nullptr, 0);
+    SendMsg(MsgId::kMapLoaded, nullptr, 0);
 }
 
 bool CGameWorld::ccTouchBegan(engine::Touch* touch, engine::Event* event)

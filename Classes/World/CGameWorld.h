@@ -3,6 +3,9 @@
 
 #include "World/CWorld.h"
 
+template <class Owner>
+class CMsgRoutes;
+
 namespace Dax {
 
 // The world of the game status. Holds the touch arbitration and the
@@ -10,13 +13,6 @@ namespace Dax {
 class CGameWorld : public CWorld
 {
 public:
-    enum {
-        kMsgFirstMap = 11,
-        kMsgMapLoaded = 298,
-        kLoadingDoneRequest = 100204,
-        kSwitchWordsMsg = 125101,
-    };
-
     static CGameWorld* Create();
     ~CGameWorld() override;
 
@@ -24,6 +20,8 @@ public:
     void Destroy() override;
     void saveData() override;
     void MessageProc(unsigned int id, const void* payload, unsigned int length) override;
+    // The ids this world routes, one row per destination.
+    static const CMsgRoutes<CGameWorld>& Routes();
     bool ccTouchBegan(engine::Touch* touch, engine::Event* event) override;
     void ccTouchEnded(engine::Touch* touch, engine::Event* event) override;
     void ccTouchMoved(engine::Touch* touch, engine::Event* event) override;
@@ -33,6 +31,8 @@ public:
     void _InitRes(const void* payload, unsigned int length);
     void _InitPlistRes();
     void _SendJiaZaiQueren();
+    // 125101: the client and server switch words.
+    void _SetSwitchWords(const void* payload, unsigned int length);
 
 private:
     CGameWorld();

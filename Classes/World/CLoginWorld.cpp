@@ -34,11 +34,11 @@ bool CLoginWorld::Init(std::string version)
     if (!login)
         return false;
     login->Initialize(version);
-    login->AddEventListener(CConectLoginServer::EventName, this, &CLoginWorld::EventCallBack);
-    login->AddEventListener(CCLoginSuccessed::EventName, this, &CLoginWorld::EventCallBack);
-    login->AddEventListener(CLoginFailed::EventName, this, &CLoginWorld::EventCallBack);
-    login->AddEventListener(CCGameSuccessed::EventName, this, &CLoginWorld::EventCallBack);
-    login->AddEventListener(CConectGameServer::EventName, this, &CLoginWorld::EventCallBack);
+    const std::string* relayed[] = {&CConectLoginServer::EventName, &CCLoginSuccessed::EventName,
+                                    &CLoginFailed::EventName, &CCGameSuccessed::EventName,
+                                    &CConectGameServer::EventName};
+    for (const std::string* name : relayed)
+        m_loginListeners.Listen(login, *name, this, &CLoginWorld::EventCallBack);
 
     CDisplacement* displacement = CDisplacement::Getinstance();
     if (!displacement)

@@ -17,6 +17,7 @@ public:
     ~CLoginWorld() override;
 
     bool Init(std::string version);
+    // Passes a login event on, unchanged, to the world's own listeners.
     void EventCallBack(Event& event);
 
     void Update(float dt) override;
@@ -29,6 +30,9 @@ public:
 
 private:
     CLoginWorld() {}
+
+    // Its relays on the login module; CLogin may die first.
+    CListenerSet m_loginListeners;
 };
 
 } // namespace Dax

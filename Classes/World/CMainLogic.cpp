@@ -40,6 +40,8 @@
 #include "Logic/Login/CLogin.h"
 #include "Logic/Setting/CSystemSetting.h"
 #include "Message/CPublicDispatcher.h"
+#include "Message/MsgIds.h"
+#include "Message/MsgRoute.h"
 #include "OS/Clock.h"
 #include "OS/Random.h"
 #include "SDK/core/Assert.h"
@@ -325,7 +327,7 @@ void CMainLogic::NetMsgHandle()
             continue;
         }
         unsigned int id = ReadBE32(data);
-        if (id == kMsgEndFrame) {
+        if (id == MsgId::kEndFrame) {
             m_queue.GarbageHandle(data, size);
             return;
         }
@@ -345,70 +347,74 @@ void CMainLogic::NetMsgHandle()
     }
 }
 
+const CMsgRoutes<CMainLogic>& CMainLogic::Routes()
+{
+    static const CMsgRoutes<CMainLogic> routes = {
+        {MsgId::kExit,
+         [](CMainLogic& logic, unsigned int id, const void* payload, unsigned int length) {
+             logic.StopAllSound();
+             updateGlobal::getInstance()->exitGameByAndroid();
+             // The world hears the exit too.
+             if (logic.m_pWorld)
+                 logic.m_pWorld->MessageProc(id, payload, length);
+         }},
+        {MsgId::kEnterGame, [](CMainLogic& logic) { logic._SetGameStatu(EGS_GAME); }},
+        {MsgId::kLeaveGame, [](CMainLogic& logic) { logic._SetGameStatu(EGS_LOGIN); }},
+        {MsgId::kRepairUpdate,
+         [](CMainLogic& logic) {
+             logic.StopAllSound();
+             logic.m_communication.Close();
+             logic.m_nConnectKind.store(kConnNone);
+             // The world still uses the managers that UnInitRes deletes.
+             if (logic.m_pWorld)
+                 logic._DestroyWorld(logic.m_eGameStatu);
+             CAnimationShow::RemoveBatch();
+             logic.UnInitRes();
+             logic._SetGameStatu(EGS_UPDATE_REPAIR);
+             engine::SpriteFrameCache::getInstance()->addSpriteFramesWithFile("ui/currency1.plist");
+             engine::SpriteFrameCache::getInstance()->addSpriteFramesWithFile("ui/currency2.plist");
+         }},
+        {MsgId::kUpdateDone,
+         [](CMainLogic& logic, const void* payload, unsigned int length) {
+             CDataParse in(payload, payload ? length : 0);
+             logic.m_bUpdateSuccess = in.ReadBOOL();
+             logic.m_strResPath = in.ReadString();
+             logic.m_bReadFromApp = in.ReadBOOL();
+             logic.m_strAppVersion = in.ReadString();
+             logic._SetGameStatu(EGS_LOGIN);
+         }},
+        {MsgId::kYesNoClose,
+         [](CMainLogic&, unsigned int id, const void* payload, unsigned int length) {
+             if (CMessageBoxYesNo::Getinstance())
+                 CMessageBoxYesNo::Getinstance()->MessageProc(id, payload, length);
+         }},
+        {MsgId::kServerList, &CMainLogic::DealServerListMess},
+        {MsgId::kExitConfirmed,
+         [](CMainLogic& logic, const void* payload, unsigned int length) {
+             // The exit question may still be showing.
+             if (CMessageBoxYesNo::Getinstance())
+                 CMessageBoxYesNo::Getinstance()->MessageProc(MsgId::kYesNoClose, payload, length);
+             if (logic.m_pWorld)
+                 logic.m_pWorld->saveData();
+             engine::Director::getInstance()->end();
+         }},
+        {MsgId::kLeaveUpdate,
+         [](CMainLogic& logic) {
+             if (logic.m_pWorld)
+                 logic.m_pWorld->saveData();
+             engine::Director::getInstance()->end();
+         }},
+        {MsgId::kMapLoaded, [](CMainLogic& logic) { logic.m_communication.SetActiveTime(30u); }},
+        {MsgId::kResume, &CMainLogic::OnResume},
+        {MsgId::kHeartbeatReply, &CMainLogic::_HandleHeartbeat},
+    };
+    return routes;
+}
+
 void CMainLogic::MessageProc(unsigned int id, const void* payload, unsigned int length)
 {
-    switch (id) {
-    case kMsgExit:
-        StopAllSound();
-        updateGlobal::getInstance()->exitGameByAndroid();
-        break;
-    case kMsgEnterGame:
-        _SetGameStatu(EGS_GAME);
+    if (Routes().Dispatch(*this, id, payload, length))
         return;
-    case kMsgLeaveGame:
-        _SetGameStatu(EGS_LOGIN);
-        return;
-    case kMsgRepairUpdate:
-        StopAllSound();
-        m_communication.Close();
-        m_nConnectKind.store(kConnNone);
-        // The world still uses the managers that UnInitRes deletes.
-        if (m_pWorld)
-            _DestroyWorld(m_eGameStatu);
-        CAnimationShow::RemoveBatch();
-        UnInitRes();
-        _SetGameStatu(EGS_UPDATE_REPAIR);
-        engine::SpriteFrameCache::getInstance()->addSpriteFramesWithFile("ui/currency1.plist");
-        engine::SpriteFrameCache::getInstance()->addSpriteFramesWithFile("ui/currency2.plist");
-        return;
-    case kMsgUpdateDone: {
-        CDataParse in(payload, payload ? length : 0);
-        m_bUpdateSuccess = in.ReadBOOL();
-        m_strResPath = in.ReadString();
-        m_bReadFromApp = in.ReadBOOL();
-        m_strAppVersion = in.ReadString();
-        _SetGameStatu(EGS_LOGIN);
-        return;
-    }
-    case kMsgYesNoClose:
-        if (CMessageBoxYesNo::Getinstance())
-            CMessageBoxYesNo::Getinstance()->MessageProc(id, payload, length);
-        return;
-    case kMsgServerList:
-        DealServerListMess(payload, length);
-        return;
-    case kMsgExitConfirmed:
-        // The exit question may still be showing.
-        if (CMessageBoxYesNo::Getinstance())
-            CMessageBoxYesNo::Getinstance()->MessageProc(kMsgYesNoClose, payload, length);
-        [[fallthrough]];
-    case kMsgLeaveUpdate:
-        if (m_pWorld)
-            m_pWorld->saveData();
-        engine::Director::getInstance()->end();
-        return;
-    case kMsgMapLoaded:
-        m_communication.SetActiveTime(30u);
-        return;
-    case kMsgResume:
-        OnResume();
-        return;
-    case kHeartbeatReply:
-        _HandleHeartbeat(payload, length);
-        return;
-    default:
-        break;
-    }
     if (m_pWorld)
         m_pWorld->MessageProc(id, payload, length);
 }
@@ -435,7 +441,7 @@ void CMainLogic::_HandleHeartbeat(const void* payload, unsigned int length)
     m_fSinceHeartbeat = 0.0f;
     if (flag == 1) {
         CDataBuff answer;
-        answer.PushInt(kHeartbeatAnswer);
+        answer.PushInt(MsgId::kHeartbeatAnswer);
         SendMsgToServer(answer.GetData(), static_cast<unsigned>(answer.GetLength()));
     }
 }
@@ -460,10 +466,10 @@ void CMainLogic::ConnectCallBack(CCommunicationC* connection, int result)
     (void)connection;
     bool login = m_nConnectKind.load() == kConnLogin;
     if (result == 0) {
-        SendMsg(login ? kMsgLoginConnected : kMsgGameConnected, nullptr, 0);
+        SendMsg(login ? MsgId::kLoginConnected : MsgId::kGameConnected, nullptr, 0);
         m_communication.SetActiveTime(10u);
     } else {
-        SendMsg(login ? kMsgLoginConnectFailed : kMsgGameConnectFailed, nullptr, 0);
+        SendMsg(login ? MsgId::kLoginConnectFailed : MsgId::kGameConnectFailed, nullptr, 0);
     }
 }
 
@@ -471,14 +477,14 @@ void CMainLogic::DistCallBack(CCommunicationC* connection, int reason)
 {
     (void)connection;
     (void)reason;
-    SendMsg(m_nConnectKind.load() == kConnLogin ? kMsgLoginDisconnected : kMsgGameDisconnected, nullptr, 0);
+    SendMsg(m_nConnectKind.load() == kConnLogin ? MsgId::kLoginDisconnected : MsgId::kGameDisconnected, nullptr, 0);
 }
 
 bool CMainLogic::IsAcceptedServerId(int connectionKind, unsigned int id)
 {
-    if (id >= kFirstServerId)
+    if (id >= MsgId::kFirstServerId)
         return true;
-    return connectionKind == kConnLogin && (id == 10004 || id == 10006);
+    return connectionKind == kConnLogin && (id == MsgId::kLoginReply || id == MsgId::kServerRoles);
 }
 
 void CMainLogic::RecvCallBack(CCommunicationC* connection, char* data, unsigned length)
@@ -579,11 +585,11 @@ void CMainLogic::_SetGameStatu(EGameStatuType status)
             if (CPublicDispatcher::GetInstance())
                 CPublicDispatcher::GetInstance()->DispatchEvent(ready);
         }
-        world->AddEventListener(CConectLoginServer::EventName, this, &CMainLogic::EventCallBack);
-        world->AddEventListener(CCLoginSuccessed::EventName, this, &CMainLogic::EventCallBack);
-        world->AddEventListener(CConectGameServer::EventName, this, &CMainLogic::EventCallBack);
-        world->AddEventListener(CCGameSuccessed::EventName, this, &CMainLogic::EventCallBack);
-        world->AddEventListener(CLoginFailed::EventName, this, &CMainLogic::EventCallBack);
+        m_worldListeners.Listen<CConectLoginServer>(world, this, &CMainLogic::EventCallBack);
+        m_worldListeners.Listen<CCLoginSuccessed>(world, this, &CMainLogic::EventCallBack);
+        m_worldListeners.Listen<CConectGameServer>(world, this, &CMainLogic::EventCallBack);
+        m_worldListeners.Listen<CCGameSuccessed>(world, this, &CMainLogic::EventCallBack);
+        m_worldListeners.Listen<CLoginFailed>(world, this, &CMainLogic::EventCallBack);
         break;
     }
     case EGS_GAME:
@@ -664,49 +670,59 @@ void CMainLogic::_ConnectTo(const std::string& address, int port, unsigned int r
         SendMsg(refusedMsg, nullptr, 0);
 }
 
-void CMainLogic::EventCallBack(Event& event)
+void CMainLogic::EventCallBack(CConectLoginServer&)
 {
-    if (event.name == CConectLoginServer::EventName) {
-        if (m_nConnectKind.load() > kConnNone)
-            m_communication.Close();
-        m_communication.SetAnalyticPacketEx(&m_loginCodec);
-        if (m_loginServers.empty()) {
-            BreakFileToExit(false);
-            return;
-        }
-        os::srand48(static_cast<long>(os::WallMillis() / 1000));
-        const s_LoginServerList entry = m_loginServers[static_cast<size_t>(os::lrand48()) % m_loginServers.size()];
-        m_nConnectKind.store(kConnLogin);
-        _ConnectTo(entry.strAddress, entry.nPort, kMsgLoginConnectFailed);
-        m_strLoginServAddr = entry.strAddress;
-        m_nLoginServPort = entry.nPort;
-    } else if (event.name == CConectGameServer::EventName) {
-        CConectGameServer* game = dynamic_cast<CConectGameServer*>(&event);
-        if (!game)
-            return;
-        if (m_nConnectKind.load() > kConnNone)
-            m_communication.Close();
-        m_communication.SetAnalyticPacketEx(&m_gameCodec);
-        m_nConnectKind.store(kConnGame);
-        m_strGameServAddr = game->strAddress;
-        m_nGameServPort = game->nPort;
-        _ConnectTo(game->strAddress, game->nPort, kMsgGameConnectFailed);
-    } else if (event.name == CCLoginSuccessed::EventName || event.name == CLoginFailed::EventName) {
+    if (m_nConnectKind.load() > kConnNone)
         m_communication.Close();
-        SendMsg(kMsgEndFrame, nullptr, 0);
-    } else if (event.name == CCGameSuccessed::EventName) {
-        CCGameSuccessed* entered = dynamic_cast<CCGameSuccessed*>(&event);
-        int mapId = entered ? entered->nMapId : 0;
-        SendMsg(kMsgEnterGame, nullptr, 0);
-        SendMsg(kMsgEndFrame, nullptr, 0);
-        SendMsg(kMsgFirstMap, &mapId, sizeof(mapId));
+    m_communication.SetAnalyticPacketEx(&m_loginCodec);
+    if (m_loginServers.empty()) {
+        BreakFileToExit(false);
+        return;
     }
+    // The event's own address is not used: a random entry of the list is.
+    os::srand48(static_cast<long>(os::WallMillis() / 1000));
+    const s_LoginServerList entry = m_loginServers[static_cast<size_t>(os::lrand48()) % m_loginServers.size()];
+    m_nConnectKind.store(kConnLogin);
+    _ConnectTo(entry.strAddress, entry.nPort, MsgId::kLoginConnectFailed);
+    m_strLoginServAddr = entry.strAddress;
+    m_nLoginServPort = entry.nPort;
+}
+
+void CMainLogic::EventCallBack(CConectGameServer& event)
+{
+    if (m_nConnectKind.load() > kConnNone)
+        m_communication.Close();
+    m_communication.SetAnalyticPacketEx(&m_gameCodec);
+    m_nConnectKind.store(kConnGame);
+    m_strGameServAddr = event.strAddress;
+    m_nGameServPort = event.nPort;
+    _ConnectTo(event.strAddress, event.nPort, MsgId::kGameConnectFailed);
+}
+
+void CMainLogic::EventCallBack(CCLoginSuccessed&)
+{
+    m_communication.Close();
+    SendMsg(MsgId::kEndFrame, nullptr, 0);
+}
+
+void CMainLogic::EventCallBack(CLoginFailed&)
+{
+    m_communication.Close();
+    SendMsg(MsgId::kEndFrame, nullptr, 0);
+}
+
+void CMainLogic::EventCallBack(CCGameSuccessed& event)
+{
+    int mapId = event.nMapId;
+    SendMsg(MsgId::kEnterGame, nullptr, 0);
+    SendMsg(MsgId::kEndFrame, nullptr, 0);
+    SendMsg(MsgId::kFirstMap, &mapId, sizeof(mapId));
 }
 
 void CMainLogic::BreakFileToExit(bool damagedFiles)
 {
     CMessageBoxYesNoEvent question;
-    question.nMsgId = kMsgExitConfirmed;
+    question.nMsgId = MsgId::kExitConfirmed;
     CLanguageWords* words = CLanguageWords::GetInstance();
     if (damagedFiles)
         question.strText = words ? words->GetLanguageData(106620067, kDamagedFilesText) : kDamagedFilesText;
@@ -790,7 +806,7 @@ void CMainLogic::ReadServerListBack(engine::Object* sender, engine::HttpResponse
     CDataBuff message;
     message.PushBool(success);
     message.PushString(document);
-    ::SendMsg(kMsgServerList, message.GetData(), static_cast<unsigned>(message.GetLength()));
+    ::SendMsg(MsgId::kServerList, message.GetData(), static_cast<unsigned>(message.GetLength()));
 }
 
 void CMainLogic::DealServerListMess(const void* payload, unsigned int length)
@@ -1104,7 +1120,7 @@ void CMainLogic::saveData()
 void CMainLogic::OnPause()
 {
     m_fontManager.Uninitialize();
-    ::SendMsg(kMsgResume, nullptr, 0);
+    ::SendMsg(MsgId::kResume, nullptr, 0);
 }
 
 void CMainLogic::OnResume()
@@ -1113,7 +1129,7 @@ void CMainLogic::OnResume()
     if (CWidgetMgr::GetInstance())
         CWidgetMgr::GetInstance()->RefreshFont();
     if (m_eGameStatu == EGS_LOGIN)
-        ::SendMsg(CLogin::kMsgCancelLogin, nullptr, 0);
+        ::SendMsg(MsgId::kCancelLogin, nullptr, 0);
 }
 
 // ---- statistics ----

@@ -13,6 +13,7 @@
 #include "Config/UserDefaultManager.h"
 #include "Engine/Object.h"
 #include "Engine/TouchDispatcher.h"
+#include "SDK/core/CEventDispatcher.h"
 #include "SDK/core/CObjectBase.h"
 #include "SDK/Animation/AnimationCreator.h"
 #include "SDK/font/CFontManager.h"
@@ -24,6 +25,13 @@
 
 class CupdateProcess;
 class Event;
+class CConectLoginServer;
+class CConectGameServer;
+class CCLoginSuccessed;
+class CLoginFailed;
+class CCGameSuccessed;
+template <class Owner>
+class CMsgRoutes;
 
 namespace engine {
 class HttpRequest;
@@ -68,31 +76,7 @@ struct StatisticsData {
 class CMainLogic : public CObjectBase, public engine::Object, public engine::TargetedTouchDelegate
 {
 public:
-    // Client control ids handled here.
-    enum {
-        kMsgExit = 2,
-        kMsgGameConnected = 3,
-        kMsgGameConnectFailed = 4,
-        kMsgGameDisconnected = 5,
-        kMsgEnterGame = 6,
-        kMsgLeaveGame = 7,
-        kMsgRepairUpdate = 8,
-        kMsgUpdateDone = 9,
-        kMsgFirstMap = 11,
-        kMsgEndFrame = 12,
-        kMsgYesNoClose = 21,
-        kMsgServerList = 22,
-        kMsgExitConfirmed = 23,
-        kMsgLeaveUpdate = 24,
-        kMsgMapLoaded = 298,
-        kMsgLoginConnected = 10000,
-        kMsgLoginConnectFailed = 10001,
-        kMsgLoginDisconnected = 10002,
-        kMsgResume = 10071,
-        kHeartbeatReply = 100108,
-        kHeartbeatAnswer = 100212,
-        kFirstServerId = 100000,
-    };
+    // Its control ids are rows of Routes(); the ids are in Message/MsgIds.h.
     // Connection kinds.
     enum { kConnNone = 0, kConnLogin = 1, kConnGame = 2 };
     // Processor-time budgets of the draining, in clock ticks (1000 per ms).
@@ -112,6 +96,8 @@ public:
     void Update(float dt);
     void NetMsgHandle();
     void MessageProc(unsigned int id, const void* payload, unsigned int length);
+    // The control ids handled here; every other id goes to the current world.
+    static const CMsgRoutes<CMainLogic>& Routes();
 
     // Any thread.
     void SendMsg(unsigned int id, const void* payload, unsigned int length);
@@ -140,7 +126,12 @@ public:
     void DisplayLogo();
     void ShowEnd();
     void GoToStartGame();
-    void EventCallBack(Event& event);
+    // The login road's events, heard on the login world.
+    void EventCallBack(CConectLoginServer& event);
+    void EventCallBack(CConectGameServer& event);
+    void EventCallBack(CCLoginSuccessed& event);
+    void EventCallBack(CLoginFailed& event);
+    void EventCallBack(CCGameSuccessed& event);
     void BreakFileToExit(bool damagedFiles);
 
     // Server list and resource versions.
@@ -246,6 +237,8 @@ private:
     std::atomic<int> m_nConnectKind;
     bool m_bInitDone;
     bool m_bUnInitDone;
+    // Its registrations on the worlds; a deleted world is skipped.
+    CListenerSet m_worldListeners;
 };
 
 } // namespace Dax

@@ -6,6 +6,7 @@
 #include "Config/LanguageWordsMgr.h"
 #include "Engine/AudioEngine.h"
 #include "Message/CPublicDispatcher.h"
+#include "Message/MsgIds.h"
 #include "SDK/core/CDataParse.h"
 #include "SDK/core/Events.h"
 #include "Logic/Login/CLogin.h"
@@ -75,10 +76,10 @@ TEST_F(Lifecycle, EveryEntryIntoTheLoginWorldKeepsTheSameManagers)
     std::vector<const void*> first = Snapshot();
     size_t boxes = AssertBoxes();
     for (int again = 0; again < 2; ++again) {
-        ::SendMsg(CMainLogic::kMsgEnterGame, nullptr, 0);
+        ::SendMsg(MsgId::kEnterGame, nullptr, 0);
         Frames(1);
         ASSERT_EQ(logic->GetGameStatu(), Dax::EGS_GAME);
-        ::SendMsg(CMainLogic::kMsgLeaveGame, nullptr, 0);
+        ::SendMsg(MsgId::kLeaveGame, nullptr, 0);
         Frames(1);
         ASSERT_EQ(logic->GetGameStatu(), Dax::EGS_LOGIN);
         EXPECT_EQ(Snapshot(), first);
@@ -96,11 +97,11 @@ TEST_F(Lifecycle, RepairUpdateDeletesTheManagersAndTheNextEntryMakesThemAgain)
         SCOPED_TRACE(c.from);
         CMainLogic* logic = LaunchToLogin();
         if (c.viaGameWorld) {
-            ::SendMsg(CMainLogic::kMsgEnterGame, nullptr, 0);
+            ::SendMsg(MsgId::kEnterGame, nullptr, 0);
             Frames(1);
             ASSERT_EQ(logic->GetGameStatu(), Dax::EGS_GAME);
         }
-        ::SendMsg(CMainLogic::kMsgRepairUpdate, nullptr, 0);
+        ::SendMsg(MsgId::kRepairUpdate, nullptr, 0);
         Frames(1);
         EXPECT_EQ(logic->GetGameStatu(), Dax::EGS_UPDATE_REPAIR);
         EXPECT_FALSE(logic->IsResInited());
@@ -124,7 +125,7 @@ TEST_F(Lifecycle, RepairUpdateDeletesTheManagersAndTheNextEntryMakesThemAgain)
 TEST_F(Lifecycle, DirectorReleaseRunsTheShutdownOnce)
 {
     CMainLogic* logic = LaunchToLogin();
-    ::SendMsg(CMainLogic::kMsgExitConfirmed, nullptr, 0);
+    ::SendMsg(MsgId::kExitConfirmed, nullptr, 0);
     Frames(2);
     ExpectAll(false);
     EXPECT_EQ(Dax::CMemoryMonitor::GetInstance(), nullptr);
@@ -141,7 +142,7 @@ TEST_F(Lifecycle, DirectorReleaseRunsTheShutdownOnce)
 TEST_F(Lifecycle, DestroyingWithoutAReleaseShutsDownFromTheDestructor)
 {
     LaunchToLogin();
-    ::SendMsg(CMainLogic::kMsgEnterGame, nullptr, 0);
+    ::SendMsg(MsgId::kEnterGame, nullptr, 0);
     Frames(1);
     delete CMainLogic::GetInstance();
     ExpectAll(false);
@@ -186,7 +187,7 @@ TEST_F(Lifecycle, ShutdownStopsEveryThreadBeforeFreeingWhatItCallsBack)
                                                       &Dax::CLoadResource::DecompressCallBack);
     }
 
-    ::SendMsg(CMainLogic::kMsgExitConfirmed, nullptr, 0);
+    ::SendMsg(MsgId::kExitConfirmed, nullptr, 0);
     Frames(2);
     EXPECT_TRUE(login.waitForClientClose(0, milliseconds(3000))) << "the release must end the connection";
     EXPECT_FALSE(logic->UnInit());
@@ -241,7 +242,7 @@ TEST_F(QuestionBox, ExitConfirmedClosesTheWindowBeforeTheDirectorEnds)
     Dax::CMessageBoxYesNo* box = AskAtLogin();
     ASSERT_NE(box, nullptr);
     ASSERT_NE(box->GetWindow(), nullptr);
-    ::SendMsg(CMainLogic::kMsgExitConfirmed, nullptr, 0);
+    ::SendMsg(MsgId::kExitConfirmed, nullptr, 0);
     Frames(1);
     // The director ends on the next frame, which deletes the box.
     ASSERT_EQ(Dax::CMessageBoxYesNo::Getinstance(), box);
@@ -256,17 +257,17 @@ TEST_F(Lifecycle, PauseReleasesTheFontsAndResumeBringsThemBack)
         const char* where;
         bool inGame;
         std::vector<unsigned> onResume;
-    } cases[] = {{"login world", false, {Dax::CLogin::kMsgCancelLogin}}, {"game world", true, {}}};
+    } cases[] = {{"login world", false, {MsgId::kCancelLogin}}, {"game world", true, {}}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.where);
         CMainLogic* logic = LaunchToLogin();
         if (c.inGame) {
-            ::SendMsg(CMainLogic::kMsgEnterGame, nullptr, 0);
+            ::SendMsg(MsgId::kEnterGame, nullptr, 0);
             Frames(1);
             ASSERT_EQ(logic->GetGameStatu(), Dax::EGS_GAME);
         }
         ASSERT_NE(CFontManager::Instance()->_GetFont(0), nullptr);
-        EXPECT_EQ(PostedDuring([&] { logic->OnPause(); }), std::vector<unsigned>{CMainLogic::kMsgResume});
+        EXPECT_EQ(PostedDuring([&] { logic->OnPause(); }), std::vector<unsigned>{MsgId::kResume});
         EXPECT_EQ(CFontManager::Instance()->_GetFont(0), nullptr);
         EXPECT_EQ(PostedDuring([&] { logic->OnResume(); }), c.onResume);
         EXPECT_NE(CFontManager::Instance()->_GetFont(0), nullptr);

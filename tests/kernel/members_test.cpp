@@ -2,6 +2,7 @@
 
 #include "KernelFixture.h"
 
+#include "Message/MsgIds.h"
 #include "SDK/Animation/AnimationCreator.h"
 #include "SDK/gui/CClickEvent.h"
 #include "SDK/gui/CDrag.h"
@@ -23,7 +24,7 @@ TEST_F(KernelTest, MainLogicOwnsTheClickRegistryAndTheAnimationFileCache)
     EXPECT_NE(CAniFormatMananger::Instance(), nullptr);
     EXPECT_EQ(engine::Alert::countWithTitle("Assert error"), boxesBefore);
 
-    ::SendMsg(CMainLogic::kMsgExitConfirmed, nullptr, 0);
+    ::SendMsg(MsgId::kExitConfirmed, nullptr, 0);
     Frames(2);
     EXPECT_EQ(Dax::ClickDragMgr::s_pInstance, nullptr);
     EXPECT_EQ(Dax::CDrag::s_pInstance, nullptr);

@@ -4,6 +4,7 @@
 
 #include "BoxFixture.h"
 #include "Engine/Label.h"
+#include "Message/MsgIds.h"
 #include "ShowObject/SceneMgr.h"
 #include "Utility/CMemoryMonitor.h"
 #include "VerUpdate/updateGlobal.h"
@@ -43,7 +44,7 @@ protected:
     {
         size_t n = 0;
         for (unsigned id : Posted())
-            n += id == CMemoryMonitor::kMsgMemoryLack;
+            n += id == MsgId::kMemoryShort;
         return n;
     }
 

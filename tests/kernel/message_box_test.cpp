@@ -169,10 +169,9 @@ TEST_F(NoticeBoxTest, OtherIdsAndEventsLeaveTheWindow)
     Open("text", 3);
     EXPECT_EQ(m_box->MessageProc(21, nullptr, 0), 1);
     EXPECT_NE(m_box->GetWindow(), nullptr);
-    // An event of another name given to the opener does not reopen or retag.
-    ::CMessageBoxCloseEvent other;
-    other.nTag = 9;
-    m_box->openMessageBox(other);
+    // A bare event carrying the opener's name is no open request: nothing to read.
+    Event bare(::CMessageBoxEvent::EventName, nullptr);
+    EXPECT_EQ(m_bus->DispatchEvent(bare), 1);
     EXPECT_EQ(m_box->GetTag(), 3);
     EXPECT_EQ(Text()->GetText(), "text");
 }

@@ -4,6 +4,8 @@
 
 #include "Config/LanguageWordsMgr.h"
 #include "Logic/Setting/CSystemSetting.h"
+#include "Message/MsgIds.h"
+#include "Message/MsgRoute.h"
 #include "SDK/core/Assert.h"
 #include "SDK/core/CDataBuff.h"
 #include "SDK/core/CDataParse.h"
@@ -64,26 +66,26 @@ void CLogin::OpenUI()
     // The login windows come with the login screens.
 }
 
+const CMsgRoutes<CLogin>& CLogin::Routes()
+{
+    static const CMsgRoutes<CLogin> routes = {
+        {MsgId::kAccount, &CLogin::_ReadAccount},
+        {MsgId::kLoginConnected,
+         [](CLogin& login) {
+             login.m_bLoginConnected = true;
+             CMainLogic* logic = CMainLogic::GetInstance();
+             if (logic)
+                 logic->AddStatisticsData(6, 61, GetSystemTimeStringEX());
+         }},
+        {MsgId::kLoginConnectFailed, MsgId::kLoginDisconnected,
+         [](CLogin& login) { login.m_bLoginConnected = false; }},
+    };
+    return routes;
+}
+
 void CLogin::MessageProc(unsigned int id, const void* payload, unsigned int length)
 {
-    switch (id) {
-    case kMsgAccount:
-        _ReadAccount(payload, length);
-        break;
-    case kMsgLoginConnected: {
-        m_bLoginConnected = true;
-        CMainLogic* logic = CMainLogic::GetInstance();
-        if (logic)
-            logic->AddStatisticsData(6, 61, GetSystemTimeStringEX());
-        break;
-    }
-    case kMsgLoginConnectFailed:
-    case kMsgLoginDisconnected:
-        m_bLoginConnected = false;
-        break;
-    default:
-        break;
-    }
+    Routes().Dispatch(*this, id, payload, length);
 }
 
 void CLogin::_ReadAccount(const void* payload, unsigned int length)
@@ -138,7 +140,7 @@ void CLogin::SetName(unsigned long long userId, const char* name, unsigned long 
     if (tokenLength > 0)
         buff.PushData(token, tokenLength);
     buff.PushUInt64(extra);
-    SendMsg(kMsgAccount, buff.GetData(), static_cast<unsigned>(buff.GetLength()));
+    SendMsg(MsgId::kAccount, buff.GetData(), static_cast<unsigned>(buff.GetLength()));
     CMainLogic* logic = CMainLogic::GetInstance();
     if (logic)
         logic->AddStatisticsData(7, 71, GetSystemTimeStringEX());

@@ -5,6 +5,9 @@
 
 #include "SDK/core/CEventDispatcher.h"
 
+template <class Owner>
+class CMsgRoutes;
+
 namespace Dax {
 
 // Local time as "%d-%02d-%02d-%02d:%02d:%02d" (year, month, day, hour, minute, second).
@@ -16,14 +19,7 @@ const char* GetSystemTimeStringEX();
 class CLogin : public CEventDispatcher
 {
 public:
-    enum {
-        kMsgLoginConnected = 10000,
-        kMsgLoginConnectFailed = 10001,
-        kMsgLoginDisconnected = 10002,
-        kMsgAccount = 531,
-        kMsgCancelLogin = 532,
-        kMaxTokenLength = 2048,
-    };
+    enum { kMaxTokenLength = 2048 };
 
     CLogin();
     ~CLogin() override;
@@ -34,6 +30,8 @@ public:
     bool Initialize(std::string version);
     void OpenUI();
     void MessageProc(unsigned int id, const void* payload, unsigned int length);
+    // The ids the login module handles.
+    static const CMsgRoutes<CLogin>& Routes();
     void OnRelease();
     void Update(float dt);
 

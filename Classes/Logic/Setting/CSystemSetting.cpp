@@ -5,6 +5,7 @@
 #include "Config/UserDefaultManager.h"
 #include "Engine/AudioEngine.h"
 #include "Engine/Files.h"
+#include "Message/MsgIds.h"
 #include "SDK/gui/CButton.h"
 #include "SDK/core/Assert.h"
 #include "SDK/core/CDataBuff.h"
@@ -116,7 +117,7 @@ void CSystemSetting::DataInitFromStore()
 void CSystemSetting::SavaData()
 {
     CDataBuff request;
-    request.PushInt(kSaveRequestId);
+    request.PushInt(MsgId::kSwitchWordsRequest);
     request.PushInt(static_cast<int>(m_nClientValue));
     request.PushInt(static_cast<int>(m_nServerValue));
     SendMsgToServer(request.GetData(), static_cast<unsigned>(request.GetLength()));

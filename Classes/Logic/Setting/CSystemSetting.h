@@ -57,8 +57,6 @@ enum EAudioType {
 class CSystemSetting
 {
 public:
-    enum { kSaveRequestId = 125202 };
-
     CSystemSetting();
     ~CSystemSetting();
 

@@ -1,8 +1,13 @@
 #include "SDK/core/CEventDispatcher.h"
 
+#include <algorithm>
+
 #include "SDK/core/CLog.h"
 
-CEventDispatcher::CEventDispatcher() : m_dispatchDepth(0), m_clearCount(0), m_needCompact(false) {}
+CEventDispatcher::CEventDispatcher()
+    : m_dispatchDepth(0), m_clearCount(0), m_needCompact(false), m_self(this, [](CEventDispatcher*) {})
+{
+}
 
 CEventDispatcher::~CEventDispatcher()
 {
@@ -17,7 +22,19 @@ int CEventDispatcher::AddEventListener(const std::string& name, CObjectBase* obj
     std::unique_ptr<CallBackList>& list = m_listeners[name];
     if (!list)
         list.reset(new CallBackList());
-    list->push_front(SCallBack{object, callback, false});
+    list->push_front(SCallBack{object, callback, nullptr, false});
+    return 0;
+}
+
+int CEventDispatcher::AddEventHandler(const std::string& name, CObjectBase* object,
+                                      std::function<void(Event&)> handler)
+{
+    if (object == nullptr || !handler)
+        return 1;
+    std::unique_ptr<CallBackList>& list = m_listeners[name];
+    if (!list)
+        list.reset(new CallBackList());
+    list->push_front(SCallBack{object, nullptr, std::move(handler), false});
     return 0;
 }
 
@@ -121,13 +138,49 @@ int CEventDispatcher::DispatchEvent(Event& event)
         CallBackList::iterator current = it++;
         if (current->removed)
             continue;
-        if (current->object == nullptr || current->callback == nullptr)
+        if (current->object == nullptr)
             continue;
-        (current->object->*(current->callback))(event);
+        if (current->typed)
+            current->typed(event);
+        else if (current->callback != nullptr)
+            (current->object->*(current->callback))(event);
         if (m_clearCount != clearAtStart)
             break;
     }
     if (--m_dispatchDepth == 0)
         Compact();
     return 1;
+}
+
+namespace eventdetail {
+
+void LogMismatch(const Event& event)
+{
+    Sarnik::CLog::Log("Event.log", "CEventSet::DispatchEvent: event %s is not of the listener's class",
+                      event.name.c_str());
+}
+
+} // namespace eventdetail
+
+void CListenerSet::Remember(CEventDispatcher* dispatcher, CObjectBase* object)
+{
+    // Forget dispatchers that died, so an owner that outlives many worlds stays small.
+    m_uses.erase(std::remove_if(m_uses.begin(), m_uses.end(), [](const SUse& use) { return use.dispatcher.expired(); }),
+                 m_uses.end());
+    for (const SUse& use : m_uses)
+    {
+        if (use.object == object && use.dispatcher.lock().get() == dispatcher)
+            return;
+    }
+    m_uses.push_back(SUse{dispatcher->m_self, object});
+}
+
+void CListenerSet::Clear()
+{
+    for (const SUse& use : m_uses)
+    {
+        if (std::shared_ptr<CEventDispatcher> dispatcher = use.dispatcher.lock())
+            dispatcher->RemoveEventListener(use.object);
+    }
+    m_uses.clear();
 }

@@ -1,0 +1,74 @@
+#ifndef VALTO_MESSAGE_MSGIDS_H
+#define VALTO_MESSAGE_MSGIDS_H
+
+// Every message id the client posts, handles or sends, in one place, so that
+// an id has one name and two owners cannot pick the same number by accident.
+// Client-internal ids are small numbers and 10000-10160; server ids are
+// module * 1000 + number (101-199 from the server, 201-299 to it). All of
+// them share the main queue. The comments say who posts an id or what it does.
+// Self-contained on purpose: every layer above the SDK may include it.
+namespace MsgId {
+
+enum : unsigned int {
+    // ---- client messages: the kernel's control ids (CMainLogic::MessageProc) ----
+    kExit = 2,               // exit request; handled, then passed to the world
+    kGameConnected = 3,      // connect to a game server succeeded
+    kGameConnectFailed = 4,  // connect to a game server failed or was refused
+    kGameDisconnected = 5,   // game-server connection lost (the game world posts kNetworkError)
+    kEnterGame = 6,          // login road: switch to the game world
+    kLeaveGame = 7,          // back to the login world (logout, kick-off, leaving)
+    kRepairUpdate = 8,       // download-reward panel: repair update
+    kUpdateDone = 9,         // update screen: outcome (success, path, from app, version)
+    kFirstMap = 11,          // login road to the game world: the first map id, host byte order
+    kEndFrame = 12,          // ends this frame's draining; never handled
+    kReopenLogin = 13,       // the login module opens its window again
+    kNetworkError = 17,      // the network-error dialog (CDisplacement)
+    kNoticeClose = 20,       // the notice box closes its window
+    kYesNoClose = 21,        // the question box closes its window
+    kServerList = 22,        // the server-list document arrived (success, text)
+    kExitConfirmed = 23,     // the exit question was answered: save and end
+    kLeaveUpdate = 24,       // the player leaves the update screen: save and end
+    kMemoryShort = 51,       // the memory monitor found memory short
+    kChangeMap = 199,        // the game world loads the hero's map again
+    kMapLoaded = 298,        // the game world reported the map loaded: slower heartbeat
+    kDownloadReward = 481,   // a map's resources are missing: offer the download
+    kAccount = 531,          // the platform SDK's login result
+    kCancelLogin = 532,      // the platform SDK's login was cancelled
+    kLoginConnected = 10000,      // connect to the login server succeeded
+    kLoginConnectFailed = 10001,  // connect to the login server failed or was refused
+    kLoginDisconnected = 10002,   // login-server connection lost
+    kBulletinOpen = 10026,        // the bulletin opens (32-bit 0, 32-bit 1)
+    kLeaveWorld = 10043,          // the game world saves, says goodbye and posts 7, 12, 13
+    kResume = 10071,              // posted by OnPause, handled as OnResume
+
+    // ---- the login server ----
+    kLoginRequest = 10003,     // sign-in request
+    kLoginReply = 10004,       // sign-in reply
+    kAfterEntryReport = 10005, // sent after entering a game server, on a short connection
+    kServerRoles = 10006,      // the account's roles per server
+
+    // ---- game-server messages the kernel and the game world handle or send ----
+    kHeartbeatReply = 100108,     // server time, spare word, answer flag
+    kLoadingDone = 100204,        // request: flag byte 0, visible width and height
+    kLeaving = 100205,            // request: the id alone
+    kHeartbeatRequest = 100206,   // request, written by the connection's codec
+    kHeartbeatAnswer = 100212,    // request: the id alone, when the reply asks for it
+    kHeroData = 103107,           // the hero's own record: the UI hub starts
+    kPetCallOut = 110201,         // request
+    kSwitchWords = 125101,        // the client and server switch words
+    kSwitchWordsRequest = 125202, // request: both switch words
+    kAutomationRules = 131101,    // the automatic-play rules
+    kShopFollowUp = 136104,       // the shop's answer; a non-zero value asks for 136203
+    kShopFollowUpRequest = 136203,
+    kJadeSealPosition = 146111,   // x, y as 16-bit values
+    kScriptPanels = 148102,       // script panel entries
+    kScriptPanelAnswer = 148201,  // request: one per entry
+
+    // Ids from here up are the servers'; a server may post nothing below it but
+    // the login replies.
+    kFirstServerId = 100000,
+};
+
+} // namespace MsgId
+
+#endif

@@ -78,12 +78,15 @@ void CGameWorld::MessageProc(unsigned int id, const void* payload, unsigned int 
         break;
     case kSwitchWordsMsg: {
         CSystemSetting* settings = CSystemSetting::GetInstance();
-        if (settings && payload && length >= 8) {
-            CDataParse in(payload, length);
-            int client = in.ReadINT();
-            int server = in.ReadINT();
-            settings->DataInit(client, server);
+        CDataParse in(payload, payload ? length : 0);
+        int client = in.ReadINT();
+        int server = in.ReadINT();
+        if (in.Failed()) {
+            ReportNoFileInfo("switch words message cut short (%u bytes) dropped", length);
+            break;
         }
+        if (settings)
+            settings->DataInit(client, server);
         break;
     }
     default:

@@ -373,10 +373,18 @@ void CMainLogic::MessageProc(unsigned int id, const void* payload, unsigned int 
         return;
     case kMsgUpdateDone: {
         CDataParse in(payload, payload ? length : 0);
-        m_bUpdateSuccess = in.ReadBOOL();
-        m_strResPath = in.ReadString();
-        m_bReadFromApp = in.ReadBOOL();
-        m_strAppVersion = in.ReadString();
+        const bool success = in.ReadBOOL();
+        std::string resPath = in.ReadString();
+        const bool readFromApp = in.ReadBOOL();
+        std::string appVersion = in.ReadString();
+        if (in.Failed()) {
+            ReportNoFileInfo("update outcome cut short (%u bytes) dropped", length);
+            return;
+        }
+        m_bUpdateSuccess = success;
+        m_strResPath = resPath;
+        m_bReadFromApp = readFromApp;
+        m_strAppVersion = appVersion;
         _SetGameStatu(EGS_LOGIN);
         return;
     }

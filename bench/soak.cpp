@@ -106,6 +106,7 @@ struct Counts {
     uint64_t episodes[F_COUNT] = {};
     uint64_t loginEpisodes = 0, gameEpisodes = 0, clientObjects = 0;
     uint64_t framesSent = 0, framesDelivered = 0, compressedSent = 0;
+    uint64_t abandonedSent = 0, abandonedDelivered = 0;  // episodes ended by the client's Close or a reset
     uint64_t afterFaultSent = 0, damagedSent = 0, partialFrames = 0, bursts = 0;
     uint64_t heartbeatRepliesSent = 0, heartbeatRepliesDelivered = 0;
     uint64_t clientSent = 0, clientReceived = 0;
@@ -462,7 +463,7 @@ private:
         const bool game = m_rng.Chance(0.5);
         game ? ++m_counts.gameEpisodes : ++m_counts.loginEpisodes;
         Ms heartbeat(0);
-        if (fault == F_HEARTBEAT_STALL || m_rng.Chance(0.3)) heartbeat = Ms(m_rng.Range(300, 600));
+        if (fault == F_HEARTBEAT_STALL || m_rng.Chance(0.3)) heartbeat = Ms(m_rng.Range(250, 500));
         m_answerHeartbeats = true;
         m_heartbeatOn = heartbeat.count() > 0;
         // Stalls inside a write hold back heartbeat replies: short ones only with a heartbeat.
@@ -492,15 +493,19 @@ private:
 
         CheckClientFrames(SendFromClient());
         ServeFrames(fault);
+        if (m_heartbeatOn && fault != F_RUDE_RESET && fault != F_HEARTBEAT_STALL) KeepAlive(heartbeat);
         EndWith(fault);
 
         if (m_verbose)
-            std::printf("soak: episode %u %s %s heartbeat %lld ms: %" PRIu64 " frames, %" PRIu64
-                        " delivered, owed replies %u, %lld ms\n",
+            std::printf("soak: episode %u %s %s heartbeat %lld ms: %" PRIu64 " frames, %" PRIu64 " delivered, %lld ms\n",
                         m_episode, game ? "game" : "login", m_faultName, (long long)heartbeat.count(), m_sent,
-                        m_observer.Delivered(), m_server.takeOwedHeartbeats(),
+                        m_observer.Delivered(),
                         (long long)std::chrono::duration_cast<Ms>(Clock::now() - started).count());
         m_counts.framesDelivered += m_observer.Delivered();
+        if (fault == F_QUICK_CLOSE || fault == F_RUDE_RESET) {
+            m_counts.abandonedSent += m_sent;
+            m_counts.abandonedDelivered += m_observer.Delivered();
+        }
         m_counts.heartbeatRepliesDelivered += m_observer.TakeHeartbeats();
         m_conn->Close();
         m_observer.MarkClosed();
@@ -515,9 +520,13 @@ private:
             std::string payload = BE32(kClientId) + Body(m_episode, i, 8 + size);
             const int rc = m_conn->Send(payload.data(), unsigned(payload.size()));
             if (rc != 0) {
-                m_observer.Report("episode %u: Send returned %d", m_episode, rc);
+                const std::vector<int> losses = m_observer.Disconnects();
+                m_observer.Report("episode %u: Send returned %d (losses reported: %zu, reason %d)", m_episode, rc,
+                                  losses.size(), losses.empty() ? -1 : losses[0]);
+                m_counts.clientSent += i;
                 return i;
             }
+            if (i % 64 == 0) PumpHeartbeats();
         }
         m_counts.clientSent += n;
         return n;
@@ -582,6 +591,18 @@ private:
         if (seen != std::vector<int>{reason})
             m_observer.Report("episode %u (%s): %zu losses reported, the first with reason %d (expected one, %d)",
                               m_episode, m_faultName, seen.size(), seen[0], reason);
+    }
+
+    // A few heartbeat cycles with every request answered: the connection must stay.
+    void KeepAlive(Ms interval)
+    {
+        const uint64_t before = m_counts.heartbeatRepliesSent;
+        const int cycles = int(m_rng.Range(2, 4));
+        Await([] { return false; }, interval * cycles, true);
+        if (m_counts.heartbeatRepliesSent == before)
+            m_observer.Report("episode %u: no heartbeat request in %d intervals", m_episode, cycles);
+        if (!m_observer.Disconnects().empty())
+            m_observer.Report("episode %u: dropped although every heartbeat was answered", m_episode);
     }
 
     // A connection the client closes itself reports no loss.
@@ -718,6 +739,10 @@ private:
         std::printf("soak: server frames sent before a fault %" PRIu64 " (%" PRIu64 " compressed, %" PRIu64
                     " bursts of 10000), delivered %" PRIu64 "\n",
                     c.framesSent, c.compressedSent, c.bursts, c.framesDelivered);
+        std::printf("soak: of these, in episodes the client closed early or the server reset mid-write: sent %" PRIu64
+                    ", delivered %" PRIu64 " (a prefix each); in all others sent %" PRIu64 ", delivered %" PRIu64 "\n",
+                    c.abandonedSent, c.abandonedDelivered, c.framesSent - c.abandonedSent,
+                    c.framesDelivered - c.abandonedDelivered);
         std::printf("soak: frames sent after a fault %" PRIu64 ", cut frames %" PRIu64 ", damaged bodies %" PRIu64
                     " (none may arrive)\n",
                     c.afterFaultSent, c.partialFrames, c.damagedSent);

@@ -9,6 +9,8 @@
 //   bench_soak [--seconds N] [--seed S] [--quick] [--verbose]
 // Exits 1 on any violation; prints the seed first so that a run can be repeated.
 
+#include <fcntl.h>
+#include <unistd.h>
 #include <zlib.h>
 
 #include <algorithm>
@@ -34,6 +36,24 @@
 #include "loopback/UnrulyServer.h"
 
 namespace {
+
+// The report goes to the original standard output; the client's per-heartbeat trace
+// line is sent to /dev/null so that the counts stay readable.
+FILE* g_report = stdout;
+
+void QuietStandardOutput()
+{
+    std::fflush(stdout);
+    const int saved = ::dup(1);
+    const int sink = ::open("/dev/null", O_WRONLY);
+    if (saved < 0 || sink < 0) return;
+    FILE* report = ::fdopen(saved, "w");
+    if (report == nullptr) return;
+    ::dup2(sink, 1);
+    ::close(sink);
+    std::setvbuf(report, nullptr, _IOLBF, 0);
+    g_report = report;
+}
 
 using Clock = std::chrono::steady_clock;
 using Ms = std::chrono::milliseconds;
@@ -74,7 +94,8 @@ std::string Body(uint32_t episode, uint64_t seq, size_t n)
 {
     std::string s = BE32(episode) + BE32(uint32_t(seq));
     s.resize(std::max<size_t>(n, 8));
-    for (size_t i = 8; i < s.size(); ++i) s[i] = char(uint32_t(seq) * 131u + uint32_t(i) * 7u + episode * 13u + (i >> 8));
+    for (size_t i = 8; i < s.size(); ++i)
+        s[i] = char(uint32_t(seq) * 131u + uint32_t(i) * 7u + episode * 13u + (i >> 8));
     s.resize(n);
     return s;
 }
@@ -497,10 +518,11 @@ private:
         EndWith(fault);
 
         if (m_verbose)
-            std::printf("soak: episode %u %s %s heartbeat %lld ms: %" PRIu64 " frames, %" PRIu64 " delivered, %lld ms\n",
-                        m_episode, game ? "game" : "login", m_faultName, (long long)heartbeat.count(), m_sent,
-                        m_observer.Delivered(),
-                        (long long)std::chrono::duration_cast<Ms>(Clock::now() - started).count());
+            std::fprintf(g_report, "soak: episode %u %s %s heartbeat %lld ms: %" PRIu64 " frames, %" PRIu64
+                         " delivered, %lld ms\n",
+                         m_episode, game ? "game" : "login", m_faultName, (long long)heartbeat.count(), m_sent,
+                         m_observer.Delivered(),
+                         (long long)std::chrono::duration_cast<Ms>(Clock::now() - started).count());
         m_counts.framesDelivered += m_observer.Delivered();
         if (fault == F_QUICK_CLOSE || fault == F_RUDE_RESET) {
             m_counts.abandonedSent += m_sent;
@@ -730,34 +752,37 @@ private:
     void Print()
     {
         const Counts& c = m_counts;
-        std::printf("soak: %u episodes (%" PRIu64 " login codec, %" PRIu64 " game-server codec) on %" PRIu64
-                    " connection objects\n",
-                    m_episode, c.loginEpisodes, c.gameEpisodes, c.clientObjects);
-        std::printf("soak: faults");
-        for (int f = 0; f < F_COUNT; ++f) std::printf(" %s %" PRIu64, kFaultNames[f], c.episodes[f]);
-        std::printf("\n");
-        std::printf("soak: server frames sent before a fault %" PRIu64 " (%" PRIu64 " compressed, %" PRIu64
-                    " bursts of 10000), delivered %" PRIu64 "\n",
-                    c.framesSent, c.compressedSent, c.bursts, c.framesDelivered);
-        std::printf("soak: of these, in episodes the client closed early or the server reset mid-write: sent %" PRIu64
-                    ", delivered %" PRIu64 " (a prefix each); in all others sent %" PRIu64 ", delivered %" PRIu64 "\n",
-                    c.abandonedSent, c.abandonedDelivered, c.framesSent - c.abandonedSent,
-                    c.framesDelivered - c.abandonedDelivered);
-        std::printf("soak: frames sent after a fault %" PRIu64 ", cut frames %" PRIu64 ", damaged bodies %" PRIu64
-                    " (none may arrive)\n",
-                    c.afterFaultSent, c.partialFrames, c.damagedSent);
-        std::printf("soak: heartbeat replies sent %" PRIu64 ", delivered %" PRIu64 "; client frames sent %" PRIu64
-                    ", received %" PRIu64 "\n",
-                    c.heartbeatRepliesSent, c.heartbeatRepliesDelivered, c.clientSent, c.clientReceived);
-        std::printf("soak: %" PRIu64 " bytes in %" PRIu64 " writes, %" PRIu64 " stalls; %" PRIu64
-                    " frames handed over while Close ran\n",
-                    c.bytesWritten, c.pieces, c.stalls, c.deliveredDuringClose);
+        FILE* out = g_report;
+        std::fprintf(out, "soak: %u episodes (%" PRIu64 " login codec, %" PRIu64 " game-server codec) on %" PRIu64
+                     " connection objects\n",
+                     m_episode, c.loginEpisodes, c.gameEpisodes, c.clientObjects);
+        std::fprintf(out, "soak: faults");
+        for (int f = 0; f < F_COUNT; ++f) std::fprintf(out, " %s %" PRIu64, kFaultNames[f], c.episodes[f]);
+        std::fputc('\n', out);
+        std::fprintf(out, "soak: server frames sent before a fault %" PRIu64 " (%" PRIu64 " compressed, %" PRIu64
+                     " bursts of 10000), delivered %" PRIu64 "\n",
+                     c.framesSent, c.compressedSent, c.bursts, c.framesDelivered);
+        std::fprintf(out, "soak:   where the client closed early or the server reset mid-write: sent %" PRIu64
+                     ", delivered %" PRIu64 " (a prefix each)\n",
+                     c.abandonedSent, c.abandonedDelivered);
+        std::fprintf(out, "soak:   in all other episodes: sent %" PRIu64 ", delivered %" PRIu64 "\n",
+                     c.framesSent - c.abandonedSent, c.framesDelivered - c.abandonedDelivered);
+        std::fprintf(out, "soak: frames sent after a fault %" PRIu64 ", cut frames %" PRIu64
+                     ", damaged bodies %" PRIu64 " (none may arrive)\n",
+                     c.afterFaultSent, c.partialFrames, c.damagedSent);
+        std::fprintf(out, "soak: heartbeat replies sent %" PRIu64 ", delivered %" PRIu64 "\n",
+                     c.heartbeatRepliesSent, c.heartbeatRepliesDelivered);
+        std::fprintf(out, "soak: client frames sent %" PRIu64 ", received %" PRIu64 "\n", c.clientSent,
+                     c.clientReceived);
+        std::fprintf(out, "soak: %" PRIu64 " bytes in %" PRIu64 " writes, %" PRIu64 " stalls; %" PRIu64
+                     " frames handed over while Close ran\n",
+                     c.bytesWritten, c.pieces, c.stalls, c.deliveredDuringClose);
         std::ifstream status("/proc/self/status");
         std::string line;
         while (std::getline(status, line))
             if (line.compare(0, 6, "VmHWM:") == 0 || line.compare(0, 6, "VmRSS:") == 0)
-                std::printf("soak: %s\n", line.c_str());
-        std::printf("soak: violations %" PRIu64 "\n", m_observer.Violations());
+                std::fprintf(out, "soak: %s\n", line.c_str());
+        std::fprintf(out, "soak: violations %" PRIu64 "\n", m_observer.Violations());
     }
 
     Rng m_rng;
@@ -801,8 +826,8 @@ int main(int argc, char** argv)
             return 2;
         }
     }
-    std::printf("soak: seed %" PRIu64 ", %g s\n", seed, seconds);
-    std::fflush(stdout);
+    QuietStandardOutput();
+    std::fprintf(g_report, "soak: seed %" PRIu64 ", %g s\n", seed, seconds);
     Soak soak(seed, seconds, verbose);
     return soak.Run();
 }

@@ -35,3 +35,7 @@ foreach(_b ${_benches})
   add_test(NAME bench.${_name} COMMAND bench_${_name} --quick)
   set_tests_properties(bench.${_name} PROPERTIES LABELS bench TIMEOUT 300)
 endforeach()
+
+# The connection against a misbehaving server for 20 s (scripts/test runs it under ASan).
+add_test(NAME soak COMMAND bench_soak --seconds 20)
+set_tests_properties(soak PROPERTIES LABELS soak TIMEOUT 300)

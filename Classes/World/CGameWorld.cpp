@@ -89,13 +89,15 @@ void CGameWorld::MessageProc(unsigned int id, const void* payload, unsigned int 
 
 void CGameWorld::_SetSwitchWords(const void* payload, unsigned int length)
 {
-    CSystemSetting* settings = CSystemSetting::GetInstance();
-    if (!settings || !payload || length < 8)
-        return;
-    CDataParse in(payload, length);
+    CDataParse in(payload, payload ? length : 0);
     int client = in.ReadINT();
     int server = in.ReadINT();
-    settings->DataInit(client, server);
+    if (in.Failed()) {
+        ReportNoFileInfo("switch words message cut short (%u bytes) dropped", length);
+        return;
+    }
+    if (CSystemSetting* settings = CSystemSetting::GetInstance())
+        settings->DataInit(client, server);
 }
 
 void CGameWorld::_InitRes(const void* payload, unsigned int length)

@@ -377,10 +377,18 @@ const CMsgRoutes<CMainLogic>& CMainLogic::Routes()
         {MsgId::kUpdateDone,
          [](CMainLogic& logic, const void* payload, unsigned int length) {
              CDataParse in(payload, payload ? length : 0);
-             logic.m_bUpdateSuccess = in.ReadBOOL();
-             logic.m_strResPath = in.ReadString();
-             logic.m_bReadFromApp = in.ReadBOOL();
-             logic.m_strAppVersion = in.ReadString();
+             const bool success = in.ReadBOOL();
+             std::string resPath = in.ReadString();
+             const bool readFromApp = in.ReadBOOL();
+             std::string appVersion = in.ReadString();
+             if (in.Failed()) {
+                 ReportNoFileInfo("update outcome cut short (%u bytes) dropped", length);
+                 return;
+             }
+             logic.m_bUpdateSuccess = success;
+             logic.m_strResPath = resPath;
+             logic.m_bReadFromApp = readFromApp;
+             logic.m_strAppVersion = appVersion;
              logic._SetGameStatu(EGS_LOGIN);
          }},
         {MsgId::kYesNoClose,

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 
 #include <atomic>
 #include <chrono>
@@ -12,6 +13,22 @@ static void spin(int64_t wallMs) {
     volatile unsigned long sink = 0;
     auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(wallMs);
     while (std::chrono::steady_clock::now() < end) sink = sink + 1;
+}
+
+// This thread's processor time in microseconds, by the kernel's own account.
+static int64_t ownCpuMicros() {
+    rusage usage{};
+    getrusage(RUSAGE_THREAD, &usage);
+    return (int64_t(usage.ru_utime.tv_sec) + usage.ru_stime.tv_sec) * 1000000 + usage.ru_utime.tv_usec +
+           usage.ru_stime.tv_usec;
+}
+
+// Busy work until this thread has had cpuMs of processor time, however loaded the machine is.
+static void spinCpu(int64_t cpuMs) {
+    volatile unsigned long sink = 0;
+    const int64_t end = ownCpuMicros() + cpuMs * 1000;
+    while (ownCpuMicros() < end)
+        for (int i = 0; i < 10000; ++i) sink = sink + 1;
 }
 
 TEST(ClockTest, ThreadCpuTicksIgnoreOtherThreadsWork) {
@@ -28,7 +45,7 @@ TEST(ClockTest, ThreadCpuTicksIgnoreOtherThreadsWork) {
     EXPECT_LT(idle, 30 * os::kTicksPerMs);
 
     start = os::ThreadCpuTicks();
-    spin(60);
+    spinCpu(60);
     int64_t worked = os::ThreadCpuTicks() - start;
     EXPECT_GT(worked, 20 * os::kTicksPerMs) << "ticks are 1000 per ms of own processor time";
     EXPECT_LT(worked, 1000 * os::kTicksPerMs);

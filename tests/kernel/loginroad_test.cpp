@@ -48,6 +48,8 @@ protected:
         CConectLoginServer event;
         Dax::CLogin::GetInstance()->DispatchEvent(event);
         ASSERT_TRUE(FramesUntil([] { return Dax::CLogin::GetInstance()->IsLoginServerConnected(); }));
+        // The client may see its connect complete before the server's accept thread has run.
+        ASSERT_TRUE(m_login.waitForConnections(1, milliseconds(3000)));
     }
 
     void EnterGame(int mapId)

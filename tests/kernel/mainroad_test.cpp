@@ -52,6 +52,8 @@ TEST_F(MainRoad, FromStartUpToTheGameWorld)
     CConectLoginServer login;
     Dax::CLogin::GetInstance()->DispatchEvent(login);
     ASSERT_TRUE(FramesUntil([] { return Dax::CLogin::GetInstance()->IsLoginServerConnected(); }));
+    // The client may see its connect complete before the server's accept thread has run.
+    EXPECT_TRUE(servers.login().waitForConnections(1, milliseconds(3000)));
     EXPECT_EQ(servers.login().connectionCount(), 1u);
 
     CCLoginSuccessed ok;

@@ -348,6 +348,31 @@ TEST_F(Connection, BodyLengthBelowFourClosesAtOnce)
     EXPECT_TRUE(server.waitForClientClose(0, Ms(3000)));
 }
 
+TEST_F(Connection, NothingReadIsDeliveredAfterTheClientCloses)
+{
+    ProtocolServer server(ClientFraming::Plain);
+    ASSERT_TRUE(ConnectTo(server));
+    Gate release;
+    m_listener.HoldNextMessage(&release);
+    ASSERT_TRUE(server.send(EncodeServerFrame(1, "first")));
+    ASSERT_TRUE(m_listener.WaitHeld());
+    // Read while the parse thread is busy, so these wait in the receive ring.
+    std::string rest;
+    for (uint32_t id = 2; id <= 20; ++id) rest += EncodeServerFrame(id, "queued");
+    ASSERT_TRUE(server.send(rest));
+    std::this_thread::sleep_for(Ms(50));
+    m_conn.Close();
+    release.Open();
+    std::this_thread::sleep_for(Ms(100));
+    EXPECT_EQ(std::vector<std::string>{Payload(1, "first")}, m_listener.Messages());
+    EXPECT_TRUE(m_listener.Disconnects().empty());
+    // The next connection starts clean.
+    ASSERT_TRUE(ConnectTo(server));
+    ASSERT_TRUE(server.send(EncodeServerFrame(30, "next")));
+    ASSERT_TRUE(Eventually([&] { return m_listener.Messages().size() == 2; }));
+    EXPECT_EQ(Payload(30, "next"), m_listener.Messages()[1]);
+}
+
 TEST_F(Connection, ServerClosingIsReportedOnce)
 {
     ProtocolServer server(ClientFraming::Plain);

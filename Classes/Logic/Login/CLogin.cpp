@@ -101,6 +101,10 @@ void CLogin::_ReadAccount(const void* payload, unsigned int length)
     int held = 0;
     in.ReadString(token, held);
     unsigned long long extra = in.ReadINT_64();
+    if (in.Failed()) {
+        CLoging::Inst().Log("Login.log", "account message cut short (%u bytes) dropped", length);
+        return;
+    }
     if (tokenLength < 0 || tokenLength >= kMaxTokenLength || held != tokenLength) {
         CLoging::Inst().Log("Login.log", "token length %d refused", tokenLength);
         return;

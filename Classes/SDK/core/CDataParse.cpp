@@ -10,13 +10,14 @@ namespace {
 const char* kLogFile = "DataParse.log";
 }
 
-CDataParse::CDataParse() : m_bBigEndian(true), m_pData(nullptr), m_nPos(0), m_nLength(0) {}
+CDataParse::CDataParse() : m_bBigEndian(true), m_pData(nullptr), m_nPos(0), m_nLength(0), m_bFailed(false) {}
 
 CDataParse::CDataParse(const void* data, unsigned int length, bool bigEndian)
     : m_bBigEndian(bigEndian),
       m_pData(static_cast<char*>(const_cast<void*>(data))),
       m_nPos(0),
-      m_nLength(length)
+      m_nLength(length),
+      m_bFailed(false)
 {
 }
 
@@ -26,6 +27,7 @@ void CDataParse::SetData(const void* data, unsigned int length, bool bigEndian)
     m_nPos = 0;
     m_bBigEndian = bigEndian;
     m_nLength = length;
+    m_bFailed = false;
 }
 
 char* CDataParse::GetData() const
@@ -35,10 +37,12 @@ char* CDataParse::GetData() const
     return m_pData + (m_nPos <= m_nLength ? m_nPos : m_nLength);
 }
 
-bool CDataParse::_CanRead(uint32_t width) const
+bool CDataParse::_CanRead(uint32_t width)
 {
     // Written so that a position past the end cannot wrap around.
-    return m_pData != nullptr && m_nPos <= m_nLength && width <= m_nLength - m_nPos;
+    if (m_pData != nullptr && m_nPos <= m_nLength && width <= m_nLength - m_nPos) return true;
+    m_bFailed = true;
+    return false;
 }
 
 bool CDataParse::_Fixed(void* out, uint32_t width, const char* what)
@@ -142,6 +146,7 @@ std::string CDataParse::ReadStringByUint16()
     }
     const uint32_t n = ReadUINT16();
     if (n > m_nLength - m_nPos) {
+        m_bFailed = true;
         Sarnik::CLog::Log(kLogFile, "访问越界 ReadString");
         return std::string();
     }
@@ -158,6 +163,7 @@ void CDataParse::ReadString(char*& text, int& length)
     }
     const uint32_t n = ReadUINT();
     if (n > m_nLength - m_nPos) {
+        m_bFailed = true;
         Sarnik::CLog::Log(kLogFile, "访问越界 ReadString");
         return;
     }

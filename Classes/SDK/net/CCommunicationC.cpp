@@ -650,6 +650,8 @@ int CCommunicationC::Close()
         if (state == STATE_IDLE || state == STATE_CLOSED) return 0;
         if (m_impl->conn.compare_exchange_weak(word, Pack(SerialOf(word), STATE_CLOSED))) break;
     }
+    // What was read but not yet delivered belongs to a connection the caller has left.
+    if (CAnalyticPacketEx* current = m_impl->codec.load()) current->Reset();
     m_impl->CloseSocketLater(SerialOf(word));
     return 0;
 }

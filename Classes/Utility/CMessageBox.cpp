@@ -101,20 +101,15 @@ void StopListening(CObjectBase* box)
 
 // ---- notice box ----
 
-CMessageBox* CMessageBox::s_pSharedInstance = nullptr;
-
 CMessageBox::CMessageBox() : m_pWindow(nullptr), m_nTag(0)
 {
-    DAX_SINGLETON_STORE(s_pSharedInstance);
     Listen(this, CMessageBoxEvent::EventName, &CMessageBox::openMessageBox);
     Listen(this, CMessageBoxCloseEvent::EventName, &CMessageBox::CloseEvent);
 }
 
 CMessageBox::~CMessageBox()
 {
-    DAX_ASSERT(s_pSharedInstance == this);
-    if (s_pSharedInstance == this)
-        s_pSharedInstance = nullptr;
+    DAX_ASSERT(IsRegistered());
     closeUI();
     StopListening(this);
 }
@@ -184,19 +179,14 @@ void CMessageBox::closeUI()
 
 // ---- question box ----
 
-CMessageBoxYesNo* CMessageBoxYesNo::s_pSharedInstance = nullptr;
-
 CMessageBoxYesNo::CMessageBoxYesNo() : m_pWindow(nullptr), m_nAnswerMsg(0)
 {
-    DAX_SINGLETON_STORE(s_pSharedInstance);
     Listen(this, CMessageBoxYesNoEvent::EventName, &CMessageBoxYesNo::openMessageBox);
 }
 
 CMessageBoxYesNo::~CMessageBoxYesNo()
 {
-    DAX_ASSERT(s_pSharedInstance == this);
-    if (s_pSharedInstance == this)
-        s_pSharedInstance = nullptr;
+    DAX_ASSERT(IsRegistered());
     closeUI();
     StopListening(this);
 }

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "SDK/core/CObjectBase.h"
+#include "SDK/core/Singleton.h"
 
 class Event;
 
@@ -16,7 +17,7 @@ class CWidgetForm;
 // closed by "Message_Box_Close_event" with the same tag. A button press only
 // hides the window and posts 20; the window goes when 20 comes back, so it is
 // never freed inside its own button's callback.
-class CMessageBox : public CObjectBase
+class CMessageBox : public CObjectBase, public CSingleton<CMessageBox>
 {
 public:
     enum { kMsgClose = 20, kZOrder = 1000 };
@@ -25,7 +26,7 @@ public:
     CMessageBox();
     ~CMessageBox() override;
 
-    static CMessageBox* Getinstance() { return s_pSharedInstance; }
+    static CMessageBox* Getinstance() { return GetInstance(); }
 
     void Init();
     int MessageProc(unsigned long id, const void* payload, unsigned int length);
@@ -45,15 +46,13 @@ private:
     std::string m_strMessage;
     CWidgetForm* m_pWindow;
     int m_nTag;
-
-    static CMessageBox* s_pSharedInstance;
 };
 
 // The question box: a confirm button and a second one, opened by
 // "MessageBoxYesNO_event" (answer message, text). Confirm posts 21 then the
 // answer; the other button posts 21, preceded by 23 when the answer is 23 so
 // that an exit question exits whichever button is pressed.
-class CMessageBoxYesNo : public CObjectBase
+class CMessageBoxYesNo : public CObjectBase, public CSingleton<CMessageBoxYesNo>
 {
 public:
     enum { kMsgClose = 21, kMsgExit = 23, kZOrder = 1000 };
@@ -62,7 +61,7 @@ public:
     CMessageBoxYesNo();
     ~CMessageBoxYesNo() override;
 
-    static CMessageBoxYesNo* Getinstance() { return s_pSharedInstance; }
+    static CMessageBoxYesNo* Getinstance() { return GetInstance(); }
 
     void Init();
     int MessageProc(unsigned long id, const void* payload, unsigned int length);
@@ -81,8 +80,6 @@ private:
     std::string m_strMessage;
     CWidgetForm* m_pWindow;
     int m_nAnswerMsg;
-
-    static CMessageBoxYesNo* s_pSharedInstance;
 };
 
 } // namespace Dax

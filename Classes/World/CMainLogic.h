@@ -14,6 +14,7 @@
 #include "Engine/Object.h"
 #include "Engine/TouchDispatcher.h"
 #include "SDK/core/CObjectBase.h"
+#include "SDK/core/Singleton.h"
 #include "SDK/Animation/AnimationCreator.h"
 #include "SDK/font/CFontManager.h"
 #include "SDK/net/CCommunicationC.h"
@@ -21,6 +22,7 @@
 #include "SDK/net/CDorvanAnalyticPacket_IDCode.h"
 #include "SDK/net/CSendDataUsingSocket.h"
 #include "Utility/CProducerAndConsumer.h"
+#include "World/ResourceSteps.h"
 
 class CupdateProcess;
 class Event;
@@ -61,11 +63,17 @@ struct StatisticsData {
     int tries = 0;
 };
 
+} // namespace Dax
+
 // Ties the client together: owns the connection, both codecs, the main queue
 // and the current world; drains the queue every frame under a processor-time
 // budget, runs the game status machine and the login road, fetches the server
 // list and sends the statistics records.
-class CMainLogic : public CObjectBase, public engine::Object, public engine::TargetedTouchDelegate
+class CMainLogic : public CObjectBase,
+                   public engine::Object,
+                   public engine::TargetedTouchDelegate,
+                   public Dax::CSingleton<CMainLogic>,
+                   private Dax::IResourceHost
 {
 public:
     // Client control ids handled here.
@@ -103,7 +111,6 @@ public:
     CMainLogic();
     ~CMainLogic() override;
 
-    static CMainLogic* GetInstance() { return s_pSharedInstance; }
     static CupdateProcess* m_pupdateProcess;
 
     bool Init();
@@ -135,8 +142,8 @@ public:
     std::string GetHostAdd() const { return m_strGameServAddr; }
 
     // Game status machine and the login road.
-    void _SetGameStatu(EGameStatuType status);
-    EGameStatuType GetGameStatu() const { return m_eGameStatu; }
+    void _SetGameStatu(Dax::EGameStatuType status);
+    Dax::EGameStatuType GetGameStatu() const { return m_eGameStatu; }
     void DisplayLogo();
     void ShowEnd();
     void GoToStartGame();
@@ -150,7 +157,7 @@ public:
     void DealServerListMess(const void* payload, unsigned int length);
     void SetLoginServerlist(std::string& text);
     int GetLoginProxySize() const { return static_cast<int>(m_loginServers.size()); }
-    const std::vector<s_LoginServerList>& GetLoginServerList() const { return m_loginServers; }
+    const std::vector<Dax::s_LoginServerList>& GetLoginServerList() const { return m_loginServers; }
     const std::string& GetGameServerListText() const { return m_strGameServerList; }
     std::string GetMainResVer();
     std::string GetSubResVer();
@@ -166,33 +173,27 @@ public:
     void ReleaseCallBack();
 
     // Statistics.
-    void AddStatisticsData(EStatisticsMainType mainType, EStatisticsSubType subType, std::string value);
-    void DeleteStatisticsData(EStatisticsMainType mainType, EStatisticsSubType subType);
-    void SendStatisticsInfo(EStatisticsMainType mainType, EStatisticsSubType subType, std::string value);
+    void AddStatisticsData(Dax::EStatisticsMainType mainType, Dax::EStatisticsSubType subType, std::string value);
+    void DeleteStatisticsData(Dax::EStatisticsMainType mainType, Dax::EStatisticsSubType subType);
+    void SendStatisticsInfo(Dax::EStatisticsMainType mainType, Dax::EStatisticsSubType subType, std::string value);
     void ReadStatisticsInfo(int result, char* data, int length, char* tag);
     size_t GetStatisticsCount();
     void SetStatisticsIdentity(const std::string& imei, const std::string& platform, const std::string& version);
     const std::string& GetRunMark() const { return m_strMark; }
     int SaveDataToLoginServ(const void* data, unsigned int length);
-    void PPSTotalMark(PPS_TOTAL_MARK mark);
+    void PPSTotalMark(Dax::PPS_TOTAL_MARK mark);
     // Deployment setting: the partner platforms whose SDK takes the role and entry marks.
     static void SetPPSPlatforms(const std::set<int>& platformIds);
 
-    CWorld* GetWorld() const { return m_pWorld; }
+    Dax::CWorld* GetWorld() const { return m_pWorld; }
     CCommunicationC& GetCommunication() { return m_communication; }
     CSendDataUsingSocket& GetLoginSender() { return m_loginSender; }
     const std::string& GetAppVersion() const { return m_strAppVersion; }
     const std::string& GetResPath() const { return m_strResPath; }
     int GetConnectKind() const { return m_nConnectKind.load(); }
 
-    // One step of the ordered start-up and shutdown tables.
-    struct SStep {
-        const char* name;
-        std::function<bool(CMainLogic&)> run;
-    };
-
 private:
-    void _DestroyWorld(EGameStatuType oldStatus);
+    void _DestroyWorld(Dax::EGameStatuType oldStatus);
     void _RegisterFont(bool resume);
     void _ConnectTo(const std::string& address, int port, unsigned int refusedMsg);
     void _StatisticsStep();
@@ -200,9 +201,9 @@ private:
     void StopAllSound();
     void _HandleHeartbeat(const void* payload, unsigned int length);
     void _ReadAppVersion();
-    bool _RunSteps(const std::vector<SStep>& steps);
+    // The main logic's own rows of the manager tables.
+    void RunHostStep(Dax::EHostStep step) override;
 
-    static CMainLogic* s_pSharedInstance;
     static std::set<int> s_ppsPlatforms;
 
     // Declaration order is destruction order in reverse: the connection goes last.
@@ -214,8 +215,8 @@ private:
     CDorvanAnalyticPacket_IDCode m_gameCodec;
     CDorvanAnalyticPacket m_loginCodec;
     CProducerAndConsumer m_queue;
-    CWorld* m_pWorld;
-    EGameStatuType m_eGameStatu;
+    Dax::CWorld* m_pWorld;
+    Dax::EGameStatuType m_eGameStatu;
     long long m_llServSeconds;
     float m_fSinceHeartbeat;
     double m_dElapseFromStart;
@@ -223,13 +224,13 @@ private:
     CSendDataUsingSocket m_loginSender;
     CAniFormatMananger m_aniFormat;
     CFontManager m_fontManager;
-    CSceneMgr* m_pSceneMgr;
+    Dax::CSceneMgr* m_pSceneMgr;
     engine::Sprite* m_pLogo;
     bool m_bUpdateSuccess;
     std::string m_strResPath;
     bool m_bReadFromApp;
     std::string m_strAppVersion;
-    std::vector<s_LoginServerList> m_loginServers;
+    std::vector<Dax::s_LoginServerList> m_loginServers;
     engine::HttpRequest* m_pServerListRequest;
     std::string m_serverurl;
     bool m_bResInited;
@@ -239,7 +240,7 @@ private:
     std::string m_strPlatform;
     std::string m_strMark;
     std::mutex m_statisticsLock;
-    std::list<StatisticsData*> m_statistics;
+    std::list<Dax::StatisticsData*> m_statistics;
     bool m_bMaySend;
     int m_nStatisticsOff;
     std::string m_strGameServerList;
@@ -247,8 +248,6 @@ private:
     bool m_bInitDone;
     bool m_bUnInitDone;
 };
-
-} // namespace Dax
 
 // 0 without a main logic.
 double GetElapseFromStart();

@@ -8,7 +8,6 @@
 #include "World/CLoginWorld.h"
 
 using namespace kerneltest;
-using Dax::CMainLogic;
 
 namespace {
 
@@ -168,7 +167,7 @@ class EmptyLoginList : public KernelTest {};
 
 TEST_F(EmptyLoginList, AsksToExitInsteadOfConnecting)
 {
-    Dax::CMainLogic* logic = LaunchToLogin();
+    CMainLogic* logic = LaunchToLogin();
     EventRecorder question;
     int answer = 0;
     question.onEvent = [&](Event& e) { answer = static_cast<CMessageBoxYesNoEvent&>(e).nMsgId; };
@@ -178,7 +177,7 @@ TEST_F(EmptyLoginList, AsksToExitInsteadOfConnecting)
     Dax::CLogin::GetInstance()->DispatchEvent(event);
     ASSERT_EQ(question.names.size(), 1u);
     EXPECT_EQ(answer, 23);
-    EXPECT_EQ(logic->GetConnectKind(), Dax::CMainLogic::kConnNone);
+    EXPECT_EQ(logic->GetConnectKind(), CMainLogic::kConnNone);
     Dax::CPublicDispatcher::GetInstance()->RemoveEventListener(&question);
 }
 

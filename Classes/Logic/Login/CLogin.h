@@ -4,6 +4,7 @@
 #include <string>
 
 #include "SDK/core/CEventDispatcher.h"
+#include "SDK/core/Singleton.h"
 
 namespace Dax {
 
@@ -13,7 +14,7 @@ const char* GetSystemTimeStringEX();
 // The login module of the login world. Raises "ConectLoginServer",
 // "LoginSuccessed", "LoginFailed", "gameSuccessed" and "ConectgameServer" on
 // itself; the login world relays them to the main logic.
-class CLogin : public CEventDispatcher
+class CLogin : public CEventDispatcher, public CSingleton<CLogin>
 {
 public:
     enum {
@@ -27,8 +28,6 @@ public:
 
     CLogin();
     ~CLogin() override;
-
-    static CLogin* GetInstance() { return s_pInstance; }
 
     // version: the application's local version text.
     bool Initialize(std::string version);
@@ -49,7 +48,6 @@ public:
 private:
     void _ReadAccount(const void* payload, unsigned int length);
 
-    static CLogin* s_pInstance;
     std::string m_strVersion;
     bool m_bLoginConnected = false;
 };

@@ -7,17 +7,12 @@
 
 namespace Dax {
 
-CDrag* CDrag::s_pInstance = nullptr;
-
 CDrag::CDrag() : m_pParam(nullptr), m_pImage(nullptr)
 {
-    DAX_SINGLETON_STORE(s_pInstance);
 }
 
 CDrag::~CDrag()
 {
-    if (s_pInstance == this)
-        s_pInstance = nullptr;
     if (m_pImage) {
         m_pImage->removeFromParentAndCleanup(true);
         m_pImage->release();
@@ -27,8 +22,8 @@ CDrag::~CDrag()
 
 CDrag* CDrag::Instance()
 {
-    DAX_ASSERT(s_pInstance != nullptr);
-    return s_pInstance;
+    DAX_ASSERT(GetInstance() != nullptr);
+    return GetInstance();
 }
 
 void CDrag::_RemoveImage()

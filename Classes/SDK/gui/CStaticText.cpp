@@ -48,7 +48,7 @@ void CStaticText::_ResetFontNode()
     }
     m_glyphRects.clear();
     if (!m_strText.empty()) {
-        CFontManager* fonts = CFontManager::s_pSharedInstance;
+        CFontManager* fonts = CFontManager::GetInstance();
         engine::Node* node = nullptr;
         if (fonts) {
             int font = m_nFontType;

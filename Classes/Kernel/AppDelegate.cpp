@@ -17,7 +17,7 @@ AppDelegate::AppDelegate() : CSingleton(Dax::SSingletonTakeOver())
 
 AppDelegate::~AppDelegate()
 {
-    delete CMainLogic::GetInstance();
+    CMainLogic::DestroyInstance();
 }
 
 void AppDelegate::setAndroid_sdcardpath(std::string path)
@@ -143,7 +143,7 @@ int valto_gameStatus()
 
 void valto_shutdown()
 {
-    delete AppDelegate::GetInstance();
+    AppDelegate::DestroyInstance();
 }
 
 } // extern "C"

@@ -103,4 +103,17 @@ private:
     bool m_constructions;
 };
 
+// Recorded against expected, naming the first place where they part.
+inline void ExpectOrder(const std::vector<std::string>& recorded, const std::vector<std::string>& expected)
+{
+    size_t i = 0;
+    while (i < recorded.size() && i < expected.size() && recorded[i] == expected[i])
+        ++i;
+    if (i == recorded.size() && i == expected.size())
+        return;
+    ADD_FAILURE() << "order differs at " << i << ": got "
+                  << (i < recorded.size() ? recorded[i] : std::string("(nothing)")) << ", expected "
+                  << (i < expected.size() ? expected[i] : std::string("(nothing)"));
+}
+
 } // namespace lifecycletest

@@ -446,7 +446,7 @@ TEST_F(Lifecycle, LoginWorldEntryCreatesTheManagersInTheirOrder)
     ASSERT_TRUE(logic->UnInitRes());
     CSingletonRecorder made(true);
     ASSERT_TRUE(logic->InitRes());
-    EXPECT_EQ(made.Of(LoginEntryCreations()), CSingletonRecorder::Names(LoginEntryCreations()));
+    lifecycletest::ExpectOrder(made.Of(LoginEntryCreations()), CSingletonRecorder::Names(LoginEntryCreations()));
 }
 
 TEST_F(Lifecycle, RepairUpdateDeletesTheManagersInTheirOrder)
@@ -459,7 +459,7 @@ TEST_F(Lifecycle, RepairUpdateDeletesTheManagersInTheirOrder)
         new CHorseWeaponLogic();
     CSingletonRecorder gone(false);
     ASSERT_TRUE(logic->UnInitRes());
-    EXPECT_EQ(gone.Of(RepairDeletions()), CSingletonRecorder::Names(RepairDeletions()));
+    lifecycletest::ExpectOrder(gone.Of(RepairDeletions()), CSingletonRecorder::Names(RepairDeletions()));
 }
 
 TEST_F(Lifecycle, ExitDeletesEverythingInItsOrder)
@@ -468,7 +468,7 @@ TEST_F(Lifecycle, ExitDeletesEverythingInItsOrder)
     CLoadResData::GetInstance();  // made by the first texture request
     CSingletonRecorder gone(false);
     ASSERT_TRUE(logic->UnInit());
-    EXPECT_EQ(gone.Of(ExitDeletions()), CSingletonRecorder::Names(ExitDeletions()));
+    lifecycletest::ExpectOrder(gone.Of(ExitDeletions()), CSingletonRecorder::Names(ExitDeletions()));
 }
 
 TEST_F(Lifecycle, WithoutTheGlobalConstantsInitStopsAtOnce)

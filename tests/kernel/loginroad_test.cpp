@@ -160,6 +160,8 @@ TEST_F(LoginRoad, LoginEntryIsPickedByTheSeededGenerator)
     ASSERT_EQ(m_logic->GetLoginProxySize(), 4);
     os::SetRandomForTest([] { return 7L; });  // 7 % 4: the last entry
     ConnectLogin();
+    // The client's connect can complete before the server's accept has counted it.
+    EXPECT_TRUE(FramesUntil([this] { return m_login.connectionCount() >= 1u; }));
     EXPECT_EQ(m_login.connectionCount(), 1u);
 }
 

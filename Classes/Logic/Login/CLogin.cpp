@@ -29,8 +29,8 @@ const char* GetSystemTimeStringEX()
 CLogin::CLogin()
 {
     // The updater may have replaced the text table and the layout list.
-    delete CExchangeFileMgr::GetInstance();
-    delete CLanguageWords::GetInstance();
+    CExchangeFileMgr::DestroyInstance();
+    CLanguageWords::DestroyInstance();
     new CLanguageWords();
     if (!CExchangeFileMgr::GetInstance()) {
         CExchangeFileMgr* exchange = new CExchangeFileMgr();

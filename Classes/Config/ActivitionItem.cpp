@@ -12,7 +12,7 @@ const char* const kLog = "CActivitionItem.log";
 const char* const kSource = "Classes/Config/ActivitionItem";
 }  // namespace
 
-CActivitionItem::CActivitionItem() : CTableSingleton(kSource, "CActivitionItem", 10) { _Init(); }
+CActivitionItem::CActivitionItem() : CSingleton(kSource, "CActivitionItem", 10) { _Init(); }
 
 CActivitionItem::~CActivitionItem() { _Clear(); }
 
@@ -54,6 +54,7 @@ void CActivitionItem::_Init() {
 void CActivitionItem::_Clear() {
     m_items.clear();
     if (!IsRegistered()) ReportSingletonMisuse(kSource, "_Clear", 39);
+    ClearInstance();
 }
 
 std::vector<SActivitionItemInfo*> CActivitionItem::GetItemInfo() const {

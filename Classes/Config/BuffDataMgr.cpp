@@ -17,7 +17,7 @@ void SplitBuffMark(const std::string& mark, std::string& entityIcon, std::string
     if (floatMark == "0") floatMark.clear();
 }
 
-CBuffDataMgr::CBuffDataMgr() : CTableSingleton("Classes/Config/BuffDataMgr", "CBuffDataMgr", __LINE__) { Init(); }
+CBuffDataMgr::CBuffDataMgr() : CSingleton("Classes/Config/BuffDataMgr", "CBuffDataMgr", __LINE__) { Init(); }
 
 CBuffDataMgr::~CBuffDataMgr() { Clear(); }
 

@@ -12,7 +12,7 @@ namespace {
 const int kDefaultHeight = 450;
 }
 
-CChatTuoGao::CChatTuoGao() : CTableSingleton("Classes/Config/ChatTuiGao", "CChatTuoGao", 13) { Init(); }
+CChatTuoGao::CChatTuoGao() : CSingleton("Classes/Config/ChatTuiGao", "CChatTuoGao", 13) { Init(); }
 
 CChatTuoGao::~CChatTuoGao() { m_mapData.clear(); }
 

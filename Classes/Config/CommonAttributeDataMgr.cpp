@@ -4,18 +4,12 @@
 
 namespace Dax {
 
-CCommonAttributeDataMgr* CCommonAttributeDataMgr::s_pShareInstance = nullptr;
-
-CCommonAttributeDataMgr::CCommonAttributeDataMgr() {
-    if (s_pShareInstance)
-        ReportSingletonMisuse("Classes/Config/CommonAttributeDataMgr", "CCommonAttributeDataMgr", __LINE__);
-    s_pShareInstance = this;
+CCommonAttributeDataMgr::CCommonAttributeDataMgr() : CSingleton("Classes/Config/CommonAttributeDataMgr", "CCommonAttributeDataMgr", __LINE__) {
     InitData();
 }
 
 CCommonAttributeDataMgr::~CCommonAttributeDataMgr() {
     ClearData();
-    s_pShareInstance = nullptr;
 }
 
 int CCommonAttributeDataMgr::InitData() {

@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "Config/TableFile.h"
+#include "SDK/core/Singleton.h"
 
 namespace Dax {
 
@@ -21,19 +22,16 @@ struct SCommonAttr {
     int nKept9 = 0, nKept10 = 0;
 };
 
-class CCommonAttributeDataMgr {
+class CCommonAttributeDataMgr : public CSingleton<CCommonAttributeDataMgr> {
 public:
     CCommonAttributeDataMgr();
     virtual ~CCommonAttributeDataMgr();
-
-    static CCommonAttributeDataMgr* GetInstance() { return s_pShareInstance; }
 
     int InitData();
     void ClearData();
     SCommonAttr* GetCommAttrByID(int id) const;
 
 private:
-    static CCommonAttributeDataMgr* s_pShareInstance;
     std::list<std::unique_ptr<SCommonAttr>> m_listData;
 };
 

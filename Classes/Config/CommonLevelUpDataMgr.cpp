@@ -10,8 +10,6 @@
 
 namespace Dax {
 
-CCommonLevelUpDataMgr* CCommonLevelUpDataMgr::s_pShareInstance = nullptr;
-
 namespace {
 const char* const kBadItemsText = "物品需求格式错误：%s";
 
@@ -25,16 +23,12 @@ void CCommonLevelUpDataMgr::SetHeldCountSource(std::function<int(int)> source) {
     HeldCountSource() = std::move(source);
 }
 
-CCommonLevelUpDataMgr::CCommonLevelUpDataMgr() {
-    if (s_pShareInstance)
-        ReportSingletonMisuse("Classes/Config/CommonLevelUpDataMgr", "CCommonLevelUpDataMgr", __LINE__);
-    s_pShareInstance = this;
+CCommonLevelUpDataMgr::CCommonLevelUpDataMgr() : CSingleton("Classes/Config/CommonLevelUpDataMgr", "CCommonLevelUpDataMgr", __LINE__) {
     InitData();
 }
 
 CCommonLevelUpDataMgr::~CCommonLevelUpDataMgr() {
     ClearData();
-    s_pShareInstance = nullptr;
 }
 
 int CCommonLevelUpDataMgr::InitData() {

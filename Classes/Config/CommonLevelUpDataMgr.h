@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "Config/TableFile.h"
+#include "SDK/core/Singleton.h"
 
 namespace Dax {
 
@@ -28,12 +29,10 @@ struct SItemCond {
     int nHaveNum = 0;  // unexpired items of the id held when the conditions were built
 };
 
-class CCommonLevelUpDataMgr {
+class CCommonLevelUpDataMgr : public CSingleton<CCommonLevelUpDataMgr> {
 public:
     CCommonLevelUpDataMgr();
     virtual ~CCommonLevelUpDataMgr();
-
-    static CCommonLevelUpDataMgr* GetInstance() { return s_pShareInstance; }
 
     int InitData();
     void ClearData();
@@ -45,7 +44,6 @@ public:
     static void SetHeldCountSource(std::function<int(int itemId)> source);
 
 private:
-    static CCommonLevelUpDataMgr* s_pShareInstance;
     std::list<std::unique_ptr<SLevelUpData>> m_listData;
 };
 

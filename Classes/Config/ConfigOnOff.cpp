@@ -28,11 +28,10 @@ std::string AsciiLower(std::string s) {
 
 }  // namespace
 
-CConfigOnOff* CConfigOnOff::s_pInstance = nullptr;
+// A newer switch list takes over without a report.
+CConfigOnOff::CConfigOnOff() : CSingleton(SSingletonTakeOver()) {}
 
-CConfigOnOff::CConfigOnOff() { s_pInstance = this; }
-
-CConfigOnOff::~CConfigOnOff() { s_pInstance = nullptr; }
+CConfigOnOff::~CConfigOnOff() {}
 
 const char* CConfigOnOff::DefaultList() {
     return "ios_config=1,ios_open_beauty=1,ios_open_multi_recharge=1,ios_open_update=1";
@@ -85,7 +84,7 @@ void CConfigOnOff::ReadServerListBack(engine::Object*, engine::HttpResponse* rep
         text = reply->getResponseText();
     else
         text = DefaultList();
-    if (s_pInstance) s_pInstance->SetConfigString(text);
+    if (GetInstance()) GetInstance()->SetConfigString(text);
 }
 
 void CConfigOnOff::SetConfigString(std::string list) {

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "Engine/Object.h"
+#include "SDK/core/Singleton.h"
 
 namespace engine {
 class HttpResponse;
@@ -13,12 +14,13 @@ class HttpResponse;
 
 namespace Dax {
 
-class CConfigOnOff : public engine::Object {
+class CConfigOnOff : public engine::Object, public CSingleton<CConfigOnOff> {
 public:
     CConfigOnOff();
     ~CConfigOnOff() override;
 
-    static CConfigOnOff* Getinstance() { return s_pInstance; }
+    static CConfigOnOff* Getinstance() { return GetInstance(); }
+    static void ReleaseInstance(CConfigOnOff* instance) { instance->release(); }
 
     // Reads the list's address and starts the fetch; the reply arrives during a later frame.
     void Init();
@@ -35,7 +37,6 @@ public:
 
 private:
     std::map<std::string, std::string> m_switches;
-    static CConfigOnOff* s_pInstance;
 };
 
 }  // namespace Dax

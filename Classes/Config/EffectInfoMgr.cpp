@@ -11,12 +11,13 @@ namespace {
 const char* const kLog = "EffectInfoMgr.log";
 }
 
-CEffectInfoMgr::CEffectInfoMgr() : CTableSingleton("Classes/Config/EffectInfoMgr", "CEffectInfoMgr", __LINE__) {
+CEffectInfoMgr::CEffectInfoMgr() : CSingleton("Classes/Config/EffectInfoMgr", "CEffectInfoMgr", __LINE__) {
     Init();
 }
 
 CEffectInfoMgr::~CEffectInfoMgr() {
     if (!IsRegistered()) ReportSingletonMisuse("Classes/Config/EffectInfoMgr", "~CEffectInfoMgr", __LINE__);
+    ClearInstance();
     Clear();
 }
 

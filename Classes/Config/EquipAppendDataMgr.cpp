@@ -5,8 +5,6 @@
 #include "Config/TableFile.h"
 #include "SDK/core/CDataParse.h"
 
-CEquipAppendDataMgr* CEquipAppendDataMgr::m_pOnly = nullptr;
-
 void SEquipAppendData::Read(Dax::CDataParse& in) {
     nAppendId = in.ReadINT();
     for (SRange* r : {&attack, &defence, &crit, &dodge, &maxHP, &maxMP, &maxSP, &attackSpeed,
@@ -33,11 +31,10 @@ const SEquipAppendData::SRange* SEquipAppendData::GetRange(int attrType) const {
     }
 }
 
-CEquipAppendDataMgr::CEquipAppendDataMgr() { m_pOnly = this; }
+CEquipAppendDataMgr::CEquipAppendDataMgr() : CSingleton(Dax::SSingletonTakeOver()) {}
 
 CEquipAppendDataMgr::~CEquipAppendDataMgr() {
     Clear();
-    if (m_pOnly == this) m_pOnly = nullptr;
 }
 
 void CEquipAppendDataMgr::LoadData(const char* relPath) {

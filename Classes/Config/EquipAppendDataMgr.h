@@ -5,6 +5,8 @@
 #include <list>
 #include <memory>
 
+#include "SDK/core/Singleton.h"
+
 namespace Dax {
 class CDataParse;
 }
@@ -24,12 +26,10 @@ struct SEquipAppendData {
     const SRange* GetRange(int attrType) const;
 };
 
-class CEquipAppendDataMgr {
+class CEquipAppendDataMgr : public Dax::CSingleton<CEquipAppendDataMgr> {
 public:
     CEquipAppendDataMgr();
     ~CEquipAppendDataMgr();
-
-    static CEquipAppendDataMgr* GetInstance() { return m_pOnly; }
 
     // Replaces the table with the file at a relative path; a failed load keeps the old rows.
     void LoadData(const char* relPath);
@@ -38,6 +38,5 @@ public:
     void Clear();
 
 private:
-    static CEquipAppendDataMgr* m_pOnly;
     std::list<std::unique_ptr<SEquipAppendData>> m_listData;
 };

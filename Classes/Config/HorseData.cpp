@@ -24,7 +24,7 @@ Record* FindByKey(const std::vector<std::unique_ptr<Record>>& records, const std
 
 }  // namespace
 
-CHorseDataMgr::CHorseDataMgr() : CTableSingleton("Classes/Config/HorseData", "CHorseDataMgr", 14) { Init(); }
+CHorseDataMgr::CHorseDataMgr() : CSingleton("Classes/Config/HorseData", "CHorseDataMgr", 14) { Init(); }
 
 CHorseDataMgr::~CHorseDataMgr() { Clear(); }
 

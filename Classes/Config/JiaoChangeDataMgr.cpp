@@ -9,19 +9,13 @@ namespace {
 const char* const kPath = "Classes/Config/JiaoChangeDataMgr";
 }
 
-CJiaoChangeDataMgr* CJiaoChangeDataMgr::s_instance = nullptr;
-
-CJiaoChangeDataMgr::CJiaoChangeDataMgr() {
-    if (s_instance) ReportSingletonMisuse(kPath, "CJiaoChangeDataMgr", 10);
-    s_instance = this;
-    _Init();
-}
+CJiaoChangeDataMgr::CJiaoChangeDataMgr() : CSingleton(kPath, "CJiaoChangeDataMgr", 10) { _Init(); }
 
 CJiaoChangeDataMgr::~CJiaoChangeDataMgr() { _Clear(); }
 
 CJiaoChangeDataMgr* CJiaoChangeDataMgr::GetInstance() {
-    if (!s_instance) ReportSingletonMisuse(kPath, "GetInstance", 39);
-    return s_instance;
+    if (!CSingleton::GetInstance()) ReportSingletonMisuse(kPath, "GetInstance", 39);
+    return CSingleton::GetInstance();
 }
 
 int CJiaoChangeDataMgr::_Init() {
@@ -46,8 +40,8 @@ int CJiaoChangeDataMgr::_Init() {
 
 void CJiaoChangeDataMgr::_Clear() {
     m_vecData.clear();
-    if (!s_instance) ReportSingletonMisuse(kPath, "_Clear", 33);
-    s_instance = nullptr;
+    if (!CSingleton::GetInstance()) ReportSingletonMisuse(kPath, "_Clear", 33);
+    ClearInstance();
 }
 
 SJiaoChangeData* CJiaoChangeDataMgr::GetInfoByID(int id) const {

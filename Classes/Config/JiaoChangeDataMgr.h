@@ -4,6 +4,8 @@
 #include <memory>
 #include <vector>
 
+#include "SDK/core/Singleton.h"
+
 namespace Dax {
 
 struct SJiaoChangeData {
@@ -15,7 +17,7 @@ struct SJiaoChangeData {
     int nKept14 = 0, nKept15 = 0, nKept16 = 0;
 };
 
-class CJiaoChangeDataMgr {
+class CJiaoChangeDataMgr : public CSingleton<CJiaoChangeDataMgr> {
 public:
     CJiaoChangeDataMgr();
     ~CJiaoChangeDataMgr();
@@ -28,7 +30,6 @@ public:
     SJiaoChangeData* GetInfoByID(int id) const;
 
 private:
-    static CJiaoChangeDataMgr* s_instance;
     std::vector<std::unique_ptr<SJiaoChangeData>> m_vecData;
 };
 

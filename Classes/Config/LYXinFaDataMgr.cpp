@@ -6,7 +6,7 @@
 namespace Dax {
 
 CLYXinFaDataMgr::CLYXinFaDataMgr()
-    : CTableSingleton("Classes/Config/LYXinFaDataMgr", "CLYXinFaDataMgr", __LINE__) {
+    : CSingleton("Classes/Config/LYXinFaDataMgr", "CLYXinFaDataMgr", __LINE__) {
     Init();
 }
 
@@ -58,7 +58,7 @@ SLYXinFaData* CLYXinFaDataMgr::GetLYXinFaData(std::string starKey) const {
 }
 
 CLYXinFaExpDataMgr::CLYXinFaExpDataMgr()
-    : CTableSingleton("Classes/Config/LYXinFaExpDataMgr", "CLYXinFaExpDataMgr", __LINE__) {
+    : CSingleton("Classes/Config/LYXinFaExpDataMgr", "CLYXinFaExpDataMgr", __LINE__) {
     Init();
 }
 

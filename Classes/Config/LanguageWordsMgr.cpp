@@ -20,7 +20,7 @@ void ReplaceAll(std::string& text, const std::string& from, const std::string& t
 
 }  // namespace
 
-CLanguageWords::CLanguageWords() : CTableSingleton("Classes/Config/LanguageWordsMgr", "CLanguageWords", __LINE__) {
+CLanguageWords::CLanguageWords() : CSingleton("Classes/Config/LanguageWordsMgr", "CLanguageWords", __LINE__) {
     Init();
 }
 

@@ -27,7 +27,7 @@ std::string SMonsterDropprobData::GetGoodsName(int slot) const {
 }
 
 CMonsterDropprobMgr::CMonsterDropprobMgr()
-    : CTableSingleton("Classes/Config/MonsterDropprobMgr", "CMonsterDropprobMgr", 13) {
+    : CSingleton("Classes/Config/MonsterDropprobMgr", "CMonsterDropprobMgr", 13) {
     _Init();
 }
 

@@ -3,17 +3,12 @@
 #include "Engine/Files.h"
 #include "SDK/core/CDataParse.h"
 
-COpenCellData* COpenCellData::s_pInstance = nullptr;
-
-COpenCellData::COpenCellData() {
-    if (s_pInstance) Dax::ReportSingletonMisuse("Classes/Config/OpenCellData", "COpenCellData", 16);
-    s_pInstance = this;
+COpenCellData::COpenCellData() : CSingleton("Classes/Config/OpenCellData", "COpenCellData", 16) {
     LoadFile("res/d_backpack_grid.res");
 }
 
 COpenCellData::~COpenCellData() {
     _DestroyData();
-    s_pInstance = nullptr;
 }
 
 int COpenCellData::LoadFile(const char* relPath) {

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "Config/TableFile.h"
+#include "SDK/core/Singleton.h"
 
 struct SOpenCellInfo {
     std::string strKey;   // 1
@@ -15,12 +16,10 @@ struct SOpenCellInfo {
     int nAmount2 = 0;     // 7
 };
 
-class COpenCellData {
+class COpenCellData : public Dax::CSingleton<COpenCellData> {
 public:
     COpenCellData();
     ~COpenCellData();
-
-    static COpenCellData* GetInstance() { return s_pInstance; }
 
     // Replaces the table with the file at a relative path: 1 read, 0 missing or empty.
     int LoadFile(const char* relPath);
@@ -28,6 +27,5 @@ public:
     SOpenCellInfo* GetOpenCellInfo(int kind, int cell) const;
 
 private:
-    static COpenCellData* s_pInstance;
     Dax::TableMap<std::string, SOpenCellInfo> m_mapData;
 };

@@ -17,11 +17,12 @@ void ShopData::SplitItemText(const std::string& text, std::string& type, std::st
     if (!rest.empty()) description = rest;
 }
 
-CShopDataMgr::CShopDataMgr() : CTableSingleton("Classes/Config/ShopDataMgr", "CShopDataMgr", 14) { Init(); }
+CShopDataMgr::CShopDataMgr() : CSingleton("Classes/Config/ShopDataMgr", "CShopDataMgr", 14) { Init(); }
 
 CShopDataMgr::~CShopDataMgr() {
     m_vecData.clear();
     if (!IsRegistered()) ReportSingletonMisuse("Classes/Config/ShopDataMgr", "~CShopDataMgr", 30);
+    ClearInstance();
 }
 
 int CShopDataMgr::Init() {

@@ -13,7 +13,7 @@ const char* const kLogFile = "CSpriteTreePacket.log";
 }  // namespace
 
 CSpriteTreePacket::CSpriteTreePacket()
-    : CTableSingleton("Classes/Config/SpriteTreePacket", "CSpriteTreePacket", 13) {
+    : CSingleton("Classes/Config/SpriteTreePacket", "CSpriteTreePacket", 13) {
     Init();
 }
 

@@ -99,7 +99,7 @@ void SStrengData::From(const ItemStrengData& row) {
 }
 
 CStrengDataMgr::CStrengDataMgr()
-    : CTableSingleton("Classes/Config/StrengDataMgr", "CStrengDataMgr", __LINE__) {
+    : CSingleton("Classes/Config/StrengDataMgr", "CStrengDataMgr", __LINE__) {
     Init();
 }
 
@@ -126,7 +126,7 @@ SStrengData* CStrengDataMgr::GetStrengData(const std::string& key) const {
 }
 
 CItemStrengDataMgr::CItemStrengDataMgr()
-    : CTableSingleton("Classes/Config/ItemStrengDataMgr", "CItemStrengDataMgr", __LINE__) {
+    : CSingleton("Classes/Config/ItemStrengDataMgr", "CItemStrengDataMgr", __LINE__) {
     Init();
 }
 
@@ -134,6 +134,7 @@ CItemStrengDataMgr::~CItemStrengDataMgr() {
     Clear();
     if (!IsRegistered())
         ReportSingletonMisuse("Classes/Config/ItemStrengDataMgr", "~CItemStrengDataMgr", __LINE__);
+    ClearInstance();
 }
 
 int CItemStrengDataMgr::Init() {

@@ -16,7 +16,7 @@
 //
 //   class CBuffDataMgr : public CTableSingleton<CBuffDataMgr> { ... };
 //   CBuffDataMgr::CBuffDataMgr()
-//       : CTableSingleton("Classes/Config/BuffDataMgr", "CBuffDataMgr", __LINE__) { Init(); }
+//       : CSingleton("Classes/Config/BuffDataMgr", "CBuffDataMgr", __LINE__) { Init(); }
 
 #include <functional>
 #include <map>
@@ -24,6 +24,8 @@
 #include <new>
 #include <string>
 #include <utility>
+
+#include "SDK/core/Singleton.h"
 
 namespace Dax {
 
@@ -157,30 +159,8 @@ Record* FindRecord(const TableMap<Key, Record>& map, const Key& key) {
 // Shows the "Assert error" box with "%s function:%s line:%d".
 void ReportSingletonMisuse(const char* file, const char* function, int line);
 
-// Single-instance registration shared by the table managers: a second construction
-// reports and then the newer object becomes the instance; destruction clears it.
+// The table managers' name for the module singleton template.
 template <class T>
-class CTableSingleton {
-public:
-    static T* GetInstance() { return static_cast<T*>(s_pInstance); }
-
-protected:
-    CTableSingleton(const char* file, const char* className, int line) {
-        if (s_pInstance) ReportSingletonMisuse(file, className, line);
-        s_pInstance = this;  // cast to T only once T is complete
-    }
-    ~CTableSingleton() { s_pInstance = nullptr; }
-    CTableSingleton(const CTableSingleton&) = delete;
-    CTableSingleton& operator=(const CTableSingleton&) = delete;
-
-    // For destructors that must check they are the registered instance first.
-    bool IsRegistered() const { return s_pInstance == this; }
-
-private:
-    static CTableSingleton* s_pInstance;
-};
-
-template <class T>
-CTableSingleton<T>* CTableSingleton<T>::s_pInstance = nullptr;
+using CTableSingleton = CSingleton<T>;
 
 }  // namespace Dax

@@ -29,15 +29,7 @@ const char* const kRewardPath = "Classes/Config/TaskExplorEpalaceRewardsMgr";
 
 }  // namespace
 
-CTaskExplorEpalaceMapMgr* CTaskExplorEpalaceMapMgr::s_instance = nullptr;
-CTaskExplorEpalaceMgr* CTaskExplorEpalaceMgr::s_instance = nullptr;
-CTaskExplorEpalaceRewardsMgr* CTaskExplorEpalaceRewardsMgr::s_instance = nullptr;
-
-CTaskExplorEpalaceMapMgr::CTaskExplorEpalaceMapMgr() {
-    if (s_instance) ReportSingletonMisuse(kMapPath, "CTaskExplorEpalaceMapMgr", 10);
-    s_instance = this;
-    _Init();
-}
+CTaskExplorEpalaceMapMgr::CTaskExplorEpalaceMapMgr() : CSingleton(kMapPath, "CTaskExplorEpalaceMapMgr", 10) { _Init(); }
 
 CTaskExplorEpalaceMapMgr::~CTaskExplorEpalaceMapMgr() { _Clear(); }
 
@@ -56,17 +48,13 @@ int CTaskExplorEpalaceMapMgr::_Init() {
 
 void CTaskExplorEpalaceMapMgr::_Clear() {
     m_vecData.clear();
-    if (!s_instance) ReportSingletonMisuse(kMapPath, "_Clear", 39);
-    s_instance = nullptr;
+    if (!GetInstance()) ReportSingletonMisuse(kMapPath, "_Clear", 39);
+    ClearInstance();
 }
 
 SExplorEpalaceMap* CTaskExplorEpalaceMapMgr::GetInfoByID(int cellId) const { return FindById(m_vecData, cellId); }
 
-CTaskExplorEpalaceMgr::CTaskExplorEpalaceMgr() {
-    if (s_instance) ReportSingletonMisuse(kTaskPath, "CTaskExplorEpalaceMgr", 10);
-    s_instance = this;
-    _Init();
-}
+CTaskExplorEpalaceMgr::CTaskExplorEpalaceMgr() : CSingleton(kTaskPath, "CTaskExplorEpalaceMgr", 10) { _Init(); }
 
 CTaskExplorEpalaceMgr::~CTaskExplorEpalaceMgr() { _Clear(); }
 
@@ -92,8 +80,8 @@ int CTaskExplorEpalaceMgr::_Init() {
 
 void CTaskExplorEpalaceMgr::_Clear() {
     m_vecData.clear();
-    if (s_instance != this) ReportSingletonMisuse(kTaskPath, "_Clear", 40);
-    s_instance = nullptr;
+    if (!IsRegistered()) ReportSingletonMisuse(kTaskPath, "_Clear", 40);
+    ClearInstance();
 }
 
 STaskExplorEpalace* CTaskExplorEpalaceMgr::GetInfoByID(int taskId) const { return FindById(m_vecData, taskId); }
@@ -119,11 +107,7 @@ SExplorEpalaceKill* CTaskExplorEpalaceMgr::_FormatKillData(std::string text) {
     return kill;
 }
 
-CTaskExplorEpalaceRewardsMgr::CTaskExplorEpalaceRewardsMgr() {
-    if (s_instance) ReportSingletonMisuse(kRewardPath, "CTaskExplorEpalaceRewardsMgr", 11);
-    s_instance = this;
-    _Init();
-}
+CTaskExplorEpalaceRewardsMgr::CTaskExplorEpalaceRewardsMgr() : CSingleton(kRewardPath, "CTaskExplorEpalaceRewardsMgr", 11) { _Init(); }
 
 CTaskExplorEpalaceRewardsMgr::~CTaskExplorEpalaceRewardsMgr() { _Clear(); }
 
@@ -143,8 +127,8 @@ int CTaskExplorEpalaceRewardsMgr::_Init() {
 
 void CTaskExplorEpalaceRewardsMgr::_Clear() {
     m_vecData.clear();
-    if (!s_instance) ReportSingletonMisuse(kRewardPath, "_Clear", 40);
-    s_instance = nullptr;
+    if (!GetInstance()) ReportSingletonMisuse(kRewardPath, "_Clear", 40);
+    ClearInstance();
 }
 
 SExplorEpalaceRewards* CTaskExplorEpalaceRewardsMgr::GetRewardByID(int rewardId) const {

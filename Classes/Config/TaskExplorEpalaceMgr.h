@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "SDK/core/Singleton.h"
+
 namespace Dax {
 
 struct SExplorEpalaceMap {
@@ -38,25 +40,22 @@ struct SExplorEpalaceRewards {
     int nKept7to12[6] = {};
 };
 
-class CTaskExplorEpalaceMapMgr {
+class CTaskExplorEpalaceMapMgr : public CSingleton<CTaskExplorEpalaceMapMgr> {
 public:
     CTaskExplorEpalaceMapMgr();
     ~CTaskExplorEpalaceMapMgr();
-    static CTaskExplorEpalaceMapMgr* GetInstance() { return s_instance; }
     int _Init();
     void _Clear();
     SExplorEpalaceMap* GetInfoByID(int cellId) const;
 
 private:
-    static CTaskExplorEpalaceMapMgr* s_instance;
     std::vector<std::unique_ptr<SExplorEpalaceMap>> m_vecData;
 };
 
-class CTaskExplorEpalaceMgr {
+class CTaskExplorEpalaceMgr : public CSingleton<CTaskExplorEpalaceMgr> {
 public:
     CTaskExplorEpalaceMgr();
     ~CTaskExplorEpalaceMgr();
-    static CTaskExplorEpalaceMgr* GetInstance() { return s_instance; }
     int _Init();
     void _Clear();
     STaskExplorEpalace* GetInfoByID(int taskId) const;
@@ -65,21 +64,18 @@ public:
     static SExplorEpalaceKill* _FormatKillData(std::string text);
 
 private:
-    static CTaskExplorEpalaceMgr* s_instance;
     std::vector<std::unique_ptr<STaskExplorEpalace>> m_vecData;
 };
 
-class CTaskExplorEpalaceRewardsMgr {
+class CTaskExplorEpalaceRewardsMgr : public CSingleton<CTaskExplorEpalaceRewardsMgr> {
 public:
     CTaskExplorEpalaceRewardsMgr();
     ~CTaskExplorEpalaceRewardsMgr();
-    static CTaskExplorEpalaceRewardsMgr* GetInstance() { return s_instance; }
     int _Init();
     void _Clear();
     SExplorEpalaceRewards* GetRewardByID(int rewardId) const;
 
 private:
-    static CTaskExplorEpalaceRewardsMgr* s_instance;
     std::vector<std::unique_ptr<SExplorEpalaceRewards>> m_vecData;
 };
 

@@ -2,14 +2,11 @@
 
 #include "Engine/Settings.h"
 
-CUserDefaultManager* CUserDefaultManager::s_pInstance = nullptr;
-
-CUserDefaultManager::CUserDefaultManager() { s_pInstance = this; }
+CUserDefaultManager::CUserDefaultManager() : CSingleton(Dax::SSingletonTakeOver()) {}
 
 CUserDefaultManager::~CUserDefaultManager() {
     m_intValues.clear();
     m_stringValues.clear();
-    s_pInstance = nullptr;
 }
 
 void CUserDefaultManager::setIntegerForKey(const char* key, int value) {

@@ -5,14 +5,16 @@
 #include <map>
 #include <string>
 
-class CUserDefaultManager {
+#include "SDK/core/Singleton.h"
+
+class CUserDefaultManager : public Dax::CSingleton<CUserDefaultManager> {
 public:
     CUserDefaultManager();
     ~CUserDefaultManager();
     CUserDefaultManager(const CUserDefaultManager&) = delete;
     CUserDefaultManager& operator=(const CUserDefaultManager&) = delete;
 
-    static CUserDefaultManager* ShareUserDefault() { return s_pInstance; }
+    static CUserDefaultManager* ShareUserDefault() { return GetInstance(); }
 
     // -1 (integers) and "" (strings) mean absent: they are never cached by the setters.
     void setIntegerForKey(const char* key, int value);
@@ -30,5 +32,4 @@ public:
 private:
     std::map<std::string, int> m_intValues;
     std::map<std::string, std::string> m_stringValues;
-    static CUserDefaultManager* s_pInstance;
 };

@@ -43,7 +43,7 @@ bool SZoneOpenTime::Parse(const std::string& text) {
     return true;
 }
 
-ZoneDataMgr::ZoneDataMgr() : CTableSingleton("Classes/Config/ZoneDataMgr", "ZoneDataMgr", 12) { InitQiYaoData(); }
+ZoneDataMgr::ZoneDataMgr() : CSingleton("Classes/Config/ZoneDataMgr", "ZoneDataMgr", 12) { InitQiYaoData(); }
 
 ZoneDataMgr::~ZoneDataMgr() {
     Clear();

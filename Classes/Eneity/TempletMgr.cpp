@@ -10,18 +10,9 @@
 
 namespace Dax {
 
-CTempletMgr* CTempletMgr::m_pOnly = nullptr;
+CTempletMgr::CTempletMgr() : CSingleton(SSingletonTakeOver()) {}
 
-CTempletMgr::CTempletMgr() {
-    // A newer manager takes over: the earlier one gives up its templates.
-    if (m_pOnly) m_pOnly->Destroy();
-    m_pOnly = this;
-}
-
-CTempletMgr::~CTempletMgr() {
-    Destroy();
-    if (m_pOnly == this) m_pOnly = nullptr;
-}
+CTempletMgr::~CTempletMgr() { Destroy(); }
 
 bool CTempletMgr::Init() {
     if (m_bInit) return true;

@@ -7,6 +7,7 @@
 
 #include "Eneity/EClassType.h"
 #include "Eneity/ITemplet.h"
+#include "SDK/core/Singleton.h"
 
 namespace Dax {
 
@@ -15,14 +16,12 @@ struct STempletDataOfSingleType {
     int nMaxTempletId = 0;
 };
 
-class CTempletMgr {
+class CTempletMgr : public CSingleton<CTempletMgr> {
 public:
     CTempletMgr();
     ~CTempletMgr();
     CTempletMgr(const CTempletMgr&) = delete;
     CTempletMgr& operator=(const CTempletMgr&) = delete;
-
-    static CTempletMgr* GetInstance() { return m_pOnly; }
 
     // Loads the template tables once; later calls answer true at once.
     bool Init();
@@ -36,11 +35,14 @@ public:
     int GetTempletObjMaxID(EClassType type) const;
 
 private:
+    friend class CSingleton<CTempletMgr>;
+    // A newer manager takes over: the earlier one gives up its templates.
+    static void TakeOver(CTempletMgr* previous) { previous->Destroy(); }
+
     static bool _InTableRange(int type) { return type >= ECT_ITEM && type <= ECT_PET; }
     ITemplet* _NewTempEntity(EClassType type);
     void _InitItem();
 
-    static CTempletMgr* m_pOnly;
     STempletDataOfSingleType m_tables[ECT_COUNT];
     bool m_bInit = false;
 };

@@ -9,21 +9,15 @@
 #include "VerUpdate/updateGlobal.h"
 #include "World/CMainLogic.h"
 
-using Dax::CMainLogic;
 using Dax::CSystemSetting;
 
-AppDelegate* AppDelegate::s_pInstance = nullptr;
-
-AppDelegate::AppDelegate()
+AppDelegate::AppDelegate() : CSingleton(Dax::SSingletonTakeOver())
 {
-    s_pInstance = this;
 }
 
 AppDelegate::~AppDelegate()
 {
-    delete CMainLogic::GetInstance();
-    if (s_pInstance == this)
-        s_pInstance = nullptr;
+    CMainLogic::DestroyInstance();
 }
 
 void AppDelegate::setAndroid_sdcardpath(std::string path)
@@ -149,7 +143,7 @@ int valto_gameStatus()
 
 void valto_shutdown()
 {
-    delete AppDelegate::GetInstance();
+    AppDelegate::DestroyInstance();
 }
 
 } // extern "C"

@@ -3,9 +3,11 @@
 
 #include <string>
 
+#include "SDK/core/Singleton.h"
+
 // The application delegate: fixes the screen geometry, creates the main logic
 // and carries the pause and resume of the whole client.
-class AppDelegate
+class AppDelegate : public Dax::CSingleton<AppDelegate>
 {
 public:
     // Target platforms as the engine numbers them; this build is Android.
@@ -13,8 +15,6 @@ public:
 
     AppDelegate();
     virtual ~AppDelegate();
-
-    static AppDelegate* GetInstance() { return s_pInstance; }
 
     virtual bool applicationDidFinishLaunching();
     virtual void applicationDidEnterBackground();
@@ -26,8 +26,6 @@ public:
     static void DesignSizeForFrame(float frameWidth, float frameHeight, float* width, float* height);
 
 private:
-    static AppDelegate* s_pInstance;
-
     AppDelegate(const AppDelegate&) = delete;
     AppDelegate& operator=(const AppDelegate&) = delete;
 };

@@ -11,19 +11,14 @@
 
 namespace Dax {
 
-CPublicDispatcher* CPublicDispatcher::s_pSharedInstance = nullptr;
-
 CPublicDispatcher::CPublicDispatcher()
 {
-    DAX_SINGLETON_STORE(s_pSharedInstance);
 }
 
 CPublicDispatcher::~CPublicDispatcher()
 {
-    DAX_ASSERT(s_pSharedInstance == this);
+    DAX_ASSERT(IsRegistered());
     RemoveAllEventListener();
-    if (s_pSharedInstance == this)
-        s_pSharedInstance = nullptr;
 }
 
 void CPublicDispatcher::InitEventListener()

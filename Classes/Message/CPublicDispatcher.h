@@ -2,6 +2,7 @@
 #define VALTO_MESSAGE_CPUBLICDISPATCHER_H
 
 #include "SDK/core/CEventDispatcher.h"
+#include "SDK/core/Singleton.h"
 
 class CCLoadMapResError;
 
@@ -9,15 +10,13 @@ namespace Dax {
 
 // The process-wide event bus: every subsystem raises its events on it and
 // registers its listeners with it. Main thread only.
-class CPublicDispatcher : public CEventDispatcher
+class CPublicDispatcher : public CEventDispatcher, public CSingleton<CPublicDispatcher>
 {
 public:
     enum { kMapResMissingWord = 110810001 };
 
     CPublicDispatcher();
     ~CPublicDispatcher() override;
-
-    static CPublicDispatcher* GetInstance() { return s_pSharedInstance; }
 
     // The bus's own listeners.
     void InitEventListener();
@@ -26,7 +25,6 @@ public:
     void _CallBackLoadMapError(CCLoadMapResError& event);
 
 private:
-    static CPublicDispatcher* s_pSharedInstance;
 };
 
 } // namespace Dax

@@ -4,17 +4,12 @@
 
 namespace Dax {
 
-CPresageLogic* CPresageLogic::s_pInstance = nullptr;
-
 CPresageLogic::CPresageLogic()
 {
-    DAX_SINGLETON_STORE(s_pInstance);
 }
 
 CPresageLogic::~CPresageLogic()
 {
-    if (s_pInstance == this)
-        s_pInstance = nullptr;
 }
 
 void CPresageLogic::Init()

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "SDK/core/Singleton.h"
+
 namespace Dax {
 
 // One entry of the to-do reminder list.
@@ -14,17 +16,21 @@ struct SPresageItem {
 
 // The to-do list logic: items of the logged-in player, emptied on every game
 // status change, and items that belong to the whole run.
-class CPresageLogic
+class CPresageLogic : public CSingleton<CPresageLogic>
 {
 public:
     CPresageLogic();
     ~CPresageLogic();
 
-    static CPresageLogic* GetInstance() { return s_pInstance; }
-
     void Init();
     void ClearUserData();
     void Destroy();
+    // Taken down with Destroy first.
+    static void ReleaseInstance(CPresageLogic* instance)
+    {
+        instance->Destroy();
+        delete instance;
+    }
 
     void AddUserItem(const SPresageItem& item) { m_userItems.push_back(item); }
     void AddItem(const SPresageItem& item) { m_items.push_back(item); }
@@ -32,8 +38,6 @@ public:
     const std::vector<SPresageItem>& GetItems() const { return m_items; }
 
 private:
-    static CPresageLogic* s_pInstance;
-
     std::vector<SPresageItem> m_userItems;
     std::vector<SPresageItem> m_items;
 

@@ -111,16 +111,11 @@ void CGameScene::keyBackClicked() {
 
 // ---------------------------------------------------------------- CSceneMgr
 
-CSceneMgr* CSceneMgr::s_pInstance = nullptr;
-
-CSceneMgr::CSceneMgr() {
-    if (s_pInstance) AssertError(kSourceName, "CSceneMgr", 24);
-    s_pInstance = this;
-}
+CSceneMgr::CSceneMgr() : CSingleton(kSourceName, "CSceneMgr", 24) {}
 
 CSceneMgr::~CSceneMgr() {
-    if (s_pInstance != this) AssertError(kSourceName, "~CSceneMgr", 30);
-    s_pInstance = nullptr;
+    if (!IsRegistered()) AssertError(kSourceName, "~CSceneMgr", 30);
+    ClearInstance();
     for (COtherShow* show : m_OtherShows) delete show;
     m_OtherShows.clear();
     if (m_pScene) {
@@ -131,8 +126,8 @@ CSceneMgr::~CSceneMgr() {
 }
 
 CSceneMgr* CSceneMgr::GetInstance() {
-    if (!s_pInstance) AssertError(kSourceName, "GetInstance", 55);
-    return s_pInstance;
+    if (!CSingleton::GetInstance()) AssertError(kSourceName, "GetInstance", 55);
+    return CSingleton::GetInstance();
 }
 
 bool CSceneMgr::Init() {

@@ -9,6 +9,7 @@
 
 #include "Engine/KeypadDispatcher.h"
 #include "Engine/Scene.h"
+#include "SDK/core/Singleton.h"
 
 class COtherShow;
 
@@ -60,7 +61,7 @@ private:
 };
 
 // Owner of the root scene (one instance, created and deleted by the main logic).
-class CSceneMgr {
+class CSceneMgr : public CSingleton<CSceneMgr> {
 public:
     // Action tag of the camera shake.
     enum { kQuackActionTag = 1 };
@@ -102,8 +103,6 @@ private:
 
     CGameScene* m_pScene = nullptr;
     std::list<COtherShow*> m_OtherShows;
-
-    static CSceneMgr* s_pInstance;
 };
 
 }  // namespace Dax

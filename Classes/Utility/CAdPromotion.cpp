@@ -37,23 +37,18 @@ std::string UrlEscape(const std::string& value)
     return out;
 }
 
-CAdPromotion* CAdPromotion::s_pInstance = nullptr;
-
 CAdPromotion::CAdPromotion()
 {
-    DAX_SINGLETON_STORE(s_pInstance);
 }
 
 CAdPromotion::~CAdPromotion()
 {
-    if (s_pInstance == this)
-        s_pInstance = nullptr;
 }
 
 CAdPromotion* CAdPromotion::Getinstance()
 {
-    DAX_ASSERT(s_pInstance != nullptr);
-    return s_pInstance;
+    DAX_ASSERT(GetInstance() != nullptr);
+    return GetInstance();
 }
 
 void CAdPromotion::SetEndpoint(const std::string& schemeAndHost)

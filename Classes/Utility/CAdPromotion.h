@@ -4,6 +4,7 @@
 #include <string>
 
 #include "Engine/Object.h"
+#include "SDK/core/Singleton.h"
 
 namespace engine {
 class HttpResponse;
@@ -17,7 +18,7 @@ std::string UrlEscape(const std::string& value);
 
 // Reports activation, registration and role creation of the advertising
 // channel to its statistics endpoint, one HTTP GET each; replies are only logged.
-class CAdPromotion : public engine::Object
+class CAdPromotion : public engine::Object, public CSingleton<CAdPromotion>
 {
 public:
     CAdPromotion();
@@ -25,8 +26,8 @@ public:
 
     // Opens the assertion box and returns null when there is none.
     static CAdPromotion* Getinstance();
-    // The instance or null, without the assertion box (for its owner).
-    static CAdPromotion* PeekInstance() { return s_pInstance; }
+    // Reference counted: its owner releases it.
+    static void ReleaseInstance(CAdPromotion* instance) { instance->release(); }
 
     void ReqActiveUrl();
     void ReqRegistUrl(const std::string& account);
@@ -44,8 +45,6 @@ public:
 private:
     std::string _IdentityQuery() const;
     void _Send(const char* logName, const std::string& path, const std::string& query, const char* tag);
-
-    static CAdPromotion* s_pInstance;
 
     std::string m_strIdfa;
     std::string m_strUdid;

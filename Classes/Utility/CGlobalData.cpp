@@ -14,23 +14,13 @@ namespace {
 const char* const kGlobalFile = "res/d_global.res";
 }
 
-CGlobalData* CGlobalData::s_pSharedInstance = nullptr;
-
 CGlobalData::CGlobalData()
 {
-    DAX_SINGLETON_STORE(s_pSharedInstance);
 }
 
 CGlobalData::~CGlobalData()
 {
     Destory();
-    if (s_pSharedInstance == this)
-        s_pSharedInstance = nullptr;
-}
-
-CGlobalData* CGlobalData::GetInstance()
-{
-    return s_pSharedInstance;
 }
 
 void CGlobalData::Destory()

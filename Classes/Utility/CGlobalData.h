@@ -5,6 +5,8 @@
 #include <memory>
 #include <string>
 
+#include "SDK/core/Singleton.h"
+
 // One row of the global constants table.
 struct GlobalData
 {
@@ -14,15 +16,13 @@ struct GlobalData
 };
 
 // The global constants of "res/d_global.res", by id. Main thread only.
-class CGlobalData
+class CGlobalData : public Dax::CSingleton<CGlobalData>
 {
 public:
     CGlobalData();
     virtual ~CGlobalData();
     CGlobalData(const CGlobalData&) = delete;
     CGlobalData& operator=(const CGlobalData&) = delete;
-
-    static CGlobalData* GetInstance();
 
     // (Re)loads the table; records returned before are freed. A missing or
     // damaged file leaves the table empty.
@@ -33,8 +33,6 @@ public:
     GlobalData* GetGlobalData(int id);
 
 private:
-    static CGlobalData* s_pSharedInstance;
-
     std::map<int, std::unique_ptr<GlobalData> > m_mapData;
 };
 

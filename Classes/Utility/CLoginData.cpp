@@ -6,6 +6,8 @@
 #include "SDK/core/Assert.h"
 #include "Utility/Utility.h"
 
+namespace Dax {
+
 namespace {
 
 const char* const kDefaultName = "morvane77";
@@ -47,24 +49,14 @@ void ParseList(const std::string& list, Take take)
 
 } // namespace
 
-CLoginData* CLoginData::s_pInstance = nullptr;
-
 CLoginData::CLoginData()
 {
-    DAX_SINGLETON_STORE(s_pInstance);
     m_strMergeZoneAgent.clear();
     ClearData();
 }
 
 CLoginData::~CLoginData()
 {
-    if (s_pInstance == this)
-        s_pInstance = nullptr;
-}
-
-CLoginData* CLoginData::GetInstance()
-{
-    return s_pInstance;
 }
 
 void CLoginData::ClearData()
@@ -162,3 +154,5 @@ bool CLoginData::SetLoginToken(const char* data, int length)
     m_nTokenLength = length;
     return true;
 }
+
+} // namespace Dax

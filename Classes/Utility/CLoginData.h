@@ -4,11 +4,15 @@
 #include <map>
 #include <string>
 
+#include "SDK/core/Singleton.h"
+
+namespace Dax {
+
 // What the client knows about the current login: the platform account, the
 // login server's signature, the chosen zone (and the merged zone it may
 // belong to), plus the per-platform names, user-name prefixes and agents from
 // the login configuration. Created and deleted by the main logic.
-class CLoginData
+class CLoginData : public CSingleton<CLoginData>
 {
 public:
     static const int kTokenCapacity = 2048;
@@ -17,8 +21,6 @@ public:
     ~CLoginData();
     CLoginData(const CLoginData&) = delete;
     CLoginData& operator=(const CLoginData&) = delete;
-
-    static CLoginData* GetInstance();
 
     // Empties the account, signature and zone fields; the three tables and the
     // merged-zone agent stay.
@@ -63,8 +65,6 @@ public:
 private:
     bool IsMergedZone() const;
 
-    static CLoginData* s_pInstance;
-
     std::string m_strPrefixCache;
     char m_szToken[kTokenCapacity];
     int m_nTokenLength;
@@ -72,5 +72,7 @@ private:
     std::map<int, std::string> m_userNamePrefixes;
     std::map<int, std::string> m_agents;
 };
+
+} // namespace Dax
 
 #endif

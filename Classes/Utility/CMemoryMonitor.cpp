@@ -29,19 +29,15 @@ engine::Node* UILayer()
 } // namespace
 
 const float CMemoryMonitor::kSampleSeconds = 5.0f;
-CMemoryMonitor* CMemoryMonitor::s_pSharedInstance = nullptr;
 float CMemoryMonitor::s_fElapsed = 0.0f;
 
 CMemoryMonitor::CMemoryMonitor() : m_bMemoryLackCommon(false), m_bMemoryLackEmergence(false), m_bShowMemory(false)
 {
-    DAX_SINGLETON_STORE(s_pSharedInstance);
     s_fElapsed = 0.0f;
 }
 
 CMemoryMonitor::~CMemoryMonitor()
 {
-    if (s_pSharedInstance == this)
-        s_pSharedInstance = nullptr;
 }
 
 double CMemoryMonitor::GameUsedMemory()

@@ -1,11 +1,13 @@
 #ifndef VALTO_UTILITY_CMEMORYMONITOR_H
 #define VALTO_UTILITY_CMEMORYMONITOR_H
 
+#include "SDK/core/Singleton.h"
+
 namespace Dax {
 
 // Watches the memory figures the platform side reports and keeps the two
 // shortage flags the texture loader and the UI hub react to. Main thread.
-class CMemoryMonitor
+class CMemoryMonitor : public CSingleton<CMemoryMonitor>
 {
 public:
     enum { kLabelTag = 2048 };
@@ -14,8 +16,6 @@ public:
 
     CMemoryMonitor();
     ~CMemoryMonitor();
-
-    static CMemoryMonitor* GetInstance() { return s_pSharedInstance; }
 
     // Megabytes; the bridge reports kilobytes.
     double GameUsedMemory();
@@ -36,7 +36,6 @@ private:
     bool m_bMemoryLackEmergence;
     bool m_bShowMemory;
 
-    static CMemoryMonitor* s_pSharedInstance;
     static float s_fElapsed;
 };
 

@@ -65,20 +65,15 @@ void ShowText(CWidgetForm* window, CStaticText* label, const std::string& text, 
 
 // ---- notice box ----
 
-CMessageBox* CMessageBox::s_pSharedInstance = nullptr;
-
 CMessageBox::CMessageBox() : m_pWindow(nullptr), m_nTag(0), m_window(m_pWindow)
 {
-    DAX_SINGLETON_STORE(s_pSharedInstance);
     m_listeners.Listen(CPublicDispatcher::GetInstance(), this, &CMessageBox::openMessageBox);
     m_listeners.Listen(CPublicDispatcher::GetInstance(), this, &CMessageBox::CloseEvent);
 }
 
 CMessageBox::~CMessageBox()
 {
-    DAX_ASSERT(s_pSharedInstance == this);
-    if (s_pSharedInstance == this)
-        s_pSharedInstance = nullptr;
+    DAX_ASSERT(IsRegistered());
     closeUI();
 }
 
@@ -143,19 +138,14 @@ void CMessageBox::closeUI()
 
 // ---- question box ----
 
-CMessageBoxYesNo* CMessageBoxYesNo::s_pSharedInstance = nullptr;
-
 CMessageBoxYesNo::CMessageBoxYesNo() : m_pWindow(nullptr), m_nAnswerMsg(0), m_window(m_pWindow)
 {
-    DAX_SINGLETON_STORE(s_pSharedInstance);
     m_listeners.Listen(CPublicDispatcher::GetInstance(), this, &CMessageBoxYesNo::openMessageBox);
 }
 
 CMessageBoxYesNo::~CMessageBoxYesNo()
 {
-    DAX_ASSERT(s_pSharedInstance == this);
-    if (s_pSharedInstance == this)
-        s_pSharedInstance = nullptr;
+    DAX_ASSERT(IsRegistered());
     closeUI();
 }
 

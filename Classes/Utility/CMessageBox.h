@@ -6,6 +6,7 @@
 #include "SDK/core/CEventDispatcher.h"
 #include "SDK/core/CObjectBase.h"
 #include "SDK/gui/CWindowHolder.h"
+#include "SDK/core/Singleton.h"
 
 class CMessageBoxEvent;
 class CMessageBoxCloseEvent;
@@ -17,7 +18,7 @@ namespace Dax {
 // closed by "Message_Box_Close_event" with the same tag. A button press only
 // hides the window and posts 20; the window goes when 20 comes back, so it is
 // never freed inside its own button's callback.
-class CMessageBox : public CObjectBase
+class CMessageBox : public CObjectBase, public CSingleton<CMessageBox>
 {
 public:
     enum { kZOrder = 1000 };
@@ -26,7 +27,7 @@ public:
     CMessageBox();
     ~CMessageBox() override;
 
-    static CMessageBox* Getinstance() { return s_pSharedInstance; }
+    static CMessageBox* Getinstance() { return GetInstance(); }
 
     void Init();
     int MessageProc(unsigned long id, const void* payload, unsigned int length);
@@ -48,15 +49,13 @@ private:
     int m_nTag;
     CWindowHolder m_window; // holds the reference m_pWindow points at
     CListenerSet m_listeners;
-
-    static CMessageBox* s_pSharedInstance;
 };
 
 // The question box: a confirm button and a second one, opened by
 // "MessageBoxYesNO_event" (answer message, text). Confirm posts 21 then the
 // answer; the other button posts 21, preceded by 23 when the answer is 23 so
 // that an exit question exits whichever button is pressed.
-class CMessageBoxYesNo : public CObjectBase
+class CMessageBoxYesNo : public CObjectBase, public CSingleton<CMessageBoxYesNo>
 {
 public:
     enum { kZOrder = 1000 };
@@ -65,7 +64,7 @@ public:
     CMessageBoxYesNo();
     ~CMessageBoxYesNo() override;
 
-    static CMessageBoxYesNo* Getinstance() { return s_pSharedInstance; }
+    static CMessageBoxYesNo* Getinstance() { return GetInstance(); }
 
     void Init();
     int MessageProc(unsigned long id, const void* payload, unsigned int length);
@@ -86,8 +85,6 @@ private:
     int m_nAnswerMsg;
     CWindowHolder m_window; // holds the reference m_pWindow points at
     CListenerSet m_listeners;
-
-    static CMessageBoxYesNo* s_pSharedInstance;
 };
 
 } // namespace Dax

@@ -43,20 +43,15 @@ CTSQueue<CLoadResData::STileMap> CLoadResData::m_MapQueue;
 boost::thread* CLoadResData::m_pThread = nullptr;
 std::atomic<bool> CLoadResData::m_bRun(false);
 std::mutex CLoadResData::m_SetMutex;
-CLoadResData* CLoadResData::m_pOnly = nullptr;
-
 CLoadResData* CLoadResData::GetInstance() {
-    if (!m_pOnly) new CLoadResData();
-    return m_pOnly;
+    if (!CSingleton::GetInstance()) new CLoadResData();
+    return CSingleton::GetInstance();
 }
 
-CLoadResData::CLoadResData() {
-    if (m_pOnly) delete m_pOnly;
-    m_pOnly = this;
-}
+CLoadResData::CLoadResData() : CSingleton(SSingletonTakeOver()) {}
 
 CLoadResData::~CLoadResData() {
-    if (m_pOnly == this) m_pOnly = nullptr;
+    Unregister();
     _DestroyThread();
     STileMap tile;
     while (m_MapQueue.TryPop(tile))

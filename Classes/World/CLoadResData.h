@@ -10,6 +10,7 @@
 
 #include "SDK/core/CObjectBase.h"
 #include "Utility/CTSQueue.h"
+#include "SDK/core/Singleton.h"
 
 namespace boost {
 class thread;
@@ -27,7 +28,7 @@ struct SResData {
     int nSize = 0;
 };
 
-class CLoadResData {
+class CLoadResData : public CSingleton<CLoadResData> {
 public:
     // folder, pages (the callee owns the array and its buffers), page count.
     typedef void (CObjectBase::*ResCallBack)(const char*, SResData*, int);
@@ -47,6 +48,7 @@ public:
         TileCallBack m_pCallBack = nullptr;
     };
 
+    // Makes the instance when there is none.
     static CLoadResData* GetInstance();
     // Replaces an existing instance.
     CLoadResData();
@@ -77,6 +79,10 @@ public:
     static bool IsThreadRunning() { return m_bRun.load(); }
 
 private:
+    friend class CSingleton<CLoadResData>;
+    // A newer loader deletes the older one first.
+    static void TakeOver(CLoadResData* previous) { delete previous; }
+
     static void _CreateThread();
     static void _DestroyThread();
     static void ThreadFun();
@@ -89,7 +95,6 @@ private:
     static std::atomic<bool> m_bRun;
     // Held by the loader while it serves a texture-set request.
     static std::mutex m_SetMutex;
-    static CLoadResData* m_pOnly;
 
     CLoadResData(const CLoadResData&) = delete;
     CLoadResData& operator=(const CLoadResData&) = delete;

@@ -23,15 +23,10 @@ const char* const kWalkDefault = "animation/playerwalk/0/";
 const char* const kRideDefault = "animation/playerride/0/";
 }  // namespace
 
-CLoadResource* CLoadResource::s_pInstance = nullptr;
-
-CLoadResource::CLoadResource() {
-    if (s_pInstance) AssertError(kSource, "CLoadResource", 17);
-    s_pInstance = this;
-}
+CLoadResource::CLoadResource() : CSingleton(kSource, "CLoadResource", 17) {}
 
 CLoadResource::~CLoadResource() {
-    if (s_pInstance == this) s_pInstance = nullptr;
+    Unregister();
     // The loader thread must not call back into a deleted object.
     CLoadResData::CancelRequests(this);
     _DestoryTextureRes();
@@ -49,8 +44,8 @@ CLoadResource::~CLoadResource() {
 }
 
 CLoadResource* CLoadResource::GetInstance() {
-    if (!s_pInstance) AssertError(kSource, "GetInstance", 80);
-    return s_pInstance;
+    if (!CSingleton::GetInstance()) AssertError(kSource, "GetInstance", 80);
+    return CSingleton::GetInstance();
 }
 
 std::string CLoadResource::PageName(const std::string& folder, int col, int row) {

@@ -14,6 +14,7 @@
 #include "SDK/core/CObjectBase.h"
 #include "Utility/CTSQueue.h"
 #include "World/CLoadResData.h"
+#include "SDK/core/Singleton.h"
 
 namespace engine {
 class Object;
@@ -65,7 +66,7 @@ public:
     virtual bool IsMemoryLackEmergence() = 0;
 };
 
-class CLoadResource : public CObjectBase {
+class CLoadResource : public CObjectBase, public CSingleton<CLoadResource> {
 public:
     // Called with null once the set's pages are in the texture cache.
     typedef void (engine::Object::*AddImageCallBack)(engine::Object*);
@@ -134,8 +135,6 @@ private:
     std::list<SReplaceData*> m_ReplaceList[3];
     float m_fTimer = 0.f;
     ILookSource* m_pLookSource = nullptr;
-
-    static CLoadResource* s_pInstance;
 
     CLoadResource(const CLoadResource&) = delete;
     CLoadResource& operator=(const CLoadResource&) = delete;

@@ -76,7 +76,7 @@
 #include "World/CWorld.h"
 #include "World/ResourceSteps.h"
 
-namespace Dax {
+using namespace Dax;
 
 namespace {
 
@@ -96,12 +96,6 @@ uint32_t ReadBE32(const void* data)
 {
     const unsigned char* p = static_cast<const unsigned char*>(data);
     return (uint32_t(p[0]) << 24) | (uint32_t(p[1]) << 16) | (uint32_t(p[2]) << 8) | uint32_t(p[3]);
-}
-
-template <class T>
-void DeleteInstance()
-{
-    delete T::GetInstance();
 }
 
 // Text of root/child of a small XML file, empty when either is missing.
@@ -132,7 +126,6 @@ std::string StatisticsValue(const std::string& value)
 
 } // namespace
 
-CMainLogic* CMainLogic::s_pSharedInstance = nullptr;
 CupdateProcess* CMainLogic::m_pupdateProcess = nullptr;
 std::set<int> CMainLogic::s_ppsPlatforms;
 
@@ -143,7 +136,6 @@ CMainLogic::CMainLogic()
       m_strOs("2"), m_bMaySend(true), m_nStatisticsOff(0), m_nConnectKind(kConnNone), m_bInitDone(false),
       m_bUnInitDone(false)
 {
-    DAX_SINGLETON_STORE(s_pSharedInstance);
     if (!CLoginData::GetInstance())
         new CLoginData();
     m_strMark = std::to_string(os::lrand48()) + std::to_string(static_cast<long long>(os::WallMillis() / 1000)) +
@@ -180,9 +172,8 @@ CMainLogic::~CMainLogic()
     SetSendToServerHook(nullptr);
     SetMainMessageQueue(nullptr);
     m_communication.Destroy();
-    if (s_pSharedInstance == this)
-        s_pSharedInstance = nullptr;
-    delete CLoginData::GetInstance();
+    Unregister();
+    CLoginData::DestroyInstance();
 }
 
 bool CMainLogic::Init()
@@ -202,17 +193,15 @@ bool CMainLogic::Init()
         new CMemoryMonitor();
     if (!CWidgetMgr::GetInstance())
         new CWidgetMgr();
-    if (!CDrag::s_pInstance)
+    if (!CDrag::GetInstance())
         new CDrag();
-    if (!ClickDragMgr::s_pInstance)
+    if (!ClickDragMgr::GetInstance())
         new ClickDragMgr();
-    bool ok = true;
     if (!CGlobalData::GetInstance()) {
-        CGlobalData* global = new (std::nothrow) CGlobalData();
-        if (global)
-            global->Init();
-        else
-            ok = false;
+        CGlobalData* global = CGlobalData::Create();
+        if (!global)
+            return false;
+        global->Init();
     }
     CSystemSetting* settings = CSystemSetting::GetInstance();
     CWidgetMgr* widgets = CWidgetMgr::GetInstance();
@@ -265,9 +254,9 @@ bool CMainLogic::Init()
         CConfigOnOff* onOff = new CConfigOnOff();
         onOff->Init();
     }
-    if (!CAdPromotion::PeekInstance())
+    if (!CAdPromotion::GetInstance())
         new CAdPromotion();
-    return ok;
+    return true;
 }
 
 void CMainLogic::_RegisterFont(bool resume)
@@ -889,50 +878,11 @@ std::string CMainLogic::GetSubResVer()
 
 // ---- managers, pause and shutdown ----
 
-bool CMainLogic::_RunSteps(const std::vector<SStep>& steps)
-{
-    for (const SStep& step : steps) {
-        if (!step.run(*this)) {
-            Sarnik::CLog::Log("MainLogic.log", "step %s failed", step.name);
-            return false;
-        }
-    }
-    return true;
-}
-
 bool CMainLogic::InitRes()
 {
     if (m_bResInited)
         return true;
-    static const std::vector<SStep> kSteps = {
-        {"CGlobalData::Init",
-         [](CMainLogic&) {
-             if (CGlobalData::GetInstance())
-                 CGlobalData::GetInstance()->Init();
-             return true;
-         }},
-        {"CPresageLogic::Init",
-         [](CMainLogic&) {
-             if (CPresageLogic::GetInstance())
-                 CPresageLogic::GetInstance()->Init();
-             return true;
-         }},
-        {"managers", [](CMainLogic&) { return ResourceSteps::Run(ResourceSteps::CreateTables()); }},
-        {"CLoadResource::Init",
-         [](CMainLogic&) {
-             if (CLoadResource* loader = CLoadResource::GetInstance())
-                 loader->Init();
-             return true;
-         }},
-        {"late managers", [](CMainLogic&) { return ResourceSteps::Run(ResourceSteps::CreateLate()); }},
-        {"CWidgetMgr::LoadConfig",
-         [](CMainLogic&) {
-             if (CWidgetMgr::GetInstance())
-                 CWidgetMgr::GetInstance()->LoadConfig();
-             return true;
-         }},
-    };
-    if (!_RunSteps(kSteps))
+    if (!ResourceSteps::Run(ResourceSteps::InitRes(), *this))
         return false;
     m_bResInited = true;
     return true;
@@ -940,22 +890,7 @@ bool CMainLogic::InitRes()
 
 bool CMainLogic::UnInitRes()
 {
-    static const std::vector<SStep> kDeletes = {
-        {"tables", [](CMainLogic&) { return ResourceSteps::Run(ResourceSteps::DeleteTables()); }},
-        {"currency textures",
-         [](CMainLogic&) {
-             engine::TextureCache::getInstance()->removeTextureForKey("ui/currency1.pvr");
-             engine::TextureCache::getInstance()->removeTextureForKey("ui/currency2.pvr");
-             return true;
-         }},
-        {"resources flag",
-         [](CMainLogic& logic) {
-             logic.m_bResInited = false;
-             return true;
-         }},
-        {"late managers", [](CMainLogic&) { return ResourceSteps::Run(ResourceSteps::DeleteLate()); }},
-    };
-    _RunSteps(kDeletes);
+    ResourceSteps::Run(ResourceSteps::UnInitRes(), *this);
     return true;
 }
 
@@ -964,154 +899,60 @@ bool CMainLogic::UnInit()
     if (m_bUnInitDone)
         return false;
     m_bUnInitDone = true;
-    static const std::vector<SStep> kSteps = {
-        // Threads that call back into the main logic stop before anything they touch goes.
-        {"statistics worker",
-         [](CMainLogic&) {
-             CHttpCommunication::Exit();
-             return true;
-         }},
-        // Joins the send and parse threads and waits out the network thread's handlers.
-        {"connection",
-         [](CMainLogic& logic) {
-             logic.m_communication.Destroy();
-             logic.m_nConnectKind.store(kConnNone);
-             return true;
-         }},
-        {"world",
-         [](CMainLogic& logic) {
-             logic._DestroyWorld(logic.m_eGameStatu);
-             return true;
-         }},
-        {"CTempletMgr", [](CMainLogic&) { return DeleteInstance<CTempletMgr>(), true; }},
-        {"CConfigOnOff",
-         [](CMainLogic&) {
-             CConfigOnOff* onOff = CConfigOnOff::Getinstance();
-             if (onOff)
-                 onOff->release();
-             return true;
-         }},
-        {"CAdPromotion",
-         [](CMainLogic&) {
-             if (CAdPromotion::PeekInstance())
-                 CAdPromotion::PeekInstance()->release();
-             return true;
-         }},
-        {"CDisplacement",
-         [](CMainLogic&) {
-             delete CDisplacement::Getinstance();
-             return true;
-         }},
-        {"CGlobalData", [](CMainLogic&) { return DeleteInstance<CGlobalData>(), true; }},
-        {"CSceneMgr",
-         [](CMainLogic& logic) {
-             delete logic.m_pSceneMgr;
-             logic.m_pSceneMgr = nullptr;
-             return true;
-         }},
-        {"tables", [](CMainLogic&) { return ResourceSteps::Run(ResourceSteps::DeleteTablesAtExit()); }},
-        // Joins the loader thread before the texture sets it fills go.
-        {"CLoadResData", [](CMainLogic&) { return DeleteInstance<CLoadResData>(), true; }},
-        {"CMessageBoxYesNo",
-         [](CMainLogic&) {
-             delete CMessageBoxYesNo::Getinstance();
-             return true;
-         }},
-        {"CPublicDispatcher",
-         [](CMainLogic&) {
-             delete CPublicDispatcher::GetInstance();
-             return true;
-         }},
-        {"CPresageLogic",
-         [](CMainLogic&) {
-             CPresageLogic* presage = CPresageLogic::GetInstance();
-             if (presage) {
-                 presage->Destroy();
-                 delete presage;
-             }
-             return true;
-         }},
-        {"Sarnik::CLog",
-         [](CMainLogic&) {
-             delete Sarnik::CLog::GetInstance();
-             return true;
-         }},
-        {"remaining managers", [](CMainLogic&) { return ResourceSteps::Run(ResourceSteps::DeleteRestAtExit()); }},
-        {"fonts",
-         [](CMainLogic& logic) {
-             logic.m_fontManager.Uninitialize();
-             return true;
-         }},
-        {"CWidgetMgr",
-         [](CMainLogic&) {
-             CWidgetMgr* widgets = CWidgetMgr::GetInstance();
-             if (widgets) {
-                 widgets->removeAllChildrenWithCleanup(true);
-                 widgets->removeFromParentAndCleanup(true);
-                 widgets->release();
-             }
-             return true;
-         }},
-        {"CAniAutoReleaseMgr", [](CMainLogic&) { return DeleteInstance<CAniAutoReleaseMgr>(), true; }},
-        {"CLoadResource", [](CMainLogic&) { return DeleteInstance<CLoadResource>(), true; }},
-        {"server-list request",
-         [](CMainLogic& logic) {
-             if (logic.m_pServerListRequest) {
-                 logic.m_pServerListRequest->release();
-                 logic.m_pServerListRequest = nullptr;
-             }
-             return true;
-         }},
-        {"sound engine",
-         [](CMainLogic&) {
-             engine::AudioEngine::getInstance()->end();
-             return true;
-         }},
-        {"drag",
-         [](CMainLogic&) {
-             if (ClickDragMgr::s_pInstance)
-                 ClickDragMgr::s_pInstance->release();
-             if (CDrag::s_pInstance)
-                 CDrag::s_pInstance->release();
-             return true;
-         }},
-        {"logo",
-         [](CMainLogic& logic) {
-             if (logic.m_pLogo) {
-                 logic.m_pLogo->removeFromParentAndCleanup(true);
-                 logic.m_pLogo->release();
-                 logic.m_pLogo = nullptr;
-             }
-             return true;
-         }},
-        {"touch delegate",
-         [](CMainLogic& logic) {
-             if (engine::Director::peekInstance())
-                 engine::Director::peekInstance()->getTouchDispatcher()->removeDelegate(&logic);
-             return true;
-         }},
-        {"network event loop",
-         [](CMainLogic&) {
-             CCommunicationC::EndCommnication();
-             return true;
-         }},
-        {"frame update",
-         [](CMainLogic& logic) {
-             engine::Director* director = engine::Director::peekInstance();
-             if (director) {
-                 director->getScheduler()->unscheduleAllForTarget(static_cast<CObjectBase*>(&logic));
-                 director->SetCallBackRelease(nullptr);
-             }
-             return true;
-         }},
-        {"HTTP client",
-         [](CMainLogic&) {
-             engine::HttpClient::destroyInstance();
-             return true;
-         }},
-    };
-    _RunSteps(kSteps);
+    ResourceSteps::Run(ResourceSteps::UnInit(), *this);
     return true;
+}
+
+void CMainLogic::RunHostStep(EHostStep step)
+{
+    switch (step) {
+    case EHostStep::kNone:
+        break;
+    case EHostStep::kClearResFlag:
+        m_bResInited = false;
+        break;
+    case EHostStep::kStatisticsWorker:
+        CHttpCommunication::Exit();
+        break;
+    case EHostStep::kConnection:
+        // Joins the send and parse threads and waits out the network thread's handlers.
+        m_communication.Destroy();
+        m_nConnectKind.store(kConnNone);
+        break;
+    case EHostStep::kWorld:
+        _DestroyWorld(m_eGameStatu);
+        break;
+    case EHostStep::kSceneMgr:
+        CSceneMgr::DestroyInstance();
+        m_pSceneMgr = nullptr;
+        break;
+    case EHostStep::kFonts:
+        m_fontManager.Uninitialize();
+        break;
+    case EHostStep::kServerListRequest:
+        if (m_pServerListRequest) {
+            m_pServerListRequest->release();
+            m_pServerListRequest = nullptr;
+        }
+        break;
+    case EHostStep::kLogo:
+        if (m_pLogo) {
+            m_pLogo->removeFromParentAndCleanup(true);
+            m_pLogo->release();
+            m_pLogo = nullptr;
+        }
+        break;
+    case EHostStep::kTouchDelegate:
+        if (engine::Director::peekInstance())
+            engine::Director::peekInstance()->getTouchDispatcher()->removeDelegate(this);
+        break;
+    case EHostStep::kFrameUpdate:
+        if (engine::Director* director = engine::Director::peekInstance()) {
+            director->getScheduler()->unscheduleAllForTarget(static_cast<CObjectBase*>(this));
+            director->SetCallBackRelease(nullptr);
+        }
+        break;
+    }
 }
 
 void CMainLogic::ReleaseCallBack()
@@ -1295,16 +1136,14 @@ void CMainLogic::PPSTotalMark(PPS_TOTAL_MARK mark)
         updateGlobal::getInstance()->enterGame(login->m_nZoneId);
 }
 
-} // namespace Dax
-
 double GetElapseFromStart()
 {
-    Dax::CMainLogic* logic = Dax::CMainLogic::GetInstance();
+    CMainLogic* logic = CMainLogic::GetInstance();
     return logic ? logic->GetElapseFromStart() : 0.0;
 }
 
 unsigned long long GetServSeconds()
 {
-    Dax::CMainLogic* logic = Dax::CMainLogic::GetInstance();
+    CMainLogic* logic = CMainLogic::GetInstance();
     return logic ? logic->GetServSeconds() : 0ull;
 }

@@ -15,6 +15,7 @@
 #include "Engine/TouchDispatcher.h"
 #include "SDK/core/CEventDispatcher.h"
 #include "SDK/core/CObjectBase.h"
+#include "SDK/core/Singleton.h"
 #include "SDK/Animation/AnimationCreator.h"
 #include "SDK/font/CFontManager.h"
 #include "SDK/net/CCommunicationC.h"
@@ -22,6 +23,7 @@
 #include "SDK/net/CDorvanAnalyticPacket_IDCode.h"
 #include "SDK/net/CSendDataUsingSocket.h"
 #include "Utility/CProducerAndConsumer.h"
+#include "World/ResourceSteps.h"
 
 class CupdateProcess;
 class Event;
@@ -69,11 +71,17 @@ struct StatisticsData {
     int tries = 0;
 };
 
+} // namespace Dax
+
 // Ties the client together: owns the connection, both codecs, the main queue
 // and the current world; drains the queue every frame under a processor-time
 // budget, runs the game status machine and the login road, fetches the server
 // list and sends the statistics records.
-class CMainLogic : public CObjectBase, public engine::Object, public engine::TargetedTouchDelegate
+class CMainLogic : public CObjectBase,
+                   public engine::Object,
+                   public engine::TargetedTouchDelegate,
+                   public Dax::CSingleton<CMainLogic>,
+                   private Dax::IResourceHost
 {
 public:
     // Its control ids are rows of Routes(); the ids are in Message/MsgIds.h.
@@ -87,7 +95,6 @@ public:
     CMainLogic();
     ~CMainLogic() override;
 
-    static CMainLogic* GetInstance() { return s_pSharedInstance; }
     static CupdateProcess* m_pupdateProcess;
 
     bool Init();
@@ -121,8 +128,8 @@ public:
     std::string GetHostAdd() const { return m_strGameServAddr; }
 
     // Game status machine and the login road.
-    void _SetGameStatu(EGameStatuType status);
-    EGameStatuType GetGameStatu() const { return m_eGameStatu; }
+    void _SetGameStatu(Dax::EGameStatuType status);
+    Dax::EGameStatuType GetGameStatu() const { return m_eGameStatu; }
     void DisplayLogo();
     void ShowEnd();
     void GoToStartGame();
@@ -141,7 +148,7 @@ public:
     void DealServerListMess(const void* payload, unsigned int length);
     void SetLoginServerlist(std::string& text);
     int GetLoginProxySize() const { return static_cast<int>(m_loginServers.size()); }
-    const std::vector<s_LoginServerList>& GetLoginServerList() const { return m_loginServers; }
+    const std::vector<Dax::s_LoginServerList>& GetLoginServerList() const { return m_loginServers; }
     const std::string& GetGameServerListText() const { return m_strGameServerList; }
     std::string GetMainResVer();
     std::string GetSubResVer();
@@ -157,33 +164,27 @@ public:
     void ReleaseCallBack();
 
     // Statistics.
-    void AddStatisticsData(EStatisticsMainType mainType, EStatisticsSubType subType, std::string value);
-    void DeleteStatisticsData(EStatisticsMainType mainType, EStatisticsSubType subType);
-    void SendStatisticsInfo(EStatisticsMainType mainType, EStatisticsSubType subType, std::string value);
+    void AddStatisticsData(Dax::EStatisticsMainType mainType, Dax::EStatisticsSubType subType, std::string value);
+    void DeleteStatisticsData(Dax::EStatisticsMainType mainType, Dax::EStatisticsSubType subType);
+    void SendStatisticsInfo(Dax::EStatisticsMainType mainType, Dax::EStatisticsSubType subType, std::string value);
     void ReadStatisticsInfo(int result, char* data, int length, char* tag);
     size_t GetStatisticsCount();
     void SetStatisticsIdentity(const std::string& imei, const std::string& platform, const std::string& version);
     const std::string& GetRunMark() const { return m_strMark; }
     int SaveDataToLoginServ(const void* data, unsigned int length);
-    void PPSTotalMark(PPS_TOTAL_MARK mark);
+    void PPSTotalMark(Dax::PPS_TOTAL_MARK mark);
     // Deployment setting: the partner platforms whose SDK takes the role and entry marks.
     static void SetPPSPlatforms(const std::set<int>& platformIds);
 
-    CWorld* GetWorld() const { return m_pWorld; }
+    Dax::CWorld* GetWorld() const { return m_pWorld; }
     CCommunicationC& GetCommunication() { return m_communication; }
     CSendDataUsingSocket& GetLoginSender() { return m_loginSender; }
     const std::string& GetAppVersion() const { return m_strAppVersion; }
     const std::string& GetResPath() const { return m_strResPath; }
     int GetConnectKind() const { return m_nConnectKind.load(); }
 
-    // One step of the ordered start-up and shutdown tables.
-    struct SStep {
-        const char* name;
-        std::function<bool(CMainLogic&)> run;
-    };
-
 private:
-    void _DestroyWorld(EGameStatuType oldStatus);
+    void _DestroyWorld(Dax::EGameStatuType oldStatus);
     void _RegisterFont(bool resume);
     void _ConnectTo(const std::string& address, int port, unsigned int refusedMsg);
     void _StatisticsStep();
@@ -191,9 +192,9 @@ private:
     void StopAllSound();
     void _HandleHeartbeat(const void* payload, unsigned int length);
     void _ReadAppVersion();
-    bool _RunSteps(const std::vector<SStep>& steps);
+    // The main logic's own rows of the manager tables.
+    void RunHostStep(Dax::EHostStep step) override;
 
-    static CMainLogic* s_pSharedInstance;
     static std::set<int> s_ppsPlatforms;
 
     // Declaration order is destruction order in reverse: the connection goes last.
@@ -205,8 +206,8 @@ private:
     CDorvanAnalyticPacket_IDCode m_gameCodec;
     CDorvanAnalyticPacket m_loginCodec;
     CProducerAndConsumer m_queue;
-    CWorld* m_pWorld;
-    EGameStatuType m_eGameStatu;
+    Dax::CWorld* m_pWorld;
+    Dax::EGameStatuType m_eGameStatu;
     long long m_llServSeconds;
     float m_fSinceHeartbeat;
     double m_dElapseFromStart;
@@ -214,13 +215,13 @@ private:
     CSendDataUsingSocket m_loginSender;
     CAniFormatMananger m_aniFormat;
     CFontManager m_fontManager;
-    CSceneMgr* m_pSceneMgr;
+    Dax::CSceneMgr* m_pSceneMgr;
     engine::Sprite* m_pLogo;
     bool m_bUpdateSuccess;
     std::string m_strResPath;
     bool m_bReadFromApp;
     std::string m_strAppVersion;
-    std::vector<s_LoginServerList> m_loginServers;
+    std::vector<Dax::s_LoginServerList> m_loginServers;
     engine::HttpRequest* m_pServerListRequest;
     std::string m_serverurl;
     bool m_bResInited;
@@ -230,7 +231,7 @@ private:
     std::string m_strPlatform;
     std::string m_strMark;
     std::mutex m_statisticsLock;
-    std::list<StatisticsData*> m_statistics;
+    std::list<Dax::StatisticsData*> m_statistics;
     bool m_bMaySend;
     int m_nStatisticsOff;
     std::string m_strGameServerList;
@@ -240,8 +241,6 @@ private:
     // Its registrations on the worlds; a deleted world is skipped.
     CListenerSet m_worldListeners;
 };
-
-} // namespace Dax
 
 // 0 without a main logic.
 double GetElapseFromStart();

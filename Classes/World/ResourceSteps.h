@@ -5,33 +5,62 @@
 
 namespace Dax {
 
-// The managers the main logic creates when the login world is entered and
-// deletes for the repair update and at exit, as ordered step lists. A step
-// that deletes tolerates an absent instance; a step that creates leaves an
-// existing instance alone, so a list may run again.
+// What the main logic does itself between the manager steps of its tables.
+enum class EHostStep {
+    kNone,
+    kClearResFlag,        // the resources-initialised flag
+    kStatisticsWorker,    // stops the HTTP worker that calls the main logic back
+    kConnection,          // joins the send and parse threads
+    kWorld,               // Destroy, delete and forget the current world
+    kSceneMgr,            // delete the scene manager and forget it
+    kFonts,               // the main logic's font manager lets its fonts go
+    kServerListRequest,   // releases a pending server-list request
+    kLogo,
+    kTouchDelegate,
+    kFrameUpdate,         // the per-frame update and the director's release callback
+};
+
+class IResourceHost {
+public:
+    virtual void RunHostStep(EHostStep step) = 0;
+
+protected:
+    ~IResourceHost() {}
+};
+
+enum class EStepKind {
+    kCreate,   // makes the manager when it has no instance
+    kDelete,   // takes the instance down; nothing when there is none
+    kInit,     // runs an existing manager's set-up again
+    kAction,   // an engine or network call
+    kHost,     // a step of the main logic (host)
+};
+
+// One row of an ordered table. A manager row carries the probe of its instance,
+// so what a table makes or deletes can be read from the table itself.
 struct SResourceStep {
     const char* name;
-    // false stops the list (only the creations that the login road cannot do without).
+    EStepKind kind;
+    // false stops the table (only the creations that the login road cannot do without).
     bool (*run)(const char* name);
+    // The manager's instance, or null; null for actions and host steps.
+    const void* (*probe)();
+    EHostStep host;
 };
 
 namespace ResourceSteps {
 
-// Configuration tables, the question box and the team lists, in creation order.
-const std::vector<SResourceStep>& CreateTables();
-// After the texture table: the zone manager, the chat texts, the fruit tree and the album.
-const std::vector<SResourceStep>& CreateLate();
-// Repair update: the tables (and the mount-weapon logic the game world made).
-const std::vector<SResourceStep>& DeleteTables();
-// Repair update, after the resources flag is cleared: the rest of what InitRes made.
-const std::vector<SResourceStep>& DeleteLate();
-// Exit: the tables that go right after the scene manager.
-const std::vector<SResourceStep>& DeleteTablesAtExit();
-// Exit, after the per-class logger: the remaining tables and singletons.
-const std::vector<SResourceStep>& DeleteRestAtExit();
+// InitRes: the configuration tables, the question box, the team lists, the texture
+// table, the zone manager and the rest, then the widget registry's configuration.
+const std::vector<SResourceStep>& InitRes();
+// UnInitRes (repair update): what InitRes made, except what start-up made, and the
+// mount-weapon logic the game world made.
+const std::vector<SResourceStep>& UnInitRes();
+// UnInit (exit): everything, in shutdown order.
+const std::vector<SResourceStep>& UnInit();
 
-// Runs the steps in order; false at the first step that fails.
-bool Run(const std::vector<SResourceStep>& steps);
+// Runs the rows in order, host rows through host; false at the first row that fails.
+bool Run(const std::vector<SResourceStep>& steps, IResourceHost& host);
 
 } // namespace ResourceSteps
 

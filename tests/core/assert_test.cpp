@@ -4,24 +4,15 @@
 
 #include "Engine/Alert.h"
 #include "SDK/core/Assert.h"
+#include "SDK/core/Singleton.h"
 
 namespace {
 
 // The shape every module singleton follows.
-class SampleManager {
+class SampleManager : public Dax::CSingleton<SampleManager> {
 public:
-    SampleManager() { DAX_SINGLETON_STORE(s_instance); }
-    ~SampleManager()
-    {
-        if (s_instance == this) s_instance = nullptr;
-    }
-    static SampleManager* GetInstance() { return s_instance; }
-
-private:
-    static SampleManager* s_instance;
+    SampleManager() {}
 };
-
-SampleManager* SampleManager::s_instance = nullptr;
 
 }  // namespace
 

@@ -6,6 +6,8 @@
 
 #include "Utility/CLoginData.h"
 
+using Dax::CLoginData;
+
 namespace {
 
 enum ListKind { kNames, kPrefixes, kAgents };

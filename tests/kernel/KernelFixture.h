@@ -98,7 +98,7 @@ protected:
     void TearDown() override
     {
         valto_shutdown();
-        delete Dax::CMainLogic::GetInstance();
+        delete CMainLogic::GetInstance();
         delete Dax::CSystemSetting::GetInstance();
         os::SetThreadCpuClockForTest(nullptr);
         os::SetWallClockForTest(nullptr);
@@ -165,17 +165,17 @@ protected:
 
     // Starts the client as the platform side does; the logo status is left at once
     // unless the test wrote the logo.
-    Dax::CMainLogic* Launch(int width = 854, int height = 480)
+    CMainLogic* Launch(int width = 854, int height = 480)
     {
         UseFolders();
         valto_nativeInit(width, height, m_storage.c_str());
-        return Dax::CMainLogic::GetInstance();
+        return CMainLogic::GetInstance();
     }
 
     // Launched and taken to the login world by the update outcome.
-    Dax::CMainLogic* LaunchToLogin()
+    CMainLogic* LaunchToLogin()
     {
-        Dax::CMainLogic* logic = Launch();
+        CMainLogic* logic = Launch();
         EXPECT_NE(logic, nullptr);
         PostUpdateDone();
         Frames(1);

@@ -1,35 +1,19 @@
 #pragma once
-// Every manager the login-world entry makes, with a way to read its instance.
+// The managers of the main logic's tables, read from the tables themselves, and a
+// recorder of the order in which singletons are constructed and destroyed.
 
-#include <functional>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <map>
+#include <string>
+#include <typeindex>
+#include <typeinfo>
+#include <utility>
 #include <vector>
 
-#include "Config/BuffDataMgr.h"
-#include "Config/ChatTuiGao.h"
-#include "Config/CommonAttributeDataMgr.h"
-#include "Config/CommonLevelUpDataMgr.h"
-#include "Config/EffectInfoMgr.h"
-#include "Config/EquipAppendDataMgr.h"
-#include "Config/GemDataMgr.h"
-#include "Config/HorseData.h"
-#include "Config/LYXinFaDataMgr.h"
-#include "Config/MonsterDropprobMgr.h"
-#include "Config/OpenCellData.h"
-#include "Config/SkillDataMgr.h"
-#include "Config/SpriteTreePacket.h"
-#include "Config/StrengDataMgr.h"
-#include "Config/TaskExplorEpalaceMgr.h"
-#include "Eneity/TempletMgr.h"
-#include "Logic/EquipLogic/CollectLogic.h"
-#include "Logic/HorseWeapon/HorseWeaponLogic.h"
-#include "Logic/Skill/RealmBasicDataMgr.h"
-#include "Logic/Skill/RealmBreakDataMgr.h"
-#include "Logic/Team/CurrentMapPlayer.h"
-#include "Logic/Team/CurrentMapTeam.h"
-#include "Logic/Team/RoleTeam.h"
-#include "Logic/zone/ZoneManager.h"
-#include "SDK/Animation/AniAutoReleaseMgr.h"
-#include "Utility/CMessageBox.h"
+#include "SDK/core/Singleton.h"
+#include "World/ResourceSteps.h"
 
 namespace lifecycletest {
 
@@ -37,46 +21,99 @@ using namespace Dax;
 
 struct SManager {
     const char* name;
-    std::function<const void*()> instance;
+    const void* (*instance)();
 };
 
-#define MANAGER(T) \
-    SManager { #T, [] { return static_cast<const void*>(T::GetInstance()); } }
-
-// What entering the login world makes, table by table.
-inline const std::vector<SManager>& Tables()
+// The manager rows of one kind in a table, in table order.
+inline std::vector<SManager> Rows(const std::vector<SResourceStep>& table, EStepKind kind)
 {
-    static const std::vector<SManager> all = {
-        MANAGER(CTempletMgr),          MANAGER(CSkillDataMgr),
-        MANAGER(CEffectInfoMgr),       MANAGER(CLYXinFaDataMgr),
-        MANAGER(CLYXinFaExpDataMgr),   MANAGER(CBuffDataMgr),
-        MANAGER(CEquipAppendDataMgr),  MANAGER(CMonsterDropprobMgr),
-        MANAGER(CHorseDataMgr),        MANAGER(COpenCellData),
-        MANAGER(CGemDataMgr),          MANAGER(CStrengDataMgr),
-        MANAGER(CRealmBreakDataMgr),   MANAGER(CRealmBasicDataMgr),
-        MANAGER(CAniAutoReleaseMgr),   MANAGER(CTaskExplorEpalaceMgr),
-        MANAGER(CTaskExplorEpalaceMapMgr), MANAGER(CTaskExplorEpalaceRewardsMgr),
-        MANAGER(CCommonAttributeDataMgr),  MANAGER(CCommonLevelUpDataMgr),
-    };
-    return all;
+    std::vector<SManager> rows;
+    for (const SResourceStep& step : table) {
+        if (step.kind == kind && step.probe)
+            rows.push_back(SManager{step.name, step.probe});
+    }
+    return rows;
 }
 
-inline const std::vector<SManager>& LateManagers()
+inline bool Contains(const std::vector<SManager>& rows, const std::string& name)
 {
-    static const std::vector<SManager> all = {
-        MANAGER(CRoleTeam),   MANAGER(CCurrentMapTeam),   MANAGER(CCurrentMapPlayer),
-        MANAGER(CZoneManager), MANAGER(CChatTuoGao),       MANAGER(CSpriteTreePacket),
-        MANAGER(CCollectLogic),
-        SManager{"CMessageBoxYesNo", [] { return static_cast<const void*>(CMessageBoxYesNo::Getinstance()); }},
-    };
-    return all;
+    return std::any_of(rows.begin(), rows.end(), [&](const SManager& m) { return name == m.name; });
 }
 
+// What entering the login world makes.
 inline std::vector<SManager> Everything()
 {
-    std::vector<SManager> all = Tables();
-    all.insert(all.end(), LateManagers().begin(), LateManagers().end());
-    return all;
+    return Rows(ResourceSteps::InitRes(), EStepKind::kCreate);
+}
+
+// A manager named in a test's list of expectations: its name and its type.
+struct SNamed {
+    std::string name;
+    std::type_index type;
+};
+#define NAMED(T) \
+    lifecycletest::SNamed { #T, std::type_index(typeid(T)) }
+
+// Records singleton constructions or destructions while it lives.
+class CSingletonRecorder {
+public:
+    explicit CSingletonRecorder(bool constructions) : m_constructions(constructions)
+    {
+        Events().clear();
+        SetSingletonObserver(&CSingletonRecorder::Observe);
+    }
+    ~CSingletonRecorder() { SetSingletonObserver(nullptr); }
+    CSingletonRecorder(const CSingletonRecorder&) = delete;
+    CSingletonRecorder& operator=(const CSingletonRecorder&) = delete;
+
+    // The recorded events of the types in expected, by name, in the order they happened.
+    std::vector<std::string> Of(const std::vector<SNamed>& expected) const
+    {
+        std::map<std::type_index, std::string> names;
+        for (const SNamed& n : expected)
+            names.emplace(n.type, n.name);
+        std::vector<std::string> out;
+        for (const auto& event : Events()) {
+            auto it = names.find(event.first);
+            if (event.second == m_constructions && it != names.end())
+                out.push_back(it->second);
+        }
+        return out;
+    }
+
+    static std::vector<std::string> Names(const std::vector<SNamed>& expected)
+    {
+        std::vector<std::string> out;
+        for (const SNamed& n : expected)
+            out.push_back(n.name);
+        return out;
+    }
+
+private:
+    static std::vector<std::pair<std::type_index, bool> >& Events()
+    {
+        static std::vector<std::pair<std::type_index, bool> > events;
+        return events;
+    }
+    static void Observe(const std::type_info& type, bool constructed)
+    {
+        Events().emplace_back(std::type_index(type), constructed);
+    }
+
+    bool m_constructions;
+};
+
+// Recorded against expected, naming the first place where they part.
+inline void ExpectOrder(const std::vector<std::string>& recorded, const std::vector<std::string>& expected)
+{
+    size_t i = 0;
+    while (i < recorded.size() && i < expected.size() && recorded[i] == expected[i])
+        ++i;
+    if (i == recorded.size() && i == expected.size())
+        return;
+    ADD_FAILURE() << "order differs at " << i << ": got "
+                  << (i < recorded.size() ? recorded[i] : std::string("(nothing)")) << ", expected "
+                  << (i < expected.size() ? expected[i] : std::string("(nothing)"));
 }
 
 } // namespace lifecycletest

@@ -7,7 +7,6 @@
 #include "SDK/core/Events.h"
 
 using namespace kerneltest;
-using Dax::CMainLogic;
 
 namespace {
 

@@ -3,7 +3,41 @@
 #include "KernelFixture.h"
 #include "ManagerTable.h"
 
+#include "Config/BuffDataMgr.h"
+#include "Config/ChatTuiGao.h"
+#include "Config/CommonAttributeDataMgr.h"
+#include "Config/CommonLevelUpDataMgr.h"
+#include "Config/ConfigOnOff.h"
+#include "Config/EffectInfoMgr.h"
+#include "Config/EquipAppendDataMgr.h"
+#include "Config/GemDataMgr.h"
+#include "Config/HorseData.h"
+#include "Config/LYXinFaDataMgr.h"
 #include "Config/LanguageWordsMgr.h"
+#include "Config/MonsterDropprobMgr.h"
+#include "Config/OpenCellData.h"
+#include "Config/SkillDataMgr.h"
+#include "Config/SpriteTreePacket.h"
+#include "Config/StrengDataMgr.h"
+#include "Config/TaskExplorEpalaceMgr.h"
+#include "Eneity/TempletMgr.h"
+#include "Logic/EquipLogic/CollectLogic.h"
+#include "Logic/HorseWeapon/HorseWeaponLogic.h"
+#include "Logic/Login/CDisplacement.h"
+#include "Logic/Setting/CExchangeFileMgr.h"
+#include "Logic/Skill/RealmBasicDataMgr.h"
+#include "Logic/Skill/RealmBreakDataMgr.h"
+#include "Logic/Team/CurrentMapPlayer.h"
+#include "Logic/Team/CurrentMapTeam.h"
+#include "Logic/Team/RoleTeam.h"
+#include "Logic/zone/ZoneManager.h"
+#include "SDK/Animation/AniAutoReleaseMgr.h"
+#include "SDK/core/CLog.h"
+#include "SDK/gui/CWidgetMgr.h"
+#include "ShowObject/CPresageLogic.h"
+#include "ShowObject/SceneMgr.h"
+#include "Utility/CAdPromotion.h"
+#include "Utility/CGlobalData.h"
 #include "Engine/AudioEngine.h"
 #include "Message/CPublicDispatcher.h"
 #include "Message/MsgIds.h"
@@ -23,9 +57,10 @@
 #include "ui/UiWriter.h"
 
 using namespace kerneltest;
-using Dax::CMainLogic;
+using lifecycletest::CSingletonRecorder;
 using lifecycletest::Everything;
 using lifecycletest::SManager;
+using lifecycletest::SNamed;
 
 namespace {
 
@@ -280,6 +315,186 @@ TEST_F(Lifecycle, PauseReleasesTheFontsAndResumeBringsThemBack)
         delete CMainLogic::GetInstance();
         ResetEngine();
     }
+}
+
+// The fixed orders of the life cycle, as the client must keep them.
+using namespace Dax;
+
+const std::vector<SNamed>& LoginEntryCreations()
+{
+    static const std::vector<SNamed> order = {
+        NAMED(CTempletMgr),
+        NAMED(CSkillDataMgr),
+        NAMED(CEffectInfoMgr),
+        NAMED(CLYXinFaDataMgr),
+        NAMED(CLYXinFaExpDataMgr),
+        NAMED(CBuffDataMgr),
+        NAMED(CEquipAppendDataMgr),
+        NAMED(CMonsterDropprobMgr),
+        NAMED(CHorseDataMgr),
+        NAMED(COpenCellData),
+        NAMED(CGemDataMgr),
+        NAMED(CStrengDataMgr),
+        NAMED(CRealmBreakDataMgr),
+        NAMED(CRealmBasicDataMgr),
+        NAMED(CAniAutoReleaseMgr),
+        NAMED(CTaskExplorEpalaceMgr),
+        NAMED(CTaskExplorEpalaceMapMgr),
+        NAMED(CTaskExplorEpalaceRewardsMgr),
+        NAMED(CCommonAttributeDataMgr),
+        NAMED(CCommonLevelUpDataMgr),
+        NAMED(CMessageBoxYesNo),
+        NAMED(CRoleTeam),
+        NAMED(CCurrentMapTeam),
+        NAMED(CCurrentMapPlayer),
+        NAMED(CZoneManager),
+        NAMED(CChatTuoGao),
+        NAMED(CSpriteTreePacket),
+        NAMED(CCollectLogic),
+    };
+    return order;
+}
+
+const std::vector<SNamed>& RepairDeletions()
+{
+    static const std::vector<SNamed> order = {
+        NAMED(CTempletMgr),
+        NAMED(CSkillDataMgr),
+        NAMED(CEffectInfoMgr),
+        NAMED(CLYXinFaDataMgr),
+        NAMED(CLYXinFaExpDataMgr),
+        NAMED(CBuffDataMgr),
+        NAMED(CEquipAppendDataMgr),
+        NAMED(CMonsterDropprobMgr),
+        NAMED(CTaskExplorEpalaceMgr),
+        NAMED(CTaskExplorEpalaceRewardsMgr),
+        NAMED(CTaskExplorEpalaceMapMgr),
+        NAMED(CRealmBreakDataMgr),
+        NAMED(CRealmBasicDataMgr),
+        NAMED(CCommonAttributeDataMgr),
+        NAMED(CCommonLevelUpDataMgr),
+        NAMED(CHorseDataMgr),
+        NAMED(CHorseWeaponLogic),
+        NAMED(COpenCellData),
+        NAMED(CGemDataMgr),
+        NAMED(CStrengDataMgr),
+        NAMED(CAniAutoReleaseMgr),
+        NAMED(CZoneManager),
+        NAMED(CRoleTeam),
+        NAMED(CCurrentMapTeam),
+        NAMED(CCurrentMapPlayer),
+        NAMED(CMessageBoxYesNo),
+        NAMED(CChatTuoGao),
+        NAMED(CSpriteTreePacket),
+        NAMED(CCollectLogic),
+    };
+    return order;
+}
+
+const std::vector<SNamed>& ExitDeletions()
+{
+    static const std::vector<SNamed> order = {
+        NAMED(CTempletMgr),
+        NAMED(CConfigOnOff),
+        NAMED(CAdPromotion),
+        NAMED(CDisplacement),
+        NAMED(CGlobalData),
+        NAMED(CSceneMgr),
+        NAMED(CMonsterDropprobMgr),
+        NAMED(CEquipAppendDataMgr),
+        NAMED(CSkillDataMgr),
+        NAMED(CEffectInfoMgr),
+        NAMED(CLYXinFaDataMgr),
+        NAMED(CLYXinFaExpDataMgr),
+        NAMED(CBuffDataMgr),
+        NAMED(CTaskExplorEpalaceMgr),
+        NAMED(CTaskExplorEpalaceRewardsMgr),
+        NAMED(CTaskExplorEpalaceMapMgr),
+        NAMED(CRealmBreakDataMgr),
+        NAMED(CRealmBasicDataMgr),
+        NAMED(CCommonAttributeDataMgr),
+        NAMED(CCommonLevelUpDataMgr),
+        NAMED(CLoadResData),
+        NAMED(CMessageBoxYesNo),
+        NAMED(CPublicDispatcher),
+        NAMED(CPresageLogic),
+        NAMED(Sarnik::CLog),
+        NAMED(CHorseDataMgr),
+        NAMED(COpenCellData),
+        NAMED(CGemDataMgr),
+        NAMED(CStrengDataMgr),
+        NAMED(CMemoryMonitor),
+        NAMED(CSystemSetting),
+        NAMED(CRoleTeam),
+        NAMED(CCurrentMapTeam),
+        NAMED(CCurrentMapPlayer),
+        NAMED(CZoneManager),
+        NAMED(CChatTuoGao),
+        NAMED(CSpriteTreePacket),
+        NAMED(CLanguageWords),
+        NAMED(CExchangeFileMgr),
+        NAMED(CCollectLogic),
+        NAMED(CWidgetMgr),
+        NAMED(CAniAutoReleaseMgr),
+        NAMED(CLoadResource),
+    };
+    return order;
+}
+
+TEST_F(Lifecycle, LoginWorldEntryCreatesTheManagersInTheirOrder)
+{
+    CMainLogic* logic = LaunchToLogin();
+    ASSERT_TRUE(logic->UnInitRes());
+    CSingletonRecorder made(true);
+    ASSERT_TRUE(logic->InitRes());
+    lifecycletest::ExpectOrder(made.Of(LoginEntryCreations()), CSingletonRecorder::Names(LoginEntryCreations()));
+}
+
+TEST_F(Lifecycle, RepairUpdateDeletesTheManagersInTheirOrder)
+{
+    CMainLogic* logic = LaunchToLogin();
+    ::SendMsg(MsgId::kEnterGame, nullptr, 0);
+    Frames(1);
+    ASSERT_EQ(logic->GetGameStatu(), Dax::EGS_GAME);
+    if (!CHorseWeaponLogic::GetInstance())
+        new CHorseWeaponLogic();
+    CSingletonRecorder gone(false);
+    ASSERT_TRUE(logic->UnInitRes());
+    lifecycletest::ExpectOrder(gone.Of(RepairDeletions()), CSingletonRecorder::Names(RepairDeletions()));
+}
+
+TEST_F(Lifecycle, ExitDeletesEverythingInItsOrder)
+{
+    CMainLogic* logic = LaunchToLogin();
+    CLoadResData::GetInstance();  // made by the first texture request
+    CSingletonRecorder gone(false);
+    ASSERT_TRUE(logic->UnInit());
+    lifecycletest::ExpectOrder(gone.Of(ExitDeletions()), CSingletonRecorder::Names(ExitDeletions()));
+}
+
+TEST_F(Lifecycle, WithoutTheGlobalConstantsInitStopsAtOnce)
+{
+    SetSingletonCreateFault([](const std::type_info& type) { return type == typeid(CGlobalData); });
+    CMainLogic* logic = Launch();
+    SetSingletonCreateFault(nullptr);
+    ASSERT_NE(logic, nullptr);
+    EXPECT_EQ(CGlobalData::GetInstance(), nullptr);
+    // What comes before the constants is there.
+    EXPECT_NE(Sarnik::CLog::GetInstance(), nullptr);
+    EXPECT_NE(CMemoryMonitor::GetInstance(), nullptr);
+    EXPECT_NE(CWidgetMgr::GetInstance(), nullptr);
+    // Nothing after them was made.
+    EXPECT_EQ(CSingleton<CSceneMgr>::GetInstance(), nullptr);
+    EXPECT_EQ(CPublicDispatcher::GetInstance(), nullptr);
+    EXPECT_EQ(CPresageLogic::GetInstance(), nullptr);
+    EXPECT_EQ(CSingleton<CLoadResource>::GetInstance(), nullptr);
+    EXPECT_EQ(CExchangeFileMgr::GetInstance(), nullptr);
+    EXPECT_EQ(CConfigOnOff::Getinstance(), nullptr);
+    EXPECT_EQ(CAdPromotion::GetInstance(), nullptr);
+    // The shutdown copes with the half-made start.
+    EXPECT_TRUE(logic->UnInit());
+    delete logic;
+    EXPECT_EQ(CMainLogic::GetInstance(), nullptr);
 }
 
 } // namespace

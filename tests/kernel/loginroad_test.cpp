@@ -8,7 +8,6 @@
 #include "World/CLoginWorld.h"
 
 using namespace kerneltest;
-using Dax::CMainLogic;
 
 namespace {
 
@@ -163,6 +162,8 @@ TEST_F(LoginRoad, LoginEntryIsPickedByTheSeededGenerator)
     ASSERT_EQ(m_logic->GetLoginProxySize(), 4);
     os::SetRandomForTest([] { return 7L; });  // 7 % 4: the last entry
     ConnectLogin();
+    // The client's connect can complete before the server's accept has counted it.
+    EXPECT_TRUE(FramesUntil([this] { return m_login.connectionCount() >= 1u; }));
     EXPECT_EQ(m_login.connectionCount(), 1u);
 }
 
@@ -170,7 +171,7 @@ class EmptyLoginList : public KernelTest {};
 
 TEST_F(EmptyLoginList, AsksToExitInsteadOfConnecting)
 {
-    Dax::CMainLogic* logic = LaunchToLogin();
+    CMainLogic* logic = LaunchToLogin();
     EventRecorder question;
     int answer = 0;
     question.onEvent = [&](Event& e) { answer = static_cast<CMessageBoxYesNoEvent&>(e).nMsgId; };
@@ -180,7 +181,7 @@ TEST_F(EmptyLoginList, AsksToExitInsteadOfConnecting)
     Dax::CLogin::GetInstance()->DispatchEvent(event);
     ASSERT_EQ(question.names.size(), 1u);
     EXPECT_EQ(answer, 23);
-    EXPECT_EQ(logic->GetConnectKind(), Dax::CMainLogic::kConnNone);
+    EXPECT_EQ(logic->GetConnectKind(), CMainLogic::kConnNone);
     Dax::CPublicDispatcher::GetInstance()->RemoveEventListener(&question);
 }
 

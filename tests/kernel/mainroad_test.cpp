@@ -7,7 +7,6 @@
 #include "loopback/ProtocolServer.h"
 
 using namespace kerneltest;
-using Dax::CMainLogic;
 
 namespace {
 

@@ -8,7 +8,6 @@
 #include "SDK/gui/CDrag.h"
 
 using namespace kerneltest;
-using Dax::CMainLogic;
 
 namespace {
 
@@ -17,8 +16,8 @@ TEST_F(KernelTest, MainLogicOwnsTheClickRegistryAndTheAnimationFileCache)
     size_t boxesBefore = engine::Alert::countWithTitle("Assert error");
     CMainLogic* logic = Launch();
     ASSERT_NE(logic, nullptr);
-    EXPECT_NE(Dax::ClickDragMgr::s_pInstance, nullptr);
-    EXPECT_NE(Dax::CDrag::s_pInstance, nullptr);
+    EXPECT_NE(Dax::ClickDragMgr::GetInstance(), nullptr);
+    EXPECT_NE(Dax::CDrag::GetInstance(), nullptr);
     // Long presses and animation players reach them without the missing-instance box.
     EXPECT_NE(Dax::ClickDragMgr::Instance(), nullptr);
     EXPECT_NE(CAniFormatMananger::Instance(), nullptr);
@@ -26,8 +25,8 @@ TEST_F(KernelTest, MainLogicOwnsTheClickRegistryAndTheAnimationFileCache)
 
     ::SendMsg(MsgId::kExitConfirmed, nullptr, 0);
     Frames(2);
-    EXPECT_EQ(Dax::ClickDragMgr::s_pInstance, nullptr);
-    EXPECT_EQ(Dax::CDrag::s_pInstance, nullptr);
+    EXPECT_EQ(Dax::ClickDragMgr::GetInstance(), nullptr);
+    EXPECT_EQ(Dax::CDrag::GetInstance(), nullptr);
     delete logic;
     {
         // The cache's slot is free again: a new one is no second instance.

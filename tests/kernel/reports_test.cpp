@@ -8,6 +8,7 @@
 #include "loopback/RawHttpResponder.h"
 
 using namespace kerneltest;
+using Dax::CLoginData;
 using Dax::CAdPromotion;
 
 namespace {
@@ -91,7 +92,7 @@ class LoginServerReport : public KernelTest {};
 TEST_F(LoginServerReport, FitsExactlyAtOneThousandTwentyBytes)
 {
     loopback::ProtocolServer login(loopback::ClientFraming::Plain);
-    Dax::CMainLogic* logic = Launch();
+    CMainLogic* logic = Launch();
     PostUpdateDone();
     Frames(1);
     Dax::CDataBuff list;
@@ -126,15 +127,15 @@ class PartnerMarks : public KernelTest {
 protected:
     void TearDown() override
     {
-        Dax::CMainLogic::SetPPSPlatforms({});
+        CMainLogic::SetPPSPlatforms({});
         KernelTest::TearDown();
     }
 };
 
 TEST_F(PartnerMarks, OnlyConfiguredPartnerPlatformsAreMarked)
 {
-    Dax::CMainLogic* logic = Launch();
-    Dax::CMainLogic::SetPPSPlatforms({12, 31});
+    CMainLogic* logic = Launch();
+    CMainLogic::SetPPSPlatforms({12, 31});
     struct Case {
         int platform;
         int mark;

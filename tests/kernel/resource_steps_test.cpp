@@ -1,13 +1,24 @@
-// The ordered manager lists of the login-world entry, the repair update and the exit.
+// The ordered manager tables of the login-world entry, the repair update and the exit.
 
-#include <functional>
+#include <set>
 #include <string>
+#include <typeindex>
 #include <vector>
 
 #include "BoxFixture.h"
 #include "ManagerTable.h"
+#include "Config/BuffDataMgr.h"
+#include "Config/ChatTuiGao.h"
+#include "Logic/EquipLogic/CollectLogic.h"
+#include "SDK/Animation/AniAutoReleaseMgr.h"
+#include "Logic/HorseWeapon/HorseWeaponLogic.h"
+#include "Logic/Skill/RealmBasicDataMgr.h"
+#include "Logic/Skill/RealmBreakDataMgr.h"
+#include "Logic/Team/RoleTeam.h"
+#include "Logic/zone/ZoneManager.h"
 #include "SDK/core/Events.h"
 #include "Utility/CMemoryMonitor.h"
+#include "Utility/CMessageBox.h"
 #include "World/ResourceSteps.h"
 
 using namespace Dax;
@@ -15,32 +26,49 @@ namespace steps = Dax::ResourceSteps;
 
 namespace {
 
+using lifecycletest::Contains;
 using lifecycletest::Everything;
-using lifecycletest::LateManagers;
+using lifecycletest::Rows;
 using lifecycletest::SManager;
-using lifecycletest::Tables;
+
+// Stands in for the main logic: records its steps.
+class CHostRecorder : public IResourceHost {
+public:
+    void RunHostStep(EHostStep step) override { steps.push_back(step); }
+    std::vector<EHostStep> steps;
+};
+
+// The creation of one type fails while a test runs.
+std::type_index g_failing = typeid(void);
+bool FailOne(const std::type_info& type)
+{
+    return std::type_index(type) == g_failing;
+}
 
 class ResourceStepsTest : public lifecycletest::BoxWorldTest {
 protected:
     void TearDown() override
     {
-        steps::Run(steps::DeleteTables());
-        steps::Run(steps::DeleteLate());
-        delete CMemoryMonitor::GetInstance();
+        SetSingletonCreateFault(nullptr);
+        steps::Run(steps::UnInitRes(), m_host);
+        CMemoryMonitor::DestroyInstance();
         BoxWorldTest::TearDown();
     }
 
-    bool CreateAll() { return steps::Run(steps::CreateTables()) && steps::Run(steps::CreateLate()); }
+    bool CreateAll() { return steps::Run(steps::InitRes(), m_host); }
 
     static void ExpectAll(const std::vector<SManager>& managers, bool exist)
     {
         for (const SManager& m : managers)
             EXPECT_EQ(m.instance() != nullptr, exist) << m.name;
     }
+
+    CHostRecorder m_host;
 };
 
 TEST_F(ResourceStepsTest, CreationMakesEveryManagerOnce)
 {
+    ASSERT_FALSE(Everything().empty());
     ExpectAll(Everything(), false);
     size_t before = AssertBoxes();
     ASSERT_TRUE(CreateAll());
@@ -56,11 +84,29 @@ TEST_F(ResourceStepsTest, CreationMakesEveryManagerOnce)
             EXPECT_EQ(all[i].instance(), first[i]) << all[i].name << " made twice";
     }
     EXPECT_EQ(AssertBoxes(), before) << "a manager was constructed a second time";
+    EXPECT_TRUE(m_host.steps.empty()) << "creation needs nothing of the main logic";
+}
+
+TEST_F(ResourceStepsTest, TheTablesDeleteWhatTheyMake)
+{
+    // A manager added to the creation table and forgotten in a deletion table fails here.
+    std::vector<SManager> repair = Rows(steps::UnInitRes(), EStepKind::kDelete);
+    std::vector<SManager> exit = Rows(steps::UnInit(), EStepKind::kDelete);
+    for (const SManager& m : Everything()) {
+        EXPECT_TRUE(Contains(repair, m.name)) << m.name << " survives the repair update";
+        EXPECT_TRUE(Contains(exit, m.name)) << m.name << " survives the exit";
+    }
+    // No table names a manager twice.
+    for (const std::vector<SResourceStep>* table : {&steps::InitRes(), &steps::UnInitRes(), &steps::UnInit()}) {
+        std::set<std::string> seen;
+        for (const SResourceStep& step : *table)
+            EXPECT_TRUE(seen.insert(step.name).second) << step.name << " twice";
+    }
 }
 
 TEST_F(ResourceStepsTest, QuestionBoxListensOnceCreated)
 {
-    ASSERT_TRUE(steps::Run(steps::CreateTables()));
+    ASSERT_TRUE(CreateAll());
     uiw::UiWriter w;
     uiw::Common root;
     root.name = "updatanews";
@@ -81,12 +127,10 @@ TEST_F(ResourceStepsTest, RepairUpdateDeletesWhatCreationMade)
     ASSERT_TRUE(CreateAll());
     new CHorseWeaponLogic();  // made by the game world, released with the tables
     new CMemoryMonitor();     // made at start-up, must survive
-    ASSERT_TRUE(steps::Run(steps::DeleteTables()));
-    ExpectAll(Tables(), false);
-    EXPECT_EQ(CHorseWeaponLogic::GetInstance(), nullptr);
-    ExpectAll(LateManagers(), true);
-    ASSERT_TRUE(steps::Run(steps::DeleteLate()));
+    ASSERT_TRUE(steps::Run(steps::UnInitRes(), m_host));
     ExpectAll(Everything(), false);
+    EXPECT_EQ(CHorseWeaponLogic::GetInstance(), nullptr);
+    EXPECT_EQ(m_host.steps, std::vector<EHostStep>{EHostStep::kClearResFlag});
     EXPECT_NE(CMemoryMonitor::GetInstance(), nullptr);
     EXPECT_NE(CSystemSetting::GetInstance(), nullptr);
     EXPECT_NE(CLanguageWords::GetInstance(), nullptr);
@@ -96,49 +140,47 @@ TEST_F(ResourceStepsTest, RepairUpdateDeletesWhatCreationMade)
     ExpectAll(Everything(), true);
 }
 
-TEST_F(ResourceStepsTest, DeletionListsTolerateAbsentManagers)
+TEST_F(ResourceStepsTest, DeletionToleratesAbsentManagers)
 {
-    const std::vector<SResourceStep>* lists[] = {&steps::DeleteTables(), &steps::DeleteLate(),
-                                                 &steps::DeleteTablesAtExit()};
-    for (const std::vector<SResourceStep>* list : lists) {
-        EXPECT_TRUE(steps::Run(*list));
-        EXPECT_TRUE(steps::Run(*list));
-    }
+    EXPECT_TRUE(steps::Run(steps::UnInitRes(), m_host));
+    EXPECT_TRUE(steps::Run(steps::UnInitRes(), m_host));
     ExpectAll(Everything(), false);
 }
 
-TEST_F(ResourceStepsTest, ExitListsDeleteTheStartUpSingletonsToo)
+TEST_F(ResourceStepsTest, OnlyTheLoginRoadsManagersStopCreation)
 {
-    ASSERT_TRUE(CreateAll());
-    new CMemoryMonitor();
-    ASSERT_TRUE(steps::Run(steps::DeleteTablesAtExit()));
-    // Tables the exit drops later are still there after the first exit list.
-    EXPECT_NE(CHorseDataMgr::GetInstance(), nullptr);
-    EXPECT_NE(CRoleTeam::GetInstance(), nullptr);
-    EXPECT_EQ(CSkillDataMgr::GetInstance(), nullptr);
-    EXPECT_EQ(CRealmBasicDataMgr::GetInstance(), nullptr);
+    struct Case {
+        const char* what;
+        std::type_index type;
+        bool stops;
+        const void* (*after)();  // made only when creation went on
+    } cases[] = {
+        {"realm break table", typeid(CRealmBreakDataMgr), true,
+         [] { return static_cast<const void*>(CRealmBasicDataMgr::GetInstance()); }},
+        {"realm basic table", typeid(CRealmBasicDataMgr), true,
+         [] { return static_cast<const void*>(CAniAutoReleaseMgr::GetInstance()); }},
+        {"zone manager", typeid(CZoneManager), true,
+         [] { return static_cast<const void*>(CChatTuoGao::GetInstance()); }},
+        {"buff table", typeid(CBuffDataMgr), false,
+         [] { return static_cast<const void*>(CRoleTeam::GetInstance()); }},
+        {"team list", typeid(CRoleTeam), false,
+         [] { return static_cast<const void*>(CCollectLogic::GetInstance()); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        g_failing = c.type;
+        SetSingletonCreateFault(&FailOne);
+        size_t boxes = AssertBoxes();
+        EXPECT_EQ(CreateAll(), !c.stops);
+        EXPECT_EQ(AssertBoxes(), boxes + 1) << "a failed creation opens the assertion box";
+        EXPECT_EQ(c.after() != nullptr, !c.stops);
+        SetSingletonCreateFault(nullptr);
 
-    // The fixture's settings and text table are deleted by the exit list.
-    m_settings = nullptr;
-    m_words = nullptr;
-    ASSERT_TRUE(steps::Run(steps::DeleteRestAtExit()));
-    EXPECT_EQ(CMemoryMonitor::GetInstance(), nullptr);
-    EXPECT_EQ(CSystemSetting::GetInstance(), nullptr);
-    EXPECT_EQ(CLanguageWords::GetInstance(), nullptr);
-    EXPECT_EQ(CExchangeFileMgr::GetInstance(), nullptr);
-    // The question box goes with the event bus, not in these lists.
-    EXPECT_NE(CMessageBoxYesNo::Getinstance(), nullptr);
-    delete CMessageBoxYesNo::Getinstance();
-    // The template table and the animation keep-alive have exit steps of their own.
-    std::vector<SManager> rest;
-    for (const SManager& m : Everything()) {
-        std::string name = m.name;
-        if (name != "CTempletMgr" && name != "CAniAutoReleaseMgr")
-            rest.push_back(m);
+        // Once memory is back the next entry completes.
+        EXPECT_TRUE(CreateAll());
+        ExpectAll(Everything(), true);
+        steps::Run(steps::UnInitRes(), m_host);
     }
-    ExpectAll(rest, false);
-    EXPECT_NE(CTempletMgr::GetInstance(), nullptr);
-    EXPECT_NE(CAniAutoReleaseMgr::GetInstance(), nullptr);
 }
 
 } // namespace

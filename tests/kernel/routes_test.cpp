@@ -13,7 +13,6 @@
 #include "World/CGameWorld.h"
 
 using namespace kerneltest;
-using Dax::CMainLogic;
 
 namespace {
 

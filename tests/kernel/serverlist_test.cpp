@@ -6,7 +6,6 @@
 #include "loopback/RawHttpResponder.h"
 
 using namespace kerneltest;
-using Dax::CMainLogic;
 
 namespace {
 

@@ -32,7 +32,7 @@ class ShortMessages : public KernelTest {};
 
 TEST_F(ShortMessages, UpdateOutcomeCutShortKeepsTheUpdateScreen)
 {
-    Dax::CMainLogic* logic = Launch();
+    CMainLogic* logic = Launch();
     ASSERT_NE(logic, nullptr);
     Frames(1);
     ASSERT_EQ(logic->GetGameStatu(), Dax::EGS_UPDATE);
@@ -93,7 +93,7 @@ TEST_F(ShortMessages, SwitchWordsCutShortChangeNothing)
 
 TEST_F(ShortMessages, AccountCutShortFillsNoLoginData)
 {
-    CLoginData data;
+    Dax::CLoginData data;
     Dax::CWidgetMgr* widgets = new Dax::CWidgetMgr();
     Dax::CLoginWorld* world = Dax::CLoginWorld::Create("1.0");
     ASSERT_NE(world, nullptr);

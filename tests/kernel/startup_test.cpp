@@ -6,7 +6,6 @@
 #include "Utility/Utility.h"
 
 using namespace kerneltest;
-using Dax::CMainLogic;
 
 namespace {
 

@@ -3,7 +3,6 @@
 #include "loopback/RawHttpResponder.h"
 
 using namespace kerneltest;
-using Dax::CMainLogic;
 
 namespace {
 

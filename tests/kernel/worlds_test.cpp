@@ -13,6 +13,7 @@
 #include "World/CLoginWorld.h"
 
 using namespace kerneltest;
+using Dax::CLoginData;
 using Dax::CLogin;
 using Dax::CLoginWorld;
 
@@ -161,7 +162,7 @@ class RepairUpdate : public KernelTest {};
 
 TEST_F(RepairUpdate, FromTheGameWorldDestroysTheWorldBeforeTheManagers)
 {
-    Dax::CMainLogic* logic = Launch();
+    CMainLogic* logic = Launch();
     PostUpdateDone();
     Frames(1);
     ASSERT_TRUE(logic->IsResInited());
@@ -255,7 +256,7 @@ class ControlIds : public KernelTest {};
 
 TEST_F(ControlIds, LeavingTheUpdateScreenEndsTheDirectorAndShutsDownOnce)
 {
-    Dax::CMainLogic* logic = Launch();
+    CMainLogic* logic = Launch();
     ASSERT_EQ(logic->GetGameStatu(), Dax::EGS_UPDATE);
     ::SendMsg(24, nullptr, 0);
     Frames(1);
@@ -270,7 +271,7 @@ TEST_F(ControlIds, LeavingTheUpdateScreenEndsTheDirectorAndShutsDownOnce)
 
 TEST_F(ControlIds, ExitRequestSilencesTheClientAndAsksThePlatformToExit)
 {
-    Dax::CMainLogic* logic = LaunchToLogin();
+    CMainLogic* logic = LaunchToLogin();
     engine::AudioEngine* audio = engine::AudioEngine::getInstance();
     ASSERT_TRUE(audio->isBackgroundMusicPlaying());
     audio->playEffect("music/other/403.mp3.bt", true);
@@ -288,7 +289,7 @@ TEST_F(ControlIds, ExitRequestSilencesTheClientAndAsksThePlatformToExit)
 TEST_F(ControlIds, TouchesAreOfferedToTheWorldOnly)
 {
     WriteLogo();
-    Dax::CMainLogic* logic = Launch();
+    CMainLogic* logic = Launch();
     ASSERT_EQ(logic->GetWorld(), nullptr);
     engine::Touch touch(3);
     touch.startAt(engine::Vec2(5.f, 5.f));

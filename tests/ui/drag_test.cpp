@@ -91,5 +91,5 @@ TEST_F(DragTest, FaultsAreReportedAndTheDragGoesOn)
     CDrag* second = new CDrag();
     EXPECT_EQ(CDrag::Instance(), second);
     second->release();
-    EXPECT_EQ(CDrag::s_pInstance, nullptr);
+    EXPECT_EQ(CDrag::GetInstance(), nullptr);
 }

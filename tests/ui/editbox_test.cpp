@@ -362,7 +362,7 @@ TEST_F(EditboxTest, TheCursorIsAThinBlinkingLineOneTextLineHigh)
     EXPECT_EQ(cursor->getContentSize(), engine::Size(2, 4));
     EXPECT_TRUE(cursor->getTexture()->isAliased());
     EXPECT_EQ(cursor->getAnchorPoint(), engine::Vec2(0.5f, 0.5f));
-    float line = CFontManager::s_pSharedInstance->GetMaxFontSize(box->GetFontType());
+    float line = CFontManager::GetInstance()->GetMaxFontSize(box->GetFontType());
     ASSERT_GT(line, 0);
     EXPECT_FLOAT_EQ(cursor->getScaleY() * 4, line) << "one text line high";
 
@@ -378,7 +378,7 @@ TEST_F(EditboxTest, TheCursorIsAThinBlinkingLineOneTextLineHigh)
 TEST_F(EditboxTest, TheCursorOfAnEmptyBoxFollowsTheAlignmentAndTheScreen)
 {
     CEditbox* box = make("box"); // 200 x 40
-    float line = CFontManager::s_pSharedInstance->GetMaxFontSize(box->GetFontType());
+    float line = CFontManager::GetInstance()->GetMaxFontSize(box->GetFontType());
     enum Row { kBottom, kMiddle, kTop };
     struct Case {
         unsigned long align;

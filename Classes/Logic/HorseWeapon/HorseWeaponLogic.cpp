@@ -4,17 +4,12 @@
 
 namespace Dax {
 
-CHorseWeaponLogic* CHorseWeaponLogic::s_pSharedInstance = nullptr;
-
 CHorseWeaponLogic::CHorseWeaponLogic()
 {
-    DAX_SINGLETON_STORE(s_pSharedInstance);
 }
 
 CHorseWeaponLogic::~CHorseWeaponLogic()
 {
-    if (s_pSharedInstance == this)
-        s_pSharedInstance = nullptr;
 }
 
 } // namespace Dax

@@ -2,23 +2,20 @@
 #define VALTO_LOGIC_HORSEWEAPON_HORSEWEAPONLOGIC_H
 
 #include "SDK/core/CObjectBase.h"
+#include "SDK/core/Singleton.h"
 
 namespace Dax {
 
 // Mount-weapon logic; the game world creates it, the kernel deletes it with the tables.
-class CHorseWeaponLogic : public CObjectBase
+class CHorseWeaponLogic : public CObjectBase, public CSingleton<CHorseWeaponLogic>
 {
 public:
     CHorseWeaponLogic();
     ~CHorseWeaponLogic() override;
 
-    static CHorseWeaponLogic* GetInstance() { return s_pSharedInstance; }
-
 private:
     CHorseWeaponLogic(const CHorseWeaponLogic&) = delete;
     CHorseWeaponLogic& operator=(const CHorseWeaponLogic&) = delete;
-
-    static CHorseWeaponLogic* s_pSharedInstance;
 };
 
 } // namespace Dax

@@ -4,17 +4,12 @@
 
 namespace Dax {
 
-CDisplacement* CDisplacement::s_pInstance = nullptr;
-
 CDisplacement::CDisplacement()
 {
-    DAX_SINGLETON_STORE(s_pInstance);
 }
 
 CDisplacement::~CDisplacement()
 {
-    if (s_pInstance == this)
-        s_pInstance = nullptr;
 }
 
 void CDisplacement::Init()

@@ -28,14 +28,11 @@ const char* GetSystemTimeStringEX()
     return text;
 }
 
-CLogin* CLogin::s_pInstance = nullptr;
-
 CLogin::CLogin()
 {
-    DAX_SINGLETON_STORE(s_pInstance);
     // The updater may have replaced the text table and the layout list.
-    delete CExchangeFileMgr::GetInstance();
-    delete CLanguageWords::GetInstance();
+    CExchangeFileMgr::DestroyInstance();
+    CLanguageWords::DestroyInstance();
     new CLanguageWords();
     if (!CExchangeFileMgr::GetInstance()) {
         CExchangeFileMgr* exchange = new CExchangeFileMgr();
@@ -45,8 +42,6 @@ CLogin::CLogin()
 
 CLogin::~CLogin()
 {
-    if (s_pInstance == this)
-        s_pInstance = nullptr;
 }
 
 bool CLogin::Initialize(std::string version)

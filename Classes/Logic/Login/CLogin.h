@@ -4,6 +4,7 @@
 #include <string>
 
 #include "SDK/core/CEventDispatcher.h"
+#include "SDK/core/Singleton.h"
 
 template <class Owner>
 class CMsgRoutes;
@@ -16,15 +17,13 @@ const char* GetSystemTimeStringEX();
 // The login module of the login world. Raises "ConectLoginServer",
 // "LoginSuccessed", "LoginFailed", "gameSuccessed" and "ConectgameServer" on
 // itself; the login world relays them to the main logic.
-class CLogin : public CEventDispatcher
+class CLogin : public CEventDispatcher, public CSingleton<CLogin>
 {
 public:
     enum { kMaxTokenLength = 2048 };
 
     CLogin();
     ~CLogin() override;
-
-    static CLogin* GetInstance() { return s_pInstance; }
 
     // version: the application's local version text.
     bool Initialize(std::string version);
@@ -47,7 +46,6 @@ public:
 private:
     void _ReadAccount(const void* payload, unsigned int length);
 
-    static CLogin* s_pInstance;
     std::string m_strVersion;
     bool m_bLoginConnected = false;
 };

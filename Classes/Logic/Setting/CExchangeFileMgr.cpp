@@ -21,17 +21,12 @@ void ReportBadList(const char* why)
 
 } // namespace
 
-CExchangeFileMgr* CExchangeFileMgr::s_pInstance = nullptr;
-
-CExchangeFileMgr::CExchangeFileMgr()
+CExchangeFileMgr::CExchangeFileMgr() : CSingleton(SSingletonTakeOver())
 {
-    s_pInstance = this;
 }
 
 CExchangeFileMgr::~CExchangeFileMgr()
 {
-    if (s_pInstance == this)
-        s_pInstance = nullptr;
 }
 
 void CExchangeFileMgr::Init()

@@ -33,21 +33,16 @@ const SERVER_VALUE kServerOrder[] = {SERVER_SWITCH_1, SERVER_SWITCH_2, SERVER_SW
 
 } // namespace
 
-CSystemSetting* CSystemSetting::s_pInstance = nullptr;
-
 CSystemSetting::CSystemSetting()
     : m_nClientValue(0), m_nServerValue(0), m_strResolution("1024X768"), m_bLocked(false), m_fScale(1.0f),
       m_bAutoMelt(false), m_bReBuyNotice(true), m_bSellNotice(true), m_bHideVip(false),
       m_bHideMultiRecharge(false), m_bHideBeauty(false), m_bHideUpdate(false), m_bHideFaceBook(false),
       m_bHideSCBZ(false), m_bHideSW(false), m_bHideQXSH(false), m_bHideWJDC(false), m_bFirstShowDownloadUI(true)
 {
-    DAX_SINGLETON_STORE(s_pInstance);
 }
 
 CSystemSetting::~CSystemSetting()
 {
-    if (s_pInstance == this)
-        s_pInstance = nullptr;
 }
 
 void CSystemSetting::setClientValue(CLIENT_VALUE bit, bool on)

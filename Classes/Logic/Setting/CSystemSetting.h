@@ -6,6 +6,7 @@
 
 #include "Engine/Types.h"
 #include "Logic/Setting/CExchangeFileMgr.h"
+#include "SDK/core/Singleton.h"
 
 namespace Dax {
 
@@ -54,13 +55,11 @@ enum EAudioType {
 // words (stored under "ClientSetting" / "ServerSetting" and exchanged with the
 // game server), automatic purchases, the design resolution with its UI scale,
 // the sound paths and the feature flags of the server's switch list.
-class CSystemSetting
+class CSystemSetting : public CSingleton<CSystemSetting>
 {
 public:
     CSystemSetting();
     ~CSystemSetting();
-
-    static CSystemSetting* GetInstance() { return s_pInstance; }
 
     bool getClientValue(CLIENT_VALUE bit) const { return (m_nClientValue & static_cast<unsigned>(bit)) != 0; }
     void setClientValue(CLIENT_VALUE bit, bool on);
@@ -126,8 +125,6 @@ public:
     std::string GetCreateUserName() const { return m_strCreateUserName; }
 
 private:
-    static CSystemSetting* s_pInstance;
-
     unsigned int m_nClientValue;
     unsigned int m_nServerValue;
     std::string m_strResolution;

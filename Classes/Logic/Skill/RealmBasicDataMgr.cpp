@@ -4,17 +4,12 @@
 
 namespace Dax {
 
-CRealmBasicDataMgr* CRealmBasicDataMgr::s_pSharedInstance = nullptr;
-
 CRealmBasicDataMgr::CRealmBasicDataMgr()
 {
-    DAX_SINGLETON_STORE(s_pSharedInstance);
 }
 
 CRealmBasicDataMgr::~CRealmBasicDataMgr()
 {
-    if (s_pSharedInstance == this)
-        s_pSharedInstance = nullptr;
 }
 
 } // namespace Dax

@@ -4,17 +4,12 @@
 
 namespace Dax {
 
-CCurrentMapPlayer* CCurrentMapPlayer::s_pSharedInstance = nullptr;
-
 CCurrentMapPlayer::CCurrentMapPlayer()
 {
-    DAX_SINGLETON_STORE(s_pSharedInstance);
 }
 
 CCurrentMapPlayer::~CCurrentMapPlayer()
 {
-    if (s_pSharedInstance == this)
-        s_pSharedInstance = nullptr;
 }
 
 } // namespace Dax

@@ -2,23 +2,20 @@
 #define VALTO_LOGIC_TEAM_CURRENTMAPPLAYER_H
 
 #include "SDK/core/CObjectBase.h"
+#include "SDK/core/Singleton.h"
 
 namespace Dax {
 
 // The players on the current map.
-class CCurrentMapPlayer : public CObjectBase
+class CCurrentMapPlayer : public CObjectBase, public CSingleton<CCurrentMapPlayer>
 {
 public:
     CCurrentMapPlayer();
     ~CCurrentMapPlayer() override;
 
-    static CCurrentMapPlayer* GetInstance() { return s_pSharedInstance; }
-
 private:
     CCurrentMapPlayer(const CCurrentMapPlayer&) = delete;
     CCurrentMapPlayer& operator=(const CCurrentMapPlayer&) = delete;
-
-    static CCurrentMapPlayer* s_pSharedInstance;
 };
 
 } // namespace Dax

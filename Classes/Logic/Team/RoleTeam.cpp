@@ -4,17 +4,12 @@
 
 namespace Dax {
 
-CRoleTeam* CRoleTeam::s_pSharedInstance = nullptr;
-
 CRoleTeam::CRoleTeam()
 {
-    DAX_SINGLETON_STORE(s_pSharedInstance);
 }
 
 CRoleTeam::~CRoleTeam()
 {
-    if (s_pSharedInstance == this)
-        s_pSharedInstance = nullptr;
 }
 
 } // namespace Dax

@@ -2,23 +2,20 @@
 #define VALTO_LOGIC_TEAM_ROLETEAM_H
 
 #include "SDK/core/CObjectBase.h"
+#include "SDK/core/Singleton.h"
 
 namespace Dax {
 
 // The hero's team.
-class CRoleTeam : public CObjectBase
+class CRoleTeam : public CObjectBase, public CSingleton<CRoleTeam>
 {
 public:
     CRoleTeam();
     ~CRoleTeam() override;
 
-    static CRoleTeam* GetInstance() { return s_pSharedInstance; }
-
 private:
     CRoleTeam(const CRoleTeam&) = delete;
     CRoleTeam& operator=(const CRoleTeam&) = delete;
-
-    static CRoleTeam* s_pSharedInstance;
 };
 
 } // namespace Dax

@@ -10,11 +10,8 @@ extern "C" {
 
 namespace Dax {
 
-CLuaManager* CLuaManager::s_pSharedInstance = nullptr;
-
 CLuaManager::CLuaManager() : m_pState(luaL_newstate())
 {
-    DAX_SINGLETON_STORE(s_pSharedInstance);
     if (m_pState)
         luaL_openlibs(m_pState);
 }
@@ -24,8 +21,6 @@ CLuaManager::~CLuaManager()
     if (m_pState)
         lua_close(m_pState);
     m_pState = nullptr;
-    if (s_pSharedInstance == this)
-        s_pSharedInstance = nullptr;
 }
 
 } // namespace Dax

@@ -1,18 +1,18 @@
 #ifndef VALTO_LOGIC_SCRIPTSMANAGER_LUAMANAGER_H
 #define VALTO_LOGIC_SCRIPTSMANAGER_LUAMANAGER_H
 
+#include "SDK/core/Singleton.h"
+
 struct lua_State;
 
 namespace Dax {
 
 // Owner of the embedded script interpreter: one state for the life of the object.
-class CLuaManager
+class CLuaManager : public CSingleton<CLuaManager>
 {
 public:
     CLuaManager();
     ~CLuaManager();
-
-    static CLuaManager* GetInstance() { return s_pSharedInstance; }
 
     // Null when the interpreter could not be made.
     lua_State* GetState() const { return m_pState; }
@@ -22,8 +22,6 @@ private:
     CLuaManager& operator=(const CLuaManager&) = delete;
 
     lua_State* m_pState;
-
-    static CLuaManager* s_pSharedInstance;
 };
 
 } // namespace Dax

@@ -13,19 +13,11 @@ const char* const kSource = "Classes/SDK/Animation/AniAutoReleaseMgr";
 const char* const kLog = "AniAutoReleaseMgr.log";
 }  // namespace
 
-CAniAutoReleaseMgr* CAniAutoReleaseMgr::s_pInstance = nullptr;
-
-CAniAutoReleaseMgr::CAniAutoReleaseMgr() {
-    if (s_pInstance) AssertError(kSource, "CAniAutoReleaseMgr", __LINE__);
-    s_pInstance = this;
-}
+CAniAutoReleaseMgr::CAniAutoReleaseMgr() : CSingleton(kSource, "CAniAutoReleaseMgr", __LINE__) {}
 
 CAniAutoReleaseMgr::~CAniAutoReleaseMgr() {
     Clear();
-    if (s_pInstance == this) s_pInstance = nullptr;
 }
-
-CAniAutoReleaseMgr* CAniAutoReleaseMgr::GetInstance() { return s_pInstance; }
 
 void CAniAutoReleaseMgr::Retain(const std::string& folder, float keepTime) {
     auto it = m_Datas.find(folder);

@@ -6,9 +6,11 @@
 #include <map>
 #include <string>
 
+#include "SDK/core/Singleton.h"
+
 namespace Dax {
 
-class CAniAutoReleaseMgr {
+class CAniAutoReleaseMgr : public CSingleton<CAniAutoReleaseMgr> {
 public:
     struct SData {
         std::string strPath;
@@ -18,7 +20,6 @@ public:
 
     CAniAutoReleaseMgr();
     ~CAniAutoReleaseMgr();
-    static CAniAutoReleaseMgr* GetInstance();
 
     void Retain(const std::string& folder, float keepTime);
     // Never below 0: an unmatched release is only logged.
@@ -38,7 +39,6 @@ private:
 
     std::map<std::string, SData*> m_Datas;
     float m_fElapsed = 0.f;
-    static CAniAutoReleaseMgr* s_pInstance;
 
     CAniAutoReleaseMgr(const CAniAutoReleaseMgr&) = delete;
     CAniAutoReleaseMgr& operator=(const CAniAutoReleaseMgr&) = delete;

@@ -191,16 +191,11 @@ bool CAnimationCreator::GetAnimaFrameID(int animationId, int tick, int& animFram
 
 // ---------------------------------------------------------------- cache
 
-CAniFormatMananger* CAniFormatMananger::s_pInstance = nullptr;
-
-CAniFormatMananger::CAniFormatMananger() {
-    if (s_pInstance) Dax::AssertError(kSource, "CAniFormatMananger", __LINE__);
-    s_pInstance = this;
-}
+CAniFormatMananger::CAniFormatMananger() : CSingleton(kSource, "CAniFormatMananger", __LINE__) {}
 
 CAniFormatMananger::~CAniFormatMananger() {
-    if (s_pInstance != this) Dax::AssertError(kSource, "~CAniFormatMananger", __LINE__);
-    s_pInstance = nullptr;
+    if (!IsRegistered()) Dax::AssertError(kSource, "~CAniFormatMananger", __LINE__);
+    ClearInstance();
     for (auto& kv : m_Creators) {
         kv.second->Uninitialize();
         delete kv.second;
@@ -209,8 +204,8 @@ CAniFormatMananger::~CAniFormatMananger() {
 }
 
 CAniFormatMananger* CAniFormatMananger::Instance() {
-    if (!s_pInstance) Dax::AssertError(kSource, "Instance", __LINE__);
-    return s_pInstance;
+    if (!GetInstance()) Dax::AssertError(kSource, "Instance", __LINE__);
+    return GetInstance();
 }
 
 CAnimationCreator* CAniFormatMananger::GetAnimationCreator(const std::string& path) {

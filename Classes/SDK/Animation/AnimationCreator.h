@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "Engine/Types.h"
+#include "SDK/core/Singleton.h"
 
 struct AnimationModule {
     int x, y, width, height;
@@ -79,7 +80,7 @@ private:
     CAnimationCreator& operator=(const CAnimationCreator&) = delete;
 };
 
-class CAniFormatMananger {
+class CAniFormatMananger : public Dax::CSingleton<CAniFormatMananger> {
 public:
     CAniFormatMananger();
     ~CAniFormatMananger();
@@ -91,7 +92,6 @@ public:
 
 private:
     std::map<std::string, CAnimationCreator*> m_Creators;
-    static CAniFormatMananger* s_pInstance;
 
     CAniFormatMananger(const CAniFormatMananger&) = delete;
     CAniFormatMananger& operator=(const CAniFormatMananger&) = delete;

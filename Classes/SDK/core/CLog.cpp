@@ -2,16 +2,12 @@
 
 namespace Sarnik {
 
-CLog* CLog::pLogInstance = nullptr;
-
-CLog::CLog()
+CLog::CLog() : CSingleton(Dax::SSingletonTakeOver())
 {
-    pLogInstance = this;
 }
 
 CLog::~CLog()
 {
-    if (pLogInstance == this) pLogInstance = nullptr;
 }
 
 void CLog::Log(const char*, const char*, ...) {}

@@ -1,14 +1,14 @@
 #pragma once
 
+#include "SDK/core/Singleton.h"
+
 namespace Sarnik {
 
 // Per-class diagnostic logger: its calls are kept in the code but write nothing.
-class CLog {
+class CLog : public Dax::CSingleton<CLog> {
 public:
     CLog();
     virtual ~CLog();
-
-    static CLog* GetInstance() { return pLogInstance; }
 
     // Static so that a call through a null instance stays harmless.
     static void Log(const char* file, const char* format, ...)
@@ -16,7 +16,6 @@ public:
     static void Log_error(const char* format, ...) __attribute__((format(printf, 1, 2)));
 
 private:
-    static CLog* pLogInstance;
 };
 
 }  // namespace Sarnik

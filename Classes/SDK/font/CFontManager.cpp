@@ -2,18 +2,13 @@
 
 #include "SDK/core/Assert.h"
 
-CFontManager* CFontManager::s_pSharedInstance = nullptr;
-
 CFontManager::CFontManager() : m_nFontSpace(0)
 {
-    DAX_SINGLETON_STORE(s_pSharedInstance);
 }
 
 CFontManager::~CFontManager()
 {
-    if (s_pSharedInstance == this)
-        s_pSharedInstance = nullptr;
-    else
+    if (!IsRegistered())
         DAX_ASSERT(false);
     // Fonts are freed by Uninitialize; a manager going away without it still
     // must not leak its pages.
@@ -22,8 +17,8 @@ CFontManager::~CFontManager()
 
 CFontManager* CFontManager::Instance()
 {
-    DAX_ASSERT(s_pSharedInstance != nullptr);
-    return s_pSharedInstance;
+    DAX_ASSERT(GetInstance() != nullptr);
+    return GetInstance();
 }
 
 void CFontManager::Uninitialize()

@@ -5,10 +5,11 @@
 #include <string>
 
 #include "SDK/font/CFontTTF.h"
+#include "SDK/core/Singleton.h"
 
 // Fonts by numeric id; builds text nodes and offers the byte-level text tests
 // used by the toolkit. A member of the main logic: one instance.
-class CFontManager
+class CFontManager : public Dax::CSingleton<CFontManager>
 {
 public:
     CFontManager();
@@ -36,8 +37,6 @@ public:
     static bool IsGBKCode(const std::string& text);
     static bool IsDigit(const std::string& text);
     static bool IsDigitAndEdh(const std::string& text);
-
-    static CFontManager* s_pSharedInstance;
 
 private:
     std::map<int, CFontTTF*> m_fonts;

@@ -26,7 +26,7 @@ engine::Scheduler* TheScheduler()
 
 bool Dragging()
 {
-    return CDrag::s_pInstance && CDrag::s_pInstance->IsDraging();
+    return CDrag::GetInstance() && CDrag::GetInstance()->IsDraging();
 }
 } // namespace
 
@@ -59,14 +59,14 @@ bool CClickTwice::OnRecordEndedTime(CWidget* w)
 CClickDrag::~CClickDrag()
 {
     pressed = nullptr;
-    if (ClickDragMgr::s_pInstance)
-        ClickDragMgr::s_pInstance->DecWidgetDrag(this);
+    if (ClickDragMgr::GetInstance())
+        ClickDragMgr::GetInstance()->DecWidgetDrag(this);
 }
 
 void CClickDrag::EndTime()
 {
     // No manager: nothing is being timed.
-    ClickDragMgr* mgr = ClickDragMgr::s_pInstance;
+    ClickDragMgr* mgr = ClickDragMgr::GetInstance();
     if (!mgr)
         return;
     mgr->EndClickDrag();
@@ -165,24 +165,19 @@ void CClickMulEvent::OnClickOnceRevise(float)
 
 // ---- ClickDragMgr ----
 
-ClickDragMgr* ClickDragMgr::s_pInstance = nullptr;
-
 ClickDragMgr::ClickDragMgr() : m_pDrag(nullptr), m_fInterval(0.3f)
 {
-    DAX_SINGLETON_STORE(s_pInstance);
 }
 
 ClickDragMgr::~ClickDragMgr()
 {
     EndClickDrag();
-    if (s_pInstance == this)
-        s_pInstance = nullptr;
 }
 
 ClickDragMgr* ClickDragMgr::Instance()
 {
-    DAX_ASSERT(s_pInstance != nullptr);
-    return s_pInstance;
+    DAX_ASSERT(GetInstance() != nullptr);
+    return GetInstance();
 }
 
 void ClickDragMgr::BeginClickDrag()

@@ -5,6 +5,7 @@
 
 #include "Engine/Object.h"
 #include "SDK/gui/WidgetListener.h"
+#include "SDK/core/Singleton.h"
 
 namespace Dax {
 
@@ -80,13 +81,14 @@ private:
 };
 
 // The one long-press timer of the process: at most one long press is timed at a time.
-class ClickDragMgr : public engine::Object
+class ClickDragMgr : public engine::Object, public CSingleton<ClickDragMgr>
 {
 public:
     ClickDragMgr();
     ~ClickDragMgr() override;
 
     static ClickDragMgr* Instance();
+    static void ReleaseInstance(ClickDragMgr* instance) { instance->release(); }
 
     void BeginClickDrag();
     void EndClickDrag();
@@ -94,8 +96,6 @@ public:
     void DecWidgetDrag(CClickDrag* drag);
     void OnDragRecv(float dt);
     CClickDrag* GetRegistered() const { return m_pDrag; }
-
-    static ClickDragMgr* s_pInstance;
 
 private:
     CClickDrag* m_pDrag;

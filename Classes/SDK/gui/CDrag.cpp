@@ -7,25 +7,20 @@
 
 namespace Dax {
 
-CDrag* CDrag::s_pInstance = nullptr;
-
 CDrag::CDrag() : m_pParam(nullptr), m_pImage(nullptr)
 {
-    DAX_SINGLETON_STORE(s_pInstance);
 }
 
 CDrag::~CDrag()
 {
-    if (s_pInstance == this)
-        s_pInstance = nullptr;
     engine::RemoveAndRelease(m_pImage);
     delete m_pParam;
 }
 
 CDrag* CDrag::Instance()
 {
-    DAX_ASSERT(s_pInstance != nullptr);
-    return s_pInstance;
+    DAX_ASSERT(GetInstance() != nullptr);
+    return GetInstance();
 }
 
 void CDrag::_RemoveImage()

@@ -7,6 +7,7 @@
 #include "Engine/RefPtr.h"
 #include "Engine/TouchDispatcher.h"
 #include "Engine/Types.h"
+#include "SDK/core/Singleton.h"
 
 namespace engine {
 class Sprite;
@@ -26,13 +27,14 @@ struct DragParam {
 // The one drag of the client: holds the record and shows its image under the
 // finger from the first move on. Handed every touch move by the world; not
 // registered with the touch dispatcher.
-class CDrag : public engine::Object, public engine::TargetedTouchDelegate
+class CDrag : public engine::Object, public engine::TargetedTouchDelegate, public CSingleton<CDrag>
 {
 public:
     CDrag();
     ~CDrag() override;
 
     static CDrag* Instance();
+    static void ReleaseInstance(CDrag* instance) { instance->release(); }
 
     // Takes ownership of a record allocated with new.
     bool Start(DragParam* param);
@@ -42,8 +44,6 @@ public:
     void End();
 
     engine::Sprite* GetDragImage() const { return m_pImage; }
-
-    static CDrag* s_pInstance;
 
 private:
     void _RemoveImage();

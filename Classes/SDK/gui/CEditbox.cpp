@@ -29,7 +29,7 @@ const size_t kMessageBytes = 127;
 
 float LineHeight(int font)
 {
-    CFontManager* fonts = CFontManager::s_pSharedInstance;
+    CFontManager* fonts = CFontManager::GetInstance();
     return fonts ? fonts->GetMaxFontSize(font) : 0.f;
 }
 

@@ -40,7 +40,7 @@ void CStaticText::_ResetFontNode()
     engine::RemoveAndRelease(m_pFontNode);
     m_glyphRects.clear();
     if (!m_strText.empty()) {
-        CFontManager* fonts = CFontManager::s_pSharedInstance;
+        CFontManager* fonts = CFontManager::GetInstance();
         engine::Node* node = nullptr;
         if (fonts) {
             int font = m_nFontType;

@@ -15,21 +15,23 @@
 
 namespace Dax {
 
-CWidgetMgr* CWidgetMgr::m_pOnly = nullptr;
-
 CWidgetMgr::CWidgetMgr() : m_pTouchedForm(nullptr)
 {
     // A second registry is reported; the first one stays alive because the
     // scene still holds it.
-    if (m_pOnly)
+    if (GetInstance())
         Sarnik::CLog::Log("WidgetMgr.log", "WidgetMgr::CWidgetMgr Create object repetition!");
-    DAX_SINGLETON_STORE(m_pOnly);
 }
 
 CWidgetMgr::~CWidgetMgr()
 {
-    if (m_pOnly == this)
-        m_pOnly = nullptr;
+}
+
+void CWidgetMgr::ReleaseInstance(CWidgetMgr* instance)
+{
+    instance->removeAllChildrenWithCleanup(true);
+    instance->removeFromParentAndCleanup(true);
+    instance->release();
 }
 
 engine::Vec2 CWidgetMgr::_TouchPoint(engine::Touch* touch)

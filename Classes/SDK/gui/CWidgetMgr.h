@@ -6,6 +6,7 @@
 
 #include "Engine/Node.h"
 #include "SDK/core/CEventDispatcher.h"
+#include "SDK/core/Singleton.h"
 
 namespace engine {
 class Touch;
@@ -19,13 +20,14 @@ class CWidgetForm;
 // The registry of open windows: its children are the windows. Every touch
 // reaches the windows through it, topmost first; it also keeps windows of
 // one exclusion group from being open together (event "UIExcludeEvent").
-class CWidgetMgr : public engine::Node, public CEventDispatcher
+class CWidgetMgr : public engine::Node, public CEventDispatcher, public CSingleton<CWidgetMgr>
 {
 public:
     CWidgetMgr();
     ~CWidgetMgr() override;
 
-    static CWidgetMgr* GetInstance() { return m_pOnly; }
+    // Takes every window down, leaves the scene and drops the registry's reference.
+    static void ReleaseInstance(CWidgetMgr* instance);
 
     void LoadConfig();
 
@@ -49,8 +51,6 @@ public:
     bool _FindByName(const std::string& name, int group);
 
     const std::vector<std::vector<std::string> >& GetExcludeGroups() const { return m_excludeGroups; }
-
-    static CWidgetMgr* m_pOnly;
 
 private:
     static engine::Vec2 _TouchPoint(engine::Touch* touch);

@@ -90,6 +90,7 @@ public:
     struct Lists {
         std::vector<Node> pool;
         std::vector<Node*> open;    // min-heap on f from index 1
+        std::vector<int> openKey;   // f of each heap entry, beside it so that sifting reads no node
         std::vector<Node*> closed;  // from index 1
         std::vector<MapNode> grid;  // index y * width + x
         uint32_t capacity = 0;
@@ -113,6 +114,7 @@ public:
             nextNode = 1;
             if (capacity < n * 5) {
                 open.assign(static_cast<size_t>(n) * 5 + 1, nullptr);
+                openKey.assign(static_cast<size_t>(n) * 5 + 1, 0);
                 closed.assign(static_cast<size_t>(n) * 5 + 1, nullptr);
                 capacity = n * 5;
                 open[0] = &pool[0];
@@ -148,7 +150,8 @@ public:
         Node* NewNode() {
             if (nextNode >= pool.size()) return nullptr;
             Node* node = &pool[nextNode++];
-            *node = Node();
+            for (Node*& child : node->children) child = nullptr;
+            node->parent = nullptr;
             return node;
         }
 
@@ -157,33 +160,33 @@ public:
 
         bool AppendToOpen(Node* node) {
             if (!CanOpen(node->x, node->y)) return false;
-            const uint32_t index = ++openCount;
-            open[index] = node;
-            Cell(node->x, node->y).Set(openMark, index);
-            GoUp(index);
+            open[++openCount] = node;
+            GoUp(openCount);
             return true;
         }
 
         bool IsOpenEmpty() const { return openCount == 0; }
 
+        // The last entry takes the top and sinks; the popped node's slot is cleared.
         Node* PopBestNode() {
             if (openCount == 0) return nullptr;
             Node* best = open[1];
-            _Swap(1, openCount);
+            Node* last = open[openCount];
+            const int lastKey = openKey[openCount];
             open[openCount] = nullptr;  // the vacated slot holds no stale pointer
             --openCount;
-            uint32_t i = 1;
-            for (;;) {
-                uint32_t child = i * 2;
-                if (child > openCount) break;
-                // The right child exists only when 2i + 1 <= count.
-                if (child + 1 <= openCount && open[child]->f > open[child + 1]->f) ++child;
-                if (open[child]->f < open[i]->f) {
-                    _Swap(i, child);
+            if (openCount > 0) {
+                uint32_t i = 1;
+                for (;;) {
+                    uint32_t child = i * 2;
+                    if (child > openCount) break;
+                    // The right child exists only when 2i + 1 <= count.
+                    if (child + 1 <= openCount && openKey[child] > openKey[child + 1]) ++child;
+                    if (!(openKey[child] < lastKey)) break;
+                    _Place(open[child], openKey[child], i);
                     i = child;
-                } else {
-                    break;
                 }
+                _Place(last, lastKey, i);
             }
             if (Inside(best->x, best->y)) Cell(best->x, best->y).bits = 0;
             return best;
@@ -212,12 +215,22 @@ public:
             return closed[m.Index()];
         }
 
+        // Moves an entry up past every strictly larger parent.
         void GoUp(uint32_t index) {
             if (index < 1 || index > openCount) return;
-            while (index > 1 && open[index]->f < open[index / 2]->f) {
-                _Swap(index, index / 2);
+            Node* node = open[index];
+            const int key = node->f;
+            while (index > 1 && key < openKey[index / 2]) {
+                _Place(open[index / 2], openKey[index / 2], index);
                 index /= 2;
             }
+            _Place(node, key, index);
+        }
+
+        void _Place(Node* node, int key, uint32_t index) {
+            open[index] = node;
+            openKey[index] = key;
+            Cell(node->x, node->y).Set(openMark, index);
         }
 
         void _Swap(uint32_t a, uint32_t b) {
@@ -225,6 +238,9 @@ public:
             Node* nb = open[b];
             open[a] = nb;
             open[b] = na;
+            const int ka = openKey[a];
+            openKey[a] = openKey[b];
+            openKey[b] = ka;
             if (a == b) return;
             Cell(na->x, na->y).Set(openMark, b);
             Cell(nb->x, nb->y).Set(openMark, a);
@@ -322,23 +338,25 @@ private:
     }
 
     bool _GenerateChild(int slot, Node* parent, int x, int y, int penalty) {
-        if (m_lists.FindInClosed(x, y)) return true;
+        // Outside the grid a tile is neither open nor closed and can't be opened.
         if (!m_lists.Inside(x, y)) return true;
+        const MapNode cell = m_lists.Cell(x, y);  // one read answers both lists
+        if (cell.Mark() == m_lists.closedMark) return true;
         const int cost = m_pMap ? m_pMap->ComputeCost(static_cast<unsigned short>(x), static_cast<unsigned short>(y)) : -1;
         if (cost < 0) return true;
         const int g = parent->g + cost;
-        uint32_t index = 0;
-        if (Node* open = m_lists.FindInOpen(x, y, index)) {
+        if (cell.Mark() == m_lists.openMark) {
+            Node* open = m_lists.open[cell.Index()];
             if (g < open->g) {
                 open->parent = parent;
                 open->g = g;
                 open->f = open->h + g;
-                m_lists.GoUp(index);
+                m_lists.GoUp(cell.Index());
             }
             return true;
         }
         // Test before taking a node: a refused child must not use up the pool.
-        if (!m_lists.CanOpen(x, y)) return true;
+        if (m_lists.openCount >= m_lists.capacity) return true;
         Node* child = m_lists.NewNode();
         if (!child) return false;
         child->x = static_cast<short>(x);

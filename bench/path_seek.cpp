@@ -307,6 +307,7 @@ Grid EnclosedGrid() {
 struct Result {
     double oursNs = 0, bookNs = 0;
     long oursExp = 0, bookExp = 0;
+    long oursNodes = 0;  // pool nodes taken: children made per expansion explain the per-expansion time
     int searches = 0, reached = 0, bookReached = 0;
     double costRatioSum = 0, costRatioWorst = 0;
     int costCount = 0;
@@ -352,6 +353,7 @@ Result Run(const Grid& grid, Seeker& seeker, int rounds) {
             r.oursNs += Nanos(t1 - t0);
             r.bookNs += Nanos(t3 - t2);
             r.oursExp += seeker.GetLastExpansions();
+            r.oursNodes += static_cast<long>(seeker.GetLists().nextNode) - 1;
             r.bookExp += bookExp;
             ++r.searches;
             if (round > 0) continue;
@@ -411,8 +413,8 @@ int main(int argc, char** argv) {
     // The map puts its background into the scene manager's map layer; without a scene that does nothing.
     std::unique_ptr<Dax::CSceneMgr> scenes(new Dax::CSceneMgr());
     std::unique_ptr<Dax::GameMap> map(new Dax::GameMap());
-    std::printf("%-24s %6s %9s %9s %6s %9s %9s %8s %10s %8s %7s\n", "grid", "pairs", "ours/exp", "book/exp",
-                "ratio", "ours exp", "book exp", "reached", "cost/opt", "worst", "allocs");
+    std::printf("%-24s %6s %9s %9s %6s %9s %9s %9s %8s %10s %8s %7s\n", "grid", "pairs", "ours/exp", "book/exp",
+                "ratio", "ours exp", "book exp", "nodes/exp", "reached", "cost/opt", "worst", "allocs");
     double worstRatio = 0;
     long allocations = 0;
     for (const Grid& g : grids) {
@@ -430,9 +432,10 @@ int main(int argc, char** argv) {
         allocations += r.allocations;
         char reached[32];
         std::snprintf(reached, sizeof(reached), "%d/%d", r.reached, static_cast<int>(g.pairs.size()));
-        std::printf("%-24s %6zu %7.1fns %7.1fns %6.2f %9ld %9ld %8s %10.3f %8.3f %7.2f\n", g.name.c_str(),
+        std::printf("%-24s %6zu %7.1fns %7.1fns %6.2f %9ld %9ld %9.2f %8s %10.3f %8.3f %7.2f\n", g.name.c_str(),
                     g.pairs.size(), ours, book, ratio, r.oursExp / std::max(1, r.searches),
-                    r.bookExp / std::max(1, r.searches), reached,
+                    r.bookExp / std::max(1, r.searches),
+                    r.oursExp ? static_cast<double>(r.oursNodes) / r.oursExp : 0.0, reached,
                     r.costCount ? r.costRatioSum / r.costCount : 0.0, r.costRatioWorst,
                     static_cast<double>(r.allocations) / std::max(1, r.searches));
     }

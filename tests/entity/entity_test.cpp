@@ -424,6 +424,7 @@ TEST_F(EntityOnMap, APoppedHeroSurvivesTheRegistryAndStaysInTheScene) {
     EXPECT_EQ(m_registry->GetEntity(1), hero);
     m_registry->Update(0.f);
     EXPECT_EQ(hero->updates, 1);
+    hero->deleted = nullptr;  // the registry deletes it after this body has returned
 }
 
 TEST_F(EntityOnMap, LookupsAnswerAllBitsWhenNothingMatches) {

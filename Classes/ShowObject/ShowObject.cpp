@@ -30,6 +30,13 @@ void CShowObject::ConvertTileToShow(unsigned short tileX, unsigned short tileY, 
     SetPixel(x, y);
 }
 
+CShowObject::MapRowsSource CShowObject::s_pMapRows = nullptr;
+
+void CShowObject::SetTile(unsigned short tileX, unsigned short tileY) {
+    if (!s_pMapRows) return;
+    ConvertTileToShow(tileX, tileY, s_pMapRows());
+}
+
 void CShowObject::SetPixel(float x, float y) { setPosition(PixelToPhysical(x), PixelToPhysical(y)); }
 
 void CShowObject::OnUpdate(float dt) {

@@ -46,6 +46,12 @@ public:
     virtual engine::Size GetObjectSize() = 0;
     virtual engine::Size GetObjectSize(int animationId, int tick);
 
+    // The centre of tile (x, y) of the current map; nothing while no map is known.
+    void SetTile(unsigned short tileX, unsigned short tileY);
+    // The current map tells its tile row count through this (null: no map).
+    typedef int (*MapRowsSource)();
+    static void SetMapRowsSource(MapRowsSource source) { s_pMapRows = source; }
+
     // z order = -trunc(y): lower objects are drawn over higher ones.
     void Order();
     // Moves the following shows by a difference of delta map pixels.
@@ -57,6 +63,9 @@ public:
 
 protected:
     std::list<COtherShow*> m_OtherShows;
+
+private:
+    static MapRowsSource s_pMapRows;
 };
 
 class CAnimationShow : public CShowObject {

@@ -182,8 +182,10 @@ class CCMapTileChanged : public Event
 {
 public:
     static std::string EventName;
-    CCMapTileChanged() : Event(EventName, nullptr) {}
+    CCMapTileChanged() : Event(EventName, nullptr), nEntityID(0) {}
     virtual ~CCMapTileChanged() {}
+
+    unsigned long long nEntityID;
 };
 
 class CDeffenderAttrChanged : public Event

@@ -1,0 +1,59 @@
+#pragma once
+// An entity's action queue: first in, first out, only the head runs; an ended
+// head is deleted and the next one starts in the same frame. The concurrent list
+// runs all its members every frame.
+
+#include <cstddef>
+#include <list>
+
+#include "Activity/Activity.h"
+
+namespace Dax {
+
+class CActivityManage {
+public:
+    CActivityManage() {}
+    virtual ~CActivityManage();
+
+    // True when the queue is empty after the call (or was empty).
+    virtual bool Update(float dt);
+
+    // Both take ownership; null is refused.
+    bool InsertActivity(CActivity* activity);
+    // The former head keeps its status and resumes when it is the head again.
+    bool InsertFrontAct(CActivity* activity);
+    // Cancels the action the last Update ran; false when there is none.
+    bool CancelActivity();
+    // Asks every queued action to cancel itself, head first; removes nothing.
+    bool CancelAllActivity();
+    void CancelActivityByType(Activity_Type type);
+    bool HasActivity(Activity_Type type) const;
+    // False when any queued action refuses cancellation.
+    bool IsCanDoNewActivity() const;
+    CActivity* GetCurrentActivity() const { return m_pCurrent; }
+    CActivity* GetHeadActivity() const { return m_queue.empty() ? nullptr : m_queue.front(); }
+    // Removes the head without deleting it; the caller owns it.
+    CActivity* PopCurActivity();
+    // Deletes every queued action without cancelling it.
+    bool ClearAllActivity();
+    size_t GetActivityCount() const { return m_queue.size(); }
+
+protected:
+    std::list<CActivity*> m_queue;
+    CActivity* m_pCurrent = nullptr;
+    // The head inside its step, and whether ClearAllActivity dropped it meanwhile.
+    CActivity* m_pStepping = nullptr;
+    bool m_bSteppingCleared = false;
+
+private:
+    CActivityManage(const CActivityManage&) = delete;
+    CActivityManage& operator=(const CActivityManage&) = delete;
+};
+
+class CConcurActivityMgr : public CActivityManage {
+public:
+    // True only when the list was empty on entry.
+    bool Update(float dt) override;
+};
+
+}  // namespace Dax

@@ -1,0 +1,86 @@
+#pragma once
+// The registry of the entities on the current map. It owns them: adding puts an
+// entity on the map, removing takes it off and deletes it. Entities the server
+// addresses are kept by id (updated and offered touches in ascending id order);
+// client-only ones (projectiles) in a list of their own. Main thread only.
+//
+// While Update runs, entities may ask for deletions (their listeners do, on
+// "MapTileChanged" for example): those take effect once the pass is over, so no
+// entity is deleted inside its own update.
+
+#include <cstdint>
+#include <map>
+#include <vector>
+
+#include "World/CLoadResource.h"
+
+namespace engine {
+class Event;
+class Touch;
+}  // namespace engine
+
+namespace Dax {
+
+class CEntity;
+
+class CEntityManager : public ILookSource {
+public:
+    typedef std::map<unsigned long long, CEntity*> EntityMap;
+    static constexpr unsigned long long kNoEntity = ~0ull;
+
+    CEntityManager();
+    ~CEntityManager() override;
+    static CEntityManager* GetInstance() { return s_pSharedInstance; }
+
+    void Update(float dt);
+    // Refuses null and an id already present (the caller keeps the entity then).
+    bool AddEntity(CEntity* entity);
+    CEntity* GetEntity(unsigned long long id) const;
+    void DeleteEntity(CEntity* entity);
+    void DeleteEntity(unsigned long long id);
+    bool AddTempEntity(CEntity* entity);
+    void DeleteTempEntity(CEntity* entity);
+    // Without entering the map; an id already present keeps its entry.
+    void PushEntity(CEntity* entity);
+    // Without leaving the map and without deleting: the caller owns it again.
+    void PopEntity(CEntity* entity);
+    void Uninitialize();
+
+    EntityMap& GetEntityChache() { return m_mapEntity; }
+    const std::vector<CEntity*>& GetTempEntities() const { return m_vecTempEntity; }
+    unsigned long long GetTouchedEntityId() const { return m_nTouchedEntityId; }
+    unsigned long long GetEntityOnlyID(unsigned long long classType, int templateId) const;
+    void GetMeihuaMonsterList(std::vector<CEntity*>& out) const;
+    int GetMeihuaMonster(int x, int y) const;
+
+    bool ccTouchBegan(engine::Touch* touch, engine::Event* event);
+    void ccTouchMoved(engine::Touch* touch, engine::Event* event);
+    void ccTouchEnded(engine::Touch* touch, engine::Event* event);
+    void ccTouchCancelled(engine::Touch* touch, engine::Event* event);
+
+    // The look replacement's view of the entities.
+    bool GetEntity(uint64_t id, SEntityLook& out) override;
+    void ResumeShow(uint64_t id, EReplaceType type) override;
+    bool IsMemoryLackCommon() override;
+    bool IsMemoryLackEmergence() override;
+
+private:
+    CEntityManager(const CEntityManager&) = delete;
+    CEntityManager& operator=(const CEntityManager&) = delete;
+
+    bool _IsPending(const CEntity* entity) const;
+    void _DeletePending();
+    void _Remove(EntityMap::iterator it);
+
+    std::vector<CEntity*> m_vecTempEntity;
+    EntityMap m_mapEntity;
+    unsigned long long m_nTouchedEntityId = kNoEntity;
+    // Deletions asked for during Update.
+    bool m_bUpdating = false;
+    std::vector<CEntity*> m_pendingDelete;
+    std::vector<CEntity*> m_pendingTempDelete;
+
+    static CEntityManager* s_pSharedInstance;
+};
+
+}  // namespace Dax

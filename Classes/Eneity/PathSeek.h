@@ -1,0 +1,427 @@
+#pragma once
+// A* over the tiles of the current map. One shared seeker serves the hero, the
+// movers and the map panels; every search reuses the same preallocated storage,
+// so a search allocates nothing (the result lists keep their capacity).
+//
+// The estimate is 10 x Manhattan plus a direction penalty that favours keeping
+// the last step's direction; the best node is the one with the smallest
+// penalised estimate. Paths are therefore straight-ish, not always shortest.
+
+#include <cstdint>
+#include <cstdlib>
+#include <vector>
+
+namespace PathSeek {
+
+struct Position {
+    int x = 0;
+    int y = 0;
+    Position() {}
+    Position(int x_, int y_) : x(x_), y(y_) {}
+    bool operator==(const Position& o) const { return x == o.x && y == o.y; }
+    bool operator!=(const Position& o) const { return !(*this == o); }
+    Position operator-(const Position& o) const { return Position(x - o.x, y - o.y); }
+};
+
+// Facing and step directions on the tile grid (y grows down the map).
+enum EDirection {
+    EDirection_UpLeft = 0,
+    EDirection_UpRight = 1,
+    EDirection_DownLeft = 2,
+    EDirection_DownRight = 3,
+    EDirection_Up = 4,
+    EDirection_Right = 5,
+    EDirection_Down = 6,
+    EDirection_Left = 7,
+    EDirection_None = 8,
+};
+
+// Tile increments of one step in each direction 0-7.
+constexpr int kStepX[8] = {-1, +1, -1, +1, 0, +1, 0, -1};
+constexpr int kStepY[8] = {-1, -1, +1, +1, -1, 0, +1, 0};
+
+struct PathwayNode {
+    int x = 0;
+    int y = 0;
+    EDirection eDirection = EDirection_None;
+    PathwayNode() {}
+    PathwayNode(int x_, int y_, EDirection d) : x(x_), y(y_), eDirection(d) {}
+    Position GetPosition() const { return Position(x, y); }
+};
+
+typedef std::vector<PathwayNode> PathwayList;
+
+// The path finder runs on the main thread only.
+class CNoneSync {
+public:
+    void Create() {}
+    void EnterLock() {}
+    void LeaveLock() {}
+};
+
+// TMap provides: static TMap* GetInstance(); int ComputeCost(unsigned short x, unsigned short y)
+// (negative: can't be entered); int ComputeDistance(Position, Position);
+// EDirection ComputeDirection(Position, Position).
+template <class TMap, class TSync>
+class CPathSeeker {
+public:
+    enum { kDefaultNodes = 12000, kGridWidth = 600, kGridHeight = 600 };
+
+    struct Node {
+        short x = -1;
+        short y = -1;
+        int f = 0;
+        int g = 0;
+        int h = 0;
+        Node* parent = nullptr;
+        Node* children[8] = {};
+        bool operator<(const Node& o) const { return f < o.f; }
+        bool operator>(const Node& o) const { return f > o.f; }
+    };
+
+    // Bits 0-11 the search mark, bits 12-31 the index in the open heap or closed list.
+    struct MapNode {
+        uint32_t bits = 0;
+        unsigned Mark() const { return bits & 0xfffu; }
+        unsigned Index() const { return bits >> 12; }
+        void Set(unsigned mark, unsigned index) { bits = (mark & 0xfffu) | (index << 12); }
+    };
+
+    struct Lists {
+        std::vector<Node> pool;
+        std::vector<Node*> open;    // min-heap on f from index 1
+        std::vector<int> openKey;   // f of each heap entry, beside it so that sifting reads no node
+        std::vector<Node*> closed;  // from index 1
+        std::vector<MapNode> grid;  // index y * width + x
+        uint32_t capacity = 0;
+        uint32_t nextNode = 1;
+        uint32_t openCount = 0;
+        uint32_t closedCount = 0;
+        int width = 0;
+        int height = 0;
+        unsigned openMark = 1;
+        unsigned closedMark = 2;
+
+        bool Inside(int x, int y) const { return x >= 0 && y >= 0 && x < width && y < height; }
+        MapNode& Cell(int x, int y) { return grid[static_cast<size_t>(y) * width + x]; }
+
+        void Reset(uint32_t n, int w, int h) {
+            const size_t poolSize = static_cast<size_t>(n) * 5 + 9;
+            if (pool.size() < poolSize) {
+                pool.resize(poolSize);
+                pool[0] = Node();
+            }
+            nextNode = 1;
+            if (capacity < n * 5) {
+                open.assign(static_cast<size_t>(n) * 5 + 1, nullptr);
+                openKey.assign(static_cast<size_t>(n) * 5 + 1, 0);
+                closed.assign(static_cast<size_t>(n) * 5 + 1, nullptr);
+                capacity = n * 5;
+                open[0] = &pool[0];
+                closed[0] = &pool[0];
+            } else {
+                for (uint32_t i = 1; i <= openCount; ++i) open[i] = nullptr;
+                for (uint32_t i = 1; i <= closedCount; ++i) closed[i] = nullptr;
+            }
+            openCount = 0;
+            closedCount = 0;
+            if (grid.size() < static_cast<size_t>(w) * h) {
+                grid.assign(static_cast<size_t>(w) * h, MapNode());
+                width = w;
+                height = h;
+                openMark = 1;
+                closedMark = 2;
+                return;
+            }
+            if (w > 0 && h > 0) {
+                width = w;
+                height = h;
+            }
+            openMark += 2;
+            closedMark += 2;
+            if (closedMark > 4095) {
+                openMark = 1;
+                closedMark = 2;
+                for (MapNode& m : grid) m.bits = 0;
+            }
+        }
+
+        // Null once the pool is used up: the search then ends without the goal.
+        Node* NewNode() {
+            if (nextNode >= pool.size()) return nullptr;
+            Node* node = &pool[nextNode++];
+            for (Node*& child : node->children) child = nullptr;
+            node->parent = nullptr;
+            return node;
+        }
+
+        // Whether AppendToOpen would take a node at (x, y).
+        bool CanOpen(int x, int y) const { return openCount < capacity && Inside(x, y); }
+
+        bool AppendToOpen(Node* node) {
+            if (!CanOpen(node->x, node->y)) return false;
+            open[++openCount] = node;
+            GoUp(openCount);
+            return true;
+        }
+
+        bool IsOpenEmpty() const { return openCount == 0; }
+
+        // The last entry takes the top and sinks; the popped node's slot is cleared.
+        Node* PopBestNode() {
+            if (openCount == 0) return nullptr;
+            Node* best = open[1];
+            Node* last = open[openCount];
+            const int lastKey = openKey[openCount];
+            open[openCount] = nullptr;  // the vacated slot holds no stale pointer
+            --openCount;
+            if (openCount > 0) {
+                uint32_t i = 1;
+                for (;;) {
+                    uint32_t child = i * 2;
+                    if (child > openCount) break;
+                    // The right child exists only when 2i + 1 <= count.
+                    if (child + 1 <= openCount && openKey[child] > openKey[child + 1]) ++child;
+                    if (!(openKey[child] < lastKey)) break;
+                    _Place(open[child], openKey[child], i);
+                    i = child;
+                }
+                _Place(last, lastKey, i);
+            }
+            if (Inside(best->x, best->y)) Cell(best->x, best->y).bits = 0;
+            return best;
+        }
+
+        bool AppendToClosed(Node* node) {
+            if (!Inside(node->x, node->y) || closedCount >= capacity) return false;
+            const uint32_t index = ++closedCount;
+            closed[index] = node;
+            Cell(node->x, node->y).Set(closedMark, index);
+            return true;
+        }
+
+        Node* FindInOpen(int x, int y, uint32_t& index) {
+            if (!Inside(x, y)) return nullptr;
+            const MapNode& m = Cell(x, y);
+            if (m.Mark() != openMark) return nullptr;
+            index = m.Index();
+            return open[index];
+        }
+
+        Node* FindInClosed(int x, int y) {
+            if (!Inside(x, y)) return nullptr;
+            const MapNode& m = Cell(x, y);
+            if (m.Mark() != closedMark) return nullptr;
+            return closed[m.Index()];
+        }
+
+        // Moves an entry up past every strictly larger parent.
+        void GoUp(uint32_t index) {
+            if (index < 1 || index > openCount) return;
+            Node* node = open[index];
+            const int key = node->f;
+            while (index > 1 && key < openKey[index / 2]) {
+                _Place(open[index / 2], openKey[index / 2], index);
+                index /= 2;
+            }
+            _Place(node, key, index);
+        }
+
+        void _Place(Node* node, int key, uint32_t index) {
+            open[index] = node;
+            openKey[index] = key;
+            Cell(node->x, node->y).Set(openMark, index);
+        }
+
+        void _Swap(uint32_t a, uint32_t b) {
+            Node* na = open[a];
+            Node* nb = open[b];
+            open[a] = nb;
+            open[b] = na;
+            const int ka = openKey[a];
+            openKey[a] = openKey[b];
+            openKey[b] = ka;
+            if (a == b) return;
+            Cell(na->x, na->y).Set(openMark, b);
+            Cell(nb->x, nb->y).Set(openMark, a);
+        }
+    };
+
+    explicit CPathSeeker(uint32_t nodes = kDefaultNodes) {
+        m_sync.Create();
+        m_pMap = TMap::GetInstance();
+        SetSeekNodes(nodes);
+    }
+
+    // The shared seeker, built on first use.
+    static CPathSeeker& Inst() {
+        static CPathSeeker s_seeker(kDefaultNodes);
+        return s_seeker;
+    }
+
+    void ReSetMapData() { m_pMap = TMap::GetInstance(); }
+
+    bool SetSeekNodes(uint32_t n) {
+        m_sync.EnterLock();
+        m_lists.Reset(n, kGridWidth, kGridHeight);
+        m_nSeekNodes = n;
+        // A path never holds more tiles than the pool has nodes.
+        m_path.reserve(m_lists.pool.size());
+        m_sync.LeaveLock();
+        return true;
+    }
+
+    uint32_t GetSeekNodes() const { return m_nSeekNodes; }
+    // Expansions made by the last search (for the benchmark).
+    uint32_t GetLastExpansions() const { return m_nExpanded; }
+    const Lists& GetLists() const { return m_lists; }
+
+    bool SeekPath(Position start, Position goal, PathwayList* way, PathwayList* path, uint32_t limit,
+                  bool acceptPartial, Position* reached) {
+        m_sync.EnterLock();
+        Node* best = nullptr;
+        const bool found = _SeekPath(start, goal, best, limit, acceptPartial);
+        PathwayList& out = path ? *path : m_path;
+        if (found || (acceptPartial && best)) {
+            _SavePath(best, out);
+            if (way) _SaveWay(out, *way);
+        }
+        if (reached) *reached = best ? Position(best->x, best->y) : start;
+        m_sync.LeaveLock();
+        return found;
+    }
+
+private:
+    bool _SeekPath(Position start, Position goal, Node*& best, uint32_t limit, bool acceptPartial) {
+        best = nullptr;
+        m_nExpanded = 0;
+        if (start == goal) return false;
+        m_lists.Reset(0, 0, 0);
+        m_start = start;
+        m_goal = goal;
+        if (limit == 0 || limit > m_nSeekNodes || !acceptPartial) limit = m_nSeekNodes;
+        Node* node = m_lists.NewNode();
+        if (!node) return false;
+        node->x = static_cast<short>(start.x);
+        node->y = static_cast<short>(start.y);
+        node->g = 0;
+        node->h = _Estimate(start.x, start.y);
+        node->f = node->h;
+        m_lists.AppendToOpen(node);
+        best = node;
+        while (!m_lists.IsOpenEmpty() && m_nExpanded < limit) {
+            Node* current = m_lists.PopBestNode();
+            m_lists.AppendToClosed(current);
+            if (current->x == goal.x && current->y == goal.y) {
+                best = current;
+                return true;
+            }
+            if (acceptPartial && current->h < best->h) best = current;
+            if (!_GenerateSuccessors(current)) break;
+            ++m_nExpanded;
+        }
+        return false;
+    }
+
+    int _Estimate(int x, int y) const { return 10 * (std::abs(x - m_goal.x) + std::abs(y - m_goal.y)); }
+
+    // False once the pool is used up.
+    bool _GenerateSuccessors(Node* node) {
+        int penalty[9] = {9, 9, 9, 9, 1, 1, 1, 1, 1};
+        if (node->parent) {
+            const int d = _StepDirection(node->x - node->parent->x, node->y - node->parent->y);
+            penalty[d] -= 4;
+        }
+        for (int d = 0; d < 8; ++d)
+            if (!_GenerateChild(d, node, node->x + kStepX[d], node->y + kStepY[d], penalty[d])) return false;
+        return true;
+    }
+
+    bool _GenerateChild(int slot, Node* parent, int x, int y, int penalty) {
+        // Outside the grid a tile is neither open nor closed and can't be opened.
+        if (!m_lists.Inside(x, y)) return true;
+        const MapNode cell = m_lists.Cell(x, y);  // one read answers both lists
+        if (cell.Mark() == m_lists.closedMark) return true;
+        const int cost = m_pMap ? m_pMap->ComputeCost(static_cast<unsigned short>(x), static_cast<unsigned short>(y)) : -1;
+        if (cost < 0) return true;
+        const int g = parent->g + cost;
+        if (cell.Mark() == m_lists.openMark) {
+            Node* open = m_lists.open[cell.Index()];
+            if (g < open->g) {
+                open->parent = parent;
+                open->g = g;
+                open->f = open->h + g;
+                m_lists.GoUp(cell.Index());
+            }
+            return true;
+        }
+        // Test before taking a node: a refused child must not use up the pool.
+        if (m_lists.openCount >= m_lists.capacity) return true;
+        Node* child = m_lists.NewNode();
+        if (!child) return false;
+        child->x = static_cast<short>(x);
+        child->y = static_cast<short>(y);
+        child->g = g;
+        child->h = penalty + _Estimate(x, y);
+        child->f = g + child->h;
+        child->parent = parent;
+        parent->children[slot] = child;
+        m_lists.AppendToOpen(child);
+        return true;
+    }
+
+    static int _StepDirection(int dx, int dy) {
+        for (int d = 0; d < 8; ++d)
+            if (kStepX[d] == dx && kStepY[d] == dy) return d;
+        return 8;
+    }
+
+    void _SavePath(Node* node, PathwayList& out) {
+        out.clear();
+        if (!node) return;
+        size_t n = 1;
+        for (Node* p = node; p->parent && !(p->x == m_start.x && p->y == m_start.y); p = p->parent) ++n;
+        out.resize(n);
+        Node* p = node;
+        for (size_t i = n; i-- > 0; p = p->parent) out[i] = PathwayNode(p->x, p->y, EDirection_None);
+    }
+
+    EDirection _Direction(const PathwayNode& a, const PathwayNode& b) const {
+        if (m_pMap) return m_pMap->ComputeDirection(a.GetPosition(), b.GetPosition());
+        return static_cast<EDirection>(_StepDirection(b.x - a.x, b.y - a.y));
+    }
+
+    void _SaveWay(const PathwayList& path, PathwayList& way) {
+        way.clear();
+        if (path.empty()) return;
+        if (path.size() <= 2) {
+            way.push_back(path.back());
+            return;
+        }
+        way.push_back(path[0]);
+        for (size_t i = 2; i < path.size(); ++i) {
+            const int dx0 = path[i - 1].x - path[i - 2].x, dy0 = path[i - 1].y - path[i - 2].y;
+            const int dx1 = path[i].x - path[i - 1].x, dy1 = path[i].y - path[i - 1].y;
+            if (dx0 != dx1 || dy0 != dy1) {
+                PathwayNode turn = path[i - 1];
+                turn.eDirection = _Direction(path[i - 1], path[i]);
+                way.push_back(turn);
+            }
+        }
+        PathwayNode last = path.back();
+        last.eDirection = _Direction(path[path.size() - 2], path.back());
+        way.push_back(last);
+        way[0].eDirection = _Direction(way[0], way[1]);
+    }
+
+    Lists m_lists;
+    uint32_t m_nSeekNodes = 0;
+    TMap* m_pMap = nullptr;
+    TSync m_sync;
+    Position m_start;
+    Position m_goal;
+    PathwayList m_path;
+    uint32_t m_nExpanded = 0;
+};
+
+}  // namespace PathSeek

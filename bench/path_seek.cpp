@@ -1,0 +1,467 @@
+// Times our tile path finder (the shared seeker's settings: 12000 expansions, a
+// 600 x 600 search grid, over the game's own map class) against a textbook A*
+// (8-connected, every step 10, corners may be cut, 10 x Chebyshev estimate,
+// binary heap, closed set) on the same grids in the same run.
+//
+// Grids: arena.map and maze512-32-9.map with the pairs of their .scen files
+// (looked up as shared/data/grids in the working folder or one of its parents,
+// or given with --grids DIR), and generated ones: open 600 x 600, random
+// obstacles, a spiral and an enclosed goal. Our cost model differs from the
+// scenario files' (every step 10, corner cutting allowed), so the optimum is
+// computed here by a breadth-first search.
+//
+// Per grid: time per expansion of both and their ratio, expansions, our path
+// cost over the optimum, allocations per search; at the end the time of a
+// search that spends all 12000 expansions.
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <memory>
+#include <new>
+#include <sstream>
+#include <string>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <vector>
+
+#include "Eneity/PathSeek.h"
+#include "Engine/Files.h"
+#include "ShowObject/SceneMgr.h"
+#include "World/GameMap.h"
+#include "maps/MapWriter.h"
+
+// ---------------------------------------------------------------- allocation count
+
+namespace {
+std::atomic<long> g_allocations{0};
+}
+
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+extern "C" int __sanitizer_install_malloc_and_free_hooks(void (*malloc_hook)(const volatile void*, size_t),
+                                                         void (*free_hook)(const volatile void*));
+namespace {
+void CountMalloc(const volatile void*, size_t) { g_allocations.fetch_add(1, std::memory_order_relaxed); }
+void IgnoreFree(const volatile void*) {}
+const int g_hooked = __sanitizer_install_malloc_and_free_hooks(CountMalloc, IgnoreFree);
+}  // namespace
+#else
+__attribute__((noinline)) void* operator new(std::size_t size) {
+    g_allocations.fetch_add(1, std::memory_order_relaxed);
+    if (void* p = std::malloc(size ? size : 1)) return p;
+    throw std::bad_alloc();
+}
+__attribute__((noinline)) void* operator new[](std::size_t size) {
+    g_allocations.fetch_add(1, std::memory_order_relaxed);
+    if (void* p = std::malloc(size ? size : 1)) return p;
+    throw std::bad_alloc();
+}
+__attribute__((noinline)) void operator delete(void* p) noexcept { std::free(p); }
+__attribute__((noinline)) void operator delete[](void* p) noexcept { std::free(p); }
+__attribute__((noinline)) void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+__attribute__((noinline)) void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
+#endif
+
+namespace {
+
+using PathSeek::PathwayList;
+using PathSeek::Position;
+typedef PathSeek::CPathSeeker<Dax::GameMap, PathSeek::CNoneSync> Seeker;
+typedef std::chrono::steady_clock Clock;
+
+double Nanos(Clock::duration d) { return std::chrono::duration<double, std::nano>(d).count(); }
+
+struct Pair {
+    Position start, goal;
+};
+
+struct Grid {
+    std::string name;
+    mapw::MapGrid tiles;
+    std::vector<Pair> pairs;
+};
+
+// ---------------------------------------------------------------- textbook A*
+
+class TextbookAStar {
+public:
+    explicit TextbookAStar(const mapw::MapGrid& grid)
+        : m_w(grid.width()), m_h(grid.height()), m_walk(static_cast<size_t>(m_w) * m_h),
+          m_g(m_walk.size()), m_stamp(m_walk.size(), 0), m_closed(m_walk.size(), 0) {
+        for (int y = 0; y < m_h; ++y)
+            for (int x = 0; x < m_w; ++x) m_walk[Index(x, y)] = grid.Walkable(x, y);
+        m_heap.reserve(m_walk.size() * 8 + 1);
+    }
+
+    // Cost of the path found (-1: none); expansions counted.
+    int Search(Position s, Position t, long& expansions) {
+        ++m_run;
+        m_heap.clear();
+        expansions = 0;
+        const int start = Index(s.x, s.y), goal = Index(t.x, t.y);
+        m_goalX = t.x;
+        m_goalY = t.y;
+        Touch(start);
+        m_g[start] = 0;
+        Push({H(s.x, s.y), 0, start});
+        while (!m_heap.empty()) {
+            Entry e = Pop();
+            if (m_closed[e.index] == m_run) continue;
+            m_closed[e.index] = m_run;
+            if (e.index == goal) return e.g;
+            ++expansions;
+            const int x = e.index % m_w, y = e.index / m_w;
+            for (int d = 0; d < 8; ++d) {
+                const int nx = x + PathSeek::kStepX[d], ny = y + PathSeek::kStepY[d];
+                if (nx < 0 || ny < 0 || nx >= m_w || ny >= m_h) continue;
+                const int n = Index(nx, ny);
+                if (!m_walk[n] || m_closed[n] == m_run) continue;
+                const int g = e.g + 10;
+                Touch(n);
+                if (g < m_g[n]) {
+                    m_g[n] = g;
+                    Push({g + H(nx, ny), g, n});
+                }
+            }
+        }
+        return -1;
+    }
+
+private:
+    struct Entry {
+        int f, g, index;
+    };
+    int Index(int x, int y) const { return y * m_w + x; }
+    int H(int x, int y) const { return 10 * std::max(std::abs(x - m_goalX), std::abs(y - m_goalY)); }
+    void Touch(int n) {
+        if (m_stamp[n] != m_run) {
+            m_stamp[n] = m_run;
+            m_g[n] = 0x7fffffff;
+        }
+    }
+    void Push(Entry e) {
+        m_heap.push_back(e);
+        size_t i = m_heap.size() - 1;
+        while (i > 0) {
+            const size_t p = (i - 1) / 2;
+            if (m_heap[p].f <= e.f) break;
+            m_heap[i] = m_heap[p];
+            i = p;
+        }
+        m_heap[i] = e;
+    }
+    Entry Pop() {
+        Entry top = m_heap[0];
+        Entry last = m_heap.back();
+        m_heap.pop_back();
+        const size_t n = m_heap.size();
+        size_t i = 0;
+        while (n > 0) {
+            size_t c = 2 * i + 1;
+            if (c >= n) break;
+            if (c + 1 < n && m_heap[c + 1].f < m_heap[c].f) ++c;
+            if (m_heap[c].f >= last.f) break;
+            m_heap[i] = m_heap[c];
+            i = c;
+        }
+        if (n > 0) m_heap[i] = last;
+        return top;
+    }
+
+    int m_w, m_h;
+    std::vector<char> m_walk;
+    std::vector<int> m_g;
+    std::vector<unsigned> m_stamp, m_closed;
+    std::vector<Entry> m_heap;
+    unsigned m_run = 0;
+    int m_goalX = 0, m_goalY = 0;
+};
+
+// Fewest steps (8-connected, corners cut) from s to t, -1 when unreachable.
+int Optimum(const mapw::MapGrid& grid, Position s, Position t) {
+    const int w = grid.width(), h = grid.height();
+    std::vector<int> dist(static_cast<size_t>(w) * h, -1);
+    std::vector<int> queue;
+    queue.reserve(dist.size());
+    dist[s.y * w + s.x] = 0;
+    queue.push_back(s.y * w + s.x);
+    for (size_t head = 0; head < queue.size(); ++head) {
+        const int n = queue[head];
+        const int x = n % w, y = n / w;
+        if (x == t.x && y == t.y) return dist[n];
+        for (int d = 0; d < 8; ++d) {
+            const int nx = x + PathSeek::kStepX[d], ny = y + PathSeek::kStepY[d];
+            if (!grid.Walkable(nx, ny) || dist[ny * w + nx] >= 0) continue;
+            dist[ny * w + nx] = dist[n] + 1;
+            queue.push_back(ny * w + nx);
+        }
+    }
+    return -1;
+}
+
+// ---------------------------------------------------------------- grids
+
+std::string FindGrids(const std::string& given) {
+    if (!given.empty()) return given;
+    std::string up;
+    struct stat st;
+    for (int i = 0; i < 7; ++i, up += "../") {
+        const std::string dir = up + "shared/data/grids";
+        if (stat((dir + "/arena.map").c_str(), &st) == 0) return dir;
+    }
+    return std::string();
+}
+
+bool LoadScenario(const std::string& dir, const std::string& map, size_t most, Grid& out) {
+    std::string error;
+    if (!mapw::MapGrid::FromGridFile(dir + "/" + map, out.tiles, &error)) {
+        std::fprintf(stderr, "%s\n", error.c_str());
+        return false;
+    }
+    out.name = map;
+    std::ifstream in(dir + "/" + map + ".scen");
+    std::string line;
+    std::getline(in, line);  // version
+    std::vector<Pair> all;
+    while (std::getline(in, line)) {
+        std::istringstream f(line);
+        int bucket, w, h, sx, sy, gx, gy;
+        std::string name;
+        if (!(f >> bucket >> name >> w >> h >> sx >> sy >> gx >> gy)) continue;
+        if (!out.tiles.Walkable(sx, sy) || !out.tiles.Walkable(gx, gy)) continue;
+        all.push_back({Position(sx, sy), Position(gx, gy)});
+    }
+    // An even spread over the buckets when not all are taken.
+    const size_t step = all.size() > most ? all.size() / most : 1;
+    for (size_t i = 0; i < all.size() && out.pairs.size() < most; i += step) out.pairs.push_back(all[i]);
+    return !out.pairs.empty();
+}
+
+unsigned g_seed = 12345;
+int Random(int n) {
+    g_seed = g_seed * 1103515245u + 12345u;
+    return static_cast<int>((g_seed >> 8) % static_cast<unsigned>(n));
+}
+
+void RandomPairs(Grid& g, size_t n) {
+    while (g.pairs.size() < n) {
+        Position s(Random(g.tiles.width()), Random(g.tiles.height()));
+        Position t(Random(g.tiles.width()), Random(g.tiles.height()));
+        if (s != t && g.tiles.Walkable(s.x, s.y) && g.tiles.Walkable(t.x, t.y)) g.pairs.push_back({s, t});
+    }
+}
+
+Grid OpenGrid(size_t pairs) {
+    Grid g{"open 600x600", mapw::MapGrid(600, 600), {}};
+    RandomPairs(g, pairs);
+    return g;
+}
+
+Grid ObstacleGrid(size_t pairs) {
+    Grid g{"random obstacles 25%", mapw::MapGrid(600, 600), {}};
+    for (int y = 0; y < 600; ++y)
+        for (int x = 0; x < 600; ++x)
+            if (Random(100) < 25) g.tiles.SetWalk(x, y, false);
+    RandomPairs(g, pairs);
+    return g;
+}
+
+// Walls winding round the centre with one gap per ring, the gaps on alternate sides.
+Grid SpiralGrid() {
+    Grid g{"spiral 200x200", mapw::MapGrid(200, 200), {}};
+    for (int ring = 4, k = 0; ring < 98; ring += 4, ++k) {
+        const int lo = 100 - ring, hi = 100 + ring;
+        for (int i = lo; i <= hi; ++i) {
+            g.tiles.SetWalk(i, lo, false);
+            g.tiles.SetWalk(i, hi, false);
+            g.tiles.SetWalk(lo, i, false);
+            g.tiles.SetWalk(hi, i, false);
+        }
+        if (k % 2) g.tiles.SetWalk(lo, 100, true);
+        else g.tiles.SetWalk(hi, 100, true);
+    }
+    g.pairs.push_back({Position(100, 100), Position(1, 1)});
+    g.pairs.push_back({Position(1, 198), Position(101, 101)});
+    return g;
+}
+
+// The goal sits in a closed box: every search ends without it.
+Grid EnclosedGrid() {
+    Grid g{"enclosed goal 600x600", mapw::MapGrid(600, 600), {}};
+    for (int i = 290; i <= 310; ++i) {
+        g.tiles.SetWalk(i, 290, false);
+        g.tiles.SetWalk(i, 310, false);
+        g.tiles.SetWalk(290, i, false);
+        g.tiles.SetWalk(310, i, false);
+    }
+    g.pairs.push_back({Position(10, 10), Position(300, 300)});
+    g.pairs.push_back({Position(590, 590), Position(300, 300)});
+    return g;
+}
+
+// ---------------------------------------------------------------- running
+
+struct Result {
+    double oursNs = 0, bookNs = 0;
+    long oursExp = 0, bookExp = 0;
+    long oursNodes = 0;  // pool nodes taken: children made per expansion explain the per-expansion time
+    int searches = 0, reached = 0, bookReached = 0;
+    double costRatioSum = 0, costRatioWorst = 0;
+    int costCount = 0;
+    long allocations = 0;
+};
+
+// Writes the grid as the game's map files and loads it into the current map.
+bool LoadIntoGame(const std::string& root, const mapw::MapGrid& tiles, Dax::GameMap& map) {
+    mapw::MapEntry entry;
+    entry.id = 1001;
+    entry.grid = tiles;
+    entry.writeLayout = false;
+    entry.inTable = false;
+    mapw::MapSetWriter maps;
+    maps.Add(entry);
+    if (!maps.Write(root)) return false;
+    map.LoadMap(1001);
+    return map.GetTileCount() == static_cast<size_t>(tiles.width()) * tiles.height();
+}
+
+Result Run(const Grid& grid, Seeker& seeker, int rounds) {
+    Result r;
+    TextbookAStar book(grid.tiles);
+    PathwayList way, path;
+    way.reserve(5 * 12000 + 9);
+    path.reserve(5 * 12000 + 9);
+    for (const Pair& p : grid.pairs) {
+        const int best = Optimum(grid.tiles, p.start, p.goal);
+        for (int round = 0; round < rounds; ++round) {
+            const long before = g_allocations.load();
+            Clock::time_point t0 = Clock::now();
+            const bool found = seeker.SeekPath(p.start, p.goal, &way, &path, 0, true, nullptr);
+            Clock::time_point t1 = Clock::now();
+            r.allocations += g_allocations.load() - before;
+            long bookExp = 0;
+            Clock::time_point t2 = Clock::now();
+            const int bookCost = book.Search(p.start, p.goal, bookExp);
+            Clock::time_point t3 = Clock::now();
+            if (std::getenv("PATH_SEEK_SLOW") && Nanos(t1 - t0) > 5e6)
+                std::fprintf(stderr, "slow: %s (%d,%d)->(%d,%d) round %d %.1f ms, %u expansions\n", grid.name.c_str(),
+                             p.start.x, p.start.y, p.goal.x, p.goal.y, round, Nanos(t1 - t0) / 1e6,
+                             seeker.GetLastExpansions());
+            r.oursNs += Nanos(t1 - t0);
+            r.bookNs += Nanos(t3 - t2);
+            r.oursExp += seeker.GetLastExpansions();
+            r.oursNodes += static_cast<long>(seeker.GetLists().nextNode) - 1;
+            r.bookExp += bookExp;
+            ++r.searches;
+            if (round > 0) continue;
+            if (bookCost >= 0) ++r.bookReached;
+            if (bookCost >= 0 && best >= 0 && bookCost != best * 10)
+                std::fprintf(stderr, "textbook A* cost %d, optimum %d\n", bookCost, best * 10);
+            if (found) {
+                ++r.reached;
+                const double ratio = best > 0 ? (path.size() - 1) * 10.0 / (best * 10.0) : 1.0;
+                r.costRatioSum += ratio;
+                r.costRatioWorst = std::max(r.costRatioWorst, ratio);
+                ++r.costCount;
+            }
+        }
+    }
+    return r;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    bool quick = false;
+    std::string gridsArg;
+    std::string only;  // run the grids whose name holds this text
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--quick") == 0) quick = true;
+        else if (std::strcmp(argv[i], "--grids") == 0 && i + 1 < argc) gridsArg = argv[++i];
+        else if (std::strcmp(argv[i], "--only") == 0 && i + 1 < argc) only = argv[++i];
+    }
+    const int rounds = quick ? 1 : 5;
+    const size_t pairs = quick ? 8 : 60;
+
+    char pattern[] = "/tmp/valto_bench_path_XXXXXX";
+    const char* tmp = mkdtemp(pattern);
+    if (!tmp) {
+        std::fprintf(stderr, "no temporary folder\n");
+        return 1;
+    }
+    const std::string root = tmp;
+    engine::Files::getInstance()->setAssetRoot(root);
+
+    std::vector<Grid> grids;
+    const std::string dir = FindGrids(gridsArg);
+    if (dir.empty()) {
+        std::printf("grid files not found (shared/data/grids above the working folder, or --grids DIR): skipped\n");
+    } else {
+        for (const char* name : {"arena.map", "maze512-32-9.map"}) {
+            Grid g;
+            if (LoadScenario(dir, name, quick ? pairs : 200, g)) grids.push_back(g);
+        }
+    }
+    grids.push_back(OpenGrid(pairs));
+    grids.push_back(ObstacleGrid(pairs));
+    grids.push_back(SpiralGrid());
+    grids.push_back(EnclosedGrid());
+
+    // The map puts its background into the scene manager's map layer; without a scene that does nothing.
+    std::unique_ptr<Dax::CSceneMgr> scenes(new Dax::CSceneMgr());
+    std::unique_ptr<Dax::GameMap> map(new Dax::GameMap());
+    std::printf("%-24s %6s %9s %9s %6s %9s %9s %9s %8s %10s %8s %7s\n", "grid", "pairs", "ours/exp", "book/exp",
+                "ratio", "ours exp", "book exp", "nodes/exp", "reached", "cost/opt", "worst", "allocs");
+    double worstRatio = 0;
+    long allocations = 0;
+    for (const Grid& g : grids) {
+        if (!only.empty() && g.name.find(only) == std::string::npos) continue;
+        if (!LoadIntoGame(root, g.tiles, *map)) {
+            std::fprintf(stderr, "%s: map did not load\n", g.name.c_str());
+            return 1;
+        }
+        Seeker seeker;
+        Result r = Run(g, seeker, rounds);
+        const double ours = r.oursExp ? r.oursNs / r.oursExp : 0;
+        const double book = r.bookExp ? r.bookNs / r.bookExp : 0;
+        const double ratio = book > 0 ? ours / book : 0;
+        worstRatio = std::max(worstRatio, ratio);
+        allocations += r.allocations;
+        char reached[32];
+        std::snprintf(reached, sizeof(reached), "%d/%d", r.reached, static_cast<int>(g.pairs.size()));
+        std::printf("%-24s %6zu %7.1fns %7.1fns %6.2f %9ld %9ld %9.2f %8s %10.3f %8.3f %7.2f\n", g.name.c_str(),
+                    g.pairs.size(), ours, book, ratio, r.oursExp / std::max(1, r.searches),
+                    r.bookExp / std::max(1, r.searches),
+                    r.oursExp ? static_cast<double>(r.oursNodes) / r.oursExp : 0.0, reached,
+                    r.costCount ? r.costRatioSum / r.costCount : 0.0, r.costRatioWorst,
+                    static_cast<double>(r.allocations) / std::max(1, r.searches));
+    }
+
+    // The worst case: a search that spends the whole budget (the enclosed goal).
+    Grid enclosed = EnclosedGrid();
+    LoadIntoGame(root, enclosed.tiles, *map);
+    Seeker seeker;
+    double worstMs = 0;
+    for (int i = 0; i < (quick ? 3 : 20); ++i) {
+        Clock::time_point t0 = Clock::now();
+        seeker.SeekPath(Position(10, 10), Position(300, 300), nullptr, nullptr, 0, true, nullptr);
+        const double ms = Nanos(Clock::now() - t0) / 1e6;
+        if (i > 0 || quick) worstMs = std::max(worstMs, ms);
+        if (seeker.GetLastExpansions() != 12000) {
+            std::fprintf(stderr, "the enclosed search made %u expansions\n", seeker.GetLastExpansions());
+            return 1;
+        }
+    }
+    std::printf("12000-expansion search: %.3f ms (slowest of the timed runs)\n", worstMs);
+    std::printf("per-expansion ratio, worst grid: %.2f (target <= 1.5); allocations during searches: %ld (target 0)\n",
+                worstRatio, allocations);
+
+    map.reset();
+    scenes.reset();
+    engine::Files::destroyInstance();
+    std::system(("rm -rf '" + root + "'").c_str());
+    return allocations == 0 ? 0 : 1;
+}

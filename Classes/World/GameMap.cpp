@@ -28,7 +28,6 @@
 namespace Dax {
 
 const char* const GameMap::kLogFile = "GameMap.log";
-GameMap* GameMap::m_pOnly = nullptr;
 
 namespace {
 
@@ -59,20 +58,20 @@ int ExpRate(int flag) {
 
 }  // namespace
 
-GameMap::GameMap() {
-    if (m_pOnly) {
-        Sarnik::CLog::Log(kLogFile, "GameMap::GameMap Create object repetition!");
-        delete m_pOnly;
-    }
-    m_pOnly = this;
+void GameMap::TakeOver(GameMap* previous) {
+    Sarnik::CLog::Log(kLogFile, "GameMap::GameMap Create object repetition!");
+    delete previous;
+}
+
+GameMap::GameMap() : CSingleton(SSingletonTakeOver()) {
     m_zlibParse.setReserveAndSelfGrowthSize(0xffff, 0x7fff);
     CShowObject::SetMapRowsSource(&CurrentMapRows);
 }
 
 GameMap::~GameMap() {
     engine::AudioEngine::getInstance()->stopBackgroundMusic();
-    if (m_pOnly == this) {
-        m_pOnly = nullptr;
+    if (IsRegistered()) {
+        Unregister();
         CShowObject::SetMapRowsSource(nullptr);
     }
     _RemoveTileMap();
@@ -355,7 +354,7 @@ void GameMap::ccTouchCancelled(engine::Touch* touch, engine::Event* event) {
 void GameMap::ccTouchUp(engine::Touch* touch, engine::Event* event) {
     (void)touch;
     (void)event;
-    CDrag* drag = CDrag::s_pInstance ? CDrag::Instance() : nullptr;
+    CDrag* drag = CDrag::GetInstance();
     if (!drag) return;
     DragParam* param = drag->GetDragParam();
     if (param && param->kind == "packUI") {

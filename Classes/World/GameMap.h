@@ -14,12 +14,13 @@
 #include "Engine/Types.h"
 #include "SDK/Map/DMapInfo.h"
 #include "SDK/core/CZlibParse.h"
+#include "SDK/core/Singleton.h"
 
 namespace Dax {
 
 class CTileMap;
 
-class GameMap {
+class GameMap : public CSingleton<GameMap> {
 public:
     enum { kTilePixel = 25 };
     // Map ids 42001-42008 share the map of 42001.
@@ -38,7 +39,8 @@ public:
 
     GameMap();
     virtual ~GameMap();
-    static GameMap* GetInstance() { return m_pOnly; }
+    // The newest map replaces an older one, which is deleted.
+    static void TakeOver(GameMap* previous);
 
     void LoadMap(int mapId);
     void LoadDMapRes();
@@ -119,7 +121,6 @@ private:
     CDMapInfo m_mapResInfo;
     std::vector<int> m_vecExpFlag;
 
-    static GameMap* m_pOnly;
 };
 
 }  // namespace Dax

@@ -8,7 +8,6 @@
 
 namespace Dax {
 
-CEntityManager* CEntityManager::s_pSharedInstance = nullptr;
 
 namespace {
 const int kMonsterClass = ECT_MONSTER;
@@ -17,13 +16,11 @@ const unsigned kMeihuaLast = 15045;
 }  // namespace
 
 CEntityManager::CEntityManager() {
-    DAX_SINGLETON_STORE(s_pSharedInstance);
     m_vecTempEntity.reserve(0);
 }
 
 CEntityManager::~CEntityManager() {
-    if (s_pSharedInstance != this) DAX_ASSERT(false);
-    else s_pSharedInstance = nullptr;
+    DAX_ASSERT(IsRegistered());
     Uninitialize();
     m_mapEntity.clear();
     m_vecTempEntity.clear();

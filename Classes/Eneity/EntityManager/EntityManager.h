@@ -12,6 +12,7 @@
 #include <map>
 #include <vector>
 
+#include "SDK/core/Singleton.h"
 #include "World/CLoadResource.h"
 
 namespace engine {
@@ -23,14 +24,13 @@ namespace Dax {
 
 class CEntity;
 
-class CEntityManager : public ILookSource {
+class CEntityManager : public ILookSource, public CSingleton<CEntityManager> {
 public:
     typedef std::map<unsigned long long, CEntity*> EntityMap;
     static constexpr unsigned long long kNoEntity = ~0ull;
 
     CEntityManager();
     ~CEntityManager() override;
-    static CEntityManager* GetInstance() { return s_pSharedInstance; }
 
     void Update(float dt);
     // Refuses null and an id already present (the caller keeps the entity then).
@@ -80,7 +80,6 @@ private:
     std::vector<CEntity*> m_pendingDelete;
     std::vector<CEntity*> m_pendingTempDelete;
 
-    static CEntityManager* s_pSharedInstance;
 };
 
 }  // namespace Dax

@@ -7,13 +7,9 @@
 
 namespace Dax {
 
-CBackPackage* CBackPackage::s_pInstance = nullptr;
+CBackPackage::CBackPackage() {}
 
-CBackPackage::CBackPackage() { DAX_SINGLETON_STORE(s_pInstance); }
-
-CBackPackage::~CBackPackage() {
-    if (s_pInstance == this) s_pInstance = nullptr;
-}
+CBackPackage::~CBackPackage() {}
 
 bool CBackPackage::ReqDiscardItem(int cell) {
     if (cell < 0) {

@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "SDK/core/Singleton.h"
 #include "SDK/gui/CDrag.h"
 
 namespace Dax {
@@ -14,13 +15,12 @@ struct SPackDragParam : public DragParam {
     int nCell = -1;
 };
 
-class CBackPackage {
+class CBackPackage : public CSingleton<CBackPackage> {
 public:
     enum { kDiscardItemRequest = 104209 };
 
     CBackPackage();
     virtual ~CBackPackage();
-    static CBackPackage* GetInstance() { return s_pInstance; }
 
     // Asks the server to discard the item in a bag cell; negative cells are refused.
     bool ReqDiscardItem(int cell);
@@ -34,7 +34,6 @@ private:
     CBackPackage& operator=(const CBackPackage&) = delete;
 
     int m_nPromptedMap = -1;
-    static CBackPackage* s_pInstance;
 };
 
 }  // namespace Dax

@@ -43,6 +43,9 @@ uint64_t Pack(uint32_t serial, int state) { return uint64_t(serial) << 8 | uint6
 int StateOf(uint64_t word) { return int(word & 0xff); }
 uint32_t SerialOf(uint64_t word) { return uint32_t(word >> 8); }
 
+// How long the parse thread keeps looking for the next read before it sleeps.
+const std::chrono::microseconds kParseSpin(50);
+
 int ConnectResultOf(const error_code& ec)
 {
     if (!ec) return 0;
@@ -89,15 +92,15 @@ struct CCommunicationC::Impl : std::enable_shared_from_this<CCommunicationC::Imp
     {
         if (!sendQueue.SetLength(SEND_QUEUE_LENGTH))
             Sarnik::CLog::Log("Net.log", "CCommunicationC: send queue resize failed");
-        std::lock_guard<std::mutex> hold(liveLock);
-        live.insert(this);
+        std::lock_guard<std::mutex> hold(LiveLock());
+        Live().insert(this);
     }
 
     ~Impl()
     {
         {
-            std::lock_guard<std::mutex> hold(liveLock);
-            live.erase(this);
+            std::lock_guard<std::mutex> hold(LiveLock());
+            Live().erase(this);
         }
         while (!sendQueue.IsEmpty()) {
             delete[] sendQueue.GetFront().frame;
@@ -143,19 +146,36 @@ struct CCommunicationC::Impl : std::enable_shared_from_this<CCommunicationC::Imp
     std::atomic<bool> sendRunning{false};
     std::atomic<bool> parseRunning{false};
 
-    // The send and parse threads sleep here while they have nothing to do. Whoever gives
-    // them work publishes it first and then passes through the lock before notifying,
-    // so a thread that found nothing under the lock is already waiting when told.
+    // The send thread sleeps on sendWake while the ring is empty. Whoever queues a frame
+    // or stops the loops does so first and then passes through the lock before notifying,
+    // so a send thread that found nothing under the lock is already waiting when told.
+    // The parse thread sleeps on parseWake until the next signal.
     std::mutex sendWakeLock;
     std::condition_variable sendWake;
     std::mutex parseWakeLock;
     std::condition_variable parseWake;
-    uint64_t parseSignals = 0;  // under parseWakeLock: reads handed over, pauses, codec changes
+    // Reads handed over, pauses, codec changes, stops.
+    std::atomic<uint64_t> parseSignals{0};
+    // Set by the parse thread, under parseWakeLock, before it checks for the last time and
+    // sleeps. A waker counts its signal first and then looks at the flag: either the parse
+    // thread sees the signal or the waker sees the flag (both sequentially consistent),
+    // so the lock and the notification are only paid while the parse thread sleeps.
+    std::atomic<bool> parseWaiting{false};
     std::shared_ptr<WriteOp> pendingWrite;  // under sendWakeLock: the write the send thread waits for
 
     // Every connection object, so that ending the network loop can wake all their threads.
-    static inline std::mutex liveLock;
-    static inline std::set<Impl*> live;
+    // Never destroyed: the last owner of an Impl may be a handler that the network loop
+    // only drops when it is itself destroyed at exit.
+    static std::mutex& LiveLock()
+    {
+        static std::mutex* lock = new std::mutex;
+        return *lock;
+    }
+    static std::set<Impl*>& Live()
+    {
+        static std::set<Impl*>* live = new std::set<Impl*>;
+        return *live;
+    }
 
     bool Running() const { return S_bStart.load() && !stopThreads.load(); }
 
@@ -167,10 +187,9 @@ struct CCommunicationC::Impl : std::enable_shared_from_this<CCommunicationC::Imp
 
     void WakeParser()
     {
-        {
-            std::lock_guard<std::mutex> hold(parseWakeLock);
-            ++parseSignals;
-        }
+        parseSignals.fetch_add(1);
+        if (!parseWaiting.load()) return;
+        { std::lock_guard<std::mutex> hold(parseWakeLock); }
         parseWake.notify_one();
     }
 
@@ -193,26 +212,32 @@ struct CCommunicationC::Impl : std::enable_shared_from_this<CCommunicationC::Imp
 
     static void WakeEveryConnection()
     {
-        std::lock_guard<std::mutex> hold(liveLock);
-        for (Impl* impl : live) impl->WakeLoops();
+        std::lock_guard<std::mutex> hold(LiveLock());
+        for (Impl* impl : Live()) impl->WakeLoops();
     }
 
-    uint64_t ParseSignals()
-    {
-        std::lock_guard<std::mutex> hold(parseWakeLock);
-        return parseSignals;
-    }
+    // A signal counted after this read keeps the wait from sleeping; one counted before it
+    // published what it announced.
+    uint64_t ParseSignals() const { return parseSignals.load(); }
 
     // Until something happened after seen, or the loops must end; a retry bounds the
     // wait when the codec asked to be called again (a frame buffer that could not grow).
     void WaitForParseWork(uint64_t seen, bool retry)
     {
+        auto ready = [&] { return parseSignals.load() != seen || !Running(); };
+        if (!retry) {
+            // While a stream comes in the next read is only microseconds away: looking
+            // again for a moment spares both threads a sleep and a wake-up per read.
+            const auto until = std::chrono::steady_clock::now() + kParseSpin;
+            while (!ready() && std::chrono::steady_clock::now() < until) std::this_thread::yield();
+        }
         std::unique_lock<std::mutex> hold(parseWakeLock);
-        auto ready = [&] { return parseSignals != seen || !Running(); };
+        parseWaiting.store(true);
         if (retry)
             parseWake.wait_for(hold, std::chrono::milliseconds(1), ready);
         else
             parseWake.wait(hold, ready);
+        parseWaiting.store(false);
     }
 
     void Post(std::function<void()> fn) { boost::asio::post(S_io_service, std::move(fn)); }

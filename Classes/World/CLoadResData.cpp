@@ -3,6 +3,7 @@
 #include <zlib.h>
 
 #include <boost/thread.hpp>
+#include <condition_variable>
 #include <cstdio>
 #include <cstdlib>
 #include <new>
@@ -36,6 +37,17 @@ void ReleaseOnMainThread(engine::Object* target) {
     else
         Sarnik::CLog::Log(kLog, "CLoadResData: no director to release a tile target");
 }
+
+// The loader sleeps here while both queues are empty. A request is queued, or the run
+// flag cleared, before the lock is passed and the loader told, so a loader that found
+// nothing under the lock is already waiting.
+std::mutex g_wakeMutex;
+std::condition_variable g_wake;
+
+void WakeLoader() {
+    { std::lock_guard<std::mutex> hold(g_wakeMutex); }
+    g_wake.notify_all();
+}
 }  // namespace
 
 CTSQueue<CLoadResData::SReqNode> CLoadResData::m_Queue;
@@ -65,6 +77,7 @@ void CLoadResData::LoadResData(const char* folder, int count, CObjectBase* targe
     node.m_pTarget = target;
     node.m_pCallBack = callback;
     m_Queue.Push(node);
+    WakeLoader();
     _CreateThread();
 }
 
@@ -78,6 +91,7 @@ void CLoadResData::LoadMapTile(const char* path, int index, engine::Object* targ
     tile.m_pTarget = target;
     tile.m_pCallBack = callback;
     m_MapQueue.Push(tile);
+    WakeLoader();
     _CreateThread();
 }
 
@@ -89,6 +103,8 @@ void CLoadResData::CancelRequests(CObjectBase* target) {
     while (m_Queue.TryPop(node))
         if (node.m_pTarget != target) keep.push_back(node);
     for (SReqNode& n : keep) m_Queue.Push(n);
+    // The loader may have looked while the kept requests were out of the queue.
+    if (!keep.empty()) WakeLoader();
 }
 
 void CLoadResData::_CreateThread() {
@@ -105,7 +121,11 @@ void CLoadResData::_CreateThread() {
 
 void CLoadResData::_DestroyThread() {
     if (!m_pThread) return;
-    m_bRun = false;
+    {
+        std::lock_guard<std::mutex> hold(g_wakeMutex);
+        m_bRun = false;
+    }
+    g_wake.notify_all();
     m_pThread->join();
     delete m_pThread;
     m_pThread = nullptr;
@@ -161,7 +181,8 @@ void CLoadResData::ThreadFun() {
                 _HandleSet(node);
             }
         }
-        boost::this_thread::sleep_for(boost::chrono::milliseconds(1));
+        std::unique_lock<std::mutex> hold(g_wakeMutex);
+        g_wake.wait(hold, [] { return !m_bRun || !m_MapQueue.Empty() || !m_Queue.Empty(); });
     }
 }
 

@@ -212,6 +212,41 @@ TEST_F(LoaderTest, DeletingTheLoaderLetsWaitingTilesGoUncalled)
     EXPECT_FALSE(CLoadResData::IsThreadRunning());
 }
 
+TEST_F(LoaderTest, IdleLoaderWakesForEachRequestInTurn)
+{
+    SetSink sink;
+    TileSink* tile = new TileSink();
+    CLoadResData* loader = CLoadResData::GetInstance();
+    // Sets and tiles one at a time, each after the last came back: every request finds
+    // the loader waiting on two empty queues.
+    for (int i = 0; i < 10; ++i) {
+        SCOPED_TRACE(i);
+        loader->LoadResData(asset("animation/test/walk/").c_str(), 1, &sink, &SetSink::OnSet);
+        ASSERT_TRUE(runUntil([&] { return sink.got().size() == size_t(i + 1); }));
+        loader->LoadMapTile("animation/test/walk/0_0.pvr.ccz", i, tile, &TileSink::OnTile);
+        ASSERT_TRUE(runUntil([&] { return tile->m_calls.load() == i + 1; }));
+        EXPECT_EQ(tile->m_index.load(), i);
+    }
+    ASSERT_TRUE(runUntil([&] { return tile->retainCount() == 1u; }));
+    tile->release();
+}
+
+TEST_F(LoaderTest, DeletingAWaitingLoaderStopsItsThreadAndANewOneServesAgain)
+{
+    SetSink sink;
+    CLoadResData* loader = CLoadResData::GetInstance();
+    loader->LoadResData(asset("animation/test/walk/").c_str(), 1, &sink, &SetSink::OnSet);
+    ASSERT_TRUE(runUntil([&] { return sink.got().size() == 1u; }));
+    // Nothing is queued: the thread is waiting for work when it is told to stop.
+    const auto start = std::chrono::steady_clock::now();
+    delete loader;
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
+    EXPECT_FALSE(CLoadResData::IsThreadRunning());
+    CLoadResData::GetInstance()->LoadResData(asset("animation/test/walk/").c_str(), 1, &sink, &SetSink::OnSet);
+    EXPECT_TRUE(CLoadResData::IsThreadRunning());
+    ASSERT_TRUE(runUntil([&] { return sink.got().size() == 2u; }));
+}
+
 class LoadResourceTest : public AnimTest {
 protected:
     // Until the loader thread has handed a finished set over.

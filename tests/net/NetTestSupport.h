@@ -10,6 +10,7 @@
 #include <cstring>
 #include <fstream>
 #include <functional>
+#include <memory>
 #include <mutex>
 #include <sstream>
 #include <string>
@@ -104,6 +105,18 @@ inline bool Eventually(const std::function<bool()>& cond, Ms timeout = Ms(5000))
         std::this_thread::sleep_for(Ms(2));
     }
     return cond();
+}
+
+// Runs fn on a thread of its own; false when it has not returned within the bound. A
+// thread that hangs is left behind: the test has failed by then.
+inline bool FinishesWithin(Ms bound, std::function<void()> fn)
+{
+    auto done = std::make_shared<Gate>();
+    std::thread([fn, done] {
+        fn();
+        done->Open();
+    }).detach();
+    return done->Wait(bound);
 }
 
 // The whole file, empty when it cannot be read.

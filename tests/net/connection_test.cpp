@@ -600,6 +600,90 @@ TEST_F(Connection, AfterAWriteErrorTheNextConnectionStillSends)
     EXPECT_EQ(Payload(4, "again"), second.frames()[0].raw.substr(4));
 }
 
+// --- idle threads -------------------------------------------------------------------
+
+TEST_F(Connection, IdleThreadsWakeForEverySingleFrameEachWay)
+{
+    ProtocolServer server(ClientFraming::Plain);
+    ASSERT_TRUE(ConnectTo(server));
+    // One frame at a time, each only after the last was through: every frame finds the
+    // send and parse threads with nothing to do.
+    for (int i = 0; i < 50; ++i) {
+        SCOPED_TRACE(i);
+        const std::string down = "down" + std::to_string(i);
+        ASSERT_TRUE(server.send(EncodeServerFrame(uint32_t(500 + i), down)));
+        ASSERT_TRUE(Eventually([&] { return m_listener.Messages().size() == size_t(i + 1); }));
+        EXPECT_EQ(Payload(uint32_t(500 + i), down), m_listener.Messages().back());
+        ASSERT_TRUE(SendPayload(Payload(uint32_t(600 + i), "up")));
+        ASSERT_TRUE(server.waitForFrames(size_t(i + 1), Ms(5000)));
+        EXPECT_EQ(Payload(uint32_t(600 + i), "up"), server.frames().back().raw.substr(4));
+    }
+}
+
+TEST(ConnectionIdle, StoppingWhileTheThreadsWaitIsPromptAndQuiet)
+{
+    for (const bool endLoopFirst : {false, true}) {
+        SCOPED_TRACE(endLoopFirst ? "network loop ended, then destroyed" : "destroyed while the loop runs");
+        ProtocolServer server(ClientFraming::Plain);
+        // Shared with the stopping thread, which could outlive a failed test.
+        auto listener = std::make_shared<Listener>();
+        auto codec = std::make_shared<CDorvanAnalyticPacket>();
+        auto conn = std::make_shared<CCommunicationC>();
+        listener->Attach(*conn);
+        conn->SetAnalyticPacketEx(codec.get());
+        ASSERT_EQ(0, conn->Connect("127.0.0.1", server.port()));
+        ASSERT_TRUE(Eventually([&] { return listener->Connects().size() == 1; }));
+        ASSERT_TRUE(server.waitForConnections(1, Ms(5000)));
+        // A frame each way, then nothing: both threads go back to waiting.
+        ASSERT_TRUE(server.send(EncodeServerFrame(7, "hello")));
+        ASSERT_TRUE(Eventually([&] { return listener->Messages().size() == 1; }));
+        const std::string payload = Payload(8, "bye");
+        ASSERT_EQ(0, conn->Send(payload.data(), unsigned(payload.size())));
+        ASSERT_TRUE(server.waitForFrames(1, Ms(5000)));
+        EXPECT_TRUE(nettest::FinishesWithin(Ms(5000), [conn, listener, codec, endLoopFirst] {
+            if (endLoopFirst) CCommunicationC::EndCommnication();
+            conn->Destroy();
+        }));
+        EXPECT_TRUE(listener->Disconnects().empty());
+        EXPECT_EQ(std::vector<int>{0}, listener->Connects());
+    }
+}
+
+TEST(ConnectionIdle, EndingTheLoopFreesASendThreadWaitingOnAWrite)
+{
+    // A peer that never reads: the kernel completes the connect, nobody accepts it.
+    const int peer = ::socket(AF_INET, SOCK_STREAM, 0);
+    ASSERT_GE(peer, 0);
+    sockaddr_in addr{};
+    addr.sin_family = AF_INET;
+    addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    ASSERT_EQ(0, ::bind(peer, reinterpret_cast<sockaddr*>(&addr), sizeof(addr)));
+    ASSERT_EQ(0, ::listen(peer, 1));
+    socklen_t length = sizeof(addr);
+    ASSERT_EQ(0, ::getsockname(peer, reinterpret_cast<sockaddr*>(&addr), &length));
+
+    auto listener = std::make_shared<Listener>();
+    auto codec = std::make_shared<CDorvanAnalyticPacket>();
+    auto conn = std::make_shared<CCommunicationC>();
+    listener->Attach(*conn);
+    conn->SetAnalyticPacketEx(codec.get());
+    auto written = std::make_shared<std::atomic<long>>(0);
+    conn->SetWriteObserver([written](int bytes) { written->fetch_add(bytes); });
+    ASSERT_EQ(0, conn->Connect("127.0.0.1", ntohs(addr.sin_port)));
+    ASSERT_TRUE(Eventually([&] { return listener->Connects() == std::vector<int>{0}; }));
+    // Far more than the socket buffers take: the send thread ends up waiting on a write
+    // that only the peer could finish.
+    const std::string payload = Payload(9, std::string(256 * 1024, 'w'));
+    for (int i = 0; i < 64; ++i) ASSERT_EQ(0, conn->Send(payload.data(), unsigned(payload.size()))) << i;
+    ASSERT_TRUE(Eventually([&] { return written->load() > 0; }));
+    EXPECT_TRUE(nettest::FinishesWithin(Ms(5000), [conn, listener, codec] {
+        CCommunicationC::EndCommnication();
+        conn->Destroy();
+    }));
+    EXPECT_LT(written->load(), long(64 * payload.size()));
+    ::close(peer);
+}
+
 TEST(ConnectionLifetime, DestroyWhileTheNetworkLoopRunsReturns)
 {
     ProtocolServer server(ClientFraming::Plain);

@@ -179,4 +179,22 @@ TEST(HttpClient, ExitStopsAStalledRequestAndANewRequestRestartsTheWorker)
     EXPECT_EQ("again", collector.Results()[1].body);
 }
 
+TEST(HttpClient, IdleWorkerWakesForEachRequestAndExitsFromItsWait)
+{
+    RawHttpResponder responder;
+    responder.setDefault(RawHttpResponse::Ok("pong"));
+    Collector collector;
+    // One request at a time, each after the last was answered: every one finds the worker
+    // waiting on an empty queue.
+    for (size_t i = 1; i <= 20; ++i) {
+        collector.Request("/ping", "ping", responder.port());
+        ASSERT_TRUE(collector.WaitFor(i)) << i;
+        EXPECT_EQ(0, collector.Results().back().code);
+        EXPECT_EQ("pong", collector.Results().back().body);
+    }
+    EXPECT_TRUE(nettest::FinishesWithin(Ms(5000), [] { CHttpCommunication::Exit(); }));
+    EXPECT_EQ(nullptr, CHttpCommunication::s_pRequestThread);
+    EXPECT_EQ(20u, responder.requestCount());
+}
+
 }  // namespace

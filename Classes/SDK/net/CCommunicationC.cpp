@@ -11,6 +11,7 @@
 #include <cstdlib>
 #include <mutex>
 #include <new>
+#include <set>
 #include <vector>
 
 #include <boost/asio/executor_work_guard.hpp>
@@ -42,6 +43,9 @@ uint64_t Pack(uint32_t serial, int state) { return uint64_t(serial) << 8 | uint6
 int StateOf(uint64_t word) { return int(word & 0xff); }
 uint32_t SerialOf(uint64_t word) { return uint32_t(word >> 8); }
 
+// How long the parse thread keeps looking for the next read before it sleeps.
+const std::chrono::microseconds kParseSpin(50);
+
 int ConnectResultOf(const error_code& ec)
 {
     if (!ec) return 0;
@@ -50,8 +54,6 @@ int ConnectResultOf(const error_code& ec)
     if (ec == boost::asio::error::network_unreachable) return 5;
     return 1;
 }
-
-void PauseOneMs() { std::this_thread::sleep_for(std::chrono::milliseconds(1)); }
 
 }  // namespace
 
@@ -90,10 +92,16 @@ struct CCommunicationC::Impl : std::enable_shared_from_this<CCommunicationC::Imp
     {
         if (!sendQueue.SetLength(SEND_QUEUE_LENGTH))
             Sarnik::CLog::Log("Net.log", "CCommunicationC: send queue resize failed");
+        std::lock_guard<std::mutex> hold(LiveLock());
+        Live().insert(this);
     }
 
     ~Impl()
     {
+        {
+            std::lock_guard<std::mutex> hold(LiveLock());
+            Live().erase(this);
+        }
         while (!sendQueue.IsEmpty()) {
             delete[] sendQueue.GetFront().frame;
             sendQueue.Pop();
@@ -138,7 +146,99 @@ struct CCommunicationC::Impl : std::enable_shared_from_this<CCommunicationC::Imp
     std::atomic<bool> sendRunning{false};
     std::atomic<bool> parseRunning{false};
 
+    // The send thread sleeps on sendWake while the ring is empty. Whoever queues a frame
+    // or stops the loops does so first and then passes through the lock before notifying,
+    // so a send thread that found nothing under the lock is already waiting when told.
+    // The parse thread sleeps on parseWake until the next signal.
+    std::mutex sendWakeLock;
+    std::condition_variable sendWake;
+    std::mutex parseWakeLock;
+    std::condition_variable parseWake;
+    // Reads handed over, pauses, codec changes, stops.
+    std::atomic<uint64_t> parseSignals{0};
+    // Set by the parse thread, under parseWakeLock, before it checks for the last time and
+    // sleeps. A waker counts its signal first and then looks at the flag: either the parse
+    // thread sees the signal or the waker sees the flag (both sequentially consistent),
+    // so the lock and the notification are only paid while the parse thread sleeps.
+    std::atomic<bool> parseWaiting{false};
+    std::shared_ptr<WriteOp> pendingWrite;  // under sendWakeLock: the write the send thread waits for
+
+    // Every connection object, so that ending the network loop can wake all their threads.
+    // Never destroyed: the last owner of an Impl may be a handler that the network loop
+    // only drops when it is itself destroyed at exit.
+    static std::mutex& LiveLock()
+    {
+        static std::mutex* lock = new std::mutex;
+        return *lock;
+    }
+    static std::set<Impl*>& Live()
+    {
+        static std::set<Impl*>* live = new std::set<Impl*>;
+        return *live;
+    }
+
     bool Running() const { return S_bStart.load() && !stopThreads.load(); }
+
+    void WakeSender()
+    {
+        { std::lock_guard<std::mutex> hold(sendWakeLock); }
+        sendWake.notify_one();
+    }
+
+    void WakeParser()
+    {
+        parseSignals.fetch_add(1);
+        if (!parseWaiting.load()) return;
+        { std::lock_guard<std::mutex> hold(parseWakeLock); }
+        parseWake.notify_one();
+    }
+
+    // The loops must end: also frees a send thread waiting for a write that the stopped
+    // network loop will never finish.
+    void WakeLoops()
+    {
+        std::shared_ptr<WriteOp> writing;
+        {
+            std::lock_guard<std::mutex> hold(sendWakeLock);
+            writing = pendingWrite;
+        }
+        sendWake.notify_one();
+        if (writing) {
+            { std::lock_guard<std::mutex> hold(writing->lock); }
+            writing->done.notify_all();
+        }
+        WakeParser();
+    }
+
+    static void WakeEveryConnection()
+    {
+        std::lock_guard<std::mutex> hold(LiveLock());
+        for (Impl* impl : Live()) impl->WakeLoops();
+    }
+
+    // A signal counted after this read keeps the wait from sleeping; one counted before it
+    // published what it announced.
+    uint64_t ParseSignals() const { return parseSignals.load(); }
+
+    // Until something happened after seen, or the loops must end; a retry bounds the
+    // wait when the codec asked to be called again (a frame buffer that could not grow).
+    void WaitForParseWork(uint64_t seen, bool retry)
+    {
+        auto ready = [&] { return parseSignals.load() != seen || !Running(); };
+        if (!retry) {
+            // While a stream comes in the next read is only microseconds away: looking
+            // again for a moment spares both threads a sleep and a wake-up per read.
+            const auto until = std::chrono::steady_clock::now() + kParseSpin;
+            while (!ready() && std::chrono::steady_clock::now() < until) std::this_thread::yield();
+        }
+        std::unique_lock<std::mutex> hold(parseWakeLock);
+        parseWaiting.store(true);
+        if (retry)
+            parseWake.wait_for(hold, std::chrono::milliseconds(1), ready);
+        else
+            parseWake.wait(hold, ready);
+        parseWaiting.store(false);
+    }
 
     void Post(std::function<void()> fn) { boost::asio::post(S_io_service, std::move(fn)); }
 
@@ -220,6 +320,7 @@ struct CCommunicationC::Impl : std::enable_shared_from_this<CCommunicationC::Imp
             if (current != nullptr) {
                 current->Reset();
                 stream = current->GetStreamSerial();
+                WakeParser();  // bytes of the ended stream are dropped now, not at the first read
             }
             heartCounter.store(0);
             uint64_t expected = Pack(serial, STATE_CONNECTING);
@@ -275,8 +376,10 @@ struct CCommunicationC::Impl : std::enable_shared_from_this<CCommunicationC::Imp
             pausedCodec = reader;
             pausedStream = stream;
             readPaused.store(true);
+            WakeParser();  // the parse thread may have emptied the ring before the pause was set
             return;
         }
+        WakeParser();
         StartRead(serial, reader, stream);
     }
 
@@ -339,7 +442,9 @@ struct CCommunicationC::Impl : std::enable_shared_from_this<CCommunicationC::Imp
         if (!sendQueue.Push(node)) {
             delete[] frame;
             Sarnik::CLog::Log("Net.log", "Push node failed! ActiveCheck");
+            return;
         }
+        WakeSender();
     }
 
     // --- send thread -----------------------------------------------------------------
@@ -368,12 +473,19 @@ struct CCommunicationC::Impl : std::enable_shared_from_this<CCommunicationC::Imp
             boost::asio::async_write(self->socket, boost::asio::buffer(op->bytes),
                                      [op](const error_code& ec, std::size_t) { op->Finish(ec); });
         });
-        std::unique_lock<std::mutex> hold(op->lock);
-        while (!op->finished) {
-            op->done.wait_for(hold, std::chrono::milliseconds(10));
-            if (!op->finished && !Running()) return boost::asio::error::operation_aborted;
+        {
+            std::lock_guard<std::mutex> hold(sendWakeLock);
+            pendingWrite = op;
         }
-        return op->result;
+        error_code result;
+        {
+            std::unique_lock<std::mutex> hold(op->lock);
+            op->done.wait(hold, [&] { return op->finished || !Running(); });
+            result = op->finished ? op->result : error_code(boost::asio::error::operation_aborted);
+        }
+        std::lock_guard<std::mutex> hold(sendWakeLock);
+        pendingWrite.reset();
+        return result;
     }
 
     void SendLoop()
@@ -404,7 +516,8 @@ struct CCommunicationC::Impl : std::enable_shared_from_this<CCommunicationC::Imp
                 }
             }
             if (filled == 0) {
-                PauseOneMs();
+                std::unique_lock<std::mutex> hold(sendWakeLock);
+                sendWake.wait(hold, [&] { return !Running() || !sendQueue.IsEmpty(); });
                 continue;
             }
             if (conn.load() != Pack(serial, STATE_CONNECTED)) continue;  // dropped with its connection
@@ -429,17 +542,22 @@ struct CCommunicationC::Impl : std::enable_shared_from_this<CCommunicationC::Imp
     void ParseLoop()
     {
         while (Running()) {
+            // Taken before looking at the ring: a read handed over after this point
+            // keeps the wait below from sleeping.
+            const uint64_t seen = ParseSignals();
             CAnalyticPacketEx* reader = codec.load();
             if (reader == nullptr) {
-                PauseOneMs();
+                WaitForParseWork(seen, false);
                 continue;
             }
-            if (reader->Parse() == 2) {
+            const int parsed = reader->Parse();
+            if (parsed == 2) {
                 // The stream has lost its framing: nothing more of it can be read.
                 const uint64_t word = conn.load();
                 Lose(SerialOf(word), 1, nullptr);
             }
-            if (reader->IsCompletePack()) {
+            const bool took = reader->IsCompletePack();
+            if (took) {
                 EPacketType kind = EPT_NONE;
                 char* data = nullptr;
                 int length = 0;
@@ -451,8 +569,6 @@ struct CCommunicationC::Impl : std::enable_shared_from_this<CCommunicationC::Imp
                     std::fprintf(stdout, "心跳包\n");
                     CallRecv(data, unsigned(length));
                 }
-            } else {
-                PauseOneMs();
             }
             // Checked on every pass: a frame larger than the ring holds only completes
             // once reading has resumed.
@@ -460,6 +576,8 @@ struct CCommunicationC::Impl : std::enable_shared_from_this<CCommunicationC::Imp
                 auto self = shared_from_this();
                 Post([self] { self->ResumeRead(); });
             }
+            // Without a frame the ring is empty: nothing to do until the next read.
+            if (!took) WaitForParseWork(seen, parsed == 1);
         }
         parseRunning.store(false);
     }
@@ -514,7 +632,10 @@ struct CCommunicationC::Impl : std::enable_shared_from_this<CCommunicationC::Imp
             std::lock_guard<std::mutex> hold(endpointLock);
             endpoint = target;
         }
-        if (CAnalyticPacketEx* current = codec.load()) current->Reset();
+        if (CAnalyticPacketEx* current = codec.load()) {
+            current->Reset();
+            WakeParser();
+        }
         auto self = shared_from_this();
         Post([self, serial, target, addressError] { self->StartConnect(serial, target, addressError); });
         StartCommnication();
@@ -553,7 +674,11 @@ void CCommunicationC::SetWriteObserver(std::function<void(int)> observer)
     m_impl->writeObserver = std::move(observer);
 }
 
-void CCommunicationC::SetAnalyticPacketEx(CAnalyticPacketEx* codec) { m_impl->codec.store(codec); }
+void CCommunicationC::SetAnalyticPacketEx(CAnalyticPacketEx* codec)
+{
+    m_impl->codec.store(codec);
+    m_impl->WakeParser();
+}
 
 int CCommunicationC::GetState() const { return StateOf(m_impl->conn.load()); }
 
@@ -639,6 +764,7 @@ int CCommunicationC::Send(const char* data, unsigned length)
         Sarnik::CLog::Log("Net.log", "Push node failed!");
         return -4;
     }
+    m_impl->WakeSender();
     return 0;
 }
 
@@ -684,6 +810,7 @@ void CCommunicationC::Destroy()
         while (!gate->finished && S_bStart.load()) gate->done.wait_for(hold, std::chrono::milliseconds(10));
     }
     impl.stopThreads.store(true);
+    impl.WakeLoops();
     if (impl.sendThread) {
         impl.sendThread->join();
         impl.sendThread.reset();
@@ -724,6 +851,7 @@ void CCommunicationC::EndCommnication()
     std::lock_guard<std::mutex> hold(g_startLock);
     if (!S_bStart.load()) return;
     S_bStart.store(false);
+    Impl::WakeEveryConnection();
     g_work.reset();
     S_io_service.stop();
     if (S_pIORunThread != nullptr) {

@@ -7,7 +7,7 @@
 #include <sys/socket.h>
 
 #include <algorithm>
-#include <chrono>
+#include <condition_variable>
 #include <cstdlib>
 #include <cstring>
 #include <mutex>
@@ -36,6 +36,18 @@ const std::size_t kDefaultBodyBuffer = 2049;
 const std::size_t kBodyBufferCap = 4096;
 
 std::mutex g_workerLock;
+
+// The worker sleeps here while the queue is empty. A request is pushed, or the exit flag
+// set, before the lock is passed and the worker told, so a worker that found nothing
+// under the lock is already waiting.
+std::mutex g_wakeLock;
+std::condition_variable g_wake;
+
+void WakeWorker()
+{
+    { std::lock_guard<std::mutex> hold(g_wakeLock); }
+    g_wake.notify_all();
+}
 
 // The socket of the request in progress, so that Exit can cut it short.
 std::mutex g_activeLock;
@@ -100,6 +112,7 @@ void CHttpCommunication::RequestAsyn(const char* path, const char* host, const c
         return;
     }
     m_requestQueue.Push(node);
+    WakeWorker();
     std::lock_guard<std::mutex> hold(g_workerLock);
     if (s_pRequestThread == nullptr) {
         s_isExit.store(false);
@@ -115,6 +128,7 @@ void CHttpCommunication::Exit()
 {
     std::lock_guard<std::mutex> hold(g_workerLock);
     s_isExit.store(true);
+    WakeWorker();
     {
         std::lock_guard<std::mutex> active(g_activeLock);
         if (g_activeSocket >= 0) ::shutdown(g_activeSocket, SHUT_RDWR);
@@ -131,7 +145,8 @@ void CHttpCommunication::ThreadFun()
     while (!s_isExit.load()) {
         SRequestNode node;
         if (!m_requestQueue.TryPop(node)) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            std::unique_lock<std::mutex> hold(g_wakeLock);
+            g_wake.wait(hold, [] { return s_isExit.load() || !m_requestQueue.Empty(); });
             continue;
         }
         if (node.hasPath) {

@@ -54,9 +54,7 @@ CLoadResource* CLoadResource::GetInstance() {
 }
 
 std::string CLoadResource::PageName(const std::string& folder, int col, int row) {
-    char name[512];
-    std::snprintf(name, sizeof(name), "%s%d_%d.pvr.ccz", folder.c_str(), col, row);
-    return name;
+    return TexturePageName(folder, col, row);
 }
 
 void CLoadResource::Init() {

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "Eneity/EClassType.h"
+#include "SDK/Animation/TexturePages.h"
 #include "SDK/core/CObjectBase.h"
 #include "Utility/CTSQueue.h"
 #include "World/CLoadResData.h"
@@ -65,10 +66,10 @@ public:
     virtual bool IsMemoryLackEmergence() = 0;
 };
 
-class CLoadResource : public CObjectBase {
+class CLoadResource : public CObjectBase, public ITexturePages {
 public:
     // Called with null once the set's pages are in the texture cache.
-    typedef void (engine::Object::*AddImageCallBack)(engine::Object*);
+    typedef ITexturePages::AddImageCallBack AddImageCallBack;
 
     struct SResourceData {
         std::string strKey;
@@ -92,10 +93,10 @@ public:
     void InitWithVersion(const std::string& version);
     void _DestoryTextureRes();
 
-    int GetFileNumForKey(std::string& key);
+    int GetFileNumForKey(std::string& key) override;
     bool HasResourceForKey(std::string& key);
 
-    void AddImage(std::string& key, engine::Object* target, AddImageCallBack callback);
+    void AddImage(std::string& key, engine::Object* target, AddImageCallBack callback) override;
     template <class T>
     void AddImage(std::string& key, T* target, void (T::*callback)(engine::Object*))
     {

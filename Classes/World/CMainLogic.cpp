@@ -72,6 +72,7 @@
 #include "World/CLoadResource.h"
 #include "World/CLoginWorld.h"
 #include "World/CWorld.h"
+#include "World/LayerHooks.h"
 #include "World/ResourceSteps.h"
 
 namespace Dax {
@@ -142,6 +143,7 @@ CMainLogic::CMainLogic()
       m_bUnInitDone(false)
 {
     DAX_SINGLETON_STORE(s_pSharedInstance);
+    InstallLayerHooks();
     if (!CLoginData::GetInstance())
         new CLoginData();
     m_strMark = std::to_string(os::lrand48()) + std::to_string(static_cast<long long>(os::WallMillis() / 1000)) +

@@ -29,6 +29,19 @@ bool parseNumber(const std::string& text, double* out) {
 }
 }  // namespace
 
+bool parseHostPort(const std::string& text, std::string* host, unsigned short* port) {
+    size_t colon = text.rfind(':');
+    if (colon == std::string::npos || colon == 0 || colon + 1 >= text.size()) return false;
+    if (text.find_first_of("/ \t") != std::string::npos) return false;
+    const char* digits = text.c_str() + colon + 1;
+    char* end = nullptr;
+    long p = std::strtol(digits, &end, 10);
+    if (*end != '\0' || *digits < '0' || *digits > '9' || p < 1 || p > 65535) return false;
+    *host = text.substr(0, colon);
+    *port = static_cast<unsigned short>(p);
+    return true;
+}
+
 bool parseOptions(int argc, char** argv, Options* out, std::string* error) {
     for (int i = 1; i < argc; ++i) {
         std::string arg = argv[i];
@@ -61,12 +74,34 @@ bool parseOptions(int argc, char** argv, Options* out, std::string* error) {
             if (!value(&out->storage)) return false;
         } else if (arg == "--devserver") {
             out->devServer = true;
+        } else if (arg == "--server") {
+            if (!value(&out->server)) return false;
+            std::string host;
+            unsigned short port = 0;
+            if (!parseHostPort(out->server, &host, &port)) {
+                *error = "bad --server " + out->server + " (expected HOST:PORT)";
+                return false;
+            }
+        } else if (arg == "--server-list") {
+            if (!value(&out->serverList)) return false;
+            if (out->serverList.compare(0, 7, "http://") != 0 || out->serverList.size() <= 7) {
+                *error = "bad --server-list " + out->serverList + " (expected an http:// address)";
+                return false;
+            }
         } else if (arg == "--input") {
             if (!value(&out->inputFile)) return false;
         } else {
             *error = "unknown option " + arg;
             return false;
         }
+    }
+    if (out->devServer + !out->server.empty() + !out->serverList.empty() > 1) {
+        *error = "--devserver, --server and --server-list exclude each other";
+        return false;
+    }
+    if ((out->devServer || !out->server.empty() || !out->serverList.empty()) && out->assets.empty()) {
+        *error = "--devserver, --server and --server-list need --assets";
+        return false;
     }
     return true;
 }

@@ -14,8 +14,15 @@ struct Options {
     bool fast = false;      // fixed steps of 1/60 s instead of real time
     double seconds = 0.0;   // game time to run; 0 = until the director ends
     std::string inputFile;
-    bool devServer = false;  // start the loopback servers and write the demo assets first
+    bool devServer = false;  // start the dev server program and write the demo assets first
+    // A server that speaks the protocol: the host of its server list, switch list and
+    // statistics ("HOST:PORT"), or the server list's own address.
+    std::string server;
+    std::string serverList;
 };
+
+// "HOST:PORT" with a port of 1..65535; false on anything else.
+bool parseHostPort(const std::string& text, std::string* host, unsigned short* port);
 
 // False with a message in *error on a bad command line.
 bool parseOptions(int argc, char** argv, Options* out, std::string* error);

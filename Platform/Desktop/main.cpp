@@ -1,6 +1,7 @@
 // Desktop host: plays the Android application's side. It sets up the window size, the
-// package (asset) and storage folders, starts the client and drives the director's frames
-// until the requested game time has passed or the director has ended.
+// package (asset) and storage folders, points the client at a server when asked, starts
+// the client and drives the director's frames until the requested game time has passed
+// or the director has ended. --devserver runs the dev server program beside it.
 
 #include <limits.h>
 #include <stdlib.h>
@@ -20,10 +21,10 @@
 #include "Engine/SpriteFrameCache.h"
 #include "Engine/TextureCache.h"
 #include "Engine/TouchDispatcher.h"
+#include "DevServerProcess.h"
 #include "HostOptions.h"
+#include "ServerAssets.h"
 #include "Startup.h"
-#include "devserver/DevServer.h"
-#include "loopback/ProtocolServer.h"
 
 namespace {
 
@@ -75,7 +76,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "valto-host: %s\n", error.c_str());
         std::fprintf(stderr,
                      "usage: valto-host [--fast] [--seconds N] [--size WxH] --assets DIR --storage DIR [--input FILE] "
-                     "[--devserver]\n");
+                     "[--devserver | --server HOST:PORT | --server-list URL]\n");
         return 2;
     }
     for (const std::string* dir : {&options.assets, &options.storage}) {
@@ -101,15 +102,27 @@ int main(int argc, char** argv) {
         }
     }
 
-    std::unique_ptr<devserver::DevServer> servers;
+    host::DevServerProcess servers;
     if (options.devServer) {
-        servers.reset(new devserver::DevServer(options.assets));
-        if (!servers->ok()) {
-            std::fprintf(stderr, "valto-host: dev server: %s\n", servers->error().c_str());
+        if (!servers.start(host::besideHost("valto-devserver"), options.assets, &error)) {
+            std::fprintf(stderr, "valto-host: dev server: %s\n", error.c_str());
             return 1;
         }
-        std::printf("valto-host: dev server on 127.0.0.1: http %u, login %u, game %u\n", servers->http().port(),
-                    servers->login().port(), servers->game().port());
+        std::printf("valto-host: dev server on 127.0.0.1: http %u, login %u, game %u\n", servers.httpPort(),
+                    servers.loginPort(), servers.gamePort());
+    }
+    if (!options.server.empty() || !options.serverList.empty()) {
+        std::string list = options.serverList;
+        std::string switches;
+        if (!options.server.empty()) {
+            list = "http://" + options.server + "/serverlist.txt";
+            switches = "http://" + options.server + "/switches.txt";
+        }
+        if (!host::pointAssetsAt(options.assets, list, switches, &error)) {
+            std::fprintf(stderr, "valto-host: %s\n", error.c_str());
+            return 1;
+        }
+        std::printf("valto-host: server list %s\n", list.c_str());
     }
 
     engine::Files::getInstance()->setAssetRoot(options.assets);
@@ -162,6 +175,7 @@ int main(int argc, char** argv) {
     bool endedByDirector = director->isEnded();
     unsigned long frames = director->getTotalFrames();
     host::stopClient();
+    servers.stop();
     engine::Director::destroyInstance();
     engine::SpriteFrameCache::destroyInstance();
     engine::TextureCache::destroyInstance();

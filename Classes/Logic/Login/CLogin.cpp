@@ -11,7 +11,6 @@
 #include "SDK/core/Events.h"
 #include "Utility/CLoginData.h"
 #include "Utility/SendMsg.h"
-#include "World/CMainLogic.h"
 
 namespace Dax {
 
@@ -27,6 +26,13 @@ const char* GetSystemTimeStringEX()
 }
 
 CLogin* CLogin::s_pInstance = nullptr;
+CLogin::StatisticsSink CLogin::s_statisticsSink = nullptr;
+
+void CLogin::_AddStatistics(int mainType, int subType)
+{
+    if (s_statisticsSink)
+        s_statisticsSink(mainType, subType, GetSystemTimeStringEX());
+}
 
 CLogin::CLogin()
 {
@@ -72,9 +78,7 @@ void CLogin::MessageProc(unsigned int id, const void* payload, unsigned int leng
         break;
     case kMsgLoginConnected: {
         m_bLoginConnected = true;
-        CMainLogic* logic = CMainLogic::GetInstance();
-        if (logic)
-            logic->AddStatisticsData(6, 61, GetSystemTimeStringEX());
+        _AddStatistics(6, 61);
         break;
     }
     case kMsgLoginConnectFailed:
@@ -139,9 +143,7 @@ void CLogin::SetName(unsigned long long userId, const char* name, unsigned long 
         buff.PushData(token, tokenLength);
     buff.PushUInt64(extra);
     SendMsg(kMsgAccount, buff.GetData(), static_cast<unsigned>(buff.GetLength()));
-    CMainLogic* logic = CMainLogic::GetInstance();
-    if (logic)
-        logic->AddStatisticsData(7, 71, GetSystemTimeStringEX());
+    _AddStatistics(7, 71);
 }
 
 } // namespace Dax

@@ -30,6 +30,11 @@ public:
 
     static CLogin* GetInstance() { return s_pInstance; }
 
+    // Where the login's statistics records go (the main logic), set by the
+    // kernel at start-up; unset, they are dropped.
+    typedef void (*StatisticsSink)(int mainType, int subType, const std::string& value);
+    static void SetStatisticsSink(StatisticsSink sink) { s_statisticsSink = sink; }
+
     // version: the application's local version text.
     bool Initialize(std::string version);
     void OpenUI();
@@ -49,7 +54,10 @@ public:
 private:
     void _ReadAccount(const void* payload, unsigned int length);
 
+    static void _AddStatistics(int mainType, int subType);
+
     static CLogin* s_pInstance;
+    static StatisticsSink s_statisticsSink;
     std::string m_strVersion;
     bool m_bLoginConnected = false;
 };

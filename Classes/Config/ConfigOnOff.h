@@ -16,7 +16,7 @@ namespace Dax {
 class CConfigOnOff : public engine::Object {
 public:
     // Seconds the fetch waits for the reply before the default list applies.
-    static const int kReadTimeoutSeconds = 30;
+    static constexpr int kReadTimeoutSeconds = 30;
 
     // The display switches the list decides; true hides the feature.
     struct SHiddenFeatures {

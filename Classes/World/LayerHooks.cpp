@@ -20,69 +20,85 @@ namespace Dax {
 
 namespace {
 
-bool Screen(float& scale, engine::Size& resolution) {
+bool Screen(float& scale, engine::Size& resolution)
+{
     CSystemSetting* settings = CSystemSetting::GetInstance();
-    if (!settings) return false;
+    if (!settings)
+        return false;
     scale = settings->GetScale();
     resolution = settings->getResolutionSize();
     return true;
 }
 
-std::string LayoutPath(const char* file) {
+std::string LayoutPath(const char* file)
+{
     return ConvertUIFile(file);
 }
 
-bool FitsScreen(const char* file) {
+bool FitsScreen(const char* file)
+{
     CExchangeFileMgr* exchange = CExchangeFileMgr::GetInstance();
     return exchange && exchange->IsExchangeFile(file);
 }
 
-std::string Text(int id) {
+std::string Text(int id)
+{
     CLanguageWords* words = CLanguageWords::GetInstance();
     return words ? words->GetLanguageData(id) : std::string();
 }
 
-CEventDispatcher* Bus() {
+CEventDispatcher* Bus()
+{
     return CPublicDispatcher::GetInstance();
 }
 
-engine::Node* HintEffect(const char* folder, int animation, float interval, engine::Size& size) {
+engine::Node* HintEffect(const char* folder, int animation, float interval, engine::Size& size)
+{
     COneAnimationShow* effect = COneAnimationShow::CreateWithFile(folder);
-    if (!effect) return nullptr;
+    if (!effect)
+        return nullptr;
     effect->SetAnimation(animation, 0, -1, 0, interval);
     effect->setVisible(true);
     size = effect->GetObjectSize();
     return effect;
 }
 
-ITexturePages* Pages() {
+ITexturePages* Pages()
+{
     return CLoadResource::GetInstance();
 }
 
-void MarkUI(const std::string& name) {
+void MarkUI(const std::string& name)
+{
     updateGlobal::getInstance()->FlurryTotalUI(name);
 }
 
-std::string StoragePath() {
+std::string StoragePath()
+{
     return updateGlobal::getInstance()->get_sdCardPath_android();
 }
 
-int SelfUsedKB() {
+int SelfUsedKB()
+{
     return updateGlobal::getInstance()->getSelfUseMemAndroid();
 }
 
-int SysFreeKB() {
+int SysFreeKB()
+{
     return updateGlobal::getInstance()->getSysFreeMemAndroid();
 }
 
-engine::Node* UILayer() {
+engine::Node* UILayer()
+{
     CSceneMgr* scenes = CSceneMgr::GetInstance();
     return scenes ? scenes->GetUINode() : nullptr;
 }
 
-void HiddenFeatures(const CConfigOnOff::SHiddenFeatures& hidden) {
+void HiddenFeatures(const CConfigOnOff::SHiddenFeatures& hidden)
+{
     CSystemSetting* setting = CSystemSetting::GetInstance();
-    if (!setting) return;
+    if (!setting)
+        return;
     setting->setHideVip(hidden.bVip);
     setting->setHideMultiRecharge(hidden.bMultiRecharge);
     setting->SetHideBeauty(hidden.bBeauty);
@@ -94,13 +110,16 @@ void HiddenFeatures(const CConfigOnOff::SHiddenFeatures& hidden) {
     setting->SetHideWJDC(hidden.bWJDC);
 }
 
-void LoginStatistics(int mainType, int subType, const std::string& value) {
-    if (CMainLogic* logic = CMainLogic::GetInstance()) logic->AddStatisticsData(mainType, subType, value);
+void LoginStatistics(int mainType, int subType, const std::string& value)
+{
+    if (CMainLogic* logic = CMainLogic::GetInstance())
+        logic->AddStatisticsData(mainType, subType, value);
 }
 
-}  // namespace
+} // namespace
 
-void InstallLayerHooks() {
+void InstallLayerHooks()
+{
     SToolkitHooks toolkit;
     toolkit.pScreen = &Screen;
     toolkit.pLayoutPath = &LayoutPath;
@@ -124,4 +143,4 @@ void InstallLayerHooks() {
     CLogin::SetStatisticsSink(&LoginStatistics);
 }
 
-}  // namespace Dax
+} // namespace Dax

@@ -9,6 +9,6 @@ namespace Dax {
 
 void InstallLayerHooks();
 
-}  // namespace Dax
+} // namespace Dax
 
 #endif

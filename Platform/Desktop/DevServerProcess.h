@@ -8,7 +8,8 @@
 
 namespace host {
 
-class DevServerProcess {
+class DevServerProcess
+{
 public:
     DevServerProcess() = default;
     ~DevServerProcess();
@@ -31,4 +32,4 @@ private:
 // The program of that name in the host's own folder.
 std::string besideHost(const std::string& name);
 
-}  // namespace host
+} // namespace host

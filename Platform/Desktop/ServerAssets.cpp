@@ -11,15 +11,25 @@ namespace {
 
 const char* const kConfig = "/Config/database/loginConfig.xml";
 
-std::string escape(const std::string& text) {
+std::string escape(const std::string& text)
+{
     std::string out;
     for (char c : text) {
         switch (c) {
-            case '&': out += "&amp;"; break;
-            case '<': out += "&lt;"; break;
-            case '>': out += "&gt;"; break;
-            case '"': out += "&quot;"; break;
-            default: out += c;
+        case '&':
+            out += "&amp;";
+            break;
+        case '<':
+            out += "&lt;";
+            break;
+        case '>':
+            out += "&gt;";
+            break;
+        case '"':
+            out += "&quot;";
+            break;
+        default:
+            out += c;
         }
     }
     return out;
@@ -27,21 +37,26 @@ std::string escape(const std::string& text) {
 
 // Replaces the string after <key>name</key> inside the serverconfig section; false when
 // the section or the key is missing.
-bool replaceValue(std::string* doc, const std::string& name, const std::string& value) {
+bool replaceValue(std::string* doc, const std::string& name, const std::string& value)
+{
     size_t section = doc->find("<key>serverconfig</key>");
-    if (section == std::string::npos) return false;
+    if (section == std::string::npos)
+        return false;
     size_t dictEnd = doc->find("</dict>", section);
     size_t key = doc->find("<key>" + name + "</key>", section);
-    if (key == std::string::npos || key > dictEnd) return false;
+    if (key == std::string::npos || key > dictEnd)
+        return false;
     size_t open = doc->find("<string>", key);
     size_t close = open == std::string::npos ? open : doc->find("</string>", open);
-    if (close == std::string::npos || close > dictEnd) return false;
+    if (close == std::string::npos || close > dictEnd)
+        return false;
     open += 8;
     doc->replace(open, close - open, escape(value));
     return true;
 }
 
-std::string freshConfig(const std::string& serverList, const std::string& switchList) {
+std::string freshConfig(const std::string& serverList, const std::string& switchList)
+{
     std::string out = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\">\n<dict>\n";
     out += "\t<key>serverconfig</key>\n\t<dict>\n";
     out += "\t\t<key>serverlist</key>\n\t\t<string>" + escape(serverList) + "</string>\n";
@@ -50,12 +65,14 @@ std::string freshConfig(const std::string& serverList, const std::string& switch
     return out;
 }
 
-bool makeFolders(const std::string& file) {
+bool makeFolders(const std::string& file)
+{
     for (size_t slash = file.find('/', 1); slash != std::string::npos; slash = file.find('/', slash + 1)) {
         std::string dir = file.substr(0, slash);
         struct stat st;
         if (::stat(dir.c_str(), &st) == 0) {
-            if (!S_ISDIR(st.st_mode)) return false;
+            if (!S_ISDIR(st.st_mode))
+                return false;
         } else if (::mkdir(dir.c_str(), 0755) != 0) {
             return false;
         }
@@ -63,10 +80,11 @@ bool makeFolders(const std::string& file) {
     return true;
 }
 
-}  // namespace
+} // namespace
 
 bool pointAssetsAt(const std::string& assets, const std::string& serverList, const std::string& switchList,
-                   std::string* error) {
+                   std::string* error)
+{
     const std::string path = assets + kConfig;
     std::string doc;
     {
@@ -98,4 +116,4 @@ bool pointAssetsAt(const std::string& assets, const std::string& serverList, con
     return true;
 }
 
-}  // namespace host
+} // namespace host

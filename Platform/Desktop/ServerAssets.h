@@ -12,4 +12,4 @@ namespace host {
 bool pointAssetsAt(const std::string& assets, const std::string& serverList, const std::string& switchList,
                    std::string* error);
 
-}  // namespace host
+} // namespace host

@@ -14,6 +14,7 @@
 #include <sstream>
 #include <thread>
 
+#include "DevServerProcess.h"
 #include "Engine/Director.h"
 #include "Engine/Files.h"
 #include "Engine/Object.h"
@@ -21,7 +22,6 @@
 #include "Engine/SpriteFrameCache.h"
 #include "Engine/TextureCache.h"
 #include "Engine/TouchDispatcher.h"
-#include "DevServerProcess.h"
 #include "HostOptions.h"
 #include "ServerAssets.h"
 #include "Startup.h"
@@ -30,32 +30,40 @@ namespace {
 
 const double kStep = 1.0 / 60.0;
 
-bool isDirectory(const std::string& path) {
+bool isDirectory(const std::string& path)
+{
     struct stat st;
     return ::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
 }
 
 // Replays the scripted gestures against the game clock, one touch id per gesture.
-class InputPlayer {
+class InputPlayer
+{
 public:
-    explicit InputPlayer(std::vector<host::Gesture> gestures) : m_gestures(std::move(gestures)), m_state(m_gestures.size(), 0) {}
+    explicit InputPlayer(std::vector<host::Gesture> gestures)
+        : m_gestures(std::move(gestures)), m_state(m_gestures.size(), 0)
+    {
+    }
 
-    void feed(double now, engine::TouchDispatcher* touches) {
+    void feed(double now, engine::TouchDispatcher* touches)
+    {
         for (size_t i = 0; i < m_gestures.size(); ++i) {
             const host::Gesture& g = m_gestures[i];
             int id = static_cast<int>(i);
             if (m_state[i] == 0 && now >= g.at) {
                 touches->touchesBegan(id, g.x1, g.y1);
                 m_state[i] = 1;
-                continue;  // the end comes with a later frame
+                continue; // the end comes with a later frame
             }
-            if (m_state[i] != 1) continue;
+            if (m_state[i] != 1)
+                continue;
             double end = g.at + g.duration;
             if (g.kind == host::Gesture::Drag && now < end && g.duration > 0.0) {
                 float t = static_cast<float>((now - g.at) / g.duration);
                 touches->touchesMoved(id, g.x1 + (g.x2 - g.x1) * t, g.y1 + (g.y2 - g.y1) * t);
             } else {
-                if (g.kind == host::Gesture::Drag) touches->touchesMoved(id, g.x2, g.y2);
+                if (g.kind == host::Gesture::Drag)
+                    touches->touchesMoved(id, g.x2, g.y2);
                 touches->touchesEnded(id, g.x2, g.y2);
                 m_state[i] = 2;
             }
@@ -64,12 +72,13 @@ public:
 
 private:
     std::vector<host::Gesture> m_gestures;
-    std::vector<int> m_state;  // 0 waiting, 1 down, 2 done
+    std::vector<int> m_state; // 0 waiting, 1 down, 2 done
 };
 
-}  // namespace
+} // namespace
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv)
+{
     host::Options options;
     std::string error;
     if (!host::parseOptions(argc, argv, &options, &error)) {
@@ -167,7 +176,8 @@ int main(int argc, char** argv) {
         reportStatus();
         gameTime += dt;
         while (gameTime >= nextReport - 1e-9) {
-            std::printf("t=%ds frames=%lu live=%ld\n", nextReport, director->getTotalFrames(), engine::Object::liveCount());
+            std::printf("t=%ds frames=%lu live=%ld\n", nextReport, director->getTotalFrames(),
+                        engine::Object::liveCount());
             std::fflush(stdout);
             ++nextReport;
         }

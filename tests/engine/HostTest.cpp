@@ -19,23 +19,29 @@ struct HostRun {
     std::string out;
 };
 
-HostRun runHost(const std::string& args) {
+HostRun runHost(const std::string& args)
+{
     HostRun r;
     std::string cmd = "./valto-host " + args + " 2>&1";
     FILE* p = ::popen(cmd.c_str(), "r");
-    if (!p) return r;
+    if (!p)
+        return r;
     char buf[4096];
     size_t n;
-    while ((n = std::fread(buf, 1, sizeof buf, p)) > 0) r.out.append(buf, n);
+    while ((n = std::fread(buf, 1, sizeof buf, p)) > 0)
+        r.out.append(buf, n);
     int status = ::pclose(p);
     r.rc = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     return r;
 }
 
-class HostTest : public ::testing::Test {
+class HostTest : public ::testing::Test
+{
 protected:
-    void SetUp() override {
-        if (::access("./valto-host", X_OK) != 0) GTEST_SKIP() << "valto-host is not built in this folder";
+    void SetUp() override
+    {
+        if (::access("./valto-host", X_OK) != 0)
+            GTEST_SKIP() << "valto-host is not built in this folder";
         dir = m_tmp.path();
         ASSERT_FALSE(dir.empty());
         ::mkdir((dir + "/assets").c_str(), 0755);
@@ -48,11 +54,14 @@ protected:
 
 // The dev server program started on its own, as any server would be; its output is
 // collected until it is stopped.
-class DevServerRun {
+class DevServerRun
+{
 public:
-    bool start(const std::string& assets) {
+    bool start(const std::string& assets)
+    {
         int out[2];
-        if (::pipe(out) != 0) return false;
+        if (::pipe(out) != 0)
+            return false;
         m_pid = ::fork();
         if (m_pid == 0) {
             ::dup2(out[1], 1);
@@ -64,15 +73,18 @@ public:
         ::close(out[1]);
         m_out = ::fdopen(out[0], "r");
         char line[256];
-        if (m_pid < 0 || !m_out || !std::fgets(line, sizeof line, m_out)) return false;
+        if (m_pid < 0 || !m_out || !std::fgets(line, sizeof line, m_out))
+            return false;
         m_text = line;
         unsigned http = 0;
-        if (std::sscanf(line, "valto-devserver: on 127.0.0.1: http %u", &http) != 1) return false;
+        if (std::sscanf(line, "valto-devserver: on 127.0.0.1: http %u", &http) != 1)
+            return false;
         port = static_cast<unsigned short>(http);
         return port != 0;
     }
     // Stops the server; everything it printed.
-    std::string stop() {
+    std::string stop()
+    {
         if (m_pid > 0) {
             ::kill(m_pid, SIGTERM);
             ::waitpid(m_pid, nullptr, 0);
@@ -81,7 +93,8 @@ public:
         if (m_out) {
             char buf[4096];
             size_t n;
-            while ((n = std::fread(buf, 1, sizeof buf, m_out)) > 0) m_text.append(buf, n);
+            while ((n = std::fread(buf, 1, sizeof buf, m_out)) > 0)
+                m_text.append(buf, n);
             std::fclose(m_out);
             m_out = nullptr;
         }
@@ -97,9 +110,10 @@ private:
     std::string m_text;
 };
 
-}  // namespace
+} // namespace
 
-TEST_F(HostTest, FastRunReportsEverySecondAndEndsCleanly) {
+TEST_F(HostTest, FastRunReportsEverySecondAndEndsCleanly)
+{
     std::ofstream(dir + "/input.txt") << "# scripted\n0.50 tap 480 320\n\n1.00 drag 100 100 300 120 0.4\n";
     HostRun r = runHost("--fast --seconds 3 --size 854x480" + folders + " --input " + dir + "/input.txt");
     EXPECT_EQ(r.rc, 0) << r.out;
@@ -109,7 +123,8 @@ TEST_F(HostTest, FastRunReportsEverySecondAndEndsCleanly) {
     EXPECT_NE(r.out.find("180 frames, 0 live objects after teardown"), std::string::npos) << r.out;
 }
 
-TEST_F(HostTest, BadArgumentsOrInputAreRefused) {
+TEST_F(HostTest, BadArgumentsOrInputAreRefused)
+{
     std::ofstream(dir + "/bad.txt") << "0.5 tap 1 1\n1.0 swipe 1 2 3\n";
     const struct {
         std::string args;
@@ -141,15 +156,18 @@ TEST_F(HostTest, BadArgumentsOrInputAreRefused) {
 
 // The host is the product: it runs against a server started apart from it, found only
 // through --server. The assets' own server addresses lead nowhere.
-TEST_F(HostTest, RunsAgainstASeparatelyStartedServer) {
-    if (::access("./valto-devserver", X_OK) != 0) GTEST_SKIP() << "valto-devserver is not built in this folder";
+TEST_F(HostTest, RunsAgainstASeparatelyStartedServer)
+{
+    if (::access("./valto-devserver", X_OK) != 0)
+        GTEST_SKIP() << "valto-devserver is not built in this folder";
     DevServerRun server;
     ASSERT_TRUE(server.start(dir + "/assets")) << server.stop();
     const std::string config = dir + "/assets/Config/database/loginConfig.xml";
     std::string text = ReadFile(config);
     const std::string own = "127.0.0.1:" + std::to_string(server.port);
     ASSERT_NE(text.find(own), std::string::npos) << text;
-    for (size_t at; (at = text.find(own)) != std::string::npos;) text.replace(at, own.size(), "127.0.0.1:1");
+    for (size_t at; (at = text.find(own)) != std::string::npos;)
+        text.replace(at, own.size(), "127.0.0.1:1");
     std::ofstream(config, std::ios::trunc) << text;
 
     HostRun r = runHost("--fast --seconds 3 --size 854x480" + folders + " --server " + own);
@@ -170,8 +188,10 @@ TEST_F(HostTest, RunsAgainstASeparatelyStartedServer) {
 }
 
 // The demo: --devserver runs the dev server program beside the host and ends it with the host.
-TEST_F(HostTest, DevServerRunsBesideTheHost) {
-    if (::access("./valto-devserver", X_OK) != 0) GTEST_SKIP() << "valto-devserver is not built in this folder";
+TEST_F(HostTest, DevServerRunsBesideTheHost)
+{
+    if (::access("./valto-devserver", X_OK) != 0)
+        GTEST_SKIP() << "valto-devserver is not built in this folder";
     HostRun r = runHost("--fast --seconds 3 --size 854x480" + folders + " --devserver");
     EXPECT_EQ(r.rc, 0) << r.out;
     EXPECT_NE(r.out.find("valto-host: dev server on 127.0.0.1: http "), std::string::npos) << r.out;

@@ -11,25 +11,29 @@
 #include <string>
 #include <system_error>
 
-class TempDir {
+class TempDir
+{
 public:
     explicit TempDir(const char* prefix = "valto")
     {
         namespace fs = std::filesystem;
         std::error_code ec;
         fs::path base = fs::temp_directory_path(ec);
-        if (ec) base = "/tmp";
+        if (ec)
+            base = "/tmp";
         std::random_device seed;
         std::mt19937_64 random(seed());
         for (int attempt = 0; attempt < 100 && m_path.empty(); ++attempt) {
             fs::path candidate = base / (std::string(prefix) + "_" + std::to_string(random() % 1000000000ull));
-            if (fs::create_directory(candidate, ec)) m_path = candidate.string();
+            if (fs::create_directory(candidate, ec))
+                m_path = candidate.string();
         }
         EXPECT_FALSE(m_path.empty()) << "no temporary folder under " << base;
     }
     ~TempDir()
     {
-        if (m_path.empty()) return;
+        if (m_path.empty())
+            return;
         std::error_code ec;
         std::filesystem::remove_all(m_path, ec);
         EXPECT_FALSE(ec) << "removing " << m_path << ": " << ec.message();

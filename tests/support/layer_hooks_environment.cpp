@@ -8,11 +8,12 @@
 
 namespace {
 
-class LayerHooksEnvironment : public ::testing::Environment {
+class LayerHooksEnvironment : public ::testing::Environment
+{
 public:
     void SetUp() override { Dax::InstallLayerHooks(); }
 };
 
 const ::testing::Environment* const kLayerHooks = ::testing::AddGlobalTestEnvironment(new LayerHooksEnvironment);
 
-}  // namespace
+} // namespace

@@ -13,7 +13,8 @@
 #include "devserver/DevServer.h"
 #include "loopback/ProtocolServer.h"
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv)
+{
     std::string assets;
     std::string version = "1.0.0";
     int readyFd = -1;
@@ -66,7 +67,8 @@ int main(int argc, char** argv) {
     if (readyFd >= 0) {
         ssize_t written = ::write(readyFd, ports.data(), ports.size());
         ::close(readyFd);
-        if (written != static_cast<ssize_t>(ports.size())) return 1;
+        if (written != static_cast<ssize_t>(ports.size()))
+            return 1;
     }
     int sig = 0;
     sigwait(&ends, &sig);

@@ -16,7 +16,8 @@ namespace Dax {
 // Name of page (col, row) of an animation folder.
 std::string TexturePageName(const std::string& folder, int col, int row);
 
-class ITexturePages {
+class ITexturePages
+{
 public:
     // Called with null once the set's pages are in the texture cache.
     typedef void (engine::Object::*AddImageCallBack)(engine::Object*);
@@ -38,6 +39,6 @@ public:
 void SetTexturePagesSource(ITexturePages* (*source)());
 ITexturePages* GetTexturePages();
 
-}  // namespace Dax
+} // namespace Dax
 
 #endif

@@ -44,6 +44,6 @@ bool ToolkitFitsScreen(const char* file);
 std::string ToolkitText(int id);
 CEventDispatcher* ToolkitBus();
 
-}  // namespace Dax
+} // namespace Dax
 
 #endif

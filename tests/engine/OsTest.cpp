@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 
 #include <atomic>
 #include <chrono>
@@ -14,6 +15,13 @@ static void spin(int64_t wallMs) {
     while (std::chrono::steady_clock::now() < end) sink = sink + 1;
 }
 
+// Processor time of this thread in ms as the kernel's accounting reports it.
+static int64_t RusageThreadMs() {
+    rusage use{};
+    if (getrusage(RUSAGE_THREAD, &use) != 0) return 0;
+    return (use.ru_utime.tv_sec + use.ru_stime.tv_sec) * 1000LL + (use.ru_utime.tv_usec + use.ru_stime.tv_usec) / 1000;
+}
+
 TEST(ClockTest, ThreadCpuTicksIgnoreOtherThreadsWork) {
     std::atomic<bool> go{true};
     std::thread busy([&] {
@@ -27,10 +35,14 @@ TEST(ClockTest, ThreadCpuTicksIgnoreOtherThreadsWork) {
     // The busy thread burnt ~150 ms of processor time; none of it is ours.
     EXPECT_LT(idle, 30 * os::kTicksPerMs);
 
+    // Busy until the kernel has counted 60 ms of this thread's processor time, however
+    // long a loaded machine takes to give them.
     start = os::ThreadCpuTicks();
-    spin(60);
+    int64_t used = RusageThreadMs();
+    auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (RusageThreadMs() - used < 60 && std::chrono::steady_clock::now() < limit) spin(1);
     int64_t worked = os::ThreadCpuTicks() - start;
-    EXPECT_GT(worked, 20 * os::kTicksPerMs) << "ticks are 1000 per ms of own processor time";
+    EXPECT_GT(worked, 40 * os::kTicksPerMs) << "ticks are 1000 per ms of own processor time";
     EXPECT_LT(worked, 1000 * os::kTicksPerMs);
 }
 

@@ -16,6 +16,7 @@ int CCommonAttributeDataMgr::InitData() {
     STableFile file("d_common_attribute.res");
     file.logStyle = ETableLog::kReport;
     file.logFile = "CommonAttributeDataMgr.log";
+    file.allocFailText = "new SCommonAttr Failed";
     return LoadTableRows<SCommonAttr>(
         file,
         [](CDataParse& in, SCommonAttr& r) {

@@ -36,6 +36,7 @@ int CCommonLevelUpDataMgr::InitData() {
     STableFile file("d_common_levelup.res");
     file.logStyle = ETableLog::kReport;
     file.logFile = "CommonLevelUpDataMgr.log";
+    file.allocFailText = "new SLevelUpData Failed";
     return LoadTableRows<SLevelUpData>(
         file,
         [](CDataParse& in, SLevelUpData& r) {

@@ -9,7 +9,6 @@
 #include "Engine/HttpRequest.h"
 #include "Engine/HttpResponse.h"
 #include "Engine/Log.h"
-#include "Logic/Setting/CSystemSetting.h"
 #include "SDK/xml/CXmlParser.h"
 #include "Utility/Utility.h"
 
@@ -30,6 +29,9 @@ std::string AsciiLower(std::string s) {
 
 // A newer switch list takes over without a report.
 CConfigOnOff::CConfigOnOff() : CSingleton(SSingletonTakeOver()) {}
+CConfigOnOff::HiddenFeaturesSink CConfigOnOff::s_hiddenSink = nullptr;
+
+void CConfigOnOff::SetHiddenFeaturesSink(HiddenFeaturesSink sink) { s_hiddenSink = sink; }
 
 CConfigOnOff::~CConfigOnOff() {}
 
@@ -73,7 +75,7 @@ void CConfigOnOff::Init() {
     request->setTag("12345");
     request->setResponseCallback(this, &CConfigOnOff::ReadServerListBack);
     engine::HttpClient* client = engine::HttpClient::getInstance();
-    client->setTimeoutForRead(30);
+    client->setTimeoutForReadMs(m_readTimeoutMs);
     client->send(request);
     request->release();
 }
@@ -96,19 +98,20 @@ void CConfigOnOff::SetConfigString(std::string list) {
         m_switches.emplace(AsciiLower(pieces[0]), value);
     }
 
-    CSystemSetting* setting = CSystemSetting::GetInstance();
-    if (!setting) return;
+    if (!s_hiddenSink) return;
     // A missing key reads as 0 (hidden) and is entered with an empty value.
     auto hidden = [this](const char* key) { return std::atoi(m_switches[key].c_str()) != 1; };
-    setting->setHideVip(hidden("ios_config"));
-    setting->setHideMultiRecharge(hidden("ios_open_multi_recharge"));
-    setting->SetHideBeauty(hidden("ios_open_beauty"));
-    setting->SetHideUpdate(hidden("ios_open_update"));
-    setting->SetHideFaceBook(hidden("ios_opentw_facebook"));
-    setting->SetHideSCBZ(hidden("ios_open_scbz"));
-    setting->SetHideSW(hidden("ios_open_sw"));
-    setting->SetHideQXSH(hidden("ios_open_qxsh"));
-    setting->SetHideWJDC(hidden("ios_open_wjdc"));
+    SHiddenFeatures features;
+    features.bVip = hidden("ios_config");
+    features.bMultiRecharge = hidden("ios_open_multi_recharge");
+    features.bBeauty = hidden("ios_open_beauty");
+    features.bUpdate = hidden("ios_open_update");
+    features.bFaceBook = hidden("ios_opentw_facebook");
+    features.bSCBZ = hidden("ios_open_scbz");
+    features.bSW = hidden("ios_open_sw");
+    features.bQXSH = hidden("ios_open_qxsh");
+    features.bWJDC = hidden("ios_open_wjdc");
+    s_hiddenSink(features);
 }
 
 std::string CConfigOnOff::GetConfigValue(std::string& key) const {

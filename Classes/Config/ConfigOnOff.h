@@ -16,6 +16,25 @@ namespace Dax {
 
 class CConfigOnOff : public engine::Object, public CSingleton<CConfigOnOff> {
 public:
+    // Seconds the fetch waits for the reply before the default list applies.
+    static constexpr int kReadTimeoutSeconds = 30;
+
+    // The display switches the list decides; true hides the feature.
+    struct SHiddenFeatures {
+        bool bVip = false;
+        bool bMultiRecharge = false;
+        bool bBeauty = false;
+        bool bUpdate = false;
+        bool bFaceBook = false;
+        bool bSCBZ = false;
+        bool bSW = false;
+        bool bQXSH = false;
+        bool bWJDC = false;
+    };
+    // Where they go (the screen settings), set by the kernel at start-up.
+    typedef void (*HiddenFeaturesSink)(const SHiddenFeatures& hidden);
+    static void SetHiddenFeaturesSink(HiddenFeaturesSink sink);
+
     CConfigOnOff();
     ~CConfigOnOff() override;
 
@@ -35,8 +54,13 @@ public:
     // The list applied when the fetch fails.
     static const char* DefaultList();
 
+    // Tests wait a shorter time than kReadTimeoutSeconds.
+    void SetReadTimeoutMs(long ms) { m_readTimeoutMs = ms; }
+
 private:
     std::map<std::string, std::string> m_switches;
+    long m_readTimeoutMs = kReadTimeoutSeconds * 1000L;
+    static HiddenFeaturesSink s_hiddenSink;
 };
 
 }  // namespace Dax

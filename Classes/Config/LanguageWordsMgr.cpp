@@ -42,12 +42,13 @@ int CLanguageWords::Init() {
 }
 
 int CLanguageWords::ParseData(const std::string& bytes) {
-    // Skip the byte-order mark only when it is one: a file saved without it keeps its first row.
-    std::size_t start = bytes.compare(0, 3, "\xEF\xBB\xBF") == 0 ? 3 : 0;
-    if (bytes.size() <= start) {
+    // Too short for a byte-order mark and a row, whether or not it starts with one.
+    if (bytes.size() <= 3) {
         ConfigLog(kLog, "Language.csv文件错误");
         return 0;
     }
+    // Skip the byte-order mark only when it is one: a file saved without it keeps its first row.
+    std::size_t start = bytes.compare(0, 3, "\xEF\xBB\xBF") == 0 ? 3 : 0;
     std::size_t pos = start;
     while (pos < bytes.size()) {
         std::size_t lf = bytes.find('\n', pos);

@@ -1,5 +1,6 @@
 #include "Config/TableFile.h"
 
+#include <atomic>
 #include <cstdarg>
 #include <cstdio>
 #include <vector>
@@ -18,7 +19,18 @@ ConfigLogObserver& Observer() {
     static ConfigLogObserver observer;
     return observer;
 }
+
+std::atomic<int> g_allocationsLeft{-1};
 }  // namespace
+
+void FailTableRowAllocations(int succeed) { g_allocationsLeft = succeed < 0 ? -1 : succeed; }
+
+bool TableRowAllocationAllowed() {
+    int left = g_allocationsLeft.load();
+    while (left > 0 && !g_allocationsLeft.compare_exchange_weak(left, left - 1)) {
+    }
+    return left != 0;
+}
 
 void ConfigLog(const char* logFile, const char* format, ...) {
     char line[2048];
@@ -47,6 +59,9 @@ CTableReader::EStatus CTableReader::Open(const STableFile& file) {
     m_rowCount = 0;
     m_rowsStarted = 0;
     m_failure.clear();
+    m_logStyle = file.logStyle;
+    m_logFile = file.logFile;
+    m_allocFailText = file.allocFailText;
     const std::string rel = file.RelativePath();
     engine::Files* files = engine::Files::getInstance();
 
@@ -90,6 +105,13 @@ bool CTableReader::NextRow() {
     ++m_rowsStarted;
     m_rowStart = m_impl->in.GetLength();
     return true;
+}
+
+void CTableReader::ReportAllocationFailure() {
+    if (m_allocFailText.empty()) return;
+    m_failure = m_allocFailText;
+    if (m_logStyle == ETableLog::kReport) ReportNoFileInfo("%s", m_failure.c_str());
+    ConfigLog(m_logFile.c_str(), "%s", m_failure.c_str());
 }
 
 bool CTableReader::RowAdvanced() const { return m_impl->in.GetLength() != m_rowStart; }

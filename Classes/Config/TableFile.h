@@ -60,6 +60,8 @@ struct STableFile {
     // When set, logged instead of the standard missing-file / unreadable-file line.
     std::string noPathText;
     std::string openFailText;
+    // When set, logged (in the table's style) when a record cannot be allocated.
+    std::string allocFailText;
 
     std::string RelativePath() const { return relPath.empty() ? "res/" + fileName : relPath; }
 };
@@ -100,6 +102,9 @@ public:
 
     CDataParse& In();
 
+    // Logs the table's allocation failure text, when it has one.
+    void ReportAllocationFailure();
+
 private:
     struct Impl;
     std::unique_ptr<Impl> m_impl;
@@ -108,7 +113,16 @@ private:
     int m_rowsStarted = 0;
     unsigned m_rowStart = 0;
     std::string m_failure;
+    ETableLog m_logStyle = ETableLog::kClassLog;
+    std::string m_logFile;
+    std::string m_allocFailText;
 };
+
+// Tests: after `succeed` more record allocations of the row loop every further one
+// fails, as when memory runs out; a negative value lets them succeed again.
+void FailTableRowAllocations(int succeed);
+// False when the row loop must act as if the record could not be allocated.
+bool TableRowAllocationAllowed();
 
 // The shared row loop. read(CDataParse&, Record&) fills a zeroed record; store(std::unique_ptr<Record>)
 // keeps it. Returns 1 when the table was read (also when empty or not inflating), 0 when the file is
@@ -118,8 +132,11 @@ template <class Record, class ReadFn, class StoreFn>
 int LoadTableRows(CTableReader& table, ReadFn read, StoreFn store) {
     if (table.Status() != CTableReader::kReady) return table.Result();
     while (table.NextRow()) {
-        std::unique_ptr<Record> row(new (std::nothrow) Record());
-        if (!row) return 0;
+        std::unique_ptr<Record> row(TableRowAllocationAllowed() ? new (std::nothrow) Record() : nullptr);
+        if (!row) {
+            table.ReportAllocationFailure();
+            return 0;
+        }
         read(table.In(), *row);
         if (!table.RowAdvanced()) break;
         store(std::move(row));

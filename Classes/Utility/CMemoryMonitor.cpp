@@ -6,10 +6,9 @@
 #include "Engine/Node.h"
 #include "Message/MsgIds.h"
 #include "SDK/core/Assert.h"
-#include "ShowObject/SceneMgr.h"
 #include "Utility/SendMsg.h"
+#include "Utility/ServiceHooks.h"
 #include "Utility/Utility.h"
-#include "VerUpdate/updateGlobal.h"
 
 namespace Dax {
 
@@ -22,8 +21,8 @@ const double kEmergenceUsedMB = 110.0;
 
 engine::Node* UILayer()
 {
-    CSceneMgr* scenes = CSceneMgr::GetInstance();
-    return scenes ? scenes->GetUINode() : nullptr;
+    const SServiceHooks& hooks = GetServiceHooks();
+    return hooks.pUILayer ? hooks.pUILayer() : nullptr;
 }
 
 } // namespace
@@ -42,14 +41,14 @@ CMemoryMonitor::~CMemoryMonitor()
 
 double CMemoryMonitor::GameUsedMemory()
 {
-    updateGlobal* bridge = updateGlobal::getInstance();
-    return bridge ? bridge->getSelfUseMemAndroid() / 1024.0 : 0.0;
+    const SServiceHooks& hooks = GetServiceHooks();
+    return hooks.pSelfUsedKB ? hooks.pSelfUsedKB() / 1024.0 : 0.0;
 }
 
 double CMemoryMonitor::AvailableMemory()
 {
-    updateGlobal* bridge = updateGlobal::getInstance();
-    return bridge ? bridge->getSysFreeMemAndroid() / 1024.0 : 0.0;
+    const SServiceHooks& hooks = GetServiceHooks();
+    return hooks.pSysFreeKB ? hooks.pSysFreeKB() / 1024.0 : 0.0;
 }
 
 void CMemoryMonitor::Update(float seconds)

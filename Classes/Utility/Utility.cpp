@@ -6,10 +6,11 @@
 #include <cstring>
 
 #include "SDK/core/CLoging.h"
-#include "VerUpdate/updateGlobal.h"
+#include "Utility/ServiceHooks.h"
 
 namespace {
 
+SServiceHooks g_serviceHooks;
 bool g_retina = false;
 std::string g_fontFormat = "Arial";
 int g_fontSize = 0;
@@ -131,12 +132,24 @@ void UITotalByFlurry(const char* name)
 {
     if (name == nullptr)
         return;
-    updateGlobal::getInstance()->FlurryTotalUI(name);
+    if (g_serviceHooks.pMarkUI)
+        g_serviceHooks.pMarkUI(name);
+}
+
+void SetServiceHooks(const SServiceHooks& hooks)
+{
+    g_serviceHooks = hooks;
+}
+
+const SServiceHooks& GetServiceHooks()
+{
+    return g_serviceHooks;
 }
 
 std::string DocumentPath(std::string& path)
 {
-    path = updateGlobal::getInstance()->get_sdCardPath_android() + "/" + "valto";
+    std::string storage = g_serviceHooks.pStoragePath ? g_serviceHooks.pStoragePath() : std::string();
+    path = storage + "/" + "valto";
     return path;
 }
 

@@ -11,7 +11,6 @@
 #include "SDK/core/CDataParse.h"
 #include "SDK/core/CLog.h"
 #include "Utility/CMemoryMonitor.h"
-#include "World/CMainLogic.h"
 
 namespace Dax {
 
@@ -49,14 +48,14 @@ CLoadResource* CLoadResource::GetInstance() {
 }
 
 std::string CLoadResource::PageName(const std::string& folder, int col, int row) {
-    char name[512];
-    std::snprintf(name, sizeof(name), "%s%d_%d.pvr.ccz", folder.c_str(), col, row);
-    return name;
+    return TexturePageName(folder, col, row);
 }
+
+CLoadResource::VersionSource CLoadResource::s_versionSource = nullptr;
 
 void CLoadResource::Init() {
     std::string version;
-    if (CMainLogic* logic = CMainLogic::GetInstance()) version = logic->GetMainResVer();
+    if (s_versionSource) version = s_versionSource();
     InitWithVersion(version);
 }
 

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "Eneity/EClassType.h"
+#include "SDK/Animation/TexturePages.h"
 #include "SDK/core/CObjectBase.h"
 #include "Utility/CTSQueue.h"
 #include "World/CLoadResData.h"
@@ -66,10 +67,10 @@ public:
     virtual bool IsMemoryLackEmergence() = 0;
 };
 
-class CLoadResource : public CObjectBase, public CSingleton<CLoadResource> {
+class CLoadResource : public CObjectBase, public ITexturePages, public CSingleton<CLoadResource> {
 public:
     // Called with null once the set's pages are in the texture cache.
-    typedef void (engine::Object::*AddImageCallBack)(engine::Object*);
+    typedef ITexturePages::AddImageCallBack AddImageCallBack;
 
     struct SResourceData {
         std::string strKey;
@@ -89,14 +90,17 @@ public:
 
     // Reads "res/d_texture<main resource version>.res".
     void Init();
+    // Where Init finds the main resource version (the main logic), set at start-up.
+    typedef std::string (*VersionSource)();
+    static void SetVersionSource(VersionSource source) { s_versionSource = source; }
     // The same with the version given.
     void InitWithVersion(const std::string& version);
     void _DestoryTextureRes();
 
-    int GetFileNumForKey(std::string& key);
+    int GetFileNumForKey(std::string& key) override;
     bool HasResourceForKey(std::string& key);
 
-    void AddImage(std::string& key, engine::Object* target, AddImageCallBack callback);
+    void AddImage(std::string& key, engine::Object* target, AddImageCallBack callback) override;
     template <class T>
     void AddImage(std::string& key, T* target, void (T::*callback)(engine::Object*))
     {
@@ -135,6 +139,7 @@ private:
     std::list<SReplaceData*> m_ReplaceList[3];
     float m_fTimer = 0.f;
     ILookSource* m_pLookSource = nullptr;
+    static VersionSource s_versionSource;
 
     CLoadResource(const CLoadResource&) = delete;
     CLoadResource& operator=(const CLoadResource&) = delete;

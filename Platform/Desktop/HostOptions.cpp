@@ -7,29 +7,53 @@
 namespace host {
 
 namespace {
-bool parseSize(const std::string& text, int* w, int* h) {
+bool parseSize(const std::string& text, int* w, int* h)
+{
     size_t x = text.find('x');
-    if (x == std::string::npos) return false;
+    if (x == std::string::npos)
+        return false;
     char* end = nullptr;
     long pw = std::strtol(text.c_str(), &end, 10);
-    if (end != text.c_str() + x) return false;
+    if (end != text.c_str() + x)
+        return false;
     long ph = std::strtol(text.c_str() + x + 1, &end, 10);
-    if (*end != '\0' || pw <= 0 || ph <= 0 || pw > 16384 || ph > 16384) return false;
+    if (*end != '\0' || pw <= 0 || ph <= 0 || pw > 16384 || ph > 16384)
+        return false;
     *w = static_cast<int>(pw);
     *h = static_cast<int>(ph);
     return true;
 }
 
-bool parseNumber(const std::string& text, double* out) {
+bool parseNumber(const std::string& text, double* out)
+{
     char* end = nullptr;
     double v = std::strtod(text.c_str(), &end);
-    if (text.empty() || *end != '\0' || !(v >= 0.0)) return false;
+    if (text.empty() || *end != '\0' || !(v >= 0.0))
+        return false;
     *out = v;
     return true;
 }
-}  // namespace
+} // namespace
 
-bool parseOptions(int argc, char** argv, Options* out, std::string* error) {
+bool parseHostPort(const std::string& text, std::string* host, unsigned short* port)
+{
+    size_t colon = text.rfind(':');
+    if (colon == std::string::npos || colon == 0 || colon + 1 >= text.size())
+        return false;
+    if (text.find_first_of("/ \t") != std::string::npos)
+        return false;
+    const char* digits = text.c_str() + colon + 1;
+    char* end = nullptr;
+    long p = std::strtol(digits, &end, 10);
+    if (*end != '\0' || *digits < '0' || *digits > '9' || p < 1 || p > 65535)
+        return false;
+    *host = text.substr(0, colon);
+    *port = static_cast<unsigned short>(p);
+    return true;
+}
+
+bool parseOptions(int argc, char** argv, Options* out, std::string* error)
+{
     for (int i = 1; i < argc; ++i) {
         std::string arg = argv[i];
         auto value = [&](std::string* v) {
@@ -44,41 +68,72 @@ bool parseOptions(int argc, char** argv, Options* out, std::string* error) {
         if (arg == "--fast") {
             out->fast = true;
         } else if (arg == "--size") {
-            if (!value(&v)) return false;
+            if (!value(&v))
+                return false;
             if (!parseSize(v, &out->width, &out->height)) {
                 *error = "bad --size " + v + " (expected WxH)";
                 return false;
             }
         } else if (arg == "--seconds") {
-            if (!value(&v)) return false;
+            if (!value(&v))
+                return false;
             if (!parseNumber(v, &out->seconds)) {
                 *error = "bad --seconds " + v;
                 return false;
             }
         } else if (arg == "--assets") {
-            if (!value(&out->assets)) return false;
+            if (!value(&out->assets))
+                return false;
         } else if (arg == "--storage") {
-            if (!value(&out->storage)) return false;
+            if (!value(&out->storage))
+                return false;
         } else if (arg == "--devserver") {
             out->devServer = true;
+        } else if (arg == "--server") {
+            if (!value(&out->server))
+                return false;
+            std::string host;
+            unsigned short port = 0;
+            if (!parseHostPort(out->server, &host, &port)) {
+                *error = "bad --server " + out->server + " (expected HOST:PORT)";
+                return false;
+            }
+        } else if (arg == "--server-list") {
+            if (!value(&out->serverList))
+                return false;
+            if (out->serverList.compare(0, 7, "http://") != 0 || out->serverList.size() <= 7) {
+                *error = "bad --server-list " + out->serverList + " (expected an http:// address)";
+                return false;
+            }
         } else if (arg == "--input") {
-            if (!value(&out->inputFile)) return false;
+            if (!value(&out->inputFile))
+                return false;
         } else {
             *error = "unknown option " + arg;
             return false;
         }
     }
+    if (out->devServer + !out->server.empty() + !out->serverList.empty() > 1) {
+        *error = "--devserver, --server and --server-list exclude each other";
+        return false;
+    }
+    if ((out->devServer || !out->server.empty() || !out->serverList.empty()) && out->assets.empty()) {
+        *error = "--devserver, --server and --server-list need --assets";
+        return false;
+    }
     return true;
 }
 
-bool parseInput(const std::string& text, std::vector<Gesture>* out, std::string* error) {
+bool parseInput(const std::string& text, std::vector<Gesture>* out, std::string* error)
+{
     std::istringstream lines(text);
     std::string line;
     int number = 0;
     while (std::getline(lines, line)) {
         ++number;
         size_t first = line.find_first_not_of(" \t\r");
-        if (first == std::string::npos || line[first] == '#') continue;
+        if (first == std::string::npos || line[first] == '#')
+            continue;
         std::istringstream in(line);
         Gesture g;
         std::string kind, rest;
@@ -94,7 +149,8 @@ bool parseInput(const std::string& text, std::vector<Gesture>* out, std::string*
         } else {
             ok = false;
         }
-        if (ok && (in >> rest)) ok = false;  // trailing words
+        if (ok && (in >> rest))
+            ok = false; // trailing words
         if (!ok) {
             *error = "input line " + std::to_string(number) + ": " + line;
             return false;
@@ -105,4 +161,4 @@ bool parseInput(const std::string& text, std::vector<Gesture>* out, std::string*
     return true;
 }
 
-}  // namespace host
+} // namespace host

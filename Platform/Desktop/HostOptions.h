@@ -11,11 +11,18 @@ struct Options {
     int height = 480;
     std::string assets;
     std::string storage;
-    bool fast = false;      // fixed steps of 1/60 s instead of real time
-    double seconds = 0.0;   // game time to run; 0 = until the director ends
+    bool fast = false;    // fixed steps of 1/60 s instead of real time
+    double seconds = 0.0; // game time to run; 0 = until the director ends
     std::string inputFile;
-    bool devServer = false;  // start the loopback servers and write the demo assets first
+    bool devServer = false; // start the dev server program and write the demo assets first
+    // A server that speaks the protocol: the host of its server list, switch list and
+    // statistics ("HOST:PORT"), or the server list's own address.
+    std::string server;
+    std::string serverList;
 };
+
+// "HOST:PORT" with a port of 1..65535; false on anything else.
+bool parseHostPort(const std::string& text, std::string* host, unsigned short* port);
 
 // False with a message in *error on a bad command line.
 bool parseOptions(int argc, char** argv, Options* out, std::string* error);
@@ -25,11 +32,11 @@ struct Gesture {
     enum Kind { Tap, Drag } kind = Tap;
     double at = 0.0;
     float x1 = 0.f, y1 = 0.f, x2 = 0.f, y2 = 0.f;
-    double duration = 0.0;  // drag only
+    double duration = 0.0; // drag only
 };
 
 // Lines "1.50 tap 480 320" and "2.00 drag 100 100 300 120 0.4"; blank lines and lines
 // starting with '#' are skipped. False with the line number in *error on anything else.
 bool parseInput(const std::string& text, std::vector<Gesture>* out, std::string* error);
 
-}  // namespace host
+} // namespace host

@@ -9,16 +9,19 @@ void valto_shutdown();
 
 namespace host {
 
-void startClient(const Options& options) {
+void startClient(const Options& options)
+{
     valto_nativeInit(options.width, options.height, options.storage.c_str());
 }
 
-int clientStatus() {
+int clientStatus()
+{
     return valto_gameStatus();
 }
 
-void stopClient() {
+void stopClient()
+{
     valto_shutdown();
 }
 
-}  // namespace host
+} // namespace host

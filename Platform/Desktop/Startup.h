@@ -12,4 +12,4 @@ int clientStatus();
 // Deletes the client (its shutdown) before the engine goes.
 void stopClient();
 
-}  // namespace host
+} // namespace host

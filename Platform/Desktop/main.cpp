@@ -1,6 +1,7 @@
 // Desktop host: plays the Android application's side. It sets up the window size, the
-// package (asset) and storage folders, starts the client and drives the director's frames
-// until the requested game time has passed or the director has ended.
+// package (asset) and storage folders, points the client at a server when asked, starts
+// the client and drives the director's frames until the requested game time has passed
+// or the director has ended. --devserver runs the dev server program beside it.
 
 #include <limits.h>
 #include <stdlib.h>
@@ -13,6 +14,7 @@
 #include <sstream>
 #include <thread>
 
+#include "DevServerProcess.h"
 #include "Engine/Director.h"
 #include "Engine/Files.h"
 #include "Engine/Object.h"
@@ -21,40 +23,47 @@
 #include "Engine/TextureCache.h"
 #include "Engine/TouchDispatcher.h"
 #include "HostOptions.h"
+#include "ServerAssets.h"
 #include "Startup.h"
-#include "devserver/DevServer.h"
-#include "loopback/ProtocolServer.h"
 
 namespace {
 
 const double kStep = 1.0 / 60.0;
 
-bool isDirectory(const std::string& path) {
+bool isDirectory(const std::string& path)
+{
     struct stat st;
     return ::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
 }
 
 // Replays the scripted gestures against the game clock, one touch id per gesture.
-class InputPlayer {
+class InputPlayer
+{
 public:
-    explicit InputPlayer(std::vector<host::Gesture> gestures) : m_gestures(std::move(gestures)), m_state(m_gestures.size(), 0) {}
+    explicit InputPlayer(std::vector<host::Gesture> gestures)
+        : m_gestures(std::move(gestures)), m_state(m_gestures.size(), 0)
+    {
+    }
 
-    void feed(double now, engine::TouchDispatcher* touches) {
+    void feed(double now, engine::TouchDispatcher* touches)
+    {
         for (size_t i = 0; i < m_gestures.size(); ++i) {
             const host::Gesture& g = m_gestures[i];
             int id = static_cast<int>(i);
             if (m_state[i] == 0 && now >= g.at) {
                 touches->touchesBegan(id, g.x1, g.y1);
                 m_state[i] = 1;
-                continue;  // the end comes with a later frame
+                continue; // the end comes with a later frame
             }
-            if (m_state[i] != 1) continue;
+            if (m_state[i] != 1)
+                continue;
             double end = g.at + g.duration;
             if (g.kind == host::Gesture::Drag && now < end && g.duration > 0.0) {
                 float t = static_cast<float>((now - g.at) / g.duration);
                 touches->touchesMoved(id, g.x1 + (g.x2 - g.x1) * t, g.y1 + (g.y2 - g.y1) * t);
             } else {
-                if (g.kind == host::Gesture::Drag) touches->touchesMoved(id, g.x2, g.y2);
+                if (g.kind == host::Gesture::Drag)
+                    touches->touchesMoved(id, g.x2, g.y2);
                 touches->touchesEnded(id, g.x2, g.y2);
                 m_state[i] = 2;
             }
@@ -63,19 +72,20 @@ public:
 
 private:
     std::vector<host::Gesture> m_gestures;
-    std::vector<int> m_state;  // 0 waiting, 1 down, 2 done
+    std::vector<int> m_state; // 0 waiting, 1 down, 2 done
 };
 
-}  // namespace
+} // namespace
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv)
+{
     host::Options options;
     std::string error;
     if (!host::parseOptions(argc, argv, &options, &error)) {
         std::fprintf(stderr, "valto-host: %s\n", error.c_str());
         std::fprintf(stderr,
                      "usage: valto-host [--fast] [--seconds N] [--size WxH] --assets DIR --storage DIR [--input FILE] "
-                     "[--devserver]\n");
+                     "[--devserver | --server HOST:PORT | --server-list URL]\n");
         return 2;
     }
     for (const std::string* dir : {&options.assets, &options.storage}) {
@@ -101,15 +111,27 @@ int main(int argc, char** argv) {
         }
     }
 
-    std::unique_ptr<devserver::DevServer> servers;
+    host::DevServerProcess servers;
     if (options.devServer) {
-        servers.reset(new devserver::DevServer(options.assets));
-        if (!servers->ok()) {
-            std::fprintf(stderr, "valto-host: dev server: %s\n", servers->error().c_str());
+        if (!servers.start(host::besideHost("valto-devserver"), options.assets, &error)) {
+            std::fprintf(stderr, "valto-host: dev server: %s\n", error.c_str());
             return 1;
         }
-        std::printf("valto-host: dev server on 127.0.0.1: http %u, login %u, game %u\n", servers->http().port(),
-                    servers->login().port(), servers->game().port());
+        std::printf("valto-host: dev server on 127.0.0.1: http %u, login %u, game %u\n", servers.httpPort(),
+                    servers.loginPort(), servers.gamePort());
+    }
+    if (!options.server.empty() || !options.serverList.empty()) {
+        std::string list = options.serverList;
+        std::string switches;
+        if (!options.server.empty()) {
+            list = "http://" + options.server + "/serverlist.txt";
+            switches = "http://" + options.server + "/switches.txt";
+        }
+        if (!host::pointAssetsAt(options.assets, list, switches, &error)) {
+            std::fprintf(stderr, "valto-host: %s\n", error.c_str());
+            return 1;
+        }
+        std::printf("valto-host: server list %s\n", list.c_str());
     }
 
     engine::Files::getInstance()->setAssetRoot(options.assets);
@@ -154,7 +176,8 @@ int main(int argc, char** argv) {
         reportStatus();
         gameTime += dt;
         while (gameTime >= nextReport - 1e-9) {
-            std::printf("t=%ds frames=%lu live=%ld\n", nextReport, director->getTotalFrames(), engine::Object::liveCount());
+            std::printf("t=%ds frames=%lu live=%ld\n", nextReport, director->getTotalFrames(),
+                        engine::Object::liveCount());
             std::fflush(stdout);
             ++nextReport;
         }
@@ -162,6 +185,7 @@ int main(int argc, char** argv) {
     bool endedByDirector = director->isEnded();
     unsigned long frames = director->getTotalFrames();
     host::stopClient();
+    servers.stop();
     engine::Director::destroyInstance();
     engine::SpriteFrameCache::destroyInstance();
     engine::TextureCache::destroyInstance();

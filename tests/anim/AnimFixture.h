@@ -13,6 +13,7 @@
 #include <thread>
 
 #include "Engine/Alert.h"
+#include "TempDir.h"
 #include "Engine/Director.h"
 #include "Engine/Files.h"
 #include "Engine/KeypadDispatcher.h"
@@ -41,9 +42,9 @@ protected:
         engine::Director::destroyInstance();
         engine::PoolManager::getInstance()->drain();
         m_liveBefore = engine::Object::liveCount();
-        char tmpl[] = "/tmp/anim_XXXXXX";
-        ASSERT_NE(mkdtemp(tmpl), nullptr);
-        m_root = tmpl;
+        m_tmp.reset(new TempDir("anim"));
+        m_root = m_tmp->path();
+        ASSERT_FALSE(m_root.empty());
         engine::Files::getInstance()->setAssetRoot(m_root);
         ASSERT_TRUE(animw::WriteAnimFixtureSet(m_root, kVersion));
         director()->setFrameSize(960.f, 640.f);
@@ -74,7 +75,7 @@ protected:
         m_formats.reset();
         engine::Files::destroyInstance();
         SetRetina(false);
-        std::system(("rm -rf '" + m_root + "'").c_str());
+        m_tmp.reset();
         EXPECT_EQ(engine::Object::liveCount(), m_liveBefore) << "engine objects leaked";
     }
 
@@ -106,6 +107,7 @@ protected:
         return engine::TextureCache::getInstance()->textureForKey(rel);
     }
 
+    std::unique_ptr<TempDir> m_tmp;
     std::string m_root;
     engine::Scene* m_scene = nullptr;
     std::unique_ptr<CAniFormatMananger> m_formats;

@@ -95,7 +95,7 @@ TEST_F(HintTest, FailuresAreReportedAndAddNothing)
     Dax::AddHintEffect(m_widget, static_cast<Dax::E_HINT_EFFECT_TYPE>(2), true);
     Dax::AddHintEffect(m_widget, static_cast<Dax::E_HINT_EFFECT_TYPE>(-1), true);
     EXPECT_EQ(m_widget->GetHintEffect(), nullptr);
-    std::system(("rm -rf '" + asset("animation/effect/ui/yq") + "'").c_str());
+    ASSERT_TRUE(RemoveTree(asset("animation/effect/ui/yq")));
     Dax::AddHintEffect(m_widget, Dax::E_HINT_EFFECT_YQ, true);
     EXPECT_EQ(m_widget->GetHintEffect(), nullptr);
     EXPECT_EQ(reports(), (std::vector<std::string>{"the effect type is out of range. type:2",

@@ -7,6 +7,7 @@
 #include "Engine/Files.h"
 #include "JvmHost.h"
 #include "VerUpdate/updateGlobal.h"
+#include "TempDir.h"
 
 namespace {
 
@@ -30,8 +31,7 @@ protected:
         }
         ASSERT_NE(bridgetest::Env(), nullptr);
         bridgetest::SetSystemProperty("valto.platform", "desktop");
-        m_root = ::testing::TempDir() + "asset_redirect_" +
-                 ::testing::UnitTest::GetInstance()->current_test_info()->name() + "/";
+        m_root = m_tmp.path() + "/";
         m_pkg = m_root + "pkg";
         m_sd = m_root + "sd";
         engine::Files::getInstance()->setAssetRoot(m_pkg);
@@ -52,6 +52,7 @@ protected:
 
     static constexpr const char* kLogin = "Config/database/loginConfig.xml";
     static constexpr const char* kLanguage = "Config/database/Language.csv";
+    TempDir m_tmp{"asset_redirect"};
     std::string m_root, m_pkg, m_sd;
 };
 

@@ -11,6 +11,7 @@
 #include "Engine/Files.h"
 #include "JvmHost.h"
 #include "VerUpdate/updateGlobal.h"
+#include "TempDir.h"
 
 namespace {
 
@@ -171,7 +172,8 @@ TEST_F(BridgeCalls, WifiOnlyWhenTheConnectionTypeIsOne) {
 }
 
 TEST_F(BridgeCalls, CopyReturnsWhatTheJavaSideAnswers) {
-    const std::string dir = ::testing::TempDir();
+    TempDir tmp("bridge_copy");
+    const std::string dir = tmp.path() + "/";
     const std::string from = dir + "bridge_copy_src.txt";
     const std::string to = dir + "bridge_copy_dst.txt";
     std::remove(to.c_str());

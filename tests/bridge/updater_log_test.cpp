@@ -11,6 +11,7 @@
 
 #include "OS/Clock.h"
 #include "VerUpdate/updateGlobal.h"
+#include "TempDir.h"
 
 namespace {
 
@@ -42,15 +43,14 @@ bool HasStamp(const std::string& line) {
 class UpdaterLog : public ::testing::Test {
 protected:
     void SetUp() override {
-        m_dir = ::testing::TempDir() + "updater_log_" +
-                ::testing::UnitTest::GetInstance()->current_test_info()->name() + "/";
-        mkdir(m_dir.c_str(), 0755);
+        m_dir = m_tmp.path() + "/";
         m_file = m_dir + "updateReslog.txt";
         std::remove(m_file.c_str());
         setLogPath(m_dir.c_str());
     }
     void TearDown() override { setLogPath(""); }
 
+    TempDir m_tmp{"updater_log"};
     std::string m_dir;
     std::string m_file;
 };

@@ -277,15 +277,20 @@ TEST_F(ConfigOnOffTest, BrokenConfigurationMakesNoRequest) {
     EXPECT_EQ(m_server.requestCount(), 0u);
 }
 
-TEST_F(ConfigOnOffTest, ReadTimeOutAfterThirtySecondsAppliesTheDefaultList) {
-    RawHttpResponse stall = RawHttpResponse::Stall(40s, "ios_open_sw=1");
+// The product waits 30 s (checked on the client by SuccessfulReplyIsParsedIntoTheTable);
+// here the wait is shortened so that the fallback shows in a fraction of a second.
+TEST_F(ConfigOnOffTest, ReadTimeOutAppliesTheDefaultList) {
+    EXPECT_EQ(CConfigOnOff::kReadTimeoutSeconds, 30);
+    RawHttpResponse stall = RawHttpResponse::Stall(20s, "ios_open_sw=1");
     m_server.enqueue(stall);
     WriteLoginConfig(m_server.url("/slow"));
+    m_switches->SetReadTimeoutMs(300);
     auto start = std::chrono::steady_clock::now();
     m_switches->Init();
-    while (Value(*m_switches, "ios_config").empty() && std::chrono::steady_clock::now() - start < 38s) Frame();
+    EXPECT_EQ(engine::HttpClient::getInstance()->getTimeoutForReadMs(), 300);
+    while (Value(*m_switches, "ios_config").empty() && std::chrono::steady_clock::now() - start < 5s) Frame();
     auto elapsed = std::chrono::steady_clock::now() - start;
-    EXPECT_GE(elapsed, 29s);
-    EXPECT_LT(elapsed, 38s);
+    EXPECT_GE(elapsed, 250ms) << "the answer came before the time-out";
+    EXPECT_LT(elapsed, 5s);
     ExpectDefaultList();
 }

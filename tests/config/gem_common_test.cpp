@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <fstream>
+#include <functional>
+#include <iterator>
 #include <map>
 #include <vector>
 
@@ -124,6 +127,61 @@ TEST_F(GemTables, CommonAttributeFirstRowOfAnIdWins) {
     EXPECT_EQ(attrs.GetCommAttrByID(4)->nValue8, 908);
     EXPECT_EQ(attrs.GetCommAttrByID(4)->nKept10, 910);
     EXPECT_EQ(attrs.GetCommAttrByID(5), nullptr);
+}
+
+// A record that cannot be allocated ends the load with 0, keeps the rows read so far,
+// and is reported both to the table's own log and to "Report.zip".
+TEST_F(GemTables, CommonTablesReportARecordThatCannotBeAllocated) {
+    WriteTable("d_common_attribute.res", fixtures::CommonAttributeTableColumns(),
+               {fixtures::LayoutRow(fixtures::CommonAttributeTableColumns(), {{1, 3}}),
+                fixtures::LayoutRow(fixtures::CommonAttributeTableColumns(), {{1, 4}})});
+    WriteTable("d_common_levelup.res", fixtures::CommonLevelUpTableColumns(),
+               {fixtures::LayoutRow(fixtures::CommonLevelUpTableColumns(), {{1, 8}, {3, "[]"}}),
+                fixtures::LayoutRow(fixtures::CommonLevelUpTableColumns(), {{1, 9}, {3, "[]"}})});
+    struct Case {
+        const char* log;
+        const char* line;
+        std::function<std::pair<int, bool>()> load;  // the answer, whether the first row stayed
+    };
+    const Case cases[] = {
+        {"CommonAttributeDataMgr.log", "new SCommonAttr Failed",
+         [] {
+             CCommonAttributeDataMgr attrs;
+             attrs.ClearData();
+             Dax::FailTableRowAllocations(1);
+             int result = attrs.InitData();
+             Dax::FailTableRowAllocations(-1);
+             return std::make_pair(result, attrs.GetCommAttrByID(3) && !attrs.GetCommAttrByID(4));
+         }},
+        {"CommonLevelUpDataMgr.log", "new SLevelUpData Failed",
+         [] {
+             CCommonLevelUpDataMgr steps;
+             steps.ClearData();
+             Dax::FailTableRowAllocations(1);
+             int result = steps.InitData();
+             Dax::FailTableRowAllocations(-1);
+             return std::make_pair(result, steps.GetLevelUpDataByID(8) && !steps.GetLevelUpDataByID(9));
+         }},
+    };
+    const std::string oldRoot = CLoging::Inst().GetRootPath();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.log);
+        m_log.clear();
+        CLoging::Inst().Destroy();
+        CLoging::Inst().SetRootPath(m_dir);
+        std::remove((m_dir + "/LogFiles/Report.zip").c_str());
+        // The constructor's load succeeds; the load under test keeps one row, then fails.
+        std::pair<int, bool> result = c.load();
+        CLoging::Inst().Destroy();
+        CLoging::Inst().SetRootPath(oldRoot);
+
+        EXPECT_EQ(result.first, 0);
+        EXPECT_TRUE(result.second) << "the row read before the failure stays, the next is not stored";
+        EXPECT_EQ(LogLines(c.log), std::vector<std::string>{c.line});
+        std::ifstream in(m_dir + "/LogFiles/Report.zip");
+        std::string all((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        EXPECT_NE(all.find(c.line), std::string::npos) << all;
+    }
 }
 
 class LevelUpTable : public ConfigFixture {

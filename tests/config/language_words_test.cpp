@@ -101,6 +101,10 @@ TEST_F(LanguageWordsTest, UnreadableFilesLeaveAnEmptyTableAndSayWhy) {
         {"missing", false, "", "Language.csv文件全路径获得失败"},
         {"empty", true, "", "Language.csv文件打开失败"},
         {"only a byte-order mark", true, "\xEF\xBB\xBF", "Language.csv文件错误"},
+        // The size decides before the mark is looked at.
+        {"three bytes without a mark", true, "5,x", "Language.csv文件错误"},
+        {"two bytes", true, "5,", "Language.csv文件错误"},
+        {"one byte", true, "5", "Language.csv文件错误"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -116,10 +120,11 @@ TEST_F(LanguageWordsTest, UnreadableFilesLeaveAnEmptyTableAndSayWhy) {
     }
 }
 
-TEST_F(LanguageWordsTest, ShortFileWithoutMarkIsARow) {
-    WriteCsv("1,a");
+TEST_F(LanguageWordsTest, FourBytesWithoutMarkAreARow) {
+    WriteCsv("1,ab");
     CLanguageWords words;
-    EXPECT_EQ(words.GetLanguageData(1), "a");
+    EXPECT_EQ(words.Init(), 1);
+    EXPECT_EQ(words.GetLanguageData(1), "ab");
 }
 
 TEST_F(LanguageWordsTest, SingleInstanceIsReplacedByASecondOne) {

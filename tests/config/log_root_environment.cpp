@@ -1,7 +1,8 @@
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <string>
+#include <memory>
+
+#include "TempDir.h"
 
 #include "SDK/core/CLoging.h"
 
@@ -13,21 +14,17 @@ class LogRootEnvironment : public ::testing::Environment {
 public:
     void SetUp() override
     {
-        char dir[] = "/tmp/valto_config_logs_XXXXXX";
-        ASSERT_NE(mkdtemp(dir), nullptr);
-        m_dir = dir;
-        CLoging::Inst().SetRootPath(m_dir);
+        m_dir.reset(new TempDir("valto_config_logs"));
+        CLoging::Inst().SetRootPath(m_dir->path());
     }
     void TearDown() override
     {
         CLoging::Inst().Destroy();
-        if (m_dir.empty()) return;
-        const std::string cmd = "rm -rf '" + m_dir + "'";
-        EXPECT_EQ(std::system(cmd.c_str()), 0);
+        m_dir.reset();
     }
 
 private:
-    std::string m_dir;
+    std::unique_ptr<TempDir> m_dir;
 };
 
 ::testing::Environment* const g_logRoot = ::testing::AddGlobalTestEnvironment(new LogRootEnvironment);

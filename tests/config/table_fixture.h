@@ -4,27 +4,26 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "Engine/Files.h"
+#include "TempDir.h"
 #include "fixtures/ResWriter.h"
 #include "fixtures/TableLayouts.h"
 
 class TableFixture : public ::testing::Test {
 protected:
     void SetUp() override {
-        char pattern[] = "/tmp/valto_tables_XXXXXX";
-        const char* dir = mkdtemp(pattern);
-        ASSERT_NE(dir, nullptr);
-        m_dir = dir;
+        m_tmp.reset(new TempDir("valto_tables"));
+        m_dir = m_tmp->path();
+        ASSERT_FALSE(m_dir.empty());
         engine::Files::getInstance()->setAssetRoot(m_dir);
     }
     void TearDown() override {
         engine::Files::destroyInstance();
-        std::string cmd = "rm -rf '" + m_dir + "'";
-        if (std::system(cmd.c_str()) != 0) ADD_FAILURE() << "could not remove " << m_dir;
+        m_tmp.reset();
     }
 
     // Writes rows of a layout to res/<name>.
@@ -39,5 +38,6 @@ protected:
         ASSERT_TRUE(fixtures::WriteText(m_dir + "/" + relPath, bytes));
     }
 
+    std::unique_ptr<TempDir> m_tmp;
     std::string m_dir;
 };

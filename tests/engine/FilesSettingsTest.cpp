@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "Engine/Alert.h"
+#include "TempDir.h"
 #include "Engine/Files.h"
 #include "Engine/Log.h"
 #include "Engine/Settings.h"
@@ -36,9 +37,8 @@ void makeDirs(const std::string& path) {
 class FilesTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        char tmpl[] = "/tmp/valto-files-XXXXXX";
-        ASSERT_NE(::mkdtemp(tmpl), nullptr);
-        root = tmpl;
+        root = m_tmp.path();
+        ASSERT_FALSE(root.empty());
         assets = root + "/apk";
         storage = root + "/sdcard";
         makeDirs(assets);
@@ -51,10 +51,9 @@ protected:
     void TearDown() override {
         Settings::destroyInstance();
         Files::destroyInstance();
-        std::string cmd = "rm -rf '" + root + "'";
-        ASSERT_EQ(std::system(cmd.c_str()), 0);
     }
     Files* files() { return Files::getInstance(); }
+    TempDir m_tmp{"valto-files"};
     std::string root, assets, storage;
 };
 

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <signal.h>
 #include <stdlib.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -8,6 +9,8 @@
 #include <fstream>
 #include <string>
 
+#include "TempDir.h"
+
 // Runs the built desktop host (tests run in the build folder, beside valto-host).
 namespace {
 
@@ -16,41 +19,101 @@ struct HostRun {
     std::string out;
 };
 
-HostRun runHost(const std::string& args) {
+HostRun runHost(const std::string& args)
+{
     HostRun r;
     std::string cmd = "./valto-host " + args + " 2>&1";
     FILE* p = ::popen(cmd.c_str(), "r");
-    if (!p) return r;
+    if (!p)
+        return r;
     char buf[4096];
     size_t n;
-    while ((n = std::fread(buf, 1, sizeof buf, p)) > 0) r.out.append(buf, n);
+    while ((n = std::fread(buf, 1, sizeof buf, p)) > 0)
+        r.out.append(buf, n);
     int status = ::pclose(p);
     r.rc = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     return r;
 }
 
-class HostTest : public ::testing::Test {
+class HostTest : public ::testing::Test
+{
 protected:
-    void SetUp() override {
-        if (::access("./valto-host", X_OK) != 0) GTEST_SKIP() << "valto-host is not built in this folder";
-        char tmpl[] = "/tmp/valto-host-XXXXXX";
-        ASSERT_NE(::mkdtemp(tmpl), nullptr);
-        dir = tmpl;
+    void SetUp() override
+    {
+        if (::access("./valto-host", X_OK) != 0)
+            GTEST_SKIP() << "valto-host is not built in this folder";
+        dir = m_tmp.path();
+        ASSERT_FALSE(dir.empty());
         ::mkdir((dir + "/assets").c_str(), 0755);
         ::mkdir((dir + "/storage").c_str(), 0755);
         folders = " --assets " + dir + "/assets --storage " + dir + "/storage";
     }
-    void TearDown() override {
-        if (!dir.empty()) {
-            ASSERT_EQ(std::system(("rm -rf '" + dir + "'").c_str()), 0);
-        }
-    }
+    TempDir m_tmp{"valto-host"};
     std::string dir, folders;
 };
 
-}  // namespace
+// The dev server program started on its own, as any server would be; its output is
+// collected until it is stopped.
+class DevServerRun
+{
+public:
+    bool start(const std::string& assets)
+    {
+        int out[2];
+        if (::pipe(out) != 0)
+            return false;
+        m_pid = ::fork();
+        if (m_pid == 0) {
+            ::dup2(out[1], 1);
+            ::close(out[0]);
+            ::close(out[1]);
+            ::execl("./valto-devserver", "./valto-devserver", "--assets", assets.c_str(), static_cast<char*>(nullptr));
+            ::_exit(127);
+        }
+        ::close(out[1]);
+        m_out = ::fdopen(out[0], "r");
+        char line[256];
+        if (m_pid < 0 || !m_out || !std::fgets(line, sizeof line, m_out))
+            return false;
+        m_text = line;
+        unsigned http = 0;
+        if (std::sscanf(line, "valto-devserver: on 127.0.0.1: http %u", &http) != 1)
+            return false;
+        port = static_cast<unsigned short>(http);
+        return port != 0;
+    }
+    // Stops the server; everything it printed.
+    std::string stop()
+    {
+        if (m_pid > 0) {
+            ::kill(m_pid, SIGTERM);
+            ::waitpid(m_pid, nullptr, 0);
+            m_pid = -1;
+        }
+        if (m_out) {
+            char buf[4096];
+            size_t n;
+            while ((n = std::fread(buf, 1, sizeof buf, m_out)) > 0)
+                m_text.append(buf, n);
+            std::fclose(m_out);
+            m_out = nullptr;
+        }
+        return m_text;
+    }
+    ~DevServerRun() { stop(); }
 
-TEST_F(HostTest, FastRunReportsEverySecondAndEndsCleanly) {
+    unsigned short port = 0;
+
+private:
+    pid_t m_pid = -1;
+    FILE* m_out = nullptr;
+    std::string m_text;
+};
+
+} // namespace
+
+TEST_F(HostTest, FastRunReportsEverySecondAndEndsCleanly)
+{
     std::ofstream(dir + "/input.txt") << "# scripted\n0.50 tap 480 320\n\n1.00 drag 100 100 300 120 0.4\n";
     HostRun r = runHost("--fast --seconds 3 --size 854x480" + folders + " --input " + dir + "/input.txt");
     EXPECT_EQ(r.rc, 0) << r.out;
@@ -60,7 +123,8 @@ TEST_F(HostTest, FastRunReportsEverySecondAndEndsCleanly) {
     EXPECT_NE(r.out.find("180 frames, 0 live objects after teardown"), std::string::npos) << r.out;
 }
 
-TEST_F(HostTest, BadArgumentsOrInputAreRefused) {
+TEST_F(HostTest, BadArgumentsOrInputAreRefused)
+{
     std::ofstream(dir + "/bad.txt") << "0.5 tap 1 1\n1.0 swipe 1 2 3\n";
     const struct {
         std::string args;
@@ -73,10 +137,66 @@ TEST_F(HostTest, BadArgumentsOrInputAreRefused) {
         {"--fast --seconds 1 --assets /no/such/folder", "no such folder"},
         {"--fast --seconds 1 --input " + dir + "/bad.txt" + folders, "input line 2"},
         {"--fast --seconds 1 --input " + dir + "/missing.txt" + folders, "cannot read"},
+        {"--server 127.0.0.1" + folders, "bad --server"},
+        {"--server :80" + folders, "bad --server"},
+        {"--server 127.0.0.1:0" + folders, "bad --server"},
+        {"--server 127.0.0.1:65536" + folders, "bad --server"},
+        {"--server 127.0.0.1:80x" + folders, "bad --server"},
+        {"--server-list ftp://127.0.0.1/list" + folders, "bad --server-list"},
+        {"--devserver --server 127.0.0.1:80" + folders, "exclude each other"},
+        {"--server 127.0.0.1:80 --server-list http://127.0.0.1/l" + folders, "exclude each other"},
+        {"--fast --server 127.0.0.1:80", "need --assets"},
     };
     for (const auto& c : cases) {
         HostRun r = runHost(c.args);
         EXPECT_EQ(r.rc, 2) << c.args;
         EXPECT_NE(r.out.find(c.message), std::string::npos) << c.args << "\n" << r.out;
     }
+}
+
+// The host is the product: it runs against a server started apart from it, found only
+// through --server. The assets' own server addresses lead nowhere.
+TEST_F(HostTest, RunsAgainstASeparatelyStartedServer)
+{
+    if (::access("./valto-devserver", X_OK) != 0)
+        GTEST_SKIP() << "valto-devserver is not built in this folder";
+    DevServerRun server;
+    ASSERT_TRUE(server.start(dir + "/assets")) << server.stop();
+    const std::string config = dir + "/assets/Config/database/loginConfig.xml";
+    std::string text = ReadFile(config);
+    const std::string own = "127.0.0.1:" + std::to_string(server.port);
+    ASSERT_NE(text.find(own), std::string::npos) << text;
+    for (size_t at; (at = text.find(own)) != std::string::npos;)
+        text.replace(at, own.size(), "127.0.0.1:1");
+    std::ofstream(config, std::ios::trunc) << text;
+
+    // Real time, so that the switch list fetched over HTTP arrives before the end; fixed
+    // steps would end the run in a fraction of that.
+    HostRun r = runHost("--seconds 1 --size 854x480" + folders + " --server " + own);
+    std::string served = server.stop();
+    EXPECT_EQ(r.rc, 0) << r.out;
+    EXPECT_NE(r.out.find("valto-host: server list http://" + own + "/serverlist.txt"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("game status 0 -> 1"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("0 live objects after teardown"), std::string::npos) << r.out;
+    EXPECT_EQ(r.out.find("valto-devserver"), std::string::npos) << "no dev server of the host's own\n" << r.out;
+    EXPECT_NE(served.find("GET /switches.txt -> 200"), std::string::npos) << served;
+
+    // Only the two addresses changed; the other sections stay.
+    std::string after = ReadFile(config);
+    EXPECT_NE(after.find("<string>http://" + own + "/serverlist.txt</string>"), std::string::npos) << after;
+    EXPECT_NE(after.find("<string>http://" + own + "/switches.txt</string>"), std::string::npos) << after;
+    EXPECT_NE(after.find("<key>font</key>"), std::string::npos) << after;
+    EXPECT_EQ(after.find("127.0.0.1:1/"), std::string::npos) << after;
+}
+
+// The demo: --devserver runs the dev server program beside the host and ends it with the host.
+TEST_F(HostTest, DevServerRunsBesideTheHost)
+{
+    if (::access("./valto-devserver", X_OK) != 0)
+        GTEST_SKIP() << "valto-devserver is not built in this folder";
+    HostRun r = runHost("--fast --seconds 3 --size 854x480" + folders + " --devserver");
+    EXPECT_EQ(r.rc, 0) << r.out;
+    EXPECT_NE(r.out.find("valto-host: dev server on 127.0.0.1: http "), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("valto-devserver: stopped"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("game status 1 -> 2"), std::string::npos) << r.out;
 }

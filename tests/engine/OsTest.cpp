@@ -15,20 +15,11 @@ static void spin(int64_t wallMs) {
     while (std::chrono::steady_clock::now() < end) sink = sink + 1;
 }
 
-// This thread's processor time in microseconds, by the kernel's own account.
-static int64_t ownCpuMicros() {
-    rusage usage{};
-    getrusage(RUSAGE_THREAD, &usage);
-    return (int64_t(usage.ru_utime.tv_sec) + usage.ru_stime.tv_sec) * 1000000 + usage.ru_utime.tv_usec +
-           usage.ru_stime.tv_usec;
-}
-
-// Busy work until this thread has had cpuMs of processor time, however loaded the machine is.
-static void spinCpu(int64_t cpuMs) {
-    volatile unsigned long sink = 0;
-    const int64_t end = ownCpuMicros() + cpuMs * 1000;
-    while (ownCpuMicros() < end)
-        for (int i = 0; i < 10000; ++i) sink = sink + 1;
+// Processor time of this thread in ms as the kernel's accounting reports it.
+static int64_t RusageThreadMs() {
+    rusage use{};
+    if (getrusage(RUSAGE_THREAD, &use) != 0) return 0;
+    return (use.ru_utime.tv_sec + use.ru_stime.tv_sec) * 1000LL + (use.ru_utime.tv_usec + use.ru_stime.tv_usec) / 1000;
 }
 
 TEST(ClockTest, ThreadCpuTicksIgnoreOtherThreadsWork) {
@@ -44,10 +35,14 @@ TEST(ClockTest, ThreadCpuTicksIgnoreOtherThreadsWork) {
     // The busy thread burnt ~150 ms of processor time; none of it is ours.
     EXPECT_LT(idle, 30 * os::kTicksPerMs);
 
+    // Busy until the kernel has counted 60 ms of this thread's processor time, however
+    // long a loaded machine takes to give them.
     start = os::ThreadCpuTicks();
-    spinCpu(60);
+    int64_t used = RusageThreadMs();
+    auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (RusageThreadMs() - used < 60 && std::chrono::steady_clock::now() < limit) spin(1);
     int64_t worked = os::ThreadCpuTicks() - start;
-    EXPECT_GT(worked, 20 * os::kTicksPerMs) << "ticks are 1000 per ms of own processor time";
+    EXPECT_GT(worked, 40 * os::kTicksPerMs) << "ticks are 1000 per ms of own processor time";
     EXPECT_LT(worked, 1000 * os::kTicksPerMs);
 }
 

@@ -27,7 +27,7 @@
 #include "ui/ImageFixture.h"
 #include "ui/UiWriter.h"
 
-#include "../core/TempDir.h"
+#include "TempDir.h"
 
 namespace lifecycletest {
 

@@ -40,7 +40,7 @@
 #include "fixtures/ResWriter.h"
 #include "ui/ImageFixture.h"
 
-#include "../core/TempDir.h"
+#include "TempDir.h"
 
 namespace kerneltest {
 

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
-#include <cstdlib>
+#include <memory>
+
+#include "TempDir.h"
 
 #include "SDK/core/CLoging.h"
 #include "SDK/net/CCommunicationC.h"
@@ -15,14 +17,19 @@ public:
     // Reports of the code under test go to a folder of this run.
     void SetUp() override
     {
-        char dir[] = "/tmp/valto_net_XXXXXX";
-        if (mkdtemp(dir) != nullptr) CLoging::Inst().SetRootPath(dir);
+        m_dir.reset(new TempDir("valto_net"));
+        CLoging::Inst().SetRootPath(m_dir->path());
     }
     void TearDown() override
     {
         CHttpCommunication::Exit();
         CCommunicationC::EndCommnication();
+        CLoging::Inst().Destroy();
+        m_dir.reset();
     }
+
+private:
+    std::unique_ptr<TempDir> m_dir;
 };
 
 ::testing::Environment* const g_env = ::testing::AddGlobalTestEnvironment(new NetEnvironment);

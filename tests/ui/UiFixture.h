@@ -26,7 +26,7 @@
 #include "ui/ImageFixture.h"
 #include "ui/UiWriter.h"
 
-#include "../core/TempDir.h"
+#include "TempDir.h"
 
 class UiTest : public ::testing::Test {
 protected:

@@ -11,7 +11,7 @@
 #include "ui/ImageFixture.h"
 #include "ui/UiWriter.h"
 
-#include "../core/TempDir.h"
+#include "TempDir.h"
 
 using namespace Dax;
 

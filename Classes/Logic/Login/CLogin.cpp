@@ -13,7 +13,6 @@
 #include "SDK/core/Events.h"
 #include "Utility/CLoginData.h"
 #include "Utility/SendMsg.h"
-#include "World/CMainLogic.h"
 
 namespace Dax {
 
@@ -26,6 +25,14 @@ const char* GetSystemTimeStringEX()
     snprintf(text, sizeof(text), "%d-%02d-%02d-%02d:%02d:%02d", local.tm_year + 1900, local.tm_mon + 1,
              local.tm_mday, local.tm_hour, local.tm_min, local.tm_sec);
     return text;
+}
+
+CLogin::StatisticsSink CLogin::s_statisticsSink = nullptr;
+
+void CLogin::_AddStatistics(int mainType, int subType)
+{
+    if (s_statisticsSink)
+        s_statisticsSink(mainType, subType, GetSystemTimeStringEX());
 }
 
 CLogin::CLogin()
@@ -68,9 +75,7 @@ const CMsgRoutes<CLogin>& CLogin::Routes()
         {MsgId::kLoginConnected,
          [](CLogin& login) {
              login.m_bLoginConnected = true;
-             CMainLogic* logic = CMainLogic::GetInstance();
-             if (logic)
-                 logic->AddStatisticsData(6, 61, GetSystemTimeStringEX());
+             _AddStatistics(6, 61);
          }},
         {MsgId::kLoginConnectFailed, MsgId::kLoginDisconnected,
          [](CLogin& login) { login.m_bLoginConnected = false; }},
@@ -140,9 +145,7 @@ void CLogin::SetName(unsigned long long userId, const char* name, unsigned long 
         buff.PushData(token, tokenLength);
     buff.PushUInt64(extra);
     SendMsg(MsgId::kAccount, buff.GetData(), static_cast<unsigned>(buff.GetLength()));
-    CMainLogic* logic = CMainLogic::GetInstance();
-    if (logic)
-        logic->AddStatisticsData(7, 71, GetSystemTimeStringEX());
+    _AddStatistics(7, 71);
 }
 
 } // namespace Dax

@@ -25,6 +25,11 @@ public:
     CLogin();
     ~CLogin() override;
 
+    // Where the login's statistics records go (the main logic), set by the
+    // kernel at start-up; unset, they are dropped.
+    typedef void (*StatisticsSink)(int mainType, int subType, const std::string& value);
+    static void SetStatisticsSink(StatisticsSink sink) { s_statisticsSink = sink; }
+
     // version: the application's local version text.
     bool Initialize(std::string version);
     void OpenUI();
@@ -46,6 +51,9 @@ public:
 private:
     void _ReadAccount(const void* payload, unsigned int length);
 
+    static void _AddStatistics(int mainType, int subType);
+
+    static StatisticsSink s_statisticsSink;
     std::string m_strVersion;
     bool m_bLoginConnected = false;
 };

@@ -4,7 +4,7 @@
 #include "Engine/TextureCache.h"
 #include "SDK/core/Assert.h"
 #include "SDK/core/CLog.h"
-#include "World/CLoadResource.h"
+#include "SDK/Animation/TexturePages.h"
 
 namespace Dax {
 
@@ -76,13 +76,13 @@ const CAniAutoReleaseMgr::SData* CAniAutoReleaseMgr::GetData(const std::string& 
 }
 
 void CAniAutoReleaseMgr::_ReleaseData(const std::string& folder) {
-    CLoadResource* loader = CLoadResource::GetInstance();
+    ITexturePages* loader = GetTexturePages();
     if (!loader) return;
     std::string key = folder;
     short pages = static_cast<short>(loader->GetFileNumForKey(key));
     engine::TextureCache* cache = engine::TextureCache::getInstance();
     for (int i = 0; i < pages; ++i) {
-        engine::Texture* texture = cache->textureForKey(CLoadResource::PageName(folder, 0, i));
+        engine::Texture* texture = cache->textureForKey(TexturePageName(folder, 0, i));
         // A page a sprite still shows stays.
         if (texture && texture->retainCount() == 1) cache->removeTexture(texture);
     }

@@ -15,9 +15,9 @@
 #include "Engine/TouchDispatcher.h"
 #include "SDK/Animation/AniAutoReleaseMgr.h"
 #include "SDK/Animation/AnimationCreator.h"
+#include "SDK/Animation/TexturePages.h"
 #include "SDK/core/CLog.h"
 #include "Utility/Utility.h"
-#include "World/CLoadResource.h"
 
 namespace {
 const char* const kLog = "NewAnimation.log";
@@ -29,7 +29,7 @@ float P(float v) { return PixelToPhysical(v); }
 int Trunc(float v) { return static_cast<int>(v); }
 
 std::string Page(const std::string& folder, int col, int row) {
-    return Dax::CLoadResource::PageName(folder, col, row);
+    return Dax::TexturePageName(folder, col, row);
 }
 }  // namespace
 
@@ -109,7 +109,7 @@ bool CNewAnimation::InitAnimation(const std::string& folder, bool dynamic, bool 
 
     if (dynamic) {
         std::string key = folder;
-        Dax::CLoadResource* loader = Dax::CLoadResource::GetInstance();
+        Dax::ITexturePages* loader = Dax::GetTexturePages();
         int pages = loader ? loader->GetFileNumForKey(key) : 0;
         if (pages == 0) {
             Sarnik::CLog::Log(kLog, "CNewAnimation::InitAnimation %s文件数为0, /? \\? 错误", folder.c_str());
@@ -143,7 +143,7 @@ void CNewAnimation::_DynamicAddImage(short pages) {
         return;
     }
     std::string key = m_strFolder;
-    if (Dax::CLoadResource* loader = Dax::CLoadResource::GetInstance())
+    if (Dax::ITexturePages* loader = Dax::GetTexturePages())
         loader->AddImage(key, this, &CNewAnimation::_AddImageCallBack);
 }
 

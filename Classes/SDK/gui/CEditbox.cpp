@@ -3,18 +3,18 @@
 #include <algorithm>
 #include <cmath>
 
-#include "Config/LanguageWordsMgr.h"
 #include "Config/UITextFormat.h"
 #include "Engine/Action.h"
 #include "Engine/Director.h"
 #include "Engine/Log.h"
 #include "Engine/Sprite.h"
 #include "Engine/Texture.h"
-#include "Message/CPublicDispatcher.h"
 #include "SDK/core/Assert.h"
+#include "SDK/core/CEventDispatcher.h"
 #include "SDK/core/Events.h"
 #include "SDK/font/CFontManager.h"
 #include "SDK/gui/ScissorClip.h"
+#include "SDK/gui/ToolkitHooks.h"
 #include "Utility/Utility.h"
 
 namespace Dax {
@@ -334,14 +334,12 @@ std::string CEditbox::_Filter(const char* text, int n)
 
 void CEditbox::_ReportTooLong()
 {
-    std::string format;
-    if (CLanguageWords* words = CLanguageWords::GetInstance())
-        format = words->GetLanguageData(kTooLongTextId);
+    std::string format = ToolkitText(kTooLongTextId);
     if (format.empty())
         format = "最大输入%d个字符";
     CReportMessageEvent event;
     event.strText = CutBytes(FormatUIText(format, {static_cast<long long>(m_uMaxTextNum)}), kMessageBytes);
-    if (CPublicDispatcher* bus = CPublicDispatcher::GetInstance())
+    if (CEventDispatcher* bus = ToolkitBus())
         bus->DispatchEvent(event);
 }
 

@@ -2,7 +2,7 @@
 
 #include "SDK/core/CLoging.h"
 #include "SDK/gui/CWidget.h"
-#include "ShowObject/OneAnimationShow.h"
+#include "SDK/gui/ToolkitHooks.h"
 
 namespace Dax {
 
@@ -28,16 +28,15 @@ void AddHintEffect(CWidget* widget, E_HINT_EFFECT_TYPE type, bool removeOnTouchE
         return;
     }
     if (widget->GetHintEffect()) return;
-    COneAnimationShow* effect = COneAnimationShow::CreateWithFile(folder);
+    const SToolkitHooks& hooks = GetToolkitHooks();
+    engine::Size own;
+    engine::Node* effect = hooks.pHintEffect ? hooks.pHintEffect(folder, kHintAnimation, kHintTick, own) : nullptr;
     if (!effect) {
         ReportNoFileInfo("create the hint effect failed. type:%d", static_cast<int>(type));
         return;
     }
-    effect->SetAnimation(kHintAnimation, 0, -1, 0, kHintTick);
-    effect->setVisible(true);
     const engine::Size& size = widget->getContentSize();
     effect->setPosition(size.width / 2.f, size.height / 2.f);
-    engine::Size own = effect->GetObjectSize();
     if (own.width > 0.f) effect->setScaleX(size.width / own.width);
     if (own.height > 0.f) effect->setScaleY(size.height / own.height);
     widget->SetHintEffectNode(effect, removeOnTouchEnd);

@@ -3,8 +3,8 @@
 
 #include "Engine/Director.h"
 #include "Engine/Sprite.h"
-#include "Logic/Setting/CSystemSetting.h"
 #include "SDK/core/Assert.h"
+#include "SDK/gui/ToolkitHooks.h"
 #include "Utility/Utility.h"
 
 namespace Dax {
@@ -103,8 +103,10 @@ void CWidget::OnTouchCancelled(const engine::Vec2&)
 
 static float CurrentScale()
 {
-    CSystemSetting* settings = CSystemSetting::GetInstance();
-    float s = settings ? settings->GetScale() : 1.0f;
+    float s = 1.0f;
+    engine::Size resolution;
+    if (!ToolkitScreen(s, resolution))
+        s = 1.0f;
     return s != 0 ? s : 1.0f;
 }
 

@@ -3,11 +3,11 @@
 #include <vector>
 
 #include "Engine/Files.h"
-#include "Logic/Setting/CSystemSetting.h"
 #include "SDK/core/CDataParse.h"
 #include "SDK/core/CLog.h"
 #include "SDK/gui/CStaticText.h"
 #include "SDK/gui/CWidgetFactory.h"
+#include "SDK/gui/ToolkitHooks.h"
 #include "Utility/Utility.h"
 
 namespace Dax {
@@ -68,7 +68,7 @@ CWidgetForm* CWidgetForm::Node(const char* file)
 {
     if (!file)
         return nullptr;
-    std::string path = ConvertUIFile(file);
+    std::string path = ToolkitLayoutPath(file);
     engine::Files* files = engine::Files::getInstance();
     std::vector<unsigned char> data = files->getFileData(files->fullPathForFilename(path));
     if (data.empty()) {
@@ -83,8 +83,7 @@ CWidgetForm* CWidgetForm::Node(const char* file)
         form->SetZValue(prefix.z);
         form->SetMinClickW(ClickSize(prefix.minW));
         form->SetMinClickH(ClickSize(prefix.minH));
-        CExchangeFileMgr* exchange = CExchangeFileMgr::GetInstance();
-        if (exchange && exchange->IsExchangeFile(file))
+        if (ToolkitFitsScreen(file))
             form->_Anchor(prefix.anchor);
     }
     return form;
@@ -97,11 +96,10 @@ CWidgetForm* CWidgetForm::Node(CDataParse& parser)
 
 void CWidgetForm::_Anchor(int flags)
 {
-    CSystemSetting* settings = CSystemSetting::GetInstance();
-    if (!settings)
+    float s = 0;
+    engine::Size res;
+    if (!ToolkitScreen(s, res))
         return;
-    float s = settings->GetScale();
-    engine::Size res = settings->getResolutionSize();
     float x = getPositionX();
     float y = getPositionY();
     if (!(flags & 0x1)) {

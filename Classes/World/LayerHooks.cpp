@@ -1,0 +1,153 @@
+#include "World/LayerHooks.h"
+
+#include <string>
+
+#include "Config/ConfigOnOff.h"
+#include "Config/LanguageWordsMgr.h"
+#include "Logic/Login/CLogin.h"
+#include "Logic/Setting/CSystemSetting.h"
+#include "Message/CPublicDispatcher.h"
+#include "SDK/Animation/TexturePages.h"
+#include "SDK/gui/ToolkitHooks.h"
+#include "ShowObject/OneAnimationShow.h"
+#include "ShowObject/SceneMgr.h"
+#include "Utility/ServiceHooks.h"
+#include "VerUpdate/updateGlobal.h"
+#include "World/CLoadResource.h"
+#include "World/CMainLogic.h"
+
+namespace Dax {
+
+namespace {
+
+bool Screen(float& scale, engine::Size& resolution)
+{
+    CSystemSetting* settings = CSystemSetting::GetInstance();
+    if (!settings)
+        return false;
+    scale = settings->GetScale();
+    resolution = settings->getResolutionSize();
+    return true;
+}
+
+std::string LayoutPath(const char* file)
+{
+    return ConvertUIFile(file);
+}
+
+bool FitsScreen(const char* file)
+{
+    CExchangeFileMgr* exchange = CExchangeFileMgr::GetInstance();
+    return exchange && exchange->IsExchangeFile(file);
+}
+
+std::string Text(int id)
+{
+    CLanguageWords* words = CLanguageWords::GetInstance();
+    return words ? words->GetLanguageData(id) : std::string();
+}
+
+CEventDispatcher* Bus()
+{
+    return CPublicDispatcher::GetInstance();
+}
+
+engine::Node* HintEffect(const char* folder, int animation, float interval, engine::Size& size)
+{
+    COneAnimationShow* effect = COneAnimationShow::CreateWithFile(folder);
+    if (!effect)
+        return nullptr;
+    effect->SetAnimation(animation, 0, -1, 0, interval);
+    effect->setVisible(true);
+    size = effect->GetObjectSize();
+    return effect;
+}
+
+ITexturePages* Pages()
+{
+    return CLoadResource::GetInstance();
+}
+
+void MarkUI(const std::string& name)
+{
+    updateGlobal::getInstance()->FlurryTotalUI(name);
+}
+
+std::string StoragePath()
+{
+    return updateGlobal::getInstance()->get_sdCardPath_android();
+}
+
+int SelfUsedKB()
+{
+    return updateGlobal::getInstance()->getSelfUseMemAndroid();
+}
+
+int SysFreeKB()
+{
+    return updateGlobal::getInstance()->getSysFreeMemAndroid();
+}
+
+engine::Node* UILayer()
+{
+    CSceneMgr* scenes = CSceneMgr::GetInstance();
+    return scenes ? scenes->GetUINode() : nullptr;
+}
+
+void HiddenFeatures(const CConfigOnOff::SHiddenFeatures& hidden)
+{
+    CSystemSetting* setting = CSystemSetting::GetInstance();
+    if (!setting)
+        return;
+    setting->setHideVip(hidden.bVip);
+    setting->setHideMultiRecharge(hidden.bMultiRecharge);
+    setting->SetHideBeauty(hidden.bBeauty);
+    setting->SetHideUpdate(hidden.bUpdate);
+    setting->SetHideFaceBook(hidden.bFaceBook);
+    setting->SetHideSCBZ(hidden.bSCBZ);
+    setting->SetHideSW(hidden.bSW);
+    setting->SetHideQXSH(hidden.bQXSH);
+    setting->SetHideWJDC(hidden.bWJDC);
+}
+
+std::string MainResVersion()
+{
+    CMainLogic* logic = CMainLogic::GetInstance();
+    return logic ? logic->GetMainResVer() : std::string();
+}
+
+void LoginStatistics(int mainType, int subType, const std::string& value)
+{
+    if (CMainLogic* logic = CMainLogic::GetInstance())
+        logic->AddStatisticsData(mainType, subType, value);
+}
+
+} // namespace
+
+void InstallLayerHooks()
+{
+    SToolkitHooks toolkit;
+    toolkit.pScreen = &Screen;
+    toolkit.pLayoutPath = &LayoutPath;
+    toolkit.pFitsScreen = &FitsScreen;
+    toolkit.pText = &Text;
+    toolkit.pBus = &Bus;
+    toolkit.pHintEffect = &HintEffect;
+    SetToolkitHooks(toolkit);
+
+    SetTexturePagesSource(&Pages);
+    CLoadResource::SetVersionSource(&MainResVersion);
+
+    SServiceHooks services;
+    services.pMarkUI = &MarkUI;
+    services.pStoragePath = &StoragePath;
+    services.pSelfUsedKB = &SelfUsedKB;
+    services.pSysFreeKB = &SysFreeKB;
+    services.pUILayer = &UILayer;
+    SetServiceHooks(services);
+
+    CConfigOnOff::SetHiddenFeaturesSink(&HiddenFeatures);
+    CLogin::SetStatisticsSink(&LoginStatistics);
+}
+
+} // namespace Dax

@@ -1,0 +1,14 @@
+#ifndef VALTO_WORLD_LAYERHOOKS_H
+#define VALTO_WORLD_LAYERHOOKS_H
+// The lower layers (toolkit, animation, core services, tables, login) reach what
+// stands above them only through hooks they own; this fills every one of them
+// with the objects of the main logic's layers. Called when the main logic is made;
+// calling it again changes nothing.
+
+namespace Dax {
+
+void InstallLayerHooks();
+
+} // namespace Dax
+
+#endif

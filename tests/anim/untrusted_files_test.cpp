@@ -6,7 +6,7 @@
 
 #include "AnimFixture.h"
 #include "SDK/core/CZlibParse.h"
-#include "ui/ImageFixture.h"
+#include "fixtures/ResWriter.h"
 
 using Dax::CLoadResData;
 
@@ -74,7 +74,11 @@ TEST_F(UntrustedFilesTest, ContainerRefusesPagesBeyondTheInflateLimit)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         // A real stream of that length: the header does not lie, the page is just too big.
-        ASSERT_TRUE(animw::WriteFile(asset("ccz/big.pvr.ccz"), uiw::CczWrap(animw::Bytes(c.inflated, 0x5A))));
+        // (The fastest level keeps the 64 MiB page cheap to make.)
+        fixtures::ByteWriter page;
+        page.Raw("CCZ!", 4).U16(0).U16(2).U32(0).U32(uint32_t(c.inflated));
+        page.Raw(fixtures::ZlibCompress(animw::Bytes(c.inflated, 0x5A), 1));
+        ASSERT_TRUE(animw::WriteFile(asset("ccz/big.pvr.ccz"), page.bytes()));
         unsigned char* out = reinterpret_cast<unsigned char*>(1);
         const int size = CLoadResData::_InflateCCZFile("ccz/big.pvr.ccz", &out);
         EXPECT_EQ(size, c.read ? int(c.inflated) : 0);

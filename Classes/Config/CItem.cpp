@@ -70,10 +70,17 @@ void CItem::_ReadInstanceRecord(CDataParse& in, SInstanceRecord& rec) {
     rec.full = in.ReadINT8();
     rec.lostTime = in.ReadINT();
     rec.count = static_cast<unsigned short>(in.ReadINT16());
-    // A count beyond the data stops at its end instead of adding empty pairs.
-    for (unsigned i = 0; i < rec.count && !in.End(); ++i) {
+    // A count beyond the data stops at the first pair that is not there whole
+    // (a failed read leaves the position alone) instead of adding junk pairs.
+    for (unsigned i = 0; i < rec.count; ++i) {
+        const unsigned start = in.GetLength();
         const int type = in.ReadINT();
-        rec.pairs.emplace_back(type, in.ReadINT());
+        const int grade = in.ReadINT();
+        if (in.GetLength() - start != 8) {
+            in.SetCurReadPos(static_cast<int>(start));
+            break;
+        }
+        rec.pairs.emplace_back(type, grade);
     }
     rec.extra = in.ReadINT8();
     rec.params = in.ReadString();

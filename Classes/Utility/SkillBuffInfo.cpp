@@ -9,9 +9,11 @@ namespace Dax {
 
 namespace {
 
-// Reads count pairs with read(); false (reported) when they cannot be stored.
+// Reads count pairs of pairBytes each with read(); false (reported) when they cannot be
+// stored, or when the data ends inside the list: the pairs read are dropped with the
+// record, and the position is left after the last whole pair.
 template <class Pair, class ReadOne>
-bool ReadPairs(int count, std::vector<Pair>& out, ReadOne read)
+bool ReadPairs(CDataParse& parse, int count, unsigned pairBytes, std::vector<Pair>& out, ReadOne read)
 {
     if (count <= 0)
         return true;
@@ -25,7 +27,18 @@ bool ReadPairs(int count, std::vector<Pair>& out, ReadOne read)
         return false;
     }
     for (int i = 0; i < count; ++i)
-        out.push_back(read());
+    {
+        const unsigned start = parse.GetLength();
+        Pair pair = read();
+        if (parse.GetLength() - start != pairBytes)
+        {
+            parse.SetCurReadPos(static_cast<int>(start));
+            out.clear();
+            ReportNoFileInfo("%s", "解析数据失败");
+            return false;
+        }
+        out.push_back(pair);
+    }
     return true;
 }
 
@@ -42,7 +55,7 @@ bool ReadSkillInfoFromDataParser(CDataParse& parse, SSkillInfo& info)
     info.nLevel = parse.ReadINT();
     info.fCoolDown = 0.0f;
     info.nEffectCount = parse.ReadINT16();
-    return ReadPairs(info.nEffectCount, info.effects, [&parse]() {
+    return ReadPairs(parse, info.nEffectCount, 8, info.effects, [&parse]() {
         int32_t first = parse.ReadINT();
         int32_t second = parse.ReadINT();
         return std::make_pair(first, second);
@@ -66,7 +79,7 @@ bool ReadBuffInfoFromDataParser(CDataParse& parse, SBuffInfo& info)
     info.nValue3 = parse.ReadINT();
     info.nValue4 = parse.ReadINT();
     info.nPairCount = parse.ReadINT16();
-    return ReadPairs(info.nPairCount, info.pairs, [&parse]() {
+    return ReadPairs(parse, info.nPairCount, 5, info.pairs, [&parse]() {
         int8_t first = static_cast<int8_t>(parse.ReadINT8());
         int32_t second = parse.ReadINT();
         return std::make_pair(first, second);

@@ -35,10 +35,12 @@ struct SBuffInfo
 };
 
 // Wire (big-endian): u64 instance id, i32 skill id, i32 level, i16 n, n x (i32, i32).
-// False without reading further when either id is 0.
+// False without reading further when either id is 0; false (reported, no pairs kept)
+// when the data ends inside the pair list.
 bool ReadSkillInfoFromDataParser(CDataParse& parse, SSkillInfo& info);
 // Wire: u64 instance id, i32 buff id, i32 value, i32 time, 3 x i32, i16 n, n x (i8, i32).
-// False (reported) without reading further when either id is 0.
+// False (reported) without reading further when either id is 0, or when the data ends
+// inside the pair list (no pairs kept).
 bool ReadBuffInfoFromDataParser(CDataParse& parse, SBuffInfo& info);
 
 } // namespace Dax

@@ -14,6 +14,7 @@
 #include "Engine/Object.h"
 #include "Engine/Scheduler.h"
 #include "SDK/core/CLog.h"
+#include "SDK/core/CZlibParse.h"
 
 namespace Dax {
 
@@ -21,6 +22,7 @@ namespace {
 const char* const kLog = "LoadResData.log";
 const unsigned char kMagic[4] = {0x43, 0x43, 0x5A, 0x21};
 const size_t kHeaderSize = 16;
+const unsigned long kMaxInflatedPage = CZlibParse::DEFAULT_OUTPUT_LIMIT;
 
 unsigned BigEndian16(const unsigned char* p) { return (unsigned(p[0]) << 8) | p[1]; }
 unsigned long BigEndian32(const unsigned char* p) {
@@ -207,7 +209,8 @@ int CLoadResData::_InflateCCZFile(const char* path, unsigned char** out) {
         Sarnik::CLog::Log(kLog, "CLoadResData::_InflateCCZFile %s: type %u version %u refused", path, type, version);
         return 0;
     }
-    if (length == 0 || length > 0x7FFFFFFFul) {
+    // The declared length is allocated before inflating: bounded like every other inflater's output.
+    if (length == 0 || length > kMaxInflatedPage) {
         Sarnik::CLog::Log(kLog, "CLoadResData::_InflateCCZFile %s: bad length %lu", path, length);
         return 0;
     }

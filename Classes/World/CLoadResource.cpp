@@ -77,9 +77,19 @@ void CLoadResource::InitWithVersion(const std::string& version) {
     CDataParse parse(bytes.data(), static_cast<unsigned int>(bytes.size()), true);
     int count = parse.ReadINT();
     for (int i = 0; i < count && !parse.End(); ++i) {
+        // A failed read leaves the position alone, so an entry is taken only when
+        // all of it was there: a stated count beyond the data ends at the data.
+        const unsigned int start = parse.GetLength();
+        std::string key = parse.ReadString();
+        const unsigned int afterKey = parse.GetLength();
+        const short pages = parse.ReadINT16();
+        if (afterKey - start < 4 || parse.GetLength() - afterKey != 2) {
+            Sarnik::CLog::Log(kLog, "CLoadResource::Init %s ends inside entry %d of %d", name, i, count);
+            break;
+        }
         SResFile* file = new SResFile();
-        file->strKey = parse.ReadString();
-        file->nNum = parse.ReadINT16();
+        file->strKey = std::move(key);
+        file->nNum = pages;
         if (!m_TextureTable.emplace(file->strKey, file).second) delete file;  // the first entry stays
     }
 }

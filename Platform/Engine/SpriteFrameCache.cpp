@@ -1,5 +1,6 @@
 #include "Engine/SpriteFrameCache.h"
 
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
@@ -51,14 +52,20 @@ struct PValue {
 
 class PlistReader {
 public:
+    // Deeper nesting than any sheet has is refused: the reader recurses per level.
+    static constexpr int kMaxDepth = 32;
+
     explicit PlistReader(const std::string& s) : m_s(s) {}
 
+    // Null for a sheet that is not well-formed enough to trust.
     std::unique_ptr<PValue> root()
     {
         std::string tag;
         while (nextTag(tag)) {
-            if (tag == "dict" || tag == "array")
-                return value(tag);
+            if (tag == "dict" || tag == "array") {
+                std::unique_ptr<PValue> v = value(tag, 1);
+                return m_bad ? nullptr : std::move(v);
+            }
         }
         return nullptr;
     }
@@ -86,6 +93,11 @@ private:
             std::string name = body.substr(0, sp == std::string::npos ? body.size() : sp);
             if (!name.empty() && name.back() == '/')
                 name.pop_back();
+            // "< x>", "</ x>" or "</>": no element name, so nothing after it can be trusted.
+            if (name.empty() || name == "/") {
+                m_bad = true;
+                return false;
+            }
             tag = empty ? name + "/" : name;
             return true;
         }
@@ -120,25 +132,29 @@ private:
         return unescape(m_s.substr(m_textStart, m_textEnd - m_textStart));
     }
 
-    std::unique_ptr<PValue> value(const std::string& tag)
+    std::unique_ptr<PValue> value(const std::string& tag, int depth)
     {
         std::unique_ptr<PValue> v(new PValue());
+        if ((tag == "dict" || tag == "array") && depth > kMaxDepth) {
+            m_bad = true;
+            return v;
+        }
         if (tag == "dict") {
             v->type = PValue::Dict;
             std::string t, key;
-            while (nextTag(t) && t != "/dict") {
+            while (!m_bad && nextTag(t) && t != "/dict") {
                 if (t == "key") {
                     key = textUntilClose();
                 } else if (t[0] != '/') {
-                    v->dict.emplace_back(key, value(t));
+                    v->dict.emplace_back(key, value(t, depth + 1));
                 }
             }
         } else if (tag == "array") {
             v->type = PValue::Array;
             std::string t;
-            while (nextTag(t) && t != "/array") {
+            while (!m_bad && nextTag(t) && t != "/array") {
                 if (t[0] != '/')
-                    v->array.push_back(value(t));
+                    v->array.push_back(value(t, depth + 1));
             }
         } else if (tag == "true/" || tag == "false/") {
             v->type = PValue::Bool;
@@ -154,12 +170,14 @@ private:
     }
 
     const std::string& m_s;
+    bool m_bad = false;
     size_t m_pos = 0;
     size_t m_textStart = 0;
     size_t m_textEnd = 0;
 };
 
-// "{{1,2},{3,4}}" or "{1,2}": the numbers in order.
+// "{{1,2},{3,4}}" or "{1,2}": the numbers in order; empty when a piece that
+// starts like a number is none (a lone "-" or ".") or is not finite.
 std::vector<float> numbers(const std::string& t)
 {
     std::vector<float> out;
@@ -167,7 +185,10 @@ std::vector<float> numbers(const std::string& t)
     while (*p) {
         if ((*p >= '0' && *p <= '9') || *p == '-' || *p == '.') {
             char* end = nullptr;
-            out.push_back(std::strtof(p, &end));
+            const float f = std::strtof(p, &end);
+            if (end == p || !std::isfinite(f))
+                return std::vector<float>();
+            out.push_back(f);
             p = end;
         } else {
             ++p;
@@ -178,7 +199,10 @@ std::vector<float> numbers(const std::string& t)
 
 float num(const PValue* v)
 {
-    return v ? std::strtof(v->text.c_str(), nullptr) : 0.0f;
+    if (!v)
+        return 0.0f;
+    const float f = std::strtof(v->text.c_str(), nullptr);
+    return std::isfinite(f) ? f : 0.0f;
 }
 
 std::string folderOf(const std::string& path)

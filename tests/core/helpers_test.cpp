@@ -270,6 +270,52 @@ TEST(SkillInfo, ZeroIdStopsAfterTwelveBytes)
     }
 }
 
+TEST_F(HelpersReport, PairListsCutShortDropTheRecord)
+{
+    // Stated pair counts beyond the message: the reader must not make up zero pairs.
+    struct Case { const char* what; bool skill; int16_t stated; int whole; fixtures::Bytes tail; };
+    const Case cases[] = {
+        {"skill, 5 stated, 2 whole", true, 5, 2, {}},
+        {"skill, 32767 stated, 1 whole, half a pair", true, 32767, 1, {0, 0, 0, 1}},
+        {"buff, 3 stated, 1 whole", false, 3, 1, {}},
+        {"buff, 32767 stated, none, a byte", false, 32767, 0, {7}},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        ResetReport();
+        fixtures::ByteWriter w;
+        if (c.skill)
+        {
+            w.U64(5).I32(3001).I32(2).I16(c.stated);
+            for (int i = 0; i < c.whole; ++i) w.I32(i + 1).I32(i + 2);
+        }
+        else
+        {
+            w.U64(5).I32(2001).I32(1).I32(2).I32(3).I32(4).I32(5).I16(c.stated);
+            for (int i = 0; i < c.whole; ++i) w.I8(int8_t(i + 1)).I32(i + 2);
+        }
+        w.Raw(c.tail);
+        Dax::CDataParse parse(w.bytes().data(), static_cast<unsigned>(w.size()), true);
+        const unsigned wholeEnd = static_cast<unsigned>(w.size() - c.tail.size());
+        if (c.skill)
+        {
+            Dax::SSkillInfo info;
+            EXPECT_FALSE(Dax::ReadSkillInfoFromDataParser(parse, info));
+            EXPECT_TRUE(info.effects.empty());
+        }
+        else
+        {
+            Dax::SBuffInfo info;
+            EXPECT_FALSE(Dax::ReadBuffInfoFromDataParser(parse, info));
+            EXPECT_TRUE(info.pairs.empty());
+        }
+        // Left after the last whole pair, the failure reported.
+        EXPECT_EQ(wholeEnd, parse.GetLength());
+        EXPECT_NE(std::string::npos, Report().find("解析数据失败"));
+    }
+}
+
 TEST(SkillInfo, RecordsCopyIndependently)
 {
     fixtures::Bytes bytes = SkillBytes(5, 3001, 1, {{1, 2}}, 1);

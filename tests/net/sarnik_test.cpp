@@ -74,4 +74,36 @@ TEST(SarnikCodec, ReadsFramesFedInAnyPieces)
     }
 }
 
+TEST(SarnikCodec, PayloadsBeyondTheBoundAreRefusedBeforeAllocating)
+{
+    struct Case {
+        uint32_t declared;
+        int taken;  // what AddData answers for the header
+    };
+    const Case cases[] = {
+        {CSarnikPacket::MAX_PAYLOAD, CSarnikPacket::HEADER_SIZE},
+        {CSarnikPacket::MAX_PAYLOAD + 1, -1},
+        {0x7FFFFFF0u, -1},
+        {0xFFFFFFFFu, -1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.declared);
+        SarnikCodec codec;
+        std::string header = BE32(888) + BE32(c.declared) + std::string("\x0a\x00\xff\xff", 4);
+        EXPECT_EQ(c.taken, codec.AddData(&header[0], int(header.size())));
+        if (c.taken < 0) {
+            // Dropped whole: the codec waits for a new header.
+            EXPECT_EQ(int(CSarnikPacket::HEADER_SIZE), codec.GetNeedDataLen());
+            EXPECT_FALSE(codec.IsCompletePack());
+        }
+    }
+    // The writer keeps to the same bound.
+    SarnikCodec codec;
+    const std::string payload(CSarnikPacket::MAX_PAYLOAD + 1, 'p');
+    char* out = nullptr;
+    int size = 0;
+    EXPECT_EQ(1, codec.Combination(EPT_DATA, payload.data(), int(payload.size()), out, size));
+    EXPECT_EQ(nullptr, out);
+}
+
 }  // namespace

@@ -139,8 +139,12 @@ std::string SheetPlist(const std::string& textureFile, const std::vector<SheetFr
         int sw = f.sourceW ? f.sourceW : f.w;
         int sh = f.sourceH ? f.sourceH : f.h;
         s << "<key>" << f.name << "</key>\n<dict>\n"
-          << "<key>frame</key><string>{{" << f.x << "," << f.y << "},{" << f.w << "," << f.h
-          << "}}</string>\n"
+          << "<key>frame</key><string>";
+        if (f.frameText.empty())
+            s << "{{" << f.x << "," << f.y << "},{" << f.w << "," << f.h << "}}";
+        else
+            s << f.frameText;
+        s << "</string>\n"
           << "<key>offset</key><string>{" << f.offX << "," << f.offY << "}</string>\n"
           << "<key>rotated</key>" << (f.rotated ? "<true/>" : "<false/>") << "\n"
           << "<key>sourceSize</key><string>{" << sw << "," << sh << "}</string>\n"
@@ -148,6 +152,20 @@ std::string SheetPlist(const std::string& textureFile, const std::vector<SheetFr
     }
     s << "</dict>\n<key>metadata</key>\n<dict>\n<key>format</key><integer>2</integer>\n"
       << "<key>textureFileName</key><string>" << textureFile << "</string>\n</dict>\n"
+      << "</dict>\n</plist>\n";
+    return s.str();
+}
+
+std::string NestedSheetPlist(const std::string& textureFile, const std::string& container, int depth)
+{
+    std::ostringstream s;
+    s << kPlistHead << "<dict>\n<key>frames</key>\n<dict>\n<key>deep.png</key>\n<dict>\n<key>nested</key>\n";
+    for (int i = 0; i < depth; ++i)
+        s << "<" << container << ">";
+    for (int i = 0; i < depth; ++i)
+        s << "</" << container << ">";
+    s << "\n<key>frame</key><string>{{0,0},{4,4}}</string>\n</dict>\n</dict>\n"
+      << "<key>metadata</key>\n<dict>\n<key>textureFileName</key><string>" << textureFile << "</string>\n</dict>\n"
       << "</dict>\n</plist>\n";
     return s.str();
 }

@@ -39,10 +39,17 @@ struct SheetFrame {
     bool rotated = false;
     int offX = 0, offY = 0;
     int sourceW = 0, sourceH = 0; // 0 = frame size
+    // When set, written as the frame's "frame" string instead of {{x,y},{w,h}}
+    // (damaged sheets).
+    std::string frameText;
 };
 
 // Property-list sprite sheet (frames dictionary and metadata textureFileName).
 std::string SheetPlist(const std::string& textureFile, const std::vector<SheetFrame>& frames);
+
+// A sprite-sheet property list whose first frame dictionary holds depth nested
+// containers ("array" or "dict") under the key "nested", then the usual keys.
+std::string NestedSheetPlist(const std::string& textureFile, const std::string& container, int depth);
 
 // Property-list dictionary of dictionaries of strings (for "UIexclude.xml"
 // and similar configuration files). Keys keep the given order.

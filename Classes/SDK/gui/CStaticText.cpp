@@ -2,9 +2,27 @@
 
 #include <cmath>
 
+#include "SDK/core/CLog.h"
 #include "SDK/font/CFontManager.h"
 
 namespace Dax {
+
+namespace {
+
+// Text metrics go to the font code as int: beyond this a layout value is damage.
+const float kMetricLimit = 1000000.f;
+
+bool MetricUsable(float v)
+{
+    return std::isfinite(v) && std::fabs(v) <= kMetricLimit;
+}
+
+int MetricToInt(float v)
+{
+    return MetricUsable(v) ? static_cast<int>(v) : 0;
+}
+
+} // namespace
 
 CStaticText::CStaticText()
     : m_nAlign(3), m_color(255, 255, 255), m_nFontType(0), m_fStartX(0), m_fReturnOffset(0),
@@ -24,9 +42,19 @@ bool CStaticText::_Init(const StaticTextParam* param)
     if (!CStaticImage::_Init(param))
         return false;
     m_nFontType = param->fontType > 2 ? 0 : static_cast<FONTTYPE>(param->fontType);
-    m_fStartX = param->startX;
-    m_fReturnOffset = param->returnOffset;
-    m_fReturnWidth = param->returnWidth;
+    // A damaged record reads as no indent, no wrapping and no extra spacing.
+    const bool usable = MetricUsable(param->startX) && MetricUsable(param->returnOffset) &&
+                        MetricUsable(param->returnWidth);
+    if (!usable) {
+        static bool logged = false;
+        if (!logged)
+            Sarnik::CLog::Log("WidgetForm.log", "text %s: startX, returnOffset or returnWidth out of range, taken as 0",
+                              param->name.c_str());
+        logged = true;
+    }
+    m_fStartX = MetricUsable(param->startX) ? param->startX : 0.f;
+    m_fReturnOffset = MetricUsable(param->returnOffset) ? param->returnOffset : 0.f;
+    m_fReturnWidth = MetricUsable(param->returnWidth) ? param->returnWidth : 0.f;
     m_strText = param->text;
     m_color = param->color;
     m_nAlign = param->align;
@@ -44,9 +72,9 @@ void CStaticText::_ResetFontNode()
         engine::Node* node = nullptr;
         if (fonts) {
             int font = m_nFontType;
-            int indent = static_cast<int>(m_fStartX);
-            int width = static_cast<int>(m_fReturnWidth);
-            int spacing = static_cast<int>(m_fReturnOffset);
+            int indent = MetricToInt(m_fStartX);
+            int width = MetricToInt(m_fReturnWidth);
+            int spacing = MetricToInt(m_fReturnOffset);
             node = fonts->MakeFontNode(m_strText, font, m_color, indent, width, spacing, &m_glyphRects);
         }
         if (node) {

@@ -14,6 +14,13 @@ namespace Dax {
 
 namespace {
 
+// Forms nest through the factory, one call level per form; real layouts stay
+// far below this, and a file deeper than it is refused whole.
+const int kMaxFormDepth = 32;
+// UI is built on the main thread only.
+int g_formDepth = 0;
+bool g_tooDeep = false;
+
 struct RecordPrefix {
     int type = 0;
     int anchor = 0;
@@ -116,6 +123,24 @@ void CWidgetForm::_Anchor(int flags)
 
 bool CWidgetForm::_Init(CDataParse& parser)
 {
+    if (g_formDepth == 0)
+        g_tooDeep = false;  // a new load
+    if (g_formDepth >= kMaxFormDepth) {
+        if (!g_tooDeep)
+            Sarnik::CLog::Log("WidgetForm.log", "forms nested deeper than %d when read .ui file, read offset:%d",
+                              kMaxFormDepth, static_cast<int>(parser.GetLength()));
+        g_tooDeep = true;
+        return false;
+    }
+    ++g_formDepth;
+    const bool loaded = _InitLevel(parser);
+    --g_formDepth;
+    // Every enclosing form fails too, so the caller gets no half-built window.
+    return loaded && !g_tooDeep;
+}
+
+bool CWidgetForm::_InitLevel(CDataParse& parser)
+{
     WidgetFormParam param;
     param.LoadParam(parser);
     if (!CWidget::_Init(&param))
@@ -129,7 +154,10 @@ bool CWidgetForm::_Init(CDataParse& parser)
         prefix.minH = parser.ReadUINT8();
         Skip(parser, 18);
         CWidget* child = nullptr;
-        if (!CWidgetFactory::Create(prefix.type, parser, child)) {
+        const bool known = CWidgetFactory::Create(prefix.type, parser, child);
+        if (g_tooDeep)
+            return false;
+        if (!known) {
             Sarnik::CLog::Log("WidgetForm.log", "type(%d) is wrong when read .ui file, read offset:%d",
                               prefix.type, static_cast<int>(parser.GetLength()));
             continue;

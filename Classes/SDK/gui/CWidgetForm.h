@@ -61,9 +61,11 @@ public:
     CWidget* GetTouchedChild() const { return m_pTouchedChild; }
 
 protected:
+    // False also when forms nest too deep anywhere below.
     bool _Init(CDataParse& parser);
 
 private:
+    bool _InitLevel(CDataParse& parser);
     void _Anchor(int flags);
 
     CWidget* m_pTouchedChild;

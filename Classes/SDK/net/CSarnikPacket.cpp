@@ -41,7 +41,7 @@ int CSarnikPacket::Combination(EPacketType kind, const char* payload, int length
     } else {
         return 1;
     }
-    if (length > 0x7FFFFFFF - HEADER_SIZE - TRAILER_SIZE) return 1;
+    if (uint32_t(length) > MAX_PAYLOAD) return 1;
     const int size = length + HEADER_SIZE + TRAILER_SIZE;
     char* frame = new (std::nothrow) char[size];
     if (frame == nullptr) return 2;
@@ -79,11 +79,11 @@ int CSarnikPacket::AddData(char* data, int length)
         if (m_held < HEADER_SIZE) return taken;
         _FreeHeap();  // the previous frame's payload
         const uint32_t payload = _PayloadLength();
+        if (payload > MAX_PAYLOAD) {
+            ResetBuf();
+            return -1;
+        }
         if (payload > INLINE_SIZE - TRAILER_SIZE) {
-            if (payload > 0x7FFFFFFFu - HEADER_SIZE - TRAILER_SIZE) {
-                ResetBuf();
-                return -1;
-            }
             m_pHeap = new (std::nothrow) char[payload + TRAILER_SIZE];
             if (m_pHeap == nullptr) {
                 ResetBuf();

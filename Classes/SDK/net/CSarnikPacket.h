@@ -10,6 +10,9 @@
 class CSarnikPacket : public CAnalyticPacket {
 public:
     enum { HEADER_SIZE = 12, TRAILER_SIZE = 4, INLINE_SIZE = 8196, KIND_DATA = 0xFFFF, KIND_HEARTBEAT = 175 };
+    // Largest payload written or taken: the bound of the other codecs' 24-bit lengths, so a
+    // garbled header cannot make the reader allocate gigabytes.
+    static const uint32_t MAX_PAYLOAD = 0xFFFFFFu;
 
     CSarnikPacket();
     ~CSarnikPacket() override;
@@ -23,7 +26,8 @@ public:
 
     int GetNeedDataLen() override;
     // Takes at most what the current frame still misses; returns the bytes taken, or
-    // -1 when the payload buffer cannot be allocated.
+    // -1 when the header declares more than MAX_PAYLOAD or the payload buffer cannot be
+    // allocated (the frame is dropped).
     int AddData(char* data, int length) override;
     bool IsCompletePack() override;
     void GetDataAndResetBuf(EPacketType& kind, char*& data, int& length) override;

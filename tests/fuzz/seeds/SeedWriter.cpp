@@ -1,0 +1,365 @@
+// Writes the seed corpora of the fuzz targets: <dir>/<target>/<seed>, every seed made by
+// the project's fixture writers from the formats, so that fuzzing starts from files and
+// frames the readers take whole.
+//
+// Usage: fuzz_seeds <dir>
+
+#include <cstdio>
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "FuzzTables.h"
+#include "anim/AnimWriter.h"
+#include "fixtures/ConfigLayouts.h"
+#include "fixtures/PlistWriter.h"
+#include "fixtures/ResWriter.h"
+#include "fixtures/TableLayouts.h"
+#include "loopback/ProtocolServer.h"
+#include "ui/ImageFixture.h"
+#include "ui/UiWriter.h"
+
+namespace {
+
+std::string g_dir;
+bool g_ok = true;
+
+void Seed(const std::string& target, const std::string& name, const fixtures::Bytes& bytes)
+{
+    if (!fixtures::WriteBytes(g_dir + "/" + target + "/" + name, bytes)) {
+        std::fprintf(stderr, "fuzz_seeds: cannot write %s/%s\n", target.c_str(), name.c_str());
+        g_ok = false;
+    }
+}
+
+void Seed(const std::string& target, const std::string& name, const std::string& text)
+{
+    Seed(target, name, fixtures::Bytes(text.begin(), text.end()));
+}
+
+fixtures::Bytes Prefixed(std::initializer_list<uint8_t> head, const fixtures::Bytes& body)
+{
+    fixtures::Bytes out(head);
+    out.insert(out.end(), body.begin(), body.end());
+    return out;
+}
+
+fixtures::Bytes Prefixed(std::initializer_list<uint8_t> head, const std::string& body)
+{
+    return Prefixed(head, fixtures::Bytes(body.begin(), body.end()));
+}
+
+// --- CDataParse: op bytes, then data the ops read in order ---------------------------
+void DataParseSeeds()
+{
+    fixtures::ByteWriter w;
+    w.I32(-7).U32(7).I16(-2).U16(2).I8(-1).U8(1).U8(1).U64(0x0102030405060708ull).Float(1.5f);
+    w.String32("名字").String16("text");
+    const std::vector<uint8_t> ops = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 14, 13, 11, 12, 0};
+    fixtures::Bytes seed;
+    seed.push_back(uint8_t(ops.size() << 1 | 1));  // big-endian
+    seed.insert(seed.end(), ops.begin(), ops.end());
+    seed.insert(seed.end(), w.bytes().begin(), w.bytes().end());
+    Seed("dataparse", "typed", seed);
+    fixtures::ByteWriter little(false);
+    little.I32(5).String32("abc").I16(3);
+    Seed("dataparse", "little", Prefixed({uint8_t(3 << 1), 0, 9, 2}, little.bytes()));
+}
+
+// --- skill / buff records ---------------------------------------------------------------
+void RecordSeeds()
+{
+    fixtures::ByteWriter skills;
+    skills.U64(0x1122334455667788ull).I32(3001).I32(4).I16(2).I32(1).I32(-2).I32(300).I32(400);
+    skills.U64(9).I32(3002).I32(1).I16(0);
+    Seed("records", "skills", Prefixed({1}, skills.bytes()));
+    fixtures::ByteWriter buffs;
+    buffs.U64(1).I32(2001).I32(-11).I32(3600).I32(1).I32(2).I32(3).I16(2).I8(-1).I32(50).I8(7).I32(-60);
+    buffs.U64(2).I32(2002).I32(0).I32(0).I32(0).I32(0).I32(0).I16(0);
+    Seed("records", "buffs", Prefixed({0}, buffs.bytes()));
+}
+
+// --- item / equipment instance records ----------------------------------------------------
+fixtures::Bytes InstanceRecord(int pairs)
+{
+    fixtures::ByteWriter w;
+    w.U8(1).U8(5).U8(2).U8(0).I32(86400).I16(int16_t(pairs));
+    for (int i = 0; i < pairs; ++i) w.I32(20 + i).I32(50 + i);
+    w.U8(3).String32("a=1;b=2");
+    return w.bytes();
+}
+
+void ItemSeeds()
+{
+    Seed("items", "item", Prefixed({0}, InstanceRecord(0)));
+    Seed("items", "equipment", Prefixed({1}, InstanceRecord(3)));
+    Seed("items", "equipment_full", Prefixed({1}, InstanceRecord(6)));
+}
+
+// --- received frames ----------------------------------------------------------------------
+void FrameSeeds()
+{
+    using loopback::EncodeServerFrame;
+    const std::string plain = EncodeServerFrame(100001, "hello") + EncodeServerFrame(100002, std::string(300, 'x')) +
+                              EncodeServerFrame(100003, std::string(2000, 'y'), true);
+    const std::string beats = loopback::EncodeHeartbeatReply(5000, 1) + EncodeServerFrame(100004, "after") +
+                              loopback::EncodeHeartbeatReply(9000, 0);
+    const std::string big = EncodeServerFrame(100005, std::string(20000, 'z'));
+    const std::string broken = EncodeServerFrame(100006, "ok") + loopback::EncodeServerHeader(0, 2);
+    for (const char* target : {"frames", "frames_idcode"}) {
+        Seed(target, "plain", Prefixed({0x34, 0x12}, plain));
+        Seed(target, "heartbeats", Prefixed({0x01, 0x00}, beats));
+        Seed(target, "big", Prefixed({0x77, 0x00}, big));
+        Seed(target, "broken", Prefixed({0x05, 0x09}, broken));
+    }
+}
+
+// --- zlib -------------------------------------------------------------------------------------
+void ZlibSeeds()
+{
+    const std::string text(5000, 'q');
+    Seed("zlib", "text", Prefixed({1, 1, 255}, fixtures::ZlibCompress(text.data(), text.size())));
+    Seed("zlib", "limit", Prefixed({4, 2, 0}, fixtures::ZlibCompress(text.data(), text.size(), 9)));
+    const std::string small = "名字,名字";
+    Seed("zlib", "small", Prefixed({0, 0, 8}, fixtures::ZlibCompress(small.data(), small.size())));
+}
+
+// --- the older codec: 888, length, 10, 0, kind, payload, 999 ---------------------------------
+fixtures::Bytes SarnikFrame(uint16_t kind, const std::string& payload)
+{
+    fixtures::ByteWriter w;
+    w.U32(888).U32(uint32_t(payload.size())).U8(10).U8(0).U16(kind);
+    w.Raw(payload.data(), payload.size()).U32(999);
+    return w.bytes();
+}
+
+void SarnikSeeds()
+{
+    fixtures::Bytes stream = SarnikFrame(0xFFFF, "abc");
+    fixtures::Bytes more = SarnikFrame(175, "");
+    stream.insert(stream.end(), more.begin(), more.end());
+    more = SarnikFrame(0xFFFF, std::string(9000, 'w'));
+    stream.insert(stream.end(), more.begin(), more.end());
+    Seed("sarnik", "frames", Prefixed({0x21, 0x43}, stream));
+}
+
+// --- tables: manager index, then the inflated table --------------------------------------------
+void TableSeeds()
+{
+    using namespace fixtures;
+    typedef std::vector<Column> (*Layout)();
+    const std::vector<std::pair<std::string, std::vector<Layout>>> layouts = {
+        {"CBuffDataMgr", {&BuffTableColumns}},
+        {"CSkillDataMgr", {&SkillModelTableColumns}},
+        {"CLYXinFaDataMgr", {&LongyuanTableColumns}},
+        {"CLYXinFaExpDataMgr", {&LongyuanExpTableColumns}},
+        {"CHorseDataMgr",
+         {&HorseSkillsTableColumns, &HorseBasicTableColumns, &HorseAdditionTableColumns, &HorseSkillExpTableColumns}},
+        {"CGemDataMgr", {&GemUpTableColumns, &GemActivationTableColumns}},
+        {"CStrengDataMgr", {&ItemStrengthTableColumns}},
+        {"CItemStrengDataMgr", {&ItemStrengthTableColumns}},
+        {"CEquipAppendDataMgr", {&EquipAppendTableColumns}},
+        {"CMonsterDropprobMgr", {&MonsterDropprobTableColumns}},
+        {"COpenCellData", {&BackpackGridTableColumns}},
+        {"CShopDataMgr", {&ShopTableColumns}},
+        {"CCharacterMgr", {&CharacterTableColumns}},
+        {"ZoneDataMgr", {&CloneActivityTableColumns, &FightspiritTableColumns}},
+        {"CJiaoChangeDataMgr", {&JiaochangTableColumns}},
+        {"CTaskExplorEpalaceMapMgr", {&ExplorepalaceMapTableColumns}},
+        {"CTaskExplorEpalaceMgr", {&TaskExplorepalaceTableColumns}},
+        {"CTaskExplorEpalaceRewardsMgr", {&ExplorepalaceRewardsTableColumns}},
+        {"CSpriteTreePacket", {&SpirittreePacketTableColumns, &SpirittreePackConTableColumns}},
+        {"CCommonAttributeDataMgr", {&CommonAttributeTableColumns}},
+        {"CCommonLevelUpDataMgr", {&CommonLevelUpTableColumns}},
+        {"CTempletMgr", {&ItemTableColumns}},
+        {"CGlobalData", {[]() { return std::vector<Column>{{"id", kInt32}, {"value", kInt32}, {"text", kString32}}; }}},
+    };
+    const std::vector<fuzz::STableTarget>& targets = fuzz::TableTargets();
+    if (layouts.size() != targets.size()) {
+        std::fprintf(stderr, "fuzz_seeds: table layouts and targets differ\n");
+        g_ok = false;
+        return;
+    }
+    for (size_t i = 0; i < targets.size(); ++i) {
+        if (layouts[i].first != targets[i].manager) {
+            std::fprintf(stderr, "fuzz_seeds: table %zu is %s, not %s\n", i, targets[i].manager,
+                         layouts[i].first.c_str());
+            g_ok = false;
+            return;
+        }
+        for (size_t l = 0; l < layouts[i].second.size(); ++l) {
+            const std::vector<Column> columns = layouts[i].second[l]();
+            TableWriter table(columns);
+            const Row filler = LayoutRow(columns, {});
+            // Keys differ per row where the first column is a number.
+            for (int id = 1; id <= 2; ++id) {
+                std::vector<std::pair<int, Cell>> cells;
+                if (!filler[0].isText()) cells.emplace_back(1, Cell(id));
+                table.AddRow(LayoutRow(columns, cells));
+            }
+            if (columns.size() > 3 && !filler[0].isText() && !filler[2].isText())
+                table.AddRow(LayoutRow(columns, {{1, 3}, {3, 1}}));  // items: an equipment
+            const std::string name = std::string(targets[i].manager) + "_" + std::to_string(l);
+            Seed("tables", name, Prefixed({uint8_t(i)}, table.Plain()));
+        }
+    }
+}
+
+// --- .ui layouts ----------------------------------------------------------------------------------
+uiw::Common Named(const char* name, float x, float y, float w, float h)
+{
+    uiw::Common c;
+    c.name = name;
+    c.x = x, c.y = y, c.width = w, c.height = h;
+    c.isEnable = true;
+    return c;
+}
+
+void UiSeeds()
+{
+    {
+        uiw::UiWriter w;
+        w.Root(Named("root", 10, 20, 400, 300), 5, 0, 7, 40, 50);
+        uiw::StaticText title;
+        static_cast<uiw::Common&>(title) = Named("title", 1, 2, 50, 20);
+        title.text = "标题";
+        title.startX = 4, title.returnWidth = 40, title.returnOffset = 2;
+        w.Text(title);
+        uiw::StaticImage bg;
+        static_cast<uiw::Common&>(bg) = Named("bg", 0, 0, 100, 50);
+        bg.image = "bg.png";
+        w.Image(bg);
+        uiw::Button button;
+        static_cast<uiw::Common&>(button) = Named("ok", 5, 5, 60, 30);
+        button.image = "bg.png";
+        button.text = "确定";
+        w.ButtonRec(button);
+        w.Form(Named("inner", 5, 5, 100, 100), 1);
+        uiw::Icon icon;
+        static_cast<uiw::Common&>(icon) = Named("icon", 0, 0, 40, 40);
+        icon.foreImage = "icon.png";
+        w.IconRec(icon);
+        uiw::Progress bar;
+        static_cast<uiw::Common&>(bar) = Named("bar", 0, 60, 30, 10);
+        bar.foreImage = "bg.png";
+        w.ProgressRec(bar);
+        Seed("ui", "window", w.Bytes());
+    }
+    {
+        uiw::UiWriter w;
+        w.Root(Named("tabs", 0, 0, 300, 200), 3);
+        w.Form(Named("group", 0, 0, 200, 50), 2, uiw::kRadioGroup);
+        uiw::Button box;
+        static_cast<uiw::Common&>(box) = Named("a", 0, 0, 20, 20);
+        box.image = "icon.png";
+        w.ButtonRec(box, uiw::kCheckbox);
+        w.ButtonRec(box, uiw::kCheckbox);
+        uiw::Editbox edit;
+        static_cast<uiw::Common&>(edit) = Named("edit", 0, 60, 100, 20);
+        edit.text = "name";
+        w.EditboxRec(edit);
+        w.ScrollRec(Named("scroll", 0, 100, 100, 80));
+        Seed("ui", "controls", w.Bytes());
+    }
+    {
+        uiw::UiWriter w;
+        w.Root(Named("deep", 0, 0, 100, 100), 1);
+        for (int i = 0; i < 6; ++i) w.Form(Named("level", 1, 1, 90, 90), 1);
+        uiw::StaticText t;
+        static_cast<uiw::Common&>(t) = Named("leaf", 0, 0, 10, 10);
+        t.text = "叶";
+        w.LinkText(t);
+        Seed("ui", "nested", w.Bytes());
+    }
+}
+
+// --- BSprite ---------------------------------------------------------------------------------------
+void BSpriteSeeds()
+{
+    animw::BSpriteWriter w;
+    w.AddSimpleAnimation({{w.AddModule(0, 0, 60, 60), 0, 0, 0}}, {3, 2, 4});
+    const int m = w.AddModule(60, 0, 20, 40);
+    w.AddSimpleAnimation({{m, 5, -5, 1}, {0, 0, 0, 2}}, {1, 1});
+    Seed("bsprite", "two", w.Serialize());
+    animw::BSpriteWriter big;
+    big.AddSimpleAnimation({{big.AddModule(400, 100, 600, 300), 0, 0, 0}}, {2});
+    Seed("bsprite", "across_pages", big.Serialize());
+}
+
+// --- "CCZ!" pages and the texture table ------------------------------------------------------------
+void ContainerSeeds()
+{
+    Seed("ccz", "page", animw::PageFile(16, 16));
+    Seed("ccz", "png", uiw::CczWrap(uiw::PngHeader(8, 8)));
+    Seed("ccz", "v1", uiw::CczWrap(uiw::TinyImage(4, 4), 0, 1));
+    Seed("texture_table", "sets",
+         animw::TextureTable({{"animation/test/walk/", 1}, {"animation/test/big/", 2}, {"animation/名字/", 3}}));
+    Seed("texture_table", "empty", animw::TextureTable({}));
+}
+
+// --- property lists ----------------------------------------------------------------------------------
+void PlistSeeds()
+{
+    std::vector<uiw::SheetFrame> frames(2);
+    frames[0].name = "fuzz.png";
+    frames[0].x = 1, frames[0].y = 2, frames[0].w = 30, frames[0].h = 40;
+    frames[0].rotated = true;
+    frames[0].offX = -2, frames[0].offY = 3;
+    frames[1].name = "other.png";
+    frames[1].w = 10, frames[1].h = 10, frames[1].sourceW = 12, frames[1].sourceH = 14;
+    Seed("plist", "sheet", uiw::SheetPlist("sheet.vimg", frames));
+    fixtures::PlistWriter cfg;
+    cfg.Section("frames").SetString("frame", "{{0,0},{4,4}}").SetInteger("x", 3).SetReal("width", 2.5).SetBool("rotated", true);
+    cfg.Section("metadata").SetString("textureFileName", "sheet.vimg");
+    Seed("plist", "legacy", cfg.Xml());
+
+    fixtures::PlistWriter xml;
+    xml.Section("game").SetString("name", "名字 & <x>").SetInteger("port", 8080).SetReal("scale", 1.5).SetBool("on", true);
+    xml.Section("empty");
+    Seed("xml", "config", xml.Xml());
+    Seed("xml", "dict", uiw::DictPlist({{"UIexclude", {{"a.ui", "1"}, {"b.ui", "0"}}}}));
+}
+
+// --- texts ------------------------------------------------------------------------------------------
+void TextSeeds()
+{
+    Seed("language", "csv", fixtures::LanguageCsv({{1, "确定"}, {2, "取消\\n"}, {30, "a,b"}}));
+    Seed("language", "lf_no_bom", fixtures::LanguageCsv({{7, "x"}}, false, "\n", false));
+    Seed("onoff", "default", std::string("ios_config=1,ios_open_beauty=1,ios_open_multi_recharge=1,ios_open_update=1"));
+    Seed("onoff", "functions", std::string("fun_3=0,fun_12=1,IOS_OPEN_SW=1,lonely,=2,a==b"));
+}
+
+// --- HTTP replies -------------------------------------------------------------------------------------
+void HttpSeeds()
+{
+    Seed("http", "ok", std::string("HTTP/1.0 200 OK\r\nContent-Length: 5\r\n\r\nhello"));
+    Seed("http", "no_length", std::string("HTTP/1.1 200 OK\r\nContent-Type: text/plain\r\n\r\nserver=1,list=2"));
+    Seed("http", "not_found", std::string("HTTP/1.0 404 Not Found\r\n\r\n"));
+    Seed("http", "lying_length", std::string("HTTP/1.0 200 OK\r\nContent-Length: 2\r\n\r\nlonger body"));
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: fuzz_seeds <dir>\n");
+        return 2;
+    }
+    g_dir = argv[1];
+    DataParseSeeds();
+    RecordSeeds();
+    ItemSeeds();
+    FrameSeeds();
+    ZlibSeeds();
+    SarnikSeeds();
+    TableSeeds();
+    UiSeeds();
+    BSpriteSeeds();
+    ContainerSeeds();
+    PlistSeeds();
+    TextSeeds();
+    HttpSeeds();
+    return g_ok ? 0 : 1;
+}

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "../core/TempDir.h"
+#include "TempDir.h"
 #include "EngineFixture.h"
 #include "Engine/Files.h"
 #include "Engine/SpriteFrameCache.h"

@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -24,6 +25,7 @@
 #include "SDK/core/CObjectBase.h"
 #include "SDK/core/Event.h"
 #include "ShowObject/SceneMgr.h"
+#include "TempDir.h"
 #include "Utility/Utility.h"
 #include "maps/MapWriter.h"
 
@@ -51,10 +53,9 @@ protected:
         ResetEngine();
         engine::PoolManager::getInstance()->drain();
         m_liveBefore = engine::Object::liveCount();
-        char pattern[] = "/tmp/valto_entity_XXXXXX";
-        const char* dir = mkdtemp(pattern);
-        ASSERT_NE(dir, nullptr);
-        m_root = dir;
+        m_dir.reset(new TempDir("valto_entity"));
+        ASSERT_FALSE(m_dir->path().empty());
+        m_root = m_dir->path();
         engine::Files::getInstance()->setAssetRoot(m_root);
         engine::Director* director = engine::Director::getInstance();
         director->setFrameSize(960.f, 640.f);
@@ -75,7 +76,7 @@ protected:
         ResetEngine();
         engine::PoolManager::getInstance()->drain();
         SetRetina(false);
-        std::system(("rm -rf '" + m_root + "'").c_str());
+        m_dir.reset();
         EXPECT_EQ(engine::Object::liveCount(), m_liveBefore) << "engine objects leaked";
     }
 
@@ -97,6 +98,7 @@ protected:
 
     void WriteMaps(const mapw::MapSetWriter& maps) { ASSERT_TRUE(maps.Write(m_root)); }
 
+    std::unique_ptr<TempDir> m_dir;
     std::string m_root;
     long m_liveBefore = 0;
     Dax::CSceneMgr* m_scenes = nullptr;

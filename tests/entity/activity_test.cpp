@@ -4,11 +4,13 @@
 
 #include <cstdlib>
 #include <fstream>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "Activity/ActivityManage.h"
+#include "TempDir.h"
 #include "Activity/StateActivity.h"
 #include "Activity/WaitActivity.h"
 #include "SDK/core/CLoging.h"
@@ -243,15 +245,15 @@ TEST(StateActivity, SetsStateAndActionOnItsSecondFrame) {
 class WaitActivityTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        char pattern[] = "/tmp/valto_wait_XXXXXX";
-        ASSERT_NE(mkdtemp(pattern), nullptr);
-        m_dir = pattern;
+        m_temp.reset(new TempDir("valto_wait"));
+        ASSERT_FALSE(m_temp->path().empty());
+        m_dir = m_temp->path();
         CLoging::Inst().Destroy();
         CLoging::Inst().SetRootPath(m_dir);
     }
     void TearDown() override {
         CLoging::Inst().Destroy();
-        std::system(("rm -rf '" + m_dir + "'").c_str());
+        m_temp.reset();
     }
     int ReportLines(const std::string& text) {
         CLoging::Inst().Destroy();  // flushes
@@ -268,6 +270,7 @@ protected:
             if (queue.Update(dt)) return frame;
         return -1;
     }
+    std::unique_ptr<TempDir> m_temp;
     std::string m_dir;
 };
 

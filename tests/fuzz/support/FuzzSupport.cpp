@@ -4,6 +4,8 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
+#include <system_error>
 #include <memory>
 #include <vector>
 
@@ -29,8 +31,9 @@ std::string g_root;
 void RemoveRoot()
 {
     if (g_root.empty()) return;
-    std::string cmd = "rm -rf '" + g_root + "'";
-    if (std::system(cmd.c_str()) != 0) std::fprintf(stderr, "fuzz: could not remove %s\n", g_root.c_str());
+    std::error_code ec;
+    std::filesystem::remove_all(g_root, ec);
+    if (ec) std::fprintf(stderr, "fuzz: could not remove %s\n", g_root.c_str());
 }
 
 } // namespace

@@ -9,10 +9,17 @@ namespace Dax {
 
 namespace {
 
-// Reads count pairs with read(); false (reported) when they cannot be stored.
+// Reads count pairs with read(); false (reported) when they cannot be stored
+// or the payload ends before the last one: a count is never trusted beyond the
+// bytes that are there.
 template <class Pair, class ReadOne>
-bool ReadPairs(int count, std::vector<Pair>& out, ReadOne read)
+bool ReadPairs(CDataParse& parse, int count, std::vector<Pair>& out, ReadOne read)
 {
+    if (parse.Failed())
+    {
+        ReportNoFileInfo("%s", "解析数据失败");
+        return false;
+    }
     if (count <= 0)
         return true;
     try
@@ -25,7 +32,16 @@ bool ReadPairs(int count, std::vector<Pair>& out, ReadOne read)
         return false;
     }
     for (int i = 0; i < count; ++i)
-        out.push_back(read());
+    {
+        Pair pair = read();
+        if (parse.Failed())
+        {
+            out.clear();
+            ReportNoFileInfo("%s", "解析数据失败");
+            return false;
+        }
+        out.push_back(pair);
+    }
     return true;
 }
 
@@ -42,7 +58,7 @@ bool ReadSkillInfoFromDataParser(CDataParse& parse, SSkillInfo& info)
     info.nLevel = parse.ReadINT();
     info.fCoolDown = 0.0f;
     info.nEffectCount = parse.ReadINT16();
-    return ReadPairs(info.nEffectCount, info.effects, [&parse]() {
+    return ReadPairs(parse, info.nEffectCount, info.effects, [&parse]() {
         int32_t first = parse.ReadINT();
         int32_t second = parse.ReadINT();
         return std::make_pair(first, second);
@@ -54,6 +70,13 @@ bool ReadBuffInfoFromDataParser(CDataParse& parse, SBuffInfo& info)
     info.pairs.clear();
     info.nPairCount = 0;
     info.llInstanceId = parse.ReadINT_64();
+    return ReadBuffInfoTailFromDataParser(parse, info);
+}
+
+bool ReadBuffInfoTailFromDataParser(CDataParse& parse, SBuffInfo& info)
+{
+    info.pairs.clear();
+    info.nPairCount = 0;
     info.nBuffId = parse.ReadINT();
     if (info.llInstanceId == 0 || info.nBuffId == 0)
     {
@@ -66,7 +89,7 @@ bool ReadBuffInfoFromDataParser(CDataParse& parse, SBuffInfo& info)
     info.nValue3 = parse.ReadINT();
     info.nValue4 = parse.ReadINT();
     info.nPairCount = parse.ReadINT16();
-    return ReadPairs(info.nPairCount, info.pairs, [&parse]() {
+    return ReadPairs(parse, info.nPairCount, info.pairs, [&parse]() {
         int8_t first = static_cast<int8_t>(parse.ReadINT8());
         int32_t second = parse.ReadINT();
         return std::make_pair(first, second);

@@ -9,12 +9,18 @@ namespace Dax {
 
 namespace {
 
-// Reads count pairs of pairBytes each with read(); false (reported) when they cannot be
-// stored, or when the data ends inside the list: the pairs read are dropped with the
-// record, and the position is left after the last whole pair.
+// Reads count pairs with read(); false (reported) when they cannot be stored or the
+// payload ends before the last one: a count is never trusted beyond the bytes that are
+// there. The pairs read are dropped with the record, and the position is left after the
+// last whole pair.
 template <class Pair, class ReadOne>
-bool ReadPairs(CDataParse& parse, int count, unsigned pairBytes, std::vector<Pair>& out, ReadOne read)
+bool ReadPairs(CDataParse& parse, int count, std::vector<Pair>& out, ReadOne read)
 {
+    if (parse.Failed())
+    {
+        ReportNoFileInfo("%s", "解析数据失败");
+        return false;
+    }
     if (count <= 0)
         return true;
     try
@@ -30,7 +36,7 @@ bool ReadPairs(CDataParse& parse, int count, unsigned pairBytes, std::vector<Pai
     {
         const unsigned start = parse.GetLength();
         Pair pair = read();
-        if (parse.GetLength() - start != pairBytes)
+        if (parse.Failed())
         {
             parse.SetCurReadPos(static_cast<int>(start));
             out.clear();
@@ -55,7 +61,7 @@ bool ReadSkillInfoFromDataParser(CDataParse& parse, SSkillInfo& info)
     info.nLevel = parse.ReadINT();
     info.fCoolDown = 0.0f;
     info.nEffectCount = parse.ReadINT16();
-    return ReadPairs(parse, info.nEffectCount, 8, info.effects, [&parse]() {
+    return ReadPairs(parse, info.nEffectCount, info.effects, [&parse]() {
         int32_t first = parse.ReadINT();
         int32_t second = parse.ReadINT();
         return std::make_pair(first, second);
@@ -67,6 +73,13 @@ bool ReadBuffInfoFromDataParser(CDataParse& parse, SBuffInfo& info)
     info.pairs.clear();
     info.nPairCount = 0;
     info.llInstanceId = parse.ReadINT_64();
+    return ReadBuffInfoTailFromDataParser(parse, info);
+}
+
+bool ReadBuffInfoTailFromDataParser(CDataParse& parse, SBuffInfo& info)
+{
+    info.pairs.clear();
+    info.nPairCount = 0;
     info.nBuffId = parse.ReadINT();
     if (info.llInstanceId == 0 || info.nBuffId == 0)
     {
@@ -79,7 +92,7 @@ bool ReadBuffInfoFromDataParser(CDataParse& parse, SBuffInfo& info)
     info.nValue3 = parse.ReadINT();
     info.nValue4 = parse.ReadINT();
     info.nPairCount = parse.ReadINT16();
-    return ReadPairs(parse, info.nPairCount, 5, info.pairs, [&parse]() {
+    return ReadPairs(parse, info.nPairCount, info.pairs, [&parse]() {
         int8_t first = static_cast<int8_t>(parse.ReadINT8());
         int32_t second = parse.ReadINT();
         return std::make_pair(first, second);

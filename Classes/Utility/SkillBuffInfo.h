@@ -39,9 +39,13 @@ struct SBuffInfo
 // when the data ends inside the pair list.
 bool ReadSkillInfoFromDataParser(CDataParse& parse, SSkillInfo& info);
 // Wire: u64 instance id, i32 buff id, i32 value, i32 time, 3 x i32, i16 n, n x (i8, i32).
-// False (reported) without reading further when either id is 0, or when the data ends
-// inside the pair list (no pairs kept).
+// False (reported) without reading further when either id is 0.
+// A record cut short anywhere (a pair count beyond the bytes left included) is
+// refused the same way, its pairs left empty.
 bool ReadBuffInfoFromDataParser(CDataParse& parse, SBuffInfo& info);
+// The same record from field 2 on (113105 sends the instance id apart); the
+// caller has set info.llInstanceId.
+bool ReadBuffInfoTailFromDataParser(CDataParse& parse, SBuffInfo& info);
 
 } // namespace Dax
 

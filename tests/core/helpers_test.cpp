@@ -378,4 +378,38 @@ TEST_F(HelpersReport, BuffInfoWithZeroIdReportsAfterTwelveBytes)
     }
 }
 
+TEST_F(HelpersReport, BuffInfoCutShortIsRefusedWithOneReport)
+{
+    // A pair count beyond the bytes left, and a record cut inside its fixed fields.
+    fixtures::Bytes counted = BuffBytes(4, 2001, {{1, 5}});
+    counted[32] = 0x7F;
+    counted[33] = 0xFF;
+    fixtures::Bytes cut = BuffBytes(4, 2001, {});
+    cut.resize(20);
+    for (const fixtures::Bytes& bytes : {counted, cut})
+    {
+        ResetReport();
+        Dax::CDataParse parse(bytes.data(), static_cast<unsigned>(bytes.size()), true);
+        Dax::SBuffInfo info;
+        EXPECT_FALSE(Dax::ReadBuffInfoFromDataParser(parse, info));
+        EXPECT_TRUE(info.pairs.empty());
+        const std::string report = Report();
+        const size_t first = report.find("解析数据失败");
+        ASSERT_NE(std::string::npos, first);
+        EXPECT_EQ(std::string::npos, report.find("解析数据失败", first + 1));
+    }
+}
+
+TEST_F(HelpersReport, BuffInfoTailStartsAtTheTemplateId)
+{
+    fixtures::Bytes whole = BuffBytes(9, 2003, {{2, 8}});
+    Dax::CDataParse parse(whole.data() + 8, static_cast<unsigned>(whole.size() - 8), true);
+    Dax::SBuffInfo info;
+    info.llInstanceId = 9;
+    ASSERT_TRUE(Dax::ReadBuffInfoTailFromDataParser(parse, info));
+    EXPECT_EQ(2003, info.nBuffId);
+    EXPECT_EQ(1u, info.pairs.size());
+    EXPECT_TRUE(parse.End());
+}
+
 } // namespace

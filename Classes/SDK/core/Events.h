@@ -192,8 +192,14 @@ class CDeffenderAttrChanged : public Event
 {
 public:
     static std::string EventName;
-    CDeffenderAttrChanged() : Event(EventName, nullptr) {}
+    CDeffenderAttrChanged() : Event(EventName, nullptr), llEntityId(0), nKind(0), nValue(0), nMax(0) {}
     virtual ~CDeffenderAttrChanged() {}
+
+    // Kind 1 HP, 2 MP, 3 SP, 4 level, 5 the hero's target died.
+    uint64_t llEntityId;
+    int nKind;
+    int nValue;
+    int nMax;
 };
 
 class CRoleDeadEvt : public Event
@@ -488,24 +494,33 @@ class CAddBuff : public Event
 {
 public:
     static std::string EventName;
-    CAddBuff() : Event(EventName, nullptr) {}
+    CAddBuff() : Event(EventName, nullptr), llBuffInstId(0) {}
+    explicit CAddBuff(uint64_t id) : Event(EventName, nullptr), llBuffInstId(id) {}
     virtual ~CAddBuff() {}
+
+    uint64_t llBuffInstId;
 };
 
 class CDelBuff : public Event
 {
 public:
     static std::string EventName;
-    CDelBuff() : Event(EventName, nullptr) {}
+    CDelBuff() : Event(EventName, nullptr), llBuffInstId(0) {}
+    explicit CDelBuff(uint64_t id) : Event(EventName, nullptr), llBuffInstId(id) {}
     virtual ~CDelBuff() {}
+
+    uint64_t llBuffInstId;
 };
 
 class CChangeBuff : public Event
 {
 public:
     static std::string EventName;
-    CChangeBuff() : Event(EventName, nullptr) {}
+    CChangeBuff() : Event(EventName, nullptr), llBuffInstId(0) {}
+    explicit CChangeBuff(uint64_t id) : Event(EventName, nullptr), llBuffInstId(id) {}
     virtual ~CChangeBuff() {}
+
+    uint64_t llBuffInstId;
 };
 
 class CSkillCD : public Event

@@ -52,7 +52,7 @@ CMainLogic::CMainLogic()
       m_strOs("2"), m_bMaySend(true), m_nStatisticsOff(0), m_nConnectKind(kConnNone), m_bInitDone(false),
       m_bUnInitDone(false)
 {
-#include "World/LayerHooks.h"
+    InstallLayerHooks();
     if (!CLoginData::GetInstance())
         new CLoginData();
     m_strMark = std::to_string(os::lrand48()) + std::to_string(static_cast<long long>(os::WallMillis() / 1000)) +

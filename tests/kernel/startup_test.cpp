@@ -2,7 +2,9 @@
 
 #include "Engine/Settings.h"
 #include "SDK/font/CFontManager.h"
+#include "SDK/gui/ToolkitHooks.h"
 #include "SDK/gui/CWidgetMgr.h"
+#include "Utility/ServiceHooks.h"
 #include "Utility/Utility.h"
 
 using namespace kerneltest;
@@ -52,6 +54,19 @@ TEST_F(StartUp, FrameOf854GivesWideDesignScaleAndFont)
     // A 1024 x 576 window takes 17 less the configured size (0 here).
     ASSERT_NE(CFontManager::Instance()->_GetFont(0), nullptr);
     EXPECT_FLOAT_EQ(CFontManager::Instance()->_GetFont(0)->GetFontSize(), PixelToPhysical(17.0f));
+}
+
+// The product has no test environment to fill the lower layers' hooks: the main logic must.
+TEST_F(StartUp, TheMainLogicFillsTheLowerLayersHooks)
+{
+    Dax::SetToolkitHooks(Dax::SToolkitHooks());
+    SetServiceHooks(SServiceHooks());
+    Launch();
+    EXPECT_NE(Dax::GetToolkitHooks().pText, nullptr);
+    ASSERT_NE(GetServiceHooks().pStoragePath, nullptr);
+    std::string folder;
+    DocumentPath(folder);
+    EXPECT_EQ(folder, Storage("valto"));
 }
 
 TEST_F(StartUp, OtherWindowsTakeTheLargerFont)

@@ -47,7 +47,7 @@ std::set<int> CMainLogic::s_ppsPlatforms;
 
 CMainLogic::CMainLogic()
     : m_nGameServPort(0), m_nLoginServPort(0), m_pWorld(nullptr), m_eGameStatu(EGS_NONE), m_llServSeconds(0),
-      m_fSinceHeartbeat(0.0f), m_dElapseFromStart(0.0), m_pSceneMgr(nullptr), m_pLogo(nullptr),
+      m_fSinceHeartbeat(0.0f), m_dElapseFromStart(0.0), m_pSceneMgr(nullptr),
       m_bUpdateSuccess(false), m_bReadFromApp(true), m_pServerListRequest(nullptr), m_bResInited(false),
       m_strOs("2"), m_bMaySend(true), m_nStatisticsOff(0), m_nConnectKind(kConnNone), m_bInitDone(false),
       m_bUnInitDone(false)

@@ -12,6 +12,8 @@
 
 #include "Config/UserDefaultManager.h"
 #include "Engine/Object.h"
+#include "Engine/RefPtr.h"
+#include "Engine/Sprite.h"
 #include "Engine/TouchDispatcher.h"
 #include "SDK/core/CEventDispatcher.h"
 #include "SDK/core/CObjectBase.h"
@@ -216,7 +218,7 @@ private:
     CAniFormatMananger m_aniFormat;
     CFontManager m_fontManager;
     Dax::CSceneMgr* m_pSceneMgr;
-    engine::Sprite* m_pLogo;
+    engine::RefPtr<engine::Sprite> m_pLogo;
     bool m_bUpdateSuccess;
     std::string m_strResPath;
     bool m_bReadFromApp;

@@ -72,11 +72,7 @@ void CMainLogic::RunHostStep(EHostStep step)
         }
         break;
     case EHostStep::kLogo:
-        if (m_pLogo) {
-            m_pLogo->removeFromParentAndCleanup(true);
-            m_pLogo->release();
-            m_pLogo = nullptr;
-        }
+        engine::RemoveAndRelease(m_pLogo);
         break;
     case EHostStep::kTouchDelegate:
         if (engine::Director::peekInstance())

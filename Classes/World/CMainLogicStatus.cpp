@@ -114,11 +114,7 @@ void CMainLogic::DisplayLogo()
         return;
     }
     updateGlobal::getInstance()->showLogo();
-    if (m_pLogo) {
-        m_pLogo->removeFromParentAndCleanup(true);
-        m_pLogo->release();
-        m_pLogo = nullptr;
-    }
+    engine::RemoveAndRelease(m_pLogo);
     CSystemSetting* settings = CSystemSetting::GetInstance();
     engine::Size size = settings ? settings->getResolutionSize() : engine::Director::getInstance()->getWinSize();
     engine::Sprite* logo = engine::Sprite::create("Pro_logo.png");
@@ -126,7 +122,6 @@ void CMainLogic::DisplayLogo()
         GoToStartGame();
         return;
     }
-    logo->retain();
     m_pLogo = logo;
     logo->setPosition(PixelToPhysical(size.width / 2), PixelToPhysical(size.height / 2));
     logo->setScale(size.width / 960.0f);
@@ -149,10 +144,9 @@ void CMainLogic::ShowEnd()
 void CMainLogic::GoToStartGame()
 {
     if (m_pLogo) {
-        engine::Sprite* logo = m_pLogo;
-        m_pLogo = nullptr;
-        logo->removeFromParentAndCleanup(true);
         // The fade may still be finishing on this node in the current pass.
+        engine::Sprite* logo = m_pLogo.detach();
+        logo->removeFromParentAndCleanup(true);
         logo->autorelease();
     }
     _SetGameStatu(EGS_UPDATE);

@@ -89,16 +89,32 @@ public:
         void Set(unsigned mark, unsigned index) { bits = (mark & 0xfffu) | (index << 12); }
     };
 
-    // What sifting needs of a heap entry, so that it reads no node: its f and its grid cell.
+    // A heap entry carries what sifting needs, its f and its grid cell, so that sifting reads
+    // no node and each level is one 16-byte entry.
     struct HeapKey {
         int f;
         uint32_t cell;
     };
+    struct HeapEntry {
+        Node* node;
+        HeapKey key;
+    };
+    // The open heap reads as a vector of Node* (entry i is the node at heap index i).
+    class OpenHeap {
+    public:
+        Node*& operator[](size_t i) { return m_entries[i].node; }
+        Node* operator[](size_t i) const { return m_entries[i].node; }
+        size_t size() const { return m_entries.size(); }
+        void assign(size_t n, Node* node) { m_entries.assign(n, HeapEntry{node, HeapKey{0, 0}}); }
+        HeapEntry* data() { return m_entries.data(); }
+
+    private:
+        std::vector<HeapEntry> m_entries;
+    };
 
     struct Lists {
         std::vector<Node> pool;
-        std::vector<Node*> open;       // min-heap on f from index 1
-        std::vector<HeapKey> openKey;  // beside each heap entry
+        OpenHeap open;  // min-heap on f from index 1
         std::vector<Node*> closed;  // from index 1
         std::vector<MapNode> grid;  // index y * width + x
         uint32_t capacity = 0;
@@ -122,7 +138,6 @@ public:
             nextNode = 1;
             if (capacity < n * 5) {
                 open.assign(static_cast<size_t>(n) * 5 + 1, nullptr);
-                openKey.assign(static_cast<size_t>(n) * 5 + 1, HeapKey{0, 0});
                 closed.assign(static_cast<size_t>(n) * 5 + 1, nullptr);
                 capacity = n * 5;
                 open[0] = &pool[0];
@@ -178,8 +193,7 @@ public:
 
         // The caller has checked the room and the position.
         void _Push(Node* node, int key, uint32_t cell) {
-            open[++openCount] = node;
-            _SiftUp(openCount, node, key, cell);
+            _SiftUp(++openCount, node, key, cell);
         }
 
         bool IsOpenEmpty() const { return openCount == 0; }
@@ -195,11 +209,13 @@ public:
 
         // Pops the top of a non-empty heap and gives its grid cell.
         Node* _Pop(uint32_t& cell) {
-            Node* best = open[1];
-            cell = openKey[1].cell;
-            Node* last = open[openCount];
-            const HeapKey lastKey = openKey[openCount];
-            open[openCount] = nullptr;  // the vacated slot holds no stale pointer
+            HeapEntry* heap = open.data();
+            MapNode* cells = grid.data();
+            const unsigned mark = openMark;
+            Node* best = heap[1].node;
+            cell = heap[1].key.cell;
+            const HeapEntry last = heap[openCount];
+            heap[openCount].node = nullptr;  // the vacated slot holds no stale pointer
             const uint32_t count = --openCount;
             if (count > 0) {
                 uint32_t i = 1;
@@ -207,12 +223,17 @@ public:
                     uint32_t child = i * 2;
                     if (child > count) break;
                     // The right child exists only when 2i + 1 <= count.
-                    if (child + 1 <= count && openKey[child].f > openKey[child + 1].f) ++child;
-                    if (!(openKey[child].f < lastKey.f)) break;
-                    _Place(open[child], openKey[child], i);
+                    if (child + 1 <= count && heap[child].key.f > heap[child + 1].key.f) ++child;
+                    if (!(heap[child].key.f < last.key.f)) break;
+                    // The cell is read from the source: read back from the entry just
+                    // stored, the load would wait on the store.
+                    const uint32_t moved = heap[child].key.cell;
+                    heap[i] = heap[child];
+                    cells[moved].Set(mark, i);
                     i = child;
                 }
-                _Place(last, lastKey, i);
+                heap[i] = last;
+                cells[last.key.cell].Set(mark, i);
             }
             return best;
         }
@@ -244,30 +265,30 @@ public:
         void GoUp(uint32_t index) {
             if (index < 1 || index > openCount) return;
             Node* node = open[index];
-            _SiftUp(index, node, node->f, openKey[index].cell);
+            _SiftUp(index, node, node->f, open.data()[index].key.cell);
         }
 
         void _SiftUp(uint32_t index, Node* node, int key, uint32_t cell) {
-            while (index > 1 && key < openKey[index / 2].f) {
-                _Place(open[index / 2], openKey[index / 2], index);
+            HeapEntry* heap = open.data();
+            MapNode* cells = grid.data();
+            const unsigned mark = openMark;
+            while (index > 1 && key < heap[index / 2].key.f) {
+                const uint32_t moved = heap[index / 2].key.cell;
+                heap[index] = heap[index / 2];
+                cells[moved].Set(mark, index);
                 index /= 2;
             }
-            _Place(node, HeapKey{key, cell}, index);
-        }
-
-        void _Place(Node* node, HeapKey key, uint32_t index) {
-            open[index] = node;
-            openKey[index] = key;
-            grid[key.cell].Set(openMark, index);
+            heap[index] = HeapEntry{node, HeapKey{key, cell}};
+            cells[cell].Set(mark, index);
         }
 
         void _Swap(uint32_t a, uint32_t b) {
-            Node* na = open[a];
-            Node* nb = open[b];
-            const HeapKey ka = openKey[a];
-            const HeapKey kb = openKey[b];
-            _Place(nb, kb, a);
-            _Place(na, ka, b);
+            HeapEntry* heap = open.data();
+            const HeapEntry ea = heap[a];
+            heap[a] = heap[b];
+            heap[b] = ea;
+            grid[heap[a].key.cell].Set(openMark, a);
+            grid[heap[b].key.cell].Set(openMark, b);
         }
     };
 
@@ -336,26 +357,33 @@ private:
         const int w = m_lists.width;
         for (int d = 0; d < 8; ++d) m_cellStep[d] = kStepY[d] * w + kStepX[d];
         Lists& lists = m_lists;
-        while (lists.openCount > 0 && m_nExpanded < limit) {
+        // Locals, not members: the cell stores below could otherwise alias them and force reloads.
+        uint32_t expanded = 0;
+        const uint32_t capacity = lists.capacity;
+        const unsigned closedMark = lists.closedMark;
+        bool reachedGoal = false;
+        while (lists.openCount > 0 && expanded < limit) {
             // Popped and closed in one: the cell goes straight from the open mark to the closed one.
             uint32_t cell = 0;
             Node* current = lists._Pop(cell);
-            if (lists.closedCount < lists.capacity) {
+            if (lists.closedCount < capacity) {
                 const uint32_t index = ++lists.closedCount;
                 lists.closed[index] = current;
-                lists.grid[cell].Set(lists.closedMark, index);
+                lists.grid[cell].Set(closedMark, index);
             } else {
                 lists.grid[cell].bits = 0;
             }
             if (current->x == goal.x && current->y == goal.y) {
                 best = current;
-                return true;
+                reachedGoal = true;
+                break;
             }
             if (acceptPartial && current->h < best->h) best = current;
             if (!_GenerateSuccessors(current, cell)) break;
-            ++m_nExpanded;
+            ++expanded;
         }
-        return false;
+        m_nExpanded = expanded;
+        return reachedGoal;
     }
 
     int _Estimate(int x, int y) const { return 10 * (std::abs(x - m_goal.x) + std::abs(y - m_goal.y)); }
@@ -375,17 +403,23 @@ private:
         // Away from the grid's edge no neighbour needs the bounds test.
         const bool inner = x > 0 && y > 0 && x + 1 < lists.width && y + 1 < lists.height;
         const uint32_t self = lists.IndexOf(node);
+        const unsigned openMark = lists.openMark, closedMark = lists.closedMark;
+        const MapNode* grid = lists.grid.data();
+        const uint32_t capacity = lists.capacity;
+        const uint32_t poolSize = static_cast<uint32_t>(lists.pool.size());
+        const int parentG = node->g;
         for (int d = 0; d < 8; ++d) {
             const int cx = x + kStepX[d], cy = y + kStepY[d];
             // Outside the grid a tile is neither open nor closed and can't be opened.
             if (!inner && !lists.Inside(cx, cy)) continue;
-            const uint32_t at = cell + m_cellStep[d];
-            const MapNode mark = lists.grid[at];  // one read answers both lists
-            if (mark.Mark() == lists.closedMark) continue;
+            // The map's own bytes first: a wall is then refused without a read of the wider search grid.
             const int cost = map->ComputeCost(static_cast<unsigned short>(cx), static_cast<unsigned short>(cy));
             if (cost < 0) continue;
-            const int g = node->g + cost;
-            if (mark.Mark() == lists.openMark) {
+            const uint32_t at = cell + m_cellStep[d];
+            const MapNode mark = grid[at];  // one read answers both lists
+            if (mark.Mark() == closedMark) continue;
+            const int g = parentG + cost;
+            if (mark.Mark() == openMark) {
                 const uint32_t index = mark.Index();
                 Node* open = lists.open[index];
                 if (g < open->g) {
@@ -397,8 +431,8 @@ private:
                 continue;
             }
             // Test before taking a node: a refused child must not use up the pool.
-            if (lists.openCount >= lists.capacity) continue;
-            if (lists.nextNode >= lists.pool.size()) return false;
+            if (lists.openCount >= capacity) continue;
+            if (lists.nextNode >= poolSize) return false;
             const uint32_t taken = lists.nextNode++;
             Node* child = lists.At(taken);
             for (uint32_t& c : child->children) c = 0;

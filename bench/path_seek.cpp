@@ -90,13 +90,16 @@ class TextbookAStar {
 public:
     explicit TextbookAStar(const mapw::MapGrid& grid)
         : m_w(grid.width()), m_h(grid.height()), m_walk(static_cast<size_t>(m_w) * m_h),
-          m_g(m_walk.size()), m_stamp(m_walk.size(), 0), m_closed(m_walk.size(), 0) {
+          m_g(m_walk.size()), m_parent(m_walk.size()), m_stamp(m_walk.size(), 0), m_closed(m_walk.size(), 0) {
         for (int y = 0; y < m_h; ++y)
             for (int x = 0; x < m_w; ++x) m_walk[Index(x, y)] = grid.Walkable(x, y);
         m_heap.reserve(m_walk.size() * 8 + 1);
+        m_path.reserve(m_walk.size());
     }
 
-    // Cost of the path found (-1: none); expansions counted.
+    size_t PathLength() const { return m_path.size(); }
+
+    // Cost of the path found (-1: none), the path itself goal first; expansions counted.
     int Search(Position s, Position t, long& expansions) {
         ++m_run;
         m_heap.clear();
@@ -111,7 +114,13 @@ public:
             Entry e = Pop();
             if (m_closed[e.index] == m_run) continue;
             m_closed[e.index] = m_run;
-            if (e.index == goal) return e.g;
+            if (e.index == goal) {
+                // Like every A* that answers a route, walk the parents back.
+                m_path.clear();
+                for (int n = goal; n != start; n = m_parent[n]) m_path.push_back(n);
+                m_path.push_back(start);
+                return e.g;
+            }
             ++expansions;
             const int x = e.index % m_w, y = e.index / m_w;
             for (int d = 0; d < 8; ++d) {
@@ -123,6 +132,7 @@ public:
                 Touch(n);
                 if (g < m_g[n]) {
                     m_g[n] = g;
+                    m_parent[n] = e.index;
                     Push({g + H(nx, ny), g, n});
                 }
             }
@@ -173,9 +183,10 @@ private:
 
     int m_w, m_h;
     std::vector<char> m_walk;
-    std::vector<int> m_g;
+    std::vector<int> m_g, m_parent;
     std::vector<unsigned> m_stamp, m_closed;
     std::vector<Entry> m_heap;
+    std::vector<int> m_path;
     unsigned m_run = 0;
     int m_goalX = 0, m_goalY = 0;
 };
@@ -311,7 +322,8 @@ struct Result {
     int searches = 0, reached = 0, bookReached = 0;
     double costRatioSum = 0, costRatioWorst = 0;
     int costCount = 0;
-    long allocations = 0;
+    long allocations = 0;  // over the timed and the warm-up searches
+    int warmSearches = 0;
 };
 
 // Writes the grid as the game's map files and loads it into the current map.
@@ -328,46 +340,57 @@ bool LoadIntoGame(const std::string& root, const mapw::MapGrid& tiles, Dax::Game
     return map.GetTileCount() == static_cast<size_t>(tiles.width()) * tiles.height();
 }
 
-Result Run(const Grid& grid, Seeker& seeker, int rounds) {
+// Each pair runs once untimed on both (the warm-up, which also gives the path for the cost
+// column), then each finder runs its rounds back to back under one clock reading, so neither
+// is timed on caches the other has just emptied and the clock's own cost is spread out.
+Result Run(const Grid& grid, Seeker& seeker, int minRounds) {
     Result r;
+    // Grids with few pairs repeat them more, so that every grid is timed over enough searches.
+    const int rounds = std::max(minRounds, static_cast<int>(10 * minRounds / std::max<size_t>(1, grid.pairs.size())));
     TextbookAStar book(grid.tiles);
     PathwayList way, path;
     way.reserve(5 * 12000 + 9);
     path.reserve(5 * 12000 + 9);
     for (const Pair& p : grid.pairs) {
         const int best = Optimum(grid.tiles, p.start, p.goal);
-        for (int round = 0; round < rounds; ++round) {
-            const long before = g_allocations.load();
-            Clock::time_point t0 = Clock::now();
-            const bool found = seeker.SeekPath(p.start, p.goal, &way, &path, 0, true, nullptr);
-            Clock::time_point t1 = Clock::now();
-            r.allocations += g_allocations.load() - before;
-            long bookExp = 0;
-            Clock::time_point t2 = Clock::now();
-            const int bookCost = book.Search(p.start, p.goal, bookExp);
-            Clock::time_point t3 = Clock::now();
-            if (std::getenv("PATH_SEEK_SLOW") && Nanos(t1 - t0) > 5e6)
-                std::fprintf(stderr, "slow: %s (%d,%d)->(%d,%d) round %d %.1f ms, %u expansions\n", grid.name.c_str(),
-                             p.start.x, p.start.y, p.goal.x, p.goal.y, round, Nanos(t1 - t0) / 1e6,
-                             seeker.GetLastExpansions());
-            r.oursNs += Nanos(t1 - t0);
-            r.bookNs += Nanos(t3 - t2);
-            r.oursExp += seeker.GetLastExpansions();
-            r.oursNodes += static_cast<long>(seeker.GetLists().nextNode) - 1;
-            r.bookExp += bookExp;
-            ++r.searches;
-            if (round > 0) continue;
-            if (bookCost >= 0) ++r.bookReached;
-            if (bookCost >= 0 && best >= 0 && bookCost != best * 10)
-                std::fprintf(stderr, "textbook A* cost %d, optimum %d\n", bookCost, best * 10);
-            if (found) {
-                ++r.reached;
-                const double ratio = best > 0 ? (path.size() - 1) * 10.0 / (best * 10.0) : 1.0;
-                r.costRatioSum += ratio;
-                r.costRatioWorst = std::max(r.costRatioWorst, ratio);
-                ++r.costCount;
-            }
+        long bookExp = 0;
+        const long warmBefore = g_allocations.load();
+        const bool found = seeker.SeekPath(p.start, p.goal, &way, &path, 0, true, nullptr);
+        r.allocations += g_allocations.load() - warmBefore;
+        const int bookCost = book.Search(p.start, p.goal, bookExp);
+        if (bookCost >= 0) ++r.bookReached;
+        if (bookCost >= 0 && best >= 0 && (bookCost != best * 10 || book.PathLength() != static_cast<size_t>(best) + 1))
+            std::fprintf(stderr, "textbook A* cost %d, optimum %d\n", bookCost, best * 10);
+        if (found) {
+            ++r.reached;
+            const double ratio = best > 0 ? (path.size() - 1) * 10.0 / (best * 10.0) : 1.0;
+            r.costRatioSum += ratio;
+            r.costRatioWorst = std::max(r.costRatioWorst, ratio);
+            ++r.costCount;
         }
+
+        const long before = g_allocations.load();
+        Clock::time_point t0 = Clock::now();
+        for (int round = 0; round < rounds; ++round) {
+            seeker.SeekPath(p.start, p.goal, &way, &path, 0, true, nullptr);
+            r.oursExp += seeker.GetLastExpansions();
+        }
+        Clock::time_point t1 = Clock::now();
+        r.allocations += g_allocations.load() - before;
+        r.oursNodes += (static_cast<long>(seeker.GetLists().nextNode) - 1) * rounds;
+        for (int round = 0; round < rounds; ++round) {
+            book.Search(p.start, p.goal, bookExp);
+            r.bookExp += bookExp;
+        }
+        Clock::time_point t2 = Clock::now();
+        if (std::getenv("PATH_SEEK_SLOW") && Nanos(t1 - t0) > 5e6 * rounds)
+            std::fprintf(stderr, "slow: %s (%d,%d)->(%d,%d) %.1f ms a search, %u expansions\n", grid.name.c_str(),
+                         p.start.x, p.start.y, p.goal.x, p.goal.y, Nanos(t1 - t0) / 1e6 / rounds,
+                         seeker.GetLastExpansions());
+        r.oursNs += Nanos(t1 - t0);
+        r.bookNs += Nanos(t2 - t1);
+        r.searches += rounds;
+        r.warmSearches += 1;
     }
     return r;
 }
@@ -437,7 +460,7 @@ int main(int argc, char** argv) {
                     r.bookExp / std::max(1, r.searches),
                     r.oursExp ? static_cast<double>(r.oursNodes) / r.oursExp : 0.0, reached,
                     r.costCount ? r.costRatioSum / r.costCount : 0.0, r.costRatioWorst,
-                    static_cast<double>(r.allocations) / std::max(1, r.searches));
+                    static_cast<double>(r.allocations) / std::max(1, r.searches + r.warmSearches));
     }
 
     // The worst case: a search that spends the whole budget (the enclosed goal).

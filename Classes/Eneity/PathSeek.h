@@ -67,14 +67,16 @@ class CPathSeeker {
 public:
     enum { kDefaultNodes = 12000, kGridWidth = 600, kGridHeight = 600 };
 
+    // Links are pool indices, 0 (the sentinel) for none: a node takes 52 bytes instead of 88,
+    // so the frontier stays in fewer cache lines.
     struct Node {
         short x = -1;
         short y = -1;
         int f = 0;
         int g = 0;
         int h = 0;
-        Node* parent = nullptr;
-        Node* children[8] = {};
+        uint32_t parent = 0;
+        uint32_t children[8] = {};
         bool operator<(const Node& o) const { return f < o.f; }
         bool operator>(const Node& o) const { return f > o.f; }
     };
@@ -87,10 +89,32 @@ public:
         void Set(unsigned mark, unsigned index) { bits = (mark & 0xfffu) | (index << 12); }
     };
 
+    // A heap entry carries what sifting needs, its f and its grid cell, so that sifting reads
+    // no node and each level is one 16-byte entry.
+    struct HeapKey {
+        int f;
+        uint32_t cell;
+    };
+    struct HeapEntry {
+        Node* node;
+        HeapKey key;
+    };
+    // The open heap reads as a vector of Node* (entry i is the node at heap index i).
+    class OpenHeap {
+    public:
+        Node*& operator[](size_t i) { return m_entries[i].node; }
+        Node* operator[](size_t i) const { return m_entries[i].node; }
+        size_t size() const { return m_entries.size(); }
+        void assign(size_t n, Node* node) { m_entries.assign(n, HeapEntry{node, HeapKey{0, 0}}); }
+        HeapEntry* data() { return m_entries.data(); }
+
+    private:
+        std::vector<HeapEntry> m_entries;
+    };
+
     struct Lists {
         std::vector<Node> pool;
-        std::vector<Node*> open;    // min-heap on f from index 1
-        std::vector<int> openKey;   // f of each heap entry, beside it so that sifting reads no node
+        OpenHeap open;  // min-heap on f from index 1
         std::vector<Node*> closed;  // from index 1
         std::vector<MapNode> grid;  // index y * width + x
         uint32_t capacity = 0;
@@ -114,7 +138,6 @@ public:
             nextNode = 1;
             if (capacity < n * 5) {
                 open.assign(static_cast<size_t>(n) * 5 + 1, nullptr);
-                openKey.assign(static_cast<size_t>(n) * 5 + 1, 0);
                 closed.assign(static_cast<size_t>(n) * 5 + 1, nullptr);
                 capacity = n * 5;
                 open[0] = &pool[0];
@@ -150,19 +173,27 @@ public:
         Node* NewNode() {
             if (nextNode >= pool.size()) return nullptr;
             Node* node = &pool[nextNode++];
-            for (Node*& child : node->children) child = nullptr;
-            node->parent = nullptr;
+            for (uint32_t& child : node->children) child = 0;
+            node->parent = 0;
             return node;
         }
+
+        Node* At(uint32_t index) { return &pool[index]; }
+        uint32_t IndexOf(const Node* node) const { return static_cast<uint32_t>(node - pool.data()); }
+        uint32_t CellIndex(int x, int y) const { return static_cast<uint32_t>(y) * width + x; }
 
         // Whether AppendToOpen would take a node at (x, y).
         bool CanOpen(int x, int y) const { return openCount < capacity && Inside(x, y); }
 
         bool AppendToOpen(Node* node) {
             if (!CanOpen(node->x, node->y)) return false;
-            open[++openCount] = node;
-            GoUp(openCount);
+            _Push(node, node->f, CellIndex(node->x, node->y));
             return true;
+        }
+
+        // The caller has checked the room and the position.
+        void _Push(Node* node, int key, uint32_t cell) {
+            _SiftUp(++openCount, node, key, cell);
         }
 
         bool IsOpenEmpty() const { return openCount == 0; }
@@ -170,25 +201,40 @@ public:
         // The last entry takes the top and sinks; the popped node's slot is cleared.
         Node* PopBestNode() {
             if (openCount == 0) return nullptr;
-            Node* best = open[1];
-            Node* last = open[openCount];
-            const int lastKey = openKey[openCount];
-            open[openCount] = nullptr;  // the vacated slot holds no stale pointer
-            --openCount;
-            if (openCount > 0) {
+            uint32_t cell = 0;
+            Node* best = _Pop(cell);
+            grid[cell].bits = 0;
+            return best;
+        }
+
+        // Pops the top of a non-empty heap and gives its grid cell.
+        Node* _Pop(uint32_t& cell) {
+            HeapEntry* heap = open.data();
+            MapNode* cells = grid.data();
+            const unsigned mark = openMark;
+            Node* best = heap[1].node;
+            cell = heap[1].key.cell;
+            const HeapEntry last = heap[openCount];
+            heap[openCount].node = nullptr;  // the vacated slot holds no stale pointer
+            const uint32_t count = --openCount;
+            if (count > 0) {
                 uint32_t i = 1;
                 for (;;) {
                     uint32_t child = i * 2;
-                    if (child > openCount) break;
+                    if (child > count) break;
                     // The right child exists only when 2i + 1 <= count.
-                    if (child + 1 <= openCount && openKey[child] > openKey[child + 1]) ++child;
-                    if (!(openKey[child] < lastKey)) break;
-                    _Place(open[child], openKey[child], i);
+                    if (child + 1 <= count && heap[child].key.f > heap[child + 1].key.f) ++child;
+                    if (!(heap[child].key.f < last.key.f)) break;
+                    // The cell is read from the source: read back from the entry just
+                    // stored, the load would wait on the store.
+                    const uint32_t moved = heap[child].key.cell;
+                    heap[i] = heap[child];
+                    cells[moved].Set(mark, i);
                     i = child;
                 }
-                _Place(last, lastKey, i);
+                heap[i] = last;
+                cells[last.key.cell].Set(mark, i);
             }
-            if (Inside(best->x, best->y)) Cell(best->x, best->y).bits = 0;
             return best;
         }
 
@@ -219,31 +265,30 @@ public:
         void GoUp(uint32_t index) {
             if (index < 1 || index > openCount) return;
             Node* node = open[index];
-            const int key = node->f;
-            while (index > 1 && key < openKey[index / 2]) {
-                _Place(open[index / 2], openKey[index / 2], index);
-                index /= 2;
-            }
-            _Place(node, key, index);
+            _SiftUp(index, node, node->f, open.data()[index].key.cell);
         }
 
-        void _Place(Node* node, int key, uint32_t index) {
-            open[index] = node;
-            openKey[index] = key;
-            Cell(node->x, node->y).Set(openMark, index);
+        void _SiftUp(uint32_t index, Node* node, int key, uint32_t cell) {
+            HeapEntry* heap = open.data();
+            MapNode* cells = grid.data();
+            const unsigned mark = openMark;
+            while (index > 1 && key < heap[index / 2].key.f) {
+                const uint32_t moved = heap[index / 2].key.cell;
+                heap[index] = heap[index / 2];
+                cells[moved].Set(mark, index);
+                index /= 2;
+            }
+            heap[index] = HeapEntry{node, HeapKey{key, cell}};
+            cells[cell].Set(mark, index);
         }
 
         void _Swap(uint32_t a, uint32_t b) {
-            Node* na = open[a];
-            Node* nb = open[b];
-            open[a] = nb;
-            open[b] = na;
-            const int ka = openKey[a];
-            openKey[a] = openKey[b];
-            openKey[b] = ka;
-            if (a == b) return;
-            Cell(na->x, na->y).Set(openMark, b);
-            Cell(nb->x, nb->y).Set(openMark, a);
+            HeapEntry* heap = open.data();
+            const HeapEntry ea = heap[a];
+            heap[a] = heap[b];
+            heap[b] = ea;
+            grid[heap[a].key.cell].Set(openMark, a);
+            grid[heap[b].key.cell].Set(openMark, b);
         }
     };
 
@@ -309,81 +354,115 @@ private:
         node->f = node->h;
         m_lists.AppendToOpen(node);
         best = node;
-        while (!m_lists.IsOpenEmpty() && m_nExpanded < limit) {
-            Node* current = m_lists.PopBestNode();
-            m_lists.AppendToClosed(current);
+        const int w = m_lists.width;
+        for (int d = 0; d < 8; ++d) m_cellStep[d] = kStepY[d] * w + kStepX[d];
+        Lists& lists = m_lists;
+        // Locals, not members: the cell stores below could otherwise alias them and force reloads.
+        uint32_t expanded = 0;
+        const uint32_t capacity = lists.capacity;
+        const unsigned closedMark = lists.closedMark;
+        bool reachedGoal = false;
+        while (lists.openCount > 0 && expanded < limit) {
+            // Popped and closed in one: the cell goes straight from the open mark to the closed one.
+            uint32_t cell = 0;
+            Node* current = lists._Pop(cell);
+            if (lists.closedCount < capacity) {
+                const uint32_t index = ++lists.closedCount;
+                lists.closed[index] = current;
+                lists.grid[cell].Set(closedMark, index);
+            } else {
+                lists.grid[cell].bits = 0;
+            }
             if (current->x == goal.x && current->y == goal.y) {
                 best = current;
-                return true;
+                reachedGoal = true;
+                break;
             }
             if (acceptPartial && current->h < best->h) best = current;
-            if (!_GenerateSuccessors(current)) break;
-            ++m_nExpanded;
+            if (!_GenerateSuccessors(current, cell)) break;
+            ++expanded;
         }
-        return false;
+        m_nExpanded = expanded;
+        return reachedGoal;
     }
 
     int _Estimate(int x, int y) const { return 10 * (std::abs(x - m_goal.x) + std::abs(y - m_goal.y)); }
 
-    // False once the pool is used up.
-    bool _GenerateSuccessors(Node* node) {
-        int penalty[9] = {9, 9, 9, 9, 1, 1, 1, 1, 1};
+    // False once the pool is used up. Every child is tried in direction order, as the heap's
+    // order among equal keys depends on it.
+    bool _GenerateSuccessors(Node* node, uint32_t cell) {
+        TMap* map = m_pMap;
+        if (!map) return true;  // nothing can be entered
+        Lists& lists = m_lists;
+        int straight = -1;  // the direction of the step that reached this node keeps 4 of its penalty
         if (node->parent) {
-            const int d = _StepDirection(node->x - node->parent->x, node->y - node->parent->y);
-            penalty[d] -= 4;
+            const Node* parent = lists.At(node->parent);
+            straight = _StepDirection(node->x - parent->x, node->y - parent->y);
         }
-        for (int d = 0; d < 8; ++d)
-            if (!_GenerateChild(d, node, node->x + kStepX[d], node->y + kStepY[d], penalty[d])) return false;
-        return true;
-    }
-
-    bool _GenerateChild(int slot, Node* parent, int x, int y, int penalty) {
-        // Outside the grid a tile is neither open nor closed and can't be opened.
-        if (!m_lists.Inside(x, y)) return true;
-        const MapNode cell = m_lists.Cell(x, y);  // one read answers both lists
-        if (cell.Mark() == m_lists.closedMark) return true;
-        const int cost = m_pMap ? m_pMap->ComputeCost(static_cast<unsigned short>(x), static_cast<unsigned short>(y)) : -1;
-        if (cost < 0) return true;
-        const int g = parent->g + cost;
-        if (cell.Mark() == m_lists.openMark) {
-            Node* open = m_lists.open[cell.Index()];
-            if (g < open->g) {
-                open->parent = parent;
-                open->g = g;
-                open->f = open->h + g;
-                m_lists.GoUp(cell.Index());
+        const int x = node->x, y = node->y;
+        // Away from the grid's edge no neighbour needs the bounds test.
+        const bool inner = x > 0 && y > 0 && x + 1 < lists.width && y + 1 < lists.height;
+        const uint32_t self = lists.IndexOf(node);
+        const unsigned openMark = lists.openMark, closedMark = lists.closedMark;
+        const MapNode* grid = lists.grid.data();
+        const uint32_t capacity = lists.capacity;
+        const uint32_t poolSize = static_cast<uint32_t>(lists.pool.size());
+        const int parentG = node->g;
+        for (int d = 0; d < 8; ++d) {
+            const int cx = x + kStepX[d], cy = y + kStepY[d];
+            // Outside the grid a tile is neither open nor closed and can't be opened.
+            if (!inner && !lists.Inside(cx, cy)) continue;
+            // The map's own bytes first: a wall is then refused without a read of the wider search grid.
+            const int cost = map->ComputeCost(static_cast<unsigned short>(cx), static_cast<unsigned short>(cy));
+            if (cost < 0) continue;
+            const uint32_t at = cell + m_cellStep[d];
+            const MapNode mark = grid[at];  // one read answers both lists
+            if (mark.Mark() == closedMark) continue;
+            const int g = parentG + cost;
+            if (mark.Mark() == openMark) {
+                const uint32_t index = mark.Index();
+                Node* open = lists.open[index];
+                if (g < open->g) {
+                    open->parent = self;
+                    open->g = g;
+                    open->f = open->h + g;
+                    lists._SiftUp(index, open, open->f, at);
+                }
+                continue;
             }
-            return true;
+            // Test before taking a node: a refused child must not use up the pool.
+            if (lists.openCount >= capacity) continue;
+            if (lists.nextNode >= poolSize) return false;
+            const uint32_t taken = lists.nextNode++;
+            Node* child = lists.At(taken);
+            for (uint32_t& c : child->children) c = 0;
+            child->x = static_cast<short>(cx);
+            child->y = static_cast<short>(cy);
+            child->g = g;
+            child->h = (d < 4 ? 9 : 1) - (d == straight ? 4 : 0) + _Estimate(cx, cy);
+            child->f = g + child->h;
+            child->parent = self;
+            node->children[d] = taken;
+            lists._Push(child, child->f, at);
         }
-        // Test before taking a node: a refused child must not use up the pool.
-        if (m_lists.openCount >= m_lists.capacity) return true;
-        Node* child = m_lists.NewNode();
-        if (!child) return false;
-        child->x = static_cast<short>(x);
-        child->y = static_cast<short>(y);
-        child->g = g;
-        child->h = penalty + _Estimate(x, y);
-        child->f = g + child->h;
-        child->parent = parent;
-        parent->children[slot] = child;
-        m_lists.AppendToOpen(child);
         return true;
     }
 
     static int _StepDirection(int dx, int dy) {
-        for (int d = 0; d < 8; ++d)
-            if (kStepX[d] == dx && kStepY[d] == dy) return d;
-        return 8;
+        // Indexed by (dy + 1) * 3 + dx + 1.
+        static const signed char kByStep[9] = {0, 4, 1, 7, 8, 5, 2, 6, 3};
+        if (dx < -1 || dx > 1 || dy < -1 || dy > 1) return 8;
+        return kByStep[(dy + 1) * 3 + dx + 1];
     }
 
     void _SavePath(Node* node, PathwayList& out) {
         out.clear();
         if (!node) return;
         size_t n = 1;
-        for (Node* p = node; p->parent && !(p->x == m_start.x && p->y == m_start.y); p = p->parent) ++n;
+        for (Node* p = node; p->parent && !(p->x == m_start.x && p->y == m_start.y); p = m_lists.At(p->parent)) ++n;
         out.resize(n);
         Node* p = node;
-        for (size_t i = n; i-- > 0; p = p->parent) out[i] = PathwayNode(p->x, p->y, EDirection_None);
+        for (size_t i = n; i-- > 0; p = m_lists.At(p->parent)) out[i] = PathwayNode(p->x, p->y, EDirection_None);
     }
 
     EDirection _Direction(const PathwayNode& a, const PathwayNode& b) const {
@@ -422,6 +501,7 @@ private:
     Position m_goal;
     PathwayList m_path;
     uint32_t m_nExpanded = 0;
+    int m_cellStep[8] = {};  // grid index step of each direction
 };
 
 }  // namespace PathSeek

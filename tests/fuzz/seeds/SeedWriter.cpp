@@ -80,6 +80,18 @@ void RecordSeeds()
     Seed("records", "buffs", Prefixed({0}, buffs.bytes()));
 }
 
+// --- movement messages of a mover: start move with path runs, a stop, a slide ---------------
+void MoverSeeds()
+{
+    fixtures::ByteWriter start;
+    start.U64(7).I16(260).I16(135).I16(3).U8(0x44).U8(0x82).U8(0x40);
+    Seed("mover", "start", Prefixed({0}, start.bytes()));
+    fixtures::ByteWriter stop;
+    stop.U64(7).I16(160).I16(135);
+    Seed("mover", "stop", Prefixed({3}, stop.bytes()));
+    Seed("mover", "moveto", Prefixed({8}, stop.bytes()));
+}
+
 // --- item / equipment instance records ----------------------------------------------------
 fixtures::Bytes InstanceRecord(int pairs)
 {
@@ -361,5 +373,6 @@ int main(int argc, char** argv)
     PlistSeeds();
     TextSeeds();
     HttpSeeds();
+    MoverSeeds();
     return g_ok ? 0 : 1;
 }

@@ -69,6 +69,7 @@ public:
 
 protected:
     CAniOtherShow() = default;
+    using COtherShow::_Init;
     virtual bool _Init(CNewAnimation* animation);
 
     CNewAnimation* m_pAnimation = nullptr;

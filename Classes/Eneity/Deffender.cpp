@@ -239,7 +239,7 @@ void CDeffender::Update(float dt) {
     }
     if (m_nSpeakTime <= 0 && m_bSpeaking) {
         m_bSpeaking = false;
-        if (m_pShowObject) m_pShowObject->RemoveOtherShow("EntitySpeak");
+        StopSpeak();
     }
     const time_t now = WallSecond();
     if (now != m_tLastSecond) {

@@ -9,6 +9,7 @@
 #include <map>
 #include <string>
 
+#include "Eneity/EPlayerAttributes.h"
 #include "Eneity/Entity.h"
 #include "SDK/core/CEventDispatcher.h"
 #include "SDK/core/Events.h"
@@ -23,6 +24,16 @@ class SpriteBatch;
 class COtherShow;
 
 namespace Dax {
+
+// Kind of the hit words of a fight result.
+enum EFightResultType {
+    EFRT_CRIT = 0,
+    EFRT_DODGE = 1,
+    EFRT_JUMP = 2,
+    EFRT_WITHSTAND = 3,
+    EFRT_HURT = 4,
+    EFRT_COMBO = 5,
+};
 
 class CDeffender : public CEntity, public CEventDispatcher {
 public:
@@ -90,6 +101,22 @@ public:
 
     // Green words over the figure for a buff with words; older words still up rise out of the way.
     void CreateSkillWordsShow(const std::string& text);
+    // Hit words of a fight result; kinds outside 0..5 show nothing.
+    void CreateBeHitWordsShow(EFightResultType type, int amount);
+    // Rise or fall of one of the hero's attributes; changes arriving together follow at half-second steps.
+    void CreateAttrChangeShow(EPlayerAttributes id, int delta);
+    // Speech bubble for duration milliseconds (0: until stopped); with pickOne one ";" entry at random.
+    void StartSpeak(const std::string& text, float duration, bool pickOne);
+    void StopSpeak();
+    bool IsSpeaking() const { return m_bSpeaking; }
+    int GetSpeakTime() const { return m_nSpeakTime; }
+
+    // Dragon number 1..10 as one picture; null for any other number or a missing picture.
+    static engine::SpriteBatch* _CreateDigit(int number);
+    // Picture digits over "ui/textimage.pvr": kind 0 blood, 1 red, 2 countdown; null for other kinds.
+    static engine::SpriteBatch* _CreateDigit(int value, int kind, bool withSign);
+    // Drift target (design pixels) of the hit words made while the counter stood at counter.
+    static engine::Vec2 GetBeHitWordsMoveTo(int counter);
 
 protected:
     void _OnAddBuffMsg(CDataParse& parse);

@@ -204,6 +204,50 @@ TEST(LabelTest, MetricsModel)
     engine::PoolManager::getInstance()->drain();
 }
 
+TEST(LabelTest, WrappedMetrics)
+{
+    // Size 14: ASCII 7 wide, CJK 14, lines 17 high.
+    struct Case {
+        const char* name;
+        std::string text;
+        float wrap;
+        float width, height;
+        int lines;
+    } cases[] = {
+        {"no limit", "abcdef", 0, 42, 17, 1},
+        {"fits", "abcd", 28, 28, 17, 1},
+        {"breaks before the overflow", "abcde", 28, 28, 34, 2},
+        {"cjk", "\xE4\xB8\xAD\xE4\xB8\xAD\xE4\xB8\xAD", 30, 28, 34, 2},
+        {"newline", "ab\ncd", 0, 14, 34, 2},
+        {"a glyph wider than the limit keeps its own line", "\xE4\xB8\xAD\xE4\xB8\xAD", 10, 14, 34, 2},
+        {"empty", "", 100, 0, 17, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        int lines = 0;
+        engine::Size s = engine::Label::measure(c.text, 14, c.wrap, &lines);
+        EXPECT_EQ(s.width, c.width);
+        EXPECT_EQ(s.height, c.height);
+        EXPECT_EQ(lines, c.lines);
+    }
+    // A label with dimensions takes their width, and the wrapped height when none is given.
+    engine::Label* label = engine::Label::create("abcde", "x", 14, engine::Size(28, 0), engine::TextHAlignment::Center,
+                                                 engine::TextVAlignment::Top);
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->getContentSize().width, 28.f);
+    EXPECT_EQ(label->getContentSize().height, 34.f);
+    EXPECT_EQ(label->getLineCount(), 2);
+    EXPECT_EQ(label->getHorizontalAlignment(), engine::TextHAlignment::Center);
+    label = engine::Label::create("ab", "x", 14, engine::Size(100, 50), engine::TextHAlignment::Left, engine::TextVAlignment::Bottom);
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->getContentSize().width, 100.f);
+    EXPECT_EQ(label->getContentSize().height, 50.f);
+    EXPECT_EQ(engine::Label::create("a", "x", 0.5f, engine::Size(10, 0), engine::TextHAlignment::Left,
+                                    engine::TextVAlignment::Top),
+              nullptr);
+    engine::PoolManager::getInstance()->drain();
+}
+
 TEST_F(TextureCacheTest, RenderTargetRecordsWhatIsDrawnIntoIt)
 {
     engine::RenderTexture* rt = engine::RenderTexture::create(64, 32, engine::PixelFormat::RGBA8888);

@@ -1201,8 +1201,11 @@ class CZoneDamage : public Event
 {
 public:
     static std::string EventName;
-    CZoneDamage() : Event(EventName, nullptr) {}
+    CZoneDamage() : Event(EventName, nullptr), nDamage(0) {}
+    explicit CZoneDamage(int32_t damage) : Event(EventName, nullptr), nDamage(damage) {}
     virtual ~CZoneDamage() {}
+
+    int32_t nDamage;
 };
 
 class CHiddenWeaponSkillChange : public Event

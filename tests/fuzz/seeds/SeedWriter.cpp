@@ -92,6 +92,21 @@ void MoverSeeds()
     Seed("mover", "moveto", Prefixed({8}, stop.bytes()));
 }
 
+// --- fight messages of a fighter: an attack start, a fight result, a failed attack ----------
+void AttacherSeeds()
+{
+    fixtures::ByteWriter start;
+    start.U64(1).U64(7).I32(2).I32(101).U64(50);
+    Seed("attacher", "start", Prefixed({0}, start.bytes()));
+    Seed("attacher", "failed", Prefixed({2}, start.bytes()));
+    fixtures::ByteWriter hero;
+    hero.U64(1).U64(7).I32(9).I32(25101).U64(0);
+    Seed("attacher", "start_hero", Prefixed({0}, hero.bytes()));
+    fixtures::ByteWriter result;
+    result.U64(1).U64(7).U64(900).I32(101).I32(0).I32(6).I32(30).I32(5).I32(0);
+    Seed("attacher", "result", Prefixed({1}, result.bytes()));
+}
+
 // --- item / equipment instance records ----------------------------------------------------
 fixtures::Bytes InstanceRecord(int pairs)
 {
@@ -374,5 +389,6 @@ int main(int argc, char** argv)
     TextSeeds();
     HttpSeeds();
     MoverSeeds();
+    AttacherSeeds();
     return g_ok ? 0 : 1;
 }

@@ -17,6 +17,7 @@
 #include "SDK/Animation/AniAutoReleaseMgr.h"
 #include "SDK/Animation/AnimationCreator.h"
 #include "Engine/Sprite.h"
+#include "Engine/Texture.h"
 #include "SDK/Animation/NewAnimation.h"
 #include "SDK/core/CDataBuff.h"
 #include "SDK/core/CDataParse.h"
@@ -60,11 +61,16 @@ protected:
         m_loader.reset(new Dax::CLoadResource());
         m_loader->InitWithVersion("7");
         m_keep.reset(new Dax::CAniAutoReleaseMgr());
+        // The shadow frame, so that a projectile's show has a shadow to hide.
+        engine::Texture* texture = engine::Texture::create(64, 32, engine::PixelFormat::RGBA4444);
+        engine::SpriteFrameCache::getInstance()->addSpriteFrame(
+            engine::SpriteFrame::create(texture, engine::Rect(0, 0, 64, 32)), "currency_shadow.png");
         Dax::SetMainMessageQueue(&m_queue);
         m_registry.reset(new CEntityManager());
     }
     void TearDown() override {
         m_registry.reset();
+        CAnimationShow::RemoveBatch();
         Dax::SetMainMessageQueue(nullptr);
         Drain();
         delete Dax::CLoadResData::GetInstance();
@@ -130,7 +136,7 @@ protected:
         return bullet;
     }
 
-    // Frames of dt until the temporary list no longer holds the projectile's serial's flight.
+    // Frames of dt until a 198 has been posted, at most maxFrames.
     int Fly(float dt, int maxFrames) {
         for (int i = 0; i < maxFrames; ++i) {
             m_registry->Update(dt);
@@ -199,7 +205,8 @@ TEST_F(BulletTest, TheShowFacesTheMiddleOfTheTargetsFigure) {
         ASSERT_NE(show->GetAnimation(), nullptr);
         EXPECT_EQ(show->GetAnimation()->GetCurAniId(), 57);
         EXPECT_EQ(show->GetAnimation()->getBlendFunc(), engine::BlendFunc(0x307, 1));
-        EXPECT_TRUE(show->GetShadow() == nullptr || !show->GetShadow()->isVisible());
+        ASSERT_NE(show->GetShadow(), nullptr);
+        EXPECT_FALSE(show->GetShadow()->isVisible());
         m_registry->DeleteTempEntity(bullet);
     }
 }
@@ -283,7 +290,8 @@ TEST_F(BulletTest, ShortZeroAndUnknownSerialsChangeNothing) {
     struct Case {
         std::vector<char> payload;
     } cases[] = {{{}}, {{0, 0, 0}}, {{0, 0, 0, 0}}};
-    for (const Case& c : cases) CBulletActivity::OnDeleteBulletMsg(c.payload.data(), static_cast<unsigned int>(c.payload.size()));
+    for (const Case& c : cases)
+        CBulletActivity::OnDeleteBulletMsg(c.payload.data(), static_cast<unsigned int>(c.payload.size()));
     Dax::CDataBuff other;
     other.PushInt(static_cast<int>(serial + 1000));
     CBulletActivity::OnDeleteBulletMsg(other.GetData(), static_cast<unsigned int>(other.GetLength()));

@@ -3,6 +3,7 @@
 #include <cstring>
 #include <new>
 
+#include "Activity/BulletActivity.h"
 #include "Config/UserDefaultManager.h"
 #include "Engine/Director.h"
 #include "Engine/SpriteFrameCache.h"
@@ -77,6 +78,7 @@ const CMsgRoutes<CGameWorld>& CGameWorld::Routes()
     static const CMsgRoutes<CGameWorld> routes = {
         {MsgId::kFirstMap, &CGameWorld::_InitRes},
         {MsgId::kSwitchWords, &CGameWorld::_SetSwitchWords},
+        {MsgId::kDeleteBullet, &CGameWorld::_DeleteBullet},
     };
     return routes;
 }
@@ -85,6 +87,11 @@ void CGameWorld::MessageProc(unsigned int id, const void* payload, unsigned int 
 {
     // Ids without a row fall back by module once the features arrive.
     Routes().Dispatch(*this, id, payload, length);
+}
+
+void CGameWorld::_DeleteBullet(const void* payload, unsigned int length)
+{
+    CBulletActivity::OnDeleteBulletMsg(payload, length);
 }
 
 void CGameWorld::_SetSwitchWords(const void* payload, unsigned int length)

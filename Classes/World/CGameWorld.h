@@ -31,6 +31,8 @@ public:
     void _InitRes(const void* payload, unsigned int length);
     void _InitPlistRes();
     void _SendJiaZaiQueren();
+    // Client message 198: a projectile's flight ended; it is deleted by its serial.
+    void _DeleteBullet(const void* payload, unsigned int length);
     // 125101: the client and server switch words.
     void _SetSwitchWords(const void* payload, unsigned int length);
 

@@ -15,6 +15,8 @@ const unsigned kMeihuaFirst = 15042;
 const unsigned kMeihuaLast = 15045;
 }  // namespace
 
+uint32_t CEntityManager::s_nNextTempSerial = 1;
+
 CEntityManager::CEntityManager() {
     m_vecTempEntity.reserve(0);
 }
@@ -113,6 +115,12 @@ void CEntityManager::DeleteEntity(unsigned long long id) {
 
 bool CEntityManager::AddTempEntity(CEntity* entity) {
     if (!entity) return false;
+    // A second entry would delete the entity twice.
+    if (std::find(m_vecTempEntity.begin(), m_vecTempEntity.end(), entity) != m_vecTempEntity.end()) return false;
+    uint32_t serial = s_nNextTempSerial;
+    while (serial == 0 || m_mapTempSerial.count(serial)) ++serial;
+    s_nNextTempSerial = serial + 1;
+    m_mapTempSerial[serial] = entity;
     m_vecTempEntity.push_back(entity);
     entity->EnterMap();
     return true;
@@ -127,8 +135,32 @@ void CEntityManager::DeleteTempEntity(CEntity* entity) {
         return;
     }
     m_vecTempEntity.erase(it);
+    _ForgetTempSerial(entity);
     entity->LeaveMap();
     delete entity;
+}
+
+void CEntityManager::DeleteTempEntity(uint32_t serial) {
+    if (serial == 0) return;
+    std::map<uint32_t, CEntity*>::const_iterator it = m_mapTempSerial.find(serial);
+    if (it == m_mapTempSerial.end()) return;
+    DeleteTempEntity(it->second);
+}
+
+uint32_t CEntityManager::GetTempSerial(const CEntity* entity) const {
+    if (!entity) return 0;
+    for (const std::map<uint32_t, CEntity*>::value_type& entry : m_mapTempSerial)
+        if (entry.second == entity) return entry.first;
+    return 0;
+}
+
+void CEntityManager::_ForgetTempSerial(const CEntity* entity) {
+    for (std::map<uint32_t, CEntity*>::iterator it = m_mapTempSerial.begin(); it != m_mapTempSerial.end(); ++it) {
+        if (it->second == entity) {
+            m_mapTempSerial.erase(it);
+            return;
+        }
+    }
 }
 
 void CEntityManager::PushEntity(CEntity* entity) {
@@ -148,6 +180,7 @@ void CEntityManager::PopEntity(CEntity* entity) {
 void CEntityManager::Uninitialize() {
     std::vector<CEntity*> temp;
     temp.swap(m_vecTempEntity);
+    m_mapTempSerial.clear();
     for (CEntity* entity : temp) {
         if (!entity) continue;
         entity->LeaveMap();

@@ -38,8 +38,15 @@ public:
     CEntity* GetEntity(unsigned long long id) const;
     void DeleteEntity(CEntity* entity);
     void DeleteEntity(unsigned long long id);
+    // Refuses null and an entity already in the list. Each accepted entity gets a
+    // serial of its own, never 0 and not reused by a later registry, so that a
+    // message naming it can outlive the entity and the registry safely.
     bool AddTempEntity(CEntity* entity);
     void DeleteTempEntity(CEntity* entity);
+    // The temporary entity with that serial; an unknown, stale or zero serial does nothing.
+    void DeleteTempEntity(uint32_t serial);
+    // 0 when the entity is not in the temporary list.
+    uint32_t GetTempSerial(const CEntity* entity) const;
     // Without entering the map; an id already present keeps its entry.
     void PushEntity(CEntity* entity);
     // Without leaving the map and without deleting: the caller owns it again.
@@ -71,8 +78,13 @@ private:
     bool _IsPending(const CEntity* entity) const;
     void _DeletePending();
     void _Remove(EntityMap::iterator it);
+    void _ForgetTempSerial(const CEntity* entity);
+
+    // Shared by every registry: a serial from before a map change names nothing after it.
+    static uint32_t s_nNextTempSerial;
 
     std::vector<CEntity*> m_vecTempEntity;
+    std::map<uint32_t, CEntity*> m_mapTempSerial;
     EntityMap m_mapEntity;
     unsigned long long m_nTouchedEntityId = kNoEntity;
     // Deletions asked for during Update.

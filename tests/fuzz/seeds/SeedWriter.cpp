@@ -92,6 +92,23 @@ void MoverSeeds()
     Seed("mover", "moveto", Prefixed({8}, stop.bytes()));
 }
 
+// --- buff and portrait messages of a defender -----------------------------------------------
+void DeffenderSeeds()
+{
+    fixtures::ByteWriter add;
+    add.U64(7).U64(99).I32(0).U64(1).I32(301).I32(0).I32(10).I32(1).I32(500).I32(0).I16(1).U8(1).I32(4);
+    Seed("deffender", "add", Prefixed({0}, add.bytes()));
+    fixtures::ByteWriter del;
+    del.U64(7).U64(1);
+    Seed("deffender", "delete", Prefixed({1}, del.bytes()));
+    fixtures::ByteWriter change;
+    change.U64(7).U64(1).I32(301).I32(0).I32(6).I32(1).I32(500).I32(0).I16(0);
+    Seed("deffender", "change", Prefixed({3}, change.bytes()));
+    fixtures::ByteWriter portrait;
+    portrait.U64(7).I32(33);
+    Seed("deffender", "portrait", Prefixed({4}, portrait.bytes()));
+}
+
 // --- fight messages of a fighter: an attack start, a fight result, a failed attack ----------
 void AttacherSeeds()
 {
@@ -390,5 +407,6 @@ int main(int argc, char** argv)
     HttpSeeds();
     MoverSeeds();
     AttacherSeeds();
+    DeffenderSeeds();
     return g_ok ? 0 : 1;
 }

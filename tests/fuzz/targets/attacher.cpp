@@ -11,10 +11,9 @@
 #include "Eneity/Attacher.h"
 #include "Eneity/EntityManager/EntityManager.h"
 #include "SDK/core/CDataParse.h"
-#include "World/GameMap.h"
+#include "FuzzMap.h"
 #include "fixtures/ResWriter.h"
 #include "fixtures/TableLayouts.h"
-#include "maps/MapWriter.h"
 
 namespace {
 
@@ -54,15 +53,7 @@ public:
 
 void SetUp() {
     static bool s_done = [] {
-        fuzz::SetUpEngine();
-        mapw::MapEntry entry;
-        entry.id = 1001;
-        entry.grid = mapw::MapGrid(20, 12, true);
-        mapw::MapSetWriter maps;
-        maps.Add(entry);
-        if (!maps.Write(fuzz::AssetRoot())) fuzz::Fail("map fixture not written");
-        Dax::GameMap* map = new Dax::GameMap();
-        map->LoadMap(1001);
+        fuzz::WalkableMap();
         const std::vector<fixtures::Column> columns = fixtures::SkillModelTableColumns();
         fixtures::TableWriter table(columns);
         for (int id : {101, 23001, 25100, 25101})

@@ -8,8 +8,7 @@
 #include "FuzzSupport.h"
 #include "Eneity/Mover.h"
 #include "SDK/core/CDataParse.h"
-#include "World/GameMap.h"
-#include "maps/MapWriter.h"
+#include "FuzzMap.h"
 
 namespace {
 
@@ -21,22 +20,7 @@ public:
     ~FuzzMover() override { m_activityMgr.ClearAllActivity(); }
 };
 
-Dax::GameMap* Map() {
-    static Dax::GameMap* s_map = [] {
-        fuzz::SetUpEngine();
-        mapw::MapEntry entry;
-        entry.id = 1001;
-        entry.grid = mapw::MapGrid(20, 12, true);
-        mapw::MapSetWriter maps;
-        maps.Add(entry);
-        if (!maps.Write(fuzz::AssetRoot())) fuzz::Fail("map fixture not written");
-        Dax::GameMap* map = new Dax::GameMap();
-        map->LoadMap(1001);
-        if (map->GetXTiledNum() != 20) fuzz::Fail("map fixture not loaded");
-        return map;
-    }();
-    return s_map;
-}
+Dax::GameMap* Map() { return fuzz::WalkableMap(); }
 
 const unsigned kIds[] = {101110, 101111, 101122, 101115, 101116, 101109, 101121, 101123, 101128};
 

@@ -97,6 +97,23 @@ TEST(CLogingRoot, PathForms)
     EXPECT_TRUE(S_ISDIR(st.st_mode));
 }
 
+// Only a folder that cannot be made is reported; one left by an earlier run is not.
+TEST(CLogingRoot, AnExistingFolderIsNoFailure)
+{
+    TempDir tmp("valto_root");
+    CLoging first;
+    first.SetRootPath(tmp.path() + "/");
+    testing::internal::CaptureStdout();
+    CLoging again;
+    again.SetRootPath(tmp.path() + "/");
+    CLoging missing;
+    missing.SetRootPath(tmp.path() + "/no/such/parent/");
+    const std::string printed = testing::internal::GetCapturedStdout();
+    EXPECT_EQ(printed.find("Create path failed.[" + tmp.path() + "/LogFiles]"), std::string::npos) << printed;
+    EXPECT_NE(printed.find("Create path failed.[" + tmp.path() + "/no/such/parent/LogFiles]"), std::string::npos)
+        << printed;
+}
+
 TEST(CLogingRoot, FirstLineWithoutRootGoesToTheWorkingFolder)
 {
     InTempCwd cwd;

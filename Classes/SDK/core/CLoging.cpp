@@ -42,7 +42,8 @@ void CLoging::_SetRootPathLocked(const std::string& path)
     } else {
         m_root = path + "/" + "LogFiles";
     }
-    if (mkdir(m_root.c_str(), 0775) != 0) {
+    // A folder left by an earlier run is no failure.
+    if (mkdir(m_root.c_str(), 0775) != 0 && errno != EEXIST) {
         std::printf("Create path failed.[%s] errno:%d\n", m_root.c_str(), errno);
         std::fflush(stdout);
     }

@@ -19,6 +19,7 @@
 #include "SDK/core/CObjectBase.h"
 #include "SDK/core/Singleton.h"
 #include "SDK/Animation/AnimationCreator.h"
+#include "SDK/Animation/AnimationManager.h"
 #include "SDK/font/CFontManager.h"
 #include "SDK/net/CCommunicationC.h"
 #include "SDK/net/CDorvanAnalyticPacket.h"
@@ -216,6 +217,7 @@ private:
     CUserDefaultManager m_userDefault;
     CSendDataUsingSocket m_loginSender;
     CAniFormatMananger m_aniFormat;
+    Dax::CAnimationManager m_animationManager;
     CFontManager m_fontManager;
     Dax::CSceneMgr* m_pSceneMgr;
     engine::RefPtr<engine::Sprite> m_pLogo;

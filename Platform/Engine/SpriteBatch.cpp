@@ -17,6 +17,17 @@ SpriteBatch::~SpriteBatch()
         m_texture->release();
 }
 
+void SpriteBatch::setTexture(Texture* texture)
+{
+    if (texture == m_texture)
+        return;
+    if (texture)
+        texture->retain();
+    if (m_texture)
+        m_texture->release();
+    m_texture = texture;
+}
+
 SpriteBatch* SpriteBatch::createWithTexture(Texture* texture, unsigned capacity)
 {
     if (!texture)
@@ -29,7 +40,7 @@ SpriteBatch* SpriteBatch::createWithTexture(Texture* texture, unsigned capacity)
 bool SpriteBatch::accepts(Node* child) const
 {
     Sprite* sprite = dynamic_cast<Sprite*>(child);
-    return sprite && sprite->getTexture() == m_texture;
+    return sprite && m_texture && sprite->getTexture() == m_texture;
 }
 
 void SpriteBatch::addChild(Node* child)

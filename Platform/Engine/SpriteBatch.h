@@ -7,13 +7,16 @@
 namespace engine {
 
 // Draws its sprites in one batch; it takes only sprites of its own texture
-// (anything else is refused and not added).
+// (anything else is refused and not added). A derived batch may start without
+// a texture and get it later (until then it takes no sprites).
 class SpriteBatch : public Node {
 public:
     static SpriteBatch* createWithTexture(Texture* texture, unsigned capacity = 29);
     ~SpriteBatch() override;
 
     Texture* getTexture() const { return m_texture; }
+    // Retains the new texture; sprites already added keep theirs.
+    void setTexture(Texture* texture);
     unsigned getCapacity() const { return m_capacity; }
 
     void addChild(Node* child) override;
@@ -22,8 +25,10 @@ public:
 
     void draw() override;
 
-private:
+protected:
     SpriteBatch(Texture* texture, unsigned capacity);
+
+private:
     bool accepts(Node* child) const;
 
     Texture* m_texture;

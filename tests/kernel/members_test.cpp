@@ -4,6 +4,7 @@
 
 #include "Message/MsgIds.h"
 #include "SDK/Animation/AnimationCreator.h"
+#include "SDK/Animation/AnimationManager.h"
 #include "SDK/gui/CClickEvent.h"
 #include "SDK/gui/CDrag.h"
 
@@ -21,6 +22,7 @@ TEST_F(KernelTest, MainLogicOwnsTheClickRegistryAndTheAnimationFileCache)
     // Long presses and animation players reach them without the missing-instance box.
     EXPECT_NE(Dax::ClickDragMgr::Instance(), nullptr);
     EXPECT_NE(CAniFormatMananger::Instance(), nullptr);
+    EXPECT_NE(Dax::CAnimationManager::Instance(), nullptr);
     EXPECT_EQ(engine::Alert::countWithTitle("Assert error"), boxesBefore);
 
     ::SendMsg(MsgId::kExitConfirmed, nullptr, 0);
@@ -32,6 +34,8 @@ TEST_F(KernelTest, MainLogicOwnsTheClickRegistryAndTheAnimationFileCache)
         // The cache's slot is free again: a new one is no second instance.
         CAniFormatMananger fresh;
         EXPECT_EQ(CAniFormatMananger::Instance(), &fresh);
+        Dax::CAnimationManager manager;
+        EXPECT_EQ(Dax::CAnimationManager::Instance(), &manager);
     }
     EXPECT_EQ(engine::Alert::countWithTitle("Assert error"), boxesBefore);
 }

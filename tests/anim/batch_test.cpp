@@ -488,14 +488,20 @@ TEST_F(BatchTest, ADestroyedPlayerStopsItsTicker)
 {
     CAniSpriteBatchNode* p = player(timedFolder());
     ASSERT_NE(p, nullptr);
-    Dax::CSpriteAnimation* ticker = p->GetTicker();
+    // Someone else still holds the ticker when the player goes.
+    engine::RefPtr<Dax::CSpriteAnimation> ticker = p->GetTicker();
     engine::Scheduler* scheduler = director()->getScheduler();
-    ASSERT_TRUE(scheduler->isScheduledSelector(&Dax::CSpriteAnimation::OnUpdate, ticker));
+    ASSERT_TRUE(scheduler->isScheduledSelector(&Dax::CSpriteAnimation::OnUpdate, ticker.get()));
     frames(2);
     p->removeFromParent();
     engine::PoolManager::getInstance()->drain();
-    EXPECT_FALSE(scheduler->isScheduledSelector(&Dax::CSpriteAnimation::OnUpdate, ticker));
-    frames(3); // a freed ticker would be called here
+    EXPECT_FALSE(scheduler->isScheduledSelector(&Dax::CSpriteAnimation::OnUpdate, ticker.get()));
+    EXPECT_EQ(ticker->GetCurTick(), 2);
+    frames(3); // a ticker still running would draw into the freed player here
+    EXPECT_EQ(ticker->GetCurTick(), 2);
+    // Run by hand, it has no player left to draw into.
+    ticker->OnUpdate(0.1f);
+    EXPECT_EQ(ticker->GetCurTick(), 3);
 }
 
 TEST_F(BatchTest, TheAnimationManagerFollowsTheSingletonRule)

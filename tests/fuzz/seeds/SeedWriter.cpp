@@ -329,6 +329,15 @@ void BSpriteSeeds()
     animw::BSpriteWriter big;
     big.AddSimpleAnimation({{big.AddModule(400, 100, 600, 300), 0, 0, 0}}, {2});
     Seed("bsprite", "across_pages", big.Serialize());
+    // The batched player's paths: flipped anim frames and a frame past its 64 pieces.
+    animw::BSpriteWriter batch;
+    std::vector<animw::FrameModule> pieces;
+    for (int i = 0; i < 66; ++i)
+        pieces.push_back({batch.AddModule(i, 0, 2, 2), i, -i, i & 3});
+    batch.AddSimpleAnimation(pieces, {1, 2});
+    batch.AddAnimFrame(0, 2, 30, -20, 3);
+    batch.AddAnimation(static_cast<int>(batch.animFrames.size()) - 1, 1);
+    Seed("bsprite", "batched", batch.Serialize());
 }
 
 // --- "CCZ!" pages and the texture table ------------------------------------------------------------

@@ -1,10 +1,12 @@
 // A "data.bsprite" file read by CAnimationCreator and shown by the player: every
-// animation it lists played over a few frames, both mirrors.
+// animation it lists played over a few frames, both mirrors; then by the batched
+// player on one texture, every mirror.
 
 #include <memory>
 
 #include "Engine/Director.h"
 #include "FuzzSupport.h"
+#include "SDK/Animation/AniSpriteBatchNode.h"
 #include "SDK/Animation/AnimationCreator.h"
 #include "SDK/Animation/NewAnimation.h"
 #include "anim/AnimWriter.h"
@@ -50,6 +52,20 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         }
         player->OnStop();
         player->release();
+    }
+    if (Dax::CAniSpriteBatchNode* batch = Dax::CAniSpriteBatchNode::AnimationWithFile(
+            "animation/fuzz/0_0.pvr.ccz", "animation/fuzz/data.bsprite", 0.05f)) {
+        batch->retain();
+        const int animations = batch->GetCountOfAnimation();
+        for (int id = 0; id < animations && id < 4; ++id) {
+            for (int mirror = 0; mirror < 4; ++mirror) {
+                batch->SetAnimation(id, mirror, true);
+                batch->SetLoopNum(1);
+                for (int f = 0; f < 4; ++f) engine::Director::getInstance()->frame(0.05f);
+                batch->SetAFrame(id, 1);
+            }
+        }
+        batch->release();
     }
     formats.reset();
     fuzz::AfterInput();

@@ -99,11 +99,16 @@ bool CAniSpriteBatchNode::InitAsync(const std::string& texture, const std::strin
     m_pCallback = callback;
     _CreateTicker(interval);
     if (!m_pAnimation) return false;
-    // The pending load holds the player and the target, so neither is gone when it lands.
+    // The pending load holds the player and the target, so neither is gone when it lands;
+    // it lets go of them right after the call, on the main thread, not whenever the
+    // loader thread drops its copy of the request.
     engine::RefPtr<CAniSpriteBatchNode> self(this);
     engine::RefPtr<engine::Object> keep(target);
-    engine::TextureCache::getInstance()->addImageAsync(
-        texture, [self, keep](engine::Texture* loaded) { self->AddImageAsync(loaded); });
+    engine::TextureCache::getInstance()->addImageAsync(texture, [self, keep](engine::Texture* loaded) mutable {
+        if (self) self->AddImageAsync(loaded);
+        self = nullptr;
+        keep = nullptr;
+    });
     return true;
 }
 

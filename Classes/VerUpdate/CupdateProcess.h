@@ -130,7 +130,7 @@ public:
     int32_t getInstallPercentage();
     // Older name of the stored install percentage, without the unpacking rule.
     int32_t getInsatllPercentage() const;
-    std::string getAppVersion() const { return m_appLocalVersion; }
+    std::string getAppVersion() const;
     std::string getCurrentBaseResVersion() const;
     void setCurrentBaseResVersion(const std::string& version);
 

@@ -86,9 +86,10 @@ void HttpFileServer::ignoreRange(const std::string& path, bool ignore) {
     m_faults[path].ignoreRange = ignore;
 }
 
-void HttpFileServer::setStatus(const std::string& path, int status) {
+void HttpFileServer::setStatus(const std::string& path, int status, const std::string& body) {
     std::lock_guard<std::mutex> lock(m_mutex);
     m_faults[path].status = status;
+    m_faults[path].statusBody = body;
 }
 
 void HttpFileServer::setStall(const std::string& path, std::chrono::milliseconds delay) {
@@ -229,6 +230,7 @@ void HttpFileServer::serve(int fd) {
                 extra = "Location: " + faults.redirect + "\r\n";
             } else if (faults.status != 0) {
                 status = faults.status;
+                body = faults.statusBody;
             } else if (file == m_files.end()) {
                 status = 404;
             } else {

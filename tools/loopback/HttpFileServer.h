@@ -43,8 +43,8 @@ public:
     void cutOnce(const std::string& path, std::size_t afterBytes);
     // Range requests for path get the whole file with 200.
     void ignoreRange(const std::string& path, bool ignore = true);
-    // Every request for path gets this status and an empty body (0 clears).
-    void setStatus(const std::string& path, int status);
+    // Every request for path gets this status and body (0 clears).
+    void setStatus(const std::string& path, int status, const std::string& body = std::string());
     // Answers for path wait this long (or until stop) before the body.
     void setStall(const std::string& path, std::chrono::milliseconds delay);
     // Requests for path are sent to location with 302.
@@ -66,6 +66,7 @@ private:
         long cutAfter = -1;
         bool ignoreRange = false;
         int status = 0;
+        std::string statusBody;
         std::chrono::milliseconds stall{0};
         std::string redirect;
     };

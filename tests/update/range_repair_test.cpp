@@ -421,3 +421,100 @@ TEST_F(RepairTest, EmptyCheckListTakesTheFirstBaseOrFails)
     EXPECT_EQ(ReadBytes(root + "res/one.png"), "ONE");
     EXPECT_NE(ReadBytes(root + "localVersion.xml").find("<local_base_res_version>1.0.0<"), std::string::npos);
 }
+
+// ---- the repair run as the worker runs it ----
+
+namespace {
+
+class RepairRunTest : public RepairTest {
+protected:
+    void SetUp() override
+    {
+        RepairTest::SetUp();
+        assets = dir.path() + "/assets/";
+        WriteBytes(assets + "appVersion.xml", fixtures::WriteAppVersionXml("1.0"));
+        WriteBytes(assets + "localVersion.xml", "unused: the device's copy exists");
+        engine::Files::getInstance()->setAssetRoot(assets);
+        updateGlobal::getInstance()->set_sdCardPath_android(dir.path());
+        updateGlobal::getInstance()->setRepair(true);
+        fixtures::LocalVersion local;
+        local.baseVersion = "1.0.1";
+        local.patchVersion = "1.0.1";
+        local.hasCopyRes = "yes";
+        local.versionUrl = server.url("/ResourceVersion.xml");
+        WriteBytes(root + "localVersion.xml", fixtures::WriteLocalVersionXml(local));
+    }
+    void TearDown() override
+    {
+        updateGlobal::getInstance()->setRepair(false);
+        updateGlobal::getInstance()->set_sdCardPath_android("");
+        engine::Files::getInstance()->setAssetRoot("");
+        RepairTest::TearDown();
+    }
+    // The server's version file offering one base package with the given map.
+    void Serve(const std::string& map, const std::string& package, const std::string& lastApp = "1.0", long appSize = 0)
+    {
+        server.setFile("/b1.map", map);
+        server.setFile("/b1.res", package);
+        fixtures::ResourceVersion v;
+        fixtures::VersionOffer base;
+        base.element = "VersionBase";
+        base.fromVersion = "no";
+        base.toVersion = "1.0.1";
+        base.url = server.url("/b1.res");
+        base.md5 = Md5Of(package);
+        base.size = static_cast<long>(package.size());
+        base.mapFile = server.url("/b1.map");
+        base.mapFileMd5 = Md5Of(map);
+        base.mapFileSize = static_cast<long>(map.size());
+        v.offers.push_back(base);
+        v.lastAppVersion = lastApp;
+        v.lastAppUrl = server.url("/valto.apk");
+        v.lastAppSize = appSize;
+        server.setFile("/ResourceVersion.xml", fixtures::WriteResourceVersionXml(v));
+    }
+    std::string assets;
+};
+
+}  // namespace
+
+TEST_F(RepairRunTest, RepairsAndClearsTheRequest)
+{
+    const fixtures::BasePackage base = fixtures::WriteBasePackage({fixtures::AddFile("res/", "one.png", Md5Of("ONE"), "ONE")});
+    Serve(base.fileMap, base.package);
+    EXPECT_EQ(updater->repairProgress(), 0);
+    EXPECT_EQ(updater->getUpdateResult(), UPDATE_RESULT_UPDATED);
+    EXPECT_EQ(ReadBytes(root + "res/one.png"), "ONE");
+    EXPECT_FALSE(engine::Settings::getInstance()->getBoolForKey("repair", true));
+    EXPECT_FALSE(updateGlobal::getInstance()->isRepair());
+    EXPECT_FALSE(Exists(root + "ResourceVersion.xml"));
+}
+
+TEST_F(RepairRunTest, ShortMapFailsTheRunAndTheRequestStays)
+{
+    const fixtures::BasePackage base = fixtures::WriteBasePackage({fixtures::AddFile("res/", "one.png", Md5Of("ONE"), "ONE")});
+    Serve(std::string(59, '0'), base.package);
+    EXPECT_EQ(updater->repairProgress(), -1);
+    EXPECT_EQ(updater->getUpdateResult(), UPDATE_RESULT_FAILED);
+    EXPECT_NE(Log().find("is bad, can't read head 60 bytes"), std::string::npos);
+    EXPECT_NE(Log().find("--ERROR-1- checkMap error"), std::string::npos);
+    EXPECT_TRUE(engine::Settings::getInstance()->getBoolForKey("repair", false));
+}
+
+TEST_F(RepairRunTest, ApplicationPackageOfAnotherSizeIsDeleted)
+{
+    const fixtures::BasePackage base = fixtures::WriteBasePackage({});
+    Serve(base.fileMap, base.package, "2.0", 5000);
+    server.setFile("/valto.apk", std::string(3000, 'k'));
+    EXPECT_EQ(updater->repairProgress(), -100);
+    EXPECT_EQ(updater->getUpdateResult(), UPDATE_RESULT_FAILED);
+    EXPECT_EQ(CupdateProcess::getUpdateError(), UPDATE_ERROR_CHECK);
+    EXPECT_FALSE(Exists(root + "valto.apk"));
+    // Not checked yet: the next start repairs again.
+    EXPECT_TRUE(engine::Settings::getInstance()->getBoolForKey("repair", false));
+
+    server.setFile("/valto.apk", std::string(5000, 'k'));
+    EXPECT_EQ(updater->repairProgress(), 0);
+    EXPECT_EQ(updater->getUpdateResult(), UPDATE_RESULT_APP_READY);
+    EXPECT_EQ(ReadBytes(root + "valto.apk").size(), 5000u);
+}

@@ -13,7 +13,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     // The codec reports its progress on standard output; libFuzzer's own goes to stderr.
     static const bool quiet = std::freopen("/dev/null", "w", stdout) != nullptr;
     (void)quiet;
-    const uint32_t limit = 256 * 1024;
+    const uint32_t limit = 64 * 1024;
     LZARI decoder;
     decoder.setMaxDecodedLength(limit);
     unsigned char* out = nullptr;

@@ -45,7 +45,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const int result = updater.unbindRes(package);
     fuzz::Check(result == 0 || result == -1 || result == -2 || result == -3 || result == -5, "unknown unpack result");
     fuzz::Check(EntriesUnder(outside) == 0, "a package wrote outside the resource root");
-    fuzz::Check(EntriesUnder(base + "/root") == EntriesUnder(root) + 1, "a package wrote beside the resource root");
+    // base/root holds the resource root and the empty outside folder, nothing else.
+    fuzz::Check(EntriesUnder(base + "/root") == EntriesUnder(root) + 2, "a package wrote beside the resource root");
     if (result == -2 || result == -1) fuzz::Check(EntriesUnder(root) == before, "a refused package wrote files");
     if (result == 0) fuzz::Check(updater.getInstallPercentage() <= 100, "install percentage past 100");
     setLogPath("");

@@ -5,6 +5,7 @@
 #include "SDK/core/CDataParse.h"
 #include "Engine/Node.h"
 #include "ShowObject/COtherShow.h"
+#include "Message/MsgIds.h"
 #include "Utility/SendMsg.h"
 #include "Utility/Utility.h"
 
@@ -17,7 +18,6 @@ CSitdownActivity::ClockSource CSitdownActivity::s_pClock = nullptr;
 namespace {
 
 const EStateType kStateMeditate = static_cast<EStateType>(4);
-const unsigned int kMsgSitType = 154;
 
 // A signed count, then that many ids; stops at the end of the data.
 void ReadIds(CDataParse& parse, std::vector<unsigned long long>& ids) {
@@ -30,7 +30,7 @@ void ReadIds(CDataParse& parse, std::vector<unsigned long long>& ids) {
     }
 }
 
-void PostSitType(unsigned char type) { SendMsg(kMsgSitType, &type, 1); }
+void PostSitType(unsigned char type) { SendMsg(MsgId::kSitTypeChanged, &type, 1); }
 
 }  // namespace
 

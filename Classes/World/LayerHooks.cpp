@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "Activity/SitdownActivity.h"
 #include "Config/ConfigOnOff.h"
 #include "Config/LanguageWordsMgr.h"
 #include "Logic/Login/CLogin.h"
@@ -148,6 +149,7 @@ void InstallLayerHooks()
 
     CConfigOnOff::SetHiddenFeaturesSink(&HiddenFeatures);
     CLogin::SetStatisticsSink(&LoginStatistics);
+    CSitdownActivity::SetClockSource(&GetElapseFromStart);
 }
 
 } // namespace Dax

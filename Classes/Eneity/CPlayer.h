@@ -11,6 +11,7 @@
 // layers), CPlayerActions.cpp (jumps, meditation, shield, frame update),
 // CPlayerMarks.cpp (labels, effects, riding, team and guild marks).
 
+#include <cstdint>
 #include <functional>
 #include <list>
 #include <map>
@@ -24,6 +25,7 @@
 #include "Engine/Types.h"
 #include "Message/MsgRoute.h"
 #include "SDK/core/CEventDispatcher.h"
+#include "SDK/core/Events.h"
 
 class CAniOtherShow;
 class CLWAnimationShow;
@@ -40,9 +42,13 @@ class CDataParse;
 class CEquipment;
 struct SEffectInfo;
 
-// Sit-down meditation state of a player.
-enum EDazuoStateType {
+// Sit-down meditation state of a player: the sit type of its meditation, 0 when
+// it does not meditate. Any 32-bit value may arrive.
+enum EDazuoStateType : int32_t {
     EDazuoState_None = 0,
+    EDazuoState_Alone = 1,
+    EDazuoState_Pair = 2,
+    EDazuoState_Beauty = 3,
 };
 
 // What a player needs of the features above the entities (team, guild); the
@@ -336,6 +342,9 @@ protected:
     void _OnAmuletMsg(const void* payload, unsigned int length);
     void _OnCloakMsg(const void* payload, unsigned int length);
     void _OnStarArrayMsg(const void* payload, unsigned int length);
+    // The public-bus listeners, bound to their event types.
+    void _OnWearOrTakeOff(CWearOrTakeOffEvt& event) { CallbackHorseWeaponOn(event); }
+    void _OnDressUpDataChange(CDressUpDataChange& event) { OnWeddingDressChange(event); }
     // True when the payload starts with this player's id.
     bool _IsOwnId(const void* payload, unsigned int length) const;
 

@@ -17,7 +17,9 @@
 #include "Eneity/CPlayer.h"
 #include "Eneity/EntityManager/EntityManager.h"
 #include "Eneity/TempletMgr.h"
+#include "Logic/Guild/CGuildManager.h"
 #include "Logic/Setting/CSystemSetting.h"
+#include "Logic/Team/RoleTeam.h"
 #include "Message/MsgIds.h"
 #include "SDK/Animation/AniAutoReleaseMgr.h"
 #include "SDK/Animation/AnimationCreator.h"
@@ -1030,6 +1032,60 @@ TEST_F(PlayerTest, MountFightPower) {
         }
         EXPECT_EQ(c.power, p.GetHorseFightPower());
     }
+}
+
+// ---- neighbours ----
+
+TEST(PlayerNeighbours, GuildRelations) {
+    Dax::CGuildManager guilds;
+    guilds.SetMyGuild(10, "青龙会");
+    guilds.SetRelations({20, 21}, {30});
+    struct Case {
+        unsigned long long guild;
+        int relation;
+        const char* text;
+    } cases[] = {{10, 0, "青龙会"}, {20, 1, ""}, {21, 1, ""}, {30, 2, ""}, {40, 4, ""}, {0, 4, ""}};
+    for (const Case& c : cases) {
+        int relation = -1;
+        EXPECT_EQ(c.text, guilds.GetBangYuMine(c.guild, relation)) << c.guild;
+        EXPECT_EQ(c.relation, relation) << c.guild;
+    }
+    // Without a guild of its own, the hero's relation lists still answer.
+    guilds.SetMyGuild(0, "x");
+    int relation = -1;
+    guilds.GetBangYuMine(0, relation);
+    EXPECT_EQ(4, relation);
+    EXPECT_EQ("", guilds.GetBangName());
+}
+
+TEST(PlayerNeighbours, TeamMembers) {
+    Dax::CRoleTeam team;
+    Dax::STeamMemberInfo a;
+    a.llPlayerId = 5;
+    Dax::STeamMemberInfo b;
+    b.llPlayerId = 9;
+    team.GetMemberInfoVec() = {a, b};
+    ASSERT_NE(nullptr, team.FindMember(9));
+    EXPECT_EQ(9u, team.FindMember(9)->llPlayerId);
+    EXPECT_EQ(nullptr, team.FindMember(7));
+}
+
+TEST(PlayerNeighbours, GemRecordsByPositionAndHole) {
+    TestPlayer p(kSelf);
+    Dax::GemInfo first;
+    first.llGemId = 1;
+    first.cEquipPos = 2;
+    first.cPlace = 3;
+    Dax::GemInfo again = first;
+    again.llGemId = 4;
+    Dax::GemInfo other = first;
+    other.cPlace = 4;
+    p.AddGemInfo(first);
+    p.AddGemInfo(again);
+    p.AddGemInfo(other);
+    ASSERT_EQ(2u, p.GetGemInfo()->size());
+    EXPECT_EQ(4u, p.GetGemInfo()->at(2 * 16 + 3)->llGemId);
+    EXPECT_EQ(1u, p.GetGemInfo()->at(2 * 16 + 4)->llGemId);
 }
 
 }  // namespace

@@ -83,8 +83,8 @@ CPlayer* CPlayer::Hero() {
 
 CPlayer::CPlayer() : m_pGemMap(new GemMap()), m_vecEquip(kEquipSlots, nullptr) {
     if (CPublicDispatcher* bus = CPublicDispatcher::GetInstance()) {
-        m_busListeners.Listen(bus, CWearOrTakeOffEvt::EventName, this, &CPlayer::CallbackHorseWeaponOn);
-        m_busListeners.Listen(bus, CDressUpDataChange::EventName, this, &CPlayer::OnWeddingDressChange);
+        m_busListeners.Listen(bus, this, &CPlayer::_OnWearOrTakeOff);
+        m_busListeners.Listen(bus, this, &CPlayer::_OnDressUpDataChange);
     }
 }
 

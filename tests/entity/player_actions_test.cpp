@@ -618,3 +618,108 @@ TEST_F(PlayerActionsTest, DisplaySwitchesHideOtherPlayers) {
             EXPECT_EQ(all[i]->GetShowObject()->isVisible(), c.visible[i]) << "switches " << c.switches << " player " << i;
     }
 }
+
+TEST_F(PlayerActionsTest, RealmEffectIsMadeAgainOnlyForAnotherLevel) {
+    TestPlayer* p = AddPlayer(kId, 20, 20);
+    p->RefreshRealmEffect(0);
+    EXPECT_TRUE(p->realms.empty()) << "level 0 shows nothing";
+
+    p->ShowRealm(3, true);
+    p->RefreshRealmEffect(3);
+    EXPECT_TRUE(p->realms.empty()) << "the shown level stays";
+    EXPECT_TRUE(p->HasOtherShow("realm_effect"));
+
+    p->RefreshRealmEffect(5);
+    EXPECT_EQ(p->realms, std::vector<int>{5});
+    EXPECT_FALSE(p->HasOtherShow("realm_effect")) << "the old effect is taken off first";
+    EXPECT_EQ(p->RealmEffect(), nullptr);
+}
+
+TEST_F(PlayerActionsTest, EffectMessagesStartTheGridAndTheCountdown) {
+    TestPlayer* p = AddPlayer(kId, 40, 20);
+    auto effect = [&](unsigned char kind, int subKind) {
+        Dax::CDataBuff b;
+        b.PushChar(static_cast<char>(kind));
+        b.PushUInt64(kId);
+        b.PushInt(subKind);
+        const std::vector<char> bytes = Bytes(b);
+        return p->MessageProc(MsgId::kPlayerEffect, bytes.data(), static_cast<unsigned int>(bytes.size()));
+    };
+    EXPECT_TRUE(effect(2, 1));
+    EXPECT_FLOAT_EQ(p->GetCountdownClock(), 0.f);
+    EXPECT_EQ(m_scenes->GetOtherShowCount(), 0u);
+    EXPECT_TRUE(effect(1, 5));
+    EXPECT_EQ(m_scenes->GetOtherShowCount(), 64u);
+    EXPECT_TRUE(effect(1, 4));
+    EXPECT_EQ(m_scenes->GetOtherShowCount(), 64u) << "another sub-kind shows nothing";
+}
+
+TEST_F(PlayerActionsTest, SitDownAndShieldMessagesReachTheActions) {
+    TestPlayer* p = AddPlayer(kId, 20, 20);
+    p->_SetMaxMp(100);
+    p->_SetMp(100);
+    Dax::CDataBuff id;
+    id.PushUInt64(kId);
+    const std::vector<char> own = Bytes(id);
+    EXPECT_TRUE(p->MessageProc(MsgId::kPlayerBlockStart, own.data(), static_cast<unsigned int>(own.size())));
+    EXPECT_EQ(HeadType(*p), Dax::EActivity_NeiLiDun);
+    Side a;
+    a.id = kId, a.x = 513, a.y = 513;
+    const std::vector<char> sit = SitRecord(1, a, Side());
+    EXPECT_TRUE(p->MessageProc(MsgId::kPlayerDazuo, sit.data(), static_cast<unsigned int>(sit.size())));
+    EXPECT_EQ(HeadType(*p), Dax::EActivity_NeiLiDun) << "the cancelled shield ends at the next step";
+    Step(*p, 1);
+    EXPECT_EQ(HeadType(*p), Dax::EActivity_PlayerSitdown);
+    EXPECT_FALSE(p->HasOtherShow(Dax::CPlayerNeiLiDunAct::kEffectFolder));
+}
+
+TEST_F(PlayerActionsTest, EffectOnTheEntityOrInTheScene) {
+    TestPlayer* p = AddPlayer(kId, 20, 20);
+    p->SetDirection(PathSeek::EDirection_Left);
+    struct Case {
+        const char* what;
+        std::string folder;
+        unsigned long long entity;
+        int scene, under, dir, action;
+        bool onEntity, inScene;
+        int played;
+        bool mirrored;
+    } cases[] = {
+        {"on the entity, facing", "animation/effect/other/53/", kId, 0, 0, 1, 57, true, false, 59, true},
+        {"on the entity, no facing", "animation/effect/other/53/", kId, 0, 1, 0, 47, true, false, 47, false},
+        {"in the scene", "animation/effect/other/53/", kId, 1, 0, 1, 52, false, true, 54, true},
+        {"no such entity", "animation/effect/other/53/", 999, 0, 0, 0, 57, false, false, 0, false},
+        {"empty folder", "", kId, 0, 0, 0, 57, false, false, 0, false},
+        {"folder not loaded", "animation/effect/other/99/", kId, 0, 0, 0, 57, false, false, 0, false},
+    };
+    for (const Case& c : cases) {
+        p->RemoveOtherShow(c.folder);
+        m_scenes->RemoveOtherShow(c.folder);
+        Dax::SEffectInfo info;
+        info.Scene = c.scene;
+        info.Under = c.under;
+        info.Dir = c.dir;
+        info.ActionID = c.action;
+        std::string folder = c.folder;
+        p->_PlayLYuanSuccessEffect(folder, c.entity, info, engine::Point(100.f, 200.f));
+        EXPECT_EQ(p->HasOtherShow(c.folder), c.onEntity) << c.what;
+        EXPECT_EQ(m_scenes->GetOtherShowCount(), c.inScene ? 1u : 0u) << c.what;
+        CNewAnimation* played = nullptr;
+        if (c.onEntity) {
+            for (COtherShow* show : p->GetShowObject()->GetOtherShows())
+                if (show->GetKeyWords() == c.folder) played = static_cast<CAniOtherShow*>(show)->GetAnimation();
+        } else if (c.inScene) {
+            for (engine::Node* child : m_scenes->GetSpriteNode()->getChildren())
+                if (auto* a = dynamic_cast<CNewAnimation*>(child))
+                    if (a->GetFolder() == c.folder) played = a;
+            ASSERT_NE(played, nullptr) << c.what;
+            EXPECT_FLOAT_EQ(played->getPositionX(), 100.f) << c.what;
+            EXPECT_FLOAT_EQ(played->getPositionY(), 200.f) << c.what;
+        }
+        if (played) {
+            EXPECT_EQ(played->GetCurAniId(), c.played) << c.what;
+            EXPECT_EQ(played->GetMirror(), c.mirrored ? 1 : 0) << c.what;
+        }
+        m_scenes->RemoveOtherShow(c.folder);
+    }
+}

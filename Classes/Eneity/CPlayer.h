@@ -30,6 +30,8 @@
 class CAniOtherShow;
 class CLWAnimationShow;
 class COtherShow;
+class CDressUpDataChange;
+class CWearOrTakeOffEvt;
 class Event;
 
 namespace engine {
@@ -226,6 +228,10 @@ public:
     void _ChangeWeapon(int weaponId, int strengtheningLevel);
     void ChangeHorseWeapon();
     void CallbackHorseWeaponOn(Event& event);
+    // The bus listens through these typed forms: a member pointer taken through
+    // CObjectBase, the player's second base, would be called on the wrong address.
+    void _OnWearOrTakeOff(CWearOrTakeOffEvt& event);
+    void _OnDressUpDataChange(CDressUpDataChange& event);
     void ExhibitShow(std::string& folder);
 
     // ---- actions ----

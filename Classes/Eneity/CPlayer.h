@@ -348,9 +348,6 @@ protected:
     void _OnAmuletMsg(const void* payload, unsigned int length);
     void _OnCloakMsg(const void* payload, unsigned int length);
     void _OnStarArrayMsg(const void* payload, unsigned int length);
-    // The public-bus listeners, bound to their event types.
-    void _OnWearOrTakeOff(CWearOrTakeOffEvt& event) { CallbackHorseWeaponOn(event); }
-    void _OnDressUpDataChange(CDressUpDataChange& event) { OnWeddingDressChange(event); }
     // True when the payload starts with this player's id.
     bool _IsOwnId(const void* payload, unsigned int length) const;
 

@@ -86,10 +86,17 @@ bool CMover::ReadPathRuns(CDataParse& parse, PathwayList& way) {
     const int count = parse.ReadINT16();
     if (parse.Failed()) return false;
     if (count <= 0) return true;
+    ReadRuns(parse, count, NearestMapTile(startX, startY), way);
+    return true;
+}
+
+void CMover::ReadRuns(CDataParse& parse, int count, Position start, PathwayList& way) {
+    way.clear();
+    if (count <= 0) return;
     GameMap* map = GameMap::GetInstance();
     const int width = map ? map->GetXTiledNum() : 0;
     const int height = map ? map->GetYTiledNum() : 0;
-    Position at = NearestMapTile(startX, startY);
+    Position at = start;
     way.push_back(PathwayNode(at.x, at.y, PathSeek::EDirection_None));
     for (int i = 0; i < count; ++i) {
         const unsigned char run = parse.ReadUINT8();
@@ -109,7 +116,6 @@ bool CMover::ReadPathRuns(CDataParse& parse, PathwayList& way) {
         // The way point keeps the server's direction code of its run.
         way.push_back(PathwayNode(at.x, at.y, static_cast<EDirection>(code)));
     }
-    return true;
 }
 
 void CMover::OnStarMove(CDataParse& parse, unsigned int id) {

@@ -72,6 +72,9 @@ public:
     // runs from the first one that leaves the map on are dropped. False when the header
     // is cut short; an empty list for a count of 0 or less.
     static bool ReadPathRuns(CDataParse& parse, PathSeek::PathwayList& way);
+    // The runs alone, count of them from start (kept as the first way point); the
+    // same stops as above. An empty list for a count of 0 or less.
+    static void ReadRuns(CDataParse& parse, int count, PathSeek::Position start, PathSeek::PathwayList& way);
     // A pixel to the nearest tile of the current map (negative coordinates to 0).
     static PathSeek::Position NearestMapTile(int pixelX, int pixelY);
 

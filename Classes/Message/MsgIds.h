@@ -29,6 +29,7 @@ enum : unsigned int {
     kExitConfirmed = 23,     // the exit question was answered: save and end
     kLeaveUpdate = 24,       // the player leaves the update screen: save and end
     kMemoryShort = 51,       // the memory monitor found memory short
+    kSitTypeChanged = 154,   // a meditation began, changed or ended: the new sit type (8-bit)
     kDeleteBullet = 198,     // a projectile's flight ended: its 32-bit serial in the temporary list
     kChangeMap = 199,        // the game world loads the hero's map again
     kMapLoaded = 298,        // the game world reported the map loaded: slower heartbeat
@@ -64,6 +65,45 @@ enum : unsigned int {
     kJadeSealPosition = 146111,   // x, y as 16-bit values
     kScriptPanels = 148102,       // script panel entries
     kScriptPanelAnswer = 148201,  // request: one per entry
+
+    // ---- a player avatar's messages (CPlayer::MessageProc) ----
+    kGuildRelationsChanged = 10019, // the guild feature: the hero's guild relations changed
+    kBeastList = 10149,             // the four-beasts feature: n "type_level" strings
+    kBeastChange = 10150,           // the four-beasts feature: type, level
+    kPlayerAppear = 101101,         // a player comes into view: its appear record
+    kPlayerJump = 101112,
+    kPlayerBlockStart = 101113,     // the inner-force shield goes up
+    kPlayerBlockStop = 101114,
+    kPlayerWeapon = 101118,
+    kPlayerArmor = 101119,
+    kPlayerDirection = 101127,
+    kPlayerJumpRevise = 101135,
+    kPlayerSexChange = 101138,
+    kPlayerHP = 103101,
+    kPlayerRevive = 103102,
+    kPlayerLevel = 103104,
+    kPlayerMP = 103105,
+    kPlayerSP = 103106,
+    kPlayerHPMax = 103109,
+    kPlayerMPMax = 103110,
+    kPlayerSPMax = 103111,
+    kPlayerMoveSpeed = 103112,
+    kPlayerDeath = 103115,
+    kPlayerPKMode = 103118,
+    kPlayerRename = 103127,
+    kPlayerEquipAdd = 106101,
+    kPlayerEquipRemove = 106102,
+    kPlayerEffect = 115106,         // success grid, head countdown, revive offer
+    kPlayerTeam = 118105,
+    kPlayerGuild = 121392,
+    kPlayerDazuo = 136102,          // sit-down broadcast
+    kPlayerArrow = 151106,
+    kRealmFirst = 158101,           // 158101-158103: the realm effect is refreshed
+    kRealmLast = 158103,
+    kPlayerHiddenWeapon = 162102,
+    kPlayerAmulet = 166104,
+    kPlayerCloak = 170104,
+    kPlayerStarArray = 173104,
 
     // Ids from here up are the servers'; a server may post nothing below it but
     // the login replies.

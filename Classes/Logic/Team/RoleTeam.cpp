@@ -12,4 +12,12 @@ CRoleTeam::~CRoleTeam()
 {
 }
 
+const STeamMemberInfo* CRoleTeam::FindMember(unsigned long long playerId) const
+{
+    for (const STeamMemberInfo& member : m_vecMember)
+        if (member.llPlayerId == playerId)
+            return &member;
+    return nullptr;
+}
+
 } // namespace Dax

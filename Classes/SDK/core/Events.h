@@ -91,8 +91,10 @@ class CRoleAttrChanged : public Event
 {
 public:
     static std::string EventName;
-    CRoleAttrChanged() : Event(EventName, nullptr) {}
+    CRoleAttrChanged() : Event(EventName, nullptr), nAttr(0) {}
     virtual ~CRoleAttrChanged() {}
+
+    int nAttr; // EPlayerAttributes
 };
 
 class CCBackPackSpaceUpdate : public Event
@@ -115,8 +117,13 @@ class CRoleEquipChanged : public Event
 {
 public:
     static std::string EventName;
-    CRoleEquipChanged() : Event(EventName, nullptr) {}
+    CRoleEquipChanged() : Event(EventName, nullptr), nSlot(0), cChange(0), cCallerFlag(0) {}
     virtual ~CRoleEquipChanged() {}
+
+    int nSlot;           // 1-10 worn, 20-23 mount
+    uint8_t cChange;     // 0 put on, 1 taken off
+    uint8_t cCallerFlag; // 1 from strengthening and stage-up results
+    std::string strItemName;
 };
 
 class CCMoneyUpdate : public Event
@@ -628,8 +635,11 @@ class CDazuoStateChanged : public Event
 {
 public:
     static std::string EventName;
-    CDazuoStateChanged() : Event(EventName, nullptr) {}
+    CDazuoStateChanged() : Event(EventName, nullptr), nState(0), llPlayerId(0) {}
     virtual ~CDazuoStateChanged() {}
+
+    int nState;
+    uint64_t llPlayerId;
 };
 
 class CUIExcludeEvent : public Event
@@ -911,8 +921,12 @@ class CPlayerGuildChanged : public Event
 {
 public:
     static std::string EventName;
-    CPlayerGuildChanged() : Event(EventName, nullptr) {}
+    CPlayerGuildChanged() : Event(EventName, nullptr), llPlayerId(0), llOldGuild(0), llNewGuild(0) {}
     virtual ~CPlayerGuildChanged() {}
+
+    uint64_t llPlayerId;
+    uint64_t llOldGuild;
+    uint64_t llNewGuild;
 };
 
 class CzoneAutoBegin : public Event
@@ -1057,8 +1071,12 @@ class CWearOrTakeOffEvt : public Event
 {
 public:
     static std::string EventName;
-    CWearOrTakeOffEvt() : Event(EventName, nullptr) {}
+    CWearOrTakeOffEvt() : Event(EventName, nullptr), llPlayerId(0), nHorseWeaponId(0), bWorn(false) {}
     virtual ~CWearOrTakeOffEvt() {}
+
+    uint64_t llPlayerId;
+    int16_t nHorseWeaponId;
+    bool bWorn;
 };
 
 class CHorseWeaponStageUpEvt : public Event
@@ -1244,8 +1262,12 @@ class CPlayerStatuChg : public Event
 {
 public:
     static std::string EventName;
-    CPlayerStatuChg() : Event(EventName, nullptr) {}
+    CPlayerStatuChg() : Event(EventName, nullptr), nOldState(0), nNewState(0), llPlayerId(0) {}
     virtual ~CPlayerStatuChg() {}
+
+    int nOldState;
+    int nNewState;
+    uint64_t llPlayerId;
 };
 
 class CMeihuaZoneInfo : public Event

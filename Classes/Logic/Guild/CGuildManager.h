@@ -1,0 +1,46 @@
+#pragma once
+// The hero's guild and its relations to other guilds. Only the relation lookup
+// the map avatars need stands here so far; the guild feature fills the lists
+// from its messages.
+
+#include <set>
+#include <string>
+
+#include "SDK/core/Singleton.h"
+
+namespace Dax {
+
+class CGuildManager : public CSingleton<CGuildManager> {
+public:
+    // Relation codes of GetBangYuMine.
+    enum {
+        kOwnGuild = 0,
+        kAllied = 1,
+        kEnemy = 2,
+        kNoRelation = 4,
+    };
+
+    CGuildManager();
+    virtual ~CGuildManager();
+
+    // The guild's display text (its name when known) and its relation to the hero's
+    // guild; guild 0 has none.
+    std::string GetBangYuMine(unsigned long long guildId, int& relation) const;
+    const std::string& GetBangName() const { return m_strBangName; }
+
+    void SetMyGuild(unsigned long long guildId, const std::string& name);
+    unsigned long long GetMyGuildID() const { return m_llMyGuild; }
+    // The two relation lists of the hero's guild.
+    void SetRelations(const std::set<unsigned long long>& allied, const std::set<unsigned long long>& enemies);
+
+private:
+    CGuildManager(const CGuildManager&) = delete;
+    CGuildManager& operator=(const CGuildManager&) = delete;
+
+    unsigned long long m_llMyGuild = 0;
+    std::string m_strBangName;
+    std::set<unsigned long long> m_setAllied;
+    std::set<unsigned long long> m_setEnemy;
+};
+
+}  // namespace Dax

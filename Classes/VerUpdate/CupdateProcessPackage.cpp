@@ -198,7 +198,7 @@ int CupdateProcess::updateVersion(_tagUpdateInfo* info, int kind)
     std::remove(package.c_str());
 
     if (kind == 1) {
-        m_localBaseResVersion = info->toVersion;
+        setCurrentBaseResVersion(info->toVersion);
         updateLocalVersion("local_base_res_version", info->toVersion);
     } else {
         m_localPatchResVersion = info->toVersion;

@@ -212,7 +212,7 @@ int CupdateProcess::checkMap()
     stored->setBoolForKey("repair", false);
     stored->flush();
 
-    m_localBaseResVersion = findMaxVersion(&checkList);
+    setCurrentBaseResVersion(findMaxVersion(&checkList));
     updateLocalVersion("local_base_res_version", m_localBaseResVersion);
     if (!m_patchList->empty()) {
         m_localPatchResVersion = findMaxVersion(m_patchList);

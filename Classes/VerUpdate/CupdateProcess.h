@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <mutex>
 #include <string>
 
@@ -15,7 +16,9 @@ public:
     // True when the file is readable and its digest equals the expected text exactly.
     static bool checkResource(const std::string& path, const std::string& expectedDigest);
 
-    int getFailTag() const { return m_nFailTag; }
+    // How the platform side's copy of the packaged resources failed (0 none); its thread sets it.
+    int getFailTag() const { return m_nFailTag.load(); }
+    void setFailTag(int tag) { m_nFailTag.store(tag); }
 
     // The base resource version the updater currently works from.
     std::string getCurrentBaseResVersion() const;
@@ -28,7 +31,7 @@ public:
     int getUpdateResult() const;
 
 protected:
-    int m_nFailTag;
+    std::atomic<int> m_nFailTag;
 
 private:
     mutable std::mutex m_stateLock;

@@ -1,6 +1,7 @@
 #include "HostOptions.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <sstream>
 
@@ -108,6 +109,9 @@ bool parseOptions(int argc, char** argv, Options* out, std::string* error)
         } else if (arg == "--input") {
             if (!value(&out->inputFile))
                 return false;
+        } else if (arg == "--jar") {
+            if (!value(&out->jar))
+                return false;
         } else {
             *error = "unknown option " + arg;
             return false;
@@ -143,6 +147,13 @@ bool parseInput(const std::string& text, std::vector<Gesture>* out, std::string*
             ok = static_cast<bool>(in >> g.x1 >> g.y1);
             g.x2 = g.x1;
             g.y2 = g.y1;
+        } else if (ok && kind == "tap-on") {
+            g.kind = Gesture::TapOn;
+            g.timeout = kTapOnTimeout;
+            ok = static_cast<bool>(in >> g.widget);
+            std::string limit;
+            if (ok && (in >> limit))
+                ok = parseNumber(limit, &g.timeout) && g.timeout > 0.0 && std::isfinite(g.timeout);
         } else if (ok && kind == "drag") {
             g.kind = Gesture::Drag;
             ok = static_cast<bool>(in >> g.x1 >> g.y1 >> g.x2 >> g.y2 >> g.duration) && g.duration >= 0.0;

@@ -11,6 +11,14 @@ extern "C" const char* __lsan_default_suppressions()
            "leak:/lib/libjava.so\n";
 }
 
+// The JVM synchronises in ways ThreadSanitizer cannot see (its own atomics, safepoints);
+// races inside it are its own. Ours are still reported.
+extern "C" const char* __tsan_default_suppressions()
+{
+    return "called_from_lib:libjvm.so\n"
+           "race:libjvm.so\n";
+}
+
 extern "C" const char* __lsan_default_options()
 {
     return "print_suppressions=0";
@@ -41,9 +49,10 @@ JavaVM* StartJavaVm(const std::string& classPath, const std::vector<std::string>
         return g_vm;
     }
     g_tried = true;
-    // -Xrs leaves SIGINT and SIGTERM to the host; a small serial heap keeps the VM light.
+    // -Xrs leaves SIGINT and SIGTERM to the host; a small serial heap and no attach
+    // listener keep the VM light.
     std::vector<std::string> texts = {"-Djava.class.path=" + classPath, "-Xrs", "-Xmx64m", "-XX:+UseSerialGC",
-                                      "-XX:TieredStopAtLevel=1"};
+                                      "-XX:TieredStopAtLevel=1", "-XX:+DisableAttachMechanism"};
     texts.insert(texts.end(), extraOptions.begin(), extraOptions.end());
     std::vector<JavaVMOption> options(texts.size());
     for (size_t i = 0; i < texts.size(); ++i) {

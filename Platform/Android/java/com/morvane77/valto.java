@@ -219,15 +219,15 @@ public final class valto {
             long written = 0;
             int last = -1;
             byte[] chunk = new byte[3072];
-            for (int n; (n = in.read(chunk)) > 0;) {
+            for (int n; (n = in.readNBytes(chunk, 0, chunk.length)) > 0;) {
                 if (copyCancelled) {
                     return;
                 }
                 out.write(chunk, 0, n);
                 written += n;
                 // 100 only once the file stands under its own name.
-                int percent = Math.min(99, (int) ((float) written / (float) total * 100.0f));
-                if (percent != last) {
+                int percent = (int) ((float) written / (float) total * 100.0f);
+                if (percent < 100 && percent != last) {
                     reportPercent(percent);
                     last = percent;
                 }

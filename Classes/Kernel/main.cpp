@@ -39,10 +39,8 @@ JNIEXPORT void JNICALL Java_com_morvane77_valto_setFailTag(JNIEnv* env, jclass c
 {
     (void)env;
     (void)cls;
-    if (CupdateProcess* updater = CMainLogic::m_pupdateProcess) {
-        updater->setUpdateResult(5);
-        updater->setFailTag(static_cast<int>(tag));
-    }
+    if (CupdateProcess* updater = CMainLogic::m_pupdateProcess)
+        updater->setFailTag(static_cast<int32_t>(tag)); // also result 5
 }
 
 JNIEXPORT void JNICALL Java_com_morvane77_valto_setRepair(JNIEnv* env, jclass cls, jint value)

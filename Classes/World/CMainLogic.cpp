@@ -65,6 +65,11 @@ CMainLogic::CMainLogic()
 
 CMainLogic::~CMainLogic()
 {
+    // The worker and its pool end before the object they work on goes.
+    if (m_pupdateProcess) {
+        m_pupdateProcess->requestStop();
+        m_pupdateProcess->joinWorker();
+    }
     delete m_pupdateProcess;
     m_pupdateProcess = nullptr;
     m_strGameServerList.clear();

@@ -12,6 +12,7 @@
 #include "ShowObject/OneAnimationShow.h"
 #include "ShowObject/SceneMgr.h"
 #include "Utility/ServiceHooks.h"
+#include "VerUpdate/CVerUpdate.h"
 #include "VerUpdate/updateGlobal.h"
 #include "World/CLoadResource.h"
 #include "World/CMainLogic.h"
@@ -148,6 +149,8 @@ void InstallLayerHooks()
 
     CConfigOnOff::SetHiddenFeaturesSink(&HiddenFeatures);
     CLogin::SetStatisticsSink(&LoginStatistics);
+    CVerUpdate::SetUpdaterSlot(&CMainLogic::m_pupdateProcess);
+    CVerUpdate::SetStatisticsSink(&LoginStatistics);
 }
 
 } // namespace Dax

@@ -16,17 +16,6 @@
 
 namespace Dax {
 
-const char* GetSystemTimeStringEX()
-{
-    static thread_local char text[64];
-    time_t now = time(nullptr);
-    struct tm local;
-    localtime_r(&now, &local);
-    snprintf(text, sizeof(text), "%d-%02d-%02d-%02d:%02d:%02d", local.tm_year + 1900, local.tm_mon + 1,
-             local.tm_mday, local.tm_hour, local.tm_min, local.tm_sec);
-    return text;
-}
-
 CLogin::StatisticsSink CLogin::s_statisticsSink = nullptr;
 
 void CLogin::_AddStatistics(int mainType, int subType)

@@ -5,14 +5,12 @@
 
 #include "SDK/core/CEventDispatcher.h"
 #include "SDK/core/Singleton.h"
+#include "Utility/TimeString.h"
 
 template <class Owner>
 class CMsgRoutes;
 
 namespace Dax {
-
-// Local time as "%d-%02d-%02d-%02d:%02d:%02d" (year, month, day, hour, minute, second).
-const char* GetSystemTimeStringEX();
 
 // The login module of the login world. Raises "ConectLoginServer",
 // "LoginSuccessed", "LoginFailed", "gameSuccessed" and "ConectgameServer" on

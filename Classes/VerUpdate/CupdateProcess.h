@@ -8,6 +8,7 @@
 #include <mutex>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 // Progress step of a run, read by the update screen every frame.
@@ -225,6 +226,8 @@ public:
     static void genPath(const std::string& path);
     int overWriteFile(const std::string& name, const std::string& folder);
     int overWriteRes();
+    // Free megabytes of the storage a download lands on (getPathFreeSpace unless set).
+    void setFreeSpaceProbe(std::function<int32_t(const std::string&)> probe) { m_freeSpaceProbe = std::move(probe); }
 
     // ---- asset copy and file helpers ----
     int copyFile_apk_to_sdcard(const std::string& packagedName, const std::string& destination);
@@ -319,6 +322,7 @@ public:
 private:
     void runInstall(_tagUpdateInfo* offer, int mode, bool logSuccess, int* failed);
 
+    std::function<int32_t(const std::string&)> m_freeSpaceProbe;
     std::atomic<bool> m_stop{false};
     std::atomic<int> m_startPauseMs{1000};
     std::atomic<int> m_pollPauseMs{20};

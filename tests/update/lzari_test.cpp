@@ -1,0 +1,197 @@
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "TempDir.h"
+#include "VerUpdate/LZARI.h"
+
+namespace {
+
+typedef std::vector<unsigned char> Bytes;
+
+Bytes Compress(const Bytes& in)
+{
+    LZARI codec;
+    unsigned char* out = nullptr;
+    int32_t outLen = -1;
+    codec.Compress(in.data(), static_cast<int32_t>(in.size()), &out, &outLen);
+    return Bytes(out, out + outLen);
+}
+
+Bytes Decompress(const Bytes& in, bool* terminated = nullptr)
+{
+    LZARI codec;
+    unsigned char* out = nullptr;
+    int32_t outLen = -1;
+    codec.UnCompress(in.data(), static_cast<int32_t>(in.size()), &out, &outLen);
+    if (terminated != nullptr) *terminated = out[outLen] == 0;
+    return Bytes(out, out + outLen);
+}
+
+Bytes Text(const std::string& s) { return Bytes(s.begin(), s.end()); }
+
+Bytes Random(size_t n, unsigned seed)
+{
+    std::mt19937 random(seed);
+    Bytes b(n);
+    for (auto& c : b) c = static_cast<unsigned char>(random());
+    return b;
+}
+
+Bytes Repetitive(size_t n)
+{
+    Bytes b;
+    const std::string words[] = {"valto ", "update ", "res/ui/", "\xff\xff", "patch_2.1.0 "};
+    for (size_t i = 0; b.size() < n; ++i) {
+        const std::string& w = words[(i * 7 + i / 3) % 5];
+        b.insert(b.end(), w.begin(), w.end());
+    }
+    b.resize(n);
+    return b;
+}
+
+uint32_t HeaderOf(const Bytes& stream)
+{
+    return stream[0] | (uint32_t(stream[1]) << 8) | (uint32_t(stream[2]) << 16) | (uint32_t(stream[3]) << 24);
+}
+
+struct RoundTripCase {
+    const char* name;
+    Bytes input;
+};
+
+}  // namespace
+
+TEST(Lzari, EmptyInputIsOnlyTheLengthHeader)
+{
+    const Bytes stream = Compress(Bytes());
+    EXPECT_EQ(stream, (Bytes{0, 0, 0, 0}));
+    bool terminated = false;
+    EXPECT_TRUE(Decompress(stream, &terminated).empty());
+    EXPECT_TRUE(terminated);
+}
+
+TEST(Lzari, EveryInputDecodesBackToItself)
+{
+    const RoundTripCase cases[] = {
+        {"one byte", Bytes{'A'}},
+        {"one 0xFF byte", Bytes{0xFF}},
+        {"all 0xFF", Bytes(5000, 0xFF)},
+        {"all blanks, like the ring's start", Bytes(300, ' ')},
+        {"short text", Text("abcabcabcabcabc hello hello")},
+        {"longer than the ring buffer, repetitive", Repetitive(4096 * 3 + 17)},
+        {"longer than the ring buffer, random", Random(4096 * 2 + 5, 7)},
+        {"every byte value", [] { Bytes b; for (int r = 0; r < 40; ++r) for (int i = 0; i < 256; ++i) b.push_back(static_cast<unsigned char>(i)); return b; }()},
+        {"long repetitive run (model rescaling)", Repetitive(200000)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Bytes stream = Compress(c.input);
+        ASSERT_GE(stream.size(), 4u);
+        EXPECT_EQ(HeaderOf(stream), c.input.size());
+        bool terminated = false;
+        EXPECT_EQ(Decompress(stream, &terminated), c.input);
+        EXPECT_TRUE(terminated);
+    }
+}
+
+TEST(Lzari, RepetitiveDataShrinks)
+{
+    const Bytes input = Repetitive(50000);
+    EXPECT_LT(Compress(input).size(), input.size() / 4);
+}
+
+TEST(Lzari, ShortOrOversizedInputThrows)
+{
+    const Bytes shortInputs[] = {Bytes(), Bytes{1}, Bytes{1, 0}, Bytes{1, 0, 0}};
+    for (const auto& in : shortInputs) {
+        LZARI codec;
+        unsigned char* out = nullptr;
+        int32_t outLen = 0;
+        SCOPED_TRACE(in.size());
+        EXPECT_THROW(codec.UnCompress(in.empty() ? nullptr : in.data(), static_cast<int32_t>(in.size()), &out, &outLen), int32_t);
+    }
+    // A header claiming more than the limit is refused before anything is decoded.
+    struct LimitCase {
+        uint32_t header;
+        uint32_t limit;
+        bool throws;
+    } limits[] = {
+        {64u * 1024u * 1024u + 1u, LZARI::kDefaultMaxDecodedLength, true},
+        {0xFFFFFFFFu, LZARI::kDefaultMaxDecodedLength, true},
+        {101, 100, true},
+        {100, 100, false},
+    };
+    for (const auto& c : limits) {
+        SCOPED_TRACE(c.header);
+        Bytes stream{static_cast<unsigned char>(c.header), static_cast<unsigned char>(c.header >> 8),
+                     static_cast<unsigned char>(c.header >> 16), static_cast<unsigned char>(c.header >> 24), 0x12, 0x34};
+        LZARI codec;
+        codec.setMaxDecodedLength(c.limit);
+        unsigned char* out = nullptr;
+        int32_t outLen = 0;
+        if (c.throws) {
+            EXPECT_THROW(codec.UnCompress(stream.data(), static_cast<int32_t>(stream.size()), &out, &outLen), int32_t);
+        } else {
+            // Garbage past a legal header still decodes to exactly the stated length.
+            codec.UnCompress(stream.data(), static_cast<int32_t>(stream.size()), &out, &outLen);
+            EXPECT_EQ(outLen, static_cast<int32_t>(c.header));
+        }
+    }
+}
+
+TEST(Lzari, ReusedObjectKeepsEarlierOutputUntilRelease)
+{
+    const Bytes a = Text("first output"), b = Text("second");
+    const Bytes sa = Compress(a), sb = Compress(b);
+    LZARI codec;
+    unsigned char* out = nullptr;
+    int32_t outLen = 0;
+    codec.UnCompress(sa.data(), static_cast<int32_t>(sa.size()), &out, &outLen);
+    codec.UnCompress(sb.data(), static_cast<int32_t>(sb.size()), &out, &outLen);
+    Bytes both = a;
+    both.insert(both.end(), b.begin(), b.end());
+    EXPECT_EQ(Bytes(out, out + outLen), both);
+    EXPECT_EQ(out[outLen], 0);
+    codec.Release();
+    codec.UnCompress(sb.data(), static_cast<int32_t>(sb.size()), &out, &outLen);
+    EXPECT_EQ(Bytes(out, out + outLen), b);
+    // Compressing after a decode on the same object starts its own stream.
+    codec.Compress(a.data(), static_cast<int32_t>(a.size()), &out, &outLen);
+    EXPECT_EQ(Bytes(out, out + outLen), sa);
+}
+
+TEST(Lzari, FileModeMatchesMemoryMode)
+{
+    TempDir dir;
+    const Bytes input = Repetitive(9000);
+    const std::string plain = dir.path() + "/plain", packed = dir.path() + "/packed", back = dir.path() + "/back";
+    {
+        std::FILE* f = std::fopen(plain.c_str(), "wb");
+        ASSERT_NE(f, nullptr);
+        std::fwrite(input.data(), 1, input.size(), f);
+        std::fclose(f);
+    }
+    LZARI codec;
+    codec.Compress(plain.c_str(), packed.c_str());
+    codec.UnCompress(packed.c_str(), back.c_str());
+    auto read = [](const std::string& path) {
+        Bytes b;
+        std::FILE* f = std::fopen(path.c_str(), "rb");
+        if (f == nullptr) return b;
+        int c;
+        while ((c = std::getc(f)) != EOF) b.push_back(static_cast<unsigned char>(c));
+        std::fclose(f);
+        return b;
+    };
+    EXPECT_EQ(read(packed), Compress(input));
+    EXPECT_EQ(read(back), input);
+    // A missing input writes nothing.
+    codec.Compress((dir.path() + "/missing").c_str(), (dir.path() + "/none").c_str());
+    std::FILE* none = std::fopen((dir.path() + "/none").c_str(), "rb");
+    EXPECT_EQ(none, nullptr);
+    if (none) std::fclose(none);
+}

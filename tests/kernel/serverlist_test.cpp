@@ -190,6 +190,9 @@ TEST_F(ResourceVersions, FromTheLocalFileOrTheUpdater)
               "<?xml version=\"1.0\"?><local><local_base_res_version>3.1</local_base_res_version>"
               "<local_patch_res_version>3.1.7</local_patch_res_version></local>");
     CMainLogic* logic = Launch();
+    // The update screen has made the updater; without one the local file answers.
+    delete CMainLogic::m_pupdateProcess;
+    CMainLogic::m_pupdateProcess = nullptr;
     EXPECT_EQ(logic->GetMainResVer(), "3.1");
     EXPECT_EQ(logic->GetSubResVer(), "3.1.7");
     CMainLogic::m_pupdateProcess = new CupdateProcess();

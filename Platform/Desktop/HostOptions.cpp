@@ -82,6 +82,15 @@ bool parseOptions(int argc, char** argv, Options* out, std::string* error)
                 *error = "bad --seconds " + v;
                 return false;
             }
+        } else if (arg == "--until-status") {
+            if (!value(&v))
+                return false;
+            double status = 0.0;
+            if (!parseNumber(v, &status) || status < 1.0 || status > 99.0 || status != static_cast<int>(status)) {
+                *error = "bad --until-status " + v;
+                return false;
+            }
+            out->untilStatus = static_cast<int>(status);
         } else if (arg == "--assets") {
             if (!value(&out->assets))
                 return false;

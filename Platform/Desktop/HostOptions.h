@@ -13,6 +13,7 @@ struct Options {
     std::string storage;
     bool fast = false;    // fixed steps of 1/60 s instead of real time
     double seconds = 0.0; // game time to run; 0 = until the director ends
+    int untilStatus = 0;  // ends the run once the client reaches this game status; 0 = no such end
     std::string inputFile;
     bool devServer = false; // start the dev server program and write the demo assets first
     // A server that speaks the protocol: the host of its server list, switch list and

@@ -18,6 +18,7 @@
 #include "DevServerProcess.h"
 #include "Engine/Director.h"
 #include "Engine/Files.h"
+#include "Engine/HttpClient.h"
 #include "Engine/Object.h"
 #include "Engine/Settings.h"
 #include "Engine/SpriteFrameCache.h"
@@ -48,7 +49,7 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "valto-host: %s\n", error.c_str());
         std::fprintf(stderr,
                      "usage: valto-host [--fast] [--seconds N] [--size WxH] --assets DIR --storage DIR [--input FILE] "
-                     "[--jar FILE] [--devserver | --server HOST:PORT | --server-list URL]\n");
+                     "[--jar FILE] [--until-status N] [--devserver | --server HOST:PORT | --server-list URL]\n");
         return 2;
     }
     for (const std::string* dir : {&options.assets, &options.storage}) {
@@ -133,7 +134,8 @@ int main(int argc, char** argv)
     double gameTime = 0.0;
     int nextReport = 1;
     auto last = std::chrono::steady_clock::now();
-    while (!director->isEnded() && (options.seconds <= 0 || gameTime < options.seconds - 1e-9)) {
+    while (!director->isEnded() && (options.seconds <= 0 || gameTime < options.seconds - 1e-9) &&
+           (options.untilStatus == 0 || status != options.untilStatus)) {
         double dt = kStep;
         if (!options.fast) {
             double interval = director->getAnimationInterval() > 0 ? director->getAnimationInterval() : kStep;
@@ -154,16 +156,20 @@ int main(int argc, char** argv)
         }
     }
     bool endedByDirector = director->isEnded();
+    bool reached = options.untilStatus != 0 && status == options.untilStatus;
     unsigned long frames = director->getTotalFrames();
     host::stopPlatformSide();
     host::stopClient();
     servers.stop();
+    // The HTTP worker hands replies to the director: it stops first.
+    engine::HttpClient::destroyInstance();
     engine::Director::destroyInstance();
     engine::SpriteFrameCache::destroyInstance();
     engine::TextureCache::destroyInstance();
     engine::Settings::destroyInstance();
     engine::Files::destroyInstance();
     std::printf("valto-host: %s after %.2f s of game time, %lu frames, %ld live objects after teardown\n",
-                endedByDirector ? "director ended" : "time up", gameTime, frames, engine::Object::liveCount());
+                endedByDirector ? "director ended" : reached ? "game status reached" : "time up", gameTime, frames,
+                engine::Object::liveCount());
     return 0;
 }

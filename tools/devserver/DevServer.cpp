@@ -7,7 +7,9 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <stdexcept>
 
 #include <chrono>
 
@@ -44,6 +46,19 @@ std::string QueryValue(const std::string& target, const std::string& key)
         at = amp + 1;
     }
     return std::string();
+}
+
+std::string ReadText(const std::string& path)
+{
+    std::string text;
+    if (FILE* f = std::fopen(path.c_str(), "rb")) {
+        char buf[4096];
+        size_t n;
+        while ((n = std::fread(buf, 1, sizeof buf, f)) > 0)
+            text.append(buf, n);
+        std::fclose(f);
+    }
+    return text;
 }
 
 uiw::Common Place(const char* name, float x, float y, float w, float h, bool enable = true, bool visible = true)
@@ -93,6 +108,8 @@ bool WriteUpdateScreenLayouts(const std::string& dir)
     screen.Text(Text("static_txt_ts", 180, 520, 600, 30));
     uiw::Progress bar;
     static_cast<uiw::Common&>(bar) = Place("download_progress_u1", 180, 560, 600, 24, false);
+    bar.foreImage = "download_bar.png";
+    bar.backImage = "download_bar_bg.png";
     screen.ProgressRec(bar);
     screen.Text(Text("static_txt_djbb", 20, 600, 300, 28));
     screen.Text(Text("static_txt_gfbb", 640, 600, 300, 28));
@@ -102,7 +119,43 @@ bool WriteUpdateScreenLayouts(const std::string& dir)
     prompt.Text(Text("static_txt1", 250, 200, 460, 150));
     prompt.ButtonRec(Button("currency_btn211", 270, 380, 160, 56));
     prompt.ButtonRec(Button("currency_btn212", 530, 380, 160, 56));
-    return screen.Save(dir + "/ui/960X640/download.ui") && prompt.Save(dir + "/ui/960X640/updatanews.ui");
+    // The bar's pictures come from the first sheet the screen loads.
+    std::vector<uiw::SheetFrame> frames(2);
+    frames[0].name = "download_bar.png";
+    frames[0].x = 0, frames[0].y = 0, frames[0].w = 60, frames[0].h = 24;
+    frames[1].name = "download_bar_bg.png";
+    frames[1].x = 0, frames[1].y = 32, frames[1].w = 60, frames[1].h = 24;
+    return screen.Save(dir + "/ui/960X640/download.ui") && prompt.Save(dir + "/ui/960X640/updatanews.ui") &&
+           uiw::SaveBytes(dir + "/ui/currency1.vimg", uiw::TinyImage(64, 64)) &&
+           uiw::SaveText(dir + "/ui/currency1.plist", uiw::SheetPlist("currency1.vimg", frames));
+}
+
+// The port of the first "http://127.0.0.1:<port>" after the marker in an asset file; 0 when none.
+unsigned short PortIn(const std::string& file, const std::string& marker)
+{
+    std::string text = ReadText(file);
+    const std::string at = marker + "http://127.0.0.1:";
+    size_t found = text.find(at);
+    long port = found == std::string::npos ? 0 : std::strtol(text.c_str() + found + at.size(), nullptr, 10);
+    return port > 0 && port <= 65535 ? static_cast<unsigned short>(port) : 0;
+}
+
+// A client keeps its local version file (with the version file's address) and the
+// downloaded tables (with the statistics address) from run to run: the servers listen
+// again on the ports the assets of the last run name, when they are free.
+loopback::HttpFileServer* MakeUpdateServer(const std::string& assetsDir)
+{
+    unsigned short port = PortIn(assetsDir + "/localVersion.xml", "<version_url>");
+    if (port != 0) {
+        try {
+            return new loopback::HttpFileServer(static_cast<unsigned short>(port));
+        } catch (const std::exception&) {
+            std::printf("devserver: port %u is taken; a client's kept local version file will not reach the "
+                        "updates\n",
+                        static_cast<unsigned>(port));
+        }
+    }
+    return new loopback::HttpFileServer();
 }
 
 bool WriteAll(int fd, const std::string& bytes)
@@ -124,7 +177,7 @@ std::string StatisticsEcho(const std::string& target)
     return "mainType=" + QueryValue(target, "mainType") + "&subType=" + QueryValue(target, "subType");
 }
 
-HttpServer::HttpServer()
+HttpServer::HttpServer(unsigned short port)
 {
     m_listenFd = ::socket(AF_INET, SOCK_STREAM, 0);
     int yes = 1;
@@ -132,8 +185,13 @@ HttpServer::HttpServer()
     sockaddr_in addr{};
     addr.sin_family = AF_INET;
     addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    addr.sin_port = 0;
-    if (::bind(m_listenFd, reinterpret_cast<sockaddr*>(&addr), sizeof(addr)) != 0 || ::listen(m_listenFd, 16) != 0) {
+    addr.sin_port = htons(port);
+    bool bound = ::bind(m_listenFd, reinterpret_cast<sockaddr*>(&addr), sizeof(addr)) == 0;
+    if (!bound && port != 0) {
+        addr.sin_port = 0;
+        bound = ::bind(m_listenFd, reinterpret_cast<sockaddr*>(&addr), sizeof(addr)) == 0;
+    }
+    if (!bound || ::listen(m_listenFd, 16) != 0) {
         ::close(m_listenFd);
         m_listenFd = -1;
         return;
@@ -241,8 +299,8 @@ void HttpServer::serve(int fd)
 }
 
 DevServer::DevServer(const std::string& assetsDir, const std::string& appVersion)
-    : m_http(new HttpServer()),
-      m_updates(new loopback::HttpFileServer()),
+    : m_http(new HttpServer(PortIn(assetsDir + "/Config/database/loginConfig.xml", "<string>"))),
+      m_updates(MakeUpdateServer(assetsDir)),
       m_login(new loopback::ProtocolServer(loopback::ClientFraming::Plain)),
       m_game(new loopback::ProtocolServer(loopback::ClientFraming::Identified))
 {

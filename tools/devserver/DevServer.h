@@ -23,7 +23,8 @@ namespace devserver {
 // Routes GET requests by path; every request is printed and recorded.
 class HttpServer {
 public:
-    HttpServer();
+    // Listens on the port given, or on any free one (port 0, or the one given is taken).
+    explicit HttpServer(unsigned short port = 0);
     ~HttpServer();
     HttpServer(const HttpServer&) = delete;
     HttpServer& operator=(const HttpServer&) = delete;

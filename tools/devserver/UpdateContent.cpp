@@ -12,19 +12,36 @@ namespace {
 
 const char* const kResFolder = "res";  // local_res_path: the resource folder under the resource root
 
-// A relative path split into the record's folder ("a/b/", "" for none) and name.
-fixtures::PackageRecord Add(const std::string& path, const std::string& bytes)
+// A path relative to the resource folder as a record's folder and name. Servers write the
+// folder as seen from their own tree; the client keeps what follows the resource folder's
+// name ("..\\..\\valto\\res\\ui\\" -> "res/ui/").
+struct Split {
+    std::string folder, name;
+};
+Split SplitPath(const std::string& path, bool serverStyle)
 {
     size_t slash = path.rfind('/');
-    std::string folder = slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
+    std::string folder = std::string(kResFolder) + "/" + (slash == std::string::npos ? "" : path.substr(0, slash + 1));
     std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
-    return fixtures::AddFile(folder, name, Md5Hex(bytes), bytes);
+    if (serverStyle) {
+        folder = "../../valto/" + folder;
+        for (char& ch : folder)
+            if (ch == '/')
+                ch = '\\';
+    }
+    return {folder, name};
 }
 
-fixtures::PackageRecord Delete(const std::string& path)
+fixtures::PackageRecord Add(const std::string& path, const std::string& bytes, bool serverStyle = false)
 {
-    size_t slash = path.rfind('/');
-    return fixtures::DeleteFile(path.substr(0, slash + 1), path.substr(slash + 1));
+    Split at = SplitPath(path, serverStyle);
+    return fixtures::AddFile(at.folder, at.name, Md5Hex(bytes), bytes);
+}
+
+fixtures::PackageRecord Delete(const std::string& path, bool serverStyle = false)
+{
+    Split at = SplitPath(path, serverStyle);
+    return fixtures::DeleteFile(at.folder, at.name);
 }
 
 fixtures::VersionOffer Offer(const char* element, const std::string& from, const std::string& to,
@@ -83,8 +100,8 @@ UpdateContent BuildUpdateContent(const std::string& baseUrl, const std::string& 
     const std::string firstPackage = fixtures::WritePackage(first, fixtures::kWithoutOperations);
 
     // Last patch (with operation bytes): the note goes, a marker of the newest version comes.
-    std::vector<fixtures::PackageRecord> last = {Delete(notes),
-                                                 Add("Config/database/res_version.txt", c.lastPatchVersion + "\n")};
+    std::vector<fixtures::PackageRecord> last = {
+        Delete(notes, true), Add("Config/database/res_version.txt", c.lastPatchVersion + "\n", true)};
     const std::string lastPackage = fixtures::WritePackage(last, fixtures::kWithOperations);
 
     const std::string basePath = "/update/base-" + c.baseVersion + ".pak";

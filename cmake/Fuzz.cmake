@@ -14,7 +14,8 @@ target_include_directories(valto_fuzz_support PUBLIC ${CMAKE_SOURCE_DIR}/tests/f
 target_link_libraries(valto_fuzz_support PUBLIC valto_system valto_tools)
 
 add_executable(fuzz_seeds ${CMAKE_SOURCE_DIR}/tests/fuzz/seeds/SeedWriter.cpp)
-target_link_libraries(fuzz_seeds PRIVATE valto_tools)
+# valto_system for the codecs whose streams are seeds (LZARI).
+target_link_libraries(fuzz_seeds PRIVATE valto_tools valto_system)
 target_include_directories(fuzz_seeds PRIVATE ${CMAKE_SOURCE_DIR}/tests/fuzz/support)
 add_custom_command(
   OUTPUT ${VALTO_FUZZ_SEED_DIR}/.written

@@ -482,13 +482,18 @@ int CupdateProcess::updateProgress()
         setUpdateFileSize(m_lastAppSize);
         const std::string appUrl = get_last_app_version_url();
         code = download(appUrl);
+        const std::string appPath = m_resRootPath + m_appFileName;
         if (code != 0) {
             logUtil("--ERROR-1- download->%s faild and ret = %d", appUrl.c_str(), code);
+            // A failed transfer that still left the full size would pass for complete next time.
+            if (getFileSize(appPath) >= static_cast<double>(m_lastAppSize) && getFileSize(appPath) > 0) {
+                std::remove(appPath.c_str());
+                setUpdateError(UPDATE_ERROR_CHECK);
+            }
             setUpdateResult(UPDATE_RESULT_FAILED);
             return -100;
         }
         // Code from outside is installed only at the size the version file gives.
-        const std::string appPath = m_resRootPath + m_appFileName;
         if (static_cast<int64_t>(getFileSize(appPath)) != m_lastAppSize) {
             logUtil("--ERROR-1- application package %s is not %d bytes", appPath.c_str(), m_lastAppSize);
             std::remove(appPath.c_str());

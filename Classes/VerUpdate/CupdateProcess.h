@@ -195,6 +195,8 @@ public:
     void set_login_port(int32_t port);
     int32_t get_copy_file_percent() const;
     void set_copy_file_percent(int32_t percent);
+    // Told every stored copy percentage (tests watch the steps of one copy).
+    void setCopyPercentObserver(std::function<void(int32_t)> observer) { m_copyPercentObserver = std::move(observer); }
     std::string getDestRelativePath() const { return m_localResPath; }
 
     // ---- safe names and paths ----
@@ -323,6 +325,7 @@ private:
     void runInstall(_tagUpdateInfo* offer, int mode, bool logSuccess, int* failed);
 
     std::function<int32_t(const std::string&)> m_freeSpaceProbe;
+    std::function<void(int32_t)> m_copyPercentObserver;
     std::atomic<bool> m_stop{false};
     std::atomic<int> m_startPauseMs{1000};
     std::atomic<int> m_pollPauseMs{20};

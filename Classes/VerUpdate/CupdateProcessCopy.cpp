@@ -193,9 +193,8 @@ int CupdateProcess::copyAssest_apk_to_sdcard(const std::string& destination)
     // Every entry is a path under the destination; one unsafe entry refuses the list.
     for (const std::string& path : entries) {
         const size_t slash = path.rfind('/');
-        const std::string folder = slash == std::string::npos ? std::string() : path.substr(0, slash);
         const std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
-        if (!isSafeFileName(name) || !isSafeRelativeFolder(folder)) {
+        if (!isSafeFileName(name) || !isSafeRelativeFolder(path)) {
             logUtil("--ERROR-2- filemap.bin entry %s is not a safe path", path.c_str());
             setUpdateError(UPDATE_ERROR_CHECK);
             return -1;
@@ -234,7 +233,7 @@ int CupdateProcess::copyAssest_apk_to_sdcard_thread(const char* destination)
         std::FILE* out = std::fopen(temp.c_str(), "wb");
         if (out == nullptr) return 0;
         const std::vector<unsigned char> data = engine::Files::getInstance()->getFileData(m_assetRootPath + path);
-        const bool ok = std::fwrite(data.data(), 1, data.size(), out) == data.size();
+        const bool ok = !data.empty() && std::fwrite(data.data(), 1, data.size(), out) == data.size();
         const bool closed = std::fclose(out) == 0;
         if (ok && closed)
             std::rename(temp.c_str(), target.c_str());

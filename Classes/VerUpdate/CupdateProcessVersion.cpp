@@ -543,6 +543,9 @@ int32_t CupdateProcess::get_copy_file_percent() const
 
 void CupdateProcess::set_copy_file_percent(int32_t percent)
 {
-    std::lock_guard<std::mutex> hold(mutex);
-    m_copyFilePercent = std::min(percent, 100);
+    {
+        std::lock_guard<std::mutex> hold(mutex);
+        m_copyFilePercent = std::min(percent, 100);
+    }
+    if (m_copyPercentObserver) m_copyPercentObserver(std::min(percent, 100));
 }

@@ -16,9 +16,11 @@
 #include "fixtures/PlistWriter.h"
 #include "fixtures/ResWriter.h"
 #include "fixtures/TableLayouts.h"
+#include "fixtures/UpdateWriters.h"
 #include "loopback/ProtocolServer.h"
 #include "ui/ImageFixture.h"
 #include "ui/UiWriter.h"
+#include "VerUpdate/LZARI.h"
 
 namespace {
 
@@ -383,6 +385,34 @@ void HttpSeeds()
     Seed("http", "lying_length", std::string("HTTP/1.0 200 OK\r\nContent-Length: 2\r\n\r\nlonger body"));
 }
 
+// --- updater: packages, file maps, filemap.bin, LZARI streams ----------------------------------
+void UpdateSeeds()
+{
+    using namespace fixtures;
+    const std::string md5(32, 'a');
+    const std::string ops = WritePackage({AddFile("res/ui/", "a.png", md5, "PNGDATA"), DeleteFile("res/old/", "b.png", md5),
+                                          NoOpRecord('*', "res/", "skip", md5), AddFile("..\\..\\dir\\res\\x\\", "c", md5, "")},
+                                         kWithOperations);
+    Seed("update_package", "operations", ops);
+    Seed("update_package", "cut", CutPackage(ops, ops.size() - 3));
+    Seed("update_package", "deletes", WritePackage({DeleteFile("res/ui/", "a.png"), DeleteFile("", "x")}, kWithOperations));
+    Seed("update_package", "plain", WritePackage({AddFile("res/", "a.txt", md5, "text"), AddFile("res/d/", "b", md5, "bb")},
+                                                 kWithoutOperations));
+    const BasePackage base = WriteBasePackage({AddFile("res/ui/", "a.png", md5, "PNG"), AddFile("res/", "t.txt", md5, "T")});
+    Seed("update_filemap", "map", Prefixed({0}, base.fileMap));
+    Seed("update_filemap", "map_cut", Prefixed({0}, base.fileMap.substr(0, 70)));
+    Seed("update_filemap", "filemap_bin", Prefixed({1}, WriteFileMapBin({"base_res", "res/ui/a.png", "x"})));
+    const std::string texts[] = {"", "a", std::string(5000, '\xff'), "valto valto valto update res/ui/ res/ui/ patch"};
+    int i = 0;
+    for (const std::string& t : texts) {
+        LZARI coder;
+        unsigned char* out = nullptr;
+        int32_t outLen = 0;
+        coder.Compress(reinterpret_cast<const unsigned char*>(t.data()), static_cast<int32_t>(t.size()), &out, &outLen);
+        Seed("lzari", "stream" + std::to_string(i++), fixtures::Bytes(out, out + outLen));
+    }
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -408,5 +438,6 @@ int main(int argc, char** argv)
     MoverSeeds();
     AttacherSeeds();
     DeffenderSeeds();
+    UpdateSeeds();
     return g_ok ? 0 : 1;
 }

@@ -13,6 +13,9 @@ find_package(ZLIB)
 valto_need(ZLIB_FOUND zlib1g-dev)
 find_package(CURL)
 valto_need(CURL_FOUND libcurl4-openssl-dev)
+# The dev server's MD5s of its update packages (tools only; the client has its own digest).
+find_package(OpenSSL COMPONENTS Crypto)
+valto_need(OPENSSL_FOUND libssl-dev)
 find_package(Boost 1.74 COMPONENTS thread date_time system chrono)
 valto_need(Boost_FOUND "libboost-dev libboost-thread-dev libboost-date-time-dev libboost-system-dev libboost-chrono-dev")
 

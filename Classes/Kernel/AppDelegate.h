@@ -37,6 +37,10 @@ void valto_onPause();
 void valto_onResume();
 // The current game status (0 before the main logic exists).
 int valto_gameStatus();
+// Where a host's scripted tap on the widget of that name lands: 1 with its centre in
+// view pixels (y down) when a tap could reach it (shown and enabled, in shown and
+// enabled windows), else 0.
+int valto_widgetCentre(const char* name, float* x, float* y);
 // Deletes the delegate and with it the main logic.
 void valto_shutdown();
 }

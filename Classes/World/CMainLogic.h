@@ -226,7 +226,9 @@ private:
     bool m_bReadFromApp;
     std::string m_strAppVersion;
     std::vector<Dax::s_LoginServerList> m_loginServers;
-    engine::HttpRequest* m_pServerListRequest;
+    // Forgets the pending server-list request and unhooks its reply from this object.
+    void _DropServerListRequest();
+    engine::HttpRequest* m_pServerListRequest; // pending server-list request, until its reply
     std::string m_serverurl;
     bool m_bResInited;
     std::string m_strOs;

@@ -66,10 +66,7 @@ void CMainLogic::RunHostStep(EHostStep step)
         m_fontManager.Uninitialize();
         break;
     case EHostStep::kServerListRequest:
-        if (m_pServerListRequest) {
-            m_pServerListRequest->release();
-            m_pServerListRequest = nullptr;
-        }
+        _DropServerListRequest();
         break;
     case EHostStep::kLogo:
         engine::RemoveAndRelease(m_pLogo);

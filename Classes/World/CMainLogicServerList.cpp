@@ -83,6 +83,7 @@ void CMainLogic::ReLoadServerList()
         BreakFileToExit(true);
         return;
     }
+    _DropServerListRequest();
     m_pServerListRequest = new (std::nothrow) engine::HttpRequest();
     if (!m_pServerListRequest) {
         CServerListOverEvent failed;
@@ -98,6 +99,15 @@ void CMainLogic::ReLoadServerList()
     engine::HttpClient* client = engine::HttpClient::getInstance();
     client->setTimeoutForConnect(10);
     client->send(m_pServerListRequest);
+    // Kept until the reply: a reply that comes after the main logic is gone must find no
+    // listener (the request holds a reference to it that would outlive it).
+}
+
+void CMainLogic::_DropServerListRequest()
+{
+    if (!m_pServerListRequest)
+        return;
+    m_pServerListRequest->setResponseCallback(nullptr, engine::HttpRequest::Callback());
     m_pServerListRequest->release();
     m_pServerListRequest = nullptr;
 }
@@ -105,6 +115,11 @@ void CMainLogic::ReLoadServerList()
 void CMainLogic::ReadServerListBack(engine::Object* sender, engine::HttpResponse* response)
 {
     (void)sender;
+    // The reply holds the request; ours is no longer needed.
+    if (m_pServerListRequest && response && response->getHttpRequest() == m_pServerListRequest) {
+        m_pServerListRequest->release();
+        m_pServerListRequest = nullptr;
+    }
     bool success = response && response->isSucceed();
     std::string document;
     if (!response) {

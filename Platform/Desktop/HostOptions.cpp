@@ -1,6 +1,7 @@
 #include "HostOptions.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <sstream>
 
@@ -81,6 +82,15 @@ bool parseOptions(int argc, char** argv, Options* out, std::string* error)
                 *error = "bad --seconds " + v;
                 return false;
             }
+        } else if (arg == "--until-status") {
+            if (!value(&v))
+                return false;
+            double status = 0.0;
+            if (!parseNumber(v, &status) || status < 1.0 || status > 99.0 || status != static_cast<int>(status)) {
+                *error = "bad --until-status " + v;
+                return false;
+            }
+            out->untilStatus = static_cast<int>(status);
         } else if (arg == "--assets") {
             if (!value(&out->assets))
                 return false;
@@ -107,6 +117,9 @@ bool parseOptions(int argc, char** argv, Options* out, std::string* error)
             }
         } else if (arg == "--input") {
             if (!value(&out->inputFile))
+                return false;
+        } else if (arg == "--jar") {
+            if (!value(&out->jar))
                 return false;
         } else {
             *error = "unknown option " + arg;
@@ -143,6 +156,13 @@ bool parseInput(const std::string& text, std::vector<Gesture>* out, std::string*
             ok = static_cast<bool>(in >> g.x1 >> g.y1);
             g.x2 = g.x1;
             g.y2 = g.y1;
+        } else if (ok && kind == "tap-on") {
+            g.kind = Gesture::TapOn;
+            g.timeout = kTapOnTimeout;
+            ok = static_cast<bool>(in >> g.widget);
+            std::string limit;
+            if (ok && (in >> limit))
+                ok = parseNumber(limit, &g.timeout) && g.timeout > 0.0 && std::isfinite(g.timeout);
         } else if (ok && kind == "drag") {
             g.kind = Gesture::Drag;
             ok = static_cast<bool>(in >> g.x1 >> g.y1 >> g.x2 >> g.y2 >> g.duration) && g.duration >= 0.0;

@@ -13,12 +13,15 @@ struct Options {
     std::string storage;
     bool fast = false;    // fixed steps of 1/60 s instead of real time
     double seconds = 0.0; // game time to run; 0 = until the director ends
+    int untilStatus = 0;  // ends the run once the client reaches this game status; 0 = no such end
     std::string inputFile;
     bool devServer = false; // start the dev server program and write the demo assets first
     // A server that speaks the protocol: the host of its server list, switch list and
     // statistics ("HOST:PORT"), or the server list's own address.
     std::string server;
     std::string serverList;
+    // The stand-in Java classes for the platform side; empty = "valto-java.jar" beside the host.
+    std::string jar;
 };
 
 // "HOST:PORT" with a port of 1..65535; false on anything else.
@@ -29,13 +32,20 @@ bool parseOptions(int argc, char** argv, Options* out, std::string* error);
 
 // One scripted gesture, in view pixels (y down), at a game time in seconds.
 struct Gesture {
-    enum Kind { Tap, Drag } kind = Tap;
+    // TapOn waits from its time for a widget of that name a tap can reach and taps its centre.
+    enum Kind { Tap, Drag, TapOn } kind = Tap;
     double at = 0.0;
     float x1 = 0.f, y1 = 0.f, x2 = 0.f, y2 = 0.f;
     double duration = 0.0; // drag only
+    std::string widget;    // tap-on only
+    double timeout = 0.0;  // tap-on only: game seconds of waiting before it is given up
 };
 
-// Lines "1.50 tap 480 320" and "2.00 drag 100 100 300 120 0.4"; blank lines and lines
+// Game seconds a tap-on waits when its line names no time-out.
+const double kTapOnTimeout = 30.0;
+
+// Lines "1.50 tap 480 320", "2.00 drag 100 100 300 120 0.4" and "3.00 tap-on enter_btn"
+// (optionally followed by a time-out in seconds, above 0); blank lines and lines
 // starting with '#' are skipped. False with the line number in *error on anything else.
 bool parseInput(const std::string& text, std::vector<Gesture>* out, std::string* error);
 

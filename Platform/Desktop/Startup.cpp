@@ -1,13 +1,56 @@
 #include "Startup.h"
 
+#include <unistd.h>
+
+#include "DevServerProcess.h"
+#include "Jvm/JavaVm.h"
+
 // Exported by the client library; the host cannot see the client's headers.
 extern "C" {
 void valto_nativeInit(int width, int height, const char* storagePath);
 int valto_gameStatus();
+int valto_widgetCentre(const char* name, float* x, float* y);
 void valto_shutdown();
 }
 
 namespace host {
+
+namespace {
+JavaVM* g_vm = nullptr;
+
+JNIEnv* mainEnv()
+{
+    void* env = nullptr;
+    if (!g_vm || g_vm->GetEnv(&env, JNI_VERSION_1_6) != JNI_OK)
+        return nullptr;
+    return static_cast<JNIEnv*>(env);
+}
+} // namespace
+
+bool startPlatformSide(const Options& options, std::string* error)
+{
+    std::string jar = options.jar.empty() ? besideHost("valto-java.jar") : options.jar;
+    if (::access(jar.c_str(), R_OK) != 0) {
+        *error = "no stand-in classes at " + jar;
+        return false;
+    }
+    g_vm = platformjvm::StartJavaVm(jar, {}, &JNI_OnLoad, error);
+    if (!g_vm)
+        return false;
+    JNIEnv* env = mainEnv();
+    if (!platformjvm::SetSystemProperty(env, "valto.assets", options.assets) ||
+        !platformjvm::SetSystemProperty(env, "valto.storage", options.storage)) {
+        *error = "the stand-in classes took no settings";
+        return false;
+    }
+    return true;
+}
+
+void stopPlatformSide()
+{
+    if (JNIEnv* env = mainEnv())
+        platformjvm::CallStaticVoid(env, "com/morvane77/valto", "stopCopyFiles");
+}
 
 void startClient(const Options& options)
 {
@@ -17,6 +60,11 @@ void startClient(const Options& options)
 int clientStatus()
 {
     return valto_gameStatus();
+}
+
+bool widgetCentre(const std::string& name, float* x, float* y)
+{
+    return valto_widgetCentre(name.c_str(), x, y) == 1;
 }
 
 void stopClient()

@@ -1,7 +1,8 @@
 // Desktop host: plays the Android application's side. It sets up the window size, the
-// package (asset) and storage folders, points the client at a server when asked, starts
-// the client and drives the director's frames until the requested game time has passed
-// or the director has ended. --devserver runs the dev server program beside it.
+// package (asset) and storage folders, starts a Java VM with the stand-in classes of the
+// application, points the client at a server when asked, starts the client and drives
+// the director's frames until the requested game time has passed or the director has
+// ended. --devserver runs the dev server program beside it.
 
 #include <limits.h>
 #include <stdlib.h>
@@ -17,12 +18,14 @@
 #include "DevServerProcess.h"
 #include "Engine/Director.h"
 #include "Engine/Files.h"
+#include "Engine/HttpClient.h"
 #include "Engine/Object.h"
 #include "Engine/Settings.h"
 #include "Engine/SpriteFrameCache.h"
 #include "Engine/TextureCache.h"
 #include "Engine/TouchDispatcher.h"
 #include "HostOptions.h"
+#include "InputPlayer.h"
 #include "ServerAssets.h"
 #include "Startup.h"
 
@@ -36,45 +39,6 @@ bool isDirectory(const std::string& path)
     return ::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
 }
 
-// Replays the scripted gestures against the game clock, one touch id per gesture.
-class InputPlayer
-{
-public:
-    explicit InputPlayer(std::vector<host::Gesture> gestures)
-        : m_gestures(std::move(gestures)), m_state(m_gestures.size(), 0)
-    {
-    }
-
-    void feed(double now, engine::TouchDispatcher* touches)
-    {
-        for (size_t i = 0; i < m_gestures.size(); ++i) {
-            const host::Gesture& g = m_gestures[i];
-            int id = static_cast<int>(i);
-            if (m_state[i] == 0 && now >= g.at) {
-                touches->touchesBegan(id, g.x1, g.y1);
-                m_state[i] = 1;
-                continue; // the end comes with a later frame
-            }
-            if (m_state[i] != 1)
-                continue;
-            double end = g.at + g.duration;
-            if (g.kind == host::Gesture::Drag && now < end && g.duration > 0.0) {
-                float t = static_cast<float>((now - g.at) / g.duration);
-                touches->touchesMoved(id, g.x1 + (g.x2 - g.x1) * t, g.y1 + (g.y2 - g.y1) * t);
-            } else {
-                if (g.kind == host::Gesture::Drag)
-                    touches->touchesMoved(id, g.x2, g.y2);
-                touches->touchesEnded(id, g.x2, g.y2);
-                m_state[i] = 2;
-            }
-        }
-    }
-
-private:
-    std::vector<host::Gesture> m_gestures;
-    std::vector<int> m_state; // 0 waiting, 1 down, 2 done
-};
-
 } // namespace
 
 int main(int argc, char** argv)
@@ -85,7 +49,7 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "valto-host: %s\n", error.c_str());
         std::fprintf(stderr,
                      "usage: valto-host [--fast] [--seconds N] [--size WxH] --assets DIR --storage DIR [--input FILE] "
-                     "[--devserver | --server HOST:PORT | --server-list URL]\n");
+                     "[--jar FILE] [--until-status N] [--devserver | --server HOST:PORT | --server-list URL]\n");
         return 2;
     }
     for (const std::string* dir : {&options.assets, &options.storage}) {
@@ -146,6 +110,11 @@ int main(int argc, char** argv)
                     options.fast ? "fixed 1/60 s" : "real-time");
     std::fflush(stdout);
 
+    if (!host::startPlatformSide(options, &error)) {
+        std::fprintf(stderr, "valto-host: platform side: %s\n", error.c_str());
+        servers.stop();
+        return 1;
+    }
     host::startClient(options);
     int status = 0;
     auto reportStatus = [&status]() {
@@ -158,11 +127,15 @@ int main(int argc, char** argv)
     };
     reportStatus();
 
-    InputPlayer input(std::move(gestures));
+    host::InputPlayer input(std::move(gestures), host::widgetCentre, [](const std::string& line) {
+        std::printf("valto-host: %s\n", line.c_str());
+        std::fflush(stdout);
+    });
     double gameTime = 0.0;
     int nextReport = 1;
     auto last = std::chrono::steady_clock::now();
-    while (!director->isEnded() && (options.seconds <= 0 || gameTime < options.seconds - 1e-9)) {
+    while (!director->isEnded() && (options.seconds <= 0 || gameTime < options.seconds - 1e-9) &&
+           (options.untilStatus == 0 || status != options.untilStatus)) {
         double dt = kStep;
         if (!options.fast) {
             double interval = director->getAnimationInterval() > 0 ? director->getAnimationInterval() : kStep;
@@ -183,15 +156,20 @@ int main(int argc, char** argv)
         }
     }
     bool endedByDirector = director->isEnded();
+    bool reached = options.untilStatus != 0 && status == options.untilStatus;
     unsigned long frames = director->getTotalFrames();
+    host::stopPlatformSide();
     host::stopClient();
     servers.stop();
+    // The HTTP worker hands replies to the director: it stops first.
+    engine::HttpClient::destroyInstance();
     engine::Director::destroyInstance();
     engine::SpriteFrameCache::destroyInstance();
     engine::TextureCache::destroyInstance();
     engine::Settings::destroyInstance();
     engine::Files::destroyInstance();
     std::printf("valto-host: %s after %.2f s of game time, %lu frames, %ld live objects after teardown\n",
-                endedByDirector ? "director ended" : "time up", gameTime, frames, engine::Object::liveCount());
+                endedByDirector ? "director ended" : reached ? "game status reached" : "time up", gameTime, frames,
+                engine::Object::liveCount());
     return 0;
 }

@@ -10,52 +10,23 @@
 #include <mutex>
 #include <vector>
 
+#include "Jvm/JavaVm.h"
 #include "VerUpdate/JniSupport.h"
 
 extern char** environ;
-
-// The JVM and its own native libraries keep what they allocate until the process
-// ends; only those are suppressed, our code's leaks are still reported.
-extern "C" const char* __lsan_default_suppressions() {
-    return "leak:libjvm.so\n"
-           "leak:/lib/libzip.so\n"
-           "leak:/lib/libjava.so\n";
-}
-
-// The JVM handles SIGSEGV itself (implicit null checks, safepoints).
-extern "C" const char* __asan_default_options() {
-    return "allow_user_segv_handler=1:handle_segv=0:detect_leaks=1";
-}
 
 namespace bridgetest {
 namespace {
 
 JavaVM* g_vm = nullptr;
-JNIEnv* g_env = nullptr;
 
 void Start() {
     static std::once_flag once;
     std::call_once(once, [] {
-        std::string cp = "-Djava.class.path=" + ClassPath();
-        std::vector<std::string> texts = {cp, "-Xcheck:jni", "-Xrs", "-Xmx64m", "-XX:+UseSerialGC",
-                                          "-XX:TieredStopAtLevel=1"};
-        std::vector<JavaVMOption> options(texts.size());
-        for (size_t i = 0; i < texts.size(); ++i) {
-            options[i].optionString = const_cast<char*>(texts[i].c_str());
-            options[i].extraInfo = nullptr;
-        }
-        JavaVMInitArgs args{};
-        args.version = JNI_VERSION_1_8;
-        args.nOptions = static_cast<jint>(options.size());
-        args.options = options.data();
-        args.ignoreUnrecognized = JNI_FALSE;
-        void* env = nullptr;
-        if (JNI_CreateJavaVM(&g_vm, &env, &args) != JNI_OK) {
-            g_vm = nullptr;
-            return;
-        }
-        g_env = static_cast<JNIEnv*>(env);
-        SetBridgeJavaVM(g_vm);
+        // The client's own load hook takes the VM, as on the device.
+        std::string error;
+        g_vm = platformjvm::StartJavaVm(ClassPath(), {"-Xcheck:jni"}, &JNI_OnLoad, &error);
+        if (g_vm == nullptr) ADD_FAILURE() << error;
     });
 }
 
@@ -116,17 +87,7 @@ void FailNext(const std::string& method) {
 void SetSystemProperty(const std::string& key, const std::string& value) {
     JNIEnv* env = Env();
     ASSERT_NE(env, nullptr);
-    jclass cls = env->FindClass("java/lang/System");
-    jmethodID m =
-        env->GetStaticMethodID(cls, "setProperty", "(Ljava/lang/String;Ljava/lang/String;)Ljava/lang/String;");
-    jstring k = env->NewStringUTF(key.c_str());
-    jstring v = env->NewStringUTF(value.c_str());
-    jobject old = env->CallStaticObjectMethod(cls, m, k, v);
-    EXPECT_FALSE(env->ExceptionCheck());
-    if (old != nullptr) env->DeleteLocalRef(old);
-    env->DeleteLocalRef(k);
-    env->DeleteLocalRef(v);
-    env->DeleteLocalRef(cls);
+    EXPECT_TRUE(platformjvm::SetSystemProperty(env, key, value)) << key;
 }
 
 int RunSelf(const std::string& filter, const std::string& envAssignments) {

@@ -126,6 +126,7 @@ TEST_F(HostTest, FastRunReportsEverySecondAndEndsCleanly)
 TEST_F(HostTest, BadArgumentsOrInputAreRefused)
 {
     std::ofstream(dir + "/bad.txt") << "0.5 tap 1 1\n1.0 swipe 1 2 3\n";
+    std::ofstream(dir + "/taps.txt") << "0.5 tap-on\n";
     const struct {
         std::string args;
         const char* message;
@@ -146,6 +147,10 @@ TEST_F(HostTest, BadArgumentsOrInputAreRefused)
         {"--devserver --server 127.0.0.1:80" + folders, "exclude each other"},
         {"--server 127.0.0.1:80 --server-list http://127.0.0.1/l" + folders, "exclude each other"},
         {"--fast --server 127.0.0.1:80", "need --assets"},
+        {"--until-status 0" + folders, "bad --until-status"},
+        {"--until-status 2.5" + folders, "bad --until-status"},
+        {"--until-status four" + folders, "bad --until-status"},
+        {"--fast --seconds 1 --input " + dir + "/taps.txt" + folders, "input line 1"},
     };
     for (const auto& c : cases) {
         HostRun r = runHost(c.args);
@@ -199,4 +204,56 @@ TEST_F(HostTest, DevServerRunsBesideTheHost)
     EXPECT_NE(r.out.find("valto-host: dev server on 127.0.0.1: http "), std::string::npos) << r.out;
     EXPECT_NE(r.out.find("valto-devserver: stopped"), std::string::npos) << r.out;
     EXPECT_NE(r.out.find("game status 1 -> 2"), std::string::npos) << r.out;
+}
+
+TEST_F(HostTest, WithoutTheStandInClassesTheHostDoesNotStart)
+{
+    HostRun r = runHost("--fast --seconds 1" + folders + " --jar " + dir + "/missing.jar");
+    EXPECT_EQ(r.rc, 1) << r.out;
+    EXPECT_NE(r.out.find("valto-host: platform side: no stand-in classes at " + dir + "/missing.jar"),
+              std::string::npos)
+        << r.out;
+    EXPECT_EQ(r.out.find("game status"), std::string::npos) << "the client never started\n" << r.out;
+}
+
+// The demo's update: the stand-in copies the packaged resources, the base package and the
+// first patch come, the first patch's transfer is cut, the retry question's OK is tapped,
+// the transfer resumes with a range and the last patch follows; then the login world. A
+// second run on the kept storage finds everything up to date.
+TEST_F(HostTest, DemoUpdateResumesACutTransferThenStaysUpToDate)
+{
+    if (::access("./valto-devserver", X_OK) != 0)
+        GTEST_SKIP() << "valto-devserver is not built in this folder";
+    std::ofstream(dir + "/input.txt") << "0.5 tap-on enter_btn 20\n";
+    const std::string args =
+        "--seconds 25 --until-status 4 --size 854x480 --devserver" + folders + " --input " + dir + "/input.txt";
+    HostRun first = runHost(args);
+    EXPECT_EQ(first.rc, 0) << first.out;
+    for (const char* line : {"game status 1 -> 2", "valto-host: tap-on enter_btn at ", "game status 2 -> 4",
+                             "devserver: GET /update/base-1.0.0.pak -> 200", "devserver: GET /update/patch-1.0.1.pak -> 200",
+                             "devserver: GET /update/patch-1.0.2.pak -> 200", "game status reached"})
+        EXPECT_NE(first.out.find(line), std::string::npos) << line << "\n" << first.out;
+    const size_t resumed = first.out.find("devserver: GET /update/patch-1.0.1.pak (Range: bytes=");
+    ASSERT_NE(resumed, std::string::npos) << first.out;
+    EXPECT_NE(first.out.find("-> 206", resumed), std::string::npos) << first.out;
+    EXPECT_LT(first.out.find("tap-on enter_btn at "), resumed) << "resumed after the retry";
+
+    const std::string res = dir + "/storage/valto/desktop/";
+    std::string local = ReadFile(res + "localVersion.xml");
+    EXPECT_NE(local.find("<local_base_res_version>1.0.0</local_base_res_version>"), std::string::npos) << local;
+    EXPECT_NE(local.find("<local_patch_res_version>1.0.2</local_patch_res_version>"), std::string::npos) << local;
+    EXPECT_NE(local.find("<has_copy_res>yes</has_copy_res>"), std::string::npos) << local;
+    EXPECT_NE(ReadFile(res + "res/Config/database/Language.csv").find("106620002"), std::string::npos);
+    EXPECT_EQ(ReadFile(res + "res/Config/database/res_version.txt"), "1.0.2\n");
+    for (const char* gone : {"res/Config/database/update_notes.txt", "res/base_res", "patch-1.0.1.pak",
+                             "ResourceVersion.xml"})
+        EXPECT_NE(::access((res + gone).c_str(), F_OK), 0) << gone;
+    // The packaged assets hold no resource file of the worlds after the update.
+    EXPECT_NE(::access((dir + "/assets/Config/database/Language.csv").c_str(), F_OK), 0);
+
+    HostRun again = runHost(args);
+    EXPECT_EQ(again.rc, 0) << again.out;
+    EXPECT_NE(again.out.find("game status 2 -> 4"), std::string::npos) << again.out;
+    EXPECT_NE(again.out.find("devserver: GET /update/ResourceVersion.xml -> 200"), std::string::npos) << again.out;
+    EXPECT_EQ(again.out.find(".pak"), std::string::npos) << "up to date: no package\n" << again.out;
 }

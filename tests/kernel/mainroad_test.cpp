@@ -39,7 +39,9 @@ TEST_F(MainRoad, FromStartUpToTheGameWorld)
     EXPECT_EQ(logic->GetGameStatu(), Dax::EGS_LOGO);
     Frames(125);
     ASSERT_EQ(logic->GetGameStatu(), Dax::EGS_UPDATE);
-    ASSERT_TRUE(FramesUntil([&] { return servers.http().requests().size() >= 2; })) << "switches and start-up record";
+    // The switch list; the statistics address comes with the tables the update brings.
+    ASSERT_TRUE(FramesUntil([&] { return !servers.http().requests().empty(); })) << "switches";
+    EXPECT_EQ(servers.http().requests()[0], "/switches.txt");
 
     PostUpdateDone("", "", true);
     Frames(1);

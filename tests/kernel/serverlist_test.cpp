@@ -121,6 +121,24 @@ TEST_F(ServerListFetch, LoginWorldFetchesFromTheConfiguredAddress)
     Dax::CPublicDispatcher::GetInstance()->RemoveEventListener(&over);
 }
 
+// The main logic may go (the player quits) while its server-list request is on the way:
+// the reply must find nothing to call and nothing to release.
+TEST_F(ServerListFetch, AReplyAfterTheMainLogicIsGoneIsDropped)
+{
+    loopback::RawHttpResponder http;
+    http.setDefault(loopback::RawHttpResponse::Ok("7001|127.0.0.1Login\r\nGAME"));
+    WriteLoginConfig(http.url("/serverlist.txt"));
+    ASSERT_NE(Launch(), nullptr);
+    PostUpdateDone("res", "3.0");
+    ASSERT_TRUE(FramesUntil([&] { return http.requestCount() == 1u; }));
+    // No frame runs meanwhile: the reply waits in the main thread's queue when the logic goes.
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    valto_shutdown();
+    ASSERT_EQ(CMainLogic::GetInstance(), nullptr);
+    FramesUntil([] { return false; }, std::chrono::milliseconds(100));
+    EXPECT_EQ(http.requestCount(), 1u);
+}
+
 TEST_F(ServerListFetch, HttpFailureReportsFailureAndKeepsLists)
 {
     loopback::RawHttpResponder http;

@@ -11,6 +11,9 @@
 #include "SDK/gui/CStaticImage.h"
 #include "SDK/gui/CWidgetForm.h"
 #include "SDK/gui/CWidgetMgr.h"
+#include "Kernel/AppDelegate.h"
+
+#include <functional>
 
 using Dax::CWidget;
 using Dax::CWidgetForm;
@@ -392,4 +395,84 @@ TEST_F(MgrTest, WidgetTouchedIsTheTopmostEnabledVisibleChild)
     EXPECT_EQ(win->GetWidgetTouched(engine::Vec2(170, 170)), nullptr);
     EXPECT_EQ(win->GetWidgetTouched(engine::Vec2(390, 390)), nullptr);
     drain();
+}
+
+namespace {
+
+CWidget* AddButton(CWidgetForm* form, const std::string& name, float x, float y)
+{
+    CWidget* w = new CWidget();
+    w->autorelease();
+    w->SetName(name);
+    w->SetIsEnable(true);
+    w->setContentSize(engine::Size(80, 40));
+    w->setPosition(engine::Vec2(x, y));
+    form->addChild(w);
+    return w;
+}
+
+} // namespace
+
+// What a host's scripted tap looks for: the widget a tap could reach, topmost window first.
+TEST_F(MgrTest, FindShownWidgetSeesOnlyWhatATapReaches)
+{
+    CWidgetForm* low = MakeForm("low", 0, 0, 600, 600);
+    CWidgetForm* high = MakeForm("high", 0, 0, 600, 600);
+    CWidgetForm* inner = MakeForm("inner", 0, 0, 300, 300);
+    m_mgr->addChild(low);
+    m_mgr->addChild(high);
+    CWidget* lowBtn = AddButton(low, "enter_btn", 40, 60);
+    CWidget* highBtn = AddButton(high, "enter_btn", 300, 400);
+    low->addChild(inner);
+    CWidget* innerBtn = AddButton(inner, "inner_btn", 100, 100);
+
+    const struct {
+        const char* change;
+        std::function<void()> apply;
+        const char* name;
+        CWidget* expected;
+    } cases[] = {
+        {"both shown: the topmost window's", [] {}, "enter_btn", highBtn},
+        {"the window's own name", [] {}, "high", high},
+        {"inside a nested form", [] {}, "inner_btn", innerBtn},
+        {"no such name", [] {}, "cancle_btn", nullptr},
+        {"empty name", [] {}, "", nullptr},
+        {"top one hidden", [&] { highBtn->setVisible(false); }, "enter_btn", lowBtn},
+        {"top one disabled", [&] { highBtn->SetIsEnable(false); }, "enter_btn", lowBtn},
+        {"top window hidden", [&] { high->setVisible(false); }, "enter_btn", lowBtn},
+        {"top window disabled", [&] { high->SetIsEnable(false); }, "enter_btn", lowBtn},
+        {"nested form disabled", [&] { inner->SetIsEnable(false); }, "inner_btn", nullptr},
+        {"nested form hidden", [&] { inner->setVisible(false); }, "inner_btn", nullptr},
+        {"every one hidden", [&] { highBtn->setVisible(false); lowBtn->setVisible(false); }, "enter_btn", nullptr},
+    };
+    for (const auto& c : cases) {
+        for (CWidget* w : std::vector<CWidget*>{low, high, inner, lowBtn, highBtn, innerBtn}) {
+            w->setVisible(true);
+            w->SetIsEnable(true);
+        }
+        c.apply();
+        EXPECT_EQ(m_mgr->FindShownWidget(c.name), c.expected) << c.change;
+    }
+}
+
+TEST_F(MgrTest, ATapAtTheReportedCentreReachesTheWidget)
+{
+    CWidgetForm* form = MakeForm("download", 0, 0, 960, 640);
+    m_mgr->addChild(form);
+    CWidget* lowBtn = AddButton(form, "cancle_btn", 100, 50);
+    CWidget* highBtn = AddButton(form, "enter_btn", 700, 560);
+    for (CWidget* w : {lowBtn, highBtn}) {
+        float x = -1.f, y = -1.f;
+        ASSERT_EQ(valto_widgetCentre(w->GetName().c_str(), &x, &y), 1) << w->GetName();
+        EXPECT_TRUE(press(x, 640.f - y)) << w->GetName() << " at " << x << "," << y;
+        EXPECT_EQ(form->GetTouchedChild(), w) << w->GetName() << " at " << x << "," << y;
+    }
+    float x = 0.f, y = 0.f;
+    float lowY = 0.f;
+    ASSERT_EQ(valto_widgetCentre("cancle_btn", &x, &lowY), 1);
+    ASSERT_EQ(valto_widgetCentre("enter_btn", &x, &y), 1);
+    EXPECT_LT(y, lowY) << "view pixels run downwards";
+    highBtn->setVisible(false);
+    EXPECT_EQ(valto_widgetCentre("enter_btn", &x, &y), 0);
+    EXPECT_EQ(valto_widgetCentre(nullptr, &x, &y), 0);
 }

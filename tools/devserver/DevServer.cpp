@@ -7,14 +7,21 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <stdexcept>
 
+#include <chrono>
+
+#include "devserver/UpdateContent.h"
 #include "fixtures/CsvWriter.h"
 #include "fixtures/Layouts.h"
 #include "fixtures/PlistWriter.h"
 #include "fixtures/ResWriter.h"
+#include "loopback/HttpFileServer.h"
 #include "loopback/ProtocolServer.h"
 #include "ui/ImageFixture.h"
+#include "ui/UiWriter.h"
 
 namespace devserver {
 
@@ -41,6 +48,116 @@ std::string QueryValue(const std::string& target, const std::string& key)
     return std::string();
 }
 
+std::string ReadText(const std::string& path)
+{
+    std::string text;
+    if (FILE* f = std::fopen(path.c_str(), "rb")) {
+        char buf[4096];
+        size_t n;
+        while ((n = std::fread(buf, 1, sizeof buf, f)) > 0)
+            text.append(buf, n);
+        std::fclose(f);
+    }
+    return text;
+}
+
+uiw::Common Place(const char* name, float x, float y, float w, float h, bool enable = true, bool visible = true)
+{
+    uiw::Common c;
+    c.name = name;
+    c.x = x, c.y = y, c.width = w, c.height = h;
+    c.isEnable = enable;
+    c.isVisible = visible;
+    return c;
+}
+
+uiw::StaticText Text(const char* name, float x, float y, float w, float h, bool visible = true)
+{
+    uiw::StaticText t;
+    static_cast<uiw::Common&>(t) = Place(name, x, y, w, h, false, visible);
+    return t;
+}
+
+uiw::Button Button(const char* name, float x, float y, float w, float h, bool visible = true)
+{
+    uiw::Button b;
+    static_cast<uiw::Common&>(b) = Place(name, x, y, w, h, true, visible);
+    return b;
+}
+
+// The update screen's window and the window of its prompts, with the widgets it names.
+bool WriteUpdateScreenLayouts(const std::string& dir)
+{
+    uiw::UiWriter screen;
+    screen.Root(Place("download", 0, 0, 960, 640), 13);
+    uiw::StaticImage picture;
+    static_cast<uiw::Common&>(picture) = Place("login_frame_loading1", 0, 0, 960, 640, false);
+    screen.Image(picture);
+    screen.Text(Text("static_txt_dangqianbanben", 20, 20, 300, 28));
+    screen.Text(Text("static_txt_ziyuanbanben", 20, 52, 300, 28));
+    uiw::StaticImage back;
+    static_cast<uiw::Common&>(back) = Place("backgroud", 230, 200, 500, 240, false, false);
+    screen.Image(back);
+    screen.Text(Text("intro_txt", 256, 230, 447, 90, false));
+    screen.ButtonRec(Button("enter_btn", 290, 350, 160, 56, false));
+    screen.ButtonRec(Button("cancle_btn", 510, 350, 160, 56, false));
+    screen.ButtonRec(Button("currency_btn211", 800, 20, 140, 50, false));
+    uiw::StaticImage placeholder;
+    static_cast<uiw::Common&>(placeholder) = Place("zanshitupian", 0, 0, 960, 640, false, false);
+    screen.Image(placeholder);
+    screen.Text(Text("static_txt_ts", 180, 520, 600, 30));
+    uiw::Progress bar;
+    static_cast<uiw::Common&>(bar) = Place("download_progress_u1", 180, 560, 600, 24, false);
+    bar.foreImage = "download_bar.png";
+    bar.backImage = "download_bar_bg.png";
+    screen.ProgressRec(bar);
+    screen.Text(Text("static_txt_djbb", 20, 600, 300, 28));
+    screen.Text(Text("static_txt_gfbb", 640, 600, 300, 28));
+
+    uiw::UiWriter prompt;
+    prompt.Root(Place("updatanews", 230, 170, 500, 300), 3);
+    prompt.Text(Text("static_txt1", 250, 200, 460, 150));
+    prompt.ButtonRec(Button("currency_btn211", 270, 380, 160, 56));
+    prompt.ButtonRec(Button("currency_btn212", 530, 380, 160, 56));
+    // The bar's pictures come from the first sheet the screen loads.
+    std::vector<uiw::SheetFrame> frames(2);
+    frames[0].name = "download_bar.png";
+    frames[0].x = 0, frames[0].y = 0, frames[0].w = 60, frames[0].h = 24;
+    frames[1].name = "download_bar_bg.png";
+    frames[1].x = 0, frames[1].y = 32, frames[1].w = 60, frames[1].h = 24;
+    return screen.Save(dir + "/ui/960X640/download.ui") && prompt.Save(dir + "/ui/960X640/updatanews.ui") &&
+           uiw::SaveBytes(dir + "/ui/currency1.vimg", uiw::TinyImage(64, 64)) &&
+           uiw::SaveText(dir + "/ui/currency1.plist", uiw::SheetPlist("currency1.vimg", frames));
+}
+
+// The port of the first "http://127.0.0.1:<port>" after the marker in an asset file; 0 when none.
+unsigned short PortIn(const std::string& file, const std::string& marker)
+{
+    std::string text = ReadText(file);
+    const std::string at = marker + "http://127.0.0.1:";
+    size_t found = text.find(at);
+    long port = found == std::string::npos ? 0 : std::strtol(text.c_str() + found + at.size(), nullptr, 10);
+    return port > 0 && port <= 65535 ? static_cast<unsigned short>(port) : 0;
+}
+
+// A client keeps its local version file (with the version file's address) and the
+// downloaded tables (with the statistics address) from run to run: the servers listen
+// again on the ports the assets of the last run name, when they are free.
+loopback::HttpFileServer* MakeUpdateServer(const std::string& assetsDir)
+{
+    unsigned short port = PortIn(assetsDir + "/localVersion.xml", "<version_url>");
+    if (port != 0) {
+        try {
+            return new loopback::HttpFileServer(static_cast<unsigned short>(port));
+        } catch (const std::exception&) {
+            std::printf("devserver: port %u is taken; a client's kept local version file will not reach the "
+                        "updates\n",
+                        static_cast<unsigned>(port));
+        }
+    }
+    return new loopback::HttpFileServer();
+}
+
 bool WriteAll(int fd, const std::string& bytes)
 {
     size_t sent = 0;
@@ -60,7 +177,7 @@ std::string StatisticsEcho(const std::string& target)
     return "mainType=" + QueryValue(target, "mainType") + "&subType=" + QueryValue(target, "subType");
 }
 
-HttpServer::HttpServer()
+HttpServer::HttpServer(unsigned short port)
 {
     m_listenFd = ::socket(AF_INET, SOCK_STREAM, 0);
     int yes = 1;
@@ -68,8 +185,13 @@ HttpServer::HttpServer()
     sockaddr_in addr{};
     addr.sin_family = AF_INET;
     addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    addr.sin_port = 0;
-    if (::bind(m_listenFd, reinterpret_cast<sockaddr*>(&addr), sizeof(addr)) != 0 || ::listen(m_listenFd, 16) != 0) {
+    addr.sin_port = htons(port);
+    bool bound = ::bind(m_listenFd, reinterpret_cast<sockaddr*>(&addr), sizeof(addr)) == 0;
+    if (!bound && port != 0) {
+        addr.sin_port = 0;
+        bound = ::bind(m_listenFd, reinterpret_cast<sockaddr*>(&addr), sizeof(addr)) == 0;
+    }
+    if (!bound || ::listen(m_listenFd, 16) != 0) {
         ::close(m_listenFd);
         m_listenFd = -1;
         return;
@@ -177,11 +299,12 @@ void HttpServer::serve(int fd)
 }
 
 DevServer::DevServer(const std::string& assetsDir, const std::string& appVersion)
-    : m_http(new HttpServer()),
+    : m_http(new HttpServer(PortIn(assetsDir + "/Config/database/loginConfig.xml", "<string>"))),
+      m_updates(MakeUpdateServer(assetsDir)),
       m_login(new loopback::ProtocolServer(loopback::ClientFraming::Plain)),
       m_game(new loopback::ProtocolServer(loopback::ClientFraming::Identified))
 {
-    if (m_http->port() == 0 || m_login->port() == 0 || m_game->port() == 0) {
+    if (m_http->port() == 0 || m_updates->port() == 0 || m_login->port() == 0 || m_game->port() == 0) {
         m_error = "cannot listen on 127.0.0.1";
         return;
     }
@@ -191,11 +314,16 @@ DevServer::DevServer(const std::string& assetsDir, const std::string& appVersion
         m_error = "cannot write the demo assets under " + assetsDir;
         return;
     }
+    m_printer = std::thread(&DevServer::printUpdateRequests, this);
     m_ok = true;
 }
 
 DevServer::~DevServer()
 {
+    m_updates->stop();
+    m_stopPrinter.store(true);
+    if (m_printer.joinable())
+        m_printer.join();
     m_http->stop();
     m_login->stop();
     m_game->stop();
@@ -207,6 +335,39 @@ std::string DevServer::ServerListDocument() const
     return std::to_string(m_login->port()) + "|127.0.0.1Login\r\n1|演示服|127.0.0.1|" + std::to_string(m_game->port());
 }
 
+void DevServer::printUpdateRequests()
+{
+    for (bool last = false; !last;) {
+        last = m_stopPrinter.load();
+        std::vector<loopback::FileServerRequest> seen = m_updates->requests();
+        for (; m_printed < seen.size(); ++m_printed) {
+            const loopback::FileServerRequest& r = seen[m_printed];
+            std::string range = r.range.empty() ? std::string() : " (Range: " + r.range + ")";
+            std::printf("devserver: %s %s%s -> %d\n", r.method.c_str(), r.path.c_str(), range.c_str(), r.status);
+        }
+        std::fflush(stdout);
+        if (!last)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+}
+
+std::map<std::string, std::string> DevServer::ResourceFiles() const
+{
+    std::map<std::string, std::string> files;
+    fixtures::CsvWriter words;
+    words.AddRow({"106620002", "无法连接服务器，是否退出游戏？"});
+    words.AddRow({"106620067", "文件损坏，请重新安装。"});
+    words.AddRow({"103410003", "确定退出游戏吗？"});
+    files["Config/database/Language.csv"] = words.Text();
+    files["Config/database/exchange_ui_file.csv"] = "login.ui\r\nloading.ui\r\n";
+    fixtures::TableWriter global(fixtures::layouts::GlobalData());
+    global.AddRow({505, 0, "http://127.0.0.1"});
+    global.AddRow({506, static_cast<int>(m_http->port()), ""});
+    fixtures::Bytes table = global.Compressed();
+    files["res/d_global.res"] = std::string(table.begin(), table.end());
+    return files;
+}
+
 bool DevServer::writeAssets(const std::string& dir, const std::string& appVersion)
 {
     const std::string http = "http://127.0.0.1:" + std::to_string(m_http->port());
@@ -216,26 +377,22 @@ bool DevServer::writeAssets(const std::string& dir, const std::string& appVersio
         .SetString("configlist", http + "/switches.txt");
     config.Section("font").SetString("format", "DroidSans").SetInteger("size", 0);
     bool ok = config.WriteFile(dir + "/Config/database/loginConfig.xml");
-
-    fixtures::CsvWriter words;
-    words.AddRow({"106620002", "无法连接服务器，是否退出游戏？"});
-    words.AddRow({"106620067", "文件损坏，请重新安装。"});
-    words.AddRow({"103410003", "确定退出游戏吗？"});
-    ok = ok && words.WriteFile(dir + "/Config/database/Language.csv");
-    ok = ok && uiw::SaveText(dir + "/Config/database/exchange_ui_file.csv", "login.ui\r\nloading.ui\r\n");
-
-    fixtures::TableWriter global(fixtures::layouts::GlobalData());
-    global.AddRow({505, 0, "http://127.0.0.1"});
-    global.AddRow({506, static_cast<int>(m_http->port()), ""});
-    ok = ok && global.WriteFile(dir + "/res/d_global.res");
-
     ok = ok && uiw::SaveBytes(dir + "/Pro_logo.png", uiw::PngHeader(480, 270));
-    ok = ok && uiw::SaveText(dir + "/appVersion.xml",
-                             "<?xml version=\"1.0\"?>\n<app><app_local_version>" + appVersion +
-                                 "</app_local_version></app>\n");
-    ok = ok && uiw::SaveText(dir + "/localVersion.xml",
-                             "<?xml version=\"1.0\"?>\n<local><local_base_res_version>1.0.0</local_base_res_version>"
-                             "<local_patch_res_version>1.0.0</local_patch_res_version></local>\n");
+    ok = ok && WriteUpdateScreenLayouts(dir);
+
+    // What the worlds after the update read comes with the base package; a folder an
+    // earlier demo filled keeps none of it.
+    std::map<std::string, std::string> files = ResourceFiles();
+    for (const auto& f : files)
+        ::unlink((dir + "/" + f.first).c_str());
+    UpdateContent update = BuildUpdateContent("http://127.0.0.1:" + std::to_string(m_updates->port()), appVersion,
+                                              files, "127.0.0.1", m_login->port());
+    for (const auto& served : update.served)
+        m_updates->setFile(served.first, served.second);
+    m_updates->cutOnce(update.cutPath, update.cutAfter);
+    for (const auto& packaged : update.packaged)
+        ok = ok && uiw::SaveBytes(dir + "/" + packaged.first,
+                                  uiw::Bytes(packaged.second.begin(), packaged.second.end()));
     return ok;
 }
 

@@ -1,10 +1,12 @@
 #pragma once
 // The loopback servers of the demo run and the demo assets that point the client
 // at them: an HTTP server for the server list, the feature-switch list and the
-// statistics records, a login server (plain frames) and a game server
-// (identified frames), all on 127.0.0.1.
+// statistics records, an HTTP file server for the updater (version file, base
+// package, two patches; the first patch's first transfer is cut half-way), a login
+// server (plain frames) and a game server (identified frames), all on 127.0.0.1.
 
 #include <atomic>
+#include <map>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -12,6 +14,7 @@
 #include <vector>
 
 namespace loopback {
+class HttpFileServer;
 class ProtocolServer;
 }
 
@@ -20,7 +23,8 @@ namespace devserver {
 // Routes GET requests by path; every request is printed and recorded.
 class HttpServer {
 public:
-    HttpServer();
+    // Listens on the port given, or on any free one (port 0, or the one given is taken).
+    explicit HttpServer(unsigned short port = 0);
     ~HttpServer();
     HttpServer(const HttpServer&) = delete;
     HttpServer& operator=(const HttpServer&) = delete;
@@ -62,16 +66,26 @@ public:
     bool ok() const { return m_ok; }
     const std::string& error() const { return m_error; }
     HttpServer& http() { return *m_http; }
+    loopback::HttpFileServer& updates() { return *m_updates; }
     loopback::ProtocolServer& login() { return *m_login; }
     loopback::ProtocolServer& game() { return *m_game; }
 
     // The server-list document for these servers.
     std::string ServerListDocument() const;
 
+    // The resource files the worlds after the update read; the base package carries them.
+    std::map<std::string, std::string> ResourceFiles() const;
+
 private:
     bool writeAssets(const std::string& dir, const std::string& appVersion);
+    // Prints each request of the update file server as it is answered.
+    void printUpdateRequests();
 
     std::unique_ptr<HttpServer> m_http;
+    std::unique_ptr<loopback::HttpFileServer> m_updates;
+    std::thread m_printer;
+    std::atomic<bool> m_stopPrinter{false};
+    size_t m_printed = 0;
     std::unique_ptr<loopback::ProtocolServer> m_login;
     std::unique_ptr<loopback::ProtocolServer> m_game;
     bool m_ok = false;

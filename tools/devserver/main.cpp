@@ -11,6 +11,7 @@
 #include <string>
 
 #include "devserver/DevServer.h"
+#include "loopback/HttpFileServer.h"
 #include "loopback/ProtocolServer.h"
 
 int main(int argc, char** argv)
@@ -61,7 +62,8 @@ int main(int argc, char** argv)
     }
     const std::string ports = "http " + std::to_string(servers.http().port()) + " login " +
                               std::to_string(servers.login().port()) + " game " +
-                              std::to_string(servers.game().port()) + "\n";
+                              std::to_string(servers.game().port()) + " update " +
+                              std::to_string(servers.updates().port()) + "\n";
     std::printf("valto-devserver: on 127.0.0.1: %s", ports.c_str());
     std::fflush(stdout);
     if (readyFd >= 0) {

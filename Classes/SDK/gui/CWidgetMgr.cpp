@@ -49,6 +49,51 @@ std::vector<engine::Node*> CWidgetMgr::_Windows()
     return getChildren();
 }
 
+namespace {
+
+bool Reachable(CWidget* widget)
+{
+    return widget->isVisible() && widget->GetIsEnable();
+}
+
+// Depth first through the widgets a touch is routed to: the children of reachable forms.
+CWidget* FindInForm(CWidgetForm* form, const std::string& name)
+{
+    form->sortAllChildren();
+    std::vector<engine::Node*> children = form->getChildren();
+    for (auto it = children.rbegin(); it != children.rend(); ++it) {
+        CWidget* child = dynamic_cast<CWidget*>(*it);
+        if (!child || !Reachable(child))
+            continue;
+        if (child->GetName() == name)
+            return child;
+        if (CWidgetForm* inner = dynamic_cast<CWidgetForm*>(child)) {
+            if (CWidget* found = FindInForm(inner, name))
+                return found;
+        }
+    }
+    return nullptr;
+}
+
+} // namespace
+
+CWidget* CWidgetMgr::FindShownWidget(const std::string& name)
+{
+    if (name.empty())
+        return nullptr;
+    std::vector<engine::Node*> windows = _Windows();
+    for (auto it = windows.rbegin(); it != windows.rend(); ++it) {
+        CWidgetForm* form = dynamic_cast<CWidgetForm*>(*it);
+        if (!form || !Reachable(form))
+            continue;
+        if (form->GetName() == name)
+            return form;
+        if (CWidget* found = FindInForm(form, name))
+            return found;
+    }
+    return nullptr;
+}
+
 bool CWidgetMgr::ccTouchBegan(engine::Touch* touch, engine::Event*)
 {
     engine::Vec2 point = _TouchPoint(touch);

@@ -15,6 +15,7 @@ class Event;
 
 namespace Dax {
 
+class CWidget;
 class CWidgetForm;
 
 // The registry of open windows: its children are the windows. Every touch
@@ -46,6 +47,10 @@ public:
 
     CWidgetForm* GetBeTouchedForm() const { return m_pTouchedForm; }
     void RefreshFont();
+
+    // The widget of that name that a tap could reach: it and every window around it
+    // shown and enabled, searched topmost window first; null when there is none.
+    CWidget* FindShownWidget(const std::string& name);
 
     void _DoUIExclude(CWidgetForm* form);
     bool _FindByName(const std::string& name, int group);

@@ -1,0 +1,69 @@
+#include "InputPlayer.h"
+
+#include <cstdio>
+
+#include "Engine/TouchDispatcher.h"
+
+namespace host {
+
+InputPlayer::InputPlayer(std::vector<Gesture> gestures, WidgetQuery query, Report report)
+    : m_gestures(std::move(gestures)), m_state(m_gestures.size(), 0), m_query(std::move(query)),
+      m_report(std::move(report))
+{
+}
+
+void InputPlayer::feed(double now, engine::TouchDispatcher* touches)
+{
+    for (size_t i = 0; i < m_gestures.size(); ++i) {
+        Gesture& g = m_gestures[i];
+        int id = static_cast<int>(i);
+        if (m_state[i] == 0 && now >= g.at) {
+            if (g.kind == Gesture::TapOn) {
+                float x = 0.f, y = 0.f;
+                if (!m_query || !m_query(g.widget, &x, &y)) {
+                    if (now >= g.at + g.timeout) {
+                        m_state[i] = 2;
+                        if (m_report) {
+                            char when[64];
+                            std::snprintf(when, sizeof when, "%.2f", now);
+                            m_report("tap-on " + g.widget + ": nothing to tap by t=" + when + "s, given up");
+                        }
+                    }
+                    continue; // asked again next frame
+                }
+                g.x1 = g.x2 = x;
+                g.y1 = g.y2 = y;
+                if (m_report) {
+                    char where[96];
+                    std::snprintf(where, sizeof where, " at %.0f,%.0f (t=%.2fs)", x, y, now);
+                    m_report("tap-on " + g.widget + where);
+                }
+            }
+            touches->touchesBegan(id, g.x1, g.y1);
+            m_state[i] = 1;
+            continue; // the end comes with a later frame
+        }
+        if (m_state[i] != 1)
+            continue;
+        double end = g.at + g.duration;
+        if (g.kind == Gesture::Drag && now < end && g.duration > 0.0) {
+            float t = static_cast<float>((now - g.at) / g.duration);
+            touches->touchesMoved(id, g.x1 + (g.x2 - g.x1) * t, g.y1 + (g.y2 - g.y1) * t);
+        } else {
+            if (g.kind == Gesture::Drag)
+                touches->touchesMoved(id, g.x2, g.y2);
+            touches->touchesEnded(id, g.x2, g.y2);
+            m_state[i] = 2;
+        }
+    }
+}
+
+bool InputPlayer::done() const
+{
+    for (int s : m_state)
+        if (s != 2)
+            return false;
+    return true;
+}
+
+} // namespace host

@@ -1,0 +1,38 @@
+#pragma once
+// Replays the scripted gestures against the game clock, one touch id per gesture.
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "HostOptions.h"
+
+namespace engine {
+class TouchDispatcher;
+}
+
+namespace host {
+
+class InputPlayer
+{
+public:
+    // Where a tap on the named widget lands (view pixels), false while no tap can reach it.
+    using WidgetQuery = std::function<bool(const std::string& name, float* x, float* y)>;
+    // Told of every tap-on that found its widget and of every one given up.
+    using Report = std::function<void(const std::string& line)>;
+
+    InputPlayer(std::vector<Gesture> gestures, WidgetQuery query, Report report);
+
+    // Called once per frame before the frame, with the game time.
+    void feed(double now, engine::TouchDispatcher* touches);
+    // True when every gesture has ended (tapped, dragged or given up).
+    bool done() const;
+
+private:
+    std::vector<Gesture> m_gestures;
+    std::vector<int> m_state; // 0 waiting, 1 down, 2 done
+    WidgetQuery m_query;
+    Report m_report;
+};
+
+} // namespace host

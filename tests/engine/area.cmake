@@ -1,0 +1,3 @@
+# The desktop host's own logic (command line, scripted input) is tested here, without the host.
+target_sources(${_target} PRIVATE ${CMAKE_SOURCE_DIR}/Platform/Desktop/HostOptions.cpp
+                                  ${CMAKE_SOURCE_DIR}/Platform/Desktop/InputPlayer.cpp)

@@ -1,0 +1,176 @@
+// The host's scripted input: the "tap-on" lines and the wait for a widget a tap can reach.
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "Desktop/HostOptions.h"
+#include "Desktop/InputPlayer.h"
+#include "Engine/Object.h"
+#include "Engine/TouchDispatcher.h"
+
+using host::Gesture;
+
+namespace {
+
+// Records the view point of every touch call.
+class TouchLog : public engine::TargetedTouchDelegate
+{
+public:
+    bool ccTouchBegan(engine::Touch* t, engine::Event*) override { return add("began", t); }
+    void ccTouchMoved(engine::Touch* t, engine::Event*) override { add("moved", t); }
+    void ccTouchEnded(engine::Touch* t, engine::Event*) override { add("ended", t); }
+    void ccTouchCancelled(engine::Touch* t, engine::Event*) override { add("cancelled", t); }
+    std::vector<std::string> calls;
+
+private:
+    bool add(const char* what, engine::Touch* t)
+    {
+        engine::Vec2 p = t->getLocationInView();
+        calls.push_back(std::string(what) + " " + std::to_string(static_cast<int>(p.x)) + "," +
+                        std::to_string(static_cast<int>(p.y)));
+        return true;
+    }
+};
+
+// Steps a player at 1/60 s from 0 up to (not including) the end time.
+struct Played {
+    std::vector<std::string> reports;
+    std::vector<std::string> touches;
+    std::vector<double> asked; // game times at which the widget was asked for
+    bool done = false;
+};
+
+// The widget appears at 'shownFrom' game seconds (never when negative) at (x, y).
+Played play(const std::string& script, double shownFrom, double until, float x = 412.f, float y = 300.f)
+{
+    Played run;
+    std::vector<Gesture> gestures;
+    std::string error;
+    EXPECT_TRUE(host::parseInput(script, &gestures, &error)) << error;
+    engine::TouchDispatcher touches;
+    TouchLog log;
+    touches.addTargetedDelegate(&log, 0, true);
+    double now = 0.0;
+    host::InputPlayer player(
+        gestures,
+        [&](const std::string& name, float* px, float* py) {
+            run.asked.push_back(now);
+            if (name != "enter_btn" || shownFrom < 0.0 || now < shownFrom)
+                return false;
+            *px = x;
+            *py = y;
+            return true;
+        },
+        [&](const std::string& line) { run.reports.push_back(line); });
+    for (int frame = 0; (now = frame / 60.0) < until; ++frame)
+        player.feed(now, &touches);
+    run.done = player.done();
+    run.touches = log.calls;
+    touches.removeDelegate(&log);
+    engine::PoolManager::getInstance()->drain();
+    return run;
+}
+
+} // namespace
+
+TEST(HostInput, TapOnLinesParse)
+{
+    const struct {
+        const char* line;
+        bool ok;
+        const char* widget;
+        double at, timeout;
+    } cases[] = {
+        {"3.5 tap-on enter_btn", true, "enter_btn", 3.5, host::kTapOnTimeout},
+        {"0 tap-on currency_btn211 12.5", true, "currency_btn211", 0.0, 12.5},
+        {"  2 tap-on 按钮  ", true, "按钮", 2.0, host::kTapOnTimeout},
+        {"2 tap-on", false, "", 0, 0},
+        {"2 tap-on enter_btn 0", false, "", 0, 0},
+        {"2 tap-on enter_btn -3", false, "", 0, 0},
+        {"2 tap-on enter_btn soon", false, "", 0, 0},
+        {"2 tap-on enter_btn inf", false, "", 0, 0},
+        {"2 tap-on enter_btn 5 more", false, "", 0, 0},
+        {"-1 tap-on enter_btn", false, "", 0, 0},
+        {"2 tapon enter_btn", false, "", 0, 0},
+    };
+    for (const auto& c : cases) {
+        std::vector<Gesture> out;
+        std::string error;
+        bool ok = host::parseInput(std::string("# script\n\n") + c.line + "\n", &out, &error);
+        ASSERT_EQ(ok, c.ok) << c.line;
+        if (!ok) {
+            EXPECT_EQ(error, std::string("input line 3: ") + c.line);
+            continue;
+        }
+        ASSERT_EQ(out.size(), 1u) << c.line;
+        EXPECT_EQ(out[0].kind, Gesture::TapOn) << c.line;
+        EXPECT_EQ(out[0].widget, c.widget);
+        EXPECT_DOUBLE_EQ(out[0].at, c.at);
+        EXPECT_DOUBLE_EQ(out[0].timeout, c.timeout);
+    }
+}
+
+TEST(HostInput, TapOnKeepsItsPlaceAmongOtherGestures)
+{
+    std::vector<Gesture> out;
+    std::string error;
+    ASSERT_TRUE(host::parseInput("4 tap 1 2\n1 tap-on enter_btn\n2 drag 0 0 5 5 1\n", &out, &error)) << error;
+    ASSERT_EQ(out.size(), 3u);
+    EXPECT_EQ(out[0].kind, Gesture::TapOn);
+    EXPECT_EQ(out[1].kind, Gesture::Drag);
+    EXPECT_EQ(out[2].kind, Gesture::Tap);
+}
+
+TEST(HostInput, TapOnWaitsForTheWidgetThenTapsItsCentre)
+{
+    // Asked from t=1 on, the widget shows at t=2.5: one tap at its centre, down one frame, up the next.
+    Played run = play("1 tap-on enter_btn 10\n", 2.5, 4.0);
+    ASSERT_FALSE(run.asked.empty());
+    EXPECT_GE(run.asked.front(), 1.0) << "not asked before its time";
+    EXPECT_LT(run.asked.front(), 1.0 + 1.0 / 60.0);
+    EXPECT_LT(run.asked.back(), 2.5 + 1.0 / 60.0) << "no more asking once tapped";
+    EXPECT_EQ(run.touches, (std::vector<std::string>{"began 412,300", "ended 412,300"}));
+    ASSERT_EQ(run.reports.size(), 1u);
+    EXPECT_EQ(run.reports[0].rfind("tap-on enter_btn at 412,300 (t=2.5", 0), 0u) << run.reports[0];
+    EXPECT_TRUE(run.done);
+}
+
+TEST(HostInput, TapOnGivesUpAfterItsTimeOut)
+{
+    const struct {
+        const char* script;
+        double shownFrom;
+        double until;
+        bool tapped;
+        bool done;
+    } cases[] = {
+        {"1 tap-on enter_btn 2\n", -1.0, 5.0, false, true},   // never shown: given up at t=3
+        {"1 tap-on enter_btn 2\n", 3.5, 5.0, false, true},    // shown only after the time-out
+        {"1 tap-on enter_btn 2\n", 2.9, 5.0, true, true},     // shown just before it
+        {"1 tap-on cancle_btn 2\n", 0.0, 5.0, false, true},   // another name is never found
+        {"1 tap-on enter_btn\n", -1.0, 20.0, false, false},   // default time-out not reached yet
+    };
+    for (const auto& c : cases) {
+        Played run = play(c.script, c.shownFrom, c.until);
+        EXPECT_EQ(!run.touches.empty(), c.tapped) << c.script << " shown " << c.shownFrom;
+        EXPECT_EQ(run.done, c.done) << c.script << " shown " << c.shownFrom;
+        if (!c.tapped && c.done) {
+            ASSERT_EQ(run.reports.size(), 1u) << c.script;
+            EXPECT_NE(run.reports[0].find("given up"), std::string::npos) << run.reports[0];
+            EXPECT_GE(run.asked.back(), 3.0 - 1e-9);
+            EXPECT_LT(run.asked.back(), 3.0 + 1.0 / 60.0) << "no asking after the time-out";
+        }
+    }
+}
+
+TEST(HostInput, EachGestureHasItsOwnTouch)
+{
+    // A plain tap during the wait does not disturb the waiting tap-on.
+    Played run = play("1 tap-on enter_btn\n1.5 tap 10 20\n", 2.0, 3.0);
+    EXPECT_EQ(run.touches,
+              (std::vector<std::string>{"began 10,20", "ended 10,20", "began 412,300", "ended 412,300"}));
+    EXPECT_TRUE(run.done);
+}

@@ -368,10 +368,13 @@ void CVerUpdate::Update(float dt)
         m_fStatTime += dt;
     }
     if (CStaticText* installed = m_window.Find<CStaticText>("static_txt_dangqianbanben")) {
-        if (installed->GetText().empty()) {
-            const std::string version = updater->getAppVersion();
+        // Before the text table and the version are known the text is empty: wait for it rather
+        // than record an empty version every frame.
+        const std::string version = updater->getAppVersion();
+        const std::string text = installed->GetText().empty() ? UIText(107720001) + version : std::string();
+        if (!text.empty()) {
             installed->setVisible(true);
-            installed->SetText(UIText(107720001) + version);
+            installed->SetText(text);
             AddStatistics(2, 21, version);
         }
     }

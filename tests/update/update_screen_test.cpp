@@ -1,5 +1,8 @@
 // The update screen on layout fixtures: prompts, the question, step texts and the quit button.
+#include <algorithm>
 #include <memory>
+#include <utility>
+#include <vector>
 
 #include "../kernel/BoxFixture.h"
 #include "Message/MsgIds.h"
@@ -230,4 +233,33 @@ TEST_F(ScreenTest, InstalledVersionShownOnce)
     ASSERT_NE(label, nullptr);
     EXPECT_TRUE(label->isVisible());
     EXPECT_EQ(label->GetText(), "版本");
+}
+
+namespace {
+std::vector<std::pair<int, int>> g_records;
+void Record(int mainType, int subType, const std::string&) { g_records.emplace_back(mainType, subType); }
+}  // namespace
+
+// Before the text table exists the label stays empty until the worker has read the version; the
+// record goes out once, with that version, not every frame.
+TEST_F(ScreenTest, InstalledVersionRecordedOnceItIsKnown)
+{
+    delete m_words;
+    ASSERT_TRUE(uiw::SaveText(Asset("Config/database/Language.csv"), fixtures::LanguageCsv({{107720017, "下载 %d%%"}})));
+    m_words = new Dax::CLanguageWords();
+    g_records.clear();
+    CVerUpdate::SetStatisticsSink(&Record);
+    Open();
+    ASSERT_NE(m_updater, nullptr);
+    for (int frame = 0; frame < 5; ++frame) m_screen->Update(0.016f);
+    EXPECT_EQ(std::count(g_records.begin(), g_records.end(), std::make_pair(2, 21)), 0);
+    const std::string appVersion = Asset("appVersion.xml");
+    ASSERT_TRUE(uiw::SaveText(appVersion, "<?xml version=\"1.0\"?>\n<app><app_local_version>1.0.0</app_local_version></app>\n"));
+    ASSERT_EQ(m_updater->getLocalAppVersion(appVersion), 0);
+    for (int frame = 0; frame < 5; ++frame) m_screen->Update(0.016f);
+    CVerUpdate::SetStatisticsSink(nullptr);
+    EXPECT_EQ(std::count(g_records.begin(), g_records.end(), std::make_pair(2, 21)), 1);
+    CStaticText* label = In<CStaticText>(m_screen->GetWindow(), "static_txt_dangqianbanben");
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->GetText(), "1.0.0");
 }

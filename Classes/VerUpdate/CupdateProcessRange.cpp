@@ -136,6 +136,13 @@ int CupdateProcess::downloadfileFromABigFile(void*)
 
 int CupdateProcess::downloadfiles()
 {
+    // Each pool run counts and judges only its own files, so a retried repair is not failed by the last one.
+    is_need_download_file_list_ok.store(true);
+    {
+        std::lock_guard<std::mutex> hold(mutex_download_file);
+        has_download_files_sum = 0;
+        setDownloadedUpdateFileSize(0);
+    }
     curl_global_init(CURL_GLOBAL_ALL);
     std::vector<std::thread> pool;
     for (int i = 0; i < kPoolThreads; ++i) {

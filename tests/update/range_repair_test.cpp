@@ -117,6 +117,24 @@ TEST_F(RangeTest, BadFetchesFailThePoolButNotTheOtherFiles)
     EXPECT_EQ(server.requests().size(), 3u);
 }
 
+TEST_F(RangeTest, APoolRunAfterAFailedOneJudgesOnlyItsOwnFiles)
+{
+    const std::string base = Body(6000, 5);
+    server.setFile("/base.res", base);
+    server.setStatus("/gone.res", 404, "not found page");
+    std::filesystem::create_directories(root + "res");
+    Damaged(4000, 5000, "res/", "lost.png", std::string(32, '1'), server.url("/gone.res"));
+    updater->downloadfiles();
+    ASSERT_FALSE(CupdateProcess::is_need_download_file_list_ok.load());
+    // The retry: one good file.
+    const std::string slice = base.substr(0 + 4 + 8 + 32 + 128, 1000 - 1 - (4 + 8 + 32 + 128) + 1);
+    Damaged(0, 1000, "res/", "good.png", Md5Of(slice), server.url("/base.res"));
+    updater->downloadfiles();
+    EXPECT_EQ(ReadBytes(root + "res/good.png"), slice);
+    EXPECT_TRUE(CupdateProcess::is_need_download_file_list_ok.load());
+    EXPECT_EQ(CupdateProcess::gethaveDownload(), 1);
+}
+
 TEST_F(RangeTest, PoolStopsOnRequestAndJoins)
 {
     server.setFile("/base.res", Body(5000));

@@ -32,6 +32,7 @@
 #include "Engine/Files.h"
 #include "ShowObject/SceneMgr.h"
 #include "World/GameMap.h"
+#include "maps/BenchGrids.h"
 #include "maps/MapWriter.h"
 
 // ---------------------------------------------------------------- allocation count
@@ -224,65 +225,9 @@ bool LoadScenario(const std::string& dir, const std::string& map, size_t most, G
     return !out.pairs.empty();
 }
 
-unsigned g_seed = 12345;
-int Random(int n) {
-    g_seed = g_seed * 1103515245u + 12345u;
-    return static_cast<int>((g_seed >> 8) % static_cast<unsigned>(n));
-}
-
-void RandomPairs(Grid& g, size_t n) {
-    while (g.pairs.size() < n) {
-        Position s(Random(g.tiles.width()), Random(g.tiles.height()));
-        Position t(Random(g.tiles.width()), Random(g.tiles.height()));
-        if (s != t && g.tiles.Walkable(s.x, s.y) && g.tiles.Walkable(t.x, t.y)) g.pairs.push_back({s, t});
-    }
-}
-
-Grid OpenGrid(size_t pairs) {
-    Grid g{"open 600x600", mapw::MapGrid(600, 600), {}};
-    RandomPairs(g, pairs);
-    return g;
-}
-
-Grid ObstacleGrid(size_t pairs) {
-    Grid g{"random obstacles 25%", mapw::MapGrid(600, 600), {}};
-    for (int y = 0; y < 600; ++y)
-        for (int x = 0; x < 600; ++x)
-            if (Random(100) < 25) g.tiles.SetWalk(x, y, false);
-    RandomPairs(g, pairs);
-    return g;
-}
-
-// Walls winding round the centre with one gap per ring, the gaps on alternate sides.
-Grid SpiralGrid() {
-    Grid g{"spiral 200x200", mapw::MapGrid(200, 200), {}};
-    for (int ring = 4, k = 0; ring < 98; ring += 4, ++k) {
-        const int lo = 100 - ring, hi = 100 + ring;
-        for (int i = lo; i <= hi; ++i) {
-            g.tiles.SetWalk(i, lo, false);
-            g.tiles.SetWalk(i, hi, false);
-            g.tiles.SetWalk(lo, i, false);
-            g.tiles.SetWalk(hi, i, false);
-        }
-        if (k % 2) g.tiles.SetWalk(lo, 100, true);
-        else g.tiles.SetWalk(hi, 100, true);
-    }
-    g.pairs.push_back({Position(100, 100), Position(1, 1)});
-    g.pairs.push_back({Position(1, 198), Position(101, 101)});
-    return g;
-}
-
-// The goal sits in a closed box: every search ends without it.
-Grid EnclosedGrid() {
-    Grid g{"enclosed goal 600x600", mapw::MapGrid(600, 600), {}};
-    for (int i = 290; i <= 310; ++i) {
-        g.tiles.SetWalk(i, 290, false);
-        g.tiles.SetWalk(i, 310, false);
-        g.tiles.SetWalk(290, i, false);
-        g.tiles.SetWalk(310, i, false);
-    }
-    g.pairs.push_back({Position(10, 10), Position(300, 300)});
-    g.pairs.push_back({Position(590, 590), Position(300, 300)});
+Grid FromBench(const mapw::BenchGrid& b) {
+    Grid g{b.name, b.tiles, {}};
+    for (const mapw::GridPair& p : b.pairs) g.pairs.push_back({Position(p.sx, p.sy), Position(p.gx, p.gy)});
     return g;
 }
 
@@ -401,10 +346,11 @@ int main(int argc, char** argv) {
             if (LoadScenario(dir, name, quick ? pairs : 200, g)) grids.push_back(g);
         }
     }
-    grids.push_back(OpenGrid(pairs));
-    grids.push_back(ObstacleGrid(pairs));
-    grids.push_back(SpiralGrid());
-    grids.push_back(EnclosedGrid());
+    mapw::BenchGridMaker maker;
+    grids.push_back(FromBench(maker.Open(pairs)));
+    grids.push_back(FromBench(maker.Obstacles(pairs)));
+    grids.push_back(FromBench(mapw::BenchGridMaker::Spiral()));
+    grids.push_back(FromBench(mapw::BenchGridMaker::Enclosed()));
 
     // The map puts its background into the scene manager's map layer; without a scene that does nothing.
     std::unique_ptr<Dax::CSceneMgr> scenes(new Dax::CSceneMgr());
@@ -437,7 +383,7 @@ int main(int argc, char** argv) {
     }
 
     // The worst case: a search that spends the whole budget (the enclosed goal).
-    Grid enclosed = EnclosedGrid();
+    Grid enclosed = FromBench(mapw::BenchGridMaker::Enclosed());
     LoadIntoGame(root, enclosed.tiles, *map);
     Seeker seeker;
     double worstMs = 0;

@@ -319,12 +319,15 @@ int main(int argc, char** argv) {
     bool quick = false;
     std::string gridsArg;
     std::string only;  // run the grids whose name holds this text
+    int roundsArg = 0;
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--quick") == 0) quick = true;
         else if (std::strcmp(argv[i], "--grids") == 0 && i + 1 < argc) gridsArg = argv[++i];
         else if (std::strcmp(argv[i], "--only") == 0 && i + 1 < argc) only = argv[++i];
+        else if (std::strcmp(argv[i], "--rounds") == 0 && i + 1 < argc) roundsArg = std::atoi(argv[++i]);
     }
-    const int rounds = quick ? 1 : 5;
+    // More rounds give a profiler enough samples of one grid.
+    const int rounds = roundsArg > 0 ? roundsArg : quick ? 1 : 5;
     const size_t pairs = quick ? 8 : 60;
 
     char pattern[] = "/tmp/valto_bench_path_XXXXXX";

@@ -35,11 +35,12 @@ public:
     // Walkable start and goal tiles, start != goal.
     void RandomPairs(BenchGrid& g, size_t n) {
         while (g.pairs.size() < n) {
+            // Rows before columns: the order the benchmark's first pairs were drawn in.
             GridPair p;
-            p.sx = Random(g.tiles.width());
             p.sy = Random(g.tiles.height());
-            p.gx = Random(g.tiles.width());
+            p.sx = Random(g.tiles.width());
             p.gy = Random(g.tiles.height());
+            p.gx = Random(g.tiles.width());
             if ((p.sx != p.gx || p.sy != p.gy) && g.tiles.Walkable(p.sx, p.sy) && g.tiles.Walkable(p.gx, p.gy))
                 g.pairs.push_back(p);
         }

@@ -230,24 +230,28 @@ public:
             heap[openCount].node = nullptr;  // the vacated slot holds no stale pointer
             const uint32_t count = --openCount;
             if (count > 0) {
-                uint32_t i = 1;
-                for (;;) {
-                    uint32_t child = i * 2;
-                    if (child > count) break;
-                    // The right child exists only when 2i + 1 <= count; it is taken only when
-                    // strictly smaller. Slot count + 1 exists (count < capacity here), so the
-                    // read is safe and the choice needs no branch.
+                // The path the last entry would sink along is the chain of smaller children
+                // (the right one only when strictly smaller) down to the bottom; the entries on
+                // it are not touched while it is found. Its keys grow downwards, so the entry's
+                // place is where they first stop being smaller than its own: found from the
+                // bottom, it is the place a plain sift-down stops at, and only the entries above
+                // it move up.
+                uint32_t at = 1;
+                for (uint32_t child; (child = at * 2) <= count; at = child) {
+                    // Slot count + 1 exists (count < capacity here), so the read is safe and
+                    // the choice needs no branch.
                     child += static_cast<uint32_t>(child < count) & static_cast<uint32_t>(heap[child + 1].key.f < heap[child].key.f);
-                    if (!(heap[child].key.f < last.key.f)) break;
-                    // The cell is read from the source: read back from the entry just
-                    // stored, the load would wait on the store.
-                    const uint32_t moved = heap[child].key.cell;
-                    heap[i] = heap[child];
-                    cells[moved].Set(mark, i);
-                    i = child;
                 }
-                heap[i] = last;
-                cells[last.key.cell].Set(mark, i);
+                while (at > 1 && !(heap[at].key.f < last.key.f)) at /= 2;
+                const int depth = 31 - __builtin_clz(at);
+                for (int shift = depth - 1; shift >= 0; --shift) {
+                    const uint32_t from = at >> shift;
+                    const uint32_t moved = heap[from].key.cell;
+                    heap[from / 2] = heap[from];
+                    cells[moved].Set(mark, from / 2);
+                }
+                heap[at] = last;
+                cells[last.key.cell].Set(mark, at);
             }
             return best;
         }

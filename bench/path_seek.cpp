@@ -242,6 +242,7 @@ struct Result {
     int costCount = 0;
     long allocations = 0;  // over the timed and the warm-up searches
     int warmSearches = 0;
+    int repeatSearches = 0;  // the timed blocks run again, whose allocations count too
 };
 
 // Writes the grid as the game's map files and loads it into the current map.
@@ -260,8 +261,9 @@ bool LoadIntoGame(const std::string& root, const mapw::MapGrid& tiles, Dax::Game
 
 // Each pair runs once untimed on both (the warm-up, which also gives the path for the cost
 // column), then each finder runs its rounds back to back under one clock reading, so neither
-// is timed on caches the other has just emptied and the clock's own cost is spread out.
-Result Run(const Grid& grid, Seeker& seeker, int minRounds) {
+// is timed on caches the other has just emptied and the clock's own cost is spread out; the
+// two blocks run in turn `tries` times and each finder's fastest block counts.
+Result Run(const Grid& grid, Seeker& seeker, int minRounds, int tries) {
     Result r;
     // Grids with few pairs repeat them more, so that every grid is timed over enough searches.
     const int rounds = std::max(minRounds, static_cast<int>(10 * minRounds / std::max<size_t>(1, grid.pairs.size())));
@@ -287,26 +289,39 @@ Result Run(const Grid& grid, Seeker& seeker, int minRounds) {
             ++r.costCount;
         }
 
-        const long before = g_allocations.load();
-        Clock::time_point t0 = Clock::now();
-        for (int round = 0; round < rounds; ++round) {
-            seeker.SeekPath(p.start, p.goal, &way, &path, 0, true, nullptr);
-            r.oursExp += seeker.GetLastExpansions();
+        // On a shared machine a block is now and then cut by another process: each finder's
+        // block runs several times in turn and the fastest of each counts.
+        double oursBest = 0, bookBest = 0;
+        for (int attempt = 0; attempt < tries; ++attempt) {
+            const long before = g_allocations.load();
+            long oursExp = 0, bookExpSum = 0;
+            Clock::time_point t0 = Clock::now();
+            for (int round = 0; round < rounds; ++round) {
+                seeker.SeekPath(p.start, p.goal, &way, &path, 0, true, nullptr);
+                oursExp += seeker.GetLastExpansions();
+            }
+            Clock::time_point t1 = Clock::now();
+            r.allocations += g_allocations.load() - before;
+            for (int round = 0; round < rounds; ++round) {
+                book.Search(p.start, p.goal, bookExp);
+                bookExpSum += bookExp;
+            }
+            Clock::time_point t2 = Clock::now();
+            if (attempt == 0 || Nanos(t1 - t0) < oursBest) oursBest = Nanos(t1 - t0);
+            if (attempt == 0 || Nanos(t2 - t1) < bookBest) bookBest = Nanos(t2 - t1);
+            if (attempt == 0) {
+                r.oursExp += oursExp;
+                r.bookExp += bookExpSum;
+                r.oursNodes += (static_cast<long>(seeker.GetLists().nextNode) - 1) * rounds;
+            }
+            if (attempt > 0) r.repeatSearches += rounds;
         }
-        Clock::time_point t1 = Clock::now();
-        r.allocations += g_allocations.load() - before;
-        r.oursNodes += (static_cast<long>(seeker.GetLists().nextNode) - 1) * rounds;
-        for (int round = 0; round < rounds; ++round) {
-            book.Search(p.start, p.goal, bookExp);
-            r.bookExp += bookExp;
-        }
-        Clock::time_point t2 = Clock::now();
-        if (std::getenv("PATH_SEEK_SLOW") && Nanos(t1 - t0) > 5e6 * rounds)
+        if (std::getenv("PATH_SEEK_SLOW") && oursBest > 5e6 * rounds)
             std::fprintf(stderr, "slow: %s (%d,%d)->(%d,%d) %.1f ms a search, %u expansions\n", grid.name.c_str(),
-                         p.start.x, p.start.y, p.goal.x, p.goal.y, Nanos(t1 - t0) / 1e6 / rounds,
+                         p.start.x, p.start.y, p.goal.x, p.goal.y, oursBest / 1e6 / rounds,
                          seeker.GetLastExpansions());
-        r.oursNs += Nanos(t1 - t0);
-        r.bookNs += Nanos(t2 - t1);
+        r.oursNs += oursBest;
+        r.bookNs += bookBest;
         r.searches += rounds;
         r.warmSearches += 1;
     }
@@ -369,7 +384,7 @@ int main(int argc, char** argv) {
             return 1;
         }
         Seeker seeker;
-        Result r = Run(g, seeker, rounds);
+        Result r = Run(g, seeker, rounds, quick ? 1 : 3);
         const double ours = r.oursExp ? r.oursNs / r.oursExp : 0;
         const double book = r.bookExp ? r.bookNs / r.bookExp : 0;
         const double ratio = book > 0 ? ours / book : 0;
@@ -382,7 +397,7 @@ int main(int argc, char** argv) {
                     r.bookExp / std::max(1, r.searches),
                     r.oursExp ? static_cast<double>(r.oursNodes) / r.oursExp : 0.0, reached,
                     r.costCount ? r.costRatioSum / r.costCount : 0.0, r.costRatioWorst,
-                    static_cast<double>(r.allocations) / std::max(1, r.searches + r.warmSearches));
+                    static_cast<double>(r.allocations) / std::max(1, r.searches + r.warmSearches + r.repeatSearches));
     }
 
     // The worst case: a search that spends the whole budget (the enclosed goal).

@@ -8,6 +8,7 @@
 // penalised estimate. Paths are therefore straight-ish, not always shortest.
 
 #include <algorithm>
+#include <climits>
 #include <cstdint>
 #include <cstdlib>
 #include <vector>
@@ -150,6 +151,9 @@ public:
                 closed.assign(static_cast<size_t>(n) * 5 + 1, nullptr);
                 capacity = n * 5;
                 open[0] = &pool[0];
+                // The root's parent slot holds the smallest key, so a sift-up stops at the root
+                // without testing the index.
+                open.data()[0].key.f = INT_MIN;
                 closed[0] = &pool[0];
             } else {
                 for (uint32_t i = 1; i <= openCount; ++i) open[i] = nullptr;
@@ -290,7 +294,7 @@ public:
             HeapEntry* heap = open.data();
             MapNode* cells = grid.data();
             const unsigned mark = openMark;
-            while (index > 1 && key < heap[index / 2].key.f) {
+            while (key < heap[index / 2].key.f) {
                 const uint32_t moved = heap[index / 2].key.cell;
                 heap[index] = heap[index / 2];
                 cells[moved].Set(mark, index);

@@ -32,6 +32,7 @@
 #include "Engine/Files.h"
 #include "ShowObject/SceneMgr.h"
 #include "World/GameMap.h"
+#include "maps/BenchGrids.h"
 #include "maps/MapWriter.h"
 
 // ---------------------------------------------------------------- allocation count
@@ -224,65 +225,9 @@ bool LoadScenario(const std::string& dir, const std::string& map, size_t most, G
     return !out.pairs.empty();
 }
 
-unsigned g_seed = 12345;
-int Random(int n) {
-    g_seed = g_seed * 1103515245u + 12345u;
-    return static_cast<int>((g_seed >> 8) % static_cast<unsigned>(n));
-}
-
-void RandomPairs(Grid& g, size_t n) {
-    while (g.pairs.size() < n) {
-        Position s(Random(g.tiles.width()), Random(g.tiles.height()));
-        Position t(Random(g.tiles.width()), Random(g.tiles.height()));
-        if (s != t && g.tiles.Walkable(s.x, s.y) && g.tiles.Walkable(t.x, t.y)) g.pairs.push_back({s, t});
-    }
-}
-
-Grid OpenGrid(size_t pairs) {
-    Grid g{"open 600x600", mapw::MapGrid(600, 600), {}};
-    RandomPairs(g, pairs);
-    return g;
-}
-
-Grid ObstacleGrid(size_t pairs) {
-    Grid g{"random obstacles 25%", mapw::MapGrid(600, 600), {}};
-    for (int y = 0; y < 600; ++y)
-        for (int x = 0; x < 600; ++x)
-            if (Random(100) < 25) g.tiles.SetWalk(x, y, false);
-    RandomPairs(g, pairs);
-    return g;
-}
-
-// Walls winding round the centre with one gap per ring, the gaps on alternate sides.
-Grid SpiralGrid() {
-    Grid g{"spiral 200x200", mapw::MapGrid(200, 200), {}};
-    for (int ring = 4, k = 0; ring < 98; ring += 4, ++k) {
-        const int lo = 100 - ring, hi = 100 + ring;
-        for (int i = lo; i <= hi; ++i) {
-            g.tiles.SetWalk(i, lo, false);
-            g.tiles.SetWalk(i, hi, false);
-            g.tiles.SetWalk(lo, i, false);
-            g.tiles.SetWalk(hi, i, false);
-        }
-        if (k % 2) g.tiles.SetWalk(lo, 100, true);
-        else g.tiles.SetWalk(hi, 100, true);
-    }
-    g.pairs.push_back({Position(100, 100), Position(1, 1)});
-    g.pairs.push_back({Position(1, 198), Position(101, 101)});
-    return g;
-}
-
-// The goal sits in a closed box: every search ends without it.
-Grid EnclosedGrid() {
-    Grid g{"enclosed goal 600x600", mapw::MapGrid(600, 600), {}};
-    for (int i = 290; i <= 310; ++i) {
-        g.tiles.SetWalk(i, 290, false);
-        g.tiles.SetWalk(i, 310, false);
-        g.tiles.SetWalk(290, i, false);
-        g.tiles.SetWalk(310, i, false);
-    }
-    g.pairs.push_back({Position(10, 10), Position(300, 300)});
-    g.pairs.push_back({Position(590, 590), Position(300, 300)});
+Grid FromBench(const mapw::BenchGrid& b) {
+    Grid g{b.name, b.tiles, {}};
+    for (const mapw::GridPair& p : b.pairs) g.pairs.push_back({Position(p.sx, p.sy), Position(p.gx, p.gy)});
     return g;
 }
 
@@ -297,6 +242,7 @@ struct Result {
     int costCount = 0;
     long allocations = 0;  // over the timed and the warm-up searches
     int warmSearches = 0;
+    int repeatSearches = 0;  // the timed blocks run again, whose allocations count too
 };
 
 // Writes the grid as the game's map files and loads it into the current map.
@@ -315,8 +261,9 @@ bool LoadIntoGame(const std::string& root, const mapw::MapGrid& tiles, Dax::Game
 
 // Each pair runs once untimed on both (the warm-up, which also gives the path for the cost
 // column), then each finder runs its rounds back to back under one clock reading, so neither
-// is timed on caches the other has just emptied and the clock's own cost is spread out.
-Result Run(const Grid& grid, Seeker& seeker, int minRounds) {
+// is timed on caches the other has just emptied and the clock's own cost is spread out; the
+// two blocks run in turn `tries` times and each finder's fastest block counts.
+Result Run(const Grid& grid, Seeker& seeker, int minRounds, int tries) {
     Result r;
     // Grids with few pairs repeat them more, so that every grid is timed over enough searches.
     const int rounds = std::max(minRounds, static_cast<int>(10 * minRounds / std::max<size_t>(1, grid.pairs.size())));
@@ -342,26 +289,39 @@ Result Run(const Grid& grid, Seeker& seeker, int minRounds) {
             ++r.costCount;
         }
 
-        const long before = g_allocations.load();
-        Clock::time_point t0 = Clock::now();
-        for (int round = 0; round < rounds; ++round) {
-            seeker.SeekPath(p.start, p.goal, &way, &path, 0, true, nullptr);
-            r.oursExp += seeker.GetLastExpansions();
+        // On a shared machine a block is now and then cut by another process: each finder's
+        // block runs several times in turn and the fastest of each counts.
+        double oursBest = 0, bookBest = 0;
+        for (int attempt = 0; attempt < tries; ++attempt) {
+            const long before = g_allocations.load();
+            long oursExp = 0, bookExpSum = 0;
+            Clock::time_point t0 = Clock::now();
+            for (int round = 0; round < rounds; ++round) {
+                seeker.SeekPath(p.start, p.goal, &way, &path, 0, true, nullptr);
+                oursExp += seeker.GetLastExpansions();
+            }
+            Clock::time_point t1 = Clock::now();
+            r.allocations += g_allocations.load() - before;
+            for (int round = 0; round < rounds; ++round) {
+                book.Search(p.start, p.goal, bookExp);
+                bookExpSum += bookExp;
+            }
+            Clock::time_point t2 = Clock::now();
+            if (attempt == 0 || Nanos(t1 - t0) < oursBest) oursBest = Nanos(t1 - t0);
+            if (attempt == 0 || Nanos(t2 - t1) < bookBest) bookBest = Nanos(t2 - t1);
+            if (attempt == 0) {
+                r.oursExp += oursExp;
+                r.bookExp += bookExpSum;
+                r.oursNodes += (static_cast<long>(seeker.GetLists().nextNode) - 1) * rounds;
+            }
+            if (attempt > 0) r.repeatSearches += rounds;
         }
-        Clock::time_point t1 = Clock::now();
-        r.allocations += g_allocations.load() - before;
-        r.oursNodes += (static_cast<long>(seeker.GetLists().nextNode) - 1) * rounds;
-        for (int round = 0; round < rounds; ++round) {
-            book.Search(p.start, p.goal, bookExp);
-            r.bookExp += bookExp;
-        }
-        Clock::time_point t2 = Clock::now();
-        if (std::getenv("PATH_SEEK_SLOW") && Nanos(t1 - t0) > 5e6 * rounds)
+        if (std::getenv("PATH_SEEK_SLOW") && oursBest > 5e6 * rounds)
             std::fprintf(stderr, "slow: %s (%d,%d)->(%d,%d) %.1f ms a search, %u expansions\n", grid.name.c_str(),
-                         p.start.x, p.start.y, p.goal.x, p.goal.y, Nanos(t1 - t0) / 1e6 / rounds,
+                         p.start.x, p.start.y, p.goal.x, p.goal.y, oursBest / 1e6 / rounds,
                          seeker.GetLastExpansions());
-        r.oursNs += Nanos(t1 - t0);
-        r.bookNs += Nanos(t2 - t1);
+        r.oursNs += oursBest;
+        r.bookNs += bookBest;
         r.searches += rounds;
         r.warmSearches += 1;
     }
@@ -374,12 +334,15 @@ int main(int argc, char** argv) {
     bool quick = false;
     std::string gridsArg;
     std::string only;  // run the grids whose name holds this text
+    int roundsArg = 0;
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--quick") == 0) quick = true;
         else if (std::strcmp(argv[i], "--grids") == 0 && i + 1 < argc) gridsArg = argv[++i];
         else if (std::strcmp(argv[i], "--only") == 0 && i + 1 < argc) only = argv[++i];
+        else if (std::strcmp(argv[i], "--rounds") == 0 && i + 1 < argc) roundsArg = std::atoi(argv[++i]);
     }
-    const int rounds = quick ? 1 : 5;
+    // More rounds give a profiler enough samples of one grid.
+    const int rounds = roundsArg > 0 ? roundsArg : quick ? 1 : 5;
     const size_t pairs = quick ? 8 : 60;
 
     char pattern[] = "/tmp/valto_bench_path_XXXXXX";
@@ -401,10 +364,11 @@ int main(int argc, char** argv) {
             if (LoadScenario(dir, name, quick ? pairs : 200, g)) grids.push_back(g);
         }
     }
-    grids.push_back(OpenGrid(pairs));
-    grids.push_back(ObstacleGrid(pairs));
-    grids.push_back(SpiralGrid());
-    grids.push_back(EnclosedGrid());
+    mapw::BenchGridMaker maker;
+    grids.push_back(FromBench(maker.Open(pairs)));
+    grids.push_back(FromBench(maker.Obstacles(pairs)));
+    grids.push_back(FromBench(mapw::BenchGridMaker::Spiral()));
+    grids.push_back(FromBench(mapw::BenchGridMaker::Enclosed()));
 
     // The map puts its background into the scene manager's map layer; without a scene that does nothing.
     std::unique_ptr<Dax::CSceneMgr> scenes(new Dax::CSceneMgr());
@@ -420,7 +384,7 @@ int main(int argc, char** argv) {
             return 1;
         }
         Seeker seeker;
-        Result r = Run(g, seeker, rounds);
+        Result r = Run(g, seeker, rounds, quick ? 1 : 3);
         const double ours = r.oursExp ? r.oursNs / r.oursExp : 0;
         const double book = r.bookExp ? r.bookNs / r.bookExp : 0;
         const double ratio = book > 0 ? ours / book : 0;
@@ -433,11 +397,11 @@ int main(int argc, char** argv) {
                     r.bookExp / std::max(1, r.searches),
                     r.oursExp ? static_cast<double>(r.oursNodes) / r.oursExp : 0.0, reached,
                     r.costCount ? r.costRatioSum / r.costCount : 0.0, r.costRatioWorst,
-                    static_cast<double>(r.allocations) / std::max(1, r.searches + r.warmSearches));
+                    static_cast<double>(r.allocations) / std::max(1, r.searches + r.warmSearches + r.repeatSearches));
     }
 
     // The worst case: a search that spends the whole budget (the enclosed goal).
-    Grid enclosed = EnclosedGrid();
+    Grid enclosed = FromBench(mapw::BenchGridMaker::Enclosed());
     LoadIntoGame(root, enclosed.tiles, *map);
     Seeker seeker;
     double worstMs = 0;

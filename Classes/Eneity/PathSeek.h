@@ -7,6 +7,8 @@
 // the last step's direction; the best node is the one with the smallest
 // penalised estimate. Paths are therefore straight-ish, not always shortest.
 
+#include <algorithm>
+#include <climits>
 #include <cstdint>
 #include <cstdlib>
 #include <vector>
@@ -61,7 +63,9 @@ public:
 
 // TMap provides: static TMap* GetInstance(); int ComputeCost(unsigned short x, unsigned short y)
 // (negative: can't be entered); int ComputeDistance(Position, Position);
-// EDirection ComputeDirection(Position, Position).
+// EDirection ComputeDirection(Position, Position); and for the inner tiles' fast reads
+// const uint8_t* GetTileFlags() (row-major, bit 0 walkable, null when not whole),
+// GetXTiledNum(), GetYTiledNum() and kStepCost, the cost ComputeCost gives a walkable tile.
 template <class TMap, class TSync>
 class CPathSeeker {
 public:
@@ -77,6 +81,9 @@ public:
         int h = 0;
         uint32_t parent = 0;
         uint32_t children[8] = {};
+        // The direction of the step from the parent (8 without one), kept with the link so that
+        // an expansion need not read the parent to favour going on straight.
+        uint8_t step = EDirection_None;
         bool operator<(const Node& o) const { return f < o.f; }
         bool operator>(const Node& o) const { return f > o.f; }
     };
@@ -117,6 +124,9 @@ public:
         OpenHeap open;  // min-heap on f from index 1
         std::vector<Node*> closed;  // from index 1
         std::vector<MapNode> grid;  // index y * width + x
+        // Per cell, the g of its open node (valid while the cell has the open mark): a neighbour
+        // that is no shorter is refused without a read of the heap or the node.
+        std::vector<int> openG;
         uint32_t capacity = 0;
         uint32_t nextNode = 1;
         uint32_t openCount = 0;
@@ -141,6 +151,9 @@ public:
                 closed.assign(static_cast<size_t>(n) * 5 + 1, nullptr);
                 capacity = n * 5;
                 open[0] = &pool[0];
+                // The root's parent slot holds the smallest key, so a sift-up stops at the root
+                // without testing the index.
+                open.data()[0].key.f = INT_MIN;
                 closed[0] = &pool[0];
             } else {
                 for (uint32_t i = 1; i <= openCount; ++i) open[i] = nullptr;
@@ -150,6 +163,7 @@ public:
             closedCount = 0;
             if (grid.size() < static_cast<size_t>(w) * h) {
                 grid.assign(static_cast<size_t>(w) * h, MapNode());
+                openG.assign(grid.size(), 0);
                 width = w;
                 height = h;
                 openMark = 1;
@@ -175,6 +189,7 @@ public:
             Node* node = &pool[nextNode++];
             for (uint32_t& child : node->children) child = 0;
             node->parent = 0;
+            node->step = EDirection_None;
             return node;
         }
 
@@ -193,6 +208,7 @@ public:
 
         // The caller has checked the room and the position.
         void _Push(Node* node, int key, uint32_t cell) {
+            openG[cell] = node->g;
             _SiftUp(++openCount, node, key, cell);
         }
 
@@ -218,22 +234,28 @@ public:
             heap[openCount].node = nullptr;  // the vacated slot holds no stale pointer
             const uint32_t count = --openCount;
             if (count > 0) {
-                uint32_t i = 1;
-                for (;;) {
-                    uint32_t child = i * 2;
-                    if (child > count) break;
-                    // The right child exists only when 2i + 1 <= count.
-                    if (child + 1 <= count && heap[child].key.f > heap[child + 1].key.f) ++child;
-                    if (!(heap[child].key.f < last.key.f)) break;
-                    // The cell is read from the source: read back from the entry just
-                    // stored, the load would wait on the store.
-                    const uint32_t moved = heap[child].key.cell;
-                    heap[i] = heap[child];
-                    cells[moved].Set(mark, i);
-                    i = child;
+                // The path the last entry would sink along is the chain of smaller children
+                // (the right one only when strictly smaller) down to the bottom; the entries on
+                // it are not touched while it is found. Its keys grow downwards, so the entry's
+                // place is where they first stop being smaller than its own: found from the
+                // bottom, it is the place a plain sift-down stops at, and only the entries above
+                // it move up.
+                uint32_t at = 1;
+                for (uint32_t child; (child = at * 2) <= count; at = child) {
+                    // Slot count + 1 exists (count < capacity here), so the read is safe and
+                    // the choice needs no branch.
+                    child += static_cast<uint32_t>(child < count) & static_cast<uint32_t>(heap[child + 1].key.f < heap[child].key.f);
                 }
-                heap[i] = last;
-                cells[last.key.cell].Set(mark, i);
+                while (at > 1 && !(heap[at].key.f < last.key.f)) at /= 2;
+                const int depth = 31 - __builtin_clz(at);
+                for (int shift = depth - 1; shift >= 0; --shift) {
+                    const uint32_t from = at >> shift;
+                    const uint32_t moved = heap[from].key.cell;
+                    heap[from / 2] = heap[from];
+                    cells[moved].Set(mark, from / 2);
+                }
+                heap[at] = last;
+                cells[last.key.cell].Set(mark, at);
             }
             return best;
         }
@@ -272,7 +294,7 @@ public:
             HeapEntry* heap = open.data();
             MapNode* cells = grid.data();
             const unsigned mark = openMark;
-            while (index > 1 && key < heap[index / 2].key.f) {
+            while (key < heap[index / 2].key.f) {
                 const uint32_t moved = heap[index / 2].key.cell;
                 heap[index] = heap[index / 2];
                 cells[moved].Set(mark, index);
@@ -354,8 +376,12 @@ private:
         node->f = node->h;
         m_lists.AppendToOpen(node);
         best = node;
-        const int w = m_lists.width;
-        for (int d = 0; d < 8; ++d) m_cellStep[d] = kStepY[d] * w + kStepX[d];
+        // Tiles whose eight neighbours lie inside both the search grid and the map read the
+        // map's flag bytes directly; the others go through ComputeCost.
+        m_flags = m_pMap ? m_pMap->GetTileFlags() : nullptr;
+        m_mapWidth = m_flags ? m_pMap->GetXTiledNum() : 0;
+        m_innerWidth = m_flags ? std::min(m_lists.width, m_mapWidth) : 0;
+        m_innerHeight = m_flags ? std::min(m_lists.height, m_pMap->GetYTiledNum()) : 0;
         Lists& lists = m_lists;
         // Locals, not members: the cell stores below could otherwise alias them and force reloads.
         uint32_t expanded = 0;
@@ -391,41 +417,58 @@ private:
     // False once the pool is used up. Every child is tried in direction order, as the heap's
     // order among equal keys depends on it.
     bool _GenerateSuccessors(Node* node, uint32_t cell) {
-        TMap* map = m_pMap;
-        if (!map) return true;  // nothing can be entered
-        Lists& lists = m_lists;
-        int straight = -1;  // the direction of the step that reached this node keeps 4 of its penalty
-        if (node->parent) {
-            const Node* parent = lists.At(node->parent);
-            straight = _StepDirection(node->x - parent->x, node->y - parent->y);
-        }
+        if (!m_pMap) return true;  // nothing can be entered
         const int x = node->x, y = node->y;
-        // Away from the grid's edge no neighbour needs the bounds test.
-        const bool inner = x > 0 && y > 0 && x + 1 < lists.width && y + 1 < lists.height;
+        if (x > 0 && y > 0 && x + 1 < m_innerWidth && y + 1 < m_innerHeight)
+            return _Children<true>(node, cell, static_cast<size_t>(y) * m_mapWidth + x);
+        return _Children<false>(node, cell, 0);
+    }
+
+    // kInner: every neighbour lies inside the grid and the map, whose flag byte of this node is
+    // flags[tile]; otherwise each neighbour is bounds-tested and costed by the map.
+    template <bool kInner>
+    bool _Children(Node* node, uint32_t cell, size_t tile) {
+        TMap* map = m_pMap;
+        Lists& lists = m_lists;
+        const int straight = node->step;  // going on in this direction keeps 4 of its penalty
+        const int x = node->x, y = node->y;
+        const uint8_t* flags = m_flags;
+        // Locals: stores through the grid pointers could otherwise alias members and force reloads.
+        const int mapWidth = m_mapWidth, gridWidth = lists.width;
         const uint32_t self = lists.IndexOf(node);
         const unsigned openMark = lists.openMark, closedMark = lists.closedMark;
         const MapNode* grid = lists.grid.data();
+        int* openG = lists.openG.data();
         const uint32_t capacity = lists.capacity;
         const uint32_t poolSize = static_cast<uint32_t>(lists.pool.size());
         const int parentG = node->g;
+#pragma GCC unroll 8
         for (int d = 0; d < 8; ++d) {
             const int cx = x + kStepX[d], cy = y + kStepY[d];
-            // Outside the grid a tile is neither open nor closed and can't be opened.
-            if (!inner && !lists.Inside(cx, cy)) continue;
+            int cost;
             // The map's own bytes first: a wall is then refused without a read of the wider search grid.
-            const int cost = map->ComputeCost(static_cast<unsigned short>(cx), static_cast<unsigned short>(cy));
-            if (cost < 0) continue;
-            const uint32_t at = cell + m_cellStep[d];
+            if (kInner) {
+                if (!(flags[tile + kStepY[d] * mapWidth + kStepX[d]] & 1)) continue;
+                cost = TMap::kStepCost;
+            } else {
+                // Outside the grid a tile is neither open nor closed and can't be opened.
+                if (!lists.Inside(cx, cy)) continue;
+                cost = map->ComputeCost(static_cast<unsigned short>(cx), static_cast<unsigned short>(cy));
+                if (cost < 0) continue;
+            }
+            const uint32_t at = cell + kStepY[d] * gridWidth + kStepX[d];
             const MapNode mark = grid[at];  // one read answers both lists
             if (mark.Mark() == closedMark) continue;
             const int g = parentG + cost;
             if (mark.Mark() == openMark) {
-                const uint32_t index = mark.Index();
-                Node* open = lists.open[index];
-                if (g < open->g) {
+                if (g < openG[at]) {
+                    const uint32_t index = mark.Index();
+                    Node* open = lists.open[index];
                     open->parent = self;
+                    open->step = static_cast<uint8_t>(d);
                     open->g = g;
                     open->f = open->h + g;
+                    openG[at] = g;
                     lists._SiftUp(index, open, open->f, at);
                 }
                 continue;
@@ -442,6 +485,7 @@ private:
             child->h = (d < 4 ? 9 : 1) - (d == straight ? 4 : 0) + _Estimate(cx, cy);
             child->f = g + child->h;
             child->parent = self;
+            child->step = static_cast<uint8_t>(d);
             node->children[d] = taken;
             lists._Push(child, child->f, at);
         }
@@ -501,7 +545,9 @@ private:
     Position m_goal;
     PathwayList m_path;
     uint32_t m_nExpanded = 0;
-    int m_cellStep[8] = {};  // grid index step of each direction
+    const uint8_t* m_flags = nullptr;  // the map's flag bytes during a search
+    int m_mapWidth = 0;
+    int m_innerWidth = 0, m_innerHeight = 0;  // tiles below these (and above 0) have all neighbours in both
 };
 
 }  // namespace PathSeek

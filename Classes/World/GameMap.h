@@ -72,12 +72,20 @@ public:
     int ConvertPixelToTile(float px, float py, unsigned short& tx, unsigned short& ty) const;
 
     // The path finder's calls: kept inline, they run for every node it expands.
+    enum { kStepCost = 10 };  // the cost of entering a walkable tile
     int ComputeCost(unsigned short x, unsigned short y) const {
         if (x < m_xTileNum && y < m_yTileNum) {
             const size_t index = static_cast<size_t>(x) + static_cast<size_t>(y) * m_xTileNum;
-            if (index < m_vecTileFlag.size()) return (m_vecTileFlag[index] & 1) ? 10 : -1;
+            if (index < m_vecTileFlag.size()) return (m_vecTileFlag[index] & 1) ? kStepCost : -1;
         }
         return -1;
+    }
+    // The flag bytes row by row (index x + y * GetXTiledNum()), bit 0 walkable, for a reader
+    // that tests whole neighbourhoods; null unless every tile of the map has its byte.
+    const uint8_t* GetTileFlags() const {
+        if (m_xTileNum <= 0 || m_yTileNum <= 0) return nullptr;
+        if (m_vecTileFlag.size() < static_cast<size_t>(m_xTileNum) * static_cast<size_t>(m_yTileNum)) return nullptr;
+        return m_vecTileFlag.data();
     }
     static int ComputeDistance(PathSeek::Position a, PathSeek::Position b);
     static PathSeek::EDirection ComputeDirection(PathSeek::Position a, PathSeek::Position b) { return GetDirection(a, b); }

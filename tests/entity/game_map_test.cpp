@@ -97,6 +97,9 @@ TEST_F(GameMapTest, FlagBitsComeFromTheirBitmapsAndTheTileBytes) {
         EXPECT_EQ(map.bIsShallowWater(c.x, c.y), c.shallow);
         EXPECT_EQ(map.GetExpFlag(c.x, c.y), c.rate);
         EXPECT_EQ(map.ComputeCost(c.x, c.y), c.walk ? 10 : -1);
+        // The path finder's direct read agrees with ComputeCost.
+        ASSERT_NE(map.GetTileFlags(), nullptr);
+        EXPECT_EQ((map.GetTileFlags()[c.x + c.y * map.GetXTiledNum()] & 1) != 0, c.walk);
     }
 }
 
@@ -152,6 +155,14 @@ TEST_F(GameMapTest, ShortBitmapsLeaveTheMapWithoutFlags) {
         EXPECT_FALSE(map.bIsJump(0, 0));
         EXPECT_EQ(map.GetExpFlag(0, 0), 0);
         EXPECT_EQ(map.GetMapID(), 1001);
+        // The sizes stay but there are no bytes to read: the path finder enters nothing.
+        EXPECT_EQ(map.GetTileFlags(), nullptr);
+        PathSeek::CPathSeeker<GameMap, PathSeek::CNoneSync> seeker(20);
+        PathSeek::Position reached;
+        EXPECT_FALSE(seeker.SeekPath(PathSeek::Position(2, 2), PathSeek::Position(3, 2), nullptr, nullptr, 0, true,
+                                     &reached));
+        EXPECT_EQ(reached, PathSeek::Position(2, 2));
+        EXPECT_EQ(seeker.GetLastExpansions(), 1u);
     }
 }
 

@@ -3,6 +3,9 @@
 #include <cstdlib>
 #include <vector>
 
+#include "Activity/PlayerSitdownActivity.h"
+#include "Activity/SitdownActivity.h"
+#include "Activity/StateActivity.h"
 #include "Config/CEquipment.h"
 #include "Eneity/EntityManager/EntityManager.h"
 #include "Engine/AudioEngine.h"
@@ -375,11 +378,11 @@ bool CPlayer::Init(unsigned long long id, CDataParse& record) {
 
     if (status == kShieldStatus) _StartBlock(record);
 
-    if (meditation != 0) _QueueAppearMeditation(meditation, partner, x, y);
+    if (meditation != 0) _QueueAppearMeditation(meditation, partner);
 
     CPlayer* hero = Hero();
     std::vector<unsigned long long> members;
-    if (hero && Links().heroTeamMembers && Links().heroTeamMembers(members) && hero->GetTroopID() == team) {
+    if (hero && hero->GetTroopID() == team && Links().heroTeamMembers && Links().heroTeamMembers(members)) {
         for (unsigned long long member : members) {
             if (member == GetEntityID()) {
                 ChangeTeamExterior(team, member);
@@ -388,6 +391,17 @@ bool CPlayer::Init(unsigned long long id, CDataParse& record) {
         }
     }
     return true;
+}
+
+void CPlayer::_QueueAppearMeditation(int kind, unsigned long long partner) {
+    SSitdownParams params;
+    params.nType = static_cast<unsigned char>(kind);
+    params.nFirstID = GetEntityID();
+    params.nFirstX = static_cast<short>(GetPixelX());
+    params.nFirstY = static_cast<short>(GetPixelY());
+    params.nSecondID = partner;
+    AppendActivity(new CPlayerSitdownActivity(this, params));
+    AppendActivity(new CStateActivity(this, EStateType_Stand, EActionID_Stand));
 }
 
 // ---- message table ----

@@ -341,7 +341,7 @@ protected:
 
     // The meditation an appear record names: a sit-down of this player with its
     // partner, then standing.
-    void _QueueAppearMeditation(int kind, unsigned long long partner, int x, int y);
+    void _QueueAppearMeditation(int kind, unsigned long long partner);
 
     // Frame update pieces (CPlayerActions.cpp).
     bool _UpdateCountdown(float dt);

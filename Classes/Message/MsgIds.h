@@ -29,6 +29,7 @@ enum : unsigned int {
     kExitConfirmed = 23,     // the exit question was answered: save and end
     kLeaveUpdate = 24,       // the player leaves the update screen: save and end
     kMemoryShort = 51,       // the memory monitor found memory short
+    kSitTypeChanged = 154,   // a meditation began, changed or ended: the new sit type (8-bit)
     kDeleteBullet = 198,     // a projectile's flight ended: its 32-bit serial in the temporary list
     kChangeMap = 199,        // the game world loads the hero's map again
     kMapLoaded = 298,        // the game world reported the map loaded: slower heartbeat

@@ -1,11 +1,17 @@
 #include "World/LayerHooks.h"
 
 #include <string>
+#include <vector>
 
+#include "Activity/SitdownActivity.h"
 #include "Config/ConfigOnOff.h"
 #include "Config/LanguageWordsMgr.h"
+#include "Eneity/CPlayer.h"
+#include "Logic/Guild/CGuildManager.h"
 #include "Logic/Login/CLogin.h"
+#include "Logic/Package/CItemUse.h"
 #include "Logic/Setting/CSystemSetting.h"
+#include "Logic/Team/RoleTeam.h"
 #include "Message/CPublicDispatcher.h"
 #include "SDK/Animation/TexturePages.h"
 #include "SDK/gui/ToolkitHooks.h"
@@ -122,6 +128,32 @@ void LoginStatistics(int mainType, int subType, const std::string& value)
         logic->AddStatisticsData(mainType, subType, value);
 }
 
+// What the map avatars read of the team, guild and bag features.
+SPlayerLinks PlayerLinks()
+{
+    SPlayerLinks links;
+    links.heroTeamMembers = [](std::vector<unsigned long long>& ids) {
+        CRoleTeam* team = CRoleTeam::GetInstance();
+        if (!team)
+            return false;
+        ids.clear();
+        for (const STeamMemberInfo& member : team->GetMemberInfoVec())
+            ids.push_back(member.llPlayerId);
+        return true;
+    };
+    links.guildRelation = [](unsigned long long guildId) {
+        int relation = CGuildManager::kNoRelation;
+        if (CGuildManager* guilds = CGuildManager::GetInstance())
+            guilds->GetBangYuMine(guildId, relation);
+        return relation;
+    };
+    links.endSexChangeCard = []() {
+        if (CItemUse* use = CItemUse::GetInstance())
+            use->SetUseBianXinKa(false);
+    };
+    return links;
+}
+
 } // namespace
 
 void InstallLayerHooks()
@@ -148,6 +180,8 @@ void InstallLayerHooks()
 
     CConfigOnOff::SetHiddenFeaturesSink(&HiddenFeatures);
     CLogin::SetStatisticsSink(&LoginStatistics);
+    CSitdownActivity::SetClockSource(&GetElapseFromStart);
+    CPlayer::SetLinks(PlayerLinks());
 }
 
 } // namespace Dax

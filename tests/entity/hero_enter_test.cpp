@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "Config/CEquipment.h"
+#include "Config/CommonLevelUpDataMgr.h"
 #include "Config/LYXinFaDataMgr.h"
 #include "HeroFixture.h"
 #include "Logic/HiddenWeapon/HiddenWeaponsLogic.h"
@@ -502,6 +503,40 @@ TEST_F(HeroLongYuan, MissingRecordsAddNothing) {
     r.longYuanCount = 4;
     ASSERT_TRUE(Enter(r));
     EXPECT_EQ(m_hero->GetLYXinFaFightPower(), 0);
+}
+
+}  // namespace
+}  // namespace herotest
+
+namespace herotest {
+namespace {
+
+// The tables' stand-in sources, as the world installs them, read the hero and its bag.
+TEST_F(HeroEnter, TheTablesReadTheHerosSexAndTheBagsCounts) {
+    Dax::InstallLayerHooks();
+    Dax::CRole::SetRoleLinks(Dax::HeroFeatureLinks());
+    fixtures::HeroEnterRecord r;
+    r.sex = 2;
+    fixtures::BagItemRecord stones;
+    stones.templateId = 1007;
+    stones.count = 3;
+    stones.cell = 5;
+    r.items = {stones};
+    ASSERT_TRUE(Enter(r));
+
+    Dax::CCommonLevelUpDataMgr levels;
+    std::vector<Dax::SItemCond> conds;
+    levels.ParseNeedItems("[[1007,5],[2001,1]]", conds);
+    ASSERT_EQ(conds.size(), 2u);
+    EXPECT_EQ(conds[0].nHaveNum, 3);
+    EXPECT_EQ(conds[1].nHaveNum, 0);
+
+    // A reward text of entries by sex: only the hero's (sex 2) applies.
+    Dax::ITemplet* armour = m_templates->GetTempletObj(Dax::ECT_ITEM, kHeroArmour);
+    ASSERT_NE(armour, nullptr);
+    Dax::CEquipment equipment;
+    equipment.SetInstanceData(armour, std::to_string(kHeroArmour) + "_1_1_3;" + std::to_string(kHeroArmour) + "_1_2_5");
+    EXPECT_EQ(equipment.GetIntensifyLV(), 5);
 }
 
 }  // namespace

@@ -4,14 +4,25 @@
 #include <vector>
 
 #include "Activity/SitdownActivity.h"
+#include "Config/CEquipment.h"
+#include "Config/CommonLevelUpDataMgr.h"
 #include "Config/ConfigOnOff.h"
 #include "Config/LanguageWordsMgr.h"
+#include "Eneity/Attacher.h"
 #include "Eneity/CPlayer.h"
+#include "Eneity/Role/Role.h"
 #include "Logic/Guild/CGuildManager.h"
+#include "Logic/HiddenWeapon/HiddenWeaponsLogic.h"
 #include "Logic/Login/CLogin.h"
+#include "Logic/Package/BackPackage.h"
 #include "Logic/Package/CItemUse.h"
+#include "Logic/ProtectLection/ProtectLectionLogic.h"
+#include "Logic/RoleArrow/RoleArrowLogic.h"
 #include "Logic/Setting/CSystemSetting.h"
+#include "Logic/Shop/Shop.h"
+#include "Logic/StarArray/StarArrayLogic.h"
 #include "Logic/Team/RoleTeam.h"
+#include "Logic/zone/ZoneManager.h"
 #include "Message/CPublicDispatcher.h"
 #include "SDK/Animation/TexturePages.h"
 #include "SDK/gui/ToolkitHooks.h"
@@ -154,6 +165,54 @@ SPlayerLinks PlayerLinks()
     return links;
 }
 
+template <class T>
+SOwnedFeatureLinks OwnedFeature(void (*start)(T&))
+{
+    SOwnedFeatureLinks links;
+    links.exists = []() { return T::GetInstance() != nullptr; };
+    links.create = [start]() {
+        if (T* feature = T::Create())
+            start(*feature);
+    };
+    links.destroy = []() { T::DestroyInstance(); };
+    return links;
+}
+
+// What the hero reads of the features above the entities, and creates of them.
+SRoleLinks RoleLinks()
+{
+    SRoleLinks links;
+    links.hiddenWeapons = OwnedFeature<CHiddenWeaponsLogic>([](CHiddenWeaponsLogic& f) { f.Init(); });
+    links.arrow = OwnedFeature<CRoleArrowLogic>([](CRoleArrowLogic&) {});
+    links.amulets = OwnedFeature<CProtectLectionLogic>([](CProtectLectionLogic& f) { f.Init(); });
+    links.shopInit = []() {
+        if (CShop* shop = CShop::GetInstance())
+            shop->Init();
+    };
+    links.starArrayActive = []() {
+        CStarArrayLogic* stars = CStarArrayLogic::GetInstance();
+        return stars && !stars->IsStarArrayExpired();
+    };
+    links.zoneType = []() {
+        CZoneManager* zones = CZoneManager::GetInstance();
+        CZoneBase* zone = zones ? zones->GetCurZoneObj() : nullptr;
+        return zone ? zone->Type() : 0;
+    };
+    return links;
+}
+
+int HeroSex()
+{
+    CRole* hero = CRole::GetInstance();
+    return hero ? hero->GetSex() : 0;
+}
+
+int BagCount(int itemId)
+{
+    CBackPackage* bag = CBackPackage::GetInstance();
+    return bag ? bag->GetItemNum(itemId) : 0;
+}
+
 } // namespace
 
 void InstallLayerHooks()
@@ -182,6 +241,10 @@ void InstallLayerHooks()
     CLogin::SetStatisticsSink(&LoginStatistics);
     CSitdownActivity::SetClockSource(&GetElapseFromStart);
     CPlayer::SetLinks(PlayerLinks());
+    CRole::SetRoleLinks(RoleLinks());
+    CAttacher::SetHeroLink(CRole::HeroLink());
+    CEquipment::SetHeroSexSource(&HeroSex);
+    CCommonLevelUpDataMgr::SetHeldCountSource(&BagCount);
 }
 
 } // namespace Dax

@@ -13,6 +13,7 @@
 // transfer), RoleLater.cpp (skills, targeting, auto-play, locks, reminders,
 // team and marriage records, until their own files land).
 
+#include <functional>
 #include <list>
 #include <map>
 #include <string>
@@ -93,6 +94,29 @@ struct SMapSearchContinuation {
     int nTarX = 0;
     int nTarY = 0;
     int nType = 0;
+};
+
+// A feature singleton that the hero creates with its enter data and deletes
+// with itself, living above the entities.
+struct SOwnedFeatureLinks {
+    std::function<bool()> exists;
+    // Creates the singleton and runs its start-up.
+    std::function<void()> create;
+    std::function<void()> destroy;
+};
+
+// What the hero needs of the features above the entities; the world fills it
+// in at start. An empty hook: the feature is not there.
+struct SRoleLinks {
+    SOwnedFeatureLinks hiddenWeapons;  // CHiddenWeaponsLogic
+    SOwnedFeatureLinks arrow;          // CRoleArrowLogic
+    SOwnedFeatureLinks amulets;        // CProtectLectionLogic
+    // CShop::Init of the shop singleton, when it exists.
+    std::function<void()> shopInit;
+    // The star-array logic exists and the hero's star array has not run out.
+    std::function<bool()> starArrayActive;
+    // Type of the zone manager's current zone object; 0 without one.
+    std::function<int()> zoneType;
 };
 
 class CRole : public CPlayer, public CSingleton<CRole> {
@@ -305,6 +329,11 @@ public:
     int GetHorseAdvancedBless();
     void SetMarryInfo(const SMarryInfo& info) { m_marry = info; }
 
+    static void SetRoleLinks(const SRoleLinks& links) { RoleLinks() = links; }
+    // What the fighters read of the hero: its id (0 before the enter data) and target.
+    static IHeroLink* HeroLink();
+    static SRoleLinks& RoleLinks();
+
     // The dragon-source key of a level and a point: "level_point".
     static std::string LongYuanKey(int level, int point);
 
@@ -312,7 +341,11 @@ protected:
     // Enter data pieces (Role.cpp).
     void _CreateOwnedSingletons();
     void _CreationReport();
+    // The record after the hero id; false when it ends early (what was read stays).
+    bool _ReadEnterData(CDataParse& in, unsigned int length);
+    // Registers, dresses and announces the hero.
     void _AfterEnterData();
+    int _LongYuanRecordPower(const std::string& key);
 
     // Fields in the order of the model.
     unsigned short m_nMapID = 0;
@@ -345,6 +378,8 @@ protected:
     int m_nDazuoExp = 0;
     int m_nDazuoZq = 0;
 
+    // The enter data being read, for the equipment entries' own readers.
+    const char* m_pEnterData = nullptr;
     // The reminder listeners; they leave with the hero.
     CListenerSet m_heroListeners;
 };

@@ -132,6 +132,9 @@ public:
     static std::string EventName;
     CCMoneyUpdate() : Event(EventName, nullptr) {}
     virtual ~CCMoneyUpdate() {}
+
+    int nKind = 0;  // 0 money, 1 gold, 2 bound gold
+    int nValue = 0;
 };
 
 class CCLevel2MapClicked : public Event

@@ -201,6 +201,11 @@ SRoleLinks RoleLinks()
     return links;
 }
 
+bool HeroPresent()
+{
+    return CRole::GetReadyInstance() != nullptr;
+}
+
 int HeroSex()
 {
     CRole* hero = CRole::GetInstance();
@@ -245,6 +250,7 @@ void InstallLayerHooks()
     CAttacher::SetHeroLink(CRole::HeroLink());
     CEquipment::SetHeroSexSource(&HeroSex);
     CCommonLevelUpDataMgr::SetHeldCountSource(&BagCount);
+    CSystemSetting::SetHeroPresentSource(&HeroPresent);
 }
 
 } // namespace Dax

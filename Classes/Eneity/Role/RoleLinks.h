@@ -1,6 +1,6 @@
 #pragma once
 // What the hero's movement and map code reads of features that live above the
-// entities (tasks, guidance, zones, star array, auto-play rules, world state).
+// entities beside CRole::RoleLinks (task tracking, auto-play rules, world state).
 // The game world installs them (World/LayerHooks.cpp); an unset one answers as
 // if its feature were absent.
 
@@ -12,12 +12,6 @@ namespace Dax {
 class CRole;
 
 struct SHeroMapLinks {
-    // The star array logic exists and the hero's star array has not run out.
-    std::function<bool()> starArrayValid;
-    // The type of the current map's zone object; 0 without one.
-    std::function<int()> zoneType;
-    // A guidance function is unlocked.
-    std::function<bool(int id)> funIsOpen;
     // The task book resumes its automatic walking.
     std::function<void()> goOnTrackTask;
     // Automatic selling is switched on in the auto-play settings.

@@ -18,6 +18,7 @@
 #include "SDK/core/CLoging.h"
 #include "SDK/core/Events.h"
 #include "ShowObject/COtherShow.h"
+#include "ShowObject/GameGuide.h"
 #include "Utility/SendMsg.h"
 #include "World/GameMap.h"
 
@@ -64,8 +65,8 @@ SHeroMapLinks& HeroMapLinks() {
 void SetHeroMapLinks(const SHeroMapLinks& links) { HeroMapLinks() = links; }
 
 void AttachHeroFootRing(CRole& hero) {
-    SHeroMapLinks& links = HeroMapLinks();
-    if (hero.GetStarArrayID() > 0 && links.starArrayValid && links.starArrayValid()) {
+    SRoleLinks& links = CRole::RoleLinks();
+    if (hero.GetStarArrayID() > 0 && links.starArrayActive && links.starArrayActive()) {
         hero.CreateStarArrayEffect();
         return;
     }
@@ -161,7 +162,8 @@ void CRole::_endTrandsfer(CDataParse& record) {
     while (GetReferMove() > 0) LessenReferMove();
     if (m_nMapID == kReviveCity && m_bReturnCity) {
         SHeroMapLinks& links = HeroMapLinks();
-        if (links.funIsOpen && links.funIsOpen(kBecomeStrongFunction)) {
+        CGameGuide* guide = CGameGuide::GetInstance();
+        if (guide && guide->GetFunIsOpen(kBecomeStrongFunction)) {
             std::string name;
             int kind = 0;
             if (links.lastAttacker) links.lastAttacker(name, kind);
@@ -195,12 +197,12 @@ bool CRole::IsOverVipTrasferTimes() {
 }
 
 bool CRole::IsInZone() {
-    SHeroMapLinks& links = HeroMapLinks();
+    SRoleLinks& links = RoleLinks();
     return links.zoneType && links.zoneType() != 0;
 }
 
 bool CRole::IsInClassicBattle() {
-    SHeroMapLinks& links = HeroMapLinks();
+    SRoleLinks& links = RoleLinks();
     return links.zoneType && links.zoneType() == kClassicBattleZone;
 }
 

@@ -29,7 +29,10 @@ enum : unsigned int {
     kExitConfirmed = 23,     // the exit question was answered: save and end
     kLeaveUpdate = 24,       // the player leaves the update screen: save and end
     kMemoryShort = 51,       // the memory monitor found memory short
+    kDazuoPanelOpen = 152,   // the hero began meditating: open the meditation panel
+    kDazuoPanelClose = 153,  // the hero's meditation ended: close the panel
     kSitTypeChanged = 154,   // a meditation began, changed or ended: the new sit type (8-bit)
+    kDazuoPartnerClose = 195, // a double cultivation began: the partner chooser closes
     kDeleteBullet = 198,     // a projectile's flight ended: its 32-bit serial in the temporary list
     kChangeMap = 199,        // the game world loads the hero's map again
     kMapLoaded = 298,        // the game world reported the map loaded: slower heartbeat
@@ -123,6 +126,7 @@ enum : unsigned int {
     kHeroJumpRequest = 101202,
     kHeroStopRequest = 101205,      // 16-bit x, 16-bit y: tile * 25 + 12
     kHeroDirectionRequest = 101213, // 8-bit server direction
+    kRideRequest = 126202,          // 16-bit mount, 8-bit 1
     kHeroExperience = 103103,
     kHeroTrueQi = 103113,
     kHeroAttrList = 103119,

@@ -205,6 +205,11 @@ SRoleLinks HeroFeatureLinks()
 
 namespace {
 
+bool HeroPresent()
+{
+    return CRole::GetReadyInstance() != nullptr;
+}
+
 int HeroSex()
 {
     CRole* hero = CRole::GetInstance();
@@ -249,6 +254,7 @@ void InstallLayerHooks()
     CAttacher::SetHeroLink(CRole::HeroLink());
     CEquipment::SetHeroSexSource(&HeroSex);
     CCommonLevelUpDataMgr::SetHeldCountSource(&BagCount);
+    CSystemSetting::SetHeroPresentSource(&HeroPresent);
 }
 
 } // namespace Dax

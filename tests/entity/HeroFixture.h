@@ -91,6 +91,13 @@ protected:
     }
     bool Registered() const { return m_registry->GetEntity(kHeroId) == m_hero; }
 
+    // A record whose hero faces down, as a new hero does, so it reports no turn.
+    static fixtures::HeroEnterRecord Record() {
+        fixtures::HeroEnterRecord r;
+        r.direction = static_cast<uint8_t>(Dax::GameMap::DirectC2S(PathSeek::EDirection_Down));
+        return r;
+    }
+
     static fixtures::EquipmentRecord Equipment(unsigned long long instance, int templateId, int8_t level = 0) {
         fixtures::EquipmentRecord e;
         e.instanceId = instance;

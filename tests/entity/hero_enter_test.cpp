@@ -56,7 +56,7 @@ TEST_F(HeroEnter, TheGameWorldBuildsTheHeroBeforeItsEnterData) {
 }
 
 TEST_F(HeroEnter, FillsTheHeroAsTheFieldsSay) {
-    fixtures::HeroEnterRecord r;
+    fixtures::HeroEnterRecord r = Record();
     r.country = 3;
     r.name = "[s1]阿明";
     r.sex = 0x102;  // the low byte is the sex
@@ -143,7 +143,9 @@ TEST_F(HeroEnter, FillsTheHeroAsTheFieldsSay) {
     ASSERT_NE(Dax::CProtectLectionLogic::GetInstance(), nullptr);
     EXPECT_TRUE(Dax::CProtectLectionLogic::GetInstance()->IsInitialised());
 
-    EXPECT_EQ(SentIds(), Concat({kFeatureRequests, {MsgId::kCellTimeQuery}, kClosingRequests}));
+    // Facing left after facing down: the hero reports its turn as it takes the direction.
+    EXPECT_EQ(SentIds(),
+              Concat({kFeatureRequests, {MsgId::kHeroDirectionRequest, MsgId::kCellTimeQuery}, kClosingRequests}));
     const std::vector<playertest::Posted> posted = Drain();
     ASSERT_FALSE(posted.empty());
     EXPECT_EQ(posted.back().id, MsgId::kHeroReady);
@@ -151,7 +153,7 @@ TEST_F(HeroEnter, FillsTheHeroAsTheFieldsSay) {
 }
 
 TEST_F(HeroEnter, TheTwoTeamQueriesCarryOneEmptyString) {
-    EXPECT_TRUE(Enter(fixtures::HeroEnterRecord()));
+    EXPECT_TRUE(Enter(Record()));
     int seen = 0;
     for (const Sent& s : m_sent) {
         if (s.id != MsgId::kTeamListQuery && s.id != MsgId::kTeamPlayersQuery) continue;
@@ -177,7 +179,7 @@ TEST_F(HeroEnter, MountWeaponAndTeamAddTheirRequestsInPlace) {
         TearDown();
         SetUp();
         m_hero->_SetTroopID(c.team);
-        fixtures::HeroEnterRecord r;
+        fixtures::HeroEnterRecord r = Record();
         r.horseWeapon = c.horseWeapon;
         EXPECT_TRUE(Enter(r));
         EXPECT_EQ(SentIds(), Concat({kFeatureRequests, {MsgId::kCellTimeQuery}, c.middle, kClosingRequests}));
@@ -186,7 +188,7 @@ TEST_F(HeroEnter, MountWeaponAndTeamAddTheirRequestsInPlace) {
 }
 
 TEST_F(HeroEnter, ALaterEnterDataKeepsTheFeaturesAndAddsNothingTwice) {
-    fixtures::HeroEnterRecord r;
+    fixtures::HeroEnterRecord r = Record();
     r.level = 10;
     r.attributes = {{Dax::EPA_ATTACK, 40}};
     r.reputation = 5;
@@ -209,7 +211,7 @@ TEST_F(HeroEnter, ALaterEnterDataKeepsTheFeaturesAndAddsNothingTwice) {
 
 TEST_F(HeroEnter, ATransformationCardReadsNothing) {
     m_itemUse->SetUseBianXinKa(true);
-    EXPECT_TRUE(Enter(fixtures::HeroEnterRecord()));
+    EXPECT_TRUE(Enter(Record()));
     EXPECT_EQ(m_hero->GetEntityID(), 0u);
     EXPECT_FALSE(Registered());
     EXPECT_TRUE(m_sent.empty());
@@ -238,7 +240,7 @@ TEST_F(HeroEnter, TheCreationReportNeedsTheNameAfterTheBracket) {
         TearDown();
         SetUp();
         m_settings->SetCreateUserName(c.stored);
-        fixtures::HeroEnterRecord r;
+        fixtures::HeroEnterRecord r = Record();
         r.name = c.name;
         EXPECT_TRUE(Enter(r));
         EXPECT_EQ(m_settings->GetCreateUserName(), c.reported ? std::string() : std::string(c.stored));
@@ -254,7 +256,7 @@ TEST_F(HeroEnter, TheNextCellIsAskedForUntilTheBagIsFull) {
         SCOPED_TRACE(c.open);
         TearDown();
         SetUp();
-        fixtures::HeroEnterRecord r;
+        fixtures::HeroEnterRecord r = Record();
         r.openCells = c.open;
         EXPECT_TRUE(Enter(r));
         std::vector<int> asked;
@@ -268,7 +270,7 @@ TEST_F(HeroEnter, TheNextCellIsAskedForUntilTheBagIsFull) {
 }
 
 TEST_F(HeroEnter, AnUnknownEquipmentTemplateIsSkippedAndTheRecordGoesOn) {
-    fixtures::HeroEnterRecord r;
+    fixtures::HeroEnterRecord r = Record();
     fixtures::EquipmentRecord unknown = Equipment(70, kUnknownTemplate, 5);
     unknown.extras = {{1, 2}, {3, 4}};  // read whole, extras included
     r.equipment = {unknown, Equipment(71, kHeroArmour)};
@@ -284,7 +286,7 @@ TEST_F(HeroEnter, AnUnknownEquipmentTemplateIsSkippedAndTheRecordGoesOn) {
 
 // Cut at a field boundary: what came before is applied, the hero still registers.
 TEST_F(HeroEnter, AShortRecordRegistersTheHeroWithWhatWasRead) {
-    fixtures::HeroEnterRecord r;
+    fixtures::HeroEnterRecord r = Record();
     r.name = "hero";
     r.level = 3;
     r.equipment = {Equipment(71, kHeroArmour), Equipment(72, kHeroWeapon)};
@@ -339,7 +341,7 @@ TEST_F(HeroEnter, CountsBeyondTheDataStopTheRecord) {
         SCOPED_TRACE(c.what);
         TearDown();
         SetUp();
-        fixtures::HeroEnterRecord r;
+        fixtures::HeroEnterRecord r = Record();
         r.level = 4;
         r.attributes = {{Dax::EPA_ATTACK, 40}};
         r.starArray = 8;
@@ -352,7 +354,7 @@ TEST_F(HeroEnter, CountsBeyondTheDataStopTheRecord) {
 }
 
 TEST_F(HeroEnter, TheHeroTakesItsFeaturesAlongWhenItGoes) {
-    EXPECT_TRUE(Enter(fixtures::HeroEnterRecord()));
+    EXPECT_TRUE(Enter(Record()));
     ASSERT_NE(Dax::CRoleTask::GetInstance(), nullptr);
     m_registry.reset();  // deletes the hero
     m_hero = nullptr;
@@ -369,7 +371,7 @@ TEST_F(HeroEnter, TheHeroTakesItsFeaturesAlongWhenItGoes) {
 class HeroFightPower : public HeroTest {
 protected:
     void EnterWithAttack(int attack) {
-        fixtures::HeroEnterRecord r;
+        fixtures::HeroEnterRecord r = Record();
         r.attributes = {{Dax::EPA_ATTACK, attack}};
         ASSERT_TRUE(Enter(r));
     }
@@ -488,7 +490,7 @@ TEST_F(HeroLongYuan, SumsTheCompletedLevelsAndTheLitPoints) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "level " << int(c.level) << " count " << int(c.count));
-        fixtures::HeroEnterRecord r;
+        fixtures::HeroEnterRecord r = Record();
         r.longYuanLevel = c.level;
         r.longYuanCount = c.count;
         ASSERT_TRUE(Enter(r));
@@ -498,7 +500,7 @@ TEST_F(HeroLongYuan, SumsTheCompletedLevelsAndTheLitPoints) {
 
 TEST_F(HeroLongYuan, MissingRecordsAddNothing) {
     m_stars.reset();
-    fixtures::HeroEnterRecord r;
+    fixtures::HeroEnterRecord r = Record();
     r.longYuanLevel = 3;
     r.longYuanCount = 4;
     ASSERT_TRUE(Enter(r));
@@ -515,7 +517,7 @@ namespace {
 TEST_F(HeroEnter, TheTablesReadTheHerosSexAndTheBagsCounts) {
     Dax::InstallLayerHooks();
     Dax::CRole::SetRoleLinks(Dax::HeroFeatureLinks());
-    fixtures::HeroEnterRecord r;
+    fixtures::HeroEnterRecord r = Record();
     r.sex = 2;
     fixtures::BagItemRecord stones;
     stones.templateId = 1007;

@@ -20,8 +20,10 @@
 #include <vector>
 
 #include "Activity/ActivityManage.h"
+#include "Activity/JumpActivity.h"
 #include "Eneity/CPlayer.h"
 #include "Eneity/PathSeek.h"
+#include "SDK/Map/GameGeometry.h"
 #include "SDK/core/CEventDispatcher.h"
 #include "SDK/core/Singleton.h"
 
@@ -60,21 +62,8 @@ struct SMarryInfo {
     int nValue2 = -1;
 };
 
-// A pixel position on the map.
-struct TilePixelPosition {
-    float x = 0.0f;
-    float y = 0.0f;
-    TilePixelPosition() {}
-    TilePixelPosition(float x_, float y_) : x(x_), y(y_) {}
-};
-
-// A point of the game in map pixels.
-struct GamePoint {
-    float x = 0.0f;
-    float y = 0.0f;
-    GamePoint() {}
-    GamePoint(float x_, float y_) : x(x_), y(y_) {}
-};
+// TilePixelPosition (Activity/JumpActivity.h) and GamePoint (SDK/Map/GameGeometry.h)
+// are the shared ones, so that the hero and the jump and camera code can meet.
 
 // One entry of the skill shortcut bar, in wire order.
 struct SShortCutInfo {

@@ -127,15 +127,18 @@ engine::SpriteBatchNode* CRole::CreateDazuoWordShow(EDazuoIncomeType kind, int a
 
 // ---- attack permission, warnings and operation locks ----
 
+// On forbids the sign's operations, off allows them again; the sign is widened with its sign bit.
 void CRole::Enable(int sign, bool on) {
-    const unsigned long long bits = static_cast<unsigned int>(sign);
+    const unsigned long long bits = static_cast<unsigned long long>(static_cast<long long>(sign));
     if (on)
-        m_llBlockMask &= ~bits;
-    else
         m_llBlockMask |= bits;
+    else
+        m_llBlockMask &= ~bits;
 }
 
-bool CRole::CanDo(EOperateSign sign) { return (m_llBlockMask & static_cast<unsigned int>(sign)) == 0; }
+bool CRole::CanDo(EOperateSign sign) {
+    return (m_llBlockMask & static_cast<unsigned long long>(static_cast<long long>(sign))) == 0;
+}
 
 int CRole::IsCanAttack(unsigned long long id) {
     (void)id;

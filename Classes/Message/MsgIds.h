@@ -29,7 +29,10 @@ enum : unsigned int {
     kExitConfirmed = 23,     // the exit question was answered: save and end
     kLeaveUpdate = 24,       // the player leaves the update screen: save and end
     kMemoryShort = 51,       // the memory monitor found memory short
+    kDazuoPanelOpen = 152,   // the hero began meditating: open the meditation panel
+    kDazuoPanelClose = 153,  // the hero's meditation ended: close the panel
     kSitTypeChanged = 154,   // a meditation began, changed or ended: the new sit type (8-bit)
+    kDazuoPartnerClose = 195, // a double cultivation began: the partner chooser closes
     kDeleteBullet = 198,     // a projectile's flight ended: its 32-bit serial in the temporary list
     kChangeMap = 199,        // the game world loads the hero's map again
     kMapLoaded = 298,        // the game world reported the map loaded: slower heartbeat
@@ -104,6 +107,58 @@ enum : unsigned int {
     kPlayerAmulet = 166104,
     kPlayerCloak = 170104,
     kPlayerStarArray = 173104,
+
+    // ---- the hero (CRole::MessageProc, its enter data and its requests) ----
+    kHeroReady = 128,               // posted after the hero's enter data
+    kHeroDazuoRefused = 154,        // 8-bit meditation kind
+    kTransferEnded = 192,           // the task logic resets its automatic fighting
+    kNpcTalkValue = 193,            // 32-bit value of 140102
+    kNpcTalkEnd = 194,
+    kHeroLevelUp = 281,             // 32-bit new level, while the hero is on the map
+    kBecomeStrong = 489,            // string attacker name, 32-bit attacker kind
+    kHeroTransferMap = 100113,      // 32-bit map id
+    kHeroStopMoveAnswer = 101116,
+    kHeroTransferStart = 101117,    // 8-bit, 32-bit map id
+    kHeroTransferEnd = 101120,      // line, x, y
+    kHeroTransferFailed = 101126,
+    kHeroMoveTo = 101128,
+    kHeroMoveRequest = 101201,
+    kHeroJumpRequest = 101202,
+    kHeroStopRequest = 101205,      // 16-bit x, 16-bit y: tile * 25 + 12
+    kHeroDirectionRequest = 101213, // 8-bit server direction
+    kRideRequest = 126202,          // 16-bit mount, 8-bit 1
+    kHeroExperience = 103103,
+    kHeroTrueQi = 103113,
+    kHeroAttrList = 103119,
+    kHeroFightState = 103120,
+    kHeroVipTransfers = 103132,
+    kHeroVipBuffReport = 103214,    // request: the id alone
+    kCellTimeQuery = 104208,        // request: 32-bit cell
+    kHeroLevelReport = 104217,      // request: 32-bit 1
+    kHeroSkills = 107101,
+    kHeroSkillAdd = 107102,
+    kHeroSkillLevelUp = 107105,
+    kHeroSkillChange = 107107,
+    kHeroShortCuts = 108101,
+    kHeroShortCutAdd = 108102,
+    kHeroShortCutDel = 108103,
+    kHeroBuffs = 113101,
+    kLongYuanData = 115101,
+    kLongYuanLight = 115102,
+    kLongYuanQuery = 115201,        // request: the id alone
+    kTeamInfoQuery = 118211,        // request: the id alone, when in a team
+    kTeamListQuery = 118212,        // request: one empty string
+    kTeamPlayersQuery = 118213,     // request: one empty string
+    kServerFightPower = 127201,     // 32-bit fight power
+    kRequestSitdown = 136201,
+    kNpcTalk = 140102,
+    kNpcTalkOver = 140103,
+    kGuideQuery = 146203,           // request: the id alone
+    kArrowQuery = 151201,           // request: the id alone
+    kHorseWeaponQuery = 155201,     // request: the id alone, with a mount weapon
+    kHiddenWeaponQuery = 162201,    // request: the id alone
+    kAmuletQuery = 166201,          // request: the id alone
+    kHeroDataQuery = 169206,        // request: the id alone
 
     // Ids from here up are the servers'; a server may post nothing below it but
     // the login replies.

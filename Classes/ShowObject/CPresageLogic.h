@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "SDK/core/CEventDispatcher.h"
 #include "SDK/core/Singleton.h"
 
 namespace Dax {
@@ -15,8 +16,9 @@ struct SPresageItem {
 };
 
 // The to-do list logic: items of the logged-in player, emptied on every game
-// status change, and items that belong to the whole run.
-class CPresageLogic : public CSingleton<CPresageLogic>
+// status change, and items that belong to the whole run. Features that feed
+// the list listen to "ProphetNotifyCheck" on it.
+class CPresageLogic : public CEventDispatcher, public CSingleton<CPresageLogic>
 {
 public:
     CPresageLogic();
@@ -36,6 +38,14 @@ public:
     void AddItem(const SPresageItem& item) { m_items.push_back(item); }
     const std::vector<SPresageItem>& GetUserItems() const { return m_userItems; }
     const std::vector<SPresageItem>& GetItems() const { return m_items; }
+    // True when a reminder of that id is listed (the player's or the run's).
+    bool HasItem(int id) const;
+    // The display text of a listed reminder; empty when none is listed.
+    std::string GetShowFormat(int id) const;
+    // Raises "ProphetNotifyCheck" on the list, so that the features re-check their reminders.
+    void CheckNotify();
+    // Per frame while the hero exists; the check schedule belongs to the reminder feature.
+    void Update(float dt) { (void)dt; }
 
 private:
     std::vector<SPresageItem> m_userItems;

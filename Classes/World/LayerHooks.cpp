@@ -4,14 +4,25 @@
 #include <vector>
 
 #include "Activity/SitdownActivity.h"
+#include "Config/CEquipment.h"
+#include "Config/CommonLevelUpDataMgr.h"
 #include "Config/ConfigOnOff.h"
 #include "Config/LanguageWordsMgr.h"
+#include "Eneity/Attacher.h"
 #include "Eneity/CPlayer.h"
+#include "Eneity/Role/Role.h"
 #include "Logic/Guild/CGuildManager.h"
+#include "Logic/HiddenWeapon/HiddenWeaponsLogic.h"
 #include "Logic/Login/CLogin.h"
+#include "Logic/Package/BackPackage.h"
 #include "Logic/Package/CItemUse.h"
+#include "Logic/ProtectLection/ProtectLectionLogic.h"
+#include "Logic/RoleArrow/RoleArrowLogic.h"
 #include "Logic/Setting/CSystemSetting.h"
+#include "Logic/Shop/Shop.h"
+#include "Logic/StarArray/StarArrayLogic.h"
 #include "Logic/Team/RoleTeam.h"
+#include "Logic/zone/ZoneManager.h"
 #include "Message/CPublicDispatcher.h"
 #include "SDK/Animation/TexturePages.h"
 #include "SDK/gui/ToolkitHooks.h"
@@ -155,6 +166,63 @@ SPlayerLinks PlayerLinks()
     return links;
 }
 
+template <class T>
+SOwnedFeatureLinks OwnedFeature(void (*start)(T&))
+{
+    SOwnedFeatureLinks links;
+    links.exists = []() { return T::GetInstance() != nullptr; };
+    links.create = [start]() {
+        if (T* feature = T::Create())
+            start(*feature);
+    };
+    links.destroy = []() { T::DestroyInstance(); };
+    return links;
+}
+
+} // namespace
+
+// What the hero reads of the features above the entities, and creates of them.
+SRoleLinks HeroFeatureLinks()
+{
+    SRoleLinks links;
+    links.hiddenWeapons = OwnedFeature<CHiddenWeaponsLogic>([](CHiddenWeaponsLogic& f) { f.Init(); });
+    links.arrow = OwnedFeature<CRoleArrowLogic>([](CRoleArrowLogic&) {});
+    links.amulets = OwnedFeature<CProtectLectionLogic>([](CProtectLectionLogic& f) { f.Init(); });
+    links.shopInit = []() {
+        if (CShop* shop = CShop::GetInstance())
+            shop->Init();
+    };
+    links.starArrayActive = []() {
+        CStarArrayLogic* stars = CStarArrayLogic::GetInstance();
+        return stars && !stars->IsStarArrayExpired();
+    };
+    links.zoneType = []() {
+        CZoneManager* zones = CZoneManager::GetInstance();
+        CZoneBase* zone = zones ? zones->GetCurZoneObj() : nullptr;
+        return zone ? zone->Type() : 0;
+    };
+    return links;
+}
+
+namespace {
+
+bool HeroPresent()
+{
+    return CRole::GetReadyInstance() != nullptr;
+}
+
+int HeroSex()
+{
+    CRole* hero = CRole::GetInstance();
+    return hero ? hero->GetSex() : 0;
+}
+
+int BagCount(int itemId)
+{
+    CBackPackage* bag = CBackPackage::GetInstance();
+    return bag ? bag->GetItemNum(itemId) : 0;
+}
+
 } // namespace
 
 void InstallLayerHooks()
@@ -185,6 +253,11 @@ void InstallLayerHooks()
     CVerUpdate::SetStatisticsSink(&LoginStatistics);
     CSitdownActivity::SetClockSource(&GetElapseFromStart);
     CPlayer::SetLinks(PlayerLinks());
+    CRole::SetRoleLinks(HeroFeatureLinks());
+    CAttacher::SetHeroLink(CRole::HeroLink());
+    CEquipment::SetHeroSexSource(&HeroSex);
+    CCommonLevelUpDataMgr::SetHeldCountSource(&BagCount);
+    CSystemSetting::SetHeroPresentSource(&HeroPresent);
 }
 
 } // namespace Dax

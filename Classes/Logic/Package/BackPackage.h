@@ -1,23 +1,45 @@
 #pragma once
-// The bag model. Only what the current map needs stands here so far: discarding
-// a dragged cell over the map and the new-item prompts of a map change; the
-// inventory subsystem fills in the cells, money and their messages.
+// The bag model. What stands here so far: discarding a dragged cell over the
+// map, the new-item prompts of a map change, and what the hero's enter data
+// fills in (open cells, the item list, money, gold and bound gold, the query of
+// the next cell's opening time). The inventory subsystem adds the cells' item
+// objects and the bag messages.
 
+#include <map>
 #include <string>
 
+#include "SDK/core/CEventDispatcher.h"
 #include "SDK/core/Singleton.h"
 #include "SDK/gui/CDrag.h"
 
 namespace Dax {
+
+class CDataParse;
 
 // The drag record of a bag cell ("packUI").
 struct SPackDragParam : public DragParam {
     int nCell = -1;
 };
 
+enum EMongyType {
+    EMongyType_Money = 0,
+    EMongyType_Gold = 1,
+    EMongyType_BindGold = 2,
+};
+
+// One item as the bag's item list carries it; the instance data is read past.
+struct SBagItem {
+    unsigned long long llInstanceId = 0;
+    int nTemplateId = 0;
+    int nCount = 0;
+    int nCell = 0;
+};
+
 class CBackPackage : public CSingleton<CBackPackage> {
 public:
-    enum { kDiscardItemRequest = 104209 };
+    enum { kDiscardItemRequest = 104209, kCellTimeQuery = 104208 };
+    // Cells of a full bag; cells are numbered from 1.
+    static const int kMaxCells = 140;
 
     CBackPackage();
     virtual ~CBackPackage();
@@ -29,11 +51,46 @@ public:
     // Map of the last _ChangeMapItemPrompt, -1 before any.
     int GetPromptedMapId() const { return m_nPromptedMap; }
 
+    // The number of open cells (0 to 140); raises "UpdateOpenedSpace".
+    void _SetOpenedSpace(int count);
+    int GetOpenedSpace() const { return m_nOpenedSpace; }
+    // A 16-bit count and that many item records; replaces the items. False, and
+    // the items unchanged, when the list is short or garbled.
+    bool _InitItems(CDataParse& in);
+    // Reads such a list; the records go to out when given. False when short or garbled.
+    static bool ReadItemList(CDataParse& in, std::map<int, SBagItem>* out);
+    // Raises "UpdateMoney" with the kind and value.
+    void _UpdateMoney(EMongyType kind, int value);
+    // Asks how long until a cell opens (104208); cells outside 1-140 are refused.
+    bool ReqCellTimeQuery(int cell);
+    // After a level change: prompts the bag's items that became usable. The
+    // prompts come with the items' objects; until then there is nothing to prompt.
+    void _AddNewItemPrompt();
+    int GetNewItemPromptCount() const { return m_nPromptScans; }
+
+    // How many items of a template the bag holds.
+    int GetItemNum(int templateId) const;
+    const std::map<int, SBagItem>& GetItems() const { return m_items; }
+    int GetMoney() const { return m_nMoney; }
+    int GetGold() const { return m_nGold; }
+    int GetBindGold() const { return m_nBindGold; }
+
+    CEventDispatcher& GetEventDispatcher() { return m_dispatcher; }
+
+    // The amounts, set by the hero's enter data and the money messages.
+    int m_nMoney = 0;
+    int m_nGold = 0;
+    int m_nBindGold = 0;
+
 private:
     CBackPackage(const CBackPackage&) = delete;
     CBackPackage& operator=(const CBackPackage&) = delete;
 
     int m_nPromptedMap = -1;
+    int m_nOpenedSpace = 0;
+    int m_nPromptScans = 0;
+    std::map<int, SBagItem> m_items;  // by cell
+    CEventDispatcher m_dispatcher;
 };
 
 }  // namespace Dax

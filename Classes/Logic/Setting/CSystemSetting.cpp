@@ -33,6 +33,8 @@ const SERVER_VALUE kServerOrder[] = {SERVER_SWITCH_1, SERVER_SWITCH_2, SERVER_SW
 
 } // namespace
 
+CSystemSetting::HeroPresentSource CSystemSetting::s_pHeroPresent = nullptr;
+
 CSystemSetting::CSystemSetting()
     : m_nClientValue(0), m_nServerValue(0), m_strResolution("1024X768"), m_bLocked(false), m_fScale(1.0f),
       m_bAutoMelt(false), m_bReBuyNotice(true), m_bSellNotice(true), m_bHideVip(false),
@@ -57,8 +59,8 @@ void CSystemSetting::setClientValue(CLIENT_VALUE bit, bool on)
         if (on) {
             audio->stopBackgroundMusic();
         } else if (!audio->isBackgroundMusicPlaying()) {
-            // No hero object exists in this build, so the login music is the one to start.
-            auto it = m_audioPaths.find(AUDIO_LOGIN_MUSIC);
+            const int music = s_pHeroPresent && s_pHeroPresent() ? AUDIO_MAP_MUSIC : AUDIO_LOGIN_MUSIC;
+            auto it = m_audioPaths.find(music);
             audio->playBackgroundMusic(it != m_audioPaths.end() ? it->second : std::string(), true);
         }
         break;

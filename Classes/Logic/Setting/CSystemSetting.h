@@ -63,6 +63,10 @@ public:
 
     bool getClientValue(CLIENT_VALUE bit) const { return (m_nClientValue & static_cast<unsigned>(bit)) != 0; }
     void setClientValue(CLIENT_VALUE bit, bool on);
+    // Whether the hero exists (the game world installs it): with a hero the
+    // background music is the map's, before it the login music.
+    typedef bool (*HeroPresentSource)();
+    static void SetHeroPresentSource(HeroPresentSource source) { s_pHeroPresent = source; }
     bool getServerValue(SERVER_VALUE bit) const { return (m_nServerValue & static_cast<unsigned>(bit)) != 0; }
     void setServerValue(SERVER_VALUE bit, bool on);
     unsigned int GetClientWord() const { return m_nClientValue; }
@@ -125,6 +129,7 @@ public:
     std::string GetCreateUserName() const { return m_strCreateUserName; }
 
 private:
+    static HeroPresentSource s_pHeroPresent;
     unsigned int m_nClientValue;
     unsigned int m_nServerValue;
     std::string m_strResolution;

@@ -10,6 +10,15 @@ CZoneManager::CZoneManager()
 
 CZoneManager::~CZoneManager()
 {
+    delete m_pCurZone;
+}
+
+void CZoneManager::SetCurZoneObj(CZoneBase* zone)
+{
+    if (zone == m_pCurZone)
+        return;
+    delete m_pCurZone;
+    m_pCurZone = zone;
 }
 
 } // namespace Dax

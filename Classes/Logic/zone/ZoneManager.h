@@ -1,6 +1,7 @@
 #ifndef VALTO_LOGIC_ZONE_ZONEMANAGER_H
 #define VALTO_LOGIC_ZONE_ZONEMANAGER_H
 
+#include "Logic/zone/ZoneBase.h"
 #include "SDK/core/CObjectBase.h"
 #include "SDK/core/Singleton.h"
 
@@ -13,9 +14,16 @@ public:
     CZoneManager();
     ~CZoneManager() override;
 
+    // The zone object of the current map, or null.
+    CZoneBase* GetCurZoneObj() const { return m_pCurZone; }
+    // Takes ownership; the earlier object is deleted (null: no zone).
+    void SetCurZoneObj(CZoneBase* zone);
+
 private:
     CZoneManager(const CZoneManager&) = delete;
     CZoneManager& operator=(const CZoneManager&) = delete;
+
+    CZoneBase* m_pCurZone = nullptr;
 };
 
 } // namespace Dax

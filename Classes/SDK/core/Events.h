@@ -132,6 +132,9 @@ public:
     static std::string EventName;
     CCMoneyUpdate() : Event(EventName, nullptr) {}
     virtual ~CCMoneyUpdate() {}
+
+    int nKind = 0;  // 0 money, 1 gold, 2 bound gold
+    int nValue = 0;
 };
 
 class CCLevel2MapClicked : public Event
@@ -265,6 +268,8 @@ public:
     static std::string EventName;
     CCMapChanged() : Event(EventName, nullptr) {}
     virtual ~CCMapChanged() {}
+
+    int nPhase = 0;  // 1 a transfer started, 2 it ended
 };
 
 class CCLoadMapComplete : public Event
@@ -363,6 +368,8 @@ public:
     static std::string EventName;
     CAddSkill() : Event(EventName, nullptr) {}
     virtual ~CAddSkill() {}
+
+    int nSkillId = 0;
 };
 
 class CLevUpSkill : public Event
@@ -371,6 +378,10 @@ public:
     static std::string EventName;
     CLevUpSkill() : Event(EventName, nullptr) {}
     virtual ~CLevUpSkill() {}
+
+    int nSkillId = 0;
+    int nLevel = 0;
+    bool bSuccess = false;
 };
 
 // 1: a map change starts, 2: the loading screen closed on the new map
@@ -398,6 +409,9 @@ public:
     static std::string EventName;
     COperatorEvent() : Event(EventName, nullptr) {}
     virtual ~COperatorEvent() {}
+
+    int nOperateId = 0;
+    int nValue = 0;
 };
 
 class CShortCut : public Event
@@ -406,6 +420,10 @@ public:
     static std::string EventName;
     CShortCut() : Event(EventName, nullptr) {}
     virtual ~CShortCut() {}
+
+    int nObjectId = 0;
+    int nSlot = 0;
+    bool bAdd = false;
 };
 
 class CMessageBoxBackEvent : public Event
@@ -565,6 +583,11 @@ public:
     static std::string EventName;
     CUpdateLongYuanPanel() : Event(EventName, nullptr) {}
     virtual ~CUpdateLongYuanPanel() {}
+
+    // 0 full data, 1 a point lit, 2 lighting failed
+    int nKind = 0;
+    int nLevel = 0;
+    int nCount = 0;
 };
 
 class CCUseItemSuccess : public Event
@@ -883,6 +906,9 @@ public:
     static std::string EventName;
     CVipChangeEvt() : Event(EventName, nullptr) {}
     virtual ~CVipChangeEvt() {}
+
+    int nVipType = 0;
+    int nFlag = 0;  // 1 a VIP buff arrived, 0 it went
 };
 
 class CRankTaskChanged : public Event
@@ -1049,6 +1075,10 @@ public:
     static std::string EventName;
     CSCReturnRealmEvt() : Event(EventName, nullptr) {}
     virtual ~CSCReturnRealmEvt() {}
+
+    int nRealmLevel = 0;
+    int nRealmSkillLevel = 0;
+    int nBless = 0;
 };
 
 class CBreakRealmEvt : public Event
@@ -1057,6 +1087,10 @@ public:
     static std::string EventName;
     CBreakRealmEvt() : Event(EventName, nullptr) {}
     virtual ~CBreakRealmEvt() {}
+
+    int nResult = 0;  // 1 success
+    int nNoticeFlag = 0;
+    int nAddValue = 0;
 };
 
 class CStrongRealmEvt : public Event
@@ -1065,6 +1099,8 @@ public:
     static std::string EventName;
     CStrongRealmEvt() : Event(EventName, nullptr) {}
     virtual ~CStrongRealmEvt() {}
+
+    int nResult = 0;  // 1 success
 };
 
 class CWearOrTakeOffEvt : public Event
@@ -1205,6 +1241,10 @@ public:
     static std::string EventName;
     CSkillInfoChangeEvent() : Event(EventName, nullptr) {}
     virtual ~CSkillInfoChangeEvent() {}
+
+    unsigned long long llInstId = 0;
+    int nSkillId = 0;
+    int nLevel = 0;
 };
 
 class CZoneFinish : public Event

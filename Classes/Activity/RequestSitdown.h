@@ -1,0 +1,27 @@
+#pragma once
+// The hero asks the server to meditate (136201) and waits for its answer, the
+// meditation broadcast, on which the hero ends it. Cancelled while waiting it
+// asks again, which the server takes as withdrawing the request.
+
+#include "Activity/Activity.h"
+
+namespace Dax {
+
+class CRequestSitdown : public CActivity {
+public:
+    CRequestSitdown() {}
+
+    bool InitActivity() override;
+    // Waits for the answer.
+    bool DoActivity(float dt) override {
+        (void)dt;
+        return true;
+    }
+    bool CancelActivity() override;
+    Activity_Type GetActivityType() override { return EActivity_RequestSitdown; }
+
+    // The answer came.
+    void OverActivity() { SetActivityStatus(EActivity_Over); }
+};
+
+}  // namespace Dax

@@ -1,0 +1,63 @@
+#pragma once
+// The hero's task state. What stands here so far: the singleton the hero's
+// enter data creates, the reminder-tap listener, the main-task questions (no
+// task lists arrive yet, so there is no main task) and the reset of automatic
+// fighting after a transfer (client message 192).
+
+#include "Eneity/PathSeek.h"
+#include "SDK/core/CEventDispatcher.h"
+#include "SDK/core/CObjectBase.h"
+#include "SDK/core/Singleton.h"
+
+class Event;
+
+namespace Dax {
+
+// A task record of the hero; its first field is the task id.
+struct STaskInfo {
+    int nTaskId = 0;
+    int nState = 0;
+};
+
+class CRoleTask : public CObjectBase, public CSingleton<CRoleTask> {
+public:
+    enum { kTransferEnded = 192, kNoMainTaskText = 101410106 };
+
+    CRoleTask();
+    ~CRoleTask() override;
+
+    // Listens for reminder taps on the public bus.
+    void Init();
+    // Frees every task list and the listeners.
+    void Destroy();
+    bool MessageProc(unsigned int id, const void* payload, unsigned int length);
+    // After a pending reset: cancels the hero's actions and starts automatic combat again.
+    void isResetAutoFight();
+    bool IsResetPending() const { return m_bResetPending; }
+
+    // Starts the automatic play of the main task (0 allowed); without an accepted
+    // main task shows UI text 101410106.
+    void AutoMainTask(int mainTaskId);
+    STaskInfo* GetMainTask();
+    // False when there is no main task; the outputs then stay as they were.
+    bool GetMainTaskID(int& id, int& state);
+    bool MainTaskIsFinish();
+    int GetRankLevel() const { return m_nRankLevel; }
+    // A walkable tile two tiles from the NPC on the side facing the hero.
+    void GetNpcPos(PathSeek::Position& tile, int interaction);
+
+    void OnPresageClick(Event& event);
+    int GetPresageClicks() const { return m_nPresageClicks; }
+
+private:
+    CRoleTask(const CRoleTask&) = delete;
+    CRoleTask& operator=(const CRoleTask&) = delete;
+
+    STaskInfo* m_pMainTask = nullptr;
+    int m_nRankLevel = 0;
+    bool m_bResetPending = false;
+    int m_nPresageClicks = 0;
+    CListenerSet m_listeners;
+};
+
+}  // namespace Dax

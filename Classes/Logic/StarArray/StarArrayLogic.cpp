@@ -1,0 +1,16 @@
+#include "Logic/StarArray/StarArrayLogic.h"
+
+#include "OS/Clock.h"
+
+namespace Dax {
+
+CStarArrayLogic::CStarArrayLogic() {}
+
+CStarArrayLogic::~CStarArrayLogic() {}
+
+bool CStarArrayLogic::IsStarArrayExpired() const {
+    if (m_llExpireTime == 0) return false;
+    return os::WallMillis() / 1000 >= m_llExpireTime;
+}
+
+}  // namespace Dax

@@ -64,6 +64,10 @@ class TestRole : public Dax::CRole {
 public:
     void CreateStarArrayEffect() override { ++starArrays; }
     void DestroyStarArrayEffect() override { ++starArrayRemovals; }
+    void SetVip(int type, int transfersLeft) {
+        m_nVipType = type;
+        m_nVipTransferTimes = transfersLeft;
+    }
     int starArrays = 0;
     int starArrayRemovals = 0;
 };

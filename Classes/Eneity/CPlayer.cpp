@@ -83,8 +83,8 @@ CPlayer* CPlayer::Hero() {
 
 CPlayer::CPlayer() : m_pGemMap(new GemMap()), m_vecEquip(kEquipSlots, nullptr) {
     if (CPublicDispatcher* bus = CPublicDispatcher::GetInstance()) {
-        m_busListeners.Listen(bus, CWearOrTakeOffEvt::EventName, this, &CPlayer::CallbackHorseWeaponOn);
-        m_busListeners.Listen(bus, CDressUpDataChange::EventName, this, &CPlayer::OnWeddingDressChange);
+        m_busListeners.Listen(bus, this, &CPlayer::_OnWearOrTakeOff);
+        m_busListeners.Listen(bus, this, &CPlayer::_OnDressUpDataChange);
     }
 }
 
@@ -472,18 +472,16 @@ void CPlayer::_OnBeastList(const void* payload, unsigned int length) {
         Log("bad beast list", MsgId::kBeastList);
         return;
     }
-    // Each string takes at least its 4-byte length: a count beyond that is not believed.
-    std::vector<std::string> texts;
+    // The count is not believed: the list ends with the payload, keeping what was read.
+    m_listBeast.clear();
     for (int i = 0; i < count; ++i) {
-        std::string text = parse.ReadString();
+        const std::string text = parse.ReadString();
         if (parse.Failed()) {
             Log("beast list cut short", MsgId::kBeastList);
-            return;
+            break;
         }
-        texts.push_back(text);
+        AddBeastInfo(text);
     }
-    m_listBeast.clear();
-    for (const std::string& text : texts) AddBeastInfo(text);
     CreateAllBeastEffect();
 }
 

@@ -11,6 +11,7 @@
 // layers), CPlayerActions.cpp (jumps, meditation, shield, frame update),
 // CPlayerMarks.cpp (labels, effects, riding, team and guild marks).
 
+#include <cstdint>
 #include <functional>
 #include <list>
 #include <map>
@@ -24,10 +25,13 @@
 #include "Engine/Types.h"
 #include "Message/MsgRoute.h"
 #include "SDK/core/CEventDispatcher.h"
+#include "SDK/core/Events.h"
 
 class CAniOtherShow;
 class CLWAnimationShow;
 class COtherShow;
+class CDressUpDataChange;
+class CWearOrTakeOffEvt;
 class Event;
 
 namespace engine {
@@ -40,9 +44,13 @@ class CDataParse;
 class CEquipment;
 struct SEffectInfo;
 
-// Sit-down meditation state of a player.
-enum EDazuoStateType {
+// Sit-down meditation state of a player: the sit type of its meditation, 0 when
+// it does not meditate. Any 32-bit value may arrive.
+enum EDazuoStateType : int32_t {
     EDazuoState_None = 0,
+    EDazuoState_Alone = 1,
+    EDazuoState_Pair = 2,
+    EDazuoState_Beauty = 3,
 };
 
 // What a player needs of the features above the entities (team, guild); the
@@ -220,6 +228,10 @@ public:
     void _ChangeWeapon(int weaponId, int strengtheningLevel);
     void ChangeHorseWeapon();
     void CallbackHorseWeaponOn(Event& event);
+    // The bus listens through these typed forms: a member pointer taken through
+    // CObjectBase, the player's second base, would be called on the wrong address.
+    void _OnWearOrTakeOff(CWearOrTakeOffEvt& event);
+    void _OnDressUpDataChange(CDressUpDataChange& event);
     void ExhibitShow(std::string& folder);
 
     // ---- actions ----

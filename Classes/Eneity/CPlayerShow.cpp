@@ -306,6 +306,10 @@ void CPlayer::CallbackHorseWeaponOn(Event& event) {
     ChangeHorseWeapon();
 }
 
+void CPlayer::_OnWearOrTakeOff(CWearOrTakeOffEvt& event) { CallbackHorseWeaponOn(event); }
+
+void CPlayer::_OnDressUpDataChange(CDressUpDataChange& event) { OnWeddingDressChange(event); }
+
 void CPlayer::ExhibitShow(std::string& folder) {
     if (!m_bInMap || !m_pBodyShow) return;
     m_pBodyShow->DressUpAnimation(folder, EDressUp_Body, false);

@@ -22,6 +22,8 @@
 #include "SDK/Animation/AniAutoReleaseMgr.h"
 #include "SDK/Animation/AnimationCreator.h"
 #include "SDK/Animation/NewAnimation.h"
+#include "Engine/Node.h"
+#include "ShowObject/COtherShow.h"
 #include "ShowObject/DressUpAnimationShow.h"
 #include "Utility/CProducerAndConsumer.h"
 #include "Utility/SendMsg.h"
@@ -64,9 +66,19 @@ public:
         CPlayer::ChangeShow(start);
     }
     void HorseUp(short horseId) override { horseUps.push_back(horseId); }
+    void CreateRealmEffect(int level) override { realms.push_back(level); }
+    // A realm effect as the effects code leaves it: a node tagged with its level.
+    void ShowRealm(int level, bool attach) {
+        COtherShow* show = COtherShow::create(engine::Node::create());
+        show->GetNode()->setTag(level);
+        m_pRealmEffect = show;
+        if (attach) AddOtherShow("realm_effect", show, 0, true);
+    }
+    COtherShow* RealmEffect() const { return m_pRealmEffect; }
     int changeShows = 0;
     int lastStart = 0;
     std::vector<short> horseUps;
+    std::vector<int> realms;
 };
 
 class HeroLink : public Dax::IHeroLink {

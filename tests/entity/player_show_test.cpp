@@ -294,6 +294,8 @@ TEST_F(PlayerShowTest, LeavingTheMapRaisesEntityChange) {
     p->EnterMap();
     EXPECT_NE(p->GetBodyShow(), nullptr);
     EXPECT_EQ(p->GetShowObject(), p->GetBodyShow());
+    // The registry's clean-up raises more of them after this test's locals are gone.
+    m_recorder.onEvent = nullptr;
 }
 
 TEST_F(PlayerShowTest, OffsetLiftsTheFigure) {

@@ -13,6 +13,7 @@
 #include "FuzzTables.h"
 #include "anim/AnimWriter.h"
 #include "fixtures/ConfigLayouts.h"
+#include "fixtures/PlayerRecords.h"
 #include "fixtures/PlistWriter.h"
 #include "fixtures/ResWriter.h"
 #include "fixtures/TableLayouts.h"
@@ -90,6 +91,35 @@ void MoverSeeds()
     stop.U64(7).I16(160).I16(135);
     Seed("mover", "stop", Prefixed({3}, stop.bytes()));
     Seed("mover", "moveto", Prefixed({8}, stop.bytes()));
+}
+
+// --- a player's appear record and messages ---------------------------------------------------
+void PlayerSeeds()
+{
+    fixtures::PlayerAppearRecord walker;
+    walker.runs = {fixtures::Run(2, 3), fixtures::Run(4, 5)};
+    fixtures::BuffRecord buff;
+    buff.buffId = 1032;
+    buff.pairs = {{1, 5}};
+    walker.buffs = {buff};
+    walker.beasts = {"1_2", "3_4"};
+    walker.ids = {9};
+    Seed("player", "appear", Prefixed({0}, walker.Encode()));
+    fixtures::PlayerAppearRecord sitter;
+    sitter.meditation = 1;
+    sitter.status = 4096;
+    Seed("player", "appear-meditating", Prefixed({0}, sitter.Encode()));
+    // Message seeds: the first byte indexes the target's id list.
+    fixtures::EquipmentRecord weapon;
+    weapon.templateId = 501;
+    weapon.extras = {{11, 1}, {12, 2}};
+    Seed("player", "equip", Prefixed({21}, weapon.Encode()));
+    Seed("player", "hp-and-max", Prefixed({15}, fixtures::IdAndInts(7, {150, 200})));
+    Seed("player", "beasts", Prefixed({33}, fixtures::BeastList({"1_2", "4_1"})));
+    fixtures::SitdownRecord sit;
+    sit.firstId = 7;
+    sit.firstIds = {3};
+    Seed("player", "sitdown", Prefixed({26}, sit.Encode()));
 }
 
 // --- buff and portrait messages of a defender -----------------------------------------------
@@ -408,5 +438,6 @@ int main(int argc, char** argv)
     MoverSeeds();
     AttacherSeeds();
     DeffenderSeeds();
+    PlayerSeeds();
     return g_ok ? 0 : 1;
 }

@@ -129,7 +129,11 @@ void CPlayer::_SetPKState(unsigned char mode) {
     if (mode <= 3) m_cPKState = mode;
 }
 
-void CPlayer::_AddZhenQi(int d) { m_nZhenQi += d; }
+// Messages carry absolute values turned into differences: the sum wraps back to
+// the value sent instead of overflowing.
+void CPlayer::_AddZhenQi(int d) {
+    m_nZhenQi = static_cast<int>(static_cast<unsigned int>(m_nZhenQi) + static_cast<unsigned int>(d));
+}
 
 void CPlayer::_AddExperience(unsigned long long d) { m_llExperience += d; }
 

@@ -68,7 +68,8 @@ void CDeffender::_AddDefence(int d) { m_nDefence = NonNegative(static_cast<long 
 void CDeffender::_AddDodge(int d) { m_nDodge = NonNegative(static_cast<long long>(m_nDodge) + d); }
 
 void CDeffender::_AddLevel(int d) {
-    if (d > 0) m_nLevel = static_cast<unsigned char>(m_nLevel + d);
+    // Wraps like the byte it is instead of overflowing on a server's huge step.
+    if (d > 0) m_nLevel = static_cast<unsigned char>(static_cast<unsigned int>(m_nLevel) + static_cast<unsigned int>(d));
 }
 
 void CDeffender::_SetHp(int v) { m_nHP = ClampToMax(v, m_nMaxHP); }

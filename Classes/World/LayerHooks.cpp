@@ -178,8 +178,10 @@ SOwnedFeatureLinks OwnedFeature(void (*start)(T&))
     return links;
 }
 
+} // namespace
+
 // What the hero reads of the features above the entities, and creates of them.
-SRoleLinks RoleLinks()
+SRoleLinks HeroFeatureLinks()
 {
     SRoleLinks links;
     links.hiddenWeapons = OwnedFeature<CHiddenWeaponsLogic>([](CHiddenWeaponsLogic& f) { f.Init(); });
@@ -200,6 +202,8 @@ SRoleLinks RoleLinks()
     };
     return links;
 }
+
+namespace {
 
 bool HeroPresent()
 {
@@ -246,7 +250,7 @@ void InstallLayerHooks()
     CLogin::SetStatisticsSink(&LoginStatistics);
     CSitdownActivity::SetClockSource(&GetElapseFromStart);
     CPlayer::SetLinks(PlayerLinks());
-    CRole::SetRoleLinks(RoleLinks());
+    CRole::SetRoleLinks(HeroFeatureLinks());
     CAttacher::SetHeroLink(CRole::HeroLink());
     CEquipment::SetHeroSexSource(&HeroSex);
     CCommonLevelUpDataMgr::SetHeldCountSource(&BagCount);

@@ -7,7 +7,12 @@
 
 namespace Dax {
 
+struct SRoleLinks;
+
 void InstallLayerHooks();
+
+// The hero's links to the features above the entities, as InstallLayerHooks sets them.
+SRoleLinks HeroFeatureLinks();
 
 } // namespace Dax
 

@@ -246,7 +246,8 @@ bool CRole::_ReadEnterData(CDataParse& in, unsigned int length) {
     for (int i = 0; i < attrCount; ++i) {
         const int attr = in.ReadINT();
         const int value = in.ReadINT();
-        ApplyAbsolute(*this, static_cast<EPlayerAttributes>(attr), value);
+        // Only the player's attributes 1-18 have an effect; any other id is no attribute.
+        if (attr >= EPA_LEVEL && attr <= EPA_PKMODE) ApplyAbsolute(*this, static_cast<EPlayerAttributes>(attr), value);
     }
     const int pairCount = in.ReadUINT16();
     ROLE_READ_OR_STOP(19);

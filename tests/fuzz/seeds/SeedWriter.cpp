@@ -13,6 +13,7 @@
 #include "FuzzTables.h"
 #include "anim/AnimWriter.h"
 #include "fixtures/ConfigLayouts.h"
+#include "fixtures/HeroRecords.h"
 #include "fixtures/PlayerRecords.h"
 #include "fixtures/PlistWriter.h"
 #include "fixtures/ResWriter.h"
@@ -415,6 +416,41 @@ void HttpSeeds()
 
 } // namespace
 
+// --- the hero's enter data --------------------------------------------------------------------
+void HeroSeeds()
+{
+    fixtures::HeroEnterRecord fresh;
+    Seed("hero_enter", "fresh", fresh.Encode());
+    fixtures::HeroEnterRecord full;
+    full.name = "[s1]hero";
+    full.attributes = {{8, 500}, {11, 40}, {1, 12}};
+    full.unusedPairs = {{1, 2}};
+    fixtures::EquipmentRecord weapon;
+    weapon.instanceId = 11;
+    weapon.templateId = 501;
+    weapon.extras = {{11, 1}};
+    fixtures::EquipmentRecord unknown;
+    unknown.instanceId = 12;
+    unknown.templateId = 4242;
+    fixtures::EquipmentRecord armour;
+    armour.instanceId = 13;
+    armour.templateId = 301;
+    full.equipment = {weapon, unknown, armour};
+    fixtures::BagItemRecord item;
+    item.cell = 4;
+    item.attributes = {{1, 2}};
+    full.items = {item};
+    full.openCells = 139;
+    full.horseWeapon = 3;
+    full.gemGroups = {{1, {fixtures::HeroGemRecord()}, -1}};
+    full.longYuanLevel = 12;
+    full.longYuanCount = 4;
+    full.valuePairs = {{1, 2}};
+    full.bow = 2;
+    Seed("hero_enter", "full", full.Encode());
+    Seed("hero_enter", "cut-in-equipment", full.Encode(120));
+}
+
 int main(int argc, char** argv)
 {
     if (argc != 2) {
@@ -439,5 +475,6 @@ int main(int argc, char** argv)
     AttacherSeeds();
     DeffenderSeeds();
     PlayerSeeds();
+    HeroSeeds();
     return g_ok ? 0 : 1;
 }

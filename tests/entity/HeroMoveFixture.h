@@ -36,7 +36,7 @@
 #include "fixtures/PlistWriter.h"
 #include "fixtures/ResWriter.h"
 
-namespace herotest {
+namespace movetest {
 
 const unsigned long long kHeroId = 777;
 const int kMapId = 1001;
@@ -72,7 +72,7 @@ public:
     int starArrayRemovals = 0;
 };
 
-class HeroTest : public entitytest::EntityTest {
+class HeroMoveBase : public entitytest::EntityTest {
 protected:
     void SetUp() override {
         EntityTest::SetUp();
@@ -269,4 +269,4 @@ protected:
     bool m_registered = false;
 };
 
-}  // namespace herotest
+}  // namespace movetest

@@ -19,7 +19,7 @@ using Dax::CDataBuff;
 using Dax::CDataParse;
 using PathSeek::Position;
 
-class HeroMapTest : public herotest::HeroTest {
+class HeroMapTest : public movetest::HeroMoveBase {
 protected:
     void End(int line, short x, short y) {
         CDataBuff b;
@@ -70,7 +70,7 @@ TEST_F(HeroMapTest, EnteringAMapGivesTheFootRingOrTheStarArray) {
 
 TEST_F(HeroMapTest, AMapWithoutItsImagesIsReported) {
     Listen("MapResErr");
-    m_hero->SetMapID(herotest::kBareMapId);
+    m_hero->SetMapID(movetest::kBareMapId);
     Place(2, 2);
     Register();
     EXPECT_EQ(m_recorder.Count("MapResErr"), 1);
@@ -113,8 +113,8 @@ TEST_F(HeroMapTest, TransferLocksAreTakenAndReleased) {
     Place(10, 10);
     m_hero->SetTargetID(55);
     m_hero->Enable(7, true);
-    m_hero->_onTransfer(herotest::kMapId);  // the same map: kept, still locked
-    EXPECT_EQ(m_hero->GetMapID(), herotest::kMapId);
+    m_hero->_onTransfer(movetest::kMapId);  // the same map: kept, still locked
+    EXPECT_EQ(m_hero->GetMapID(), movetest::kMapId);
     EXPECT_EQ(m_hero->GetTargetID(), 0u);
     Locks(1, 1, "after a start");
     EXPECT_TRUE(m_hero->CanDo(Dax::EOperateSign_Jump));
@@ -130,8 +130,8 @@ TEST_F(HeroMapTest, TransferLocksAreTakenAndReleased) {
     m_hero->OnTransferFailed();
     Locks(1, 0, "a refusal gives back only its own step");
 
-    m_hero->_onTransfer(herotest::kMapId);
-    m_hero->_onTransfer(herotest::kMapId);
+    m_hero->_onTransfer(movetest::kMapId);
+    m_hero->_onTransfer(movetest::kMapId);
     Locks(3, 2, "two starts");
     End(7, 137, 260);
     Locks(0, 0, "the end releases both completely");
@@ -145,9 +145,9 @@ TEST_F(HeroMapTest, TransferLocksAreTakenAndReleased) {
 
 TEST_F(HeroMapTest, ACrossMapSearchSurvivesATransferStart) {
     Place(10, 10);
-    m_hero->DoActivity(new Dax::CMapSearch(herotest::kMapId, Position(40, 10), Dax::CMapSearch::EType_Player));
+    m_hero->DoActivity(new Dax::CMapSearch(movetest::kMapId, Position(40, 10), Dax::CMapSearch::EType_Player));
     Frames(1);
-    m_hero->_onTransfer(herotest::kMapId);
+    m_hero->_onTransfer(movetest::kMapId);
     EXPECT_EQ(HeadType(), Dax::EActivity_MapSearch);
     EXPECT_EQ(m_hero->GetCurActivity()->GetActivityStatus(), Dax::EActivity_Doing);
     EXPECT_EQ(m_hero->GetActivityMgr().GetActivityCount(), 2u);
@@ -155,7 +155,7 @@ TEST_F(HeroMapTest, ACrossMapSearchSurvivesATransferStart) {
 
 TEST_F(HeroMapTest, ACutTransferEndChangesNothing) {
     Place(10, 10);
-    m_hero->_onTransfer(herotest::kMapId);
+    m_hero->_onTransfer(movetest::kMapId);
     CDataBuff b;
     b.PushInt(3);
     b.PushShort(100);
@@ -182,7 +182,7 @@ TEST_F(HeroMapTest, RevivalInTheCityOpensTheBecomeStrongPanelOnlyWhenItIsUnlocke
         m_hero->SetIsReturnCity(true);
         End(1, 100, 100);
         EXPECT_FALSE(m_hero->GetIsReturnCity());
-        std::vector<herotest::Posted> posted = Drain();
+        std::vector<movetest::Posted> posted = Drain();
         std::vector<unsigned int> ids = Ids(posted);
         if (!open) {
             EXPECT_EQ(ids, std::vector<unsigned int>{MsgId::kTransferEnded});
@@ -233,7 +233,7 @@ TEST_F(HeroMapTest, ClearingTheMusicSwitchStartsTheMapMusicOnceTheHeroExists) {
     struct Case {
         unsigned long long heroId;
         int sound;
-    } cases[] = {{herotest::kHeroId, 1}, {0, 0}};
+    } cases[] = {{movetest::kHeroId, 1}, {0, 0}};
     for (const Case& c : cases) {
         m_hero->_SetEntityID(c.heroId);
         m_settings->setClientValue(Dax::CLIENT_MUSIC_OFF, true);
@@ -241,7 +241,7 @@ TEST_F(HeroMapTest, ClearingTheMusicSwitchStartsTheMapMusicOnceTheHeroExists) {
         EXPECT_EQ(audio->getBackgroundMusic(), m_settings->GetAudioPath(c.sound)) << c.heroId;
         EXPECT_TRUE(audio->isBackgroundMusicLooping());
     }
-    m_hero->_SetEntityID(herotest::kHeroId);
+    m_hero->_SetEntityID(movetest::kHeroId);
     Dax::CSystemSetting::SetHeroPresentSource(nullptr);
 }
 

@@ -24,9 +24,9 @@ using Dax::CActivity;
 using Dax::CDataBuff;
 using Dax::CDataParse;
 using PathSeek::Position;
-using herotest::Request;
+using movetest::Request;
 
-class HeroMoveTest : public herotest::HeroTest {
+class HeroMoveTest : public movetest::HeroMoveBase {
 protected:
     void SetSP(int sp) { m_hero->_AddSP(sp - m_hero->GetSP()); }
     Position Revised(Position target) {
@@ -35,7 +35,7 @@ protected:
     }
     std::vector<char> PointMsg(short x, short y) {
         CDataBuff b;
-        b.PushUInt64(herotest::kHeroId);
+        b.PushUInt64(movetest::kHeroId);
         b.PushShort(x);
         b.PushShort(y);
         return std::vector<char>(b.GetData(), b.GetData() + b.GetLength());
@@ -113,7 +113,7 @@ TEST_F(HeroMoveTest, WalkReportStepsRunLengthEncoded) {
 }
 
 TEST_F(HeroMoveTest, AnUnreachableTileFromAClosedPocketBecomesAJump) {
-    Place(herotest::kPocketX, herotest::kPocketY);
+    Place(movetest::kPocketX, movetest::kPocketY);
     SetSP(50);
     m_hero->StartMove(Position(20, 30), true);
     EXPECT_EQ(HeadType(), Dax::EActivity_RoleJump);
@@ -236,8 +236,8 @@ TEST_F(HeroMoveTest, TheLandingSearchStepsBackAtMost29Tiles) {
         int row;
         Position revised;
     } cases[] = {
-        {"26 steps back", herotest::kNearWallRow, {herotest::kNearWallX - 1, herotest::kNearWallRow}},
-        {"35 steps: the own tile", herotest::kFarWallRow, {5, herotest::kFarWallRow}},
+        {"26 steps back", movetest::kNearWallRow, {movetest::kNearWallX - 1, movetest::kNearWallRow}},
+        {"35 steps: the own tile", movetest::kFarWallRow, {5, movetest::kFarWallRow}},
     };
     for (const Case& c : cases) {
         Place(5, c.row);
@@ -335,7 +335,7 @@ TEST_F(HeroMoveTest, AJumpInsideACrossMapSearchResumesIt) {
         m_hero->GetActivityMgr().ClearAllActivity();
         Place(10, 10);
         SetSP(50);
-        m_hero->DoActivity(new Dax::CMapSearch(herotest::kMapId, Position(40, 10), static_cast<Dax::CMapSearch::EType>(kind)));
+        m_hero->DoActivity(new Dax::CMapSearch(movetest::kMapId, Position(40, 10), static_cast<Dax::CMapSearch::EType>(kind)));
         Frames(1);
         ASSERT_EQ(HeadType(), Dax::EActivity_MapSearch);
         m_hero->StartJump(Position(10, 13), false);
@@ -353,7 +353,7 @@ TEST_F(HeroMoveTest, AJumpInsideACrossMapSearchResumesIt) {
         if (kind == 2) {
             ASSERT_TRUE(searchedAgain);
             Dax::CMapSearch* search = static_cast<Dax::CMapSearch*>(m_hero->GetCurActivity());
-            EXPECT_EQ(search->GetTarMapID(), herotest::kMapId);
+            EXPECT_EQ(search->GetTarMapID(), movetest::kMapId);
             EXPECT_EQ(search->GetTarPositon(), Position(40, 10));
             EXPECT_EQ(resumed, 0);
         } else {

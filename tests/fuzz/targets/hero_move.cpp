@@ -1,0 +1,62 @@
+// The hero's movement and transfer readers on a 20 x 12 map: the server's stop
+// 101116, the move-to order 101128 and the transfer end 101120. Whatever the
+// bytes, the locks never go below 0 and are back at 0 once the queue has run,
+// and a transfer end either places the hero on the tile of its pixel or changes
+// nothing. First byte picks the reader.
+
+#include <memory>
+
+#include "FuzzMap.h"
+#include "FuzzSupport.h"
+#include "Eneity/Role/Role.h"
+#include "SDK/core/CDataParse.h"
+
+namespace {
+
+class FuzzHero : public Dax::CRole {
+public:
+    FuzzHero() { _SetEntityID(7); }
+    ~FuzzHero() override { m_activityMgr.ClearAllActivity(); }
+};
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    fuzz::SetUpEngine();
+    fuzz::WalkableMap();
+    fuzz::InputCursor in(data, size);
+    const uint8_t pick = in.Byte();
+    const size_t length = in.RestSize();
+
+    std::unique_ptr<FuzzHero> hero(new FuzzHero());
+    hero->SetTile(3, 3, false);
+    hero->CMover::SetPixel(88.f, 88.f);
+    switch (pick % 3) {
+    case 0: hero->OnRoleStopMove(in.Rest(), static_cast<unsigned>(length)); break;
+    case 1: hero->_OnMoveTo(in.Rest(), static_cast<unsigned>(length)); break;
+    default: {
+        hero->_onTransfer(1001);
+        Dax::CDataParse parse(in.Rest(), static_cast<unsigned>(length), true);
+        hero->_endTrandsfer(parse);
+        fuzz::Check(parse.GetLength() <= length, "read past the transfer end");
+        if (hero->GetReferMove() == 0) {
+            const float x = hero->GetPixelX(), y = hero->GetPixelY();
+            fuzz::Check(x < 0.f || static_cast<int>(x) / 25 == hero->GetTileX(), "tile and pixel disagree");
+            fuzz::Check(y < 0.f || static_cast<int>(y) / 25 == hero->GetTileY(), "tile and pixel disagree");
+        } else {
+            fuzz::Check(hero->GetTileX() == 3 && hero->GetTileY() == 3, "a refused end moved the hero");
+        }
+        break;
+    }
+    }
+    for (int i = 0; i < 5; ++i) {
+        hero->Update(0.05f);
+        fuzz::Check(hero->GetReferMove() >= 0 && hero->GetReferJump() >= 0, "a lock went below 0");
+    }
+    if (pick % 3 != 2)
+        fuzz::Check(hero->GetReferMove() == 0 && hero->GetReferJump() == 0, "a lock left behind");
+    hero.reset();
+    fuzz::AfterInput();
+    return 0;
+}

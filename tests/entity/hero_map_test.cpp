@@ -153,6 +153,21 @@ TEST_F(HeroMapTest, ACrossMapSearchSurvivesATransferStart) {
     EXPECT_EQ(m_hero->GetActivityMgr().GetActivityCount(), 2u);
 }
 
+TEST_F(HeroMapTest, ATransferEndOffTheMapLandsOnTheNearestTile) {
+    struct Case {
+        short x, y;
+        int tx, ty;
+    } cases[] = {{5000, 260, 79, 10}, {-40, 900, 0, 36}, {137, 30000, 5, 39}};
+    for (const Case& c : cases) {
+        Place(10, 10);
+        m_hero->_onTransfer(movetest::kMapId);
+        End(1, c.x, c.y);
+        EXPECT_EQ(m_hero->GetTileX(), c.tx) << c.x;
+        EXPECT_EQ(m_hero->GetTileY(), c.ty) << c.y;
+        Locks(0, 0, "whole end");
+    }
+}
+
 TEST_F(HeroMapTest, ACutTransferEndChangesNothing) {
     Place(10, 10);
     m_hero->_onTransfer(movetest::kMapId);

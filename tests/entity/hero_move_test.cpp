@@ -392,6 +392,13 @@ TEST_F(HeroMoveTest, TheServerStopIsIgnoredOnTheOwnTileAndWhileLeaving) {
     EXPECT_EQ(m_hero->GetReferMove(), 0);
     EXPECT_EQ(m_hero->GetReferJump(), 0);
 
+    // A stop pixel off the map lands on the nearest map tile.
+    const std::vector<char> off = PointMsg(5000, 260);
+    m_hero->OnRoleStopMove(off.data(), static_cast<unsigned int>(off.size()));
+    Frames(3);
+    EXPECT_EQ(m_hero->GetTileX(), 79);
+    EXPECT_EQ(m_hero->GetTileY(), 10);
+
     // A cut message changes nothing.
     m_hero->OnRoleStopMove(same.data(), 9);
     EXPECT_EQ(HeadType(), -1);

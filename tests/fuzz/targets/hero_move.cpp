@@ -1,8 +1,8 @@
 // The hero's movement and transfer readers on a 20 x 12 map: the server's stop
 // 101116, the move-to order 101128 and the transfer end 101120. Whatever the
 // bytes, the locks never go below 0 and are back at 0 once the queue has run,
-// and a transfer end either places the hero on the tile of its pixel or changes
-// nothing. First byte picks the reader.
+// the hero stays on the map's tiles, and a transfer end either places the hero
+// on the map tile nearest its pixel or changes nothing. First byte picks the reader.
 
 #include <memory>
 
@@ -41,18 +41,21 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         hero->_endTrandsfer(parse);
         fuzz::Check(parse.GetLength() <= length, "read past the transfer end");
         if (hero->GetReferMove() == 0) {
-            const float x = hero->GetPixelX(), y = hero->GetPixelY();
-            fuzz::Check(x < 0.f || static_cast<int>(x) / 25 == hero->GetTileX(), "tile and pixel disagree");
-            fuzz::Check(y < 0.f || static_cast<int>(y) / 25 == hero->GetTileY(), "tile and pixel disagree");
+            const PathSeek::Position tile = Dax::CMover::NearestMapTile(static_cast<int>(hero->GetPixelX()),
+                                                                        static_cast<int>(hero->GetPixelY()));
+            fuzz::Check(tile.x == hero->GetTileX() && tile.y == hero->GetTileY(), "tile and pixel disagree");
         } else {
             fuzz::Check(hero->GetTileX() == 3 && hero->GetTileY() == 3, "a refused end moved the hero");
         }
         break;
     }
     }
+    Dax::GameMap* map = fuzz::WalkableMap();
     for (int i = 0; i < 5; ++i) {
         hero->Update(0.05f);
         fuzz::Check(hero->GetReferMove() >= 0 && hero->GetReferJump() >= 0, "a lock went below 0");
+        fuzz::Check(hero->GetTileX() < map->GetXTiledNum() && hero->GetTileY() < map->GetYTiledNum(),
+                    "the hero left the map's tiles");
     }
     if (pick % 3 != 2)
         fuzz::Check(hero->GetReferMove() == 0 && hero->GetReferJump() == 0, "a lock left behind");

@@ -363,6 +363,18 @@ TEST_F(HeroMoveTest, AJumpInsideACrossMapSearchResumesIt) {
     }
 }
 
+TEST_F(HeroMoveTest, AResumeDroppedBeforeItRunsFreesItsRecord) {
+    // The leak checker of the sanitizer build fails this test if the record stays behind.
+    Place(10, 10);
+    SetSP(50);
+    m_hero->DoActivity(new Dax::CMapSearch(movetest::kMapId, Position(40, 10), Dax::CMapSearch::EType_Player));
+    Frames(1);
+    m_hero->StartJump(Position(10, 13), false);
+    ASSERT_TRUE(m_hero->HasActivity(Dax::EActivity_Wait_Type));
+    m_hero->GetActivityMgr().ClearAllActivity();
+    EXPECT_EQ(HeadType(), -1);
+}
+
 // ---- the server's corrections ----
 
 TEST_F(HeroMoveTest, TheServerStopIsIgnoredOnTheOwnTileAndWhileLeaving) {

@@ -22,10 +22,9 @@ bool CRoleStopMove::DoActivity(float dt) {
     (void)dt;
     if (CRole* hero = CRole::GetInstance()) {
         hero->GetPathWay().ClearPathWay();
-        // A negative pixel from the server would wrap the tile: keep it at 0.
-        const int tx = m_fX > 0.f ? static_cast<int>(m_fX / 25.0) : 0;
-        const int ty = m_fY > 0.f ? static_cast<int>(m_fY / 25.0) : 0;
-        hero->SetTile(static_cast<unsigned short>(tx), static_cast<unsigned short>(ty), true);
+        // A stop pixel off the map puts the hero on the nearest map tile, not off the grid.
+        const PathSeek::Position tile = CMover::NearestMapTile(static_cast<int>(m_fX), static_cast<int>(m_fY));
+        hero->SetTile(static_cast<unsigned short>(tile.x), static_cast<unsigned short>(tile.y), true);
         hero->SetPixel(m_fX, m_fY);
     }
     return ActivityOver();

@@ -7,6 +7,8 @@
 #include <functional>
 #include <string>
 
+#include "SDK/Map/GameGeometry.h"
+
 namespace Dax {
 
 class CRole;
@@ -22,6 +24,11 @@ struct SHeroMapLinks {
 
 void SetHeroMapLinks(const SHeroMapLinks& links);
 SHeroMapLinks& HeroMapLinks();
+
+// The aimed point of a jump from `from` towards `to` (map pixels) no farther than
+// `longest`: a nearer target is kept, a farther one pulled back along the line.
+// Straight up or down (|dx| <= 0.0001) the slope is taken as 57.
+GamePoint AimJumpPoint(GamePoint from, GamePoint to, float longest);
 
 // The hero's foot ring, or its star-array effect when it has a valid star array.
 void AttachHeroFootRing(CRole& hero);

@@ -152,10 +152,9 @@ void CRole::_endTrandsfer(CDataParse& record) {
         return;
     }
     m_nLineNum = line;
-    const int tile = GameMap::GetTilePixel();
-    const int tx = x > 0 ? x / tile : 0;
-    const int ty = y > 0 ? y / tile : 0;
-    SetTile(static_cast<unsigned short>(tx), static_cast<unsigned short>(ty), false);
+    // A pixel off the map from the server puts the hero on the nearest map tile, not off the grid.
+    const PathSeek::Position tile = NearestMapTile(x, y);
+    SetTile(static_cast<unsigned short>(tile.x), static_cast<unsigned short>(tile.y), false);
     SetPixel(static_cast<float>(x), static_cast<float>(y));
     // Released completely: a revival in the city is a transfer and relies on it.
     while (GetReferJump() > 0) LessenReferJump();

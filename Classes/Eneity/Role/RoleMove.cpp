@@ -118,6 +118,31 @@ private:
 
 }  // namespace
 
+GamePoint AimJumpPoint(GamePoint from, GamePoint to, float longest) {
+    const float dx = to.x - from.x;
+    const float dy = to.y - from.y;
+    if (std::sqrt(dx * dx + dy * dy) <= longest) return to;
+    const float k = std::fabs(dx) <= 0.0001f ? 57.f : std::fabs(dy / std::fabs(dx));
+    const float root = std::sqrt(k * k + 1.f);
+    const float ox = longest / root;
+    const float oy = longest * k / root;
+    GamePoint p = from;
+    if (dx > 0.f && dy <= 0.f) {
+        p.x += ox;
+        p.y -= oy;
+    } else if (dx <= 0.f && dy < 0.f) {
+        p.x -= ox;
+        p.y -= oy;
+    } else if (dx < 0.f && dy >= 0.f) {
+        p.x -= ox;
+        p.y += oy;
+    } else if (dx >= 0.f && dy > 0.f) {
+        p.x += ox;
+        p.y += oy;
+    }
+    return p;
+}
+
 // ---- camera ----
 
 void CRole::SetPixel(float x, float y) {
@@ -269,34 +294,11 @@ void CRole::StartJump(PathSeek::Position target, bool walkWhenTired) {
 
 void CRole::_ReviseJumpTargetPos(PathSeek::Position* target) {
     if (!target) return;
-    const float sx = GetPixelX();
-    const float sy = GetPixelY();
-    const float dx = target->x * kTile + 13.f - sx;
-    const float dy = target->y * kTile + 13.f - sy;
-    const float d = std::sqrt(dx * dx + dy * dy);
     const float longest = static_cast<float>(Global(kLongestJumpId, kLongestJump));
-    if (d > longest) {
-        const float k = std::fabs(dx) <= 0.0001f ? 57.f : std::fabs(dy / std::fabs(dx));
-        const float root = std::sqrt(k * k + 1.f);
-        const float ox = longest / root;
-        const float oy = longest * k / root;
-        float nx = sx, ny = sy;
-        if (dx > 0.f && dy <= 0.f) {
-            nx += ox;
-            ny -= oy;
-        } else if (dx <= 0.f && dy < 0.f) {
-            nx -= ox;
-            ny -= oy;
-        } else if (dx < 0.f && dy >= 0.f) {
-            nx -= ox;
-            ny += oy;
-        } else if (dx >= 0.f && dy > 0.f) {
-            nx += ox;
-            ny += oy;
-        }
-        target->x = static_cast<int>(nx / kTile);
-        target->y = static_cast<int>(ny / kTile);
-    }
+    const GamePoint aimed = AimJumpPoint(GamePoint(GetPixelX(), GetPixelY()),
+                                         GamePoint(target->x * kTile + 13.f, target->y * kTile + 13.f), longest);
+    target->x = static_cast<int>(aimed.x / kTile);
+    target->y = static_cast<int>(aimed.y / kTile);
     const int heroX = m_nTileX;
     const int heroY = m_nTileY;
     int stepX = Sign(target->x - heroX);

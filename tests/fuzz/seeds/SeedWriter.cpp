@@ -490,6 +490,26 @@ void HeroSeeds()
     Seed("hero_enter", "cut-in-equipment", full.Encode(120));
 }
 
+// --- the hero's movement and transfer readers ---------------------------------------------------
+fixtures::Bytes HeroPoint(uint8_t pick, int16_t x, int16_t y)
+{
+    fixtures::ByteWriter w;
+    w.U8(pick).U64(7).I16(x).I16(y);
+    return w.bytes();
+}
+
+void HeroMoveSeeds()
+{
+    Seed("hero_move", "stop", HeroPoint(0, 137, 260));
+    Seed("hero_move", "move-to", HeroPoint(1, 300, 120));
+    fixtures::ByteWriter end;
+    end.U8(2).I32(3).I16(137).I16(260);
+    Seed("hero_move", "transfer-end", end.bytes());
+    fixtures::ByteWriter cut;
+    cut.U8(2).I32(3).I16(137);
+    Seed("hero_move", "transfer-end-cut", cut.bytes());
+}
+
 int main(int argc, char** argv)
 {
     if (argc != 2) {
@@ -516,5 +536,6 @@ int main(int argc, char** argv)
     UpdateSeeds();
     PlayerSeeds();
     HeroSeeds();
+    HeroMoveSeeds();
     return g_ok ? 0 : 1;
 }

@@ -378,7 +378,7 @@ void CupdateProcess::runInstall(_tagUpdateInfo* offer, int mode, bool logSuccess
     *failed = 0;
 }
 
-int CupdateProcess::updateProgress()
+int CupdateProcess::beginRun(int32_t appCopyError, int32_t localCopyError)
 {
     setUpdateResult(UPDATE_RESULT_RUNNING);
     clearData();
@@ -391,14 +391,14 @@ int CupdateProcess::updateProgress()
     if (copyAppVersionToResource() != 0) {
         logUtil("--ERROR-1- copyAppVersionToResource error");
         setUpdateResult(UPDATE_RESULT_FAILED);
-        setUpdateError(UPDATE_ERROR_PACKAGED_COPY);
+        if (appCopyError != 0) setUpdateError(appCopyError);
         return -100;
     }
     std::remove((m_resRootPath + "ResourceVersion.xml").c_str());
     if (copyLocalVersionToResource() != 0) {
         logUtil("--ERROR-1- copyLocalVersionToResource error");
         setUpdateResult(UPDATE_RESULT_FAILED);
-        setUpdateError(UPDATE_ERROR_PACKAGED_COPY);
+        if (localCopyError != 0) setUpdateError(localCopyError);
         return -7;
     }
     if (getLocalResVersion(m_resRootPath + "localVersion.xml") != 0) {
@@ -419,21 +419,17 @@ int CupdateProcess::updateProgress()
         std::remove((m_resRootPath + m_localResPath + "/" + "base_res").c_str());
         setUpdateProgress(UPDATE_PROGRESS_INSTALLED);
     }
-    if (m_localBaseResVersion == "no") update_next_base_res();
+    return 0;
+}
 
-    if (getLocalAppVersion(m_resRootPath + "appVersion.xml") != 0) {
-        logUtil("--ERROR-1- getLocalAppVersion:%s", "appVersion.xml");
-        setUpdateResult(UPDATE_RESULT_FAILED);
-        return -8;
-    }
-    std::remove((m_resRootPath + "appVersion.xml").c_str());
-
+int CupdateProcess::fetchServerVersionFile(bool markErrors)
+{
     setUpdateProgress(UPDATE_PROGRESS_CHECK_VERSION);
     const std::string versionName = safeNameFromUrl(m_versionUrl);
     if (versionName.empty()) {
         logUtil("--ERROR-1- download->%s faild and ret = %d", m_versionUrl.c_str(), -1);
         setUpdateResult(UPDATE_RESULT_FAILED);
-        setUpdateError(UPDATE_ERROR_CHECK);
+        if (markErrors) setUpdateError(UPDATE_ERROR_CHECK);
         return -1;
     }
     const std::string versionFile = m_resRootPath + versionName;
@@ -453,7 +449,7 @@ int CupdateProcess::updateProgress()
     code = paraVersionXml(m_resRootPath + "ResourceVersion.xml");
     if (code != 0) {
         logUtil("--ERROR-1- paraVersionXml %s and ret = %d", "ResourceVersion.xml", code);
-        setUpdateError(UPDATE_ERROR_CHECK);
+        if (markErrors) setUpdateError(UPDATE_ERROR_CHECK);
         setUpdateResult(UPDATE_RESULT_FAILED);
         return -2;
     }
@@ -463,6 +459,24 @@ int CupdateProcess::updateProgress()
         std::printf("---- remove apk = %s\n", m_appFileName.c_str());
         std::remove((m_resRootPath + m_appFileName).c_str());
     }
+    return 0;
+}
+
+int CupdateProcess::updateProgress()
+{
+    int early = beginRun(UPDATE_ERROR_PACKAGED_COPY, UPDATE_ERROR_PACKAGED_COPY);
+    if (early != 0) return early;
+    if (m_localBaseResVersion == "no") update_next_base_res();
+
+    if (getLocalAppVersion(m_resRootPath + "appVersion.xml") != 0) {
+        logUtil("--ERROR-1- getLocalAppVersion:%s", "appVersion.xml");
+        setUpdateResult(UPDATE_RESULT_FAILED);
+        return -8;
+    }
+    std::remove((m_resRootPath + "appVersion.xml").c_str());
+    early = fetchServerVersionFile(true);
+    if (early != 0) return early;
+    int code = 0;
 
     const bool newApp = isUpdateApp() == 1;
     // Versions order by number: 1.10 is newer than 1.9.

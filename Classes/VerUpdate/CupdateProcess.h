@@ -162,6 +162,13 @@ public:
     int getPollPauseMs() const { return m_pollPauseMs.load(); }
     // Waits for the platform side's copy to report 100; false on stop or a failure result.
     bool waitForPlatformCopy();
+    // The first steps both runs share: fresh version files, the local versions and the first copy.
+    // 0 to go on, else the run's return value. The error codes on a failed copy differ by run
+    // (0 sets none).
+    int beginRun(int32_t appCopyError, int32_t localCopyError);
+    // Fetches and reads the server's version file; 0 to go on, else the run's return value. Only
+    // the update run marks its failures with error 5.
+    int fetchServerVersionFile(bool markErrors);
     // Waits for the player's consent on the asking channel; false on stop.
     bool waitForUserConsent();
     // The distribution channel whose players are asked before a resource download.

@@ -37,44 +37,8 @@ bool ReadText(std::FILE* file, long length, std::string& out)
 
 int CupdateProcess::repairProgress()
 {
-    setUpdateResult(UPDATE_RESULT_RUNNING);
-    clearData();
-    if (!updateGlobal::getInstance()->isScardExist_android() || m_resRootPath.empty()) {
-        setUpdateResult(UPDATE_RESULT_FAILED);
-        setUpdateError(UPDATE_ERROR_NO_STORAGE);
-        return -100;
-    }
-    std::remove((m_resRootPath + "appVersion.xml").c_str());
-    if (copyAppVersionToResource() != 0) {
-        logUtil("--ERROR-1- copyAppVersionToResource error");
-        setUpdateError(UPDATE_ERROR_STORAGE);
-        setUpdateResult(UPDATE_RESULT_FAILED);
-        return -100;
-    }
-    std::remove((m_resRootPath + "ResourceVersion.xml").c_str());
-    if (copyLocalVersionToResource() != 0) {
-        logUtil("--ERROR-1- copyLocalVersionToResource error");
-        setUpdateResult(UPDATE_RESULT_FAILED);
-        return -7;
-    }
-    if (getLocalResVersion(m_resRootPath + "localVersion.xml") != 0) {
-        logUtil("--ERROR-1- getLocalResVersion:%s", "localVersion.xml");
-        setUpdateResult(UPDATE_RESULT_FAILED);
-        return -6;
-    }
-    logUtil("RIGHT-1- getLocalResVersion:%s", "localVersion.xml");
-    genPath(m_resRootPath + m_localResPath + "/");
-
-    if (getHasCopyRes() == "no") {
-        if (!waitForPlatformCopy()) {
-            logUtil("--ERROR-1- copy of the packaged resources ended without 100");
-            setUpdateResult(UPDATE_RESULT_FAILED);
-            return -10;
-        }
-        updateLocalVersion2();
-        std::remove((m_resRootPath + m_localResPath + "/" + "base_res").c_str());
-        setUpdateProgress(UPDATE_PROGRESS_INSTALLED);
-    }
+    int early = beginRun(UPDATE_ERROR_STORAGE, 0);
+    if (early != 0) return early;
 
     if (getLocalAppVersion(m_resRootPath + "appVersion.xml") != 0) {
         logUtil("--ERROR-1- getLocalAppVersion:%s", "appVersion.xml");
@@ -82,35 +46,9 @@ int CupdateProcess::repairProgress()
         return -8;
     }
     std::remove((m_resRootPath + "appVersion.xml").c_str());
-    setUpdateProgress(UPDATE_PROGRESS_CHECK_VERSION);
-
-    const std::string versionName = safeNameFromUrl(m_versionUrl);
-    if (versionName.empty()) {
-        logUtil("--ERROR-1- download->%s faild and ret = %d", m_versionUrl.c_str(), -1);
-        setUpdateResult(UPDATE_RESULT_FAILED);
-        return -1;
-    }
-    const double have = getFileSize(m_resRootPath + versionName);
-    // A stale copy must not pass for the server's file: the cap bounds a fresh one.
-    if (have > 1024 * 1024) std::remove((m_resRootPath + versionName).c_str());
-    setUpdateFileSize(have > 0 && have <= 1024 * 1024 ? static_cast<int32_t>(have) : 1024 * 1024);
-    int code = downloadbycurl(m_versionUrl);
-    if (code != 0) {
-        logUtil("--ERROR-1- download->%s faild and ret = %d", m_versionUrl.c_str(), code);
-        setUpdateResult(UPDATE_RESULT_FAILED);
-        return -1;
-    }
-    setUpdateProgress(UPDATE_PROGRESS_VERSION_READY);
-    logUtil("RIGHT-1- download->%s success", m_versionUrl.c_str());
-    code = paraVersionXml(m_resRootPath + "ResourceVersion.xml");
-    if (code != 0) {
-        logUtil("--ERROR-1- paraVersionXml %s and ret = %d", "ResourceVersion.xml", code);
-        setUpdateResult(UPDATE_RESULT_FAILED);
-        return -2;
-    }
-    logUtil("RIGHT-1- paraVersionXml->%s success", "ResourceVersion.xml");
-    std::remove((m_resRootPath + "ResourceVersion.xml").c_str());
-    if (!m_appFileName.empty()) std::remove((m_resRootPath + m_appFileName).c_str());
+    early = fetchServerVersionFile(false);
+    if (early != 0) return early;
+    int code = 0;
 
     if (isUpdateApp() == 1) {
         if (getHasCopyRes() == "no") copyResToDoc();

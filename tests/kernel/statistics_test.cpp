@@ -83,8 +83,9 @@ TEST_F(Statistics, MismatchedTypesAreNeverSent)
     CMainLogic* logic = LaunchWithServer();
     ASSERT_TRUE(FramesUntil([&] { return logic->GetStatisticsCount() == 0; }));
     logic->AddStatisticsData(3, 41, "v");
+    // The drop happens off the main thread; wait for it rather than for a number of frames.
+    EXPECT_TRUE(FramesUntil([&] { return logic->GetStatisticsCount() == 0; }));
     Frames(5);
-    EXPECT_EQ(logic->GetStatisticsCount(), 0u);
     EXPECT_EQ(m_http.requestCount(), 1u);
 }
 

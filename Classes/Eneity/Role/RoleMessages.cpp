@@ -271,7 +271,7 @@ void CRole::_OnHeroRevive() {
     while (GetReferJump() > 0) LessenReferJump();
     if (CPlayerDieUI* dialog = CPlayerDieUI::GetInstance()) dialog->back_city();
     SetActionID(EActionID_Stand, false);
-    SetState(static_cast<EStateType>(10));
+    SetState(EStateType_Revived);
     ClearHeartActing();
     if (m_bAutoFightAfterRelive) {
         EnableAutoFight(true, 0);

@@ -723,3 +723,54 @@ TEST_F(PlayerActionsTest, EffectOnTheEntityOrInTheScene) {
         m_scenes->RemoveOtherShow(c.folder);
     }
 }
+
+namespace {
+
+class MemoryState : public Dax::ILookSource {
+public:
+    bool GetEntity(uint64_t, SEntityLook&) override { return false; }
+    void ResumeShow(uint64_t, Dax::EReplaceType) override {}
+    bool IsMemoryLackCommon() override { return shortOfMemory; }
+    bool IsMemoryLackEmergence() override { return false; }
+    bool shortOfMemory = false;
+};
+
+}  // namespace
+
+TEST_F(PlayerActionsTest, ShieldHoldsItsPoseWhileMemoryIsShort) {
+    MemoryState memory;
+    memory.shortOfMemory = true;
+    m_loader->SetLookSource(&memory);
+    TestPlayer* p = AddPlayer(kId, 20, 20);
+    p->_SetMaxMp(100);
+    p->_SetMp(100);
+    Dax::CDataParse none(nullptr, 0, true);
+    p->_StartBlock(none);
+    Step(*p, 3);
+    EXPECT_EQ(p->GetDirection(), PathSeek::EDirection_DownRight);
+    EXPECT_EQ(static_cast<int>(p->GetActionID()), 42);
+    EXPECT_FALSE(p->HasOtherShow(Dax::CPlayerNeiLiDunAct::kEffectFolder));
+    ASSERT_NE(p->GetCurActivity(), nullptr);
+    EXPECT_EQ(p->GetCurActivity()->GetActivityStatus(), Dax::EActivity_Wait);
+
+    memory.shortOfMemory = false;
+    Step(*p, 1);
+    EXPECT_TRUE(p->HasOtherShow(Dax::CPlayerNeiLiDunAct::kEffectFolder));
+    EXPECT_EQ(p->GetCurActivity()->GetActivityStatus(), Dax::EActivity_Doing);
+    m_loader->SetLookSource(nullptr);
+}
+
+TEST_F(PlayerActionsTest, MountingHopCancelledAnywayEndsAtOnce) {
+    TestPlayer* p = AddPlayer(kId, 20, 20);
+    p->AppendActivity(new Dax::CHorseUpActivity(p, 6));
+    EXPECT_FALSE(p->IsCanDoNewActivity());
+    Step(*p, 1, 0.1f);
+    p->CancelAllActivity();
+    Step(*p, 1, 0.1f);
+    EXPECT_EQ(p->GetCurActivity(), nullptr);
+    EXPECT_TRUE(p->horseUps.empty()) << "a cancelled hop shows no mount";
+    // Without a player the hop ends without effect.
+    Dax::CHorseUpActivity orphan(nullptr, 6);
+    orphan.Update(0.1f);
+    EXPECT_TRUE(orphan.ActivityIsOver());
+}

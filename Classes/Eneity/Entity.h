@@ -27,6 +27,7 @@ namespace Dax {
 enum EStateType {
     EStateType_Stand = 2,
     EStateType_Dead = 7,
+    EStateType_Revived = 10,  // the hero between its revival and the player's stand
 };
 
 // Animation actions; 57 stands, 77 walks.

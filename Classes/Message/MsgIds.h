@@ -122,6 +122,7 @@ enum : unsigned int {
     kHeroTransferEnd = 101120,      // line, x, y
     kHeroTransferFailed = 101126,
     kHeroMoveTo = 101128,
+    kHeroFightResult = 102102,
     kHeroMoveRequest = 101201,
     kHeroJumpRequest = 101202,
     kHeroStopRequest = 101205,      // 16-bit x, 16-bit y: tile * 25 + 12
@@ -131,6 +132,9 @@ enum : unsigned int {
     kHeroTrueQi = 103113,
     kHeroAttrList = 103119,
     kHeroFightState = 103120,
+    kHeroFightFlag = 103121,        // 8-bit, nothing further
+    kHeroQuiet1 = 103122,           // no payload, nothing to do
+    kHeroQuiet2 = 103123,
     kHeroVipTransfers = 103132,
     kHeroVipBuffReport = 103214,    // request: the id alone
     kCellTimeQuery = 104208,        // request: 32-bit cell

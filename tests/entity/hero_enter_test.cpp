@@ -143,9 +143,11 @@ TEST_F(HeroEnter, FillsTheHeroAsTheFieldsSay) {
     ASSERT_NE(Dax::CProtectLectionLogic::GetInstance(), nullptr);
     EXPECT_TRUE(Dax::CProtectLectionLogic::GetInstance()->IsInitialised());
 
-    // Facing left after facing down: the hero reports its turn as it takes the direction.
-    EXPECT_EQ(SentIds(),
-              Concat({kFeatureRequests, {MsgId::kHeroDirectionRequest, MsgId::kCellTimeQuery}, kClosingRequests}));
+    // The first level runs the level handling (104217); facing left after facing down,
+    // the hero reports its turn as it takes the direction.
+    EXPECT_EQ(SentIds(), Concat({kFeatureRequests, {MsgId::kHeroLevelReport, MsgId::kHeroDirectionRequest,
+                                                    MsgId::kCellTimeQuery},
+                                 kClosingRequests}));
     const std::vector<playertest::Posted> posted = Drain();
     ASSERT_FALSE(posted.empty());
     EXPECT_EQ(posted.back().id, MsgId::kHeroReady);
@@ -182,7 +184,8 @@ TEST_F(HeroEnter, MountWeaponAndTeamAddTheirRequestsInPlace) {
         fixtures::HeroEnterRecord r = Record();
         r.horseWeapon = c.horseWeapon;
         EXPECT_TRUE(Enter(r));
-        EXPECT_EQ(SentIds(), Concat({kFeatureRequests, {MsgId::kCellTimeQuery}, c.middle, kClosingRequests}));
+        EXPECT_EQ(SentIds(), Concat({kFeatureRequests, {MsgId::kHeroLevelReport, MsgId::kCellTimeQuery}, c.middle,
+                                     kClosingRequests}));
         EXPECT_EQ(m_hero->GetHorseWeapon(), c.horseWeapon);
     }
 }
@@ -281,7 +284,8 @@ TEST_F(HeroEnter, AnUnknownEquipmentTemplateIsSkippedAndTheRecordGoesOn) {
     EXPECT_EQ(m_hero->GetArmorID(), kHeroArmour);
     EXPECT_EQ(m_bag->GetMoney(), 321);
     EXPECT_EQ(m_hero->GetStarArrayID(), 6);
-    EXPECT_EQ(SentIds(), Concat({kFeatureRequests, {MsgId::kCellTimeQuery}, kClosingRequests}));
+    EXPECT_EQ(SentIds(),
+              Concat({kFeatureRequests, {MsgId::kHeroLevelReport, MsgId::kCellTimeQuery}, kClosingRequests}));
 }
 
 // Cut at a field boundary: what came before is applied, the hero still registers.

@@ -220,6 +220,8 @@ public:
     void _ShowRoleLevelUpEffect(std::string key);
     void _OnJumpRevise(CDataParse& record);
     void _OnDazuoBoardCast(const void* payload, unsigned int length);
+    // The hero's message table: what ends here, what goes on to the player.
+    static const CMsgRoutes<CRole>& HeroRoutes();
 
     // ---- skills, shortcuts and buffs ----
     void _OnIniteSkillInfo(CDataParse& record);
@@ -347,6 +349,18 @@ protected:
     void _AfterEnterData();
     int _LongYuanRecordPower(const std::string& key);
 
+    // Message pieces (RoleMessages.cpp); parse stands after the hero's id.
+    void _OnHeroDeath(CDataParse& parse);
+    void _OnHeroRevive();
+    void _OnAttrList(const void* payload, unsigned int length);
+    void _OnMaxAttrWords(unsigned int id, const void* payload, unsigned int length);
+    void _OnLongYuanData(const void* payload, unsigned int length);
+    void _OnLongYuanLight(const void* payload, unsigned int length);
+    void _OnHeroRealm(unsigned int id, const void* payload, unsigned int length);
+    // Frame update pieces (RoleUpdate.cpp).
+    void _UpdateFightPower(float dt);
+    void _UpdateCircleSpreads();
+
     // Fields in the order of the model.
     unsigned short m_nMapID = 0;
     int m_nLineNum = 0;
@@ -378,6 +392,8 @@ protected:
     int m_nDazuoExp = 0;
     int m_nDazuoZq = 0;
 
+    // Set by a row of the hero's message table that hands its message on to the player.
+    bool m_bRoutePassOn = false;
     // The enter data being read, for the equipment entries' own readers.
     const char* m_pEnterData = nullptr;
     // The reminder listeners; they leave with the hero.

@@ -508,6 +508,30 @@ void HeroMoveSeeds()
     fixtures::ByteWriter cut;
     cut.U8(2).I32(3).I16(137);
     Seed("hero_move", "transfer-end-cut", cut.bytes());
+// --- the hero's messages (the first byte indexes the target's id list) -------------------------
+void HeroMessageSeeds()
+{
+    fixtures::ByteWriter list;
+    list.I32(0).I32(0).I16(2).I32(1).I32(3).I32(11).I32(40);
+    Seed("hero_messages", "attr-list", Prefixed({10}, list.bytes()));
+    fixtures::ByteWriter end;
+    end.I32(2).I16(313).I16(288);
+    Seed("hero_messages", "transfer-end", Prefixed({0}, end.bytes()));
+    fixtures::ByteWriter jump;
+    jump.U64(900).I16(510).I16(260);
+    Seed("hero_messages", "jump-revise", Prefixed({1}, jump.bytes()));
+    fixtures::ByteWriter longYuan;
+    longYuan.I32(0).I16(0).U8(4).U8(2).I16(3).I32(11).I32(12);
+    Seed("hero_messages", "long-yuan", Prefixed({12}, longYuan.bytes()));
+    fixtures::ByteWriter realm;
+    realm.I32(3).I32(2).I32(40).I32(1).I32(0).I32(5).String32("ok");
+    Seed("hero_messages", "realm-break", Prefixed({20}, realm.bytes()));
+    fixtures::ByteWriter death;
+    death.U64(900).U8(0).I32(0).U64(77).String32("wolf").I16(0).I16(0).U32(1234).U8(0);
+    Seed("hero_messages", "death", Prefixed({9}, death.bytes()));
+    fixtures::SitdownRecord sit;
+    sit.firstId = 900;
+    Seed("hero_messages", "sitdown", Prefixed({16}, sit.Encode()));
 }
 
 int main(int argc, char** argv)
@@ -537,5 +561,6 @@ int main(int argc, char** argv)
     PlayerSeeds();
     HeroSeeds();
     HeroMoveSeeds();
+    HeroMessageSeeds();
     return g_ok ? 0 : 1;
 }

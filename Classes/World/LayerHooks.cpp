@@ -11,8 +11,10 @@
 #include "Eneity/Attacher.h"
 #include "Eneity/CPlayer.h"
 #include "Eneity/Role/Role.h"
+#include "Eneity/Role/RoleAttackLinks.h"
 #include "Logic/Guild/CGuildManager.h"
 #include "Logic/HiddenWeapon/HiddenWeaponsLogic.h"
+#include "Logic/MainLogicUI/NeiLiDunLogic.h"
 #include "Logic/Login/CLogin.h"
 #include "Logic/Package/BackPackage.h"
 #include "Logic/Package/CItemUse.h"
@@ -216,6 +218,23 @@ int HeroSex()
     return hero ? hero->GetSex() : 0;
 }
 
+// The settings' low-life switch changed: the hero shows or cancels its flash.
+void HeroHpWarning()
+{
+    if (CRole* hero = CRole::GetInstance())
+        hero->ShowHpAbsenceEffect();
+}
+
+SHeroAttackLinks HeroAttackFeatureLinks()
+{
+    SHeroAttackLinks links;
+    links.shieldState = [](bool up) {
+        if (CNeiLiDunLogic* shield = CNeiLiDunLogic::GetInstance())
+            shield->SetIsNeiLiDun(up);
+    };
+    return links;
+}
+
 int BagCount(int itemId)
 {
     CBackPackage* bag = CBackPackage::GetInstance();
@@ -255,6 +274,8 @@ void InstallLayerHooks()
     CEquipment::SetHeroSexSource(&HeroSex);
     CCommonLevelUpDataMgr::SetHeldCountSource(&BagCount);
     CSystemSetting::SetHeroPresentSource(&HeroPresent);
+    CSystemSetting::SetHpWarningSink(&HeroHpWarning);
+    SetHeroAttackLinks(HeroAttackFeatureLinks());
 }
 
 } // namespace Dax

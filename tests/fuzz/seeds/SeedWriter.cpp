@@ -451,6 +451,14 @@ void HeroSeeds()
     Seed("hero_enter", "cut-in-equipment", full.Encode(120));
 }
 
+// --- the hero's fight state -----------------------------------------------------------------
+void HeroAttackSeeds()
+{
+    Seed("hero_attack", "fighting", fixtures::Bytes{0});
+    Seed("hero_attack", "peace", fixtures::Bytes{1});
+    Seed("hero_attack", "other_state_and_rest", fixtures::Bytes{7, 1, 2, 3});
+}
+
 int main(int argc, char** argv)
 {
     if (argc != 2) {
@@ -476,5 +484,6 @@ int main(int argc, char** argv)
     DeffenderSeeds();
     PlayerSeeds();
     HeroSeeds();
+    HeroAttackSeeds();
     return g_ok ? 0 : 1;
 }

@@ -1,13 +1,13 @@
 #pragma once
-// What the hero's rules read of a pet on the map: whose it is. The pet entity
-// implements it; a class-13 entity without it is not a pet object.
+// What the hero reads of a pet on the map (class type 13): the player that owns
+// it. The pet class implements it; an entity of that class type without it is
+// not taken for a pet.
 
 namespace Dax {
 
 class IPetOwner {
 public:
     virtual ~IPetOwner() {}
-    // The 64-bit id of the player the pet belongs to.
     virtual unsigned long long GetOwnerInstID() const = 0;
 };
 

@@ -202,10 +202,21 @@ SRoleLinks HeroFeatureLinks()
         CZoneBase* zone = zones ? zones->GetCurZoneObj() : nullptr;
         return zone ? zone->Type() : 0;
     };
+    links.flagWar = []() {
+        CGuildManager* guilds = CGuildManager::GetInstance();
+        return guilds && guilds->IsChaQi();
+    };
     return links;
 }
 
 namespace {
+
+// The foot ring's colour: how the hero rates the entity (3, none, without a hero).
+int HeroRelation(unsigned long long entityId)
+{
+    CRole* hero = CRole::GetInstance();
+    return hero ? hero->GetRelation(entityId) : CRole::kRelationNone;
+}
 
 bool HeroPresent()
 {
@@ -271,6 +282,7 @@ void InstallLayerHooks()
     CPlayer::SetLinks(PlayerLinks());
     CRole::SetRoleLinks(HeroFeatureLinks());
     CAttacher::SetHeroLink(CRole::HeroLink());
+    CEntity::SetRelationSource(&HeroRelation);
     CEquipment::SetHeroSexSource(&HeroSex);
     CCommonLevelUpDataMgr::SetHeldCountSource(&BagCount);
     CSystemSetting::SetHeroPresentSource(&HeroPresent);

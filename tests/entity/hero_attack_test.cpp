@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -18,6 +19,7 @@
 #include "Engine/Texture.h"
 #include "EntityKit.h"
 #include "HeroFixture.h"
+#include "Logic/Guild/CGuildManager.h"
 #include "Logic/MainLogicUI/NeiLiDunLogic.h"
 #include "Logic/MainLogicUI/TiaoyueLogic.h"
 #include "Message/CPublicDispatcher.h"
@@ -84,7 +86,6 @@ class HeroAttack : public HeroTest {
 protected:
     void SetUp() override {
         HeroTest::SetUp();
-        m_savedLinks = Dax::HeroAttackLinks();
         engine::Texture* texture = engine::Texture::create(64, 32, engine::PixelFormat::RGBA4444);
         engine::SpriteFrameCache::getInstance()->addSpriteFrame(
             engine::SpriteFrame::create(texture, engine::Rect(0, 0, 64, 32)), kWarningFrame);
@@ -93,15 +94,16 @@ protected:
 
     void TearDown() override {
         if (m_hero) m_hero->RemoveEventListener(&m_vip);
-        Dax::SetHeroAttackLinks(m_savedLinks);
+        m_guilds.reset();
         engine::SpriteFrameCache::getInstance()->removeSpriteFrameByName(kWarningFrame);
         HeroTest::TearDown();
     }
 
     // The hero on the ordinary map at a level, with its default skill ready.
-    void EnterHero(int level) {
+    void EnterHero(int level, int pkMode = 0) {
         fixtures::HeroEnterRecord r = Record();
         r.level = level;
+        r.pkMode = pkMode;
         ASSERT_TRUE(Enter(r));
         ASSERT_TRUE(Registered());
         m_hero->SetMapID(kOrdinaryMap);
@@ -118,10 +120,10 @@ protected:
         return p;
     }
 
+    // The banner war as the guild manager tells it.
     void SetFlagWar(bool on) {
-        Dax::SHeroAttackLinks links = Dax::HeroAttackLinks();
-        links.flagWar = [on]() { return on; };
-        Dax::SetHeroAttackLinks(links);
+        if (!m_guilds) m_guilds.reset(new Dax::CGuildManager());
+        m_guilds->SetChaQiCount(on ? 1 : 0);
     }
 
     void FightState(const std::vector<unsigned char>& payload) {
@@ -161,8 +163,8 @@ protected:
 
     void ListenVip() { m_hero->AddEventListener(CVipChangeEvt::EventName, &m_vip, &VipRecorder::OnEvent); }
 
-    Dax::SHeroAttackLinks m_savedLinks;
     VipRecorder m_vip;
+    std::unique_ptr<Dax::CGuildManager> m_guilds;
 };
 
 // ---- operation mask ----
@@ -221,6 +223,7 @@ enum EHead { kHeadOther, kHeadNone };
 
 struct AttackSetup {
     int heroLevel = 60;
+    int pkMode = 0;  // every player a friend
     unsigned short map = kOrdinaryMap;
     bool flagWar = false;
     ETarget target = kPlayerTarget;
@@ -279,6 +282,10 @@ const AttackCase kAttackCases[] = {
     {"friend_without_strike_back", [](AttackSetup& s) { s.strikeBack = kNoStrikeBack; }, 4},
     {"friend_while_someone_else_struck", [](AttackSetup& s) { s.strikeBack = kStrikeBackOther; }, 4},
     {"pet_of_friend_without_strike_back", [](AttackSetup& s) { s.target = kPlayersPet; s.strikeBack = kNoStrikeBack; }, 4},
+    {"foe_by_pk_mode_3", [](AttackSetup& s) { s.pkMode = 3; s.strikeBack = kNoStrikeBack; }, 0},
+    {"pet_of_foe_by_pk_mode_3", [](AttackSetup& s) { s.pkMode = 3; s.target = kPlayersPet; s.strikeBack = kNoStrikeBack; }, 0},
+    {"teamless_players_are_foes_in_pk_mode_1", [](AttackSetup& s) { s.pkMode = 1; s.strikeBack = kNoStrikeBack; }, 0},
+    {"foe_still_level_protected", [](AttackSetup& s) { s.pkMode = 3; s.targetLevel = 35; }, 3},
     {"hero_buff_1", [](AttackSetup& s) { s.heroBuff = 1; }, 5},
     {"hero_buff_16", [](AttackSetup& s) { s.heroBuff = 16; }, 6},
     {"hero_buff_1_and_16", [](AttackSetup& s) { s.heroBuff = 17; }, 5},
@@ -300,7 +307,7 @@ const AttackCase kAttackCases[] = {
 TEST_P(HeroAttackCodes, GivesTheCodeAndTouchesTheQueueOnlyOnSuccess) {
     AttackSetup s;
     GetParam().tweak(s);
-    EnterHero(s.heroLevel);
+    EnterHero(s.heroLevel, s.pkMode);
     m_hero->SetMapID(s.map);
     SetFlagWar(s.flagWar);
 

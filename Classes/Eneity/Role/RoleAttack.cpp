@@ -169,14 +169,14 @@ int CRole::IsCanAttack(unsigned long long id) {
         const int mine = GetLevel();
         const int theirs = player->GetLevel();
         if (mine <= kMaxProtectedLevel) return 3;
-        const bool flagWar = HeroAttackLinks().flagWar && HeroAttackLinks().flagWar();
+        const bool flagWar = RoleLinks().flagWar && RoleLinks().flagWar();
         if (!flagWar && (theirs <= kMaxProtectedLevel || std::abs(mine - theirs) > kMaxLevelGap)) return 3;
     }
 
     // Only the one who hit the hero (for a pet, its owner) may be struck back
     // whatever the relation; others must be foes.
     const bool struckBack = m_llStrikeBackID != 0 && m_llStrikeBackID == target->GetEntityID();
-    if (GetRelation(id) != 2 && !struckBack) return 4;
+    if (GetRelation(id) != kRelationFoe && !struckBack) return 4;
 
     if (GetBuffFlag() & kBuffNoAttack) return 5;
     if (GetBuffFlag() & kBuffNoAttack2) return 6;

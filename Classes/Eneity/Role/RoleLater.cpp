@@ -47,39 +47,6 @@ SShortCutInfo* CRole::GetShortCutInfo(int slot) {
 
 void CRole::_OnIniteBuffInfo(CDataParse& record) { (void)record; }
 
-// ---- targeting, relation and fighting ----
-
-bool CRole::SetTargetID(unsigned long long id) {
-    m_llTargetID = id;
-    return true;
-}
-
-int CRole::GetRelation(unsigned long long id) {
-    (void)id;
-    return 3;
-}
-
-bool CRole::_WantToFight() { return false; }
-
-bool CRole::StartFight() { return _WantToFight(); }
-
-bool CRole::StartFightEx() { return false; }
-
-bool CRole::StartFight(unsigned long long id) { return SetTargetID(id) ? StartFight() : false; }
-
-bool CRole::StartMove(unsigned int mapId, PathSeek::Position tile, bool addStand) {
-    if (mapId != m_nMapID) return false;
-    StartMove(tile, addStand);
-    return true;
-}
-
-void CRole::StartMoveToOther(PathSeek::Position tile, unsigned long long id) {
-    (void)tile;
-    (void)id;
-}
-
-void CRole::OnFightResult(CDataParse& parse) { CPlayer::OnFightResult(parse); }
-
 // ---- auto-play switches, meditation and idle ----
 
 void CRole::EnableAutoFight(bool on, int monsterTemplateId) {

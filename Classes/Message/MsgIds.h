@@ -164,6 +164,13 @@ enum : unsigned int {
     kAmuletQuery = 166201,          // request: the id alone
     kHeroDataQuery = 169206,        // request: the id alone
 
+    // ---- the hero's target, skills and shortcuts ----
+    kHeroSkillLearned = 219,        // 32-bit skill id of a new skill
+    kHeroDefaultSkill = 232,        // 32-bit default skill id, after the shortcut list
+    kHeroShortCutAdded = 233,       // 32-bit object id of an added shortcut
+    kHeroTargetRequest = 102203,    // request: 32-bit target kind, 64-bit target id
+    kHeroShortCutRemove = 108202,   // request: 64-bit shortcut id
+
     // Ids from here up are the servers'; a server may post nothing below it but
     // the login replies.
     kFirstServerId = 100000,

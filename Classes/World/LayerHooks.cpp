@@ -11,8 +11,10 @@
 #include "Eneity/Attacher.h"
 #include "Eneity/CPlayer.h"
 #include "Eneity/Role/Role.h"
+#include "Eneity/Role/RoleAttackLinks.h"
 #include "Logic/Guild/CGuildManager.h"
 #include "Logic/HiddenWeapon/HiddenWeaponsLogic.h"
+#include "Logic/MainLogicUI/NeiLiDunLogic.h"
 #include "Logic/Login/CLogin.h"
 #include "Logic/Package/BackPackage.h"
 #include "Logic/Package/CItemUse.h"
@@ -201,10 +203,21 @@ SRoleLinks HeroFeatureLinks()
         CZoneBase* zone = zones ? zones->GetCurZoneObj() : nullptr;
         return zone ? zone->Type() : 0;
     };
+    links.flagWar = []() {
+        CGuildManager* guilds = CGuildManager::GetInstance();
+        return guilds && guilds->IsChaQi();
+    };
     return links;
 }
 
 namespace {
+
+// The foot ring's colour: how the hero rates the entity (3, none, without a hero).
+int HeroRelation(unsigned long long entityId)
+{
+    CRole* hero = CRole::GetInstance();
+    return hero ? hero->GetRelation(entityId) : CRole::kRelationNone;
+}
 
 bool HeroPresent()
 {
@@ -215,6 +228,23 @@ int HeroSex()
 {
     CRole* hero = CRole::GetInstance();
     return hero ? hero->GetSex() : 0;
+}
+
+// The settings' low-life switch changed: the hero shows or cancels its flash.
+void HeroHpWarning()
+{
+    if (CRole* hero = CRole::GetInstance())
+        hero->ShowHpAbsenceEffect();
+}
+
+SHeroAttackLinks HeroAttackFeatureLinks()
+{
+    SHeroAttackLinks links;
+    links.shieldState = [](bool up) {
+        if (CNeiLiDunLogic* shield = CNeiLiDunLogic::GetInstance())
+            shield->SetIsNeiLiDun(up);
+    };
+    return links;
 }
 
 int BagCount(int itemId)
@@ -255,9 +285,12 @@ void InstallLayerHooks()
     CPlayer::SetLinks(PlayerLinks());
     CRole::SetRoleLinks(HeroFeatureLinks());
     CAttacher::SetHeroLink(CRole::HeroLink());
+    CEntity::SetRelationSource(&HeroRelation);
     CEquipment::SetHeroSexSource(&HeroSex);
     CCommonLevelUpDataMgr::SetHeldCountSource(&BagCount);
     CSystemSetting::SetHeroPresentSource(&HeroPresent);
+    CSystemSetting::SetHpWarningSink(&HeroHpWarning);
+    SetHeroAttackLinks(HeroAttackFeatureLinks());
 }
 
 } // namespace Dax

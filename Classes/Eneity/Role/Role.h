@@ -117,6 +117,8 @@ struct SRoleLinks {
     std::function<bool()> starArrayActive;
     // Type of the zone manager's current zone object; 0 without one.
     std::function<int()> zoneType;
+    // The guild banner-planting war is on (CGuildManager::IsChaQi).
+    std::function<bool()> flagWar;
 };
 
 class CRole : public CPlayer, public CSingleton<CRole> {
@@ -237,6 +239,8 @@ public:
     void _OnIniteBuffInfo(CDataParse& record);
 
     // ---- targeting, relation and fighting ----
+    // Codes of GetRelation: an NPC, friend, foe, none (no entity, the hero, drops, other kinds).
+    enum { kRelationNpc = 0, kRelationFriend = 1, kRelationFoe = 2, kRelationNone = 3 };
     bool SetTargetID(unsigned long long id);
     int GetRelation(unsigned long long id);
     bool _WantToFight();

@@ -1,6 +1,6 @@
-// The hero's skills, targeting, auto-play switches, operation locks, readiness
-// checks and team, mount and marriage records: only what the enter data, the
-// message table and the movement call so far. Each body grows into its own file
+// The hero's skills, targeting, auto-play switches, readiness checks and team,
+// mount and marriage records: only what the enter data, the message table and
+// the movement call so far. Each body grows into its own file
 // when its feature lands; until then the auto-play switches act on the
 // concurrent list by action type alone.
 
@@ -47,39 +47,6 @@ SShortCutInfo* CRole::GetShortCutInfo(int slot) {
 
 void CRole::_OnIniteBuffInfo(CDataParse& record) { (void)record; }
 
-// ---- targeting, relation and fighting ----
-
-bool CRole::SetTargetID(unsigned long long id) {
-    m_llTargetID = id;
-    return true;
-}
-
-int CRole::GetRelation(unsigned long long id) {
-    (void)id;
-    return 3;
-}
-
-bool CRole::_WantToFight() { return false; }
-
-bool CRole::StartFight() { return _WantToFight(); }
-
-bool CRole::StartFightEx() { return false; }
-
-bool CRole::StartFight(unsigned long long id) { return SetTargetID(id) ? StartFight() : false; }
-
-bool CRole::StartMove(unsigned int mapId, PathSeek::Position tile, bool addStand) {
-    if (mapId != m_nMapID) return false;
-    StartMove(tile, addStand);
-    return true;
-}
-
-void CRole::StartMoveToOther(PathSeek::Position tile, unsigned long long id) {
-    (void)tile;
-    (void)id;
-}
-
-void CRole::OnFightResult(CDataParse& parse) { CPlayer::OnFightResult(parse); }
-
 // ---- auto-play switches, meditation and idle ----
 
 void CRole::EnableAutoFight(bool on, int monsterTemplateId) {
@@ -124,58 +91,6 @@ engine::SpriteBatchNode* CRole::CreateDazuoWordShow(EDazuoIncomeType kind, int a
     (void)amount;
     return nullptr;
 }
-
-// ---- attack permission, warnings and operation locks ----
-
-// On forbids the sign's operations, off allows them again; the sign is widened with its sign bit.
-void CRole::Enable(int sign, bool on) {
-    const unsigned long long bits = static_cast<unsigned long long>(static_cast<long long>(sign));
-    if (on)
-        m_llBlockMask |= bits;
-    else
-        m_llBlockMask &= ~bits;
-}
-
-bool CRole::CanDo(EOperateSign sign) {
-    return (m_llBlockMask & static_cast<unsigned long long>(static_cast<long long>(sign))) == 0;
-}
-
-int CRole::IsCanAttack(unsigned long long id) {
-    (void)id;
-    return 1;
-}
-
-int CRole::GetCanAttackDistance() { return -1; }
-
-void CRole::_OnChangeFightState(CDataParse& record) { (void)record; }
-
-void CRole::BeAttackWarning() {}
-
-void CRole::ShowHpAbsenceEffect() {}
-
-bool CRole::_IsHpAbsence() { return false; }
-
-void CRole::_ShowHpAbsenceEffect() {}
-
-void CRole::_CancelHpAbsenceEffect() {}
-
-void CRole::_AddHP(int d) { CPlayer::_AddHP(d); }
-
-void CRole::_AddMaxHP(int d) { CPlayer::_AddMaxHP(d); }
-
-void CRole::SetBuffFlag(int flag) { CPlayer::SetBuffFlag(flag); }
-
-bool CRole::AddBuff(SBuffInfo& buff) { return CPlayer::AddBuff(buff); }
-
-bool CRole::DelBuff(unsigned long long instanceId) { return CPlayer::DelBuff(instanceId); }
-
-bool CRole::IsVip() { return m_nVipType != 0; }
-
-void CRole::OnTouched() {}
-
-void CRole::_StartBlock(CDataParse& record) { CPlayer::_StartBlock(record); }
-
-void CRole::_StopBlock(CDataParse& record) { CPlayer::_StopBlock(record); }
 
 // ---- readiness checks and reminders ----
 

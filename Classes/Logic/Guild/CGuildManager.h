@@ -1,6 +1,6 @@
 #pragma once
-// The hero's guild and its relations to other guilds. Only the relation lookup
-// the map avatars need stands here so far; the guild feature fills the lists
+// The hero's guild, its relations to other guilds and the banner war. Only what
+// the map avatars and the hero need stands here so far; the guild feature fills the lists
 // from its messages.
 
 #include <set>
@@ -33,6 +33,10 @@ public:
     // The two relation lists of the hero's guild.
     void SetRelations(const std::set<unsigned long long>& allied, const std::set<unsigned long long>& enemies);
 
+    // The banner-planting war is on while the server counts more than 0 (149102).
+    bool IsChaQi() const { return m_nChaQiCount > 0; }
+    void SetChaQiCount(int count) { m_nChaQiCount = count; }
+
 private:
     CGuildManager(const CGuildManager&) = delete;
     CGuildManager& operator=(const CGuildManager&) = delete;
@@ -41,6 +45,7 @@ private:
     std::string m_strBangName;
     std::set<unsigned long long> m_setAllied;
     std::set<unsigned long long> m_setEnemy;
+    int m_nChaQiCount = 0;
 };
 
 }  // namespace Dax

@@ -34,6 +34,7 @@ const SERVER_VALUE kServerOrder[] = {SERVER_SWITCH_1, SERVER_SWITCH_2, SERVER_SW
 } // namespace
 
 CSystemSetting::HeroPresentSource CSystemSetting::s_pHeroPresent = nullptr;
+CSystemSetting::HpWarningSink CSystemSetting::s_pHpWarning = nullptr;
 
 CSystemSetting::CSystemSetting()
     : m_nClientValue(0), m_nServerValue(0), m_strResolution("1024X768"), m_bLocked(false), m_fScale(1.0f),
@@ -68,9 +69,13 @@ void CSystemSetting::setClientValue(CLIENT_VALUE bit, bool on)
     case CLIENT_SOUND_OFF:
         CButton::m_bPlayAudio = !on;
         break;
+    case CLIENT_HIDE_HP_WARNING:
+        if (s_pHpWarning)
+            s_pHpWarning();
+        break;
     default:
-        // Names, guild names and the low-HP warning act on entities and the hero,
-        // which read the word themselves until they take these calls.
+        // Names and guild names act on entities, which read the word themselves
+        // until they take these calls.
         break;
     }
 }

@@ -67,6 +67,10 @@ public:
     // background music is the map's, before it the login music.
     typedef bool (*HeroPresentSource)();
     static void SetHeroPresentSource(HeroPresentSource source) { s_pHeroPresent = source; }
+    // Told when the low-life warning switch changes, so that the hero shows or
+    // cancels its flash (the game world installs it).
+    typedef void (*HpWarningSink)();
+    static void SetHpWarningSink(HpWarningSink sink) { s_pHpWarning = sink; }
     bool getServerValue(SERVER_VALUE bit) const { return (m_nServerValue & static_cast<unsigned>(bit)) != 0; }
     void setServerValue(SERVER_VALUE bit, bool on);
     unsigned int GetClientWord() const { return m_nClientValue; }
@@ -130,6 +134,7 @@ public:
 
 private:
     static HeroPresentSource s_pHeroPresent;
+    static HpWarningSink s_pHpWarning;
     unsigned int m_nClientValue;
     unsigned int m_nServerValue;
     std::string m_strResolution;

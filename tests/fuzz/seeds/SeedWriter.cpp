@@ -508,6 +508,8 @@ void HeroMoveSeeds()
     fixtures::ByteWriter cut;
     cut.U8(2).I32(3).I16(137);
     Seed("hero_move", "transfer-end-cut", cut.bytes());
+}
+
 // --- the hero's messages (the first byte indexes the target's id list) -------------------------
 void HeroMessageSeeds()
 {
@@ -532,6 +534,14 @@ void HeroMessageSeeds()
     fixtures::SitdownRecord sit;
     sit.firstId = 900;
     Seed("hero_messages", "sitdown", Prefixed({16}, sit.Encode()));
+}
+
+// --- the hero's fight state -----------------------------------------------------------------
+void HeroAttackSeeds()
+{
+    Seed("hero_attack", "fighting", fixtures::Bytes{0});
+    Seed("hero_attack", "peace", fixtures::Bytes{1});
+    Seed("hero_attack", "other_state_and_rest", fixtures::Bytes{7, 1, 2, 3});
 }
 
 int main(int argc, char** argv)
@@ -562,5 +572,6 @@ int main(int argc, char** argv)
     HeroSeeds();
     HeroMoveSeeds();
     HeroMessageSeeds();
+    HeroAttackSeeds();
     return g_ok ? 0 : 1;
 }

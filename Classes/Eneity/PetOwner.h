@@ -1,0 +1,14 @@
+#pragma once
+// What the hero reads of a pet on the map (class type 13): the player that owns
+// it. The pet class implements it; an entity of that class type without it is
+// not taken for a pet.
+
+namespace Dax {
+
+class IPetOwner {
+public:
+    virtual ~IPetOwner() {}
+    virtual unsigned long long GetOwnerInstID() const = 0;
+};
+
+}  // namespace Dax

@@ -1,0 +1,31 @@
+#include "Logic/MainLogicUI/TiaoyueLogic.h"
+
+#include "Eneity/Role/Role.h"
+
+namespace Dax {
+
+namespace {
+
+bool HeroMayJump() {
+    CRole* hero = CRole::GetInstance();
+    return hero && hero->CanDo(EOperateSign_Jump);
+}
+
+}  // namespace
+
+CTiaoyueLogic::CTiaoyueLogic() {}
+
+CTiaoyueLogic::~CTiaoyueLogic() {}
+
+bool CTiaoyueLogic::SetIsPreJump(bool on) {
+    if (on && !HeroMayJump()) {
+        m_bPreJump = false;
+        return false;
+    }
+    m_bPreJump = on;
+    return true;
+}
+
+bool CTiaoyueLogic::GetIsPreJump() const { return m_bPreJump && HeroMayJump(); }
+
+}  // namespace Dax

@@ -122,7 +122,6 @@ CVerUpdate::CVerUpdate()
       m_pExitButton(nullptr),
       m_fStatTime(0.f),
       m_fCopyStatTime(0.f),
-      m_bNoImageYet(true),
       m_infoType(INFO_NONE),
       m_bFailShown(false),
       m_bRepair(false),

@@ -125,7 +125,6 @@ private:
     float m_fCopyStatTime;
     std::map<int, ImageInfo*> m_imageGroups;
     std::string m_strCurImage;
-    bool m_bNoImageYet;
     INFO_TYPE m_infoType;
     bool m_bFailShown;
     bool m_bRepair;

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "Activity/MapSearch.h"
+#include "Activity/RoleFightActivity.h"
 #include "HeroFightFixture.h"
 #include "SDK/core/CDataParse.h"
 #include "SDK/core/Events.h"
@@ -641,6 +642,68 @@ TEST_F(HeroFighting, AWalkOnTheOwnMapIsAPlainWalk) {
     const std::vector<int> queue = Queue();
     ASSERT_FALSE(queue.empty());
     EXPECT_EQ(queue[0], Dax::EActivity_RoleMove);
+}
+
+}  // namespace
+
+namespace {
+
+// ---- the hero's fight action ----
+
+class HeroFightAction : public HeroFighting {
+public:
+    using HeroFightTest::m_hero;
+    using HeroFightTest::m_registry;
+};
+
+TEST_F(HeroFightAction, RunsWhileTheFightIsPossible) {
+    const struct {
+        const char* name;
+        std::function<void(HeroFightAction&)> change;
+        bool goesOn;
+        bool targetKept;
+    } cases[] = {
+        {"nothing changes", [](HeroFightAction&) {}, true, true},
+        {"the target leaves", [](HeroFightAction& t) { t.m_registry->DeleteEntity(500); }, false, false},
+        {"the target dies", [](HeroFightAction& t) { t.m_registry->GetEntity(500)->SetState(Dax::EStateType_Dead); },
+         false, false},
+        {"the hero steps into water", [](HeroFightAction& t) { t.m_hero->SetTile(12, playertest::kWaterY, false); },
+         false, true},
+        {"the hero turns peaceful", [](HeroFightAction& t) { t.m_hero->_SetPKState(0); }, false, true},
+        {"peaceful, hit back at the target", [](HeroFightAction& t) {
+             t.m_hero->_SetPKState(0);
+             t.m_hero->SetStrikeBackID(500);
+         }, true, true},
+        {"peaceful, another player hit the hero", [](HeroFightAction& t) {
+             t.m_hero->_SetPKState(0);
+             t.m_hero->SetStrikeBackID(501);
+         }, false, true},
+        {"the default skill is gone", [](HeroFightAction& t) { t.m_hero->SetDefaultSkillID(9); }, false, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Player(500);
+        Player(501, 40, 0, 0, 24, 20);
+        ASSERT_TRUE(m_hero->StartFight(500));
+        Dax::CActivity* fight = m_hero->GetCurActivity();
+        ASSERT_NE(fight, nullptr);
+        EXPECT_EQ(fight->GetActivityType(), Dax::EActivity_ChaseFight);
+        EXPECT_EQ(static_cast<Dax::CRoleFightActivity*>(fight)->GetTargetID(), 500u);
+        fight->Update(0.1f);  // starts
+        c.change(*this);
+        fight->Update(0.1f);
+        EXPECT_EQ(fight->GetActivityStatus() != Dax::EActivity_Over, c.goesOn);
+        EXPECT_EQ(m_hero->GetTargetID() == 500, c.targetKept);
+
+        m_hero->GetActivityMgr().ClearAllActivity();
+        m_hero->SetTargetID(0);
+        m_registry->DeleteEntity(500);
+        m_registry->DeleteEntity(501);
+        m_hero->_SetPKState(3);
+        m_hero->SetStrikeBackID(0);
+        m_hero->SetTile(20, 20, false);
+        m_hero->SetDefaultSkillID(1);
+    }
 }
 
 }  // namespace

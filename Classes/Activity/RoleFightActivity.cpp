@@ -1,6 +1,7 @@
 #include "Activity/RoleFightActivity.h"
 
 #include "Eneity/EntityManager/EntityManager.h"
+#include "Eneity/PetOwner.h"
 #include "Eneity/Role/Role.h"
 #include "World/GameMap.h"
 
@@ -27,7 +28,11 @@ bool CRoleFightActivity::FightPossible() {
     }
     GameMap* map = GameMap::GetInstance();
     if (map && map->bIsWater(hero->GetTileX(), hero->GetTileY())) return false;
-    if (hero->GetRelation(hero->GetTargetID()) != CRole::kRelationFoe && hero->GetStrikeBackID() == 0) return false;
+    // A friend stays a target only while it (for a pet, its owner) is the one that hurt the hero.
+    unsigned long long striker = target->GetEntityID();
+    if (IPetOwner* pet = dynamic_cast<IPetOwner*>(target)) striker = pet->GetOwnerInstID();
+    const bool strikeBack = hero->GetStrikeBackID() != 0 && hero->GetStrikeBackID() == striker;
+    if (hero->GetRelation(hero->GetTargetID()) != CRole::kRelationFoe && !strikeBack) return false;
     return hero->GetSkill(static_cast<int>(hero->GetDefaultSkillID())) != nullptr;
 }
 

@@ -3,9 +3,9 @@
 // hero's StartFight and StartFightEx with a stand after it. It holds the target
 // the hero had when it was made and runs while the fight is possible; it ends
 // when the hero or its target is gone, the target is dead or may not be hit,
-// the hero stands in water or the target is no foe (and not the one that hurt
-// the hero). Chasing along a path and the blows themselves come with the
-// hero's fight steps.
+// the hero stands in water, the hero lacks its default skill, or the target is
+// no foe and not the one (for a pet, its owner) that hurt the hero. Chasing
+// along a path and the blows themselves come with the hero's fight steps.
 
 #include "Activity/Activity.h"
 

@@ -94,7 +94,9 @@ protected:
 
     // The hero's level and PK mode as the server sets them.
     void HeroIs(int level, unsigned char pkMode = 3) {
-        m_hero->_AddLevel(level - m_hero->GetLevel());
+        // Levels only grow, wrapping like the byte they are.
+        const int step = (level - m_hero->GetLevel() + 256) % 256;
+        if (step != 0) m_hero->_AddLevel(step);
         m_hero->_SetPKState(pkMode);
     }
 

@@ -189,6 +189,7 @@ public:
     CConcurActivityMgr& GetConcurActivityMgr() { return m_concurActivity; }
     unsigned long long GetStrikeBackID() const { return m_llStrikeBackID; }
     void SetStrikeBackID(unsigned long long id) { m_llStrikeBackID = id; }
+    bool IsAttackWarningShown() const { return m_bAttackWarningShown; }
     void SetIsReturnCity(bool on) { m_bReturnCity = on; }
     bool GetIsReturnCity() const { return m_bReturnCity; }
     SRealmInfo GetRealmInfo() const { return m_realm; }

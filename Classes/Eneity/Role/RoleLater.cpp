@@ -12,41 +12,6 @@
 
 namespace Dax {
 
-// ---- skills, shortcuts and buffs ----
-
-void CRole::_OnIniteSkillInfo(CDataParse& record) { (void)record; }
-
-void CRole::_OnAddSkill(CDataParse& record) { (void)record; }
-
-void CRole::_OnLevUpSkillRet(CDataParse& record) { (void)record; }
-
-void CRole::SkillChangeInfo(CDataParse& record) { (void)record; }
-
-void CRole::_OnIniteShortCutInfo(CDataParse& record) { (void)record; }
-
-void CRole::_OnAddShortCut(CDataParse& record) { (void)record; }
-
-void CRole::_OnDelShortCut(CDataParse& record) { (void)record; }
-
-void CRole::_AddShortCut(SShortCutInfo* info) {
-    if (!info) return;
-    m_vecShortCut.push_back(info);
-    CShortCut event;
-    event.nObjectId = info->nObjectId;
-    event.nSlot = info->nSlot;
-    event.bAdd = true;
-    DispatchEvent(event);
-}
-
-SShortCutInfo* CRole::GetShortCutInfo(int slot) {
-    if (slot < 0 || slot > 10) return nullptr;
-    for (SShortCutInfo* info : m_vecShortCut)
-        if (info && info->nSlot == slot) return info;
-    return nullptr;
-}
-
-void CRole::_OnIniteBuffInfo(CDataParse& record) { (void)record; }
-
 // ---- auto-play switches, meditation and idle ----
 
 void CRole::EnableAutoFight(bool on, int monsterTemplateId) {

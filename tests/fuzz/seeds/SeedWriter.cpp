@@ -14,6 +14,7 @@
 #include "anim/AnimWriter.h"
 #include "fixtures/ConfigLayouts.h"
 #include "fixtures/HeroRecords.h"
+#include "fixtures/HeroSkillRecords.h"
 #include "fixtures/PlayerRecords.h"
 #include "fixtures/PlistWriter.h"
 #include "fixtures/ResWriter.h"
@@ -544,6 +545,47 @@ void HeroAttackSeeds()
     Seed("hero_attack", "other_state_and_rest", fixtures::Bytes{7, 1, 2, 3});
 }
 
+// --- the hero's skills, shortcuts, buff list and fight result: first byte picks the reader ---
+void HeroFightSeeds()
+{
+    fixtures::SkillRecord plain;
+    plain.instanceId = 11;
+    plain.skillId = 1;
+    fixtures::SkillRecord paired;
+    paired.instanceId = 12;
+    paired.skillId = 5;
+    paired.level = 3;
+    paired.pairs = {{1, 2}, {3, 4}};
+    Seed("hero_fight", "skills", Prefixed({0}, fixtures::SkillList(5, {plain, paired})));
+    Seed("hero_fight", "new-skill", Prefixed({1}, paired.Encode()));
+    Seed("hero_fight", "level-up", Prefixed({2}, fixtures::SkillLevelUp(5, 4, 1)));
+    Seed("hero_fight", "skill-change", Prefixed({3}, paired.Encode()));
+    fixtures::ShortCutRecord kept;
+    kept.shortCutId = 7;
+    kept.slot = 3;
+    kept.objectId = 5;
+    fixtures::ShortCutRecord given;
+    given.shortCutId = 8;
+    given.slot = 11;
+    Seed("hero_fight", "shortcuts", Prefixed({4}, fixtures::ShortCutList({kept, given})));
+    Seed("hero_fight", "shortcut-add", Prefixed({5}, kept.Encode()));
+    Seed("hero_fight", "shortcut-del", Prefixed({6}, fixtures::ShortCutRemoval(3)));
+    fixtures::BuffRecord buff;
+    buff.instanceId = 21;
+    buff.buffId = 1032;
+    buff.pairs = {{1, 5}};
+    fixtures::BuffRecord vip;
+    vip.instanceId = 22;
+    vip.buffId = 1401;
+    Seed("hero_fight", "buffs", Prefixed({7}, fixtures::BuffList(16, {buff, vip, buff})));
+    fixtures::FightResultRecord byMonster;
+    byMonster.attacker = 1;
+    Seed("hero_fight", "hit-by-monster", Prefixed({8}, byMonster.Encode()));
+    fixtures::FightResultRecord byPlayer;
+    byPlayer.attacker = 2;
+    Seed("hero_fight", "hit-by-player", Prefixed({8}, byPlayer.Encode()));
+}
+
 int main(int argc, char** argv)
 {
     if (argc != 2) {
@@ -573,5 +615,6 @@ int main(int argc, char** argv)
     HeroMoveSeeds();
     HeroMessageSeeds();
     HeroAttackSeeds();
+    HeroFightSeeds();
     return g_ok ? 0 : 1;
 }

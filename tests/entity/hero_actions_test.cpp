@@ -7,6 +7,7 @@
 #include "Activity/RequestSitdown.h"
 #include "Activity/RoleAutoAttackSelTarg.h"
 #include "Activity/RoleSitdownActivity.h"
+#include "EntityKit.h"
 #include "HeroMoveFixture.h"
 #include "Message/MsgIds.h"
 
@@ -82,7 +83,10 @@ TEST_F(HeroActionTest, TheReachOutDropsAVanishedTargetEveryThreeTenths) {
     Dax::CRoleAutoAttackSelTarg::Timer() = 0.f;
     m_hero->GetConcurActivityMgr().InsertActivity(new Dax::CRoleAutoAttackSelTarg());
     m_hero->GetConcurActivityMgr().Update(0.f);  // its start
-    m_hero->SetTargetID(99);
+    // A target that was on the map when chosen and has left it since.
+    ASSERT_TRUE(m_registry->AddEntity(new entitytest::TestEntity(99, Dax::ECT_MONSTER)));
+    ASSERT_TRUE(m_hero->SetTargetID(99));
+    m_registry->DeleteEntity(99ull);
     m_hero->GetConcurActivityMgr().Update(0.2f);
     EXPECT_EQ(m_hero->GetTargetID(), 99u);
     // Busy: the target is kept.

@@ -55,16 +55,9 @@ bool parseRange(const std::string& header, std::size_t& first, long& last) {
 
 }  // namespace
 
-HttpFileServer::HttpFileServer(unsigned short port) {
-    m_listenFd = OpenLoopbackListener(port, "HttpFileServer", m_port);
-    m_acceptor = std::thread([this] { acceptLoop(); });
-}
+HttpFileServer::HttpFileServer(unsigned short port) : ConnectionThreads(port, "HttpFileServer") { startAccepting(); }
 
 HttpFileServer::~HttpFileServer() { stop(); }
-
-std::string HttpFileServer::url(const std::string& path) const {
-    return "http://127.0.0.1:" + std::to_string(m_port) + path;
-}
 
 void HttpFileServer::setFile(const std::string& path, std::string body) {
     std::lock_guard<std::mutex> lock(m_mutex);
@@ -130,63 +123,12 @@ bool HttpFileServer::waitForRequests(std::size_t n, std::chrono::milliseconds ti
     return m_cv.wait_for(lock, timeout, [&] { return m_requests.size() >= n; });
 }
 
-void HttpFileServer::stop() {
-    std::vector<std::thread> workers;
-    {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        if (m_stopping && !m_acceptor.joinable()) return;
-        m_stopping = true;
-        for (int fd : m_openFds) ::shutdown(fd, SHUT_RDWR);
-    }
-    m_cv.notify_all();
-    if (m_acceptor.joinable()) m_acceptor.join();
-    {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        workers.swap(m_workers);
-    }
-    for (auto& t : workers) t.join();
-    if (m_listenFd >= 0) {
-        ::close(m_listenFd);
-        m_listenFd = -1;
-    }
-}
-
-void HttpFileServer::acceptLoop() {
-    RunAcceptLoop(m_listenFd, m_mutex, m_stopping, [this](int fd) {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        if (m_stopping) {
-            ::close(fd);
-            return;
-        }
-        m_openFds.push_back(fd);
-        m_workers.emplace_back([this, fd] { serve(fd); });
-    });
-}
-
-bool HttpFileServer::sleepUnlessStopped(std::chrono::milliseconds delay) {
-    std::unique_lock<std::mutex> lock(m_mutex);
-    return !m_cv.wait_for(lock, delay, [&] { return m_stopping; });
-}
+void HttpFileServer::stop() { stopAccepting(); }
 
 void HttpFileServer::serve(int fd) {
     std::string raw;
-    char buf[4096];
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-    std::size_t headEnd = std::string::npos;
-    while (headEnd == std::string::npos && std::chrono::steady_clock::now() < deadline && raw.size() < 65536) {
-        {
-            std::lock_guard<std::mutex> lock(m_mutex);
-            if (m_stopping) break;
-        }
-        pollfd p{fd, POLLIN, 0};
-        const int r = ::poll(&p, 1, 20);
-        if (r < 0 && errno != EINTR) break;
-        if (r <= 0) continue;
-        const ssize_t n = ::recv(fd, buf, sizeof(buf), 0);
-        if (n <= 0) break;
-        raw.append(buf, static_cast<std::size_t>(n));
-        headEnd = raw.find("\r\n\r\n");
-    }
+    readRequest(fd, raw, [](const std::string& got) { return got.find("\r\n\r\n") != std::string::npos; }, 65536);
+    const std::size_t headEnd = raw.find("\r\n\r\n");
 
     if (headEnd != std::string::npos) {
         FileServerRequest req;
@@ -274,11 +216,7 @@ void HttpFileServer::serve(int fd) {
         }
     }
 
-    {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        m_openFds.erase(std::remove(m_openFds.begin(), m_openFds.end(), fd), m_openFds.end());
-    }
-    ::close(fd);
+    finishConnection(fd);
 }
 
 }  // namespace loopback

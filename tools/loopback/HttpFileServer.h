@@ -12,8 +12,9 @@
 #include <map>
 #include <mutex>
 #include <string>
-#include <thread>
 #include <vector>
+
+#include "loopback/ConnectionThreads.h"
 
 namespace loopback {
 
@@ -25,16 +26,11 @@ struct FileServerRequest {
     int status = 0;         // status answered
 };
 
-class HttpFileServer {
+class HttpFileServer : public ConnectionThreads {
 public:
     explicit HttpFileServer(unsigned short port = 0);
-    ~HttpFileServer();
-    HttpFileServer(const HttpFileServer&) = delete;
-    HttpFileServer& operator=(const HttpFileServer&) = delete;
+    ~HttpFileServer() override;
 
-    unsigned short port() const { return m_port; }
-    // "http://127.0.0.1:<port>" + path (path starts with "/").
-    std::string url(const std::string& path) const;
 
     void setFile(const std::string& path, std::string body);
     void removeFile(const std::string& path);
@@ -71,21 +67,11 @@ private:
         std::string redirect;
     };
 
-    void acceptLoop();
-    void serve(int fd);
-    bool sleepUnlessStopped(std::chrono::milliseconds delay);
+    void serve(int fd) override;
 
-    int m_listenFd = -1;
-    unsigned short m_port = 0;
-    mutable std::mutex m_mutex;
-    mutable std::condition_variable m_cv;
-    bool m_stopping = false;
     std::map<std::string, std::string> m_files;
     std::map<std::string, Faults> m_faults;
     std::vector<FileServerRequest> m_requests;
-    std::vector<int> m_openFds;
-    std::vector<std::thread> m_workers;
-    std::thread m_acceptor;
 };
 
 }  // namespace loopback

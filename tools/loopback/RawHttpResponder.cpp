@@ -106,16 +106,9 @@ RawHttpResponse RawHttpResponse::Hangup() {
     return r;
 }
 
-RawHttpResponder::RawHttpResponder(unsigned short port) {
-    m_listenFd = OpenLoopbackListener(port, "RawHttpResponder", m_port);
-    m_acceptor = std::thread([this] { acceptLoop(); });
-}
+RawHttpResponder::RawHttpResponder(unsigned short port) : ConnectionThreads(port, "RawHttpResponder") { startAccepting(); }
 
 RawHttpResponder::~RawHttpResponder() { stop(); }
-
-std::string RawHttpResponder::url(const std::string& path) const {
-    return "http://127.0.0.1:" + std::to_string(m_port) + path;
-}
 
 void RawHttpResponder::enqueue(RawHttpResponse response) {
     std::lock_guard<std::mutex> lock(m_mutex);
@@ -147,40 +140,7 @@ bool RawHttpResponder::waitForRequests(std::size_t n, std::chrono::milliseconds 
     return m_cv.wait_for(lock, timeout, [&] { return m_requests.size() >= n; });
 }
 
-void RawHttpResponder::stop() {
-    std::vector<std::thread> workers;
-    {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        if (m_stopping && !m_acceptor.joinable()) return;
-        m_stopping = true;
-        for (int fd : m_openFds) ::shutdown(fd, SHUT_RDWR);
-    }
-    m_cv.notify_all();
-    if (m_acceptor.joinable()) m_acceptor.join();
-    {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        workers.swap(m_workers);
-    }
-    for (auto& t : workers) t.join();
-    if (m_listenFd >= 0) {
-        ::close(m_listenFd);
-        m_listenFd = -1;
-    }
-}
-
-void RawHttpResponder::acceptLoop() {
-    RunAcceptLoop(
-        m_listenFd, m_mutex, m_stopping,
-        [this](int fd) {
-            std::lock_guard<std::mutex> lock(m_mutex);
-            if (m_stopping) {
-                ::close(fd);
-                return;
-            }
-            m_openFds.push_back(fd);
-            m_workers.emplace_back([this, fd] { serve(fd); });
-        });
-}
+void RawHttpResponder::stop() { stopAccepting(); }
 
 RawHttpResponse RawHttpResponder::nextResponse() {
     std::lock_guard<std::mutex> lock(m_mutex);
@@ -188,31 +148,12 @@ RawHttpResponse RawHttpResponder::nextResponse() {
     return m_default;
 }
 
-bool RawHttpResponder::sleepUnlessStopped(std::chrono::milliseconds delay) {
-    std::unique_lock<std::mutex> lock(m_mutex);
-    return !m_cv.wait_for(lock, delay, [&] { return m_stopping; });
-}
-
 void RawHttpResponder::serve(int fd) {
     std::string raw;
     RawHttpRequest req;
-    bool complete = false;
-    char buf[4096];
-    auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-    while (!complete && std::chrono::steady_clock::now() < deadline) {
-        {
-            std::lock_guard<std::mutex> lock(m_mutex);
-            if (m_stopping) break;
-        }
-        pollfd p{fd, POLLIN, 0};
-        int r = ::poll(&p, 1, 20);
-        if (r < 0 && errno != EINTR) break;
-        if (r <= 0) continue;
-        ssize_t n = ::recv(fd, buf, sizeof(buf), 0);
-        if (n <= 0) break;
-        raw.append(buf, static_cast<std::size_t>(n));
-        complete = parseRequest(raw, req);
-    }
+    readRequest(fd, raw, [&](const std::string& got) { return parseRequest(got, req); },
+                static_cast<std::size_t>(-1));
+    const bool complete = parseRequest(raw, req);
 
     if (complete) {
         {
@@ -247,12 +188,7 @@ void RawHttpResponder::serve(int fd) {
         }
     }
 
-    {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        m_openFds.erase(std::remove(m_openFds.begin(), m_openFds.end(), fd), m_openFds.end());
-    }
-    ::shutdown(fd, SHUT_RDWR);
-    ::close(fd);
+    finishConnection(fd);
 }
 
 }  // namespace loopback

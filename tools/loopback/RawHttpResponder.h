@@ -13,6 +13,8 @@
 #include <utility>
 #include <vector>
 
+#include "loopback/ConnectionThreads.h"
+
 namespace loopback {
 
 struct RawHttpRequest {
@@ -51,17 +53,14 @@ struct RawHttpResponse {
     static RawHttpResponse Hangup();
 };
 
-class RawHttpResponder {
+class RawHttpResponder : public ConnectionThreads {
 public:
     // Listens on 127.0.0.1 at an ephemeral port (or the given one).
     explicit RawHttpResponder(unsigned short port = 0);
-    ~RawHttpResponder();
-    RawHttpResponder(const RawHttpResponder&) = delete;
-    RawHttpResponder& operator=(const RawHttpResponder&) = delete;
+    ~RawHttpResponder() override;
 
-    unsigned short port() const { return m_port; }
     // "http://127.0.0.1:<port>" + path (path should start with "/").
-    std::string url(const std::string& path = "/") const;
+    std::string url(const std::string& path = "/") const { return ConnectionThreads::url(path); }
 
     // Scripted answers, used in order, one per connection.
     void enqueue(RawHttpResponse response);
@@ -79,24 +78,14 @@ public:
     void stop();
 
 private:
-    void acceptLoop();
-    void serve(int fd);
+    void serve(int fd) override;
     RawHttpResponse nextResponse();
-    bool sleepUnlessStopped(std::chrono::milliseconds delay);
 
-    int m_listenFd = -1;
-    unsigned short m_port = 0;
-    mutable std::mutex m_mutex;
-    mutable std::condition_variable m_cv;
-    bool m_stopping = false;
     std::vector<RawHttpResponse> m_script;
     std::size_t m_next = 0;
     RawHttpResponse m_default;
     std::vector<RawHttpRequest> m_requests;
     std::size_t m_answered = 0;
-    std::vector<int> m_openFds;
-    std::vector<std::thread> m_workers;
-    std::thread m_acceptor;
 };
 
 }  // namespace loopback

@@ -12,6 +12,7 @@
 #include "Eneity/CPlayer.h"
 #include "Eneity/Role/Role.h"
 #include "Eneity/Role/RoleAttackLinks.h"
+#include "Eneity/SceneItem.h"
 #include "Logic/Guild/CGuildManager.h"
 #include "Logic/HiddenWeapon/HiddenWeaponsLogic.h"
 #include "Logic/MainLogicUI/NeiLiDunLogic.h"
@@ -282,6 +283,7 @@ void InstallLayerHooks()
     CVerUpdate::SetUpdaterSlot(&CMainLogic::m_pupdateProcess);
     CVerUpdate::SetStatisticsSink(&LoginStatistics);
     CSitdownActivity::SetClockSource(&GetElapseFromStart);
+    CSceneItem::SetServerClock(&GetServSeconds);
     CPlayer::SetLinks(PlayerLinks());
     CRole::SetRoleLinks(HeroFeatureLinks());
     CAttacher::SetHeroLink(CRole::HeroLink());

@@ -15,6 +15,7 @@
 #include "fixtures/ConfigLayouts.h"
 #include "fixtures/HeroRecords.h"
 #include "fixtures/HeroSkillRecords.h"
+#include "fixtures/NpcRecords.h"
 #include "fixtures/PlayerRecords.h"
 #include "fixtures/PlistWriter.h"
 #include "fixtures/ResWriter.h"
@@ -586,6 +587,44 @@ void HeroFightSeeds()
     Seed("hero_fight", "hit-by-player", Prefixed({8}, byPlayer.Encode()));
 }
 
+// --- dropped goods and NPCs: the reader's pick byte, then its input -----------------------------
+fixtures::Bytes Picked(uint8_t pick, const fixtures::Bytes& input)
+{
+    fixtures::Bytes out(1, pick);
+    out.insert(out.end(), input.begin(), input.end());
+    return out;
+}
+
+fixtures::Bytes NpcRow(const std::vector<std::pair<int, fixtures::Cell>>& cells)
+{
+    const std::vector<fixtures::Column> columns = fixtures::NpcTableColumns();
+    const fixtures::Row row = fixtures::LayoutRow(columns, cells);
+    fixtures::ByteWriter w;
+    for (size_t i = 0; i < columns.size(); ++i) {
+        if (columns[i].type == fixtures::kString32)
+            w.String32(row[i].asText());
+        else
+            w.I32(static_cast<int32_t>(row[i].asInt()));
+    }
+    return w.bytes();
+}
+
+void NpcGoodsSeeds()
+{
+    fixtures::GoodsRecord goods;
+    goods.ownerId = 9;
+    goods.dropTimeMs = 100999;
+    Seed("npc_goods", "goods", Picked(0, goods.Encode()));
+    Seed("npc_goods", "goods-cut", Picked(0, goods.Encode(30)));
+    fixtures::NpcAppearRecord npc;
+    npc.name = "老张";
+    npc.action = "7";
+    Seed("npc_goods", "npc", Picked(1, npc.Encode()));
+    Seed("npc_goods", "npc-cut", Picked(1, npc.Encode(20)));
+    Seed("npc_goods", "row", Picked(2, NpcRow({{7, "1|A;7|B"}, {12, "301;302"}, {22, "[{\"id\":5}]"}})));
+    Seed("npc_goods", "row-bad-json", Picked(2, NpcRow({{22, "[5"}})));
+}
+
 int main(int argc, char** argv)
 {
     if (argc != 2) {
@@ -616,5 +655,6 @@ int main(int argc, char** argv)
     HeroMessageSeeds();
     HeroAttackSeeds();
     HeroFightSeeds();
+    NpcGoodsSeeds();
     return g_ok ? 0 : 1;
 }

@@ -30,6 +30,8 @@ const unsigned long long kPlayerId = 700;
 const int kTemplateId = 7001;
 // Default skills of killers, by their column 28 value.
 const int kSkillRate1 = 201, kSkillRate3 = 203, kSkillRate5 = 205, kSkillRate6 = 206;
+// Hit effects "other/10" (written) and "nosuch" (not).
+const int kSkillTwoHits = 210;
 
 // A monster that keeps the way handed to StartMove.
 class TestMonster : public Dax::CMonster {
@@ -81,6 +83,8 @@ protected:
         looks.push_back("animation/monster/wolf/");
         looks.push_back("animation/effect/other/10/");
         looks.push_back("animation/effect/other/11/");
+        looks.push_back("animation/effect/hit/9/");
+        looks.push_back("animation/effect/hit/10/");
         ASSERT_TRUE(animw::WriteFigureSet(m_root, "7", looks));
         m_loader->InitWithVersion("7");
 
@@ -138,10 +142,14 @@ protected:
     void WriteSkills() {
         const std::vector<fixtures::Column> columns = fixtures::SkillModelTableColumns();
         fixtures::TableWriter table(columns);
-        const std::pair<int, int> rows[] = {{kSkillRate1, 1}, {kSkillRate3, 3}, {kSkillRate5, 5}, {kSkillRate6, 6}};
+        const struct {
+            int id, column28;
+            const char* hit;
+        } rows[] = {{kSkillRate1, 1, ""}, {kSkillRate3, 3, ""}, {kSkillRate5, 5, ""}, {kSkillRate6, 6, ""},
+                    {kSkillTwoHits, 1, "other/10,nosuch"}};
         for (const auto& r : rows)
             table.AddRow(fixtures::LayoutRow(
-                columns, {{1, std::to_string(r.first) + "_1"}, {2, r.first}, {28, r.second}, {62, ""}, {66, ""}}));
+                columns, {{1, std::to_string(r.id) + "_1"}, {2, r.id}, {28, r.column28}, {62, r.hit}, {66, ""}}));
         ASSERT_TRUE(table.WriteFile(m_root + "/res/d_skill_model.res"));
     }
 

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "Engine/Label.h"
 #include "MonsterFixture.h"
 #include "SDK/Animation/NewAnimation.h"
@@ -220,6 +222,29 @@ TEST_F(MonsterShowTest, ADemonstrationChaseWalksNearTheHero) {
         ASSERT_GE(way.size(), 2u);
         EXPECT_EQ(way.front().GetPosition(), PathSeek::Position(c.monsterX, c.monsterY));
         EXPECT_EQ(way.back().GetPosition(), c.goal);
+        m_registry->DeleteEntity(m);
+    }
+}
+
+TEST_F(MonsterShowTest, ADemonstrationHitPlaysTheSkillsEffects) {
+    const struct {
+        int skill;
+        std::vector<std::string> played;
+    } cases[] = {
+        {kSkillTwoHits, {"animation/effect/other/10/", "animation/effect/hit/10/"}},
+        {kSkillRate1, {}},
+        {4242, {"animation/effect/hit/9/"}},
+    };
+    const std::string all[] = {"animation/effect/other/10/", "animation/effect/hit/10/", "animation/effect/hit/9/",
+                               "animation/effect/nosuch/"};
+    unsigned long long id = kMonsterId;
+    for (const auto& c : cases) {
+        TestMonster* m = Add(++id, 1);
+        m->BeAttackEx(c.skill, 50);
+        for (const std::string& folder : all) {
+            const bool want = std::find(c.played.begin(), c.played.end(), folder) != c.played.end();
+            EXPECT_EQ(m->HasOtherShow(folder), want) << c.skill << " " << folder;
+        }
         m_registry->DeleteEntity(m);
     }
 }

@@ -10,6 +10,7 @@
 #include "Config/LanguageWordsMgr.h"
 #include "Eneity/Attacher.h"
 #include "Eneity/CPlayer.h"
+#include "Eneity/Monster.h"
 #include "Eneity/Role/Role.h"
 #include "Eneity/Role/RoleAttackLinks.h"
 #include "Eneity/SceneItem.h"
@@ -211,6 +212,24 @@ SRoleLinks HeroFeatureLinks()
     return links;
 }
 
+// What a monster's banner rule reads of the guild feature.
+CMonster::SGuildLinks MonsterGuildLinks()
+{
+    CMonster::SGuildLinks links;
+    links.isChaQi = []() {
+        CGuildManager* guilds = CGuildManager::GetInstance();
+        return guilds && guilds->IsChaQi();
+    };
+    links.flagOwner = [](int mapId, unsigned long long& ownerGuild) {
+        CGuildManager* guilds = CGuildManager::GetInstance();
+        const GuildFlagInfo* flag = guilds ? guilds->GetFlagInfoByID(mapId) : nullptr;
+        if (!flag) return false;
+        ownerGuild = flag->llGuildId;
+        return true;
+    };
+    return links;
+}
+
 namespace {
 
 // The foot ring's colour: how the hero rates the entity (3, none, without a hero).
@@ -285,6 +304,7 @@ void InstallLayerHooks()
     CSitdownActivity::SetClockSource(&GetElapseFromStart);
     CSceneItem::SetServerClock(&GetServSeconds);
     CPlayer::SetLinks(PlayerLinks());
+    CMonster::SetGuildLinks(MonsterGuildLinks());
     CRole::SetRoleLinks(HeroFeatureLinks());
     CAttacher::SetHeroLink(CRole::HeroLink());
     CEntity::SetRelationSource(&HeroRelation);

@@ -5,6 +5,8 @@
 // with the objects of the main logic's layers. Called when the main logic is made;
 // calling it again changes nothing.
 
+#include "Eneity/Monster.h"
+
 namespace Dax {
 
 struct SRoleLinks;
@@ -13,6 +15,8 @@ void InstallLayerHooks();
 
 // The hero's links to the features above the entities, as InstallLayerHooks sets them.
 SRoleLinks HeroFeatureLinks();
+// What a monster's banner rule reads of the guild feature, as InstallLayerHooks sets it.
+CMonster::SGuildLinks MonsterGuildLinks();
 
 } // namespace Dax
 

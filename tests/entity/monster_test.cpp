@@ -12,6 +12,8 @@
 #include "Activity/FeignDeathActivity.h"
 #include "Activity/MonsterDisappear.h"
 #include "MonsterFixture.h"
+#include "Logic/Guild/CGuildManager.h"
+#include "World/LayerHooks.h"
 #include "SDK/core/CLoging.h"
 
 namespace monstertest {
@@ -679,6 +681,32 @@ TEST_F(MonsterTest, TheBannerRule) {
             EXPECT_TRUE(reports.empty()) << c.templateId << " owner " << c.owner;
     }
     m_hero->GetConcurActivityMgr().ClearAllActivity();
+}
+
+// The rule as the world wires it: the guild feature's banner war and banner records.
+TEST_F(MonsterTest, TheBannerRuleReadsTheGuildFeature) {
+    Enter(Record());
+    m_hero->SetMapID(1001);
+    m_hero->_SetBanghuiID(66);
+    Dax::CGuildManager guilds;
+    CMonster::SetGuildLinks(Dax::MonsterGuildLinks());
+    fixtures::MonsterAppearRecord record;
+    record.id = kMonsterId + 100;
+    record.templateId = 3000;
+    std::unique_ptr<TestMonster> m = Build(record, 2);
+    EXPECT_TRUE(m->IsCanBeAttack()) << "no banner record on the map";
+    Dax::GuildFlagInfo flag;
+    flag.llGuildId = 66;
+    flag.nId = 1001;
+    guilds.SetFlagInfo(flag);
+    EXPECT_FALSE(m->IsCanBeAttack()) << "the own guild's banner";
+    guilds.SetChaQiCount(1);
+    EXPECT_TRUE(m->IsCanBeAttack()) << "during the banner war";
+    guilds.SetChaQiCount(0);
+    flag.llGuildId = 67;
+    guilds.SetFlagInfo(flag);
+    EXPECT_TRUE(m->IsCanBeAttack()) << "another guild's banner";
+    CMonster::SetGuildLinks(CMonster::SGuildLinks());
 }
 
 TEST_F(MonsterTest, DeadOrKnockedBackMonstersCannotBeAttacked) {

@@ -4,6 +4,7 @@
 
 #include <map>
 #include <memory>
+#include <string>
 
 #include "Eneity/EClassType.h"
 #include "Eneity/ITemplet.h"
@@ -33,6 +34,8 @@ public:
                                   void* data);
     ITemplet* GetTempletObj(EClassType type, unsigned int templateId) const;
     int GetTempletObjMaxID(EClassType type) const;
+    // Templates in a table; 0 outside 1-13.
+    size_t GetTempletCount(EClassType type) const { return _InTableRange(type) ? m_tables[type].mapTemplet.size() : 0; }
 
 private:
     friend class CSingleton<CTempletMgr>;
@@ -41,7 +44,15 @@ private:
 
     static bool _InTableRange(int type) { return type >= ECT_ITEM && type <= ECT_PET; }
     ITemplet* _NewTempEntity(EClassType type);
+    // The table file of a type: items and mount bases only.
+    static bool _GetFileName(EClassType type, std::string& name);
+    static std::string _GetFileName(EClassType type);
     void _InitItem();
+    // Monster and NPC rows: the first column is the template id.
+    void _InitTable(EClassType type, const char* file);
+    void _InitMonster();
+    void _InitNpc();
+    void _InitPet();
 
     STempletDataOfSingleType m_tables[ECT_COUNT];
     bool m_bInit = false;

@@ -43,6 +43,9 @@ public:
     bool GetMainTaskID(int& id, int& state);
     bool MainTaskIsFinish();
     int GetRankLevel() const { return m_nRankLevel; }
+    // Set by the task lists when they arrive (and by tests); the task is not owned.
+    void _SetRankLevel(int level) { m_nRankLevel = level; }
+    void _SetMainTask(STaskInfo* task) { m_pMainTask = task; }
     // A walkable tile two tiles from the NPC on the side facing the hero.
     void GetNpcPos(PathSeek::Position& tile, int interaction);
 

@@ -539,12 +539,16 @@ protected:
         PetTest::SetUp();
         m_tasks = Dax::CRoleTask::GetInstance();
         ASSERT_TRUE(m_tasks);
-        m_task.nTaskId = 50;
-        m_tasks->_SetMainTask(&m_task);
+        MainTask(50);
     }
-    void TearDown() override {
-        if (Dax::CRoleTask* tasks = Dax::CRoleTask::GetInstance()) tasks->_SetMainTask(nullptr);
-        PetTest::TearDown();
+    // 0: no main task.
+    void MainTask(int id) {
+        Dax::STaskInfo* task = nullptr;
+        if (id != 0) {
+            task = new Dax::STaskInfo();
+            task->nTaskId = id;
+        }
+        m_tasks->_SetMainTask(task);
     }
     // A template the hero passes every rule of: level 10, rank 2, pet 5 owned,
     // 3 of item 601 and 1000 money.
@@ -567,21 +571,21 @@ protected:
         return t;
     }
     void Hero(int level, int money, int zhenqi, int items) {
-        herotest::HeroTest::TearDown();
-        herotest::HeroTest::SetUp();
-        fixtures::HeroEnterRecord r = Record();
-        r.level = level;
-        r.money = money;
-        r.zhenqi = zhenqi;
+        m_hero->_AddLevel(level - static_cast<int>(m_hero->GetLevel()));
+        ASSERT_EQ(m_hero->GetLevel(), level);
+        m_bag->m_nMoney = money;
+        m_hero->_AddZhenQi(zhenqi - m_hero->GetZhenQi());
+        fixtures::ByteWriter w;
+        w.U16(items > 0 ? 1 : 0);
         if (items > 0) {
             fixtures::BagItemRecord item;
             item.templateId = 601;
             item.count = items;
-            r.items.push_back(item);
+            item.Write(w);
         }
-        ASSERT_TRUE(Enter(r));
-        m_tasks = Dax::CRoleTask::GetInstance();
-        m_tasks->_SetMainTask(&m_task);
+        Dax::CDataParse parse(w.bytes().data(), static_cast<unsigned int>(w.size()));
+        ASSERT_TRUE(m_bag->_InitItems(parse));
+        ASSERT_EQ(m_bag->GetItemNum(601), items);
     }
     int Check(const Dax::CPetTemplateAttribute& t, int (CPet::*rule)()) {
         m_data->AddTemplate(20, t);
@@ -602,7 +606,6 @@ protected:
     }
 
     Dax::CRoleTask* m_tasks = nullptr;
-    Dax::STaskInfo m_task;
 };
 
 TEST_F(PetRuleTest, AppointRules) {
@@ -635,12 +638,11 @@ TEST_F(PetRuleTest, AppointRules) {
     CPet bare;
     EXPECT_EQ(bare.CanBeAppointByRole(), 8);
     // Rule 6 has no "above 0" guard: without a main task even task 0 refuses.
-    m_tasks->_SetMainTask(nullptr);
+    MainTask(0);
     Dax::CPetTemplateAttribute t = Open();
     t.m_nNeedTask = 0;
     EXPECT_EQ(Check(t, &CPet::CanBeAppointByRole), 6);
-    m_task.nTaskId = 1;
-    m_tasks->_SetMainTask(&m_task);
+    MainTask(1);
     EXPECT_EQ(Check(t, &CPet::CanBeAppointByRole), 0);
 }
 
@@ -660,6 +662,7 @@ TEST_F(PetRuleTest, FitRules) {
         if (c.owned) Own(20, c.total, c.today, 0, 0);
         EXPECT_EQ(Check(Open(), &CPet::CanBeFitByRole), c.code) << c.name;
     }
+    Own(20, 1, 0, 0, 0);
     Dax::CPetTemplateAttribute poor = Open();
     poor.m_nFitMoney = 501;
     EXPECT_EQ(Check(poor, &CPet::CanBeFitByRole), 4);

@@ -43,9 +43,13 @@ public:
     bool GetMainTaskID(int& id, int& state);
     bool MainTaskIsFinish();
     int GetRankLevel() const { return m_nRankLevel; }
-    // Set by the task lists when they arrive (and by tests); the task is not owned.
+    // Set by the task lists when they arrive (and by tests).
     void _SetRankLevel(int level) { m_nRankLevel = level; }
-    void _SetMainTask(STaskInfo* task) { m_pMainTask = task; }
+    // Takes the task over (null: no main task); the earlier one is deleted.
+    void _SetMainTask(STaskInfo* task) {
+        if (task != m_pMainTask) delete m_pMainTask;
+        m_pMainTask = task;
+    }
     // A walkable tile two tiles from the NPC on the side facing the hero.
     void GetNpcPos(PathSeek::Position& tile, int interaction);
 

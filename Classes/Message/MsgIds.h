@@ -115,6 +115,20 @@ enum : unsigned int {
     kPetMoveTo = 101134,            // handled as the movers' slide (101128)
     kPetAttr = 110105,              // pet id, attribute kind, new value
 
+    // ---- a monster's messages (CMonster::MessageProc) ----
+    kMonsterDelete = 494,           // a monster asks to be deleted: 32-bit class type, 64-bit id
+    kMonsterAppear = 101102,        // a monster comes into view: its appear record
+    kMonsterHP = 114101,            // id, HP
+    kMonsterMP = 114102,
+    kMonsterSP = 114103,
+    kMonsterHPMax = 114104,         // id, max HP, HP
+    kMonsterMPMax = 114105,
+    kMonsterSPMax = 114106,
+    kMonsterMoveSpeed = 114107,
+    kMonsterDeath = 114108,         // id, 8-bit kind, 64-bit killer
+    kMonsterRelive = 114109,        // an appear record
+    kMonsterSpeak = 114110,         // id, text
+
     // ---- the hero (CRole::MessageProc, its enter data and its requests) ----
     kHeroReady = 128,               // posted after the hero's enter data
     kHeroDazuoRefused = 154,        // 8-bit meditation kind

@@ -176,8 +176,12 @@ class CCMonsChange : public Event
 {
 public:
     static std::string EventName;
-    CCMonsChange() : Event(EventName, nullptr) {}
+    CCMonsChange() : Event(EventName, nullptr), llEntityId(0), cCode(0) {}
     virtual ~CCMonsChange() {}
+
+    // 1 entered the map, 0 left it.
+    uint64_t llEntityId;
+    uint8_t cCode;
 };
 
 class CCSceneItemChange : public Event

@@ -543,12 +543,13 @@ protected:
     }
     // 0: no main task.
     void MainTask(int id) {
-        Dax::STaskInfo* task = nullptr;
-        if (id != 0) {
-            task = new Dax::STaskInfo();
-            task->nTaskId = id;
+        if (id == 0) {
+            m_tasks->ClearMainTask();
+            return;
         }
-        m_tasks->_SetMainTask(task);
+        Dax::STaskInfo task;
+        task.nTaskId = id;
+        m_tasks->SetMainTask(task, false);
     }
     // A template the hero passes every rule of: level 10, rank 2, pet 5 owned,
     // 3 of item 601 and 1000 money.
@@ -610,7 +611,7 @@ protected:
 
 TEST_F(PetRuleTest, AppointRules) {
     Hero(10, 1000, 0, 3);
-    m_tasks->_SetRankLevel(2);
+    m_tasks->SetRankLevel(2);
     Own(5, 0, 0, 0, 0);
     struct Case {
         const char* name;

@@ -7,6 +7,7 @@
 #include "Message/CPublicDispatcher.h"
 #include "SDK/core/Events.h"
 #include "Utility/SendMsg.h"
+#include "World/GameMap.h"
 
 namespace Dax {
 
@@ -44,7 +45,7 @@ void CRoleTask::isResetAutoFight() {
 }
 
 void CRoleTask::AutoMainTask(int mainTaskId) {
-    (void)mainTaskId;
+    m_nLastAutoMainTask = mainTaskId;
     if (m_pMainTask) return;
     CLanguageWords* words = CLanguageWords::GetInstance();
     const std::string text = words ? words->GetLanguageData(kNoMainTaskText) : std::string();
@@ -60,9 +61,34 @@ bool CRoleTask::GetMainTaskID(int& id, int& state) {
     return true;
 }
 
-bool CRoleTask::MainTaskIsFinish() { return false; }
+void CRoleTask::SetMainTask(const STaskInfo& task, bool finished) {
+    if (!m_pMainTask) m_pMainTask = new STaskInfo();
+    *m_pMainTask = task;
+    m_bMainTaskFinished = finished;
+}
 
-void CRoleTask::GetNpcPos(PathSeek::Position& tile, int interaction) { (void)interaction; (void)tile; }
+void CRoleTask::ClearMainTask() {
+    delete m_pMainTask;
+    m_pMainTask = nullptr;
+    m_bMainTaskFinished = false;
+}
+
+bool CRoleTask::MainTaskIsFinish() { return m_pMainTask && m_bMainTaskFinished; }
+
+void CRoleTask::GetNpcPos(PathSeek::Position& tile, int interaction) {
+    (void)interaction;
+    CRole* hero = CRole::GetInstance();
+    GameMap* map = GameMap::GetInstance();
+    if (!hero || !map) return;
+    // Two tiles from the NPC towards the hero; a blocked or outside tile keeps the NPC's own.
+    const int dx = hero->GetTileX() > tile.x ? 1 : (hero->GetTileX() < tile.x ? -1 : 0);
+    const int dy = hero->GetTileY() > tile.y ? 1 : (hero->GetTileY() < tile.y ? -1 : 0);
+    const int x = tile.x + 2 * dx;
+    const int y = tile.y + 2 * dy;
+    if (x < 0 || y < 0 || x >= map->GetXTiledNum() || y >= map->GetYTiledNum()) return;
+    if (!map->bIsBlock(static_cast<unsigned short>(x), static_cast<unsigned short>(y))) return;
+    tile = PathSeek::Position(x, y);
+}
 
 void CRoleTask::OnPresageClick(Event& event) {
     (void)event;

@@ -38,18 +38,17 @@ public:
     // Starts the automatic play of the main task (0 allowed); without an accepted
     // main task shows UI text 101410106.
     void AutoMainTask(int mainTaskId);
+    // The main task handed to AutoMainTask last, -1 before any.
+    int GetLastAutoMainTask() const { return m_nLastAutoMainTask; }
+    // The task messages set the accepted main task and whether all its goals are met.
+    void SetMainTask(const STaskInfo& task, bool finished);
+    void ClearMainTask();
     STaskInfo* GetMainTask();
     // False when there is no main task; the outputs then stay as they were.
     bool GetMainTaskID(int& id, int& state);
     bool MainTaskIsFinish();
     int GetRankLevel() const { return m_nRankLevel; }
-    // Set by the task lists when they arrive (and by tests).
-    void _SetRankLevel(int level) { m_nRankLevel = level; }
-    // Takes the task over (null: no main task); the earlier one is deleted.
-    void _SetMainTask(STaskInfo* task) {
-        if (task != m_pMainTask) delete m_pMainTask;
-        m_pMainTask = task;
-    }
+    void SetRankLevel(int level) { m_nRankLevel = level; }
     // A walkable tile two tiles from the NPC on the side facing the hero.
     void GetNpcPos(PathSeek::Position& tile, int interaction);
 
@@ -61,6 +60,8 @@ private:
     CRoleTask& operator=(const CRoleTask&) = delete;
 
     STaskInfo* m_pMainTask = nullptr;
+    bool m_bMainTaskFinished = false;
+    int m_nLastAutoMainTask = -1;
     int m_nRankLevel = 0;
     bool m_bResetPending = false;
     int m_nPresageClicks = 0;

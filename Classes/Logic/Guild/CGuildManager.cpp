@@ -31,4 +31,14 @@ void CGuildManager::SetRelations(const std::set<unsigned long long>& allied,
     m_setEnemy = enemies;
 }
 
+const GuildFlagInfo* CGuildManager::GetFlagInfoByID(int id) const {
+    if (id <= 0) return nullptr;
+    auto it = m_mapFlags.find(id);
+    return it == m_mapFlags.end() ? nullptr : &it->second;
+}
+
+void CGuildManager::SetFlagInfo(const GuildFlagInfo& info) {
+    if (info.nId > 0) m_mapFlags[info.nId] = info;
+}
+
 }  // namespace Dax

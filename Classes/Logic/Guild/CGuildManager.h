@@ -3,12 +3,20 @@
 // the map avatars need stands here so far; the guild feature fills the lists
 // from its messages.
 
+#include <map>
 #include <set>
 #include <string>
 
 #include "SDK/core/Singleton.h"
 
 namespace Dax {
+
+// A guild banner planted on a map; the guild feature fills it from its messages.
+struct GuildFlagInfo {
+    unsigned long long llGuildId = 0;  // the owning guild
+    int nId = 0;                       // the map the banner stands on
+    std::string strGuildName;
+};
 
 class CGuildManager : public CSingleton<CGuildManager> {
 public:
@@ -31,6 +39,9 @@ public:
     void SetMyGuild(unsigned long long guildId, const std::string& name);
     unsigned long long GetMyGuildID() const { return m_llMyGuild; }
     // The two relation lists of the hero's guild.
+    // The banner kept for an id; null for an id of 0 or below or when none is kept.
+    const GuildFlagInfo* GetFlagInfoByID(int id) const;
+    void SetFlagInfo(const GuildFlagInfo& info);
     void SetRelations(const std::set<unsigned long long>& allied, const std::set<unsigned long long>& enemies);
 
 private:
@@ -41,6 +52,7 @@ private:
     std::string m_strBangName;
     std::set<unsigned long long> m_setAllied;
     std::set<unsigned long long> m_setEnemy;
+    std::map<int, GuildFlagInfo> m_mapFlags;
 };
 
 }  // namespace Dax

@@ -124,4 +124,15 @@ int CBackPackage::GetItemNum(int templateId) const {
     return n;
 }
 
+void CBackPackage::SetCellItem(const SBagItem& item) {
+    if (item.nCount < 1)
+        m_items.erase(item.nCell);
+    else
+        m_items[item.nCell] = item;
+}
+
+int CPackage::GetPackageSize() const { return m_bag.GetOpenedSpace(); }
+
+int CPackage::GetUsedSize() const { return static_cast<int>(m_bag.GetItems().size()); }
+
 }  // namespace Dax

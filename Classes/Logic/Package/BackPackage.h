@@ -35,6 +35,19 @@ struct SBagItem {
     int nCell = 0;
 };
 
+class CBackPackage;
+
+// The bag's cells: how many are open and how many hold an item.
+class CPackage {
+public:
+    explicit CPackage(const CBackPackage& bag) : m_bag(bag) {}
+    int GetPackageSize() const;
+    int GetUsedSize() const;
+
+private:
+    const CBackPackage& m_bag;
+};
+
 class CBackPackage : public CSingleton<CBackPackage> {
 public:
     enum { kDiscardItemRequest = 104209, kCellTimeQuery = 104208 };
@@ -70,6 +83,9 @@ public:
 
     // How many items of a template the bag holds.
     int GetItemNum(int templateId) const;
+    const CPackage& GetPackage() const { return m_package; }
+    // Puts an item into a cell (the bag messages and tests); a count below 1 empties it.
+    void SetCellItem(const SBagItem& item);
     const std::map<int, SBagItem>& GetItems() const { return m_items; }
     int GetMoney() const { return m_nMoney; }
     int GetGold() const { return m_nGold; }
@@ -90,6 +106,7 @@ private:
     int m_nOpenedSpace = 0;
     int m_nPromptScans = 0;
     std::map<int, SBagItem> m_items;  // by cell
+    CPackage m_package{*this};
     CEventDispatcher m_dispatcher;
 };
 

@@ -188,8 +188,11 @@ class CCSceneItemChange : public Event
 {
 public:
     static std::string EventName;
-    CCSceneItemChange() : Event(EventName, nullptr) {}
+    CCSceneItemChange() : Event(EventName, nullptr), llEntityId(0), nChange(0) {}
     virtual ~CCSceneItemChange() {}
+
+    unsigned long long llEntityId;
+    int nChange;  // 1 entered the map, 0 left it
 };
 
 class CCMapTileChanged : public Event
@@ -1290,8 +1293,11 @@ class CCNPCChange : public Event
 {
 public:
     static std::string EventName;
-    CCNPCChange() : Event(EventName, nullptr) {}
+    CCNPCChange() : Event(EventName, nullptr), llEntityId(0), bEnter(false) {}
     virtual ~CCNPCChange() {}
+
+    unsigned long long llEntityId;
+    bool bEnter;
 };
 
 class CzoneOrdinarySaoDang : public Event

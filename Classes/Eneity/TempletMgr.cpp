@@ -5,7 +5,10 @@
 #include "Config/CEquipment.h"
 #include "Config/CItem.h"
 #include "Config/TableFile.h"
+#include "Eneity/Monster.h"
+#include "Eneity/Npc.h"
 #include "Eneity/Pet.h"
+#include "Eneity/SceneItem.h"
 #include "Logic/Pet/PetDataMgr.h"
 #include "SDK/core/CDataParse.h"
 #include "SDK/core/CLog.h"
@@ -150,6 +153,9 @@ ITemplet* CTempletMgr::_NewTempEntity(EClassType type) {
     switch (type) {
         case ECT_ITEM: return new CItem();
         case ECT_EQUIPMENT: return new CEquipment();
+        case ECT_SCENEITEM: return new CSceneItem();
+        case ECT_MONSTER: return new CMonster();
+        case ECT_NPC: return new CNpc();
         case ECT_PET: return new CPet();
         default: return nullptr;
     }

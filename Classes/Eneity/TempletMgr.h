@@ -34,6 +34,10 @@ public:
                                   void* data);
     ITemplet* GetTempletObj(EClassType type, unsigned int templateId) const;
     int GetTempletObjMaxID(EClassType type) const;
+    // The table file of a type: items and mount bases only; false (name untouched) for others.
+    static bool _GetFileName(EClassType type, std::string& name);
+    // The same name, empty for other types.
+    static std::string _GetFileName(EClassType type);
     // Templates in a table; 0 outside 1-13.
     size_t GetTempletCount(EClassType type) const { return _InTableRange(type) ? m_tables[type].mapTemplet.size() : 0; }
 
@@ -44,9 +48,6 @@ private:
 
     static bool _InTableRange(int type) { return type >= ECT_ITEM && type <= ECT_PET; }
     ITemplet* _NewTempEntity(EClassType type);
-    // The table file of a type: items and mount bases only.
-    static bool _GetFileName(EClassType type, std::string& name);
-    static std::string _GetFileName(EClassType type);
     void _InitItem();
     // Monster and NPC rows: the first column is the template id.
     void _InitTable(EClassType type, const char* file);

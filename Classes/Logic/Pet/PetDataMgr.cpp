@@ -1,5 +1,7 @@
 #include "Logic/Pet/PetDataMgr.h"
 
+#include <cstdlib>
+
 namespace Dax {
 
 CPetDataMgr::CPetDataMgr() {}
@@ -8,8 +10,16 @@ CPetDataMgr::~CPetDataMgr() {
     ClearPetInstData();
 }
 
+namespace {
+void DestroyAtExit() { CPetDataMgr::DestroyInstance(); }
+}  // namespace
+
 CPetDataMgr* CPetDataMgr::Inst() {
-    if (!GetInstance()) Create();
+    if (!GetInstance()) {
+        static const bool s_registered = std::atexit(&DestroyAtExit) == 0;
+        (void)s_registered;
+        Create();
+    }
     return GetInstance();
 }
 

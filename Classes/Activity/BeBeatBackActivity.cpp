@@ -39,6 +39,7 @@ int CBeBeatBackActivity::_CalcRandomTileNum(int minTiles, int maxTiles) {
 void CBeBeatBackActivity::_CalcTargetPos() {
     const int n = _CalcRandomTileNum(m_nMin, m_nMax);
     const PathSeek::Position tile = m_pMonster->GetCanPassTargetByTileNum(m_eDirection, n);
+    m_restTile = tile;
     const int t = GameMap::GetTilePixel();
     m_target = PathSeek::Position(tile.x * t + (t + 1) / 2, tile.y * t + (t + 1) / 2);
     const float dx = static_cast<float>(m_target.x - static_cast<int>(m_pMonster->GetPixelX()));
@@ -73,6 +74,10 @@ bool CBeBeatBackActivity::DoActivity(float dt) {
 
 bool CBeBeatBackActivity::ActivityOver() {
     if (m_pMonster && GetActivityStatus() != EActivity_Over) {
+        // The tile follows the figure, so that touches and the registry find it where it lies.
+        if (GetActivityStatus() == EActivity_Doing)
+            m_pMonster->SetTile(static_cast<unsigned short>(m_restTile.x), static_cast<unsigned short>(m_restTile.y),
+                                false);
         m_pMonster->SetState(EStateType_Dead);
         m_pMonster->SetActionID(CMonster::kActionDying, false);
         m_pMonster->_ClearHeroTarget();

@@ -32,6 +32,7 @@ private:
     CMonster* m_pMonster;
     PathSeek::EDirection m_eDirection = PathSeek::EDirection_UpLeft;
     PathSeek::Position m_target;
+    PathSeek::Position m_restTile;
     float m_fRemaining = 0.f;
     float m_fStepX = 0.f;
     float m_fStepY = 0.f;

@@ -23,10 +23,12 @@ class Touch;
 
 namespace Dax {
 
-// States are read by the subclasses; 2 stands, 7 is dead.
+// States are read by the subclasses; 2 stands, 7 is dead, 8 is knocked back, 9 feigns death.
 enum EStateType {
     EStateType_Stand = 2,
     EStateType_Dead = 7,
+    EStateType_BeatBack = 8,
+    EStateType_FeignDeath = 9,
 };
 
 // Animation actions; 57 stands, 77 walks.

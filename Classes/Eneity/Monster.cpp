@@ -133,7 +133,9 @@ bool CMonster::InitTemplate(CDataParse& in) {
     for (int i = 45; i <= 47; ++i) in.ReadINT();
     const std::string skills = in.ReadString();
     in.ReadString();
-    if (!in.Failed()) _ParseSkillList(skills);
+    // A row cut short is refused whole: the template manager drops it.
+    if (in.Failed()) return false;
+    _ParseSkillList(skills);
     return true;
 }
 

@@ -39,8 +39,8 @@ public:
     };
 
     // States and actions of a monster's death.
-    static constexpr EStateType kStateBeatBack = static_cast<EStateType>(8);
-    static constexpr EStateType kStateFeignDeath = static_cast<EStateType>(9);
+    static constexpr EStateType kStateBeatBack = EStateType_BeatBack;
+    static constexpr EStateType kStateFeignDeath = EStateType_FeignDeath;
     static constexpr EActionID kActionDying = static_cast<EActionID>(16);
 
     static const char* const kSpeakShowKey;

@@ -234,8 +234,8 @@ void CNpc::Copy(ITemplet* templet) {
     m_nAcquisitionTask = from->m_nAcquisitionTask;
     m_nInteractive = from->m_nInteractive;
     if (CPublicDispatcher* bus = CPublicDispatcher::GetInstance()) {
-        m_listeners.Listen(bus, CMainTaskChange::EventName, this, &CNpc::MainTaskChanged);
-        m_listeners.Listen(bus, CEntityClicked::EventName, this, &CNpc::EntityClick);
+        m_listeners.Listen(bus, this, &CNpc::_OnMainTaskChange);
+        m_listeners.Listen(bus, this, &CNpc::_OnEntityClicked);
     }
 }
 
@@ -450,7 +450,7 @@ void CNpc::OnClicked() {
     int taskId = 0;
     const bool holds = HasRoleTask(finished, taskId);
     if ((holds && finished) || m_nType == 1) {
-        if (CRoleTask* tasks = CRoleTask::GetInstance()) tasks->AutoMainTask(holds ? taskId : 0);
+        if (CRoleTask* tasks = CRoleTask::GetInstance()) tasks->AutoMainTask(taskId);
         return;
     }
     CRole* hero = CRole::GetInstance();

@@ -99,6 +99,8 @@ public:
     void OnClicked();
 
 private:
+    void _OnMainTaskChange(CMainTaskChange& event) { MainTaskChanged(event); }
+    void _OnEntityClicked(CEntityClicked& event) { EntityClick(event); }
     void _ShowHeadIcon();
     int _LabelTop();
     engine::Label* _MakeLabel(const std::string& text, const engine::Color3B& color);

@@ -11,6 +11,7 @@
 #include "Eneity/Attacher.h"
 #include "Eneity/CPlayer.h"
 #include "Eneity/Role/Role.h"
+#include "Eneity/SceneItem.h"
 #include "Logic/Guild/CGuildManager.h"
 #include "Logic/HiddenWeapon/HiddenWeaponsLogic.h"
 #include "Logic/Login/CLogin.h"
@@ -252,6 +253,7 @@ void InstallLayerHooks()
     CVerUpdate::SetUpdaterSlot(&CMainLogic::m_pupdateProcess);
     CVerUpdate::SetStatisticsSink(&LoginStatistics);
     CSitdownActivity::SetClockSource(&GetElapseFromStart);
+    CSceneItem::SetServerClock(&GetServSeconds);
     CPlayer::SetLinks(PlayerLinks());
     CRole::SetRoleLinks(HeroFeatureLinks());
     CAttacher::SetHeroLink(CRole::HeroLink());

@@ -14,6 +14,7 @@
 #include "anim/AnimWriter.h"
 #include "fixtures/ConfigLayouts.h"
 #include "fixtures/HeroRecords.h"
+#include "fixtures/NpcRecords.h"
 #include "fixtures/PetRecords.h"
 #include "fixtures/PlayerRecords.h"
 #include "fixtures/PlistWriter.h"
@@ -544,6 +545,44 @@ void HeroMoveSeeds()
     Seed("hero_move", "transfer-end-cut", cut.bytes());
 }
 
+// --- dropped goods and NPCs: the reader's pick byte, then its input -----------------------------
+fixtures::Bytes Picked(uint8_t pick, const fixtures::Bytes& input)
+{
+    fixtures::Bytes out(1, pick);
+    out.insert(out.end(), input.begin(), input.end());
+    return out;
+}
+
+fixtures::Bytes NpcRow(const std::vector<std::pair<int, fixtures::Cell>>& cells)
+{
+    const std::vector<fixtures::Column> columns = fixtures::NpcTableColumns();
+    const fixtures::Row row = fixtures::LayoutRow(columns, cells);
+    fixtures::ByteWriter w;
+    for (size_t i = 0; i < columns.size(); ++i) {
+        if (columns[i].type == fixtures::kString32)
+            w.String32(row[i].asText());
+        else
+            w.I32(static_cast<int32_t>(row[i].asInt()));
+    }
+    return w.bytes();
+}
+
+void NpcGoodsSeeds()
+{
+    fixtures::GoodsRecord goods;
+    goods.ownerId = 9;
+    goods.dropTimeMs = 100999;
+    Seed("npc_goods", "goods", Picked(0, goods.Encode()));
+    Seed("npc_goods", "goods-cut", Picked(0, goods.Encode(30)));
+    fixtures::NpcAppearRecord npc;
+    npc.name = "老张";
+    npc.action = "7";
+    Seed("npc_goods", "npc", Picked(1, npc.Encode()));
+    Seed("npc_goods", "npc-cut", Picked(1, npc.Encode(20)));
+    Seed("npc_goods", "row", Picked(2, NpcRow({{7, "1|A;7|B"}, {12, "301;302"}, {22, "[{\"id\":5}]"}})));
+    Seed("npc_goods", "row-bad-json", Picked(2, NpcRow({{22, "[5"}})));
+}
+
 int main(int argc, char** argv)
 {
     if (argc != 2) {
@@ -572,5 +611,6 @@ int main(int argc, char** argv)
     PetSeeds();
     HeroSeeds();
     HeroMoveSeeds();
+    NpcGoodsSeeds();
     return g_ok ? 0 : 1;
 }

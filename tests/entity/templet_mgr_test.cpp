@@ -14,6 +14,7 @@
 #include "Logic/Pet/PetDataMgr.h"
 #include "PlayerShowFixture.h"
 #include "SDK/core/CDataParse.h"
+#include "fixtures/MonsterRecords.h"
 
 namespace templettest {
 
@@ -21,27 +22,6 @@ using Dax::CTempletMgr;
 using Dax::EClassType;
 
 namespace {
-
-// The monster row as the monster reads it: 49 columns, the second its name and
-// the fourteenth its level.
-std::vector<fixtures::Column> MonsterColumns() {
-    const std::string kinds = std::string("iss") + "iii" + "sssss" + "is" + "i" + "iiiiiiii" + "iiii" + "is" + "iiiii" +
-                              "ss" + "iiiiii" + "sss" + "iii" + "ss";
-    std::vector<fixtures::Column> columns;
-    for (char k : kinds)
-        columns.push_back({"c" + std::to_string(columns.size() + 1), k == 's' ? fixtures::kString32 : fixtures::kInt32});
-    return columns;
-}
-
-// A monster appear record without runs or buffs.
-fixtures::Bytes MonsterAppear(unsigned long long id, int templateId, const std::string& name) {
-    fixtures::ByteWriter w;
-    w.U64(id).I32(templateId).String32(name).String32("").String32("").I8(0).String32("");
-    w.I32(12).I32(1001).I16(263).I16(263);
-    for (int i = 0; i < 7; ++i) w.I32(100);
-    w.I32(0).I8(4).U16(0).U16(0);
-    return w.bytes();
-}
 
 Dax::CPetTemplateAttribute PetTemplate(const std::string& name, unsigned short maxLevel) {
     Dax::CPetTemplateAttribute t;
@@ -77,7 +57,7 @@ protected:
         for (const auto& item : items)
             itemTable.AddRow(fixtures::LayoutRow(itemColumns, {{1, item.first}, {2, "item"}, {3, item.second}}));
         ASSERT_TRUE(itemTable.WriteFile(m_root + "/res/d_item.res"));
-        const std::vector<fixtures::Column> monsterColumns = MonsterColumns();
+        const std::vector<fixtures::Column> monsterColumns = fixtures::MonsterTableColumns();
         fixtures::TableWriter monsterTable(monsterColumns);
         for (const auto& monster : monsters)
             monsterTable.AddRow(
@@ -160,7 +140,12 @@ TEST_F(TempletMgrTest, TypesItBuilds) {
 
 TEST_F(TempletMgrTest, MonsterWithAnUnknownTemplateComesFromItsRecord) {
     ASSERT_TRUE(m_mgr->Init());
-    const fixtures::Bytes record = MonsterAppear(77, 4242, "野怪");
+    fixtures::MonsterAppearRecord appear;
+    appear.id = 77;
+    appear.templateId = 4242;
+    appear.name = "野怪";
+    appear.level = 12;
+    const fixtures::Bytes record = appear.Encode();
     Dax::CDataParse parse(record.data(), static_cast<unsigned int>(record.size()));
     std::unique_ptr<Dax::ITemplet> made(m_mgr->CreateObject(Dax::ECT_MONSTER, 4242, &parse));
     auto* monster = dynamic_cast<Dax::CMonster*>(made.get());

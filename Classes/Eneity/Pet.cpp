@@ -595,7 +595,6 @@ void CPet::_OnAttrMsg(const void* payload, unsigned int length) {
     const int value = parse.ReadINT();
     if (parse.Failed()) {
         Log("short attribute change", MsgId::kPetAttr);
-        m_eRoute = ERoute_PassOn;
         return;
     }
     switch (kind) {

@@ -3,6 +3,7 @@
 #include <json/json.h>
 
 #include <chrono>
+#include <climits>
 #include <cstdlib>
 #include <random>
 #include <vector>
@@ -57,6 +58,14 @@ float DelayOf(int constant) {
     return row ? static_cast<float>(row->value) : 3.0f;
 }
 
+// The step from the current value to a new one, kept within int.
+int Diff(long long value, long long current) {
+    const long long d = value - current;
+    if (d > INT_MAX) return INT_MAX;
+    if (d < INT_MIN) return INT_MIN;
+    return static_cast<int>(d);
+}
+
 const int kBeatBackConstant = 24;
 const int kDeathConstant = 22;
 const int kTurnToFirstText = 108020001;
@@ -99,28 +108,32 @@ bool CMonster::InitTemplate(CDataParse& in) {
     in.ReadString();
     const int level = in.ReadINT() & 0xff;
     // 255 marks a level the client does not show.
-    if (level != 0xff) _AddLevel(level - GetLevel());
+    if (level != 0xff) _AddLevel(Diff(level, GetLevel()));
     const int life = in.ReadINT();
-    _AddHP(life - GetHP());
-    _AddMaxHP(life - GetMaxpHP());
+    _AddHP(Diff(life, GetHP()));
+    _AddMaxHP(Diff(life, GetMaxpHP()));
     const int force = in.ReadINT();
-    _AddMP(force - GetMP());
-    _AddMaxMP(force - GetMaxMP());
+    _AddMP(Diff(force, GetMP()));
+    _AddMaxMP(Diff(force, GetMaxMP()));
     const int stamina = in.ReadINT();
-    _AddSP(stamina - GetSP());
-    _AddMaxSP(stamina - GetMaxSP());
-    const int attack = in.ReadINT() + in.ReadINT() + in.ReadINT();
-    const int defence = in.ReadINT() + in.ReadINT();
+    _AddSP(Diff(stamina, GetSP()));
+    _AddMaxSP(Diff(stamina, GetMaxSP()));
+    // Summed wide: table values are not trusted to stay small.
+    long long attack = in.ReadINT();
+    attack += in.ReadINT();
+    attack += in.ReadINT();
+    long long defence = in.ReadINT();
+    defence += in.ReadINT();
     const int crit = in.ReadINT();
     const int dodge = in.ReadINT();
     const int attackSpeed = in.ReadINT();
     const int moveSpeed = in.ReadINT();
-    _AddDefence(defence - GetDefence());
-    _AddDodge(dodge - GetDodge());
-    _AddMoveSpeed(moveSpeed - GetMoveSpeed());
-    _AddAttack(attack - GetAttack());
-    _AddCrit(crit - GetCrit());
-    _AddAttackSpeed(attackSpeed - GetAttackSpeed());
+    _AddDefence(Diff(defence, GetDefence()));
+    _AddDodge(Diff(dodge, GetDodge()));
+    _AddMoveSpeed(Diff(moveSpeed, GetMoveSpeed()));
+    _AddAttack(Diff(attack, GetAttack()));
+    _AddCrit(Diff(crit, GetCrit()));
+    _AddAttackSpeed(Diff(attackSpeed, GetAttackSpeed()));
     in.ReadINT();
     in.ReadString();
     for (int i = 29; i <= 33; ++i) in.ReadINT();
@@ -192,9 +205,8 @@ bool CMonster::_ReadRecord(CDataParse& record) {
         Log("appear record cut short", MsgId::kMonsterAppear);
         return false;
     }
-    // Negative pixels count as the map's edge.
-    const PathSeek::Position start((a.x < 0 ? 0 : a.x) / GameMap::GetTilePixel(),
-                                   (a.y < 0 ? 0 : a.y) / GameMap::GetTilePixel());
+    // A position off the map stands on the nearest map tile, so that the way starts on the map.
+    const PathSeek::Position start = NearestMapTile(a.x, a.y);
     // The run count is not believed: the runs stop at the end of the record.
     PathSeek::PathwayList way;
     if (a.runs > 0) ReadRuns(record, a.runs, start, way);
@@ -216,16 +228,16 @@ bool CMonster::_ReadRecord(CDataParse& record) {
     _SetName(a.name);
     if (!a.action.empty()) m_strAction = a.action;
     if (!a.head.empty()) _SetHead(a.head);
-    _AddLevel((a.level & 0xff) - GetLevel());
+    _AddLevel(Diff((a.level & 0xff), GetLevel()));
     SetPixel(static_cast<float>(a.x), static_cast<float>(a.y));
     SetTile(static_cast<unsigned short>(start.x), static_cast<unsigned short>(start.y), true);
-    _AddHP(a.hp - GetHP());
-    _AddMaxHP(a.maxHp - GetMaxpHP());
-    _AddMP(a.mp - GetMP());
-    _AddMaxMP(a.maxMp - GetMaxMP());
-    _AddSP(a.sp - GetSP());
-    _AddMaxSP(a.maxSp - GetMaxSP());
-    _AddMoveSpeed(a.moveSpeed - GetMoveSpeed());
+    _AddHP(Diff(a.hp, GetHP()));
+    _AddMaxHP(Diff(a.maxHp, GetMaxpHP()));
+    _AddMP(Diff(a.mp, GetMP()));
+    _AddMaxMP(Diff(a.maxMp, GetMaxMP()));
+    _AddSP(Diff(a.sp, GetSP()));
+    _AddMaxSP(Diff(a.maxSp, GetMaxSP()));
+    _AddMoveSpeed(Diff(a.moveSpeed, GetMoveSpeed()));
     _SetTurnToTypeInfo(a.turnTo);
     SetDirection(GameMap::DirectS2C(a.direction));
     if (a.runs >= 1 && way.size() > 1)
@@ -249,15 +261,15 @@ void CMonster::Copy(ITemplet* templet) {
     m_strBeAttack = from->m_strBeAttack;
     m_strDead = from->m_strDead;
     m_nMonsterType = from->m_nMonsterType;
-    _AddLevel(from->GetLevel() - GetLevel());
+    _AddLevel(Diff(from->GetLevel(), GetLevel()));
     SetTile(from->GetTileX(), from->GetTileY(), true);
-    _AddHP(from->GetHP() - GetHP());
-    _AddMaxHP(from->GetMaxpHP() - GetMaxpHP());
-    _AddMP(from->GetMP() - GetMP());
-    _AddMaxMP(from->GetMaxMP() - GetMaxMP());
-    _AddSP(from->GetSP() - GetSP());
-    _AddMaxSP(from->GetMaxSP() - GetMaxSP());
-    _AddMoveSpeed(from->GetMoveSpeed() - GetMoveSpeed());
+    _AddHP(Diff(from->GetHP(), GetHP()));
+    _AddMaxHP(Diff(from->GetMaxpHP(), GetMaxpHP()));
+    _AddMP(Diff(from->GetMP(), GetMP()));
+    _AddMaxMP(Diff(from->GetMaxMP(), GetMaxMP()));
+    _AddSP(Diff(from->GetSP(), GetSP()));
+    _AddMaxSP(Diff(from->GetMaxSP(), GetMaxSP()));
+    _AddMoveSpeed(Diff(from->GetMoveSpeed(), GetMoveSpeed()));
     SetDirection(from->GetDirection());
 }
 
@@ -289,22 +301,22 @@ void CMonster::_OnAttrMsg(unsigned int id, const void* payload, unsigned int len
         return;
     }
     switch (id) {
-    case MsgId::kMonsterHP: _AddHP(first - GetHP()); break;
-    case MsgId::kMonsterMP: _AddMP(first - GetMP()); break;
-    case MsgId::kMonsterSP: _AddSP(first - GetSP()); break;
+    case MsgId::kMonsterHP: _AddHP(Diff(first, GetHP())); break;
+    case MsgId::kMonsterMP: _AddMP(Diff(first, GetMP())); break;
+    case MsgId::kMonsterSP: _AddSP(Diff(first, GetSP())); break;
     case MsgId::kMonsterHPMax:
-        _AddMaxHP(first - GetMaxpHP());
-        _AddHP(second - GetHP());
+        _AddMaxHP(Diff(first, GetMaxpHP()));
+        _AddHP(Diff(second, GetHP()));
         break;
     case MsgId::kMonsterMPMax:
-        _AddMaxMP(first - GetMaxMP());
-        _AddMP(second - GetMP());
+        _AddMaxMP(Diff(first, GetMaxMP()));
+        _AddMP(Diff(second, GetMP()));
         break;
     case MsgId::kMonsterSPMax:
-        _AddMaxSP(first - GetMaxSP());
-        _AddSP(second - GetSP());
+        _AddMaxSP(Diff(first, GetMaxSP()));
+        _AddSP(Diff(second, GetSP()));
         break;
-    case MsgId::kMonsterMoveSpeed: _AddMoveSpeed(first - GetMoveSpeed()); return;
+    case MsgId::kMonsterMoveSpeed: _AddMoveSpeed(Diff(first, GetMoveSpeed())); return;
     default: return;
     }
     switch (id) {
@@ -506,15 +518,21 @@ bool CMonster::IsCanBeAttack() {
 
 void CMonster::Update(float dt) {
     CAttacher::Update(dt);
-    if (GetState() == EStateType_Dead && HasOtherShow(kSpeakShowKey)) RemoveOtherShow(kSpeakShowKey);
+    if (GetState() == EStateType_Dead && HasOtherShow(kSpeakShowKey)) _RemoveSpeakShow();
     if (m_fSpeakTimer < 4.0f) {
         m_fSpeakTimer += dt;
     } else if (m_fSpeakTimer > 4.0f && HasOtherShow(kSpeakShowKey)) {
-        RemoveOtherShow(kSpeakShowKey);
+        _RemoveSpeakShow();
     }
     if (m_nMonsterType == 2 || m_nMonsterType == 3) return;
     CSystemSetting* setting = CSystemSetting::GetInstance();
     HideEntity(setting && setting->getClientValue(CLIENT_HIDE_MONSTER));
+}
+
+void CMonster::_RemoveSpeakShow() {
+    RemoveOtherShow(kSpeakShowKey);
+    m_pSpeakBack = nullptr;
+    m_pSpeakText = nullptr;
 }
 
 void CMonster::EnterMap() {
@@ -530,7 +548,10 @@ void CMonster::EnterMap() {
 
 void CMonster::LeaveMap() {
     CAttacher::LeaveMap();
+    // The display object took its children with it.
     m_pZoneName = nullptr;
+    m_pSpeakBack = nullptr;
+    m_pSpeakText = nullptr;
     if (CPublicDispatcher* bus = CPublicDispatcher::GetInstance()) {
         CCMonsChange changed;
         changed.llEntityId = GetEntityID();

@@ -118,6 +118,7 @@ protected:
     void _MonsterSpeak(const std::string& text);
     bool _OtherMonsterIsSpeaking();
     void _AddSpeakShow(const std::string& text, const std::string& picture);
+    void _RemoveSpeakShow();
     void _ShowBasicFootCircle();
     void _SetHead(const std::string& head);
     void _PlayHitKey(const std::string& key);

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
+#include <cstdint>
 #include <fstream>
 
 #include "Activity/BeBeatBackActivity.h"
@@ -84,6 +86,28 @@ TEST_F(MonsterTest, TheRowLevelKeepsItsLowByteAndRefuses255) {
         ASSERT_TRUE(m.InitTemplate(parse));
         EXPECT_EQ(m.GetLevel(), c.level) << "column " << c.column;
     }
+}
+
+TEST_F(MonsterTest, HugeTableAndRecordValuesStayInRange) {
+    TestMonster m;
+    const fixtures::Bytes row = RowBytes(
+        Row({{15, INT32_MAX}, {18, INT32_MAX}, {19, INT32_MAX}, {20, 5}, {21, INT32_MIN}, {22, INT32_MIN}}));
+    Dax::CDataParse parse(row.data(), static_cast<unsigned int>(row.size()));
+    ASSERT_TRUE(m.InitTemplate(parse));
+    EXPECT_EQ(m.GetAttack(), INT32_MAX);
+    EXPECT_EQ(m.GetDefence(), 0);
+    EXPECT_EQ(m.GetHP(), INT32_MAX);
+
+    fixtures::MonsterAppearRecord record;
+    record.hp = INT32_MIN;
+    record.maxHp = INT32_MIN;
+    const fixtures::Bytes bytes = record.Encode();
+    Dax::CDataParse recordParse(bytes.data(), static_cast<unsigned int>(bytes.size()));
+    ASSERT_TRUE(m.InitInstance(&recordParse));
+    EXPECT_EQ(m.GetHP(), 0);
+    EXPECT_EQ(m.GetMaxpHP(), 0);
+    EXPECT_TRUE(Deliver(m, MsgId::kMonsterHPMax, fixtures::MonsterMaxMsg(kMonsterId, INT32_MAX, INT32_MAX)));
+    EXPECT_EQ(m.GetHP(), INT32_MAX);
 }
 
 TEST_F(MonsterTest, ACutRowIsRefused) {
@@ -205,6 +229,38 @@ TEST_F(MonsterTest, NoRunsStandsAndRunsStartFromTheOwnTile) {
     EXPECT_EQ(way[0].eDirection, PathSeek::EDirection_None);
     EXPECT_EQ(way[1].GetPosition(), PathSeek::Position(13, 10));
     EXPECT_TRUE(walker->HasActivity(Dax::EActivity_Move));
+}
+
+TEST_F(MonsterTest, APositionOffTheMapStandsOnItsNearestTile) {
+    const struct {
+        int16_t x, y;
+        PathSeek::EDirection run;
+        PathSeek::Position tile;
+    } cases[] = {{-30, 40, PathSeek::EDirection_Right, {0, 1}},
+                 {30000, 40, PathSeek::EDirection_Left, {79, 1}},
+                 {40, 2500, PathSeek::EDirection_Up, {1, 79}},
+                 {1999, 1999, PathSeek::EDirection_UpLeft, {79, 79}}};
+    for (const auto& c : cases) {
+        fixtures::MonsterAppearRecord record;
+        record.x = c.x;
+        record.y = c.y;
+        record.runs = {fixtures::MonsterRun(Dax::GameMap::DirectC2S(c.run), 1)};
+        std::unique_ptr<TestMonster> m = Build(record);
+        EXPECT_EQ(PathSeek::Position(m->GetTileX(), m->GetTileY()), c.tile) << c.x << ", " << c.y;
+        ASSERT_EQ(m->ways.size(), 1u) << c.x << ", " << c.y;
+        EXPECT_EQ(m->ways[0].front().GetPosition(), c.tile);
+        // A run off the map is dropped: only a start stays, so nobody walks.
+        fixtures::MonsterAppearRecord outward = record;
+        outward.runs = {fixtures::MonsterRun(Dax::GameMap::DirectC2S(static_cast<PathSeek::EDirection>(
+                                                 c.run == PathSeek::EDirection_Right ? PathSeek::EDirection_Left
+                                                 : c.run == PathSeek::EDirection_Left ? PathSeek::EDirection_Right
+                                                 : c.run == PathSeek::EDirection_Up   ? PathSeek::EDirection_Down
+                                                                                      : PathSeek::EDirection_DownRight)),
+                                             1)};
+        std::unique_ptr<TestMonster> stays = Build(outward);
+        EXPECT_TRUE(stays->ways.empty()) << c.x << ", " << c.y;
+        EXPECT_EQ(stays->GetActionID(), Dax::EActionID_Stand);
+    }
 }
 
 TEST_F(MonsterTest, ARunCountBeyondTheRecordStopsAtItsEnd) {

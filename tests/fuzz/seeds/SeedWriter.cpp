@@ -14,6 +14,7 @@
 #include "anim/AnimWriter.h"
 #include "fixtures/ConfigLayouts.h"
 #include "fixtures/HeroRecords.h"
+#include "fixtures/MonsterRecords.h"
 #include "fixtures/NpcRecords.h"
 #include "fixtures/PetRecords.h"
 #include "fixtures/PlayerRecords.h"
@@ -158,6 +159,31 @@ void PetSeeds()
     sit.firstIds = {5001};
     Seed("pet", "sitdown", Prefixed({4}, sit.Encode()));
     Seed("pet", "owner-rename", Prefixed({5}, fixtures::OwnerRenameRecord(900, "名字")));
+// --- a monster's table row, appear record and messages --------------------------------------
+void MonsterSeeds()
+{
+    fixtures::MonsterAppearRecord walker;
+    walker.id = 7;
+    walker.name = "狼王";
+    walker.runs = {fixtures::MonsterRun(2, 3), fixtures::MonsterRun(4, 2)};
+    fixtures::BuffRecord buff;
+    buff.buffId = 1032;
+    buff.pairs = {{1, 5}};
+    walker.buffs = {buff};
+    walker.turnTo = 0x105;
+    Seed("monster", "appear", Prefixed({0}, walker.Encode()));
+    const std::vector<fixtures::Column> columns = fixtures::MonsterTableColumns();
+    const fixtures::Row row = fixtures::LayoutRow(
+        columns, {{1, 7001}, {5, 3}, {14, 20}, {48, "[{\"触发\":\"血少\"},{\"冷却\":3}]"}});
+    fixtures::ByteWriter rowBytes;
+    for (size_t i = 0; i < columns.size(); ++i) fixtures::TableWriter::EncodeCell(rowBytes, columns[i].type, row[i]);
+    Seed("monster", "row", Prefixed({1}, rowBytes.bytes()));
+    // Message seeds: the first byte modulo 10 indexes 114101-114110.
+    Seed("monster", "hp", Prefixed({10}, fixtures::MonsterValueMsg(7, 40)));
+    Seed("monster", "hp-and-max", Prefixed({13}, fixtures::MonsterMaxMsg(7, 900, 800)));
+    Seed("monster", "death", Prefixed({17}, fixtures::MonsterDeathMsg(7, 3, 9)));
+    Seed("monster", "relive", Prefixed({18}, walker.Encode()));
+    Seed("monster", "speak", Prefixed({19}, fixtures::MonsterSpeakMsg(7, "吼")));
 }
 
 // --- buff and portrait messages of a defender -----------------------------------------------
@@ -609,6 +635,7 @@ int main(int argc, char** argv)
     UpdateSeeds();
     PlayerSeeds();
     PetSeeds();
+    MonsterSeeds();
     HeroSeeds();
     HeroMoveSeeds();
     NpcGoodsSeeds();

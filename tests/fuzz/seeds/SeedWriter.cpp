@@ -159,6 +159,8 @@ void PetSeeds()
     sit.firstIds = {5001};
     Seed("pet", "sitdown", Prefixed({4}, sit.Encode()));
     Seed("pet", "owner-rename", Prefixed({5}, fixtures::OwnerRenameRecord(900, "名字")));
+}
+
 // --- a monster's table row, appear record and messages --------------------------------------
 void MonsterSeeds()
 {

@@ -5,8 +5,14 @@
 #include "Config/CEquipment.h"
 #include "Config/CItem.h"
 #include "Config/TableFile.h"
+#include "Eneity/Monster.h"
+#include "Eneity/Npc.h"
+#include "Eneity/Pet.h"
+#include "Eneity/SceneItem.h"
+#include "Logic/Pet/PetDataMgr.h"
 #include "SDK/core/CDataParse.h"
 #include "SDK/core/CLog.h"
+#include "SDK/core/CLoging.h"
 
 namespace Dax {
 
@@ -16,7 +22,11 @@ CTempletMgr::~CTempletMgr() { Destroy(); }
 
 bool CTempletMgr::Init() {
     if (m_bInit) return true;
+    if (CPetDataMgr* pets = CPetDataMgr::Inst()) pets->Init();
     _InitItem();
+    _InitMonster();
+    _InitNpc();
+    _InitPet();
     m_bInit = true;
     return true;
 }
@@ -26,6 +36,7 @@ void CTempletMgr::Destroy() {
         table.mapTemplet.clear();
         table.nMaxTempletId = 0;
     }
+    if (CPetDataMgr* pets = CPetDataMgr::GetInstance()) pets->Destory();
     m_bInit = false;
 }
 
@@ -59,10 +70,93 @@ void CTempletMgr::_InitItem() {
         });
 }
 
+namespace {
+// One monster or NPC row's template.
+struct SEntityRow {
+    unsigned int id = 0;
+    std::unique_ptr<ITemplet> templet;
+};
+}  // namespace
+
+void CTempletMgr::_InitTable(EClassType type, const char* file) {
+    LoadTableRows<SEntityRow>(
+        STableFile(file),
+        [this, type](CDataParse& in, SEntityRow& row) {
+            const unsigned int rowStart = in.GetLength();
+            row.id = static_cast<unsigned int>(in.ReadINT());
+            in.SetCurReadPos(static_cast<int>(rowStart));
+            row.templet.reset(_NewTempEntity(type));
+            // A row no class reads consumes nothing, which ends the table.
+            if (row.templet) {
+                row.templet->SetTempleteId(row.id);
+                row.templet->InitTemplate(in);
+            }
+        },
+        [this, type](std::unique_ptr<SEntityRow> row) {
+            if (row->templet) m_tables[type].mapTemplet[row->id] = std::move(row->templet);
+        });
+}
+
+void CTempletMgr::_InitMonster() { _InitTable(ECT_MONSTER, "d_monster.res"); }
+
+void CTempletMgr::_InitNpc() { _InitTable(ECT_NPC, "d_npc.res"); }
+
+void CTempletMgr::_InitPet() {
+    CPetDataMgr* pets = CPetDataMgr::GetInstance();
+    CPetDataMgr::TemplateMap* templates = pets ? pets->GetTPDataContainer() : nullptr;
+    if (!templates) {
+        ReportNoFileInfo("初始化宠物模板对象时,获得模板数据失败");
+        return;
+    }
+    STempletDataOfSingleType& table = m_tables[ECT_PET];
+    unsigned int largest = 0;
+    bool any = false;
+    for (const auto& entry : *templates) {
+        const unsigned int id = entry.first;
+        if (table.mapTemplet.count(id)) {
+            ReportNoFileInfo("模板对象已经存在，存在重复模板数据 ID[%d]", static_cast<int>(id));
+            continue;
+        }
+        std::unique_ptr<CPet> pet(new (std::nothrow) CPet());
+        if (!pet) {
+            ReportNoFileInfo("分配宠物对象失败");
+            break;
+        }
+        pet->SetTempleteId(id);
+        CDataParse empty(nullptr, 0);
+        if (!pet->InitTemplate(empty)) {
+            ReportNoFileInfo("初始化宠物模板对象失败。ID:[%d]", static_cast<int>(id));
+            continue;
+        }
+        table.mapTemplet[id] = std::move(pet);
+        if (!any || id > largest) largest = id;
+        any = true;
+    }
+    table.nMaxTempletId = static_cast<int>(largest);
+}
+
+bool CTempletMgr::_GetFileName(EClassType type, std::string& name) {
+    switch (type) {
+    case ECT_ITEM: name = "res/d_item.res"; return true;
+    case ECT_HORSEBASIC: name = "res/d_horse_basic.res"; return true;
+    default: return false;
+    }
+}
+
+std::string CTempletMgr::_GetFileName(EClassType type) {
+    std::string name;
+    _GetFileName(type, name);
+    return name;
+}
+
 ITemplet* CTempletMgr::_NewTempEntity(EClassType type) {
     switch (type) {
         case ECT_ITEM: return new CItem();
         case ECT_EQUIPMENT: return new CEquipment();
+        case ECT_SCENEITEM: return new CSceneItem();
+        case ECT_MONSTER: return new CMonster();
+        case ECT_NPC: return new CNpc();
+        case ECT_PET: return new CPet();
         default: return nullptr;
     }
 }

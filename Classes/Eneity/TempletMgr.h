@@ -4,6 +4,7 @@
 
 #include <map>
 #include <memory>
+#include <string>
 
 #include "Eneity/EClassType.h"
 #include "Eneity/ITemplet.h"
@@ -33,6 +34,12 @@ public:
                                   void* data);
     ITemplet* GetTempletObj(EClassType type, unsigned int templateId) const;
     int GetTempletObjMaxID(EClassType type) const;
+    // The table file of a type: items and mount bases only; false (name untouched) for others.
+    static bool _GetFileName(EClassType type, std::string& name);
+    // The same name, empty for other types.
+    static std::string _GetFileName(EClassType type);
+    // Templates in a table; 0 outside 1-13.
+    size_t GetTempletCount(EClassType type) const { return _InTableRange(type) ? m_tables[type].mapTemplet.size() : 0; }
 
 private:
     friend class CSingleton<CTempletMgr>;
@@ -42,6 +49,11 @@ private:
     static bool _InTableRange(int type) { return type >= ECT_ITEM && type <= ECT_PET; }
     ITemplet* _NewTempEntity(EClassType type);
     void _InitItem();
+    // Monster and NPC rows: the first column is the template id.
+    void _InitTable(EClassType type, const char* file);
+    void _InitMonster();
+    void _InitNpc();
+    void _InitPet();
 
     STempletDataOfSingleType m_tables[ECT_COUNT];
     bool m_bInit = false;

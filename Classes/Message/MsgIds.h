@@ -108,6 +108,13 @@ enum : unsigned int {
     kPlayerCloak = 170104,
     kPlayerStarArray = 173104,
 
+    // ---- pets on the map (CPet::MessageProc, the appear record) ----
+    kPetOwnerRename = 280,          // a player's name changed: 64-bit player id, new name
+    kPetAppear = 101104,            // a pet comes into view: its appear record
+    kPetJump = 101133,              // pet id, stage, take-off and landing points
+    kPetMoveTo = 101134,            // handled as the movers' slide (101128)
+    kPetAttr = 110105,              // pet id, attribute kind, new value
+
     // ---- a monster's messages (CMonster::MessageProc) ----
     kMonsterDelete = 494,           // a monster asks to be deleted: 32-bit class type, 64-bit id
     kMonsterAppear = 101102,        // a monster comes into view: its appear record

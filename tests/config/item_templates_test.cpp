@@ -241,7 +241,7 @@ TEST_F(ItemTemplates, CreateObjectByType) {
     EXPECT_EQ(bare->ClassType(), ECT_EQUIPMENT);
     EXPECT_EQ(static_cast<CItem*>(bare.get())->GetItemType(), -1);
 
-    for (int type : {0, 3, 4, 9, 10, 14})
+    for (int type : {0, 3, 4, 9, 14})
         EXPECT_EQ(m_mgr->CreateObject(static_cast<EClassType>(type), 11, nullptr), nullptr) << type;
     EXPECT_EQ(m_mgr->CreateObjectBySpcTP(ECT_EQUIPMENT, 12, ECT_ITEM, &in), nullptr);
     EXPECT_EQ(m_mgr->GetTempletObjMaxID(ECT_PET), 0);

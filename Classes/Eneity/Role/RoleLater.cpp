@@ -7,6 +7,7 @@
 #include "Eneity/Role/Role.h"
 
 #include "Activity/Activity.h"
+#include "Logic/Pet/PetDataMgr.h"
 #include "SDK/core/CDataParse.h"
 #include "SDK/core/Events.h"
 
@@ -97,20 +98,26 @@ void CRole::_NoticeSkillLevelUpResult(int skillId, int level, bool success) {
     (void)success;
 }
 
+// The hero's pets live in the pet data manager.
 CRolePetInstAttrib* CRole::GetPetInstData(unsigned long templateId) {
-    (void)templateId;
-    return nullptr;
+    CPetDataMgr* pets = CPetDataMgr::GetInstance();
+    return pets ? pets->GetPetInstData(templateId) : nullptr;
 }
 
 CRolePetInstAttrib* CRole::GetPetInstData(unsigned long long instanceId, unsigned long* templateId) {
-    (void)instanceId;
-    (void)templateId;
-    return nullptr;
+    CPetDataMgr* pets = CPetDataMgr::GetInstance();
+    return pets ? pets->GetPetInstData(instanceId, templateId) : nullptr;
 }
 
-std::map<unsigned long, CRolePetInstAttrib*>* CRole::GetInstDataContainer() { return nullptr; }
+std::map<unsigned long, CRolePetInstAttrib*>* CRole::GetInstDataContainer() {
+    CPetDataMgr* pets = CPetDataMgr::GetInstance();
+    return pets ? pets->GetInstDataContainer() : nullptr;
+}
 
-unsigned long CRole::GetInScenePetTPID() { return 0; }
+unsigned long CRole::GetInScenePetTPID() {
+    CPetDataMgr* pets = CPetDataMgr::GetInstance();
+    return pets ? pets->GetInScenePetTPID() : 0;
+}
 
 // ---- team exterior, mount record and marriage record ----
 

@@ -15,8 +15,9 @@
 #include "fixtures/ConfigLayouts.h"
 #include "fixtures/HeroRecords.h"
 #include "fixtures/HeroSkillRecords.h"
-#include "fixtures/NpcRecords.h"
 #include "fixtures/MonsterRecords.h"
+#include "fixtures/NpcRecords.h"
+#include "fixtures/PetRecords.h"
 #include "fixtures/PlayerRecords.h"
 #include "fixtures/PlistWriter.h"
 #include "fixtures/ResWriter.h"
@@ -126,6 +127,39 @@ void PlayerSeeds()
     sit.firstId = 7;
     sit.firstIds = {3};
     Seed("player", "sitdown", Prefixed({26}, sit.Encode()));
+}
+
+// --- a pet's appear record and messages --------------------------------------------------
+void PetSeeds()
+{
+    fixtures::PetAppearRecord walker;
+    walker.runs = {fixtures::Run(2, 3), fixtures::Run(0, 2)};
+    fixtures::BuffRecord buff;
+    buff.buffId = 1032;
+    buff.pairs = {{1, 5}};
+    walker.buffs = {buff, buff};
+    walker.buffs[1].instanceId = 2;
+    walker.level = 90;
+    Seed("pet", "appear", Prefixed({0}, walker.Encode()));
+    fixtures::PetAppearRecord sitter;
+    sitter.sitdown = 1;
+    Seed("pet", "appear-meditating", Prefixed({0}, sitter.Encode()));
+    // Message seeds: the first byte indexes the target's id list.
+    fixtures::PetJumpRecord jump;
+    Seed("pet", "jump", Prefixed({1}, jump.Encode()));
+    jump.stage = 2;
+    Seed("pet", "jump-second", Prefixed({1}, jump.Encode()));
+    fixtures::ByteWriter slide;
+    slide.U64(5001).I16(300).I16(200);
+    Seed("pet", "moveto", Prefixed({2}, slide.bytes()));
+    Seed("pet", "attr-level", Prefixed({3}, fixtures::PetAttrRecord(5001, 1, 30)));
+    Seed("pet", "attr-hp", Prefixed({3}, fixtures::PetAttrRecord(5001, 5, 30)));
+    fixtures::SitdownRecord sit;
+    sit.kind = 2;
+    sit.firstId = 900;
+    sit.firstIds = {5001};
+    Seed("pet", "sitdown", Prefixed({4}, sit.Encode()));
+    Seed("pet", "owner-rename", Prefixed({5}, fixtures::OwnerRenameRecord(900, "名字")));
 }
 
 // --- a monster's table row, appear record and messages --------------------------------------
@@ -678,6 +712,7 @@ int main(int argc, char** argv)
     DeffenderSeeds();
     UpdateSeeds();
     PlayerSeeds();
+    PetSeeds();
     MonsterSeeds();
     HeroSeeds();
     HeroMoveSeeds();

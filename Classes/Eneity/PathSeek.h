@@ -135,6 +135,10 @@ public:
         int height = 0;
         unsigned openMark = 1;
         unsigned closedMark = 2;
+        // Cells below this index may carry a mark since the grid was last cleared: a short
+        // search on a small map then clears a few rows at the wrap, not the whole grid.
+        size_t dirtyCells = 0;
+        void Touch(size_t cell) { dirtyCells = std::max(dirtyCells, cell + 1); }
 
         bool Inside(int x, int y) const { return x >= 0 && y >= 0 && x < width && y < height; }
         MapNode& Cell(int x, int y) { return grid[static_cast<size_t>(y) * width + x]; }
@@ -155,10 +159,9 @@ public:
                 // without testing the index.
                 open.data()[0].key.f = INT_MIN;
                 closed[0] = &pool[0];
-            } else {
-                for (uint32_t i = 1; i <= openCount; ++i) open[i] = nullptr;
-                for (uint32_t i = 1; i <= closedCount; ++i) closed[i] = nullptr;
             }
+            // Slots past the counts are left as they are: a slot is read only through a cell
+            // carrying this search's mark, so the last search's entries need no clearing.
             openCount = 0;
             closedCount = 0;
             if (grid.size() < static_cast<size_t>(w) * h) {
@@ -168,6 +171,7 @@ public:
                 height = h;
                 openMark = 1;
                 closedMark = 2;
+                dirtyCells = 0;
                 return;
             }
             if (w > 0 && h > 0) {
@@ -179,7 +183,8 @@ public:
             if (closedMark > 4095) {
                 openMark = 1;
                 closedMark = 2;
-                for (MapNode& m : grid) m.bits = 0;
+                std::fill(grid.begin(), grid.begin() + std::min(dirtyCells, grid.size()), MapNode());
+                dirtyCells = 0;
             }
         }
 
@@ -202,6 +207,7 @@ public:
 
         bool AppendToOpen(Node* node) {
             if (!CanOpen(node->x, node->y)) return false;
+            Touch(CellIndex(node->x, node->y));
             _Push(node, node->f, CellIndex(node->x, node->y));
             return true;
         }
@@ -231,7 +237,10 @@ public:
             Node* best = heap[1].node;
             cell = heap[1].key.cell;
             const HeapEntry last = heap[openCount];
-            heap[openCount].node = nullptr;  // the vacated slot holds no stale pointer
+            // The vacated slot holds no stale pointer, and the largest key: a right child read
+            // just past the end then never wins, so the choice below needs no bound test.
+            heap[openCount].node = nullptr;
+            heap[openCount].key.f = INT_MAX;
             const uint32_t count = --openCount;
             if (count > 0) {
                 // The path the last entry would sink along is the chain of smaller children
@@ -242,9 +251,8 @@ public:
                 // it move up.
                 uint32_t at = 1;
                 for (uint32_t child; (child = at * 2) <= count; at = child) {
-                    // Slot count + 1 exists (count < capacity here), so the read is safe and
-                    // the choice needs no branch.
-                    child += static_cast<uint32_t>(child < count) & static_cast<uint32_t>(heap[child + 1].key.f < heap[child].key.f);
+                    // Slot count + 1 is the one just vacated (key INT_MAX), so the read is safe.
+                    child += static_cast<uint32_t>(heap[child + 1].key.f < heap[child].key.f);
                 }
                 while (at > 1 && !(heap[at].key.f < last.key.f)) at /= 2;
                 const int depth = 31 - __builtin_clz(at);
@@ -264,6 +272,7 @@ public:
             if (!Inside(node->x, node->y) || closedCount >= capacity) return false;
             const uint32_t index = ++closedCount;
             closed[index] = node;
+            Touch(CellIndex(node->x, node->y));
             Cell(node->x, node->y).Set(closedMark, index);
             return true;
         }
@@ -382,6 +391,8 @@ private:
         m_mapWidth = m_flags ? m_pMap->GetXTiledNum() : 0;
         m_innerWidth = m_flags ? std::min(m_lists.width, m_mapWidth) : 0;
         m_innerHeight = m_flags ? std::min(m_lists.height, m_pMap->GetYTiledNum()) : 0;
+        // Inner children lie in the rows above m_innerHeight; the edge ones are noted one by one.
+        m_lists.Touch(static_cast<size_t>(std::max(m_innerHeight, 1)) * m_lists.width - 1);
         Lists& lists = m_lists;
         // Locals, not members: the cell stores below could otherwise alias them and force reloads.
         uint32_t expanded = 0;
@@ -476,6 +487,7 @@ private:
             // Test before taking a node: a refused child must not use up the pool.
             if (lists.openCount >= capacity) continue;
             if (lists.nextNode >= poolSize) return false;
+            if (!kInner) lists.Touch(at);
             const uint32_t taken = lists.nextNode++;
             Node* child = lists.At(taken);
             for (uint32_t& c : child->children) c = 0;
@@ -514,6 +526,10 @@ private:
         return static_cast<EDirection>(_StepDirection(b.x - a.x, b.y - a.y));
     }
 
+    // A path's steps are single tiles, for which the map's direction is the step code: the
+    // table answers without the map's slope arithmetic.
+    static EDirection _SingleStep(int dx, int dy) { return static_cast<EDirection>(_StepDirection(dx, dy)); }
+
     void _SaveWay(const PathwayList& path, PathwayList& way) {
         way.clear();
         if (path.empty()) return;
@@ -527,12 +543,12 @@ private:
             const int dx1 = path[i].x - path[i - 1].x, dy1 = path[i].y - path[i - 1].y;
             if (dx0 != dx1 || dy0 != dy1) {
                 PathwayNode turn = path[i - 1];
-                turn.eDirection = _Direction(path[i - 1], path[i]);
+                turn.eDirection = _SingleStep(dx1, dy1);
                 way.push_back(turn);
             }
         }
         PathwayNode last = path.back();
-        last.eDirection = _Direction(path[path.size() - 2], path.back());
+        last.eDirection = _SingleStep(last.x - path[path.size() - 2].x, last.y - path[path.size() - 2].y);
         way.push_back(last);
         way[0].eDirection = _Direction(way[0], way[1]);
     }

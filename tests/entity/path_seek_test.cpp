@@ -210,6 +210,23 @@ TEST_F(PathSeekTest, ThousandsOfSearchesInARowStayCorrect) {
     EXPECT_LE(seeker.GetLists().closedMark, 4095u);
 }
 
+TEST_F(PathSeekTest, TheWrapClearsMarksLeftByAnEarlierLongerSearch) {
+    // Search 0 marks rows far down; the short ones after it stay in the top rows. After the wrap
+    // (search 2046) the marks of search 0 come round again at 2047: left uncleared, its tiles
+    // would read as closed or open and the same long search would go otherwise.
+    Seeker& seeker = Use(mapw::MapGrid(8, 300));
+    const Position top(1, 1), near(2, 1), far(6, 290);
+    PathwayList path, first;
+    ASSERT_TRUE(seeker.SeekPath(top, far, nullptr, &first, 0, true, nullptr));
+    const uint32_t expansions = seeker.GetLastExpansions();
+    for (int i = 1; i < 2047; ++i) ASSERT_TRUE(seeker.SeekPath(top, near, nullptr, &path, 0, true, nullptr)) << i;
+    for (int i = 2047; i < 2052; ++i) {
+        ASSERT_TRUE(seeker.SeekPath(top, far, nullptr, &path, 0, true, nullptr)) << "search " << i;
+        EXPECT_EQ(Tiles(path), Tiles(first)) << "search " << i;
+        EXPECT_EQ(seeker.GetLastExpansions(), expansions) << "search " << i;
+    }
+}
+
 TEST_F(PathSeekTest, ASmallPoolEndsTheSearchInsteadOfOverrunning) {
     // 5 x 20 + 9 nodes for an open 200 x 200 field and a goal walled in.
     mapw::MapGrid grid(200, 200);

@@ -559,10 +559,12 @@ TEST_F(MonsterTest, DyingInPlaceClearsTheHerosTarget) {
     m->RemoveEventListener(CDeffenderAttrChanged::EventName, &events);
 
     TestMonster* other = Add(kOtherMonsterId, 1);
-    m_hero->SetTargetID(kPlayerId);
+    // The hero's target has to be on the map to be chosen.
+    Add(kOtherMonsterId + 1, 1);
+    ASSERT_TRUE(m_hero->SetTargetID(kOtherMonsterId + 1));
     m_draws = {0};
     other->_MonsterDead(1, 0);
-    EXPECT_EQ(m_hero->GetTargetID(), kPlayerId) << "another target stays";
+    EXPECT_EQ(m_hero->GetTargetID(), kOtherMonsterId + 1) << "another target stays";
 }
 
 TEST_F(MonsterTest, TheRemovalAsksForDeletionAfterItsDelay) {

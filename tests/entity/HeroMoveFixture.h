@@ -25,6 +25,7 @@
 #include "SDK/core/CDataParse.h"
 #include "ShowObject/DressUpAnimationShow.h"
 #include "Utility/CGlobalData.h"
+#include "PostedMessages.h"
 #include "Utility/CProducerAndConsumer.h"
 #include "Utility/SendMsg.h"
 #include "World/CLoadResData.h"
@@ -54,10 +55,7 @@ struct Request {
     std::vector<char> bytes;  // after the id
 };
 
-struct Posted {
-    unsigned int id;
-    std::vector<char> payload;
-};
+using entitytest::Posted;
 
 // The hero, counting the star-array effect it is asked for.
 class TestRole : public Dax::CRole {
@@ -232,27 +230,8 @@ protected:
             if (it->id == id) return &*it;
         return nullptr;
     }
-    std::vector<Posted> Drain() {
-        std::vector<Posted> out;
-        void* data = nullptr;
-        unsigned int size = 0;
-        while (m_queue.Consumer(data, size)) {
-            const char* p = static_cast<const char*>(data);
-            if (size >= 4) {
-                Posted m;
-                m.id = Id(p);
-                m.payload.assign(p + 4, p + size);
-                out.push_back(m);
-            }
-            m_queue.GarbageHandle(data, size);
-        }
-        return out;
-    }
-    static std::vector<unsigned int> Ids(const std::vector<Posted>& posted) {
-        std::vector<unsigned int> ids;
-        for (const Posted& m : posted) ids.push_back(m.id);
-        return ids;
-    }
+    std::vector<Posted> Drain() { return entitytest::DrainPosted(m_queue); }
+    static std::vector<unsigned int> Ids(const std::vector<Posted>& posted) { return entitytest::PostedIds(posted); }
 
     std::unique_ptr<Dax::GameMap> m_map;
     std::unique_ptr<CAniFormatMananger> m_formats;

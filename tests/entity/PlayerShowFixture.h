@@ -25,6 +25,7 @@
 #include "Engine/Node.h"
 #include "ShowObject/COtherShow.h"
 #include "ShowObject/DressUpAnimationShow.h"
+#include "PostedMessages.h"
 #include "Utility/CProducerAndConsumer.h"
 #include "Utility/SendMsg.h"
 #include "World/CLoadResData.h"
@@ -48,10 +49,7 @@ const short kHandleless = 8;
 // The water strip: tiles (10..14, 5).
 const int kWaterY = 5;
 
-struct Posted {
-    unsigned int id;
-    std::vector<char> payload;
-};
+using entitytest::Posted;
 
 // A player that counts the virtual calls the display and actions make.
 class TestPlayer : public Dax::CPlayer {
@@ -211,27 +209,8 @@ protected:
         return a ? a->GetFolder() : std::string();
     }
 
-    std::vector<Posted> Drain() {
-        std::vector<Posted> out;
-        void* data = nullptr;
-        unsigned int size = 0;
-        while (m_queue.Consumer(data, size)) {
-            const unsigned char* p = static_cast<const unsigned char*>(data);
-            if (size >= 4) {
-                Posted m;
-                m.id = (unsigned(p[0]) << 24) | (unsigned(p[1]) << 16) | (unsigned(p[2]) << 8) | p[3];
-                m.payload.assign(p + 4, p + size);
-                out.push_back(m);
-            }
-            m_queue.GarbageHandle(data, size);
-        }
-        return out;
-    }
-    static std::vector<unsigned int> Ids(const std::vector<Posted>& posted) {
-        std::vector<unsigned int> ids;
-        for (const Posted& m : posted) ids.push_back(m.id);
-        return ids;
-    }
+    std::vector<Posted> Drain() { return entitytest::DrainPosted(m_queue); }
+    static std::vector<unsigned int> Ids(const std::vector<Posted>& posted) { return entitytest::PostedIds(posted); }
 
     std::unique_ptr<Dax::GameMap> m_map;
     std::unique_ptr<CAniFormatMananger> m_formats;

@@ -22,6 +22,7 @@
 #include "SDK/core/CDataBuff.h"
 #include "SDK/core/CDataParse.h"
 #include "ShowObject/OneAnimationShow.h"
+#include "PostedMessages.h"
 #include "Utility/CProducerAndConsumer.h"
 #include "Utility/SendMsg.h"
 #include "World/CLoadResData.h"
@@ -39,10 +40,7 @@ using entitytest::TestEntity;
 const char* const kMissile = "animation/effect/ui/lk/";
 const unsigned long long kTargetId = 42;
 
-struct Posted {
-    unsigned int id;
-    std::vector<char> payload;
-};
+using entitytest::Posted;
 
 class BulletTest : public entitytest::EntityTest {
 protected:
@@ -83,22 +81,7 @@ protected:
         EntityTest::TearDown();
     }
 
-    std::vector<Posted> Drain() {
-        std::vector<Posted> out;
-        void* data = nullptr;
-        unsigned int size = 0;
-        while (m_queue.Consumer(data, size)) {
-            const unsigned char* p = static_cast<const unsigned char*>(data);
-            if (size >= 4) {
-                Posted m;
-                m.id = (unsigned(p[0]) << 24) | (unsigned(p[1]) << 16) | (unsigned(p[2]) << 8) | p[3];
-                m.payload.assign(p + 4, p + size);
-                out.push_back(m);
-            }
-            m_queue.GarbageHandle(data, size);
-        }
-        return out;
-    }
+    std::vector<Posted> Drain() { return entitytest::DrainPosted(m_queue); }
 
     // The game world's part: every 198 posted so far goes to the handler.
     int Deliver198(const std::vector<Posted>& posted) {

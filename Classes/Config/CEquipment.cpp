@@ -128,7 +128,7 @@ int CEquipment::_GetStrengValue(EPlayerAttributes attr) {
     return rec ? rec->GetBonus(attr) : 0;
 }
 
-int CEquipment::_GetFightPowerFactor(EPlayerAttributes attr) {
+int CEquipment::FightPowerFactor(EPlayerAttributes attr) {
     switch (attr) {
         case EPA_MAXHP: return 2;
         case EPA_MAXMP: return 1;

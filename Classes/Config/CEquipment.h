@@ -75,7 +75,9 @@ public:
     int _GetAppendValue(int templateId, int attrType, int grade, int quality);
     int _GetQuality(int count);
     int _GetStrengValue(EPlayerAttributes attr);
-    int _GetFightPowerFactor(EPlayerAttributes attr);
+    int _GetFightPowerFactor(EPlayerAttributes attr) { return FightPowerFactor(attr); }
+    // Fight power points per unit of an attribute (0 for attributes that add none).
+    static int FightPowerFactor(EPlayerAttributes attr);
 
     // The local hero's sex for the reward texts; without a source it counts as 0,
     // so only the entries for both sexes apply.

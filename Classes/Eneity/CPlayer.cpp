@@ -205,15 +205,7 @@ unsigned long long CPlayer::GetAttribute(EPlayerAttributes attr) {
     return static_cast<unsigned long long>(v);
 }
 
-void CPlayer::_SendLocalMsg(int kind, int value, int maximum) {
-    CDeffenderAttrChanged changed;
-    changed.sender = this;
-    changed.llEntityId = GetEntityID();
-    changed.nKind = kind;
-    changed.nValue = value;
-    changed.nMax = maximum;
-    DispatchEvent(changed);
-}
+void CPlayer::_SendLocalMsg(int kind, int value, int maximum) { _RaiseAttrChanged(kind, value, maximum); }
 
 void CPlayer::ChangeState(EStateType newState) {
     CPlayerStatuChg changed;

@@ -173,20 +173,9 @@ CEquipment* CPlayer::GetEquipByPositon(int slot) {
 }
 
 int CPlayer::GetFightPowerFactor(EPlayerAttributes attr) {
-    switch (static_cast<int>(attr)) {
-    case EPA_MAXHP: return 2;
-    case EPA_MAXMP: return 1;
-    case EPA_MAXSP: return 1;
-    case EPA_ATTACK: return 14;
-    case EPA_DEFENCE: return 10;
-    case EPA_DODGE: return 40;
-    case EPA_CRIT: return 40;
-    case EPA_LUCK: return 8;
-    case EPA_ATTACKSPEED: return 25;
-    case EPA_MOVESPEED: return 15;
-    case 255: return 25;
-    default: return 0;
-    }
+    // The player's table is the equipment's with one row more.
+    if (static_cast<int>(attr) == 255) return 25;
+    return CEquipment::FightPowerFactor(attr);
 }
 
 namespace {

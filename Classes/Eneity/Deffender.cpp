@@ -383,4 +383,15 @@ void CDeffender::CreateSkillWordsShow(const std::string& text) {
     }
 }
 
+void CDeffender::_RaiseAttrChanged(int kind, int value, int maximum)
+{
+    CDeffenderAttrChanged changed;
+    changed.sender = this;
+    changed.llEntityId = GetEntityID();
+    changed.nKind = kind;
+    changed.nValue = value;
+    changed.nMax = maximum;
+    DispatchEvent(changed);
+}
+
 }  // namespace Dax

@@ -119,6 +119,8 @@ public:
     static engine::Vec2 GetBeHitWordsMoveTo(int counter);
 
 protected:
+    // Raises "DeffenderAttrChanged" on this entity: kind 1 HP, 2 MP, 3 SP, 4 level.
+    void _RaiseAttrChanged(int kind, int value, int maximum);
     void _OnAddBuffMsg(CDataParse& parse);
     void _OnDelBuffMsg(CDataParse& parse);
     void _OnBuffValueMsg(CDataParse& parse);

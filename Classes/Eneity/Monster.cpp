@@ -453,15 +453,7 @@ void CMonster::SendDeleteMsg() {
     SendMsg(MsgId::kMonsterDelete, payload.GetData(), static_cast<unsigned int>(payload.GetLength()));
 }
 
-void CMonster::SendLocalMsg(int kind, int value, int max) {
-    CDeffenderAttrChanged changed;
-    changed.sender = this;
-    changed.llEntityId = GetEntityID();
-    changed.nKind = kind;
-    changed.nValue = value;
-    changed.nMax = max;
-    DispatchEvent(changed);
-}
+void CMonster::SendLocalMsg(int kind, int value, int max) { _RaiseAttrChanged(kind, value, max); }
 
 // ---- turn-to labels and the skill list ----
 

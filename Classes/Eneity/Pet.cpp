@@ -638,14 +638,6 @@ void CPet::_OnSitdownMsg(const void* payload, unsigned int length) {
     }
 }
 
-void CPet::_SendDeffenderAttribChangeEvt(int kind, int value, int max) {
-    CDeffenderAttrChanged event;
-    event.sender = this;
-    event.llEntityId = m_nEntityID;
-    event.nKind = kind;
-    event.nValue = value;
-    event.nMax = max;
-    DispatchEvent(event);
-}
+void CPet::_SendDeffenderAttribChangeEvt(int kind, int value, int max) { _RaiseAttrChanged(kind, value, max); }
 
 }  // namespace Dax

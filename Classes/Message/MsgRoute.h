@@ -8,6 +8,8 @@
 #include <type_traits>
 #include <vector>
 
+#include "SDK/core/CDataParse.h"
+
 // Told of every message a route table hands to a row: the table, the row's
 // index in Rows() and the id. Lets a test follow a message through the chain
 // of owners (main logic, world, module); the client sets none.
@@ -141,10 +143,16 @@ private:
             return [handler](Owner& owner, unsigned int, const void* payload, unsigned int length) {
                 std::invoke(handler, owner, payload, length);
             };
+        else if constexpr (std::is_invocable<H, Owner&, Dax::CDataParse&>::value)
+            // A reader of the whole payload, big-endian.
+            return [handler](Owner& owner, unsigned int, const void* payload, unsigned int length) {
+                Dax::CDataParse parse(payload, length);
+                std::invoke(handler, owner, parse);
+            };
         else
         {
             static_assert(std::is_invocable<H, Owner&>::value,
-                          "a route handler takes (id, payload, length), (payload, length) or nothing");
+                          "a route handler takes (id, payload, length), (payload, length), a reader or nothing");
             return [handler](Owner& owner, unsigned int, const void*, unsigned int) { std::invoke(handler, owner); };
         }
     }

@@ -20,6 +20,11 @@ struct Owner
         log.push_back("full " + std::to_string(id) + "/" + std::to_string(length));
     }
     int Answer() { return 5; }
+    void Reader(Dax::CDataParse& parse)
+    {
+        const int value = parse.ReadINT();
+        log.push_back("reader " + std::to_string(value) + (parse.Failed() ? " cut" : ""));
+    }
 
     std::vector<std::string> log;
 };
@@ -50,6 +55,16 @@ TEST(MsgRoutes, EachHandlerFormGetsWhatItAsksFor)
     EXPECT_TRUE(Sample().Dispatch(o, 40, nullptr, 0));
     EXPECT_TRUE(Sample().Dispatch(o, 41, nullptr, 0));
     EXPECT_EQ((std::vector<std::string>{"plain", "payload abc", "full 30/2", "lambda 40"}), o.log);
+}
+
+TEST(MsgRoutes, AReaderGetsTheWholePayloadBigEndian)
+{
+    static const Routes routes = {{50, &Owner::Reader}};
+    Owner o;
+    const unsigned char number[] = {0x00, 0x00, 0x01, 0x02};
+    EXPECT_TRUE(routes.Dispatch(o, 50, number, 4));
+    EXPECT_TRUE(routes.Dispatch(o, 50, number, 3));
+    EXPECT_EQ((std::vector<std::string>{"reader 258", "reader 0 cut"}), o.log);
 }
 
 TEST(MsgRoutes, RangesAndGapsAreFoundByTheirEnds)

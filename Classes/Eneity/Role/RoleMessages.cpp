@@ -105,23 +105,14 @@ const CMsgRoutes<CRole>& CRole::HeroRoutes() {
              if (parse.Failed()) return Drop("short transfer start", MsgId::kHeroTransferStart);
              r._onTransfer(static_cast<int>(map));
          }},
-        {MsgId::kHeroTransferEnd, [](CRole& r, P p, N n) {
-             CDataParse parse(p, n);
-             r._endTrandsfer(parse);
-         }},
+        {MsgId::kHeroTransferEnd, &CRole::_endTrandsfer},
         {MsgId::kHeroTransferFailed, &CRole::OnTransferFailed},
         {MsgId::kHeroMoveTo, [](CRole& r, P p, N n) {
              r._OnMoveTo(p, n);
              if (CRoleTask* task = CRoleTask::GetInstance()) task->isResetAutoFight();
          }},
-        {MsgId::kPlayerJumpRevise, [](CRole& r, P p, N n) {
-             CDataParse parse(p, n);
-             r._OnJumpRevise(parse);
-         }},
-        {MsgId::kHeroFightResult, [](CRole& r, P p, N n) {
-             CDataParse parse(p, n);
-             r.OnFightResult(parse);
-         }},
+        {MsgId::kPlayerJumpRevise, &CRole::_OnJumpRevise},
+        {MsgId::kHeroFightResult, &CRole::OnFightResult},
         {MsgId::kPlayerRevive, [](CRole& r, P p, N n) {
              r.m_bRoutePassOn = true;
              if (r._IsOwnId(p, n)) r._OnHeroRevive();
@@ -148,10 +139,7 @@ const CMsgRoutes<CRole>& CRole::HeroRoutes() {
              r._OnHeroDeath(parse);
          }},
         {MsgId::kHeroAttrList, &CRole::_OnAttrList},
-        {MsgId::kHeroFightState, [](CRole& r, P p, N n) {
-             CDataParse parse(p, n);
-             r._OnChangeFightState(parse);
-         }},
+        {MsgId::kHeroFightState, &CRole::_OnChangeFightState},
         {MsgId::kHeroFightFlag, MsgId::kHeroQuiet2, [](CRole&) {}},
         {MsgId::kHeroVipTransfers, [](CRole& r, P p, N n) {
              r.m_bRoutePassOn = true;
@@ -161,35 +149,17 @@ const CMsgRoutes<CRole>& CRole::HeroRoutes() {
              if (parse.Failed()) return Drop("short VIP transfers", MsgId::kHeroVipTransfers);
              r.m_nVipTransferTimes = left;
          }},
-        {MsgId::kHeroSkills, [](CRole& r, P p, N n) {
-             CDataParse parse(p, n);
-             r._OnIniteSkillInfo(parse);
-         }},
-        {MsgId::kHeroSkillAdd, [](CRole& r, P p, N n) {
-             CDataParse parse(p, n);
-             r._OnAddSkill(parse);
-         }},
-        {MsgId::kHeroSkillLevelUp, [](CRole& r, P p, N n) {
-             CDataParse parse(p, n);
-             r._OnLevUpSkillRet(parse);
-         }},
+        {MsgId::kHeroSkills, &CRole::_OnIniteSkillInfo},
+        {MsgId::kHeroSkillAdd, &CRole::_OnAddSkill},
+        {MsgId::kHeroSkillLevelUp, &CRole::_OnLevUpSkillRet},
         {MsgId::kHeroSkillChange, [](CRole& r, P p, N n) {
              r.m_bRoutePassOn = true;
              CDataParse parse(p, n);
              r.SkillChangeInfo(parse);
          }},
-        {MsgId::kHeroShortCuts, [](CRole& r, P p, N n) {
-             CDataParse parse(p, n);
-             r._OnIniteShortCutInfo(parse);
-         }},
-        {MsgId::kHeroShortCutAdd, [](CRole& r, P p, N n) {
-             CDataParse parse(p, n);
-             r._OnAddShortCut(parse);
-         }},
-        {MsgId::kHeroShortCutDel, [](CRole& r, P p, N n) {
-             CDataParse parse(p, n);
-             r._OnDelShortCut(parse);
-         }},
+        {MsgId::kHeroShortCuts, &CRole::_OnIniteShortCutInfo},
+        {MsgId::kHeroShortCutAdd, &CRole::_OnAddShortCut},
+        {MsgId::kHeroShortCutDel, &CRole::_OnDelShortCut},
         {MsgId::kHeroBuffs, [](CRole& r, P p, N n) {
              r.m_bRoutePassOn = true;
              CDataParse parse(p, n);

@@ -30,7 +30,16 @@ const char* const kPlistTextures[] = {"icon/icon_01.pvr.ccz", "ui/textimage.pvr"
 
 } // namespace
 
-CGameWorld::CGameWorld() : m_nTouchOwner(kOwnerNone) {}
+CGameWorld::CGameWorld()
+    : m_nTouchOwner(kOwnerNone),
+      m_pTipsMgr(nullptr),
+      m_bChangingMap(false),
+      m_pGameGuide(nullptr),
+      m_pGuildManager(nullptr),
+      m_pFriendManager(nullptr),
+      m_pScriptsManager(nullptr)
+{
+}
 
 CGameWorld::~CGameWorld() {}
 
@@ -71,40 +80,6 @@ void CGameWorld::saveData()
     CUserDefaultManager* store = CUserDefaultManager::ShareUserDefault();
     if (store)
         store->saveData();
-}
-
-const CMsgRoutes<CGameWorld>& CGameWorld::Routes()
-{
-    static const CMsgRoutes<CGameWorld> routes = {
-        {MsgId::kFirstMap, &CGameWorld::_InitRes},
-        {MsgId::kSwitchWords, &CGameWorld::_SetSwitchWords},
-        {MsgId::kDeleteBullet, &CGameWorld::_DeleteBullet},
-    };
-    return routes;
-}
-
-void CGameWorld::MessageProc(unsigned int id, const void* payload, unsigned int length)
-{
-    // Ids without a row fall back by module once the features arrive.
-    Routes().Dispatch(*this, id, payload, length);
-}
-
-void CGameWorld::_DeleteBullet(const void* payload, unsigned int length)
-{
-    CBulletActivity::OnDeleteBulletMsg(payload, length);
-}
-
-void CGameWorld::_SetSwitchWords(const void* payload, unsigned int length)
-{
-    CDataParse in(payload, payload ? length : 0);
-    int client = in.ReadINT();
-    int server = in.ReadINT();
-    if (in.Failed()) {
-        ReportNoFileInfo("switch words message cut short (%u bytes) dropped", length);
-        return;
-    }
-    if (CSystemSetting* settings = CSystemSetting::GetInstance())
-        settings->DataInit(client, server);
 }
 
 void CGameWorld::_InitRes(const void* payload, unsigned int length)

@@ -12,4 +12,15 @@ CCurrentMapTeam::~CCurrentMapTeam()
 {
 }
 
+void CCurrentMapTeam::AddData(unsigned long long teamId)
+{
+    if (teamId != 0)
+        m_setTeam.insert(teamId);
+}
+
+void CCurrentMapTeam::DelData(unsigned long long teamId)
+{
+    m_setTeam.erase(teamId);
+}
+
 } // namespace Dax

@@ -223,6 +223,11 @@ SRoleLinks HeroFeatureLinks()
     return links;
 }
 
+SPlayerLinks PlayerFeatureLinks()
+{
+    return PlayerLinks();
+}
+
 // What a monster's banner rule reads of the guild feature.
 CMonster::SGuildLinks MonsterGuildLinks()
 {

@@ -227,6 +227,7 @@ TEST_F(GuildMarks, TheIconOutlivesAReleasedFigureSafely) {
     // Leaving and entering the map makes a new figure; the old icon must not be touched freed.
     p->LeaveMap();
     p->EnterMap();
+    engine::PoolManager::getInstance()->drain();
     p->UpdateBangGuanXI();
     EXPECT_EQ(std::vector<std::string>{"currency_tongbang.png"}, ChildFrames(*p));
 }

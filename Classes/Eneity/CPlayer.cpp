@@ -101,7 +101,7 @@ CPlayer::~CPlayer() {
     m_vecEquip.clear();
     delete m_pHorseInfo;
     m_pHorseInfo = nullptr;
-    m_pGuildRelationMark = nullptr;
+    _RemoveGuildRelationMark();
     for (GemMap::value_type& gem : *m_pGemMap) delete gem.second;
     delete m_pGemMap;
     m_pGemMap = nullptr;

@@ -9,7 +9,9 @@
 // Source files by job: CPlayer.cpp (model, messages, appear record),
 // CPlayerEquip.cpp (equipment, fight power), CPlayerShow.cpp (display, dress-up
 // layers), CPlayerActions.cpp (jumps, meditation, shield, frame update),
-// CPlayerMarks.cpp (labels, effects, riding, team and guild marks).
+// CPlayerMarks.cpp (labels, effects), CPlayerRide.cpp (riding, cloak, hidden
+// weapon, wedding dress, mount and gem records), CPlayerTeamMarks.cpp (team
+// mark, guild relation icon, guild id).
 
 #include <cstdint>
 #include <functional>
@@ -62,6 +64,12 @@ struct SPlayerLinks {
     std::function<int(unsigned long long guildId)> guildRelation;
     // The server's sex change ends the use of a sex-change card.
     std::function<void()> endSexChangeCard;
+    // The guild feature exists (no relation icons without it).
+    std::function<bool()> guildsPresent;
+    // A team leaves the list of teams on the current map.
+    std::function<void(unsigned long long teamId)> dropMapTeam;
+    // The marriage feature lists the player as wearing the wedding dress.
+    std::function<bool(unsigned long long playerId)> beWeddingDress;
 };
 
 class CPlayer : public CAttacher {
@@ -355,6 +363,9 @@ protected:
     // partner, then standing.
     void _QueueAppearMeditation(int kind, unsigned long long partner);
 
+    // Takes the guild-relation icon off the figure and lets it go.
+    void _RemoveGuildRelationMark();
+
     // Frame update pieces (CPlayerActions.cpp).
     bool _UpdateCountdown(float dt);
     void _ApplyDisplaySwitches();
@@ -402,6 +413,8 @@ protected:
     int m_nWebVip2 = 0;
     bool m_bKing = false;
     COtherShow* m_pTeamMark = nullptr;
+    // Held (retained) by the player while it exists, so that a figure released
+    // with the icon on it leaves no dangling pointer.
     engine::Sprite* m_pGuildRelationMark = nullptr;
     bool m_bOldIsWater = false;
     int m_nCountryID = 0;

@@ -1,6 +1,5 @@
-// Labels, marks, attached effects, riding layers, the team mark and the guild
-// id of a player. Most of them only keep their state so far; the figures they
-// show follow with the label and effect work.
+// Labels, marks and attached effects of a player. Most of them only keep their
+// state so far; the figures they show follow with the label and effect work.
 
 #include "Eneity/CPlayer.h"
 
@@ -28,8 +27,6 @@ void CPlayer::PlayAnQiShow(int skillId, int value) {
 
 void CPlayer::ResistAnQiShow(int skillId) { (void)skillId; }
 
-void CPlayer::ResumeShow(EReplaceType type) { (void)type; }
-
 std::string CPlayer::GetHeadImage() {
     std::string name = "head/player/playerhead_";
     if (m_cSex == 1)
@@ -42,12 +39,6 @@ std::string CPlayer::GetHeadImage() {
 bool CPlayer::AddBuff(SBuffInfo& buff) { return CDeffender::AddBuff(buff); }
 
 bool CPlayer::DelBuff(unsigned long long instanceId) { return CDeffender::DelBuff(instanceId); }
-
-void CPlayer::CreateCanYin() {}
-
-void CPlayer::HorseUp(short horseId) { _SetHorseID(horseId); }
-
-void CPlayer::HorseDown() { _SetHorseID(0); }
 
 void CPlayer::CreateRealmEffect(int level) { (void)level; }
 
@@ -126,46 +117,5 @@ void CPlayer::CreateFQAmuletShow(int id) { (void)id; }
 void CPlayer::RemoveFQAmuletShow() {}
 
 void CPlayer::ChangeFQAmuletShow() {}
-
-void CPlayer::_ChangeRide(short horseId) { (void)horseId; }
-
-void CPlayer::ChangeShowHorse(short horseId) { (void)horseId; }
-
-void CPlayer::SetHorseInfo(SPlayHorseInfo* info) {
-    if (info == m_pHorseInfo) return;
-    delete m_pHorseInfo;
-    m_pHorseInfo = info;
-}
-
-void CPlayer::CreateCloakAnimation(int cloakId) { (void)cloakId; }
-
-void CPlayer::CreateAnQiShow() {}
-
-void CPlayer::ChangeAnQiShow() { CreateAnQiShow(); }
-
-void CPlayer::ShowWeddingDress() {}
-
-void CPlayer::RemoveWeddingDress() {}
-
-void CPlayer::OnWeddingDressChange(Event& event) { (void)event; }
-
-void CPlayer::ResetYOffset() {}
-
-void CPlayer::AddGemInfo(GemInfo info) {
-    GemInfo*& slot = (*m_pGemMap)[info.Key()];
-    if (!slot) slot = new GemInfo();
-    *slot = info;
-}
-
-void CPlayer::ChangeTeamExterior(unsigned long long teamId, unsigned long long playerId) {
-    if (playerId != GetEntityID()) return;
-    _SetTroopID(teamId);
-}
-
-void CPlayer::UpdateBangGuanXI() {}
-
-void CPlayer::_UpdateOtherBangGuanXI() {}
-
-void CPlayer::_SetBanghuiID(unsigned long long guildId) { m_llBanghuiID = guildId; }
 
 }  // namespace Dax

@@ -3,8 +3,12 @@
 // fields; the player only keeps the records by equipment position and hole.
 
 #include <cstdint>
+#include <vector>
 
 namespace Dax {
+
+class CDataParse;
+class CPlayer;
 
 struct GemInfo {
     uint64_t llGemId = 0;
@@ -22,5 +26,19 @@ struct GemInfo {
     // Map key of the record: position x 16 + hole.
     int Key() const { return cEquipPos * 16 + cPlace; }
 };
+
+// One gem record as the server writes it (the wear position is not on the wire
+// but precedes the records); false when the bytes end inside it.
+bool ReadGemInfo(CDataParse& parse, uint8_t equipPos, GemInfo& gem);
+
+// The all-gems message: 16-bit piece count; per piece its 8-bit position, a
+// 16-bit record count and the records. Counts are not believed beyond the
+// bytes: false (out left empty) when the message ends early.
+bool ReadAllGemInfo(CDataParse& parse, std::vector<GemInfo>& out);
+
+// Reads the all-gems message whole, stores every record on the player and then
+// raises "GemInfoUpdate" once on the public bus. A message cut short is logged
+// and dropped: nothing is stored, nothing raised.
+bool ApplyAllGemInfo(CPlayer& player, const void* payload, unsigned int length);
 
 }  // namespace Dax

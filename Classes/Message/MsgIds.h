@@ -36,6 +36,9 @@ enum : unsigned int {
     kDeleteBullet = 198,     // a projectile's flight ended: its 32-bit serial in the temporary list
     kChangeMap = 199,        // the game world loads the hero's map again
     kMapLoaded = 298,        // the game world reported the map loaded: slower heartbeat
+    kTeamMapLists = 315,     // the team panel refreshes its lists of teams and players on the map
+    kTeamPanelOpen = 454,    // the hero is in a team: open or refresh the team panel
+    kTeamPanelClose = 455,   // the hero left its team: close the team panel
     kDownloadReward = 481,   // a map's resources are missing: offer the download
     kAccount = 531,          // the platform SDK's login result
     kCancelLogin = 532,      // the platform SDK's login was cancelled

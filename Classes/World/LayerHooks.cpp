@@ -19,6 +19,7 @@
 #include "Eneity/SceneItem.h"
 #include "Logic/Guild/CGuildManager.h"
 #include "Logic/HiddenWeapon/HiddenWeaponsLogic.h"
+#include "Logic/Marriage/MarriageLogic.h"
 #include "Logic/MainLogicUI/NeiLiDunLogic.h"
 #include "Logic/Login/CLogin.h"
 #include "Logic/Package/BackPackage.h"
@@ -28,6 +29,7 @@
 #include "Logic/Setting/CSystemSetting.h"
 #include "Logic/Shop/Shop.h"
 #include "Logic/StarArray/StarArrayLogic.h"
+#include "Logic/Team/CurrentMapTeam.h"
 #include "Logic/Team/RoleTeam.h"
 #include "Logic/zone/ZoneManager.h"
 #include "Message/CPublicDispatcher.h"
@@ -173,6 +175,15 @@ SPlayerLinks PlayerLinks()
         if (CItemUse* use = CItemUse::GetInstance())
             use->SetUseBianXinKa(false);
     };
+    links.guildsPresent = []() { return CGuildManager::GetInstance() != nullptr; };
+    links.dropMapTeam = [](unsigned long long teamId) {
+        if (CCurrentMapTeam* teams = CCurrentMapTeam::GetInstance())
+            teams->DelData(teamId);
+    };
+    links.beWeddingDress = [](unsigned long long playerId) {
+        CMarriageLogic* marriage = CMarriageLogic::GetInstance();
+        return marriage && marriage->BeWeddingDress(playerId);
+    };
     return links;
 }
 
@@ -216,6 +227,11 @@ SRoleLinks HeroFeatureLinks()
         return guilds && guilds->IsChaQi();
     };
     return links;
+}
+
+SPlayerLinks PlayerFeatureLinks()
+{
+    return PlayerLinks();
 }
 
 // What a monster's banner rule reads of the guild feature.

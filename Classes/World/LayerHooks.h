@@ -10,11 +10,14 @@
 namespace Dax {
 
 struct SRoleLinks;
+struct SPlayerLinks;
 
 void InstallLayerHooks();
 
 // The hero's links to the features above the entities, as InstallLayerHooks sets them.
 SRoleLinks HeroFeatureLinks();
+// The avatars' links to the team, guild, marriage and bag features, as InstallLayerHooks sets them.
+SPlayerLinks PlayerFeatureLinks();
 // What a monster's banner rule reads of the guild feature, as InstallLayerHooks sets it.
 CMonster::SGuildLinks MonsterGuildLinks();
 

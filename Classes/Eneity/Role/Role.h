@@ -10,8 +10,9 @@
 // Source files by job: Role.cpp (construction, accessors, enter data, fight
 // power), RoleMessages.cpp and RoleUpdate.cpp (message table, frame update,
 // level change), RoleMove.cpp (walking, jumps, camera), RoleMap.cpp (map entry,
-// transfer), RoleLater.cpp (skills, targeting, auto-play, locks, reminders,
-// team and marriage records, until their own files land).
+// transfer), RoleRecords.cpp (team exterior, mount and marriage records),
+// RoleLater.cpp (skills, targeting, auto-play, locks, reminders, until their
+// own files land).
 
 #include <functional>
 #include <list>
@@ -334,7 +335,7 @@ public:
     void SetRoleHorseCdInfo(int cd1, int cd2);
     void SetHorseAdvancedBless(int bless);
     int GetHorseAdvancedBless();
-    void SetMarryInfo(const SMarryInfo& info) { m_marry = info; }
+    void SetMarryInfo(const SMarryInfo& info);
 
     static void SetRoleLinks(const SRoleLinks& links) { RoleLinks() = links; }
     // What the fighters read of the hero: its id (0 before the enter data) and target.

@@ -19,4 +19,15 @@ bool CCurrentMapTeam::MessageProc(unsigned int id, const void* payload, unsigned
     return false;
 }
 
+void CCurrentMapTeam::AddData(unsigned long long teamId)
+{
+    if (teamId != 0)
+        m_setTeam.insert(teamId);
+}
+
+void CCurrentMapTeam::DelData(unsigned long long teamId)
+{
+    m_setTeam.erase(teamId);
+}
+
 } // namespace Dax

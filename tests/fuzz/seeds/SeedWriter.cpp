@@ -13,6 +13,7 @@
 #include "FuzzTables.h"
 #include "anim/AnimWriter.h"
 #include "fixtures/ConfigLayouts.h"
+#include "fixtures/GemRecords.h"
 #include "fixtures/HeroRecords.h"
 #include "fixtures/HeroSkillRecords.h"
 #include "fixtures/MonsterRecords.h"
@@ -128,6 +129,19 @@ void PlayerSeeds()
     sit.firstId = 7;
     sit.firstIds = {3};
     Seed("player", "sitdown", Prefixed({26}, sit.Encode()));
+    fixtures::ByteWriter team;
+    team.U64(77).U64(7);
+    Seed("player", "team", Prefixed({24}, team.bytes()));
+    fixtures::ByteWriter guild;
+    guild.U64(7).U64(5);
+    Seed("player", "guild", Prefixed({25}, guild.bytes()));
+    fixtures::GemRecord gem;
+    gem.hole = 3;
+    fixtures::GemRecord other = gem;
+    other.hole = 4;
+    fixtures::GemAllMessage gems;
+    gems.pieces = {{2, {gem, other}}, {5, {gem}}};
+    Seed("player", "gems", Prefixed({0xff}, gems.Encode()));
 }
 
 // --- a pet's appear record and messages --------------------------------------------------

@@ -2,7 +2,8 @@
 // 20 x 12 map with a few item templates. Whatever the bytes, nothing reads past
 // the record, the way stays on the map, a buff or beast list holds no more
 // entries than the bytes could carry, and the worn slots hold only their kinds.
-// First byte picks the reader: 0 the appear record, else a message id.
+// First byte picks the reader: 0 the appear record, 255 the all-gems message,
+// else a message id.
 
 #include <memory>
 
@@ -10,6 +11,7 @@
 #include "FuzzSupport.h"
 #include "Config/CEquipment.h"
 #include "Eneity/CPlayer.h"
+#include "Eneity/GemInfo.h"
 #include "Eneity/TempletMgr.h"
 #include "SDK/core/CDataParse.h"
 #include "fixtures/ResWriter.h"
@@ -76,6 +78,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         Dax::CDataParse parse(in.Rest(), static_cast<unsigned>(length), true);
         fuzz::Check(player->Init(7, parse), "the appear record was refused");
         fuzz::Check(parse.GetLength() <= length, "read past the record");
+    } else if (pick == 0xff) {
+        // A record is 17 bytes; a message stored whole or not at all.
+        const bool stored = Dax::ApplyAllGemInfo(*player, in.Rest(), static_cast<unsigned>(length));
+        fuzz::Check(stored || player->GetGemInfo()->empty(), "a dropped gem message left records");
+        fuzz::Check(player->GetGemInfo()->size() * 17 <= length, "more gems than the message carried");
     } else {
         const unsigned id = kIds[pick % (sizeof(kIds) / sizeof(kIds[0]))];
         player->MessageProc(id, in.Rest(), static_cast<unsigned>(length));

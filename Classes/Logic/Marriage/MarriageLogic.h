@@ -1,0 +1,40 @@
+#pragma once
+// The marriage controller. What stands here so far: the list of players who wear
+// the wedding dress, which every avatar asks and hears change, and the hand-over
+// of the marriage record to the hero. Proposals, weddings and their panels come
+// with the feature.
+
+#include <vector>
+
+#include "Eneity/Role/Role.h"
+#include "SDK/core/Singleton.h"
+
+namespace Dax {
+
+class CMarriageLogic : public CSingleton<CMarriageLogic> {
+public:
+    CMarriageLogic();
+    virtual ~CMarriageLogic();
+
+    // True when the player is listed as wearing the wedding dress.
+    bool BeWeddingDress(unsigned long long playerId) const;
+    // Replaces the list and raises "DressUpDataChange" on the public bus, also for
+    // an empty or unchanged list: every avatar then puts the dress on or off.
+    void SetWeddingDressList(const std::vector<unsigned long long>& playerIds);
+    const std::vector<unsigned long long>& GetWeddingDressList() const { return m_vecWeddingDress; }
+
+    // The marriage record as read; the hero keeps its own copy.
+    void SetMarryInfo(const SMarryInfo& info);
+    // A forced divorce leaves the hero an empty record.
+    void ForceDivorce();
+    const SMarryInfo& GetMarryInfo() const { return m_marry; }
+
+private:
+    CMarriageLogic(const CMarriageLogic&) = delete;
+    CMarriageLogic& operator=(const CMarriageLogic&) = delete;
+
+    std::vector<unsigned long long> m_vecWeddingDress;
+    SMarryInfo m_marry;
+};
+
+}  // namespace Dax

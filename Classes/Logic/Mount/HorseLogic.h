@@ -1,0 +1,31 @@
+#pragma once
+// The mount logic. What stands here so far: what it keeps on the hero (the
+// advancement bless value, the box number, the cool-downs) and the riding state
+// that mounts or dismounts the hero. The panels, skills and stage tables come
+// with the feature.
+
+#include "SDK/core/Singleton.h"
+
+namespace Dax {
+
+class CHorseLogic : public CSingleton<CHorseLogic> {
+public:
+    CHorseLogic();
+    virtual ~CHorseLogic();
+
+    // An advancement result: the new bless value goes into the hero's mount record.
+    void OnAdvanceResult(int bless);
+    // The hero's bless value; 0 without a hero or before its mount record.
+    int GetBless() const;
+    void SetBoxNum(unsigned char box);
+    void SetCoolDowns(int first, int second);
+    // Riding state 1 queues the mount-up hop with the mount; 0 dismounts at once.
+    // Any other state changes nothing.
+    void OnRideState(int state, short horseId);
+
+private:
+    CHorseLogic(const CHorseLogic&) = delete;
+    CHorseLogic& operator=(const CHorseLogic&) = delete;
+};
+
+}  // namespace Dax

@@ -197,6 +197,11 @@ protected:
         return b;
     }
 
+    static bool Give(Dax::CPlayer& p, unsigned long long instance, int templateId) {
+        Dax::SBuffInfo b = Buff(instance, templateId);
+        return p.AddBuff(b);
+    }
+
     std::unique_ptr<Dax::CSkillDataMgr> m_skills;
     std::unique_ptr<Dax::CGlobalInstanceMsg> m_world;
     std::unique_ptr<Dax::CGuildManager> m_guilds;

@@ -196,7 +196,7 @@ TEST_F(EffectsTest, SpreadsGrowWhileWalkingAndSettleWhileStanding) {
     EXPECT_LT(beast[44], 1.33f + 1e-4f);
     EXPECT_GT(amulet[44], 2.0f - 1e-4f);
     EXPECT_LT(amulet[44], 2.03f + 1e-4f);
-    p->CancelAllActivity();
+    p->GetActivityMgr().ClearAllActivity();
     p->AppendActivity(new TypedActivity(Dax::EActivity_Fight));
     p->UpdateAllBeastShow(0.f);
     p->StepAmulets();

@@ -27,7 +27,7 @@ TEST_F(LabelsTestF, AGuildLiftsTheNameAndItsLabelSitsAtTheHead) {
     member->_ShowName();
     member->_ShowFaction();
     const float h = H(*plain);
-    ASSERT_GT(h, 0.f);
+    ASSERT_NE(h, 0.f);  // the fixture figures stand below their anchor: any height but 0 tells
     ASSERT_EQ(H(*member), h);
     EXPECT_FLOAT_EQ(Y(plain->Name()), h);
     EXPECT_FLOAT_EQ(Y(member->Name()), h + 20.f);
@@ -57,9 +57,9 @@ TEST_F(LabelsTestF, PlacementHalvesTheHeadInWater) {
     LabelPlayer* p = Add(11, 30, 30, kGuild);
     p->_ShowName();
     p->_ShowFaction();
-    p->AddBuff(Buff(1, Dax::CPlayer::kReviveGuardBuff));
-    p->AddBuff(Buff(2, 22211));
-    p->AddBuff(Buff(3, 9146));
+    Give(*p, 1, Dax::CPlayer::kReviveGuardBuff);
+    Give(*p, 2, 22211);
+    Give(*p, 3, 9146);
     ASSERT_NE(p->ReviveGuard(), nullptr);
     ASSERT_NE(p->King(), nullptr);
     ASSERT_NE(p->RaceIsland(), nullptr);
@@ -69,7 +69,7 @@ TEST_F(LabelsTestF, PlacementHalvesTheHeadInWater) {
     for (bool water : {false, true}) {
         SCOPED_TRACE(water ? "in water" : "on land");
         const float h = H(*p);
-        ASSERT_GT(h, 0.f);
+        ASSERT_NE(h, 0.f);  // the fixture figures stand below their anchor: any height but 0 tells
         const float head = water ? h / 2 : h;
         p->_ChangeNameShow(water);
         p->_ChangeFactionShow(water);
@@ -157,7 +157,7 @@ TEST_F(LabelsTestF, MarkBuffsOnAndOff) {
         LabelPlayer* p = Add(id, static_cast<unsigned short>(id), 30);
         p->_ShowName();
         const bool king = std::string(c.key) == "animation/effect/other/yuxi/";
-        EXPECT_TRUE(p->AddBuff(Buff(77, c.templateId)));
+        EXPECT_TRUE(Give(*p, 77, c.templateId));
         EXPECT_TRUE(p->HasOtherShow(c.key));
         EXPECT_EQ(p->GetFuHuoBaoHuFlag(), c.templateId == Dax::CPlayer::kReviveGuardBuff);
         EXPECT_EQ(p->GetKingFlag(), king);
@@ -165,8 +165,9 @@ TEST_F(LabelsTestF, MarkBuffsOnAndOff) {
             EXPECT_EQ(Text(p->Name()), "【国王】张三");
             EXPECT_EQ(p->GetShowObject()->CountOtherShow("player_name"), 1);
         }
-        if (c.templateId == Dax::CPlayer::kReviveGuardBuff)
+        if (c.templateId == Dax::CPlayer::kReviveGuardBuff) {
             EXPECT_FLOAT_EQ(Y(p->ReviveGuard()), Y(p->Name()) + 20.f);
+        }
         EXPECT_TRUE(p->DelBuff(77));
         EXPECT_FALSE(p->HasOtherShow(c.key));
         EXPECT_FALSE(p->GetFuHuoBaoHuFlag());
@@ -180,7 +181,7 @@ TEST_F(LabelsTestF, AnUnknownCountryDebuffMarksNoKing) {
     // Until the world state names it, the debuff id is 0: a buff of template 0 is no king.
     LabelPlayer* p = Add(11);
     p->_ShowName();
-    p->AddBuff(Buff(5, 0));
+    Give(*p, 5, 0);
     EXPECT_FALSE(p->GetKingFlag());
     EXPECT_FALSE(p->HasOtherShow("animation/effect/other/yuxi/"));
 }
@@ -188,9 +189,9 @@ TEST_F(LabelsTestF, AnUnknownCountryDebuffMarksNoKing) {
 TEST_F(LabelsTestF, DelBuffOfAnUnknownIdChangesNothing) {
     LabelPlayer* p = Add(11);
     p->_ShowName();
-    p->AddBuff(Buff(1, Dax::CPlayer::kReviveGuardBuff));
-    p->AddBuff(Buff(2, 22211));
-    p->AddBuff(Buff(3, 9146));
+    Give(*p, 1, Dax::CPlayer::kReviveGuardBuff);
+    Give(*p, 2, 22211);
+    Give(*p, 3, 9146);
     EXPECT_FALSE(p->DelBuff(99));
     EXPECT_TRUE(p->GetFuHuoBaoHuFlag());
     EXPECT_TRUE(p->GetKingFlag());

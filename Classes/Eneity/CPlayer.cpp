@@ -758,7 +758,9 @@ void CPlayer::_OnAmuletMsg(const void* payload, unsigned int length) {
         return;
     }
     m_eRoute = ERoute_PassOn;
+    // Both effects: the second would otherwise keep its old look.
     CreateAmuletShow(amulet);
+    CreateFQAmuletShow(second);
 }
 
 void CPlayer::_OnCloakMsg(const void* payload, unsigned int length) {

@@ -9,9 +9,10 @@
 // Source files by job: CPlayer.cpp (model, messages, appear record),
 // CPlayerEquip.cpp (equipment, fight power), CPlayerShow.cpp (display, dress-up
 // layers), CPlayerActions.cpp (jumps, meditation, shield, frame update),
-// CPlayerMarks.cpp (labels, effects), CPlayerRide.cpp (riding, cloak, hidden
-// weapon, wedding dress, mount and gem records), CPlayerTeamMarks.cpp (team
-// mark, guild relation icon, guild id).
+// CPlayerLabels.cpp (head labels and marks, mark buffs, rename), CPlayerEffects.cpp
+// (realm, star array, beasts, amulets, bow, hidden-weapon strikes), CPlayerRide.cpp
+// (riding, cloak, hidden weapon, wedding dress, mount and gem records),
+// CPlayerTeamMarks.cpp (team mark, guild relation icon, guild id).
 
 #include <cstdint>
 #include <functional>
@@ -70,6 +71,8 @@ struct SPlayerLinks {
     std::function<void(unsigned long long teamId)> dropMapTeam;
     // The marriage feature lists the player as wearing the wedding dress.
     std::function<bool(unsigned long long playerId)> beWeddingDress;
+    // The display name of a guild; empty when unknown (no guild label then).
+    std::function<std::string(unsigned long long guildId)> guildName;
 };
 
 class CPlayer : public CAttacher {
@@ -369,6 +372,25 @@ protected:
     // Frame update pieces (CPlayerActions.cpp).
     bool _UpdateCountdown(float dt);
     void _ApplyDisplaySwitches();
+
+    // Label placement terms (CPlayerLabels.cpp): the standing figure's height, the
+    // rider's lift in screen points, and the name's lift for a guild member.
+    float _HeadHeight();
+    float _RiderLift() const;
+    float _GuildLift() const;
+    // The king's seal or the monster-target mark under its key; null when not made.
+    COtherShow* _CreateHeadMark(const char* key, const char* effectKey);
+
+    // Effect pieces (CPlayerEffects.cpp).
+    // Places show at the name label plus (dx, dy) and attaches it; without the name
+    // label or the figure the show is deleted and false returned.
+    bool _AttachNameRelative(const char* key, COtherShow* show, float dx, float dy, int z);
+    CAniOtherShow* _CreateAmuletEffect(const char* attachKey, int id, float dx);
+    // Moves both amulets one step along their circles (every frame).
+    void _UpdateAmuletCircle();
+    void _PlayAnQiEffect(const char* attachKey, const std::string& key);
+    // The figure that owned the attached shows is going: no pointer may outlive it.
+    void _ForgetAttachedShows();
 
     // Fields in the order of the model.
     SPlayHorseInfo* m_pHorseInfo = nullptr;

@@ -264,6 +264,7 @@ void CPlayer::Update(float dt) {
     UpdateAllBeastShow(dt);
     if (!_UpdateCountdown(dt)) return;
     _ApplyDisplaySwitches();
+    _UpdateAmuletCircle();
 }
 
 }  // namespace Dax

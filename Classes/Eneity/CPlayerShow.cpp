@@ -155,8 +155,12 @@ SPlayerAnimation PlayerAnimationFor(int action, int direction, int attackSpeed, 
 
 void CPlayer::CreateShowObject() {
     CLWAnimationShow* show = CLWAnimationShow::CreateWithFile(kBaseBody[SexIndex(m_cSex)]);
-    // A show from an earlier stay on the map gives way to the new one.
-    if (m_pBodyShow) m_pBodyShow->release();
+    // A show from an earlier stay on the map gives way to the new one, and takes
+    // the labels and effects attached to it along.
+    if (m_pBodyShow) {
+        _ForgetAttachedShows();
+        m_pBodyShow->release();
+    }
     m_pBodyShow = show;
     if (!show) return;
     show->retain();

@@ -96,7 +96,8 @@ enum : unsigned int {
     kPlayerMoveSpeed = 103112,
     kPlayerDeath = 103115,
     kPlayerPKMode = 103118,
-    kPlayerRename = 103127,
+    kPlayerRename = 103127,         // player id, new name, 8-bit result (1 renamed)
+    kRenameWindowClose = 276,       // the hero's rename went through: the rename window closes
     kPlayerEquipAdd = 106101,
     kPlayerEquipRemove = 106102,
     kPlayerEffect = 115106,         // success grid, head countdown, revive offer

@@ -402,6 +402,16 @@ unsigned long long CGlobalInstanceMsg::GetKingGuildID(int country)
     return info ? info->llKingGuildId : 0;
 }
 
+void CGlobalInstanceMsg::SetKingGuildID(int country, unsigned long long guildId)
+{
+    std::unique_ptr<SCountryInfo>& info = m_mapCountries[_Country(country)];
+    if (!info) {
+        info.reset(new SCountryInfo());
+        info->nCountryId = _Country(country);
+    }
+    info->llKingGuildId = guildId;
+}
+
 std::string CGlobalInstanceMsg::GetWarBeginTime(int country)
 {
     SCountryInfo* info = GetCountryInfo(_Country(country));

@@ -143,6 +143,9 @@ public:
     // cleared when the country has none.
     SKingMemberInfo* GetKingMemberInfo(SKingPost post, int country);
     unsigned char GetCountryBattleState() const { return m_cCountryBattleState; }
+    // For features that learn these outside the country messages (and for tests).
+    void SetCountryBattleState(unsigned char state) { m_cCountryBattleState = state; }
+    void SetKingGuildID(int country, unsigned long long guildId);
     unsigned char GetYuXiTaken() const { return m_cYuXiTaken; }
     SWorldPoint GetYuXiPoint() const { return m_YuXiPoint; }
     int GetCountryDebuff() const { return m_nCountryDebuff; }

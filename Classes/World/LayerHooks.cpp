@@ -12,6 +12,7 @@
 #include "Config/LanguageWordsMgr.h"
 #include "Eneity/Attacher.h"
 #include "Eneity/CPlayer.h"
+#include "Eneity/EntityManager/EntityManager.h"
 #include "Eneity/Monster.h"
 #include "Eneity/Role/Role.h"
 #include "Eneity/Role/RoleAttackLinks.h"
@@ -152,6 +153,32 @@ void LoginStatistics(int mainType, int subType, const std::string& value)
         logic->AddStatisticsData(mainType, subType, value);
 }
 
+// The name and guild-name switches over the registry: other players and pets
+// take the name switch, players the guild-name switch; the hero is never touched.
+void OtherNamesHidden(bool hide)
+{
+    CEntityManager* entities = CEntityManager::GetInstance();
+    if (!entities)
+        return;
+    for (CEntityManager::EntityMap::value_type& entry : entities->GetEntityChache()) {
+        CEntity* entity = entry.second;
+        if (entity && (entity->ClassType() == ECT_PLAYER || entity->ClassType() == ECT_PET))
+            entity->HideName(hide);
+    }
+}
+
+void OtherGuildNamesHidden(bool hide)
+{
+    CEntityManager* entities = CEntityManager::GetInstance();
+    if (!entities)
+        return;
+    for (CEntityManager::EntityMap::value_type& entry : entities->GetEntityChache()) {
+        CEntity* entity = entry.second;
+        if (entity && entity->ClassType() == ECT_PLAYER && entity->Isa(ECT_PLAYER))
+            static_cast<CPlayer*>(entity)->HideFactionName(hide);
+    }
+}
+
 // What the map avatars read of the team, guild and bag features.
 SPlayerLinks PlayerLinks()
 {
@@ -170,6 +197,10 @@ SPlayerLinks PlayerLinks()
         if (CGuildManager* guilds = CGuildManager::GetInstance())
             guilds->GetBangYuMine(guildId, relation);
         return relation;
+    };
+    links.guildName = [](unsigned long long guildId) {
+        CGuildManager* guilds = CGuildManager::GetInstance();
+        return guilds ? guilds->GetBangName(guildId) : std::string();
     };
     links.endSexChangeCard = []() {
         if (CItemUse* use = CItemUse::GetInstance())
@@ -405,6 +436,7 @@ void InstallLayerHooks()
     CCommonLevelUpDataMgr::SetHeldCountSource(&BagCount);
     CSystemSetting::SetHeroPresentSource(&HeroPresent);
     CSystemSetting::SetHpWarningSink(&HeroHpWarning);
+    CSystemSetting::SetNameDisplaySinks(&OtherNamesHidden, &OtherGuildNamesHidden);
     SetHeroAttackLinks(HeroAttackFeatureLinks());
     CGameNotice::SetMapNameSource(&MapDisplayName);
     SetHeroMapLinks(HeroMapFeatureLinks());

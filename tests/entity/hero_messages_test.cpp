@@ -754,6 +754,9 @@ TEST_F(HeroUpdate, TheAnnouncementComesBeforeTheConcurrentActions) {
     EXPECT_EQ(ReportLines("计算的战斗力数值异常"), 0);
 }
 
+// The player's own step comes first and shrinks the spreads for any action but
+// the plain walk and jump (types 0 and 3); the hero's step then widens them for
+// its walk and jump (types 2 and 4).
 TEST_F(HeroUpdate, CirclesWidenWhileWalkingOrJumpingAndSettleOtherwise) {
     EnterHero();
     struct Case {
@@ -762,11 +765,12 @@ TEST_F(HeroUpdate, CirclesWidenWhileWalkingOrJumpingAndSettleOtherwise) {
         float amuletAfter, beastAfter;
     } cases[] = {
         {Dax::EActivity_RoleMove, 1.0f, 1.0f, 1.03f, 1.03f},
-        {Dax::EActivity_RoleJump, 1.99f, 1.29f, 2.02f, 1.32f},
-        {Dax::EActivity_RoleMove, 2.02f, 1.32f, 2.02f, 1.32f},  // past the caps
-        {-1, 1.5f, 1.2f, 1.48f, 1.18f},
+        {Dax::EActivity_RoleJump, 1.99f, 1.29f, 2.0f, 1.3f},
+        {Dax::EActivity_RoleMove, 2.05f, 1.35f, 2.03f, 1.33f},  // past the caps
+        {-1, 1.5f, 1.2f, 1.46f, 1.16f},
         {Dax::EActivity_Fight, 1.01f, 1.0f, 0.99f, 1.0f},
         {-1, 1.0f, 0.9f, 1.0f, 0.9f},
+        {Dax::EActivity_Move, 1.5f, 1.2f, 1.51f, 1.21f},  // the player widens, the hero shrinks
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.current << " " << c.amulet << " " << c.beast);

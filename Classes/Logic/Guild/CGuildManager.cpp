@@ -1,5 +1,7 @@
 #include "Logic/Guild/CGuildManager.h"
 
+#include "Config/LanguageWordsMgr.h"
+
 namespace Dax {
 
 CGuildManager::CGuildManager() {}
@@ -18,6 +20,19 @@ std::string CGuildManager::GetBangYuMine(unsigned long long guildId, int& relati
     else if (m_setEnemy.count(guildId))
         relation = kEnemy;
     return std::string();
+}
+
+std::string CGuildManager::GetBangName(unsigned long long guildId) const {
+    static const int kShortNamePrefix = 101720066;
+    if (guildId == 0) return std::string();
+    std::map<unsigned long long, std::string>::const_iterator it = m_mapShortNames.find(guildId);
+    if (it == m_mapShortNames.end()) return std::string();
+    CLanguageWords* words = CLanguageWords::GetInstance();
+    return (words ? words->GetLanguageData(kShortNamePrefix) : std::string()) + it->second;
+}
+
+void CGuildManager::SetShortGuildName(unsigned long long guildId, const std::string& name) {
+    if (guildId != 0) m_mapShortNames[guildId] = name;
 }
 
 void CGuildManager::SetMyGuild(unsigned long long guildId, const std::string& name) {

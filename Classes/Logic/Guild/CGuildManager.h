@@ -40,6 +40,10 @@ public:
     // guild; guild 0 has none.
     std::string GetBangYuMine(unsigned long long guildId, int& relation) const;
     const std::string& GetBangName() const { return m_strBangName; }
+    // The display name of a guild: text 101720066 and the short name the server
+    // gave it; empty for guild 0 or a guild known nowhere.
+    std::string GetBangName(unsigned long long guildId) const;
+    void SetShortGuildName(unsigned long long guildId, const std::string& name);
 
     void SetMyGuild(unsigned long long guildId, const std::string& name);
     unsigned long long GetMyGuildID() const { return m_llMyGuild; }
@@ -63,6 +67,7 @@ private:
     std::set<unsigned long long> m_setEnemy;
     int m_nChaQiCount = 0;
     std::map<int, GuildFlagInfo> m_mapFlags;
+    std::map<unsigned long long, std::string> m_mapShortNames;
 };
 
 }  // namespace Dax

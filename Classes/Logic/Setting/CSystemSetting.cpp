@@ -35,6 +35,8 @@ const SERVER_VALUE kServerOrder[] = {SERVER_SWITCH_1, SERVER_SWITCH_2, SERVER_SW
 
 CSystemSetting::HeroPresentSource CSystemSetting::s_pHeroPresent = nullptr;
 CSystemSetting::HpWarningSink CSystemSetting::s_pHpWarning = nullptr;
+CSystemSetting::DisplaySink CSystemSetting::s_pNameDisplay = nullptr;
+CSystemSetting::DisplaySink CSystemSetting::s_pGuildNameDisplay = nullptr;
 
 CSystemSetting::CSystemSetting()
     : m_nClientValue(0), m_nServerValue(0), m_strResolution("1024X768"), m_bLocked(false), m_fScale(1.0f),
@@ -73,11 +75,29 @@ void CSystemSetting::setClientValue(CLIENT_VALUE bit, bool on)
         if (s_pHpWarning)
             s_pHpWarning();
         break;
+    case CLIENT_HIDE_NAME:
+        PlayerNameShow(bit, on);
+        break;
+    case CLIENT_HIDE_GUILD_NAME:
+        FactionShow(bit, on);
+        break;
     default:
-        // Names and guild names act on entities, which read the word themselves
-        // until they take these calls.
         break;
     }
+}
+
+void CSystemSetting::PlayerNameShow(CLIENT_VALUE bit, bool hide)
+{
+    (void)bit;
+    if (s_pNameDisplay)
+        s_pNameDisplay(hide);
+}
+
+void CSystemSetting::FactionShow(CLIENT_VALUE bit, bool hide)
+{
+    (void)bit;
+    if (s_pGuildNameDisplay)
+        s_pGuildNameDisplay(hide);
 }
 
 void CSystemSetting::setServerValue(SERVER_VALUE bit, bool on)

@@ -71,6 +71,17 @@ public:
     // cancels its flash (the game world installs it).
     typedef void (*HpWarningSink)();
     static void SetHpWarningSink(HpWarningSink sink) { s_pHpWarning = sink; }
+    // Hide or show the names, or the guild names, of every other player at once;
+    // the entities sit above the settings, so the game world installs the walk.
+    typedef void (*DisplaySink)(bool hide);
+    static void SetNameDisplaySinks(DisplaySink names, DisplaySink guildNames)
+    {
+        s_pNameDisplay = names;
+        s_pGuildNameDisplay = guildNames;
+    }
+    // The bit is carried along and not looked at.
+    void PlayerNameShow(CLIENT_VALUE bit, bool hide);
+    void FactionShow(CLIENT_VALUE bit, bool hide);
     bool getServerValue(SERVER_VALUE bit) const { return (m_nServerValue & static_cast<unsigned>(bit)) != 0; }
     void setServerValue(SERVER_VALUE bit, bool on);
     unsigned int GetClientWord() const { return m_nClientValue; }
@@ -135,6 +146,8 @@ public:
 private:
     static HeroPresentSource s_pHeroPresent;
     static HpWarningSink s_pHpWarning;
+    static DisplaySink s_pNameDisplay;
+    static DisplaySink s_pGuildNameDisplay;
     unsigned int m_nClientValue;
     unsigned int m_nServerValue;
     std::string m_strResolution;

@@ -124,7 +124,9 @@ void PlayerSeeds()
     weapon.extras = {{11, 1}, {12, 2}};
     Seed("player", "equip", Prefixed({21}, weapon.Encode()));
     Seed("player", "hp-and-max", Prefixed({15}, fixtures::IdAndInts(7, {150, 200})));
-    Seed("player", "beasts", Prefixed({33}, fixtures::BeastList({"1_2", "4_1"})));
+    Seed("player", "beasts", Prefixed({34}, fixtures::BeastList({"1_2", "4_1"})));
+    Seed("player", "amulets", Prefixed({30}, fixtures::IdAndInts(7, {25, 41})));
+    Seed("player", "rename", Prefixed({33}, fixtures::RenameRecord(7, "李四", 1)));
     fixtures::SitdownRecord sit;
     sit.firstId = 7;
     sit.firstIds = {3};

@@ -10,8 +10,9 @@
 // Source files by job: Role.cpp (construction, accessors, enter data, fight
 // power), RoleMessages.cpp and RoleUpdate.cpp (message table, frame update,
 // level change), RoleMove.cpp (walking, jumps, camera), RoleMap.cpp (map entry,
-// transfer), RoleLater.cpp (skills, targeting, auto-play, locks, reminders,
-// team and marriage records, until their own files land).
+// transfer), RoleAuto.cpp (auto-play switches, meditation and idle),
+// RoleReadiness.cpp (readiness checks and reminders), RoleLater.cpp (team and
+// marriage records, until their own files land).
 
 #include <functional>
 #include <list>
@@ -30,7 +31,7 @@
 class Event;
 
 namespace engine {
-class SpriteBatchNode;
+class SpriteBatch;
 }  // namespace engine
 
 namespace Dax {
@@ -288,7 +289,11 @@ public:
     void CancelAutoMachine();
     void ChangeAutoMachine(bool mounted);
     void RequestDazuo(void* unused);
-    engine::SpriteBatchNode* CreateDazuoWordShow(EDazuoIncomeType kind, int amount);
+    // The sign, the plus and the digits of the amount left to right on the text sheet; null
+    // for an unknown kind or without the sheet. Autoreleased: the caller places it.
+    engine::SpriteBatch* CreateDazuoWordShow(EDazuoIncomeType kind, int amount);
+    // Height of the marker above the feet in design pixels, by mount and guild.
+    float AutoMachineHeight() const;
 
     // ---- attack permission, warnings and operation locks ----
     void Enable(int sign, bool on);

@@ -19,6 +19,9 @@ bool CRoleAutoFight::InitActivity() {
 }
 
 bool CRoleAutoFight::ActivityOver() {
+    // Runs when cancelled and again when the list deletes it: undo once, before a
+    // successor switched on meanwhile has shown its marker and set its template.
+    if (ActivityIsOver()) return false;
     if (CRole* hero = CRole::GetInstance()) hero->CancelAutoMachine();
     m_nMonsterTemplate = 0;
     if (CAutoMachineRule* rule = CAutoMachineRule::GetInstance()) rule->SetDefaultMonsterTempId(0);

@@ -194,6 +194,23 @@ TEST_F(HeroAutoTest, OffAndOnAgainRecordsANewBaseTile) {
     EXPECT_EQ(m_rule->GetPlugBasicPos(), PathSeek::Position(16, 14));
 }
 
+TEST_F(HeroAutoTest, OffAndOnInOneGoLeavesAutomaticCombatRunning) {
+    m_hero->EnableAutoFight(true, monstertest::kTemplateId);
+    Frames(1, 0.f);
+    ASSERT_NE(Marker(), nullptr);
+    const size_t running = ConcurCount();
+    // A restart within one frame: the switched-off action still waits for deletion.
+    m_hero->EnableAutoFight(false, 0);
+    EXPECT_FALSE(m_hero->IsOpenAutoFight());
+    m_hero->EnableAutoFight(true, kOtherTemplate);
+    EXPECT_TRUE(m_hero->IsOpenAutoFight());
+    Frames(1, 0.f);
+    EXPECT_EQ(ConcurCount(), running);
+    EXPECT_TRUE(m_hero->IsOpenAutoFight());
+    EXPECT_NE(Marker(), nullptr);  // the old action's end did not take the new marker
+    EXPECT_EQ(m_rule->GetDefaultMonsterTempId(), kOtherTemplate);
+}
+
 TEST_F(HeroAutoTest, ATargetOfAnotherTemplateIsDroppedAndNotAttacked) {
     m_hero->EnableAutoFight(true, kOtherTemplate);
     AddMonster(monstertest::kMonsterId, monstertest::kTemplateId, 14, 12);

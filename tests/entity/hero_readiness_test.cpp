@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -169,6 +170,7 @@ protected:
         ASSERT_TRUE(Enter(r));
         Drain();
         m_sent.clear();
+        m_reports.seen.clear();
     }
 
     void Realm(int level, int strengthened) {
@@ -228,6 +230,15 @@ protected:
         }
     }
 
+    // The text of the one reminder of that id added; a failure when not exactly one.
+    static std::string TextOf(const std::vector<std::pair<int, std::string>>& added, int id) {
+        std::vector<std::string> texts;
+        for (const auto& a : added)
+            if (a.first == id) texts.push_back(a.second);
+        EXPECT_EQ(texts.size(), 1u) << id;
+        return texts.empty() ? std::string() : texts[0];
+    }
+
     void Check() {
         CProphetNotifyCheck check;
         m_presage->DispatchEvent(check);
@@ -274,7 +285,8 @@ TEST_F(ReadinessTest, StrengtheningByTheLowestPieceAndTheCheapestStones) {
         {"the charm stands in", 3, 5, 0, 1, 50, true, true},
         {"too little gold", 3, 5, 3, 0, 49, true, false},
         {"both at the top", 10, 12, 99, 0, 999, false, false},
-        {"one at 9", 9, 12, 99, 0, 999, true, true},
+        // A piece at 9 may be strengthened, but without a record for level 10 no stones are known.
+        {"one at 9 without a next record", 9, 12, 99, 0, 999, true, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -570,8 +582,7 @@ TEST_F(ReadinessTest, TheSkillReminderFillsItsTextByPlainSubstitution) {
         std::vector<std::pair<int, std::string>> added;
         std::vector<int> removed;
         Reminders(Posted(), added, removed);
-        ASSERT_FALSE(added.empty());
-        EXPECT_EQ(added[0], (std::pair<int, std::string>{2, c.text}));
+        EXPECT_EQ(TextOf(added, 2), c.text);
     }
 }
 
@@ -586,8 +597,7 @@ TEST_F(ReadinessTest, ALongReminderTextIsCutAtACharacterBoundary) {
     std::vector<std::pair<int, std::string>> added;
     std::vector<int> removed;
     Reminders(Posted(), added, removed);
-    ASSERT_FALSE(added.empty());
-    const std::string& text = added[0].second;
+    const std::string text = TextOf(added, 2);
     EXPECT_LE(text.size(), 511u);
     EXPECT_EQ(text.size() % 3, 0u);  // "破军" and whole "升"
     EXPECT_EQ(text.compare(0, 6, "破军"), 0);
@@ -614,6 +624,7 @@ TEST_F(ReadinessTest, TheCheckAddsOrRemovesEachReminder) {
     added.clear();
     removed.clear();
     Reminders(Posted(), added, removed);
+    std::sort(added.begin(), added.end());
     EXPECT_EQ(added, (std::vector<std::pair<int, std::string>>{{2, "破军"}, {21, "成为VIP"}}));
     EXPECT_EQ(removed, std::vector<int>{13});
 }
@@ -625,8 +636,10 @@ TEST_F(ReadinessTest, TheEquipmentReminderIsAddedOnlyWhenNotListed) {
     std::vector<std::pair<int, std::string>> added;
     std::vector<int> removed;
     Reminders(Posted(), added, removed);
-    ASSERT_EQ(added.size(), 2u);  // VIP and equipment
-    EXPECT_EQ(added[1].first, 13);
+    std::sort(added.begin(), added.end());
+    ASSERT_EQ(added.size(), 2u);  // equipment and VIP
+    EXPECT_EQ(added[0].first, 13);
+    EXPECT_EQ(added[1].first, 21);
 }
 
 TEST_F(ReadinessTest, TapsOpenTheirPanels) {

@@ -64,8 +64,11 @@ bool AddIncomePicture(engine::SpriteBatch* batch, const std::string& frame, engi
 
 // ---- switches ----
 
+// A switched-off action stays in the list until its next update; it no longer counts,
+// so that off and on again in one go ends with the action running.
+
 void CRole::EnableAutoFight(bool on, int monsterTemplateId) {
-    if (m_concurActivity.HasActivity(EActivity_AutoFight) == on) return;
+    if (m_concurActivity.HasLiveActivity(EActivity_AutoFight) == on) return;
     if (!on) {
         m_concurActivity.CancelActivityByType(EActivity_AutoFight);
         return;
@@ -82,7 +85,7 @@ void CRole::StartAutoFight(void* data) {
 }
 
 void CRole::EnableAutoRevert(bool on) {
-    if (m_concurActivity.HasActivity(EActivity_AutoRevert) == on) return;
+    if (m_concurActivity.HasLiveActivity(EActivity_AutoRevert) == on) return;
     if (!on)
         m_concurActivity.CancelActivityByType(EActivity_AutoRevert);
     else
@@ -90,14 +93,14 @@ void CRole::EnableAutoRevert(bool on) {
 }
 
 void CRole::EnableAutoSell(bool on) {
-    if (m_concurActivity.HasActivity(EActivity_AutoSell) == on) return;
+    if (m_concurActivity.HasLiveActivity(EActivity_AutoSell) == on) return;
     if (!on)
         m_concurActivity.CancelActivityByType(EActivity_AutoSell);
     else
         m_concurActivity.InsertActivity(new CRoleAutoSell());
 }
 
-bool CRole::IsOpenAutoFight() { return m_concurActivity.HasActivity(EActivity_AutoFight); }
+bool CRole::IsOpenAutoFight() { return m_concurActivity.HasLiveActivity(EActivity_AutoFight); }
 
 int CRole::FindAutoFightEnable() {
     if (GetState() == EStateType_Dead) return 2;

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "EntityKit.h"
 #include "Logic/zone/FloodZone.h"
 #include "Message/CPublicDispatcher.h"
 #include "Message/MsgIds.h"
@@ -31,9 +32,9 @@ public:
 };
 
 // Not a player: never marked.
-class PlainEntity : public Dax::CEntity {
+class PlainEntity : public entitytest::TestEntity {
 public:
-    explicit PlainEntity(unsigned long long id) { _SetEntityID(id); }
+    explicit PlainEntity(unsigned long long id) : TestEntity(id, Dax::ECT_MONSTER) {}
     void SetMonsterTarget(bool on) override { calls.push_back(on); }
     std::vector<bool> calls;
 };
@@ -42,7 +43,7 @@ class InfoEvents : public CObjectBase {
 public:
     void On(CFloodZoneInfo& e) { seen.push_back(e); }
     std::vector<CFloodZoneInfo> seen;
-    Dax::CListenerSet listeners;
+    CListenerSet listeners;
 };
 
 class FloodZoneTest : public playertest::PlayerShowTest {

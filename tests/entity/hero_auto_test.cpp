@@ -58,7 +58,7 @@ public:
     int idles = 0;
     int idleOvers = 0;
     std::vector<unsigned long long> clicked;
-    Dax::CListenerSet listeners;
+    CListenerSet listeners;
 };
 
 class HeroAutoTest : public monstertest::MonsterTest {
@@ -117,7 +117,7 @@ protected:
     size_t ConcurCount() { return m_hero->GetConcurActivityMgr().GetActivityCount(); }
 
     COtherShow* Marker() {
-        Dax::CShowObject* show = m_hero->GetShowObject();
+        CShowObject* show = m_hero->GetShowObject();
         if (!show) return nullptr;
         for (COtherShow* s : show->GetOtherShows())
             if (s->GetKeyWords() == "auto_machine") return s;
@@ -330,7 +330,7 @@ TEST_F(HeroAutoTest, TheMarkerStandsAtTheHeightOfMountAndGuild) {
         CAniOtherShow* marker = dynamic_cast<CAniOtherShow*>(Marker());
         ASSERT_NE(marker, nullptr);
         ASSERT_NE(marker->GetAnimation(), nullptr);
-        EXPECT_FLOAT_EQ(MarkerHeight(), Dax::PixelToPhysical(c.height));
+        EXPECT_FLOAT_EQ(MarkerHeight(), PixelToPhysical(c.height));
         EXPECT_FLOAT_EQ(marker->GetAnimation()->getAnchorPoint().x, 0.5f);
         EXPECT_FLOAT_EQ(marker->GetAnimation()->getAnchorPoint().y, 0.f);
         EXPECT_FLOAT_EQ(marker->GetNode()->getScale(), kMarkerScale);
@@ -365,18 +365,20 @@ TEST_F(HeroAutoTest, AutomaticCombatShowsTheMarkerWhileItRuns) {
 
 TEST_F(HeroAutoTest, MountingAndTheGuildMessageReplaceTheMarker) {
     m_hero->ShowAutoMachine();
-    EXPECT_FLOAT_EQ(MarkerHeight(), Dax::PixelToPhysical(-15.f));
+    EXPECT_FLOAT_EQ(MarkerHeight(), PixelToPhysical(-15.f));
     m_hero->HorseUp(3);
-    EXPECT_FLOAT_EQ(MarkerHeight(), Dax::PixelToPhysical(20.f));
+    EXPECT_FLOAT_EQ(MarkerHeight(), PixelToPhysical(20.f));
     m_hero->HorseDown();
-    EXPECT_FLOAT_EQ(MarkerHeight(), Dax::PixelToPhysical(-15.f));
+    EXPECT_FLOAT_EQ(MarkerHeight(), PixelToPhysical(-15.f));
 
-    // Joining a guild while the marker shows builds it again for the new state.
+    // The guild feature gives the hero its guild; the guild message that follows builds the
+    // shown marker again for the new state.
+    m_hero->_SetBanghuiID(5);
+    EXPECT_FLOAT_EQ(MarkerHeight(), PixelToPhysical(-15.f));
     const fixtures::Bytes join = fixtures::IdAndInts(herotest::kHeroId, {0, 5});
     ASSERT_TRUE(m_hero->MessageProc(121392, join.data(), static_cast<unsigned int>(join.size())));
-    EXPECT_EQ(m_hero->GetBanghuiID(), 5u);
     EXPECT_EQ(m_hero->GetShowObject()->CountOtherShow("auto_machine"), 1);
-    EXPECT_FLOAT_EQ(MarkerHeight(), Dax::PixelToPhysical(5.f));
+    EXPECT_FLOAT_EQ(MarkerHeight(), PixelToPhysical(5.f));
 
     // Without a marker the guild message shows none.
     m_hero->CancelAutoMachine();
@@ -462,6 +464,9 @@ TEST_F(HeroAutoTest, TheSitButtonAsksOnlyWhenTheHeroMayMeditate) {
     m_hero->EnableAutoFight(true, 0);
     m_hero->RequestDazuo(nullptr);
     EXPECT_FALSE(m_hero->IsOpenAutoFight());
+    // The idle wait it replaced leaves the queue at the next frame.
+    EXPECT_TRUE(m_hero->HasActivity(Dax::EActivity_RequestSitdown));
+    Frames(1, 0.f);
     EXPECT_EQ(HeadType(), Dax::EActivity_RequestSitdown);
 }
 

@@ -22,7 +22,6 @@
 #include "Message/CPublicDispatcher.h"
 #include "SDK/core/Events.h"
 #include "ShowObject/GameGuide.h"
-#include "ShowObject/ListenProphetNotifyCheck.h"
 #include "Utility/SkillBuffInfo.h"
 #include "fixtures/TableLayouts.h"
 
@@ -66,7 +65,7 @@ class Reports : public CObjectBase {
 public:
     void On(CReportMessageEvent& e) { seen.push_back({e.strText, e.nType}); }
     std::vector<std::pair<std::string, int>> seen;
-    Dax::CListenerSet listeners;
+    CListenerSet listeners;
 };
 
 class ReadinessTest : public herotest::HeroTest {

@@ -28,6 +28,8 @@
 #include "SDK/core/CEventDispatcher.h"
 #include "SDK/core/Singleton.h"
 
+class CPresageClick;
+class CProphetNotifyCheck;
 class Event;
 
 namespace engine {
@@ -367,6 +369,9 @@ protected:
     void _OnLongYuanData(const void* payload, unsigned int length);
     void _OnLongYuanLight(const void* payload, unsigned int length);
     void _OnHeroRealm(unsigned int id, const void* payload, unsigned int length);
+    // The reminder list's check and tap (RoleReadiness.cpp).
+    void _OnReminderCheck(CProphetNotifyCheck& event);
+    void _OnReminderTap(CPresageClick& event);
     // Frame update pieces (RoleUpdate.cpp).
     void _UpdateFightPower(float dt);
     void _UpdateCircleSpreads();

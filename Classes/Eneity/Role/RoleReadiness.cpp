@@ -328,6 +328,14 @@ void CRole::OnEquipNotifyCheck(Event& event) {
         CListenProphetNotifyCheck::SendAddPresageMsg(kReminderEquip, presage->GetShowFormat(kReminderEquip));
 }
 
+void CRole::_OnReminderCheck(CProphetNotifyCheck& event) {
+    CheckNotify(event);
+    CheckIsVip(event);
+    OnEquipNotifyCheck(event);
+}
+
+void CRole::_OnReminderTap(CPresageClick& event) { ClickNotify(event); }
+
 void CRole::ClickNotify(Event& event) {
     CPresageClick* click = dynamic_cast<CPresageClick*>(&event);
     if (!click) return;

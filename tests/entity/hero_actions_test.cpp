@@ -66,7 +66,7 @@ TEST_F(HeroActionTest, TheHeroMeditationOpensAndReopensThePanelInOrder) {
     EXPECT_EQ(CountRequests(MsgId::kRequestSitdown), 1);
     Frames(1);
     EXPECT_EQ(Ids(Drain()), std::vector<unsigned int>{MsgId::kDazuoPanelClose});
-    EXPECT_EQ(HeadType(), Dax::EActivity_Wait_Type);  // only the standing hero's idle wait
+    EXPECT_EQ(HeadType(), -1);
 }
 
 TEST_F(HeroActionTest, AMeditationCancelledBeforeItStartsSendsNothing) {

@@ -69,6 +69,12 @@ bool CActivityManage::HasActivity(Activity_Type type) const {
     return false;
 }
 
+bool CActivityManage::HasLiveActivity(Activity_Type type) const {
+    for (CActivity* activity : m_queue)
+        if (activity->GetActivityType() == type && !activity->ActivityIsOver()) return true;
+    return false;
+}
+
 bool CActivityManage::IsCanDoNewActivity() const {
     for (CActivity* activity : m_queue)
         if (!activity->IsCanCancel()) return false;

@@ -28,6 +28,8 @@ public:
     bool CancelAllActivity();
     void CancelActivityByType(Activity_Type type);
     bool HasActivity(Activity_Type type) const;
+    // The same, leaving out actions already ended or cancelled that wait for deletion.
+    bool HasLiveActivity(Activity_Type type) const;
     // False when any queued action refuses cancellation.
     bool IsCanDoNewActivity() const;
     CActivity* GetCurrentActivity() const { return m_pCurrent; }

@@ -98,4 +98,33 @@ std::string FormatUIText(const std::string& text, const std::vector<long long>& 
     return out;
 }
 
+std::string FormatUIWords(const std::string& text, const std::vector<std::string>& words) {
+    std::string out;
+    std::size_t next = 0;
+    for (std::size_t i = 0; i < text.size();) {
+        if (text[i] == '%' && i + 1 < text.size()) {
+            if (text[i + 1] == '%') {
+                out += '%';
+                i += 2;
+                continue;
+            }
+            if (text[i + 1] == 's' && next < words.size()) {
+                out += words[next++];
+                i += 2;
+                continue;
+            }
+        }
+        out += text[i++];
+    }
+    return out;
+}
+
+std::string CutUTF8(const std::string& text, std::size_t maxBytes) {
+    if (text.size() <= maxBytes) return text;
+    std::size_t end = maxBytes;
+    // Step back over continuation bytes to the start of the character that does not fit.
+    while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) --end;
+    return text.substr(0, end);
+}
+
 }  // namespace Dax

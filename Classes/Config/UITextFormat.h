@@ -2,6 +2,7 @@
 // Formatting of UI texts from the text table. A table text is data, never a printf
 // format: only the integer conversions it is expected to hold receive numbers.
 
+#include <cstddef>
 #include <initializer_list>
 #include <string>
 #include <vector>
@@ -18,5 +19,14 @@ std::string FormatUIText(const std::string& text, const std::vector<long long>& 
 inline std::string FormatUIText(const std::string& text, std::initializer_list<long long> numbers) {
     return FormatUIText(text, std::vector<long long>(numbers));
 }
+
+// The same for words: replaces, left to right, the first words.size() "%s" of text by
+// the words, taken as they are (a "%" inside a word is not read again). "%%" becomes
+// "%"; every other "%" sequence and every "%s" beyond the words stays as written.
+std::string FormatUIWords(const std::string& text, const std::vector<std::string>& words);
+
+// The longest start of text of at most maxBytes bytes that does not end inside a
+// UTF-8 character.
+std::string CutUTF8(const std::string& text, std::size_t maxBytes);
 
 }  // namespace Dax

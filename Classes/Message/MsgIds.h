@@ -204,6 +204,19 @@ enum : unsigned int {
     kHeroTargetRequest = 102203,    // request: 32-bit target kind, 64-bit target id
     kHeroShortCutRemove = 108202,   // request: 64-bit shortcut id
 
+    // ---- the flood zone (CFloodZone) ----
+    kFloodZoneRewardClosed = 380,   // the reward window closed: 32-bit zone id
+    kFloodZoneInfoOpen = 390,       // the hub creates the flood-zone information display
+    kFloodZoneInfoClose = 391,      // the hub destroys it
+    kFloodZoneMatchClose = 394,     // the hub destroys the matching window
+    kZoneText = 103130,             // 32-bit kind, 32-bit sub kind, string JSON text
+    kLeaveZoneRequest = 128204,     // request: the id alone
+
+    // ---- the hero's reminder taps ----
+    kOpenSkillPanel = 207,          // no payload
+    kSelectSkillTab = 209,          // 16-bit tab of the skill panel
+    kOpenVipPanel = 485,            // no payload: the become-VIP panel
+
     // Ids from here up are the servers'; a server may post nothing below it but
     // the login replies.
     kFirstServerId = 100000,

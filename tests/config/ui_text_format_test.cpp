@@ -2,7 +2,9 @@
 
 #include "Config/UITextFormat.h"
 
+using Dax::CutUTF8;
 using Dax::FormatUIText;
+using Dax::FormatUIWords;
 
 TEST(UITextFormat, NumbersGoOnlyIntoIntegerConversions) {
     struct Case {
@@ -46,4 +48,35 @@ TEST(UITextFormat, ExtremeValues) {
     EXPECT_EQ(FormatUIText("%d", {-9223372036854775807LL - 1}), "-9223372036854775808");
     EXPECT_EQ(FormatUIText("%lld", {9223372036854775807LL}), "9223372036854775807");
     EXPECT_EQ(FormatUIText("%d", {0}), "0");
+}
+
+TEST(UITextFormat, WordsFillOnlyPlainStringConversions) {
+    struct Case {
+        const char* text;
+        std::vector<std::string> words;
+        const char* expected;
+    } cases[] = {
+        {"%s升级了(%s)", {"破军", "破军"}, "破军升级了(破军)"},
+        {"%s and %s and %s", {"a", "b"}, "a and b and %s"},
+        {"%d %n %x %5s %s", {"w"}, "%d %n %x %5s w"},
+        {"100%% %s", {"w"}, "100% w"},
+        // A word is not read again: its own "%s" stays.
+        {"%s!", {"50%s"}, "50%s!"},
+        {"%s", {}, "%s"},
+        {"trailing %", {"w"}, "trailing %"},
+        {"", {"w"}, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(FormatUIWords(c.text, c.words), c.expected);
+    }
+}
+
+TEST(UITextFormat, CutsAtCharacterBoundaries) {
+    const std::string text = "ab升级";  // 2 + 3 + 3 bytes
+    struct Case {
+        size_t max;
+        const char* expected;
+    } cases[] = {{100, "ab升级"}, {8, "ab升级"}, {7, "ab升"}, {5, "ab升"}, {4, "ab"}, {2, "ab"}, {1, "a"}, {0, ""}};
+    for (const Case& c : cases) EXPECT_EQ(CutUTF8(text, c.max), c.expected) << c.max;
 }

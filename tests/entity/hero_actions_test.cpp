@@ -45,7 +45,7 @@ TEST_F(HeroActionTest, TheSitDownRequestAsksAtItsStartAndAgainWhenCancelledRunni
     m_hero->CancelAllActivity();
     EXPECT_EQ(CountRequests(MsgId::kRequestSitdown), 2);
     Frames(1);
-    EXPECT_EQ(HeadType(), -1);
+    EXPECT_EQ(HeadType(), Dax::EActivity_Wait_Type);  // only the standing hero's idle wait
 }
 
 TEST_F(HeroActionTest, TheHeroMeditationOpensAndReopensThePanelInOrder) {

@@ -411,9 +411,9 @@ TEST_F(HeroMoveTest, TheServerStopIsIgnoredOnTheOwnTileAndWhileLeaving) {
     EXPECT_EQ(m_hero->GetTileX(), 79);
     EXPECT_EQ(m_hero->GetTileY(), 10);
 
-    // A cut message changes nothing.
+    // A cut message changes nothing: the standing hero keeps only its idle wait.
     m_hero->OnRoleStopMove(same.data(), 9);
-    EXPECT_EQ(HeadType(), -1);
+    EXPECT_EQ(HeadType(), Dax::EActivity_Wait_Type);
 }
 
 TEST_F(HeroMoveTest, TheServerMoveToStopsTheWalkAndPlacesTheHero) {

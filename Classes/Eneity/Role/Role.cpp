@@ -92,13 +92,11 @@ IHeroLink* CRole::HeroLink() {
 }
 
 CRole::CRole() {
-    if (CPresageLogic* presage = CPresageLogic::GetInstance()) {
-        m_heroListeners.Listen(presage, CProphetNotifyCheck::EventName, this, &CRole::CheckNotify);
-        m_heroListeners.Listen(presage, CProphetNotifyCheck::EventName, this, &CRole::CheckIsVip);
-        m_heroListeners.Listen(presage, CProphetNotifyCheck::EventName, this, &CRole::OnEquipNotifyCheck);
-    }
+    // Typed: the handler is bound to the hero itself, not called through a base-class pointer.
+    if (CPresageLogic* presage = CPresageLogic::GetInstance())
+        m_heroListeners.Listen(presage, this, &CRole::_OnReminderCheck);
     if (CPublicDispatcher* bus = CPublicDispatcher::GetInstance())
-        m_heroListeners.Listen(bus, CPresageClick::EventName, this, &CRole::ClickNotify);
+        m_heroListeners.Listen(bus, this, &CRole::_OnReminderTap);
 }
 
 CRole::~CRole() {

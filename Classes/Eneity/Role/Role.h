@@ -11,8 +11,8 @@
 // power), RoleMessages.cpp and RoleUpdate.cpp (message table, frame update,
 // level change), RoleMove.cpp (walking, jumps, camera), RoleMap.cpp (map entry,
 // transfer), RoleRecords.cpp (team exterior, mount and marriage records),
-// RoleLater.cpp (skills, targeting, auto-play, locks, reminders, until their
-// own files land).
+// RoleAuto.cpp (auto-play switches, meditation and idle), RoleReadiness.cpp
+// (readiness checks and reminders).
 
 #include <functional>
 #include <list>
@@ -28,10 +28,12 @@
 #include "SDK/core/CEventDispatcher.h"
 #include "SDK/core/Singleton.h"
 
+class CPresageClick;
+class CProphetNotifyCheck;
 class Event;
 
 namespace engine {
-class SpriteBatchNode;
+class SpriteBatch;
 }  // namespace engine
 
 namespace Dax {
@@ -289,7 +291,11 @@ public:
     void CancelAutoMachine();
     void ChangeAutoMachine(bool mounted);
     void RequestDazuo(void* unused);
-    engine::SpriteBatchNode* CreateDazuoWordShow(EDazuoIncomeType kind, int amount);
+    // The sign, the plus and the digits of the amount left to right on the text sheet; null
+    // for an unknown kind or without the sheet. Autoreleased: the caller places it.
+    engine::SpriteBatch* CreateDazuoWordShow(EDazuoIncomeType kind, int amount);
+    // Height of the marker above the feet in design pixels, by mount and guild.
+    float AutoMachineHeight() const;
 
     // ---- attack permission, warnings and operation locks ----
     void Enable(int sign, bool on);
@@ -363,6 +369,9 @@ protected:
     void _OnLongYuanData(const void* payload, unsigned int length);
     void _OnLongYuanLight(const void* payload, unsigned int length);
     void _OnHeroRealm(unsigned int id, const void* payload, unsigned int length);
+    // The reminder list's check and tap (RoleReadiness.cpp).
+    void _OnReminderCheck(CProphetNotifyCheck& event);
+    void _OnReminderTap(CPresageClick& event);
     // Frame update pieces (RoleUpdate.cpp).
     void _UpdateFightPower(float dt);
     void _UpdateCircleSpreads();

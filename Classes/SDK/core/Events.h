@@ -863,6 +863,18 @@ public:
     static std::string EventName;
     CFloodZoneInfo() : Event(EventName, nullptr) {}
     virtual ~CFloodZoneInfo() {}
+
+    // The flood zone's live figures, by side 1 and 2.
+    int nAddUpDeath1 = 0;
+    int nAddUpDeath2 = 0;
+    int nAddUpKill1 = 0;
+    int nAddUpKill2 = 0;
+    int nCurKill1 = 0;
+    int nCurKill2 = 0;
+    int nGroupMark = 0;
+    uint64_t llTarget1 = 0;
+    uint64_t llTarget2 = 0;
+    int nZoneModelId = 0;
 };
 
 class CzoneChanged : public Event
@@ -1054,8 +1066,10 @@ class CPresageClick : public Event
 {
 public:
     static std::string EventName;
-    CPresageClick() : Event(EventName, nullptr) {}
+    CPresageClick() : Event(EventName, nullptr), nId(0) {}
     virtual ~CPresageClick() {}
+
+    int nId;  // the tapped reminder
 };
 
 class CPetLeaveMap : public Event

@@ -147,6 +147,22 @@ void PlayerSeeds()
 }
 
 // --- a pet's appear record and messages --------------------------------------------------
+// --- flood zone: 0 the zone text 103130, 1 the closed reward window 380 ----------------------
+void FloodZoneSeeds()
+{
+    auto text = [](int kind, int subKind, const std::string& json) {
+        return fixtures::ByteWriter().I32(kind).I32(subKind).String32(json).bytes();
+    };
+    Seed("flood_zone", "live",
+         Prefixed({0}, text(4012, 1,
+                            "{\"S_ADDUPDEATH1\":1,\"S_CURKILLNUM2\":3,\"groupmark\":2,\"target_1\":\"100\","
+                            "\"target_2\":\"200\",\"zonemodelid\":3005}")));
+    Seed("flood_zone", "live-unknown-targets", Prefixed({0}, text(4012, 1, "{\"target_1\":\"1A3f\",\"target_2\":\"\"}")));
+    Seed("flood_zone", "end", Prefixed({0}, text(4012, 2, "{\"exp\":-5,\"result\":1,\"groupmark\":2}")));
+    Seed("flood_zone", "garbled-json", Prefixed({0}, text(4012, 1, "{\"target_1\":")));
+    Seed("flood_zone", "reward-closed", Prefixed({1}, fixtures::ByteWriter().I32(3005).bytes()));
+}
+
 void PetSeeds()
 {
     fixtures::PetAppearRecord walker;
@@ -332,6 +348,8 @@ void TableSeeds()
         {"CCommonLevelUpDataMgr", {&CommonLevelUpTableColumns}},
         {"CTempletMgr", {&ItemTableColumns}},
         {"CGlobalData", {[]() { return std::vector<Column>{{"id", kInt32}, {"value", kInt32}, {"text", kString32}}; }}},
+        {"CRealmBasicDataMgr", {&RealmBasicTableColumns}},
+        {"CRealmBreakDataMgr", {&RealmBreakTableColumns}},
     };
     const std::vector<fuzz::STableTarget>& targets = fuzz::TableTargets();
     if (layouts.size() != targets.size()) {
@@ -777,5 +795,6 @@ int main(int argc, char** argv)
     HeroFightSeeds();
     NpcGoodsSeeds();
     WorldStateSeeds();
+    FloodZoneSeeds();
     return g_ok ? 0 : 1;
 }

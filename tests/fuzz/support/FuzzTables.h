@@ -39,6 +39,8 @@ inline const std::vector<STableTarget>& TableTargets()
         {"CCommonLevelUpDataMgr", {"d_common_levelup.res"}},
         {"CTempletMgr", {"d_item.res"}},
         {"CGlobalData", {"d_global.res"}},
+        {"CRealmBasicDataMgr", {"d_realm_basic.res"}},
+        {"CRealmBreakDataMgr", {"d_realm_break.res"}},
     };
     return all;
 }

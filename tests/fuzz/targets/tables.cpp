@@ -27,6 +27,8 @@
 #include "Eneity/TempletMgr.h"
 #include "FuzzSupport.h"
 #include "FuzzTables.h"
+#include "Logic/Skill/RealmBasicDataMgr.h"
+#include "Logic/Skill/RealmBreakDataMgr.h"
 #include "SDK/core/CDataParse.h"
 #include "Utility/CGlobalData.h"
 #include "fixtures/ResWriter.h"
@@ -75,6 +77,8 @@ const std::vector<std::function<void()>>& Loaders()
         [] { Scoped<CCommonLevelUpDataMgr>([](CCommonLevelUpDataMgr& m) { m.InitData(); }); },
         [] { Scoped<CTempletMgr>([](CTempletMgr& m) { m.Init(); }); },
         [] { Scoped<CGlobalData>([](CGlobalData& m) { m.Init(); }); },
+        [] { Scoped<CRealmBasicDataMgr>(); },
+        [] { Scoped<CRealmBreakDataMgr>(); },
     };
     return all;
 }

@@ -1,0 +1,21 @@
+#pragma once
+// Automatic recovery in the hero's concurrent list while the hero is on a map: a
+// pass every two seconds. Which potion to drink is the auto-play rules' answer;
+// until they are there a pass finds nothing to drink.
+
+#include "Activity/Activity.h"
+
+namespace Dax {
+
+class CRoleAutoRevert : public CActivity {
+public:
+    static constexpr float kPassInterval = 2.0f;
+
+    bool DoActivity(float dt) override;
+    Activity_Type GetActivityType() override { return EActivity_AutoRevert; }
+
+    // One accumulator for the whole program: it survives the action's replacement on a map change.
+    static float& Timer();
+};
+
+}  // namespace Dax

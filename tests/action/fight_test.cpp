@@ -62,6 +62,7 @@ enum {
     kArrowNoSpeed = 302,   // arrow, 300 ms delay, speed 0
     kGroundSkill = 303,    // ground: stands in the scene
     kLateEffect = 304,     // spark (0.5 s) and the arrow (its own 0.1 s)
+    kWideAction = 305,     // action 957: table ids go past the named ones
 };
 
 class TestAttacher : public Dax::CAttacher {
@@ -190,18 +191,19 @@ protected:
             const char* effects;
             const char* bullet;
             int delay, speed;
+            int action;
         } rows[] = {
-            {kTwoEffects, "slash,spark", "", 0, 0},   {kOneEffect, "slash", "", 0, 0},
-            {kNoEffect, "", "", 0, 0},                {kUnknownSecond, "slash,ghost", "", 0, 0},
-            {kUnknownAlone, "ghost", "", 0, 0},       {kArrowSkill, "", "arrow", 300, 200},
-            {kArrowNoSpeed, "", "arrow", 300, 0},     {kGroundSkill, "ground", "", 0, 0},
-            {kLateEffect, "spark", "arrow", 300, 200},
+            {kTwoEffects, "slash,spark", "", 0, 0, 5},   {kOneEffect, "slash", "", 0, 0, 5},
+            {kNoEffect, "", "", 0, 0, 5},                {kUnknownSecond, "slash,ghost", "", 0, 0, 5},
+            {kUnknownAlone, "ghost", "", 0, 0, 5},       {kArrowSkill, "", "arrow", 300, 200, 5},
+            {kArrowNoSpeed, "", "arrow", 300, 0, 5},     {kGroundSkill, "ground", "", 0, 0, 5},
+            {kLateEffect, "spark", "arrow", 300, 200, 5}, {kWideAction, "", "", 0, 0, 957},
         };
         fixtures::TableWriter table(columns);
         for (const Row& r : rows)
             table.AddRow(fixtures::LayoutRow(columns, {{1, std::to_string(r.id) + "_1"},
                                                        {2, r.id},
-                                                       {57, 5},
+                                                       {57, r.action},
                                                        {58, r.delay},
                                                        {59, r.speed},
                                                        {60, r.effects},
@@ -415,6 +417,7 @@ TEST_F(FightTest, RidersAndMonstersAttackWithAction0) {
         const char* what;
         Dax::CAttacher* attacker;
         int action;
+        int skill;
     };
     Dax::CPlayer* rider = new Dax::CPlayer();
     rider->_SetEntityID(21);
@@ -423,11 +426,13 @@ TEST_F(FightTest, RidersAndMonstersAttackWithAction0) {
     walker->_SetEntityID(22);
     TestAttacher* monster = new TestAttacher(23, Dax::ECT_MONSTER);
     TestAttacher* plain = new TestAttacher(24, Dax::ECT_ATTACHER);
-    const Case cases[] = {
-        {"rider", rider, 0}, {"on foot", walker, 5}, {"monster", monster, 0}, {"plain attacker", plain, 5}};
+    TestAttacher* wide = new TestAttacher(25, Dax::ECT_ATTACHER);
+    const Case cases[] = {{"rider", rider, 0, kNoEffect},         {"on foot", walker, 5, kNoEffect},
+                          {"monster", monster, 0, kNoEffect},     {"plain attacker", plain, 5, kNoEffect},
+                          {"an id past the named ones", wide, 957, kWideAction}};
     for (const Case& c : cases) {
         ASSERT_TRUE(m_registry->AddEntity(c.attacker)) << c.what;
-        CFightActivity* fight = Attack(*c.attacker, kNoEffect);
+        CFightActivity* fight = Attack(*c.attacker, c.skill);
         c.attacker->Update(0.1f);
         EXPECT_EQ(fight->GetActionID(), c.action) << c.what;
         EXPECT_EQ(c.attacker->GetActionID(), c.action) << c.what;

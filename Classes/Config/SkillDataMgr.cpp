@@ -59,10 +59,10 @@ int CSkillDataMgr::Init() {
             skill->nKept32 = r.I(32);
             skill->nCoolGroup = r.I(33);
             skill->nAction = r.I(57);
-            skill->nKept58 = static_cast<unsigned short>(r.I(58));
-            skill->nKept59 = static_cast<unsigned short>(r.I(59));
+            skill->nBulletDelay = static_cast<unsigned short>(r.I(58));
+            skill->nBulletSpeed = static_cast<unsigned short>(r.I(59));
             skill->strCastEffect = r.S(60);
-            skill->strSecondEffect = r.S(61);
+            skill->strBulletEffect = r.S(61);
             skill->strHitEffect = r.S(62);
             skill->strKept65 = r.S(65);
             skill->strKept66 = r.S(66);

@@ -40,9 +40,10 @@ struct SkillData_add {
     int nKept32 = 0;
     int nCoolGroup = 0;              // 33
     int nAction = 0;                 // 57
-    unsigned short nKept58 = 0, nKept59 = 0;
-    std::string strCastEffect;       // 60
-    std::string strSecondEffect;     // 61
+    unsigned short nBulletDelay = 0;  // 58: milliseconds before the projectile flies
+    unsigned short nBulletSpeed = 0;  // 59: pixels a second, 0 for a fixed flight time
+    std::string strCastEffect;       // 60: one effect name, or two split by a comma
+    std::string strBulletEffect;     // 61: the projectile
     std::string strHitEffect;        // 62
     std::string strKept65, strKept66;
     unsigned char cMaxLevel = 0;     // 68

@@ -32,8 +32,9 @@ enum EStateType {
     EStateType_Revived = 10,  // the hero between its revival and the player's stand
 };
 
-// Animation actions; 57 stands, 77 walks.
-enum EActionID {
+// Animation actions; 57 stands, 77 walks. Tables carry any 32-bit id, so the
+// range is that of int.
+enum EActionID : int {
     EActionID_Stand = 57,
     EActionID_Walk = 77,
 };

@@ -16,6 +16,15 @@ public:
     CGlobalInstanceMsg(const CGlobalInstanceMsg&) = delete;
     CGlobalInstanceMsg& operator=(const CGlobalInstanceMsg&) = delete;
 
+    // The world-state messages the game world routes here; the readers come
+    // with the world state itself.
+    void MessageProc(unsigned int id, const void* payload, unsigned int length)
+    {
+        (void)id;
+        (void)payload;
+        (void)length;
+    }
+
     void SetIsHeartActing(bool on) { m_bHeartActing = on; }
     bool GetIsHeartActing() const { return m_bHeartActing; }
     void SetActServerTime(unsigned long long time) { m_llActServerTime = time; }

@@ -19,6 +19,10 @@ public:
     // Takes ownership; the earlier object is deleted (null: no zone).
     void SetCurZoneObj(CZoneBase* zone);
 
+    // The zone ids routed here; the scene-object records go on to a zone
+    // object that keeps scene objects.
+    void MessageProc(unsigned int id, const void* payload, unsigned int length);
+
 private:
     CZoneManager(const CZoneManager&) = delete;
     CZoneManager& operator=(const CZoneManager&) = delete;

@@ -85,6 +85,7 @@ protected:
         delete m_world;
         m_world = nullptr;
         m_worldState.reset();
+        Dax::CGlobalInstanceMsg::SetLinks(Dax::SGlobalInstanceLinks());
         m_zones.reset();
         HeroTest::TearDown();
         Dax::CPetDataMgr::DestroyInstance();

@@ -302,6 +302,29 @@ TEST_F(AreaRecordsTest, ZoneSceneObjectsReachAZoneThatKeepsThem) {
     EXPECT_TRUE(plain->got.empty());
 }
 
+TEST_F(AreaRecordsTest, SceneEffectKindsReachTheSharedWorldState) {
+    Dax::SGlobalInstanceLinks links;
+    links.pMakeSceneEffect = [](const std::string&, short, short) -> engine::Node* { return engine::Node::create(); };
+    Dax::CGlobalInstanceMsg::SetLinks(links);
+    struct Case {
+        unsigned int kind;
+        bool kept;
+    } cases[] = {{25027, true}, {25208, true}, {25107, true}, {154, false}, {25028, false}};
+    unsigned long long id = 9001;
+    for (const Case& c : cases) {
+        fixtures::SceneObjectRecord object;
+        object.entityId = id;
+        object.kind = c.kind;
+        Deliver(MsgId::kSceneObjectAppear, object.Encode());
+        EXPECT_EQ(m_worldState->GetSceneEffect(id) != nullptr, c.kept) << "kind " << c.kind;
+        ++id;
+    }
+    Deliver(MsgId::kSceneObjectLeave, fixtures::RemovalList({9001, 9002}));
+    EXPECT_EQ(m_worldState->GetSceneEffect(9001), nullptr);
+    EXPECT_EQ(m_worldState->GetSceneEffect(9002), nullptr);
+    EXPECT_NE(m_worldState->GetSceneEffect(9003), nullptr);
+}
+
 // ---- lists that lie ----
 
 TEST_F(AreaRecordsTest, AListCutShortRemovesNothing) {

@@ -22,12 +22,20 @@ void CZoneManager::SetCurZoneObj(CZoneBase* zone)
     m_pCurZone = zone;
 }
 
-void CZoneManager::MessageProc(unsigned int id, const void* payload, unsigned int length)
-{
-    if (id != MsgId::kSceneObjectAppear && id != MsgId::kSceneObjectLeave)
-        return;
-    if (m_pCurZone && m_pCurZone->HandlesSceneObjects())
-        m_pCurZone->MessageProc(id, payload, length);
+void CZoneManager::Update(float dt) { (void)dt; }
+
+void CZoneManager::Clear() { SetCurZoneObj(nullptr); }
+
+bool CZoneManager::MessageProc(unsigned int id, const void* payload, unsigned int length) {
+    // Scene objects go on to a zone object that keeps them.
+    if (id == MsgId::kSceneObjectAppear || id == MsgId::kSceneObjectLeave) {
+        if (m_pCurZone && m_pCurZone->HandlesSceneObjects()) {
+            m_pCurZone->MessageProc(id, payload, length);
+            return true;
+        }
+        return false;
+    }
+    return false;
 }
 
 } // namespace Dax

@@ -14,14 +14,18 @@ public:
     CZoneManager();
     ~CZoneManager() override;
 
+    void Update(float dt);
+    // Drops the zone records and timers it keeps; the manager itself stays.
+    void Clear();
+
+    // client 380, 472, 10044, 10045, 10120, 103134 and modules 103, 128, 145, 146, 165; false until the feature reads them.
+    // The scene objects' 101131 and 101132 go on to a zone object that keeps scene objects.
+    bool MessageProc(unsigned int id, const void* payload, unsigned int length);
+
     // The zone object of the current map, or null.
     CZoneBase* GetCurZoneObj() const { return m_pCurZone; }
     // Takes ownership; the earlier object is deleted (null: no zone).
     void SetCurZoneObj(CZoneBase* zone);
-
-    // The zone ids routed here; the scene-object records go on to a zone
-    // object that keeps scene objects.
-    void MessageProc(unsigned int id, const void* payload, unsigned int length);
 
 private:
     CZoneManager(const CZoneManager&) = delete;

@@ -66,15 +66,19 @@ protected:
         m_templates.reset(new Dax::CTempletMgr());
         ASSERT_TRUE(m_templates->Init());
 
-        m_zones.reset(new Dax::CZoneManager());
-        m_zone = new SceneZone(true);
-        m_zones->SetCurZoneObj(m_zone);
-        m_worldState.reset(new Dax::CGlobalInstanceMsg());
-
         m_heroEntity = m_hero;
         m_settings->InitAudioPath();
         m_world = Dax::CGameWorld::Create();
         ASSERT_NE(m_world, nullptr);
+        // Made here unless the world or the resources made them.
+        if (!Dax::CGlobalInstanceMsg::GetInstance()) m_ownState.reset(new Dax::CGlobalInstanceMsg());
+        m_worldState = Dax::CGlobalInstanceMsg::GetInstance();
+        ASSERT_NE(m_worldState, nullptr);
+        if (!Dax::CZoneManager::GetInstance()) m_ownZones.reset(new Dax::CZoneManager());
+        m_zones = Dax::CZoneManager::GetInstance();
+        ASSERT_NE(m_zones, nullptr);
+        m_zone = new SceneZone(true);
+        m_zones->SetCurZoneObj(m_zone);
         engine::AudioEngine::getInstance()->clearHistory();
         Drain();  // what the hero's entry posted
     }
@@ -82,11 +86,12 @@ protected:
     void TearDown() override {
         // Tests hook the recorder to their own locals; leaving entities raise events too.
         m_recorder.onEvent = nullptr;
+        if (m_zones) m_zones->SetCurZoneObj(nullptr);
         delete m_world;
         m_world = nullptr;
-        m_worldState.reset();
+        m_ownState.reset();
         Dax::CGlobalInstanceMsg::SetLinks(Dax::SGlobalInstanceLinks());
-        m_zones.reset();
+        m_ownZones.reset();
         HeroTest::TearDown();
         Dax::CPetDataMgr::DestroyInstance();
     }
@@ -160,9 +165,11 @@ protected:
 
     Dax::CGameWorld* m_world = nullptr;
     Dax::CPetDataMgr* m_pets = nullptr;
-    std::unique_ptr<Dax::CZoneManager> m_zones;
+    std::unique_ptr<Dax::CZoneManager> m_ownZones;
+    std::unique_ptr<Dax::CGlobalInstanceMsg> m_ownState;
+    Dax::CZoneManager* m_zones = nullptr;
     SceneZone* m_zone = nullptr;
-    std::unique_ptr<Dax::CGlobalInstanceMsg> m_worldState;
+    Dax::CGlobalInstanceMsg* m_worldState = nullptr;
     Dax::CEntity* m_heroEntity = nullptr;
 };
 

@@ -53,13 +53,18 @@ void WalkThenStand(CMover* mover)
     mover->AppendActivity(new CStateActivity(mover, EStateType_Stand, EActionID_Stand));
 }
 
-// The entity a template builds, or null (the object is deleted then).
-CEntity* AsEntity(ITemplet* object)
+// The entity a template builds from a record, or null (the object is deleted
+// then). A record cut short may leave the object without the record's id; it is
+// not put on the map under another one.
+CEntity* AsEntity(ITemplet* object, unsigned long long id)
 {
     CEntity* entity = dynamic_cast<CEntity*>(object);
-    if (!entity)
-        delete object;
-    return entity;
+    if (entity && entity->GetEntityID() == id)
+        return entity;
+    if (entity)
+        ReportNoFileInfo("record of entity %llu built entity %llu, dropped", id, entity->GetEntityID());
+    delete object;
+    return nullptr;
 }
 
 // A removal list read whole: the count is not believed past the payload, and a
@@ -433,7 +438,7 @@ void CGameWorld::_CreateResMonster(CDataParse& in)
         return;
     }
     in.SetCurReadPos(static_cast<int>(start));
-    CEntity* monster = AsEntity(templates->CreateObject(ECT_MONSTER, templateId, &in));
+    CEntity* monster = AsEntity(templates->CreateObject(ECT_MONSTER, templateId, &in), id);
     if (!monster) {
         Sarnik::CLog::Log(kLog, "monster create fail!!!, Templete id:%d,   instance id:%lld",
                           static_cast<int>(templateId), static_cast<long long>(id));
@@ -497,7 +502,7 @@ bool CGameWorld::_CreatResRoundGoods(CDataParse& in)
     if (entities->GetEntity(id))
         return false;
     in.SetCurReadPos(static_cast<int>(start));
-    CEntity* goods = AsEntity(templates->CreateObject(ECT_SCENEITEM, templateId, &in));
+    CEntity* goods = AsEntity(templates->CreateObject(ECT_SCENEITEM, templateId, &in), id);
     if (!goods) {
         Sarnik::CLog::Log("BackPackage.log", "CBackPackage::_AddItem creat item fail!!!");
         return false;
@@ -554,7 +559,7 @@ void CGameWorld::_OnServPetAppear(CDataParse& in)
             ReportNoFileInfo("原来实体[%lli]未删除", static_cast<long long>(id));
         return;
     }
-    CEntity* pet = AsEntity(templates->CreateObject(ECT_PET, templateId, &in));
+    CEntity* pet = AsEntity(templates->CreateObject(ECT_PET, templateId, &in), id);
     if (!pet) {
         ReportNoFileInfo("添加实体[%lli]到客户端时, 根据模板ID[%d]创建实例对象失败", static_cast<long long>(id),
                          static_cast<int>(templateId));
@@ -600,7 +605,7 @@ void CGameWorld::_CreateRoundNpc(CDataParse& in)
     if (entities->GetEntity(id))
         return;
     in.SetCurReadPos(static_cast<int>(start));
-    CEntity* npc = AsEntity(templates->CreateObject(ECT_NPC, static_cast<unsigned int>(templateId), &in));
+    CEntity* npc = AsEntity(templates->CreateObject(ECT_NPC, static_cast<unsigned int>(templateId), &in), id);
     if (!npc) {
         Sarnik::CLog::Log(kLog, "npc creat fail!!!");
         return;

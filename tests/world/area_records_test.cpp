@@ -325,6 +325,27 @@ TEST_F(AreaRecordsTest, SceneEffectKindsReachTheSharedWorldState) {
     EXPECT_NE(m_worldState->GetSceneEffect(9003), nullptr);
 }
 
+TEST_F(AreaRecordsTest, ARecordCutShortPutsNothingOnTheMapUnderAnotherId) {
+    struct Case {
+        const char* what;
+        unsigned int id;
+        Bytes whole;
+    } cases[] = {{"monster", MsgId::kMonsterAppear, Monster(5001).Encode()},
+                 {"relive", MsgId::kMonsterRelive, Monster(5001).Encode()},
+                 {"goods", MsgId::kGoodsAppear, Goods(5001).Encode()},
+                 {"pet", MsgId::kPetAppear, Pet(5001).Encode()},
+                 {"npc", MsgId::kNpcAppear, Npc(5001).Encode()}};
+    for (const Case& c : cases) {
+        for (size_t size = 0; size < c.whole.size(); ++size) {
+            Deliver(c.id, Cut(c.whole, size));
+            for (const auto& entry : m_registry->GetEntityChache())
+                ASSERT_TRUE(entry.first == kHeroId || entry.first == 5001)
+                    << c.what << " cut to " << size << " registered entity " << entry.first;
+            m_registry->DeleteEntity(5001);
+        }
+    }
+}
+
 // ---- lists that lie ----
 
 TEST_F(AreaRecordsTest, AListCutShortRemovesNothing) {

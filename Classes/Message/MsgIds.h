@@ -141,6 +141,18 @@ enum : unsigned int {
     kMonsterRelive = 114109,        // an appear record
     kMonsterSpeak = 114110,         // id, text
 
+    // ---- area-of-interest records the game world handles (CGameWorldRecords.cpp) ----
+    kGoodsAppear = 101103,          // dropped goods come into view: the goods record
+    kPlayerLeave = 101105,          // removal list: 16-bit count, 64-bit ids
+    kMonsterLeave = 101106,
+    kGoodsLeave = 101107,
+    kPetLeave = 101108,
+    kAreaBatch = 101125,            // twelve sections of records and removal lists
+    kNpcAppear = 101129,            // the NPC record, its last field 16 bits
+    kNpcLeave = 101130,
+    kSceneObjectAppear = 101131,    // id, kind, 8-bit, x, y (16 each), 32-bit, 64-bit
+    kSceneObjectLeave = 101132,
+
     // ---- the hero (CRole::MessageProc, its enter data and its requests) ----
     kHeroReady = 128,               // posted after the hero's enter data
     kHeroDazuoRefused = 154,        // 8-bit meditation kind

@@ -14,6 +14,7 @@ class CGameGuide;
 class CGuildManager;
 class CFriendManager;
 class CScriptsManager;
+class CDataParse;
 
 // The world of the game status. Holds the touch arbitration and the
 // loading-done handshake; the game singletons join it with their subsystems.
@@ -48,6 +49,25 @@ public:
 
     // Area-of-interest records: appear, leave and the batch (CGameWorldRecords.cpp).
     void _AreaRecordProc(unsigned int id, const void* payload, unsigned int length);
+    // 101125: split into single messages posted to the front of the main queue.
+    void _MessageResRoundProc(const void* payload, unsigned int length);
+    void _CreateRoundPlayer(CDataParse& in);
+    void _DelRoundPlayer(CDataParse& in);
+    void _DelRoundPlayer(unsigned long long id);
+    void _CreateResMonster(const void* payload, unsigned int length);
+    void _CreateResMonster(CDataParse& in);
+    void _DelResMonster(const void* payload, unsigned int length);
+    // One id of the monster removal list, read from the parser.
+    void _DelResMonster(CDataParse& in);
+    // True when a goods entity was added.
+    bool _CreatResRoundGoods(const void* payload, unsigned int length);
+    bool _CreatResRoundGoods(CDataParse& in);
+    void _DeleteResRoundGoods(const void* payload, unsigned int length);
+    void _DeleteResRoundGoods(CDataParse& in);
+    void _OnServPetAppear(CDataParse& in);
+    void _OnServPetDisapper(CDataParse& in);
+    void _CreateRoundNpc(CDataParse& in);
+    void _DelResNpc(unsigned long long id);
 
     // Entity broadcasts: fights, meditation, pick-ups, projectiles, pets and
     // notices (CGameWorldBroadcasts.cpp).

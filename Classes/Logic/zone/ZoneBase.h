@@ -13,6 +13,16 @@ public:
 
     int Type() const { return m_nType; }
 
+    // Zones that keep scene objects take their appear (101131, kind 154) and
+    // removal (101132) records from the zone manager.
+    virtual bool HandlesSceneObjects() const { return false; }
+    virtual void MessageProc(unsigned int id, const void* payload, unsigned int length)
+    {
+        (void)id;
+        (void)payload;
+        (void)length;
+    }
+
 private:
     int m_nType;
 };

@@ -19,6 +19,7 @@ public:
     void Clear();
 
     // client 380, 472, 10044, 10045, 10120, 103134 and modules 103, 128, 145, 146, 165; false until the feature reads them.
+    // The scene objects' 101131 and 101132 go on to a zone object that keeps scene objects.
     bool MessageProc(unsigned int id, const void* payload, unsigned int length);
 
     // The zone object of the current map, or null.

@@ -12,6 +12,7 @@
 
 #include "FuzzTables.h"
 #include "anim/AnimWriter.h"
+#include "fixtures/AreaRecords.h"
 #include "fixtures/ConfigLayouts.h"
 #include "fixtures/GemRecords.h"
 #include "fixtures/HeroRecords.h"
@@ -722,6 +723,55 @@ void NpcGoodsSeeds()
     Seed("npc_goods", "row-bad-json", Picked(2, NpcRow({{22, "[5"}})));
 }
 
+// The game world's area batch and removal lists: the first byte picks the split (0),
+// the split with its messages handed back (1) or one of the six removal lists (2-7).
+void AreaRecordSeeds()
+{
+    fixtures::AreaBatch batch;
+    fixtures::PlayerEntry player;
+    player.id = 701;
+    player.record.name = "侠客";
+    player.record.runs = {fixtures::Run(2, 3)};
+    batch.players = {player};
+    batch.playerRemovals = {1};
+    fixtures::MonsterAppearRecord monster;
+    monster.id = 7;
+    monster.buffs.resize(1);
+    batch.monsters = {monster};
+    batch.monsterRemovals = {2};
+    fixtures::GoodsRecord goods;
+    goods.instanceId = 8;
+    goods.templateId = 1011;
+    batch.goods = {goods};
+    batch.goodsRemovals = {3, 900};
+    fixtures::PetAppearRecord pet;
+    pet.petId = 4;
+    batch.pets = {pet};
+    batch.petRemovals = {4};
+    fixtures::NpcAppearRecord npc;
+    npc.entityId = 9;
+    npc.ignored9 = 5;
+    batch.npcs = {npc};
+    batch.npcRemovals = {5};
+    fixtures::SceneObjectRecord zoneObject;
+    fixtures::SceneObjectRecord effect;
+    effect.kind = 25027;
+    batch.sceneObjects = {zoneObject, effect};
+    batch.sceneRemovals = {6};
+    const fixtures::Bytes whole = batch.Encode();
+    Seed("area_records", "batch", Picked(0, whole));
+    Seed("area_records", "batch-cut", Picked(0, fixtures::Bytes(whole.begin(), whole.begin() + 150)));
+    Seed("area_records", "batch-handled", Picked(1, whole));
+    fixtures::AreaBatch lying;
+    lying.monsters = {monster};
+    lying.counts[fixtures::AreaBatch::kMonsters] = 65535;
+    Seed("area_records", "batch-lying", Picked(0, lying.Encode()));
+    for (uint8_t pick = 2; pick < 8; ++pick) {
+        Seed("area_records", "list-" + std::to_string(pick), Picked(pick, fixtures::RemovalList({1, 2, 3, 4, 5, 6, 900})));
+        Seed("area_records", "list-cut-" + std::to_string(pick), Picked(pick, fixtures::RemovalList({1, 2}, 3)));
+    }
+}
+
 // --- the game singletons: first byte picks the message (see targets/world_state.cpp) ---
 void WorldStateSeeds()
 {
@@ -794,6 +844,7 @@ int main(int argc, char** argv)
     HeroAttackSeeds();
     HeroFightSeeds();
     NpcGoodsSeeds();
+    AreaRecordSeeds();
     WorldStateSeeds();
     FloodZoneSeeds();
     return g_ok ? 0 : 1;

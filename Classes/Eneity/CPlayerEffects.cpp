@@ -372,7 +372,7 @@ void CPlayer::ResistAnQiShow(int skillId) {
     CSkillDataMgr* skills = CSkillDataMgr::GetInstance();
     SkillData_add* skill = skills ? skills->GetSkillData(skillId) : nullptr;
     if (!skill) return;
-    _PlayAnQiEffect(kAnQiResistKey, skill->strSecondEffect);
+    _PlayAnQiEffect(kAnQiResistKey, skill->strBulletEffect);
 }
 
 }  // namespace Dax

@@ -36,6 +36,9 @@ enum : unsigned int {
     kDeleteBullet = 198,     // a projectile's flight ended: its 32-bit serial in the temporary list
     kChangeMap = 199,        // the game world loads the hero's map again
     kMapLoaded = 298,        // the game world reported the map loaded: slower heartbeat
+    kSettingToggle = 175,    // the UI hub opens the options panel, or closes it when open
+    kSettingClose = 176,     // the UI hub closes the options panel
+    kMemNoticeOpen = 473,    // the UI hub opens the low-memory notice
     kDownloadReward = 481,   // a map's resources are missing: offer the download
     kAccount = 531,          // the platform SDK's login result
     kCancelLogin = 532,      // the platform SDK's login was cancelled
@@ -59,6 +62,7 @@ enum : unsigned int {
     kHeartbeatRequest = 100206,   // request, written by the connection's codec
     kHeartbeatAnswer = 100212,    // request: the id alone, when the reply asks for it
     kHeroData = 103107,           // the hero's own record: the UI hub starts
+    kDownloadRewardRequest = 138205, // request: the id alone, the resource-download reward state
     kPetCallOut = 110201,         // request
     kSwitchWords = 125101,        // the client and server switch words
     kSwitchWordsRequest = 125202, // request: both switch words

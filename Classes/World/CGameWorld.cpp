@@ -1,34 +1,90 @@
 #include "World/CGameWorld.h"
 
+#include <algorithm>
 #include <cstring>
 #include <new>
+#include <typeinfo>
 
-#include "Activity/BulletActivity.h"
+#include "Config/ShopDataMgr.h"
+#include "Config/StrengDataMgr.h"
 #include "Config/UserDefaultManager.h"
+#include "Config/ZoneDataMgr.h"
+#include "Eneity/EntityManager/EntityManager.h"
+#include "Eneity/PathSeek.h"
+#include "Eneity/Role/Role.h"
+#include "Eneity/TempletMgr.h"
 #include "Engine/Director.h"
 #include "Engine/SpriteFrameCache.h"
 #include "Engine/TextureCache.h"
+#include "Logic/Guild/CGuildManager.h"
+#include "Logic/HorseWeapon/HorseWeaponLogic.h"
+#include "Logic/Login/CLoadingUI.h"
+#include "Logic/Package/BackPackage.h"
+#include "Logic/Package/CItemUse.h"
 #include "Logic/Setting/CSystemSetting.h"
+#include "Logic/Shop/Shop.h"
+#include "Logic/StarArray/StarArrayLogic.h"
+#include "Logic/scriptsManager/LuaManager.h"
+#include "Logic/zone/ZoneManager.h"
 #include "Message/CPublicDispatcher.h"
 #include "Message/MsgIds.h"
 #include "Message/MsgRoute.h"
+#include "SDK/Animation/AniAutoReleaseMgr.h"
+#include "SDK/Map/ViewPort.h"
 #include "SDK/core/CDataBuff.h"
 #include "SDK/core/CDataParse.h"
+#include "SDK/core/CLog.h"
 #include "SDK/core/CLoging.h"
 #include "SDK/core/Events.h"
+#include "SDK/gui/CDrag.h"
+#include "SDK/gui/CEditbox.h"
+#include "SDK/gui/CWidgetForm.h"
 #include "SDK/gui/CWidgetMgr.h"
+#include "ShowObject/GameGuide.h"
+#include "ShowObject/SceneMgr.h"
+#include "Utility/CGlobalInstanceMsg.h"
 #include "Utility/SendMsg.h"
+#include "Utility/Utility.h"
+#include "World/CLoadResource.h"
+#include "World/GameMap.h"
 
 namespace Dax {
 
 namespace {
+
+const char* const kLogFile = "GameWorld.log";
 
 const char* const kPlists[] = {"icon/icon_01.plist", "ui/textimage.plist", "icon/skillicon.plist",
                                "icon/debuff.plist"};
 const char* const kPlistTextures[] = {"icon/icon_01.pvr.ccz", "ui/textimage.pvr", "icon/skillicon.pvr",
                                       "icon/debuff.pvr"};
 
+typedef PathSeek::CPathSeeker<GameMap, PathSeek::CNoneSync> Seeker;
+
+// The scene manager opens the assert box when asked for while absent.
+CSceneMgr* Scenes()
+{
+    return CSingleton<CSceneMgr>::GetInstance();
+}
+
 } // namespace
+
+// What _Init made, so that a failure half way takes down just that.
+class CGameWorld::CMadeSet
+{
+public:
+    template <class T>
+    void Add() { m_types.push_back(&typeid(T)); }
+    bool Has(const std::type_info& type) const
+    {
+        return std::find_if(m_types.begin(), m_types.end(),
+                            [&type](const std::type_info* t) { return *t == type; }) != m_types.end();
+    }
+    void Clear() { m_types.clear(); }
+
+private:
+    std::vector<const std::type_info*> m_types;
+};
 
 CGameWorld::CGameWorld()
     : m_nTouchOwner(kOwnerNone),
@@ -37,11 +93,15 @@ CGameWorld::CGameWorld()
       m_pGameGuide(nullptr),
       m_pGuildManager(nullptr),
       m_pFriendManager(nullptr),
-      m_pScriptsManager(nullptr)
+      m_pScriptsManager(nullptr),
+      m_pMade(new CMadeSet())
 {
 }
 
-CGameWorld::~CGameWorld() {}
+CGameWorld::~CGameWorld()
+{
+    delete m_pMade;
+}
 
 CGameWorld* CGameWorld::Create()
 {
@@ -49,26 +109,146 @@ CGameWorld* CGameWorld::Create()
     if (!world)
         return nullptr;
     if (!world->_Init()) {
-        CLoging::Inst().Log("GameWorld.log", "CGameWorld::Create creat game world fail!");
+        Sarnik::CLog::Log(kLogFile, "CGameWorld::Create creat game world fail!");
+        CLoging::Inst().Log(kLogFile, "CGameWorld::Create creat game world fail!");
         delete world;
         return nullptr;
     }
     return world;
 }
 
+// ---- creation ----
+
+template <class T>
+T* CGameWorld::_MakeIfAbsent()
+{
+    if (T* existing = T::GetInstance())
+        return existing;
+    return _MakeNew<T>();
+}
+
+template <class T>
+T* CGameWorld::_MakeNew()
+{
+    T* made = T::Create();
+    if (made)
+        m_pMade->Add<T>();
+    return made;
+}
+
 bool CGameWorld::_Init()
 {
+    m_bChangingMap = false;
+    m_pMade->Clear();
+    _MakeIfAbsent<CEntityManager>();
+    _MakeNew<CGlobalInstanceMsg>();
+    if (!ZoneDataMgr::GetInstance()) {
+        if (ZoneDataMgr* zones = _MakeNew<ZoneDataMgr>())
+            zones->Init();
+    }
+    _MakeNew<CRole>();
+    if (!CRole::GetInstance()) {
+        Sarnik::CLog::Log(kLogFile, "CGameWorld::_Init the hero could not be made");
+        _UndoInit();
+        return false;
+    }
+    _MakeNew<CBackPackage>();
+    _MakeNew<GameMap>();
+    Seeker::Inst().ReSetMapData();
+    if (!CLoadingUI::GetInstance()) {
+        CLoadingUI* loading = _MakeNew<CLoadingUI>();
+        if (!loading || !loading->Initialize()) {
+            Sarnik::CLog::Log(kLogFile, "loadUI初始化失败 _Init(void)");
+            CLoging::Inst().Log(kLogFile, "loadUI初始化失败 _Init(void)");
+            _UndoInit();
+            return false;
+        }
+    }
+    _MakeNew<CHorseWeaponLogic>();
+    _MakeNew<CShop>();
+    _MakeNew<CShopDataMgr>();
+    _MakeNew<CItemStrengDataMgr>();
+    m_pGameGuide = _MakeIfAbsent<CGameGuide>();
+    m_pGuildManager = _MakeIfAbsent<CGuildManager>();
+    _MakeNew<CItemUse>();
+    _MakeNew<CLuaManager>();
+    _MakeNew<CStarArrayLogic>();
+    m_pMade->Clear();
     return true;
 }
 
+// ---- frame step ----
+
 void CGameWorld::Update(float dt)
 {
-    (void)dt;
+    if (m_bChangingMap)
+        return;
+    if (CEntityManager* entities = CEntityManager::GetInstance())
+        entities->Update(dt);
+    m_UILogic.update(dt);
+    if (CAniAutoReleaseMgr* keep = CAniAutoReleaseMgr::GetInstance())
+        keep->Update(dt);
+    if (CLoadResource* loader = CLoadResource::GetInstance())
+        loader->Update(dt);
+}
+
+// ---- teardown ----
+
+template <class T>
+void CGameWorld::_Delete(bool onlyMade)
+{
+    T* instance = T::GetInstance();
+    if (!instance || (onlyMade && !m_pMade->Has(typeid(T))))
+        return;
+    delete instance;
+}
+
+template <class T>
+void CGameWorld::_DeleteMember(T*& member, bool onlyMade)
+{
+    member = T::GetInstance();
+    if (member && !(onlyMade && !m_pMade->Has(typeid(T))))
+        delete member;
+    member = nullptr;
+}
+
+void CGameWorld::_TearDown(bool onlyMade)
+{
+    _DeleteMember(m_pGameGuide, onlyMade);
+    _DeleteMember(m_pGuildManager, onlyMade);
+    if (!onlyMade) {
+        saveData();
+    }
+    _Delete<CEntityManager>(onlyMade);
+    _Delete<CRole>(onlyMade);
+    _Delete<CGlobalInstanceMsg>(onlyMade);
+    _Delete<ZoneDataMgr>(onlyMade);
+    _Delete<CLoadingUI>(onlyMade);
+    _Delete<GameMap>(onlyMade);
+    _Delete<CBackPackage>(onlyMade);
+    _Delete<CShop>(onlyMade);
+    _Delete<CShopDataMgr>(onlyMade);
+    _Delete<CItemStrengDataMgr>(onlyMade);
+    _Delete<CItemUse>(onlyMade);
+    _Delete<CHorseWeaponLogic>(onlyMade);
+    _Delete<CLuaManager>(onlyMade);
+    _Delete<CStarArrayLogic>(onlyMade);
+    // The path finder must not keep the deleted map.
+    Seeker::Inst().ReSetMapData();
+}
+
+void CGameWorld::_UndoInit()
+{
+    _TearDown(true);
+    m_pMade->Clear();
 }
 
 void CGameWorld::Destroy()
 {
-    saveData();
+    _TearDown(false);
+    engine::SpriteFrameCache* frames = engine::SpriteFrameCache::getInstance();
+    for (const char* plist : kPlists)
+        frames->removeSpriteFramesFromFile(plist);
     engine::TextureCache* textures = engine::TextureCache::getInstance();
     for (const char* texture : kPlistTextures)
         textures->removeTextureForKey(texture);
@@ -82,19 +262,66 @@ void CGameWorld::saveData()
         store->saveData();
 }
 
+// ---- maps ----
+
 void CGameWorld::_InitRes(const void* payload, unsigned int length)
 {
     // The main logic copies the map id in host order.
     int mapId = 0;
-    if (payload && length >= sizeof(mapId))
-        std::memcpy(&mapId, payload, sizeof(mapId));
+    if (!payload || length < sizeof(mapId)) {
+        ReportNoFileInfo("first map message cut short (%u bytes) dropped", length);
+        return;
+    }
+    std::memcpy(&mapId, payload, sizeof(mapId));
     CLoginBeginLoadingGameWorld event;
     event.nMapId = mapId;
-    CPublicDispatcher* bus = CPublicDispatcher::GetInstance();
-    if (bus)
+    if (CPublicDispatcher* bus = CPublicDispatcher::GetInstance())
         bus->DispatchEvent(event);
+    if (CRole* hero = CRole::GetInstance())
+        hero->SetMapID(mapId);
+    if (GameMap* map = GameMap::GetInstance())
+        map->LoadDMapRes();
+    _LoadMap(mapId);
+    if (CTempletMgr* templates = CTempletMgr::GetInstance())
+        templates->Init();
+    CLoadingUI* loading = CLoadingUI::GetInstance();
+    if (loading)
+        loading->OnSetIsVisible(false);
     _InitPlistRes();
+    if (loading)
+        loading->Initialize();
     _SendJiaZaiQueren();
+}
+
+void CGameWorld::_LoadMap(int mapId)
+{
+    GameMap* map = GameMap::GetInstance();
+    if (!map)
+        return;
+    map->LoadMap(mapId);
+    const float width = static_cast<float>(map->GetXTiledNum() * GameMap::GetTilePixel());
+    const float height = static_cast<float>(map->GetYTiledNum() * GameMap::GetTilePixel());
+    if (CViewPort* view = CViewPort::GetInstance())
+        view->SetMapSize(width, height);
+}
+
+void CGameWorld::ChangeMap(int mapId)
+{
+    if (mapId <= 0)
+        return;
+    m_bChangingMap = true;
+    CRole* hero = CRole::GetInstance();
+    if (CEntityManager* entities = CEntityManager::GetInstance()) {
+        entities->PopEntity(hero);
+        delete entities;
+    }
+    CEntityManager* fresh = CEntityManager::Create();
+    if (fresh && hero)
+        fresh->PushEntity(hero);
+    if (CSceneMgr* scenes = Scenes())
+        scenes->RemoveLayer(ELayer_Map);
+    _LoadMap(mapId);
+    m_bChangingMap = false;
 }
 
 void CGameWorld::_InitPlistRes()
@@ -116,37 +343,138 @@ void CGameWorld::_SendJiaZaiQueren()
     SendMsg(MsgId::kMapLoaded, nullptr, 0);
 }
 
+// ---- touches ----
+
 bool CGameWorld::ccTouchBegan(engine::Touch* touch, engine::Event* event)
 {
-    CWidgetMgr* widgets = CWidgetMgr::GetInstance();
-    if (widgets && widgets->ccTouchBegan(touch, event)) {
-        m_nTouchOwner = kOwnerWidgets;
-        return true;
+    if (CWidgetMgr* widgets = CWidgetMgr::GetInstance()) {
+        if (widgets->ccTouchBegan(touch, event)) {
+            m_nTouchOwner = kOwnerWidgets;
+            return true;
+        }
+    }
+    if (CEditbox* active = CEditbox::s_pActivedEditbox) {
+        active->detachWithIME();
+        CEditbox::s_pActivedEditbox = nullptr;
+    }
+    if (CEntityManager* entities = CEntityManager::GetInstance()) {
+        if (entities->ccTouchBegan(touch, event)) {
+            m_nTouchOwner = kOwnerEntities;
+            return true;
+        }
+    }
+    if (GameMap* map = GameMap::GetInstance()) {
+        if (map->ccTouchBegan(touch, event)) {
+            m_nTouchOwner = kOwnerMap;
+            return true;
+        }
     }
     return false;
 }
 
 void CGameWorld::ccTouchMoved(engine::Touch* touch, engine::Event* event)
 {
-    CWidgetMgr* widgets = CWidgetMgr::GetInstance();
-    if (m_nTouchOwner == kOwnerWidgets && widgets)
-        widgets->ccTouchMoved(touch, event);
-}
-
-void CGameWorld::ccTouchEnded(engine::Touch* touch, engine::Event* event)
-{
-    CWidgetMgr* widgets = CWidgetMgr::GetInstance();
-    if (m_nTouchOwner == kOwnerWidgets && widgets)
-        widgets->ccTouchEnded(touch, event);
-    m_nTouchOwner = kOwnerNone;
+    if (CDrag* drag = CDrag::GetInstance())
+        drag->ccTouchMoved(touch, event);
+    switch (m_nTouchOwner) {
+    case kOwnerWidgets:
+        if (CWidgetMgr* widgets = CWidgetMgr::GetInstance())
+            widgets->ccTouchMoved(touch, event);
+        break;
+    case kOwnerMap:
+        if (GameMap* map = GameMap::GetInstance())
+            map->ccTouchMoved(touch, event);
+        break;
+    case kOwnerEntities:
+        if (CEntityManager* entities = CEntityManager::GetInstance())
+            entities->ccTouchMoved(touch, event);
+        break;
+    default:
+        break;
+    }
 }
 
 void CGameWorld::ccTouchCancelled(engine::Touch* touch, engine::Event* event)
 {
-    CWidgetMgr* widgets = CWidgetMgr::GetInstance();
-    if (m_nTouchOwner == kOwnerWidgets && widgets)
-        widgets->ccTouchCancelled(touch, event);
+    switch (m_nTouchOwner) {
+    case kOwnerWidgets:
+        if (CWidgetMgr* widgets = CWidgetMgr::GetInstance())
+            widgets->ccTouchCancelled(touch, event);
+        break;
+    case kOwnerMap:
+        if (GameMap* map = GameMap::GetInstance())
+            map->ccTouchCancelled(touch, event);
+        break;
+    case kOwnerEntities:
+        if (CEntityManager* entities = CEntityManager::GetInstance())
+            entities->ccTouchCancelled(touch, event);
+        break;
+    default:
+        break;
+    }
     m_nTouchOwner = kOwnerNone;
+}
+
+void CGameWorld::ccTouchEnded(engine::Touch* touch, engine::Event* event)
+{
+    CDrag* drag = CDrag::GetInstance();
+    const bool wasDragging = drag && drag->IsDraging();
+    bool onTarget = true;
+    switch (m_nTouchOwner) {
+    case kOwnerWidgets:
+        if (CWidgetMgr* widgets = CWidgetMgr::GetInstance()) {
+            CWidgetForm* form = widgets->GetBeTouchedForm();
+            const engine::Vec2 at = engine::Director::getInstance()->convertToGL(touch->getLocationInView());
+            onTarget = form && form->IsContainsPoint(at);
+            widgets->ccTouchEnded(touch, event);
+        }
+        break;
+    case kOwnerMap:
+        if (GameMap* map = GameMap::GetInstance())
+            map->ccTouchEnded(touch, event);
+        break;
+    case kOwnerEntities:
+        if (CEntityManager* entities = CEntityManager::GetInstance()) {
+            CEntity* touched = entities->GetEntity(entities->GetTouchedEntityId());
+            onTarget = touched && touched->IsTouched(touch);
+            entities->ccTouchEnded(touch, event);
+        }
+        break;
+    default:
+        break;
+    }
+    // The handler may have ended the drag or started one.
+    drag = CDrag::GetInstance();
+    GameMap* map = GameMap::GetInstance();
+    if (drag && drag->IsDraging()) {
+        if (map)
+            map->ccTouchUp(touch, event);
+    } else if (!onTarget && !wasDragging && map) {
+        _SlideTo(map->GetTouchPoint(touch));
+    }
+    m_nTouchOwner = kOwnerNone;
+}
+
+void CGameWorld::_SlideTo(const engine::Vec2& point)
+{
+    GameMap* map = GameMap::GetInstance();
+    const float tile = PixelToPhysical(static_cast<float>(GameMap::GetTilePixel()));
+    if (!map || tile <= 0.f)
+        return;
+    float x = std::min(point.x, static_cast<float>(static_cast<int>(PixelToPhysical(map->GetXPixelNum()) - 1)));
+    float y = std::min(point.y, static_cast<float>(static_cast<int>(PixelToPhysical(map->GetYPixelNum()) - 1)));
+    x = std::max(x, 0.f);
+    y = std::max(y, 0.f);
+    const int column = static_cast<int>(x / tile);
+    const int row = map->GetYTiledNum() - 1 - static_cast<int>(y / tile);
+    CCMapSliped slide;
+    slide.nBeginTileX = 0;
+    slide.nBeginTileY = 0;
+    slide.nEndTileX = column;
+    slide.nEndTileY = row;
+    slide.nDuration = 1;
+    if (CPublicDispatcher* bus = CPublicDispatcher::GetInstance())
+        bus->DispatchEvent(slide);
 }
 
 } // namespace Dax

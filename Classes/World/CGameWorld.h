@@ -2,6 +2,7 @@
 #define VALTO_WORLD_CGAMEWORLD_H
 
 #include "Logic/GameUI/CGameUILogic.h"
+#include "Engine/Types.h"
 #include "World/CWorld.h"
 
 template <class Owner>
@@ -36,6 +37,13 @@ public:
     void _InitRes(const void* payload, unsigned int length);
     void _InitPlistRes();
     void _SendJiaZaiQueren();
+    // Loads a map and sizes the view port to it.
+    void _LoadMap(int mapId);
+    // Client message 199: every entity but the hero goes, the map layer empties,
+    // the map loads. A map id of 0 or less changes nothing.
+    void ChangeMap(int mapId);
+    bool IsChangingMap() const { return m_bChangingMap; }
+    unsigned char GetTouchOwner() const { return m_nTouchOwner; }
 
     CGameUILogic& GetUILogic() { return m_UILogic; }
 
@@ -57,7 +65,25 @@ public:
 
 private:
     CGameWorld();
+    CGameWorld(const CGameWorld&) = delete;
+    CGameWorld& operator=(const CGameWorld&) = delete;
+
+    // Life cycle (CGameWorld.cpp).
+    class CMadeSet;
     bool _Init();
+    template <class T>
+    T* _MakeIfAbsent();
+    template <class T>
+    T* _MakeNew();
+    template <class T>
+    void _Delete(bool onlyMade);
+    template <class T>
+    void _DeleteMember(T*& member, bool onlyMade);
+    // The singletons in teardown order: all of them, or only what _Init made.
+    void _TearDown(bool onlyMade);
+    void _UndoInit();
+    // A release off its target becomes a slide to the release tile.
+    void _SlideTo(const engine::Vec2& point);
 
     enum { kOwnerNone = 0, kOwnerWidgets = 1, kOwnerMap = 2, kOwnerEntities = 3 };
 
@@ -69,6 +95,7 @@ private:
     CGuildManager* m_pGuildManager;
     CFriendManager* m_pFriendManager;
     CScriptsManager* m_pScriptsManager;
+    CMadeSet* m_pMade;
 };
 
 } // namespace Dax

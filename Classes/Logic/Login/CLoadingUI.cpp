@@ -27,7 +27,7 @@ const char* const kPostForm = "form_post";
 
 } // namespace
 
-CLoadingUI::CLoadingUI() : m_pForm(nullptr), m_pPostForm(nullptr), m_postGap(0.f) {}
+CLoadingUI::CLoadingUI() : m_pForm(nullptr), m_pPostForm(nullptr), m_postGap(0.f), m_bSheetHeld(false) {}
 
 CLoadingUI::~CLoadingUI()
 {
@@ -39,6 +39,10 @@ CLoadingUI::~CLoadingUI()
     m_posts.clear();
     if (CWidgetMgr* widgets = CWidgetMgr::GetInstance())
         widgets->removeChild(kFormName);
+    // A window still up (or one that failed to build) held its sheet: the sheet
+    // must not outlive the world.
+    if (m_bSheetHeld)
+        _ReleaseSheet();
     m_pForm = nullptr;
     m_pPostForm = nullptr;
 }
@@ -90,6 +94,7 @@ bool CLoadingUI::_OnInitUI(const char* file)
     if (!widgets)
         return false;
     engine::SpriteFrameCache::getInstance()->addSpriteFramesWithFile(kSheet);
+    m_bSheetHeld = true;
     m_pForm = CWidgetForm::Node(file);
     if (!m_pForm)
         return false;
@@ -133,8 +138,14 @@ void CLoadingUI::OnSetIsVisible(bool visible)
         return;
     m_pForm->setVisible(false);
     _RemoveWindow(false);
+    _ReleaseSheet();
+}
+
+void CLoadingUI::_ReleaseSheet()
+{
     engine::SpriteFrameCache::getInstance()->removeSpriteFramesFromFile(kSheet);
     engine::TextureCache::getInstance()->removeTextureForKey(kSheetTexture);
+    m_bSheetHeld = false;
 }
 
 void CLoadingUI::Destroy()

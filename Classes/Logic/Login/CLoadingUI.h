@@ -53,12 +53,14 @@ private:
     CLoadingUI& operator=(const CLoadingUI&) = delete;
 
     void _RemoveWindow(bool cleanup);
+    void _ReleaseSheet();
 
     CWidgetForm* m_pForm;
     CWidgetForm* m_pPostForm;
     std::deque<engine::Node*> m_posts;
     float m_postGap;
     std::vector<std::string> m_nameLists[3];
+    bool m_bSheetHeld;  // "ui/login.plist" loaded by this window and not yet released
 };
 
 } // namespace Dax

@@ -5,6 +5,8 @@
 #include <new>
 #include <typeinfo>
 
+#include "Activity/AutoMachineRule.h"
+#include "Activity/Task/TaskMgr.h"
 #include "Config/ShopDataMgr.h"
 #include "Config/StrengDataMgr.h"
 #include "Config/UserDefaultManager.h"
@@ -16,15 +18,32 @@
 #include "Engine/Director.h"
 #include "Engine/SpriteFrameCache.h"
 #include "Engine/TextureCache.h"
+#include "Logic/Bulletin/Bulletin.h"
+#include "Logic/ChangeName/ChangeNameCardLogic.h"
+#include "Logic/ChatLogic/ChatDateMgr.h"
+#include "Logic/Cloak/CLoakLogic.h"
+#include "Logic/FourBeasts/FourBeastsLogic.h"
+#include "Logic/Friend/FriendManager.h"
+#include "Logic/Friend/FriendsLogic.h"
 #include "Logic/Guild/CGuildManager.h"
 #include "Logic/HorseWeapon/HorseWeaponLogic.h"
 #include "Logic/Login/CLoadingUI.h"
+#include "Logic/MainLogicUI/InterfaceFunEx.h"
+#include "Logic/MainLogicUI/LineBtnUI.h"
+#include "Logic/Marriage/QiXiFlowerLogic.h"
 #include "Logic/Package/BackPackage.h"
 #include "Logic/Package/CItemUse.h"
+#include "Logic/Pet/PetDataMgr.h"
 #include "Logic/Setting/CSystemSetting.h"
 #include "Logic/Shop/Shop.h"
+#include "Logic/Shop/VipAuthorityDataMgr.h"
 #include "Logic/StarArray/StarArrayLogic.h"
+#include "Logic/Tips/TipsMgr.h"
+#include "Logic/Trade/TradeSystem.h"
+#include "Logic/WorldSearch/WorldSearch.h"
 #include "Logic/scriptsManager/LuaManager.h"
+#include "Logic/scriptsManager/ScriptsManager.h"
+#include "Logic/zone/ShaChangeBaiZhanLogic.h"
 #include "Logic/zone/ZoneManager.h"
 #include "Message/CPublicDispatcher.h"
 #include "Message/MsgIds.h"
@@ -41,9 +60,11 @@
 #include "SDK/gui/CWidgetForm.h"
 #include "SDK/gui/CWidgetMgr.h"
 #include "ShowObject/GameGuide.h"
+#include "ShowObject/GameNotice.h"
 #include "ShowObject/SceneMgr.h"
 #include "Utility/CGlobalInstanceMsg.h"
 #include "Utility/SendMsg.h"
+#include "VerUpdate/LoadResRewardDataMgr.h"
 #include "Utility/Utility.h"
 #include "World/CLoadResource.h"
 #include "World/GameMap.h"
@@ -142,10 +163,17 @@ bool CGameWorld::_Init()
     m_pMade->Clear();
     _MakeIfAbsent<CEntityManager>();
     _MakeNew<CGlobalInstanceMsg>();
+    if (!CTaskMgr::GetInstance()) {
+        if (CTaskMgr* tasks = _MakeNew<CTaskMgr>())
+            tasks->Init();
+    }
     if (!ZoneDataMgr::GetInstance()) {
         if (ZoneDataMgr* zones = _MakeNew<ZoneDataMgr>())
             zones->Init();
     }
+    // Read again on every start of the game world.
+    if (CVipAuthorityDataMgr* vip = CVipAuthorityDataMgr::GetInstance())
+        vip->Init();
     _MakeNew<CRole>();
     if (!CRole::GetInstance()) {
         Sarnik::CLog::Log(kLogFile, "CGameWorld::_Init the hero could not be made");
@@ -153,6 +181,7 @@ bool CGameWorld::_Init()
         return false;
     }
     _MakeNew<CBackPackage>();
+    m_pTipsMgr = _MakeNew<CTipsMgr>();
     _MakeNew<GameMap>();
     Seeker::Inst().ReSetMapData();
     if (!CLoadingUI::GetInstance()) {
@@ -169,10 +198,27 @@ bool CGameWorld::_Init()
     _MakeNew<CShopDataMgr>();
     _MakeNew<CItemStrengDataMgr>();
     m_pGameGuide = _MakeIfAbsent<CGameGuide>();
+    _MakeIfAbsent<CGameNotice>();
+    m_pFriendManager = _MakeIfAbsent<CFriendManager>();
     m_pGuildManager = _MakeIfAbsent<CGuildManager>();
+    if (!m_pScriptsManager)
+        m_pScriptsManager = _MakeNew<CScriptsManager>();
+    _MakeIfAbsent<CInterfaceFunEx>();
+    if (CFriendsLogic* friends = _MakeIfAbsent<CFriendsLogic>())
+        friends->RequestFriendsList();
+    _MakeIfAbsent<CWorldSearch>();
+    _MakeNew<CChatDateMgr>();
+    _MakeNew<CBulletin>();
     _MakeNew<CItemUse>();
+    _MakeIfAbsent<CTradeSystem>();
+    _MakeNew<CAutoMachineRule>();
     _MakeNew<CLuaManager>();
     _MakeNew<CStarArrayLogic>();
+    _MakeNew<CCLoakLogic>();
+    _MakeNew<CShaChangeBaiZhanLogic>();
+    _MakeNew<CQiXiFlowerLogic>();
+    _MakeNew<CFourBeastsLogic>();
+    _MakeNew<CChangeNameCardLogic>();
     m_pMade->Clear();
     return true;
 }
@@ -183,13 +229,35 @@ void CGameWorld::Update(float dt)
 {
     if (m_bChangingMap)
         return;
+    if (CShaChangeBaiZhanLogic* sandField = CShaChangeBaiZhanLogic::GetInstance())
+        sandField->Update(dt);
     if (CEntityManager* entities = CEntityManager::GetInstance())
         entities->Update(dt);
     m_UILogic.update(dt);
+    if (CGameGuide* guide = CGameGuide::GetInstance())
+        guide->Update(dt);
+    if (CGameNotice* notices = CGameNotice::GetInstance())
+        notices->update(dt);
+    if (CBackPackage* bag = CBackPackage::GetInstance())
+        bag->OnUpdate(dt);
+    if (CPetDataMgr* pets = CPetDataMgr::Inst())
+        pets->Update(dt);
+    if (m_pTipsMgr)
+        m_pTipsMgr->OnUpdate(dt);
     if (CAniAutoReleaseMgr* keep = CAniAutoReleaseMgr::GetInstance())
         keep->Update(dt);
     if (CLoadResource* loader = CLoadResource::GetInstance())
         loader->Update(dt);
+    if (CZoneManager* zones = CZoneManager::GetInstance())
+        zones->Update(dt);
+    if (CTradeSystem* trade = CTradeSystem::GetInstance())
+        trade->Update(dt);
+    if (CGuildManager* guild = CGuildManager::GetInstance())
+        guild->Update(dt);
+    if (CHorseWeaponLogic* mountWeapon = CHorseWeaponLogic::GetInstance())
+        mountWeapon->Update(dt);
+    if (CFourBeastsLogic* beasts = CFourBeastsLogic::GetInstance())
+        beasts->Update(dt);
 }
 
 // ---- teardown ----
@@ -214,10 +282,15 @@ void CGameWorld::_DeleteMember(T*& member, bool onlyMade)
 
 void CGameWorld::_TearDown(bool onlyMade)
 {
+    _Delete<CTaskMgr>(onlyMade);
     _DeleteMember(m_pGameGuide, onlyMade);
+    _Delete<CGameNotice>(onlyMade);
     _DeleteMember(m_pGuildManager, onlyMade);
+    _DeleteMember(m_pFriendManager, onlyMade);
     if (!onlyMade) {
         saveData();
+        if (CZoneManager* zones = CZoneManager::GetInstance())
+            zones->Clear();
     }
     _Delete<CEntityManager>(onlyMade);
     _Delete<CRole>(onlyMade);
@@ -226,13 +299,27 @@ void CGameWorld::_TearDown(bool onlyMade)
     _Delete<CLoadingUI>(onlyMade);
     _Delete<GameMap>(onlyMade);
     _Delete<CBackPackage>(onlyMade);
+    _Delete<CInterfaceFunEx>(onlyMade);
+    _Delete<CTradeSystem>(onlyMade);
+    _Delete<CFriendsLogic>(onlyMade);
+    _Delete<CWorldSearch>(onlyMade);
+    _DeleteMember(m_pTipsMgr, onlyMade);
     _Delete<CShop>(onlyMade);
     _Delete<CShopDataMgr>(onlyMade);
     _Delete<CItemStrengDataMgr>(onlyMade);
+    _Delete<CChatDateMgr>(onlyMade);
+    _Delete<CBulletin>(onlyMade);
     _Delete<CItemUse>(onlyMade);
+    _Delete<CAutoMachineRule>(onlyMade);
     _Delete<CHorseWeaponLogic>(onlyMade);
     _Delete<CLuaManager>(onlyMade);
+    _DeleteMember(m_pScriptsManager, onlyMade);
     _Delete<CStarArrayLogic>(onlyMade);
+    _Delete<CCLoakLogic>(onlyMade);
+    _Delete<CShaChangeBaiZhanLogic>(onlyMade);
+    _Delete<CQiXiFlowerLogic>(onlyMade);
+    _Delete<CFourBeastsLogic>(onlyMade);
+    _Delete<CChangeNameCardLogic>(onlyMade);
     // The path finder must not keep the deleted map.
     Seeker::Inst().ReSetMapData();
 }
@@ -290,6 +377,8 @@ void CGameWorld::_InitRes(const void* payload, unsigned int length)
     _InitPlistRes();
     if (loading)
         loading->Initialize();
+    if (CLoadResRewardDataMgr* reward = CLoadResRewardDataMgr::GetInstance())
+        reward->Init();
     _SendJiaZaiQueren();
 }
 
@@ -347,6 +436,15 @@ void CGameWorld::_SendJiaZaiQueren()
 
 bool CGameWorld::ccTouchBegan(engine::Touch* touch, engine::Event* event)
 {
+    // These see every touch first; their answers do not decide the owner.
+    if (m_pGameGuide)
+        m_pGameGuide->ccTouchBegan(touch, event);
+    if (CTipsMgr* tips = CTipsMgr::GetInstance())
+        tips->ccTouchBegan(touch, event);
+    if (CInterfaceFunEx* fun = CInterfaceFunEx::GetInstance())
+        fun->ccTouchBegan(touch, event);
+    if (CLineBtnUI* lines = CLineBtnUI::GetInstance())
+        lines->ccTouchBegan(touch, event);
     if (CWidgetMgr* widgets = CWidgetMgr::GetInstance()) {
         if (widgets->ccTouchBegan(touch, event)) {
             m_nTouchOwner = kOwnerWidgets;
@@ -374,6 +472,8 @@ bool CGameWorld::ccTouchBegan(engine::Touch* touch, engine::Event* event)
 
 void CGameWorld::ccTouchMoved(engine::Touch* touch, engine::Event* event)
 {
+    if (m_pGameGuide)
+        m_pGameGuide->ccTouchMoved(touch, event);
     if (CDrag* drag = CDrag::GetInstance())
         drag->ccTouchMoved(touch, event);
     switch (m_nTouchOwner) {
@@ -396,6 +496,8 @@ void CGameWorld::ccTouchMoved(engine::Touch* touch, engine::Event* event)
 
 void CGameWorld::ccTouchCancelled(engine::Touch* touch, engine::Event* event)
 {
+    if (m_pGameGuide)
+        m_pGameGuide->ccTouchCancelled(touch, event);
     switch (m_nTouchOwner) {
     case kOwnerWidgets:
         if (CWidgetMgr* widgets = CWidgetMgr::GetInstance())
@@ -417,6 +519,8 @@ void CGameWorld::ccTouchCancelled(engine::Touch* touch, engine::Event* event)
 
 void CGameWorld::ccTouchEnded(engine::Touch* touch, engine::Event* event)
 {
+    if (m_pGameGuide)
+        m_pGameGuide->ccTouchEnded(touch, event);
     CDrag* drag = CDrag::GetInstance();
     const bool wasDragging = drag && drag->IsDraging();
     bool onTarget = true;

@@ -4,12 +4,29 @@
 
 #include <cstring>
 
+#include "Activity/AutoMachineRule.h"
+#include "Activity/Task/TaskMgr.h"
 #include "Config/ShopDataMgr.h"
 #include "Config/StrengDataMgr.h"
 #include "Config/ZoneDataMgr.h"
 #include "Eneity/EntityManager/EntityManager.h"
 #include "Eneity/Role/Role.h"
+#include "Logic/Bulletin/Bulletin.h"
+#include "Logic/ChangeName/ChangeNameCardLogic.h"
+#include "Logic/ChatLogic/ChatDateMgr.h"
+#include "Logic/Cloak/CLoakLogic.h"
+#include "Logic/FourBeasts/FourBeastsLogic.h"
+#include "Logic/Friend/FriendManager.h"
+#include "Logic/Friend/FriendsLogic.h"
 #include "Logic/Guild/CGuildManager.h"
+#include "Logic/MainLogicUI/InterfaceFunEx.h"
+#include "Logic/Marriage/QiXiFlowerLogic.h"
+#include "Logic/Tips/TipsMgr.h"
+#include "Logic/Trade/TradeSystem.h"
+#include "Logic/WorldSearch/WorldSearch.h"
+#include "Logic/scriptsManager/ScriptsManager.h"
+#include "Logic/zone/ShaChangeBaiZhanLogic.h"
+#include "ShowObject/GameNotice.h"
 #include "Logic/HorseWeapon/HorseWeaponLogic.h"
 #include "Logic/Login/CLoadingUI.h"
 #include "Logic/Package/BackPackage.h"
@@ -33,12 +50,18 @@ namespace {
 // Every singleton the world makes, in its teardown order.
 std::vector<std::type_index> TeardownOrder()
 {
-    return {typeid(Dax::CGameGuide),       typeid(Dax::CGuildManager),      typeid(Dax::CEntityManager),
-            typeid(Dax::CRole),            typeid(Dax::CGlobalInstanceMsg), typeid(Dax::ZoneDataMgr),
-            typeid(Dax::CLoadingUI),       typeid(Dax::GameMap),            typeid(Dax::CBackPackage),
-            typeid(Dax::CShop),            typeid(Dax::CShopDataMgr),       typeid(Dax::CItemStrengDataMgr),
-            typeid(Dax::CItemUse),         typeid(Dax::CHorseWeaponLogic),  typeid(Dax::CLuaManager),
-            typeid(Dax::CStarArrayLogic)};
+    using namespace Dax;
+    return {typeid(CTaskMgr),          typeid(CGameGuide),          typeid(CGameNotice),
+            typeid(CGuildManager),     typeid(CFriendManager),      typeid(CEntityManager),
+            typeid(CRole),             typeid(CGlobalInstanceMsg),  typeid(ZoneDataMgr),
+            typeid(CLoadingUI),        typeid(GameMap),             typeid(CBackPackage),
+            typeid(CInterfaceFunEx),   typeid(CTradeSystem),        typeid(CFriendsLogic),
+            typeid(CWorldSearch),      typeid(CTipsMgr),            typeid(CShop),
+            typeid(CShopDataMgr),      typeid(CItemStrengDataMgr),  typeid(CChatDateMgr),
+            typeid(CBulletin),         typeid(CItemUse),            typeid(CAutoMachineRule),
+            typeid(CHorseWeaponLogic), typeid(CLuaManager),         typeid(CScriptsManager),
+            typeid(CStarArrayLogic),   typeid(CCLoakLogic),         typeid(CShaChangeBaiZhanLogic),
+            typeid(CQiXiFlowerLogic),  typeid(CFourBeastsLogic),    typeid(CChangeNameCardLogic)};
 }
 
 std::vector<std::string> Names(const std::vector<std::type_index>& types)
@@ -54,7 +77,9 @@ bool AnyWorldSingleton()
     return Dax::CEntityManager::GetInstance() || Dax::CRole::GetInstance() ||
            Dax::CGlobalInstanceMsg::GetInstance() || Dax::ZoneDataMgr::GetInstance() ||
            Dax::CLoadingUI::GetInstance() || Dax::GameMap::GetInstance() || Dax::CBackPackage::GetInstance() ||
-           Dax::CShop::GetInstance() || Dax::CGameGuide::GetInstance() || Dax::CLuaManager::GetInstance();
+           Dax::CShop::GetInstance() || Dax::CGameGuide::GetInstance() || Dax::CLuaManager::GetInstance() ||
+           Dax::CTaskMgr::GetInstance() || Dax::CTipsMgr::GetInstance() || Dax::CScriptsManager::GetInstance() ||
+           Dax::CFriendManager::GetInstance() || Dax::CChangeNameCardLogic::GetInstance();
 }
 
 class LifeCycle : public WorldTest {};
@@ -75,6 +100,10 @@ TEST_F(LifeCycle, StartsWithTheHeroTheMapAndTheLoadingWindow)
     EXPECT_EQ(loading->GetNameList(2).size(), 3u);
     EXPECT_EQ(m_world->GetTouchOwner(), 0);
     EXPECT_FALSE(m_world->IsChangingMap());
+    // The friend list is asked for once at every start.
+    EXPECT_EQ(RequestsWithId(119201).size(), 1u);
+    // A frame over every singleton the world made.
+    m_world->Update(1.f / 60.f);
 }
 
 TEST_F(LifeCycle, AStartThatFailsHalfWayLeavesNothingBehind)
@@ -195,7 +224,7 @@ TEST_F(LifeCycle, AShortFirstMapMessageIsDropped)
     const char two[2] = {1, 2};
     m_world->_InitRes(two, sizeof(two));
     m_world->_InitRes(nullptr, 0);
-    EXPECT_TRUE(m_requests.empty());
+    EXPECT_TRUE(RequestsWithId(100204).empty());
     EXPECT_EQ(Dax::CRole::GetInstance()->GetMapID(), 0);
 }
 

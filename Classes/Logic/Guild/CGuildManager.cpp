@@ -41,4 +41,13 @@ void CGuildManager::SetFlagInfo(const GuildFlagInfo& info) {
     if (info.nId > 0) m_mapFlags[info.nId] = info;
 }
 
+void CGuildManager::Update(float dt) { (void)dt; }
+
+bool CGuildManager::MessageProc(unsigned int id, const void* payload, unsigned int length) {
+    (void)id;
+    (void)payload;
+    (void)length;
+    return false;
+}
+
 }  // namespace Dax

@@ -31,6 +31,11 @@ public:
     CGuildManager();
     virtual ~CGuildManager();
 
+    void Update(float dt);
+
+    // client 10007-10018, 10020-10024, 149101, 149102 and module 121; false until the feature reads them.
+    bool MessageProc(unsigned int id, const void* payload, unsigned int length);
+
     // The guild's display text (its name when known) and its relation to the hero's
     // guild; guild 0 has none.
     std::string GetBangYuMine(unsigned long long guildId, int& relation) const;

@@ -135,4 +135,13 @@ int CPackage::GetPackageSize() const { return m_bag.GetOpenedSpace(); }
 
 int CPackage::GetUsedSize() const { return static_cast<int>(m_bag.GetItems().size()); }
 
+void CBackPackage::OnUpdate(float dt) { (void)dt; }
+
+bool CBackPackage::MessageProc(unsigned int id, const void* payload, unsigned int length) {
+    (void)id;
+    (void)payload;
+    (void)length;
+    return false;
+}
+
 }  // namespace Dax

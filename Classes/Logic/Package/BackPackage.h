@@ -57,6 +57,11 @@ public:
     CBackPackage();
     virtual ~CBackPackage();
 
+    void OnUpdate(float dt);
+
+    // The bag messages, 104212 among them; false until the feature reads them.
+    bool MessageProc(unsigned int id, const void* payload, unsigned int length);
+
     // Asks the server to discard the item in a bag cell; negative cells are refused.
     bool ReqDiscardItem(int cell);
     // The new-item prompts that the server's notice rules name for the map entered.

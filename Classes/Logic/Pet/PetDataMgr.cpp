@@ -80,4 +80,13 @@ void CPetDataMgr::ClearPetInstData() {
     m_pets.clear();
 }
 
+void CPetDataMgr::Update(float dt) { (void)dt; }
+
+bool CPetDataMgr::MessageProc(unsigned int id, const void* payload, unsigned int length) {
+    (void)id;
+    (void)payload;
+    (void)length;
+    return false;
+}
+
 }  // namespace Dax

@@ -111,6 +111,11 @@ public:
 
     CPetDataMgr();
     ~CPetDataMgr();
+
+    void Update(float dt);
+
+    // The pet messages of module 110; false until the feature reads them.
+    bool MessageProc(unsigned int id, const void* payload, unsigned int length);
     CPetDataMgr(const CPetDataMgr&) = delete;
     CPetDataMgr& operator=(const CPetDataMgr&) = delete;
 

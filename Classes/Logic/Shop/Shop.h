@@ -12,6 +12,9 @@ public:
     CShop();
     ~CShop();
 
+    // 105101-105106, 136104; false until the feature reads them.
+    bool MessageProc(unsigned int id, const void* payload, unsigned int length);
+
     // Rebuilds the catalogue for the hero's level.
     void Init();
     int GetInitCount() const { return m_nInits; }

@@ -20,4 +20,11 @@ const STeamMemberInfo* CRoleTeam::FindMember(unsigned long long playerId) const
     return nullptr;
 }
 
+bool CRoleTeam::MessageProc(unsigned int id, const void* payload, unsigned int length) {
+    (void)id;
+    (void)payload;
+    (void)length;
+    return false;
+}
+
 } // namespace Dax

@@ -6,6 +6,13 @@ CGuildManager::CGuildManager() {}
 
 CGuildManager::~CGuildManager() {}
 
+void CGuildManager::MessageProc(unsigned int id, const void* payload, unsigned int length)
+{
+    (void)id;
+    (void)payload;
+    (void)length;
+}
+
 std::string CGuildManager::GetBangYuMine(unsigned long long guildId, int& relation) const {
     relation = kNoRelation;
     if (guildId == 0) return std::string();

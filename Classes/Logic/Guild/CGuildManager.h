@@ -31,6 +31,10 @@ public:
     CGuildManager();
     virtual ~CGuildManager();
 
+    // The guild messages the game world hands on. The guild feature reads them;
+    // until it comes they change nothing.
+    void MessageProc(unsigned int id, const void* payload, unsigned int length);
+
     // The guild's display text (its name when known) and its relation to the hero's
     // guild; guild 0 has none.
     std::string GetBangYuMine(unsigned long long guildId, int& relation) const;

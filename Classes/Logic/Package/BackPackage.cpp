@@ -13,6 +13,12 @@ CBackPackage::CBackPackage() {}
 
 CBackPackage::~CBackPackage() {}
 
+void CBackPackage::MessageProc(unsigned int id, const void* payload, unsigned int length) {
+    (void)id;
+    (void)payload;
+    (void)length;
+}
+
 bool CBackPackage::ReqDiscardItem(int cell) {
     if (cell < 0) {
         Sarnik::CLog::Log("BackPackage.log", "CBackPackage::ReqDiscardItem cell:%d", cell);

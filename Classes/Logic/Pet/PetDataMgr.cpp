@@ -28,6 +28,12 @@ bool CPetDataMgr::Init() {
     return true;
 }
 
+void CPetDataMgr::MessageProc(unsigned int id, const void* payload, unsigned int length) {
+    (void)id;
+    (void)payload;
+    (void)length;
+}
+
 void CPetDataMgr::Destory() {
     m_templates.clear();
     m_fight.clear();

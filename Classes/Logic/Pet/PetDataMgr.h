@@ -122,6 +122,9 @@ public:
     // Releases the templates and the fight data.
     void Destory();
     bool IsLoaded() const { return m_bLoaded; }
+    // The pet messages of module 110 the game world hands on. The pet panels
+    // read them; without those panels they change nothing.
+    void MessageProc(unsigned int id, const void* payload, unsigned int length);
 
     // Null before any template is known.
     TemplateMap* GetTPDataContainer() { return m_templates.empty() ? nullptr : &m_templates; }

@@ -8,4 +8,11 @@ CShop::~CShop() {}
 
 void CShop::Init() { ++m_nInits; }
 
+void CShop::MessageProc(unsigned int id, const void* payload, unsigned int length)
+{
+    (void)id;
+    (void)payload;
+    (void)length;
+}
+
 }  // namespace Dax

@@ -12,6 +12,13 @@ CRoleTeam::~CRoleTeam()
 {
 }
 
+void CRoleTeam::MessageProc(unsigned int id, const void* payload, unsigned int length)
+{
+    (void)id;
+    (void)payload;
+    (void)length;
+}
+
 const STeamMemberInfo* CRoleTeam::FindMember(unsigned long long playerId) const
 {
     for (const STeamMemberInfo& member : m_vecMember)

@@ -21,4 +21,11 @@ void CZoneManager::SetCurZoneObj(CZoneBase* zone)
     m_pCurZone = zone;
 }
 
+void CZoneManager::MessageProc(unsigned int id, const void* payload, unsigned int length)
+{
+    (void)id;
+    (void)payload;
+    (void)length;
+}
+
 } // namespace Dax

@@ -18,6 +18,9 @@ public:
     CZoneBase* GetCurZoneObj() const { return m_pCurZone; }
     // Takes ownership; the earlier object is deleted (null: no zone).
     void SetCurZoneObj(CZoneBase* zone);
+    // The zone messages the game world hands on. The zone feature reads them;
+    // until it comes they change nothing.
+    void MessageProc(unsigned int id, const void* payload, unsigned int length);
 
 private:
     CZoneManager(const CZoneManager&) = delete;

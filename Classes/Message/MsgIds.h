@@ -109,6 +109,14 @@ enum : unsigned int {
     kPlayerCloak = 170104,
     kPlayerStarArray = 173104,
 
+    // ---- the game singletons' own messages and requests ----
+    kPresageAdd = 411,              // 32-bit reminder id, string text: add a to-do reminder
+    kPresageDel = 413,              // 32-bit reminder id: remove it
+    kCloseAllTips = 19,             // no payload: every open tip closes
+    kNoticeClient = 109101,         // 8-bit notice type, string text, 16-bit count, strings
+    kFriendsListRequest = 119201,   // request: 8-bit 0, the hero's friend list
+    kAutomationRulesSave = 131201,  // request: the automatic-play rules
+
     // ---- pets on the map (CPet::MessageProc, the appear record) ----
     kPetOwnerRename = 280,          // a player's name changed: 64-bit player id, new name
     kPetAppear = 101104,            // a pet comes into view: its appear record

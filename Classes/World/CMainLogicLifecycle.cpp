@@ -8,6 +8,7 @@
 #include "Message/MsgIds.h"
 #include "SDK/gui/CWidgetMgr.h"
 #include "SDK/net/CHttpCommunication.h"
+#include "ShowObject/GameNotice.h"
 #include "ShowObject/SceneMgr.h"
 #include "Utility/SendMsg.h"
 #include "World/CWorld.h"
@@ -106,6 +107,8 @@ void CMainLogic::OnResume()
     _RegisterFont(true);
     if (CWidgetMgr::GetInstance())
         CWidgetMgr::GetInstance()->RefreshFont();
+    if (CGameNotice::GetInstance())
+        CGameNotice::GetInstance()->OnResume();
     if (m_eGameStatu == EGS_LOGIN)
         ::SendMsg(MsgId::kCancelLogin, nullptr, 0);
 }

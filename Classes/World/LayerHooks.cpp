@@ -3,16 +3,19 @@
 #include <string>
 #include <vector>
 
+#include "Activity/AutoMachineRule.h"
 #include "Activity/SitdownActivity.h"
 #include "Config/CEquipment.h"
 #include "Config/CommonLevelUpDataMgr.h"
 #include "Config/ConfigOnOff.h"
+#include "Config/EffectInfoMgr.h"
 #include "Config/LanguageWordsMgr.h"
 #include "Eneity/Attacher.h"
 #include "Eneity/CPlayer.h"
 #include "Eneity/Monster.h"
 #include "Eneity/Role/Role.h"
 #include "Eneity/Role/RoleAttackLinks.h"
+#include "Eneity/Role/RoleLinks.h"
 #include "Eneity/SceneItem.h"
 #include "Logic/Guild/CGuildManager.h"
 #include "Logic/HiddenWeapon/HiddenWeaponsLogic.h"
@@ -30,13 +33,16 @@
 #include "Message/CPublicDispatcher.h"
 #include "SDK/Animation/TexturePages.h"
 #include "SDK/gui/ToolkitHooks.h"
+#include "ShowObject/GameNotice.h"
 #include "ShowObject/OneAnimationShow.h"
 #include "ShowObject/SceneMgr.h"
+#include "Utility/CGlobalInstanceMsg.h"
 #include "Utility/ServiceHooks.h"
 #include "VerUpdate/CVerUpdate.h"
 #include "VerUpdate/updateGlobal.h"
 #include "World/CLoadResource.h"
 #include "World/CMainLogic.h"
+#include "World/GameMap.h"
 
 namespace Dax {
 
@@ -273,6 +279,77 @@ int BagCount(int itemId)
     return bag ? bag->GetItemNum(itemId) : 0;
 }
 
+int HeroCountry()
+{
+    CRole* hero = CRole::GetInstance();
+    return hero ? hero->GetCountryID() : 0;
+}
+
+CEventDispatcher* HeroDispatcher()
+{
+    return CRole::GetInstance();
+}
+
+CEventDispatcher* PublicBus()
+{
+    return CPublicDispatcher::GetInstance();
+}
+
+// One minus destination colour, one: the effect table's blend 1.
+const unsigned int kOneMinusDstColor = 0x0307;
+
+engine::Node* MakeSceneEffect(const std::string& name, short x, short y)
+{
+    SEffectInfo info;
+    if (CEffectInfoMgr* effects = CEffectInfoMgr::GetInstance())
+        effects->GetEffectInfoByKey(name, info);
+    COneAnimationShow* effect = COneAnimationShow::CreateWithFile("animation/effect/" + name + "/");
+    if (!effect)
+        return nullptr;
+    effect->SetAnimation(info.ActionID, 0, -1, 0, 0.1f);
+    effect->setScale(info.Scale);
+    if (info.Blend == 1)
+        effect->setBlendFunc(engine::BlendFunc(kOneMinusDstColor, engine::BlendFunc::kOne));
+    effect->setVisible(true);
+    GameMap* map = GameMap::GetInstance();
+    const int height = map ? map->GetYPixelNum() : 0;
+    effect->setPosition(engine::Vec2(static_cast<float>(x), static_cast<float>(height - y)));
+    if (CSceneMgr* scene = CSceneMgr::GetInstance())
+        scene->AddChild(effect, ELayer_Map, 0);
+    return effect;
+}
+
+SHeroMapLinks HeroMapFeatureLinks()
+{
+    SHeroMapLinks links;
+    links.autoSellOn = []() {
+        CAutoMachineRule* rules = CAutoMachineRule::GetInstance();
+        return rules && rules->GetAutoSell();
+    };
+    links.lastAttacker = [](std::string& name, int& kind) {
+        CGlobalInstanceMsg* world = CGlobalInstanceMsg::GetInstance();
+        if (!world)
+            return false;
+        const SEnemyName attacker = world->GetAttackerName();
+        if (attacker.nId < 0)
+            return false;
+        name = attacker.strName;
+        kind = attacker.nId;
+        return true;
+    };
+    return links;
+}
+
+bool MapDisplayName(int mapId, std::string& name)
+{
+    GameMap* map = GameMap::GetInstance();
+    const CDMapItem* item = map ? map->GetDMapResInfo()->GetDMapItem(mapId) : nullptr;
+    if (!item)
+        return false;
+    name = item->GetMapName();
+    return true;
+}
+
 } // namespace
 
 void InstallLayerHooks()
@@ -313,6 +390,15 @@ void InstallLayerHooks()
     CSystemSetting::SetHeroPresentSource(&HeroPresent);
     CSystemSetting::SetHpWarningSink(&HeroHpWarning);
     SetHeroAttackLinks(HeroAttackFeatureLinks());
+    CGameNotice::SetMapNameSource(&MapDisplayName);
+    SetHeroMapLinks(HeroMapFeatureLinks());
+
+    SGlobalInstanceLinks world;
+    world.pHeroCountry = &HeroCountry;
+    world.pHero = &HeroDispatcher;
+    world.pBus = &PublicBus;
+    world.pMakeSceneEffect = &MakeSceneEffect;
+    CGlobalInstanceMsg::SetLinks(world);
 }
 
 } // namespace Dax

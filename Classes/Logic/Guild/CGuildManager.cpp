@@ -6,13 +6,6 @@ CGuildManager::CGuildManager() {}
 
 CGuildManager::~CGuildManager() {}
 
-void CGuildManager::MessageProc(unsigned int id, const void* payload, unsigned int length)
-{
-    (void)id;
-    (void)payload;
-    (void)length;
-}
-
 std::string CGuildManager::GetBangYuMine(unsigned long long guildId, int& relation) const {
     relation = kNoRelation;
     if (guildId == 0) return std::string();
@@ -46,6 +39,15 @@ const GuildFlagInfo* CGuildManager::GetFlagInfoByID(int id) const {
 
 void CGuildManager::SetFlagInfo(const GuildFlagInfo& info) {
     if (info.nId > 0) m_mapFlags[info.nId] = info;
+}
+
+void CGuildManager::Update(float dt) { (void)dt; }
+
+bool CGuildManager::MessageProc(unsigned int id, const void* payload, unsigned int length) {
+    (void)id;
+    (void)payload;
+    (void)length;
+    return false;
 }
 
 }  // namespace Dax

@@ -31,9 +31,10 @@ public:
     CGuildManager();
     virtual ~CGuildManager();
 
-    // The guild messages the game world hands on. The guild feature reads them;
-    // until it comes they change nothing.
-    void MessageProc(unsigned int id, const void* payload, unsigned int length);
+    void Update(float dt);
+
+    // client 10007-10018, 10020-10024, 149101, 149102 and module 121; false until the feature reads them.
+    bool MessageProc(unsigned int id, const void* payload, unsigned int length);
 
     // The guild's display text (its name when known) and its relation to the hero's
     // guild; guild 0 has none.

@@ -19,4 +19,11 @@ bool CHiddenWeaponsLogic::Init() {
 // The hidden weapon has no reminder of its own until its tables arrive.
 void CHiddenWeaponsLogic::OnNotifyCheck(Event& event) { (void)event; }
 
+bool CHiddenWeaponsLogic::MessageProc(unsigned int id, const void* payload, unsigned int length) {
+    (void)id;
+    (void)payload;
+    (void)length;
+    return false;
+}
+
 }  // namespace Dax

@@ -16,6 +16,9 @@ public:
     CHiddenWeaponsLogic();
     ~CHiddenWeaponsLogic() override;
 
+    // 162101, 162103-162108; false until the feature reads them.
+    bool MessageProc(unsigned int id, const void* payload, unsigned int length);
+
     // Subscribes to the reminder list's check; true once subscribed.
     bool Init();
     void OnNotifyCheck(Event& event);

@@ -12,4 +12,6 @@ CHorseWeaponLogic::~CHorseWeaponLogic()
 {
 }
 
+void CHorseWeaponLogic::Update(float dt) { (void)dt; }
+
 } // namespace Dax

@@ -13,6 +13,8 @@ public:
     CHorseWeaponLogic();
     ~CHorseWeaponLogic() override;
 
+    void Update(float dt);
+
 private:
     CHorseWeaponLogic(const CHorseWeaponLogic&) = delete;
     CHorseWeaponLogic& operator=(const CHorseWeaponLogic&) = delete;

@@ -13,12 +13,6 @@ CBackPackage::CBackPackage() {}
 
 CBackPackage::~CBackPackage() {}
 
-void CBackPackage::MessageProc(unsigned int id, const void* payload, unsigned int length) {
-    (void)id;
-    (void)payload;
-    (void)length;
-}
-
 bool CBackPackage::ReqDiscardItem(int cell) {
     if (cell < 0) {
         Sarnik::CLog::Log("BackPackage.log", "CBackPackage::ReqDiscardItem cell:%d", cell);
@@ -140,5 +134,14 @@ void CBackPackage::SetCellItem(const SBagItem& item) {
 int CPackage::GetPackageSize() const { return m_bag.GetOpenedSpace(); }
 
 int CPackage::GetUsedSize() const { return static_cast<int>(m_bag.GetItems().size()); }
+
+void CBackPackage::OnUpdate(float dt) { (void)dt; }
+
+bool CBackPackage::MessageProc(unsigned int id, const void* payload, unsigned int length) {
+    (void)id;
+    (void)payload;
+    (void)length;
+    return false;
+}
 
 }  // namespace Dax

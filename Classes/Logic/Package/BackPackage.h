@@ -57,9 +57,10 @@ public:
     CBackPackage();
     virtual ~CBackPackage();
 
-    // The bag messages the game world hands on, the pick-up 104212 among them.
-    // The bag's panels read them; without those panels they change nothing.
-    void MessageProc(unsigned int id, const void* payload, unsigned int length);
+    void OnUpdate(float dt);
+
+    // The bag messages, 104212 among them; false until the feature reads them.
+    bool MessageProc(unsigned int id, const void* payload, unsigned int length);
 
     // Asks the server to discard the item in a bag cell; negative cells are refused.
     bool ReqDiscardItem(int cell);

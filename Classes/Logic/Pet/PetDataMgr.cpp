@@ -28,12 +28,6 @@ bool CPetDataMgr::Init() {
     return true;
 }
 
-void CPetDataMgr::MessageProc(unsigned int id, const void* payload, unsigned int length) {
-    (void)id;
-    (void)payload;
-    (void)length;
-}
-
 void CPetDataMgr::Destory() {
     m_templates.clear();
     m_fight.clear();
@@ -84,6 +78,15 @@ void CPetDataMgr::AddPetInstData(unsigned long templateId, const CRolePetInstAtt
 void CPetDataMgr::ClearPetInstData() {
     for (auto& entry : m_pets) delete entry.second;
     m_pets.clear();
+}
+
+void CPetDataMgr::Update(float dt) { (void)dt; }
+
+bool CPetDataMgr::MessageProc(unsigned int id, const void* payload, unsigned int length) {
+    (void)id;
+    (void)payload;
+    (void)length;
+    return false;
 }
 
 }  // namespace Dax

@@ -111,6 +111,11 @@ public:
 
     CPetDataMgr();
     ~CPetDataMgr();
+
+    void Update(float dt);
+
+    // The pet messages of module 110; false until the feature reads them.
+    bool MessageProc(unsigned int id, const void* payload, unsigned int length);
     CPetDataMgr(const CPetDataMgr&) = delete;
     CPetDataMgr& operator=(const CPetDataMgr&) = delete;
 
@@ -122,9 +127,6 @@ public:
     // Releases the templates and the fight data.
     void Destory();
     bool IsLoaded() const { return m_bLoaded; }
-    // The pet messages of module 110 the game world hands on. The pet panels
-    // read them; without those panels they change nothing.
-    void MessageProc(unsigned int id, const void* payload, unsigned int length);
 
     // Null before any template is known.
     TemplateMap* GetTPDataContainer() { return m_templates.empty() ? nullptr : &m_templates; }

@@ -19,4 +19,11 @@ bool CProtectLectionLogic::Init() {
 // Amulets have no reminder of their own until their tables arrive.
 void CProtectLectionLogic::OnNotifyCheck(Event& event) { (void)event; }
 
+bool CProtectLectionLogic::MessageProc(unsigned int id, const void* payload, unsigned int length) {
+    (void)id;
+    (void)payload;
+    (void)length;
+    return false;
+}
+
 }  // namespace Dax

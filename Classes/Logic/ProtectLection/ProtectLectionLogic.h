@@ -16,6 +16,9 @@ public:
     CProtectLectionLogic();
     ~CProtectLectionLogic() override;
 
+    // 166101-166103, 166105; false until the feature reads them.
+    bool MessageProc(unsigned int id, const void* payload, unsigned int length);
+
     // Hooks the reminder list's check; true once hooked.
     bool Init();
     void OnNotifyCheck(Event& event);

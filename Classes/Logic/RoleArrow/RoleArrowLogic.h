@@ -18,6 +18,9 @@ public:
     CRoleArrowLogic();
     ~CRoleArrowLogic();
 
+    // 151101-151105; false until the feature reads them.
+    bool MessageProc(unsigned int id, const void* payload, unsigned int length);
+
     const SRoleArrowState& GetState() const { return m_state; }
 
 private:

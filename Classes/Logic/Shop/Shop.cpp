@@ -8,11 +8,11 @@ CShop::~CShop() {}
 
 void CShop::Init() { ++m_nInits; }
 
-void CShop::MessageProc(unsigned int id, const void* payload, unsigned int length)
-{
+bool CShop::MessageProc(unsigned int id, const void* payload, unsigned int length) {
     (void)id;
     (void)payload;
     (void)length;
+    return false;
 }
 
 }  // namespace Dax

@@ -12,12 +12,12 @@ public:
     CShop();
     ~CShop();
 
+    // 105101-105106, 136104; false until the feature reads them.
+    bool MessageProc(unsigned int id, const void* payload, unsigned int length);
+
     // Rebuilds the catalogue for the hero's level.
     void Init();
     int GetInitCount() const { return m_nInits; }
-    // The shop messages the game world hands on. The shop feature reads them;
-    // until it comes they change nothing.
-    void MessageProc(unsigned int id, const void* payload, unsigned int length);
 
 private:
     CShop(const CShop&) = delete;

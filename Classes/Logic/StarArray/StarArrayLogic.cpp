@@ -13,4 +13,11 @@ bool CStarArrayLogic::IsStarArrayExpired() const {
     return os::WallMillis() / 1000 >= m_llExpireTime;
 }
 
+bool CStarArrayLogic::MessageProc(unsigned int id, const void* payload, unsigned int length) {
+    (void)id;
+    (void)payload;
+    (void)length;
+    return false;
+}
+
 }  // namespace Dax

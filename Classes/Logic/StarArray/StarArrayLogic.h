@@ -12,6 +12,9 @@ public:
     CStarArrayLogic();
     ~CStarArrayLogic();
 
+    // 173101-173105; false until the feature reads them.
+    bool MessageProc(unsigned int id, const void* payload, unsigned int length);
+
     bool IsStarArrayExpired() const;
     void SetExpireTime(long long secondsSince1970) { m_llExpireTime = secondsSince1970; }
     long long GetExpireTime() const { return m_llExpireTime; }

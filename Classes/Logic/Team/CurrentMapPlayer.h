@@ -13,6 +13,9 @@ public:
     CCurrentMapPlayer();
     ~CCurrentMapPlayer() override;
 
+    // 118109; false until the feature reads them.
+    bool MessageProc(unsigned int id, const void* payload, unsigned int length);
+
 private:
     CCurrentMapPlayer(const CCurrentMapPlayer&) = delete;
     CCurrentMapPlayer& operator=(const CCurrentMapPlayer&) = delete;

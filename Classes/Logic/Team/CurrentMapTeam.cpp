@@ -12,4 +12,11 @@ CCurrentMapTeam::~CCurrentMapTeam()
 {
 }
 
+bool CCurrentMapTeam::MessageProc(unsigned int id, const void* payload, unsigned int length) {
+    (void)id;
+    (void)payload;
+    (void)length;
+    return false;
+}
+
 } // namespace Dax

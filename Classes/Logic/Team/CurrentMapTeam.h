@@ -13,6 +13,9 @@ public:
     CCurrentMapTeam();
     ~CCurrentMapTeam() override;
 
+    // 118108, 118110; false until the feature reads them.
+    bool MessageProc(unsigned int id, const void* payload, unsigned int length);
+
 private:
     CCurrentMapTeam(const CCurrentMapTeam&) = delete;
     CCurrentMapTeam& operator=(const CCurrentMapTeam&) = delete;

@@ -12,19 +12,19 @@ CRoleTeam::~CRoleTeam()
 {
 }
 
-void CRoleTeam::MessageProc(unsigned int id, const void* payload, unsigned int length)
-{
-    (void)id;
-    (void)payload;
-    (void)length;
-}
-
 const STeamMemberInfo* CRoleTeam::FindMember(unsigned long long playerId) const
 {
     for (const STeamMemberInfo& member : m_vecMember)
         if (member.llPlayerId == playerId)
             return &member;
     return nullptr;
+}
+
+bool CRoleTeam::MessageProc(unsigned int id, const void* payload, unsigned int length) {
+    (void)id;
+    (void)payload;
+    (void)length;
+    return false;
 }
 
 } // namespace Dax

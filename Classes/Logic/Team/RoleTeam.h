@@ -24,12 +24,12 @@ public:
     CRoleTeam();
     ~CRoleTeam() override;
 
+    // 118101-118104, 118112; false until the feature reads them.
+    bool MessageProc(unsigned int id, const void* payload, unsigned int length);
+
     std::vector<STeamMemberInfo>& GetMemberInfoVec() { return m_vecMember; }
     // The first member with that player id, or null.
     const STeamMemberInfo* FindMember(unsigned long long playerId) const;
-    // The team messages the game world hands on. The team feature reads them;
-    // until it comes they change nothing.
-    void MessageProc(unsigned int id, const void* payload, unsigned int length);
 
 private:
     CRoleTeam(const CRoleTeam&) = delete;

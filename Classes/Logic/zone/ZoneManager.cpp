@@ -21,11 +21,15 @@ void CZoneManager::SetCurZoneObj(CZoneBase* zone)
     m_pCurZone = zone;
 }
 
-void CZoneManager::MessageProc(unsigned int id, const void* payload, unsigned int length)
-{
+void CZoneManager::Update(float dt) { (void)dt; }
+
+void CZoneManager::Clear() { SetCurZoneObj(nullptr); }
+
+bool CZoneManager::MessageProc(unsigned int id, const void* payload, unsigned int length) {
     (void)id;
     (void)payload;
     (void)length;
+    return false;
 }
 
 } // namespace Dax

@@ -14,13 +14,17 @@ public:
     CZoneManager();
     ~CZoneManager() override;
 
+    void Update(float dt);
+    // Drops the zone records and timers it keeps; the manager itself stays.
+    void Clear();
+
+    // client 380, 472, 10044, 10045, 10120, 103134 and modules 103, 128, 145, 146, 165; false until the feature reads them.
+    bool MessageProc(unsigned int id, const void* payload, unsigned int length);
+
     // The zone object of the current map, or null.
     CZoneBase* GetCurZoneObj() const { return m_pCurZone; }
     // Takes ownership; the earlier object is deleted (null: no zone).
     void SetCurZoneObj(CZoneBase* zone);
-    // The zone messages the game world hands on. The zone feature reads them;
-    // until it comes they change nothing.
-    void MessageProc(unsigned int id, const void* payload, unsigned int length);
 
 private:
     CZoneManager(const CZoneManager&) = delete;

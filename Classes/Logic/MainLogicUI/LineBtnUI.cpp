@@ -1,0 +1,22 @@
+#include "Logic/MainLogicUI/LineBtnUI.h"
+
+namespace Dax {
+
+CLineBtnUI::CLineBtnUI() {}
+
+CLineBtnUI::~CLineBtnUI() {}
+
+bool CLineBtnUI::ccTouchBegan(engine::Touch* touch, engine::Event* event) {
+    (void)touch;
+    (void)event;
+    return false;
+}
+
+bool CLineBtnUI::MessagePro(unsigned int id, const void* payload, unsigned int length) {
+    (void)id;
+    (void)payload;
+    (void)length;
+    return false;
+}
+
+}  // namespace Dax

@@ -1,0 +1,54 @@
+#include "Logic/Tips/TipsMgr.h"
+
+#include <algorithm>
+
+#include "Engine/TouchDispatcher.h"
+#include "Message/MsgIds.h"
+
+namespace Dax {
+
+CTipsMgr::CTipsMgr() {}
+
+CTipsMgr::~CTipsMgr() { CloseAllTips(); }
+
+void CTipsMgr::OnUpdate(float dt) { (void)dt; }
+
+bool CTipsMgr::ccTouchBegan(engine::Touch* touch, engine::Event* event) {
+    (void)event;
+    if (!touch)
+        return false;
+    m_touchPoint = touch->getLocation();
+    for (ITipPanel* tip : m_tips) {
+        if (tip->TipContainsPoint(m_touchPoint))
+            return false;
+    }
+    CloseAllTips();
+    return false;
+}
+
+bool CTipsMgr::MessageProc(unsigned int id, const void* payload, unsigned int length) {
+    (void)payload;
+    (void)length;
+    if (id != MsgId::kCloseAllTips)
+        return false;
+    CloseAllTips();
+    return true;
+}
+
+void CTipsMgr::CloseAllTips() {
+    // A panel may unregister itself while it closes.
+    std::vector<ITipPanel*> tips = m_tips;
+    for (ITipPanel* tip : tips) {
+        if (std::find(m_tips.begin(), m_tips.end(), tip) != m_tips.end())
+            tip->CloseTip();
+    }
+}
+
+void CTipsMgr::AddTip(ITipPanel* tip) {
+    if (tip && std::find(m_tips.begin(), m_tips.end(), tip) == m_tips.end())
+        m_tips.push_back(tip);
+}
+
+void CTipsMgr::RemoveTip(ITipPanel* tip) { m_tips.erase(std::remove(m_tips.begin(), m_tips.end(), tip), m_tips.end()); }
+
+}  // namespace Dax

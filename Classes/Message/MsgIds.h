@@ -70,6 +70,7 @@ enum : unsigned int {
     kShopFollowUp = 136104,       // the shop's answer; a non-zero value asks for 136203
     kShopFollowUpRequest = 136203,
     kJadeSealPosition = 146111,   // x, y as 16-bit values
+    kPickUpGoods = 104212,        // goods picked up: off the map, then to the bag
     kScriptPanels = 148102,       // script panel entries
     kScriptPanelAnswer = 148201,  // request: one per entry
 

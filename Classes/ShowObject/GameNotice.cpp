@@ -5,10 +5,13 @@
 #include <memory>
 #include <sstream>
 
+#include "Message/CPublicDispatcher.h"
 #include "Message/MsgIds.h"
 #include "OS/Clock.h"
 #include "SDK/core/CDataParse.h"
 #include "SDK/core/CLog.h"
+#include "SDK/core/Events.h"
+#include "Utility/SendMsg.h"
 
 namespace Dax {
 
@@ -42,9 +45,19 @@ CGameNotice::CGameNotice() {
     if (m_reportWindow.Load("ui/report.ui"))
         m_reportWindow.Place();
     m_announceWindow.Load("ui/announcement.ui");
+    if (CPublicDispatcher* bus = CPublicDispatcher::GetInstance()) {
+        m_listeners.Listen(bus, this, &CGameNotice::OnNoticeMessage);
+        m_listeners.Listen(bus, this, &CGameNotice::OnReportMessage);
+    }
 }
 
-CGameNotice::~CGameNotice() {}
+CGameNotice::~CGameNotice() { m_listeners.Clear(); }
+
+void CGameNotice::OnNoticeMessage(CNoticeMessageEvent& event) { PushMessage(event.strText); }
+
+void CGameNotice::OnReportMessage(CReportMessageEvent& event) {
+    SendNoticeMsg(static_cast<Notice_type>(event.nType), event.strText.c_str());
+}
 
 int CGameNotice::_Now() { return static_cast<int>(os::WallMillis() / 1000); }
 
@@ -157,6 +170,8 @@ void CGameNotice::SetMapNameSource(MapNameSource source) { s_mapNames = source; 
 void CGameNotice::update(float dt) {
     (void)dt;
     const int now = _Now();
+    if (m_bMarqueePlaying && now >= m_nMarqueeEnd)
+        m_bMarqueePlaying = false;
     if (m_reportRows.empty()) {
         m_bReportVisible = false;
     } else {
@@ -189,6 +204,7 @@ void CGameNotice::PushGlobalMessage(const std::string& text) {
     // An announcement on screen is cut off: nothing is queued.
     m_strMarquee = text;
     m_bMarqueePlaying = true;
+    m_nMarqueeEnd = _Now() + kMarqueeSeconds;
 }
 
 void CGameNotice::UpdateShow() {

@@ -10,12 +10,17 @@
 #include <string>
 #include <vector>
 
+#include "SDK/core/CEventDispatcher.h"
+#include "SDK/core/CObjectBase.h"
 #include "SDK/core/Singleton.h"
 #include "SDK/gui/CWindowHolder.h"
 
+class CNoticeMessageEvent;
+class CReportMessageEvent;
+
 namespace Dax {
 
-class CGameNotice : public CSingleton<CGameNotice> {
+class CGameNotice : public CObjectBase, public CSingleton<CGameNotice> {
 public:
     // Notice types (the byte of 109101 and most server notices).
     enum {
@@ -25,7 +30,7 @@ public:
         kTypeReport = 5,
         kTypeChatOnly = 6,
     };
-    enum { kMaxReportRows = 3, kMaxTipsKept = 3 };
+    enum { kMaxReportRows = 3, kMaxTipsKept = 3, kMarqueeSeconds = 30 };
 
     struct STip {
         int nExpiry = 0;  // seconds since 1970
@@ -52,11 +57,15 @@ public:
 
     // Report window: the text takes a row at once.
     void PushMessage(const std::string& text);
-    // Marquee: the newest announcement always wins.
+    // Marquee: the newest announcement always wins; one pass takes 30 s.
     void PushGlobalMessage(const std::string& text);
     // A tip of the type; the same text again while the newest tip stands is ignored.
     void insertTo(int type, std::string& text);
     void UpdateShow();
+    // "Notice_message" puts its text in the report window; "Report_Message" posts it as
+    // client notice 109101 of its type.
+    void OnNoticeMessage(CNoticeMessageEvent& event);
+    void OnReportMessage(CReportMessageEvent& event);
     void UpdateTishi();
 
     // Replaces the first mark in text by value.
@@ -90,8 +99,10 @@ private:
     CWindowHolder m_announceWindow;
     std::string m_strMarquee;
     bool m_bMarqueePlaying = false;
+    int m_nMarqueeEnd = 0;
     bool m_bReportVisible = false;
     std::string m_strLastTip;
+    CListenerSet m_listeners;
 };
 
 }  // namespace Dax

@@ -54,6 +54,37 @@ public:
     // 125101: the client and server switch words.
     void _SetSwitchWords(const void* payload, unsigned int length);
 
+    // The places the world hands a message on to. Every hand-over is told to
+    // CMsgRouteTrace with DestinationTable() as the table and the destination
+    // as the row, so that a test sees where an id went and in which order.
+    enum EDestination {
+        kToUIHub, kToHero, kToEntity, kToZoneManager, kToGuild, kToChat, kToNotice, kToBag, kToPetData,
+        kToPet, kToScripts, kToShop, kToRoleTeam, kToMapLogic, kToCurrentMapPlayer, kToFriends,
+        kToCurrentMapTeam, kToDisplacement, kToMessageBox, kToLogin, kToRoleTask, kToTutorial,
+        kToGlobalState, kToHiddenWeapons, kToProtectLection, kToRoleArrow, kToStarArray, kToProphet,
+        kToSettings, kToLineButtons, kToBulletin, kToCloak, kToNameCard, kToFourBeasts, kToQiXi,
+        kToShaChange, kToTips, kToTrade, kToWorldSearch, kToAutomation, kToPrinted,
+        kDestinationCount
+    };
+    static const void* DestinationTable();
+    // Client 5: the connection to the game server is lost.
+    void _OnConnectionLost();
+    // Client 10043: leave the game for the login window.
+    void _LeaveGame();
+    // 103107: the hero's own record; the UI hub starts.
+    void _OnHeroData(const void* payload, unsigned int length);
+    // The entity named by the payload's 64-bit id at offset gets the message.
+    // Without it the message is dropped; a non-null missing line is logged.
+    bool _ToNamedEntity(unsigned int id, const void* payload, unsigned int length, unsigned int offset,
+                        const char* missing, bool withId);
+    void _ToHero(unsigned int id, const void* payload, unsigned int length);
+    void _ToUIHub(unsigned int id, const void* payload, unsigned int length);
+    // Ids no row takes, by module.
+    void _ModuleFallback(unsigned int id, const void* payload, unsigned int length);
+    void _OnShopFollowUp(const void* payload, unsigned int length);
+    void _OnJadeSealPosition(const void* payload, unsigned int length);
+    void _OnScriptPanels(const void* payload, unsigned int length);
+
     // Area-of-interest records: appear, leave and the batch (CGameWorldRecords.cpp).
     void _AreaRecordProc(unsigned int id, const void* payload, unsigned int length);
 
@@ -62,6 +93,16 @@ public:
     void _BroadcastProc(unsigned int id, const void* payload, unsigned int length);
     // Client message 198: a projectile's flight ended; it is deleted by its serial.
     void _DeleteBullet(const void* payload, unsigned int length);
+    // The broadcasts' own ids, one row per handler.
+    static const CMsgRoutes<CGameWorld>& BroadcastRoutes();
+    void _FightBroadcast(unsigned int id, const void* payload, unsigned int length);
+    void _FightResult(unsigned int id, const void* payload, unsigned int length);
+    void _FightFaild(unsigned int id, const void* payload, unsigned int length);
+    void _DaZuoBoardCast(unsigned int id, const void* payload, unsigned int length);
+    void _PickUpGoods(const void* payload, unsigned int length);
+    void DeleteEnity(const void* payload, unsigned int length);
+    void _OnPetSystemMsg(unsigned int id, const void* payload, unsigned int length);
+    void _SelectSystemNotice(unsigned int id, const void* payload, unsigned int length);
 
 private:
     CGameWorld();

@@ -23,6 +23,7 @@
 #include "fixtures/ResWriter.h"
 #include "fixtures/TableLayouts.h"
 #include "fixtures/UpdateWriters.h"
+#include "fixtures/WorldStateRecords.h"
 #include "loopback/ProtocolServer.h"
 #include "ui/ImageFixture.h"
 #include "ui/UiWriter.h"
@@ -687,6 +688,45 @@ void NpcGoodsSeeds()
     Seed("npc_goods", "row-bad-json", Picked(2, NpcRow({{22, "[5"}})));
 }
 
+// --- the game singletons: first byte picks the message (see targets/world_state.cpp) ---
+void WorldStateSeeds()
+{
+    fixtures::ChallengeRecord challenge;
+    challenge.remain = 3;
+    challenge.texts2[2] = "19:00";
+    Seed("world_state", "challenge", Prefixed({0}, challenge.Encode()));
+    Seed("world_state", "war-begin", fixtures::Bytes{1});
+    Seed("world_state", "war-state", fixtures::Bytes{5, 2});
+    fixtures::CountryRecord country;
+    country.countryId = 2;
+    country.guildName = "帮";
+    fixtures::OfficialRecord king;
+    king.post = 1;
+    king.name = "王";
+    fixtures::OfficialRecord official;
+    official.post = 101;
+    official.name = "官";
+    country.officials = {king, official};
+    Seed("world_state", "countries", Prefixed({4}, fixtures::CountryList({country})));
+    Seed("world_state", "signs", Prefixed({6}, fixtures::ByteWriter().I32(12).bytes()));
+    Seed("world_state", "activities",
+         Prefixed({7}, fixtures::TextList({fixtures::ActivityEntry("3", "Kingdom war", 1399377600, 30), "[1]"})));
+    Seed("world_state", "scene-object",
+         Prefixed({8}, fixtures::ByteWriter().U64(70).U32(25027).U8(0).I16(10).I16(20).I32(0).U64(0).bytes()));
+    Seed("world_state", "scene-leave", Prefixed({9}, fixtures::ByteWriter().I16(1).U64(70).bytes()));
+    Seed("world_state", "notice-client", Prefixed({10}, fixtures::TypedNotice(1, "{1}满了", {"背包"})));
+    Seed("world_state", "notice-system", Prefixed({11}, fixtures::TypedNotice(4, "公告", {}, true)));
+    Seed("world_state", "notice-json",
+         Prefixed({12}, fixtures::TypedNotice(3, "{\"t\":\"{@}{@}\",\"ps\":[{\"type\":1,\"name\":\"a\"},"
+                                                 "{\"type\":2,\"mapid\":1}]}", {})));
+    Seed("world_state", "notice-untyped", Prefixed({16}, fixtures::UntypedNotice("{1}", {"x"})));
+    Seed("world_state", "notice-marquee",
+         Prefixed({20}, fixtures::ByteWriter().U8(0).I32(0).String32("{1}").U16(1).String32("y").bytes()));
+    fixtures::AutoRulesRecord rules;
+    rules.flags = 16;
+    Seed("world_state", "auto-rules", Prefixed({21}, rules.Encode()));
+}
+
 int main(int argc, char** argv)
 {
     if (argc != 2) {
@@ -720,5 +760,6 @@ int main(int argc, char** argv)
     HeroAttackSeeds();
     HeroFightSeeds();
     NpcGoodsSeeds();
+    WorldStateSeeds();
     return g_ok ? 0 : 1;
 }

@@ -1,0 +1,269 @@
+// What the game singletons do on the calls the game world makes of them: the script
+// manager's refusal, the auto-play record in both directions and its base tile, the
+// tips' closing rules, the friend-list request, the reminder helpers, the zone
+// manager's clearing and the bulletin's auto-open rule.
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "../entity/EntityFixture.h"
+#include "../entity/PostedMessages.h"
+#include "Activity/AutoMachineRule.h"
+#include "Logic/Bulletin/Bulletin.h"
+#include "Logic/Friend/FriendsLogic.h"
+#include "Logic/Tips/TipsMgr.h"
+#include "Logic/scriptsManager/ScriptsManager.h"
+#include "Logic/zone/ZoneManager.h"
+#include "SDK/core/CDataParse.h"
+#include "ShowObject/ListenProphetNotifyCheck.h"
+#include "Utility/CProducerAndConsumer.h"
+#include "Utility/SendMsg.h"
+#include "World/GameMap.h"
+#include "fixtures/ResWriter.h"
+#include "fixtures/WorldStateRecords.h"
+
+namespace {
+
+using fixtures::Bytes;
+
+// Requests sent to the game server, each as (id, bytes after the id).
+struct SentRequests {
+    struct Request {
+        unsigned int id;
+        std::vector<unsigned char> bytes;
+    };
+    SentRequests() {
+        Dax::SetSendToServerHook([this](const char* request, unsigned int length) {
+            Request r;
+            const unsigned char* p = reinterpret_cast<const unsigned char*>(request);
+            r.id = length >= 4 ? (unsigned(p[0]) << 24) | (unsigned(p[1]) << 16) | (unsigned(p[2]) << 8) | p[3] : 0;
+            if (length >= 4)
+                r.bytes.assign(p + 4, p + length);
+            all.push_back(r);
+            return static_cast<int>(length);
+        });
+    }
+    ~SentRequests() { Dax::SetSendToServerHook(nullptr); }
+    std::vector<Request> all;
+};
+
+TEST(ScriptsManagerTest, EveryMessageIsRefusedUntilScriptPanelsExist) {
+    Dax::CScriptsManager scripts;
+    const Bytes panels = fixtures::ByteWriter().String32("标题").I16(0).bytes();
+    for (unsigned int id : {148102u, 148103u, 148388u, 148390u, 513u, 514u, 148101u, 148389u}) {
+        SCOPED_TRACE(id);
+        EXPECT_EQ(-1, scripts.MessageProc(id, panels.data(), static_cast<unsigned int>(panels.size())));
+    }
+    EXPECT_EQ(-1, scripts.MessageProc(148102, nullptr, 0));
+}
+
+class AutoRulesTest : public ::testing::Test {
+protected:
+    bool Read(const Bytes& record) {
+        Dax::CDataParse in(record.empty() ? nullptr : record.data(), static_cast<unsigned int>(record.size()));
+        return m_rules.InitByParser(in);
+    }
+    SentRequests m_sent;
+    Dax::CAutoMachineRule m_rules;
+};
+
+TEST_F(AutoRulesTest, DefaultsGoToTheServerAsTheyAre) {
+    ASSERT_TRUE(m_rules.SaveDataByServer());
+    ASSERT_EQ(1u, m_sent.all.size());
+    EXPECT_EQ(131201u, m_sent.all[0].id);
+    EXPECT_EQ((std::vector<unsigned char>{0, 0, 0, 0, 50, 50, 50, 1, 3, 0, 0, 0, 1, 1, 0x3F, 0, 0, 0, 0}),
+              m_sent.all[0].bytes);
+}
+
+TEST_F(AutoRulesTest, ARecordReplacesEverySetting) {
+    fixtures::AutoRulesRecord record;
+    record.flags = 16 | 32 | 128 | 1;
+    ASSERT_TRUE(Read(record.Encode()));
+    EXPECT_TRUE(m_rules.GetAutoSell());
+    EXPECT_TRUE(m_rules.GetAutoBackCity());
+    EXPECT_TRUE(m_rules.GetAutoRelive());
+    EXPECT_EQ(60, m_rules.GetRevertHpPercent());
+    EXPECT_EQ(40, m_rules.GetRevertMpPercent());
+    EXPECT_EQ(30, m_rules.GetRevertSpPercent());
+    EXPECT_EQ(2, m_rules.GetAutoSellItemColor());
+    EXPECT_EQ(4, m_rules.GetAutoSellItemLv());
+    EXPECT_EQ(Dax::EAutoPlug_WholeMap, m_rules.GetAutoMachineType());
+    // Pick-up bits 0x15: money, task items, materials.
+    EXPECT_TRUE(m_rules.GetAutoPickUpMoney());
+    EXPECT_FALSE(m_rules.GetAutoPickUpMedcine());
+    EXPECT_TRUE(m_rules.GetAutoPickUpTaskItem());
+    EXPECT_FALSE(m_rules.GetAutoPickUpEquip());
+    EXPECT_TRUE(m_rules.GetAutoPickUpStuff());
+    EXPECT_FALSE(m_rules.GetAutoPickUpOther());
+    EXPECT_TRUE(m_sent.all.empty());
+
+    // Sent back, the record carries what was read.
+    m_rules.SaveDataByServer();
+    ASSERT_EQ(1u, m_sent.all.size());
+    EXPECT_EQ((std::vector<unsigned char>{0, 0, 0, 0xB0, 60, 40, 30, 2, 4, 0, 0, 0, 1, 2, 0x15, 0, 0, 0, 0}),
+              m_sent.all[0].bytes);
+}
+
+TEST_F(AutoRulesTest, NoSettingsOnTheServerSendsTheClientsOwn) {
+    m_rules.SetRevertMpPercent(70);
+    fixtures::AutoRulesRecord record;
+    record.flags = 16;
+    record.hp = 0;
+    Bytes bytes = record.Encode();
+    bytes.resize(5);  // nothing is read after the health percent
+    ASSERT_TRUE(Read(bytes));
+    EXPECT_TRUE(m_rules.GetAutoSell());
+    EXPECT_EQ(50, m_rules.GetRevertHpPercent());
+    EXPECT_EQ(70, m_rules.GetRevertMpPercent());
+    ASSERT_EQ(1u, m_sent.all.size());
+    EXPECT_EQ(131201u, m_sent.all[0].id);
+    EXPECT_EQ(16, m_sent.all[0].bytes[3]);
+    EXPECT_EQ(70, m_sent.all[0].bytes[5]);
+}
+
+TEST_F(AutoRulesTest, ARecordCutShortChangesNothing) {
+    fixtures::AutoRulesRecord record;
+    record.flags = 16;
+    const Bytes full = record.Encode();
+    for (size_t cut = 0; cut < full.size(); ++cut) {
+        SCOPED_TRACE(cut);
+        EXPECT_FALSE(Read(Bytes(full.begin(), full.begin() + static_cast<long>(cut))));
+        EXPECT_FALSE(m_rules.GetAutoSell());
+        EXPECT_EQ(50, m_rules.GetRevertHpPercent());
+        EXPECT_EQ(Dax::EAutoPlug_ViewSize, m_rules.GetAutoMachineType());
+        EXPECT_TRUE(m_rules.GetAutoPickUpEquip());
+    }
+    EXPECT_TRUE(m_sent.all.empty());
+}
+
+class PlugBasePosTest : public entitytest::EntityTest {};
+
+TEST_F(PlugBasePosTest, TheBaseTileGetsItsPixelCentreOnTheCurrentMap) {
+    Dax::CAutoMachineRule rules;
+    // No map: the tile is kept, the pixel centre stays.
+    rules.SetPlugBasicPos(PathSeek::Position(3, 2));
+    EXPECT_EQ(PathSeek::Position(3, 2), rules.GetPlugBasicPos());
+    EXPECT_FLOAT_EQ(0.0f, rules.GetPlugBasicPosPixelX());
+
+    mapw::MapEntry entry;
+    entry.id = 1001;
+    entry.grid = entitytest::Grid({".....", ".....", "....."});
+    mapw::MapSetWriter maps;
+    maps.Add(entry);
+    WriteMaps(maps);
+    std::unique_ptr<Dax::GameMap> map(new Dax::GameMap());
+    map->LoadMap(1001);
+    rules.SetPlugBasicPos(PathSeek::Position(3, 2));
+    EXPECT_FLOAT_EQ(3 * 25 + 13, rules.GetPlugBasicPosPixelX());
+    EXPECT_FLOAT_EQ(2 * 25 + 13, rules.GetPlugBasicPosPixelY());
+    // A tile off the map keeps the last pixel centre.
+    rules.SetPlugBasicPos(PathSeek::Position(40, -1));
+    EXPECT_EQ(PathSeek::Position(40, -1), rules.GetPlugBasicPos());
+    EXPECT_FLOAT_EQ(3 * 25 + 13, rules.GetPlugBasicPosPixelX());
+}
+
+// A tip panel as a square around a point.
+struct SquareTip : public Dax::ITipPanel {
+    SquareTip(float x, float y) : x(x), y(y) {}
+    bool TipContainsPoint(const engine::Vec2& p) const override {
+        return p.x >= x - 10 && p.x <= x + 10 && p.y >= y - 10 && p.y <= y + 10;
+    }
+    void CloseTip() override {
+        ++closed;
+        if (owner)
+            owner->RemoveTip(this);
+    }
+    float x, y;
+    int closed = 0;
+    Dax::CTipsMgr* owner = nullptr;
+};
+
+class TipsTest : public entitytest::EntityTest {};
+
+TEST_F(TipsTest, ATouchOutsideEveryTipOrMessage19ClosesThemAll) {
+    Dax::CTipsMgr tips;
+    SquareTip a(100, 100);
+    SquareTip b(300, 300);
+    b.owner = &tips;  // unregisters itself while it closes
+    tips.AddTip(&a);
+    tips.AddTip(&b);
+
+    engine::Touch touch(1);
+    TouchAt(touch, 305, 295);
+    EXPECT_FALSE(tips.ccTouchBegan(&touch, nullptr));
+    EXPECT_EQ(0, a.closed + b.closed);  // inside one tip: all stay
+
+    TouchAt(touch, 500, 500);
+    tips.ccTouchBegan(&touch, nullptr);
+    EXPECT_EQ(1, a.closed);
+    EXPECT_EQ(1, b.closed);
+    EXPECT_FLOAT_EQ(500.0f, tips.GetTouchPoint().x);
+
+    EXPECT_FALSE(tips.MessageProc(20, nullptr, 0));
+    EXPECT_EQ(1, a.closed);
+    EXPECT_TRUE(tips.MessageProc(19, nullptr, 0));
+    EXPECT_EQ(2, a.closed);
+    EXPECT_EQ(1, b.closed);  // b left when it closed
+    tips.RemoveTip(&a);
+}
+
+TEST(FriendsLogicTest, TheFriendListRequestIsOneZeroByte) {
+    SentRequests sent;
+    Dax::CFriendsLogic friends;
+    friends.RequestFriendsList();
+    ASSERT_EQ(1u, sent.all.size());
+    EXPECT_EQ(119201u, sent.all[0].id);
+    EXPECT_EQ((std::vector<unsigned char>{0}), sent.all[0].bytes);
+}
+
+TEST(ProphetNotifyTest, RemindersAreAddedAndRemovedThroughTheQueue) {
+    CProducerAndConsumer queue;
+    Dax::SetMainMessageQueue(&queue);
+    Dax::CListenProphetNotifyCheck::SendAddPresageMsg(2, "可升级技能");
+    Dax::CListenProphetNotifyCheck::SendDelPresageMsg(2);
+    Dax::SetMainMessageQueue(nullptr);
+    std::vector<entitytest::Posted> posted = entitytest::DrainPosted(queue);
+    ASSERT_EQ(2u, posted.size());
+    EXPECT_EQ(411u, posted[0].id);
+    Dax::CDataParse add(posted[0].payload.data(), static_cast<unsigned int>(posted[0].payload.size()));
+    EXPECT_EQ(2, add.ReadINT());
+    EXPECT_EQ("可升级技能", add.ReadString());
+    EXPECT_TRUE(add.End());
+    EXPECT_EQ(413u, posted[1].id);
+    EXPECT_EQ((std::vector<char>{0, 0, 0, 2}), posted[1].payload);
+}
+
+// Counts its own deletion.
+struct CountedZone : public Dax::CZoneBase {
+    explicit CountedZone(int* deleted) : deleted(deleted) {}
+    ~CountedZone() override { ++*deleted; }
+    int* deleted;
+};
+
+TEST(ZoneManagerTest, ClearDropsTheZoneAndKeepsTheManager) {
+    int deleted = 0;
+    Dax::CZoneManager zones;
+    zones.SetCurZoneObj(new CountedZone(&deleted));
+    zones.Clear();
+    EXPECT_EQ(1, deleted);
+    EXPECT_EQ(nullptr, zones.GetCurZoneObj());
+    EXPECT_EQ(&zones, Dax::CZoneManager::GetInstance());
+    zones.Clear();
+    EXPECT_EQ(1, deleted);
+}
+
+TEST(BulletinTest, OpensByItselfUntilTodaysOpeningsAreUsed) {
+    Dax::CBulletin board;
+    EXPECT_EQ(3, board.GetLevelLimit());
+    for (short opened : {0, 1, 2}) {
+        board.SetOpenedToday(opened);
+        EXPECT_FALSE(board.IsHasOpened()) << opened;
+    }
+    board.SetOpenedToday(3);
+    EXPECT_TRUE(board.IsHasOpened());
+}
+
+}  // namespace

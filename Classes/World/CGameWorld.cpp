@@ -138,6 +138,11 @@ CGameWorld* CGameWorld::Create()
     return world;
 }
 
+CGameWorld* CGameWorld::CreateWithoutStart()
+{
+    return new (std::nothrow) CGameWorld();
+}
+
 // ---- creation ----
 
 template <class T>

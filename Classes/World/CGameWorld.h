@@ -22,6 +22,9 @@ class CGameWorld : public CWorld
 {
 public:
     static CGameWorld* Create();
+    // The world object alone, its start skipped: no singleton is made. For driving the
+    // routing over singletons the caller owns; delete it without Destroy.
+    static CGameWorld* CreateWithoutStart();
     ~CGameWorld() override;
 
     // Life cycle, frame step, map loading and touches (CGameWorld.cpp).

@@ -48,7 +48,7 @@ protected:
         if (HasFatalFailure()) return;
         ASSERT_TRUE(Enter(Record()));
         ASSERT_TRUE(Registered());
-        m_world = W::Create();
+        m_world = W::CreateWithoutStart();
         ASSERT_NE(m_world, nullptr);
         Drain();
         m_sent.clear();

@@ -61,7 +61,7 @@ void CGameUILogic::MessageProc(unsigned int id, const void* payload, unsigned in
 
 void CGameUILogic::_CreateMessageBox()
 {
-    // Always the instance in use; only one the hub made here is the hub's to delete.
+    // Always the instance in use; the hub deletes whichever box it holds.
     m_pMessageBox = CMessageBox::Getinstance();
     if (m_pMessageBox)
         return;

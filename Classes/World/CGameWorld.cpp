@@ -53,7 +53,6 @@
 #include "SDK/core/CDataBuff.h"
 #include "SDK/core/CDataParse.h"
 #include "SDK/core/CLog.h"
-#include "SDK/core/CLoging.h"
 #include "SDK/core/Events.h"
 #include "SDK/gui/CDrag.h"
 #include "SDK/gui/CEditbox.h"
@@ -131,7 +130,6 @@ CGameWorld* CGameWorld::Create()
         return nullptr;
     if (!world->_Init()) {
         Sarnik::CLog::Log(kLogFile, "CGameWorld::Create creat game world fail!");
-        CLoging::Inst().Log(kLogFile, "CGameWorld::Create creat game world fail!");
         delete world;
         return nullptr;
     }
@@ -193,7 +191,6 @@ bool CGameWorld::_Init()
         CLoadingUI* loading = _MakeNew<CLoadingUI>();
         if (!loading || !loading->Initialize()) {
             Sarnik::CLog::Log(kLogFile, "loadUI初始化失败 _Init(void)");
-            CLoging::Inst().Log(kLogFile, "loadUI初始化失败 _Init(void)");
             _UndoInit();
             return false;
         }

@@ -53,6 +53,7 @@
 #include "SDK/core/CDataBuff.h"
 #include "SDK/core/CDataParse.h"
 #include "SDK/core/CLog.h"
+#include "SDK/core/CLoging.h"
 #include "SDK/core/Events.h"
 #include "SDK/gui/CDrag.h"
 #include "SDK/gui/CEditbox.h"

@@ -36,6 +36,9 @@ enum : unsigned int {
     kDeleteBullet = 198,     // a projectile's flight ended: its 32-bit serial in the temporary list
     kChangeMap = 199,        // the game world loads the hero's map again
     kMapLoaded = 298,        // the game world reported the map loaded: slower heartbeat
+    kSettingToggle = 175,    // the UI hub opens the options panel, or closes it when open
+    kSettingClose = 176,     // the UI hub closes the options panel
+    kMemNoticeOpen = 473,    // the UI hub opens the low-memory notice
     kTeamMapLists = 315,     // the team panel refreshes its lists of teams and players on the map
     kTeamPanelOpen = 454,    // the hero is in a team: open or refresh the team panel
     kTeamPanelClose = 455,   // the hero left its team: close the team panel
@@ -62,6 +65,7 @@ enum : unsigned int {
     kHeartbeatRequest = 100206,   // request, written by the connection's codec
     kHeartbeatAnswer = 100212,    // request: the id alone, when the reply asks for it
     kHeroData = 103107,           // the hero's own record: the UI hub starts
+    kDownloadRewardRequest = 138205, // request: the id alone, the resource-download reward state
     kPetCallOut = 110201,         // request
     kSwitchWords = 125101,        // the client and server switch words
     kSwitchWordsRequest = 125202, // request: both switch words
@@ -69,6 +73,7 @@ enum : unsigned int {
     kShopFollowUp = 136104,       // the shop's answer; a non-zero value asks for 136203
     kShopFollowUpRequest = 136203,
     kJadeSealPosition = 146111,   // x, y as 16-bit values
+    kPickUpGoods = 104212,        // goods picked up: off the map, then to the bag
     kScriptPanels = 148102,       // script panel entries
     kScriptPanelAnswer = 148201,  // request: one per entry
 

@@ -2,6 +2,7 @@
 #define VALTO_WORLD_CGAMEWORLD_H
 
 #include "Logic/GameUI/CGameUILogic.h"
+#include "Engine/Types.h"
 #include "World/CWorld.h"
 
 template <class Owner>
@@ -22,6 +23,9 @@ class CGameWorld : public CWorld
 {
 public:
     static CGameWorld* Create();
+    // The world object alone, its start skipped: no singleton is made. For driving the
+    // routing over singletons the caller owns; delete it without Destroy.
+    static CGameWorld* CreateWithoutStart();
     ~CGameWorld() override;
 
     // Life cycle, frame step, map loading and touches (CGameWorld.cpp).
@@ -37,6 +41,13 @@ public:
     void _InitRes(const void* payload, unsigned int length);
     void _InitPlistRes();
     void _SendJiaZaiQueren();
+    // Loads a map and sizes the view port to it.
+    void _LoadMap(int mapId);
+    // Client message 199: every entity but the hero goes, the map layer empties,
+    // the map loads. A map id of 0 or less changes nothing.
+    void ChangeMap(int mapId);
+    bool IsChangingMap() const { return m_bChangingMap; }
+    unsigned char GetTouchOwner() const { return m_nTouchOwner; }
 
     CGameUILogic& GetUILogic() { return m_UILogic; }
 
@@ -46,6 +57,37 @@ public:
     static const CMsgRoutes<CGameWorld>& Routes();
     // 125101: the client and server switch words.
     void _SetSwitchWords(const void* payload, unsigned int length);
+
+    // The places the world hands a message on to. Every hand-over is told to
+    // CMsgRouteTrace with DestinationTable() as the table and the destination
+    // as the row, so that a test sees where an id went and in which order.
+    enum EDestination {
+        kToUIHub, kToHero, kToEntity, kToZoneManager, kToGuild, kToChat, kToNotice, kToBag, kToPetData,
+        kToPet, kToScripts, kToShop, kToRoleTeam, kToMapLogic, kToCurrentMapPlayer, kToFriends,
+        kToCurrentMapTeam, kToDisplacement, kToMessageBox, kToLogin, kToRoleTask, kToTutorial,
+        kToGlobalState, kToHiddenWeapons, kToProtectLection, kToRoleArrow, kToStarArray, kToProphet,
+        kToSettings, kToLineButtons, kToBulletin, kToCloak, kToNameCard, kToFourBeasts, kToQiXi,
+        kToShaChange, kToTips, kToTrade, kToWorldSearch, kToAutomation, kToPrinted,
+        kDestinationCount
+    };
+    static const void* DestinationTable();
+    // Client 5: the connection to the game server is lost.
+    void _OnConnectionLost();
+    // Client 10043: leave the game for the login window.
+    void _LeaveGame();
+    // 103107: the hero's own record; the UI hub starts.
+    void _OnHeroData(const void* payload, unsigned int length);
+    // The entity named by the payload's 64-bit id at offset gets the message.
+    // Without it the message is dropped; a non-null missing line is logged.
+    bool _ToNamedEntity(unsigned int id, const void* payload, unsigned int length, unsigned int offset,
+                        const char* missing, bool withId);
+    void _ToHero(unsigned int id, const void* payload, unsigned int length);
+    void _ToUIHub(unsigned int id, const void* payload, unsigned int length);
+    // Ids no row takes, by module.
+    void _ModuleFallback(unsigned int id, const void* payload, unsigned int length);
+    void _OnShopFollowUp(const void* payload, unsigned int length);
+    void _OnJadeSealPosition(const void* payload, unsigned int length);
+    void _OnScriptPanels(const void* payload, unsigned int length);
 
     // Area-of-interest records: appear, leave and the batch (CGameWorldRecords.cpp).
     void _AreaRecordProc(unsigned int id, const void* payload, unsigned int length);
@@ -74,10 +116,38 @@ public:
     void _BroadcastProc(unsigned int id, const void* payload, unsigned int length);
     // Client message 198: a projectile's flight ended; it is deleted by its serial.
     void _DeleteBullet(const void* payload, unsigned int length);
+    // The broadcasts' own ids, one row per handler.
+    static const CMsgRoutes<CGameWorld>& BroadcastRoutes();
+    void _FightBroadcast(unsigned int id, const void* payload, unsigned int length);
+    void _FightResult(unsigned int id, const void* payload, unsigned int length);
+    void _FightFaild(unsigned int id, const void* payload, unsigned int length);
+    void _DaZuoBoardCast(unsigned int id, const void* payload, unsigned int length);
+    void _PickUpGoods(const void* payload, unsigned int length);
+    void DeleteEnity(const void* payload, unsigned int length);
+    void _OnPetSystemMsg(unsigned int id, const void* payload, unsigned int length);
+    void _SelectSystemNotice(unsigned int id, const void* payload, unsigned int length);
 
 private:
     CGameWorld();
+    CGameWorld(const CGameWorld&) = delete;
+    CGameWorld& operator=(const CGameWorld&) = delete;
+
+    // Life cycle (CGameWorld.cpp).
+    class CMadeSet;
     bool _Init();
+    template <class T>
+    T* _MakeIfAbsent();
+    template <class T>
+    T* _MakeNew();
+    template <class T>
+    void _Delete(bool onlyMade);
+    template <class T>
+    void _DeleteMember(T*& member, bool onlyMade);
+    // The singletons in teardown order: all of them, or only what _Init made.
+    void _TearDown(bool onlyMade);
+    void _UndoInit();
+    // A release off its target becomes a slide to the release tile.
+    void _SlideTo(const engine::Vec2& point);
 
     enum { kOwnerNone = 0, kOwnerWidgets = 1, kOwnerMap = 2, kOwnerEntities = 3 };
 
@@ -89,6 +159,7 @@ private:
     CGuildManager* m_pGuildManager;
     CFriendManager* m_pFriendManager;
     CScriptsManager* m_pScriptsManager;
+    CMadeSet* m_pMade;
 };
 
 } // namespace Dax

@@ -1,19 +1,250 @@
 #include "World/CGameWorld.h"
 
+#include <cstdio>
+#include <string>
+
+#include "Activity/Task/RoleTask.h"
+#include "Config/LanguageWordsMgr.h"
+#include "Config/UserDefaultManager.h"
+#include "Eneity/Entity.h"
+#include "Eneity/EntityManager/EntityManager.h"
+#include "Eneity/Role/Role.h"
+#include "Logic/Guild/CGuildManager.h"
+#include "Logic/Login/CDisplacement.h"
+#include "Logic/Login/CLogin.h"
+#include "Logic/Package/BackPackage.h"
+#include "Logic/Package/CItemUse.h"
 #include "Logic/Setting/CSystemSetting.h"
+#include "Logic/Shop/Shop.h"
+#include "Logic/Team/RoleTeam.h"
+#include "Logic/zone/ZoneManager.h"
+#include "Message/CPublicDispatcher.h"
 #include "Message/MsgIds.h"
 #include "Message/MsgRoute.h"
+#include "SDK/core/CDataBuff.h"
 #include "SDK/core/CDataParse.h"
+#include "SDK/core/CLog.h"
 #include "SDK/core/CLoging.h"
+#include "SDK/core/Events.h"
+#include "Utility/CLoginData.h"
+#include "Utility/CMessageBox.h"
+#include "Utility/SendMsg.h"
+#include "Utility/Utility.h"
+#include "World/CMainLogic.h"
 
 namespace Dax {
+
+namespace {
+
+const char* const kLogFile = "GameWorld.log";
+const char* const kNoEntity = "获得实体失败！实体ID:【%lld】";
+const char* const kNoEntityWithId = "获得实体失败！实体ID:【%lld】,消息编号【%d】";
+const char* const kNoMonster = "can not find the monster(id:%lld) by MSG_id:%d";
+const char* const kNoNpc = "NPC获得实体失败！实体ID:【%lld】";
+const char* const kNoTeamLook = "更新人物组队外观 获得实体失败！实体ID:【%lld】";
+const int kNoticeTextId = 100420019;
+const int kRecentServerSlots = 3;
+
+char s_destinations[CGameWorld::kDestinationCount];
+
+void Tell(CGameWorld::EDestination destination, unsigned int id)
+{
+    CMsgRouteTrace::Tell(CGameWorld::DestinationTable(), static_cast<size_t>(destination), id);
+}
+
+unsigned long long HeroId()
+{
+    CRole* hero = CRole::GetInstance();
+    return hero ? hero->GetEntityID() : 0;
+}
+
+void SendIdOnly(unsigned int id)
+{
+    CDataBuff request;
+    request.PushInt(static_cast<int>(id));
+    SendMsgToServer(request.GetData(), static_cast<unsigned>(request.GetLength()));
+}
+
+void SendIdAndValue(unsigned int id, unsigned long long value)
+{
+    CDataBuff request;
+    request.PushInt(static_cast<int>(id));
+    request.PushUInt64(value);
+    SendMsgToServer(request.GetData(), static_cast<unsigned>(request.GetLength()));
+}
+
+std::string RecentKey(const std::string& user, const char* what, int slot)
+{
+    return user + what + std::to_string(slot);
+}
+
+// Slot 0 takes the zone just entered; the other zones played before move up
+// behind it in their old order, the current one not repeated.
+void RotateRecentServers(const std::string& user, int zone, int sex)
+{
+    CUserDefaultManager* store = CUserDefaultManager::ShareUserDefault();
+    if (!store)
+        return;
+    int oldServer[kRecentServerSlots];
+    int oldSex[kRecentServerSlots];
+    for (int slot = 0; slot < kRecentServerSlots; ++slot) {
+        oldServer[slot] = store->getIntegerForKey(RecentKey(user, "_server_id", slot).c_str(), 0);
+        oldSex[slot] = store->getIntegerForKey(RecentKey(user, "_server_sex", slot).c_str(), 0);
+    }
+    store->setIntegerForKey(RecentKey(user, "_server_id", 0).c_str(), zone);
+    store->setIntegerForKey(RecentKey(user, "_server_sex", 0).c_str(), sex);
+    int next = 1;
+    for (int slot = 0; slot < kRecentServerSlots && next < kRecentServerSlots; ++slot) {
+        if (oldServer[slot] == 0 || oldServer[slot] == zone)
+            continue;
+        store->setIntegerForKey(RecentKey(user, "_server_id", next).c_str(), oldServer[slot]);
+        store->setIntegerForKey(RecentKey(user, "_server_sex", next).c_str(), oldSex[slot]);
+        ++next;
+    }
+}
+
+typedef CGameWorld W;
+typedef const void* P;
+typedef unsigned int N;
+
+// Rows of the entities named in the payload.
+void AnyEntity(W& w, N id, P p, N n) { w._ToNamedEntity(id, p, n, 0, kNoEntity, false); }
+void NotTheHero(W& w, N id, P p, N n)
+{
+    CDataParse in(p, n);
+    const unsigned long long entityId = in.ReadINT_64();
+    // The hero moves and jumps by its own reckoning: the echo would undo it.
+    if (!in.Failed() && entityId != 0 && entityId == HeroId())
+        return;
+    w._ToNamedEntity(id, p, n, 0, kNoEntityWithId, true);
+}
+void Monster(W& w, N id, P p, N n) { w._ToNamedEntity(id, p, n, 0, kNoMonster, true); }
+void Npc(W& w, N id, P p, N n) { w._ToNamedEntity(id, p, n, 0, kNoNpc, false); }
+void AfterOneByte(W& w, N id, P p, N n) { w._ToNamedEntity(id, p, n, 1, kNoEntity, false); }
+void SecondId(W& w, N id, P p, N n) { w._ToNamedEntity(id, p, n, 8, kNoTeamLook, false); }
+void ThenProphet(W& w, N id, P p, N n)
+{
+    w._ToNamedEntity(id, p, n, 0, nullptr, false);
+}
+
+void Displacement(W&, N id, P p, N n)
+{
+    if (CDisplacement* dialog = CDisplacement::Getinstance()) {
+        Tell(W::kToDisplacement, id);
+        dialog->MessageProc(id, p, n);
+    }
+}
+
+void MessageBox(W&, N id, P p, N n)
+{
+    if (CMessageBox* box = CMessageBox::Getinstance()) {
+        Tell(W::kToMessageBox, id);
+        box->MessageProc(id, p, n);
+    }
+}
+
+void RoleTask(W&, N id, P p, N n)
+{
+    CRoleTask* task = CRoleTask::GetInstance();
+    if (task && CRole::GetInstance()) {
+        Tell(W::kToRoleTask, id);
+        task->MessageProc(id, p, n);
+    }
+}
+
+void ReopenLogin(W&, N id, P, N)
+{
+    if (CLogin* login = CLogin::GetInstance()) {
+        Tell(W::kToLogin, id);
+        login->OpenUI();
+    }
+}
+
+void NoticeText(W&, N id, P, N)
+{
+    CLanguageWords* words = CLanguageWords::GetInstance();
+    const std::string text = words ? words->GetLanguageData(kNoticeTextId) : std::string();
+    Tell(W::kToNotice, id);
+    SendNoticeMsg(1, text.c_str());
+}
+
+void Consumed(W&) {}
+
+// One byte of no use to anybody.
+void ConsumeOneByte(W&, N id, P p, N n)
+{
+    CDataParse in(p, n);
+    in.ReadUINT8();
+    if (in.Failed())
+        ReportNoFileInfo("message %u without its byte dropped", id);
+}
+
+void Bag(W&, N id, P p, N n)
+{
+    if (CBackPackage* bag = CBackPackage::GetInstance()) {
+        Tell(W::kToBag, id);
+        bag->MessageProc(id, p, n);
+    }
+}
+
+void Shop(W&, N id, P p, N n)
+{
+    if (CShop* shop = CShop::GetInstance()) {
+        Tell(W::kToShop, id);
+        shop->MessageProc(id, p, n);
+    }
+}
+
+void ZoneManager(W&, N id, P p, N n)
+{
+    if (CZoneManager* zones = CZoneManager::GetInstance()) {
+        Tell(W::kToZoneManager, id);
+        zones->MessageProc(id, p, n);
+    }
+}
+
+void Guild(W&, N id, P p, N n)
+{
+    if (CGuildManager* guild = CGuildManager::GetInstance()) {
+        Tell(W::kToGuild, id);
+        guild->MessageProc(id, p, n);
+    }
+}
+
+void RoleTeam(W&, N id, P p, N n)
+{
+    if (CRoleTeam* team = CRoleTeam::GetInstance()) {
+        Tell(W::kToRoleTeam, id);
+        team->MessageProc(id, p, n);
+    }
+}
+
+void PrintedRoleTeam(W& w, N id, P p, N n)
+{
+    Tell(W::kToPrinted, id);
+    std::printf("到来的信息（%d）\n", static_cast<int>(id));
+    std::fflush(stdout);
+    RoleTeam(w, id, p, n);
+}
+
+void UIHub(W& w, N id, P p, N n) { w._ToUIHub(id, p, n); }
+void Hero(W& w, N id, P p, N n) { w._ToHero(id, p, n); }
+
+} // namespace
+
+const void* CGameWorld::DestinationTable()
+{
+    return s_destinations;
+}
 
 const CMsgRoutes<CGameWorld>& CGameWorld::Routes()
 {
     static const CMsgRoutes<CGameWorld> routes = {
+        // The world's life cycle.
+        {MsgId::kGameDisconnected, &CGameWorld::_OnConnectionLost},
         {MsgId::kFirstMap, &CGameWorld::_InitRes},
-        {MsgId::kSwitchWords, &CGameWorld::_SetSwitchWords},
-        {MsgId::kDeleteBullet, &CGameWorld::_DeleteBullet},
+        {MsgId::kReopenLogin, ReopenLogin},
+        {MsgId::kLeaveWorld, &CGameWorld::_LeaveGame},
         // Area-of-interest records.
         {101101, 101108, &CGameWorld::_AreaRecordProc},
         {101125, &CGameWorld::_AreaRecordProc},
@@ -27,16 +258,362 @@ const CMsgRoutes<CGameWorld>& CGameWorld::Routes()
         {109106, &CGameWorld::_BroadcastProc},
         {136102, &CGameWorld::_BroadcastProc},
         {162109, 162110, &CGameWorld::_BroadcastProc},
+        {MsgId::kDeleteBullet, &CGameWorld::_DeleteBullet},
         {280, &CGameWorld::_BroadcastProc},
         {494, &CGameWorld::_BroadcastProc},
+        // The entity named in the payload: its id first.
+        {101109, AnyEntity},
+        {101110, 101112, NotTheHero},
+        {101113, 101114, AnyEntity},
+        {101115, NotTheHero},
+        {101116, AnyEntity},
+        {101118, 101119, AnyEntity},
+        {101121, 101123, NotTheHero},
+        {101127, NotTheHero},
+        {101128, AnyEntity},
+        {101133, 101134, NotTheHero},
+        {101135, AnyEntity},
+        {101138, AnyEntity},
+        {103101, AnyEntity},
+        {103102, ThenProphet},
+        {103104, 103106, AnyEntity},
+        {103109, 103112, AnyEntity},
+        {103115, ThenProphet},
+        {103118, AnyEntity},
+        {103124, AnyEntity},
+        {103127, AnyEntity},
+        {113102, 113103, AnyEntity},
+        {113105, AnyEntity},
+        {114101, 114108, Monster},
+        {114110, Monster},
+        {151106, AnyEntity},
+        {162102, AnyEntity},
+        {166104, AnyEntity},
+        {185, 186, Npc},
+        // ... after one byte; after another id.
+        {115106, AfterOneByte},
+        {118105, SecondId},
+        // The hero.
+        {10019, Hero},
+        {10149, 10150, Hero},
+        {100113, Hero},
+        {101117, Hero},
+        {101120, Hero},
+        {103103, Hero},
+        {103113, Hero},
+        {103119, 103123, Hero},
+        {103132, Hero},
+        {106101, 106102, Hero},
+        {107101, 107102, Hero},
+        {107105, Hero},
+        {107107, Hero},
+        {108101, 108103, Hero},
+        {113101, Hero},
+        {113104, Hero},
+        {115101, 115102, Hero},
+        {127201, Hero},
+        {140102, 140103, Hero},
+        {158101, 158103, Hero},
+        {MsgId::kHeroData, &CGameWorld::_OnHeroData},
+        // The UI hub: client ids.
+        {25, 127, UIHub},
+        {129, 130, UIHub},
+        {135, 137, UIHub},
+        {143, 184, UIHub},
+        {187, 191, UIHub},
+        {193, 197, UIHub},
+        {202, 224, UIHub},
+        {226, 249, UIHub},
+        {252, 259, UIHub},
+        {261, 279, UIHub},
+        {281, 282, UIHub},
+        {284, 297, UIHub},
+        {299, 301, UIHub},
+        {303, 367, UIHub},
+        {369, 379, UIHub},
+        {381, 388, UIHub},
+        {390, 471, UIHub},
+        {473, 492, UIHub},
+        {495, 512, UIHub},
+        {515, 527, UIHub},
+        {533, UIHub},
+        {10028, 10042, UIHub},
+        {10046, 10069, UIHub},
+        {10072, 10073, UIHub},
+        {10076, 10111, UIHub},
+        {10125, 10141, UIHub},
+        {10144, 10145, UIHub},
+        {10152, 10155, UIHub},
+        // The UI hub: server ids.
+        {103108, UIHub},
+        {104115, UIHub},
+        {112100, 112103, UIHub},
+        {112105, 112106, UIHub},
+        {115104, UIHub},
+        {116101, UIHub},
+        {119101, 119104, UIHub},
+        {122110, UIHub},
+        {123101, 123111, UIHub},
+        {124101, 124104, UIHub},
+        {124106, 124107, UIHub},
+        {124110, UIHub},
+        {126101, 126114, UIHub},
+        {130101, 130105, UIHub},
+        {132101, 132106, UIHub},
+        {133101, 133110, UIHub},
+        {136103, UIHub},
+        {136105, 136106, UIHub},
+        {137151, UIHub},
+        {137251, UIHub},
+        {138101, 138104, UIHub},
+        {138110, UIHub},
+        {141101, 141102, UIHub},
+        {142101, 142102, UIHub},
+        {143101, 143106, UIHub},
+        {146115, 146116, UIHub},
+        {147101, UIHub},
+        {152101, 152103, UIHub},
+        {153101, UIHub},
+        {154101, UIHub},
+        {155101, 155106, UIHub},
+        {157101, 157106, UIHub},
+        {158104, UIHub},
+        {163101, 163126, UIHub},
+        {165101, 165104, UIHub},
+        {175103, UIHub},
+        {177101, 177104, UIHub},
+        {198101, 198104, UIHub},
+        {199101, 199102, UIHub},
+        // Feature destinations.
+        {15, 18, Displacement},
+        {100103, Displacement},
+        {20, MessageBox},
+        {192, RoleTask},
+        {117101, 117103, RoleTask},
+        {120101, 120118, RoleTask},
+        {MsgId::kSwitchWords, &CGameWorld::_SetSwitchWords},
+        {104112, NoticeText},
+        {368, Bag},
+        {104101, 104107, Bag},
+        {104109, 104111, Bag},
+        {104113, 104114, Bag},
+        {104116, 104117, Bag},
+        {104214, Bag},
+        {105101, 105106, Shop},
+        {MsgId::kShopFollowUp, &CGameWorld::_OnShopFollowUp},
+        {380, ZoneManager},
+        {472, ZoneManager},
+        {10044, 10045, ZoneManager},
+        {10120, ZoneManager},
+        {103134, ZoneManager},
+        {10007, 10018, Guild},
+        {10020, 10024, Guild},
+        {149101, 149102, Guild},
+        {118101, 118104, PrintedRoleTeam},
+        {MsgId::kJadeSealPosition, &CGameWorld::_OnJadeSealPosition},
+        {MsgId::kScriptPanels, &CGameWorld::_OnScriptPanels},
+        // Consumed without effect.
+        {128, Consumed},
+        {140101, Consumed},
+        {140104, Consumed},
+        {300102, Consumed},
+        {115105, ConsumeOneByte},
     };
     return routes;
 }
 
 void CGameWorld::MessageProc(unsigned int id, const void* payload, unsigned int length)
 {
-    // Ids without a row fall back by module once the features arrive.
-    Routes().Dispatch(*this, id, payload, length);
+    if (!payload)
+        length = 0;
+    if (!Routes().Dispatch(*this, id, payload, length))
+        _ModuleFallback(id, payload, length);
+}
+
+void CGameWorld::_ModuleFallback(unsigned int id, const void* payload, unsigned int length)
+{
+    switch (id / 1000) {
+    case 103:
+    case 128:
+    case 145:
+    case 146:
+    case 165:
+        ZoneManager(*this, id, payload, length);
+        return;
+    case 121:
+        Guild(*this, id, payload, length);
+        if (id == MsgId::kPlayerGuild)
+            _ToHero(id, payload, length);
+        return;
+    case 110:
+        _BroadcastProc(id, payload, length);
+        return;
+    default:
+        Tell(kToPrinted, id);
+        std::printf("未处理的信息（%d）\n", static_cast<int>(id));
+        std::fflush(stdout);
+        return;
+    }
+}
+
+bool CGameWorld::_ToNamedEntity(unsigned int id, const void* payload, unsigned int length, unsigned int offset,
+                                const char* missing, bool withId)
+{
+    CDataParse in(payload, length);
+    for (unsigned int i = 0; i < offset; ++i)
+        in.ReadUINT8();
+    const unsigned long long entityId = in.ReadINT_64();
+    if (in.Failed()) {
+        ReportNoFileInfo("message %u without its entity id (%u bytes) dropped", id, length);
+        return false;
+    }
+    CEntityManager* registry = CEntityManager::GetInstance();
+    CEntity* entity = registry ? registry->GetEntity(entityId) : nullptr;
+    if (!entity) {
+        if (missing && withId)
+            Sarnik::CLog::Log(kLogFile, missing, static_cast<long long>(entityId), static_cast<int>(id));
+        else if (missing)
+            Sarnik::CLog::Log(kLogFile, missing, static_cast<long long>(entityId));
+        return false;
+    }
+    Tell(entity == CRole::GetInstance() ? kToHero : kToEntity, id);
+    entity->MessageProc(id, payload, length);
+    return true;
+}
+
+void CGameWorld::_ToHero(unsigned int id, const void* payload, unsigned int length)
+{
+    CRole* hero = CRole::GetInstance();
+    if (!hero || hero->GetEntityID() == 0)
+        return;
+    Tell(kToHero, id);
+    hero->MessageProc(id, payload, length);
+}
+
+void CGameWorld::_ToUIHub(unsigned int id, const void* payload, unsigned int length)
+{
+    Tell(kToUIHub, id);
+    m_UILogic.MessageProc(id, payload, length);
+}
+
+void CGameWorld::_OnConnectionLost()
+{
+    Sarnik::CLog::Log(kLogFile, "网络连接断开 MessageProc");
+    SendMsg(MsgId::kNetworkError, nullptr, 0);
+}
+
+void CGameWorld::_LeaveGame()
+{
+    // The settings are written before the server lets the client go.
+    saveData();
+    SendIdOnly(MsgId::kLeaving);
+    SendMsg(MsgId::kLeaveGame, nullptr, 0);
+    SendMsg(MsgId::kEndFrame, nullptr, 0);
+    SendMsg(MsgId::kReopenLogin, nullptr, 0);
+}
+
+void CGameWorld::_OnHeroData(const void* payload, unsigned int length)
+{
+    CRole* hero = CRole::GetInstance();
+    if (!hero)
+        return;
+    Tell(kToHero, MsgId::kHeroData);
+    hero->MessageProc(MsgId::kHeroData, payload, length);
+    if (hero->GetEntityID() == 0) {
+        // No hero was read: nothing to enter the game with.
+        ReportNoFileInfo("hero data without a hero (%u bytes): the game does not start", length);
+        return;
+    }
+    CItemUse* itemUse = CItemUse::GetInstance();
+    if (itemUse && itemUse->IsUseBianXinKa())
+        return;
+
+    if (CLoginData* login = CLoginData::GetInstance()) {
+        const std::string user = login->GetPlatformUserName();
+        const int zone = login->m_nZoneId;
+        const int sex = static_cast<unsigned char>(hero->GetSex());
+        CDataBuff report;
+        report.PushInt(MsgId::kAfterEntryReport);
+        report.PushString(user);
+        report.PushInt(zone);
+        report.PushChar(static_cast<char>(sex));
+        if (CMainLogic* logic = CMainLogic::GetInstance())
+            logic->SaveDataToLoginServ(report.GetData(), static_cast<unsigned>(report.GetLength()));
+        RotateRecentServers(user, zone, sex);
+    }
+
+    m_UILogic.Init();
+    if (CMainLogic* logic = CMainLogic::GetInstance())
+        logic->PPSTotalMark(2);
+    UITotalByFlurry("main");
+}
+
+void CGameWorld::_OnShopFollowUp(const void* payload, unsigned int length)
+{
+    Shop(*this, MsgId::kShopFollowUp, payload, length);
+    CDataParse in(payload, length);
+    const unsigned long long value = in.ReadINT_64();
+    if (in.Failed()) {
+        ReportNoFileInfo("shop follow-up cut short (%u bytes) dropped", length);
+        return;
+    }
+    if (value != 0)
+        SendIdAndValue(MsgId::kShopFollowUpRequest, value);
+}
+
+void CGameWorld::_OnJadeSealPosition(const void* payload, unsigned int length)
+{
+    CDataParse in(payload, length);
+    const unsigned short x = in.ReadUINT16();
+    const unsigned short y = in.ReadUINT16();
+    if (in.Failed()) {
+        ReportNoFileInfo("jade seal position cut short (%u bytes) dropped", length);
+        return;
+    }
+    CCYuXiPoint event;
+    event.x = x;
+    event.y = y;
+    if (CPublicDispatcher* bus = CPublicDispatcher::GetInstance())
+        bus->DispatchEvent(event);
+}
+
+void CGameWorld::_OnScriptPanels(const void* payload, unsigned int length)
+{
+    struct SAnswer {
+        int value;
+        std::string name;
+        short items;
+        std::string lastItem;
+    };
+    // Read whole before anything leaves: a cut entry sends nothing at all.
+    CDataParse in(payload, length);
+    in.ReadString();
+    const short count = in.ReadINT16();
+    std::vector<SAnswer> answers;
+    for (short i = 0; i < count && !in.Failed(); ++i) {
+        SAnswer answer;
+        in.ReadString();
+        answer.value = in.ReadINT();
+        answer.name = in.ReadString();
+        in.ReadUINT8();
+        answer.items = in.ReadINT16();
+        for (short k = 0; k < answer.items && !in.Failed(); ++k)
+            answer.lastItem = in.ReadString();
+        answers.push_back(answer);
+    }
+    if (in.Failed()) {
+        ReportNoFileInfo("script panels cut short (%u bytes) dropped", length);
+        return;
+    }
+    for (const SAnswer& answer : answers) {
+        CDataBuff request;
+        request.PushInt(MsgId::kScriptPanelAnswer);
+        request.PushInt(answer.value);
+        request.PushString(answer.name);
+        request.PushShort(answer.items);
+        request.PushString(answer.items > 0 ? answer.lastItem : std::string());
+        SendMsgToServer(request.GetData(), static_cast<unsigned>(request.GetLength()));
+    }
 }
 
 void CGameWorld::_SetSwitchWords(const void* payload, unsigned int length)
@@ -48,8 +625,10 @@ void CGameWorld::_SetSwitchWords(const void* payload, unsigned int length)
         ReportNoFileInfo("switch words message cut short (%u bytes) dropped", length);
         return;
     }
-    if (CSystemSetting* settings = CSystemSetting::GetInstance())
+    if (CSystemSetting* settings = CSystemSetting::GetInstance()) {
+        Tell(kToSettings, MsgId::kSwitchWords);
         settings->DataInit(client, server);
+    }
 }
 
 } // namespace Dax

@@ -11,6 +11,7 @@
 #include "Config/EffectInfoMgr.h"
 #include "Config/LanguageWordsMgr.h"
 #include "Eneity/Attacher.h"
+#include "Eneity/EntityManager/EntityManager.h"
 #include "Eneity/CPlayer.h"
 #include "Eneity/EntityManager/EntityManager.h"
 #include "Eneity/Monster.h"
@@ -22,6 +23,7 @@
 #include "Logic/HiddenWeapon/HiddenWeaponsLogic.h"
 #include "Logic/Marriage/MarriageLogic.h"
 #include "Logic/MainLogicUI/NeiLiDunLogic.h"
+#include "Logic/MainLogicUI/TiaoyueLogic.h"
 #include "Logic/Login/CLogin.h"
 #include "Logic/Package/BackPackage.h"
 #include "Logic/Package/CItemUse.h"
@@ -36,11 +38,13 @@
 #include "Message/CPublicDispatcher.h"
 #include "SDK/Animation/TexturePages.h"
 #include "SDK/gui/ToolkitHooks.h"
+#include "ShowObject/COtherShow.h"
 #include "ShowObject/GameNotice.h"
 #include "ShowObject/OneAnimationShow.h"
 #include "ShowObject/SceneMgr.h"
 #include "Utility/CGlobalInstanceMsg.h"
 #include "Utility/ServiceHooks.h"
+#include "Utility/Utility.h"
 #include "VerUpdate/CVerUpdate.h"
 #include "VerUpdate/updateGlobal.h"
 #include "World/CLoadResource.h"
@@ -326,6 +330,71 @@ int BagCount(int itemId)
     return bag ? bag->GetItemNum(itemId) : 0;
 }
 
+// The tap mark of the public bus: an effect below the entities at the tapped tile,
+// which the scene drops when its animation ends.
+void ShowTapMark(int tileX, int tileY)
+{
+    static const char* const kKey = "other/25";
+    CAniOtherShow* mark = CAniOtherShow::create("animation/effect/other/25/");
+    SEffectInfo info;
+    if (CEffectInfoMgr* effects = CEffectInfoMgr::GetInstance())
+        effects->GetEffectInfoByKey(kKey, info);
+    if (!mark)
+        return;
+    CSceneMgr* scenes = CSceneMgr::GetInstance();
+    if (!scenes) {
+        delete mark;
+        return;
+    }
+    scenes->AddOtherShow(kKey, mark, true, false);
+    GameMap* map = GameMap::GetInstance();
+    const int mapHeight = map ? map->GetYPixelNum() : 0;
+    mark->GetNode()->setPosition(PixelToPhysical(static_cast<float>((tileX - 1) * 25)),
+                                 PixelToPhysical(static_cast<float>(mapHeight - (tileY - 1) * 25)));
+    mark->OnPlayAnimation(info.ActionID, 0, 1, 0, 0.1f);
+    mark->GetNode()->setScale(info.Scale);
+}
+
+bool BusHeroPresent()
+{
+    return CRole::GetInstance() != nullptr;
+}
+
+bool BusJumpArmed()
+{
+    CTiaoyueLogic* jump = CTiaoyueLogic::GetInstance();
+    return jump && jump->GetIsPreJump();
+}
+
+PathSeek::Position Tile(int x, int y)
+{
+    return PathSeek::Position(x, y);
+}
+
+void BusHeroJump(int tileX, int tileY, bool walkWhenTired)
+{
+    if (CRole* hero = CRole::GetInstance())
+        hero->StartJump(Tile(tileX, tileY), walkWhenTired);
+}
+
+void BusHeroWalk(int tileX, int tileY)
+{
+    if (CRole* hero = CRole::GetInstance())
+        hero->StartMove(Tile(tileX, tileY), true);
+}
+
+bool BusEntityKnown(unsigned long long id)
+{
+    CEntityManager* entities = CEntityManager::GetInstance();
+    return entities && entities->GetEntity(id) != nullptr;
+}
+
+void BusHeroFight(unsigned long long id)
+{
+    if (CRole* hero = CRole::GetInstance())
+        hero->StartFight(id);
+}
+
 int HeroCountry()
 {
     CRole* hero = CRole::GetInstance();
@@ -438,6 +507,16 @@ void InstallLayerHooks()
     CSystemSetting::SetHpWarningSink(&HeroHpWarning);
     CSystemSetting::SetNameDisplaySinks(&OtherNamesHidden, &OtherGuildNamesHidden);
     SetHeroAttackLinks(HeroAttackFeatureLinks());
+
+    CPublicDispatcher::SMapHooks bus;
+    bus.pShowTapMark = &ShowTapMark;
+    bus.pHeroPresent = &BusHeroPresent;
+    bus.pJumpArmed = &BusJumpArmed;
+    bus.pHeroJump = &BusHeroJump;
+    bus.pHeroWalk = &BusHeroWalk;
+    bus.pEntityKnown = &BusEntityKnown;
+    bus.pHeroFight = &BusHeroFight;
+    CPublicDispatcher::SetMapHooks(bus);
     CGameNotice::SetMapNameSource(&MapDisplayName);
     SetHeroMapLinks(HeroMapFeatureLinks());
 

@@ -22,6 +22,7 @@
 #include "Eneity/TempletMgr.h"
 #include "Engine/AudioEngine.h"
 #include "Engine/HttpClient.h"
+#include "Engine/SpriteFrameCache.h"
 #include "Engine/TextureCache.h"
 #include "Logic/Login/CDisplacement.h"
 #include "Logic/EquipLogic/CollectLogic.h"
@@ -130,6 +131,8 @@ bool LoadWidgetConfig(const char*)
 
 bool RemoveCurrencyTextures(const char*)
 {
+    engine::SpriteFrameCache::getInstance()->removeSpriteFramesFromFile("ui/currency1.plist");
+    engine::SpriteFrameCache::getInstance()->removeSpriteFramesFromFile("ui/currency2.plist");
     engine::TextureCache::getInstance()->removeTextureForKey("ui/currency1.pvr");
     engine::TextureCache::getInstance()->removeTextureForKey("ui/currency2.pvr");
     return true;

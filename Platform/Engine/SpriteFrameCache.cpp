@@ -316,6 +316,7 @@ bool SpriteFrameCache::load(const std::string& plist, const std::string* texture
         frame->setOffset(offset);
         frame->setOriginalSize(source);
         addSpriteFrame(frame, kv.first);
+        m_sheetOf[kv.first] = plist;
         frame->release();
     }
     return true;
@@ -331,6 +332,7 @@ void SpriteFrameCache::addSpriteFrame(SpriteFrame* frame, const std::string& nam
     if (it != m_frames.end())
         it->second->release();
     m_frames[name] = frame;
+    m_sheetOf.erase(name);
 }
 
 SpriteFrame* SpriteFrameCache::spriteFrameByName(const std::string& name) const
@@ -346,6 +348,23 @@ void SpriteFrameCache::removeSpriteFrameByName(const std::string& name)
         return;
     it->second->release();
     m_frames.erase(it);
+    m_sheetOf.erase(name);
+}
+
+void SpriteFrameCache::removeSpriteFramesFromFile(const std::string& plist)
+{
+    for (auto it = m_sheetOf.begin(); it != m_sheetOf.end();) {
+        if (it->second != plist) {
+            ++it;
+            continue;
+        }
+        auto frame = m_frames.find(it->first);
+        if (frame != m_frames.end()) {
+            frame->second->release();
+            m_frames.erase(frame);
+        }
+        it = m_sheetOf.erase(it);
+    }
 }
 
 void SpriteFrameCache::removeSpriteFrames()
@@ -353,6 +372,7 @@ void SpriteFrameCache::removeSpriteFrames()
     for (auto& kv : m_frames)
         kv.second->release();
     m_frames.clear();
+    m_sheetOf.clear();
 }
 
 } // namespace engine

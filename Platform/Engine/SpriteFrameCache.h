@@ -52,6 +52,9 @@ public:
     void addSpriteFrame(SpriteFrame* frame, const std::string& name);
     SpriteFrame* spriteFrameByName(const std::string& name) const;
     void removeSpriteFrameByName(const std::string& name);
+    // The frames this sheet added and still owns (a name another sheet or an
+    // addSpriteFrame took over since stays); nothing for a sheet never loaded.
+    void removeSpriteFramesFromFile(const std::string& plist);
     void removeSpriteFrames();
     size_t getFrameCount() const { return m_frames.size(); }
 
@@ -60,6 +63,8 @@ private:
     ~SpriteFrameCache();
     bool load(const std::string& plist, const std::string* textureFile);
     std::map<std::string, SpriteFrame*> m_frames;
+    // Frame name -> the sheet that added it, for removal by sheet.
+    std::map<std::string, std::string> m_sheetOf;
 };
 
 } // namespace engine

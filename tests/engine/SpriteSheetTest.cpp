@@ -116,4 +116,41 @@ TEST_F(SpriteSheetTest, FrameStringsThatAreNoNumbersLeaveAnEmptyRectangle)
     }
 }
 
+TEST_F(SpriteSheetTest, RemovalBySheetTakesOnlyTheFramesThatSheetStillOwns)
+{
+    engine::SpriteFrameCache* cache = engine::SpriteFrameCache::getInstance();
+    ASSERT_TRUE(uiw::SaveText(m_tmp->path() + "/ui/a.plist",
+                              uiw::SheetPlist("sheet.vimg", {frame("a1.png"), frame("shared.png"), frame("mine.png")})));
+    ASSERT_TRUE(uiw::SaveText(m_tmp->path() + "/ui/b.plist", uiw::SheetPlist("sheet.vimg", {frame("b1.png")})));
+    ASSERT_TRUE(cache->addSpriteFramesWithFile("ui/a.plist"));
+    ASSERT_TRUE(cache->addSpriteFramesWithFile("ui/b.plist"));
+    // Another sheet and a direct addition take over two of a.plist's names.
+    ASSERT_TRUE(uiw::SaveText(m_tmp->path() + "/ui/c.plist", uiw::SheetPlist("sheet.vimg", {frame("shared.png")})));
+    ASSERT_TRUE(cache->addSpriteFramesWithFile("ui/c.plist"));
+    engine::SpriteFrame* own = engine::SpriteFrame::create(cache->spriteFrameByName("b1.png")->getTexture(),
+                                                           engine::Rect(0, 0, 1, 1));
+    cache->addSpriteFrame(own, "mine.png");
+    ASSERT_EQ(cache->getFrameCount(), 4u);
+
+    cache->removeSpriteFramesFromFile("ui/a.plist");
+    EXPECT_EQ(cache->spriteFrameByName("a1.png"), nullptr);
+    EXPECT_NE(cache->spriteFrameByName("shared.png"), nullptr) << "c.plist owns it now";
+    EXPECT_EQ(cache->spriteFrameByName("mine.png"), own);
+    EXPECT_NE(cache->spriteFrameByName("b1.png"), nullptr);
+    EXPECT_EQ(cache->getFrameCount(), 3u);
+
+    // A sheet never loaded, or removed twice, changes nothing.
+    cache->removeSpriteFramesFromFile("ui/none.plist");
+    cache->removeSpriteFramesFromFile("ui/a.plist");
+    EXPECT_EQ(cache->getFrameCount(), 3u);
+    cache->removeSpriteFramesFromFile("ui/c.plist");
+    EXPECT_EQ(cache->spriteFrameByName("shared.png"), nullptr);
+    // Loaded again after its removal, the sheet is removable again.
+    ASSERT_TRUE(cache->addSpriteFramesWithFile("ui/a.plist"));
+    cache->removeSpriteFramesFromFile("ui/a.plist");
+    EXPECT_EQ(cache->spriteFrameByName("a1.png"), nullptr);
+    EXPECT_EQ(cache->spriteFrameByName("mine.png"), nullptr) << "the reload took the name back";
+    EXPECT_EQ(cache->getFrameCount(), 1u);
+}
+
 } // namespace

@@ -39,6 +39,7 @@
 #include "fixtures/PlistWriter.h"
 #include "fixtures/ResWriter.h"
 #include "ui/ImageFixture.h"
+#include "ui/LoadingAssets.h"
 
 #include "TempDir.h"
 
@@ -85,6 +86,8 @@ protected:
         ASSERT_EQ(std::system(("mkdir -p '" + m_assets + "' '" + m_storage + "'").c_str()), 0);
         ResetEngine();
         UseFolders();
+        // The game world cannot start without its loading window.
+        ASSERT_TRUE(uiw::SaveLoadingAssets(m_assets));
         CLoging::Inst().Destroy();
         CLoging::Inst().SetRootPath(m_storage + "/");
         engine::Log::clearEntries();
@@ -180,7 +183,18 @@ protected:
         PostUpdateDone();
         Frames(1);
         EXPECT_EQ(logic ? logic->GetGameStatu() : Dax::EGS_NONE, Dax::EGS_LOGIN);
+        WriteLoadingAssetsWhereRead();
         return logic;
+    }
+
+    // The loading window's files in the folder the engine now reads from (the
+    // update outcome may have moved it to the resource folder on storage).
+    static void WriteLoadingAssetsWhereRead()
+    {
+        const std::string layout = "ui/960X640/loading.ui";
+        const std::string full = engine::Files::getInstance()->fullPathForFilename(layout);
+        ASSERT_GT(full.size(), layout.size());
+        ASSERT_TRUE(uiw::SaveLoadingAssets(full.substr(0, full.size() - layout.size() - 1)));
     }
 
     void Frames(int n, float dt = 1.0f / 60.0f)

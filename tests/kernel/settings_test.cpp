@@ -97,7 +97,7 @@ INSTANTIATE_TEST_SUITE_P(Words, DataInit,
 
 TEST_F(Settings, ServerMessageUpdatesTheWordsThroughTheGameWorld)
 {
-    Dax::CGameWorld* world = Dax::CGameWorld::Create();
+    Dax::CGameWorld* world = Dax::CGameWorld::CreateWithoutStart();
     ASSERT_NE(world, nullptr);
     Dax::CDataBuff payload;
     payload.PushInt(2048 | 1);

@@ -67,7 +67,7 @@ TEST_F(ShortMessages, SwitchWordsCutShortChangeNothing)
         sent.emplace_back(data, length);
         return 0;
     });
-    Dax::CGameWorld* world = Dax::CGameWorld::Create();
+    Dax::CGameWorld* world = Dax::CGameWorld::CreateWithoutStart();
     ASSERT_NE(world, nullptr);
     Dax::CDataBuff b;
     b.PushInt(2048 | 1);

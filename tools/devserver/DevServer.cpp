@@ -15,12 +15,19 @@
 
 #include "devserver/UpdateContent.h"
 #include "fixtures/CsvWriter.h"
+#include "fixtures/HeroRecords.h"
+#include "fixtures/MonsterRecords.h"
+#include "fixtures/NpcRecords.h"
+#include "fixtures/PlayerRecords.h"
+#include "fixtures/TableLayouts.h"
+#include "maps/MapWriter.h"
 #include "fixtures/Layouts.h"
 #include "fixtures/PlistWriter.h"
 #include "fixtures/ResWriter.h"
 #include "loopback/HttpFileServer.h"
 #include "loopback/ProtocolServer.h"
 #include "ui/ImageFixture.h"
+#include "ui/LoadingAssets.h"
 #include "ui/UiWriter.h"
 
 namespace devserver {
@@ -298,6 +305,114 @@ void HttpServer::serve(int fd)
     WriteAll(fd, reply);
 }
 
+namespace {
+
+std::string Frame(uint32_t id, const fixtures::Bytes& body)
+{
+    return loopback::EncodeServerFrame(id, std::string(body.begin(), body.end()));
+}
+
+const int kDemoNpcTemplate = 30001;
+const int kDemoMonsterTemplate = 7001;
+const int kDemoItemTemplate = 20001;
+
+// The demo map (60 x 40 open tiles, with its table "res/d_map.res") and the item,
+// monster and NPC rows of what stands on it.
+bool WriteGameContent(const std::string& dir)
+{
+    mapw::MapSetWriter maps;
+    mapw::MapEntry demo;
+    demo.id = DevServer::kDemoMapId;
+    demo.name = "演示地图";
+    demo.grid = mapw::MapGrid(60, 40);
+    maps.Add(demo);
+    if (!maps.Write(dir))
+        return false;
+    const std::vector<fixtures::Column> items = fixtures::ItemTableColumns();
+    fixtures::TableWriter itemTable(items);
+    itemTable.AddRow(fixtures::LayoutRow(items, {{1, kDemoItemTemplate}}));
+    const std::vector<fixtures::Column> monsters = fixtures::MonsterTableColumns();
+    fixtures::TableWriter monsterTable(monsters);
+    monsterTable.AddRow(fixtures::LayoutRow(monsters, {{1, kDemoMonsterTemplate}}));
+    const std::vector<fixtures::Column> npcs = fixtures::NpcTableColumns();
+    fixtures::TableWriter npcTable(npcs);
+    npcTable.AddRow(fixtures::LayoutRow(npcs, {{1, kDemoNpcTemplate}}));
+    return itemTable.WriteFile(dir + "/res/d_item.res") && monsterTable.WriteFile(dir + "/res/d_monster.res") &&
+           npcTable.WriteFile(dir + "/res/d_npc.res");
+}
+
+} // namespace
+
+std::vector<std::string> DevServer::MapContentFrames()
+{
+    std::vector<std::string> frames;
+    fixtures::HeroEnterRecord hero;
+    hero.heroId = 900;
+    hero.name = "演示侠客";
+    frames.push_back(Frame(103107, hero.Encode()));
+    for (int i = 0; i < 2; ++i) {
+        fixtures::PlayerAppearRecord player;
+        player.name = i == 0 ? "路人甲" : "路人乙";
+        player.x = static_cast<int16_t>(400 + 100 * i);
+        // The player's id leads its record.
+        fixtures::ByteWriter w;
+        w.U64(910 + i);
+        w.Raw(player.Encode());
+        frames.push_back(Frame(101101, w.bytes()));
+    }
+    fixtures::MonsterAppearRecord monster;
+    monster.id = kDemoMonsterId;
+    monster.templateId = kDemoMonsterTemplate;
+    monster.mapId = kDemoMapId;
+    frames.push_back(Frame(101102, monster.Encode()));
+    fixtures::NpcAppearRecord npc;
+    npc.entityId = 6101;
+    npc.templateId = kDemoNpcTemplate;
+    frames.push_back(Frame(101129, npc.Encode()));
+    fixtures::GoodsRecord drop;
+    drop.instanceId = 6201;
+    drop.templateId = kDemoItemTemplate;
+    frames.push_back(Frame(101103, drop.Encode()));
+    return frames;
+}
+
+std::string DevServer::MonsterWalkFrame(int turn)
+{
+    // From the monster's pixel, four tiles east and back: runs are direction << 5 | steps.
+    fixtures::ByteWriter w;
+    w.U64(kDemoMonsterId);
+    w.I16(turn % 2 == 0 ? 263 : 363);
+    w.I16(263);
+    w.I16(1);
+    w.U8(static_cast<uint8_t>(((turn % 2 == 0) ? 2 : 6) << 5 | 4));
+    return Frame(101110, w.bytes());
+}
+
+void DevServer::playGame()
+{
+    size_t played = 0;
+    bool walking = false;
+    int turn = 0;
+    auto nextWalk = std::chrono::steady_clock::now();
+    while (!m_stopGame.load()) {
+        const size_t reports = m_game->framesWithId(100204).size();
+        if (reports > played) {
+            played = reports;
+            for (const std::string& frame : MapContentFrames())
+                m_game->send(frame);
+            std::printf("devserver: map %d loaded: hero, players, monster, NPC and drop sent\n", kDemoMapId);
+            std::fflush(stdout);
+            walking = true;
+            nextWalk = std::chrono::steady_clock::now() + std::chrono::seconds(3);
+        }
+        if (walking && std::chrono::steady_clock::now() >= nextWalk) {
+            m_game->send(MonsterWalkFrame(turn++));
+            nextWalk += std::chrono::seconds(3);
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+}
+
 DevServer::DevServer(const std::string& assetsDir, const std::string& appVersion)
     : m_http(new HttpServer(PortIn(assetsDir + "/Config/database/loginConfig.xml", "<string>"))),
       m_updates(MakeUpdateServer(assetsDir)),
@@ -315,6 +430,7 @@ DevServer::DevServer(const std::string& assetsDir, const std::string& appVersion
         return;
     }
     m_printer = std::thread(&DevServer::printUpdateRequests, this);
+    m_gamePlayer = std::thread(&DevServer::playGame, this);
     m_ok = true;
 }
 
@@ -324,6 +440,9 @@ DevServer::~DevServer()
     m_stopPrinter.store(true);
     if (m_printer.joinable())
         m_printer.join();
+    m_stopGame.store(true);
+    if (m_gamePlayer.joinable())
+        m_gamePlayer.join();
     m_http->stop();
     m_login->stop();
     m_game->stop();
@@ -379,6 +498,8 @@ bool DevServer::writeAssets(const std::string& dir, const std::string& appVersio
     bool ok = config.WriteFile(dir + "/Config/database/loginConfig.xml");
     ok = ok && uiw::SaveBytes(dir + "/Pro_logo.png", uiw::PngHeader(480, 270));
     ok = ok && WriteUpdateScreenLayouts(dir);
+    ok = ok && uiw::SaveLoadingAssets(dir);
+    ok = ok && WriteGameContent(dir);
 
     // What the worlds after the update read comes with the base package; a folder an
     // earlier demo filled keeps none of it.

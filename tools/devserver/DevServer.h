@@ -76,10 +76,21 @@ public:
     // The resource files the worlds after the update read; the base package carries them.
     std::map<std::string, std::string> ResourceFiles() const;
 
+    // The demo map, the hero on it and what stands around it.
+    enum { kDemoMapId = 10001, kDemoMonsterId = 6001 };
+    // What the game server plays once a client has reported its map loaded (100204):
+    // the hero's data, two players, a monster, an NPC and a dropped item, each one
+    // appear message after its id (server frames, in this order).
+    static std::vector<std::string> MapContentFrames();
+    // The monster's walk (101110) there and back, by turn.
+    static std::string MonsterWalkFrame(int turn);
+
 private:
     bool writeAssets(const std::string& dir, const std::string& appVersion);
     // Prints each request of the update file server as it is answered.
     void printUpdateRequests();
+    // Plays the map content after each 100204, then walks the monster every few seconds.
+    void playGame();
 
     std::unique_ptr<HttpServer> m_http;
     std::unique_ptr<loopback::HttpFileServer> m_updates;
@@ -88,6 +99,8 @@ private:
     size_t m_printed = 0;
     std::unique_ptr<loopback::ProtocolServer> m_login;
     std::unique_ptr<loopback::ProtocolServer> m_game;
+    std::thread m_gamePlayer;
+    std::atomic<bool> m_stopGame{false};
     bool m_ok = false;
     std::string m_error;
 };

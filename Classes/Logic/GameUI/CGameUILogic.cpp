@@ -1,26 +1,102 @@
 #include "Logic/GameUI/CGameUILogic.h"
 
+#include "Eneity/Role/Role.h"
+#include "Logic/Setting/CSystemSetting.h"
+#include "Message/MsgIds.h"
+#include "SDK/core/CDataBuff.h"
+#include "Utility/CGlobalData.h"
+#include "Utility/CMemoryMonitor.h"
+#include "Utility/CMessageBox.h"
+#include "Utility/SendMsg.h"
+
 namespace Dax {
 
-CGameUILogic::CGameUILogic() : m_bInited(false) {}
+CGameUILogic::CGameUILogic() : m_bInited(false), m_pMessageBox(nullptr), m_bMemLackNoticed(false) {}
 
-CGameUILogic::~CGameUILogic() {}
+CGameUILogic::~CGameUILogic()
+{
+    _DestroySettingUI();
+    _DestroyMessageBox();
+}
 
 void CGameUILogic::Init()
 {
+    _CreateMessageBox();
     m_bInited = true;
 }
 
 void CGameUILogic::update(float dt)
 {
-    (void)dt;
+    if (CMemoryMonitor* monitor = CMemoryMonitor::GetInstance())
+        monitor->Update(dt);
 }
 
 void CGameUILogic::MessageProc(unsigned int id, const void* payload, unsigned int length)
 {
-    (void)id;
     (void)payload;
     (void)length;
+    switch (id) {
+    case MsgId::kSettingToggle:
+        _CreateSettingUI();
+        break;
+    case MsgId::kSettingClose:
+        _DestroySettingUI();
+        break;
+    case MsgId::kDownloadReward: {
+        CSystemSetting* settings = CSystemSetting::GetInstance();
+        if (settings && settings->GetHideUpdate())
+            break;
+        CDataBuff request;
+        request.PushInt(MsgId::kDownloadRewardRequest);
+        SendMsgToServer(request.GetData(), static_cast<unsigned>(request.GetLength()));
+        break;
+    }
+    case MsgId::kMemoryShort:
+        _CallBackMemLack();
+        break;
+    default:
+        break;
+    }
+}
+
+void CGameUILogic::_CreateMessageBox()
+{
+    // Always the instance in use; the hub deletes whichever box it holds.
+    m_pMessageBox = CMessageBox::Getinstance();
+    if (m_pMessageBox)
+        return;
+    m_pMessageBox = new CMessageBox();
+    m_pMessageBox->Init();
+}
+
+void CGameUILogic::_DestroyMessageBox()
+{
+    delete m_pMessageBox;
+    m_pMessageBox = nullptr;
+}
+
+void CGameUILogic::_CreateSettingUI()
+{
+    // The options panel is the one thing 175 opens and closes; until it exists
+    // there is nothing to make or take down here.
+}
+
+void CGameUILogic::_DestroySettingUI() {}
+
+void CGameUILogic::_CallBackMemLack()
+{
+    CRole* hero = CRole::GetInstance();
+    if (!hero)
+        return;
+    int threshold = kMemLackLevel;
+    if (CGlobalData* globals = CGlobalData::GetInstance()) {
+        if (GlobalData* row = globals->GetGlobalData(kMemLackLevelRow))
+            threshold = row->value;
+    }
+    if (m_bMemLackNoticed || hero->GetLevel() >= threshold)
+        return;
+    m_bMemLackNoticed = true;
+    SendMsg(MsgId::kMemNoticeOpen, nullptr, 0);
 }
 
 } // namespace Dax

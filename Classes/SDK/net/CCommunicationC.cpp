@@ -795,6 +795,11 @@ void CCommunicationC::SetActiveTime(std::chrono::milliseconds interval)
     impl->Post([impl] { impl->RestartHeartbeat(); });
 }
 
+std::chrono::milliseconds CCommunicationC::GetActiveTime() const
+{
+    return std::chrono::milliseconds(m_impl->intervalMs.load());
+}
+
 void CCommunicationC::Destroy()
 {
     Impl& impl = *m_impl;

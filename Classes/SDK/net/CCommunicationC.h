@@ -49,6 +49,8 @@ public:
     int Close();
     void SetActiveTime(unsigned seconds);
     void SetActiveTime(std::chrono::milliseconds interval);
+    // The heartbeat period now in force (0: off).
+    std::chrono::milliseconds GetActiveTime() const;
     void Destroy();
 
     int GetState() const;

@@ -1,0 +1,307 @@
+// The game world's routing: which destinations an id reaches and in which
+// order, the entity-id rules, and the world's own answers.
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "Config/UserDefaultManager.h"
+#include "Engine/Settings.h"
+#include "Logic/Guild/CGuildManager.h"
+#include "Logic/Shop/Shop.h"
+#include "Logic/Team/RoleTeam.h"
+#include "Logic/zone/ZoneManager.h"
+#include "SDK/core/CDataParse.h"
+#include "SDK/core/Events.h"
+#include "WorldRouteFixture.h"
+
+namespace worldtest {
+namespace {
+
+using herotest::kHeroId;
+
+class WorldRoutes : public WorldRouteTest {
+protected:
+    void SetUp() override {
+        WorldRouteTest::SetUp();
+        if (HasFatalFailure()) return;
+        m_zones.reset(new Dax::CZoneManager());
+        m_guild.reset(new Dax::CGuildManager());
+        m_team.reset(new Dax::CRoleTeam());
+        m_shop.reset(new Dax::CShop());
+    }
+    void TearDown() override {
+        m_shop.reset();
+        m_team.reset();
+        m_guild.reset();
+        m_zones.reset();
+        WorldRouteTest::TearDown();
+    }
+
+    std::unique_ptr<Dax::CZoneManager> m_zones;
+    std::unique_ptr<Dax::CGuildManager> m_guild;
+    std::unique_ptr<Dax::CRoleTeam> m_team;
+    std::unique_ptr<Dax::CShop> m_shop;
+};
+
+TEST(WorldRouteTables, EachIdHasOneRowWithAHandler) {
+    for (const std::string& fault : Dax::CGameWorld::Routes().Check()) ADD_FAILURE() << fault;
+    for (const std::string& fault : Dax::CGameWorld::BroadcastRoutes().Check()) ADD_FAILURE() << fault;
+}
+
+// A payload naming the hero, for the ids whose destination is the hero or
+// reads an entity id first.
+TEST_F(WorldRoutes, IdsReachTheirDestinationsInOrder) {
+    struct Case {
+        unsigned int id;
+        Dests expected;
+    } cases[] = {
+        {165101, {W::kToUIHub}},
+        {165104, {W::kToUIHub}},
+        {165100, {W::kToZoneManager}},
+        {165105, {W::kToZoneManager}},
+        {103130, {W::kToZoneManager}},
+        {103131, {W::kToZoneManager}},
+        {103134, {W::kToZoneManager}},
+        {128001, {W::kToZoneManager}},
+        {146200, {W::kToZoneManager}},
+        {103108, {W::kToUIHub}},
+        {10042, {W::kToUIHub}},
+        {25, {W::kToUIHub}},
+        {121392, {W::kToGuild, W::kToHero}},
+        {121391, {W::kToGuild}},
+        {10019, {W::kToHero}},
+        {158103, {W::kToHero}},
+        {10018, {W::kToGuild}},
+        {118101, {W::kToPrinted, W::kToRoleTeam}},
+        {118104, {W::kToPrinted, W::kToRoleTeam}},
+        {105106, {W::kToShop}},
+        {104214, {W::kToBag}},
+        {104108, {W::kToPrinted}},
+        {999999, {W::kToPrinted}},
+        {128, {}},
+        {140101, {}},
+        {300102, {}},
+    };
+    const std::string hero = IdBytes({kHeroId});
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.id);
+        Proc(c.id, hero);
+        EXPECT_EQ(Took(), c.expected);
+    }
+}
+
+TEST_F(WorldRoutes, UnknownIdsArePrintedWithTheirNumber) {
+    struct Case {
+        unsigned int id;
+        std::string printed;
+    } cases[] = {
+        {999999, "未处理的信息（999999）\n"},
+        {118101, "到来的信息（118101）\n"},
+        {121392, ""},
+        {103130, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.id);
+        testing::internal::CaptureStdout();
+        Proc(c.id, IdBytes({kHeroId}));
+        EXPECT_EQ(testing::internal::GetCapturedStdout(), c.printed);
+    }
+}
+
+// The line printed for a team message comes before the team sees it.
+TEST_F(WorldRoutes, TeamMessageIsPrintedBeforeTheTeamHasIt) {
+    Proc(118101);
+    EXPECT_EQ(Took(), (Dests{W::kToPrinted, W::kToRoleTeam}));
+    m_team.reset();
+    Proc(118101);
+    EXPECT_EQ(Took(), (Dests{W::kToPrinted}));
+}
+
+TEST_F(WorldRoutes, HeroRowsNeedAHeroWithAnId) {
+    Proc(103103, IdBytes({1}));
+    EXPECT_EQ(Took(), (Dests{W::kToHero}));
+    // A world without a hero drops them; the guild still has its message.
+    m_registry->DeleteEntity(m_hero);
+    m_hero = nullptr;
+    ASSERT_EQ(Dax::CRole::GetInstance(), nullptr);
+    Proc(103103, IdBytes({1}));
+    Proc(121392, IdBytes({1}));
+    EXPECT_EQ(Took(), (Dests{W::kToGuild}));
+}
+
+TEST_F(WorldRoutes, EntityRulesNameTheEntityByItsIdAtTheirPlace) {
+    Probe* probe = AddProbe(77);
+    Dax::CDataBuff afterByte;
+    afterByte.PushChar(3);
+    afterByte.PushUInt64(77);
+    const std::string secondId = IdBytes({5, 77});
+    const std::string firstId = IdBytes({77});
+    const std::string afterByteBytes = Bytes(afterByte);
+    struct Case {
+        unsigned int id;
+        const std::string* payload;
+    } cases[] = {
+        {101109, &firstId}, {101110, &firstId}, {101134, &firstId}, {103101, &firstId}, {103102, &firstId},
+        {103115, &firstId}, {114101, &firstId}, {114110, &firstId}, {166104, &firstId}, {185, &firstId},
+        {186, &firstId},    {115106, &afterByteBytes}, {118105, &secondId},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.id);
+        probe->got.clear();
+        Proc(c.id, *c.payload);
+        EXPECT_EQ(probe->got, std::vector<unsigned>{c.id});
+        EXPECT_EQ(Took(), (Dests{W::kToEntity}));
+    }
+    // The same ids with the id elsewhere reach nobody.
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.id);
+        probe->got.clear();
+        Proc(c.id, c.payload == &firstId ? IdBytes({78}) : firstId);
+        EXPECT_TRUE(probe->got.empty());
+    }
+}
+
+TEST_F(WorldRoutes, MoveEchoesAboutTheHeroChangeNothing) {
+    Probe* other = AddProbe(77);
+    for (unsigned id : {101110u, 101111u, 101112u, 101115u, 101121u, 101123u, 101127u, 101133u, 101134u}) {
+        SCOPED_TRACE(id);
+        Proc(id, IdBytes({kHeroId, 1, 2}));
+        EXPECT_EQ(Took(), Dests{});
+        Proc(id, IdBytes({77, 1, 2}));
+        EXPECT_EQ(Took(), (Dests{W::kToEntity}));
+        // An id the registry does not hold is dropped.
+        Proc(id, IdBytes({4040}));
+        EXPECT_EQ(Took(), Dests{});
+    }
+    EXPECT_EQ(other->got.size(), 9u);
+    // A message naming the hero by a rule without the exception reaches it.
+    Proc(103101, IdBytes({kHeroId}));
+    EXPECT_EQ(Took(), (Dests{W::kToHero}));
+}
+
+TEST_F(WorldRoutes, ShortEntityMessagesAreDropped) {
+    Probe* probe = AddProbe(77);
+    for (unsigned id : {101109u, 114101u, 115106u, 118105u}) {
+        SCOPED_TRACE(id);
+        Proc(id, std::string("\0\0\0\0\0\0\0", 7));
+        EXPECT_TRUE(probe->got.empty());
+    }
+    EXPECT_EQ(Took(), Dests{});
+}
+
+TEST_F(WorldRoutes, ConnectionLossOpensTheNetworkErrorDialog) {
+    Proc(MsgId::kGameDisconnected);
+    EXPECT_EQ(Ids(Drain()), std::vector<unsigned>{MsgId::kNetworkError});
+    EXPECT_TRUE(m_sent.empty());
+}
+
+TEST_F(WorldRoutes, LeavingWritesTheSettingsBeforeSayingGoodbye) {
+    CUserDefaultManager store;
+    store.setIntegerForKey("leaving_probe", 5);
+    ASSERT_NE(engine::Settings::getInstance()->getIntegerForKey("leaving_probe", 0), 5);
+    // What the engine's store holds at the moment the goodbye leaves.
+    int storedAtGoodbye = 0;
+    Dax::SetSendToServerHook([&](const char* request, unsigned int length) {
+        Dax::CDataParse in(request, length);
+        m_sent.push_back({in.ReadUINT(), {}});
+        storedAtGoodbye = engine::Settings::getInstance()->getIntegerForKey("leaving_probe", 0);
+        return static_cast<int>(length);
+    });
+    Proc(MsgId::kLeaveWorld);
+    EXPECT_EQ(SentIds(), std::vector<unsigned>{MsgId::kLeaving});
+    EXPECT_EQ(storedAtGoodbye, 5);
+    EXPECT_EQ(Ids(Drain()), (std::vector<unsigned>{MsgId::kLeaveGame, MsgId::kEndFrame, MsgId::kReopenLogin}));
+}
+
+TEST_F(WorldRoutes, ShopFollowUpAsksOnlyForANonZeroValue) {
+    Proc(MsgId::kShopFollowUp, IdBytes({0}));
+    EXPECT_TRUE(m_sent.empty());
+    Proc(MsgId::kShopFollowUp, IdBytes({0x0102030405060708ull}));
+    ASSERT_EQ(SentIds(), std::vector<unsigned>{MsgId::kShopFollowUpRequest});
+    Dax::CDataParse in(m_sent[0].payload.data(), static_cast<unsigned>(m_sent[0].payload.size()));
+    EXPECT_EQ(in.ReadINT_64(), 0x0102030405060708ull);
+    EXPECT_TRUE(in.End());
+    EXPECT_EQ(Took(), (Dests{W::kToShop, W::kToShop}));
+    // Cut short: the shop still sees it, nothing is asked.
+    m_sent.clear();
+    Proc(MsgId::kShopFollowUp, std::string("\1\2\3", 3));
+    EXPECT_TRUE(m_sent.empty());
+}
+
+TEST_F(WorldRoutes, JadeSealPositionRaisesItsPointAndStoresNothing) {
+    Listen(CCYuXiPoint::EventName);
+    int x = -1, y = -1;
+    m_recorder.onEvent = [&](Event& e) {
+        x = static_cast<CCYuXiPoint&>(e).x;
+        y = static_cast<CCYuXiPoint&>(e).y;
+    };
+    Dax::CDataBuff point;
+    point.PushShort(static_cast<short>(40000));
+    point.PushShort(17);
+    Proc(MsgId::kJadeSealPosition, point);
+    EXPECT_EQ(m_recorder.Count("YuXiPoint"), 1);
+    EXPECT_EQ(x, 40000);
+    EXPECT_EQ(y, 17);
+    Proc(MsgId::kJadeSealPosition, std::string("\0\1\0", 3));
+    EXPECT_EQ(m_recorder.Count("YuXiPoint"), 1);
+}
+
+struct PanelEntry {
+    int value;
+    std::string name;
+    std::vector<std::string> items;
+};
+
+std::string Panels(const std::vector<PanelEntry>& entries) {
+    Dax::CDataBuff b;
+    b.PushString("title");
+    b.PushShort(static_cast<short>(entries.size()));
+    for (const PanelEntry& e : entries) {
+        b.PushString("label");
+        b.PushInt(e.value);
+        b.PushString(e.name);
+        b.PushChar(1);
+        b.PushShort(static_cast<short>(e.items.size()));
+        for (const std::string& item : e.items) b.PushString(item);
+    }
+    return Bytes(b);
+}
+
+TEST_F(WorldRoutes, ScriptPanelsWithoutScriptsAreAnsweredEntryByEntry) {
+    Proc(MsgId::kScriptPanels, Panels({{7, "first", {"a", "b", "last"}}, {-3, "second", {}}}));
+    ASSERT_EQ(SentIds(), (std::vector<unsigned>{MsgId::kScriptPanelAnswer, MsgId::kScriptPanelAnswer}));
+    struct Want {
+        int value;
+        std::string name;
+        short items;
+        std::string item;
+    } want[] = {{7, "first", 3, "last"}, {-3, "second", 0, ""}};
+    for (size_t i = 0; i < 2; ++i) {
+        SCOPED_TRACE(i);
+        Dax::CDataParse in(m_sent[i].payload.data(), static_cast<unsigned>(m_sent[i].payload.size()));
+        EXPECT_EQ(in.ReadINT(), want[i].value);
+        EXPECT_EQ(in.ReadString(), want[i].name);
+        EXPECT_EQ(in.ReadINT16(), want[i].items);
+        EXPECT_EQ(in.ReadString(), want[i].item);
+        EXPECT_TRUE(in.End());
+        EXPECT_FALSE(in.Failed());
+    }
+}
+
+TEST_F(WorldRoutes, CutScriptPanelsAnswerNothing) {
+    const std::string bytes = Panels({{7, "first", {"a"}}, {8, "second", {"b", "c"}}});
+    // Every cut inside the second entry, and a count larger than the entries.
+    for (size_t cut = bytes.size() - 1; cut > bytes.size() - 20; --cut) {
+        SCOPED_TRACE(cut);
+        Proc(MsgId::kScriptPanels, bytes.substr(0, cut));
+        EXPECT_TRUE(m_sent.empty());
+    }
+    std::string moreEntries = bytes;
+    moreEntries[10] = 3;  // the entry count's low byte: the title takes 4 + 5 bytes
+    Proc(MsgId::kScriptPanels, moreEntries);
+    EXPECT_TRUE(m_sent.empty());
+}
+
+}  // namespace
+}  // namespace worldtest

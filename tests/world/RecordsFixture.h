@@ -68,7 +68,7 @@ protected:
 
         m_heroEntity = m_hero;
         m_settings->InitAudioPath();
-        m_world = Dax::CGameWorld::Create();
+        m_world = Dax::CGameWorld::CreateWithoutStart();
         ASSERT_NE(m_world, nullptr);
         // Made here unless the world or the resources made them.
         if (!Dax::CGlobalInstanceMsg::GetInstance()) m_ownState.reset(new Dax::CGlobalInstanceMsg());

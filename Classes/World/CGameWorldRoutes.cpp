@@ -160,6 +160,13 @@ void ReopenLogin(W&, N id, P, N)
     }
 }
 
+// 199: the hero's map loads again; without a hero the map id is 0 and nothing changes.
+void ChangeToHeroMap(W& world, N, P, N)
+{
+    CRole* hero = CRole::GetInstance();
+    world.ChangeMap(hero ? hero->GetMapID() : 0);
+}
+
 void NoticeText(W&, N id, P, N)
 {
     CLanguageWords* words = CLanguageWords::GetInstance();
@@ -244,6 +251,7 @@ const CMsgRoutes<CGameWorld>& CGameWorld::Routes()
         {MsgId::kGameDisconnected, &CGameWorld::_OnConnectionLost},
         {MsgId::kFirstMap, &CGameWorld::_InitRes},
         {MsgId::kReopenLogin, ReopenLogin},
+        {MsgId::kChangeMap, ChangeToHeroMap},
         {MsgId::kLeaveWorld, &CGameWorld::_LeaveGame},
         // Area-of-interest records.
         {101101, 101108, &CGameWorld::_AreaRecordProc},

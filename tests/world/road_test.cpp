@@ -14,11 +14,13 @@
 #include "Eneity/EntityManager/EntityManager.h"
 #include "Eneity/Role/Role.h"
 #include "Logic/Login/CLogin.h"
+#include "Message/MsgIds.h"
 #include "SDK/core/Events.h"
 #include "ShowObject/SceneMgr.h"
 #include "World/CGameWorld.h"
 #include "World/GameMap.h"
 #include "devserver/DevServer.h"
+#include "fixtures/AreaRecords.h"
 #include "fixtures/HeroRecords.h"
 #include "loopback/ProtocolServer.h"
 #include "maps/MapWriter.h"
@@ -104,6 +106,18 @@ TEST_F(Road, FromTheUpdateOutcomeToTheHeroOnItsMap)
     EXPECT_EQ(Dax::CEntityManager::GetInstance()->GetEntity(900), registered);
     EXPECT_TRUE(world->GetUILogic().IsInited()) << "the hero's data starts the UI hub";
 
+    // The server's area batch puts the players around the hero on the map.
+    fixtures::AreaBatch batch;
+    batch.players.resize(2);
+    batch.players[0].id = 701;
+    batch.players[1].id = 702;
+    fixtures::Bytes area = batch.Encode();
+    m_game.send(loopback::EncodeServerFrame(101125, std::string(area.begin(), area.end())));
+    ASSERT_TRUE(kerneltest::FramesUntil([] {
+        Dax::CEntityManager* registry = Dax::CEntityManager::GetInstance();
+        return registry && registry->GetEntity(701) != nullptr && registry->GetEntity(702) != nullptr;
+    })) << "both players of the batch registered";
+
     // A map change keeps the hero, drops everything else, empties the map layer.
     bool otherGone = false;
     auto* other = new entitytest::TestEntity(901, Dax::ECT_MONSTER);
@@ -113,9 +127,11 @@ TEST_F(Road, FromTheUpdateOutcomeToTheHeroOnItsMap)
     engine::Node* stray = engine::Node::create();
     scenes->AddChild(stray, Dax::ELayer_Map, 0);
     registered->SetMapID(kSecondMapId);
-    world->ChangeMap(Dax::CRole::GetInstance()->GetMapID());
+    // The client message, as the hero's map change posts it.
+    world->MessageProc(MsgId::kChangeMap, nullptr, 0);
     EXPECT_TRUE(otherGone);
     EXPECT_EQ(Dax::CEntityManager::GetInstance()->GetEntity(900), registered);
+    EXPECT_EQ(Dax::CEntityManager::GetInstance()->GetEntity(701), nullptr);
     EXPECT_EQ(Dax::CEntityManager::GetInstance()->GetEntityChache().size(), 1u);
     EXPECT_EQ(Dax::GameMap::GetInstance()->GetMapID(), kSecondMapId);
     engine::Node* layer = scenes->GetScene()->GetMapNode();

@@ -43,7 +43,7 @@ Call Set(PathwayList path, Position cur) { return Call{Call::kSet, std::move(pat
 Call Stop(Position stop, Position cur) { return Call{Call::kStop, {}, stop, cur}; }
 Call Pop() { return Call{Call::kPop, {}, {}, {}}; }
 
-int Run(CPathWay& way, const Call& c) {
+int Apply(CPathWay& way, const Call& c) {
     switch (c.kind) {
     case Call::kSet:
         return way.SetPathWay(c.path, c.pos);
@@ -80,9 +80,9 @@ protected:
 TEST_P(PathWayCalls, GiveTheCodeAndTheWay) {
     const WayCase& c = GetParam();
     CPathWay way;
-    for (const Call& b : c.before) Run(way, b);
+    for (const Call& b : c.before) Apply(way, b);
     g_asked.clear();
-    EXPECT_EQ(Run(way, c.call), c.code) << c.what;
+    EXPECT_EQ(Apply(way, c.call), c.code) << c.what;
     EXPECT_EQ(Dump(way), c.after) << c.what;
     EXPECT_EQ(static_cast<int>(g_asked.size()), c.searches) << c.what;
 }

@@ -110,7 +110,11 @@ TEST_F(TileMapTest, CompletionsOutOfOrderLandOnTheirOwnTiles) {
     ASSERT_NE(layer, nullptr);
     layer->SetMapNodePos(GamePoint(0.f, 0.f));
     // The upper two tiles of the next column are cached already: the engine answers
-    // them on the next frame, ahead of the two it must still read.
+    // them on the next frame, ahead of the two it must still read (the first of
+    // which is a long read).
+    uiw::Bytes slow = uiw::PngHeader(105, 205);
+    slow.resize(slow.size() + (16u << 20));
+    ASSERT_TRUE(fixtures::WriteBytes(m_root + "/" + File(5, 5), slow));
     ASSERT_NE(engine::TextureCache::getInstance()->addImage(File(5, 5 - 2)), nullptr);
     ASSERT_NE(engine::TextureCache::getInstance()->addImage(File(5, 5 - 3)), nullptr);
     layer->SetMapNodePos(GamePoint(-384.f, 0.f));

@@ -11,6 +11,7 @@
 #include "SDK/Map/TileMap.h"
 #include "SDK/Map/ViewPort.h"
 #include "fixtures/ResWriter.h"
+#include "maps/MapWriter.h"
 #include "ui/ImageFixture.h"
 
 namespace {
@@ -138,6 +139,29 @@ TEST_F(TileMapTest, ATileGoneBeforeItsCompletionLeavesNoTexture) {
     }
     EXPECT_EQ(layer->GetLiveTileCount(), 20);
     EXPECT_EQ(layer->getChildrenCount(), 20u);
+    Drop(layer);
+}
+
+TEST_F(TileMapTest, AMapSetWithTilesLoadsFromItsLayout) {
+    mapw::MapEntry entry;
+    entry.id = 12;
+    entry.image = 4;
+    entry.grid = mapw::MapGrid(100, 40);  // 2500 x 1000 pixels: 10 x 4 tiles
+    entry.writeTiles = true;
+    mapw::MapSetWriter maps;
+    maps.Add(entry);
+    ASSERT_TRUE(maps.Write(m_root));
+    CTileMap* layer = CTileMap::Create((m_root + "/DaxMap/4/4.xml").c_str());
+    ASSERT_NE(layer, nullptr);
+    m_scene->addChild(layer);
+    EXPECT_EQ(layer->GetColumnCount(), 10);
+    EXPECT_EQ(layer->GetRowCount(), 4);
+    layer->SetMapNodePos(GamePoint(0.f, 0.f));
+    EXPECT_EQ(Textured(layer), 20);
+    layer->SetMapNodePos(GamePoint(-2560.f + 960.f, -1024.f + 640.f));  // the top-right corner
+    ASSERT_TRUE(runUntil([&] { return layer->GetPendingCount() == 0; }));
+    EXPECT_EQ(layer->GetCurrentRect(), STileMapRect(5, 9, 1, 3));
+    EXPECT_EQ(Textured(layer), layer->GetLiveTileCount());
     Drop(layer);
 }
 

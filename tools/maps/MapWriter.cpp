@@ -5,6 +5,7 @@
 
 #include "fixtures/MapLayouts.h"
 #include "fixtures/PlistWriter.h"
+#include "ui/ImageFixture.h"
 
 namespace mapw {
 
@@ -165,6 +166,16 @@ bool MapSetWriter::Write(const std::string& root) const {
                 .SetInteger("VerNum", (yPixel + 255) / 256);
             const std::string n = std::to_string(image);
             if (!layout.WriteFile(root + "/DaxMap/" + n + "/" + n + ".xml")) return false;
+        }
+        if (entry.writeTiles) {
+            const std::string n = std::to_string(image);
+            const uiw::Bytes tile = uiw::PngHeader(256, 256);
+            for (int c = 0; c < (xPixel + 255) / 256; ++c)
+                for (int f = 0; f < (yPixel + 255) / 256; ++f)
+                    if (!fixtures::WriteBytes(root + "/DaxMap/" + n + "/" + std::to_string(c) + "_" +
+                                                  std::to_string(f) + ".jpg.bt",
+                                              tile))
+                        return false;
         }
         if (entry.inTable) {
             fixtures::Row row = {entry.name.empty() ? "map" + id : entry.name, entry.id, 0, xPixel, yPixel, 1, 100,

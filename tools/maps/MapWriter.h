@@ -8,6 +8,7 @@
 //                            B (translucent), C (safe), D (unused), string E (one byte
 //                            per tile: bit 0 water, bit 1 shallow, bits 2-7 experience)
 //   "DaxMap/<n>/<n>.xml"     background layout, section "MapInfo": "HorNum", "VerNum"
+//   "DaxMap/<n>/<c>_<r>.jpg.bt" background tiles (image headers only), file row 0 at the top
 //   "res/d_map.res"          the map table rows (36 columns)
 // Bitmaps are most significant bit first, tile i = x + y * width.
 //
@@ -78,6 +79,7 @@ struct MapEntry {
     int safe = 0;
     bool writeInfo = true;    // "DaxMap/<id>/<id>.res"
     bool writeLayout = true;  // "DaxMap/<n>/<n>.xml"
+    bool writeTiles = false;  // "DaxMap/<n>/<column>_<file row>.jpg.bt", 256-pixel image headers
     bool inDictionary = true; // a section in "DaxMap/map.xml"
     bool inTable = true;      // a row in "res/d_map.res"
     InfoOptions info;

@@ -147,10 +147,10 @@ TEST_F(TileMapTest, AMapSetWithTilesLoadsFromItsLayout) {
     entry.id = 12;
     entry.image = 4;
     entry.grid = mapw::MapGrid(100, 40);  // 2500 x 1000 pixels: 10 x 4 tiles
-    entry.writeTiles = true;
     mapw::MapSetWriter maps;
     maps.Add(entry);
     ASSERT_TRUE(maps.Write(m_root));
+    ASSERT_TRUE(mapw::WriteMapTiles(m_root, 4, 10, 4));
     CTileMap* layer = CTileMap::Create((m_root + "/DaxMap/4/4.xml").c_str());
     ASSERT_NE(layer, nullptr);
     m_scene->addChild(layer);

@@ -140,6 +140,16 @@ fixtures::Bytes InfoFile(const MapGrid& grid, const InfoOptions& options) {
 
 std::vector<fixtures::Column> MapTableColumns() { return fixtures::DMapTableColumns(); }
 
+bool WriteMapTiles(const std::string& root, int n, int columns, int rows) {
+    const uiw::Bytes tile = uiw::PngHeader(256, 256);
+    const std::string folder = root + "/DaxMap/" + std::to_string(n) + "/";
+    for (int c = 0; c < columns; ++c)
+        for (int f = 0; f < rows; ++f)
+            if (!fixtures::WriteBytes(folder + std::to_string(c) + "_" + std::to_string(f) + ".jpg.bt", tile))
+                return false;
+    return true;
+}
+
 MapSetWriter& MapSetWriter::Add(const MapEntry& entry) {
     m_entries.push_back(entry);
     return *this;
@@ -166,16 +176,6 @@ bool MapSetWriter::Write(const std::string& root) const {
                 .SetInteger("VerNum", (yPixel + 255) / 256);
             const std::string n = std::to_string(image);
             if (!layout.WriteFile(root + "/DaxMap/" + n + "/" + n + ".xml")) return false;
-        }
-        if (entry.writeTiles) {
-            const std::string n = std::to_string(image);
-            const uiw::Bytes tile = uiw::PngHeader(256, 256);
-            for (int c = 0; c < (xPixel + 255) / 256; ++c)
-                for (int f = 0; f < (yPixel + 255) / 256; ++f)
-                    if (!fixtures::WriteBytes(root + "/DaxMap/" + n + "/" + std::to_string(c) + "_" +
-                                                  std::to_string(f) + ".jpg.bt",
-                                              tile))
-                        return false;
         }
         if (entry.inTable) {
             fixtures::Row row = {entry.name.empty() ? "map" + id : entry.name, entry.id, 0, xPixel, yPixel, 1, 100,

@@ -79,12 +79,15 @@ struct MapEntry {
     int safe = 0;
     bool writeInfo = true;    // "DaxMap/<id>/<id>.res"
     bool writeLayout = true;  // "DaxMap/<n>/<n>.xml"
-    bool writeTiles = false;  // "DaxMap/<n>/<column>_<file row>.jpg.bt", 256-pixel image headers
     bool inDictionary = true; // a section in "DaxMap/map.xml"
     bool inTable = true;      // a row in "res/d_map.res"
     InfoOptions info;
     MapGrid grid;
 };
+
+// The background tiles of folder n, columns x rows of 256-pixel image headers
+// ("DaxMap/<n>/<column>_<file row>.jpg.bt").
+bool WriteMapTiles(const std::string& root, int n, int columns, int rows);
 
 // Collects maps and writes the whole set under a package root.
 class MapSetWriter {

@@ -34,6 +34,7 @@
 #include "Logic/Team/CurrentMapPlayer.h"
 #include "Logic/Team/CurrentMapTeam.h"
 #include "Logic/Team/RoleTeam.h"
+#include "Logic/Transfer/TransferPathSearch.h"
 #include "Logic/zone/ZoneManager.h"
 #include "Message/CPublicDispatcher.h"
 #include "SDK/Animation/AniAutoReleaseMgr.h"
@@ -188,6 +189,7 @@ const std::vector<SResourceStep>& InitRes()
         VALTO_CREATE(CLYXinFaExpDataMgr),
         VALTO_CREATE(CBuffDataMgr),
         VALTO_CREATE_WITH(CEquipAppendDataMgr, CreateEquipAppend),
+        VALTO_CREATE(CTransferPathSearch),
         VALTO_CREATE(CMonsterDropprobMgr),
         VALTO_CREATE(CHorseDataMgr),
         VALTO_CREATE(COpenCellData),
@@ -225,6 +227,7 @@ const std::vector<SResourceStep>& UnInitRes()
         VALTO_DELETE(CLYXinFaExpDataMgr),
         VALTO_DELETE(CBuffDataMgr),
         VALTO_DELETE(CEquipAppendDataMgr),
+        VALTO_DELETE(CTransferPathSearch),
         VALTO_DELETE(CMonsterDropprobMgr),
         VALTO_DELETE(CTaskExplorEpalaceMgr),
         VALTO_DELETE(CTaskExplorEpalaceRewardsMgr),
@@ -269,6 +272,7 @@ const std::vector<SResourceStep>& UnInit()
         VALTO_HOST("CSceneMgr", EHostStep::kSceneMgr),
         VALTO_DELETE(CMonsterDropprobMgr),
         VALTO_DELETE(CEquipAppendDataMgr),
+        VALTO_DELETE(CTransferPathSearch),
         VALTO_DELETE(CSkillDataMgr),
         VALTO_DELETE(CEffectInfoMgr),
         VALTO_DELETE(CLYXinFaDataMgr),

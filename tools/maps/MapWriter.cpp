@@ -3,7 +3,9 @@
 #include <fstream>
 #include <sstream>
 
+#include "fixtures/MapLayouts.h"
 #include "fixtures/PlistWriter.h"
+#include "ui/ImageFixture.h"
 
 namespace mapw {
 
@@ -136,21 +138,16 @@ fixtures::Bytes InfoFile(const MapGrid& grid, const InfoOptions& options) {
     return fixtures::ZlibCompress(InfoPlain(grid, options));
 }
 
-std::vector<fixtures::Column> MapTableColumns() {
-    using fixtures::kInt32;
-    using fixtures::kString32;
-    return {{"name", kString32},        {"map id", kInt32},        {"resource id", kInt32},
-            {"width", kInt32},          {"height", kInt32},        {"minimum level", kInt32},
-            {"maximum level", kInt32},  {"safe", kInt32},          {"jump", kInt32},
-            {"ride", kInt32},           {"show ride", kInt32},     {"death buff", kInt32},
-            {"PK", kInt32},             {"PK protection", kInt32}, {"hang protection", kInt32},
-            {"death map id", kInt32},   {"death x", kInt32},       {"death y", kInt32},
-            {"quit map id", kInt32},    {"quit x", kInt32},        {"quit y", kInt32},
-            {"open lines", kString32},  {"public", kInt32},        {"zones", kInt32},
-            {"max online", kInt32},     {"default flag", kInt32},  {"flag position", kString32},
-            {"default line", kInt32},   {"poll number", kInt32},   {"music relation", kString32},
-            {"subsidiary", kInt32},     {"sub main id", kInt32},   {"random death points", kString32},
-            {"random quit points", kString32}, {"boss id", kInt32}, {"rose resurrection", kInt32}};
+std::vector<fixtures::Column> MapTableColumns() { return fixtures::DMapTableColumns(); }
+
+bool WriteMapTiles(const std::string& root, int n, int columns, int rows) {
+    const uiw::Bytes tile = uiw::PngHeader(256, 256);
+    const std::string folder = root + "/DaxMap/" + std::to_string(n) + "/";
+    for (int c = 0; c < columns; ++c)
+        for (int f = 0; f < rows; ++f)
+            if (!fixtures::WriteBytes(folder + std::to_string(c) + "_" + std::to_string(f) + ".jpg.bt", tile))
+                return false;
+    return true;
 }
 
 MapSetWriter& MapSetWriter::Add(const MapEntry& entry) {

@@ -8,6 +8,7 @@
 //                            B (translucent), C (safe), D (unused), string E (one byte
 //                            per tile: bit 0 water, bit 1 shallow, bits 2-7 experience)
 //   "DaxMap/<n>/<n>.xml"     background layout, section "MapInfo": "HorNum", "VerNum"
+//   "DaxMap/<n>/<c>_<r>.jpg.bt" background tiles (image headers only), file row 0 at the top
 //   "res/d_map.res"          the map table rows (36 columns)
 // Bitmaps are most significant bit first, tile i = x + y * width.
 //
@@ -83,6 +84,10 @@ struct MapEntry {
     InfoOptions info;
     MapGrid grid;
 };
+
+// The background tiles of folder n, columns x rows of 256-pixel image headers
+// ("DaxMap/<n>/<column>_<file row>.jpg.bt").
+bool WriteMapTiles(const std::string& root, int n, int columns, int rows);
 
 // Collects maps and writes the whole set under a package root.
 class MapSetWriter {

@@ -17,6 +17,7 @@
 #include "fixtures/GemRecords.h"
 #include "fixtures/HeroRecords.h"
 #include "fixtures/HeroSkillRecords.h"
+#include "fixtures/MapLayouts.h"
 #include "fixtures/MonsterRecords.h"
 #include "fixtures/NpcRecords.h"
 #include "fixtures/PetRecords.h"
@@ -811,6 +812,27 @@ void WorldStateSeeds()
     Seed("world_state", "auto-rules", Prefixed({21}, rules.Encode()));
 }
 
+// --- map tables: 0 the map table, 1 the transfer table, then the inflated table ---------------
+void MapTableSeeds()
+{
+    using namespace fixtures;
+    TableWriter maps(DMapTableColumns());
+    DMapRowTexts texts;
+    texts.openLines = "|3||5|";
+    texts.music = "1_10;;2_20";
+    texts.randDie = "[[1,2],[3,4]]";
+    texts.flagPos = "[57,88]";
+    maps.AddRow(DMapRow(1, 5000, 2500, texts)).AddRow(DMapRow(2, 100, 100));
+    Seed("map_tables", "maps", Prefixed({0}, maps.Plain()));
+    TableWriter transfers(TransferTableColumns());
+    TransferRowSpec a;
+    a.id = 1, a.mapId = 1, a.targetMap = 2, a.x = 10, a.y = 20, a.range = 2, a.ax = 3, a.ay = 4;
+    TransferRowSpec b = a;
+    b.id = 2, b.mapId = 2, b.targetMap = 3;
+    transfers.AddRow(TransferRow(a)).AddRow(TransferRow(b));
+    Seed("map_tables", "transfers", Prefixed({1}, transfers.Plain()));
+}
+
 int main(int argc, char** argv)
 {
     if (argc != 2) {
@@ -847,5 +869,6 @@ int main(int argc, char** argv)
     AreaRecordSeeds();
     WorldStateSeeds();
     FloodZoneSeeds();
+    MapTableSeeds();
     return g_ok ? 0 : 1;
 }

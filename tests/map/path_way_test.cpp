@@ -1,0 +1,145 @@
+// A mover's way points: the merge and stop rules as one table of calls, each
+// with the code the mover acts on and the way it leaves.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "SDK/Map/PathWay.h"
+
+namespace {
+
+using Dax::CPathWay;
+using PathSeek::EDirection;
+using PathSeek::PathwayList;
+using PathSeek::PathwayNode;
+using PathSeek::Position;
+
+PathwayNode N(int x, int y, int d = 8) { return PathwayNode(x, y, static_cast<EDirection>(d)); }
+
+std::string Dump(const CPathWay& way) {
+    std::string s;
+    for (const PathwayNode& n : way.GetWay())
+        s += "(" + std::to_string(n.x) + "," + std::to_string(n.y) + "," + std::to_string(n.eDirection) + ")";
+    return s;
+}
+
+// What the search was asked, and a two-point way from the asked start to the goal.
+std::vector<std::pair<Position, Position>> g_asked;
+bool FakeSeek(Position from, Position to, PathwayList& way) {
+    g_asked.emplace_back(from, to);
+    way.assign({N(from.x, from.y), N(to.x, to.y, 6)});
+    return true;
+}
+
+struct Call {
+    enum Kind { kSet, kStop, kPop } kind;
+    PathwayList path;  // kSet
+    Position pos;      // kSet: cur; kStop: the stop
+    Position cur;      // kStop
+};
+Call Set(PathwayList path, Position cur) { return Call{Call::kSet, std::move(path), cur, {}}; }
+Call Stop(Position stop, Position cur) { return Call{Call::kStop, {}, stop, cur}; }
+Call Pop() { return Call{Call::kPop, {}, {}, {}}; }
+
+int Apply(CPathWay& way, const Call& c) {
+    switch (c.kind) {
+    case Call::kSet:
+        return way.SetPathWay(c.path, c.pos);
+    case Call::kStop:
+        return way.SetStopPos(c.pos, c.cur);
+    case Call::kPop: {
+        Position p;
+        return way.PopFirstPositon(p) ? 1 : 0;
+    }
+    }
+    return -1;
+}
+
+struct WayCase {
+    const char* what;
+    std::vector<Call> before;  // brings the way to its state
+    Call call;
+    int code;
+    const char* after;
+    int searches;  // how often the path finder was asked
+};
+
+class PathWayCalls : public ::testing::TestWithParam<WayCase> {
+protected:
+    void SetUp() override {
+        m_before = CPathWay::GetSeekHook();
+        CPathWay::SetSeekHook(&FakeSeek);
+        g_asked.clear();
+    }
+    void TearDown() override { CPathWay::SetSeekHook(m_before); }
+    CPathWay::SeekHook m_before = nullptr;
+};
+
+TEST_P(PathWayCalls, GiveTheCodeAndTheWay) {
+    const WayCase& c = GetParam();
+    CPathWay way;
+    for (const Call& b : c.before) Apply(way, b);
+    g_asked.clear();
+    EXPECT_EQ(Apply(way, c.call), c.code) << c.what;
+    EXPECT_EQ(Dump(way), c.after) << c.what;
+    EXPECT_EQ(static_cast<int>(g_asked.size()), c.searches) << c.what;
+}
+
+// A mover that started at (1,4) towards (8,4) and now stands at (4,4).
+const std::vector<Call> kWalkingEast = {Set({N(1, 4), N(8, 4, 5)}, {1, 4}), Pop()};
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, PathWayCalls,
+    ::testing::Values(
+        WayCase{"an empty new path changes nothing", {Set({N(3, 3), N(6, 3, 5)}, {3, 3})}, Set({}, {3, 3}), 0,
+                "(3,3,8)(6,3,5)", 0},
+        WayCase{"empty way, path from cur", {}, Set({N(2, 2), N(5, 2, 5)}, {2, 2}), 1, "(2,2,8)(5,2,5)", 0},
+        WayCase{"empty way, one point elsewhere", {}, Set({N(5, 2, 5)}, {2, 2}), 1, "(2,2,5)(5,2,5)", 0},
+        WayCase{"empty way, several points elsewhere: taken, doubtful", {}, Set({N(4, 4), N(7, 4, 5)}, {2, 2}), 0,
+                "(4,4,8)(7,4,5)", 0},
+        WayCase{"joined at the way's end", {Set({N(6, 5), N(10, 5, 5)}, {6, 5})},
+                Set({N(10, 5, 5), N(10, 9, 6)}, {6, 5}), 2, "(6,5,8)(10,5,5)(10,9,6)", 0},
+        WayCase{"the end in another direction is united instead", {Set({N(6, 5), N(10, 5, 5)}, {6, 5})},
+                Set({N(10, 5, 3), N(12, 7, 3)}, {6, 5}), 2, "(6,5,8)(10,5,3)(12,7,3)", 0},
+        WayCase{"starts on a later segment", {Set({N(2, 2), N(6, 2, 5), N(6, 8, 6)}, {2, 2})},
+                Set({N(6, 4), N(1, 4, 7)}, {2, 2}), 2, "(2,2,8)(6,2,5)(6,4,8)(1,4,7)", 0},
+        WayCase{"from where the mover stands: one more step east, then planned", kWalkingEast,
+                Set({N(4, 4), N(4, 6, 6)}, {4, 4}), 2, "(5,4,8)(4,6,6)", 1},
+        WayCase{"from where the mover stands, through the step tile: no search", kWalkingEast,
+                Set({N(4, 4), N(5, 4, 5), N(5, 9, 6)}, {4, 4}), 2, "(5,4,5)(5,9,6)", 0},
+        WayCase{"ahead on the segment being walked", kWalkingEast, Set({N(6, 4), N(6, 9, 6)}, {4, 4}), 2,
+                "(6,4,8)(6,9,6)", 0},
+        WayCase{"behind the mover", kWalkingEast, Set({N(2, 4), N(2, 9, 6)}, {4, 4}), 2, "(2,4,8)(2,9,6)", 0},
+        WayCase{"does not connect: put on its first tile", kWalkingEast, Set({N(20, 20), N(25, 20, 5)}, {4, 4}), 3,
+                "(20,20,8)(25,20,5)", 0},
+        WayCase{"stop without a way", {}, Stop({7, 3}, {4, 3}), 0, "(4,3,8)(7,3,8)", 0},
+        WayCase{"stop on the way: cut there", {Set({N(4, 3), N(9, 3, 5), N(9, 8, 6)}, {4, 3})}, Stop({9, 5}, {4, 3}),
+                1, "(4,3,8)(9,3,5)(9,5,8)", 0},
+        WayCase{"stop on the first way point keeps nothing before it", {Set({N(4, 3), N(9, 3, 5)}, {4, 3})},
+                Stop({4, 3}, {2, 3}), 1, "(4,3,8)", 0},
+        WayCase{"stop on the segment being walked", kWalkingEast, Stop({6, 4}, {4, 4}), 2, "(6,4,8)", 0},
+        WayCase{"stop anywhere else", {Set({N(4, 3), N(9, 3, 5)}, {4, 3})}, Stop({30, 30}, {4, 3}), 3, "(30,30,8)",
+                0}));
+
+TEST(PathWay, QueriesCountFromOne) {
+    CPathWay way;
+    Position p(-1, -1);
+    EXPECT_FALSE(way.GetFirstPositon(p));
+    EXPECT_FALSE(way.GetBackPostion(p));
+    EXPECT_FALSE(way.PopFirstPositon(p));
+    EXPECT_EQ(p, Position(-1, -1)) << "nothing copied from an empty way";
+    way.SetPathWay({N(1, 1), N(4, 1, 5), N(4, 3, 6)}, {1, 1});
+    EXPECT_FALSE(way.GetPositon(p, 0));
+    EXPECT_FALSE(way.GetPositon(p, 4));
+    ASSERT_TRUE(way.GetPositon(p, 3));
+    EXPECT_EQ(p, Position(4, 3));
+    ASSERT_TRUE(way.PopFirstPositon(p));
+    EXPECT_EQ(way.GetCurPoint(), Position(1, 1));
+    way.ClearPathWay();
+    EXPECT_EQ(way.GetPathNum(), 0);
+    EXPECT_EQ(way.GetCurPoint(), Position(1, 1)) << "clearing keeps the current point";
+}
+
+}  // namespace

@@ -10,6 +10,7 @@
 #include "../kernel/KernelFixture.h"
 #include "Config/UserDefaultManager.h"
 #include "Eneity/EntityManager/EntityManager.h"
+#include "Engine/Object.h"
 #include "Eneity/Role/Role.h"
 #include "Logic/Login/CLogin.h"
 #include "Message/MsgIds.h"
@@ -27,6 +28,8 @@ using std::chrono::milliseconds;
 class HeroData : public kerneltest::KernelTest {
 protected:
     void SetUp() override {
+        // What earlier tests of this binary left to the pool is not counted as ours.
+        engine::PoolManager::getInstance()->drain();
         KernelTest::SetUp();
         // The loading window's layout is written for 960 x 640.
         m_logic = Launch(960, 640);

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -13,6 +14,7 @@
 #include "Eneity/EntityManager/EntityManager.h"
 #include "Eneity/Role/Role.h"
 #include "Message/MsgIds.h"
+#include "SDK/Animation/AnimationCreator.h"
 #include "Message/MsgRoute.h"
 #include "SDK/core/CDataBuff.h"
 #include "WorldFixture.h"
@@ -51,6 +53,8 @@ protected:
         WorldTest::SetUp();
         if (HasFatalFailure()) return;
         WriteLoadingAssets();
+        // The entities' looks, as the main logic keeps them.
+        m_formats.reset(new CAniFormatMananger());
         ASSERT_NE(CreateWorld(), nullptr);
         FirstMap(kMapId);
         fixtures::HeroEnterRecord record;
@@ -68,6 +72,8 @@ protected:
 
     void TearDown() override {
         CMsgRouteTrace::Set(nullptr);
+        DestroyWorld();
+        m_formats.reset();
         WorldTest::TearDown();
     }
 
@@ -117,6 +123,7 @@ protected:
         return Bytes(b);
     }
 
+    std::unique_ptr<CAniFormatMananger> m_formats;
     std::vector<std::pair<W::EDestination, unsigned>> m_dests;
 };
 

@@ -280,5 +280,32 @@ TEST_F(WorldBroadcasts, PetSystemIdsGoToThePetDataAndThePetNamed) {
     delete Dax::CPetDataMgr::GetInstance();
 }
 
+TEST_F(WorldBroadcasts, NoticesGoToTheNoticesThenByKind) {
+    struct Case {
+        unsigned char kind;
+        Dests expected;
+    } cases[] = {
+        {31, {W::kToNotice, W::kToUIHub}},
+        {30, {W::kToNotice, W::kToChat, W::kToUIHub}},
+        {34, {W::kToNotice, W::kToChat, W::kToUIHub}},
+        {6, {W::kToNotice, W::kToUIHub}},
+        {7, {W::kToNotice}},
+        {0, {W::kToNotice}},
+    };
+    for (unsigned id : {109102u, 109106u}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(testing::Message() << id << " kind " << int(c.kind));
+            Dax::CDataBuff notice;
+            notice.PushChar(static_cast<char>(c.kind));
+            notice.PushString("words");
+            Proc(id, notice);
+            EXPECT_EQ(Took(), c.expected);
+        }
+        // Without its kind byte only the notices see it.
+        Proc(id);
+        EXPECT_EQ(Took(), Dests{W::kToNotice});
+    }
+}
+
 }  // namespace
 }  // namespace worldtest

@@ -79,6 +79,43 @@ TEST_F(WorldRoutes, IdsReachTheirDestinationsInOrder) {
         {128, {}},
         {140101, {}},
         {300102, {}},
+        {103144, {W::kToChat}},
+        {111101, {W::kToChat, W::kToUIHub}},
+        {111103, {W::kToChat, W::kToUIHub}},
+        {109101, {W::kToNotice}},
+        {109150, {W::kToNotice}},
+        {250, {W::kToTutorial}},
+        {283, {W::kToTutorial}},
+        {167101, {W::kToTutorial}},
+        {148101, {W::kToScripts}},
+        {513, {W::kToScripts}},
+        {148390, {W::kToScripts}},
+        {10026, {W::kToBulletin}},
+        {170105, {W::kToCloak}},
+        {103142, {W::kToNameCard}},
+        {178102, {W::kToFourBeasts}},
+        {10151, {W::kToFourBeasts}},
+        {119250, {W::kToFriends}},
+        {118109, {W::kToFriends}},
+        {144101, {W::kToGlobalState}},
+        {146105, {W::kToGlobalState}},
+        {169119, {W::kToGlobalState}},
+        {176102, {W::kToQiXi}},
+        {10112, {W::kToShaChange}},
+        {175119, {W::kToShaChange}},
+        {173101, {W::kToStarArray}},
+        {19, {W::kToTips}},
+        {10070, {W::kToTrade}},
+        {122112, {W::kToTrade}},
+        {118111, {W::kToWorldSearch}},
+        {131101, {W::kToAutomation}},
+        {118112, {W::kToRoleTeam}},
+        {125101, {W::kToSettings}},
+        {162101, {W::kToHiddenWeapons}},
+        {151105, {W::kToRoleArrow}},
+        // Destinations nobody has made are skipped.
+        {132, {}},
+        {101124, {}},
     };
     const std::string hero = IdBytes({kHeroId});
     for (const Case& c : cases) {
@@ -186,6 +223,15 @@ TEST_F(WorldRoutes, ShortEntityMessagesAreDropped) {
     EXPECT_EQ(Took(), Dests{});
 }
 
+TEST_F(WorldRoutes, MapChangeKeepsOnlyTheHero) {
+    bool gone = false;
+    AddProbe(77)->deleted = &gone;
+    Proc(MsgId::kChangeMap);
+    EXPECT_TRUE(gone);
+    EXPECT_EQ(Registry()->GetEntity(kHeroId), Hero());
+    EXPECT_EQ(Registry()->GetEntityChache().size(), 1u);
+}
+
 TEST_F(WorldRoutes, ConnectionLossOpensTheNetworkErrorDialog) {
     Proc(MsgId::kGameDisconnected);
     EXPECT_EQ(PostedIds(), std::vector<unsigned>{MsgId::kNetworkError});
@@ -264,8 +310,10 @@ std::string Panels(const std::vector<PanelEntry>& entries) {
     return Bytes(b);
 }
 
-TEST_F(WorldRoutes, ScriptPanelsWithoutScriptsAreAnsweredEntryByEntry) {
+TEST_F(WorldRoutes, ScriptPanelsNoScriptTookAreAnsweredEntryByEntry) {
     Proc(MsgId::kScriptPanels, Panels({{7, "first", {"a", "b", "last"}}, {-3, "second", {}}}));
+    // The script manager is asked first; no panel of it takes them.
+    EXPECT_EQ(Took(), Dests{W::kToScripts});
     ASSERT_EQ(SentIds(), (std::vector<unsigned>{MsgId::kScriptPanelAnswer, MsgId::kScriptPanelAnswer}));
     struct Want {
         int value;

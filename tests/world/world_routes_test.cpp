@@ -238,6 +238,16 @@ TEST_F(WorldRoutes, ConnectionLossOpensTheNetworkErrorDialog) {
     EXPECT_TRUE(m_requests.empty());
 }
 
+TEST_F(WorldRoutes, NoticeTextIsPostedAsAClientNotice) {
+    Proc(104112, IdBytes({1}));
+    const std::vector<Posted> posted = Drain();
+    ASSERT_EQ(posted.size(), 1u);
+    EXPECT_EQ(posted[0].id, 109101u);
+    ASSERT_FALSE(posted[0].payload.empty());
+    EXPECT_EQ(posted[0].payload[0], '\x01');
+    EXPECT_TRUE(m_requests.empty());
+}
+
 TEST_F(WorldRoutes, LeavingWritesTheSettingsBeforeSayingGoodbye) {
     CUserDefaultManager store;
     store.setIntegerForKey("leaving_probe", 5);

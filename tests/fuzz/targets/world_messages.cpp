@@ -19,6 +19,7 @@
 #include "SDK/gui/CWidgetMgr.h"
 #include "ShowObject/SceneMgr.h"
 #include "World/CGameWorld.h"
+#include "World/LayerHooks.h"
 #include "fixtures/HeroRecords.h"
 #include "maps/MapWriter.h"
 #include "ui/LoadingAssets.h"
@@ -52,6 +53,8 @@ Dax::CGameWorld* World()
 {
     static Dax::CGameWorld* s_world = [] {
         fuzz::SetUpEngine();
+        // The client's own hooks: layout folders by resolution, the bus, the texts.
+        Dax::InstallLayerHooks();
         mapw::MapSetWriter maps;
         mapw::MapEntry entry;
         entry.id = kMapId;

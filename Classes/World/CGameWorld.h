@@ -88,6 +88,13 @@ public:
     void _OnShopFollowUp(const void* payload, unsigned int length);
     void _OnJadeSealPosition(const void* payload, unsigned int length);
     void _OnScriptPanels(const void* payload, unsigned int length);
+    void _ToScripts(unsigned int id, const void* payload, unsigned int length);
+    // 111101, 111103: the chat store, then the UI hub.
+    void _ChatThenHub(unsigned int id, const void* payload, unsigned int length);
+    // Client 250, 283 and 167101: the tutorial member.
+    void _TutorialCloseStrange(unsigned int id, const void* payload, unsigned int length);
+    void _TutorialCloseActive(unsigned int id, const void* payload, unsigned int length);
+    void _TutorialFunctions(unsigned int id, const void* payload, unsigned int length);
 
     // Area-of-interest records: appear, leave and the batch (CGameWorldRecords.cpp).
     void _AreaRecordProc(unsigned int id, const void* payload, unsigned int length);

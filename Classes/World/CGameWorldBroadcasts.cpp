@@ -8,6 +8,7 @@
 #include "Eneity/Entity.h"
 #include "Eneity/EntityManager/EntityManager.h"
 #include "Eneity/Role/Role.h"
+#include "Logic/ChatLogic/ChatDateMgr.h"
 #include "Logic/Package/BackPackage.h"
 #include "Logic/Pet/PetDataMgr.h"
 #include "Logic/Setting/CSystemSetting.h"
@@ -19,6 +20,7 @@
 #include "SDK/core/CLog.h"
 #include "SDK/core/CLoging.h"
 #include "SDK/core/Events.h"
+#include "ShowObject/GameNotice.h"
 #include "Utility/SendMsg.h"
 
 namespace Dax {
@@ -275,7 +277,10 @@ void CGameWorld::DeleteEnity(const void* payload, unsigned int length)
 
 void CGameWorld::_SelectSystemNotice(unsigned int id, const void* payload, unsigned int length)
 {
-    Tell(kToNotice, id);
+    if (CGameNotice* notices = CGameNotice::GetInstance()) {
+        Tell(kToNotice, id);
+        notices->MessageProc(id, payload, length);
+    }
     CDataParse in(payload, length);
     const unsigned char kind = in.ReadUINT8();
     if (in.Failed())
@@ -285,7 +290,10 @@ void CGameWorld::_SelectSystemNotice(unsigned int id, const void* payload, unsig
     case 32:
     case 33:
     case 34:
-        Tell(kToChat, id);
+        if (CChatDateMgr* chat = CChatDateMgr::GetInstance()) {
+            Tell(kToChat, id);
+            chat->MessageProc(id, payload, length);
+        }
         _ToUIHub(id, payload, length);
         break;
     case 6:

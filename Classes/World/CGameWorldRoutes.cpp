@@ -3,20 +3,42 @@
 #include <cstdio>
 #include <string>
 
+#include "Activity/AutoMachineRule.h"
 #include "Activity/Task/RoleTask.h"
 #include "Config/LanguageWordsMgr.h"
 #include "Config/UserDefaultManager.h"
 #include "Eneity/Entity.h"
 #include "Eneity/EntityManager/EntityManager.h"
 #include "Eneity/Role/Role.h"
+#include "Logic/Bulletin/Bulletin.h"
+#include "Logic/ChangeName/ChangeNameCardLogic.h"
+#include "Logic/ChatLogic/ChatDateMgr.h"
+#include "Logic/Cloak/CLoakLogic.h"
+#include "Logic/FourBeasts/FourBeastsLogic.h"
+#include "Logic/Friend/FriendManager.h"
 #include "Logic/Guild/CGuildManager.h"
+#include "Logic/HiddenWeapon/HiddenWeaponsLogic.h"
 #include "Logic/Login/CDisplacement.h"
+#include "Logic/Login/CLoadingUI.h"
 #include "Logic/Login/CLogin.h"
+#include "Logic/MainLogicUI/LineBtnUI.h"
+#include "Logic/MapLogic/Maplogic.h"
+#include "Logic/Marriage/QiXiFlowerLogic.h"
 #include "Logic/Package/BackPackage.h"
 #include "Logic/Package/CItemUse.h"
+#include "Logic/ProtectLection/ProtectLectionLogic.h"
+#include "Logic/RoleArrow/RoleArrowLogic.h"
 #include "Logic/Setting/CSystemSetting.h"
 #include "Logic/Shop/Shop.h"
+#include "Logic/StarArray/StarArrayLogic.h"
+#include "Logic/Team/CurrentMapPlayer.h"
+#include "Logic/Team/CurrentMapTeam.h"
 #include "Logic/Team/RoleTeam.h"
+#include "Logic/Tips/TipsMgr.h"
+#include "Logic/Trade/TradeSystem.h"
+#include "Logic/WorldSearch/WorldSearch.h"
+#include "Logic/scriptsManager/ScriptsManager.h"
+#include "Logic/zone/ShaChangeBaiZhanLogic.h"
 #include "Logic/zone/ZoneManager.h"
 #include "Message/CPublicDispatcher.h"
 #include "Message/MsgIds.h"
@@ -26,6 +48,10 @@
 #include "SDK/core/CLog.h"
 #include "SDK/core/CLoging.h"
 #include "SDK/core/Events.h"
+#include "ShowObject/GameGuide.h"
+#include "ShowObject/GameNotice.h"
+#include "ShowObject/ListenProphetNotifyCheck.h"
+#include "Utility/CGlobalInstanceMsg.h"
 #include "Utility/CLoginData.h"
 #include "Utility/CMessageBox.h"
 #include "Utility/SendMsg.h"
@@ -107,6 +133,9 @@ typedef CGameWorld W;
 typedef const void* P;
 typedef unsigned int N;
 
+template <class T, W::EDestination D>
+void To(W&, N id, P p, N n);
+
 // Rows of the entities named in the payload.
 void AnyEntity(W& w, N id, P p, N n) { w._ToNamedEntity(id, p, n, 0, kNoEntity, false); }
 void NotTheHero(W& w, N id, P p, N n)
@@ -125,21 +154,16 @@ void SecondId(W& w, N id, P p, N n) { w._ToNamedEntity(id, p, n, 8, kNoTeamLook,
 void ThenProphet(W& w, N id, P p, N n)
 {
     w._ToNamedEntity(id, p, n, 0, nullptr, false);
+    To<CListenProphetNotifyCheck, W::kToProphet>(w, id, p, n);
 }
 
-void Displacement(W&, N id, P p, N n)
+// A feature singleton's MessageProc, when the feature exists.
+template <class T, W::EDestination D>
+void To(W&, N id, P p, N n)
 {
-    if (CDisplacement* dialog = CDisplacement::Getinstance()) {
-        Tell(W::kToDisplacement, id);
-        dialog->MessageProc(id, p, n);
-    }
-}
-
-void MessageBox(W&, N id, P p, N n)
-{
-    if (CMessageBox* box = CMessageBox::Getinstance()) {
-        Tell(W::kToMessageBox, id);
-        box->MessageProc(id, p, n);
+    if (T* feature = T::GetInstance()) {
+        Tell(D, id);
+        feature->MessageProc(id, p, n);
     }
 }
 
@@ -175,6 +199,23 @@ void NoticeText(W&, N id, P, N)
     SendNoticeMsg(1, text.c_str());
 }
 
+void Automation(W&, N id, P p, N n)
+{
+    if (CAutoMachineRule* rules = CAutoMachineRule::GetInstance()) {
+        Tell(W::kToAutomation, id);
+        CDataParse in(p, n);
+        rules->InitByParser(in);
+    }
+}
+
+void LineButtons(W&, N id, P p, N n)
+{
+    if (CLineBtnUI* buttons = CLineBtnUI::GetInstance()) {
+        Tell(W::kToLineButtons, id);
+        buttons->MessagePro(id, p, n);
+    }
+}
+
 void Consumed(W&) {}
 
 // One byte of no use to anybody.
@@ -186,52 +227,12 @@ void ConsumeOneByte(W&, N id, P p, N n)
         ReportNoFileInfo("message %u without its byte dropped", id);
 }
 
-void Bag(W&, N id, P p, N n)
-{
-    if (CBackPackage* bag = CBackPackage::GetInstance()) {
-        Tell(W::kToBag, id);
-        bag->MessageProc(id, p, n);
-    }
-}
-
-void Shop(W&, N id, P p, N n)
-{
-    if (CShop* shop = CShop::GetInstance()) {
-        Tell(W::kToShop, id);
-        shop->MessageProc(id, p, n);
-    }
-}
-
-void ZoneManager(W&, N id, P p, N n)
-{
-    if (CZoneManager* zones = CZoneManager::GetInstance()) {
-        Tell(W::kToZoneManager, id);
-        zones->MessageProc(id, p, n);
-    }
-}
-
-void Guild(W&, N id, P p, N n)
-{
-    if (CGuildManager* guild = CGuildManager::GetInstance()) {
-        Tell(W::kToGuild, id);
-        guild->MessageProc(id, p, n);
-    }
-}
-
-void RoleTeam(W&, N id, P p, N n)
-{
-    if (CRoleTeam* team = CRoleTeam::GetInstance()) {
-        Tell(W::kToRoleTeam, id);
-        team->MessageProc(id, p, n);
-    }
-}
-
 void PrintedRoleTeam(W& w, N id, P p, N n)
 {
     Tell(W::kToPrinted, id);
     std::printf("到来的信息（%d）\n", static_cast<int>(id));
     std::fflush(stdout);
-    RoleTeam(w, id, p, n);
+    To<CRoleTeam, W::kToRoleTeam>(w, id, p, n);
 }
 
 void UIHub(W& w, N id, P p, N n) { w._ToUIHub(id, p, n); }
@@ -393,31 +394,89 @@ const CMsgRoutes<CGameWorld>& CGameWorld::Routes()
         {198101, 198104, UIHub},
         {199101, 199102, UIHub},
         // Feature destinations.
-        {15, 18, Displacement},
-        {100103, Displacement},
-        {20, MessageBox},
+        {15, 18, To<CDisplacement, W::kToDisplacement>},
+        {100103, To<CDisplacement, W::kToDisplacement>},
+        {20, To<CMessageBox, W::kToMessageBox>},
         {192, RoleTask},
         {117101, 117103, RoleTask},
         {120101, 120118, RoleTask},
         {MsgId::kSwitchWords, &CGameWorld::_SetSwitchWords},
         {104112, NoticeText},
-        {368, Bag},
-        {104101, 104107, Bag},
-        {104109, 104111, Bag},
-        {104113, 104114, Bag},
-        {104116, 104117, Bag},
-        {104214, Bag},
-        {105101, 105106, Shop},
+        {368, To<CBackPackage, W::kToBag>},
+        {104101, 104107, To<CBackPackage, W::kToBag>},
+        {104109, 104111, To<CBackPackage, W::kToBag>},
+        {104113, 104114, To<CBackPackage, W::kToBag>},
+        {104116, 104117, To<CBackPackage, W::kToBag>},
+        {104214, To<CBackPackage, W::kToBag>},
+        {105101, 105106, To<CShop, W::kToShop>},
         {MsgId::kShopFollowUp, &CGameWorld::_OnShopFollowUp},
-        {380, ZoneManager},
-        {472, ZoneManager},
-        {10044, 10045, ZoneManager},
-        {10120, ZoneManager},
-        {103134, ZoneManager},
-        {10007, 10018, Guild},
-        {10020, 10024, Guild},
-        {149101, 149102, Guild},
+        {380, To<CZoneManager, W::kToZoneManager>},
+        {472, To<CZoneManager, W::kToZoneManager>},
+        {10044, 10045, To<CZoneManager, W::kToZoneManager>},
+        {10120, To<CZoneManager, W::kToZoneManager>},
+        {103134, To<CZoneManager, W::kToZoneManager>},
+        {10007, 10018, To<CGuildManager, W::kToGuild>},
+        {10020, 10024, To<CGuildManager, W::kToGuild>},
+        {149101, 149102, To<CGuildManager, W::kToGuild>},
         {118101, 118104, PrintedRoleTeam},
+        {118112, [](W& w, N id, P p, N n) {
+             To<CRoleTeam, W::kToRoleTeam>(w, id, p, n);
+             To<CMaplogic, W::kToMapLogic>(w, id, p, n);
+         }},
+        {118108, To<CCurrentMapTeam, W::kToCurrentMapTeam>},
+        {118110, To<CCurrentMapTeam, W::kToCurrentMapTeam>},
+        {118109, [](W& w, N id, P p, N n) {
+             To<CCurrentMapPlayer, W::kToCurrentMapPlayer>(w, id, p, n);
+             To<CFriendManager, W::kToFriends>(w, id, p, n);
+         }},
+        {118111, To<CWorldSearch, W::kToWorldSearch>},
+        {119250, To<CFriendManager, W::kToFriends>},
+        {10026, 10027, To<CBulletin, W::kToBulletin>},
+        {170101, 170105, To<CCLoakLogic, W::kToCloak>},
+        {103128, To<CChangeNameCardLogic, W::kToNameCard>},
+        {103142, 103143, To<CChangeNameCardLogic, W::kToNameCard>},
+        {103144, To<CChatDateMgr, W::kToChat>},
+        {111101, &CGameWorld::_ChatThenHub},
+        {111103, &CGameWorld::_ChatThenHub},
+        {10142, 10143, To<CFourBeastsLogic, W::kToFourBeasts>},
+        {10146, 10148, To<CFourBeastsLogic, W::kToFourBeasts>},
+        {10151, To<CFourBeastsLogic, W::kToFourBeasts>},
+        {178101, 178102, To<CFourBeastsLogic, W::kToFourBeasts>},
+        {250, &CGameWorld::_TutorialCloseStrange},
+        {283, &CGameWorld::_TutorialCloseActive},
+        {167101, &CGameWorld::_TutorialFunctions},
+        {144101, To<CGlobalInstanceMsg, W::kToGlobalState>},
+        {146101, 146103, To<CGlobalInstanceMsg, W::kToGlobalState>},
+        {146105, To<CGlobalInstanceMsg, W::kToGlobalState>},
+        {146107, To<CGlobalInstanceMsg, W::kToGlobalState>},
+        {152104, To<CGlobalInstanceMsg, W::kToGlobalState>},
+        {169119, To<CGlobalInstanceMsg, W::kToGlobalState>},
+        {162101, To<CHiddenWeaponsLogic, W::kToHiddenWeapons>},
+        {162103, 162108, To<CHiddenWeaponsLogic, W::kToHiddenWeapons>},
+        {101124, LineButtons},
+        {132, 134, To<CMaplogic, W::kToMapLogic>},
+        {138, 142, To<CMaplogic, W::kToMapLogic>},
+        {200, To<CMaplogic, W::kToMapLogic>},
+        {251, To<CMaplogic, W::kToMapLogic>},
+        {166101, 166103, To<CProtectLectionLogic, W::kToProtectLection>},
+        {166105, To<CProtectLectionLogic, W::kToProtectLection>},
+        {176101, 176102, To<CQiXiFlowerLogic, W::kToQiXi>},
+        {151101, 151105, To<CRoleArrowLogic, W::kToRoleArrow>},
+        {513, 514, &CGameWorld::_ToScripts},
+        {148101, &CGameWorld::_ToScripts},
+        {148103, &CGameWorld::_ToScripts},
+        {148388, 148390, &CGameWorld::_ToScripts},
+        {10112, 10119, To<CShaChangeBaiZhanLogic, W::kToShaChange>},
+        {10121, 10124, To<CShaChangeBaiZhanLogic, W::kToShaChange>},
+        {175101, 175102, To<CShaChangeBaiZhanLogic, W::kToShaChange>},
+        {175104, 175105, To<CShaChangeBaiZhanLogic, W::kToShaChange>},
+        {175107, 175119, To<CShaChangeBaiZhanLogic, W::kToShaChange>},
+        {173101, 173105, To<CStarArrayLogic, W::kToStarArray>},
+        {19, To<CTipsMgr, W::kToTips>},
+        {10070, To<CTradeSystem, W::kToTrade>},
+        {122101, 122109, To<CTradeSystem, W::kToTrade>},
+        {122111, 122112, To<CTradeSystem, W::kToTrade>},
+        {MsgId::kAutomationRules, Automation},
         {MsgId::kJadeSealPosition, &CGameWorld::_OnJadeSealPosition},
         {MsgId::kScriptPanels, &CGameWorld::_OnScriptPanels},
         // Consumed without effect.
@@ -441,15 +500,18 @@ void CGameWorld::MessageProc(unsigned int id, const void* payload, unsigned int 
 void CGameWorld::_ModuleFallback(unsigned int id, const void* payload, unsigned int length)
 {
     switch (id / 1000) {
+    case 109:
+        To<CGameNotice, kToNotice>(*this, id, payload, length);
+        return;
     case 103:
     case 128:
     case 145:
     case 146:
     case 165:
-        ZoneManager(*this, id, payload, length);
+        To<CZoneManager, kToZoneManager>(*this, id, payload, length);
         return;
     case 121:
-        Guild(*this, id, payload, length);
+        To<CGuildManager, kToGuild>(*this, id, payload, length);
         if (id == MsgId::kPlayerGuild)
             _ToHero(id, payload, length);
         return;
@@ -550,7 +612,18 @@ void CGameWorld::_OnHeroData(const void* payload, unsigned int length)
         RotateRecentServers(user, zone, sex);
     }
 
+    if (m_pGameGuide)
+        m_pGameGuide->load();
     m_UILogic.Init();
+    if (CLoadingUI* loading = CLoadingUI::GetInstance())
+        loading->OnSetIsVisible(false);
+    CBulletin* bulletin = CBulletin::GetInstance();
+    if (bulletin && bulletin->GetLevelLimit() <= hero->GetLevel() && !bulletin->IsHasOpened()) {
+        CDataBuff open;
+        open.PushInt(0);
+        open.PushInt(1);
+        SendMsg(MsgId::kBulletinOpen, open.GetData(), static_cast<unsigned>(open.GetLength()));
+    }
     if (CMainLogic* logic = CMainLogic::GetInstance())
         logic->PPSTotalMark(2);
     UITotalByFlurry("main");
@@ -558,7 +631,7 @@ void CGameWorld::_OnHeroData(const void* payload, unsigned int length)
 
 void CGameWorld::_OnShopFollowUp(const void* payload, unsigned int length)
 {
-    Shop(*this, MsgId::kShopFollowUp, payload, length);
+    To<CShop, kToShop>(*this, MsgId::kShopFollowUp, payload, length);
     CDataParse in(payload, length);
     const unsigned long long value = in.ReadINT_64();
     if (in.Failed()) {
@@ -585,8 +658,52 @@ void CGameWorld::_OnJadeSealPosition(const void* payload, unsigned int length)
         bus->DispatchEvent(event);
 }
 
+void CGameWorld::_ToScripts(unsigned int id, const void* payload, unsigned int length)
+{
+    if (m_pScriptsManager) {
+        Tell(kToScripts, id);
+        m_pScriptsManager->MessageProc(id, payload, length);
+    }
+}
+
+void CGameWorld::_ChatThenHub(unsigned int id, const void* payload, unsigned int length)
+{
+    To<CChatDateMgr, kToChat>(*this, id, payload, length);
+    _ToUIHub(id, payload, length);
+}
+
+void CGameWorld::_TutorialCloseStrange(unsigned int id, const void*, unsigned int)
+{
+    if (m_pGameGuide) {
+        Tell(kToTutorial, id);
+        m_pGameGuide->CloseStrangeUI();
+    }
+}
+
+void CGameWorld::_TutorialCloseActive(unsigned int id, const void*, unsigned int)
+{
+    if (m_pGameGuide) {
+        Tell(kToTutorial, id);
+        m_pGameGuide->CloseActiveUI();
+    }
+}
+
+void CGameWorld::_TutorialFunctions(unsigned int id, const void* payload, unsigned int length)
+{
+    if (m_pGameGuide) {
+        Tell(kToTutorial, id);
+        m_pGameGuide->DealFuncListState(payload, length);
+    }
+}
+
 void CGameWorld::_OnScriptPanels(const void* payload, unsigned int length)
 {
+    if (m_pScriptsManager) {
+        Tell(kToScripts, MsgId::kScriptPanels);
+        // A script panel took it.
+        if (m_pScriptsManager->MessageProc(MsgId::kScriptPanels, payload, length) >= 0)
+            return;
+    }
     struct SAnswer {
         int value;
         std::string name;

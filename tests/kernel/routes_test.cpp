@@ -11,6 +11,7 @@
 #include "Message/MsgIds.h"
 #include "Message/MsgRoute.h"
 #include "World/CGameWorld.h"
+#include "ui/LoadingAssets.h"
 
 using namespace kerneltest;
 
@@ -67,11 +68,17 @@ TEST(Routes, EveryTableRoutesEachIdOnceToAHandler)
 // routes would swallow it (as 11 and 298 once were declared in both).
 TEST_F(KernelTest, GameWorldRowsArriveThroughTheMainLogic)
 {
-    CMainLogic* logic = LaunchToLogin();
+    // The game world starts only with its loading window, laid out for 960 x 640
+    // and read from the package.
+    ASSERT_TRUE(uiw::SaveLoadingAssets(m_assets));
+    CMainLogic* logic = Launch(960, 640);
     ASSERT_NE(logic, nullptr);
+    PostUpdateDone("res_a", "1.0.0", true);
+    Frames(1);
     ::SendMsg(MsgId::kEnterGame, nullptr, 0);
     Frames(1);
     ASSERT_EQ(logic->GetGameStatu(), Dax::EGS_GAME);
+    ASSERT_NE(logic->GetWorld(), nullptr);
     const CMsgRoutes<Dax::CGameWorld>& routes = Dax::CGameWorld::Routes();
     for (size_t row = 0; row < routes.Rows().size(); ++row) {
         for (unsigned id : EndsOf(routes, row)) {

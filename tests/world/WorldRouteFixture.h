@@ -1,25 +1,33 @@
 #pragma once
-// The game world over the hero test's set-up: the hero entered (id 900) and
-// registered, a bag, a recorder of the requests sent to the server and of the
-// places the world hands each message on to (in order), and probes: entities
-// that record what they are given.
+// A game world on the first map with its hero entered (id 900), a recorder of
+// the places the world hands each message on to (in order), and probes:
+// entities that record what they are given.
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "../entity/EntityKit.h"
-#include "../entity/HeroFixture.h"
+#include "Eneity/EntityManager/EntityManager.h"
+#include "Eneity/Role/Role.h"
+#include "Message/MsgIds.h"
+#include "SDK/Animation/AnimationCreator.h"
 #include "Message/MsgRoute.h"
 #include "SDK/core/CDataBuff.h"
-#include "World/CGameWorld.h"
+#include "WorldFixture.h"
+#include "fixtures/HeroRecords.h"
 
 namespace worldtest {
 
 typedef Dax::CGameWorld W;
 typedef std::vector<W::EDestination> Dests;
+
+const unsigned long long kHeroId = 900;
+
+inline std::string Bytes(const Dax::CDataBuff& b) { return std::string(b.GetData(), static_cast<size_t>(b.GetLength())); }
 
 // An entity that keeps the messages and hidden-weapon shows it is given.
 class Probe : public entitytest::TestEntity {
@@ -39,19 +47,24 @@ public:
     std::vector<int> resists;
 };
 
-inline std::string Bytes(const Dax::CDataBuff& b) { return std::string(b.GetData(), static_cast<size_t>(b.GetLength())); }
-
-class WorldRouteTest : public herotest::HeroTest {
+class WorldRouteTest : public WorldTest {
 protected:
     void SetUp() override {
-        HeroTest::SetUp();
+        WorldTest::SetUp();
         if (HasFatalFailure()) return;
-        ASSERT_TRUE(Enter(Record()));
-        ASSERT_TRUE(Registered());
-        m_world = W::CreateWithoutStart();
-        ASSERT_NE(m_world, nullptr);
+        WriteLoadingAssets();
+        // The entities' looks, as the main logic keeps them.
+        m_formats.reset(new CAniFormatMananger());
+        ASSERT_NE(CreateWorld(), nullptr);
+        FirstMap(kMapId);
+        fixtures::HeroEnterRecord record;
+        record.heroId = kHeroId;
+        const fixtures::Bytes enter = record.Encode();
+        m_world->MessageProc(MsgId::kHeroData, enter.data(), static_cast<unsigned>(enter.size()));
+        ASSERT_NE(Hero(), nullptr);
+        ASSERT_EQ(Registry()->GetEntity(kHeroId), Hero());
         Drain();
-        m_sent.clear();
+        m_requests.clear();
         CMsgRouteTrace::Set([this](const void* table, size_t row, unsigned id) {
             if (table == W::DestinationTable()) m_dests.emplace_back(static_cast<W::EDestination>(row), id);
         });
@@ -59,10 +72,13 @@ protected:
 
     void TearDown() override {
         CMsgRouteTrace::Set(nullptr);
-        delete m_world;
-        m_world = nullptr;
-        HeroTest::TearDown();
+        DestroyWorld();
+        m_formats.reset();
+        WorldTest::TearDown();
     }
+
+    static Dax::CEntityManager* Registry() { return Dax::CEntityManager::GetInstance(); }
+    static Dax::CRole* Hero() { return Dax::CRole::GetInstance(); }
 
     void Proc(unsigned int id, const Dax::CDataBuff& payload) {
         m_world->MessageProc(id, payload.GetData(), static_cast<unsigned>(payload.GetLength()));
@@ -79,9 +95,25 @@ protected:
         return out;
     }
 
+    std::vector<unsigned int> SentIds() const {
+        std::vector<unsigned int> ids;
+        for (const Request& r : m_requests) ids.push_back(r.id);
+        return ids;
+    }
+    std::vector<unsigned int> PostedIds() {
+        std::vector<unsigned int> ids;
+        for (const Posted& p : Drain()) ids.push_back(p.id);
+        return ids;
+    }
+    int Count(const std::string& event) const {
+        int n = 0;
+        for (const std::string& name : m_recorder.names) n += name == event ? 1 : 0;
+        return n;
+    }
+
     Probe* AddProbe(unsigned long long id, Dax::EClassType type = Dax::ECT_MONSTER) {
         Probe* probe = new Probe(id, type);
-        EXPECT_TRUE(m_registry->AddEntity(probe));
+        EXPECT_TRUE(Registry()->AddEntity(probe));
         return probe;
     }
 
@@ -91,7 +123,7 @@ protected:
         return Bytes(b);
     }
 
-    W* m_world = nullptr;
+    std::unique_ptr<CAniFormatMananger> m_formats;
     std::vector<std::pair<W::EDestination, unsigned>> m_dests;
 };
 

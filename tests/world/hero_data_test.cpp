@@ -10,6 +10,7 @@
 #include "../kernel/KernelFixture.h"
 #include "Config/UserDefaultManager.h"
 #include "Eneity/EntityManager/EntityManager.h"
+#include "Engine/Object.h"
 #include "Eneity/Role/Role.h"
 #include "Logic/Login/CLogin.h"
 #include "Message/MsgIds.h"
@@ -18,6 +19,7 @@
 #include "World/CGameWorld.h"
 #include "fixtures/HeroRecords.h"
 #include "loopback/ProtocolServer.h"
+#include "ui/LoadingAssets.h"
 
 namespace {
 
@@ -26,9 +28,16 @@ using std::chrono::milliseconds;
 class HeroData : public kerneltest::KernelTest {
 protected:
     void SetUp() override {
+        // What earlier tests of this binary left to the pool is not counted as ours.
+        engine::PoolManager::getInstance()->drain();
         KernelTest::SetUp();
-        m_logic = LaunchToLogin();
+        // The loading window's layout is written for 960 x 640.
+        m_logic = Launch(960, 640);
         ASSERT_NE(m_logic, nullptr);
+        // Resources from the package, where the loading window's assets are.
+        PostUpdateDone("res_a", "1.0.0", true);
+        Frames(1);
+        ASSERT_EQ(m_logic->GetGameStatu(), Dax::EGS_LOGIN);
         Dax::CDataBuff list;
         list.PushBool(true);
         list.PushString(std::to_string(m_login.port()) + "|127.0.0.1Login\r\nGAME");
@@ -38,11 +47,12 @@ protected:
         Dax::CLogin::GetInstance()->DispatchEvent(connect);
         ASSERT_TRUE(kerneltest::FramesUntil([] { return Dax::CLogin::GetInstance()->IsLoginServerConnected(); }));
         ASSERT_TRUE(m_login.waitForConnections(1, milliseconds(3000)));
+        ASSERT_TRUE(uiw::SaveLoadingAssets(m_assets));
         ::SendMsg(MsgId::kEnterGame, nullptr, 0);
         Frames(1);
         ASSERT_EQ(m_logic->GetGameStatu(), Dax::EGS_GAME);
         m_world = dynamic_cast<Dax::CGameWorld*>(m_logic->GetWorld());
-        ASSERT_NE(m_world, nullptr);
+        ASSERT_NE(m_world, nullptr) << LogText("GameWorld.log");
         Dax::CLoginData* login = Dax::CLoginData::GetInstance();
         ASSERT_NE(login, nullptr);
         login->m_strAccountName = "acc";

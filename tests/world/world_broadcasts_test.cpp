@@ -14,8 +14,6 @@
 namespace worldtest {
 namespace {
 
-using herotest::kHeroId;
-
 std::string Fight(unsigned long long attacker, unsigned long long target, int skill) {
     Dax::CDataBuff b;
     b.PushUInt64(attacker);
@@ -95,7 +93,7 @@ TEST_F(WorldBroadcasts, MeditationReachesAtMostFourSittersInOrder) {
         }
         std::vector<unsigned long long>* log;
     };
-    for (unsigned long long id : {11ull, 12ull, 13ull, 21ull, 22ull, 23ull}) EXPECT_TRUE(m_registry->AddEntity(new Sitter(id, &order)));
+    for (unsigned long long id : {11ull, 12ull, 13ull, 21ull, 22ull, 23ull}) EXPECT_TRUE(Registry()->AddEntity(new Sitter(id, &order)));
     struct Case {
         const char* what;
         Sit sit;
@@ -163,7 +161,7 @@ TEST_F(WorldBroadcasts, PickUpTakesTheGoodsOffTheMapAndTellsTheBag) {
     pick.PushInt(3);
     Proc(MsgId::kPickUpGoods, pick);
     EXPECT_TRUE(gone);
-    EXPECT_EQ(m_registry->GetEntity(500), nullptr);
+    EXPECT_EQ(Registry()->GetEntity(500), nullptr);
     EXPECT_EQ(Took(), Dests{W::kToBag});
     // Goods no longer on the map: the bag still has its message.
     Proc(MsgId::kPickUpGoods, pick);
@@ -187,8 +185,8 @@ TEST_F(WorldBroadcasts, RemovalsByTheClient) {
     bool bulletGone = false;
     Probe* bullet = new Probe(0, Dax::ECT_MOVER);
     bullet->deleted = &bulletGone;
-    ASSERT_TRUE(m_registry->AddTempEntity(bullet));
-    const uint32_t serial = m_registry->GetTempSerial(bullet);
+    ASSERT_TRUE(Registry()->AddTempEntity(bullet));
+    const uint32_t serial = Registry()->GetTempSerial(bullet);
     ASSERT_NE(serial, 0u);
     Dax::CDataBuff zero;
     zero.PushInt(0);
@@ -199,7 +197,7 @@ TEST_F(WorldBroadcasts, RemovalsByTheClient) {
     end.PushInt(static_cast<int>(serial));
     Proc(MsgId::kDeleteBullet, end);
     EXPECT_TRUE(bulletGone);
-    EXPECT_TRUE(m_registry->GetTempEntities().empty());
+    EXPECT_TRUE(Registry()->GetTempEntities().empty());
 }
 
 TEST_F(WorldBroadcasts, MasterRenameReachesOnlyThePets) {
@@ -224,23 +222,23 @@ TEST_F(WorldBroadcasts, PetListCallsAPetOutOnlyWithoutOneOnTheMap) {
     const std::string list = IdBytes({0xABCDEF0012345678ull});
     pets->SetInScenePetTPID(8);
     Proc(110102, list);
-    EXPECT_TRUE(m_sent.empty());
+    EXPECT_TRUE(m_requests.empty());
     EXPECT_EQ(Took(), Dests{W::kToPetData});
 
     pets->SetInScenePetTPID(0);
     m_settings->SetHideBeauty(true);
     Proc(110102, list);
-    EXPECT_TRUE(m_sent.empty());
+    EXPECT_TRUE(m_requests.empty());
 
     m_settings->SetHideBeauty(false);
     Proc(110102, list);
     ASSERT_EQ(SentIds(), std::vector<unsigned>{MsgId::kPetCallOut});
-    Dax::CDataParse in(m_sent[0].payload.data(), static_cast<unsigned>(m_sent[0].payload.size()));
+    Dax::CDataParse in(m_requests[0].body.data(), static_cast<unsigned>(m_requests[0].body.size()));
     EXPECT_EQ(in.ReadINT_64(), 0xABCDEF0012345678ull);
     EXPECT_TRUE(in.End());
-    m_sent.clear();
+    m_requests.clear();
     Proc(110102, list.substr(0, 7));
-    EXPECT_TRUE(m_sent.empty());
+    EXPECT_TRUE(m_requests.empty());
     delete pets;
 }
 
@@ -256,7 +254,7 @@ TEST_F(WorldBroadcasts, PetLeavingTheMapIsRemovedAndAnnounced) {
     Proc(110111, IdBytes({4040}));
     Proc(110111, std::string("\0\0\0", 3));
     EXPECT_EQ(left, (std::vector<uint64_t>{31, 4040}));
-    EXPECT_EQ(m_recorder.Count("PetLeaveMap"), 2);
+    EXPECT_EQ(Count("PetLeaveMap"), 2);
 }
 
 TEST_F(WorldBroadcasts, PetSystemIdsGoToThePetDataAndThePetNamed) {
@@ -280,6 +278,33 @@ TEST_F(WorldBroadcasts, PetSystemIdsGoToThePetDataAndThePetNamed) {
     EXPECT_EQ(pet->got, std::vector<unsigned>{110105});
     EXPECT_TRUE(monster->got.empty());
     delete Dax::CPetDataMgr::GetInstance();
+}
+
+TEST_F(WorldBroadcasts, NoticesGoToTheNoticesThenByKind) {
+    struct Case {
+        unsigned char kind;
+        Dests expected;
+    } cases[] = {
+        {31, {W::kToNotice, W::kToUIHub}},
+        {30, {W::kToNotice, W::kToChat, W::kToUIHub}},
+        {34, {W::kToNotice, W::kToChat, W::kToUIHub}},
+        {6, {W::kToNotice, W::kToUIHub}},
+        {7, {W::kToNotice}},
+        {0, {W::kToNotice}},
+    };
+    for (unsigned id : {109102u, 109106u}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(testing::Message() << id << " kind " << int(c.kind));
+            Dax::CDataBuff notice;
+            notice.PushChar(static_cast<char>(c.kind));
+            notice.PushString("words");
+            Proc(id, notice);
+            EXPECT_EQ(Took(), c.expected);
+        }
+        // Without its kind byte only the notices see it.
+        Proc(id);
+        EXPECT_EQ(Took(), Dests{W::kToNotice});
+    }
 }
 
 }  // namespace

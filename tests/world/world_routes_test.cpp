@@ -18,30 +18,27 @@
 namespace worldtest {
 namespace {
 
-using herotest::kHeroId;
-
 class WorldRoutes : public WorldRouteTest {
 protected:
     void SetUp() override {
         WorldRouteTest::SetUp();
         if (HasFatalFailure()) return;
+        // Nobody in the world makes these yet.
+        ASSERT_EQ(Dax::CZoneManager::GetInstance(), nullptr);
+        ASSERT_EQ(Dax::CRoleTeam::GetInstance(), nullptr);
         m_zones.reset(new Dax::CZoneManager());
-        m_guild.reset(new Dax::CGuildManager());
         m_team.reset(new Dax::CRoleTeam());
-        m_shop.reset(new Dax::CShop());
+        ASSERT_NE(Dax::CGuildManager::GetInstance(), nullptr);
+        ASSERT_NE(Dax::CShop::GetInstance(), nullptr);
     }
     void TearDown() override {
-        m_shop.reset();
         m_team.reset();
-        m_guild.reset();
         m_zones.reset();
         WorldRouteTest::TearDown();
     }
 
     std::unique_ptr<Dax::CZoneManager> m_zones;
-    std::unique_ptr<Dax::CGuildManager> m_guild;
     std::unique_ptr<Dax::CRoleTeam> m_team;
-    std::unique_ptr<Dax::CShop> m_shop;
 };
 
 TEST(WorldRouteTables, EachIdHasOneRowWithAHandler) {
@@ -82,6 +79,43 @@ TEST_F(WorldRoutes, IdsReachTheirDestinationsInOrder) {
         {128, {}},
         {140101, {}},
         {300102, {}},
+        {103144, {W::kToChat}},
+        {111101, {W::kToChat, W::kToUIHub}},
+        {111103, {W::kToChat, W::kToUIHub}},
+        {109101, {W::kToNotice}},
+        {109150, {W::kToNotice}},
+        {250, {W::kToTutorial}},
+        {283, {W::kToTutorial}},
+        {167101, {W::kToTutorial}},
+        {148101, {W::kToScripts}},
+        {513, {W::kToScripts}},
+        {148390, {W::kToScripts}},
+        {10026, {W::kToBulletin}},
+        {170105, {W::kToCloak}},
+        {103142, {W::kToNameCard}},
+        {178102, {W::kToFourBeasts}},
+        {10151, {W::kToFourBeasts}},
+        {119250, {W::kToFriends}},
+        {118109, {W::kToFriends}},
+        {144101, {W::kToGlobalState}},
+        {146105, {W::kToGlobalState}},
+        {169119, {W::kToGlobalState}},
+        {176102, {W::kToQiXi}},
+        {10112, {W::kToShaChange}},
+        {175119, {W::kToShaChange}},
+        {173101, {W::kToStarArray}},
+        {19, {W::kToTips}},
+        {10070, {W::kToTrade}},
+        {122112, {W::kToTrade}},
+        {118111, {W::kToWorldSearch}},
+        {131101, {W::kToAutomation}},
+        {118112, {W::kToRoleTeam}},
+        {125101, {W::kToSettings}},
+        {162101, {W::kToHiddenWeapons}},
+        {151105, {W::kToRoleArrow}},
+        // Destinations nobody has made are skipped.
+        {132, {}},
+        {101124, {}},
     };
     const std::string hero = IdBytes({kHeroId});
     for (const Case& c : cases) {
@@ -122,8 +156,7 @@ TEST_F(WorldRoutes, HeroRowsNeedAHeroWithAnId) {
     Proc(103103, IdBytes({1}));
     EXPECT_EQ(Took(), (Dests{W::kToHero}));
     // A world without a hero drops them; the guild still has its message.
-    m_registry->DeleteEntity(m_hero);
-    m_hero = nullptr;
+    Registry()->DeleteEntity(Hero());
     ASSERT_EQ(Dax::CRole::GetInstance(), nullptr);
     Proc(103103, IdBytes({1}));
     Proc(121392, IdBytes({1}));
@@ -190,10 +223,29 @@ TEST_F(WorldRoutes, ShortEntityMessagesAreDropped) {
     EXPECT_EQ(Took(), Dests{});
 }
 
+TEST_F(WorldRoutes, MapChangeKeepsOnlyTheHero) {
+    bool gone = false;
+    AddProbe(77)->deleted = &gone;
+    Proc(MsgId::kChangeMap);
+    EXPECT_TRUE(gone);
+    EXPECT_EQ(Registry()->GetEntity(kHeroId), Hero());
+    EXPECT_EQ(Registry()->GetEntityChache().size(), 1u);
+}
+
 TEST_F(WorldRoutes, ConnectionLossOpensTheNetworkErrorDialog) {
     Proc(MsgId::kGameDisconnected);
-    EXPECT_EQ(Ids(Drain()), std::vector<unsigned>{MsgId::kNetworkError});
-    EXPECT_TRUE(m_sent.empty());
+    EXPECT_EQ(PostedIds(), std::vector<unsigned>{MsgId::kNetworkError});
+    EXPECT_TRUE(m_requests.empty());
+}
+
+TEST_F(WorldRoutes, NoticeTextIsPostedAsAClientNotice) {
+    Proc(104112, IdBytes({1}));
+    const std::vector<Posted> posted = Drain();
+    ASSERT_EQ(posted.size(), 1u);
+    EXPECT_EQ(posted[0].id, 109101u);
+    ASSERT_FALSE(posted[0].payload.empty());
+    EXPECT_EQ(posted[0].payload[0], '\x01');
+    EXPECT_TRUE(m_requests.empty());
 }
 
 TEST_F(WorldRoutes, LeavingWritesTheSettingsBeforeSayingGoodbye) {
@@ -204,29 +256,29 @@ TEST_F(WorldRoutes, LeavingWritesTheSettingsBeforeSayingGoodbye) {
     int storedAtGoodbye = 0;
     Dax::SetSendToServerHook([&](const char* request, unsigned int length) {
         Dax::CDataParse in(request, length);
-        m_sent.push_back({in.ReadUINT(), {}});
+        m_requests.push_back(Request{in.ReadUINT(), std::string()});
         storedAtGoodbye = engine::Settings::getInstance()->getIntegerForKey("leaving_probe", 0);
         return static_cast<int>(length);
     });
     Proc(MsgId::kLeaveWorld);
     EXPECT_EQ(SentIds(), std::vector<unsigned>{MsgId::kLeaving});
     EXPECT_EQ(storedAtGoodbye, 5);
-    EXPECT_EQ(Ids(Drain()), (std::vector<unsigned>{MsgId::kLeaveGame, MsgId::kEndFrame, MsgId::kReopenLogin}));
+    EXPECT_EQ(PostedIds(), (std::vector<unsigned>{MsgId::kLeaveGame, MsgId::kEndFrame, MsgId::kReopenLogin}));
 }
 
 TEST_F(WorldRoutes, ShopFollowUpAsksOnlyForANonZeroValue) {
     Proc(MsgId::kShopFollowUp, IdBytes({0}));
-    EXPECT_TRUE(m_sent.empty());
+    EXPECT_TRUE(m_requests.empty());
     Proc(MsgId::kShopFollowUp, IdBytes({0x0102030405060708ull}));
     ASSERT_EQ(SentIds(), std::vector<unsigned>{MsgId::kShopFollowUpRequest});
-    Dax::CDataParse in(m_sent[0].payload.data(), static_cast<unsigned>(m_sent[0].payload.size()));
+    Dax::CDataParse in(m_requests[0].body.data(), static_cast<unsigned>(m_requests[0].body.size()));
     EXPECT_EQ(in.ReadINT_64(), 0x0102030405060708ull);
     EXPECT_TRUE(in.End());
     EXPECT_EQ(Took(), (Dests{W::kToShop, W::kToShop}));
     // Cut short: the shop still sees it, nothing is asked.
-    m_sent.clear();
+    m_requests.clear();
     Proc(MsgId::kShopFollowUp, std::string("\1\2\3", 3));
-    EXPECT_TRUE(m_sent.empty());
+    EXPECT_TRUE(m_requests.empty());
 }
 
 TEST_F(WorldRoutes, JadeSealPositionRaisesItsPointAndStoresNothing) {
@@ -240,11 +292,11 @@ TEST_F(WorldRoutes, JadeSealPositionRaisesItsPointAndStoresNothing) {
     point.PushShort(static_cast<short>(40000));
     point.PushShort(17);
     Proc(MsgId::kJadeSealPosition, point);
-    EXPECT_EQ(m_recorder.Count("YuXiPoint"), 1);
+    EXPECT_EQ(Count("YuXiPoint"), 1);
     EXPECT_EQ(x, 40000);
     EXPECT_EQ(y, 17);
     Proc(MsgId::kJadeSealPosition, std::string("\0\1\0", 3));
-    EXPECT_EQ(m_recorder.Count("YuXiPoint"), 1);
+    EXPECT_EQ(Count("YuXiPoint"), 1);
 }
 
 struct PanelEntry {
@@ -268,8 +320,10 @@ std::string Panels(const std::vector<PanelEntry>& entries) {
     return Bytes(b);
 }
 
-TEST_F(WorldRoutes, ScriptPanelsWithoutScriptsAreAnsweredEntryByEntry) {
+TEST_F(WorldRoutes, ScriptPanelsNoScriptTookAreAnsweredEntryByEntry) {
     Proc(MsgId::kScriptPanels, Panels({{7, "first", {"a", "b", "last"}}, {-3, "second", {}}}));
+    // The script manager is asked first; no panel of it takes them.
+    EXPECT_EQ(Took(), Dests{W::kToScripts});
     ASSERT_EQ(SentIds(), (std::vector<unsigned>{MsgId::kScriptPanelAnswer, MsgId::kScriptPanelAnswer}));
     struct Want {
         int value;
@@ -279,7 +333,7 @@ TEST_F(WorldRoutes, ScriptPanelsWithoutScriptsAreAnsweredEntryByEntry) {
     } want[] = {{7, "first", 3, "last"}, {-3, "second", 0, ""}};
     for (size_t i = 0; i < 2; ++i) {
         SCOPED_TRACE(i);
-        Dax::CDataParse in(m_sent[i].payload.data(), static_cast<unsigned>(m_sent[i].payload.size()));
+        Dax::CDataParse in(m_requests[i].body.data(), static_cast<unsigned>(m_requests[i].body.size()));
         EXPECT_EQ(in.ReadINT(), want[i].value);
         EXPECT_EQ(in.ReadString(), want[i].name);
         EXPECT_EQ(in.ReadINT16(), want[i].items);
@@ -295,12 +349,12 @@ TEST_F(WorldRoutes, CutScriptPanelsAnswerNothing) {
     for (size_t cut = bytes.size() - 1; cut > bytes.size() - 20; --cut) {
         SCOPED_TRACE(cut);
         Proc(MsgId::kScriptPanels, bytes.substr(0, cut));
-        EXPECT_TRUE(m_sent.empty());
+        EXPECT_TRUE(m_requests.empty());
     }
     std::string moreEntries = bytes;
     moreEntries[10] = 3;  // the entry count's low byte: the title takes 4 + 5 bytes
     Proc(MsgId::kScriptPanels, moreEntries);
-    EXPECT_TRUE(m_sent.empty());
+    EXPECT_TRUE(m_requests.empty());
 }
 
 }  // namespace

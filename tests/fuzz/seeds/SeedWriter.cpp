@@ -833,6 +833,39 @@ void MapTableSeeds()
     Seed("map_tables", "transfers", Prefixed({1}, transfers.Plain()));
 }
 
+// --- the game world's routing: 0xFF, the 32-bit id, its payload (see targets/world_messages.cpp) ---
+void WorldMessageSeeds()
+{
+    auto routed = [](uint32_t id, const fixtures::ByteWriter& payload) {
+        fixtures::Bytes out = fixtures::ByteWriter().U8(0xFF).U32(id).bytes();
+        const fixtures::Bytes body = payload.bytes();
+        out.insert(out.end(), body.begin(), body.end());
+        return out;
+    };
+    Seed("world_messages", "fight-hero", routed(102101, fixtures::ByteWriter().U64(31).U64(900).I32(0).I32(25010)));
+    Seed("world_messages", "fight-result", routed(102102, fixtures::ByteWriter().U64(900).U64(31)));
+    Seed("world_messages", "meditation",
+         routed(136102, fixtures::ByteWriter().U8(2).U64(900).I16(3).I16(4).I16(1).U64(32).U64(31).I16(5).I16(6).I16(0)));
+    Seed("world_messages", "hidden-weapon", routed(162109, fixtures::ByteWriter().I32(1).I32(2).U64(31)));
+    Seed("world_messages", "pick-up", routed(104212, fixtures::ByteWriter().U64(31).I32(1).I32(2).I32(3)));
+    Seed("world_messages", "removal", routed(494, fixtures::ByteWriter().I32(11).U64(31)));
+    Seed("world_messages", "bullet", routed(198, fixtures::ByteWriter().U32(1)));
+    Seed("world_messages", "rename", routed(280, fixtures::ByteWriter().U64(900).String32("名字")));
+    Seed("world_messages", "notice", routed(109102, fixtures::ByteWriter().U8(30).String32("x").U16(0)));
+    Seed("world_messages", "pet-list", routed(110102, fixtures::ByteWriter().U64(5)));
+    Seed("world_messages", "pet-leave", routed(110111, fixtures::ByteWriter().U64(32)));
+    Seed("world_messages", "pet-words", routed(110113, fixtures::ByteWriter().U64(32).String32("汪")));
+    Seed("world_messages", "walk", routed(101110, fixtures::ByteWriter().U64(31).U16(2).U16(3)));
+    Seed("world_messages", "team-look", routed(118105, fixtures::ByteWriter().U64(1).U64(900)));
+    Seed("world_messages", "shop", routed(136104, fixtures::ByteWriter().U64(7)));
+    Seed("world_messages", "jade-seal", routed(146111, fixtures::ByteWriter().U16(10).U16(20)));
+    Seed("world_messages", "script-panels",
+         routed(148102, fixtures::ByteWriter().String32("t").I16(2).String32("l").I32(7).String32("n").U8(0).I16(2)
+                            .String32("a").String32("b").String32("l2").I32(8).String32("m").U8(0).I16(0)));
+    Seed("world_messages", "switch-words", routed(125101, fixtures::ByteWriter().I32(1).I32(2)));
+    Seed("world_messages", "unknown", routed(999999, fixtures::ByteWriter().U8(1)));
+}
+
 int main(int argc, char** argv)
 {
     if (argc != 2) {
@@ -867,6 +900,7 @@ int main(int argc, char** argv)
     HeroFightSeeds();
     NpcGoodsSeeds();
     AreaRecordSeeds();
+    WorldMessageSeeds();
     WorldStateSeeds();
     FloodZoneSeeds();
     MapTableSeeds();

@@ -61,7 +61,9 @@ World& TheWorld()
         new Dax::CGlobalInstanceMsg();
         World* w = new World();
         Dax::SetMainMessageQueue(&w->queue);
-        w->world = Dax::CGameWorld::Create();
+        // The records need the registry, not the world's whole start.
+        if (!Dax::CEntityManager::GetInstance()) new Dax::CEntityManager();
+        w->world = Dax::CGameWorld::CreateWithoutStart();
         if (!w->world) fuzz::Fail("no game world");
         return w;
     }();

@@ -27,7 +27,7 @@ const char* const kPostForm = "form_post";
 
 } // namespace
 
-CLoadingUI::CLoadingUI() : m_pForm(nullptr), m_pPostForm(nullptr), m_postGap(0.f), m_bSheetHeld(false) {}
+CLoadingUI::CLoadingUI() : m_pForm(nullptr), m_pPostForm(nullptr), m_bSheetHeld(false) {}
 
 CLoadingUI::~CLoadingUI()
 {

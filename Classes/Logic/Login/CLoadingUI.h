@@ -58,7 +58,6 @@ private:
     CWidgetForm* m_pForm;
     CWidgetForm* m_pPostForm;
     std::deque<engine::Node*> m_posts;
-    float m_postGap;
     std::vector<std::string> m_nameLists[3];
     bool m_bSheetHeld;  // "ui/login.plist" loaded by this window and not yet released
 };

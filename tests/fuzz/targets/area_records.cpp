@@ -9,7 +9,6 @@
 #include <memory>
 #include <vector>
 
-#include "FuzzMap.h"
 #include "FuzzSupport.h"
 #include "Eneity/Entity.h"
 #include "Eneity/EntityManager/EntityManager.h"
@@ -20,7 +19,12 @@
 #include "Utility/CGlobalInstanceMsg.h"
 #include "Utility/CProducerAndConsumer.h"
 #include "Utility/SendMsg.h"
+#include "SDK/gui/CWidgetMgr.h"
+#include "ShowObject/SceneMgr.h"
 #include "World/CGameWorld.h"
+#include "World/LayerHooks.h"
+#include "maps/MapWriter.h"
+#include "ui/LoadingAssets.h"
 
 namespace {
 
@@ -53,18 +57,34 @@ World& TheWorld()
 {
     static World* s_world = [] {
         fuzz::SetUpEngine();
-        fuzz::WalkableMap();
-        new Dax::CPublicDispatcher();
+        // The world's own start, as the client makes it: a map, the loading window, the scene.
+        Dax::InstallLayerHooks();
+        mapw::MapSetWriter maps;
+        mapw::MapEntry entry;
+        entry.id = 1001;
+        entry.grid = mapw::MapGrid(20, 12, true);
+        maps.Add(entry);
+        if (!maps.Write(fuzz::AssetRoot())) fuzz::Fail("map not written");
+        if (!uiw::SaveLoadingAssets(fuzz::AssetRoot())) fuzz::Fail("loading assets not written");
+        Dax::CSceneMgr* scenes = new Dax::CSceneMgr();
+        if (!scenes->Init()) fuzz::Fail("no scene");
+        new Dax::CWidgetMgr();
+        (new Dax::CPublicDispatcher())->InitEventListener();
         new Dax::CTempletMgr();
-        Dax::CZoneManager* zones = new Dax::CZoneManager();
-        zones->SetCurZoneObj(new SceneZone());
-        new Dax::CGlobalInstanceMsg();
         World* w = new World();
         Dax::SetMainMessageQueue(&w->queue);
-        // The records need the registry, not the world's whole start.
-        if (!Dax::CEntityManager::GetInstance()) new Dax::CEntityManager();
-        w->world = Dax::CGameWorld::CreateWithoutStart();
+        w->world = Dax::CGameWorld::Create();
         if (!w->world) fuzz::Fail("no game world");
+        int mapId = 1001;
+        w->world->_InitRes(&mapId, sizeof(mapId));
+        Dax::CZoneManager* zones = Dax::CZoneManager::GetInstance();
+        if (!zones) zones = new Dax::CZoneManager();
+        zones->SetCurZoneObj(new SceneZone());
+        // Each input brings its own registry; what the start posted goes.
+        delete Dax::CEntityManager::GetInstance();
+        void* data = nullptr;
+        unsigned int size = 0;
+        while (w->queue.Consumer(data, size)) w->queue.GarbageHandle(data, size);
         return w;
     }();
     return *s_world;

@@ -7,6 +7,7 @@
 #include "Engine/Object.h"
 #include "Engine/Scene.h"
 #include "Engine/Scheduler.h"
+#include "Engine/TextureCache.h"
 #include "Engine/TouchDispatcher.h"
 
 namespace engine {
@@ -25,6 +26,8 @@ Director* Director::peekInstance() { return g_director; }
 void Director::destroyInstance() {
     Director* d = g_director;
     if (!d) return;
+    // The texture loader hands finished loads to this director's scheduler.
+    TextureCache::stopAsyncLoads();
     d->releaseScene();
     d->m_touchDispatcher->removeAllDelegates();
     d->m_actionManager->removeAllActions();

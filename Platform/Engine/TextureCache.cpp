@@ -24,6 +24,12 @@ void TextureCache::destroyInstance()
     s_textureCache = nullptr;
 }
 
+void TextureCache::stopAsyncLoads()
+{
+    if (s_textureCache)
+        s_textureCache->stopAsync();
+}
+
 TextureCache::~TextureCache()
 {
     stopAsync();
@@ -200,7 +206,7 @@ void TextureCache::asyncLoop()
         result->key = job.key;
         result->bytes = Files::getInstance()->getFileData(job.key);
         result->callback = std::move(job.callback);
-        // The director outlives pending loads (destroy the cache first).
+        // The director stops this thread before it goes.
         if (Director* director = Director::peekInstance())
             director->getScheduler()->performFunctionInMainThread([result]() { finishAsync(result); });
     }

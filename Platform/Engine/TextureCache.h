@@ -20,6 +20,9 @@ class TextureCache {
 public:
     static TextureCache* getInstance();
     static void destroyInstance();
+    // Stops the loader thread of the cache, if there is one, dropping loads not yet
+    // read; the director calls it before it goes, so no finished load looks for it.
+    static void stopAsyncLoads();
 
     // Reads the image header through Files; null when the file is missing or
     // not a recognised image. A cached key returns the same texture.

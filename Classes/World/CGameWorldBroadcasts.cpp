@@ -99,6 +99,18 @@ typedef CGameWorld W;
 typedef const void* P;
 typedef unsigned int N;
 
+// The entity a hidden-weapon message names, told as its destination; null (logged) when absent.
+CEntity* HiddenWeaponTarget(unsigned long long entityId, N id)
+{
+    CEntity* entity = Held(entityId);
+    if (!entity) {
+        Sarnik::CLog::Log(kLogFile, "获得实体失败！实体ID:【%lld】", static_cast<long long>(entityId));
+        return nullptr;
+    }
+    Tell(entity == CRole::GetInstance() ? W::kToHero : W::kToEntity, id);
+    return entity;
+}
+
 void HiddenWeaponShow(W&, N id, P p, N n)
 {
     CDataParse in(p, n);
@@ -109,12 +121,9 @@ void HiddenWeaponShow(W&, N id, P p, N n)
         ReportNoFileInfo("hidden-weapon show %u cut short (%u bytes) dropped", id, n);
         return;
     }
-    CEntity* entity = Held(entityId);
-    if (!entity) {
-        Sarnik::CLog::Log(kLogFile, "获得实体失败！实体ID:【%lld】", static_cast<long long>(entityId));
+    CEntity* entity = HiddenWeaponTarget(entityId, id);
+    if (!entity)
         return;
-    }
-    Tell(entity == CRole::GetInstance() ? W::kToHero : W::kToEntity, id);
     entity->PlayAnQiShow(a, b);
 }
 
@@ -127,12 +136,9 @@ void HiddenWeaponResisted(W&, N id, P p, N n)
         ReportNoFileInfo("hidden-weapon resist %u cut short (%u bytes) dropped", id, n);
         return;
     }
-    CEntity* entity = Held(entityId);
-    if (!entity) {
-        Sarnik::CLog::Log(kLogFile, "获得实体失败！实体ID:【%lld】", static_cast<long long>(entityId));
+    CEntity* entity = HiddenWeaponTarget(entityId, id);
+    if (!entity)
         return;
-    }
-    Tell(entity == CRole::GetInstance() ? W::kToHero : W::kToEntity, id);
     entity->ResistAnQiShow(a);
 }
 

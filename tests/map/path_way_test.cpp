@@ -1,5 +1,6 @@
 // A mover's way points: the merge and stop rules as one table of calls, each
-// with the code the mover acts on and the way it leaves.
+// with the code the mover acts on and the way it leaves; then single merges,
+// stops and queries.
 
 #include <gtest/gtest.h>
 
@@ -140,6 +141,163 @@ TEST(PathWay, QueriesCountFromOne) {
     way.ClearPathWay();
     EXPECT_EQ(way.GetPathNum(), 0);
     EXPECT_EQ(way.GetCurPoint(), Position(1, 1)) << "clearing keeps the current point";
+}
+
+// Single calls: merging new paths in, trimming at a server stop, queries.
+
+struct MergeCase {
+    const char* what;
+    PathwayList way;
+    Position curPoint;  // the last point taken off the front (popped first when not (0,0))
+    PathwayList path;
+    Position cur;
+    int code;
+    const char* after;
+};
+
+class PathWayMerge : public ::testing::TestWithParam<MergeCase> {};
+
+TEST_P(PathWayMerge, GivesTheCodeAndTheWay) {
+    const MergeCase& c = GetParam();
+    CPathWay way;
+    if (c.curPoint != Position()) {
+        PathwayList withCur = c.way;
+        withCur.insert(withCur.begin(), N(c.curPoint.x, c.curPoint.y));
+        way.SetPathWay(withCur, c.curPoint);
+        Position popped;
+        ASSERT_TRUE(way.PopFirstPositon(popped));
+        EXPECT_EQ(popped, c.curPoint);
+    } else if (!c.way.empty()) {
+        way.SetPathWay(c.way, c.way.front().GetPosition());
+    }
+    EXPECT_EQ(way.SetPathWay(c.path, c.cur), c.code) << c.what;
+    EXPECT_EQ(Dump(way), c.after) << c.what;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Codes, PathWayMerge,
+    ::testing::Values(
+        MergeCase{"empty list changes nothing", {N(3, 3), N(6, 3, 5)}, {}, {}, {3, 3}, 0, "(3,3,8)(6,3,5)"},
+        MergeCase{"empty way, path from cur", {}, {}, {N(2, 2), N(5, 2, 5)}, {2, 2}, 1, "(2,2,8)(5,2,5)"},
+        MergeCase{"empty way, one point elsewhere", {}, {}, {N(5, 2, 5)}, {2, 2}, 1, "(2,2,5)(5,2,5)"},
+        MergeCase{"empty way, several points elsewhere", {}, {}, {N(4, 4), N(7, 4, 5)}, {2, 2}, 0,
+                  "(4,4,8)(7,4,5)"},
+        MergeCase{"joined at the way's end", {N(6, 5), N(10, 5, 5)}, {}, {N(10, 5, 5), N(10, 9, 6)}, {6, 5}, 2,
+                  "(6,5,8)(10,5,5)(10,9,6)"},
+        // The same point in another direction is no join: (10,5) lies on the way, which is united.
+        MergeCase{"end in another direction", {N(6, 5), N(10, 5, 5)}, {}, {N(10, 5, 3), N(12, 7, 3)}, {6, 5}, 2,
+                  "(6,5,8)(10,5,3)(12,7,3)"},
+        MergeCase{"starts on the way", {N(2, 2), N(6, 2, 5), N(6, 8, 6)}, {}, {N(6, 4), N(1, 4, 7)}, {2, 2}, 2,
+                  "(2,2,8)(6,2,5)(6,4,8)(1,4,7)"},
+        MergeCase{"starts on the first point", {N(2, 2), N(6, 2, 5)}, {}, {N(2, 2), N(2, 6, 6)}, {1, 1}, 2,
+                  "(2,2,8)(2,6,6)"},
+        MergeCase{"starts ahead on the segment being walked", {N(8, 4, 5)}, {1, 4}, {N(6, 4), N(6, 9, 6)}, {4, 4},
+                  2, "(6,4,8)(6,9,6)"},
+        MergeCase{"starts behind the mover", {N(8, 4, 5)}, {1, 4}, {N(2, 4), N(2, 9, 6)}, {4, 4}, 2,
+                  "(2,4,8)(2,9,6)"},
+        MergeCase{"does not connect", {N(8, 4, 5)}, {1, 4}, {N(20, 20), N(25, 20, 5)}, {4, 4}, 3,
+                  "(20,20,8)(25,20,5)"}));
+
+TEST(PathWay, NewPathFromCurFinishesTheStepBeforeTurning) {
+    static std::vector<std::pair<Position, Position>> asked;
+    asked.clear();
+    CPathWay::SeekHook before = CPathWay::GetSeekHook();
+    CPathWay::SetSeekHook([](Position from, Position to, PathwayList& way) {
+        asked.emplace_back(from, to);
+        way.assign({N(5, 5, 3), N(6, 6, 3)});
+        return true;
+    });
+    CPathWay way;
+    way.SetPathWay({N(1, 4), N(8, 4, 5)}, {1, 4});
+    Position p;
+    way.PopFirstPositon(p);
+    // The mover at (4,4) walks towards (8,4); the new path starts where it stands.
+    EXPECT_EQ(way.SetPathWay({N(4, 4), N(4, 6, 6), N(6, 6, 3)}, {4, 4}), 2);
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_EQ(asked[0].first, Position(5, 4));
+    EXPECT_EQ(asked[0].second, Position(6, 6));
+    // The search's way did not start on the step tile: the step is put first.
+    EXPECT_EQ(Dump(way), "(5,4,5)(5,5,3)(6,6,3)");
+
+    // A new path whose second point is the step tile needs no search.
+    CPathWay straight;
+    straight.SetPathWay({N(1, 4), N(8, 4, 5)}, {1, 4});
+    straight.PopFirstPositon(p);
+    EXPECT_EQ(straight.SetPathWay({N(4, 4), N(5, 4, 5), N(5, 9, 6)}, {4, 4}), 2);
+    EXPECT_EQ(Dump(straight), "(5,4,5)(5,9,6)");
+    EXPECT_EQ(asked.size(), 1u);
+    CPathWay::SetSeekHook(before);
+}
+
+struct StopCase {
+    const char* what;
+    PathwayList way;
+    Position stop;
+    Position cur;
+    int code;
+    const char* after;
+};
+
+class PathWayStop : public ::testing::TestWithParam<StopCase> {};
+
+TEST_P(PathWayStop, GivesTheCodeAndTheWay) {
+    const StopCase& c = GetParam();
+    CPathWay way;
+    if (!c.way.empty()) way.SetPathWay(c.way, c.way.front().GetPosition());
+    EXPECT_EQ(way.SetStopPos(c.stop, c.cur), c.code) << c.what;
+    EXPECT_EQ(Dump(way), c.after) << c.what;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Codes, PathWayStop,
+    ::testing::Values(StopCase{"no way", {}, {7, 3}, {4, 3}, 0, "(4,3,8)(7,3,8)"},
+                      StopCase{"on the way, cut there", {N(4, 3), N(9, 3, 5), N(9, 8, 6)}, {9, 5}, {4, 3}, 1,
+                               "(4,3,8)(9,3,5)(9,5,8)"},
+                      StopCase{"on the first point", {N(4, 3), N(9, 3, 5)}, {4, 3}, {2, 3}, 1, "(4,3,8)"},
+                      StopCase{"on the segment being walked", {N(9, 3, 5), N(9, 8, 6)}, {5, 3}, {2, 3}, 2,
+                               "(5,3,8)"},
+                      StopCase{"anywhere else", {N(4, 3), N(9, 3, 5)}, {30, 30}, {4, 3}, 3, "(30,30,8)"}));
+
+TEST(PathWay, QueriesAndPops) {
+    CPathWay way;
+    Position p(-1, -1);
+    EXPECT_FALSE(way.GetFirstPositon(p));
+    EXPECT_FALSE(way.GetBackPostion(p));
+    EXPECT_FALSE(way.PopFirstPositon(p));
+    EXPECT_EQ(p, Position(-1, -1));
+    EXPECT_EQ(way.GetCurPoint(), Position(0, 0));
+
+    way.SetPathWay({N(1, 1), N(4, 1, 5), N(4, 3, 6)}, {1, 1});
+    EXPECT_EQ(way.GetPathNum(), 3);
+    EXPECT_FALSE(way.GetPositon(p, 0));
+    EXPECT_FALSE(way.GetPositon(p, 4));
+    ASSERT_TRUE(way.GetPositon(p, 2));
+    EXPECT_EQ(p, Position(4, 1));
+    ASSERT_TRUE(way.GetBackPostion(p));
+    EXPECT_EQ(p, Position(4, 3));
+    ASSERT_TRUE(way.PopFirstPositon(p));
+    EXPECT_EQ(p, Position(1, 1));
+    EXPECT_EQ(way.GetCurPoint(), Position(1, 1));
+    ASSERT_TRUE(way.GetFirstPositon(p));
+    EXPECT_EQ(p, Position(4, 1));
+
+    way.ClearPathWay();
+    EXPECT_EQ(way.GetPathNum(), 0);
+    EXPECT_EQ(way.GetCurPoint(), Position(1, 1));
+}
+
+TEST(PathWay, PointOnSegmentAndDirection) {
+    EXPECT_TRUE(CPathWay::_IsInLine({2, 2}, {6, 6}, {4, 4}));
+    EXPECT_TRUE(CPathWay::_IsInLine({2, 2}, {6, 2}, {6, 2}));
+    EXPECT_TRUE(CPathWay::_IsInLine({3, 1}, {3, 5}, {3, 4}));
+    EXPECT_FALSE(CPathWay::_IsInLine({2, 2}, {6, 2}, {7, 2}));
+    EXPECT_FALSE(CPathWay::_IsInLine({2, 2}, {6, 4}, {4, 3}));
+
+    struct { Position a, b; int d; } cases[] = {
+        {{3, 3}, {3, 3}, 8}, {{3, 3}, {1, 3}, 7}, {{3, 3}, {5, 3}, 5}, {{3, 3}, {3, 1}, 4}, {{3, 3}, {3, 5}, 6},
+        {{3, 3}, {1, 1}, 0}, {{3, 3}, {5, 5}, 3}, {{3, 3}, {5, 1}, 1}, {{3, 3}, {1, 5}, 2},
+    };
+    for (const auto& c : cases) EXPECT_EQ(CPathWay::_ComputeDirection(c.a, c.b), c.d) << c.b.x << "," << c.b.y;
 }
 
 }  // namespace

@@ -57,7 +57,6 @@ void FillFromKey(const std::string& key, SEffectInfo& info) {
 
 // The player owning a pet; 0 when unknown.
 unsigned long long PetOwner(CAttacher* pet) {
-    if (CPet* real = dynamic_cast<CPet*>(pet)) return real->GetOwnerInstID();
     if (IPetOwner* owned = dynamic_cast<IPetOwner*>(pet)) return owned->GetOwnerInstID();
     return 0;
 }

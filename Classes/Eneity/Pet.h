@@ -10,6 +10,7 @@
 
 #include "Eneity/Attacher.h"
 #include "Eneity/EPlayerAttributes.h"
+#include "Eneity/PetOwner.h"
 #include "Message/MsgRoute.h"
 
 class CLWAnimationShow;
@@ -27,7 +28,7 @@ struct SPetAnimation {
     float fFrameSeconds = 0.12f;
 };
 
-class CPet : public CAttacher {
+class CPet : public CAttacher, public IPetOwner {
 public:
     typedef std::map<EPlayerAttributes, int> AttList;
 
@@ -70,7 +71,7 @@ public:
     void PetOwnerNameChange(const void* payload, unsigned int length);
 
     CPetTemplateAttribute* GetTemplateAttrib() const { return m_pTemplateAttrib; }
-    unsigned long long GetOwnerInstID() const { return m_llOwnerInstID; }
+    unsigned long long GetOwnerInstID() const override { return m_llOwnerInstID; }
     const std::string& GetOwnerName() const { return m_strOwnerName; }
     AttList GetAttList() const { return m_mapAttList; }
     CLWAnimationShow* GetAnimationShow() const { return m_pAnimationShow; }

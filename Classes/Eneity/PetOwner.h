@@ -1,7 +1,7 @@
 #pragma once
 // What the hero reads of a pet on the map (class type 13): the player that owns
-// it. The pet class implements it; an entity of that class type without it is
-// not taken for a pet.
+// it. CPet implements it; an entity of that class type without it is not taken
+// for a pet.
 
 namespace Dax {
 

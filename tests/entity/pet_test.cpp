@@ -223,6 +223,18 @@ TEST_F(PetTest, TemplateKeepsOnlyPositiveFirstFitBonuses) {
     EXPECT_EQ(ReportLines("拷贝对象非有效的宠物指针"), 1);
 }
 
+// The hero and the fight action judge a pet by its owner through this interface.
+TEST_F(PetTest, APetOnTheMapAnswersForItsOwner) {
+    fixtures::PetAppearRecord r = Appear();
+    r.ownerId = 4242;
+    CPet* pet = Place(r);
+    ASSERT_TRUE(pet);
+    Dax::CEntity* entity = pet;
+    Dax::IPetOwner* owned = dynamic_cast<Dax::IPetOwner*>(entity);
+    ASSERT_NE(owned, nullptr);
+    EXPECT_EQ(owned->GetOwnerInstID(), 4242u);
+}
+
 // ---- messages ----
 
 TEST_F(PetTest, JumpStagesStartOrRedirectAJump) {

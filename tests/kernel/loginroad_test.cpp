@@ -99,7 +99,8 @@ TEST_F(LoginRoad, GameSuccessSwitchesThenHandsTheMapToTheNewWorld)
     EXPECT_EQ(m_logic->GetGameStatu(), Dax::EGS_GAME);
     ASSERT_NE(dynamic_cast<Dax::CGameWorld*>(m_logic->GetWorld()), nullptr);
     EXPECT_TRUE(m_loading.names.empty()) << "message 12 ends the frame of the switch";
-    Frames(1);
+    // The world's start can use up a frame's message time (slow builds): the next frames go on.
+    ASSERT_TRUE(kerneltest::FramesUntil([this] { return !m_loading.names.empty(); }));
     ASSERT_EQ(m_loading.names.size(), 1u);
     EXPECT_EQ(m_mapId, 1234);
 

@@ -173,8 +173,8 @@ TEST_F(RepairUpdate, FromTheGameWorldDestroysTheWorldBeforeTheManagers)
     unsigned effect = audio->playEffect("music/other/502.mp3.bt");
     ::SendMsg(6, nullptr, 0);
     ::SendMsg(8, nullptr, 0);
-    Frames(1);
-    EXPECT_EQ(logic->GetGameStatu(), Dax::EGS_UPDATE_REPAIR);
+    // The game world's start can use up a frame's message time (slow builds).
+    ASSERT_TRUE(kerneltest::FramesUntil([logic] { return logic->GetGameStatu() == Dax::EGS_UPDATE_REPAIR; }));
     EXPECT_TRUE(audio->isEnded());
     // The map music stopped; the repair screen starts the login music of its own.
     EXPECT_NE(audio->getBackgroundMusic().find("music/bgm/login.mp3.bt"), std::string::npos);

@@ -189,17 +189,6 @@ int Optimum(const mapw::MapGrid& grid, Position s, Position t) {
 
 // ---------------------------------------------------------------- grids
 
-std::string FindGrids(const std::string& given) {
-    if (!given.empty()) return given;
-    std::string up;
-    struct stat st;
-    for (int i = 0; i < 7; ++i, up += "../") {
-        const std::string dir = up + "shared/data/grids";
-        if (stat((dir + "/arena.map").c_str(), &st) == 0) return dir;
-    }
-    return std::string();
-}
-
 bool LoadScenario(const std::string& dir, const std::string& map, size_t most, Grid& out) {
     std::string error;
     if (!mapw::MapGrid::FromGridFile(dir + "/" + map, out.tiles, &error)) {
@@ -355,7 +344,7 @@ int main(int argc, char** argv) {
     engine::Files::getInstance()->setAssetRoot(root);
 
     std::vector<Grid> grids;
-    const std::string dir = FindGrids(gridsArg);
+    const std::string dir = mapw::FindBenchGrids(gridsArg, "arena.map");
     if (dir.empty()) {
         std::printf("grid files not found (shared/data/grids above the working folder, or --grids DIR): skipped\n");
     } else {

@@ -27,6 +27,7 @@
 #include "SDK/Map/PathWay.h"
 #include "ShowObject/SceneMgr.h"
 #include "World/GameMap.h"
+#include "maps/BenchGrids.h"
 #include "maps/MapWriter.h"
 
 namespace {
@@ -100,17 +101,6 @@ private:
     std::vector<char> m_water;
 };
 
-std::string FindGrids(const std::string& given) {
-    if (!given.empty()) return given;
-    std::string up;
-    struct stat st;
-    for (int i = 0; i < 7; ++i, up += "../") {
-        const std::string dir = up + "shared/data/grids";
-        if (stat((dir + "/maze512-32-9.map").c_str(), &st) == 0) return dir;
-    }
-    return std::string();
-}
-
 struct Pair {
     Position start, goal;
 };
@@ -143,7 +133,7 @@ int main(int argc, char** argv) {
     const int frames = quick ? 120 : 600;
     const int tries = quick ? 1 : 3;
 
-    const std::string dir = FindGrids(gridsArg);
+    const std::string dir = mapw::FindBenchGrids(gridsArg, "maze512-32-9.map");
     if (dir.empty()) {
         std::printf("grid files not found (shared/data/grids above the working folder, or --grids DIR): skipped\n");
         return 0;

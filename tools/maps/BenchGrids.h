@@ -7,6 +7,7 @@
 // tiles and pairs everywhere.
 
 #include <string>
+#include <sys/stat.h>
 #include <vector>
 
 #include "maps/MapWriter.h"
@@ -97,6 +98,23 @@ public:
 private:
     unsigned m_seed;
 };
+
+// The folder of the shared benchmark grids: the one given, else the first
+// shared/data/grids holding probe found from here up to six folders higher;
+// empty when none is found.
+inline std::string FindBenchGrids(const std::string& given, const std::string& probe)
+{
+    if (!given.empty())
+        return given;
+    std::string up;
+    struct stat st;
+    for (int i = 0; i < 7; ++i, up += "../") {
+        const std::string dir = up + "shared/data/grids";
+        if (stat((dir + "/" + probe).c_str(), &st) == 0)
+            return dir;
+    }
+    return std::string();
+}
 
 }  // namespace mapw
 

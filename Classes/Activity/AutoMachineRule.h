@@ -12,7 +12,8 @@ namespace Dax {
 class CDataParse;
 
 // Where auto-fight seeks monsters around its base tile.
-enum EAutoPlugType {
+// One byte on the wire; a kind this client does not know is kept and sent back as it came.
+enum EAutoPlugType : unsigned char {
     EAutoPlug_AttackRange = 0,  // within the hero's attack range
     EAutoPlug_ViewSize = 1,     // within one view size
     EAutoPlug_WholeMap = 2,

@@ -107,6 +107,16 @@ TEST_F(AutoRulesTest, ARecordReplacesEverySetting) {
               m_sent.all[0].bytes);
 }
 
+// The server's search kind is one byte; one this client has no name for goes back unchanged.
+TEST_F(AutoRulesTest, AnUnknownSearchKindIsKeptAndSentBack) {
+    fixtures::AutoRulesRecord record;
+    record.type = 240;
+    ASSERT_TRUE(Read(record.Encode()));
+    m_rules.SaveDataByServer();
+    ASSERT_EQ(1u, m_sent.all.size());
+    EXPECT_EQ(240, m_sent.all[0].bytes[13]);
+}
+
 TEST_F(AutoRulesTest, NoSettingsOnTheServerSendsTheClientsOwn) {
     m_rules.SetRevertMpPercent(70);
     fixtures::AutoRulesRecord record;

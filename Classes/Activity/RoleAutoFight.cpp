@@ -1,6 +1,6 @@
 #include "Activity/RoleAutoFight.h"
 
-#include "Activity/AutoMachineRule.h"
+#include "Logic/AutoMachine/AutoMachineRule.h"
 #include "Eneity/EntityManager/EntityManager.h"
 #include "Eneity/Monster.h"
 #include "Eneity/Role/Role.h"

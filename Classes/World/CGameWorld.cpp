@@ -5,7 +5,7 @@
 #include <new>
 #include <typeinfo>
 
-#include "Activity/AutoMachineRule.h"
+#include "Logic/AutoMachine/AutoMachineRule.h"
 #include "Activity/Task/TaskMgr.h"
 #include "Config/ShopDataMgr.h"
 #include "Config/StrengDataMgr.h"

@@ -3,7 +3,7 @@
 #include <cstdio>
 #include <string>
 
-#include "Activity/AutoMachineRule.h"
+#include "Logic/AutoMachine/AutoMachineRule.h"
 #include "Activity/Task/RoleTask.h"
 #include "Config/LanguageWordsMgr.h"
 #include "Config/UserDefaultManager.h"

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "Activity/AutoMachineRule.h"
+#include "Logic/AutoMachine/AutoMachineRule.h"
 #include "Activity/SitdownActivity.h"
 #include "Config/CEquipment.h"
 #include "Config/CommonLevelUpDataMgr.h"

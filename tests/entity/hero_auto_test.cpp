@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "Activity/Activity.h"
-#include "Activity/AutoMachineRule.h"
+#include "Logic/AutoMachine/AutoMachineRule.h"
 #include "Activity/RequestSitdown.h"
 #include "Activity/RoleAutoFight.h"
 #include "Activity/WaitActivity.h"

@@ -4,7 +4,7 @@
 
 #include <cstring>
 
-#include "Activity/AutoMachineRule.h"
+#include "Logic/AutoMachine/AutoMachineRule.h"
 #include "Activity/Task/TaskMgr.h"
 #include "Config/ShopDataMgr.h"
 #include "Config/StrengDataMgr.h"

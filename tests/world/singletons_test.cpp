@@ -11,7 +11,7 @@
 
 #include "../entity/EntityFixture.h"
 #include "../entity/PostedMessages.h"
-#include "Activity/AutoMachineRule.h"
+#include "Logic/AutoMachine/AutoMachineRule.h"
 #include "Logic/Bulletin/Bulletin.h"
 #include "Logic/Friend/FriendsLogic.h"
 #include "Logic/Tips/TipsMgr.h"

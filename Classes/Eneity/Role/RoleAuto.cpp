@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "Activity/AutoMachineRule.h"
+#include "Logic/AutoMachine/AutoMachineRule.h"
 #include "Activity/RequestSitdown.h"
 #include "Activity/RoleAutoFight.h"
 #include "Activity/RoleAutoRevert.h"

@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "Activity/AutoMachineRule.h"
+#include "Logic/AutoMachine/AutoMachineRule.h"
 #include "FuzzSupport.h"
 #include "SDK/core/CDataParse.h"
 #include "ShowObject/GameNotice.h"

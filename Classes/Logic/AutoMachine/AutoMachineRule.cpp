@@ -1,4 +1,4 @@
-#include "Activity/AutoMachineRule.h"
+#include "Logic/AutoMachine/AutoMachineRule.h"
 
 #include "Eneity/Role/Role.h"
 #include "Message/MsgIds.h"

@@ -188,7 +188,8 @@ JNIEXPORT jint JNI_OnLoad(JavaVM* vm, void* reserved)
     JNIEnv* env = nullptr;
     if (vm && vm->GetEnv(reinterpret_cast<void**>(&env), JNI_VERSION_1_6) == JNI_OK && env) {
         const JNINativeMethod appNatives[] = {
-            {const_cast<char*>("exit"), const_cast<char*>("()V"), reinterpret_cast<void*>(&Java_com_morvane77_valto_exit)},
+            {const_cast<char*>("exit"), const_cast<char*>("()V"),
+             reinterpret_cast<void*>(&Java_com_morvane77_valto_exit)},
             {const_cast<char*>("setPercent"), const_cast<char*>("(I)V"),
              reinterpret_cast<void*>(&Java_com_morvane77_valto_setPercent)},
             {const_cast<char*>("setFailTag"), const_cast<char*>("(I)V"),

@@ -16,8 +16,8 @@ const int kSocialPageChannel = 121;
 // Channels whose SDK can cancel its login.
 const int kCancelLoginChannels[] = {103, 107, 112, 116, 125, 130};
 // Platform names whose SDK has a download page.
-const char* const kDownloadPageChannels[] = {"chaibao", "chaibao_yx", "chaibao_hd", "xandu",
-                                             "xandu_yx", "anzhi", "mumayi", "gfan"};
+const char* const kDownloadPageChannels[] = {"chaibao",  "chaibao_yx", "chaibao_hd", "xandu",
+                                             "xandu_yx", "anzhi",      "mumayi",     "gfan"};
 // The channel that sells gold at the large prices, and the two that sell it at the small ones.
 const int kLargePriceChannel = 144;
 const int kSmallPriceChannels[] = {148, 153};
@@ -109,8 +109,7 @@ void CMoneyManager::OpenChargeAndExchangerWebShow(int amount)
     const unsigned long long hero = HeroId();
     if (!login || hero == 0)
         return;
-    JniStaticCall c(kThirdPartSdkClass, "doSdkPay",
-                    "(Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;ISSJ)V");
+    JniStaticCall c(kThirdPartSdkClass, "doSdkPay", "(Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;ISSJ)V");
     jstring account = c.str(login->m_strAccountName);
     jstring token = c.str(TokenText(*login));
     jstring placeholder = c.str(kPayPlaceholder);

@@ -13,9 +13,9 @@
 
 // One purchasable product of the pay panel.
 struct productData {
-    std::string productId;  // one character whose code is the position (1-6)
+    std::string productId; // one character whose code is the position (1-6)
     int price = 0;
-    std::string name;       // gold amount followed by the currency word
+    std::string name; // gold amount followed by the currency word
     std::string text4;
     std::string text5;
 };
@@ -29,7 +29,8 @@ struct SMoneyManagerLinks {
     unsigned long long (*pHeroId)() = nullptr;
 };
 
-class CMoneyManager {
+class CMoneyManager
+{
 public:
     CMoneyManager() = default;
     ~CMoneyManager() = default;
@@ -50,9 +51,9 @@ public:
     // SDK and web pages.
     void OpenWebView(const std::string& url);
     void OpenUserCenter();
-    void OpenUserCenter(int code);  // the social page; gated by code and channel
-    void CloseUser();               // cancels the SDK login; gated by channel
-    void OpenDownloadAppAddress();  // gated by platform name
+    void OpenUserCenter(int code); // the social page; gated by code and channel
+    void CloseUser();              // cancels the SDK login; gated by channel
+    void OpenDownloadAppAddress(); // gated by platform name
 
     // The products for the login data's channel; empty for other channels.
     std::vector<productData>& GetProductList();

@@ -11,11 +11,11 @@
 namespace Dax {
 
 struct SPlatformSnapshot {
-    bool hasLogin = false;   // the login data exists
-    int zoneId = -1;         // of the login data
-    std::string zoneName;    // of the login data
-    std::string account;     // the platform user name: channel prefix + account name
-    bool hasHero = false;    // the hero exists and its enter data has arrived (id != 0)
+    bool hasLogin = false; // the login data exists
+    int zoneId = -1;       // of the login data
+    std::string zoneName;  // of the login data
+    std::string account;   // the platform user name: channel prefix + account name
+    bool hasHero = false;  // the hero exists and its enter data has arrived (id != 0)
     int level = 0;
     unsigned long long roleId = 0;
     std::string roleName;
@@ -24,7 +24,8 @@ struct SPlatformSnapshot {
     bool operator!=(const SPlatformSnapshot& other) const { return !(*this == other); }
 };
 
-class CPlatformSnapshot {
+class CPlatformSnapshot
+{
 public:
     // Main thread: reads the login data and the hero and publishes them when they
     // differ from what was published last. The main logic calls it every frame.
@@ -37,8 +38,8 @@ private:
     static void Publish(const SPlatformSnapshot& fresh);
 
     static std::mutex s_lock;
-    static SPlatformSnapshot s_shared;     // guarded by s_lock
-    static SPlatformSnapshot s_published;  // main thread only: what s_shared holds
+    static SPlatformSnapshot s_shared;    // guarded by s_lock
+    static SPlatformSnapshot s_published; // main thread only: what s_shared holds
 };
 
 } // namespace Dax

@@ -11,7 +11,8 @@ namespace {
 const char* const kCaller = "com/morvane77/NativeCaller";
 
 // The caller's static method, or a test failure.
-bool Method(JNIEnv* env, const char* name, const char* signature, jclass& cls, jmethodID& method) {
+bool Method(JNIEnv* env, const char* name, const char* signature, jclass& cls, jmethodID& method)
+{
     cls = env->FindClass(kCaller);
     if (cls == nullptr) {
         env->ExceptionClear();
@@ -28,35 +29,43 @@ bool Method(JNIEnv* env, const char* name, const char* signature, jclass& cls, j
     return true;
 }
 
-void CheckThrown(JNIEnv* env, const char* what) {
-    if (!env->ExceptionCheck()) return;
-    env->ExceptionDescribe();  // prints and clears
+void CheckThrown(JNIEnv* env, const char* what)
+{
+    if (!env->ExceptionCheck())
+        return;
+    env->ExceptionDescribe(); // prints and clears
     env->ExceptionClear();
     ADD_FAILURE() << what << " threw";
 }
 
-jstring Text(JNIEnv* env, const std::optional<std::string>& text) {
+jstring Text(JNIEnv* env, const std::optional<std::string>& text)
+{
     return text ? NewJavaStringFromUtf8(env, *text) : nullptr;
 }
 
-void Release(JNIEnv* env, jobject ref) {
-    if (ref != nullptr) env->DeleteLocalRef(ref);
+void Release(JNIEnv* env, jobject ref)
+{
+    if (ref != nullptr)
+        env->DeleteLocalRef(ref);
 }
 
-int StartGame(JNIEnv* env, jstring token, jstring name, jlong userId, jlong extra) {
+int StartGame(JNIEnv* env, jstring token, jstring name, jlong userId, jlong extra)
+{
     jclass cls;
     jmethodID m;
-    if (!Method(env, "startGame", "(Ljava/lang/String;Ljava/lang/String;JJ)I", cls, m)) return -100;
+    if (!Method(env, "startGame", "(Ljava/lang/String;Ljava/lang/String;JJ)I", cls, m))
+        return -100;
     const jint r = env->CallStaticIntMethod(cls, m, token, name, userId, extra);
     CheckThrown(env, "startGame");
     env->DeleteLocalRef(cls);
     return r;
 }
 
-}  // namespace
+} // namespace
 
 int CallStartGame(const std::optional<std::string>& token, const std::optional<std::string>& name, jlong userId,
-                  jlong extra) {
+                  jlong extra)
+{
     JNIEnv* env = Env();
     jstring t = Text(env, token);
     jstring n = Text(env, name);
@@ -66,7 +75,8 @@ int CallStartGame(const std::optional<std::string>& token, const std::optional<s
     return r;
 }
 
-int CallStartGameUtf16(const std::string& token, const std::u16string& name, jlong userId, jlong extra) {
+int CallStartGameUtf16(const std::string& token, const std::u16string& name, jlong userId, jlong extra)
+{
     JNIEnv* env = Env();
     jstring t = NewJavaStringFromUtf8(env, token);
     jstring n = env->NewString(reinterpret_cast<const jchar*>(name.data()), static_cast<jsize>(name.size()));
@@ -76,11 +86,13 @@ int CallStartGameUtf16(const std::string& token, const std::u16string& name, jlo
     return r;
 }
 
-int CallIntGetter(const char* which) {
+int CallIntGetter(const char* which)
+{
     JNIEnv* env = Env();
     jclass cls;
     jmethodID m;
-    if (!Method(env, "intGetter", "(Ljava/lang/String;)I", cls, m)) return -100;
+    if (!Method(env, "intGetter", "(Ljava/lang/String;)I", cls, m))
+        return -100;
     jstring w = env->NewStringUTF(which);
     const jint r = env->CallStaticIntMethod(cls, m, w);
     CheckThrown(env, which);
@@ -89,27 +101,32 @@ int CallIntGetter(const char* which) {
     return r;
 }
 
-std::optional<std::string> CallTextGetter(const char* which) {
+std::optional<std::string> CallTextGetter(const char* which)
+{
     JNIEnv* env = Env();
     jclass cls;
     jmethodID m;
-    if (!Method(env, "textGetter", "(Ljava/lang/String;)Ljava/lang/String;", cls, m)) return std::string("<fail>");
+    if (!Method(env, "textGetter", "(Ljava/lang/String;)Ljava/lang/String;", cls, m))
+        return std::string("<fail>");
     jstring w = env->NewStringUTF(which);
     auto r = static_cast<jstring>(env->CallStaticObjectMethod(cls, m, w));
     CheckThrown(env, which);
     std::optional<std::string> out;
-    if (r != nullptr) out = JavaStringToUtf8(env, r);
+    if (r != nullptr)
+        out = JavaStringToUtf8(env, r);
     Release(env, r);
     Release(env, w);
     env->DeleteLocalRef(cls);
     return out;
 }
 
-void CallNotify(const char* which) {
+void CallNotify(const char* which)
+{
     JNIEnv* env = Env();
     jclass cls;
     jmethodID m;
-    if (!Method(env, "notify", "(Ljava/lang/String;)V", cls, m)) return;
+    if (!Method(env, "notify", "(Ljava/lang/String;)V", cls, m))
+        return;
     jstring w = env->NewStringUTF(which);
     env->CallStaticVoidMethod(cls, m, w);
     CheckThrown(env, which);
@@ -117,11 +134,13 @@ void CallNotify(const char* which) {
     env->DeleteLocalRef(cls);
 }
 
-void CallReport(const char* which, int value) {
+void CallReport(const char* which, int value)
+{
     JNIEnv* env = Env();
     jclass cls;
     jmethodID m;
-    if (!Method(env, "report", "(Ljava/lang/String;I)V", cls, m)) return;
+    if (!Method(env, "report", "(Ljava/lang/String;I)V", cls, m))
+        return;
     jstring w = env->NewStringUTF(which);
     env->CallStaticVoidMethod(cls, m, w, static_cast<jint>(value));
     CheckThrown(env, which);
@@ -129,17 +148,20 @@ void CallReport(const char* which, int value) {
     env->DeleteLocalRef(cls);
 }
 
-void CallSetMemoryInfo(int sysFree, int selfUsed) {
+void CallSetMemoryInfo(int sysFree, int selfUsed)
+{
     JNIEnv* env = Env();
     jclass cls;
     jmethodID m;
-    if (!Method(env, "setMemoryInfo", "(II)V", cls, m)) return;
+    if (!Method(env, "setMemoryInfo", "(II)V", cls, m))
+        return;
     env->CallStaticVoidMethod(cls, m, static_cast<jint>(sysFree), static_cast<jint>(selfUsed));
     CheckThrown(env, "setMemoryInfo");
     env->DeleteLocalRef(cls);
 }
 
-std::vector<PostedMessage> DrainPosted(CProducerAndConsumer& queue) {
+std::vector<PostedMessage> DrainPosted(CProducerAndConsumer& queue)
+{
     std::vector<PostedMessage> out;
     void* data = nullptr;
     unsigned int size = 0;
@@ -156,4 +178,4 @@ std::vector<PostedMessage> DrainPosted(CProducerAndConsumer& queue) {
     return out;
 }
 
-}  // namespace bridgetest
+} // namespace bridgetest

@@ -31,4 +31,4 @@ struct PostedMessage {
 // Takes everything posted so far off the queue.
 std::vector<PostedMessage> DrainPosted(CProducerAndConsumer& queue);
 
-}  // namespace bridgetest
+} // namespace bridgetest

@@ -26,17 +26,21 @@ using bridgetest::DrainCalls;
 
 const unsigned long long kHeroId = 7700000000012345ULL;
 
-class MoneyManager : public ::testing::Test {
+class MoneyManager : public ::testing::Test
+{
 protected:
-    void SetUp() override {
-        if (std::getenv("VALTO_BRIDGE_MODE") != nullptr) GTEST_SKIP() << "child run without the full jar";
+    void SetUp() override
+    {
+        if (std::getenv("VALTO_BRIDGE_MODE") != nullptr)
+            GTEST_SKIP() << "child run without the full jar";
         ASSERT_NE(bridgetest::Env(), nullptr) << "JVM did not start with " << bridgetest::ClassPath();
         bridgetest::SetSystemProperty("valto.platform", "desktop");
         Dax::SetMainMessageQueue(&m_queue);
         DrainCalls();
     }
 
-    void TearDown() override {
+    void TearDown() override
+    {
         delete Dax::CLanguageWords::GetInstance();
         delete Dax::CRole::GetInstance();
         delete Dax::CLoginData::GetInstance();
@@ -45,9 +49,10 @@ protected:
     }
 
     // The login data of a signed-in account in zone 12.
-    static Dax::CLoginData* SignedIn(int platformId) {
-        Dax::CLoginData* login = Dax::CLoginData::GetInstance() ? Dax::CLoginData::GetInstance()
-                                                                : new Dax::CLoginData();
+    static Dax::CLoginData* SignedIn(int platformId)
+    {
+        Dax::CLoginData* login =
+            Dax::CLoginData::GetInstance() ? Dax::CLoginData::GetInstance() : new Dax::CLoginData();
         login->m_nPlatformId = platformId;
         login->m_strAccountName = "zhang";
         login->m_nZoneId = 12;
@@ -56,7 +61,8 @@ protected:
         return login;
     }
 
-    static Dax::CRole* Hero(unsigned long long id) {
+    static Dax::CRole* Hero(unsigned long long id)
+    {
         Dax::CRole* hero = Dax::CRole::GetInstance() ? Dax::CRole::GetInstance() : new Dax::CRole();
         hero->_SetEntityID(id);
         return hero;
@@ -65,7 +71,8 @@ protected:
     CProducerAndConsumer m_queue;
 };
 
-TEST_F(MoneyManager, RechargePassesTheAmountInHundredthsAndTheZoneAsAShort) {
+TEST_F(MoneyManager, RechargePassesTheAmountInHundredthsAndTheZoneAsAShort)
+{
     Dax::CLoginData* login = SignedIn(121);
     Hero(kHeroId);
     const struct {
@@ -89,7 +96,8 @@ TEST_F(MoneyManager, RechargePassesTheAmountInHundredthsAndTheZoneAsAShort) {
     }
 }
 
-TEST_F(MoneyManager, RechargeTakesTheTokenUpToItsFirstZeroByte) {
+TEST_F(MoneyManager, RechargeTakesTheTokenUpToItsFirstZeroByte)
+{
     Dax::CLoginData* login = SignedIn(121);
     Hero(kHeroId);
     const char token[] = {'a', 'b', '\0', 'c', 'd'};
@@ -101,7 +109,8 @@ TEST_F(MoneyManager, RechargeTakesTheTokenUpToItsFirstZeroByte) {
     EXPECT_EQ(DrainCalls(), "doSdkPay(zhang,,valtogoldorder,1000,0,12,7700000000012345)");
 }
 
-TEST_F(MoneyManager, PaymentByTypeBuysOneOfTheProductAtItsPosition) {
+TEST_F(MoneyManager, PaymentByTypeBuysOneOfTheProductAtItsPosition)
+{
     Dax::CLoginData* login = SignedIn(144);
     login->m_nZoneId = 40000;
     Hero(kHeroId);
@@ -111,23 +120,24 @@ TEST_F(MoneyManager, PaymentByTypeBuysOneOfTheProductAtItsPosition) {
     EXPECT_EQ(DrainCalls(), "doSdkTypePay(zhang,0,1,0,-25536,7700000000012345)");
 }
 
-TEST_F(MoneyManager, PaymentsNeedTheLoginDataAndAHeroWithItsId) {
+TEST_F(MoneyManager, PaymentsNeedTheLoginDataAndAHeroWithItsId)
+{
     const auto pay = [] {
         CMoneyManager money;
         money.OpenChargeAndExchangerWebShow(10);
         money.ChargeMoneyType(2, 1);
     };
-    pay();  // neither
+    pay(); // neither
     EXPECT_EQ(DrainCalls(), "");
     SignedIn(121);
-    pay();  // no hero
+    pay(); // no hero
     EXPECT_EQ(DrainCalls(), "");
     Hero(0);
-    pay();  // the hero before its enter data
+    pay(); // the hero before its enter data
     EXPECT_EQ(DrainCalls(), "");
     delete Dax::CLoginData::GetInstance();
     Hero(kHeroId);
-    pay();  // a hero without login data
+    pay(); // a hero without login data
     EXPECT_EQ(DrainCalls(), "");
     SignedIn(121);
     pay();
@@ -135,19 +145,21 @@ TEST_F(MoneyManager, PaymentsNeedTheLoginDataAndAHeroWithItsId) {
                             "doSdkTypePay(zhang,2,1,0,12,7700000000012345)");
 }
 
-TEST_F(MoneyManager, TheSocialPageOpensOnlyForItsCodeOnItsChannel) {
+TEST_F(MoneyManager, TheSocialPageOpensOnlyForItsCodeOnItsChannel)
+{
     const struct {
         int code;
-        int platform;  // 0: no login data
+        int platform; // 0: no login data
         bool opens;
     } cases[] = {
-        {12000, 121, true}, {12000, 103, false}, {12000, 144, false}, {12001, 121, false},
+        {12000, 121, true}, {12000, 103, false},  {12000, 144, false}, {12001, 121, false},
         {0, 121, false},    {-12000, 121, false}, {12000, 0, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.code) + " on " + std::to_string(c.platform));
         delete Dax::CLoginData::GetInstance();
-        if (c.platform != 0) SignedIn(c.platform);
+        if (c.platform != 0)
+            SignedIn(c.platform);
         CMoneyManager().OpenUserCenter(c.code);
         EXPECT_EQ(DrainCalls(), c.opens ? "openFackBook()" : "");
     }
@@ -157,31 +169,34 @@ TEST_F(MoneyManager, TheSocialPageOpensOnlyForItsCodeOnItsChannel) {
     EXPECT_EQ(DrainCalls(), "openUserCenter()");
 }
 
-TEST_F(MoneyManager, CancellingTheLoginIsOfferedBySixChannels) {
+TEST_F(MoneyManager, CancellingTheLoginIsOfferedBySixChannels)
+{
     const struct {
-        int platform;  // 0: no login data
+        int platform; // 0: no login data
         bool cancels;
     } cases[] = {
-        {103, true}, {107, true}, {112, true}, {116, true}, {125, true}, {130, true},
+        {103, true},  {107, true},  {112, true},  {116, true},  {125, true}, {130, true},
         {121, false}, {104, false}, {144, false}, {148, false}, {0, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.platform);
         delete Dax::CLoginData::GetInstance();
-        if (c.platform != 0) SignedIn(c.platform);
+        if (c.platform != 0)
+            SignedIn(c.platform);
         CMoneyManager().CloseUser();
         EXPECT_EQ(DrainCalls(), c.cancels ? "CancelLogin()" : "");
     }
 }
 
-TEST_F(MoneyManager, TheDownloadPageIsOfferedByEightPlatformNames) {
+TEST_F(MoneyManager, TheDownloadPageIsOfferedByEightPlatformNames)
+{
     const struct {
         const char* platform;
         bool opens;
     } cases[] = {
-        {"chaibao", true}, {"chaibao_yx", true}, {"chaibao_hd", true}, {"xandu", true},
-        {"xandu_yx", true}, {"anzhi", true},     {"mumayi", true},     {"gfan", true},
-        {"desktop", false}, {"Chaibao", false},  {"gfan ", false},     {"flurry", false},
+        {"chaibao", true},  {"chaibao_yx", true}, {"chaibao_hd", true}, {"xandu", true},
+        {"xandu_yx", true}, {"anzhi", true},      {"mumayi", true},     {"gfan", true},
+        {"desktop", false}, {"Chaibao", false},   {"gfan ", false},     {"flurry", false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.platform);
@@ -191,7 +206,8 @@ TEST_F(MoneyManager, TheDownloadPageIsOfferedByEightPlatformNames) {
     }
 }
 
-TEST_F(MoneyManager, LoginAndWebPageReachTheirJavaMethods) {
+TEST_F(MoneyManager, LoginAndWebPageReachTheirJavaMethods)
+{
     bridgetest::SetSystemProperty("valto.platformId", "148");
     EXPECT_EQ(CMoneyManager().OpenLoginUI(), 148);
     EXPECT_EQ(DrainCalls(), "doSdkLogin()");
@@ -199,7 +215,8 @@ TEST_F(MoneyManager, LoginAndWebPageReachTheirJavaMethods) {
     EXPECT_EQ(DrainCalls(), "openWebViewActivity(http://gift.invalid/code?id=5&k=礼包)");
 }
 
-TEST_F(MoneyManager, ADoneSdkLoginIsPostedForTheLoginModule) {
+TEST_F(MoneyManager, ADoneSdkLoginIsPostedForTheLoginModule)
+{
     EXPECT_EQ(CMoneyManager::GetInstance()->LoginSuccess(std::string("t\0k", 3), 9, -2, "玩家"), 1);
     const std::vector<bridgetest::PostedMessage> posted = bridgetest::DrainPosted(m_queue);
     ASSERT_EQ(posted.size(), 1u);
@@ -216,11 +233,14 @@ struct ProductCase {
     std::vector<std::string> names;
 };
 
-TEST_F(MoneyManager, ProductListsFollowTheChannel) {
+TEST_F(MoneyManager, ProductListsFollowTheChannel)
+{
     const std::vector<int> small = {10, 15, 20, 25, 30, 35};
     const std::vector<std::string> smallNames = {"100元宝", "150元宝", "200元宝", "250元宝", "300元宝", "350元宝"};
     const ProductCase cases[] = {
-        {"large prices", 144, {1100, 5500, 11000, 33000, 55000, 110000},
+        {"large prices",
+         144,
+         {1100, 5500, 11000, 33000, 55000, 110000},
          {"50元宝", "250元宝", "500元宝", "1500元宝", "2500元宝", "5000元宝"}},
         {"small prices", 148, small, smallNames},
         {"small prices, second channel", 153, small, smallNames},
@@ -247,7 +267,8 @@ TEST_F(MoneyManager, ProductListsFollowTheChannel) {
     EXPECT_EQ(DrainCalls(), "");
 }
 
-TEST_F(MoneyManager, TheCurrencyWordComesFromTheTextTable) {
+TEST_F(MoneyManager, TheCurrencyWordComesFromTheTextTable)
+{
     TempDir assets("money_words");
     engine::Files::getInstance()->setAssetRoot(assets.path());
     SignedIn(144);
@@ -275,9 +296,10 @@ TEST_F(MoneyManager, TheCurrencyWordComesFromTheTextTable) {
     }
 }
 
-TEST_F(MoneyManager, TheSharedManagerBuildsAFreshListEveryTime) {
+TEST_F(MoneyManager, TheSharedManagerBuildsAFreshListEveryTime)
+{
     CMoneyManager* shared = CMoneyManager::GetInstance();
-    EXPECT_TRUE(shared->GetProductList().empty());  // no login data
+    EXPECT_TRUE(shared->GetProductList().empty()); // no login data
     SignedIn(148);
     EXPECT_EQ(shared->GetProductList().size(), 6u);
     EXPECT_EQ(shared->GetProductList().size(), 6u);
@@ -286,7 +308,8 @@ TEST_F(MoneyManager, TheSharedManagerBuildsAFreshListEveryTime) {
 }
 
 // A build whose jar lacks the SDK class: a child process, since a process holds one JVM.
-TEST(MoneyManagerWithoutSdk, EveryCallIsANoOpAndTheLoginAnswersMinusOne) {
+TEST(MoneyManagerWithoutSdk, EveryCallIsANoOpAndTheLoginAnswersMinusOne)
+{
     const char* mode = std::getenv("VALTO_BRIDGE_MODE");
     if (mode == nullptr) {
         EXPECT_EQ(bridgetest::RunSelf("MoneyManagerWithoutSdk.*",
@@ -295,7 +318,8 @@ TEST(MoneyManagerWithoutSdk, EveryCallIsANoOpAndTheLoginAnswersMinusOne) {
                   0);
         return;
     }
-    if (std::string(mode) != "money-nosdk") GTEST_SKIP() << "another child run";
+    if (std::string(mode) != "money-nosdk")
+        GTEST_SKIP() << "another child run";
     ASSERT_NE(bridgetest::Env(), nullptr);
     Dax::CLoginData* login = new Dax::CLoginData();
     login->m_nPlatformId = 121;
@@ -322,4 +346,4 @@ TEST(MoneyManagerWithoutSdk, EveryCallIsANoOpAndTheLoginAnswersMinusOne) {
     delete login;
 }
 
-}  // namespace
+} // namespace

@@ -36,12 +36,14 @@ using bridgetest::PostedMessage;
 std::mutex g_statisticsLock;
 std::vector<std::pair<int, int>> g_statistics;
 
-void RecordStatistics(int mainType, int subType, const std::string&) {
+void RecordStatistics(int mainType, int subType, const std::string&)
+{
     std::lock_guard<std::mutex> hold(g_statisticsLock);
     g_statistics.emplace_back(mainType, subType);
 }
 
-std::vector<std::pair<int, int>> TakeStatistics() {
+std::vector<std::pair<int, int>> TakeStatistics()
+{
     std::lock_guard<std::mutex> hold(g_statisticsLock);
     std::vector<std::pair<int, int>> out;
     out.swap(g_statistics);
@@ -55,10 +57,11 @@ struct Account {
     int declaredLength = -1;
     std::string token;
     unsigned long long extra = 0;
-    bool whole = false;  // read without failure and to its last byte
+    bool whole = false; // read without failure and to its last byte
 };
 
-Account ReadAccount(const PostedMessage& m) {
+Account ReadAccount(const PostedMessage& m)
+{
     Account a;
     Dax::CDataParse in(m.payload.data(), static_cast<unsigned>(m.payload.size()));
     a.userId = in.ReadINT_64();
@@ -67,16 +70,20 @@ Account ReadAccount(const PostedMessage& m) {
     char* token = nullptr;
     int held = 0;
     in.ReadString(token, held);
-    if (token != nullptr && held > 0) a.token.assign(token, static_cast<size_t>(held));
+    if (token != nullptr && held > 0)
+        a.token.assign(token, static_cast<size_t>(held));
     a.extra = in.ReadINT_64();
     a.whole = !in.Failed() && in.End();
     return a;
 }
 
-class PlatformNatives : public ::testing::Test {
+class PlatformNatives : public ::testing::Test
+{
 protected:
-    void SetUp() override {
-        if (std::getenv("VALTO_BRIDGE_MODE") != nullptr) GTEST_SKIP() << "child run without the full jar";
+    void SetUp() override
+    {
+        if (std::getenv("VALTO_BRIDGE_MODE") != nullptr)
+            GTEST_SKIP() << "child run without the full jar";
         ASSERT_NE(bridgetest::Env(), nullptr) << "JVM did not start with " << bridgetest::ClassPath();
         Dax::SetMainMessageQueue(&m_queue);
         Dax::CLogin::SetStatisticsSink(&RecordStatistics);
@@ -85,7 +92,8 @@ protected:
         bridgetest::DrainCalls();
     }
 
-    void TearDown() override {
+    void TearDown() override
+    {
         delete m_login;
         delete Dax::CRole::GetInstance();
         delete Dax::CLoginData::GetInstance();
@@ -93,12 +101,13 @@ protected:
         delete CMainLogic::m_pupdateProcess;
         CMainLogic::m_pupdateProcess = nullptr;
         Dax::SetMainMessageQueue(nullptr);
-        Dax::InstallLayerHooks();  // the product's statistics sink again
+        Dax::InstallLayerHooks(); // the product's statistics sink again
     }
 
     std::vector<PostedMessage> Posted() { return bridgetest::DrainPosted(m_queue); }
 
-    Dax::CLoginData* NewLoginData() {
+    Dax::CLoginData* NewLoginData()
+    {
         Dax::CLoginData* login = new Dax::CLoginData();
         login->setPlatformDaxzuiList("121=qq_,144=gp_");
         login->m_nPlatformId = 121;
@@ -124,7 +133,8 @@ struct StartCase {
     unsigned long long wantExtra;
 };
 
-TEST_F(PlatformNatives, StartGamePostsTheLoginAndAddsItsStatisticsRecord) {
+TEST_F(PlatformNatives, StartGamePostsTheLoginAndAddsItsStatisticsRecord)
+{
     const StartCase cases[] = {
         {"plain", std::string("tok-8f3a"), std::string("玩家一"), 123456789, 42, "玩家一", "tok-8f3a", 123456789, 42},
         // 64-bit values beyond a double's 53 bits and negative Java longs keep every bit.
@@ -153,7 +163,8 @@ TEST_F(PlatformNatives, StartGamePostsTheLoginAndAddsItsStatisticsRecord) {
     EXPECT_EQ(bridgetest::DrainCalls(), "");
 }
 
-TEST_F(PlatformNatives, ANameThatIsNoValidTextIsTakenAsEmpty) {
+TEST_F(PlatformNatives, ANameThatIsNoValidTextIsTakenAsEmpty)
+{
     const struct {
         const char* name;
         std::u16string units;
@@ -176,7 +187,8 @@ TEST_F(PlatformNatives, ANameThatIsNoValidTextIsTakenAsEmpty) {
     }
 }
 
-TEST_F(PlatformNatives, LongTokensArePassedOnAndTheLoginModuleRefusesThem) {
+TEST_F(PlatformNatives, LongTokensArePassedOnAndTheLoginModuleRefusesThem)
+{
     Dax::CLoginData* login = NewLoginData();
     m_login = new Dax::CLogin();
     const struct {
@@ -201,9 +213,10 @@ TEST_F(PlatformNatives, LongTokensArePassedOnAndTheLoginModuleRefusesThem) {
     }
 }
 
-TEST_F(PlatformNatives, ZoneIdIsMinusOneUntilTheLoginDataExists) {
+TEST_F(PlatformNatives, ZoneIdIsMinusOneUntilTheLoginDataExists)
+{
     EXPECT_EQ(CallIntGetter("getGsId"), -1);
-    Dax::CLoginData* login = new Dax::CLoginData();  // cleared: zone 1
+    Dax::CLoginData* login = new Dax::CLoginData(); // cleared: zone 1
     Dax::CPlatformSnapshot::Refresh();
     EXPECT_EQ(CallIntGetter("getGsId"), 1);
     login->m_nZoneId = 40001;
@@ -214,7 +227,8 @@ TEST_F(PlatformNatives, ZoneIdIsMinusOneUntilTheLoginDataExists) {
     EXPECT_EQ(CallIntGetter("getGsId"), -1);
 }
 
-TEST_F(PlatformNatives, HeroGettersAnswerOnlyOnceTheHeroHasItsId) {
+TEST_F(PlatformNatives, HeroGettersAnswerOnlyOnceTheHeroHasItsId)
+{
     const char* const heroTexts[] = {"GetRoleID", "GetRoleName", "GetZoneName"};
     EXPECT_EQ(CallTextGetter("GetAccount"), std::nullopt);
     Dax::CLoginData* login = NewLoginData();
@@ -222,7 +236,8 @@ TEST_F(PlatformNatives, HeroGettersAnswerOnlyOnceTheHeroHasItsId) {
 
     // The login screen: the account is known, there is no hero.
     EXPECT_EQ(CallTextGetter("GetAccount"), std::optional<std::string>("qq_zhang"));
-    for (const char* which : heroTexts) EXPECT_EQ(CallTextGetter(which), std::nullopt) << which;
+    for (const char* which : heroTexts)
+        EXPECT_EQ(CallTextGetter(which), std::nullopt) << which;
     EXPECT_EQ(CallIntGetter("GetLevel"), 0);
 
     // The game world builds the hero before its enter data: still no hero.
@@ -230,7 +245,8 @@ TEST_F(PlatformNatives, HeroGettersAnswerOnlyOnceTheHeroHasItsId) {
     hero->_SetName("李逍遥");
     hero->_AddLevel(37);
     Dax::CPlatformSnapshot::Refresh();
-    for (const char* which : heroTexts) EXPECT_EQ(CallTextGetter(which), std::nullopt) << which;
+    for (const char* which : heroTexts)
+        EXPECT_EQ(CallTextGetter(which), std::nullopt) << which;
     EXPECT_EQ(CallIntGetter("GetLevel"), 0);
 
     hero->_SetEntityID(18446744073709551615ULL);
@@ -242,7 +258,8 @@ TEST_F(PlatformNatives, HeroGettersAnswerOnlyOnceTheHeroHasItsId) {
 
     delete hero;
     Dax::CPlatformSnapshot::Refresh();
-    for (const char* which : heroTexts) EXPECT_EQ(CallTextGetter(which), std::nullopt) << which;
+    for (const char* which : heroTexts)
+        EXPECT_EQ(CallTextGetter(which), std::nullopt) << which;
     EXPECT_EQ(CallIntGetter("GetLevel"), 0);
     EXPECT_EQ(CallTextGetter("GetAccount"), std::optional<std::string>("qq_zhang"));
 
@@ -251,7 +268,8 @@ TEST_F(PlatformNatives, HeroGettersAnswerOnlyOnceTheHeroHasItsId) {
     EXPECT_EQ(CallTextGetter("GetAccount"), std::nullopt);
 }
 
-TEST_F(PlatformNatives, LogoutAndCancelPostTheirMessagesInOrder) {
+TEST_F(PlatformNatives, LogoutAndCancelPostTheirMessagesInOrder)
+{
     const struct {
         const char* which;
         std::vector<unsigned> ids;
@@ -273,7 +291,8 @@ TEST_F(PlatformNatives, LogoutAndCancelPostTheirMessagesInOrder) {
     }
 }
 
-TEST_F(PlatformNatives, UpdaterReportsWaitForTheUpdater) {
+TEST_F(PlatformNatives, UpdaterReportsWaitForTheUpdater)
+{
     // Before the first update screen there is nothing to set, and nothing is kept for later.
     CallReport("setPercent", 40);
     CallReport("setFailTag", 3);
@@ -298,7 +317,8 @@ TEST_F(PlatformNatives, UpdaterReportsWaitForTheUpdater) {
     }
 }
 
-TEST_F(PlatformNatives, MemoryFiguresAndTheRepairFlagReachTheBridge) {
+TEST_F(PlatformNatives, MemoryFiguresAndTheRepairFlagReachTheBridge)
+{
     updateGlobal* bridge = updateGlobal::getInstance();
     bridgetest::CallSetMemoryInfo(523000, 81234);
     EXPECT_EQ(bridge->getSysFreeMemAndroid(), 523000);
@@ -317,4 +337,4 @@ TEST_F(PlatformNatives, MemoryFiguresAndTheRepairFlagReachTheBridge) {
     bridge->setRepair(false);
 }
 
-}  // namespace
+} // namespace

@@ -17,17 +17,19 @@
 extern "C" {
 JNIEXPORT jint JNICALL Java_com_morvane77_ThirdPartSdk_getGsId(JNIEnv* env, jclass cls);
 JNIEXPORT jint JNICALL Java_com_morvane77_ThirdPartSdk_GetLevel(JNIEnv* env, jclass cls);
+JNIEXPORT jint JNICALL Java_com_morvane77_ThirdPartSdk_startGame(JNIEnv* env, jclass cls, jstring token, jstring name,
+                                                                 jlong userId, jlong extra);
 }
 
 namespace {
 
 // Each name goes with one level, so a copy torn between two changes shows.
 const char* const kNames[] = {"李逍遥", "赵灵儿的名字比小字符串的缓冲区更长一些", "林月如"};
-const int kFirstLevel = 11;  // 11-13: no level is a multiple of five (the shop refresh)
+const int kFirstLevel = 11; // 11-13: no level is a multiple of five (the shop refresh)
 
 void SetLevel(Dax::CRole* hero, int level)
 {
-    hero->_AddLevel((level - hero->GetLevel() + 256) % 256);  // the level is a wrapping byte
+    hero->_AddLevel((level - hero->GetLevel() + 256) % 256); // the level is a wrapping byte
 }
 
 TEST(PlatformSnapshot, AJavaThreadReadsWhileTheMainThreadChangesTheHero)
@@ -55,7 +57,8 @@ TEST(PlatformSnapshot, AJavaThreadReadsWhileTheMainThreadChangesTheHero)
             else if (k < 0 || k > 2 || now.roleName != kNames[k] || now.account != "zhang")
                 torn = true;
             const int level = Java_com_morvane77_ThirdPartSdk_GetLevel(nullptr, nullptr);
-            if (level < kFirstLevel || level > kFirstLevel + 2 || Java_com_morvane77_ThirdPartSdk_getGsId(nullptr, nullptr) != 7)
+            const int zone = Java_com_morvane77_ThirdPartSdk_getGsId(nullptr, nullptr);
+            if (level < kFirstLevel || level > kFirstLevel + 2 || zone != 7)
                 lost = true;
         }
     });
@@ -79,8 +82,8 @@ TEST(PlatformSnapshot, AJavaThreadReadsWhileTheMainThreadChangesTheHero)
     EXPECT_EQ(Java_com_morvane77_ThirdPartSdk_getGsId(nullptr, nullptr), -1);
 }
 
-class PlatformSnapshotFrames : public kerneltest::KernelTest {
-};
+class PlatformSnapshotFrames : public kerneltest::KernelTest
+{};
 
 TEST_F(PlatformSnapshotFrames, TheMainLoopPublishesTheLoginDataItOwns)
 {
@@ -90,9 +93,9 @@ TEST_F(PlatformSnapshotFrames, TheMainLoopPublishesTheLoginDataItOwns)
     Frames(1);
     Dax::CLoginData* login = Dax::CLoginData::GetInstance();
     ASSERT_NE(login, nullptr);
-    EXPECT_EQ(Java_com_morvane77_ThirdPartSdk_getGsId(nullptr, nullptr), 1);  // the cleared login data
+    EXPECT_EQ(Java_com_morvane77_ThirdPartSdk_getGsId(nullptr, nullptr), 1); // the cleared login data
     login->m_nZoneId = 77;
-    EXPECT_EQ(Java_com_morvane77_ThirdPartSdk_getGsId(nullptr, nullptr), 1);  // not before the next frame
+    EXPECT_EQ(Java_com_morvane77_ThirdPartSdk_getGsId(nullptr, nullptr), 1); // not before the next frame
     Frames(1);
     EXPECT_EQ(Java_com_morvane77_ThirdPartSdk_getGsId(nullptr, nullptr), 77);
 
@@ -100,6 +103,24 @@ TEST_F(PlatformSnapshotFrames, TheMainLoopPublishesTheLoginDataItOwns)
     valto_shutdown();
     delete CMainLogic::GetInstance();
     EXPECT_EQ(Java_com_morvane77_ThirdPartSdk_getGsId(nullptr, nullptr), -1);
+}
+
+TEST_F(PlatformSnapshotFrames, ALoginFromAJavaThreadQueuesItsStatisticsRecord)
+{
+    CMainLogic* logic = Launch();
+    ASSERT_NE(logic, nullptr);
+    Frames(1);
+    const size_t before = logic->GetStatisticsCount();
+    int result = 0;
+    // Null texts (what a JNI environment cannot turn into text) are taken as empty.
+    std::thread java(
+        [&result] { result = Java_com_morvane77_ThirdPartSdk_startGame(nullptr, nullptr, nullptr, nullptr, 5, 6); });
+    java.join();
+    EXPECT_EQ(result, 1);
+    EXPECT_EQ(logic->GetStatisticsCount(), before + 1);
+    // The login world is not there yet: the main thread drops the login.
+    Frames(1);
+    EXPECT_EQ(Dax::CLoginData::GetInstance()->m_llAccountNum1, 0u);
 }
 
 } // namespace

@@ -68,7 +68,7 @@ std::string TokenText(const Dax::CLoginData& login)
     return std::string(token, zero ? static_cast<const char*>(zero) - token : length);
 }
 
-// The server takes the zone as a Java short: its low 16 bits, read signed.
+// The SDK takes the zone as a Java short: its low 16 bits, read signed.
 jshort ZoneAsShort(int zoneId)
 {
     return static_cast<jshort>(static_cast<uint16_t>(static_cast<unsigned>(zoneId) & 0xFFFFu));

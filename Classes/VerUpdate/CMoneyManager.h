@@ -20,10 +20,21 @@ struct productData {
     std::string text5;
 };
 
+// What the manager needs of the layers above it; the world installs them.
+struct SMoneyManagerLinks {
+    // Hands an SDK login to the login module (CLogin::SetName); any thread.
+    void (*pHandLogin)(unsigned long long userId, const char* name, unsigned long long extra, const char* token,
+                       int tokenLength) = nullptr;
+    // The hero's entity id; 0 without a hero or before its enter data.
+    unsigned long long (*pHeroId)() = nullptr;
+};
+
 class CMoneyManager {
 public:
     CMoneyManager() = default;
     ~CMoneyManager() = default;
+
+    static void SetLinks(const SMoneyManagerLinks& links);
 
     static CMoneyManager* GetInstance();
 

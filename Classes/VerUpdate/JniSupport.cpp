@@ -135,3 +135,22 @@ std::string JavaStringToUtf8(JNIEnv* env, jstring text) {
     }
     return out;
 }
+
+std::string JavaArgumentToUtf8(JNIEnv* env, jstring text) {
+    if (env == nullptr || text == nullptr) return std::string();
+    const jsize n = env->GetStringLength(text);
+    std::vector<jchar> units(static_cast<size_t>(n));
+    if (n > 0) env->GetStringRegion(text, 0, n, units.data());
+    if (ClearJavaException(env)) return std::string();
+    for (jsize i = 0; i < n; ++i) {
+        const unsigned u = units[static_cast<size_t>(i)];
+        if (u >= 0xDC00 && u <= 0xDFFF) return std::string();  // low half without its high half
+        if (u >= 0xD800 && u <= 0xDBFF) {
+            if (i + 1 >= n) return std::string();
+            const unsigned low = units[static_cast<size_t>(i) + 1];
+            if (low < 0xDC00 || low > 0xDFFF) return std::string();
+            ++i;
+        }
+    }
+    return JavaStringToUtf8(env, text);
+}

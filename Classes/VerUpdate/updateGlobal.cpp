@@ -18,72 +18,6 @@ namespace {
 const char* const kLevelMarkChannels[] = {"chaibao", "chaibao_yx", "chaibao_hd"};
 const char* const kAnalyticsChannel = "flurry";
 
-// One outgoing static call: lookup, Java strings made for it, the call, and the
-// release of every local reference. Does nothing when the lookup failed.
-class StaticCall {
-public:
-    StaticCall(const char* classPath, const char* method, const char* signature)
-        : m_ok(GetStaticMethodInfo(m_info, classPath, method, signature)) {}
-
-    ~StaticCall() {
-        if (!m_ok) return;
-        for (jobject ref : m_refs) m_info.env->DeleteLocalRef(ref);
-        m_info.env->DeleteLocalRef(m_info.classID);
-    }
-
-    StaticCall(const StaticCall&) = delete;
-    StaticCall& operator=(const StaticCall&) = delete;
-
-    bool ok() const { return m_ok; }
-
-    jstring str(const std::string& text) {
-        if (!m_ok) return nullptr;
-        jstring s = NewJavaStringFromUtf8(m_info.env, text);
-        if (s == nullptr) {  // out of Java memory: the call is skipped
-            ClearJavaException(m_info.env);
-            m_failedArgs = true;
-        } else {
-            m_refs.push_back(s);
-        }
-        return s;
-    }
-
-    template <typename... A>
-    void callVoid(A... args) {
-        if (!ready()) return;
-        m_info.env->CallStaticVoidMethod(m_info.classID, m_info.methodID, args...);
-        ClearJavaException(m_info.env);
-    }
-
-    template <typename... A>
-    int callInt(int def, A... args) {
-        if (!ready()) return def;
-        jint r = m_info.env->CallStaticIntMethod(m_info.classID, m_info.methodID, args...);
-        if (ClearJavaException(m_info.env)) return def;
-        return r;
-    }
-
-    // A thrown exception or a null result also gives the default.
-    template <typename... A>
-    std::string callString(const std::string& def, A... args) {
-        if (!ready()) return def;
-        auto r = static_cast<jstring>(
-            m_info.env->CallStaticObjectMethod(m_info.classID, m_info.methodID, args...));
-        if (ClearJavaException(m_info.env) || r == nullptr) return def;
-        std::string out = JavaStringToUtf8(m_info.env, r);
-        m_info.env->DeleteLocalRef(r);
-        return out;
-    }
-
-private:
-    bool ready() const { return m_ok && !m_failedArgs; }
-
-    JniMethodInfo m_info;
-    bool m_ok;
-    bool m_failedArgs = false;
-    std::vector<jobject> m_refs;
-};
-
 }  // namespace
 
 updateGlobal* updateGlobal::getInstance() {
@@ -118,86 +52,86 @@ void updateGlobal::set_is_read_from_app(bool b) {
 bool updateGlobal::get_is_read_from_app() const { return m_readFromApp; }
 
 void updateGlobal::callSetupAPK(const std::string& path) {
-    StaticCall c(kValtoJavaClass, "setupAPK", "(Ljava/lang/String;)V");
+    JniStaticCall c(kValtoJavaClass, "setupAPK", "(Ljava/lang/String;)V");
     c.callVoid(c.str(path));
 }
 
 void updateGlobal::showLogo() {
-    StaticCall c(kValtoJavaClass, "showLogo", "()V");
+    JniStaticCall c(kValtoJavaClass, "showLogo", "()V");
     c.callVoid();
 }
 
 int updateGlobal::copyfileByJava(const std::string& from, const std::string& to) {
-    StaticCall c(kValtoJavaClass, "copy", "(Ljava/lang/String;Ljava/lang/String;)I");
+    JniStaticCall c(kValtoJavaClass, "copy", "(Ljava/lang/String;Ljava/lang/String;)I");
     jstring a = c.str(from);
     jstring b = c.str(to);
     return c.callInt(-1, a, b);
 }
 
 void updateGlobal::exitGameByAndroid() {
-    StaticCall c(kValtoJavaClass, "exitGame", "()V");
+    JniStaticCall c(kValtoJavaClass, "exitGame", "()V");
     c.callVoid();
 }
 
 std::string updateGlobal::getClipboard() {
-    StaticCall c(kValtoJavaClass, "getClipboard", "()Ljava/lang/String;");
+    JniStaticCall c(kValtoJavaClass, "getClipboard", "()Ljava/lang/String;");
     return c.callString("");
 }
 
 void updateGlobal::setClipboard(const std::string& text) {
-    StaticCall c(kValtoJavaClass, "setClipboard", "(Ljava/lang/String;)V");
+    JniStaticCall c(kValtoJavaClass, "setClipboard", "(Ljava/lang/String;)V");
     c.callVoid(c.str(text));
 }
 
 void updateGlobal::OpenUrlByBrowser(const std::string& url) {
-    StaticCall c(kValtoJavaClass, "openUrl", "(Ljava/lang/String;)V");
+    JniStaticCall c(kValtoJavaClass, "openUrl", "(Ljava/lang/String;)V");
     c.callVoid(c.str(url));
 }
 
 void updateGlobal::openWebView(int left, int top, int width, int height, const std::string& url) {
-    StaticCall c(kValtoJavaClass, "openWebView", "(Ljava/lang/String;IIII)V");
+    JniStaticCall c(kValtoJavaClass, "openWebView", "(Ljava/lang/String;IIII)V");
     c.callVoid(c.str(url), static_cast<jint>(left), static_cast<jint>(top), static_cast<jint>(width),
                static_cast<jint>(height));
 }
 
 void updateGlobal::closeWebView() {
-    StaticCall c(kValtoJavaClass, "closeWebView", "()V");
+    JniStaticCall c(kValtoJavaClass, "closeWebView", "()V");
     c.callVoid();
 }
 
 std::string updateGlobal::getAndroidMobileInfo(tag_AndroidMobileInfo kind) {
-    StaticCall c(kValtoJavaClass, "getMachineInfoByType", "(I)Ljava/lang/String;");
+    JniStaticCall c(kValtoJavaClass, "getMachineInfoByType", "(I)Ljava/lang/String;");
     return c.callString("", static_cast<jint>(kind));
 }
 
 bool updateGlobal::isEnableWifi() {
-    StaticCall c(kValtoJavaClass, "getConnectedType", "()I");
+    JniStaticCall c(kValtoJavaClass, "getConnectedType", "()I");
     return c.callInt(0) == 1;
 }
 
 void updateGlobal::sendMessage(const std::string& text) {
-    StaticCall c(kValtoJavaClass, "osSendMessage", "(Ljava/lang/String;)V");
+    JniStaticCall c(kValtoJavaClass, "osSendMessage", "(Ljava/lang/String;)V");
     c.callVoid(c.str(text));
 }
 
 void updateGlobal::FlurryTotalUI(const std::string& name) {
     if (getPlatName() != kAnalyticsChannel) return;
-    StaticCall c(kValtoJavaClass, "FlurryTotal", "(Ljava/lang/String;)V");
+    JniStaticCall c(kValtoJavaClass, "FlurryTotal", "(Ljava/lang/String;)V");
     c.callVoid(c.str(name));
 }
 
 std::string updateGlobal::getPlatName() {
-    StaticCall c(kThirdPartSdkClass, "getPlatformName", "()Ljava/lang/String;");
+    JniStaticCall c(kThirdPartSdkClass, "getPlatformName", "()Ljava/lang/String;");
     return c.callString("default");
 }
 
 void updateGlobal::openXanduBBS() {
-    StaticCall c(kThirdPartSdkClass, "openBBS", "()V");
+    JniStaticCall c(kThirdPartSdkClass, "openBBS", "()V");
     c.callVoid();
 }
 
 void updateGlobal::openXanduFeedback() {
-    StaticCall c(kThirdPartSdkClass, "openFeedBack", "()V");
+    JniStaticCall c(kThirdPartSdkClass, "openFeedBack", "()V");
     c.callVoid();
 }
 
@@ -206,22 +140,22 @@ void updateGlobal::chaibaoTotal(int level) {
     bool gated = false;
     for (const char* name : kLevelMarkChannels) gated = gated || plat == name;
     if (!gated) return;
-    StaticCall c(kThirdPartSdkClass, "chaibaoTotal", "(I)V");
+    JniStaticCall c(kThirdPartSdkClass, "chaibaoTotal", "(I)V");
     c.callVoid(static_cast<jint>(level));
 }
 
 void updateGlobal::setLoginServerLog(const std::string& text) {
-    StaticCall c(kThirdPartSdkClass, "setLoginServerLog", "(Ljava/lang/String;)V");
+    JniStaticCall c(kThirdPartSdkClass, "setLoginServerLog", "(Ljava/lang/String;)V");
     c.callVoid(c.str(text));
 }
 
 void updateGlobal::createRole(int zoneId) {
-    StaticCall c(kThirdPartSdkClass, "createRole", "(I)V");
+    JniStaticCall c(kThirdPartSdkClass, "createRole", "(I)V");
     c.callVoid(static_cast<jint>(zoneId));
 }
 
 void updateGlobal::enterGame(int zoneId) {
-    StaticCall c(kThirdPartSdkClass, "enterGame", "(I)V");
+    JniStaticCall c(kThirdPartSdkClass, "enterGame", "(I)V");
     c.callVoid(static_cast<jint>(zoneId));
 }
 

@@ -36,6 +36,7 @@
 #include "World/CLoadResource.h"
 #include "VerUpdate/CupdateProcess.h"
 #include "World/CMainLogicShared.h"
+#include "World/CPlatformSnapshot.h"
 #include "World/CWorld.h"
 #include "World/LayerHooks.h"
 
@@ -96,6 +97,7 @@ CMainLogic::~CMainLogic()
     m_communication.Destroy();
     Unregister();
     CLoginData::DestroyInstance();
+    CPlatformSnapshot::Refresh();
 }
 
 bool CMainLogic::Init()
@@ -212,14 +214,16 @@ void CMainLogic::Update(float dt)
 {
     m_fSinceHeartbeat += dt;
     m_dElapseFromStart += dt;
-    if (m_eGameStatu == EGS_LOGO)
-        return;
-    NetMsgHandle();
-    if (m_pWorld)
-        m_pWorld->Update(dt);
-    if (m_pSceneMgr)
-        m_pSceneMgr->OnUpdate(dt);
-    _StatisticsStep();
+    if (m_eGameStatu != EGS_LOGO) {
+        NetMsgHandle();
+        if (m_pWorld)
+            m_pWorld->Update(dt);
+        if (m_pSceneMgr)
+            m_pSceneMgr->OnUpdate(dt);
+        _StatisticsStep();
+    }
+    // The SDK natives read the login and the hero only through this copy.
+    CPlatformSnapshot::Refresh();
 }
 
 void CMainLogic::NetMsgHandle()

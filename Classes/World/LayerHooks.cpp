@@ -45,6 +45,7 @@
 #include "Utility/CGlobalInstanceMsg.h"
 #include "Utility/ServiceHooks.h"
 #include "Utility/Utility.h"
+#include "VerUpdate/CMoneyManager.h"
 #include "VerUpdate/CVerUpdate.h"
 #include "VerUpdate/updateGlobal.h"
 #include "World/CLoadResource.h"
@@ -149,6 +150,13 @@ std::string MainResVersion()
 {
     CMainLogic* logic = CMainLogic::GetInstance();
     return logic ? logic->GetMainResVer() : std::string();
+}
+
+// The SDK's payments name the hero once its enter data has arrived.
+unsigned long long PayingHeroId()
+{
+    CRole* hero = CRole::GetReadyInstance();
+    return hero ? hero->GetEntityID() : 0;
 }
 
 void LoginStatistics(int mainType, int subType, const std::string& value)
@@ -494,6 +502,10 @@ void InstallLayerHooks()
     CLogin::SetStatisticsSink(&LoginStatistics);
     CVerUpdate::SetUpdaterSlot(&CMainLogic::m_pupdateProcess);
     CVerUpdate::SetStatisticsSink(&LoginStatistics);
+    SMoneyManagerLinks money;
+    money.pHandLogin = &CLogin::SetName;
+    money.pHeroId = &PayingHeroId;
+    CMoneyManager::SetLinks(money);
     CSitdownActivity::SetClockSource(&GetElapseFromStart);
     CSceneItem::SetServerClock(&GetServSeconds);
     CPlayer::SetLinks(PlayerLinks());

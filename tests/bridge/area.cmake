@@ -13,3 +13,9 @@ target_compile_definitions(${_target} PRIVATE
 # allocations are built into the binary, see Platform/Jvm/JavaVm.cpp). One entry only: a
 # list here would be split into separate properties.
 set(VALTO_TEST_ENV "ASAN_OPTIONS=allow_user_segv_handler=1:handle_segv=0:detect_leaks=1:strict_string_checks=1")
+# The product library exports every native under its Java name (the device finds them by name).
+add_dependencies(${_target} valto)
+add_test(NAME bridge.exported_natives
+  COMMAND ${CMAKE_COMMAND} -DNM=${CMAKE_NM} -DLIB=$<TARGET_FILE:valto>
+          -P ${CMAKE_SOURCE_DIR}/tests/bridge/ExportedNatives.cmake)
+set_tests_properties(bridge.exported_natives PROPERTIES LABELS bridge TIMEOUT 60)

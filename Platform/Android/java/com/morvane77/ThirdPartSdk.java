@@ -8,6 +8,22 @@ package com.morvane77;
 public final class ThirdPartSdk {
     private ThirdPartSdk() {}
 
+    // Natives of the client library (registered by its JNI_OnLoad).
+    /** Hands a finished login to the client; 1. */
+    static native int startGame(String token, String name, long userId, long extra);
+    /** The zone (game server) id of the login, -1 before there is one. */
+    static native int getGsId();
+    /** The hero's level, 0 without a hero. */
+    static native int GetLevel();
+    /** The hero's id as unsigned decimal text; null without a hero. */
+    static native String GetRoleID();
+    static native String GetRoleName();
+    static native String GetZoneName();
+    /** The platform user name (channel prefix and account); null before the login data. */
+    static native String GetAccount();
+    static native void GameLogout();
+    static native void LoginCancelBack();
+
     public static String getPlatformName() {
         CallLog.record("getPlatformName");
         return System.getProperty("valto.platform", "desktop");

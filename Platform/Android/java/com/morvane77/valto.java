@@ -33,8 +33,11 @@ public final class valto {
     private valto() {}
 
     // Natives of the client library (registered by its JNI_OnLoad).
+    static native void exit();
     static native void setPercent(int percent);
     static native void setFailTag(int tag);
+    /** Both in kilobytes. */
+    static native void setMemoryInfo(int sysFree, int selfUsed);
     static native void setRepair(int value);
 
     public static void setupAPK(String path) {

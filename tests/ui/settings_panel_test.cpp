@@ -142,14 +142,27 @@ INSTANTIATE_TEST_SUITE_P(
                       BoxCase{"currency_checkbox_grid117", false, 4096}),
     [](const ::testing::TestParamInfo<BoxCase>& info) { return std::string(info.param.name).substr(9); });
 
-TEST_F(SettingsPanelTest, ImmediateEffectsOfTheSoundAndNameBoxes)
+std::vector<std::string> g_shown;
+
+TEST_F(SettingsPanelTest, SoundNameAndGuildNameBoxesTakeEffectAtOnce)
 {
+    g_shown.clear();
+    CSystemSetting::SetNameDisplaySinks([](bool hide) { g_shown.push_back(hide ? "names hidden" : "names shown"); },
+                                        [](bool hide) { g_shown.push_back(hide ? "guilds hidden" : "guilds shown"); });
     Open();
     ASSERT_TRUE(Dax::CButton::m_bPlayAudio);
     ASSERT_TRUE(Tap(Box("currency_checkbox_grid12")));
     EXPECT_FALSE(Dax::CButton::m_bPlayAudio) << "sound effects off silences the buttons at once";
     ASSERT_TRUE(Tap(Box("currency_checkbox_grid12")));
     EXPECT_TRUE(Dax::CButton::m_bPlayAudio);
+
+    ASSERT_TRUE(Tap(Box("currency_checkbox_grid13")));
+    ASSERT_TRUE(Tap(Box("currency_checkbox_grid19")));
+    ASSERT_TRUE(Tap(Box("currency_checkbox_grid13")));
+    // Hiding players only changes the word: the entities read it in their frame updates.
+    ASSERT_TRUE(Tap(Box("currency_checkbox_grid14")));
+    CSystemSetting::SetNameDisplaySinks(nullptr, nullptr);
+    EXPECT_EQ(g_shown, (std::vector<std::string>{"names hidden", "guilds hidden", "names shown"}));
 }
 
 TEST_F(SettingsPanelTest, BoxHandlerIgnoresNullAndForeignWidgets)

@@ -1,6 +1,7 @@
 #include "Logic/GameUI/CGameUILogic.h"
 
 #include "Eneity/Role/Role.h"
+#include "Logic/Setting/CSettingUI.h"
 #include "Logic/Setting/CSystemSetting.h"
 #include "Message/MsgIds.h"
 #include "SDK/core/CDataBuff.h"
@@ -77,11 +78,22 @@ void CGameUILogic::_DestroyMessageBox()
 
 void CGameUILogic::_CreateSettingUI()
 {
-    // The options panel is the one thing 175 opens and closes; until it exists
-    // there is nothing to make or take down here.
+    // 175 toggles: a second press of the settings button closes the panel.
+    if (m_pSettingUI) {
+        _DestroySettingUI();
+        return;
+    }
+    m_pSettingUI = new CSettingUI();
+    m_pSettingUI->Init();
 }
 
-void CGameUILogic::_DestroySettingUI() {}
+void CGameUILogic::_DestroySettingUI()
+{
+    // Cleared first: the panel's closing reports the words and may reach the hub.
+    CSettingUI* panel = m_pSettingUI;
+    m_pSettingUI = nullptr;
+    delete panel;
+}
 
 void CGameUILogic::_CallBackMemLack()
 {

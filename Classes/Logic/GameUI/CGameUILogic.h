@@ -6,6 +6,7 @@
 namespace Dax {
 
 class CMessageBox;
+class CSettingUI;
 
 // The UI hub: a member object of the game world. It starts when the hero's
 // data arrives and hands UI and server messages to the panel that owns them.
@@ -30,6 +31,7 @@ public:
     // The options panel (client 175 and 176).
     void _CreateSettingUI();
     void _DestroySettingUI();
+    CSettingUI* GetSettingUI() const { return m_pSettingUI; }
     // Client 51: memory runs short.
     void _CallBackMemLack();
 
@@ -40,6 +42,9 @@ private:
     bool m_bInited;
     CMessageBox* m_pMessageBox;
     bool m_bMemLackNoticed;
+
+    // settings: the options panel while it is open.
+    CSettingUI* m_pSettingUI = nullptr;
 };
 
 } // namespace Dax

@@ -29,6 +29,7 @@
 #include "fixtures/WorldStateRecords.h"
 #include "loopback/ProtocolServer.h"
 #include "ui/ImageFixture.h"
+#include "ui/OptionsLayouts.h"
 #include "ui/UiWriter.h"
 #include "VerUpdate/LZARI.h"
 
@@ -866,6 +867,13 @@ void WorldMessageSeeds()
     Seed("world_messages", "unknown", routed(999999, fixtures::ByteWriter().U8(1)));
 }
 
+// --- Options panel layouts (a tab with pages, check boxes, a scroll area) --------------------------
+void OptionsSeeds()
+{
+    Seed("ui", "options", uiw::OptionsLayout().Bytes());
+    Seed("ui", "options_hdnr", uiw::OptionsExitPageLayout().Bytes());
+}
+
 int main(int argc, char** argv)
 {
     if (argc != 2) {
@@ -904,5 +912,6 @@ int main(int argc, char** argv)
     WorldStateSeeds();
     FloodZoneSeeds();
     MapTableSeeds();
+    OptionsSeeds();
     return g_ok ? 0 : 1;
 }

@@ -161,12 +161,17 @@ void CJumpActivity::PlayFloorAni() {
         shows[i] = CAniOtherShow::create(kDustFolders[i]);
         if (effects) effects->GetEffectInfoByKey(kDustKeys[i], records[i]);
     }
-    if (!shows[0] || !shows[1]) return;
+    if (!shows[0] || !shows[1]) {
+        delete shows[0];
+        delete shows[1];
+        return;
+    }
     for (int i = 0; i < 2; ++i) {
-        m_pMover->RemoveOtherShow(kDustKeys[i]);
-        m_pMover->AddOtherShow(kDustKeys[i], shows[i], 1, true);
+        // Set up before attaching: the mover takes the show over (and drops it without a figure).
         shows[i]->OnPlayAnimation(records[i].ActionID, 0, 1, 0, 0.1f);
         if (engine::Node* node = shows[i]->GetNode()) node->setScale(records[i].Scale);
+        m_pMover->RemoveOtherShow(kDustKeys[i]);
+        m_pMover->AddOtherShow(kDustKeys[i], shows[i], 1, true);
     }
 }
 

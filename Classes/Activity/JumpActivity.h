@@ -34,10 +34,18 @@ public:
     void SetSecondJump(PathSeek::Position to);
     static TilePixelPosition GetTilePixelPos(PathSeek::Position tile);
     static float GetDistance(TilePixelPosition a, TilePixelPosition b);
+    // The landing: its sound, and dust on dry ground when both dust animations are installed.
+    void PlayFloorAni();
+    // A rider's mount: hidden at the take-off when the flight crosses a wall or
+    // water, shown again at the end.
+    void ChangeHorseShow(bool jumping);
 
     PathSeek::Position GetTargetTile() const { return m_targetTile; }
     float GetDuration() const { return m_fDuration; }
     int GetJumpKind() const { return m_nKind; }
+    float GetJumpDistance() const { return m_fDistance; }
+    float GetStartHeight() const { return m_fStartHeight; }
+    TilePixelPosition GetTargetPixel() const { return m_targetPixel; }
 
 protected:
     CMover* m_pMover;

@@ -1,31 +1,54 @@
 #include "Activity/NpcSpeak.h"
 
+#include "Message/MsgIds.h"
+#include "OS/Random.h"
 #include "SDK/core/CDataBuff.h"
 #include "Utility/SendMsg.h"
 
 namespace Dax {
 
+namespace {
+
+CNpcSpeak::RandomSource& Random() {
+    static CNpcSpeak::RandomSource source;
+    return source;
+}
+
+long Draw() { return Random() ? Random()() : os::lrand48(); }
+
+}  // namespace
+
+void CNpcSpeak::SetRandomSource(RandomSource source) { Random() = std::move(source); }
+
 bool CNpcSpeak::InitActivity() {
-    // The first line comes at once; the next after the interval.
-    _Post();
-    m_fElapsed = 0.0f;
+    m_fSpeakMs = 0.f;
+    m_nSilenceMs = 0;
+    m_bSpeaking = false;
     return CActivity::InitActivity();
 }
 
 bool CNpcSpeak::DoActivity(float dt) {
-    m_fElapsed += dt;
-    const float interval = m_nIntervalMs > 0 ? static_cast<float>(m_nIntervalMs) / 1000.0f : 0.0f;
-    if (m_fElapsed >= interval) {
-        m_fElapsed = 0.0f;
-        _Post();
+    const float ms = dt * 1000.f;
+    if (m_bSpeaking)
+        m_fSpeakMs += ms;
+    else
+        m_nSilenceMs = static_cast<int>(static_cast<float>(m_nSilenceMs) + ms);
+    if (m_fSpeakMs > kLineMs) {
+        m_fSpeakMs = 0.f;
+        m_bSpeaking = false;
+    }
+    if (m_nSilenceMs > m_nIntervalMs) {
+        if (Draw() % 5 == 0) {
+            CDataBuff payload;
+            payload.PushUInt64(m_llNpcId);
+            SendMsg(MsgId::kNpcSpeech, payload.GetData(), static_cast<unsigned int>(payload.GetLength()));
+            m_nSilenceMs = 0;
+            m_bSpeaking = true;
+        } else {
+            m_nSilenceMs -= kRetryMs;
+        }
     }
     return true;
-}
-
-void CNpcSpeak::_Post() {
-    CDataBuff buff;
-    buff.PushUInt64(m_llNpcId);
-    SendMsg(kSpeakMsg, buff.GetData(), buff.GetLength());
 }
 
 }  // namespace Dax

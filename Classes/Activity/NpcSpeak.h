@@ -1,7 +1,10 @@
 #pragma once
-// An NPC's speech loop: an endless action in the NPC's queue that, each time its
-// interval has passed, posts client message 185 with the NPC's id, on which the
-// NPC shows one of its lines.
+// An NPC's speech loop: an endless action in the NPC's queue. After each
+// interval of silence it draws a number; one draw in five makes the NPC say
+// its line (client message 185 with the NPC's id) for 3 s, a failed draw tries
+// again 6 s later.
+
+#include <functional>
 
 #include "Activity/Activity.h"
 
@@ -10,21 +13,27 @@ namespace Dax {
 class CNpcSpeak : public CActivity {
 public:
     enum { kSpeakMsg = 185 };
+    static constexpr float kLineMs = 3000.f;
+    static const int kRetryMs = 6000;
 
-    // interval in milliseconds; one below 1 ms posts every frame.
-    CNpcSpeak(unsigned long long npcId, int intervalMs) : m_llNpcId(npcId), m_nIntervalMs(intervalMs) {}
+    // Draws 0 .. 2^31 - 1; an empty source restores the C library's generator.
+    typedef std::function<long()> RandomSource;
+    static void SetRandomSource(RandomSource source);
+
+    CNpcSpeak(unsigned long long npcId, int intervalMs) : m_nIntervalMs(intervalMs), m_llNpcId(npcId) {}
 
     bool InitActivity() override;
     bool DoActivity(float dt) override;
     Activity_Type GetActivityType() override { return EActivity_NpcSpeak; }
     unsigned long long GetNpcID() const { return m_llNpcId; }
+    bool IsSpeaking() const { return m_bSpeaking; }
 
 private:
-    void _Post();
-
-    unsigned long long m_llNpcId;
+    float m_fSpeakMs = 0.f;
+    int m_nSilenceMs = 0;
     int m_nIntervalMs;
-    float m_fElapsed = 0.0f;
+    unsigned long long m_llNpcId;
+    bool m_bSpeaking = false;
 };
 
 }  // namespace Dax

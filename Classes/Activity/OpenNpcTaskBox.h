@@ -1,9 +1,9 @@
 #pragma once
-// Opens an NPC's dialog once the hero has walked there: queued behind the
-// hero's walk. The dialog lives in the UI above the entities, which sets the
-// opener; without one the action just ends.
-
-#include <functional>
+// Talks to an NPC once the hero has walked there (queued behind the hero's
+// walk): tells the server (140201), then has the UI hub open the NPC's task or
+// function window, starts gathering at a gathering point, or opens the country
+// war's siege-car window. An NPC that turned out too far away is reported and
+// nothing is sent.
 
 #include "Activity/Activity.h"
 
@@ -11,21 +11,25 @@ namespace Dax {
 
 class OpenNpcTaskBox : public CActivity {
 public:
-    typedef std::function<void(int npcTemplateId, int taskId, unsigned long long npcId)> Opener;
-    static void SetOpener(Opener opener) { Slot() = opener; }
+    // Farther than this (pixels) an NPC of any type but 1 cannot be talked to.
+    static constexpr float kTalkDistance = 150.f;
 
+    // npcId 0: the first NPC of the template on the map.
     OpenNpcTaskBox(int npcTemplateId, int taskId, unsigned long long npcId)
         : m_nTemplateId(npcTemplateId), m_nTaskId(taskId), m_llNpcId(npcId) {}
 
+    bool InitActivity() override;
     bool DoActivity(float dt) override;
     Activity_Type GetActivityType() override { return EActivity_OpenNpcTaskBox; }
     int GetNpcTemplateID() const { return m_nTemplateId; }
     int GetTaskID() const { return m_nTaskId; }
     unsigned long long GetNpcID() const { return m_llNpcId; }
 
-private:
-    static Opener& Slot();
+    // Gathering points and NPCs that open no window, by template id.
+    static bool IsGatheringPoint(int templateId);
+    static bool IsSilent(int templateId);
 
+private:
     int m_nTemplateId;
     int m_nTaskId;
     unsigned long long m_llNpcId;

@@ -15,16 +15,16 @@ namespace {
 
 const EActionID kActionShield = static_cast<EActionID>(42);
 
-CEntity* FindPlayer(unsigned long long id) {
+CEntity* FindPlayer(unsigned long long id, EClassType type) {
     CEntityManager* registry = CEntityManager::GetInstance();
     CEntity* entity = registry ? registry->GetEntity(id) : nullptr;
-    return entity && entity->Isa(ECT_PLAYER) ? entity : nullptr;
+    return entity && entity->Isa(type) ? entity : nullptr;
 }
 
 }  // namespace
 
 bool CPlayerNeiLiDunAct::InitActivity() {
-    CEntity* player = FindPlayer(m_llPlayerID);
+    CEntity* player = FindPlayer(m_llPlayerID, m_eClass);
     if (!player) return false;
     m_strKey = kEffectKey;
     player->SetDirection(PathSeek::EDirection_DownRight);

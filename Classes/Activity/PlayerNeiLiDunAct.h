@@ -6,6 +6,7 @@
 #include <string>
 
 #include "Activity/Activity.h"
+#include "Eneity/EClassType.h"
 
 namespace Dax {
 
@@ -14,7 +15,7 @@ public:
     static const char* const kEffectKey;
     static const char* const kEffectFolder;
 
-    explicit CPlayerNeiLiDunAct(unsigned long long playerId) : m_llPlayerID(playerId) {}
+    explicit CPlayerNeiLiDunAct(unsigned long long playerId) : m_llPlayerID(playerId), m_eClass(ECT_PLAYER) {}
 
     bool InitActivity() override;
     bool DoActivity(float dt) override {
@@ -27,9 +28,15 @@ public:
     unsigned long long GetPlayerID() const { return m_llPlayerID; }
     const std::string& GetKey() const { return m_strKey; }
 
+protected:
+    // The hero's form asks for the hero's class.
+    CPlayerNeiLiDunAct(unsigned long long playerId, EClassType playerClass)
+        : m_llPlayerID(playerId), m_eClass(playerClass) {}
+
 private:
     std::string m_strKey;
     unsigned long long m_llPlayerID;
+    EClassType m_eClass;
 };
 
 }  // namespace Dax

@@ -234,6 +234,16 @@ enum : unsigned int {
     kSelectSkillTab = 209,          // 16-bit tab of the skill panel
     kOpenVipPanel = 485,            // no payload: the become-VIP panel
 
+    // ---- errands, jumps and shields (the actions of Classes/Activity) ----
+    kNpcFuncWindow = 183,           // 32-bit NPC template, 32-bit 0: the NPC's function window
+    kNpcTaskWindow = 184,           // 32-bit NPC template, 32-bit task id: the NPC's task window
+    kNpcSpeech = 185,               // 64-bit NPC id: that NPC says its line
+    kSiegeCarWindow = 448,          // 32-bit NPC template, 32-bit 0: the country war's siege-car window
+    kShieldDown = 306,              // no payload: the hero's inner-force shield went down
+    kPickRequest = 104211,          // request: 64-bit dropped item id
+    kSitdownInvite = 136202,        // request: 64-bit invited player id
+    kNpcTalkRequest = 140201,       // request: 64-bit NPC or gathering point instance id
+
     // Ids from here up are the servers'; a server may post nothing below it but
     // the login replies.
     kFirstServerId = 100000,

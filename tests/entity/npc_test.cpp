@@ -9,6 +9,7 @@
 
 #include "Activity/OpenNpcTaskBox.h"
 #include "Config/TableFile.h"
+#include "Message/MsgIds.h"
 #include "NpcGoodsFixture.h"
 #include "SDK/core/Events.h"
 #include "ShowObject/ShowObject.h"
@@ -287,14 +288,22 @@ TEST_F(NpcTest, ATapWalksTheHeroThereAndQueuesTheDialog) {
     EXPECT_TRUE(m_hero->HasActivity(Dax::EActivity_OpenNpcTaskBox));
     EXPECT_EQ(m_tasks->GetLastAutoMainTask(), -1);
 
-    std::vector<std::tuple<int, int, unsigned long long>> opened;
-    Dax::OpenNpcTaskBox::SetOpener([&opened](int t, int task, unsigned long long id) {
-        opened.emplace_back(t, task, id);
-    });
+    // On the map the dialog finds its NPC: the server hears of the talk and the
+    // UI hub is asked for the NPC's function window.
+    ASSERT_TRUE(m_registry->AddEntity(npc.get()));
+    Dax::CNpc* onMap = npc.release();
+    Drain();
     for (int i = 0; i < 240 && m_hero->HasActivity(Dax::EActivity_OpenNpcTaskBox); ++i) m_hero->Update(1.f / 60.f);
-    Dax::OpenNpcTaskBox::SetOpener(nullptr);
-    ASSERT_EQ(opened.size(), 1u);
-    EXPECT_EQ(opened[0], std::make_tuple(kTaskNpc, 0, 5001ull));
+    std::vector<std::vector<char>> windows;
+    for (const movetest::Posted& m : Drain())
+        if (m.id == MsgId::kNpcFuncWindow) windows.push_back(m.payload);
+    const std::vector<char> window = {0, 0, 0x75, 0x31, 0, 0, 0, 0};  // template 30001, task 0
+    ASSERT_EQ(windows.size(), 1u);
+    EXPECT_EQ(windows[0], window);
+    const movetest::Request* talk = LastRequest(MsgId::kNpcTalkRequest);
+    ASSERT_NE(talk, nullptr);
+    EXPECT_EQ(talk->bytes, std::vector<char>({0, 0, 0, 0, 0, 0, 0x13, static_cast<char>(0x89)}));  // 5001
+    m_registry->DeleteEntity(onMap->GetEntityID());
     // The approach tile: two tiles short of the NPC, on the hero's side.
     EXPECT_EQ(m_hero->GetTileX(), 14);
     EXPECT_EQ(m_hero->GetTileY(), 10);

@@ -1,7 +1,13 @@
 #include "Logic/Mount/HorseLogic.h"
 
 #include "Activity/HorseUpActivity.h"
+#include "Activity/MapSearch.h"
+#include "Activity/StateActivity.h"
+#include "Eneity/EntityManager/EntityManager.h"
 #include "Eneity/Role/Role.h"
+#include "Engine/Node.h"
+#include "ShowObject/COtherShow.h"
+#include "Utility/Utility.h"
 
 namespace Dax {
 
@@ -28,11 +34,31 @@ void CHorseLogic::SetCoolDowns(int first, int second) {
 
 void CHorseLogic::OnRideState(int state, short horseId) {
     CRole* hero = CRole::GetInstance();
-    if (!hero) return;
-    if (state == 1)
-        hero->AppendActivity(new CHorseUpActivity(hero, horseId));
-    else if (state == 0)
-        hero->HorseDown();
+    if (!hero || state < 0 || state > 1) return;
+    _ResRidingState(hero->GetEntityID(), horseId, static_cast<unsigned char>(state));
+}
+
+void CHorseLogic::_ResRidingState(unsigned long long playerId, short horseId, unsigned char ride) {
+    if (ride > 1) return;
+    CEntityManager* registry = CEntityManager::GetInstance();
+    CEntity* entity = registry ? registry->GetEntity(playerId) : nullptr;
+    CRole* hero = CRole::GetInstance();
+    if (!entity && hero && hero->GetEntityID() == playerId) entity = hero;
+    CPlayer* player = entity && entity->Isa(ECT_PLAYER) ? dynamic_cast<CPlayer*>(entity) : nullptr;
+    if (!player) return;
+    CActivity* head = player->GetCurActivity();
+    CMapSearch* travel = head && head->GetActivityType() == EActivity_MapSearch ? dynamic_cast<CMapSearch*>(head) : nullptr;
+    COtherShow* mark = travel ? travel->GetAniOtherShow() : nullptr;
+    engine::Node* markNode = mark ? mark->GetNode() : nullptr;
+    if (ride == 1) {
+        CActivityManage& queue = player->GetActivityMgr();
+        queue.InsertFrontAct(new CStateActivity(player, player->GetState(), player->GetActionID()));
+        queue.InsertFrontAct(new CHorseUpActivity(player, horseId));
+        if (markNode) markNode->setPosition(engine::Vec2(0.f, PixelToPhysical(40.f)));
+    } else {
+        player->HorseDown();
+        if (markNode) markNode->setPosition(engine::Vec2(0.f, 0.f));
+    }
 }
 
 }  // namespace Dax

@@ -19,9 +19,12 @@ public:
     int GetBless() const;
     void SetBoxNum(unsigned char box);
     void SetCoolDowns(int first, int second);
-    // Riding state 1 queues the mount-up hop with the mount; 0 dismounts at once.
-    // Any other state changes nothing.
+    // The hero's riding state: _ResRidingState for the hero.
     void OnRideState(int state, short horseId);
+    // A player mounts (ride 1) or dismounts (ride 0); any other value changes
+    // nothing. Mounting plays the hop first and then resumes what the player was
+    // doing; an auto-travel at the head lifts its path-finding mark above the mount.
+    void _ResRidingState(unsigned long long playerId, short horseId, unsigned char ride);
 
 private:
     CHorseLogic(const CHorseLogic&) = delete;

@@ -365,8 +365,10 @@ class CCollectTimeChange : public Event
 {
 public:
     static std::string EventName;
-    CCollectTimeChange() : Event(EventName, nullptr) {}
+    CCollectTimeChange() : Event(EventName, nullptr), fTime(0.f) {}
     virtual ~CCollectTimeChange() {}
+
+    float fTime;  // milliseconds gathered so far
 };
 
 class CAddSkill : public Event

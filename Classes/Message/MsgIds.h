@@ -234,6 +234,11 @@ enum : unsigned int {
     kSelectSkillTab = 209,          // 16-bit tab of the skill panel
     kOpenVipPanel = 485,            // no payload: the become-VIP panel
 
+    // ---- chase-and-attack blows (CRoleFightActivity) ----
+    kAttackMonster = 102201,        // request: 32-bit skill, 32-bit wire direction, 64-bit target
+    kAttackPlayer = 102202,         // request: as 102201
+    kAttackPet = 102204,            // request: as 102201, then the pet owner's 64-bit id
+
     // Ids from here up are the servers'; a server may post nothing below it but
     // the login replies.
     kFirstServerId = 100000,

@@ -26,6 +26,9 @@
 #include "Message/MsgIds.h"
 #include "SDK/core/CDataParse.h"
 #include "SDK/core/CLoging.h"
+#include "ShowObject/COtherShow.h"
+#include "ShowObject/ShowObject.h"
+#include "fixtures/EffectTable.h"
 #include "fixtures/SitdownRecords.h"
 
 namespace {
@@ -422,6 +425,54 @@ TEST_F(SitdownTest, WithoutTheRingsRecordNoRingComesBack) {
     m_hero->CancelAllActivity();
     Frames(1);
     EXPECT_FALSE(m_hero->HasOtherShow(kRing));
+}
+
+TEST_F(SitdownTest, TheGlowAndTheRingFollowTheirRecords) {
+    struct Case {
+        int under;
+        double scale;
+        int depth;
+    } cases[] = {{1, 1.5, -1}, {0, 0.5, 99}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.under);
+        fixtures::EffectRecord glow;
+        glow.key = "other/53";
+        glow.action = 57;
+        glow.under = c.under;
+        glow.scale = c.scale;
+        fixtures::EffectRecord ring;
+        ring.key = "other/83";
+        ring.action = 57;
+        ring.scale = 2.0;
+        ASSERT_TRUE(fixtures::WriteEffectTable(m_root, {glow, ring}));
+        m_effects.reset();
+        m_effects.reset(new Dax::CEffectInfoMgr());
+        Place(40, 30);
+        SitdownWire pair = Record(2, {kPetA}, {});  // with a pet beside, sex 1 glows
+        pair.record.firstId = movetest::kHeroId;
+        Dax::CRoleSitdownActivity* sit = new Dax::CRoleSitdownActivity(Params(pair));
+        m_hero->DoActivity(sit);
+        Frames(2);
+        ASSERT_TRUE(sit->IsInited());
+        auto find = [this](const std::string& key) -> COtherShow* {
+            for (COtherShow* show : m_hero->GetShowObject()->GetOtherShows())
+                if (show->GetKeyWords() == key) return show;
+            return nullptr;
+        };
+        COtherShow* shown = find(kGlow);
+        ASSERT_NE(shown, nullptr);
+        EXPECT_EQ(shown->GetNode()->getZOrder(), c.depth);
+        EXPECT_FLOAT_EQ(shown->GetNode()->getScale(), static_cast<float>(c.scale));
+        EXPECT_EQ(find(kRing), nullptr);
+        m_hero->CancelAllActivity();
+        Frames(1);
+        EXPECT_EQ(find(kGlow), nullptr) << "the glow goes with the meditation";
+        COtherShow* back = find(kRing);
+        ASSERT_NE(back, nullptr);
+        EXPECT_EQ(back->GetNode()->getZOrder(), -1) << "the ring lies under the hero";
+        EXPECT_FLOAT_EQ(back->GetNode()->getScale(), 2.f);
+        m_hero->GetActivityMgr().ClearAllActivity();
+    }
 }
 
 TEST_F(SitdownTest, APetWaitsForAMasterThatIsAPlayer) {

@@ -102,7 +102,7 @@ bool CRoleFightActivity::InitActivity() {
     return true;
 }
 
-bool CRoleFightActivity::_FightPossible() {
+bool CRoleFightActivity::FightPossible() {
     CRole* hero = CRole::GetInstance();
     if (!hero || hero->GetTargetID() == 0) return false;
     CEntity* target = Registered(hero->GetTargetID());
@@ -142,7 +142,7 @@ const SkillData_add* CRoleFightActivity::_ChooseSkill() {
 
 bool CRoleFightActivity::DoActivity(float dt) {
     m_fAttackTimer += dt;
-    if (!_FightPossible()) return CancelActivity();
+    if (!FightPossible()) return CancelActivity();
     const SkillData_add* skill = _ChooseSkill();
     if (!skill) return CancelActivity();
     CRole* hero = CRole::GetInstance();

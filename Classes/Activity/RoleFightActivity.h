@@ -65,9 +65,10 @@ public:
     static int TileDistance(PathSeek::Position from, PathSeek::Position to, float fromPx, float fromPy,
                             float toPx, float toPy, int& range);
 
-private:
     // The fight can go on this frame; clears the hero's target when it is gone or dead.
-    bool _FightPossible();
+    static bool FightPossible();
+
+private:
     // The record of this frame's blow: the default skill, or the plain attack without the MP
     // for it; null when none is usable.
     const SkillData_add* _ChooseSkill();

@@ -438,6 +438,62 @@ TEST_F(RoleFightTest, ALineSkillFromAKnightsMoveWalksToAnAlignedTileFirst) {
     EXPECT_GE(CountRequests(MsgId::kHeroMoveRequest), 1);
 }
 
+TEST_F(RoleFightTest, ATargetThatGetsAwayIsChasedAndStruckAgain) {
+    Target* monster = Add(Dax::ECT_MONSTER, kMonsterId, 51, 30);
+    CRoleFightActivity* fight = Fight(kMonsterId);
+    Frames(3, kFrame);
+    ASSERT_EQ(CountRequests(MsgId::kAttackMonster), 1);
+    for (const Position to : {Position(56, 30), Position(44, 33)}) {
+        SCOPED_TRACE(to.x);
+        monster->SetTile(static_cast<unsigned short>(to.x), static_cast<unsigned short>(to.y), false);
+        monster->SetPixel(to.x * 25.f + 13.f, to.y * 25.f + 13.f);
+        const int blows = CountRequests(MsgId::kAttackMonster);
+        const int walks = CountRequests(MsgId::kHeroMoveRequest);
+        Frames(1, kFrame);
+        EXPECT_EQ(fight->GetAttack().GetActivityStatus(), Dax::EActivity_Over) << "the blow's attack is cut short";
+        int frames = 0;
+        while (CountRequests(MsgId::kAttackMonster) == blows && frames < 400) {
+            Frames(1, kFrame);
+            ++frames;
+        }
+        EXPECT_EQ(CountRequests(MsgId::kAttackMonster), blows + 1) << "struck again once in reach";
+        EXPECT_GT(CountRequests(MsgId::kHeroMoveRequest), walks) << "after a new chase path";
+        EXPECT_EQ(fight->GetChaseTile(), to);
+        int range = 1;
+        EXPECT_LE(CRoleFightActivity::TileDistance(HeroTile(), to, m_hero->GetPixelX(), m_hero->GetPixelY(),
+                                                   to.x * 25.f + 13.f, to.y * 25.f + 13.f, range),
+                  range);
+    }
+}
+
+TEST_F(RoleFightTest, ALineSkillThatLosesItsLineWhileStrikingChasesAgain) {
+    Learn(kLine);
+    Target* monster = Add(Dax::ECT_MONSTER, kMonsterId, 52, 30);  // on the hero's row
+    CRoleFightActivity* fight = Fight(kMonsterId);
+    Frames(4, kFrame);
+    ASSERT_EQ(CountRequests(MsgId::kAttackMonster), 1) << "struck from its line at once";
+    ASSERT_EQ(fight->GetFightState(), CRoleFightActivity::kStriking);
+    EXPECT_EQ(CountRequests(MsgId::kHeroMoveRequest), 0);
+    // Still in reach, but off every line through it.
+    monster->SetTile(53, 31, false);
+    monster->SetPixel(53 * 25.f + 13.f, 31 * 25.f + 13.f);
+    int frames = 0;
+    while (fight->GetFightState() == CRoleFightActivity::kStriking && frames < 20) {
+        Frames(1, kFrame);
+        ++frames;
+    }
+    EXPECT_EQ(fight->GetFightState(), CRoleFightActivity::kChasing);
+    EXPECT_LE(frames * kFrame, CRoleFightActivity::kAlignWait + kFrame) << "gives up the line within 0.5 s";
+    while (CountRequests(MsgId::kAttackMonster) == 1 && frames < 400) {
+        Frames(1, kFrame);
+        ++frames;
+    }
+    ASSERT_EQ(CountRequests(MsgId::kAttackMonster), 2);
+    const Position at = HeroTile();
+    const int dx = std::abs(at.x - 53), dy = std::abs(at.y - 31);
+    EXPECT_TRUE(dx == 0 || dy == 0 || dx == dy) << "struck again from " << at.x << "," << at.y;
+}
+
 TEST_F(RoleFightTest, ADemonstrationBlowPostsItsOwnFightResult) {
     Add(Dax::ECT_MONSTER, kMonsterId, 51, 30);
     m_hero->SetExhibit(true);

@@ -35,6 +35,9 @@ const SkillData_add* SkillRecord(int id) {
 
 CMonsterFight::CMonsterFight(int skillId, CMonster* monster)
     : m_move(monster), m_attack(monster), m_pMonster(monster), m_nSkillID(skillId), m_chaseTile(0, 0) {
+    // Idle until the fight runs, so that a cancel while it waits stops nothing.
+    m_move.SetActivityStatus(EActivity_Over);
+    m_attack.SetActivityStatus(EActivity_Over);
     if (!monster) SetActivityStatus(EActivity_Over);
 }
 

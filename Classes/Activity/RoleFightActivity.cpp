@@ -74,6 +74,10 @@ void ChaseGoal(Position target, PathSeek::EDirection d, int n, Position& goal, P
 CRoleFightActivity::CRoleFightActivity()
     : m_move(), m_attack(CRole::GetInstance()), m_chaseTile(0, 0) {
     if (CRole* hero = CRole::GetInstance()) m_llTargetID = hero->GetTargetID();
+    // Idle until the fight runs: a fight cancelled while it waits in the queue must not
+    // wind a walk down, which would report a stop and clear the hero's way.
+    m_move.SetActivityStatus(EActivity_Over);
+    m_attack.SetActivityStatus(EActivity_Over);
 }
 
 float CRoleFightActivity::AttackInterval(unsigned int intervalMs, unsigned int attackSpeed) {

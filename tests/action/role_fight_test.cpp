@@ -418,6 +418,26 @@ TEST_F(RoleFightTest, CancellingPlaysPendingEffectsAndEndsOnTheNextTile) {
     EXPECT_EQ(CountRequests(MsgId::kAttackMonster), 0);
 }
 
+TEST_F(RoleFightTest, AFightCancelledBeforeItsStartStopsNothing) {
+    Add(Dax::ECT_MONSTER, kMonsterId, 60, 30);
+    ASSERT_TRUE(m_hero->SetTargetID(kMonsterId));
+    // A walk at the head, the fight waiting behind it.
+    m_hero->StartMove(Position(50, 36), false);
+    ASSERT_EQ(HeadType(), Dax::EActivity_RoleMove);
+    Frames(4, kFrame);
+    Dax::CActivity* fight = new CRoleFightActivity();
+    m_hero->AppendActivity(fight);
+    m_requests.clear();
+    m_hero->CancelAllActivity();
+    EXPECT_EQ(fight->GetActivityStatus(), Dax::EActivity_Leave);
+    EXPECT_EQ(CountRequests(MsgId::kHeroStopRequest), 1) << "the walk's stop alone";
+    for (int i = 0; i < 100 && m_hero->HasActivity(Dax::EActivity_ChaseFight); ++i) Frames(1, kFrame);
+    EXPECT_FALSE(m_hero->HasActivity(Dax::EActivity_ChaseFight));
+    EXPECT_EQ(CountRequests(MsgId::kHeroStopRequest), 1);
+    EXPECT_EQ(CountRequests(MsgId::kAttackMonster), 0);
+    EXPECT_EQ(CountRequests(MsgId::kHeroMoveRequest), 0);
+}
+
 TEST_F(RoleFightTest, ALineSkillFromAKnightsMoveWalksToAnAlignedTileFirst) {
     Learn(kLine);
     Add(Dax::ECT_MONSTER, kMonsterId, 52, 31);  // two across, one down

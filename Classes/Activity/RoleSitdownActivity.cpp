@@ -1,5 +1,6 @@
 #include "Activity/RoleSitdownActivity.h"
 
+#include "Config/EffectInfoMgr.h"
 #include "Eneity/Role/Role.h"
 #include "Eneity/Role/RoleLinks.h"
 #include "Message/MsgIds.h"
@@ -12,6 +13,7 @@ namespace Dax {
 namespace {
 
 const char* const kFootRing = "jiaodiguangjuan";
+const char* const kFootRingEffect = "other/83";
 
 }  // namespace
 
@@ -36,7 +38,14 @@ bool CRoleSitdownActivity::InitActivity() {
 bool CRoleSitdownActivity::ActivityOver() {
     if (!m_bInited || !m_pPlayer) return false;
     if (m_nSitType == 2 || m_nSitType == 3) {
-        if (CRole* hero = CRole::GetInstance()) AttachHeroFootRing(*hero);
+        // The star-array effect when it is valid, else the ring, but only from its own record.
+        CRole* hero = CRole::GetInstance();
+        SRoleLinks& links = CRole::RoleLinks();
+        const bool starArray = hero && hero->GetStarArrayID() > 0 && links.starArrayActive && links.starArrayActive();
+        SEffectInfo ring;
+        CEffectInfoMgr* effects = CEffectInfoMgr::GetInstance();
+        const bool ringRecord = effects && effects->GetEffectInfoByKey(kFootRingEffect, ring);
+        if (hero && (starArray || ringRecord)) AttachHeroFootRing(*hero);
     }
     SendMsg(MsgId::kDazuoPanelClose, nullptr, 0);
     return CPlayerSitdownActivity::ActivityOver();

@@ -244,6 +244,11 @@ enum : unsigned int {
     kSitdownInvite = 136202,        // request: 64-bit invited player id
     kNpcTalkRequest = 140201,       // request: 64-bit NPC or gathering point instance id
 
+    // ---- chase-and-attack blows (CRoleFightActivity) ----
+    kAttackMonster = 102201,        // request: 32-bit skill, 32-bit wire direction, 64-bit target
+    kAttackPlayer = 102202,         // request: as 102201
+    kAttackPet = 102204,            // request: as 102201, then the pet owner's 64-bit id
+
     // Ids from here up are the servers'; a server may post nothing below it but
     // the login replies.
     kFirstServerId = 100000,

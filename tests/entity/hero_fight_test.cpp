@@ -8,7 +8,10 @@
 #include "HeroFightFixture.h"
 #include "SDK/core/CDataParse.h"
 #include "SDK/core/Events.h"
+#include "Config/SkillDataMgr.h"
 #include "fixtures/HeroSkillRecords.h"
+#include "fixtures/ResWriter.h"
+#include "fixtures/TableLayouts.h"
 
 using namespace herotest;
 using Dax::CRole;
@@ -654,6 +657,22 @@ class HeroFightAction : public HeroFighting {
 public:
     using HeroFightTest::m_hero;
     using HeroFightTest::m_registry;
+
+protected:
+    void SetUp() override {
+        HeroFighting::SetUp();
+        // The plain attack's level and skill records, which the fight reads every frame.
+        const std::vector<fixtures::Column> columns = fixtures::SkillModelTableColumns();
+        fixtures::TableWriter table(columns);
+        table.AddRow(fixtures::LayoutRow(columns, {{1, "1_0"}, {2, 1}, {16, 1}, {31, 1000}}));
+        ASSERT_TRUE(table.WriteFile(m_root + "/res/d_skill_model.res"));
+        m_skills.reset(new Dax::CSkillDataMgr());
+    }
+    void TearDown() override {
+        m_skills.reset();
+        HeroFighting::TearDown();
+    }
+    std::unique_ptr<Dax::CSkillDataMgr> m_skills;
 };
 
 TEST_F(HeroFightAction, RunsWhileTheFightIsPossible) {
@@ -679,6 +698,13 @@ TEST_F(HeroFightAction, RunsWhileTheFightIsPossible) {
              t.m_hero->SetStrikeBackID(501);
          }, false, true},
         {"the default skill is gone", [](HeroFightAction& t) { t.m_hero->SetDefaultSkillID(9); }, false, true},
+        {"the skill table lacks the skill", [](HeroFightAction& t) {
+             Dax::SSkillInfo other;
+             other.llInstanceId = 2;
+             other.nSkillId = 2;
+             t.m_hero->AddSkill(other);
+             t.m_hero->SetDefaultSkillID(2);
+         }, false, true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -692,8 +718,13 @@ TEST_F(HeroFightAction, RunsWhileTheFightIsPossible) {
         fight->Update(0.1f);  // starts
         c.change(*this);
         fight->Update(0.1f);
-        EXPECT_EQ(fight->GetActivityStatus() != Dax::EActivity_Over, c.goesOn);
+        // A fight that cannot go on winds down first and is over on its next step.
+        EXPECT_EQ(fight->GetActivityStatus(), c.goesOn ? Dax::EActivity_Doing : Dax::EActivity_Leave);
         EXPECT_EQ(m_hero->GetTargetID() == 500, c.targetKept);
+        if (!c.goesOn) {
+            fight->Update(0.1f);
+            EXPECT_EQ(fight->GetActivityStatus(), Dax::EActivity_Over);
+        }
 
         m_hero->GetActivityMgr().ClearAllActivity();
         m_hero->SetTargetID(0);

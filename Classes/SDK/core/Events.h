@@ -563,6 +563,10 @@ public:
     static std::string EventName;
     CSkillCD() : Event(EventName, nullptr) {}
     virtual ~CSkillCD() {}
+    // The blow's skill record id, its cool-down group and the attack interval in seconds.
+    int nSkillId = 0;
+    int nCoolGroup = 0;
+    float fInterval = 0.f;
 };
 
 class CNoticeMessageEvent : public Event

@@ -25,6 +25,7 @@
 #include "fixtures/PlistWriter.h"
 #include "fixtures/ResWriter.h"
 #include "fixtures/TableLayouts.h"
+#include "fixtures/SitdownRecords.h"
 #include "fixtures/UpdateWriters.h"
 #include "fixtures/WorldStateRecords.h"
 #include "loopback/ProtocolServer.h"
@@ -874,6 +875,31 @@ void OptionsSeeds()
     Seed("ui", "options_hdnr", uiw::OptionsExitPageLayout().Bytes());
 }
 
+// The sit-down record of 136102: whole, with pets, a negative count, and cut inside a pet list.
+void SitdownSeeds()
+{
+    fixtures::SitdownWire alone;
+    alone.record.kind = 1;
+    alone.record.firstId = 7;
+    alone.record.firstX = 513;
+    alone.record.firstY = 263;
+    Seed("sitdown", "alone", alone.Encode());
+    fixtures::SitdownWire pair = alone;
+    pair.record.kind = 2;
+    pair.record.firstIds = {31, 32};
+    pair.record.secondId = 8;
+    pair.record.secondIds = {41};
+    Seed("sitdown", "pair-with-pets", pair.Encode());
+    fixtures::SitdownWire negative = alone;
+    negative.firstCount = -1;
+    negative.record.secondId = 8;
+    Seed("sitdown", "negative-count", negative.Encode());
+    fixtures::SitdownWire cut = pair;
+    cut.firstCount = 30000;
+    cut.cutAt = 15 + 8 + 3;
+    Seed("sitdown", "cut-in-pets", cut.Encode());
+}
+
 int main(int argc, char** argv)
 {
     if (argc != 2) {
@@ -913,5 +939,6 @@ int main(int argc, char** argv)
     FloodZoneSeeds();
     MapTableSeeds();
     OptionsSeeds();
+    SitdownSeeds();
     return g_ok ? 0 : 1;
 }

@@ -234,6 +234,10 @@ enum : unsigned int {
     kSelectSkillTab = 209,          // 16-bit tab of the skill panel
     kOpenVipPanel = 485,            // no payload: the become-VIP panel
 
+    // ---- the map change and the hero's travel to another map ----
+    kMapLoadedReport = 101207,      // request: 32-bit visible width, 32-bit visible height
+    kTransferPlaced = 149201,       // request: the id alone, once the server placed the hero
+
     // Ids from here up are the servers'; a server may post nothing below it but
     // the login replies.
     kFirstServerId = 100000,

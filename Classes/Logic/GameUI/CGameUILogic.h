@@ -6,6 +6,7 @@
 namespace Dax {
 
 class CMessageBox;
+class CTransferLogic;
 
 // The UI hub: a member object of the game world. It starts when the hero's
 // data arrives and hands UI and server messages to the panel that owns them.
@@ -33,6 +34,11 @@ public:
     // Client 51: memory runs short.
     void _CallBackMemLack();
 
+    // ---- the map change (transfer) ----
+    // The map-change flow, made once while the HUD is built; the hub deletes it.
+    void _CreatTransferLogic();
+    void _DestroyTransferLogic();
+
 private:
     CGameUILogic(const CGameUILogic&) = delete;
     CGameUILogic& operator=(const CGameUILogic&) = delete;
@@ -40,6 +46,9 @@ private:
     bool m_bInited;
     CMessageBox* m_pMessageBox;
     bool m_bMemLackNoticed;
+
+    // ---- the map change (transfer) ----
+    CTransferLogic* m_pTransferLogic = nullptr;
 };
 
 } // namespace Dax

@@ -147,6 +147,15 @@ TEST_F(MapSearchRoad, ASameMapTravelWalksOneLegAndAsksToRideOnlyWhenItCan)
         {"riding", true, true, false},
     };
     EnterAt(kFirstMap, 5, 5);
+    // The route the map panel draws comes with every leg.
+    kerneltest::EventRecorder routes;
+    std::vector<std::pair<int, int> > route;
+    routes.onEvent = [&route](Event& e) {
+        if (CPathSeekerEvent* seeker = dynamic_cast<CPathSeekerEvent*>(&e))
+            route = seeker->tiles;
+    };
+    Dax::CPublicDispatcher::GetInstance()->AddEventListener(CPathSeekerEvent::EventName, &routes,
+                                                           &kerneltest::EventRecorder::OnEvent);
     Position from(5, 5);
     size_t walks = 0, rides = 0;
     for (const Case& c : cases) {
@@ -162,6 +171,9 @@ TEST_F(MapSearchRoad, ASameMapTravelWalksOneLegAndAsksToRideOnlyWhenItCan)
         ASSERT_TRUE(FramesUntil([&] { return !Travelling(); }));
         EXPECT_EQ(HeroTile(), to);
         EXPECT_FALSE(WearsMark()) << "the mark goes with the travel";
+        ASSERT_FALSE(route.empty());
+        EXPECT_EQ(route.back(), std::make_pair(to.x, to.y));
+        EXPECT_EQ(routes.names.size(), walks + 1);
         const std::vector<loopback::ReceivedFrame> reports = AtServerNow(101201);
         ASSERT_EQ(reports.size(), walks + 1) << "one report for one leg";
         // Start pixel, one run of ten tiles to the right, reserved.
@@ -179,6 +191,7 @@ TEST_F(MapSearchRoad, ASameMapTravelWalksOneLegAndAsksToRideOnlyWhenItCan)
         Hero()->SetTile(5, 5, true);
         Hero()->SetPixel(5 * 25 + 13, 5 * 25 + 13);
     }
+    Dax::CPublicDispatcher::GetInstance()->RemoveEventListener(&routes);
 }
 
 // Two transfer points to the third map: each leg ends on a point, waits there for

@@ -101,9 +101,8 @@ protected:
                           << HeroTile().y;
             return false;
         }
-        int x = 0, y = 0;
-        const std::vector<loopback::ReceivedFrame> walks = m_game.framesWithId(101201);
-        fixtures::WalkReportEnd(walks.back().payload, x, y);
+        const int x = m_responder->AnsweredEndX();
+        const int y = m_responder->AnsweredEndY();
         if (!atOnce && !FramesUntil([&] { return HeroTile() == Position(x, y); })) {
             ADD_FAILURE() << "the hero stays at " << HeroTile().x << "," << HeroTile().y;
             return false;
@@ -208,9 +207,8 @@ TEST_F(MapSearchRoad, TwoHopsResumeOnEachChangeOfMap)
     EXPECT_TRUE(WearsMark());
 
     ASSERT_TRUE(PlayNextTransfer());
-    int x = 0, y = 0;
-    ASSERT_TRUE(fixtures::WalkReportEnd(m_game.framesWithId(101201).back().payload, x, y));
-    EXPECT_EQ(Position(x, y), Position(30, 10)) << "the first leg ends on the first map's point";
+    EXPECT_EQ(Position(m_responder->AnsweredEndX(), m_responder->AnsweredEndY()), Position(30, 10))
+        << "the first leg ends on the first map's point";
     ASSERT_TRUE(FramesUntil([&] { return TransfersOver() == 1; }));
     EXPECT_EQ(Hero()->GetMapID(), kSecondMap);
     ASSERT_NE(Search(), nullptr) << "an arrival keeps the travel";
@@ -219,17 +217,30 @@ TEST_F(MapSearchRoad, TwoHopsResumeOnEachChangeOfMap)
     EXPECT_EQ(Search()->GetHopCount(), 0u);
 
     ASSERT_TRUE(PlayNextTransfer());
-    const std::vector<loopback::ReceivedFrame> second = m_game.framesWithId(101201);
-    ASSERT_TRUE(fixtures::WalkReportEnd(second.back().payload, x, y));
-    EXPECT_EQ(Position(x, y), Position(20, 25));
-    EXPECT_EQ(second.back().payload.substr(0, 4), BE16(2 * 25 + 12) + BE16(2 * 25 + 12))
-        << "the second leg starts where the server placed the hero";
     ASSERT_TRUE(FramesUntil([&] { return TransfersOver() == 2; }));
     EXPECT_EQ(Hero()->GetMapID(), kThirdMap);
 
     ASSERT_TRUE(FramesUntil([&] { return !Travelling(); }));
     EXPECT_EQ(HeroTile(), Position(10, 10));
-    EXPECT_EQ(AtServerNow(101201).size(), 3u);
+    // Each leg's first report starts where the leg began: the hero's tile, then where
+    // the server placed it; a long leg may report again on the way.
+    const std::vector<loopback::ReceivedFrame> reports = AtServerNow(101201);
+    int x = 0, y = 0;
+    const Position starts[] = {Position(5, 5), Position(2, 2), Position(1, 1)};
+    const Position ends[] = {Position(30, 10), Position(20, 25), Position(10, 10)};
+    for (int leg = 0; leg < 3; ++leg) {
+        SCOPED_TRACE(leg);
+        const std::string from = BE16(starts[leg].x * 25 + 12) + BE16(starts[leg].y * 25 + 12);
+        int found = 0;
+        for (const loopback::ReceivedFrame& r : reports) {
+            if (r.payload.compare(0, 4, from) != 0)
+                continue;
+            ++found;
+            ASSERT_TRUE(fixtures::WalkReportEnd(r.payload, x, y));
+            EXPECT_EQ(Position(x, y), ends[leg]);
+        }
+        EXPECT_EQ(found, 1);
+    }
     EXPECT_EQ(m_game.framesWithId(126202).size(), 1u) << "once per start, not per leg";
     EXPECT_TRUE(m_game.framesWithId(101205).empty());
 }

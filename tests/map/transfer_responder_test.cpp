@@ -79,6 +79,8 @@ TEST(TransferResponder, ReadsEachReportOnceAndLaterOnesOnTheNewMap)
     std::vector<loopback::ReceivedFrame> walks = {Walk(10, 10, {{2, 10}})};
     ASSERT_EQ(responder.Answer(walks).size(), 2u);
     EXPECT_EQ(responder.AnsweredWalkTiles(), 10);
+    EXPECT_EQ(responder.AnsweredEndX(), 20);
+    EXPECT_EQ(responder.AnsweredEndY(), 10);
     EXPECT_TRUE(responder.Answer(walks).empty()) << "a report is answered once";
     // The same walk again is on map 11 now: no point there.
     walks.push_back(Walk(10, 10, {{2, 10}}));

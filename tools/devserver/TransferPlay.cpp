@@ -43,6 +43,8 @@ std::vector<std::string> TransferResponder::Answer(const std::vector<loopback::R
             frames.push_back(fixtures::TransferEndFrame(1, p.ax * 25 + 12, p.ay * 25 + 12));
             m_nMapId = p.targetMap;
             m_nWalkTiles = WalkTiles(report);
+            m_nEndX = x;
+            m_nEndY = y;
             ++m_nAnswered;
             return frames;
         }

@@ -23,6 +23,9 @@ public:
     int MapId() const { return m_nMapId; }
     // Tiles of the last walk answered (to let the hero arrive first).
     int AnsweredWalkTiles() const { return m_nWalkTiles; }
+    // The tile where the last walk answered ends.
+    int AnsweredEndX() const { return m_nEndX; }
+    int AnsweredEndY() const { return m_nEndY; }
     size_t Answered() const { return m_nAnswered; }
 
 private:
@@ -31,6 +34,8 @@ private:
     size_t m_nRead = 0;
     size_t m_nAnswered = 0;
     int m_nWalkTiles = 0;
+    int m_nEndX = 0;
+    int m_nEndY = 0;
 };
 
 }  // namespace devserver

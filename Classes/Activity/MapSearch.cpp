@@ -62,6 +62,7 @@ bool CMapSearch::_PlanTo(Position goal, const char* logLine, Position* lastPoint
         way.insert(way.begin(), PathSeek::PathwayNode(here.x, here.y, PathSeek::EDirection_None));
     }
     CPathSeekerEvent event;
+    for (const PathSeek::PathwayNode& tile : tiles) event.tiles.push_back(std::make_pair(tile.x, tile.y));
     if (CPublicDispatcher* bus = CPublicDispatcher::GetInstance()) bus->DispatchEvent(event);
     if (hero->GetPathWay().SetPathWay(way, here) == 0)
         CLoging::Inst().Log("PathWay.log", logLine, way.front().x, way.front().y, here.x, here.y);
@@ -187,7 +188,9 @@ bool CMapSearch::CancelActivity() {
     switch (GetActivityStatus()) {
     case EActivity_Leave: return true;
     case EActivity_Doing:
-        m_move.CancelActivity();
+        // Only a walk under way winds down (and reports its stop); one parked on a
+        // transfer point, or not started yet, has nothing to stop.
+        if (_InnerMoveRuns()) m_move.CancelActivity();
         SetActivityStatus(EActivity_Leave);
         return true;
     default: SetActivityStatus(EActivity_Over); return false;
@@ -196,10 +199,14 @@ bool CMapSearch::CancelActivity() {
 
 bool CMapSearch::LeaveActivity(float dt) {
     // A parked or never started walk has nothing to wind down.
-    const int status = m_move.GetActivityStatus();
-    if (status == EActivity_Over || status == kParked || status == EActivity_Wait) return ActivityOver();
+    if (!_InnerMoveRuns()) return ActivityOver();
     m_move.Update(dt);
     return true;
+}
+
+bool CMapSearch::_InnerMoveRuns() {
+    const int status = m_move.GetActivityStatus();
+    return status == EActivity_Doing || status == EActivity_Leave;
 }
 
 bool CMapSearch::ActivityOver() {

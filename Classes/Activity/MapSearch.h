@@ -30,8 +30,8 @@ public:
         EType_Player = 2,  // a destination the player chose
     };
     // The inner walk's status after a leg: left alone by the step.
-    static const int kParked = 5;
-    static const int kTransferOver = 5;
+    static constexpr int kParked = 5;
+    static constexpr int kTransferOver = 5;
     static const char* const kShowFolder;
 
     // The transfer route search: the transfer point ids from one map to another
@@ -69,6 +69,8 @@ public:
 private:
     // A path from the hero to the goal merged into the hero's way; false without one.
     bool _PlanTo(PathSeek::Position goal, const char* logLine, PathSeek::Position* lastPoint);
+    // The inner walk is walking or winding down.
+    bool _InnerMoveRuns();
 
     // Listens on the public bus.
     class CListener : public CObjectBase {

@@ -249,6 +249,10 @@ enum : unsigned int {
     kAttackPlayer = 102202,         // request: as 102201
     kAttackPet = 102204,            // request: as 102201, then the pet owner's 64-bit id
 
+    // ---- the map change and the hero's travel to another map ----
+    kMapLoadedReport = 101207,      // request: 32-bit visible width, 32-bit visible height
+    kTransferPlaced = 149201,       // request: the id alone, once the server placed the hero
+
     // Ids from here up are the servers'; a server may post nothing below it but
     // the login replies.
     kFirstServerId = 100000,

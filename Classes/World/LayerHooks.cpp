@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "Logic/AutoMachine/AutoMachineRule.h"
+#include "Activity/MapSearch.h"
 #include "Activity/SitdownActivity.h"
 #include "Config/CEquipment.h"
 #include "Config/CommonLevelUpDataMgr.h"
@@ -34,6 +35,7 @@
 #include "Logic/StarArray/StarArrayLogic.h"
 #include "Logic/Team/CurrentMapTeam.h"
 #include "Logic/Team/RoleTeam.h"
+#include "Logic/Transfer/TransferPathSearch.h"
 #include "Logic/zone/ZoneManager.h"
 #include "Message/CPublicDispatcher.h"
 #include "SDK/Animation/TexturePages.h"
@@ -476,6 +478,37 @@ bool MapDisplayName(int mapId, std::string& name)
 
 } // namespace
 
+namespace {
+
+// The cross-map travel's route search: the transfer table's chains and points.
+std::vector<int> TransferRoute(int fromMap, int toMap)
+{
+    CTransferPathSearch* search = CTransferPathSearch::GetInstance();
+    return search ? search->GetTransferPath(fromMap, toMap) : std::vector<int>();
+}
+
+bool TransferPointTile(int transferId, PathSeek::Position& tile)
+{
+    CTransferPathSearch* search = CTransferPathSearch::GetInstance();
+    if (!search)
+        return false;
+    const NodeInfo& point = search->GetNodeInfo(transferId);
+    if (point.nId < 1)
+        return false;
+    tile = PathSeek::Position(point.nX, point.nY);
+    return true;
+}
+
+CMapSearch::SRouteLinks MapSearchRoutes()
+{
+    CMapSearch::SRouteLinks links;
+    links.route = &TransferRoute;
+    links.point = &TransferPointTile;
+    return links;
+}
+
+} // namespace
+
 void InstallLayerHooks()
 {
     SToolkitHooks toolkit;
@@ -538,6 +571,7 @@ void InstallLayerHooks()
     world.pBus = &PublicBus;
     world.pMakeSceneEffect = &MakeSceneEffect;
     CGlobalInstanceMsg::SetLinks(world);
+    CMapSearch::SetRouteLinks(MapSearchRoutes());
 }
 
 } // namespace Dax

@@ -13,6 +13,7 @@
 
 #include <chrono>
 
+#include "devserver/TransferPlay.h"
 #include "devserver/UpdateContent.h"
 #include "fixtures/CsvWriter.h"
 #include "fixtures/HeroRecords.h"
@@ -20,6 +21,7 @@
 #include "fixtures/NpcRecords.h"
 #include "fixtures/PlayerRecords.h"
 #include "fixtures/TableLayouts.h"
+#include "fixtures/TransferWorld.h"
 #include "maps/MapWriter.h"
 #include "fixtures/Layouts.h"
 #include "fixtures/PlistWriter.h"
@@ -316,17 +318,20 @@ const int kDemoNpcTemplate = 30001;
 const int kDemoMonsterTemplate = 7001;
 const int kDemoItemTemplate = 20001;
 
-// The demo map (60 x 40 open tiles, with its table "res/d_map.res") and the item,
-// monster and NPC rows of what stands on it.
+// The demo map (60 x 40 open tiles) and a second map (40 x 30) joined by a transfer
+// point each way, with their tables ("res/d_map.res", "res/d_transfer.res"), tiles,
+// effects and the map-change screen, and the item, monster and NPC rows of what
+// stands on the demo map.
 bool WriteGameContent(const std::string& dir)
 {
-    mapw::MapSetWriter maps;
-    mapw::MapEntry demo;
-    demo.id = DevServer::kDemoMapId;
-    demo.name = "演示地图";
-    demo.grid = mapw::MapGrid(60, 40);
-    maps.Add(demo);
-    if (!maps.Write(dir))
+    std::vector<mapw::MapEntry> maps(2);
+    maps[0].id = DevServer::kDemoMapId;
+    maps[0].name = "演示地图";
+    maps[0].grid = mapw::MapGrid(60, 40);
+    maps[1].id = DevServer::kSecondMapId;
+    maps[1].name = "演示二图";
+    maps[1].grid = mapw::MapGrid(40, 30);
+    if (!fixtures::WriteTransferWorld(dir, maps, DevServer::TransferPoints()))
         return false;
     const std::vector<fixtures::Column> items = fixtures::ItemTableColumns();
     fixtures::TableWriter itemTable(items);
@@ -342,6 +347,24 @@ bool WriteGameContent(const std::string& dir)
 }
 
 } // namespace
+
+std::vector<fixtures::TransferRowSpec> DevServer::TransferPoints()
+{
+    std::vector<fixtures::TransferRowSpec> points(2);
+    points[0].id = kDemoPointId;
+    points[0].mapId = kDemoMapId;
+    points[0].x = 50, points[0].y = 20;
+    points[0].targetMap = kSecondMapId;
+    points[0].ax = 5, points[0].ay = 5;
+    points[0].name = "去演示二图";
+    points[1].id = kSecondPointId;
+    points[1].mapId = kSecondMapId;
+    points[1].x = 35, points[1].y = 25;
+    points[1].targetMap = kDemoMapId;
+    points[1].ax = 48, points[1].ay = 20;
+    points[1].name = "回演示地图";
+    return points;
+}
 
 std::vector<std::string> DevServer::MapContentFrames()
 {
@@ -394,6 +417,10 @@ void DevServer::playGame()
     bool walking = false;
     int turn = 0;
     auto nextWalk = std::chrono::steady_clock::now();
+    TransferResponder transfers(TransferPoints(), kDemoMapId);
+    std::vector<std::string> transfer;
+    auto transferAt = std::chrono::steady_clock::now();
+    size_t contentAfter = 0;  // the count of 101207 that brings the demo map's content back
     while (!m_stopGame.load()) {
         const size_t reports = m_game->framesWithId(100204).size();
         if (reports > played) {
@@ -404,12 +431,51 @@ void DevServer::playGame()
             std::fflush(stdout);
             walking = true;
             nextWalk = std::chrono::steady_clock::now() + std::chrono::seconds(3);
+            // A client that enters again starts on the demo map.
+            transfers = TransferResponder(TransferPoints(), kDemoMapId);
+            transfers.Answer(m_game->framesWithId(101201));
+            transfer.clear();
+            contentAfter = 0;
+        }
+        if (transfer.empty()) {
+            const int from = transfers.MapId();
+            transfer = transfers.Answer(m_game->framesWithId(101201));
+            if (!transfer.empty()) {
+                // The hero gets there first: the walk's tiles at the set pace.
+                transferAt = std::chrono::steady_clock::now() +
+                             std::chrono::milliseconds(m_transferMsPerTile.load() * transfers.AnsweredWalkTiles());
+                std::printf("devserver: the hero walks onto the transfer point of map %d: to map %d\n", from,
+                            transfers.MapId());
+                std::fflush(stdout);
+            }
+        }
+        if (!transfer.empty() && std::chrono::steady_clock::now() >= transferAt) {
+            for (const std::string& frame : transfer)
+                m_game->send(frame);
+            transfer.clear();
+            walking = false;
+            // The demo map's content again once the client has loaded it (101207): it keeps
+            // only the hero across a change.
+            if (transfers.MapId() == kDemoMapId)
+                contentAfter = m_game->framesWithId(101207).size() + 1;
+            std::printf("devserver: transfer start and end sent: the hero is on map %d\n", transfers.MapId());
+            std::fflush(stdout);
+        }
+        if (contentAfter != 0 && m_game->framesWithId(101207).size() >= contentAfter) {
+            contentAfter = 0;
+            const std::vector<std::string> content = MapContentFrames();
+            for (size_t i = 1; i < content.size(); ++i)
+                m_game->send(content[i]);
+            walking = true;
+            nextWalk = std::chrono::steady_clock::now() + std::chrono::seconds(3);
+            std::printf("devserver: map %d loaded again: players, monster, NPC and drop sent\n", kDemoMapId);
+            std::fflush(stdout);
         }
         if (walking && std::chrono::steady_clock::now() >= nextWalk) {
             m_game->send(MonsterWalkFrame(turn++));
             nextWalk += std::chrono::seconds(3);
         }
-        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
     }
 }
 
@@ -477,6 +543,8 @@ std::map<std::string, std::string> DevServer::ResourceFiles() const
     words.AddRow({"106620002", "无法连接服务器，是否退出游戏？"});
     words.AddRow({"106620067", "文件损坏，请重新安装。"});
     words.AddRow({"103410003", "确定退出游戏吗？"});
+    words.AddRow({"107020010", "正在进入地图……"});
+    words.AddRow({"107020011", "%d%%"});
     files["Config/database/Language.csv"] = words.Text();
     files["Config/database/exchange_ui_file.csv"] = "login.ui\r\nloading.ui\r\n";
     fixtures::TableWriter global(fixtures::layouts::GlobalData());

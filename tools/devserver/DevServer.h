@@ -13,6 +13,8 @@
 #include <thread>
 #include <vector>
 
+#include "fixtures/MapLayouts.h"
+
 namespace loopback {
 class HttpFileServer;
 class ProtocolServer;
@@ -76,8 +78,14 @@ public:
     // The resource files the worlds after the update read; the base package carries them.
     std::map<std::string, std::string> ResourceFiles() const;
 
-    // The demo map, the hero on it and what stands around it.
-    enum { kDemoMapId = 10001, kDemoMonsterId = 6001 };
+    // The demo map, the hero on it and what stands around it; the second map and the
+    // transfer points joining the two.
+    enum { kDemoMapId = 10001, kDemoMonsterId = 6001, kSecondMapId = 10002 };
+    enum { kDemoPointId = 1001, kSecondPointId = 1002 };
+    static std::vector<fixtures::TransferRowSpec> TransferPoints();
+    // How long the game server lets the hero walk, per tile of its reported walk, before
+    // it plays a transfer (a test sets 0).
+    void setTransferPace(int msPerTile) { m_transferMsPerTile.store(msPerTile); }
     // What the game server plays once a client has reported its map loaded (100204):
     // the hero's data, two players, a monster, an NPC and a dropped item, each one
     // appear message after its id (server frames, in this order).
@@ -89,7 +97,8 @@ private:
     bool writeAssets(const std::string& dir, const std::string& appVersion);
     // Prints each request of the update file server as it is answered.
     void printUpdateRequests();
-    // Plays the map content after each 100204, then walks the monster every few seconds.
+    // Plays the map content after each 100204, then walks the monster every few seconds;
+    // answers a walk onto a transfer point with the transfer start and end.
     void playGame();
 
     std::unique_ptr<HttpServer> m_http;
@@ -101,6 +110,7 @@ private:
     std::unique_ptr<loopback::ProtocolServer> m_game;
     std::thread m_gamePlayer;
     std::atomic<bool> m_stopGame{false};
+    std::atomic<int> m_transferMsPerTile{150};
     bool m_ok = false;
     std::string m_error;
 };

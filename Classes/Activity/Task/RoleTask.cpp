@@ -30,7 +30,8 @@ bool CRoleTask::MessageProc(unsigned int id, const void* payload, unsigned int l
     (void)payload;
     (void)length;
     if (id != kTransferEnded) return false;
-    m_bResetPending = true;
+    // Only a reset armed before (by a fly request) acts: every other arrival keeps the
+    // hero's actions, a cross-map travel among them.
     isResetAutoFight();
     return true;
 }

@@ -34,6 +34,8 @@ public:
     // After a pending reset: cancels the hero's actions and starts automatic combat again.
     void isResetAutoFight();
     bool IsResetPending() const { return m_bResetPending; }
+    // A fly request went out: its arrival resets the automatic combat.
+    void ArmResetAutoFight() { m_bResetPending = true; }
 
     // Starts the automatic play of the main task (0 allowed); without an accepted
     // main task shows UI text 101410106.

@@ -90,8 +90,8 @@ enum EDazuoIncomeType {
     EDazuoIncome_Exp = 1,
 };
 
-// What a jump that interrupted a cross-map search needs to resume it; owned by
-// the wait action that carries it, freed by GoOnMapSearch.
+// What a jump that interrupted a cross-map search needs to resume it; owned and
+// freed by the wait action that carries it (GoOnMapSearch only reads it).
 struct SMapSearchContinuation {
     int nTarMapId = 0;
     int nTarX = 0;

@@ -99,18 +99,14 @@ int HeadType(CEntity* entity) {
 int Sign(int v) { return v > 0 ? 1 : (v < 0 ? -1 : 0); }
 
 // The one-shot wait that resumes a cross-map search after a jump. It owns the
-// continuation record until its callback (GoOnMapSearch, which frees it) runs, so
-// a wait cancelled before that does not leak it.
+// continuation record and frees it when it goes, whether its callback (which only
+// reads the record) ran or the wait was cancelled first.
 class CMapSearchResume : public CWaitActivity {
 public:
     CMapSearchResume(CRole* hero, SMapSearchContinuation* record)
         : CWaitActivity(hero, static_cast<CallBack>(&CRole::GoOnMapSearch), 0.f, 0.f, record, sizeof *record),
           m_pRecord(record) {}
     ~CMapSearchResume() override { delete m_pRecord; }
-    bool DoActivity(float dt) override {
-        m_pRecord = nullptr;  // handed to the callback now
-        return CWaitActivity::DoActivity(dt);
-    }
 
 private:
     SMapSearchContinuation* m_pRecord;
@@ -399,7 +395,6 @@ void CRole::GoOnMapSearch(void* data) {
     DoActivity(new CMapSearch(record->nTarMapId, Position(record->nTarX, record->nTarY),
                               static_cast<CMapSearch::EType>(record->nType)));
     AppendActivity(new CStateActivity(this, EStateType_Stand, EActionID_Stand));
-    delete record;
 }
 
 // ---- the server's corrections ----

@@ -17,12 +17,14 @@ CGameUILogic::CGameUILogic() : m_bInited(false), m_pMessageBox(nullptr), m_bMemL
 CGameUILogic::~CGameUILogic()
 {
     _DestroySettingUI();
+    _DestroyTransferLogic();
     _DestroyMessageBox();
 }
 
 void CGameUILogic::Init()
 {
     _CreateMessageBox();
+    _CreatTransferLogic();
     m_bInited = true;
 }
 

@@ -7,6 +7,7 @@ namespace Dax {
 
 class CMessageBox;
 class CSettingUI;
+class CTransferLogic;
 
 // The UI hub: a member object of the game world. It starts when the hero's
 // data arrives and hands UI and server messages to the panel that owns them.
@@ -35,6 +36,11 @@ public:
     // Client 51: memory runs short.
     void _CallBackMemLack();
 
+    // ---- the map change (transfer) ----
+    // The map-change flow, made once while the HUD is built; the hub deletes it.
+    void _CreatTransferLogic();
+    void _DestroyTransferLogic();
+
 private:
     CGameUILogic(const CGameUILogic&) = delete;
     CGameUILogic& operator=(const CGameUILogic&) = delete;
@@ -45,6 +51,9 @@ private:
 
     // settings: the options panel while it is open.
     CSettingUI* m_pSettingUI = nullptr;
+
+    // ---- the map change (transfer) ----
+    CTransferLogic* m_pTransferLogic = nullptr;
 };
 
 } // namespace Dax

@@ -3,6 +3,8 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "SDK/core/Event.h"
 
@@ -514,6 +516,8 @@ public:
     static std::string EventName;
     CPathSeekerEvent() : Event(EventName, nullptr) {}
     virtual ~CPathSeekerEvent() {}
+
+    std::vector<std::pair<int, int> > tiles;  // (x, y) of every tile of the route, in order
 };
 
 class COpenFunEvent : public Event

@@ -1,0 +1,89 @@
+// The dev server's two maps against the whole client: the hero travels from the
+// demo map to the second map and back through the transfer points, the game
+// server answering each walk onto a point with the transfer start and end.
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+
+#include "../kernel/KernelFixture.h"
+#include "Eneity/EntityManager/EntityManager.h"
+#include "Eneity/Role/Role.h"
+#include "Logic/Login/CLogin.h"
+#include "Logic/MapLogic/TransferLogic.h"
+#include "SDK/core/Events.h"
+#include "World/GameMap.h"
+#include "devserver/DevServer.h"
+#include "loopback/ProtocolServer.h"
+
+namespace {
+
+using devserver::DevServer;
+using PathSeek::Position;
+using std::chrono::milliseconds;
+
+class DevServerTransfer : public kerneltest::KernelTest {
+protected:
+    bool FramesUntil(const std::function<bool()>& cond, int most = 3000)
+    {
+        for (int i = 0; i < most; ++i) {
+            if (cond())
+                return true;
+            Frames(1);
+            std::this_thread::sleep_for(std::chrono::microseconds(200));
+        }
+        return cond();
+    }
+    static Dax::CRole* Hero() { return Dax::CRole::GetInstance(); }
+    static int LoadedMap() { return Dax::GameMap::GetInstance() ? Dax::GameMap::GetInstance()->GetMapID() : 0; }
+    static bool Travelling() { return Hero()->HasActivity(Dax::EActivity_MapSearch); }
+};
+
+TEST_F(DevServerTransfer, TheHeroTravelsToTheSecondMapAndBack)
+{
+    DevServer servers(m_assets, "1.0.0");
+    ASSERT_TRUE(servers.ok()) << servers.error();
+    servers.setTransferPace(0);
+    CMainLogic* logic = Launch();
+    ASSERT_NE(logic, nullptr);
+    ASSERT_TRUE(kerneltest::FramesUntil([&] { return logic->GetGameStatu() == Dax::EGS_UPDATE; }));
+    PostUpdateDone("", "1.0.0", true);
+    Frames(1);
+    ASSERT_EQ(logic->GetGameStatu(), Dax::EGS_LOGIN);
+    CConectGameServer connect;
+    connect.strAddress = "127.0.0.1";
+    connect.nPort = servers.game().port();
+    Dax::CLogin::GetInstance()->DispatchEvent(connect);
+    ASSERT_TRUE(servers.game().waitForConnections(1, milliseconds(3000)));
+    ASSERT_TRUE(kerneltest::FramesUntil(
+        [&] { return logic->GetCommunication().GetState() == CCommunicationC::STATE_CONNECTED; }));
+    CCGameSuccessed entered;
+    entered.nMapId = DevServer::kDemoMapId;
+    Dax::CLogin::GetInstance()->DispatchEvent(entered);
+    ASSERT_TRUE(FramesUntil([] { return Dax::CTransferLogic::GetInstance() != nullptr && Hero(); }));
+    Dax::CTransferLogic* flow = Dax::CTransferLogic::GetInstance();
+    EXPECT_EQ(flow->GetMarkedMapId(), static_cast<int>(DevServer::kDemoMapId));
+    EXPECT_EQ(flow->GetGroundEffects().size(), 1u) << "the demo map's one point wears its effect";
+    Hero()->_SetMoveSpeed(400);
+
+    ASSERT_TRUE(Hero()->StartMove(DevServer::kSecondMapId, Position(20, 15), true));
+    ASSERT_TRUE(FramesUntil([] { return LoadedMap() == static_cast<int>(DevServer::kSecondMapId); }));
+    ASSERT_TRUE(FramesUntil([] { return !Travelling(); }));
+    EXPECT_EQ(Hero()->GetMapID(), static_cast<int>(DevServer::kSecondMapId));
+    EXPECT_EQ(Position(Hero()->GetTileX(), Hero()->GetTileY()), Position(20, 15));
+    EXPECT_TRUE(servers.game().waitForFramesWithId(149201, 1, milliseconds(3000)));
+    EXPECT_TRUE(servers.game().waitForFramesWithId(101207, 1, milliseconds(3000)));
+    EXPECT_EQ(flow->GetMarkedMapId(), static_cast<int>(DevServer::kSecondMapId));
+
+    // Back again: the demo map's monster is played anew once the hero is there.
+    ASSERT_TRUE(Hero()->StartMove(DevServer::kDemoMapId, Position(40, 20), true));
+    ASSERT_TRUE(FramesUntil([] { return !Travelling() && LoadedMap() == static_cast<int>(DevServer::kDemoMapId); }));
+    EXPECT_EQ(Position(Hero()->GetTileX(), Hero()->GetTileY()), Position(40, 20));
+    EXPECT_EQ(servers.game().framesWithId(149201).size(), 2u);
+    ASSERT_TRUE(FramesUntil([] {
+        Dax::CEntityManager* registry = Dax::CEntityManager::GetInstance();
+        return registry && registry->GetEntity(DevServer::kDemoMonsterId) != nullptr;
+    }));
+}
+
+}  // namespace

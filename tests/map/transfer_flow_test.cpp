@@ -1,0 +1,247 @@
+// The map change as the player and the server see it: the game server's transfer
+// start and end over a loopback connection, the leaving step, the loading screen
+// and its bar, the new map loaded by the world, the reports 101207 and 149201 at
+// the server, the closing events, and the ground effects on the transfer points.
+
+#include "TransferRoadFixture.h"
+
+#include <algorithm>
+
+#include "SDK/gui/CProgressUI.h"
+#include "SDK/gui/CStaticText.h"
+#include "ShowObject/COtherShow.h"
+#include "ShowObject/OneAnimationShow.h"
+#include "ShowObject/SceneMgr.h"
+#include "Utility/Utility.h"
+
+namespace {
+
+using namespace transfertest;
+using Dax::CTransferLogic;
+
+bool HeroWears(const std::string& key)
+{
+    Dax::CRole* hero = Dax::CRole::GetInstance();
+    if (!hero || !hero->GetShowObject())
+        return false;
+    for (COtherShow* show : hero->GetShowObject()->GetOtherShows())
+        if (show->GetKeyWords() == key)
+            return true;
+    return false;
+}
+
+std::string ProgressText(int percent)
+{
+    return "%s加载中" + std::to_string(percent) + "%";
+}
+
+class TransferFlow : public TransferRoad {
+protected:
+    engine::Node* MapLayer() const
+    {
+        Dax::CSceneMgr* scenes = Dax::CSceneMgr::GetInstance();
+        return scenes && scenes->GetScene() ? scenes->GetScene()->GetMapNode() : nullptr;
+    }
+    // Ground effects that stand in the map layer.
+    size_t EffectsOnMap() const
+    {
+        size_t n = 0;
+        for (COneAnimationShow* e : Flow()->GetGroundEffects())
+            n += e->getParent() && e->getParent() == MapLayer() ? 1 : 0;
+        return n;
+    }
+    std::vector<std::string> Names() const
+    {
+        std::vector<std::string> names;
+        for (const Raised& r : m_bus.events)
+            names.push_back(r.name + (r.name == CChangMapShowUIEvent::EventName ? " " + std::to_string(r.flag) : ""));
+        return names;
+    }
+    void ExpectShown(int percent)
+    {
+        ASSERT_NE(Flow()->GetProgressBar(), nullptr);
+        EXPECT_FLOAT_EQ(Flow()->GetProgressBar()->GetPercentage(), static_cast<float>(percent));
+        EXPECT_EQ(Flow()->GetProgressText()->GetText(), ProgressText(percent));
+    }
+
+    // A change from the first map to the second; the wall clock may pass the leaving
+    // step's one second at once.
+    void NormalChange(bool clockRunsOut)
+    {
+        EnterWorld(kFirstMap, 5, 5);
+        ASSERT_EQ(Flow()->GetMarkedMapId(), kFirstMap);
+        ASSERT_EQ(Flow()->GetGroundEffects().size(), 1u) << "the first map's one point is marked";
+        COneAnimationShow* first = Flow()->GetGroundEffects()[0];
+        EXPECT_EQ(first->getParent(), MapLayer());
+        // Column 30, row 10 of 20 rows counted from the bottom, on the tile centre.
+        EXPECT_FLOAT_EQ(first->getPositionX(), PixelToPhysical(30 * 25 + 12));
+        EXPECT_FLOAT_EQ(first->getPositionY(), PixelToPhysical((20 - 10 - 1) * 25 + 12));
+        EXPECT_FLOAT_EQ(first->getScaleX(), static_cast<float>(fixtures::kGroundEffectScale));
+        first->retain();
+
+        m_game.send(fixtures::TransferStartFrame(kSecondMap));
+        ASSERT_TRUE(FramesUntil([] { return Flow()->GetState() == CTransferLogic::kLeaving; }));
+        EXPECT_EQ(Names(), std::vector<std::string>({"MAPCHANGEREVENT 1"}));
+        EXPECT_TRUE(HeroWears(CTransferLogic::kLeaveEffect));
+        EXPECT_EQ(Flow()->GetLoadingForm(), nullptr) << "no screen while leaving";
+        if (clockRunsOut)
+            m_nowMs += 2000;  // whole seconds: past the deadline second
+
+        int leaving = Flow()->GetProgress();
+        int frames = 0;
+        while (Flow()->GetState() == CTransferLogic::kLeaving && frames < 200) {
+            EXPECT_GE(Flow()->GetProgress(), leaving) << "the bar never goes back";
+            leaving = Flow()->GetProgress();
+            Frames(1);
+            ++frames;
+        }
+        ASSERT_EQ(Flow()->GetState(), CTransferLogic::kLoading);
+        if (clockRunsOut) {
+            EXPECT_EQ(frames, 1) << "past the deadline the next tick opens the screen";
+            EXPECT_EQ(leaving, 0);
+        } else {
+            // 0.7 s of 1/60 s frames, then the tick that ends the step.
+            EXPECT_GE(frames, 42);
+            EXPECT_LE(frames, 45);
+            EXPECT_GE(leaving, 10);
+            EXPECT_LE(leaving, 12);
+        }
+        const int opened = Flow()->GetProgress();
+        EXPECT_EQ(opened, leaving + 30);
+        ASSERT_NE(Flow()->GetLoadingForm(), nullptr);
+        EXPECT_TRUE(Flow()->GetLoadingForm()->isVisible());
+        ExpectShown(opened);
+        EXPECT_EQ(m_game.framesWithId(101207).size(), 0u) << "nothing reported before the new map is in";
+
+        // The world loads the hero's new map on a later pass (199).
+        ASSERT_TRUE(FramesUntil([] { return LoadedMap() == kSecondMap; }));
+        const std::vector<loopback::ReceivedFrame> loaded = AtServer(101207, 1);
+        ASSERT_EQ(loaded.size(), 1u);
+        // 854 x 480 gives the visible 1024.8 x 576, truncated.
+        EXPECT_EQ(loaded[0].payload, loopback::BE32(1024) + loopback::BE32(576));
+        ASSERT_TRUE(FramesUntil([] { return Flow()->GetState() == CTransferLogic::kLoaded; }));
+        ExpectShown(100);
+        EXPECT_EQ(first->getParent(), nullptr) << "the first map's effect is gone";
+        first->release();
+        EXPECT_EQ(Flow()->GetGroundEffects().size(), 8u);
+        EXPECT_EQ(EffectsOnMap(), 8u);
+        // The flow waits for the server: the screen stays.
+        Frames(30);
+        EXPECT_EQ(Flow()->GetState(), CTransferLogic::kLoaded);
+        EXPECT_NE(Flow()->GetLoadingForm(), nullptr);
+        EXPECT_EQ(m_bus.events.size(), 1u);
+
+        m_game.send(fixtures::TransferEndFrame(1, 2 * 25 + 12, 2 * 25 + 12));
+        ASSERT_TRUE(FramesUntil([] { return Flow()->GetState() == CTransferLogic::kArrived; }));
+        const std::vector<loopback::ReceivedFrame> placed = AtServer(149201, 1);
+        ASSERT_EQ(placed.size(), 1u);
+        EXPECT_TRUE(placed[0].payload.empty()) << "the id alone";
+        ASSERT_TRUE(FramesUntil([&] { return m_bus.Count(CCTransferOverEvent::EventName) > 0; }));
+        EXPECT_EQ(Names(), std::vector<std::string>({"MAPCHANGEREVENT 1", "MAPCHANGEREVENT 2", "TransferOverEVENT"}));
+        EXPECT_EQ(Flow()->GetLoadingForm(), nullptr);
+        EXPECT_FALSE(Flow()->IsScheduled());
+        EXPECT_TRUE(HeroWears(CTransferLogic::kEnterEffect));
+        EXPECT_EQ(Hero()->GetTileX(), 2);
+        Frames(5);
+        EXPECT_EQ(m_bus.events.size(), 3u) << "one close per change";
+        EXPECT_EQ(m_game.framesWithId(101207).size(), 1u);
+        EXPECT_EQ(m_game.framesWithId(149201).size(), 1u);
+    }
+};
+
+TEST_F(TransferFlow, ANormalChangeEndsItsLeavingStepByFrameTime)
+{
+    NormalChange(false);
+}
+
+TEST_F(TransferFlow, ANormalChangeEndsItsLeavingStepByTheWallClock)
+{
+    NormalChange(true);
+}
+
+TEST_F(TransferFlow, TheBarClimbsFromNinetyAfterAQuickLeave)
+{
+    EnterWorld(kFirstMap, 5, 5);
+    m_game.send(fixtures::TransferStartFrame(kSecondMap));
+    ASSERT_TRUE(FramesUntil([] { return Flow()->GetState() == CTransferLogic::kLeaving; }));
+    m_nowMs += 2000;  // whole seconds: past the deadline second
+    ASSERT_TRUE(FramesUntil([] { return LoadedMap() == kSecondMap; }));
+    EXPECT_EQ(Flow()->GetProgress(), 90) << "30 at the opening, 60 for the load";
+    std::vector<int> seen;
+    ASSERT_TRUE(FramesUntil([&] {
+        seen.push_back(Flow()->GetProgress());
+        return Flow()->GetState() == CTransferLogic::kLoaded;
+    }));
+    EXPECT_TRUE(std::is_sorted(seen.begin(), seen.end()));
+    EXPECT_EQ(seen.back(), 100);
+    EXPECT_LT(seen.size(), 200u) << "within a few seconds of frames";
+}
+
+// The server's end right behind its start: the leaving step ends at once, the new map
+// is still asked for and loaded, and the screen closes only after it is in.
+TEST_F(TransferFlow, StartAndEndBackToBackStillLoadTheMapAndCloseAfterIt)
+{
+    EnterWorld(kFirstMap, 5, 5);
+    m_game.send(fixtures::TransferStartFrame(kSecondMap) + fixtures::TransferEndFrame(1, 62, 62));
+    ASSERT_TRUE(FramesUntil([&] { return m_bus.Count(CCTransferOverEvent::EventName) > 0; }));
+    EXPECT_EQ(Names(), std::vector<std::string>({"MAPCHANGEREVENT 1", "MAPCHANGEREVENT 2", "TransferOverEVENT"}));
+    for (const Raised& r : m_bus.events) {
+        if (r.flag == 2 || r.name == CCTransferOverEvent::EventName) {
+            EXPECT_EQ(r.mapLoaded, kSecondMap) << r.name << " only once the new map is in";
+        }
+    }
+    EXPECT_EQ(AtServer(149201, 1).size(), 1u) << "149201 still goes out on arrival";
+    EXPECT_EQ(AtServer(101207, 1).size(), 1u);
+    EXPECT_EQ(Flow()->GetMarkedMapId(), kSecondMap);
+    EXPECT_EQ(EffectsOnMap(), 8u);
+    Frames(10);
+    EXPECT_EQ(m_bus.events.size(), 3u);
+    EXPECT_FALSE(Flow()->IsScheduled());
+}
+
+// A placement without a start (a teleport on the same map): no screen, no closing
+// events; the points are marked again and the server told.
+TEST_F(TransferFlow, AnArrivalWithoutLeavingOnlyMarksThePointsAgain)
+{
+    EnterWorld(kSecondMap, 3, 3);
+    ASSERT_EQ(Flow()->GetGroundEffects().size(), 8u);
+    std::vector<COneAnimationShow*> before = Flow()->GetGroundEffects();
+    for (COneAnimationShow* e : before)
+        e->retain();
+    m_game.send(fixtures::TransferEndFrame(1, 137, 137));
+    ASSERT_TRUE(FramesUntil([] { return Flow()->GetState() == CTransferLogic::kArrived; }));
+    EXPECT_EQ(AtServer(149201, 1).size(), 1u);
+    Frames(3);
+    EXPECT_TRUE(m_bus.events.empty());
+    EXPECT_EQ(Flow()->GetLoadingForm(), nullptr);
+    EXPECT_FALSE(Flow()->IsScheduled());
+    ASSERT_EQ(Flow()->GetGroundEffects().size(), 8u);
+    EXPECT_EQ(EffectsOnMap(), 8u);
+    for (COneAnimationShow* e : before) {
+        EXPECT_EQ(e->getParent(), nullptr) << "the same map's effects are built again";
+        EXPECT_EQ(std::count(Flow()->GetGroundEffects().begin(), Flow()->GetGroundEffects().end(), e), 0);
+        e->release();
+    }
+}
+
+// Leaving a map with eight marked points removes every one of them.
+TEST_F(TransferFlow, TheEightPointsOfTheMapLeftAreAllRemoved)
+{
+    EnterWorld(kSecondMap, 3, 3);
+    std::vector<COneAnimationShow*> before = Flow()->GetGroundEffects();
+    ASSERT_EQ(before.size(), 8u);
+    for (COneAnimationShow* e : before)
+        e->retain();
+    m_game.send(fixtures::TransferStartFrame(kThirdMap));
+    ASSERT_TRUE(FramesUntil([] { return LoadedMap() == kThirdMap; }));
+    m_game.send(fixtures::TransferEndFrame(1, 87, 87));
+    ASSERT_TRUE(FramesUntil([&] { return m_bus.Count(CCTransferOverEvent::EventName) > 0; }));
+    for (COneAnimationShow* e : before) {
+        EXPECT_EQ(e->getParent(), nullptr);
+        e->release();
+    }
+    EXPECT_EQ(Flow()->GetGroundEffects().size(), 1u);
+    EXPECT_EQ(EffectsOnMap(), 1u);
+}
+
+} // namespace

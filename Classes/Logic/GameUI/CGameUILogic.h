@@ -6,6 +6,10 @@
 namespace Dax {
 
 class CMessageBox;
+// auto-play (autoplay)
+class CAutoSellBag;
+class CAutoSellSetUI;
+class CPlugSetUI;
 
 // The UI hub: a member object of the game world. It starts when the hero's
 // data arrives and hands UI and server messages to the panel that owns them.
@@ -33,6 +37,22 @@ public:
     // Client 51: memory runs short.
     void _CallBackMemLack();
 
+    // ---- auto-play (autoplay): its windows, in CGameUILogicAuto.cpp ----
+    // 187/188 the settings window, 189/190 the sell filter, 191/239 to the settings
+    // window, 237/238 the auto-sell confirmation, which lives from Init to teardown.
+    void _CreateAutoSellBag();
+    void _DestroyAutoPlayUI();
+    void _CreatePlugSetUI();
+    void _DestroyPlugSetUI();
+    void _CreateAutoSellSetUI();
+    void _DestroyAutoSellSetUI();
+    void _PlugSetMessage(unsigned int id, const void* payload, unsigned int length);
+    void _OpenAutoSellBag();
+    void _CloseAutoSellBag();
+    CPlugSetUI* GetPlugSetUI() const { return m_pPlugSetUI; }
+    CAutoSellSetUI* GetAutoSellSetUI() const { return m_pAutoSellSetUI; }
+    CAutoSellBag* GetAutoSellBag() const { return m_pAutoSellBag; }
+
 private:
     CGameUILogic(const CGameUILogic&) = delete;
     CGameUILogic& operator=(const CGameUILogic&) = delete;
@@ -40,6 +60,10 @@ private:
     bool m_bInited;
     CMessageBox* m_pMessageBox;
     bool m_bMemLackNoticed;
+    // auto-play (autoplay)
+    CPlugSetUI* m_pPlugSetUI = nullptr;
+    CAutoSellSetUI* m_pAutoSellSetUI = nullptr;
+    CAutoSellBag* m_pAutoSellBag = nullptr;
 };
 
 } // namespace Dax

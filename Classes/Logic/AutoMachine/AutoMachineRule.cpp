@@ -71,7 +71,7 @@ bool CAutoMachineRule::InitByParser(CDataParse& in) {
     const unsigned char type = in.ReadUINT8();
     const unsigned char pickUp = in.ReadUINT8();
     if (in.Failed()) {
-        Sarnik::CLog::Log("AutoMachineRule.log", "CAutoMachineRule::InitByParser short record dropped");
+        CLoging::Inst().Log("AutoMachineRule.log", "CAutoMachineRule::InitByParser short record dropped");
         return false;
     }
     _SetFlags(flags);

@@ -212,6 +212,9 @@ TEST_F(HeroAutoTest, OffAndOnInOneGoLeavesAutomaticCombatRunning) {
 }
 
 TEST_F(HeroAutoTest, ATargetOfAnotherTemplateIsDroppedAndNotAttacked) {
+    // Within the attack range of a hero without a default skill no monster is chosen
+    // afresh, so only the handling of the target shows.
+    m_rule->SetAutoMachineType(Dax::EAutoPlug_AttackRange);
     m_hero->EnableAutoFight(true, kOtherTemplate);
     AddMonster(monstertest::kMonsterId, monstertest::kTemplateId, 14, 12);
     ASSERT_TRUE(m_hero->SetTargetID(monstertest::kMonsterId));
@@ -251,6 +254,7 @@ TEST_F(HeroAutoTest, EachSwitchAddsAndRemovesItsOwnType) {
 }
 
 TEST_F(HeroAutoTest, StartAutoFightTakesTheTemplateFromItsData) {
+    m_rule->SetAutoMachineType(Dax::EAutoPlug_AttackRange);  // no fresh choice: see above
     int templateId = kOtherTemplate;
     m_hero->StartAutoFight(&templateId);
     EXPECT_TRUE(m_hero->IsOpenAutoFight());

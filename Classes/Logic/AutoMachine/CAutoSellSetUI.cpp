@@ -83,10 +83,12 @@ bool CAutoSellSetUI::InitAutoSellSetUI() {
         return false;
     }
     m_pForm->setVisible(false);
+    // Filled before the groups listen: selecting a button by index tells the listener,
+    // and showing a stored colour 5 as the fourth button must not store 4.
+    OpenAutoSellSetUI();
     m_pCloseBtn->SetEventListener(this, static_cast<WidgetCallBack>(&CAutoSellSetUI::OnCloseBtnClicked));
     m_pColorGroup->SetEventListener(this, &CAutoSellSetUI::ColorboxChecked);
     m_pLevelGroup->SetEventListener(this, &CAutoSellSetUI::AdditionboxChecked);
-    OpenAutoSellSetUI();
     SetLanguageWord();
     return true;
 }

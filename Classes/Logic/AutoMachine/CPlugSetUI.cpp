@@ -179,10 +179,6 @@ bool CPlugSetUI::InitPlugSetUI() {
     m_pCloseBtn->SetEventListener(this, static_cast<WidgetCallBack>(&CPlugSetUI::OnCloseBtnClicked));
     m_pSellSetBtn->SetEventListener(this, static_cast<WidgetCallBack>(&CPlugSetUI::OnSellSetBtnClicked));
     m_pStartBtn->SetEventListener(this, static_cast<WidgetCallBack>(&CPlugSetUI::OnStartPlugBtnClicked));
-    m_pBloodGroup->SetEventListener(this, &CPlugSetUI::BloodBoxChecked);
-    m_pNeiLiGroup->SetEventListener(this, &CPlugSetUI::NeiLiBoxChecked);
-    m_pPowerGroup->SetEventListener(this, &CPlugSetUI::PowerBoxChecked);
-    m_pAreaGroup->SetEventListener(this, &CPlugSetUI::PlugAreaBoxChecked);
     m_pAutoSellBox->SetEventListener(this, static_cast<WidgetCallBack>(&CPlugSetUI::AutoSellBoxChecked));
     CCheckbox* const boxes[] = {m_pMoneyBox, m_pMedcineBox, m_pTaskItemBox, m_pEquipBox, m_pStuffBox,
                                 m_pOtherBox, m_pDoubleTapBox, m_pBackCityBox, m_pReliveBox};
@@ -196,6 +192,11 @@ bool CPlugSetUI::InitPlugSetUI() {
     for (CCheckbox* box : cleared) box->SetIsSelected(false);
 
     OpenPlugSetUI();
+    // The groups listen once filled: selecting a button by index tells the listener.
+    m_pBloodGroup->SetEventListener(this, &CPlugSetUI::BloodBoxChecked);
+    m_pNeiLiGroup->SetEventListener(this, &CPlugSetUI::NeiLiBoxChecked);
+    m_pPowerGroup->SetEventListener(this, &CPlugSetUI::PowerBoxChecked);
+    m_pAreaGroup->SetEventListener(this, &CPlugSetUI::PlugAreaBoxChecked);
     SetLanguageWord();
     _RaiseOperator(1);
     return true;

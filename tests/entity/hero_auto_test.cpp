@@ -76,6 +76,8 @@ protected:
         m_effects.reset(new Dax::CEffectInfoMgr());
 
         m_rule.reset(new Dax::CAutoMachineRule());
+        // Draws of 1: an idle decision without a monster never wanders off.
+        Dax::CAutoMachineRule::SetRandomSource([] { return 1L; });
         ASSERT_TRUE(Enter(Record()));
         ASSERT_TRUE(Registered());
         m_sent.clear();
@@ -89,6 +91,7 @@ protected:
         m_events.listeners.Clear();
         MonsterTest::TearDown();
         m_rule.reset();
+        Dax::CAutoMachineRule::SetRandomSource(nullptr);
     }
 
     // The effect table of the fixture plus the marker's settings.

@@ -152,7 +152,8 @@ void CAutoMachineRule::SetRandomSource(RandomSource source) { RandomSlot() = std
 long CAutoMachineRule::Random() {
     const RandomSource& source = RandomSlot();
     const long draw = source ? source() : lrand48();
-    return draw < 0 ? -draw : draw;
+    // Never negative, so a modulo picks a valid position (and LONG_MIN cannot overflow).
+    return draw < 0 ? -(draw + 1) : draw;
 }
 
 int CAutoMachineRule::FindAttackable(unsigned long long& id) {

@@ -1,7 +1,8 @@
 #pragma once
 // Automatic recovery in the hero's concurrent list while the hero is on a map: a
-// pass every two seconds. Which potion to drink is the auto-play rules' answer;
-// until they are there a pass finds nothing to drink.
+// pass every two seconds drinks, for each of health, inner force and stamina that
+// is below its threshold, the potion the auto-play rules choose. A missing health
+// or inner-force potion raises "MedcineGone"; a missing stamina potion nothing.
 
 #include "Activity/Activity.h"
 

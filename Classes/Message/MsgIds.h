@@ -253,6 +253,22 @@ enum : unsigned int {
     kMapLoadedReport = 101207,      // request: 32-bit visible width, 32-bit visible height
     kTransferPlaced = 149201,       // request: the id alone, once the server placed the hero
 
+    // ---- auto-play: its windows, potions, revival and selling ----
+    kPlugSetOpen = 187,             // the hub creates the auto-play settings window
+    kPlugSetClose = 188,            // the hub deletes it
+    kAutoSellSetOpen = 189,         // the hub creates the sell filter window
+    kAutoSellSetClose = 190,        // the hub deletes it
+    kPlugSetSellSummary = 191,      // the settings window refreshes its sell summary
+    kAutoSellBagOpen = 237,         // the auto-sell confirmation opens (or auto-sell starts)
+    kAutoSellBagClose = 238,        // the auto-sell confirmation closes
+    kPlugSetSellCancelled = 239,    // the settings window's auto-sell box follows the rules again
+    kReviveRequest = 103202,        // request: 32-bit item template, 8-bit way (1: with the item)
+    kReviveConfirm = 103204,        // request: 32-bit 0, 32-bit 1
+    kUseItemRequest = 104203,       // request: 64-bit item instance, 32-bit count
+    kSellItemRequest = 105202,      // request: 64-bit item instance
+    kSellItemsRequest = 105207,     // request: 16-bit count, that many 64-bit item instances
+    kBackCityRequest = 131202,      // request: 32-bit item template, 8-bit 1
+
     // Ids from here up are the servers'; a server may post nothing below it but
     // the login replies.
     kFirstServerId = 100000,

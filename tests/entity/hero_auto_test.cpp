@@ -76,6 +76,8 @@ protected:
         m_effects.reset(new Dax::CEffectInfoMgr());
 
         m_rule.reset(new Dax::CAutoMachineRule());
+        // Draws of 1: an idle decision without a monster never wanders off.
+        Dax::CAutoMachineRule::SetRandomSource([] { return 1L; });
         ASSERT_TRUE(Enter(Record()));
         ASSERT_TRUE(Registered());
         m_sent.clear();
@@ -89,6 +91,7 @@ protected:
         m_events.listeners.Clear();
         MonsterTest::TearDown();
         m_rule.reset();
+        Dax::CAutoMachineRule::SetRandomSource(nullptr);
     }
 
     // The effect table of the fixture plus the marker's settings.
@@ -212,6 +215,9 @@ TEST_F(HeroAutoTest, OffAndOnInOneGoLeavesAutomaticCombatRunning) {
 }
 
 TEST_F(HeroAutoTest, ATargetOfAnotherTemplateIsDroppedAndNotAttacked) {
+    // Within the attack range of a hero without a default skill no monster is chosen
+    // afresh, so only the handling of the target shows.
+    m_rule->SetAutoMachineType(Dax::EAutoPlug_AttackRange);
     m_hero->EnableAutoFight(true, kOtherTemplate);
     AddMonster(monstertest::kMonsterId, monstertest::kTemplateId, 14, 12);
     ASSERT_TRUE(m_hero->SetTargetID(monstertest::kMonsterId));
@@ -251,6 +257,7 @@ TEST_F(HeroAutoTest, EachSwitchAddsAndRemovesItsOwnType) {
 }
 
 TEST_F(HeroAutoTest, StartAutoFightTakesTheTemplateFromItsData) {
+    m_rule->SetAutoMachineType(Dax::EAutoPlug_AttackRange);  // no fresh choice: see above
     int templateId = kOtherTemplate;
     m_hero->StartAutoFight(&templateId);
     EXPECT_TRUE(m_hero->IsOpenAutoFight());

@@ -138,7 +138,9 @@ TEST_F(AutoRulesTest, ARecordCutShortChangesNothing) {
     fixtures::AutoRulesRecord record;
     record.flags = 16;
     const Bytes full = record.Encode();
-    for (size_t cut = 0; cut < full.size(); ++cut) {
+    // Cut after the health percent (60): dropped whole. A record that ends before it
+    // says the server holds no settings (see below).
+    for (size_t cut = 5; cut < full.size(); ++cut) {
         SCOPED_TRACE(cut);
         EXPECT_FALSE(Read(Bytes(full.begin(), full.begin() + static_cast<long>(cut))));
         EXPECT_FALSE(m_rules.GetAutoSell());
@@ -147,6 +149,25 @@ TEST_F(AutoRulesTest, ARecordCutShortChangesNothing) {
         EXPECT_TRUE(m_rules.GetAutoPickUpEquip());
     }
     EXPECT_TRUE(m_sent.all.empty());
+}
+
+TEST_F(AutoRulesTest, ARecordEndingBeforeItsHealthPercentHoldsNoSettings) {
+    fixtures::AutoRulesRecord record;
+    record.flags = 16;
+    const Bytes full = record.Encode();
+    m_rules.SetRevertMpPercent(70);
+    for (size_t cut = 0; cut < 5; ++cut) {
+        SCOPED_TRACE(cut);
+        m_sent.all.clear();
+        m_rules.SetRevertHpPercent(25);
+        EXPECT_TRUE(Read(Bytes(full.begin(), full.begin() + static_cast<long>(cut))));
+        // The flag word counts only when whole.
+        EXPECT_EQ(cut == 4, m_rules.GetAutoSell());
+        EXPECT_EQ(50, m_rules.GetRevertHpPercent());
+        EXPECT_EQ(70, m_rules.GetRevertMpPercent());
+        ASSERT_EQ(1u, m_sent.all.size());
+        EXPECT_EQ(131201u, m_sent.all[0].id);
+    }
 }
 
 class PlugBasePosTest : public entitytest::EntityTest {};

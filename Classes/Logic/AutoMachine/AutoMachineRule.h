@@ -1,8 +1,10 @@
 #pragma once
-// The hero's auto-play settings, kept on the server (131101 in, 131201 out), and
-// the base tile of the running auto-fight. What stands here so far: the settings,
-// their record in both directions and the base tile; the target, loot and potion
-// choices come with the auto-play actions.
+// The hero's auto-play settings, kept on the server (131101 in, 131201 out), the
+// base tile of the running auto-fight, and the answers the auto-play actions ask
+// for: the next monster, the next dropped goods, the potion to drink and whether
+// an item may be sold.
+
+#include <functional>
 
 #include "Eneity/PathSeek.h"
 #include "SDK/core/Singleton.h"
@@ -10,6 +12,7 @@
 namespace Dax {
 
 class CDataParse;
+class CItem;
 
 // Where auto-fight seeks monsters around its base tile.
 // One byte on the wire; a kind this client does not know is kept and sent back as it came.
@@ -26,9 +29,10 @@ public:
 
     // Every setting back to its default.
     void Init();
-    // The settings record of 131101. A record cut short is logged and dropped whole
-    // (false); a health percent of 0 means the server holds none for this hero, so
-    // the client's own go back to it.
+    // The settings record of 131101. A health percent of 0, or a record that ends
+    // before it, means the server holds none for this hero: the flags are taken, the
+    // health threshold goes back to 50 and the client's settings are sent back. A
+    // record cut after a non-zero health percent is logged and dropped whole (false).
     bool InitByParser(CDataParse& in);
     // Sends every setting as 131201.
     bool SaveDataByServer();
@@ -72,6 +76,45 @@ public:
     int GetDefaultMonsterTempId() const { return m_nDefaultMonsterTempId; }
     void SetDefaultMonsterTempId(int id) { m_nDefaultMonsterTempId = id; }
 
+    // Answers of the choices.
+    enum {
+        kFound = 0,
+        kNoMonster = 1,
+        kNoGoods = 2,
+        kNoPotion = 3,
+        kNoTableOrHero = 5,
+    };
+    // Monster template never fought automatically.
+    static const unsigned int kNeverAttacked = 13501;
+    // Flag monsters, fought only while the guild plants flags.
+    static const unsigned int kFlagMonsterFirst = 3000;
+    static const unsigned int kFlagMonsterLast = 3411;
+    // Dropped goods farther than this (pixels, either axis) are left lying.
+    static constexpr float kPickUpReach = 170.f;
+
+    // One of the three nearest monsters in the area of the auto-play type (the
+    // nearest in a zone), those of the preferred template first.
+    int FindAttackable(unsigned long long& id);
+    // The nearest dropped goods of a kind picked up, closer than 170 pixels.
+    int FindPickUp(unsigned long long& id);
+    bool NeedRevertHP();
+    bool NeedRevertMP();
+    bool NeedRevertSP();
+    // The bag item to drink: the strongest when the value is at 70 % or less, else the weakest.
+    int FindRevertHPMedic(unsigned long long& id);
+    int FindRevertMPMedic(unsigned long long& id);
+    int FindRevertSPMedic(unsigned long long& id);
+    // Equipment within the sell colour and strengthening level, while auto-sell is on.
+    bool CanSell(CItem* item);
+    // The colour rank of an append level (0 to 5).
+    static int ColorRank(int appendLevel);
+
+    // The draws of the target choice and of the auto-fight's wandering; null goes back
+    // to the process generator.
+    typedef std::function<long()> RandomSource;
+    static void SetRandomSource(RandomSource source);
+    static long Random();
+
 private:
     CAutoMachineRule(const CAutoMachineRule&) = delete;
     CAutoMachineRule& operator=(const CAutoMachineRule&) = delete;
@@ -84,6 +127,11 @@ private:
     };
     void _SetPickUpBits(unsigned char bits);
     unsigned char _GetPickUpBits() const;
+    void _SetFlags(unsigned int flags);
+    // Current and maximum of one hero value: 0 health, 1 inner force, 2 stamina.
+    static bool _HeroValue(int which, int& current, int& maximum);
+    bool _NeedRevert(int which, unsigned char threshold);
+    int _FindRevertMedic(int which, int effectKind, unsigned long long& id);
 
     unsigned char m_nRevertHpPercent;
     unsigned char m_nRevertMpPercent;

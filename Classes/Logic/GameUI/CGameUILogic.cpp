@@ -16,6 +16,7 @@ CGameUILogic::CGameUILogic() : m_bInited(false), m_pMessageBox(nullptr), m_bMemL
 
 CGameUILogic::~CGameUILogic()
 {
+    _DestroyAutoPlayUI();
     _DestroySettingUI();
     _DestroyTransferLogic();
     _DestroyMessageBox();
@@ -25,6 +26,7 @@ void CGameUILogic::Init()
 {
     _CreateMessageBox();
     _CreatTransferLogic();
+    _CreateAutoSellBag();
     m_bInited = true;
 }
 
@@ -57,6 +59,14 @@ void CGameUILogic::MessageProc(unsigned int id, const void* payload, unsigned in
     case MsgId::kMemoryShort:
         _CallBackMemLack();
         break;
+    case MsgId::kPlugSetOpen: _CreatePlugSetUI(); break;
+    case MsgId::kPlugSetClose: _DestroyPlugSetUI(); break;
+    case MsgId::kAutoSellSetOpen: _CreateAutoSellSetUI(); break;
+    case MsgId::kAutoSellSetClose: _DestroyAutoSellSetUI(); break;
+    case MsgId::kPlugSetSellSummary: _PlugSetMessage(id, payload, length); break;
+    case MsgId::kPlugSetSellCancelled: _PlugSetMessage(id, payload, length); break;
+    case MsgId::kAutoSellBagOpen: _OpenAutoSellBag(); break;
+    case MsgId::kAutoSellBagClose: _CloseAutoSellBag(); break;
     default:
         break;
     }

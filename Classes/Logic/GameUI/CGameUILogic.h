@@ -9,6 +9,11 @@ class CMessageBox;
 class CSettingUI;
 class CTransferLogic;
 
+// auto-play (autoplay)
+class CAutoSellBag;
+class CAutoSellSetUI;
+class CPlugSetUI;
+
 // The UI hub: a member object of the game world. It starts when the hero's
 // data arrives and hands UI and server messages to the panel that owns them.
 class CGameUILogic : public CObjectBase
@@ -41,6 +46,22 @@ public:
     void _CreatTransferLogic();
     void _DestroyTransferLogic();
 
+    // ---- auto-play (autoplay): its windows, in CGameUILogicAuto.cpp ----
+    // 187/188 the settings window, 189/190 the sell filter, 191/239 to the settings
+    // window, 237/238 the auto-sell confirmation, which lives from Init to teardown.
+    void _CreateAutoSellBag();
+    void _DestroyAutoPlayUI();
+    void _CreatePlugSetUI();
+    void _DestroyPlugSetUI();
+    void _CreateAutoSellSetUI();
+    void _DestroyAutoSellSetUI();
+    void _PlugSetMessage(unsigned int id, const void* payload, unsigned int length);
+    void _OpenAutoSellBag();
+    void _CloseAutoSellBag();
+    CPlugSetUI* GetPlugSetUI() const { return m_pPlugSetUI; }
+    CAutoSellSetUI* GetAutoSellSetUI() const { return m_pAutoSellSetUI; }
+    CAutoSellBag* GetAutoSellBag() const { return m_pAutoSellBag; }
+
 private:
     CGameUILogic(const CGameUILogic&) = delete;
     CGameUILogic& operator=(const CGameUILogic&) = delete;
@@ -54,6 +75,11 @@ private:
 
     // ---- the map change (transfer) ----
     CTransferLogic* m_pTransferLogic = nullptr;
+
+    // auto-play (autoplay)
+    CPlugSetUI* m_pPlugSetUI = nullptr;
+    CAutoSellSetUI* m_pAutoSellSetUI = nullptr;
+    CAutoSellBag* m_pAutoSellBag = nullptr;
 };
 
 } // namespace Dax

@@ -1,5 +1,8 @@
 #include "Logic/Package/BackPackage.h"
 
+#include "Config/CItem.h"
+#include "Message/MsgIds.h"
+
 #include "SDK/core/Assert.h"
 #include "SDK/core/CDataBuff.h"
 #include "SDK/core/CDataParse.h"
@@ -91,6 +94,8 @@ bool CBackPackage::_InitItems(CDataParse& in) {
     std::map<int, SBagItem> items;
     if (!ReadItemList(in, &items)) return false;
     m_items.swap(items);
+    // A new list replaces every cell: objects of the old one go with it.
+    m_objects.clear();
     CCBackPackItemUpdate event;
     m_dispatcher.DispatchEvent(event);
     return true;
@@ -125,10 +130,122 @@ int CBackPackage::GetItemNum(int templateId) const {
 }
 
 void CBackPackage::SetCellItem(const SBagItem& item) {
+    auto object = m_objects.find(item.nCell);
+    if (object != m_objects.end() &&
+        (item.nCount < 1 || object->second->GetItemInstanceID() != item.llInstanceId))
+        m_objects.erase(object);
     if (item.nCount < 1)
         m_items.erase(item.nCell);
     else
         m_items[item.nCell] = item;
+}
+
+bool CBackPackage::AddItem(int cell, CItem* item) {
+    std::unique_ptr<CItem> owned(item);
+    if (!item || cell < 1 || cell > kMaxCells || m_items.count(cell)) {
+        Sarnik::CLog::Log("BackPackage.log", "CBackPackage::AddItem cell:%d refused", cell);
+        return false;
+    }
+    SBagItem record;
+    record.llInstanceId = item->GetItemInstanceID();
+    record.nTemplateId = static_cast<int>(item->GetTempleteId());
+    record.nCount = item->GetItemCurrentNum();
+    record.nCell = cell;
+    m_items[cell] = record;
+    m_objects[cell] = std::move(owned);
+    CCBackPackItemUpdate event;
+    event.nUpdate = EItemUpdate_Add;
+    event.nCell = cell;
+    event.pItem = item;
+    m_dispatcher.DispatchEvent(event);
+    return true;
+}
+
+bool CBackPackage::ChangeItemCount(int cell, int count) {
+    auto record = m_items.find(cell);
+    if (record == m_items.end()) return false;
+    if (count < 1) return RemoveItem(cell);
+    record->second.nCount = count;
+    CItem* item = m_package.GetItem(cell);
+    if (item) item->SetItemCurrentNum(count);
+    CCBackPackItemUpdate event;
+    event.nUpdate = EItemUpdate_Change;
+    event.nCell = cell;
+    event.pItem = item;
+    m_dispatcher.DispatchEvent(event);
+    return true;
+}
+
+bool CBackPackage::RemoveItem(int cell) {
+    auto record = m_items.find(cell);
+    if (record == m_items.end()) return false;
+    m_items.erase(record);
+    std::unique_ptr<CItem> item;
+    auto object = m_objects.find(cell);
+    if (object != m_objects.end()) {
+        item = std::move(object->second);
+        m_objects.erase(object);
+    }
+    // Listeners see the item before it goes.
+    CCBackPackItemUpdate event;
+    event.nUpdate = EItemUpdate_Remove;
+    event.nCell = cell;
+    event.pItem = item.get();
+    m_dispatcher.DispatchEvent(event);
+    return true;
+}
+
+namespace {
+
+// The text value of a key in a flat JSON object ("KEY":"value"); false when absent.
+bool JsonText(const std::string& json, const std::string& key, std::string& value) {
+    const std::string quoted = "\"" + key + "\"";
+    std::string::size_type at = json.find(quoted);
+    if (at == std::string::npos) return false;
+    at = json.find_first_not_of(" \t\r\n", at + quoted.size());
+    if (at == std::string::npos || json[at] != ':') return false;
+    at = json.find_first_not_of(" \t\r\n", at + 1);
+    if (at == std::string::npos || json[at] != '"') return false;
+    const std::string::size_type end = json.find('"', at + 1);
+    if (end == std::string::npos) return false;
+    value = json.substr(at + 1, end - at - 1);
+    return true;
+}
+
+}  // namespace
+
+unsigned long long CBackPackage::GetItemInstId(int templateId, const std::string& playerName, bool bound,
+                                               long long now) const {
+    for (const auto& entry : m_objects) {
+        const CItem& item = *entry.second;
+        if (static_cast<int>(item.GetTempleteId()) != templateId) continue;
+        if ((item.GetIsBind() != 0) != bound) continue;
+        std::string owner;
+        if (!JsonText(item.GetParameters(), "PLAYER_NAME", owner) || owner != playerName) continue;
+        if (item.GetLostTime() > 0 && item.GetLostTime() <= now) continue;
+        return item.GetItemInstanceID();
+    }
+    return 0;
+}
+
+bool CBackPackage::ReqUseItem(unsigned long long instanceId, int count) {
+    CDataBuff buff;
+    buff.PushInt(MsgId::kUseItemRequest);
+    buff.PushUInt64(instanceId);
+    buff.PushInt(count);
+    SendMsgToServer(buff.GetData(), buff.GetLength(), 0);
+    return true;
+}
+
+CItem* CPackage::GetItem(int cell) const {
+    auto object = m_bag.m_objects.find(cell);
+    return object == m_bag.m_objects.end() ? nullptr : object->second.get();
+}
+
+int CPackage::GetCellId(unsigned long long instanceId) const {
+    for (const auto& entry : m_bag.m_items)
+        if (entry.second.llInstanceId == instanceId) return entry.first;
+    return -1;
 }
 
 int CPackage::GetPackageSize() const { return m_bag.GetOpenedSpace(); }

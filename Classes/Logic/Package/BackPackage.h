@@ -6,6 +6,7 @@
 // objects and the bag messages.
 
 #include <map>
+#include <memory>
 #include <string>
 
 #include "SDK/core/CEventDispatcher.h"
@@ -15,6 +16,14 @@
 namespace Dax {
 
 class CDataParse;
+class CItem;
+
+// The change kind of "UpdateItem".
+enum EItemUpdate {
+    EItemUpdate_Remove = -1,
+    EItemUpdate_Change = 0,
+    EItemUpdate_Add = 1,
+};
 
 // The drag record of a bag cell ("packUI").
 struct SPackDragParam : public DragParam {
@@ -37,12 +46,16 @@ struct SBagItem {
 
 class CBackPackage;
 
-// The bag's cells: how many are open and how many hold an item.
+// The bag's cells: how many are open, how many hold an item, and the item objects.
 class CPackage {
 public:
     explicit CPackage(const CBackPackage& bag) : m_bag(bag) {}
     int GetPackageSize() const;
     int GetUsedSize() const;
+    // The item in a cell (from 1), or null.
+    CItem* GetItem(int cell) const;
+    // The cell holding an item instance, -1 when none does.
+    int GetCellId(unsigned long long instanceId) const;
 
 private:
     const CBackPackage& m_bag;
@@ -88,6 +101,21 @@ public:
 
     // How many items of a template the bag holds.
     int GetItemNum(int templateId) const;
+    // The first item (lowest cell) of a template with that bind state whose parameters
+    // name the player ("PLAYER_NAME") and that has not expired by `now` (server
+    // seconds; an expiry of 0 or less never expires); 0 when there is none.
+    unsigned long long GetItemInstId(int templateId, const std::string& playerName, bool bound,
+                                     long long now = 0) const;
+    // Asks the server to use count of an item instance (104203).
+    bool ReqUseItem(unsigned long long instanceId, int count);
+
+    // The bag takes the item (always: a refused one is deleted) into an empty cell of
+    // 1-140 and raises "UpdateItem" added. False when the cell is taken or out of range.
+    bool AddItem(int cell, CItem* item);
+    // A new count for the item in a cell ("UpdateItem" changed); below 1 removes it.
+    bool ChangeItemCount(int cell, int count);
+    // Takes the item out of a cell: "UpdateItem" removed with the item, then deletes it.
+    bool RemoveItem(int cell);
     const CPackage& GetPackage() const { return m_package; }
     // Puts an item into a cell (the bag messages and tests); a count below 1 empties it.
     void SetCellItem(const SBagItem& item);
@@ -106,11 +134,13 @@ public:
 private:
     CBackPackage(const CBackPackage&) = delete;
     CBackPackage& operator=(const CBackPackage&) = delete;
+    friend class CPackage;
 
     int m_nPromptedMap = -1;
     int m_nOpenedSpace = 0;
     int m_nPromptScans = 0;
     std::map<int, SBagItem> m_items;  // by cell
+    std::map<int, std::unique_ptr<CItem>> m_objects;  // the item objects, by cell
     CPackage m_package{*this};
     CEventDispatcher m_dispatcher;
 };

@@ -107,12 +107,23 @@ public:
     virtual ~CCBackPackSpaceUpdate() {}
 };
 
+namespace Dax {
+class CItem;
+}
+
+// One bag change: the kind (1 added, 0 changed, -1 removed), the cell and the
+// item (for a removal the item about to go). A whole new item list raises it
+// with kind 0, cell -1 and no item.
 class CCBackPackItemUpdate : public Event
 {
 public:
     static std::string EventName;
-    CCBackPackItemUpdate() : Event(EventName, nullptr) {}
+    CCBackPackItemUpdate() : Event(EventName, nullptr), nUpdate(0), nCell(-1), pItem(nullptr) {}
     virtual ~CCBackPackItemUpdate() {}
+
+    int nUpdate;
+    int nCell;
+    Dax::CItem* pItem;
 };
 
 class CRoleEquipChanged : public Event

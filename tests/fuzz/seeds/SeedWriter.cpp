@@ -812,6 +812,13 @@ void WorldStateSeeds()
     fixtures::AutoRulesRecord rules;
     rules.flags = 16;
     Seed("world_state", "auto-rules", Prefixed({21}, rules.Encode()));
+    fixtures::Bytes cut = rules.Encode();
+    cut.resize(7);  // flags, health, inner force, stamina: the rest is missing
+    Seed("world_state", "auto-rules-cut", Prefixed({21}, cut));
+    fixtures::AutoRulesRecord none;
+    none.flags = 32;
+    none.hp = 0;
+    Seed("world_state", "auto-rules-none", Prefixed({21}, none.Encode()));
 }
 
 // --- map tables: 0 the map table, 1 the transfer table, then the inflated table ---------------

@@ -18,6 +18,17 @@ namespace {
 const unsigned int kWorldIds[] = {144101, 146101, 146102, 146103, 146105, 146107, 152104, 169119, 101131, 101132};
 const unsigned int kNoticeIds[] = {109101, 109102, 109103, 109104, 109105, 109106, 109107, 109108, 109109, 109110, 109150};
 
+// The settings a record may change, flags and health first.
+std::string AutoRulesSnapshot(Dax::CAutoMachineRule& r)
+{
+    const char values[] = {char(r.GetAutoSell()), char(r.GetAutoBackCity()), char(r.GetAutoRelive()),
+                           char(r.GetRevertHpPercent()), char(r.GetRevertMpPercent()), char(r.GetRevertSpPercent()),
+                           char(r.GetAutoSellItemColor()), char(r.GetAutoSellItemLv()), char(r.GetAutoMachineType()),
+                           char(r.GetAutoPickUpMoney()), char(r.GetAutoPickUpMedcine()), char(r.GetAutoPickUpTaskItem()),
+                           char(r.GetAutoPickUpEquip()), char(r.GetAutoPickUpStuff()), char(r.GetAutoPickUpOther())};
+    return std::string(values, sizeof(values));
+}
+
 // A country stored before the input, which a refused list must leave in place.
 void StoreKnownCountry(Dax::CGlobalInstanceMsg& world)
 {
@@ -63,12 +74,22 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         delete notice;
     } else {
         Dax::CAutoMachineRule* rules = new Dax::CAutoMachineRule();
+        // Settings away from the defaults, so a change by a refused record shows.
+        rules->SetRevertMpPercent(80);
+        rules->SetAutoSellItemColor(4);
+        rules->SetAutoSellItemLv(9);
+        rules->SetAutoMachineType(Dax::EAutoPlug_WholeMap);
+        rules->SetAutoPickUpOther(false);
+        const std::string before = AutoRulesSnapshot(*rules);
         Dax::CDataParse in(body, length);
         const bool taken = rules->InitByParser(in);
         fuzz::Check(in.GetLength() <= length, "read past the auto-play record");
         if (!taken)
-            fuzz::Check(!rules->GetAutoSell() && rules->GetRevertHpPercent() == 50,
-                        "a refused auto-play record changed the settings");
+            fuzz::Check(AutoRulesSnapshot(*rules) == before, "a refused auto-play record changed the settings");
+        else if (length < 5 || body[4] == 0)
+            // No settings on the server: only the three flags and the health threshold move.
+            fuzz::Check(AutoRulesSnapshot(*rules).substr(4) == before.substr(4) && rules->GetRevertHpPercent() == 50,
+                        "a record without settings changed more than flags and health");
         delete rules;
     }
     fuzz::AfterInput();

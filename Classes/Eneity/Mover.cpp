@@ -72,6 +72,7 @@ bool CMover::MessageProc(unsigned int id, const void* payload, unsigned int leng
 void CMover::Update(float dt) {
     // The walk step reads this mover's walk fields and its tile's flags only once the action
     // is found through the queue; asked for now, their fetch runs alongside the action's own.
+    __builtin_prefetch(m_activityMgr.GetHeadActivity());
     __builtin_prefetch(&m_listBuff);
     __builtin_prefetch(&m_pathWay);
     if (const GameMap* map = GameMap::GetInstance()) map->PrefetchTile(m_nTileX, m_nTileY);

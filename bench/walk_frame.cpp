@@ -157,6 +157,11 @@ int main(int argc, char** argv) {
         return 1;
     }
     const std::string root = tmp;
+    // The map files go with the run, whichever way it ends.
+    struct RemoveFolder {
+        std::string path;
+        ~RemoveFolder() { std::system(("rm -rf '" + path + "'").c_str()); }
+    } removeRoot{root};
     engine::Files::getInstance()->setAssetRoot(root);
     mapw::MapEntry entry;
     entry.id = 1001;

@@ -26,16 +26,6 @@ bool CActivity::ActivityOver() {
 
 bool CActivity::CancelActivity() { return ActivityOver(); }
 
-void CActivity::Update(float dt) {
-    switch (m_eStatus) {
-    case EActivity_Wait: InitActivity(); break;
-    case EActivity_Doing: DoActivity(dt); break;
-    case EActivity_Leave: LeaveActivity(dt); break;
-    case EActivity_Over: ActivityOver(); break;
-    default: break;
-    }
-}
-
 bool CActivity::SetActivityStatus(Activity_Status s) {
     if (m_eStatus == s) return false;
     m_eStatus = s;

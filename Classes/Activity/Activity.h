@@ -61,8 +61,16 @@ public:
     virtual bool IsCanCancel() { return true; }
     virtual Activity_Type GetActivityType() { return EActivity_Base; }
 
-    // One step by the status.
-    void Update(float dt);
+    // One step by the status. Inline: every entity's queue makes this step every frame.
+    void Update(float dt) {
+        switch (m_eStatus) {
+        case EActivity_Wait: InitActivity(); break;
+        case EActivity_Doing: DoActivity(dt); break;
+        case EActivity_Leave: LeaveActivity(dt); break;
+        case EActivity_Over: ActivityOver(); break;
+        default: break;
+        }
+    }
     Activity_Status GetActivityStatus() const { return m_eStatus; }
     // False when the status already is s.
     bool SetActivityStatus(Activity_Status s);

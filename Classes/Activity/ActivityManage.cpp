@@ -5,9 +5,8 @@ namespace Dax {
 CActivityManage::~CActivityManage() { ClearAllActivity(); }
 
 bool CActivityManage::Update(float dt) {
-    if (m_queue.empty()) return true;
-    while (!m_queue.empty()) {
-        CActivity* head = m_queue.front();
+    while (m_pHead) {
+        CActivity* head = m_pHead;
         m_pCurrent = head;
         m_pStepping = head;
         head->Update(dt);
@@ -25,6 +24,7 @@ bool CActivityManage::Update(float dt) {
         for (std::list<CActivity*>::iterator it = m_queue.begin(); it != m_queue.end(); ++it) {
             if (*it == head) {
                 m_queue.erase(it);
+                _SyncHead();
                 delete head;
                 break;
             }
@@ -36,12 +36,14 @@ bool CActivityManage::Update(float dt) {
 bool CActivityManage::InsertActivity(CActivity* activity) {
     if (!activity) return false;
     m_queue.push_back(activity);
+    _SyncHead();
     return true;
 }
 
 bool CActivityManage::InsertFrontAct(CActivity* activity) {
     if (!activity) return false;
     m_queue.push_front(activity);
+    m_pHead = activity;
     return true;
 }
 
@@ -85,6 +87,7 @@ CActivity* CActivityManage::PopCurActivity() {
     if (m_queue.empty()) return nullptr;
     CActivity* head = m_queue.front();
     m_queue.pop_front();
+    _SyncHead();
     if (m_pCurrent == head) m_pCurrent = nullptr;
     return head;
 }
@@ -92,6 +95,7 @@ CActivity* CActivityManage::PopCurActivity() {
 bool CActivityManage::ClearAllActivity() {
     std::list<CActivity*> members;
     members.swap(m_queue);
+    m_pHead = nullptr;
     m_pCurrent = nullptr;
     for (CActivity* activity : members) {
         if (activity == m_pStepping)
@@ -112,6 +116,7 @@ bool CConcurActivityMgr::Update(float dt) {
         m_pCurrent = nullptr;
         if (activity->ActivityIsOver()) {
             it = m_queue.erase(it);
+            _SyncHead();
             delete activity;
         } else {
             ++it;

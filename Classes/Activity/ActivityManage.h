@@ -33,7 +33,7 @@ public:
     // False when any queued action refuses cancellation.
     bool IsCanDoNewActivity() const;
     CActivity* GetCurrentActivity() const { return m_pCurrent; }
-    CActivity* GetHeadActivity() const { return m_queue.empty() ? nullptr : m_queue.front(); }
+    CActivity* GetHeadActivity() const { return m_pHead; }
     // Removes the head without deleting it; the caller owns it.
     CActivity* PopCurActivity();
     // Deletes every queued action without cancelling it.
@@ -41,11 +41,16 @@ public:
     size_t GetActivityCount() const { return m_queue.size(); }
 
 protected:
-    std::list<CActivity*> m_queue;
+    // After every change of the queue: the head is read every frame of every entity,
+    // and kept here it costs no visit to the list's first node.
+    void _SyncHead() { m_pHead = m_queue.empty() ? nullptr : m_queue.front(); }
+
+    CActivity* m_pHead = nullptr;
     CActivity* m_pCurrent = nullptr;
     // The head inside its step, and whether ClearAllActivity dropped it meanwhile.
     CActivity* m_pStepping = nullptr;
     bool m_bSteppingCleared = false;
+    std::list<CActivity*> m_queue;
 
 private:
     CActivityManage(const CActivityManage&) = delete;

@@ -106,6 +106,11 @@ bool CDeffender::IsHaveBuff(int templateId) { return GetBuff(templateId) != null
 
 bool CDeffender::AddBuff(SBuffInfo& buff) {
     if (GetBuff(static_cast<unsigned long long>(buff.llInstanceId))) return false;
+    if (m_bClockIdle) {
+        // The frames before skipped the clock: the countdown starts at this second.
+        m_tLastSecond = WallSecond();
+        m_bClockIdle = false;
+    }
     m_listBuff.push_back(buff);
     CAddBuff event(buff.llInstanceId);
     DispatchEvent(event);
@@ -242,26 +247,41 @@ void CDeffender::Update(float dt) {
         m_bSpeaking = false;
         StopSpeak();
     }
-    const time_t now = WallSecond();
-    if (now != m_tLastSecond) {
-        const double passed = static_cast<double>(now - m_tLastSecond);
-        m_tLastSecond = now;
-        for (SBuffInfo& b : m_listBuff) {
-            if (b.dTime <= 0) continue;
-            b.dTime = std::max(0.0, b.dTime - passed);
+    // Remaining times count down by wall-clock seconds. Without buffs there is nothing
+    // to count, and reading the clock for every entity every frame costs more than the
+    // walk itself: the clock is left alone until a buff comes (AddBuff takes the second).
+    if (m_listBuff.empty()) {
+        m_bClockIdle = true;
+    } else if (m_bClockIdle) {
+        // Buffs put into the list past AddBuff: count from now on.
+        m_tLastSecond = WallSecond();
+        m_bClockIdle = false;
+    } else {
+        const time_t now = WallSecond();
+        if (now != m_tLastSecond) {
+            const double passed = static_cast<double>(now - m_tLastSecond);
+            m_tLastSecond = now;
+            for (SBuffInfo& b : m_listBuff) {
+                if (b.dTime <= 0) continue;
+                b.dTime = std::max(0.0, b.dTime - passed);
+            }
         }
     }
     m_fBuffValueTimer -= dt;
     if (m_fBuffValueTimer < 0) {
         m_fBuffValueTimer = kValueRefreshSeconds;
-        for (const SBuffInfo& b : m_listBuff) {
-            if (std::find(std::begin(kRefreshedBuffs), std::end(kRefreshedBuffs), b.nBuffId) == std::end(kRefreshedBuffs))
-                continue;
-            CDataBuff request;
-            request.PushInt(113202);
-            request.PushUInt64(b.llInstanceId);
-            SendMsgToServer(request.GetData(), static_cast<unsigned int>(request.GetLength()));
-        }
+        if (!m_listBuff.empty()) _AskBuffValues();
+    }
+}
+
+void CDeffender::_AskBuffValues() {
+    for (const SBuffInfo& b : m_listBuff) {
+        if (std::find(std::begin(kRefreshedBuffs), std::end(kRefreshedBuffs), b.nBuffId) == std::end(kRefreshedBuffs))
+            continue;
+        CDataBuff request;
+        request.PushInt(113202);
+        request.PushUInt64(b.llInstanceId);
+        SendMsgToServer(request.GetData(), static_cast<unsigned int>(request.GetLength()));
     }
 }
 

@@ -125,6 +125,8 @@ protected:
     void _OnDelBuffMsg(CDataParse& parse);
     void _OnBuffValueMsg(CDataParse& parse);
     void _OnChangeBuffMsg(CDataParse& parse);
+    // One 113202 for each held buff whose value the client follows (the 3 s refresh).
+    void _AskBuffValues();
     void _AddDebuffIcon(const SBuffInfo& buff);
     void _DelDebuffIcon(unsigned long long instanceId);
     void _LayoutDebuffIcons();
@@ -135,8 +137,6 @@ protected:
     int m_nMaxHP = 0;
     int m_nDefence = 0;
     int m_nDodge = 0;
-    int m_nSpeakTime = 0;
-    bool m_bSpeaking = false;
     unsigned char m_nLevel = 0;
     int m_nMP = 0;
     int m_nMaxMP = 0;
@@ -144,13 +144,18 @@ protected:
     int m_nMaxSP = 0;
     int m_nBeHitWordsCount = 0;
     int m_nBuffFlag = 0;
-    BuffList m_listBuff;
     engine::SpriteBatch* m_pDebuffRow = nullptr;
     std::map<unsigned long long, engine::Sprite*> m_mapDebuffIcon;
     engine::Action* m_pLastSkillWordsAction = nullptr;
     COtherShow* m_pLastSkillWordsShow = nullptr;
+    // Read by every frame's update: kept together, next to the mover's walk fields.
+    BuffList m_listBuff;
     float m_fBuffValueTimer = kValueRefreshSeconds;
+    int m_nSpeakTime = 0;
     time_t m_tLastSecond = 0;
+    bool m_bSpeaking = false;
+    // Set by an update that found no buffs and so did not read the clock.
+    bool m_bClockIdle = false;
 };
 
 }  // namespace Dax

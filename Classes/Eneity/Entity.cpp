@@ -127,9 +127,12 @@ void CEntity::SetTile(unsigned short x, unsigned short y, bool moveShow) {
     m_nTileY = y;
     ChangeShowByTile(oldX, oldY);
     if (moveShow && m_pShowObject) m_pShowObject->SetTile(x, y);
+    // Walkers change tile every few frames: the event is made only when someone listens.
+    CPublicDispatcher* bus = CPublicDispatcher::GetInstance();
+    if (!bus || !bus->HasEventListener(CCMapTileChanged::EventName)) return;
     CCMapTileChanged changed;
     changed.nEntityID = m_nEntityID;
-    if (CPublicDispatcher* bus = CPublicDispatcher::GetInstance()) bus->DispatchEvent(changed);
+    bus->DispatchEvent(changed);
 }
 
 void CEntity::SetState(EStateType state) {

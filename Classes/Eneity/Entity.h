@@ -139,9 +139,10 @@ protected:
     unsigned short m_nTileX = 0;
     unsigned short m_nTileY = 0;
     bool m_bInMap = false;
-    std::string m_strName;
-    CActivityManage m_activityMgr;
     bool m_bInView = true;
+    // Ahead of the name: the frame's update reads the queue beside the fields above.
+    CActivityManage m_activityMgr;
+    std::string m_strName;
 
 private:
     CEntity(const CEntity&) = delete;

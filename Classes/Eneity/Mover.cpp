@@ -69,6 +69,16 @@ bool CMover::MessageProc(unsigned int id, const void* payload, unsigned int leng
     return CDeffender::MessageProc(id, payload, length);
 }
 
+void CMover::Update(float dt) {
+    // The walk step reads this mover's walk fields and its tile's flags only once the action
+    // is found through the queue; asked for now, their fetch runs alongside the action's own.
+    __builtin_prefetch(m_activityMgr.GetHeadActivity());
+    __builtin_prefetch(&m_listBuff);
+    __builtin_prefetch(&m_pathWay);
+    if (const GameMap* map = GameMap::GetInstance()) map->PrefetchTile(m_nTileX, m_nTileY);
+    CDeffender::Update(dt);
+}
+
 Position CMover::NearestMapTile(int pixelX, int pixelY) {
     int x = pixelX < 0 ? 0 : pixelX / kTilePixel;
     int y = pixelY < 0 ? 0 : pixelY / kTilePixel;

@@ -24,6 +24,7 @@ public:
     EClassType ClassType() override { return ECT_MOVER; }
     bool Isa(EClassType type) override { return type == ECT_MOVER || CDeffender::Isa(type); }
     bool MessageProc(unsigned int id, const void* payload, unsigned int length) override;
+    void Update(float dt) override;
     float GetPixelX() override { return m_fPixelX; }
     float GetPixelY() override { return m_fPixelY; }
 
@@ -85,12 +86,13 @@ protected:
     // True when the head action is of this type.
     bool _HeadIs(int type) const;
 
+    // The walk's fields first: a walking mover reads them every frame.
     unsigned short m_nMoveSpeed = 0;
+    float m_fPixelX = 0.f;
+    float m_fPixelY = 0.f;
     CPathWay m_pathWay;
     int m_nReferMove = 0;
     int m_nReferJump = 0;
-    float m_fPixelX = 0.f;
-    float m_fPixelY = 0.f;
 };
 
 }  // namespace Dax

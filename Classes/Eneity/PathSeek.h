@@ -123,7 +123,7 @@ public:
         std::vector<Node> pool;
         OpenHeap open;  // min-heap on f from index 1
         std::vector<Node*> closed;  // from index 1
-        std::vector<MapNode> grid;  // index y * width + x
+        std::vector<MapNode> grid;  // index y * stride + x
         // Per cell, the g of its open node (valid while the cell has the open mark): a neighbour
         // that is no shorter is refused without a read of the heap or the node.
         std::vector<int> openG;
@@ -133,6 +133,9 @@ public:
         uint32_t closedCount = 0;
         int width = 0;
         int height = 0;
+        // Cells per grid row in this search: the width, or the row length of a narrower map,
+        // whose rows then lie next to each other instead of one grid row (600 cells) apart.
+        int stride = 0;
         unsigned openMark = 1;
         unsigned closedMark = 2;
         // Cells below this index may carry a mark since the grid was last cleared: a short
@@ -141,7 +144,7 @@ public:
         void Touch(size_t cell) { dirtyCells = std::max(dirtyCells, cell + 1); }
 
         bool Inside(int x, int y) const { return x >= 0 && y >= 0 && x < width && y < height; }
-        MapNode& Cell(int x, int y) { return grid[static_cast<size_t>(y) * width + x]; }
+        MapNode& Cell(int x, int y) { return grid[static_cast<size_t>(y) * stride + x]; }
 
         void Reset(uint32_t n, int w, int h) {
             const size_t poolSize = static_cast<size_t>(n) * 5 + 9;
@@ -169,6 +172,7 @@ public:
                 openG.assign(grid.size(), 0);
                 width = w;
                 height = h;
+                stride = w;
                 openMark = 1;
                 closedMark = 2;
                 dirtyCells = 0;
@@ -178,6 +182,7 @@ public:
                 width = w;
                 height = h;
             }
+            stride = width;
             openMark += 2;
             closedMark += 2;
             if (closedMark > 4095) {
@@ -200,7 +205,7 @@ public:
 
         Node* At(uint32_t index) { return &pool[index]; }
         uint32_t IndexOf(const Node* node) const { return static_cast<uint32_t>(node - pool.data()); }
-        uint32_t CellIndex(int x, int y) const { return static_cast<uint32_t>(y) * width + x; }
+        uint32_t CellIndex(int x, int y) const { return static_cast<uint32_t>(y) * stride + x; }
 
         // Whether AppendToOpen would take a node at (x, y).
         bool CanOpen(int x, int y) const { return openCount < capacity && Inside(x, y); }
@@ -250,6 +255,17 @@ public:
                 // bottom, it is the place a plain sift-down stops at, and only the entries above
                 // it move up.
                 uint32_t at = 1;
+                // Two levels a step while all four grandchildren are there (the last of them may
+                // be the vacated slot): their keys are read together with the children's, so a
+                // step waits for one round of reads instead of two.
+                while (at * 4 + 3 <= count + 1) {
+                    const HeapEntry* kids = heap + at * 2;
+                    const HeapEntry* grand = heap + at * 4;
+                    const uint32_t right = static_cast<uint32_t>(kids[1].key.f < kids[0].key.f);
+                    const uint32_t leftPick = static_cast<uint32_t>(grand[1].key.f < grand[0].key.f);
+                    const uint32_t rightPick = static_cast<uint32_t>(grand[3].key.f < grand[2].key.f);
+                    at = at * 4 + right * 2 + (right ? rightPick : leftPick);
+                }
                 for (uint32_t child; (child = at * 2) <= count; at = child) {
                     // Slot count + 1 is the one just vacated (key INT_MAX), so the read is safe.
                     child += static_cast<uint32_t>(heap[child + 1].key.f < heap[child].key.f);
@@ -373,6 +389,10 @@ private:
         m_nExpanded = 0;
         if (start == goal) return false;
         m_lists.Reset(0, 0, 0);
+        // Only tiles of the map are ever given a cell, and the start: with the start on the map,
+        // a map narrower than the grid can use its own row length without two tiles sharing a cell.
+        const int mapColumns = m_pMap ? m_pMap->GetXTiledNum() : 0;
+        if (mapColumns > 0 && mapColumns < m_lists.width && start.x < mapColumns) m_lists.stride = mapColumns;
         m_start = start;
         m_goal = goal;
         if (limit == 0 || limit > m_nSeekNodes || !acceptPartial) limit = m_nSeekNodes;
@@ -392,7 +412,7 @@ private:
         m_innerWidth = m_flags ? std::min(m_lists.width, m_mapWidth) : 0;
         m_innerHeight = m_flags ? std::min(m_lists.height, m_pMap->GetYTiledNum()) : 0;
         // Inner children lie in the rows above m_innerHeight; the edge ones are noted one by one.
-        m_lists.Touch(static_cast<size_t>(std::max(m_innerHeight, 1)) * m_lists.width - 1);
+        m_lists.Touch(static_cast<size_t>(std::max(m_innerHeight, 1)) * m_lists.stride - 1);
         Lists& lists = m_lists;
         // Locals, not members: the cell stores below could otherwise alias them and force reloads.
         uint32_t expanded = 0;
@@ -445,7 +465,7 @@ private:
         const int x = node->x, y = node->y;
         const uint8_t* flags = m_flags;
         // Locals: stores through the grid pointers could otherwise alias members and force reloads.
-        const int mapWidth = m_mapWidth, gridWidth = lists.width;
+        const int mapWidth = m_mapWidth, gridWidth = lists.stride;
         const uint32_t self = lists.IndexOf(node);
         const unsigned openMark = lists.openMark, closedMark = lists.closedMark;
         const MapNode* grid = lists.grid.data();

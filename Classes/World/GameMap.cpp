@@ -213,7 +213,7 @@ bool GameMap::_bIsMapInfoVarBitTrue(unsigned x, unsigned y, unsigned char bit) c
     return false;
 }
 
-bool GameMap::_NamedRead(unsigned x, unsigned y, unsigned char bit, const char* name) const {
+bool GameMap::_BadRead(unsigned x, unsigned y, unsigned char bit, const char* name) const {
     // Outside the grid the answer is false: an x past the row end would read the next row.
     if (x >= static_cast<unsigned>(m_xTileNum) || y >= static_cast<unsigned>(m_yTileNum) || m_xTileNum <= 0) {
         Sarnik::CLog::Log(kLogFile, "GameMap::%s x=%d，y=%d, m_xTileNum=%d, m_yTileNum=%d data error!", name, x, y,

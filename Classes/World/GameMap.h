@@ -56,6 +56,12 @@ public:
     bool bIsWater(unsigned x, unsigned y) const { return _NamedRead(x, y, kBitWater, "bIsWater"); }
     bool bIsShallowWater(unsigned x, unsigned y) const { return _NamedRead(x, y, kBitShallow, "bIsShallowWater"); }
     bool _bIsMapInfoVarBitTrue(unsigned x, unsigned y, unsigned char bit) const;
+    // Starts fetching a tile's flag byte that is about to be read; nothing outside the grid.
+    void PrefetchTile(unsigned x, unsigned y) const {
+        if (m_xTileNum <= 0 || x >= static_cast<unsigned>(m_xTileNum) || y >= static_cast<unsigned>(m_yTileNum)) return;
+        const size_t index = static_cast<size_t>(x) + static_cast<size_t>(y) * static_cast<size_t>(m_xTileNum);
+        if (index < m_vecTileFlag.size()) __builtin_prefetch(m_vecTileFlag.data() + index);
+    }
     int GetExpFlag(unsigned x, unsigned y) const;
 
     int GetMapID() const { return m_nMapID; }
@@ -111,7 +117,16 @@ private:
     GameMap(const GameMap&) = delete;
     GameMap& operator=(const GameMap&) = delete;
 
-    bool _NamedRead(unsigned x, unsigned y, unsigned char bit, const char* name) const;
+    // Movers read their tile's flags every frame: the in-grid case stays inline, the
+    // logging of a bad read does not.
+    bool _NamedRead(unsigned x, unsigned y, unsigned char bit, const char* name) const {
+        if (m_xTileNum > 0 && x < static_cast<unsigned>(m_xTileNum) && y < static_cast<unsigned>(m_yTileNum)) {
+            const size_t index = static_cast<size_t>(x) + static_cast<size_t>(y) * static_cast<size_t>(m_xTileNum);
+            if (index < m_vecTileFlag.size()) return (m_vecTileFlag[index] >> bit) & 1u;
+        }
+        return _BadRead(x, y, bit, name);
+    }
+    bool _BadRead(unsigned x, unsigned y, unsigned char bit, const char* name) const;
     void _RemoveTileMap();
     static int _Seconds();
 

@@ -267,6 +267,36 @@ TEST_F(DeffenderTest, RemainingTimeFollowsTheWallClock) {
     EXPECT_EQ(d.GetBuff(502ull)->dTime, -1.0);
 }
 
+// Frames without buffs leave the clock unread; a buff that comes later still counts
+// from the second it came, not from the entity's construction or its last buff.
+TEST_F(DeffenderTest, RemainingTimeCountsFromTheBuffsArrivalAfterIdleFrames) {
+    TestDeffender d(7, false);
+    d.Update(0.016f);
+    m_wallMs += 10000;
+    d.Update(0.016f);
+    Send(d, 113102, AddBuffMsg(501, 3001, 10));
+    m_wallMs += 4000;
+    d.Update(0.016f);
+    EXPECT_EQ(d.GetBuff(501ull)->dTime, 6.0);
+
+    // Gone, idle frames while a minute passes, then a new buff.
+    ASSERT_TRUE(d.DelBuff(501ull));
+    ASSERT_TRUE(d.GetBuffList().empty());
+    d.Update(0.016f);
+    m_wallMs += 60000;
+    d.Update(0.016f);
+    Send(d, 113102, AddBuffMsg(502, 3002, 10));
+    m_wallMs += 2000;
+    d.Update(0.016f);
+    EXPECT_EQ(d.GetBuff(502ull)->dTime, 8.0);
+    // A buff added while another is held keeps the running count.
+    Send(d, 113102, AddBuffMsg(503, 3003, 5));
+    m_wallMs += 3000;
+    d.Update(0.016f);
+    EXPECT_EQ(d.GetBuff(502ull)->dTime, 5.0);
+    EXPECT_EQ(d.GetBuff(503ull)->dTime, 2.0);
+}
+
 TEST_F(DeffenderTest, ValueRefreshAsksForListedBuffsEveryThreeSeconds) {
     TestDeffender d(7, false);
     Send(d, 113102, AddBuffMsg(501, 1027, -1));

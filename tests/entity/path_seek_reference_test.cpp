@@ -327,6 +327,18 @@ TEST_F(PathSeekReferenceTest, SmallBudgetsAndAFullPoolGiveTheReferenceAnswers) {
     }
 }
 
+// A map narrower than the search grid: starts on it, and starts past its last column,
+// whose cell would be that of the next row's first tile if the map's rows were packed.
+TEST_F(PathSeekReferenceTest, StartsOnAndBesideANarrowMapGiveTheReferenceAnswers) {
+    mapw::BenchGrid g;
+    g.name = "narrow 20x12";
+    g.tiles = mapw::MapGrid(20, 12);
+    for (int y = 2; y <= 9; ++y) g.tiles.SetWalk(10, y, false);
+    g.pairs = {{20, 5, 0, 6}, {20, 5, 19, 5}, {19, 5, 0, 6}, {25, 3, 2, 2},
+               {5, 5, 18, 10}, {0, 0, 19, 11}, {19, 11, 0, 0}, {20, 11, 0, 0}};
+    Compare(g);
+}
+
 TEST_F(PathSeekReferenceTest, ScenarioGridsGiveTheReferenceAnswers) {
     const std::string dir = FindScenarioGrids();
     if (dir.empty()) GTEST_SKIP() << "shared/data/grids not found above the source folder";

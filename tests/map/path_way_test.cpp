@@ -26,6 +26,16 @@ std::string Dump(const CPathWay& way) {
     return s;
 }
 
+// The first way point that movers read every frame is kept apart from the list: it
+// must be the list's front after every change, and absent when the way is empty.
+void ExpectFirstIsFront(const CPathWay& way, const char* what) {
+    Position first(-7, -7);
+    const bool has = way.GetFirstPositon(first);
+    ASSERT_EQ(has, !way.GetWay().empty()) << what;
+    if (has) EXPECT_EQ(first, way.GetWay().front().GetPosition()) << what;
+    else EXPECT_EQ(first, Position(-7, -7)) << what;
+}
+
 // What the search was asked, and a two-point way from the asked start to the goal.
 std::vector<std::pair<Position, Position>> g_asked;
 bool FakeSeek(Position from, Position to, PathwayList& way) {
@@ -81,10 +91,14 @@ protected:
 TEST_P(PathWayCalls, GiveTheCodeAndTheWay) {
     const WayCase& c = GetParam();
     CPathWay way;
-    for (const Call& b : c.before) Apply(way, b);
+    for (const Call& b : c.before) {
+        Apply(way, b);
+        ExpectFirstIsFront(way, c.what);
+    }
     g_asked.clear();
     EXPECT_EQ(Apply(way, c.call), c.code) << c.what;
     EXPECT_EQ(Dump(way), c.after) << c.what;
+    ExpectFirstIsFront(way, c.what);
     EXPECT_EQ(static_cast<int>(g_asked.size()), c.searches) << c.what;
 }
 
@@ -172,6 +186,7 @@ TEST_P(PathWayMerge, GivesTheCodeAndTheWay) {
     }
     EXPECT_EQ(way.SetPathWay(c.path, c.cur), c.code) << c.what;
     EXPECT_EQ(Dump(way), c.after) << c.what;
+    ExpectFirstIsFront(way, c.what);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -218,6 +233,7 @@ TEST(PathWay, NewPathFromCurFinishesTheStepBeforeTurning) {
     EXPECT_EQ(asked[0].second, Position(6, 6));
     // The search's way did not start on the step tile: the step is put first.
     EXPECT_EQ(Dump(way), "(5,4,5)(5,5,3)(6,6,3)");
+    ExpectFirstIsFront(way, "the step put first");
 
     // A new path whose second point is the step tile needs no search.
     CPathWay straight;
@@ -246,6 +262,7 @@ TEST_P(PathWayStop, GivesTheCodeAndTheWay) {
     if (!c.way.empty()) way.SetPathWay(c.way, c.way.front().GetPosition());
     EXPECT_EQ(way.SetStopPos(c.stop, c.cur), c.code) << c.what;
     EXPECT_EQ(Dump(way), c.after) << c.what;
+    ExpectFirstIsFront(way, c.what);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -284,6 +301,18 @@ TEST(PathWay, QueriesAndPops) {
     way.ClearPathWay();
     EXPECT_EQ(way.GetPathNum(), 0);
     EXPECT_EQ(way.GetCurPoint(), Position(1, 1));
+    EXPECT_FALSE(way.GetFirstPositon(p)) << "a cleared way has no first point";
+
+    // Popped down to nothing, then given a new way: the first point follows each step.
+    way.SetPathWay({N(2, 2), N(2, 5, 6)}, {2, 2});
+    for (const Position& expected : {Position(2, 2), Position(2, 5)}) {
+        ASSERT_TRUE(way.GetFirstPositon(p));
+        EXPECT_EQ(p, expected);
+        ASSERT_TRUE(way.PopFirstPositon(p));
+    }
+    EXPECT_FALSE(way.GetFirstPositon(p));
+    const CPathWay copy = way;
+    EXPECT_FALSE(copy.GetFirstPositon(p));
 }
 
 TEST(PathWay, PointOnSegmentAndDirection) {

@@ -14,12 +14,6 @@ using PathSeek::Position;
 
 CPathWay::SeekHook CPathWay::s_pSeek = nullptr;
 
-bool CPathWay::GetFirstPositon(Position& pos) const {
-    if (m_way.empty()) return false;
-    pos = m_way.front().GetPosition();
-    return true;
-}
-
 bool CPathWay::GetBackPostion(Position& pos) const {
     if (m_way.empty()) return false;
     pos = m_way.back().GetPosition();
@@ -31,6 +25,7 @@ bool CPathWay::PopFirstPositon(Position& pos) {
     pos = m_way.front().GetPosition();
     m_curPoint = pos;
     m_way.pop_front();
+    _SyncFirst();
     return true;
 }
 
@@ -109,6 +104,12 @@ void CPathWay::_ModifyWay(Position cur, Position next, const PathwayList& newPat
 }
 
 int CPathWay::SetPathWay(const PathwayList& newPath, Position cur) {
+    const int code = _MergeWay(newPath, cur);
+    _SyncFirst();
+    return code;
+}
+
+int CPathWay::_MergeWay(const PathwayList& newPath, Position cur) {
     if (newPath.empty()) return 0;
     const PathwayNode& first = newPath.front();
     const Position start = first.GetPosition();
@@ -146,6 +147,12 @@ int CPathWay::SetPathWay(const PathwayList& newPath, Position cur) {
 }
 
 int CPathWay::SetStopPos(Position stop, Position cur) {
+    const int code = _CutWay(stop, cur);
+    _SyncFirst();
+    return code;
+}
+
+int CPathWay::_CutWay(Position stop, Position cur) {
     const PathwayNode stopNode(stop.x, stop.y, PathSeek::EDirection_None);
     if (m_way.empty()) {
         m_way.push_back(PathwayNode(cur.x, cur.y, PathSeek::EDirection_None));

@@ -24,13 +24,20 @@ public:
 
     CPathWay() {}
 
-    bool GetFirstPositon(PathSeek::Position& pos) const;
+    bool GetFirstPositon(PathSeek::Position& pos) const {
+        if (!m_bHasFirst) return false;
+        pos = m_first;
+        return true;
+    }
     bool GetBackPostion(PathSeek::Position& pos) const;
     // Also stores the point as the current one.
     bool PopFirstPositon(PathSeek::Position& pos);
     // n counted from 1.
     bool GetPositon(PathSeek::Position& pos, int n) const;
-    void ClearPathWay() { m_way.clear(); }
+    void ClearPathWay() {
+        m_way.clear();
+        m_bHasFirst = false;
+    }
     int GetPathNum() const { return static_cast<int>(m_way.size()); }
     const WayList& GetWay() const { return m_way; }
     PathSeek::Position GetCurPoint() const { return m_curPoint; }
@@ -53,9 +60,19 @@ public:
 private:
     // The way points before the one whose segment holds p.
     static WayList::iterator _CutAt(WayList& way, PathSeek::Position p);
+    int _MergeWay(const PathSeek::PathwayList& newPath, PathSeek::Position cur);
+    int _CutWay(PathSeek::Position stop, PathSeek::Position cur);
+    void _SyncFirst() {
+        m_bHasFirst = !m_way.empty();
+        if (m_bHasFirst) m_first = m_way.front().GetPosition();
+    }
     void _UniteWay(const PathSeek::PathwayList& newPath);
     void _ModifyWay(PathSeek::Position cur, PathSeek::Position next, const PathSeek::PathwayList& newPath);
 
+    // A copy of the first way point: a walking mover reads it every frame, and the
+    // list's first node is one more trip to memory.
+    PathSeek::Position m_first;
+    bool m_bHasFirst = false;
     WayList m_way;
     PathSeek::Position m_curPoint;
 

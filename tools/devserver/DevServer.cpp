@@ -13,6 +13,7 @@
 
 #include <chrono>
 
+#include "devserver/LoginServers.h"
 #include "devserver/UpdateContent.h"
 #include "fixtures/CsvWriter.h"
 #include "fixtures/HeroRecords.h"
@@ -417,12 +418,16 @@ DevServer::DevServer(const std::string& assetsDir, const std::string& appVersion
     : m_http(new HttpServer(PortIn(assetsDir + "/Config/database/loginConfig.xml", "<string>"))),
       m_updates(MakeUpdateServer(assetsDir)),
       m_login(new loopback::ProtocolServer(loopback::ClientFraming::Plain)),
-      m_game(new loopback::ProtocolServer(loopback::ClientFraming::Identified))
+      m_game(new loopback::ProtocolServer(loopback::ClientFraming::Identified)),
+      m_logins(new LoginServers(kDemoMapId, appVersion))
 {
     if (m_http->port() == 0 || m_updates->port() == 0 || m_login->port() == 0 || m_game->port() == 0) {
         m_error = "cannot listen on 127.0.0.1";
         return;
     }
+    LoginServers* logins = m_logins.get();
+    m_login->setReplyHandler([logins](const loopback::ReceivedFrame& f) { return logins->answerLogin(f); });
+    m_game->setReplyHandler([logins](const loopback::ReceivedFrame& f) { return logins->answerGame(f); });
     m_http->setServerList(ServerListDocument());
     m_http->setSwitchList("ios_config=1,ios_open_beauty=1,ios_open_multi_recharge=1,ios_open_update=1");
     if (!writeAssets(assetsDir, appVersion)) {
@@ -450,8 +455,11 @@ DevServer::~DevServer()
 
 std::string DevServer::ServerListDocument() const
 {
-    // Login servers, then the game-server list text the login screens show.
-    return std::to_string(m_login->port()) + "|127.0.0.1Login\r\n1|演示服|127.0.0.1|" + std::to_string(m_game->port());
+    // Login servers, then the game-server list text the login screens show: both
+    // servers on the one game server, the second in maintenance (state 1).
+    const std::string game = std::to_string(m_game->port());
+    return std::to_string(m_login->port()) + "|127.0.0.1Login\r\n1|演示服|127.0.0.1|" + game + "|x|新|3,2|维护服|127.0.0.1|" +
+           game + "|x|修|3";
 }
 
 void DevServer::printUpdateRequests()
@@ -495,6 +503,14 @@ bool DevServer::writeAssets(const std::string& dir, const std::string& appVersio
         .SetString("serverlist", http + "/serverlist.txt")
         .SetString("configlist", http + "/switches.txt");
     config.Section("font").SetString("format", "DroidSans").SetInteger("size", 0);
+    // The login's own section: the demo channel's names and the game servers' signing key.
+    config.Section("config")
+        .SetString("LoginServerIP", "127.0.0.1")
+        .SetInteger("LoginServerPort", m_login->port())
+        .SetString("PlatformList", "0=desktop")
+        .SetString("PlatformQianzui", "0=")
+        .SetString("BigAreaAgent", "valto")
+        .SetString("GameSignKey", "vt-demo-sign-key-0123456789-abcdefghijklmnopqrstuvwxyz-57");
     bool ok = config.WriteFile(dir + "/Config/database/loginConfig.xml");
     ok = ok && uiw::SaveBytes(dir + "/Pro_logo.png", uiw::PngHeader(480, 270));
     ok = ok && WriteUpdateScreenLayouts(dir);

@@ -1,5 +1,12 @@
 #include "Logic/Login/CAccountUI.h"
 
+#include "Engine/Director.h"
+#include "Engine/Layer.h"
+#include "Logic/Setting/CSystemSetting.h"
+#include "SDK/gui/CStaticImage.h"
+#include "SDK/gui/CWidgetForm.h"
+#include "Utility/Utility.h"
+
 namespace Dax {
 
 const char* const CAccountUI::kLayout = "ui/accountInput.ui";
@@ -15,6 +22,27 @@ CAccountUI::CAccountUI()
 }
 
 CAccountUI::~CAccountUI() {}
+
+void CAccountUI::LayOutBackdrop(CWidgetForm* form, CStaticImage* backdrop)
+{
+    CSystemSetting* settings = CSystemSetting::GetInstance();
+    const engine::Size size =
+        settings ? settings->getResolutionSize() : engine::Director::getInstance()->getWinSize();
+    const float scale = settings && settings->GetScale() > 0.f ? settings->GetScale() : 1.f;
+    const float f = size.width / 960.f / scale;
+    form->setAnchorPoint(engine::Vec2(0.5f, 0.5f));
+    form->setPosition(PixelToPhysical(size.width / 2 / scale), PixelToPhysical(size.height / 2 / scale));
+    backdrop->setScale(f);
+    backdrop->setAnchorPoint(engine::Vec2(0.5f, 0.5f));
+    const engine::Size& content = form->getContentSize();
+    backdrop->setPosition(content.width / 2, content.height / 2);
+    engine::ColorLayer* black =
+        engine::ColorLayer::create(engine::Color4B(0, 0, 0, 255), PixelToPhysical(960), PixelToPhysical(640));
+    if (black && f != 0.f) {
+        black->setPosition(0, PixelToPhysical(size.height - 960) / 2 / f);
+        form->addChild(black, -1);
+    }
+}
 bool CAccountUI::_InitAccountUI(const char*, const std::string&) { return false; }
 void CAccountUI::CLoseAccUI() {}
 void CAccountUI::OnNetworkInit(CWidget*) {}

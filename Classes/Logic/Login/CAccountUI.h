@@ -13,6 +13,7 @@ namespace Dax {
 class CButton;
 class CCheckbox;
 class CEditbox;
+class CStaticImage;
 class CStaticText;
 class CWidget;
 class CWidgetForm;
@@ -54,6 +55,10 @@ public:
     ~CAccountUI() override;
 
     void SetHooks(const Hooks& hooks) { m_hooks = hooks; }
+
+    // Centres a login window on the screen with its backdrop scaled to the design
+    // width and an opaque black layer behind it.
+    static void LayOutBackdrop(CWidgetForm* form, CStaticImage* backdrop);
 
     bool _InitAccountUI(const char* file, const std::string& versionText);
     void CLoseAccUI();

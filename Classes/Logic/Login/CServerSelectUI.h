@@ -56,6 +56,9 @@ public:
     ~CServerSelectUI() override;
 
     void SetHooks(const Hooks& hooks) { m_hooks = hooks; }
+    // Where the selection is kept (the login module's own fields); the window's own
+    // fields when never bound.
+    void BindSelection(int* selServerId, int* selLabelTag);
     // Binds the area's widgets in the account window; false without the area or the
     // back button.
     bool Attach(CWidgetForm* accountForm);
@@ -84,8 +87,9 @@ public:
     void CloseServerListUI();
 
     const SServer* GetServer(int id) const;
-    int GetSelServerId() const { return m_selServerId; }
-    int GetSelLabelTag() const { return m_selLabelTag; }
+    int GetSelServerId() const { return *m_pSelServerId; }
+    int GetSelLabelTag() const { return *m_pSelLabelTag; }
+    engine::Sprite* GetSelMark(int row) const { return row >= 0 && row < 3 ? m_pSelMarks[row] : nullptr; }
     void ClearSelection();
     CWidgetForm* GetArea() const { return m_pServerArea; }
     CWidgetForm* GetRecommendForm() const { return m_pRecommendForm; }
@@ -101,17 +105,26 @@ private:
     void _Report(const std::string& line);
     void _Stat(int mainType, int subType);
     void _ShowSelection(const SServer* server);
+    void _Status(int textId);
+    void _Refuse(bool report);
+    CWidgetForm* _FindLabel(CWidgetForm* row, int tag) const;
+    template <class T>
+    T* _Find(const char* name) const;
 
     std::vector<SServer> m_servers;  // ascending by id
     std::vector<int> m_recentServers;
     int m_selServerId;
     int m_selLabelTag;
+    int* m_pSelServerId;
+    int* m_pSelLabelTag;
     engine::Sprite* m_pSelMarks[3];
     CWidgetForm* m_pAccountForm;
     CWidgetForm* m_pServerArea;
     CButton* m_pBackButton;
     CButton* m_pEnterButton;
     CStaticText* m_pTipsText;
+    CStaticText* m_pStatusText;
+    CButton* m_pLoginButton;
     CScrollWidget* m_pScroll;
     CWidgetForm* m_pRecommendForm;
     CWidgetForm* m_pRecentForm;

@@ -47,6 +47,7 @@ protected:
         WriteAssets();
         m_store.reset(new CUserDefaultManager());
         m_mgr = new Dax::CWidgetMgr();
+        m_scene->addChild(m_mgr);  // running, so windows' actions play
         makeDrag();
         Dax::SetMainMessageQueue(&m_queue);
     }
@@ -56,6 +57,7 @@ protected:
         Posted();
         Dax::SetMainMessageQueue(nullptr);
         m_mgr->removeAllChildrenWithCleanup(true);
+        m_mgr->removeFromParentAndCleanup(true);
         m_mgr->release();
         m_mgr = nullptr;
         drain();

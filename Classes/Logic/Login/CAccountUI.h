@@ -20,33 +20,22 @@ class CWidgetForm;
 
 // The first window of the login world: version line, status line and the enter
 // button that starts the platform's own login. The account and password boxes are
-// wired but nothing typed into them is kept. The same form holds the server
-// selection area (CServerSelectUI). The login module owns it and fills its hooks.
-// Main thread only.
+// wired but nothing typed into them is kept or logged; "passwrd" only ever holds a
+// fixed placeholder or "null". The same form holds the server selection area
+// (CServerSelectUI). The login module owns it and fills its hooks. Main thread only.
 class CAccountUI : public CObjectBase
 {
 public:
     static const char* const kLayout;           // "ui/accountInput.ui"
     static const char* const kFormName;         // "widget_loginUI"
     static const char* const kPasswordHolder;   // the fixed six digits "passwrd" holds
-    enum { kSdkLoginGap = 20, kStatPeriod = 10 };
-
-    // What the enter button looks at, kept by the login module.
-    struct State {
-        int listState = 0;   // 2 once the server list has been read
-        int listFailed = 1;  // 1 until a successful read
-        std::string accountName;
-        std::string accountKey;
-        int selServerId = 0;
-    };
+    static const char* const kNoPassword;       // "null"
 
     struct Hooks {
-        std::function<State()> state;
-        std::function<void()> reloadServerList;
-        std::function<void()> requestSdkLogin;   // posts 530
-        std::function<void()> goToGameServer;
-        std::function<void(int, int, const std::string&)> statistics;
-        std::function<long long()> nowSeconds;
+        // The enter button (the login flow decides what it does).
+        std::function<void(CWidget*)> enter;
+        // The remember box changed the remember state.
+        std::function<void(bool)> rememberChanged;
         // The platform account name the login data holds ("account").
         std::function<std::string()> accountName;
     };
@@ -60,40 +49,41 @@ public:
     // width and an opaque black layer behind it.
     static void LayOutBackdrop(CWidgetForm* form, CStaticImage* backdrop);
 
+    // Builds and registers the window; false without a file, form or a required widget.
     bool _InitAccountUI(const char* file, const std::string& versionText);
+    // Removes the window and forgets its widgets.
     void CLoseAccUI();
 
     void OnNetworkInit(CWidget* widget);
-    // Saves "account", "passwrd" and "memory"; remember picks the "passwrd" value.
+    // Saves "account", "passwrd" and "memory"; remember picks the "passwrd" value,
+    // "memory" always follows the remember state.
     void OnMemoryAccountAndPassword(bool remember);
     void OnMermoryPassword(CWidget* widget);
     void OnAccountInput(const std::string& text);
     void OnPasswordInput(const std::string& text);
     void OnPassWordBeginInput(CWidget* widget);
     void OnPassWordEndInput(CWidget* widget);
-    void Update(float dt);
-
-    // The status line shows the UI text id (made visible when show is set).
-    void SetStatus(int textId, bool show = true);
-    void ShowStatus(bool show);
-    void SetLoginButton(bool visible, bool enabled);
-    void ResetSdkLoginTime() { m_lastSdkLoginTime = 0; }
 
     bool IsBuilt() const { return m_pAccountForm != nullptr; }
     CWidgetForm* GetForm() const { return m_pAccountForm; }
     CButton* GetLoginButton() const { return m_pLoginButton; }
+    CWidget* GetLoginButtonDeco() const { return m_pLoginButtonDeco; }
+    CButton* GetRegisterButton() const { return m_pRegisterButton; }
+    CEditbox* GetAccountEdit() const { return m_pAccountEdit; }
+    CEditbox* GetPasswordEdit() const { return m_pPasswordEdit; }
+    CCheckbox* GetRememberBox() const { return m_pRememberBox; }
     CStaticText* GetStatusText() const { return m_pStatusText; }
+    CWidgetForm* GetInputArea() const { return m_pInputArea; }
     bool GetRemember() const { return m_remember; }
+    void SetRemember(bool remember) { m_remember = remember; }
 
 private:
     CAccountUI(const CAccountUI&) = delete;
     CAccountUI& operator=(const CAccountUI&) = delete;
 
-    long long _Now() const;
-    void _Stat(int mainType, int subType);
+    void _HideStatus();
 
     std::string m_versionText;
-    float m_statTimer;
     CWidgetForm* m_pAccountForm;
     CButton* m_pLoginButton;
     CWidget* m_pLoginButtonDeco;
@@ -105,7 +95,6 @@ private:
     CStaticText* m_pStatusText;
     CWidgetForm* m_pInputArea;
     engine::Vec2 m_inputAreaPos;
-    long long m_lastSdkLoginTime;
     Hooks m_hooks;
     CWindowHolder m_window;
 };

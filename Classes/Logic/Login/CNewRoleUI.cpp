@@ -14,7 +14,6 @@
 #include "SDK/gui/CStaticText.h"
 #include "SDK/gui/CWidgetForm.h"
 #include "SDK/gui/CWidgetMgr.h"
-#include "SDK/net/CodeChange.h"
 #include "Utility/SendMsg.h"
 #include "Utility/TimeString.h"
 #include "Utility/Utility.h"
@@ -172,7 +171,8 @@ void CNewRoleUI::OnCreateRole(CWidget*)
         _Status(kTextNameLength);
         return;
     }
-    _Stat(9, 96, std::string(CodeChange(name.c_str(), nullptr, "utf-8", "gb2312")) + ";" + (m_gender == kMale ? "男" : "女"));
+    // Every text of the client is UTF-8 already: the name goes into the record as it is.
+    _Stat(9, 96, name + ";" + (m_gender == kMale ? "男" : "女"));
     if (m_hooks.sendNewRole)
         m_hooks.sendNewRole(name, m_gender, m_roleFlag);
     _Status(kTextSent);

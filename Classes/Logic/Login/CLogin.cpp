@@ -92,16 +92,17 @@ bool CLogin::Initialize(std::string version)
     engine::Files* files = engine::Files::getInstance();
     const std::string full = files->fullPathForFilename(kLoginConfig);
     if (full.empty() || files->getFileData(full).empty()) {
+        // The kernel reads the same file for the server list first and has
+        // already shown the damaged-installation box: the login only goes on
+        // with its defaults.
         CLoging::Inst().Log("Login.log", "找不到配置服务器列表地址文件");
-        if (s_links.pBreakFileToExit)
-            s_links.pBreakFileToExit();
-        return false;
+    } else {
+        CXmlParser parser;
+        std::vector<std::string> sections;
+        if (!parser.LoadXmlResource(full) || !parser.GetApps(sections))
+            return false;
+        _ApplyConfig(parser, sections);
     }
-    CXmlParser parser;
-    std::vector<std::string> sections;
-    if (!parser.LoadXmlResource(full) || !parser.GetApps(sections))
-        return false;
-    _ApplyConfig(parser, sections);
     OpenUI();
     CSystemSetting* settings = CSystemSetting::GetInstance();
     if (settings) {
@@ -313,9 +314,10 @@ const CMsgRoutes<CLogin>& CLogin::Routes()
              login.m_bLoginConnected = false;
              if (!login.m_accountName.empty())
                  login.SetStatus(106620056);
-             step({106620056, false, true, true})(login);
              if (login.m_pStatusText)
                  login.m_pStatusText->setVisible(true);
+             login.ReArmEnterButton();
+             login.ResetLogin();
          }},
         {MsgId::kLoginReply, &CLogin::_OnLoginReply},
         {MsgId::kServerRoles, &CLogin::ReceiveRoleInfo},

@@ -58,8 +58,6 @@ struct SLoginLinks
     const std::string& (*pServerListText)() = nullptr;
     // Requests the server list again.
     void (*pReloadServerList)() = nullptr;
-    // The damaged-installation box that ends the client.
-    void (*pBreakFileToExit)() = nullptr;
     // Tells the platform SDK of a created role (some channels).
     void (*pRoleCreatedMark)(int kind) = nullptr;
     // Reports the entered server to the platform side (some editions).

@@ -87,6 +87,7 @@ public:
     // kernel at start-up; unset, they are dropped.
     typedef void (*StatisticsSink)(int mainType, int subType, const std::string& value);
     static void SetStatisticsSink(StatisticsSink sink) { s_statisticsSink = sink; }
+    static StatisticsSink GetStatisticsSink() { return s_statisticsSink; }
     static void SetLinks(const SLoginLinks& links) { s_links = links; }
     static const SLoginLinks& Links() { return s_links; }
     // Seconds since 1970; tests inject their own clock.

@@ -30,6 +30,7 @@
 #include "fixtures/WorldStateRecords.h"
 #include "loopback/ProtocolServer.h"
 #include "ui/ImageFixture.h"
+#include "ui/LoginLayouts.h"
 #include "ui/OptionsLayouts.h"
 #include "ui/UiWriter.h"
 #include "VerUpdate/LZARI.h"
@@ -875,6 +876,20 @@ void OptionsSeeds()
     Seed("ui", "options_hdnr", uiw::OptionsExitPageLayout().Bytes());
 }
 
+// --- Login windows and the displacement dialogs ------------------------------------------------
+void LoginWindowSeeds()
+{
+    Seed("ui", "accountInput", uiw::AccountInputLayout().Bytes());
+    Seed("ui", "accountinput_form02", uiw::ServerLabelLayout().Bytes());
+    Seed("ui", "newrole", uiw::NewRoleLayout().Bytes());
+    Seed("ui", "errormessage", uiw::ErrorMessageLayout().Bytes());
+    Seed("displacement", "elsewhere", fixtures::ByteWriter().U8(0).String32("您的账号在别处登录").bytes());
+    Seed("displacement", "elsewhere-long", fixtures::ByteWriter().U8(1).String32(std::string(600, 'x')).bytes());
+    Seed("displacement", "elsewhere-short", fixtures::ByteWriter().U8(0).U32(40).U8('a').bytes());
+    Seed("displacement", "net-error", fixtures::ByteWriter().U8(4).bytes());
+    Seed("displacement", "close", fixtures::ByteWriter().U8(3).bytes());
+}
+
 // --- Login replies (first byte picks the reader, see login_replies.cpp) ------------------------
 void LoginSeeds()
 {
@@ -953,5 +968,6 @@ int main(int argc, char** argv)
     MapTableSeeds();
     OptionsSeeds();
     LoginSeeds();
+    LoginWindowSeeds();
     return g_ok ? 0 : 1;
 }

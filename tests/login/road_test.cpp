@@ -20,9 +20,8 @@ namespace {
 
 using std::chrono::milliseconds;
 
-// Stands for the server selection and new-role windows: enters server 1 when
-// asked to open the selection, creates a role when asked to open the new-role
-// window.
+// Stands for the login windows: records what the flow asks of them; the test
+// then does what the player would.
 class RoadWindows : public Dax::CLoginWindows
 {
 public:
@@ -39,9 +38,10 @@ protected:
         KernelTest::SetUp();
         m_login.setReplyHandler([this](const loopback::ReceivedFrame& f) { return m_servers.answerLogin(f); });
         m_game.setReplyHandler([this](const loopback::ReceivedFrame& f) { return m_servers.answerGame(f); });
-        Dax::CLogin::SetWindows(&m_windows);
         m_logic = LaunchToLogin();
         ASSERT_NE(m_logic, nullptr);
+        // In place of the login world's windows (their own tests walk them).
+        Dax::CLogin::SetWindows(&m_windows);
         const std::string game = std::to_string(m_game.port());
         Dax::CDataBuff list;
         list.PushBool(true);

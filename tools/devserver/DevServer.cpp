@@ -3,7 +3,9 @@
 #include <arpa/inet.h>
 #include <netinet/in.h>
 #include <poll.h>
+#include <dirent.h>
 #include <sys/socket.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -12,6 +14,8 @@
 #include <stdexcept>
 
 #include <chrono>
+#include <fstream>
+#include <iterator>
 
 #include "devserver/LoginServers.h"
 #include "devserver/UpdateContent.h"
@@ -29,6 +33,7 @@
 #include "loopback/ProtocolServer.h"
 #include "ui/ImageFixture.h"
 #include "ui/LoadingAssets.h"
+#include "ui/LoginLayouts.h"
 #include "ui/UiWriter.h"
 
 namespace devserver {
@@ -478,14 +483,71 @@ void DevServer::printUpdateRequests()
     }
 }
 
+namespace {
+
+// Every file under dir, by path relative to it.
+void ReadTree(const std::string& dir, const std::string& rel, std::map<std::string, std::string>& files)
+{
+    DIR* d = ::opendir((dir + "/" + rel).c_str());
+    if (!d)
+        return;
+    while (dirent* e = ::readdir(d)) {
+        const std::string name = e->d_name;
+        if (name == "." || name == "..")
+            continue;
+        const std::string path = rel.empty() ? name : rel + "/" + name;
+        struct stat st;
+        if (::stat((dir + "/" + path).c_str(), &st) != 0)
+            continue;
+        if (S_ISDIR(st.st_mode)) {
+            ReadTree(dir, path, files);
+        } else {
+            std::ifstream in(dir + "/" + path, std::ios::binary);
+            files[path] = std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+        }
+    }
+    ::closedir(d);
+}
+
+void RemoveTree(const std::string& dir)
+{
+    DIR* d = ::opendir(dir.c_str());
+    if (d) {
+        while (dirent* e = ::readdir(d)) {
+            const std::string name = e->d_name;
+            if (name == "." || name == "..")
+                continue;
+            const std::string path = dir + "/" + name;
+            struct stat st;
+            if (::lstat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode))
+                RemoveTree(path);
+            else
+                ::unlink(path.c_str());
+        }
+        ::closedir(d);
+    }
+    ::rmdir(dir.c_str());
+}
+
+}  // namespace
+
 std::map<std::string, std::string> DevServer::ResourceFiles() const
 {
     std::map<std::string, std::string> files;
-    fixtures::CsvWriter words;
-    words.AddRow({"106620002", "无法连接服务器，是否退出游戏？"});
-    words.AddRow({"106620067", "文件损坏，请重新安装。"});
-    words.AddRow({"103410003", "确定退出游戏吗？"});
-    files["Config/database/Language.csv"] = words.Text();
+    // The login windows, their sheet, the names and the texts, with the texts of the
+    // other screens added to the same table.
+    uiw::LoginLayoutOptions login;
+    login.extraTexts = {{106620002, "无法连接服务器，是否退出游戏？"},
+                        {106620067, "文件损坏，请重新安装。"},
+                        {103410003, "确定退出游戏吗？"}};
+    char folder[] = "/tmp/valto-devserver-XXXXXX";
+    if (::mkdtemp(folder)) {
+        if (uiw::SaveLoginAssets(folder, login))
+            ReadTree(folder, "", files);
+        RemoveTree(folder);
+    }
+    // The loading window also comes with the application.
+    files.erase("ui/960X640/loading.ui");
     files["Config/database/exchange_ui_file.csv"] = "login.ui\r\nloading.ui\r\n";
     fixtures::TableWriter global(fixtures::layouts::GlobalData());
     global.AddRow({505, 0, "http://127.0.0.1"});

@@ -548,6 +548,9 @@ std::map<std::string, std::string> DevServer::ResourceFiles() const
     }
     // The loading window also comes with the application.
     files.erase("ui/960X640/loading.ui");
+    // The login module loads the windows' frames as its first sheet.
+    if (files.count("ui/login.plist"))
+        files["ui/enter_1.plist"] = files["ui/login.plist"];
     files["Config/database/exchange_ui_file.csv"] = "login.ui\r\nloading.ui\r\n";
     fixtures::TableWriter global(fixtures::layouts::GlobalData());
     global.AddRow({505, 0, "http://127.0.0.1"});

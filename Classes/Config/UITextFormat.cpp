@@ -119,6 +119,10 @@ std::string FormatUIWords(const std::string& text, const std::vector<std::string
     return out;
 }
 
+std::string FormatUIText(const std::string& text, const std::vector<std::string>& words, std::size_t maxBytes) {
+    return CutUTF8(FormatUIWords(text, words), maxBytes);
+}
+
 std::string CutUTF8(const std::string& text, std::size_t maxBytes) {
     if (text.size() <= maxBytes) return text;
     std::size_t end = maxBytes;

@@ -25,6 +25,10 @@ inline std::string FormatUIText(const std::string& text, std::initializer_list<l
 // "%"; every other "%" sequence and every "%s" beyond the words stays as written.
 std::string FormatUIWords(const std::string& text, const std::vector<std::string>& words);
 
+// FormatUIWords held to maxBytes: a longer result is cut at a whole UTF-8 character
+// (a word from outside, such as a server's text, is only ever an argument here).
+std::string FormatUIText(const std::string& text, const std::vector<std::string>& words, std::size_t maxBytes);
+
 // The longest start of text of at most maxBytes bytes that does not end inside a
 // UTF-8 character.
 std::string CutUTF8(const std::string& text, std::size_t maxBytes);

@@ -269,6 +269,24 @@ enum : unsigned int {
     kSellItemsRequest = 105207,     // request: 16-bit count, that many 64-bit item instances
     kBackCityRequest = 131202,      // request: 32-bit item template, 8-bit 1
 
+    // ---- the login module (CLogin) ----
+    kCloseLogin = 14,               // close the login windows (posted on 100102)
+    kLeaveNewRole = 302,            // the new-role window's return: back to the server selection
+    kSdkLogin = 530,                // start the platform SDK login
+    kShowNewRole = 10074,           // the showcase ended: show the new-role window
+    kRoleList = 100101,             // 16-bit count, the roles
+    kEnterAccepted = 100102,        // 32-bit map id
+    kLoggedInElsewhere = 100103,    // text
+    kNewRoleRefused = 100104,       // 8-bit code
+    kRoleDeleted = 100105,          // 64-bit role id
+    kEnterRefused = 100106,         // 8-bit code
+    kRoleDeleteResult = 100109,     // 64-bit role id, name, 32-bit, 8-bit result
+    kNewRoleId = 100110,            // id of a new role
+    kChooseRole = 100202,           // request: 64-bit role id
+    kCreateRole = 100203,           // request: name, gender, flag, picture name
+    kDeleteRole = 100207,           // request: 64-bit role id
+    kGameLogin = 100208,            // request: the signed game-server login
+
     // Ids from here up are the servers'; a server may post nothing below it but
     // the login replies.
     kFirstServerId = 100000,

@@ -20,6 +20,20 @@ const char* GetTimeStringEX(long& seconds)
     return text;
 }
 
+const char* GetTimeString(long seconds)
+{
+    static thread_local char text[64];
+    time_t when = static_cast<time_t>(seconds);
+    struct tm local;
+    if (localtime_r(&when, &local) == nullptr) {
+        text[0] = '\0';
+        return text;
+    }
+    snprintf(text, sizeof(text), "%d-%02d-%02d %02d:%02d:%02d", local.tm_year + 1900, local.tm_mon + 1,
+             local.tm_mday, local.tm_hour, local.tm_min, local.tm_sec);
+    return text;
+}
+
 const char* GetSystemTimeStringEX()
 {
     long now = static_cast<long>(time(nullptr));

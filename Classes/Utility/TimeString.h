@@ -8,6 +8,9 @@ namespace Dax {
 // the given seconds since the epoch.
 const char* GetSystemTimeStringEX();
 const char* GetTimeStringEX(long& seconds);
+// The same moment as "%d-%02d-%02d %02d:%02d:%02d" (a blank between day and hour),
+// in its own buffer of the calling thread.
+const char* GetTimeString(long seconds);
 
 } // namespace Dax
 

@@ -4,6 +4,7 @@
 
 #include "Logic/Login/CDisplacement.h"
 #include "Logic/Login/CLogin.h"
+#include "Logic/Login/CLoginWindowSet.h"
 #include "SDK/core/Events.h"
 #include "SDK/gui/CWidgetMgr.h"
 
@@ -23,6 +24,8 @@ CLoginWorld* CLoginWorld::Create(std::string version)
 
 CLoginWorld::~CLoginWorld()
 {
+    // The windows go first: they clear the login module's widget members.
+    delete CLoginWindowSet::GetInstance();
     delete CLogin::GetInstance();
 }
 
@@ -32,6 +35,9 @@ bool CLoginWorld::Init(std::string version)
     if (!login)
         login = new (std::nothrow) CLogin();
     if (!login)
+        return false;
+    // The flow opens the account window from Initialize: its windows come first.
+    if (!CLoginWindowSet::GetInstance() && !new (std::nothrow) CLoginWindowSet())
         return false;
     login->Initialize(version);
     const std::string* relayed[] = {&CConectLoginServer::EventName, &CCLoginSuccessed::EventName,

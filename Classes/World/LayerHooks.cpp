@@ -167,6 +167,47 @@ void LoginStatistics(int mainType, int subType, const std::string& value)
         logic->AddStatisticsData(mainType, subType, value);
 }
 
+// The login module's services of the kernel.
+const std::string& LoginServerListText()
+{
+    static const std::string none;
+    CMainLogic* logic = CMainLogic::GetInstance();
+    return logic ? logic->GetGameServerListText() : none;
+}
+
+void LoginReloadServerList()
+{
+    if (CMainLogic* logic = CMainLogic::GetInstance())
+        logic->ReLoadServerList();
+}
+
+void LoginRoleCreated(int mark)
+{
+    if (CMainLogic* logic = CMainLogic::GetInstance())
+        logic->PPSTotalMark(mark);
+}
+
+void LoginServerLog(const std::string& text)
+{
+    updateGlobal::getInstance()->setLoginServerLog(text);
+}
+
+std::string LoginPlatName()
+{
+    return updateGlobal::getInstance()->getPlatName();
+}
+
+SLoginLinks LoginLinks()
+{
+    SLoginLinks links;
+    links.pServerListText = &LoginServerListText;
+    links.pReloadServerList = &LoginReloadServerList;
+    links.pRoleCreatedMark = &LoginRoleCreated;
+    links.pLoginServerLog = &LoginServerLog;
+    links.pPlatName = &LoginPlatName;
+    return links;
+}
+
 // The name and guild-name switches over the registry: other players and pets
 // take the name switch, players the guild-name switch; the hero is never touched.
 void OtherNamesHidden(bool hide)
@@ -533,6 +574,7 @@ void InstallLayerHooks()
 
     CConfigOnOff::SetHiddenFeaturesSink(&HiddenFeatures);
     CLogin::SetStatisticsSink(&LoginStatistics);
+    CLogin::SetLinks(LoginLinks());
     CVerUpdate::SetUpdaterSlot(&CMainLogic::m_pupdateProcess);
     CVerUpdate::SetStatisticsSink(&LoginStatistics);
     SMoneyManagerLinks money;

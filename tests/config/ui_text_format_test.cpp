@@ -80,3 +80,28 @@ TEST(UITextFormat, CutsAtCharacterBoundaries) {
     } cases[] = {{100, "ab升级"}, {8, "ab升级"}, {7, "ab升"}, {5, "ab升"}, {4, "ab"}, {2, "ab"}, {1, "a"}, {0, ""}};
     for (const Case& c : cases) EXPECT_EQ(CutUTF8(text, c.max), c.expected) << c.max;
 }
+
+TEST(UITextFormat, BoundedWordsAreCutAtAWholeCharacter) {
+    struct Case {
+        std::string text;
+        std::vector<std::string> words;
+        std::size_t max;
+        std::string expected;
+    };
+    const Case cases[] = {
+        {"于%s登录：%s", {"12:00", "原因"}, 511, "于12:00登录：原因"},
+        // A word is an argument only: its own conversions are never read.
+        {"%s|%s", {"%s%n", "%d"}, 64, "%s%n|%d"},
+        // The cut lands inside the second word's character "原" (3 bytes).
+        {"%s%s", {"ab", "原因"}, 4, "ab"},
+        {"%s%s", {"ab", "原因"}, 5, "ab原"},
+        {"%s", {"原因"}, 0, ""},
+        // The table text's own bytes are cut the same way.
+        {"登录%s", {"x"}, 4, "登"},
+    };
+    for (const Case& c : cases) {
+        const std::string out = FormatUIText(c.text, c.words, c.max);
+        EXPECT_EQ(out, c.expected) << c.text << " / " << c.max;
+        EXPECT_LE(out.size(), c.max);
+    }
+}

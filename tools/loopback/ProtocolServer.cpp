@@ -258,7 +258,13 @@ void ProtocolServer::acceptLoop()
         });
 }
 
-void ProtocolServer::takeFrames(int index, std::vector<std::string>& replies)
+void ProtocolServer::setReplyHandler(ReplyHandler handler)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_handler = handler ? std::make_shared<ReplyHandler>(std::move(handler)) : nullptr;
+}
+
+void ProtocolServer::takeFrames(int index, std::vector<std::string>& replies, std::vector<ReceivedFrame>& fresh)
 {
     Connection& c = m_connections[index];
     for (;;) {
@@ -285,6 +291,7 @@ void ProtocolServer::takeFrames(int index, std::vector<std::string>& replies)
             replies.push_back(EncodeHeartbeatReply(m_heartbeatClock, m_heartbeatSync));
         auto range = m_replies.equal_range(f.messageId);
         for (auto it = range.first; it != range.second; ++it) replies.push_back(it->second);
+        fresh.push_back(f);
         m_frames.push_back(std::move(f));
     }
 }
@@ -302,15 +309,24 @@ void ProtocolServer::serve(int index)
         if (n < 0 && errno == EINTR) continue;
         if (n <= 0) break;
         std::vector<std::string> replies;
+        std::vector<ReceivedFrame> fresh;
+        std::shared_ptr<ReplyHandler> handler;
         {
             std::lock_guard<std::mutex> lock(m_mutex);
             Connection& c = m_connections[index];
             c.inbox.append(buf, std::size_t(n));
             c.received.append(buf, std::size_t(n));
-            takeFrames(index, replies);
+            takeFrames(index, replies, fresh);
+            handler = m_handler;
         }
         m_cv.notify_all();
         for (const auto& r : replies) writeAll(fd, r);
+        if (handler) {
+            for (const ReceivedFrame& f : fresh) {
+                std::string reply = (*handler)(f);
+                if (!reply.empty()) writeAll(fd, reply);
+            }
+        }
     }
     {
         std::lock_guard<std::mutex> lock(m_mutex);

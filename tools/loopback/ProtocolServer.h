@@ -7,9 +7,11 @@
 
 #include <chrono>
 #include <condition_variable>
+#include <functional>
 #include <cstddef>
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -59,6 +61,11 @@ public:
     void playOnConnect(std::string bytes);
     // Bytes written back whenever a frame with this message id arrives.
     void replyTo(uint32_t messageId, std::string bytes);
+    // Computes the reply to every received frame (after the fixed replies); empty
+    // bytes send nothing. Runs on the connection's thread without the server's lock,
+    // so it may call send() and closeConnection(). Null removes it.
+    typedef std::function<std::string(const ReceivedFrame& frame)> ReplyHandler;
+    void setReplyHandler(ReplyHandler handler);
 
     // -1 = the latest connection. False when it is closed or the write fails.
     bool send(const std::string& bytes, int connection = -1);
@@ -90,7 +97,7 @@ private:
 
     void acceptLoop();
     void serve(int index);
-    void takeFrames(int index, std::vector<std::string>& replies);
+    void takeFrames(int index, std::vector<std::string>& replies, std::vector<ReceivedFrame>& fresh);
     int resolve(int connection) const;
     bool writeAll(int fd, const std::string& bytes);
 
@@ -105,6 +112,7 @@ private:
     uint32_t m_heartbeatSync = 1;
     std::vector<std::string> m_onConnect;
     std::multimap<uint32_t, std::string> m_replies;
+    std::shared_ptr<ReplyHandler> m_handler;
     std::vector<Connection> m_connections;
     std::vector<ReceivedFrame> m_frames;
     std::mutex m_writeMutex;

@@ -1,27 +1,203 @@
 #include "Logic/Login/CDisplacement.h"
 
-#include "SDK/core/Assert.h"
+#include "Config/LanguageWordsMgr.h"
+#include "Config/UITextFormat.h"
+#include "Engine/Log.h"
+#include "OS/Clock.h"
+#include "SDK/core/CDataBuff.h"
+#include "SDK/gui/CButton.h"
+#include "SDK/gui/CStaticText.h"
+#include "SDK/gui/CWidgetForm.h"
+#include "SDK/gui/CWidgetMgr.h"
+#include "Utility/SendMsg.h"
+#include "Utility/TimeString.h"
+#include "Utility/Utility.h"
 
 namespace Dax {
 
+const char* const CDisplacement::kMessageLayout = "ui/errormessage.ui";
+const char* const CDisplacement::kNetLayout = "ui/errornet.ui";
+const char* const CDisplacement::kMessageForm = "widget_Message";
+
+namespace {
+
+const char* const kMessageButton = "currency_btn_banner_u1";
+const char* const kNetButton = "btn_queren";
+const char* const kTextLine = "static_txt";
+const int kConfirmText = 106620063;
+const int kElsewhereText = 106620064;
+const int kNetErrorText = 106620065;
+
+std::string Word(int id)
+{
+    CLanguageWords* words = CLanguageWords::GetInstance();
+    return words ? words->GetLanguageData(id) : std::string();
+}
+
+void Post(unsigned int id)
+{
+    SendMsg(id, nullptr, 0);
+}
+
+void Dress(CButton* button, CStaticText* text, const std::string& line)
+{
+    button->SetIsEnable(true);
+    button->SetText(Word(kConfirmText));
+    button->SetColor(255, 255, 255);
+    text->SetIsEnable(true);
+    text->SetReturnWidth(PixelToPhysical(310));
+    text->SetColor(255, 255, 255);
+    text->SetText(line);
+}
+
+} // namespace
+
 CDisplacement::CDisplacement()
+    : m_pMsgForm(nullptr), m_pMsgText(nullptr), m_pMsgButton(nullptr), m_pNetForm(nullptr), m_pNetText(nullptr),
+      m_pNetButton(nullptr)
 {
 }
 
 CDisplacement::~CDisplacement()
 {
+    Unregister();
+    if (CWidgetMgr* widgets = CWidgetMgr::GetInstance())
+        widgets->removeChild(kMessageForm);
 }
 
 void CDisplacement::Init()
 {
 }
 
-void CDisplacement::MessageProc(unsigned int id, const void* payload, unsigned int length)
+int CDisplacement::MessageProc(unsigned int id, const void* payload, unsigned int length)
 {
-    // Its dialogs (client 15 to 18, server 100103) come with the login screens.
-    (void)id;
-    (void)payload;
-    (void)length;
+    switch (id) {
+    case 15:
+        InitUI(kMessageLayout);
+        return 0;
+    case 16:
+        CloseUI();
+        return 0;
+    case 17:
+        OpenNetUI(kNetLayout);
+        return 0;
+    case 18:
+        CloseNetUI();
+        return 0;
+    case 100103:
+        PraseDingtiXiaxian(payload, length);
+        return 0;
+    default:
+        return 1;
+    }
+}
+
+void CDisplacement::InitUI(const char* file)
+{
+    if (!file)
+        return;
+    m_pMsgForm = CWidgetForm::Node(file);
+    if (!m_pMsgForm)
+        return;
+    m_pMsgButton = dynamic_cast<CButton*>(m_pMsgForm->GetChild(kMessageButton));
+    m_pMsgText = dynamic_cast<CStaticText*>(m_pMsgForm->GetChild(kTextLine));
+    if (!m_pMsgButton || !m_pMsgText)
+        return;
+    CWidgetMgr* widgets = CWidgetMgr::GetInstance();
+    if (!widgets)
+        return;
+    widgets->addChild(m_pMsgForm, kMessageZ);
+    Dress(m_pMsgButton, m_pMsgText, m_msgText);
+    m_pMsgButton->SetEventListener(this, static_cast<WidgetCallBackOf>(&CDisplacement::Close));
+}
+
+void CDisplacement::Close(CWidget*)
+{
+    Post(16);
+    if (m_pNetForm)
+        Post(18);
+    Post(7);
+    Post(12);
+    Post(13);
+}
+
+void CDisplacement::_RemoveForm(CWidgetForm* form)
+{
+    CWidgetMgr* widgets = CWidgetMgr::GetInstance();
+    if (widgets && form && form->getParent() == widgets)
+        widgets->removeChild(form, true);
+}
+
+void CDisplacement::CloseUI()
+{
+    if (!m_pMsgForm)
+        return;
+    _RemoveForm(m_pMsgForm);
+    m_pMsgForm = nullptr;
+    m_pMsgText = nullptr;
+    m_pMsgButton = nullptr;
+}
+
+void CDisplacement::PraseDingtiXiaxian(const void* payload, unsigned int length)
+{
+    // A short or garbled text still tells the player why the game ended: what arrived
+    // of it is shown.
+    std::string reason;
+    const unsigned char* bytes = static_cast<const unsigned char*>(payload);
+    if (!bytes || length < 4) {
+        engine::Log::print("CDisplacement", "100103 without its text (%u bytes)", length);
+    } else {
+        const unsigned int declared = (unsigned(bytes[0]) << 24) | (unsigned(bytes[1]) << 16) |
+                                      (unsigned(bytes[2]) << 8) | unsigned(bytes[3]);
+        unsigned int n = declared;
+        if (n > length - 4) {
+            n = length - 4;
+            engine::Log::print("CDisplacement", "100103 text of %u bytes holds %u", declared, n);
+        }
+        reason.assign(reinterpret_cast<const char*>(bytes + 4), n);
+    }
+    const long now = static_cast<long>(os::WallMillis() / 1000);
+    m_msgText = FormatUIText(Word(kElsewhereText), {GetTimeString(now), reason}, kMaxMessageBytes);
+    InitUI(kMessageLayout);
+}
+
+void CDisplacement::OpenNetUI(const char* file)
+{
+    if (!file || m_pMsgForm)
+        return;
+    m_pNetForm = CWidgetForm::Node(file);
+    if (!m_pNetForm)
+        return;
+    m_pNetButton = dynamic_cast<CButton*>(m_pNetForm->GetChild(kNetButton));
+    m_pNetText = dynamic_cast<CStaticText*>(m_pNetForm->GetChild(kTextLine));
+    if (!m_pNetButton || !m_pNetText)
+        return;
+    CWidgetMgr* widgets = CWidgetMgr::GetInstance();
+    if (!widgets)
+        return;
+    widgets->addChild(m_pNetForm, kNetZ);
+    Dress(m_pNetButton, m_pNetText, Word(kNetErrorText));
+    m_pNetButton->SetEventListener(this, static_cast<WidgetCallBackOf>(&CDisplacement::CallCloseNetUI));
+}
+
+void CDisplacement::CallCloseNetUI(CWidget*)
+{
+    if (m_pMsgForm)
+        Post(16);
+    Post(7);
+    CDataBuff one;
+    one.PushInt(1);
+    SendMsg(13, one.GetData(), static_cast<unsigned int>(one.GetLength()));
+}
+
+void CDisplacement::CloseNetUI()
+{
+    if (!m_pNetForm)
+        return;
+    _RemoveForm(m_pNetForm);
+    m_pNetForm = nullptr;
+    m_pNetText = nullptr;
+    m_pNetButton = nullptr;
 }
 
 } // namespace Dax

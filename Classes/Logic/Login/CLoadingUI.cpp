@@ -1,11 +1,17 @@
 #include "Logic/Login/CLoadingUI.h"
 
+#include <cstdlib>
+
+#include "Config/UITextFormat.h"
+#include "Engine/Action.h"
 #include "Engine/Director.h"
 #include "Engine/Files.h"
 #include "Engine/Layer.h"
 #include "Engine/SpriteFrameCache.h"
 #include "Engine/TextureCache.h"
 #include "Logic/Setting/CSystemSetting.h"
+#include "OS/Clock.h"
+#include "SDK/font/CFontManager.h"
 #include "SDK/gui/CStaticImage.h"
 #include "SDK/gui/CWidgetForm.h"
 #include "SDK/gui/CWidgetMgr.h"
@@ -27,7 +33,7 @@ const char* const kPostForm = "form_post";
 
 } // namespace
 
-CLoadingUI::CLoadingUI() : m_pForm(nullptr), m_pPostForm(nullptr), m_bSheetHeld(false) {}
+CLoadingUI::CLoadingUI() : m_pForm(nullptr), m_pPostForm(nullptr), m_postGap(0.f), m_bSheetHeld(false) {}
 
 CLoadingUI::~CLoadingUI()
 {
@@ -156,6 +162,56 @@ void CLoadingUI::Destroy()
         widgets->removeChild(kFormName);
     m_pForm = nullptr;
     m_pPostForm = nullptr;
+}
+
+void CLoadingUI::update(float dt)
+{
+    OnUpdateName(dt);
+}
+
+void CLoadingUI::OnUpdateName(float) {}
+
+std::string CLoadingUI::_OnRandName(int& gender)
+{
+    // Seeded with the second: posts drawn within one second read alike.
+    srand48(static_cast<long>(os::WallMillis() / 1000));
+    gender = static_cast<int>(lrand48() % 2);
+    const std::vector<std::string>& family = m_nameLists[0];
+    const std::vector<std::string>& given = m_nameLists[gender == 1 ? 1 : 2];
+    if (family.empty() || given.empty())
+        return std::string();
+    const std::string& a = family[static_cast<size_t>(lrand48()) % family.size()];
+    const std::string& b = given[static_cast<size_t>(lrand48()) % given.size()];
+    // The names come from a file: joined as text, never used as a format.
+    const std::string text = gender == 1 ? "[GG]:<" + a + b + "> " + "进入游戏..." + " "
+                                         : "[MM]:<" + a + b + "> " + "进入游戏...";
+    return CutUTF8(text, kMaxPostBytes);
+}
+
+void CLoadingUI::_NewPost(const std::string& text, const engine::Color3B& colour)
+{
+    if (!m_pPostForm)
+        return;
+    if (m_posts.size() >= kMaxPosts) {
+        engine::Node* oldest = m_posts.back();
+        m_posts.pop_back();
+        oldest->removeFromParentAndCleanup(true);
+        oldest->release();
+    }
+    CFontManager* fonts = CFontManager::GetInstance();
+    engine::Node* line = fonts ? fonts->MakeFontNode(text, 0, colour, 0, 0, 0, nullptr) : nullptr;
+    if (line) {
+        line->runAction(engine::FadeOut::create(1.0f));
+        line->setAnchorPoint(engine::Vec2(0.f, 0.f));
+        line->setPosition(m_pPostForm->getContentSize().width, 0.f);
+        line->retain();
+        m_pPostForm->addChild(line);
+        m_posts.push_front(line);
+    }
+    for (size_t i = 1; i < m_posts.size(); ++i) {
+        engine::Node* before = m_posts[i - 1];
+        m_posts[i]->setPositionY(before->getPositionY() + before->getContentSize().height + m_postGap);
+    }
 }
 
 } // namespace Dax

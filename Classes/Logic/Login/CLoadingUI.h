@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "Engine/Types.h"
 #include "SDK/core/CObjectBase.h"
 #include "SDK/core/Singleton.h"
 
@@ -40,6 +41,18 @@ public:
     // false hides and unregisters the window and frees its sheet; true does nothing.
     void OnSetIsVisible(bool visible);
     void Destroy();
+    // Per frame; the post feed has nothing to do there.
+    void update(float dt);
+
+    enum { kMaxPosts = 4, kMaxPostBytes = 199 };
+    // One post line of the feed: a drawn name entering the game. gender receives the
+    // drawn gender (1 male, 0 female); empty when a needed list is empty.
+    std::string _OnRandName(int& gender);
+    // Adds a post line at the front (the oldest beyond four goes); nothing without the
+    // post area.
+    void _NewPost(const std::string& text, const engine::Color3B& colour);
+    void SetPostGap(float gap) { m_postGap = gap; }
+    const std::deque<engine::Node*>& GetPosts() const { return m_posts; }
 
     CWidgetForm* GetForm() const { return m_pForm; }
     CWidgetForm* GetPostForm() const { return m_pPostForm; }
@@ -54,10 +67,12 @@ private:
 
     void _RemoveWindow(bool cleanup);
     void _ReleaseSheet();
+    void OnUpdateName(float dt);
 
     CWidgetForm* m_pForm;
     CWidgetForm* m_pPostForm;
     std::deque<engine::Node*> m_posts;
+    float m_postGap;
     std::vector<std::string> m_nameLists[3];
     bool m_bSheetHeld;  // "ui/login.plist" loaded by this window and not yet released
 };

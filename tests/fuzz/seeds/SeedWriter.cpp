@@ -17,6 +17,7 @@
 #include "fixtures/GemRecords.h"
 #include "fixtures/HeroRecords.h"
 #include "fixtures/HeroSkillRecords.h"
+#include "fixtures/LoginMessages.h"
 #include "fixtures/MapLayouts.h"
 #include "fixtures/MonsterRecords.h"
 #include "fixtures/NpcRecords.h"
@@ -30,6 +31,7 @@
 #include "fixtures/WorldStateRecords.h"
 #include "loopback/ProtocolServer.h"
 #include "ui/ImageFixture.h"
+#include "ui/LoginLayouts.h"
 #include "ui/OptionsLayouts.h"
 #include "ui/UiWriter.h"
 #include "VerUpdate/LZARI.h"
@@ -907,6 +909,58 @@ void SitdownSeeds()
     Seed("sitdown", "cut-in-pets", cut.Encode());
 }
 
+// --- Login windows and the displacement dialogs ------------------------------------------------
+void LoginWindowSeeds()
+{
+    Seed("ui", "accountInput", uiw::AccountInputLayout().Bytes());
+    Seed("ui", "accountinput_form02", uiw::ServerLabelLayout().Bytes());
+    Seed("ui", "newrole", uiw::NewRoleLayout().Bytes());
+    Seed("ui", "errormessage", uiw::ErrorMessageLayout().Bytes());
+    Seed("displacement", "elsewhere", fixtures::ByteWriter().U8(0).String32("您的账号在别处登录").bytes());
+    Seed("displacement", "elsewhere-long", fixtures::ByteWriter().U8(1).String32(std::string(600, 'x')).bytes());
+    Seed("displacement", "elsewhere-short", fixtures::ByteWriter().U8(0).U32(40).U8('a').bytes());
+    Seed("displacement", "net-error", fixtures::ByteWriter().U8(4).bytes());
+    Seed("displacement", "close", fixtures::ByteWriter().U8(3).bytes());
+}
+
+// --- Login replies (first byte picks the reader, see login_replies.cpp) ------------------------
+void LoginSeeds()
+{
+    auto picked = [](uint8_t pick, const std::string& payload) {
+        fixtures::Bytes out(1, pick);
+        out.insert(out.end(), payload.begin(), payload.end());
+        return out;
+    };
+    fixtures::LoginReplyFields reply;
+    reply.sign = "SIGN";
+    reply.signTime = 1700000000;
+    reply.states = {{1, 7}, {2, 1}, {9, 5}};
+    reply.version = "1.0";
+    Seed("login_replies", "accepted", picked(0, fixtures::LoginReply(reply)));
+    fixtures::LoginReplyFields merged = reply;
+    merged.extension = "skip";
+    merged.merged = true;
+    merged.mergedSign = "MERGED";
+    merged.mergedStart = 3;
+    Seed("login_replies", "merged", picked(0, fixtures::LoginReply(merged)));
+    fixtures::LoginReplyFields refused = reply;
+    refused.result = 2;
+    Seed("login_replies", "refused", picked(0, fixtures::LoginReply(refused)));
+    fixtures::LoginReplyFields x = reply;
+    x.extension = fixtures::LoginExtensionX1(42, "i", "token", "extra");
+    Seed("login_replies", "x1", picked(1, fixtures::LoginReply(x)));
+    x.extension = fixtures::LoginExtensionX2(42, "extra");
+    Seed("login_replies", "x2", picked(2, fixtures::LoginReply(x)));
+    x.extension = fixtures::LoginExtensionX3("named");
+    Seed("login_replies", "x3", picked(3, fixtures::LoginReply(x)));
+    Seed("login_replies", "roles",
+         picked(4, fixtures::ServerRoles({{"角色", 1, 900, 1}, {"second", 2, 901, 2}})));
+    Seed("login_replies", "no-roles", picked(4, fixtures::ServerRoles({})));
+    Seed("login_replies", "role-list",
+         picked(5, fixtures::RoleList({{900, "角色", 1, 2, 3}, {901, "second", 0, 0, 0}})));
+    Seed("login_replies", "empty-role-list", picked(5, fixtures::RoleList({})));
+}
+
 int main(int argc, char** argv)
 {
     if (argc != 2) {
@@ -947,5 +1001,7 @@ int main(int argc, char** argv)
     MapTableSeeds();
     OptionsSeeds();
     SitdownSeeds();
+    LoginSeeds();
+    LoginWindowSeeds();
     return g_ok ? 0 : 1;
 }

@@ -1,0 +1,225 @@
+#include "ui/LoginLayouts.h"
+
+#include "fixtures/ConfigLayouts.h"
+#include "ui/ImageFixture.h"
+#include "ui/LoadingAssets.h"
+
+namespace uiw {
+
+namespace {
+
+struct Piece {
+    uint8_t kind;
+    Common c;
+    std::string image;
+    std::vector<Piece> kids;
+    bool hidden = false;  // an edit box that hides its content
+};
+
+Piece Make(uint8_t kind, const std::string& name, float x, float y, float w, float h,
+           std::vector<Piece> kids = std::vector<Piece>())
+{
+    Piece p;
+    p.kind = kind;
+    p.c.name = name;
+    p.c.x = x, p.c.y = y, p.c.width = w, p.c.height = h;
+    p.c.isEnable = true;
+    p.kids = std::move(kids);
+    return p;
+}
+
+Piece Img(const std::string& name, float x, float y, float w = 40, float h = 40, const std::string& frame = "login_bg.png")
+{
+    Piece p = Make(kStaticImage, name, x, y, w, h);
+    p.image = frame;
+    return p;
+}
+
+bool Kept(const Piece& p, const LoginLayoutOptions& o) { return o.without.count(p.c.name) == 0; }
+
+uint8_t KeptKids(const Piece& p, const LoginLayoutOptions& o)
+{
+    uint8_t n = 0;
+    for (const Piece& k : p.kids)
+        n = static_cast<uint8_t>(n + (Kept(k, o) ? 1 : 0));
+    return n;
+}
+
+void Emit(UiWriter& w, const Piece& p, const LoginLayoutOptions& o)
+{
+    const uint8_t kind = o.asText.count(p.c.name) ? static_cast<uint8_t>(kStaticText) : p.kind;
+    switch (kind) {
+    case kForm:
+    case kRadioGroup:
+        w.Form(p.c, KeptKids(p, o), kind);
+        for (const Piece& k : p.kids) {
+            if (Kept(k, o))
+                Emit(w, k, o);
+        }
+        return;
+    case kScroll:
+        w.ScrollRec(p.c);
+        return;
+    case kStaticImage: {
+        StaticImage s;
+        static_cast<Common&>(s) = p.c;
+        s.image = p.image;
+        w.Image(s);
+        return;
+    }
+    case kEditbox: {
+        Editbox e;
+        static_cast<Common&>(e) = p.c;
+        e.maxTextNum = 40;
+        e.hideContent = p.hidden;
+        w.EditboxRec(e);
+        return;
+    }
+    case kButton:
+    case kCheckbox: {
+        Button b;
+        static_cast<Common&>(b) = p.c;
+        b.image = "login_btn.png";
+        b.touchImage = "login_btn.png";
+        w.ButtonRec(b, kind);
+        return;
+    }
+    default: {
+        StaticText t;
+        static_cast<Common&>(t) = p.c;
+        w.Text(t);
+        return;
+    }
+    }
+}
+
+UiWriter Write(const Piece& root, const LoginLayoutOptions& o, int32_t z = 0)
+{
+    UiWriter w;
+    w.Root(root.c, KeptKids(root, o), 0, z);
+    for (const Piece& k : root.kids) {
+        if (Kept(k, o))
+            Emit(w, k, o);
+    }
+    return w;
+}
+
+} // namespace
+
+const std::vector<std::pair<int, std::string> >& LoginTexts()
+{
+    static const std::vector<std::pair<int, std::string> > texts = {
+        {106620015, "请重新登录"},
+        {106620016, "服务器状态异常，暂时无法进入"},
+        {106620017, "正在进入服务器……"},
+        {106620018, "服务器运行良好"},
+        {106620019, "服务器维护中，请稍后再来"},
+        {106620025, "没有可用的服务器，正在重新获取列表"},
+        {106620026, "正在连接游戏服务器……"},
+        {106620027, "正在连接登录服务器……"},
+        {106620032, "正在读取服务器列表……"},
+        {106620034, "正在准备登录……"},
+        {106620035, "当前版本："},
+        {106620063, "确定"},
+        {106620064, "您的账号于%s在别处登录。%s"},
+        {106620065, "与服务器的连接已断开，请重新登录"},
+        {106621001, "请输入角色名"},
+        {106621002, "角色名须为一到六个汉字"},
+        {106621003, "正在创建角色……"},
+        {110810002, "选择服务器"},
+        {200020001, "服务器列表读取失败，正在重新获取"},
+    };
+    return texts;
+}
+
+UiWriter AccountInputLayout(const LoginLayoutOptions& o)
+{
+    Piece input = Make(kForm, "form_shuruqu", 300, 250, 360, 140,
+                       {Make(kEditbox, "accountEdit", 10, 80, 340, 50), Make(kEditbox, "passwrdEdit", 10, 10, 340, 50)});
+    input.kids[1].hidden = true;
+    Piece area = Make(kForm, "form_fuwuqi", 0, 120, 960, 440,
+                      {Make(kStaticText, "static_txt1", 120, 420, 200, 20), Make(kForm, "form1_shang", 120, 360, 720, 60), Make(kForm, "form2_zhong", 120, 280, 720, 60),
+                       Make(kScroll, "flip_area2", 120, 40, 720, 200), Img("currency_icon_left1", 60, 120),
+                       Img("currency_icon_right1", 860, 120), Make(kStaticText, "static_txt_tsfwq", 120, 0, 400, 30)});
+    Piece root = Make(kForm, "widget_loginUI", 0, 0, 960, 640,
+                      {Img("enter_backdrop_shuruzhanghao1", 0, 0, 960, 640), Img("enter_frame_sc1", 700, 560),
+                       Make(kStaticText, "static_txt_dangqianbanben", 10, 600, 300, 30),
+                       Make(kStaticText, "static_txt_sjjr", 330, 600, 300, 30), Img("enter_frame_banben1", 10, 560),
+                       Make(kStaticText, "static_txt", 60, 560, 200, 30), Img("enter_frame_fangchenmi1", 800, 10),
+                       Img("enter_frame_fangchenmi11", 860, 10), input,
+                       Make(kCheckbox, "memoryCheckbox", 680, 250, 60, 60),
+                       Make(kButton, "registerButton", 780, 250, 100, 60), Img("enter_frame_anniuhuawen1", 380, 20, 200, 80),
+                       Make(kButton, "loginButton", 400, 30, 160, 60),
+                       Make(kStaticText, "staticEditBox", 300, 110, 360, 30),
+                       Make(kButton, "enter_btn_fhdl_u1", 20, 20, 120, 60),
+                       Make(kButton, "enter_btn_jinruyoux1", 820, 20, 120, 60), area});
+    return Write(root, o);
+}
+
+UiWriter ServerLabelLayout(const LoginLayoutOptions& o)
+{
+    Piece root = Make(kForm, "form_fwqbq", 0, 0, 220, 60,
+                      {Make(kButton, "enter_btn_fwqan_u1", 0, 0, 220, 60), Make(kStaticText, "static_txt1", 40, 15, 140, 30),
+                       Img("enter_icon_hb1", 180, 20, 20, 20), Img("enter_icon_xq1", 180, 20, 20, 20),
+                       Img("enter_icon_wh1", 180, 20, 20, 20), Img("enter_icon_nanren1", 5, 20, 20, 20),
+                       Img("enter_icon_nvren1", 5, 20, 20, 20)});
+    return Write(root, o);
+}
+
+UiWriter ServerContainerLayout(const LoginLayoutOptions& o)
+{
+    return Write(Make(kForm, "form_huadong", 0, 0, 720, 200), o);
+}
+
+UiWriter NewRoleLayout(const LoginLayoutOptions& o)
+{
+    Piece root = Make(kForm, "widget_NewRoleUI", 0, 0, 960, 640,
+                      {Img("enter_backdrop_chuangjian1", 0, 0, 960, 640), Make(kEditbox, "nameEdit", 300, 300, 300, 50),
+                       Make(kRadioGroup, "sexSelRadioGroup", 300, 400, 300, 80,
+                            {Make(kCheckbox, "manCheckbox", 0, 0, 100, 80), Make(kCheckbox, "womenCheckbox", 200, 0, 100, 80)}),
+                       Make(kButton, "rollnameBtn", 620, 300, 80, 50), Make(kButton, "joinButton", 700, 30, 160, 60),
+                       Make(kButton, "returnButton", 40, 30, 160, 60),
+                       Make(kStaticText, "staticEditBox", 300, 220, 360, 30)});
+    return Write(root, o);
+}
+
+UiWriter ErrorMessageLayout(const LoginLayoutOptions& o)
+{
+    Piece root = Make(kForm, "widget_Message", 280, 170, 400, 300,
+                      {Make(kStaticText, "static_txt", 40, 120, 320, 150),
+                       Make(kButton, "currency_btn_banner_u1", 120, 20, 160, 60)});
+    return Write(root, o);
+}
+
+UiWriter ErrorNetLayout(const LoginLayoutOptions& o)
+{
+    Piece root = Make(kForm, "widget_NetError", 280, 170, 400, 300,
+                      {Make(kStaticText, "static_txt", 40, 120, 320, 150), Make(kButton, "btn_queren", 120, 20, 160, 60)});
+    return Write(root, o);
+}
+
+bool SaveLoginAssets(const std::string& root, const LoginLayoutOptions& o)
+{
+    std::vector<std::string> frameNames = {"loading_bg.png", "login_bg.png", "login_btn.png", "currency_warning.png",
+                                           "enter_frame_hb.png"};
+    std::vector<SheetFrame> frames;
+    for (size_t i = 0; i < frameNames.size(); ++i) {
+        SheetFrame f;
+        f.name = frameNames[i];
+        f.x = static_cast<int>(i) * 40, f.y = 0, f.w = 32, f.h = 32;
+        frames.push_back(f);
+    }
+    std::vector<std::pair<int, std::string> > texts = LoginTexts();
+    texts.insert(texts.end(), o.extraTexts.begin(), o.extraTexts.end());
+    const std::string ui = root + "/ui/960X640/";
+    return SaveLoadingAssets(root) && AccountInputLayout(o).Save(ui + "accountInput.ui") &&
+           ServerLabelLayout(o).Save(ui + "accountinput_form02.ui") &&
+           ServerContainerLayout(o).Save(ui + "hintmap_huadong.ui") && NewRoleLayout(o).Save(ui + "newrole.ui") &&
+           ErrorMessageLayout(o).Save(ui + "errormessage.ui") && ErrorNetLayout(o).Save(ui + "errornet.ui") &&
+           SaveBytes(root + "/ui/login.pvr", TinyImage(256, 64)) &&
+           SaveText(root + "/ui/login.plist", SheetPlist("login.pvr", frames)) &&
+           SaveText(root + "/Config/database/randname.xml", RandNameXml(o.names)) &&
+           SaveText(root + "/Config/database/Language.csv", fixtures::LanguageCsv(texts));
+}
+
+} // namespace uiw

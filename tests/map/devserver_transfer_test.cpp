@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <filesystem>
 
 #include "../kernel/KernelFixture.h"
 #include "Eneity/EntityManager/EntityManager.h"
@@ -15,6 +16,7 @@
 #include "World/GameMap.h"
 #include "devserver/DevServer.h"
 #include "loopback/ProtocolServer.h"
+#include "ui/ImageFixture.h"
 
 namespace {
 
@@ -43,6 +45,12 @@ TEST_F(DevServerTransfer, TheHeroTravelsToTheSecondMapAndBack)
 {
     DevServer servers(m_assets, "1.0.0");
     ASSERT_TRUE(servers.ok()) << servers.error();
+    // The update is skipped below: lay out what its base package would install.
+    for (const auto& file : servers.ResourceFiles()) {
+        const std::string path = m_assets + "/" + file.first;
+        std::filesystem::create_directories(std::filesystem::path(path).parent_path());
+        ASSERT_TRUE(uiw::SaveBytes(path, uiw::Bytes(file.second.begin(), file.second.end()))) << file.first;
+    }
     servers.setTransferPace(0);
     CMainLogic* logic = Launch();
     ASSERT_NE(logic, nullptr);

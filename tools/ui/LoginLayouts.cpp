@@ -3,6 +3,7 @@
 #include "fixtures/ConfigLayouts.h"
 #include "ui/ImageFixture.h"
 #include "ui/LoadingAssets.h"
+#include "ui/MapLoadingAssets.h"
 
 namespace uiw {
 
@@ -208,6 +209,14 @@ bool SaveLoginAssets(const std::string& root, const LoginLayoutOptions& o)
         f.name = frameNames[i];
         f.x = static_cast<int>(i) * 40, f.y = 0, f.w = 32, f.h = 32;
         frames.push_back(f);
+    }
+    // One sheet for the login windows and the map-change screen, as the game ships it.
+    for (const SheetFrame& f : MapLoadingFrames()) {
+        bool known = false;
+        for (const SheetFrame& g : frames)
+            known = known || g.name == f.name;
+        if (!known)
+            frames.push_back(f);
     }
     std::vector<std::pair<int, std::string> > texts = LoginTexts();
     texts.insert(texts.end(), o.extraTexts.begin(), o.extraTexts.end());

@@ -42,7 +42,7 @@ UiWriter MapLoadingLayout(const MapLoadingOptions& options)
     return w;
 }
 
-bool SaveMapLoadingAssets(const std::string& root, const MapLoadingOptions& options)
+std::vector<SheetFrame> MapLoadingFrames()
 {
     // The general loading screen reads the same sheet: its picture stays in it.
     std::vector<SheetFrame> frames(4);
@@ -54,9 +54,14 @@ bool SaveMapLoadingAssets(const std::string& root, const MapLoadingOptions& opti
     frames[1].y = 32, frames[1].w = 30, frames[1].h = 8;
     frames[2].name = "maploading_bar_bg.png";
     frames[2].y = 40, frames[2].w = 30, frames[2].h = 8;
+    return frames;
+}
+
+bool SaveMapLoadingAssets(const std::string& root, const MapLoadingOptions& options)
+{
     return MapLoadingLayout(options).Save(root + "/ui/960X640/maploading.ui") &&
            SaveBytes(root + "/ui/login.pvr", TinyImage(64, 64)) &&
-           SaveText(root + "/ui/login.plist", SheetPlist("login.pvr", frames));
+           SaveText(root + "/ui/login.plist", SheetPlist("login.pvr", MapLoadingFrames()));
 }
 
 } // namespace uiw

@@ -8,6 +8,9 @@
 
 #include <string>
 
+#include <vector>
+
+#include "ui/ImageFixture.h"
 #include "ui/UiWriter.h"
 
 namespace uiw {
@@ -18,6 +21,10 @@ struct MapLoadingOptions {
 };
 
 UiWriter MapLoadingLayout(const MapLoadingOptions& options = MapLoadingOptions());
+
+// The frames of "ui/login.plist" the loading screens name; the login windows' sheet
+// (the same file) carries them too.
+std::vector<SheetFrame> MapLoadingFrames();
 
 // Writes every file above under root; false on the first that cannot be written.
 bool SaveMapLoadingAssets(const std::string& root, const MapLoadingOptions& options = MapLoadingOptions());

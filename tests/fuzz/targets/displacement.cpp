@@ -7,6 +7,7 @@
 #include "Config/LanguageWordsMgr.h"
 #include "FuzzSupport.h"
 #include "Logic/Login/CDisplacement.h"
+#include "SDK/gui/CWidget.h"
 #include "SDK/gui/CWidgetMgr.h"
 #include "Utility/CProducerAndConsumer.h"
 #include "Utility/SendMsg.h"

@@ -11,6 +11,7 @@
 #include "SDK/gui/CWidgetMgr.h"
 #include "Utility/CProducerAndConsumer.h"
 #include "Utility/SendMsg.h"
+#include "World/LayerHooks.h"
 #include "ui/LoginLayouts.h"
 
 namespace {
@@ -25,6 +26,8 @@ Dialogs& TheDialogs()
 {
     static Dialogs* s_dialogs = [] {
         fuzz::SetUpEngine();
+        // The layouts' resolution folder comes through the toolkit hooks.
+        Dax::InstallLayerHooks();
         if (!uiw::SaveLoginAssets(fuzz::AssetRoot())) fuzz::Fail("login assets not written");
         Dialogs* d = new Dialogs();
         new Dax::CLanguageWords();

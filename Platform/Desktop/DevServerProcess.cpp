@@ -71,7 +71,7 @@ bool DevServerProcess::start(const std::string& program, const std::string& asse
     ::close(ready[1]);
     std::string line;
     char buf[128];
-    while (line.find('\n') == std::string::npos && line.size() < 256) {
+    while (line.find('\n') == std::string::npos && line.size() < 512) {
         pollfd p{ready[0], POLLIN, 0};
         if (::poll(&p, 1, kReadyWaitMs) <= 0)
             break;
@@ -91,6 +91,18 @@ bool DevServerProcess::start(const std::string& program, const std::string& asse
     m_http = static_cast<unsigned short>(http);
     m_login = static_cast<unsigned short>(login);
     m_game = static_cast<unsigned short>(game);
+    // " user U account A token T" may follow the ports.
+    auto word = [&line](const std::string& key) {
+        size_t at = line.find(" " + key + " ");
+        if (at == std::string::npos)
+            return std::string();
+        at += key.size() + 2;
+        size_t end = line.find_first_of(" \n", at);
+        return line.substr(at, end == std::string::npos ? std::string::npos : end - at);
+    };
+    m_userId = word("user");
+    m_account = word("account");
+    m_token = word("token");
     return true;
 }
 

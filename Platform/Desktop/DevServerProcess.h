@@ -23,10 +23,15 @@ public:
     unsigned short httpPort() const { return m_http; }
     unsigned short loginPort() const { return m_login; }
     unsigned short gamePort() const { return m_game; }
+    // The demo account of its login server (never printed).
+    const std::string& demoAccount() const { return m_account; }
+    const std::string& demoToken() const { return m_token; }
+    const std::string& demoUserId() const { return m_userId; }
 
 private:
     pid_t m_pid = -1;
     unsigned short m_http = 0, m_login = 0, m_game = 0;
+    std::string m_account, m_token, m_userId;
 };
 
 // The program of that name in the host's own folder.

@@ -22,6 +22,8 @@ struct Options {
     std::string serverList;
     // The stand-in Java classes for the platform side; empty = "valto-java.jar" beside the host.
     std::string jar;
+    // The dev server's demo account, handed to the platform stand-in (never printed).
+    std::string demoUserId, demoAccount, demoToken;
 };
 
 // "HOST:PORT" with a port of 1..65535; false on anything else.

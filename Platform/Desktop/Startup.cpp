@@ -43,6 +43,14 @@ bool startPlatformSide(const Options& options, std::string* error)
         *error = "the stand-in classes took no settings";
         return false;
     }
+    // The platform login of the stand-in SDK answers with the dev server's account.
+    if (!options.demoAccount.empty() &&
+        (!platformjvm::SetSystemProperty(env, "valto.demoUserId", options.demoUserId) ||
+         !platformjvm::SetSystemProperty(env, "valto.demoAccount", options.demoAccount) ||
+         !platformjvm::SetSystemProperty(env, "valto.demoToken", options.demoToken))) {
+        *error = "the stand-in classes took no account";
+        return false;
+    }
     return true;
 }
 

@@ -83,6 +83,9 @@ int main(int argc, char** argv)
         }
         std::printf("valto-host: dev server on 127.0.0.1: http %u, login %u, game %u\n", servers.httpPort(),
                     servers.loginPort(), servers.gamePort());
+        options.demoUserId = servers.demoUserId();
+        options.demoAccount = servers.demoAccount();
+        options.demoToken = servers.demoToken();
     }
     if (!options.server.empty() || !options.serverList.empty()) {
         std::string list = options.serverList;

@@ -48,7 +48,9 @@ TEST_F(MainRoad, FromStartUpToTheGameWorld)
     ASSERT_EQ(logic->GetGameStatu(), Dax::EGS_LOGIN);
     EXPECT_EQ(logic->GetAppVersion(), "1.0.0") << "read from appVersion.xml";
     ASSERT_TRUE(FramesUntil([&] { return logic->GetLoginProxySize() == 1; }));
-    EXPECT_EQ(logic->GetGameServerListText(), "1|演示服|127.0.0.1|" + std::to_string(servers.game().port()));
+    const std::string gamePort = std::to_string(servers.game().port());
+    EXPECT_EQ(logic->GetGameServerListText(),
+              "1|演示服|127.0.0.1|" + gamePort + "|x|新|3,2|维护服|127.0.0.1|" + gamePort + "|x|修|3");
 
     CConectLoginServer login;
     Dax::CLogin::GetInstance()->DispatchEvent(login);

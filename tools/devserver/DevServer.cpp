@@ -3,7 +3,9 @@
 #include <arpa/inet.h>
 #include <netinet/in.h>
 #include <poll.h>
+#include <dirent.h>
 #include <sys/socket.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -12,7 +14,10 @@
 #include <stdexcept>
 
 #include <chrono>
+#include <fstream>
+#include <iterator>
 
+#include "devserver/LoginServers.h"
 #include "devserver/UpdateContent.h"
 #include "fixtures/CsvWriter.h"
 #include "fixtures/HeroRecords.h"
@@ -28,6 +33,7 @@
 #include "loopback/ProtocolServer.h"
 #include "ui/ImageFixture.h"
 #include "ui/LoadingAssets.h"
+#include "ui/LoginLayouts.h"
 #include "ui/UiWriter.h"
 
 namespace devserver {
@@ -417,12 +423,16 @@ DevServer::DevServer(const std::string& assetsDir, const std::string& appVersion
     : m_http(new HttpServer(PortIn(assetsDir + "/Config/database/loginConfig.xml", "<string>"))),
       m_updates(MakeUpdateServer(assetsDir)),
       m_login(new loopback::ProtocolServer(loopback::ClientFraming::Plain)),
-      m_game(new loopback::ProtocolServer(loopback::ClientFraming::Identified))
+      m_game(new loopback::ProtocolServer(loopback::ClientFraming::Identified)),
+      m_logins(new LoginServers(kDemoMapId, appVersion))
 {
     if (m_http->port() == 0 || m_updates->port() == 0 || m_login->port() == 0 || m_game->port() == 0) {
         m_error = "cannot listen on 127.0.0.1";
         return;
     }
+    LoginServers* logins = m_logins.get();
+    m_login->setReplyHandler([logins](const loopback::ReceivedFrame& f) { return logins->answerLogin(f); });
+    m_game->setReplyHandler([logins](const loopback::ReceivedFrame& f) { return logins->answerGame(f); });
     m_http->setServerList(ServerListDocument());
     m_http->setSwitchList("ios_config=1,ios_open_beauty=1,ios_open_multi_recharge=1,ios_open_update=1");
     if (!writeAssets(assetsDir, appVersion)) {
@@ -450,8 +460,11 @@ DevServer::~DevServer()
 
 std::string DevServer::ServerListDocument() const
 {
-    // Login servers, then the game-server list text the login screens show.
-    return std::to_string(m_login->port()) + "|127.0.0.1Login\r\n1|演示服|127.0.0.1|" + std::to_string(m_game->port());
+    // Login servers, then the game-server list text the login screens show: both
+    // servers on the one game server, the second in maintenance (state 1).
+    const std::string game = std::to_string(m_game->port());
+    return std::to_string(m_login->port()) + "|127.0.0.1Login\r\n1|演示服|127.0.0.1|" + game + "|x|新|3,2|维护服|127.0.0.1|" +
+           game + "|x|修|3";
 }
 
 void DevServer::printUpdateRequests()
@@ -470,14 +483,74 @@ void DevServer::printUpdateRequests()
     }
 }
 
+namespace {
+
+// Every file under dir, by path relative to it.
+void ReadTree(const std::string& dir, const std::string& rel, std::map<std::string, std::string>& files)
+{
+    DIR* d = ::opendir((dir + "/" + rel).c_str());
+    if (!d)
+        return;
+    while (dirent* e = ::readdir(d)) {
+        const std::string name = e->d_name;
+        if (name == "." || name == "..")
+            continue;
+        const std::string path = rel.empty() ? name : rel + "/" + name;
+        struct stat st;
+        if (::stat((dir + "/" + path).c_str(), &st) != 0)
+            continue;
+        if (S_ISDIR(st.st_mode)) {
+            ReadTree(dir, path, files);
+        } else {
+            std::ifstream in(dir + "/" + path, std::ios::binary);
+            files[path] = std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+        }
+    }
+    ::closedir(d);
+}
+
+void RemoveTree(const std::string& dir)
+{
+    DIR* d = ::opendir(dir.c_str());
+    if (d) {
+        while (dirent* e = ::readdir(d)) {
+            const std::string name = e->d_name;
+            if (name == "." || name == "..")
+                continue;
+            const std::string path = dir + "/" + name;
+            struct stat st;
+            if (::lstat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode))
+                RemoveTree(path);
+            else
+                ::unlink(path.c_str());
+        }
+        ::closedir(d);
+    }
+    ::rmdir(dir.c_str());
+}
+
+}  // namespace
+
 std::map<std::string, std::string> DevServer::ResourceFiles() const
 {
     std::map<std::string, std::string> files;
-    fixtures::CsvWriter words;
-    words.AddRow({"106620002", "无法连接服务器，是否退出游戏？"});
-    words.AddRow({"106620067", "文件损坏，请重新安装。"});
-    words.AddRow({"103410003", "确定退出游戏吗？"});
-    files["Config/database/Language.csv"] = words.Text();
+    // The login windows, their sheet, the names and the texts, with the texts of the
+    // other screens added to the same table.
+    uiw::LoginLayoutOptions login;
+    login.extraTexts = {{106620002, "无法连接服务器，是否退出游戏？"},
+                        {106620067, "文件损坏，请重新安装。"},
+                        {103410003, "确定退出游戏吗？"}};
+    char folder[] = "/tmp/valto-devserver-XXXXXX";
+    if (::mkdtemp(folder)) {
+        if (uiw::SaveLoginAssets(folder, login))
+            ReadTree(folder, "", files);
+        RemoveTree(folder);
+    }
+    // The loading window also comes with the application.
+    files.erase("ui/960X640/loading.ui");
+    // The login module loads the windows' frames as its first sheet.
+    if (files.count("ui/login.plist"))
+        files["ui/enter_1.plist"] = files["ui/login.plist"];
     files["Config/database/exchange_ui_file.csv"] = "login.ui\r\nloading.ui\r\n";
     fixtures::TableWriter global(fixtures::layouts::GlobalData());
     global.AddRow({505, 0, "http://127.0.0.1"});
@@ -495,6 +568,14 @@ bool DevServer::writeAssets(const std::string& dir, const std::string& appVersio
         .SetString("serverlist", http + "/serverlist.txt")
         .SetString("configlist", http + "/switches.txt");
     config.Section("font").SetString("format", "DroidSans").SetInteger("size", 0);
+    // The login's own section: the demo channel's names and the game servers' signing key.
+    config.Section("config")
+        .SetString("LoginServerIP", "127.0.0.1")
+        .SetInteger("LoginServerPort", m_login->port())
+        .SetString("PlatformList", "0=desktop")
+        .SetString("PlatformQianzui", "0=")
+        .SetString("BigAreaAgent", "valto")
+        .SetString("GameSignKey", "vt-demo-sign-key-0123456789-abcdefghijklmnopqrstuvwxyz-57");
     bool ok = config.WriteFile(dir + "/Config/database/loginConfig.xml");
     ok = ok && uiw::SaveBytes(dir + "/Pro_logo.png", uiw::PngHeader(480, 270));
     ok = ok && WriteUpdateScreenLayouts(dir);

@@ -20,6 +20,8 @@ class ProtocolServer;
 
 namespace devserver {
 
+class LoginServers;
+
 // Routes GET requests by path; every request is printed and recorded.
 class HttpServer {
 public:
@@ -69,6 +71,8 @@ public:
     loopback::HttpFileServer& updates() { return *m_updates; }
     loopback::ProtocolServer& login() { return *m_login; }
     loopback::ProtocolServer& game() { return *m_game; }
+    // The sign-in of the login and game servers, with the demo account.
+    LoginServers& logins() { return *m_logins; }
 
     // The server-list document for these servers.
     std::string ServerListDocument() const;
@@ -99,6 +103,7 @@ private:
     size_t m_printed = 0;
     std::unique_ptr<loopback::ProtocolServer> m_login;
     std::unique_ptr<loopback::ProtocolServer> m_game;
+    std::unique_ptr<LoginServers> m_logins;
     std::thread m_gamePlayer;
     std::atomic<bool> m_stopGame{false};
     bool m_ok = false;

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "devserver/DevServer.h"
+#include "devserver/LoginServers.h"
 #include "loopback/HttpFileServer.h"
 #include "loopback/ProtocolServer.h"
 
@@ -67,9 +68,14 @@ int main(int argc, char** argv)
     std::printf("valto-devserver: on 127.0.0.1: %s", ports.c_str());
     std::fflush(stdout);
     if (readyFd >= 0) {
-        ssize_t written = ::write(readyFd, ports.data(), ports.size());
+        // The host alone learns the demo account (its platform stand-in hands it over);
+        // it is never printed.
+        const devserver::LoginServers& logins = servers.logins();
+        const std::string ready = ports.substr(0, ports.size() - 1) + " user " + std::to_string(logins.userId()) +
+                                  " account " + logins.account() + " token " + logins.token() + "\n";
+        ssize_t written = ::write(readyFd, ready.data(), ready.size());
         ::close(readyFd);
-        if (written != static_cast<ssize_t>(ports.size()))
+        if (written != static_cast<ssize_t>(ready.size()))
             return 1;
     }
     int sig = 0;

@@ -17,6 +17,8 @@
 #include "VerUpdate/updateGlobal.h"
 #include "Engine/AudioEngine.h"
 #include "Engine/Files.h"
+#include "Engine/SpriteFrameCache.h"
+#include "Engine/TextureCache.h"
 #include "SDK/xml/CXmlParser.h"
 #include "Utility/CLoginData.h"
 #include "Utility/SendMsg.h"
@@ -85,9 +87,22 @@ CLogin::~CLogin()
     RemoveAllEventListener();
 }
 
+namespace {
+
+// The sheets of the login windows; the first three go with the login world.
+const char* const kSheets[] = {"ui/enter_1.plist", "ui/enter_2.plist", "ui/enter_3.plist", "ui/currency1.plist",
+                               "ui/currency2.plist"};
+
+} // namespace
+
 bool CLogin::Initialize(std::string version)
 {
     m_versionText = version;
+    engine::SpriteFrameCache* frames = engine::SpriteFrameCache::getInstance();
+    for (const char* sheet : kSheets) {
+        if (!frames->addSpriteFramesWithFile(sheet))
+            CLoging::Inst().Log("Login.log", "sheet %s not loaded", sheet);
+    }
     LoadConfig();
     engine::Files* files = engine::Files::getInstance();
     const std::string full = files->fullPathForFilename(kLoginConfig);
@@ -507,7 +522,10 @@ void CLogin::GoToLoginServer()
 
 void CLogin::OnRelease()
 {
-    // Nothing of the login screens outlives the world.
+    engine::SpriteFrameCache* frames = engine::SpriteFrameCache::getInstance();
+    for (int i = 0; i < 3; ++i)
+        frames->removeSpriteFramesFromFile(kSheets[i]);
+    engine::TextureCache::getInstance()->removeUnusedTextures();
 }
 
 void CLogin::Update(float dt)

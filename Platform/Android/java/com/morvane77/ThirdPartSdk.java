@@ -29,8 +29,22 @@ public final class ThirdPartSdk {
         return System.getProperty("valto.platform", "desktop");
     }
 
+    /**
+     * Starts the platform login. With a demo account in the system properties
+     * ("valto.demoAccount", "valto.demoToken", "valto.demoUserId") the login
+     * answers through startGame from a thread of its own, as an SDK does; the
+     * token is never recorded or printed.
+     */
     public static int doSdkLogin() {
         CallLog.record("doSdkLogin");
+        final String account = System.getProperty("valto.demoAccount");
+        final String token = System.getProperty("valto.demoToken");
+        if (account != null && token != null) {
+            final long userId = Long.getLong("valto.demoUserId", 0L);
+            Thread answer = new Thread(() -> startGame(token, account, userId, 0L), "sdk-login");
+            answer.setDaemon(true);
+            answer.start();
+        }
         return Integer.getInteger("valto.platformId", 0);
     }
 

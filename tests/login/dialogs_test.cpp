@@ -229,6 +229,17 @@ TEST_F(DialogsTest, LayoutWithoutButtonOrTextLineLeavesTheDialogUnshown)
     EXPECT_TRUE(Posted().empty());
 }
 
+TEST_F(DialogsTest, DialogsOpenInTheGameWorldAfterTheLoginSheetHasGone)
+{
+    // The loading screen releases "ui/login.plist" once a map is in.
+    engine::SpriteFrameCache::getInstance()->removeSpriteFramesFromFile("ui/login.plist");
+    m_dialogs->MessageProc(17, nullptr, 0);
+    EXPECT_NE(m_dialogs->GetNetForm(), nullptr);
+    Elsewhere("x");
+    EXPECT_NE(m_dialogs->GetMsgForm(), nullptr);
+    EXPECT_NE(MsgButton(), nullptr);
+}
+
 TEST_F(DialogsTest, UnshownDialogKeepsNoFormAndBlocksNothing)
 {
     // The logged-in-elsewhere layout lacks its button: that dialog is not shown, and

@@ -14,6 +14,7 @@ struct Piece {
     std::string image;
     std::vector<Piece> kids;
     bool hidden = false;  // an edit box that hides its content
+    bool plain = false;   // a button drawn without pictures
 };
 
 Piece Make(uint8_t kind, const std::string& name, float x, float y, float w, float h,
@@ -79,8 +80,10 @@ void Emit(UiWriter& w, const Piece& p, const LoginLayoutOptions& o)
     case kCheckbox: {
         Button b;
         static_cast<Common&>(b) = p.c;
-        b.image = "login_btn.png";
-        b.touchImage = "login_btn.png";
+        if (!p.plain) {
+            b.image = "login_btn.png";
+            b.touchImage = "login_btn.png";
+        }
         w.ButtonRec(b, kind);
         return;
     }
@@ -207,18 +210,27 @@ UiWriter NewRoleLayout(const LoginLayoutOptions& o)
     return Write(root, o);
 }
 
+// The two dialogs also open in the game world, where the login sheet has gone: their
+// buttons need no picture.
+Piece PlainButton(const std::string& name, float x, float y, float w, float h)
+{
+    Piece p = Make(kButton, name, x, y, w, h);
+    p.plain = true;
+    return p;
+}
+
 UiWriter ErrorMessageLayout(const LoginLayoutOptions& o)
 {
     Piece root = Make(kForm, "widget_Message", 280, 170, 400, 300,
                       {Make(kStaticText, "static_txt", 40, 120, 320, 150),
-                       Make(kButton, "currency_btn_banner_u1", 120, 20, 160, 60)});
+                       PlainButton("currency_btn_banner_u1", 120, 20, 160, 60)});
     return Write(root, o);
 }
 
 UiWriter ErrorNetLayout(const LoginLayoutOptions& o)
 {
     Piece root = Make(kForm, "widget_NetError", 280, 170, 400, 300,
-                      {Make(kStaticText, "static_txt", 40, 120, 320, 150), Make(kButton, "btn_queren", 120, 20, 160, 60)});
+                      {Make(kStaticText, "static_txt", 40, 120, 320, 150), PlainButton("btn_queren", 120, 20, 160, 60)});
     return Write(root, o);
 }
 

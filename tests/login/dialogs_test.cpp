@@ -229,6 +229,48 @@ TEST_F(DialogsTest, LayoutWithoutButtonOrTextLineLeavesTheDialogUnshown)
     EXPECT_TRUE(Posted().empty());
 }
 
+TEST_F(DialogsTest, DialogsOpenInTheGameWorldAfterTheLoginSheetHasGone)
+{
+    // The loading screen releases "ui/login.plist" once a map is in.
+    engine::SpriteFrameCache::getInstance()->removeSpriteFramesFromFile("ui/login.plist");
+    m_dialogs->MessageProc(17, nullptr, 0);
+    EXPECT_NE(m_dialogs->GetNetForm(), nullptr);
+    Elsewhere("x");
+    EXPECT_NE(m_dialogs->GetMsgForm(), nullptr);
+    EXPECT_NE(MsgButton(), nullptr);
+}
+
+TEST_F(DialogsTest, UnshownDialogKeepsNoFormAndBlocksNothing)
+{
+    // The logged-in-elsewhere layout lacks its button: that dialog is not shown, and
+    // once the frame's objects are gone the network dialog still opens and both
+    // close messages are safe.
+    uiw::LoginLayoutOptions options;
+    options.without.insert("currency_btn_banner_u1");
+    WriteAssets(options);
+    Elsewhere("x");
+    EXPECT_EQ(m_dialogs->GetMsgForm(), nullptr);
+    drain();
+    m_dialogs->MessageProc(17, nullptr, 0);
+    ASSERT_NE(m_dialogs->GetNetForm(), nullptr);
+    EXPECT_EQ(Window("widget_NetError"), m_dialogs->GetNetForm());
+    m_dialogs->MessageProc(16, nullptr, 0);
+    m_dialogs->MessageProc(18, nullptr, 0);
+    EXPECT_EQ(Windows(), 0u);
+
+    uiw::LoginLayoutOptions noNetButton;
+    noNetButton.without.insert("btn_queren");
+    WriteAssets(noNetButton);
+    m_dialogs->MessageProc(17, nullptr, 0);
+    EXPECT_EQ(m_dialogs->GetNetForm(), nullptr);
+    drain();
+    m_dialogs->MessageProc(18, nullptr, 0);
+    Elsewhere("y");
+    ASSERT_TRUE(Tap(MsgButton()));
+    // No network dialog is up: no 18.
+    EXPECT_EQ(PostedIds(), (std::vector<unsigned>{16, 7, 12, 13}));
+}
+
 TEST_F(DialogsTest, DestructionTakesTheElsewhereDialogDown)
 {
     Elsewhere("x");

@@ -15,6 +15,7 @@ struct Piece {
     std::string image;
     std::vector<Piece> kids;
     bool hidden = false;  // an edit box that hides its content
+    bool plain = false;   // a button drawn without pictures
 };
 
 Piece Make(uint8_t kind, const std::string& name, float x, float y, float w, float h,
@@ -80,8 +81,10 @@ void Emit(UiWriter& w, const Piece& p, const LoginLayoutOptions& o)
     case kCheckbox: {
         Button b;
         static_cast<Common&>(b) = p.c;
-        b.image = "login_btn.png";
-        b.touchImage = "login_btn.png";
+        if (!p.plain) {
+            b.image = "login_btn.png";
+            b.touchImage = "login_btn.png";
+        }
         w.ButtonRec(b, kind);
         return;
     }
@@ -118,9 +121,33 @@ const std::vector<std::pair<int, std::string> >& LoginTexts()
         {106620025, "没有可用的服务器，正在重新获取列表"},
         {106620026, "正在连接游戏服务器……"},
         {106620027, "正在连接登录服务器……"},
+        {106620031, "正在准备平台登录……"},
         {106620032, "正在读取服务器列表……"},
         {106620034, "正在准备登录……"},
         {106620035, "当前版本："},
+        {106620036, "账号验证未通过，请重新登录"},
+        {106620037, "登录成功，请选择服务器"},
+        {106620038, "发现新版本，请下载最新的客户端"},
+        {106620039, "尚未登录账号，请重新登录"},
+        {106620040, "进入游戏失败：账号验证已过期"},
+        {106620041, "进入游戏失败：服务器人数已满"},
+        {106620042, "进入游戏失败：账号已被冻结"},
+        {106620043, "进入游戏失败：服务器正在维护"},
+        {106620044, "进入游戏失败：角色数据有误"},
+        {106620045, "进入游戏失败：账号正在使用中"},
+        {106620046, "进入游戏失败：验证未通过"},
+        {106620047, "创建角色失败，请稍后再试"},
+        {106620048, "角色数量已达上限"},
+        {106620049, "角色名含有不能使用的字"},
+        {106620050, "角色名长度不符"},
+        {106620051, "角色名已被使用"},
+        {106620052, "与服务器的连接已断开，请重新登录"},
+        {106620053, "连接游戏服务器失败，请重新登录"},
+        {106620054, "已连接游戏服务器，正在进入……"},
+        {106620055, "登录服务器的回复有误，请重新登录"},
+        {106620056, "与登录服务器的连接已断开"},
+        {106620057, "已连接登录服务器，正在验证账号……"},
+        {106620058, "无法连接登录服务器，请重新登录"},
         {106620063, "确定"},
         {106620064, "您的账号于%s在别处登录。%s"},
         {106620065, "与服务器的连接已断开，请重新登录"},
@@ -184,18 +211,27 @@ UiWriter NewRoleLayout(const LoginLayoutOptions& o)
     return Write(root, o);
 }
 
+// The two dialogs also open in the game world, where the login sheet has gone: their
+// buttons need no picture.
+Piece PlainButton(const std::string& name, float x, float y, float w, float h)
+{
+    Piece p = Make(kButton, name, x, y, w, h);
+    p.plain = true;
+    return p;
+}
+
 UiWriter ErrorMessageLayout(const LoginLayoutOptions& o)
 {
     Piece root = Make(kForm, "widget_Message", 280, 170, 400, 300,
                       {Make(kStaticText, "static_txt", 40, 120, 320, 150),
-                       Make(kButton, "currency_btn_banner_u1", 120, 20, 160, 60)});
+                       PlainButton("currency_btn_banner_u1", 120, 20, 160, 60)});
     return Write(root, o);
 }
 
 UiWriter ErrorNetLayout(const LoginLayoutOptions& o)
 {
     Piece root = Make(kForm, "widget_NetError", 280, 170, 400, 300,
-                      {Make(kStaticText, "static_txt", 40, 120, 320, 150), Make(kButton, "btn_queren", 120, 20, 160, 60)});
+                      {Make(kStaticText, "static_txt", 40, 120, 320, 150), PlainButton("btn_queren", 120, 20, 160, 60)});
     return Write(root, o);
 }
 

@@ -101,11 +101,15 @@ void CDisplacement::InitUI(const char* file)
         return;
     m_pMsgButton = dynamic_cast<CButton*>(m_pMsgForm->GetChild(kMessageButton));
     m_pMsgText = dynamic_cast<CStaticText*>(m_pMsgForm->GetChild(kTextLine));
-    if (!m_pMsgButton || !m_pMsgText)
-        return;
     CWidgetMgr* widgets = CWidgetMgr::GetInstance();
-    if (!widgets)
+    if (!m_pMsgButton || !m_pMsgText || !widgets) {
+        // Nothing holds a form that is not registered: it goes with the frame, and a
+        // pointer kept to it would block the network dialog and later be closed.
+        m_pMsgForm = nullptr;
+        m_pMsgText = nullptr;
+        m_pMsgButton = nullptr;
         return;
+    }
     widgets->addChild(m_pMsgForm, kMessageZ);
     Dress(m_pMsgButton, m_pMsgText, m_msgText);
     m_pMsgButton->SetEventListener(this, static_cast<WidgetCallBackOf>(&CDisplacement::Close));
@@ -170,11 +174,13 @@ void CDisplacement::OpenNetUI(const char* file)
         return;
     m_pNetButton = dynamic_cast<CButton*>(m_pNetForm->GetChild(kNetButton));
     m_pNetText = dynamic_cast<CStaticText*>(m_pNetForm->GetChild(kTextLine));
-    if (!m_pNetButton || !m_pNetText)
-        return;
     CWidgetMgr* widgets = CWidgetMgr::GetInstance();
-    if (!widgets)
+    if (!m_pNetButton || !m_pNetText || !widgets) {
+        m_pNetForm = nullptr;
+        m_pNetText = nullptr;
+        m_pNetButton = nullptr;
         return;
+    }
     widgets->addChild(m_pNetForm, kNetZ);
     Dress(m_pNetButton, m_pNetText, Word(kNetErrorText));
     m_pNetButton->SetEventListener(this, static_cast<WidgetCallBackOf>(&CDisplacement::CallCloseNetUI));

@@ -7,9 +7,11 @@
 #include "Config/LanguageWordsMgr.h"
 #include "FuzzSupport.h"
 #include "Logic/Login/CDisplacement.h"
+#include "SDK/gui/CWidget.h"
 #include "SDK/gui/CWidgetMgr.h"
 #include "Utility/CProducerAndConsumer.h"
 #include "Utility/SendMsg.h"
+#include "World/LayerHooks.h"
 #include "ui/LoginLayouts.h"
 
 namespace {
@@ -24,6 +26,8 @@ Dialogs& TheDialogs()
 {
     static Dialogs* s_dialogs = [] {
         fuzz::SetUpEngine();
+        // The layouts' resolution folder comes through the toolkit hooks.
+        Dax::InstallLayerHooks();
         if (!uiw::SaveLoginAssets(fuzz::AssetRoot())) fuzz::Fail("login assets not written");
         Dialogs* d = new Dialogs();
         new Dax::CLanguageWords();

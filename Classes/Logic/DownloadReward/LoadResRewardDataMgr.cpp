@@ -98,6 +98,12 @@ void CLoadResRewardDataMgr::SetBaseVersionSource(std::function<bool(std::string&
     BaseVersionSource() = std::move(source);
 }
 
+bool CLoadResRewardDataMgr::InstalledBaseVersion(std::string& version)
+{
+    const std::function<bool(std::string&)>& source = BaseVersionSource();
+    return source && source(version);
+}
+
 void CLoadResRewardDataMgr::_ClearRows()
 {
     for (LoadRewardData* row : m_rewards)
@@ -234,8 +240,7 @@ bool CLoadResRewardDataMgr::_CallBackCompareReward(const LoadRewardData* a, cons
 void CLoadResRewardDataMgr::_FindCurrentVersion()
 {
     std::string installed;
-    const std::function<bool(std::string&)>& source = BaseVersionSource();
-    if (!source || !source(installed))
+    if (!InstalledBaseVersion(installed))
         return;
     for (const LoadRewardData* row : m_rewards) {
         if (row->version == installed) {

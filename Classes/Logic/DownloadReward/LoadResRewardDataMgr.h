@@ -44,6 +44,8 @@ public:
     // The installed base resource version, false when the updater is not there. The
     // world installs it; without it no stage counts as installed.
     static void SetBaseVersionSource(std::function<bool(std::string&)> source);
+    // The installed base version through that source; false without one.
+    static bool InstalledBaseVersion(std::string& version);
 
     // (Re)reads the table; a missing, damaged or short table leaves the rows as they were.
     void Init();

@@ -48,6 +48,7 @@ protected:
         HubTest::TearDown();
     }
 
+public:
     static fixtures::SPhoneUpdateRow Stage(int index, const std::string& version, int level, int size = 1000000,
                                            const std::string& rewards = "")
     {
@@ -61,6 +62,7 @@ protected:
         return r;
     }
 
+protected:
     void Load(const std::vector<fixtures::SPhoneUpdateRow>& rows)
     {
         ASSERT_TRUE(fixtures::WritePhoneUpdateTable(m_root, rows));

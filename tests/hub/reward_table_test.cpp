@@ -129,6 +129,7 @@ TEST_F(RewardTable, WhatTheInstalledStageAndTheClaimedIndexKeep)
     EXPECT_EQ(m_table->GetAlreadyMaxRewardIndex(), 4) << "only the server's answer changes it";
 
     // A stage index below 1 is never offered.
+    m_table.reset();
     m_table.reset(new CLoadResRewardDataMgr());
     Load({Stage(0, "0.0.1", 1), Stage(-3, "0.0.2", 1)});
     EXPECT_FALSE(m_table->WillOpenRewardUI());

@@ -4,7 +4,7 @@
 
 #include "RewardFixture.h"
 
-include "Config/CItem.h"
+#include "Config/CItem.h"
 #include "Engine/Sprite.h"
 #include "Logic/DownloadReward/CLoadResRewardUI.h"
 #include "SDK/core/CDataBuff.h"
@@ -67,7 +67,7 @@ protected:
     {
         m_reports.Clear();
         m_window.reset();
-        HubTest::TearDown();
+        RewardTest::TearDown();
     }
 
     struct Spy : CObjectBase {
@@ -235,6 +235,7 @@ TEST_F(RewardWindow, WithoutAnInstalledStageOrWithOneRowTheClaimButtonDoesNothin
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
+        m_table.reset();
         m_table.reset(new Dax::CLoadResRewardDataMgr());
         m_installed = c.installed;
         Open(c.rows, -1);

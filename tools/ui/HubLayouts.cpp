@@ -67,8 +67,9 @@ void Emit(UiWriter& w, const Piece& p)
     }
 }
 
-UiWriter Write(const Piece& root, const HubLayoutOptions& o)
+UiWriter Write(Piece root, const HubLayoutOptions& o)
 {
+    root.c.isEnable = true;  // a window that takes no touches passes none to its buttons
     UiWriter w;
     w.Root(root.c, KeptKids(root, o));
     for (const Piece& k : root.kids) {

@@ -66,8 +66,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     case 1: {
         // Copied so that a read past the input is a read past an allocation.
         std::vector<unsigned char> content(in.Rest(), in.Rest() + in.RestSize());
-        table->ParseTable(content.empty() ? nullptr : content.data(), static_cast<unsigned int>(content.size()));
-        CheckRows(content.size());
+        // A refused table keeps the rows of an earlier input: only a read one is bounded by these bytes.
+        const bool read =
+            table->ParseTable(content.empty() ? nullptr : content.data(), static_cast<unsigned int>(content.size()));
+        CheckRows(read ? content.size() : static_cast<size_t>(-1) / 2);
         break;
     }
     case 2: {

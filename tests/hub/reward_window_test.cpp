@@ -269,7 +269,15 @@ TEST_F(RewardWindow, ARowShowsAtMostThreeIconsAndTheWindowAtMostOneHundredRows)
     EXPECT_EQ(m_window->ItemOfIcon(103), nullptr) << "no fourth icon";
     EXPECT_EQ(m_window->ItemOfIcon(1092)->GetItemCurrentNum(), 1);
     EXPECT_EQ(m_window->ItemOfIcon(1100), nullptr);
-    EXPECT_NE(ReportText().find("资源更新奖励只显示前100行,共120行"), std::string::npos);
+    // A click on an icon finds the item behind its tag; an unknown tag finds nothing.
+    Dax::CWidget* icon = dynamic_cast<Dax::CWidget*>(container->getChildByTag(101));
+    ASSERT_NE(icon, nullptr);
+    m_window->OnIconClick(icon);
+    Dax::CWidget* mark = dynamic_cast<Dax::CWidget*>(container->getChildByTag(5));
+    EXPECT_EQ(mark, nullptr) << "a claimed mark is a sprite, not an icon";
+    const std::string report = ReportText();
+    EXPECT_NE(report.find("资源更新奖励只显示前100行,共120行"), std::string::npos);
+    EXPECT_NE(report.find("资源更新奖励物品[1002]"), std::string::npos);
 }
 
 TEST_F(RewardWindow, AShortClaimedIndexIsDroppedWithItsLine)

@@ -271,6 +271,9 @@ void CLoadResRewardUI::_AddEachItem()
             break;
         }
         row->SetName("item" + std::to_string(i));
+        // A loaded widget carries a running widget id as its tag, which could equal a
+        // claimed mark's or an icon's; rows are found by name, so they give it up.
+        row->setTag(engine::Node::kInvalidTag);
         CStaticText* texts[4];
         bool complete = true;
         for (int t = 0; t < 4; ++t) {

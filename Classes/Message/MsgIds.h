@@ -287,6 +287,14 @@ enum : unsigned int {
     kDeleteRole = 100207,           // request: 64-bit role id
     kGameLogin = 100208,            // request: the signed game-server login
 
+    // ---- the download reward (the reward window and its notice) ----
+    kDownloadRewardClose = 482,        // no payload: the reward window closes
+    kDownloadNoticeOpen = 483,         // no payload: the download notice opens
+    kDownloadNoticeClose = 484,        // no payload: the download notice closes
+    kConfirmNotice = 10083,            // 8-bit kind: the universal confirmation notice
+    kDownloadRewardState = 138104,     // 32-bit highest stage index whose reward was claimed
+    kDownloadRewardClaim = 138204,     // request: 32-bit stage index whose reward is claimed
+
     // Ids from here up are the servers'; a server may post nothing below it but
     // the login replies.
     kFirstServerId = 100000,

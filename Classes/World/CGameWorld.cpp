@@ -64,7 +64,7 @@
 #include "ShowObject/SceneMgr.h"
 #include "Utility/CGlobalInstanceMsg.h"
 #include "Utility/SendMsg.h"
-#include "VerUpdate/LoadResRewardDataMgr.h"
+#include "Logic/DownloadReward/LoadResRewardDataMgr.h"
 #include "Utility/Utility.h"
 #include "World/CLoadResource.h"
 #include "World/GameMap.h"

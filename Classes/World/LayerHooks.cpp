@@ -20,6 +20,7 @@
 #include "Eneity/Role/RoleAttackLinks.h"
 #include "Eneity/Role/RoleLinks.h"
 #include "Eneity/SceneItem.h"
+#include "Logic/DownloadReward/LoadResRewardDataMgr.h"
 #include "Logic/Guild/CGuildManager.h"
 #include "Logic/HiddenWeapon/HiddenWeaponsLogic.h"
 #include "Logic/Marriage/MarriageLogic.h"
@@ -48,6 +49,7 @@
 #include "Utility/ServiceHooks.h"
 #include "Utility/Utility.h"
 #include "VerUpdate/CMoneyManager.h"
+#include "VerUpdate/CupdateProcess.h"
 #include "VerUpdate/CVerUpdate.h"
 #include "VerUpdate/updateGlobal.h"
 #include "World/CLoadResource.h"
@@ -152,6 +154,15 @@ std::string MainResVersion()
 {
     CMainLogic* logic = CMainLogic::GetInstance();
     return logic ? logic->GetMainResVer() : std::string();
+}
+
+// The download reward: the base version the updater has installed.
+bool InstalledBaseVersion(std::string& version)
+{
+    if (!CMainLogic::GetInstance() || !CMainLogic::m_pupdateProcess)
+        return false;
+    version = CMainLogic::m_pupdateProcess->getCurrentBaseResVersion();
+    return true;
 }
 
 // The SDK's payments name the hero once its enter data has arrived.
@@ -563,6 +574,7 @@ void InstallLayerHooks()
 
     SetTexturePagesSource(&Pages);
     CLoadResource::SetVersionSource(&MainResVersion);
+    CLoadResRewardDataMgr::SetBaseVersionSource(&InstalledBaseVersion);
 
     SServiceHooks services;
     services.pMarkUI = &MarkUI;

@@ -664,6 +664,8 @@ public:
     static std::string EventName;
     CRoleFightPowerChgEvt() : Event(EventName, nullptr) {}
     virtual ~CRoleFightPowerChgEvt() {}
+    int nPrevious = 0;  // the fight power before the change
+    int nCurrent = 0;   // and after it
 };
 
 class CRoleIdleEvent : public Event

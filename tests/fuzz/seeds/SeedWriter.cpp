@@ -33,6 +33,7 @@
 #include "ui/ImageFixture.h"
 #include "ui/LoginLayouts.h"
 #include "ui/OptionsLayouts.h"
+#include "fixtures/DownloadRewardRecords.h"
 #include "ui/UiWriter.h"
 #include "VerUpdate/LZARI.h"
 
@@ -961,6 +962,27 @@ void LoginSeeds()
     Seed("login_replies", "empty-role-list", picked(5, fixtures::RoleList({})));
 }
 
+// The download-reward readers: the table file, its content, a reward text, 138104.
+void DownloadRewardSeeds()
+{
+    std::vector<fixtures::SPhoneUpdateRow> rows(3);
+    const char* const versions[] = {"1.1.0", "1.3.0", "1.2.0"};
+    for (size_t i = 0; i < rows.size(); ++i) {
+        rows[i].index = static_cast<int>(i) + 1;
+        rows[i].version = versions[i];
+        rows[i].level = 10 * static_cast<int>(i);
+        rows[i].size = 15345678;
+        rows[i].description = "stage";
+        rows[i].rewards = "1001,2,0,1,0;2002,1,0,0,0,5";
+    }
+    const fixtures::TableWriter table = fixtures::PhoneUpdateTable(rows);
+    Seed("download_reward", "file", Prefixed({0}, table.Compressed()));
+    Seed("download_reward", "content", Prefixed({1}, table.Plain()));
+    const std::string text = "1001,2;2002,1 5;1001,,1";
+    Seed("download_reward", "text", Prefixed({2}, fixtures::Bytes(text.begin(), text.end())));
+    Seed("download_reward", "claimed", Prefixed({3}, fixtures::Bytes{0, 0, 0, 2}));
+}
+
 int main(int argc, char** argv)
 {
     if (argc != 2) {
@@ -1003,5 +1025,6 @@ int main(int argc, char** argv)
     SitdownSeeds();
     LoginSeeds();
     LoginWindowSeeds();
+    DownloadRewardSeeds();
     return g_ok ? 0 : 1;
 }

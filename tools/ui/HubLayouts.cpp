@@ -3,80 +3,27 @@
 #include <vector>
 
 #include "ui/ImageFixture.h"
+#include "ui/LayoutTree.h"
 
 namespace uiw {
 
 namespace {
 
-struct Piece {
-    uint8_t kind;
-    Common c;
-    std::vector<Piece> kids;
-};
+using Piece = LayoutPiece;
 
 Piece Make(uint8_t kind, const std::string& name, float x, float y, float w, float h, bool enable = false)
 {
-    Piece p;
-    p.kind = kind;
-    p.c.name = name;
-    p.c.x = x, p.c.y = y, p.c.width = w, p.c.height = h;
-    p.c.isEnable = enable;
+    Piece p = MakePiece(kind, name, x, y, w, h, enable);
+    p.text = "layout:" + name;
     return p;
-}
-
-uint8_t KeptKids(const Piece& p, const HubLayoutOptions& o)
-{
-    uint8_t n = 0;
-    for (const Piece& k : p.kids)
-        n = static_cast<uint8_t>(n + (o.without.count(k.c.name) ? 0 : 1));
-    return n;
-}
-
-void Emit(UiWriter& w, const Piece& p)
-{
-    switch (p.kind) {
-    case kScroll:
-        w.ScrollRec(p.c);
-        return;
-    case kStaticImage: {
-        StaticImage s;
-        static_cast<Common&>(s) = p.c;
-        w.Image(s);
-        return;
-    }
-    case kIcon: {
-        Icon i;
-        static_cast<Common&>(i) = p.c;
-        w.IconRec(i);
-        return;
-    }
-    case kButton: {
-        Button b;
-        static_cast<Common&>(b) = p.c;
-        b.text = "layout:" + p.c.name;
-        w.ButtonRec(b);
-        return;
-    }
-    default: {
-        StaticText t;
-        static_cast<Common&>(t) = p.c;
-        t.text = "layout:" + p.c.name;
-        w.Text(t);
-        return;
-    }
-    }
 }
 
 UiWriter Write(Piece root, const HubLayoutOptions& o)
 {
     root.c.isEnable = true;  // a window that takes no touches passes none to its buttons
-    UiWriter w;
-    w.Root(root.c, KeptKids(root, o));
-    for (const Piece& k : root.kids) {
-        if (!o.without.count(k.c.name))
-            Emit(w, k);
-    }
-    return w;
+    LayoutCuts cuts;
+    cuts.without = o.without;
+    return WriteLayoutTree(root, cuts);
 }
 
 bool SaveLayout(const std::string& root, const std::string& name, const UiWriter& w)

@@ -2,6 +2,7 @@
 
 #include "fixtures/ConfigLayouts.h"
 #include "ui/ImageFixture.h"
+#include "ui/LayoutTree.h"
 #include "ui/LoadingAssets.h"
 #include "ui/MapLoadingAssets.h"
 
@@ -9,23 +10,14 @@ namespace uiw {
 
 namespace {
 
-struct Piece {
-    uint8_t kind;
-    Common c;
-    std::string image;
-    std::vector<Piece> kids;
-    bool hidden = false;  // an edit box that hides its content
-    bool plain = false;   // a button drawn without pictures
-};
+using Piece = LayoutPiece;
 
 Piece Make(uint8_t kind, const std::string& name, float x, float y, float w, float h,
            std::vector<Piece> kids = std::vector<Piece>())
 {
-    Piece p;
-    p.kind = kind;
-    p.c.name = name;
-    p.c.x = x, p.c.y = y, p.c.width = w, p.c.height = h;
-    p.c.isEnable = true;
+    Piece p = MakePiece(kind, name, x, y, w, h, true);
+    if (kind == kButton || kind == kCheckbox)
+        p.image = p.touchImage = "login_btn.png";
     p.kids = std::move(kids);
     return p;
 }
@@ -37,75 +29,12 @@ Piece Img(const std::string& name, float x, float y, float w = 40, float h = 40,
     return p;
 }
 
-bool Kept(const Piece& p, const LoginLayoutOptions& o) { return o.without.count(p.c.name) == 0; }
-
-uint8_t KeptKids(const Piece& p, const LoginLayoutOptions& o)
-{
-    uint8_t n = 0;
-    for (const Piece& k : p.kids)
-        n = static_cast<uint8_t>(n + (Kept(k, o) ? 1 : 0));
-    return n;
-}
-
-void Emit(UiWriter& w, const Piece& p, const LoginLayoutOptions& o)
-{
-    const uint8_t kind = o.asText.count(p.c.name) ? static_cast<uint8_t>(kStaticText) : p.kind;
-    switch (kind) {
-    case kForm:
-    case kRadioGroup:
-        w.Form(p.c, KeptKids(p, o), kind);
-        for (const Piece& k : p.kids) {
-            if (Kept(k, o))
-                Emit(w, k, o);
-        }
-        return;
-    case kScroll:
-        w.ScrollRec(p.c);
-        return;
-    case kStaticImage: {
-        StaticImage s;
-        static_cast<Common&>(s) = p.c;
-        s.image = p.image;
-        w.Image(s);
-        return;
-    }
-    case kEditbox: {
-        Editbox e;
-        static_cast<Common&>(e) = p.c;
-        e.maxTextNum = 40;
-        e.hideContent = p.hidden;
-        w.EditboxRec(e);
-        return;
-    }
-    case kButton:
-    case kCheckbox: {
-        Button b;
-        static_cast<Common&>(b) = p.c;
-        if (!p.plain) {
-            b.image = "login_btn.png";
-            b.touchImage = "login_btn.png";
-        }
-        w.ButtonRec(b, kind);
-        return;
-    }
-    default: {
-        StaticText t;
-        static_cast<Common&>(t) = p.c;
-        w.Text(t);
-        return;
-    }
-    }
-}
-
 UiWriter Write(const Piece& root, const LoginLayoutOptions& o, int32_t z = 0)
 {
-    UiWriter w;
-    w.Root(root.c, KeptKids(root, o), 0, z);
-    for (const Piece& k : root.kids) {
-        if (Kept(k, o))
-            Emit(w, k, o);
-    }
-    return w;
+    LayoutCuts cuts;
+    cuts.without = o.without;
+    cuts.asText = o.asText;
+    return WriteLayoutTree(root, cuts, z);
 }
 
 } // namespace
@@ -164,7 +93,7 @@ UiWriter AccountInputLayout(const LoginLayoutOptions& o)
 {
     Piece input = Make(kForm, "form_shuruqu", 300, 250, 360, 140,
                        {Make(kEditbox, "accountEdit", 10, 80, 340, 50), Make(kEditbox, "passwrdEdit", 10, 10, 340, 50)});
-    input.kids[1].hidden = true;
+    input.kids[1].hideContent = true;
     Piece area = Make(kForm, "form_fuwuqi", 0, 120, 960, 440,
                       {Make(kStaticText, "static_txt1", 120, 420, 200, 20), Make(kForm, "form1_shang", 120, 360, 720, 60), Make(kForm, "form2_zhong", 120, 280, 720, 60),
                        Make(kScroll, "flip_area2", 120, 40, 720, 200), Img("currency_icon_left1", 60, 120),
@@ -216,7 +145,8 @@ UiWriter NewRoleLayout(const LoginLayoutOptions& o)
 Piece PlainButton(const std::string& name, float x, float y, float w, float h)
 {
     Piece p = Make(kButton, name, x, y, w, h);
-    p.plain = true;
+    p.image.clear();
+    p.touchImage.clear();
     return p;
 }
 

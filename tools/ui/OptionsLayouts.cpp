@@ -1,88 +1,27 @@
 #include "ui/OptionsLayouts.h"
 
 #include "ui/ImageFixture.h"
+#include "ui/LayoutTree.h"
 
 namespace uiw {
 
 namespace {
 
-struct Piece {
-    uint8_t kind;
-    Common c;
-    std::vector<Piece> kids;
-};
+using Piece = LayoutPiece;
 
 Piece Make(uint8_t kind, const std::string& name, float x, float y, float w, float h, bool enable = true)
 {
-    Piece p;
-    p.kind = kind;
-    p.c.name = name;
-    p.c.x = x, p.c.y = y, p.c.width = w, p.c.height = h;
-    p.c.isEnable = enable;
+    Piece p = MakePiece(kind, name, x, y, w, h, enable);
+    p.text = LayoutText(name);
     return p;
 }
 
-bool Kept(const Piece& p, const OptionsOptions& o) { return o.without.count(p.c.name) == 0; }
-
-uint8_t KindOf(const Piece& p, const OptionsOptions& o)
+UiWriter Write(const Piece& root, const OptionsOptions& o)
 {
-    return o.asText.count(p.c.name) ? static_cast<uint8_t>(kStaticText) : p.kind;
-}
-
-uint8_t KeptKids(const Piece& p, const OptionsOptions& o)
-{
-    uint8_t n = 0;
-    for (const Piece& k : p.kids)
-        n = static_cast<uint8_t>(n + (Kept(k, o) ? 1 : 0));
-    return n;
-}
-
-void Emit(UiWriter& w, const Piece& p, const OptionsOptions& o)
-{
-    const uint8_t kind = KindOf(p, o);
-    switch (kind) {
-    case kForm:
-    case kTab:
-        w.Form(p.c, KeptKids(p, o), kind);
-        for (const Piece& k : p.kids) {
-            if (Kept(k, o))
-                Emit(w, k, o);
-        }
-        return;
-    case kScroll:
-        w.ScrollRec(p.c);
-        return;
-    case kIcon: {
-        Icon i;
-        static_cast<Common&>(i) = p.c;
-        w.IconRec(i);
-        return;
-    }
-    case kButton:
-    case kCheckbox: {
-        Button b;
-        static_cast<Common&>(b) = p.c;
-        b.text = LayoutText(p.c.name);
-        w.ButtonRec(b, kind);
-        return;
-    }
-    default: {
-        StaticText t;
-        static_cast<Common&>(t) = p.c;
-        t.text = LayoutText(p.c.name);
-        w.Text(t);
-        return;
-    }
-    }
-}
-
-void EmitRoot(UiWriter& w, const Piece& root, const OptionsOptions& o)
-{
-    w.Root(root.c, KeptKids(root, o));
-    for (const Piece& k : root.kids) {
-        if (Kept(k, o))
-            Emit(w, k, o);
-    }
+    LayoutCuts cuts;
+    cuts.without = o.without;
+    cuts.asText = o.asText;
+    return WriteLayoutTree(root, cuts);
 }
 
 } // namespace
@@ -160,9 +99,7 @@ UiWriter OptionsLayout(const OptionsOptions& options)
     for (size_t i = 0; i < labels.size(); ++i)
         root.kids.push_back(Make(kStaticText, labels[i], 40.f * static_cast<float>(i), 610, 36, 20, false));
 
-    UiWriter w;
-    EmitRoot(w, root, options);
-    return w;
+    return Write(root, options);
 }
 
 UiWriter OptionsExitPageLayout(const OptionsOptions& options)
@@ -170,9 +107,7 @@ UiWriter OptionsExitPageLayout(const OptionsOptions& options)
     Piece root = Make(kForm, "form_hdnr", 0, 0, 560, 400);
     root.kids.push_back(Make(kStaticText, "static_txt_zswzxx", 10, 360, 300, 24, false));
     root.kids.push_back(Make(kStaticText, "static_txt_hdnr", 10, 20, 540, 300, false));
-    UiWriter w;
-    EmitRoot(w, root, options);
-    return w;
+    return Write(root, options);
 }
 
 bool SaveOptionsAssets(const std::string& root, const OptionsOptions& options)

@@ -16,6 +16,7 @@
 #include "Eneity/Mover.h"
 #include "SDK/core/CLoging.h"
 #include "World/GameMap.h"
+#include "LogLines.h"
 
 namespace actiontest {
 
@@ -82,14 +83,7 @@ protected:
 
     // Lines of a log file holding text; the loggers are flushed first.
     int LogLines(const std::string& file, const std::string& text) {
-        CLoging::Inst().Destroy();
-        CLoging::Inst().SetRootPath(m_root);
-        std::ifstream in(m_root + "/LogFiles/" + file);
-        std::string line;
-        int n = 0;
-        while (std::getline(in, line))
-            if (line.find(text) != std::string::npos) ++n;
-        return n;
+        return testsupport::CountLogLines(m_root, file, text);
     }
 
     // A mover standing at the centre of a tile.

@@ -34,6 +34,7 @@
 #include "fixtures/NpcRecords.h"
 #include "fixtures/TableLayouts.h"
 #include "loopback/ProtocolServer.h"
+#include "LogLines.h"
 
 namespace autoplaytest {
 
@@ -177,14 +178,7 @@ protected:
 
     // Lines of a log file holding text; the loggers are flushed first.
     int LogLines(const std::string& file, const std::string& text) {
-        CLoging::Inst().Destroy();
-        CLoging::Inst().SetRootPath(m_root);
-        std::ifstream in(m_root + "/LogFiles/" + file);
-        std::string line;
-        int n = 0;
-        while (std::getline(in, line))
-            if (line.find(text) != std::string::npos) ++n;
-        return n;
+        return testsupport::CountLogLines(m_root, file, text);
     }
 
     void WriteItems() {

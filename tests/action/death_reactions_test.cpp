@@ -18,6 +18,7 @@
 #include "Activity/MonsterDisappear.h"
 #include "MonsterFixture.h"
 #include "SDK/core/CLoging.h"
+#include "LogLines.h"
 
 namespace {
 
@@ -58,14 +59,7 @@ protected:
 
     // Lines of a log file holding text; the loggers are flushed first.
     int LogLines(const std::string& file, const std::string& text) {
-        CLoging::Inst().Destroy();
-        CLoging::Inst().SetRootPath(m_root);
-        std::ifstream in(m_root + "/LogFiles/" + file);
-        std::string line;
-        int n = 0;
-        while (std::getline(in, line))
-            if (line.find(text) != std::string::npos) ++n;
-        return n;
+        return testsupport::CountLogLines(m_root, file, text);
     }
 
     // A knock-back of the monster from the tile (x, kRow), run to its end; the tiles travelled.

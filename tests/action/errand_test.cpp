@@ -21,6 +21,7 @@
 #include "NpcGoodsFixture.h"
 #include "SDK/core/Events.h"
 #include "Utility/CGlobalInstanceMsg.h"
+#include "LogLines.h"
 
 namespace {
 
@@ -97,14 +98,7 @@ protected:
     // Nothing left but the idle wait a standing hero queues.
     bool Done() { return HeadType() == -1 || HeadType() == Dax::EActivity_Wait_Type; }
     int LogLines(const std::string& file, const std::string& text) {
-        CLoging::Inst().Destroy();
-        CLoging::Inst().SetRootPath(m_root);
-        std::ifstream in(m_root + "/LogFiles/" + file);
-        std::string line;
-        int n = 0;
-        while (std::getline(in, line))
-            if (line.find(text) != std::string::npos) ++n;
-        return n;
+        return testsupport::CountLogLines(m_root, file, text);
     }
 
     // An NPC of a template on a tile, registered on the map.

@@ -30,6 +30,7 @@
 #include "ShowObject/ShowObject.h"
 #include "fixtures/EffectTable.h"
 #include "fixtures/SitdownRecords.h"
+#include "LogLines.h"
 
 namespace {
 
@@ -144,16 +145,7 @@ protected:
         return effects.size() == 1 && effects[0].first == "other/53" && effects[0].second == kGlow;
     }
 
-    int ReportLines(const std::string& text) {
-        CLoging::Inst().Destroy();
-        CLoging::Inst().SetRootPath(m_root);
-        std::ifstream in(m_root + "/LogFiles/Report.zip");
-        std::string line;
-        int n = 0;
-        while (std::getline(in, line))
-            if (line.find(text) != std::string::npos) ++n;
-        return n;
-    }
+    int ReportLines(const std::string& text) { return testsupport::CountLogLines(m_root, "Report.zip", text); }
 };
 
 // ---- the record ----

@@ -12,6 +12,7 @@
 #include "Config/LanguageWordsMgr.h"
 #include "Config/UserDefaultManager.h"
 #include "Engine/SpriteFrameCache.h"
+#include "PostedMessages.h"
 #include "SDK/gui/CButton.h"
 #include "SDK/gui/CEditbox.h"
 #include "SDK/gui/CStaticText.h"
@@ -19,6 +20,7 @@
 #include "SDK/gui/CWidgetMgr.h"
 #include "Utility/CProducerAndConsumer.h"
 #include "Utility/SendMsg.h"
+#include "WidgetTap.h"
 #include "ui/LoginLayouts.h"
 
 namespace logintest {
@@ -80,35 +82,14 @@ protected:
     size_t Windows() const { return m_mgr->getChildren().size(); }
 
     // A finger down and up on the middle of the widget, through the registry.
-    bool Tap(Dax::CWidget* widget)
-    {
-        if (!widget)
-            return false;
-        const engine::Size& size = widget->getContentSize();
-        const engine::Vec2 at = widget->convertToWorldSpace(engine::Vec2(size.width / 2, size.height / 2));
-        TouchAt t(at.x, at.y);
-        if (!m_mgr->ccTouchBegan(t.get(), nullptr))
-            return false;
-        m_mgr->ccTouchEnded(t.get(), nullptr);
-        return true;
-    }
+    bool Tap(Dax::CWidget* widget) { return TapThrough<TouchAt>(*m_mgr, widget); }
 
     // The client messages posted since the last call, oldest first.
     std::vector<PostedMsg> Posted()
     {
         std::vector<PostedMsg> out;
-        void* data = nullptr;
-        unsigned int size = 0;
-        while (m_queue.Consumer(data, size)) {
-            const unsigned char* p = static_cast<const unsigned char*>(data);
-            if (size >= 4) {
-                PostedMsg m;
-                m.id = (unsigned(p[0]) << 24) | (unsigned(p[1]) << 16) | (unsigned(p[2]) << 8) | p[3];
-                m.payload.assign(reinterpret_cast<const char*>(p + 4), size - 4);
-                out.push_back(m);
-            }
-            m_queue.GarbageHandle(data, size);
-        }
+        for (const entitytest::Posted& m : entitytest::DrainPosted(m_queue))
+            out.push_back({m.id, std::string(m.payload.begin(), m.payload.end())});
         return out;
     }
     std::vector<unsigned int> PostedIds()

@@ -12,6 +12,7 @@
 #include "Config/LanguageWordsMgr.h"
 #include "Config/UserDefaultManager.h"
 #include "Logic/Setting/CSettingUI.h"
+#include "PostedMessages.h"
 #include "SDK/core/CDataBuff.h"
 #include "SDK/gui/CButton.h"
 #include "SDK/gui/CIcon.h"
@@ -23,6 +24,7 @@
 #include "Utility/CLoginData.h"
 #include "Utility/CProducerAndConsumer.h"
 #include "Utility/SendMsg.h"
+#include "WidgetTap.h"
 #include "WidgetsFixture.h"
 #include "fixtures/ConfigLayouts.h"
 #include "ui/OptionsLayouts.h"
@@ -115,33 +117,10 @@ protected:
     }
 
     // A finger down and up on the middle of the widget, through the registry.
-    bool Tap(Dax::CWidget* widget)
-    {
-        if (!widget)
-            return false;
-        const engine::Size& size = widget->getContentSize();
-        const engine::Vec2 at = widget->convertToWorldSpace(engine::Vec2(size.width / 2, size.height / 2));
-        TouchAt t(at.x, at.y);
-        if (!m_mgr->ccTouchBegan(t.get(), nullptr))
-            return false;
-        m_mgr->ccTouchEnded(t.get(), nullptr);
-        return true;
-    }
+    bool Tap(Dax::CWidget* widget) { return TapThrough<TouchAt>(*m_mgr, widget); }
 
     // Ids of the client messages posted since the last call.
-    std::vector<unsigned int> Posted()
-    {
-        std::vector<unsigned int> ids;
-        void* data = nullptr;
-        unsigned int size = 0;
-        while (m_queue.Consumer(data, size)) {
-            const unsigned char* p = static_cast<const unsigned char*>(data);
-            if (size >= 4)
-                ids.push_back((unsigned(p[0]) << 24) | (unsigned(p[1]) << 16) | (unsigned(p[2]) << 8) | p[3]);
-            m_queue.GarbageHandle(data, size);
-        }
-        return ids;
-    }
+    std::vector<unsigned int> Posted() { return entitytest::PostedIds(entitytest::DrainPosted(m_queue)); }
 
     // Sets both switch words without a report.
     void Words(unsigned client, unsigned server)

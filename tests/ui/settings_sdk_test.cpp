@@ -4,15 +4,8 @@
 
 #include "SettingsPanelFixture.h"
 
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
-#include <cstdlib>
-
+#include "JvmChild.h"
 #include "JvmHost.h"
-
-extern char** environ;
 
 using namespace settingstest;
 
@@ -20,48 +13,11 @@ namespace {
 
 const char* const kChildMark = "VALTO_UI_JVM_CHILD";
 
-bool InChild() { return std::getenv(kChildMark) != nullptr; }
-
-// Runs this binary again on the filter with the mark set and the sanitizer told to
-// leave SIGSEGV to the JVM (added after the inherited options, so they win); its exit code.
-int RunChild(const std::string& filter)
-{
-    char exe[4096];
-    const ssize_t n = readlink("/proc/self/exe", exe, sizeof exe - 1);
-    if (n <= 0)
-        return -1;
-    exe[n] = '\0';
-    const std::string filterArg = "--gtest_filter=" + filter;
-    char* argv[] = {exe, const_cast<char*>(filterArg.c_str()), nullptr};
-    std::vector<std::string> envs;
-    std::string asan = "ASAN_OPTIONS=";
-    for (char** e = environ; *e; ++e) {
-        const std::string entry = *e;
-        if (entry.compare(0, asan.size(), asan) == 0)
-            asan = entry + ":";
-        else
-            envs.push_back(entry);
-    }
-    envs.push_back(asan + "allow_user_segv_handler=1:handle_segv=0");
-    envs.push_back(std::string(kChildMark) + "=1");
-    std::vector<char*> envp;
-    for (std::string& e : envs)
-        envp.push_back(&e[0]);
-    envp.push_back(nullptr);
-    pid_t pid = 0;
-    if (posix_spawn(&pid, exe, nullptr, nullptr, argv, envp.data()) != 0)
-        return -1;
-    int status = 0;
-    if (waitpid(pid, &status, 0) != pid)
-        return -1;
-    return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-}
-
 TEST(SettingsSdk, ButtonCasesPassInAChildWithTheJvm)
 {
-    if (InChild())
+    if (jvmchild::InChild(kChildMark))
         GTEST_SKIP() << "the parent's case";
-    EXPECT_EQ(RunChild("SettingsSdkButtons.*"), 0) << "see the child's output above";
+    EXPECT_EQ(jvmchild::RunChild(kChildMark, "SettingsSdkButtons.*"), 0) << "see the child's output above";
 }
 
 class SettingsSdkButtons : public SettingsPanelTest
@@ -70,7 +26,7 @@ protected:
     void SetUp() override
     {
         SettingsPanelTest::SetUp();
-        if (!InChild())
+        if (!jvmchild::InChild(kChildMark))
             GTEST_SKIP() << "runs in the child that starts the JVM";
         ASSERT_NE(bridgetest::Env(), nullptr) << "JVM did not start with " << bridgetest::ClassPath();
         bridgetest::DrainCalls();

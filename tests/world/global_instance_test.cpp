@@ -9,7 +9,7 @@
 
 #include <gtest/gtest.h>
 
-#include "../entity/PostedMessages.h"
+#include "PostedMessages.h"
 #include "Engine/Files.h"
 #include "Engine/Node.h"
 #include "Eneity/Role/RoleLinks.h"

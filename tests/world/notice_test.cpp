@@ -7,7 +7,7 @@
 
 #include <gtest/gtest.h>
 
-#include "../entity/PostedMessages.h"
+#include "PostedMessages.h"
 #include "Engine/Files.h"
 #include "Message/CPublicDispatcher.h"
 #include "SDK/core/Events.h"

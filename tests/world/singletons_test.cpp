@@ -10,7 +10,7 @@
 #include <gtest/gtest.h>
 
 #include "../entity/EntityFixture.h"
-#include "../entity/PostedMessages.h"
+#include "PostedMessages.h"
 #include "Logic/AutoMachine/AutoMachineRule.h"
 #include "Logic/Bulletin/Bulletin.h"
 #include "Logic/Friend/FriendsLogic.h"

@@ -84,6 +84,25 @@ protected:
 
     // Frames until the server has a walk report ending on a transfer point, then (once
     // the hero stands on that tile, unless at once) plays the transfer.
+    // Each walk report as "start tile -> end tile", to say what went out when a leg is missed.
+    static std::string ReportsSeen(const std::vector<loopback::ReceivedFrame>& reports)
+    {
+        std::string seen = "reports:";
+        for (const loopback::ReceivedFrame& r : reports) {
+            int x = 0, y = 0;
+            const bool ended = fixtures::WalkReportEnd(r.payload, x, y);
+            const int sx = r.payload.size() >= 2 ? ((static_cast<unsigned char>(r.payload[0]) << 8) |
+                                                    static_cast<unsigned char>(r.payload[1])) / 25
+                                                 : -1;
+            const int sy = r.payload.size() >= 4 ? ((static_cast<unsigned char>(r.payload[2]) << 8) |
+                                                    static_cast<unsigned char>(r.payload[3])) / 25
+                                                 : -1;
+            seen += " (" + std::to_string(sx) + "," + std::to_string(sy) + ")->";
+            seen += ended ? "(" + std::to_string(x) + "," + std::to_string(y) + ")" : "?";
+        }
+        return seen;
+    }
+
     bool PlayNextTransfer(bool atOnce = false)
     {
         std::vector<std::string> answer;
@@ -239,7 +258,7 @@ TEST_F(MapSearchRoad, TwoHopsResumeOnEachChangeOfMap)
             ASSERT_TRUE(fixtures::WalkReportEnd(r.payload, x, y));
             EXPECT_EQ(Position(x, y), ends[leg]);
         }
-        EXPECT_EQ(found, 1);
+        EXPECT_EQ(found, 1) << ReportsSeen(reports);
     }
     EXPECT_EQ(m_game.framesWithId(126202).size(), 1u) << "once per start, not per leg";
     EXPECT_TRUE(m_game.framesWithId(101205).empty());

@@ -264,8 +264,8 @@ TEST_F(MapSearchRoad, TwoHopsResumeOnEachChangeOfMap)
     EXPECT_TRUE(m_game.framesWithId(101205).empty());
 }
 
-// The server moves the hero while it still walks its leg: the next leg is planned
-// from wherever the hero stands once the change is over.
+// The server moves the hero while it still walks its leg: the walk stops where the
+// server put the hero, and the next leg starts there once the change is over.
 TEST_F(MapSearchRoad, AChangeOfMapWhileStillWalkingPlansTheNextLegAtOnce)
 {
     EnterAt(kFirstMap, 5, 5);
@@ -277,6 +277,11 @@ TEST_F(MapSearchRoad, AChangeOfMapWhileStillWalkingPlansTheNextLegAtOnce)
     ASSERT_TRUE(FramesUntil([&] { return !Travelling(); }));
     EXPECT_EQ(Hero()->GetMapID(), kThirdMap);
     EXPECT_EQ(HeroTile(), Position(10, 10));
+    const std::vector<loopback::ReceivedFrame> reports = AtServerNow(101201);
+    int legs = 0;
+    for (const loopback::ReceivedFrame& r : reports)
+        legs += r.payload.compare(0, 4, BE16(2 * 25 + 12) + BE16(2 * 25 + 12)) == 0 ? 1 : 0;
+    EXPECT_EQ(legs, 1) << "the second leg starts on the arrival tile; " << ReportsSeen(reports);
 }
 
 // A fly request's arrival resets the automatic combat, which ends whatever the hero

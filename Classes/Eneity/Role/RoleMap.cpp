@@ -156,6 +156,9 @@ void CRole::_endTrandsfer(CDataParse& record) {
     const PathSeek::Position tile = NearestMapTile(x, y);
     SetTile(static_cast<unsigned short>(tile.x), static_cast<unsigned short>(tile.y), false);
     SetPixel(static_cast<float>(x), static_cast<float>(y));
+    // A walk still under way (a cross-map travel's leg survives the transfer) would go on
+    // towards the old map's way points from here; the travel plans its next leg anew.
+    GetPathWay().ClearPathWay();
     // Released completely: a revival in the city is a transfer and relies on it.
     while (GetReferJump() > 0) LessenReferJump();
     while (GetReferMove() > 0) LessenReferMove();

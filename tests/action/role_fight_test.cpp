@@ -146,15 +146,6 @@ protected:
         EXPECT_TRUE(m_registry->AddEntity(t));
         return t;
     }
-    Dax::CPet* AddPet(unsigned long long id, unsigned long long owner, int x, int y) {
-        Dax::CPet* pet = new Dax::CPet();
-        pet->_SetEntityID(id);
-        pet->_SetOwnerInstID(owner);
-        pet->SetTile(static_cast<unsigned short>(x), static_cast<unsigned short>(y), false);
-        pet->SetPixel(x * 25.f + 13.f, y * 25.f + 13.f);
-        EXPECT_TRUE(m_registry->AddEntity(pet));
-        return pet;
-    }
 
     // Targets the entity and queues the fight with its stand action behind.
     CRoleFightActivity* Fight(unsigned long long id) {

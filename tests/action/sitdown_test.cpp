@@ -78,15 +78,6 @@ protected:
         EXPECT_TRUE(m_registry->AddEntity(p));
         return p;
     }
-    Dax::CPet* AddPet(unsigned long long id, unsigned long long owner, int x, int y) {
-        Dax::CPet* pet = new Dax::CPet();
-        pet->_SetEntityID(id);
-        pet->_SetOwnerInstID(owner);
-        pet->SetTile(static_cast<unsigned short>(x), static_cast<unsigned short>(y), false);
-        pet->SetPixel(x * 25.f + 13.f, y * 25.f + 13.f);
-        EXPECT_TRUE(m_registry->AddEntity(pet));
-        return pet;
-    }
 
     static SitdownWire Record(unsigned char kind, std::vector<uint64_t> petsA, std::vector<uint64_t> petsB,
                               unsigned long long b = kB) {

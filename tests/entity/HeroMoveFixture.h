@@ -16,6 +16,7 @@
 #include "Config/LanguageWordsMgr.h"
 #include "EntityFixture.h"
 #include "Eneity/EntityManager/EntityManager.h"
+#include "Eneity/Pet.h"
 #include "Eneity/Role/Role.h"
 #include "Eneity/Role/RoleLinks.h"
 #include "Logic/Setting/CSystemSetting.h"
@@ -202,6 +203,16 @@ protected:
     void Place(int x, int y, float px, float py) {
         m_hero->SetTile(static_cast<unsigned short>(x), static_cast<unsigned short>(y), false);
         m_hero->CMover::SetPixel(px, py);
+    }
+    // A pet of an owner on a tile, at its centre, registered on the map.
+    Dax::CPet* AddPet(unsigned long long id, unsigned long long owner, int x, int y) {
+        Dax::CPet* pet = new Dax::CPet();
+        pet->_SetEntityID(id);
+        pet->_SetOwnerInstID(owner);
+        pet->SetTile(static_cast<unsigned short>(x), static_cast<unsigned short>(y), false);
+        pet->SetPixel(x * 25.f + 13.f, y * 25.f + 13.f);
+        EXPECT_TRUE(m_registry->AddEntity(pet));
+        return pet;
     }
     void Register() {
         ASSERT_TRUE(m_registry->AddEntity(m_hero));

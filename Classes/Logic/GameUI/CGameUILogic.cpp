@@ -1,6 +1,7 @@
 #include "Logic/GameUI/CGameUILogic.h"
 
 #include "Eneity/Role/Role.h"
+#include "Logic/AutoMachine/CAutoSellBag.h"
 #include "Logic/Setting/CSettingUI.h"
 #include "Logic/Setting/CSystemSetting.h"
 #include "Message/MsgIds.h"
@@ -12,22 +13,26 @@
 
 namespace Dax {
 
-CGameUILogic::CGameUILogic() : m_bInited(false), m_pMessageBox(nullptr), m_bMemLackNoticed(false) {}
+CGameUILogic::CGameUILogic() {}
 
 CGameUILogic::~CGameUILogic()
 {
-    _DestroyAutoPlayUI();
+    _DestroyPlugSetUI();
+    _DestroyAutoSellSetUI();
     _DestroySettingUI();
-    _DestroyTransferLogic();
+    _DestroyTransfer();
     _DestroyMessageBox();
+    delete m_pAutoSellBag;
+    m_pAutoSellBag = nullptr;
 }
 
-void CGameUILogic::Init()
+bool CGameUILogic::Init()
 {
-    _CreateMessageBox();
     _CreatTransferLogic();
-    _CreateAutoSellBag();
+    _CreateMessageBox();
+    m_pAutoSellBag = new CAutoSellBag();
     m_bInited = true;
+    return true;
 }
 
 void CGameUILogic::update(float dt)
@@ -36,7 +41,7 @@ void CGameUILogic::update(float dt)
         monitor->Update(dt);
 }
 
-void CGameUILogic::MessageProc(unsigned int id, const void* payload, unsigned int length)
+int CGameUILogic::MessageProc(unsigned int id, const void* payload, unsigned int length)
 {
     (void)payload;
     (void)length;
@@ -70,6 +75,7 @@ void CGameUILogic::MessageProc(unsigned int id, const void* payload, unsigned in
     default:
         break;
     }
+    return 1;
 }
 
 void CGameUILogic::_CreateMessageBox()

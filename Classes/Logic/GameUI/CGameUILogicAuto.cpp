@@ -8,20 +8,6 @@
 
 namespace Dax {
 
-void CGameUILogic::_CreateAutoSellBag()
-{
-    if (!m_pAutoSellBag)
-        m_pAutoSellBag = new CAutoSellBag();
-}
-
-void CGameUILogic::_DestroyAutoPlayUI()
-{
-    _DestroyAutoSellSetUI();
-    _DestroyPlugSetUI();
-    delete m_pAutoSellBag;
-    m_pAutoSellBag = nullptr;
-}
-
 void CGameUILogic::_CreatePlugSetUI()
 {
     if (m_pPlugSetUI)

@@ -16,7 +16,7 @@ void CGameUILogic::_CreatTransferLogic()
     m_pTransferLogic->Init();
 }
 
-void CGameUILogic::_DestroyTransferLogic()
+void CGameUILogic::_DestroyTransfer()
 {
     delete m_pTransferLogic;
     m_pTransferLogic = nullptr;

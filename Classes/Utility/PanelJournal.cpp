@@ -17,10 +17,11 @@ void SetPanelJournal(PanelJournalSink sink)
     Sink() = std::move(sink);
 }
 
-void PanelJournal(const char* entry)
+bool PanelJournal(const char* entry)
 {
-    if (Sink() && entry)
-        Sink()(entry);
+    if (!Sink() || !entry)
+        return true;
+    return Sink()(entry);
 }
 
 } // namespace Dax

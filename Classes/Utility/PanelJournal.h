@@ -7,11 +7,13 @@ namespace Dax {
 
 // Panels whose feature is not built yet note each call the hub makes on them
 // ("CShopUI::Init"); with a sink attached (a test, a trace) the notes go there,
-// otherwise nowhere. Main thread only, like the panels.
-using PanelJournalSink = std::function<void(const char* entry)>;
+// otherwise nowhere. A set-up that reports success returns the sink's answer, so a
+// test can make one fail; with no sink every set-up succeeds. Main thread only,
+// like the panels.
+using PanelJournalSink = std::function<bool(const char* entry)>;
 
 void SetPanelJournal(PanelJournalSink sink);
-void PanelJournal(const char* entry);
+bool PanelJournal(const char* entry);
 
 } // namespace Dax
 

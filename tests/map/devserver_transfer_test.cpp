@@ -10,9 +10,11 @@
 #include "../kernel/KernelFixture.h"
 #include "Eneity/EntityManager/EntityManager.h"
 #include "Eneity/Role/Role.h"
+#include "Engine/Files.h"
 #include "Logic/Login/CLogin.h"
 #include "Logic/MapLogic/TransferLogic.h"
 #include "SDK/core/Events.h"
+#include "World/CGameWorld.h"
 #include "World/GameMap.h"
 #include "devserver/DevServer.h"
 #include "loopback/ProtocolServer.h"
@@ -92,6 +94,43 @@ TEST_F(DevServerTransfer, TheHeroTravelsToTheSecondMapAndBack)
         Dax::CEntityManager* registry = Dax::CEntityManager::GetInstance();
         return registry && registry->GetEntity(DevServer::kDemoMonsterId) != nullptr;
     }));
+}
+
+// After an update every file is read from the storage: the base package alone must
+// hold what the game world reads at its start (the loading window, the maps).
+TEST_F(DevServerTransfer, TheBasePackageAloneStartsTheGameWorld)
+{
+    DevServer servers(m_assets, "1.0.0");
+    ASSERT_TRUE(servers.ok()) << servers.error();
+    CMainLogic* logic = Launch();
+    ASSERT_NE(logic, nullptr);
+    ASSERT_TRUE(kerneltest::FramesUntil([&] { return logic->GetGameStatu() == Dax::EGS_UPDATE; }));
+    PostUpdateDone("res_a", "1.0.0", false);
+    Frames(1);
+    ASSERT_EQ(logic->GetGameStatu(), Dax::EGS_LOGIN);
+    const std::string probe = engine::Files::getInstance()->fullPathForFilename("probe");
+    ASSERT_EQ(probe.find(m_assets), std::string::npos) << "read from the storage, not the application";
+    const std::string res = probe.substr(0, probe.size() - std::string("probe").size());
+    for (const auto& file : servers.ResourceFiles()) {
+        const std::string path = res + file.first;
+        std::filesystem::create_directories(std::filesystem::path(path).parent_path());
+        ASSERT_TRUE(uiw::SaveBytes(path, uiw::Bytes(file.second.begin(), file.second.end()))) << file.first;
+    }
+    CConectGameServer connect;
+    connect.strAddress = "127.0.0.1";
+    connect.nPort = servers.game().port();
+    Dax::CLogin::GetInstance()->DispatchEvent(connect);
+    ASSERT_TRUE(servers.game().waitForConnections(1, milliseconds(3000)));
+    ASSERT_TRUE(kerneltest::FramesUntil(
+        [&] { return logic->GetCommunication().GetState() == CCommunicationC::STATE_CONNECTED; }));
+    CCGameSuccessed entered;
+    entered.nMapId = DevServer::kDemoMapId;
+    Dax::CLogin::GetInstance()->DispatchEvent(entered);
+    ASSERT_TRUE(FramesUntil([&] { return !servers.game().framesWithId(100204).empty(); }))
+        << "the game world reported its map loaded";
+    EXPECT_NE(dynamic_cast<Dax::CGameWorld*>(logic->GetWorld()), nullptr);
+    EXPECT_EQ(LoadedMap(), static_cast<int>(DevServer::kDemoMapId));
+    EXPECT_EQ(Dax::GameMap::GetInstance()->GetXTiledNum(), 60) << "the demo map's own grid was read";
 }
 
 }  // namespace

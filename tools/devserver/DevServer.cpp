@@ -359,7 +359,7 @@ std::vector<fixtures::TransferRowSpec> DevServer::TransferPoints()
     std::vector<fixtures::TransferRowSpec> points(2);
     points[0].id = kDemoPointId;
     points[0].mapId = kDemoMapId;
-    points[0].x = 50, points[0].y = 20;
+    points[0].x = 50, points[0].y = 10;
     points[0].targetMap = kSecondMapId;
     points[0].ax = 5, points[0].ay = 5;
     points[0].name = "去演示二图";
@@ -427,6 +427,8 @@ void DevServer::playGame()
     std::vector<std::string> transfer;
     auto transferAt = std::chrono::steady_clock::now();
     size_t contentAfter = 0;  // the count of 101207 that brings the demo map's content back
+    size_t walksShown = 0;
+    size_t loadsShown = 0;
     while (!m_stopGame.load()) {
         const size_t reports = m_game->framesWithId(100204).size();
         if (reports > played) {
@@ -442,6 +444,18 @@ void DevServer::playGame()
             transfers.Answer(m_game->framesWithId(101201));
             transfer.clear();
             contentAfter = 0;
+        }
+        const std::vector<loopback::ReceivedFrame> walks = m_game->framesWithId(101201);
+        for (; walksShown < walks.size(); ++walksShown) {
+            int x = 0, y = 0;
+            if (fixtures::WalkReportEnd(walks[walksShown].payload, x, y)) {
+                std::printf("devserver: the hero walks to tile (%d, %d) on map %d\n", x, y, transfers.MapId());
+                std::fflush(stdout);
+            }
+        }
+        for (const size_t loaded = m_game->framesWithId(101207).size(); loadsShown < loaded; ++loadsShown) {
+            std::printf("devserver: the client has loaded map %d after the transfer\n", transfers.MapId());
+            std::fflush(stdout);
         }
         if (transfer.empty()) {
             const int from = transfers.MapId();
@@ -610,12 +624,13 @@ std::map<std::string, std::string> DevServer::ResourceFiles() const
                         {107020011, "%d%%"}};
     char folder[] = "/tmp/valto-devserver-XXXXXX";
     if (::mkdtemp(folder)) {
-        if (uiw::SaveLoginAssets(folder, login))
+        // The game world's content too: after the update every file is read from the
+        // storage, so the loading window and the maps must come with the base package.
+        // The login's sheet, written last, holds the map-loading frames as well.
+        if (WriteGameContent(folder) && uiw::SaveLoginAssets(folder, login))
             ReadTree(folder, "", files);
         RemoveTree(folder);
     }
-    // The loading window also comes with the application.
-    files.erase("ui/960X640/loading.ui");
     // The login module loads the windows' frames as its first sheet.
     if (files.count("ui/login.plist"))
         files["ui/enter_1.plist"] = files["ui/login.plist"];
@@ -644,17 +659,17 @@ bool DevServer::writeAssets(const std::string& dir, const std::string& appVersio
         .SetString("PlatformQianzui", "0=")
         .SetString("BigAreaAgent", "valto")
         .SetString("GameSignKey", "vt-demo-sign-key-0123456789-abcdefghijklmnopqrstuvwxyz-57");
+    // What the worlds after the update read comes with the base package; a folder an
+    // earlier demo filled keeps none of it, but for what the application itself carries
+    // (written below): the loading window and the game content, read before an update.
+    std::map<std::string, std::string> files = ResourceFiles();
+    for (const auto& f : files)
+        ::unlink((dir + "/" + f.first).c_str());
     bool ok = config.WriteFile(dir + "/Config/database/loginConfig.xml");
     ok = ok && uiw::SaveBytes(dir + "/Pro_logo.png", uiw::PngHeader(480, 270));
     ok = ok && WriteUpdateScreenLayouts(dir);
     ok = ok && uiw::SaveLoadingAssets(dir);
     ok = ok && WriteGameContent(dir);
-
-    // What the worlds after the update read comes with the base package; a folder an
-    // earlier demo filled keeps none of it.
-    std::map<std::string, std::string> files = ResourceFiles();
-    for (const auto& f : files)
-        ::unlink((dir + "/" + f.first).c_str());
     UpdateContent update = BuildUpdateContent("http://127.0.0.1:" + std::to_string(m_updates->port()), appVersion,
                                               files, "127.0.0.1", m_login->port());
     for (const auto& served : update.served)

@@ -28,6 +28,9 @@ CGameUILogic::~CGameUILogic()
 
 bool CGameUILogic::Init()
 {
+    // Once per hub: a second hero data would build the standing pieces over the first.
+    if (m_bInited)
+        return true;
     _CreatTransferLogic();
     _CreateMessageBox();
     m_pAutoSellBag = new CAutoSellBag();

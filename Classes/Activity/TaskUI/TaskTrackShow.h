@@ -7,7 +7,8 @@
 
 namespace Dax {
 
-class CTaskTrackShow : public CObjectBase {
+class CTaskTrackShow : public CObjectBase
+{
 public:
     CTaskTrackShow();
     ~CTaskTrackShow() override;
@@ -27,4 +28,4 @@ private:
     bool m_bShown = false;
 };
 
-}  // namespace Dax
+} // namespace Dax

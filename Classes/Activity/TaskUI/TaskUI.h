@@ -6,7 +6,8 @@
 
 namespace Dax {
 
-class CTaskUI : public CObjectBase {
+class CTaskUI : public CObjectBase
+{
 public:
     CTaskUI();
     ~CTaskUI() override;
@@ -24,4 +25,4 @@ private:
     int m_nPage = -1;
 };
 
-}  // namespace Dax
+} // namespace Dax

@@ -7,7 +7,8 @@
 
 namespace Dax {
 
-class CGemLogic : public CObjectBase {
+class CGemLogic : public CObjectBase
+{
 public:
     CGemLogic();
     ~CGemLogic() override;
@@ -28,4 +29,4 @@ private:
     bool m_bRoleUIOpen = false;
 };
 
-}  // namespace Dax
+} // namespace Dax

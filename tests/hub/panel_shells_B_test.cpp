@@ -89,6 +89,7 @@
 #include "ShowObject/CPresageLogic.h"
 #include "ShowObject/CPresageUI.h"
 #include "ShowObject/CProphetNotifyUI.h"
+#include "ShowObject/ListenProphetNotifyCheck.h"
 #include "ShowObject/PlayerDieUI.h"
 #include "Utility/PanelJournal.h"
 
@@ -637,17 +638,19 @@ struct SSingletonCase {
     std::function<void()> calls;
     Entries journal;
     std::function<void()> destroy;
+    Entries made; // what the making notes
 };
 
 template <class T>
-SSingletonCase Single(const char* name, std::function<void(T&)> calls, Entries journal)
+SSingletonCase Single(const char* name, std::function<void(T&)> calls, Entries journal, Entries made = Entries())
 {
     return {name,
             [] { new T(); },
             [] { return T::GetInstance() != nullptr; },
             [calls] { calls(*T::GetInstance()); },
             journal,
-            [] { delete T::GetInstance(); }};
+            [] { delete T::GetInstance(); },
+            made};
 }
 
 TEST_F(PanelShellsTest, SingletonsAreRegisteredByTheirConstructorAndClearedByTheirDestructor)
@@ -661,7 +664,8 @@ TEST_F(PanelShellsTest, SingletonsAreRegisteredByTheirConstructorAndClearedByThe
              EXPECT_EQ(CHorseLogic::GetInstance()->MessageProc(245, nullptr, 0), 1);
          },
          {"CHorseLogic::Update", "CHorseLogic::MessageProc"},
-         [] { delete CHorseLogic::GetInstance(); }},
+         [] { delete CHorseLogic::GetInstance(); },
+         {"CHorseLogic::Create"}},
         Single<CCLoakLogic>("cloak", [](CCLoakLogic& o) { o.Update(0.02f); }, {"CCLoakLogic::Update"}),
         Single<CChangeNameCardLogic>("rename cooldown", [](CChangeNameCardLogic& o) { o.Update(0.02f); },
                                      {"CChangeNameCardLogic::Update"}),
@@ -678,14 +682,17 @@ TEST_F(PanelShellsTest, SingletonsAreRegisteredByTheirConstructorAndClearedByThe
         Single<CHorseWeaponLogic>("mount weapon",
                                   [](CHorseWeaponLogic& o) { EXPECT_EQ(o.MessageProc(10094, nullptr, 0), 1); },
                                   {"CHorseWeaponLogic::MessageProc"}),
-        Single<CPlayerDieUI>("death dialog", [](CPlayerDieUI& o) { o.CloseDieUI(); }, {"CPlayerDieUI::CloseDieUI"}),
+        Single<CPlayerDieUI>("death dialog", [](CPlayerDieUI& o) { o.CloseDieUI(); }, {"CPlayerDieUI::CloseDieUI"},
+                             {"CPlayerDieUI::CPlayerDieUI"}),
+        Single<CListenProphetNotifyCheck>("reminder checker", [](CListenProphetNotifyCheck&) {}, {},
+                                          {"CListenProphetNotifyCheck::CListenProphetNotifyCheck"}),
     };
     for (const SSingletonCase& c : cases) {
         SCOPED_TRACE(c.name);
         ASSERT_FALSE(c.registered());
         c.make();
         ASSERT_TRUE(c.registered());
-        Take();
+        EXPECT_EQ(Take(), c.made);
         c.calls();
         EXPECT_EQ(Take(), c.journal);
         c.destroy();
@@ -903,7 +910,7 @@ TEST_F(PanelShellsTest, ClosingTheDeathDialogLeavesItClosed)
         dialog->CloseDieUI();
         EXPECT_FALSE(dialog->IsShown());
     }
-    EXPECT_EQ(Take(), Entries({"CPlayerDieUI::CloseDieUI", "CPlayerDieUI::CloseDieUI"}));
+    EXPECT_EQ(Take(), Entries({"CPlayerDieUI::CPlayerDieUI", "CPlayerDieUI::CloseDieUI", "CPlayerDieUI::CloseDieUI"}));
     EXPECT_EQ(dialog->GetDeathInfo().strKillerName, "wolf") << "closing keeps the report for the revive choice";
     delete dialog;
     EXPECT_EQ(CPlayerDieUI::GetInstance(), nullptr);

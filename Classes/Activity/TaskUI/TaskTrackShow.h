@@ -1,6 +1,6 @@
 #pragma once
 // The main-screen task tracker. What stands here so far: the calls the UI hub makes,
-// each noted in the panel journal and whether it is shown; the tracker window comes with
+// each noted in the panel journal, and whether it is shown; the tracker window comes with
 // the feature.
 
 #include "SDK/core/CObjectBase.h"

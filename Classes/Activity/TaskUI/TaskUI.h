@@ -1,6 +1,6 @@
 #pragma once
 // The task window. What stands here so far: the calls the UI hub makes, each noted in
-// the panel journal and the page it was switched to; the window comes with the feature.
+// the panel journal, and the page it was switched to; the window comes with the feature.
 
 #include "SDK/core/CObjectBase.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 // The gem logic. What stands here so far: the calls the UI hub makes, each noted in the
-// panel journal and whether the role panel is open beside it; the gem panels come with
+// panel journal, and whether the role panel is open beside it; the gem panels come with
 // the feature.
 
 #include "SDK/core/CObjectBase.h"

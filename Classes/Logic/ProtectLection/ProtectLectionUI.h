@@ -1,6 +1,6 @@
 #pragma once
 // The amulet window. What stands here so far: the calls the UI hub makes, each noted in
-// the panel journal and the page asked for; the window comes with the feature.
+// the panel journal, and the page asked for; the window comes with the feature.
 
 #include "SDK/core/CObjectBase.h"
 

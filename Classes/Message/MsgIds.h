@@ -295,6 +295,11 @@ enum : unsigned int {
     kDownloadRewardState = 138104,     // 32-bit highest stage index whose reward was claimed
     kDownloadRewardClaim = 138204,     // request: 32-bit stage index whose reward is claimed
 
+    // ---- the hub's panel catalogue (hubcat) ----
+    kHudRaise = 284,                   // no payload: the HUD pieces along the lower edge move up
+    kHudLower = 285,                   // no payload: they move back down
+    kSandFieldHelpList = 175203,       // request: 32-bit zone id whose help-request list is wanted
+
     // Ids from here up are the servers'; a server may post nothing below it but
     // the login replies.
     kFirstServerId = 100000,

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "Logic/GameUI/CFightPower.h"
+#include "Logic/ProtectLection/ProtectLectionUI.h"
 #include "Logic/Promotion/CPromotion.h"
 #include "SDK/core/CObjectBase.h"
 
@@ -374,7 +375,7 @@ public:
     void CreateNingDanLogic(); void DestroyNingDanLogic();  // CNingDanLogic
     void CreateNingQuanLuNoticeLogic(const std::string& text, int a, int b); void DestroyNingQuanLuNoticeLogic();  // CNingQuanLuNotice
     void CreateMarryLogic(); void DestroyMarryLogic();  // CMarriageLogic
-    void CreateProtectLectionUI(int type); void DestroyProtectLectionUI();  // CProtectLectionUI
+    void CreateProtectLectionUI(EAMULETUI_Type type); void DestroyProtectLectionUI();  // CProtectLectionUI
     void CreateProtectCheckupUI(CDataParse& parser); void DestroyProtectCheckupUI();  // CCheckupUI
     void CreateProtectResultUI(CDataParse& parser); void DestroyProtectResultUI();  // CCheckupResultUI
     void CreateHolidayActivity(); void DestroyHolidayActivity();  // CHoliday
@@ -411,6 +412,11 @@ public:
     void CreateGaiMingBtn(); void DestroyGaiMingBtn();  // CGaiMingBtn
     void CreateGaiMingUI(); void DestoryGaiMingUI();  // CGaiMingUI
     void CreateGaiMingKaMainUI(); void DestoryGaiMingKaMainUI();  // CGaiMingKaMainUI
+
+    // The panel a member holds, by the member's name ("m_pShopUI"); null when that
+    // member is empty or no member has the name. For traces and tests.
+    const void* FindPanel(const std::string& member) const;
+    CSkillGridUI* GetSkillGrid(int slot) const;
 
     // ---- catalogue operations that are not plain pairs ----
     // The ten skill slots: 232/233 select the slot of a skill id (payload: int), 231

@@ -12,16 +12,138 @@
 #include "Utility/CLoginData.h"
 #include "Utility/SendMsg.h"
 // Panels
-#include "Logic/DownloadReward/CLoadResRewardUI.h"
-#include "Logic/GameUI/CFaceBookButton.h"
 #include "Logic/Marriage/MarriageLogic.h"
 #include "Logic/zone/ShaChangeBaiZhanLogic.h"
+#include "Activity/TaskUI/RankTaskNotice.h"
+#include "Activity/TaskUI/RankTaskUI/RankTaskUI.h"
+#include "ActivityPanels/CycleActivity.h"
+#include "ActivityPanels/CycleActivityBuy.h"
+#include "ActivityPanels/CycleImformation.h"
+#include "ActivityPanels/CycleMainPanel.h"
+#include "ActivityPanels/DiscountActivityButton.h"
+#include "ActivityPanels/DiscountActivityUI.h"
+#include "ActivityPanels/Holiday.h"
+#include "ActivityPanels/HolidayButton.h"
+#include "ActivityPanels/OpenServerButton.h"
+#include "ActivityPanels/OpenServerMain.h"
+#include "Logic/BecomeStrong/BecomeStrong.h"
+#include "Logic/ChangeName/GaiMingKaMainUI.h"
+#include "Logic/ChangeName/GaiMingUI.h"
+#include "Logic/CharacterPanel/RoleAttrItemUI.h"
+#include "Logic/Cloak/CloakBlessTipsUI.h"
+#include "Logic/Cloak/CloakStoneMergeUI.h"
+#include "Logic/Companion/BuyBeautyGirlUI.h"
+#include "Logic/Companion/GetBeautyByPhoneUI.h"
+#include "Logic/Companion/GetBeautyGirlUI.h"
+#include "Logic/Companion/SignGetBeautyGirlUI.h"
+#include "Logic/CountryLogic/CountryInterface.h"
+#include "Logic/CountryLogic/CountryVote.h"
+#include "Logic/CountryWar/BattleCar.h"
+#include "Logic/CountryWar/CountryBattleInfo.h"
+#include "Logic/CountryWar/CountryBattleRule.h"
+#include "Logic/CountryWar/CountryEnter.h"
+#include "Logic/CountryWar/CountryRank.h"
+#include "Logic/CountryWar/CountryRankBtn.h"
+#include "Logic/DaZuo/NingDanLogic.h"
+#include "Logic/DaZuo/NingQuanLuNotice.h"
+#include "Logic/DebugCommand/CmdDisplay.h"
+#include "Logic/DianJiangChun/DianJiangChunUI.h"
+#include "Logic/DownloadReward/CLoadResRewardUI.h"
+#include "Logic/EquipLogic/BuyItem.h"
+#include "Logic/EquipLogic/GemLogic.h"
+#include "Logic/EquipLogic/Melting.h"
+#include "Logic/EquipLogic/StrengthBlessTipsUI.h"
+#include "Logic/EquipLogic/StrengthLogic.h"
+#include "Logic/FourBeasts/FourBeastsTipsUI.h"
+#include "Logic/Friend/AddFriendsLogic.h"
+#include "Logic/Friend/FriendNotice.h"
+#include "Logic/GameUI/CFaceBookButton.h"
+#include "Logic/GodTree/GodTree.h"
+#include "Logic/HiddenWeapon/HiddenWeaponBlessTipsUI.h"
+#include "Logic/HiddenWeapon/HiddenWeaponIco.h"
+#include "Logic/HiddenWeapon/HiddenWeaponSkillLearnUI.h"
+#include "Logic/Mail/MailLogic.h"
+#include "Logic/MainLogicUI/CountryBtn.h"
+#include "Logic/MainLogicUI/FlowersBtn.h"
+#include "Logic/MainLogicUI/GaiMingBtn.h"
+#include "Logic/MainLogicUI/GuildButton.h"
+#include "Logic/MainLogicUI/LevelUpTipsUI.h"
+#include "Logic/MainLogicUI/TopUI/ActivityFunBtn.h"
+#include "Logic/MainLogicUI/TopUI/ActivityRoomUI.h"
+#include "Logic/MainLogicUI/TopUI/LoginGiftBtn.h"
+#include "Logic/MainLogicUI/TopUI/LoginGiftUI.h"
+#include "Logic/OthersHead/NearInfoLogic.h"
+#include "Logic/Package/UniversalNotice.h"
+#include "Logic/Pet/PetViewBeautyGirl.h"
+#include "Logic/ProtectLection/CheckupResultUI.h"
+#include "Logic/ProtectLection/CheckupUI.h"
+#include "Logic/ProtectLection/ProtectLectionUI.h"
+#include "Logic/QiXiFlowers/QiXiFlowersUI.h"
+#include "Logic/RankingList/RankingList.h"
+#include "Logic/RoleArrow/ArrowUI.h"
+#include "Logic/Shop/BuyGold.h"
+#include "Logic/Shop/ConsumeConfirm.h"
+#include "Logic/Shop/MoneyUnenoughTipUI.h"
+#include "Logic/Shop/PayUI.h"
+#include "Logic/Shop/Recharge.h"
+#include "Logic/Shop/SellConfirm.h"
+#include "Logic/Skill/GetZhenQiPath.h"
+#include "Logic/Skill/RealmBlessTip.h"
+#include "Logic/Skill/SkillChangeUI.h"
+#include "Logic/Stall/StallLogic.h"
+#include "Logic/Stall/TransactionLogic.h"
+#include "Logic/StarArray/LegendWeaponUI.h"
+#include "Logic/StarArray/StarArrayBlessTipsUI.h"
+#include "Logic/StarArray/StarArrayMergeStoneUI.h"
+#include "Logic/Stock/StoreUI.h"
+#include "Logic/SystemTime/MemNoticeUI.h"
+#include "Logic/SystemTime/SystemTimeUI.h"
+#include "Logic/SystemTime/UserCenter.h"
+#include "Logic/Team/AddTeamMemberUI.h"
+#include "Logic/Team/AgreeRefuseFrame.h"
+#include "Logic/Team/SureCancelFrame.h"
+#include "Logic/Team/Team.h"
+#include "Logic/Team/TeamMainUI.h"
+#include "Logic/Team/TeamNotice.h"
+#include "Logic/Tips/ZoneDescTips.h"
+#include "Logic/TreasureHunt/EpalaceHuntUI.h"
+#include "Logic/Vip/ReceiveVipRewards.h"
+#include "Logic/Vip/ToBeVipUI.h"
+#include "Logic/activity_zones/KillBoss.h"
+#include "Logic/activity_zones/RaceIslandLogic.h"
+#include "Logic/activity_zones/ZoneActivityInfo.h"
+#include "Logic/zone/ClassicBattleLogic.h"
+#include "Logic/zone/CountDownTimeUI.h"
+#include "Logic/zone/DaxFengGuYunUI.h"
+#include "Logic/zone/FloodZoneAdapterUI.h"
+#include "Logic/zone/FloodZoneUI.h"
+#include "Logic/zone/JiaoChangRankUI.h"
+#include "Logic/zone/JiaoChangResultUI.h"
+#include "Logic/zone/MeiHuaInfo.h"
+#include "Logic/zone/MeihuaBtn.h"
+#include "Logic/zone/MeihuaUI.h"
+#include "Logic/zone/ScenarioZoneAutoChallengeUI.h"
+#include "Logic/zone/ScenarioZoneMonsterUI.h"
+#include "Logic/zone/ScenarioZoneQuitBox.h"
+#include "Logic/zone/ScenarioZoneQuitUI.h"
+#include "Logic/zone/ScenarioZoneUINew.h"
+#include "Logic/zone/SevenWarriorUI.h"
+#include "Logic/zone/ShaChangBaiZhan/MinRequestList.h"
+#include "Logic/zone/ShaChangBaiZhan/SCBZRequestList.h"
+#include "Logic/zone/ShowReward.h"
+#include "Logic/zone/SwordPositionalUI.h"
+#include "Logic/zone/XianTianBaGuaUI.h"
+#include "Logic/zone/ZoneAutoReward.h"
+#include "Logic/zone/ZoneBullNotice.h"
+#include "Logic/zone/ZoneTeamNotice.h"
+#include "Logic/zone/scenarioZoneTimeUI.h"
+#include "ShowObject/CPresageUI.h"
+#include "ShowObject/CProphetNotifyUI.h"
 
 namespace Dax {
 
+namespace panelrow {
 namespace {
-
-using namespace panelrow;
 
 // ---- set-ups and refreshes of single rows ----
 
@@ -74,6 +196,9 @@ struct ChangeShow {
 };
 
 } // namespace
+} // namespace panelrow
+
+namespace pr = panelrow;
 
 // ---- the table ----
 //    create                              destroy                            member                          set-up          while present          destroy extra
@@ -157,11 +282,11 @@ VALTO_PANEL(CreateArrowUI,                    DestroyArrowUI,                   
 VALTO_PANEL(CreateUniNoticeUI,                DestroyUniNoticeUI,                m_pUniversalNotice,             CtorOnly,       Keep,                  NoExtra)
 VALTO_PANEL(CreateNingDanLogic,               DestroyNingDanLogic,               m_pNingDanLogic,                Init,           Keep,                  NoExtra)
 VALTO_PANEL_PARSER(CreateProtectCheckupUI,    DestroyProtectCheckupUI,           m_pCheckupUI,                   OpenUI,         Keep,                  CloseUIExtra)
-VALTO_PANEL_PARSER(CreateProtectResultUI,     DestroyProtectResultUI,            m_pCheckupResultUI,             OpenUI,         Refresh<ChangeShow>,   CloseUIExtra)
+VALTO_PANEL_PARSER(CreateProtectResultUI,     DestroyProtectResultUI,            m_pCheckupResultUI,             OpenUI,         Refresh<pr::ChangeShow>,   CloseUIExtra)
 VALTO_PANEL(CreateHolidayActivity,            DestroyHolidayActivity,            m_pHoliday,                     Init,           Toggle,                DestroyExtra)
 VALTO_PANEL(CreateHolidayButton,              DestroyHolidayButton,              m_pHolidayButton,               Init,           Keep,                  DestroyExtra)
 VALTO_PANEL_PARSER(CreateCycleActivityInformation, DestroyCycleActivityInformation, m_pCycleImformation,          Init,           Keep,                  DestroyExtra)
-VALTO_PANEL_INT(CreatePresageUI,              DestroyPresageUI,                  m_pPresageUI,                   Init,           Refresh<RefreshPresage>, DestroyExtra)
+VALTO_PANEL_INT(CreatePresageUI,              DestroyPresageUI,                  m_pPresageUI,                   Init,           Refresh<pr::RefreshPresage>, DestroyExtra)
 VALTO_PANEL_INT(CreateCountDownTimeUI,        DestroyCountDownTimeUI,            m_pCountDownTimeUI,             Init,           Keep,                  DestroyExtra)
 VALTO_PANEL(CreateZoneDescTips,               DestroyZoneDescTips,               m_pZoneDescTips,                CtorOnly,       Replace,               NoExtra)
 VALTO_PANEL(CreateLegendWeaponUI,             DestroyLegendWeaponUI,             m_pLegendWeaponUI,              InitResult,     Replace,               NoExtra)
@@ -209,7 +334,7 @@ void CGameUILogic::_CreateLevelUpTipsUI(const void* payload, unsigned int length
     CDataParse parser(payload, length);
     const int level = parser.ReadINT();
     // The tip of the newer level replaces an older one outright.
-    Row<LevelUpTip, ReplaceDirect>::Create(m_pLevelUpTipsUI, level);
+    pr::Row<pr::LevelUpTip, pr::ReplaceDirect>::Create(m_pLevelUpTipsUI, level);
 }
 
 void CGameUILogic::_CreateUserCenter()
@@ -217,7 +342,7 @@ void CGameUILogic::_CreateUserCenter()
     CSystemSetting* settings = CSystemSetting::GetInstance();
     if (settings && settings->GetHideWJDC())
         return;
-    Row<InitResult>::Create(m_pUserCenter);
+    pr::Row<pr::InitResult>::Create(m_pUserCenter);
 }
 
 void CGameUILogic::_CreateActivityFun(int value)
@@ -243,7 +368,7 @@ void CGameUILogic::_CreateSureCancel(const void* payload, unsigned int length)
     const unsigned long long id = parser.ReadINT_64();
     const unsigned char flag = parser.ReadINT8();
     const std::string text = parser.ReadString();
-    Row<Init>::Create(m_pSureCancelFrame, text, a, id, flag);
+    pr::Row<pr::Init>::Create(m_pSureCancelFrame, text, a, id, flag);
 }
 
 namespace {
@@ -270,7 +395,7 @@ void CGameUILogic::_CreatAgreeRefuse(const void* payload, unsigned int length)
         return;
     CDataParse parser(payload, length);
     const STeamQuestion q(parser);
-    Row<Init>::Create(m_pAgreeRefuseFrame, q.id1, q.id2, q.name, q.a, q.b, q.text);
+    pr::Row<pr::Init>::Create(m_pAgreeRefuseFrame, q.id1, q.id2, q.name, q.a, q.b, q.text);
 }
 
 void CGameUILogic::_CreatTeamNotice(const void* payload, unsigned int length)
@@ -279,7 +404,7 @@ void CGameUILogic::_CreatTeamNotice(const void* payload, unsigned int length)
         return;
     CDataParse parser(payload, length);
     const STeamQuestion q(parser);
-    Row<Init>::Create(m_pTeamNotice, q.id1, q.id2, q.name, q.a, q.b, q.text);
+    pr::Row<pr::Init>::Create(m_pTeamNotice, q.id1, q.id2, q.name, q.a, q.b, q.text);
 }
 
 void CGameUILogic::_CreateZoneTeamNotice(const void* payload, unsigned int length)
@@ -292,7 +417,7 @@ void CGameUILogic::_CreateZoneTeamNotice(const void* payload, unsigned int lengt
     const int a = parser.ReadINT();
     const int b = parser.ReadINT();
     const int c = parser.ReadINT();
-    Row<Init>::Create(m_pZoneTeamNotice, id, text, a, b, c);
+    pr::Row<pr::Init>::Create(m_pZoneTeamNotice, id, text, a, b, c);
 }
 
 void CGameUILogic::_CreateZoneBullNotice(const void* payload, unsigned int length)
@@ -301,19 +426,19 @@ void CGameUILogic::_CreateZoneBullNotice(const void* payload, unsigned int lengt
         return;
     CDataParse parser(payload, length);
     const int value = parser.ReadINT();
-    Row<Init>::Create(m_pZoneBullNotice, value);
+    pr::Row<pr::Init>::Create(m_pZoneBullNotice, value);
 }
 
 void CGameUILogic::_CreateScenariozoneShowRewardUI(const void* payload, unsigned int length)
 {
     // The cards show the time the zone took, when its timer is up.
     const float seconds = m_pscenarioZoneTimeUI ? m_pscenarioZoneTimeUI->GetTotalTime() : 0.f;
-    Row<Init, Keep, DestroyExtra>::Create(m_pShowReward, payload, length, seconds);
+    pr::Row<pr::Init, pr::Keep, pr::DestroyExtra>::Create(m_pShowReward, payload, length, seconds);
 }
 
 void CGameUILogic::CreateNingQuanLuNoticeLogic(const std::string& text, int a, int b)
 {
-    Row<Init>::Create(m_pNingQuanLuNotice, text, a, b);
+    pr::Row<pr::Init>::Create(m_pNingQuanLuNotice, text, a, b);
 }
 
 void CGameUILogic::CreateMarryLogic()
@@ -343,7 +468,7 @@ void CGameUILogic::DestroyBattleLogic()
 
 void CGameUILogic::CreateProtectLectionUI(EAMULETUI_Type type)
 {
-    Row<Init, Keep, DestroyExtra>::Create(m_pProtectLectionUI, type);
+    pr::Row<pr::Init, pr::Keep, pr::DestroyExtra>::Create(m_pProtectLectionUI, type);
 }
 
 void CGameUILogic::CreateRechargeBtn()
@@ -352,13 +477,13 @@ void CGameUILogic::CreateRechargeBtn()
     CLoginData* login = CLoginData::GetInstance();
     if (login && login->m_nPlatformId != kRechargeBtnChannel)
         return;
-    Row<CreateUIResult>::Create(m_pRecharge);
+    pr::Row<pr::CreateUIResult>::Create(m_pRecharge);
 }
 
 void CGameUILogic::CreateSCBZLIST(bool flag)
 {
     if (flag) {
-        Row<Init>::Create(m_pSCBZRequestList);
+        pr::Row<pr::Init>::Create(m_pSCBZRequestList);
         return;
     }
     // false asks the server for the help requests of the selected zone; the list
@@ -387,14 +512,14 @@ void CGameUILogic::_CreateFlowersLogic()
     CSystemSetting* settings = CSystemSetting::GetInstance();
     if (settings && settings->GetHideQXSH())
         return;
-    Row<Init>::Create(m_pFlowersBtn);
+    pr::Row<pr::Init>::Create(m_pFlowersBtn);
 }
 
 void CGameUILogic::CreateFourBeastsTipsUI(const void* payload, unsigned int length)
 {
     CDataParse parser(payload, length);
     const int type = parser.ReadINT();
-    Row<CreateUIResult>::Create(m_pFourBeastsTipsUI, type);
+    pr::Row<pr::CreateUIResult>::Create(m_pFourBeastsTipsUI, type);
 }
 
 void CGameUILogic::CreateGaiMingKaMainUI()
@@ -402,12 +527,12 @@ void CGameUILogic::CreateGaiMingKaMainUI()
     // The rename button hides behind the main panel, also when that is already open.
     if (m_pGaiMingBtn)
         m_pGaiMingBtn->SetFormShow(false);
-    Row<StaticCreate>::Create(m_pGaiMingKaMainUI);
+    pr::Row<pr::StaticCreate>::Create(m_pGaiMingKaMainUI);
 }
 
 void CGameUILogic::DestoryGaiMingKaMainUI()
 {
-    Remove<NoExtra>(m_pGaiMingKaMainUI);
+    pr::Remove<pr::NoExtra>(m_pGaiMingKaMainUI);
     if (m_pGaiMingBtn)
         m_pGaiMingBtn->SetFormShow(true);
 }

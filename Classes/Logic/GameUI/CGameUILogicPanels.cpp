@@ -4,6 +4,9 @@
 
 #include "Logic/GameUI/CGameUILogic.h"
 
+#include <string>
+#include <utility>
+
 #include "Logic/GameUI/PanelRowMacros.h"
 #include "Message/MsgIds.h"
 #include "Logic/Setting/CSystemSetting.h"
@@ -12,21 +15,64 @@
 #include "Engine/SpriteFrameCache.h"
 #include "Engine/TextureCache.h"
 // Panels
+#include "Activity/TaskUI/CombineRequest.h"
+#include "Activity/TaskUI/GatherUI.h"
+#include "Activity/TaskUI/OneKeyRiChang.h"
+#include "Activity/TaskUI/TaoFaPrompt.h"
+#include "Activity/TaskUI/TaskRequest.h"
+#include "Activity/TaskUI/TaskTrackShow.h"
+#include "Activity/TaskUI/TaskUI.h"
 #include "Logic/AutoMachine/CAutoSellSetUI.h"
 #include "Logic/AutoMachine/CPlugSetUI.h"
-#include "Logic/MapLogic/TransferLogic.h"
-#include "Logic/Setting/CSettingUI.h"
+#include "Logic/Buff/BuffLogic.h"
+#include "Logic/Buff/DeBuffLogic.h"
+#include "Logic/CharacterPanel/RoleUILogic.h"
+#include "Logic/ChatLogic/ChatForm.h"
+#include "Logic/ChatLogic/ChatPrompt.h"
+#include "Logic/DaZuo/DaZuoUILogic.h"
+#include "Logic/DaZuo/DoubleSelctUILogic.h"
+#include "Logic/MainLogicUI/AddNewEquip.h"
+#include "Logic/MainLogicUI/AddNewItem.h"
+#include "Logic/MainLogicUI/ChatBtnLogic.h"
+#include "Logic/MainLogicUI/ExperienceArticleUILogic.h"
+#include "Logic/MainLogicUI/FirstRechargeBtn.h"
+#include "Logic/MainLogicUI/HideBtnLogic.h"
+#include "Logic/MainLogicUI/HorseBtn.h"
 #include "Logic/MainLogicUI/LineBtnUI.h"
+#include "Logic/MainLogicUI/MainBtnsLogic.h"
+#include "Logic/MainLogicUI/MasterHeadLogic.h"
 #include "Logic/MainLogicUI/NeiLiDunLogic.h"
+#include "Logic/MainLogicUI/PKModeChangeLogic.h"
+#include "Logic/MainLogicUI/PKModeLogic.h"
+#include "Logic/MainLogicUI/PlugBtnLogic.h"
+#include "Logic/MainLogicUI/RightTopUI/LineMapUILogic.h"
+#include "Logic/MainLogicUI/SitBtnLogic.h"
 #include "Logic/MainLogicUI/TiaoyueLogic.h"
+#include "Logic/MainLogicUI/ToBeVipBtn.h"
+#include "Logic/MainLogicUI/TopUI/ActivityBtnUILogic.h"
+#include "Logic/MapLogic/TransferLogic.h"
 #include "Logic/Mount/HorseLogic.h"
+#include "Logic/NpcDialog/FuncNpcUI.h"
+#include "Logic/NpcDialog/TaskNpcUI.h"
+#include "Logic/OthersHead/OthersHeadUILogic.h"
+#include "Logic/Package/BackPackageUILogic.h"
+#include "Logic/Package/ProPackageUI.h"
+#include "Logic/Pet/PetUILogic.h"
+#include "Logic/Setting/CSettingUI.h"
+#include "Logic/Shop/BuyConfirm.h"
+#include "Logic/Shop/FirstRechargeUI.h"
+#include "Logic/Shop/ShopUI.h"
+#include "Logic/Skill/AddSkillUI.h"
+#include "Logic/Skill/SkillGridUI.h"
+#include "Logic/Skill/SkillUI.h"
+#include "Logic/Vip/VipShopUI.h"
 #include "ShowObject/PlayerDieUI.h"
+#include "Utility/CMessageBox.h"
 
 namespace Dax {
 
+namespace panelrow {
 namespace {
-
-using namespace panelrow;
 
 // ---- set-ups and refreshes of single rows ----
 
@@ -59,6 +105,13 @@ struct InitAgain {
     template <class T>
     static void Run(T& panel, CDataParse& parser) { panel.Init(parser); }
 };
+
+} // namespace
+} // namespace panelrow
+
+namespace pr = panelrow;
+
+namespace {
 
 const char* const kSkillSheet = "ui/skill.plist";
 const char* const kSkillTexture = "ui/skill.pvr";
@@ -112,10 +165,10 @@ VALTO_PANEL(_CreateOneKeyRiChang,   _DestroyOneKeyRiChang,   m_pOneKeyRiChang,  
 VALTO_PANEL(_CreateProPackageUI,    _DestroyProPackageUI,    m_pProPackageUI,              CtorOnly,         Keep,                 NoExtra)
 VALTO_PANEL(_CreateLineBtn,         _DestroyLineBtn,         m_pLineBtnUI,                 Init,             Toggle,               NoExtra)
 VALTO_PANEL_PARSED(_CreateTaoFaPrompt,   _DestroyTaoFaPrompt,   m_pTaoFaPrompt,      Init,             Keep,                 NoExtra)
-VALTO_PANEL_PARSED(_CreateTaskMess,      _DestroyTaskMess,      m_pTaskRequest,      Init,             Refresh<SetTaskInfo>, NoExtra)
+VALTO_PANEL_PARSED(_CreateTaskMess,      _DestroyTaskMess,      m_pTaskRequest,      Init,             Refresh<pr::SetTaskInfo>, NoExtra)
 VALTO_PANEL_PARSED(_CreateTaofaTaskMess, _DestroyTaoFaTaskMess, m_pCombineRequest,   Init,             Keep,                 NoExtra)
-VALTO_PANEL_PARSED(_CreateAddNewEquip,   _DestroyAddNewEquip,   m_pAddNewEquip,      Init,             Refresh<ResetEquipInfo>, NoExtra)
-VALTO_PANEL_PARSED(_CreateAddNewItem,    _DestroyAddNewItem,    m_pAddNewItem,       Init,             Refresh<InitAgain>,   NoExtra)
+VALTO_PANEL_PARSED(_CreateAddNewEquip,   _DestroyAddNewEquip,   m_pAddNewEquip,      Init,             Refresh<pr::ResetEquipInfo>, NoExtra)
+VALTO_PANEL_PARSED(_CreateAddNewItem,    _DestroyAddNewItem,    m_pAddNewItem,       Init,             Refresh<pr::InitAgain>,   NoExtra)
 
 // Destroys of the rows whose create has its own body below.
 VALTO_PANEL_DESTROY(_DestroyShopUI,          m_pShopUI,          NoExtra)
@@ -133,12 +186,12 @@ void CGameUILogic::_CreatTransferLogic()
     // One flow for the client: a hub made again takes over none of another's.
     if (CTransferLogic::GetInstance())
         return;
-    Row<Init>::Create(m_pTransferLogic);
+    pr::Row<pr::Init>::Create(m_pTransferLogic);
 }
 
 void CGameUILogic::_DestroyTransfer()
 {
-    Remove<NoExtra>(m_pTransferLogic);
+    pr::Remove<pr::NoExtra>(m_pTransferLogic);
 }
 
 void CGameUILogic::_CreateMessageBox()
@@ -153,19 +206,19 @@ void CGameUILogic::_CreateMessageBox()
 
 void CGameUILogic::_DestroyMessageBox()
 {
-    Remove<NoExtra>(m_pMessageBox);
+    pr::Remove<pr::NoExtra>(m_pMessageBox);
 }
 
 void CGameUILogic::_CreatDaZuoUI()
 {
-    Row<Init>::Create(m_pDaZuoUILogic);
+    pr::Row<pr::Init>::Create(m_pDaZuoUILogic);
 }
 
 void CGameUILogic::_DestroyDaZuoUI()
 {
     if (!m_pDaZuoUILogic)
         return;
-    Remove<NoExtra>(m_pDaZuoUILogic);
+    pr::Remove<pr::NoExtra>(m_pDaZuoUILogic);
     // The partner chooser and the sit-down button follow the end of the sitting.
     SendMsg(MsgId::kDazuoPartnerClose, nullptr, 0);
 }
@@ -175,7 +228,7 @@ void CGameUILogic::_CreateShopUI(const void* payload, unsigned int length)
     // The shop window reads its page from the shop data, not from this message.
     (void)payload;
     (void)length;
-    Row<CtorOnly, Replace>::Create(m_pShopUI);
+    pr::Row<pr::CtorOnly, pr::Replace>::Create(m_pShopUI);
 }
 
 void CGameUILogic::_CreateSkillUI()
@@ -183,12 +236,12 @@ void CGameUILogic::_CreateSkillUI()
     if (m_pSkillUI)
         return;
     engine::SpriteFrameCache::getInstance()->addSpriteFramesWithFile(kSkillSheet);
-    Row<InitResult>::Create(m_pSkillUI);
+    pr::Row<pr::InitResult>::Create(m_pSkillUI);
 }
 
 void CGameUILogic::_DestroySkillUI()
 {
-    Remove<NoExtra>(m_pSkillUI);
+    pr::Remove<pr::NoExtra>(m_pSkillUI);
     // Also without a panel: a failed set-up left the sheet loaded.
     engine::SpriteFrameCache::getInstance()->removeSpriteFramesFromFile(kSkillSheet);
     engine::TextureCache::getInstance()->removeTextureForKey(kSkillTexture);
@@ -198,7 +251,7 @@ void CGameUILogic::_CreateAddSkillUI(const void* payload, unsigned int length)
 {
     CDataParse parser(payload, length);
     const int skillId = parser.ReadINT();
-    Row<Init, Refresh<InsertSkill> >::Create(m_pAddSkillUI, skillId);
+    pr::Row<pr::Init, pr::Refresh<pr::InsertSkill> >::Create(m_pAddSkillUI, skillId);
 }
 
 void CGameUILogic::_CreatHideBtnUI()
@@ -236,7 +289,7 @@ void CGameUILogic::_CreateFirstRechargeUI(const void* payload, unsigned int leng
         x = parser.ReadFLOAT();
         y = parser.ReadFLOAT();
     }
-    Row<Init>::Create(m_pFirstRechargeUI, x, y);
+    pr::Row<pr::Init>::Create(m_pFirstRechargeUI, x, y);
 }
 
 void CGameUILogic::_CreateFirstRechargeBtn()
@@ -244,7 +297,7 @@ void CGameUILogic::_CreateFirstRechargeBtn()
     CSystemSetting* settings = CSystemSetting::GetInstance();
     if (settings && settings->getHideVip())
         return;
-    Row<Init>::Create(m_pFirstRechargeBtn);
+    pr::Row<pr::Init>::Create(m_pFirstRechargeBtn);
 }
 
 void CGameUILogic::_CreateToBeVipBtn()
@@ -252,7 +305,7 @@ void CGameUILogic::_CreateToBeVipBtn()
     CSystemSetting* settings = CSystemSetting::GetInstance();
     if (settings && settings->getHideVip())
         return;
-    Row<Init>::Create(m_pToBeVipBtn);
+    pr::Row<pr::Init>::Create(m_pToBeVipBtn);
 }
 
 // ---- skill slots ----
@@ -272,7 +325,7 @@ void CGameUILogic::_CreateSkillGridUI()
 void CGameUILogic::_DestroySkillGridUI()
 {
     for (CSkillGridUI*& slot : m_pSkillGrid)
-        Remove<NoExtra>(slot);
+        pr::Remove<pr::NoExtra>(slot);
 }
 
 void CGameUILogic::_SetDefaultSkillGrid(const void* payload, unsigned int length)
@@ -323,7 +376,7 @@ void CGameUILogic::_CloseCurrentAddSkillUI()
     if (m_pAddSkillUI->GetSkillIDSize() > 0)
         m_pAddSkillUI->DeleteUI();
     else
-        Remove<NoExtra>(m_pAddSkillUI);
+        pr::Remove<pr::NoExtra>(m_pAddSkillUI);
 }
 
 // ---- HUD shift ----
@@ -352,6 +405,213 @@ void CGameUILogic::_UpUI()
 void CGameUILogic::_DownUI()
 {
     _ShiftLowerHud(MsgId::kHudLower);
+}
+
+// ---- what the hub holds, by member name ----
+
+const void* CGameUILogic::FindPanel(const std::string& member) const
+{
+    const std::pair<const char*, const void*> held[] = {
+        {"m_pRoleUILogic", m_pRoleUILogic},
+        {"m_pLineMapUILogic", m_pLineMapUILogic},
+        {"m_pActivityBtnUILogic", m_pActivityBtnUILogic},
+        {"m_pExperienceArticleUILogic", m_pExperienceArticleUILogic},
+        {"m_pBackPackageUILogic", m_pBackPackageUILogic},
+        {"m_pPetUILogic", m_pPetUILogic},
+        {"m_pPetReliveUILogic", m_pPetReliveUILogic},
+        {"m_pChatForm", m_pChatForm},
+        {"m_pChatPrompt", m_pChatPrompt},
+        {"m_pOthersHeadUILogic", m_pOthersHeadUILogic},
+        {"m_pDoubleSelctUILogic", m_pDoubleSelctUILogic},
+        {"m_pDaZuoUILogic", m_pDaZuoUILogic},
+        {"m_pShopUI", m_pShopUI},
+        {"m_pVipShopUI", m_pVipShopUI},
+        {"m_pBuyConfirm", m_pBuyConfirm},
+        {"m_pTaskUI", m_pTaskUI},
+        {"m_pFuncNpcUI", m_pFuncNpcUI},
+        {"m_pTaskNpcUI", m_pTaskNpcUI},
+        {"m_pGatherUI", m_pGatherUI},
+        {"m_pPlugSetUI", m_pPlugSetUI},
+        {"m_pAutoSellSetUI", m_pAutoSellSetUI},
+        {"m_pPlugBtnLogic", m_pPlugBtnLogic},
+        {"m_pSettingUI", m_pSettingUI},
+        {"m_pPlayerDieUI", m_pPlayerDieUI},
+        {"m_pSkillUI", m_pSkillUI},
+        {"m_pAddSkillUI", m_pAddSkillUI},
+        {"m_pMasterHeadLogic", m_pMasterHeadLogic},
+        {"m_pTaskTrackShow", m_pTaskTrackShow},
+        {"m_pTiaoyueLogic", m_pTiaoyueLogic},
+        {"m_pNeiLiDunLogic", m_pNeiLiDunLogic},
+        {"m_pChatBtnLogic", m_pChatBtnLogic},
+        {"m_pBuffLogic", m_pBuffLogic},
+        {"m_pDeBuffLogic", m_pDeBuffLogic},
+        {"m_pPKModeLogic", m_pPKModeLogic},
+        {"m_pSitBtnLogic", m_pSitBtnLogic},
+        {"m_pTransferLogic", m_pTransferLogic},
+        {"m_pAutoSellBag", m_pAutoSellBag},
+        {"m_pTaoFaPrompt", m_pTaoFaPrompt},
+        {"m_pPKModeChangeLogic", m_pPKModeChangeLogic},
+        {"m_pHorseBtn", m_pHorseBtn},
+        {"m_pUserCenter", m_pUserCenter},
+        {"m_pGuildButton", m_pGuildButton},
+        {"m_pHorseLogic", m_pHorseLogic},
+        {"m_pOneKeyRiChang", m_pOneKeyRiChang},
+        {"m_pTaskRequest", m_pTaskRequest},
+        {"m_pCombineRequest", m_pCombineRequest},
+        {"m_pProPackageUI", m_pProPackageUI},
+        {"m_pNearInfoLogic", m_pNearInfoLogic},
+        {"m_pFirstRechargeUI", m_pFirstRechargeUI},
+        {"m_pFirstRechargeBtn", m_pFirstRechargeBtn},
+        {"m_pToBeVipBtn", m_pToBeVipBtn},
+        {"m_pMoneyUnenoughTipUI", m_pMoneyUnenoughTipUI},
+        {"m_pBecomeStrong", m_pBecomeStrong},
+        {"m_pDianJiangChunUI", m_pDianJiangChunUI},
+        {"m_pGetBeautyGirlUI", m_pGetBeautyGirlUI},
+        {"m_pSignGetBeautyGirlUI", m_pSignGetBeautyGirlUI},
+        {"m_pBuyBeautyGirlUI", m_pBuyBeautyGirlUI},
+        {"m_pStoreUI", m_pStoreUI},
+        {"m_pGetZhenQiPath", m_pGetZhenQiPath},
+        {"m_pRealmBlessTip", m_pRealmBlessTip},
+        {"m_pMessageBox", m_pMessageBox},
+        {"m_pAddNewEquip", m_pAddNewEquip},
+        {"m_pFightBatter", m_pFightBatter},
+        {"m_pAddNewItem", m_pAddNewItem},
+        {"m_pLineBtnUI", m_pLineBtnUI},
+        {"m_pLevelUpTipsUI", m_pLevelUpTipsUI},
+        {"m_pActivityRoomUI", m_pActivityRoomUI},
+        {"m_pCountryBtn", m_pCountryBtn},
+        {"m_pFlowersBtn", m_pFlowersBtn},
+        {"m_pLoginGiftBtn", m_pLoginGiftBtn},
+        {"m_pLoginGiftUI", m_pLoginGiftUI},
+        {"m_pCountryInterface", m_pCountryInterface},
+        {"m_pEpalaceHuntUI", m_pEpalaceHuntUI},
+        {"m_pBuyGold", m_pBuyGold},
+        {"m_pPayUI", m_pPayUI},
+        {"m_pStrengthLogic", m_pStrengthLogic},
+        {"m_pGemLogic", m_pGemLogic},
+        {"m_pScenarioZoneUINew", m_pScenarioZoneUINew},
+        {"m_pScenarioZoneQuitUI", m_pScenarioZoneQuitUI},
+        {"m_pscenarioZoneTimeUI", m_pscenarioZoneTimeUI},
+        {"m_pScenarioZoneMonsterUI", m_pScenarioZoneMonsterUI},
+        {"m_pShowReward", m_pShowReward},
+        {"m_pZoneTeamNotice", m_pZoneTeamNotice},
+        {"m_pScenarioZoneQuitBox", m_pScenarioZoneQuitBox},
+        {"m_pSwordPositionalUI", m_pSwordPositionalUI},
+        {"m_pScenarioZoneAutoChallengeUI", m_pScenarioZoneAutoChallengeUI},
+        {"m_pZoneAutoReward", m_pZoneAutoReward},
+        {"m_pFloodZoneUI", m_pFloodZoneUI},
+        {"m_pFloodZoneAdapterUI", m_pFloodZoneAdapterUI},
+        {"m_pCycleMainPanel", m_pCycleMainPanel},
+        {"m_pCycleActivityBuy", m_pCycleActivityBuy},
+        {"m_pCycleActivity", m_pCycleActivity},
+        {"m_pProtectLectionUI", m_pProtectLectionUI},
+        {"m_pCheckupUI", m_pCheckupUI},
+        {"m_pCheckupResultUI", m_pCheckupResultUI},
+        {"m_pHoliday", m_pHoliday},
+        {"m_pHolidayButton", m_pHolidayButton},
+        {"m_pCycleImformation", m_pCycleImformation},
+        {"m_pPresageUI", m_pPresageUI},
+        {"m_pCountDownTimeUI", m_pCountDownTimeUI},
+        {"m_pHiddenWeaponSkillLearnUI", m_pHiddenWeaponSkillLearnUI},
+        {"m_pHiddenWeaponIco", m_pHiddenWeaponIco},
+        {"m_pDiscountActivityUI", m_pDiscountActivityUI},
+        {"m_pDiscountActivityButton", m_pDiscountActivityButton},
+        {"m_pOpenServerButton", m_pOpenServerButton},
+        {"m_pActivityFunBtn", m_pActivityFunBtn},
+        {"m_pTeamMainUI", m_pTeamMainUI},
+        {"m_pRankingList", m_pRankingList},
+        {"m_pSureCancelFrame", m_pSureCancelFrame},
+        {"m_pKillBoss", m_pKillBoss},
+        {"m_pZoneActivityInfo", m_pZoneActivityInfo},
+        {"m_pDaxFengGuYunUI", m_pDaxFengGuYunUI},
+        {"m_pXianTianBaGuaUI", m_pXianTianBaGuaUI},
+        {"m_pChallenge", m_pChallenge},
+        {"m_pzhandouUI", m_pzhandouUI},
+        {"m_pResult", m_pResult},
+        {"m_pCountryBattleRule", m_pCountryBattleRule},
+        {"m_pCountryBattleInfo", m_pCountryBattleInfo},
+        {"m_pCountryEnter", m_pCountryEnter},
+        {"m_pCountryRank", m_pCountryRank},
+        {"m_pBattleCar", m_pBattleCar},
+        {"m_pCountryRankBtn", m_pCountryRankBtn},
+        {"m_pTeam", m_pTeam},
+        {"m_pAgreeRefuseFrame", m_pAgreeRefuseFrame},
+        {"m_pTeamNotice", m_pTeamNotice},
+        {"m_pAddTeamMemberUI", m_pAddTeamMemberUI},
+        {"m_pJiaoChangRankUI", m_pJiaoChangRankUI},
+        {"m_pJiaoChangResultUI", m_pJiaoChangResultUI},
+        {"m_pMemNoticeUI", m_pMemNoticeUI},
+        {"m_pLoadResRewardUI", m_pLoadResRewardUI},
+        {"m_pOpenServerMain", m_pOpenServerMain},
+        {"m_pStallLogic", m_pStallLogic},
+        {"m_pToBeVipUI", m_pToBeVipUI},
+        {"m_pReceiveVipRewards", m_pReceiveVipRewards},
+        {"m_pZoneBullNotice", m_pZoneBullNotice},
+        {"m_pMailLogic", m_pMailLogic},
+        {"m_pBuyItem", m_pBuyItem},
+        {"m_pTransactionLogic", m_pTransactionLogic},
+        {"m_pRankTaskUI", m_pRankTaskUI},
+        {"m_pGodTree", m_pGodTree},
+        {"m_pBatchUseItem", m_pBatchUseItem},
+        {"m_pAddFriendsLogic", m_pAddFriendsLogic},
+        {"m_pFriendNotice", m_pFriendNotice},
+        {"m_pSystemTimeUI", m_pSystemTimeUI},
+        {"m_pSeeOtherInfo", m_pSeeOtherInfo},
+        {"m_pMelting", m_pMelting},
+        {"m_pRaceIslandLogic", m_pRaceIslandLogic},
+        {"m_pMiGongPassUI", m_pMiGongPassUI},
+        {"m_pMiGongDir", m_pMiGongDir},
+        {"m_pSellConfirm", m_pSellConfirm},
+        {"m_pRankTaskNotice", m_pRankTaskNotice},
+        {"m_pProphetNotifyUI", m_pProphetNotifyUI},
+        {"m_pGetBeautyByPhoneUI", m_pGetBeautyByPhoneUI},
+        {"m_pConsumeConfirm", m_pConsumeConfirm},
+        {"m_pCountryVote", m_pCountryVote},
+        {"m_pCommondMgr", m_pCommondMgr},
+        {"m_pSevenWarriorUI", m_pSevenWarriorUI},
+        {"m_pCmdDisplay", m_pCmdDisplay},
+        {"m_pMultiCharge", m_pMultiCharge},
+        {"m_pArrowUI", m_pArrowUI},
+        {"m_pSkillChangeUI", m_pSkillChangeUI},
+        {"m_pUniversalNotice", m_pUniversalNotice},
+        {"m_pMultiRechargeBtn", m_pMultiRechargeBtn},
+        {"m_pNingQuanLuNotice", m_pNingQuanLuNotice},
+        {"m_pNingDanLogic", m_pNingDanLogic},
+        {"m_pSkillBookUseUI", m_pSkillBookUseUI},
+        {"m_pPetViewBeautyGirl", m_pPetViewBeautyGirl},
+        {"m_pZoneDescTips", m_pZoneDescTips},
+        {"m_pLegendWeaponUI", m_pLegendWeaponUI},
+        {"m_pStarArrayMergeStoneUI", m_pStarArrayMergeStoneUI},
+        {"m_pStarArrayBlessTipsUI", m_pStarArrayBlessTipsUI},
+        {"m_pCloakBlessTipsUI", m_pCloakBlessTipsUI},
+        {"m_pHiddenWeaponBlessTipsUI", m_pHiddenWeaponBlessTipsUI},
+        {"m_pCloakStoneMergeUI", m_pCloakStoneMergeUI},
+        {"m_pStrengthBlessTipsUI", m_pStrengthBlessTipsUI},
+        {"m_pRecharge", m_pRecharge},
+        {"m_pMeihuaUI", m_pMeihuaUI},
+        {"m_pMeiHuaInfo", m_pMeiHuaInfo},
+        {"m_pMeihuaBtn", m_pMeihuaBtn},
+        {"m_pFaceBookButton", m_pFaceBookButton},
+        {"m_pSCBZRequestList", m_pSCBZRequestList},
+        {"m_pMinRequestList", m_pMinRequestList},
+        {"m_pRoleAttrItemUI", m_pRoleAttrItemUI},
+        {"m_pQiXiFlowersUI", m_pQiXiFlowersUI},
+        {"m_pFourBeastsTipsUI", m_pFourBeastsTipsUI},
+        {"m_pGaiMingBtn", m_pGaiMingBtn},
+        {"m_pGaiMingUI", m_pGaiMingUI},
+        {"m_pGaiMingKaMainUI", m_pGaiMingKaMainUI},
+        {"m_pqxljzc", m_pqxljzc},
+    };
+    for (const auto& row : held) {
+        if (member == row.first)
+            return row.second;
+    }
+    return nullptr;
+}
+
+CSkillGridUI* CGameUILogic::GetSkillGrid(int slot) const
+{
+    return slot >= 0 && slot < kSkillGridCount ? m_pSkillGrid[slot] : nullptr;
 }
 
 } // namespace Dax

@@ -3,6 +3,7 @@
 // the order can be read (and checked) in one place.
 #include "Logic/GameUI/CGameUILogic.h"
 #include "Engine/SpriteFrameCache.h"
+#include "Config/LanguageWordsMgr.h"
 #include "Engine/TextureCache.h"
 #include "Logic/DownloadReward/LoadResRewardDataMgr.h"
 #include "Logic/GameUI/CFaceBookButton.h"
@@ -100,7 +101,7 @@ bool CGameUILogic::Init()
         [](CGameUILogic& h) { h.CreateTransactionLogic(); },
         [](CGameUILogic& h) { h._CreateStallLogic(); },
         // The guild manager answers with 149101 and 149102.
-        [](CGameUILogic&) { SendBareRequest(MsgId::kGuildStateRequest); },
+        [](CGameUILogic&) { SendBareRequest(MsgId::kHubGuildRequest); },
         [](CGameUILogic& h) { h._CreatOthersHeadUI(); },
         [](CGameUILogic& h) { h._CreatePlayerDieUI(); },
         [](CGameUILogic& h) { h._CreateTaskTrackShow(); },

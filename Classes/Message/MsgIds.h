@@ -301,6 +301,11 @@ enum : unsigned int {
     kHubGuildRequest = 149201,         // request: the id alone, the hub's start asks the guild state
     kMultiChargeRequest = 199201,      // request: the id alone, the cumulative-recharge state
 
+    // ---- the hub's panel catalogue (hubcat) ----
+    kHudRaise = 284,                   // no payload: the HUD pieces along the lower edge move up
+    kHudLower = 285,                   // no payload: they move back down
+    kSandFieldHelpList = 175203,       // request: 32-bit zone id whose help-request list is wanted
+
     // Ids from here up are the servers'; a server may post nothing below it but
     // the login replies.
     kFirstServerId = 100000,

@@ -4,6 +4,7 @@
 #include "Logic/GameUI/CGameUILogic.h"
 
 #include "Eneity/Role/Role.h"
+#include "Utility/CGlobalData.h"
 #include "Logic/GameUI/HubPanels.h"
 #include "Message/MsgIds.h"
 #include "SDK/core/Events.h"
@@ -123,6 +124,23 @@ void CGameUILogic::_HideShowUI(unsigned int id, const void* payload, unsigned in
 #undef HUB_PASS_ONE
     for (Pass pass : kHud)
         pass(*this, id, payload, length);
+}
+
+// Client 51, from the memory monitor: the notice once per hub, for low-level heroes.
+void CGameUILogic::_CallBackMemLack()
+{
+    CRole* hero = CRole::GetInstance();
+    if (!hero)
+        return;
+    int threshold = kMemLackLevel;
+    if (CGlobalData* globals = CGlobalData::GetInstance()) {
+        if (GlobalData* row = globals->GetGlobalData(kMemLackLevelRow))
+            threshold = row->value;
+    }
+    if (m_bMemLackNoticed || hero->GetLevel() >= threshold)
+        return;
+    m_bMemLackNoticed = true;
+    SendMsg(MsgId::kMemNoticeOpen, nullptr, 0);
 }
 
 void CGameUILogic::_CallBackRoleLvChange(Event& event)

@@ -1,6 +1,6 @@
 #pragma once
-// A UI hub over the singletons its start-up reads (the public bus, the switches, the
-// unlock gate, the memory monitor) on the download-reward table, with the panel
+// A UI hub over the singletons its start-up reads (the public bus and the switches of
+// the widgets fixture, the unlock gate) on the download-reward table, with the panel
 // journal recorded: every call the hub makes on a panel whose feature is not built
 // yet, in order.
 
@@ -10,6 +10,7 @@
 
 #include "RewardFixture.h"
 
+#include "Engine/SpriteFrameCache.h"
 #include "Logic/GameUI/CGameUILogic.h"
 #include "Logic/Setting/CSystemSetting.h"
 #include "Message/CPublicDispatcher.h"
@@ -31,8 +32,8 @@ protected:
         ASSERT_TRUE(uiw::SaveFightPowerAssets(m_root));
         ASSERT_TRUE(uiw::SaveFaceBookButtonAssets(m_root));
         ASSERT_TRUE(uiw::SaveDownloadRewardAssets(m_root));
-        m_bus.reset(new Dax::CPublicDispatcher());
-        m_settings.reset(new Dax::CSystemSetting());
+        // The fight power's digits come with the HUD's sheets.
+        ASSERT_TRUE(engine::SpriteFrameCache::getInstance()->addSpriteFramesWithFile("ui/fightpower.plist"));
         m_guide.reset(new Dax::CGameGuide());
         Dax::SetPanelJournal([this](const char* entry) {
             m_journal.push_back(entry);
@@ -45,8 +46,6 @@ protected:
         m_hub.reset();
         Dax::SetPanelJournal(nullptr);
         m_guide.reset();
-        m_settings.reset();
-        m_bus.reset();
         RewardTest::TearDown();
     }
 
@@ -120,8 +119,6 @@ protected:
         return form;
     }
 
-    std::unique_ptr<Dax::CPublicDispatcher> m_bus;
-    std::unique_ptr<Dax::CSystemSetting> m_settings;
     std::unique_ptr<Dax::CGameGuide> m_guide;
     std::unique_ptr<Dax::CGameUILogic> m_hub;
     std::vector<std::string> m_journal;

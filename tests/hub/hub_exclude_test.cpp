@@ -48,7 +48,8 @@ TEST_F(HubExcludeTest, APushedAsideWindowGetsItsCloseMessage)
         {"the task window pushed aside by the skill window", {{"task", "skill"}}, {"task"}, "skill", {160}},
         {"two groups: two identical posts", {{"task", "skill"}, {"pet", "skill", "task"}}, {"task"}, "skill",
          {160, 160}},
-        {"both open: each gets its own", {{"task", "skill", "pet"}}, {"task", "pet"}, "skill", {160, 217}},
+        {"two open in two groups: each gets its own", {{"task", "skill"}, {"pet", "skill"}}, {"task", "pet"}, "skill",
+         {160, 217}},
         {"the first announcement", {{"help_newsys", "help_newsys2"}}, {"help_newsys"}, "help_newsys2", {283}},
         {"the second announcement", {{"help_newsys", "help_newsys2"}}, {"help_newsys2"}, "help_newsys", {283}},
         {"the revive dialog", {{"revive", "bot"}}, {"revive"}, "bot", {201}},
@@ -173,6 +174,7 @@ TEST_F(HubExcludeTest, MarriageComesWithItsUnlockOnce)
         Start({});
         ASSERT_EQ(Dax::CMarriageLogic::GetInstance(), nullptr);
         m_guide->SetFunOpen(917, c.gateOpen);
+        Dax::CMarriageLogic* first = nullptr;
         for (int twice = 0; twice < 2; ++twice) {
             if (c.initOver) {
                 COpenFunInitOverEvent over;
@@ -182,10 +184,14 @@ TEST_F(HubExcludeTest, MarriageComesWithItsUnlockOnce)
                 open.nFunId = c.function;
                 m_bus->DispatchEvent(open);
             }
+            // The same event again keeps the one made.
+            if (twice == 0) {
+                first = Dax::CMarriageLogic::GetInstance();
+            } else {
+                EXPECT_EQ(Dax::CMarriageLogic::GetInstance(), first);
+            }
         }
-        EXPECT_EQ(Dax::CMarriageLogic::GetInstance() != nullptr, c.created);
-        const std::vector<std::string> journal = Journal();
-        EXPECT_EQ(std::count(journal.begin(), journal.end(), "CMarriageLogic::CMarriageLogic"), c.created ? 1 : 0);
+        EXPECT_EQ(first != nullptr, c.created);
     }
 }
 
@@ -198,9 +204,9 @@ TEST_F(HubExcludeTest, AnAttributeEventOnThePublicBusOffersTheDownloadEachTime)
         unsigned int posted;  // 0: nothing
     };
     const Case cases[] = {
+        {"no stage open", 1, true, 0},
         {"a stage open, first show", 10, true, 481},
         {"a stage open, shown before", 10, false, 109101},
-        {"no stage open", 1, true, 0},
     };
     m_installed = "v1";
     Load({Stage(1, "v1", 1), Stage(2, "v2", 10)});
@@ -216,8 +222,9 @@ TEST_F(HubExcludeTest, AnAttributeEventOnThePublicBusOffersTheDownloadEachTime)
         const std::vector<unsigned int> posted = Posted();
         EXPECT_EQ(std::count(posted.begin(), posted.end(), 481u) + std::count(posted.begin(), posted.end(), 109101u),
                   c.posted ? 2 : 0);
-        if (c.posted)
+        if (c.posted) {
             EXPECT_EQ(std::count(posted.begin(), posted.end(), c.posted), 2);
+        }
         // The hero's own attribute events never reach the hub.
         CRoleAttrChanged own;
         m_hero->DispatchEvent(own);
@@ -234,7 +241,7 @@ TEST_F(HubExcludeTest, TheHudCollapseReachesExactlyThePiecesThatExistInOrder)
         new Dax::CPlatformActivity();
         Hub()._CreateSkillGridUI();
         Hub()._CreatDaZuoUI();
-        Hub().CreateRechargeBtn();
+        Hub()._CreateToBeVipBtn();
         Hub()._CreatTiaoyueUI();
         Hub()._CreateHorseBtn();
         Journal();
@@ -243,8 +250,8 @@ TEST_F(HubExcludeTest, TheHudCollapseReachesExactlyThePiecesThatExistInOrder)
         std::vector<std::string> expected = {"CMainBtnsLogic::MessageProc", "CHorseBtn::MessageProc",
                                              "CTiaoyueLogic::MessageProc"};
         expected.insert(expected.end(), 10, "CSkillGridUI::MessageProc");
+        expected.push_back("CToBeVipBtn::MessageProc");
         expected.push_back("CDaZuoUILogic::MessageProc");
-        expected.push_back("CRecharge::MessageProc");
         expected.push_back("CPlatformActivity::MessageProc");
         EXPECT_EQ(journal, expected) << "no piece is made for it";
         m_hub.reset();

@@ -12,7 +12,10 @@
 #include "LogLines.h"
 
 #include "Logic/AutoMachine/CAutoSellBag.h"
+#include "devserver/HubPlay.h"
 #include "Logic/GameUI/HubPanels.h"
+#include "SDK/core/Events.h"
+#include "ShowObject/ListenProphetNotifyCheck.h"
 #include "Utility/SkillBuffInfo.h"
 
 using namespace hubtest;
@@ -31,29 +34,34 @@ bool Has(const std::vector<std::string>& list, const std::string& entry)
     return std::find(list.begin(), list.end(), entry) != list.end();
 }
 
-// The panels the start-up builds, in its order, as their journal shows them.
+// The panels the start-up builds, in its order, as their journal shows them (the
+// panels that note nothing are looked for by their instance).
 const std::vector<std::string> kInitOrder = {
-    "CMasterHeadLogic",  "CLineMapUILogic",  "CActivityBtnUILogic", "CExperienceArticleUILogic",
-    "CChatPrompt",       "CDoubleSelctUILogic", "CSkillGridUI",     "CTiaoyueLogic",
-    "CNeiLiDunLogic",    "CChatBtnLogic",    "CPKModeLogic",        "CSitBtnLogic",
-    "CTransactionLogic", "CStallLogic",      "COthersHeadUILogic",  "CPlayerDieUI",
-    "CTaskTrackShow",    "CBuffLogic",       "CDeBuffLogic",        "CPlugBtnLogic",
-    "CBackPackageUILogic", "CHorseBtn",      "CGuildButton",        "CHorseLogic",
-    "CGemLogic",         "CFirstRechargeBtn", "CToBeVipBtn",        "COpenServerMain",
-    "CNearInfoLogic",    "CRecharge",        "CHideBtnLogic",       "CMailLogic",
-    "CCountryBtn",       "CFlowersBtn",      "CGodTree",            "CFriendNotice",
-    "CSystemTimeUI",     "CStoreUI",         "CProphetNotifyUI",    "CReceiveVipRewards",
-    "CRaceIslandLogic",  "CCountryVote",     "CMarriageLogic",      "CClassicBattleLogic",
-    "CMultiCharge",      "CMultiRechargeBtn", "CGetBeautyByPhoneUI", "CUserCenter",
-    "CFirstRechargeReward", "CTopVipRewardDataMgr", "CFightBatter", "CActivityFunBtn",
-    "CCommondMgr",       "CPlatformActivity", "CChallengeLogic",
+    "CMasterHeadLogic",  "CLineMapUILogic",   "CActivityBtnUILogic", "CExperienceArticleUILogic",
+    "CChatPrompt",       "CDoubleSelctUILogic", "CSkillGridUI",      "CTiaoyueLogic",
+    "CNeiLiDunLogic",    "CChatBtnLogic",     "CPKModeLogic",        "CSitBtnLogic",
+    "CStallLogic",       "COthersHeadUILogic", "CTaskTrackShow",     "CBuffLogic",
+    "CDeBuffLogic",      "CPlugBtnLogic",     "CBackPackageUILogic", "CHorseBtn",
+    "CGuildButton",      "CHorseLogic",       "CGemLogic",           "CFirstRechargeBtn",
+    "CToBeVipBtn",       "CNearInfoLogic",    "CHideBtnLogic",       "CMailLogic",
+    "CCountryBtn",       "CFlowersBtn",       "CGodTree",            "CSystemTimeUI",
+    "CStoreUI",          "CProphetNotifyUI",  "CClassicBattleLogic", "CMultiRechargeBtn",
+    "CGetBeautyByPhoneUI", "CUserCenter",     "CFirstRechargeReward", "CTopVipRewardDataMgr",
+    "CFightBatter",      "CActivityFunBtn",   "CCommondMgr",
 };
 
 TEST_F(HubLifeTest, InitBuildsTheHudInItsOrderAndSendsTheTwoRequests)
 {
     m_guide->SetFunOpen(917, true);
     ASSERT_TRUE(Hub().Init());
-    EXPECT_EQ(FirstClasses(Journal()), kInitOrder);
+    const std::vector<std::string> journal = Journal();
+    EXPECT_EQ(FirstClasses(journal), kInitOrder);
+    EXPECT_EQ(std::count(journal.begin(), journal.end(), "CSkillGridUI::Init"), 10) << "every slot";
+    // The ones whose constructors do everything, and the singletons made on the way.
+    EXPECT_NE(Dax::CMarriageLogic::GetInstance(), nullptr) << "917 is open";
+    EXPECT_NE(Dax::CListenProphetNotifyCheck::GetInstance(), nullptr);
+    EXPECT_NE(Dax::CPlatformActivity::GetInstance(), nullptr);
+    EXPECT_NE(Dax::CChallengeLogic::GetInstance(), nullptr);
     // The guild state between the two groups of HUD pieces, the recharge state after
     // the recharge logic is built.
     const std::vector<unsigned int> sent = SentIds();
@@ -75,7 +83,7 @@ TEST_F(HubLifeTest, StepsThatNeedAMissingSwitchOrUnlockAreSkippedAndTheRestRuns)
     };
     const Case cases[] = {
         {"everything on", true, false, false, {}},
-        {"marriage still locked", false, false, false, {"CMarriageLogic"}},
+        {"marriage still locked", false, false, false, {}},
         {"the cumulative-recharge button hidden", true, true, false, {"CMultiRechargeBtn"}},
         {"the survey button hidden", true, false, true, {"CUserCenter"}},
     };
@@ -88,6 +96,7 @@ TEST_F(HubLifeTest, StepsThatNeedAMissingSwitchOrUnlockAreSkippedAndTheRestRuns)
         m_settings->SetHideWJDC(c.hideWJDC);
         ASSERT_TRUE(Hub().Init());
         EXPECT_EQ(FirstClasses(Journal()), Without(kInitOrder, c.absent));
+        EXPECT_EQ(Dax::CMarriageLogic::GetInstance() != nullptr, c.marriageOpen);
     }
 }
 
@@ -114,9 +123,38 @@ TEST_F(HubLifeTest, TheUserCentreButtonComesOnlyOnItsChannelWithTheSwitchOff)
         m_settings->SetHideFaceBook(c.hidden);
         ASSERT_TRUE(Hub().Init());
         EXPECT_EQ(m_mgr->FindShownWidget("main_btn_fb1") != nullptr, c.button);
-        // Every later step still ran.
-        EXPECT_EQ(FirstClasses(Journal()).back(), "CChallengeLogic");
+        // Every later step still ran, to the last.
+        EXPECT_EQ(FirstClasses(Journal()).back(), "CCommondMgr");
+        EXPECT_NE(Dax::CChallengeLogic::GetInstance(), nullptr);
     }
+}
+
+TEST_F(HubLifeTest, TheUserCentreButtonAskedForTwiceIsOneButton)
+{
+    m_login->m_nPlatformId = 121;
+    Hub().CreateFaceBookBtn();
+    Hub().CreateFaceBookBtn();
+    EXPECT_EQ(Windows(), 1u);
+    EXPECT_NE(m_mgr->FindShownWidget("main_btn_fb1"), nullptr);
+    Hub().DestoryFaceBookBtn();
+    EXPECT_EQ(Windows(), 0u);
+    Hub().DestoryFaceBookBtn();
+    EXPECT_EQ(Windows(), 0u);
+}
+
+TEST_F(HubLifeTest, TheDemoRewardTableOffersTheStageAfterTheInstalledOne)
+{
+    // The dev server's table, read by the client with the demo's installed base.
+    m_installed = "1.0.0";
+    m_hero->_AddLevel(1 - m_hero->GetLevel());
+    ASSERT_EQ(m_hero->GetLevel(), 1);
+    ASSERT_TRUE(fixtures::WritePhoneUpdateTable(m_root, devserver::HubResponder::RewardStages("1.0.0")));
+    m_table->Init();
+    EXPECT_EQ(m_table->GetCurVersionId(), 2);
+    EXPECT_TRUE(m_table->WillOpenRewardUI()) << "a level-1 hero is offered stage 3";
+    ASSERT_TRUE(Hub().Init());
+    const std::vector<unsigned int> posted = Posted();
+    EXPECT_EQ(std::count(posted.begin(), posted.end(), 481u), 1);
 }
 
 TEST_F(HubLifeTest, TheTopVipRewardsAreReadOnlyForAHeroWithoutVip)
@@ -158,9 +196,9 @@ TEST_F(HubLifeTest, TheDownloadOfferIs481OrTheNoticeOrNothing)
         bool noticeText;
     };
     const Case cases[] = {
+        {"no stage open to the hero", 1, true, {}, false},
         {"a stage open, shown for the first time", 10, true, {481}, false},
         {"a stage open, shown before", 10, false, {109101}, true},
-        {"no stage open to the hero", 1, true, {}, false},
     };
     m_installed = "v2";
     Load({Stage(1, "v1", 1), Stage(2, "v2", 1), Stage(3, "v3", 10)});
@@ -218,37 +256,35 @@ TEST_F(HubLifeTest, UpdateTicksWhatExistsBeforeAndAfterInit)
     new Dax::CMainBtnsLogic();
     Journal();
     Hub().update(0.5f);
-    EXPECT_EQ(Only(Journal(), {"update", "Update", "OnUpdate"}),
+    const std::vector<std::string> ticks = {"update", "Update", "OnUpdate"};
+    EXPECT_EQ(Only(Journal(), ticks),
               (std::vector<std::string>{"CSitBtnLogic::update", "CArrowUI::Update", "CMainBtnsLogic::update",
                                         "CShopUI::Update"}));
 
+    m_guide->SetFunOpen(917, true);
     ASSERT_TRUE(Hub().Init());
     Journal();
     Hub().update(0.5f);
-    const std::vector<std::string> ticks = Only(Journal(), {"update", "Update", "OnUpdate"});
-    // Every piece the start built, in the tick order.
-    const std::vector<std::string> order = {
-        "CChatPrompt::update",      "CMasterHeadLogic::update", "CDeBuffLogic::update",
-        "CTiaoyueLogic::update",    "CSitBtnLogic::update",     "CPKModeLogic::update",
-        "CNeiLiDunLogic::update",   "CChatBtnLogic::update",    "CExperienceArticleUILogic::update",
-        "CProphetNotifyUI::update", "CArrowUI::Update",         "CSkillGridUI::update",
-        "CBuffLogic::OnUpdate",     "CMainBtnsLogic::update",   "CChallengeLogic::update",
-        "CHorseBtn::update",        "CUserCenter::update",      "CGuildButton::update",
-        "CHorseLogic::Update",      "CPlugBtnLogic::update",    "CShopUI::Update",
-        "CFightBatter::Update",     "CActivityBtnUILogic::update", "CCountryBtn::update",
-        "CFlowersBtn::update",      "CGemLogic::Update",        "COpenServerMain::Update",
-        "CReceiveVipRewards::Update", "CGodTree::Update",       "CPlugBtnLogic::Update",
-        "CRaceIslandLogic::Update", "CSystemTimeUI::update",    "CStoreUI::Update",
-        "CStallLogic::OnUpdate",    "CCountryVote::Update",     "CGetBeautyByPhoneUI::Update",
-        "CHideBtnLogic::Update",    "CMailLogic::Update",       "CActivityFunBtn::Update",
-        "CPlatformActivity::Update",
+    // Every piece there is, in the tick order.
+    std::vector<std::string> order = {
+        "CChatPrompt::update",    "CBackPackageUILogic::OnUpdate", "CMasterHeadLogic::update",
+        "CDeBuffLogic::update",   "CTiaoyueLogic::update",         "CSitBtnLogic::update",
+        "CPKModeLogic::update",   "CNeiLiDunLogic::update",        "CChatBtnLogic::update",
+        "CExperienceArticleUILogic::update", "CProphetNotifyUI::update", "CArrowUI::Update",
     };
-    std::vector<std::string> once;
-    for (const std::string& t : ticks)
-        if (once.empty() || once.back() != t)
-            once.push_back(t);
-    EXPECT_EQ(once, order);
-    EXPECT_EQ(std::count(ticks.begin(), ticks.end(), "CSkillGridUI::update"), 10) << "every slot";
+    order.insert(order.end(), 10, "CSkillGridUI::update");
+    for (const char* t : {"CBuffLogic::OnUpdate", "CMainBtnsLogic::update", "CChallengeLogic::update",
+                          "CHorseBtn::update", "CUserCenter::update", "CGuildButton::update", "CHorseLogic::Update",
+                          "CPlugBtnLogic::update", "CShopUI::Update", "CFightBatter::Update",
+                          "CActivityBtnUILogic::update", "CCountryBtn::update", "CFlowersBtn::update",
+                          "CTaskTrackShow::Update", "CGemLogic::Update", "COpenServerMain::Update",
+                          "CReceiveVipRewards::Update", "CGodTree::Update", "CPlugBtnLogic::Update",
+                          "CRaceIslandLogic::Update", "CSystemTimeUI::update", "CStoreUI::Update",
+                          "CStallLogic::OnUpdate", "CCountryVote::Update", "CGetBeautyByPhoneUI::Update",
+                          "CMarriageLogic::Update", "CHideBtnLogic::Update", "CMailLogic::Update",
+                          "CActivityFunBtn::Update", "CPlatformActivity::Update", "CClassicBattleLogic::Update"})
+        order.push_back(t);
+    EXPECT_EQ(Only(Journal(), ticks), order);
 }
 
 TEST_F(HubLifeTest, TheDestructorTearsDownInItsOrder)
@@ -259,26 +295,27 @@ TEST_F(HubLifeTest, TheDestructorTearsDownInItsOrder)
     Hub()._CreatePetUILogic();
     Journal();
     m_hub.reset();
-    std::vector<std::string> gone;
-    for (const std::string& e : Journal()) {
-        const size_t colon = e.find("::~");
-        if (colon != std::string::npos && (gone.empty() || gone.back() != e.substr(0, colon)))
-            gone.push_back(e.substr(0, colon));
-    }
+    // Each destroy in its step, with the operations it runs before the delete.
     const std::vector<std::string> order = {
-        "CChallengeLogic", "CPlatformActivity", "CMasterHeadLogic", "CLineMapUILogic", "CActivityBtnUILogic",
-        "CExperienceArticleUILogic", "CChatPrompt", "CBackPackageUILogic", "CPetUILogic", "COthersHeadUILogic",
-        "CShopUI", "CPlugBtnLogic", "CDoubleSelctUILogic", "CPlayerDieUI", "CSkillGridUI", "CTaskTrackShow",
-        "CBuffLogic", "CDeBuffLogic", "CTiaoyueLogic", "CNeiLiDunLogic", "CChatBtnLogic", "CPKModeLogic",
-        "CSitBtnLogic", "CHorseBtn", "CGuildButton", "CHorseLogic", "CNearInfoLogic", "CFirstRechargeBtn",
-        "CCountryBtn", "CFlowersBtn", "CActivityFunBtn", "COpenServerMain", "CRecharge", "CAutoSellBag",
-        "CGemLogic", "CMailLogic", "CReceiveVipRewards", "CStallLogic", "CToBeVipBtn", "CTransactionLogic",
-        "CGodTree", "CFriendNotice", "CSystemTimeUI", "CRaceIslandLogic", "CStoreUI", "CArrowUI",
-        "CCountryVote", "CMultiCharge", "CMultiRechargeBtn", "CMarriageLogic", "CClassicBattleLogic",
-        "CUserCenter", "CFightBatter", "CListenProphetNotifyCheck", "CHideBtnLogic", "CCommondMgr",
+        "CMasterHeadLogic::~CMasterHeadLogic", "CLineMapUILogic::~CLineMapUILogic",
+        "CActivityBtnUILogic::~CActivityBtnUILogic", "CExperienceArticleUILogic::~CExperienceArticleUILogic",
+        "CBackPackageUILogic::OnCancel", "COthersHeadUILogic::~COthersHeadUILogic",
+        "CPlugBtnLogic::~CPlugBtnLogic", "CDoubleSelctUILogic::~CDoubleSelctUILogic",
+        "CChatBtnLogic::~CChatBtnLogic", "CPKModeLogic::~CPKModeLogic", "CSitBtnLogic::~CSitBtnLogic",
+        "CHorseBtn::~CHorseBtn", "CGuildButton::~CGuildButton", "CNearInfoLogic::~CNearInfoLogic",
+        "CFirstRechargeBtn::Destory", "CFirstRechargeBtn::~CFirstRechargeBtn", "CCountryBtn::~CCountryBtn",
+        "CFlowersBtn::~CFlowersBtn", "CActivityFunBtn::CloseUI", "CProphetNotifyUI::Destroy",
+        "CReceiveVipRewards::CloseUI", "CToBeVipBtn::Destory", "CToBeVipBtn::~CToBeVipBtn",
+        "CSystemTimeUI::Destroy", "CSystemTimeUI::~CSystemTimeUI", "CArrowUI::CloseUI",
+        "CMultiRechargeBtn::~CMultiRechargeBtn", "CUserCenter::~CUserCenter", "CFightBatter::~CFightBatter",
+        "CActivityFunBtn::~CActivityFunBtn", "CHideBtnLogic::~CHideBtnLogic", "CCommondMgr::~CCommondMgr",
     };
-    EXPECT_EQ(gone, order);
+    EXPECT_EQ(Journal(), order);
     EXPECT_EQ(Windows(), 0u);
+    for (bool gone : {Dax::CChallengeLogic::GetInstance() == nullptr, Dax::CPlatformActivity::GetInstance() == nullptr,
+                      Dax::CListenProphetNotifyCheck::GetInstance() == nullptr,
+                      Dax::CHideBtnLogic::GetInstance() == nullptr, Dax::CMarriageLogic::GetInstance() == nullptr})
+        EXPECT_TRUE(gone);
 }
 
 TEST_F(HubLifeTest, AHubWithoutPanelsDeletesOnlyTheSingletonsThatExist)
@@ -304,13 +341,40 @@ TEST_F(HubLifeTest, AHubWithoutPanelsDeletesOnlyTheSingletonsThatExist)
     EXPECT_EQ(Windows(), 0u);
 }
 
+TEST_F(HubLifeTest, TheFightPowerDisplayIsTickedBeforeAndAfterTheStart)
+{
+    // Its listener comes with the start; before it the display has nothing to show
+    // but is ticked all the same.
+    Hub().update(0.5f);
+    EXPECT_EQ(Hub().GetFightPower().GetForm(), nullptr);
+    ASSERT_TRUE(Hub().Init());
+    CRoleFightPowerChgEvt change;
+    change.nPrevious = 1520;
+    change.nCurrent = 1530;
+    m_hero->DispatchEvent(change);
+    ASSERT_NE(Hub().GetFightPower().GetForm(), nullptr);
+    int frames = 0;
+    while (Hub().GetFightPower().GetForm() && frames < 60 * 30) {
+        Hub().update(1.0f / 60);
+        ++frames;
+    }
+    EXPECT_EQ(Hub().GetFightPower().GetForm(), nullptr) << "rolled, floated and closed within 30 s";
+    EXPECT_GT(frames, 1);
+}
+
 TEST_F(HubLifeTest, TwoHundredFramesAfterInitThenTheTearDownLeaveNoWindow)
 {
     new Dax::CMemoryMonitor();
+    m_login->m_nPlatformId = 121;
     ASSERT_TRUE(Hub().Init());
+    CRoleFightPowerChgEvt change;
+    change.nPrevious = 0;
+    change.nCurrent = 850;
+    m_hero->DispatchEvent(change);
+    EXPECT_GE(Windows(), 2u) << "the user-centre button and the fight power at least";
     for (int frame = 0; frame < 200; ++frame)
         Hub().update(1.0f / 60);
-    EXPECT_GT(Windows(), 0u) << "the start-up placed windows";
+    EXPECT_GE(Windows(), 1u);
     m_hub.reset();
     EXPECT_EQ(Windows(), 0u);
     delete Dax::CMemoryMonitor::GetInstance();

@@ -9,7 +9,7 @@
 #include "Logic/GameUI/CFaceBookButton.h"
 #include "Logic/GameUI/HubPanels.h"
 #include "Message/CPublicDispatcher.h"
-#include "SDK/core/CLog.h"
+#include "SDK/core/CLoging.h"
 #include "SDK/core/Events.h"
 #include "SDK/gui/CWidgetMgr.h"
 #include "ShowObject/GameGuide.h"
@@ -69,7 +69,7 @@ bool CGameUILogic::Init()
     // stack a second auto-sell bag, activity hub, command manager and collapse button
     // over the first and register every listener again.
     if (m_bInited) {
-        Sarnik::CLog::Log(kLogFile, "CGameUILogic::Init called again, ignored");
+        CLoging::Inst().Log(kLogFile, "CGameUILogic::Init called again, ignored");
         return false;
     }
     m_bInited = true;

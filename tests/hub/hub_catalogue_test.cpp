@@ -6,6 +6,7 @@
 // the showcase's skill row.
 
 #include "HubFixture.h"
+#include "HubLifeFixture.h"
 
 #include <functional>
 #include <set>
@@ -822,6 +823,27 @@ TEST_F(HubCatalogue, TheActivityHubIsOnlyForwardedToNeverBuilt)
     m_hub->_DestroyActivityFun();
     EXPECT_FALSE(Has("m_pActivityFunBtn"));
     EXPECT_EQ(Calls(), Entries());
+}
+
+// The activity hub that Init builds: an entry opens it, the destroy only closes it.
+class HubActivityHub : public hubtest::HubLifeTest
+{
+};
+
+TEST_F(HubActivityHub, InitsHubIsOpenedOnAnEntryAndClosedWithoutGoing)
+{
+    ASSERT_TRUE(Hub().Init());
+    const CActivityFunBtn* panel = static_cast<const CActivityFunBtn*>(Hub().FindPanel("m_pActivityFunBtn"));
+    ASSERT_NE(panel, nullptr);
+    Journal();
+    Hub()._CreateActivityFun(3);
+    EXPECT_EQ(panel->GetEntry(), 3);
+    Hub()._CreateActivityFun(5);
+    EXPECT_EQ(panel->GetEntry(), 5) << "every entry reaches the same hub";
+    Hub()._DestroyActivityFun();
+    EXPECT_EQ(Hub().FindPanel("m_pActivityFunBtn"), panel) << "closed, not deleted";
+    EXPECT_EQ(Journal(), (std::vector<std::string>{"CActivityFunBtn::Init", "CActivityFunBtn::Init",
+                                                   "CActivityFunBtn::CloseUI"}));
 }
 
 // ---- skill slots ----

@@ -295,6 +295,17 @@ enum : unsigned int {
     kDownloadRewardState = 138104,     // 32-bit highest stage index whose reward was claimed
     kDownloadRewardClaim = 138204,     // request: 32-bit stage index whose reward is claimed
 
+    // ---- the UI hub's start-up and reactions (hubcore) ----
+    kToBeVipBtnOpen = 267,             // no payload: the become-VIP button of the HUD appears
+    kToBeVipBtnClose = 268,            // no payload: the become-VIP button goes
+    kHubGuildRequest = 149201,         // request: the id alone, the hub's start asks the guild state
+    kMultiChargeRequest = 199201,      // request: the id alone, the cumulative-recharge state
+
+    // ---- the hub's panel catalogue (hubcat) ----
+    kHudRaise = 284,                   // no payload: the HUD pieces along the lower edge move up
+    kHudLower = 285,                   // no payload: they move back down
+    kSandFieldHelpList = 175203,       // request: 32-bit zone id whose help-request list is wanted
+
     // ---- the panels the hub names (shellsB): reminders ----
     kPresageListChanged = 414,         // no payload: the reminder list redraws its entries
 

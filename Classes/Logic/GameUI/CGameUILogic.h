@@ -5,11 +5,16 @@
 #include <string>
 
 #include "Logic/GameUI/CFightPower.h"
+#include "Logic/ProtectLection/ProtectLectionUI.h"
 #include "Logic/Promotion/CPromotion.h"
+#include "SDK/core/CEventDispatcher.h"
 #include "SDK/core/CObjectBase.h"
+
+class Event;
 
 namespace Dax {
 
+class CUILogicBase;
 class CDataParse;
 class CMessageBox;
 class CSettingUI;
@@ -210,6 +215,8 @@ class CGameUILogic : public CObjectBase
 public:
     enum { kMemLackLevelRow = 501, kMemLackLevel = 45 };
     enum { kSkillGridCount = 10 };
+    // The one distribution channel that shows the recharge button.
+    static const int kRechargeBtnChannel = 131;
 
     CGameUILogic();
     ~CGameUILogic() override;
@@ -372,7 +379,7 @@ public:
     void CreateNingDanLogic(); void DestroyNingDanLogic();  // CNingDanLogic
     void CreateNingQuanLuNoticeLogic(const std::string& text, int a, int b); void DestroyNingQuanLuNoticeLogic();  // CNingQuanLuNotice
     void CreateMarryLogic(); void DestroyMarryLogic();  // CMarriageLogic
-    void CreateProtectLectionUI(int type); void DestroyProtectLectionUI();  // CProtectLectionUI
+    void CreateProtectLectionUI(EAMULETUI_Type type); void DestroyProtectLectionUI();  // CProtectLectionUI
     void CreateProtectCheckupUI(CDataParse& parser); void DestroyProtectCheckupUI();  // CCheckupUI
     void CreateProtectResultUI(CDataParse& parser); void DestroyProtectResultUI();  // CCheckupResultUI
     void CreateHolidayActivity(); void DestroyHolidayActivity();  // CHoliday
@@ -410,13 +417,51 @@ public:
     void CreateGaiMingUI(); void DestoryGaiMingUI();  // CGaiMingUI
     void CreateGaiMingKaMainUI(); void DestoryGaiMingKaMainUI();  // CGaiMingKaMainUI
 
+    // The panel a member holds, by the member's name ("m_pShopUI"); null when that
+    // member is empty or no member has the name. For traces and tests.
+    const void* FindPanel(const std::string& member) const;
+    CSkillGridUI* GetSkillGrid(int slot) const;
+
+    // ---- catalogue operations that are not plain pairs ----
+    // The ten skill slots: 232/233 select the slot of a skill id (payload: int), 231
+    // moves the selection to slot n - 1 (payload: int n), 220 drops the current
+    // new-skill notice.
+    void _SetDefaultSkillGrid(const void* payload, unsigned int length);
+    void _ChangeSkillGrid(const void* payload, unsigned int length);
+    void _CloseCurrentAddSkillUI();
+    // 284 / 285 to the HUD pieces along the lower edge.
+    void _UpUI();
+    void _DownUI();
+    // The kill-boss activity messages: the panel is made on the first one.
+    void _OnKillBossActivityMsg(unsigned int id, const void* payload, unsigned int length);
+    // The showcase's skill row: the skill slots and the shield piece.
+    void CreateExhibitUI();
+    void DestoryExhibitUI();
+
     // ---- auto-play, in CGameUILogicAuto.cpp ----
     // 191/239 to the settings window; 237/238 the auto-sell confirmation.
     void _PlugSetMessage(unsigned int id, const void* payload, unsigned int length);
     void _OpenAutoSellBag();
     void _CloseAutoSellBag();
 
+    // ---- hubcore: start-up, exclusion and reactions (CGameUILogic.cpp, CGameUILogicExclude.cpp) ----
+    enum { kMarriageFunction = 917, kDownloadNoticeWord = 110810001 };
+    // Form name -> close message; empty name or id 0 changes nothing, a later id wins.
+    void _RegisterUIExclude(const std::string& name, int id);
+    void _RegisterAllUIExclude();
+    const std::map<std::string, int>& GetUIExclude() const { return m_uiExclude; }
+    // Listeners: the widget registry's "UIExcludeEvent", the public bus's
+    // "RoleAttrChanged", "Open_fun_event" and "OpenFunInitOver_Event", the hero's "VipChange".
+    void _DoUIExclude(Event& event);
+    void _CallBackRoleLvChange(Event& event);
+    void CallBackRoleVip(Event& event);
+    void OpenFunCallBack(Event& event);
+    // 293 and 294 to every HUD piece that exists, in the HUD's order.
+    void _HideShowUI(unsigned int id, const void* payload, unsigned int length);
+
 private:
+    void _ShiftLowerHud(unsigned int id);
+
     CGameUILogic(const CGameUILogic&) = delete;
     CGameUILogic& operator=(const CGameUILogic&) = delete;
 
@@ -617,6 +662,14 @@ private:
     Cqxljzc* m_pqxljzc = nullptr;
     bool m_bMemLackNoticed = false;
     std::map<std::string, int> m_uiExclude;
+
+    // ---- hubcore ----
+    // 481 or the notice 110810001, when a further resource stage is open to the hero.
+    static void _OfferDownloadReward();
+    CUILogicBase* _RaceIslandPanel() const;
+    CUILogicBase* _CountryVotePanel() const;
+    // Every listener the hub registers; cleared with the hub.
+    CListenerSet m_listeners;
 };
 
 } // namespace Dax

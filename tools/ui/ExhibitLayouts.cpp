@@ -60,6 +60,14 @@ bool SaveExhibitAssets(const std::string& root, const ExhibitAssetOptions& optio
         if (!SaveBytes(root + "/" + p.file, TinyImage(p.w, p.h)))
             return false;
     }
+    // The text sheet the showcase adds carries the speech bubble.
+    SheetFrame bubble;
+    bubble.name = "currency_frame_bubble.png";
+    bubble.x = 0, bubble.y = 0, bubble.w = 320, bubble.h = 65;
+    if (!options.withoutTextSheet &&
+        !(SaveBytes(root + "/ui/textimage.pvr", TinyImage(512, 128)) &&
+          SaveText(root + "/ui/textimage.plist", SheetPlist("textimage.pvr", {bubble}))))
+        return false;
     if (options.exitLayout && !SaveLayout(root, "tuichu.ui", ExhibitExitLayout(options)))
         return false;
     return SaveLayout(root, "exhibit_grid.ui", ExhibitSkillGridLayout(options)) &&

@@ -10,6 +10,7 @@
 //   "Startshow/black.jpg.bt" (960 x 100), "Startshow/enter_print_man_u.png.bt" (300 x 500),
 //   "Startshow/enter_print_woman_u.png.bt" (280 x 500),
 //   "Startshow/enter_backdrop_chuangjian.jpg.bt" (480 x 320): the pictures
+//   "ui/textimage.plist" with "ui/textimage.pvr": the speech bubble "currency_frame_bubble.png"
 
 #include <set>
 #include <string>
@@ -22,6 +23,7 @@ struct ExhibitAssetOptions {
     std::set<std::string> without;   // widgets left out of every layout
     std::set<std::string> pictures;  // pictures left out (their file names)
     bool exitLayout = true;
+    bool withoutTextSheet = false;
 };
 
 UiWriter ExhibitExitLayout(const ExhibitAssetOptions& options = ExhibitAssetOptions());

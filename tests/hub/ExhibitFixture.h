@@ -38,6 +38,7 @@
 #include "SDK/Animation/AnimationCreator.h"
 #include "SDK/core/CObjectBase.h"
 #include "SDK/core/Event.h"
+#include "SDK/gui/CDrag.h"
 #include "SDK/gui/CWidgetForm.h"
 #include "SDK/gui/CWidgetMgr.h"
 #include "ShowObject/SceneMgr.h"
@@ -117,6 +118,7 @@ protected:
         m_scenes = new Dax::CSceneMgr();
         ASSERT_TRUE(m_scenes->Init());
         m_widgets = new Dax::CWidgetMgr();
+        m_drag.reset(new Dax::CDrag());  // touches on windows ask the drag carrier
         m_bus = new Dax::CPublicDispatcher();
         Dax::SetMainMessageQueue(&m_queue);
 
@@ -159,6 +161,7 @@ protected:
         engine::PoolManager::getInstance()->drain();
         m_formats.reset();
         delete m_bus;
+        m_drag.reset();
         Dax::CWidgetMgr::ReleaseInstance(m_widgets);
         delete m_scenes;
         m_effects.reset();
@@ -334,6 +337,7 @@ protected:
     std::unique_ptr<Dax::CSystemSetting> m_settings;
     Dax::CSceneMgr* m_scenes = nullptr;
     Dax::CWidgetMgr* m_widgets = nullptr;
+    std::unique_ptr<Dax::CDrag> m_drag;
     Dax::CPublicDispatcher* m_bus = nullptr;
     std::unique_ptr<Dax::CLanguageWords> m_words;
     std::unique_ptr<Dax::CEffectInfoMgr> m_effects;

@@ -299,6 +299,11 @@ enum : unsigned int {
     kExhibitSkillGrid = 231,        // 32-bit n: the hub selects skill grid n (the showcase passes it on)
     kExhibitEnded = 10075,          // no payload: the showcase has ended, its owner may delete it
 
+    // ---- the hub's panel catalogue (hubcat) ----
+    kHudRaise = 284,                   // no payload: the HUD pieces along the lower edge move up
+    kHudLower = 285,                   // no payload: they move back down
+    kSandFieldHelpList = 175203,       // request: 32-bit zone id whose help-request list is wanted
+
     // Ids from here up are the servers'; a server may post nothing below it but
     // the login replies.
     kFirstServerId = 100000,

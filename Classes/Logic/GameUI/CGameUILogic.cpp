@@ -47,7 +47,10 @@ int CGameUILogic::MessageProc(unsigned int id, const void* payload, unsigned int
     (void)length;
     switch (id) {
     case MsgId::kSettingToggle:
-        _CreateSettingUI();
+        if (m_pSettingUI)
+            _DestroySettingUI();
+        else
+            _CreateSettingUI();
         break;
     case MsgId::kSettingClose:
         _DestroySettingUI();
@@ -76,41 +79,6 @@ int CGameUILogic::MessageProc(unsigned int id, const void* payload, unsigned int
         break;
     }
     return 1;
-}
-
-void CGameUILogic::_CreateMessageBox()
-{
-    // Always the instance in use; the hub deletes whichever box it holds.
-    m_pMessageBox = CMessageBox::Getinstance();
-    if (m_pMessageBox)
-        return;
-    m_pMessageBox = new CMessageBox();
-    m_pMessageBox->Init();
-}
-
-void CGameUILogic::_DestroyMessageBox()
-{
-    delete m_pMessageBox;
-    m_pMessageBox = nullptr;
-}
-
-void CGameUILogic::_CreateSettingUI()
-{
-    // 175 toggles: a second press of the settings button closes the panel.
-    if (m_pSettingUI) {
-        _DestroySettingUI();
-        return;
-    }
-    m_pSettingUI = new CSettingUI();
-    m_pSettingUI->Init();
-}
-
-void CGameUILogic::_DestroySettingUI()
-{
-    // Cleared first: the panel's closing reports the words and may reach the hub.
-    CSettingUI* panel = m_pSettingUI;
-    m_pSettingUI = nullptr;
-    delete panel;
 }
 
 void CGameUILogic::_CallBackMemLack()

@@ -299,6 +299,12 @@ enum : unsigned int {
     kExhibitSkillGrid = 231,        // 32-bit n: the hub selects skill grid n (the showcase passes it on)
     kExhibitEnded = 10075,          // no payload: the showcase has ended, its owner may delete it
 
+    // ---- the UI hub's start-up and reactions (hubcore) ----
+    kToBeVipBtnOpen = 267,             // no payload: the become-VIP button of the HUD appears
+    kToBeVipBtnClose = 268,            // no payload: the become-VIP button goes
+    kHubGuildRequest = 149201,         // request: the id alone, the hub's start asks the guild state
+    kMultiChargeRequest = 199201,      // request: the id alone, the cumulative-recharge state
+
     // ---- the hub's panel catalogue (hubcat) ----
     kHudRaise = 284,                   // no payload: the HUD pieces along the lower edge move up
     kHudLower = 285,                   // no payload: they move back down

@@ -301,4 +301,48 @@ TEST_F(ExhibitScript, TwoPointingHandsLeaveOne)
     EXPECT_EQ(m_exhibit->GetPointerShow(), nullptr);
 }
 
+TEST_F(ExhibitScript, AMissingHeroOrBossEndsTheScriptAndTheStepsCountOn)
+{
+    enum Gone { kHero, kBoss };
+    struct Case {
+        const char* what;
+        Dax::EExhibit phase;
+        Gone gone;
+    };
+    const Case cases[] = {
+        {"skill phase without a hero", Dax::EXHIBIT_SKILL, kHero},
+        {"boss phase without a hero", Dax::EXHIBIT_BOSS, kHero},
+        {"boss phase without the boss", Dax::EXHIBIT_BOSS, kBoss},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        delete m_exhibit;
+        ASSERT_NE(Make(), nullptr);
+        m_exhibit->SetExhibitState(c.phase);
+        Steps(2);
+        Dax::CEntityManager* entities = Dax::CEntityManager::GetInstance();
+        if (c.gone == kHero) {
+            Dax::CRole* hero = Dax::CRole::GetInstance();
+            entities->PopEntity(hero);
+            delete hero;
+        } else {
+            // Whoever runs the registry may delete the boss; the script only looks it up.
+            entities->DeleteEntity(m_exhibit->GetBoss());
+            entities->Update(0.f);
+            ASSERT_EQ(entities->GetEntity(1), nullptr);
+        }
+        Steps(1);
+        EXPECT_EQ(m_exhibit->GetExhibitState(), Dax::EXHIBIT_OVER);
+        EXPECT_EQ(m_exhibit->GetStep(), 3);
+        Drain();
+        Steps(25);
+        // Without a hero the closing scene stands still; with one it ends at step 28.
+        EXPECT_EQ(Ids(Drain()).size(), c.gone == kHero ? 0u : 2u);
+        CSkillCD cd;
+        if (Dax::CRole* hero = Dax::CRole::GetInstance())
+            hero->DispatchEvent(cd);
+        EXPECT_EQ(SoundsOf("b10002"), 0) << "a deleted boss took a hit";
+    }
+}
+
 } // namespace

@@ -10,16 +10,19 @@
 #include "Eneity/EntityManager/EntityManager.h"
 #include "Eneity/Role/Role.h"
 #include "Eneity/TempletMgr.h"
-#include "FuzzSupport.h"
-#include "Logic/Login/CExhibit.h"
-#include "Message/MsgIds.h"
-#include "SDK/gui/CWidgetMgr.h"
-#include "World/GameMap.h"
 #include "fixtures/ExhibitConfig.h"
 #include "fixtures/ResWriter.h"
 #include "fixtures/TableLayouts.h"
+#include "FuzzSupport.h"
+#include "Logic/Login/CExhibit.h"
 #include "maps/ExhibitMap.h"
+#include "Message/CPublicDispatcher.h"
+#include "Message/MsgIds.h"
+#include "SDK/gui/CWidgetMgr.h"
+#include "ShowObject/SceneMgr.h"
 #include "ui/ExhibitLayouts.h"
+#include "World/GameMap.h"
+#include "World/LayerHooks.h"
 
 namespace {
 
@@ -40,7 +43,12 @@ void SetUp()
 {
     static bool s_done = [] {
         fuzz::SetUpEngine();
+        // The client's own hooks: layout folders by resolution, the bus, the texts.
+        Dax::InstallLayerHooks();
         const std::string& root = fuzz::AssetRoot();
+        Dax::CSceneMgr* scenes = new Dax::CSceneMgr();
+        if (!scenes->Init()) fuzz::Fail("no scene");
+        (new Dax::CPublicDispatcher())->InitEventListener();
         if (!mapw::WriteExhibitMap(root)) fuzz::Fail("map 42101 not written");
         if (!uiw::SaveExhibitAssets(root)) fuzz::Fail("showcase layouts not written");
         const std::vector<fixtures::Column> columns = fixtures::MonsterTableColumns();

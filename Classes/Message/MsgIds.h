@@ -310,6 +310,9 @@ enum : unsigned int {
     kHudLower = 285,                   // no payload: they move back down
     kSandFieldHelpList = 175203,       // request: 32-bit zone id whose help-request list is wanted
 
+    // ---- the panels the hub names (shellsB): reminders ----
+    kPresageListChanged = 414,         // no payload: the reminder list redraws its entries
+
     // Ids from here up are the servers'; a server may post nothing below it but
     // the login replies.
     kFirstServerId = 100000,

@@ -1,6 +1,7 @@
 #include "ShowObject/CPresageLogic.h"
 
 #include "SDK/core/Assert.h"
+#include "Message/MsgIds.h"
 #include "SDK/core/Events.h"
 #include "Utility/SendMsg.h"
 
@@ -60,9 +61,6 @@ void CPresageLogic::CheckNotify()
 }
 
 namespace {
-// The reminder list redraws on this client message.
-const unsigned int kPresageListChanged = 414;
-
 SPresageItem* FindItem(std::vector<SPresageItem>& items, int type)
 {
     for (SPresageItem& item : items)
@@ -80,7 +78,7 @@ void CPresageLogic::AddItem(int type, const std::string& text)
     item.nType = type;
     item.strText = text;
     m_items.push_back(item);
-    SendMsg(kPresageListChanged, nullptr, 0);
+    ::SendMsg(MsgId::kPresageListChanged, nullptr, 0);
 }
 
 void CPresageLogic::ChangeItem(int type, const std::string& text)
@@ -89,7 +87,7 @@ void CPresageLogic::ChangeItem(int type, const std::string& text)
     if (!item)
         return;
     item->strText = text;
-    SendMsg(kPresageListChanged, nullptr, 0);
+    ::SendMsg(MsgId::kPresageListChanged, nullptr, 0);
 }
 
 void CPresageLogic::ReMoveItem(int type)
@@ -97,7 +95,7 @@ void CPresageLogic::ReMoveItem(int type)
     for (auto it = m_items.begin(); it != m_items.end(); ++it) {
         if (it->nType == type) {
             m_items.erase(it);
-            SendMsg(kPresageListChanged, nullptr, 0);
+            ::SendMsg(MsgId::kPresageListChanged, nullptr, 0);
             return;
         }
     }

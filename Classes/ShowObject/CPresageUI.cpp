@@ -4,13 +4,9 @@
 
 namespace Dax {
 
-CPresageUI::CPresageUI()
-{
-}
+CPresageUI::CPresageUI() {}
 
-CPresageUI::~CPresageUI()
-{
-}
+CPresageUI::~CPresageUI() {}
 
 void CPresageUI::Init(int)
 {
@@ -32,4 +28,4 @@ void CPresageUI::ReSetOffsetPoint()
     PanelJournal("CPresageUI::ReSetOffsetPoint");
 }
 
-}  // namespace Dax
+} // namespace Dax

@@ -6,7 +6,8 @@
 
 namespace Dax {
 
-class CPresageUI : public CObjectBase {
+class CPresageUI : public CObjectBase
+{
 public:
     CPresageUI();
     ~CPresageUI() override;
@@ -22,4 +23,4 @@ private:
     CPresageUI& operator=(const CPresageUI&) = delete;
 };
 
-}  // namespace Dax
+} // namespace Dax

@@ -4,13 +4,9 @@
 
 namespace Dax {
 
-CProphetNotifyUI::CProphetNotifyUI()
-{
-}
+CProphetNotifyUI::CProphetNotifyUI() {}
 
-CProphetNotifyUI::~CProphetNotifyUI()
-{
-}
+CProphetNotifyUI::~CProphetNotifyUI() {}
 
 void CProphetNotifyUI::Init()
 {
@@ -35,4 +31,4 @@ void CProphetNotifyUI::update(float)
     PanelJournal("CProphetNotifyUI::update");
 }
 
-}  // namespace Dax
+} // namespace Dax

@@ -9,7 +9,8 @@
 
 namespace Dax {
 
-class CProphetNotifyUI : public CObjectBase {
+class CProphetNotifyUI : public CObjectBase
+{
 public:
     CProphetNotifyUI();
     ~CProphetNotifyUI() override;
@@ -32,4 +33,4 @@ private:
     int m_nKind = -1;
 };
 
-}  // namespace Dax
+} // namespace Dax

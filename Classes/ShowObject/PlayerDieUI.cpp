@@ -8,6 +8,7 @@ namespace Dax {
 
 CPlayerDieUI::CPlayerDieUI()
 {
+    PanelJournal("CPlayerDieUI::CPlayerDieUI");
 }
 
 CPlayerDieUI::~CPlayerDieUI()

@@ -9,13 +9,11 @@ CCombineRequest::CCombineRequest()
     PanelJournal("CCombineRequest::CCombineRequest");
 }
 
-CCombineRequest::~CCombineRequest()
-{
-}
+CCombineRequest::~CCombineRequest() {}
 
 void CCombineRequest::Init(CDataParse&)
 {
     PanelJournal("CCombineRequest::Init");
 }
 
-}  // namespace Dax
+} // namespace Dax

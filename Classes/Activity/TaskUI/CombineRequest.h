@@ -8,7 +8,8 @@ namespace Dax {
 
 class CDataParse;
 
-class CCombineRequest : public CObjectBase {
+class CCombineRequest : public CObjectBase
+{
 public:
     CCombineRequest();
     ~CCombineRequest() override;
@@ -21,4 +22,4 @@ private:
     CCombineRequest& operator=(const CCombineRequest&) = delete;
 };
 
-}  // namespace Dax
+} // namespace Dax

@@ -9,9 +9,7 @@ CGatherUI::CGatherUI()
     PanelJournal("CGatherUI::CGatherUI");
 }
 
-CGatherUI::~CGatherUI()
-{
-}
+CGatherUI::~CGatherUI() {}
 
 void CGatherUI::Init()
 {
@@ -24,4 +22,4 @@ int CGatherUI::MessageProc(unsigned int, const void*, unsigned int)
     return 1;
 }
 
-}  // namespace Dax
+} // namespace Dax

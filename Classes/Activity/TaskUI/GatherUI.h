@@ -6,7 +6,8 @@
 
 namespace Dax {
 
-class CGatherUI : public CObjectBase {
+class CGatherUI : public CObjectBase
+{
 public:
     CGatherUI();
     ~CGatherUI() override;
@@ -20,4 +21,4 @@ private:
     CGatherUI& operator=(const CGatherUI&) = delete;
 };
 
-}  // namespace Dax
+} // namespace Dax

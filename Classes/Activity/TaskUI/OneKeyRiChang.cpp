@@ -9,13 +9,11 @@ COneKeyRiChang::COneKeyRiChang()
     PanelJournal("COneKeyRiChang::COneKeyRiChang");
 }
 
-COneKeyRiChang::~COneKeyRiChang()
-{
-}
+COneKeyRiChang::~COneKeyRiChang() {}
 
 void COneKeyRiChang::Init()
 {
     PanelJournal("COneKeyRiChang::Init");
 }
 
-}  // namespace Dax
+} // namespace Dax

@@ -6,7 +6,8 @@
 
 namespace Dax {
 
-class COneKeyRiChang : public CObjectBase {
+class COneKeyRiChang : public CObjectBase
+{
 public:
     COneKeyRiChang();
     ~COneKeyRiChang() override;
@@ -18,4 +19,4 @@ private:
     COneKeyRiChang& operator=(const COneKeyRiChang&) = delete;
 };
 
-}  // namespace Dax
+} // namespace Dax

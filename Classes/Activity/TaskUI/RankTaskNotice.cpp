@@ -9,9 +9,7 @@ CRankTaskNotice::CRankTaskNotice()
     PanelJournal("CRankTaskNotice::CRankTaskNotice");
 }
 
-CRankTaskNotice::~CRankTaskNotice()
-{
-}
+CRankTaskNotice::~CRankTaskNotice() {}
 
 int CRankTaskNotice::MessageProc(unsigned int, const void*, unsigned int)
 {
@@ -19,4 +17,4 @@ int CRankTaskNotice::MessageProc(unsigned int, const void*, unsigned int)
     return 1;
 }
 
-}  // namespace Dax
+} // namespace Dax

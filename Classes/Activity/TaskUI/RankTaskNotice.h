@@ -6,7 +6,8 @@
 
 namespace Dax {
 
-class CRankTaskNotice : public CObjectBase {
+class CRankTaskNotice : public CObjectBase
+{
 public:
     CRankTaskNotice();
     ~CRankTaskNotice() override;
@@ -18,4 +19,4 @@ private:
     CRankTaskNotice& operator=(const CRankTaskNotice&) = delete;
 };
 
-}  // namespace Dax
+} // namespace Dax

@@ -9,9 +9,7 @@ CTaoFaPrompt::CTaoFaPrompt()
     PanelJournal("CTaoFaPrompt::CTaoFaPrompt");
 }
 
-CTaoFaPrompt::~CTaoFaPrompt()
-{
-}
+CTaoFaPrompt::~CTaoFaPrompt() {}
 
 void CTaoFaPrompt::Init(CDataParse&)
 {
@@ -23,4 +21,4 @@ void CTaoFaPrompt::Destroy()
     PanelJournal("CTaoFaPrompt::Destroy");
 }
 
-}  // namespace Dax
+} // namespace Dax

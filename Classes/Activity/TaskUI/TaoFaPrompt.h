@@ -8,7 +8,8 @@ namespace Dax {
 
 class CDataParse;
 
-class CTaoFaPrompt : public CObjectBase {
+class CTaoFaPrompt : public CObjectBase
+{
 public:
     CTaoFaPrompt();
     ~CTaoFaPrompt() override;
@@ -22,4 +23,4 @@ private:
     CTaoFaPrompt& operator=(const CTaoFaPrompt&) = delete;
 };
 
-}  // namespace Dax
+} // namespace Dax

@@ -9,9 +9,7 @@ CTaskRequest::CTaskRequest()
     PanelJournal("CTaskRequest::CTaskRequest");
 }
 
-CTaskRequest::~CTaskRequest()
-{
-}
+CTaskRequest::~CTaskRequest() {}
 
 void CTaskRequest::Init(CDataParse&)
 {
@@ -23,4 +21,4 @@ void CTaskRequest::SetInfo(CDataParse&)
     PanelJournal("CTaskRequest::SetInfo");
 }
 
-}  // namespace Dax
+} // namespace Dax

@@ -8,7 +8,8 @@ namespace Dax {
 
 class CDataParse;
 
-class CTaskRequest : public CObjectBase {
+class CTaskRequest : public CObjectBase
+{
 public:
     CTaskRequest();
     ~CTaskRequest() override;
@@ -22,4 +23,4 @@ private:
     CTaskRequest& operator=(const CTaskRequest&) = delete;
 };
 
-}  // namespace Dax
+} // namespace Dax

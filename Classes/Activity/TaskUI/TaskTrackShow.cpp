@@ -9,9 +9,7 @@ CTaskTrackShow::CTaskTrackShow()
     PanelJournal("CTaskTrackShow::CTaskTrackShow");
 }
 
-CTaskTrackShow::~CTaskTrackShow()
-{
-}
+CTaskTrackShow::~CTaskTrackShow() {}
 
 void CTaskTrackShow::Init()
 {
@@ -41,4 +39,4 @@ void CTaskTrackShow::Update(float)
     PanelJournal("CTaskTrackShow::Update");
 }
 
-}  // namespace Dax
+} // namespace Dax

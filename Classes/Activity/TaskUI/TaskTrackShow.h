@@ -1,13 +1,14 @@
 #pragma once
 // The main-screen task tracker. What stands here so far: the calls the UI hub makes,
-// each noted in the panel journal and whether it is shown; the tracker window comes with
+// each noted in the panel journal, and whether it is shown; the tracker window comes with
 // the feature.
 
 #include "SDK/core/CObjectBase.h"
 
 namespace Dax {
 
-class CTaskTrackShow : public CObjectBase {
+class CTaskTrackShow : public CObjectBase
+{
 public:
     CTaskTrackShow();
     ~CTaskTrackShow() override;
@@ -27,4 +28,4 @@ private:
     bool m_bShown = false;
 };
 
-}  // namespace Dax
+} // namespace Dax

@@ -9,9 +9,7 @@ CTaskUI::CTaskUI()
     PanelJournal("CTaskUI::CTaskUI");
 }
 
-CTaskUI::~CTaskUI()
-{
-}
+CTaskUI::~CTaskUI() {}
 
 void CTaskUI::Init()
 {
@@ -24,4 +22,4 @@ void CTaskUI::SelectPage(int page)
     m_nPage = page;
 }
 
-}  // namespace Dax
+} // namespace Dax

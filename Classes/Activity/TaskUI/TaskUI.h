@@ -1,12 +1,13 @@
 #pragma once
 // The task window. What stands here so far: the calls the UI hub makes, each noted in
-// the panel journal and the page it was switched to; the window comes with the feature.
+// the panel journal, and the page it was switched to; the window comes with the feature.
 
 #include "SDK/core/CObjectBase.h"
 
 namespace Dax {
 
-class CTaskUI : public CObjectBase {
+class CTaskUI : public CObjectBase
+{
 public:
     CTaskUI();
     ~CTaskUI() override;
@@ -24,4 +25,4 @@ private:
     int m_nPage = -1;
 };
 
-}  // namespace Dax
+} // namespace Dax

@@ -4,13 +4,9 @@
 
 namespace Dax {
 
-CBecomeStrong::CBecomeStrong()
-{
-}
+CBecomeStrong::CBecomeStrong() {}
 
-CBecomeStrong::~CBecomeStrong()
-{
-}
+CBecomeStrong::~CBecomeStrong() {}
 
 bool CBecomeStrong::CreateUI(const void*, unsigned int)
 {
@@ -22,4 +18,4 @@ void CBecomeStrong::Update(float)
     PanelJournal("CBecomeStrong::Update");
 }
 
-}  // namespace Dax
+} // namespace Dax

@@ -6,7 +6,8 @@
 
 namespace Dax {
 
-class CBecomeStrong : public CObjectBase {
+class CBecomeStrong : public CObjectBase
+{
 public:
     CBecomeStrong();
     ~CBecomeStrong() override;
@@ -20,4 +21,4 @@ private:
     CBecomeStrong& operator=(const CBecomeStrong&) = delete;
 };
 
-}  // namespace Dax
+} // namespace Dax

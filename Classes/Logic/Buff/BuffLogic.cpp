@@ -4,13 +4,9 @@
 
 namespace Dax {
 
-CBuffLogic::CBuffLogic()
-{
-}
+CBuffLogic::CBuffLogic() {}
 
-CBuffLogic::~CBuffLogic()
-{
-}
+CBuffLogic::~CBuffLogic() {}
 
 CBuffLogic* CBuffLogic::Create()
 {
@@ -29,4 +25,4 @@ void CBuffLogic::OnUpdate(float)
     PanelJournal("CBuffLogic::OnUpdate");
 }
 
-}  // namespace Dax
+} // namespace Dax

@@ -6,7 +6,8 @@
 
 namespace Dax {
 
-class CBuffLogic : public CObjectBase {
+class CBuffLogic : public CObjectBase
+{
 public:
     CBuffLogic();
     ~CBuffLogic() override;
@@ -22,4 +23,4 @@ private:
     CBuffLogic& operator=(const CBuffLogic&) = delete;
 };
 
-}  // namespace Dax
+} // namespace Dax

@@ -4,13 +4,9 @@
 
 namespace Dax {
 
-CDeBuffLogic::CDeBuffLogic()
-{
-}
+CDeBuffLogic::CDeBuffLogic() {}
 
-CDeBuffLogic::~CDeBuffLogic()
-{
-}
+CDeBuffLogic::~CDeBuffLogic() {}
 
 CDeBuffLogic* CDeBuffLogic::Create()
 {
@@ -23,4 +19,4 @@ void CDeBuffLogic::update(float)
     PanelJournal("CDeBuffLogic::update");
 }
 
-}  // namespace Dax
+} // namespace Dax

@@ -6,7 +6,8 @@
 
 namespace Dax {
 
-class CDeBuffLogic : public CObjectBase {
+class CDeBuffLogic : public CObjectBase
+{
 public:
     CDeBuffLogic();
     ~CDeBuffLogic() override;
@@ -20,4 +21,4 @@ private:
     CDeBuffLogic& operator=(const CDeBuffLogic&) = delete;
 };
 
-}  // namespace Dax
+} // namespace Dax

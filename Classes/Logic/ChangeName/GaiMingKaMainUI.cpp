@@ -4,13 +4,9 @@
 
 namespace Dax {
 
-CGaiMingKaMainUI::CGaiMingKaMainUI()
-{
-}
+CGaiMingKaMainUI::CGaiMingKaMainUI() {}
 
-CGaiMingKaMainUI::~CGaiMingKaMainUI()
-{
-}
+CGaiMingKaMainUI::~CGaiMingKaMainUI() {}
 
 CGaiMingKaMainUI* CGaiMingKaMainUI::Create()
 {
@@ -23,4 +19,4 @@ void CGaiMingKaMainUI::update(float)
     PanelJournal("CGaiMingKaMainUI::update");
 }
 
-}  // namespace Dax
+} // namespace Dax

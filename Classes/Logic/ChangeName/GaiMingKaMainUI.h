@@ -6,7 +6,8 @@
 
 namespace Dax {
 
-class CGaiMingKaMainUI : public CObjectBase {
+class CGaiMingKaMainUI : public CObjectBase
+{
 public:
     CGaiMingKaMainUI();
     ~CGaiMingKaMainUI() override;
@@ -20,4 +21,4 @@ private:
     CGaiMingKaMainUI& operator=(const CGaiMingKaMainUI&) = delete;
 };
 
-}  // namespace Dax
+} // namespace Dax

@@ -4,13 +4,9 @@
 
 namespace Dax {
 
-CGaiMingUI::CGaiMingUI()
-{
-}
+CGaiMingUI::CGaiMingUI() {}
 
-CGaiMingUI::~CGaiMingUI()
-{
-}
+CGaiMingUI::~CGaiMingUI() {}
 
 CGaiMingUI* CGaiMingUI::Create()
 {
@@ -18,4 +14,4 @@ CGaiMingUI* CGaiMingUI::Create()
     return new CGaiMingUI();
 }
 
-}  // namespace Dax
+} // namespace Dax

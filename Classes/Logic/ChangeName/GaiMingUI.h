@@ -6,7 +6,8 @@
 
 namespace Dax {
 
-class CGaiMingUI : public CObjectBase {
+class CGaiMingUI : public CObjectBase
+{
 public:
     CGaiMingUI();
     ~CGaiMingUI() override;
@@ -19,4 +20,4 @@ private:
     CGaiMingUI& operator=(const CGaiMingUI&) = delete;
 };
 
-}  // namespace Dax
+} // namespace Dax

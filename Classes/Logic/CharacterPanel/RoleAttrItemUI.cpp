@@ -4,17 +4,13 @@
 
 namespace Dax {
 
-CRoleAttrItemUI::CRoleAttrItemUI()
-{
-}
+CRoleAttrItemUI::CRoleAttrItemUI() {}
 
-CRoleAttrItemUI::~CRoleAttrItemUI()
-{
-}
+CRoleAttrItemUI::~CRoleAttrItemUI() {}
 
 bool CRoleAttrItemUI::Init()
 {
     return PanelJournal("CRoleAttrItemUI::Init");
 }
 
-}  // namespace Dax
+} // namespace Dax

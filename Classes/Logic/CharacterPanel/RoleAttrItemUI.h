@@ -6,7 +6,8 @@
 
 namespace Dax {
 
-class CRoleAttrItemUI : public CObjectBase {
+class CRoleAttrItemUI : public CObjectBase
+{
 public:
     CRoleAttrItemUI();
     ~CRoleAttrItemUI() override;
@@ -18,4 +19,4 @@ private:
     CRoleAttrItemUI& operator=(const CRoleAttrItemUI&) = delete;
 };
 
-}  // namespace Dax
+} // namespace Dax

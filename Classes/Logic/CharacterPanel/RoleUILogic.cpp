@@ -9,9 +9,7 @@ CRoleUILogic::CRoleUILogic()
     PanelJournal("CRoleUILogic::CRoleUILogic");
 }
 
-CRoleUILogic::~CRoleUILogic()
-{
-}
+CRoleUILogic::~CRoleUILogic() {}
 
 void CRoleUILogic::Init()
 {
@@ -34,4 +32,4 @@ void CRoleUILogic::Update(float)
     PanelJournal("CRoleUILogic::Update");
 }
 
-}  // namespace Dax
+} // namespace Dax

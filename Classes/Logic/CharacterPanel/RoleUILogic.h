@@ -6,7 +6,8 @@
 
 namespace Dax {
 
-class CRoleUILogic : public CObjectBase {
+class CRoleUILogic : public CObjectBase
+{
 public:
     CRoleUILogic();
     ~CRoleUILogic() override;
@@ -22,4 +23,4 @@ private:
     CRoleUILogic& operator=(const CRoleUILogic&) = delete;
 };
 
-}  // namespace Dax
+} // namespace Dax

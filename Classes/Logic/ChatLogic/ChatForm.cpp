@@ -9,9 +9,7 @@ CChatForm::CChatForm()
     PanelJournal("CChatForm::CChatForm");
 }
 
-CChatForm::~CChatForm()
-{
-}
+CChatForm::~CChatForm() {}
 
 void CChatForm::Init()
 {
@@ -24,4 +22,4 @@ int CChatForm::MessageProc(unsigned int, const void*, unsigned int)
     return 1;
 }
 
-}  // namespace Dax
+} // namespace Dax

@@ -6,7 +6,8 @@
 
 namespace Dax {
 
-class CChatForm : public CObjectBase {
+class CChatForm : public CObjectBase
+{
 public:
     CChatForm();
     ~CChatForm() override;
@@ -19,4 +20,4 @@ private:
     CChatForm& operator=(const CChatForm&) = delete;
 };
 
-}  // namespace Dax
+} // namespace Dax

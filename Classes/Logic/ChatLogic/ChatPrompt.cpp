@@ -9,9 +9,7 @@ CChatPrompt::CChatPrompt()
     PanelJournal("CChatPrompt::CChatPrompt");
 }
 
-CChatPrompt::~CChatPrompt()
-{
-}
+CChatPrompt::~CChatPrompt() {}
 
 void CChatPrompt::Init()
 {
@@ -29,4 +27,4 @@ void CChatPrompt::update(float)
     PanelJournal("CChatPrompt::update");
 }
 
-}  // namespace Dax
+} // namespace Dax

@@ -6,7 +6,8 @@
 
 namespace Dax {
 
-class CChatPrompt : public CObjectBase {
+class CChatPrompt : public CObjectBase
+{
 public:
     CChatPrompt();
     ~CChatPrompt() override;
@@ -20,4 +21,4 @@ private:
     CChatPrompt& operator=(const CChatPrompt&) = delete;
 };
 
-}  // namespace Dax
+} // namespace Dax

@@ -4,13 +4,9 @@
 
 namespace Dax {
 
-CCloakBlessTipsUI::CCloakBlessTipsUI()
-{
-}
+CCloakBlessTipsUI::CCloakBlessTipsUI() {}
 
-CCloakBlessTipsUI::~CCloakBlessTipsUI()
-{
-}
+CCloakBlessTipsUI::~CCloakBlessTipsUI() {}
 
 bool CCloakBlessTipsUI::CreateUI()
 {
@@ -22,4 +18,4 @@ void CCloakBlessTipsUI::Update(float)
     PanelJournal("CCloakBlessTipsUI::Update");
 }
 
-}  // namespace Dax
+} // namespace Dax

@@ -6,7 +6,8 @@
 
 namespace Dax {
 
-class CCloakBlessTipsUI : public CObjectBase {
+class CCloakBlessTipsUI : public CObjectBase
+{
 public:
     CCloakBlessTipsUI();
     ~CCloakBlessTipsUI() override;
@@ -19,4 +20,4 @@ private:
     CCloakBlessTipsUI& operator=(const CCloakBlessTipsUI&) = delete;
 };
 
-}  // namespace Dax
+} // namespace Dax

@@ -4,13 +4,9 @@
 
 namespace Dax {
 
-CCloakStoneMergeUI::CCloakStoneMergeUI()
-{
-}
+CCloakStoneMergeUI::CCloakStoneMergeUI() {}
 
-CCloakStoneMergeUI::~CCloakStoneMergeUI()
-{
-}
+CCloakStoneMergeUI::~CCloakStoneMergeUI() {}
 
 bool CCloakStoneMergeUI::CreateUI(const void*, unsigned int)
 {
@@ -23,4 +19,4 @@ int CCloakStoneMergeUI::MessageProc(unsigned int, const void*, unsigned int)
     return 1;
 }
 
-}  // namespace Dax
+} // namespace Dax

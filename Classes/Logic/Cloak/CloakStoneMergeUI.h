@@ -6,7 +6,8 @@
 
 namespace Dax {
 
-class CCloakStoneMergeUI : public CObjectBase {
+class CCloakStoneMergeUI : public CObjectBase
+{
 public:
     CCloakStoneMergeUI();
     ~CCloakStoneMergeUI() override;
@@ -20,4 +21,4 @@ private:
     CCloakStoneMergeUI& operator=(const CCloakStoneMergeUI&) = delete;
 };
 
-}  // namespace Dax
+} // namespace Dax

@@ -4,17 +4,13 @@
 
 namespace Dax {
 
-CBuyBeautyGirlUI::CBuyBeautyGirlUI()
-{
-}
+CBuyBeautyGirlUI::CBuyBeautyGirlUI() {}
 
-CBuyBeautyGirlUI::~CBuyBeautyGirlUI()
-{
-}
+CBuyBeautyGirlUI::~CBuyBeautyGirlUI() {}
 
 bool CBuyBeautyGirlUI::CreateUI(const void*, unsigned int)
 {
     return PanelJournal("CBuyBeautyGirlUI::CreateUI");
 }
 
-}  // namespace Dax
+} // namespace Dax

@@ -6,7 +6,8 @@
 
 namespace Dax {
 
-class CBuyBeautyGirlUI : public CObjectBase {
+class CBuyBeautyGirlUI : public CObjectBase
+{
 public:
     CBuyBeautyGirlUI();
     ~CBuyBeautyGirlUI() override;
@@ -18,4 +19,4 @@ private:
     CBuyBeautyGirlUI& operator=(const CBuyBeautyGirlUI&) = delete;
 };
 
-}  // namespace Dax
+} // namespace Dax

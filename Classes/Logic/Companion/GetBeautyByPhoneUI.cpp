@@ -9,9 +9,7 @@ CGetBeautyByPhoneUI::CGetBeautyByPhoneUI()
     PanelJournal("CGetBeautyByPhoneUI::CGetBeautyByPhoneUI");
 }
 
-CGetBeautyByPhoneUI::~CGetBeautyByPhoneUI()
-{
-}
+CGetBeautyByPhoneUI::~CGetBeautyByPhoneUI() {}
 
 void CGetBeautyByPhoneUI::CreateUI(const void*, unsigned int)
 {
@@ -34,4 +32,4 @@ void CGetBeautyByPhoneUI::Update(float)
     PanelJournal("CGetBeautyByPhoneUI::Update");
 }
 
-}  // namespace Dax
+} // namespace Dax

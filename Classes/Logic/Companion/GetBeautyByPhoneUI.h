@@ -6,7 +6,8 @@
 
 namespace Dax {
 
-class CGetBeautyByPhoneUI : public CObjectBase {
+class CGetBeautyByPhoneUI : public CObjectBase
+{
 public:
     CGetBeautyByPhoneUI();
     ~CGetBeautyByPhoneUI() override;
@@ -23,4 +24,4 @@ private:
     CGetBeautyByPhoneUI& operator=(const CGetBeautyByPhoneUI&) = delete;
 };
 
-}  // namespace Dax
+} // namespace Dax

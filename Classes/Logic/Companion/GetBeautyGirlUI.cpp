@@ -4,13 +4,9 @@
 
 namespace Dax {
 
-CGetBeautyGirlUI::CGetBeautyGirlUI()
-{
-}
+CGetBeautyGirlUI::CGetBeautyGirlUI() {}
 
-CGetBeautyGirlUI::~CGetBeautyGirlUI()
-{
-}
+CGetBeautyGirlUI::~CGetBeautyGirlUI() {}
 
 bool CGetBeautyGirlUI::CreateUI()
 {
@@ -28,4 +24,4 @@ void CGetBeautyGirlUI::Update(float)
     PanelJournal("CGetBeautyGirlUI::Update");
 }
 
-}  // namespace Dax
+} // namespace Dax

@@ -6,7 +6,8 @@
 
 namespace Dax {
 
-class CGetBeautyGirlUI : public CObjectBase {
+class CGetBeautyGirlUI : public CObjectBase
+{
 public:
     CGetBeautyGirlUI();
     ~CGetBeautyGirlUI() override;
@@ -21,4 +22,4 @@ private:
     CGetBeautyGirlUI& operator=(const CGetBeautyGirlUI&) = delete;
 };
 
-}  // namespace Dax
+} // namespace Dax

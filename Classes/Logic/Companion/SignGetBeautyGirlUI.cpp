@@ -4,13 +4,9 @@
 
 namespace Dax {
 
-CSignGetBeautyGirlUI::CSignGetBeautyGirlUI()
-{
-}
+CSignGetBeautyGirlUI::CSignGetBeautyGirlUI() {}
 
-CSignGetBeautyGirlUI::~CSignGetBeautyGirlUI()
-{
-}
+CSignGetBeautyGirlUI::~CSignGetBeautyGirlUI() {}
 
 bool CSignGetBeautyGirlUI::CreateUI(const void*, unsigned int)
 {
@@ -23,4 +19,4 @@ int CSignGetBeautyGirlUI::MessageProc(unsigned int, const void*, unsigned int)
     return 1;
 }
 
-}  // namespace Dax
+} // namespace Dax

@@ -6,7 +6,8 @@
 
 namespace Dax {
 
-class CSignGetBeautyGirlUI : public CObjectBase {
+class CSignGetBeautyGirlUI : public CObjectBase
+{
 public:
     CSignGetBeautyGirlUI();
     ~CSignGetBeautyGirlUI() override;
@@ -20,4 +21,4 @@ private:
     CSignGetBeautyGirlUI& operator=(const CSignGetBeautyGirlUI&) = delete;
 };
 
-}  // namespace Dax
+} // namespace Dax

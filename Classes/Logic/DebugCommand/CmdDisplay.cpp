@@ -4,13 +4,9 @@
 
 namespace Dax {
 
-CCmdDisplay::CCmdDisplay()
-{
-}
+CCmdDisplay::CCmdDisplay() {}
 
-CCmdDisplay::~CCmdDisplay()
-{
-}
+CCmdDisplay::~CCmdDisplay() {}
 
 void CCmdDisplay::Init()
 {
@@ -28,4 +24,4 @@ int CCmdDisplay::MessageProc(unsigned int, const void*, unsigned int)
     return 1;
 }
 
-}  // namespace Dax
+} // namespace Dax

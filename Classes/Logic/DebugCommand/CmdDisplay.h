@@ -6,7 +6,8 @@
 
 namespace Dax {
 
-class CCmdDisplay : public CObjectBase {
+class CCmdDisplay : public CObjectBase
+{
 public:
     CCmdDisplay();
     ~CCmdDisplay() override;
@@ -21,4 +22,4 @@ private:
     CCmdDisplay& operator=(const CCmdDisplay&) = delete;
 };
 
-}  // namespace Dax
+} // namespace Dax

@@ -14,4 +14,4 @@ CCommondMgr::~CCommondMgr()
     PanelJournal("CCommondMgr::~CCommondMgr");
 }
 
-}  // namespace Dax
+} // namespace Dax

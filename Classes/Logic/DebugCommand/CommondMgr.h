@@ -6,7 +6,8 @@
 
 namespace Dax {
 
-class CCommondMgr : public CObjectBase {
+class CCommondMgr : public CObjectBase
+{
 public:
     CCommondMgr();
     ~CCommondMgr() override;
@@ -16,4 +17,4 @@ private:
     CCommondMgr& operator=(const CCommondMgr&) = delete;
 };
 
-}  // namespace Dax
+} // namespace Dax

@@ -4,13 +4,9 @@
 
 namespace Dax {
 
-CDianJiangChunUI::CDianJiangChunUI()
-{
-}
+CDianJiangChunUI::CDianJiangChunUI() {}
 
-CDianJiangChunUI::~CDianJiangChunUI()
-{
-}
+CDianJiangChunUI::~CDianJiangChunUI() {}
 
 void CDianJiangChunUI::CreateUI()
 {
@@ -28,4 +24,4 @@ void CDianJiangChunUI::Update(float)
     PanelJournal("CDianJiangChunUI::Update");
 }
 
-}  // namespace Dax
+} // namespace Dax

@@ -6,7 +6,8 @@
 
 namespace Dax {
 
-class CDianJiangChunUI : public CObjectBase {
+class CDianJiangChunUI : public CObjectBase
+{
 public:
     CDianJiangChunUI();
     ~CDianJiangChunUI() override;
@@ -21,4 +22,4 @@ private:
     CDianJiangChunUI& operator=(const CDianJiangChunUI&) = delete;
 };
 
-}  // namespace Dax
+} // namespace Dax

@@ -9,9 +9,7 @@ CBuyItem::CBuyItem()
     PanelJournal("CBuyItem::CBuyItem");
 }
 
-CBuyItem::~CBuyItem()
-{
-}
+CBuyItem::~CBuyItem() {}
 
 int CBuyItem::MessageProc(unsigned int, const void*, unsigned int)
 {
@@ -24,4 +22,4 @@ void CBuyItem::Update(float)
     PanelJournal("CBuyItem::Update");
 }
 
-}  // namespace Dax
+} // namespace Dax

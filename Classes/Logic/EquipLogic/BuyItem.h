@@ -6,7 +6,8 @@
 
 namespace Dax {
 
-class CBuyItem : public CObjectBase {
+class CBuyItem : public CObjectBase
+{
 public:
     CBuyItem();
     ~CBuyItem() override;
@@ -20,4 +21,4 @@ private:
     CBuyItem& operator=(const CBuyItem&) = delete;
 };
 
-}  // namespace Dax
+} // namespace Dax

@@ -4,13 +4,9 @@
 
 namespace Dax {
 
-CGemLogic::CGemLogic()
-{
-}
+CGemLogic::CGemLogic() {}
 
-CGemLogic::~CGemLogic()
-{
-}
+CGemLogic::~CGemLogic() {}
 
 CGemLogic* CGemLogic::Create()
 {
@@ -35,4 +31,4 @@ void CGemLogic::Update(float)
     PanelJournal("CGemLogic::Update");
 }
 
-}  // namespace Dax
+} // namespace Dax

@@ -1,13 +1,14 @@
 #pragma once
 // The gem logic. What stands here so far: the calls the UI hub makes, each noted in the
-// panel journal and whether the role panel is open beside it; the gem panels come with
+// panel journal, and whether the role panel is open beside it; the gem panels come with
 // the feature.
 
 #include "SDK/core/CObjectBase.h"
 
 namespace Dax {
 
-class CGemLogic : public CObjectBase {
+class CGemLogic : public CObjectBase
+{
 public:
     CGemLogic();
     ~CGemLogic() override;
@@ -28,4 +29,4 @@ private:
     bool m_bRoleUIOpen = false;
 };
 
-}  // namespace Dax
+} // namespace Dax

@@ -9,9 +9,7 @@ CMelting::CMelting()
     PanelJournal("CMelting::CMelting");
 }
 
-CMelting::~CMelting()
-{
-}
+CMelting::~CMelting() {}
 
 int CMelting::MessageProc(unsigned int, const void*, unsigned int)
 {
@@ -24,4 +22,4 @@ void CMelting::Update(float)
     PanelJournal("CMelting::Update");
 }
 
-}  // namespace Dax
+} // namespace Dax

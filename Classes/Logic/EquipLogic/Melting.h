@@ -6,7 +6,8 @@
 
 namespace Dax {
 
-class CMelting : public CObjectBase {
+class CMelting : public CObjectBase
+{
 public:
     CMelting();
     ~CMelting() override;
@@ -20,4 +21,4 @@ private:
     CMelting& operator=(const CMelting&) = delete;
 };
 
-}  // namespace Dax
+} // namespace Dax

@@ -4,17 +4,13 @@
 
 namespace Dax {
 
-CStrengthBlessTipsUI::CStrengthBlessTipsUI()
-{
-}
+CStrengthBlessTipsUI::CStrengthBlessTipsUI() {}
 
-CStrengthBlessTipsUI::~CStrengthBlessTipsUI()
-{
-}
+CStrengthBlessTipsUI::~CStrengthBlessTipsUI() {}
 
 bool CStrengthBlessTipsUI::CreateUI()
 {
     return PanelJournal("CStrengthBlessTipsUI::CreateUI");
 }
 
-}  // namespace Dax
+} // namespace Dax

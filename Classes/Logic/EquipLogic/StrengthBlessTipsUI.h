@@ -6,7 +6,8 @@
 
 namespace Dax {
 
-class CStrengthBlessTipsUI : public CObjectBase {
+class CStrengthBlessTipsUI : public CObjectBase
+{
 public:
     CStrengthBlessTipsUI();
     ~CStrengthBlessTipsUI() override;
@@ -18,4 +19,4 @@ private:
     CStrengthBlessTipsUI& operator=(const CStrengthBlessTipsUI&) = delete;
 };
 
-}  // namespace Dax
+} // namespace Dax

@@ -9,9 +9,7 @@ CStrengthLogic::CStrengthLogic()
     PanelJournal("CStrengthLogic::CStrengthLogic");
 }
 
-CStrengthLogic::~CStrengthLogic()
-{
-}
+CStrengthLogic::~CStrengthLogic() {}
 
 int CStrengthLogic::MessageProc(unsigned int, const void*, unsigned int)
 {
@@ -24,4 +22,4 @@ void CStrengthLogic::Update(float)
     PanelJournal("CStrengthLogic::Update");
 }
 
-}  // namespace Dax
+} // namespace Dax

@@ -6,7 +6,8 @@
 
 namespace Dax {
 
-class CStrengthLogic : public CObjectBase {
+class CStrengthLogic : public CObjectBase
+{
 public:
     CStrengthLogic();
     ~CStrengthLogic() override;
@@ -20,4 +21,4 @@ private:
     CStrengthLogic& operator=(const CStrengthLogic&) = delete;
 };
 
-}  // namespace Dax
+} // namespace Dax

@@ -4,17 +4,13 @@
 
 namespace Dax {
 
-CFourBeastsTipsUI::CFourBeastsTipsUI()
-{
-}
+CFourBeastsTipsUI::CFourBeastsTipsUI() {}
 
-CFourBeastsTipsUI::~CFourBeastsTipsUI()
-{
-}
+CFourBeastsTipsUI::~CFourBeastsTipsUI() {}
 
 bool CFourBeastsTipsUI::CreateUI(int)
 {
     return PanelJournal("CFourBeastsTipsUI::CreateUI");
 }
 
-}  // namespace Dax
+} // namespace Dax

@@ -6,7 +6,8 @@
 
 namespace Dax {
 
-class CFourBeastsTipsUI : public CObjectBase {
+class CFourBeastsTipsUI : public CObjectBase
+{
 public:
     CFourBeastsTipsUI();
     ~CFourBeastsTipsUI() override;
@@ -18,4 +19,4 @@ private:
     CFourBeastsTipsUI& operator=(const CFourBeastsTipsUI&) = delete;
 };
 
-}  // namespace Dax
+} // namespace Dax

@@ -4,17 +4,13 @@
 
 namespace Dax {
 
-CHiddenWeaponBlessTipsUI::CHiddenWeaponBlessTipsUI()
-{
-}
+CHiddenWeaponBlessTipsUI::CHiddenWeaponBlessTipsUI() {}
 
-CHiddenWeaponBlessTipsUI::~CHiddenWeaponBlessTipsUI()
-{
-}
+CHiddenWeaponBlessTipsUI::~CHiddenWeaponBlessTipsUI() {}
 
 bool CHiddenWeaponBlessTipsUI::CreateUI()
 {
     return PanelJournal("CHiddenWeaponBlessTipsUI::CreateUI");
 }
 
-}  // namespace Dax
+} // namespace Dax

@@ -6,7 +6,8 @@
 
 namespace Dax {
 
-class CHiddenWeaponBlessTipsUI : public CObjectBase {
+class CHiddenWeaponBlessTipsUI : public CObjectBase
+{
 public:
     CHiddenWeaponBlessTipsUI();
     ~CHiddenWeaponBlessTipsUI() override;
@@ -18,4 +19,4 @@ private:
     CHiddenWeaponBlessTipsUI& operator=(const CHiddenWeaponBlessTipsUI&) = delete;
 };
 
-}  // namespace Dax
+} // namespace Dax

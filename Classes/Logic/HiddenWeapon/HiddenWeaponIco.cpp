@@ -4,13 +4,9 @@
 
 namespace Dax {
 
-CHiddenWeaponIco::CHiddenWeaponIco()
-{
-}
+CHiddenWeaponIco::CHiddenWeaponIco() {}
 
-CHiddenWeaponIco::~CHiddenWeaponIco()
-{
-}
+CHiddenWeaponIco::~CHiddenWeaponIco() {}
 
 void CHiddenWeaponIco::Init()
 {
@@ -22,4 +18,4 @@ void CHiddenWeaponIco::Destroy()
     PanelJournal("CHiddenWeaponIco::Destroy");
 }
 
-}  // namespace Dax
+} // namespace Dax

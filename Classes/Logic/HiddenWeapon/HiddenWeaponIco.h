@@ -6,7 +6,8 @@
 
 namespace Dax {
 
-class CHiddenWeaponIco : public CObjectBase {
+class CHiddenWeaponIco : public CObjectBase
+{
 public:
     CHiddenWeaponIco();
     ~CHiddenWeaponIco() override;
@@ -19,4 +20,4 @@ private:
     CHiddenWeaponIco& operator=(const CHiddenWeaponIco&) = delete;
 };
 
-}  // namespace Dax
+} // namespace Dax

@@ -4,13 +4,9 @@
 
 namespace Dax {
 
-CHiddenWeaponSkillLearnUI::CHiddenWeaponSkillLearnUI()
-{
-}
+CHiddenWeaponSkillLearnUI::CHiddenWeaponSkillLearnUI() {}
 
-CHiddenWeaponSkillLearnUI::~CHiddenWeaponSkillLearnUI()
-{
-}
+CHiddenWeaponSkillLearnUI::~CHiddenWeaponSkillLearnUI() {}
 
 void CHiddenWeaponSkillLearnUI::Init(CDataParse&)
 {
@@ -22,4 +18,4 @@ void CHiddenWeaponSkillLearnUI::Destroy()
     PanelJournal("CHiddenWeaponSkillLearnUI::Destroy");
 }
 
-}  // namespace Dax
+} // namespace Dax

@@ -8,7 +8,8 @@ namespace Dax {
 
 class CDataParse;
 
-class CHiddenWeaponSkillLearnUI : public CObjectBase {
+class CHiddenWeaponSkillLearnUI : public CObjectBase
+{
 public:
     CHiddenWeaponSkillLearnUI();
     ~CHiddenWeaponSkillLearnUI() override;
@@ -22,4 +23,4 @@ private:
     CHiddenWeaponSkillLearnUI& operator=(const CHiddenWeaponSkillLearnUI&) = delete;
 };
 
-}  // namespace Dax
+} // namespace Dax

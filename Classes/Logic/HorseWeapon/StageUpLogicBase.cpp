@@ -4,9 +4,7 @@
 
 namespace Dax {
 
-CStageUpLogicBase::CStageUpLogicBase()
-{
-}
+CStageUpLogicBase::CStageUpLogicBase() {}
 
 CStageUpLogicBase::~CStageUpLogicBase()
 {
@@ -29,4 +27,4 @@ void CStageUpLogicBase::CloseStageUpShowUI()
     PanelJournal("CStageUpLogicBase::CloseStageUpShowUI");
 }
 
-}  // namespace Dax
+} // namespace Dax

@@ -7,7 +7,8 @@
 
 namespace Dax {
 
-class CStageUpLogicBase : public CUILogicBase {
+class CStageUpLogicBase : public CUILogicBase
+{
 public:
     CStageUpLogicBase();
     ~CStageUpLogicBase() override;
@@ -23,4 +24,4 @@ private:
     CStageUpLogicBase& operator=(const CStageUpLogicBase&) = delete;
 };
 
-}  // namespace Dax
+} // namespace Dax

@@ -9,9 +9,7 @@ CMailLogic::CMailLogic()
     PanelJournal("CMailLogic::CMailLogic");
 }
 
-CMailLogic::~CMailLogic()
-{
-}
+CMailLogic::~CMailLogic() {}
 
 int CMailLogic::MessageProc(unsigned int, const void*, unsigned int)
 {
@@ -24,4 +22,4 @@ void CMailLogic::Update(float)
     PanelJournal("CMailLogic::Update");
 }
 
-}  // namespace Dax
+} // namespace Dax

@@ -6,7 +6,8 @@
 
 namespace Dax {
 
-class CMailLogic : public CObjectBase {
+class CMailLogic : public CObjectBase
+{
 public:
     CMailLogic();
     ~CMailLogic() override;
@@ -20,4 +21,4 @@ private:
     CMailLogic& operator=(const CMailLogic&) = delete;
 };
 
-}  // namespace Dax
+} // namespace Dax

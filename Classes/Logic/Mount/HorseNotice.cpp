@@ -4,9 +4,7 @@
 
 namespace Dax {
 
-CHorseNotice::CHorseNotice()
-{
-}
+CHorseNotice::CHorseNotice() {}
 
 CHorseNotice::~CHorseNotice()
 {
@@ -24,4 +22,4 @@ void CHorseNotice::CloseUI()
     RemoveForm();
 }
 
-}  // namespace Dax
+} // namespace Dax

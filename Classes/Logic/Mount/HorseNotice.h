@@ -7,7 +7,8 @@
 
 namespace Dax {
 
-class CHorseNotice : public CUILogicBase {
+class CHorseNotice : public CUILogicBase
+{
 public:
     CHorseNotice();
     ~CHorseNotice() override;
@@ -20,4 +21,4 @@ private:
     CHorseNotice& operator=(const CHorseNotice&) = delete;
 };
 
-}  // namespace Dax
+} // namespace Dax

@@ -9,9 +9,7 @@ CSeeOtherInfo::CSeeOtherInfo()
     PanelJournal("CSeeOtherInfo::CSeeOtherInfo");
 }
 
-CSeeOtherInfo::~CSeeOtherInfo()
-{
-}
+CSeeOtherInfo::~CSeeOtherInfo() {}
 
 int CSeeOtherInfo::MessageProc(unsigned int, const void*, unsigned int)
 {
@@ -19,4 +17,4 @@ int CSeeOtherInfo::MessageProc(unsigned int, const void*, unsigned int)
     return 1;
 }
 
-}  // namespace Dax
+} // namespace Dax

@@ -6,7 +6,8 @@
 
 namespace Dax {
 
-class CSeeOtherInfo : public CObjectBase {
+class CSeeOtherInfo : public CObjectBase
+{
 public:
     CSeeOtherInfo();
     ~CSeeOtherInfo() override;
@@ -19,4 +20,4 @@ private:
     CSeeOtherInfo& operator=(const CSeeOtherInfo&) = delete;
 };
 
-}  // namespace Dax
+} // namespace Dax

@@ -9,9 +9,7 @@ CBackPackageUILogic::CBackPackageUILogic()
     PanelJournal("CBackPackageUILogic::CBackPackageUILogic");
 }
 
-CBackPackageUILogic::~CBackPackageUILogic()
-{
-}
+CBackPackageUILogic::~CBackPackageUILogic() {}
 
 bool CBackPackageUILogic::Initialize()
 {
@@ -34,4 +32,4 @@ void CBackPackageUILogic::OnUpdate(float)
     PanelJournal("CBackPackageUILogic::OnUpdate");
 }
 
-}  // namespace Dax
+} // namespace Dax

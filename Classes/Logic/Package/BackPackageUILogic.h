@@ -6,7 +6,8 @@
 
 namespace Dax {
 
-class CBackPackageUILogic : public CObjectBase {
+class CBackPackageUILogic : public CObjectBase
+{
 public:
     CBackPackageUILogic();
     ~CBackPackageUILogic() override;
@@ -23,4 +24,4 @@ private:
     CBackPackageUILogic& operator=(const CBackPackageUILogic&) = delete;
 };
 
-}  // namespace Dax
+} // namespace Dax

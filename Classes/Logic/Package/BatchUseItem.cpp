@@ -9,9 +9,7 @@ CBatchUseItem::CBatchUseItem()
     PanelJournal("CBatchUseItem::CBatchUseItem");
 }
 
-CBatchUseItem::~CBatchUseItem()
-{
-}
+CBatchUseItem::~CBatchUseItem() {}
 
 int CBatchUseItem::MsgProc(unsigned int, const void*, unsigned int)
 {
@@ -24,4 +22,4 @@ void CBatchUseItem::Update(float)
     PanelJournal("CBatchUseItem::Update");
 }
 
-}  // namespace Dax
+} // namespace Dax

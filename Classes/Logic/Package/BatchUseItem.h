@@ -6,7 +6,8 @@
 
 namespace Dax {
 
-class CBatchUseItem : public CObjectBase {
+class CBatchUseItem : public CObjectBase
+{
 public:
     CBatchUseItem();
     ~CBatchUseItem() override;
@@ -20,4 +21,4 @@ private:
     CBatchUseItem& operator=(const CBatchUseItem&) = delete;
 };
 
-}  // namespace Dax
+} // namespace Dax

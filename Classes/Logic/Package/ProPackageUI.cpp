@@ -9,9 +9,7 @@ CProPackageUI::CProPackageUI()
     PanelJournal("CProPackageUI::CProPackageUI");
 }
 
-CProPackageUI::~CProPackageUI()
-{
-}
+CProPackageUI::~CProPackageUI() {}
 
 void CProPackageUI::OnOpenUI()
 {
@@ -23,4 +21,4 @@ void CProPackageUI::OnCloseUI()
     PanelJournal("CProPackageUI::OnCloseUI");
 }
 
-}  // namespace Dax
+} // namespace Dax

@@ -6,7 +6,8 @@
 
 namespace Dax {
 
-class CProPackageUI : public CObjectBase {
+class CProPackageUI : public CObjectBase
+{
 public:
     CProPackageUI();
     ~CProPackageUI() override;
@@ -19,4 +20,4 @@ private:
     CProPackageUI& operator=(const CProPackageUI&) = delete;
 };
 
-}  // namespace Dax
+} // namespace Dax

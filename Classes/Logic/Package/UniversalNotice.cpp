@@ -9,9 +9,7 @@ CUniversalNotice::CUniversalNotice()
     PanelJournal("CUniversalNotice::CUniversalNotice");
 }
 
-CUniversalNotice::~CUniversalNotice()
-{
-}
+CUniversalNotice::~CUniversalNotice() {}
 
 int CUniversalNotice::MessageProc(unsigned int, const void*, unsigned int)
 {
@@ -19,4 +17,4 @@ int CUniversalNotice::MessageProc(unsigned int, const void*, unsigned int)
     return 1;
 }
 
-}  // namespace Dax
+} // namespace Dax

@@ -6,7 +6,8 @@
 
 namespace Dax {
 
-class CUniversalNotice : public CObjectBase {
+class CUniversalNotice : public CObjectBase
+{
 public:
     CUniversalNotice();
     ~CUniversalNotice() override;
@@ -19,4 +20,4 @@ private:
     CUniversalNotice& operator=(const CUniversalNotice&) = delete;
 };
 
-}  // namespace Dax
+} // namespace Dax

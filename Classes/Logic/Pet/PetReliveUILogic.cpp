@@ -9,9 +9,7 @@ CPetReliveUILogic::CPetReliveUILogic()
     PanelJournal("CPetReliveUILogic::CPetReliveUILogic");
 }
 
-CPetReliveUILogic::~CPetReliveUILogic()
-{
-}
+CPetReliveUILogic::~CPetReliveUILogic() {}
 
 int CPetReliveUILogic::MessageProc(unsigned int, const void*, unsigned int)
 {
@@ -24,4 +22,4 @@ void CPetReliveUILogic::Update(float)
     PanelJournal("CPetReliveUILogic::Update");
 }
 
-}  // namespace Dax
+} // namespace Dax

@@ -6,7 +6,8 @@
 
 namespace Dax {
 
-class CPetReliveUILogic : public CObjectBase {
+class CPetReliveUILogic : public CObjectBase
+{
 public:
     CPetReliveUILogic();
     ~CPetReliveUILogic() override;
@@ -20,4 +21,4 @@ private:
     CPetReliveUILogic& operator=(const CPetReliveUILogic&) = delete;
 };
 
-}  // namespace Dax
+} // namespace Dax

@@ -9,9 +9,7 @@ CPetUILogic::CPetUILogic()
     PanelJournal("CPetUILogic::CPetUILogic");
 }
 
-CPetUILogic::~CPetUILogic()
-{
-}
+CPetUILogic::~CPetUILogic() {}
 
 void CPetUILogic::OpenUI(unsigned int)
 {
@@ -34,4 +32,4 @@ void CPetUILogic::Update(float)
     PanelJournal("CPetUILogic::Update");
 }
 
-}  // namespace Dax
+} // namespace Dax

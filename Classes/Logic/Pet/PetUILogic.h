@@ -6,7 +6,8 @@
 
 namespace Dax {
 
-class CPetUILogic : public CObjectBase {
+class CPetUILogic : public CObjectBase
+{
 public:
     CPetUILogic();
     ~CPetUILogic() override;
@@ -22,4 +23,4 @@ private:
     CPetUILogic& operator=(const CPetUILogic&) = delete;
 };
 
-}  // namespace Dax
+} // namespace Dax

@@ -4,17 +4,13 @@
 
 namespace Dax {
 
-CPetViewBeautyGirl::CPetViewBeautyGirl()
-{
-}
+CPetViewBeautyGirl::CPetViewBeautyGirl() {}
 
-CPetViewBeautyGirl::~CPetViewBeautyGirl()
-{
-}
+CPetViewBeautyGirl::~CPetViewBeautyGirl() {}
 
 bool CPetViewBeautyGirl::CreateUI(const void*, unsigned int)
 {
     return PanelJournal("CPetViewBeautyGirl::CreateUI");
 }
 
-}  // namespace Dax
+} // namespace Dax

@@ -6,7 +6,8 @@
 
 namespace Dax {
 
-class CPetViewBeautyGirl : public CObjectBase {
+class CPetViewBeautyGirl : public CObjectBase
+{
 public:
     CPetViewBeautyGirl();
     ~CPetViewBeautyGirl() override;
@@ -18,4 +19,4 @@ private:
     CPetViewBeautyGirl& operator=(const CPetViewBeautyGirl&) = delete;
 };
 
-}  // namespace Dax
+} // namespace Dax

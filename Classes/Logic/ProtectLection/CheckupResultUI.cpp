@@ -4,13 +4,9 @@
 
 namespace Dax {
 
-CCheckupResultUI::CCheckupResultUI()
-{
-}
+CCheckupResultUI::CCheckupResultUI() {}
 
-CCheckupResultUI::~CCheckupResultUI()
-{
-}
+CCheckupResultUI::~CCheckupResultUI() {}
 
 void CCheckupResultUI::OpenUI(CDataParse&)
 {
@@ -32,4 +28,4 @@ void CCheckupResultUI::update(float)
     PanelJournal("CCheckupResultUI::update");
 }
 
-}  // namespace Dax
+} // namespace Dax

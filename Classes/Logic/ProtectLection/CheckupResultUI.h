@@ -8,7 +8,8 @@ namespace Dax {
 
 class CDataParse;
 
-class CCheckupResultUI : public CObjectBase {
+class CCheckupResultUI : public CObjectBase
+{
 public:
     CCheckupResultUI();
     ~CCheckupResultUI() override;
@@ -24,4 +25,4 @@ private:
     CCheckupResultUI& operator=(const CCheckupResultUI&) = delete;
 };
 
-}  // namespace Dax
+} // namespace Dax

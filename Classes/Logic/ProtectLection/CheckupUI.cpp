@@ -4,13 +4,9 @@
 
 namespace Dax {
 
-CCheckupUI::CCheckupUI()
-{
-}
+CCheckupUI::CCheckupUI() {}
 
-CCheckupUI::~CCheckupUI()
-{
-}
+CCheckupUI::~CCheckupUI() {}
 
 void CCheckupUI::OpenUI(CDataParse&)
 {
@@ -22,4 +18,4 @@ void CCheckupUI::CloseUI()
     PanelJournal("CCheckupUI::CloseUI");
 }
 
-}  // namespace Dax
+} // namespace Dax

@@ -8,7 +8,8 @@ namespace Dax {
 
 class CDataParse;
 
-class CCheckupUI : public CObjectBase {
+class CCheckupUI : public CObjectBase
+{
 public:
     CCheckupUI();
     ~CCheckupUI() override;
@@ -21,4 +22,4 @@ private:
     CCheckupUI& operator=(const CCheckupUI&) = delete;
 };
 
-}  // namespace Dax
+} // namespace Dax

@@ -4,13 +4,9 @@
 
 namespace Dax {
 
-CProtectLectionUI::CProtectLectionUI()
-{
-}
+CProtectLectionUI::CProtectLectionUI() {}
 
-CProtectLectionUI::~CProtectLectionUI()
-{
-}
+CProtectLectionUI::~CProtectLectionUI() {}
 
 bool CProtectLectionUI::Init(EAMULETUI_Type page)
 {
@@ -34,4 +30,4 @@ void CProtectLectionUI::Update(float)
     PanelJournal("CProtectLectionUI::Update");
 }
 
-}  // namespace Dax
+} // namespace Dax

@@ -1,6 +1,6 @@
 #pragma once
 // The amulet window. What stands here so far: the calls the UI hub makes, each noted in
-// the panel journal and the page asked for; the window comes with the feature.
+// the panel journal, and the page asked for; the window comes with the feature.
 
 #include "SDK/core/CObjectBase.h"
 
@@ -11,10 +11,11 @@ enum EAMULETUI_Type {
     EAMULETUI_AMULET = 0,
     EAMULETUI_SPOUSE = 1,
     EAMULETUI_FEAST = 2,
-    EAMULETUI_NONE = 3,  // the frame without a page
+    EAMULETUI_NONE = 3, // the frame without a page
 };
 
-class CProtectLectionUI : public CObjectBase {
+class CProtectLectionUI : public CObjectBase
+{
 public:
     CProtectLectionUI();
     ~CProtectLectionUI() override;
@@ -33,4 +34,4 @@ private:
     EAMULETUI_Type m_ePage = EAMULETUI_AMULET;
 };
 
-}  // namespace Dax
+} // namespace Dax

@@ -31,4 +31,4 @@ void CSkillBookUseUI::CloseUI()
     RemoveForm();
 }
 
-}  // namespace Dax
+} // namespace Dax

@@ -7,7 +7,8 @@
 
 namespace Dax {
 
-class CSkillBookUseUI : public CUILogicBase {
+class CSkillBookUseUI : public CUILogicBase
+{
 public:
     CSkillBookUseUI();
     ~CSkillBookUseUI() override;
@@ -21,4 +22,4 @@ private:
     CSkillBookUseUI& operator=(const CSkillBookUseUI&) = delete;
 };
 
-}  // namespace Dax
+} // namespace Dax

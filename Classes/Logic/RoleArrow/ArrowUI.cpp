@@ -4,13 +4,9 @@
 
 namespace Dax {
 
-CArrowUI::CArrowUI()
-{
-}
+CArrowUI::CArrowUI() {}
 
-CArrowUI::~CArrowUI()
-{
-}
+CArrowUI::~CArrowUI() {}
 
 void CArrowUI::OpenUI()
 {
@@ -27,4 +23,4 @@ void CArrowUI::Update(float)
     PanelJournal("CArrowUI::Update");
 }
 
-}  // namespace Dax
+} // namespace Dax

@@ -6,7 +6,8 @@
 
 namespace Dax {
 
-class CArrowUI : public CObjectBase {
+class CArrowUI : public CObjectBase
+{
 public:
     CArrowUI();
     ~CArrowUI() override;
@@ -20,4 +21,4 @@ private:
     CArrowUI& operator=(const CArrowUI&) = delete;
 };
 
-}  // namespace Dax
+} // namespace Dax

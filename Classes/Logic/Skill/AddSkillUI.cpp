@@ -9,9 +9,7 @@ CAddSkillUI::CAddSkillUI()
     PanelJournal("CAddSkillUI::CAddSkillUI");
 }
 
-CAddSkillUI::~CAddSkillUI()
-{
-}
+CAddSkillUI::~CAddSkillUI() {}
 
 void CAddSkillUI::Init(int skillId)
 {
@@ -36,4 +34,4 @@ void CAddSkillUI::DeleteUI()
     m_queued.pop_front();
 }
 
-}  // namespace Dax
+} // namespace Dax

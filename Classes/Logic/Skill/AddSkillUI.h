@@ -8,7 +8,8 @@
 
 namespace Dax {
 
-class CAddSkillUI : public CObjectBase {
+class CAddSkillUI : public CObjectBase
+{
 public:
     CAddSkillUI();
     ~CAddSkillUI() override;
@@ -32,4 +33,4 @@ private:
     std::deque<int> m_queued;
 };
 
-}  // namespace Dax
+} // namespace Dax

@@ -4,17 +4,13 @@
 
 namespace Dax {
 
-CGetZhenQiPath::CGetZhenQiPath()
-{
-}
+CGetZhenQiPath::CGetZhenQiPath() {}
 
-CGetZhenQiPath::~CGetZhenQiPath()
-{
-}
+CGetZhenQiPath::~CGetZhenQiPath() {}
 
 bool CGetZhenQiPath::CreateUI()
 {
     return PanelJournal("CGetZhenQiPath::CreateUI");
 }
 
-}  // namespace Dax
+} // namespace Dax

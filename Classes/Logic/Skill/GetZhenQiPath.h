@@ -6,7 +6,8 @@
 
 namespace Dax {
 
-class CGetZhenQiPath : public CObjectBase {
+class CGetZhenQiPath : public CObjectBase
+{
 public:
     CGetZhenQiPath();
     ~CGetZhenQiPath() override;
@@ -18,4 +19,4 @@ private:
     CGetZhenQiPath& operator=(const CGetZhenQiPath&) = delete;
 };
 
-}  // namespace Dax
+} // namespace Dax

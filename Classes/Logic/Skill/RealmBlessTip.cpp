@@ -4,17 +4,13 @@
 
 namespace Dax {
 
-CRealmBlessTip::CRealmBlessTip()
-{
-}
+CRealmBlessTip::CRealmBlessTip() {}
 
-CRealmBlessTip::~CRealmBlessTip()
-{
-}
+CRealmBlessTip::~CRealmBlessTip() {}
 
 bool CRealmBlessTip::CreateUI(const void*, unsigned int)
 {
     return PanelJournal("CRealmBlessTip::CreateUI");
 }
 
-}  // namespace Dax
+} // namespace Dax

@@ -6,7 +6,8 @@
 
 namespace Dax {
 
-class CRealmBlessTip : public CObjectBase {
+class CRealmBlessTip : public CObjectBase
+{
 public:
     CRealmBlessTip();
     ~CRealmBlessTip() override;
@@ -18,4 +19,4 @@ private:
     CRealmBlessTip& operator=(const CRealmBlessTip&) = delete;
 };
 
-}  // namespace Dax
+} // namespace Dax

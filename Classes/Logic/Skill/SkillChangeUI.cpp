@@ -9,9 +9,7 @@ CSkillChangeUI::CSkillChangeUI()
     PanelJournal("CSkillChangeUI::CSkillChangeUI");
 }
 
-CSkillChangeUI::~CSkillChangeUI()
-{
-}
+CSkillChangeUI::~CSkillChangeUI() {}
 
 int CSkillChangeUI::MessageProc(unsigned int, const void*, unsigned int)
 {
@@ -19,4 +17,4 @@ int CSkillChangeUI::MessageProc(unsigned int, const void*, unsigned int)
     return 1;
 }
 
-}  // namespace Dax
+} // namespace Dax

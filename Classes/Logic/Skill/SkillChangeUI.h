@@ -6,7 +6,8 @@
 
 namespace Dax {
 
-class CSkillChangeUI : public CObjectBase {
+class CSkillChangeUI : public CObjectBase
+{
 public:
     CSkillChangeUI();
     ~CSkillChangeUI() override;
@@ -19,4 +20,4 @@ private:
     CSkillChangeUI& operator=(const CSkillChangeUI&) = delete;
 };
 
-}  // namespace Dax
+} // namespace Dax

@@ -9,9 +9,7 @@ CSkillGridUI::CSkillGridUI()
     PanelJournal("CSkillGridUI::CSkillGridUI");
 }
 
-CSkillGridUI::~CSkillGridUI()
-{
-}
+CSkillGridUI::~CSkillGridUI() {}
 
 void CSkillGridUI::Init(const std::string& form, int index)
 {
@@ -49,4 +47,4 @@ void CSkillGridUI::update(float)
     PanelJournal("CSkillGridUI::update");
 }
 
-}  // namespace Dax
+} // namespace Dax

@@ -9,7 +9,8 @@
 
 namespace Dax {
 
-class CSkillGridUI : public CObjectBase {
+class CSkillGridUI : public CObjectBase
+{
 public:
     CSkillGridUI();
     ~CSkillGridUI() override;
@@ -44,4 +45,4 @@ private:
     bool m_bSelect = false;
 };
 
-}  // namespace Dax
+} // namespace Dax

@@ -9,9 +9,7 @@ CSkillUI::CSkillUI()
     PanelJournal("CSkillUI::CSkillUI");
 }
 
-CSkillUI::~CSkillUI()
-{
-}
+CSkillUI::~CSkillUI() {}
 
 bool CSkillUI::Init()
 {
@@ -29,4 +27,4 @@ void CSkillUI::Update(float)
     PanelJournal("CSkillUI::Update");
 }
 
-}  // namespace Dax
+} // namespace Dax

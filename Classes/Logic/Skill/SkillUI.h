@@ -6,7 +6,8 @@
 
 namespace Dax {
 
-class CSkillUI : public CObjectBase {
+class CSkillUI : public CObjectBase
+{
 public:
     CSkillUI();
     ~CSkillUI() override;
@@ -22,4 +23,4 @@ private:
     CSkillUI& operator=(const CSkillUI&) = delete;
 };
 
-}  // namespace Dax
+} // namespace Dax

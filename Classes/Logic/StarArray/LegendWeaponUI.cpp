@@ -4,13 +4,9 @@
 
 namespace Dax {
 
-CLegendWeaponUI::CLegendWeaponUI()
-{
-}
+CLegendWeaponUI::CLegendWeaponUI() {}
 
-CLegendWeaponUI::~CLegendWeaponUI()
-{
-}
+CLegendWeaponUI::~CLegendWeaponUI() {}
 
 bool CLegendWeaponUI::Init()
 {
@@ -28,4 +24,4 @@ void CLegendWeaponUI::Update(float)
     PanelJournal("CLegendWeaponUI::Update");
 }
 
-}  // namespace Dax
+} // namespace Dax

@@ -6,7 +6,8 @@
 
 namespace Dax {
 
-class CLegendWeaponUI : public CObjectBase {
+class CLegendWeaponUI : public CObjectBase
+{
 public:
     CLegendWeaponUI();
     ~CLegendWeaponUI() override;
@@ -21,4 +22,4 @@ private:
     CLegendWeaponUI& operator=(const CLegendWeaponUI&) = delete;
 };
 
-}  // namespace Dax
+} // namespace Dax

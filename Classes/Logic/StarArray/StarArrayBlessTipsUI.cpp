@@ -4,13 +4,9 @@
 
 namespace Dax {
 
-CStarArrayBlessTipsUI::CStarArrayBlessTipsUI()
-{
-}
+CStarArrayBlessTipsUI::CStarArrayBlessTipsUI() {}
 
-CStarArrayBlessTipsUI::~CStarArrayBlessTipsUI()
-{
-}
+CStarArrayBlessTipsUI::~CStarArrayBlessTipsUI() {}
 
 bool CStarArrayBlessTipsUI::CreateUI()
 {
@@ -22,4 +18,4 @@ void CStarArrayBlessTipsUI::Update(float)
     PanelJournal("CStarArrayBlessTipsUI::Update");
 }
 
-}  // namespace Dax
+} // namespace Dax

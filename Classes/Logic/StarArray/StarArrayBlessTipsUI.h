@@ -6,7 +6,8 @@
 
 namespace Dax {
 
-class CStarArrayBlessTipsUI : public CObjectBase {
+class CStarArrayBlessTipsUI : public CObjectBase
+{
 public:
     CStarArrayBlessTipsUI();
     ~CStarArrayBlessTipsUI() override;
@@ -19,4 +20,4 @@ private:
     CStarArrayBlessTipsUI& operator=(const CStarArrayBlessTipsUI&) = delete;
 };
 
-}  // namespace Dax
+} // namespace Dax

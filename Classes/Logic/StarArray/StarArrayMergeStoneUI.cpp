@@ -4,13 +4,9 @@
 
 namespace Dax {
 
-CStarArrayMergeStoneUI::CStarArrayMergeStoneUI()
-{
-}
+CStarArrayMergeStoneUI::CStarArrayMergeStoneUI() {}
 
-CStarArrayMergeStoneUI::~CStarArrayMergeStoneUI()
-{
-}
+CStarArrayMergeStoneUI::~CStarArrayMergeStoneUI() {}
 
 bool CStarArrayMergeStoneUI::CreateUI(const void*, unsigned int)
 {
@@ -23,4 +19,4 @@ int CStarArrayMergeStoneUI::MessageProc(unsigned int, const void*, unsigned int)
     return 1;
 }
 
-}  // namespace Dax
+} // namespace Dax

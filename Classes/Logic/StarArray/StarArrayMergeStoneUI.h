@@ -6,7 +6,8 @@
 
 namespace Dax {
 
-class CStarArrayMergeStoneUI : public CObjectBase {
+class CStarArrayMergeStoneUI : public CObjectBase
+{
 public:
     CStarArrayMergeStoneUI();
     ~CStarArrayMergeStoneUI() override;
@@ -20,4 +21,4 @@ private:
     CStarArrayMergeStoneUI& operator=(const CStarArrayMergeStoneUI&) = delete;
 };
 
-}  // namespace Dax
+} // namespace Dax

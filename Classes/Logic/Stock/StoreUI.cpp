@@ -9,9 +9,7 @@ CStoreUI::CStoreUI()
     PanelJournal("CStoreUI::CStoreUI");
 }
 
-CStoreUI::~CStoreUI()
-{
-}
+CStoreUI::~CStoreUI() {}
 
 void CStoreUI::CreateUI(const void*, unsigned int)
 {
@@ -34,4 +32,4 @@ void CStoreUI::Update(float)
     PanelJournal("CStoreUI::Update");
 }
 
-}  // namespace Dax
+} // namespace Dax

@@ -7,7 +7,8 @@
 
 namespace Dax {
 
-class CStoreUI : public CObjectBase {
+class CStoreUI : public CObjectBase
+{
 public:
     CStoreUI();
     ~CStoreUI() override;
@@ -24,4 +25,4 @@ private:
     CStoreUI& operator=(const CStoreUI&) = delete;
 };
 
-}  // namespace Dax
+} // namespace Dax

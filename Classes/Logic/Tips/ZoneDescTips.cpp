@@ -9,9 +9,7 @@ CZoneDescTips::CZoneDescTips()
     PanelJournal("CZoneDescTips::CZoneDescTips");
 }
 
-CZoneDescTips::~CZoneDescTips()
-{
-}
+CZoneDescTips::~CZoneDescTips() {}
 
 int CZoneDescTips::MessageProc(unsigned int, const void*, unsigned int)
 {
@@ -19,4 +17,4 @@ int CZoneDescTips::MessageProc(unsigned int, const void*, unsigned int)
     return 1;
 }
 
-}  // namespace Dax
+} // namespace Dax

@@ -6,7 +6,8 @@
 
 namespace Dax {
 
-class CZoneDescTips : public CObjectBase {
+class CZoneDescTips : public CObjectBase
+{
 public:
     CZoneDescTips();
     ~CZoneDescTips() override;
@@ -19,4 +20,4 @@ private:
     CZoneDescTips& operator=(const CZoneDescTips&) = delete;
 };
 
-}  // namespace Dax
+} // namespace Dax

@@ -9,9 +9,7 @@ CRankTaskUI::CRankTaskUI()
     PanelJournal("CRankTaskUI::CRankTaskUI");
 }
 
-CRankTaskUI::~CRankTaskUI()
-{
-}
+CRankTaskUI::~CRankTaskUI() {}
 
 int CRankTaskUI::MessagePro(unsigned int, const void*, unsigned int)
 {
@@ -19,4 +17,4 @@ int CRankTaskUI::MessagePro(unsigned int, const void*, unsigned int)
     return 1;
 }
 
-}  // namespace Dax
+} // namespace Dax

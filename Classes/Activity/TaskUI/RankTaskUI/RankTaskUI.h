@@ -6,7 +6,8 @@
 
 namespace Dax {
 
-class CRankTaskUI : public CObjectBase {
+class CRankTaskUI : public CObjectBase
+{
 public:
     CRankTaskUI();
     ~CRankTaskUI() override;
@@ -19,4 +20,4 @@ private:
     CRankTaskUI& operator=(const CRankTaskUI&) = delete;
 };
 
-}  // namespace Dax
+} // namespace Dax

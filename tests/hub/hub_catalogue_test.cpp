@@ -6,6 +6,7 @@
 // the showcase's skill row.
 
 #include "HubFixture.h"
+#include "HubLifeFixture.h"
 
 #include <functional>
 #include <set>
@@ -463,6 +464,7 @@ const SRow kRows[] = {
 TEST_F(HubCatalogue, EveryRowBuildsOnceFollowsItsRuleWhilePresentAndGoesWithItsExtra)
 {
     m_login->m_nPlatformId = Hub::kRechargeBtnChannel;  // the recharge button's channel
+    EXPECT_EQ(m_hub->FindPanel("m_pNoSuchPanel"), nullptr);
     for (const SRow& row : kRows) {
         SCOPED_TRACE(row.member);
         Hub& hub = *m_hub;
@@ -555,6 +557,45 @@ TEST_F(HubCatalogue, RowsHiddenBySwitchesBuildNothingWhileTheSwitchIsOn)
         (m_hub.get()->*c.destroy)();
         Calls();
     }
+}
+
+TEST_F(HubCatalogue, ShortOrMissingPayloadsStillBuildWithZeroFields)
+{
+    // Cut inside the first field, or no payload at all: the fields read as zeros and
+    // empty texts and the panel is built all the same.
+    const unsigned char cut[3] = {0, 0, 1};
+    struct Case {
+        const char* member;
+        void (Hub::*create)(const void*, unsigned int);
+        void (Hub::*destroy)();
+    };
+    const Case cases[] = {
+        {"m_pSureCancelFrame", &Hub::_CreateSureCancel, &Hub::_DestroySureCancel},
+        {"m_pAgreeRefuseFrame", &Hub::_CreatAgreeRefuse, &Hub::_DestroyAgreeRefuse},
+        {"m_pTeamNotice", &Hub::_CreatTeamNotice, &Hub::_DestroTeamNotice},
+        {"m_pZoneTeamNotice", &Hub::_CreateZoneTeamNotice, &Hub::_DestroyZoneTeamNotice},
+        {"m_pZoneBullNotice", &Hub::_CreateZoneBullNotice, &Hub::_DestroyZoneBullNotice},
+        {"m_pAddSkillUI", &Hub::_CreateAddSkillUI, &Hub::_DestroyAddSkillUI},
+        {"m_pLevelUpTipsUI", &Hub::_CreateLevelUpTipsUI, &Hub::_DestroyLevelUpTipsUI},
+        {"m_pFourBeastsTipsUI", &Hub::CreateFourBeastsTipsUI, &Hub::DestroyFourBeastsTipsUI},
+        {"m_pFirstRechargeUI", &Hub::_CreateFirstRechargeUI, &Hub::_DestroyFirstRechargeUI},
+        {"m_pTaoFaPrompt", &Hub::_CreateTaoFaPrompt, &Hub::_DestroyTaoFaPrompt},
+        {"m_pTaskRequest", &Hub::_CreateTaskMess, &Hub::_DestroyTaskMess},
+        {"m_pAddNewEquip", &Hub::_CreateAddNewEquip, &Hub::_DestroyAddNewEquip},
+    };
+    for (const Case& c : cases) {
+        for (unsigned int length : {0u, static_cast<unsigned int>(sizeof cut)}) {
+            SCOPED_TRACE(std::string(c.member) + " with " + std::to_string(length) + " bytes");
+            (m_hub.get()->*c.create)(length ? cut : nullptr, length);
+            EXPECT_TRUE(Has(c.member));
+            (m_hub.get()->*c.destroy)();
+            EXPECT_FALSE(Has(c.member));
+        }
+    }
+    const std::string cutId(reinterpret_cast<const char*>(cut), sizeof cut);
+    m_hub->_CreateAddSkillUI(cutId.data(), cutId.size());
+    EXPECT_EQ(static_cast<const CAddSkillUI*>(m_hub->FindPanel("m_pAddSkillUI"))->GetShownSkill(), 0);
+    m_hub->_DestroyAddSkillUI();
 }
 
 // ---- rows that do more ----
@@ -782,6 +823,27 @@ TEST_F(HubCatalogue, TheActivityHubIsOnlyForwardedToNeverBuilt)
     m_hub->_DestroyActivityFun();
     EXPECT_FALSE(Has("m_pActivityFunBtn"));
     EXPECT_EQ(Calls(), Entries());
+}
+
+// The activity hub that Init builds: an entry opens it, the destroy only closes it.
+class HubActivityHub : public hubtest::HubLifeTest
+{
+};
+
+TEST_F(HubActivityHub, InitsHubIsOpenedOnAnEntryAndClosedWithoutGoing)
+{
+    ASSERT_TRUE(Hub().Init());
+    const CActivityFunBtn* panel = static_cast<const CActivityFunBtn*>(Hub().FindPanel("m_pActivityFunBtn"));
+    ASSERT_NE(panel, nullptr);
+    Journal();
+    Hub()._CreateActivityFun(3);
+    EXPECT_EQ(panel->GetEntry(), 3);
+    Hub()._CreateActivityFun(5);
+    EXPECT_EQ(panel->GetEntry(), 5) << "every entry reaches the same hub";
+    Hub()._DestroyActivityFun();
+    EXPECT_EQ(Hub().FindPanel("m_pActivityFunBtn"), panel) << "closed, not deleted";
+    EXPECT_EQ(Journal(), (std::vector<std::string>{"CActivityFunBtn::Init", "CActivityFunBtn::Init",
+                                                   "CActivityFunBtn::CloseUI"}));
 }
 
 // ---- skill slots ----

@@ -295,6 +295,10 @@ enum : unsigned int {
     kDownloadRewardState = 138104,     // 32-bit highest stage index whose reward was claimed
     kDownloadRewardClaim = 138204,     // request: 32-bit stage index whose reward is claimed
 
+    // ---- the showcase (CExhibit, job exhibit) ----
+    kExhibitSkillGrid = 231,        // 32-bit n: the hub selects skill grid n (the showcase passes it on)
+    kExhibitEnded = 10075,          // no payload: the showcase has ended, its owner may delete it
+
     // ---- the UI hub's start-up and reactions (hubcore) ----
     kToBeVipBtnOpen = 267,             // no payload: the become-VIP button of the HUD appears
     kToBeVipBtnClose = 268,            // no payload: the become-VIP button goes

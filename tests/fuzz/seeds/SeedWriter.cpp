@@ -34,6 +34,7 @@
 #include "ui/LoginLayouts.h"
 #include "ui/OptionsLayouts.h"
 #include "fixtures/DownloadRewardRecords.h"
+#include "fixtures/ExhibitConfig.h"
 #include "ui/UiWriter.h"
 #include "VerUpdate/LZARI.h"
 
@@ -983,6 +984,34 @@ void DownloadRewardSeeds()
     Seed("download_reward", "claimed", Prefixed({3}, fixtures::Bytes{0, 0, 0, 2}));
 }
 
+// The showcase: its configuration file (0) and the local fight result 102102 (1).
+void ExhibitSeeds()
+{
+    fixtures::ExhibitMonsterInfo monster;
+    monster.templateId = 501, monster.x = 94, monster.y = 46, monster.direction = 1, monster.speed = 100;
+    monster.group = 1;
+    fixtures::ExhibitConfigWriter plain;
+    plain.Skill("10003,2_10011,3");
+    plain.Monster("m1", monster);
+    Seed("exhibit", "config", Prefixed({0}, plain.Xml()));
+    fixtures::ExhibitConfigWriter nine;
+    nine.Skill("1,1_2,1_3,1_4,1_5,1_6,1_7,1_8,1_9,1");
+    for (int i = 1; i <= 9; ++i) {
+        monster.x = 60 + i, monster.group = i;
+        nine.Monster("m" + std::to_string(i), monster);
+    }
+    Seed("exhibit", "config-nine-groups", Prefixed({0}, nine.Xml()));
+    fixtures::ExhibitConfigWriter noSkill;
+    noSkill.Monster("m1", monster);
+    Seed("exhibit", "config-no-skill", Prefixed({0}, noSkill.Xml()));
+    fixtures::ByteWriter record;
+    record.U8(1).U64(0).U64(2).U64(0).I32(10001);
+    for (int v : {1, 0, 600, 0, 0})
+        record.I32(v);
+    Seed("exhibit", "fight-result", record.bytes());
+    Seed("exhibit", "fight-result-cut", fixtures::Bytes(record.bytes().begin(), record.bytes().begin() + 12));
+}
+
 int main(int argc, char** argv)
 {
     if (argc != 2) {
@@ -1026,5 +1055,6 @@ int main(int argc, char** argv)
     LoginSeeds();
     LoginWindowSeeds();
     DownloadRewardSeeds();
+    ExhibitSeeds();
     return g_ok ? 0 : 1;
 }

@@ -295,6 +295,13 @@ enum : unsigned int {
     kDownloadRewardState = 138104,     // 32-bit highest stage index whose reward was claimed
     kDownloadRewardClaim = 138204,     // request: 32-bit stage index whose reward is claimed
 
+    // ---- hub routing: ids the UI hub's route tables name (CGameUILogicRoutes.cpp) ----
+    kReviveWindowClose = 201,       // no payload: the death panel closes ("revive" in the exclusion registry)
+    kHudExpand = 301,               // no payload: the HUD collapse switch expands the HUD
+    kChatNotice = 109102,           // 8-bit notice kind first; the hub sees kinds 6, 30-34
+    kRankingRequest = 142201,       // request: 8-bit 1, the ranking lists
+    kRankTaskRequest = 147202,      // request: the id alone, the military-rank task state
+
     // Ids from here up are the servers'; a server may post nothing below it but
     // the login replies.
     kFirstServerId = 100000,

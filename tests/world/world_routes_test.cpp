@@ -65,6 +65,7 @@ TEST_F(WorldRoutes, IdsReachTheirDestinationsInOrder) {
         {103108, {W::kToUIHub}},
         {10042, {W::kToUIHub}},
         {25, {W::kToUIHub}},
+        {201, {W::kToUIHub}},  // the death panel's close, also the "revive" window's
         {121392, {W::kToGuild, W::kToHero}},
         {121391, {W::kToGuild}},
         {10019, {W::kToHero}},

@@ -2,6 +2,7 @@
 
 #include "SDK/core/Assert.h"
 #include "SDK/core/Events.h"
+#include "Utility/SendMsg.h"
 
 namespace Dax {
 
@@ -56,6 +57,50 @@ void CPresageLogic::CheckNotify()
 {
     CProphetNotifyCheck event;
     DispatchEvent(event);
+}
+
+namespace {
+// The reminder list redraws on this client message.
+const unsigned int kPresageListChanged = 414;
+
+SPresageItem* FindItem(std::vector<SPresageItem>& items, int type)
+{
+    for (SPresageItem& item : items)
+        if (item.nType == type)
+            return &item;
+    return nullptr;
+}
+} // namespace
+
+void CPresageLogic::AddItem(int type, const std::string& text)
+{
+    if (FindItem(m_items, type))
+        return;
+    SPresageItem item;
+    item.nType = type;
+    item.strText = text;
+    m_items.push_back(item);
+    SendMsg(kPresageListChanged, nullptr, 0);
+}
+
+void CPresageLogic::ChangeItem(int type, const std::string& text)
+{
+    SPresageItem* item = FindItem(m_items, type);
+    if (!item)
+        return;
+    item->strText = text;
+    SendMsg(kPresageListChanged, nullptr, 0);
+}
+
+void CPresageLogic::ReMoveItem(int type)
+{
+    for (auto it = m_items.begin(); it != m_items.end(); ++it) {
+        if (it->nType == type) {
+            m_items.erase(it);
+            SendMsg(kPresageListChanged, nullptr, 0);
+            return;
+        }
+    }
 }
 
 } // namespace Dax

@@ -2,6 +2,7 @@
 
 #include "SDK/core/CDataParse.h"
 #include "SDK/core/CLog.h"
+#include "Utility/PanelJournal.h"
 
 namespace Dax {
 
@@ -36,6 +37,12 @@ bool CPlayerDieUI::show(CDataParse& parse, bool autoFight)
 
 void CPlayerDieUI::back_city()
 {
+    m_bShown = false;
+}
+
+void CPlayerDieUI::CloseDieUI()
+{
+    PanelJournal("CPlayerDieUI::CloseDieUI");
     m_bShown = false;
 }
 

@@ -302,6 +302,11 @@ enum : unsigned int {
     kRankingRequest = 142201,       // request: 8-bit 1, the ranking lists
     kRankTaskRequest = 147202,      // request: the id alone, the military-rank task state
 
+    // ---- the hub's panel catalogue (hubcat) ----
+    kHudRaise = 284,                   // no payload: the HUD pieces along the lower edge move up
+    kHudLower = 285,                   // no payload: they move back down
+    kSandFieldHelpList = 175203,       // request: 32-bit zone id whose help-request list is wanted
+
     // Ids from here up are the servers'; a server may post nothing below it but
     // the login replies.
     kFirstServerId = 100000,

@@ -41,41 +41,6 @@ void CGameUILogic::update(float dt)
         monitor->Update(dt);
 }
 
-void CGameUILogic::_CreateMessageBox()
-{
-    // Always the instance in use; the hub deletes whichever box it holds.
-    m_pMessageBox = CMessageBox::Getinstance();
-    if (m_pMessageBox)
-        return;
-    m_pMessageBox = new CMessageBox();
-    m_pMessageBox->Init();
-}
-
-void CGameUILogic::_DestroyMessageBox()
-{
-    delete m_pMessageBox;
-    m_pMessageBox = nullptr;
-}
-
-void CGameUILogic::_CreateSettingUI()
-{
-    // 175 toggles: a second press of the settings button closes the panel.
-    if (m_pSettingUI) {
-        _DestroySettingUI();
-        return;
-    }
-    m_pSettingUI = new CSettingUI();
-    m_pSettingUI->Init();
-}
-
-void CGameUILogic::_DestroySettingUI()
-{
-    // Cleared first: the panel's closing reports the words and may reach the hub.
-    CSettingUI* panel = m_pSettingUI;
-    m_pSettingUI = nullptr;
-    delete panel;
-}
-
 void CGameUILogic::_CallBackMemLack()
 {
     CRole* hero = CRole::GetInstance();

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "Logic/GameUI/CFightPower.h"
+#include "Logic/ProtectLection/ProtectLectionUI.h"
 #include "Logic/Promotion/CPromotion.h"
 #include "SDK/core/CObjectBase.h"
 
@@ -213,6 +214,8 @@ class CGameUILogic : public CObjectBase
 public:
     enum { kMemLackLevelRow = 501, kMemLackLevel = 45 };
     enum { kSkillGridCount = 10 };
+    // The one distribution channel that shows the recharge button.
+    static const int kRechargeBtnChannel = 131;
 
     CGameUILogic();
     ~CGameUILogic() override;
@@ -375,7 +378,7 @@ public:
     void CreateNingDanLogic(); void DestroyNingDanLogic();  // CNingDanLogic
     void CreateNingQuanLuNoticeLogic(const std::string& text, int a, int b); void DestroyNingQuanLuNoticeLogic();  // CNingQuanLuNotice
     void CreateMarryLogic(); void DestroyMarryLogic();  // CMarriageLogic
-    void CreateProtectLectionUI(int type); void DestroyProtectLectionUI();  // CProtectLectionUI
+    void CreateProtectLectionUI(EAMULETUI_Type type); void DestroyProtectLectionUI();  // CProtectLectionUI
     void CreateProtectCheckupUI(CDataParse& parser); void DestroyProtectCheckupUI();  // CCheckupUI
     void CreateProtectResultUI(CDataParse& parser); void DestroyProtectResultUI();  // CCheckupResultUI
     void CreateHolidayActivity(); void DestroyHolidayActivity();  // CHoliday
@@ -412,6 +415,27 @@ public:
     void CreateGaiMingBtn(); void DestroyGaiMingBtn();  // CGaiMingBtn
     void CreateGaiMingUI(); void DestoryGaiMingUI();  // CGaiMingUI
     void CreateGaiMingKaMainUI(); void DestoryGaiMingKaMainUI();  // CGaiMingKaMainUI
+
+    // The panel a member holds, by the member's name ("m_pShopUI"); null when that
+    // member is empty or no member has the name. For traces and tests.
+    const void* FindPanel(const std::string& member) const;
+    CSkillGridUI* GetSkillGrid(int slot) const;
+
+    // ---- catalogue operations that are not plain pairs ----
+    // The ten skill slots: 232/233 select the slot of a skill id (payload: int), 231
+    // moves the selection to slot n - 1 (payload: int n), 220 drops the current
+    // new-skill notice.
+    void _SetDefaultSkillGrid(const void* payload, unsigned int length);
+    void _ChangeSkillGrid(const void* payload, unsigned int length);
+    void _CloseCurrentAddSkillUI();
+    // 284 / 285 to the HUD pieces along the lower edge.
+    void _UpUI();
+    void _DownUI();
+    // The kill-boss activity messages: the panel is made on the first one.
+    void _OnKillBossActivityMsg(unsigned int id, const void* payload, unsigned int length);
+    // The showcase's skill row: the skill slots and the shield piece.
+    void CreateExhibitUI();
+    void DestoryExhibitUI();
 
     // ---- auto-play, in CGameUILogicAuto.cpp ----
     // 191/239 to the settings window; 237/238 the auto-sell confirmation.
@@ -459,6 +483,8 @@ private:
     // ---- end hubroutes ----
 
 private:
+    void _ShiftLowerHud(unsigned int id);
+
     CGameUILogic(const CGameUILogic&) = delete;
     CGameUILogic& operator=(const CGameUILogic&) = delete;
 

@@ -1,40 +1,11 @@
-// The UI hub's share of auto-play: the settings window, the sell filter window and
-// the auto-sell confirmation.
+// The UI hub's share of auto-play: the settings window's messages and the auto-sell
+// confirmation (the windows' create and destroy are catalogue rows).
 
 #include "Logic/AutoMachine/CAutoSellBag.h"
-#include "Logic/AutoMachine/CAutoSellSetUI.h"
 #include "Logic/AutoMachine/CPlugSetUI.h"
 #include "Logic/GameUI/CGameUILogic.h"
 
 namespace Dax {
-
-void CGameUILogic::_CreatePlugSetUI()
-{
-    if (m_pPlugSetUI)
-        return;
-    m_pPlugSetUI = new CPlugSetUI();
-    m_pPlugSetUI->Init();
-}
-
-void CGameUILogic::_DestroyPlugSetUI()
-{
-    delete m_pPlugSetUI;
-    m_pPlugSetUI = nullptr;
-}
-
-void CGameUILogic::_CreateAutoSellSetUI()
-{
-    if (m_pAutoSellSetUI)
-        return;
-    m_pAutoSellSetUI = new CAutoSellSetUI();
-    m_pAutoSellSetUI->Init();
-}
-
-void CGameUILogic::_DestroyAutoSellSetUI()
-{
-    delete m_pAutoSellSetUI;
-    m_pAutoSellSetUI = nullptr;
-}
 
 void CGameUILogic::_PlugSetMessage(unsigned int id, const void* payload, unsigned int length)
 {

@@ -65,6 +65,8 @@ protected:
 
     void DropHub()
     {
+        if (m_hub)
+            A::DropPanels(*m_hub);
         m_hub.reset();
         for (auto it = m_cleanup.rbegin(); it != m_cleanup.rend(); ++it)
             (*it)();

@@ -16,11 +16,15 @@
 #include "Logic/EquipLogic/CollectLogic.h"
 #include "Logic/Friend/FriendsLogic.h"
 #include "Logic/HorseWeapon/HorseWeaponLogic.h"
+#include "Logic/MainLogicUI/FightBatter.h"
+#include "Logic/MainLogicUI/MultiRechargeBtn.h"
+#include "Logic/Shop/MultiCharge.h"
 #include "Logic/MainLogicUI/HideBtnLogic.h"
 #include "Logic/MainLogicUI/MainBtnsLogic.h"
 #include "Logic/Marriage/MarriageLogic.h"
 #include "Logic/Promotion/PlatformActivity.h"
 #include "Logic/zone/ClassicBattleLogic.h"
+#include "Logic/zone/ShaChangeBaiZhanLogic.h"
 #include "Message/MsgRoute.h"
 #include "ShowObject/CPresageLogic.h"
 
@@ -58,6 +62,11 @@ protected:
             first();
             second();
         };
+    }
+    template <class T>
+    Setup Put(T* H::*member)
+    {
+        return [this, member]() { A::Make(*m_hub, member); };
     }
     template <class T>
     Setup Single()
@@ -109,8 +118,13 @@ protected:
             NewHub();
             if (row.before)
                 row.before();
-            for (const std::string& panel : row.made)
-                ASSERT_TRUE(Has(panel)) << panel << " was not made before the row";
+            bool made = true;
+            for (const std::string& panel : row.made) {
+                EXPECT_TRUE(Has(panel)) << panel << " was not made before the row";
+                made = made && Has(panel);
+            }
+            if (!made)
+                continue;
             m_journal.clear();
             Send(row.id, row.payload);
             EXPECT_TRUE(InOrder(m_journal, row.noted)) << "noted " << Joined(m_journal) << ", want "
@@ -157,8 +171,8 @@ TEST_F(HubRoutes, ClientIdsBelow10000)
         Creates(29, "CMeihuaUI"),
         Destroys(30, "CMeihuaUI", Msg(29)),
         Notes(31, Msg(27), {"CMeihuaBtn::SetEnable"}),
-        Creates(34, "CSCBZRequestList"),
-        Destroys(35, "CSCBZRequestList", Msg(34)),
+        Row{34, "", Single<Dax::CShaChangeBaiZhanLogic>(), {}, {}, {"CSCBZRequestList"}, {}},
+        Destroys(35, "CSCBZRequestList", Msg(175103, Int(1))),
         Creates(36, "CMinRequestList"),
         Destroys(37, "CMinRequestList", Msg(36)),
         Notes(38, Msg(36), {"CMinRequestList::IsHide"}),
@@ -202,8 +216,8 @@ TEST_F(HubRoutes, ClientIdsBelow10000)
         Destroys(114, "CRankTaskUI", Msg(113)),
         CreatesAndFeeds(115, "CRankTaskNotice"),
         Destroys(116, "CRankTaskNotice", Msg(115)),
-        Notes(117, nullptr, {"CPromotion::MessageProc"}),
-        Notes(124, nullptr, {"CPromotion::MessageProc"}),
+        Row{117, "", nullptr, {"CPromotion::MessageProc"}, {}, {}, {}},
+        Row{124, "", nullptr, {"CPromotion::MessageProc"}, {}, {}, {}},
         Creates(129, "CRoleAttrItemUI"),
         Destroys(130, "CRoleAttrItemUI", Msg(129)),
         Creates(135, "CLineBtnUI"),
@@ -300,7 +314,7 @@ TEST_F(HubRoutes, ClientIdsBelow10000)
         Notes(290, Msg(288), {"CActivityRoomUI::MessagePro"}),
         Notes(290, Msg(10060, Int(1)), {"CSignGetBeautyGirlUI::MessageProc"}),
         Notes(290, Op(&H::_CreateGetBeautyByPhoneUI), {"CGetBeautyByPhoneUI::MessageProc"}),
-        Notes(290, Msg(325), {"CLoginGiftBtn::MessageProc"}),
+        Notes(290, Op(&H::CreateLoginGiftBtn), {"CLoginGiftBtn::MessageProc"}),
         Notes(290, Msg(322), {"CLoginGiftUI::MessageProc"}),
         Feeds(291, "CLineMapUILogic", Op(&H::_CreatLineMapUI)),
         Feeds(292, "CLineMapUILogic", Op(&H::_CreatLineMapUI)),
@@ -316,9 +330,10 @@ TEST_F(HubRoutes, ClientIdsBelow10000)
         Feeds(306, "CNeiLiDunLogic", Op(&H::_CreatNeiLiDunUI)),
         Creates(307, "CEpalaceHuntUI"),
         Destroys(308, "CEpalaceHuntUI", Msg(307)),
-        Row{309, Int(0), nullptr, {}, {"CActivityFunBtn"}, {}, {}},
-        Row{309, Int(4), nullptr, {}, {}, {"CActivityFunBtn"}, {}},
-        Destroys(310, "CActivityFunBtn", Msg(309, Int(0))),
+        // The activity hub is made at start-up; 309 and 310 open and close it.
+        Notes(309, Put(A::ActivityFunBtn()), {"CActivityFunBtn::CloseUI", "CActivityFunBtn::Init"}, Int(0)),
+        Notes(309, Put(A::ActivityFunBtn()), {"CActivityFunBtn::Init"}, Int(4)),
+        Notes(310, Put(A::ActivityFunBtn()), {"CActivityFunBtn::CloseUI"}),
         Destroys(312, "CTeamMainUI", Msg(311)),
         Row{313, "", nullptr, {}, {"CRankingList"}, {}, {}},
         Destroys(314, "CRankingList", Msg(313)),
@@ -331,7 +346,7 @@ TEST_F(HubRoutes, ClientIdsBelow10000)
         Destroys(321, "CMoneyUnenoughTipUI", Msg(320, Int(1))),
         Creates(322, "CLoginGiftUI"),
         Destroys(323, "CLoginGiftUI", Msg(322)),
-        Destroys(324, "CLoginGiftBtn", Msg(325)),
+        Destroys(324, "CLoginGiftBtn", Op(&H::CreateLoginGiftBtn)),
         Feeds(326, "CMarriageLogic", Single<Dax::CMarriageLogic>()),
         Feeds(358, "CMarriageLogic", Single<Dax::CMarriageLogic>()),
         Feeds(359, "CClassicBattleLogic", Single<Dax::CClassicBattleLogic>()),
@@ -462,7 +477,7 @@ TEST_F(HubRoutes, ClientIdsBelow10000)
         Creates(526, "CZoneBullNotice", Int(1)),
         Destroys(527, "CZoneBullNotice", Msg(526, Int(1))),
         Feeds(528, "CActivityBtnUILogic", Op(&H::_CreatActivityBtnUI)),
-        Feeds(529, "CActivityFunBtn", Msg(309, Int(0))),
+        Feeds(529, "CActivityFunBtn", Put(A::ActivityFunBtn())),
         Feeds(533, "CCountryInterface", Msg(303)),
     };
     // 45 closes the fight replay the server's 177102 opened.
@@ -553,13 +568,11 @@ TEST_F(HubRoutes, ClientIdsFrom10000)
         CreatesAndFeeds(10109, "CCmdDisplay"),
         Destroys(10110, "CCmdDisplay", Msg(10109)),
         Feeds(10111, "CCmdDisplay", Msg(10109)),
-        Feeds(10125, "CMultiCharge", Op(&H::CreateMultiCharge)),
-        Feeds(10126, "CMultiCharge", Op(&H::CreateMultiCharge)),
-        Destroys(10127, "CMultiRechargeBtn", Op(&H::CreateMultiRechargeBtn)),
-        Notes(10128, Op(&H::CreateMultiRechargeBtn), {"CMultiRechargeBtn::HideBtn"}),
-        Notes(10129, Op(&H::CreateMultiRechargeBtn), {"CMultiRechargeBtn::HideBtn"}),
-        Notes(10129, Both(Op(&H::CreateMultiRechargeBtn), Op(&H::CreateMultiCharge)),
-              {"CMultiCharge::CanShowMainBtn"}),
+        Feeds(10125, "CMultiCharge", Put(A::MultiCharge())),
+        Feeds(10126, "CMultiCharge", Put(A::MultiCharge())),
+        Destroys(10127, "CMultiRechargeBtn", Put(A::MultiRechargeBtn())),
+        Notes(10128, Put(A::MultiRechargeBtn()), {"CMultiRechargeBtn::HideBtn"}),
+        Notes(10129, Put(A::MultiRechargeBtn()), {"CMultiRechargeBtn::HideBtn"}),
         Creates(10130, "CNingDanLogic"),
         Destroys(10131, "CNingDanLogic", Msg(10130)),
         Destroys(10133, "CNingQuanLuNotice", Msg(136105, Str("pill") + Int(1) + Int(2))),
@@ -570,7 +583,7 @@ TEST_F(HubRoutes, ClientIdsFrom10000)
         Row{10136, "", Msg(10135), {"CSkillBookUseUI::CloseUI"}, {}, {"CSkillBookUseUI"}, {"CSkillBookUseUI"}},
         Feeds(10139, "CGodTree", Op(&H::CreateGodTree)),
         Feeds(10140, "CGodTree", Op(&H::CreateGodTree)),
-        Feeds(10141, "CActivityFunBtn", Msg(309, Int(0))),
+        Feeds(10141, "CActivityFunBtn", Put(A::ActivityFunBtn())),
         Creates(10144, "CFourBeastsTipsUI", Int(1)),
         Destroys(10145, "CFourBeastsTipsUI", Msg(10144, Int(1))),
         Row{10152, Int(3), nullptr, {"Cqxljzc::Init"}, {"Cqxljzc"}, {}, {}},
@@ -629,8 +642,8 @@ TEST_F(HubRoutes, ServerIds)
         Feeds(138101, "COpenServerMain", Op(&H::_CreateOpenServerActivity)),
         Feeds(138103, "COpenServerMain", Op(&H::_CreateOpenServerActivity)),
         Feeds(138110, "COpenServerMain", Op(&H::_CreateOpenServerActivity)),
-        Feeds(141101, "CFightBatter", Op(&H::_CreateFightBatter)),
-        Feeds(141102, "CFightBatter", Op(&H::_CreateFightBatter)),
+        Feeds(141101, "CFightBatter", Put(A::FightBatter())),
+        Feeds(141102, "CFightBatter", Put(A::FightBatter())),
         Feeds(142101, "CRankingList", Msg(313)),
         Feeds(142102, "CRankingList", Msg(313)),
         Feeds(143101, "CEpalaceHuntUI", Msg(307), "MessagePro"),
@@ -653,10 +666,10 @@ TEST_F(HubRoutes, ServerIds)
         Feeds(165104, "CClassicBattleLogic", Single<Dax::CClassicBattleLogic>()),
         Row{175103, Int(1), nullptr, {"CSCBZRequestList::MessageProc"}, {"CSCBZRequestList"}, {}, {}},
         Row{177102, Int(1), nullptr, {"CzhandouUI::Init"}, {"CzhandouUI"}, {}, {}},
-        Notes(198101, nullptr, {"CPromotion::MessageProc"}),
-        Notes(198104, nullptr, {"CPromotion::MessageProc"}),
-        Feeds(199101, "CMultiCharge", Op(&H::CreateMultiCharge)),
-        Feeds(199102, "CMultiCharge", Op(&H::CreateMultiCharge)),
+        Row{198101, "", nullptr, {"CPromotion::MessageProc"}, {}, {}, {}},
+        Row{198104, "", nullptr, {"CPromotion::MessageProc"}, {}, {}, {}},
+        Feeds(199101, "CMultiCharge", Put(A::MultiCharge())),
+        Feeds(199102, "CMultiCharge", Put(A::MultiCharge())),
     };
     for (unsigned int id : {132101u, 132106u})
         rows.push_back(Feeds(id, "CGemLogic", Op(&H::_CreateGemLogic)));

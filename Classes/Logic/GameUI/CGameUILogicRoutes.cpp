@@ -7,6 +7,7 @@
 
 #include <string>
 #include <type_traits>
+#include <utility>
 
 #include "Activity/Task/RoleTask.h"
 #include "Activity/TaskUI/CombineRequest.h"
@@ -357,6 +358,28 @@ void Delete(H& h)
     Drop(h.*M);
 }
 
+// The HUD collapse (293 / 294) is the exclusion code's _HideShowUI: the row reaches it
+// whenever the hub has it, and is quiet while that code is not part of the build.
+template <class T, class = void>
+struct HasHideShow : std::false_type {
+};
+template <class T>
+struct HasHideShow<T, std::void_t<decltype(std::declval<T&>()._HideShowUI(0u, nullptr, 0u))>> : std::true_type {
+};
+
+template <class T>
+void HideShowHud(T& h, N id, P p, N n)
+{
+    if constexpr (HasHideShow<T>::value)
+        h._HideShowUI(id, p, n);
+    else {
+        (void)h;
+        (void)id;
+        (void)p;
+        (void)n;
+    }
+}
+
 // The request id alone.
 void Request(unsigned int id)
 {
@@ -653,7 +676,7 @@ const CMsgRoutes<CGameUILogic>& CGameUILogic::ClientRoutes()
         {289, &H::_DestroyActivityRoomUI},
         {290, &H::_ToActivityRoom},
         {291, 292, To<&H::m_pLineMapUILogic>},
-        {293, 294, &H::_HideShowUI},
+        {293, 294, [](H& h, N id, P p, N n) { HideShowHud(h, id, p, n); }},
         {295, 296, To<&H::m_pNearInfoLogic>},
         {297, One<CMainBtnsLogic>},
         {299, &H::_CreateAddNewItem},
@@ -736,7 +759,15 @@ const CMsgRoutes<CGameUILogic>& CGameUILogic::ClientRoutes()
         {396, &H::DestroyProphetNotify},
         {397, &H::CreateArrowUI},
         {398, &H::DestroyArrowUI},
-        {399, [](H& h, CDataParse& in) { h.CreateProtectLectionUI(in.ReadINT()); }},
+        {399, [](H& h, CDataParse& in) {
+             // A page the window does not have opens nothing.
+             const int page = in.ReadINT();
+             if (page < EAMULETUI_AMULET || page > EAMULETUI_NONE) {
+                 ReportNoFileInfo("amulet window page %d unknown, dropped", page);
+                 return;
+             }
+             h.CreateProtectLectionUI(static_cast<EAMULETUI_Type>(page));
+         }},
         {400, &H::DestroyProtectLectionUI},
         {401, &H::CreateProtectCheckupUI},
         {402, &H::DestroyProtectCheckupUI},

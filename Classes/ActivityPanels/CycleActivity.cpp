@@ -8,12 +8,14 @@ CCycleActivity::CCycleActivity() {}
 
 CCycleActivity::~CCycleActivity() {}
 
-CCycleActivity* CCycleActivity::Create() {
+CCycleActivity* CCycleActivity::Create()
+{
     PanelJournal("CCycleActivity::Create");
     return new CCycleActivity();
 }
 
-int CCycleActivity::MessageProc(unsigned int id, const void* payload, unsigned int length) {
+int CCycleActivity::MessageProc(unsigned int id, const void* payload, unsigned int length)
+{
     (void)id;
     (void)payload;
     (void)length;
@@ -21,9 +23,10 @@ int CCycleActivity::MessageProc(unsigned int id, const void* payload, unsigned i
     return 1;
 }
 
-void CCycleActivity::OnUpdate(float dt) {
+void CCycleActivity::OnUpdate(float dt)
+{
     (void)dt;
     PanelJournal("CCycleActivity::OnUpdate");
 }
 
-}  // namespace Dax
+} // namespace Dax

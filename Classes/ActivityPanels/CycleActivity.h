@@ -6,7 +6,8 @@
 
 namespace Dax {
 
-class CCycleActivity : public CObjectBase {
+class CCycleActivity : public CObjectBase
+{
 public:
     CCycleActivity();
     ~CCycleActivity() override;
@@ -21,4 +22,4 @@ private:
     CCycleActivity& operator=(const CCycleActivity&) = delete;
 };
 
-}  // namespace Dax
+} // namespace Dax

@@ -8,13 +8,15 @@ CCycleActivityBuy::CCycleActivityBuy() {}
 
 CCycleActivityBuy::~CCycleActivityBuy() {}
 
-void CCycleActivityBuy::Init(CDataParse& parser) {
+void CCycleActivityBuy::Init(CDataParse& parser)
+{
     (void)parser;
     PanelJournal("CCycleActivityBuy::Init");
 }
 
-void CCycleActivityBuy::Destroy() {
+void CCycleActivityBuy::Destroy()
+{
     PanelJournal("CCycleActivityBuy::Destroy");
 }
 
-}  // namespace Dax
+} // namespace Dax

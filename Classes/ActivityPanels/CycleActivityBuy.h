@@ -8,7 +8,8 @@ namespace Dax {
 
 class CDataParse;
 
-class CCycleActivityBuy : public CObjectBase {
+class CCycleActivityBuy : public CObjectBase
+{
 public:
     CCycleActivityBuy();
     ~CCycleActivityBuy() override;
@@ -21,4 +22,4 @@ private:
     CCycleActivityBuy& operator=(const CCycleActivityBuy&) = delete;
 };
 
-}  // namespace Dax
+} // namespace Dax

@@ -8,13 +8,15 @@ CCycleImformation::CCycleImformation() {}
 
 CCycleImformation::~CCycleImformation() {}
 
-void CCycleImformation::Init(CDataParse& parser) {
+void CCycleImformation::Init(CDataParse& parser)
+{
     (void)parser;
     PanelJournal("CCycleImformation::Init");
 }
 
-void CCycleImformation::Destroy() {
+void CCycleImformation::Destroy()
+{
     PanelJournal("CCycleImformation::Destroy");
 }
 
-}  // namespace Dax
+} // namespace Dax

@@ -8,7 +8,8 @@ namespace Dax {
 
 class CDataParse;
 
-class CCycleImformation : public CObjectBase {
+class CCycleImformation : public CObjectBase
+{
 public:
     CCycleImformation();
     ~CCycleImformation() override;
@@ -21,4 +22,4 @@ private:
     CCycleImformation& operator=(const CCycleImformation&) = delete;
 };
 
-}  // namespace Dax
+} // namespace Dax

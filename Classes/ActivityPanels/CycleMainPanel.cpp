@@ -8,17 +8,20 @@ CCycleMainPanel::CCycleMainPanel() {}
 
 CCycleMainPanel::~CCycleMainPanel() {}
 
-void CCycleMainPanel::Init() {
+void CCycleMainPanel::Init()
+{
     PanelJournal("CCycleMainPanel::Init");
 }
 
-void CCycleMainPanel::Destroy() {
+void CCycleMainPanel::Destroy()
+{
     PanelJournal("CCycleMainPanel::Destroy");
 }
 
-void CCycleMainPanel::moveUI(bool show) {
+void CCycleMainPanel::moveUI(bool show)
+{
     (void)show;
     PanelJournal("CCycleMainPanel::moveUI");
 }
 
-}  // namespace Dax
+} // namespace Dax

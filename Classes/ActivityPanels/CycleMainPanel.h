@@ -6,7 +6,8 @@
 
 namespace Dax {
 
-class CCycleMainPanel : public CObjectBase {
+class CCycleMainPanel : public CObjectBase
+{
 public:
     CCycleMainPanel();
     ~CCycleMainPanel() override;
@@ -20,4 +21,4 @@ private:
     CCycleMainPanel& operator=(const CCycleMainPanel&) = delete;
 };
 
-}  // namespace Dax
+} // namespace Dax

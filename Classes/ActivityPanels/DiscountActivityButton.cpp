@@ -8,12 +8,14 @@ CDiscountActivityButton::CDiscountActivityButton() {}
 
 CDiscountActivityButton::~CDiscountActivityButton() {}
 
-void CDiscountActivityButton::Init() {
+void CDiscountActivityButton::Init()
+{
     PanelJournal("CDiscountActivityButton::Init");
 }
 
-void CDiscountActivityButton::Destroy() {
+void CDiscountActivityButton::Destroy()
+{
     PanelJournal("CDiscountActivityButton::Destroy");
 }
 
-}  // namespace Dax
+} // namespace Dax

@@ -6,7 +6,8 @@
 
 namespace Dax {
 
-class CDiscountActivityButton : public CObjectBase {
+class CDiscountActivityButton : public CObjectBase
+{
 public:
     CDiscountActivityButton();
     ~CDiscountActivityButton() override;
@@ -19,4 +20,4 @@ private:
     CDiscountActivityButton& operator=(const CDiscountActivityButton&) = delete;
 };
 
-}  // namespace Dax
+} // namespace Dax

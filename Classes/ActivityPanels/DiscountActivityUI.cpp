@@ -8,12 +8,14 @@ CDiscountActivityUI::CDiscountActivityUI() {}
 
 CDiscountActivityUI::~CDiscountActivityUI() {}
 
-void CDiscountActivityUI::Init() {
+void CDiscountActivityUI::Init()
+{
     PanelJournal("CDiscountActivityUI::Init");
 }
 
-void CDiscountActivityUI::Destroy() {
+void CDiscountActivityUI::Destroy()
+{
     PanelJournal("CDiscountActivityUI::Destroy");
 }
 
-}  // namespace Dax
+} // namespace Dax

@@ -6,7 +6,8 @@
 
 namespace Dax {
 
-class CDiscountActivityUI : public CObjectBase {
+class CDiscountActivityUI : public CObjectBase
+{
 public:
     CDiscountActivityUI();
     ~CDiscountActivityUI() override;
@@ -19,4 +20,4 @@ private:
     CDiscountActivityUI& operator=(const CDiscountActivityUI&) = delete;
 };
 
-}  // namespace Dax
+} // namespace Dax

@@ -8,12 +8,14 @@ CHoliday::CHoliday() {}
 
 CHoliday::~CHoliday() {}
 
-void CHoliday::Init() {
+void CHoliday::Init()
+{
     PanelJournal("CHoliday::Init");
 }
 
-void CHoliday::Destroy() {
+void CHoliday::Destroy()
+{
     PanelJournal("CHoliday::Destroy");
 }
 
-}  // namespace Dax
+} // namespace Dax

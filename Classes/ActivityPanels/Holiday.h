@@ -6,7 +6,8 @@
 
 namespace Dax {
 
-class CHoliday : public CObjectBase {
+class CHoliday : public CObjectBase
+{
 public:
     CHoliday();
     ~CHoliday() override;
@@ -19,4 +20,4 @@ private:
     CHoliday& operator=(const CHoliday&) = delete;
 };
 
-}  // namespace Dax
+} // namespace Dax

@@ -8,12 +8,14 @@ CHolidayButton::CHolidayButton() {}
 
 CHolidayButton::~CHolidayButton() {}
 
-void CHolidayButton::Init() {
+void CHolidayButton::Init()
+{
     PanelJournal("CHolidayButton::Init");
 }
 
-void CHolidayButton::Destroy() {
+void CHolidayButton::Destroy()
+{
     PanelJournal("CHolidayButton::Destroy");
 }
 
-}  // namespace Dax
+} // namespace Dax

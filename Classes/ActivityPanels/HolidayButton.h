@@ -6,7 +6,8 @@
 
 namespace Dax {
 
-class CHolidayButton : public CObjectBase {
+class CHolidayButton : public CObjectBase
+{
 public:
     CHolidayButton();
     ~CHolidayButton() override;
@@ -19,4 +20,4 @@ private:
     CHolidayButton& operator=(const CHolidayButton&) = delete;
 };
 
-}  // namespace Dax
+} // namespace Dax

@@ -8,15 +8,18 @@ COpenServerButton::COpenServerButton() {}
 
 COpenServerButton::~COpenServerButton() {}
 
-void COpenServerButton::Init() {
+void COpenServerButton::Init()
+{
     PanelJournal("COpenServerButton::Init");
 }
 
-void COpenServerButton::Destroy() {
+void COpenServerButton::Destroy()
+{
     PanelJournal("COpenServerButton::Destroy");
 }
 
-int COpenServerButton::MessageProc(unsigned int id, const void* payload, unsigned int length) {
+int COpenServerButton::MessageProc(unsigned int id, const void* payload, unsigned int length)
+{
     (void)id;
     (void)payload;
     (void)length;
@@ -24,4 +27,4 @@ int COpenServerButton::MessageProc(unsigned int id, const void* payload, unsigne
     return 1;
 }
 
-}  // namespace Dax
+} // namespace Dax

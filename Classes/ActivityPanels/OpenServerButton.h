@@ -6,7 +6,8 @@
 
 namespace Dax {
 
-class COpenServerButton : public CObjectBase {
+class COpenServerButton : public CObjectBase
+{
 public:
     COpenServerButton();
     ~COpenServerButton() override;
@@ -20,4 +21,4 @@ private:
     COpenServerButton& operator=(const COpenServerButton&) = delete;
 };
 
-}  // namespace Dax
+} // namespace Dax

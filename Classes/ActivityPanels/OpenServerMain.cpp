@@ -8,7 +8,8 @@ COpenServerMain::COpenServerMain() {}
 
 COpenServerMain::~COpenServerMain() {}
 
-int COpenServerMain::MessageProc(unsigned int id, const void* payload, unsigned int length) {
+int COpenServerMain::MessageProc(unsigned int id, const void* payload, unsigned int length)
+{
     (void)id;
     (void)payload;
     (void)length;
@@ -16,9 +17,10 @@ int COpenServerMain::MessageProc(unsigned int id, const void* payload, unsigned 
     return 1;
 }
 
-void COpenServerMain::Update(float dt) {
+void COpenServerMain::Update(float dt)
+{
     (void)dt;
     PanelJournal("COpenServerMain::Update");
 }
 
-}  // namespace Dax
+} // namespace Dax

@@ -6,7 +6,8 @@
 
 namespace Dax {
 
-class COpenServerMain : public CObjectBase {
+class COpenServerMain : public CObjectBase
+{
 public:
     COpenServerMain();
     ~COpenServerMain() override;
@@ -19,4 +20,4 @@ private:
     COpenServerMain& operator=(const COpenServerMain&) = delete;
 };
 
-}  // namespace Dax
+} // namespace Dax

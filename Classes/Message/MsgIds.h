@@ -302,6 +302,12 @@ enum : unsigned int {
     kRankingRequest = 142201,       // request: 8-bit 1, the ranking lists
     kRankTaskRequest = 147202,      // request: the id alone, the military-rank task state
 
+    // ---- the UI hub's start-up and reactions (hubcore) ----
+    kToBeVipBtnOpen = 267,             // no payload: the become-VIP button of the HUD appears
+    kToBeVipBtnClose = 268,            // no payload: the become-VIP button goes
+    kHubGuildRequest = 149201,         // request: the id alone, the hub's start asks the guild state
+    kMultiChargeRequest = 199201,      // request: the id alone, the cumulative-recharge state
+
     // ---- the hub's panel catalogue (hubcat) ----
     kHudRaise = 284,                   // no payload: the HUD pieces along the lower edge move up
     kHudLower = 285,                   // no payload: they move back down

@@ -18,6 +18,7 @@
 #include <iterator>
 
 #include "devserver/TransferPlay.h"
+#include "devserver/HubPlay.h"
 #include "devserver/LoginServers.h"
 #include "devserver/UpdateContent.h"
 #include "fixtures/CsvWriter.h"
@@ -27,12 +28,14 @@
 #include "fixtures/PlayerRecords.h"
 #include "fixtures/TableLayouts.h"
 #include "fixtures/TransferWorld.h"
+#include "fixtures/UIExcludeConfig.h"
 #include "maps/MapWriter.h"
 #include "fixtures/Layouts.h"
 #include "fixtures/PlistWriter.h"
 #include "fixtures/ResWriter.h"
 #include "loopback/HttpFileServer.h"
 #include "loopback/ProtocolServer.h"
+#include "ui/HubLayouts.h"
 #include "ui/ImageFixture.h"
 #include "ui/LoadingAssets.h"
 #include "ui/LoginLayouts.h"
@@ -323,6 +326,8 @@ std::string Frame(uint32_t id, const fixtures::Bytes& body)
 const int kDemoNpcTemplate = 30001;
 const int kDemoMonsterTemplate = 7001;
 const int kDemoItemTemplate = 20001;
+// The base resource version the demo's update installs.
+const char* const kDemoBaseVersion = "1.0.0";
 
 // The demo map (60 x 40 open tiles) and a second map (40 x 30) joined by a transfer
 // point each way, with their tables ("res/d_map.res", "res/d_transfer.res"), tiles,
@@ -348,8 +353,10 @@ bool WriteGameContent(const std::string& dir)
     const std::vector<fixtures::Column> npcs = fixtures::NpcTableColumns();
     fixtures::TableWriter npcTable(npcs);
     npcTable.AddRow(fixtures::LayoutRow(npcs, {{1, kDemoNpcTemplate}}));
+    // The download-reward stages: the installed base is the first, the next is offered.
     return itemTable.WriteFile(dir + "/res/d_item.res") && monsterTable.WriteFile(dir + "/res/d_monster.res") &&
-           npcTable.WriteFile(dir + "/res/d_npc.res");
+           npcTable.WriteFile(dir + "/res/d_npc.res") &&
+           fixtures::WritePhoneUpdateTable(dir, HubResponder::RewardStages(kDemoBaseVersion));
 }
 
 } // namespace
@@ -490,7 +497,8 @@ DevServer::DevServer(const std::string& assetsDir, const std::string& appVersion
       m_updates(MakeUpdateServer(assetsDir)),
       m_login(new loopback::ProtocolServer(loopback::ClientFraming::Plain)),
       m_game(new loopback::ProtocolServer(loopback::ClientFraming::Identified)),
-      m_logins(new LoginServers(kDemoMapId, appVersion))
+      m_logins(new LoginServers(kDemoMapId, appVersion)),
+      m_hub(new HubResponder())
 {
     if (m_http->port() == 0 || m_updates->port() == 0 || m_login->port() == 0 || m_game->port() == 0) {
         m_error = "cannot listen on 127.0.0.1";
@@ -498,7 +506,11 @@ DevServer::DevServer(const std::string& assetsDir, const std::string& appVersion
     }
     LoginServers* logins = m_logins.get();
     m_login->setReplyHandler([logins](const loopback::ReceivedFrame& f) { return logins->answerLogin(f); });
-    m_game->setReplyHandler([logins](const loopback::ReceivedFrame& f) { return logins->answerGame(f); });
+    HubResponder* hub = m_hub.get();
+    m_game->setReplyHandler([logins, hub](const loopback::ReceivedFrame& f) {
+        std::string reply = logins->answerGame(f);
+        return reply.empty() ? hub->answer(f) : reply;
+    });
     m_http->setServerList(ServerListDocument());
     m_http->setSwitchList("ios_config=1,ios_open_beauty=1,ios_open_multi_recharge=1,ios_open_update=1");
     if (!writeAssets(assetsDir, appVersion)) {
@@ -607,7 +619,25 @@ std::map<std::string, std::string> DevServer::ResourceFiles() const
                         {106620067, "文件损坏，请重新安装。"},
                         {103410003, "确定退出游戏吗？"},
                         {107020010, "正在进入地图……"},
-                        {107020011, "%d%%"}};
+                        {107020011, "%d%%"},
+                        // The download-reward window, its notice and the offer.
+                        {103010001, "资源下载奖励"},
+                        {103010002, "当前资源版本："},
+                        {103010003, "版本"},
+                        {103010004, "大小"},
+                        {103010005, "等级"},
+                        {103010006, "说明"},
+                        {103010007, "奖励"},
+                        {103010008, "状态"},
+                        {103010009, "下载更多资源，领取丰厚奖励"},
+                        {103010010, "领取奖励"},
+                        {103010011, "下载资源"},
+                        {103010012, "发现新的资源包"},
+                        {103010013, "下载后可领取奖励，是否现在下载？"},
+                        {103010014, "下载"},
+                        {103010015, "忽略"},
+                        {103020001, "已是最新资源，无需下载"},
+                        {110810001, "有新的资源包可以下载，下载后可领取奖励"}};
     char folder[] = "/tmp/valto-devserver-XXXXXX";
     if (::mkdtemp(folder)) {
         if (uiw::SaveLoginAssets(folder, login))
@@ -649,6 +679,9 @@ bool DevServer::writeAssets(const std::string& dir, const std::string& appVersio
     ok = ok && WriteUpdateScreenLayouts(dir);
     ok = ok && uiw::SaveLoadingAssets(dir);
     ok = ok && WriteGameContent(dir);
+    // The UI hub's: the exclusion groups and the download-reward window.
+    ok = ok && fixtures::WriteUIExclude(dir, fixtures::DemoExcludeGroups());
+    ok = ok && uiw::SaveDownloadRewardAssets(dir);
 
     // What the worlds after the update read comes with the base package; a folder an
     // earlier demo filled keeps none of it.

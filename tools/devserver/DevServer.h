@@ -22,6 +22,7 @@ class ProtocolServer;
 
 namespace devserver {
 
+class HubResponder;
 class LoginServers;
 
 // Routes GET requests by path; every request is printed and recorded.
@@ -75,6 +76,8 @@ public:
     loopback::ProtocolServer& game() { return *m_game; }
     // The sign-in of the login and game servers, with the demo account.
     LoginServers& logins() { return *m_logins; }
+    // The game server's answers to the UI hub's start and the download reward.
+    HubResponder& hub() { return *m_hub; }
 
     // The server-list document for these servers.
     std::string ServerListDocument() const;
@@ -113,6 +116,7 @@ private:
     std::unique_ptr<loopback::ProtocolServer> m_login;
     std::unique_ptr<loopback::ProtocolServer> m_game;
     std::unique_ptr<LoginServers> m_logins;
+    std::unique_ptr<HubResponder> m_hub;
     std::thread m_gamePlayer;
     std::atomic<bool> m_stopGame{false};
     std::atomic<int> m_transferMsPerTile{150};

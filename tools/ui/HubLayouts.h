@@ -17,6 +17,7 @@
 //                         texts "static_txt1", "static_txt2"
 //   "ui/update.plist"     "update_icon_finish.png", "update_icon_ok.png",
 //                         "update_icon_wait.png", "update_icon_can.png"
+//   "ui/currency2.pvr", "icon/icon_01.pvr.ccz", "ui/currency1.pvr"  the reward icons' sheets
 // Every text widget carries "layout:" + its name.
 
 #include <set>

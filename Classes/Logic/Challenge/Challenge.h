@@ -8,7 +8,8 @@
 
 namespace Dax {
 
-class CChallenge : public CObjectBase {
+class CChallenge : public CObjectBase
+{
 public:
     CChallenge();
     ~CChallenge() override;
@@ -22,4 +23,4 @@ private:
     CChallenge& operator=(const CChallenge&) = delete;
 };
 
-}  // namespace Dax
+} // namespace Dax

@@ -8,7 +8,8 @@ CChallengeLogic::CChallengeLogic() {}
 
 CChallengeLogic::~CChallengeLogic() {}
 
-int CChallengeLogic::MessageProc(unsigned int id, const void* payload, unsigned int length) {
+int CChallengeLogic::MessageProc(unsigned int id, const void* payload, unsigned int length)
+{
     (void)id;
     (void)payload;
     (void)length;
@@ -16,9 +17,10 @@ int CChallengeLogic::MessageProc(unsigned int id, const void* payload, unsigned 
     return 1;
 }
 
-void CChallengeLogic::update(float dt) {
+void CChallengeLogic::update(float dt)
+{
     (void)dt;
     PanelJournal("CChallengeLogic::update");
 }
 
-}  // namespace Dax
+} // namespace Dax

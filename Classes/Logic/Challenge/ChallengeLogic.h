@@ -1,13 +1,14 @@
 #pragma once
-// The arena logic: the ranking reply, the arena panels and their queued openings. What stands here so far: the calls the UI hub makes,
-// each noted in the panel journal; the feature fills them in.
+// The arena logic: the ranking reply, the arena panels and their queued openings. What stands here so far: the calls
+// the UI hub makes, each noted in the panel journal; the feature fills them in.
 
 #include "SDK/core/CObjectBase.h"
 #include "SDK/core/Singleton.h"
 
 namespace Dax {
 
-class CChallengeLogic : public CObjectBase, public CSingleton<CChallengeLogic> {
+class CChallengeLogic : public CObjectBase, public CSingleton<CChallengeLogic>
+{
 public:
     CChallengeLogic();
     ~CChallengeLogic() override;
@@ -20,4 +21,4 @@ private:
     CChallengeLogic& operator=(const CChallengeLogic&) = delete;
 };
 
-}  // namespace Dax
+} // namespace Dax

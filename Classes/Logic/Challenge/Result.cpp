@@ -8,13 +8,15 @@ CResult::CResult() {}
 
 CResult::~CResult() {}
 
-void CResult::Init(CDataParse& parser) {
+void CResult::Init(CDataParse& parser)
+{
     (void)parser;
     PanelJournal("CResult::Init");
 }
 
-void CResult::Destroy() {
+void CResult::Destroy()
+{
     PanelJournal("CResult::Destroy");
 }
 
-}  // namespace Dax
+} // namespace Dax

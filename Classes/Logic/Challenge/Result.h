@@ -8,7 +8,8 @@ namespace Dax {
 
 class CDataParse;
 
-class CResult : public CObjectBase {
+class CResult : public CObjectBase
+{
 public:
     CResult();
     ~CResult() override;
@@ -21,4 +22,4 @@ private:
     CResult& operator=(const CResult&) = delete;
 };
 
-}  // namespace Dax
+} // namespace Dax

@@ -8,13 +8,15 @@ Cqxljzc::Cqxljzc() {}
 
 Cqxljzc::~Cqxljzc() {}
 
-void Cqxljzc::Init(int rank) {
+void Cqxljzc::Init(int rank)
+{
     (void)rank;
     PanelJournal("Cqxljzc::Init");
 }
 
-void Cqxljzc::Destroy() {
+void Cqxljzc::Destroy()
+{
     PanelJournal("Cqxljzc::Destroy");
 }
 
-}  // namespace Dax
+} // namespace Dax

@@ -6,7 +6,8 @@
 
 namespace Dax {
 
-class Cqxljzc : public CObjectBase {
+class Cqxljzc : public CObjectBase
+{
 public:
     Cqxljzc();
     ~Cqxljzc() override;
@@ -19,4 +20,4 @@ private:
     Cqxljzc& operator=(const Cqxljzc&) = delete;
 };
 
-}  // namespace Dax
+} // namespace Dax

@@ -8,18 +8,21 @@ CzhandouUI::CzhandouUI() {}
 
 CzhandouUI::~CzhandouUI() {}
 
-void CzhandouUI::Init(CDataParse& parser) {
+void CzhandouUI::Init(CDataParse& parser)
+{
     (void)parser;
     PanelJournal("CzhandouUI::Init");
 }
 
-void CzhandouUI::Destroy() {
+void CzhandouUI::Destroy()
+{
     PanelJournal("CzhandouUI::Destroy");
 }
 
-void CzhandouUI::update(float dt) {
+void CzhandouUI::update(float dt)
+{
     (void)dt;
     PanelJournal("CzhandouUI::update");
 }
 
-}  // namespace Dax
+} // namespace Dax

@@ -8,7 +8,8 @@ namespace Dax {
 
 class CDataParse;
 
-class CzhandouUI : public CObjectBase {
+class CzhandouUI : public CObjectBase
+{
 public:
     CzhandouUI();
     ~CzhandouUI() override;
@@ -22,4 +23,4 @@ private:
     CzhandouUI& operator=(const CzhandouUI&) = delete;
 };
 
-}  // namespace Dax
+} // namespace Dax

@@ -8,11 +8,13 @@ CCountryInterface::CCountryInterface() {}
 
 CCountryInterface::~CCountryInterface() {}
 
-void CCountryInterface::Init() {
+void CCountryInterface::Init()
+{
     PanelJournal("CCountryInterface::Init");
 }
 
-int CCountryInterface::MessageProc(unsigned int id, const void* payload, unsigned int length) {
+int CCountryInterface::MessageProc(unsigned int id, const void* payload, unsigned int length)
+{
     (void)id;
     (void)payload;
     (void)length;
@@ -20,4 +22,4 @@ int CCountryInterface::MessageProc(unsigned int id, const void* payload, unsigne
     return 1;
 }
 
-}  // namespace Dax
+} // namespace Dax

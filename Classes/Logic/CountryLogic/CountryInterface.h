@@ -6,7 +6,8 @@
 
 namespace Dax {
 
-class CCountryInterface : public CObjectBase {
+class CCountryInterface : public CObjectBase
+{
 public:
     CCountryInterface();
     ~CCountryInterface() override;
@@ -19,4 +20,4 @@ private:
     CCountryInterface& operator=(const CCountryInterface&) = delete;
 };
 
-}  // namespace Dax
+} // namespace Dax

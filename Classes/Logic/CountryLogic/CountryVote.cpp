@@ -6,14 +6,19 @@ namespace Dax {
 
 CCountryVote::CCountryVote() {}
 
-CCountryVote::~CCountryVote() { RemoveForm(); }
+CCountryVote::~CCountryVote()
+{
+    RemoveForm();
+}
 
-void CCountryVote::Update(float dt) {
+void CCountryVote::Update(float dt)
+{
     (void)dt;
     PanelJournal("CCountryVote::Update");
 }
 
-int CCountryVote::MessageProc(unsigned int id, const void* payload, unsigned int length) {
+int CCountryVote::MessageProc(unsigned int id, const void* payload, unsigned int length)
+{
     (void)id;
     (void)payload;
     (void)length;
@@ -21,4 +26,4 @@ int CCountryVote::MessageProc(unsigned int id, const void* payload, unsigned int
     return 1;
 }
 
-}  // namespace Dax
+} // namespace Dax

@@ -6,7 +6,8 @@
 
 namespace Dax {
 
-class CCountryVote : public CUILogicBase {
+class CCountryVote : public CUILogicBase
+{
 public:
     CCountryVote();
     ~CCountryVote() override;
@@ -19,4 +20,4 @@ private:
     CCountryVote& operator=(const CCountryVote&) = delete;
 };
 
-}  // namespace Dax
+} // namespace Dax

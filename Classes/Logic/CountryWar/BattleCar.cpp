@@ -8,11 +8,13 @@ CBattleCar::CBattleCar() {}
 
 CBattleCar::~CBattleCar() {}
 
-void CBattleCar::Init() {
+void CBattleCar::Init()
+{
     PanelJournal("CBattleCar::Init");
 }
 
-int CBattleCar::MessageProc(unsigned int id, const void* payload, unsigned int length) {
+int CBattleCar::MessageProc(unsigned int id, const void* payload, unsigned int length)
+{
     (void)id;
     (void)payload;
     (void)length;
@@ -20,9 +22,10 @@ int CBattleCar::MessageProc(unsigned int id, const void* payload, unsigned int l
     return 1;
 }
 
-void CBattleCar::update(float dt) {
+void CBattleCar::update(float dt)
+{
     (void)dt;
     PanelJournal("CBattleCar::update");
 }
 
-}  // namespace Dax
+} // namespace Dax

@@ -6,7 +6,8 @@
 
 namespace Dax {
 
-class CBattleCar : public CObjectBase {
+class CBattleCar : public CObjectBase
+{
 public:
     CBattleCar();
     ~CBattleCar() override;
@@ -20,4 +21,4 @@ private:
     CBattleCar& operator=(const CBattleCar&) = delete;
 };
 
-}  // namespace Dax
+} // namespace Dax

@@ -8,17 +8,20 @@ CCountryBattleInfo::CCountryBattleInfo() {}
 
 CCountryBattleInfo::~CCountryBattleInfo() {}
 
-void CCountryBattleInfo::Init() {
+void CCountryBattleInfo::Init()
+{
     PanelJournal("CCountryBattleInfo::Init");
 }
 
-void CCountryBattleInfo::Clear() {
+void CCountryBattleInfo::Clear()
+{
     PanelJournal("CCountryBattleInfo::Clear");
 }
 
-void CCountryBattleInfo::OnUpdate(float dt) {
+void CCountryBattleInfo::OnUpdate(float dt)
+{
     (void)dt;
     PanelJournal("CCountryBattleInfo::OnUpdate");
 }
 
-}  // namespace Dax
+} // namespace Dax

@@ -6,7 +6,8 @@
 
 namespace Dax {
 
-class CCountryBattleInfo : public CObjectBase {
+class CCountryBattleInfo : public CObjectBase
+{
 public:
     CCountryBattleInfo();
     ~CCountryBattleInfo() override;
@@ -20,4 +21,4 @@ private:
     CCountryBattleInfo& operator=(const CCountryBattleInfo&) = delete;
 };
 
-}  // namespace Dax
+} // namespace Dax

@@ -8,8 +8,9 @@ CCountryBattleRule::CCountryBattleRule() {}
 
 CCountryBattleRule::~CCountryBattleRule() {}
 
-void CCountryBattleRule::Init() {
+void CCountryBattleRule::Init()
+{
     PanelJournal("CCountryBattleRule::Init");
 }
 
-}  // namespace Dax
+} // namespace Dax

@@ -6,7 +6,8 @@
 
 namespace Dax {
 
-class CCountryBattleRule : public CObjectBase {
+class CCountryBattleRule : public CObjectBase
+{
 public:
     CCountryBattleRule();
     ~CCountryBattleRule() override;
@@ -18,4 +19,4 @@ private:
     CCountryBattleRule& operator=(const CCountryBattleRule&) = delete;
 };
 
-}  // namespace Dax
+} // namespace Dax

@@ -8,8 +8,9 @@ CCountryEnter::CCountryEnter() {}
 
 CCountryEnter::~CCountryEnter() {}
 
-void CCountryEnter::Init() {
+void CCountryEnter::Init()
+{
     PanelJournal("CCountryEnter::Init");
 }
 
-}  // namespace Dax
+} // namespace Dax

@@ -6,7 +6,8 @@
 
 namespace Dax {
 
-class CCountryEnter : public CObjectBase {
+class CCountryEnter : public CObjectBase
+{
 public:
     CCountryEnter();
     ~CCountryEnter() override;
@@ -18,4 +19,4 @@ private:
     CCountryEnter& operator=(const CCountryEnter&) = delete;
 };
 
-}  // namespace Dax
+} // namespace Dax

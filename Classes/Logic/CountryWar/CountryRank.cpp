@@ -8,9 +8,10 @@ CCountryRank::CCountryRank() {}
 
 CCountryRank::~CCountryRank() {}
 
-void CCountryRank::UpdateContent(CDataParse& parser) {
+void CCountryRank::UpdateContent(CDataParse& parser)
+{
     (void)parser;
     PanelJournal("CCountryRank::UpdateContent");
 }
 
-}  // namespace Dax
+} // namespace Dax

@@ -8,7 +8,8 @@ namespace Dax {
 
 class CDataParse;
 
-class CCountryRank : public CObjectBase {
+class CCountryRank : public CObjectBase
+{
 public:
     CCountryRank();
     ~CCountryRank() override;
@@ -20,4 +21,4 @@ private:
     CCountryRank& operator=(const CCountryRank&) = delete;
 };
 
-}  // namespace Dax
+} // namespace Dax

@@ -8,12 +8,14 @@ CCountryRankBtn::CCountryRankBtn() {}
 
 CCountryRankBtn::~CCountryRankBtn() {}
 
-void CCountryRankBtn::Init() {
+void CCountryRankBtn::Init()
+{
     PanelJournal("CCountryRankBtn::Init");
 }
 
-void CCountryRankBtn::ShowUI() {
+void CCountryRankBtn::ShowUI()
+{
     PanelJournal("CCountryRankBtn::ShowUI");
 }
 
-}  // namespace Dax
+} // namespace Dax

@@ -6,7 +6,8 @@
 
 namespace Dax {
 
-class CCountryRankBtn : public CObjectBase {
+class CCountryRankBtn : public CObjectBase
+{
 public:
     CCountryRankBtn();
     ~CCountryRankBtn() override;
@@ -19,4 +20,4 @@ private:
     CCountryRankBtn& operator=(const CCountryRankBtn&) = delete;
 };
 
-}  // namespace Dax
+} // namespace Dax

@@ -7,9 +7,11 @@
 #include "Config/CItem.h"
 #include "Config/LanguageWordsMgr.h"
 #include "Engine/Sprite.h"
+#include "Engine/SpriteBatch.h"
 #include "Engine/SpriteFrameCache.h"
 #include "Engine/TextureCache.h"
 #include "Logic/DownloadReward/LoadResRewardDataMgr.h"
+#include "Logic/Package/CItemIconBox.h"
 #include "Logic/Setting/CSystemSetting.h"
 #include "Message/CPublicDispatcher.h"
 #include "Message/MsgIds.h"
@@ -51,6 +53,7 @@ const char* const kStateWidget = "update_icon_ok1";
 const char* const kFinishFrame = "update_icon_finish.png";
 const char* const kRowTexts[4] = {"static_txt1", "static_txt2", "static_txt3", "static_txt4"};
 const char* const kIconSlots[CLoadResRewardUI::kIconsPerRow] = {"icon1", "icon2", "icon3"};
+const char* const kIconSheets[3] = {"ui/currency2.pvr", "icon/icon_01.pvr.ccz", "ui/currency1.pvr"};
 
 struct SLabel {
     const char* name;
@@ -311,22 +314,39 @@ void CLoadResRewardUI::_AddEachItem()
             _Report();
         }
 
+        // The row's three sheets: icon backs, item pictures, icon fronts.
+        engine::SpriteBatch* batches[3] = {nullptr, nullptr, nullptr};
+        bool sheets = true;
+        for (int b = 0; b < 3; ++b) {
+            engine::Texture* texture = engine::TextureCache::getInstance()->addImage(kIconSheets[b]);
+            batches[b] = texture ? engine::SpriteBatch::createWithTexture(texture) : nullptr;
+            if (!batches[b]) {
+                sheets = false;
+                continue;
+            }
+            batches[b]->setAnchorPoint(engine::Vec2(0, 0));
+            container->addChild(batches[b]);
+        }
+        if (!sheets)
+            _Report();
+
         const size_t icons = stage->rewards.size() < static_cast<size_t>(kIconsPerRow)
                                  ? stage->rewards.size()
                                  : static_cast<size_t>(kIconsPerRow);
-        for (size_t j = 0; j < icons; ++j) {
+        for (size_t j = 0; j < icons && sheets; ++j) {
             CWidget* slot = slots[j];
-            CWidgetForm* box = new CWidgetForm();
-            box->autorelease();
-            box->SetName(std::string("reward_icon") + std::to_string(j + 1));
-            box->setContentSize(slot->getContentSize());
-            box->setAnchorPoint(engine::Vec2(0.5f, 0.5f));
-            box->setPosition(slot->getPositionX() + slot->getContentSize().width / 2,
-                             rowY + slot->getPositionY() + slot->getContentSize().height / 2);
-            box->SetIsEnable(true);
+            SItemIconBoxParam param(batches[0], batches[1], batches[2],
+                                    slot->getPositionX() + slot->getContentSize().width / 2,
+                                    rowY + slot->getPositionY() + slot->getContentSize().height / 2);
+            CItemIconBox* box = CItemIconBox::Node(&param);
+            if (!box || !box->Init(false)) {
+                _Report();
+                continue;
+            }
+            box->Binding(stage->rewards[j]);
             const int tag = i * 10 + static_cast<int>(j) + kIconTagBase;
             box->setTag(tag);
-            box->SetClickEventListener(this, H(&CLoadResRewardUI::OnIconClick));
+            box->SetClickOnceListener(this, H(&CLoadResRewardUI::OnIconClick));
             container->addChild(box);
             m_icons[tag] = stage->rewards[j];
         }

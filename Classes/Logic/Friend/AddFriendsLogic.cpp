@@ -6,10 +6,14 @@ namespace Dax {
 
 CAddFriendsLogic::CAddFriendsLogic() {}
 
-CAddFriendsLogic::~CAddFriendsLogic() { RemoveForm(); }
+CAddFriendsLogic::~CAddFriendsLogic()
+{
+    RemoveForm();
+}
 
-void CAddFriendsLogic::OpenUI() {
+void CAddFriendsLogic::OpenUI()
+{
     PanelJournal("CAddFriendsLogic::OpenUI");
 }
 
-}  // namespace Dax
+} // namespace Dax

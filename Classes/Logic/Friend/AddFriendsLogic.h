@@ -6,7 +6,8 @@
 
 namespace Dax {
 
-class CAddFriendsLogic : public CUILogicBase {
+class CAddFriendsLogic : public CUILogicBase
+{
 public:
     CAddFriendsLogic();
     ~CAddFriendsLogic() override;
@@ -18,4 +19,4 @@ private:
     CAddFriendsLogic& operator=(const CAddFriendsLogic&) = delete;
 };
 
-}  // namespace Dax
+} // namespace Dax

@@ -6,9 +6,13 @@ namespace Dax {
 
 CFriendNotice::CFriendNotice() {}
 
-CFriendNotice::~CFriendNotice() { RemoveForm(); }
+CFriendNotice::~CFriendNotice()
+{
+    RemoveForm();
+}
 
-int CFriendNotice::MessageProc(unsigned int id, const void* payload, unsigned int length) {
+int CFriendNotice::MessageProc(unsigned int id, const void* payload, unsigned int length)
+{
     (void)id;
     (void)payload;
     (void)length;
@@ -16,13 +20,15 @@ int CFriendNotice::MessageProc(unsigned int id, const void* payload, unsigned in
     return 1;
 }
 
-void CFriendNotice::OpenUI() {
+void CFriendNotice::OpenUI()
+{
     PanelJournal("CFriendNotice::OpenUI");
 }
 
-void CFriendNotice::CloseUI() {
+void CFriendNotice::CloseUI()
+{
     PanelJournal("CFriendNotice::CloseUI");
     RemoveForm();
 }
 
-}  // namespace Dax
+} // namespace Dax

@@ -6,7 +6,8 @@
 
 namespace Dax {
 
-class CFriendNotice : public CUILogicBase {
+class CFriendNotice : public CUILogicBase
+{
 public:
     CFriendNotice();
     ~CFriendNotice() override;
@@ -20,4 +21,4 @@ private:
     CFriendNotice& operator=(const CFriendNotice&) = delete;
 };
 
-}  // namespace Dax
+} // namespace Dax

@@ -7,13 +7,16 @@
 #include "Logic/GameUI/CFightPower.h"
 #include "Logic/ProtectLection/ProtectLectionUI.h"
 #include "Logic/Promotion/CPromotion.h"
+#include "SDK/core/CEventDispatcher.h"
 #include "SDK/core/CObjectBase.h"
 
 template <class Owner>
 class CMsgRoutes;
+class Event;
 
 namespace Dax {
 
+class CUILogicBase;
 class CDataParse;
 class CMessageBox;
 class CSettingUI;
@@ -443,6 +446,21 @@ public:
     void _OpenAutoSellBag();
     void _CloseAutoSellBag();
 
+    // ---- hubcore: start-up, exclusion and reactions (CGameUILogic.cpp, CGameUILogicExclude.cpp) ----
+    enum { kMarriageFunction = 917, kDownloadNoticeWord = 110810001 };
+    // Form name -> close message; empty name or id 0 changes nothing, a later id wins.
+    void _RegisterUIExclude(const std::string& name, int id);
+    void _RegisterAllUIExclude();
+    const std::map<std::string, int>& GetUIExclude() const { return m_uiExclude; }
+    // Listeners: the widget registry's "UIExcludeEvent", the public bus's
+    // "RoleAttrChanged", "Open_fun_event" and "OpenFunInitOver_Event", the hero's "VipChange".
+    void _DoUIExclude(Event& event);
+    void _CallBackRoleLvChange(Event& event);
+    void CallBackRoleVip(Event& event);
+    void OpenFunCallBack(Event& event);
+    // 293 and 294 to every HUD piece that exists, in the HUD's order.
+    void _HideShowUI(unsigned int id, const void* payload, unsigned int length);
+
     // ---- hubroutes: the hub's message routing, in CGameUILogicRoutes.cpp ----
     // How a channel pays (173 / 174): G0 the default channel 0, G1 every channel the
     // channel configuration does not list, G2-G6 the listed ones.
@@ -685,6 +703,14 @@ private:
     Cqxljzc* m_pqxljzc = nullptr;
     bool m_bMemLackNoticed = false;
     std::map<std::string, int> m_uiExclude;
+
+    // ---- hubcore ----
+    // 481 or the notice 110810001, when a further resource stage is open to the hero.
+    static void _OfferDownloadReward();
+    CUILogicBase* _RaceIslandPanel() const;
+    CUILogicBase* _CountryVotePanel() const;
+    // Every listener the hub registers; cleared with the hub.
+    CListenerSet m_listeners;
 };
 
 } // namespace Dax

@@ -7,13 +7,12 @@
 #include <string>
 #include <utility>
 
-#include "Logic/GameUI/PanelRowMacros.h"
-#include "Message/MsgIds.h"
-#include "Logic/Setting/CSystemSetting.h"
-#include "Utility/CMessageBox.h"
-#include "Utility/SendMsg.h"
 #include "Engine/SpriteFrameCache.h"
 #include "Engine/TextureCache.h"
+#include "Logic/GameUI/PanelRowMacros.h"
+#include "Logic/Setting/CSystemSetting.h"
+#include "Message/MsgIds.h"
+#include "Utility/SendMsg.h"
 // Panels
 #include "Activity/TaskUI/CombineRequest.h"
 #include "Activity/TaskUI/GatherUI.h"

@@ -7,7 +7,6 @@
 
 #include <string>
 #include <type_traits>
-#include <utility>
 
 #include "Activity/Task/RoleTask.h"
 #include "Activity/TaskUI/CombineRequest.h"
@@ -358,28 +357,6 @@ void Delete(H& h)
     Drop(h.*M);
 }
 
-// The HUD collapse (293 / 294) is the exclusion code's _HideShowUI: the row reaches it
-// whenever the hub has it, and is quiet while that code is not part of the build.
-template <class T, class = void>
-struct HasHideShow : std::false_type {
-};
-template <class T>
-struct HasHideShow<T, std::void_t<decltype(std::declval<T&>()._HideShowUI(0u, nullptr, 0u))>> : std::true_type {
-};
-
-template <class T>
-void HideShowHud(T& h, N id, P p, N n)
-{
-    if constexpr (HasHideShow<T>::value)
-        h._HideShowUI(id, p, n);
-    else {
-        (void)h;
-        (void)id;
-        (void)p;
-        (void)n;
-    }
-}
-
 // The request id alone.
 void Request(unsigned int id)
 {
@@ -676,7 +653,7 @@ const CMsgRoutes<CGameUILogic>& CGameUILogic::ClientRoutes()
         {289, &H::_DestroyActivityRoomUI},
         {290, &H::_ToActivityRoom},
         {291, 292, To<&H::m_pLineMapUILogic>},
-        {293, 294, [](H& h, N id, P p, N n) { HideShowHud(h, id, p, n); }},
+        {293, 294, &H::_HideShowUI},
         {295, 296, To<&H::m_pNearInfoLogic>},
         {297, One<CMainBtnsLogic>},
         {299, &H::_CreateAddNewItem},

@@ -8,20 +8,24 @@ CGodTree::CGodTree() {}
 
 CGodTree::~CGodTree() {}
 
-CGodTree* CGodTree::CreateGodTree() {
+CGodTree* CGodTree::CreateGodTree()
+{
     PanelJournal("CGodTree::CreateGodTree");
     return new CGodTree();
 }
 
-void CGodTree::Init() {
+void CGodTree::Init()
+{
     PanelJournal("CGodTree::Init");
 }
 
-void CGodTree::CloseMainUI() {
+void CGodTree::CloseMainUI()
+{
     PanelJournal("CGodTree::CloseMainUI");
 }
 
-int CGodTree::MessageProc(unsigned int id, const void* payload, unsigned int length) {
+int CGodTree::MessageProc(unsigned int id, const void* payload, unsigned int length)
+{
     (void)id;
     (void)payload;
     (void)length;
@@ -29,9 +33,10 @@ int CGodTree::MessageProc(unsigned int id, const void* payload, unsigned int len
     return 1;
 }
 
-void CGodTree::Update(float dt) {
+void CGodTree::Update(float dt)
+{
     (void)dt;
     PanelJournal("CGodTree::Update");
 }
 
-}  // namespace Dax
+} // namespace Dax

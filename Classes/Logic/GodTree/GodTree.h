@@ -6,7 +6,8 @@
 
 namespace Dax {
 
-class CGodTree : public CObjectBase {
+class CGodTree : public CObjectBase
+{
 public:
     CGodTree();
     ~CGodTree() override;
@@ -23,4 +24,4 @@ private:
     CGodTree& operator=(const CGodTree&) = delete;
 };
 
-}  // namespace Dax
+} // namespace Dax

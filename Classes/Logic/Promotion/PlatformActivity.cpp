@@ -8,7 +8,8 @@ CPlatformActivity::CPlatformActivity() {}
 
 CPlatformActivity::~CPlatformActivity() {}
 
-int CPlatformActivity::MessageProc(unsigned int id, const void* payload, unsigned int length) {
+int CPlatformActivity::MessageProc(unsigned int id, const void* payload, unsigned int length)
+{
     (void)id;
     (void)payload;
     (void)length;
@@ -16,9 +17,10 @@ int CPlatformActivity::MessageProc(unsigned int id, const void* payload, unsigne
     return 1;
 }
 
-void CPlatformActivity::Update(float dt) {
+void CPlatformActivity::Update(float dt)
+{
     (void)dt;
     PanelJournal("CPlatformActivity::Update");
 }
 
-}  // namespace Dax
+} // namespace Dax

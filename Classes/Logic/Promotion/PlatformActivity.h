@@ -7,7 +7,8 @@
 
 namespace Dax {
 
-class CPlatformActivity : public CObjectBase, public CSingleton<CPlatformActivity> {
+class CPlatformActivity : public CObjectBase, public CSingleton<CPlatformActivity>
+{
 public:
     CPlatformActivity();
     ~CPlatformActivity() override;
@@ -20,4 +21,4 @@ private:
     CPlatformActivity& operator=(const CPlatformActivity&) = delete;
 };
 
-}  // namespace Dax
+} // namespace Dax

@@ -8,15 +8,18 @@ CQiXiFlowersUI::CQiXiFlowersUI() {}
 
 CQiXiFlowersUI::~CQiXiFlowersUI() {}
 
-void CQiXiFlowersUI::Init() {
+void CQiXiFlowersUI::Init()
+{
     PanelJournal("CQiXiFlowersUI::Init");
 }
 
-void CQiXiFlowersUI::Destroy() {
+void CQiXiFlowersUI::Destroy()
+{
     PanelJournal("CQiXiFlowersUI::Destroy");
 }
 
-int CQiXiFlowersUI::MessageProc(unsigned int id, const void* payload, unsigned int length) {
+int CQiXiFlowersUI::MessageProc(unsigned int id, const void* payload, unsigned int length)
+{
     (void)id;
     (void)payload;
     (void)length;
@@ -24,4 +27,4 @@ int CQiXiFlowersUI::MessageProc(unsigned int id, const void* payload, unsigned i
     return 1;
 }
 
-}  // namespace Dax
+} // namespace Dax

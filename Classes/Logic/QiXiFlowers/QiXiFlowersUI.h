@@ -6,7 +6,8 @@
 
 namespace Dax {
 
-class CQiXiFlowersUI : public CObjectBase {
+class CQiXiFlowersUI : public CObjectBase
+{
 public:
     CQiXiFlowersUI();
     ~CQiXiFlowersUI() override;
@@ -20,4 +21,4 @@ private:
     CQiXiFlowersUI& operator=(const CQiXiFlowersUI&) = delete;
 };
 
-}  // namespace Dax
+} // namespace Dax

@@ -8,11 +8,13 @@ CRankingList::CRankingList() {}
 
 CRankingList::~CRankingList() {}
 
-void CRankingList::InitUI() {
+void CRankingList::InitUI()
+{
     PanelJournal("CRankingList::InitUI");
 }
 
-int CRankingList::MessageProc(unsigned int id, const void* payload, unsigned int length) {
+int CRankingList::MessageProc(unsigned int id, const void* payload, unsigned int length)
+{
     (void)id;
     (void)payload;
     (void)length;
@@ -20,4 +22,4 @@ int CRankingList::MessageProc(unsigned int id, const void* payload, unsigned int
     return 1;
 }
 
-}  // namespace Dax
+} // namespace Dax

@@ -6,7 +6,8 @@
 
 namespace Dax {
 
-class CRankingList : public CObjectBase {
+class CRankingList : public CObjectBase
+{
 public:
     CRankingList();
     ~CRankingList() override;
@@ -19,4 +20,4 @@ private:
     CRankingList& operator=(const CRankingList&) = delete;
 };
 
-}  // namespace Dax
+} // namespace Dax

@@ -8,7 +8,8 @@ CBuyConfirm::CBuyConfirm() {}
 
 CBuyConfirm::~CBuyConfirm() {}
 
-int CBuyConfirm::MessageProc(unsigned int id, const void* payload, unsigned int length) {
+int CBuyConfirm::MessageProc(unsigned int id, const void* payload, unsigned int length)
+{
     (void)id;
     (void)payload;
     (void)length;
@@ -16,9 +17,10 @@ int CBuyConfirm::MessageProc(unsigned int id, const void* payload, unsigned int 
     return 1;
 }
 
-void CBuyConfirm::Update(float dt) {
+void CBuyConfirm::Update(float dt)
+{
     (void)dt;
     PanelJournal("CBuyConfirm::Update");
 }
 
-}  // namespace Dax
+} // namespace Dax

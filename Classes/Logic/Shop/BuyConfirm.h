@@ -6,7 +6,8 @@
 
 namespace Dax {
 
-class CBuyConfirm : public CObjectBase {
+class CBuyConfirm : public CObjectBase
+{
 public:
     CBuyConfirm();
     ~CBuyConfirm() override;
@@ -19,4 +20,4 @@ private:
     CBuyConfirm& operator=(const CBuyConfirm&) = delete;
 };
 
-}  // namespace Dax
+} // namespace Dax

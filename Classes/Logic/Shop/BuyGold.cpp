@@ -8,11 +8,13 @@ CBuyGold::CBuyGold() {}
 
 CBuyGold::~CBuyGold() {}
 
-void CBuyGold::Init() {
+void CBuyGold::Init()
+{
     PanelJournal("CBuyGold::Init");
 }
 
-int CBuyGold::MessageProc(unsigned int id, const void* payload, unsigned int length) {
+int CBuyGold::MessageProc(unsigned int id, const void* payload, unsigned int length)
+{
     (void)id;
     (void)payload;
     (void)length;
@@ -20,9 +22,10 @@ int CBuyGold::MessageProc(unsigned int id, const void* payload, unsigned int len
     return 1;
 }
 
-void CBuyGold::Update(float dt) {
+void CBuyGold::Update(float dt)
+{
     (void)dt;
     PanelJournal("CBuyGold::Update");
 }
 
-}  // namespace Dax
+} // namespace Dax

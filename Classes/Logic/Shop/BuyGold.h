@@ -6,7 +6,8 @@
 
 namespace Dax {
 
-class CBuyGold : public CObjectBase {
+class CBuyGold : public CObjectBase
+{
 public:
     CBuyGold();
     ~CBuyGold() override;
@@ -20,4 +21,4 @@ private:
     CBuyGold& operator=(const CBuyGold&) = delete;
 };
 
-}  // namespace Dax
+} // namespace Dax

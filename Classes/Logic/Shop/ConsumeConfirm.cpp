@@ -8,7 +8,8 @@ CConsumeConfirm::CConsumeConfirm() {}
 
 CConsumeConfirm::~CConsumeConfirm() {}
 
-int CConsumeConfirm::MessageProc(unsigned int id, const void* payload, unsigned int length) {
+int CConsumeConfirm::MessageProc(unsigned int id, const void* payload, unsigned int length)
+{
     (void)id;
     (void)payload;
     (void)length;
@@ -16,4 +17,4 @@ int CConsumeConfirm::MessageProc(unsigned int id, const void* payload, unsigned 
     return 1;
 }
 
-}  // namespace Dax
+} // namespace Dax

@@ -6,7 +6,8 @@
 
 namespace Dax {
 
-class CConsumeConfirm : public CObjectBase {
+class CConsumeConfirm : public CObjectBase
+{
 public:
     CConsumeConfirm();
     ~CConsumeConfirm() override;
@@ -18,4 +19,4 @@ private:
     CConsumeConfirm& operator=(const CConsumeConfirm&) = delete;
 };
 
-}  // namespace Dax
+} // namespace Dax

@@ -10,7 +10,8 @@ CFirstRechargeReward::CFirstRechargeReward() {}
 
 CFirstRechargeReward::~CFirstRechargeReward() {}
 
-CFirstRechargeReward* CFirstRechargeReward::GetInstance() {
+CFirstRechargeReward* CFirstRechargeReward::GetInstance()
+{
     if (!CSingleton<CFirstRechargeReward>::GetInstance()) {
         static const bool s_registered = std::atexit(&DestroyAtExit) == 0;
         (void)s_registered;
@@ -19,10 +20,14 @@ CFirstRechargeReward* CFirstRechargeReward::GetInstance() {
     return CSingleton<CFirstRechargeReward>::GetInstance();
 }
 
-void CFirstRechargeReward::DestroyAtExit() { DestroyInstance(); }
+void CFirstRechargeReward::DestroyAtExit()
+{
+    DestroyInstance();
+}
 
-void CFirstRechargeReward::Init() {
+void CFirstRechargeReward::Init()
+{
     PanelJournal("CFirstRechargeReward::Init");
 }
 
-}  // namespace Dax
+} // namespace Dax

@@ -6,7 +6,8 @@
 
 namespace Dax {
 
-class CFirstRechargeReward : public CSingleton<CFirstRechargeReward> {
+class CFirstRechargeReward : public CSingleton<CFirstRechargeReward>
+{
 public:
     CFirstRechargeReward();
     virtual ~CFirstRechargeReward();
@@ -23,4 +24,4 @@ private:
     static void DestroyAtExit();
 };
 
-}  // namespace Dax
+} // namespace Dax

@@ -8,17 +8,20 @@ CFirstRechargeUI::CFirstRechargeUI() {}
 
 CFirstRechargeUI::~CFirstRechargeUI() {}
 
-void CFirstRechargeUI::Init(float x, float y) {
+void CFirstRechargeUI::Init(float x, float y)
+{
     (void)x;
     (void)y;
     PanelJournal("CFirstRechargeUI::Init");
 }
 
-void CFirstRechargeUI::Destroy() {
+void CFirstRechargeUI::Destroy()
+{
     PanelJournal("CFirstRechargeUI::Destroy");
 }
 
-int CFirstRechargeUI::MessageProc(unsigned int id, const void* payload, unsigned int length) {
+int CFirstRechargeUI::MessageProc(unsigned int id, const void* payload, unsigned int length)
+{
     (void)id;
     (void)payload;
     (void)length;
@@ -26,9 +29,10 @@ int CFirstRechargeUI::MessageProc(unsigned int id, const void* payload, unsigned
     return 1;
 }
 
-void CFirstRechargeUI::Update(float dt) {
+void CFirstRechargeUI::Update(float dt)
+{
     (void)dt;
     PanelJournal("CFirstRechargeUI::Update");
 }
 
-}  // namespace Dax
+} // namespace Dax

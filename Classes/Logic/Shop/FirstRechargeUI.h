@@ -6,7 +6,8 @@
 
 namespace Dax {
 
-class CFirstRechargeUI : public CObjectBase {
+class CFirstRechargeUI : public CObjectBase
+{
 public:
     CFirstRechargeUI();
     ~CFirstRechargeUI() override;
@@ -21,4 +22,4 @@ private:
     CFirstRechargeUI& operator=(const CFirstRechargeUI&) = delete;
 };
 
-}  // namespace Dax
+} // namespace Dax

@@ -8,10 +8,11 @@ CMoneyUnenoughTipUI::CMoneyUnenoughTipUI() {}
 
 CMoneyUnenoughTipUI::~CMoneyUnenoughTipUI() {}
 
-bool CMoneyUnenoughTipUI::CreateUI(const void* payload, unsigned int length) {
+bool CMoneyUnenoughTipUI::CreateUI(const void* payload, unsigned int length)
+{
     (void)payload;
     (void)length;
     return PanelJournal("CMoneyUnenoughTipUI::CreateUI");
 }
 
-}  // namespace Dax
+} // namespace Dax

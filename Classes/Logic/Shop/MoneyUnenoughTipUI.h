@@ -6,7 +6,8 @@
 
 namespace Dax {
 
-class CMoneyUnenoughTipUI : public CObjectBase {
+class CMoneyUnenoughTipUI : public CObjectBase
+{
 public:
     CMoneyUnenoughTipUI();
     ~CMoneyUnenoughTipUI() override;
@@ -19,4 +20,4 @@ private:
     CMoneyUnenoughTipUI& operator=(const CMoneyUnenoughTipUI&) = delete;
 };
 
-}  // namespace Dax
+} // namespace Dax

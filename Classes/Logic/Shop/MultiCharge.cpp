@@ -6,9 +6,13 @@ namespace Dax {
 
 CMultiCharge::CMultiCharge() {}
 
-CMultiCharge::~CMultiCharge() { RemoveForm(); }
+CMultiCharge::~CMultiCharge()
+{
+    RemoveForm();
+}
 
-int CMultiCharge::MessageProc(unsigned int id, const void* payload, unsigned int length) {
+int CMultiCharge::MessageProc(unsigned int id, const void* payload, unsigned int length)
+{
     (void)id;
     (void)payload;
     (void)length;
@@ -16,13 +20,15 @@ int CMultiCharge::MessageProc(unsigned int id, const void* payload, unsigned int
     return 1;
 }
 
-void CMultiCharge::OpenUI() {
+void CMultiCharge::OpenUI()
+{
     PanelJournal("CMultiCharge::OpenUI");
 }
 
-void CMultiCharge::CloseUI() {
+void CMultiCharge::CloseUI()
+{
     PanelJournal("CMultiCharge::CloseUI");
     RemoveForm();
 }
 
-}  // namespace Dax
+} // namespace Dax

@@ -6,7 +6,8 @@
 
 namespace Dax {
 
-class CMultiCharge : public CUILogicBase {
+class CMultiCharge : public CUILogicBase
+{
 public:
     CMultiCharge();
     ~CMultiCharge() override;
@@ -25,4 +26,4 @@ private:
     bool m_bShowMainBtn = true;
 };
 
-}  // namespace Dax
+} // namespace Dax

@@ -8,8 +8,9 @@ CPayUI::CPayUI() {}
 
 CPayUI::~CPayUI() {}
 
-void CPayUI::Init() {
+void CPayUI::Init()
+{
     PanelJournal("CPayUI::Init");
 }
 
-}  // namespace Dax
+} // namespace Dax

@@ -6,7 +6,8 @@
 
 namespace Dax {
 
-class CPayUI : public CObjectBase {
+class CPayUI : public CObjectBase
+{
 public:
     CPayUI();
     ~CPayUI() override;
@@ -18,4 +19,4 @@ private:
     CPayUI& operator=(const CPayUI&) = delete;
 };
 
-}  // namespace Dax
+} // namespace Dax

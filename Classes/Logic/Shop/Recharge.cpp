@@ -8,11 +8,13 @@ CRecharge::CRecharge() {}
 
 CRecharge::~CRecharge() {}
 
-bool CRecharge::CreateUI() {
+bool CRecharge::CreateUI()
+{
     return PanelJournal("CRecharge::CreateUI");
 }
 
-int CRecharge::MessageProc(unsigned int id, const void* payload, unsigned int length) {
+int CRecharge::MessageProc(unsigned int id, const void* payload, unsigned int length)
+{
     (void)id;
     (void)payload;
     (void)length;
@@ -20,4 +22,4 @@ int CRecharge::MessageProc(unsigned int id, const void* payload, unsigned int le
     return 1;
 }
 
-}  // namespace Dax
+} // namespace Dax

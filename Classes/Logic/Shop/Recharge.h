@@ -6,7 +6,8 @@
 
 namespace Dax {
 
-class CRecharge : public CObjectBase {
+class CRecharge : public CObjectBase
+{
 public:
     CRecharge();
     ~CRecharge() override;
@@ -20,4 +21,4 @@ private:
     CRecharge& operator=(const CRecharge&) = delete;
 };
 
-}  // namespace Dax
+} // namespace Dax

@@ -8,7 +8,8 @@ CSellConfirm::CSellConfirm() {}
 
 CSellConfirm::~CSellConfirm() {}
 
-int CSellConfirm::MessageProc(unsigned int id, const void* payload, unsigned int length) {
+int CSellConfirm::MessageProc(unsigned int id, const void* payload, unsigned int length)
+{
     (void)id;
     (void)payload;
     (void)length;
@@ -16,4 +17,4 @@ int CSellConfirm::MessageProc(unsigned int id, const void* payload, unsigned int
     return 1;
 }
 
-}  // namespace Dax
+} // namespace Dax

@@ -6,7 +6,8 @@
 
 namespace Dax {
 
-class CSellConfirm : public CObjectBase {
+class CSellConfirm : public CObjectBase
+{
 public:
     CSellConfirm();
     ~CSellConfirm() override;
@@ -18,4 +19,4 @@ private:
     CSellConfirm& operator=(const CSellConfirm&) = delete;
 };
 
-}  // namespace Dax
+} // namespace Dax

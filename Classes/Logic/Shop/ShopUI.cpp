@@ -8,7 +8,8 @@ CShopUI::CShopUI() {}
 
 CShopUI::~CShopUI() {}
 
-int CShopUI::MessageProc(unsigned int id, const void* payload, unsigned int length) {
+int CShopUI::MessageProc(unsigned int id, const void* payload, unsigned int length)
+{
     (void)id;
     (void)payload;
     (void)length;
@@ -16,9 +17,10 @@ int CShopUI::MessageProc(unsigned int id, const void* payload, unsigned int leng
     return 1;
 }
 
-void CShopUI::Update(float dt) {
+void CShopUI::Update(float dt)
+{
     (void)dt;
     PanelJournal("CShopUI::Update");
 }
 
-}  // namespace Dax
+} // namespace Dax

@@ -6,7 +6,8 @@
 
 namespace Dax {
 
-class CShopUI : public CObjectBase {
+class CShopUI : public CObjectBase
+{
 public:
     CShopUI();
     ~CShopUI() override;
@@ -19,4 +20,4 @@ private:
     CShopUI& operator=(const CShopUI&) = delete;
 };
 
-}  // namespace Dax
+} // namespace Dax

@@ -8,12 +8,14 @@ CStallLogic::CStallLogic() {}
 
 CStallLogic::~CStallLogic() {}
 
-CStallLogic* CStallLogic::Create() {
+CStallLogic* CStallLogic::Create()
+{
     PanelJournal("CStallLogic::Create");
     return new CStallLogic();
 }
 
-int CStallLogic::MessageProc(unsigned int id, const void* payload, unsigned int length) {
+int CStallLogic::MessageProc(unsigned int id, const void* payload, unsigned int length)
+{
     (void)id;
     (void)payload;
     (void)length;
@@ -21,9 +23,10 @@ int CStallLogic::MessageProc(unsigned int id, const void* payload, unsigned int 
     return 1;
 }
 
-void CStallLogic::OnUpdate(float dt) {
+void CStallLogic::OnUpdate(float dt)
+{
     (void)dt;
     PanelJournal("CStallLogic::OnUpdate");
 }
 
-}  // namespace Dax
+} // namespace Dax

@@ -6,7 +6,8 @@
 
 namespace Dax {
 
-class CStallLogic : public CObjectBase {
+class CStallLogic : public CObjectBase
+{
 public:
     CStallLogic();
     ~CStallLogic() override;
@@ -21,4 +22,4 @@ private:
     CStallLogic& operator=(const CStallLogic&) = delete;
 };
 
-}  // namespace Dax
+} // namespace Dax

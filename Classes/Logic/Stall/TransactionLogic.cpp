@@ -8,7 +8,8 @@ CTransactionLogic::CTransactionLogic() {}
 
 CTransactionLogic::~CTransactionLogic() {}
 
-int CTransactionLogic::MessageProc(unsigned int id, const void* payload, unsigned int length) {
+int CTransactionLogic::MessageProc(unsigned int id, const void* payload, unsigned int length)
+{
     (void)id;
     (void)payload;
     (void)length;
@@ -16,4 +17,4 @@ int CTransactionLogic::MessageProc(unsigned int id, const void* payload, unsigne
     return 1;
 }
 
-}  // namespace Dax
+} // namespace Dax

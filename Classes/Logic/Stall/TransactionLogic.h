@@ -6,7 +6,8 @@
 
 namespace Dax {
 
-class CTransactionLogic : public CObjectBase {
+class CTransactionLogic : public CObjectBase
+{
 public:
     CTransactionLogic();
     ~CTransactionLogic() override;
@@ -18,4 +19,4 @@ private:
     CTransactionLogic& operator=(const CTransactionLogic&) = delete;
 };
 
-}  // namespace Dax
+} // namespace Dax

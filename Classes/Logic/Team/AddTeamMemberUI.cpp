@@ -8,15 +8,18 @@ CAddTeamMemberUI::CAddTeamMemberUI() {}
 
 CAddTeamMemberUI::~CAddTeamMemberUI() {}
 
-void CAddTeamMemberUI::OpenUI() {
+void CAddTeamMemberUI::OpenUI()
+{
     PanelJournal("CAddTeamMemberUI::OpenUI");
 }
 
-void CAddTeamMemberUI::CloseUI() {
+void CAddTeamMemberUI::CloseUI()
+{
     PanelJournal("CAddTeamMemberUI::CloseUI");
 }
 
-int CAddTeamMemberUI::MessageProc(unsigned int id, const void* payload, unsigned int length) {
+int CAddTeamMemberUI::MessageProc(unsigned int id, const void* payload, unsigned int length)
+{
     (void)id;
     (void)payload;
     (void)length;
@@ -24,4 +27,4 @@ int CAddTeamMemberUI::MessageProc(unsigned int id, const void* payload, unsigned
     return 1;
 }
 
-}  // namespace Dax
+} // namespace Dax

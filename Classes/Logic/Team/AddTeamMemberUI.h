@@ -6,7 +6,8 @@
 
 namespace Dax {
 
-class CAddTeamMemberUI : public CObjectBase {
+class CAddTeamMemberUI : public CObjectBase
+{
 public:
     CAddTeamMemberUI();
     ~CAddTeamMemberUI() override;
@@ -20,4 +21,4 @@ private:
     CAddTeamMemberUI& operator=(const CAddTeamMemberUI&) = delete;
 };
 
-}  // namespace Dax
+} // namespace Dax

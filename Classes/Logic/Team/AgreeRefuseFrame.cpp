@@ -8,7 +8,9 @@ CAgreeRefuseFrame::CAgreeRefuseFrame() {}
 
 CAgreeRefuseFrame::~CAgreeRefuseFrame() {}
 
-void CAgreeRefuseFrame::Init(unsigned long long id1, unsigned long long id2, const std::string& name, int a, int b, const std::string& text) {
+void CAgreeRefuseFrame::Init(unsigned long long id1, unsigned long long id2, const std::string& name, int a, int b,
+                             const std::string& text)
+{
     (void)id1;
     (void)id2;
     (void)name;
@@ -18,4 +20,4 @@ void CAgreeRefuseFrame::Init(unsigned long long id1, unsigned long long id2, con
     PanelJournal("CAgreeRefuseFrame::Init");
 }
 
-}  // namespace Dax
+} // namespace Dax

@@ -8,16 +8,18 @@
 
 namespace Dax {
 
-class CAgreeRefuseFrame : public CObjectBase {
+class CAgreeRefuseFrame : public CObjectBase
+{
 public:
     CAgreeRefuseFrame();
     ~CAgreeRefuseFrame() override;
 
-    void Init(unsigned long long id1, unsigned long long id2, const std::string& name, int a, int b, const std::string& text);
+    void Init(unsigned long long id1, unsigned long long id2, const std::string& name, int a, int b,
+              const std::string& text);
 
 private:
     CAgreeRefuseFrame(const CAgreeRefuseFrame&) = delete;
     CAgreeRefuseFrame& operator=(const CAgreeRefuseFrame&) = delete;
 };
 
-}  // namespace Dax
+} // namespace Dax

@@ -8,7 +8,8 @@ CSureCancelFrame::CSureCancelFrame() {}
 
 CSureCancelFrame::~CSureCancelFrame() {}
 
-void CSureCancelFrame::Init(const std::string& text, int a, unsigned long long id, unsigned char flag) {
+void CSureCancelFrame::Init(const std::string& text, int a, unsigned long long id, unsigned char flag)
+{
     (void)text;
     (void)a;
     (void)id;
@@ -16,4 +17,4 @@ void CSureCancelFrame::Init(const std::string& text, int a, unsigned long long i
     PanelJournal("CSureCancelFrame::Init");
 }
 
-}  // namespace Dax
+} // namespace Dax

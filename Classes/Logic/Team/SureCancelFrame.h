@@ -8,7 +8,8 @@
 
 namespace Dax {
 
-class CSureCancelFrame : public CObjectBase {
+class CSureCancelFrame : public CObjectBase
+{
 public:
     CSureCancelFrame();
     ~CSureCancelFrame() override;
@@ -20,4 +21,4 @@ private:
     CSureCancelFrame& operator=(const CSureCancelFrame&) = delete;
 };
 
-}  // namespace Dax
+} // namespace Dax

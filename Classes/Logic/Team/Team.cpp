@@ -8,12 +8,14 @@ CTeam::CTeam() {}
 
 CTeam::~CTeam() {}
 
-void CTeam::Init() {
+void CTeam::Init()
+{
     PanelJournal("CTeam::Init");
 }
 
-void CTeam::UpdateData() {
+void CTeam::UpdateData()
+{
     PanelJournal("CTeam::UpdateData");
 }
 
-}  // namespace Dax
+} // namespace Dax

@@ -6,7 +6,8 @@
 
 namespace Dax {
 
-class CTeam : public CObjectBase {
+class CTeam : public CObjectBase
+{
 public:
     CTeam();
     ~CTeam() override;
@@ -19,4 +20,4 @@ private:
     CTeam& operator=(const CTeam&) = delete;
 };
 
-}  // namespace Dax
+} // namespace Dax

@@ -8,11 +8,13 @@ CTeamMainUI::CTeamMainUI() {}
 
 CTeamMainUI::~CTeamMainUI() {}
 
-void CTeamMainUI::Init() {
+void CTeamMainUI::Init()
+{
     PanelJournal("CTeamMainUI::Init");
 }
 
-int CTeamMainUI::MessageProc(unsigned int id, const void* payload, unsigned int length) {
+int CTeamMainUI::MessageProc(unsigned int id, const void* payload, unsigned int length)
+{
     (void)id;
     (void)payload;
     (void)length;
@@ -20,4 +22,4 @@ int CTeamMainUI::MessageProc(unsigned int id, const void* payload, unsigned int 
     return 1;
 }
 
-}  // namespace Dax
+} // namespace Dax

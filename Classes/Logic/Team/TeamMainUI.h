@@ -6,7 +6,8 @@
 
 namespace Dax {
 
-class CTeamMainUI : public CObjectBase {
+class CTeamMainUI : public CObjectBase
+{
 public:
     CTeamMainUI();
     ~CTeamMainUI() override;
@@ -19,4 +20,4 @@ private:
     CTeamMainUI& operator=(const CTeamMainUI&) = delete;
 };
 
-}  // namespace Dax
+} // namespace Dax

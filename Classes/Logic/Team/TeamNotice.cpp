@@ -8,7 +8,9 @@ CTeamNotice::CTeamNotice() {}
 
 CTeamNotice::~CTeamNotice() {}
 
-void CTeamNotice::Init(unsigned long long id1, unsigned long long id2, const std::string& name, int a, int b, const std::string& text) {
+void CTeamNotice::Init(unsigned long long id1, unsigned long long id2, const std::string& name, int a, int b,
+                       const std::string& text)
+{
     (void)id1;
     (void)id2;
     (void)name;
@@ -18,9 +20,10 @@ void CTeamNotice::Init(unsigned long long id1, unsigned long long id2, const std
     PanelJournal("CTeamNotice::Init");
 }
 
-void CTeamNotice::update(float dt) {
+void CTeamNotice::update(float dt)
+{
     (void)dt;
     PanelJournal("CTeamNotice::update");
 }
 
-}  // namespace Dax
+} // namespace Dax

@@ -8,12 +8,14 @@
 
 namespace Dax {
 
-class CTeamNotice : public CObjectBase {
+class CTeamNotice : public CObjectBase
+{
 public:
     CTeamNotice();
     ~CTeamNotice() override;
 
-    void Init(unsigned long long id1, unsigned long long id2, const std::string& name, int a, int b, const std::string& text);
+    void Init(unsigned long long id1, unsigned long long id2, const std::string& name, int a, int b,
+              const std::string& text);
     void update(float dt);
 
 private:
@@ -21,4 +23,4 @@ private:
     CTeamNotice& operator=(const CTeamNotice&) = delete;
 };
 
-}  // namespace Dax
+} // namespace Dax

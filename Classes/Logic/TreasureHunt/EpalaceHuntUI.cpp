@@ -8,11 +8,13 @@ CEpalaceHuntUI::CEpalaceHuntUI() {}
 
 CEpalaceHuntUI::~CEpalaceHuntUI() {}
 
-void CEpalaceHuntUI::CreateHuntFormUI() {
+void CEpalaceHuntUI::CreateHuntFormUI()
+{
     PanelJournal("CEpalaceHuntUI::CreateHuntFormUI");
 }
 
-int CEpalaceHuntUI::MessagePro(unsigned int id, const void* payload, unsigned int length) {
+int CEpalaceHuntUI::MessagePro(unsigned int id, const void* payload, unsigned int length)
+{
     (void)id;
     (void)payload;
     (void)length;
@@ -20,9 +22,10 @@ int CEpalaceHuntUI::MessagePro(unsigned int id, const void* payload, unsigned in
     return 1;
 }
 
-void CEpalaceHuntUI::update(float dt) {
+void CEpalaceHuntUI::update(float dt)
+{
     (void)dt;
     PanelJournal("CEpalaceHuntUI::update");
 }
 
-}  // namespace Dax
+} // namespace Dax

@@ -6,7 +6,8 @@
 
 namespace Dax {
 
-class CEpalaceHuntUI : public CObjectBase {
+class CEpalaceHuntUI : public CObjectBase
+{
 public:
     CEpalaceHuntUI();
     ~CEpalaceHuntUI() override;
@@ -20,4 +21,4 @@ private:
     CEpalaceHuntUI& operator=(const CEpalaceHuntUI&) = delete;
 };
 
-}  // namespace Dax
+} // namespace Dax

@@ -8,15 +8,18 @@ CReceiveVipRewards::CReceiveVipRewards() {}
 
 CReceiveVipRewards::~CReceiveVipRewards() {}
 
-void CReceiveVipRewards::OpenUI() {
+void CReceiveVipRewards::OpenUI()
+{
     PanelJournal("CReceiveVipRewards::OpenUI");
 }
 
-void CReceiveVipRewards::CloseUI() {
+void CReceiveVipRewards::CloseUI()
+{
     PanelJournal("CReceiveVipRewards::CloseUI");
 }
 
-int CReceiveVipRewards::MessagePro(unsigned int id, const void* payload, unsigned int length) {
+int CReceiveVipRewards::MessagePro(unsigned int id, const void* payload, unsigned int length)
+{
     (void)id;
     (void)payload;
     (void)length;
@@ -24,9 +27,10 @@ int CReceiveVipRewards::MessagePro(unsigned int id, const void* payload, unsigne
     return 1;
 }
 
-void CReceiveVipRewards::Update(float dt) {
+void CReceiveVipRewards::Update(float dt)
+{
     (void)dt;
     PanelJournal("CReceiveVipRewards::Update");
 }
 
-}  // namespace Dax
+} // namespace Dax

@@ -6,7 +6,8 @@
 
 namespace Dax {
 
-class CReceiveVipRewards : public CObjectBase {
+class CReceiveVipRewards : public CObjectBase
+{
 public:
     CReceiveVipRewards();
     ~CReceiveVipRewards() override;
@@ -21,4 +22,4 @@ private:
     CReceiveVipRewards& operator=(const CReceiveVipRewards&) = delete;
 };
 
-}  // namespace Dax
+} // namespace Dax

@@ -8,12 +8,14 @@ CToBeVipUI::CToBeVipUI() {}
 
 CToBeVipUI::~CToBeVipUI() {}
 
-void CToBeVipUI::OpenUI() {
+void CToBeVipUI::OpenUI()
+{
     PanelJournal("CToBeVipUI::OpenUI");
 }
 
-void CToBeVipUI::CloseUI() {
+void CToBeVipUI::CloseUI()
+{
     PanelJournal("CToBeVipUI::CloseUI");
 }
 
-}  // namespace Dax
+} // namespace Dax

@@ -6,7 +6,8 @@
 
 namespace Dax {
 
-class CToBeVipUI : public CObjectBase {
+class CToBeVipUI : public CObjectBase
+{
 public:
     CToBeVipUI();
     ~CToBeVipUI() override;
@@ -19,4 +20,4 @@ private:
     CToBeVipUI& operator=(const CToBeVipUI&) = delete;
 };
 
-}  // namespace Dax
+} // namespace Dax

@@ -10,7 +10,8 @@ CTopVipRewardDataMgr::CTopVipRewardDataMgr() {}
 
 CTopVipRewardDataMgr::~CTopVipRewardDataMgr() {}
 
-CTopVipRewardDataMgr* CTopVipRewardDataMgr::GetInstance() {
+CTopVipRewardDataMgr* CTopVipRewardDataMgr::GetInstance()
+{
     if (!CSingleton<CTopVipRewardDataMgr>::GetInstance()) {
         static const bool s_registered = std::atexit(&DestroyAtExit) == 0;
         (void)s_registered;
@@ -19,10 +20,14 @@ CTopVipRewardDataMgr* CTopVipRewardDataMgr::GetInstance() {
     return CSingleton<CTopVipRewardDataMgr>::GetInstance();
 }
 
-void CTopVipRewardDataMgr::DestroyAtExit() { DestroyInstance(); }
+void CTopVipRewardDataMgr::DestroyAtExit()
+{
+    DestroyInstance();
+}
 
-void CTopVipRewardDataMgr::Init() {
+void CTopVipRewardDataMgr::Init()
+{
     PanelJournal("CTopVipRewardDataMgr::Init");
 }
 
-}  // namespace Dax
+} // namespace Dax

@@ -6,7 +6,8 @@
 
 namespace Dax {
 
-class CTopVipRewardDataMgr : public CSingleton<CTopVipRewardDataMgr> {
+class CTopVipRewardDataMgr : public CSingleton<CTopVipRewardDataMgr>
+{
 public:
     CTopVipRewardDataMgr();
     virtual ~CTopVipRewardDataMgr();
@@ -23,4 +24,4 @@ private:
     static void DestroyAtExit();
 };
 
-}  // namespace Dax
+} // namespace Dax

@@ -8,11 +8,13 @@ CVipShopUI::CVipShopUI() {}
 
 CVipShopUI::~CVipShopUI() {}
 
-void CVipShopUI::Init() {
+void CVipShopUI::Init()
+{
     PanelJournal("CVipShopUI::Init");
 }
 
-int CVipShopUI::MessageProc(unsigned int id, const void* payload, unsigned int length) {
+int CVipShopUI::MessageProc(unsigned int id, const void* payload, unsigned int length)
+{
     (void)id;
     (void)payload;
     (void)length;
@@ -20,4 +22,4 @@ int CVipShopUI::MessageProc(unsigned int id, const void* payload, unsigned int l
     return 1;
 }
 
-}  // namespace Dax
+} // namespace Dax

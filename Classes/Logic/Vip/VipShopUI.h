@@ -6,7 +6,8 @@
 
 namespace Dax {
 
-class CVipShopUI : public CObjectBase {
+class CVipShopUI : public CObjectBase
+{
 public:
     CVipShopUI();
     ~CVipShopUI() override;
@@ -19,4 +20,4 @@ private:
     CVipShopUI& operator=(const CVipShopUI&) = delete;
 };
 
-}  // namespace Dax
+} // namespace Dax

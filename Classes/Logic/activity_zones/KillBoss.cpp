@@ -8,7 +8,8 @@ CKillBoss::CKillBoss() {}
 
 CKillBoss::~CKillBoss() {}
 
-int CKillBoss::MsgProc(unsigned int id, const void* payload, unsigned int length) {
+int CKillBoss::MsgProc(unsigned int id, const void* payload, unsigned int length)
+{
     (void)id;
     (void)payload;
     (void)length;
@@ -16,4 +17,4 @@ int CKillBoss::MsgProc(unsigned int id, const void* payload, unsigned int length
     return 1;
 }
 
-}  // namespace Dax
+} // namespace Dax

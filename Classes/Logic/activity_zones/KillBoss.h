@@ -6,7 +6,8 @@
 
 namespace Dax {
 
-class CKillBoss : public CObjectBase {
+class CKillBoss : public CObjectBase
+{
 public:
     CKillBoss();
     ~CKillBoss() override;
@@ -18,4 +19,4 @@ private:
     CKillBoss& operator=(const CKillBoss&) = delete;
 };
 
-}  // namespace Dax
+} // namespace Dax

@@ -6,14 +6,19 @@ namespace Dax {
 
 CRaceIslandLogic::CRaceIslandLogic() {}
 
-CRaceIslandLogic::~CRaceIslandLogic() { RemoveForm(); }
+CRaceIslandLogic::~CRaceIslandLogic()
+{
+    RemoveForm();
+}
 
-void CRaceIslandLogic::Update(float dt) {
+void CRaceIslandLogic::Update(float dt)
+{
     (void)dt;
     PanelJournal("CRaceIslandLogic::Update");
 }
 
-int CRaceIslandLogic::MessageProc(unsigned int id, const void* payload, unsigned int length) {
+int CRaceIslandLogic::MessageProc(unsigned int id, const void* payload, unsigned int length)
+{
     (void)id;
     (void)payload;
     (void)length;
@@ -21,13 +26,15 @@ int CRaceIslandLogic::MessageProc(unsigned int id, const void* payload, unsigned
     return 1;
 }
 
-void CRaceIslandLogic::OpenUI() {
+void CRaceIslandLogic::OpenUI()
+{
     PanelJournal("CRaceIslandLogic::OpenUI");
 }
 
-void CRaceIslandLogic::CloseUI() {
+void CRaceIslandLogic::CloseUI()
+{
     PanelJournal("CRaceIslandLogic::CloseUI");
     RemoveForm();
 }
 
-}  // namespace Dax
+} // namespace Dax

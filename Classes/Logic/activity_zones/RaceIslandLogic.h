@@ -6,7 +6,8 @@
 
 namespace Dax {
 
-class CRaceIslandLogic : public CUILogicBase {
+class CRaceIslandLogic : public CUILogicBase
+{
 public:
     CRaceIslandLogic();
     ~CRaceIslandLogic() override;
@@ -21,4 +22,4 @@ private:
     CRaceIslandLogic& operator=(const CRaceIslandLogic&) = delete;
 };
 
-}  // namespace Dax
+} // namespace Dax

@@ -8,15 +8,18 @@ CZoneActivityInfo::CZoneActivityInfo() {}
 
 CZoneActivityInfo::~CZoneActivityInfo() {}
 
-bool CZoneActivityInfo::OpenUI() {
+bool CZoneActivityInfo::OpenUI()
+{
     return PanelJournal("CZoneActivityInfo::OpenUI");
 }
 
-void CZoneActivityInfo::CloseUI() {
+void CZoneActivityInfo::CloseUI()
+{
     PanelJournal("CZoneActivityInfo::CloseUI");
 }
 
-int CZoneActivityInfo::MsgProc(unsigned int id, const void* payload, unsigned int length) {
+int CZoneActivityInfo::MsgProc(unsigned int id, const void* payload, unsigned int length)
+{
     (void)id;
     (void)payload;
     (void)length;
@@ -24,9 +27,10 @@ int CZoneActivityInfo::MsgProc(unsigned int id, const void* payload, unsigned in
     return 1;
 }
 
-void CZoneActivityInfo::Update(float dt) {
+void CZoneActivityInfo::Update(float dt)
+{
     (void)dt;
     PanelJournal("CZoneActivityInfo::Update");
 }
 
-}  // namespace Dax
+} // namespace Dax

@@ -6,7 +6,8 @@
 
 namespace Dax {
 
-class CZoneActivityInfo : public CObjectBase {
+class CZoneActivityInfo : public CObjectBase
+{
 public:
     CZoneActivityInfo();
     ~CZoneActivityInfo() override;
@@ -22,4 +23,4 @@ private:
     CZoneActivityInfo& operator=(const CZoneActivityInfo&) = delete;
 };
 
-}  // namespace Dax
+} // namespace Dax

@@ -8,12 +8,14 @@ CClassicBattleLogic::CClassicBattleLogic() {}
 
 CClassicBattleLogic::~CClassicBattleLogic() {}
 
-void CClassicBattleLogic::GetBattleInfo(bool flag) {
+void CClassicBattleLogic::GetBattleInfo(bool flag)
+{
     (void)flag;
     PanelJournal("CClassicBattleLogic::GetBattleInfo");
 }
 
-int CClassicBattleLogic::MessageProc(unsigned int id, const void* payload, unsigned int length) {
+int CClassicBattleLogic::MessageProc(unsigned int id, const void* payload, unsigned int length)
+{
     (void)id;
     (void)payload;
     (void)length;
@@ -21,9 +23,10 @@ int CClassicBattleLogic::MessageProc(unsigned int id, const void* payload, unsig
     return 1;
 }
 
-void CClassicBattleLogic::Update(float dt) {
+void CClassicBattleLogic::Update(float dt)
+{
     (void)dt;
     PanelJournal("CClassicBattleLogic::Update");
 }
 
-}  // namespace Dax
+} // namespace Dax

@@ -7,7 +7,8 @@
 
 namespace Dax {
 
-class CClassicBattleLogic : public CObjectBase, public CSingleton<CClassicBattleLogic> {
+class CClassicBattleLogic : public CObjectBase, public CSingleton<CClassicBattleLogic>
+{
 public:
     CClassicBattleLogic();
     ~CClassicBattleLogic() override;
@@ -21,4 +22,4 @@ private:
     CClassicBattleLogic& operator=(const CClassicBattleLogic&) = delete;
 };
 
-}  // namespace Dax
+} // namespace Dax

@@ -8,18 +8,21 @@ CCountDownTimeUI::CCountDownTimeUI() {}
 
 CCountDownTimeUI::~CCountDownTimeUI() {}
 
-void CCountDownTimeUI::Init(int value) {
+void CCountDownTimeUI::Init(int value)
+{
     (void)value;
     PanelJournal("CCountDownTimeUI::Init");
 }
 
-void CCountDownTimeUI::Destroy() {
+void CCountDownTimeUI::Destroy()
+{
     PanelJournal("CCountDownTimeUI::Destroy");
 }
 
-void CCountDownTimeUI::Update(float dt) {
+void CCountDownTimeUI::Update(float dt)
+{
     (void)dt;
     PanelJournal("CCountDownTimeUI::Update");
 }
 
-}  // namespace Dax
+} // namespace Dax

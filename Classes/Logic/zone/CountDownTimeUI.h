@@ -6,7 +6,8 @@
 
 namespace Dax {
 
-class CCountDownTimeUI : public CObjectBase {
+class CCountDownTimeUI : public CObjectBase
+{
 public:
     CCountDownTimeUI();
     ~CCountDownTimeUI() override;
@@ -20,4 +21,4 @@ private:
     CCountDownTimeUI& operator=(const CCountDownTimeUI&) = delete;
 };
 
-}  // namespace Dax
+} // namespace Dax

@@ -8,14 +8,16 @@ CDaxFengGuYunUI::CDaxFengGuYunUI() {}
 
 CDaxFengGuYunUI::~CDaxFengGuYunUI() {}
 
-void CDaxFengGuYunUI::DataUpdate(CDataParse& parser) {
+void CDaxFengGuYunUI::DataUpdate(CDataParse& parser)
+{
     (void)parser;
     PanelJournal("CDaxFengGuYunUI::DataUpdate");
 }
 
-void CDaxFengGuYunUI::Update(float dt) {
+void CDaxFengGuYunUI::Update(float dt)
+{
     (void)dt;
     PanelJournal("CDaxFengGuYunUI::Update");
 }
 
-}  // namespace Dax
+} // namespace Dax

@@ -8,7 +8,8 @@ namespace Dax {
 
 class CDataParse;
 
-class CDaxFengGuYunUI : public CObjectBase {
+class CDaxFengGuYunUI : public CObjectBase
+{
 public:
     CDaxFengGuYunUI();
     ~CDaxFengGuYunUI() override;
@@ -21,4 +22,4 @@ private:
     CDaxFengGuYunUI& operator=(const CDaxFengGuYunUI&) = delete;
 };
 
-}  // namespace Dax
+} // namespace Dax

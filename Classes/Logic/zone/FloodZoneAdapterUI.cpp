@@ -8,16 +8,19 @@ CFloodZoneAdapterUI::CFloodZoneAdapterUI() {}
 
 CFloodZoneAdapterUI::~CFloodZoneAdapterUI() {}
 
-void CFloodZoneAdapterUI::Init() {
+void CFloodZoneAdapterUI::Init()
+{
     PanelJournal("CFloodZoneAdapterUI::Init");
 }
 
-void CFloodZoneAdapterUI::Destroy() {
+void CFloodZoneAdapterUI::Destroy()
+{
     PanelJournal("CFloodZoneAdapterUI::Destroy");
 }
 
-void CFloodZoneAdapterUI::Add() {
+void CFloodZoneAdapterUI::Add()
+{
     PanelJournal("CFloodZoneAdapterUI::Add");
 }
 
-}  // namespace Dax
+} // namespace Dax

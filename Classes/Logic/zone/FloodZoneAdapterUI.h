@@ -6,7 +6,8 @@
 
 namespace Dax {
 
-class CFloodZoneAdapterUI : public CObjectBase {
+class CFloodZoneAdapterUI : public CObjectBase
+{
 public:
     CFloodZoneAdapterUI();
     ~CFloodZoneAdapterUI() override;
@@ -20,4 +21,4 @@ private:
     CFloodZoneAdapterUI& operator=(const CFloodZoneAdapterUI&) = delete;
 };
 
-}  // namespace Dax
+} // namespace Dax

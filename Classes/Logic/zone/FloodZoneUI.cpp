@@ -8,12 +8,14 @@ CFloodZoneUI::CFloodZoneUI() {}
 
 CFloodZoneUI::~CFloodZoneUI() {}
 
-void CFloodZoneUI::Init() {
+void CFloodZoneUI::Init()
+{
     PanelJournal("CFloodZoneUI::Init");
 }
 
-void CFloodZoneUI::Destroy() {
+void CFloodZoneUI::Destroy()
+{
     PanelJournal("CFloodZoneUI::Destroy");
 }
 
-}  // namespace Dax
+} // namespace Dax

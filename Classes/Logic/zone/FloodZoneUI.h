@@ -6,7 +6,8 @@
 
 namespace Dax {
 
-class CFloodZoneUI : public CObjectBase {
+class CFloodZoneUI : public CObjectBase
+{
 public:
     CFloodZoneUI();
     ~CFloodZoneUI() override;
@@ -19,4 +20,4 @@ private:
     CFloodZoneUI& operator=(const CFloodZoneUI&) = delete;
 };
 
-}  // namespace Dax
+} // namespace Dax

@@ -8,13 +8,15 @@ CJiaoChangRankUI::CJiaoChangRankUI() {}
 
 CJiaoChangRankUI::~CJiaoChangRankUI() {}
 
-bool CJiaoChangRankUI::CreateUI() {
+bool CJiaoChangRankUI::CreateUI()
+{
     return PanelJournal("CJiaoChangRankUI::CreateUI");
 }
 
-void CJiaoChangRankUI::Update(float dt) {
+void CJiaoChangRankUI::Update(float dt)
+{
     (void)dt;
     PanelJournal("CJiaoChangRankUI::Update");
 }
 
-}  // namespace Dax
+} // namespace Dax

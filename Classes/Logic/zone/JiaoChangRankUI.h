@@ -6,7 +6,8 @@
 
 namespace Dax {
 
-class CJiaoChangRankUI : public CObjectBase {
+class CJiaoChangRankUI : public CObjectBase
+{
 public:
     CJiaoChangRankUI();
     ~CJiaoChangRankUI() override;
@@ -20,4 +21,4 @@ private:
     CJiaoChangRankUI& operator=(const CJiaoChangRankUI&) = delete;
 };
 
-}  // namespace Dax
+} // namespace Dax

@@ -8,8 +8,9 @@ CJiaoChangResultUI::CJiaoChangResultUI() {}
 
 CJiaoChangResultUI::~CJiaoChangResultUI() {}
 
-bool CJiaoChangResultUI::CreateUI() {
+bool CJiaoChangResultUI::CreateUI()
+{
     return PanelJournal("CJiaoChangResultUI::CreateUI");
 }
 
-}  // namespace Dax
+} // namespace Dax

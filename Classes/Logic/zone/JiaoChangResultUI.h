@@ -6,7 +6,8 @@
 
 namespace Dax {
 
-class CJiaoChangResultUI : public CObjectBase {
+class CJiaoChangResultUI : public CObjectBase
+{
 public:
     CJiaoChangResultUI();
     ~CJiaoChangResultUI() override;
@@ -19,4 +20,4 @@ private:
     CJiaoChangResultUI& operator=(const CJiaoChangResultUI&) = delete;
 };
 
-}  // namespace Dax
+} // namespace Dax

@@ -8,12 +8,14 @@ CMeiHuaInfo::CMeiHuaInfo() {}
 
 CMeiHuaInfo::~CMeiHuaInfo() {}
 
-void CMeiHuaInfo::Init() {
+void CMeiHuaInfo::Init()
+{
     PanelJournal("CMeiHuaInfo::Init");
 }
 
-void CMeiHuaInfo::Destroy() {
+void CMeiHuaInfo::Destroy()
+{
     PanelJournal("CMeiHuaInfo::Destroy");
 }
 
-}  // namespace Dax
+} // namespace Dax

@@ -6,7 +6,8 @@
 
 namespace Dax {
 
-class CMeiHuaInfo : public CObjectBase {
+class CMeiHuaInfo : public CObjectBase
+{
 public:
     CMeiHuaInfo();
     ~CMeiHuaInfo() override;
@@ -19,4 +20,4 @@ private:
     CMeiHuaInfo& operator=(const CMeiHuaInfo&) = delete;
 };
 
-}  // namespace Dax
+} // namespace Dax

@@ -8,16 +8,19 @@ CMeihuaBtn::CMeihuaBtn() {}
 
 CMeihuaBtn::~CMeihuaBtn() {}
 
-void CMeihuaBtn::Init() {
+void CMeihuaBtn::Init()
+{
     PanelJournal("CMeihuaBtn::Init");
 }
 
-void CMeihuaBtn::Destroy() {
+void CMeihuaBtn::Destroy()
+{
     PanelJournal("CMeihuaBtn::Destroy");
 }
 
-void CMeihuaBtn::SetEnable() {
+void CMeihuaBtn::SetEnable()
+{
     PanelJournal("CMeihuaBtn::SetEnable");
 }
 
-}  // namespace Dax
+} // namespace Dax

@@ -6,7 +6,8 @@
 
 namespace Dax {
 
-class CMeihuaBtn : public CObjectBase {
+class CMeihuaBtn : public CObjectBase
+{
 public:
     CMeihuaBtn();
     ~CMeihuaBtn() override;
@@ -20,4 +21,4 @@ private:
     CMeihuaBtn& operator=(const CMeihuaBtn&) = delete;
 };
 
-}  // namespace Dax
+} // namespace Dax

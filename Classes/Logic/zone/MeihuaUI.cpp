@@ -8,17 +8,20 @@ CMeihuaUI::CMeihuaUI() {}
 
 CMeihuaUI::~CMeihuaUI() {}
 
-void CMeihuaUI::Init() {
+void CMeihuaUI::Init()
+{
     PanelJournal("CMeihuaUI::Init");
 }
 
-void CMeihuaUI::Destroy() {
+void CMeihuaUI::Destroy()
+{
     PanelJournal("CMeihuaUI::Destroy");
 }
 
-void CMeihuaUI::Update(float dt) {
+void CMeihuaUI::Update(float dt)
+{
     (void)dt;
     PanelJournal("CMeihuaUI::Update");
 }
 
-}  // namespace Dax
+} // namespace Dax

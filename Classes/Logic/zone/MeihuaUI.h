@@ -6,7 +6,8 @@
 
 namespace Dax {
 
-class CMeihuaUI : public CObjectBase {
+class CMeihuaUI : public CObjectBase
+{
 public:
     CMeihuaUI();
     ~CMeihuaUI() override;
@@ -20,4 +21,4 @@ private:
     CMeihuaUI& operator=(const CMeihuaUI&) = delete;
 };
 
-}  // namespace Dax
+} // namespace Dax

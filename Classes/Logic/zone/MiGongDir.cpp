@@ -8,10 +8,11 @@ CMiGongDir::CMiGongDir() {}
 
 CMiGongDir::~CMiGongDir() {}
 
-void CMiGongDir::OpenUI(const void* payload, unsigned int length) {
+void CMiGongDir::OpenUI(const void* payload, unsigned int length)
+{
     (void)payload;
     (void)length;
     PanelJournal("CMiGongDir::OpenUI");
 }
 
-}  // namespace Dax
+} // namespace Dax

@@ -6,7 +6,8 @@
 
 namespace Dax {
 
-class CMiGongDir : public CObjectBase {
+class CMiGongDir : public CObjectBase
+{
 public:
     CMiGongDir();
     ~CMiGongDir() override;
@@ -18,4 +19,4 @@ private:
     CMiGongDir& operator=(const CMiGongDir&) = delete;
 };
 
-}  // namespace Dax
+} // namespace Dax

@@ -8,10 +8,11 @@ CMiGongPassUI::CMiGongPassUI() {}
 
 CMiGongPassUI::~CMiGongPassUI() {}
 
-void CMiGongPassUI::OpenUI(const void* payload, unsigned int length) {
+void CMiGongPassUI::OpenUI(const void* payload, unsigned int length)
+{
     (void)payload;
     (void)length;
     PanelJournal("CMiGongPassUI::OpenUI");
 }
 
-}  // namespace Dax
+} // namespace Dax

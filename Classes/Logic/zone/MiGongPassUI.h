@@ -6,7 +6,8 @@
 
 namespace Dax {
 
-class CMiGongPassUI : public CObjectBase {
+class CMiGongPassUI : public CObjectBase
+{
 public:
     CMiGongPassUI();
     ~CMiGongPassUI() override;
@@ -18,4 +19,4 @@ private:
     CMiGongPassUI& operator=(const CMiGongPassUI&) = delete;
 };
 
-}  // namespace Dax
+} // namespace Dax

@@ -8,18 +8,21 @@ CScenarioZoneAutoChallengeUI::CScenarioZoneAutoChallengeUI() {}
 
 CScenarioZoneAutoChallengeUI::~CScenarioZoneAutoChallengeUI() {}
 
-void CScenarioZoneAutoChallengeUI::Init(int value) {
+void CScenarioZoneAutoChallengeUI::Init(int value)
+{
     (void)value;
     PanelJournal("CScenarioZoneAutoChallengeUI::Init");
 }
 
-void CScenarioZoneAutoChallengeUI::Destroy() {
+void CScenarioZoneAutoChallengeUI::Destroy()
+{
     PanelJournal("CScenarioZoneAutoChallengeUI::Destroy");
 }
 
-void CScenarioZoneAutoChallengeUI::Update(float dt) {
+void CScenarioZoneAutoChallengeUI::Update(float dt)
+{
     (void)dt;
     PanelJournal("CScenarioZoneAutoChallengeUI::Update");
 }
 
-}  // namespace Dax
+} // namespace Dax

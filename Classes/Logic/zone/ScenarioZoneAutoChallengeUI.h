@@ -6,7 +6,8 @@
 
 namespace Dax {
 
-class CScenarioZoneAutoChallengeUI : public CObjectBase {
+class CScenarioZoneAutoChallengeUI : public CObjectBase
+{
 public:
     CScenarioZoneAutoChallengeUI();
     ~CScenarioZoneAutoChallengeUI() override;
@@ -20,4 +21,4 @@ private:
     CScenarioZoneAutoChallengeUI& operator=(const CScenarioZoneAutoChallengeUI&) = delete;
 };
 
-}  // namespace Dax
+} // namespace Dax

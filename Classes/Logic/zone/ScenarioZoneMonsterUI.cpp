@@ -8,18 +8,21 @@ CScenarioZoneMonsterUI::CScenarioZoneMonsterUI() {}
 
 CScenarioZoneMonsterUI::~CScenarioZoneMonsterUI() {}
 
-void CScenarioZoneMonsterUI::Init(int value) {
+void CScenarioZoneMonsterUI::Init(int value)
+{
     (void)value;
     PanelJournal("CScenarioZoneMonsterUI::Init");
 }
 
-void CScenarioZoneMonsterUI::Destroy() {
+void CScenarioZoneMonsterUI::Destroy()
+{
     PanelJournal("CScenarioZoneMonsterUI::Destroy");
 }
 
-void CScenarioZoneMonsterUI::Update(float dt) {
+void CScenarioZoneMonsterUI::Update(float dt)
+{
     (void)dt;
     PanelJournal("CScenarioZoneMonsterUI::Update");
 }
 
-}  // namespace Dax
+} // namespace Dax

@@ -6,7 +6,8 @@
 
 namespace Dax {
 
-class CScenarioZoneMonsterUI : public CObjectBase {
+class CScenarioZoneMonsterUI : public CObjectBase
+{
 public:
     CScenarioZoneMonsterUI();
     ~CScenarioZoneMonsterUI() override;
@@ -20,4 +21,4 @@ private:
     CScenarioZoneMonsterUI& operator=(const CScenarioZoneMonsterUI&) = delete;
 };
 
-}  // namespace Dax
+} // namespace Dax

@@ -8,12 +8,14 @@ CScenarioZoneQuitBox::CScenarioZoneQuitBox() {}
 
 CScenarioZoneQuitBox::~CScenarioZoneQuitBox() {}
 
-void CScenarioZoneQuitBox::Init() {
+void CScenarioZoneQuitBox::Init()
+{
     PanelJournal("CScenarioZoneQuitBox::Init");
 }
 
-void CScenarioZoneQuitBox::Destroy() {
+void CScenarioZoneQuitBox::Destroy()
+{
     PanelJournal("CScenarioZoneQuitBox::Destroy");
 }
 
-}  // namespace Dax
+} // namespace Dax

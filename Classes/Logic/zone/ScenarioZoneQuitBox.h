@@ -6,7 +6,8 @@
 
 namespace Dax {
 
-class CScenarioZoneQuitBox : public CObjectBase {
+class CScenarioZoneQuitBox : public CObjectBase
+{
 public:
     CScenarioZoneQuitBox();
     ~CScenarioZoneQuitBox() override;
@@ -19,4 +20,4 @@ private:
     CScenarioZoneQuitBox& operator=(const CScenarioZoneQuitBox&) = delete;
 };
 
-}  // namespace Dax
+} // namespace Dax

@@ -8,12 +8,14 @@ CScenarioZoneQuitUI::CScenarioZoneQuitUI() {}
 
 CScenarioZoneQuitUI::~CScenarioZoneQuitUI() {}
 
-void CScenarioZoneQuitUI::Init() {
+void CScenarioZoneQuitUI::Init()
+{
     PanelJournal("CScenarioZoneQuitUI::Init");
 }
 
-void CScenarioZoneQuitUI::Destroy() {
+void CScenarioZoneQuitUI::Destroy()
+{
     PanelJournal("CScenarioZoneQuitUI::Destroy");
 }
 
-}  // namespace Dax
+} // namespace Dax

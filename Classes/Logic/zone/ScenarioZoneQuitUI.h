@@ -6,7 +6,8 @@
 
 namespace Dax {
 
-class CScenarioZoneQuitUI : public CObjectBase {
+class CScenarioZoneQuitUI : public CObjectBase
+{
 public:
     CScenarioZoneQuitUI();
     ~CScenarioZoneQuitUI() override;
@@ -19,4 +20,4 @@ private:
     CScenarioZoneQuitUI& operator=(const CScenarioZoneQuitUI&) = delete;
 };
 
-}  // namespace Dax
+} // namespace Dax

@@ -8,8 +8,9 @@ CScenarioZoneUINew::CScenarioZoneUINew() {}
 
 CScenarioZoneUINew::~CScenarioZoneUINew() {}
 
-bool CScenarioZoneUINew::CreateUI() {
+bool CScenarioZoneUINew::CreateUI()
+{
     return PanelJournal("CScenarioZoneUINew::CreateUI");
 }
 
-}  // namespace Dax
+} // namespace Dax

@@ -6,7 +6,8 @@
 
 namespace Dax {
 
-class CScenarioZoneUINew : public CObjectBase {
+class CScenarioZoneUINew : public CObjectBase
+{
 public:
     CScenarioZoneUINew();
     ~CScenarioZoneUINew() override;
@@ -19,4 +20,4 @@ private:
     CScenarioZoneUINew& operator=(const CScenarioZoneUINew&) = delete;
 };
 
-}  // namespace Dax
+} // namespace Dax

@@ -8,7 +8,8 @@ CSevenWarriorUI::CSevenWarriorUI() {}
 
 CSevenWarriorUI::~CSevenWarriorUI() {}
 
-int CSevenWarriorUI::MsgProc(unsigned int id, const void* payload, unsigned int length) {
+int CSevenWarriorUI::MsgProc(unsigned int id, const void* payload, unsigned int length)
+{
     (void)id;
     (void)payload;
     (void)length;
@@ -16,9 +17,10 @@ int CSevenWarriorUI::MsgProc(unsigned int id, const void* payload, unsigned int 
     return 1;
 }
 
-void CSevenWarriorUI::Update(float dt) {
+void CSevenWarriorUI::Update(float dt)
+{
     (void)dt;
     PanelJournal("CSevenWarriorUI::Update");
 }
 
-}  // namespace Dax
+} // namespace Dax

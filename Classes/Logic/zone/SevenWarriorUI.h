@@ -6,7 +6,8 @@
 
 namespace Dax {
 
-class CSevenWarriorUI : public CObjectBase {
+class CSevenWarriorUI : public CObjectBase
+{
 public:
     CSevenWarriorUI();
     ~CSevenWarriorUI() override;
@@ -19,4 +20,4 @@ private:
     CSevenWarriorUI& operator=(const CSevenWarriorUI&) = delete;
 };
 
-}  // namespace Dax
+} // namespace Dax

@@ -8,20 +8,23 @@ CShowReward::CShowReward() {}
 
 CShowReward::~CShowReward() {}
 
-void CShowReward::Init(const void* payload, unsigned int length, float seconds) {
+void CShowReward::Init(const void* payload, unsigned int length, float seconds)
+{
     (void)payload;
     (void)length;
     (void)seconds;
     PanelJournal("CShowReward::Init");
 }
 
-void CShowReward::Destroy() {
+void CShowReward::Destroy()
+{
     PanelJournal("CShowReward::Destroy");
 }
 
-void CShowReward::Update(float dt) {
+void CShowReward::Update(float dt)
+{
     (void)dt;
     PanelJournal("CShowReward::Update");
 }
 
-}  // namespace Dax
+} // namespace Dax

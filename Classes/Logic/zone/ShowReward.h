@@ -6,7 +6,8 @@
 
 namespace Dax {
 
-class CShowReward : public CObjectBase {
+class CShowReward : public CObjectBase
+{
 public:
     CShowReward();
     ~CShowReward() override;
@@ -20,4 +21,4 @@ private:
     CShowReward& operator=(const CShowReward&) = delete;
 };
 
-}  // namespace Dax
+} // namespace Dax

@@ -8,17 +8,20 @@ CSwordPositionalUI::CSwordPositionalUI() {}
 
 CSwordPositionalUI::~CSwordPositionalUI() {}
 
-void CSwordPositionalUI::Init() {
+void CSwordPositionalUI::Init()
+{
     PanelJournal("CSwordPositionalUI::Init");
 }
 
-void CSwordPositionalUI::Destroy() {
+void CSwordPositionalUI::Destroy()
+{
     PanelJournal("CSwordPositionalUI::Destroy");
 }
 
-void CSwordPositionalUI::Update(float dt) {
+void CSwordPositionalUI::Update(float dt)
+{
     (void)dt;
     PanelJournal("CSwordPositionalUI::Update");
 }
 
-}  // namespace Dax
+} // namespace Dax

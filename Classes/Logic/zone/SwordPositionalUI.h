@@ -6,7 +6,8 @@
 
 namespace Dax {
 
-class CSwordPositionalUI : public CObjectBase {
+class CSwordPositionalUI : public CObjectBase
+{
 public:
     CSwordPositionalUI();
     ~CSwordPositionalUI() override;
@@ -20,4 +21,4 @@ private:
     CSwordPositionalUI& operator=(const CSwordPositionalUI&) = delete;
 };
 
-}  // namespace Dax
+} // namespace Dax

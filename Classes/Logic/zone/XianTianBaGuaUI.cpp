@@ -8,14 +8,16 @@ CXianTianBaGuaUI::CXianTianBaGuaUI() {}
 
 CXianTianBaGuaUI::~CXianTianBaGuaUI() {}
 
-void CXianTianBaGuaUI::DataUpdate(CDataParse& parser) {
+void CXianTianBaGuaUI::DataUpdate(CDataParse& parser)
+{
     (void)parser;
     PanelJournal("CXianTianBaGuaUI::DataUpdate");
 }
 
-void CXianTianBaGuaUI::Update(float dt) {
+void CXianTianBaGuaUI::Update(float dt)
+{
     (void)dt;
     PanelJournal("CXianTianBaGuaUI::Update");
 }
 
-}  // namespace Dax
+} // namespace Dax

@@ -8,7 +8,8 @@ namespace Dax {
 
 class CDataParse;
 
-class CXianTianBaGuaUI : public CObjectBase {
+class CXianTianBaGuaUI : public CObjectBase
+{
 public:
     CXianTianBaGuaUI();
     ~CXianTianBaGuaUI() override;
@@ -21,4 +22,4 @@ private:
     CXianTianBaGuaUI& operator=(const CXianTianBaGuaUI&) = delete;
 };
 
-}  // namespace Dax
+} // namespace Dax

@@ -8,13 +8,15 @@ CZoneAutoReward::CZoneAutoReward() {}
 
 CZoneAutoReward::~CZoneAutoReward() {}
 
-void CZoneAutoReward::Init(int value) {
+void CZoneAutoReward::Init(int value)
+{
     (void)value;
     PanelJournal("CZoneAutoReward::Init");
 }
 
-void CZoneAutoReward::Destroy() {
+void CZoneAutoReward::Destroy()
+{
     PanelJournal("CZoneAutoReward::Destroy");
 }
 
-}  // namespace Dax
+} // namespace Dax

@@ -6,7 +6,8 @@
 
 namespace Dax {
 
-class CZoneAutoReward : public CObjectBase {
+class CZoneAutoReward : public CObjectBase
+{
 public:
     CZoneAutoReward();
     ~CZoneAutoReward() override;
@@ -19,4 +20,4 @@ private:
     CZoneAutoReward& operator=(const CZoneAutoReward&) = delete;
 };
 
-}  // namespace Dax
+} // namespace Dax

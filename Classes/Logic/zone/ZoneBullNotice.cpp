@@ -8,9 +8,10 @@ CZoneBullNotice::CZoneBullNotice() {}
 
 CZoneBullNotice::~CZoneBullNotice() {}
 
-void CZoneBullNotice::Init(int value) {
+void CZoneBullNotice::Init(int value)
+{
     (void)value;
     PanelJournal("CZoneBullNotice::Init");
 }
 
-}  // namespace Dax
+} // namespace Dax

@@ -6,7 +6,8 @@
 
 namespace Dax {
 
-class CZoneBullNotice : public CObjectBase {
+class CZoneBullNotice : public CObjectBase
+{
 public:
     CZoneBullNotice();
     ~CZoneBullNotice() override;
@@ -18,4 +19,4 @@ private:
     CZoneBullNotice& operator=(const CZoneBullNotice&) = delete;
 };
 
-}  // namespace Dax
+} // namespace Dax

@@ -8,7 +8,8 @@ CZoneTeamNotice::CZoneTeamNotice() {}
 
 CZoneTeamNotice::~CZoneTeamNotice() {}
 
-void CZoneTeamNotice::Init(unsigned long long id, const std::string& text, int a, int b, int c) {
+void CZoneTeamNotice::Init(unsigned long long id, const std::string& text, int a, int b, int c)
+{
     (void)id;
     (void)text;
     (void)a;
@@ -17,15 +18,17 @@ void CZoneTeamNotice::Init(unsigned long long id, const std::string& text, int a
     PanelJournal("CZoneTeamNotice::Init");
 }
 
-void CZoneTeamNotice::UpdataData(const void* payload, unsigned int length) {
+void CZoneTeamNotice::UpdataData(const void* payload, unsigned int length)
+{
     (void)payload;
     (void)length;
     PanelJournal("CZoneTeamNotice::UpdataData");
 }
 
-void CZoneTeamNotice::update(float dt) {
+void CZoneTeamNotice::update(float dt)
+{
     (void)dt;
     PanelJournal("CZoneTeamNotice::update");
 }
 
-}  // namespace Dax
+} // namespace Dax

@@ -8,7 +8,8 @@
 
 namespace Dax {
 
-class CZoneTeamNotice : public CObjectBase {
+class CZoneTeamNotice : public CObjectBase
+{
 public:
     CZoneTeamNotice();
     ~CZoneTeamNotice() override;
@@ -22,4 +23,4 @@ private:
     CZoneTeamNotice& operator=(const CZoneTeamNotice&) = delete;
 };
 
-}  // namespace Dax
+} // namespace Dax

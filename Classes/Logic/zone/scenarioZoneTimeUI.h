@@ -6,7 +6,8 @@
 
 namespace Dax {
 
-class CscenarioZoneTimeUI : public CObjectBase {
+class CscenarioZoneTimeUI : public CObjectBase
+{
 public:
     CscenarioZoneTimeUI();
     ~CscenarioZoneTimeUI() override;
@@ -24,4 +25,4 @@ private:
     float m_fTotalTime = 0.0f;
 };
 
-}  // namespace Dax
+} // namespace Dax

@@ -537,6 +537,8 @@ public:
     static std::string EventName;
     COpenFunEvent() : Event(EventName, nullptr) {}
     virtual ~COpenFunEvent() {}
+
+    int nFunId = 0; // the function that unlocked
 };
 
 class CAddBuff : public Event

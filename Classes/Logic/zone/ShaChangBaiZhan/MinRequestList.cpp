@@ -8,17 +8,20 @@ CMinRequestList::CMinRequestList() {}
 
 CMinRequestList::~CMinRequestList() {}
 
-void CMinRequestList::Init() {
+void CMinRequestList::Init()
+{
     PanelJournal("CMinRequestList::Init");
 }
 
-void CMinRequestList::Destroy() {
+void CMinRequestList::Destroy()
+{
     PanelJournal("CMinRequestList::Destroy");
 }
 
-bool CMinRequestList::IsHide() {
+bool CMinRequestList::IsHide()
+{
     PanelJournal("CMinRequestList::IsHide");
     return true;
 }
 
-}  // namespace Dax
+} // namespace Dax

@@ -6,7 +6,8 @@
 
 namespace Dax {
 
-class CMinRequestList : public CObjectBase {
+class CMinRequestList : public CObjectBase
+{
 public:
     CMinRequestList();
     ~CMinRequestList() override;
@@ -21,4 +22,4 @@ private:
     CMinRequestList& operator=(const CMinRequestList&) = delete;
 };
 
-}  // namespace Dax
+} // namespace Dax

@@ -8,16 +8,19 @@ CSCBZRequestList::CSCBZRequestList() {}
 
 CSCBZRequestList::~CSCBZRequestList() {}
 
-void CSCBZRequestList::Init() {
+void CSCBZRequestList::Init()
+{
     PanelJournal("CSCBZRequestList::Init");
 }
 
-void CSCBZRequestList::Destroy(bool clear) {
+void CSCBZRequestList::Destroy(bool clear)
+{
     (void)clear;
     PanelJournal("CSCBZRequestList::Destroy");
 }
 
-int CSCBZRequestList::MessageProc(unsigned int id, const void* payload, unsigned int length) {
+int CSCBZRequestList::MessageProc(unsigned int id, const void* payload, unsigned int length)
+{
     (void)id;
     (void)payload;
     (void)length;
@@ -25,9 +28,10 @@ int CSCBZRequestList::MessageProc(unsigned int id, const void* payload, unsigned
     return 1;
 }
 
-void CSCBZRequestList::Update(float dt) {
+void CSCBZRequestList::Update(float dt)
+{
     (void)dt;
     PanelJournal("CSCBZRequestList::Update");
 }
 
-}  // namespace Dax
+} // namespace Dax

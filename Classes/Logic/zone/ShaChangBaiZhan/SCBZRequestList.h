@@ -6,7 +6,8 @@
 
 namespace Dax {
 
-class CSCBZRequestList : public CObjectBase {
+class CSCBZRequestList : public CObjectBase
+{
 public:
     CSCBZRequestList();
     ~CSCBZRequestList() override;
@@ -21,4 +22,4 @@ private:
     CSCBZRequestList& operator=(const CSCBZRequestList&) = delete;
 };
 
-}  // namespace Dax
+} // namespace Dax

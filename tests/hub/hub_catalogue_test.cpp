@@ -1,0 +1,1005 @@
+// The UI hub's panel catalogue: every create/destroy pair walked through the calls it
+// makes on its panel (read from the panel journal), what a second create does while
+// the panel is there (nothing, replace, toggle or refresh), what the destroy runs
+// before the delete, and that a set-up reporting false leaves no panel; then the rows
+// that do more than that, the skill slots, the HUD shift, the kill-boss messages and
+// the showcase's skill row.
+
+#include "HubFixture.h"
+
+#include <functional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "Engine/SpriteFrameCache.h"
+#include "Engine/TextureCache.h"
+#include "ui/ImageFixture.h"
+#include "Logic/GameUI/CGameUILogic.h"
+#include "Logic/MainLogicUI/GaiMingBtn.h"
+#include "Logic/MainLogicUI/HideBtnLogic.h"
+#include "Logic/MainLogicUI/LevelUpTipsUI.h"
+#include "Logic/MainLogicUI/MainBtnsLogic.h"
+#include "Logic/MainLogicUI/TopUI/ActivityFunBtn.h"
+#include "Logic/Marriage/MarriageLogic.h"
+#include "Logic/Setting/CSystemSetting.h"
+#include "Logic/Skill/AddSkillUI.h"
+#include "Logic/Skill/SkillGridUI.h"
+#include "Logic/zone/ClassicBattleLogic.h"
+#include "Logic/zone/ShaChangeBaiZhanLogic.h"
+#include "SDK/core/CDataBuff.h"
+#include "SDK/core/CDataParse.h"
+#include "Utility/PanelJournal.h"
+
+using namespace Dax;
+
+namespace {
+
+typedef CGameUILogic Hub;
+typedef std::vector<std::string> Entries;
+
+// Four bytes of payload: as an int, 263.
+const unsigned char kPayload[4] = {0, 0, 1, 7};
+
+std::string Int32(int value)
+{
+    CDataBuff buff;
+    buff.PushInt(value);
+    return std::string(buff.GetData(), buff.GetLength());
+}
+
+// The hub on the HUD fixture, with the journal read in order; a set-up named in
+// m_fail reports false.
+class HubCatalogue : public hubtest::HubTest
+{
+protected:
+    void SetUp() override
+    {
+        HubTest::SetUp();
+        SetPanelJournal([this](const char* entry) {
+            m_entries.push_back(entry);
+            return m_fail.count(entry) == 0;
+        });
+        m_hub.reset(new Hub());
+    }
+
+    void TearDown() override
+    {
+        m_hub.reset();
+        SetPanelJournal(nullptr);
+        HubTest::TearDown();
+    }
+
+    // The calls noted since the last Calls(), without constructors and destructors
+    // (only some panels note those).
+    Entries Calls()
+    {
+        Entries calls;
+        for (const std::string& e : m_entries) {
+            const std::string::size_type sep = e.find("::");
+            const std::string cls = e.substr(0, sep);
+            const std::string op = sep == std::string::npos ? std::string() : e.substr(sep + 2);
+            if (op != cls && op != "~" + cls)
+                calls.push_back(e);
+        }
+        m_entries.clear();
+        return calls;
+    }
+
+    bool Has(const char* member) const { return m_hub->FindPanel(member) != nullptr; }
+
+    std::unique_ptr<Hub> m_hub;
+    std::vector<std::string> m_entries;
+    std::set<std::string> m_fail;
+};
+
+// ---- every row of the catalogue ----
+
+enum Rule {
+    kKeep,           // a second create does nothing
+    kReplace,        // it runs the destroy, then builds anew
+    kReplaceDirect,  // it deletes the panel without the destroy's extra, then builds anew
+    kToggle,         // it runs the destroy and builds nothing
+    kRefresh,        // it calls one operation on the open panel
+};
+
+struct SRow {
+    const char* member;
+    std::function<void(Hub&, CDataParse&)> create;
+    std::function<void(Hub&)> destroy;
+    Entries setUp;        // what the set-up notes; empty when it notes nothing
+    Rule rule;
+    const char* extra;    // what the destroy runs before the delete, or null
+    const char* refresh;  // kRefresh: what the second create calls
+    bool result;          // a false set-up takes the new panel away again
+};
+
+Entries Join(const char* first, const Entries& rest)
+{
+    Entries out;
+    if (first)
+        out.push_back(first);
+    out.insert(out.end(), rest.begin(), rest.end());
+    return out;
+}
+
+const SRow kRows[] = {
+    {"m_pRoleUILogic", [](Hub& h, CDataParse& parser) { (void)parser; h._CreateRoleUI(); }, [](Hub& h) { h._DestroyRoleUI(); },
+     {"CRoleUILogic::Init"}, kKeep, nullptr, nullptr, false},
+    {"m_pOthersHeadUILogic", [](Hub& h, CDataParse& parser) { (void)parser; h._CreatOthersHeadUI(); }, [](Hub& h) { h._DestroyOthersHeadUI(); },
+     {}, kKeep, nullptr, nullptr, false},
+    {"m_pLineMapUILogic", [](Hub& h, CDataParse& parser) { (void)parser; h._CreatLineMapUI(); }, [](Hub& h) { h._DestroyLineMapUI(); },
+     {"CLineMapUILogic::Init"}, kKeep, nullptr, nullptr, false},
+    {"m_pActivityBtnUILogic", [](Hub& h, CDataParse& parser) { (void)parser; h._CreatActivityBtnUI(); }, [](Hub& h) { h._DestroyActivityBtnUI(); },
+     {"CActivityBtnUILogic::Init"}, kKeep, nullptr, nullptr, false},
+    {"m_pExperienceArticleUILogic", [](Hub& h, CDataParse& parser) { (void)parser; h._CreatExperienceUI(); }, [](Hub& h) { h._DestroyExperienceUI(); },
+     {"CExperienceArticleUILogic::Init"}, kKeep, nullptr, nullptr, false},
+    {"m_pBackPackageUILogic", [](Hub& h, CDataParse& parser) { (void)parser; h._CreatBackPackLogic(); }, [](Hub& h) { h._DestroyBackPackLogic(); },
+     {"CBackPackageUILogic::Initialize"}, kKeep, "CBackPackageUILogic::OnCancel", nullptr, true},
+    {"m_pPetUILogic", [](Hub& h, CDataParse& parser) { (void)parser; h._CreatePetUILogic(); }, [](Hub& h) { h._DestroyPetUILogic(); },
+     {}, kKeep, nullptr, nullptr, false},
+    {"m_pChatForm", [](Hub& h, CDataParse& parser) { (void)parser; h._CreatChatViewUI(); }, [](Hub& h) { h._DestroyChatViewUI(); },
+     {"CChatForm::Init"}, kKeep, nullptr, nullptr, false},
+    {"m_pChatPrompt", [](Hub& h, CDataParse& parser) { (void)parser; h._CreatChatPromptUI(); }, [](Hub& h) { h._DestroyChatPromptUI(); },
+     {"CChatPrompt::Init"}, kKeep, nullptr, nullptr, false},
+    {"m_pDoubleSelctUILogic", [](Hub& h, CDataParse& parser) { (void)parser; h._CreatDoubleSelectUI(); }, [](Hub& h) { h._DestroyDoubleSelectUI(); },
+     {"CDoubleSelctUILogic::Init"}, kKeep, nullptr, nullptr, false},
+    {"m_pShopUI", [](Hub& h, CDataParse& parser) { (void)parser; h._CreateShopUI(kPayload, sizeof kPayload); }, [](Hub& h) { h._DestroyShopUI(); },
+     {}, kReplace, nullptr, nullptr, false},
+    {"m_pVipShopUI", [](Hub& h, CDataParse& parser) { (void)parser; h._CreateVipShopUI(); }, [](Hub& h) { h._DestroyVipShopUI(); },
+     {"CVipShopUI::Init"}, kKeep, nullptr, nullptr, false},
+    {"m_pBuyConfirm", [](Hub& h, CDataParse& parser) { (void)parser; h._CreateBuyConfirmUI(); }, [](Hub& h) { h._DestroyBuyConfirmUI(); },
+     {}, kKeep, nullptr, nullptr, false},
+    {"m_pFuncNpcUI", [](Hub& h, CDataParse& parser) { (void)parser; h._CreateFuncNpcUI(); }, [](Hub& h) { h._DestroyFuncNpcUI(); },
+     {"CFuncNpcUI::Init"}, kKeep, nullptr, nullptr, false},
+    {"m_pTaskNpcUI", [](Hub& h, CDataParse& parser) { (void)parser; h._CreateTaskNpcUI(); }, [](Hub& h) { h._DestroyTaskNpcUI(); },
+     {"CTaskNpcUI::Init"}, kKeep, nullptr, nullptr, false},
+    {"m_pGatherUI", [](Hub& h, CDataParse& parser) { (void)parser; h._CreateGatherUI(); }, [](Hub& h) { h._DestoryGatherUI(); },
+     {"CGatherUI::Init"}, kKeep, nullptr, nullptr, false},
+    {"m_pPlugBtnLogic", [](Hub& h, CDataParse& parser) { (void)parser; h._CreatePlugBtnUI(); }, [](Hub& h) { h._DestroyPlugBtnUI(); },
+     {"CPlugBtnLogic::Init"}, kKeep, nullptr, nullptr, false},
+    {"m_pTaskUI", [](Hub& h, CDataParse& parser) { (void)parser; h._CreateTaskUI(); }, [](Hub& h) { h._DestroyTaskUI(); },
+     {"CTaskUI::Init"}, kKeep, nullptr, nullptr, false},
+    {"m_pPlayerDieUI", [](Hub& h, CDataParse& parser) { (void)parser; h._CreatePlayerDieUI(); }, [](Hub& h) { h._DestroyPlayerDieUI(); },
+     {}, kKeep, nullptr, nullptr, false},
+    {"m_pMasterHeadLogic", [](Hub& h, CDataParse& parser) { (void)parser; h._CreatMasterHeadUI(); }, [](Hub& h) { h._DestroyMasterHeadUI(); },
+     {"CMasterHeadLogic::Init"}, kKeep, nullptr, nullptr, false},
+    {"m_pTaskTrackShow", [](Hub& h, CDataParse& parser) { (void)parser; h._CreateTaskTrackShow(); }, [](Hub& h) { h._DestroyTaskTrackShow(); },
+     {"CTaskTrackShow::Init"}, kKeep, nullptr, nullptr, false},
+    {"m_pBuffLogic", [](Hub& h, CDataParse& parser) { (void)parser; h._CreateBuffLogic(); }, [](Hub& h) { h._DestroyBuffLogic(); },
+     {"CBuffLogic::Create"}, kReplace, nullptr, nullptr, false},
+    {"m_pDeBuffLogic", [](Hub& h, CDataParse& parser) { (void)parser; h._CreateDeBuffLogic(); }, [](Hub& h) { h._DestroyDeBuffLogic(); },
+     {"CDeBuffLogic::Create"}, kReplace, nullptr, nullptr, false},
+    {"m_pTiaoyueLogic", [](Hub& h, CDataParse& parser) { (void)parser; h._CreatTiaoyueUI(); }, [](Hub& h) { h._DestroyTiaoyueUI(); },
+     {"CTiaoyueLogic::Init"}, kKeep, nullptr, nullptr, false},
+    {"m_pNeiLiDunLogic", [](Hub& h, CDataParse& parser) { (void)parser; h._CreatNeiLiDunUI(); }, [](Hub& h) { h._DestroyNeiLiDunUI(); },
+     {"CNeiLiDunLogic::Init"}, kKeep, nullptr, nullptr, false},
+    {"m_pChatBtnLogic", [](Hub& h, CDataParse& parser) { (void)parser; h._CreatChatBtnUI(); }, [](Hub& h) { h._DestroyChatBtnUI(); },
+     {"CChatBtnLogic::Init"}, kKeep, nullptr, nullptr, false},
+    {"m_pPKModeLogic", [](Hub& h, CDataParse& parser) { (void)parser; h._CreatPKModeUI(); }, [](Hub& h) { h._DestroyPKModeUI(); },
+     {"CPKModeLogic::Init"}, kKeep, nullptr, nullptr, false},
+    {"m_pSitBtnLogic", [](Hub& h, CDataParse& parser) { (void)parser; h._CreatSitBtnUI(); }, [](Hub& h) { h._DestroySitBtnUI(); },
+     {"CSitBtnLogic::Init"}, kKeep, nullptr, nullptr, false},
+    {"m_pPKModeChangeLogic", [](Hub& h, CDataParse& parser) { (void)parser; h._CreatChangePKMode(); }, [](Hub& h) { h._DestoryChangePKMode(); },
+     {"CPKModeChangeLogic::Init"}, kKeep, nullptr, nullptr, false},
+    {"m_pHorseBtn", [](Hub& h, CDataParse& parser) { (void)parser; h._CreateHorseBtn(); }, [](Hub& h) { h._DestoryHorseBtn(); },
+     {"CHorseBtn::Init"}, kKeep, nullptr, nullptr, false},
+    {"m_pHorseLogic", [](Hub& h, CDataParse& parser) { (void)parser; h._CreateHorseLogic(); }, [](Hub& h) { h._DestroyHorseLogic(); },
+     {"CHorseLogic::Create"}, kKeep, nullptr, nullptr, false},
+    {"m_pOneKeyRiChang", [](Hub& h, CDataParse& parser) { (void)parser; h._CreateOneKeyRiChang(); }, [](Hub& h) { h._DestroyOneKeyRiChang(); },
+     {"COneKeyRiChang::Init"}, kKeep, nullptr, nullptr, false},
+    {"m_pProPackageUI", [](Hub& h, CDataParse& parser) { (void)parser; h._CreateProPackageUI(); }, [](Hub& h) { h._DestroyProPackageUI(); },
+     {}, kKeep, nullptr, nullptr, false},
+    {"m_pLineBtnUI", [](Hub& h, CDataParse& parser) { (void)parser; h._CreateLineBtn(); }, [](Hub& h) { h._DestroyLineBtn(); },
+     {"CLineBtnUI::Init"}, kToggle, nullptr, nullptr, false},
+    {"m_pTaoFaPrompt", [](Hub& h, CDataParse& parser) { (void)parser; h._CreateTaoFaPrompt(kPayload, sizeof kPayload); }, [](Hub& h) { h._DestroyTaoFaPrompt(); },
+     {"CTaoFaPrompt::Init"}, kKeep, nullptr, nullptr, false},
+    {"m_pTaskRequest", [](Hub& h, CDataParse& parser) { (void)parser; h._CreateTaskMess(kPayload, sizeof kPayload); }, [](Hub& h) { h._DestroyTaskMess(); },
+     {"CTaskRequest::Init"}, kRefresh, nullptr, "CTaskRequest::SetInfo", false},
+    {"m_pCombineRequest", [](Hub& h, CDataParse& parser) { (void)parser; h._CreateTaofaTaskMess(kPayload, sizeof kPayload); }, [](Hub& h) { h._DestroyTaoFaTaskMess(); },
+     {"CCombineRequest::Init"}, kKeep, nullptr, nullptr, false},
+    {"m_pAddNewEquip", [](Hub& h, CDataParse& parser) { (void)parser; h._CreateAddNewEquip(kPayload, sizeof kPayload); }, [](Hub& h) { h._DestroyAddNewEquip(); },
+     {"CAddNewEquip::Init"}, kRefresh, nullptr, "CAddNewEquip::ReSetInfo", false},
+    {"m_pAddNewItem", [](Hub& h, CDataParse& parser) { (void)parser; h._CreateAddNewItem(kPayload, sizeof kPayload); }, [](Hub& h) { h._DestroyAddNewItem(); },
+     {"CAddNewItem::Init"}, kRefresh, nullptr, "CAddNewItem::Init", false},
+    {"m_pFirstRechargeUI", [](Hub& h, CDataParse& parser) { (void)parser; h._CreateFirstRechargeUI(nullptr, 0); }, [](Hub& h) { h._DestroyFirstRechargeUI(); },
+     {"CFirstRechargeUI::Init"}, kKeep, "CFirstRechargeUI::Destroy", nullptr, false},
+    {"m_pFirstRechargeBtn", [](Hub& h, CDataParse& parser) { (void)parser; h._CreateFirstRechargeBtn(); }, [](Hub& h) { h._DestroyFirstRechargeBtn(); },
+     {"CFirstRechargeBtn::Init"}, kKeep, "CFirstRechargeBtn::Destory", nullptr, false},
+    {"m_pToBeVipBtn", [](Hub& h, CDataParse& parser) { (void)parser; h._CreateToBeVipBtn(); }, [](Hub& h) { h._DestroyToBeVipBtn(); },
+     {"CToBeVipBtn::Init"}, kKeep, "CToBeVipBtn::Destory", nullptr, false},
+    {"m_pLevelUpTipsUI", [](Hub& h, CDataParse& parser) { (void)parser; h._CreateLevelUpTipsUI(kPayload, sizeof kPayload); }, [](Hub& h) { h._DestroyLevelUpTipsUI(); },
+     {"CLevelUpTipsUI::CreateUI", "CLevelUpTipsUI::RunAction"}, kReplaceDirect, "CLevelUpTipsUI::CloseUI", nullptr, true},
+    {"m_pNearInfoLogic", [](Hub& h, CDataParse& parser) { (void)parser; h._CreateNearInfoLogic(); }, [](Hub& h) { h._DestroyNearInfoLogic(); },
+     {"CNearInfoLogic::Create"}, kKeep, nullptr, nullptr, false},
+    {"m_pGemLogic", [](Hub& h, CDataParse& parser) { (void)parser; h._CreateGemLogic(); }, [](Hub& h) { h._DestroyGemLogic(); },
+     {"CGemLogic::Create"}, kKeep, nullptr, nullptr, false},
+    {"m_pActivityRoomUI", [](Hub& h, CDataParse& parser) { (void)parser; h._CreateActivityRoomUI(); }, [](Hub& h) { h._DestroyActivityRoomUI(); },
+     {"CActivityRoomUI::CreateUI"}, kKeep, nullptr, nullptr, true},
+    {"m_pUserCenter", [](Hub& h, CDataParse& parser) { (void)parser; h._CreateUserCenter(); }, [](Hub& h) { h._DestoryUserCenter(); },
+     {"CUserCenter::Init"}, kKeep, nullptr, nullptr, true},
+    {"m_pCountryBtn", [](Hub& h, CDataParse& parser) { (void)parser; h._CreateCountryLogic(); }, [](Hub& h) { h._DestroyCountryLogic(); },
+     {"CCountryBtn::Init"}, kKeep, nullptr, nullptr, false},
+    {"m_pCountryInterface", [](Hub& h, CDataParse& parser) { (void)parser; h._CreateCountryInterface(); }, [](Hub& h) { h._DestroyCountryInterface(); },
+     {"CCountryInterface::Init"}, kKeep, nullptr, nullptr, false},
+    {"m_pEpalaceHuntUI", [](Hub& h, CDataParse& parser) { (void)parser; h._CreateEpalaceHunUI(); }, [](Hub& h) { h._DestroyEpalaceHuntUI(); },
+     {"CEpalaceHuntUI::CreateHuntFormUI"}, kKeep, nullptr, nullptr, false},
+    {"m_pBuyGold", [](Hub& h, CDataParse& parser) { (void)parser; h._CreateBuyGold(); }, [](Hub& h) { h._DestroyBuyGold(); },
+     {"CBuyGold::Init"}, kKeep, nullptr, nullptr, false},
+    {"m_pPayUI", [](Hub& h, CDataParse& parser) { (void)parser; h._CreatePayUI(); }, [](Hub& h) { h._DestroyPayUI(); },
+     {"CPayUI::Init"}, kKeep, nullptr, nullptr, false},
+    {"m_pScenarioZoneUINew", [](Hub& h, CDataParse& parser) { (void)parser; h._CreateZone(); }, [](Hub& h) { h._DestroyZone(); },
+     {"CScenarioZoneUINew::CreateUI"}, kKeep, nullptr, nullptr, true},
+    {"m_pTeamMainUI", [](Hub& h, CDataParse& parser) { (void)parser; h._CreateTeamMainLogic(); }, [](Hub& h) { h._DestoryTeamMainLogic(); },
+     {"CTeamMainUI::Init"}, kKeep, nullptr, nullptr, false},
+    {"m_pRankingList", [](Hub& h, CDataParse& parser) { (void)parser; h._CreateRankingUI(); }, [](Hub& h) { h._DestroyRankingUI(); },
+     {"CRankingList::InitUI"}, kReplace, nullptr, nullptr, false},
+    {"m_pAddTeamMemberUI", [](Hub& h, CDataParse& parser) { (void)parser; h._CreateAddTeamMemberUI(); }, [](Hub& h) { h._DestroyAddTeamMemberUI(); },
+     {"CAddTeamMemberUI::OpenUI"}, kKeep, "CAddTeamMemberUI::CloseUI", nullptr, false},
+    {"m_pMemNoticeUI", [](Hub& h, CDataParse& parser) { (void)parser; h._CreateMemNoticeUI(); }, [](Hub& h) { h._DestroyMemNoticeUI(); },
+     {"CMemNoticeUI::OpenUI"}, kKeep, "CMemNoticeUI::CloseUI", nullptr, false},
+    {"m_pLoadResRewardUI", [](Hub& h, CDataParse& parser) { (void)parser; h._CreateDownLoadRewardUI(); }, [](Hub& h) { h._DestroyDownLoadRewardUI(); },
+     {}, kKeep, nullptr, nullptr, false},
+    {"m_pCountryBattleRule", [](Hub& h, CDataParse& parser) { (void)parser; h._CreateCountryBattleRule(); }, [](Hub& h) { h._DestroyCountryBattleRule(); },
+     {"CCountryBattleRule::Init"}, kKeep, nullptr, nullptr, false},
+    {"m_pCountryRankBtn", [](Hub& h, CDataParse& parser) { (void)parser; h._CreateCountryRankBtn(); }, [](Hub& h) { h._DestroyCountryRankBtn(); },
+     {"CCountryRankBtn::Init"}, kReplace, nullptr, nullptr, false},
+    {"m_pSureCancelFrame", [](Hub& h, CDataParse& parser) { (void)parser; h._CreateSureCancel(kPayload, sizeof kPayload); }, [](Hub& h) { h._DestroySureCancel(); },
+     {"CSureCancelFrame::Init"}, kKeep, nullptr, nullptr, false},
+    {"m_pScenarioZoneQuitUI", [](Hub& h, CDataParse& parser) { (void)parser; h._CreateScenarioZoneQuitUI(); }, [](Hub& h) { h._DestroyScenarioZoneQuitUI(); },
+     {"CScenarioZoneQuitUI::Init"}, kKeep, "CScenarioZoneQuitUI::Destroy", nullptr, false},
+    {"m_pscenarioZoneTimeUI", [](Hub& h, CDataParse& parser) { (void)parser; h._CreateScenarioZoneTimeUI(3); }, [](Hub& h) { h._DestroyScenarioZoneTimeUI(); },
+     {"CscenarioZoneTimeUI::Init"}, kKeep, "CscenarioZoneTimeUI::Destroy", nullptr, false},
+    {"m_pCountryBattleInfo", [](Hub& h, CDataParse& parser) { (void)parser; h._CreateCountryBattleInfo(); }, [](Hub& h) { h._DestroyCountryBattleInfo(); },
+     {"CCountryBattleInfo::Init"}, kKeep, "CCountryBattleInfo::Clear", nullptr, false},
+    {"m_pBattleCar", [](Hub& h, CDataParse& parser) { (void)parser; h._CreateBattleCar(); }, [](Hub& h) { h._DestroyBattleCar(); },
+     {"CBattleCar::Init"}, kKeep, nullptr, nullptr, false},
+    {"m_pCountryEnter", [](Hub& h, CDataParse& parser) { (void)parser; h._CreateCountryEnter(); }, [](Hub& h) { h._DestroyCountryEnter(); },
+     {"CCountryEnter::Init"}, kKeep, nullptr, nullptr, false},
+    {"m_pCountryRank", [](Hub& h, CDataParse& parser) { (void)parser; h._CreateCountryRank(); }, [](Hub& h) { h._DestroyCountryRank(); },
+     {}, kKeep, nullptr, nullptr, false},
+    {"m_pTeam", [](Hub& h, CDataParse& parser) { (void)parser; h._CreateTeam(); }, [](Hub& h) { h._DestroyTeam(); },
+     {"CTeam::Init"}, kKeep, nullptr, nullptr, false},
+    {"m_pAgreeRefuseFrame", [](Hub& h, CDataParse& parser) { (void)parser; h._CreatAgreeRefuse(kPayload, sizeof kPayload); }, [](Hub& h) { h._DestroyAgreeRefuse(); },
+     {"CAgreeRefuseFrame::Init"}, kKeep, nullptr, nullptr, false},
+    {"m_pTeamNotice", [](Hub& h, CDataParse& parser) { (void)parser; h._CreatTeamNotice(kPayload, sizeof kPayload); }, [](Hub& h) { h._DestroTeamNotice(); },
+     {"CTeamNotice::Init"}, kKeep, nullptr, nullptr, false},
+    {"m_pScenarioZoneMonsterUI", [](Hub& h, CDataParse& parser) { (void)parser; h._CreateScenarioZoneMonsterUI(3); }, [](Hub& h) { h._DestroyScenarioZoneMonsterUI(); },
+     {"CScenarioZoneMonsterUI::Init"}, kKeep, "CScenarioZoneMonsterUI::Destroy", nullptr, false},
+    {"m_pShowReward", [](Hub& h, CDataParse& parser) { (void)parser; h._CreateScenariozoneShowRewardUI(kPayload, sizeof kPayload); }, [](Hub& h) { h._DestroyScenarioZoneRewardUI(); },
+     {"CShowReward::Init"}, kKeep, "CShowReward::Destroy", nullptr, false},
+    {"m_pDaxFengGuYunUI", [](Hub& h, CDataParse& parser) { (void)parser; h._CreateDaxFengGuYunUI(); }, [](Hub& h) { h._DestroyDaxFengGuYunUI(); },
+     {}, kKeep, nullptr, nullptr, false},
+    {"m_pJiaoChangRankUI", [](Hub& h, CDataParse& parser) { (void)parser; h._CreateJiaoChangeRankUI(); }, [](Hub& h) { h._DestroyJiaoChangeRankUI(); },
+     {"CJiaoChangRankUI::CreateUI"}, kReplaceDirect, nullptr, nullptr, true},
+    {"m_pJiaoChangResultUI", [](Hub& h, CDataParse& parser) { (void)parser; h._CreateJiaoChangeResultUI(); }, [](Hub& h) { h._DestroyJiaoChangeResultUI(); },
+     {"CJiaoChangResultUI::CreateUI"}, kReplaceDirect, nullptr, nullptr, true},
+    {"m_pXianTianBaGuaUI", [](Hub& h, CDataParse& parser) { (void)parser; h._CreateXianTianBaGuaUI(); }, [](Hub& h) { h._DestroyXianTianBaGuaUI(); },
+     {}, kKeep, nullptr, nullptr, false},
+    {"m_pScenarioZoneQuitBox", [](Hub& h, CDataParse& parser) { (void)parser; h._CreateScenariozoneQuitBoxUI(); }, [](Hub& h) { h._DestroyScenarioZoneQuitBoxUI(); },
+     {"CScenarioZoneQuitBox::Init"}, kKeep, "CScenarioZoneQuitBox::Destroy", nullptr, false},
+    {"m_pZoneTeamNotice", [](Hub& h, CDataParse& parser) { (void)parser; h._CreateZoneTeamNotice(kPayload, sizeof kPayload); }, [](Hub& h) { h._DestroyZoneTeamNotice(); },
+     {"CZoneTeamNotice::Init"}, kKeep, nullptr, nullptr, false},
+    {"m_pZoneActivityInfo", [](Hub& h, CDataParse& parser) { (void)parser; h._CreateZoneActivityInfo(); }, [](Hub& h) { h._DestroyZoneActivityInfo(); },
+     {"CZoneActivityInfo::OpenUI"}, kKeep, "CZoneActivityInfo::CloseUI", nullptr, true},
+    {"m_pGuildButton", [](Hub& h, CDataParse& parser) { (void)parser; h._CreateGuildButton(); }, [](Hub& h) { h._DestoryGuildButton(); },
+     {"CGuildButton::Init"}, kKeep, nullptr, nullptr, false},
+    {"m_pSwordPositionalUI", [](Hub& h, CDataParse& parser) { (void)parser; h._CreateSwordPositionalUI(); }, [](Hub& h) { h._DestroySwordPositionalUI(); },
+     {"CSwordPositionalUI::Init"}, kKeep, "CSwordPositionalUI::Destroy", nullptr, false},
+    {"m_pMailLogic", [](Hub& h, CDataParse& parser) { (void)parser; h._CreateMailLogic(); }, [](Hub& h) { h._DestroyMailLogic(); },
+     {}, kKeep, nullptr, nullptr, false},
+    {"m_pScenarioZoneAutoChallengeUI", [](Hub& h, CDataParse& parser) { (void)parser; h._CreateScenarioZoneAutoChallengeUI(3); }, [](Hub& h) { h._DestroyScenarioZoneAutoChallenge(); },
+     {"CScenarioZoneAutoChallengeUI::Init"}, kKeep, "CScenarioZoneAutoChallengeUI::Destroy", nullptr, false},
+    {"m_pOpenServerMain", [](Hub& h, CDataParse& parser) { (void)parser; h._CreateOpenServerActivity(); }, [](Hub& h) { h._DestroyOpenServerActivity(); },
+     {}, kKeep, nullptr, nullptr, false},
+    {"m_pStrengthLogic", [](Hub& h, CDataParse& parser) { (void)parser; h._CreateStrengthLogic(); }, [](Hub& h) { h._DestroyStrengthLogic(); },
+     {}, kKeep, nullptr, nullptr, false},
+    {"m_pStallLogic", [](Hub& h, CDataParse& parser) { (void)parser; h._CreateStallLogic(); }, [](Hub& h) { h._DestroyStallLogic(); },
+     {"CStallLogic::Create"}, kKeep, nullptr, nullptr, false},
+    {"m_pToBeVipUI", [](Hub& h, CDataParse& parser) { (void)parser; h._CreateToBeVipUI(); }, [](Hub& h) { h._DestroyToBeVipUI(); },
+     {"CToBeVipUI::OpenUI"}, kReplace, "CToBeVipUI::CloseUI", nullptr, false},
+    {"m_pReceiveVipRewards", [](Hub& h, CDataParse& parser) { (void)parser; h._CreateReceiveVipRewardUI(); }, [](Hub& h) { h._DestroyReceiveVipRewardUI(); },
+     {}, kReplace, "CReceiveVipRewards::CloseUI", nullptr, false},
+    {"m_pAddFriendsLogic", [](Hub& h, CDataParse& parser) { (void)parser; h.CreateAddFriendsLogic(); }, [](Hub& h) { h.DestoryAddFriendsLogic(); },
+     {"CAddFriendsLogic::OpenUI"}, kKeep, nullptr, nullptr, false},
+    {"m_pFriendNotice", [](Hub& h, CDataParse& parser) { (void)parser; h.CreateFriendNoticeLogic(); }, [](Hub& h) { h.DestoryFriendNoticeLogic(); },
+     {}, kKeep, nullptr, nullptr, false},
+    {"m_pRaceIslandLogic", [](Hub& h, CDataParse& parser) { (void)parser; h.CreateRaceIslandLogic(); }, [](Hub& h) { h.DestroyRaceIslandLogic(); },
+     {}, kKeep, nullptr, nullptr, false},
+    {"m_pCountryVote", [](Hub& h, CDataParse& parser) { (void)parser; h.CreateCountryVote(); }, [](Hub& h) { h.DestroyCountryVote(); },
+     {}, kKeep, nullptr, nullptr, false},
+    {"m_pMoneyUnenoughTipUI", [](Hub& h, CDataParse& parser) { (void)parser; h._CreateUnenoughUI(kPayload, sizeof kPayload); }, [](Hub& h) { h._DestroyUnenoughUI(); },
+     {"CMoneyUnenoughTipUI::CreateUI"}, kReplaceDirect, nullptr, nullptr, true},
+    {"m_pZoneBullNotice", [](Hub& h, CDataParse& parser) { (void)parser; h._CreateZoneBullNotice(kPayload, sizeof kPayload); }, [](Hub& h) { h._DestroyZoneBullNotice(); },
+     {"CZoneBullNotice::Init"}, kKeep, nullptr, nullptr, false},
+    {"m_pBuyItem", [](Hub& h, CDataParse& parser) { (void)parser; h.CreateBuyItem(); }, [](Hub& h) { h.DestroyBuyItem(); },
+     {}, kKeep, nullptr, nullptr, false},
+    {"m_pTransactionLogic", [](Hub& h, CDataParse& parser) { (void)parser; h.CreateTransactionLogic(); }, [](Hub& h) { h.DestroyTransactionLogic(); },
+     {}, kKeep, nullptr, nullptr, false},
+    {"m_pBecomeStrong", [](Hub& h, CDataParse& parser) { (void)parser; h._CreateBecomeStrongUI(kPayload, sizeof kPayload); }, [](Hub& h) { h._DestroyBecomeStrongUI(); },
+     {"CBecomeStrong::CreateUI"}, kReplaceDirect, nullptr, nullptr, true},
+    {"m_pRankTaskUI", [](Hub& h, CDataParse& parser) { (void)parser; h.CreateRankTaskUI(); }, [](Hub& h) { h.DestroyRankTaskUI(); },
+     {}, kKeep, nullptr, nullptr, false},
+    {"m_pGodTree", [](Hub& h, CDataParse& parser) { (void)parser; h.CreateGodTree(); }, [](Hub& h) { h.DestroyGodTree(); },
+     {"CGodTree::CreateGodTree"}, kKeep, nullptr, nullptr, false},
+    {"m_pDianJiangChunUI", [](Hub& h, CDataParse& parser) { (void)parser; h._CreateDianJiangChunUI(); }, [](Hub& h) { h._DestroyDianJiangChunUI(); },
+     {"CDianJiangChunUI::CreateUI"}, kReplaceDirect, nullptr, nullptr, false},
+    {"m_pZoneAutoReward", [](Hub& h, CDataParse& parser) { (void)parser; h.CreateZoneAutoReward(3); }, [](Hub& h) { h.DestroyZoneAutoReward(); },
+     {"CZoneAutoReward::Init"}, kKeep, "CZoneAutoReward::Destroy", nullptr, false},
+    {"m_pSystemTimeUI", [](Hub& h, CDataParse& parser) { (void)parser; h._CreateSystemTimeUI(); }, [](Hub& h) { h._DestroySystemTimeUI(); },
+     {"CSystemTimeUI::Inti"}, kKeep, "CSystemTimeUI::Destroy", nullptr, false},
+    {"m_pMelting", [](Hub& h, CDataParse& parser) { (void)parser; h.CreateMeltLogic(); }, [](Hub& h) { h.DestroyMeltLogic(); },
+     {}, kKeep, nullptr, nullptr, false},
+    {"m_pFloodZoneUI", [](Hub& h, CDataParse& parser) { (void)parser; h.CreateFloodZoneUI(); }, [](Hub& h) { h.DestroyFloodZoneUI(); },
+     {"CFloodZoneUI::Init"}, kKeep, "CFloodZoneUI::Destroy", nullptr, false},
+    {"m_pGetBeautyGirlUI", [](Hub& h, CDataParse& parser) { (void)parser; h._CreateGetBeautyGirlUI(); }, [](Hub& h) { h._DestroyGetBeautyGirlUI(); },
+     {"CGetBeautyGirlUI::CreateUI"}, kKeep, nullptr, nullptr, true},
+    {"m_pFloodZoneAdapterUI", [](Hub& h, CDataParse& parser) { (void)parser; h.CreateFloodZoneAdapterUI(); }, [](Hub& h) { h.DestroyFloodZoneAdapterUI(); },
+     {"CFloodZoneAdapterUI::Init"}, kKeep, "CFloodZoneAdapterUI::Destroy", nullptr, false},
+    {"m_pSignGetBeautyGirlUI", [](Hub& h, CDataParse& parser) { (void)parser; h._CreateSignGetBeautyUI(kPayload, sizeof kPayload); }, [](Hub& h) { h._DestroySignGetBeautyUI(); },
+     {"CSignGetBeautyGirlUI::CreateUI"}, kReplaceDirect, nullptr, nullptr, true},
+    {"m_pGetBeautyByPhoneUI", [](Hub& h, CDataParse& parser) { (void)parser; h._CreateGetBeautyByPhoneUI(); }, [](Hub& h) { h._DestroyGetBeautyByPhoneUI(); },
+     {}, kReplaceDirect, nullptr, nullptr, false},
+    {"m_pBuyBeautyGirlUI", [](Hub& h, CDataParse& parser) { (void)parser; h._CreateBuyBeautyUI(kPayload, sizeof kPayload); }, [](Hub& h) { h._DestroyBuyBeautyUI(); },
+     {"CBuyBeautyGirlUI::CreateUI"}, kKeep, nullptr, nullptr, true},
+    {"m_pStoreUI", [](Hub& h, CDataParse& parser) { (void)parser; h._CreateStoreLogic(); }, [](Hub& h) { h._DestroyStoreLogic(); },
+     {}, kKeep, nullptr, nullptr, false},
+    {"m_pSellConfirm", [](Hub& h, CDataParse& parser) { (void)parser; h.CreateSellConfirm(); }, [](Hub& h) { h.DestroySellConfirm(); },
+     {}, kKeep, nullptr, nullptr, false},
+    {"m_pRankTaskNotice", [](Hub& h, CDataParse& parser) { (void)parser; h.CreateRankTaskNotice(); }, [](Hub& h) { h.DestroyRankTaskNotice(); },
+     {}, kKeep, nullptr, nullptr, false},
+    {"m_pProphetNotifyUI", [](Hub& h, CDataParse& parser) { (void)parser; h.CreateProphetNotify(); }, [](Hub& h) { h.DestroyProphetNotify(); },
+     {"CProphetNotifyUI::Init"}, kKeep, "CProphetNotifyUI::Destroy", nullptr, false},
+    {"m_pCycleActivity", [](Hub& h, CDataParse& parser) { (void)parser; h.CreateCycleActivity(); }, [](Hub& h) { h.DestroyCycleActivity(); },
+     {"CCycleActivity::Create"}, kToggle, nullptr, nullptr, false},
+    {"m_pGetZhenQiPath", [](Hub& h, CDataParse& parser) { (void)parser; h._CreateGetZhenqiPathUI(); }, [](Hub& h) { h._DestroyGetZhenqiPathUI(); },
+     {"CGetZhenQiPath::CreateUI"}, kKeep, nullptr, nullptr, true},
+    {"m_pRealmBlessTip", [](Hub& h, CDataParse& parser) { (void)parser; h._CreateRealmBlessTips(kPayload, sizeof kPayload); }, [](Hub& h) { h._DestroyRealmBlessTips(); },
+     {"CRealmBlessTip::CreateUI"}, kKeep, nullptr, nullptr, true},
+    {"m_pCycleMainPanel", [](Hub& h, CDataParse& parser) { (void)parser; h.CreateCycleMainPanel(); }, [](Hub& h) { h.DestroyCycleMainPanel(); },
+     {"CCycleMainPanel::Init"}, kKeep, "CCycleMainPanel::Destroy", nullptr, false},
+    {"m_pCycleActivityBuy", [](Hub& h, CDataParse& parser) { (void)parser; h.CreateCycleActivityBuy(parser); }, [](Hub& h) { h.DestroyCycleActivityBuy(); },
+     {"CCycleActivityBuy::Init"}, kKeep, "CCycleActivityBuy::Destroy", nullptr, false},
+    {"m_pConsumeConfirm", [](Hub& h, CDataParse& parser) { (void)parser; h.CreateConsumeConfirm(); }, [](Hub& h) { h.DestroyConsumeConfirm(); },
+     {}, kKeep, nullptr, nullptr, false},
+    {"m_pLoginGiftBtn", [](Hub& h, CDataParse& parser) { (void)parser; h.CreateLoginGiftBtn(); }, [](Hub& h) { h.DestroyLoginGiftBtn(); },
+     {"CLoginGiftBtn::CreateUI"}, kKeep, nullptr, nullptr, true},
+    {"m_pLoginGiftUI", [](Hub& h, CDataParse& parser) { (void)parser; h.CreateLoginGiftUI(); }, [](Hub& h) { h.DestroyLoginGiftUI(); },
+     {"CLoginGiftUI::CreateUI"}, kKeep, nullptr, nullptr, true},
+    {"m_pSevenWarriorUI", [](Hub& h, CDataParse& parser) { (void)parser; h.CreateSevenWarriorUI(); }, [](Hub& h) { h.DestroySevenWarriorUI(); },
+     {}, kKeep, nullptr, nullptr, false},
+    {"m_pSkillChangeUI", [](Hub& h, CDataParse& parser) { (void)parser; h.CreateSkillChangeUI(); }, [](Hub& h) { h.DestroySkillChangeUI(); },
+     {}, kKeep, nullptr, nullptr, false},
+    {"m_pCmdDisplay", [](Hub& h, CDataParse& parser) { (void)parser; h.CreateCmdDisplay(); }, [](Hub& h) { h.DestroyCmdDisplay(); },
+     {"CCmdDisplay::Init"}, kKeep, "CCmdDisplay::Destroy", nullptr, false},
+    {"m_pArrowUI", [](Hub& h, CDataParse& parser) { (void)parser; h.CreateArrowUI(); }, [](Hub& h) { h.DestroyArrowUI(); },
+     {"CArrowUI::OpenUI"}, kToggle, "CArrowUI::CloseUI", nullptr, false},
+    {"m_pUniversalNotice", [](Hub& h, CDataParse& parser) { (void)parser; h.CreateUniNoticeUI(); }, [](Hub& h) { h.DestroyUniNoticeUI(); },
+     {}, kKeep, nullptr, nullptr, false},
+    {"m_pNingDanLogic", [](Hub& h, CDataParse& parser) { (void)parser; h.CreateNingDanLogic(); }, [](Hub& h) { h.DestroyNingDanLogic(); },
+     {"CNingDanLogic::Init"}, kKeep, nullptr, nullptr, false},
+    {"m_pNingQuanLuNotice", [](Hub& h, CDataParse& parser) { (void)parser; h.CreateNingQuanLuNoticeLogic("text", 1, 2); }, [](Hub& h) { h.DestroyNingQuanLuNoticeLogic(); },
+     {"CNingQuanLuNotice::Init"}, kKeep, nullptr, nullptr, false},
+    {"m_pProtectLectionUI", [](Hub& h, CDataParse& parser) { (void)parser; h.CreateProtectLectionUI(EAMULETUI_SPOUSE); }, [](Hub& h) { h.DestroyProtectLectionUI(); },
+     {"CProtectLectionUI::Init"}, kKeep, "CProtectLectionUI::Destroy", nullptr, false},
+    {"m_pCheckupUI", [](Hub& h, CDataParse& parser) { (void)parser; h.CreateProtectCheckupUI(parser); }, [](Hub& h) { h.DestroyProtectCheckupUI(); },
+     {"CCheckupUI::OpenUI"}, kKeep, "CCheckupUI::CloseUI", nullptr, false},
+    {"m_pCheckupResultUI", [](Hub& h, CDataParse& parser) { (void)parser; h.CreateProtectResultUI(parser); }, [](Hub& h) { h.DestroyProtectResultUI(); },
+     {"CCheckupResultUI::OpenUI"}, kRefresh, "CCheckupResultUI::CloseUI", "CCheckupResultUI::ChangeShow", false},
+    {"m_pHoliday", [](Hub& h, CDataParse& parser) { (void)parser; h.CreateHolidayActivity(); }, [](Hub& h) { h.DestroyHolidayActivity(); },
+     {"CHoliday::Init"}, kToggle, "CHoliday::Destroy", nullptr, false},
+    {"m_pHolidayButton", [](Hub& h, CDataParse& parser) { (void)parser; h.CreateHolidayButton(); }, [](Hub& h) { h.DestroyHolidayButton(); },
+     {"CHolidayButton::Init"}, kKeep, "CHolidayButton::Destroy", nullptr, false},
+    {"m_pCycleImformation", [](Hub& h, CDataParse& parser) { (void)parser; h.CreateCycleActivityInformation(parser); }, [](Hub& h) { h.DestroyCycleActivityInformation(); },
+     {"CCycleImformation::Init"}, kKeep, "CCycleImformation::Destroy", nullptr, false},
+    {"m_pPresageUI", [](Hub& h, CDataParse& parser) { (void)parser; h.CreatePresageUI(2); }, [](Hub& h) { h.DestroyPresageUI(); },
+     {"CPresageUI::Init"}, kRefresh, "CPresageUI::Destroy", "CPresageUI::OnDataChange", false},
+    {"m_pCountDownTimeUI", [](Hub& h, CDataParse& parser) { (void)parser; h.CreateCountDownTimeUI(3); }, [](Hub& h) { h.DestroyCountDownTimeUI(); },
+     {"CCountDownTimeUI::Init"}, kKeep, "CCountDownTimeUI::Destroy", nullptr, false},
+    {"m_pZoneDescTips", [](Hub& h, CDataParse& parser) { (void)parser; h.CreateZoneDescTips(); }, [](Hub& h) { h.DestroyZoneDescTips(); },
+     {}, kReplace, nullptr, nullptr, false},
+    {"m_pLegendWeaponUI", [](Hub& h, CDataParse& parser) { (void)parser; h.CreateLegendWeaponUI(); }, [](Hub& h) { h.DestroyLegendWeaponUI(); },
+     {"CLegendWeaponUI::Init"}, kReplace, nullptr, nullptr, true},
+    {"m_pStarArrayMergeStoneUI", [](Hub& h, CDataParse& parser) { (void)parser; h.CreateMergeStoneUI(kPayload, sizeof kPayload); }, [](Hub& h) { h.DestroyMergeStoneUI(); },
+     {"CStarArrayMergeStoneUI::CreateUI"}, kKeep, nullptr, nullptr, true},
+    {"m_pStarArrayBlessTipsUI", [](Hub& h, CDataParse& parser) { (void)parser; h.CreateStarArrayBlessUI(); }, [](Hub& h) { h.DestroyStarArrayBlessUI(); },
+     {"CStarArrayBlessTipsUI::CreateUI"}, kKeep, nullptr, nullptr, true},
+    {"m_pCloakBlessTipsUI", [](Hub& h, CDataParse& parser) { (void)parser; h.CreateCloakBlessUI(); }, [](Hub& h) { h.DestroyCloakBlessUI(); },
+     {"CCloakBlessTipsUI::CreateUI"}, kKeep, nullptr, nullptr, true},
+    {"m_pHiddenWeaponSkillLearnUI", [](Hub& h, CDataParse& parser) { (void)parser; h.CreateHiddenWeaponSkillLearnUI(parser); }, [](Hub& h) { h.DestroyHiddenWeaponSkillLearnUI(); },
+     {"CHiddenWeaponSkillLearnUI::Init"}, kKeep, "CHiddenWeaponSkillLearnUI::Destroy", nullptr, false},
+    {"m_pCloakStoneMergeUI", [](Hub& h, CDataParse& parser) { (void)parser; h.CreateCloakMergeStone(kPayload, sizeof kPayload); }, [](Hub& h) { h.DestroyCloakMergeStone(); },
+     {"CCloakStoneMergeUI::CreateUI"}, kKeep, nullptr, nullptr, true},
+    {"m_pHiddenWeaponIco", [](Hub& h, CDataParse& parser) { (void)parser; h.CreateHiddenWeaponIcoUI(); }, [](Hub& h) { h.DestroyHiddenWeaponIcoUI(); },
+     {"CHiddenWeaponIco::Init"}, kKeep, "CHiddenWeaponIco::Destroy", nullptr, false},
+    {"m_pHiddenWeaponBlessTipsUI", [](Hub& h, CDataParse& parser) { (void)parser; h.OpenHiddenWeaponBlessUI(); }, [](Hub& h) { h.DestroyHiddenWeaponBlessUI(); },
+     {"CHiddenWeaponBlessTipsUI::CreateUI"}, kKeep, nullptr, nullptr, true},
+    {"m_pDiscountActivityButton", [](Hub& h, CDataParse& parser) { (void)parser; h.CreateDiscountActivityButton(); }, [](Hub& h) { h.DestroyDiscountActivityButton(); },
+     {"CDiscountActivityButton::Init"}, kKeep, "CDiscountActivityButton::Destroy", nullptr, false},
+    {"m_pDiscountActivityUI", [](Hub& h, CDataParse& parser) { (void)parser; h.CreateDiscountActivityUI(); }, [](Hub& h) { h.DestroyDiscountActivityUI(); },
+     {"CDiscountActivityUI::Init"}, kKeep, "CDiscountActivityUI::Destroy", nullptr, false},
+    {"m_pPetViewBeautyGirl", [](Hub& h, CDataParse& parser) { (void)parser; h.CreatePetViewBeauty(kPayload, sizeof kPayload); }, [](Hub& h) { h.DestroyPetViewBeauty(); },
+     {"CPetViewBeautyGirl::CreateUI"}, kKeep, nullptr, nullptr, true},
+    {"m_pStrengthBlessTipsUI", [](Hub& h, CDataParse& parser) { (void)parser; h.OpenStrengthBlessUI(); }, [](Hub& h) { h.DestroyStrengthBlessUI(); },
+     {"CStrengthBlessTipsUI::CreateUI"}, kKeep, nullptr, nullptr, true},
+    {"m_pOpenServerButton", [](Hub& h, CDataParse& parser) { (void)parser; h.CreateOpenServer(); }, [](Hub& h) { h.DestroyOpenServer(); },
+     {"COpenServerButton::Init"}, kKeep, "COpenServerButton::Destroy", nullptr, false},
+    {"m_pRecharge", [](Hub& h, CDataParse& parser) { (void)parser; h.CreateRechargeBtn(); }, [](Hub& h) { h.DestroyRechargeBtn(); },
+     {"CRecharge::CreateUI"}, kKeep, nullptr, nullptr, true},
+    {"m_pMeihuaUI", [](Hub& h, CDataParse& parser) { (void)parser; h.CreateMeiHuaPlateUI(); }, [](Hub& h) { h.DestoryMeiHuaPlateUI(); },
+     {"CMeihuaUI::Init"}, kKeep, "CMeihuaUI::Destroy", nullptr, false},
+    {"m_pMeiHuaInfo", [](Hub& h, CDataParse& parser) { (void)parser; h.CreateMeiHuaInfoPlateUI(); }, [](Hub& h) { h.DestoryMeiHuaInfoPlateUI(); },
+     {"CMeiHuaInfo::Init"}, kToggle, "CMeiHuaInfo::Destroy", nullptr, false},
+    {"m_pFaceBookButton", [](Hub& h, CDataParse& parser) { (void)parser; h.CreateFaceBookBtn(); }, [](Hub& h) { h.DestoryFaceBookBtn(); },
+     {}, kKeep, nullptr, nullptr, false},
+    {"m_pMeihuaBtn", [](Hub& h, CDataParse& parser) { (void)parser; h.CreateMeiHuaBtn(); }, [](Hub& h) { h.DestoryMeiHuaBtn(); },
+     {"CMeihuaBtn::Init"}, kToggle, "CMeihuaBtn::Destroy", nullptr, false},
+    {"m_pSCBZRequestList", [](Hub& h, CDataParse& parser) { (void)parser; h.CreateSCBZLIST(true); }, [](Hub& h) { h.DestorySCBZLIST(true); },
+     {"CSCBZRequestList::Init"}, kKeep, "CSCBZRequestList::Destroy", nullptr, false},
+    {"m_pMinRequestList", [](Hub& h, CDataParse& parser) { (void)parser; h.CreateMinSCBZLIST(); }, [](Hub& h) { h.DestoryMinSCBZLIST(); },
+     {"CMinRequestList::Init"}, kKeep, "CMinRequestList::Destroy", nullptr, false},
+    {"m_pRoleAttrItemUI", [](Hub& h, CDataParse& parser) { (void)parser; h.OpenRoleAttrItemUI(); }, [](Hub& h) { h.DestroyRoleAttrItemUI(); },
+     {"CRoleAttrItemUI::Init"}, kKeep, nullptr, nullptr, true},
+    {"m_pQiXiFlowersUI", [](Hub& h, CDataParse& parser) { (void)parser; h.CreateQiXiFlowers(); }, [](Hub& h) { h.DestoryFlowers(); },
+     {"CQiXiFlowersUI::Init"}, kKeep, "CQiXiFlowersUI::Destroy", nullptr, false},
+    {"m_pFlowersBtn", [](Hub& h, CDataParse& parser) { (void)parser; h._CreateFlowersLogic(); }, [](Hub& h) { h._DestroyFlowersLogic(); },
+     {"CFlowersBtn::Init"}, kKeep, nullptr, nullptr, false},
+    {"m_pFourBeastsTipsUI", [](Hub& h, CDataParse& parser) { (void)parser; h.CreateFourBeastsTipsUI(kPayload, sizeof kPayload); }, [](Hub& h) { h.DestroyFourBeastsTipsUI(); },
+     {"CFourBeastsTipsUI::CreateUI"}, kKeep, nullptr, nullptr, true},
+    {"m_pGaiMingBtn", [](Hub& h, CDataParse& parser) { (void)parser; h.CreateGaiMingBtn(); }, [](Hub& h) { h.DestroyGaiMingBtn(); },
+     {"CGaiMingBtn::Init"}, kKeep, nullptr, nullptr, true},
+    {"m_pGaiMingUI", [](Hub& h, CDataParse& parser) { (void)parser; h.CreateGaiMingUI(); }, [](Hub& h) { h.DestoryGaiMingUI(); },
+     {"CGaiMingUI::Create"}, kKeep, nullptr, nullptr, false},
+    {"m_pGaiMingKaMainUI", [](Hub& h, CDataParse& parser) { (void)parser; h.CreateGaiMingKaMainUI(); }, [](Hub& h) { h.DestoryGaiMingKaMainUI(); },
+     {"CGaiMingKaMainUI::Create"}, kKeep, nullptr, nullptr, false},
+    {"m_pSkillUI", [](Hub& h, CDataParse& parser) { (void)parser; h._CreateSkillUI(); }, [](Hub& h) { h._DestroySkillUI(); },
+     {"CSkillUI::Init"}, kKeep, nullptr, nullptr, true},
+    {"m_pDaZuoUILogic", [](Hub& h, CDataParse& parser) { (void)parser; h._CreatDaZuoUI(); }, [](Hub& h) { h._DestroyDaZuoUI(); },
+     {"CDaZuoUILogic::Init"}, kKeep, nullptr, nullptr, false},
+    {"m_pAddSkillUI", [](Hub& h, CDataParse& parser) { (void)parser; h._CreateAddSkillUI(kPayload, sizeof kPayload); }, [](Hub& h) { h._DestroyAddSkillUI(); },
+     {"CAddSkillUI::Init"}, kRefresh, nullptr, "CAddSkillUI::InsertUI", false},
+};
+
+TEST_F(HubCatalogue, EveryRowBuildsOnceFollowsItsRuleWhilePresentAndGoesWithItsExtra)
+{
+    m_login->m_nPlatformId = Hub::kRechargeBtnChannel;  // the recharge button's channel
+    EXPECT_EQ(m_hub->FindPanel("m_pNoSuchPanel"), nullptr);
+    for (const SRow& row : kRows) {
+        SCOPED_TRACE(row.member);
+        Hub& hub = *m_hub;
+        CDataParse parser(kPayload, sizeof kPayload);
+        Calls();
+
+        row.create(hub, parser);
+        EXPECT_EQ(Calls(), row.setUp) << "built and set up";
+        const void* first = hub.FindPanel(row.member);
+        ASSERT_NE(first, nullptr);
+
+        CDataParse again(kPayload, sizeof kPayload);
+        row.create(hub, again);
+        switch (row.rule) {
+        case kKeep:
+            EXPECT_EQ(Calls(), Entries());
+            EXPECT_EQ(hub.FindPanel(row.member), first) << "the same panel";
+            break;
+        case kReplace:
+            EXPECT_EQ(Calls(), Join(row.extra, row.setUp)) << "the destroy, then a new panel";
+            EXPECT_TRUE(Has(row.member));
+            break;
+        case kReplaceDirect:
+            EXPECT_EQ(Calls(), row.setUp) << "deleted outright, then a new panel";
+            EXPECT_TRUE(Has(row.member));
+            break;
+        case kToggle: {
+            EXPECT_EQ(Calls(), Join(row.extra, Entries())) << "closed";
+            EXPECT_FALSE(Has(row.member));
+            CDataParse third(kPayload, sizeof kPayload);
+            row.create(hub, third);
+            EXPECT_EQ(Calls(), row.setUp) << "a third create opens it again";
+            EXPECT_TRUE(Has(row.member));
+            break;
+        }
+        case kRefresh:
+            EXPECT_EQ(Calls(), Entries{row.refresh}) << "fed instead of built";
+            EXPECT_EQ(hub.FindPanel(row.member), first);
+            break;
+        }
+
+        row.destroy(hub);
+        EXPECT_EQ(Calls(), Join(row.extra, Entries())) << "destroyed";
+        EXPECT_FALSE(Has(row.member));
+        row.destroy(hub);
+        EXPECT_EQ(Calls(), Entries()) << "a second destroy finds nothing";
+
+        if (!row.result)
+            continue;
+        m_fail = {row.setUp.front()};
+        CDataParse failing(kPayload, sizeof kPayload);
+        row.create(hub, failing);
+        EXPECT_EQ(Calls(), Entries{row.setUp.front()}) << "the set-up ran and said no";
+        EXPECT_FALSE(Has(row.member)) << "a failed set-up leaves no panel";
+        m_fail.clear();
+        CDataParse retry(kPayload, sizeof kPayload);
+        row.create(hub, retry);
+        EXPECT_EQ(Calls(), row.setUp) << "the next create tries anew";
+        EXPECT_TRUE(Has(row.member));
+        row.destroy(hub);
+        Calls();
+        EXPECT_FALSE(Has(row.member));
+    }
+}
+
+TEST_F(HubCatalogue, RowsHiddenBySwitchesBuildNothingWhileTheSwitchIsOn)
+{
+    struct Case {
+        const char* member;
+        void (Hub::*create)();
+        void (Hub::*destroy)();
+        void (CSystemSetting::*hide)(bool);
+    };
+    const Case cases[] = {
+        {"m_pFirstRechargeBtn", &Hub::_CreateFirstRechargeBtn, &Hub::_DestroyFirstRechargeBtn, &CSystemSetting::setHideVip},
+        {"m_pToBeVipBtn", &Hub::_CreateToBeVipBtn, &Hub::_DestroyToBeVipBtn, &CSystemSetting::setHideVip},
+        {"m_pUserCenter", &Hub::_CreateUserCenter, &Hub::_DestoryUserCenter, &CSystemSetting::SetHideWJDC},
+        {"m_pFlowersBtn", &Hub::_CreateFlowersLogic, &Hub::_DestroyFlowersLogic, &CSystemSetting::SetHideQXSH},
+    };
+    CSystemSetting settings;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.member);
+        (settings.*c.hide)(true);
+        (m_hub.get()->*c.create)();
+        EXPECT_FALSE(Has(c.member));
+        EXPECT_EQ(Calls(), Entries()) << "nothing built, nothing set up";
+        (settings.*c.hide)(false);
+        (m_hub.get()->*c.create)();
+        EXPECT_TRUE(Has(c.member));
+        (m_hub.get()->*c.destroy)();
+        Calls();
+    }
+}
+
+TEST_F(HubCatalogue, ShortOrMissingPayloadsStillBuildWithZeroFields)
+{
+    // Cut inside the first field, or no payload at all: the fields read as zeros and
+    // empty texts and the panel is built all the same.
+    const unsigned char cut[3] = {0, 0, 1};
+    struct Case {
+        const char* member;
+        void (Hub::*create)(const void*, unsigned int);
+        void (Hub::*destroy)();
+    };
+    const Case cases[] = {
+        {"m_pSureCancelFrame", &Hub::_CreateSureCancel, &Hub::_DestroySureCancel},
+        {"m_pAgreeRefuseFrame", &Hub::_CreatAgreeRefuse, &Hub::_DestroyAgreeRefuse},
+        {"m_pTeamNotice", &Hub::_CreatTeamNotice, &Hub::_DestroTeamNotice},
+        {"m_pZoneTeamNotice", &Hub::_CreateZoneTeamNotice, &Hub::_DestroyZoneTeamNotice},
+        {"m_pZoneBullNotice", &Hub::_CreateZoneBullNotice, &Hub::_DestroyZoneBullNotice},
+        {"m_pAddSkillUI", &Hub::_CreateAddSkillUI, &Hub::_DestroyAddSkillUI},
+        {"m_pLevelUpTipsUI", &Hub::_CreateLevelUpTipsUI, &Hub::_DestroyLevelUpTipsUI},
+        {"m_pFourBeastsTipsUI", &Hub::CreateFourBeastsTipsUI, &Hub::DestroyFourBeastsTipsUI},
+        {"m_pFirstRechargeUI", &Hub::_CreateFirstRechargeUI, &Hub::_DestroyFirstRechargeUI},
+        {"m_pTaoFaPrompt", &Hub::_CreateTaoFaPrompt, &Hub::_DestroyTaoFaPrompt},
+        {"m_pTaskRequest", &Hub::_CreateTaskMess, &Hub::_DestroyTaskMess},
+        {"m_pAddNewEquip", &Hub::_CreateAddNewEquip, &Hub::_DestroyAddNewEquip},
+    };
+    for (const Case& c : cases) {
+        for (unsigned int length : {0u, static_cast<unsigned int>(sizeof cut)}) {
+            SCOPED_TRACE(std::string(c.member) + " with " + std::to_string(length) + " bytes");
+            (m_hub.get()->*c.create)(length ? cut : nullptr, length);
+            EXPECT_TRUE(Has(c.member));
+            (m_hub.get()->*c.destroy)();
+            EXPECT_FALSE(Has(c.member));
+        }
+    }
+    const std::string cutId(reinterpret_cast<const char*>(cut), sizeof cut);
+    m_hub->_CreateAddSkillUI(cutId.data(), cutId.size());
+    EXPECT_EQ(static_cast<const CAddSkillUI*>(m_hub->FindPanel("m_pAddSkillUI"))->GetShownSkill(), 0);
+    m_hub->_DestroyAddSkillUI();
+}
+
+// ---- rows that do more ----
+
+TEST_F(HubCatalogue, TheSkillBookSheetIsLoadedForThePanelAndUnloadedByEveryDestroy)
+{
+    std::vector<uiw::SheetFrame> frames(1);
+    frames[0].name = "skill_bg.png";
+    frames[0].w = 16;
+    frames[0].h = 16;
+    ASSERT_TRUE(uiw::SaveBytes(m_root + "/ui/skill.pvr", uiw::TinyImage(16, 16)));
+    ASSERT_TRUE(uiw::SaveText(m_root + "/ui/skill.plist", uiw::SheetPlist("skill.pvr", frames)));
+    engine::SpriteFrameCache* cache = engine::SpriteFrameCache::getInstance();
+
+    m_hub->_CreateSkillUI();
+    EXPECT_NE(cache->spriteFrameByName("skill_bg.png"), nullptr) << "loaded before the panel";
+    m_hub->_DestroySkillUI();
+    EXPECT_EQ(cache->spriteFrameByName("skill_bg.png"), nullptr);
+    EXPECT_EQ(engine::TextureCache::getInstance()->textureForKey("ui/skill.pvr"), nullptr);
+
+    // Loaded by someone else, no panel: the destroy still unloads.
+    ASSERT_TRUE(cache->addSpriteFramesWithFile("ui/skill.plist"));
+    ASSERT_FALSE(Has("m_pSkillUI"));
+    m_hub->_DestroySkillUI();
+    EXPECT_EQ(cache->spriteFrameByName("skill_bg.png"), nullptr);
+    EXPECT_EQ(engine::TextureCache::getInstance()->textureForKey("ui/skill.pvr"), nullptr);
+}
+
+TEST_F(HubCatalogue, EndingTheSitDownPostsTheCloseOnlyWhenAPanelWent)
+{
+    m_hub->_DestroyDaZuoUI();
+    EXPECT_EQ(Posted(), std::vector<unsigned int>()) << "no panel: nothing posted";
+    m_hub->_CreatDaZuoUI();
+    Posted();
+    m_hub->_DestroyDaZuoUI();
+    EXPECT_EQ(PostedWith(), (std::vector<hubtest::SPosted>{{195u, ""}}));
+    EXPECT_FALSE(Has("m_pDaZuoUILogic"));
+}
+
+TEST_F(HubCatalogue, NewSkillNoticesQueueAndCloseOneAtATime)
+{
+    const std::string first = Int32(301);
+    const std::string second = Int32(302);
+    const std::string third = Int32(303);
+    m_hub->_CreateAddSkillUI(first.data(), first.size());
+    m_hub->_CreateAddSkillUI(second.data(), second.size());
+    m_hub->_CreateAddSkillUI(third.data(), third.size());
+    const CAddSkillUI* notice = static_cast<const CAddSkillUI*>(m_hub->FindPanel("m_pAddSkillUI"));
+    ASSERT_NE(notice, nullptr);
+    EXPECT_EQ(notice->GetShownSkill(), 301);
+    EXPECT_EQ(notice->GetSkillIDSize(), 2) << "the later ids wait";
+
+    m_hub->_CloseCurrentAddSkillUI();
+    EXPECT_EQ(notice->GetShownSkill(), 302);
+    EXPECT_EQ(notice->GetSkillIDSize(), 1);
+    m_hub->_CloseCurrentAddSkillUI();
+    EXPECT_EQ(notice->GetShownSkill(), 303);
+    EXPECT_EQ(notice->GetSkillIDSize(), 0);
+    ASSERT_TRUE(Has("m_pAddSkillUI"));
+    m_hub->_CloseCurrentAddSkillUI();
+    EXPECT_FALSE(Has("m_pAddSkillUI")) << "the last notice takes the panel with it";
+    m_hub->_CloseCurrentAddSkillUI();
+    EXPECT_FALSE(Has("m_pAddSkillUI"));
+}
+
+TEST_F(HubCatalogue, TwoLevelUpsLeaveOneTipOfTheSecondLevelAndAFailedTipLeavesNone)
+{
+    const std::string level10 = Int32(10);
+    const std::string level11 = Int32(11);
+    m_hub->_CreateLevelUpTipsUI(level10.data(), level10.size());
+    m_hub->_CreateLevelUpTipsUI(level11.data(), level11.size());
+    const CLevelUpTipsUI* tip = static_cast<const CLevelUpTipsUI*>(m_hub->FindPanel("m_pLevelUpTipsUI"));
+    ASSERT_NE(tip, nullptr);
+    EXPECT_EQ(tip->GetLevel(), 11);
+    EXPECT_EQ(Calls(), (Entries{"CLevelUpTipsUI::CreateUI", "CLevelUpTipsUI::RunAction", "CLevelUpTipsUI::CreateUI",
+                                "CLevelUpTipsUI::RunAction"}))
+        << "the first tip goes without its CloseUI";
+
+    m_fail = {"CLevelUpTipsUI::CreateUI"};
+    m_hub->_CreateLevelUpTipsUI(level10.data(), level10.size());
+    EXPECT_EQ(Calls(), Entries{"CLevelUpTipsUI::CreateUI"}) << "no animation for a tip that failed";
+    EXPECT_FALSE(Has("m_pLevelUpTipsUI"));
+}
+
+TEST_F(HubCatalogue, FirstRechargePanelTakesThePositionOrMinusOne)
+{
+    CDataBuff position;
+    position.PushFloat(12.5f);
+    position.PushFloat(-3.f);
+    m_hub->_CreateFirstRechargeUI(position.GetData(), position.GetLength());
+    EXPECT_TRUE(Has("m_pFirstRechargeUI"));
+    m_hub->_DestroyFirstRechargeUI();
+    m_hub->_CreateFirstRechargeUI(nullptr, 0);
+    EXPECT_TRUE(Has("m_pFirstRechargeUI"));
+    m_hub->_DestroyFirstRechargeUI();
+    EXPECT_EQ(Calls(), (Entries{"CFirstRechargeUI::Init", "CFirstRechargeUI::Destroy", "CFirstRechargeUI::Init",
+                                "CFirstRechargeUI::Destroy"}));
+}
+
+TEST_F(HubCatalogue, TheRenameButtonHidesBehindTheMainPanelEvenWhenNothingIsBuilt)
+{
+    // Without the button both operations only build and remove the panel.
+    m_hub->CreateGaiMingKaMainUI();
+    m_hub->DestoryGaiMingKaMainUI();
+    EXPECT_EQ(Calls(), Entries{"CGaiMingKaMainUI::Create"});
+
+    m_hub->CreateGaiMingBtn();
+    const CGaiMingBtn* button = static_cast<const CGaiMingBtn*>(m_hub->FindPanel("m_pGaiMingBtn"));
+    ASSERT_NE(button, nullptr);
+    Calls();
+    m_hub->CreateGaiMingKaMainUI();
+    EXPECT_FALSE(button->IsFormShow());
+    const_cast<CGaiMingBtn*>(button)->SetFormShow(true);
+    m_hub->CreateGaiMingKaMainUI();
+    EXPECT_FALSE(button->IsFormShow()) << "the panel already open still hides the button";
+    EXPECT_EQ(Calls(), (Entries{"CGaiMingBtn::SetFormShow", "CGaiMingKaMainUI::Create", "CGaiMingBtn::SetFormShow",
+                                "CGaiMingBtn::SetFormShow"}));
+
+    m_hub->DestoryGaiMingKaMainUI();
+    EXPECT_TRUE(button->IsFormShow());
+    const_cast<CGaiMingBtn*>(button)->SetFormShow(false);
+    m_hub->DestoryGaiMingKaMainUI();
+    EXPECT_TRUE(button->IsFormShow()) << "shown again also without the main panel";
+    m_hub->DestroyGaiMingBtn();
+}
+
+TEST_F(HubCatalogue, SandFieldListWithFalseAsksTheServerAndBuildsNothing)
+{
+    m_hub->CreateSCBZLIST(false);
+    EXPECT_TRUE(m_sent.empty()) << "no sand-field logic: nothing asked";
+    EXPECT_FALSE(Has("m_pSCBZRequestList"));
+
+    CShaChangeBaiZhanLogic sandField;
+    sandField.SetSelectZoneID(4107);
+    m_hub->CreateSCBZLIST(false);
+    EXPECT_EQ(m_sent, std::vector<std::string>{Int32(175203) + Int32(4107)});
+    EXPECT_FALSE(Has("m_pSCBZRequestList"));
+    EXPECT_EQ(Calls(), Entries());
+}
+
+TEST_F(HubCatalogue, RechargeButtonOnlyOnItsChannelOrWithoutLoginData)
+{
+    struct Case {
+        const char* what;
+        bool login;
+        int platform;
+        bool built;
+    };
+    const Case cases[] = {
+        {"another channel", true, Hub::kRechargeBtnChannel + 1, false},
+        {"no channel reported", true, 0, false},
+        {"its channel", true, Hub::kRechargeBtnChannel, true},
+        {"no login data", false, 0, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (c.login && !m_login)
+            m_login.reset(new CLoginData());
+        if (!c.login)
+            m_login.reset();
+        if (m_login)
+            m_login->m_nPlatformId = c.platform;
+        m_hub->CreateRechargeBtn();
+        EXPECT_EQ(Has("m_pRecharge"), c.built);
+        EXPECT_EQ(Calls(), c.built ? Entries{"CRecharge::CreateUI"} : Entries());
+        m_hub->DestroyRechargeBtn();
+    }
+}
+
+TEST_F(HubCatalogue, KillBossMessagesMakeThePanelOnceAndReachItEveryTime)
+{
+    EXPECT_FALSE(Has("m_pKillBoss"));
+    m_hub->_OnKillBossActivityMsg(456, nullptr, 0);
+    const void* panel = m_hub->FindPanel("m_pKillBoss");
+    ASSERT_NE(panel, nullptr);
+    m_hub->_OnKillBossActivityMsg(457, kPayload, sizeof kPayload);
+    EXPECT_EQ(m_hub->FindPanel("m_pKillBoss"), panel);
+    EXPECT_EQ(Calls(), (Entries{"CKillBoss::MsgProc", "CKillBoss::MsgProc"}));
+}
+
+TEST_F(HubCatalogue, ProcessWideLogicsAreMadeOnceAndDeletedByTheirDestroys)
+{
+    EXPECT_EQ(CMainBtnsLogic::GetInstance(), nullptr);
+    m_hub->_CreatMainBtnsUI();
+    CMainBtnsLogic* buttons = CMainBtnsLogic::GetInstance();
+    ASSERT_NE(buttons, nullptr);
+    m_hub->_CreatMainBtnsUI();
+    EXPECT_EQ(CMainBtnsLogic::GetInstance(), buttons) << "an existing row stays";
+    EXPECT_EQ(Calls(), Entries{"CMainBtnsLogic::Init"});
+    m_hub->_DestroyMainBtnsUI();
+    EXPECT_EQ(CMainBtnsLogic::GetInstance(), nullptr);
+    m_hub->_DestroyMainBtnsUI();
+
+    m_hub->_CreatHideBtnUI();
+    CHideBtnLogic* hide = CHideBtnLogic::GetInstance();
+    ASSERT_NE(hide, nullptr);
+    m_hub->_CreatHideBtnUI();
+    EXPECT_EQ(CHideBtnLogic::GetInstance(), hide) << "a second switch would leave the first behind";
+    EXPECT_EQ(Calls(), Entries{"CHideBtnLogic::Init"});
+    delete hide;
+
+    m_hub->CreateMarryLogic();
+    CMarriageLogic* marriage = CMarriageLogic::GetInstance();
+    ASSERT_NE(marriage, nullptr);
+    m_hub->CreateMarryLogic();
+    EXPECT_EQ(CMarriageLogic::GetInstance(), marriage);
+    m_hub->DestroyMarryLogic();
+    EXPECT_EQ(CMarriageLogic::GetInstance(), nullptr);
+    m_hub->DestroyMarryLogic();
+
+    m_hub->CreateBattleLogic();
+    CClassicBattleLogic* battle = CClassicBattleLogic::GetInstance();
+    ASSERT_NE(battle, nullptr);
+    m_hub->CreateBattleLogic();
+    EXPECT_EQ(CClassicBattleLogic::GetInstance(), battle);
+    EXPECT_EQ(Calls(), Entries{"CClassicBattleLogic::GetBattleInfo"}) << "asked once, by the new logic only";
+    m_hub->DestroyBattleLogic();
+    EXPECT_EQ(CClassicBattleLogic::GetInstance(), nullptr);
+    m_hub->DestroyBattleLogic();
+}
+
+TEST_F(HubCatalogue, TheActivityHubIsOnlyForwardedToNeverBuilt)
+{
+    m_hub->_CreateActivityFun(3);
+    m_hub->_DestroyActivityFun();
+    EXPECT_FALSE(Has("m_pActivityFunBtn"));
+    EXPECT_EQ(Calls(), Entries());
+}
+
+// ---- skill slots ----
+
+class HubSkillSlots : public HubCatalogue
+{
+protected:
+    CSkillGridUI* Slot(int i) { return m_hub->GetSkillGrid(i); }
+
+    // Skill ids by slot; 0 leaves a slot empty of a skill.
+    void Give(const std::vector<int>& skills)
+    {
+        for (int i = 0; i < static_cast<int>(skills.size()); ++i)
+            Slot(i)->SetCurrentSkillID(skills[i]);
+    }
+
+    std::vector<bool> Enabled()
+    {
+        std::vector<bool> out;
+        for (int i = 0; i < Hub::kSkillGridCount; ++i)
+            out.push_back(Slot(i) && Slot(i)->GetIsEnable());
+        return out;
+    }
+    std::vector<bool> Selected()
+    {
+        std::vector<bool> out;
+        for (int i = 0; i < Hub::kSkillGridCount; ++i)
+            out.push_back(Slot(i) && Slot(i)->GetSelect());
+        return out;
+    }
+
+    void Default(int skillId)
+    {
+        const std::string payload = Int32(skillId);
+        m_hub->_SetDefaultSkillGrid(payload.data(), payload.size());
+    }
+    void Change(int n)
+    {
+        const std::string payload = Int32(n);
+        m_hub->_ChangeSkillGrid(payload.data(), payload.size());
+    }
+
+    void TearDown() override
+    {
+        m_hub->_DestroySkillGridUI();
+        HubCatalogue::TearDown();
+    }
+
+    const std::vector<bool> kFirstPage = {true, true, true, true, true, false, false, false, false, false};
+    const std::vector<bool> kSecondPage = {false, false, false, false, false, true, true, true, true, true};
+};
+
+TEST_F(HubSkillSlots, TenSlotsOnFiveFormsWithTheFirstPageEnabled)
+{
+    m_hub->_CreateSkillGridUI();
+    for (int i = 0; i < Hub::kSkillGridCount; ++i) {
+        SCOPED_TRACE(i);
+        ASSERT_NE(Slot(i), nullptr);
+        EXPECT_EQ(Slot(i)->GetIndex(), i);
+        EXPECT_EQ(Slot(i)->GetFormName(), "ui/main_skillgrid" + std::to_string(i % 5 + 1) + ".ui");
+    }
+    EXPECT_EQ(Enabled(), kFirstPage);
+    EXPECT_EQ(Slot(10), nullptr);
+    EXPECT_EQ(Slot(-1), nullptr);
+}
+
+TEST_F(HubSkillSlots, ASecondCreateLeavesTheExistingSlotsAlone)
+{
+    m_hub->_CreateSkillGridUI();
+    std::vector<CSkillGridUI*> before;
+    for (int i = 0; i < Hub::kSkillGridCount; ++i)
+        before.push_back(Slot(i));
+    Slot(0)->SetIsEnable(false);
+    Slot(7)->SetIsEnable(true);
+    Calls();
+    m_hub->_CreateSkillGridUI();
+    EXPECT_EQ(Calls(), Entries()) << "no slot made or set up again";
+    for (int i = 0; i < Hub::kSkillGridCount; ++i)
+        EXPECT_EQ(Slot(i), before[i]) << i;
+    EXPECT_FALSE(Slot(0)->GetIsEnable());
+    EXPECT_TRUE(Slot(7)->GetIsEnable());
+}
+
+TEST_F(HubSkillSlots, SelectingASkillOnTheHiddenPageFlipsEveryPage)
+{
+    m_hub->_CreateSkillGridUI();
+    Give({11, 12, 13, 14, 15, 16, 17, 18, 19, 20});
+    Slot(1)->SelectGrid();
+    Calls();
+
+    Default(18);  // slot 7: not selected, disabled
+    EXPECT_EQ(Selected(), (std::vector<bool>{false, false, false, false, false, false, false, true, false, false}));
+    EXPECT_EQ(Enabled(), kSecondPage);
+
+    Default(18);  // already selected: no page flip
+    EXPECT_EQ(Enabled(), kSecondPage);
+    EXPECT_EQ(Slot(7)->GetSelect(), true);
+
+    Default(12);  // slot 1 on the now hidden first page
+    EXPECT_EQ(Selected(), (std::vector<bool>{false, true, false, false, false, false, false, false, false, false}));
+    EXPECT_EQ(Enabled(), kFirstPage);
+
+    Default(13);  // slot 2 on the shown page: selected, no flip
+    EXPECT_EQ(Selected(), (std::vector<bool>{false, false, true, false, false, false, false, false, false, false}));
+    EXPECT_EQ(Enabled(), kFirstPage);
+}
+
+TEST_F(HubSkillSlots, ASkillNoSlotHoldsOnlyCancelsTheSelection)
+{
+    m_hub->_CreateSkillGridUI();
+    Give({11, 12, 13, 14, 15, 16, 17, 18, 19, 20});
+    Slot(3)->SelectGrid();
+    Slot(8)->SelectGrid();
+    Default(99);
+    EXPECT_EQ(Selected(), std::vector<bool>(10, false));
+    EXPECT_EQ(Enabled(), kFirstPage);
+}
+
+TEST_F(HubSkillSlots, ChangingTheSlotMovesTheSelectionWithinOneToTen)
+{
+    m_hub->_CreateSkillGridUI();
+    Slot(4)->SelectGrid();
+    struct Case {
+        int n;
+        int selected;  // the one selected slot after, -1 none
+    };
+    const Case cases[] = {{0, 4}, {11, 4}, {-5, 4}, {1, 0}, {10, 9}, {6, 5}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.n);
+        Change(c.n);
+        std::vector<bool> expected(10, false);
+        if (c.selected >= 0)
+            expected[c.selected] = true;
+        EXPECT_EQ(Selected(), expected);
+    }
+    // Without slots nothing happens at all.
+    m_hub->_DestroySkillGridUI();
+    Calls();
+    Change(3);
+    EXPECT_EQ(Calls(), Entries());
+}
+
+TEST_F(HubSkillSlots, TheShowcaseRowIsTheSlotsAndTheShield)
+{
+    m_hub->CreateExhibitUI();
+    for (int i = 0; i < Hub::kSkillGridCount; ++i)
+        EXPECT_NE(Slot(i), nullptr) << i;
+    EXPECT_TRUE(Has("m_pNeiLiDunLogic"));
+    m_hub->DestoryExhibitUI();
+    for (int i = 0; i < Hub::kSkillGridCount; ++i)
+        EXPECT_EQ(Slot(i), nullptr) << i;
+    EXPECT_FALSE(Has("m_pNeiLiDunLogic"));
+}
+
+TEST_F(HubSkillSlots, TheHudShiftReachesTheLowerEdgeInOrder)
+{
+    const Entries lower = {"CTiaoyueLogic::MessageProc", "CNeiLiDunLogic::MessageProc",
+                           "CSkillGridUI::MessageProc", "CSkillGridUI::MessageProc", "CSkillGridUI::MessageProc",
+                           "CSkillGridUI::MessageProc", "CSkillGridUI::MessageProc", "CSkillGridUI::MessageProc",
+                           "CSkillGridUI::MessageProc", "CSkillGridUI::MessageProc", "CSkillGridUI::MessageProc",
+                           "CSkillGridUI::MessageProc", "CExperienceArticleUILogic::MessageProc",
+                           "CDaZuoUILogic::MessageProc"};
+    m_hub->_UpUI();
+    EXPECT_EQ(Calls(), Entries()) << "no pieces yet";
+    m_hub->_CreatTiaoyueUI();
+    m_hub->_CreatNeiLiDunUI();
+    m_hub->_CreateSkillGridUI();
+    m_hub->_CreatExperienceUI();
+    m_hub->_CreatDaZuoUI();
+    Calls();
+    m_hub->_UpUI();
+    EXPECT_EQ(Calls(), lower);
+    m_hub->_DownUI();
+    EXPECT_EQ(Calls(), lower);
+    m_hub->_DestroyTiaoyueUI();
+    m_hub->_DestroyNeiLiDunUI();
+    m_hub->_DestroyExperienceUI();
+    m_hub->_DestroyDaZuoUI();
+}
+
+} // namespace

@@ -640,12 +640,14 @@ std::map<std::string, std::string> DevServer::ResourceFiles() const
                         {110810001, "有新的资源包可以下载，下载后可领取奖励"}};
     char folder[] = "/tmp/valto-devserver-XXXXXX";
     if (::mkdtemp(folder)) {
-        if (uiw::SaveLoginAssets(folder, login))
+        // The UI hub's: the download-reward window and the exclusion groups.
+        if (uiw::SaveLoginAssets(folder, login) && uiw::SaveDownloadRewardAssets(folder) &&
+            fixtures::WriteUIExclude(folder, fixtures::DemoExcludeGroups()))
             ReadTree(folder, "", files);
         RemoveTree(folder);
     }
-    // The loading window also comes with the application.
-    files.erase("ui/960X640/loading.ui");
+    // The loading window comes with the application and, for the game world, which
+    // reads its windows from the resource folder, with the base package as well.
     // The login module loads the windows' frames as its first sheet.
     if (files.count("ui/login.plist"))
         files["ui/enter_1.plist"] = files["ui/login.plist"];
@@ -679,9 +681,6 @@ bool DevServer::writeAssets(const std::string& dir, const std::string& appVersio
     ok = ok && WriteUpdateScreenLayouts(dir);
     ok = ok && uiw::SaveLoadingAssets(dir);
     ok = ok && WriteGameContent(dir);
-    // The UI hub's: the exclusion groups and the download-reward window.
-    ok = ok && fixtures::WriteUIExclude(dir, fixtures::DemoExcludeGroups());
-    ok = ok && uiw::SaveDownloadRewardAssets(dir);
 
     // What the worlds after the update read comes with the base package; a folder an
     // earlier demo filled keeps none of it.

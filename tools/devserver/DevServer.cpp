@@ -679,7 +679,6 @@ bool DevServer::writeAssets(const std::string& dir, const std::string& appVersio
     bool ok = config.WriteFile(dir + "/Config/database/loginConfig.xml");
     ok = ok && uiw::SaveBytes(dir + "/Pro_logo.png", uiw::PngHeader(480, 270));
     ok = ok && WriteUpdateScreenLayouts(dir);
-    ok = ok && uiw::SaveLoadingAssets(dir);
     ok = ok && WriteGameContent(dir);
 
     // What the worlds after the update read comes with the base package; a folder an
@@ -687,6 +686,8 @@ bool DevServer::writeAssets(const std::string& dir, const std::string& appVersio
     std::map<std::string, std::string> files = ResourceFiles();
     for (const auto& f : files)
         ::unlink((dir + "/" + f.first).c_str());
+    // The loading window is both: a world that starts without the update finds it here.
+    ok = ok && uiw::SaveLoadingAssets(dir);
     UpdateContent update = BuildUpdateContent("http://127.0.0.1:" + std::to_string(m_updates->port()), appVersion,
                                               files, "127.0.0.1", m_login->port());
     for (const auto& served : update.served)

@@ -298,6 +298,12 @@ enum : unsigned int {
     // ---- the showcase (CExhibit, job exhibit) ----
     kExhibitSkillGrid = 231,        // 32-bit n: the hub selects skill grid n (the showcase passes it on)
     kExhibitEnded = 10075,          // no payload: the showcase has ended, its owner may delete it
+    // ---- hub routing: ids the UI hub's route tables name (CGameUILogicRoutes.cpp) ----
+    kReviveWindowClose = 201,       // no payload: the death panel closes ("revive" in the exclusion registry)
+    kHudExpand = 301,               // no payload: the HUD collapse switch expands the HUD
+    kChatNotice = 109102,           // 8-bit notice kind first; the hub sees kinds 6, 30-34
+    kRankingRequest = 142201,       // request: 8-bit 1, the ranking lists
+    kRankTaskRequest = 147202,      // request: the id alone, the military-rank task state
 
     // ---- the UI hub's start-up and reactions (hubcore) ----
     kToBeVipBtnOpen = 267,             // no payload: the become-VIP button of the HUD appears

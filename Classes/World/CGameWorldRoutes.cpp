@@ -331,6 +331,9 @@ const CMsgRoutes<CGameWorld>& CGameWorld::Routes()
         {143, 184, UIHub},
         {187, 191, UIHub},
         {193, 197, UIHub},
+        // The exclusion registry's "revive" window closes with 201: the hub shuts
+        // the death panel, so the id must not stop here.
+        {MsgId::kReviveWindowClose, UIHub},
         {202, 224, UIHub},
         {226, 249, UIHub},
         {252, 259, UIHub},

@@ -32,6 +32,7 @@ protected:
         ASSERT_TRUE(uiw::SaveFightPowerAssets(m_root));
         ASSERT_TRUE(uiw::SaveFaceBookButtonAssets(m_root));
         ASSERT_TRUE(uiw::SaveDownloadRewardAssets(m_root));
+        ASSERT_TRUE(uiw::SaveRewardIconSheets(m_root));
         // The fight power's digits come with the HUD's sheets.
         ASSERT_TRUE(engine::SpriteFrameCache::getInstance()->addSpriteFramesWithFile("ui/fightpower.plist"));
         m_guide.reset(new Dax::CGameGuide());

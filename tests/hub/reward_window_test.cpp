@@ -61,6 +61,7 @@ protected:
     {
         RewardTest::SetUp();
         ASSERT_TRUE(uiw::SaveDownloadRewardAssets(m_root));
+        ASSERT_TRUE(uiw::SaveRewardIconSheets(m_root));
         m_reports.Listen(m_bus.get(), &m_spy, &Spy::OnReport);
     }
     void TearDown() override

@@ -6,9 +6,11 @@
 #include <string>
 
 #include "Eneity/Pet.h"
+#include "Logic/ChatLogic/ChatDateMgr.h"
 #include "Logic/Pet/PetDataMgr.h"
 #include "SDK/core/CDataParse.h"
 #include "SDK/core/Events.h"
+#include "Utility/PanelJournal.h"
 #include "WorldRouteFixture.h"
 
 namespace worldtest {
@@ -305,6 +307,36 @@ TEST_F(WorldBroadcasts, NoticesGoToTheNoticesThenByKind) {
         Proc(id);
         EXPECT_EQ(Took(), Dests{W::kToNotice});
     }
+}
+
+// The world stores kinds 30 and 32-34 and hands every hub kind on; the hub stores
+// 6 and 31 itself: each notice reaches the chat store once, 109106 only from the world.
+TEST_F(WorldBroadcasts, EachNoticeReachesTheChatStoreOnce) {
+    ASSERT_NE(Dax::CChatDateMgr::GetInstance(), nullptr);
+    int stored = 0;
+    Dax::SetPanelJournal([&stored](const char* entry) {
+        if (std::string(entry) == "CChatDateMgr::MessageProc")
+            ++stored;
+        return true;
+    });
+    struct Case {
+        unsigned id;
+        unsigned char kind;
+        int stored;
+    } cases[] = {
+        {109102, 6, 1},  {109102, 30, 1}, {109102, 31, 1}, {109102, 32, 1}, {109102, 33, 1},
+        {109102, 34, 1}, {109102, 7, 0},  {109106, 30, 1}, {109106, 6, 0},  {109106, 31, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.id << " kind " << int(c.kind));
+        stored = 0;
+        Dax::CDataBuff notice;
+        notice.PushChar(static_cast<char>(c.kind));
+        notice.PushString("words");
+        Proc(c.id, notice);
+        EXPECT_EQ(stored, c.stored);
+    }
+    Dax::SetPanelJournal(nullptr);
 }
 
 }  // namespace

@@ -65,6 +65,7 @@ TEST_F(WorldRoutes, IdsReachTheirDestinationsInOrder) {
         {103108, {W::kToUIHub}},
         {10042, {W::kToUIHub}},
         {25, {W::kToUIHub}},
+        {201, {W::kToUIHub}},  // the death panel's close, also the "revive" window's
         {121392, {W::kToGuild, W::kToHero}},
         {121391, {W::kToGuild}},
         {10019, {W::kToHero}},
@@ -184,7 +185,9 @@ TEST_F(WorldRoutes, EntityRulesNameTheEntityByItsIdAtTheirPlace) {
         probe->got.clear();
         Proc(c.id, *c.payload);
         EXPECT_EQ(probe->got, std::vector<unsigned>{c.id});
-        EXPECT_EQ(Took(), (Dests{W::kToEntity}));
+        // The hub's start made the reminder check, which hears the hero's state next.
+        const bool prophet = c.id == 103102 || c.id == 103115;
+        EXPECT_EQ(Took(), prophet ? (Dests{W::kToEntity, W::kToProphet}) : (Dests{W::kToEntity}));
     }
     // The same ids with the id elsewhere reach nobody.
     for (const Case& c : cases) {

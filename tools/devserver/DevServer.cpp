@@ -655,9 +655,11 @@ std::map<std::string, std::string> DevServer::ResourceFiles() const
     char folder[] = "/tmp/valto-devserver-XXXXXX";
     if (::mkdtemp(folder)) {
         // The game world's content too: after the update every file is read from the
-        // storage, so the loading window and the maps must come with the base package.
-        // The login's sheet, written last, holds the map-loading frames as well.
-        if (WriteGameContent(folder) && uiw::SaveLoginAssets(folder, login))
+        // storage, so the loading window and the maps must come with the base package,
+        // and the UI hub's download-reward window and exclusion groups. The login's
+        // sheet, written after the maps, holds the map-loading frames as well.
+        if (WriteGameContent(folder) && uiw::SaveLoginAssets(folder, login) &&
+            uiw::SaveDownloadRewardAssets(folder) && fixtures::WriteUIExclude(folder, fixtures::DemoExcludeGroups()))
             ReadTree(folder, "", files);
         RemoveTree(folder);
     }

@@ -124,16 +124,20 @@ bool SaveDownloadRewardAssets(const std::string& root, const HubLayoutOptions& o
     const std::vector<SheetFrame> frames = {
         Frame("update_icon_finish.png", 0, 0, 50, 50), Frame("update_icon_ok.png", 50, 0, 50, 50),
         Frame("update_icon_wait.png", 100, 0, 50, 50), Frame("update_icon_can.png", 150, 0, 50, 50)};
-    // The sheets the reward icons draw into.
-    for (const char* sheet : {"/ui/currency2.pvr", "/icon/icon_01.pvr.ccz", "/ui/currency1.pvr"})
-        if (!SaveBytes(root + sheet, TinyImage(64, 64)))
-            return false;
     return SaveBytes(root + "/ui/update.pvr", TinyImage(256, 64)) &&
            SaveText(root + "/ui/update.plist", SheetPlist("update.pvr", frames)) &&
            SaveLayout(root, "update.ui", RewardWindowLayout(options)) &&
            SaveLayout(root, "update_list.ui", RewardRowLayout(options)) &&
            SaveLayout(root, "itemsbar.ui", RewardContainerLayout()) &&
            SaveLayout(root, "updatehint.ui", DownloadNoticeLayout(options));
+}
+
+bool SaveRewardIconSheets(const std::string& root)
+{
+    for (const char* sheet : {"/ui/currency2.pvr", "/icon/icon_01.pvr.ccz", "/ui/currency1.pvr"})
+        if (!SaveBytes(root + sheet, TinyImage(64, 64)))
+            return false;
+    return true;
 }
 
 } // namespace uiw

@@ -17,7 +17,6 @@
 //                         texts "static_txt1", "static_txt2"
 //   "ui/update.plist"     "update_icon_finish.png", "update_icon_ok.png",
 //                         "update_icon_wait.png", "update_icon_can.png"
-//   "ui/currency2.pvr", "icon/icon_01.pvr.ccz", "ui/currency1.pvr"  the reward icons' sheets
 // Every text widget carries "layout:" + its name.
 
 #include <set>
@@ -42,6 +41,10 @@ UiWriter DownloadNoticeLayout(const HubLayoutOptions& options = HubLayoutOptions
 bool SaveFightPowerAssets(const std::string& root, const HubLayoutOptions& options = HubLayoutOptions());
 bool SaveFaceBookButtonAssets(const std::string& root, const HubLayoutOptions& options = HubLayoutOptions());
 bool SaveDownloadRewardAssets(const std::string& root, const HubLayoutOptions& options = HubLayoutOptions());
+// The three sheets the reward icons draw into ("ui/currency2.pvr", "icon/icon_01.pvr.ccz",
+// "ui/currency1.pvr"), as plain pictures; where the HUD's own sheets are written these
+// stay out, as they would replace them.
+bool SaveRewardIconSheets(const std::string& root);
 
 } // namespace uiw
 

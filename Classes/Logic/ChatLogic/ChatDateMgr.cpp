@@ -1,5 +1,7 @@
 #include "Logic/ChatLogic/ChatDateMgr.h"
 
+#include "Utility/PanelJournal.h"
+
 namespace Dax {
 
 CChatDateMgr::CChatDateMgr() {}
@@ -10,6 +12,7 @@ bool CChatDateMgr::MessageProc(unsigned int id, const void* payload, unsigned in
     (void)id;
     (void)payload;
     (void)length;
+    PanelJournal("CChatDateMgr::MessageProc");
     return false;
 }
 

@@ -572,44 +572,4 @@ CUILogicBase* CGameUILogic::_CountryVotePanel() const
     return m_pCountryVote;
 }
 
-int CGameUILogic::MessageProc(unsigned int id, const void* payload, unsigned int length)
-{
-    (void)payload;
-    (void)length;
-    switch (id) {
-    case MsgId::kSettingToggle:
-        if (m_pSettingUI)
-            _DestroySettingUI();
-        else
-            _CreateSettingUI();
-        break;
-    case MsgId::kSettingClose:
-        _DestroySettingUI();
-        break;
-    case MsgId::kDownloadReward: {
-        CSystemSetting* settings = CSystemSetting::GetInstance();
-        if (settings && settings->GetHideUpdate())
-            break;
-        CDataBuff request;
-        request.PushInt(MsgId::kDownloadRewardRequest);
-        SendMsgToServer(request.GetData(), static_cast<unsigned>(request.GetLength()));
-        break;
-    }
-    case MsgId::kMemoryShort:
-        _CallBackMemLack();
-        break;
-    case MsgId::kPlugSetOpen: _CreatePlugSetUI(); break;
-    case MsgId::kPlugSetClose: _DestroyPlugSetUI(); break;
-    case MsgId::kAutoSellSetOpen: _CreateAutoSellSetUI(); break;
-    case MsgId::kAutoSellSetClose: _DestroyAutoSellSetUI(); break;
-    case MsgId::kPlugSetSellSummary: _PlugSetMessage(id, payload, length); break;
-    case MsgId::kPlugSetSellCancelled: _PlugSetMessage(id, payload, length); break;
-    case MsgId::kAutoSellBagOpen: _OpenAutoSellBag(); break;
-    case MsgId::kAutoSellBagClose: _CloseAutoSellBag(); break;
-    default:
-        break;
-    }
-    return 1;
-}
-
 } // namespace Dax

@@ -10,6 +10,8 @@
 #include "SDK/core/CEventDispatcher.h"
 #include "SDK/core/CObjectBase.h"
 
+template <class Owner>
+class CMsgRoutes;
 class Event;
 
 namespace Dax {
@@ -458,6 +460,45 @@ public:
     void OpenFunCallBack(Event& event);
     // 293 and 294 to every HUD piece that exists, in the HUD's order.
     void _HideShowUI(unsigned int id, const void* payload, unsigned int length);
+
+    // ---- hubroutes: the hub's message routing, in CGameUILogicRoutes.cpp ----
+    // How a channel pays (173 / 174): G0 the default channel 0, G1 every channel the
+    // channel configuration does not list, G2-G6 the listed ones.
+    enum ERechargeGroup { kRechargeG0, kRechargeG1, kRechargeG2, kRechargeG3, kRechargeG4, kRechargeG5, kRechargeG6 };
+    static const CMsgRoutes<CGameUILogic>& ClientRoutes();
+    static const CMsgRoutes<CGameUILogic>& ServerRoutes();
+    static ERechargeGroup RechargeGroup(int channel);
+    // A channel of the group (the first the configuration lists).
+    static int RechargeChannel(ERechargeGroup group);
+    // The amount of a G4 recharge message: 100 to 99,999,990, raised to whole tens.
+    static int RechargeAmount(const void* payload, unsigned int length);
+
+private:
+    // Tests read the members the routing changes through this one door.
+    friend class CGameUILogicRouteAccess;
+
+    void _OnChallengeTarget(CDataParse& in);
+    void _OnRolePanel(unsigned int id, const void* payload, unsigned int length);
+    void _ToGemLogic(unsigned int id, const void* payload, unsigned int length);
+    void _ToStrengthLogic(unsigned int id, const void* payload, unsigned int length);
+    void _OnChatWindow(CDataParse& in);
+    void _OnMeditationTotals(CDataParse& in);
+    void _OnTaskPanel(CDataParse& in);
+    void _OnRecharge(unsigned int id, const void* payload, unsigned int length);
+    void _OnSkillPanel(const void* payload, unsigned int length);
+    void _OnPetPanel(const void* payload, unsigned int length);
+    void _FlipSkillGrids();
+    void _OnMainButtons(CDataParse& in);
+    void _ToActivityRoom(unsigned int id, const void* payload, unsigned int length);
+    void _ToTeamPanels(unsigned int id, const void* payload, unsigned int length);
+    void _OnReminder(unsigned int id, const void* payload, unsigned int length);
+    void _OnMazePass(const void* payload, unsigned int length);
+    void _OnChatNotice(unsigned int id, const void* payload, unsigned int length);
+    void _ToSkillPanel(unsigned int id, const void* payload, unsigned int length);
+    void _OnPillNotice(const void* payload, unsigned int length);
+    void _OnDownloadRewardState(unsigned int id, const void* payload, unsigned int length);
+    void _OnFightReplay(const void* payload, unsigned int length);
+    // ---- end hubroutes ----
 
 private:
     void _ShiftLowerHud(unsigned int id);

@@ -1012,6 +1012,35 @@ void ExhibitSeeds()
     Seed("exhibit", "fight-result-cut", fixtures::Bytes(record.bytes().begin(), record.bytes().begin() + 12));
 }
 
+// --- the UI hub's routing: 0xFF, the 32-bit id, its payload (see targets/hub_messages.cpp) ---
+void HubMessageSeeds()
+{
+    auto routed = [](uint32_t id, const fixtures::ByteWriter& payload) {
+        fixtures::Bytes out = fixtures::ByteWriter().U8(0xFF).U32(id).bytes();
+        const fixtures::Bytes body = payload.bytes();
+        out.insert(out.end(), body.begin(), body.end());
+        return out;
+    };
+    Seed("hub_messages", "pill-notice", routed(136105, fixtures::ByteWriter().String32("凝泉露").I32(3).I32(60)));
+    Seed("hub_messages", "pill-notice-cut", routed(136105, fixtures::ByteWriter().U32(40).U8('x')));
+    Seed("hub_messages", "skill-book", routed(115104, fixtures::ByteWriter().I32(7)));
+    Seed("hub_messages", "realm", routed(158104, fixtures::ByteWriter().I16(1)));
+    Seed("hub_messages", "reward-state", routed(138104, fixtures::ByteWriter().I32(2)));
+    Seed("hub_messages", "chat-notice", routed(109102, fixtures::ByteWriter().U8(6).String32("公告")));
+    Seed("hub_messages", "chat-notice-kind", routed(109102, fixtures::ByteWriter().U8(31)));
+    Seed("hub_messages", "other-player", routed(103108, fixtures::ByteWriter().U64(901).String32("名")));
+    Seed("hub_messages", "fight-replay", routed(177102, fixtures::ByteWriter().I32(1).I32(2)));
+    Seed("hub_messages", "help-list", routed(175103, fixtures::ByteWriter().I16(1).U64(5)));
+    Seed("hub_messages", "task-page", routed(155, fixtures::ByteWriter().I32(2).I32(0)));
+    Seed("hub_messages", "recharge", routed(173, fixtures::ByteWriter().I32(291)));
+    Seed("hub_messages", "main-buttons", routed(235, fixtures::ByteWriter().I32(0).U8(0).I16(0)));
+    Seed("hub_messages", "challenge", routed(43, fixtures::ByteWriter().I32(3).U64(77).String32("对手")));
+    Seed("hub_messages", "reminder", routed(414, fixtures::ByteWriter().I32(1).String32("a").String32("b").I32(34)));
+    Seed("hub_messages", "amulet-page", routed(399, fixtures::ByteWriter().I32(9)));
+    Seed("hub_messages", "pet-page", routed(216, fixtures::ByteWriter().U32(2)));
+    Seed("hub_messages", "unknown", routed(999999, fixtures::ByteWriter().U8(1)));
+}
+
 int main(int argc, char** argv)
 {
     if (argc != 2) {
@@ -1056,5 +1085,6 @@ int main(int argc, char** argv)
     LoginWindowSeeds();
     DownloadRewardSeeds();
     ExhibitSeeds();
+    HubMessageSeeds();
     return g_ok ? 0 : 1;
 }

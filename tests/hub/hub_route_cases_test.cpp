@@ -1,0 +1,668 @@
+// The routing rows that decide something: toggles that depend on the payload, the
+// task and pet pages, the recharge groups, the skill slots, the main buttons, the
+// panels replaced or kept on a second message, the switches that silence a row, and
+// server messages cut short.
+
+#include "HubRouteFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "Activity/Task/RoleTask.h"
+#include "Activity/TaskUI/TaskUI.h"
+#include "Eneity/Role/Role.h"
+#include "LogLines.h"
+#include "Logic/DaZuo/NingQuanLuNotice.h"
+#include "Logic/DownloadReward/CLoadResRewardUI.h"
+#include "Logic/MainLogicUI/MainBtnsLogic.h"
+#include "Logic/MainLogicUI/MultiRechargeBtn.h"
+#include "Logic/Shop/MultiCharge.h"
+#include "Logic/Skill/SkillGridUI.h"
+#include "SDK/core/CEventDispatcher.h"
+#include "SDK/core/Events.h"
+#include "ShowObject/CPresageLogic.h"
+#include "Logic/ChatLogic/ChatDateMgr.h"
+#include "ui/HubLayouts.h"
+
+namespace hubtest {
+namespace {
+
+class HubRouteCases : public HubRouteTest
+{
+protected:
+    HubRouteCases() { m_textIds.push_back(105310023); }
+
+    void SetUp() override
+    {
+        HubRouteTest::SetUp();
+        Sweep<Dax::CMainBtnsLogic>();
+        m_reports.Listen(m_bus.get(), &m_spy, &Spy::OnReport);
+    }
+    void TearDown() override
+    {
+        m_reports.Clear();
+        DropHub();
+        delete Dax::CRole::GetInstance();
+        HubRouteTest::TearDown();
+    }
+
+    struct Spy : CObjectBase {
+        std::vector<std::pair<int, std::string> > reports;
+        void OnReport(CReportMessageEvent& e) { reports.emplace_back(e.nType, e.strText); }
+    };
+
+    int Lines(const std::string& text) { return testsupport::CountLogLines(m_root, "Report.zip", text); }
+
+    Spy m_spy;
+    CListenerSet m_reports;
+};
+
+TEST_F(HubRouteCases, RolePanelTogglesWithoutPayloadAndStaysOpenWithOne)
+{
+    Send(48);
+    ASSERT_TRUE(Has("CRoleUILogic"));
+    const void* panel = Panel("CRoleUILogic");
+    EXPECT_EQ(Noted("CRoleUILogic::MessageProc"), 1);
+    // With a payload the open panel stays and is fed.
+    Send(48, Int(2));
+    EXPECT_EQ(Panel("CRoleUILogic"), panel);
+    EXPECT_EQ(Noted("CRoleUILogic::MessageProc"), 2);
+    EXPECT_EQ(Noted("CRoleUILogic::UnInit"), 0);
+    // Without one it closes, taking its listeners down first.
+    Send(48);
+    EXPECT_FALSE(Has("CRoleUILogic"));
+    EXPECT_EQ(Noted("CRoleUILogic::UnInit"), 1);
+    // A payload opens a closed panel as well.
+    Send(48, Int(2));
+    EXPECT_TRUE(Has("CRoleUILogic"));
+}
+
+TEST_F(HubRouteCases, ChatWindowOpensClosedAndClosesUnlessTheFlagKeepsIt)
+{
+    const struct {
+        const char* what;
+        std::string payload;
+        bool open;
+    } cases[] = {
+        {"keep", Bool(true), true},
+        {"do not keep", Bool(false), false},
+        {"no payload reads false", "", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        NewHub();
+        Send(146, c.payload);
+        ASSERT_TRUE(Has("CChatForm")) << "a closed window opens whatever the payload";
+        Send(146, c.payload);
+        EXPECT_EQ(Has("CChatForm"), c.open);
+    }
+}
+
+TEST_F(HubRouteCases, TaskPanelTogglesOnPageZeroOrOpensThePageItsConditionAllows)
+{
+    Dax::CRoleTask tasks;
+    auto page = [this]() {
+        const Dax::CTaskUI* ui = static_cast<const Dax::CTaskUI*>(Panel("CTaskUI"));
+        return ui ? ui->GetPage() : -1;
+    };
+    // Toggle 1: closed opens on page 0, open closes.
+    Send(155, Int(2) + Int(1));
+    ASSERT_TRUE(Has("CTaskUI"));
+    EXPECT_EQ(page(), 0);
+    Send(155, Int(2) + Int(1));
+    EXPECT_FALSE(Has("CTaskUI"));
+
+    struct Case {
+        const char* what;
+        int page;
+        int dailyAccepted;
+        bool lastOpen;
+        bool conquer;
+        int shown;  // the page after the message, starting from the main page 0
+    };
+    const Case cases[] = {
+        {"conquer page with a conquer task", 1, 0, false, true, 1},
+        {"conquer page without one", 1, 0, false, false, 0},
+        {"daily page, 20 accepted, the last open", 2, 20, true, false, 2},
+        {"daily page, 5 accepted", 2, 5, false, false, 2},
+        {"daily page, 20 accepted, all done", 2, 20, false, false, 0},
+        {"daily page, 21 accepted", 2, 21, true, false, 0},
+        {"main page", 0, 0, false, false, 0},
+        {"unknown page", 7, 0, false, false, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        NewHub();
+        tasks.SetDailyTaskState(c.dailyAccepted, c.lastOpen);
+        if (c.conquer)
+            tasks.SetConquerTask(Dax::STaskInfo());
+        else
+            tasks.ClearConquerTask();
+        Send(155, Int(0) + Int(1));  // open on the main page
+        ASSERT_EQ(page(), 0);
+        Send(155, Int(c.page) + Int(0));
+        ASSERT_TRUE(Has("CTaskUI")) << "toggle 0 never closes";
+        EXPECT_EQ(page(), c.shown);
+    }
+    // Toggle 0 on a closed panel opens it.
+    NewHub();
+    Send(155, Int(0) + Int(0));
+    EXPECT_TRUE(Has("CTaskUI"));
+}
+
+TEST_F(HubRouteCases, RechargeAmountIsBoundedAndRaisedToWholeTens)
+{
+    const struct {
+        int amount;
+        int rounded;
+    } cases[] = {
+        {5, 100}, {99, 100}, {100, 100}, {101, 110}, {291, 300}, {299, 300}, {300, 300},
+        {99999989, 99999990}, {99999991, 99999990}, {2000000000, 99999990}, {-7, 100},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.amount);
+        const std::string payload = Int(c.amount);
+        EXPECT_EQ(H::RechargeAmount(payload.data(), static_cast<unsigned>(payload.size())), c.rounded);
+    }
+    EXPECT_EQ(H::RechargeAmount(nullptr, 0), 100) << "no amount reads 0";
+}
+
+TEST_F(HubRouteCases, RechargeOnTheAmountChannelOpensGoldPurchaseFrom300)
+{
+    m_login->m_nPlatformId = H::RechargeChannel(H::kRechargeG4);
+    ASSERT_EQ(H::RechargeGroup(m_login->m_nPlatformId), H::kRechargeG4);
+    const struct {
+        int amount;
+        bool gold;
+    } cases[] = {{5, false}, {291, true}, {300, true}, {2000000000, true}, {290, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.amount);
+        NewHub();
+        Send(173, Int(c.amount));
+        EXPECT_EQ(Has("CBuyGold"), c.gold);
+        EXPECT_EQ(Has("CPayUI"), !c.gold);
+        EXPECT_EQ(Noted("CBuyGold::MessageProc"), c.gold ? 1 : 0) << "the gold dialog is fed the message";
+        Send(174);
+        EXPECT_FALSE(Has("CBuyGold"));
+        EXPECT_FALSE(Has("CPayUI"));
+    }
+}
+
+TEST_F(HubRouteCases, RechargeGroupsOpenAndCloseTheirPanels)
+{
+    struct Case {
+        H::ERechargeGroup group;
+        bool pay, gold;          // after 173
+        bool payAfter, goldAfter;  // after 174 with both open
+    };
+    const Case cases[] = {
+        {H::kRechargeG0, true, true, false, false},
+        {H::kRechargeG1, false, true, true, false},
+        {H::kRechargeG2, true, false, false, true},
+        {H::kRechargeG3, false, false, false, true},
+        {H::kRechargeG5, false, false, true, true},
+        {H::kRechargeG6, false, false, true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.group));
+        m_login->m_nPlatformId = H::RechargeChannel(c.group);
+        ASSERT_EQ(H::RechargeGroup(m_login->m_nPlatformId), c.group);
+        NewHub();
+        Send(173, Int(500));
+        EXPECT_EQ(Has("CPayUI"), c.pay);
+        EXPECT_EQ(Has("CBuyGold"), c.gold);
+        m_hub->_CreatePayUI();
+        m_hub->_CreateBuyGold();
+        Send(174);
+        EXPECT_EQ(Has("CPayUI"), c.payAfter);
+        EXPECT_EQ(Has("CBuyGold"), c.goldAfter);
+    }
+    EXPECT_EQ(H::RechargeGroup(0), H::kRechargeG0);
+    EXPECT_EQ(H::RechargeGroup(987654), H::kRechargeG1) << "an unlisted channel";
+}
+
+TEST_F(HubRouteCases, SkillPanelOpensUnlessAClosingFlagFindsItOpen)
+{
+    const struct {
+        const char* what;
+        bool openBefore;
+        std::string payload;
+        bool openAfter;
+    } cases[] = {
+        {"empty, closed", false, "", true},
+        {"empty, open: stays", true, "", true},
+        {"close flag, open", true, Bool(true), false},
+        {"close flag, closed: opens", false, Bool(true), true},
+        {"no close flag, open", true, Bool(false), true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        NewHub();
+        if (c.openBefore)
+            Send(207);
+        const void* before = Panel("CSkillUI");
+        Send(207, c.payload);
+        EXPECT_EQ(Has("CSkillUI"), c.openAfter);
+        if (c.openBefore && c.openAfter) {
+            EXPECT_EQ(Panel("CSkillUI"), before) << "the open panel is kept";
+        }
+    }
+}
+
+TEST_F(HubRouteCases, PetPanelOpensOnPageOneOrThePayloadsPageOnlyWhenClosed)
+{
+    Send(216);
+    ASSERT_TRUE(Has("CPetUILogic"));
+    EXPECT_EQ(Noted("CPetUILogic::OpenUI"), 1);
+    Send(216, Int(3));
+    EXPECT_EQ(Noted("CPetUILogic::OpenUI"), 1) << "an open panel is left alone";
+    Send(217);
+    EXPECT_FALSE(Has("CPetUILogic"));
+    Send(217);  // nothing to close
+    EXPECT_EQ(Noted("CPetUILogic::CloseUI"), 1);
+}
+
+TEST_F(HubRouteCases, FlippingTheSkillSlotsTwiceRestoresThem)
+{
+    m_hub->_CreateSkillGridUI();
+    auto enabled = [this]() {
+        std::vector<bool> states;
+        for (int slot = 0; slot < H::kSkillGridCount; ++slot) {
+            const void* grid = Panel("CSkillGridUI#" + std::to_string(slot));
+            states.push_back(grid && static_cast<const Dax::CSkillGridUI*>(grid)->GetIsEnable());
+        }
+        return states;
+    };
+    const std::vector<bool> first = enabled();
+    ASSERT_EQ(std::count(first.begin(), first.end(), true), 5) << "one page of five slots shows";
+    Send(222);
+    const std::vector<bool> flipped = enabled();
+    for (int slot = 0; slot < H::kSkillGridCount; ++slot)
+        EXPECT_NE(flipped[slot], first[slot]) << "slot " << slot;
+    Send(222);
+    EXPECT_EQ(enabled(), first);
+}
+
+TEST_F(HubRouteCases, SkillChangeClosesThenFeedsEverySlotInOrder)
+{
+    m_hub->_CreateSkillGridUI();
+    Send(10081);
+    ASSERT_TRUE(Has("CSkillChangeUI"));
+    // Each slot is fed after the change panel has gone, in slot order.
+    std::vector<bool> changeOpenAtFeed;
+    Dax::SetPanelJournal([this, &changeOpenAtFeed](const char* entry) {
+        if (std::string(entry) == "CSkillGridUI::MessageProc")
+            changeOpenAtFeed.push_back(Has("CSkillChangeUI"));
+        m_journal.emplace_back(entry);
+        return true;
+    });
+    Send(10082);
+    EXPECT_FALSE(Has("CSkillChangeUI"));
+    EXPECT_EQ(changeOpenAtFeed, std::vector<bool>(H::kSkillGridCount, false));
+}
+
+TEST_F(HubRouteCases, MainButtonsExpandCreateOrPrepareToGo)
+{
+    // Expanding asks the collapse switch, whatever else holds.
+    Send(235, Int(0) + Bool(true) + Short(0));
+    EXPECT_EQ(Posted(), std::vector<unsigned>{301});
+    EXPECT_EQ(Dax::CMainBtnsLogic::GetInstance(), nullptr);
+    // Without the row it is made.
+    Send(235, Int(1) + Bool(false) + Short(0));
+    ASSERT_NE(Dax::CMainBtnsLogic::GetInstance(), nullptr);
+    m_journal.clear();
+    // Mode 1 with the row present changes nothing; mode 0 prepares its removal.
+    Send(235, Int(1) + Bool(false) + Short(0));
+    EXPECT_TRUE(m_journal.empty()) << Joined(m_journal);
+    Send(235, Int(0) + Bool(false) + Short(0));
+    EXPECT_EQ(Noted("CMainBtnsLogic::DoBeforeDestroy"), 1);
+    EXPECT_NE(Dax::CMainBtnsLogic::GetInstance(), nullptr);
+}
+
+// The first pass is deleted (a leak of it fails the sanitizer build) and the member
+// holds the newer one while it opens.
+TEST_F(HubRouteCases, ASecondMazePassReplacesTheFirst)
+{
+    std::vector<const void*> openedAs;
+    Dax::SetPanelJournal([this, &openedAs](const char* entry) {
+        if (std::string(entry) == "CMiGongPassUI::OpenUI")
+            openedAs.push_back(Panel("CMiGongPassUI"));
+        return true;
+    });
+    Send(10054, Int(1));
+    Send(10054, Int(2));
+    ASSERT_EQ(openedAs.size(), 2u);
+    EXPECT_NE(openedAs[0], nullptr);
+    EXPECT_EQ(Panel("CMiGongPassUI"), openedAs[1]);
+    Send(10055);
+    EXPECT_FALSE(Has("CMiGongPassUI"));
+}
+
+TEST_F(HubRouteCases, FightReplayKeepsTheOpenOneAndOpensAgainAfterItsClose)
+{
+    Send(177102, Int(1));
+    const void* first = Panel("CzhandouUI");
+    ASSERT_NE(first, nullptr);
+    Send(177102, Int(2));
+    EXPECT_EQ(Panel("CzhandouUI"), first);
+    EXPECT_EQ(Noted("CzhandouUI::Init"), 1);
+    Send(45);
+    EXPECT_FALSE(Has("CzhandouUI"));
+    Send(177102, Int(3));
+    EXPECT_TRUE(Has("CzhandouUI"));
+    EXPECT_EQ(Noted("CzhandouUI::Init"), 2);
+}
+
+TEST_F(HubRouteCases, OtherPlayerViewIsMadeOnceAndReused)
+{
+    Send(103108, Int64(5));
+    const void* view = Panel("CSeeOtherInfo");
+    ASSERT_NE(view, nullptr);
+    Send(103108, Int64(6));
+    EXPECT_EQ(Panel("CSeeOtherInfo"), view);
+    EXPECT_EQ(Noted("CSeeOtherInfo::CSeeOtherInfo"), 1);
+    EXPECT_EQ(Noted("CSeeOtherInfo::MessageProc"), 2);
+    Send(510);
+    EXPECT_FALSE(Has("CSeeOtherInfo"));
+}
+
+TEST_F(HubRouteCases, PillNoticeIsReplacedByTheNewFieldsAndACutOneIsDropped)
+{
+    auto notice = [this]() { return static_cast<const Dax::CNingQuanLuNotice*>(Panel("CNingQuanLuNotice")); };
+    Send(136105, Str("first") + Int(1) + Int(2));
+    ASSERT_NE(notice(), nullptr);
+    EXPECT_EQ(notice()->GetText(), "first");
+    Send(136105, Str("second") + Int(3) + Int(4));
+    ASSERT_NE(notice(), nullptr);
+    EXPECT_EQ(notice()->GetText(), "second");
+    EXPECT_EQ(notice()->GetFirst(), 3);
+    EXPECT_EQ(notice()->GetSecond(), 4);
+    EXPECT_EQ(Noted("CNingQuanLuNotice::~CNingQuanLuNotice"), 1);
+    // Cut short at each field: the shown notice stays, a line tells.
+    const std::string whole = Str("third") + Int(5) + Int(6);
+    for (size_t cut : {size_t(0), size_t(3), size_t(9), size_t(12), whole.size() - 1}) {
+        SCOPED_TRACE(cut);
+        Send(136105, whole.substr(0, cut));
+        ASSERT_NE(notice(), nullptr);
+        EXPECT_EQ(notice()->GetText(), "second");
+    }
+    EXPECT_EQ(Lines("pill notice cut short"), 5);
+    Send(136106);
+    EXPECT_FALSE(Has("CNingQuanLuNotice"));
+}
+
+TEST_F(HubRouteCases, StrengthMessagesNeedTheRolePanel)
+{
+    for (unsigned int id : {63u, 66u, 130101u, 130105u}) {
+        SCOPED_TRACE(id);
+        NewHub();
+        m_hub->_CreateStrengthLogic();
+        ASSERT_TRUE(Has("CStrengthLogic"));
+        Send(id, Int(1));
+        EXPECT_EQ(Noted("CStrengthLogic::MessageProc"), 0) << "dropped while the role panel is closed";
+        Send(48);
+        Send(id, Int(1));
+        EXPECT_EQ(Noted("CStrengthLogic::MessageProc"), 1);
+    }
+    // 61 makes the page only beside the role panel.
+    NewHub();
+    Send(61);
+    EXPECT_FALSE(Has("CStrengthLogic"));
+    Send(48);
+    Send(61);
+    EXPECT_TRUE(Has("CStrengthLogic"));
+}
+
+TEST_F(HubRouteCases, GemMessagesTellTheGemPanelWhetherTheRolePanelIsOpen)
+{
+    for (unsigned int id : {54u, 58u, 132101u, 132106u}) {
+        SCOPED_TRACE(id);
+        NewHub();
+        m_hub->_CreateGemLogic();
+        m_journal.clear();
+        Send(id);
+        EXPECT_EQ(m_journal, (std::vector<std::string>{"CGemLogic::SetRoleUIOpen", "CGemLogic::MessageProc"}));
+        Send(48);
+        m_journal.clear();
+        Send(id);
+        EXPECT_TRUE(InOrder(m_journal, {"CGemLogic::SetRoleUIOpen", "CGemLogic::SetRoleUIOpen",
+                                        "CGemLogic::MessageProc"}))
+            << Joined(m_journal);
+    }
+}
+
+TEST_F(HubRouteCases, DownloadRewardRowsFollowTheUpdateSwitch)
+{
+    ASSERT_TRUE(uiw::SaveDownloadRewardAssets(m_root));
+    m_hub->_CreateDownLoadRewardUI();
+    auto window = [this]() { return static_cast<const Dax::CLoadResRewardUI*>(Panel("CLoadResRewardUI")); };
+    ASSERT_NE(window(), nullptr);
+
+    // Hidden: the claimed state opens nothing, 481 asks nothing.
+    m_settings->SetHideUpdate(true);
+    Send(138104, Int(1));
+    EXPECT_EQ(window()->GetForm(), nullptr);
+    Send(481);
+    EXPECT_TRUE(m_sent.empty());
+    Send(483);
+    EXPECT_EQ(window()->GetNoticeForm(), nullptr);
+
+    // Shown: a state cut short opens nothing and is reported; a whole one opens.
+    m_settings->SetHideUpdate(false);
+    Send(138104, Int(1).substr(0, 3));
+    EXPECT_EQ(window()->GetForm(), nullptr);
+    EXPECT_EQ(Lines("download reward state cut short"), 1);
+    Send(138104, Int(1));
+    EXPECT_NE(window()->GetForm(), nullptr);
+    Send(482);
+    EXPECT_EQ(window()->GetForm(), nullptr);
+    Send(481);
+    EXPECT_EQ(Requests(), std::vector<unsigned>{138205});
+}
+
+TEST_F(HubRouteCases, VipRowsReportInsteadWhileVipIsHidden)
+{
+    m_settings->setHideVip(true);
+    Send(485);
+    Send(487);
+    EXPECT_FALSE(Has("CToBeVipUI"));
+    EXPECT_TRUE(m_sent.empty());
+    ASSERT_EQ(m_spy.reports.size(), 2u);
+    for (const auto& report : m_spy.reports)
+        EXPECT_EQ(report, std::make_pair(1, T(105310023)));
+
+    m_spy.reports.clear();
+    m_settings->setHideVip(false);
+    m_hub->_CreateReceiveVipRewardUI();
+    Send(485);
+    Send(487);
+    EXPECT_TRUE(Has("CToBeVipUI"));
+    EXPECT_EQ(Requests(), std::vector<unsigned>{147202});
+    EXPECT_EQ(Noted("CReceiveVipRewards::OpenUI"), 1);
+    EXPECT_TRUE(m_spy.reports.empty());
+}
+
+TEST_F(HubRouteCases, RequestsOfTheRowsCarryTheirFields)
+{
+    const struct {
+        unsigned int id;
+        std::string request;  // id and fields
+        const char* panel;
+    } cases[] = {
+        {113, Int(147202), "CRankTaskUI"},
+        {313, Int(142201) + Byte(1), "CRankingList"},
+        {458, Int(118213) + Str(""), "CAddTeamMemberUI"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.id);
+        NewHub();
+        Send(c.id);
+        EXPECT_EQ(m_sent, std::vector<std::string>{c.request});
+        EXPECT_TRUE(Has(c.panel));
+    }
+}
+
+TEST_F(HubRouteCases, UserCentreButtonRowsOnlyOnItsChannel)
+{
+    const struct {
+        int channel;
+        bool hidden;
+        bool made;
+    } cases[] = {{121, false, true}, {121, true, false}, {103, false, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.channel);
+        m_login->m_nPlatformId = c.channel;
+        m_settings->SetHideFaceBook(c.hidden);
+        NewHub();
+        Send(32);
+        EXPECT_EQ(Has("CFaceBookButton"), c.made);
+        if (!c.made)
+            m_hub->CreateFaceBookBtn();
+        Send(33);
+        EXPECT_EQ(Has("CFaceBookButton"), !c.made) << "33 removes it only on its channel";
+    }
+}
+
+TEST_F(HubRouteCases, MeditationTotalsGoToThePanelOrAreClearedOnTheHero)
+{
+    Send(154, Byte(3));  // no hero: nothing
+    EXPECT_TRUE(m_journal.empty());
+    Dax::CRole* hero = new Dax::CRole();
+    hero->SetDuration(12.0f);
+    hero->SetDazuoexp(40);
+    hero->SetDazuozq(50);
+    Send(154, Byte(3));
+    EXPECT_EQ(Noted("CDaZuoUILogic::SaveDazuoInfo"), 0) << "no panel";
+    EXPECT_EQ(hero->GetDazuoexp(), 40);
+    Send(152);
+    Send(154, Byte(3));
+    EXPECT_EQ(Noted("CDaZuoUILogic::SaveDazuoInfo"), 1);
+    Send(154, Byte(0));
+    EXPECT_EQ(hero->GetDazuoexp(), 0);
+    EXPECT_EQ(hero->GetDazuozq(), 0);
+    EXPECT_EQ(hero->GetDuration(), 0.0f);
+}
+
+TEST_F(HubRouteCases, LoginGiftButtonNeedsAHeroOutsideZones)
+{
+    Send(325);
+    EXPECT_FALSE(Has("CLoginGiftBtn"));
+    new Dax::CRole();
+    Send(325);
+    EXPECT_TRUE(Has("CLoginGiftBtn"));
+}
+
+TEST_F(HubRouteCases, DeathPanelClosesOn201)
+{
+    Send(201);
+    EXPECT_TRUE(m_journal.empty()) << "no death panel";
+    m_hub->_CreatePlayerDieUI();
+    Send(201);
+    EXPECT_EQ(Noted("CPlayerDieUI::CloseDieUI"), 1);
+}
+
+TEST_F(HubRouteCases, RemindersReachTheListAndTheReminderButton)
+{
+    Dax::CPresageLogic reminders;
+    Send(411, Int(34) + Str("stronger"));
+    EXPECT_TRUE(reminders.HasItem(34));
+    Send(412, Int(34) + Str("stronger now"));
+    EXPECT_EQ(reminders.GetShowFormat(34), "stronger now");
+    Send(395);
+    Send(409, Int(1));
+    m_journal.clear();
+    Send(413, Int(34));
+    EXPECT_FALSE(reminders.HasItem(34));
+    EXPECT_EQ(Noted("CProphetNotifyUI::NotifyDataChanged"), 1) << "34 resets the button's picture";
+    Send(413, Int(35));
+    EXPECT_EQ(Noted("CProphetNotifyUI::NotifyDataChanged"), 1);
+    m_journal.clear();
+    Send(414, Int(2) + Str("a.png") + Str("b.png") + Int(3));
+    EXPECT_EQ(m_journal, (std::vector<std::string>{"CPresageUI::ReSetOffsetPoint", "CPresageUI::OnDataChange"}));
+    m_journal.clear();
+    Send(414, Int(1) + Str("a.png") + Str("b.png") + Int(3));
+    EXPECT_EQ(m_journal,
+              (std::vector<std::string>{"CPresageUI::OnDataChange", "CProphetNotifyUI::NotifyDataChanged"}));
+}
+
+TEST_F(HubRouteCases, MultiRechargeButtonShowsOnlyWhenTheRewardsAllowIt)
+{
+    const struct {
+        bool charge;
+        bool canShow;
+        bool shown;
+    } cases[] = {{false, false, true}, {true, true, true}, {true, false, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.charge) + std::to_string(c.canShow));
+        NewHub();
+        A::Make(*m_hub, A::MultiRechargeBtn());
+        if (c.charge) {
+            A::Make(*m_hub, A::MultiCharge());
+            A::Of(*m_hub, A::MultiCharge())->SetCanShowMainBtn(c.canShow);
+        }
+        Send(10128);
+        ASSERT_TRUE(A::Of(*m_hub, A::MultiRechargeBtn())->IsHidden());
+        Send(10129);
+        EXPECT_EQ(A::Of(*m_hub, A::MultiRechargeBtn())->IsHidden(), !c.shown);
+    }
+}
+
+TEST_F(HubRouteCases, AmuletWindowOpensOnlyOnAPageItHas)
+{
+    for (int page : {0, 3}) {
+        SCOPED_TRACE(page);
+        NewHub();
+        Send(399, Int(page));
+        EXPECT_TRUE(Has("CProtectLectionUI"));
+    }
+    for (int page : {-1, 4, 1 << 30}) {
+        SCOPED_TRACE(page);
+        NewHub();
+        Send(399, Int(page));
+        EXPECT_FALSE(Has("CProtectLectionUI"));
+    }
+    EXPECT_EQ(Lines("amulet window page"), 3);
+}
+
+// 109102 reaches the chat strip always, the chat store only for the kinds the game
+// world does not store itself.
+TEST_F(HubRouteCases, ChatNoticesReachTheStoreOnlyForKindsSixAndThirtyOne)
+{
+    Dax::CChatDateMgr store;
+    m_hub->_CreatChatPromptUI();
+    const struct {
+        int kind;
+        int stored;
+    } cases[] = {{6, 1}, {31, 1}, {30, 0}, {32, 0}, {33, 0}, {34, 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.kind);
+        m_journal.clear();
+        Send(109102, Byte(c.kind) + Str("notice"));
+        EXPECT_EQ(Noted("CChatPrompt::MessageProc"), 1);
+        EXPECT_EQ(Noted("CChatDateMgr::MessageProc"), c.stored);
+    }
+    m_journal.clear();
+    Send(109102);
+    EXPECT_EQ(Noted("CChatDateMgr::MessageProc"), 0);
+    EXPECT_EQ(Lines("chat notice 109102 without its kind"), 1);
+}
+
+TEST_F(HubRouteCases, SkillPanelServerMessagesNeedTheirNumber)
+{
+    for (unsigned int id : {115104u, 158104u}) {
+        SCOPED_TRACE(id);
+        NewHub();
+        Send(207);
+        m_journal.clear();
+        Send(id, Int(9).substr(0, 2));
+        EXPECT_EQ(Noted("CSkillUI::MessageProc"), 0);
+        Send(id, Int(9));
+        EXPECT_EQ(Noted("CSkillUI::MessageProc"), 1);
+    }
+    EXPECT_EQ(Lines("skill message 115104 cut short"), 1);
+    EXPECT_EQ(Lines("skill message 158104 cut short"), 1);
+}
+
+}  // namespace
+}  // namespace hubtest

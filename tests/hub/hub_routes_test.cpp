@@ -1,0 +1,696 @@
+// The UI hub's routing: every client and server id the hub takes, what it creates,
+// destroys, toggles or forwards (seen through the panel journal and the hub's
+// panels), and the rows that decide something.
+
+#include "HubRouteFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <initializer_list>
+#include <map>
+
+#include "Activity/Task/RoleTask.h"
+#include "Logic/Challenge/ChallengeLogic.h"
+#include "Logic/ChatLogic/ChatDateMgr.h"
+#include "Logic/EquipLogic/CollectLogic.h"
+#include "Logic/Friend/FriendsLogic.h"
+#include "Logic/HorseWeapon/HorseWeaponLogic.h"
+#include "Logic/MainLogicUI/FightBatter.h"
+#include "Logic/MainLogicUI/MultiRechargeBtn.h"
+#include "Logic/Shop/MultiCharge.h"
+#include "Logic/MainLogicUI/HideBtnLogic.h"
+#include "Logic/MainLogicUI/MainBtnsLogic.h"
+#include "Logic/Marriage/MarriageLogic.h"
+#include "Logic/Promotion/PlatformActivity.h"
+#include "Logic/zone/ClassicBattleLogic.h"
+#include "Logic/zone/ShaChangeBaiZhanLogic.h"
+#include "Message/MsgRoute.h"
+#include "ShowObject/CPresageLogic.h"
+
+namespace hubtest {
+namespace {
+
+class HubRoutes : public HubRouteTest
+{
+protected:
+    typedef std::function<void()> Setup;
+
+    struct Row {
+        unsigned int id;
+        std::string payload;
+        Setup before;
+        std::vector<std::string> noted;    // in this order
+        std::vector<std::string> present;  // panels there afterwards
+        std::vector<std::string> absent;   // panels gone afterwards
+        std::vector<std::string> made;     // panels the set-up must have made
+        bool dropsAlone = false;           // on a bare hub the last noted entry never comes
+    };
+
+    // ---- set-ups ----
+    Setup Msg(unsigned int id, const std::string& payload = std::string())
+    {
+        return [this, id, payload]() { Send(id, payload); };
+    }
+    Setup Op(void (H::*op)())
+    {
+        return [this, op]() { (m_hub.get()->*op)(); };
+    }
+    Setup Both(Setup first, Setup second)
+    {
+        return [first, second]() {
+            first();
+            second();
+        };
+    }
+    template <class T>
+    Setup Put(T* H::*member)
+    {
+        return [this, member]() { A::Make(*m_hub, member); };
+    }
+    template <class T>
+    Setup Single()
+    {
+        return [this]() { Own<T>(); };
+    }
+
+    // ---- rows ----
+    static Row Creates(unsigned int id, const std::string& panel, const std::string& payload = std::string())
+    {
+        Row r{id, payload, nullptr, {}, {panel}, {}, {}};
+        return r;
+    }
+    // Created, then fed the message.
+    static Row CreatesAndFeeds(unsigned int id, const std::string& panel, const std::string& handler = "MessageProc")
+    {
+        Row r{id, std::string(), nullptr, {panel + "::" + handler}, {panel}, {}, {}};
+        return r;
+    }
+    static Row Destroys(unsigned int id, const std::string& panel, Setup make)
+    {
+        Row r{id, std::string(), make, {}, {}, {panel}, {panel}};
+        return r;
+    }
+    static Row Feeds(unsigned int id, const std::string& panel, Setup make, const std::string& handler = "MessageProc")
+    {
+        Row r{id, std::string(), make, {panel + "::" + handler}, {}, {}, {}};
+        r.dropsAlone = true;
+        return r;
+    }
+    static Row Notes(unsigned int id, Setup make, std::vector<std::string> noted,
+                     const std::string& payload = std::string())
+    {
+        Row r{id, payload, make, std::move(noted), {}, {}, {}};
+        r.dropsAlone = true;
+        return r;
+    }
+    // Two rows: the panel appears on a bare hub, and goes when it was there.
+    static void Toggles(std::vector<Row>& rows, unsigned int id, const std::string& panel, Setup make)
+    {
+        rows.push_back(Creates(id, panel));
+        rows.push_back(Destroys(id, panel, make));
+    }
+
+    void Run(const std::vector<Row>& rows)
+    {
+        for (const Row& row : rows) {
+            SCOPED_TRACE("id " + std::to_string(row.id) + " with " + std::to_string(row.payload.size()) + " bytes");
+            NewHub();
+            if (row.before)
+                row.before();
+            bool made = true;
+            for (const std::string& panel : row.made) {
+                EXPECT_TRUE(Has(panel)) << panel << " was not made before the row";
+                made = made && Has(panel);
+            }
+            if (!made)
+                continue;
+            m_journal.clear();
+            Send(row.id, row.payload);
+            EXPECT_TRUE(InOrder(m_journal, row.noted)) << "noted " << Joined(m_journal) << ", want "
+                                                       << Joined(row.noted);
+            for (const std::string& panel : row.present)
+                EXPECT_TRUE(Has(panel)) << panel;
+            for (const std::string& panel : row.absent)
+                EXPECT_FALSE(Has(panel)) << panel;
+            if (row.dropsAlone && !row.noted.empty()) {
+                NewHub();
+                Send(row.id, row.payload);
+                EXPECT_EQ(Noted(row.noted.back()), 0) << "reached " << row.noted.back() << " without it";
+            }
+        }
+    }
+
+    void SetUp() override
+    {
+        HubRouteTest::SetUp();
+        // The singletons the hub's rows make, taken down after each row.
+        Sweep<Dax::CMainBtnsLogic>();
+    }
+};
+
+TEST(HubRouteTables, EachIdHasOneRowWithAHandler)
+{
+    for (const std::string& fault : Dax::CGameUILogic::ClientRoutes().Check())
+        ADD_FAILURE() << "client: " << fault;
+    for (const std::string& fault : Dax::CGameUILogic::ServerRoutes().Check())
+        ADD_FAILURE() << "server: " << fault;
+    for (const auto& row : Dax::CGameUILogic::ClientRoutes().Rows())
+        EXPECT_LT(row.last, 100000u) << row.first << " is a server id in the client table";
+    for (const auto& row : Dax::CGameUILogic::ServerRoutes().Rows())
+        EXPECT_GE(row.first, 100000u) << row.first << " is a client id in the server table";
+}
+
+TEST_F(HubRoutes, ClientIdsBelow10000)
+{
+    std::vector<Row> rows = {
+        Creates(25, "CMeiHuaInfo"),
+        Destroys(26, "CMeiHuaInfo", Msg(25)),
+        Creates(27, "CMeihuaBtn"),
+        Destroys(28, "CMeihuaBtn", Msg(27)),
+        Creates(29, "CMeihuaUI"),
+        Destroys(30, "CMeihuaUI", Msg(29)),
+        Notes(31, Msg(27), {"CMeihuaBtn::SetEnable"}),
+        Row{34, "", Single<Dax::CShaChangeBaiZhanLogic>(), {}, {}, {"CSCBZRequestList"}, {}},
+        Destroys(35, "CSCBZRequestList", Msg(175103, Int(1))),
+        Creates(36, "CMinRequestList"),
+        Destroys(37, "CMinRequestList", Msg(36)),
+        Notes(38, Msg(36), {"CMinRequestList::IsHide"}),
+        Creates(39, "CQiXiFlowersUI"),
+        Destroys(40, "CQiXiFlowersUI", Msg(39)),
+        Feeds(41, "CQiXiFlowersUI", Msg(39)),
+        Feeds(42, "CQiXiFlowersUI", Msg(39)),
+        Row{43, Int(5) + Int64(77) + Str("name"), nullptr, {"CChallenge::Init"}, {"CChallenge"}, {}, {}},
+        Row{43, Int(6) + Int64(78) + Str("other"), Msg(43, Int(5) + Int64(77) + Str("name")),
+            {"CChallenge::Change"}, {"CChallenge"}, {}, {"CChallenge"}},
+        Row{44, "", Msg(43), {"CChallenge::Destroy"}, {}, {"CChallenge"}, {"CChallenge"}},
+        Row{46, Int(1), nullptr, {"CResult::Init"}, {"CResult"}, {}, {}},
+        Row{47, "", Msg(46, Int(1)), {"CResult::Destroy"}, {}, {"CResult"}, {"CResult"}},
+        Destroys(49, "CRoleUILogic", Msg(48)),
+        Feeds(50, "CRoleUILogic", Msg(48)),
+        CreatesAndFeeds(52, "CZoneDescTips"),
+        Destroys(53, "CZoneDescTips", Msg(52)),
+        CreatesAndFeeds(59, "CBuyItem"),
+        Destroys(60, "CBuyItem", Msg(59)),
+        Destroys(62, "CStrengthLogic", Both(Msg(48), Msg(61))),
+        Feeds(67, "CRoleUILogic", Msg(48)),
+        Creates(68, "CStrengthBlessTipsUI"),
+        Destroys(69, "CStrengthBlessTipsUI", Msg(68)),
+        CreatesAndFeeds(70, "CMelting"),
+        Destroys(71, "CMelting", Msg(70)),
+        Destroys(72, "CSellConfirm", Msg(73)),
+        CreatesAndFeeds(73, "CSellConfirm"),
+        CreatesAndFeeds(74, "CLegendWeaponUI"),
+        Destroys(75, "CLegendWeaponUI", Msg(74)),
+        Creates(80, "CStarArrayMergeStoneUI", Int(3)),
+        Destroys(81, "CStarArrayMergeStoneUI", Msg(80, Int(3))),
+        Creates(85, "CStarArrayBlessTipsUI"),
+        Destroys(86, "CStarArrayBlessTipsUI", Msg(85)),
+        Creates(94, "CHiddenWeaponBlessTipsUI"),
+        Destroys(95, "CHiddenWeaponBlessTipsUI", Msg(94)),
+        Creates(99, "CCloakBlessTipsUI"),
+        Destroys(100, "CCloakBlessTipsUI", Msg(99)),
+        Creates(101, "CCloakStoneMergeUI", Int(3)),
+        Destroys(102, "CCloakStoneMergeUI", Msg(101, Int(3))),
+        Row{113, "", nullptr, {}, {"CRankTaskUI"}, {}, {}},
+        Destroys(114, "CRankTaskUI", Msg(113)),
+        CreatesAndFeeds(115, "CRankTaskNotice"),
+        Destroys(116, "CRankTaskNotice", Msg(115)),
+        Row{117, "", nullptr, {"CPromotion::MessageProc"}, {}, {}, {}},
+        Row{124, "", nullptr, {"CPromotion::MessageProc"}, {}, {}, {}},
+        Creates(129, "CRoleAttrItemUI"),
+        Destroys(130, "CRoleAttrItemUI", Msg(129)),
+        Creates(135, "CLineBtnUI"),
+        Destroys(136, "CLineBtnUI", Msg(135)),
+        Destroys(147, "CChatForm", Msg(146)),
+        CreatesAndFeeds(148, "CChatForm"),
+        CreatesAndFeeds(149, "CChatForm"),
+        Feeds(150, "CChatBtnLogic", Op(&H::_CreatChatBtnUI)),
+        Feeds(151, "CChatForm", Msg(146)),
+        Creates(152, "CDaZuoUILogic"),
+        Destroys(153, "CDaZuoUILogic", Msg(152)),
+        Creates(156, "COneKeyRiChang"),
+        Destroys(157, "COneKeyRiChang", Msg(156)),
+        Notes(159, Msg(10100), {"CCycleMainPanel::moveUI"}, Bool(true)),
+        Destroys(160, "CTaskUI", Msg(155, Int(0) + Int(1))),
+        Creates(161, "CTaskRequest", Int(1)),
+        Destroys(162, "CTaskRequest", Msg(161, Int(1))),
+        Creates(163, "CCombineRequest", Int(1)),
+        Destroys(164, "CCombineRequest", Msg(163, Int(1))),
+        Notes(166, Op(&H::_CreatOthersHeadUI), {"COthersHeadUILogic::DestroyHeadUIShow"}),
+        Row{167, Int(1), nullptr, {"CShopUI::MessageProc"}, {"CShopUI"}, {}, {}},
+        Destroys(168, "CShopUI", Msg(167, Int(1))),
+        CreatesAndFeeds(169, "CVipShopUI"),
+        Destroys(169, "CVipShopUI", Msg(169)),
+        Destroys(170, "CVipShopUI", Msg(169)),
+        CreatesAndFeeds(171, "CBuyConfirm"),
+        Destroys(172, "CBuyConfirm", Msg(171)),
+        Destroys(176, "CSettingUI", Msg(175)),
+        Feeds(177, "CBuffLogic", Op(&H::_CreateBuffLogic)),
+        Feeds(178, "CBuffLogic", Op(&H::_CreateBuffLogic)),
+        Feeds(179, "CShopUI", Msg(167, Int(1))),
+        Feeds(180, "CShopUI", Msg(167, Int(1))),
+        Destroys(181, "CFuncNpcUI", Msg(183, Int(7) + Int(0))),
+        Destroys(182, "CTaskNpcUI", Msg(184, Int(7) + Int(1))),
+        CreatesAndFeeds(183, "CFuncNpcUI"),
+        CreatesAndFeeds(184, "CTaskNpcUI"),
+        CreatesAndFeeds(193, "CGatherUI"),
+        Destroys(194, "CGatherUI", Msg(193)),
+        Feeds(195, "CDoubleSelctUILogic", Msg(196)),
+        Feeds(196, "CDoubleSelctUILogic", Msg(196)),
+        Creates(196, "CDoubleSelctUILogic"),
+        Feeds(202, "CShopUI", Msg(167, Int(1))),
+        Feeds(206, "CShopUI", Msg(167, Int(1))),
+        Destroys(208, "CSkillUI", Msg(207)),
+        Feeds(209, "CSkillUI", Msg(207)),
+        Feeds(211, "CSkillUI", Msg(207)),
+        Creates(212, "CGetZhenQiPath"),
+        Destroys(213, "CGetZhenQiPath", Msg(212)),
+        Creates(214, "CRealmBlessTip", Int(1)),
+        Destroys(215, "CRealmBlessTip", Msg(214, Int(1))),
+        Row{217, "", Msg(216), {"CPetUILogic::CloseUI"}, {}, {"CPetUILogic"}, {"CPetUILogic"}},
+        Notes(218, Both(Msg(216), Msg(10058)), {"CPetUILogic::MessageProc", "CGetBeautyGirlUI::MessageProc"}),
+        Creates(219, "CAddSkillUI", Int(3)),
+        Feeds(229, "CMasterHeadLogic", Op(&H::_CreatMasterHeadUI)),
+        Feeds(230, "CMasterHeadLogic", Op(&H::_CreatMasterHeadUI)),
+        Feeds(234, "CPKModeChangeLogic", Msg(242)),
+        Creates(240, "CTaoFaPrompt", Int(1)),
+        Row{241, "", Msg(240, Int(1)), {"CTaoFaPrompt::Destroy"}, {}, {"CTaoFaPrompt"}, {"CTaoFaPrompt"}},
+        Destroys(243, "CPKModeChangeLogic", Msg(242)),
+        Feeds(244, "CChatForm", Msg(146)),
+        Feeds(245, "CHorseLogic", Op(&H::_CreateHorseLogic)),
+        Feeds(252, "CHorseLogic", Op(&H::_CreateHorseLogic)),
+        Feeds(258, "CHorseLogic", Op(&H::_CreateHorseLogic)),
+        Row{246, "", nullptr, {"CPetReliveUILogic::MessageProc"}, {"CPetReliveUILogic"}, {}, {}},
+        Row{247, "", nullptr, {"CPetReliveUILogic::MessageProc"}, {"CPetReliveUILogic"}, {}, {}},
+        Creates(248, "CPetViewBeautyGirl", Int(1)),
+        Destroys(249, "CPetViewBeautyGirl", Msg(248, Int(1))),
+        Row{259, "", nullptr, {"CProPackageUI::OnOpenUI"}, {"CProPackageUI"}, {}, {}},
+        Row{261, "", Msg(259), {"CProPackageUI::OnCloseUI"}, {}, {"CProPackageUI"}, {"CProPackageUI"}},
+        Creates(262, "CFirstRechargeUI", Int(1)),
+        Destroys(263, "CFirstRechargeUI", Msg(262, Int(1))),
+        Destroys(264, "CFirstRechargeBtn", Op(&H::_CreateFirstRechargeBtn)),
+        Notes(265, Op(&H::_CreateFirstRechargeBtn), {"CFirstRechargeBtn::HideBtn"}),
+        Notes(266, Op(&H::_CreateFirstRechargeBtn), {"CFirstRechargeBtn::HideBtn"}),
+        Creates(267, "CToBeVipBtn"),
+        Destroys(268, "CToBeVipBtn", Msg(267)),
+        Notes(269, Msg(267), {"CToBeVipBtn::HideBtn"}),
+        Notes(270, Msg(267), {"CToBeVipBtn::HideBtn"}),
+        Notes(271, Op(&H::_CreateCountryLogic), {"CCountryBtn::SetFormShow"}),
+        Notes(272, Op(&H::_CreateCountryLogic), {"CCountryBtn::SetFormShow"}),
+        Notes(273, Op(&H::_CreateFlowersLogic), {"CFlowersBtn::SetFormShow"}),
+        Notes(274, Op(&H::_CreateFlowersLogic), {"CFlowersBtn::SetFormShow"}),
+        Creates(275, "CGaiMingUI"),
+        Destroys(276, "CGaiMingUI", Msg(275)),
+        Creates(277, "CGaiMingKaMainUI"),
+        Destroys(278, "CGaiMingKaMainUI", Msg(277)),
+        Creates(279, "CGaiMingBtn"),
+        Row{281, Int(30), Op(&H::_CreatBackPackLogic), {"CBackPackageUILogic::MessageProc"}, {"CLevelUpTipsUI"}, {}, {}},
+        Destroys(282, "CLevelUpTipsUI", Msg(281, Int(30))),
+        Creates(286, "CAddNewEquip", Int64(5)),
+        Destroys(287, "CAddNewEquip", Msg(286, Int64(5))),
+        Creates(288, "CActivityRoomUI"),
+        Destroys(289, "CActivityRoomUI", Msg(288)),
+        Notes(290, Msg(288), {"CActivityRoomUI::MessagePro"}),
+        Notes(290, Msg(10060, Int(1)), {"CSignGetBeautyGirlUI::MessageProc"}),
+        Notes(290, Op(&H::_CreateGetBeautyByPhoneUI), {"CGetBeautyByPhoneUI::MessageProc"}),
+        Notes(290, Op(&H::CreateLoginGiftBtn), {"CLoginGiftBtn::MessageProc"}),
+        Notes(290, Msg(322), {"CLoginGiftUI::MessageProc"}),
+        Feeds(291, "CLineMapUILogic", Op(&H::_CreatLineMapUI)),
+        Feeds(292, "CLineMapUILogic", Op(&H::_CreatLineMapUI)),
+        Feeds(295, "CNearInfoLogic", Op(&H::_CreateNearInfoLogic)),
+        Feeds(296, "CNearInfoLogic", Op(&H::_CreateNearInfoLogic)),
+        Feeds(297, "CMainBtnsLogic", Single<Dax::CMainBtnsLogic>()),
+        Creates(299, "CAddNewItem", Int64(5)),
+        Destroys(300, "CAddNewItem", Msg(299, Int64(5))),
+        Feeds(301, "CHideBtnLogic", Single<Dax::CHideBtnLogic>()),
+        Creates(303, "CCountryInterface"),
+        Feeds(304, "CCountryInterface", Msg(303)),
+        Destroys(305, "CCountryInterface", Msg(303)),
+        Feeds(306, "CNeiLiDunLogic", Op(&H::_CreatNeiLiDunUI)),
+        Creates(307, "CEpalaceHuntUI"),
+        Destroys(308, "CEpalaceHuntUI", Msg(307)),
+        // The activity hub is made at start-up; 309 and 310 open and close it.
+        Notes(309, Put(A::ActivityFunBtn()), {"CActivityFunBtn::CloseUI", "CActivityFunBtn::Init"}, Int(0)),
+        Notes(309, Put(A::ActivityFunBtn()), {"CActivityFunBtn::Init"}, Int(4)),
+        Notes(310, Put(A::ActivityFunBtn()), {"CActivityFunBtn::CloseUI"}),
+        Destroys(312, "CTeamMainUI", Msg(311)),
+        Row{313, "", nullptr, {}, {"CRankingList"}, {}, {}},
+        Destroys(314, "CRankingList", Msg(313)),
+        Notes(315, Msg(311), {"CTeamMainUI::MessageProc"}),
+        Notes(317, Both(Msg(311), Msg(458)), {"CTeamMainUI::MessageProc", "CAddTeamMemberUI::MessageProc"}),
+        Notes(493, Both(Msg(311), Msg(458)), {"CTeamMainUI::MessageProc", "CAddTeamMemberUI::MessageProc"}),
+        Creates(318, "CCountryBattleRule"),
+        Destroys(319, "CCountryBattleRule", Msg(318)),
+        Creates(320, "CMoneyUnenoughTipUI", Int(1)),
+        Destroys(321, "CMoneyUnenoughTipUI", Msg(320, Int(1))),
+        Creates(322, "CLoginGiftUI"),
+        Destroys(323, "CLoginGiftUI", Msg(322)),
+        Destroys(324, "CLoginGiftBtn", Op(&H::CreateLoginGiftBtn)),
+        Feeds(326, "CMarriageLogic", Single<Dax::CMarriageLogic>()),
+        Feeds(358, "CMarriageLogic", Single<Dax::CMarriageLogic>()),
+        Feeds(359, "CClassicBattleLogic", Single<Dax::CClassicBattleLogic>()),
+        Feeds(367, "CClassicBattleLogic", Single<Dax::CClassicBattleLogic>()),
+        Destroys(370, "CScenarioZoneUINew", Msg(369)),
+        Creates(371, "CScenarioZoneQuitUI"),
+        Destroys(372, "CScenarioZoneQuitUI", Msg(371)),
+        Creates(373, "CScenarioZoneMonsterUI", Int(12)),
+        Destroys(374, "CScenarioZoneMonsterUI", Msg(373, Int(12))),
+        Notes(375, Op(&H::_CreateTaskTrackShow), {"CTaskTrackShow::PlayTaskAni"}, Bool(true)),
+        Creates(376, "CscenarioZoneTimeUI", Int(60)),
+        Destroys(377, "CscenarioZoneTimeUI", Msg(376, Int(60))),
+        Creates(378, "CShowReward", Int(1)),
+        Destroys(379, "CShowReward", Msg(378, Int(1))),
+        Creates(381, "CScenarioZoneQuitBox"),
+        Destroys(382, "CScenarioZoneQuitBox", Msg(381)),
+        Creates(383, "CSwordPositionalUI"),
+        Destroys(384, "CSwordPositionalUI", Msg(383)),
+        Creates(385, "CScenarioZoneAutoChallengeUI", Int(3)),
+        Destroys(386, "CScenarioZoneAutoChallengeUI", Msg(385, Int(3))),
+        Creates(387, "CZoneAutoReward", Int(3)),
+        Destroys(388, "CZoneAutoReward", Msg(387, Int(3))),
+        Creates(390, "CFloodZoneUI"),
+        Destroys(391, "CFloodZoneUI", Msg(390)),
+        Creates(392, "CFloodZoneAdapterUI"),
+        Notes(393, Msg(392), {"CFloodZoneAdapterUI::Add"}),
+        Destroys(394, "CFloodZoneAdapterUI", Msg(392)),
+        Creates(395, "CProphetNotifyUI"),
+        Destroys(396, "CProphetNotifyUI", Msg(395)),
+        Creates(397, "CArrowUI"),
+        Destroys(398, "CArrowUI", Msg(397)),
+        Creates(399, "CProtectLectionUI", Int(1)),
+        Destroys(400, "CProtectLectionUI", Msg(399, Int(1))),
+        Creates(401, "CCheckupUI", Int(1)),
+        Destroys(402, "CCheckupUI", Msg(401, Int(1))),
+        Creates(403, "CCheckupResultUI", Int(1)),
+        Destroys(404, "CCheckupResultUI", Msg(403, Int(1))),
+        Creates(405, "CHoliday"),
+        Destroys(406, "CHoliday", Msg(405)),
+        Creates(407, "CHolidayButton"),
+        Destroys(408, "CHolidayButton", Msg(407)),
+        Creates(409, "CPresageUI", Int(1)),
+        Destroys(410, "CPresageUI", Msg(409, Int(1))),
+        Creates(415, "CCountDownTimeUI", Int(30)),
+        Destroys(416, "CCountDownTimeUI", Msg(415, Int(30))),
+        Creates(417, "CHiddenWeaponSkillLearnUI", Int(1)),
+        Destroys(418, "CHiddenWeaponSkillLearnUI", Msg(417, Int(1))),
+        Creates(419, "CHiddenWeaponIco"),
+        Destroys(420, "CHiddenWeaponIco", Msg(419)),
+        Creates(421, "CDiscountActivityUI"),
+        Destroys(422, "CDiscountActivityUI", Msg(421)),
+        Creates(423, "CDiscountActivityButton"),
+        Destroys(424, "CDiscountActivityButton", Msg(423)),
+        Creates(427, "CUserCenter"),
+        Destroys(428, "CUserCenter", Msg(427)),
+        Creates(429, "CDaxFengGuYunUI"),
+        Destroys(430, "CDaxFengGuYunUI", Msg(429)),
+        Notes(431, Msg(429), {"CDaxFengGuYunUI::DataUpdate"}, Int(4009)),
+        Creates(432, "CXianTianBaGuaUI"),
+        Destroys(433, "CXianTianBaGuaUI", Msg(432)),
+        Row{434, Int(4008), nullptr, {"CXianTianBaGuaUI::DataUpdate"}, {"CXianTianBaGuaUI"}, {}, {}},
+        Creates(435, "CSureCancelFrame", Int(1)),
+        Destroys(436, "CSureCancelFrame", Msg(435, Int(1))),
+        Creates(437, "CAgreeRefuseFrame", Int(1)),
+        Destroys(438, "CAgreeRefuseFrame", Msg(437, Int(1))),
+        Creates(439, "CCountryBattleInfo"),
+        Destroys(440, "CCountryBattleInfo", Msg(439)),
+        Notes(441, Op(&H::_CreatActivityBtnUI), {"CActivityBtnUILogic::SetFormShow"}),
+        Notes(442, Op(&H::_CreatActivityBtnUI), {"CActivityBtnUILogic::SetFormShow"}),
+        Creates(443, "CCountryEnter"),
+        Destroys(444, "CCountryEnter", Msg(443)),
+        Creates(445, "CCountryRank"),
+        Destroys(446, "CCountryRank", Msg(445)),
+        Notes(447, Msg(445), {"CCountryRank::UpdateContent"}, Int(1)),
+        CreatesAndFeeds(448, "CBattleCar"),
+        Destroys(449, "CBattleCar", Msg(448)),
+        Feeds(450, "CCountryVote", Op(&H::CreateCountryVote)),
+        Feeds(451, "CCountryVote", Op(&H::CreateCountryVote)),
+        Notes(452, Op(&H::_CreateTaskTrackShow), {"CTaskTrackShow::Show"}),
+        Notes(453, Op(&H::_CreateTaskTrackShow), {"CTaskTrackShow::Hide"}),
+        Creates(454, "CTeam"),
+        Notes(454, Msg(454), {"CTeam::UpdateData"}),
+        Destroys(455, "CTeam", Msg(454)),
+        Row{458, "", nullptr, {}, {"CAddTeamMemberUI"}, {}, {}},
+        Destroys(459, "CAddTeamMemberUI", Msg(458)),
+        Creates(461, "CTeamNotice", Int(1)),
+        Destroys(462, "CTeamNotice", Msg(461, Int(1))),
+        Creates(463, "CJiaoChangRankUI"),
+        Destroys(464, "CJiaoChangRankUI", Msg(463)),
+        Creates(465, "CJiaoChangResultUI"),
+        Destroys(466, "CJiaoChangResultUI", Msg(465)),
+        Creates(467, "CZoneActivityInfo"),
+        Destroys(468, "CZoneActivityInfo", Msg(467)),
+        Feeds(469, "CZoneActivityInfo", Msg(467), "MsgProc"),
+        Feeds(471, "CZoneActivityInfo", Msg(467), "MsgProc"),
+        Creates(473, "CMemNoticeUI"),
+        Destroys(474, "CMemNoticeUI", Msg(473)),
+        Creates(475, "CZoneTeamNotice", Int(1)),
+        Destroys(476, "CZoneTeamNotice", Msg(475, Int(1))),
+        Notes(477, Msg(475, Int(1)), {"CZoneTeamNotice::UpdataData"}, Int(2)),
+        Feeds(478, "CCountryInterface", Msg(303)),
+        Creates(479, "CCountryRankBtn"),
+        Destroys(480, "CCountryRankBtn", Msg(479)),
+        Notes(482, Op(&H::_CreateDownLoadRewardUI), {}),
+        Creates(485, "CToBeVipUI"),
+        Destroys(486, "CToBeVipUI", Msg(485)),
+        Notes(487, Op(&H::_CreateReceiveVipRewardUI), {"CReceiveVipRewards::OpenUI"}),
+        Notes(488, Op(&H::_CreateReceiveVipRewardUI), {"CReceiveVipRewards::CloseUI"}),
+        Creates(489, "CBecomeStrong", Str("killer") + Int(1)),
+        Destroys(490, "CBecomeStrong", Msg(489, Str("killer") + Int(1))),
+        CreatesAndFeeds(491, "CConsumeConfirm"),
+        Destroys(492, "CConsumeConfirm", Msg(491)),
+        Notes(497, Op(&H::CreateGodTree), {"CGodTree::Init"}),
+        Notes(498, Op(&H::CreateGodTree), {"CGodTree::CloseMainUI"}),
+        Creates(499, "CDianJiangChunUI"),
+        Feeds(500, "CDianJiangChunUI", Msg(499)),
+        Destroys(501, "CDianJiangChunUI", Msg(499)),
+        Feeds(502, "CGodTree", Op(&H::CreateGodTree)),
+        Feeds(509, "CGodTree", Op(&H::CreateGodTree)),
+        Destroys(510, "CSeeOtherInfo", Msg(511)),
+        CreatesAndFeeds(511, "CSeeOtherInfo"),
+        CreatesAndFeeds(512, "CSeeOtherInfo"),
+        Feeds(515, "CRaceIslandLogic", Op(&H::CreateRaceIslandLogic)),
+        Feeds(522, "CRaceIslandLogic", Op(&H::CreateRaceIslandLogic)),
+        Feeds(523, "COpenServerMain", Op(&H::_CreateOpenServerActivity)),
+        Feeds(524, "COpenServerMain", Op(&H::_CreateOpenServerActivity)),
+        Notes(525, Msg(479), {"CCountryRankBtn::ShowUI"}),
+        Creates(526, "CZoneBullNotice", Int(1)),
+        Destroys(527, "CZoneBullNotice", Msg(526, Int(1))),
+        Feeds(528, "CActivityBtnUILogic", Op(&H::_CreatActivityBtnUI)),
+        Feeds(529, "CActivityFunBtn", Put(A::ActivityFunBtn())),
+        Feeds(533, "CCountryInterface", Msg(303)),
+    };
+    // 45 closes the fight replay the server's 177102 opened.
+    rows.push_back(Row{45, "", Msg(177102), {"CzhandouUI::Destroy"}, {}, {"CzhandouUI"}, {"CzhandouUI"}});
+    // Pairs that open and close on one id.
+    Toggles(rows, 175, "CSettingUI", Msg(175));
+    Toggles(rows, 242, "CPKModeChangeLogic", Msg(242));
+    Toggles(rows, 311, "CTeamMainUI", Msg(311));
+    Toggles(rows, 369, "CScenarioZoneUINew", Msg(369));
+    // Forward ranges: both ends and a middle id reach the panel.
+    for (unsigned int id : {76u, 79u, 87u, 90u, 93u, 96u, 98u, 106u, 110u})
+        rows.push_back(Feeds(id, "CLegendWeaponUI", Msg(74)));
+    for (unsigned int id : {82u, 84u})
+        rows.push_back(Feeds(id, "CStarArrayMergeStoneUI", Msg(80, Int(3))));
+    for (unsigned int id : {103u, 105u})
+        rows.push_back(Feeds(id, "CCloakStoneMergeUI", Msg(101, Int(3))));
+    for (unsigned int id : {111u, 112u})
+        rows.push_back(Feeds(id, "CCollectLogic", Single<Dax::CCollectLogic>()));
+    for (unsigned int id : {125u, 127u})
+        rows.push_back(Feeds(id, "CPlatformActivity", Single<Dax::CPlatformActivity>()));
+    for (unsigned int id : {143u, 145u})
+        rows.push_back(Feeds(id, "CBackPackageUILogic", Op(&H::_CreatBackPackLogic)));
+    Run(rows);
+}
+
+TEST_F(HubRoutes, ClientIdsFrom10000)
+{
+    std::vector<Row> rows = {
+        Feeds(10028, "CMailLogic", Op(&H::_CreateMailLogic)),
+        Feeds(10029, "CMailLogic", Op(&H::_CreateMailLogic)),
+        Feeds(10030, "CStallLogic", Op(&H::_CreateStallLogic)),
+        Feeds(10032, "CStallLogic", Op(&H::_CreateStallLogic)),
+        Feeds(10033, "CTransactionLogic", Op(&H::CreateTransactionLogic)),
+        Feeds(10034, "CStallLogic", Op(&H::_CreateStallLogic)),
+        Feeds(10035, "CStallLogic", Op(&H::_CreateStallLogic)),
+        Feeds(10036, "CBackPackageUILogic", Op(&H::_CreatBackPackLogic)),
+        Feeds(10040, "CBackPackageUILogic", Op(&H::_CreatBackPackLogic)),
+        Feeds(10041, "CStallLogic", Op(&H::_CreateStallLogic)),
+        Feeds(10042, "CStallLogic", Op(&H::_CreateStallLogic)),
+        Feeds(10046, "CFriendsLogic", Single<Dax::CFriendsLogic>(), "OpenUI"),
+        Feeds(10047, "CFriendsLogic", Single<Dax::CFriendsLogic>(), "CloseUI"),
+        CreatesAndFeeds(10048, "CBatchUseItem", "MsgProc"),
+        CreatesAndFeeds(10049, "CBatchUseItem", "MsgProc"),
+        Creates(10050, "CAddFriendsLogic"),
+        Destroys(10051, "CAddFriendsLogic", Msg(10050)),
+        Feeds(10052, "CFriendNotice", Op(&H::CreateFriendNoticeLogic)),
+        Feeds(10053, "CFriendNotice", Op(&H::CreateFriendNoticeLogic)),
+        Row{10054, Int(1), nullptr, {"CMiGongPassUI::OpenUI"}, {"CMiGongPassUI"}, {}, {}},
+        Destroys(10055, "CMiGongPassUI", Msg(10054, Int(1))),
+        Row{10056, Int(1), nullptr, {"CMiGongDir::OpenUI"}, {"CMiGongDir"}, {}, {}},
+        Row{10056, Int(2), Msg(10056, Int(1)), {"CMiGongDir::OpenUI"}, {"CMiGongDir"}, {}, {"CMiGongDir"}},
+        Destroys(10057, "CMiGongDir", Msg(10056, Int(1))),
+        Creates(10058, "CGetBeautyGirlUI"),
+        Destroys(10059, "CGetBeautyGirlUI", Msg(10058)),
+        Creates(10060, "CSignGetBeautyGirlUI", Int(1)),
+        Destroys(10061, "CSignGetBeautyGirlUI", Msg(10060, Int(1))),
+        Creates(10062, "CBuyBeautyGirlUI", Int(1)),
+        Destroys(10063, "CBuyBeautyGirlUI", Msg(10062, Int(1))),
+        Notes(10064, Op(&H::_CreateStoreLogic), {"CStoreUI::CreateUI"}, Int(1)),
+        Notes(10065, Op(&H::_CreateStoreLogic), {"CStoreUI::CloseUI"}),
+        Feeds(10066, "CStoreUI", Op(&H::_CreateStoreLogic)),
+        Feeds(10068, "CStoreUI", Op(&H::_CreateStoreLogic)),
+        Feeds(10069, "CBackPackageUILogic", Op(&H::_CreatBackPackLogic)),
+        Notes(10072, Op(&H::_CreateGetBeautyByPhoneUI), {"CGetBeautyByPhoneUI::CreateUI"}, Int(1)),
+        Notes(10073, Op(&H::_CreateGetBeautyByPhoneUI), {"CGetBeautyByPhoneUI::CloseUI"}),
+        Creates(10076, "CSevenWarriorUI"),
+        Destroys(10077, "CSevenWarriorUI", Msg(10076)),
+        Feeds(10078, "CSevenWarriorUI", Msg(10076), "MsgProc"),
+        Feeds(10080, "CSevenWarriorUI", Msg(10076), "MsgProc"),
+        CreatesAndFeeds(10081, "CSkillChangeUI"),
+        Destroys(10082, "CSkillChangeUI", Msg(10081)),
+        CreatesAndFeeds(10083, "CUniversalNotice"),
+        Destroys(10084, "CUniversalNotice", Msg(10083)),
+        Feeds(10085, "CBackPackageUILogic", Op(&H::_CreatBackPackLogic)),
+        Feeds(10086, "CHorseWeaponLogic", Single<Dax::CHorseWeaponLogic>()),
+        Feeds(10097, "CHorseWeaponLogic", Single<Dax::CHorseWeaponLogic>()),
+        Creates(10098, "CCycleActivity"),
+        Destroys(10099, "CCycleActivity", Msg(10098)),
+        Creates(10100, "CCycleMainPanel"),
+        Destroys(10101, "CCycleMainPanel", Msg(10100)),
+        Creates(10102, "COpenServerButton"),
+        Destroys(10103, "COpenServerButton", Msg(10102)),
+        Creates(10104, "CCycleActivityBuy", Int(1)),
+        Destroys(10105, "CCycleActivityBuy", Msg(10104, Int(1))),
+        Creates(10106, "CCycleImformation", Int(1)),
+        Destroys(10107, "CCycleImformation", Msg(10106, Int(1))),
+        Feeds(10108, "CCycleActivity", Msg(10098)),
+        CreatesAndFeeds(10109, "CCmdDisplay"),
+        Destroys(10110, "CCmdDisplay", Msg(10109)),
+        Feeds(10111, "CCmdDisplay", Msg(10109)),
+        Feeds(10125, "CMultiCharge", Put(A::MultiCharge())),
+        Feeds(10126, "CMultiCharge", Put(A::MultiCharge())),
+        Destroys(10127, "CMultiRechargeBtn", Put(A::MultiRechargeBtn())),
+        Notes(10128, Put(A::MultiRechargeBtn()), {"CMultiRechargeBtn::HideBtn"}),
+        Notes(10129, Put(A::MultiRechargeBtn()), {"CMultiRechargeBtn::HideBtn"}),
+        Creates(10130, "CNingDanLogic"),
+        Destroys(10131, "CNingDanLogic", Msg(10130)),
+        Destroys(10133, "CNingQuanLuNotice", Msg(136105, Str("pill") + Int(1) + Int(2))),
+        Feeds(10134, "CProtectLectionUI", Msg(399, Int(1))),
+        Feeds(10137, "CProtectLectionUI", Msg(399, Int(1))),
+        Feeds(10138, "CProtectLectionUI", Msg(399, Int(1))),
+        CreatesAndFeeds(10135, "CSkillBookUseUI"),
+        Row{10136, "", Msg(10135), {"CSkillBookUseUI::CloseUI"}, {}, {"CSkillBookUseUI"}, {"CSkillBookUseUI"}},
+        Feeds(10139, "CGodTree", Op(&H::CreateGodTree)),
+        Feeds(10140, "CGodTree", Op(&H::CreateGodTree)),
+        Feeds(10141, "CActivityFunBtn", Put(A::ActivityFunBtn())),
+        Creates(10144, "CFourBeastsTipsUI", Int(1)),
+        Destroys(10145, "CFourBeastsTipsUI", Msg(10144, Int(1))),
+        Row{10152, Int(3), nullptr, {"Cqxljzc::Init"}, {"Cqxljzc"}, {}, {}},
+        Row{10153, "", Msg(10152, Int(3)), {"Cqxljzc::Destroy"}, {}, {"Cqxljzc"}, {"Cqxljzc"}},
+        Feeds(10154, "CChallengeLogic", Single<Dax::CChallengeLogic>()),
+        Feeds(10155, "CChallengeLogic", Single<Dax::CChallengeLogic>()),
+    };
+    Run(rows);
+}
+
+TEST_F(HubRoutes, ServerIds)
+{
+    std::vector<Row> rows = {
+        CreatesAndFeeds(103108, "CSeeOtherInfo"),
+        CreatesAndFeeds(126112, "CSeeOtherInfo"),
+        Feeds(103131, "CFirstRechargeUI", Msg(262, Int(1))),
+        Feeds(104115, "CChallengeLogic", Single<Dax::CChallengeLogic>()),
+        Feeds(177101, "CChallengeLogic", Single<Dax::CChallengeLogic>()),
+        Feeds(177103, "CChallengeLogic", Single<Dax::CChallengeLogic>()),
+        Feeds(177104, "CChallengeLogic", Single<Dax::CChallengeLogic>()),
+        Feeds(109106, "CChatPrompt", Op(&H::_CreatChatPromptUI)),
+        Feeds(111101, "CChatPrompt", Op(&H::_CreatChatPromptUI)),
+        Feeds(111103, "CChatPrompt", Op(&H::_CreatChatPromptUI)),
+        Feeds(112100, "CStoreUI", Op(&H::_CreateStoreLogic)),
+        Feeds(112103, "CStoreUI", Op(&H::_CreateStoreLogic)),
+        Feeds(112105, "CStoreUI", Op(&H::_CreateStoreLogic)),
+        Feeds(112106, "CStoreUI", Op(&H::_CreateStoreLogic)),
+        Notes(116101, Msg(499), {"CDianJiangChunUI::MessageProc"}),
+        Feeds(119101, "CFriendsLogic", Single<Dax::CFriendsLogic>()),
+        Feeds(119103, "CFriendsLogic", Single<Dax::CFriendsLogic>()),
+        Feeds(119104, "CFriendNotice", Op(&H::CreateFriendNoticeLogic)),
+        Feeds(122110, "CTransactionLogic", Op(&H::CreateTransactionLogic)),
+        Feeds(123101, "CStallLogic", Op(&H::_CreateStallLogic)),
+        Feeds(123111, "CStallLogic", Op(&H::_CreateStallLogic)),
+        Feeds(124101, "CMailLogic", Op(&H::_CreateMailLogic)),
+        Feeds(124104, "CMailLogic", Op(&H::_CreateMailLogic)),
+        Feeds(124106, "CMailLogic", Op(&H::_CreateMailLogic)),
+        Feeds(124107, "CMailLogic", Op(&H::_CreateMailLogic)),
+        Feeds(124110, "CMailLogic", Op(&H::_CreateMailLogic)),
+        Feeds(126101, "CHorseLogic", Op(&H::_CreateHorseLogic)),
+        Feeds(126111, "CHorseLogic", Op(&H::_CreateHorseLogic)),
+        Feeds(126113, "CHorseLogic", Op(&H::_CreateHorseLogic)),
+        Feeds(126114, "CHorseLogic", Op(&H::_CreateHorseLogic)),
+        Feeds(130102, "CStrengthLogic", Both(Msg(48), Msg(61))),
+        Feeds(130104, "CStrengthLogic", Both(Msg(48), Msg(61))),
+        Feeds(130105, "CStrengthLogic", Both(Msg(48), Msg(61))),
+        Feeds(130103, "CRoleUILogic", Msg(48)),
+        Feeds(133101, "CGodTree", Op(&H::CreateGodTree)),
+        Feeds(133110, "CGodTree", Op(&H::CreateGodTree)),
+        Feeds(136103, "CDaZuoUILogic", Msg(152)),
+        Destroys(136106, "CNingQuanLuNotice", Msg(136105, Str("pill") + Int(1) + Int(2))),
+        Notes(137151, Msg(288), {"CActivityRoomUI::MessagePro"}),
+        Notes(152101, Msg(288), {"CActivityRoomUI::MessagePro"}),
+        Notes(152104, Msg(322), {"CLoginGiftUI::MessageProc"}),
+        Feeds(137251, "CGetBeautyByPhoneUI", Op(&H::_CreateGetBeautyByPhoneUI)),
+        Feeds(138101, "COpenServerMain", Op(&H::_CreateOpenServerActivity)),
+        Feeds(138103, "COpenServerMain", Op(&H::_CreateOpenServerActivity)),
+        Feeds(138110, "COpenServerMain", Op(&H::_CreateOpenServerActivity)),
+        Feeds(141101, "CFightBatter", Put(A::FightBatter())),
+        Feeds(141102, "CFightBatter", Put(A::FightBatter())),
+        Feeds(142101, "CRankingList", Msg(313)),
+        Feeds(142102, "CRankingList", Msg(313)),
+        Feeds(143101, "CEpalaceHuntUI", Msg(307), "MessagePro"),
+        Feeds(143106, "CEpalaceHuntUI", Msg(307), "MessagePro"),
+        Feeds(146115, "CCountryVote", Op(&H::CreateCountryVote)),
+        Feeds(146116, "CCountryVote", Op(&H::CreateCountryVote)),
+        Feeds(147101, "CReceiveVipRewards", Op(&H::_CreateReceiveVipRewardUI), "MessagePro"),
+        Notes(147101, Both(Op(&H::_CreateReceiveVipRewardUI), Msg(113)),
+              {"CReceiveVipRewards::MessagePro", "CRankTaskUI::MessagePro"}),
+        Feeds(153101, "CCollectLogic", Single<Dax::CCollectLogic>()),
+        Feeds(154101, "CMelting", Msg(70)),
+        Feeds(155101, "CHorseWeaponLogic", Single<Dax::CHorseWeaponLogic>()),
+        Feeds(155104, "CHorseWeaponLogic", Single<Dax::CHorseWeaponLogic>()),
+        Feeds(155106, "CHorseWeaponLogic", Single<Dax::CHorseWeaponLogic>()),
+        Feeds(157101, "CRaceIslandLogic", Op(&H::CreateRaceIslandLogic)),
+        Feeds(157106, "CRaceIslandLogic", Op(&H::CreateRaceIslandLogic)),
+        Feeds(163101, "CMarriageLogic", Single<Dax::CMarriageLogic>()),
+        Feeds(163126, "CMarriageLogic", Single<Dax::CMarriageLogic>()),
+        Feeds(165101, "CClassicBattleLogic", Single<Dax::CClassicBattleLogic>()),
+        Feeds(165104, "CClassicBattleLogic", Single<Dax::CClassicBattleLogic>()),
+        Row{175103, Int(1), nullptr, {"CSCBZRequestList::MessageProc"}, {"CSCBZRequestList"}, {}, {}},
+        Row{177102, Int(1), nullptr, {"CzhandouUI::Init"}, {"CzhandouUI"}, {}, {}},
+        Row{198101, "", nullptr, {"CPromotion::MessageProc"}, {}, {}, {}},
+        Row{198104, "", nullptr, {"CPromotion::MessageProc"}, {}, {}, {}},
+        Feeds(199101, "CMultiCharge", Put(A::MultiCharge())),
+        Feeds(199102, "CMultiCharge", Put(A::MultiCharge())),
+    };
+    for (unsigned int id : {132101u, 132106u})
+        rows.push_back(Feeds(id, "CGemLogic", Op(&H::_CreateGemLogic)));
+    Run(rows);
+}
+
+// Ids no row names change nothing: no panel, no note, no request, no post.
+TEST_F(HubRoutes, IdsWithoutARowChangeNothing)
+{
+    for (unsigned int id : {137u, 158u, 165u, 197u, 221u, 223u, 224u, 226u, 227u, 228u, 495u, 496u, 10132u, 128u,
+                            200u, 531u, 10000u, 103107u, 109101u, 138205u, 999999u}) {
+        SCOPED_TRACE(id);
+        NewHub();
+        const std::map<std::string, const void*> before = A::Panels(*m_hub);
+        EXPECT_EQ(Send(id, Int(1) + Int(2)), 0);
+        EXPECT_EQ(A::Panels(*m_hub), before);
+        EXPECT_TRUE(m_journal.empty()) << Joined(m_journal);
+        EXPECT_TRUE(m_sent.empty());
+        EXPECT_TRUE(Posted().empty());
+    }
+}
+
+}  // namespace
+}  // namespace hubtest

@@ -295,6 +295,9 @@ enum : unsigned int {
     kDownloadRewardState = 138104,     // 32-bit highest stage index whose reward was claimed
     kDownloadRewardClaim = 138204,     // request: 32-bit stage index whose reward is claimed
 
+    // ---- the panels the hub names (shellsB): reminders ----
+    kPresageListChanged = 414,         // no payload: the reminder list redraws its entries
+
     // Ids from here up are the servers'; a server may post nothing below it but
     // the login replies.
     kFirstServerId = 100000,

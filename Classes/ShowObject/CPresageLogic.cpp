@@ -1,7 +1,9 @@
 #include "ShowObject/CPresageLogic.h"
 
 #include "SDK/core/Assert.h"
+#include "Message/MsgIds.h"
 #include "SDK/core/Events.h"
+#include "Utility/SendMsg.h"
 
 namespace Dax {
 
@@ -56,6 +58,47 @@ void CPresageLogic::CheckNotify()
 {
     CProphetNotifyCheck event;
     DispatchEvent(event);
+}
+
+namespace {
+SPresageItem* FindItem(std::vector<SPresageItem>& items, int type)
+{
+    for (SPresageItem& item : items)
+        if (item.nType == type)
+            return &item;
+    return nullptr;
+}
+} // namespace
+
+void CPresageLogic::AddItem(int type, const std::string& text)
+{
+    if (FindItem(m_items, type))
+        return;
+    SPresageItem item;
+    item.nType = type;
+    item.strText = text;
+    m_items.push_back(item);
+    ::SendMsg(MsgId::kPresageListChanged, nullptr, 0);
+}
+
+void CPresageLogic::ChangeItem(int type, const std::string& text)
+{
+    SPresageItem* item = FindItem(m_items, type);
+    if (!item)
+        return;
+    item->strText = text;
+    ::SendMsg(MsgId::kPresageListChanged, nullptr, 0);
+}
+
+void CPresageLogic::ReMoveItem(int type)
+{
+    for (auto it = m_items.begin(); it != m_items.end(); ++it) {
+        if (it->nType == type) {
+            m_items.erase(it);
+            ::SendMsg(MsgId::kPresageListChanged, nullptr, 0);
+            return;
+        }
+    }
 }
 
 } // namespace Dax

@@ -36,6 +36,12 @@ public:
 
     void AddUserItem(const SPresageItem& item) { m_userItems.push_back(item); }
     void AddItem(const SPresageItem& item) { m_items.push_back(item); }
+    // The to-do entries of the reminder list, one per sub type; each change tells the
+    // list (client 414). A second AddItem of a sub type changes nothing, ChangeItem and
+    // ReMoveItem of an absent one neither.
+    void AddItem(int type, const std::string& text);
+    void ChangeItem(int type, const std::string& text);
+    void ReMoveItem(int type);
     const std::vector<SPresageItem>& GetUserItems() const { return m_userItems; }
     const std::vector<SPresageItem>& GetItems() const { return m_items; }
     // True when a reminder of that id is listed (the player's or the run's).

@@ -2,11 +2,14 @@
 
 #include "Message/MsgIds.h"
 #include "SDK/core/CDataBuff.h"
+#include "Utility/PanelJournal.h"
 #include "Utility/SendMsg.h"
 
 namespace Dax {
 
-CListenProphetNotifyCheck::CListenProphetNotifyCheck() {}
+CListenProphetNotifyCheck::CListenProphetNotifyCheck() {
+    PanelJournal("CListenProphetNotifyCheck::CListenProphetNotifyCheck");
+}
 
 CListenProphetNotifyCheck::~CListenProphetNotifyCheck() {}
 

@@ -2,11 +2,13 @@
 
 #include "SDK/core/CDataParse.h"
 #include "SDK/core/CLog.h"
+#include "Utility/PanelJournal.h"
 
 namespace Dax {
 
 CPlayerDieUI::CPlayerDieUI()
 {
+    PanelJournal("CPlayerDieUI::CPlayerDieUI");
 }
 
 CPlayerDieUI::~CPlayerDieUI()
@@ -36,6 +38,12 @@ bool CPlayerDieUI::show(CDataParse& parse, bool autoFight)
 
 void CPlayerDieUI::back_city()
 {
+    m_bShown = false;
+}
+
+void CPlayerDieUI::CloseDieUI()
+{
+    PanelJournal("CPlayerDieUI::CloseDieUI");
     m_bShown = false;
 }
 

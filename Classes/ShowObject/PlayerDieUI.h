@@ -32,6 +32,8 @@ public:
     bool show(CDataParse& parse, bool autoFight);
     // Stops the countdown and hides the dialog.
     void back_city();
+    // Closes the dialog; nothing when it is not shown.
+    void CloseDieUI();
 
     bool IsShown() const { return m_bShown; }
     bool GetAutoFightAtDeath() const { return m_bAutoFight; }

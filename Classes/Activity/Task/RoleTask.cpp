@@ -24,6 +24,23 @@ void CRoleTask::Destroy() {
     m_listeners.Clear();
     delete m_pMainTask;
     m_pMainTask = nullptr;
+    m_bHasConquerTask = false;
+    m_nDailyAccepted = 0;
+    m_bLastDailyOpen = false;
+}
+
+void CRoleTask::SetConquerTask(const STaskInfo& task) {
+    m_conquerTask = task;
+    m_bHasConquerTask = true;
+}
+
+void CRoleTask::SetDailyTaskState(int acceptedToday, bool lastStillOpen) {
+    m_nDailyAccepted = acceptedToday;
+    m_bLastDailyOpen = lastStillOpen;
+}
+
+bool CRoleTask::HasRiChangTask() const {
+    return m_nDailyAccepted < kDailyTaskLimit || (m_nDailyAccepted == kDailyTaskLimit && m_bLastDailyOpen);
 }
 
 bool CRoleTask::MessageProc(unsigned int id, const void* payload, unsigned int length) {

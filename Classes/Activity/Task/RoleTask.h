@@ -22,6 +22,7 @@ struct STaskInfo {
 class CRoleTask : public CObjectBase, public CSingleton<CRoleTask> {
 public:
     enum { kTransferEnded = 192, kNoMainTaskText = 101410106 };
+    enum { kDailyTaskLimit = 20 };
 
     CRoleTask();
     ~CRoleTask() override;
@@ -49,6 +50,15 @@ public:
     // False when there is no main task; the outputs then stay as they were.
     bool GetMainTaskID(int& id, int& state);
     bool MainTaskIsFinish();
+    // The hero's conquer task; null while there is none.
+    STaskInfo* GetConquerTask() { return m_bHasConquerTask ? &m_conquerTask : nullptr; }
+    void SetConquerTask(const STaskInfo& task);
+    void ClearConquerTask() { m_bHasConquerTask = false; }
+    // Daily tasks: how many were accepted today and whether the last accepted is still
+    // open. One can still be done under 20 accepted, or while the 20th is open.
+    int GetDaylyTaskacceptcount() const { return m_nDailyAccepted; }
+    void SetDailyTaskState(int acceptedToday, bool lastStillOpen);
+    bool HasRiChangTask() const;
     int GetRankLevel() const { return m_nRankLevel; }
     void SetRankLevel(int level) { m_nRankLevel = level; }
     // A walkable tile two tiles from the NPC on the side facing the hero.
@@ -65,6 +75,10 @@ private:
     bool m_bMainTaskFinished = false;
     int m_nLastAutoMainTask = -1;
     int m_nRankLevel = 0;
+    STaskInfo m_conquerTask;
+    bool m_bHasConquerTask = false;
+    int m_nDailyAccepted = 0;
+    bool m_bLastDailyOpen = false;
     bool m_bResetPending = false;
     int m_nPresageClicks = 0;
     CListenerSet m_listeners;

@@ -1,5 +1,7 @@
 #include "Logic/ChangeName/ChangeNameCardLogic.h"
 
+#include "Utility/PanelJournal.h"
+
 namespace Dax {
 
 CChangeNameCardLogic::CChangeNameCardLogic() {}
@@ -11,6 +13,11 @@ bool CChangeNameCardLogic::MessageProc(unsigned int id, const void* payload, uns
     (void)payload;
     (void)length;
     return false;
+}
+
+void CChangeNameCardLogic::Update(float dt) {
+    (void)dt;
+    PanelJournal("CChangeNameCardLogic::Update");
 }
 
 }  // namespace Dax

@@ -13,6 +13,9 @@ public:
 
     // 103128, 103142, 103143; false for every id until the feature reads them.
     bool MessageProc(unsigned int id, const void* payload, unsigned int length);
+    // Per frame: the rename cooldown; noted in the panel journal until the feature
+    // counts it down.
+    void Update(float dt);
 
 private:
     CChangeNameCardLogic(const CChangeNameCardLogic&) = delete;

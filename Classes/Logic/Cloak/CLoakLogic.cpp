@@ -1,5 +1,7 @@
 #include "Logic/Cloak/CLoakLogic.h"
 
+#include "Utility/PanelJournal.h"
+
 namespace Dax {
 
 CCLoakLogic::CCLoakLogic() {}
@@ -11,6 +13,11 @@ bool CCLoakLogic::MessageProc(unsigned int id, const void* payload, unsigned int
     (void)payload;
     (void)length;
     return false;
+}
+
+void CCLoakLogic::Update(float dt) {
+    (void)dt;
+    PanelJournal("CCLoakLogic::Update");
 }
 
 }  // namespace Dax

@@ -13,6 +13,9 @@ public:
 
     // 170101-170105; false for every id until the feature reads them.
     bool MessageProc(unsigned int id, const void* payload, unsigned int length);
+    // Per frame: the cloak record's two timers; noted in the panel journal until the
+    // feature counts them down.
+    void Update(float dt);
 
 private:
     CCLoakLogic(const CCLoakLogic&) = delete;

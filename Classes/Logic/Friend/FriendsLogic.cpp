@@ -2,13 +2,29 @@
 
 #include "Message/MsgIds.h"
 #include "SDK/core/CDataBuff.h"
+#include "Utility/PanelJournal.h"
 #include "Utility/SendMsg.h"
 
 namespace Dax {
 
 CFriendsLogic::CFriendsLogic() {}
 
-CFriendsLogic::~CFriendsLogic() {}
+CFriendsLogic::~CFriendsLogic() { RemoveForm(); }
+
+int CFriendsLogic::MessageProc(unsigned int id, const void* payload, unsigned int length) {
+    (void)id;
+    (void)payload;
+    (void)length;
+    PanelJournal("CFriendsLogic::MessageProc");
+    return 1;
+}
+
+void CFriendsLogic::OpenUI() { PanelJournal("CFriendsLogic::OpenUI"); }
+
+void CFriendsLogic::CloseUI() {
+    PanelJournal("CFriendsLogic::CloseUI");
+    RemoveForm();
+}
 
 void CFriendsLogic::RequestFriendsList() {
     CDataBuff buff;

@@ -1,16 +1,22 @@
 #pragma once
 // The friend panels' logic. What stands here so far: the friend-list request the
-// game world sends on every start; the panels and the list answer come with the
-// friend feature.
+// game world sends on every start, and the calls the UI hub makes (open, close,
+// 119101-119103), each noted in the panel journal; the panels and the list answer
+// come with the friend feature.
 
+#include "Logic/GameUI/CUILogicBase.h"
 #include "SDK/core/Singleton.h"
 
 namespace Dax {
 
-class CFriendsLogic : public CSingleton<CFriendsLogic> {
+class CFriendsLogic : public CUILogicBase, public CSingleton<CFriendsLogic> {
 public:
     CFriendsLogic();
-    virtual ~CFriendsLogic();
+    ~CFriendsLogic() override;
+
+    int MessageProc(unsigned int id, const void* payload, unsigned int length) override;
+    void OpenUI() override;
+    void CloseUI() override;
 
     // Asks the server for the hero's friend list (119201).
     void RequestFriendsList();

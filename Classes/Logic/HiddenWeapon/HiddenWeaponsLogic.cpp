@@ -2,6 +2,7 @@
 
 #include "SDK/core/Events.h"
 #include "ShowObject/CPresageLogic.h"
+#include "Utility/PanelJournal.h"
 
 namespace Dax {
 
@@ -24,6 +25,11 @@ bool CHiddenWeaponsLogic::MessageProc(unsigned int id, const void* payload, unsi
     (void)payload;
     (void)length;
     return false;
+}
+
+void CHiddenWeaponsLogic::Update(float dt) {
+    (void)dt;
+    PanelJournal("CHiddenWeaponsLogic::Update");
 }
 
 }  // namespace Dax

@@ -21,6 +21,9 @@ public:
 
     // Subscribes to the reminder list's check; true once subscribed.
     bool Init();
+    // Per frame: the hidden weapon's remaining time; noted in the panel journal until
+    // the feature counts it down.
+    void Update(float dt);
     void OnNotifyCheck(Event& event);
     bool IsInitialised() const { return m_bInit; }
 

@@ -14,6 +14,9 @@ public:
     ~CHorseWeaponLogic() override;
 
     void Update(float dt);
+    // Client 10094-10097, server 155101-155104 and 155106; noted in the panel journal
+    // until the feature reads them.
+    int MessageProc(unsigned int id, const void* payload, unsigned int length);
 
 private:
     CHorseWeaponLogic(const CHorseWeaponLogic&) = delete;

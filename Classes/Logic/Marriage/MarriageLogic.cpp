@@ -4,12 +4,26 @@
 
 #include "Message/CPublicDispatcher.h"
 #include "SDK/core/Events.h"
+#include "Utility/PanelJournal.h"
 
 namespace Dax {
 
 CMarriageLogic::CMarriageLogic() {}
 
 CMarriageLogic::~CMarriageLogic() {}
+
+int CMarriageLogic::MessageProc(unsigned int id, const void* payload, unsigned int length) {
+    (void)id;
+    (void)payload;
+    (void)length;
+    PanelJournal("CMarriageLogic::MessageProc");
+    return 1;
+}
+
+void CMarriageLogic::Update(float dt) {
+    (void)dt;
+    PanelJournal("CMarriageLogic::Update");
+}
 
 bool CMarriageLogic::BeWeddingDress(unsigned long long playerId) const {
     return std::find(m_vecWeddingDress.begin(), m_vecWeddingDress.end(), playerId) != m_vecWeddingDress.end();

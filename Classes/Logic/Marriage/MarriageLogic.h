@@ -1,8 +1,9 @@
 #pragma once
 // The marriage controller. What stands here so far: the list of players who wear
 // the wedding dress, which every avatar asks and hears change, and the hand-over
-// of the marriage record to the hero. Proposals, weddings and their panels come
-// with the feature.
+// of the marriage record to the hero, and the calls the UI hub makes (its messages
+// and its tick), each noted in the panel journal. Proposals, weddings and their
+// panels come with the feature.
 
 #include <vector>
 
@@ -15,6 +16,10 @@ class CMarriageLogic : public CSingleton<CMarriageLogic> {
 public:
     CMarriageLogic();
     virtual ~CMarriageLogic();
+
+    // 163101-163126 and the panel ids 327-358.
+    int MessageProc(unsigned int id, const void* payload, unsigned int length);
+    void Update(float dt);
 
     // True when the player is listed as wearing the wedding dress.
     bool BeWeddingDress(unsigned long long playerId) const;

@@ -7,6 +7,7 @@
 #include "Eneity/Role/Role.h"
 #include "Engine/Node.h"
 #include "ShowObject/COtherShow.h"
+#include "Utility/PanelJournal.h"
 #include "Utility/Utility.h"
 
 namespace Dax {
@@ -14,6 +15,24 @@ namespace Dax {
 CHorseLogic::CHorseLogic() {}
 
 CHorseLogic::~CHorseLogic() {}
+
+CHorseLogic* CHorseLogic::Create() {
+    PanelJournal("CHorseLogic::Create");
+    return CSingleton<CHorseLogic>::Create();
+}
+
+int CHorseLogic::MessageProc(unsigned int id, const void* payload, unsigned int length) {
+    (void)id;
+    (void)payload;
+    (void)length;
+    PanelJournal("CHorseLogic::MessageProc");
+    return 1;
+}
+
+void CHorseLogic::Update(float dt) {
+    (void)dt;
+    PanelJournal("CHorseLogic::Update");
+}
 
 void CHorseLogic::OnAdvanceResult(int bless) {
     if (CRole* hero = CRole::GetInstance()) hero->SetHorseAdvancedBless(bless);

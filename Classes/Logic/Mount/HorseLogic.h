@@ -13,6 +13,13 @@ public:
     CHorseLogic();
     virtual ~CHorseLogic();
 
+    // A new mount logic for the UI hub, which owns it; null when it cannot be made.
+    static CHorseLogic* Create();
+    // Client 245 and 252-258 and the server ids of module 126; noted in the panel
+    // journal until the panels are built.
+    int MessageProc(unsigned int id, const void* payload, unsigned int length);
+    void Update(float dt);
+
     // An advancement result: the new bless value goes into the hero's mount record.
     void OnAdvanceResult(int bless);
     // The hero's bless value; 0 without a hero or before its mount record.

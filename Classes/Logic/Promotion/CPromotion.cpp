@@ -1,8 +1,10 @@
 #include "Logic/Promotion/CPromotion.h"
 
+#include "Utility/PanelJournal.h"
+
 namespace Dax {
 
-CPromotion::CPromotion() {}
+CPromotion::CPromotion() : CSingleton<CPromotion>(SSingletonTakeOver()) {}
 
 CPromotion::~CPromotion() {}
 
@@ -11,6 +13,7 @@ int CPromotion::MessageProc(unsigned int id, const void* payload, unsigned int l
     (void)id;
     (void)payload;
     (void)length;
+    PanelJournal("CPromotion::MessageProc");
     return 1;
 }
 

@@ -1,6 +1,7 @@
 #include "Logic/StarArray/StarArrayLogic.h"
 
 #include "OS/Clock.h"
+#include "Utility/PanelJournal.h"
 
 namespace Dax {
 
@@ -18,6 +19,11 @@ bool CStarArrayLogic::MessageProc(unsigned int id, const void* payload, unsigned
     (void)payload;
     (void)length;
     return false;
+}
+
+void CStarArrayLogic::Update(float dt) {
+    (void)dt;
+    PanelJournal("CStarArrayLogic::Update");
 }
 
 }  // namespace Dax

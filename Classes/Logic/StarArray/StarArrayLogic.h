@@ -16,6 +16,9 @@ public:
     bool MessageProc(unsigned int id, const void* payload, unsigned int length);
 
     bool IsStarArrayExpired() const;
+    // Per frame: the remaining time and cool-down; noted in the panel journal until the
+    // feature counts them down.
+    void Update(float dt);
     void SetExpireTime(long long secondsSince1970) { m_llExpireTime = secondsSince1970; }
     long long GetExpireTime() const { return m_llExpireTime; }
 

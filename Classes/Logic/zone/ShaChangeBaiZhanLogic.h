@@ -17,9 +17,15 @@ public:
     // client 10112-10119, 10121-10124, 1751xx; false for every id until the feature reads them.
     bool MessageProc(unsigned int id, const void* payload, unsigned int length);
 
+    // The zone chosen on the sand-field tab; the help-request list asks for its requests.
+    int GetSelectZoneID() const { return m_nSelectZoneID; }
+    void SetSelectZoneID(int zoneId) { m_nSelectZoneID = zoneId; }
+
 private:
     CShaChangeBaiZhanLogic(const CShaChangeBaiZhanLogic&) = delete;
     CShaChangeBaiZhanLogic& operator=(const CShaChangeBaiZhanLogic&) = delete;
+
+    int m_nSelectZoneID = 0;
 };
 
 }  // namespace Dax

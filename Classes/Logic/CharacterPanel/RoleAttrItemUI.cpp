@@ -1,0 +1,16 @@
+#include "Logic/CharacterPanel/RoleAttrItemUI.h"
+
+#include "Utility/PanelJournal.h"
+
+namespace Dax {
+
+CRoleAttrItemUI::CRoleAttrItemUI() {}
+
+CRoleAttrItemUI::~CRoleAttrItemUI() {}
+
+bool CRoleAttrItemUI::Init()
+{
+    return PanelJournal("CRoleAttrItemUI::Init");
+}
+
+} // namespace Dax

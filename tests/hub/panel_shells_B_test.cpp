@@ -1,0 +1,919 @@
+// The panel classes the hub owns before their features are built: each is made the way
+// the hub makes it, set up the way the hub sets it up, notes those calls under the names
+// the hub's own tests read, and goes through its base pointer without leaving a window
+// or a registered singleton behind.
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <typeinfo>
+#include <vector>
+
+#include "HubFixture.h"
+
+#include "Activity/Task/RoleTask.h"
+#include "Activity/TaskUI/CombineRequest.h"
+#include "Activity/TaskUI/GatherUI.h"
+#include "Activity/TaskUI/OneKeyRiChang.h"
+#include "Activity/TaskUI/RankTaskNotice.h"
+#include "Activity/TaskUI/RankTaskUI/RankTaskUI.h"
+#include "Activity/TaskUI/TaoFaPrompt.h"
+#include "Activity/TaskUI/TaskRequest.h"
+#include "Activity/TaskUI/TaskTrackShow.h"
+#include "Activity/TaskUI/TaskUI.h"
+#include "Logic/BecomeStrong/BecomeStrong.h"
+#include "Logic/Buff/BuffLogic.h"
+#include "Logic/Buff/DeBuffLogic.h"
+#include "Logic/ChangeName/ChangeNameCardLogic.h"
+#include "Logic/ChangeName/GaiMingKaMainUI.h"
+#include "Logic/ChangeName/GaiMingUI.h"
+#include "Logic/CharacterPanel/RoleAttrItemUI.h"
+#include "Logic/CharacterPanel/RoleUILogic.h"
+#include "Logic/ChatLogic/ChatForm.h"
+#include "Logic/ChatLogic/ChatPrompt.h"
+#include "Logic/Cloak/CLoakLogic.h"
+#include "Logic/Cloak/CloakBlessTipsUI.h"
+#include "Logic/Cloak/CloakStoneMergeUI.h"
+#include "Logic/Companion/BuyBeautyGirlUI.h"
+#include "Logic/Companion/GetBeautyByPhoneUI.h"
+#include "Logic/Companion/GetBeautyGirlUI.h"
+#include "Logic/Companion/SignGetBeautyGirlUI.h"
+#include "Logic/DebugCommand/CmdDisplay.h"
+#include "Logic/DebugCommand/CommondMgr.h"
+#include "Logic/DianJiangChun/DianJiangChunUI.h"
+#include "Logic/EquipLogic/BuyItem.h"
+#include "Logic/EquipLogic/CollectLogic.h"
+#include "Logic/EquipLogic/GemLogic.h"
+#include "Logic/EquipLogic/Melting.h"
+#include "Logic/EquipLogic/StrengthBlessTipsUI.h"
+#include "Logic/EquipLogic/StrengthLogic.h"
+#include "Logic/FourBeasts/FourBeastsTipsUI.h"
+#include "Logic/HiddenWeapon/HiddenWeaponBlessTipsUI.h"
+#include "Logic/HiddenWeapon/HiddenWeaponIco.h"
+#include "Logic/HiddenWeapon/HiddenWeaponSkillLearnUI.h"
+#include "Logic/HiddenWeapon/HiddenWeaponsLogic.h"
+#include "Logic/HorseWeapon/HorseWeaponLogic.h"
+#include "Logic/HorseWeapon/StageUpLogicBase.h"
+#include "Logic/Mail/MailLogic.h"
+#include "Logic/Mount/HorseLogic.h"
+#include "Logic/Mount/HorseNotice.h"
+#include "Logic/OtherPlayer/SeeOtherInfo.h"
+#include "Logic/Package/BackPackageUILogic.h"
+#include "Logic/Package/BatchUseItem.h"
+#include "Logic/Package/ProPackageUI.h"
+#include "Logic/Package/UniversalNotice.h"
+#include "Logic/Pet/PetReliveUILogic.h"
+#include "Logic/Pet/PetUILogic.h"
+#include "Logic/Pet/PetViewBeautyGirl.h"
+#include "Logic/ProtectLection/CheckupResultUI.h"
+#include "Logic/ProtectLection/CheckupUI.h"
+#include "Logic/ProtectLection/ProtectLectionUI.h"
+#include "Logic/ProtectLection/SkillBookUseUI.h"
+#include "Logic/RoleArrow/ArrowUI.h"
+#include "Logic/Skill/AddSkillUI.h"
+#include "Logic/Skill/GetZhenQiPath.h"
+#include "Logic/Skill/RealmBlessTip.h"
+#include "Logic/Skill/SkillChangeUI.h"
+#include "Logic/Skill/SkillGridUI.h"
+#include "Logic/Skill/SkillUI.h"
+#include "Logic/StarArray/LegendWeaponUI.h"
+#include "Logic/StarArray/StarArrayBlessTipsUI.h"
+#include "Logic/StarArray/StarArrayLogic.h"
+#include "Logic/StarArray/StarArrayMergeStoneUI.h"
+#include "Logic/Stock/StoreUI.h"
+#include "Logic/Tips/ZoneDescTips.h"
+#include "SDK/core/CDataBuff.h"
+#include "SDK/core/CDataParse.h"
+#include "SDK/core/Singleton.h"
+#include "ShowObject/CPresageLogic.h"
+#include "ShowObject/CPresageUI.h"
+#include "ShowObject/CProphetNotifyUI.h"
+#include "ShowObject/ListenProphetNotifyCheck.h"
+#include "ShowObject/PlayerDieUI.h"
+#include "Utility/PanelJournal.h"
+
+using namespace Dax;
+
+namespace {
+
+typedef std::vector<std::string> Entries;
+
+// A payload the hub hands on: one int, as the creates that read an id get it.
+const unsigned char kPayload[4] = {0, 0, 0, 7};
+
+// One panel as the hub makes it: how it is built, the set-up the hub runs on it (its
+// result, true for set-ups without one), the journal those two leave, and whether the
+// set-up's result is the journal's answer (the hub deletes such a panel on false).
+struct SShellCase {
+    const char* name;
+    std::function<CObjectBase*()> make;
+    std::function<bool(CObjectBase*)> setUp;
+    Entries journal;
+    bool reportsSetUp;
+    Entries onDelete; // what deleting it notes
+};
+
+template <class T>
+std::function<CObjectBase*()> New()
+{
+    return [] { return static_cast<CObjectBase*>(new T()); };
+}
+
+template <class T>
+std::function<CObjectBase*()> Made()
+{
+    return [] { return static_cast<CObjectBase*>(T::Create()); };
+}
+
+template <class T>
+std::function<bool(CObjectBase*)> Run(std::function<bool(T&)> step)
+{
+    return [step](CObjectBase* o) { return step(*dynamic_cast<T*>(o)); };
+}
+
+template <class T>
+std::function<bool(CObjectBase*)> Void(std::function<void(T&)> step)
+{
+    return [step](CObjectBase* o) {
+        step(*dynamic_cast<T*>(o));
+        return true;
+    };
+}
+
+template <class T>
+std::function<bool(CObjectBase*)> None()
+{
+    return [](CObjectBase* o) { return dynamic_cast<T*>(o) != nullptr; };
+}
+
+CDataParse& Parser()
+{
+    static CDataParse parser;
+    parser = CDataParse(kPayload, sizeof kPayload);
+    return parser;
+}
+
+std::vector<SShellCase> Cases()
+{
+    const void* p = kPayload;
+    const unsigned int n = sizeof kPayload;
+    return {
+        // guidance and reminders
+        {"become-stronger",
+         New<CBecomeStrong>(),
+         Run<CBecomeStrong>([=](CBecomeStrong& o) { return o.CreateUI(p, n); }),
+         {"CBecomeStrong::CreateUI"},
+         true,
+         {}},
+        {"luck draw",
+         New<CDianJiangChunUI>(),
+         Void<CDianJiangChunUI>([](CDianJiangChunUI& o) { o.CreateUI(); }),
+         {"CDianJiangChunUI::CreateUI"},
+         false,
+         {}},
+        {"to-do list",
+         New<CPresageUI>(),
+         Void<CPresageUI>([](CPresageUI& o) { o.Init(1); }),
+         {"CPresageUI::Init"},
+         false,
+         {}},
+        {"reminder button",
+         New<CProphetNotifyUI>(),
+         Void<CProphetNotifyUI>([](CProphetNotifyUI& o) { o.Init(); }),
+         {"CProphetNotifyUI::Init"},
+         false,
+         {}},
+        // chat, mail, debug commands
+        {"chat window",
+         New<CChatForm>(),
+         Void<CChatForm>([](CChatForm& o) { o.Init(); }),
+         {"CChatForm::CChatForm", "CChatForm::Init"},
+         false,
+         {}},
+        {"chat strip",
+         New<CChatPrompt>(),
+         Void<CChatPrompt>([](CChatPrompt& o) { o.Init(); }),
+         {"CChatPrompt::CChatPrompt", "CChatPrompt::Init"},
+         false,
+         {}},
+        {"entity counts",
+         New<CCmdDisplay>(),
+         Void<CCmdDisplay>([](CCmdDisplay& o) { o.Init(); }),
+         {"CCmdDisplay::Init"},
+         false,
+         {}},
+        {"debug commands",
+         New<CCommondMgr>(),
+         None<CCommondMgr>(),
+         {"CCommondMgr::CCommondMgr"},
+         false,
+         {"CCommondMgr::~CCommondMgr"}},
+        {"mail", New<CMailLogic>(), None<CMailLogic>(), {"CMailLogic::CMailLogic"}, false, {}},
+        // tasks
+        {"conquer team-up",
+         New<CCombineRequest>(),
+         Void<CCombineRequest>([](CCombineRequest& o) { o.Init(Parser()); }),
+         {"CCombineRequest::CCombineRequest", "CCombineRequest::Init"},
+         false,
+         {}},
+        {"gathering bar",
+         New<CGatherUI>(),
+         Void<CGatherUI>([](CGatherUI& o) { o.Init(); }),
+         {"CGatherUI::CGatherUI", "CGatherUI::Init"},
+         false,
+         {}},
+        {"one-key daily",
+         New<COneKeyRiChang>(),
+         Void<COneKeyRiChang>([](COneKeyRiChang& o) { o.Init(); }),
+         {"COneKeyRiChang::COneKeyRiChang", "COneKeyRiChang::Init"},
+         false,
+         {}},
+        {"rank notice",
+         New<CRankTaskNotice>(),
+         None<CRankTaskNotice>(),
+         {"CRankTaskNotice::CRankTaskNotice"},
+         false,
+         {}},
+        {"rank panel", New<CRankTaskUI>(), None<CRankTaskUI>(), {"CRankTaskUI::CRankTaskUI"}, false, {}},
+        {"conquer reward",
+         New<CTaoFaPrompt>(),
+         Void<CTaoFaPrompt>([](CTaoFaPrompt& o) { o.Init(Parser()); }),
+         {"CTaoFaPrompt::CTaoFaPrompt", "CTaoFaPrompt::Init"},
+         false,
+         {}},
+        {"task request",
+         New<CTaskRequest>(),
+         Void<CTaskRequest>([](CTaskRequest& o) { o.Init(Parser()); }),
+         {"CTaskRequest::CTaskRequest", "CTaskRequest::Init"},
+         false,
+         {}},
+        {"task tracker",
+         New<CTaskTrackShow>(),
+         Void<CTaskTrackShow>([](CTaskTrackShow& o) { o.Init(); }),
+         {"CTaskTrackShow::CTaskTrackShow", "CTaskTrackShow::Init"},
+         false,
+         {}},
+        {"task window",
+         New<CTaskUI>(),
+         Void<CTaskUI>([](CTaskUI& o) { o.Init(); }),
+         {"CTaskUI::CTaskUI", "CTaskUI::Init"},
+         false,
+         {}},
+        // inventory and tips
+        {"bag window",
+         New<CBackPackageUILogic>(),
+         Run<CBackPackageUILogic>([](CBackPackageUILogic& o) { return o.Initialize(); }),
+         {"CBackPackageUILogic::CBackPackageUILogic", "CBackPackageUILogic::Initialize"},
+         true,
+         {}},
+        {"batch use", New<CBatchUseItem>(), None<CBatchUseItem>(), {"CBatchUseItem::CBatchUseItem"}, false, {}},
+        {"provisional package",
+         New<CProPackageUI>(),
+         None<CProPackageUI>(),
+         {"CProPackageUI::CProPackageUI"},
+         false,
+         {}},
+        {"generic notice",
+         New<CUniversalNotice>(),
+         None<CUniversalNotice>(),
+         {"CUniversalNotice::CUniversalNotice"},
+         false,
+         {}},
+        {"warehouse", New<CStoreUI>(), None<CStoreUI>(), {"CStoreUI::CStoreUI"}, false, {}},
+        {"dungeon tip", New<CZoneDescTips>(), None<CZoneDescTips>(), {"CZoneDescTips::CZoneDescTips"}, false, {}},
+        // skills and buffs
+        {"new skill",
+         New<CAddSkillUI>(),
+         Void<CAddSkillUI>([](CAddSkillUI& o) { o.Init(7); }),
+         {"CAddSkillUI::CAddSkillUI", "CAddSkillUI::Init"},
+         false,
+         {}},
+        {"buff bar", Made<CBuffLogic>(), None<CBuffLogic>(), {"CBuffLogic::Create"}, false, {}},
+        {"debuff row", Made<CDeBuffLogic>(), None<CDeBuffLogic>(), {"CDeBuffLogic::Create"}, false, {}},
+        {"true qi ways",
+         New<CGetZhenQiPath>(),
+         Run<CGetZhenQiPath>([](CGetZhenQiPath& o) { return o.CreateUI(); }),
+         {"CGetZhenQiPath::CreateUI"},
+         true,
+         {}},
+        {"realm bless",
+         New<CRealmBlessTip>(),
+         Run<CRealmBlessTip>([=](CRealmBlessTip& o) { return o.CreateUI(p, n); }),
+         {"CRealmBlessTip::CreateUI"},
+         true,
+         {}},
+        {"slot swap", New<CSkillChangeUI>(), None<CSkillChangeUI>(), {"CSkillChangeUI::CSkillChangeUI"}, false, {}},
+        {"skill slot",
+         New<CSkillGridUI>(),
+         Void<CSkillGridUI>([](CSkillGridUI& o) {
+             o.Init("ui/main_skillgrid1.ui", 0);
+             o.SetIsEnable(true);
+         }),
+         {"CSkillGridUI::CSkillGridUI", "CSkillGridUI::Init", "CSkillGridUI::SetIsEnable"},
+         false,
+         {}},
+        {"skill book",
+         New<CSkillUI>(),
+         Run<CSkillUI>([](CSkillUI& o) { return o.Init(); }),
+         {"CSkillUI::CSkillUI", "CSkillUI::Init"},
+         true,
+         {}},
+        // equipment growth
+        {"quick buy", New<CBuyItem>(), None<CBuyItem>(), {"CBuyItem::CBuyItem"}, false, {}},
+        {"gems", Made<CGemLogic>(), None<CGemLogic>(), {"CGemLogic::Create"}, false, {}},
+        {"smelting", New<CMelting>(), None<CMelting>(), {"CMelting::CMelting"}, false, {}},
+        {"strengthen bless",
+         New<CStrengthBlessTipsUI>(),
+         Run<CStrengthBlessTipsUI>([](CStrengthBlessTipsUI& o) { return o.CreateUI(); }),
+         {"CStrengthBlessTipsUI::CreateUI"},
+         true,
+         {}},
+        {"strengthening", New<CStrengthLogic>(), None<CStrengthLogic>(), {"CStrengthLogic::CStrengthLogic"}, false, {}},
+        // mounts
+        {"mount hint",
+         New<CHorseNotice>(),
+         Void<CHorseNotice>([](CHorseNotice& o) { o.OpenUI(); }),
+         {"CHorseNotice::OpenUI"},
+         false,
+         {"CHorseNotice::CloseUI"}},
+        {"stage-up base",
+         New<CStageUpLogicBase>(),
+         Void<CStageUpLogicBase>([](CStageUpLogicBase& o) { o.OpenStageUpShowUI(); }),
+         {"CStageUpLogicBase::OpenStageUpShowUI"},
+         false,
+         {}},
+        // legend weapon, star array, hidden weapon
+        {"hidden-weapon bless",
+         New<CHiddenWeaponBlessTipsUI>(),
+         Run<CHiddenWeaponBlessTipsUI>([](CHiddenWeaponBlessTipsUI& o) { return o.CreateUI(); }),
+         {"CHiddenWeaponBlessTipsUI::CreateUI"},
+         true,
+         {}},
+        {"hidden-weapon icon",
+         New<CHiddenWeaponIco>(),
+         Void<CHiddenWeaponIco>([](CHiddenWeaponIco& o) { o.Init(); }),
+         {"CHiddenWeaponIco::Init"},
+         false,
+         {}},
+        {"hidden-weapon book",
+         New<CHiddenWeaponSkillLearnUI>(),
+         Void<CHiddenWeaponSkillLearnUI>([](CHiddenWeaponSkillLearnUI& o) { o.Init(Parser()); }),
+         {"CHiddenWeaponSkillLearnUI::Init"},
+         false,
+         {}},
+        {"legend weapon",
+         New<CLegendWeaponUI>(),
+         Run<CLegendWeaponUI>([](CLegendWeaponUI& o) { return o.Init(); }),
+         {"CLegendWeaponUI::Init"},
+         true,
+         {}},
+        {"star-array bless",
+         New<CStarArrayBlessTipsUI>(),
+         Run<CStarArrayBlessTipsUI>([](CStarArrayBlessTipsUI& o) { return o.CreateUI(); }),
+         {"CStarArrayBlessTipsUI::CreateUI"},
+         true,
+         {}},
+        {"star stones",
+         New<CStarArrayMergeStoneUI>(),
+         Run<CStarArrayMergeStoneUI>([=](CStarArrayMergeStoneUI& o) { return o.CreateUI(p, n); }),
+         {"CStarArrayMergeStoneUI::CreateUI"},
+         true,
+         {}},
+        // cloak, bow, four beasts
+        {"bow", New<CArrowUI>(), Void<CArrowUI>([](CArrowUI& o) { o.OpenUI(); }), {"CArrowUI::OpenUI"}, false, {}},
+        {"cloak bless",
+         New<CCloakBlessTipsUI>(),
+         Run<CCloakBlessTipsUI>([](CCloakBlessTipsUI& o) { return o.CreateUI(); }),
+         {"CCloakBlessTipsUI::CreateUI"},
+         true,
+         {}},
+        {"cloak stones",
+         New<CCloakStoneMergeUI>(),
+         Run<CCloakStoneMergeUI>([=](CCloakStoneMergeUI& o) { return o.CreateUI(p, n); }),
+         {"CCloakStoneMergeUI::CreateUI"},
+         true,
+         {}},
+        {"beast tip",
+         New<CFourBeastsTipsUI>(),
+         Run<CFourBeastsTipsUI>([](CFourBeastsTipsUI& o) { return o.CreateUI(2); }),
+         {"CFourBeastsTipsUI::CreateUI"},
+         true,
+         {}},
+        // pets, companions, amulets
+        {"buy companion",
+         New<CBuyBeautyGirlUI>(),
+         Run<CBuyBeautyGirlUI>([=](CBuyBeautyGirlUI& o) { return o.CreateUI(p, n); }),
+         {"CBuyBeautyGirlUI::CreateUI"},
+         true,
+         {}},
+        {"phone companion",
+         New<CGetBeautyByPhoneUI>(),
+         None<CGetBeautyByPhoneUI>(),
+         {"CGetBeautyByPhoneUI::CGetBeautyByPhoneUI"},
+         false,
+         {}},
+        {"choose companion",
+         New<CGetBeautyGirlUI>(),
+         Run<CGetBeautyGirlUI>([](CGetBeautyGirlUI& o) { return o.CreateUI(); }),
+         {"CGetBeautyGirlUI::CreateUI"},
+         true,
+         {}},
+        {"sign-in companion",
+         New<CSignGetBeautyGirlUI>(),
+         Run<CSignGetBeautyGirlUI>([=](CSignGetBeautyGirlUI& o) { return o.CreateUI(p, n); }),
+         {"CSignGetBeautyGirlUI::CreateUI"},
+         true,
+         {}},
+        {"appraisal result",
+         New<CCheckupResultUI>(),
+         Void<CCheckupResultUI>([](CCheckupResultUI& o) { o.OpenUI(Parser()); }),
+         {"CCheckupResultUI::OpenUI"},
+         false,
+         {}},
+        {"appraisal",
+         New<CCheckupUI>(),
+         Void<CCheckupUI>([](CCheckupUI& o) { o.OpenUI(Parser()); }),
+         {"CCheckupUI::OpenUI"},
+         false,
+         {}},
+        {"amulet",
+         New<CProtectLectionUI>(),
+         Run<CProtectLectionUI>([](CProtectLectionUI& o) { return o.Init(EAMULETUI_SPOUSE); }),
+         {"CProtectLectionUI::Init"},
+         true,
+         {}},
+        {"skill-book study",
+         New<CSkillBookUseUI>(),
+         None<CSkillBookUseUI>(),
+         {"CSkillBookUseUI::CSkillBookUseUI"},
+         false,
+         {}},
+        {"pet revive",
+         New<CPetReliveUILogic>(),
+         None<CPetReliveUILogic>(),
+         {"CPetReliveUILogic::CPetReliveUILogic"},
+         false,
+         {}},
+        {"pet window",
+         New<CPetUILogic>(),
+         Void<CPetUILogic>([](CPetUILogic& o) { o.OpenUI(1); }),
+         {"CPetUILogic::CPetUILogic", "CPetUILogic::OpenUI"},
+         false,
+         {}},
+        {"companion page",
+         New<CPetViewBeautyGirl>(),
+         Run<CPetViewBeautyGirl>([=](CPetViewBeautyGirl& o) { return o.CreateUI(p, n); }),
+         {"CPetViewBeautyGirl::CreateUI"},
+         true,
+         {}},
+        // character panels
+        {"rename card", Made<CGaiMingKaMainUI>(), None<CGaiMingKaMainUI>(), {"CGaiMingKaMainUI::Create"}, false, {}},
+        {"rename", Made<CGaiMingUI>(), None<CGaiMingUI>(), {"CGaiMingUI::Create"}, false, {}},
+        {"attribute items",
+         New<CRoleAttrItemUI>(),
+         Run<CRoleAttrItemUI>([](CRoleAttrItemUI& o) { return o.Init(); }),
+         {"CRoleAttrItemUI::Init"},
+         true,
+         {}},
+        {"character panel",
+         New<CRoleUILogic>(),
+         Void<CRoleUILogic>([](CRoleUILogic& o) { o.Init(); }),
+         {"CRoleUILogic::CRoleUILogic", "CRoleUILogic::Init"},
+         false,
+         {}},
+        {"other player", New<CSeeOtherInfo>(), None<CSeeOtherInfo>(), {"CSeeOtherInfo::CSeeOtherInfo"}, false, {}},
+    };
+}
+
+class PanelShellsTest : public hubtest::HubTest
+{
+protected:
+    void SetUp() override
+    {
+        hubtest::HubTest::SetUp();
+        SetPanelJournal([this](const char* entry) {
+            m_journal.push_back(entry);
+            return m_answer;
+        });
+    }
+
+    void TearDown() override
+    {
+        SetPanelJournal(nullptr);
+        SetSingletonCreateFault(nullptr);
+        hubtest::HubTest::TearDown();
+    }
+
+    Entries Take()
+    {
+        Entries out;
+        out.swap(m_journal);
+        return out;
+    }
+
+    Entries m_journal;
+    bool m_answer = true;
+};
+
+TEST_F(PanelShellsTest, EachPanelNotesItsMakingAndSetUpAndGoesThroughItsBaseWithoutAWindow)
+{
+    for (const SShellCase& c : Cases()) {
+        SCOPED_TRACE(c.name);
+        ASSERT_EQ(Windows(), 0u);
+        CObjectBase* panel = c.make();
+        ASSERT_NE(panel, nullptr);
+        EXPECT_TRUE(c.setUp(panel));
+        EXPECT_EQ(Take(), c.journal);
+        delete panel; // through the base, as the hub deletes it
+        EXPECT_EQ(Take(), c.onDelete);
+        EXPECT_EQ(Windows(), 0u);
+    }
+    EXPECT_TRUE(Posted().empty()) << "no panel posts anything while its feature is unbuilt";
+}
+
+TEST_F(PanelShellsTest, ASetUpWithAResultReportsTheJournalsAnswer)
+{
+    for (bool answer : {false, true}) {
+        for (const SShellCase& c : Cases()) {
+            if (!c.reportsSetUp)
+                continue;
+            SCOPED_TRACE(std::string(c.name) + (answer ? " succeeding" : " failing"));
+            m_answer = true;
+            CObjectBase* panel = c.make();
+            m_answer = answer;
+            EXPECT_EQ(c.setUp(panel), answer);
+            m_answer = true;
+            delete panel;
+            Take();
+        }
+    }
+}
+
+TEST_F(PanelShellsTest, WithoutAJournalEverySetUpSucceedsAndNothingIsNoted)
+{
+    SetPanelJournal(nullptr);
+    for (const SShellCase& c : Cases()) {
+        SCOPED_TRACE(c.name);
+        CObjectBase* panel = c.make();
+        ASSERT_NE(panel, nullptr);
+        EXPECT_TRUE(c.setUp(panel));
+        delete panel;
+    }
+    EXPECT_TRUE(m_journal.empty());
+}
+
+// The panels the hub drives through the panel-logic base: a window they hold goes with
+// them, and those that close their own window do so once.
+template <class T>
+struct Placed : T {
+    void Place(CWidgetForm* form) { this->m_pForm = form; }
+};
+
+struct SBaseCase {
+    const char* name;
+    std::function<CUILogicBase*(CWidgetForm*)> make;
+    bool closesItsWindow;
+};
+
+template <class T>
+std::function<CUILogicBase*(CWidgetForm*)> PlacedWith()
+{
+    return [](CWidgetForm* form) {
+        Placed<T>* panel = new Placed<T>();
+        panel->Place(form);
+        return static_cast<CUILogicBase*>(panel);
+    };
+}
+
+const std::vector<SBaseCase>& BaseCases()
+{
+    static const std::vector<SBaseCase> cases = {
+        {"mount hint", PlacedWith<CHorseNotice>(), true},
+        {"skill-book study", PlacedWith<CSkillBookUseUI>(), true},
+        {"stage-up base", PlacedWith<CStageUpLogicBase>(), false},
+    };
+    return cases;
+}
+
+TEST_F(PanelShellsTest, DeletingAnOpenPanelThroughTheBaseRemovesItsWindow)
+{
+    for (const SBaseCase& c : BaseCases()) {
+        SCOPED_TRACE(c.name);
+        CWidgetForm* form = new CWidgetForm();
+        form->autorelease();
+        m_mgr->addChild(form);
+        CUILogicBase* panel = c.make(form);
+        ASSERT_EQ(Windows(), 1u);
+        EXPECT_EQ(panel->MessageProc(293, nullptr, 0), 1);
+        delete panel;
+        EXPECT_EQ(Windows(), 0u);
+    }
+}
+
+TEST_F(PanelShellsTest, ClosingTwiceRemovesTheWindowOnceAndKeepsThePanel)
+{
+    for (const SBaseCase& c : BaseCases()) {
+        SCOPED_TRACE(c.name);
+        CWidgetForm* form = new CWidgetForm();
+        form->autorelease();
+        m_mgr->addChild(form);
+        CUILogicBase* panel = c.make(form);
+        panel->CloseUI();
+        EXPECT_EQ(Windows(), c.closesItsWindow ? 0u : 1u);
+        EXPECT_EQ(panel->GetForm() == nullptr, c.closesItsWindow);
+        panel->CloseUI();
+        EXPECT_EQ(Windows(), c.closesItsWindow ? 0u : 1u);
+        delete panel;
+        EXPECT_EQ(Windows(), 0u);
+    }
+}
+
+// The singletons whose hub calls stand here: the constructor registers the instance,
+// each call the hub makes is noted, the destructor clears the instance.
+struct SSingletonCase {
+    const char* name;
+    std::function<void()> make;
+    std::function<bool()> registered;
+    std::function<void()> calls;
+    Entries journal;
+    std::function<void()> destroy;
+    Entries made; // what the making notes
+};
+
+template <class T>
+SSingletonCase Single(const char* name, std::function<void(T&)> calls, Entries journal, Entries made = Entries())
+{
+    return {name,
+            [] { new T(); },
+            [] { return T::GetInstance() != nullptr; },
+            [calls] { calls(*T::GetInstance()); },
+            journal,
+            [] { delete T::GetInstance(); },
+            made};
+}
+
+TEST_F(PanelShellsTest, SingletonsAreRegisteredByTheirConstructorAndClearedByTheirDestructor)
+{
+    const std::vector<SSingletonCase> cases = {
+        {"mount logic",
+         [] { EXPECT_NE(CHorseLogic::Create(), nullptr); },
+         [] { return CHorseLogic::GetInstance() != nullptr; },
+         [] {
+             CHorseLogic::GetInstance()->Update(0.02f);
+             EXPECT_EQ(CHorseLogic::GetInstance()->MessageProc(245, nullptr, 0), 1);
+         },
+         {"CHorseLogic::Update", "CHorseLogic::MessageProc"},
+         [] { delete CHorseLogic::GetInstance(); },
+         {"CHorseLogic::Create"}},
+        Single<CCLoakLogic>("cloak", [](CCLoakLogic& o) { o.Update(0.02f); }, {"CCLoakLogic::Update"}),
+        Single<CChangeNameCardLogic>("rename cooldown", [](CChangeNameCardLogic& o) { o.Update(0.02f); },
+                                     {"CChangeNameCardLogic::Update"}),
+        Single<CCollectLogic>("collection",
+                              [](CCollectLogic& o) {
+                                  EXPECT_EQ(o.MessageProc(111, nullptr, 0), 1);
+                                  o.Update(0.02f);
+                                  o.CloseMainUI();
+                              },
+                              {"CCollectLogic::MessageProc", "CCollectLogic::Update", "CCollectLogic::CloseMainUI"}),
+        Single<CHiddenWeaponsLogic>("hidden weapon", [](CHiddenWeaponsLogic& o) { o.Update(0.02f); },
+                                    {"CHiddenWeaponsLogic::Update"}),
+        Single<CStarArrayLogic>("star array", [](CStarArrayLogic& o) { o.Update(0.02f); }, {"CStarArrayLogic::Update"}),
+        Single<CHorseWeaponLogic>("mount weapon",
+                                  [](CHorseWeaponLogic& o) { EXPECT_EQ(o.MessageProc(10094, nullptr, 0), 1); },
+                                  {"CHorseWeaponLogic::MessageProc"}),
+        Single<CPlayerDieUI>("death dialog", [](CPlayerDieUI& o) { o.CloseDieUI(); }, {"CPlayerDieUI::CloseDieUI"},
+                             {"CPlayerDieUI::CPlayerDieUI"}),
+        Single<CListenProphetNotifyCheck>("reminder checker", [](CListenProphetNotifyCheck&) {}, {},
+                                          {"CListenProphetNotifyCheck::CListenProphetNotifyCheck"}),
+    };
+    for (const SSingletonCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_FALSE(c.registered());
+        c.make();
+        ASSERT_TRUE(c.registered());
+        EXPECT_EQ(Take(), c.made);
+        c.calls();
+        EXPECT_EQ(Take(), c.journal);
+        c.destroy();
+        EXPECT_FALSE(c.registered());
+        EXPECT_EQ(Windows(), 0u);
+    }
+}
+
+TEST_F(PanelShellsTest, AMountLogicThatCannotBeMadeIsNull)
+{
+    static bool failing = true;
+    SetSingletonCreateFault([](const std::type_info& type) { return failing && type == typeid(CHorseLogic); });
+    EXPECT_EQ(CHorseLogic::Create(), nullptr);
+    EXPECT_EQ(CHorseLogic::GetInstance(), nullptr);
+    EXPECT_EQ(Take(), Entries({"CHorseLogic::Create"}));
+    failing = false;
+    CHorseLogic* made = CHorseLogic::Create();
+    ASSERT_NE(made, nullptr);
+    EXPECT_EQ(CHorseLogic::GetInstance(), made);
+    delete made;
+    failing = true;
+}
+
+// The small state the hub reads back from the panels it drives.
+TEST_F(PanelShellsTest, ASkillSlotKeepsItsSkillSelectionAndPage)
+{
+    CSkillGridUI slot;
+    EXPECT_FALSE(slot.GetIsEnable()) << "a slot starts hidden until the hub pages it";
+    EXPECT_FALSE(slot.GetSelect());
+    EXPECT_EQ(slot.GetCurrentSkillID(), 0);
+    EXPECT_EQ(slot.GetIndex(), -1);
+    slot.Init("ui/main_skillgrid3.ui", 7);
+    EXPECT_EQ(slot.GetFormName(), "ui/main_skillgrid3.ui");
+    EXPECT_EQ(slot.GetIndex(), 7);
+    slot.SetCurrentSkillID(2101);
+    EXPECT_EQ(slot.GetCurrentSkillID(), 2101);
+
+    struct Step {
+        std::function<void(CSkillGridUI&)> act;
+        bool enabled;
+        bool selected;
+    };
+    const Step steps[] = {
+        {[](CSkillGridUI& s) { s.SetIsEnable(!s.GetIsEnable()); }, true, false},
+        {[](CSkillGridUI& s) { s.SelectGrid(); }, true, true},
+        {[](CSkillGridUI& s) { s.SelectGrid(); }, true, true},
+        {[](CSkillGridUI& s) { s.SetIsEnable(!s.GetIsEnable()); }, false, true},
+        {[](CSkillGridUI& s) { s.CancelSelect(); }, false, false},
+        {[](CSkillGridUI& s) { s.CancelSelect(); }, false, false},
+    };
+    for (size_t i = 0; i < sizeof steps / sizeof steps[0]; ++i) {
+        SCOPED_TRACE(i);
+        steps[i].act(slot);
+        EXPECT_EQ(slot.GetIsEnable(), steps[i].enabled);
+        EXPECT_EQ(slot.GetSelect(), steps[i].selected);
+        EXPECT_EQ(slot.GetCurrentSkillID(), 2101) << "paging and selecting keep the slot's skill";
+    }
+}
+
+TEST_F(PanelShellsTest, TheNewSkillNoticeShowsItsQueueInOrder)
+{
+    CAddSkillUI notice;
+    EXPECT_EQ(notice.GetShownSkill(), 0);
+    notice.Init(101);
+    notice.InsertUI(102);
+    notice.InsertUI(103);
+    EXPECT_EQ(notice.GetShownSkill(), 101);
+    EXPECT_EQ(notice.GetSkillIDSize(), 2);
+    const int shown[] = {102, 103, 0, 0};
+    const int left[] = {1, 0, 0, 0};
+    for (int i = 0; i < 4; ++i) {
+        SCOPED_TRACE(i);
+        notice.DeleteUI();
+        EXPECT_EQ(notice.GetShownSkill(), shown[i]);
+        EXPECT_EQ(notice.GetSkillIDSize(), left[i]);
+    }
+}
+
+TEST_F(PanelShellsTest, PagesShowStatesAndPicturesFollowTheLastCall)
+{
+    CTaskUI tasks;
+    EXPECT_EQ(tasks.GetPage(), -1);
+    for (int page : {2, 0, 1}) {
+        tasks.SelectPage(page);
+        EXPECT_EQ(tasks.GetPage(), page);
+    }
+
+    CTaskTrackShow tracker;
+    EXPECT_FALSE(tracker.IsShown());
+    tracker.Init();
+    EXPECT_TRUE(tracker.IsShown());
+    tracker.Hide();
+    EXPECT_FALSE(tracker.IsShown());
+    tracker.PlayTaskAni(true);
+    EXPECT_FALSE(tracker.IsShown()) << "an effect does not show a hidden tracker";
+    tracker.Show();
+    EXPECT_TRUE(tracker.IsShown());
+
+    CGemLogic* gems = CGemLogic::Create();
+    EXPECT_FALSE(gems->GetRoleUIOpen());
+    gems->SetRoleUIOpen(true);
+    EXPECT_TRUE(gems->GetRoleUIOpen());
+    gems->SetRoleUIOpen(false);
+    EXPECT_FALSE(gems->GetRoleUIOpen());
+    delete gems;
+
+    CProphetNotifyUI button;
+    EXPECT_EQ(button.GetEffectKind(), -1);
+    button.NotifyDataChanged("a.png", "b.png", 34);
+    EXPECT_EQ(button.GetFirstImage(), "a.png");
+    EXPECT_EQ(button.GetSecondImage(), "b.png");
+    EXPECT_EQ(button.GetEffectKind(), 34);
+    button.NotifyDataChanged("dongtai_bianqiang_btn.png", "dongtai_bianqiang_btn.png", -1);
+    EXPECT_EQ(button.GetFirstImage(), "dongtai_bianqiang_btn.png");
+    EXPECT_EQ(button.GetEffectKind(), -1);
+
+    for (EAMULETUI_Type page : {EAMULETUI_FEAST, EAMULETUI_AMULET, EAMULETUI_NONE}) {
+        CProtectLectionUI amulet;
+        amulet.Init(page);
+        EXPECT_EQ(amulet.GetPage(), page);
+    }
+    Take();
+}
+
+TEST_F(PanelShellsTest, TheReminderListKeepsOneEntryPerKindAndTellsTheListOfEachChange)
+{
+    CPresageLogic* list = new CPresageLogic();
+    struct Step {
+        const char* what;
+        std::function<void()> act;
+        std::vector<std::pair<int, std::string>> entries;
+        size_t posts; // 414s posted by the step
+    };
+    const std::vector<Step> steps = {
+        {"add 3", [list] { list->AddItem(3, "x"); }, {{3, "x"}}, 1},
+        {"add 3 again", [list] { list->AddItem(3, "y"); }, {{3, "x"}}, 0},
+        {"add 5", [list] { list->AddItem(5, "z"); }, {{3, "x"}, {5, "z"}}, 1},
+        {"change 3", [list] { list->ChangeItem(3, "w"); }, {{3, "w"}, {5, "z"}}, 1},
+        {"change absent 9", [list] { list->ChangeItem(9, "v"); }, {{3, "w"}, {5, "z"}}, 0},
+        {"remove absent 9", [list] { list->ReMoveItem(9); }, {{3, "w"}, {5, "z"}}, 0},
+        {"remove 3", [list] { list->ReMoveItem(3); }, {{5, "z"}}, 1},
+        {"add 3 after removal", [list] { list->AddItem(3, "u"); }, {{5, "z"}, {3, "u"}}, 1},
+    };
+    for (const Step& s : steps) {
+        SCOPED_TRACE(s.what);
+        s.act();
+        std::vector<std::pair<int, std::string>> entries;
+        for (const SPresageItem& item : list->GetItems())
+            entries.emplace_back(item.nType, item.strText);
+        EXPECT_EQ(entries, s.entries);
+        EXPECT_EQ(Posted(), std::vector<unsigned int>(s.posts, 414u));
+    }
+    EXPECT_TRUE(list->HasItem(5));
+    EXPECT_FALSE(list->HasItem(9));
+    CPresageLogic::DestroyInstance();
+    EXPECT_EQ(CPresageLogic::GetInstance(), nullptr);
+}
+
+TEST_F(PanelShellsTest, ADailyTaskCanBeDoneUnderTwentyOrWhileTheTwentiethIsOpen)
+{
+    CRoleTask* tasks = new CRoleTask();
+    struct Case {
+        int accepted;
+        bool lastOpen;
+        bool canDo;
+    };
+    const Case cases[] = {
+        {0, false, true}, {19, false, true}, {19, true, true}, {20, true, true}, {20, false, false}, {21, true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.accepted << (c.lastOpen ? " open" : " done"));
+        tasks->SetDailyTaskState(c.accepted, c.lastOpen);
+        EXPECT_EQ(tasks->GetDaylyTaskacceptcount(), c.accepted);
+        EXPECT_EQ(tasks->HasRiChangTask(), c.canDo);
+    }
+
+    EXPECT_EQ(tasks->GetConquerTask(), nullptr);
+    STaskInfo conquer;
+    conquer.nTaskId = 4401;
+    conquer.nState = 1;
+    tasks->SetConquerTask(conquer);
+    ASSERT_NE(tasks->GetConquerTask(), nullptr);
+    EXPECT_EQ(tasks->GetConquerTask()->nTaskId, 4401);
+    tasks->ClearConquerTask();
+    EXPECT_EQ(tasks->GetConquerTask(), nullptr);
+
+    tasks->SetConquerTask(conquer);
+    tasks->SetDailyTaskState(20, false);
+    tasks->Destroy();
+    EXPECT_EQ(tasks->GetConquerTask(), nullptr) << "a new login starts without the old conquer task";
+    EXPECT_EQ(tasks->GetDaylyTaskacceptcount(), 0);
+    EXPECT_TRUE(tasks->HasRiChangTask());
+    delete tasks;
+    EXPECT_EQ(CRoleTask::GetInstance(), nullptr);
+}
+
+TEST_F(PanelShellsTest, ClosingTheDeathDialogLeavesItClosed)
+{
+    CPlayerDieUI* dialog = new CPlayerDieUI();
+    // a death report: auto revive, killer template, killer id, name, two shorts, time, hide flag
+    CDataBuff buff;
+    buff.PushBool(false);
+    buff.PushInt(3001);
+    buff.PushUInt64(0);
+    buff.PushString("wolf");
+    buff.PushShort(0);
+    buff.PushShort(0);
+    buff.PushInt(1700000000);
+    buff.PushChar(0);
+    CDataParse parse(buff.GetData(), static_cast<unsigned int>(buff.GetLength()));
+    ASSERT_TRUE(dialog->show(parse, false));
+    ASSERT_TRUE(dialog->IsShown());
+    for (int i = 0; i < 2; ++i) {
+        SCOPED_TRACE(i);
+        dialog->CloseDieUI();
+        EXPECT_FALSE(dialog->IsShown());
+    }
+    EXPECT_EQ(Take(), Entries({"CPlayerDieUI::CPlayerDieUI", "CPlayerDieUI::CloseDieUI", "CPlayerDieUI::CloseDieUI"}));
+    EXPECT_EQ(dialog->GetDeathInfo().strKillerName, "wolf") << "closing keeps the report for the revive choice";
+    delete dialog;
+    EXPECT_EQ(CPlayerDieUI::GetInstance(), nullptr);
+}
+
+} // namespace

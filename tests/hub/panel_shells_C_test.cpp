@@ -1,0 +1,989 @@
+// The arena, team, friend, god-tree, flower, zone, country, shop, VIP, stall and
+// operational-event panels the UI hub drives before their features are built: each is
+// made and deleted through its base, records every call the hub makes on it in the
+// panel journal under its own name, leaves no window behind, and the singletons
+// among them come and go with their objects.
+
+#include "HubFixture.h"
+
+#include <functional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "ActivityPanels/CycleActivity.h"
+#include "ActivityPanels/CycleActivityBuy.h"
+#include "ActivityPanels/CycleImformation.h"
+#include "ActivityPanels/CycleMainPanel.h"
+#include "ActivityPanels/DiscountActivityButton.h"
+#include "ActivityPanels/DiscountActivityUI.h"
+#include "ActivityPanels/Holiday.h"
+#include "ActivityPanels/HolidayButton.h"
+#include "ActivityPanels/OpenServerButton.h"
+#include "ActivityPanels/OpenServerMain.h"
+#include "Logic/Challenge/Challenge.h"
+#include "Logic/Challenge/ChallengeLogic.h"
+#include "Logic/Challenge/Result.h"
+#include "Logic/Challenge/qxljzc.h"
+#include "Logic/Challenge/zhandouUI.h"
+#include "Logic/CountryLogic/CountryInterface.h"
+#include "Logic/CountryLogic/CountryVote.h"
+#include "Logic/CountryWar/BattleCar.h"
+#include "Logic/CountryWar/CountryBattleInfo.h"
+#include "Logic/CountryWar/CountryBattleRule.h"
+#include "Logic/CountryWar/CountryEnter.h"
+#include "Logic/CountryWar/CountryRank.h"
+#include "Logic/CountryWar/CountryRankBtn.h"
+#include "Logic/Friend/AddFriendsLogic.h"
+#include "Logic/Friend/FriendNotice.h"
+#include "Logic/Friend/FriendsLogic.h"
+#include "Logic/GodTree/GodTree.h"
+#include "Logic/Marriage/MarriageLogic.h"
+#include "Logic/Promotion/CPromotion.h"
+#include "Logic/Promotion/PlatformActivity.h"
+#include "Logic/QiXiFlowers/QiXiFlowersUI.h"
+#include "Logic/RankingList/RankingList.h"
+#include "Logic/Shop/BuyConfirm.h"
+#include "Logic/Shop/BuyGold.h"
+#include "Logic/Shop/ConsumeConfirm.h"
+#include "Logic/Shop/FirstRechargeReward.h"
+#include "Logic/Shop/FirstRechargeUI.h"
+#include "Logic/Shop/MoneyUnenoughTipUI.h"
+#include "Logic/Shop/MultiCharge.h"
+#include "Logic/Shop/PayUI.h"
+#include "Logic/Shop/Recharge.h"
+#include "Logic/Shop/SellConfirm.h"
+#include "Logic/Shop/ShopUI.h"
+#include "Logic/Stall/StallLogic.h"
+#include "Logic/Stall/TransactionLogic.h"
+#include "Logic/Team/AddTeamMemberUI.h"
+#include "Logic/Team/AgreeRefuseFrame.h"
+#include "Logic/Team/SureCancelFrame.h"
+#include "Logic/Team/Team.h"
+#include "Logic/Team/TeamMainUI.h"
+#include "Logic/Team/TeamNotice.h"
+#include "Logic/TreasureHunt/EpalaceHuntUI.h"
+#include "Logic/Vip/ReceiveVipRewards.h"
+#include "Logic/Vip/ToBeVipUI.h"
+#include "Logic/Vip/TopVipRewardDataMgr.h"
+#include "Logic/Vip/VipShopUI.h"
+#include "Logic/activity_zones/KillBoss.h"
+#include "Logic/activity_zones/RaceIslandLogic.h"
+#include "Logic/activity_zones/ZoneActivityInfo.h"
+#include "Logic/zone/ClassicBattleLogic.h"
+#include "Logic/zone/CountDownTimeUI.h"
+#include "Logic/zone/DaxFengGuYunUI.h"
+#include "Logic/zone/FloodZoneAdapterUI.h"
+#include "Logic/zone/FloodZoneUI.h"
+#include "Logic/zone/JiaoChangRankUI.h"
+#include "Logic/zone/JiaoChangResultUI.h"
+#include "Logic/zone/MeiHuaInfo.h"
+#include "Logic/zone/MeihuaBtn.h"
+#include "Logic/zone/MeihuaUI.h"
+#include "Logic/zone/MiGongDir.h"
+#include "Logic/zone/MiGongPassUI.h"
+#include "Logic/zone/ScenarioZoneAutoChallengeUI.h"
+#include "Logic/zone/ScenarioZoneMonsterUI.h"
+#include "Logic/zone/ScenarioZoneQuitBox.h"
+#include "Logic/zone/ScenarioZoneQuitUI.h"
+#include "Logic/zone/ScenarioZoneUINew.h"
+#include "Logic/zone/SevenWarriorUI.h"
+#include "Logic/zone/ShaChangBaiZhan/MinRequestList.h"
+#include "Logic/zone/ShaChangBaiZhan/SCBZRequestList.h"
+#include "Logic/zone/ShaChangeBaiZhanLogic.h"
+#include "Logic/zone/ShowReward.h"
+#include "Logic/zone/SwordPositionalUI.h"
+#include "Logic/zone/XianTianBaGuaUI.h"
+#include "Logic/zone/ZoneAutoReward.h"
+#include "Logic/zone/ZoneBullNotice.h"
+#include "Logic/zone/ZoneTeamNotice.h"
+#include "Logic/zone/scenarioZoneTimeUI.h"
+#include "SDK/core/CDataParse.h"
+#include "SDK/core/CObjectBase.h"
+#include "Utility/PanelJournal.h"
+
+using namespace Dax;
+
+namespace {
+
+const unsigned char kPayload[] = {0, 0, 0, 5, 0, 0, 0, 9};
+const float kFrame = 1.f / 60.f;
+
+// One panel: how it is made (seen only through its base) and the calls the hub makes on it.
+struct SShell {
+    std::string name;
+    std::function<CObjectBase*()> make;
+    std::function<void(CObjectBase*)> calls;
+    std::vector<std::string> journal; // what those calls note, in order
+};
+
+template <class T>
+SShell Shell(const char* name, void (*calls)(T&), std::vector<std::string> journal)
+{
+    return {name, [] { return static_cast<CObjectBase*>(new T()); },
+            [calls](CObjectBase* base) {
+                T* panel = dynamic_cast<T*>(base);
+                ASSERT_NE(panel, nullptr);
+                calls(*panel);
+            },
+            std::move(journal)};
+}
+
+std::vector<SShell> Shells()
+{
+    return {
+        Shell<CChallenge>("CChallenge",
+                          [](CChallenge& p) {
+                              p.Init(3, 701ull, "甲乙");
+                              p.Change(3, 701ull, "甲乙");
+                              p.Destroy();
+                          },
+                          {"CChallenge::Init", "CChallenge::Change", "CChallenge::Destroy"}),
+        Shell<CChallengeLogic>("CChallengeLogic",
+                               [](CChallengeLogic& p) {
+                                   EXPECT_EQ(p.MessageProc(101, kPayload, sizeof kPayload), 1);
+                                   p.update(kFrame);
+                               },
+                               {"CChallengeLogic::MessageProc", "CChallengeLogic::update"}),
+        Shell<Cqxljzc>("Cqxljzc",
+                       [](Cqxljzc& p) {
+                           p.Init(3);
+                           p.Destroy();
+                       },
+                       {"Cqxljzc::Init", "Cqxljzc::Destroy"}),
+        Shell<CResult>("CResult",
+                       [](CResult& p) {
+                           Dax::CDataParse parser(kPayload, sizeof kPayload);
+                           p.Init(parser);
+                           p.Destroy();
+                       },
+                       {"CResult::Init", "CResult::Destroy"}),
+        Shell<CzhandouUI>("CzhandouUI",
+                          [](CzhandouUI& p) {
+                              Dax::CDataParse parser(kPayload, sizeof kPayload);
+                              p.Init(parser);
+                              p.Destroy();
+                              p.update(kFrame);
+                          },
+                          {"CzhandouUI::Init", "CzhandouUI::Destroy", "CzhandouUI::update"}),
+        Shell<CRankingList>("CRankingList",
+                            [](CRankingList& p) {
+                                p.InitUI();
+                                EXPECT_EQ(p.MessageProc(101, kPayload, sizeof kPayload), 1);
+                            },
+                            {"CRankingList::InitUI", "CRankingList::MessageProc"}),
+        Shell<CAddFriendsLogic>("CAddFriendsLogic", [](CAddFriendsLogic& p) { p.OpenUI(); },
+                                {"CAddFriendsLogic::OpenUI"}),
+        Shell<CFriendNotice>("CFriendNotice",
+                             [](CFriendNotice& p) {
+                                 EXPECT_EQ(p.MessageProc(101, kPayload, sizeof kPayload), 1);
+                                 p.OpenUI();
+                                 p.CloseUI();
+                             },
+                             {"CFriendNotice::MessageProc", "CFriendNotice::OpenUI", "CFriendNotice::CloseUI"}),
+        Shell<CAddTeamMemberUI>(
+            "CAddTeamMemberUI",
+            [](CAddTeamMemberUI& p) {
+                p.OpenUI();
+                p.CloseUI();
+                EXPECT_EQ(p.MessageProc(101, kPayload, sizeof kPayload), 1);
+            },
+            {"CAddTeamMemberUI::OpenUI", "CAddTeamMemberUI::CloseUI", "CAddTeamMemberUI::MessageProc"}),
+        Shell<CAgreeRefuseFrame>("CAgreeRefuseFrame",
+                                 [](CAgreeRefuseFrame& p) { p.Init(700ull, 701ull, "甲乙", 6, 7, "甲乙"); },
+                                 {"CAgreeRefuseFrame::Init"}),
+        Shell<CSureCancelFrame>("CSureCancelFrame", [](CSureCancelFrame& p) { p.Init("甲乙", 4, 103, 1); },
+                                {"CSureCancelFrame::Init"}),
+        Shell<CTeam>("CTeam",
+                     [](CTeam& p) {
+                         p.Init();
+                         p.UpdateData();
+                     },
+                     {"CTeam::Init", "CTeam::UpdateData"}),
+        Shell<CTeamMainUI>("CTeamMainUI",
+                           [](CTeamMainUI& p) {
+                               p.Init();
+                               EXPECT_EQ(p.MessageProc(101, kPayload, sizeof kPayload), 1);
+                           },
+                           {"CTeamMainUI::Init", "CTeamMainUI::MessageProc"}),
+        Shell<CTeamNotice>("CTeamNotice",
+                           [](CTeamNotice& p) {
+                               p.Init(700ull, 701ull, "甲乙", 6, 7, "甲乙");
+                               p.update(kFrame);
+                           },
+                           {"CTeamNotice::Init", "CTeamNotice::update"}),
+        Shell<CGodTree>("CGodTree",
+                        [](CGodTree& p) {
+                            delete CGodTree::CreateGodTree();
+                            p.Init();
+                            p.CloseMainUI();
+                            EXPECT_EQ(p.MessageProc(101, kPayload, sizeof kPayload), 1);
+                            p.Update(kFrame);
+                        },
+                        {"CGodTree::CreateGodTree", "CGodTree::Init", "CGodTree::CloseMainUI", "CGodTree::MessageProc",
+                         "CGodTree::Update"}),
+        Shell<CQiXiFlowersUI>("CQiXiFlowersUI",
+                              [](CQiXiFlowersUI& p) {
+                                  p.Init();
+                                  p.Destroy();
+                                  EXPECT_EQ(p.MessageProc(101, kPayload, sizeof kPayload), 1);
+                              },
+                              {"CQiXiFlowersUI::Init", "CQiXiFlowersUI::Destroy", "CQiXiFlowersUI::MessageProc"}),
+        Shell<CMinRequestList>("CMinRequestList",
+                               [](CMinRequestList& p) {
+                                   p.Init();
+                                   p.Destroy();
+                                   EXPECT_TRUE(p.IsHide()) << "no request is pending";
+                               },
+                               {"CMinRequestList::Init", "CMinRequestList::Destroy", "CMinRequestList::IsHide"}),
+        Shell<CSCBZRequestList>("CSCBZRequestList",
+                                [](CSCBZRequestList& p) {
+                                    p.Init();
+                                    p.Destroy(true);
+                                    EXPECT_EQ(p.MessageProc(101, kPayload, sizeof kPayload), 1);
+                                    p.Update(kFrame);
+                                },
+                                {"CSCBZRequestList::Init", "CSCBZRequestList::Destroy", "CSCBZRequestList::MessageProc",
+                                 "CSCBZRequestList::Update"}),
+        Shell<CScenarioZoneQuitBox>("CScenarioZoneQuitBox",
+                                    [](CScenarioZoneQuitBox& p) {
+                                        p.Init();
+                                        p.Destroy();
+                                    },
+                                    {"CScenarioZoneQuitBox::Init", "CScenarioZoneQuitBox::Destroy"}),
+        Shell<CScenarioZoneQuitUI>("CScenarioZoneQuitUI",
+                                   [](CScenarioZoneQuitUI& p) {
+                                       p.Init();
+                                       p.Destroy();
+                                   },
+                                   {"CScenarioZoneQuitUI::Init", "CScenarioZoneQuitUI::Destroy"}),
+        Shell<CScenarioZoneUINew>("CScenarioZoneUINew", [](CScenarioZoneUINew& p) { EXPECT_TRUE(p.CreateUI()); },
+                                  {"CScenarioZoneUINew::CreateUI"}),
+        Shell<CSevenWarriorUI>("CSevenWarriorUI",
+                               [](CSevenWarriorUI& p) {
+                                   EXPECT_EQ(p.MsgProc(101, kPayload, sizeof kPayload), 1);
+                                   p.Update(kFrame);
+                               },
+                               {"CSevenWarriorUI::MsgProc", "CSevenWarriorUI::Update"}),
+        Shell<CShowReward>("CShowReward",
+                           [](CShowReward& p) {
+                               p.Init(kPayload, sizeof kPayload, 2.5f);
+                               p.Destroy();
+                               p.Update(kFrame);
+                           },
+                           {"CShowReward::Init", "CShowReward::Destroy", "CShowReward::Update"}),
+        Shell<CSwordPositionalUI>(
+            "CSwordPositionalUI",
+            [](CSwordPositionalUI& p) {
+                p.Init();
+                p.Destroy();
+                p.Update(kFrame);
+            },
+            {"CSwordPositionalUI::Init", "CSwordPositionalUI::Destroy", "CSwordPositionalUI::Update"}),
+        Shell<CXianTianBaGuaUI>("CXianTianBaGuaUI",
+                                [](CXianTianBaGuaUI& p) {
+                                    Dax::CDataParse parser(kPayload, sizeof kPayload);
+                                    p.DataUpdate(parser);
+                                    p.Update(kFrame);
+                                },
+                                {"CXianTianBaGuaUI::DataUpdate", "CXianTianBaGuaUI::Update"}),
+        Shell<CZoneAutoReward>("CZoneAutoReward",
+                               [](CZoneAutoReward& p) {
+                                   p.Init(3);
+                                   p.Destroy();
+                               },
+                               {"CZoneAutoReward::Init", "CZoneAutoReward::Destroy"}),
+        Shell<CZoneBullNotice>("CZoneBullNotice", [](CZoneBullNotice& p) { p.Init(3); }, {"CZoneBullNotice::Init"}),
+        Shell<CZoneTeamNotice>("CZoneTeamNotice",
+                               [](CZoneTeamNotice& p) {
+                                   p.Init(101, "甲乙", 5, 6, 7);
+                                   p.UpdataData(kPayload, sizeof kPayload);
+                                   p.update(kFrame);
+                               },
+                               {"CZoneTeamNotice::Init", "CZoneTeamNotice::UpdataData", "CZoneTeamNotice::update"}),
+        Shell<CCountDownTimeUI>("CCountDownTimeUI",
+                                [](CCountDownTimeUI& p) {
+                                    p.Init(3);
+                                    p.Destroy();
+                                    p.Update(kFrame);
+                                },
+                                {"CCountDownTimeUI::Init", "CCountDownTimeUI::Destroy", "CCountDownTimeUI::Update"}),
+        Shell<CscenarioZoneTimeUI>(
+            "CscenarioZoneTimeUI",
+            [](CscenarioZoneTimeUI& p) {
+                p.Init(3);
+                p.Destroy();
+                p.Update(kFrame);
+            },
+            {"CscenarioZoneTimeUI::Init", "CscenarioZoneTimeUI::Destroy", "CscenarioZoneTimeUI::Update"}),
+        Shell<CDaxFengGuYunUI>("CDaxFengGuYunUI",
+                               [](CDaxFengGuYunUI& p) {
+                                   Dax::CDataParse parser(kPayload, sizeof kPayload);
+                                   p.DataUpdate(parser);
+                                   p.Update(kFrame);
+                               },
+                               {"CDaxFengGuYunUI::DataUpdate", "CDaxFengGuYunUI::Update"}),
+        Shell<CFloodZoneAdapterUI>(
+            "CFloodZoneAdapterUI",
+            [](CFloodZoneAdapterUI& p) {
+                p.Init();
+                p.Destroy();
+                p.Add();
+            },
+            {"CFloodZoneAdapterUI::Init", "CFloodZoneAdapterUI::Destroy", "CFloodZoneAdapterUI::Add"}),
+        Shell<CFloodZoneUI>("CFloodZoneUI",
+                            [](CFloodZoneUI& p) {
+                                p.Init();
+                                p.Destroy();
+                            },
+                            {"CFloodZoneUI::Init", "CFloodZoneUI::Destroy"}),
+        Shell<CJiaoChangRankUI>("CJiaoChangRankUI",
+                                [](CJiaoChangRankUI& p) {
+                                    EXPECT_TRUE(p.CreateUI());
+                                    p.Update(kFrame);
+                                },
+                                {"CJiaoChangRankUI::CreateUI", "CJiaoChangRankUI::Update"}),
+        Shell<CJiaoChangResultUI>("CJiaoChangResultUI", [](CJiaoChangResultUI& p) { EXPECT_TRUE(p.CreateUI()); },
+                                  {"CJiaoChangResultUI::CreateUI"}),
+        Shell<CMeihuaBtn>("CMeihuaBtn",
+                          [](CMeihuaBtn& p) {
+                              p.Init();
+                              p.Destroy();
+                              p.SetEnable();
+                          },
+                          {"CMeihuaBtn::Init", "CMeihuaBtn::Destroy", "CMeihuaBtn::SetEnable"}),
+        Shell<CMeiHuaInfo>("CMeiHuaInfo",
+                           [](CMeiHuaInfo& p) {
+                               p.Init();
+                               p.Destroy();
+                           },
+                           {"CMeiHuaInfo::Init", "CMeiHuaInfo::Destroy"}),
+        Shell<CMeihuaUI>("CMeihuaUI",
+                         [](CMeihuaUI& p) {
+                             p.Init();
+                             p.Destroy();
+                             p.Update(kFrame);
+                         },
+                         {"CMeihuaUI::Init", "CMeihuaUI::Destroy", "CMeihuaUI::Update"}),
+        Shell<CMiGongDir>("CMiGongDir", [](CMiGongDir& p) { p.OpenUI(kPayload, sizeof kPayload); },
+                          {"CMiGongDir::OpenUI"}),
+        Shell<CMiGongPassUI>("CMiGongPassUI", [](CMiGongPassUI& p) { p.OpenUI(kPayload, sizeof kPayload); },
+                             {"CMiGongPassUI::OpenUI"}),
+        Shell<CScenarioZoneAutoChallengeUI>("CScenarioZoneAutoChallengeUI",
+                                            [](CScenarioZoneAutoChallengeUI& p) {
+                                                p.Init(3);
+                                                p.Destroy();
+                                                p.Update(kFrame);
+                                            },
+                                            {"CScenarioZoneAutoChallengeUI::Init",
+                                             "CScenarioZoneAutoChallengeUI::Destroy",
+                                             "CScenarioZoneAutoChallengeUI::Update"}),
+        Shell<CScenarioZoneMonsterUI>(
+            "CScenarioZoneMonsterUI",
+            [](CScenarioZoneMonsterUI& p) {
+                p.Init(3);
+                p.Destroy();
+                p.Update(kFrame);
+            },
+            {"CScenarioZoneMonsterUI::Init", "CScenarioZoneMonsterUI::Destroy", "CScenarioZoneMonsterUI::Update"}),
+        Shell<CClassicBattleLogic>(
+            "CClassicBattleLogic",
+            [](CClassicBattleLogic& p) {
+                p.GetBattleInfo(true);
+                EXPECT_EQ(p.MessageProc(101, kPayload, sizeof kPayload), 1);
+                p.Update(kFrame);
+            },
+            {"CClassicBattleLogic::GetBattleInfo", "CClassicBattleLogic::MessageProc", "CClassicBattleLogic::Update"}),
+        Shell<CZoneActivityInfo>("CZoneActivityInfo",
+                                 [](CZoneActivityInfo& p) {
+                                     EXPECT_TRUE(p.OpenUI());
+                                     p.CloseUI();
+                                     EXPECT_EQ(p.MsgProc(101, kPayload, sizeof kPayload), 1);
+                                     p.Update(kFrame);
+                                 },
+                                 {"CZoneActivityInfo::OpenUI", "CZoneActivityInfo::CloseUI",
+                                  "CZoneActivityInfo::MsgProc", "CZoneActivityInfo::Update"}),
+        Shell<CRaceIslandLogic>("CRaceIslandLogic",
+                                [](CRaceIslandLogic& p) {
+                                    p.Update(kFrame);
+                                    EXPECT_EQ(p.MessageProc(101, kPayload, sizeof kPayload), 1);
+                                    p.OpenUI();
+                                    p.CloseUI();
+                                },
+                                {"CRaceIslandLogic::Update", "CRaceIslandLogic::MessageProc",
+                                 "CRaceIslandLogic::OpenUI", "CRaceIslandLogic::CloseUI"}),
+        Shell<CKillBoss>("CKillBoss", [](CKillBoss& p) { EXPECT_EQ(p.MsgProc(101, kPayload, sizeof kPayload), 1); },
+                         {"CKillBoss::MsgProc"}),
+        Shell<CBattleCar>("CBattleCar",
+                          [](CBattleCar& p) {
+                              p.Init();
+                              EXPECT_EQ(p.MessageProc(101, kPayload, sizeof kPayload), 1);
+                              p.update(kFrame);
+                          },
+                          {"CBattleCar::Init", "CBattleCar::MessageProc", "CBattleCar::update"}),
+        Shell<CCountryBattleInfo>(
+            "CCountryBattleInfo",
+            [](CCountryBattleInfo& p) {
+                p.Init();
+                p.Clear();
+                p.OnUpdate(kFrame);
+            },
+            {"CCountryBattleInfo::Init", "CCountryBattleInfo::Clear", "CCountryBattleInfo::OnUpdate"}),
+        Shell<CCountryBattleRule>("CCountryBattleRule", [](CCountryBattleRule& p) { p.Init(); },
+                                  {"CCountryBattleRule::Init"}),
+        Shell<CCountryEnter>("CCountryEnter", [](CCountryEnter& p) { p.Init(); }, {"CCountryEnter::Init"}),
+        Shell<CCountryRank>("CCountryRank",
+                            [](CCountryRank& p) {
+                                Dax::CDataParse parser(kPayload, sizeof kPayload);
+                                p.UpdateContent(parser);
+                            },
+                            {"CCountryRank::UpdateContent"}),
+        Shell<CCountryRankBtn>("CCountryRankBtn",
+                               [](CCountryRankBtn& p) {
+                                   p.Init();
+                                   p.ShowUI();
+                               },
+                               {"CCountryRankBtn::Init", "CCountryRankBtn::ShowUI"}),
+        Shell<CCountryInterface>("CCountryInterface",
+                                 [](CCountryInterface& p) {
+                                     p.Init();
+                                     EXPECT_EQ(p.MessageProc(101, kPayload, sizeof kPayload), 1);
+                                 },
+                                 {"CCountryInterface::Init", "CCountryInterface::MessageProc"}),
+        Shell<CCountryVote>("CCountryVote",
+                            [](CCountryVote& p) {
+                                p.Update(kFrame);
+                                EXPECT_EQ(p.MessageProc(101, kPayload, sizeof kPayload), 1);
+                            },
+                            {"CCountryVote::Update", "CCountryVote::MessageProc"}),
+        Shell<CBuyConfirm>("CBuyConfirm",
+                           [](CBuyConfirm& p) {
+                               EXPECT_EQ(p.MessageProc(101, kPayload, sizeof kPayload), 1);
+                               p.Update(kFrame);
+                           },
+                           {"CBuyConfirm::MessageProc", "CBuyConfirm::Update"}),
+        Shell<CBuyGold>("CBuyGold",
+                        [](CBuyGold& p) {
+                            p.Init();
+                            EXPECT_EQ(p.MessageProc(101, kPayload, sizeof kPayload), 1);
+                            p.Update(kFrame);
+                        },
+                        {"CBuyGold::Init", "CBuyGold::MessageProc", "CBuyGold::Update"}),
+        Shell<CConsumeConfirm>("CConsumeConfirm",
+                               [](CConsumeConfirm& p) { EXPECT_EQ(p.MessageProc(101, kPayload, sizeof kPayload), 1); },
+                               {"CConsumeConfirm::MessageProc"}),
+        Shell<CFirstRechargeUI>("CFirstRechargeUI",
+                                [](CFirstRechargeUI& p) {
+                                    p.Init(0.5f, 1.5f);
+                                    p.Destroy();
+                                    EXPECT_EQ(p.MessageProc(101, kPayload, sizeof kPayload), 1);
+                                    p.Update(kFrame);
+                                },
+                                {"CFirstRechargeUI::Init", "CFirstRechargeUI::Destroy", "CFirstRechargeUI::MessageProc",
+                                 "CFirstRechargeUI::Update"}),
+        Shell<CMoneyUnenoughTipUI>("CMoneyUnenoughTipUI",
+                                   [](CMoneyUnenoughTipUI& p) { EXPECT_TRUE(p.CreateUI(kPayload, sizeof kPayload)); },
+                                   {"CMoneyUnenoughTipUI::CreateUI"}),
+        Shell<CMultiCharge>("CMultiCharge",
+                            [](CMultiCharge& p) {
+                                EXPECT_EQ(p.MessageProc(101, kPayload, sizeof kPayload), 1);
+                                p.OpenUI();
+                                p.CloseUI();
+                            },
+                            {"CMultiCharge::MessageProc", "CMultiCharge::OpenUI", "CMultiCharge::CloseUI"}),
+        Shell<CPayUI>("CPayUI", [](CPayUI& p) { p.Init(); }, {"CPayUI::Init"}),
+        Shell<CRecharge>("CRecharge",
+                         [](CRecharge& p) {
+                             EXPECT_TRUE(p.CreateUI());
+                             EXPECT_EQ(p.MessageProc(101, kPayload, sizeof kPayload), 1);
+                         },
+                         {"CRecharge::CreateUI", "CRecharge::MessageProc"}),
+        Shell<CSellConfirm>("CSellConfirm",
+                            [](CSellConfirm& p) { EXPECT_EQ(p.MessageProc(101, kPayload, sizeof kPayload), 1); },
+                            {"CSellConfirm::MessageProc"}),
+        Shell<CShopUI>("CShopUI",
+                       [](CShopUI& p) {
+                           EXPECT_EQ(p.MessageProc(101, kPayload, sizeof kPayload), 1);
+                           p.Update(kFrame);
+                       },
+                       {"CShopUI::MessageProc", "CShopUI::Update"}),
+        Shell<CReceiveVipRewards>("CReceiveVipRewards",
+                                  [](CReceiveVipRewards& p) {
+                                      p.OpenUI();
+                                      p.CloseUI();
+                                      EXPECT_EQ(p.MessagePro(101, kPayload, sizeof kPayload), 1);
+                                      p.Update(kFrame);
+                                  },
+                                  {"CReceiveVipRewards::OpenUI", "CReceiveVipRewards::CloseUI",
+                                   "CReceiveVipRewards::MessagePro", "CReceiveVipRewards::Update"}),
+        Shell<CToBeVipUI>("CToBeVipUI",
+                          [](CToBeVipUI& p) {
+                              p.OpenUI();
+                              p.CloseUI();
+                          },
+                          {"CToBeVipUI::OpenUI", "CToBeVipUI::CloseUI"}),
+        Shell<CVipShopUI>("CVipShopUI",
+                          [](CVipShopUI& p) {
+                              p.Init();
+                              EXPECT_EQ(p.MessageProc(101, kPayload, sizeof kPayload), 1);
+                          },
+                          {"CVipShopUI::Init", "CVipShopUI::MessageProc"}),
+        Shell<CStallLogic>("CStallLogic",
+                           [](CStallLogic& p) {
+                               delete CStallLogic::Create();
+                               EXPECT_EQ(p.MessageProc(101, kPayload, sizeof kPayload), 1);
+                               p.OnUpdate(kFrame);
+                           },
+                           {"CStallLogic::Create", "CStallLogic::MessageProc", "CStallLogic::OnUpdate"}),
+        Shell<CTransactionLogic>(
+            "CTransactionLogic",
+            [](CTransactionLogic& p) { EXPECT_EQ(p.MessageProc(101, kPayload, sizeof kPayload), 1); },
+            {"CTransactionLogic::MessageProc"}),
+        Shell<CCycleActivity>("CCycleActivity",
+                              [](CCycleActivity& p) {
+                                  delete CCycleActivity::Create();
+                                  EXPECT_EQ(p.MessageProc(101, kPayload, sizeof kPayload), 1);
+                                  p.OnUpdate(kFrame);
+                              },
+                              {"CCycleActivity::Create", "CCycleActivity::MessageProc", "CCycleActivity::OnUpdate"}),
+        Shell<CCycleActivityBuy>("CCycleActivityBuy",
+                                 [](CCycleActivityBuy& p) {
+                                     Dax::CDataParse parser(kPayload, sizeof kPayload);
+                                     p.Init(parser);
+                                     p.Destroy();
+                                 },
+                                 {"CCycleActivityBuy::Init", "CCycleActivityBuy::Destroy"}),
+        Shell<CCycleImformation>("CCycleImformation",
+                                 [](CCycleImformation& p) {
+                                     Dax::CDataParse parser(kPayload, sizeof kPayload);
+                                     p.Init(parser);
+                                     p.Destroy();
+                                 },
+                                 {"CCycleImformation::Init", "CCycleImformation::Destroy"}),
+        Shell<CCycleMainPanel>("CCycleMainPanel",
+                               [](CCycleMainPanel& p) {
+                                   p.Init();
+                                   p.Destroy();
+                                   p.moveUI(true);
+                               },
+                               {"CCycleMainPanel::Init", "CCycleMainPanel::Destroy", "CCycleMainPanel::moveUI"}),
+        Shell<CDiscountActivityButton>("CDiscountActivityButton",
+                                       [](CDiscountActivityButton& p) {
+                                           p.Init();
+                                           p.Destroy();
+                                       },
+                                       {"CDiscountActivityButton::Init", "CDiscountActivityButton::Destroy"}),
+        Shell<CDiscountActivityUI>("CDiscountActivityUI",
+                                   [](CDiscountActivityUI& p) {
+                                       p.Init();
+                                       p.Destroy();
+                                   },
+                                   {"CDiscountActivityUI::Init", "CDiscountActivityUI::Destroy"}),
+        Shell<CHoliday>("CHoliday",
+                        [](CHoliday& p) {
+                            p.Init();
+                            p.Destroy();
+                        },
+                        {"CHoliday::Init", "CHoliday::Destroy"}),
+        Shell<CHolidayButton>("CHolidayButton",
+                              [](CHolidayButton& p) {
+                                  p.Init();
+                                  p.Destroy();
+                              },
+                              {"CHolidayButton::Init", "CHolidayButton::Destroy"}),
+        Shell<COpenServerButton>(
+            "COpenServerButton",
+            [](COpenServerButton& p) {
+                p.Init();
+                p.Destroy();
+                EXPECT_EQ(p.MessageProc(101, kPayload, sizeof kPayload), 1);
+            },
+            {"COpenServerButton::Init", "COpenServerButton::Destroy", "COpenServerButton::MessageProc"}),
+        Shell<COpenServerMain>("COpenServerMain",
+                               [](COpenServerMain& p) {
+                                   EXPECT_EQ(p.MessageProc(101, kPayload, sizeof kPayload), 1);
+                                   p.Update(kFrame);
+                               },
+                               {"COpenServerMain::MessageProc", "COpenServerMain::Update"}),
+        Shell<CEpalaceHuntUI>(
+            "CEpalaceHuntUI",
+            [](CEpalaceHuntUI& p) {
+                p.CreateHuntFormUI();
+                EXPECT_EQ(p.MessagePro(101, kPayload, sizeof kPayload), 1);
+                p.update(kFrame);
+            },
+            {"CEpalaceHuntUI::CreateHuntFormUI", "CEpalaceHuntUI::MessagePro", "CEpalaceHuntUI::update"}),
+        Shell<CPlatformActivity>("CPlatformActivity",
+                                 [](CPlatformActivity& p) {
+                                     EXPECT_EQ(p.MessageProc(101, kPayload, sizeof kPayload), 1);
+                                     p.Update(kFrame);
+                                 },
+                                 {"CPlatformActivity::MessageProc", "CPlatformActivity::Update"}),
+        Shell<CFriendsLogic>("CFriendsLogic",
+                             [](CFriendsLogic& p) {
+                                 p.OpenUI();
+                                 EXPECT_EQ(p.MessageProc(119101, kPayload, sizeof kPayload), 1);
+                                 p.CloseUI();
+                             },
+                             {"CFriendsLogic::OpenUI", "CFriendsLogic::MessageProc", "CFriendsLogic::CloseUI"}),
+        Shell<CPromotion>("CPromotion",
+                          [](CPromotion& p) { EXPECT_EQ(p.MessageProc(198101, kPayload, sizeof kPayload), 1); },
+                          {"CPromotion::MessageProc"}),
+    };
+}
+
+class PanelShells : public hubtest::HubTest
+{
+protected:
+    void SetUp() override
+    {
+        HubTest::SetUp();
+        SetPanelJournal([this](const char* entry) {
+            m_journal.push_back(entry);
+            return m_answer;
+        });
+    }
+    void TearDown() override
+    {
+        SetPanelJournal(nullptr);
+        HubTest::TearDown();
+    }
+
+    // A registered window, as a panel places its own.
+    CWidgetForm* Window(const std::string& name)
+    {
+        uiw::UiWriter writer; // body only: the parser starts at the form body
+        uiw::Common c;
+        c.name = name;
+        c.width = 200, c.height = 100;
+        writer.FormBody(c, 0);
+        std::vector<uint8_t> body(writer.Bytes().begin() + 32, writer.Bytes().end());
+        CDataParse parser(body.data(), static_cast<unsigned>(body.size()), false);
+        CWidgetForm* form = CWidgetForm::Node(parser);
+        if (form)
+            m_mgr->addChild(form);
+        return form;
+    }
+
+    std::vector<std::string> Journal()
+    {
+        std::vector<std::string> out;
+        out.swap(m_journal);
+        return out;
+    }
+
+    std::vector<std::string> m_journal;
+    bool m_answer = true;
+};
+
+// A panel logic with a window in the registry, as its feature will place one.
+template <class T>
+class Placed : public T
+{
+public:
+    void Place(CWidgetForm* form) { this->m_pForm = form; }
+};
+
+TEST_F(PanelShells, EachNotesTheHubsCallsUnderItsOwnNameAndGoesWithoutAWindow)
+{
+    std::set<std::string> names;
+    for (const SShell& shell : Shells()) {
+        SCOPED_TRACE(shell.name);
+        EXPECT_TRUE(names.insert(shell.name).second) << "one row per panel";
+        CObjectBase* panel = shell.make();
+        ASSERT_NE(panel, nullptr);
+        EXPECT_TRUE(Journal().empty()) << "constructing notes nothing";
+        shell.calls(panel);
+        EXPECT_EQ(Journal(), shell.journal);
+        delete panel;
+        EXPECT_EQ(Windows(), 0u);
+    }
+}
+
+TEST_F(PanelShells, ASetUpWithAResultAnswersWhatTheJournalAnswers)
+{
+    const struct {
+        const char* entry;
+        std::function<bool()> setUp;
+    } cases[] = {
+        {"CScenarioZoneUINew::CreateUI",
+         [] {
+             CScenarioZoneUINew p;
+             return p.CreateUI();
+         }},
+        {"CJiaoChangRankUI::CreateUI",
+         [] {
+             CJiaoChangRankUI p;
+             return p.CreateUI();
+         }},
+        {"CJiaoChangResultUI::CreateUI",
+         [] {
+             CJiaoChangResultUI p;
+             return p.CreateUI();
+         }},
+        {"CMoneyUnenoughTipUI::CreateUI",
+         [] {
+             CMoneyUnenoughTipUI p;
+             return p.CreateUI(kPayload, sizeof kPayload);
+         }},
+        {"CRecharge::CreateUI",
+         [] {
+             CRecharge p;
+             return p.CreateUI();
+         }},
+        {"CZoneActivityInfo::OpenUI",
+         [] {
+             CZoneActivityInfo p;
+             return p.OpenUI();
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.entry);
+        for (bool answer : {true, false}) {
+            m_answer = answer;
+            EXPECT_EQ(c.setUp(), answer);
+            EXPECT_EQ(Journal(), std::vector<std::string>{c.entry});
+        }
+        SetPanelJournal(nullptr);
+        EXPECT_TRUE(c.setUp()) << "with no journal every set-up succeeds";
+        SetPanelJournal([this](const char* entry) {
+            m_journal.push_back(entry);
+            return m_answer;
+        });
+    }
+}
+
+TEST_F(PanelShells, CreateMakesANewObjectEveryCall)
+{
+    const struct {
+        const char* entry;
+        std::function<CObjectBase*()> create;
+    } cases[] = {
+        {"CStallLogic::Create", [] { return static_cast<CObjectBase*>(CStallLogic::Create()); }},
+        {"CCycleActivity::Create", [] { return static_cast<CObjectBase*>(CCycleActivity::Create()); }},
+        {"CGodTree::CreateGodTree", [] { return static_cast<CObjectBase*>(CGodTree::CreateGodTree()); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.entry);
+        CObjectBase* first = c.create();
+        CObjectBase* second = c.create();
+        ASSERT_NE(first, nullptr);
+        ASSERT_NE(second, nullptr);
+        EXPECT_NE(first, second);
+        EXPECT_EQ(Journal(), (std::vector<std::string>{c.entry, c.entry}));
+        delete first;
+        delete second;
+    }
+}
+
+// The hub reaches these through GetInstance: the object made registers itself and its
+// deletion clears the registration.
+template <class T>
+struct SSingleton {
+    static void* Make() { return new T(); }
+    static void* Instance() { return T::GetInstance(); }
+    static void Delete(void* object) { delete static_cast<T*>(object); }
+};
+
+TEST_F(PanelShells, SingletonsLiveExactlyAsLongAsTheirObject)
+{
+    const struct {
+        const char* name;
+        void* (*make)();
+        void* (*instance)();
+        void (*destroy)(void*);
+    } cases[] = {
+        {"CChallengeLogic", &SSingleton<CChallengeLogic>::Make, &SSingleton<CChallengeLogic>::Instance,
+         &SSingleton<CChallengeLogic>::Delete},
+        {"CClassicBattleLogic", &SSingleton<CClassicBattleLogic>::Make, &SSingleton<CClassicBattleLogic>::Instance,
+         &SSingleton<CClassicBattleLogic>::Delete},
+        {"CPlatformActivity", &SSingleton<CPlatformActivity>::Make, &SSingleton<CPlatformActivity>::Instance,
+         &SSingleton<CPlatformActivity>::Delete},
+        {"CMarriageLogic", &SSingleton<CMarriageLogic>::Make, &SSingleton<CMarriageLogic>::Instance,
+         &SSingleton<CMarriageLogic>::Delete},
+        {"CFriendsLogic", &SSingleton<CFriendsLogic>::Make, &SSingleton<CFriendsLogic>::Instance,
+         &SSingleton<CFriendsLogic>::Delete},
+        {"CPromotion", &SSingleton<CPromotion>::Make, &SSingleton<CPromotion>::Instance,
+         &SSingleton<CPromotion>::Delete},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_EQ(c.instance(), nullptr);
+        void* object = c.make();
+        EXPECT_EQ(c.instance(), object);
+        c.destroy(object);
+        EXPECT_EQ(c.instance(), nullptr);
+    }
+}
+
+// The marriage logic has no panel base; the hub forwards its messages and ticks it.
+TEST_F(PanelShells, TheMarriageLogicNotesTheHubsCalls)
+{
+    CMarriageLogic marriage;
+    EXPECT_EQ(marriage.MessageProc(163101, kPayload, sizeof kPayload), 1);
+    EXPECT_EQ(marriage.MessageProc(327, nullptr, 0), 1);
+    marriage.Update(kFrame);
+    EXPECT_EQ(Journal(), (std::vector<std::string>{"CMarriageLogic::MessageProc", "CMarriageLogic::MessageProc",
+                                                   "CMarriageLogic::Update"}));
+}
+
+// Two hubs may stand at once (the showcase holds its own): the newer promoter is the
+// instance, and deleting the older one leaves it so.
+TEST_F(PanelShells, TheNewestPromoterIsTheInstance)
+{
+    CPromotion* older = new CPromotion();
+    CPromotion* newer = new CPromotion();
+    EXPECT_EQ(CPromotion::GetInstance(), newer);
+    delete older;
+    EXPECT_EQ(CPromotion::GetInstance(), newer);
+    delete newer;
+    EXPECT_EQ(CPromotion::GetInstance(), nullptr);
+}
+
+TEST_F(PanelShells, RewardListsAreMadeOnFirstUseAndOnlyOnce)
+{
+    const struct {
+        const char* name;
+        std::function<void*()> instance;
+        std::function<void()> init;
+        std::function<void()> destroy;
+        const char* entry;
+    } cases[] = {
+        {"CFirstRechargeReward", [] { return static_cast<void*>(CFirstRechargeReward::GetInstance()); },
+         [] { CFirstRechargeReward::GetInstance()->Init(); }, [] { CFirstRechargeReward::DestroyInstance(); },
+         "CFirstRechargeReward::Init"},
+        {"CTopVipRewardDataMgr", [] { return static_cast<void*>(CTopVipRewardDataMgr::GetInstance()); },
+         [] { CTopVipRewardDataMgr::GetInstance()->Init(); }, [] { CTopVipRewardDataMgr::DestroyInstance(); },
+         "CTopVipRewardDataMgr::Init"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        void* first = c.instance();
+        ASSERT_NE(first, nullptr);
+        EXPECT_EQ(c.instance(), first);
+        c.init();
+        EXPECT_EQ(c.instance(), first) << "Init reads into the same list";
+        EXPECT_EQ(Journal(), std::vector<std::string>{c.entry});
+        c.destroy();
+        c.destroy(); // nothing left to delete
+        EXPECT_NE(c.instance(), nullptr) << "a later use makes it again";
+        c.destroy();
+    }
+}
+
+// The window a panel logic holds goes with it, deleted through the hub's base; those
+// that close themselves take it on CloseUI, and a second CloseUI is harmless.
+TEST_F(PanelShells, APanelLogicTakesItsWindowAlong)
+{
+    const struct {
+        const char* name;
+        std::function<CUILogicBase*(CWidgetForm*)> place;
+        bool closes; // CloseUI removes the window
+    } cases[] = {
+        {"CAddFriendsLogic",
+         [](CWidgetForm* f) {
+             auto* p = new Placed<CAddFriendsLogic>();
+             p->Place(f);
+             return p;
+         },
+         false},
+        {"CFriendNotice",
+         [](CWidgetForm* f) {
+             auto* p = new Placed<CFriendNotice>();
+             p->Place(f);
+             return p;
+         },
+         true},
+        {"CFriendsLogic",
+         [](CWidgetForm* f) {
+             auto* p = new Placed<CFriendsLogic>();
+             p->Place(f);
+             return p;
+         },
+         true},
+        {"CRaceIslandLogic",
+         [](CWidgetForm* f) {
+             auto* p = new Placed<CRaceIslandLogic>();
+             p->Place(f);
+             return p;
+         },
+         true},
+        {"CCountryVote",
+         [](CWidgetForm* f) {
+             auto* p = new Placed<CCountryVote>();
+             p->Place(f);
+             return p;
+         },
+         false},
+        {"CMultiCharge",
+         [](CWidgetForm* f) {
+             auto* p = new Placed<CMultiCharge>();
+             p->Place(f);
+             return p;
+         },
+         true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        CWidgetForm* form = Window(std::string("form_") + c.name);
+        ASSERT_NE(form, nullptr);
+        CUILogicBase* panel = c.place(form);
+        ASSERT_EQ(Windows(), 1u);
+        EXPECT_EQ(panel->MessageProc(1, nullptr, 0), 1);
+        delete panel;
+        EXPECT_EQ(Windows(), 0u) << "deleted through the base";
+
+        form = Window(std::string("form_") + c.name);
+        ASSERT_NE(form, nullptr);
+        panel = c.place(form);
+        panel->CloseUI();
+        EXPECT_EQ(Windows(), c.closes ? 0u : 1u);
+        EXPECT_EQ(panel->GetForm() == nullptr, c.closes);
+        panel->CloseUI();
+        EXPECT_EQ(Windows(), c.closes ? 0u : 1u);
+        delete panel;
+        EXPECT_EQ(Windows(), 0u);
+    }
+}
+
+TEST_F(PanelShells, TheZoneClockCountsFromItsSetUp)
+{
+    const struct {
+        std::vector<float> frames;
+        float total;
+    } cases[] = {
+        {{}, 0.f},
+        {{0.5f, 0.5f, 0.25f}, 1.25f},
+        {{kFrame, kFrame, kFrame}, 3 * kFrame},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.frames.size());
+        CscenarioZoneTimeUI clock;
+        clock.Init(7);
+        for (float dt : c.frames)
+            clock.Update(dt);
+        EXPECT_FLOAT_EQ(clock.GetTotalTime(), c.total);
+        clock.Init(7);
+        EXPECT_FLOAT_EQ(clock.GetTotalTime(), 0.f) << "a new set-up starts again";
+    }
+}
+
+TEST_F(PanelShells, StoredFlagsReadBackAsSet)
+{
+    CMultiCharge charge;
+    EXPECT_TRUE(charge.CanShowMainBtn()) << "a fresh list still has levels to claim";
+    charge.SetCanShowMainBtn(false);
+    EXPECT_FALSE(charge.CanShowMainBtn());
+    charge.SetCanShowMainBtn(true);
+    EXPECT_TRUE(charge.CanShowMainBtn());
+
+    CShaChangeBaiZhanLogic sandField;
+    EXPECT_EQ(sandField.GetSelectZoneID(), 0);
+    for (int zone : {3, -1, 2000000000}) {
+        sandField.SetSelectZoneID(zone);
+        EXPECT_EQ(sandField.GetSelectZoneID(), zone);
+    }
+    EXPECT_TRUE(Journal().empty()) << "getters and setters note nothing";
+}
+
+} // namespace

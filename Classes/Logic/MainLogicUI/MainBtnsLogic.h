@@ -8,6 +8,8 @@
 
 namespace Dax {
 
+class CWidgetForm;
+
 class CMainBtnsLogic : public CObjectBase, public CSingleton<CMainBtnsLogic> {
 public:
     enum { kMsgUnlock = 297 };
@@ -20,9 +22,16 @@ public:
     void DoBeforeDestroy();
     void update(float dt);
 
+    // The row's player-button form, null until the row builds it; panels along the
+    // lower edge sit higher while it is there.
+    CWidgetForm* GetOneForm() const { return m_pOneForm; }
+    void _SetOneForm(CWidgetForm* form) { m_pOneForm = form; }
+
 private:
     CMainBtnsLogic(const CMainBtnsLogic&) = delete;
     CMainBtnsLogic& operator=(const CMainBtnsLogic&) = delete;
+
+    CWidgetForm* m_pOneForm = nullptr;
 };
 
 }  // namespace Dax

@@ -298,7 +298,7 @@ void CDaZuoUILogic::_DaZuoIncome(const void* payload, unsigned int length) {
     const int zhenqi = in.ReadINT();
     if (in.Failed()) {
         Sarnik::CLog::Log(kLog, "136103 cut short (%u bytes) dropped", length);
-        ReportNoFileInfo("打坐收益消息长度不足(%u)", length);
+        ReportNoFileInfo("136103 cut short (%u bytes) dropped", length);
         return;
     }
     m_fTime = static_cast<float>(seconds);

@@ -13,6 +13,7 @@
 #include "Message/MsgIds.h"
 #include "SDK/core/CDataParse.h"
 #include "SDK/core/CLog.h"
+#include "SDK/core/CLoging.h"
 #include "SDK/core/Events.h"
 #include "SDK/gui/CButton.h"
 #include "SDK/gui/CIcon.h"
@@ -144,7 +145,7 @@ void CDoubleSelctUILogic::_UpdateData(const void* payload, unsigned int length) 
     const unsigned char add = in.ReadUINT8();
     const unsigned long long id = in.ReadINT_64();
     if (in.Failed()) {
-        Sarnik::CLog::Log(kLog, "196 cut short (%u bytes) dropped", length);
+        ReportNoFileInfo("196 cut short (%u bytes) dropped", length);
         return;
     }
     CRole* hero = CRole::GetInstance();

@@ -42,7 +42,7 @@ const int kZhenQiText = 104120018, kRestText = 104120020, kStartText = 104120029
 const struct {
     const char* name;
     int text;
-} kLabels[] = {{"static_txt1", 104110011}, {"static_txt3", 104110002}, {"static_txt5", 104110003},
+} kLabels[CNingDanLogic::kLabelCount] = {{"static_txt1", 104110011}, {"static_txt3", 104110002}, {"static_txt5", 104110003},
                {"static_txt4", 104110004}, {"static_txt6", 104110005}, {"static_txt9", 104110006}};
 // The bar is full at this much zhenqi.
 const double kBarFull = 100000.0;
@@ -112,10 +112,8 @@ bool CNingDanLogic::InitForm() {
     CRole* hero = CRole::GetInstance();
     if (m_window.GetWindow() || !CLanguageWords::GetInstance() || !hero) return false;
     if (!m_window.Load(kLayout)) return false;
-    CButton* close = nullptr;
-    m_window.Bind(kCloseName, close);
-    CStaticText* labels[sizeof kLabels / sizeof kLabels[0]] = {};
-    for (size_t i = 0; i < sizeof kLabels / sizeof kLabels[0]; ++i) m_window.Bind(kLabels[i].name, labels[i]);
+    m_window.Bind(kCloseName, m_pClose);
+    for (int i = 0; i < kLabelCount; ++i) m_window.Bind(kLabels[i].name, m_pLabels[i]);
     m_window.Bind("static_txt2", m_pZhenQiText);
     m_window.Bind("currency_frame_load1", m_pZhenQiBar);
     m_window.Bind("icon1", m_pPillIcon);
@@ -131,10 +129,10 @@ bool CNingDanLogic::InitForm() {
     }
     if (!m_window.Place()) return false;
     m_pCountText->SetAlign(3);
-    for (size_t i = 0; i < sizeof kLabels / sizeof kLabels[0]; ++i) labels[i]->SetText(Text(kLabels[i].text));
+    for (int i = 0; i < kLabelCount; ++i) m_pLabels[i]->SetText(Text(kLabels[i].text));
     m_pStart->SetText(Text(kStartText));
 
-    close->SetEventListener(this, static_cast<WidgetCallBack>(&CNingDanLogic::OnCloseBtn));
+    m_pClose->SetEventListener(this, static_cast<WidgetCallBack>(&CNingDanLogic::OnCloseBtn));
     m_pPillIcon->SetClickOnceListener(this, static_cast<WidgetCallBackOf>(&CNingDanLogic::OnNDIconClick));
     m_pReduce->SetEventListener(this, static_cast<WidgetCallBack>(&CNingDanLogic::OnReduceClick));
     m_pAdd->SetEventListener(this, static_cast<WidgetCallBack>(&CNingDanLogic::OnAddClick));

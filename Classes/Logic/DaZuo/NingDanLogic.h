@@ -91,6 +91,14 @@ private:
     float m_fTimeLeft = -1.f;
     int m_nPills = 0;
     CListenerSet m_listeners;
+    CButton* m_pClose = nullptr;
+
+public:
+    // The labels only the set-up fills.
+    static const int kLabelCount = 6;
+
+private:
+    CStaticText* m_pLabels[kLabelCount] = {};
 
     // Shared by all instances; the hub keeps at most one.
     static float s_fReduceHold;

@@ -15,6 +15,7 @@
 #include "SDK/core/CDataBuff.h"
 #include "SDK/core/CDataParse.h"
 #include "SDK/core/CLog.h"
+#include "SDK/core/CLoging.h"
 #include "SDK/gui/CButton.h"
 #include "SDK/gui/CIcon.h"
 #include "SDK/gui/CStaticText.h"
@@ -45,7 +46,7 @@ bool SPillNotice::Read(const void* payload, unsigned int length) {
     // The name's length is looked at before the name is read.
     const int declared = in.ReadINT();
     if (in.Failed() || declared < 0 || static_cast<unsigned int>(declared) > kMaxName) {
-        Sarnik::CLog::Log(kLog, "136105 of %u bytes dropped (name length %d)", length, declared);
+        ReportNoFileInfo("136105 of %u bytes dropped (name length %d)", length, declared);
         return false;
     }
     in.SetCurReadPos(0);
@@ -53,7 +54,7 @@ bool SPillNotice::Read(const void* payload, unsigned int length) {
     const int level = in.ReadINT();
     const int third = in.ReadINT();
     if (in.Failed()) {
-        Sarnik::CLog::Log(kLog, "136105 of %u bytes cut short, dropped", length);
+        ReportNoFileInfo("136105 of %u bytes cut short, dropped", length);
         return false;
     }
     strName = std::move(name);
@@ -92,10 +93,9 @@ bool CNingQuanLuNotice::InitForm(const std::string& name, int level, int third) 
     m_strName = name;
     m_nThird = third;
     if (!m_window.Load(kLayout)) return false;
-    const char* const labelNames[] = {"static_txt10", "static_txt11", "static_txt1", "static_txt2",
+    const char* const labelNames[kLabelCount] = {"static_txt10", "static_txt11", "static_txt1", "static_txt2",
                                       "static_txt3",  "static_txt4",  "static_txt5"};
-    CStaticText* labels[7] = {};
-    for (int i = 0; i < 7; ++i) m_window.Bind(labelNames[i], labels[i]);
+    for (int i = 0; i < kLabelCount; ++i) m_window.Bind(labelNames[i], m_pLabels[i]);
     m_window.Bind("icon2", m_pPillIcon);
     m_window.Bind("icon3", m_pNingQuanLuIcon);
     m_window.Bind("batch_btn_add_u1", m_pBuy);
@@ -107,15 +107,15 @@ bool CNingQuanLuNotice::InitForm(const std::string& name, int level, int third) 
         return false;
     }
     if (!m_window.Place()) return false;
-    labels[3]->SetAlign(3);
-    labels[0]->SetText(Text(104110007));
-    labels[1]->SetText(Text(104110014));
-    labels[2]->SetText(Text(104110008));
-    labels[3]->SetText("50000");
+    m_pLabels[3]->SetAlign(3);
+    m_pLabels[0]->SetText(Text(104110007));
+    m_pLabels[1]->SetText(Text(104110014));
+    m_pLabels[2]->SetText(Text(104110008));
+    m_pLabels[3]->SetText("50000");
     // The name is the server's: it goes in as it is, whatever "%" it holds.
-    labels[4]->SetText(FormatUIText(Text(104110009), std::vector<std::string>{name}, kTextBytes));
-    labels[5]->SetText(Text(104110010));
-    labels[6]->SetText(
+    m_pLabels[4]->SetText(FormatUIText(Text(104110009), std::vector<std::string>{name}, kTextBytes));
+    m_pLabels[5]->SetText(Text(104110010));
+    m_pLabels[6]->SetText(
         CutUTF8(FormatUIText(Text(104120021), {static_cast<long long>(level),
                                                static_cast<long long>(GetNeedNingQuanLuNum(level))}),
                 kTextBytes));

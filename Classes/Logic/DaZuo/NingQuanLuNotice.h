@@ -20,6 +20,7 @@ namespace Dax {
 
 class CButton;
 class CIcon;
+class CStaticText;
 class CWidget;
 
 // The fields of 136105 (big-endian): the player's name, the pill level and a value the
@@ -82,6 +83,9 @@ private:
     std::string m_strName;
     engine::RefPtr<engine::ColorLayer> m_pCover;
     int m_nThird = 0;
+    // The labels only the set-up fills.
+    static const int kLabelCount = 7;
+    CStaticText* m_pLabels[kLabelCount] = {};
 };
 
 }  // namespace Dax

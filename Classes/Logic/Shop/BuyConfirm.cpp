@@ -2,7 +2,7 @@
 
 #include "Message/MsgIds.h"
 #include "SDK/core/CDataParse.h"
-#include "SDK/core/CLog.h"
+#include "SDK/core/CLoging.h"
 #include "Utility/PanelJournal.h"
 
 namespace Dax {
@@ -21,7 +21,7 @@ int CBuyConfirm::MessageProc(unsigned int id, const void* payload, unsigned int 
     const int item = in.ReadINT();
     const int count = in.ReadINT();
     if (in.Failed()) {
-        Sarnik::CLog::Log("BuyConfirm.log", "171 cut short (%u bytes) dropped", length);
+        ReportNoFileInfo("171 cut short (%u bytes) dropped", length);
         return 1;
     }
     m_nItemId = item;

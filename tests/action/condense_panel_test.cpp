@@ -246,6 +246,22 @@ TEST_F(CondensePanel, TheRequestCarriesTheCountOfThePress) {
     EXPECT_EQ(sent[0], BE32(2));
 }
 
+// Frames that use the three seconds up exactly still end the effect with the request.
+TEST_F(CondensePanel, TheEffectEndsWhenItsTimeIsUsedUpExactly) {
+    SetLevel(30);
+    SetZhenQi(50000);
+    CNingDanLogic panel;
+    ASSERT_EQ(panel.Init(), 1);
+    panel.OnStartNingDanClick(Start(panel));
+    ASSERT_NE(panel.GetFlight(), nullptr);
+    for (int i = 0; i < 100 && panel.GetPhase() != -2.f; ++i) panel.Update(0.5f);
+    EXPECT_FLOAT_EQ(panel.GetPhase(), -2.f);
+    EXPECT_EQ(panel.GetFlight(), nullptr);
+    const std::vector<std::string> sent = m_link.Payloads(MsgId::kCondenseRequest, 1);
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0], BE32(1));
+}
+
 TEST_F(CondensePanel, NothingIsSentWhenTheZhenqiFell) {
     SetLevel(30);
     SetZhenQi(150000);

@@ -302,7 +302,8 @@ void CNingDanLogic::Update(float dt) {
     } else if (m_fPhase > 1.f && m_fTimeLeft > 0.f) {
         if (m_pPillIcon) ShowStartNingDanEffect(m_pPillIcon->getPosition());
         m_fPhase = 0.f;
-    } else if (m_fTimeLeft < 0.f) {
+    } else {
+        // Time used up (exactly 0 too: a clock that waited for "below 0" would never end).
         m_pFlight->removeFromParentAndCleanup(true);
         m_pFlight.reset();
         if (m_nPills > 0 && m_nPills <= HeroZhenQi() / kZhenQiPerPill) {

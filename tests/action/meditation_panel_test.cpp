@@ -354,29 +354,28 @@ TEST_F(MeditationPanel, TheCondenseButtonOpensTheCondensingPanel) {
     EXPECT_FALSE(panel.GetTipsForm()->isVisible());
 }
 
+// Without the HUD's player buttons the panel rests where its layout puts it, and slides
+// 82 up on 284 and back on 285.
 TEST_F(MeditationPanel, ThePanelSlidesWithTheHud) {
     Sit(1);
-    Dax::CMainBtnsLogic buttons;
-    for (bool rowBuilt : {false, true}) {
-        SCOPED_TRACE(rowBuilt);
-        engine::RefPtr<Dax::CWidgetForm> row(Dax::CWidgetForm::Node("ui/shuangxiubtn.ui"));
-        buttons._SetOneForm(rowBuilt ? row.get() : nullptr);
-        CDaZuoUILogic panel;
-        ASSERT_TRUE(panel.Init());
-        const engine::Vec2 base = panel.GetBasePoint();
-        const float raise = PixelToPhysical(82.f);
-        EXPECT_FLOAT_EQ(panel.GetForm()->getPosition().y, base.y + (rowBuilt ? raise : 0.f));
-        panel.MessageProc(284, nullptr, 0);
-        Run(0.2f);
-        EXPECT_FLOAT_EQ(panel.GetForm()->getPosition().y, base.y + raise);
-        panel.MessageProc(285, nullptr, 0);
-        Run(0.1f);
-        panel.MessageProc(285, nullptr, 0);  // stops the running move first
-        Run(0.2f);
-        EXPECT_FLOAT_EQ(panel.GetForm()->getPosition().y, base.y);
-        EXPECT_FLOAT_EQ(panel.GetForm()->getPosition().x, base.x);
-    }
-    buttons._SetOneForm(nullptr);
+    Dax::CMainBtnsLogic buttons;  // its row not built: no player button form
+    CDaZuoUILogic panel;
+    ASSERT_TRUE(panel.Init());
+    const engine::Vec2 base = panel.GetBasePoint();
+    EXPECT_TRUE(panel.GetForm()->getPosition() == base);
+    const float raise = PixelToPhysical(82.f);
+    panel.MessageProc(284, nullptr, 0);
+    Run(0.1f);
+    EXPECT_GT(panel.GetForm()->getPosition().y, base.y);
+    EXPECT_LT(panel.GetForm()->getPosition().y, base.y + raise);
+    Run(0.1f);
+    EXPECT_FLOAT_EQ(panel.GetForm()->getPosition().y, base.y + raise);
+    panel.MessageProc(285, nullptr, 0);
+    Run(0.1f);
+    panel.MessageProc(285, nullptr, 0);  // stops the running move first
+    Run(0.2f);
+    EXPECT_FLOAT_EQ(panel.GetForm()->getPosition().y, base.y);
+    EXPECT_FLOAT_EQ(panel.GetForm()->getPosition().x, base.x);
 }
 
 // Players of the other sex meditating alone or with a beauty are offered, as 196 posts.

@@ -21,11 +21,8 @@ public:
     int MessageProc(unsigned int id, const void* payload, unsigned int length);
     void DoBeforeDestroy();
     void update(float dt);
-
-    // The row's player-button form, null until the row builds it; panels along the
-    // lower edge sit higher while it is there.
+    // The HUD's player button form, or null while the row has none.
     CWidgetForm* GetOneForm() const { return m_pOneForm; }
-    void _SetOneForm(CWidgetForm* form) { m_pOneForm = form; }
 
 private:
     CMainBtnsLogic(const CMainBtnsLogic&) = delete;

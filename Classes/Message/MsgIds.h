@@ -269,6 +269,17 @@ enum : unsigned int {
     kSellItemsRequest = 105207,     // request: 16-bit count, that many 64-bit item instances
     kBackCityRequest = 131202,      // request: 32-bit item template, 8-bit 1
 
+    // ---- the meditation panels (meditation: Classes/Logic/DaZuo) ----
+    kDazuoCandidate = 196,          // 8-bit 1 add / 0 remove, 64-bit player id: the partner chooser's list
+    kNingDanOpen = 10130,           // the hub opens the zhenqi condensing panel
+    kNingDanClose = 10131,          // the hub deletes it
+    kNingQuanLuClose = 10133,       // the hub deletes the pill-use notice
+    kQuickBuy = 171,                // 32-bit item template, 32-bit count: the quick-buy dialog
+    kDazuoIncome = 136103,          // 32-bit seconds, experience and zhenqi of the running meditation
+    kPillNotice = 136105,           // string player name, 32-bit pill level, 32-bit unused
+    kPillNoticeClose = 136106,      // no payload read: the pill-use notice closes
+    kCondenseRequest = 136205,      // request: 32-bit count of pills to condense
+
     // ---- the login module (CLogin) ----
     kCloseLogin = 14,               // close the login windows (posted on 100102)
     kLeaveNewRole = 302,            // the new-role window's return: back to the server selection

@@ -1,4 +1,4 @@
-// The HUD pieces, the meditation panels, the NPC dialogs, the target portrait and
+// The HUD pieces, the NPC dialogs, the target portrait and
 // nearby list, the clock, the memory notice and the survey button as they stand
 // before their features: every call the hub makes on them is noted in the panel
 // journal under the panel's own name, a set-up that reports success answers with
@@ -12,10 +12,6 @@
 #include <string>
 #include <vector>
 
-#include "Logic/DaZuo/DaZuoUILogic.h"
-#include "Logic/DaZuo/DoubleSelctUILogic.h"
-#include "Logic/DaZuo/NingDanLogic.h"
-#include "Logic/DaZuo/NingQuanLuNotice.h"
 #include "Logic/MainLogicUI/AddNewEquip.h"
 #include "Logic/MainLogicUI/AddNewItem.h"
 #include "Logic/MainLogicUI/ChatBtnLogic.h"
@@ -133,24 +129,6 @@ const float kDt = 1.f / 60;
 std::vector<SShell> Shells()
 {
     return {
-        Shell<CDaZuoUILogic>("CDaZuoUILogic", [](CDaZuoUILogic& p) {
-            p.Init();
-            p.MessageProc(284, nullptr, 0);
-            p.SaveDazuoInfo(true);
-            p.update(kDt);
-        }, {"Init", "MessageProc", "SaveDazuoInfo", "update"}),
-        Shell<CDoubleSelctUILogic>("CDoubleSelctUILogic", [](CDoubleSelctUILogic& p) {
-            p.Init();
-            p.MessageProc(195, nullptr, 0);
-        }, {"Init", "MessageProc"}),
-        Shell<CNingDanLogic>("CNingDanLogic", [](CNingDanLogic& p) {
-            p.Init();
-            p.Update(kDt);
-        }, {"Init", "Update"}),
-        Shell<CNingQuanLuNotice>("CNingQuanLuNotice", [](CNingQuanLuNotice& p) {
-            p.Init("凝泉露", 1, 5);
-            p.Update(kDt);
-        }, {"Init", "Update"}),
         Shell<COthersHeadUILogic>("COthersHeadUILogic", [](COthersHeadUILogic& p) {
             p.DestroyHeadUIShow();
         }, {"DestroyHeadUIShow"}),
@@ -486,21 +464,9 @@ TEST_F(PanelShellsA, ActivityHubKeepsTheEntryItWasOpenedOn)
     }
 }
 
-// 136105 rebuilds the pill-use notice with the server's text and numbers; 281 the banner
-// with the new level.
-TEST_F(PanelShellsA, NoticeAndBannerKeepWhatTheyWereBuiltWith)
+// 281 rebuilds the banner with the new level.
+TEST_F(PanelShellsA, TheBannerKeepsTheLevelItWasBuiltWith)
 {
-    CNingQuanLuNotice notice;
-    EXPECT_EQ(notice.GetText(), "");
-    notice.Init("使用凝泉露可获得真气", 2, 10);
-    EXPECT_EQ(notice.GetText(), "使用凝泉露可获得真气");
-    EXPECT_EQ(notice.GetFirst(), 2);
-    EXPECT_EQ(notice.GetSecond(), 10);
-    notice.Init("", -1, 0);
-    EXPECT_EQ(notice.GetText(), "");
-    EXPECT_EQ(notice.GetFirst(), -1);
-    EXPECT_EQ(notice.GetSecond(), 0);
-
     for (int level : {1, 45, 0, -3}) {
         SCOPED_TRACE(level);
         CLevelUpTipsUI banner;

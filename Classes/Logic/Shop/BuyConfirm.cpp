@@ -1,5 +1,8 @@
 #include "Logic/Shop/BuyConfirm.h"
 
+#include "Message/MsgIds.h"
+#include "SDK/core/CDataParse.h"
+#include "SDK/core/CLoging.h"
 #include "Utility/PanelJournal.h"
 
 namespace Dax {
@@ -10,10 +13,19 @@ CBuyConfirm::~CBuyConfirm() {}
 
 int CBuyConfirm::MessageProc(unsigned int id, const void* payload, unsigned int length)
 {
-    (void)id;
-    (void)payload;
-    (void)length;
-    PanelJournal("CBuyConfirm::MessageProc");
+    if (id != MsgId::kQuickBuy) {
+        PanelJournal("CBuyConfirm::MessageProc");
+        return 1;
+    }
+    CDataParse in(payload, length);
+    const int item = in.ReadINT();
+    const int count = in.ReadINT();
+    if (in.Failed()) {
+        ReportNoFileInfo("171 cut short (%u bytes) dropped", length);
+        return 1;
+    }
+    m_nItemId = item;
+    m_nCount = count;
     return 1;
 }
 

@@ -4,6 +4,7 @@
 // them all) over the panels that register here; the panels come with the tips
 // feature.
 
+#include <string>
 #include <vector>
 
 #include "Engine/Types.h"
@@ -25,10 +26,43 @@ public:
     virtual void CloseTip() = 0;
 };
 
+class CItem;
+
+// The tip of a pill (item 9224) or of the pill-use item (18174): what it shows is taken
+// from the item when it opens, so the item may go right after.
+class CPillTip : public ITipPanel {
+public:
+    enum EKind { kNone = 0, kPill = 1, kNingQuanLu = 2 };
+
+    void Open(EKind kind, const CItem& item, int source, const engine::Vec2& at);
+    bool TipContainsPoint(const engine::Vec2& point) const override;
+    void CloseTip() override { m_bOpen = false; }
+
+    bool IsOpen() const { return m_bOpen; }
+    EKind GetKind() const { return m_eKind; }
+    int GetTemplateId() const { return m_nTemplateId; }
+    const std::string& GetItemName() const { return m_strName; }
+    int GetSource() const { return m_nSource; }
+    const engine::Vec2& GetPoint() const { return m_point; }
+
+private:
+    bool m_bOpen = false;
+    EKind m_eKind = kNone;
+    int m_nTemplateId = 0;
+    std::string m_strName;
+    int m_nSource = 0;
+    engine::Vec2 m_point;
+};
+
 class CTipsMgr : public CSingleton<CTipsMgr> {
 public:
     CTipsMgr();
     virtual ~CTipsMgr();
+
+    // The meditation panels' pill tips, at the last touch point (TipsMgrPill.cpp).
+    void ShowNingDanTips(CItem* item, int source, int flag);
+    void ShowNingQuanLuTips(CItem* item, int source, int flag);
+    const CPillTip& GetPillTip() const { return m_pillTip; }
 
     void OnUpdate(float dt);
     // Closes every tip unless the touch begins inside one; the world ignores the answer.
@@ -45,6 +79,8 @@ public:
 private:
     CTipsMgr(const CTipsMgr&) = delete;
     CTipsMgr& operator=(const CTipsMgr&) = delete;
+    void _ShowPillTip(CPillTip::EKind kind, CItem* item, int source);
+    CPillTip m_pillTip;
 
     std::vector<ITipPanel*> m_tips;
     engine::Vec2 m_touchPoint;

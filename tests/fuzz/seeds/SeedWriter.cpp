@@ -1041,6 +1041,16 @@ void HubMessageSeeds()
     Seed("hub_messages", "unknown", routed(999999, fixtures::ByteWriter().U8(1)));
 }
 
+// The pill-use notice 136105: whole, a name with conversions, cut before the third value,
+// a length beyond the data.
+void PillNoticeSeeds()
+{
+    Seed("pill_notice", "whole", fixtures::ByteWriter().String32("张三").I32(4).I32(0).bytes());
+    Seed("pill_notice", "conversions", fixtures::ByteWriter().String32("%s%n%d").I32(20).I32(1).bytes());
+    Seed("pill_notice", "cut", fixtures::ByteWriter().String32("李四").I32(3).U8(0).bytes());
+    Seed("pill_notice", "long-length", fixtures::ByteWriter().U32(4000).U8('a').I32(1).I32(1).bytes());
+}
+
 int main(int argc, char** argv)
 {
     if (argc != 2) {
@@ -1086,5 +1096,6 @@ int main(int argc, char** argv)
     DownloadRewardSeeds();
     ExhibitSeeds();
     HubMessageSeeds();
+    PillNoticeSeeds();
     return g_ok ? 0 : 1;
 }

@@ -1,6 +1,7 @@
 #include "Logic/Guild/CGuildManager.h"
 
 #include "Config/LanguageWordsMgr.h"
+#include "Engine/Files.h"
 #include "SDK/xml/CXmlParser.h"
 #include "Utility/Utility.h"
 
@@ -72,7 +73,7 @@ const GuildFlagUpdata* CGuildManager::GetFlagData(int level) {
         m_bFlagDataRead = true;
         CXmlParser xml;
         std::vector<std::string> sections;
-        if (xml.LoadXmlResource("Config/database/qizhi.xml") && xml.GetApps(sections)) {
+        if (xml.LoadXmlResource(engine::Files::getInstance()->fullPathForFilename("Config/database/qizhi.xml")) && xml.GetApps(sections)) {
             for (const std::string& section : sections) {
                 GuildFlagUpdata data;
                 data.nLevel = StringToInt(section.c_str());

@@ -405,7 +405,7 @@ int CMaplogic::_GetMapIdForShow(int mapId) const {
 
 int CMaplogic::GetMapType(int mapId) {
     CXmlParser xml;
-    xml.LoadXmlResource(kMiniMapConfig);
+    xml.LoadXmlResource(engine::Files::getInstance()->fullPathForFilename(kMiniMapConfig));
     const std::string section = std::to_string(mapId);
     int width = 0, height = 0;
     if (!xml.GetInt(width, section, "xPixel")) {

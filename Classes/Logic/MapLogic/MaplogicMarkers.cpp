@@ -50,7 +50,7 @@ engine::Sprite* CMaplogic::_AddFrameSprite(const char* frame, const engine::Vec2
 }
 
 engine::Node* CMaplogic::_MakeText(const std::string& text, const engine::Color3B& colour) {
-    CFontManager* fonts = CFontManager::Instance();
+    CFontManager* fonts = CFontManager::GetInstance();
     if (!fonts) return nullptr;
     const int font = 0, indent = 0, width = 0, spacing = 0;
     engine::Node* node = fonts->MakeFontNode(text, font, colour, indent, width, spacing, nullptr);

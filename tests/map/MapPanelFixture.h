@@ -18,6 +18,7 @@
 #include "../entity/HeroMoveFixture.h"
 #include "Config/MonsterDropprobMgr.h"
 #include "Config/TableFile.h"
+#include "Eneity/CPlayer.h"
 #include "Eneity/Monster.h"
 #include "Eneity/TempletMgr.h"
 #include "Engine/Sprite.h"
@@ -40,6 +41,7 @@
 #include "SDK/gui/CWidgetMgr.h"
 #include "Utility/CGlobalInstanceMsg.h"
 #include "fixtures/MapLayouts.h"
+#include "fixtures/MonsterRecords.h"
 #include "fixtures/MapPanelTables.h"
 #include "fixtures/TableLayouts.h"
 #include "ui/ImageFixture.h"
@@ -198,6 +200,51 @@ protected:
         int n = 0;
         for (engine::Node* child : picture->getChildren()) n += child->getTag() == tag ? 1 : 0;
         return n;
+    }
+
+    // A player standing on a tile, registered on the map.
+    Dax::CPlayer* AddPlayer(unsigned long long id, int x, int y) {
+        Dax::CPlayer* player = new Dax::CPlayer();
+        player->_SetEntityID(id);
+        player->SetTile(static_cast<unsigned short>(x), static_cast<unsigned short>(y), false);
+        EXPECT_TRUE(m_registry->AddEntity(player));
+        return player;
+    }
+    // A monster of a template standing on a tile, made as the world makes it.
+    Dax::CMonster* AddMonster(unsigned long long id, int templateId, int x, int y) {
+        fixtures::MonsterAppearRecord appear;
+        appear.id = id;
+        appear.templateId = templateId;
+        appear.x = static_cast<int16_t>(x * 25 + 13);
+        appear.y = static_cast<int16_t>(y * 25 + 13);
+        appear.mapId = kMapId;
+        const fixtures::Bytes record = appear.Encode();
+        Dax::CDataParse parse(record.data(), static_cast<unsigned int>(record.size()));
+        Dax::CMonster* monster =
+            dynamic_cast<Dax::CMonster*>(m_templets->CreateObject(Dax::ECT_MONSTER, templateId, &parse));
+        EXPECT_NE(monster, nullptr);
+        if (!monster) return nullptr;
+        monster->SetTile(static_cast<unsigned short>(x), static_cast<unsigned short>(y), false);
+        EXPECT_TRUE(m_registry->AddEntity(monster));
+        return monster;
+    }
+    void Entered(unsigned long long id, bool monster, int code = 1) {
+        if (monster) {
+            CCMonsChange e;
+            e.llEntityId = id;
+            e.cCode = static_cast<uint8_t>(code);
+            m_bus->DispatchEvent(e);
+        } else {
+            CCEntityChange e;
+            e.llEntityId = id;
+            e.cCode = static_cast<uint8_t>(code);
+            m_bus->DispatchEvent(e);
+        }
+    }
+    void TileChanged(unsigned long long id) {
+        CCMapTileChanged e;
+        e.nEntityID = id;
+        m_bus->DispatchEvent(e);
     }
 
     // Ids of the posted client messages since the last call.

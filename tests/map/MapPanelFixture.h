@@ -202,6 +202,12 @@ protected:
         return n;
     }
 
+    // The hero's level (the level byte only grows: it wraps round to get lower).
+    void SetHeroLevel(int level) {
+        const int step = (level - m_hero->GetLevel() + 256) % 256;
+        if (step) m_hero->_AddLevel(step);
+    }
+
     // A player standing on a tile, registered on the map.
     Dax::CPlayer* AddPlayer(unsigned long long id, int x, int y) {
         Dax::CPlayer* player = new Dax::CPlayer();

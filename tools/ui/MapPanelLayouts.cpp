@@ -235,8 +235,9 @@ bool SaveHintPicture(const std::string& root, const std::string& name) {
 bool SaveWorldMarkerEffect(const std::string& root) {
     animw::BSpriteWriter sprite;
     const int module = sprite.AddModule(0, 0, 20, 20);
-    sprite.AddSimpleAnimation({animw::FrameModule{module, 0, 0, 0}}, {1, 1});
-    return animw::WriteAnimFolder(root, "animation/effect/ui/map", sprite, 1, 64);
+    // Every action id an effect record may name.
+    for (int id = 0; id < 60; ++id) sprite.AddSimpleAnimation({animw::FrameModule{module, 0, 0, 0}}, {1, 1});
+    return animw::WriteAnimFolder(root, "animation/effect/ui/map/", sprite, 1, 64);
 }
 
 } // namespace uiw

@@ -1,5 +1,7 @@
 #include "Logic/MainLogicUI/LineBtnUI.h"
 
+#include "Utility/PanelJournal.h"
+
 namespace Dax {
 
 CLineBtnUI::CLineBtnUI() {}
@@ -17,6 +19,10 @@ bool CLineBtnUI::MessagePro(unsigned int id, const void* payload, unsigned int l
     (void)payload;
     (void)length;
     return false;
+}
+
+void CLineBtnUI::Init() {
+    PanelJournal("CLineBtnUI::Init");
 }
 
 }  // namespace Dax

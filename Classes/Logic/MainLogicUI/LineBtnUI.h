@@ -16,6 +16,9 @@ public:
     CLineBtnUI();
     virtual ~CLineBtnUI();
 
+    // What the UI hub calls (135 makes it); the button comes with the HUD.
+    void Init();
+
     bool ccTouchBegan(engine::Touch* touch, engine::Event* event);
 
     // 101124; false until the HUD reads it.

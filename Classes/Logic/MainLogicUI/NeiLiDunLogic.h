@@ -12,6 +12,11 @@ public:
     CNeiLiDunLogic();
     ~CNeiLiDunLogic();
 
+    // What the UI hub calls; the button and its bar come with the HUD.
+    void Init();
+    void MessageProc(unsigned int id, const void* payload, unsigned int length);
+    void update(float dt);
+
     void SetIsNeiLiDun(bool up) { m_bNeiLiDun = up; }
     bool GetIsNeiLiDun() const { return m_bNeiLiDun; }
     // False without a hero or while a feature forbids the shield.

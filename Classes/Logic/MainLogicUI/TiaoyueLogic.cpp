@@ -1,6 +1,7 @@
 #include "Logic/MainLogicUI/TiaoyueLogic.h"
 
 #include "Eneity/Role/Role.h"
+#include "Utility/PanelJournal.h"
 
 namespace Dax {
 
@@ -27,5 +28,21 @@ bool CTiaoyueLogic::SetIsPreJump(bool on) {
 }
 
 bool CTiaoyueLogic::GetIsPreJump() const { return m_bPreJump && HeroMayJump(); }
+
+void CTiaoyueLogic::Init() {
+    PanelJournal("CTiaoyueLogic::Init");
+}
+
+void CTiaoyueLogic::MessageProc(unsigned int id, const void* payload, unsigned int length) {
+    (void)id;
+    (void)payload;
+    (void)length;
+    PanelJournal("CTiaoyueLogic::MessageProc");
+}
+
+void CTiaoyueLogic::update(float dt) {
+    (void)dt;
+    PanelJournal("CTiaoyueLogic::update");
+}
 
 }  // namespace Dax

@@ -12,6 +12,11 @@ public:
     CTiaoyueLogic();
     ~CTiaoyueLogic();
 
+    // What the UI hub calls; the button and its gauge come with the HUD.
+    void Init();
+    void MessageProc(unsigned int id, const void* payload, unsigned int length);
+    void update(float dt);
+
     // Switching on is refused (false) while the hero may not jump.
     bool SetIsPreJump(bool on);
     bool GetIsPreJump() const;

@@ -1,5 +1,6 @@
 // The map panel's frame: opening and closing, the picture choice, the conversions,
 // the level colours, the message table and a repeated set-up.
+#include "Logic/MainLogicUI/RightTopUI/LineMapUILogic.h"
 #include "MapPanelFixture.h"
 
 namespace mappaneltest {
@@ -220,6 +221,35 @@ TEST_F(MapFrameTest, AMissingWidgetLeavesThePanelClosed) {
     ASSERT_TRUE(Start());
     Message(132);
     EXPECT_EQ(m_panel->GetForm(), nullptr);
+    EXPECT_EQ(m_mgr->getChildrenCount(), 0u);
+}
+
+}  // namespace
+}  // namespace mappaneltest
+
+namespace mappaneltest {
+namespace {
+
+// The HUD's map piece makes the panel, passes it its messages and deletes it.
+TEST_F(MapFrameTest, TheHudsMapPieceOwnsThePanelAndPassesItsMessages) {
+    WriteAssets();
+    std::unique_ptr<Dax::CLineMapUILogic> piece(new Dax::CLineMapUILogic());
+    piece->Init();
+    Dax::CMaplogic* panel = Dax::CMaplogic::GetInstance();
+    ASSERT_NE(panel, nullptr);
+    EXPECT_NE(panel->GetMapRes(), nullptr);
+    piece->Init();  // sets the same panel up again
+    EXPECT_EQ(Dax::CMaplogic::GetInstance(), panel);
+    piece->MessageProc(291, nullptr, 0);
+    piece->MessageProc(292, nullptr, 0);
+    EXPECT_EQ(panel->GetForm(), nullptr);
+    piece->MessageProc(132, nullptr, 0);
+    EXPECT_NE(panel->GetForm(), nullptr);
+    Drain();
+    piece->OnMapButton(nullptr);
+    EXPECT_EQ(PostedIds(), (std::vector<unsigned int>{132, 136}));
+    piece.reset();
+    EXPECT_EQ(Dax::CMaplogic::GetInstance(), nullptr);
     EXPECT_EQ(m_mgr->getChildrenCount(), 0u);
 }
 

@@ -8,6 +8,8 @@
 
 namespace Dax {
 
+class CWidgetForm;
+
 class CMainBtnsLogic : public CObjectBase, public CSingleton<CMainBtnsLogic> {
 public:
     enum { kMsgUnlock = 297 };
@@ -19,10 +21,14 @@ public:
     int MessageProc(unsigned int id, const void* payload, unsigned int length);
     void DoBeforeDestroy();
     void update(float dt);
+    // The HUD's player button form, or null while the row has none.
+    CWidgetForm* GetOneForm() const { return m_pOneForm; }
 
 private:
     CMainBtnsLogic(const CMainBtnsLogic&) = delete;
     CMainBtnsLogic& operator=(const CMainBtnsLogic&) = delete;
+
+    CWidgetForm* m_pOneForm = nullptr;
 };
 
 }  // namespace Dax

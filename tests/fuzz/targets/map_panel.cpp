@@ -25,7 +25,10 @@ void WriteEmptyTables()
     const std::vector<fixtures::Column> columns[4] = {fixtures::MiniMapShowTableColumns(),
                                                       fixtures::TransferTableColumns(), fixtures::NpcTableColumns(),
                                                       fixtures::MonsterTableColumns()};
-    for (int i = 0; i < 4; ++i) fuzz::WriteAsset(kTables[i], fixtures::TableWriter(columns[i]).Compressed());
+    for (int i = 0; i < 4; ++i) {
+        const fixtures::Bytes empty = fixtures::TableWriter(columns[i]).Compressed();
+        fuzz::WriteAsset(kTables[i], empty.data(), empty.size());
+    }
 }
 
 void Tables(uint8_t pick, const uint8_t* body, size_t length)

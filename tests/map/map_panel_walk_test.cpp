@@ -152,7 +152,7 @@ protected:
         Dax::GuildFlagInfo flag;
         flag.llGuildId = 5;
         flag.nId = mapId;
-        flag.strGuildName = "青龙帮";
+        flag.strGuildName = "青龙%n%s帮";  // a server's text is shown as written
         flag.nLevel = level;
         flag.strText2 = "帮主";
         m_guilds->SetFlagInfo(flag);
@@ -182,7 +182,7 @@ TEST_F(MapGuildLineTest, AHeldBannerNamesTheGuildAndItsLevelsCoefficients) {
     Flag(20016, 7);  // a level without data
     Message(132);
     Show(20002);
-    EXPECT_EQ(TextOf("static_txt5"), "青龙帮");
+    EXPECT_EQ(TextOf("static_txt5"), "青龙%n%s帮");
     EXPECT_EQ(TextOf("static_txt6"), T(107020005));
     EXPECT_EQ(TextOf("static_txt7"), "帮主");
     EXPECT_EQ(TextOf("static_txt8"), "打坐25%经验15%");

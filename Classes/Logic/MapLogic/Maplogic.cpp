@@ -12,6 +12,7 @@
 #include "Eneity/Role/Role.h"
 #include "Eneity/TempletMgr.h"
 #include "Logic/Tips/TipsMgr.h"
+#include "Message/MsgIds.h"
 #include "Message/CPublicDispatcher.h"
 #include "SDK/Animation/NewAnimation.h"
 #include "SDK/core/CDataBuff.h"
@@ -131,19 +132,19 @@ bool CMaplogic::Initialize() {
 
 int CMaplogic::MessageProc(unsigned int id, const void* payload, unsigned int length) {
     switch (id) {
-        case 132:
+        case MsgId::kMapPanelToggle:
             OpenUI();
             return 0;
-        case 133:
+        case MsgId::kMapPanelClose:
             CloseUI();
             return 0;
-        case 134:
+        case MsgId::kMapPanelRefresh:
             UpdateUI();
             return 0;
-        case 138:
+        case MsgId::kMapTipClose:
             CloseTipsUI();
             return 0;
-        case 139: {
+        case MsgId::kMapTipShow: {
             CDataParse in(payload, length);
             const std::string text = in.ReadString();
             const int x = in.ReadINT();
@@ -155,7 +156,7 @@ int CMaplogic::MessageProc(unsigned int id, const void* payload, unsigned int le
             if (CTipsMgr* tips = CTipsMgr::GetInstance()) tips->ShowMapTips(text, static_cast<float>(x), static_cast<float>(y));
             return 0;
         }
-        case 140: {
+        case MsgId::kMonsterTipShow: {
             CDataParse in(payload, length);
             const int monsterId = in.ReadINT();
             const int x = in.ReadINT();
@@ -176,16 +177,16 @@ int CMaplogic::MessageProc(unsigned int id, const void* payload, unsigned int le
             }
             return 0;
         }
-        case 141:
+        case MsgId::kMapPanelMapChanged:
             GotoChangeMap();
             return 1;
-        case 142:
+        case MsgId::kMonsterTipClose:
             CloseMonsterTipsUI();
             return 0;
-        case 200:
+        case MsgId::kRegionHintClose:
             CloseWorldMessFrom();
             return 1;
-        case 251: {
+        case MsgId::kRegionHintOpen: {
             CDataParse in(payload, length);
             const int mapId = in.ReadINT();
             if (in.Failed()) {
@@ -195,7 +196,7 @@ int CMaplogic::MessageProc(unsigned int id, const void* payload, unsigned int le
             OpenMessUI(mapId);
             return 0;
         }
-        case 118112:
+        case MsgId::kTeamPosition:
             UpdateTeamPlayer(payload, length);
             return 1;
         default:
@@ -215,7 +216,7 @@ bool CMaplogic::_InitMapUI(const char* file) {
     m_nShowMapId = hero ? hero->GetMapID() : 0;
     m_nHeroLevel = hero ? hero->GetLevel() : 0;
     CDataBuff request;
-    request.PushInt(103214);
+    request.PushInt(MsgId::kMapPanelOpened);
     SendMsgToServer(request.GetData(), static_cast<unsigned int>(request.GetLength()));
     if (!file) {
         Sarnik::CLog::Log(kLogFile, "文件名空指针 _InitMapUI");
@@ -298,7 +299,7 @@ bool CMaplogic::_InitMapUI(const char* file) {
 
 void CMaplogic::OnCloseUI(CWidget* widget) {
     (void)widget;
-    SendMsg(133, nullptr, 0);
+    SendMsg(MsgId::kMapPanelClose, nullptr, 0);
 }
 
 void CMaplogic::CloseUI() {
@@ -491,7 +492,7 @@ engine::Color3B CMaplogic::GetTxtColor(int heroLevel, int otherLevel) {
 }
 
 void CMaplogic::_UpdateUI(CChangMapShowUIEvent& event) {
-    if (event.nFlag >= 2) SendMsg(141, nullptr, 0);
+    if (event.nFlag >= 2) SendMsg(MsgId::kMapPanelMapChanged, nullptr, 0);
 }
 
 void CMaplogic::GotoChangeMap() {

@@ -10,6 +10,7 @@
 #include "Eneity/TempletMgr.h"
 #include "Logic/Guild/CGuildManager.h"
 #include "Logic/MapLogic/Maplogic.h"
+#include "Message/MsgIds.h"
 #include "SDK/Animation/NewAnimation.h"
 #include "SDK/Map/DMapInfo.h"
 #include "SDK/core/CDataBuff.h"
@@ -273,7 +274,7 @@ void CMaplogic::onClickMonster(CWidget* widget) {
     payload.PushInt(StringToInt(name.c_str() + cut + 1));
     payload.PushInt(static_cast<int>(widget->getPositionX()));
     payload.PushInt(static_cast<int>(widget->getPositionY() + widget->getContentSize().height));
-    SendMsg(140, payload.GetData(), static_cast<unsigned int>(payload.GetLength()));
+    SendMsg(MsgId::kMonsterTipShow, payload.GetData(), static_cast<unsigned int>(payload.GetLength()));
 }
 
 void CMaplogic::onClickGoByWalk(CWidget* widget) {
@@ -295,7 +296,7 @@ void CMaplogic::onClickGoByMoney(CWidget* widget) {
     CRole* hero = CRole::GetInstance();
     if (!hero) return;
     if (!hero->IsVip()) {
-        SendMsg(485, nullptr, 0);
+        SendMsg(MsgId::kOpenVipPanel, nullptr, 0);
         return;
     }
     if (hero->IsOverVipTrasferTimes()) {
@@ -303,7 +304,7 @@ void CMaplogic::onClickGoByMoney(CWidget* widget) {
         return;
     }
     CDataBuff request;
-    request.PushInt(101210);
+    request.PushInt(MsgId::kRegionTravel);
     request.PushInt(m_nHintMapId);
     SendMsgToServer(request.GetData(), static_cast<unsigned int>(request.GetLength()));
 }
@@ -314,9 +315,9 @@ void CMaplogic::onClickMapImage(const engine::Vec2& point) {
         m_pHintForm->setVisible(false);
         m_pHintForm->SetIsEnable(false);
     }
-    SendMsg(200, nullptr, 0);
+    SendMsg(MsgId::kRegionHintClose, nullptr, 0);
     if (m_pMapEffect) m_pMapEffect->setVisible(true);
-    SendMsg(142, nullptr, 0);
+    SendMsg(MsgId::kMonsterTipClose, nullptr, 0);
 }
 
 void CMaplogic::onClickBack(CWidget* widget) {

@@ -10,6 +10,7 @@
 #include "Engine/TextureCache.h"
 #include "Eneity/Role/Role.h"
 #include "Logic/MapLogic/Maplogic.h"
+#include "Message/MsgIds.h"
 #include "Logic/Setting/CSystemSetting.h"
 #include "Logic/zone/ZoneManager.h"
 #include "SDK/Animation/NewAnimation.h"
@@ -99,8 +100,8 @@ void CMaplogic::_OnclickTipsButtonEvent(CWidget* widget) {
     CWidgetForm* current = Child<CWidgetForm>(m_pMaplogicUI, "form_dangqian");
     if (!current || !m_pTab) return;
     if (m_pTab->GetSelectedButton() == "check_dangqian") {
-        Post(138);
-        Post(142);
+        Post(MsgId::kMapTipClose);
+        Post(MsgId::kMonsterTipClose);
         CloseWorldUI();
         current->setVisible(true);
         return;
@@ -285,12 +286,12 @@ void CMaplogic::onClickMapId(CWidget* widget) {
             if (name == kRegionButtons[i]) {
                 CDataBuff payload;
                 payload.PushInt(20001 + i);
-                SendMsg(251, payload.GetData(), static_cast<unsigned int>(payload.GetLength()));
+                SendMsg(MsgId::kRegionHintOpen, payload.GetData(), static_cast<unsigned int>(payload.GetLength()));
                 break;
             }
         }
     }
-    Post(138);
+    Post(MsgId::kMapTipClose);
 }
 
 void CMaplogic::onCheckLock(CWidget* widget) {
@@ -312,7 +313,7 @@ void CMaplogic::onCheckLock(CWidget* widget) {
     payload.PushString(text);
     payload.PushInt(static_cast<int>(screen.x / scale));
     payload.PushInt(static_cast<int>(screen.y / scale));
-    SendMsg(139, payload.GetData(), static_cast<unsigned int>(payload.GetLength()));
+    SendMsg(MsgId::kMapTipShow, payload.GetData(), static_cast<unsigned int>(payload.GetLength()));
 }
 
 void CMaplogic::MapChangeEvent() {

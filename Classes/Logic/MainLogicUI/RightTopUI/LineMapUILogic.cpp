@@ -1,6 +1,7 @@
 #include "Logic/MainLogicUI/RightTopUI/LineMapUILogic.h"
 
 #include "Logic/MapLogic/Maplogic.h"
+#include "Message/MsgIds.h"
 #include "Utility/PanelJournal.h"
 #include "Utility/SendMsg.h"
 
@@ -32,8 +33,8 @@ void CLineMapUILogic::_InitMapUILogic() {
 
 void CLineMapUILogic::OnMapButton(CWidget* widget) {
     (void)widget;
-    SendMsg(132, nullptr, 0);
-    SendMsg(136, nullptr, 0);
+    SendMsg(MsgId::kMapPanelToggle, nullptr, 0);
+    SendMsg(MsgId::kMapButtonTapped, nullptr, 0);
 }
 
 void CLineMapUILogic::MessageProc(unsigned int id, const void* payload, unsigned int length) {

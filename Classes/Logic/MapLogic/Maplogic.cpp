@@ -248,7 +248,9 @@ bool CMaplogic::_InitMapUI(const char* file) {
     need(m_pListScroll = Child<CScrollWidget>(form, "flip_area"));
     need(m_pWorldCheck = Child<CCheckbox>(form, "check_shijie"));
     need(m_pWorldPage = Child<CWidgetForm>(form, "form_shijie"));
-    if (!complete) {
+    CWidgetMgr* mgr = CWidgetMgr::GetInstance();
+    if (!complete || !mgr) {
+        // Without the registry nothing would hold the window once this call returns.
         Sarnik::CLog::Log(kLogFile, "空指针检测 _InitMapUI");
         form->release();
         m_pCloseBtn = nullptr;
@@ -272,7 +274,7 @@ bool CMaplogic::_InitMapUI(const char* file) {
     m_pWorldCheck->SetColor(tabColour);
     if (CStaticText* caption = Child<CStaticText>(form, "static_txt")) caption->SetText(Words(107010003));
 
-    if (CWidgetMgr* mgr = CWidgetMgr::GetInstance()) mgr->addChild(form);
+    mgr->addChild(form);
     form->SetIsEnable(true);
     form->release();  // the registry holds it now
     m_pTab->SetEventListener(this, static_cast<WidgetCallBack>(&CMaplogic::_OnclickTipsButtonEvent));

@@ -67,6 +67,8 @@ public:
     int GetMonsterType() const { return m_nMonsterType; }
     int GetTableValue() const { return m_nTableValue; }
     bool GetIsInMiniMap() const { return m_nInMiniMap != 0; }
+    // The template's map flag as read: 2 keeps the monster off the map panel.
+    int GetMiniMapFlag() const { return m_nInMiniMap; }
     std::string GetActionStr() const { return m_strAction; }
     std::string GetHeadStr() const { return m_strHead; }
     std::string GetAttackStr() const { return m_strAttack; }

@@ -329,6 +329,21 @@ enum : unsigned int {
 
     // ---- the panels the hub names (shellsB): reminders ----
     kPresageListChanged = 414,         // no payload: the reminder list redraws its entries
+    // ---- the map panel, its region window and tooltips (CMaplogic, CMapShowTips) ----
+    kMapPanelToggle = 132,          // no payload: opens the map panel, or closes it when open
+    kMapPanelClose = 133,           // no payload
+    kMapPanelRefresh = 134,         // no payload: shows the hero's map again
+    kMapButtonTapped = 136,         // no payload: the HUD's map button was tapped
+    kMapTipClose = 138,             // no payload
+    kMapTipShow = 139,              // text, 32-bit x, 32-bit y
+    kMonsterTipShow = 140,          // 32-bit monster template id, 32-bit x, 32-bit y
+    kMapPanelMapChanged = 141,      // no payload: the new map's loading screen closed
+    kMonsterTipClose = 142,         // no payload
+    kRegionHintClose = 200,         // no payload
+    kRegionHintOpen = 251,          // 32-bit region map id
+    kMapPanelOpened = 103214,       // request: the id alone (the same id as the VIP buff report)
+    kRegionTravel = 101210,         // request: 32-bit region map id
+    kTeamPosition = 118112,         // 64-bit member id, 16-bit x, 16-bit y (map pixels), 8-bit
 
     // Ids from here up are the servers'; a server may post nothing below it but
     // the login replies.

@@ -1,6 +1,9 @@
 #include "Logic/Guild/CGuildManager.h"
 
 #include "Config/LanguageWordsMgr.h"
+#include "Engine/Files.h"
+#include "SDK/xml/CXmlParser.h"
+#include "Utility/Utility.h"
 
 namespace Dax {
 
@@ -54,6 +57,35 @@ const GuildFlagInfo* CGuildManager::GetFlagInfoByID(int id) const {
 
 void CGuildManager::SetFlagInfo(const GuildFlagInfo& info) {
     if (info.nId > 0) m_mapFlags[info.nId] = info;
+    if (info.llGuildId == 0) return;
+    for (GuildFlagInfo& kept : m_vecFlags) {
+        if (kept.nId == info.nId) {
+            kept = info;
+            return;
+        }
+    }
+    m_vecFlags.push_back(info);
+}
+
+const GuildFlagUpdata* CGuildManager::GetFlagData(int level) {
+    if (level <= 0) return nullptr;
+    if (!m_bFlagDataRead) {
+        m_bFlagDataRead = true;
+        CXmlParser xml;
+        std::vector<std::string> sections;
+        if (xml.LoadXmlResource(engine::Files::getInstance()->fullPathForFilename("Config/database/qizhi.xml")) && xml.GetApps(sections)) {
+            for (const std::string& section : sections) {
+                GuildFlagUpdata data;
+                data.nLevel = StringToInt(section.c_str());
+                if (data.nLevel <= 0) continue;
+                xml.GetInt(data.expcof, section, "expcof");
+                xml.GetInt(data.dazuocof, section, "dazuocof");
+                m_mapFlagData.emplace(data.nLevel, data);
+            }
+        }
+    }
+    auto it = m_mapFlagData.find(level);
+    return it == m_mapFlagData.end() ? nullptr : &it->second;
 }
 
 void CGuildManager::Update(float dt) { (void)dt; }

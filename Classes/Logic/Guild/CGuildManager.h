@@ -6,6 +6,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "SDK/core/Singleton.h"
 
@@ -16,6 +17,18 @@ struct GuildFlagInfo {
     unsigned long long llGuildId = 0;  // the owning guild
     int nId = 0;                       // the map the banner stands on
     std::string strGuildName;
+    int nLevel = 0;                    // the banner's level
+    int nValue1 = 0;
+    int nValue2 = 0;
+    unsigned long long llId2 = 0;
+    std::string strText2;
+};
+
+// One banner level of "Config/database/qizhi.xml" (a section per level).
+struct GuildFlagUpdata {
+    int nLevel = 0;
+    int expcof = 0;
+    int dazuocof = 0;
 };
 
 class CGuildManager : public CSingleton<CGuildManager> {
@@ -51,6 +64,11 @@ public:
     // The banner kept for an id; null for an id of 0 or below or when none is kept.
     const GuildFlagInfo* GetFlagInfoByID(int id) const;
     void SetFlagInfo(const GuildFlagInfo& info);
+    // The banners in the order received; guild 0 is not kept.
+    const std::vector<GuildFlagInfo>& GetFlagInfoList() const { return m_vecFlags; }
+    // A banner level's record, read from "Config/database/qizhi.xml" on first use;
+    // null for a level of 0 or less or one the file lacks.
+    const GuildFlagUpdata* GetFlagData(int level);
     void SetRelations(const std::set<unsigned long long>& allied, const std::set<unsigned long long>& enemies);
 
     // The banner-planting war is on while the server counts more than 0 (149102).
@@ -67,6 +85,9 @@ private:
     std::set<unsigned long long> m_setEnemy;
     int m_nChaQiCount = 0;
     std::map<int, GuildFlagInfo> m_mapFlags;
+    std::vector<GuildFlagInfo> m_vecFlags;
+    std::map<int, GuildFlagUpdata> m_mapFlagData;
+    bool m_bFlagDataRead = false;
     std::map<unsigned long long, std::string> m_mapShortNames;
 };
 

@@ -15,6 +15,9 @@ struct STeamMemberInfo
     unsigned long long llPlayerId = 0;
     std::string strName;
     int nLevel = 0;
+    int nMapId = 0;
+    unsigned short nX = 0;  // map pixels
+    unsigned short nY = 0;
 };
 
 // The hero's team.
@@ -24,7 +27,8 @@ public:
     CRoleTeam();
     ~CRoleTeam() override;
 
-    // 118101-118104, 118112; false until the feature reads them.
+    // 118112 moves a member (member id, x, y in map pixels, one byte); 118101-118104
+    // are false until the feature reads them.
     bool MessageProc(unsigned int id, const void* payload, unsigned int length);
 
     std::vector<STeamMemberInfo>& GetMemberInfoVec() { return m_vecMember; }

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "Engine/Types.h"
+#include "Logic/MapLogic/MapShowTips.h"
 #include "SDK/core/Singleton.h"
 
 namespace engine {
@@ -76,6 +77,13 @@ public:
     void RemoveTip(ITipPanel* tip);
     const engine::Vec2& GetTouchPoint() const { return m_touchPoint; }
 
+    // The map panels' two tooltips: the map tip on the first, the monster tip on the second.
+    void ShowMapTips(const std::string& text, float x, float y);
+    // y is not used: the monster tip always hangs at the top of its window's space.
+    void ShowMonsterTips(int monsterId, const engine::Color3B& colour, float x, float y);
+    CMapShowTips& GetMapTips() { return m_mapTips; }
+    CMapShowTips& GetMonsterTips() { return m_monsterTips; }
+
 private:
     CTipsMgr(const CTipsMgr&) = delete;
     CTipsMgr& operator=(const CTipsMgr&) = delete;
@@ -84,6 +92,8 @@ private:
 
     std::vector<ITipPanel*> m_tips;
     engine::Vec2 m_touchPoint;
+    CMapShowTips m_mapTips;
+    CMapShowTips m_monsterTips;
 };
 
 }  // namespace Dax

@@ -38,4 +38,23 @@ bool CZoneManager::MessageProc(unsigned int id, const void* payload, unsigned in
     return false;
 }
 
+int CZoneManager::GetZoneIdOfMap(int mapId)
+{
+    static const int kZones[][2] = {{20003, 1000}, {20004, 1001}, {20005, 1002},
+                                    {20006, 1003}, {20008, 1004}, {20010, 1006}};
+    for (const auto& zone : kZones)
+        if (zone[0] == mapId)
+            return zone[1];
+    return 0;
+}
+
+int CZoneManager::GetStarNum(int mapId) const
+{
+    const int zoneId = GetZoneIdOfMap(mapId);
+    if (zoneId == 0)
+        return 0;
+    auto it = m_mapStars.find(zoneId);
+    return it == m_mapStars.end() ? 0 : it->second;
+}
+
 } // namespace Dax

@@ -1,6 +1,8 @@
 #ifndef VALTO_LOGIC_ZONE_ZONEMANAGER_H
 #define VALTO_LOGIC_ZONE_ZONEMANAGER_H
 
+#include <map>
+
 #include "Logic/zone/ZoneBase.h"
 #include "SDK/core/CObjectBase.h"
 #include "SDK/core/Singleton.h"
@@ -27,11 +29,19 @@ public:
     // Takes ownership; the earlier object is deleted (null: no zone).
     void SetCurZoneObj(CZoneBase* zone);
 
+    // The stars earned in the zone of a map; 0 for a map without a zone or a record.
+    int GetStarNum(int mapId) const;
+    // The zone of a map (20003 -> 1000 ...), 0 for none.
+    static int GetZoneIdOfMap(int mapId);
+    // The zone records' star counts, kept by zone id.
+    void SetStarNum(int zoneId, int stars) { m_mapStars[zoneId] = stars; }
+
 private:
     CZoneManager(const CZoneManager&) = delete;
     CZoneManager& operator=(const CZoneManager&) = delete;
 
     CZoneBase* m_pCurZone = nullptr;
+    std::map<int, int> m_mapStars;
 };
 
 } // namespace Dax

@@ -916,6 +916,9 @@ public:
     static std::string EventName;
     CTeamPositionUpdateEvent() : Event(EventName, nullptr) {}
     virtual ~CTeamPositionUpdateEvent() {}
+
+    uint64_t llMemberId = 0;
+    int nKind = 0;  // 1 every member, 2 the one member
 };
 
 class CLoginFailed : public Event

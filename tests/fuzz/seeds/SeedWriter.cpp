@@ -19,6 +19,7 @@
 #include "fixtures/HeroSkillRecords.h"
 #include "fixtures/LoginMessages.h"
 #include "fixtures/MapLayouts.h"
+#include "fixtures/MapPanelTables.h"
 #include "fixtures/MonsterRecords.h"
 #include "fixtures/NpcRecords.h"
 #include "fixtures/PetRecords.h"
@@ -1051,6 +1052,38 @@ void PillNoticeSeeds()
     Seed("pill_notice", "long-length", fixtures::ByteWriter().U32(4000).U8('a').I32(1).I32(1).bytes());
 }
 
+// --- the map panel's tables and the team position 118112 (see targets/map_panel.cpp) ---
+void MapPanelSeeds()
+{
+    using namespace fixtures;
+    TableWriter mini(MiniMapShowTableColumns());
+    mini.AddRow(MiniMapShowRow({20003, "101_1_1;102_2_2", 10, 20, "x:120,y:45", "3001"}));
+    mini.AddRow(MiniMapShowRow({40005, "", 0, 0, "", ""}));
+    Seed("map_panel", "minimap", Prefixed({0}, mini.Plain()));
+    TableWriter cut = mini;
+    cut.SetStatedRowCount(9);
+    Seed("map_panel", "minimap-short", Prefixed({0}, cut.Plain()));
+    TableWriter transfers(TransferTableColumns());
+    TransferRowSpec a;
+    a.id = 1, a.mapId = 20003, a.targetMap = 20004, a.x = 10, a.y = 20, a.range = 2, a.ax = 3, a.ay = 4;
+    TransferRowSpec b = a;
+    b.id = 2, b.arrival = "";
+    transfers.AddRow(TransferRow(a)).AddRow(TransferRow(b));
+    Seed("map_panel", "transfers", Prefixed({1}, transfers.Plain()));
+    TableWriter npcs(NpcTableColumns());
+    npcs.AddRow(NpcPanelRow({501, 20003, 3, 4, "npc", "title", 1}));
+    npcs.AddRow(NpcPanelRow({502, 20003, 5, 6, "npc", "title", 3}));
+    Seed("map_panel", "npcs", Prefixed({2}, npcs.Plain()));
+    TableWriter monsters(MonsterTableColumns());
+    MonsterPanelSpec boss;
+    boss.id = 101, boss.type = 3, boss.level = 40, boss.refresh = "[*][*][*][w1,w3][20:00-20:30]";
+    monsters.AddRow(MonsterPanelRow(boss));
+    Seed("map_panel", "monsters", Prefixed({3}, monsters.Plain()));
+    const Bytes position = ByteWriter().U64(8001).U16(250).U16(500).U8(0).bytes();
+    Seed("map_panel", "position", Prefixed({4}, position));
+    Seed("map_panel", "position-short", Prefixed({4}, Bytes(position.begin(), position.begin() + 10)));
+}
+
 int main(int argc, char** argv)
 {
     if (argc != 2) {
@@ -1097,5 +1130,6 @@ int main(int argc, char** argv)
     ExhibitSeeds();
     HubMessageSeeds();
     PillNoticeSeeds();
+    MapPanelSeeds();
     return g_ok ? 0 : 1;
 }

@@ -1,0 +1,237 @@
+// The map panel's three folding lists and the transfer-point hit test.
+#include "Activity/MapSearch.h"
+#include "MapPanelFixture.h"
+
+namespace mappaneltest {
+namespace {
+
+class MapListsTest : public MapPanelTest {
+protected:
+    void ThreeNpcsTwoPoints() {
+        for (int i = 0; i < 3; ++i) npcs.push_back({501 + i, kMapId, 3 + i, 4, "npc" + std::to_string(i), "title", 1});
+        minimap.push_back({1002, "", 30, 40, "", "0"});
+        for (int i = 0; i < 2; ++i) {
+            fixtures::TransferRowSpec p;
+            p.id = 11 + i, p.mapId = kMapId, p.x = 40 + 20 * i, p.y = 10, p.targetMap = 1002, p.ax = 5 + i, p.ay = 6;
+            p.name = "门" + std::to_string(i);
+            transfers.push_back(p);
+        }
+    }
+    Dax::CWidgetForm* Row(const std::string& name) const {
+        Dax::CWidgetForm* container = m_panel->GetScrollForm();
+        return container ? dynamic_cast<Dax::CWidgetForm*>(container->GetChild(name)) : nullptr;
+    }
+    // y of each named row, in rows of 36.
+    std::vector<int> Rows(const std::vector<std::string>& names) const {
+        std::vector<int> out;
+        for (const std::string& n : names) {
+            Dax::CWidgetForm* row = Row(n);
+            out.push_back(row ? static_cast<int>(row->getPositionY()) / 36 : -99);
+        }
+        return out;
+    }
+    Dax::CMapSearch* Travel() const { return dynamic_cast<Dax::CMapSearch*>(m_hero->GetCurActivity()); }
+    void Tap(const std::string& row) {
+        Dax::CWidgetForm* form = Row(row);
+        ASSERT_NE(form, nullptr) << row;
+        Dax::CWidget* button = dynamic_cast<Dax::CWidget*>(form->GetChild("infobtn"));
+        ASSERT_NE(button, nullptr);
+        if (row.compare(0, 8, "listNPC_") == 0) m_panel->OnNPCPathway(button);
+        if (row.compare(0, 8, "listTRN_") == 0) m_panel->OnTRNPathway(button);
+        if (row.compare(0, 8, "listMNS_") == 0) m_panel->OnMNSPathway(button);
+    }
+    const std::vector<std::string> kAll = {"listNPC", "listNPC_0", "listNPC_1", "listNPC_2",
+                                           "listTRN", "listTRN_0", "listTRN_1"};
+};
+
+TEST_F(MapListsTest, SevenRowsFromTheTopDown) {
+    ThreeNpcsTwoPoints();
+    ASSERT_TRUE(Start());
+    Message(132);
+    EXPECT_EQ(m_panel->GetRowCount(), 7);
+    EXPECT_EQ(Rows(kAll), (std::vector<int>{6, 5, 4, 3, 2, 1, 0}));
+    EXPECT_EQ(Row("listMNS"), nullptr);
+    EXPECT_EQ(Row("listNPC_0")->getPositionX(), 6.f);
+    Dax::CButton* head = dynamic_cast<Dax::CButton*>(Row("listNPC")->GetChild("btnlist"));
+    ASSERT_NE(head, nullptr);
+    EXPECT_EQ(head->GetText(), "NPC");
+    EXPECT_EQ(dynamic_cast<Dax::CButton*>(Row("listTRN")->GetChild("btnlist"))->GetText(), T(107020035));
+    Dax::CStaticText* desc = dynamic_cast<Dax::CStaticText*>(Row("listNPC_1")->GetChild("infodesctxt"));
+    EXPECT_EQ(desc->GetText(), "title");
+    EXPECT_EQ(Colour(desc->GetColor()), "0,255,0");
+    // The transfer point's level text "(30..." against hero 50: white.
+    Dax::CStaticText* level = dynamic_cast<Dax::CStaticText*>(Row("listTRN_0")->GetChild("infodesctxt"));
+    EXPECT_EQ(level->GetText(), "(30" + T(101520007) + "~40" + T(101520007) + ")");
+    EXPECT_EQ(Colour(level->GetColor()), "192,192,192");
+}
+
+TEST_F(MapListsTest, AMapWithoutNpcsStartsWithTheTransferHeader) {
+    ThreeNpcsTwoPoints();
+    npcs.clear();
+    ASSERT_TRUE(Start());
+    Message(132);
+    EXPECT_EQ(m_panel->GetRowCount(), 3);
+    EXPECT_EQ(Row("listNPC"), nullptr);
+    EXPECT_EQ(Rows({"listTRN", "listTRN_0", "listTRN_1"}), (std::vector<int>{2, 1, 0}));
+}
+
+TEST_F(MapListsTest, FoldingMovesTheRowsAboveAndShrinksThePage) {
+    ThreeNpcsTwoPoints();
+    ASSERT_TRUE(Start());
+    Message(132);
+    const float containerY = m_panel->GetScrollForm()->getPositionY();
+    struct Case {
+        const char* header;
+        int rowCount;
+        std::vector<int> rows;
+        std::vector<bool> shown;
+        float containerMove;  // in rows
+    };
+    const Case cases[] = {
+        // Transfer: its two rows hide; the NPC block and the transfer header move down two
+        // rows inside the container, which moves up two, so on screen they stay put.
+        {"listTRN", 5, {4, 3, 2, 1, 0, -1, -2}, {true, true, true, true, true, false, false}, 2},
+        // NPC: only the NPC header and rows move; the transfer rows stay.
+        {"listNPC", 4, {3, 2, 1, 0, 2, 1, 0}, {true, false, false, false, true, true, true}, 3},
+    };
+    for (const Case& c : cases) {
+        m_panel->OnShowListForm();
+        const float startY = m_panel->GetScrollForm()->getPositionY();
+        EXPECT_EQ(startY, containerY);
+        if (std::string(c.header) == "listTRN")
+            m_panel->OnTRNZhankai(nullptr);
+        else
+            m_panel->OnNPCZhankai(nullptr);
+        EXPECT_EQ(m_panel->GetRowCount(), c.rowCount) << c.header;
+        EXPECT_EQ(Rows(kAll), c.rows) << c.header;
+        for (size_t i = 0; i < kAll.size(); ++i) EXPECT_EQ(Row(kAll[i])->isVisible(), c.shown[i]) << kAll[i];
+        EXPECT_EQ(m_panel->GetScrollForm()->getPositionY(), startY + 36.f * c.containerMove) << c.header;
+    }
+}
+
+TEST_F(MapListsTest, FoldingThenUnfoldingPutsEveryRowBack) {
+    ThreeNpcsTwoPoints();
+    fixtures::MonsterPanelSpec m;
+    m.id = 7001;
+    monsters.push_back(m);
+    minimap.push_back({kMapId, "7001_10_20;7001_12_22", 1, 10, "", "0"});
+    ASSERT_TRUE(Start());
+    Message(132);
+    std::vector<std::string> all = kAll;
+    all.insert(all.end(), {"listMNS", "listMNS_0", "listMNS_1"});
+    const std::vector<int> before = Rows(all);
+    const float y = m_panel->GetScrollForm()->getPositionY();
+    EXPECT_EQ(m_panel->GetRowCount(), 10);
+    for (void (Dax::CMaplogic::*fold)(Dax::CWidget*) :
+         {&Dax::CMaplogic::OnNPCZhankai, &Dax::CMaplogic::OnTRNZhankai, &Dax::CMaplogic::OnMNSZhankai}) {
+        ((*m_panel).*fold)(nullptr);
+        EXPECT_NE(Rows(all), before);
+        ((*m_panel).*fold)(nullptr);
+        EXPECT_EQ(Rows(all), before);
+        EXPECT_EQ(m_panel->GetRowCount(), 10);
+        EXPECT_EQ(m_panel->GetScrollForm()->getPositionY(), y);
+        for (const std::string& n : all) EXPECT_TRUE(Row(n)->isVisible()) << n;
+    }
+}
+
+TEST_F(MapListsTest, TheFoldedMapsShowNoTransferListButStillHitTheirPoints) {
+    fixtures::TransferRowSpec p;
+    p.id = 11, p.mapId = 42003, p.x = 40, p.y = 10, p.targetMap = 1002, p.ax = 5, p.ay = 6;
+    transfers.push_back(p);
+    fixtures::MapPanelMapSpec folded = Map(42003);
+    maps.push_back(folded);
+    sizes.push_back({42003, 600, 400});
+    pictures[42003] = {600, 400};
+    ASSERT_TRUE(Start());
+    Message(132);
+    m_panel->OnShowDangqianMap(42003);
+    EXPECT_EQ(Row("listTRN"), nullptr);
+    EXPECT_EQ(m_panel->GetRowCount(), 0);
+    EXPECT_TRUE(m_panel->_OnClickPointInTransferArea(engine::Vec2(40.f, 10.f)));
+    ASSERT_NE(Travel(), nullptr);
+    EXPECT_EQ(Travel()->GetTarMapID(), 1002);
+}
+
+TEST_F(MapListsTest, EntriesTravel) {
+    ThreeNpcsTwoPoints();
+    fixtures::MonsterPanelSpec m;
+    m.id = 7001;
+    monsters.push_back(m);
+    minimap.push_back({kMapId, "7001_33_34", 1, 10, "", "0"});
+    ASSERT_TRUE(Start());
+    Message(132);
+    Tap("listNPC_2");
+    ASSERT_NE(Travel(), nullptr);
+    EXPECT_EQ(Travel()->GetTarMapID(), kMapId);
+    EXPECT_EQ(Travel()->GetTarPositon().x, 5);
+    EXPECT_EQ(Travel()->GetTarPositon().y, 4);
+    m_hero->GetActivityMgr().ClearAllActivity();
+    Tap("listMNS_0");
+    EXPECT_EQ(Travel()->GetTarPositon().x, 33);
+    EXPECT_EQ(Travel()->GetTarPositon().y, 34);
+    m_hero->GetActivityMgr().ClearAllActivity();
+    Tap("listTRN_1");
+    ASSERT_NE(Travel(), nullptr);
+    EXPECT_EQ(Travel()->GetTarMapID(), 1002);
+    EXPECT_EQ(Travel()->GetTarPositon().x, 6);
+}
+
+TEST_F(MapListsTest, ARootedHeroTapsATransferEntryInVainButThePictureStillTravels) {
+    ThreeNpcsTwoPoints();
+    ASSERT_TRUE(Start());
+    Message(132);
+    m_hero->SetBuffFlag(16);
+    Tap("listTRN_0");
+    EXPECT_EQ(Travel(), nullptr);
+    m_panel->OnTouchImage(m_panel->_CoordinateConversion(40.f, 10.f));
+    ASSERT_NE(Travel(), nullptr);
+    EXPECT_EQ(Travel()->GetTarMapID(), 1002);
+}
+
+TEST_F(MapListsTest, TheHitSquareReachesEightTilesAndATargetOfZeroStaysOnTheMap) {
+    fixtures::TransferRowSpec p;
+    p.id = 11, p.mapId = kMapId, p.x = 40, p.y = 10, p.targetMap = 0;
+    transfers.push_back(p);
+    ASSERT_TRUE(Start());
+    Message(132);
+    struct Case {
+        float x, y;
+        bool hit;
+    };
+    const Case cases[] = {{32, 10, true}, {31, 10, false}, {48, 18, true}, {48, 19, false}, {40, 2, true}, {40, 1, false}};
+    for (const Case& c : cases) {
+        m_hero->GetActivityMgr().ClearAllActivity();
+        EXPECT_EQ(m_panel->_OnClickPointInTransferArea(engine::Vec2(c.x, c.y)), c.hit) << c.x << "," << c.y;
+    }
+    m_hero->GetActivityMgr().ClearAllActivity();
+    ASSERT_TRUE(m_panel->_OnClickPointInTransferArea(engine::Vec2(35.f, 12.f)));
+    ASSERT_NE(Travel(), nullptr);
+    EXPECT_EQ(Travel()->GetTarMapID(), kMapId);
+    EXPECT_EQ(Travel()->GetTarPositon().x, 40);
+    EXPECT_EQ(Travel()->GetTarPositon().y, 10);
+}
+
+TEST_F(MapListsTest, TheIndexIsReadWhole) {
+    for (int i = 0; i < 301; ++i) npcs.push_back({1000 + i, kMapId, i % 80, 1 + i % 30, "n", "t", 1});
+    ASSERT_TRUE(Start());
+    Message(132);
+    Tap("listNPC_300");
+    ASSERT_NE(Travel(), nullptr);
+    EXPECT_EQ(Travel()->GetTarPositon().x, 300 % 80);
+    EXPECT_EQ(Travel()->GetTarPositon().y, 1 + 300 % 30);
+}
+
+TEST_F(MapListsTest, AMissingRowLayoutStopsTheEntriesButKeepsTheirSpace) {
+    ThreeNpcsTwoPoints();
+    layout.missingFiles = {"ui/mapbtninfo.ui"};
+    ASSERT_TRUE(Start());
+    Message(132);
+    EXPECT_EQ(m_panel->GetRowCount(), 7);
+    EXPECT_NE(Row("listNPC"), nullptr);
+    EXPECT_NE(Row("listTRN"), nullptr);
+    EXPECT_EQ(Row("listNPC_0"), nullptr);
+    EXPECT_EQ(Rows({"listNPC", "listTRN"}), (std::vector<int>{6, 5}));
+}
+
+}  // namespace
+}  // namespace mappaneltest

@@ -144,7 +144,7 @@ const SRow kRows[] = {
     {"m_pChatPrompt", [](Hub& h, CDataParse& parser) { (void)parser; h._CreatChatPromptUI(); }, [](Hub& h) { h._DestroyChatPromptUI(); },
      {"CChatPrompt::Init"}, kKeep, nullptr, nullptr, false},
     {"m_pDoubleSelctUILogic", [](Hub& h, CDataParse& parser) { (void)parser; h._CreatDoubleSelectUI(); }, [](Hub& h) { h._DestroyDoubleSelectUI(); },
-     {"CDoubleSelctUILogic::Init"}, kKeep, nullptr, nullptr, false},
+     {/* built whole: notes nothing */}, kKeep, nullptr, nullptr, false},
     {"m_pShopUI", [](Hub& h, CDataParse& parser) { (void)parser; h._CreateShopUI(kPayload, sizeof kPayload); }, [](Hub& h) { h._DestroyShopUI(); },
      {}, kReplace, nullptr, nullptr, false},
     {"m_pVipShopUI", [](Hub& h, CDataParse& parser) { (void)parser; h._CreateVipShopUI(); }, [](Hub& h) { h._DestroyVipShopUI(); },
@@ -378,9 +378,9 @@ const SRow kRows[] = {
     {"m_pUniversalNotice", [](Hub& h, CDataParse& parser) { (void)parser; h.CreateUniNoticeUI(); }, [](Hub& h) { h.DestroyUniNoticeUI(); },
      {}, kKeep, nullptr, nullptr, false},
     {"m_pNingDanLogic", [](Hub& h, CDataParse& parser) { (void)parser; h.CreateNingDanLogic(); }, [](Hub& h) { h.DestroyNingDanLogic(); },
-     {"CNingDanLogic::Init"}, kKeep, nullptr, nullptr, false},
+     {/* built whole: notes nothing */}, kKeep, nullptr, nullptr, false},
     {"m_pNingQuanLuNotice", [](Hub& h, CDataParse& parser) { (void)parser; h.CreateNingQuanLuNoticeLogic("text", 1, 2); }, [](Hub& h) { h.DestroyNingQuanLuNoticeLogic(); },
-     {"CNingQuanLuNotice::Init"}, kKeep, nullptr, nullptr, false},
+     {/* built whole: notes nothing */}, kKeep, nullptr, nullptr, false},
     {"m_pProtectLectionUI", [](Hub& h, CDataParse& parser) { (void)parser; h.CreateProtectLectionUI(EAMULETUI_SPOUSE); }, [](Hub& h) { h.DestroyProtectLectionUI(); },
      {"CProtectLectionUI::Init"}, kKeep, "CProtectLectionUI::Destroy", nullptr, false},
     {"m_pCheckupUI", [](Hub& h, CDataParse& parser) { (void)parser; h.CreateProtectCheckupUI(parser); }, [](Hub& h) { h.DestroyProtectCheckupUI(); },
@@ -456,7 +456,7 @@ const SRow kRows[] = {
     {"m_pSkillUI", [](Hub& h, CDataParse& parser) { (void)parser; h._CreateSkillUI(); }, [](Hub& h) { h._DestroySkillUI(); },
      {"CSkillUI::Init"}, kKeep, nullptr, nullptr, true},
     {"m_pDaZuoUILogic", [](Hub& h, CDataParse& parser) { (void)parser; h._CreatDaZuoUI(); }, [](Hub& h) { h._DestroyDaZuoUI(); },
-     {"CDaZuoUILogic::Init"}, kKeep, nullptr, nullptr, false},
+     {/* built whole: notes nothing */}, kKeep, nullptr, nullptr, false},
     {"m_pAddSkillUI", [](Hub& h, CDataParse& parser) { (void)parser; h._CreateAddSkillUI(kPayload, sizeof kPayload); }, [](Hub& h) { h._DestroyAddSkillUI(); },
      {"CAddSkillUI::Init"}, kRefresh, nullptr, "CAddSkillUI::InsertUI", false},
 };
@@ -1004,8 +1004,8 @@ TEST_F(HubSkillSlots, TheHudShiftReachesTheLowerEdgeInOrder)
                            "CSkillGridUI::MessageProc", "CSkillGridUI::MessageProc", "CSkillGridUI::MessageProc",
                            "CSkillGridUI::MessageProc", "CSkillGridUI::MessageProc", "CSkillGridUI::MessageProc",
                            "CSkillGridUI::MessageProc", "CSkillGridUI::MessageProc", "CSkillGridUI::MessageProc",
-                           "CSkillGridUI::MessageProc", "CExperienceArticleUILogic::MessageProc",
-                           "CDaZuoUILogic::MessageProc"};
+                           "CSkillGridUI::MessageProc", "CExperienceArticleUILogic::MessageProc"};
+    // The meditation panel, built whole, takes the shift too but notes nothing.
     m_hub->_UpUI();
     EXPECT_EQ(Calls(), Entries()) << "no pieces yet";
     m_hub->_CreatTiaoyueUI();

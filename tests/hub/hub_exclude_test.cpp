@@ -251,7 +251,7 @@ TEST_F(HubExcludeTest, TheHudCollapseReachesExactlyThePiecesThatExistInOrder)
                                              "CTiaoyueLogic::MessageProc"};
         expected.insert(expected.end(), 10, "CSkillGridUI::MessageProc");
         expected.push_back("CToBeVipBtn::MessageProc");
-        expected.push_back("CDaZuoUILogic::MessageProc");
+        // The meditation panel, built whole, takes it between these but notes nothing.
         expected.push_back("CPlatformActivity::MessageProc");
         EXPECT_EQ(journal, expected) << "no piece is made for it";
         m_hub.reset();

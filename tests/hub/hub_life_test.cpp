@@ -38,14 +38,14 @@ bool Has(const std::vector<std::string>& list, const std::string& entry)
 // panels that note nothing are looked for by their instance).
 const std::vector<std::string> kInitOrder = {
     "CMasterHeadLogic",  "CLineMapUILogic",   "CActivityBtnUILogic", "CExperienceArticleUILogic",
-    "CChatPrompt",       "CDoubleSelctUILogic", "CSkillGridUI",      "CTiaoyueLogic",
+    "CChatPrompt",       "CSkillGridUI",      "CTiaoyueLogic",
     "CNeiLiDunLogic",    "CChatBtnLogic",     "CPKModeLogic",        "CSitBtnLogic",
-    "CStallLogic",       "COthersHeadUILogic", "CTaskTrackShow",     "CBuffLogic",
+    "CStallLogic",       "COthersHeadUILogic", "CPlayerDieUI",     "CTaskTrackShow",     "CBuffLogic",
     "CDeBuffLogic",      "CPlugBtnLogic",     "CBackPackageUILogic", "CHorseBtn",
     "CGuildButton",      "CHorseLogic",       "CGemLogic",           "CFirstRechargeBtn",
     "CToBeVipBtn",       "CNearInfoLogic",    "CHideBtnLogic",       "CMailLogic",
     "CCountryBtn",       "CFlowersBtn",       "CGodTree",            "CSystemTimeUI",
-    "CStoreUI",          "CProphetNotifyUI",  "CClassicBattleLogic", "CMultiRechargeBtn",
+    "CStoreUI",          "CProphetNotifyUI",  "CListenProphetNotifyCheck", "CClassicBattleLogic", "CMultiRechargeBtn",
     "CGetBeautyByPhoneUI", "CUserCenter",     "CFirstRechargeReward", "CTopVipRewardDataMgr",
     "CFightBatter",      "CActivityFunBtn",   "CCommondMgr",
 };
@@ -57,6 +57,8 @@ TEST_F(HubLifeTest, InitBuildsTheHudInItsOrderAndSendsTheTwoRequests)
     const std::vector<std::string> journal = Journal();
     EXPECT_EQ(FirstClasses(journal), kInitOrder);
     EXPECT_EQ(std::count(journal.begin(), journal.end(), "CSkillGridUI::Init"), 10) << "every slot";
+    // The partner chooser is built whole and notes nothing: it is there.
+    EXPECT_NE(Hub().FindPanel("m_pDoubleSelctUILogic"), nullptr);
     // The ones whose constructors do everything, and the singletons made on the way.
     EXPECT_NE(Dax::CMarriageLogic::GetInstance(), nullptr) << "917 is open";
     EXPECT_NE(Dax::CListenProphetNotifyCheck::GetInstance(), nullptr);
@@ -300,7 +302,7 @@ TEST_F(HubLifeTest, TheDestructorTearsDownInItsOrder)
         "CMasterHeadLogic::~CMasterHeadLogic", "CLineMapUILogic::~CLineMapUILogic",
         "CActivityBtnUILogic::~CActivityBtnUILogic", "CExperienceArticleUILogic::~CExperienceArticleUILogic",
         "CBackPackageUILogic::OnCancel", "COthersHeadUILogic::~COthersHeadUILogic",
-        "CPlugBtnLogic::~CPlugBtnLogic", "CDoubleSelctUILogic::~CDoubleSelctUILogic",
+        "CPlugBtnLogic::~CPlugBtnLogic",  // the partner chooser, built whole, goes here unnoted
         "CChatBtnLogic::~CChatBtnLogic", "CPKModeLogic::~CPKModeLogic", "CSitBtnLogic::~CSitBtnLogic",
         "CHorseBtn::~CHorseBtn", "CGuildButton::~CGuildButton", "CNearInfoLogic::~CNearInfoLogic",
         "CFirstRechargeBtn::Destory", "CFirstRechargeBtn::~CFirstRechargeBtn", "CCountryBtn::~CCountryBtn",

@@ -378,7 +378,6 @@ TEST_F(HubRouteCases, PillNoticeIsReplacedByTheNewFieldsAndACutOneIsDropped)
     EXPECT_EQ(notice()->GetText(), "second");
     EXPECT_EQ(notice()->GetFirst(), 3);
     EXPECT_EQ(notice()->GetSecond(), 4);
-    EXPECT_EQ(Noted("CNingQuanLuNotice::~CNingQuanLuNotice"), 1);
     // Cut short at each field: the shown notice stays, a line tells.
     const std::string whole = Str("third") + Int(5) + Int(6);
     for (size_t cut : {size_t(0), size_t(3), size_t(9), size_t(12), whole.size() - 1}) {
@@ -536,8 +535,9 @@ TEST_F(HubRouteCases, MeditationTotalsGoToThePanelOrAreClearedOnTheHero)
     EXPECT_EQ(Noted("CDaZuoUILogic::SaveDazuoInfo"), 0) << "no panel";
     EXPECT_EQ(hero->GetDazuoexp(), 40);
     Send(152);
+    hero->SetDazuoexp(77);
     Send(154, Byte(3));
-    EXPECT_EQ(Noted("CDaZuoUILogic::SaveDazuoInfo"), 1);
+    EXPECT_NE(hero->GetDazuoexp(), 77) << "the panel handed its totals back";
     Send(154, Byte(0));
     EXPECT_EQ(hero->GetDazuoexp(), 0);
     EXPECT_EQ(hero->GetDazuozq(), 0);

@@ -97,6 +97,13 @@ protected:
         r.dropsAlone = true;
         return r;
     }
+    // Fed to a panel that is built whole and notes nothing: it is still there afterwards
+    // (what it makes of the message is its own tests').
+    static Row Keeps(unsigned int id, const std::string& panel, Setup make)
+    {
+        Row r{id, std::string(), make, {}, {panel}, {}, {panel}};
+        return r;
+    }
     static Row Notes(unsigned int id, Setup make, std::vector<std::string> noted,
                      const std::string& payload = std::string())
     {
@@ -243,7 +250,7 @@ TEST_F(HubRoutes, ClientIdsBelow10000)
         CreatesAndFeeds(169, "CVipShopUI"),
         Destroys(169, "CVipShopUI", Msg(169)),
         Destroys(170, "CVipShopUI", Msg(169)),
-        CreatesAndFeeds(171, "CBuyConfirm"),
+        Creates(171, "CBuyConfirm"),
         Destroys(172, "CBuyConfirm", Msg(171)),
         Destroys(176, "CSettingUI", Msg(175)),
         Feeds(177, "CBuffLogic", Op(&H::_CreateBuffLogic)),
@@ -256,8 +263,8 @@ TEST_F(HubRoutes, ClientIdsBelow10000)
         CreatesAndFeeds(184, "CTaskNpcUI"),
         CreatesAndFeeds(193, "CGatherUI"),
         Destroys(194, "CGatherUI", Msg(193)),
-        Feeds(195, "CDoubleSelctUILogic", Msg(196)),
-        Feeds(196, "CDoubleSelctUILogic", Msg(196)),
+        Keeps(195, "CDoubleSelctUILogic", Msg(196)),
+        Keeps(196, "CDoubleSelctUILogic", Msg(196)),
         Creates(196, "CDoubleSelctUILogic"),
         Feeds(202, "CShopUI", Msg(167, Int(1))),
         Feeds(206, "CShopUI", Msg(167, Int(1))),
@@ -633,7 +640,7 @@ TEST_F(HubRoutes, ServerIds)
         Feeds(130103, "CRoleUILogic", Msg(48)),
         Feeds(133101, "CGodTree", Op(&H::CreateGodTree)),
         Feeds(133110, "CGodTree", Op(&H::CreateGodTree)),
-        Feeds(136103, "CDaZuoUILogic", Msg(152)),
+        Keeps(136103, "CDaZuoUILogic", Msg(152)),
         Destroys(136106, "CNingQuanLuNotice", Msg(136105, Str("pill") + Int(1) + Int(2))),
         Notes(137151, Msg(288), {"CActivityRoomUI::MessagePro"}),
         Notes(152101, Msg(288), {"CActivityRoomUI::MessagePro"}),

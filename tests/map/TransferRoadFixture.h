@@ -6,8 +6,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdint>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -158,6 +160,10 @@ protected:
         m_game.send(loopback::EncodeServerFrame(103107, std::string(record.begin(), record.end())));
         ASSERT_TRUE(kerneltest::FramesUntil([] { return Dax::CTransferLogic::GetInstance() != nullptr; }))
             << "the hero's data builds the HUD with the map-change flow";
+        // The hub's start asks for the guild state with the id a placed hero reports (149201):
+        // the transfer's own reports are the ones after it.
+        ASSERT_TRUE(m_game.waitForFramesWithId(149201, 1, milliseconds(3000)));
+        m_earlier[149201] = m_game.framesWithId(149201).size();
         Dax::CPublicDispatcher* bus = Dax::CPublicDispatcher::GetInstance();
         ASSERT_NE(bus, nullptr);
         bus->AddEventListener(CChangMapShowUIEvent::EventName, &m_bus, &BusLog::OnShowUI);
@@ -170,12 +176,17 @@ protected:
     static Dax::CTransferLogic* Flow() { return Dax::CTransferLogic::GetInstance(); }
     static int LoadedMap() { return Dax::GameMap::GetInstance() ? Dax::GameMap::GetInstance()->GetMapID() : 0; }
 
-    // The frames of an id that reached the server so far, after waiting for n of them.
+    // The frames of an id that reached the server since the hero entered, after waiting
+    // for n of them.
     std::vector<loopback::ReceivedFrame> AtServer(uint32_t id, size_t n)
     {
-        EXPECT_TRUE(m_game.waitForFramesWithId(id, n, milliseconds(3000))) << id;
-        return m_game.framesWithId(id);
+        const size_t earlier = m_earlier.count(id) ? m_earlier[id] : 0;
+        EXPECT_TRUE(m_game.waitForFramesWithId(id, n + earlier, milliseconds(3000))) << id;
+        std::vector<loopback::ReceivedFrame> frames = m_game.framesWithId(id);
+        frames.erase(frames.begin(), frames.begin() + static_cast<long>(std::min(earlier, frames.size())));
+        return frames;
     }
+    std::map<uint32_t, size_t> m_earlier;
 
     // Runs frames until cond or a generous number of frames passed.
     bool FramesUntil(const std::function<bool()>& cond, int most = 2000)

@@ -75,13 +75,16 @@ TEST_F(DevServerTransfer, TheHeroTravelsToTheSecondMapAndBack)
     EXPECT_EQ(flow->GetMarkedMapId(), static_cast<int>(DevServer::kDemoMapId));
     EXPECT_EQ(flow->GetGroundEffects().size(), 1u) << "the demo map's one point wears its effect";
     Hero()->_SetMoveSpeed(400);
+    // The hub's start asks for the guild state with the id a placed hero reports (149201).
+    ASSERT_TRUE(servers.game().waitForFramesWithId(149201, 1, milliseconds(3000)));
+    const size_t guildAsks = servers.game().framesWithId(149201).size();
 
     ASSERT_TRUE(Hero()->StartMove(DevServer::kSecondMapId, Position(20, 15), true));
     ASSERT_TRUE(FramesUntil([] { return LoadedMap() == static_cast<int>(DevServer::kSecondMapId); }));
     ASSERT_TRUE(FramesUntil([] { return !Travelling(); }));
     EXPECT_EQ(Hero()->GetMapID(), static_cast<int>(DevServer::kSecondMapId));
     EXPECT_EQ(Position(Hero()->GetTileX(), Hero()->GetTileY()), Position(20, 15));
-    EXPECT_TRUE(servers.game().waitForFramesWithId(149201, 1, milliseconds(3000)));
+    EXPECT_TRUE(servers.game().waitForFramesWithId(149201, guildAsks + 1, milliseconds(3000)));
     EXPECT_TRUE(servers.game().waitForFramesWithId(101207, 1, milliseconds(3000)));
     EXPECT_EQ(flow->GetMarkedMapId(), static_cast<int>(DevServer::kSecondMapId));
 
@@ -89,7 +92,7 @@ TEST_F(DevServerTransfer, TheHeroTravelsToTheSecondMapAndBack)
     ASSERT_TRUE(Hero()->StartMove(DevServer::kDemoMapId, Position(40, 20), true));
     ASSERT_TRUE(FramesUntil([] { return !Travelling() && LoadedMap() == static_cast<int>(DevServer::kDemoMapId); }));
     EXPECT_EQ(Position(Hero()->GetTileX(), Hero()->GetTileY()), Position(40, 20));
-    EXPECT_EQ(servers.game().framesWithId(149201).size(), 2u);
+    EXPECT_EQ(servers.game().framesWithId(149201).size(), guildAsks + 2);
     ASSERT_TRUE(FramesUntil([] {
         Dax::CEntityManager* registry = Dax::CEntityManager::GetInstance();
         return registry && registry->GetEntity(DevServer::kDemoMonsterId) != nullptr;

@@ -145,7 +145,7 @@ protected:
         Frames(5);
         EXPECT_EQ(m_bus.events.size(), 3u) << "one close per change";
         EXPECT_EQ(m_game.framesWithId(101207).size(), 1u);
-        EXPECT_EQ(m_game.framesWithId(149201).size(), 1u);
+        EXPECT_EQ(m_game.framesWithId(149201).size(), 1u + m_earlier[149201]);
     }
 };
 

@@ -110,12 +110,13 @@ TEST_F(WorldRoutes, IdsReachTheirDestinationsInOrder) {
         {122112, {W::kToTrade}},
         {118111, {W::kToWorldSearch}},
         {131101, {W::kToAutomation}},
-        {118112, {W::kToRoleTeam}},
+        // The hero's data built the HUD, whose map button made the map panel.
+        {118112, {W::kToRoleTeam, W::kToMapLogic}},
+        {132, {W::kToMapLogic}},
         {125101, {W::kToSettings}},
         {162101, {W::kToHiddenWeapons}},
         {151105, {W::kToRoleArrow}},
         // Destinations nobody has made are skipped.
-        {132, {}},
         {101124, {}},
     };
     const std::string hero = IdBytes({kHeroId});

@@ -86,12 +86,14 @@ int CNingQuanLuNotice::GetNeedNingQuanLuNum(int level) {
 }
 
 bool CNingQuanLuNotice::InitForm(const std::string& name, int level, int third) {
-    if (m_window.GetWindow() || !CLanguageWords::GetInstance() || !CRole::GetInstance() ||
-        !CBackPackage::GetInstance())
+    if (m_window.GetWindow())
         return false;
+    // Kept even when the window cannot be built: the notice is what the server sent.
     m_nLevel = level;
     m_strName = name;
     m_nThird = third;
+    if (!CLanguageWords::GetInstance() || !CRole::GetInstance() || !CBackPackage::GetInstance())
+        return false;
     if (!m_window.Load(kLayout)) return false;
     const char* const labelNames[kLabelCount] = {"static_txt10", "static_txt11", "static_txt1", "static_txt2",
                                       "static_txt3",  "static_txt4",  "static_txt5"};

@@ -374,10 +374,7 @@ public:
         Node* best = nullptr;
         const bool found = _SeekPath(start, goal, best, limit, acceptPartial);
         PathwayList& out = path ? *path : m_path;
-        if (found || (acceptPartial && best)) {
-            _SavePath(best, out);
-            if (way) _SaveWay(out, *way);
-        }
+        if (found || (acceptPartial && best)) _SaveRoute(best, out, way);
         if (reached) *reached = best ? Position(best->x, best->y) : start;
         m_sync.LeaveLock();
         return found;
@@ -531,46 +528,44 @@ private:
         return kByStep[(dy + 1) * 3 + dx + 1];
     }
 
-    void _SavePath(Node* node, PathwayList& out) {
+    // The tiles and the turning points in one walk up the parents, goal first, then turned
+    // round: a turn is a tile whose arrival step differs from the step that leaves it, and
+    // every node keeps its arrival step, so no tile pair is compared.
+    void _SaveRoute(Node* node, PathwayList& out, PathwayList* way) {
         out.clear();
-        if (!node) return;
-        size_t n = 1;
-        for (Node* p = node; p->parent && !(p->x == m_start.x && p->y == m_start.y); p = m_lists.At(p->parent)) ++n;
-        out.resize(n);
-        Node* p = node;
-        for (size_t i = n; i-- > 0; p = m_lists.At(p->parent)) out[i] = PathwayNode(p->x, p->y, EDirection_None);
+        if (way) way->clear();
+        // One list asked for both answers: the way's clearing empties the tiles too.
+        if (!node || way == &out) return;
+        int leaving = EDirection_None;  // the step out of the tile just added
+        for (Node* p = node;; p = m_lists.At(p->parent)) {
+            out.push_back(PathwayNode(p->x, p->y, EDirection_None));
+            if (!p->parent || (p->x == m_start.x && p->y == m_start.y)) break;
+            if (way) {
+                if (leaving == EDirection_None)
+                    way->push_back(PathwayNode(p->x, p->y, static_cast<EDirection>(p->step)));  // the last tile
+                else if (p->step != leaving)
+                    way->push_back(PathwayNode(p->x, p->y, static_cast<EDirection>(leaving)));
+            }
+            leaving = p->step;
+        }
+        std::reverse(out.begin(), out.end());
+        if (!way) return;
+        if (out.size() <= 2) {
+            way->clear();
+            way->push_back(out.back());
+            return;
+        }
+        // The first tile faces the first turn, which may lie several tiles away: the map's
+        // direction between the two.
+        PathwayNode first = out.front();
+        first.eDirection = _Direction(first, way->back());
+        way->push_back(first);
+        std::reverse(way->begin(), way->end());
     }
 
     EDirection _Direction(const PathwayNode& a, const PathwayNode& b) const {
         if (m_pMap) return m_pMap->ComputeDirection(a.GetPosition(), b.GetPosition());
         return static_cast<EDirection>(_StepDirection(b.x - a.x, b.y - a.y));
-    }
-
-    // A path's steps are single tiles, for which the map's direction is the step code: the
-    // table answers without the map's slope arithmetic.
-    static EDirection _SingleStep(int dx, int dy) { return static_cast<EDirection>(_StepDirection(dx, dy)); }
-
-    void _SaveWay(const PathwayList& path, PathwayList& way) {
-        way.clear();
-        if (path.empty()) return;
-        if (path.size() <= 2) {
-            way.push_back(path.back());
-            return;
-        }
-        way.push_back(path[0]);
-        for (size_t i = 2; i < path.size(); ++i) {
-            const int dx0 = path[i - 1].x - path[i - 2].x, dy0 = path[i - 1].y - path[i - 2].y;
-            const int dx1 = path[i].x - path[i - 1].x, dy1 = path[i].y - path[i - 1].y;
-            if (dx0 != dx1 || dy0 != dy1) {
-                PathwayNode turn = path[i - 1];
-                turn.eDirection = _SingleStep(dx1, dy1);
-                way.push_back(turn);
-            }
-        }
-        PathwayNode last = path.back();
-        last.eDirection = _SingleStep(last.x - path[path.size() - 2].x, last.y - path[path.size() - 2].y);
-        way.push_back(last);
-        way[0].eDirection = _Direction(way[0], way[1]);
     }
 
     Lists m_lists;

@@ -133,6 +133,21 @@ TEST_F(PathSeekTest, TurningPointsCarryTheDirectionOfTheLegThatLeavesThem) {
     }
 }
 
+TEST_F(PathSeekTest, OneListGivenForBothTheWayAndTheTilesComesBackEmpty) {
+    // The way's clearing empties the tiles: the list must not end up with both mixed together.
+    Seeker& seeker = Use(Grid({"#######", "#.#####", "#.#####", "#.....#", "#######"}));
+    PathwayList both{PathSeek::PathwayNode(9, 9, PathSeek::EDirection_Up)};
+    Position reached;
+    EXPECT_TRUE(seeker.SeekPath(Position(1, 1), Position(5, 3), &both, &both, 0, true, &reached));
+    EXPECT_TRUE(both.empty());
+    EXPECT_EQ(reached, Position(5, 3));
+    // The seeker is left sound: the next search answers in full.
+    PathwayList way, path;
+    ASSERT_TRUE(seeker.SeekPath(Position(1, 1), Position(5, 3), &way, &path, 0, true, nullptr));
+    EXPECT_EQ(path.size(), 6u);
+    EXPECT_EQ(way.size(), 4u);
+}
+
 TEST_F(PathSeekTest, ADiagonalSqueezesBetweenTwoBlockedTiles) {
     Seeker& seeker = Use(Grid({"#####", "#.###", "##.##", "#####"}));
     PathwayList path;

@@ -250,6 +250,8 @@ private:
     bool _BuildListRows(int rows, const char* header, const std::string& label, const char* prefix,
                         int entries, bool& unfolded, void (CMaplogic::*fold)(CWidget*),
                         void (CMaplogic::*travel)(CWidget*));
+    CStaticText* _AddListRow(const std::string& rowName, void (CMaplogic::*travel)(CWidget*), const std::string& text,
+                             const std::string& detail, int red, int green, int blue);
     void _MoveListRows(const char* header, const char* prefix, int entries, int delta, bool unfolded,
                        bool toggled);
     void _FlipList(int& rows, bool toggle, bool& unfolded, int entries, int& delta);

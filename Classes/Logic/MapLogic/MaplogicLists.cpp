@@ -107,29 +107,40 @@ bool CMaplogic::_BuildListRows(int rows, const char* header, const std::string& 
     return true;
 }
 
+// One row of a folding list under the rows placed so far; its detail text, for the
+// caller to colour, or null when the row cannot be built (the list stops there).
+CStaticText* CMaplogic::_AddListRow(const std::string& rowName, void (CMaplogic::*travel)(CWidget*),
+                                    const std::string& text, const std::string& detail, int red, int green,
+                                    int blue) {
+    CWidgetForm* row = CWidgetForm::Node("ui/mapbtninfo.ui");
+    if (!row) return nullptr;
+    row->SetName(rowName);
+    ++m_nRowPos;
+    m_pScrollForm->addChild(row);
+    row->setPosition(PixelToPhysical(6.f), kRow * static_cast<float>(m_nRowCount - m_nRowPos));
+    CButton* button = Child<CButton>(row, "infobtn");
+    CStaticText* name = Child<CStaticText>(row, "infonametxt");
+    CStaticText* desc = Child<CStaticText>(row, "infodesctxt");
+    if (!button || !name || !desc) return nullptr;
+    button->SetIsEnable(true);
+    button->SetEventListener(this, static_cast<Handler>(travel));
+    name->SetText(text);
+    desc->SetText(detail);
+    name->SetIsEnable(false);
+    desc->SetIsEnable(false);
+    name->SetColor(red, green, blue);
+    return desc;
+}
+
 void CMaplogic::OnShowNPCList(int rows) {
     m_nNpcRows = rows;
     if (!_BuildListRows(rows, "listNPC", "NPC", "listNPC_", static_cast<int>(m_vecNpc.size()), m_bNpcUnfolded,
                         &CMaplogic::OnNPCZhankai, &CMaplogic::OnNPCPathway))
         return;
     for (size_t i = 0; i < m_vecNpc.size(); ++i) {
-        CWidgetForm* row = CWidgetForm::Node("ui/mapbtninfo.ui");
-        if (!row) return;
-        row->SetName("listNPC_" + std::to_string(i));
-        ++m_nRowPos;
-        m_pScrollForm->addChild(row);
-        row->setPosition(PixelToPhysical(6.f), kRow * static_cast<float>(m_nRowCount - m_nRowPos));
-        CButton* button = Child<CButton>(row, "infobtn");
-        CStaticText* name = Child<CStaticText>(row, "infonametxt");
-        CStaticText* desc = Child<CStaticText>(row, "infodesctxt");
-        if (!button || !name || !desc) return;
-        button->SetIsEnable(true);
-        button->SetEventListener(this, static_cast<Handler>(&CMaplogic::OnNPCPathway));
-        name->SetText(m_vecNpc[i].strName);
-        desc->SetText(m_vecNpc[i].strTitle);
-        name->SetIsEnable(false);
-        desc->SetIsEnable(false);
-        name->SetColor(255, 255, 255);
+        CStaticText* desc = _AddListRow("listNPC_" + std::to_string(i), &CMaplogic::OnNPCPathway, m_vecNpc[i].strName,
+                                        m_vecNpc[i].strTitle, 255, 255, 255);
+        if (!desc) return;
         desc->SetColor(0, 255, 0);
     }
 }
@@ -140,23 +151,9 @@ void CMaplogic::OnShowTRNList(int rows) {
                         m_bTrnUnfolded, &CMaplogic::OnTRNZhankai, &CMaplogic::OnTRNPathway))
         return;
     for (size_t i = 0; i < m_vecTranUse.size(); ++i) {
-        CWidgetForm* row = CWidgetForm::Node("ui/mapbtninfo.ui");
-        if (!row) return;
-        row->SetName("listTRN_" + std::to_string(i));
-        ++m_nRowPos;
-        m_pScrollForm->addChild(row);
-        row->setPosition(PixelToPhysical(6.f), kRow * static_cast<float>(m_nRowCount - m_nRowPos));
-        CButton* button = Child<CButton>(row, "infobtn");
-        CStaticText* name = Child<CStaticText>(row, "infonametxt");
-        CStaticText* desc = Child<CStaticText>(row, "infodesctxt");
-        if (!button || !name || !desc) return;
-        button->SetIsEnable(true);
-        button->SetEventListener(this, static_cast<Handler>(&CMaplogic::OnTRNPathway));
-        name->SetText(m_vecTranUse[i].strName);
-        desc->SetText(m_vecTranUse[i].strLevel);
-        name->SetIsEnable(false);
-        desc->SetIsEnable(false);
-        name->SetColor(255, 255, 255);
+        CStaticText* desc = _AddListRow("listTRN_" + std::to_string(i), &CMaplogic::OnTRNPathway,
+                                        m_vecTranUse[i].strName, m_vecTranUse[i].strLevel, 255, 255, 255);
+        if (!desc) return;
         if (!m_vecTranUse[i].strLevel.empty()) desc->SetColor(GetTxtColor(m_nHeroLevel, LevelOf(m_vecTranUse[i].strLevel)));
     }
 }
@@ -167,23 +164,9 @@ void CMaplogic::OnShowMNSList(int rows) {
                         m_bMnsUnfolded, &CMaplogic::OnMNSZhankai, &CMaplogic::OnMNSPathway))
         return;
     for (size_t i = 0; i < m_vecMonsterPoint.size(); ++i) {
-        CWidgetForm* row = CWidgetForm::Node("ui/mapbtninfo.ui");
-        if (!row) return;
-        row->SetName("listMNS_" + std::to_string(i));
-        ++m_nRowPos;
-        m_pScrollForm->addChild(row);
-        row->setPosition(PixelToPhysical(6.f), kRow * static_cast<float>(m_nRowCount - m_nRowPos));
-        CButton* button = Child<CButton>(row, "infobtn");
-        CStaticText* name = Child<CStaticText>(row, "infonametxt");
-        CStaticText* desc = Child<CStaticText>(row, "infodesctxt");
-        if (!button || !name || !desc) return;
-        button->SetIsEnable(true);
-        button->SetEventListener(this, static_cast<Handler>(&CMaplogic::OnMNSPathway));
-        name->SetText(m_vecMonsterPoint[i].strName);
-        desc->SetText(m_vecMonsterPoint[i].strLevel);
-        name->SetIsEnable(false);
-        desc->SetIsEnable(false);
-        name->SetColor(192, 192, 192);
+        CStaticText* desc = _AddListRow("listMNS_" + std::to_string(i), &CMaplogic::OnMNSPathway,
+                                        m_vecMonsterPoint[i].strName, m_vecMonsterPoint[i].strLevel, 192, 192, 192);
+        if (!desc) return;
         desc->SetColor(GetTxtColor(m_nHeroLevel, LevelOf(m_vecMonsterPoint[i].strLevel)));
     }
 }

@@ -76,6 +76,24 @@ public:
     bool SetActivityStatus(Activity_Status s);
     bool ActivityIsOver() const { return m_eStatus == EActivity_Over; }
 
+protected:
+    // An action made of two inner ones (an attack and a move) cancels both and winds
+    // down until both are over.
+    bool _CancelParts(CActivity& first, CActivity& second) {
+        if (m_eStatus == EActivity_Leave) return true;
+        if (first.GetActivityStatus() != EActivity_Over) first.CancelActivity();
+        if (second.GetActivityStatus() != EActivity_Over) second.CancelActivity();
+        SetActivityStatus(EActivity_Leave);
+        return true;
+    }
+    bool _LeaveParts(float dt, CActivity& first, CActivity& second) {
+        first.Update(dt);
+        second.Update(dt);
+        if (first.GetActivityStatus() == EActivity_Over && second.GetActivityStatus() == EActivity_Over)
+            return CActivity::LeaveActivity(dt);
+        return true;
+    }
+
 private:
     CActivity(const CActivity&) = delete;
     CActivity& operator=(const CActivity&) = delete;

@@ -155,20 +155,8 @@ void CMonsterFight::UpdateChaseWay(int offset, Position targetTile, CMonster* mo
     if (m_move.GetActivityStatus() != EActivity_Doing) m_move.SetActivityStatus(EActivity_Wait);
 }
 
-bool CMonsterFight::CancelActivity() {
-    if (GetActivityStatus() == EActivity_Leave) return true;
-    if (m_attack.GetActivityStatus() != EActivity_Over) m_attack.CancelActivity();
-    if (m_move.GetActivityStatus() != EActivity_Over) m_move.CancelActivity();
-    SetActivityStatus(EActivity_Leave);
-    return true;
-}
+bool CMonsterFight::CancelActivity() { return _CancelParts(m_attack, m_move); }
 
-bool CMonsterFight::LeaveActivity(float dt) {
-    m_attack.Update(dt);
-    m_move.Update(dt);
-    if (m_attack.GetActivityStatus() == EActivity_Over && m_move.GetActivityStatus() == EActivity_Over)
-        return CActivity::LeaveActivity(dt);
-    return true;
-}
+bool CMonsterFight::LeaveActivity(float dt) { return _LeaveParts(dt, m_attack, m_move); }
 
 }  // namespace Dax

@@ -373,20 +373,8 @@ void CRoleFightActivity::SendAttackMessage(int skillId, PathSeek::EDirection dir
     }
 }
 
-bool CRoleFightActivity::CancelActivity() {
-    if (GetActivityStatus() == EActivity_Leave) return true;
-    if (m_attack.GetActivityStatus() != EActivity_Over) m_attack.CancelActivity();
-    if (m_move.GetActivityStatus() != EActivity_Over) m_move.CancelActivity();
-    SetActivityStatus(EActivity_Leave);
-    return true;
-}
+bool CRoleFightActivity::CancelActivity() { return _CancelParts(m_attack, m_move); }
 
-bool CRoleFightActivity::LeaveActivity(float dt) {
-    m_attack.Update(dt);
-    m_move.Update(dt);
-    if (m_attack.GetActivityStatus() == EActivity_Over && m_move.GetActivityStatus() == EActivity_Over)
-        return CActivity::LeaveActivity(dt);
-    return true;
-}
+bool CRoleFightActivity::LeaveActivity(float dt) { return _LeaveParts(dt, m_attack, m_move); }
 
 }  // namespace Dax

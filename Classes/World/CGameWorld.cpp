@@ -380,7 +380,12 @@ void CGameWorld::_InitRes(const void* payload, unsigned int length)
     _InitPlistRes();
     if (loading)
         loading->Initialize();
-    if (CLoadResRewardDataMgr* reward = CLoadResRewardDataMgr::GetInstance())
+    // The download-reward table lives as long as the client: the first world to load its
+    // resources makes it, and every load reads it again.
+    CLoadResRewardDataMgr* reward = CLoadResRewardDataMgr::GetInstance();
+    if (!reward)
+        reward = new (std::nothrow) CLoadResRewardDataMgr();
+    if (reward)
         reward->Init();
     _SendJiaZaiQueren();
 }

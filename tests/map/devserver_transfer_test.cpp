@@ -11,12 +11,14 @@
 #include "Eneity/EntityManager/EntityManager.h"
 #include "Eneity/Role/Role.h"
 #include "Engine/Files.h"
+#include "Logic/DownloadReward/LoadResRewardDataMgr.h"
 #include "Logic/Login/CLogin.h"
 #include "Logic/MapLogic/TransferLogic.h"
 #include "SDK/core/Events.h"
 #include "World/CGameWorld.h"
 #include "World/GameMap.h"
 #include "devserver/DevServer.h"
+#include "devserver/HubPlay.h"
 #include "loopback/ProtocolServer.h"
 #include "ui/ImageFixture.h"
 
@@ -134,6 +136,9 @@ TEST_F(DevServerTransfer, TheBasePackageAloneStartsTheGameWorld)
     EXPECT_NE(dynamic_cast<Dax::CGameWorld*>(logic->GetWorld()), nullptr);
     EXPECT_EQ(LoadedMap(), static_cast<int>(DevServer::kDemoMapId));
     EXPECT_EQ(Dax::GameMap::GetInstance()->GetXTiledNum(), 60) << "the demo map's own grid was read";
+    Dax::CLoadResRewardDataMgr* reward = Dax::CLoadResRewardDataMgr::GetInstance();
+    ASSERT_NE(reward, nullptr) << "the world's resource loading made the download-reward table";
+    EXPECT_EQ(reward->GetRewardList().size(), devserver::HubResponder::RewardStages("1.0.0").size());
 }
 
 }  // namespace

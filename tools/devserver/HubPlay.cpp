@@ -32,8 +32,10 @@ std::string HubResponder::answer(const loopback::ReceivedFrame& frame)
     std::lock_guard<std::mutex> hold(m_mutex);
     switch (frame.messageId) {
     case kGuildRequest:
+        // The same id is the placed report that ends a map change.
         ++m_guildRequests;
-        std::printf("devserver: 149201 recorded: the guild state is asked for\n");
+        std::printf(m_guildRequests == 1 ? "devserver: 149201 recorded: the guild state is asked for\n"
+                                         : "devserver: 149201 recorded: the hero is placed after a map change\n");
         break;
     case kRechargeRequest:
         ++m_rechargeRequests;

@@ -970,7 +970,7 @@ TEST_F(HubSkillSlots, ChangingTheSlotMovesTheSelectionWithinOneToTen)
         int n;
         int selected;  // the one selected slot after, -1 none
     };
-    const Case cases[] = {{0, 4}, {11, 4}, {-5, 4}, {1, 0}, {10, 9}, {6, 5}};
+    const Case cases[] = {{0, 4}, {11, 4}, {-5, 4}, {INT_MIN, 4}, {INT_MAX, 4}, {1, 0}, {10, 9}, {6, 5}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.n);
         Change(c.n);

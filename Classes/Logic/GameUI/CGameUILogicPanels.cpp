@@ -355,9 +355,11 @@ void CGameUILogic::_SetDefaultSkillGrid(const void* payload, unsigned int length
 void CGameUILogic::_ChangeSkillGrid(const void* payload, unsigned int length)
 {
     CDataParse parser(payload, length);
-    const int slotIndex = parser.ReadINT() - 1;
-    if (slotIndex < 0 || slotIndex >= kSkillGridCount)
+    // The slot number comes from outside: checked before it is turned into an index.
+    const int slot = parser.ReadINT();
+    if (slot < 1 || slot > kSkillGridCount)
         return;
+    const int slotIndex = slot - 1;
     for (CSkillGridUI* slot : m_pSkillGrid) {
         if (slot && slot->GetSelect()) {
             slot->CancelSelect();

@@ -43,7 +43,9 @@ Dax::CGameUILogic* Hub()
         fuzz::SetUpEngine();
         new Dax::CWidgetMgr();
         (new Dax::CPublicDispatcher())->InitEventListener();
-        new Dax::CSystemSetting();
+        // The engine set-up made the settings already.
+        if (!Dax::CSystemSetting::GetInstance())
+            new Dax::CSystemSetting();
         new Dax::CLoginData();
         new Dax::CRole();
         new Dax::CRoleTask();

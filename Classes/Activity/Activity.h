@@ -77,8 +77,14 @@ public:
     bool ActivityIsOver() const { return m_eStatus == EActivity_Over; }
 
 protected:
-    // An action made of two inner ones (an attack and a move) cancels both and winds
-    // down until both are over.
+    // An action made of two inner ones (an attack and a move) starts with both idle,
+    // cancels both and winds down until both are over.
+    bool _StartParts(CActivity& first, CActivity& second) {
+        first.SetActivityStatus(EActivity_Over);
+        second.SetActivityStatus(EActivity_Over);
+        SetActivityStatus(EActivity_Doing);
+        return true;
+    }
     bool _CancelParts(CActivity& first, CActivity& second) {
         if (m_eStatus == EActivity_Leave) return true;
         if (first.GetActivityStatus() != EActivity_Over) first.CancelActivity();

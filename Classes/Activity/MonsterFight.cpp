@@ -47,12 +47,7 @@ float CMonsterFight::AttackInterval(unsigned int intervalMs) {
     return interval < CRoleFightActivity::kMinInterval ? CRoleFightActivity::kMinInterval : interval;
 }
 
-bool CMonsterFight::InitActivity() {
-    m_move.SetActivityStatus(EActivity_Over);
-    m_attack.SetActivityStatus(EActivity_Over);
-    SetActivityStatus(EActivity_Doing);
-    return true;
-}
+bool CMonsterFight::InitActivity() { return _StartParts(m_move, m_attack); }
 
 bool CMonsterFight::_FightPossible() {
     if (!m_pMonster || m_pMonster->ClassType() != ECT_MONSTER || m_pMonster->GetState() == EStateType_Dead)

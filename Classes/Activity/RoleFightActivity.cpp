@@ -99,12 +99,7 @@ int CRoleFightActivity::TileDistance(Position from, Position to, float fromPx, f
     return d;
 }
 
-bool CRoleFightActivity::InitActivity() {
-    m_move.SetActivityStatus(EActivity_Over);
-    m_attack.SetActivityStatus(EActivity_Over);
-    SetActivityStatus(EActivity_Doing);
-    return true;
-}
+bool CRoleFightActivity::InitActivity() { return _StartParts(m_move, m_attack); }
 
 bool CRoleFightActivity::FightPossible() {
     CRole* hero = CRole::GetInstance();

@@ -1,6 +1,7 @@
 #include "World/CMainLogic.h"
-
 // Frame loop, message draining and routing, heartbeat, touches.
+
+#include <utility>
 
 #include "Config/ConfigOnOff.h"
 #include "Config/LanguageWordsMgr.h"
@@ -226,6 +227,19 @@ void CMainLogic::Update(float dt)
     CPlatformSnapshot::Refresh();
 }
 
+namespace {
+CMainLogic::HandledObserver& HandledSlot()
+{
+    static CMainLogic::HandledObserver observer;
+    return observer;
+}
+} // namespace
+
+void CMainLogic::SetHandledObserver(HandledObserver observer)
+{
+    HandledSlot() = std::move(observer);
+}
+
 void CMainLogic::NetMsgHandle()
 {
     int64_t total = 0;
@@ -246,6 +260,8 @@ void CMainLogic::NetMsgHandle()
             m_queue.GarbageHandle(data, size);
             return;
         }
+        if (HandledSlot())
+            HandledSlot()(id, size > 4 ? static_cast<char*>(data) + 4 : nullptr, size - 4);
         int64_t start = os::ThreadCpuTicks();
         if (size > 4)
             MessageProc(id, static_cast<char*>(data) + 4, size - 4);

@@ -108,6 +108,10 @@ public:
     void MessageProc(unsigned int id, const void* payload, unsigned int length);
     // The control ids handled here; every other id goes to the current world.
     static const CMsgRoutes<CMainLogic>& Routes();
+    // Sees every message the main loop takes off its queue, before it is handled
+    // (tests and the host's trace; null removes it). Main thread.
+    typedef std::function<void(unsigned int id, const void* payload, unsigned int length)> HandledObserver;
+    static void SetHandledObserver(HandledObserver observer);
 
     // Any thread.
     void SendMsg(unsigned int id, const void* payload, unsigned int length);

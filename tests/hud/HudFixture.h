@@ -1,0 +1,302 @@
+#pragma once
+// The whole client in the game world against a loopback game server, for the pieces
+// of the main screen: the hero comes from a 103107 record (the hub starts from it),
+// the tables and layouts a test needs are written into the assets before the launch,
+// and the test posts client messages with SendMsg, runs frames and then reads
+//  - what the main loop took off its queue (client and server messages, in order),
+//  - the bytes the game server got since the hero entered,
+//  - the widget registry and what the draw recorder drew.
+// The wall clock and the random source are the test's.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "../kernel/KernelFixture.h"
+#include "Eneity/EntityManager/EntityManager.h"
+#include "Eneity/Role/Role.h"
+#include "Engine/DrawRecorder.h"
+#include "Logic/GameUI/CGameUILogic.h"
+#include "Logic/Login/CLogin.h"
+#include "Message/CPublicDispatcher.h"
+#include "SDK/core/CDataBuff.h"
+#include "SDK/core/Events.h"
+#include "SDK/gui/CWidget.h"
+#include "SDK/gui/CWidgetForm.h"
+#include "SDK/gui/CWidgetMgr.h"
+#include "Utility/SendMsg.h"
+#include "World/CGameWorld.h"
+#include "World/CMainLogic.h"
+#include "World/GameMap.h"
+#include "fixtures/ConfigLayouts.h"
+#include "fixtures/HeroRecords.h"
+#include "fixtures/TransferWorld.h"
+#include "loopback/ProtocolServer.h"
+
+namespace hudtest {
+
+using std::chrono::milliseconds;
+
+const unsigned long long kHeroId = 900;
+const int kMapId = 3001;
+
+// One message the main loop took off its queue.
+struct Handled {
+    unsigned int id;
+    std::string payload;
+};
+
+inline std::string Bytes(const Dax::CDataBuff& b)
+{
+    return std::string(b.GetData(), static_cast<size_t>(b.GetLength()));
+}
+
+class HudTest : public kerneltest::KernelTest {
+protected:
+    void SetUp() override
+    {
+        KernelTest::SetUp();
+        if (HasFatalFailure())
+            return;
+        os::SetWallClockForTest([this] { return m_nowMs; });
+        os::SetRandomForTest([this]() -> long { return m_random ? m_random() : 0; });
+    }
+
+    void TearDown() override
+    {
+        CMainLogic::SetHandledObserver(nullptr);
+        KernelTest::TearDown();
+    }
+
+    // ---- before EnterWorld ----
+
+    // A text of the UI text table; every id a test reads should have one.
+    void Word(int id, const std::string& text) { m_words[id] = text; }
+    // Texts "t<id>" for each id.
+    void Words(std::initializer_list<int> ids)
+    {
+        for (int id : ids)
+            m_words[id] = "t" + std::to_string(id);
+    }
+    // Layouts, sheets and tables the test needs, written under m_assets (Asset(rel)).
+    virtual void WriteAssets() {}
+    // The hero's record; a test changes level, attributes, items and the like here.
+    virtual void HeroRecord(fixtures::HeroEnterRecord& record) { (void)record; }
+    // The maps of the world; one plain map by default.
+    virtual std::vector<mapw::MapEntry> Maps() const
+    {
+        mapw::MapEntry m;
+        m.id = kMapId;
+        m.name = "map" + std::to_string(kMapId);
+        m.grid = mapw::MapGrid(40, 30);
+        return {m};
+    }
+
+    // Launches the client into the game world with the hero at a tile; the hub stands
+    // when this returns. Call it as ASSERT_NO_FATAL_FAILURE(EnterWorld()).
+    void EnterWorld(int tileX = 10, int tileY = 10)
+    {
+        ASSERT_TRUE(fixtures::WriteTransferWorld(m_assets, Maps(), {}));
+        std::vector<std::pair<int, std::string> > rows(m_words.begin(), m_words.end());
+        kerneltest::WriteText(Asset("Config/database/Language.csv"), fixtures::LanguageCsv(rows));
+        WriteAssets();
+        if (HasFatalFailure())
+            return;
+        m_logic = Launch();
+        ASSERT_NE(m_logic, nullptr);
+        PostUpdateDone("", "1.0.0", true);
+        Frames(1);
+        ASSERT_EQ(m_logic->GetGameStatu(), Dax::EGS_LOGIN);
+        CConectGameServer connect;
+        connect.strAddress = "127.0.0.1";
+        connect.nPort = m_game.port();
+        Dax::CLogin::GetInstance()->DispatchEvent(connect);
+        ASSERT_TRUE(m_game.waitForConnections(1, milliseconds(3000)));
+        ASSERT_TRUE(kerneltest::FramesUntil(
+            [&] { return m_logic->GetCommunication().GetState() == CCommunicationC::STATE_CONNECTED; }));
+        CCGameSuccessed entered;
+        entered.nMapId = Maps().front().id;
+        Dax::CLogin::GetInstance()->DispatchEvent(entered);
+        ASSERT_TRUE(kerneltest::FramesUntil([&] { return !m_game.framesWithId(100204).empty(); }));
+        m_world = dynamic_cast<Dax::CGameWorld*>(m_logic->GetWorld());
+        ASSERT_NE(m_world, nullptr);
+
+        fixtures::HeroEnterRecord hero;
+        hero.heroId = kHeroId;
+        hero.pixelX = static_cast<uint16_t>(tileX * 25 + 12);
+        hero.pixelY = static_cast<uint16_t>(tileY * 25 + 12);
+        HeroRecord(hero);
+        const fixtures::Bytes record = hero.Encode();
+        ServerSends(103107, std::string(record.begin(), record.end()));
+        // The hub's start asks for the guild state (149201) once the hero stands.
+        ASSERT_TRUE(FramesUntil([&] { return !m_game.framesWithId(149201).empty(); }))
+            << "the hero's record starts the hub";
+        ASSERT_NE(Hero(), nullptr);
+        Frames(2);
+        m_seen = m_game.frames().size();
+        m_handled.clear();
+        CMainLogic::SetHandledObserver([this](unsigned int id, const void* payload, unsigned int length) {
+            m_handled.push_back({id, payload ? std::string(static_cast<const char*>(payload), length) : std::string()});
+        });
+    }
+
+    // ---- the world ----
+
+    Dax::CGameUILogic& Hub() { return m_world->GetUILogic(); }
+    static Dax::CRole* Hero() { return Dax::CRole::GetInstance(); }
+    static Dax::CEntityManager* Registry() { return Dax::CEntityManager::GetInstance(); }
+    static Dax::CWidgetMgr* Windows() { return Dax::CWidgetMgr::GetInstance(); }
+
+    // A client message as any piece posts it; handled on the next frame.
+    static void Post(unsigned int id, const std::string& payload = std::string())
+    {
+        ::SendMsg(id, payload.empty() ? nullptr : payload.data(), static_cast<unsigned int>(payload.size()));
+    }
+    static void Post(unsigned int id, const Dax::CDataBuff& payload) { Post(id, Bytes(payload)); }
+
+    // A server message, over the connection.
+    void ServerSends(unsigned int id, const std::string& payload = std::string())
+    {
+        ASSERT_TRUE(m_game.send(loopback::EncodeServerFrame(id, payload)));
+    }
+    void ServerSends(unsigned int id, const Dax::CDataBuff& payload) { ServerSends(id, Bytes(payload)); }
+
+    // Runs frames until the message reached the main loop (the connection's thread hands
+    // server frames over) or a generous wait passed.
+    bool UntilHandled(unsigned int id, size_t n = 1)
+    {
+        return FramesUntil([&] {
+            size_t seen = 0;
+            for (const Handled& h : m_handled)
+                seen += h.id == id ? 1 : 0;
+            return seen >= n;
+        });
+    }
+
+    // What the main loop took off its queue since the last call (or since entry).
+    std::vector<Handled> TakeHandled()
+    {
+        std::vector<Handled> out;
+        out.swap(m_handled);
+        return out;
+    }
+    std::vector<unsigned int> TakeHandledIds()
+    {
+        std::vector<unsigned int> ids;
+        for (const Handled& h : TakeHandled())
+            ids.push_back(h.id);
+        return ids;
+    }
+    // The handled ids among `ids`, in order (the others dropped), since the last call.
+    std::vector<unsigned int> TakeHandledOf(std::initializer_list<unsigned int> ids)
+    {
+        std::vector<unsigned int> out;
+        for (unsigned int id : TakeHandledIds())
+            if (std::find(ids.begin(), ids.end(), id) != ids.end())
+                out.push_back(id);
+        return out;
+    }
+
+    // The frames of an id the game server got since the hero entered, after waiting for n
+    // (0: no wait; a short settle of the connection first).
+    std::vector<loopback::ReceivedFrame> AtServer(uint32_t id, size_t n = 0)
+    {
+        if (n > 0)
+            EXPECT_TRUE(WaitAtServer(id, n)) << "server message " << id;
+        else
+            std::this_thread::sleep_for(milliseconds(20));
+        std::vector<loopback::ReceivedFrame> all = m_game.frames();
+        std::vector<loopback::ReceivedFrame> out;
+        for (size_t i = std::min(m_seen, all.size()); i < all.size(); ++i)
+            if (all[i].messageId == id)
+                out.push_back(all[i]);
+        return out;
+    }
+    bool WaitAtServer(uint32_t id, size_t n)
+    {
+        const auto until = std::chrono::steady_clock::now() + milliseconds(3000);
+        while (std::chrono::steady_clock::now() < until) {
+            size_t got = 0;
+            std::vector<loopback::ReceivedFrame> all = m_game.frames();
+            for (size_t i = std::min(m_seen, all.size()); i < all.size(); ++i)
+                got += all[i].messageId == id ? 1 : 0;
+            if (got >= n)
+                return true;
+            std::this_thread::sleep_for(milliseconds(2));
+        }
+        return false;
+    }
+
+    // A registered window by its name (its root form's), or null.
+    static Dax::CWidgetForm* Window(const std::string& name)
+    {
+        Dax::CWidgetMgr* mgr = Windows();
+        if (!mgr)
+            return nullptr;
+        for (engine::Node* child : mgr->getChildren()) {
+            Dax::CWidgetForm* form = dynamic_cast<Dax::CWidgetForm*>(child);
+            if (form && form->GetName() == name)
+                return form;
+        }
+        return nullptr;
+    }
+
+    // The draw operations of the last frame that belong to the widget or its children.
+    static std::vector<engine::DrawOp> DrawnIn(const engine::Node* root)
+    {
+        std::vector<engine::DrawOp> out;
+        for (const engine::DrawOp& op : engine::DrawRecorder::getInstance().ops()) {
+            for (const engine::Node* n = op.node; n; n = n->getParent())
+                if (n == root) {
+                    out.push_back(op);
+                    break;
+                }
+        }
+        return out;
+    }
+    // The label texts drawn in the widget last frame.
+    static std::vector<std::string> LabelsIn(const engine::Node* root)
+    {
+        std::vector<std::string> out;
+        for (const engine::DrawOp& op : DrawnIn(root))
+            if (op.kind == "label")
+                out.push_back(op.detail);
+        return out;
+    }
+
+    // Advances the test's wall clock and runs one frame of that length.
+    void Pass(float seconds)
+    {
+        m_nowMs += static_cast<int64_t>(seconds * 1000.f);
+        Frames(1, seconds);
+    }
+
+    bool FramesUntil(const std::function<bool()>& cond, int most = 2000)
+    {
+        for (int i = 0; i < most; ++i) {
+            if (cond())
+                return true;
+            Frames(1);
+            std::this_thread::sleep_for(std::chrono::microseconds(200));
+        }
+        return cond();
+    }
+
+    int64_t m_nowMs = 1700000000000LL;
+    std::function<long()> m_random;  // os::lrand48's source; null: always 0
+    std::map<int, std::string> m_words;
+    loopback::ProtocolServer m_game{loopback::ClientFraming::Identified};
+    CMainLogic* m_logic = nullptr;
+    Dax::CGameWorld* m_world = nullptr;
+    std::vector<Handled> m_handled;
+    size_t m_seen = 0;  // server frames before the hero entered
+};
+
+} // namespace hudtest

@@ -2,7 +2,9 @@
 // window with its form name, design position and what the last frame drew of it.
 #include "HudRowKit.h"
 
+#include "Eneity/Entity.h"
 #include "Kernel/AppDelegate.h"
+#include "devserver/HudRowPlay.h"
 
 namespace hudtest {
 namespace {
@@ -53,6 +55,26 @@ TEST_F(HudSummary, NamesTheHeadTheBarAndTheRowWithWhatTheyShow)
     char small[8];
     EXPECT_EQ(valto_hudSummary(small, sizeof small), static_cast<int>(text.size()));
     EXPECT_EQ(std::string(small), text.substr(0, 7));
+}
+
+// The dev server's play, fed to the client in the game world: the head and the bar show
+// the new HP and experience, and the boss and the player stand beside the hero.
+TEST_F(HudSummary, TheDemoPlayChangesTheGaugesAndPutsTwoEntitiesInView)
+{
+    ASSERT_NO_FATAL_FAILURE(Enter({}));
+    devserver::HudRowPlay play(kMapId, 10, 10);
+    for (const std::string& frame : play.Frames())
+        ASSERT_TRUE(m_game.send(frame));
+    ASSERT_TRUE(UntilHandled(101101));
+    EXPECT_EQ(Head()->GetHpText()->GetText(), "1.5W/2W");
+    EXPECT_EQ(ExpBar()->GetPercentText()->GetText(), "(12.30%)");
+    Dax::CEntity* boss = Registry()->GetEntity(devserver::HudRowPlay::kBossId);
+    ASSERT_NE(boss, nullptr);
+    EXPECT_EQ(boss->GetTileX(), 10 + devserver::HudRowPlay::kBossTileDx);
+    EXPECT_EQ(boss->GetTileY(), 10);
+    Dax::CEntity* player = Registry()->GetEntity(devserver::HudRowPlay::kPlayerId);
+    ASSERT_NE(player, nullptr);
+    EXPECT_EQ(player->GetTileY(), 10 + devserver::HudRowPlay::kPlayerTileDy);
 }
 
 } // namespace

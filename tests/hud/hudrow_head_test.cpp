@@ -135,6 +135,13 @@ TEST_F(HudHead, EnteringBattleTwiceChangesNothingTheSecondTime)
     Frames(1);
     EXPECT_FALSE(out->isVisible());
     EXPECT_EQ(Pos(out), At(7, 0));
+    // Back in battle: the icon faded and hidden before shows whole again and rises anew.
+    EXPECT_LT(in->getOpacity(), 255) << "its first fade was under way when it was hidden";
+    Post(229);
+    Frames(1);
+    EXPECT_TRUE(in->isVisible());
+    EXPECT_GT(in->getOpacity(), 200);
+    EXPECT_LT(Pos(in).y, Px(2)) << "from its place, not from where the last rise stopped";
     // The collapse pair is not the head's.
     EXPECT_EQ(Head()->MessageProc(293, nullptr, 0), 0);
     EXPECT_EQ(Head()->MessageProc(294, nullptr, 0), 0);

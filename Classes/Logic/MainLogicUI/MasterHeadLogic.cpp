@@ -173,6 +173,11 @@ int CMasterHeadLogic::MessageProc(unsigned int id, const void* payload, unsigned
 void CMasterHeadLogic::_ShowBattleIcon(CStaticImage* shown, CStaticImage* hidden) {
     shown->setVisible(true);
     hidden->setVisible(false);
+    // An icon shown again starts afresh: its earlier fade would leave it transparent and
+    // its earlier rise would fight the new one.
+    shown->stopAllActions();
+    shown->setOpacity(255);
+    shown->setPosition(engine::Vec2(PixelToPhysical(7), 0.f));
     const engine::Vec2 to(shown->getPositionX(), shown->getPositionY() + PixelToPhysical(15));
     shown->runAction(engine::Spawn::create({engine::MoveTo::create(5.f, to), engine::FadeOut::create(10.f)}));
 }

@@ -11,6 +11,7 @@
 #include "SDK/gui/CWidget.h"
 #include "SDK/gui/CWidgetForm.h"
 #include "SDK/gui/CWidgetMgr.h"
+#include "Logic/MainLogicUI/MainBtnsLogic.h"
 #include "Utility/Utility.h"
 #include "World/CGameWorld.h"
 #include "World/CMainLogic.h"
@@ -120,4 +121,11 @@ extern "C" int valto_hudSummary(char* out, int size)
         out[n] = '\0';
     }
     return static_cast<int>(std::min<size_t>(text.size(), 0x7fffffff));
+}
+
+extern "C" int valto_hudRowUp()
+{
+    Dax::CMainBtnsLogic* row = Dax::CMainBtnsLogic::GetInstance();
+    const Dax::CWidgetForm* first = row ? row->GetOneForm() : nullptr;
+    return first && first->isVisible() ? 1 : 0;
 }

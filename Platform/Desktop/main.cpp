@@ -32,6 +32,7 @@
 
 // Exported by the client library; the host cannot see the client's headers.
 extern "C" int valto_hudSummary(char* out, int size);
+extern "C" int valto_hudRowUp();
 
 namespace {
 
@@ -158,6 +159,8 @@ int main(int argc, char** argv)
     int nextReport = 1;
     double hudSince = -1.0;  // game time the HUD came up, -1 before
     bool hudShown = false;
+    double rowSince = -1.0;  // the same for the function-button row, its first time
+    bool rowShown = false;
     auto last = std::chrono::steady_clock::now();
     while (!director->isEnded() && (options.seconds <= 0 || gameTime < options.seconds - 1e-9) &&
            (options.untilStatus == 0 || status != options.untilStatus)) {
@@ -178,6 +181,13 @@ int main(int argc, char** argv)
                 hudSince = gameTime;
             if (hudSince >= 0.0 && gameTime >= hudSince + kHudSettle)
                 hudShown = printHudSummary("the HUD stands");
+        }
+        // Once more when the function-button row first stands, with its windows.
+        if (hudShown && !rowShown) {
+            if (rowSince < 0.0 && valto_hudRowUp())
+                rowSince = gameTime;
+            if (rowSince >= 0.0 && gameTime >= rowSince + kHudSettle)
+                rowShown = printHudSummary("the function-button row stands");
         }
         while (gameTime >= nextReport - 1e-9) {
             std::printf("t=%ds frames=%lu live=%ld\n", nextReport, director->getTotalFrames(),

@@ -35,7 +35,9 @@ TEST_F(HudSummary, NamesTheHeadTheBarAndTheRowWithWhatTheyShow)
     m_maxHp = 20000;
     m_experience = 123;
     ASSERT_NO_FATAL_FAILURE(Enter({705}));
+    EXPECT_EQ(valto_hudRowUp(), 0);
     ASSERT_NO_FATAL_FAILURE(RaiseRow());
+    EXPECT_EQ(valto_hudRowUp(), 1);
     Frames(1);
     const std::string text = Summary();
     const std::string head = LineOf(text, "form_main_head");

@@ -1,0 +1,45 @@
+#ifndef VALTO_TOOLS_UI_HUDCONTROLLAYOUTS_H
+#define VALTO_TOOLS_UI_HUDCONTROLLAYOUTS_H
+
+// Layouts of the hero's control buttons of the HUD, written from the toolkit's format
+// with the widget names the pieces look up: the fight-mode button "ui/main_pkbtn.ui",
+// its list's title "ui/main_zhandoumoshi.ui" and entry "ui/main_zhandoumoshilist.ui",
+// the shield "ui/main_neilidun.ui", the jump "ui/main_tiaoyue.ui", the auto-fight
+// "ui/main_guajibtn.ui", the meditate "ui/main_dazuobtn.ui" and the mount button
+// "ui/main_horse.ui"; plus the fight-mode sheet "ui/mainUI_pk.plist". Names in `omit`
+// are left out, so a test can build a window that lacks one.
+
+#include <string>
+#include <vector>
+
+namespace uiw {
+
+// Where the windows stand (design pixels) and the list's row step.
+const float kPKButtonX = 20.f, kPKButtonY = 520.f;
+const float kPKTitleX = 20.f, kPKTitleY = 460.f;
+const float kPKEntryHeight = 40.f;
+const float kNeiLiDunX = 700.f, kNeiLiDunY = 20.f;
+const float kTiaoyueX = 820.f, kTiaoyueY = 20.f;
+const float kGuajiX = 600.f, kGuajiY = 140.f;
+const float kDazuoX = 700.f, kDazuoY = 140.f;
+const float kHorseX = 820.f, kHorseY = 140.f;
+
+bool WritePKButtonLayout(const std::string& path, const std::vector<std::string>& omit = {});
+bool WritePKTitleLayout(const std::string& path, const std::vector<std::string>& omit = {});
+bool WritePKEntryLayout(const std::string& path, const std::vector<std::string>& omit = {});
+bool WriteNeiLiDunLayout(const std::string& path, const std::vector<std::string>& omit = {});
+bool WriteTiaoyueLayout(const std::string& path, const std::vector<std::string>& omit = {});
+bool WriteGuajiLayout(const std::string& path, const std::vector<std::string>& omit = {});
+bool WriteDazuoBtnLayout(const std::string& path, const std::vector<std::string>& omit = {});
+bool WriteHorseLayout(const std::string& path, const std::vector<std::string>& omit = {});
+// The fight-mode sheet (its texture "mainUI_pk.pvr" beside it): the four button
+// images, the three list icons and the peace icon.
+bool WritePKSheet(const std::string& plistPath);
+
+// Every layout above under `root` + "/ui/960X640/" (where the client reads layouts of
+// its resolution) and the sheet as "ui/mainUI_pk.plist".
+bool WriteHudControlAssets(const std::string& root);
+
+} // namespace uiw
+
+#endif

@@ -41,7 +41,7 @@ const int kYellowAction = 6;
 // it is cancelled.
 class HeldActivity : public Dax::CActivity {
 public:
-    HeldActivity(Dax::Activity_Type type, bool* cancelled) : m_type(type), m_cancelled(cancelled) {}
+    HeldActivity(Dax::Activity_Type type, std::shared_ptr<bool> cancelled) : m_type(type), m_cancelled(cancelled) {}
     bool InitActivity() override
     {
         SetActivityStatus(Dax::EActivity_Doing);
@@ -59,7 +59,7 @@ public:
 
 private:
     Dax::Activity_Type m_type;
-    bool* m_cancelled;
+    std::shared_ptr<bool> m_cancelled;
 };
 
 // The operator and report events raised on the public bus.
@@ -107,6 +107,7 @@ protected:
         ASSERT_TRUE(uiw::WriteDazuoBtnLayout(ui + "main_dazuobtn.ui", omit("main_dazuobtn.ui")));
         ASSERT_TRUE(uiw::WriteHorseLayout(ui + "main_horse.ui", omit("main_horse.ui")));
         ASSERT_TRUE(uiw::WritePKSheet(Asset("ui/mainUI_pk.plist")));
+        ASSERT_TRUE(uiw::WriteHudMainSheet(Asset("ui/mainUI.plist")));
 
         // The world's figures and effects again, with the two glows added.
         std::vector<std::string> folders = {"animation/playerwalk/21/", "animation/playerwalk/22/",
@@ -192,13 +193,19 @@ protected:
         return Bytes(b);
     }
 
-    // Puts an action of the type at the head of the hero's queue (after clearing it).
-    void HoldHero(Dax::Activity_Type type, bool* cancelled = nullptr)
+    // Puts an action of the type at the head of the hero's queue (after clearing it, before
+    // the hero's idle wait);
+    // the flag turns true when it is cancelled.
+    std::shared_ptr<bool> HoldHero(Dax::Activity_Type type)
     {
         Hero()->CancelAllActivity();
         Frames(2);
-        Hero()->AppendActivity(new HeldActivity(type, cancelled));
-        Frames(1);
+        std::shared_ptr<bool> cancelled = std::make_shared<bool>(false);
+        Hero()->GetActivityMgr().InsertFrontAct(new HeldActivity(type, cancelled));
+        for (int i = 0; i < 60 && Dax::hudctl::HeadActivityType(*Hero()) != static_cast<int>(type); ++i)
+            Frames(1);
+        EXPECT_EQ(Dax::hudctl::HeadActivityType(*Hero()), static_cast<int>(type));
+        return cancelled;
     }
 
     std::unique_ptr<ControlEvents> m_events;

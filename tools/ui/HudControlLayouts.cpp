@@ -15,6 +15,7 @@ struct Widget {
     Kind kind;
     std::string name;
     float x, y, w, h;
+    std::string image;  // a gauge's bar
 };
 
 Common Rect(const std::string& name, float x, float y, float w, float h)
@@ -72,6 +73,7 @@ bool Write(const std::string& path, const std::string& root, float x, float y, f
             Progress p;
             static_cast<Common&>(p) = c;
             p.isEnable = false;
+            p.foreImage = wd->image;
             out.ProgressRec(p);
             break;
         }
@@ -83,17 +85,17 @@ bool Write(const std::string& path, const std::string& root, float x, float y, f
 // The shield and the jump share one build: three frames, the gauge, the round
 // button, four scale marks and the number text.
 bool WriteGauge(const std::string& path, const std::string& root, float x, float y, const char* const frames[3],
-                const char* gauge, const char* const marks[4], const std::vector<std::string>& omit)
+                const char* gauge, const char* bar, const char* const marks[4], const std::vector<std::string>& omit)
 {
-    std::vector<Widget> w = {{kImg, frames[0], 0, 0, 100, 100},
-                             {kImg, frames[1], 10, 10, 80, 80},
-                             {kImg, frames[2], 20, 20, 60, 60},
-                             {kBar, gauge, 10, 10, 80, 80}};
+    std::vector<Widget> w = {{kImg, frames[0], 0, 0, 100, 100, ""},
+                             {kImg, frames[1], 10, 10, 80, 80, ""},
+                             {kImg, frames[2], 20, 20, 60, 60, ""},
+                             {kBar, gauge, 10, 10, 80, 80, bar}};
     for (int i = 0; i < 4; ++i)
-        w.push_back({kImg, marks[i], 10.f + 16.f * i, 5, 4, 4});
+        w.push_back({kImg, marks[i], 10.f + 16.f * i, 5, 4, 4, ""});
     // The button comes after the frames so that a tap lands on it.
-    w.push_back({kBtn, "mainUI_btn_yuanxing_u1", 15, 15, 70, 70});
-    w.push_back({kText, "static_txt", 0, 86, 100, 14});
+    w.push_back({kBtn, "mainUI_btn_yuanxing_u1", 15, 15, 70, 70, ""});
+    w.push_back({kText, "static_txt", 0, 86, 100, 14, ""});
     return Write(path, root, x, y, 100, 100, w, omit);
 }
 
@@ -128,7 +130,8 @@ bool WriteNeiLiDunLayout(const std::string& path, const std::vector<std::string>
     static const char* const frames[3] = {"mainUI_head_frame", "mainUI_neili_frame", "mainUI_qipao_frame"};
     static const char* const marks[4] = {"mainUI_print_lankedu20", "mainUI_print_lankedu40", "mainUI_print_lankedu60",
                                          "mainUI_print_lankedu80"};
-    return WriteGauge(path, "form_neilidun", kNeiLiDunX, kNeiLiDunY, frames, "mainUI_jindutiao_neiliping", marks, omit);
+    return WriteGauge(path, "form_neilidun", kNeiLiDunX, kNeiLiDunY, frames, "mainUI_jindutiao_neiliping", kShieldBar, marks,
+                      omit);
 }
 
 bool WriteTiaoyueLayout(const std::string& path, const std::vector<std::string>& omit)
@@ -136,7 +139,8 @@ bool WriteTiaoyueLayout(const std::string& path, const std::vector<std::string>&
     static const char* const frames[3] = {"mainUI_head_frame11", "mainUI_tiaoyue_frame1", "mainUI_qipao_frame1"};
     static const char* const marks[4] = {"mainUI_print_tikedu20", "mainUI_print_tikedu40", "mainUI_print_tikedu60",
                                          "mainUI_print_tikedu80"};
-    return WriteGauge(path, "form_tiaoyue", kTiaoyueX, kTiaoyueY, frames, "mainUI_jindutiao_tiliping1", marks, omit);
+    return WriteGauge(path, "form_tiaoyue", kTiaoyueX, kTiaoyueY, frames, "mainUI_jindutiao_tiliping1", kJumpBar, marks,
+                      omit);
 }
 
 bool WriteGuajiLayout(const std::string& path, const std::vector<std::string>& omit)
@@ -162,15 +166,14 @@ bool WriteHorseLayout(const std::string& path, const std::vector<std::string>& o
                  omit);
 }
 
-bool WritePKSheet(const std::string& plistPath)
+namespace {
+bool WriteSheet(const std::string& plistPath, const std::string& texture, const std::vector<std::string>& names)
 {
     const std::string::size_type slash = plistPath.rfind('/');
     const std::string folder = slash == std::string::npos ? std::string() : plistPath.substr(0, slash + 1);
     std::vector<SheetFrame> frames;
     int x = 0;
-    for (const char* name : {"mainUI_text_peacemoshi.png", "mainUI_text_teammoshi.png", "mainUI_text_banghuimoshi.png",
-                             "mainUI_text_allmoshi.png", "mainUI_icon_peacemoshi1", "mainUI_icon_teammoshi.png",
-                             "mainUI_icon_banghuimoshi.png", "mainUI_icon_allmoshi.png"}) {
+    for (const std::string& name : names) {
         SheetFrame f;
         f.name = name;
         f.x = x;
@@ -179,8 +182,24 @@ bool WritePKSheet(const std::string& plistPath)
         x += 16;
         frames.push_back(f);
     }
-    return SaveBytes(folder + "mainUI_pk.pvr", TinyImage(128, 16)) &&
-           SaveText(plistPath, SheetPlist("mainUI_pk.pvr", frames));
+    return SaveBytes(folder + texture, TinyImage(static_cast<uint32_t>(x), 16)) &&
+           SaveText(plistPath, SheetPlist(texture, frames));
+}
+} // namespace
+
+bool WriteHudMainSheet(const std::string& plistPath)
+{
+    return WriteSheet(plistPath, "mainUI.pvr",
+                      {kShieldBar, kJumpBar, "mainUI_text_peacemoshi.png", "mainUI_text_teammoshi.png",
+                       "mainUI_text_banghuimoshi.png", "mainUI_text_allmoshi.png"});
+}
+
+bool WritePKSheet(const std::string& plistPath)
+{
+    return WriteSheet(plistPath, "mainUI_pk.pvr",
+                      {"mainUI_text_peacemoshi.png", "mainUI_text_teammoshi.png", "mainUI_text_banghuimoshi.png",
+                       "mainUI_text_allmoshi.png", "mainUI_icon_peacemoshi1", "mainUI_icon_teammoshi.png",
+                       "mainUI_icon_banghuimoshi.png", "mainUI_icon_allmoshi.png"});
 }
 
 bool WriteHudControlAssets(const std::string& root)

@@ -36,6 +36,13 @@ bool WriteHorseLayout(const std::string& path, const std::vector<std::string>& o
 // images, the three list icons and the peace icon.
 bool WritePKSheet(const std::string& plistPath);
 
+// The gauges' bars, frames of the HUD's main sheet.
+const char* const kShieldBar = "mainUI_jindutiao_lan.png";
+const char* const kJumpBar = "mainUI_jindutiao_huang.png";
+// The HUD's main sheet "ui/mainUI.plist" (the hub loads it at its start) with the two
+// bars and the fight-mode button's images, its texture "mainUI.pvr" beside it.
+bool WriteHudMainSheet(const std::string& plistPath);
+
 // Every layout above under `root` + "/ui/960X640/" (where the client reads layouts of
 // its resolution) and the sheet as "ui/mainUI_pk.plist".
 bool WriteHudControlAssets(const std::string& root);

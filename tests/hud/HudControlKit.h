@@ -83,6 +83,7 @@ class HudControlTest : public HudTest {
 protected:
     void TearDown() override
     {
+        m_listeners.Clear();
         m_events.reset();
         HudTest::TearDown();
     }

@@ -285,6 +285,31 @@ TEST_F(MountTest, TheButtonWaitsForTheMountFunctionAndItsCaptionFollowsTheRide)
     EXPECT_FALSE(Horse()->GetButton()->isVisible());
 }
 
+TEST_F(MountTest, TheServersRidingStateOfTheHeroSetsTheCaption)
+{
+    ASSERT_NO_FATAL_FAILURE(Enter());
+    ASSERT_NO_FATAL_FAILURE(OpenMount());
+    ASSERT_TRUE(Horse()->GetMountCaption()->isVisible());
+    const struct {
+        const char* what;
+        std::string payload;
+        bool dismountShown;
+    } cases[] = {
+        {"mounted", HeroIdBytes() + std::string("\x00\x04\x01", 3), true},
+        {"cut short: nothing changes", HeroIdBytes() + std::string("\x00\x04", 2), true},
+        {"another player", std::string("\x00\x00\x00\x00\x00\x00\x03\x85", 8) + std::string("\x00\x04\x00", 3), true},
+        {"dismounted", HeroIdBytes() + std::string("\x00\x04\x00", 3), false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        TakeHandled();
+        ServerSends(MsgId::kRideState, c.payload);
+        ASSERT_TRUE(UntilHandled(MsgId::kRideState));
+        EXPECT_EQ(Horse()->GetDismountCaption()->isVisible(), c.dismountShown);
+        EXPECT_NE(Horse()->GetMountCaption()->isVisible(), c.dismountShown);
+    }
+}
+
 TEST_F(MountTest, TheRequestAsksToMountWhenNotRidingAndToDismountWhenRiding)
 {
     ASSERT_NO_FATAL_FAILURE(Enter());

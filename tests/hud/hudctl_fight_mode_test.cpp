@@ -151,6 +151,9 @@ TEST_F(FightModeTest, OnlyTheFightModeAttributeChangesTheImage)
     ASSERT_NE(PKButton(), nullptr);
     EXPECT_EQ(ModeImage(), "mainUI_text_peacemoshi.png");
 
+    // The list's sheet comes and goes with the list; the button's images stay.
+    ASSERT_NO_FATAL_FAILURE(OpenList());
+    ASSERT_NO_FATAL_FAILURE(CloseList());
     // The server's word on the hero's mode.
     Dax::CDataBuff mode;
     mode.PushUInt64(kHeroId);
@@ -158,6 +161,7 @@ TEST_F(FightModeTest, OnlyTheFightModeAttributeChangesTheImage)
     ServerSends(MsgId::kPlayerPKMode, mode);
     ASSERT_TRUE(UntilHandled(MsgId::kPlayerPKMode));
     EXPECT_EQ(ModeImage(), "mainUI_text_allmoshi.png");
+    EXPECT_NE(PKButton()->GetModeImage()->GetImage(), nullptr) << "the frame is still there to show";
 
     // The mode changed behind the button's back: another attribute leaves the image.
     Hero()->_SetPKState(2);

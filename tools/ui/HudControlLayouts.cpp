@@ -196,10 +196,11 @@ bool WriteHudMainSheet(const std::string& plistPath)
 
 bool WritePKSheet(const std::string& plistPath)
 {
+    // Only the list's own frames: a frame of the main sheet under the same name would be
+    // taken over by this sheet and go with it when the list closes.
     return WriteSheet(plistPath, "mainUI_pk.pvr",
-                      {"mainUI_text_peacemoshi.png", "mainUI_text_teammoshi.png", "mainUI_text_banghuimoshi.png",
-                       "mainUI_text_allmoshi.png", "mainUI_icon_peacemoshi1", "mainUI_icon_teammoshi.png",
-                       "mainUI_icon_banghuimoshi.png", "mainUI_icon_allmoshi.png"});
+                      {"mainUI_icon_peacemoshi1", "mainUI_icon_teammoshi.png", "mainUI_icon_banghuimoshi.png",
+                       "mainUI_icon_allmoshi.png"});
 }
 
 bool WriteHudControlAssets(const std::string& root)

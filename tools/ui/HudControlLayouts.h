@@ -32,8 +32,8 @@ bool WriteTiaoyueLayout(const std::string& path, const std::vector<std::string>&
 bool WriteGuajiLayout(const std::string& path, const std::vector<std::string>& omit = {});
 bool WriteDazuoBtnLayout(const std::string& path, const std::vector<std::string>& omit = {});
 bool WriteHorseLayout(const std::string& path, const std::vector<std::string>& omit = {});
-// The fight-mode sheet (its texture "mainUI_pk.pvr" beside it): the four button
-// images, the three list icons and the peace icon.
+// The fight-mode list's sheet (its texture "mainUI_pk.pvr" beside it): the three list
+// icons and the peace icon.
 bool WritePKSheet(const std::string& plistPath);
 
 // The gauges' bars, frames of the HUD's main sheet.

@@ -1084,6 +1084,22 @@ void MapPanelSeeds()
     Seed("map_panel", "position-short", Prefixed({4}, Bytes(position.begin(), position.begin() + 10)));
 }
 
+// --- the hero's control buttons through the hub: the riding state and the fight-mode list ---
+void HudControlSeeds()
+{
+    auto routed = [](uint32_t id, const fixtures::ByteWriter& payload) {
+        fixtures::Bytes out = fixtures::ByteWriter().U8(0xFF).U32(id).bytes();
+        const fixtures::Bytes body = payload.bytes();
+        out.insert(out.end(), body.begin(), body.end());
+        return out;
+    };
+    Seed("hub_messages", "ride-state", routed(126103, fixtures::ByteWriter().U64(900).I16(4).U8(1)));
+    Seed("hub_messages", "ride-state-cut", routed(126103, fixtures::ByteWriter().U64(900).U8(0)));
+    Seed("hub_messages", "fight-mode-list", routed(242, fixtures::ByteWriter()));
+    Seed("hub_messages", "fight-mode-collapse", routed(234, fixtures::ByteWriter()));
+    Seed("hub_messages", "shield-stance-end", routed(306, fixtures::ByteWriter()));
+}
+
 int main(int argc, char** argv)
 {
     if (argc != 2) {
@@ -1131,5 +1147,6 @@ int main(int argc, char** argv)
     HubMessageSeeds();
     PillNoticeSeeds();
     MapPanelSeeds();
+    HudControlSeeds();
     return g_ok ? 0 : 1;
 }

@@ -20,6 +20,7 @@
 #include "devserver/TransferPlay.h"
 #include "devserver/HubPlay.h"
 #include "devserver/HudControlPlay.h"
+#include "devserver/HudRowPlay.h"
 #include "ui/HudControlLayouts.h"
 #include "devserver/LoginServers.h"
 #include "devserver/UpdateContent.h"
@@ -353,6 +354,7 @@ bool WriteGameContent(const std::string& dir)
     const std::vector<fixtures::Column> monsters = fixtures::MonsterTableColumns();
     fixtures::TableWriter monsterTable(monsters);
     monsterTable.AddRow(fixtures::LayoutRow(monsters, {{1, kDemoMonsterTemplate}}));
+    monsterTable.AddRow(fixtures::LayoutRow(monsters, {{1, HudRowPlay::kBossTemplate}, {5, 3}}));  // a boss
     const std::vector<fixtures::Column> npcs = fixtures::NpcTableColumns();
     fixtures::TableWriter npcTable(npcs);
     npcTable.AddRow(fixtures::LayoutRow(npcs, {{1, kDemoNpcTemplate}}));
@@ -439,6 +441,7 @@ void DevServer::playGame()
     size_t contentAfter = 0;  // the count of 101207 that brings the demo map's content back
     size_t walksShown = 0;
     size_t loadsShown = 0;
+    HudRowPlay hudRow(kSecondMapId, TransferPoints()[0].ax, TransferPoints()[0].ay);
     while (!m_stopGame.load()) {
         const size_t reports = m_game->framesWithId(100204).size();
         if (reports > played) {
@@ -491,6 +494,7 @@ void DevServer::playGame()
             std::printf("devserver: transfer start and end sent: the hero is on map %d\n", transfers.MapId());
             std::fflush(stdout);
         }
+        hudRow.Tick(*m_game, transfers.MapId());
         if (contentAfter != 0 && m_game->framesWithId(101207).size() >= contentAfter) {
             contentAfter = 0;
             const std::vector<std::string> content = MapContentFrames();
@@ -673,7 +677,8 @@ std::map<std::string, std::string> DevServer::ResourceFiles() const
         // sheet, written after the maps, holds the map-loading frames as well.
         if (WriteGameContent(folder) && uiw::SaveLoginAssets(folder, login) &&
             uiw::SaveDownloadRewardAssets(folder) && fixtures::WriteUIExclude(folder, fixtures::DemoExcludeGroups()) &&
-            uiw::WriteHudControlAssets(folder) && uiw::WriteHudMainSheet(folder + std::string("/ui/mainUI.plist")))
+            WriteHudRowContent(folder) && uiw::WriteHudControlAssets(folder) &&
+            uiw::WriteHudMainSheet(folder + std::string("/ui/mainUI.plist")))
             ReadTree(folder, "", files);
         RemoveTree(folder);
     }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "ui/HudRowLayouts.h"
 #include "ui/ImageFixture.h"
 #include "ui/UiWriter.h"
 
@@ -189,9 +190,23 @@ bool WriteSheet(const std::string& plistPath, const std::string& texture, const 
 
 bool WriteHudMainSheet(const std::string& plistPath)
 {
-    return WriteSheet(plistPath, "mainUI.pvr",
-                      {kShieldBar, kJumpBar, "mainUI_text_peacemoshi.png", "mainUI_text_teammoshi.png",
-                       "mainUI_text_banghuimoshi.png", "mainUI_text_allmoshi.png"});
+    const std::string::size_type slash = plistPath.rfind('/');
+    const std::string folder = slash == std::string::npos ? std::string() : plistPath.substr(0, slash + 1);
+    // The row's pictures keep their places; ours take the row below them.
+    std::vector<SheetFrame> frames = HudRowFrames();
+    int x = 0;
+    for (const char* name : {kShieldBar, kJumpBar, "mainUI_text_peacemoshi.png", "mainUI_text_teammoshi.png",
+                             "mainUI_text_banghuimoshi.png", "mainUI_text_allmoshi.png"}) {
+        SheetFrame f;
+        f.name = name;
+        f.x = x;
+        f.y = 48;
+        f.w = 16;
+        f.h = 16;
+        x += 16;
+        frames.push_back(f);
+    }
+    return SaveBytes(folder + "mainUI.pvr", TinyImage(256, 64)) && SaveText(plistPath, SheetPlist("mainUI.pvr", frames));
 }
 
 bool WritePKSheet(const std::string& plistPath)

@@ -15,14 +15,15 @@
 namespace uiw {
 
 // Where the windows stand (design pixels) and the list's row step.
-const float kPKButtonX = 20.f, kPKButtonY = 520.f;
-const float kPKTitleX = 20.f, kPKTitleY = 460.f;
+// (Below the player head, left of the row's first button, above the experience bar.)
+const float kPKButtonX = 20.f, kPKButtonY = 490.f;
+const float kPKTitleX = 20.f, kPKTitleY = 440.f;
 const float kPKEntryHeight = 40.f;
-const float kNeiLiDunX = 700.f, kNeiLiDunY = 20.f;
-const float kTiaoyueX = 820.f, kTiaoyueY = 20.f;
-const float kGuajiX = 600.f, kGuajiY = 140.f;
-const float kDazuoX = 700.f, kDazuoY = 140.f;
-const float kHorseX = 820.f, kHorseY = 140.f;
+const float kNeiLiDunX = 600.f, kNeiLiDunY = 20.f;
+const float kTiaoyueX = 710.f, kTiaoyueY = 20.f;
+const float kGuajiX = 600.f, kGuajiY = 150.f;
+const float kDazuoX = 700.f, kDazuoY = 150.f;
+const float kHorseX = 800.f, kHorseY = 150.f;
 
 bool WritePKButtonLayout(const std::string& path, const std::vector<std::string>& omit = {});
 bool WritePKTitleLayout(const std::string& path, const std::vector<std::string>& omit = {});
@@ -39,8 +40,9 @@ bool WritePKSheet(const std::string& plistPath);
 // The gauges' bars, frames of the HUD's main sheet.
 const char* const kShieldBar = "mainUI_jindutiao_lan.png";
 const char* const kJumpBar = "mainUI_jindutiao_huang.png";
-// The HUD's main sheet "ui/mainUI.plist" (the hub loads it at its start) with the two
-// bars and the fight-mode button's images, its texture "mainUI.pvr" beside it.
+// The HUD's main sheet "ui/mainUI.plist" (the hub loads it at its start): the row's
+// pictures (HudRowFrames) with the two bars and the fight-mode button's images added,
+// its texture "mainUI.pvr" beside it.
 bool WriteHudMainSheet(const std::string& plistPath);
 
 // Every layout above under `root` + "/ui/960X640/" (where the client reads layouts of

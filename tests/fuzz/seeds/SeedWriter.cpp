@@ -1084,6 +1084,23 @@ void MapPanelSeeds()
     Seed("map_panel", "position-short", Prefixed({4}, Bytes(position.begin(), position.begin() + 10)));
 }
 
+// --- the function-button row and its switch through the hub: 235 whole and cut, 297, 301 ---
+void HudRowSeeds()
+{
+    auto routed = [](uint32_t id, const fixtures::ByteWriter& payload) {
+        fixtures::Bytes out = fixtures::ByteWriter().U8(0xFF).U32(id).bytes();
+        const fixtures::Bytes body = payload.bytes();
+        out.insert(out.end(), body.begin(), body.end());
+        return out;
+    };
+    Seed("hub_messages", "row-show", routed(235, fixtures::ByteWriter().I32(1).U8(0).I16(0)));
+    Seed("hub_messages", "row-through-switch", routed(235, fixtures::ByteWriter().I32(0).U8(1).I16(0)));
+    Seed("hub_messages", "row-cut", routed(235, fixtures::ByteWriter().I32(0).U8(0)));
+    Seed("hub_messages", "row-unlock", routed(297, fixtures::ByteWriter().I32(103)));
+    Seed("hub_messages", "row-unlock-cut", routed(297, fixtures::ByteWriter().I16(103)));
+    Seed("hub_messages", "switch-expand", routed(301, fixtures::ByteWriter()));
+}
+
 // --- the hero's control buttons through the hub: the riding state and the fight-mode list ---
 void HudControlSeeds()
 {
@@ -1147,6 +1164,7 @@ int main(int argc, char** argv)
     HubMessageSeeds();
     PillNoticeSeeds();
     MapPanelSeeds();
+    HudRowSeeds();
     HudControlSeeds();
     return g_ok ? 0 : 1;
 }

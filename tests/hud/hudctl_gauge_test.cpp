@@ -281,6 +281,16 @@ TEST_F(JumpTest, TheRowRaisesBothButtonsAndLowersThemHome)
         Frames(1, 0.02f);
     EXPECT_EQ(Jump()->Gauge().GetWindow()->getPosition(), jumpHome);
     EXPECT_EQ(Shield()->Gauge().GetWindow()->getPosition(), shieldHome);
+
+    // The HUD's collapse and expansion leave both where they are.
+    Post(293);
+    Post(294);
+    for (int i = 0; i < 15; ++i)
+        Frames(1, 0.02f);
+    EXPECT_EQ(Jump()->Gauge().GetWindow()->getPosition(), jumpHome);
+    EXPECT_EQ(Shield()->Gauge().GetWindow()->getPosition(), shieldHome);
+    EXPECT_TRUE(Jump()->Gauge().GetWindow()->isVisible());
+    EXPECT_TRUE(Shield()->Gauge().GetWindow()->isVisible());
 }
 
 } // namespace

@@ -105,24 +105,24 @@ bool WriteGauge(const std::string& path, const std::string& root, float x, float
 bool WritePKButtonLayout(const std::string& path, const std::vector<std::string>& omit)
 {
     return Write(path, "form_pkbtn", kPKButtonX, kPKButtonY, 90, 40,
-                 {{kBtn, "mainUI_btn_pk_u1", 0, 0, 90, 40}, {kImg, "mainUI_text_peacemoshi1", 10, 5, 70, 30}}, omit);
+                 {{kBtn, "mainUI_btn_pk_u1", 0, 0, 90, 40, ""}, {kImg, "mainUI_text_peacemoshi1", 10, 5, 70, 30, ""}}, omit);
 }
 
 bool WritePKTitleLayout(const std::string& path, const std::vector<std::string>& omit)
 {
     return Write(path, "form_zhandoumoshi", kPKTitleX, kPKTitleY, 160, 40,
-                 {{kImg, "currency_frame_021", 0, 0, 160, 40},
-                  {kText, "static_txt", 10, 10, 110, 20},
-                  {kBtn, "ui/currency_btn_close_u1", 125, 5, 30, 30}},
+                 {{kImg, "currency_frame_021", 0, 0, 160, 40, ""},
+                  {kText, "static_txt", 10, 10, 110, 20, ""},
+                  {kBtn, "ui/currency_btn_close_u1", 125, 5, 30, 30, ""}},
                  omit);
 }
 
 bool WritePKEntryLayout(const std::string& path, const std::vector<std::string>& omit)
 {
     return Write(path, "form_zhandoumoshilist", kPKTitleX, kPKTitleY, 160, kPKEntryHeight,
-                 {{kImg, "currency_frame_021", 0, 0, 160, kPKEntryHeight},
-                  {kImg, "mainUI_icon_peacemoshi1", 5, 5, 30, 30},
-                  {kBtn, "pklist", 40, 2, 115, 36}},
+                 {{kImg, "currency_frame_021", 0, 0, 160, kPKEntryHeight, ""},
+                  {kImg, "mainUI_icon_peacemoshi1", 5, 5, 30, 30, ""},
+                  {kBtn, "pklist", 40, 2, 115, 36, ""}},
                  omit);
 }
 
@@ -147,23 +147,23 @@ bool WriteTiaoyueLayout(const std::string& path, const std::vector<std::string>&
 bool WriteGuajiLayout(const std::string& path, const std::vector<std::string>& omit)
 {
     return Write(path, "form_guajibtn", kGuajiX, kGuajiY, 80, 80,
-                 {{kImg, "mainUI_btn_guaji_d1", 0, 0, 80, 80},
-                  {kImg, "mainUI_btn_guaji_u1", 0, 0, 80, 80},
-                  {kIco, "icon", 5, 5, 70, 70}},
+                 {{kImg, "mainUI_btn_guaji_d1", 0, 0, 80, 80, ""},
+                  {kImg, "mainUI_btn_guaji_u1", 0, 0, 80, 80, ""},
+                  {kIco, "icon", 5, 5, 70, 70, ""}},
                  omit);
 }
 
 bool WriteDazuoBtnLayout(const std::string& path, const std::vector<std::string>& omit)
 {
-    return Write(path, "form_dazuobtn", kDazuoX, kDazuoY, 80, 80, {{kBtn, "mainUI_btn_dazuo_u1", 5, 5, 70, 70}}, omit);
+    return Write(path, "form_dazuobtn", kDazuoX, kDazuoY, 80, 80, {{kBtn, "mainUI_btn_dazuo_u1", 5, 5, 70, 70, ""}}, omit);
 }
 
 bool WriteHorseLayout(const std::string& path, const std::vector<std::string>& omit)
 {
     return Write(path, "form_horse", kHorseX, kHorseY, 80, 80,
-                 {{kBtn, "mainUI_btn_qicheng_u1", 5, 5, 70, 70},
-                  {kImg, "mainUI_text_sm1", 20, 30, 40, 20},
-                  {kImg, "mainUI_text_xm1", 20, 30, 40, 20}},
+                 {{kBtn, "mainUI_btn_qicheng_u1", 5, 5, 70, 70, ""},
+                  {kImg, "mainUI_text_sm1", 20, 30, 40, 20, ""},
+                  {kImg, "mainUI_text_xm1", 20, 30, 40, 20, ""}},
                  omit);
 }
 

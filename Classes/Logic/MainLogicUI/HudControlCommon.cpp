@@ -176,7 +176,9 @@ bool CGaugeButton::Build(const SGaugeSpec& spec, CObjectBase* owner, void (CObje
         mark->setVisible(false);
     m_hold.home = m_window.GetWindow()->getPosition();
     m_pButton->SetEventListener(owner, tap);
-    return m_window.Place();
+    // Below the HUD's other windows: the player head's round button has the same name,
+    // and a lookup by name finds the topmost window's widget first.
+    return m_window.Place(-1);
 }
 
 void CGaugeButton::Show(int current, int maximum)

@@ -345,6 +345,14 @@ enum : unsigned int {
     kRegionTravel = 101210,         // request: 32-bit region map id
     kTeamPosition = 118112,         // 64-bit member id, 16-bit x, 16-bit y (map pixels), 8-bit
 
+    // ---- the hero's control buttons of the HUD (hudctl: fight mode, shield, jump, auto-fight, meditate, mount) ----
+    kHudCollapseList = 234,         // no payload: the HUD collapses; an open fight-mode list closes
+    kPKModeListToggle = 242,        // no payload: the fight-mode button opens the list, or closes it
+    kPKModeListClose = 243,         // no payload: the fight-mode list closes
+    kFightModeRequest = 103204,     // request: 32-bit mode (0 peace, 1 team, 2 guild, 3 all), 32-bit 1
+    kShieldUp = 101203,             // request: the id alone, raise the inner-force shield
+    kShieldDownRequest = 101204,    // request: the id alone, drop it
+    kRideState = 126103,            // 64-bit entity id, 16-bit mount id, 8-bit 1 mounted / 0 dismounted
     // ---- the function-button row, collapse switch, player head, experience bar (hudrow) ----
     kRowCharacterTap = 48,          // no payload (from the row): toggles the character panel
     kRowBagTap = 143,               // no payload or bool 1: opens the bag

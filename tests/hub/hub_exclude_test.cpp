@@ -247,8 +247,8 @@ TEST_F(HubExcludeTest, TheHudCollapseReachesExactlyThePiecesThatExistInOrder)
         Journal();
         Hub()._HideShowUI(id, nullptr, 0);
         const std::vector<std::string> journal = Journal();
-        // The row, built whole, takes it first but notes nothing.
-        std::vector<std::string> expected = {"CHorseBtn::MessageProc", "CTiaoyueLogic::MessageProc"};
+        // The row and the mount and jump buttons, built whole, take it but note nothing.
+        std::vector<std::string> expected;
         expected.insert(expected.end(), 10, "CSkillGridUI::MessageProc");
         expected.push_back("CToBeVipBtn::MessageProc");
         // The meditation panel, built whole, takes it between these but notes nothing.

@@ -38,10 +38,10 @@ bool Has(const std::vector<std::string>& list, const std::string& entry)
 // panels that note nothing are looked for by their instance).
 const std::vector<std::string> kInitOrder = {
     "CLineMapUILogic",   "CActivityBtnUILogic",
-    "CChatPrompt",       "CSkillGridUI",      "CTiaoyueLogic",
-    "CNeiLiDunLogic",    "CChatBtnLogic",     "CPKModeLogic",        "CSitBtnLogic",
+    "CChatPrompt",       "CSkillGridUI",
+    "CChatBtnLogic",
     "CStallLogic",       "COthersHeadUILogic", "CPlayerDieUI",     "CTaskTrackShow",     "CBuffLogic",
-    "CDeBuffLogic",      "CPlugBtnLogic",     "CBackPackageUILogic", "CHorseBtn",
+    "CDeBuffLogic",      "CBackPackageUILogic",
     "CGuildButton",      "CHorseLogic",       "CGemLogic",           "CFirstRechargeBtn",
     "CToBeVipBtn",       "CNearInfoLogic",    "CMailLogic",
     "CCountryBtn",       "CFlowersBtn",       "CGodTree",            "CSystemTimeUI",
@@ -57,11 +57,12 @@ TEST_F(HubLifeTest, InitBuildsTheHudInItsOrderAndSendsTheTwoRequests)
     const std::vector<std::string> journal = Journal();
     EXPECT_EQ(FirstClasses(journal), kInitOrder);
     EXPECT_EQ(std::count(journal.begin(), journal.end(), "CSkillGridUI::Init"), 10) << "every slot";
-    // The partner chooser, the head, the experience bar and the collapse switch are
-    // built whole and note nothing: they are there.
-    EXPECT_NE(Hub().FindPanel("m_pDoubleSelctUILogic"), nullptr);
-    EXPECT_NE(Hub().FindPanel("m_pMasterHeadLogic"), nullptr);
-    EXPECT_NE(Hub().FindPanel("m_pExperienceArticleUILogic"), nullptr);
+    // The partner chooser, the head, the experience bar, the collapse switch and the hero's
+    // control buttons are built whole and note nothing: they are there.
+    for (const char* member : {"m_pDoubleSelctUILogic", "m_pMasterHeadLogic", "m_pExperienceArticleUILogic",
+                               "m_pTiaoyueLogic", "m_pNeiLiDunLogic", "m_pPKModeLogic", "m_pSitBtnLogic",
+                               "m_pPlugBtnLogic", "m_pHorseBtn"})
+        EXPECT_NE(Hub().FindPanel(member), nullptr) << member;
     EXPECT_NE(Dax::CHideBtnLogic::GetInstance(), nullptr);
     // The ones whose constructors do everything, and the singletons made on the way.
     EXPECT_NE(Dax::CMarriageLogic::GetInstance(), nullptr) << "917 is open";
@@ -263,7 +264,7 @@ TEST_F(HubLifeTest, UpdateTicksWhatExistsBeforeAndAfterInit)
     Hub().update(0.5f);
     const std::vector<std::string> ticks = {"update", "Update", "OnUpdate"};
     EXPECT_EQ(Only(Journal(), ticks),
-              (std::vector<std::string>{"CSitBtnLogic::update", "CArrowUI::Update", "CShopUI::Update"}));
+              (std::vector<std::string>{"CArrowUI::Update", "CShopUI::Update"}));
 
     m_guide->SetFunOpen(917, true);
     ASSERT_TRUE(Hub().Init());
@@ -273,17 +274,16 @@ TEST_F(HubLifeTest, UpdateTicksWhatExistsBeforeAndAfterInit)
     // and the switch, built whole, tick unnoted; tests/hud follows them).
     std::vector<std::string> order = {
         "CChatPrompt::update",    "CBackPackageUILogic::OnUpdate",
-        "CDeBuffLogic::update",   "CTiaoyueLogic::update",         "CSitBtnLogic::update",
-        "CPKModeLogic::update",   "CNeiLiDunLogic::update",        "CChatBtnLogic::update",
+        "CDeBuffLogic::update",   "CChatBtnLogic::update",
         "CProphetNotifyUI::update", "CArrowUI::Update",
     };
     order.insert(order.end(), 10, "CSkillGridUI::update");
     for (const char* t : {"CBuffLogic::OnUpdate", "CChallengeLogic::update",
-                          "CHorseBtn::update", "CUserCenter::update", "CGuildButton::update", "CHorseLogic::Update",
-                          "CPlugBtnLogic::update", "CShopUI::Update", "CFightBatter::Update",
+                          "CUserCenter::update", "CGuildButton::update", "CHorseLogic::Update",
+                          "CShopUI::Update", "CFightBatter::Update",
                           "CActivityBtnUILogic::update", "CCountryBtn::update", "CFlowersBtn::update",
                           "CTaskTrackShow::Update", "CGemLogic::Update", "COpenServerMain::Update",
-                          "CReceiveVipRewards::Update", "CGodTree::Update", "CPlugBtnLogic::Update",
+                          "CReceiveVipRewards::Update", "CGodTree::Update",
                           "CRaceIslandLogic::Update", "CSystemTimeUI::update", "CStoreUI::Update",
                           "CStallLogic::OnUpdate", "CCountryVote::Update", "CGetBeautyByPhoneUI::Update",
                           "CMarriageLogic::Update", "CMailLogic::Update",
@@ -305,9 +305,9 @@ TEST_F(HubLifeTest, TheDestructorTearsDownInItsOrder)
     const std::vector<std::string> order = {
         "CLineMapUILogic::~CLineMapUILogic", "CActivityBtnUILogic::~CActivityBtnUILogic",
         "CBackPackageUILogic::OnCancel", "COthersHeadUILogic::~COthersHeadUILogic",
-        "CPlugBtnLogic::~CPlugBtnLogic",  // the partner chooser, built whole, goes here unnoted
-        "CChatBtnLogic::~CChatBtnLogic", "CPKModeLogic::~CPKModeLogic", "CSitBtnLogic::~CSitBtnLogic",
-        "CHorseBtn::~CHorseBtn", "CGuildButton::~CGuildButton", "CNearInfoLogic::~CNearInfoLogic",
+        // the auto-fight button, the partner chooser and the fight-mode button, built whole,
+        // go here unnoted; so do the meditate and mount buttons after the chat button
+        "CChatBtnLogic::~CChatBtnLogic", "CGuildButton::~CGuildButton", "CNearInfoLogic::~CNearInfoLogic",
         "CFirstRechargeBtn::Destory", "CFirstRechargeBtn::~CFirstRechargeBtn", "CCountryBtn::~CCountryBtn",
         "CFlowersBtn::~CFlowersBtn", "CActivityFunBtn::CloseUI", "CProphetNotifyUI::Destroy",
         "CReceiveVipRewards::CloseUI", "CToBeVipBtn::Destory", "CToBeVipBtn::~CToBeVipBtn",

@@ -280,7 +280,7 @@ TEST_F(HubRoutes, ClientIdsBelow10000)
         Creates(219, "CAddSkillUI", Int(3)),
         Keeps(229, "CMasterHeadLogic", Op(&H::_CreatMasterHeadUI)),
         Keeps(230, "CMasterHeadLogic", Op(&H::_CreatMasterHeadUI)),
-        Feeds(234, "CPKModeChangeLogic", Msg(242)),
+        Keeps(234, "CPKModeChangeLogic", Msg(242)),
         Creates(240, "CTaoFaPrompt", Int(1)),
         Row{241, "", Msg(240, Int(1)), {"CTaoFaPrompt::Destroy"}, {}, {"CTaoFaPrompt"}, {"CTaoFaPrompt"}},
         Destroys(243, "CPKModeChangeLogic", Msg(242)),
@@ -336,7 +336,7 @@ TEST_F(HubRoutes, ClientIdsBelow10000)
         Creates(303, "CCountryInterface"),
         Feeds(304, "CCountryInterface", Msg(303)),
         Destroys(305, "CCountryInterface", Msg(303)),
-        Feeds(306, "CNeiLiDunLogic", Op(&H::_CreatNeiLiDunUI)),
+        Keeps(306, "CNeiLiDunLogic", Op(&H::_CreatNeiLiDunUI)),
         Creates(307, "CEpalaceHuntUI"),
         Destroys(308, "CEpalaceHuntUI", Msg(307)),
         // The activity hub is made at start-up; 309 and 310 open and close it.

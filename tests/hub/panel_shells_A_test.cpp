@@ -194,11 +194,6 @@ std::vector<SShell> Shells()
             p.MessageProc(294, nullptr, 0);
             p.update(kDt);
         }, {"Init", "MessageProc", "update"}),
-        Shell<CHorseBtn>("CHorseBtn", [](CHorseBtn& p) {
-            p.Init();
-            p.MessageProc(293, nullptr, 0);
-            p.update(kDt);
-        }, {"Init", "MessageProc", "update"}),
         Shell<CLevelUpTipsUI>("CLevelUpTipsUI", [](CLevelUpTipsUI& p) {
             p.CreateUI(30);
             p.RunAction();
@@ -210,27 +205,6 @@ std::vector<SShell> Shells()
             p.HideBtn(false);
             p.MessageProc(293, nullptr, 0);
         }, {"Init", "HideBtn", "MessageProc"}),
-        Shell<CPKModeChangeLogic>("CPKModeChangeLogic", [](CPKModeChangeLogic& p) {
-            p.Init();
-            p.MessageProc(234, nullptr, 0);
-        }, {"Init", "MessageProc"}),
-        Shell<CPKModeLogic>("CPKModeLogic", [](CPKModeLogic& p) {
-            p.Init();
-            p.MessageProc(294, nullptr, 0);
-            p.update(kDt);
-        }, {"Init", "MessageProc", "update"}),
-        // Two ticks of their own: Update follows the auto-fight state, update the slide.
-        Shell<CPlugBtnLogic>("CPlugBtnLogic", [](CPlugBtnLogic& p) {
-            p.Init();
-            p.MessageProc(293, nullptr, 0);
-            p.update(kDt);
-            p.Update(kDt);
-        }, {"Init", "MessageProc", "update", "Update"}),
-        Shell<CSitBtnLogic>("CSitBtnLogic", [](CSitBtnLogic& p) {
-            p.Init();
-            p.MessageProc(293, nullptr, 0);
-            p.update(kDt);
-        }, {"Init", "MessageProc", "update"}),
         Shell<CToBeVipBtn>("CToBeVipBtn", [](CToBeVipBtn& p) {
             p.Init();
             p.HideBtn(false);
@@ -504,16 +478,17 @@ TEST_F(PanelShellsA, ProcessWidePiecesAreRegisteredForTheirLifetime)
             p.update(kDt);
             p.DoBeforeDestroy();
         }, {}),
+        // Complete pieces: without their layouts they build nothing and note nothing.
         Singleton<CTiaoyueLogic>("CTiaoyueLogic", false, [](CTiaoyueLogic& p) {
-            p.Init();
-            p.MessageProc(284, nullptr, 0);
+            EXPECT_FALSE(p.Init());
+            EXPECT_FALSE(p.MessageProc(284, nullptr, 0));
             p.update(kDt);
-        }, {"Init", "MessageProc", "update"}),
+        }, {}),
         Singleton<CNeiLiDunLogic>("CNeiLiDunLogic", false, [](CNeiLiDunLogic& p) {
-            p.Init();
-            p.MessageProc(306, nullptr, 0);
+            EXPECT_FALSE(p.Init());
+            EXPECT_FALSE(p.MessageProc(306, nullptr, 0));
             p.update(kDt);
-        }, {"Init", "MessageProc", "update"}),
+        }, {}),
         Singleton<CLineBtnUI>("CLineBtnUI", false, [](CLineBtnUI& p) { p.Init(); }, {"Init"}),
     };
     for (const SSingleton& row : rows) {

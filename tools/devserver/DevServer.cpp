@@ -19,7 +19,9 @@
 
 #include "devserver/TransferPlay.h"
 #include "devserver/HubPlay.h"
+#include "devserver/HudControlPlay.h"
 #include "devserver/HudRowPlay.h"
+#include "ui/HudControlLayouts.h"
 #include "devserver/LoginServers.h"
 #include "devserver/UpdateContent.h"
 #include "fixtures/CsvWriter.h"
@@ -325,6 +327,7 @@ std::string Frame(uint32_t id, const fixtures::Bytes& body)
 }
 
 const int kDemoNpcTemplate = 30001;
+const uint64_t kDemoHeroId = 900;  // the hero of MapContentFrames
 const int kDemoMonsterTemplate = 7001;
 const int kDemoItemTemplate = 20001;
 // The base resource version the demo's update installs.
@@ -516,7 +519,8 @@ DevServer::DevServer(const std::string& assetsDir, const std::string& appVersion
       m_login(new loopback::ProtocolServer(loopback::ClientFraming::Plain)),
       m_game(new loopback::ProtocolServer(loopback::ClientFraming::Identified)),
       m_logins(new LoginServers(kDemoMapId, appVersion)),
-      m_hub(new HubResponder())
+      m_hub(new HubResponder()),
+      m_hudControl(new HudControlResponder(kDemoHeroId))
 {
     if (m_http->port() == 0 || m_updates->port() == 0 || m_login->port() == 0 || m_game->port() == 0) {
         m_error = "cannot listen on 127.0.0.1";
@@ -525,8 +529,11 @@ DevServer::DevServer(const std::string& assetsDir, const std::string& appVersion
     LoginServers* logins = m_logins.get();
     m_login->setReplyHandler([logins](const loopback::ReceivedFrame& f) { return logins->answerLogin(f); });
     HubResponder* hub = m_hub.get();
-    m_game->setReplyHandler([logins, hub](const loopback::ReceivedFrame& f) {
+    HudControlResponder* hudControl = m_hudControl.get();
+    m_game->setReplyHandler([logins, hub, hudControl](const loopback::ReceivedFrame& f) {
         std::string reply = logins->answerGame(f);
+        if (reply.empty())
+            reply = hudControl->answer(f);
         return reply.empty() ? hub->answer(f) : reply;
     });
     m_http->setServerList(ServerListDocument());
@@ -656,6 +663,12 @@ std::map<std::string, std::string> DevServer::ResourceFiles() const
                         {103010015, "忽略"},
                         {103020001, "已是最新资源，无需下载"},
                         {110810001, "有新的资源包可以下载，下载后可领取奖励"}};
+    // The fight-mode list's title and rows.
+    login.extraTexts.insert(login.extraTexts.end(), {{102310001, "战斗模式"},
+                                                     {102320001, "和平模式"},
+                                                     {102320002, "组队模式"},
+                                                     {102320003, "帮会模式"},
+                                                     {102320004, "全体模式"}});
     char folder[] = "/tmp/valto-devserver-XXXXXX";
     if (::mkdtemp(folder)) {
         // The game world's content too: after the update every file is read from the
@@ -664,7 +677,8 @@ std::map<std::string, std::string> DevServer::ResourceFiles() const
         // sheet, written after the maps, holds the map-loading frames as well.
         if (WriteGameContent(folder) && uiw::SaveLoginAssets(folder, login) &&
             uiw::SaveDownloadRewardAssets(folder) && fixtures::WriteUIExclude(folder, fixtures::DemoExcludeGroups()) &&
-            WriteHudRowContent(folder))
+            WriteHudRowContent(folder) && uiw::WriteHudControlAssets(folder) &&
+            uiw::WriteHudMainSheet(folder + std::string("/ui/mainUI.plist")))
             ReadTree(folder, "", files);
         RemoveTree(folder);
     }

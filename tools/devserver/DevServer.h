@@ -23,6 +23,7 @@ class ProtocolServer;
 namespace devserver {
 
 class HubResponder;
+class HudControlResponder;
 class LoginServers;
 
 // Routes GET requests by path; every request is printed and recorded.
@@ -78,6 +79,8 @@ public:
     LoginServers& logins() { return *m_logins; }
     // The game server's answers to the UI hub's start and the download reward.
     HubResponder& hub() { return *m_hub; }
+    // The game server's answers to the HUD's control buttons (the fight mode).
+    HudControlResponder& hudControl() { return *m_hudControl; }
 
     // The server-list document for these servers.
     std::string ServerListDocument() const;
@@ -117,6 +120,7 @@ private:
     std::unique_ptr<loopback::ProtocolServer> m_game;
     std::unique_ptr<LoginServers> m_logins;
     std::unique_ptr<HubResponder> m_hub;
+    std::unique_ptr<HudControlResponder> m_hudControl;
     std::thread m_gamePlayer;
     std::atomic<bool> m_stopGame{false};
     std::atomic<int> m_transferMsPerTile{150};

@@ -6,6 +6,11 @@
 #include "Eneity/EntityManager/EntityManager.h"
 #include "Eneity/Role/Role.h"
 #include "Engine/Node.h"
+#include "Message/CPublicDispatcher.h"
+#include "Message/MsgIds.h"
+#include "SDK/core/CDataParse.h"
+#include "SDK/core/CLog.h"
+#include "SDK/core/Events.h"
 #include "ShowObject/COtherShow.h"
 #include "Utility/PanelJournal.h"
 #include "Utility/Utility.h"
@@ -22,11 +27,27 @@ CHorseLogic* CHorseLogic::Create() {
 }
 
 int CHorseLogic::MessageProc(unsigned int id, const void* payload, unsigned int length) {
-    (void)id;
-    (void)payload;
-    (void)length;
+    if (id == MsgId::kRideState) _OnRideStateMsg(payload, length);
     PanelJournal("CHorseLogic::MessageProc");
     return 1;
+}
+
+void CHorseLogic::_OnRideStateMsg(const void* payload, unsigned int length) {
+    CDataParse in(payload, length);
+    const unsigned long long playerId = in.ReadINT_64();
+    const short horseId = in.ReadINT16();
+    const unsigned char ride = in.ReadUINT8();
+    if (in.Failed()) {
+        Sarnik::CLog::Log("HorseLogic.log", "126103 of %u bytes dropped", length);
+        return;
+    }
+    _ResRidingState(playerId, horseId, ride);
+    CRole* hero = CRole::GetInstance();
+    if (!hero || hero->GetEntityID() != playerId) return;
+    // The HUD's mount button shows mount or dismount after it.
+    CUpOrDownEvent event;
+    event.cState = ride;
+    if (CEventDispatcher* bus = CPublicDispatcher::GetInstance()) bus->DispatchEvent(event);
 }
 
 void CHorseLogic::Update(float dt) {

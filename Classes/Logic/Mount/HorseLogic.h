@@ -16,7 +16,7 @@ public:
     // A new mount logic for the UI hub, which owns it; null when it cannot be made.
     static CHorseLogic* Create();
     // Client 245 and 252-258 and the server ids of module 126; noted in the panel
-    // journal until the panels are built.
+    // journal until the panels are built. The riding state 126103 is read already.
     int MessageProc(unsigned int id, const void* payload, unsigned int length);
     void Update(float dt);
 
@@ -34,6 +34,10 @@ public:
     void _ResRidingState(unsigned long long playerId, short horseId, unsigned char ride);
 
 private:
+    // 126103 {64-bit player id, 16-bit mount id, 8-bit ride}: the ride, and for the hero
+    // "UpOrDownEvent" on the public bus; a short message is dropped.
+    void _OnRideStateMsg(const void* payload, unsigned int length);
+
     CHorseLogic(const CHorseLogic&) = delete;
     CHorseLogic& operator=(const CHorseLogic&) = delete;
 };

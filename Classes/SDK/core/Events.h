@@ -713,6 +713,8 @@ public:
     static std::string EventName;
     CUpOrDownEvent() : Event(EventName, nullptr) {}
     virtual ~CUpOrDownEvent() {}
+
+    unsigned char cState = 0; // the hero's riding state: 1 mounted, 0 dismounted
 };
 
 // nMsgId: client message posted on the answer

@@ -1101,6 +1101,22 @@ void HudRowSeeds()
     Seed("hub_messages", "switch-expand", routed(301, fixtures::ByteWriter()));
 }
 
+// --- the hero's control buttons through the hub: the riding state and the fight-mode list ---
+void HudControlSeeds()
+{
+    auto routed = [](uint32_t id, const fixtures::ByteWriter& payload) {
+        fixtures::Bytes out = fixtures::ByteWriter().U8(0xFF).U32(id).bytes();
+        const fixtures::Bytes body = payload.bytes();
+        out.insert(out.end(), body.begin(), body.end());
+        return out;
+    };
+    Seed("hub_messages", "ride-state", routed(126103, fixtures::ByteWriter().U64(900).I16(4).U8(1)));
+    Seed("hub_messages", "ride-state-cut", routed(126103, fixtures::ByteWriter().U64(900).U8(0)));
+    Seed("hub_messages", "fight-mode-list", routed(242, fixtures::ByteWriter()));
+    Seed("hub_messages", "fight-mode-collapse", routed(234, fixtures::ByteWriter()));
+    Seed("hub_messages", "shield-stance-end", routed(306, fixtures::ByteWriter()));
+}
+
 int main(int argc, char** argv)
 {
     if (argc != 2) {
@@ -1149,5 +1165,6 @@ int main(int argc, char** argv)
     PillNoticeSeeds();
     MapPanelSeeds();
     HudRowSeeds();
+    HudControlSeeds();
     return g_ok ? 0 : 1;
 }

@@ -345,6 +345,21 @@ enum : unsigned int {
     kRegionTravel = 101210,         // request: 32-bit region map id
     kTeamPosition = 118112,         // 64-bit member id, 16-bit x, 16-bit y (map pixels), 8-bit
 
+    // ---- the HUD's popups, level-up banner and fight counters (hudpop) ----
+    kCharacterPanelToggle = 48,     // none (the row), or the popups' quick wear: type, id, kind, x, y, picture
+    kCharacterPanelClose = 49,      // no payload
+    kCharacterPanelPage = 50,       // 16-bit page of the character panel
+    kBuffFlight = 177,              // 32-bit x, 32-bit y, string picture: flies to the buff bar
+    kLevelUpDone = 282,             // no payload: the level-up banner's time is up
+    kNewEquipPrompt = 286,          // 64-bit instance, 32-bit gain, 3 x 32-bit attribute kinds
+    kNewEquipClose = 287,           // no payload
+    kNewItemPrompt = 299,           // 64-bit instance id
+    kNewItemClose = 300,            // no payload
+    kGodTreeOpen = 497,             // no payload
+    kBatchUseOpen = 10048,          // 64-bit instance id, float x, float y (-10: the dialog's own place)
+    kFightBatter = 141101,          // 8-bit type, 32-bit seconds, 32-bit value, 32-bit count
+    kFightBatterEnd = 141102,       // not read
+
     // Ids from here up are the servers'; a server may post nothing below it but
     // the login replies.
     kFirstServerId = 100000,

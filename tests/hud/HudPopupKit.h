@@ -14,6 +14,7 @@
 #include "Config/CItem.h"
 #include "Eneity/TempletMgr.h"
 #include "Engine/Director.h"
+#include "Engine/SpriteFrameCache.h"
 #include "Engine/TouchDispatcher.h"
 #include "HudFixture.h"
 #include "Logic/Package/BackPackage.h"
@@ -83,6 +84,9 @@ protected:
         globals.AddRow({1050, 0, "1," + std::to_string(kBuffScroll)});
         globals.AddRow({1059, 0, std::to_string(kSeal) + "_" + std::to_string(kSealConfirmText)});
         ASSERT_TRUE(globals.WriteFile(Asset("res/d_global.res")));
+        ASSERT_TRUE(uiw::WriteItemPictureSheet(Asset("ui/hud_items.plist"),
+                                               {kStrongSword, kWeakSword, kArmour, kMidSword, kPotion, kPill, kSeal,
+                                                kBuffScroll, kSpecial5, kSpecial7, kDressBook, kSkillBook}));
         ExtraAssets();
     }
     virtual void ExtraAssets() {}
@@ -98,6 +102,8 @@ protected:
     // append level and full-append mark.
     Dax::CItem* PutItem(int cell, int templateId, unsigned long long instanceId, int count = 1, bool bound = false)
     {
+        if (!m_pictures)
+            m_pictures = engine::SpriteFrameCache::getInstance()->addSpriteFramesWithFile("ui/hud_items.plist");
         Dax::CTempletMgr* templates = Dax::CTempletMgr::GetInstance();
         EXPECT_NE(templates, nullptr);
         if (!templates)
@@ -183,6 +189,8 @@ protected:
         }
         return out;
     }
+
+    bool m_pictures = false;
 
     // The payloads of a client id handled since the last take (the others dropped).
     std::vector<std::string> PayloadsOf(unsigned int id)

@@ -200,6 +200,14 @@ bool WriteNewItemSheet(const std::string& plistPath)
     return Sheet(plistPath, "newitem.vimg", {"newitem_back.png", "notice_1.png", "notice_2.png"}, 20, 20);
 }
 
+bool WriteItemPictureSheet(const std::string& plistPath, const std::vector<int>& ids)
+{
+    std::vector<std::string> names;
+    for (int id : ids)
+        names.push_back("item_" + std::to_string(id) + ".png");
+    return Sheet(plistPath, "hud_items.vimg", names, 16, 16);
+}
+
 bool WriteGuideFrame(const std::string& path)
 {
     return SaveBytes(path, CczWrap(PvrV2Header(64, 64, 0x12)));

@@ -42,6 +42,8 @@ bool WriteGuideMaskLayout(const std::string& path);
 bool WriteCounterSheet(const std::string& plistPath);
 bool WriteLevelUpSheet(const std::string& plistPath);
 bool WriteNewItemSheet(const std::string& plistPath);
+// Item pictures "item_<id>.png" for the given ids (load it before showing those items).
+bool WriteItemPictureSheet(const std::string& plistPath, const std::vector<int>& ids);
 // The mask's frame picture (a CCZ-wrapped PVR header).
 bool WriteGuideFrame(const std::string& path);
 

@@ -34,7 +34,7 @@ struct SNewEquipReport {
 class CAddNewEquip : public CObjectBase {
 public:
     static const char* const kLayout;  // "ui/newitem_zb.ui"
-    static const int kGainDigits = 6;
+    static constexpr int kGainDigits = 6;
     static const char* const kGainNames[kGainDigits];
 
     CAddNewEquip();

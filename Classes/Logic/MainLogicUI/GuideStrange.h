@@ -22,9 +22,9 @@ class CGuideStrange : public CObjectBase, public Dax::CSingleton<CGuideStrange> 
 public:
     static const char* const kLayout;  // "ui/hintmap_huadong.ui"
     static const char* const kFrame;   // "ui/yindao_kecaozuo.pvr.ccz"
-    static const int kHoleZ = 2000;
-    static const int kPieceZ = 1999;
-    static const int kPieceCount = 4;
+    static constexpr int kHoleZ = 2000;
+    static constexpr int kPieceZ = 1999;
+    static constexpr int kPieceCount = 4;
     // "100_form" top-left, "200_form" left, "300_form" bottom, "400_form" right.
     static const char* const kPieceNames[kPieceCount];
 

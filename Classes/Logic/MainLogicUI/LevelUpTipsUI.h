@@ -16,14 +16,14 @@ public:
     static const char* const kLayout;   // "ui/main_upgrade.ui"
     static const char* const kSheet;    // "ui/mainUI_shengji.plist"
     static const char* const kTexture;  // "ui/mainUI_shengji.pvr"
-    static const int kDigitSlots = 3;
+    static constexpr int kDigitSlots = 3;
     // Slot 0 the hundreds, 1 the tens, 2 the units.
     static const char* const kDigitNames[kDigitSlots];
     static constexpr float kRiseSeconds = 3.0f;
     static constexpr float kShowSeconds = 6.0f;
     static constexpr float kIdleAge = 10.0f;
-    static const int kRowTop = 160;     // design pixels, with the row's character button
-    static const int kPlainTop = 90;
+    static constexpr int kRowTop = 160;     // design pixels, with the row's character button
+    static constexpr int kPlainTop = 90;
 
     CLevelUpTipsUI();
     ~CLevelUpTipsUI() override;

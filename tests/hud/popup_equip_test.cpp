@@ -142,7 +142,7 @@ TEST_F(NewEquipTest, ALowLevelHeroWearsThroughTheCharacterPanel)
     Report(11, 30);
     ASSERT_NE(Popup(), nullptr);
     ASSERT_NO_FATAL_FAILURE(Press());
-    std::vector<std::string> wear = PayloadsOf(MsgId::kCharacterPanelToggle);
+    std::vector<std::string> wear = PayloadsOf(MsgId::kRowCharacterTap);
     ASSERT_EQ(wear.size(), 1u);
     Dax::CDataParse in(wear[0].data(), static_cast<unsigned int>(wear[0].size()));
     EXPECT_EQ(in.ReadINT(), 1) << "item type";

@@ -34,7 +34,7 @@ protected:
     std::vector<unsigned int> Posted()
     {
         return TakeHandledOf({MsgId::kBatchUseOpen, MsgId::kConfirmNotice, MsgId::kBuffFlight,
-                              MsgId::kCharacterPanelClose, MsgId::kCharacterPanelToggle, MsgId::kCharacterPanelPage,
+                              MsgId::kCharacterPanelClose, MsgId::kRowCharacterTap, MsgId::kCharacterPanelPage,
                               MsgId::kOpenSkillPanel, MsgId::kSelectSkillTab, MsgId::kNewItemClose});
     }
 };
@@ -174,7 +174,7 @@ TEST_F(NewItemTest, TwoTemplatesOpenTheirPanelsOnlyWithTheirFunctions)
     } cases[] = {
         {kDressBook, 209, false, {MsgId::kNewItemClose}},
         {kDressBook, 209, true,
-         {MsgId::kCharacterPanelClose, MsgId::kCharacterPanelToggle, MsgId::kCharacterPanelPage, MsgId::kNewItemClose}},
+         {MsgId::kCharacterPanelClose, MsgId::kRowCharacterTap, MsgId::kCharacterPanelPage, MsgId::kNewItemClose}},
         {kSkillBook, 504, false, {MsgId::kNewItemClose}},
         {kSkillBook, 504, true, {MsgId::kOpenSkillPanel, MsgId::kSelectSkillTab, MsgId::kNewItemClose}},
     };
@@ -189,7 +189,7 @@ TEST_F(NewItemTest, TwoTemplatesOpenTheirPanelsOnlyWithTheirFunctions)
         std::vector<unsigned int> ids;
         short page = -1;
         for (const Handled& h : handled) {
-            for (unsigned int want : {MsgId::kCharacterPanelClose, MsgId::kCharacterPanelToggle,
+            for (unsigned int want : {MsgId::kCharacterPanelClose, MsgId::kRowCharacterTap,
                                       MsgId::kCharacterPanelPage, MsgId::kOpenSkillPanel, MsgId::kSelectSkillTab,
                                       MsgId::kNewItemClose})
                 if (h.id == want)
@@ -198,7 +198,7 @@ TEST_F(NewItemTest, TwoTemplatesOpenTheirPanelsOnlyWithTheirFunctions)
                 Dax::CDataParse in(h.payload.data(), static_cast<unsigned int>(h.payload.size()));
                 page = in.ReadINT16();
             }
-            if (h.id == MsgId::kCharacterPanelToggle) {
+            if (h.id == MsgId::kRowCharacterTap) {
                 EXPECT_TRUE(h.payload.empty());
             }
         }

@@ -348,7 +348,7 @@ void CAddNewEquip::_OnDressBtnClicked(CWidget* widget) {
         payload.PushInt(static_cast<int>(at.y));
         payload.PushString(item->GetItemImageName());
         // The character panel flies the picture into its slot and sends the wear itself.
-        Post(MsgId::kCharacterPanelToggle, payload);
+        Post(MsgId::kRowCharacterTap, payload);
     } else {
         _SendDressMsg();
     }

@@ -219,7 +219,7 @@ void CAddNewItem::_OnUseBtnClicked(CWidget* widget) {
         }
         if (m_nShownTemplate == kDressPageItem && FunOpen(kDressPageFunction)) {
             Post(MsgId::kCharacterPanelClose);
-            Post(MsgId::kCharacterPanelToggle);
+            Post(MsgId::kRowCharacterTap);
             CDataBuff page;
             page.PushShort(kDressPage);
             Post(MsgId::kCharacterPanelPage, page);

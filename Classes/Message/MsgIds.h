@@ -346,6 +346,8 @@ enum : unsigned int {
     kTeamPosition = 118112,         // 64-bit member id, 16-bit x, 16-bit y (map pixels), 8-bit
 
     // ---- the HUD's popups, level-up banner and fight counters (hudpop) ----
+    // (48, kRowCharacterTap, with a payload is the popups' quick wear: 32-bit type, 64-bit id,
+    // 32-bit kind, 32-bit x, 32-bit y, string picture)
     kCharacterPanelClose = 49,      // no payload
     kCharacterPanelPage = 50,       // 16-bit page of the character panel
     kBuffFlight = 177,              // 32-bit x, 32-bit y, string picture: flies to the buff bar
@@ -360,8 +362,7 @@ enum : unsigned int {
     kFightBatterEnd = 141102,       // not read
 
     // ---- the function-button row, collapse switch, player head, experience bar (hudrow) ----
-    kRowCharacterTap = 48,          // no payload (from the row): toggles the character panel; the popups' quick
-                                    // wear: 32-bit type, 64-bit id, 32-bit kind, 32-bit x, y, string picture
+    kRowCharacterTap = 48,          // no payload (from the row): toggles the character panel
     kRowBagTap = 143,               // no payload or bool 1: opens the bag
     kRowBeautyTap = 216,            // no payload: opens the companion panel's first page
     kRowTaskTap = 155,              // 32-bit page, 32-bit mode: mode 1 toggles the task panel

@@ -5,6 +5,8 @@
 #include "HudPopupKit.h"
 
 #include "Logic/MainLogicUI/LevelUpTipsUI.h"
+#include "Logic/MainLogicUI/MainBtnsLogic.h"
+#include "ui/HudRowLayouts.h"
 #include "SDK/gui/CStaticImage.h"
 #include "SDK/gui/CWidgetForm.h"
 #include "Utility/Utility.h"
@@ -145,6 +147,35 @@ TEST_F(LevelUpTest, AShortMessageIsDropped)
     Frames(1, 0.f);
     ASSERT_NE(Banner(), nullptr) << "the shown banner stays";
     EXPECT_EQ(Banner()->GetLevel(), 12);
+}
+
+// With the function-button row and its character button's window, the banner stops
+// higher, above the row.
+class LevelUpOverRowTest : public LevelUpTest {
+protected:
+    void ExtraAssets() override { ASSERT_TRUE(uiw::SaveHudRowAssets(m_assets)); }
+};
+
+TEST_F(LevelUpOverRowTest, TheBannerStopsAboveTheRow)
+{
+    ASSERT_NO_FATAL_FAILURE(EnterWorld());
+    Post(235, Int32(0) + std::string("\0", 1) + std::string(2, '\0'));
+    Frames(2);
+    ASSERT_NE(Dax::CMainBtnsLogic::GetInstance(), nullptr);
+    ASSERT_NE(Dax::CMainBtnsLogic::GetInstance()->GetOneForm(), nullptr) << "the character button's window";
+    LevelUp(20);
+    ASSERT_NE(Banner(), nullptr);
+    EXPECT_FLOAT_EQ(Banner()->GetTargetY(), PixelToPhysical(CLevelUpTipsUI::kRowTop));
+    Pass(3.0f);
+    Frames(1);
+    EXPECT_NEAR(Banner()->GetForm()->getPosition().y, PixelToPhysical(160), 0.01f);
+
+    // Once the row is gone, a new banner stops at 90 again.
+    Post(236);
+    Frames(2);
+    ASSERT_EQ(Dax::CMainBtnsLogic::GetInstance(), nullptr);
+    LevelUp(21);
+    EXPECT_FLOAT_EQ(Banner()->GetTargetY(), PixelToPhysical(CLevelUpTipsUI::kPlainTop));
 }
 
 class BrokenLevelUpTest : public LevelUpTest {

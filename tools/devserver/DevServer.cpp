@@ -19,6 +19,7 @@
 
 #include "devserver/TransferPlay.h"
 #include "devserver/HubPlay.h"
+#include "devserver/HudPopupPlay.h"
 #include "devserver/LoginServers.h"
 #include "devserver/UpdateContent.h"
 #include "fixtures/CsvWriter.h"
@@ -36,6 +37,7 @@
 #include "loopback/HttpFileServer.h"
 #include "loopback/ProtocolServer.h"
 #include "ui/HubLayouts.h"
+#include "ui/HudPopupLayouts.h"
 #include "ui/ImageFixture.h"
 #include "ui/LoadingAssets.h"
 #include "ui/LoginLayouts.h"
@@ -436,7 +438,9 @@ void DevServer::playGame()
     size_t contentAfter = 0;  // the count of 101207 that brings the demo map's content back
     size_t walksShown = 0;
     size_t loadsShown = 0;
+    HudPopupPlay popups;
     while (!m_stopGame.load()) {
+        popups.tick(*m_game);
         const size_t reports = m_game->framesWithId(100204).size();
         if (reports > played) {
             played = reports;
@@ -659,7 +663,8 @@ std::map<std::string, std::string> DevServer::ResourceFiles() const
         // and the UI hub's download-reward window and exclusion groups. The login's
         // sheet, written after the maps, holds the map-loading frames as well.
         if (WriteGameContent(folder) && uiw::SaveLoginAssets(folder, login) &&
-            uiw::SaveDownloadRewardAssets(folder) && fixtures::WriteUIExclude(folder, fixtures::DemoExcludeGroups()))
+            uiw::SaveDownloadRewardAssets(folder) && uiw::WriteHudPopupAssets(folder) &&
+            fixtures::WriteUIExclude(folder, fixtures::DemoExcludeGroups()))
             ReadTree(folder, "", files);
         RemoveTree(folder);
     }
@@ -705,6 +710,7 @@ bool DevServer::writeAssets(const std::string& dir, const std::string& appVersio
     // The UI hub's: the exclusion groups and the download-reward window.
     ok = ok && fixtures::WriteUIExclude(dir, fixtures::DemoExcludeGroups());
     ok = ok && uiw::SaveDownloadRewardAssets(dir);
+    ok = ok && uiw::WriteHudPopupAssets(dir);  // the HUD's popups, banner and fight counters
     UpdateContent update = BuildUpdateContent("http://127.0.0.1:" + std::to_string(m_updates->port()), appVersion,
                                               files, "127.0.0.1", m_login->port());
     for (const auto& served : update.served)

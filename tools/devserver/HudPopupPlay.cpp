@@ -40,18 +40,9 @@ void HudPopupPlay::tick(loopback::ProtocolServer& game)
         m_entered = true;
         m_entry = now;
     }
-    if (!m_anchored) {
-        if (!game.framesWithId(101207).empty()) {
-            m_anchored = true;
-            m_anchor = now;
-        } else if (m_entered && now - m_entry >= std::chrono::seconds(kEntryFallback)) {
-            m_anchored = true;
-            m_anchor = now;
-        }
-        if (!m_anchored)
-            return;
-    }
-    const auto since = now - m_anchor;
+    if (!m_entered)
+        return;
+    const auto since = now - m_entry;
     if (m_step == 0 && since >= std::chrono::seconds(kStreakAfter)) {
         game.send(StreakFrame(1, 10, 12));
         std::printf("devserver: kill streak 12 sent (141101, 10 s)\n");

@@ -1,9 +1,9 @@
 #pragma once
 // The game server's side of the HUD's fight counters and level-up banner in the demo:
-// a while after the hero stands on the second map (its 101207), or after its first
-// entry when no transfer comes, it sends a monster kill streak and a boss combo
-// (141101) and then raises the hero's level by one (103119), so the combo digits and
-// bars and the level-up banner show in the run.
+// some seconds after the hero's first entry (its 100204; in the scripted run about 15 s
+// of game time, while the hero walks to the transfer point on the first map) it sends a
+// monster kill streak and a boss combo (141101) and then raises the hero's level by one
+// (103119), so the counters' digits and bars and the level-up banner show in the run.
 
 #include <chrono>
 #include <cstdint>
@@ -17,10 +17,8 @@ namespace devserver {
 
 class HudPopupPlay {
 public:
-    // Seconds after the anchor at which each frame goes.
-    static constexpr int kStreakAfter = 2, kComboAfter = 3, kLevelUpAfter = 4;
-    // Without a transfer, the anchor is this long after the hero's first entry.
-    static constexpr int kEntryFallback = 8;
+    // Seconds after the hero's first entry at which each frame goes.
+    static constexpr int kStreakAfter = 10, kComboAfter = 11, kLevelUpAfter = 12;
 
     // The 141101 frames: type, seconds, value, count.
     static std::string StreakFrame(uint8_t type, int32_t seconds, int32_t count);
@@ -32,10 +30,8 @@ public:
     int sent() const { return m_step; }
 
 private:
-    bool m_anchored = false;
     bool m_entered = false;
     std::chrono::steady_clock::time_point m_entry;
-    std::chrono::steady_clock::time_point m_anchor;
     int m_step = 0;
 };
 

@@ -176,11 +176,12 @@ protected:
         TouchAt(widget->convertToWorldSpace(engine::Vec2(size.width / 2, size.height / 2)));
     }
 
-    // The use requests (104203: id, 64-bit instance, 32-bit count) the server got.
-    std::vector<std::pair<unsigned long long, int>> UseRequests()
+    // The use requests (104203: id, 64-bit instance, 32-bit count) the server got, after
+    // waiting for `expected` of them (0: a short settle only).
+    std::vector<std::pair<unsigned long long, int>> UseRequests(size_t expected = 0)
     {
         std::vector<std::pair<unsigned long long, int>> out;
-        for (const loopback::ReceivedFrame& f : AtServer(MsgId::kUseItemRequest)) {
+        for (const loopback::ReceivedFrame& f : AtServer(MsgId::kUseItemRequest, expected)) {
             Dax::CDataParse in(f.payload.data(), static_cast<unsigned int>(f.payload.size()));
             const unsigned long long id = in.ReadINT_64();
             const int count = in.ReadINT();

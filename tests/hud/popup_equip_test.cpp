@@ -168,7 +168,7 @@ TEST_F(NewEquipAtTwentyTest, AtLevelTwentyTheWearIsSentOrConfirmed)
     Report(11, 30);
     EXPECT_EQ(ops.seen, (std::vector<std::pair<int, int>>{{1029, 1}}));
     ASSERT_NO_FATAL_FAILURE(Press());
-    EXPECT_EQ(UseRequests(), (std::vector<std::pair<unsigned long long, int>>{{11, 1}}));
+    EXPECT_EQ(UseRequests(1), (std::vector<std::pair<unsigned long long, int>>{{11, 1}}));
     EXPECT_EQ(ops.seen, (std::vector<std::pair<int, int>>{{1029, 1}, {1029, 2}}));
     EXPECT_EQ(Popup(), nullptr);
     m_seen = m_game.frames().size();
@@ -200,12 +200,12 @@ TEST_F(NewEquipTest, ASecondReportOfTheSameKindMustBeBetter)
     ASSERT_NE(Popup(), nullptr);
     EXPECT_EQ(Popup()->GetShownId(), 13u);
     EXPECT_EQ(GainDigits(), std::to_string(mid->GetFightPower(-1, -1) - weak->GetFightPower(-1, -1)));
-    EXPECT_EQ(UseRequests(), (std::vector<std::pair<unsigned long long, int>>{{12, 1}}));
+    EXPECT_EQ(UseRequests(1), (std::vector<std::pair<unsigned long long, int>>{{12, 1}}));
     m_seen = m_game.frames().size();
 
     // Not better: the shown piece is worn, then the popup closes.
     Report(12, 5);
-    EXPECT_EQ(UseRequests(), (std::vector<std::pair<unsigned long long, int>>{{13, 1}}));
+    EXPECT_EQ(UseRequests(1), (std::vector<std::pair<unsigned long long, int>>{{13, 1}}));
     EXPECT_EQ(Popup(), nullptr);
     m_seen = m_game.frames().size();
 
@@ -252,7 +252,7 @@ TEST_F(NewEquipTest, SpecialItemsShowTheirCountAndUseText)
     EXPECT_TRUE(UseRequests().empty());
     // Use sends the request for the item shown.
     ASSERT_NO_FATAL_FAILURE(Press());
-    EXPECT_EQ(UseRequests(), (std::vector<std::pair<unsigned long long, int>>{{13, 1}}));
+    EXPECT_EQ(UseRequests(1), (std::vector<std::pair<unsigned long long, int>>{{13, 1}}));
 }
 
 TEST_F(NewEquipTest, ShortReportsAndMissingItemsShowNothing)

@@ -102,7 +102,7 @@ TEST_F(NewItemTest, ABatchStackOpensTheBatchDialogAndAStackOfOneIsUsed)
     Show(81);
     ASSERT_NO_FATAL_FAILURE(Use());
     EXPECT_EQ(Posted(), (std::vector<unsigned int>{MsgId::kNewItemClose}));
-    EXPECT_EQ(UseRequests(), (std::vector<std::pair<unsigned long long, int>>{{81, 1}}));
+    EXPECT_EQ(UseRequests(1), (std::vector<std::pair<unsigned long long, int>>{{81, 1}}));
 }
 
 TEST_F(NewItemTest, UseTakesBoundStacksFirstInCellOrder)
@@ -125,7 +125,7 @@ TEST_F(NewItemTest, UseTakesBoundStacksFirstInCellOrder)
         // The popup shows the last stack; whichever it shows, the bound ones go first.
         Show(static_cast<unsigned long long>(k.cells.back().first) * 10);
         ASSERT_NO_FATAL_FAILURE(Use());
-        EXPECT_EQ(UseRequests(), (std::vector<std::pair<unsigned long long, int>>{{k.used, 1}})) << k.what;
+        EXPECT_EQ(UseRequests(1), (std::vector<std::pair<unsigned long long, int>>{{k.used, 1}})) << k.what;
         m_seen = m_game.frames().size();
         EXPECT_EQ(Posted(), (std::vector<unsigned int>{MsgId::kNewItemClose})) << k.what;
     }
@@ -158,7 +158,7 @@ TEST_F(NewItemTest, AnImportantItemAsksForConfirmationAndABuffItemFlies)
     EXPECT_EQ(f.ReadINT(), static_cast<int>(centre.y));
     EXPECT_EQ(f.ReadString(), "item_" + std::to_string(kBuffScroll) + ".png");
     EXPECT_FALSE(f.Failed());
-    EXPECT_EQ(UseRequests(), (std::vector<std::pair<unsigned long long, int>>{{22, 1}}));
+    EXPECT_EQ(UseRequests(1), (std::vector<std::pair<unsigned long long, int>>{{22, 1}}));
 }
 
 TEST_F(NewItemTest, TwoTemplatesOpenTheirPanelsOnlyWithTheirFunctions)
@@ -206,7 +206,7 @@ TEST_F(NewItemTest, TwoTemplatesOpenTheirPanelsOnlyWithTheirFunctions)
         if (k.open) {
             EXPECT_EQ(page, k.templateId == kDressBook ? 6 : 4);
         }
-        EXPECT_EQ(UseRequests(), (std::vector<std::pair<unsigned long long, int>>{{id, 1}})) << k.templateId;
+        EXPECT_EQ(UseRequests(1), (std::vector<std::pair<unsigned long long, int>>{{id, 1}})) << k.templateId;
         m_seen = m_game.frames().size();
         Bag().RemoveItem(static_cast<int>(id - 90));  // as the server's answer would
     }

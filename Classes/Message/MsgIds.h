@@ -353,6 +353,22 @@ enum : unsigned int {
     kShieldUp = 101203,             // request: the id alone, raise the inner-force shield
     kShieldDownRequest = 101204,    // request: the id alone, drop it
     kRideState = 126103,            // 64-bit entity id, 16-bit mount id, 8-bit 1 mounted / 0 dismounted
+    // ---- the HUD's popups, level-up banner and fight counters (hudpop) ----
+    // (48, kRowCharacterTap, with a payload is the popups' quick wear: 32-bit type, 64-bit id,
+    // 32-bit kind, 32-bit x, 32-bit y, string picture)
+    kCharacterPanelClose = 49,      // no payload
+    kCharacterPanelPage = 50,       // 16-bit page of the character panel
+    kBuffFlight = 177,              // 32-bit x, 32-bit y, string picture: flies to the buff bar
+    kLevelUpDone = 282,             // no payload: the level-up banner's time is up
+    kNewEquipPrompt = 286,          // 64-bit instance, 32-bit gain, 3 x 32-bit attribute kinds
+    kNewEquipClose = 287,           // no payload
+    kNewItemPrompt = 299,           // 64-bit instance id
+    kNewItemClose = 300,            // no payload
+    kGodTreeOpen = 497,             // no payload
+    kBatchUseOpen = 10048,          // 64-bit instance id, float x, float y (-10: the dialog's own place)
+    kFightBatter = 141101,          // 8-bit type, 32-bit seconds, 32-bit value, 32-bit count
+    kFightBatterEnd = 141102,       // not read
+
     // ---- the function-button row, collapse switch, player head, experience bar (hudrow) ----
     kRowCharacterTap = 48,          // no payload (from the row): toggles the character panel
     kRowBagTap = 143,               // no payload or bool 1: opens the bag

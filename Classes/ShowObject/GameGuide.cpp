@@ -2,12 +2,23 @@
 
 namespace Dax {
 
+namespace {
+CGameGuide::SMaskHooks s_maskHooks;
+} // namespace
+
+void CGameGuide::SetMaskHooks(const SMaskHooks& hooks)
+{
+    s_maskHooks = hooks;
+}
+
 CGameGuide::CGameGuide()
 {
 }
 
 CGameGuide::~CGameGuide()
 {
+    if (s_maskHooks.destroy)
+        s_maskHooks.destroy();
 }
 
 void CGameGuide::SetFunOpen(int id, bool open)
@@ -25,6 +36,8 @@ void CGameGuide::Update(float dt)
 
 void CGameGuide::load()
 {
+    if (s_maskHooks.create)
+        s_maskHooks.create();
 }
 
 bool CGameGuide::ccTouchBegan(engine::Touch* touch, engine::Event* event)
@@ -54,6 +67,8 @@ void CGameGuide::ccTouchCancelled(engine::Touch* touch, engine::Event* event)
 
 void CGameGuide::CloseStrangeUI()
 {
+    if (s_maskHooks.close)
+        s_maskHooks.close();
 }
 
 void CGameGuide::CloseActiveUI()

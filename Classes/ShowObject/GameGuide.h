@@ -18,6 +18,15 @@ namespace Dax {
 class CGameGuide : public CSingleton<CGameGuide>
 {
 public:
+    // The highlight mask stands with the HUD, above this layer: the game world
+    // installs how the tutorial makes, closes and deletes it.
+    struct SMaskHooks {
+        void (*create)() = nullptr;   // when none exists
+        void (*close)() = nullptr;    // when one exists
+        void (*destroy)() = nullptr;
+    };
+    static void SetMaskHooks(const SMaskHooks& hooks);
+
     CGameGuide();
     ~CGameGuide();
 

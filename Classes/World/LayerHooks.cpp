@@ -24,6 +24,7 @@
 #include "Logic/Guild/CGuildManager.h"
 #include "Logic/HiddenWeapon/HiddenWeaponsLogic.h"
 #include "Logic/Marriage/MarriageLogic.h"
+#include "Logic/MainLogicUI/GuideStrange.h"
 #include "Logic/MainLogicUI/NeiLiDunLogic.h"
 #include "Logic/MainLogicUI/TiaoyueLogic.h"
 #include "Logic/Login/CLogin.h"
@@ -32,6 +33,7 @@
 #include "Logic/ProtectLection/ProtectLectionLogic.h"
 #include "Logic/RoleArrow/RoleArrowLogic.h"
 #include "Logic/Setting/CSystemSetting.h"
+#include "ShowObject/GameGuide.h"
 #include "Logic/Shop/Shop.h"
 #include "Logic/StarArray/StarArrayLogic.h"
 #include "Logic/Team/CurrentMapTeam.h"
@@ -561,6 +563,24 @@ CMapSearch::SRouteLinks MapSearchRoutes()
 
 } // namespace
 
+// The tutorial's highlight mask (hudpop).
+static void MakeGuideMask()
+{
+    if (!CGuideStrange::GetInstance())
+        new CGuideStrange();
+}
+
+static void CloseGuideMask()
+{
+    if (CGuideStrange* mask = CGuideStrange::GetInstance())
+        mask->CloseUI();
+}
+
+static void DeleteGuideMask()
+{
+    CGuideStrange::DestroyInstance();
+}
+
 void InstallLayerHooks()
 {
     SToolkitHooks toolkit;
@@ -626,6 +646,12 @@ void InstallLayerHooks()
     world.pMakeSceneEffect = &MakeSceneEffect;
     CGlobalInstanceMsg::SetLinks(world);
     CMapSearch::SetRouteLinks(MapSearchRoutes());
+
+    CGameGuide::SMaskHooks mask;
+    mask.create = &MakeGuideMask;
+    mask.close = &CloseGuideMask;
+    mask.destroy = &DeleteGuideMask;
+    CGameGuide::SetMaskHooks(mask);
 }
 
 } // namespace Dax

@@ -19,7 +19,11 @@
 #include "Logic/GameUI/CGameUILogic.h"
 #include "Logic/MainLogicUI/GaiMingBtn.h"
 #include "Logic/MainLogicUI/HideBtnLogic.h"
+#include "Logic/MainLogicUI/AddNewEquip.h"
 #include "Logic/MainLogicUI/LevelUpTipsUI.h"
+#include "Engine/Files.h"
+#include "SDK/gui/CWidgetForm.h"
+#include "ui/HudPopupLayouts.h"
 #include "Logic/MainLogicUI/MainBtnsLogic.h"
 #include "Logic/MainLogicUI/TopUI/ActivityFunBtn.h"
 #include "Logic/Marriage/MarriageLogic.h"
@@ -124,6 +128,13 @@ Entries Join(const char* first, const Entries& rest)
     return out;
 }
 
+// The level-up banner's layout where the toolkit reads it.
+void WriteBannerLayout(const std::vector<std::string>& omit = {})
+{
+    const std::string path = engine::Files::getInstance()->getAssetRoot() + "/" + Dax::ConvertUIFile("ui/main_upgrade.ui");
+    ASSERT_TRUE(uiw::WriteLevelUpLayout(path, omit));
+}
+
 const SRow kRows[] = {
     {"m_pRoleUILogic", [](Hub& h, CDataParse& parser) { (void)parser; h._CreateRoleUI(); }, [](Hub& h) { h._DestroyRoleUI(); },
      {"CRoleUILogic::Init"}, kKeep, nullptr, nullptr, false},
@@ -199,18 +210,22 @@ const SRow kRows[] = {
      {"CTaskRequest::Init"}, kRefresh, nullptr, "CTaskRequest::SetInfo", false},
     {"m_pCombineRequest", [](Hub& h, CDataParse& parser) { (void)parser; h._CreateTaofaTaskMess(kPayload, sizeof kPayload); }, [](Hub& h) { h._DestroyTaoFaTaskMess(); },
      {"CCombineRequest::Init"}, kKeep, nullptr, nullptr, false},
+    // The popups are built whole and note nothing; a second report feeds the same panel
+    // (tests/hud follows what they show).
     {"m_pAddNewEquip", [](Hub& h, CDataParse& parser) { (void)parser; h._CreateAddNewEquip(kPayload, sizeof kPayload); }, [](Hub& h) { h._DestroyAddNewEquip(); },
-     {"CAddNewEquip::Init"}, kRefresh, nullptr, "CAddNewEquip::ReSetInfo", false},
+     {/* built whole: notes nothing */}, kKeep, nullptr, nullptr, false},
     {"m_pAddNewItem", [](Hub& h, CDataParse& parser) { (void)parser; h._CreateAddNewItem(kPayload, sizeof kPayload); }, [](Hub& h) { h._DestroyAddNewItem(); },
-     {"CAddNewItem::Init"}, kRefresh, nullptr, "CAddNewItem::Init", false},
+     {/* built whole: notes nothing */}, kKeep, nullptr, nullptr, false},
     {"m_pFirstRechargeUI", [](Hub& h, CDataParse& parser) { (void)parser; h._CreateFirstRechargeUI(nullptr, 0); }, [](Hub& h) { h._DestroyFirstRechargeUI(); },
      {"CFirstRechargeUI::Init"}, kKeep, "CFirstRechargeUI::Destroy", nullptr, false},
     {"m_pFirstRechargeBtn", [](Hub& h, CDataParse& parser) { (void)parser; h._CreateFirstRechargeBtn(); }, [](Hub& h) { h._DestroyFirstRechargeBtn(); },
      {"CFirstRechargeBtn::Init"}, kKeep, "CFirstRechargeBtn::Destory", nullptr, false},
     {"m_pToBeVipBtn", [](Hub& h, CDataParse& parser) { (void)parser; h._CreateToBeVipBtn(); }, [](Hub& h) { h._DestroyToBeVipBtn(); },
      {"CToBeVipBtn::Init"}, kKeep, "CToBeVipBtn::Destory", nullptr, false},
-    {"m_pLevelUpTipsUI", [](Hub& h, CDataParse& parser) { (void)parser; h._CreateLevelUpTipsUI(kPayload, sizeof kPayload); }, [](Hub& h) { h._DestroyLevelUpTipsUI(); },
-     {"CLevelUpTipsUI::CreateUI", "CLevelUpTipsUI::RunAction"}, kReplaceDirect, "CLevelUpTipsUI::CloseUI", nullptr, true},
+    // The banner is built whole from its layout and notes nothing; a failing build is in
+    // TwoLevelUpsLeaveOneBannerOfTheSecondLevelAndAFailedBannerLeavesNone.
+    {"m_pLevelUpTipsUI", [](Hub& h, CDataParse& parser) { (void)parser; WriteBannerLayout(); h._CreateLevelUpTipsUI(kPayload, sizeof kPayload); }, [](Hub& h) { h._DestroyLevelUpTipsUI(); },
+     {/* built whole: notes nothing */}, kReplaceDirect, nullptr, nullptr, false},
     {"m_pNearInfoLogic", [](Hub& h, CDataParse& parser) { (void)parser; h._CreateNearInfoLogic(); }, [](Hub& h) { h._DestroyNearInfoLogic(); },
      {"CNearInfoLogic::Create"}, kKeep, nullptr, nullptr, false},
     {"m_pGemLogic", [](Hub& h, CDataParse& parser) { (void)parser; h._CreateGemLogic(); }, [](Hub& h) { h._DestroyGemLogic(); },
@@ -576,12 +591,10 @@ TEST_F(HubCatalogue, ShortOrMissingPayloadsStillBuildWithZeroFields)
         {"m_pZoneTeamNotice", &Hub::_CreateZoneTeamNotice, &Hub::_DestroyZoneTeamNotice},
         {"m_pZoneBullNotice", &Hub::_CreateZoneBullNotice, &Hub::_DestroyZoneBullNotice},
         {"m_pAddSkillUI", &Hub::_CreateAddSkillUI, &Hub::_DestroyAddSkillUI},
-        {"m_pLevelUpTipsUI", &Hub::_CreateLevelUpTipsUI, &Hub::_DestroyLevelUpTipsUI},
         {"m_pFourBeastsTipsUI", &Hub::CreateFourBeastsTipsUI, &Hub::DestroyFourBeastsTipsUI},
         {"m_pFirstRechargeUI", &Hub::_CreateFirstRechargeUI, &Hub::_DestroyFirstRechargeUI},
         {"m_pTaoFaPrompt", &Hub::_CreateTaoFaPrompt, &Hub::_DestroyTaoFaPrompt},
         {"m_pTaskRequest", &Hub::_CreateTaskMess, &Hub::_DestroyTaskMess},
-        {"m_pAddNewEquip", &Hub::_CreateAddNewEquip, &Hub::_DestroyAddNewEquip},
     };
     for (const Case& c : cases) {
         for (unsigned int length : {0u, static_cast<unsigned int>(sizeof cut)}) {
@@ -661,8 +674,28 @@ TEST_F(HubCatalogue, NewSkillNoticesQueueAndCloseOneAtATime)
     EXPECT_FALSE(Has("m_pAddSkillUI"));
 }
 
-TEST_F(HubCatalogue, TwoLevelUpsLeaveOneTipOfTheSecondLevelAndAFailedTipLeavesNone)
+TEST_F(HubCatalogue, ShortLevelUpsAndEquipmentReportsShowNothing)
 {
+    // A level-up shorter than its level is dropped: no banner. A short equipment report
+    // leaves the new popup empty (it asks to be closed).
+    WriteBannerLayout();
+    const unsigned char cut[3] = {0, 0, 1};
+    for (unsigned int length : {0u, static_cast<unsigned int>(sizeof cut)}) {
+        SCOPED_TRACE(std::to_string(length) + " bytes");
+        m_hub->_CreateLevelUpTipsUI(length ? cut : nullptr, length);
+        EXPECT_FALSE(Has("m_pLevelUpTipsUI"));
+        m_hub->_CreateAddNewEquip(length ? cut : nullptr, length);
+        const CAddNewEquip* popup = static_cast<const CAddNewEquip*>(m_hub->FindPanel("m_pAddNewEquip"));
+        ASSERT_NE(popup, nullptr);
+        EXPECT_EQ(popup->GetForm(), nullptr);
+        m_hub->_DestroyAddNewEquip();
+    }
+    EXPECT_EQ(Calls(), Entries());
+}
+
+TEST_F(HubCatalogue, TwoLevelUpsLeaveOneBannerOfTheSecondLevelAndAFailedBannerLeavesNone)
+{
+    WriteBannerLayout();
     const std::string level10 = Int32(10);
     const std::string level11 = Int32(11);
     m_hub->_CreateLevelUpTipsUI(level10.data(), level10.size());
@@ -670,14 +703,22 @@ TEST_F(HubCatalogue, TwoLevelUpsLeaveOneTipOfTheSecondLevelAndAFailedTipLeavesNo
     const CLevelUpTipsUI* tip = static_cast<const CLevelUpTipsUI*>(m_hub->FindPanel("m_pLevelUpTipsUI"));
     ASSERT_NE(tip, nullptr);
     EXPECT_EQ(tip->GetLevel(), 11);
-    EXPECT_EQ(Calls(), (Entries{"CLevelUpTipsUI::CreateUI", "CLevelUpTipsUI::RunAction", "CLevelUpTipsUI::CreateUI",
-                                "CLevelUpTipsUI::RunAction"}))
-        << "the first tip goes without its CloseUI";
+    int banners = 0;
+    for (engine::Node* n : m_mgr->getChildren()) {
+        const Dax::CWidgetForm* f = dynamic_cast<const Dax::CWidgetForm*>(n);
+        banners += f && f->GetName() == "form_main_upgrade";
+    }
+    EXPECT_EQ(banners, 1) << "the first banner went";
+    EXPECT_EQ(tip->GetForm() ? tip->GetForm()->getParent() : nullptr, m_mgr);
 
-    m_fail = {"CLevelUpTipsUI::CreateUI"};
+    // A layout without a digit: the build fails and the hub keeps no banner.
+    WriteBannerLayout({"currency_num_levelup_02"});
     m_hub->_CreateLevelUpTipsUI(level10.data(), level10.size());
-    EXPECT_EQ(Calls(), Entries{"CLevelUpTipsUI::CreateUI"}) << "no animation for a tip that failed";
     EXPECT_FALSE(Has("m_pLevelUpTipsUI"));
+    for (engine::Node* n : m_mgr->getChildren()) {
+        const Dax::CWidgetForm* f = dynamic_cast<const Dax::CWidgetForm*>(n);
+        EXPECT_FALSE(f && f->GetName() == "form_main_upgrade") << "no banner left";
+    }
 }
 
 TEST_F(HubCatalogue, FirstRechargePanelTakesThePositionOrMinusOne)

@@ -47,7 +47,7 @@ const std::vector<std::string> kInitOrder = {
     "CCountryBtn",       "CFlowersBtn",       "CGodTree",            "CSystemTimeUI",
     "CStoreUI",          "CProphetNotifyUI",  "CListenProphetNotifyCheck", "CClassicBattleLogic", "CMultiRechargeBtn",
     "CGetBeautyByPhoneUI", "CUserCenter",     "CFirstRechargeReward", "CTopVipRewardDataMgr",
-    "CFightBatter",      "CActivityFunBtn",   "CCommondMgr",
+    "CActivityFunBtn",   "CCommondMgr",
 };
 
 TEST_F(HubLifeTest, InitBuildsTheHudInItsOrderAndSendsTheTwoRequests)
@@ -64,6 +64,8 @@ TEST_F(HubLifeTest, InitBuildsTheHudInItsOrderAndSendsTheTwoRequests)
                                "m_pPlugBtnLogic", "m_pHorseBtn"})
         EXPECT_NE(Hub().FindPanel(member), nullptr) << member;
     EXPECT_NE(Dax::CHideBtnLogic::GetInstance(), nullptr);
+    // So is the combo counter.
+    EXPECT_NE(Hub().FindPanel("m_pFightBatter"), nullptr);
     // The ones whose constructors do everything, and the singletons made on the way.
     EXPECT_NE(Dax::CMarriageLogic::GetInstance(), nullptr) << "917 is open";
     EXPECT_NE(Dax::CListenProphetNotifyCheck::GetInstance(), nullptr);
@@ -280,7 +282,7 @@ TEST_F(HubLifeTest, UpdateTicksWhatExistsBeforeAndAfterInit)
     order.insert(order.end(), 10, "CSkillGridUI::update");
     for (const char* t : {"CBuffLogic::OnUpdate", "CChallengeLogic::update",
                           "CUserCenter::update", "CGuildButton::update", "CHorseLogic::Update",
-                          "CShopUI::Update", "CFightBatter::Update",
+                          "CShopUI::Update",
                           "CActivityBtnUILogic::update", "CCountryBtn::update", "CFlowersBtn::update",
                           "CTaskTrackShow::Update", "CGemLogic::Update", "COpenServerMain::Update",
                           "CReceiveVipRewards::Update", "CGodTree::Update",
@@ -312,7 +314,7 @@ TEST_F(HubLifeTest, TheDestructorTearsDownInItsOrder)
         "CFlowersBtn::~CFlowersBtn", "CActivityFunBtn::CloseUI", "CProphetNotifyUI::Destroy",
         "CReceiveVipRewards::CloseUI", "CToBeVipBtn::Destory", "CToBeVipBtn::~CToBeVipBtn",
         "CSystemTimeUI::Destroy", "CSystemTimeUI::~CSystemTimeUI", "CArrowUI::CloseUI",
-        "CMultiRechargeBtn::~CMultiRechargeBtn", "CUserCenter::~CUserCenter", "CFightBatter::~CFightBatter",
+        "CMultiRechargeBtn::~CMultiRechargeBtn", "CUserCenter::~CUserCenter",
         "CActivityFunBtn::~CActivityFunBtn", "CCommondMgr::~CCommondMgr",
     };
     EXPECT_EQ(Journal(), order);

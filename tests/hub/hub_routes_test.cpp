@@ -16,7 +16,10 @@
 #include "Logic/EquipLogic/CollectLogic.h"
 #include "Logic/Friend/FriendsLogic.h"
 #include "Logic/HorseWeapon/HorseWeaponLogic.h"
+#include "Engine/Files.h"
 #include "Logic/MainLogicUI/FightBatter.h"
+#include "Logic/Setting/CSystemSetting.h"
+#include "ui/HudPopupLayouts.h"
 #include "Logic/MainLogicUI/MultiRechargeBtn.h"
 #include "Logic/Shop/MultiCharge.h"
 #include "Logic/MainLogicUI/HideBtnLogic.h"
@@ -72,6 +75,15 @@ protected:
     Setup Single()
     {
         return [this]() { Own<T>(); };
+    }
+
+    // The level-up banner's layout where the toolkit reads it.
+    static Setup BannerLayout()
+    {
+        return [] {
+            ASSERT_TRUE(uiw::WriteLevelUpLayout(engine::Files::getInstance()->getAssetRoot() + "/" +
+                                                Dax::ConvertUIFile("ui/main_upgrade.ui")));
+        };
     }
 
     // ---- rows ----
@@ -312,8 +324,9 @@ TEST_F(HubRoutes, ClientIdsBelow10000)
         Creates(277, "CGaiMingKaMainUI"),
         Destroys(278, "CGaiMingKaMainUI", Msg(277)),
         Creates(279, "CGaiMingBtn"),
-        Row{281, Int(30), Op(&H::_CreatBackPackLogic), {"CBackPackageUILogic::MessageProc"}, {"CLevelUpTipsUI"}, {}, {}},
-        Destroys(282, "CLevelUpTipsUI", Msg(281, Int(30))),
+        // The banner is built whole from its layout (tests/hud follows it).
+        Row{281, Int(30), Both(BannerLayout(), Op(&H::_CreatBackPackLogic)), {"CBackPackageUILogic::MessageProc"}, {"CLevelUpTipsUI"}, {}, {}},
+        Destroys(282, "CLevelUpTipsUI", Both(BannerLayout(), Msg(281, Int(30)))),
         Creates(286, "CAddNewEquip", Int64(5)),
         Destroys(287, "CAddNewEquip", Msg(286, Int64(5))),
         Creates(288, "CActivityRoomUI"),
@@ -651,8 +664,9 @@ TEST_F(HubRoutes, ServerIds)
         Feeds(138101, "COpenServerMain", Op(&H::_CreateOpenServerActivity)),
         Feeds(138103, "COpenServerMain", Op(&H::_CreateOpenServerActivity)),
         Feeds(138110, "COpenServerMain", Op(&H::_CreateOpenServerActivity)),
-        Feeds(141101, "CFightBatter", Put(A::FightBatter())),
-        Feeds(141102, "CFightBatter", Put(A::FightBatter())),
+        // The combo counter is built whole and notes nothing (tests/hud follows it).
+        Keeps(141101, "CFightBatter", Put(A::FightBatter())),
+        Keeps(141102, "CFightBatter", Put(A::FightBatter())),
         Feeds(142101, "CRankingList", Msg(313)),
         Feeds(142102, "CRankingList", Msg(313)),
         Feeds(143101, "CEpalaceHuntUI", Msg(307), "MessagePro"),

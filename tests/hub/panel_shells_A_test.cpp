@@ -25,6 +25,9 @@
 #include "Logic/MainLogicUI/HideBtnLogic.h"
 #include "Logic/MainLogicUI/HorseBtn.h"
 #include "Logic/MainLogicUI/LevelUpTipsUI.h"
+#include "Logic/Setting/CSystemSetting.h"
+#include "Engine/Files.h"
+#include "ui/HudPopupLayouts.h"
 #include "Logic/MainLogicUI/LineBtnUI.h"
 #include "Logic/MainLogicUI/MainBtnsLogic.h"
 #include "Logic/MainLogicUI/MasterHeadLogic.h"
@@ -169,10 +172,6 @@ std::vector<SShell> Shells()
             p.SetFormShow(false);
             p.update(kDt);
         }, {"Init", "MessageProc", "SetFormShow", "update"}),
-        Shell<CFightBatter>("CFightBatter", [](CFightBatter& p) {
-            p.MessageProc(141101, kPayload, sizeof kPayload);
-            p.Update(kDt);
-        }, {"MessageProc", "Update"}),
         Shell<CFirstRechargeBtn>("CFirstRechargeBtn", [](CFirstRechargeBtn& p) {
             p.Init();
             p.MessageProc(294, nullptr, 0);
@@ -194,12 +193,6 @@ std::vector<SShell> Shells()
             p.MessageProc(294, nullptr, 0);
             p.update(kDt);
         }, {"Init", "MessageProc", "update"}),
-        Shell<CLevelUpTipsUI>("CLevelUpTipsUI", [](CLevelUpTipsUI& p) {
-            p.CreateUI(30);
-            p.RunAction();
-            p.Update(kDt);
-            p.CloseUI();
-        }, {"CreateUI", "RunAction", "Update", "CloseUI"}),
         Shell<CMultiRechargeBtn>("CMultiRechargeBtn", [](CMultiRechargeBtn& p) {
             p.Init();
             p.HideBtn(false);
@@ -211,17 +204,6 @@ std::vector<SShell> Shells()
             p.MessageProc(293, nullptr, 0);
             p.Destory();
         }, {"Init", "HideBtn", "MessageProc", "Destory"}),
-        Shell<CAddNewEquip>("CAddNewEquip", [](CAddNewEquip& p) {
-            CDataParse first(kPayload, sizeof kPayload);
-            p.Init(first);
-            CDataParse second(kPayload, sizeof kPayload);
-            p.ReSetInfo(second);
-        }, {"Init", "ReSetInfo"}),
-        Shell<CAddNewItem>("CAddNewItem", [](CAddNewItem& p) {
-            CDataParse parser(kPayload, sizeof kPayload);
-            p.Init(parser);
-            p.Init(parser);
-        }, {"Init", "Init"}),
         Shell<CActivityBtnUILogic>("CActivityBtnUILogic", [](CActivityBtnUILogic& p) {
             p.Init();
             p.MessageProc(528, kPayload, 1);
@@ -290,7 +272,6 @@ TEST_F(PanelShellsA, BoolSetUpsAnswerWhatTheJournalSays)
         {"CActivityRoomUI::CreateUI", [] { CActivityRoomUI p; return p.CreateUI(); }},
         {"CLoginGiftBtn::CreateUI", [] { CLoginGiftBtn p; return p.CreateUI(); }},
         {"CLoginGiftUI::CreateUI", [] { CLoginGiftUI p; return p.CreateUI(); }},
-        {"CLevelUpTipsUI::CreateUI", [] { CLevelUpTipsUI p; return p.CreateUI(12); }},
     };
     for (const auto& c : cases) {
         for (bool answer : {true, false}) {
@@ -428,17 +409,25 @@ TEST_F(PanelShellsA, ActivityHubKeepsTheEntryItWasOpenedOn)
     }
 }
 
-// 281 rebuilds the banner with the new level.
+// 281 rebuilds the banner with the new level. The banner is built whole (the popups,
+// banner and counter note nothing, tests/hud follows them): it keeps the level it was
+// asked for whether or not its layout is there, and builds only with the layout.
 TEST_F(PanelShellsA, TheBannerKeepsTheLevelItWasBuiltWith)
 {
-    for (int level : {1, 45, 0, -3}) {
-        SCOPED_TRACE(level);
-        CLevelUpTipsUI banner;
-        m_answer = level > 0;
-        EXPECT_EQ(banner.CreateUI(level), level > 0);
-        EXPECT_EQ(banner.GetLevel(), level);
+    const std::string layout = engine::Files::getInstance()->getAssetRoot() + "/" + Dax::ConvertUIFile("ui/main_upgrade.ui");
+    for (bool written : {false, true}) {
+        if (written) {
+            ASSERT_TRUE(uiw::WriteLevelUpLayout(layout));
+        }
+        for (int level : {1, 45, 0, -3}) {
+            SCOPED_TRACE(std::to_string(level) + (written ? " with the layout" : " without"));
+            CLevelUpTipsUI banner;
+            EXPECT_EQ(banner.CreateUI(level), written);
+            EXPECT_EQ(banner.GetLevel(), level);
+            EXPECT_EQ(banner.GetForm() != nullptr, written);
+        }
     }
-    m_answer = true;
+    EXPECT_TRUE(Take().empty()) << "the banner notes nothing";
 }
 
 // The process-wide HUD pieces: a constructor registers the instance, the destructor

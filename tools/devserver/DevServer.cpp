@@ -22,6 +22,7 @@
 #include "devserver/HudControlPlay.h"
 #include "devserver/HudRowPlay.h"
 #include "ui/HudControlLayouts.h"
+#include "devserver/HudPopupPlay.h"
 #include "devserver/LoginServers.h"
 #include "devserver/UpdateContent.h"
 #include "fixtures/CsvWriter.h"
@@ -39,6 +40,7 @@
 #include "loopback/HttpFileServer.h"
 #include "loopback/ProtocolServer.h"
 #include "ui/HubLayouts.h"
+#include "ui/HudPopupLayouts.h"
 #include "ui/ImageFixture.h"
 #include "ui/LoadingAssets.h"
 #include "ui/LoginLayouts.h"
@@ -442,7 +444,9 @@ void DevServer::playGame()
     size_t walksShown = 0;
     size_t loadsShown = 0;
     HudRowPlay hudRow(kSecondMapId, TransferPoints()[0].ax, TransferPoints()[0].ay);
+    HudPopupPlay popups;
     while (!m_stopGame.load()) {
+        popups.tick(*m_game);
         const size_t reports = m_game->framesWithId(100204).size();
         if (reports > played) {
             played = reports;
@@ -677,7 +681,7 @@ std::map<std::string, std::string> DevServer::ResourceFiles() const
         // sheet, written after the maps, holds the map-loading frames as well.
         if (WriteGameContent(folder) && uiw::SaveLoginAssets(folder, login) &&
             uiw::SaveDownloadRewardAssets(folder) && fixtures::WriteUIExclude(folder, fixtures::DemoExcludeGroups()) &&
-            WriteHudRowContent(folder) && uiw::WriteHudControlAssets(folder) &&
+            WriteHudRowContent(folder) && uiw::WriteHudPopupAssets(folder) && uiw::WriteHudControlAssets(folder) &&
             uiw::WriteHudMainSheet(folder + std::string("/ui/mainUI.plist")))
             ReadTree(folder, "", files);
         RemoveTree(folder);
@@ -724,6 +728,7 @@ bool DevServer::writeAssets(const std::string& dir, const std::string& appVersio
     // The UI hub's: the exclusion groups and the download-reward window.
     ok = ok && fixtures::WriteUIExclude(dir, fixtures::DemoExcludeGroups());
     ok = ok && uiw::SaveDownloadRewardAssets(dir);
+    ok = ok && uiw::WriteHudPopupAssets(dir);  // the HUD's popups, banner and fight counters
     UpdateContent update = BuildUpdateContent("http://127.0.0.1:" + std::to_string(m_updates->port()), appVersion,
                                               files, "127.0.0.1", m_login->port());
     for (const auto& served : update.served)

@@ -9,6 +9,8 @@
 #include "Logic/Setting/CSystemSetting.h"
 #include "Message/MsgIds.h"
 #include "SDK/core/CDataBuff.h"
+#include "SDK/core/CDataParse.h"
+#include "SDK/core/CLoging.h"
 #include "Utility/CLoginData.h"
 #include "Utility/SendMsg.h"
 // Panels
@@ -333,6 +335,10 @@ void CGameUILogic::_CreateLevelUpTipsUI(const void* payload, unsigned int length
 {
     CDataParse parser(payload, length);
     const int level = parser.ReadINT();
+    if (parser.Failed()) {
+        ReportNoFileInfo("281 of %u bytes cut short, dropped", length);
+        return;
+    }
     // The tip of the newer level replaces an older one outright.
     pr::Row<pr::LevelUpTip, pr::ReplaceDirect>::Create(m_pLevelUpTipsUI, level);
 }

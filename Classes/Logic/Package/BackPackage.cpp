@@ -8,6 +8,7 @@
 #include "SDK/core/CDataParse.h"
 #include "SDK/core/Events.h"
 #include "SDK/core/CLog.h"
+#include "Utility/CGlobalData.h"
 #include "Utility/SendMsg.h"
 
 namespace Dax {
@@ -238,6 +239,36 @@ unsigned long long CBackPackage::GetItemInstId(int templateId, const std::string
         return item.GetItemInstanceID();
     }
     return 0;
+}
+
+unsigned long long CBackPackage::GetItemInstId(int templateId, bool bound, long long now) const {
+    for (const auto& entry : m_objects) {
+        const CItem& item = *entry.second;
+        if (static_cast<int>(item.GetTempleteId()) != templateId) continue;
+        if ((item.GetIsBind() != 0) != bound) continue;
+        if (item.GetLostTime() > 0 && item.GetLostTime() <= now) continue;
+        return item.GetItemInstanceID();
+    }
+    return 0;
+}
+
+bool CBackPackage::IsMakeBuff(int templateId) {
+    const int kMakeBuffConstant = 1050;
+    CGlobalData* table = CGlobalData::GetInstance();
+    const GlobalData* row = table ? table->GetGlobalData(kMakeBuffConstant) : nullptr;
+    if (!row) return false;
+    const std::string& list = row->text;
+    std::string::size_type start = 0;
+    while (start <= list.size()) {
+        std::string::size_type end = list.find(',', start);
+        if (end == std::string::npos) end = list.size();
+        const std::string entry = list.substr(start, end - start);
+        if (!entry.empty() && entry.find_first_not_of("0123456789") == std::string::npos && entry.size() < 10 &&
+            std::stoi(entry) == templateId)
+            return true;
+        start = end + 1;
+    }
+    return false;
 }
 
 bool CBackPackage::ReqUseItem(unsigned long long instanceId, int count) {

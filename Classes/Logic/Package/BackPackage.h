@@ -109,6 +109,12 @@ public:
     // seconds; an expiry of 0 or less never expires); 0 when there is none.
     unsigned long long GetItemInstId(int templateId, const std::string& playerName, bool bound,
                                      long long now = 0) const;
+    // The first item (lowest cell) of a template with that bind state that has not
+    // expired by `now` (server seconds; an expiry of 0 or less never expires); 0 when none.
+    unsigned long long GetItemInstId(int templateId, bool bound, long long now = 0) const;
+    // True when the template is in the comma-separated list of global constant 1050
+    // (items whose use makes a buff).
+    static bool IsMakeBuff(int templateId);
     // Asks the server to use count of an item instance (104203).
     bool ReqUseItem(unsigned long long instanceId, int count);
 

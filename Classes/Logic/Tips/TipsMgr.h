@@ -65,6 +65,22 @@ public:
     void ShowNingQuanLuTips(CItem* item, int source, int flag);
     const CPillTip& GetPillTip() const { return m_pillTip; }
 
+    // An item's tip at the last touch point (the equipment tip for equipment; source 1,
+    // the bag, also the worn piece of the same kind). The tip panels come with the tips
+    // feature; what stands here takes what a tip shows during the call, so the caller
+    // may delete a temporary item right after.
+    struct SItemTipRequest {
+        int nTemplateId = 0;
+        unsigned long long llInstanceId = 0;
+        int nSource = 0;
+        int nValue = 0;
+        bool bEquipment = false;
+    };
+    void ShowTips(CItem* item, int source, int value);
+    // The last request, and how many were made.
+    const SItemTipRequest& GetLastItemTip() const { return m_lastItemTip; }
+    int GetItemTipCount() const { return m_nItemTips; }
+
     void OnUpdate(float dt);
     // Closes every tip unless the touch begins inside one; the world ignores the answer.
     bool ccTouchBegan(engine::Touch* touch, engine::Event* event);
@@ -89,6 +105,8 @@ private:
     CTipsMgr& operator=(const CTipsMgr&) = delete;
     void _ShowPillTip(CPillTip::EKind kind, CItem* item, int source);
     CPillTip m_pillTip;
+    SItemTipRequest m_lastItemTip;
+    int m_nItemTips = 0;
 
     std::vector<ITipPanel*> m_tips;
     engine::Vec2 m_touchPoint;

@@ -1052,6 +1052,33 @@ void PillNoticeSeeds()
     Seed("pill_notice", "long-length", fixtures::ByteWriter().U32(4000).U8('a').I32(1).I32(1).bytes());
 }
 
+// --- the combo and kill-streak counter 141101 (see targets/fight_batter.cpp) ---
+void FightBatterSeeds()
+{
+    using fixtures::ByteWriter;
+    auto step = [](const fixtures::Bytes& message, uint8_t frame) {
+        fixtures::Bytes out;
+        out.push_back(static_cast<uint8_t>(message.size()));
+        out.insert(out.end(), message.begin(), message.end());
+        out.push_back(frame);
+        return out;
+    };
+    const fixtures::Bytes streak = ByteWriter().U8(1).I32(10).I32(0).I32(15).bytes();
+    const fixtures::Bytes combo = ByteWriter().U8(2).I32(5).I32(3).I32(1234).bytes();
+    const fixtures::Bytes one = ByteWriter().U8(2).I32(8).I32(0).I32(1).bytes();
+    const fixtures::Bytes empty = ByteWriter().U8(1).I32(0).I32(0).I32(6).bytes();
+    const fixtures::Bytes wide = ByteWriter().U8(3).I32(10).I32(0).I32(9).bytes();
+    fixtures::Bytes both = step(streak, 8);
+    const fixtures::Bytes second = step(combo, 48);
+    both.insert(both.end(), second.begin(), second.end());
+    Seed("fight_batter", "streak", step(streak, 40));
+    Seed("fight_batter", "both", both);
+    Seed("fight_batter", "count-one", step(one, 8));
+    Seed("fight_batter", "zero-duration", step(empty, 0));
+    Seed("fight_batter", "type-3", step(wide, 8));
+    Seed("fight_batter", "cut", step(fixtures::Bytes(streak.begin(), streak.begin() + 9), 8));
+}
+
 // --- the map panel's tables and the team position 118112 (see targets/map_panel.cpp) ---
 void MapPanelSeeds()
 {
@@ -1166,5 +1193,6 @@ int main(int argc, char** argv)
     MapPanelSeeds();
     HudRowSeeds();
     HudControlSeeds();
+    FightBatterSeeds();
     return g_ok ? 0 : 1;
 }

@@ -345,6 +345,11 @@ enum : unsigned int {
     kRegionTravel = 101210,         // request: 32-bit region map id
     kTeamPosition = 118112,         // 64-bit member id, 16-bit x, 16-bit y (map pixels), 8-bit
 
+    // ---- the target portrait and the nearby list (hudnear: Classes/Logic/OthersHead) ----
+    kOthersHeadClose = 166,         // no payload: the hub closes the target portrait
+    kNearListAway = 295,            // no payload: the nearby button slides off, its list closes
+    kNearListBack = 296,            // no payload: the nearby button slides back
+
     // Ids from here up are the servers'; a server may post nothing below it but
     // the login replies.
     kFirstServerId = 100000,

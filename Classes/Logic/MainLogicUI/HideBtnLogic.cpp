@@ -4,6 +4,8 @@
 
 namespace Dax {
 
+const char* const CHideBtnLogic::kLayout = "ui/main_switchbtn.ui";
+
 CHideBtnLogic::CHideBtnLogic() {
     PanelJournal("CHideBtnLogic::CHideBtnLogic");
 }
@@ -12,20 +14,30 @@ CHideBtnLogic::~CHideBtnLogic() {
     PanelJournal("CHideBtnLogic::~CHideBtnLogic");
 }
 
-void CHideBtnLogic::Init() {
+bool CHideBtnLogic::Init() {
     PanelJournal("CHideBtnLogic::Init");
+    return true;
 }
 
-void CHideBtnLogic::MessageProc(unsigned int id, const void* payload, unsigned int length) {
+int CHideBtnLogic::MessageProc(unsigned int id, const void* payload, unsigned int length) {
     (void)id;
     (void)payload;
     (void)length;
     PanelJournal("CHideBtnLogic::MessageProc");
+    return 0;
 }
 
 void CHideBtnLogic::Update(float dt) {
     (void)dt;
     PanelJournal("CHideBtnLogic::Update");
+}
+
+void CHideBtnLogic::_HideBtnClicked(CWidget* widget) {
+    (void)widget;
+}
+
+void CHideBtnLogic::_SetAllUIHideFlag(bool collapse) {
+    (void)collapse;
 }
 
 }  // namespace Dax

@@ -4,6 +4,12 @@
 
 namespace Dax {
 
+namespace {
+
+const int kSlotType[CMainBtnsLogic::kSlotCount] = {101, 102, 103, 104, 105, 106, 107, 108, 706, 110, 705, 109};
+
+}  // namespace
+
 CMainBtnsLogic::CMainBtnsLogic() {
     PanelJournal("CMainBtnsLogic::CMainBtnsLogic");
 }
@@ -12,8 +18,9 @@ CMainBtnsLogic::~CMainBtnsLogic() {
     PanelJournal("CMainBtnsLogic::~CMainBtnsLogic");
 }
 
-void CMainBtnsLogic::Init() {
+bool CMainBtnsLogic::Init() {
     PanelJournal("CMainBtnsLogic::Init");
+    return true;
 }
 
 int CMainBtnsLogic::MessageProc(unsigned int id, const void* payload, unsigned int length) {
@@ -31,6 +38,38 @@ void CMainBtnsLogic::DoBeforeDestroy() {
 void CMainBtnsLogic::update(float dt) {
     (void)dt;
     PanelJournal("CMainBtnsLogic::update");
+}
+
+void CMainBtnsLogic::GetNewFuncPosByType(int type, engine::Vec2& point) {
+    (void)type;
+    (void)point;
+}
+
+engine::Vec2 CMainBtnsLogic::GetBackpackPos() const {
+    return engine::Vec2();
+}
+
+CWidgetForm* CMainBtnsLogic::GetOneForm() const {
+    return m_pForm[0];
+}
+
+CWidgetForm* CMainBtnsLogic::GetFormByPos(int slot) const {
+    return slot >= 0 && slot < kSlotCount ? m_pForm[slot] : nullptr;
+}
+
+int CMainBtnsLogic::GetPosByType(int type) {
+    for (int slot = 0; slot < kSlotCount; ++slot)
+        if (kSlotType[slot] == type)
+            return slot;
+    return -1;
+}
+
+int CMainBtnsLogic::GetTypeByPos(int slot) {
+    return slot >= 0 && slot < kSlotCount ? kSlotType[slot] : 0;
+}
+
+bool CMainBtnsLogic::IsSlotPresent(int slot) const {
+    return slot >= 0 && slot < kSlotCount && m_bPresent[slot];
 }
 
 }  // namespace Dax

@@ -4,6 +4,8 @@
 
 namespace Dax {
 
+const char* const CMasterHeadLogic::kLayout = "ui/main_head.ui";
+
 CMasterHeadLogic::CMasterHeadLogic() {
     PanelJournal("CMasterHeadLogic::CMasterHeadLogic");
 }
@@ -12,20 +14,35 @@ CMasterHeadLogic::~CMasterHeadLogic() {
     PanelJournal("CMasterHeadLogic::~CMasterHeadLogic");
 }
 
-void CMasterHeadLogic::Init() {
+bool CMasterHeadLogic::Init() {
     PanelJournal("CMasterHeadLogic::Init");
+    return false;
 }
 
-void CMasterHeadLogic::MessageProc(unsigned int id, const void* payload, unsigned int length) {
+int CMasterHeadLogic::MessageProc(unsigned int id, const void* payload, unsigned int length) {
     (void)id;
     (void)payload;
     (void)length;
     PanelJournal("CMasterHeadLogic::MessageProc");
+    return 0;
 }
 
 void CMasterHeadLogic::update(float dt) {
     (void)dt;
     PanelJournal("CMasterHeadLogic::update");
 }
+
+std::string CMasterHeadLogic::CombineNumsToStr(long long cur, long long max) {
+    return std::to_string(cur) + "/" + std::to_string(max);
+}
+
+float CMasterHeadLogic::GaugePercent(long long cur, long long max) {
+    return max > 0 ? static_cast<float>(cur) / static_cast<float>(max) * 100.f : 0.f;
+}
+
+void CMasterHeadLogic::EventCallBack(Event&) {}
+void CMasterHeadLogic::VipEventCallBack(Event&) {}
+void CMasterHeadLogic::_OnClickBtn(CWidget*) {}
+void CMasterHeadLogic::_AddOpenFunc(Event&) {}
 
 }  // namespace Dax

@@ -14,9 +14,11 @@
 #include "Logic/AutoMachine/CAutoSellBag.h"
 #include "devserver/HubPlay.h"
 #include "Logic/GameUI/HubPanels.h"
+#include "Logic/Setting/CSystemSetting.h"
 #include "SDK/core/Events.h"
 #include "ShowObject/ListenProphetNotifyCheck.h"
 #include "Utility/SkillBuffInfo.h"
+#include "ui/OthersHeadLayouts.h"
 
 using namespace hubtest;
 
@@ -40,10 +42,10 @@ const std::vector<std::string> kInitOrder = {
     "CMasterHeadLogic",  "CLineMapUILogic",   "CActivityBtnUILogic", "CExperienceArticleUILogic",
     "CChatPrompt",       "CSkillGridUI",      "CTiaoyueLogic",
     "CNeiLiDunLogic",    "CChatBtnLogic",     "CPKModeLogic",        "CSitBtnLogic",
-    "CStallLogic",       "COthersHeadUILogic", "CPlayerDieUI",     "CTaskTrackShow",     "CBuffLogic",
+    "CStallLogic",       "CPlayerDieUI",      "CTaskTrackShow",      "CBuffLogic",
     "CDeBuffLogic",      "CPlugBtnLogic",     "CBackPackageUILogic", "CHorseBtn",
     "CGuildButton",      "CHorseLogic",       "CGemLogic",           "CFirstRechargeBtn",
-    "CToBeVipBtn",       "CNearInfoLogic",    "CHideBtnLogic",       "CMailLogic",
+    "CToBeVipBtn",       "CHideBtnLogic",     "CMailLogic",
     "CCountryBtn",       "CFlowersBtn",       "CGodTree",            "CSystemTimeUI",
     "CStoreUI",          "CProphetNotifyUI",  "CListenProphetNotifyCheck", "CClassicBattleLogic", "CMultiRechargeBtn",
     "CGetBeautyByPhoneUI", "CUserCenter",     "CFirstRechargeReward", "CTopVipRewardDataMgr",
@@ -53,9 +55,13 @@ const std::vector<std::string> kInitOrder = {
 TEST_F(HubLifeTest, InitBuildsTheHudInItsOrderAndSendsTheTwoRequests)
 {
     m_guide->SetFunOpen(917, true);
+    ASSERT_TRUE(uiw::WriteNearButtonLayout(m_root + "/" + Dax::ConvertUIFile("ui/main_auxiliary.ui")));
     ASSERT_TRUE(Hub().Init());
     const std::vector<std::string> journal = Journal();
     EXPECT_EQ(FirstClasses(journal), kInitOrder);
+    // The portrait and the nearby list note nothing: they are there.
+    EXPECT_NE(Hub().FindPanel("m_pOthersHeadUILogic"), nullptr);
+    EXPECT_NE(Hub().FindPanel("m_pNearInfoLogic"), nullptr);
     EXPECT_EQ(std::count(journal.begin(), journal.end(), "CSkillGridUI::Init"), 10) << "every slot";
     // The partner chooser is built whole and notes nothing: it is there.
     EXPECT_NE(Hub().FindPanel("m_pDoubleSelctUILogic"), nullptr);
@@ -301,10 +307,10 @@ TEST_F(HubLifeTest, TheDestructorTearsDownInItsOrder)
     const std::vector<std::string> order = {
         "CMasterHeadLogic::~CMasterHeadLogic", "CLineMapUILogic::~CLineMapUILogic",
         "CActivityBtnUILogic::~CActivityBtnUILogic", "CExperienceArticleUILogic::~CExperienceArticleUILogic",
-        "CBackPackageUILogic::OnCancel", "COthersHeadUILogic::~COthersHeadUILogic",
+        "CBackPackageUILogic::OnCancel",  // the portrait, built whole, goes here unnoted
         "CPlugBtnLogic::~CPlugBtnLogic",  // the partner chooser, built whole, goes here unnoted
         "CChatBtnLogic::~CChatBtnLogic", "CPKModeLogic::~CPKModeLogic", "CSitBtnLogic::~CSitBtnLogic",
-        "CHorseBtn::~CHorseBtn", "CGuildButton::~CGuildButton", "CNearInfoLogic::~CNearInfoLogic",
+        "CHorseBtn::~CHorseBtn", "CGuildButton::~CGuildButton",  // then the nearby list, unnoted
         "CFirstRechargeBtn::Destory", "CFirstRechargeBtn::~CFirstRechargeBtn", "CCountryBtn::~CCountryBtn",
         "CFlowersBtn::~CFlowersBtn", "CActivityFunBtn::CloseUI", "CProphetNotifyUI::Destroy",
         "CReceiveVipRewards::CloseUI", "CToBeVipBtn::Destory", "CToBeVipBtn::~CToBeVipBtn",

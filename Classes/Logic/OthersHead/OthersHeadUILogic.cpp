@@ -49,7 +49,8 @@ CDeffender* DefenderOf(unsigned long long id)
 {
     CEntityManager* entities = CEntityManager::GetInstance();
     CEntity* entity = entities ? entities->GetEntity(id) : nullptr;
-    return entity && entity->Isa(ECT_DEFFENDER) ? static_cast<CDeffender*>(entity) : nullptr;
+    // By the class, not Isa: an NPC does not say it is a defender.
+    return dynamic_cast<CDeffender*>(entity);
 }
 
 template <class T>
@@ -172,9 +173,9 @@ void COthersHeadUILogic::_ShowGauge(CProgressUI* bar, CStaticText* text, int val
 
 void COthersHeadUILogic::_ListenTarget(CEntity* entity)
 {
-    if (!entity || !entity->Isa(ECT_DEFFENDER))
+    CDeffender* defender = dynamic_cast<CDeffender*>(entity);
+    if (!defender)
         return;
-    CDeffender* defender = static_cast<CDeffender*>(entity);
     // Once per target, however often it comes back into view.
     defender->RemoveEventListener(CDeffenderAttrChanged::EventName, this);
     m_listeners.Listen(defender, CDeffenderAttrChanged::EventName, this, &COthersHeadUILogic::MonsEventCallBack);
@@ -231,9 +232,9 @@ void COthersHeadUILogic::EntityClick(Event& event)
 
 void COthersHeadUILogic::_SetUiData(CEntity*& entity)
 {
-    if (!entity || !entity->Isa(ECT_DEFFENDER) || !m_pForm)
+    CDeffender* defender = dynamic_cast<CDeffender*>(entity);
+    if (!defender || !m_pForm)
         return;
-    CDeffender* defender = static_cast<CDeffender*>(entity);
     m_pNameText->SetText(defender->GetName());
     m_pLevelText->SetText(IntToString(defender->GetLevel()));
 

@@ -31,7 +31,7 @@ class CWidgetForm;
 class COthersHeadUILogic : public CEventDispatcher {
 public:
     static const char* const kLayout;  // "ui/main_npchead.ui"
-    static const unsigned long long kNoTarget = ~0ULL;
+    static constexpr unsigned long long kNoTarget = ~0ULL;
 
     COthersHeadUILogic();
     ~COthersHeadUILogic() override;

@@ -280,6 +280,11 @@ enum : unsigned int {
     kPillNoticeClose = 136106,      // no payload read: the pill-use notice closes
     kCondenseRequest = 136205,      // request: 32-bit count of pills to condense
 
+    // ---- the target portrait and the nearby list (hudnear: Classes/Logic/OthersHead) ----
+    kOthersHeadClose = 166,         // no payload: the hub closes the target portrait
+    kNearListAway = 295,            // no payload: the nearby button slides off, its list closes
+    kNearListBack = 296,            // no payload: the nearby button slides back
+
     // ---- the login module (CLogin) ----
     kCloseLogin = 14,               // close the login windows (posted on 100102)
     kLeaveNewRole = 302,            // the new-role window's return: back to the server selection
@@ -344,11 +349,6 @@ enum : unsigned int {
     kMapPanelOpened = 103214,       // request: the id alone (the same id as the VIP buff report)
     kRegionTravel = 101210,         // request: 32-bit region map id
     kTeamPosition = 118112,         // 64-bit member id, 16-bit x, 16-bit y (map pixels), 8-bit
-
-    // ---- the target portrait and the nearby list (hudnear: Classes/Logic/OthersHead) ----
-    kOthersHeadClose = 166,         // no payload: the hub closes the target portrait
-    kNearListAway = 295,            // no payload: the nearby button slides off, its list closes
-    kNearListBack = 296,            // no payload: the nearby button slides back
 
     // Ids from here up are the servers'; a server may post nothing below it but
     // the login replies.

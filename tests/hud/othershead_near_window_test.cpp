@@ -129,6 +129,20 @@ TEST_F(NearWindowTest, TheMarkStartsOnceWhileClosedAndGoesWhenOpened)
     EXPECT_TRUE(CNearInfoLogic::GetEffectAllowed());
 }
 
+TEST_F(NearWindowTest, ANewListShowsTheMarkEvenWhenTheOneBeforeWentWithItsMarkOn)
+{
+    ASSERT_NO_FATAL_FAILURE(Enter());
+    ASSERT_NO_FATAL_FAILURE(AddMonster({5001, kBoss, 10, "b"}));
+    ASSERT_NE(Near()->GetEffect(), nullptr);
+    ASSERT_FALSE(CNearInfoLogic::GetEffectAllowed());
+    Hub()._DestroyNearInfoLogic();
+    Hub()._CreateNearInfoLogic();
+    ASSERT_NE(Near(), nullptr);
+    EXPECT_TRUE(Near()->GetOthers().empty()) << "filled by events only";
+    ASSERT_NO_FATAL_FAILURE(AddMonster({5002, kBoss, 10, "b"}, 15, 10));
+    EXPECT_NE(Near()->GetEffect(), nullptr);
+}
+
 TEST_F(NearWindowTest, Message295SlidesTheButtonAwayAndClosesTheWindow296BringsItBack)
 {
     ASSERT_NO_FATAL_FAILURE(Enter());

@@ -19,6 +19,7 @@
 
 #include "devserver/TransferPlay.h"
 #include "devserver/HubPlay.h"
+#include "devserver/NearPlay.h"
 #include "devserver/LoginServers.h"
 #include "devserver/UpdateContent.h"
 #include "fixtures/CsvWriter.h"
@@ -652,6 +653,8 @@ std::map<std::string, std::string> DevServer::ResourceFiles() const
                         {103010015, "忽略"},
                         {103020001, "已是最新资源，无需下载"},
                         {110810001, "有新的资源包可以下载，下载后可领取奖励"}};
+    for (const auto& text : devserver::OthersHeadTexts())
+        login.extraTexts.push_back(text);
     char folder[] = "/tmp/valto-devserver-XXXXXX";
     if (::mkdtemp(folder)) {
         // The game world's content too: after the update every file is read from the
@@ -659,7 +662,8 @@ std::map<std::string, std::string> DevServer::ResourceFiles() const
         // and the UI hub's download-reward window and exclusion groups. The login's
         // sheet, written after the maps, holds the map-loading frames as well.
         if (WriteGameContent(folder) && uiw::SaveLoginAssets(folder, login) &&
-            uiw::SaveDownloadRewardAssets(folder) && fixtures::WriteUIExclude(folder, fixtures::DemoExcludeGroups()))
+            uiw::SaveDownloadRewardAssets(folder) && fixtures::WriteUIExclude(folder, fixtures::DemoExcludeGroups()) &&
+            devserver::WriteOthersHeadContent(folder))
             ReadTree(folder, "", files);
         RemoveTree(folder);
     }

@@ -32,10 +32,11 @@ bool WriteItemsBarLayout(const std::string& path);
 bool WriteNearRowLayout(const std::string& path, const std::set<std::string>& without = {});
 bool WriteNearItemRowLayout(const std::string& path, const std::set<std::string>& without = {});
 
-// The pictures the layouts name (the bars' fill, the images): a property list with
-// its tiny image beside it; load it before a layout is read.
-const char* const kOthersHeadBar = "othershead_bar.png";
-const char* const kOthersHeadMark = "othershead_mark.png";
+// The pictures the layouts name (the bars' fill, the images), frames of the main-screen
+// sheet the hub loads ("ui/mainUI.plist"); WriteOthersHeadSheet writes a property list
+// of just these two with its tiny image beside it, for a test that loads it itself.
+const char* const kOthersHeadBar = "mainUI_jindutiao_xueping.png";
+const char* const kOthersHeadMark = "mainUI_btn_yuanxing_u.png";
 bool WriteOthersHeadSheet(const std::string& plistPath);
 
 // All six into `layoutDir` (the folder the game reads "ui/" layouts from).

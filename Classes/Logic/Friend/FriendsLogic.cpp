@@ -2,9 +2,9 @@
 
 #include "Message/CPublicDispatcher.h"
 #include "Message/MsgIds.h"
+#include "SDK/core/CDataBuff.h"
 #include "SDK/core/CLog.h"
 #include "SDK/core/Events.h"
-#include "SDK/core/CDataBuff.h"
 #include "Utility/PanelJournal.h"
 #include "Utility/SendMsg.h"
 
@@ -13,28 +13,6 @@ namespace Dax {
 CFriendsLogic::CFriendsLogic() {}
 
 CFriendsLogic::~CFriendsLogic() { RemoveForm(); }
-
-int CFriendsLogic::MessageProc(unsigned int id, const void* payload, unsigned int length) {
-    (void)id;
-    (void)payload;
-    (void)length;
-    PanelJournal("CFriendsLogic::MessageProc");
-    return 1;
-}
-
-void CFriendsLogic::OpenUI() { PanelJournal("CFriendsLogic::OpenUI"); }
-
-void CFriendsLogic::CloseUI() {
-    PanelJournal("CFriendsLogic::CloseUI");
-    RemoveForm();
-}
-
-void CFriendsLogic::RequestFriendsList() {
-    CDataBuff buff;
-    buff.PushInt(MsgId::kFriendsListRequest);
-    buff.PushChar(0);
-    SendMsgToServer(buff.GetData(), buff.GetLength(), 0);
-}
 
 namespace {
 
@@ -65,6 +43,28 @@ void CFriendsLogic::SetListed(unsigned long long playerId, int kind, bool listed
     event.llPlayerId = playerId;
     if (CPublicDispatcher* bus = CPublicDispatcher::GetInstance())
         bus->DispatchEvent(event);
+}
+
+int CFriendsLogic::MessageProc(unsigned int id, const void* payload, unsigned int length) {
+    (void)id;
+    (void)payload;
+    (void)length;
+    PanelJournal("CFriendsLogic::MessageProc");
+    return 1;
+}
+
+void CFriendsLogic::OpenUI() { PanelJournal("CFriendsLogic::OpenUI"); }
+
+void CFriendsLogic::CloseUI() {
+    PanelJournal("CFriendsLogic::CloseUI");
+    RemoveForm();
+}
+
+void CFriendsLogic::RequestFriendsList() {
+    CDataBuff buff;
+    buff.PushInt(MsgId::kFriendsListRequest);
+    buff.PushChar(0);
+    SendMsgToServer(buff.GetData(), buff.GetLength(), 0);
 }
 
 }  // namespace Dax

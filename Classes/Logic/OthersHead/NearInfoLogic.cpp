@@ -171,7 +171,12 @@ CNearInfoLogic* CNearInfoLogic::Create()
     return list;
 }
 
-CNearInfoLogic::CNearInfoLogic() {}
+CNearInfoLogic::CNearInfoLogic()
+{
+    // A new list has no mark and nothing listed: a flag left false by a list that went
+    // with its mark showing would keep this one's mark from ever starting.
+    s_bEffectAllowed = true;
+}
 
 CNearInfoLogic::~CNearInfoLogic()
 {

@@ -280,6 +280,11 @@ enum : unsigned int {
     kPillNoticeClose = 136106,      // no payload read: the pill-use notice closes
     kCondenseRequest = 136205,      // request: 32-bit count of pills to condense
 
+    // ---- the target portrait and the nearby list (hudnear: Classes/Logic/OthersHead) ----
+    kOthersHeadClose = 166,         // no payload: the hub closes the target portrait
+    kNearListAway = 295,            // no payload: the nearby button slides off, its list closes
+    kNearListBack = 296,            // no payload: the nearby button slides back
+
     // ---- the login module (CLogin) ----
     kCloseLogin = 14,               // close the login windows (posted on 100102)
     kLeaveNewRole = 302,            // the new-role window's return: back to the server selection

@@ -640,6 +640,7 @@ public:
         return h.*member;
     }
     static auto ActivityFunBtn() { return &CGameUILogic::m_pActivityFunBtn; }
+    static auto NearInfoLogic() { return &CGameUILogic::m_pNearInfoLogic; }
     static auto FightBatter() { return &CGameUILogic::m_pFightBatter; }
     static auto MultiCharge() { return &CGameUILogic::m_pMultiCharge; }
     static auto MultiRechargeBtn() { return &CGameUILogic::m_pMultiRechargeBtn; }

@@ -16,6 +16,7 @@
 #include "Engine/SpriteFrameCache.h"
 #include "Engine/TextureCache.h"
 #include "ui/ImageFixture.h"
+#include "ui/OthersHeadLayouts.h"
 #include "Logic/GameUI/CGameUILogic.h"
 #include "Logic/MainLogicUI/GaiMingBtn.h"
 #include "Logic/MainLogicUI/HideBtnLogic.h"
@@ -61,6 +62,8 @@ protected:
     void SetUp() override
     {
         HubTest::SetUp();
+        // The nearby list is built only with its button.
+        ASSERT_TRUE(uiw::WriteNearButtonLayout(m_root + "/" + Dax::ConvertUIFile("ui/main_auxiliary.ui")));
         SetPanelJournal([this](const char* entry) {
             m_entries.push_back(entry);
             return m_fail.count(entry) == 0;
@@ -227,7 +230,7 @@ const SRow kRows[] = {
     {"m_pLevelUpTipsUI", [](Hub& h, CDataParse& parser) { (void)parser; WriteBannerLayout(); h._CreateLevelUpTipsUI(kPayload, sizeof kPayload); }, [](Hub& h) { h._DestroyLevelUpTipsUI(); },
      {/* built whole: notes nothing */}, kReplaceDirect, nullptr, nullptr, false},
     {"m_pNearInfoLogic", [](Hub& h, CDataParse& parser) { (void)parser; h._CreateNearInfoLogic(); }, [](Hub& h) { h._DestroyNearInfoLogic(); },
-     {"CNearInfoLogic::Create"}, kKeep, nullptr, nullptr, false},
+     {/* built whole: notes nothing */}, kKeep, nullptr, nullptr, false},
     {"m_pGemLogic", [](Hub& h, CDataParse& parser) { (void)parser; h._CreateGemLogic(); }, [](Hub& h) { h._DestroyGemLogic(); },
      {"CGemLogic::Create"}, kKeep, nullptr, nullptr, false},
     {"m_pActivityRoomUI", [](Hub& h, CDataParse& parser) { (void)parser; h._CreateActivityRoomUI(); }, [](Hub& h) { h._DestroyActivityRoomUI(); },

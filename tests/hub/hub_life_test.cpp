@@ -14,9 +14,11 @@
 #include "Logic/AutoMachine/CAutoSellBag.h"
 #include "devserver/HubPlay.h"
 #include "Logic/GameUI/HubPanels.h"
+#include "Logic/Setting/CSystemSetting.h"
 #include "SDK/core/Events.h"
 #include "ShowObject/ListenProphetNotifyCheck.h"
 #include "Utility/SkillBuffInfo.h"
+#include "ui/OthersHeadLayouts.h"
 
 using namespace hubtest;
 
@@ -40,10 +42,10 @@ const std::vector<std::string> kInitOrder = {
     "CLineMapUILogic",   "CActivityBtnUILogic",
     "CChatPrompt",       "CSkillGridUI",
     "CChatBtnLogic",
-    "CStallLogic",       "COthersHeadUILogic", "CPlayerDieUI",     "CTaskTrackShow",     "CBuffLogic",
+    "CStallLogic",       "CPlayerDieUI",     "CTaskTrackShow",     "CBuffLogic",
     "CDeBuffLogic",      "CBackPackageUILogic",
     "CGuildButton",      "CHorseLogic",       "CGemLogic",           "CFirstRechargeBtn",
-    "CToBeVipBtn",       "CNearInfoLogic",    "CMailLogic",
+    "CToBeVipBtn",       "CMailLogic",
     "CCountryBtn",       "CFlowersBtn",       "CGodTree",            "CSystemTimeUI",
     "CStoreUI",          "CProphetNotifyUI",  "CListenProphetNotifyCheck", "CClassicBattleLogic", "CMultiRechargeBtn",
     "CGetBeautyByPhoneUI", "CUserCenter",     "CFirstRechargeReward", "CTopVipRewardDataMgr",
@@ -53,9 +55,13 @@ const std::vector<std::string> kInitOrder = {
 TEST_F(HubLifeTest, InitBuildsTheHudInItsOrderAndSendsTheTwoRequests)
 {
     m_guide->SetFunOpen(917, true);
+    ASSERT_TRUE(uiw::WriteNearButtonLayout(m_root + "/" + Dax::ConvertUIFile("ui/main_auxiliary.ui")));
     ASSERT_TRUE(Hub().Init());
     const std::vector<std::string> journal = Journal();
     EXPECT_EQ(FirstClasses(journal), kInitOrder);
+    // The portrait and the nearby list note nothing: they are there.
+    EXPECT_NE(Hub().FindPanel("m_pOthersHeadUILogic"), nullptr);
+    EXPECT_NE(Hub().FindPanel("m_pNearInfoLogic"), nullptr);
     EXPECT_EQ(std::count(journal.begin(), journal.end(), "CSkillGridUI::Init"), 10) << "every slot";
     // The partner chooser, the head, the experience bar, the collapse switch and the hero's
     // control buttons are built whole and note nothing: they are there.
@@ -306,10 +312,10 @@ TEST_F(HubLifeTest, TheDestructorTearsDownInItsOrder)
     // the experience bar and the switch, built whole, go unnoted in theirs).
     const std::vector<std::string> order = {
         "CLineMapUILogic::~CLineMapUILogic", "CActivityBtnUILogic::~CActivityBtnUILogic",
-        "CBackPackageUILogic::OnCancel", "COthersHeadUILogic::~COthersHeadUILogic",
+        "CBackPackageUILogic::OnCancel",
         // the auto-fight button, the partner chooser and the fight-mode button, built whole,
         // go here unnoted; so do the meditate and mount buttons after the chat button
-        "CChatBtnLogic::~CChatBtnLogic", "CGuildButton::~CGuildButton", "CNearInfoLogic::~CNearInfoLogic",
+        "CChatBtnLogic::~CChatBtnLogic", "CGuildButton::~CGuildButton",
         "CFirstRechargeBtn::Destory", "CFirstRechargeBtn::~CFirstRechargeBtn", "CCountryBtn::~CCountryBtn",
         "CFlowersBtn::~CFlowersBtn", "CActivityFunBtn::CloseUI", "CProphetNotifyUI::Destroy",
         "CReceiveVipRewards::CloseUI", "CToBeVipBtn::Destory", "CToBeVipBtn::~CToBeVipBtn",

@@ -256,7 +256,7 @@ TEST_F(HubRoutes, ClientIdsBelow10000)
         Destroys(162, "CTaskRequest", Msg(161, Int(1))),
         Creates(163, "CCombineRequest", Int(1)),
         Destroys(164, "CCombineRequest", Msg(163, Int(1))),
-        Notes(166, Op(&H::_CreatOthersHeadUI), {"COthersHeadUILogic::DestroyHeadUIShow"}),
+        Keeps(166, "COthersHeadUILogic", Op(&H::_CreatOthersHeadUI)),
         Row{167, Int(1), nullptr, {"CShopUI::MessageProc"}, {"CShopUI"}, {}, {}},
         Destroys(168, "CShopUI", Msg(167, Int(1))),
         CreatesAndFeeds(169, "CVipShopUI"),
@@ -338,8 +338,8 @@ TEST_F(HubRoutes, ClientIdsBelow10000)
         Notes(290, Msg(322), {"CLoginGiftUI::MessageProc"}),
         Feeds(291, "CLineMapUILogic", Op(&H::_CreatLineMapUI)),
         Feeds(292, "CLineMapUILogic", Op(&H::_CreatLineMapUI)),
-        Feeds(295, "CNearInfoLogic", Op(&H::_CreateNearInfoLogic)),
-        Feeds(296, "CNearInfoLogic", Op(&H::_CreateNearInfoLogic)),
+        Keeps(295, "CNearInfoLogic", Put(A::NearInfoLogic())),
+        Keeps(296, "CNearInfoLogic", Put(A::NearInfoLogic())),
         // The row and the switch are built whole and note nothing; tests/hud follow
         // what they make of 297 and 301.
         Row{297, std::string(), Single<Dax::CMainBtnsLogic>(), {}, {}, {}, {}},

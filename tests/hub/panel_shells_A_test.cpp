@@ -132,12 +132,6 @@ const float kDt = 1.f / 60;
 std::vector<SShell> Shells()
 {
     return {
-        Shell<COthersHeadUILogic>("COthersHeadUILogic", [](COthersHeadUILogic& p) {
-            p.DestroyHeadUIShow();
-        }, {"DestroyHeadUIShow"}),
-        Created<CNearInfoLogic>("CNearInfoLogic", [](CNearInfoLogic& p) {
-            p.MessageProc(295, nullptr, 0);
-        }, {"MessageProc"}),
         Shell<CFuncNpcUI>("CFuncNpcUI", [](CFuncNpcUI& p) {
             p.Init();
             p.MessageProc(183, kPayload, sizeof kPayload);

@@ -23,6 +23,7 @@
 #include "devserver/HudRowPlay.h"
 #include "ui/HudControlLayouts.h"
 #include "devserver/HudPopupPlay.h"
+#include "devserver/NearPlay.h"
 #include "devserver/LoginServers.h"
 #include "devserver/UpdateContent.h"
 #include "fixtures/CsvWriter.h"
@@ -673,6 +674,8 @@ std::map<std::string, std::string> DevServer::ResourceFiles() const
                                                      {102320002, "组队模式"},
                                                      {102320003, "帮会模式"},
                                                      {102320004, "全体模式"}});
+    for (const auto& text : devserver::OthersHeadTexts())
+        login.extraTexts.push_back(text);
     char folder[] = "/tmp/valto-devserver-XXXXXX";
     if (::mkdtemp(folder)) {
         // The game world's content too: after the update every file is read from the
@@ -682,7 +685,8 @@ std::map<std::string, std::string> DevServer::ResourceFiles() const
         if (WriteGameContent(folder) && uiw::SaveLoginAssets(folder, login) &&
             uiw::SaveDownloadRewardAssets(folder) && fixtures::WriteUIExclude(folder, fixtures::DemoExcludeGroups()) &&
             WriteHudRowContent(folder) && uiw::WriteHudPopupAssets(folder) && uiw::WriteHudControlAssets(folder) &&
-            uiw::WriteHudMainSheet(folder + std::string("/ui/mainUI.plist")))
+            uiw::WriteHudMainSheet(folder + std::string("/ui/mainUI.plist")) &&
+            devserver::WriteOthersHeadContent(folder))
             ReadTree(folder, "", files);
         RemoveTree(folder);
     }

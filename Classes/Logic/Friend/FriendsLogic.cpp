@@ -1,7 +1,10 @@
 #include "Logic/Friend/FriendsLogic.h"
 
+#include "Message/CPublicDispatcher.h"
 #include "Message/MsgIds.h"
 #include "SDK/core/CDataBuff.h"
+#include "SDK/core/CLog.h"
+#include "SDK/core/Events.h"
 #include "Utility/PanelJournal.h"
 #include "Utility/SendMsg.h"
 
@@ -10,6 +13,37 @@ namespace Dax {
 CFriendsLogic::CFriendsLogic() {}
 
 CFriendsLogic::~CFriendsLogic() { RemoveForm(); }
+
+namespace {
+
+bool ListKind(int kind) { return kind == 0 || kind == 1 || kind == 3; }
+
+}  // namespace
+
+bool CFriendsLogic::IsFriend(unsigned long long playerId, int kind) const {
+    if (kind == -1)
+        return m_lists[0].count(playerId) || m_lists[1].count(playerId) || m_lists[3].count(playerId);
+    if (!ListKind(kind)) {
+        Sarnik::CLog::Log("FriendsLogic.log", "IsFriend asked of list kind %d, which does not exist", kind);
+        return false;
+    }
+    return m_lists[kind].count(playerId) != 0;
+}
+
+void CFriendsLogic::SetListed(unsigned long long playerId, int kind, bool listed) {
+    if (!ListKind(kind)) {
+        Sarnik::CLog::Log("FriendsLogic.log", "list kind %d does not exist, player %llu not listed", kind, playerId);
+        return;
+    }
+    std::set<unsigned long long>& list = m_lists[kind];
+    const bool changed = listed ? list.insert(playerId).second : list.erase(playerId) != 0;
+    if (!changed)
+        return;
+    CFriendChange event;
+    event.llPlayerId = playerId;
+    if (CPublicDispatcher* bus = CPublicDispatcher::GetInstance())
+        bus->DispatchEvent(event);
+}
 
 int CFriendsLogic::MessageProc(unsigned int id, const void* payload, unsigned int length) {
     (void)id;

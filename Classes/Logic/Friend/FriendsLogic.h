@@ -4,6 +4,8 @@
 // 119101-119103), each noted in the panel journal; the panels and the list answer
 // come with the friend feature.
 
+#include <set>
+
 #include "Logic/GameUI/CUILogicBase.h"
 #include "SDK/core/Singleton.h"
 
@@ -24,6 +26,18 @@ public:
 private:
     CFriendsLogic(const CFriendsLogic&) = delete;
     CFriendsLogic& operator=(const CFriendsLogic&) = delete;
+
+public:
+    // The hero's lists as the friend feature keeps them: 0 friends, 1 enemies, 3 the
+    // blacklist. IsFriend asks one list (-1: any of them); another kind is reported and
+    // answers false.
+    bool IsFriend(unsigned long long playerId, int kind) const;
+    // Puts a player on a list or takes him off, raising "FriendChange" on the public bus
+    // when the list changed.
+    void SetListed(unsigned long long playerId, int kind, bool listed);
+
+private:
+    std::set<unsigned long long> m_lists[4];
 };
 
 }  // namespace Dax

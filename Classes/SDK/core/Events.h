@@ -785,6 +785,9 @@ public:
     static std::string EventName;
     CCountryBatInfo() : Event(EventName, nullptr) {}
     virtual ~CCountryBatInfo() {}
+
+    uint64_t llHolderId = 0;  // the player who holds the country
+    std::string strHolderName;
 };
 
 class CCountryRewrad : public Event
@@ -1228,6 +1231,8 @@ public:
     static std::string EventName;
     CFriendChange() : Event(EventName, nullptr) {}
     virtual ~CFriendChange() {}
+
+    uint64_t llPlayerId = 0;  // whose entry in the hero's lists changed
 };
 
 class CWeddingListUpdate : public Event

@@ -55,6 +55,19 @@ private:
     engine::Vec2 m_point;
 };
 
+// The item tip as the manager opened it last: what it shows is taken from the item, so
+// a caller may delete a temporary item right after ShowTips.
+struct SItemTip {
+    bool bOpen = false;
+    int nTemplateId = 0;
+    std::string strName;
+    bool bEquipment = false;
+    int nIntensify = 0;  // an equipment's strengthening level
+    int nSource = 0;
+    int nValue = 0;
+    engine::Vec2 point;
+};
+
 class CTipsMgr : public CSingleton<CTipsMgr> {
 public:
     CTipsMgr();
@@ -64,6 +77,10 @@ public:
     void ShowNingDanTips(CItem* item, int source, int flag);
     void ShowNingQuanLuTips(CItem* item, int source, int flag);
     const CPillTip& GetPillTip() const { return m_pillTip; }
+    // An item's tip (the equipment tip for equipment) at the last touch point; the tip
+    // windows come with the tips feature (TipsMgrItem.cpp).
+    void ShowTips(CItem* item, int source, int value);
+    const SItemTip& GetItemTip() const { return m_itemTip; }
 
     void OnUpdate(float dt);
     // Closes every tip unless the touch begins inside one; the world ignores the answer.
@@ -89,6 +106,7 @@ private:
     CTipsMgr& operator=(const CTipsMgr&) = delete;
     void _ShowPillTip(CPillTip::EKind kind, CItem* item, int source);
     CPillTip m_pillTip;
+    SItemTip m_itemTip;
 
     std::vector<ITipPanel*> m_tips;
     engine::Vec2 m_touchPoint;

@@ -8,6 +8,7 @@
 #include "Activity/Activity.h"
 #include "fixtures/NpcRecords.h"
 #include "Config/CItem.h"
+#include "Logic/Tips/TipsMgr.h"
 #include "Message/CPublicDispatcher.h"
 #include "SDK/core/CDataParse.h"
 #include "SDK/core/CEventDispatcher.h"
@@ -192,6 +193,21 @@ TEST_F(TaskNpcTest, EquipmentForTheOtherSexIsSkippedAndTheNextRewardTakesItsSlot
     EXPECT_EQ(ui->GetSlot(0).pIcon->getKey(), 0);
     EXPECT_EQ(ui->GetSlot(1).pIcon->getKey(), 1);
     EXPECT_FALSE(Shown(2));
+    // A reward's icon opens its tip: the task-reward equipment tip for the piece.
+    struct Tip {
+        int slot;
+        int templateId;
+        bool equipment;
+        int source;
+    } tips[] = {{0, kItem, false, 5}, {1, kEquipMale, true, 2}};
+    for (const Tip& t : tips) {
+        ui->_OnClickItem(ui->GetSlot(t.slot).pIcon);
+        const Dax::SItemTip& shown = Dax::CTipsMgr::GetInstance()->GetItemTip();
+        EXPECT_TRUE(shown.bOpen);
+        EXPECT_EQ(shown.nTemplateId, t.templateId) << t.slot;
+        EXPECT_EQ(shown.bEquipment, t.equipment) << t.slot;
+        EXPECT_EQ(shown.nSource, t.source) << t.slot;
+    }
 }
 
 TEST_F(TaskNpcTest, EquipmentQualityFollowsTheBarsOfItsEntry)

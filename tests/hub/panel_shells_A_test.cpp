@@ -42,8 +42,6 @@
 #include "Logic/MainLogicUI/TopUI/ActivityRoomUI.h"
 #include "Logic/MainLogicUI/TopUI/LoginGiftBtn.h"
 #include "Logic/MainLogicUI/TopUI/LoginGiftUI.h"
-#include "Logic/NpcDialog/FuncNpcUI.h"
-#include "Logic/NpcDialog/TaskNpcUI.h"
 #include "Logic/OthersHead/NearInfoLogic.h"
 #include "Logic/OthersHead/OthersHeadUILogic.h"
 #include "Logic/SystemTime/MemNoticeUI.h"
@@ -135,15 +133,6 @@ std::vector<SShell> Shells()
         Created<CNearInfoLogic>("CNearInfoLogic", [](CNearInfoLogic& p) {
             p.MessageProc(295, nullptr, 0);
         }, {"MessageProc"}),
-        Shell<CFuncNpcUI>("CFuncNpcUI", [](CFuncNpcUI& p) {
-            p.Init();
-            p.MessageProc(183, kPayload, sizeof kPayload);
-        }, {"Init", "MessageProc"}),
-        Shell<CTaskNpcUI>("CTaskNpcUI", [](CTaskNpcUI& p) {
-            p.Init();
-            p.MessageProc(184, kPayload, sizeof kPayload);
-            p.Update(kDt);
-        }, {"Init", "MessageProc", "Update"}),
         Shell<CSystemTimeUI>("CSystemTimeUI", [](CSystemTimeUI& p) {
             p.Inti();
             p.update(kDt);

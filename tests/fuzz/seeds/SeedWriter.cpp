@@ -1052,6 +1052,15 @@ void PillNoticeSeeds()
     Seed("pill_notice", "long-length", fixtures::ByteWriter().U32(4000).U8('a').I32(1).I32(1).bytes());
 }
 
+// The NPC talk messages 184 and 183: whole, a task of 0, cut in the second value, longer.
+void NpcTalkSeeds()
+{
+    Seed("npc_talk", "whole", fixtures::ByteWriter().I32(21001).I32(301).bytes());
+    Seed("npc_talk", "task-zero", fixtures::ByteWriter().I32(21001).I32(0).bytes());
+    Seed("npc_talk", "cut", fixtures::ByteWriter().I32(21001).U8(1).bytes());
+    Seed("npc_talk", "longer", fixtures::ByteWriter().I32(-1).I32(-2).I32(7).bytes());
+}
+
 // --- the map panel's tables and the team position 118112 (see targets/map_panel.cpp) ---
 void MapPanelSeeds()
 {
@@ -1131,5 +1140,6 @@ int main(int argc, char** argv)
     HubMessageSeeds();
     PillNoticeSeeds();
     MapPanelSeeds();
+    NpcTalkSeeds();
     return g_ok ? 0 : 1;
 }

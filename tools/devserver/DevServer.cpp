@@ -39,6 +39,7 @@
 #include "ui/ImageFixture.h"
 #include "ui/LoadingAssets.h"
 #include "ui/LoginLayouts.h"
+#include "ui/NpcDialogLayouts.h"
 #include "ui/UiWriter.h"
 
 namespace devserver {
@@ -659,7 +660,8 @@ std::map<std::string, std::string> DevServer::ResourceFiles() const
         // and the UI hub's download-reward window and exclusion groups. The login's
         // sheet, written after the maps, holds the map-loading frames as well.
         if (WriteGameContent(folder) && uiw::SaveLoginAssets(folder, login) &&
-            uiw::SaveDownloadRewardAssets(folder) && fixtures::WriteUIExclude(folder, fixtures::DemoExcludeGroups()))
+            uiw::SaveDownloadRewardAssets(folder) && fixtures::WriteUIExclude(folder, fixtures::DemoExcludeGroups()) &&
+            uiw::SaveNpcDialogAssets(folder))
             ReadTree(folder, "", files);
         RemoveTree(folder);
     }

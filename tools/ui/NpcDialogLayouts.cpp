@@ -101,4 +101,11 @@ bool WriteInteractMenuLayout(const std::string& path, const LayoutCuts& cuts)
     return WriteLayoutTree(InteractMenuTree(), cuts).Save(path);
 }
 
+bool SaveNpcDialogAssets(const std::string& root)
+{
+    const std::string ui = root + "/ui/960X640/";
+    return WriteTaskNpcLayout(ui + "npc_renwu.ui") && WriteFuncNpcLayout(ui + "npc_gongneng.ui") &&
+           WriteInteractMenuLayout(ui + "main_jiaohu2.ui");
+}
+
 } // namespace uiw

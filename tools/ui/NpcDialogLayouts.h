@@ -42,6 +42,9 @@ LayoutPiece InteractMenuTree();
 bool WriteTaskNpcLayout(const std::string& path, const LayoutCuts& cuts = LayoutCuts());
 bool WriteFuncNpcLayout(const std::string& path, const LayoutCuts& cuts = LayoutCuts());
 bool WriteInteractMenuLayout(const std::string& path, const LayoutCuts& cuts = LayoutCuts());
+// The three layouts under an asset root, where the toolkit reads them for the 960 × 640
+// design ("ui/960X640/…"): the dev server's base package.
+bool SaveNpcDialogAssets(const std::string& root);
 
 } // namespace uiw
 

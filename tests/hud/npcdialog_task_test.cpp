@@ -7,6 +7,7 @@
 
 #include "Activity/Activity.h"
 #include "fixtures/NpcRecords.h"
+#include "Activity/Task/TaskMgr.h"
 #include "Config/CItem.h"
 #include "Logic/Tips/TipsMgr.h"
 #include "Message/CPublicDispatcher.h"
@@ -170,7 +171,12 @@ TEST_F(TaskNpcTest, FourFixedRewardsAndThreeGoodsShowTheFirstFive)
     EXPECT_EQ(ui->GetSlot(4).pIcon->getKey(), 0);
     EXPECT_TRUE(ui->GetSlot(4).pMark->isVisible());
     EXPECT_EQ(ops.seen, (std::vector<std::pair<int, int> >{{1014, 1}})) << "the goods string was used up";
-    // Texts of the task.
+    // Texts of the NPC and the task, from their tables.
+    Dax::CWidgetForm* form = Window(uiw::kTaskNpcForm);
+    EXPECT_EQ(static_cast<Dax::CStaticText*>(form->GetChild("static_txt_04"))->GetText(), "npc" + std::to_string(kNpc));
+    EXPECT_EQ(static_cast<Dax::CStaticText*>(form->GetChild("static_txt_01"))->GetText(), "task" + std::to_string(kTask));
+    EXPECT_EQ(static_cast<Dax::CStaticText*>(form->GetChild("static_txt_02"))->GetText(), "t107320105");
+    EXPECT_EQ(static_cast<Dax::CStaticText*>(form->GetChild("static_txt_05"))->GetText(), "t107320106");
     EXPECT_EQ(ui->GetDescText()->GetText(), "");
     EXPECT_EQ(ui->GetRewardButton()->GetText(), "t107310001");
 }
@@ -208,6 +214,25 @@ TEST_F(TaskNpcTest, EquipmentForTheOtherSexIsSkippedAndTheNextRewardTakesItsSlot
         EXPECT_EQ(shown.bEquipment, t.equipment) << t.slot;
         EXPECT_EQ(shown.nSource, t.source) << t.slot;
     }
+}
+
+TEST_F(TaskNpcTest, MainTaskTemplatesAreFoundByKindAndId)
+{
+    STask first = TaskOf(kTask);
+    first.exp = 11;
+    STask repeated = TaskOf(kTask);
+    repeated.exp = 22;
+    Task(first);
+    ASSERT_NO_FATAL_FAILURE(Enter(repeated));  // a later row of the same id is dropped
+    Dax::CTaskMgr* tasks = Dax::CTaskMgr::GetInstance();
+    ASSERT_NE(tasks, nullptr);
+    auto* main = dynamic_cast<Dax::CMainTask*>(tasks->GetTaskTempletObj(Dax::ETask_Main, kTask));
+    ASSERT_NE(main, nullptr);
+    EXPECT_EQ(main->Get_RewardsExp(), 11);
+    EXPECT_EQ(main->Get_Name(), "task" + std::to_string(kTask));
+    for (int kind : {-1, 1, 3, 4})
+        EXPECT_EQ(tasks->GetTaskTempletObj(kind, kTask), nullptr) << kind;
+    EXPECT_EQ(tasks->GetTaskTempletObj(Dax::ETask_Main, kTask + 50), nullptr);
 }
 
 TEST_F(TaskNpcTest, EquipmentQualityFollowsTheBarsOfItsEntry)

@@ -5,6 +5,7 @@
 
 #include "NpcDialogKit.h"
 
+#include "Engine/Log.h"
 #include "Logic/Guild/CGuildManager.h"
 #include "Logic/Setting/CSystemSetting.h"
 #include "Message/CPublicDispatcher.h"
@@ -259,7 +260,15 @@ TEST_F(InteractMenuTest, TheRequestsOfTheOtherEntries)
         ASSERT_TRUE(Menu()->InitShow("someone", kPlayer, CInterfaceFunEx::kEntryPortrait));
         Menu()->AddFunction(c.type);
         Menu()->FinishShow(100.f, 300.f, 0);
+        engine::Log::clearEntries();
         ASSERT_NO_FATAL_FAILURE(Tap(Entry(c.label)));
+        if (c.type == CInterfaceFunEx::kTrade || c.type == CInterfaceFunEx::kTeam) {
+            // The whole 64-bit id, not its low half.
+            bool logged = false;
+            for (const engine::Log::Entry& e : engine::Log::entries())
+                logged = logged || (e.tag == "CInterfaceFunEx" && e.text == "targetID: " + std::to_string(kPlayer));
+            EXPECT_TRUE(logged) << c.label;
+        }
         const std::vector<loopback::ReceivedFrame> got = AtServer(c.request, 1);
         ASSERT_EQ(got.size(), 1u) << c.label;
         EXPECT_EQ(got[0].payload, c.payload) << c.label;

@@ -9,6 +9,7 @@
 #include "fixtures/NpcRecords.h"
 #include "Activity/Task/TaskMgr.h"
 #include "Config/CItem.h"
+#include "Engine/Log.h"
 #include "Logic/Tips/TipsMgr.h"
 #include "Message/CPublicDispatcher.h"
 #include "SDK/core/CDataParse.h"
@@ -471,8 +472,13 @@ TEST_F(TaskNpcBrokenTest, AMissingOrMistypedWidgetLeavesTheDialogInert)
     t.id = kTask;
     t.exp = 5;
     ASSERT_NO_FATAL_FAILURE(Enter(t));
+    engine::Log::clearEntries();
     Open();
     ASSERT_NE(TaskUI(), nullptr) << "the hub keeps the inert dialog until 182";
+    size_t lines = 0;
+    for (const engine::Log::Entry& e : engine::Log::entries())
+        lines += e.tag == "CTaskNpcUI" && e.text == "NullPointerCheck()失败" ? 1 : 0;
+    EXPECT_GE(lines, 1u) << "the build's line names the class";
     EXPECT_EQ(TaskUI()->GetForm(), nullptr);
     EXPECT_FALSE(TaskUI()->NullPointerCheck());
     EXPECT_EQ(Window(uiw::kTaskNpcForm), nullptr);

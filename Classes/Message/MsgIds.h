@@ -408,6 +408,21 @@ enum : unsigned int {
     kOpenServerOpen = 10102,        // no payload: the open-server activity button appears
     kOpenServerClose = 10103,       // no payload
     kActivityListRequest = 138202,  // request: the id alone, the operational activity list
+    // ---- the NPC dialogs and the player interaction menu (hudnpc) ----
+    kFuncNpcClose = 181,               // no payload: the function-NPC dialog goes
+    kTaskNpcClose = 182,               // no payload: the task-NPC dialog goes
+    kBagOpen = 143,                    // no payload: the bag window opens when it is not open
+    kNpcShopOpen = 167,                // 32-bit NPC template, 32-bit shop model, 32-bit 0, 32-bit 0
+    kWarehouseOpen = 10064,            // 32-bit NPC template: the warehouse window opens
+    kPrivateChatOpen = 149,            // string player name, 64-bit player id: a private chat
+    kStallView = 10032,                // 64-bit player id, string player name: that player's stalls
+    kMainTaskHandIn = 120202,          // request: byte 0, 64-bit 0, 32-bit main task id
+    kPlayerRecordRequest = 103203,     // request: 64-bit player id, byte 0 or 1
+    kTeamInvite = 118216,              // request: 64-bit player id, 32-bit 0
+    kGuildInvite = 121205,             // request: 64-bit guild id, 64-bit player id
+    kMarryPropose = 163201,            // request: 64-bit player id
+    kTradeLaunch = 122201,             // request: 64-bit player id
+    kFriendAdd = 119202,               // request: 8-bit list kind + 1, 64-bit player id
 
     // Ids from here up are the servers'; a server may post nothing below it but
     // the login replies.

@@ -45,8 +45,6 @@
 #include "Logic/MainLogicUI/TopUI/ActivityRoomUI.h"
 #include "Logic/MainLogicUI/TopUI/LoginGiftBtn.h"
 #include "Logic/MainLogicUI/TopUI/LoginGiftUI.h"
-#include "Logic/NpcDialog/FuncNpcUI.h"
-#include "Logic/NpcDialog/TaskNpcUI.h"
 #include "Logic/OthersHead/NearInfoLogic.h"
 #include "Logic/OthersHead/OthersHeadUILogic.h"
 #include "Logic/SystemTime/MemNoticeUI.h"
@@ -132,15 +130,6 @@ const float kDt = 1.f / 60;
 std::vector<SShell> Shells()
 {
     return {
-        Shell<CFuncNpcUI>("CFuncNpcUI", [](CFuncNpcUI& p) {
-            p.Init();
-            p.MessageProc(183, kPayload, sizeof kPayload);
-        }, {"Init", "MessageProc"}),
-        Shell<CTaskNpcUI>("CTaskNpcUI", [](CTaskNpcUI& p) {
-            p.Init();
-            p.MessageProc(184, kPayload, sizeof kPayload);
-            p.Update(kDt);
-        }, {"Init", "MessageProc", "Update"}),
         Shell<CSystemTimeUI>("CSystemTimeUI", [](CSystemTimeUI& p) {
             p.Inti();
             p.update(kDt);

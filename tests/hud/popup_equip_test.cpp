@@ -280,9 +280,9 @@ TEST_F(NewEquipTest, ShortReportsAndMissingItemsShowNothing)
     ASSERT_NE(tips, nullptr);
     Tap(Popup()->GetIcon());
     Pass(0.5f);  // a single tap is told once a double tap can no longer follow
-    EXPECT_EQ(tips->GetLastItemTip().llInstanceId, 11u);
-    EXPECT_EQ(tips->GetLastItemTip().nSource, 1);
-    EXPECT_TRUE(tips->GetLastItemTip().bEquipment);
+    EXPECT_EQ(tips->GetItemTip().llInstanceId, 11u);
+    EXPECT_EQ(tips->GetItemTip().nSource, 1);
+    EXPECT_TRUE(tips->GetItemTip().bEquipment);
 }
 
 } // namespace

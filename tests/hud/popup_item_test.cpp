@@ -224,9 +224,9 @@ TEST_F(NewItemTest, TheIconShowsTheTipOfABoundStackFirst)
     Tap(Popup()->GetIcon());
     Pass(0.5f);  // a single tap is told once a double tap can no longer follow
     EXPECT_EQ(tips->GetItemTipCount(), before + 1);
-    EXPECT_EQ(tips->GetLastItemTip().llInstanceId, 99u);
-    EXPECT_EQ(tips->GetLastItemTip().nSource, 1);
-    EXPECT_EQ(tips->GetLastItemTip().nValue, 9);
+    EXPECT_EQ(tips->GetItemTip().llInstanceId, 99u);
+    EXPECT_EQ(tips->GetItemTip().nSource, 1);
+    EXPECT_EQ(tips->GetItemTip().nValue, 9);
 
     // With none left in the bag: the template's read-only tip.
     Bag().RemoveItem(5);
@@ -234,9 +234,9 @@ TEST_F(NewItemTest, TheIconShowsTheTipOfABoundStackFirst)
     Tap(Popup()->GetIcon());
     Pass(0.5f);  // a single tap is told once a double tap can no longer follow
     EXPECT_EQ(tips->GetItemTipCount(), before + 2);
-    EXPECT_EQ(tips->GetLastItemTip().nTemplateId, kPill);
-    EXPECT_EQ(tips->GetLastItemTip().nSource, 5);
-    EXPECT_EQ(tips->GetLastItemTip().nValue, 0);
+    EXPECT_EQ(tips->GetItemTip().nTemplateId, kPill);
+    EXPECT_EQ(tips->GetItemTip().nSource, 5);
+    EXPECT_EQ(tips->GetItemTip().nValue, 0);
     // And use with nothing left only closes.
     ASSERT_NO_FATAL_FAILURE(Use());
     EXPECT_EQ(Posted(), (std::vector<unsigned int>{MsgId::kNewItemClose}));

@@ -45,6 +45,7 @@
 #include "ui/ImageFixture.h"
 #include "ui/LoadingAssets.h"
 #include "ui/LoginLayouts.h"
+#include "ui/NpcDialogLayouts.h"
 #include "ui/UiWriter.h"
 
 namespace devserver {
@@ -686,7 +687,8 @@ std::map<std::string, std::string> DevServer::ResourceFiles() const
             uiw::SaveDownloadRewardAssets(folder) && fixtures::WriteUIExclude(folder, fixtures::DemoExcludeGroups()) &&
             WriteHudRowContent(folder) && uiw::WriteHudPopupAssets(folder) && uiw::WriteHudControlAssets(folder) &&
             uiw::WriteHudMainSheet(folder + std::string("/ui/mainUI.plist")) &&
-            devserver::WriteOthersHeadContent(folder))
+            devserver::WriteOthersHeadContent(folder) &&
+            uiw::SaveNpcDialogAssets(folder))
             ReadTree(folder, "", files);
         RemoveTree(folder);
     }

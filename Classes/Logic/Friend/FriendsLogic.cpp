@@ -2,6 +2,7 @@
 
 #include "Message/CPublicDispatcher.h"
 #include "Message/MsgIds.h"
+#include "SDK/core/CLoging.h"
 #include "SDK/core/CDataBuff.h"
 #include "SDK/core/CLog.h"
 #include "SDK/core/Events.h"
@@ -64,6 +65,18 @@ void CFriendsLogic::RequestFriendsList() {
     CDataBuff buff;
     buff.PushInt(MsgId::kFriendsListRequest);
     buff.PushChar(0);
+    SendMsgToServer(buff.GetData(), buff.GetLength(), 0);
+}
+
+void CFriendsLogic::AddFriend(unsigned long long playerId, int kind) {
+    if (kind < 0 || kind > 3) {
+        ReportNoFileInfo("CFriendsLogic::AddFriend: list kind %d refused", kind);
+        return;
+    }
+    CDataBuff buff;
+    buff.PushInt(MsgId::kFriendAdd);
+    buff.PushChar(static_cast<char>(kind + 1));
+    buff.PushUInt64(playerId);
     SendMsgToServer(buff.GetData(), buff.GetLength(), 0);
 }
 

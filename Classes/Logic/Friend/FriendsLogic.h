@@ -22,6 +22,10 @@ public:
 
     // Asks the server for the hero's friend list (119201).
     void RequestFriendsList();
+    // Asks the server to put a player on a list (0 friends, 1 enemies, 2, 3 blacklist):
+    // 119202; another kind is refused with a report line. The full-list check comes with
+    // the lists.
+    void AddFriend(unsigned long long playerId, int kind);
 
 private:
     CFriendsLogic(const CFriendsLogic&) = delete;

@@ -60,6 +60,7 @@ public:
 
     void SetMyGuild(unsigned long long guildId, const std::string& name);
     unsigned long long GetMyGuildID() const { return m_llMyGuild; }
+    unsigned long long GetCurrentGuildID() const { return m_llMyGuild; }
     // The two relation lists of the hero's guild.
     // The banner kept for an id; null for an id of 0 or below or when none is kept.
     const GuildFlagInfo* GetFlagInfoByID(int id) const;

@@ -55,6 +55,20 @@ private:
     engine::Vec2 m_point;
 };
 
+// The item tip as the manager opened it last: what it shows is taken from the item, so
+// a caller may delete a temporary item right after ShowTips.
+struct SItemTip {
+    bool bOpen = false;
+    int nTemplateId = 0;
+    unsigned long long llInstanceId = 0;
+    std::string strName;
+    bool bEquipment = false;
+    int nIntensify = 0;  // an equipment's strengthening level
+    int nSource = 0;
+    int nValue = 0;
+    engine::Vec2 point;
+};
+
 class CTipsMgr : public CSingleton<CTipsMgr> {
 public:
     CTipsMgr();
@@ -64,22 +78,13 @@ public:
     void ShowNingDanTips(CItem* item, int source, int flag);
     void ShowNingQuanLuTips(CItem* item, int source, int flag);
     const CPillTip& GetPillTip() const { return m_pillTip; }
-
-    // An item's tip at the last touch point (the equipment tip for equipment; source 1,
-    // the bag, also the worn piece of the same kind). The tip panels come with the tips
-    // feature; what stands here takes what a tip shows during the call, so the caller
-    // may delete a temporary item right after.
-    struct SItemTipRequest {
-        int nTemplateId = 0;
-        unsigned long long llInstanceId = 0;
-        int nSource = 0;
-        int nValue = 0;
-        bool bEquipment = false;
-    };
+    // An item's tip (the equipment tip for equipment) at the last touch point; the tip
+    // windows come with the tips feature (TipsMgrItem.cpp).
     void ShowTips(CItem* item, int source, int value);
-    // The last request, and how many were made.
-    const SItemTipRequest& GetLastItemTip() const { return m_lastItemTip; }
+    const SItemTip& GetItemTip() const { return m_itemTip; }
+    // How many item tips were asked for.
     int GetItemTipCount() const { return m_nItemTips; }
+
 
     void OnUpdate(float dt);
     // Closes every tip unless the touch begins inside one; the world ignores the answer.
@@ -105,7 +110,7 @@ private:
     CTipsMgr& operator=(const CTipsMgr&) = delete;
     void _ShowPillTip(CPillTip::EKind kind, CItem* item, int source);
     CPillTip m_pillTip;
-    SItemTipRequest m_lastItemTip;
+    SItemTip m_itemTip;
     int m_nItemTips = 0;
 
     std::vector<ITipPanel*> m_tips;

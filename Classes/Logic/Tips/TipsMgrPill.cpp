@@ -25,18 +25,6 @@ void CTipsMgr::_ShowPillTip(CPillTip::EKind kind, CItem* item, int source) {
     m_pillTip.Open(kind, *item, source, m_touchPoint);
 }
 
-void CTipsMgr::ShowTips(CItem* item, int source, int value) {
-    if (!item) return;
-    SItemTipRequest request;
-    request.nTemplateId = static_cast<int>(item->GetTempleteId());
-    request.llInstanceId = item->GetItemInstanceID();
-    request.nSource = source;
-    request.nValue = value;
-    request.bEquipment = item->Isa(ECT_EQUIPMENT);
-    m_lastItemTip = request;
-    ++m_nItemTips;
-}
-
 void CTipsMgr::ShowNingDanTips(CItem* item, int source, int flag) {
     (void)flag;
     _ShowPillTip(CPillTip::kPill, item, source);

@@ -17,6 +17,9 @@ public:
     // client 10070, 122101-122109, 122111, 122112; false for every id until the feature reads them.
     bool MessageProc(unsigned int id, const void* payload, unsigned int length);
 
+    // Asks the server to open a face-to-face trade with a player (122201); no check here.
+    void TradeRequest(unsigned long long playerId);
+
 private:
     CTradeSystem(const CTradeSystem&) = delete;
     CTradeSystem& operator=(const CTradeSystem&) = delete;

@@ -84,6 +84,9 @@ public:
     CWidgetForm* GetWindow() const { return m_window.get(); }
     bool IsPlaced() const { return m_bPlaced; }
     const std::string& GetLayout() const { return m_strLayout; }
+    // True when every Bind since the last Load found its child with its kind: the
+    // build rule's check before a panel wires anything up.
+    bool AllBound() const { return m_window && m_missing.empty() && m_mistyped.empty(); }
     // Names that failed to bind since the last Load.
     const std::vector<std::string>& GetMissing() const { return m_missing; }
     const std::vector<std::string>& GetMistyped() const { return m_mistyped; }

@@ -1079,6 +1079,15 @@ void FightBatterSeeds()
     Seed("fight_batter", "cut", step(fixtures::Bytes(streak.begin(), streak.begin() + 9), 8));
 }
 
+// The NPC talk messages 184 and 183: whole, a task of 0, cut in the second value, longer.
+void NpcTalkSeeds()
+{
+    Seed("npc_talk", "whole", fixtures::ByteWriter().I32(21001).I32(301).bytes());
+    Seed("npc_talk", "task-zero", fixtures::ByteWriter().I32(21001).I32(0).bytes());
+    Seed("npc_talk", "cut", fixtures::ByteWriter().I32(21001).U8(1).bytes());
+    Seed("npc_talk", "longer", fixtures::ByteWriter().I32(-1).I32(-2).I32(7).bytes());
+}
+
 // --- the map panel's tables and the team position 118112 (see targets/map_panel.cpp) ---
 void MapPanelSeeds()
 {
@@ -1194,5 +1203,6 @@ int main(int argc, char** argv)
     HudRowSeeds();
     HudControlSeeds();
     FightBatterSeeds();
+    NpcTalkSeeds();
     return g_ok ? 0 : 1;
 }

@@ -1,0 +1,32 @@
+#include "Logic/ItemShow/ItemColorEffect.h"
+
+#include <string>
+
+#include "Config/EffectInfoMgr.h"
+#include "SDK/Animation/NewAnimation.h"
+#include "SDK/gui/CWidget.h"
+
+namespace Dax {
+
+const char* ItemColorEffectKey(int colour) {
+    static const char* const kKeys[6] = {"", "ui/226", "ui/227", "ui/228", "ui/229", "ui/226"};
+    return colour >= 0 && colour <= 5 ? kKeys[colour] : "";
+}
+
+void SetItemColorEff(CWidget* widget, int colour) {
+    if (!widget || colour < 0 || colour > 5) return;
+    if (engine::Node* old = widget->getChildByTag(kItemColorTag)) old->removeFromParentAndCleanup(true);
+    const std::string key = ItemColorEffectKey(colour);
+    if (key.empty()) return;
+    CNewAnimation* glow = CNewAnimation::AnimationWithFile("animation/effect/" + key + "/", false, true, false);
+    if (!glow) return;
+    SEffectInfo info;
+    if (CEffectInfoMgr* effects = CEffectInfoMgr::GetInstance()) effects->GetEffectInfoByKey(key, info);
+    glow->setTag(kItemColorTag);
+    glow->OnPlay(info.ActionID, 0, info.Loop, 0, 0.1f);
+    const engine::Size size = widget->getContentSize();
+    glow->setPosition(size.width / 2.f, size.height / 2.f);
+    widget->addChild(glow, 3);
+}
+
+}  // namespace Dax

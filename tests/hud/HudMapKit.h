@@ -55,7 +55,9 @@ protected:
     {
         ASSERT_TRUE(uiw::SaveLineMapAssets(m_assets, m_layoutOptions));
         ASSERT_TRUE(uiw::SaveSmallButtonAssets(m_assets, m_layoutOptions));
-        ASSERT_TRUE(uiw::SaveSurveyButtonAssets(m_assets));
+        if (!m_noSurveyLayout) {
+            ASSERT_TRUE(uiw::SaveSurveyButtonAssets(m_assets));
+        }
         if (!m_surveyTemplate.empty()) {
             ASSERT_TRUE(uiw::SaveBulletinConfig(m_assets, m_surveyTemplate));
         }
@@ -131,6 +133,7 @@ protected:
     std::string m_surveyTemplate;
     bool m_rings = true;
     int m_mapId = kMapId;
+    bool m_noSurveyLayout = false;
 };
 
 } // namespace hudtest

@@ -25,7 +25,7 @@ public:
     static const char* const kLayout;  // "ui/main_wenjuandiaocha.ui"
     static const int kSlide = 240;
     // The notice when the address template is missing or not of the expected form.
-    static const int kBadAddressText = 111010005;
+    static constexpr int kBadAddressText = 111010005;
 
     CUserCenter();
     ~CUserCenter() override;

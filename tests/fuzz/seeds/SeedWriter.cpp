@@ -1084,6 +1084,21 @@ void MapPanelSeeds()
     Seed("map_panel", "position-short", Prefixed({4}, Bytes(position.begin(), position.begin() + 10)));
 }
 
+// --- the server's line list 101124 (see targets/line_list.cpp) ---
+void LineListSeeds()
+{
+    using fixtures::ByteWriter;
+    Seed("line_list", "three", ByteWriter().I16(3).I32(1).I32(2).I32(3).bytes());
+    Seed("line_list", "none", ByteWriter().I16(0).bytes());
+    ByteWriter many;
+    many.I16(25);
+    for (int i = 0; i < 25; ++i) many.I32(i);
+    Seed("line_list", "more-than-rows", many.bytes());
+    Seed("line_list", "negative", ByteWriter().I16(-3).bytes());
+    Seed("line_list", "cut", ByteWriter().I16(5).I32(1).I32(2).U8(0).bytes());
+    Seed("line_list", "half-count", ByteWriter().U8(0).bytes());
+}
+
 int main(int argc, char** argv)
 {
     if (argc != 2) {
@@ -1131,5 +1146,6 @@ int main(int argc, char** argv)
     HubMessageSeeds();
     PillNoticeSeeds();
     MapPanelSeeds();
+    LineListSeeds();
     return g_ok ? 0 : 1;
 }

@@ -20,6 +20,7 @@
 #include "devserver/TransferPlay.h"
 #include "devserver/HubPlay.h"
 #include "devserver/HudRowPlay.h"
+#include "devserver/HudMapPlay.h"
 #include "devserver/LoginServers.h"
 #include "devserver/UpdateContent.h"
 #include "fixtures/CsvWriter.h"
@@ -527,6 +528,7 @@ DevServer::DevServer(const std::string& assetsDir, const std::string& appVersion
     HubResponder* hub = m_hub.get();
     m_game->setReplyHandler([logins, hub](const loopback::ReceivedFrame& f) {
         std::string reply = logins->answerGame(f);
+        if (reply.empty()) reply = HudMapResponder::Shared().answer(f);
         return reply.empty() ? hub->answer(f) : reply;
     });
     m_http->setServerList(ServerListDocument());
@@ -656,6 +658,7 @@ std::map<std::string, std::string> DevServer::ResourceFiles() const
                         {103010015, "忽略"},
                         {103020001, "已是最新资源，无需下载"},
                         {110810001, "有新的资源包可以下载，下载后可领取奖励"}};
+    AddHudMapTexts(login.extraTexts);
     char folder[] = "/tmp/valto-devserver-XXXXXX";
     if (::mkdtemp(folder)) {
         // The game world's content too: after the update every file is read from the
@@ -664,7 +667,7 @@ std::map<std::string, std::string> DevServer::ResourceFiles() const
         // sheet, written after the maps, holds the map-loading frames as well.
         if (WriteGameContent(folder) && uiw::SaveLoginAssets(folder, login) &&
             uiw::SaveDownloadRewardAssets(folder) && fixtures::WriteUIExclude(folder, fixtures::DemoExcludeGroups()) &&
-            WriteHudRowContent(folder))
+            WriteHudRowContent(folder) && WriteHudMapContent(folder))
             ReadTree(folder, "", files);
         RemoveTree(folder);
     }

@@ -373,6 +373,24 @@ enum : unsigned int {
     kBatchUseOpen = 10048,          // 64-bit instance id, float x, float y (-10: the dialog's own place)
     kFightBatter = 141101,          // 8-bit type, 32-bit seconds, 32-bit value, 32-bit count
     kFightBatterEnd = 141102,       // not read
+    // ---- the map-name cluster, the line list and the small HUD buttons (hudmap) ----
+    kLineListToggle = 135,          // no payload: the hub makes the line list, or deletes it when there
+    kChatToggle = 146,              // bool: a ring was on the chat button
+    kChatArrived = 150,             // bool: the ring plays endlessly (channel 2)
+    kFirstRechargeOpen = 262,       // no payload
+    kFlowersPanelOpen = 39,         // no payload
+    kGuildApplyOpen = 10021,        // no payload: the guild's join-application window
+    kGuildInviteOpen = 10023,       // no payload: the guild's invitation window
+    kMultiRechargeOpen = 10125,     // no payload
+    kPresageText = 412,             // 32-bit reminder id, string text: change its text
+    kMapTextsHide = 291,            // no payload: the map-name texts and line button step back
+    kMapTextsShow = 292,            // no payload
+    kSurveyButtonMake = 427,        // no payload
+    kSurveyButtonDrop = 428,        // no payload
+    kLineListAsk = 101211,          // request: the id alone
+    kLineList = 101124,             // 16-bit n, then n 32-bit values: the map's server lines
+    kLineChoose = 101212,           // request: 32-bit line number (1-based)
+    kRenameCardInfo = 103219,       // request: the id alone
 
     // ---- the function-button row, collapse switch, player head, experience bar (hudrow) ----
     kRowCharacterTap = 48,          // no payload (from the row): toggles the character panel

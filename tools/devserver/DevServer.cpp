@@ -24,6 +24,7 @@
 #include "ui/HudControlLayouts.h"
 #include "devserver/HudPopupPlay.h"
 #include "devserver/NearPlay.h"
+#include "devserver/HudMapPlay.h"
 #include "devserver/LoginServers.h"
 #include "devserver/UpdateContent.h"
 #include "fixtures/CsvWriter.h"
@@ -540,6 +541,8 @@ DevServer::DevServer(const std::string& assetsDir, const std::string& appVersion
         std::string reply = logins->answerGame(f);
         if (reply.empty())
             reply = hudControl->answer(f);
+        if (reply.empty())
+            reply = HudMapResponder::Shared().answer(f);
         return reply.empty() ? hub->answer(f) : reply;
     });
     m_http->setServerList(ServerListDocument());
@@ -677,6 +680,7 @@ std::map<std::string, std::string> DevServer::ResourceFiles() const
                                                      {102320004, "全体模式"}});
     for (const auto& text : devserver::OthersHeadTexts())
         login.extraTexts.push_back(text);
+    AddHudMapTexts(login.extraTexts);
     char folder[] = "/tmp/valto-devserver-XXXXXX";
     if (::mkdtemp(folder)) {
         // The game world's content too: after the update every file is read from the
@@ -688,7 +692,7 @@ std::map<std::string, std::string> DevServer::ResourceFiles() const
             WriteHudRowContent(folder) && uiw::WriteHudPopupAssets(folder) && uiw::WriteHudControlAssets(folder) &&
             uiw::WriteHudMainSheet(folder + std::string("/ui/mainUI.plist")) &&
             devserver::WriteOthersHeadContent(folder) &&
-            uiw::SaveNpcDialogAssets(folder))
+            uiw::SaveNpcDialogAssets(folder) && WriteHudMapContent(folder))
             ReadTree(folder, "", files);
         RemoveTree(folder);
     }

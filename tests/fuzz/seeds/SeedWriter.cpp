@@ -1120,6 +1120,21 @@ void MapPanelSeeds()
     Seed("map_panel", "position-short", Prefixed({4}, Bytes(position.begin(), position.begin() + 10)));
 }
 
+// --- the server's line list 101124 (see targets/line_list.cpp) ---
+void LineListSeeds()
+{
+    using fixtures::ByteWriter;
+    Seed("line_list", "three", ByteWriter().I16(3).I32(1).I32(2).I32(3).bytes());
+    Seed("line_list", "none", ByteWriter().I16(0).bytes());
+    ByteWriter many;
+    many.I16(25);
+    for (int i = 0; i < 25; ++i) many.I32(i);
+    Seed("line_list", "more-than-rows", many.bytes());
+    Seed("line_list", "negative", ByteWriter().I16(-3).bytes());
+    Seed("line_list", "cut", ByteWriter().I16(5).I32(1).I32(2).U8(0).bytes());
+    Seed("line_list", "half-count", ByteWriter().U8(0).bytes());
+}
+
 // --- the function-button row and its switch through the hub: 235 whole and cut, 297, 301 ---
 void HudRowSeeds()
 {
@@ -1200,6 +1215,7 @@ int main(int argc, char** argv)
     HubMessageSeeds();
     PillNoticeSeeds();
     MapPanelSeeds();
+    LineListSeeds();
     HudRowSeeds();
     HudControlSeeds();
     FightBatterSeeds();

@@ -4,7 +4,7 @@
 #include "HudPopupKit.h"
 
 #include "Logic/MainLogicUI/AddNewEquip.h"
-#include "Logic/Package/ItemColorEff.h"
+#include "Logic/ItemShow/ItemColorEffect.h"
 #include "Logic/Tips/TipsMgr.h"
 #include "Message/CPublicDispatcher.h"
 #include "SDK/core/CEventDispatcher.h"

@@ -1,5 +1,6 @@
 #include "Logic/ItemShow/ItemColorEffect.h"
 
+#include <cstdint>
 #include <string>
 
 #include "Config/EffectInfoMgr.h"
@@ -23,10 +24,16 @@ void SetItemColorEff(CWidget* widget, int colour) {
     SEffectInfo info;
     if (CEffectInfoMgr* effects = CEffectInfoMgr::GetInstance()) effects->GetEffectInfoByKey(key, info);
     glow->setTag(kItemColorTag);
+    glow->setUserData(reinterpret_cast<void*>(static_cast<intptr_t>(colour)));
     glow->OnPlay(info.ActionID, 0, info.Loop, 0, 0.1f);
     const engine::Size size = widget->getContentSize();
     glow->setPosition(size.width / 2.f, size.height / 2.f);
     widget->addChild(glow, 3);
+}
+
+int GetItemColorEff(const CWidget* widget) {
+    const engine::Node* glow = widget ? widget->getChildByTag(kItemColorTag) : nullptr;
+    return glow ? static_cast<int>(reinterpret_cast<intptr_t>(glow->getUserData())) : -1;
 }
 
 }  // namespace Dax

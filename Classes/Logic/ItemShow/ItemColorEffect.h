@@ -11,6 +11,8 @@ const int kItemColorTag = 97110105;
 
 // Nothing for a null widget or a colour above 5.
 void SetItemColorEff(CWidget* widget, int colour);
+// The colour of the glow on the widget, -1 when it has none.
+int GetItemColorEff(const CWidget* widget);
 // The effect key of a colour ("ui/226" …), empty for 0 and outside 0-5.
 const char* ItemColorEffectKey(int colour);
 

@@ -8,7 +8,7 @@
 #include "Eneity/Role/Role.h"
 #include "Engine/Log.h"
 #include "Logic/Package/BackPackage.h"
-#include "Logic/Package/ItemColorEff.h"
+#include "Logic/ItemShow/ItemColorEffect.h"
 #include "Logic/Tips/TipsMgr.h"
 #include "Message/CPublicDispatcher.h"
 #include "Message/MsgIds.h"

@@ -120,24 +120,24 @@ const RoomLayoutCuts& CutsFor(const std::string& file, const std::string& cutFil
 bool WriteActivityRoomLayout(const std::string& path, const RoomLayoutCuts& cuts)
 {
     Piece root = P(kForm, "activity_form", 30, 40, kRoomWidth, kRoomHeight);
+    // The tab group first: the room finds its "lable" before the pages' own. The four
+    // page forms are the tab's pages, paired with the boxes in order.
     root.kids = {
-        // The tab group first: the room finds its "lable" before the pages' own.
-        P(kTab, "lable", 0, 500, 600, 50,
-          {P(kCheckbox, "dailycheck", 0, 0, 140, 50), P(kCheckbox, "onlinegift", 150, 0, 140, 50),
-           P(kCheckbox, "activationcode", 300, 0, 140, 50), P(kCheckbox, "getactivationgcode", 450, 0, 140, 50)}),
+        P(kTab, "lable", 0, 0, kRoomWidth, kRoomHeight,
+          {P(kCheckbox, "dailycheck", 0, 500, 140, 50), P(kCheckbox, "onlinegift", 150, 500, 140, 50),
+           P(kCheckbox, "activationcode", 300, 500, 140, 50), P(kCheckbox, "getactivationgcode", 450, 500, 140, 50),
+           P(kForm, "dailycheck_form", 0, 0, kRoomWidth, 480), P(kForm, "onlinegift_form", 0, 0, kRoomWidth, 480),
+           P(kForm, "activationcode_form", 0, 0, kRoomWidth, 480,
+             {P(kStaticText, "static_txt1", 20, 400, 300, 24), P(kStaticText, "static_txt2", 20, 370, 300, 24),
+              P(kStaticText, "static_txt3", 20, 340, 300, 24), P(kStaticText, "static_txt4", 20, 310, 300, 24),
+              P(kEditbox, "edit_box", 20, 240, 400, 40), P(kButton, "currency_btn211", 440, 240, 120, 40),
+              P(kButton, "currency_btn212", 580, 240, 120, 40), P(kButton, "currency_btn213", 720, 240, 120, 40)}),
+           P(kForm, "getactivationgcode_form", 0, 0, kRoomWidth, 480,
+             {P(kStaticText, "static_txt6", 20, 400, 300, 24), P(kStaticText, "static_txt7", 20, 370, 300, 24),
+              P(kStaticText, "static_txt8", 20, 340, 300, 24), P(kStaticText, "static_txt9", 20, 310, 300, 24),
+              P(kStaticText, "static_txt10", 20, 280, 300, 24)})}),
         P(kStaticText, "static_name", 650, 520, 200, 30),
         P(kButton, "currency_btn_close_u1", 860, 520, 40, 40),
-        P(kForm, "activationcode_form", 0, 0, kRoomWidth, 480,
-          {P(kStaticText, "static_txt1", 20, 400, 300, 24), P(kStaticText, "static_txt2", 20, 370, 300, 24),
-           P(kStaticText, "static_txt3", 20, 340, 300, 24), P(kStaticText, "static_txt4", 20, 310, 300, 24),
-           P(kEditbox, "edit_box", 20, 240, 400, 40), P(kButton, "currency_btn211", 440, 240, 120, 40),
-           P(kButton, "currency_btn212", 580, 240, 120, 40), P(kButton, "currency_btn213", 720, 240, 120, 40)}),
-        P(kForm, "getactivationgcode_form", 0, 0, kRoomWidth, 480,
-          {P(kStaticText, "static_txt6", 20, 400, 300, 24), P(kStaticText, "static_txt7", 20, 370, 300, 24),
-           P(kStaticText, "static_txt8", 20, 340, 300, 24), P(kStaticText, "static_txt9", 20, 310, 300, 24),
-           P(kStaticText, "static_txt10", 20, 280, 300, 24)}),
-        P(kForm, "dailycheck_form", 0, 0, kRoomWidth, 480),
-        P(kForm, "onlinegift_form", 0, 0, kRoomWidth, 480),
     };
     return Write(path, root, cuts);
 }
@@ -145,13 +145,14 @@ bool WriteActivityRoomLayout(const std::string& path, const RoomLayoutCuts& cuts
 bool WriteDailyCheckLayout(const std::string& path, const RoomLayoutCuts& cuts)
 {
     Piece root = P(kForm, "dailycheck", 0, 0, kRoomWidth, 480);
-    Piece tabs = P(kTab, "lable", 500, 250, 380, 40);
+    // The five reward forms are the reward tab's pages.
+    Piece tabs = P(kTab, "lable", 500, 40, 380, 250);
     const char* days[5] = {"2times", "5times", "10times", "17times", "26times"};
     for (int i = 0; i < 5; ++i)
-        tabs.kids.push_back(P(kCheckbox, days[i], 76.f * static_cast<float>(i), 0, 70, 40));
-    root.kids.push_back(tabs);
+        tabs.kids.push_back(P(kCheckbox, days[i], 76.f * static_cast<float>(i), 210, 70, 40));
     for (int i = 0; i < 5; ++i)
-        root.kids.push_back(P(kForm, std::string(days[i]) + "_form", 500, 40, 380, kRewardFormHeight));
+        tabs.kids.push_back(P(kForm, std::string(days[i]) + "_form", 0, 0, 380, kRewardFormHeight));
+    root.kids.push_back(tabs);
     for (const char* text : {"static_txt1", "static_txt2", "getelse_txt"})
         root.kids.push_back(P(kStaticText, text, 500, 420, 200, 24));
     root.kids.push_back(P(kButton, "sign_btn", 700, 300, 120, 40));

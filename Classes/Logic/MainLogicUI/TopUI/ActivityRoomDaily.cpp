@@ -17,7 +17,6 @@
 #include "SDK/core/CDataBuff.h"
 #include "SDK/core/CDataParse.h"
 #include "SDK/core/CLog.h"
-#define Sarnik::CLog::Log(kLog, ...) (std::fprintf(stderr, __VA_ARGS__), std::fprintf(stderr, "\n"))
 #include "SDK/core/Events.h"
 #include "SDK/gui/CButton.h"
 #include "SDK/gui/CHintEffect.h"

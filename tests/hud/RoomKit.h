@@ -9,6 +9,7 @@
 
 #include "HudFixture.h"
 #include "Engine/Director.h"
+#include "Engine/Sprite.h"
 #include "Engine/TouchDispatcher.h"
 #include "Logic/MainLogicUI/TopUI/ActivityRoomUI.h"
 #include "SDK/gui/CButton.h"
@@ -130,7 +131,30 @@ protected:
         if (m_writeTable) {
             ASSERT_TRUE(WriteSignWage());
         }
+        if (!m_itemIds.empty()) {
+            ASSERT_TRUE(WriteItems());
+        }
         WriteMoreAssets();
+    }
+
+    // Item templates whose picture is "item_<id>.png", with those frames in the room's sheet.
+    bool WriteItems()
+    {
+        const std::vector<fixtures::Column> columns = fixtures::ItemTableColumns();
+        fixtures::TableWriter table(columns);
+        std::vector<std::string> frames;
+        for (int id : m_itemIds) {
+            table.AddRow(fixtures::LayoutRow(columns, {{1, id}, {2, "item" + std::to_string(id)}, {3, 2}, {6, 99},
+                                                       {15, 0}, {46, id}}));
+            frames.push_back(Picture(id));
+        }
+        return table.WriteFile(Asset("res/d_item.res")) && uiw::WriteDayCheckSheet(Asset("ui/daycheck.plist"), frames);
+    }
+    static std::string Picture(int id) { return "item_" + std::to_string(id) + ".png"; }
+    // The picture an icon shows, "" without one.
+    static std::string PictureOf(Dax::CIcon* icon)
+    {
+        return icon && icon->GetForeImage() ? icon->GetForeImage()->getFrameName() : std::string();
     }
     virtual void WriteMoreAssets() {}
 
@@ -205,6 +229,7 @@ protected:
     bool m_writeTable = true;
     std::vector<int> m_tableDays{2, 5, 10, 17, 26};
     std::map<int, std::string> m_firstLists;
+    std::vector<int> m_itemIds;  // item templates to write (none: no d_item.res)
     std::map<int, std::string> m_secondLists;
 };
 

@@ -190,14 +190,17 @@ bool WriteOnlineGiftLayout(const std::string& path, const RoomLayoutCuts& cuts)
     return Write(path, root, cuts);
 }
 
-bool WriteDayCheckSheet(const std::string& plistPath)
+bool WriteDayCheckSheet(const std::string& plistPath, const std::vector<std::string>& extraFrames)
 {
     const std::string::size_type slash = plistPath.rfind('/');
     const std::string folder = slash == std::string::npos ? std::string() : plistPath.substr(0, slash + 1);
     std::vector<SheetFrame> frames;
     int x = 0;
-    for (const char* name : {"daycheck_icon_redtick.png", "daycheck_icon_checked.png", "daycheck_icon_totady.png",
-                             "daycheck_bar.png", "currency_grid_mask.png", "item_00000.png"}) {
+    std::vector<std::string> names = {"daycheck_icon_redtick.png", "daycheck_icon_checked.png",
+                                      "daycheck_icon_totady.png",  "daycheck_bar.png",
+                                      "currency_grid_mask.png",    "item_00000.png"};
+    names.insert(names.end(), extraFrames.begin(), extraFrames.end());
+    for (const std::string& name : names) {
         SheetFrame f;
         f.name = name;
         f.x = x;

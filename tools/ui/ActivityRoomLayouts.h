@@ -17,6 +17,7 @@
 
 #include <set>
 #include <string>
+#include <vector>
 
 namespace uiw {
 
@@ -37,8 +38,9 @@ const float kLoginGiftIconSide = 60.f;
 bool WriteActivityRoomLayout(const std::string& path, const RoomLayoutCuts& cuts = RoomLayoutCuts());
 bool WriteDailyCheckLayout(const std::string& path, const RoomLayoutCuts& cuts = RoomLayoutCuts());
 bool WriteOnlineGiftLayout(const std::string& path, const RoomLayoutCuts& cuts = RoomLayoutCuts());
-// The sheet's frames: the three calendar marks.
-bool WriteDayCheckSheet(const std::string& plistPath);
+// The sheet's frames: the three calendar marks, the bar, the icon mask, "item_00000.png"
+// and the extra frames given (item pictures a test wants to tell apart).
+bool WriteDayCheckSheet(const std::string& plistPath, const std::vector<std::string>& extraFrames = {});
 bool WriteLoginGiftButtonLayout(const std::string& path, const RoomLayoutCuts& cuts = RoomLayoutCuts());
 bool WriteLoginGiftLayout(const std::string& path, const RoomLayoutCuts& cuts = RoomLayoutCuts());
 

@@ -20,6 +20,7 @@ private:
     CTaskMgr& operator=(const CTaskMgr&) = delete;
 
     bool m_bInited = false;
+    bool m_bMadeOpenServer = false;
 };
 
 }  // namespace Dax

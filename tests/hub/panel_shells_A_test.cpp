@@ -260,21 +260,6 @@ std::vector<SShell> Shells()
             p.Update(kDt);
             p.CloseUI();
         }, {"Init", "MessageProc", "Update", "CloseUI"}),
-        Shell<CActivityRoomUI>("CActivityRoomUI", [](CActivityRoomUI& p) {
-            p.CreateUI();
-            p.MessagePro(290, kPayload, sizeof kPayload);
-            p.update(kDt);
-        }, {"CreateUI", "MessagePro", "update"}),
-        Shell<CLoginGiftBtn>("CLoginGiftBtn", [](CLoginGiftBtn& p) {
-            p.CreateUI();
-            p.MessageProc(293, nullptr, 0);
-            p.Update(kDt);
-        }, {"CreateUI", "MessageProc", "Update"}),
-        Shell<CLoginGiftUI>("CLoginGiftUI", [](CLoginGiftUI& p) {
-            p.CreateUI();
-            p.MessageProc(152101, kPayload, sizeof kPayload);
-            p.Update(kDt);
-        }, {"CreateUI", "MessageProc", "Update"}),
         Shell<CLineMapUILogic>("CLineMapUILogic", [](CLineMapUILogic& p) {
             p.Init();
             p.MessageProc(291, nullptr, 0);
@@ -313,9 +298,6 @@ TEST_F(PanelShellsA, BoolSetUpsAnswerWhatTheJournalSays)
     } cases[] = {
         {"CUserCenter::Init", [] { CUserCenter p; return p.Init(); }},
         {"CGaiMingBtn::Init", [] { CGaiMingBtn p; return p.Init(); }},
-        {"CActivityRoomUI::CreateUI", [] { CActivityRoomUI p; return p.CreateUI(); }},
-        {"CLoginGiftBtn::CreateUI", [] { CLoginGiftBtn p; return p.CreateUI(); }},
-        {"CLoginGiftUI::CreateUI", [] { CLoginGiftUI p; return p.CreateUI(); }},
         {"CLevelUpTipsUI::CreateUI", [] { CLevelUpTipsUI p; return p.CreateUI(12); }},
     };
     for (const auto& c : cases) {

@@ -1084,6 +1084,37 @@ void MapPanelSeeds()
     Seed("map_panel", "position-short", Prefixed({4}, Bytes(position.begin(), position.begin() + 10)));
 }
 
+// The activity room's readers: a whole answer of each kind, and one cut inside its list.
+void ActivityRoomSeeds()
+{
+    fixtures::ByteWriter sign;
+    sign.I32(2023).I32(10).I32(5).I16(3).I32(1).I32(5).I32(31).I16(1).I32(2);
+    Seed("activity_room", "sign", Prefixed({0}, sign.bytes()));
+    fixtures::Bytes cut(sign.bytes().begin(), sign.bytes().begin() + 20);
+    Seed("activity_room", "sign_cut", Prefixed({0}, cut));
+    fixtures::ByteWriter reward;
+    reward.I32(0).I32(5001).I32(1).I32(0).I32(3).I16(2).U8(3).I32(40).U8(5).I32(-2);
+    fixtures::ByteWriter wage;
+    wage.String32("2024-03-05 10:20:30").I32(45).I32(900).I32(185).U8(0).U8(1).I32(42).I32(7);
+    wage.I16(4).I32(1).I32(0).I32(0).I32(2).I16(1).Raw(reward.bytes());
+    Seed("activity_room", "wage", Prefixed({1}, wage.bytes()));
+    fixtures::ByteWriter draw;
+    draw.I16(2).I32(1).I32(4).I16(2).Raw(reward.bytes()).Raw(reward.bytes());
+    Seed("activity_room", "draw", Prefixed({2}, draw.bytes()));
+    fixtures::ByteWriter result;
+    result.U8(0).I32(1).I32(2).I32(3);
+    Seed("activity_room", "code_result", Prefixed({3}, result.bytes()));
+    fixtures::ByteWriter page;
+    page.I32(2);
+    Seed("activity_room", "page", Prefixed({4}, page.bytes()));
+    fixtures::ByteWriter list;
+    list.U16(1).I32(7601368).I32(100001).String32("desc_x").String32("1001,8;1002,1");
+    for (int i = 0; i < 8; ++i)
+        list.I32(i == 0 ? 1 : 0);
+    list.String32("title:x]").String32("").U16(1).String32("{}").String32("");
+    Seed("activity_room", "activities", Prefixed({5}, list.bytes()));
+}
+
 int main(int argc, char** argv)
 {
     if (argc != 2) {
@@ -1131,5 +1162,6 @@ int main(int argc, char** argv)
     HubMessageSeeds();
     PillNoticeSeeds();
     MapPanelSeeds();
+    ActivityRoomSeeds();
     return g_ok ? 0 : 1;
 }

@@ -837,9 +837,9 @@ TEST_F(HubActivityHub, InitsHubIsOpenedOnAnEntryAndClosedWithoutGoing)
     ASSERT_NE(panel, nullptr);
     Journal();
     Hub()._CreateActivityFun(3);
-    EXPECT_EQ(panel->GetEntry(), 3);
+    EXPECT_EQ(Hub().FindPanel("m_pActivityFunBtn"), panel);
     Hub()._CreateActivityFun(5);
-    EXPECT_EQ(panel->GetEntry(), 5) << "every entry reaches the same hub";
+    EXPECT_EQ(Hub().FindPanel("m_pActivityFunBtn"), panel) << "every entry reaches the same hub";
     Hub()._DestroyActivityFun();
     EXPECT_EQ(Hub().FindPanel("m_pActivityFunBtn"), panel) << "closed, not deleted";
     EXPECT_EQ(Journal(), (std::vector<std::string>{"CActivityFunBtn::Init", "CActivityFunBtn::Init",

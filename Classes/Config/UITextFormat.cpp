@@ -1,5 +1,7 @@
 #include "Config/UITextFormat.h"
 
+#include <algorithm>
+
 
 namespace Dax {
 
@@ -121,6 +123,64 @@ std::string FormatUIWords(const std::string& text, const std::vector<std::string
 
 std::string FormatUIText(const std::string& text, const std::vector<std::string>& words, std::size_t maxBytes) {
     return CutUTF8(FormatUIWords(text, words), maxBytes);
+}
+
+std::string FormatUIValues(const std::string& text, const std::vector<UITextValue>& values, std::size_t maxBytes) {
+    std::string out;
+    std::size_t next = 0;
+    bool matching = true;  // off after the first value of the wrong kind
+    for (std::size_t i = 0; i < text.size();) {
+        if (text[i] != '%') {
+            out += text[i++];
+            continue;
+        }
+        if (i + 1 < text.size() && text[i + 1] == '%') {
+            out += '%';
+            i += 2;
+            continue;
+        }
+        if (matching && next < values.size()) {
+            const UITextValue& value = values[next];
+            const bool word = i + 1 < text.size() && text[i + 1] == 's';
+            Conversion c;
+            if (word && value.isWord) {
+                out += value.word;
+                ++next;
+                i += 2;
+                continue;
+            }
+            if (!word && !value.isWord && ParseConversion(text, i, c)) {
+                out += Render(c, value.number);
+                ++next;
+                i += c.length;
+                continue;
+            }
+            if (word || ParseConversion(text, i, c)) matching = false;
+        }
+        out += text[i++];
+    }
+    return CutUTF8(out, maxBytes);
+}
+
+std::vector<std::string> UITextConversions(const std::string& text) {
+    std::vector<std::string> found;
+    for (std::size_t i = 0; i < text.size();) {
+        if (text[i] != '%') {
+            ++i;
+            continue;
+        }
+        if (i + 1 < text.size() && text[i + 1] == '%') {
+            i += 2;
+            continue;
+        }
+        Conversion c;
+        std::size_t length = 2;
+        if (ParseConversion(text, i, c)) length = c.length;
+        length = std::min(length, text.size() - i);
+        found.push_back(text.substr(i, length));
+        i += length;
+    }
+    return found;
 }
 
 std::string CutUTF8(const std::string& text, std::size_t maxBytes) {

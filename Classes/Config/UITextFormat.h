@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <initializer_list>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 namespace Dax {
@@ -28,6 +29,35 @@ std::string FormatUIWords(const std::string& text, const std::vector<std::string
 // FormatUIWords held to maxBytes: a longer result is cut at a whole UTF-8 character
 // (a word from outside, such as a server's text, is only ever an argument here).
 std::string FormatUIText(const std::string& text, const std::vector<std::string>& words, std::size_t maxBytes);
+
+// One value for a conversion of a UI text: a number for an integer conversion (as
+// above) or a word for "%s". Texts that mix both kinds (an address template, a notice
+// with a name and a count) are filled with FormatUIValues.
+struct UITextValue {
+    template <class N, typename std::enable_if<std::is_integral<N>::value, int>::type = 0>
+    UITextValue(N value) : number(static_cast<long long>(value)) {}
+    UITextValue(const std::string& value) : isWord(true), word(value) {}
+    UITextValue(const char* value) : isWord(true), word(value ? value : "") {}
+
+    bool isWord = false;
+    long long number = 0;
+    std::string word;
+};
+
+// Replaces, left to right, the conversions of text by the values in order: a word fills
+// a "%s", a number an integer conversion. The first conversion whose kind does not match
+// its value, and every conversion after it, stays as written, as does every conversion
+// beyond the values; a word is taken as it is. "%%" becomes "%". The result is held to
+// maxBytes, cut at a whole UTF-8 character.
+std::string FormatUIValues(const std::string& text, const std::vector<UITextValue>& values,
+                           std::size_t maxBytes = static_cast<std::size_t>(-1));
+
+// The "%" sequences of text in order, "%%" left out: each recognised integer conversion
+// and "%s" as written (e.g. "%d", "%02d", "%s"), any other "%" as "%" with the one byte
+// after it (e.g. "%x", "%n"; a lone "%" at the end as "%"). A template is checked against
+// the conversions it must hold before it is filled:
+//     UITextConversions(t) == std::vector<std::string>{"%s", "%d"}
+std::vector<std::string> UITextConversions(const std::string& text);
 
 // The longest start of text of at most maxBytes bytes that does not end inside a
 // UTF-8 character.

@@ -345,6 +345,26 @@ enum : unsigned int {
     kRegionTravel = 101210,         // request: 32-bit region map id
     kTeamPosition = 118112,         // 64-bit member id, 16-bit x, 16-bit y (map pixels), 8-bit
 
+    // ---- the map-name cluster, the line list and the small HUD buttons (hudmap) ----
+    kLineListToggle = 135,          // no payload: the hub makes the line list, or deletes it when there
+    kChatToggle = 146,              // bool: a ring was on the chat button
+    kChatArrived = 150,             // bool: the ring plays endlessly (channel 2)
+    kFirstRechargeOpen = 262,       // no payload
+    kCountryPanelOpen = 303,        // no payload
+    kFlowersPanelOpen = 39,         // no payload
+    kGuildApplyOpen = 10021,        // no payload: the guild's join-application window
+    kGuildInviteOpen = 10023,       // no payload: the guild's invitation window
+    kMultiRechargeOpen = 10125,     // no payload
+    kPresageText = 412,             // 32-bit reminder id, string text: change its text
+    kMapTextsHide = 291,            // no payload: the map-name texts and line button step back
+    kMapTextsShow = 292,            // no payload
+    kSurveyButtonMake = 427,        // no payload
+    kSurveyButtonDrop = 428,        // no payload
+    kLineListAsk = 101211,          // request: the id alone
+    kLineList = 101124,             // 16-bit n, then n 32-bit values: the map's server lines
+    kLineChoose = 101212,           // request: 32-bit line number (1-based)
+    kRenameCardInfo = 103219,       // request: the id alone
+
     // Ids from here up are the servers'; a server may post nothing below it but
     // the login replies.
     kFirstServerId = 100000,

@@ -105,3 +105,59 @@ TEST(UITextFormat, BoundedWordsAreCutAtAWholeCharacter) {
         EXPECT_LE(out.size(), c.max);
     }
 }
+
+TEST(UITextFormat, MixedValuesFillConversionsOfTheirOwnKind) {
+    using Dax::FormatUIValues;
+    using Dax::UITextValue;
+    struct Case {
+        std::string text;
+        std::vector<UITextValue> values;
+        std::size_t max;
+        std::string expected;
+    };
+    const Case cases[] = {
+        {"a=%s&z=%d&u=%s&r=%s", {"agent", 7, "user", "42"}, 1023, "a=agent&z=7&u=user&r=42"},
+        {"%05d|%-3d|%s", {-12, 4, "w"}, 64, "-0012|4  |w"},
+        {"100%% %s", {"w"}, 64, "100% w"},
+        // A value of the wrong kind stops the filling there: nothing later is filled.
+        {"%d then %s", {"word", "w2"}, 64, "%d then %s"},
+        {"%s %d %s", {"a", "b", "c"}, 64, "a %d %s"},
+        // Unknown sequences stay and are skipped over.
+        {"%x %s %n", {"w"}, 64, "%x w %n"},
+        // A word is an argument only.
+        {"%s|%d", {"%d%n", 3}, 64, "%d%n|3"},
+        {"%s %s", {"one"}, 64, "one %s"},
+        {"lone %", {"w"}, 64, "lone %"},
+        // 64-bit numbers in full.
+        {"%d", {-9223372036854775807LL - 1}, 64, "-9223372036854775808"},
+        // The bound cuts at a whole character: "原" is 3 bytes.
+        {"%s原因", {"ab"}, 4, "ab"},
+        {"%s原因", {"ab"}, 5, "ab原"},
+        {"%s", {std::string(300, 'x')}, 255, std::string(255, 'x')},
+    };
+    for (const Case& c : cases) {
+        const std::string out = FormatUIValues(c.text, c.values, c.max);
+        EXPECT_EQ(out, c.expected) << c.text << " / " << c.max;
+        EXPECT_LE(out.size(), c.max);
+    }
+    EXPECT_EQ(FormatUIValues("%s=%d", {"k", 3}), "k=3");
+}
+
+TEST(UITextFormat, ListsTheConversionsOfATemplate) {
+    using Dax::UITextConversions;
+    using V = std::vector<std::string>;
+    struct Case {
+        std::string text;
+        V expected;
+    };
+    const Case cases[] = {
+        {"http://x/?a=%s&z=%d&u=%s&r=%s", {"%s", "%d", "%s", "%s"}},
+        {"100%% sure", {}},
+        {"%02d%lld%hu %s", {"%02d", "%lld", "%hu", "%s"}},
+        {"%x %n %5s", {"%x", "%n", "%5"}},
+        {"end %", {"%"}},
+        {"%%%s", {"%s"}},
+        {"", {}},
+    };
+    for (const Case& c : cases) EXPECT_EQ(UITextConversions(c.text), c.expected) << c.text;
+}

@@ -3,6 +3,8 @@
 // asks after the hero's data (open by itself from a level, a few times a day);
 // the board's window, its pages and its configuration come with the feature.
 
+#include <string>
+
 #include "SDK/core/Singleton.h"
 
 namespace Dax {
@@ -21,6 +23,10 @@ public:
     bool IsHasOpened() const { return m_nOpenedToday >= m_nAutoOpenTimes; }
     void SetOpenedToday(short count) { m_nOpenedToday = count; }
 
+    // The questionnaire's address template: "value" of "WenJuanUrl" in
+    // "Config/database/bulletinConfig.xml", read on first use; empty when absent.
+    std::string GetWenJuanUrl();
+
 private:
     CBulletin(const CBulletin&) = delete;
     CBulletin& operator=(const CBulletin&) = delete;
@@ -28,6 +34,8 @@ private:
     int m_nAutoOpenLevel = 3;
     short m_nOpenedToday = 0;
     short m_nAutoOpenTimes = 3;
+    bool m_bConfigRead = false;
+    std::string m_strWenJuanUrl;
 };
 
 }  // namespace Dax

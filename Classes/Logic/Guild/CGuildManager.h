@@ -60,6 +60,20 @@ public:
 
     void SetMyGuild(unsigned long long guildId, const std::string& name);
     unsigned long long GetMyGuildID() const { return m_llMyGuild; }
+    unsigned long long GetCurrentGuildID() const { return m_llMyGuild; }
+    // 1 the hero leads the guild, 2 is its deputy, 0 otherwise.
+    int GetCurrentPower() const { return m_nPower; }
+    void SetCurrentPower(int power) { m_nPower = power; }
+    // What waits for the hero: join applications to its guild, diplomacy requests and
+    // invitations to a guild; the guild feature counts them from its messages.
+    int ApplyNum() const { return m_nApplyNum; }
+    int waijiaoNum() const { return m_nWaijiaoNum; }
+    int InviteNum() const { return m_nInviteNum; }
+    void SetPendingCounts(int applications, int diplomacy, int invitations) {
+        m_nApplyNum = applications;
+        m_nWaijiaoNum = diplomacy;
+        m_nInviteNum = invitations;
+    }
     // The two relation lists of the hero's guild.
     // The banner kept for an id; null for an id of 0 or below or when none is kept.
     const GuildFlagInfo* GetFlagInfoByID(int id) const;
@@ -84,6 +98,10 @@ private:
     std::set<unsigned long long> m_setAllied;
     std::set<unsigned long long> m_setEnemy;
     int m_nChaQiCount = 0;
+    int m_nPower = 0;
+    int m_nApplyNum = 0;
+    int m_nWaijiaoNum = 0;
+    int m_nInviteNum = 0;
     std::map<int, GuildFlagInfo> m_mapFlags;
     std::vector<GuildFlagInfo> m_vecFlags;
     std::map<int, GuildFlagUpdata> m_mapFlagData;

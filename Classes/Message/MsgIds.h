@@ -365,6 +365,41 @@ enum : unsigned int {
     kLineChoose = 101212,           // request: 32-bit line number (1-based)
     kRenameCardInfo = 103219,       // request: the id alone
 
+    // ---- the function-button row, collapse switch, player head, experience bar (hudrow) ----
+    kRowCharacterTap = 48,          // no payload (from the row): toggles the character panel
+    kRowBagTap = 143,               // no payload or bool 1: opens the bag
+    kRowBeautyTap = 216,            // no payload: opens the companion panel's first page
+    kRowTaskTap = 155,              // 32-bit page, 32-bit mode: mode 1 toggles the task panel
+    kRowTeamTap = 311,              // no payload: toggles the panel of teams
+    kRowFriendTap = 10046,          // no payload: opens the friend panel
+    kRowGuildTap = 10014,           // no payload: the guild manager opens the guild panel
+    kRowVipShopTap = 169,           // 32-bit tab, 32-bit 0: toggles the VIP shop on the tab
+    kRowGodTreeTap = 197,           // no payload: the hub takes no action
+    kShortcutBarSwitch = 222,       // no payload: the ten skill grids flip their enabled state
+    kHeroInBattle = 229,            // no payload: the hero entered battle
+    kHeroOutOfBattle = 230,         // no payload: the hero left battle
+    kMainButtonsAsk = 235,          // 32-bit mode, bool through-switch, 16-bit unused: the row
+    kMainButtonsGone = 236,         // no payload: the row has slid away, the hub deletes it
+    kHudCollapse = 293,             // no payload: the HUD pieces on the hide/show list go
+    kHudShowAgain = 294,            // no payload: they come back
+    kRowFunctionUnlocked = 297,     // 32-bit function id: the row inserts its button
+    // kCountryPanelOpen (303) stands in the block above.
+    kCountryPanelPage = 304,        // 16-bit page
+    kHubFunctionUnlocked = 309,     // 32-bit function id: the activity hub opens on it
+    kCycleActivityAside = 159,      // bool: the recurring-activity panel moves out (1) or back
+    kHolidayButtonClose = 408,      // no payload
+    kDiscountButtonClose = 424,     // no payload
+    kSocialButtonOpen = 32,         // no payload
+    kSocialButtonClose = 33,        // no payload
+    kPkModeListClose = 234,         // no payload
+    kTaskTrackerShow = 452,         // no payload
+    kReminderButtonOpen = 395,      // no payload
+    kCycleActivityOpen = 10100,     // no payload: the recurring-activity button appears
+    kCycleActivityClose = 10101,    // no payload
+    kOpenServerOpen = 10102,        // no payload: the open-server activity button appears
+    kOpenServerClose = 10103,       // no payload
+    kActivityListRequest = 138202,  // request: the id alone, the operational activity list
+
     // Ids from here up are the servers'; a server may post nothing below it but
     // the login replies.
     kFirstServerId = 100000,

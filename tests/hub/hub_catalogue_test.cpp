@@ -134,7 +134,7 @@ const SRow kRows[] = {
     {"m_pActivityBtnUILogic", [](Hub& h, CDataParse& parser) { (void)parser; h._CreatActivityBtnUI(); }, [](Hub& h) { h._DestroyActivityBtnUI(); },
      {"CActivityBtnUILogic::Init"}, kKeep, nullptr, nullptr, false},
     {"m_pExperienceArticleUILogic", [](Hub& h, CDataParse& parser) { (void)parser; h._CreatExperienceUI(); }, [](Hub& h) { h._DestroyExperienceUI(); },
-     {"CExperienceArticleUILogic::Init"}, kKeep, nullptr, nullptr, false},
+     {/* built whole: notes nothing */}, kKeep, nullptr, nullptr, false},
     {"m_pBackPackageUILogic", [](Hub& h, CDataParse& parser) { (void)parser; h._CreatBackPackLogic(); }, [](Hub& h) { h._DestroyBackPackLogic(); },
      {"CBackPackageUILogic::Initialize"}, kKeep, "CBackPackageUILogic::OnCancel", nullptr, true},
     {"m_pPetUILogic", [](Hub& h, CDataParse& parser) { (void)parser; h._CreatePetUILogic(); }, [](Hub& h) { h._DestroyPetUILogic(); },
@@ -164,7 +164,7 @@ const SRow kRows[] = {
     {"m_pPlayerDieUI", [](Hub& h, CDataParse& parser) { (void)parser; h._CreatePlayerDieUI(); }, [](Hub& h) { h._DestroyPlayerDieUI(); },
      {}, kKeep, nullptr, nullptr, false},
     {"m_pMasterHeadLogic", [](Hub& h, CDataParse& parser) { (void)parser; h._CreatMasterHeadUI(); }, [](Hub& h) { h._DestroyMasterHeadUI(); },
-     {"CMasterHeadLogic::Init"}, kKeep, nullptr, nullptr, false},
+     {/* built whole: notes nothing */}, kKeep, nullptr, nullptr, false},
     {"m_pTaskTrackShow", [](Hub& h, CDataParse& parser) { (void)parser; h._CreateTaskTrackShow(); }, [](Hub& h) { h._DestroyTaskTrackShow(); },
      {"CTaskTrackShow::Init"}, kKeep, nullptr, nullptr, false},
     {"m_pBuffLogic", [](Hub& h, CDataParse& parser) { (void)parser; h._CreateBuffLogic(); }, [](Hub& h) { h._DestroyBuffLogic(); },
@@ -784,7 +784,7 @@ TEST_F(HubCatalogue, ProcessWideLogicsAreMadeOnceAndDeletedByTheirDestroys)
     ASSERT_NE(buttons, nullptr);
     m_hub->_CreatMainBtnsUI();
     EXPECT_EQ(CMainBtnsLogic::GetInstance(), buttons) << "an existing row stays";
-    EXPECT_EQ(Calls(), Entries{"CMainBtnsLogic::Init"});
+    EXPECT_EQ(Calls(), Entries()) << "the row is built whole and notes nothing";
     m_hub->_DestroyMainBtnsUI();
     EXPECT_EQ(CMainBtnsLogic::GetInstance(), nullptr);
     m_hub->_DestroyMainBtnsUI();
@@ -794,7 +794,7 @@ TEST_F(HubCatalogue, ProcessWideLogicsAreMadeOnceAndDeletedByTheirDestroys)
     ASSERT_NE(hide, nullptr);
     m_hub->_CreatHideBtnUI();
     EXPECT_EQ(CHideBtnLogic::GetInstance(), hide) << "a second switch would leave the first behind";
-    EXPECT_EQ(Calls(), Entries{"CHideBtnLogic::Init"});
+    EXPECT_EQ(Calls(), Entries()) << "the switch is built whole and notes nothing";
     delete hide;
 
     m_hub->CreateMarryLogic();
@@ -1004,8 +1004,9 @@ TEST_F(HubSkillSlots, TheHudShiftReachesTheLowerEdgeInOrder)
                            "CSkillGridUI::MessageProc", "CSkillGridUI::MessageProc", "CSkillGridUI::MessageProc",
                            "CSkillGridUI::MessageProc", "CSkillGridUI::MessageProc", "CSkillGridUI::MessageProc",
                            "CSkillGridUI::MessageProc", "CSkillGridUI::MessageProc", "CSkillGridUI::MessageProc",
-                           "CSkillGridUI::MessageProc", "CExperienceArticleUILogic::MessageProc"};
-    // The meditation panel, built whole, takes the shift too but notes nothing.
+                           "CSkillGridUI::MessageProc"};
+    // The experience bar and the meditation panel, built whole, take the shift too but
+    // note nothing (tests/hud follows the bar's move).
     m_hub->_UpUI();
     EXPECT_EQ(Calls(), Entries()) << "no pieces yet";
     m_hub->_CreatTiaoyueUI();

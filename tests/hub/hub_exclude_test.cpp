@@ -247,8 +247,8 @@ TEST_F(HubExcludeTest, TheHudCollapseReachesExactlyThePiecesThatExistInOrder)
         Journal();
         Hub()._HideShowUI(id, nullptr, 0);
         const std::vector<std::string> journal = Journal();
-        std::vector<std::string> expected = {"CMainBtnsLogic::MessageProc", "CHorseBtn::MessageProc",
-                                             "CTiaoyueLogic::MessageProc"};
+        // The row, built whole, takes it first but notes nothing.
+        std::vector<std::string> expected = {"CHorseBtn::MessageProc", "CTiaoyueLogic::MessageProc"};
         expected.insert(expected.end(), 10, "CSkillGridUI::MessageProc");
         expected.push_back("CToBeVipBtn::MessageProc");
         // The meditation panel, built whole, takes it between these but notes nothing.

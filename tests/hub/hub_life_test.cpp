@@ -37,13 +37,13 @@ bool Has(const std::vector<std::string>& list, const std::string& entry)
 // The panels the start-up builds, in its order, as their journal shows them (the
 // panels that note nothing are looked for by their instance).
 const std::vector<std::string> kInitOrder = {
-    "CMasterHeadLogic",  "CLineMapUILogic",   "CActivityBtnUILogic", "CExperienceArticleUILogic",
+    "CLineMapUILogic",   "CActivityBtnUILogic",
     "CChatPrompt",       "CSkillGridUI",      "CTiaoyueLogic",
     "CNeiLiDunLogic",    "CChatBtnLogic",     "CPKModeLogic",        "CSitBtnLogic",
     "CStallLogic",       "COthersHeadUILogic", "CPlayerDieUI",     "CTaskTrackShow",     "CBuffLogic",
     "CDeBuffLogic",      "CPlugBtnLogic",     "CBackPackageUILogic", "CHorseBtn",
     "CGuildButton",      "CHorseLogic",       "CGemLogic",           "CFirstRechargeBtn",
-    "CToBeVipBtn",       "CNearInfoLogic",    "CHideBtnLogic",       "CMailLogic",
+    "CToBeVipBtn",       "CNearInfoLogic",    "CMailLogic",
     "CCountryBtn",       "CFlowersBtn",       "CGodTree",            "CSystemTimeUI",
     "CStoreUI",          "CProphetNotifyUI",  "CListenProphetNotifyCheck", "CClassicBattleLogic", "CMultiRechargeBtn",
     "CGetBeautyByPhoneUI", "CUserCenter",     "CFirstRechargeReward", "CTopVipRewardDataMgr",
@@ -57,8 +57,12 @@ TEST_F(HubLifeTest, InitBuildsTheHudInItsOrderAndSendsTheTwoRequests)
     const std::vector<std::string> journal = Journal();
     EXPECT_EQ(FirstClasses(journal), kInitOrder);
     EXPECT_EQ(std::count(journal.begin(), journal.end(), "CSkillGridUI::Init"), 10) << "every slot";
-    // The partner chooser is built whole and notes nothing: it is there.
+    // The partner chooser, the head, the experience bar and the collapse switch are
+    // built whole and note nothing: they are there.
     EXPECT_NE(Hub().FindPanel("m_pDoubleSelctUILogic"), nullptr);
+    EXPECT_NE(Hub().FindPanel("m_pMasterHeadLogic"), nullptr);
+    EXPECT_NE(Hub().FindPanel("m_pExperienceArticleUILogic"), nullptr);
+    EXPECT_NE(Dax::CHideBtnLogic::GetInstance(), nullptr);
     // The ones whose constructors do everything, and the singletons made on the way.
     EXPECT_NE(Dax::CMarriageLogic::GetInstance(), nullptr) << "917 is open";
     EXPECT_NE(Dax::CListenProphetNotifyCheck::GetInstance(), nullptr);
@@ -255,27 +259,26 @@ TEST_F(HubLifeTest, UpdateTicksWhatExistsBeforeAndAfterInit)
     Hub()._CreateShopUI(nullptr, 0);
     Hub().CreateArrowUI();
     Hub()._CreatSitBtnUI();
-    new Dax::CMainBtnsLogic();
     Journal();
     Hub().update(0.5f);
     const std::vector<std::string> ticks = {"update", "Update", "OnUpdate"};
     EXPECT_EQ(Only(Journal(), ticks),
-              (std::vector<std::string>{"CSitBtnLogic::update", "CArrowUI::Update", "CMainBtnsLogic::update",
-                                        "CShopUI::Update"}));
+              (std::vector<std::string>{"CSitBtnLogic::update", "CArrowUI::Update", "CShopUI::Update"}));
 
     m_guide->SetFunOpen(917, true);
     ASSERT_TRUE(Hub().Init());
     Journal();
     Hub().update(0.5f);
-    // Every piece there is, in the tick order.
+    // Every piece there is, in the tick order (the head, the experience bar, the row
+    // and the switch, built whole, tick unnoted; tests/hud follows them).
     std::vector<std::string> order = {
-        "CChatPrompt::update",    "CBackPackageUILogic::OnUpdate", "CMasterHeadLogic::update",
+        "CChatPrompt::update",    "CBackPackageUILogic::OnUpdate",
         "CDeBuffLogic::update",   "CTiaoyueLogic::update",         "CSitBtnLogic::update",
         "CPKModeLogic::update",   "CNeiLiDunLogic::update",        "CChatBtnLogic::update",
-        "CExperienceArticleUILogic::update", "CProphetNotifyUI::update", "CArrowUI::Update",
+        "CProphetNotifyUI::update", "CArrowUI::Update",
     };
     order.insert(order.end(), 10, "CSkillGridUI::update");
-    for (const char* t : {"CBuffLogic::OnUpdate", "CMainBtnsLogic::update", "CChallengeLogic::update",
+    for (const char* t : {"CBuffLogic::OnUpdate", "CChallengeLogic::update",
                           "CHorseBtn::update", "CUserCenter::update", "CGuildButton::update", "CHorseLogic::Update",
                           "CPlugBtnLogic::update", "CShopUI::Update", "CFightBatter::Update",
                           "CActivityBtnUILogic::update", "CCountryBtn::update", "CFlowersBtn::update",
@@ -283,7 +286,7 @@ TEST_F(HubLifeTest, UpdateTicksWhatExistsBeforeAndAfterInit)
                           "CReceiveVipRewards::Update", "CGodTree::Update", "CPlugBtnLogic::Update",
                           "CRaceIslandLogic::Update", "CSystemTimeUI::update", "CStoreUI::Update",
                           "CStallLogic::OnUpdate", "CCountryVote::Update", "CGetBeautyByPhoneUI::Update",
-                          "CMarriageLogic::Update", "CHideBtnLogic::Update", "CMailLogic::Update",
+                          "CMarriageLogic::Update", "CMailLogic::Update",
                           "CActivityFunBtn::Update", "CPlatformActivity::Update", "CClassicBattleLogic::Update"})
         order.push_back(t);
     EXPECT_EQ(Only(Journal(), ticks), order);
@@ -297,10 +300,10 @@ TEST_F(HubLifeTest, TheDestructorTearsDownInItsOrder)
     Hub()._CreatePetUILogic();
     Journal();
     m_hub.reset();
-    // Each destroy in its step, with the operations it runs before the delete.
+    // Each destroy in its step, with the operations it runs before the delete (the head,
+    // the experience bar and the switch, built whole, go unnoted in theirs).
     const std::vector<std::string> order = {
-        "CMasterHeadLogic::~CMasterHeadLogic", "CLineMapUILogic::~CLineMapUILogic",
-        "CActivityBtnUILogic::~CActivityBtnUILogic", "CExperienceArticleUILogic::~CExperienceArticleUILogic",
+        "CLineMapUILogic::~CLineMapUILogic", "CActivityBtnUILogic::~CActivityBtnUILogic",
         "CBackPackageUILogic::OnCancel", "COthersHeadUILogic::~COthersHeadUILogic",
         "CPlugBtnLogic::~CPlugBtnLogic",  // the partner chooser, built whole, goes here unnoted
         "CChatBtnLogic::~CChatBtnLogic", "CPKModeLogic::~CPKModeLogic", "CSitBtnLogic::~CSitBtnLogic",
@@ -310,7 +313,7 @@ TEST_F(HubLifeTest, TheDestructorTearsDownInItsOrder)
         "CReceiveVipRewards::CloseUI", "CToBeVipBtn::Destory", "CToBeVipBtn::~CToBeVipBtn",
         "CSystemTimeUI::Destroy", "CSystemTimeUI::~CSystemTimeUI", "CArrowUI::CloseUI",
         "CMultiRechargeBtn::~CMultiRechargeBtn", "CUserCenter::~CUserCenter", "CFightBatter::~CFightBatter",
-        "CActivityFunBtn::~CActivityFunBtn", "CHideBtnLogic::~CHideBtnLogic", "CCommondMgr::~CCommondMgr",
+        "CActivityFunBtn::~CActivityFunBtn", "CCommondMgr::~CCommondMgr",
     };
     EXPECT_EQ(Journal(), order);
     EXPECT_EQ(Windows(), 0u);

@@ -311,12 +311,15 @@ TEST_F(HubRouteCases, MainButtonsExpandCreateOrPrepareToGo)
     // Without the row it is made.
     Send(235, Int(1) + Bool(false) + Short(0));
     ASSERT_NE(Dax::CMainBtnsLogic::GetInstance(), nullptr);
+    // This hub has no layouts: the build fails and asks for its own removal.
+    EXPECT_EQ(Posted(), std::vector<unsigned>{236});
     m_journal.clear();
     // Mode 1 with the row present changes nothing; mode 0 prepares its removal.
     Send(235, Int(1) + Bool(false) + Short(0));
     EXPECT_TRUE(m_journal.empty()) << Joined(m_journal);
     Send(235, Int(0) + Bool(false) + Short(0));
-    EXPECT_EQ(Noted("CMainBtnsLogic::DoBeforeDestroy"), 1);
+    // The row starts sliding away: 285 goes out, and it stays until its 236.
+    EXPECT_EQ(Posted(), std::vector<unsigned>{285});
     EXPECT_NE(Dax::CMainBtnsLogic::GetInstance(), nullptr);
 }
 

@@ -169,11 +169,6 @@ std::vector<SShell> Shells()
             p.SetFormShow(false);
             p.update(kDt);
         }, {"Init", "MessageProc", "SetFormShow", "update"}),
-        Shell<CExperienceArticleUILogic>("CExperienceArticleUILogic", [](CExperienceArticleUILogic& p) {
-            p.Init();
-            p.MessageProc(285, nullptr, 0);
-            p.update(kDt);
-        }, {"Init", "MessageProc", "update"}),
         Shell<CFightBatter>("CFightBatter", [](CFightBatter& p) {
             p.MessageProc(141101, kPayload, sizeof kPayload);
             p.Update(kDt);
@@ -210,11 +205,6 @@ std::vector<SShell> Shells()
             p.Update(kDt);
             p.CloseUI();
         }, {"CreateUI", "RunAction", "Update", "CloseUI"}),
-        Shell<CMasterHeadLogic>("CMasterHeadLogic", [](CMasterHeadLogic& p) {
-            p.Init();
-            p.MessageProc(229, nullptr, 0);
-            p.update(kDt);
-        }, {"Init", "MessageProc", "update"}),
         Shell<CMultiRechargeBtn>("CMultiRechargeBtn", [](CMultiRechargeBtn& p) {
             p.Init();
             p.HideBtn(false);
@@ -504,17 +494,19 @@ SSingleton Singleton(const std::string& name, bool journalsLife, void (*drive)(T
 TEST_F(PanelShellsA, ProcessWidePiecesAreRegisteredForTheirLifetime)
 {
     const SSingleton rows[] = {
-        Singleton<CHideBtnLogic>("CHideBtnLogic", true, [](CHideBtnLogic& p) {
+        // The switch and the row are built whole and note nothing (tests/hud follow
+        // them); without their layouts they leave no window either.
+        Singleton<CHideBtnLogic>("CHideBtnLogic", false, [](CHideBtnLogic& p) {
             p.Init();
             p.MessageProc(301, nullptr, 0);
             p.Update(kDt);
-        }, {"Init", "MessageProc", "Update"}),
-        Singleton<CMainBtnsLogic>("CMainBtnsLogic", true, [](CMainBtnsLogic& p) {
+        }, {}),
+        Singleton<CMainBtnsLogic>("CMainBtnsLogic", false, [](CMainBtnsLogic& p) {
             p.Init();
             p.MessageProc(297, kPayload, sizeof kPayload);
             p.update(kDt);
             p.DoBeforeDestroy();
-        }, {"Init", "MessageProc", "update", "DoBeforeDestroy"}),
+        }, {}),
         Singleton<CTiaoyueLogic>("CTiaoyueLogic", false, [](CTiaoyueLogic& p) {
             p.Init();
             p.MessageProc(284, nullptr, 0);

@@ -5,6 +5,7 @@
 #include "Config/LanguageWordsMgr.h"
 #include "Eneity/Role/Role.h"
 #include "Message/CPublicDispatcher.h"
+#include "Message/MsgIds.h"
 #include "SDK/core/Events.h"
 #include "Utility/SendMsg.h"
 #include "World/GameMap.h"
@@ -111,6 +112,25 @@ void CRoleTask::GetNpcPos(PathSeek::Position& tile, int interaction) {
 void CRoleTask::OnPresageClick(Event& event) {
     (void)event;
     ++m_nPresageClicks;
+}
+
+namespace {
+CRoleTask::SOpenServerQuery& OpenServerQuery() {
+    static CRoleTask::SOpenServerQuery query;
+    return query;
+}
+}  // namespace
+
+void CRoleTask::SetOpenServerQuery(const SOpenServerQuery& query) { OpenServerQuery() = query; }
+
+void CRoleTask::createOpenServerActivity() {
+    CRole* hero = CRole::GetInstance();
+    if (!hero || hero->IsInZone() || hero->IsInRaceIsland()) return;
+    const SOpenServerQuery& query = OpenServerQuery();
+    const bool openServer = query.hasOpenServer && query.hasOpenServer();
+    SendMsg(openServer ? MsgId::kOpenServerOpen : MsgId::kOpenServerClose, nullptr, 0);
+    const bool cycles = query.cycleCount && query.cycleCount() > 0;
+    SendMsg(cycles ? MsgId::kCycleActivityOpen : MsgId::kCycleActivityClose, nullptr, 0);
 }
 
 }  // namespace Dax

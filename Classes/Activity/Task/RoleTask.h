@@ -4,6 +4,8 @@
 // task lists arrive yet, so there is no main task) and the reset of automatic
 // fighting after a transfer (client message 192).
 
+#include <functional>
+
 #include "Eneity/PathSeek.h"
 #include "SDK/core/CEventDispatcher.h"
 #include "SDK/core/CObjectBase.h"
@@ -63,6 +65,17 @@ public:
     void SetRankLevel(int level) { m_nRankLevel = level; }
     // A walkable tile two tiles from the NPC on the side facing the hero.
     void GetNpcPos(PathSeek::Position& tile, int interaction);
+
+    // What the open-server feature knows: whether its activity runs and how many
+    // recurring activities there are. Without an answer there is neither.
+    struct SOpenServerQuery {
+        std::function<bool()> hasOpenServer;
+        std::function<int()> cycleCount;
+    };
+    static void SetOpenServerQuery(const SOpenServerQuery& query);
+    // Outside zones and the contest island: posts 10102 or 10103 (the open-server
+    // button shown or dropped), then 10100 or 10101 (the recurring-activity button).
+    void createOpenServerActivity();
 
     void OnPresageClick(Event& event);
     int GetPresageClicks() const { return m_nPresageClicks; }

@@ -6,15 +6,17 @@
 #include <string>
 
 #include "Engine/Types.h"
+#include "SDK/core/CEventDispatcher.h"
 #include "SDK/core/CObjectBase.h"
 #include "SDK/gui/CWindowHolder.h"
 
-class Event;
+class CRoleAttrChanged;
 
 namespace Dax {
 
 class CButton;
 class CProgressUI;
+class CStaticImage;
 class CStaticText;
 class CWidget;
 
@@ -41,7 +43,11 @@ public:
     const engine::Vec2& GetRestPos() const { return m_rest; }
     const engine::Vec2& GetRaisedPos() const { return m_raised; }
 
-    void EventCallBack(Event& event);
+    CProgressUI* GetBar() const { return m_pBar; }
+    CStaticText* GetNumText() const { return m_pNum; }
+    CStaticText* GetPercentText() const { return m_pPer; }
+
+    void EventCallBack(CRoleAttrChanged& event);
     void ChangeShortCurBar(CWidget* widget);
 
 private:
@@ -55,9 +61,13 @@ private:
     CProgressUI* m_pBar = nullptr;
     CStaticText* m_pNum = nullptr;
     CStaticText* m_pPer = nullptr;
+    CStaticImage* m_pFrame = nullptr;
+    CStaticImage* m_pSegment[9] = {};
+    CButton* m_pLeft = nullptr;
+    CButton* m_pRight = nullptr;
     engine::Vec2 m_rest;
     engine::Vec2 m_raised;
-    bool m_bListening = false;
+    CListenerSet m_listeners;
 };
 
 }  // namespace Dax

@@ -6,6 +6,7 @@
 
 #include "SDK/core/CObjectBase.h"
 #include "SDK/core/Singleton.h"
+#include "SDK/gui/CWindowHolder.h"
 
 namespace Dax {
 
@@ -29,7 +30,8 @@ public:
     // True while the HUD is collapsed; pieces that show themselves later ask it.
     bool GetCurHideFlag() const { return m_bHide; }
 
-    CWidgetForm* GetForm() const { return m_pForm; }
+    CWidgetForm* GetForm() const { return m_window.GetWindow(); }
+    CButton* GetButton() const { return m_pButton; }
     void _HideBtnClicked(CWidget* widget);
 
 private:
@@ -38,7 +40,7 @@ private:
 
     void _SetAllUIHideFlag(bool collapse);
 
-    CWidgetForm* m_pForm = nullptr;
+    CWindowHolder m_window;
     CButton* m_pButton = nullptr;
     bool m_bHide = false;
 };

@@ -11,6 +11,7 @@
 #include "Engine/Types.h"
 #include "SDK/core/CObjectBase.h"
 #include "SDK/core/Singleton.h"
+#include "SDK/gui/CWindowHolder.h"
 
 namespace Dax {
 
@@ -72,8 +73,11 @@ private:
     void _OnButton(CWidget* widget);
     void _Tap(int slot);
     int _VipShopTab() const;
+    void _RaiseOperator(int operation, int kind) const;
 
-    CWidgetForm* m_pForm[kSlotCount] = {};
+    void _ReleaseSlideAway();
+
+    CWindowHolder m_window[kSlotCount];
     CButton* m_pButton[kSlotCount] = {};
     bool m_bPresent[kSlotCount] = {};
     engine::RefPtr<engine::Action> m_slideAway[kSlotCount];

@@ -6,10 +6,13 @@
 
 #include <string>
 
+#include "SDK/core/CEventDispatcher.h"
 #include "SDK/core/CObjectBase.h"
 #include "SDK/gui/CWindowHolder.h"
 
-class Event;
+class COpenFunEvent;
+class CRoleAttrChanged;
+class CVipChangeEvt;
 
 namespace Dax {
 
@@ -40,10 +43,18 @@ public:
     CWidgetForm* GetForm() const { return m_window.GetWindow(); }
     int GetBattleState() const { return m_nBattle; }
 
-    void EventCallBack(Event& event);
-    void VipEventCallBack(Event& event);
+    CStaticText* GetHpText() const { return m_pHpText; }
+    CStaticText* GetLevelText() const { return m_pLevelText; }
+    CProgressUI* GetHpBar() const { return m_pHpBar; }
+    CStaticImage* GetVipBadge() const { return m_pVipBadge; }
+    CStaticImage* GetVipChatIcon() const { return m_pVipChat; }
+    CStaticImage* GetInBattleIcon() const { return m_pInBattle; }
+    CStaticImage* GetLeaveBattleIcon() const { return m_pLeaveBattle; }
+
+    void EventCallBack(CRoleAttrChanged& event);
+    void VipEventCallBack(CVipChangeEvt& event);
     void _OnClickBtn(CWidget* widget);
-    void _AddOpenFunc(Event& event);
+    void _AddOpenFunc(COpenFunEvent& event);
 
 private:
     CMasterHeadLogic(const CMasterHeadLogic&) = delete;
@@ -52,8 +63,9 @@ private:
     bool _InitMasterHeadUI();
     void _ShowHP();
     void _ShowLevel();
-    void _SetVip(int type, bool atBuild);
+    void _SetVip(int type);
     void _ShowBattleIcon(CStaticImage* shown, CStaticImage* hidden);
+    void _ResetBattleIcon(CStaticImage* icon);
 
     CWindowHolder m_window;
     CProgressUI* m_pHpBar = nullptr;
@@ -63,11 +75,12 @@ private:
     CStaticImage* m_pLeaveBattle = nullptr;
     CStaticText* m_pHpText = nullptr;
     CStaticText* m_pLevelText = nullptr;
+    CStaticImage* m_pFrames[4] = {};  // required by the layout, not used further
     CStaticImage* m_pNeiLi = nullptr;
     CStaticImage* m_pVipChat = nullptr;
     CStaticImage* m_pVipBadge = nullptr;
     int m_nBattle = 0;
-    bool m_bListening = false;
+    CListenerSet m_listeners;
 };
 
 }  // namespace Dax

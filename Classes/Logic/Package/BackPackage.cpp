@@ -129,6 +129,18 @@ int CBackPackage::GetItemNum(int templateId) const {
     return n;
 }
 
+int CBackPackage::GetItemNumNotExpired(int templateId, long long now) const {
+    int n = 0;
+    for (const auto& entry : m_items) {
+        if (entry.second.nTemplateId != templateId) continue;
+        auto object = m_objects.find(entry.first);
+        if (object != m_objects.end() && object->second->GetLostTime() > 0 && object->second->GetLostTime() <= now)
+            continue;
+        n += entry.second.nCount;
+    }
+    return n;
+}
+
 void CBackPackage::SetCellItem(const SBagItem& item) {
     auto object = m_objects.find(item.nCell);
     if (object != m_objects.end() &&

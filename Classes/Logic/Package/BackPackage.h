@@ -101,6 +101,9 @@ public:
 
     // How many items of a template the bag holds.
     int GetItemNum(int templateId) const;
+    // The same over the items that have not expired by `now` (server seconds; an
+    // expiry of 0 or less never expires).
+    int GetItemNumNotExpired(int templateId, long long now) const;
     // The first item (lowest cell) of a template with that bind state whose parameters
     // name the player ("PLAYER_NAME") and that has not expired by `now` (server
     // seconds; an expiry of 0 or less never expires); 0 when there is none.

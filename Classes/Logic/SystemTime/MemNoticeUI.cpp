@@ -1,6 +1,7 @@
 #include "Logic/SystemTime/MemNoticeUI.h"
 
 #include "Config/LanguageWordsMgr.h"
+#include "Message/MsgIds.h"
 #include "SDK/core/CLog.h"
 #include "SDK/core/CLoging.h"
 #include "SDK/gui/CButton.h"
@@ -15,7 +16,7 @@ const char* const CMemNoticeUI::kLayout = "ui/neicunbuzu.ui";
 namespace {
 
 const char* const kLog = "MemNotice.log";
-const unsigned int kNoticeClose = 474, kSettingsToggle = 175;
+const unsigned int kNoticeClose = MsgId::kMemNoticeClose, kSettingsToggle = MsgId::kSettingToggle;
 
 struct STextRow {
     const char* name;

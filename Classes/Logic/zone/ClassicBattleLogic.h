@@ -3,6 +3,7 @@
 // each noted in the panel journal, and the information request; the feature fills in
 // the rest.
 
+#include "Message/MsgIds.h"
 #include "SDK/core/CObjectBase.h"
 #include "SDK/core/Singleton.h"
 
@@ -14,7 +15,7 @@ public:
     CClassicBattleLogic();
     ~CClassicBattleLogic() override;
 
-    static constexpr unsigned int kInfoRequest = 165201;
+    static constexpr unsigned int kInfoRequest = MsgId::kClassicBattleInfoAsk;
 
     // Asks the server for the classic-battle information; `open`: its answer opens
     // the classic-battle window.

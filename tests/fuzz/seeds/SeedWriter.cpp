@@ -1084,6 +1084,23 @@ void MapPanelSeeds()
     Seed("map_panel", "position-short", Prefixed({4}, Bytes(position.begin(), position.begin() + 10)));
 }
 
+// --- the activity hub and its button through the hub's routing (hub_messages) ---
+void ActivityHubSeeds()
+{
+    auto routed = [](uint32_t id, const fixtures::ByteWriter& payload) {
+        fixtures::Bytes out = fixtures::ByteWriter().U8(0xFF).U32(id).bytes();
+        const fixtures::Bytes body = payload.bytes();
+        out.insert(out.end(), body.begin(), body.end());
+        return out;
+    };
+    Seed("hub_messages", "zone-opened", routed(529, fixtures::ByteWriter().I32(3002)));
+    Seed("hub_messages", "zone-opened-cut", routed(529, fixtures::ByteWriter().U8(0x0B).U8(0xBA)));
+    Seed("hub_messages", "activity-glow", routed(528, fixtures::ByteWriter().U8(1)));
+    Seed("hub_messages", "activity-hub-unlock", routed(309, fixtures::ByteWriter().I32(910)));
+    Seed("hub_messages", "activity-hub-plain", routed(309, fixtures::ByteWriter().I32(0)));
+    Seed("hub_messages", "open-server-over", routed(10141, fixtures::ByteWriter()));
+}
+
 int main(int argc, char** argv)
 {
     if (argc != 2) {
@@ -1131,5 +1148,6 @@ int main(int argc, char** argv)
     HubMessageSeeds();
     PillNoticeSeeds();
     MapPanelSeeds();
+    ActivityHubSeeds();
     return g_ok ? 0 : 1;
 }

@@ -3,10 +3,8 @@
 #include <string>
 
 #include "Config/EffectInfoMgr.h"
-#include "Eneity/Role/Role.h"
-#include "Engine/Action.h"
 #include "Engine/Log.h"
-#include "Logic/MainLogicUI/HideBtnLogic.h"
+#include "Message/MsgIds.h"
 #include "SDK/core/CDataBuff.h"
 #include "SDK/core/CDataParse.h"
 #include "SDK/core/CLog.h"
@@ -26,9 +24,10 @@ const char* const CActivityBtnUILogic::kRingFolder = "animation/effect/ui/tx_yua
 namespace {
 
 const char* const kLog = "ActivityBtnUILogic.log";
-const unsigned int kHudCollapse = 293, kHudExpand = 294, kGlow = 528;
-const unsigned int kOpenHub = 309;
-const unsigned int kChallengeInfoRequest = 144201;
+const unsigned int kHudCollapse = MsgId::kHudCollapse, kHudExpand = MsgId::kHudShowAgain;
+const unsigned int kGlow = MsgId::kActivityGlow;
+const unsigned int kOpenHub = MsgId::kHubFunctionUnlocked;
+const unsigned int kChallengeInfoRequest = MsgId::kChallengeInfoAsk;
 
 } // namespace
 
@@ -41,7 +40,7 @@ CActivityBtnUILogic::~CActivityBtnUILogic()
 {
     PanelJournal("CActivityBtnUILogic::~CActivityBtnUILogic");
     RemoveSprite();
-    _DropSlide();
+    m_slide.Detach();
     m_window.Close();
 }
 
@@ -66,8 +65,9 @@ void CActivityBtnUILogic::_InitActivityBtnUI()
     }
     m_pButton->SetEventListener(this,
                                 static_cast<void (CObjectBase::*)(CWidget*)>(&CActivityBtnUILogic::_OnActivityBtnClicked));
-    m_basePoint = GetForm()->getPosition();
+    m_slide.Attach(GetForm());
     if (!m_window.Place()) {
+        m_slide.Detach();
         m_pButton = nullptr;
         return;
     }
@@ -129,81 +129,32 @@ int CActivityBtnUILogic::MessageProc(unsigned int id, const void* payload, unsig
     }
 }
 
-bool CActivityBtnUILogic::_Frozen() const
-{
-    // In a zone and on the contest island the zone shows and hides the button itself.
-    CRole* hero = CRole::GetInstance();
-    return hero && (hero->IsInZone() || hero->IsInRaceIsland());
-}
-
-void CActivityBtnUILogic::_DropSlide()
-{
-    if (!m_pSlide)
-        return;
-    m_pSlide->release();
-    m_pSlide = nullptr;
-}
-
-void CActivityBtnUILogic::_Slide(float raise)
-{
-    CWidgetForm* form = GetForm();
-    _DropSlide();
-    form->stopAllActions();
-    m_pSlide = engine::MoveTo::create(kSlideTime, engine::Vec2(m_basePoint.x, m_basePoint.y + raise));
-    m_pSlide->retain();
-    form->runAction(m_pSlide);
-}
-
 void CActivityBtnUILogic::_HadeUI()
 {
-    if (!GetForm() || _Frozen())
-        return;
-    m_bHidden = true;
-    _Slide(kAway);
+    if (GetForm())
+        m_slide.Collapse();
 }
 
 void CActivityBtnUILogic::_ShowUI()
 {
-    if (!GetForm() || _Frozen())
-        return;
-    m_bHidden = false;
-    _Slide(0.f);
+    if (GetForm())
+        m_slide.Expand();
 }
 
 void CActivityBtnUILogic::update(float dt)
 {
     (void)dt;
     PanelJournal("CActivityBtnUILogic::update");
-    CWidgetForm* form = GetForm();
-    if (!form)
-        return;
-    if (m_bHidden) {
-        if (m_pSlide && m_pSlide->isDone()) {
-            form->setVisible(false);
-            _DropSlide();
-        }
-        return;
-    }
-    form->setVisible(true);
-    if (m_pSlide && m_pSlide->isDone())
-        _DropSlide();
+    if (GetForm())
+        m_slide.Update();
 }
 
 void CActivityBtnUILogic::SetFormShow(bool show)
 {
     PanelJournal("CActivityBtnUILogic::SetFormShow");
     m_bFormShow = show;
-    CWidgetForm* form = GetForm();
-    if (!form)
-        return;
-    form->setVisible(show);
-    if (!show) {
-        m_bHidden = true;
-    } else {
-        CHideBtnLogic* collapse = CHideBtnLogic::GetInstance();
-        m_bHidden = collapse && collapse->GetCurHideFlag();
-    }
-    form->setPosition(m_basePoint.x, m_bHidden ? m_basePoint.y + kAway : m_basePoint.y);
+    if (GetForm())
+        m_slide.SetFormShow(show);
 }
 
 void CActivityBtnUILogic::_OnActivityBtnClicked(CWidget* widget)

@@ -6,14 +6,11 @@
 
 #include "Engine/RefPtr.h"
 #include "Engine/Types.h"
+#include "Logic/MainLogicUI/HudSlide.h"
 #include "SDK/core/CObjectBase.h"
 #include "SDK/gui/CWindowHolder.h"
 
 class COneAnimationShow;
-
-namespace engine {
-class Action;
-}
 
 namespace Dax {
 
@@ -45,11 +42,12 @@ public:
 
     // Whether the button was last switched on (441) rather than off (442).
     bool IsFormShow() const { return m_bFormShow; }
-    bool IsHidden() const { return m_bHidden; }
+    bool IsHidden() const { return m_slide.IsCollapsed(); }
     CWidgetForm* GetForm() const { return m_window.GetWindow(); }
     CButton* GetButton() const { return m_pButton; }
     COneAnimationShow* GetRing() const { return m_pRing.get(); }
-    engine::Vec2 GetBasePoint() const { return m_basePoint; }
+    engine::Vec2 GetBasePoint() const { return m_slide.Base(); }
+    const CHudSlide& GetSlide() const { return m_slide; }
 
 private:
     CActivityBtnUILogic(const CActivityBtnUILogic&) = delete;
@@ -58,16 +56,12 @@ private:
     void _InitActivityBtnUI();
     void _HadeUI();
     void _ShowUI();
-    void _Slide(float raise);
-    void _DropSlide();
-    bool _Frozen() const;
 
     CWindowHolder m_window;
     CButton* m_pButton = nullptr;
-    engine::Vec2 m_basePoint;
-    bool m_bHidden = false;
+    // Not converted: the button's collapsed place is 300 design units up as it stands.
+    CHudSlide m_slide{kAway, false, HudSlideGuard::ZoneOrIsland};
     bool m_bFormShow = true;
-    engine::Action* m_pSlide = nullptr;
     engine::RefPtr<COneAnimationShow> m_pRing;
 };
 

@@ -105,7 +105,7 @@ const SUnlockRow kUnlocks[] = {
 
 // Client messages the entries post (what the hub makes of them is its own).
 enum : unsigned int {
-    kHubClose = 310,
+    kHubClose = MsgId::kActivityHubClose,
     kRecurringActivities = 10098,
     kOpenServerActivities = 523,
     kPrizeCentre = 288,
@@ -131,12 +131,12 @@ enum : unsigned int {
     kPromoter = 117,
     kBulletinBoard = 10026,
     kFourBeasts = 10142,
-    kActivityGlow = 528,
-    kZoneOpened = 529,
-    kOpenServerOver = 10141,
+    kActivityGlow = MsgId::kActivityGlow,
+    kZoneOpened = MsgId::kCycleZoneOpened,
+    kOpenServerOver = MsgId::kOpenServerOver,
 };
 
-const unsigned int kPromoterRequest = 198201;
+const unsigned int kPromoterRequest = MsgId::kPromoterAsk;
 const int kLevelNoticeDungeon = 106420002;
 const int kLevelNoticeRanking = 106420001;
 const int kLuckDrawNotice = 106420003;

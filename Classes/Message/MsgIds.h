@@ -350,7 +350,6 @@ enum : unsigned int {
     kChatToggle = 146,              // bool: a ring was on the chat button
     kChatArrived = 150,             // bool: the ring plays endlessly (channel 2)
     kFirstRechargeOpen = 262,       // no payload
-    kCountryPanelOpen = 303,        // no payload
     kFlowersPanelOpen = 39,         // no payload
     kGuildApplyOpen = 10021,        // no payload: the guild's join-application window
     kGuildInviteOpen = 10023,       // no payload: the guild's invitation window

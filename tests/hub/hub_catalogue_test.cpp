@@ -5,6 +5,7 @@
 // that do more than that, the skill slots, the HUD shift, the kill-boss messages and
 // the showcase's skill row.
 
+#include "ui/HudMapLayouts.h"
 #include "HubFixture.h"
 #include "HubLifeFixture.h"
 
@@ -57,6 +58,9 @@ protected:
     void SetUp() override
     {
         HubTest::SetUp();
+        // The small HUD buttons and the questionnaire button load their layouts.
+        ASSERT_TRUE(uiw::SaveSmallButtonAssets(m_root));
+        ASSERT_TRUE(uiw::SaveSurveyButtonAssets(m_root));
         SetPanelJournal([this](const char* entry) {
             m_entries.push_back(entry);
             return m_fail.count(entry) == 0;
@@ -545,6 +549,7 @@ TEST_F(HubCatalogue, RowsHiddenBySwitchesBuildNothingWhileTheSwitchIsOn)
         {"m_pFlowersBtn", &Hub::_CreateFlowersLogic, &Hub::_DestroyFlowersLogic, &CSystemSetting::SetHideQXSH},
     };
     CSystemSetting settings;
+    settings.setResolutionSize(engine::Size(960, 640));  // the buttons' layouts are found by it
     for (const Case& c : cases) {
         SCOPED_TRACE(c.member);
         (settings.*c.hide)(true);

@@ -5,6 +5,7 @@
 // the journal, deleting one through its base leaves no window behind, and the two
 // process-wide pieces are registered for exactly their lifetime.
 
+#include "ui/HudMapLayouts.h"
 #include "HubFixture.h"
 
 #include <algorithm>
@@ -307,6 +308,9 @@ TEST_F(PanelShellsA, EachCallOfTheHubIsNotedUnderThePanelsNameAndDeletingThrough
 // A set-up with a bool result answers with the journal, so a hub test can make one fail.
 TEST_F(PanelShellsA, BoolSetUpsAnswerWhatTheJournalSays)
 {
+    // The questionnaire and rename-card buttons stand when their layouts are there.
+    ASSERT_TRUE(uiw::SaveSmallButtonAssets(m_root));
+    ASSERT_TRUE(uiw::SaveSurveyButtonAssets(m_root));
     const struct {
         const char* name;
         std::function<bool()> setUp;  // makes the panel, sets it up, deletes it

@@ -382,7 +382,7 @@ enum : unsigned int {
     kHudCollapse = 293,             // no payload: the HUD pieces on the hide/show list go
     kHudShowAgain = 294,            // no payload: they come back
     kRowFunctionUnlocked = 297,     // 32-bit function id: the row inserts its button
-    // kCountryPanelOpen (303) stands in the block above.
+    kCountryPanelOpen = 303,        // no payload
     kCountryPanelPage = 304,        // 16-bit page
     kHubFunctionUnlocked = 309,     // 32-bit function id: the activity hub opens on it
     kCycleActivityAside = 159,      // bool: the recurring-activity panel moves out (1) or back

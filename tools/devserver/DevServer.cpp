@@ -19,6 +19,7 @@
 
 #include "devserver/TransferPlay.h"
 #include "devserver/HubPlay.h"
+#include "devserver/HudRowPlay.h"
 #include "ui/ActivityHubLayouts.h"
 #include "devserver/LoginServers.h"
 #include "devserver/UpdateContent.h"
@@ -351,6 +352,7 @@ bool WriteGameContent(const std::string& dir)
     const std::vector<fixtures::Column> monsters = fixtures::MonsterTableColumns();
     fixtures::TableWriter monsterTable(monsters);
     monsterTable.AddRow(fixtures::LayoutRow(monsters, {{1, kDemoMonsterTemplate}}));
+    monsterTable.AddRow(fixtures::LayoutRow(monsters, {{1, HudRowPlay::kBossTemplate}, {5, 3}}));  // a boss
     const std::vector<fixtures::Column> npcs = fixtures::NpcTableColumns();
     fixtures::TableWriter npcTable(npcs);
     npcTable.AddRow(fixtures::LayoutRow(npcs, {{1, kDemoNpcTemplate}}));
@@ -437,6 +439,7 @@ void DevServer::playGame()
     size_t contentAfter = 0;  // the count of 101207 that brings the demo map's content back
     size_t walksShown = 0;
     size_t loadsShown = 0;
+    HudRowPlay hudRow(kSecondMapId, TransferPoints()[0].ax, TransferPoints()[0].ay);
     while (!m_stopGame.load()) {
         const size_t reports = m_game->framesWithId(100204).size();
         if (reports > played) {
@@ -489,6 +492,7 @@ void DevServer::playGame()
             std::printf("devserver: transfer start and end sent: the hero is on map %d\n", transfers.MapId());
             std::fflush(stdout);
         }
+        hudRow.Tick(*m_game, transfers.MapId());
         if (contentAfter != 0 && m_game->framesWithId(101207).size() >= contentAfter) {
             contentAfter = 0;
             const std::vector<std::string> content = MapContentFrames();
@@ -671,8 +675,8 @@ std::map<std::string, std::string> DevServer::ResourceFiles() const
         // and the UI hub's download-reward window and exclusion groups. The login's
         // sheet, written after the maps, holds the map-loading frames as well.
         if (WriteGameContent(folder) && uiw::SaveLoginAssets(folder, login) &&
-            uiw::SaveDownloadRewardAssets(folder) && uiw::SaveActivityHubAssets(folder) &&
-            fixtures::WriteUIExclude(folder, fixtures::DemoExcludeGroups()))
+            uiw::SaveDownloadRewardAssets(folder) && fixtures::WriteUIExclude(folder, fixtures::DemoExcludeGroups()) &&
+            WriteHudRowContent(folder) && uiw::SaveActivityHubAssets(folder))
             ReadTree(folder, "", files);
         RemoveTree(folder);
     }

@@ -1101,6 +1101,23 @@ void ActivityHubSeeds()
     Seed("hub_messages", "open-server-over", routed(10141, fixtures::ByteWriter()));
 }
 
+// --- the function-button row and its switch through the hub: 235 whole and cut, 297, 301 ---
+void HudRowSeeds()
+{
+    auto routed = [](uint32_t id, const fixtures::ByteWriter& payload) {
+        fixtures::Bytes out = fixtures::ByteWriter().U8(0xFF).U32(id).bytes();
+        const fixtures::Bytes body = payload.bytes();
+        out.insert(out.end(), body.begin(), body.end());
+        return out;
+    };
+    Seed("hub_messages", "row-show", routed(235, fixtures::ByteWriter().I32(1).U8(0).I16(0)));
+    Seed("hub_messages", "row-through-switch", routed(235, fixtures::ByteWriter().I32(0).U8(1).I16(0)));
+    Seed("hub_messages", "row-cut", routed(235, fixtures::ByteWriter().I32(0).U8(0)));
+    Seed("hub_messages", "row-unlock", routed(297, fixtures::ByteWriter().I32(103)));
+    Seed("hub_messages", "row-unlock-cut", routed(297, fixtures::ByteWriter().I16(103)));
+    Seed("hub_messages", "switch-expand", routed(301, fixtures::ByteWriter()));
+}
+
 int main(int argc, char** argv)
 {
     if (argc != 2) {
@@ -1149,5 +1166,6 @@ int main(int argc, char** argv)
     PillNoticeSeeds();
     MapPanelSeeds();
     ActivityHubSeeds();
+    HudRowSeeds();
     return g_ok ? 0 : 1;
 }

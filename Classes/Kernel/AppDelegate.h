@@ -41,6 +41,11 @@ int valto_gameStatus();
 // view pixels (y down) when a tap could reach it (shown and enabled, in shown and
 // enabled windows), else 0.
 int valto_widgetCentre(const char* name, float* x, float* y);
+// The HUD as the player sees it: one line per visible window of the widget registry
+// with its form name, its design position and what the last frame drew of it. Writes
+// at most size bytes (terminated) into out and returns the whole text's length, or 0
+// while the game world's HUD is not up (out then untouched).
+int valto_hudSummary(char* out, int size);
 // Deletes the delegate and with it the main logic.
 void valto_shutdown();
 }

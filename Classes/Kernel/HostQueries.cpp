@@ -1,7 +1,19 @@
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+#include <string>
+#include <vector>
+
 #include "Engine/Director.h"
+#include "Engine/DrawRecorder.h"
 #include "Kernel/AppDelegate.h"
+#include "SDK/gui/CStaticText.h"
 #include "SDK/gui/CWidget.h"
+#include "SDK/gui/CWidgetForm.h"
 #include "SDK/gui/CWidgetMgr.h"
+#include "Utility/Utility.h"
+#include "World/CGameWorld.h"
+#include "World/CMainLogic.h"
 
 extern "C" int valto_widgetCentre(const char* name, float* x, float* y)
 {
@@ -17,4 +29,95 @@ extern "C" int valto_widgetCentre(const char* name, float* x, float* y)
     *x = view.x;
     *y = view.y;
     return 1;
+}
+
+namespace {
+
+// At most this many picture names per window; the rest are counted.
+const size_t kPicturesShown = 6;
+
+bool Under(const engine::Node* node, const engine::Node* root)
+{
+    for (const engine::Node* n = node; n; n = n->getParent())
+        if (n == root)
+            return true;
+    return false;
+}
+
+// The text widget a draw belongs to (a text's font draws glyph sprites), or null.
+const Dax::CStaticText* TextOf(const engine::Node* node, const engine::Node* root)
+{
+    for (const engine::Node* n = node; n && n != root; n = n->getParent())
+        if (const Dax::CStaticText* text = dynamic_cast<const Dax::CStaticText*>(n))
+            return text;
+    return nullptr;
+}
+
+std::string WindowLine(const Dax::CWidgetForm& form, const std::vector<engine::DrawOp>& ops)
+{
+    const float unit = PixelToPhysical(1.f);
+    char head[160];
+    std::snprintf(head, sizeof head, "  %s at (%.0f, %.0f):", form.GetName().c_str(),
+                  unit > 0.f ? form.getPositionX() / unit : form.getPositionX(),
+                  unit > 0.f ? form.getPositionY() / unit : form.getPositionY());
+    std::vector<const Dax::CStaticText*> texts;
+    std::vector<std::string> pictures;
+    size_t glyphs = 0, drawn = 0;
+    for (const engine::DrawOp& op : ops) {
+        if (!Under(op.node, &form))
+            continue;
+        ++drawn;
+        if (const Dax::CStaticText* text = TextOf(op.node, &form)) {
+            if (op.kind == "sprite") {
+                ++glyphs;
+                if (std::find(texts.begin(), texts.end(), text) == texts.end())
+                    texts.push_back(text);
+                continue;
+            }
+        }
+        if (op.kind == "label")
+            pictures.push_back("label \"" + op.detail + "\"");
+        else if (!op.detail.empty())
+            pictures.push_back(op.kind + " " + op.detail);
+    }
+    std::string line = head;
+    if (drawn == 0)
+        return line + " nothing drawn";
+    for (const Dax::CStaticText* text : texts)
+        line += " \"" + text->GetText() + "\"";
+    if (glyphs)
+        line += " (" + std::to_string(glyphs) + " glyphs)";
+    for (size_t i = 0; i < pictures.size() && i < kPicturesShown; ++i)
+        line += (i == 0 ? "; " : ", ") + pictures[i];
+    if (pictures.size() > kPicturesShown)
+        line += " and " + std::to_string(pictures.size() - kPicturesShown) + " more";
+    return line;
+}
+
+} // namespace
+
+extern "C" int valto_hudSummary(char* out, int size)
+{
+    CMainLogic* logic = CMainLogic::GetInstance();
+    Dax::CGameWorld* world = logic ? dynamic_cast<Dax::CGameWorld*>(logic->GetWorld()) : nullptr;
+    Dax::CWidgetMgr* windows = Dax::CWidgetMgr::GetInstance();
+    // The head is the first piece of the hub's start: the HUD is up once it is there.
+    if (!world || !windows || !world->GetUILogic().FindPanel("m_pMasterHeadLogic"))
+        return 0;
+    const std::vector<engine::DrawOp>& ops = engine::DrawRecorder::getInstance().ops();
+    std::vector<std::string> lines;
+    for (engine::Node* child : windows->getChildren()) {
+        const Dax::CWidgetForm* form = dynamic_cast<const Dax::CWidgetForm*>(child);
+        if (form && form->isVisible())
+            lines.push_back(WindowLine(*form, ops));
+    }
+    std::string text = std::to_string(lines.size()) + " visible windows\n";
+    for (const std::string& line : lines)
+        text += line + "\n";
+    if (out && size > 0) {
+        const size_t n = std::min(text.size(), static_cast<size_t>(size - 1));
+        std::memcpy(out, text.data(), n);
+        out[n] = '\0';
+    }
+    return static_cast<int>(std::min<size_t>(text.size(), 0x7fffffff));
 }

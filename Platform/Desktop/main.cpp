@@ -13,6 +13,7 @@
 #include <fstream>
 #include <memory>
 #include <sstream>
+#include <string>
 #include <thread>
 
 #include "DevServerProcess.h"
@@ -29,9 +30,28 @@
 #include "ServerAssets.h"
 #include "Startup.h"
 
+// Exported by the client library; the host cannot see the client's headers.
+extern "C" int valto_hudSummary(char* out, int size);
+
 namespace {
 
 const double kStep = 1.0 / 60.0;
+// Game seconds between the HUD coming up and its first summary: its pieces settle.
+const double kHudSettle = 1.0;
+
+// Prints the client's HUD summary under a title; false while there is no HUD.
+bool printHudSummary(const char* when)
+{
+    const int length = valto_hudSummary(nullptr, 0);
+    if (length <= 0)
+        return false;
+    std::string text(static_cast<size_t>(length) + 1, '\0');
+    valto_hudSummary(&text[0], length + 1);
+    text.resize(static_cast<size_t>(length));
+    std::printf("valto-host: HUD summary (%s): %s", when, text.c_str());
+    std::fflush(stdout);
+    return true;
+}
 
 bool isDirectory(const std::string& path)
 {
@@ -136,6 +156,8 @@ int main(int argc, char** argv)
     });
     double gameTime = 0.0;
     int nextReport = 1;
+    double hudSince = -1.0;  // game time the HUD came up, -1 before
+    bool hudShown = false;
     auto last = std::chrono::steady_clock::now();
     while (!director->isEnded() && (options.seconds <= 0 || gameTime < options.seconds - 1e-9) &&
            (options.untilStatus == 0 || status != options.untilStatus)) {
@@ -151,6 +173,12 @@ int main(int argc, char** argv)
         director->frame(static_cast<float>(dt));
         reportStatus();
         gameTime += dt;
+        if (!hudShown) {
+            if (hudSince < 0.0 && valto_hudSummary(nullptr, 0) > 0)
+                hudSince = gameTime;
+            if (hudSince >= 0.0 && gameTime >= hudSince + kHudSettle)
+                hudShown = printHudSummary("the HUD stands");
+        }
         while (gameTime >= nextReport - 1e-9) {
             std::printf("t=%ds frames=%lu live=%ld\n", nextReport, director->getTotalFrames(),
                         engine::Object::liveCount());
@@ -161,6 +189,7 @@ int main(int argc, char** argv)
     bool endedByDirector = director->isEnded();
     bool reached = options.untilStatus != 0 && status == options.untilStatus;
     unsigned long frames = director->getTotalFrames();
+    printHudSummary("end of the run");
     host::stopPlatformSide();
     host::stopClient();
     servers.stop();

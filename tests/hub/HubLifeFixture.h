@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "ui/HudMapLayouts.h"
 #include "RewardFixture.h"
 
 #include "Engine/SpriteFrameCache.h"
@@ -33,6 +34,9 @@ protected:
         ASSERT_TRUE(uiw::SaveFaceBookButtonAssets(m_root));
         ASSERT_TRUE(uiw::SaveDownloadRewardAssets(m_root));
         ASSERT_TRUE(uiw::SaveRewardIconSheets(m_root));
+        // The small HUD buttons and the questionnaire button load their layouts.
+        ASSERT_TRUE(uiw::SaveSmallButtonAssets(m_root));
+        ASSERT_TRUE(uiw::SaveSurveyButtonAssets(m_root));
         // The fight power's digits come with the HUD's sheets.
         ASSERT_TRUE(engine::SpriteFrameCache::getInstance()->addSpriteFramesWithFile("ui/fightpower.plist"));
         m_guide.reset(new Dax::CGameGuide());

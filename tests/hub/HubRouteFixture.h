@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "ui/HudMapLayouts.h"
 #include "HubFixture.h"
 #include "HubRouteAccess.h"
 #include "Logic/GameUI/CGameUILogic.h"
@@ -39,6 +40,9 @@ protected:
     void SetUp() override
     {
         HubTest::SetUp();
+        // The small HUD buttons and the questionnaire button load their layouts.
+        ASSERT_TRUE(uiw::SaveSmallButtonAssets(m_root));
+        ASSERT_TRUE(uiw::SaveSurveyButtonAssets(m_root));
         Dax::SetPanelJournal([this](const char* entry) {
             m_journal.emplace_back(entry);
             return true;

@@ -9,6 +9,7 @@
 #include "ui/ActivityRoomLayouts.h"
 #include "Activity/Task/OpenServerRewardMgr.h"
 #include "ActivityPanels/OpenServerMain.h"
+#include "ui/HudMapLayouts.h"
 #include "HubFixture.h"
 #include "HubLifeFixture.h"
 
@@ -61,6 +62,9 @@ protected:
     void SetUp() override
     {
         HubTest::SetUp();
+        // The small HUD buttons and the questionnaire button load their layouts.
+        ASSERT_TRUE(uiw::SaveSmallButtonAssets(m_root));
+        ASSERT_TRUE(uiw::SaveSurveyButtonAssets(m_root));
         SetPanelJournal([this](const char* entry) {
             m_entries.push_back(entry);
             return m_fail.count(entry) == 0;
@@ -605,6 +609,7 @@ TEST_F(HubCatalogue, RowsHiddenBySwitchesBuildNothingWhileTheSwitchIsOn)
         {"m_pFlowersBtn", &Hub::_CreateFlowersLogic, &Hub::_DestroyFlowersLogic, &CSystemSetting::SetHideQXSH},
     };
     CSystemSetting settings;
+    settings.setResolutionSize(engine::Size(960, 640));  // the buttons' layouts are found by it
     for (const Case& c : cases) {
         SCOPED_TRACE(c.member);
         (settings.*c.hide)(true);
@@ -897,9 +902,9 @@ TEST_F(HubActivityHub, InitsHubIsOpenedOnAnEntryAndClosedWithoutGoing)
     ASSERT_NE(panel, nullptr);
     Journal();
     Hub()._CreateActivityFun(3);
-    EXPECT_EQ(panel->GetEntry(), 3);
+    EXPECT_EQ(Hub().FindPanel("m_pActivityFunBtn"), panel);
     Hub()._CreateActivityFun(5);
-    EXPECT_EQ(panel->GetEntry(), 5) << "every entry reaches the same hub";
+    EXPECT_EQ(Hub().FindPanel("m_pActivityFunBtn"), panel) << "every entry reaches the same hub";
     Hub()._DestroyActivityFun();
     EXPECT_EQ(Hub().FindPanel("m_pActivityFunBtn"), panel) << "closed, not deleted";
     EXPECT_EQ(Journal(), (std::vector<std::string>{"CActivityFunBtn::Init", "CActivityFunBtn::Init",

@@ -146,6 +146,7 @@ TEST_F(HubExcludeTest, AVipChangeShowsOrRemovesTheBecomeVipButton)
     }
     // Gone with the hub.
     m_hub.reset();
+    Posted();  // the buttons' own leaving (the first-recharge reminder's 413)
     Dax::SBuffInfo buff;
     buff.llInstanceId = 91;
     buff.nBuffId = 1402;

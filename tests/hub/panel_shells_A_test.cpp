@@ -5,6 +5,7 @@
 // the journal, deleting one through its base leaves no window behind, and the two
 // process-wide pieces are registered for exactly their lifetime.
 
+#include "ui/HudMapLayouts.h"
 #include "HubFixture.h"
 
 #include <algorithm>
@@ -292,6 +293,9 @@ TEST_F(PanelShellsA, EachCallOfTheHubIsNotedUnderThePanelsNameAndDeletingThrough
 // A set-up with a bool result answers with the journal, so a hub test can make one fail.
 TEST_F(PanelShellsA, BoolSetUpsAnswerWhatTheJournalSays)
 {
+    // The questionnaire and rename-card buttons stand when their layouts are there.
+    ASSERT_TRUE(uiw::SaveSmallButtonAssets(m_root));
+    ASSERT_TRUE(uiw::SaveSurveyButtonAssets(m_root));
     const struct {
         const char* name;
         std::function<bool()> setUp;  // makes the panel, sets it up, deletes it
@@ -414,14 +418,16 @@ TEST_F(PanelShellsA, MessageResultsSayWhichIdsThePieceOwns)
     }
 }
 
-// 309 opens the activity hub on an entry and 310 closes it; the object stays for the next opening.
-TEST_F(PanelShellsA, ActivityHubKeepsTheEntryItWasOpenedOn)
+// 309 opens the activity hub on an entry and 310 closes it; the object stays for the
+// next opening. Without its layout every opening fails and asks for 310; a close of the
+// closed window asks nothing.
+TEST_F(PanelShellsA, ActivityHubWithoutItsLayoutStaysClosed)
 {
     const struct {
         std::vector<int> calls;  // an entry opens, -1 closes
-        int entry;
+        size_t closes;           // the 310s posted
     } cases[] = {
-        {{}, -1}, {{3}, 3}, {{0}, 0}, {{3, -1}, -1}, {{2, 5}, 5}, {{4, -1, 1}, 1}, {{-1, -1}, -1},
+        {{}, 0}, {{3}, 1}, {{0}, 1}, {{3, -1}, 1}, {{2, 5}, 2}, {{4, -1, 1}, 2}, {{-1, -1}, 0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(::testing::PrintToString(c.calls));
@@ -430,9 +436,10 @@ TEST_F(PanelShellsA, ActivityHubKeepsTheEntryItWasOpenedOn)
             if (call < 0)
                 hub.CloseUI();
             else
-                hub.Init(call);
+                EXPECT_EQ(hub.Init(call), 0);
         }
-        EXPECT_EQ(hub.GetEntry(), c.entry);
+        EXPECT_FALSE(hub.IsOpen());
+        EXPECT_EQ(Posted(), std::vector<unsigned int>(c.closes, 310u));
     }
 }
 

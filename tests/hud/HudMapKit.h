@@ -72,6 +72,16 @@ protected:
         ASSERT_TRUE(animw::WriteFigureSet(m_assets, "", folders));
     }
 
+    // The maps of the world: the one map the hero enters, of m_mapId.
+    std::vector<mapw::MapEntry> Maps() const override
+    {
+        mapw::MapEntry m;
+        m.id = m_mapId;
+        m.name = "map" + std::to_string(m_mapId);
+        m.grid = mapw::MapGrid(40, 30);
+        return {m};
+    }
+
     template <class T>
     T* Piece(const char* member)
     {
@@ -120,6 +130,7 @@ protected:
     uiw::HudMapLayoutOptions m_layoutOptions;
     std::string m_surveyTemplate;
     bool m_rings = true;
+    int m_mapId = kMapId;
 };
 
 } // namespace hudtest

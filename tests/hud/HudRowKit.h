@@ -69,6 +69,11 @@ inline std::string B8(bool v)
 // The row request: mode, through-switch, unused.
 inline std::string RowAsk(int mode, bool through) { return I32(mode) + B8(through) + I16(0); }
 
+inline bool Contains(const std::vector<std::string>& list, const std::string& item)
+{
+    return std::find(list.begin(), list.end(), item) != list.end();
+}
+
 inline float Px(float design) { return PixelToPhysical(design); }
 
 class HudRowTest : public HudTest {
@@ -142,6 +147,15 @@ protected:
     {
         return static_cast<Dax::CExperienceArticleUILogic*>(
             const_cast<void*>(Hub().FindPanel("m_pExperienceArticleUILogic")));
+    }
+
+    // The glyphs the text widget drew last frame (its font draws one sprite each).
+    static size_t Glyphs(const engine::Node* text)
+    {
+        size_t n = 0;
+        for (const engine::DrawOp& op : DrawnIn(text))
+            n += op.kind == "sprite" ? 1 : 0;
+        return n;
     }
 
     static engine::Vec2 Pos(const engine::Node* n) { return n ? n->getPosition() : engine::Vec2(-1.f, -1.f); }

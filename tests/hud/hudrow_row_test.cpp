@@ -259,6 +259,18 @@ INSTANTIATE_TEST_SUITE_P(Cases, HudRowShop,
                                            SShopCase{"item 18137", 0, true, 18137, 1},
                                            SShopCase{"item 9695", 0, true, 9695, 1}));
 
+TEST_F(HudRowButtons, ACutShortRowRequestIsDropped)
+{
+    ASSERT_NO_FATAL_FAILURE(Enter({705}));
+    for (const std::string& cut : {I32(0) + B8(true), I32(1), std::string()}) {
+        SCOPED_TRACE(cut.size());
+        Post(235, cut);
+        Frames(3);
+        EXPECT_EQ(Row(), nullptr);
+        EXPECT_TRUE(TakeOf({301, 284}).empty()) << "neither the switch nor a row was asked";
+    }
+}
+
 TEST_F(HudRowButtons, AFailedBuildIsRemovedSoALaterRequestBuildsAgain)
 {
     m_layouts.without = {"mainUI_btn_pack_u1"};

@@ -19,6 +19,8 @@
 
 #include "devserver/TransferPlay.h"
 #include "devserver/HubPlay.h"
+#include "devserver/HudRowPlay.h"
+#include "ui/ActivityHubLayouts.h"
 #include "devserver/LoginServers.h"
 #include "devserver/UpdateContent.h"
 #include "fixtures/CsvWriter.h"
@@ -350,6 +352,7 @@ bool WriteGameContent(const std::string& dir)
     const std::vector<fixtures::Column> monsters = fixtures::MonsterTableColumns();
     fixtures::TableWriter monsterTable(monsters);
     monsterTable.AddRow(fixtures::LayoutRow(monsters, {{1, kDemoMonsterTemplate}}));
+    monsterTable.AddRow(fixtures::LayoutRow(monsters, {{1, HudRowPlay::kBossTemplate}, {5, 3}}));  // a boss
     const std::vector<fixtures::Column> npcs = fixtures::NpcTableColumns();
     fixtures::TableWriter npcTable(npcs);
     npcTable.AddRow(fixtures::LayoutRow(npcs, {{1, kDemoNpcTemplate}}));
@@ -436,6 +439,7 @@ void DevServer::playGame()
     size_t contentAfter = 0;  // the count of 101207 that brings the demo map's content back
     size_t walksShown = 0;
     size_t loadsShown = 0;
+    HudRowPlay hudRow(kSecondMapId, TransferPoints()[0].ax, TransferPoints()[0].ay);
     while (!m_stopGame.load()) {
         const size_t reports = m_game->framesWithId(100204).size();
         if (reports > played) {
@@ -488,6 +492,7 @@ void DevServer::playGame()
             std::printf("devserver: transfer start and end sent: the hero is on map %d\n", transfers.MapId());
             std::fflush(stdout);
         }
+        hudRow.Tick(*m_game, transfers.MapId());
         if (contentAfter != 0 && m_game->framesWithId(101207).size() >= contentAfter) {
             contentAfter = 0;
             const std::vector<std::string> content = MapContentFrames();
@@ -651,7 +656,18 @@ std::map<std::string, std::string> DevServer::ResourceFiles() const
                         {103010014, "下载"},
                         {103010015, "忽略"},
                         {103020001, "已是最新资源，无需下载"},
-                        {110810001, "有新的资源包可以下载，下载后可领取奖励"}};
+                        {110810001, "有新的资源包可以下载，下载后可领取奖励"},
+                        // The activity hub, its level notices and the low-memory notice.
+                        {106410001, "活动"},
+                        {106420001, "等级达到30级开放"},
+                        {106420002, "等级不足，无法参加"},
+                        {106420003, "等级达到42级开放"},
+                        {107110001, "去设置"},
+                        {107110002, "您的设备内存不足，"},
+                        {107110003, "游戏可能出现卡顿。"},
+                        {107110004, "建议在设置中"},
+                        {107110005, "降低画面显示数量，"},
+                        {107110006, "以获得更流畅的体验。"}};
     char folder[] = "/tmp/valto-devserver-XXXXXX";
     if (::mkdtemp(folder)) {
         // The game world's content too: after the update every file is read from the
@@ -659,7 +675,8 @@ std::map<std::string, std::string> DevServer::ResourceFiles() const
         // and the UI hub's download-reward window and exclusion groups. The login's
         // sheet, written after the maps, holds the map-loading frames as well.
         if (WriteGameContent(folder) && uiw::SaveLoginAssets(folder, login) &&
-            uiw::SaveDownloadRewardAssets(folder) && fixtures::WriteUIExclude(folder, fixtures::DemoExcludeGroups()))
+            uiw::SaveDownloadRewardAssets(folder) && fixtures::WriteUIExclude(folder, fixtures::DemoExcludeGroups()) &&
+            WriteHudRowContent(folder) && uiw::SaveActivityHubAssets(folder))
             ReadTree(folder, "", files);
         RemoveTree(folder);
     }
@@ -705,6 +722,8 @@ bool DevServer::writeAssets(const std::string& dir, const std::string& appVersio
     // The UI hub's: the exclusion groups and the download-reward window.
     ok = ok && fixtures::WriteUIExclude(dir, fixtures::DemoExcludeGroups());
     ok = ok && uiw::SaveDownloadRewardAssets(dir);
+    // The activity hub, its button, the clock and the low-memory notice.
+    ok = ok && uiw::SaveActivityHubAssets(dir);
     UpdateContent update = BuildUpdateContent("http://127.0.0.1:" + std::to_string(m_updates->port()), appVersion,
                                               files, "127.0.0.1", m_login->port());
     for (const auto& served : update.served)

@@ -1347,6 +1347,10 @@ void CGameUILogic::_OnMainButtons(CDataParse& in)
     const int mode = in.ReadINT();
     const bool expand = in.ReadBOOL();
     in.ReadINT16();
+    if (in.Failed()) {
+        ReportNoFileInfo("function-button row request cut short, dropped");
+        return;
+    }
     if (expand) {
         SendMsg(MsgId::kHudExpand, nullptr, 0);
         return;

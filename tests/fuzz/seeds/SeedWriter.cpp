@@ -1113,6 +1113,38 @@ void ActivityRoomSeeds()
         list.I32(i == 0 ? 1 : 0);
     list.String32("title:x]").String32("").U16(1).String32("{}").String32("");
     Seed("activity_room", "activities", Prefixed({5}, list.bytes()));
+// --- the activity hub and its button through the hub's routing (hub_messages) ---
+void ActivityHubSeeds()
+{
+    auto routed = [](uint32_t id, const fixtures::ByteWriter& payload) {
+        fixtures::Bytes out = fixtures::ByteWriter().U8(0xFF).U32(id).bytes();
+        const fixtures::Bytes body = payload.bytes();
+        out.insert(out.end(), body.begin(), body.end());
+        return out;
+    };
+    Seed("hub_messages", "zone-opened", routed(529, fixtures::ByteWriter().I32(3002)));
+    Seed("hub_messages", "zone-opened-cut", routed(529, fixtures::ByteWriter().U8(0x0B).U8(0xBA)));
+    Seed("hub_messages", "activity-glow", routed(528, fixtures::ByteWriter().U8(1)));
+    Seed("hub_messages", "activity-hub-unlock", routed(309, fixtures::ByteWriter().I32(910)));
+    Seed("hub_messages", "activity-hub-plain", routed(309, fixtures::ByteWriter().I32(0)));
+    Seed("hub_messages", "open-server-over", routed(10141, fixtures::ByteWriter()));
+}
+
+// --- the function-button row and its switch through the hub: 235 whole and cut, 297, 301 ---
+void HudRowSeeds()
+{
+    auto routed = [](uint32_t id, const fixtures::ByteWriter& payload) {
+        fixtures::Bytes out = fixtures::ByteWriter().U8(0xFF).U32(id).bytes();
+        const fixtures::Bytes body = payload.bytes();
+        out.insert(out.end(), body.begin(), body.end());
+        return out;
+    };
+    Seed("hub_messages", "row-show", routed(235, fixtures::ByteWriter().I32(1).U8(0).I16(0)));
+    Seed("hub_messages", "row-through-switch", routed(235, fixtures::ByteWriter().I32(0).U8(1).I16(0)));
+    Seed("hub_messages", "row-cut", routed(235, fixtures::ByteWriter().I32(0).U8(0)));
+    Seed("hub_messages", "row-unlock", routed(297, fixtures::ByteWriter().I32(103)));
+    Seed("hub_messages", "row-unlock-cut", routed(297, fixtures::ByteWriter().I16(103)));
+    Seed("hub_messages", "switch-expand", routed(301, fixtures::ByteWriter()));
 }
 
 int main(int argc, char** argv)
@@ -1163,5 +1195,7 @@ int main(int argc, char** argv)
     PillNoticeSeeds();
     MapPanelSeeds();
     ActivityRoomSeeds();
+    ActivityHubSeeds();
+    HudRowSeeds();
     return g_ok ? 0 : 1;
 }

@@ -19,6 +19,7 @@
 
 #include "devserver/TransferPlay.h"
 #include "devserver/HubPlay.h"
+#include "devserver/HudRoomPlay.h"
 #include "devserver/HudRowPlay.h"
 #include "ui/ActivityHubLayouts.h"
 #include "devserver/LoginServers.h"
@@ -528,7 +529,9 @@ DevServer::DevServer(const std::string& assetsDir, const std::string& appVersion
     HubResponder* hub = m_hub.get();
     m_game->setReplyHandler([logins, hub](const loopback::ReceivedFrame& f) {
         std::string reply = logins->answerGame(f);
-        return reply.empty() ? hub->answer(f) : reply;
+        if (reply.empty())
+            reply = hub->answer(f);
+        return reply.empty() ? HudRoomResponder::Shared().answer(f) : reply;
     });
     m_http->setServerList(ServerListDocument());
     m_http->setSwitchList("ios_config=1,ios_open_beauty=1,ios_open_multi_recharge=1,ios_open_update=1");
@@ -676,7 +679,7 @@ std::map<std::string, std::string> DevServer::ResourceFiles() const
         // sheet, written after the maps, holds the map-loading frames as well.
         if (WriteGameContent(folder) && uiw::SaveLoginAssets(folder, login) &&
             uiw::SaveDownloadRewardAssets(folder) && fixtures::WriteUIExclude(folder, fixtures::DemoExcludeGroups()) &&
-            WriteHudRowContent(folder) && uiw::SaveActivityHubAssets(folder))
+            WriteHudRowContent(folder) && uiw::SaveActivityHubAssets(folder) && WriteHudRoomContent(folder))
             ReadTree(folder, "", files);
         RemoveTree(folder);
     }
@@ -700,6 +703,7 @@ bool DevServer::writeAssets(const std::string& dir, const std::string& appVersio
         .SetString("serverlist", http + "/serverlist.txt")
         .SetString("configlist", http + "/switches.txt");
     config.Section("font").SetString("format", "DroidSans").SetInteger("size", 0);
+    AddGiftCodeEndpoints(config, http);
     // The login's own section: the demo channel's names and the game servers' signing key.
     config.Section("config")
         .SetString("LoginServerIP", "127.0.0.1")
@@ -724,6 +728,8 @@ bool DevServer::writeAssets(const std::string& dir, const std::string& appVersio
     ok = ok && uiw::SaveDownloadRewardAssets(dir);
     // The activity hub, its button, the clock and the low-memory notice.
     ok = ok && uiw::SaveActivityHubAssets(dir);
+    // The activity room: its layouts, sheet and sign-wage table.
+    ok = ok && WriteHudRoomContent(dir);
     UpdateContent update = BuildUpdateContent("http://127.0.0.1:" + std::to_string(m_updates->port()), appVersion,
                                               files, "127.0.0.1", m_login->port());
     for (const auto& served : update.served)

@@ -9,7 +9,6 @@
 #include "Config/CItem.h"
 #include "Config/LanguageWordsMgr.h"
 #include "Config/TableFile.h"
-#include "Eneity/EPlayerAttributes.h"
 #include "Eneity/Role/Role.h"
 #include "Engine/Log.h"
 #include "Logic/MainLogicUI/TopUI/ActivityRoomUI.h"

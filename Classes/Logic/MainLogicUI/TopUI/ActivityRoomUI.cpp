@@ -5,7 +5,6 @@
 #include "Config/ActivitionItem.h"
 #include "Config/CItem.h"
 #include "Config/LanguageWordsMgr.h"
-#include "Eneity/EClassType.h"
 #include "Eneity/TempletMgr.h"
 #include "Engine/Log.h"
 #include "Engine/SpriteBatch.h"

@@ -7,7 +7,6 @@
 #include "Config/CItem.h"
 #include "Config/EffectInfoMgr.h"
 #include "Config/LanguageWordsMgr.h"
-#include "Eneity/EClassType.h"
 #include "Eneity/TempletMgr.h"
 #include "Engine/SpriteFrameCache.h"
 #include "Engine/TextureCache.h"

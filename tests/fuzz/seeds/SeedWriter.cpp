@@ -1113,6 +1113,8 @@ void ActivityRoomSeeds()
         list.I32(i == 0 ? 1 : 0);
     list.String32("title:x]").String32("").U16(1).String32("{}").String32("");
     Seed("activity_room", "activities", Prefixed({5}, list.bytes()));
+}
+
 // --- the activity hub and its button through the hub's routing (hub_messages) ---
 void ActivityHubSeeds()
 {

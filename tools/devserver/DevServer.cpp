@@ -703,7 +703,8 @@ bool DevServer::writeAssets(const std::string& dir, const std::string& appVersio
         .SetString("serverlist", http + "/serverlist.txt")
         .SetString("configlist", http + "/switches.txt");
     config.Section("font").SetString("format", "DroidSans").SetInteger("size", 0);
-    AddGiftCodeEndpoints(config, http);
+    // The gift-code pages open in the platform's web view: plain loopback, no port of ours.
+    AddGiftCodeEndpoints(config, "http://127.0.0.1");
     // The login's own section: the demo channel's names and the game servers' signing key.
     config.Section("config")
         .SetString("LoginServerIP", "127.0.0.1")

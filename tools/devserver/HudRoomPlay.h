@@ -5,7 +5,7 @@
 // (152102), a gift draw (152205) with the next gift (152103) and a gift code (137101)
 // with its result (137151: codes starting "BAD" are refused). The base package gets the
 // room's layouts, sheet and sign-wage table; loginConfig.xml's "giftcode" section points
-// the gift-code pages at the dev server's HTTP address.
+// the gift-code pages at loopback.
 
 #include <mutex>
 #include <string>

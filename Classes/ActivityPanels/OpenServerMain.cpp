@@ -1,19 +1,40 @@
 #include "ActivityPanels/OpenServerMain.h"
 
+#include "Engine/Log.h"
+#include "Message/CPublicDispatcher.h"
+#include "SDK/core/CDataBuff.h"
+#include "SDK/core/CDataParse.h"
+#include "SDK/core/Events.h"
 #include "Utility/PanelJournal.h"
+#include "Utility/SendMsg.h"
 
 namespace Dax {
 
-COpenServerMain::COpenServerMain() {}
+namespace {
+COpenServerMain* g_instance = nullptr;
+}
 
-COpenServerMain::~COpenServerMain() {}
+COpenServerMain::COpenServerMain()
+{
+    g_instance = this;
+}
+
+COpenServerMain::~COpenServerMain()
+{
+    if (g_instance == this)
+        g_instance = nullptr;
+}
+
+COpenServerMain* COpenServerMain::GetInstance()
+{
+    return g_instance;
+}
 
 int COpenServerMain::MessageProc(unsigned int id, const void* payload, unsigned int length)
 {
-    (void)id;
-    (void)payload;
-    (void)length;
     PanelJournal("COpenServerMain::MessageProc");
+    if (id == 138101 || id == 138110)
+        DealActivityInfo(payload, length);
     return 1;
 }
 
@@ -21,6 +42,57 @@ void COpenServerMain::Update(float dt)
 {
     (void)dt;
     PanelJournal("COpenServerMain::Update");
+}
+
+void COpenServerMain::RequestActivityInfo()
+{
+    CDataBuff request;
+    request.PushInt(138202);
+    SendMsgToServer(request.GetData(), static_cast<unsigned int>(request.GetLength()));
+}
+
+void COpenServerMain::DealActivityInfo(const void* payload, unsigned int length)
+{
+    CDataParse in;
+    in.SetData(payload, payload ? length : 0, true);
+    const unsigned int count = in.ReadUINT16();
+    std::multimap<int, std::unique_ptr<ActivityInfo> > read;
+    for (unsigned int i = 0; i < count && !in.Failed(); ++i) {
+        std::unique_ptr<ActivityInfo> a(new ActivityInfo());
+        a->id = in.ReadINT();
+        a->type = in.ReadINT();
+        a->desc = in.ReadString();
+        a->reward = in.ReadString();
+        int* numbers[8] = {&a->state,   &a->countdown, &a->recommend, &a->startTime,
+                           &a->endTime, &a->option,    &a->amount,    &a->group};
+        for (int* n : numbers)
+            *n = in.ReadINT();
+        a->config = in.ReadString();
+        a->extraText1 = in.ReadString();
+        const unsigned int texts = in.ReadUINT16();
+        for (unsigned int t = 0; t < texts && !in.Failed(); ++t)
+            a->jsonList.push_back(in.ReadString());
+        a->extraText2 = in.ReadString();
+        if (in.Failed())
+            break;
+        const int id = a->id;
+        read.emplace(id, std::move(a));
+    }
+    if (in.Failed()) {
+        engine::Log::print("COpenServerMain", "activity list of %u bytes ends inside a record: dropped", length);
+        return;
+    }
+    m_activities.swap(read);
+    CActivityChanged changed;
+    if (CPublicDispatcher* bus = CPublicDispatcher::GetInstance())
+        bus->DispatchEvent(changed);
+    SendMsg(GetActivityInfo(kLoginGiftActivity) ? 325 : 324, nullptr, 0);
+}
+
+ActivityInfo* COpenServerMain::GetActivityInfo(int id) const
+{
+    std::multimap<int, std::unique_ptr<ActivityInfo> >::const_iterator it = m_activities.find(id);
+    return it == m_activities.end() ? nullptr : it->second.get();
 }
 
 } // namespace Dax

@@ -441,6 +441,15 @@ enum : unsigned int {
     kMarryPropose = 163201,            // request: 64-bit player id
     kTradeLaunch = 122201,             // request: 64-bit player id
     kFriendAdd = 119202,               // request: 8-bit list kind + 1, 64-bit player id
+    // ---- the activity hub, its entries, the activity button, clock and memory notice (hudact) ----
+    kActivityHubClose = 310,        // no payload: the hub's window closes (the object stays)
+    kActivityGlow = 528,            // bool: the activity button's ring on or off
+    kCycleZoneOpened = 529,         // 32-bit zone id: 3002 and 3003 mark the hub's dungeon entry
+    kOpenServerOver = 10141,        // no payload: the hub's first entry takes its later look
+    kMemNoticeClose = 474,          // no payload: the low-memory notice goes
+    kChallengeInfoAsk = 144201,     // request: the id alone (the activity button's tap)
+    kClassicBattleInfoAsk = 165201, // request: the id alone, the classic-battle information
+    kPromoterAsk = 198201,          // request: 32-bit 0, the promoter list
 
     // Ids from here up are the servers'; a server may post nothing below it but
     // the login replies.

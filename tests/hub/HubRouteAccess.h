@@ -644,6 +644,9 @@ public:
     static auto FightBatter() { return &CGameUILogic::m_pFightBatter; }
     static auto MultiCharge() { return &CGameUILogic::m_pMultiCharge; }
     static auto MultiRechargeBtn() { return &CGameUILogic::m_pMultiRechargeBtn; }
+    static auto ActivityRoom() { return &CGameUILogic::m_pActivityRoomUI; }
+    static auto LoginGiftBtn() { return &CGameUILogic::m_pLoginGiftBtn; }
+    static auto LoginGiftUI() { return &CGameUILogic::m_pLoginGiftUI; }
 };
 
 }  // namespace Dax

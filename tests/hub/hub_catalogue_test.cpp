@@ -5,6 +5,10 @@
 // that do more than that, the skill slots, the HUD shift, the kill-boss messages and
 // the showcase's skill row.
 
+#include "fixtures/TableLayouts.h"
+#include "ui/ActivityRoomLayouts.h"
+#include "Activity/Task/OpenServerRewardMgr.h"
+#include "ActivityPanels/OpenServerMain.h"
 #include "ui/HudMapLayouts.h"
 #include "HubFixture.h"
 #include "HubLifeFixture.h"
@@ -237,8 +241,6 @@ const SRow kRows[] = {
      {/* built whole: notes nothing */}, kKeep, nullptr, nullptr, false},
     {"m_pGemLogic", [](Hub& h, CDataParse& parser) { (void)parser; h._CreateGemLogic(); }, [](Hub& h) { h._DestroyGemLogic(); },
      {"CGemLogic::Create"}, kKeep, nullptr, nullptr, false},
-    {"m_pActivityRoomUI", [](Hub& h, CDataParse& parser) { (void)parser; h._CreateActivityRoomUI(); }, [](Hub& h) { h._DestroyActivityRoomUI(); },
-     {"CActivityRoomUI::CreateUI"}, kKeep, nullptr, nullptr, true},
     {"m_pUserCenter", [](Hub& h, CDataParse& parser) { (void)parser; h._CreateUserCenter(); }, [](Hub& h) { h._DestoryUserCenter(); },
      {"CUserCenter::Init"}, kKeep, nullptr, nullptr, true},
     {"m_pCountryBtn", [](Hub& h, CDataParse& parser) { (void)parser; h._CreateCountryLogic(); }, [](Hub& h) { h._DestroyCountryLogic(); },
@@ -385,10 +387,6 @@ const SRow kRows[] = {
      {"CCycleActivityBuy::Init"}, kKeep, "CCycleActivityBuy::Destroy", nullptr, false},
     {"m_pConsumeConfirm", [](Hub& h, CDataParse& parser) { (void)parser; h.CreateConsumeConfirm(); }, [](Hub& h) { h.DestroyConsumeConfirm(); },
      {}, kKeep, nullptr, nullptr, false},
-    {"m_pLoginGiftBtn", [](Hub& h, CDataParse& parser) { (void)parser; h.CreateLoginGiftBtn(); }, [](Hub& h) { h.DestroyLoginGiftBtn(); },
-     {"CLoginGiftBtn::CreateUI"}, kKeep, nullptr, nullptr, true},
-    {"m_pLoginGiftUI", [](Hub& h, CDataParse& parser) { (void)parser; h.CreateLoginGiftUI(); }, [](Hub& h) { h.DestroyLoginGiftUI(); },
-     {"CLoginGiftUI::CreateUI"}, kKeep, nullptr, nullptr, true},
     {"m_pSevenWarriorUI", [](Hub& h, CDataParse& parser) { (void)parser; h.CreateSevenWarriorUI(); }, [](Hub& h) { h.DestroySevenWarriorUI(); },
      {}, kKeep, nullptr, nullptr, false},
     {"m_pSkillChangeUI", [](Hub& h, CDataParse& parser) { (void)parser; h.CreateSkillChangeUI(); }, [](Hub& h) { h.DestroySkillChangeUI(); },
@@ -550,6 +548,68 @@ TEST_F(HubCatalogue, EveryRowBuildsOnceFollowsItsRuleWhilePresentAndGoesWithItsE
         Calls();
         EXPECT_FALSE(Has(row.member));
     }
+}
+
+// The activity room and the login gift are built whole and note nothing: without their
+// layouts (and the gift's activity) a create leaves no panel and the next one tries anew;
+// with them the panel stays, a second create keeps it and the destroy takes it.
+TEST_F(HubCatalogue, TheRoomAndTheLoginGiftTakeAFailedBuildAwayAndKeepABuiltOne)
+{
+    const struct {
+        const char* member;
+        void (Hub::*create)();
+        void (Hub::*destroy)();
+    } rows[] = {
+        {"m_pActivityRoomUI", &Hub::_CreateActivityRoomUI, &Hub::_DestroyActivityRoomUI},
+        {"m_pLoginGiftBtn", &Hub::CreateLoginGiftBtn, &Hub::DestroyLoginGiftBtn},
+        {"m_pLoginGiftUI", &Hub::CreateLoginGiftUI, &Hub::DestroyLoginGiftUI},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.member);
+        for (int i = 0; i < 2; ++i) {
+            (m_hub.get()->*row.create)();
+            EXPECT_FALSE(Has(row.member));
+        }
+        EXPECT_EQ(Windows(), 0u);
+    }
+
+    ASSERT_TRUE(uiw::SaveActivityRoomAssets(m_root));
+    ASSERT_TRUE(uiw::SaveLoginGiftAssets(m_root));
+    fixtures::TableWriter wage(fixtures::SignWageTableColumns());
+    for (int days : {2, 5, 10, 17, 26})
+        wage.AddRow(fixtures::LayoutRow(fixtures::SignWageTableColumns(), {{1, days}, {2, "1001,1"}, {3, ""}}));
+    ASSERT_TRUE(wage.WriteFile(m_root + "/res/d_sign_wage.res"));
+    fixtures::TableWriter activities(fixtures::ActivitiesTableColumns());
+    activities.AddRow(fixtures::LayoutRow(fixtures::ActivitiesTableColumns(), {{1, 7601368}, {2, "gift"}, {3, 3}}));
+    ASSERT_TRUE(activities.WriteFile(m_root + "/res/d_activities.res"));
+    std::unique_ptr<Dax::CopenServerRewardMgr> table(new Dax::CopenServerRewardMgr());
+    ASSERT_EQ(table->Init(), 1);
+    m_hub->_CreateOpenServerActivity();
+    Dax::CDataBuff list;
+    list.PushShort(1);
+    list.PushInt(7601368);
+    list.PushInt(1);
+    list.PushString("gift");
+    list.PushString("1001,1");
+    for (int i = 0; i < 8; ++i)
+        list.PushInt(i == 0 ? 1 : 0);
+    list.PushString("");
+    list.PushString("");
+    list.PushShort(0);
+    list.PushString("");
+    Dax::COpenServerMain::GetInstance()->DealActivityInfo(list.GetData(), static_cast<unsigned>(list.GetLength()));
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.member);
+        (m_hub.get()->*row.create)();
+        const void* first = m_hub->FindPanel(row.member);
+        ASSERT_NE(first, nullptr);
+        (m_hub.get()->*row.create)();
+        EXPECT_EQ(m_hub->FindPanel(row.member), first) << "the same panel";
+        (m_hub.get()->*row.destroy)();
+        EXPECT_FALSE(Has(row.member));
+        (m_hub.get()->*row.destroy)();
+    }
+    EXPECT_EQ(Windows(), 0u) << "nothing of them stays registered";
 }
 
 TEST_F(HubCatalogue, RowsHiddenBySwitchesBuildNothingWhileTheSwitchIsOn)
@@ -886,9 +946,9 @@ TEST_F(HubActivityHub, InitsHubIsOpenedOnAnEntryAndClosedWithoutGoing)
     ASSERT_NE(panel, nullptr);
     Journal();
     Hub()._CreateActivityFun(3);
-    EXPECT_EQ(panel->GetEntry(), 3);
+    EXPECT_EQ(Hub().FindPanel("m_pActivityFunBtn"), panel);
     Hub()._CreateActivityFun(5);
-    EXPECT_EQ(panel->GetEntry(), 5) << "every entry reaches the same hub";
+    EXPECT_EQ(Hub().FindPanel("m_pActivityFunBtn"), panel) << "every entry reaches the same hub";
     Hub()._DestroyActivityFun();
     EXPECT_EQ(Hub().FindPanel("m_pActivityFunBtn"), panel) << "closed, not deleted";
     EXPECT_EQ(Journal(), (std::vector<std::string>{"CActivityFunBtn::Init", "CActivityFunBtn::Init",

@@ -3,6 +3,8 @@
 // panels replaced or kept on a second message, the switches that silence a row, and
 // server messages cut short.
 
+#include "ActivityPanels/OpenServerMain.h"
+#include "ui/ActivityRoomLayouts.h"
 #include "HubRouteFixture.h"
 
 #include <gtest/gtest.h>
@@ -549,6 +551,23 @@ TEST_F(HubRouteCases, MeditationTotalsGoToThePanelOrAreClearedOnTheHero)
 
 TEST_F(HubRouteCases, LoginGiftButtonNeedsAHeroOutsideZones)
 {
+    // The button needs its layout and an unclaimed gift in the activity list.
+    ASSERT_TRUE(uiw::SaveLoginGiftAssets(m_root));
+    m_hub->_CreateOpenServerActivity();
+    ASSERT_NE(Dax::COpenServerMain::GetInstance(), nullptr);
+    Dax::CDataBuff list;
+    list.PushShort(1);
+    list.PushInt(Dax::COpenServerMain::kLoginGiftActivity);
+    list.PushInt(1);
+    list.PushString("gift");
+    list.PushString("1001,1");
+    for (int i = 0; i < 8; ++i)
+        list.PushInt(i == 0 ? 1 : 0);
+    list.PushString("");
+    list.PushString("");
+    list.PushShort(0);
+    list.PushString("");
+    Dax::COpenServerMain::GetInstance()->DealActivityInfo(list.GetData(), static_cast<unsigned>(list.GetLength()));
     Send(325);
     EXPECT_FALSE(Has("CLoginGiftBtn"));
     new Dax::CRole();

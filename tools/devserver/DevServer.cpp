@@ -25,6 +25,8 @@
 #include "devserver/HudPopupPlay.h"
 #include "devserver/NearPlay.h"
 #include "devserver/HudMapPlay.h"
+#include "devserver/HudRoomPlay.h"
+#include "ui/ActivityHubLayouts.h"
 #include "devserver/LoginServers.h"
 #include "devserver/UpdateContent.h"
 #include "fixtures/CsvWriter.h"
@@ -543,7 +545,9 @@ DevServer::DevServer(const std::string& assetsDir, const std::string& appVersion
             reply = hudControl->answer(f);
         if (reply.empty())
             reply = HudMapResponder::Shared().answer(f);
-        return reply.empty() ? hub->answer(f) : reply;
+        if (reply.empty())
+            reply = hub->answer(f);
+        return reply.empty() ? HudRoomResponder::Shared().answer(f) : reply;
     });
     m_http->setServerList(ServerListDocument());
     m_http->setSwitchList("ios_config=1,ios_open_beauty=1,ios_open_multi_recharge=1,ios_open_update=1");
@@ -671,7 +675,18 @@ std::map<std::string, std::string> DevServer::ResourceFiles() const
                         {103010014, "下载"},
                         {103010015, "忽略"},
                         {103020001, "已是最新资源，无需下载"},
-                        {110810001, "有新的资源包可以下载，下载后可领取奖励"}};
+                        {110810001, "有新的资源包可以下载，下载后可领取奖励"},
+                        // The activity hub, its level notices and the low-memory notice.
+                        {106410001, "活动"},
+                        {106420001, "等级达到30级开放"},
+                        {106420002, "等级不足，无法参加"},
+                        {106420003, "等级达到42级开放"},
+                        {107110001, "去设置"},
+                        {107110002, "您的设备内存不足，"},
+                        {107110003, "游戏可能出现卡顿。"},
+                        {107110004, "建议在设置中"},
+                        {107110005, "降低画面显示数量，"},
+                        {107110006, "以获得更流畅的体验。"}};
     // The fight-mode list's title and rows.
     login.extraTexts.insert(login.extraTexts.end(), {{102310001, "战斗模式"},
                                                      {102320001, "和平模式"},
@@ -692,7 +707,8 @@ std::map<std::string, std::string> DevServer::ResourceFiles() const
             WriteHudRowContent(folder) && uiw::WriteHudPopupAssets(folder) && uiw::WriteHudControlAssets(folder) &&
             uiw::WriteHudMainSheet(folder + std::string("/ui/mainUI.plist")) &&
             devserver::WriteOthersHeadContent(folder) &&
-            uiw::SaveNpcDialogAssets(folder) && WriteHudMapContent(folder))
+            uiw::SaveNpcDialogAssets(folder) && WriteHudMapContent(folder) &&
+            uiw::SaveActivityHubAssets(folder) && WriteHudRoomContent(folder))
             ReadTree(folder, "", files);
         RemoveTree(folder);
     }
@@ -716,6 +732,8 @@ bool DevServer::writeAssets(const std::string& dir, const std::string& appVersio
         .SetString("serverlist", http + "/serverlist.txt")
         .SetString("configlist", http + "/switches.txt");
     config.Section("font").SetString("format", "DroidSans").SetInteger("size", 0);
+    // The gift-code pages open in the platform's web view: plain loopback, no port of ours.
+    AddGiftCodeEndpoints(config, "http://127.0.0.1");
     // The login's own section: the demo channel's names and the game servers' signing key.
     config.Section("config")
         .SetString("LoginServerIP", "127.0.0.1")
@@ -739,6 +757,10 @@ bool DevServer::writeAssets(const std::string& dir, const std::string& appVersio
     ok = ok && fixtures::WriteUIExclude(dir, fixtures::DemoExcludeGroups());
     ok = ok && uiw::SaveDownloadRewardAssets(dir);
     ok = ok && uiw::WriteHudPopupAssets(dir);  // the HUD's popups, banner and fight counters
+    // The activity hub, its button, the clock and the low-memory notice.
+    ok = ok && uiw::SaveActivityHubAssets(dir);
+    // The activity room: its layouts, sheet and sign-wage table.
+    ok = ok && WriteHudRoomContent(dir);
     UpdateContent update = BuildUpdateContent("http://127.0.0.1:" + std::to_string(m_updates->port()), appVersion,
                                               files, "127.0.0.1", m_login->port());
     for (const auto& served : update.served)

@@ -2,6 +2,7 @@
 
 #include "Config/TableFile.h"
 #include "SDK/core/CLog.h"
+#include "Activity/Task/OpenServerRewardMgr.h"
 
 namespace Dax {
 
@@ -11,7 +12,10 @@ const char* const kLog = "CTaskMgr.log";
 
 CTaskMgr::CTaskMgr() {}
 
-CTaskMgr::~CTaskMgr() {}
+CTaskMgr::~CTaskMgr() {
+    // Only the table this object made goes with it.
+    if (m_bMadeOpenServer) CopenServerRewardMgr::DestroyInstance();
+}
 
 bool CTaskMgr::Init() {
     if (m_bInited) return true;
@@ -25,6 +29,13 @@ bool CTaskMgr::Init() {
             // The first row of an id stays.
             mains.emplace(id, std::move(row));
         });
+    // The open-server activity table (its result is not looked at).
+    if (!CopenServerRewardMgr::GetInstance()) {
+        if (CopenServerRewardMgr* table = CopenServerRewardMgr::Create()) {
+            m_bMadeOpenServer = true;
+            table->Init();
+        }
+    }
     m_bInited = true;
     return true;
 }

@@ -29,6 +29,7 @@ private:
 
     bool m_bInited = false;
     std::map<int, std::unique_ptr<ITaskBase>> m_tables[4];
+    bool m_bMadeOpenServer = false;
 };
 
 }  // namespace Dax

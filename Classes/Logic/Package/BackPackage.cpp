@@ -123,6 +123,11 @@ bool CBackPackage::ReqCellTimeQuery(int cell) {
 
 void CBackPackage::_AddNewItemPrompt() { ++m_nPromptScans; }
 
+int CBackPackage::GetCanUseCell() const {
+    const int free = m_package.GetPackageSize() - m_package.GetUsedSize();
+    return free > 0 ? free : 0;
+}
+
 int CBackPackage::GetItemNum(int templateId) const {
     int n = 0;
     for (const auto& entry : m_items)

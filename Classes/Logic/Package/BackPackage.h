@@ -101,6 +101,8 @@ public:
 
     // How many items of a template the bag holds.
     int GetItemNum(int templateId) const;
+    // The open cells that hold no item.
+    int GetCanUseCell() const;
     // The same over the items that have not expired by `now` (server seconds; an
     // expiry of 0 or less never expires).
     int GetItemNumNotExpired(int templateId, long long now) const;

@@ -1,6 +1,8 @@
 #include "Logic/zone/ClassicBattleLogic.h"
 
+#include "SDK/core/CDataBuff.h"
 #include "Utility/PanelJournal.h"
+#include "Utility/SendMsg.h"
 
 namespace Dax {
 
@@ -10,8 +12,12 @@ CClassicBattleLogic::~CClassicBattleLogic() {}
 
 void CClassicBattleLogic::GetBattleInfo(bool flag)
 {
-    (void)flag;
     PanelJournal("CClassicBattleLogic::GetBattleInfo");
+    // The answer opens the window only when the asker wanted it open.
+    m_bOpenOnInfo = flag;
+    CDataBuff request;
+    request.PushInt(static_cast<int>(kInfoRequest));
+    SendMsgToServer(request.GetData(), static_cast<unsigned int>(request.GetLength()));
 }
 
 int CClassicBattleLogic::MessageProc(unsigned int id, const void* payload, unsigned int length)

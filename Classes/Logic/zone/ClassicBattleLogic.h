@@ -1,7 +1,9 @@
 #pragma once
 // The classic-battle controller. What stands here so far: the calls the UI hub makes,
-// each noted in the panel journal; the feature fills them in.
+// each noted in the panel journal, and the information request; the feature fills in
+// the rest.
 
+#include "Message/MsgIds.h"
 #include "SDK/core/CObjectBase.h"
 #include "SDK/core/Singleton.h"
 
@@ -13,13 +15,20 @@ public:
     CClassicBattleLogic();
     ~CClassicBattleLogic() override;
 
-    void GetBattleInfo(bool flag);
+    static constexpr unsigned int kInfoRequest = MsgId::kClassicBattleInfoAsk;
+
+    // Asks the server for the classic-battle information; `open`: its answer opens
+    // the classic-battle window.
+    void GetBattleInfo(bool open);
+    bool GetOpenOnInfo() const { return m_bOpenOnInfo; }
     int MessageProc(unsigned int id, const void* payload, unsigned int length);
     void Update(float dt);
 
 private:
     CClassicBattleLogic(const CClassicBattleLogic&) = delete;
     CClassicBattleLogic& operator=(const CClassicBattleLogic&) = delete;
+
+    bool m_bOpenOnInfo = false;
 };
 
 } // namespace Dax

@@ -24,7 +24,11 @@ void CZoneManager::SetCurZoneObj(CZoneBase* zone)
 
 void CZoneManager::Update(float dt) { (void)dt; }
 
-void CZoneManager::Clear() { SetCurZoneObj(nullptr); }
+void CZoneManager::Clear()
+{
+    SetCurZoneObj(nullptr);
+    m_mapOpen.clear();
+}
 
 bool CZoneManager::MessageProc(unsigned int id, const void* payload, unsigned int length) {
     // Scene objects go on to a zone object that keeps them.
@@ -55,6 +59,30 @@ int CZoneManager::GetStarNum(int mapId) const
         return 0;
     auto it = m_mapStars.find(zoneId);
     return it == m_mapStars.end() ? 0 : it->second;
+}
+
+void CZoneManager::SetZoneOpenState(int zoneId, int endTime, int attemptsLeft)
+{
+    m_mapOpen[zoneId] = SOpenState{endTime, attemptsLeft};
+}
+
+int CZoneManager::GetWillEndCycleZoneID(int kind) const
+{
+    if (kind != 1)
+        return 0;
+    int best = 0;
+    int bestEnd = 0;
+    for (const auto& zone : m_mapOpen) {
+        const int id = zone.first;
+        const bool cyclic = id == 3 || id == 7 || (id >= 3000 && id <= 3049);
+        if (!cyclic || zone.second.endTime <= 0 || zone.second.attemptsLeft <= 0)
+            continue;
+        if (best == 0 || zone.second.endTime < bestEnd) {
+            best = id;
+            bestEnd = zone.second.endTime;
+        }
+    }
+    return best;
 }
 
 } // namespace Dax

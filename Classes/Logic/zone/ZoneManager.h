@@ -36,12 +36,24 @@ public:
     // The zone records' star counts, kept by zone id.
     void SetStarNum(int zoneId, int stars) { m_mapStars[zoneId] = stars; }
 
+    // The open state of a zone as its zone record gives it: the ending time (0 or
+    // less: closed) and the hero's attempts left.
+    void SetZoneOpenState(int zoneId, int endTime, int attemptsLeft);
+    // Kind 1: among zones 3 and 7 and the cyclic zones 3000 to 3049 that are open and
+    // still have attempts, the one that ends first; 0 when none (or another kind).
+    int GetWillEndCycleZoneID(int kind) const;
+
 private:
     CZoneManager(const CZoneManager&) = delete;
     CZoneManager& operator=(const CZoneManager&) = delete;
 
     CZoneBase* m_pCurZone = nullptr;
     std::map<int, int> m_mapStars;
+    struct SOpenState {
+        int endTime;
+        int attemptsLeft;
+    };
+    std::map<int, SOpenState> m_mapOpen;
 };
 
 } // namespace Dax

@@ -1135,6 +1135,54 @@ void LineListSeeds()
     Seed("line_list", "half-count", ByteWriter().U8(0).bytes());
 }
 
+// The activity room's readers: a whole answer of each kind, and one cut inside its list.
+void ActivityRoomSeeds()
+{
+    fixtures::ByteWriter sign;
+    sign.I32(2023).I32(10).I32(5).I16(3).I32(1).I32(5).I32(31).I16(1).I32(2);
+    Seed("activity_room", "sign", Prefixed({0}, sign.bytes()));
+    fixtures::Bytes cut(sign.bytes().begin(), sign.bytes().begin() + 20);
+    Seed("activity_room", "sign_cut", Prefixed({0}, cut));
+    fixtures::ByteWriter reward;
+    reward.I32(0).I32(5001).I32(1).I32(0).I32(3).I16(2).U8(3).I32(40).U8(5).I32(-2);
+    fixtures::ByteWriter wage;
+    wage.String32("2024-03-05 10:20:30").I32(45).I32(900).I32(185).U8(0).U8(1).I32(42).I32(7);
+    wage.I16(4).I32(1).I32(0).I32(0).I32(2).I16(1).Raw(reward.bytes());
+    Seed("activity_room", "wage", Prefixed({1}, wage.bytes()));
+    fixtures::ByteWriter draw;
+    draw.I16(2).I32(1).I32(4).I16(2).Raw(reward.bytes()).Raw(reward.bytes());
+    Seed("activity_room", "draw", Prefixed({2}, draw.bytes()));
+    fixtures::ByteWriter result;
+    result.U8(0).I32(1).I32(2).I32(3);
+    Seed("activity_room", "code_result", Prefixed({3}, result.bytes()));
+    fixtures::ByteWriter page;
+    page.I32(2);
+    Seed("activity_room", "page", Prefixed({4}, page.bytes()));
+    fixtures::ByteWriter list;
+    list.U16(1).I32(7601368).I32(100001).String32("desc_x").String32("1001,8;1002,1");
+    for (int i = 0; i < 8; ++i)
+        list.I32(i == 0 ? 1 : 0);
+    list.String32("title:x]").String32("").U16(1).String32("{}").String32("");
+    Seed("activity_room", "activities", Prefixed({5}, list.bytes()));
+}
+
+// --- the activity hub and its button through the hub's routing (hub_messages) ---
+void ActivityHubSeeds()
+{
+    auto routed = [](uint32_t id, const fixtures::ByteWriter& payload) {
+        fixtures::Bytes out = fixtures::ByteWriter().U8(0xFF).U32(id).bytes();
+        const fixtures::Bytes body = payload.bytes();
+        out.insert(out.end(), body.begin(), body.end());
+        return out;
+    };
+    Seed("hub_messages", "zone-opened", routed(529, fixtures::ByteWriter().I32(3002)));
+    Seed("hub_messages", "zone-opened-cut", routed(529, fixtures::ByteWriter().U8(0x0B).U8(0xBA)));
+    Seed("hub_messages", "activity-glow", routed(528, fixtures::ByteWriter().U8(1)));
+    Seed("hub_messages", "activity-hub-unlock", routed(309, fixtures::ByteWriter().I32(910)));
+    Seed("hub_messages", "activity-hub-plain", routed(309, fixtures::ByteWriter().I32(0)));
+    Seed("hub_messages", "open-server-over", routed(10141, fixtures::ByteWriter()));
+}
+
 // --- the function-button row and its switch through the hub: 235 whole and cut, 297, 301 ---
 void HudRowSeeds()
 {
@@ -1216,6 +1264,8 @@ int main(int argc, char** argv)
     PillNoticeSeeds();
     MapPanelSeeds();
     LineListSeeds();
+    ActivityRoomSeeds();
+    ActivityHubSeeds();
     HudRowSeeds();
     HudControlSeeds();
     FightBatterSeeds();

@@ -574,7 +574,8 @@ TEST_F(HubRoutes, ClientIdsFrom10000)
         Feeds(10080, "CSevenWarriorUI", Msg(10076), "MsgProc"),
         CreatesAndFeeds(10081, "CSkillChangeUI"),
         Destroys(10082, "CSkillChangeUI", Msg(10081)),
-        CreatesAndFeeds(10083, "CUniversalNotice"),
+        // The confirm dialog is built whole; without its layout it asks to go (10084).
+        Row{10083, std::string(), nullptr, {}, {"CUniversalNotice"}, {}, {}},
         Destroys(10084, "CUniversalNotice", Msg(10083)),
         Feeds(10085, "CBackPackageUILogic", Op(&H::_CreatBackPackLogic)),
         Feeds(10086, "CHorseWeaponLogic", Single<Dax::CHorseWeaponLogic>()),

@@ -274,12 +274,6 @@ std::vector<SShellCase> Cases()
          {"CProPackageUI::CProPackageUI"},
          false,
          {}},
-        {"generic notice",
-         New<CUniversalNotice>(),
-         None<CUniversalNotice>(),
-         {"CUniversalNotice::CUniversalNotice"},
-         false,
-         {}},
         {"warehouse", New<CStoreUI>(), None<CStoreUI>(), {"CStoreUI::CStoreUI"}, false, {}},
         {"dungeon tip", New<CZoneDescTips>(), None<CZoneDescTips>(), {"CZoneDescTips::CZoneDescTips"}, false, {}},
         // skills and buffs

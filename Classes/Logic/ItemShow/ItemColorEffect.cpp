@@ -20,7 +20,16 @@ void SetItemColorEff(CWidget* widget, int colour) {
     const std::string key = ItemColorEffectKey(colour);
     if (key.empty()) return;
     CNewAnimation* glow = CNewAnimation::AnimationWithFile("animation/effect/" + key + "/", false, true, false);
-    if (!glow) return;
+    if (!glow) {
+        // Without its animation the widget still carries the colour, so a later colour
+        // replaces it and the owner can read it back; the mark draws nothing.
+        engine::Node* mark = engine::Node::create();
+        if (!mark) return;
+        mark->setTag(kItemColorTag);
+        mark->setUserData(reinterpret_cast<void*>(static_cast<intptr_t>(colour)));
+        widget->addChild(mark, 3);
+        return;
+    }
     SEffectInfo info;
     if (CEffectInfoMgr* effects = CEffectInfoMgr::GetInstance()) effects->GetEffectInfoByKey(key, info);
     glow->setTag(kItemColorTag);

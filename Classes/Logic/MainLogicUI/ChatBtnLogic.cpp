@@ -39,14 +39,7 @@ bool CChatBtnLogic::Init() {
 
 bool CChatBtnLogic::_InitChatUI() {
     if (m_pForm) return true;
-    if (!m_window.Load(kLayout)) return false;
-    m_window.Bind(kButton, m_pButton);
-    if (!m_pButton) {
-        m_window.Close();
-        return false;
-    }
-    m_pButton->SetEventListener(this, static_cast<WidgetCallBack>(&CChatBtnLogic::_ChatBtnClicked));
-    if (!m_window.Place()) return false;
+    if (!hudbtn::BuildButton(m_window, kLayout, kButton, m_pButton, this, &CChatBtnLogic::_ChatBtnClicked)) return false;
     m_slide.Attach(m_pForm);
     return true;
 }

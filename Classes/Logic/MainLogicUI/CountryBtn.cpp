@@ -36,14 +36,7 @@ bool CCountryBtn::Init() {
 
 bool CCountryBtn::_InitCountryBtnUI() {
     if (m_pForm) return true;
-    if (!m_window.Load(kLayout)) return false;
-    m_window.Bind(kButton, m_pButton);
-    if (!m_pButton) {
-        m_window.Close();
-        return false;
-    }
-    m_pButton->SetEventListener(this, static_cast<WidgetCallBack>(&CCountryBtn::_CountryBtnClicked));
-    if (!m_window.Place()) return false;
+    if (!hudbtn::BuildButton(m_window, kLayout, kButton, m_pButton, this, &CCountryBtn::_CountryBtnClicked)) return false;
     m_slide.Attach(m_pForm);
     return true;
 }

@@ -30,14 +30,7 @@ bool CFlowersBtn::Init() {
 
 bool CFlowersBtn::_InitFlowersBtnUI() {
     if (m_pForm) return true;
-    if (!m_window.Load(kLayout)) return false;
-    m_window.Bind(kButton, m_pFlowersBtn);
-    if (!m_pFlowersBtn) {
-        m_window.Close();
-        return false;
-    }
-    m_pFlowersBtn->SetEventListener(this, static_cast<WidgetCallBack>(&CFlowersBtn::_FlowersBtnClicked));
-    if (!m_window.Place()) return false;
+    if (!hudbtn::BuildButton(m_window, kLayout, kButton, m_pFlowersBtn, this, &CFlowersBtn::_FlowersBtnClicked)) return false;
     m_slide.Attach(m_pForm);
     m_pRing = AddHudRing(FlowerRing(), m_pFlowersBtn, m_pForm);
     return true;

@@ -25,14 +25,7 @@ bool CGaiMingBtn::Init() {
 
 bool CGaiMingBtn::_InitGaiMingUI() {
     if (m_pForm) return true;
-    if (!m_window.Load(kLayout)) return false;
-    m_window.Bind(kButton, m_pButton);
-    if (!m_pButton) {
-        m_window.Close();
-        return false;
-    }
-    m_pButton->SetEventListener(this, static_cast<WidgetCallBack>(&CGaiMingBtn::_GaiMingBtnClicked));
-    if (!m_window.Place()) return false;
+    if (!hudbtn::BuildButton(m_window, kLayout, kButton, m_pButton, this, &CGaiMingBtn::_GaiMingBtnClicked)) return false;
     m_pForm->setVisible(m_bFormShow);
     return true;
 }

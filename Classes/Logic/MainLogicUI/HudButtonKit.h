@@ -8,6 +8,9 @@
 #include "Message/MsgIds.h"
 #include "SDK/core/CDataBuff.h"
 #include "SDK/core/Events.h"
+#include "SDK/gui/CButton.h"
+#include "SDK/gui/CWidgetForm.h"
+#include "SDK/gui/CWindowHolder.h"
 #include "Utility/SendMsg.h"
 
 namespace Dax {
@@ -15,6 +18,21 @@ namespace hudbtn {
 
 const unsigned int kCollapse = 293;
 const unsigned int kExpand = 294;
+
+// A window of one button: loads it, binds the button to the owner's handler and places
+// it. False, with nothing registered, when the layout or the button is missing.
+template <class T>
+bool BuildButton(CWindowHolder& window, const char* layout, const char* name, CButton*& button, T* owner,
+                 void (T::*handler)(CWidget*)) {
+    if (!window.Load(layout)) return false;
+    window.Bind(name, button);
+    if (!button) {
+        window.Close();
+        return false;
+    }
+    button->SetEventListener(owner, static_cast<WidgetCallBack>(handler));
+    return window.Place();
+}
 
 inline void Post(unsigned int id) { ::SendMsg(id, nullptr, 0); }
 

@@ -24,14 +24,7 @@ CMultiRechargeBtn::~CMultiRechargeBtn() {
 bool CMultiRechargeBtn::Init() {
     PanelJournal("CMultiRechargeBtn::Init");
     if (m_pForm) return true;
-    if (!m_window.Load(kLayout)) return false;
-    m_window.Bind(kButton, m_pButton);
-    if (!m_pButton) {
-        m_window.Close();
-        return false;
-    }
-    m_pButton->SetEventListener(this, static_cast<WidgetCallBack>(&CMultiRechargeBtn::OnClickMultiBtn));
-    if (!m_window.Place()) return false;
+    if (!hudbtn::BuildButton(m_window, kLayout, kButton, m_pButton, this, &CMultiRechargeBtn::OnClickMultiBtn)) return false;
     m_slide.Attach(m_pForm);
     m_pRing = AddHudRing(CircleRing(), m_pButton, m_pForm);
     CPresageLogic* presage = CPresageLogic::GetInstance();

@@ -17,7 +17,8 @@ class CStaticText;
 class CWidget;
 class CWidgetForm;
 
-enum EUniversalNoticeType {
+// Fixed to int: a kind from a message may be any byte.
+enum EUniversalNoticeType : int {
     EUniversalNotice_None = -1,
     EUniversalNotice_SellBetter = 0,   // UINT64 item: confirm sends 105202
     EUniversalNotice_WearAppended = 1, // UINT64 item: confirm sends 104203 {item, 1}

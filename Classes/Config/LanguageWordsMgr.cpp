@@ -85,6 +85,11 @@ std::string CLanguageWords::GetLanguageData(int id) const {
     return row ? row->text : std::string();
 }
 
+std::string UIText(int id) {
+    const CLanguageWords* words = CLanguageWords::GetInstance();
+    return words ? words->GetLanguageData(id) : std::string();
+}
+
 const char* CLanguageWords::GetLanguageData(int id, const char* fallback) const {
     const SLanguage* row = FindRecord(m_mapData, id);
     return row ? row->text.c_str() : fallback;

@@ -33,4 +33,7 @@ private:
     TableMap<int, SLanguage> m_mapData;
 };
 
+// The UI text of an id; empty when the table is not loaded or does not hold the id.
+std::string UIText(int id);
+
 }  // namespace Dax

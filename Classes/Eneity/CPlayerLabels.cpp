@@ -65,11 +65,6 @@ const engine::Color3B kReviveGuardColour(255, 255, 255);
 
 float P(float pixels) { return PixelToPhysical(pixels); }
 
-std::string Word(int id) {
-    CLanguageWords* words = CLanguageWords::GetInstance();
-    return words ? words->GetLanguageData(id) : std::string();
-}
-
 bool TileWater(unsigned short x, unsigned short y) {
     GameMap* map = GameMap::GetInstance();
     return map && map->bIsWater(x, y);
@@ -119,7 +114,7 @@ void CPlayer::_ShowName() {
             colour = kNoGuildColour;
     }
     if (m_bKing) {
-        text = Word(kKingPrefixWord) + GetName();
+        text = UIText(kKingPrefixWord) + GetName();
         colour = kKingColour;
     }
     // A label kept without a figure would have no owner; it comes with the next call.
@@ -230,7 +225,7 @@ void CPlayer::_CancelFactionShow() {
 void CPlayer::_CreateFuHuoBaoHuShow() {
     if (!IsInMap() || m_pFuHuoBaoHuShow) return;
     if (!m_pNameShow || !m_pNameShow->GetNode() || !m_pShowObject) return;
-    COtherShow* show = TextShow(Word(kReviveGuardWord), kReviveGuardColour);
+    COtherShow* show = TextShow(UIText(kReviveGuardWord), kReviveGuardColour);
     if (!show) return;
     show->GetNode()->setPosition(0.f, m_pNameShow->GetNode()->getPositionY() + P(20));
     m_pFuHuoBaoHuShow = show;

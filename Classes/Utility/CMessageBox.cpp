@@ -23,12 +23,6 @@ const char* const kQuestionText = "static_txt1";
 
 const engine::Color3B kCaptionColour(255, 153, 18);
 
-std::string UIText(int id)
-{
-    CLanguageWords* words = CLanguageWords::GetInstance();
-    return words ? words->GetLanguageData(id) : std::string();
-}
-
 // Caption and listener of one button of a box window; a missing button is skipped.
 template <class Box>
 void SetupButton(CButton* button, int captionId, bool enable, Box* box)

@@ -56,12 +56,6 @@ enum {
     kErrorZ = 1000001,
 };
 
-std::string UIText(int id)
-{
-    CLanguageWords* words = CLanguageWords::GetInstance();
-    return words ? words->GetLanguageData(id) : std::string();
-}
-
 // A step text with its one number, cut to the buffer on a character boundary.
 std::string StepText(int id, int number)
 {

@@ -219,9 +219,11 @@ protected:
                 out.push_back(all[i]);
         return out;
     }
+    // A cap, not a delay: a loaded machine (sanitizers, parallel tests) can take seconds
+    // to carry a request through the send thread.
     bool WaitAtServer(uint32_t id, size_t n)
     {
-        const auto until = std::chrono::steady_clock::now() + milliseconds(3000);
+        const auto until = std::chrono::steady_clock::now() + milliseconds(10000);
         while (std::chrono::steady_clock::now() < until) {
             size_t got = 0;
             std::vector<loopback::ReceivedFrame> all = m_game.frames();

@@ -72,14 +72,9 @@ int Global(int id, int fallback) {
     return record ? record->value : fallback;
 }
 
-std::string Word(int id) {
-    CLanguageWords* words = CLanguageWords::GetInstance();
-    return words ? words->GetLanguageData(id) : std::string();
-}
-
 void Report(int word) {
     CReportMessageEvent event;
-    event.strText = Word(word);
+    event.strText = UIText(word);
     event.nType = 0;
     if (CPublicDispatcher* bus = CPublicDispatcher::GetInstance()) bus->DispatchEvent(event);
 }
@@ -320,7 +315,7 @@ void CRole::_ReviseJumpTargetPos(PathSeek::Position* target) {
 
 bool CRole::_WantToJump(PathSeek::Position target, bool walkWhenTired) {
     if (!CanDo(EOperateSign_Jump)) {
-        SendNoticeMsg(1, Word(kJumpBlockedWord).c_str());
+        SendNoticeMsg(1, UIText(kJumpBlockedWord).c_str());
         return false;
     }
     if ((GetBuffFlag() & (kBuffNoMove | kBuffNoMove2)) || GetReferJump() > 0) return false;

@@ -85,11 +85,6 @@ int BagGold() {
     return bag ? bag->GetGold() : 0;
 }
 
-std::string Word(int id) {
-    CLanguageWords* words = CLanguageWords::GetInstance();
-    return words ? words->GetLanguageData(id) : std::string();
-}
-
 std::string ReminderFormat(int id) {
     CPresageLogic* presage = CPresageLogic::GetInstance();
     return presage ? presage->GetShowFormat(id) : std::string();
@@ -357,10 +352,10 @@ void CRole::_NoticeSkillLevelUpResult(int skillId, int level, bool success) {
     if (!templ) return;
     CReportMessageEvent report;
     if (success) {
-        report.strText = templ->strName + Word(100220015) + IntToString(level) + Word(100220016);
+        report.strText = templ->strName + UIText(100220015) + IntToString(level) + UIText(100220016);
         report.nType = 2;
     } else {
-        report.strText = templ->strName + Word(100220014);
+        report.strText = templ->strName + UIText(100220014);
         report.nType = 1;
     }
     if (CPublicDispatcher* bus = CPublicDispatcher::GetInstance()) bus->DispatchEvent(report);

@@ -61,11 +61,6 @@ const SKind kAloneKind = {"other/61", kOpenAlone};
 const SKind kBeautyKind = {"other/62", kOpenBeauty};
 const SKind kPlayerKind = {"other/63", kOpenPlayer};
 
-std::string Text(int id) {
-    CLanguageWords* words = CLanguageWords::GetInstance();
-    return words ? words->GetLanguageData(id) : std::string();
-}
-
 void RaiseOperator(int operation, int kind) {
     COperatorEvent event;
     event.nOperateId = operation;
@@ -214,7 +209,7 @@ bool CDaZuoUILogic::_InitTipsUI() {
     }
     if (!m_tips.Place()) return false;
     m_pTipsClose->SetEventListener(this, static_cast<WidgetCallBack>(&CDaZuoUILogic::_OnCloseBtn));
-    m_pCondense->SetText(Text(kCondenseCaption));
+    m_pCondense->SetText(UIText(kCondenseCaption));
     m_pCondense->SetEventListener(this, static_cast<WidgetCallBack>(&CDaZuoUILogic::ZhenQiNingDan));
     m_tips.GetWindow()->setVisible(false);
     return true;
@@ -252,7 +247,7 @@ void CDaZuoUILogic::_UpdateSprite() {
     show->setPosition(size.width / 2, size.height / 2);
     show->setAnchorPoint(engine::Vec2(0.5f, 0.5f));
     m_pButton->addChild(show, -1);
-    RaiseReport(Text(kind.notice));
+    RaiseReport(UIText(kind.notice));
 }
 
 void CDaZuoUILogic::MessageProc(unsigned int id, const void* payload, unsigned int length) {
@@ -332,13 +327,13 @@ std::string CDaZuoUILogic::TimeText(float seconds) {
 bool CDaZuoUILogic::_SetTotals() {
     CRole* hero = CRole::GetInstance();
     if (!_TipsBuilt() || !hero) return false;
-    const std::string expSuffix = Text(kExpSuffix), zhenqiSuffix = Text(kZhenQiSuffix);
+    const std::string expSuffix = UIText(kExpSuffix), zhenqiSuffix = UIText(kZhenQiSuffix);
     m_pTimeShow->SetText(_UpdateTime());
     m_pExp->SetText(IntToString(m_nExp) + expSuffix);
     m_pCritExp->SetText(IntToString(m_nCritExp) + expSuffix);
     m_pZhenQi->SetText(IntToString(m_nZhenQi) + zhenqiSuffix);
     m_pCritZhenQi->SetText(IntToString(m_nCritZhenQi) + zhenqiSuffix);
-    m_pHeroZhenQi->SetText(FormatUIText(Text(kHeroZhenQi), {static_cast<long long>(hero->GetZhenQi())}));
+    m_pHeroZhenQi->SetText(FormatUIText(UIText(kHeroZhenQi), {static_cast<long long>(hero->GetZhenQi())}));
     return true;
 }
 
@@ -350,19 +345,19 @@ void CDaZuoUILogic::_UpdateDate() {
         m_pTarget->SetColor(160, 32, 240);
         CEntity* partner = registry ? registry->GetEntity(m_llPartnerID) : nullptr;
         if (partner && partner->Isa(ECT_PLAYER))
-            m_pTarget->SetText(Text(kTargetBefore) + partner->GetName() + Text(kTargetAfter));
+            m_pTarget->SetText(UIText(kTargetBefore) + partner->GetName() + UIText(kTargetAfter));
         m_pTip->setVisible(false);
     } else if (m_petList.empty() || m_petList[0] == 0) {
-        m_pTarget->SetText(Text(kTargetAlone));
+        m_pTarget->SetText(UIText(kTargetAlone));
         m_pTarget->SetColor(255, 255, 0);
     } else {
         m_pTarget->SetColor(0, 0, 255);
         CEntity* pet = registry ? registry->GetEntity(m_petList[0]) : nullptr;
-        if (pet && pet->Isa(ECT_PET)) m_pTarget->SetText(Text(kTargetBefore) + pet->GetName() + Text(kTargetAfter));
+        if (pet && pet->Isa(ECT_PET)) m_pTarget->SetText(UIText(kTargetBefore) + pet->GetName() + UIText(kTargetAfter));
     }
-    m_pCount->SetText(Text(kCountText));
-    m_pTimeTitle->SetText(Text(kTimeTitle));
-    m_pTip->SetText(Text(kTipText));
+    m_pCount->SetText(UIText(kCountText));
+    m_pTimeTitle->SetText(UIText(kTimeTitle));
+    m_pTip->SetText(UIText(kTipText));
     m_pTip->SetReturnWidth(m_pTip->getContentSize().width);
     _SetTotals();
 }

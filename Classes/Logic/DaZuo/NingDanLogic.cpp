@@ -60,13 +60,8 @@ long Draw() {
     return lrand48();
 }
 
-std::string Text(int id) {
-    CLanguageWords* words = CLanguageWords::GetInstance();
-    return words ? words->GetLanguageData(id) : std::string();
-}
-
 // A UI text with one number put in; never read as a printf format.
-std::string TextWith(int id, long long value) { return CutUTF8(FormatUIText(Text(id), {value}), 254); }
+std::string TextWith(int id, long long value) { return CutUTF8(FormatUIText(UIText(id), {value}), 254); }
 
 int HeroZhenQi() {
     CRole* hero = CRole::GetInstance();
@@ -129,8 +124,8 @@ bool CNingDanLogic::InitForm() {
     }
     if (!m_window.Place()) return false;
     m_pCountText->SetAlign(3);
-    for (int i = 0; i < kLabelCount; ++i) m_pLabels[i]->SetText(Text(kLabels[i].text));
-    m_pStart->SetText(Text(kStartText));
+    for (int i = 0; i < kLabelCount; ++i) m_pLabels[i]->SetText(UIText(kLabels[i].text));
+    m_pStart->SetText(UIText(kStartText));
 
     m_pClose->SetEventListener(this, static_cast<WidgetCallBack>(&CNingDanLogic::OnCloseBtn));
     m_pPillIcon->SetClickOnceListener(this, static_cast<WidgetCallBackOf>(&CNingDanLogic::OnNDIconClick));
@@ -247,7 +242,7 @@ void CNingDanLogic::OnStartNingDanClick(CWidget* widget) {
     m_nPills = _Count();
     if (m_nPills > HeroZhenQi() / kZhenQiPerPill) return;
     if (hero->GetLevel() < kLowestLevel) {
-        SendNoticeMsg(1, Text(kLowLevelText).c_str());
+        SendNoticeMsg(1, UIText(kLowLevelText).c_str());
         return;
     }
     m_fPhase = 0.f;

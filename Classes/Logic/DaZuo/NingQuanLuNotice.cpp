@@ -34,11 +34,6 @@ const int kTipSource = 12;
 // A formatted text is held to what the panel's 255-character buffer took.
 const std::size_t kTextBytes = 254;
 
-std::string Text(int id) {
-    CLanguageWords* words = CLanguageWords::GetInstance();
-    return words ? words->GetLanguageData(id) : std::string();
-}
-
 }  // namespace
 
 bool SPillNotice::Read(const void* payload, unsigned int length) {
@@ -110,18 +105,18 @@ bool CNingQuanLuNotice::InitForm(const std::string& name, int level, int third) 
     }
     if (!m_window.Place()) return false;
     m_pLabels[3]->SetAlign(3);
-    m_pLabels[0]->SetText(Text(104110007));
-    m_pLabels[1]->SetText(Text(104110014));
-    m_pLabels[2]->SetText(Text(104110008));
+    m_pLabels[0]->SetText(UIText(104110007));
+    m_pLabels[1]->SetText(UIText(104110014));
+    m_pLabels[2]->SetText(UIText(104110008));
     m_pLabels[3]->SetText("50000");
     // The name is the server's: it goes in as it is, whatever "%" it holds.
-    m_pLabels[4]->SetText(FormatUIText(Text(104110009), std::vector<std::string>{name}, kTextBytes));
-    m_pLabels[5]->SetText(Text(104110010));
+    m_pLabels[4]->SetText(FormatUIText(UIText(104110009), std::vector<std::string>{name}, kTextBytes));
+    m_pLabels[5]->SetText(UIText(104110010));
     m_pLabels[6]->SetText(
-        CutUTF8(FormatUIText(Text(104120021), {static_cast<long long>(level),
+        CutUTF8(FormatUIText(UIText(104120021), {static_cast<long long>(level),
                                                static_cast<long long>(GetNeedNingQuanLuNum(level))}),
                 kTextBytes));
-    m_pUse->SetText(Text(104120028));
+    m_pUse->SetText(UIText(104120028));
 
     m_pClose->SetEventListener(this, static_cast<WidgetCallBack>(&CNingQuanLuNotice::OnCloseBtn));
     m_pPillIcon->SetClickOnceListener(this, static_cast<WidgetCallBackOf>(&CNingQuanLuNotice::OnNDIconClick));

@@ -86,16 +86,10 @@ Handler H(void (T::*member)(CWidget*))
     return static_cast<Handler>(member);
 }
 
-std::string Word(int id)
-{
-    const CLanguageWords* words = CLanguageWords::GetInstance();
-    return words ? words->GetLanguageData(id) : std::string();
-}
-
 void SetWord(CWidgetForm* form, const char* name, int id)
 {
     if (CStaticText* text = form ? dynamic_cast<CStaticText*>(form->GetChild(name)) : nullptr)
-        text->SetText(Word(id));
+        text->SetText(UIText(id));
 }
 
 template <class T>
@@ -410,7 +404,7 @@ void CLoadResRewardUI::_OnDownloadBtnClick(CWidget*)
     if (selected && (*rows)[static_cast<size_t>(m_nSelected)]->index <= table->GetCurVersionId()) {
         CReportMessageEvent event;
         event.nType = 1;
-        event.strText = Word(kNothingToDownloadText);
+        event.strText = UIText(kNothingToDownloadText);
         if (CPublicDispatcher* bus = CPublicDispatcher::GetInstance())
             bus->DispatchEvent(event);
     } else {
@@ -488,10 +482,10 @@ bool CLoadResRewardUI::_OpenDownloadNoticeUI()
         m_notice.Close();
         return false;
     }
-    first->SetText(Word(103010012));
-    second->SetText(Word(103010013));
-    download->SetText(Word(103010014));
-    ignore->SetText(Word(103010015));
+    first->SetText(UIText(103010012));
+    second->SetText(UIText(103010013));
+    download->SetText(UIText(103010014));
+    ignore->SetText(UIText(103010015));
     download->SetEventListener(this, H(&CLoadResRewardUI::_OnNoticeLoadBtnClick));
     ignore->SetEventListener(this, H(&CLoadResRewardUI::_OnNoticeIgnoreBtnClick));
     if (!m_notice.Place()) {

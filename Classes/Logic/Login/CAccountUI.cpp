@@ -54,12 +54,6 @@ void CAccountUI::LayOutBackdrop(CWidgetForm* form, CStaticImage* backdrop)
 }
 namespace {
 
-std::string Word(int id)
-{
-    CLanguageWords* words = CLanguageWords::GetInstance();
-    return words ? words->GetLanguageData(id) : std::string();
-}
-
 } // namespace
 
 bool CAccountUI::_InitAccountUI(const char* file, const std::string& versionText)
@@ -69,7 +63,7 @@ bool CAccountUI::_InitAccountUI(const char* file, const std::string& versionText
         return false;
     CWidgetForm* form = m_window.GetWindow();
     if (CStaticText* version = m_window.Find<CStaticText>("static_txt_dangqianbanben"))
-        version->SetText(Word(106620035) + m_versionText);
+        version->SetText(UIText(106620035) + m_versionText);
     if (CScrollWidget* scroll = m_window.Find<CScrollWidget>("flip_area2"))
         scroll->SetContainerMark(m_window.Find<CStaticImage>("currency_icon_left1"),
                                  m_window.Find<CStaticImage>("currency_icon_right1"));
@@ -96,7 +90,7 @@ bool CAccountUI::_InitAccountUI(const char* file, const std::string& versionText
             button->setVisible(false);
     }
     if (CStaticText* tips = m_window.Find<CStaticText>("static_txt_tsfwq"))
-        tips->SetText(Word(106620018));
+        tips->SetText(UIText(106620018));
     if (!m_window.Place())
         return false;
     if (CStaticImage* backdrop = m_window.Find<CStaticImage>("enter_backdrop_shuruzhanghao1"))
@@ -118,7 +112,7 @@ bool CAccountUI::_InitAccountUI(const char* file, const std::string& versionText
         back->setVisible(false);
     if (CStaticImage* frame = m_window.Find<CStaticImage>("enter_frame_sc1"))
         frame->SetImage("enter_frame_hb.png");
-    m_pStatusText->SetText(Word(106620034));
+    m_pStatusText->SetText(UIText(106620034));
     m_pStatusText->setVisible(true);
     m_pInputArea->setVisible(false);
     m_pRememberBox->SetEventListener(this, static_cast<WidgetCallBackOf>(&CAccountUI::OnMermoryPassword));
@@ -144,10 +138,10 @@ bool CAccountUI::_InitAccountUI(const char* file, const std::string& versionText
         m_hooks.rememberChanged(m_remember);
 
     if (CStaticText* caption = m_window.Find<CStaticText>("static_txt_sjjr"))
-        caption->SetText(Word(106620018));
+        caption->SetText(UIText(106620018));
     if (CStaticText* caption = m_window.Find<CStaticText>("static_txt1"))
-        caption->SetText(Word(110810002).empty() ? std::string("选择服务器") : Word(110810002));
-    m_pStatusText->SetText(Word(106620032));
+        caption->SetText(UIText(110810002).empty() ? std::string("选择服务器") : UIText(110810002));
+    m_pStatusText->SetText(UIText(106620032));
     return true;
 }
 

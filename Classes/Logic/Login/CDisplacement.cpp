@@ -28,12 +28,6 @@ const int kConfirmText = 106620063;
 const int kElsewhereText = 106620064;
 const int kNetErrorText = 106620065;
 
-std::string Word(int id)
-{
-    CLanguageWords* words = CLanguageWords::GetInstance();
-    return words ? words->GetLanguageData(id) : std::string();
-}
-
 void Post(unsigned int id)
 {
     SendMsg(id, nullptr, 0);
@@ -42,7 +36,7 @@ void Post(unsigned int id)
 void Dress(CButton* button, CStaticText* text, const std::string& line)
 {
     button->SetIsEnable(true);
-    button->SetText(Word(kConfirmText));
+    button->SetText(UIText(kConfirmText));
     button->SetColor(255, 255, 255);
     text->SetIsEnable(true);
     text->SetReturnWidth(PixelToPhysical(310));
@@ -161,7 +155,7 @@ void CDisplacement::PraseDingtiXiaxian(const void* payload, unsigned int length)
         reason.assign(reinterpret_cast<const char*>(bytes + 4), n);
     }
     const long now = static_cast<long>(os::WallMillis() / 1000);
-    m_msgText = FormatUIText(Word(kElsewhereText), {GetTimeString(now), reason}, kMaxMessageBytes);
+    m_msgText = FormatUIText(UIText(kElsewhereText), {GetTimeString(now), reason}, kMaxMessageBytes);
     InitUI(kMessageLayout);
 }
 
@@ -182,7 +176,7 @@ void CDisplacement::OpenNetUI(const char* file)
         return;
     }
     widgets->addChild(m_pNetForm, kNetZ);
-    Dress(m_pNetButton, m_pNetText, Word(kNetErrorText));
+    Dress(m_pNetButton, m_pNetText, UIText(kNetErrorText));
     m_pNetButton->SetEventListener(this, static_cast<WidgetCallBackOf>(&CDisplacement::CallCloseNetUI));
 }
 

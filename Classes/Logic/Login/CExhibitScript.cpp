@@ -55,12 +55,6 @@ const int kFinalSpeed = 160;
 
 typedef PathSeek::CPathSeeker<GameMap, PathSeek::CNoneSync> Seeker;
 
-std::string Word(int id)
-{
-    CLanguageWords* words = CLanguageWords::GetInstance();
-    return words ? words->GetLanguageData(id) : std::string();
-}
-
 // A monster the showcase made may have been deleted by whoever runs the registry;
 // its pointer is compared, never followed, until it is found there.
 bool Live(const CMonster* monster)
@@ -83,7 +77,7 @@ bool Dead(CMonster* monster)
 void Speak(CDeffender* who, int textId, float milliseconds)
 {
     if (who)
-        who->StartSpeak(Word(textId), milliseconds, false);
+        who->StartSpeak(UIText(textId), milliseconds, false);
 }
 
 } // namespace
@@ -105,7 +99,7 @@ void CExhibit::DoExhibitIntro(float dt)
     s_fStoryTime += dt;
     if (s_fStoryTime >= 1.f) {
         if (s_nStoryTextId <= kLastStoryText) {
-            ShowStory(Word(s_nStoryTextId));
+            ShowStory(UIText(s_nStoryTextId));
             ++s_nStoryTextId;
         }
         s_fStoryTime = 0.f;
@@ -397,7 +391,7 @@ void CExhibit::DoExhibitOver(float dt)
                 m_pEndLabel->removeFromParentAndCleanup(true);
                 m_pEndLabel = nullptr;
             }
-            engine::Label* label = engine::Label::create(Word(108410018), GetFontFormat(), PixelToPhysical(36.f));
+            engine::Label* label = engine::Label::create(UIText(108410018), GetFontFormat(), PixelToPhysical(36.f));
             if (label) {
                 label->setColor(engine::Color3B(255, 255, 0));
                 label->setOpacity(0);

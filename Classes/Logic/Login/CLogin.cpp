@@ -230,12 +230,6 @@ void CLogin::CloseUI()
 
 // ---- the recurring steps ----
 
-static std::string UIText(int id)
-{
-    CLanguageWords* words = CLanguageWords::GetInstance();
-    return words ? words->GetLanguageData(id) : std::string();
-}
-
 void CLogin::SetStatus(int textId)
 {
     if (m_pStatusText)

@@ -20,12 +20,6 @@ namespace Dax {
 
 namespace {
 
-std::string Text(int id)
-{
-    CLanguageWords* words = CLanguageWords::GetInstance();
-    return words ? words->GetLanguageData(id) : std::string();
-}
-
 void Send(CDataBuff& out)
 {
     SendMsgToServer(static_cast<const char*>(out.GetData()), static_cast<unsigned>(out.GetLength()), 0);
@@ -187,7 +181,7 @@ void CLogin::ParseNewRoleFailed(const void* payload, unsigned int length)
     static const int kTexts[] = {106620047, 106620051, 106620050, 106620049, 106620048};
     const int textId = code >= 1 && code <= 4 ? kTexts[code] : kTexts[0];
     if (m_pRoleStatusText) {
-        m_pRoleStatusText->SetText(Text(textId));
+        m_pRoleStatusText->SetText(UIText(textId));
         m_pRoleStatusText->setVisible(true);
     }
     if (m_pNameEdit)
@@ -221,7 +215,7 @@ void CLogin::PraseLoginFailed(const void* payload, unsigned int length)
     std::string text = FormatUIText("join game failed,err id = %d", {code});
     for (const auto& row : kTexts)
         if (row.code == code)
-            text = Text(row.textId);
+            text = UIText(row.textId);
     target->SetText(text);
     target->setVisible(true);
     if (m_pLoginButton) {

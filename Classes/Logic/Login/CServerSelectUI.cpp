@@ -30,12 +30,6 @@ const int kTextGood = 106620018;
 const int kTextMaintained = 106620019;
 const int kTextNoServer = 106620025;
 
-std::string Word(int id)
-{
-    CLanguageWords* words = CLanguageWords::GetInstance();
-    return words ? words->GetLanguageData(id) : std::string();
-}
-
 void Show(CWidget* widget, bool visible)
 {
     if (widget)
@@ -144,7 +138,7 @@ void CServerSelectUI::_Status(int textId)
 {
     if (!m_pStatusText)
         return;
-    m_pStatusText->SetText(Word(textId));
+    m_pStatusText->SetText(UIText(textId));
     m_pStatusText->setVisible(true);
 }
 
@@ -451,7 +445,7 @@ void CServerSelectUI::_ShowSelection(const SServer* server)
         tips = kTextGood;
     }
     if (m_pTipsText)
-        m_pTipsText->SetText(tips ? Word(tips) : std::string());
+        m_pTipsText->SetText(tips ? UIText(tips) : std::string());
     if (m_pEnterButton)
         m_pEnterButton->SetIsEnable(enterable);
 }

@@ -19,11 +19,6 @@ namespace {
 const int kLevelUnitText = 101520007;
 const int kBossLevelText = 107020027;
 
-std::string Words(int id) {
-    CLanguageWords* words = CLanguageWords::GetInstance();
-    return words ? words->GetLanguageData(id) : std::string();
-}
-
 // The piece of a split, or empty when the text has fewer pieces.
 std::string Piece(const std::vector<std::string>& pieces, size_t index) {
     return index < pieces.size() ? pieces[index] : std::string();
@@ -216,8 +211,8 @@ bool CMapRes::GetIsBossMap(int mapId) {
 }
 
 std::string CMapRes::GetForLevel(int mapId) const {
-    if (GetIsBossMap(mapId)) return Words(kBossLevelText);
-    const std::string unit = Words(kLevelUnitText);
+    if (GetIsBossMap(mapId)) return UIText(kBossLevelText);
+    const std::string unit = UIText(kLevelUnitText);
     // The unit is table text: it fills a fixed pattern, never serves as one.
     auto one = [&unit](int level) { return "(" + std::to_string(level) + unit + ")"; };
     if (mapId == 20002 || (mapId >= 42001 && mapId <= 42008)) return one(1);

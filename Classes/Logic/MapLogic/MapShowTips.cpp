@@ -26,11 +26,6 @@ namespace {
 const char* const kLayout = "ui/hintmap_huadong.ui";
 const char* const kFrame = "currency_frame_9.png";
 
-std::string T(int id) {
-    CLanguageWords* words = CLanguageWords::GetInstance();
-    return words ? words->GetLanguageData(id) : std::string();
-}
-
 void Log(const char* text) { Sarnik::CLog::Log(CMapShowTips::kLogFile, "%s", text); }
 
 std::string Field(const std::vector<std::string>& fields, size_t index) {
@@ -198,13 +193,13 @@ bool CMapShowTips::_BuildLines(int monsterId, const engine::Color3B& nameColour,
     int levelText = 107020013;
     if (!update && type == 2) levelText = 107020016;
     if (!update && type == 3) levelText = 107020015;
-    lines.push_back({monster->GetName() + FormatUIText(T(levelText), {monster->GetLevel()}), nameColour});
-    lines.push_back({T(107020012), engine::Color3B(255, 255, 255)});
+    lines.push_back({monster->GetName() + FormatUIText(UIText(levelText), {monster->GetLevel()}), nameColour});
+    lines.push_back({UIText(107020012), engine::Color3B(255, 255, 255)});
     lines.push_back({dropText, engine::Color3B(255, 255, 255)});
     const std::string raw = monster->GetBossRefreshTime();
     const std::string times = raw.empty() ? std::string() : _GetFormatTime(raw);
     if ((update || type == 3) && !times.empty()) {
-        lines.push_back({T(107020014), engine::Color3B(255, 255, 0)});
+        lines.push_back({UIText(107020014), engine::Color3B(255, 255, 0)});
         lines.push_back({times, engine::Color3B(192, 192, 192)});
     }
     return true;
@@ -308,7 +303,7 @@ void CMapShowTips::_OnMonsterTipsFormClicked(CWidget* widget) { (void)widget; }
 
 std::string CMapShowTips::_DealStr(const std::string& goods) {
     const std::vector<std::string> money = StrSplit(goods, "&~");
-    if (money.size() >= 2 && money[1].find("copper") != std::string::npos) return T(107020026);
+    if (money.size() >= 2 && money[1].find("copper") != std::string::npos) return UIText(107020026);
     const std::vector<std::string> at = StrSplit(goods, "@");
     if (at.size() >= 2) return at[1];
     const std::vector<std::string> dollar = StrSplit(goods, "$");
@@ -333,7 +328,7 @@ std::string CMapShowTips::_GetRefreshTimeFormat(const std::string& time) {
 }
 
 std::string CMapShowTips::_GetWeekString(const std::string& week) {
-    const std::vector<std::string> names = StrSplit(T(107020025), ",");
+    const std::vector<std::string> names = StrSplit(UIText(107020025), ",");
     std::string out;
     for (const std::string& item : StrSplit(week, ",")) {
         // A digit outside the names adds nothing (no name, no separator).
@@ -357,16 +352,16 @@ std::string CMapShowTips::_DealTime(const std::string& record) {
     const std::string s = _GetRefreshTimeFormat(time);
     if (any(year) && any(month)) {
         if (any(day)) {
-            if (any(week)) return T(107020024) + s;
-            if (list(week)) return T(107020023) + _GetWeekString(week) + s;
+            if (any(week)) return UIText(107020024) + s;
+            if (list(week)) return UIText(107020023) + _GetWeekString(week) + s;
             return std::string();
         }
-        if (list(week)) return T(107020021) + day + T(107020022) + _GetWeekString(week) + s;
-        if (any(week)) return T(107020021) + day + T(107020017) + s;
+        if (list(week)) return UIText(107020021) + day + UIText(107020022) + _GetWeekString(week) + s;
+        if (any(week)) return UIText(107020021) + day + UIText(107020017) + s;
         return std::string();
     }
-    if (any(day) && list(week)) return year + T(107020019) + month + T(107020020) + _GetWeekString(week) + s;
-    if (any(week)) return year + T(107020019) + month + T(107020018) + day + T(107020017) + s;
+    if (any(day) && list(week)) return year + UIText(107020019) + month + UIText(107020020) + _GetWeekString(week) + s;
+    if (any(week)) return year + UIText(107020019) + month + UIText(107020018) + day + UIText(107020017) + s;
     return std::string();
 }
 

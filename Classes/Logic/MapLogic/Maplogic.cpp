@@ -45,11 +45,6 @@ namespace {
 
 const char* const kMiniMapConfig = "Config/database/minimap.xml";
 
-std::string Words(int id) {
-    CLanguageWords* words = CLanguageWords::GetInstance();
-    return words ? words->GetLanguageData(id) : std::string();
-}
-
 template <class T>
 T* Child(CWidgetForm* form, const char* name) {
     return form ? dynamic_cast<T*>(form->GetChild(name)) : nullptr;
@@ -268,11 +263,11 @@ bool CMaplogic::_InitMapUI(const char* file) {
         m_bHeroAttrListened = m_listeners.Listen(hero, this, &CMaplogic::PlayerUpLevelEvent) == 0;
     }
     const engine::Color3B tabColour(245, 222, 179);
-    m_pDangqianCheck->SetText(Words(107010002));
+    m_pDangqianCheck->SetText(UIText(107010002));
     m_pDangqianCheck->SetColor(tabColour);
-    m_pWorldCheck->SetText(Words(107010001));
+    m_pWorldCheck->SetText(UIText(107010001));
     m_pWorldCheck->SetColor(tabColour);
-    if (CStaticText* caption = Child<CStaticText>(form, "static_txt")) caption->SetText(Words(107010003));
+    if (CStaticText* caption = Child<CStaticText>(form, "static_txt")) caption->SetText(UIText(107010003));
 
     mgr->addChild(form);
     form->SetIsEnable(true);
@@ -433,7 +428,7 @@ bool CMaplogic::ShowLevel2mapImage(int mapId) {
     std::snprintf(path, sizeof(path), "DaxMap/breviarymap/%d.jpg.bt", id);
     engine::Files* files = engine::Files::getInstance();
     if (!IsFileExsit(files->fullPathForFilename(path))) {
-        SendNoticeMsg(1, Words(110810001).c_str());
+        SendNoticeMsg(1, UIText(110810001).c_str());
         return false;
     }
     m_pVisibleImage->SetImage(std::string(path));

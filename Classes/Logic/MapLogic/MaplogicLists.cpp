@@ -22,11 +22,6 @@ namespace {
 const char* const kListLog = "listform.log";
 const float kRow = 36.f;
 
-std::string Words(int id) {
-    CLanguageWords* words = CLanguageWords::GetInstance();
-    return words ? words->GetLanguageData(id) : std::string();
-}
-
 template <class T>
 T* Child(CWidgetForm* form, const std::string& name) {
     return form ? dynamic_cast<T*>(form->GetChild(name)) : nullptr;
@@ -147,7 +142,7 @@ void CMaplogic::OnShowNPCList(int rows) {
 
 void CMaplogic::OnShowTRNList(int rows) {
     m_nTrnRows = rows;
-    if (!_BuildListRows(rows, "listTRN", Words(107020035), "listTRN_", static_cast<int>(m_vecTranUse.size()),
+    if (!_BuildListRows(rows, "listTRN", UIText(107020035), "listTRN_", static_cast<int>(m_vecTranUse.size()),
                         m_bTrnUnfolded, &CMaplogic::OnTRNZhankai, &CMaplogic::OnTRNPathway))
         return;
     for (size_t i = 0; i < m_vecTranUse.size(); ++i) {
@@ -160,7 +155,7 @@ void CMaplogic::OnShowTRNList(int rows) {
 
 void CMaplogic::OnShowMNSList(int rows) {
     m_nMnsRows = rows;
-    if (!_BuildListRows(rows, "listMNS", Words(107020034), "listMNS_", static_cast<int>(m_vecMonsterPoint.size()),
+    if (!_BuildListRows(rows, "listMNS", UIText(107020034), "listMNS_", static_cast<int>(m_vecMonsterPoint.size()),
                         m_bMnsUnfolded, &CMaplogic::OnMNSZhankai, &CMaplogic::OnMNSPathway))
         return;
     for (size_t i = 0; i < m_vecMonsterPoint.size(); ++i) {

@@ -25,11 +25,6 @@ namespace Dax {
 
 namespace {
 
-std::string Words(int id) {
-    CLanguageWords* words = CLanguageWords::GetInstance();
-    return words ? words->GetLanguageData(id) : std::string();
-}
-
 // Rotation of the hero dot by the client's direction code.
 float DirectionRotation(int direction) {
     static const float kRotation[8] = {315.f, 45.f, 225.f, 135.f, 0.f, 90.f, 180.f, 270.f};
@@ -137,7 +132,7 @@ std::string CMaplogic::GetMonsNameANDLv(int monsterId) const {
     const std::string level = GetMonsLevlTxt(monsterId);
     switch (info.nMonsterType) {
         case 1: return info.strName + level;
-        case 2: return info.strName + "[" + Words(107020033) + "]" + level;
+        case 2: return info.strName + "[" + UIText(107020033) + "]" + level;
         case 3: return info.strName + "[boss]" + level;
         default: return std::string();
     }
@@ -149,7 +144,7 @@ std::string CMaplogic::GetMonsNameTxt(int monsterId) const {
     if (info.nTemplateId == 0) return std::string();
     switch (info.nMonsterType) {
         case 1: return info.strName;
-        case 2: return info.strName + "[" + Words(107020033) + "]";
+        case 2: return info.strName + "[" + UIText(107020033) + "]";
         case 3: return info.strName + "[boss]";
         default: return std::string();
     }
@@ -159,12 +154,12 @@ std::string CMaplogic::GetMonsLevlTxt(int monsterId) const {
     if (!m_pMapRes) return std::string();
     const MonsterInfo info = m_pMapRes->GetMonsterInfo(monsterId);
     if (info.nTemplateId == 0 || info.nMonsterType < 1 || info.nMonsterType > 3) return std::string();
-    return "(" + std::to_string(info.nLevel) + Words(101520007) + ")";
+    return "(" + std::to_string(info.nLevel) + UIText(101520007) + ")";
 }
 
 void CMaplogic::_SetHeroCoordinates(int tileX, int tileY) {
     if (!m_pText[3] || !m_pText[4]) return;
-    m_pText[3]->SetText(Words(107020028));
+    m_pText[3]->SetText(UIText(107020028));
     m_pText[4]->SetText("X:" + std::to_string(tileX) + " Y:" + std::to_string(tileY));
     m_pText[4]->SetColor(0, 255, 0);
 }

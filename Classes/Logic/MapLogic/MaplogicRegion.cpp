@@ -44,11 +44,6 @@ const char* const kHintNames[23] = {
 const engine::Color3B kWhite(255, 255, 255), kOrange(255, 153, 18), kGreen(0, 255, 0), kPurple(160, 32, 240),
     kYellow(255, 255, 0);
 
-std::string Words(int id) {
-    CLanguageWords* words = CLanguageWords::GetInstance();
-    return words ? words->GetLanguageData(id) : std::string();
-}
-
 template <class T>
 T* Child(CWidgetForm* form, const std::string& name) {
     return form ? dynamic_cast<T*>(form->GetChild(name)) : nullptr;
@@ -95,7 +90,7 @@ void CMaplogic::ShowWorldMessFrom(int mapId) {
     engine::Files* files = engine::Files::getInstance();
     const std::string path = files->fullPathForFilename("DaxMap/hintmap/" + name + ".png.bt");
     if (name.empty() || !IsFileExsit(path)) {
-        SendNoticeMsg(1, Words(110810001).c_str());
+        SendNoticeMsg(1, UIText(110810001).c_str());
     } else {
         TouchImageParan param;
         m_pHintImage = CTouchImage::Node(&param);
@@ -116,11 +111,11 @@ void CMaplogic::ShowWorldMessFrom(int mapId) {
         const engine::Color3B c = GetTxtColor(m_nHeroLevel, row.nMinLevel);
         t[7]->SetColor(c);
         t[8]->SetColor(c);
-        if (item) t[7]->SetText(Words(107020007) + item->GetMapName());
+        if (item) t[7]->SetText(UIText(107020007) + item->GetMapName());
         if (row.nMinLevel < 0 || row.nMaxLevel < 1)
             t[8]->SetText(std::string());
         else
-            t[8]->SetText(FormatUIText(Words(107020006), {row.nMinLevel, row.nMaxLevel}));
+            t[8]->SetText(FormatUIText(UIText(107020006), {row.nMinLevel, row.nMaxLevel}));
     }
     const bool noSpot = !item || item->GetDefaultFlag() < 1 || (item->GetFlagPos().x == 0 && item->GetFlagPos().y == 0);
     if (noSpot) {
@@ -138,7 +133,7 @@ void CMaplogic::ShowWorldMessFrom(int mapId) {
                 if (t[i]) t[i]->SetColor(colours[i]);
             if (t[5]) t[5]->SetText(std::string());
             if (t[1]) t[1]->SetText(holder->strGuildName);
-            if (t[2]) t[2]->SetText(Words(107020005));
+            if (t[2]) t[2]->SetText(UIText(107020005));
             if (t[3]) t[3]->SetText(holder->strText2);
             int a = 10, b = 10;
             if (const GuildFlagUpdata* data = guilds->GetFlagData(holder->nLevel)) {
@@ -147,19 +142,19 @@ void CMaplogic::ShowWorldMessFrom(int mapId) {
             }
             if (t[4]) {
                 t[4]->SetReturnWidth(t[4]->getContentSize().width - PixelToPhysical(40.f));
-                t[4]->SetText(FormatUIText(Words(107020004), {a, b}));
+                t[4]->SetText(FormatUIText(UIText(107020004), {a, b}));
             }
-            if (t[5]) t[5]->SetText(Words(107020003));
+            if (t[5]) t[5]->SetText(UIText(107020003));
             if (t[6]) t[6]->SetText(std::to_string(item->GetFlagPos().x) + "," + std::to_string(item->GetFlagPos().y));
         } else {
             if (t[1]) {
                 t[1]->SetColor(kOrange);
-                t[1]->SetText(Words(107020002));
+                t[1]->SetText(UIText(107020002));
             }
             if (t[4]) {
                 t[4]->SetColor(kWhite);
                 t[4]->SetReturnWidth(t[4]->getContentSize().width - PixelToPhysical(40.f));
-                t[4]->SetText(Words(107020001));
+                t[4]->SetText(UIText(107020001));
                 t[4]->setVisible(true);
             }
         }
@@ -300,7 +295,7 @@ void CMaplogic::onClickGoByMoney(CWidget* widget) {
         return;
     }
     if (hero->IsOverVipTrasferTimes()) {
-        SendNoticeMsg(1, Words(101720124).c_str());
+        SendNoticeMsg(1, UIText(101720124).c_str());
         return;
     }
     CDataBuff request;

@@ -28,11 +28,6 @@ namespace {
 
 typedef PathSeek::CPathSeeker<GameMap, PathSeek::CNoneSync> Seeker;
 
-std::string Words(int id) {
-    CLanguageWords* words = CLanguageWords::GetInstance();
-    return words ? words->GetLanguageData(id) : std::string();
-}
-
 struct SBannerSpot {
     int mapId;
     const char* tile;
@@ -141,7 +136,7 @@ void CMaplogic::OnShowBanghuiForm() {
     const CDMapItem* row = map ? map->GetDMapResInfo()->GetDMapItem(m_nShowMapId) : nullptr;
     m_pShowMapItem = row;
     if (row) {
-        m_pText[1]->SetText(Words(107020032));
+        m_pText[1]->SetText(UIText(107020032));
         m_pText[1]->SetColor(kWhite);
         if (CStaticText* name = dynamic_cast<CStaticText*>(m_pMaplogicUI->GetChild("static_txt26"))) {
             name->SetText(row->GetMapName());
@@ -149,19 +144,19 @@ void CMaplogic::OnShowBanghuiForm() {
         }
         if (row->GetSafe() < 1) {
             m_pText[2]->SetColor(kOrange);
-            m_pText[2]->SetText(Words(107020031));
+            m_pText[2]->SetText(UIText(107020031));
         }
         if (row->GetZones() != 0) {
-            m_pText[5]->SetText(Words(107020030));
+            m_pText[5]->SetText(UIText(107020030));
             for (int i = 6; i <= 9; ++i) m_pText[i]->setVisible(false);
             return;
         }
     }
     if (!OnIsGuildMap(m_nShowMapId)) {
-        m_pText[5]->SetText(Words(107020002));
+        m_pText[5]->SetText(UIText(107020002));
         m_pText[6]->setVisible(false);
         m_pText[7]->setVisible(false);
-        m_pText[8]->SetText(Words(107020001));
+        m_pText[8]->SetText(UIText(107020001));
         m_pText[8]->setVisible(true);
         m_pText[9]->setVisible(false);
         return;
@@ -170,18 +165,18 @@ void CMaplogic::OnShowBanghuiForm() {
     const GuildFlagInfo* flag = GetMapGuildInfo(m_nShowMapId);
     if (!flag || !guilds) return;
     m_pText[5]->SetText(flag->strGuildName);
-    m_pText[6]->SetText(Words(107020005));
+    m_pText[6]->SetText(UIText(107020005));
     m_pText[7]->SetText(flag->strText2);
     int a = 10, b = 10;
     if (const GuildFlagUpdata* data = guilds->GetFlagData(flag->nLevel)) {
         a = data->dazuocof / 100;
         b = data->expcof / 100;
     }
-    m_pText[8]->SetText(FormatUIText(Words(107020004), {a, b}));
+    m_pText[8]->SetText(FormatUIText(UIText(107020004), {a, b}));
     if (!row) return;
     const int x = row->GetFlagPos().x;
     const int y = row->GetFlagPos().y;
-    m_pText[9]->SetText(Words(107020029) + "," + std::to_string(x) + "," + std::to_string(y));
+    m_pText[9]->SetText(UIText(107020029) + "," + std::to_string(x) + "," + std::to_string(y));
     engine::Sprite* mark = engine::Sprite::createWithSpriteFrameName("map_monster.png");
     if (mark && m_pVisibleImage) {
         mark->setPosition(_CoordinateConversion(static_cast<float>(x), static_cast<float>(y)));

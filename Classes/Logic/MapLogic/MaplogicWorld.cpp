@@ -42,11 +42,6 @@ const char* const kRegionButtons[23] = {
     "map_rongyanhuoshan_u1", "map_baihuagu_u1",        "map_shengshouyizhi_u1",
 };
 
-std::string Words(int id) {
-    CLanguageWords* words = CLanguageWords::GetInstance();
-    return words ? words->GetLanguageData(id) : std::string();
-}
-
 template <class T>
 T* Child(CWidgetForm* form, const std::string& name) {
     return form && !name.empty() ? dynamic_cast<T*>(form->GetChild(name)) : nullptr;
@@ -187,11 +182,11 @@ void CMaplogic::OpenWorldUI() {
         scroll->SetMinDistance(engine::Size(step, h));
     }
     if (!m_pWorldUI) return;
-    if (CStaticText* text = Child<CStaticText>(m_pWorldUI, "static_txt25")) text->SetText(Words(107020009));
+    if (CStaticText* text = Child<CStaticText>(m_pWorldUI, "static_txt25")) text->SetText(UIText(107020009));
     if (CStaticText* text = Child<CStaticText>(m_pWorldUI, "static_txt10")) {
         text->SetAlign(9);
         text->SetColor(255, 0, 0);
-        text->SetText(Words(107020008));
+        text->SetText(UIText(107020008));
     }
 }
 
@@ -303,7 +298,7 @@ void CMaplogic::onCheckLock(CWidget* widget) {
     if (parent->GetName() == "map2_word2") n += 16;
     const int mapId = 20002 + n;
     const std::string text =
-        name == "map_lock14" ? Words(107010005) : FormatUIText(Words(107010004), {_RegionRow(mapId).nMinLevel});
+        name == "map_lock14" ? UIText(107010005) : FormatUIText(UIText(107010004), {_RegionRow(mapId).nMinLevel});
     const engine::Vec2 local(static_cast<float>(static_cast<int>(widget->getPositionX())),
                              static_cast<float>(static_cast<int>(widget->getPositionY())));
     const engine::Vec2 screen = parent->convertToWorldSpace(local);

@@ -96,12 +96,6 @@ const unsigned char kQualityColours[6][3] = {
     {225, 225, 225}, {225, 225, 0}, {0, 225, 0}, {0, 0, 225}, {160, 32, 240}, {255, 97, 0},
 };
 
-std::string Text(int id)
-{
-    CLanguageWords* words = CLanguageWords::GetInstance();
-    return words ? words->GetLanguageData(id) : std::string();
-}
-
 CEntity* EntityOf(unsigned long long id)
 {
     CEntityManager* entities = CEntityManager::GetInstance();
@@ -572,7 +566,7 @@ void CNearInfoLogic::_FindMonsterNotice(CMonster* monster)
     if (!monster)
         return;
     CNoticeMessageEvent notice;
-    notice.strText = Text(kMonsterNoticeHead) + monster->GetName() + Text(kNoticeTail);
+    notice.strText = UIText(kMonsterNoticeHead) + monster->GetName() + UIText(kNoticeTail);
     if (CPublicDispatcher* bus = CPublicDispatcher::GetInstance())
         bus->DispatchEvent(notice);
 }
@@ -591,7 +585,7 @@ void CNearInfoLogic::_FindSceneItemNotice(CSceneItem* item)
         return;
     CItem* tpl = ItemTemplate(item->GetSceneItemModeID());
     CNoticeMessageEvent notice;
-    notice.strText = Text(kItemNoticeHead) + (tpl ? tpl->GetItemName() : std::string()) + Text(kNoticeTail);
+    notice.strText = UIText(kItemNoticeHead) + (tpl ? tpl->GetItemName() : std::string()) + UIText(kNoticeTail);
     if (CPublicDispatcher* bus = CPublicDispatcher::GetInstance())
         bus->DispatchEvent(notice);
 }
@@ -654,7 +648,7 @@ void CNearInfoLogic::_OpenInfoList()
     CWidgetForm* window = m_list.GetWindow();
     for (const SListText& t : kListTexts) {
         CStaticText* text = m_list.Find<CStaticText>(t.widget);
-        const std::string words = Text(t.text);
+        const std::string words = UIText(t.text);
         if (words.empty()) {
             // The layout's own text stays.
             ReportNoFileInfo("CLanguageWords::GetInstance()->GetLanguageData(%d)返回空字符串", t.text);
@@ -950,9 +944,9 @@ CWidgetForm* CNearInfoLogic::_CreatePlayerShow(CEntity* entity)
         return nullptr;
     const int value = _GetPlayerSortValue(player);
     const SPlayerLook& look = kPlayerLooks[value >= 0 && value < 7 ? value : 3];
-    const std::string category = look.text ? Text(look.text) : std::string();
+    const std::string category = look.text ? UIText(look.text) : std::string();
     Paint(Child<CStaticText>(row, "static_txt_mc"), player->GetName(), look.r, look.g, look.b);
-    Paint(Child<CStaticText>(row, "static_txt_dj"), IntToString(player->GetLevel()) + Text(kLevelSuffix), look.r,
+    Paint(Child<CStaticText>(row, "static_txt_dj"), IntToString(player->GetLevel()) + UIText(kLevelSuffix), look.r,
           look.g, look.b);
     Paint(Child<CStaticText>(row, "static_txt_lb"), category, look.r, look.g, look.b);
     return row;
@@ -965,12 +959,12 @@ CWidgetForm* CNearInfoLogic::_CreateMonsterShow(CEntity* entity)
     if (!row)
         return nullptr;
     const std::string name =
-        monster->GetTempleteId() == kRenamedMonster ? Text(kRenamedMonsterName) : monster->GetName();
+        monster->GetTempleteId() == kRenamedMonster ? UIText(kRenamedMonsterName) : monster->GetName();
     const std::string category =
         monster->GetMonsterType() == 3 ? std::string("BOSS")
-                                       : monster->GetMonsterType() == 2 ? Text(kEliteText) : std::string();
+                                       : monster->GetMonsterType() == 2 ? UIText(kEliteText) : std::string();
     Paint(Child<CStaticText>(row, "static_txt_mc"), name, 255, 0, 0);
-    Paint(Child<CStaticText>(row, "static_txt_dj"), IntToString(monster->GetLevel()) + Text(kLevelSuffix), 255, 0, 0);
+    Paint(Child<CStaticText>(row, "static_txt_dj"), IntToString(monster->GetLevel()) + UIText(kLevelSuffix), 255, 0, 0);
     Paint(Child<CStaticText>(row, "static_txt_lb"), category, 255, 0, 0);
     return row;
 }
@@ -980,7 +974,7 @@ CWidgetForm* CNearInfoLogic::CreateNpcShow(CEntity* entity)
     CWidgetForm* row = entity ? CWidgetForm::Node(kRowLayout) : nullptr;
     if (!row)
         return nullptr;
-    Paint(Child<CStaticText>(row, "static_txt_mc"), Text(kNpcName), 0, 255, 0);
+    Paint(Child<CStaticText>(row, "static_txt_mc"), UIText(kNpcName), 0, 255, 0);
     if (CStaticText* level = Child<CStaticText>(row, "static_txt_dj"))
         level->SetText("");
     if (CStaticText* category = Child<CStaticText>(row, "static_txt_lb"))
@@ -1020,7 +1014,7 @@ CWidgetForm* CNearInfoLogic::_CreateSenceItemShow(CEntity* entity)
     if (CIcon* icon = Child<CIcon>(row, "icon_tb"))
         icon->SetImage(tpl->GetItemImageName());
     Paint(Child<CStaticText>(row, "static_txt_mc"), tpl->GetItemName(), rgb[0], rgb[1], rgb[2]);
-    Paint(Child<CStaticText>(row, "static_txt_dj"), IntToString(tpl->GetLowestLevel()) + Text(kLevelSuffix), rgb[0],
+    Paint(Child<CStaticText>(row, "static_txt_dj"), IntToString(tpl->GetLowestLevel()) + UIText(kLevelSuffix), rgb[0],
           rgb[1], rgb[2]);
     return row;
 }

@@ -51,12 +51,6 @@ T* Child(CWidgetForm* form, const char* name)
     return form ? dynamic_cast<T*>(form->GetChild(name)) : nullptr;
 }
 
-std::string Word(int id)
-{
-    const CLanguageWords* words = CLanguageWords::GetInstance();
-    return words ? words->GetLanguageData(id) : std::string();
-}
-
 typedef void (CObjectBase::*Handler)(CWidget*);
 template <class T>
 Handler H(void (T::*member)(CWidget*))
@@ -124,7 +118,7 @@ bool CActivityRoomUI::_InitSendActCodeForm()
     };
     for (SButtonRow& row : rows) {
         if (row.textId != 0) {
-            row.button->SetText(Word(row.textId));
+            row.button->SetText(UIText(row.textId));
             row.button->SetColor(227, 207, 87);
         }
         row.button->SetEventListener(this, row.handler);
@@ -191,7 +185,7 @@ void CActivityRoomUI::_SendCodeBtnClicked(CWidget*)
         request.PushString(code);
         SendMsgToServer(request.GetData(), static_cast<unsigned int>(request.GetLength()));
     } else {
-        SendNoticeMsg(1, Word(102820029).c_str());
+        SendNoticeMsg(1, UIText(102820029).c_str());
     }
     _OnActCodeEndInput(nullptr);
 }
@@ -211,7 +205,7 @@ void CActivityRoomUI::_ShowActResult(const void* payload, unsigned int length)
     if (result != 0)
         return;
     CReportMessageEvent event;
-    event.strText = Word(102820004);
+    event.strText = UIText(102820004);
     event.nType = 0;
     if (CPublicDispatcher* bus = CPublicDispatcher::GetInstance())
         bus->DispatchEvent(event);
@@ -224,7 +218,7 @@ void CActivityRoomUI::_OnPasteBtnClicked(CWidget*)
     updateGlobal* platform = updateGlobal::getInstance();
     const std::string text = platform ? platform->getClipboard() : std::string();
     if (text.empty()) {
-        SendNoticeMsg(1, Word(102820030).c_str());
+        SendNoticeMsg(1, UIText(102820030).c_str());
         return;
     }
     // A pasted code goes in as it is: the server judges it.

@@ -57,12 +57,6 @@ T* Child(CWidgetForm* form, const char* name)
     return form ? dynamic_cast<T*>(form->GetChild(name)) : nullptr;
 }
 
-std::string Word(int id)
-{
-    const CLanguageWords* words = CLanguageWords::GetInstance();
-    return words ? words->GetLanguageData(id) : std::string();
-}
-
 typedef void (CObjectBase::*Handler)(CWidget*);
 template <class T>
 Handler H(void (T::*member)(CWidget*))
@@ -168,7 +162,7 @@ bool CActivityRoomUI::_InitDailyCheckForm()
             Sarnik::CLog::Log(kLog, "CActivityRoomUI::_InitDailyCheckForm get the weeknameicon[%d] failed!!!", k);
             return false;
         }
-        week->SetText(Word(102820019 + k));
+        week->SetText(UIText(102820019 + k));
         week->setVisible(true);
     }
     for (int k = 1; k <= kCells; ++k) {
@@ -196,7 +190,7 @@ bool CActivityRoomUI::_InitDailyCheckForm()
     }
     CRole* hero = CRole::GetInstance();
     const bool vip = hero && hero->GetVipType() != 0;
-    m_pPayVipBtn->SetText(Word(vip ? 102820028 : 102820027));
+    m_pPayVipBtn->SetText(UIText(vip ? 102820028 : 102820027));
     m_pPayVipBtn->SetIsEnable(true);
     m_pPayVipBtn->SetEventListener(this, H(&CActivityRoomUI::_OnBecomeVIPBtnClicked));
 
@@ -294,7 +288,7 @@ void CActivityRoomUI::_OnVipChange(Event& event)
     if (!change || !m_pMainForm || !Child<CWidgetForm>(m_pMainForm, kDailyBox) || !m_pPayVipBtn)
         return;
     // The pairing differs from the build's on purpose: it is how the page has always read.
-    m_pPayVipBtn->SetText(Word(change->nFlag == 1 ? 102820027 : 102820028));
+    m_pPayVipBtn->SetText(UIText(change->nFlag == 1 ? 102820027 : 102820028));
 }
 
 bool CActivityRoomUI::_IsGetReward(int days) const
@@ -461,9 +455,9 @@ void CActivityRoomUI::_RefreshDailyCheckForm()
     if (m_signInfo.nToday >= 1 && m_signInfo.nToday <= days && todayAt <= kCells && cells[todayAt])
         _AddMark(cells[todayAt], "daycheck_icon_totady.png", kTodayTag, 120, 15, 1.5f);
     if (m_pSignCountText)
-        m_pSignCountText->SetText(Word(102820002) + std::to_string(m_signInfo.signedDays.size()));
+        m_pSignCountText->SetText(UIText(102820002) + std::to_string(m_signInfo.signedDays.size()));
     if (m_pMonthText)
-        m_pMonthText->SetText(std::to_string(m_signInfo.nMonth) + Word(102820003));
+        m_pMonthText->SetText(std::to_string(m_signInfo.nMonth) + UIText(102820003));
 }
 
 }  // namespace Dax

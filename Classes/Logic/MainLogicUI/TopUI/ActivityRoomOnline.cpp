@@ -48,12 +48,6 @@ T* Child(CWidgetForm* form, const std::string& name)
     return form ? dynamic_cast<T*>(form->GetChild(name)) : nullptr;
 }
 
-std::string Word(int id)
-{
-    const CLanguageWords* words = CLanguageWords::GetInstance();
-    return words ? words->GetLanguageData(id) : std::string();
-}
-
 typedef void (CObjectBase::*Handler)(CWidget*);
 template <class T>
 Handler H(void (T::*member)(CWidget*))
@@ -76,7 +70,7 @@ std::string Numbered(const char* prefix, int i)
 // A table text that holds up to two integer conversions, both given the value.
 std::string TwoNumbers(int id, long long value)
 {
-    return CutUTF8(FormatUIText(Word(id), {value, value}), kLabelBytes);
+    return CutUTF8(FormatUIText(UIText(id), {value, value}), kLabelBytes);
 }
 
 }  // namespace
@@ -325,7 +319,7 @@ void CActivityRoomUI::_RefreshOnlineGiftForm()
     const int m = m_wageInfo.nOnlineSeconds / 60;
     const int A = m_wageInfo.nDayCount;
     if (CStaticText* minutes = Child<CStaticText>(m_pGiftForm, "static_txt2"))
-        minutes->SetText(Word(102820008) + std::to_string(m) + Word(102820009));
+        minutes->SetText(UIText(102820008) + std::to_string(m) + UIText(102820009));
 
     CStaticText* next = Child<CStaticText>(m_pGiftForm, "static_txt3");
     CProgressUI* bars[kGiftCount];
@@ -346,10 +340,10 @@ void CActivityRoomUI::_RefreshOnlineGiftForm()
             bars[s]->SetPercentage(static_cast<float>(100 * m - 500 * s) / 5.f);
         }
         if (left > 0 && gift >= 1 && gift <= 4) {
-            next->SetText(Word(102820010) + std::to_string(left) + Word(102820011) + std::to_string(gift) +
-                          Word(102820012));
+            next->SetText(UIText(102820010) + std::to_string(left) + UIText(102820011) + std::to_string(gift) +
+                          UIText(102820012));
         } else if (m > 19) {
-            next->SetText(Word(102820013));
+            next->SetText(UIText(102820013));
             for (CProgressUI* bar : bars)
                 bar->SetPercentage(100.f);
         }
@@ -357,7 +351,7 @@ void CActivityRoomUI::_RefreshOnlineGiftForm()
         for (int state : m_wageInfo.states)
             allTaken = allTaken && state == 1;
         if (allTaken)
-            next->SetText(Word(102820001));
+            next->SetText(UIText(102820001));
     }
 
     if (CStaticText* date = Child<CStaticText>(m_pGiftForm, "static_txt5")) {
@@ -366,7 +360,7 @@ void CActivityRoomUI::_RefreshOnlineGiftForm()
         if (halves.size() > 1)
             parts = StrSplit(halves[0], "-");
         if (parts.size() > 2)
-            date->SetText(FormatUIText(Word(102820014), {parts[0], parts[1], parts[2]}, kLabelBytes));
+            date->SetText(FormatUIText(UIText(102820014), {parts[0], parts[1], parts[2]}, kLabelBytes));
         else
             date->SetText(std::string());
     }
@@ -404,7 +398,7 @@ void CActivityRoomUI::_RefreshOnlineGiftForm()
     }
 
     if (CStaticText* leftDays = Child<CStaticText>(m_pGiftForm, "leftday_txt")) {
-        leftDays->SetText(Word(102820018) + std::to_string(30 - (A % 30)) + Word(102820019));
+        leftDays->SetText(UIText(102820018) + std::to_string(30 - (A % 30)) + UIText(102820019));
         CButton* wage = Child<CButton>(m_pGiftForm, "currency_btn211");
         const bool can = (m_wageInfo.cSecondFlag == 0 && A > 30 && m_wageInfo.nFifth > 0) ||
                          (A % 30 == 0 && m_wageInfo.cFirstFlag == 0);
@@ -456,7 +450,7 @@ void CActivityRoomUI::_ReadGetGiftInfo(const void* payload, unsigned int length)
     CButton* take = Child<CButton>(m_pGiftForm, "currency_btn721");
     if (m_pMainForm && m_pGiftForm && next && take) {
         if (!m_drawNumbers.empty() && m_drawNumbers.back() == 4)
-            next->SetText(Word(102820001));
+            next->SetText(UIText(102820001));
         take->SetIsEnable(false);
     }
 }

@@ -84,12 +84,6 @@ T* Child(CWidgetForm* form, const char* name)
     return form ? dynamic_cast<T*>(form->GetChild(name)) : nullptr;
 }
 
-std::string Word(int id)
-{
-    const CLanguageWords* words = CLanguageWords::GetInstance();
-    return words ? words->GetLanguageData(id) : std::string();
-}
-
 typedef void (CObjectBase::*Handler)(CWidget*);
 template <class T>
 Handler H(void (T::*member)(CWidget*))
@@ -283,7 +277,7 @@ bool CActivityRoomUI::InitContentTxt()
         found[n++] = widget;
     }
     for (size_t i = 0; i < n; ++i)
-        found[i]->SetText(Word(kCaptions[i].textId));
+        found[i]->SetText(UIText(kCaptions[i].textId));
     return true;
 }
 

@@ -101,6 +101,8 @@ TEST_F(NoticeMessagesTest, EachLayoutIsReadAndItsMarksFilledInOrder)
         {typed(109107, 9, "无类型{1}", {"甲"}), "    无类型甲", "inf_ban.png"},
         {typed(109108, 9, "八", {}), "    八", "inf_ban.png"},
         {typed(109109, 9, "九{1}", {"九"}), "    九九", "inf_ban.png"},
+        // Texts and parameters are never a format.
+        {typed(109103, 1, "%s%n{1}%%", {"%d%x"}), "    %s%n%d%x%%", "inf_error.png"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.tip);

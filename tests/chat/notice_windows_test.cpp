@@ -176,6 +176,27 @@ TEST_F(NoticeWindowsTest, BackInTheForegroundTheAnnouncementAndReportAreLaidOutA
     EXPECT_EQ(announceFont.get(), AnnounceText()->GetFontNode());
 }
 
+TEST_F(NoticeWindowsTest, GoneWithTheNoticeLogicTheBusNoLongerReachesIt)
+{
+    ASSERT_NO_FATAL_FAILURE(Enter());
+    Posted(1, "提示");
+    RaiseNotice("报告");
+    ASSERT_TRUE(FromServer(Notice(109103, 4, "公告")));
+    delete Notices();
+    ASSERT_EQ(nullptr, Notices());
+    EXPECT_EQ(nullptr, Window("form_notice_down")) << "its tips left the registry";
+    EXPECT_EQ(nullptr, Window("form_report"));
+    RaiseNotice("无人听");
+    RaiseReport("无人听", 1);
+    RaiseMapChange(2);
+    Frames(1);
+    EXPECT_TRUE(TakeHandledOf({109101}).empty());
+    // The world's teardown deletes the next one.
+    new CGameNotice();
+    RaiseNotice("新的");
+    EXPECT_EQ((std::vector<std::string>{"1:新的"}), Rows());
+}
+
 class NoticeWithoutWindowsTest : public NoticeWindowsTest {
 protected:
     void NoticeAssets() override

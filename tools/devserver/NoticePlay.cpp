@@ -48,13 +48,13 @@ void NoticePlay::tick(loopback::ProtocolServer& game)
     if (!m_entered)
         return;
     const auto since = now - m_entry;
-    if (m_step == 0 && since >= std::chrono::seconds(kReportAfter)) {
+    if (m_step == 0 && since >= std::chrono::milliseconds(kReportAfterMs)) {
         game.send(ReportFrame());
         std::printf("devserver: a report row sent (109103, type 5)\n");
         std::fflush(stdout);
         ++m_step;
     }
-    if (m_step == 1 && since >= std::chrono::seconds(kMarqueeAfter)) {
+    if (m_step == 1 && since >= std::chrono::milliseconds(kMarqueeAfterMs)) {
         game.send(MarqueeFrame());
         std::printf("devserver: an announcement sent (109103, type 4)\n");
         std::fflush(stdout);

@@ -1,8 +1,9 @@
 #pragma once
-// The game server's notices in the demo: a second after the hero's first entry (its
-// 100204) a report row (109103 of type 5), a second later a scrolling announcement
-// (109103 of type 4), so the report window and the marquee show in the run and in the
-// host's HUD summary.
+// The game server's notices in the demo: half a second after the hero's first entry (its
+// 100204) a report row (109103 of type 5), which stands two to three seconds and so is
+// up when the host prints its first HUD summary a second after the HUD; two seconds
+// after the entry a scrolling announcement (109103 of type 4), whose pass of 30 s the
+// later summaries see.
 
 #include <chrono>
 #include <string>
@@ -16,7 +17,7 @@ namespace devserver {
 class NoticePlay {
 public:
     // Seconds after the hero's first entry at which each frame goes.
-    static constexpr int kReportAfter = 1, kMarqueeAfter = 2;
+    static constexpr int kReportAfterMs = 500, kMarqueeAfterMs = 2000;
     static const char* const kReportText;
     static const char* const kMarqueeText;
     static const char* const kMarqueeName;  // the parameter of the announcement

@@ -224,13 +224,33 @@ TEST_F(NoticeMessagesTest, AMessageCutAtAnyLengthShowsNothing)
         EXPECT_TRUE(Notices()->MessageProc(notice.id, payload.data(), static_cast<unsigned int>(payload.size())));
         EXPECT_FALSE(Shown() == before);
     }
-    // On the world's road, where 109102 and 109106 also go to the chat side.
-    const std::string personal = loopback::EncodeNotice(Notice(109106, 2, "路上{1}", {"短"}));
-    const SShown before = Shown();
-    ASSERT_TRUE(FromServer(109106, personal.substr(0, personal.size() - 1)));
-    EXPECT_TRUE(Shown() == before);
-    ASSERT_TRUE(FromServer(109106, personal));
-    EXPECT_EQ("    路上短", NewestTip()->strText);
+}
+
+TEST_F(NoticeMessagesTest, OnTheWorldsRoadACutSystemOrPersonalNoticeShowsAndPostsNothing)
+{
+    ASSERT_NO_FATAL_FAILURE(Enter());
+    // 109102 and 109106 go to the notices first and then by their type to the chat side
+    // (30 to 34) or nowhere.
+    NoticeMessage system = Notice(109102, 30, "系统{1}", {"甲"});
+    system.value = 4;
+    const std::vector<NoticeMessage> whole = {system, Notice(109106, 32, "个人{1}", {"乙"}),
+                                              Notice(109106, 5, "报告{1}", {"丙"})};
+    for (const NoticeMessage& notice : whole) {
+        SCOPED_TRACE(std::to_string(notice.id) + " type " + std::to_string(notice.type));
+        const std::string payload = loopback::EncodeNotice(notice);
+        const SShown before = Shown();
+        for (const std::string& cut : loopback::NoticeCuts(payload)) {
+            SCOPED_TRACE(cut.size());
+            ServerSends(notice.id, cut);
+            ASSERT_TRUE(UntilHandled(notice.id));
+            Frames(1);
+            EXPECT_EQ((std::vector<unsigned int>{notice.id}), TakeHandledIds()) << "nothing posted";
+            EXPECT_TRUE(Shown() == before);
+        }
+    }
+    // Whole, the report row shows.
+    ASSERT_TRUE(FromServer(whole.back()));
+    EXPECT_EQ("报告丙", Notices()->GetReportRows().back()->strText);
 }
 
 } // namespace

@@ -121,6 +121,23 @@ TEST_F(NoticeTipsTest, ATipIsCentredWithItsTextBesideTheIconOnADimLayer)
     EXPECT_TRUE(iconDrawn);
 }
 
+TEST_F(NoticeTipsTest, ALongTextWrapsAtTheScreenWidthLessTwoHundred)
+{
+    ASSERT_NO_FATAL_FAILURE(Enter());
+    Posted(1, "短");
+    ASSERT_NE(NewestTip(), nullptr);
+    ASSERT_NE(NewestTip()->pText, nullptr);
+    const float oneLine = NewestTip()->pText->getContentSize().height;
+    std::string text;
+    for (int i = 0; i < 120; ++i)
+        text += "长";
+    Posted(1, text);
+    ASSERT_NE(NewestTip()->pText, nullptr);
+    const engine::Size size = NewestTip()->pText->getContentSize();
+    EXPECT_LE(size.width, static_cast<int>(ScreenWidth() - PixelToPhysical(200.f)));
+    EXPECT_GT(size.height, oneLine) << "more than one row";
+}
+
 TEST_F(NoticeTipsTest, AnIconLowerThanTheTextMovesUpAndTheLayerDown)
 {
     ASSERT_NO_FATAL_FAILURE(Enter());

@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "NoticeKit.h"
+#include "Engine/Layer.h"
 #include "Logic/Setting/CSystemSetting.h"
 #include "ShowObject/SceneMgr.h"
 
@@ -102,6 +103,17 @@ TEST_F(NoticeWindowsTest, TheAnnouncementScrollsOnePassFromTheRightEdgeAndTheNew
     EXPECT_FLOAT_EQ((screen.width - view) / 2.f, marquee->getPositionX());
     EXPECT_FLOAT_EQ(0.8f * screen.height, marquee->getPositionY());
     EXPECT_FALSE(marquee->isVisible()) << "stopped until the first announcement";
+    // The dim strip behind the text: the view's width, the window's height less 10.
+    const engine::ColorLayer* strip = nullptr;
+    for (engine::Node* child : marquee->getChildren())
+        if (const engine::ColorLayer* layer = dynamic_cast<const engine::ColorLayer*>(child))
+            strip = layer;
+    ASSERT_NE(strip, nullptr);
+    EXPECT_TRUE(strip->getColor4B() == engine::Color4B(0, 0, 0, 50));
+    EXPECT_EQ(-1, strip->getZOrder());
+    EXPECT_FLOAT_EQ(view, strip->getContentSize().width);
+    EXPECT_FLOAT_EQ(PixelToPhysical(uiw::kAnnounceHeight) - PixelToPhysical(10.f), strip->getContentSize().height);
+    EXPECT_FLOAT_EQ(PixelToPhysical(10.f), strip->getPositionY());
 
     ASSERT_TRUE(FromServer(Notice(109103, 4, "第一条公告")));
     Dax::CWidgetForm* window = Notices()->GetAnnouncementWindow();

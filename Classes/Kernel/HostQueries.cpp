@@ -12,6 +12,7 @@
 #include "SDK/gui/CWidgetForm.h"
 #include "SDK/gui/CWidgetMgr.h"
 #include "Logic/MainLogicUI/MainBtnsLogic.h"
+#include "ShowObject/Notice/GameNotice.h"
 #include "Utility/Utility.h"
 #include "World/CGameWorld.h"
 #include "World/CMainLogic.h"
@@ -115,6 +116,13 @@ extern "C" int valto_hudSummary(char* out, int size)
     std::string text = std::to_string(lines.size()) + " visible windows\n";
     for (const std::string& line : lines)
         text += line + "\n";
+    // The notices: the announcement scrolls outside the registry.
+    if (const Dax::CGameNotice* notices = Dax::CGameNotice::GetInstance()) {
+        if (notices->IsMarqueePlaying())
+            text += "  marquee: \"" + notices->GetMarqueeText() + "\"\n";
+        for (const Dax::ShowTishiData* row : notices->GetReportRows())
+            text += "  report row " + std::to_string(row->nRow) + ": \"" + row->strText + "\"\n";
+    }
     if (out && size > 0) {
         const size_t n = std::min(text.size(), static_cast<size_t>(size - 1));
         std::memcpy(out, text.data(), n);

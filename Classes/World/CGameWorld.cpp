@@ -60,7 +60,7 @@
 #include "SDK/gui/CWidgetForm.h"
 #include "SDK/gui/CWidgetMgr.h"
 #include "ShowObject/GameGuide.h"
-#include "ShowObject/GameNotice.h"
+#include "ShowObject/Notice/GameNotice.h"
 #include "ShowObject/SceneMgr.h"
 #include "Utility/CGlobalInstanceMsg.h"
 #include "Utility/SendMsg.h"

@@ -20,7 +20,7 @@
 #include "SDK/core/CLog.h"
 #include "SDK/core/CLoging.h"
 #include "SDK/core/Events.h"
-#include "ShowObject/GameNotice.h"
+#include "ShowObject/Notice/GameNotice.h"
 #include "Utility/SendMsg.h"
 
 namespace Dax {

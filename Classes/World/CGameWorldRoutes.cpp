@@ -49,7 +49,7 @@
 #include "SDK/core/CLoging.h"
 #include "SDK/core/Events.h"
 #include "ShowObject/GameGuide.h"
-#include "ShowObject/GameNotice.h"
+#include "ShowObject/Notice/GameNotice.h"
 #include "ShowObject/ListenProphetNotifyCheck.h"
 #include "Utility/CGlobalInstanceMsg.h"
 #include "Utility/CLoginData.h"

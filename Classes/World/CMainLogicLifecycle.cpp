@@ -8,7 +8,7 @@
 #include "Message/MsgIds.h"
 #include "SDK/gui/CWidgetMgr.h"
 #include "SDK/net/CHttpCommunication.h"
-#include "ShowObject/GameNotice.h"
+#include "ShowObject/Notice/GameNotice.h"
 #include "ShowObject/SceneMgr.h"
 #include "Utility/SendMsg.h"
 #include "World/CWorld.h"

@@ -44,7 +44,7 @@
 #include "SDK/Animation/TexturePages.h"
 #include "SDK/gui/ToolkitHooks.h"
 #include "ShowObject/COtherShow.h"
-#include "ShowObject/GameNotice.h"
+#include "ShowObject/Notice/GameNotice.h"
 #include "ShowObject/OneAnimationShow.h"
 #include "ShowObject/SceneMgr.h"
 #include "Utility/CGlobalInstanceMsg.h"

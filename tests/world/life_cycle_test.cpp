@@ -26,7 +26,7 @@
 #include "Logic/WorldSearch/WorldSearch.h"
 #include "Logic/scriptsManager/ScriptsManager.h"
 #include "Logic/zone/ShaChangeBaiZhanLogic.h"
-#include "ShowObject/GameNotice.h"
+#include "ShowObject/Notice/GameNotice.h"
 #include "Logic/HorseWeapon/HorseWeaponLogic.h"
 #include "Logic/Login/CLoadingUI.h"
 #include "Logic/Package/BackPackage.h"

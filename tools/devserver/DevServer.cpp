@@ -26,6 +26,7 @@
 #include "devserver/NearPlay.h"
 #include "devserver/HudMapPlay.h"
 #include "devserver/HudRoomPlay.h"
+#include "devserver/NoticePlay.h"
 #include "ui/ActivityHubLayouts.h"
 #include "devserver/LoginServers.h"
 #include "devserver/UpdateContent.h"
@@ -49,6 +50,7 @@
 #include "ui/LoadingAssets.h"
 #include "ui/LoginLayouts.h"
 #include "ui/NpcDialogLayouts.h"
+#include "ui/NoticeLayouts.h"
 #include "ui/UiWriter.h"
 
 namespace devserver {
@@ -450,8 +452,10 @@ void DevServer::playGame()
     size_t loadsShown = 0;
     HudRowPlay hudRow(kSecondMapId, TransferPoints()[0].ax, TransferPoints()[0].ay);
     HudPopupPlay popups;
+    NoticePlay notices;  // a report row and an announcement after the entry
     while (!m_stopGame.load()) {
         popups.tick(*m_game);
+        notices.tick(*m_game);
         const size_t reports = m_game->framesWithId(100204).size();
         if (reports > played) {
             played = reports;
@@ -708,7 +712,8 @@ std::map<std::string, std::string> DevServer::ResourceFiles() const
             uiw::WriteHudMainSheet(folder + std::string("/ui/mainUI.plist")) &&
             devserver::WriteOthersHeadContent(folder) &&
             uiw::SaveNpcDialogAssets(folder) && WriteHudMapContent(folder) &&
-            uiw::SaveActivityHubAssets(folder) && WriteHudRoomContent(folder))
+            uiw::SaveActivityHubAssets(folder) && WriteHudRoomContent(folder) &&
+            uiw::WriteNoticeAssets(folder))  // the notices' tip, report and announcement
             ReadTree(folder, "", files);
         RemoveTree(folder);
     }

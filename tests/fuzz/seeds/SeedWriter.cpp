@@ -30,6 +30,7 @@
 #include "fixtures/SitdownRecords.h"
 #include "fixtures/UpdateWriters.h"
 #include "fixtures/WorldStateRecords.h"
+#include "loopback/NoticeMessages.h"
 #include "loopback/ProtocolServer.h"
 #include "ui/ImageFixture.h"
 #include "ui/LoginLayouts.h"
@@ -1216,6 +1217,50 @@ void HudControlSeeds()
     Seed("hub_messages", "shield-stance-end", routed(306, fixtures::ByteWriter()));
 }
 
+// --- the notices of module 109 (see targets/notice.cpp): one seed per layout, JSON
+// texts, counts beyond the data and garbled copies; the first byte picks the id ---
+void NoticeSeeds()
+{
+    // Indices into the target's id table.
+    struct Pick {
+        uint8_t pick;
+        uint32_t id;
+    } picks[] = {{0, 109101}, {1, 109102}, {2, 109103}, {3, 109104}, {5, 109106},
+                 {6, 109107}, {9, 109110}, {11, 109150}};
+    for (const Pick& p : picks) {
+        loopback::NoticeMessage n;
+        n.id = p.id;
+        n.type = p.id == 109103 ? 5 : 1;
+        n.text = "{2}击败了{1}\t{1}";
+        n.value = 7;
+        n.params = {"甲", "乙"};
+        const std::string payload = loopback::EncodeNotice(n);
+        const std::string name = std::to_string(p.id);
+        Seed("notice", name, Prefixed({p.pick}, payload));
+        int k = 0;
+        for (const std::string& garbled : loopback::NoticeGarbled(payload, p.id, 2))
+            Seed("notice", name + "-garbled-" + std::to_string(k++), Prefixed({p.pick}, garbled));
+        const std::vector<std::string> cuts = loopback::NoticeCuts(payload);
+        if (!cuts.empty())
+            Seed("notice", name + "-cut", Prefixed({p.pick}, cuts[cuts.size() / 2]));
+    }
+    loopback::NoticeMessage json;
+    json.id = 109103;
+    json.type = 3;
+    json.text = loopback::NoticeJson("{@}在{@}", {loopback::JsonPlayer("甲", 2), loopback::JsonMap(3001)});
+    Seed("notice", "json", Prefixed({2}, loopback::EncodeNotice(json)));
+    json.text = "{\"t\":5,\"ps\":[1,{\"type\":2,\"mapid\":-1}]}";
+    Seed("notice", "json-malformed", Prefixed({2}, loopback::EncodeNotice(json)));
+    loopback::NoticeMessage counted;
+    counted.id = 109103;
+    counted.text = "{1}";
+    counted.ownCount = true;
+    for (int count : {-1, 0, 11, 32767}) {
+        counted.count = count;
+        Seed("notice", "count" + std::to_string(count), Prefixed({2}, loopback::EncodeNotice(counted)));
+    }
+}
+
 int main(int argc, char** argv)
 {
     if (argc != 2) {
@@ -1270,5 +1315,6 @@ int main(int argc, char** argv)
     HudControlSeeds();
     FightBatterSeeds();
     NpcTalkSeeds();
+    NoticeSeeds();
     return g_ok ? 0 : 1;
 }

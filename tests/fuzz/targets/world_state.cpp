@@ -9,7 +9,7 @@
 #include "Logic/AutoMachine/AutoMachineRule.h"
 #include "FuzzSupport.h"
 #include "SDK/core/CDataParse.h"
-#include "ShowObject/GameNotice.h"
+#include "ShowObject/Notice/GameNotice.h"
 #include "Utility/CGlobalInstanceMsg.h"
 #include "fixtures/WorldStateRecords.h"
 

@@ -1,4 +1,4 @@
-#include "ShowObject/NoticeReader.h"
+#include "ShowObject/Notice/NoticeReader.h"
 
 #include "SDK/core/CDataParse.h"
 

@@ -3,6 +3,7 @@
 // the HUD button's message and the speech bubble.
 
 #include "ChatStoreKit.h"
+#include "fixtures/WorldStateRecords.h"
 
 namespace chatstore {
 namespace {
@@ -163,6 +164,34 @@ TEST_F(ChatLines, OnlyTheIgnoreListDropsAPlayersLines)
     const StoreShape before = Shape();
     DeliverAndDrain(loopback::kPrivateLineId, TwoLinkLine(2).PrivateLine());
     EXPECT_EQ(Shape().lists[2].size(), before.lists[2].size() + 1);
+}
+
+// A server line may carry the system's name and the all-ones id: it stays a player's line,
+// unmarked, rings the button and can be ignored like any other.
+TEST_F(ChatLines, AServerLineNamedLikeTheSystemIsAPlayersLine)
+{
+    ASSERT_NO_FATAL_FAILURE(Enter());
+    ChatLineSpec spec = TwoLinkLine(0);
+    spec.senderId = ~0ull;
+    spec.senderName = "系统";
+    EXPECT_EQ(DeliverAndDrain(loopback::kChatLineId, spec.ChatLine()),
+              (std::vector<Posted>{{150, kFalse}, {244, ""}}));
+    ASSERT_NE(Newest(0), nullptr);
+    EXPECT_FALSE(Newest(0)->bClientMade);
+    EXPECT_EQ(Newest(0)->strSenderName, "系统");
+
+    Friends()->SetListed(~0ull, 3, true);
+    const StoreShape before = Shape();
+    EXPECT_TRUE(DeliverAndDrain(loopback::kChatLineId, spec.ChatLine()).empty());
+    EXPECT_EQ(Shape(), before);
+    // The client's own records carry the same id and are never held back by the list.
+    const fixtures::Bytes notice = fixtures::TypedNotice(34, "w", {});
+    EXPECT_EQ(DeliverAndDrain(109106, std::string(notice.begin(), notice.end())),
+              (std::vector<Posted>{{150, kFalse}, {244, ""}}));
+    ASSERT_NE(Newest(0), nullptr);
+    EXPECT_TRUE(Newest(0)->bClientMade);
+    EXPECT_EQ(Newest(0)->strContent, "w");
+    Friends()->SetListed(~0ull, 3, false);
 }
 
 // A bubble over a player or the hero on the map for channels 0, 1 and 5, with the item

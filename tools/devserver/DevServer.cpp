@@ -26,6 +26,7 @@
 #include "devserver/NearPlay.h"
 #include "devserver/HudMapPlay.h"
 #include "devserver/HudRoomPlay.h"
+#include "devserver/ChatPlay.h"
 #include "ui/ActivityHubLayouts.h"
 #include "devserver/LoginServers.h"
 #include "devserver/UpdateContent.h"
@@ -450,8 +451,10 @@ void DevServer::playGame()
     size_t loadsShown = 0;
     HudRowPlay hudRow(kSecondMapId, TransferPoints()[0].ax, TransferPoints()[0].ay);
     HudPopupPlay popups;
+    ChatPlay chat;
     while (!m_stopGame.load()) {
         popups.tick(*m_game);
+        chat.tick(*m_game);
         const size_t reports = m_game->framesWithId(100204).size();
         if (reports > played) {
             played = reports;

@@ -160,12 +160,22 @@ protected:
     {
         m_world->MessageProc(id, payload.empty() ? nullptr : payload.data(), static_cast<unsigned int>(payload.size()));
     }
-    std::vector<Posted> DrainPosted()
+    // Everything the main loop took off its queue after one frame.
+    std::vector<Posted> DrainAll()
     {
         Frames(1);
         std::vector<Posted> out;
         for (const hudtest::Handled& h : TakeHandled())
             out.push_back({h.id, h.payload});
+        return out;
+    }
+    // The store's own messages among them: 150, 151 and 244.
+    std::vector<Posted> DrainPosted()
+    {
+        std::vector<Posted> out;
+        for (const Posted& p : DrainAll())
+            if (p.id == 150 || p.id == 151 || p.id == 244)
+                out.push_back(p);
         return out;
     }
     std::vector<Posted> DeliverAndDrain(unsigned int id, const std::string& payload)

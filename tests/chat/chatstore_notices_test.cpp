@@ -196,7 +196,7 @@ TEST_F(ChatNotices, ANoticeCutAtEveryLengthChangesNothing)
             Store()->MessageProc(n.id, exact.empty() ? nullptr : exact.data(), static_cast<unsigned int>(length));
             ASSERT_EQ(Shape(), before) << "cut at " << length;
         }
-        EXPECT_TRUE(DrainPosted().empty());
+        EXPECT_TRUE(DrainAll().empty());
     }
 }
 

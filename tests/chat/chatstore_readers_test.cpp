@@ -35,7 +35,7 @@ TEST_F(ChatReaders, AMessageCutAtEveryLengthLeavesTheStoreAndTheQueueUnchanged)
             m_world->MessageProc(m.id, exact.empty() ? nullptr : exact.data(), static_cast<unsigned int>(length));
             ASSERT_EQ(Shape(), before) << "cut at " << length;
         }
-        EXPECT_TRUE(DrainPosted().empty());
+        EXPECT_TRUE(DrainAll().empty());
         Deliver(m.id, m.whole);
         EXPECT_EQ(Shape().lists[6].size(), before.lists[6].size() + 1) << "the whole message is stored";
         EXPECT_FALSE(DrainPosted().empty());

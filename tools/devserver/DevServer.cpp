@@ -27,6 +27,7 @@
 #include "devserver/HudMapPlay.h"
 #include "devserver/HudRoomPlay.h"
 #include "devserver/NoticePlay.h"
+#include "devserver/ChatPlay.h"
 #include "ui/ActivityHubLayouts.h"
 #include "devserver/LoginServers.h"
 #include "devserver/UpdateContent.h"
@@ -453,9 +454,11 @@ void DevServer::playGame()
     HudRowPlay hudRow(kSecondMapId, TransferPoints()[0].ax, TransferPoints()[0].ay);
     HudPopupPlay popups;
     NoticePlay notices;  // a report row and an announcement after the entry
+    ChatPlay chat;
     while (!m_stopGame.load()) {
         popups.tick(*m_game);
         notices.tick(*m_game);
+        chat.tick(*m_game);
         const size_t reports = m_game->framesWithId(100204).size();
         if (reports > played) {
             played = reports;

@@ -31,6 +31,7 @@
 #include "fixtures/UpdateWriters.h"
 #include "fixtures/WorldStateRecords.h"
 #include "loopback/NoticeMessages.h"
+#include "loopback/ChatMessages.h"
 #include "loopback/ProtocolServer.h"
 #include "ui/ImageFixture.h"
 #include "ui/LoginLayouts.h"
@@ -1261,6 +1262,41 @@ void NoticeSeeds()
     }
 }
 
+// --- the chat store: id pick (0 111101, 1 111103, 2 103144, 3 109102, 4 109106), payload ---
+void ChatStoreSeeds()
+{
+    loopback::ChatLinkSpec link;
+    link.templateId = 20001;
+    link.attrs = {{1, 2}, {3, 4}};
+    link.text = "附";
+    link.gems = {{7, 1, 2, 3, 4, 5}};
+    loopback::ChatLineSpec line;
+    line.senderId = 910;
+    line.senderName = "路人";
+    line.content = std::string("看") + char(0x0C) + "和" + char(0x0C);
+    line.links = {link, link};
+    line.links[1].kind = 1;
+    const std::string chat = line.ChatLine(), whisper = line.PrivateLine();
+    Seed("chat_messages", "line", Prefixed({0}, chat));
+    Seed("chat_messages", "private", Prefixed({1}, whisper));
+    Seed("chat_messages", "line-cut", Prefixed({0}, loopback::CutAt(chat, chat.size() / 2)));
+    loopback::ChatLineSpec many = line;
+    many.links.assign(11, link);
+    Seed("chat_messages", "eleven-links", Prefixed({0}, many.ChatLine()));
+    many.linkCountField = 32767;
+    Seed("chat_messages", "link-count-past-end", Prefixed({1}, many.PrivateLine()));
+    Seed("chat_messages", "rename", Prefixed({2}, loopback::NameChange("甲", "乙")));
+    const auto notice = [](uint8_t kind, const std::string& text, bool system) {
+        return fixtures::TypedNotice(kind, text, {"甲"}, system);
+    };
+    Seed("chat_messages", "system-json", Prefixed({3}, notice(6, R"({"ps":[],"t":"{@}{1}"})", true)));
+    Seed("chat_messages", "system-private", Prefixed({3}, notice(31, "{1}", true)));
+    Seed("chat_messages", "world-json",
+         Prefixed({4}, notice(34, R"({"ps":[{"type":1,"name":"甲","viplv":2},{"type":2,"mapid":1}],"t":"{@}{@}{@}"})",
+                              false)));
+    Seed("chat_messages", "faction", Prefixed({4}, notice(32, "{1}", false)));
+}
+
 int main(int argc, char** argv)
 {
     if (argc != 2) {
@@ -1316,5 +1352,6 @@ int main(int argc, char** argv)
     FightBatterSeeds();
     NpcTalkSeeds();
     NoticeSeeds();
+    ChatStoreSeeds();
     return g_ok ? 0 : 1;
 }

@@ -47,8 +47,7 @@ bool CLevelUpTipsUI::_Init(int level) {
     for (int slot = 0; slot < kDigitSlots; ++slot) {
         CStaticImage* digit = m_window.Find<CStaticImage>(kDigitNames[slot]);
         if (!digit) {
-            engine::Log::print(kTag, ("CLevelUpTipsUI::_Init get the child of m_pLevelNumImage[" + std::to_string(slot) +
-                                      "] failed!!!").c_str());
+            engine::Log::print(kTag, "CLevelUpTipsUI::_Init get the child of m_pLevelNumImage[%d] failed!!!", slot);
             for (auto& d : m_pDigits) d.reset();
             m_window.Close();
             return false;

@@ -57,6 +57,7 @@
 #include "World/CLoadResource.h"
 #include "World/CMainLogic.h"
 #include "World/GameMap.h"
+#include "World/BagPromptHooks.h"
 
 namespace Dax {
 
@@ -652,6 +653,7 @@ void InstallLayerHooks()
     mask.close = &CloseGuideMask;
     mask.destroy = &DeleteGuideMask;
     CGameGuide::SetMaskHooks(mask);
+    InstallBagPromptHooks();
 }
 
 } // namespace Dax

@@ -477,6 +477,12 @@ enum : unsigned int {
     kBagDiscardRequest = 104209,    // request: 32-bit cell
     kBagTimeUpRequest = 104213,     // request: 8-bit 0 (the bag)
 
+    // ---- the bag's item prompts and goods fly (bagprompt: CBackPackage prompts) ----
+    // (286 kNewEquipPrompt, 299 kNewItemPrompt, 235 kMainButtonsAsk and 368 kGotGoods
+    // stand above)
+    kBagRareItemNotice = 10085,     // 32-bit bag cell: the bag window opens on the rare item
+    kTaskReport = 120102,           // 8-bit 1 when a task is reported finished, then the task's data
+
     // Ids from here up are the servers'; a server may post nothing below it but
     // the login replies.
     kFirstServerId = 100000,

@@ -202,6 +202,7 @@ void CBackPackage::OnUpdate(float dt) {
         m_fFlyDelay -= dt;
         return;
     }
+    if (!m_lstGotGoods.empty()) PlayGoodsFlyEffect();
 }
 
 // ---- the hero's enter data ----
@@ -606,6 +607,7 @@ void CBackPackage::_OnItemAdded(CDataParse& in) {
     }
     CItem* added = item.release();
     _RaiseItem(EItemUpdate_Add, head.nCell, added);
+    if (promptFlag == 1) _GainPrompts(added, head.nCell);
 }
 
 void CBackPackage::_OnItemChanged(CDataParse& in) {
@@ -647,6 +649,7 @@ void CBackPackage::_OnItemChanged(CDataParse& in) {
     }
     m_package.PushItem(item, target);
     _RaiseItem(EItemUpdate_Change, target, item);
+    _ChangePrompts(item, target, grew);
 }
 
 void CBackPackage::_OnItemRemoved(CDataParse& in) {
@@ -759,6 +762,7 @@ void CBackPackage::_OnPickedUp(CDataParse& in) {
         return;
     }
     _QueueGotGoods(templateId);
+    _StartGoodsFly();
 }
 
 void CBackPackage::_OnGotGoodsList(CDataParse& in) {
@@ -776,6 +780,7 @@ void CBackPackage::_OnGotGoodsList(CDataParse& in) {
         return;
     }
     for (int templateId : templates) _QueueGotGoods(templateId);
+    _StartGoodsFly();
 }
 
 void CBackPackage::_OnGotGoods(CDataParse& in) {
@@ -785,6 +790,7 @@ void CBackPackage::_OnGotGoods(CDataParse& in) {
         return;
     }
     _QueueGotGoods(templateId);
+    _StartGoodsFly();
 }
 
 void CBackPackage::_QueueGotGoods(int templateId) {
@@ -838,12 +844,6 @@ void CBackPackage::SetCellItem(const SBagItem& head) {
     m_package.PushItem(item, head.nCell);
 }
 
-// ---- prompts and goods fly ----
-
-void CBackPackage::_ChangeMapItemPrompt(int mapId) { m_nPromptedMap = mapId; }
-
-void CBackPackage::_AddNewItemPrompt() { ++m_nPromptScans; }
-
-// ---- end of prompts and goods fly ----
+// ---- prompts and goods fly: BackPackagePrompts.cpp ----
 
 }  // namespace Dax

@@ -194,13 +194,55 @@ public:
     int m_nBindGold = 0;
 
     // ---- prompts and goods fly ----
-    // The new-item prompts that the server's notice rules name for the map entered.
+    // What the prompts and the goods fly read of the layers above the bag; the game
+    // world fills it in.
+    struct SPromptLinks {
+        // The bag button's screen point; false while the function-button row is not shown.
+        bool (*pBagButton)(float& x, float& y) = nullptr;
+        // The hero's map position in pixels and the current map's height in pixels;
+        // false without a hero or a map.
+        bool (*pHeroPixel)(float& x, float& y, float& mapHeight) = nullptr;
+        // How many conquer tasks the hero has accepted.
+        int (*pConquerAccepted)() = nullptr;
+    };
+    static void SetPromptLinks(const SPromptLinks& links);
+
+    // Posts 299 (the new-item popup) for an item the hero can use now.
+    void _AddNewItemPrompt(CItem* item);
+    // Posts 286 (the new-equipment popup) when the piece beats what the hero wears at
+    // its position, or for the few other items that take that popup.
+    void _AddNewEquipPrompt(CItem* item);
+    // After each level gained: the bag's items that the level or the notice rules name.
+    void _AddNewItemPrompt();
+    // After a map load: the items the map's notice rules name.
     void _ChangeMapItemPrompt(int mapId);
+    // After a task is reported finished.
+    void _TaskOverItemPrompt();
     // Map of the last _ChangeMapItemPrompt, -1 before any.
     int GetPromptedMapId() const { return m_nPromptedMap; }
-    // After a level change: prompts the bag's items that became usable.
-    void _AddNewItemPrompt();
+    // Level-up scans run so far.
     int GetNewItemPromptCount() const { return m_nPromptScans; }
+
+    // Flies the queued goods' icons from the hero to the bag button, oldest first.
+    void PlayGoodsFlyEffect();
+    // Asks the hub for the function-button row (235) and waits 0.5 s before flying.
+    void OpenMainBtn();
+    // The bag button's screen point, (0, 0) without the function-button row.
+    static void GetGoodsEndPoint(float& x, float& y);
+    const std::list<int>& GetGotGoods() const { return m_lstGotGoods; }
+    float GetFlyDelay() const { return m_fFlyDelay; }
+
+private:
+    // After a bag message added an item (prompt flag 1) or changed one.
+    void _GainPrompts(CItem* item, int cell);
+    void _ChangePrompts(CItem* item, int cell, bool grew);
+    // After got goods were queued: fly now, or open the button row first.
+    void _StartGoodsFly();
+    // The rare-item notice of the bag window for a cell.
+    void _RareItemNotice(CItem* item, int cell);
+    static bool _UsableNow(CItem* item);
+
+public:
     // ---- end of prompts and goods fly ----
 
 private:

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "ui/HubLayouts.h"
 #include "ui/ImageFixture.h"
 #include "ui/UiWriter.h"
 
@@ -233,16 +234,6 @@ bool WriteLoginGiftLayout(const std::string& path, const RoomLayoutCuts& cuts)
     return Write(path, root, cuts);
 }
 
-// The login's shared sheet with the item box's cell grid, which a box needs to be made.
-static bool WriteCurrencyGridSheet(const std::string& root)
-{
-    std::vector<SheetFrame> frames(1);
-    frames[0].name = "currency_grid_min.png";
-    frames[0].w = 20;
-    frames[0].h = 20;
-    return SaveText(root + "/ui/currency2.plist", SheetPlist("currency2.pvr", frames));
-}
-
 bool SaveActivityRoomAssets(const std::string& root, const std::string& cutFile, const RoomLayoutCuts& cuts)
 {
     bool ok = WriteActivityRoomLayout(root + kLayoutDir + "activity.ui", CutsFor("activity.ui", cutFile, cuts));
@@ -251,7 +242,7 @@ bool SaveActivityRoomAssets(const std::string& root, const std::string& cutFile,
     ok = ok && WriteDayCheckSheet(root + "/ui/daycheck.plist");
     for (const char* sheet : {"/ui/currency2.pvr", "/icon/icon_01.pvr.ccz", "/ui/currency1.pvr"})
         ok = ok && SaveBytes(root + sheet, TinyImage(64, 64));
-    return ok && WriteCurrencyGridSheet(root);
+    return ok && SaveItemBoxGridSheet(root);
 }
 
 bool SaveLoginGiftAssets(const std::string& root, const std::string& cutFile, const RoomLayoutCuts& cuts)
@@ -266,7 +257,7 @@ bool SaveLoginGiftAssets(const std::string& root, const std::string& cutFile, co
          SaveText(root + "/ui/dailygift.plist", SheetPlist("dailygift.pvr", frames));
     for (const char* sheet : {"/ui/currency2.pvr", "/icon/icon_01.pvr.ccz", "/ui/currency1.pvr"})
         ok = ok && SaveBytes(root + sheet, TinyImage(64, 64));
-    return ok && WriteCurrencyGridSheet(root);
+    return ok && SaveItemBoxGridSheet(root);
 }
 
 } // namespace uiw

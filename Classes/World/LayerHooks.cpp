@@ -57,6 +57,7 @@
 #include "World/CLoadResource.h"
 #include "World/CMainLogic.h"
 #include "World/GameMap.h"
+#include "World/BagPromptHooks.h"
 
 namespace Dax {
 
@@ -394,6 +395,17 @@ int BagCount(int itemId)
     return bag ? bag->GetItemNum(itemId) : 0;
 }
 
+// The hero's level and sex for the bag's usability test.
+bool BagHero(int& level, int& sex)
+{
+    CRole* hero = CRole::GetInstance();
+    if (!hero)
+        return false;
+    level = hero->GetLevel();
+    sex = hero->GetSex();
+    return true;
+}
+
 // The tap mark of the public bus: an effect below the entities at the tapped tile,
 // which the scene drops when its animation ends.
 void ShowTapMark(int tileX, int tileY)
@@ -622,6 +634,7 @@ void InstallLayerHooks()
     CEntity::SetRelationSource(&HeroRelation);
     CEquipment::SetHeroSexSource(&HeroSex);
     CCommonLevelUpDataMgr::SetHeldCountSource(&BagCount);
+    CBackPackage::SetHeroSource(&BagHero);
     CSystemSetting::SetHeroPresentSource(&HeroPresent);
     CSystemSetting::SetHpWarningSink(&HeroHpWarning);
     CSystemSetting::SetNameDisplaySinks(&OtherNamesHidden, &OtherGuildNamesHidden);
@@ -652,6 +665,7 @@ void InstallLayerHooks()
     mask.close = &CloseGuideMask;
     mask.destroy = &DeleteGuideMask;
     CGameGuide::SetMaskHooks(mask);
+    InstallBagPromptHooks();
 }
 
 } // namespace Dax

@@ -27,6 +27,7 @@
 #include "fixtures/TableLayouts.h"
 #include "ui/ChatStripLayouts.h"
 #include "ui/ImageFixture.h"
+#include "ui/NpcDialogLayouts.h"
 
 namespace chattest {
 
@@ -35,7 +36,7 @@ using Dax::CChatPrompt;
 using Dax::SChatBaseInfo;
 
 // Item templates: equipment of item type 1 and 13, plain items of each template colour.
-const int kSword = 5001, kRing = 5002;
+const int kSword = 5001, kRing = 5002, kBlade = 5003;  // the sword and the blade are of one kind
 const int kColourItem0 = 6000;  // 6000 + c has template colour c (0-6)
 const unsigned long long kOther = 0x51ULL, kPartner = 0x52ULL;
 
@@ -174,6 +175,7 @@ protected:
     void WriteAssets() override
     {
         ASSERT_TRUE(uiw::WriteChatStripLayouts(Asset("ui/960X640")));
+        ASSERT_TRUE(uiw::WriteInteractMenuLayout(Asset("ui/960X640/" + std::string(uiw::kInteractMenuLayout).substr(3))));
         std::vector<uiw::SheetFrame> frames;
         for (int v = 1; v <= 3; ++v) {
             uiw::SheetFrame f;
@@ -189,6 +191,7 @@ protected:
         fixtures::TableWriter items(columns);
         items.AddRow(fixtures::LayoutRow(columns, {{1, kSword}, {2, "青锋剑"}, {3, 1}, {14, 3}, {15, 1}, {46, kSword}}));
         items.AddRow(fixtures::LayoutRow(columns, {{1, kRing}, {2, "玉戒"}, {3, 13}, {14, 7}, {15, 1}, {46, kRing}}));
+        items.AddRow(fixtures::LayoutRow(columns, {{1, kBlade}, {2, "寒铁刀"}, {3, 1}, {14, 3}, {15, 1}, {46, kBlade}}));
         for (int c = 0; c <= 6; ++c)
             items.AddRow(fixtures::LayoutRow(
                 columns, {{1, kColourItem0 + c}, {2, "药" + std::to_string(c)}, {3, 2}, {43, c}, {46, kColourItem0 + c}}));

@@ -458,14 +458,6 @@ enum : unsigned int {
     kChatPlayerRenamed = 151,       // string old name, string new name: for the chat window
     kChatListsChanged = 244,        // empty: the chat lists changed; 32-bit 1: the system list
 
-    // ---- the main-screen chat strip (chatstrip) ----
-    kStripChatLine = 111101,        // a chat line (the store's layout); the strip reads it itself
-    kStripPrivateLine = 111103,     // a private line (the store's layout)
-    kStripWorldNotice = 109106,     // a personal world notice: kinds 30, 32-34 become chat lines
-    kStripChatRefresh = 244,        // no payload: the chat window refreshes its chat view
-    kStripHudRowUp = 284,           // the HUD's player row stands (the strip does not follow)
-    kStripHudRowDown = 285,         // the HUD's player row goes (the strip does not follow)
-
     // Ids from here up are the servers'; a server may post nothing below it but
     // the login replies.
     kFirstServerId = 100000,

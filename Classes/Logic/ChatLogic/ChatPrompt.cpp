@@ -48,10 +48,10 @@ const int kTextSystemSender = 100120001;
 const int kTextTalk = 100120008;
 const int kTextHorn = 100120020;
 
-const unsigned int kChatLine = MsgId::kStripChatLine;
-const unsigned int kPrivateLine = MsgId::kStripPrivateLine;
+const unsigned int kChatLine = MsgId::kChatLineArrived;
+const unsigned int kPrivateLine = MsgId::kPrivateLineArrived;
 const unsigned int kSystemNotice = MsgId::kChatNotice;
-const unsigned int kWorldNotice = MsgId::kStripWorldNotice;
+const unsigned int kWorldNotice = MsgId::kPersonalWorldNotice;
 
 const int kNoticeSystem = 6;
 const int kNoticePrivate = 31;
@@ -403,7 +403,7 @@ void CChatPrompt::_OnSystemNotice(const void* payload, unsigned int length)
         if (!CRole::GetInstance() || !CChatDateMgr::GetInstance() || _IsIgnored(record))
             return;
         if (_ShowChatRecord(record))
-            ::SendMsg(MsgId::kStripChatRefresh, nullptr, 0);
+            ::SendMsg(MsgId::kChatListsChanged, nullptr, 0);
     }
 }
 

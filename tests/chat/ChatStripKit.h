@@ -1,9 +1,9 @@
 #pragma once
 // What the chat line and chat strip tests share: the HUD fixture with the strip's
 // layouts (tools/ui/ChatStripLayouts), the VIP badge sheet, an item table of plain
-// items and equipment, the UI texts the line and the strip show, encoders of the chat
-// and notice messages as the server sends them, and readers of what a line holds and
-// what it drew last frame.
+// items and equipment, the UI texts the line and the strip show, the server's chat
+// messages of a record (tools/loopback/ChatMessages) and its two notices, and readers
+// of what a line holds and what it drew last frame.
 
 #include <cstdint>
 #include <list>
@@ -23,8 +23,10 @@
 #include "SDK/gui/CLinkText.h"
 #include "SDK/gui/CStaticText.h"
 #include "Utility/Utility.h"
+#include "fixtures/ChatConfig.h"
 #include "fixtures/ResWriter.h"
 #include "fixtures/TableLayouts.h"
+#include "loopback/ChatMessages.h"
 #include "ui/ChatStripLayouts.h"
 #include "ui/ImageFixture.h"
 #include "ui/NpcDialogLayouts.h"
@@ -82,26 +84,6 @@ inline SChatBaseInfo Record(int channel, const std::string& content, const std::
 
 // ---- the server's messages ----
 
-inline void WriteLinks(fixtures::ByteWriter& w, const SChatBaseInfo& r, int count)
-{
-    w.I16(static_cast<int16_t>(count));
-    for (int i = 0; i < count && i < Dax::kChatMaxLinks; ++i) {
-        const Dax::SGoodsInfoRes& l = r.links[i];
-        w.I32(l.nKind).I32(l.nExplain);
-        w.U64(l.item.ullItemId).I32(l.item.nTempletId).I32(l.item.nCount).I32(l.item.nTipValue);
-        w.U8(l.item.byBound).U8(l.item.byStrengthen).U8(l.item.byAttrCount).U8(l.item.byFullAppend);
-        w.I32(l.item.nExpiry);
-        int attrs = 0;
-        while (attrs < Dax::kChatMaxAttributes && (l.item.attrs[attrs].nType || l.item.attrs[attrs].nGrade))
-            ++attrs;
-        w.I16(static_cast<int16_t>(attrs));
-        for (int a = 0; a < attrs; ++a)
-            w.I32(l.item.attrs[a].nType).I32(l.item.attrs[a].nGrade);
-        w.U8(l.item.bySpare).String32(l.item.strText);
-        w.I16(0);
-    }
-}
-
 inline int UsedLinks(const SChatBaseInfo& r)
 {
     int n = 0;
@@ -111,31 +93,55 @@ inline int UsedLinks(const SChatBaseInfo& r)
     return n;
 }
 
+// The server's spec of a record: its used links, each with its attribute pairs.
+inline loopback::ChatLineSpec Spec(const SChatBaseInfo& r)
+{
+    loopback::ChatLineSpec s;
+    s.vip = r.sVipType;
+    s.channel = r.nChannel;
+    s.senderId = r.ullSenderId;
+    s.valueA = r.nValueA;
+    s.valueB = r.nValueB;
+    s.post = r.nPost;
+    s.valueC = r.nValueC;
+    s.partnerId = r.ullPartnerId;
+    s.valueD = r.nValueD;
+    s.senderName = r.strSenderName;
+    s.partnerName = r.strPartnerName;
+    s.partnerVip = r.sPartnerVipType;
+    s.content = r.strContent;
+    for (int i = 0; i < UsedLinks(r); ++i) {
+        const Dax::SGoodsInfoRes& l = r.links[i];
+        loopback::ChatLinkSpec link;
+        link.kind = l.nKind;
+        link.explain = l.nExplain;
+        link.itemId = l.item.ullItemId;
+        link.templateId = l.item.nTempletId;
+        link.count = l.item.nCount;
+        link.tipValue = l.item.nTipValue;
+        link.bound = l.item.byBound;
+        link.strengthen = l.item.byStrengthen;
+        link.attrCount = l.item.byAttrCount;
+        link.fullAppend = l.item.byFullAppend;
+        link.expiry = l.item.nExpiry;
+        for (const Dax::SAtrribut& a : l.item.attrs)
+            if (a.nType || a.nGrade)
+                link.attrs.push_back({a.nType, a.nGrade});
+        link.spare = l.item.bySpare;
+        link.text = l.item.strText;
+        s.links.push_back(link);
+    }
+    s.gm = r.byGM;
+    s.flagE = r.nFlagE;
+    s.flagF = r.nFlagF;
+    return s;
+}
+
+// 111101 and 111103 of the record.
+inline std::string ChatLineMsg(const SChatBaseInfo& r) { return Spec(r).ChatLine(); }
+inline std::string PrivateLineMsg(const SChatBaseInfo& r) { return Spec(r).PrivateLine(); }
+
 inline std::string Str(const fixtures::ByteWriter& w) { return std::string(w.bytes().begin(), w.bytes().end()); }
-
-// 111101 of the record.
-inline std::string ChatLineMsg(const SChatBaseInfo& r)
-{
-    fixtures::ByteWriter w;
-    w.I16(r.sVipType).I32(r.nChannel).U64(r.ullSenderId).I32(r.nValueA).I32(r.nValueB).I32(r.nPost).I32(r.nValueC);
-    w.U64(r.ullPartnerId).I32(r.nValueD).String32(r.strSenderName).String32(r.strPartnerName).I16(r.sPartnerVipType);
-    w.String32(r.strContent);
-    WriteLinks(w, r, UsedLinks(r));
-    w.U8(r.byGM).I32(r.nFlagE).I32(r.nFlagF);
-    return Str(w);
-}
-
-// 111103 of the record.
-inline std::string PrivateLineMsg(const SChatBaseInfo& r)
-{
-    fixtures::ByteWriter w;
-    w.I32(r.nChannel).U64(r.ullSenderId).String32(r.strSenderName).I32(r.nValueA).I32(r.nPost).I32(r.nValueC);
-    w.I32(r.nValueB).I16(r.sVipType).U64(r.ullPartnerId).I32(r.nValueD).String32(r.strPartnerName);
-    w.I16(r.sPartnerVipType).String32(r.strContent);
-    WriteLinks(w, r, UsedLinks(r));
-    w.U8(r.byGM).I32(r.nFlagE).I32(r.nFlagF);
-    return Str(w);
-}
 
 // 109102 and 109106.
 inline std::string SystemNoticeMsg(int type, const std::string& text, const std::vector<std::string>& params = {})
@@ -196,6 +202,9 @@ protected:
             items.AddRow(fixtures::LayoutRow(
                 columns, {{1, kColourItem0 + c}, {2, "药" + std::to_string(c)}, {3, 2}, {43, c}, {46, kColourItem0 + c}}));
         ASSERT_TRUE(items.WriteFile(Asset("res/d_item.res")));
+        if (!m_config.Empty()) {
+            ASSERT_TRUE(m_config.Write(m_assets));
+        }
     }
 
     void Enter()
@@ -266,6 +275,15 @@ protected:
                 return t;
         return nullptr;
     }
+    // The text pieces of a line, joined in the order they were made.
+    static std::string ContentOf(const CChatLine* line)
+    {
+        std::string out;
+        for (const Dax::CStaticText* t : ChildrenOf<Dax::CStaticText>(line))
+            if (t->getTag() == CChatLine::kTagText)
+                out += t->GetText();
+        return out;
+    }
     static Dax::CLinkText* NameLink(const engine::Node* line)
     {
         return dynamic_cast<Dax::CLinkText*>(line->getChildByTag(CChatLine::kTagName));
@@ -324,6 +342,7 @@ protected:
     }
 
     std::vector<engine::RefPtr<CChatLine> > m_kept;
+    fixtures::ChatConfigWriter m_config;  // "chat.xml" when a test fills it
 };
 
 inline std::string ColourText(const engine::Color3B& c)

@@ -42,14 +42,6 @@ protected:
         Dax::CStaticText* t = NewestSystemText();
         return t ? t->GetText() : std::string();
     }
-    static std::string ContentOf(const CChatLine* line)
-    {
-        std::string out;
-        for (const Dax::CStaticText* t : ChildrenOf<Dax::CStaticText>(line))
-            if (t->getTag() == CChatLine::kTagText)
-                out += t->GetText();
-        return out;
-    }
 };
 
 TEST_F(ChatStripNotice, ASystemNoticeShowsInRedBehindTheSystemLabel)
@@ -317,6 +309,52 @@ TEST(ChatStripLimits, AStripCountAboveTwentyCountsAsTwenty)
     } cases[] = {{-1, 0}, {0, 0}, {1, 1}, {3, 3}, {20, 20}, {21, 20}, {5000, 20}, {2147483647, 20}};
     for (const auto& c : cases)
         EXPECT_EQ(CChatPrompt::StripLimit(c.setting), c.lines) << c.setting;
+}
+
+// The strip as "chat.xml" sets it: counts, lives, its line width and spacing.
+class ChatStripSettings : public ChatTest {
+protected:
+    void SetUp() override
+    {
+        m_config.Section("chat", {{"chatmessage_show", 25},
+                                  {"chatmessage_life", 5},
+                                  {"sysmessage_show", 0},
+                                  {"trumpetmessage_show", 5000},
+                                  {"chat_width2", 300},
+                                  {"chat_hcaps2", 20}});
+        ChatTest::SetUp();
+        ASSERT_NO_FATAL_FAILURE(Enter());
+    }
+};
+
+TEST_F(ChatStripSettings, TheStripFollowsItsSettings)
+{
+    EXPECT_EQ(Strip()->GetLineWidth(), static_cast<int>(Px(300)));
+    EXPECT_EQ(Strip()->GetLineSpacing(), static_cast<int>(Px(20)));
+    for (int i = 0; i < 25; ++i)
+        ASSERT_TRUE(Arrives(111101, ChatLineMsg(Record(CHATCHANNEL_WORLD, "第" + std::to_string(i)))));
+    ASSERT_EQ(Lines(kChat).size(), 20u) << "a count above twenty counts as twenty";
+    EXPECT_EQ(ContentOf(Lines(kChat).front()), "第24");
+    EXPECT_EQ(ContentOf(Lines(kChat).back()), "第5");
+    EXPECT_EQ(Lines(kChat).front()->getContentSize().width, Px(300));
+    for (int i = 0; i < 22; ++i)
+        ASSERT_TRUE(Arrives(111101, ChatLineMsg(Record(Dax::CHATCHANNEL_HORN, "喊" + std::to_string(i)))));
+    EXPECT_EQ(Lines(kHorn).size(), 20u);
+    ASSERT_TRUE(Arrives(109102, SystemNoticeMsg(6, "维护")));
+    EXPECT_TRUE(Lines(kSys).empty()) << "a count of 0 shows no line";
+    EXPECT_EQ(Strip()->GetStrip(kSys).container->getChildrenCount(), 0u);
+    // Five seconds of life; the oldest leaves first, one a frame.
+    Pass(5.5f);
+    ASSERT_GE(Lines(kChat).size(), 18u);
+    while (!Lines(kChat).empty()) {
+        const size_t before = Lines(kChat).size();
+        const std::string oldest = ContentOf(Lines(kChat).back());
+        Frames(1);
+        ASSERT_EQ(Lines(kChat).size(), before - 1) << "one line a frame";
+        if (!Lines(kChat).empty()) {
+            EXPECT_NE(ContentOf(Lines(kChat).back()), oldest) << "the oldest went";
+        }
+    }
 }
 
 } // namespace

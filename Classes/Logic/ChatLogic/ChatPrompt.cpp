@@ -31,6 +31,7 @@
 #include "SDK/gui/CWidgetMgr.h"
 #include "ShowObject/NoticeReader.h"
 #include "ShowObject/OneAnimationShow.h"
+#include "Utility/PanelJournal.h"
 #include "Utility/SendMsg.h"
 #include "Utility/Utility.h"
 #include "World/GameMap.h"
@@ -123,8 +124,10 @@ std::string MapName(int mapId)
 
 }  // namespace
 
+// The hub's trace: its creation, set-up, ticks and routing reach the strip (tests/hub).
 CChatPrompt::CChatPrompt()
 {
+    PanelJournal("CChatPrompt::CChatPrompt");
     int spacing = 12, width = 450;
     if (CChatDateMgr* store = CChatDateMgr::GetInstance()) {
         const SChatData data = store->GetChatData();
@@ -175,6 +178,7 @@ std::string& CChatPrompt::SwitchAtNumber(std::string& text, const std::string& m
 
 bool CChatPrompt::Init()
 {
+    PanelJournal("CChatPrompt::Init");
     return _Init();
 }
 
@@ -304,6 +308,7 @@ bool CChatPrompt::_ShowChatRecord(SChatBaseInfo& record)
 
 bool CChatPrompt::MessageProc(unsigned long id, const void* payload, unsigned int length)
 {
+    PanelJournal("CChatPrompt::MessageProc");
     switch (id) {
     case kChatLine:
         _OnNewMessage(payload, length);
@@ -638,6 +643,7 @@ bool CChatPrompt::_FillHornLine(CChatLine* line, const SChatBaseInfo& record)
 
 void CChatPrompt::update(float dt)
 {
+    PanelJournal("CChatPrompt::update");
     CWidget::update(dt);
     for (int which : {kChatStrip, kSystemStrip, kHornStrip}) {
         SStrip& strip = m_strips[which];

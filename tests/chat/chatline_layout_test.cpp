@@ -283,32 +283,36 @@ TEST_F(ChatLineLayout, ALinkThatDoesNotFitOpensARowAndTheEarlierRowsMoveUp)
 
 TEST_F(ChatLineLayout, ASegmentKeepsItsFirstThreeRows)
 {
-    std::string segment;
-    for (int i = 0; i < 60; ++i)
-        segment += "字";
-    SChatBaseInfo r = Record(CHATCHANNEL_WORLD, segment + kMark + "后");
-    r.links[0] = ItemLink(kRing);
-    // A width of a few characters: the segment needs many rows.
-    CChatLine* line = MakeLine(r, Px(300));
-    ASSERT_NE(line, nullptr);
-    std::vector<Dax::CStaticText*> rows;
-    for (Dax::CStaticText* t : ChildrenOf<Dax::CStaticText>(line))
-        if (t->getTag() == CChatLine::kTagText && t->GetText() != "后")
-            rows.push_back(t);
-    ASSERT_EQ(rows.size(), 3u) << "first, second and third row";
-    std::string shown;
-    for (Dax::CStaticText* t : rows)
-        shown += t->GetText();
-    EXPECT_LT(shown.size(), segment.size()) << "the rest of the segment is dropped";
-    EXPECT_EQ(segment.compare(0, shown.size(), shown), 0) << "the rows are the segment's start, in order";
-    EXPECT_GT(rows[0]->getPositionY(), rows[1]->getPositionY());
-    EXPECT_GT(rows[1]->getPositionY(), rows[2]->getPositionY());
-    EXPECT_FLOAT_EQ(rows[1]->getPositionX(), 0.f);
-    EXPECT_FLOAT_EQ(rows[2]->getPositionX(), 0.f);
-    for (Dax::CStaticText* t : rows)
-        EXPECT_LE(t->getPositionX() + t->getContentSize().width, Px(300) + 1.f) << t->GetText();
-    ASSERT_EQ(ItemLinks(line).size(), 1u) << "the link after the segment still shows";
-    ASSERT_NE(PieceWithText(line, "后"), nullptr);
+    for (int characters : {60, 3000}) {
+        SCOPED_TRACE(characters);
+        std::string segment;
+        for (int i = 0; i < characters; ++i)
+            segment += "字";
+        SChatBaseInfo r = Record(CHATCHANNEL_WORLD, segment + kMark + "后");
+        r.links[0] = ItemLink(kRing);
+        // A width of a few characters: the segment needs many rows.
+        CChatLine* line = MakeLine(r, Px(300));
+        ASSERT_NE(line, nullptr);
+        std::vector<Dax::CStaticText*> rows;
+        for (Dax::CStaticText* t : ChildrenOf<Dax::CStaticText>(line))
+            if (t->getTag() == CChatLine::kTagText && t->GetText() != "后")
+                rows.push_back(t);
+        ASSERT_EQ(rows.size(), 3u) << "first, second and third row";
+        std::string shown;
+        for (Dax::CStaticText* t : rows)
+            shown += t->GetText();
+        EXPECT_LT(shown.size(), segment.size()) << "the rest of the segment is dropped";
+        EXPECT_EQ(segment.compare(0, shown.size(), shown), 0) << "the rows are the segment's start, in order";
+        EXPECT_GT(rows[0]->getPositionY(), rows[1]->getPositionY());
+        EXPECT_GT(rows[1]->getPositionY(), rows[2]->getPositionY());
+        EXPECT_FLOAT_EQ(rows[1]->getPositionX(), 0.f);
+        EXPECT_FLOAT_EQ(rows[2]->getPositionX(), 0.f);
+        EXPECT_EQ(rows[1]->GetText(), rows[2]->GetText()) << "full rows of one character hold as many";
+        for (Dax::CStaticText* t : rows)
+            EXPECT_LE(t->getPositionX() + t->getContentSize().width, Px(300) + 1.f);
+        ASSERT_EQ(ItemLinks(line).size(), 1u) << "the link after the segment still shows";
+        ASSERT_NE(PieceWithText(line, "后"), nullptr);
+    }
 }
 
 struct ExplainCase {

@@ -143,7 +143,12 @@ TEST_F(ChatStripLines, FiltersDecideWhatTheStripShows)
         for (int ch = 0; ch < 5; ++ch)
             Store()->SetChannelCheck(ch, ch != c.filterOff);
         const SChatBaseInfo r = Record(c.channel, c.what);
+        const Dax::ChatList* stored = Store()->GetChatInfoByType(Dax::CHATCHANNEL_ALL);
+        const size_t storedBefore = stored->size();
+        const unsigned short nextBefore = Dax::CChatDateMgr::PeekNextId();
         ASSERT_TRUE(Arrives(c.id, c.id == 111101 ? ChatLineMsg(r) : PrivateLineMsg(r)));
+        // The store keeps the line whatever the strip shows.
+        EXPECT_TRUE(stored->size() > storedBefore || Dax::CChatDateMgr::PeekNextId() != nextBefore);
         // Each case says something of its own: it shows as the newest line or not at all.
         const bool shown = !Lines(kChat).empty() && TextOf(Lines(kChat).front()) == c.what;
         EXPECT_EQ(shown, c.shown);

@@ -300,6 +300,69 @@ void CChatLine::_ParseContent(int& start, int& length, bool& mark) const
     length = static_cast<int>((mark ? at : m_strContent.size()) - from);
 }
 
+namespace {
+
+// The display factor of the text measure: what the font lays texts out at.
+float DisplayFactor()
+{
+    const engine::Size frame = engine::Director::getInstance()->getFrameSize();
+    const int w = static_cast<int>(frame.width), h = static_cast<int>(frame.height);
+    float f = 1.f;
+    if (w == 960 && h == 540)
+        f = 0.8f;
+    else if (w == 800 || w == 854)
+        f = 0.75f;
+    else if (w >= 1024)
+        f = 1.f;
+    else
+        f = std::min(frame.width / 960.f, frame.height / 640.f);
+    return f > 0.f ? f : 1.f;
+}
+
+// The first row of a text from pen x0 in a width: the pieces while the pen stays
+// within it (at least one piece), the rest of the text after them, and whether it was cut.
+bool SplitRow(const std::string& text, int x0, int width, float f, std::string& row, std::string& rest)
+{
+    row.clear();
+    rest.clear();
+    if (text.empty())
+        return false;
+    StaticTextParam p;
+    p.text = text;
+    engine::RefPtr<CStaticText> measure(CStaticText::Node(&p));
+    if (!measure)
+        return false;
+    const GlyphRectList& pieces = measure->GetTextInfos();
+    int x = x0;
+    size_t i = 0;
+    for (; i < pieces.size(); ++i) {
+        x = static_cast<int>(static_cast<float>(x) + pieces[i].second.size.width / f);
+        if (x > width)
+            break;
+        row += pieces[i].first;
+    }
+    if (i == pieces.size())
+        return false;
+    size_t kept = i;
+    if (row.empty()) {
+        row = pieces[i].first;
+        kept = i + 1;
+    }
+    // The pieces are the text's own bytes in order (colour codes draw no piece): the
+    // rest starts after the last kept piece.
+    size_t cut = 0;
+    for (size_t k = 0; k < kept; ++k) {
+        const size_t at = text.find(pieces[k].first, cut);
+        if (at == std::string::npos)
+            break;
+        cut = at + pieces[k].first.size();
+    }
+    rest = text.substr(std::min(cut, text.size()));
+    return true;
+}
+
+}  // namespace
+
 void CChatLine::GetStr(const std::string& text, std::string& first, std::string& second, std::string& third, int x0,
                        bool& wrapped) const
 {
@@ -309,56 +372,14 @@ void CChatLine::GetStr(const std::string& text, std::string& first, std::string&
     wrapped = false;
     if (text.empty())
         return;
-    float f = 1.f;
-    const engine::Size frame = engine::Director::getInstance()->getFrameSize();
-    if (static_cast<int>(frame.width) == 960 && static_cast<int>(frame.height) == 540)
-        f = 0.8f;
-    else if (static_cast<int>(frame.width) == 800 || static_cast<int>(frame.width) == 854)
-        f = 0.75f;
-    else if (frame.width >= 1024)
-        f = 1.f;
-    else
-        f = std::min(frame.width / 960.f, frame.height / 640.f);
-    if (!(f > 0.f))
-        f = 1.f;
-
-    StaticTextParam p;
-    p.text = text;
-    engine::RefPtr<CStaticText> measure(CStaticText::Node(&p));
-    if (!measure)
+    const float f = DisplayFactor();
+    std::string rest, restOfRest, dropped;
+    wrapped = SplitRow(text, x0, m_nWidth, f, first, rest);
+    if (!wrapped)
         return;
-    const GlyphRectList& pieces = measure->GetTextInfos();
-    int x = x0;
-    size_t used = 0;
-    size_t i = 0;
-    for (; i < pieces.size(); ++i) {
-        x = static_cast<int>(static_cast<float>(x) + pieces[i].second.size.width / f);
-        if (x > m_nWidth)
-            break;
-        first += pieces[i].first;
-        used += pieces[i].first.size();
-    }
-    if (i == pieces.size())
-        return;
-    wrapped = true;
-    if (first.empty()) {
-        first = pieces[i].first;
-        used = first.size();
-    }
-    // The pieces are the text's own bytes, in order (colour codes draw nothing).
-    size_t cut = 0;
-    for (size_t k = 0, found = 0; k < pieces.size() && found < used; ++k) {
-        const size_t at = text.find(pieces[k].first, cut);
-        if (at == std::string::npos)
-            break;
-        cut = at + pieces[k].first.size();
-        found += pieces[k].first.size();
-    }
-    const std::string rest = text.substr(std::min(cut, text.size()));
-    std::string restThird, dropped;
-    bool again = false;
-    GetStr(rest, second, restThird, dropped, 0, again);
-    third = restThird;
+    // Three rows at most; what lies beyond is not even measured.
+    if (SplitRow(rest, 0, m_nWidth, f, second, restOfRest))
+        SplitRow(restOfRest, 0, m_nWidth, f, third, dropped);
 }
 
 void CChatLine::_LaySegment(const std::string& segment, unsigned char kind)

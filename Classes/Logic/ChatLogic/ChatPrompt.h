@@ -12,6 +12,7 @@
 
 #include "Engine/RefPtr.h"
 #include "Logic/ChatLogic/ChatTypes.h"
+#include "SDK/core/CObjectBase.h"
 #include "SDK/gui/CWidget.h"
 
 namespace Dax {
@@ -21,7 +22,8 @@ class CScrollWidget;
 class CStaticText;
 class CWidgetForm;
 
-class CChatPrompt : public CWidget {
+// A widget of the hub, and like every hub panel an object callbacks may target.
+class CChatPrompt : public CWidget, public CObjectBase {
 public:
     enum EStrip { kChatStrip = 0, kSystemStrip = 1, kHornStrip = 2, kStripCount = 3 };
     // A strip never keeps more lines than this, whatever the settings say.

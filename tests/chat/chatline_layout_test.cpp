@@ -352,7 +352,12 @@ TEST_P(ChatLineExplain, LowLevelHeroesGetTheExplanationAfterTheText)
 
 INSTANTIATE_TEST_SUITE_P(Levels, ChatLineExplain,
                          ::testing::Values(ExplainCase{30, 1, true}, ExplainCase{31, 1, false},
-                                           ExplainCase{1, 0, false}, ExplainCase{1, -1, false}));
+                                           ExplainCase{1, 0, false}, ExplainCase{1, -1, false}),
+                         [](const ::testing::TestParamInfo<ExplainCase>& info) {
+                             const int flag = info.param.explain;
+                             return "Level" + std::to_string(info.param.level) + "Flag" +
+                                    (flag < 0 ? "Minus" + std::to_string(-flag) : std::to_string(flag));
+                         });
 
 // A line on screen draws its pieces, the touchable ones last.
 TEST_F(ChatLineLayout, TheLineOnScreenDrawsItsPieces)

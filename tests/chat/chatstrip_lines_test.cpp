@@ -6,7 +6,9 @@
 
 #include "ChatStripKit.h"
 
+#include "Kernel/AppDelegate.h"
 #include "SDK/gui/CMarquee.h"
+#include "ui/HudRowLayouts.h"
 #include "SDK/gui/CWidgetForm.h"
 
 namespace {
@@ -307,6 +309,60 @@ TEST_F(ChatStripLines, TheStripAnswersForTheMessagesItTakes)
         Frames(1, 0.5f);
         EXPECT_EQ(Strip()->GetStrip(kChat).form->getPosition(), at) << id;
     }
+}
+
+} // namespace
+
+namespace {
+
+using namespace chattest;
+
+// The host's HUD summary: one line per strip line, newest first, the texts in reading
+// order and a horn line's scrolling text last.
+class ChatStripSummary : public ChatTest {
+protected:
+    void WriteAssets() override
+    {
+        ASSERT_TRUE(uiw::SaveHudRowAssets(m_assets));
+        ChatTest::WriteAssets();
+    }
+    static std::string Summary()
+    {
+        const int length = valto_hudSummary(nullptr, 0);
+        if (length <= 0)
+            return std::string();
+        std::string text(static_cast<size_t>(length) + 1, '\0');
+        EXPECT_EQ(valto_hudSummary(&text[0], length + 1), length);
+        text.resize(static_cast<size_t>(length));
+        return text;
+    }
+    static std::vector<std::string> StripLines(const std::string& summary)
+    {
+        std::vector<std::string> out;
+        size_t at = 0;
+        while ((at = summary.find("  chat strip (", at)) != std::string::npos) {
+            const size_t end = summary.find('\n', at);
+            out.push_back(summary.substr(at, end - at));
+            at = end;
+        }
+        return out;
+    }
+};
+
+TEST_F(ChatStripSummary, TheHudSummaryPrintsTheStripsLines)
+{
+    ASSERT_NO_FATAL_FAILURE(Enter());
+    EXPECT_TRUE(StripLines(Summary()).empty());
+    ASSERT_TRUE(Arrives(111101, ChatLineMsg(Record(Dax::CHATCHANNEL_WORLD, "你好"))));
+    ASSERT_TRUE(Arrives(111101, ChatLineMsg(Record(Dax::CHATCHANNEL_TEAM, "集合", "队长", kPartner))));
+    ASSERT_TRUE(Arrives(109102, SystemNoticeMsg(6, "维护")));
+    ASSERT_TRUE(Arrives(111101, ChatLineMsg(Record(Dax::CHATCHANNEL_HORN, "号外"))));
+    Frames(1);
+    EXPECT_EQ(StripLines(Summary()),
+              (std::vector<std::string>{"  chat strip (chat): " + Tag(100120018) + "队长" + T(100120008) + "集合",
+                                        "  chat strip (chat): " + Tag(100120015) + "路人甲" + T(100120008) + "你好",
+                                        "  chat strip (system): " + Tag(100120001) + "维护",
+                                        "  chat strip (horn): " + Tag(100120020) + "路人甲" + T(100120008) + "号外"}));
 }
 
 } // namespace

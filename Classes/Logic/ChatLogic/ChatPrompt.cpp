@@ -3,9 +3,7 @@
 #include <json/json.h>
 
 #include <algorithm>
-#include <cmath>
 #include <memory>
-#include <sstream>
 #include <vector>
 
 #include "Config/CItem.h"

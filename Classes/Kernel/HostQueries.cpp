@@ -7,6 +7,9 @@
 #include "Engine/Director.h"
 #include "Engine/DrawRecorder.h"
 #include "Kernel/AppDelegate.h"
+#include "Logic/ChatLogic/ChatLine.h"
+#include "Logic/ChatLogic/ChatPrompt.h"
+#include "SDK/gui/CMarquee.h"
 #include "SDK/gui/CStaticText.h"
 #include "SDK/gui/CWidget.h"
 #include "SDK/gui/CWidgetForm.h"
@@ -96,6 +99,37 @@ std::string WindowLine(const Dax::CWidgetForm& form, const std::vector<engine::D
     return line;
 }
 
+// The main-screen chat strip's lines, newest first: each line's texts in reading order
+// (rows from the top, left to right), a horn line's scrolling text last.
+void ChatStripLines(Dax::CGameWorld& world, std::vector<std::string>& lines)
+{
+    const auto* strip = static_cast<const Dax::CChatPrompt*>(world.GetUILogic().FindPanel("m_pChatPrompt"));
+    if (!strip)
+        return;
+    static const char* const kNames[] = {"chat", "system", "horn"};
+    for (int which = 0; which < Dax::CChatPrompt::kStripCount; ++which) {
+        for (const Dax::CChatLine* line : strip->GetStrip(which).lines) {
+            std::vector<const Dax::CStaticText*> texts;
+            std::string scrolling;
+            for (const engine::Node* child : line->getChildren()) {
+                if (const auto* text = dynamic_cast<const Dax::CStaticText*>(child))
+                    texts.push_back(text);
+                else if (const auto* marquee = dynamic_cast<const Dax::CMarquee*>(child))
+                    if (const auto* text = dynamic_cast<const Dax::CStaticText*>(marquee->GetContainer()))
+                        scrolling = text->GetText();
+            }
+            std::stable_sort(texts.begin(), texts.end(), [](const Dax::CStaticText* a, const Dax::CStaticText* b) {
+                return a->getPositionY() != b->getPositionY() ? a->getPositionY() > b->getPositionY()
+                                                              : a->getPositionX() < b->getPositionX();
+            });
+            std::string shown;
+            for (const Dax::CStaticText* text : texts)
+                shown += text->GetText();
+            lines.push_back(std::string("  chat strip (") + kNames[which] + "): " + shown + scrolling);
+        }
+    }
+}
+
 } // namespace
 
 extern "C" int valto_hudSummary(char* out, int size)
@@ -123,6 +157,10 @@ extern "C" int valto_hudSummary(char* out, int size)
         for (const Dax::ShowTishiData* row : notices->GetReportRows())
             text += "  report row " + std::to_string(row->nRow) + ": \"" + row->strText + "\"\n";
     }
+    std::vector<std::string> chat;
+    ChatStripLines(*world, chat);
+    for (const std::string& line : chat)
+        text += line + "\n";
     if (out && size > 0) {
         const size_t n = std::min(text.size(), static_cast<size_t>(size - 1));
         std::memcpy(out, text.data(), n);

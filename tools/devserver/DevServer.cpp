@@ -24,6 +24,7 @@
 #include "ui/HudControlLayouts.h"
 #include "devserver/HudPopupPlay.h"
 #include "devserver/NearPlay.h"
+#include "devserver/ChatStripPlay.h"
 #include "devserver/HudMapPlay.h"
 #include "devserver/HudRoomPlay.h"
 #include "devserver/NoticePlay.h"
@@ -702,6 +703,8 @@ std::map<std::string, std::string> DevServer::ResourceFiles() const
                                                      {102320004, "全体模式"}});
     for (const auto& text : devserver::OthersHeadTexts())
         login.extraTexts.push_back(text);
+    for (const auto& text : devserver::ChatStripTexts())
+        login.extraTexts.push_back(text);
     AddHudMapTexts(login.extraTexts);
     char folder[] = "/tmp/valto-devserver-XXXXXX";
     if (::mkdtemp(folder)) {
@@ -713,7 +716,7 @@ std::map<std::string, std::string> DevServer::ResourceFiles() const
             uiw::SaveDownloadRewardAssets(folder) && fixtures::WriteUIExclude(folder, fixtures::DemoExcludeGroups()) &&
             WriteHudRowContent(folder) && uiw::WriteHudPopupAssets(folder) && uiw::WriteHudControlAssets(folder) &&
             uiw::WriteHudMainSheet(folder + std::string("/ui/mainUI.plist")) &&
-            devserver::WriteOthersHeadContent(folder) &&
+            devserver::WriteOthersHeadContent(folder) && devserver::WriteChatStripContent(folder) &&
             uiw::SaveNpcDialogAssets(folder) && WriteHudMapContent(folder) &&
             uiw::SaveActivityHubAssets(folder) && WriteHudRoomContent(folder) &&
             uiw::WriteNoticeAssets(folder))  // the notices' tip, report and announcement

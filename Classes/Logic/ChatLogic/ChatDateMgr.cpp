@@ -19,7 +19,7 @@
 #include "SDK/core/CDataParse.h"
 #include "SDK/core/CLoging.h"
 #include "SDK/xml/CXmlParser.h"
-#include "ShowObject/NoticeReader.h"
+#include "ShowObject/Notice/NoticeReader.h"
 #include "Utility/PanelJournal.h"
 #include "Utility/SendMsg.h"
 #include "World/GameMap.h"

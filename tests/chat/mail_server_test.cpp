@@ -42,6 +42,7 @@ TEST_F(MailServerTest, TheDemoMailsAreListedShownAndCollected)
     EXPECT_NE(Window("bagmail_mail_xiaoxi"), nullptr);
 
     Post(10028);
+    ASSERT_TRUE(FramesUntil([&] { return Mail()->GetMailUI() != nullptr; }));
     std::vector<loopback::ReceivedFrame> details = AtServer(124152, 1);
     ASSERT_EQ(details.size(), 1u);
     EXPECT_EQ(Whole(details[0]), loopback::MailDetailRequest(devserver::MailResponder::kSecondMail));

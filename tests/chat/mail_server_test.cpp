@@ -12,8 +12,20 @@
 #include "loopback/MailRecords.h"
 #include "ui/MailBoardLayouts.h"
 
+extern "C" int valto_hudSummary(char* out, int size);
+
 namespace hudtest {
 namespace {
+
+// The host's HUD summary as it prints it.
+std::string Summary()
+{
+    const int length = valto_hudSummary(nullptr, 0);
+    std::string text(static_cast<size_t>(length > 0 ? length : 0), '\0');
+    if (length > 0)
+        valto_hudSummary(&text[0], length + 1);
+    return text;
+}
 
 class MailServerTest : public HudTest {
 protected:
@@ -52,6 +64,9 @@ TEST_F(MailServerTest, TheDemoMailsAreListedShownAndCollected)
     ASSERT_NE(shown, nullptr);
     EXPECT_EQ(shown->strFirst, "掌柜");
     EXPECT_EQ(Mail()->GetMailUI()->GetCurMailId(), devserver::MailResponder::kSecondMail);
+    EXPECT_NE(Summary().find("mails: 2 listed; 880001 (no detail yet); 880002 \"掌柜\" with 0 attachments\n"),
+              std::string::npos)
+        << Summary();
 
     Mail()->GetMailUI()->OnRecieveBtnClicked(nullptr);
     std::vector<loopback::ReceivedFrame> collects = AtServer(124153, 1);

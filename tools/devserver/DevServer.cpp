@@ -699,6 +699,7 @@ std::map<std::string, std::string> DevServer::ResourceFiles() const
     for (const auto& text : devserver::OthersHeadTexts())
         login.extraTexts.push_back(text);
     AddHudMapTexts(login.extraTexts);
+    AddMailBoardTexts(login.extraTexts);
     char folder[] = "/tmp/valto-devserver-XXXXXX";
     if (::mkdtemp(folder)) {
         // The game world's content too: after the update every file is read from the

@@ -30,6 +30,17 @@ bool WriteMailContent(const std::string& dir)
                .Write(dir);
 }
 
+void AddMailBoardTexts(std::vector<std::pair<int, std::string> >& texts)
+{
+    const std::pair<int, const char*> labels[] = {
+        {106010001, "邮件"},     {106010002, "发件人"},   {106010003, "时间"},
+        {106010004, "领取附件"}, {106010005, "附件"},     {107910001, "公告"},
+        {107910002, "我要变强"}, {107910003, "问题反馈"}, {107910008, "游戏公告"},
+    };
+    for (const auto& label : labels)
+        texts.emplace_back(label.first, label.second);
+}
+
 MailResponder& MailResponder::Shared()
 {
     static MailResponder responder;

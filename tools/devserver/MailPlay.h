@@ -7,6 +7,8 @@
 
 #include <mutex>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace loopback {
 struct ReceivedFrame;
@@ -16,6 +18,8 @@ namespace devserver {
 
 // The mail and board layouts and "Config/database/bulletinConfig.xml" under dir.
 bool WriteMailContent(const std::string& dir);
+// The labels of the mail window and the board for the demo's text table.
+void AddMailBoardTexts(std::vector<std::pair<int, std::string> >& texts);
 
 class MailResponder {
 public:

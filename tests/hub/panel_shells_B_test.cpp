@@ -39,8 +39,6 @@
 #include "Logic/Companion/GetBeautyByPhoneUI.h"
 #include "Logic/Companion/GetBeautyGirlUI.h"
 #include "Logic/Companion/SignGetBeautyGirlUI.h"
-#include "Logic/DebugCommand/CmdDisplay.h"
-#include "Logic/DebugCommand/CommondMgr.h"
 #include "Logic/DianJiangChun/DianJiangChunUI.h"
 #include "Logic/EquipLogic/BuyItem.h"
 #include "Logic/EquipLogic/CollectLogic.h"
@@ -55,7 +53,6 @@
 #include "Logic/HiddenWeapon/HiddenWeaponsLogic.h"
 #include "Logic/HorseWeapon/HorseWeaponLogic.h"
 #include "Logic/HorseWeapon/StageUpLogicBase.h"
-#include "Logic/Mail/MailLogic.h"
 #include "Logic/Mount/HorseLogic.h"
 #include "Logic/Mount/HorseNotice.h"
 #include "Logic/OtherPlayer/SeeOtherInfo.h"
@@ -184,7 +181,7 @@ std::vector<SShellCase> Cases()
          {"CProphetNotifyUI::Init"},
          false,
          {}},
-        // chat, mail, debug commands
+        // chat
         {"chat window",
          New<CChatForm>(),
          Void<CChatForm>([](CChatForm& o) { o.Init(); }),
@@ -197,19 +194,6 @@ std::vector<SShellCase> Cases()
          {"CChatPrompt::CChatPrompt", "CChatPrompt::Init"},
          false,
          {}},
-        {"entity counts",
-         New<CCmdDisplay>(),
-         Void<CCmdDisplay>([](CCmdDisplay& o) { o.Init(); }),
-         {"CCmdDisplay::Init"},
-         false,
-         {}},
-        {"debug commands",
-         New<CCommondMgr>(),
-         None<CCommondMgr>(),
-         {"CCommondMgr::CCommondMgr"},
-         false,
-         {"CCommondMgr::~CCommondMgr"}},
-        {"mail", New<CMailLogic>(), None<CMailLogic>(), {"CMailLogic::CMailLogic"}, false, {}},
         // tasks
         {"conquer team-up",
          New<CCombineRequest>(),

@@ -21,6 +21,7 @@
 #include "devserver/HubPlay.h"
 #include "devserver/HudControlPlay.h"
 #include "devserver/HudRowPlay.h"
+#include "devserver/MailPlay.h"
 #include "ui/HudControlLayouts.h"
 #include "devserver/HudPopupPlay.h"
 #include "devserver/NearPlay.h"
@@ -554,6 +555,8 @@ DevServer::DevServer(const std::string& assetsDir, const std::string& appVersion
         if (reply.empty())
             reply = HudMapResponder::Shared().answer(f);
         if (reply.empty())
+            reply = MailResponder::Shared().answer(f);
+        if (reply.empty())
             reply = hub->answer(f);
         return reply.empty() ? HudRoomResponder::Shared().answer(f) : reply;
     });
@@ -706,6 +709,7 @@ std::map<std::string, std::string> DevServer::ResourceFiles() const
     for (const auto& text : devserver::ChatStripTexts())
         login.extraTexts.push_back(text);
     AddHudMapTexts(login.extraTexts);
+    AddMailBoardTexts(login.extraTexts);
     char folder[] = "/tmp/valto-devserver-XXXXXX";
     if (::mkdtemp(folder)) {
         // The game world's content too: after the update every file is read from the
@@ -719,7 +723,8 @@ std::map<std::string, std::string> DevServer::ResourceFiles() const
             devserver::WriteOthersHeadContent(folder) && devserver::WriteChatStripContent(folder) &&
             uiw::SaveNpcDialogAssets(folder) && WriteHudMapContent(folder) &&
             uiw::SaveActivityHubAssets(folder) && WriteHudRoomContent(folder) &&
-            uiw::WriteNoticeAssets(folder))  // the notices' tip, report and announcement
+            uiw::WriteNoticeAssets(folder) &&  // the notices' tip, report and announcement
+            WriteMailContent(folder))
             ReadTree(folder, "", files);
         RemoveTree(folder);
     }

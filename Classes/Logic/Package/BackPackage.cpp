@@ -202,7 +202,6 @@ void CBackPackage::OnUpdate(float dt) {
         m_fFlyDelay -= dt;
         return;
     }
-    // Prompts and goods fly: a queue left after the delay flies from here.
 }
 
 // ---- the hero's enter data ----
@@ -590,13 +589,13 @@ void CBackPackage::_OnItemAdded(CDataParse& in) {
         _RaiseAmulet(head.llInstanceId, head.nTemplateId);
         return;
     }
-    // 1: the goods were just obtained (the gain notices); 0: the warehouse's split step.
     const int promptFlag = in.ReadINT8();
     if (in.Failed()) {
         Sarnik::CLog::Log(kBagLog, "CBackPackage 104102: item %llu (template %d) cut short, dropped", head.llInstanceId,
                           head.nTemplateId);
         return;
     }
+    (void)promptFlag;
     _RaiseAmulet(head.llInstanceId, head.nTemplateId);
     item->SetItemInstanceID(head.llInstanceId);
     item->SetItemCurrentNum(head.nCount);
@@ -607,8 +606,6 @@ void CBackPackage::_OnItemAdded(CDataParse& in) {
     }
     CItem* added = item.release();
     _RaiseItem(EItemUpdate_Add, head.nCell, added);
-    // Prompts and goods fly: the gain notices of an added item run here when promptFlag is 1.
-    (void)promptFlag;
 }
 
 void CBackPackage::_OnItemChanged(CDataParse& in) {
@@ -640,6 +637,7 @@ void CBackPackage::_OnItemChanged(CDataParse& in) {
     _RaiseAmulet(head.llInstanceId, head.nTemplateId);
     m_package.PopItem(cell);
     const bool grew = item->GetItemCurrentNum() < head.nCount;
+    (void)grew;
     item->SetItemCurrentNum(head.nCount);
     item->SetChangeData(&in);
     if (target != cell) {
@@ -649,8 +647,6 @@ void CBackPackage::_OnItemChanged(CDataParse& in) {
     }
     m_package.PushItem(item, target);
     _RaiseItem(EItemUpdate_Change, target, item);
-    // Prompts and goods fly: the gain notices of a changed item run here with `grew`.
-    (void)grew;
 }
 
 void CBackPackage::_OnItemRemoved(CDataParse& in) {
@@ -793,7 +789,6 @@ void CBackPackage::_OnGotGoods(CDataParse& in) {
 
 void CBackPackage::_QueueGotGoods(int templateId) {
     if (templateId > 0) m_lstGotGoods.push_back(templateId);
-    // Prompts and goods fly: the icons fly (or the button row is asked for) from here.
 }
 
 // ---- direct cell changes ----

@@ -65,6 +65,7 @@ protected:
         });
         m_hero = new Dax::CRole();
         m_bag.reset(new Dax::CBackPackage());
+        m_sent.clear();  // the bag announces itself (104217) as it is made
     }
 
     void TearDown() override {

@@ -498,6 +498,7 @@ protected:
         });
         m_drag = new Dax::CDrag();
         m_bag.reset(new Dax::CBackPackage());
+        m_sent.clear();  // the bag announces itself (104217) as it is made
         m_map.reset(new GameMap());
     }
     void TearDown() override {

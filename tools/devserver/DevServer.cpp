@@ -19,6 +19,7 @@
 
 #include "devserver/TransferPlay.h"
 #include "devserver/HubPlay.h"
+#include "devserver/BagPlay.h"
 #include "devserver/HudControlPlay.h"
 #include "devserver/HudRowPlay.h"
 #include "devserver/MailPlay.h"
@@ -402,6 +403,7 @@ std::vector<std::string> DevServer::MapContentFrames()
     fixtures::HeroEnterRecord hero;
     hero.heroId = 900;
     hero.name = "演示侠客";
+    BagResponder::Shared().FillHero(hero);
     frames.push_back(Frame(103107, hero.Encode()));
     for (int i = 0; i < 2; ++i) {
         fixtures::PlayerAppearRecord player;
@@ -558,6 +560,8 @@ DevServer::DevServer(const std::string& assetsDir, const std::string& appVersion
             reply = MailResponder::Shared().answer(f);
         if (reply.empty())
             reply = hub->answer(f);
+        if (reply.empty())
+            reply = BagResponder::Shared().answer(f);
         return reply.empty() ? HudRoomResponder::Shared().answer(f) : reply;
     });
     m_http->setServerList(ServerListDocument());

@@ -13,6 +13,7 @@
 #include "FuzzTables.h"
 #include "anim/AnimWriter.h"
 #include "fixtures/AreaRecords.h"
+#include "fixtures/BagRecords.h"
 #include "fixtures/ConfigLayouts.h"
 #include "fixtures/GemRecords.h"
 #include "fixtures/HeroRecords.h"
@@ -280,6 +281,60 @@ void ItemSeeds()
     Seed("items", "item", Prefixed({0}, InstanceRecord(0)));
     Seed("items", "equipment", Prefixed({1}, InstanceRecord(3)));
     Seed("items", "equipment_full", Prefixed({1}, InstanceRecord(6)));
+}
+
+// --- the bag's messages: an index into the target's ids, then the payload -----------
+void BagSeeds()
+{
+    auto at = [](uint8_t pick, const fixtures::Bytes& payload) { return Prefixed({pick}, payload); };
+    fixtures::BagItemRecord potion;
+    potion.instanceId = 11;
+    potion.templateId = 101;
+    potion.count = 5;
+    potion.cell = 3;
+    fixtures::BagItemRecord robe;
+    robe.instanceId = 12;
+    robe.templateId = 201;
+    robe.cell = 60;
+    robe.bytes[0] = 3;
+    robe.attributes = {{11, 2}};
+    robe.parameters = "{\"PLAYER_NAME\":\"hero\"}";
+    fixtures::BagItemRecord stranger = potion;
+    stranger.instanceId = 13;
+    stranger.templateId = 4242;
+    stranger.cell = 4;
+    fixtures::BagItemList list;
+    list.openCells = 60;
+    list.items = {potion, stranger, robe};
+    Seed("bag_messages", "list", at(0, list.Encode()));
+    Seed("bag_messages", "added", at(1, fixtures::BagItemAdded{potion, 1}.Encode()));
+    fixtures::BagItemChanged move;
+    move.instanceId = 11;
+    move.templateId = 101;
+    move.count = 7;
+    move.targetCell = 9;
+    Seed("bag_messages", "changed", at(2, move.Encode()));
+    fixtures::BagItemChanged piece;
+    piece.instanceId = 12;
+    piece.templateId = 201;
+    piece.targetCell = 60;
+    piece.changeData = fixtures::InstanceData(robe);
+    Seed("bag_messages", "changed-equipment", at(2, piece.Encode()));
+    Seed("bag_messages", "removed", at(3, fixtures::BagItemRemoved(11)));
+    Seed("bag_messages", "money", at(4, fixtures::BagAmount(1000)));
+    Seed("bag_messages", "used", at(6, fixtures::BagItemUsed(10000)));
+    Seed("bag_messages", "cell-time", at(7, fixtures::BagCellTime(61, 2)));
+    Seed("bag_messages", "cell-opened", at(8, fixtures::BagCellOpened(65, 1)));
+    Seed("bag_messages", "reputation", at(12, fixtures::BagAmount(30)));
+    Seed("bag_messages", "use-records", at(13, fixtures::BagUseRecords({{101, 5, 2}, {201, 1, 0}})));
+    Seed("bag_messages", "picked-up", at(14, fixtures::PickedUpGoods(77, 101)));
+    Seed("bag_messages", "got-goods", at(15, fixtures::GotGoodsList({{1, 101}, {2, 0}, {3, 201}})));
+    Seed("bag_messages", "got-goods-368", at(16, fixtures::GotGoods(101)));
+    fixtures::ByteWriter enter;
+    enter.U16(2);
+    potion.Write(enter);
+    robe.Write(enter);
+    Seed("bag_messages", "enter-list", at(17, enter.bytes()));
 }
 
 // --- received frames ----------------------------------------------------------------------
@@ -1307,6 +1362,7 @@ int main(int argc, char** argv)
     DataParseSeeds();
     RecordSeeds();
     ItemSeeds();
+    BagSeeds();
     FrameSeeds();
     ZlibSeeds();
     SarnikSeeds();

@@ -30,7 +30,6 @@
 #include "Logic/ChangeName/GaiMingUI.h"
 #include "Logic/CharacterPanel/RoleAttrItemUI.h"
 #include "Logic/CharacterPanel/RoleUILogic.h"
-#include "Logic/ChatLogic/ChatForm.h"
 #include "Logic/ChatLogic/ChatPrompt.h"
 #include "Logic/Cloak/CLoakLogic.h"
 #include "Logic/Cloak/CloakBlessTipsUI.h"
@@ -185,12 +184,7 @@ std::vector<SShellCase> Cases()
          false,
          {}},
         // chat, mail, debug commands
-        {"chat window",
-         New<CChatForm>(),
-         Void<CChatForm>([](CChatForm& o) { o.Init(); }),
-         {"CChatForm::CChatForm", "CChatForm::Init"},
-         false,
-         {}},
+        // The chat window is built whole: tests/chat.
         {"chat strip",
          New<CChatPrompt>(),
          Void<CChatPrompt>([](CChatPrompt& o) { o.Init(); }),

@@ -162,6 +162,7 @@ protected:
     }
     void Open()
     {
+        TakeHandled();
         Post(146, std::string(1, '\0'));
         ASSERT_TRUE(UntilHandled(146));
         ASSERT_NE(Form(), nullptr);
@@ -170,6 +171,7 @@ protected:
     }
     void Close()
     {
+        TakeHandled();
         Post(147);
         ASSERT_TRUE(UntilHandled(147));
         ASSERT_EQ(Form(), nullptr);
@@ -191,6 +193,7 @@ protected:
         b.PushUInt64(itemId);
         b.PushInt(cell);
         b.PushString(name);
+        TakeHandled();
         Post(148, b);
         ASSERT_TRUE(UntilHandled(148));
     }
@@ -199,6 +202,7 @@ protected:
         Dax::CDataBuff b;
         b.PushString(name);
         b.PushUInt64(id);
+        TakeHandled();
         Post(149, b);
         ASSERT_TRUE(UntilHandled(149));
     }
@@ -207,6 +211,7 @@ protected:
         Dax::CDataBuff b;
         b.PushString(oldName);
         b.PushString(newName);
+        TakeHandled();
         Post(151, b);
         ASSERT_TRUE(UntilHandled(151));
     }
@@ -287,6 +292,7 @@ protected:
     }
     void Refresh()
     {
+        TakeHandled();
         Post(244);
         ASSERT_TRUE(UntilHandled(244));
     }

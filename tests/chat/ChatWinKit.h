@@ -96,6 +96,9 @@ protected:
         HudTest::SetUp();
         Words({100110001, 100110007, 100110008, 100110009, 100120001, 100120002, 100120003, 100120004, 100120005,
                100120006, 100120009, 100120010, 100120011, 100120012, 100120013, 100120014, 100120033});
+        // What a chat line draws: channel tags, private words, office tags.
+        for (int id = 100120015; id <= 100120030; ++id)
+            Word(id, "w" + std::to_string(id % 100));
         Word(kPrivateOpen, "对");
         Word(kPrivateClose, "说:");
     }

@@ -26,6 +26,7 @@
 #include "devserver/NearPlay.h"
 #include "devserver/HudMapPlay.h"
 #include "devserver/HudRoomPlay.h"
+#include "devserver/ChatWinPlay.h"
 #include "ui/ActivityHubLayouts.h"
 #include "devserver/LoginServers.h"
 #include "devserver/UpdateContent.h"
@@ -546,6 +547,8 @@ DevServer::DevServer(const std::string& assetsDir, const std::string& appVersion
         if (reply.empty())
             reply = HudMapResponder::Shared().answer(f);
         if (reply.empty())
+            reply = ChatWinResponder::Shared().answer(f);
+        if (reply.empty())
             reply = hub->answer(f);
         return reply.empty() ? HudRoomResponder::Shared().answer(f) : reply;
     });
@@ -696,6 +699,7 @@ std::map<std::string, std::string> DevServer::ResourceFiles() const
     for (const auto& text : devserver::OthersHeadTexts())
         login.extraTexts.push_back(text);
     AddHudMapTexts(login.extraTexts);
+    AddChatWinTexts(login.extraTexts);
     char folder[] = "/tmp/valto-devserver-XXXXXX";
     if (::mkdtemp(folder)) {
         // The game world's content too: after the update every file is read from the
@@ -708,7 +712,7 @@ std::map<std::string, std::string> DevServer::ResourceFiles() const
             uiw::WriteHudMainSheet(folder + std::string("/ui/mainUI.plist")) &&
             devserver::WriteOthersHeadContent(folder) &&
             uiw::SaveNpcDialogAssets(folder) && WriteHudMapContent(folder) &&
-            uiw::SaveActivityHubAssets(folder) && WriteHudRoomContent(folder))
+            uiw::SaveActivityHubAssets(folder) && WriteHudRoomContent(folder) && WriteChatWinContent(folder))
             ReadTree(folder, "", files);
         RemoveTree(folder);
     }

@@ -459,6 +459,21 @@ enum : unsigned int {
     kChatWinLine = 111201,          // request: 32-bit channel, string private name, string text, 16-bit n, n links
     kChatWinDebugCommand = 200201,  // request: string "&" and the debug command
 
+    // ---- chat debug commands, mail and the bulletin board (chatmisc) ----
+    kBulletinClose = 10027,         // no payload: the bulletin board closes
+    kMailOpen = 10028,              // no payload: the mail window opens while mails are listed
+    kMailClose = 10029,             // no payload: the mail window closes
+    kCmdEntityShow = 10109,         // 32-bit players, 32-bit monsters: the count overlay opens
+    kCmdEntityHide = 10110,         // no payload: the count overlay closes
+    kCmdEntityChange = 10111,       // 32-bit players, 32-bit monsters: the counts changed
+    kMailList = 124101,             // 8-bit result, 16-bit count, the entries
+    kMailDetail = 124102,           // 8-bit result, one mail with its attachments
+    kMailCollectAnswer = 124103,    // 8-bit result (read, not used)
+    kMailChanged = 124110,          // the mails changed: the list is asked again
+    kMailListAsk = 124151,          // request: the id alone
+    kMailDetailAsk = 124152,        // request: 64-bit mail id
+    kMailCollect = 124153,          // request: 64-bit mail id, 64-bit all ones
+
     // Ids from here up are the servers'; a server may post nothing below it but
     // the login replies.
     kFirstServerId = 100000,

@@ -3,6 +3,8 @@
 #include <cstdio>
 #include <ctime>
 
+#include "OS/Clock.h"
+
 namespace Dax {
 
 namespace {
@@ -35,6 +37,11 @@ const char* GetTimeString(long seconds)
 {
     static thread_local char text[64];
     return FormatLocal(seconds, ' ', text);
+}
+
+const char* GetSystemTimeString()
+{
+    return GetTimeString(static_cast<long>(os::WallMillis() / 1000));
 }
 
 const char* GetSystemTimeStringEX()

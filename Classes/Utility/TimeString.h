@@ -11,6 +11,8 @@ const char* GetTimeStringEX(long& seconds);
 // The same moment as "%d-%02d-%02d %02d:%02d:%02d" (a blank between day and hour),
 // in its own buffer of the calling thread.
 const char* GetTimeString(long seconds);
+// GetTimeString of the wall clock's current second (a test may set the clock).
+const char* GetSystemTimeString();
 
 } // namespace Dax
 

@@ -86,6 +86,10 @@ public:
     // The nodes drawn by the last draw pass, in drawing order (valid until the next pass).
     const std::vector<const Node*>& getDrawList() const { return m_drawList; }
     void recordDraw(const Node* node) { m_drawList.push_back(node); }
+    // The on-screen frame statistics (a debug display, off at start); what it shows is
+    // the engine's own.
+    void setDisplayStats(bool show) { m_displayStats = show; }
+    bool isDisplayStats() const { return m_displayStats; }
 
 private:
     Director();
@@ -113,6 +117,7 @@ private:
     bool m_endRequested = false;
     bool m_ended = false;
     bool m_paused = false;
+    bool m_displayStats = false;
     double m_animationInterval = 1.0 / 60.0;
     unsigned long m_totalFrames = 0;
     double m_totalTime = 0.0;

@@ -10,7 +10,7 @@
 #include <thread>
 
 #include "Engine/TextInput.h"
-#include "Utility/PanelJournal.h"
+#include "Engine/Director.h"
 
 namespace chattest {
 namespace {
@@ -142,7 +142,7 @@ TEST_F(ChatSend, EachChannelsRuleRefusesWithItsTipAndEmptiesTheInput)
         const char* text;
     } cases[] = {
         {"world at level 9", 0, nullptr, 100120013, "hello"},
-        {"a GM text on the world channel below level 10", 0, nullptr, 100120013, "GMxyz"},
+        {"a local debug command on the world channel below level 10", 0, nullptr, 100120013, "GMshowframe"},
         {"world at level 10", 0, [] { Hero()->_AddLevel(1); }, 0, "hello"},
         {"team without a team", 3, nullptr, 100120011, "hello"},
         {"team in a team", 3, [] { Hero()->_SetTroopID(8); }, 0, "hello"},
@@ -160,14 +160,9 @@ TEST_F(ChatSend, EachChannelsRuleRefusesWithItsTipAndEmptiesTheInput)
         Later(11000);
         ASSERT_TRUE(Form()->GetEditBox()->attachWithIME());
         Type(c.text);
-        std::vector<std::string> journal;
-        Dax::SetPanelJournal([&journal](const char* entry) {
-            journal.push_back(entry);
-            return true;
-        });
+        const bool stats = engine::Director::getInstance()->isDisplayStats();
         const size_t before = RequestCount();
         Send();
-        Dax::SetPanelJournal(nullptr);
         EXPECT_FALSE(KeyboardOpen()) << "the keyboard closes either way";
         if (c.refusal == 0) {
             EXPECT_TRUE(Arrived(before + 1));
@@ -179,7 +174,7 @@ TEST_F(ChatSend, EachChannelsRuleRefusesWithItsTipAndEmptiesTheInput)
         EXPECT_EQ(TakeTips(), tips);
         EXPECT_EQ(EditText(), "");
         EXPECT_EQ(Form()->GetRawText(), "");
-        EXPECT_EQ(std::count(journal.begin(), journal.end(), std::string("CCommondMgr::ParseCommond")), 0)
+        EXPECT_EQ(engine::Director::getInstance()->isDisplayStats(), stats)
             << "the rules run before the debug commands";
     }
 }
@@ -202,31 +197,41 @@ TEST_F(ChatSend, AnEmptyInputSendsNothingShowsNothingAndClosesTheKeyboard)
 TEST_F(ChatSend, GMTextsGoToTheDebugCommandsFirstAndElseToTheServerWithTheirMark)
 {
     ASSERT_NO_FATAL_FAILURE(EnterAndOpen());
-    std::vector<std::string> journal;
-    Dax::SetPanelJournal([&journal](const char* entry) {
-        journal.push_back(entry);
-        return true;
-    });
+    // A text a local command takes sends nothing, empties the input and keeps the last
+    // send time: a line 3.5 s after the first goes out although the command came between.
+    ASSERT_TRUE(SendLine("first"));
+    Later(3000);
+    const bool stats = engine::Director::getInstance()->isDisplayStats();
+    Type("GMshowframe");
+    Send();
+    EXPECT_NE(engine::Director::getInstance()->isDisplayStats(), stats) << "the command ran";
+    EXPECT_EQ(EditText(), "");
+    EXPECT_EQ(SettledCount(), 1u) << "nothing sent for it";
+    Later(500);
+    EXPECT_TRUE(SendLine("second"));
+    Type("GMshowframe");
+    Later(3000);
+    Send();
+    EXPECT_EQ(engine::Director::getInstance()->isDisplayStats(), stats);
+
+    // No local command takes it: 200201 with "&" and the rest.
+    Later(3000);
     Type("GMxyz");
     Send();
-    Dax::SetPanelJournal(nullptr);
-    EXPECT_NE(std::find(journal.begin(), journal.end(), std::string("CCommondMgr::ParseCommond")), journal.end())
-        << "the registry is asked first";
     const std::vector<std::string> commands = RawRequests(CChatForm::kDebugCommandRequest, 1);
     ASSERT_EQ(commands.size(), 1u);
     Dax::CDataBuff expected;
     expected.PushString("&xyz");
     EXPECT_EQ(commands[0], hudtest::Bytes(expected));
-    EXPECT_TRUE(AtServer(CChatForm::kChatLineRequest).empty());
     EXPECT_EQ(EditText(), "");
 
     // Lower case is an ordinary line.
     Later(3000);
     Type("gmxyz");
     Send();
-    const std::vector<ChatRequest> lines = ChatRequests(1);
-    ASSERT_EQ(lines.size(), 1u);
-    EXPECT_EQ(lines[0].text, "gmxyz");
+    const std::vector<ChatRequest> lines = ChatRequests(3);
+    ASSERT_EQ(lines.size(), 3u);
+    EXPECT_EQ(lines[2].text, "gmxyz");
     EXPECT_EQ(RawRequests(CChatForm::kDebugCommandRequest).size(), 1u);
 }
 

@@ -1,5 +1,6 @@
 #include "ui/HudMapLayouts.h"
 
+#include "fixtures/BulletinConfig.h"
 #include "ui/ImageFixture.h"
 #include "ui/LayoutTree.h"
 
@@ -111,26 +112,7 @@ bool SaveSurveyButtonAssets(const std::string& root)
 
 bool SaveBulletinConfig(const std::string& root, const std::string& surveyTemplate)
 {
-    // The bulletin configuration is a dictionary list: a section per element, its
-    // attributes as keys.
-    std::string escaped;
-    for (char c : surveyTemplate) {
-        if (c == '&')
-            escaped += "&amp;";
-        else if (c == '<')
-            escaped += "&lt;";
-        else if (c == '>')
-            escaped += "&gt;";
-        else
-            escaped += c;
-    }
-    const std::string text = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-                             "<plist version=\"1.0\">\n<dict>\n"
-                             "  <key>WenJuanUrl</key>\n  <dict>\n"
-                             "    <key>value</key>\n    <string>" +
-                             escaped +
-                             "</string>\n  </dict>\n</dict>\n</plist>\n";
-    return SaveText(root + "/Config/database/bulletinConfig.xml", text);
+    return fixtures::BulletinConfigWriter().Platform("0").Set("WenJuanUrl", surveyTemplate).Write(root);
 }
 
 std::vector<std::string> HudMapRingFolders()

@@ -1,9 +1,46 @@
 #include "Logic/zone/ZoneManager.h"
 
+#include <ctime>
+#include <vector>
+
+#include "Config/ZoneDataMgr.h"
 #include "Message/MsgIds.h"
+#include "OS/Clock.h"
 #include "SDK/core/Assert.h"
+#include "SDK/core/CLoging.h"
 
 namespace Dax {
+
+bool g_openOpenWeekLoging = false;
+
+namespace {
+
+const char* const kOpeningTrace = "IsOpeningToday.zip";
+
+// Today's weekday in local time, Monday 1 to Sunday 7; 0 when the clock is out of range.
+int LocalWeekday()
+{
+    const time_t now = static_cast<time_t>(os::WallMillis() / 1000);
+    struct tm local;
+    if (!localtime_r(&now, &local))
+        return 0;
+    return local.tm_wday == 0 ? 7 : local.tm_wday;
+}
+
+// The weekdays of an opening time: the character after each "w" as a digit.
+std::vector<int> OpeningWeekdays(const std::string& openTime)
+{
+    std::vector<int> days;
+    for (std::string::size_type i = 0; i + 1 < openTime.size(); ++i) {
+        if (openTime[i] != 'w')
+            continue;
+        days.push_back(openTime[i + 1] - '0');
+        ++i;
+    }
+    return days;
+}
+
+} // namespace
 
 CZoneManager::CZoneManager()
 {
@@ -64,6 +101,36 @@ int CZoneManager::GetStarNum(int mapId) const
 void CZoneManager::SetZoneOpenState(int zoneId, int endTime, int attemptsLeft)
 {
     m_mapOpen[zoneId] = SOpenState{endTime, attemptsLeft};
+}
+
+bool CZoneManager::IsOpeningToday(int zone) const
+{
+    const bool trace = g_openOpenWeekLoging;
+    const int today = LocalWeekday();
+    if (trace) {
+        CLoging::Inst().Log(kOpeningTrace, "Zone[%d] Begin----------", zone);
+        CLoging::Inst().Log(kOpeningTrace, "Local week[%d]", today);
+    }
+    ZoneDataMgr* table = ZoneDataMgr::GetInstance();
+    const SActivityResData* row = table ? table->GetZoneData(zone) : nullptr;
+    const std::vector<int> days = row ? OpeningWeekdays(row->strOpenTime) : std::vector<int>();
+    if (days.empty()) {
+        if (trace)
+            CLoging::Inst().Log(kOpeningTrace, "Zone[%d] End daliy zone----------", zone);
+        return true;
+    }
+    for (int day : days) {
+        if (trace)
+            CLoging::Inst().Log(kOpeningTrace, "Week [%d] open.", day);
+        if (day == today) {
+            if (trace)
+                CLoging::Inst().Log(kOpeningTrace, "Zone[%d] End opening today----------", zone);
+            return true;
+        }
+    }
+    if (trace)
+        CLoging::Inst().Log(kOpeningTrace, "Zone[%d] End not opening----------", zone);
+    return false;
 }
 
 int CZoneManager::GetWillEndCycleZoneID(int kind) const

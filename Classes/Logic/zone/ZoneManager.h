@@ -9,6 +9,10 @@
 
 namespace Dax {
 
+// The trace of IsOpeningToday into "IsOpeningToday.zip"; off at start, switched by a
+// chat debug command.
+extern bool g_openOpenWeekLoging;
+
 // Zone manager; exists throughout the game world and survives map changes.
 class CZoneManager : public CObjectBase, public CSingleton<CZoneManager>
 {
@@ -39,6 +43,10 @@ public:
     // The open state of a zone as its zone record gives it: the ending time (0 or
     // less: closed) and the hero's attempts left.
     void SetZoneOpenState(int zoneId, int endTime, int attemptsLeft);
+    // Whether the zone opens on today's weekday (local time): true for a zone without a
+    // weekday list in its opening time ("w1".."w7", Sunday 7) or without a table row.
+    bool IsOpeningToday(int zone) const;
+
     // Kind 1: among zones 3 and 7 and the cyclic zones 3000 to 3049 that are open and
     // still have attempts, the one that ends first; 0 when none (or another kind).
     int GetWillEndCycleZoneID(int kind) const;

@@ -450,6 +450,13 @@ enum : unsigned int {
     kChallengeInfoAsk = 144201,     // request: the id alone (the activity button's tap)
     kClassicBattleInfoAsk = 165201, // request: the id alone, the classic-battle information
     kPromoterAsk = 198201,          // request: 32-bit 0, the promoter list
+    // ---- the chat store: what it reads and posts (chatstore) ----
+    kChatLineArrived = 111101,      // chat line: sender, channel, content, link list, flags
+    kPrivateLineArrived = 111103,   // private line: the chat line's fields in another order
+    kPlayerRenamed = 103144,        // string old name, string new name
+    kPersonalWorldNotice = 109106,  // 8-bit notice kind, text, 16-bit n, n parameters
+    kChatPlayerRenamed = 151,       // string old name, string new name: for the chat window
+    kChatListsChanged = 244,        // empty: the chat lists changed; 32-bit 1: the system list
 
     // ---- the chat window, its lists and item links (chatwin: Classes/Logic/ChatLogic) ----
     kChatWinClose = 147,            // no payload: the hub deletes the chat window

@@ -48,8 +48,23 @@ public:
     CChatDateMgr();
     virtual ~CChatDateMgr();
 
-    // 103144, 109102, 109106, 111101, 111103; other ids are ignored (false).
+    // 103144, 109102, 109106, 111101, 111103; other ids are ignored (false). A message
+    // cut short or garbled is logged and dropped: nothing stored, posted or shown.
     bool MessageProc(unsigned int id, const void* payload, unsigned int length);
+
+    // 111101 and 111103: stored unless the hero is missing or ignores the sender.
+    void AddChatDate(const void* payload, unsigned int length);
+    void AddPrivateDate(const void* payload, unsigned int length);
+    // 103144: a system record of the name change, and 151 for the chat window.
+    void ResChatToRoleTargetNameChanged(CDataParse& in);
+    // 109102: kind 6 to the system list, kind 31 a private record; others nothing.
+    void OnSystemNotice(unsigned long id, const void* payload, unsigned int length);
+    // 109106 of kinds 30-34: a record on the kind's channel.
+    void AddPersonalNoticeWorld(const void* payload, unsigned int length);
+
+    // Appends the plain text of a chat content to out: the k-th link mark (k <= 9)
+    // becomes the name of its linked item; later marks and other link kinds add nothing.
+    static void _ParseNews(const std::string& content, const SGoodsInfoRes* links, std::string& out);
 
     // Stores a copy under the next sequence number in the all-channel list and, for
     // channels 0-5, in its channel's list, each cut to "chatmessage_save".
@@ -82,11 +97,27 @@ public:
     // Replaces the first mark in text by value; nothing when it does not occur.
     static std::string& SwitchAtNumber(std::string& text, const std::string& mark, const std::string& value);
 
+    // A newer store replaces the old one: the old is deleted first.
+    static void TakeOver(CChatDateMgr* previous) { delete previous; }
+
+    // The most records "chatmessage_save" and "sysmessage_save" may keep, and the most
+    // lines the strip's three counts may ask.
+    static const int kMostSaved = 200;
+    static const int kMostShown = 20;
+
 private:
     CChatDateMgr(const CChatDateMgr&) = delete;
     CChatDateMgr& operator=(const CChatDateMgr&) = delete;
 
     static void _Append(ChatList& list, const SChatBaseInfo& record, int limit);
+    void _ReadgoodsInfoResList(SChatBaseInfo& record, CDataParse& in);
+    // The chat line paths after the read: hero, ignore test, store, 244, bubble.
+    void _StoreLine(const SChatBaseInfo& record);
+    // False when the sender is on the hero's ignore list; otherwise posts 150 for a
+    // sender other than the hero (true for the private channel).
+    bool _IgnoreTest(const SChatBaseInfo& record);
+    void _AppendSystem(const std::string& text);
+    void _Speak(const SChatBaseInfo& record);
 
     ChatList m_allList;
     ChatList m_channelLists[6];

@@ -17,13 +17,14 @@ CFriendsLogic::~CFriendsLogic() { RemoveForm(); }
 
 namespace {
 
-bool ListKind(int kind) { return kind == 0 || kind == 1 || kind == 3; }
+bool ListKind(int kind) { return kind >= 0 && kind <= 3; }
 
 }  // namespace
 
 bool CFriendsLogic::IsFriend(unsigned long long playerId, int kind) const {
     if (kind == -1)
-        return m_lists[0].count(playerId) || m_lists[1].count(playerId) || m_lists[3].count(playerId);
+        return m_lists[0].count(playerId) || m_lists[1].count(playerId) || m_lists[2].count(playerId) ||
+               m_lists[3].count(playerId);
     if (!ListKind(kind)) {
         Sarnik::CLog::Log("FriendsLogic.log", "IsFriend asked of list kind %d, which does not exist", kind);
         return false;

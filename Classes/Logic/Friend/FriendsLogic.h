@@ -32,9 +32,9 @@ private:
     CFriendsLogic& operator=(const CFriendsLogic&) = delete;
 
 public:
-    // The hero's lists as the friend feature keeps them: 0 friends, 1 enemies, 3 the
-    // blacklist. IsFriend asks one list (-1: any of them); another kind is reported and
-    // answers false.
+    // The hero's lists as the friend feature keeps them: 0 friends, 1 enemies, 2, and 3
+    // the blacklist (the players whose chat the hero ignores). IsFriend asks one list
+    // (-1: any of them); another kind is reported and answers false.
     bool IsFriend(unsigned long long playerId, int kind) const;
     // Puts a player on a list or takes him off, raising "FriendChange" on the public bus
     // when the list changed.

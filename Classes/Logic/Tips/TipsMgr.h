@@ -5,6 +5,7 @@
 // feature.
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "Engine/Types.h"
@@ -67,6 +68,16 @@ struct SItemTip {
     int nSource = 0;
     int nValue = 0;
     engine::Vec2 point;
+    int nBind = 0;
+    int nCount = 0;
+    long long llLostTime = 0;
+    int nAppendLevel = 0;  // an equipment's appended attribute count
+    int nFullAppend = 0;
+    std::vector<std::pair<int, int> > expand;  // an equipment's appended (type, grade), by type
+    // Shown from an outside link (source 5): the hero's worn piece of the same kind
+    // stands beside the tip for comparison; 0 when he wears none.
+    unsigned long long llCompareId = 0;
+    int nCompareTemplateId = 0;
 };
 
 class CTipsMgr : public CSingleton<CTipsMgr> {
@@ -78,8 +89,9 @@ public:
     void ShowNingDanTips(CItem* item, int source, int flag);
     void ShowNingQuanLuTips(CItem* item, int source, int flag);
     const CPillTip& GetPillTip() const { return m_pillTip; }
-    // An item's tip (the equipment tip for equipment) at the last touch point; the tip
-    // windows come with the tips feature (TipsMgrItem.cpp).
+    // An item's tip (the equipment tip for equipment) at the last touch point; from a
+    // chat link (source 5) an equipment is compared with the worn piece of its kind. The
+    // tip windows come with the tips feature (TipsMgrItem.cpp).
     void ShowTips(CItem* item, int source, int value);
     const SItemTip& GetItemTip() const { return m_itemTip; }
     // How many item tips were asked for.

@@ -1,8 +1,14 @@
 #include "Config/CEquipment.h"
 #include "Config/CItem.h"
+#include "Eneity/Role/Role.h"
 #include "Logic/Tips/TipsMgr.h"
 
 namespace Dax {
+
+namespace {
+// An item shown from a chat link: compared with what the hero wears.
+const int kFromLink = 5;
+}  // namespace
 
 void CTipsMgr::ShowTips(CItem* item, int source, int value) {
     if (!item) return;
@@ -11,9 +17,26 @@ void CTipsMgr::ShowTips(CItem* item, int source, int value) {
     tip.nTemplateId = static_cast<int>(item->GetTempleteId());
     tip.llInstanceId = item->GetItemInstanceID();
     tip.strName = item->GetItemName();
+    tip.nBind = item->GetIsBind();
+    tip.nCount = item->GetItemCurrentNum();
+    tip.llLostTime = item->GetLostTime();
     if (CEquipment* equipment = dynamic_cast<CEquipment*>(item)) {
         tip.bEquipment = true;
         tip.nIntensify = equipment->GetIntensifyLV();
+        tip.nAppendLevel = equipment->GetAppendLevel();
+        tip.nFullAppend = equipment->GetIsFullAppend();
+        for (const auto& pair : equipment->GetExpandAttrOriginal()) tip.expand.push_back(pair);
+        CRole* hero = CRole::GetInstance();
+        if (source == kFromLink && hero) {
+            for (int slot = 1; slot <= 10; ++slot) {
+                CEquipment* worn = hero->GetEquipByPositon(slot);
+                if (worn && worn->GetKind() == equipment->GetKind()) {
+                    tip.llCompareId = worn->GetItemInstanceID();
+                    tip.nCompareTemplateId = static_cast<int>(worn->GetTempleteId());
+                    break;
+                }
+            }
+        }
     }
     tip.nSource = source;
     tip.nValue = value;

@@ -1,0 +1,229 @@
+// Touching a chat line in the running client: the sender's name opens the player menu
+// for the right player with its functions in order (locked ones left out), the hero's
+// own name and the client's system sender open nothing, a server line that only
+// carries the system sender's name and id is a player's; an item link opens the item
+// tip with what the link carries, compared with the hero's worn piece of its kind.
+
+#include "ChatStripKit.h"
+
+#include "Logic/MainLogicUI/InterfaceFunEx.h"
+#include "SDK/gui/CButton.h"
+#include "ShowObject/GameGuide.h"
+
+namespace {
+
+using namespace chattest;
+using Dax::CHATCHANNEL_PRIVATE;
+using Dax::CHATCHANNEL_WORLD;
+using Dax::CInterfaceFunEx;
+
+const char kMark = Dax::kChatLinkMark;
+// The gates of the menu's functions: marriage, stall, team, guild, friend.
+const int kGates[] = {917, 405, 106, 108, 107};
+
+class ChatLineTouch : public ChatTest {
+protected:
+    void SetUp() override
+    {
+        ChatTest::SetUp();
+        ASSERT_NO_FATAL_FAILURE(Enter());
+        for (int gate : kGates)
+            Dax::CGameGuide::GetInstance()->SetFunOpen(gate, true);
+        ASSERT_NE(Menu(), nullptr);
+    }
+    void HeroRecord(fixtures::HeroEnterRecord& record) override
+    {
+        fixtures::EquipmentRecord worn;
+        worn.instanceId = 77;
+        worn.templateId = kBlade;
+        record.equipment = {worn};
+        record.name = "hero";
+    }
+    static CInterfaceFunEx* Menu() { return CInterfaceFunEx::GetInstance(); }
+    static bool MenuShown() { return Menu()->GetState() == CInterfaceFunEx::kShown; }
+    static std::vector<std::string> Labels()
+    {
+        std::vector<std::string> out;
+        for (Dax::CButton* b : Menu()->GetButtons())
+            if (b->isVisible())
+                out.push_back(b->GetText());
+        return out;
+    }
+    static std::vector<std::string> LabelsOf(std::initializer_list<int> types)
+    {
+        std::vector<std::string> out;
+        for (int t : types)
+            out.push_back(Menu()->GetGeneral(t).label);
+        return out;
+    }
+    void TouchName(const SChatBaseInfo& record)
+    {
+        Menu()->HideForm(CInterfaceFunEx::kEntryChat);
+        CChatLine* line = MakeLine(record);
+        ASSERT_NE(line, nullptr);
+        Windows()->addChild(line);
+        Touch(NameLink(line));
+        Windows()->removeChild(line, true);
+    }
+};
+
+SChatBaseInfo Private(unsigned long long sender, const std::string& senderName, unsigned long long partner,
+                      const std::string& partnerName)
+{
+    SChatBaseInfo r = Record(CHATCHANNEL_PRIVATE, "在吗", senderName, sender);
+    r.ullPartnerId = partner;
+    r.strPartnerName = partnerName;
+    return r;
+}
+
+TEST_F(ChatLineTouch, TheNameOpensTheMenuForTheRightPlayer)
+{
+    SChatBaseInfo forged = Record(CHATCHANNEL_WORLD, "公告", T(100120001), Dax::kChatClientSenderId);
+    const struct {
+        const char* what;
+        SChatBaseInfo record;
+        bool opens;
+        unsigned long long player;
+        std::string name;
+    } cases[] = {
+        {"another player on the world channel", Record(CHATCHANNEL_WORLD, "你好"), true, kOther, "路人甲"},
+        {"a server line named as the system sender", forged, true, Dax::kChatClientSenderId, T(100120001)},
+        {"a received private line", Private(kOther, "路人甲", hudtest::kHeroId, "hero"), true, kOther, "路人甲"},
+        {"the hero's own private line names the partner", Private(hudtest::kHeroId, "hero", kPartner, "对方"), true,
+         kPartner, "对方"},
+        {"the hero's own world line", Record(CHATCHANNEL_WORLD, "你好", "hero", hudtest::kHeroId), false, 0, ""},
+        {"another id under the hero's name", Record(CHATCHANNEL_WORLD, "你好", "hero", kOther), false, 0, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_NO_FATAL_FAILURE(TouchName(c.record));
+        ASSERT_EQ(MenuShown(), c.opens);
+        if (!c.opens)
+            continue;
+        EXPECT_EQ(Menu()->GetPlayerId(), c.player);
+        EXPECT_EQ(Menu()->GetEntryName(), CInterfaceFunEx::kEntryChat);
+        EXPECT_EQ(Labels(), LabelsOf({CInterfaceFunEx::kView, CInterfaceFunEx::kStall, CInterfaceFunEx::kMarry,
+                                      CInterfaceFunEx::kTeam, CInterfaceFunEx::kGuild, CInterfaceFunEx::kTalk,
+                                      CInterfaceFunEx::kFriend, CInterfaceFunEx::kClose}));
+    }
+}
+
+// The client's own records (name change, notices) carry the system sender: its name
+// stays untouchable whatever id it shows.
+TEST_F(ChatLineTouch, TheClientsSystemSenderOpensNothing)
+{
+    SChatBaseInfo made;
+    made.MakeClientRecord(CHATCHANNEL_WORLD, T(100120001), "公告");
+    ASSERT_NO_FATAL_FAILURE(TouchName(made));
+    EXPECT_FALSE(MenuShown());
+    made.ullSenderId = kOther;
+    ASSERT_NO_FATAL_FAILURE(TouchName(made));
+    EXPECT_FALSE(MenuShown());
+}
+
+TEST_F(ChatLineTouch, TheMenuLeavesOutLockedFunctions)
+{
+    Dax::CGameGuide::GetInstance()->SetFunOpen(917, false);
+    Dax::CGameGuide::GetInstance()->SetFunOpen(106, false);
+    ASSERT_NO_FATAL_FAILURE(TouchName(Record(CHATCHANNEL_WORLD, "你好")));
+    ASSERT_TRUE(MenuShown());
+    EXPECT_EQ(Labels(), LabelsOf({CInterfaceFunEx::kView, CInterfaceFunEx::kStall, CInterfaceFunEx::kGuild,
+                                  CInterfaceFunEx::kTalk, CInterfaceFunEx::kFriend, CInterfaceFunEx::kClose}));
+}
+
+TEST_F(ChatLineTouch, AnEquipmentLinkShowsWhatTheLinkCarries)
+{
+    SChatBaseInfo r = Record(CHATCHANNEL_WORLD, std::string("看") + kMark + kMark);
+    Dax::SGoodsInfoRes& sword = r.links[0];
+    sword = ItemLink(kSword, 3);
+    sword.item.ullItemId = 0xABCDEF01ULL;
+    sword.item.byStrengthen = 7;
+    sword.item.byBound = 1;
+    sword.item.nCount = 1;
+    sword.item.nTipValue = 42;
+    sword.item.nExpiry = -5;
+    sword.item.byFullAppend = 1;
+    const int pairs[4][2] = {{11, 2}, {4, 1}, {9, 3}, {2, 5}};
+    for (int i = 0; i < 4; ++i)
+        sword.item.attrs[i] = Dax::SAtrribut{pairs[i][0], pairs[i][1]};
+    Dax::SGoodsInfoRes& herb = r.links[1];
+    herb = ItemLink(kColourItem0 + 2);
+    herb.item.ullItemId = 99;
+    herb.item.byBound = 1;
+    herb.item.nCount = 12;
+    herb.item.nTipValue = 3;
+    CChatLine* line = MakeLine(r);
+    const std::vector<Dax::CLinkText*> links = ItemLinks(line);
+    ASSERT_EQ(links.size(), 2u);
+    Dax::CTipsMgr* tips = Dax::CTipsMgr::GetInstance();
+    ASSERT_NE(tips, nullptr);
+    Windows()->addChild(line);
+
+    const int before = tips->GetItemTipCount();
+    Touch(links[0]);
+    ASSERT_EQ(tips->GetItemTipCount(), before + 1);
+    const Dax::SItemTip tip = tips->GetItemTip();
+    EXPECT_TRUE(tip.bEquipment);
+    EXPECT_EQ(tip.nTemplateId, kSword);
+    EXPECT_EQ(tip.llInstanceId, 0xABCDEF01ULL);
+    EXPECT_EQ(tip.nIntensify, 7);
+    EXPECT_EQ(tip.nBind, 1);
+    EXPECT_EQ(tip.nCount, 1);
+    EXPECT_EQ(tip.llLostTime, -5) << "the expiry keeps its sign";
+    EXPECT_EQ(tip.nAppendLevel, 3);
+    EXPECT_EQ(tip.nFullAppend, 1);
+    EXPECT_EQ(tip.nSource, 5);
+    EXPECT_EQ(tip.nValue, 42);
+    // The first three pairs, by attribute type; the fourth is beyond the count.
+    EXPECT_EQ(tip.expand, (std::vector<std::pair<int, int> >{{4, 1}, {9, 3}, {11, 2}}));
+    EXPECT_EQ(tip.llCompareId, 77u) << "beside the worn blade, of the same kind";
+    EXPECT_EQ(tip.nCompareTemplateId, kBlade);
+
+    Touch(links[1]);
+    ASSERT_EQ(tips->GetItemTipCount(), before + 2);
+    const Dax::SItemTip item = tips->GetItemTip();
+    EXPECT_FALSE(item.bEquipment);
+    EXPECT_EQ(item.nTemplateId, kColourItem0 + 2);
+    EXPECT_EQ(item.llInstanceId, 99u);
+    EXPECT_EQ(item.nBind, 1);
+    EXPECT_EQ(item.nCount, 12);
+    EXPECT_EQ(item.nValue, 3);
+    EXPECT_EQ(item.llCompareId, 0u);
+    Windows()->removeChild(line, true);
+}
+
+TEST_F(ChatLineTouch, AnEquipmentOfAnotherKindHasNothingToCompare)
+{
+    SChatBaseInfo r = Record(CHATCHANNEL_WORLD, std::string(1, kMark));
+    r.links[0] = ItemLink(kRing, 1);
+    CChatLine* line = MakeLine(r);
+    ASSERT_EQ(ItemLinks(line).size(), 1u);
+    line->_OnTouchLink(ItemLinks(line)[0]);
+    const Dax::SItemTip& tip = Dax::CTipsMgr::GetInstance()->GetItemTip();
+    EXPECT_EQ(tip.nTemplateId, kRing);
+    EXPECT_EQ(tip.llCompareId, 0u);
+}
+
+// Only the names the line gives its links lead to a slot.
+TEST_F(ChatLineTouch, ALinkNamedOutsideTheTenSlotsShowsNoTip)
+{
+    SChatBaseInfo r = Record(CHATCHANNEL_WORLD, std::string(1, kMark));
+    r.links[0] = ItemLink(kColourItem0 + 1);
+    CChatLine* line = MakeLine(r);
+    ASSERT_EQ(ItemLinks(line).size(), 1u);
+    Dax::CLinkText* link = ItemLinks(line)[0];
+    Dax::CTipsMgr* tips = Dax::CTipsMgr::GetInstance();
+    for (const char* name : {"10", "-1", "11", "x", "", "99999999999"}) {
+        SCOPED_TRACE(name);
+        const int before = tips->GetItemTipCount();
+        link->SetName(name);
+        line->_OnTouchLink(link);
+        EXPECT_EQ(tips->GetItemTipCount(), before);
+    }
+    link->SetName("0");
+    const int before = tips->GetItemTipCount();
+    line->_OnTouchLink(link);
+    EXPECT_EQ(tips->GetItemTipCount(), before + 1);
+}
+
+} // namespace

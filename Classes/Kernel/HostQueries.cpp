@@ -12,6 +12,7 @@
 #include "SDK/gui/CWidgetForm.h"
 #include "SDK/gui/CWidgetMgr.h"
 #include "Logic/MainLogicUI/MainBtnsLogic.h"
+#include "Logic/Mail/MailLogic.h"
 #include "Utility/Utility.h"
 #include "World/CGameWorld.h"
 #include "World/CMainLogic.h"
@@ -115,6 +116,19 @@ extern "C" int valto_hudSummary(char* out, int size)
     std::string text = std::to_string(lines.size()) + " visible windows\n";
     for (const std::string& line : lines)
         text += line + "\n";
+    // The mails the server listed, with the first text of each detail received.
+    if (const Dax::CMailLogic* mail =
+            static_cast<const Dax::CMailLogic*>(world->GetUILogic().FindPanel("m_pMailLogic"))) {
+        text += "mails: " + std::to_string(mail->GetMailIds().size()) + " listed";
+        for (unsigned long long id : mail->GetMailIds()) {
+            const Dax::MailDetailInfo* detail = mail->GetDetail(id);
+            text += "; " + std::to_string(id) +
+                    (detail ? " \"" + detail->strFirst + "\" with " + std::to_string(detail->vecItems.size()) +
+                                  " attachments"
+                            : std::string(" (no detail yet)"));
+        }
+        text += "\n";
+    }
     if (out && size > 0) {
         const size_t n = std::min(text.size(), static_cast<size_t>(size - 1));
         std::memcpy(out, text.data(), n);

@@ -54,6 +54,35 @@ bool startPlatformSide(const Options& options, std::string* error)
     return true;
 }
 
+std::string drainPlatformCalls()
+{
+    JNIEnv* env = mainEnv();
+    if (!env)
+        return std::string();
+    jclass log = env->FindClass("com/morvane77/CallLog");
+    if (!log) {
+        env->ExceptionClear();
+        return std::string();
+    }
+    jmethodID drain = env->GetStaticMethodID(log, "drain", "()Ljava/lang/String;");
+    jstring all = drain ? static_cast<jstring>(env->CallStaticObjectMethod(log, drain)) : nullptr;
+    if (env->ExceptionCheck()) {
+        env->ExceptionClear();
+        all = nullptr;
+    }
+    std::string text;
+    if (all) {
+        const char* chars = env->GetStringUTFChars(all, nullptr);
+        if (chars) {
+            text = chars;
+            env->ReleaseStringUTFChars(all, chars);
+        }
+        env->DeleteLocalRef(all);
+    }
+    env->DeleteLocalRef(log);
+    return text;
+}
+
 void stopPlatformSide()
 {
     if (JNIEnv* env = mainEnv())

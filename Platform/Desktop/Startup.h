@@ -9,6 +9,9 @@ namespace host {
 // the client through its JNI_OnLoad, then tells the classes where the assets and the
 // storage lie. Before startClient; false with a message in *error.
 bool startPlatformSide(const Options& options, std::string* error);
+// The calls the client made into the stand-in classes since the last time, one a line
+// ("openWebView(url,x,y,w,h)"); empty without the VM.
+std::string drainPlatformCalls();
 // Ends what the platform side still runs for the client (its copy thread); before stopClient.
 void stopPlatformSide();
 

@@ -8,6 +8,7 @@
 #include <stdlib.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <fstream>
@@ -190,6 +191,13 @@ int main(int argc, char** argv)
                 rowShown = printHudSummary("the function-button row stands");
         }
         while (gameTime >= nextReport - 1e-9) {
+            // What the client asked of the platform side (web views, pages, reports).
+            const std::string calls = host::drainPlatformCalls();
+            for (size_t from = 0; from < calls.size();) {
+                const size_t end = std::min(calls.find('\n', from), calls.size());
+                std::printf("valto-host: platform call %s\n", calls.substr(from, end - from).c_str());
+                from = end + 1;
+            }
             std::printf("t=%ds frames=%lu live=%ld\n", nextReport, director->getTotalFrames(),
                         engine::Object::liveCount());
             std::fflush(stdout);

@@ -392,7 +392,7 @@ const SRow kRows[] = {
     {"m_pSkillChangeUI", [](Hub& h, CDataParse& parser) { (void)parser; h.CreateSkillChangeUI(); }, [](Hub& h) { h.DestroySkillChangeUI(); },
      {}, kKeep, nullptr, nullptr, false},
     {"m_pCmdDisplay", [](Hub& h, CDataParse& parser) { (void)parser; h.CreateCmdDisplay(); }, [](Hub& h) { h.DestroyCmdDisplay(); },
-     {"CCmdDisplay::Init"}, kKeep, "CCmdDisplay::Destroy", nullptr, false},
+     {}, kKeep, nullptr, nullptr, false},
     {"m_pArrowUI", [](Hub& h, CDataParse& parser) { (void)parser; h.CreateArrowUI(); }, [](Hub& h) { h.DestroyArrowUI(); },
      {"CArrowUI::OpenUI"}, kToggle, "CArrowUI::CloseUI", nullptr, false},
     {"m_pUniversalNotice", [](Hub& h, CDataParse& parser) { (void)parser; h.CreateUniNoticeUI(); }, [](Hub& h) { h.DestroyUniNoticeUI(); },

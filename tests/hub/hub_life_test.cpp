@@ -12,6 +12,7 @@
 #include "LogLines.h"
 
 #include "Logic/AutoMachine/CAutoSellBag.h"
+#include "Logic/DebugCommand/CommondMgr.h"
 #include "devserver/HubPlay.h"
 #include "Logic/GameUI/HubPanels.h"
 #include "Logic/Setting/CSystemSetting.h"
@@ -45,11 +46,11 @@ const std::vector<std::string> kInitOrder = {
     "CStallLogic",       "CPlayerDieUI",     "CTaskTrackShow",     "CBuffLogic",
     "CDeBuffLogic",      "CBackPackageUILogic",
     "CGuildButton",      "CHorseLogic",       "CGemLogic",           "CFirstRechargeBtn",
-    "CToBeVipBtn",       "CMailLogic",
+    "CToBeVipBtn",
     "CCountryBtn",       "CFlowersBtn",       "CGodTree",            "CSystemTimeUI",
     "CStoreUI",          "CProphetNotifyUI",  "CListenProphetNotifyCheck", "CClassicBattleLogic", "CMultiRechargeBtn",
     "CGetBeautyByPhoneUI", "CUserCenter",     "CFirstRechargeReward", "CTopVipRewardDataMgr",
-    "CActivityFunBtn",   "CCommondMgr",
+    "CActivityFunBtn",
 };
 
 TEST_F(HubLifeTest, InitBuildsTheHudInItsOrderAndSendsTheTwoRequests)
@@ -62,6 +63,9 @@ TEST_F(HubLifeTest, InitBuildsTheHudInItsOrderAndSendsTheTwoRequests)
     // The portrait and the nearby list note nothing: they are there.
     EXPECT_NE(Hub().FindPanel("m_pOthersHeadUILogic"), nullptr);
     EXPECT_NE(Hub().FindPanel("m_pNearInfoLogic"), nullptr);
+    // So do the mail logic and the debug commands, built whole (tests/chat follows them).
+    EXPECT_NE(Hub().FindPanel("m_pMailLogic"), nullptr);
+    EXPECT_NE(Dax::CCommondMgr::GetInstance(), nullptr);
     EXPECT_EQ(std::count(journal.begin(), journal.end(), "CSkillGridUI::Init"), 10) << "every slot";
     // The partner chooser, the head, the experience bar, the collapse switch and the hero's
     // control buttons are built whole and note nothing: they are there.
@@ -139,7 +143,8 @@ TEST_F(HubLifeTest, TheUserCentreButtonComesOnlyOnItsChannelWithTheSwitchOff)
         ASSERT_TRUE(Hub().Init());
         EXPECT_EQ(m_mgr->FindShownWidget("main_btn_fb1") != nullptr, c.button);
         // Every later step still ran, to the last.
-        EXPECT_EQ(FirstClasses(Journal()).back(), "CCommondMgr");
+        EXPECT_EQ(FirstClasses(Journal()).back(), "CActivityFunBtn");
+        EXPECT_NE(Dax::CCommondMgr::GetInstance(), nullptr);
         EXPECT_NE(Dax::CChallengeLogic::GetInstance(), nullptr);
     }
 }
@@ -294,7 +299,7 @@ TEST_F(HubLifeTest, UpdateTicksWhatExistsBeforeAndAfterInit)
                           "CReceiveVipRewards::Update", "CGodTree::Update",
                           "CRaceIslandLogic::Update", "CSystemTimeUI::update", "CStoreUI::Update",
                           "CStallLogic::OnUpdate", "CCountryVote::Update", "CGetBeautyByPhoneUI::Update",
-                          "CMarriageLogic::Update", "CMailLogic::Update",
+                          "CMarriageLogic::Update",
                           "CActivityFunBtn::Update", "CPlatformActivity::Update", "CClassicBattleLogic::Update"})
         order.push_back(t);
     EXPECT_EQ(Only(Journal(), ticks), order);
@@ -321,11 +326,11 @@ TEST_F(HubLifeTest, TheDestructorTearsDownInItsOrder)
         "CReceiveVipRewards::CloseUI", "CToBeVipBtn::Destory", "CToBeVipBtn::~CToBeVipBtn",
         "CSystemTimeUI::Destroy", "CSystemTimeUI::~CSystemTimeUI", "CArrowUI::CloseUI",
         "CMultiRechargeBtn::~CMultiRechargeBtn", "CUserCenter::~CUserCenter",
-        "CActivityFunBtn::~CActivityFunBtn", "CCommondMgr::~CCommondMgr",
+        "CActivityFunBtn::~CActivityFunBtn",
     };
     EXPECT_EQ(Journal(), order);
     EXPECT_EQ(Windows(), 0u);
-    for (bool gone : {Dax::CChallengeLogic::GetInstance() == nullptr, Dax::CPlatformActivity::GetInstance() == nullptr,
+    for (bool gone : {Dax::CCommondMgr::GetInstance() == nullptr, Dax::CChallengeLogic::GetInstance() == nullptr, Dax::CPlatformActivity::GetInstance() == nullptr,
                       Dax::CListenProphetNotifyCheck::GetInstance() == nullptr,
                       Dax::CHideBtnLogic::GetInstance() == nullptr, Dax::CMarriageLogic::GetInstance() == nullptr})
         EXPECT_TRUE(gone);

@@ -531,8 +531,10 @@ TEST_F(HubRoutes, ClientIdsBelow10000)
 TEST_F(HubRoutes, ClientIdsFrom10000)
 {
     std::vector<Row> rows = {
-        Feeds(10028, "CMailLogic", Op(&H::_CreateMailLogic)),
-        Feeds(10029, "CMailLogic", Op(&H::_CreateMailLogic)),
+        // The mail logic, the overlay and the commands are built whole and note nothing
+        // (tests/chat follows them).
+        Keeps(10028, "CMailLogic", Op(&H::_CreateMailLogic)),
+        Keeps(10029, "CMailLogic", Op(&H::_CreateMailLogic)),
         Feeds(10030, "CStallLogic", Op(&H::_CreateStallLogic)),
         Feeds(10032, "CStallLogic", Op(&H::_CreateStallLogic)),
         Feeds(10033, "CTransactionLogic", Op(&H::CreateTransactionLogic)),
@@ -591,9 +593,9 @@ TEST_F(HubRoutes, ClientIdsFrom10000)
         Creates(10106, "CCycleImformation", Int(1)),
         Destroys(10107, "CCycleImformation", Msg(10106, Int(1))),
         Feeds(10108, "CCycleActivity", Msg(10098)),
-        CreatesAndFeeds(10109, "CCmdDisplay"),
+        Creates(10109, "CCmdDisplay"),
         Destroys(10110, "CCmdDisplay", Msg(10109)),
-        Feeds(10111, "CCmdDisplay", Msg(10109)),
+        Keeps(10111, "CCmdDisplay", Msg(10109)),
         Feeds(10125, "CMultiCharge", Put(A::MultiCharge())),
         Feeds(10126, "CMultiCharge", Put(A::MultiCharge())),
         Destroys(10127, "CMultiRechargeBtn", Put(A::MultiRechargeBtn())),
@@ -644,11 +646,11 @@ TEST_F(HubRoutes, ServerIds)
         Feeds(122110, "CTransactionLogic", Op(&H::CreateTransactionLogic)),
         Feeds(123101, "CStallLogic", Op(&H::_CreateStallLogic)),
         Feeds(123111, "CStallLogic", Op(&H::_CreateStallLogic)),
-        Feeds(124101, "CMailLogic", Op(&H::_CreateMailLogic)),
-        Feeds(124104, "CMailLogic", Op(&H::_CreateMailLogic)),
-        Feeds(124106, "CMailLogic", Op(&H::_CreateMailLogic)),
-        Feeds(124107, "CMailLogic", Op(&H::_CreateMailLogic)),
-        Feeds(124110, "CMailLogic", Op(&H::_CreateMailLogic)),
+        Keeps(124101, "CMailLogic", Op(&H::_CreateMailLogic)),
+        Keeps(124104, "CMailLogic", Op(&H::_CreateMailLogic)),
+        Keeps(124106, "CMailLogic", Op(&H::_CreateMailLogic)),
+        Keeps(124107, "CMailLogic", Op(&H::_CreateMailLogic)),
+        Keeps(124110, "CMailLogic", Op(&H::_CreateMailLogic)),
         Feeds(126101, "CHorseLogic", Op(&H::_CreateHorseLogic)),
         Feeds(126111, "CHorseLogic", Op(&H::_CreateHorseLogic)),
         Feeds(126113, "CHorseLogic", Op(&H::_CreateHorseLogic)),

@@ -38,8 +38,6 @@
 #include "Logic/Companion/GetBeautyByPhoneUI.h"
 #include "Logic/Companion/GetBeautyGirlUI.h"
 #include "Logic/Companion/SignGetBeautyGirlUI.h"
-#include "Logic/DebugCommand/CmdDisplay.h"
-#include "Logic/DebugCommand/CommondMgr.h"
 #include "Logic/DianJiangChun/DianJiangChunUI.h"
 #include "Logic/EquipLogic/BuyItem.h"
 #include "Logic/EquipLogic/CollectLogic.h"
@@ -54,7 +52,6 @@
 #include "Logic/HiddenWeapon/HiddenWeaponsLogic.h"
 #include "Logic/HorseWeapon/HorseWeaponLogic.h"
 #include "Logic/HorseWeapon/StageUpLogicBase.h"
-#include "Logic/Mail/MailLogic.h"
 #include "Logic/Mount/HorseLogic.h"
 #include "Logic/Mount/HorseNotice.h"
 #include "Logic/OtherPlayer/SeeOtherInfo.h"
@@ -183,27 +180,7 @@ std::vector<SShellCase> Cases()
          {"CProphetNotifyUI::Init"},
          false,
          {}},
-        // chat, mail, debug commands
-        // The chat window is built whole: tests/chat.
-        {"chat strip",
-         New<CChatPrompt>(),
-         Void<CChatPrompt>([](CChatPrompt& o) { o.Init(); }),
-         {"CChatPrompt::CChatPrompt", "CChatPrompt::Init"},
-         false,
-         {}},
-        {"entity counts",
-         New<CCmdDisplay>(),
-         Void<CCmdDisplay>([](CCmdDisplay& o) { o.Init(); }),
-         {"CCmdDisplay::Init"},
-         false,
-         {}},
-        {"debug commands",
-         New<CCommondMgr>(),
-         None<CCommondMgr>(),
-         {"CCommondMgr::CCommondMgr"},
-         false,
-         {"CCommondMgr::~CCommondMgr"}},
-        {"mail", New<CMailLogic>(), None<CMailLogic>(), {"CMailLogic::CMailLogic"}, false, {}},
+        // chat: the chat window and the chat strip are built whole (tests/chat).
         // tasks
         {"conquer team-up",
          New<CCombineRequest>(),

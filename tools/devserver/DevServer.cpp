@@ -21,6 +21,7 @@
 #include "devserver/HubPlay.h"
 #include "devserver/HudControlPlay.h"
 #include "devserver/HudRowPlay.h"
+#include "devserver/MailPlay.h"
 #include "ui/HudControlLayouts.h"
 #include "devserver/HudPopupPlay.h"
 #include "devserver/NearPlay.h"
@@ -549,6 +550,8 @@ DevServer::DevServer(const std::string& assetsDir, const std::string& appVersion
         if (reply.empty())
             reply = ChatWinResponder::Shared().answer(f);
         if (reply.empty())
+            reply = MailResponder::Shared().answer(f);
+        if (reply.empty())
             reply = hub->answer(f);
         return reply.empty() ? HudRoomResponder::Shared().answer(f) : reply;
     });
@@ -712,7 +715,8 @@ std::map<std::string, std::string> DevServer::ResourceFiles() const
             uiw::WriteHudMainSheet(folder + std::string("/ui/mainUI.plist")) &&
             devserver::WriteOthersHeadContent(folder) &&
             uiw::SaveNpcDialogAssets(folder) && WriteHudMapContent(folder) &&
-            uiw::SaveActivityHubAssets(folder) && WriteHudRoomContent(folder) && WriteChatWinContent(folder))
+            uiw::SaveActivityHubAssets(folder) && WriteHudRoomContent(folder) &&
+            WriteMailContent(folder) && WriteChatWinContent(folder))
             ReadTree(folder, "", files);
         RemoveTree(folder);
     }

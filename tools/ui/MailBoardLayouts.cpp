@@ -79,14 +79,19 @@ UiWriter BulletinBoardLayout(const MailBoardLayoutOptions& o)
     return Write(root, o.without);
 }
 
+bool SaveMailLayouts(const std::string& root, const MailBoardLayoutOptions& options)
+{
+    return SaveLayout(root, "bagmail.ui", MailWindowLayout(options)) &&
+           SaveLayout(root, "bagmail_mail_btn.ui", MailEntryLayout()) &&
+           SaveLayout(root, "bagmail_mail_xiaoxi.ui", MailButtonLayout(options));
+}
+
 bool SaveMailAssets(const std::string& root, const MailBoardLayoutOptions& options)
 {
     for (const char* sheet : {"/ui/currency2.pvr", "/icon/icon_01.pvr.ccz", "/ui/currency1.pvr"})
         if (!SaveBytes(root + sheet, TinyImage(64, 64)))
             return false;
-    return SaveLayout(root, "bagmail.ui", MailWindowLayout(options)) &&
-           SaveLayout(root, "bagmail_mail_btn.ui", MailEntryLayout()) &&
-           SaveLayout(root, "bagmail_mail_xiaoxi.ui", MailButtonLayout(options)) &&
+    return SaveMailLayouts(root, options) &&
            SaveLayout(root, "itemsbar.ui", Write(Make(kForm, "itemsbar", 0, 0, 0, 0), {}));
 }
 

@@ -39,7 +39,9 @@ UiWriter MailEntryLayout();
 UiWriter MailButtonLayout(const MailBoardLayoutOptions& options = MailBoardLayoutOptions());
 UiWriter BulletinBoardLayout(const MailBoardLayoutOptions& options = MailBoardLayoutOptions());
 
-// The mail window's, the mail button's and the overlay's files and the icon sheets.
+// The three mail layouts alone (where another piece writes "itemsbar.ui" and the sheets).
+bool SaveMailLayouts(const std::string& root, const MailBoardLayoutOptions& options = MailBoardLayoutOptions());
+// The mail layouts, "itemsbar.ui" and the icon sheets.
 bool SaveMailAssets(const std::string& root, const MailBoardLayoutOptions& options = MailBoardLayoutOptions());
 // The board's layout.
 bool SaveBulletinBoardAssets(const std::string& root,

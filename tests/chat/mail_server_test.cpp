@@ -12,8 +12,20 @@
 #include "loopback/MailRecords.h"
 #include "ui/MailBoardLayouts.h"
 
+extern "C" int valto_hudSummary(char* out, int size);
+
 namespace hudtest {
 namespace {
+
+// The host's HUD summary as it prints it.
+std::string Summary()
+{
+    const int length = valto_hudSummary(nullptr, 0);
+    std::string text(static_cast<size_t>(length > 0 ? length : 0), '\0');
+    if (length > 0)
+        valto_hudSummary(&text[0], length + 1);
+    return text;
+}
 
 class MailServerTest : public HudTest {
 protected:
@@ -42,6 +54,7 @@ TEST_F(MailServerTest, TheDemoMailsAreListedShownAndCollected)
     EXPECT_NE(Window("bagmail_mail_xiaoxi"), nullptr);
 
     Post(10028);
+    ASSERT_TRUE(FramesUntil([&] { return Mail()->GetMailUI() != nullptr; }));
     std::vector<loopback::ReceivedFrame> details = AtServer(124152, 1);
     ASSERT_EQ(details.size(), 1u);
     EXPECT_EQ(Whole(details[0]), loopback::MailDetailRequest(devserver::MailResponder::kSecondMail));
@@ -51,6 +64,9 @@ TEST_F(MailServerTest, TheDemoMailsAreListedShownAndCollected)
     ASSERT_NE(shown, nullptr);
     EXPECT_EQ(shown->strFirst, "掌柜");
     EXPECT_EQ(Mail()->GetMailUI()->GetCurMailId(), devserver::MailResponder::kSecondMail);
+    EXPECT_NE(Summary().find("mails: 2 listed; 880001 (no detail yet); 880002 \"掌柜\" with 0 attachments\n"),
+              std::string::npos)
+        << Summary();
 
     Mail()->GetMailUI()->OnRecieveBtnClicked(nullptr);
     std::vector<loopback::ReceivedFrame> collects = AtServer(124153, 1);

@@ -490,6 +490,14 @@ enum : unsigned int {
     kBagRareItemNotice = 10085,     // 32-bit bag cell: the bag window opens on the rare item
     kTaskReport = 120102,           // 8-bit 1 when a task is reported finished, then the task's data
 
+    // ---- the chat window, its lists and item links (chatwin: Classes/Logic/ChatLogic) ----
+    kChatWinClose = 147,            // no payload: the hub deletes the chat window
+    kChatWinItemLink = 148,         // 64-bit item instance, 32-bit bag cell, string item name
+    kChatPlayerRenamed = 151,      // string old name, string new name: the private partner renamed
+    kChatListsChanged = 244,          // empty, or 32-bit view: the chat window refreshes a list
+    kChatWinLine = 111201,          // request: 32-bit channel, string private name, string text, 16-bit n, n links
+    kChatWinDebugCommand = 200201,  // request: string "&" and the debug command
+
     // ---- chat debug commands, mail and the bulletin board (chatmisc) ----
     kBulletinClose = 10027,         // no payload: the bulletin board closes
     kMailOpen = 10028,              // no payload: the mail window opens while mails are listed

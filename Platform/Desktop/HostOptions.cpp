@@ -163,6 +163,9 @@ bool parseInput(const std::string& text, std::vector<Gesture>* out, std::string*
             std::string limit;
             if (ok && (in >> limit))
                 ok = parseNumber(limit, &g.timeout) && g.timeout > 0.0 && std::isfinite(g.timeout);
+        } else if (ok && kind == "type") {
+            g.kind = Gesture::Type;
+            ok = static_cast<bool>(in >> g.widget);
         } else if (ok && kind == "drag") {
             g.kind = Gesture::Drag;
             ok = static_cast<bool>(in >> g.x1 >> g.y1 >> g.x2 >> g.y2 >> g.duration) && g.duration >= 0.0;

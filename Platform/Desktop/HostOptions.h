@@ -35,19 +35,21 @@ bool parseOptions(int argc, char** argv, Options* out, std::string* error);
 // One scripted gesture, in view pixels (y down), at a game time in seconds.
 struct Gesture {
     // TapOn waits from its time for a widget of that name a tap can reach and taps its centre.
-    enum Kind { Tap, Drag, TapOn } kind = Tap;
+    // Type hands its text to the open keyboard (nothing while it is closed).
+    enum Kind { Tap, Drag, TapOn, Type } kind = Tap;
     double at = 0.0;
     float x1 = 0.f, y1 = 0.f, x2 = 0.f, y2 = 0.f;
     double duration = 0.0; // drag only
-    std::string widget;    // tap-on only
+    std::string widget;    // tap-on only; type: the text
     double timeout = 0.0;  // tap-on only: game seconds of waiting before it is given up
 };
 
 // Game seconds a tap-on waits when its line names no time-out.
 const double kTapOnTimeout = 30.0;
 
-// Lines "1.50 tap 480 320", "2.00 drag 100 100 300 120 0.4" and "3.00 tap-on enter_btn"
-// (optionally followed by a time-out in seconds, above 0); blank lines and lines
+// Lines "1.50 tap 480 320", "2.00 drag 100 100 300 120 0.4", "3.00 tap-on enter_btn"
+// (optionally followed by a time-out in seconds, above 0) and "4.00 type text" (one word
+// of UTF-8, typed on the open keyboard); blank lines and lines
 // starting with '#' are skipped. False with the line number in *error on anything else.
 bool parseInput(const std::string& text, std::vector<Gesture>* out, std::string* error);
 

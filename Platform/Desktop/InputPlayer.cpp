@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "Engine/TextInput.h"
 #include "Engine/TouchDispatcher.h"
 
 namespace host {
@@ -17,6 +18,13 @@ void InputPlayer::feed(double now, engine::TouchDispatcher* touches)
     for (size_t i = 0; i < m_gestures.size(); ++i) {
         Gesture& g = m_gestures[i];
         int id = static_cast<int>(i);
+        if (m_state[i] == 0 && now >= g.at && g.kind == Gesture::Type) {
+            const bool typed = engine::Keyboard::getInstance()->type(g.widget);
+            m_state[i] = 2;
+            if (m_report)
+                m_report("type " + g.widget + (typed ? ": typed" : ": the keyboard is closed, nothing typed"));
+            continue;
+        }
         if (m_state[i] == 0 && now >= g.at) {
             if (g.kind == Gesture::TapOn) {
                 float x = 0.f, y = 0.f;

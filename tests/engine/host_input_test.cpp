@@ -9,6 +9,7 @@
 #include "Desktop/HostOptions.h"
 #include "Desktop/InputPlayer.h"
 #include "Engine/Object.h"
+#include "Engine/TextInput.h"
 #include "Engine/TouchDispatcher.h"
 
 using host::Gesture;
@@ -173,4 +174,67 @@ TEST(HostInput, EachGestureHasItsOwnTouch)
     EXPECT_EQ(run.touches,
               (std::vector<std::string>{"began 10,20", "ended 10,20", "began 412,300", "ended 412,300"}));
     EXPECT_TRUE(run.done);
+}
+
+namespace {
+
+// Takes what the keyboard types while attached.
+class TypedLog : public engine::IMEDelegate
+{
+public:
+    bool canAttachWithIME() override { return true; }
+    bool canDetachWithIME() override { return true; }
+    void insertText(const char* text, int len) override { typed.append(text, static_cast<size_t>(len)); }
+    std::string typed;
+};
+
+} // namespace
+
+TEST(HostInput, TypeLinesHandOneWordToTheOpenKeyboard)
+{
+    const struct {
+        const char* line;
+        bool ok;
+        const char* text;
+    } cases[] = {
+        {"5 type 你好", true, "你好"},
+        {"5 type GMshowframe", true, "GMshowframe"},
+        {"5 type", false, ""},
+        {"5 type two words", false, ""},
+    };
+    for (const auto& c : cases) {
+        std::vector<Gesture> out;
+        std::string error;
+        ASSERT_EQ(host::parseInput(c.line, &out, &error), c.ok) << c.line;
+        if (!c.ok)
+            continue;
+        ASSERT_EQ(out.size(), 1u);
+        EXPECT_EQ(out[0].kind, Gesture::Type);
+        EXPECT_EQ(out[0].widget, c.text);
+    }
+
+    const struct {
+        bool open;
+        const char* typed;
+        const char* report;
+    } plays[] = {
+        {true, "你好", "type 你好: typed"},
+        {false, "", "type 你好: the keyboard is closed, nothing typed"},
+    };
+    for (const auto& p : plays) {
+        TypedLog box;
+        engine::IMEDispatcher::sharedDispatcher()->addDelegate(&box);
+        if (p.open) {
+            ASSERT_TRUE(box.attachWithIME());
+            engine::Keyboard::getInstance()->setIMEKeyboardState(true);
+        }
+        Played run = play("1 type 你好\n", -1.0, 2.0);
+        EXPECT_EQ(box.typed, p.typed);
+        EXPECT_TRUE(run.touches.empty()) << "typing touches nothing";
+        ASSERT_EQ(run.reports.size(), 1u);
+        EXPECT_EQ(run.reports[0], p.report);
+        EXPECT_TRUE(run.done);
+        engine::Keyboard::getInstance()->setIMEKeyboardState(false);
+        engine::IMEDispatcher::sharedDispatcher()->removeDelegate(&box);
+    }
 }

@@ -162,7 +162,7 @@ const SRow kRows[] = {
     {"m_pPetUILogic", [](Hub& h, CDataParse& parser) { (void)parser; h._CreatePetUILogic(); }, [](Hub& h) { h._DestroyPetUILogic(); },
      {}, kKeep, nullptr, nullptr, false},
     {"m_pChatForm", [](Hub& h, CDataParse& parser) { (void)parser; h._CreatChatViewUI(); }, [](Hub& h) { h._DestroyChatViewUI(); },
-     {"CChatForm::Init"}, kKeep, nullptr, nullptr, false},
+     {/* built whole: notes nothing */}, kKeep, nullptr, nullptr, false},
     {"m_pChatPrompt", [](Hub& h, CDataParse& parser) { (void)parser; h._CreatChatPromptUI(); }, [](Hub& h) { h._DestroyChatPromptUI(); },
      {"CChatPrompt::Init"}, kKeep, nullptr, nullptr, false},
     {"m_pDoubleSelctUILogic", [](Hub& h, CDataParse& parser) { (void)parser; h._CreatDoubleSelectUI(); }, [](Hub& h) { h._DestroyDoubleSelectUI(); },

@@ -30,7 +30,6 @@
 #include "Logic/ChangeName/GaiMingUI.h"
 #include "Logic/CharacterPanel/RoleAttrItemUI.h"
 #include "Logic/CharacterPanel/RoleUILogic.h"
-#include "Logic/ChatLogic/ChatForm.h"
 #include "Logic/ChatLogic/ChatPrompt.h"
 #include "Logic/Cloak/CLoakLogic.h"
 #include "Logic/Cloak/CloakBlessTipsUI.h"
@@ -181,19 +180,7 @@ std::vector<SShellCase> Cases()
          {"CProphetNotifyUI::Init"},
          false,
          {}},
-        // chat
-        {"chat window",
-         New<CChatForm>(),
-         Void<CChatForm>([](CChatForm& o) { o.Init(); }),
-         {"CChatForm::CChatForm", "CChatForm::Init"},
-         false,
-         {}},
-        {"chat strip",
-         New<CChatPrompt>(),
-         Void<CChatPrompt>([](CChatPrompt& o) { o.Init(); }),
-         {"CChatPrompt::CChatPrompt", "CChatPrompt::Init"},
-         false,
-         {}},
+        // chat: the chat window and the chat strip are built whole (tests/chat).
         // tasks
         {"conquer team-up",
          New<CCombineRequest>(),

@@ -136,7 +136,12 @@ TEST_F(SmallButtons, TheChatRingStartsOnceOnlyWhileChatIsClosedAndATapTellsWheth
     ASSERT_TRUE(Tap(chat->GetButton()));
     ASSERT_TRUE(UntilHandled(146));
     EXPECT_EQ(PayloadsOf(146), std::vector<std::string>{Bool(false)});
-    EXPECT_EQ(ops.seen, (std::vector<int>{21, 21}));
+    // The chat window the taps open and close raises its own 1021.
+    std::vector<int> button;
+    for (int op : ops.seen)
+        if (op != 1021)
+            button.push_back(op);
+    EXPECT_EQ(button, (std::vector<int>{21, 21}));
     ops.listeners.Clear();
 }
 

@@ -31,6 +31,7 @@
 #include "devserver/HudRoomPlay.h"
 #include "devserver/NoticePlay.h"
 #include "devserver/ChatPlay.h"
+#include "devserver/ChatWinPlay.h"
 #include "ui/ActivityHubLayouts.h"
 #include "devserver/LoginServers.h"
 #include "devserver/UpdateContent.h"
@@ -557,6 +558,8 @@ DevServer::DevServer(const std::string& assetsDir, const std::string& appVersion
         if (reply.empty())
             reply = HudMapResponder::Shared().answer(f);
         if (reply.empty())
+            reply = ChatWinResponder::Shared().answer(f);
+        if (reply.empty())
             reply = MailResponder::Shared().answer(f);
         if (reply.empty())
             reply = hub->answer(f);
@@ -714,6 +717,7 @@ std::map<std::string, std::string> DevServer::ResourceFiles() const
         login.extraTexts.push_back(text);
     AddHudMapTexts(login.extraTexts);
     AddMailBoardTexts(login.extraTexts);
+    AddChatWinTexts(login.extraTexts);
     char folder[] = "/tmp/valto-devserver-XXXXXX";
     if (::mkdtemp(folder)) {
         // The game world's content too: after the update every file is read from the
@@ -728,7 +732,7 @@ std::map<std::string, std::string> DevServer::ResourceFiles() const
             uiw::SaveNpcDialogAssets(folder) && WriteHudMapContent(folder) &&
             uiw::SaveActivityHubAssets(folder) && WriteHudRoomContent(folder) &&
             uiw::WriteNoticeAssets(folder) &&  // the notices' tip, report and announcement
-            WriteMailContent(folder))
+            WriteMailContent(folder) && WriteChatWinContent(folder))
             ReadTree(folder, "", files);
         RemoveTree(folder);
     }

@@ -493,8 +493,6 @@ enum : unsigned int {
     // ---- the chat window, its lists and item links (chatwin: Classes/Logic/ChatLogic) ----
     kChatWinClose = 147,            // no payload: the hub deletes the chat window
     kChatWinItemLink = 148,         // 64-bit item instance, 32-bit bag cell, string item name
-    kChatPlayerRenamed = 151,      // string old name, string new name: the private partner renamed
-    kChatListsChanged = 244,          // empty, or 32-bit view: the chat window refreshes a list
     kChatWinLine = 111201,          // request: 32-bit channel, string private name, string text, 16-bit n, n links
     kChatWinDebugCommand = 200201,  // request: string "&" and the debug command
 

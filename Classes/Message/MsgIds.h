@@ -451,6 +451,26 @@ enum : unsigned int {
     kClassicBattleInfoAsk = 165201, // request: the id alone, the classic-battle information
     kPromoterAsk = 198201,          // request: 32-bit 0, the promoter list
 
+    // ---- the item-use dispatcher, the batch-use dialog and the notice dialog (baguse) ----
+    kRenameOpen = 275,              // no payload: the rename dialog
+    kPetWindowOpen = 216,           // no payload: the pet window
+    kSmeltingOpen = 70,             // 64-bit instance, 32-bit template, 8-bit bind flag
+    kCollectAlbum = 111,            // 32-bit template, 8-bit count: the album submits that many
+    kAmuletWindowPage = 399,        // 32-bit page of the amulet window
+    kAmuletAppraisalOpen = 401,     // 32-bit template, 64-bit instance
+    kHiddenSkillLearnOpen = 417,    // 32-bit template, 64-bit instance
+    kOpenLegendUI = 74,             // 32-bit tab of the legend-weapon hub
+    kStarStoneCombineOpen = 80,     // 32-bit stone template: the star stone combining panel
+    kCloakStoneCombineOpen = 101,   // 32-bit stone template: the cloak stone combining panel
+    kGoldSpendConfirm = 491,        // 32-bit kind, 32-bit cost, the kind's data (11: 64-bit instance)
+    kFourBeastsOpen = 10142,        // no payload
+    kFourBeastsPage = 10146,        // 32-bit beast page 1-4
+    kBatchUseClose = 10049,         // no payload
+    kConfirmNoticeEnd = 10084,      // no payload: the hub deletes the confirm notice
+    kShopCatalogueRequest = 105206, // request: 32-bit catalogue, 8-bit page, 8-bit 0
+    kCloakStoneSet = 170203,        // request: 64-bit stone instance
+    kStarStoneSet = 173203,         // request: 64-bit stone instance
+
     // Ids from here up are the servers'; a server may post nothing below it but
     // the login replies.
     kFirstServerId = 100000,

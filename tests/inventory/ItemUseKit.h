@@ -135,7 +135,8 @@ protected:
         fixtures::TableWriter items(columns);
         std::vector<int> ids;
         for (const SItemDef& d : ItemDefs()) {
-            items.AddRow(fixtures::LayoutRow(columns, {{1, d.id}, {2, d.name}, {3, 2}, {6, 99}, {15, 1}, {39, d.openUI},
+            const int openUI = d.id == kRenameCard ? m_renameCardOpenUI : d.openUI;
+            items.AddRow(fixtures::LayoutRow(columns, {{1, d.id}, {2, d.name}, {3, 2}, {6, 99}, {15, 1}, {39, openUI},
                                                        {46, d.id}, {53, d.batch}}));
             ids.push_back(d.id);
         }
@@ -279,6 +280,7 @@ protected:
         ASSERT_NO_FATAL_FAILURE(Release(widget));
     }
 
+    int m_renameCardOpenUI = 104;  // set before entering
     uiw::BatchUseLayoutOptions m_batchLayout;
     uiw::HubLayoutOptions m_noticeLayout;
     CReportRecorder m_reports;

@@ -3,6 +3,7 @@
 // and collection items, the counts a request may carry, and the cases that open nothing.
 #include "BatchUseKit.h"
 
+#include "Logic/Tips/TipsMgr.h"
 #include "Utility/Utility.h"
 
 namespace invtest {
@@ -31,6 +32,17 @@ TEST_F(BatchUse, AStackOfFiveCountsUpToFiveAndDownToZeroAndZeroOnlyCloses)
     EXPECT_FALSE(Child<Dax::CStaticImage>("currency_grid_11")->isVisible());
     EXPECT_EQ(Count(), "1");
     EXPECT_EQ(Dialog()->GetMaxNum(), 5);
+
+    // A tap on the icon shows the item's read-only tip.
+    ASSERT_NO_FATAL_FAILURE(Tap(Dialog()->GetIconBox()));
+    Pass(0.4f);
+    ASSERT_NE(Dax::CTipsMgr::GetInstance(), nullptr);
+    const Dax::SItemTip& tip = Dax::CTipsMgr::GetInstance()->GetItemTip();
+    EXPECT_TRUE(tip.bOpen);
+    EXPECT_EQ(tip.llInstanceId, 301u);
+    EXPECT_EQ(tip.nSource, 5);
+    EXPECT_EQ(tip.nValue, 0);
+    Dax::CTipsMgr::GetInstance()->CloseAllTips();
 
     for (const char* expected : {"2", "3", "4", "5"}) {
         EXPECT_TRUE(Add()->GetIsEnable());
@@ -316,9 +328,11 @@ TEST_F(BatchUse, AnItemRemovedElsewhereClosesTheDialogAndItsButtonsTouchNothingF
     Dax::CDataParse reload(empty.GetData(), static_cast<unsigned int>(empty.GetLength()));
     ASSERT_TRUE(Bag()._InitItems(reload));
     ASSERT_NE(Form(), nullptr);
+    const int tips = Dax::CTipsMgr::GetInstance()->GetItemTipCount();
     for (Dax::CWidget* w : std::vector<Dax::CWidget*>{Add(), Reduce(), Max(), box, UseButton()})
         ASSERT_NO_FATAL_FAILURE(Tap(w));
     Pass(0.4f);  // the icon's single tap is delivered after 0.3 s
+    EXPECT_EQ(Dax::CTipsMgr::GetInstance()->GetItemTipCount(), tips) << "no tip of an item that is gone";
     Frames(2);
     EXPECT_EQ(SentOf(kUse), Msgs{});
     EXPECT_EQ(Form(), nullptr);

@@ -119,16 +119,25 @@ TEST_F(ItemUseDispatch, EachOpenUIIdPostsAndSendsWhatItsRowSays)
     }
 }
 
-TEST_F(ItemUseDispatch, TheRenameCardWithoutAnOpenUIIdIsAPlainItemButTemplate10021AlwaysRenames)
+class ItemUseRenameCardWithoutOpenUI : public ItemUseDispatch {};
+
+TEST_F(ItemUseRenameCardWithoutOpenUI, OnlyTheRenameDialogOpensAndANeighbourTemplateIsUsed)
 {
+    m_renameCardOpenUI = 0;
     ASSERT_NO_FATAL_FAILURE(Enter());
-    // Template 10021 is the card whatever its open-UI id; a neighbour template is not.
-    Dax::CItem* plain = PutItem(2, kRenameCardPlain, 61);
+    Dax::CItem* card = PutItem(2, kRenameCard, 61);
+    Mark();
+    Use().OnUseItem(card, nullptr);
+    Frames(3);
+    EXPECT_EQ(PostedOf(kPosts), (Msgs{{275, ""}}));
+    EXPECT_EQ(SentOf(kRequests), Msgs{});
+    // The card is its template, not its name: the template beside it is a plain item.
+    Dax::CItem* plain = PutItem(3, kRenameCardPlain, 62);
     Mark();
     Use().OnUseItem(plain, nullptr);
     Frames(3);
     EXPECT_EQ(PostedOf(kPosts), Msgs{});
-    EXPECT_EQ(SentOf(kRequests, 1), (Msgs{{104203, UseReq(61, 1)}}));
+    EXPECT_EQ(SentOf(kRequests, 1), (Msgs{{104203, UseReq(62, 1)}}));
 }
 
 TEST_F(ItemUseDispatch, TheSexChangeCardIsUsedAndMarkedEachTimeUntilTheLookChanges)

@@ -170,6 +170,7 @@ TEST_F(UniversalNoticeTest, ACutNoticeIsDroppedAndThePendingOneStaysAsItWas)
     ASSERT_EQ(m_sent.size(), 1u);
     EXPECT_EQ(m_sent[0], Bytes(use)) << "the notice shown is the one confirmed";
     EXPECT_EQ(Posted(), std::vector<unsigned int>{10084});
+    EXPECT_NE(ReportText().find("通用提示界面存在异常！"), std::string::npos) << "each cut one is reported";
 }
 
 TEST_F(UniversalNoticeTest, TheSecondNoticeWinsAndTheTextsWrapAtTheirOwnWidths)

@@ -108,6 +108,14 @@ void CItem::Copy(ITemplet* templet) {
     m_tpl = src->m_tpl;
 }
 
+namespace {
+CItem::TemplateLookup s_templateLookup = nullptr;
+}
+
+void CItem::SetTemplateLookup(TemplateLookup lookup) { s_templateLookup = lookup; }
+
+CItem* CItem::FindTemplate(unsigned int templateId) { return s_templateLookup ? s_templateLookup(templateId) : nullptr; }
+
 std::string CItem::GetItemImageName() {
     m_strImageName = "item_" + std::to_string(m_tpl.nTinyIcon) + ".png";
     return m_strImageName;

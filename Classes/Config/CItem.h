@@ -65,6 +65,13 @@ public:
     const std::string& GetParameters() const { return m_strParameters; }
     void SetParameters(const std::string& text) { m_strParameters = text; }
 
+    // The shared item template of an id (an item or equipment row), or null. The
+    // template manager, a layer above the tables, installs the lookup when it is made,
+    // so that the bag below it can make item instances.
+    typedef CItem* (*TemplateLookup)(unsigned int templateId);
+    static void SetTemplateLookup(TemplateLookup lookup);
+    static CItem* FindTemplate(unsigned int templateId);
+
 protected:
     // Template fields; an equipment leaves the item-only ones empty.
     struct SItemTemplate {

@@ -16,7 +16,16 @@
 
 namespace Dax {
 
-CTempletMgr::CTempletMgr() : CSingleton(SSingletonTakeOver()) {}
+namespace {
+// The item templates of the current manager, for the layers below it.
+CItem* ItemTemplate(unsigned int templateId) {
+    CTempletMgr* templates = CTempletMgr::GetInstance();
+    ITemplet* templet = templates ? templates->GetTempletObj(ECT_ITEM, templateId) : nullptr;
+    return templet && templet->Isa(ECT_ITEM) ? static_cast<CItem*>(templet) : nullptr;
+}
+}  // namespace
+
+CTempletMgr::CTempletMgr() : CSingleton(SSingletonTakeOver()) { CItem::SetTemplateLookup(&ItemTemplate); }
 
 CTempletMgr::~CTempletMgr() { Destroy(); }
 

@@ -471,6 +471,38 @@ enum : unsigned int {
     kCloakStoneSet = 170203,        // request: 64-bit stone instance
     kStarStoneSet = 173203,         // request: 64-bit stone instance
 
+    // ---- the bag model and its server messages (bagmodel: CBackPackage) ----
+    // (104203 kUseItemRequest, 104208 kCellTimeQuery, 104212 kPickUpGoods, 104217
+    // kHeroLevelReport and 105202 kSellItemRequest stand above)
+    kGotGoods = 368,                // 32-bit template id: goods just obtained fly to the bag button
+    kBagItemList = 104101,          // 32-bit open cells, 16-bit n, n item records
+    kBagItemAdded = 104102,         // one item record, 8-bit prompt flag
+    kBagItemChanged = 104103,       // 64-bit instance, 32-bit template, count, target cell, change data
+    kBagItemRemoved = 104104,       // 64-bit instance
+    kBagMoney = 104105,             // 32-bit money
+    kBagGold = 104106,              // 32-bit gold
+    kBagItemUsed = 104107,          // 64-bit, the low 32 bits the used template
+    kBagCellTime = 104109,          // 32-bit cell, 32-bit seconds until it opens
+    kBagCellOpened = 104110,        // 32-bit open cells, 32-bit result (1 success)
+    kBagBindGold = 104111,          // 32-bit bound gold
+    kBagQuiet1 = 104113,            // nothing read
+    kBagQuiet2 = 104114,            // 32-bit, ignored
+    kBagReputation = 104116,        // 32-bit reputation
+    kBagUseRecords = 104117,        // 16-bit n, n x (template, use limit, times used)
+    kBagGotGoodsList = 104214,      // 32-bit reason, 16-bit n, n x (64-bit, template, 32-bit, 32-bit)
+    kBagListRequest = 104201,       // request: the id alone
+    kBagMoveRequest = 104202,       // request: 64-bit instance, 32-bit target cell, 32-bit count
+    kBagSortRequest = 104205,       // request: the id alone
+    kBagGoldCellsRequest = 104207,  // request: 32-bit last cell to open
+    kBagDiscardRequest = 104209,    // request: 32-bit cell
+    kBagTimeUpRequest = 104213,     // request: 8-bit 0 (the bag)
+
+    // ---- the bag's item prompts and goods fly (bagprompt: CBackPackage prompts) ----
+    // (286 kNewEquipPrompt, 299 kNewItemPrompt, 235 kMainButtonsAsk and 368 kGotGoods
+    // stand above)
+    kBagRareItemNotice = 10085,     // 32-bit bag cell: the bag window opens on the rare item
+    kTaskReport = 120102,           // 8-bit 1 when a task is reported finished, then the task's data
+
     // Ids from here up are the servers'; a server may post nothing below it but
     // the login replies.
     kFirstServerId = 100000,

@@ -62,6 +62,7 @@
 #include "Logic/EquipLogic/CollectLogic.h"
 #include "Logic/Package/ItemUseLinks.h"
 #include "Logic/Tips/TipsMgr.h"
+#include "World/BagPromptHooks.h"
 
 namespace Dax {
 
@@ -399,6 +400,17 @@ int BagCount(int itemId)
     return bag ? bag->GetItemNum(itemId) : 0;
 }
 
+// The hero's level and sex for the bag's usability test.
+bool BagHero(int& level, int& sex)
+{
+    CRole* hero = CRole::GetInstance();
+    if (!hero)
+        return false;
+    level = hero->GetLevel();
+    sex = hero->GetSex();
+    return true;
+}
+
 // The tap mark of the public bus: an effect below the entities at the tapped tile,
 // which the scene drops when its animation ends.
 void ShowTapMark(int tileX, int tileY)
@@ -676,6 +688,7 @@ void InstallLayerHooks()
     CEntity::SetRelationSource(&HeroRelation);
     CEquipment::SetHeroSexSource(&HeroSex);
     CCommonLevelUpDataMgr::SetHeldCountSource(&BagCount);
+    CBackPackage::SetHeroSource(&BagHero);
     CSystemSetting::SetHeroPresentSource(&HeroPresent);
     CSystemSetting::SetHpWarningSink(&HeroHpWarning);
     CSystemSetting::SetNameDisplaySinks(&OtherNamesHidden, &OtherGuildNamesHidden);
@@ -706,6 +719,7 @@ void InstallLayerHooks()
     mask.close = &CloseGuideMask;
     mask.destroy = &DeleteGuideMask;
     CGameGuide::SetMaskHooks(mask);
+    InstallBagPromptHooks();
 }
 
 } // namespace Dax

@@ -9,6 +9,7 @@
 
 #include "AutoPlayKit.h"
 #include "Message/MsgIds.h"
+#include "OS/Clock.h"
 #include "SDK/core/Events.h"
 
 namespace {
@@ -125,15 +126,18 @@ TEST_F(AutoBag, TheOwnedItemIsTheFirstOfItsBindStateNamingThePlayerAndNotExpired
     } cases[] = {
         {"unbound", kBackCity, "王五", false, 0, 101},
         {"bound, before the expiry", kBackCity, "王五", true, 10, 103},
-        {"bound, after the expiry", kBackCity, "王五", true, 50, 104},
+        {"bound, in the expiry's own second", kBackCity, "王五", true, 50, 103},
+        {"bound, after the expiry", kBackCity, "王五", true, 51, 104},
         {"another player", kBackCity, "李四", true, 0, 102},
         {"nobody's", kBackCity, "赵六", true, 0, 0},
         {"another template", kRevive, "王五", false, 0, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        EXPECT_EQ(m_bag->GetItemInstId(c.templateId, c.name, c.bound, c.now), c.id);
+        os::SetWallClockForTest([&c] { return c.now * 1000; });
+        EXPECT_EQ(m_bag->GetItemInstId(c.templateId, c.name, c.bound), c.id);
     }
+    os::SetWallClockForTest(nullptr);
 }
 
 TEST_F(AutoBag, UsingAnItemAsksTheServer) {

@@ -44,6 +44,8 @@ protected:
         fixtures::TableWriter table(columns);
         table.AddRow(fixtures::LayoutRow(columns, {{1, kHeroArmour}, {2, "armour"}, {3, 1}, {14, 2}, {47, "301"}}));
         table.AddRow(fixtures::LayoutRow(columns, {{1, kHeroWeapon}, {2, "weapon"}, {3, 1}, {14, 1}, {47, "501"}}));
+        // Bag items of the enter data tests.
+        for (int id : {2001, 1007}) table.AddRow(fixtures::LayoutRow(columns, {{1, id}, {2, "item"}, {3, 2}}));
         ASSERT_TRUE(table.WriteFile(m_root + "/res/d_item.res"));
         m_templates.reset(new Dax::CTempletMgr());
         ASSERT_TRUE(m_templates->Init());

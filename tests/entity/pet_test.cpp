@@ -588,16 +588,14 @@ protected:
         ASSERT_EQ(m_hero->GetLevel(), level);
         m_bag->m_nMoney = money;
         m_hero->_AddZhenQi(zhenqi - m_hero->GetZhenQi());
-        fixtures::ByteWriter w;
-        w.U16(items > 0 ? 1 : 0);
-        if (items > 0) {
-            fixtures::BagItemRecord item;
-            item.templateId = 601;
-            item.count = items;
-            item.Write(w);
-        }
-        Dax::CDataParse parse(w.bytes().data(), static_cast<unsigned int>(w.size()));
-        ASSERT_TRUE(m_bag->_InitItems(parse));
+        // The fixture dropped the item templates: a bare item of template 601 in cell 1
+        // (none for 0).
+        Dax::SBagItem item;
+        item.llInstanceId = 1;
+        item.nTemplateId = 601;
+        item.nCount = items;
+        item.nCell = 1;
+        m_bag->SetCellItem(item);
         ASSERT_EQ(m_bag->GetItemNum(601), items);
     }
     int Check(const Dax::CPetTemplateAttribute& t, int (CPet::*rule)()) {

@@ -92,7 +92,7 @@ protected:
     static void FreeCells(int n)
     {
         Dax::CBackPackage* bag = Dax::CBackPackage::GetInstance();
-        bag->_SetOpenedSpace(static_cast<int>(bag->GetItems().size()) + n);
+        bag->_SetOpenedSpace(bag->GetPackage().GetUsedSize() + n);
         ASSERT_EQ(bag->GetCanUseCell(), n);
     }
     void OpenWindow()

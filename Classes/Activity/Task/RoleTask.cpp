@@ -4,6 +4,7 @@
 
 #include "Config/LanguageWordsMgr.h"
 #include "Eneity/Role/Role.h"
+#include "Logic/Package/BackPackage.h"
 #include "Message/CPublicDispatcher.h"
 #include "Message/MsgIds.h"
 #include "SDK/core/Events.h"
@@ -45,8 +46,13 @@ bool CRoleTask::HasRiChangTask() const {
 }
 
 bool CRoleTask::MessageProc(unsigned int id, const void* payload, unsigned int length) {
-    (void)payload;
-    (void)length;
+    if (id == MsgId::kTaskReport) {
+        // A finished task may have left an item worth pointing at.
+        const bool finished = payload && length >= 1 && static_cast<const unsigned char*>(payload)[0] == 1;
+        CBackPackage* bag = CBackPackage::GetInstance();
+        if (finished && bag) bag->_TaskOverItemPrompt();
+        return true;
+    }
     if (id != kTransferEnded) return false;
     // Only a reset armed before (by a fly request) acts: every other arrival keeps the
     // hero's actions, a cross-map travel among them.

@@ -56,6 +56,9 @@ public:
     STaskInfo* GetConquerTask() { return m_bHasConquerTask ? &m_conquerTask : nullptr; }
     void SetConquerTask(const STaskInfo& task);
     void ClearConquerTask() { m_bHasConquerTask = false; }
+    // How many conquer tasks the hero has accepted (the task messages set it).
+    int GetConquerTaskAcceptCount() const { return m_nConquerAccepted; }
+    void SetConquerTaskAcceptCount(int count) { m_nConquerAccepted = count; }
     // Daily tasks: how many were accepted today and whether the last accepted is still
     // open. One can still be done under 20 accepted, or while the 20th is open.
     int GetDaylyTaskacceptcount() const { return m_nDailyAccepted; }
@@ -90,6 +93,7 @@ private:
     int m_nRankLevel = 0;
     STaskInfo m_conquerTask;
     bool m_bHasConquerTask = false;
+    int m_nConquerAccepted = 0;
     int m_nDailyAccepted = 0;
     bool m_bLastDailyOpen = false;
     bool m_bResetPending = false;

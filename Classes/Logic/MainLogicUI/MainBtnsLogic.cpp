@@ -338,9 +338,8 @@ int CMainBtnsLogic::_VipShopTab() const {
         !guide->GetFunIsOpen(kFirstVisitFunction))
         return kDefaultTab;
     if (CBackPackage* bag = CBackPackage::GetInstance()) {
-        const long long now = os::WallMillis() / 1000;
         for (int item : kFirstVisitBlockers)
-            if (bag->GetItemNumNotExpired(item, now) > 0) return kDefaultTab;
+            if (bag->GetItemNumNotExpired(item) > 0) return kDefaultTab;
     }
     world->SetIsClickShopBtn(true);
     return kFirstVisitTab;

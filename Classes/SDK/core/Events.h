@@ -105,6 +105,8 @@ public:
     static std::string EventName;
     CCBackPackSpaceUpdate() : Event(EventName, nullptr) {}
     virtual ~CCBackPackSpaceUpdate() {}
+
+    int nCount = 0;  // the number of open cells
 };
 
 namespace Dax {
@@ -112,8 +114,8 @@ class CItem;
 }
 
 // One bag change: the kind (1 added, 0 changed, -1 removed), the cell and the
-// item (for a removal the item about to go). A whole new item list raises it
-// with kind 0, cell -1 and no item.
+// item (for a removal the item about to go: it is deleted when the event returns;
+// null for a cell that a swap emptied).
 class CCBackPackItemUpdate : public Event
 {
 public:
@@ -146,7 +148,7 @@ public:
     CCMoneyUpdate() : Event(EventName, nullptr) {}
     virtual ~CCMoneyUpdate() {}
 
-    int nKind = 0;  // 0 money, 1 gold, 2 bound gold
+    int nKind = 0;  // 0 money, 1 gold, 2 bound gold, 3 reputation
     int nValue = 0;
 };
 
@@ -172,6 +174,9 @@ public:
     static std::string EventName;
     CCCellOpenTimeNeed() : Event(EventName, nullptr) {}
     virtual ~CCCellOpenTimeNeed() {}
+
+    int nCell = 0;
+    int nSeconds = 0;  // until the cell opens
 };
 
 class CCEntityChange : public Event
@@ -626,6 +631,8 @@ public:
     static std::string EventName;
     CCUseItemSuccess() : Event(EventName, nullptr) {}
     virtual ~CCUseItemSuccess() {}
+
+    int nTemplateId = 0;  // of the item used
 };
 
 class CTaskMessBox : public Event
@@ -1289,6 +1296,9 @@ public:
     static std::string EventName;
     CAmuletSkillResult() : Event(EventName, nullptr) {}
     virtual ~CAmuletSkillResult() {}
+
+    unsigned long long llInstanceId = 0;
+    int nTemplateId = 0;
 };
 
 class CSkillInfoChangeEvent : public Event

@@ -66,7 +66,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     fuzz::Check(registered == (id != 0), "a hero with an id was not registered, or one without was");
     Dax::CBackPackage* bag = Dax::CBackPackage::GetInstance();
     fuzz::Check(bag->GetOpenedSpace() <= Dax::CBackPackage::kMaxCells, "more open cells than the bag has");
-    fuzz::Check(bag->GetItems().size() <= static_cast<size_t>(Dax::CBackPackage::kMaxCells), "items outside the cells");
+    fuzz::Check(bag->GetPackage().GetUsedSize() <= bag->GetOpenedSpace(), "items outside the cells");
     for (int slot = 1; slot <= 10; ++slot)
         if (Dax::CEquipment* item = hero->GetEquipByPositon(slot))
             fuzz::Check(item->GetKind() == slot, "a worn item outside its kind's slot");

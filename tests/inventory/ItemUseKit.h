@@ -19,6 +19,7 @@
 #include "Eneity/TempletMgr.h"
 #include "Engine/Director.h"
 #include "Engine/SpriteFrameCache.h"
+#include "Engine/Texture.h"
 #include "Engine/TouchDispatcher.h"
 #include "Logic/Package/BackPackage.h"
 #include "Logic/Package/CItemUse.h"
@@ -175,7 +176,11 @@ protected:
         for (int f : {104, 109, 202, 203, 204, 208, 209, 504, 914, 916, 919, 920, 921, 923})
             Gate().SetFunOpen(f, true);
         m_reports.Start();
-        engine::SpriteFrameCache::getInstance()->addSpriteFramesWithFile("ui/inv_items.plist");
+        engine::SpriteFrameCache* cache = engine::SpriteFrameCache::getInstance();
+        cache->addSpriteFramesWithFile("ui/inv_items.plist");
+        // The icon box's own grid, from the bag's sheet.
+        engine::Texture* sheet = engine::Texture::create(64, 64, engine::PixelFormat::RGBA4444);
+        cache->addSpriteFrame(engine::SpriteFrame::create(sheet, engine::Rect(0, 0, 60, 60)), "currency_grid_min.png");
     }
 
     static Dax::CGameGuide& Gate()

@@ -4,6 +4,7 @@
 #include "BatchUseKit.h"
 
 #include "Logic/Tips/TipsMgr.h"
+#include "fixtures/BagRecords.h"
 #include "Utility/Utility.h"
 
 namespace invtest {
@@ -319,14 +320,23 @@ TEST_F(BatchUse, AnItemRemovedElsewhereClosesTheDialogAndItsButtonsTouchNothingF
     Dax::CItemIconBox* box = Dialog()->GetIconBox();
     ASSERT_NE(box, nullptr);
     Mark();
-    // The stack is used up elsewhere (its item deleted), then the whole bag is reloaded
-    // (every item freed); the dialog's close is still on the queue when the buttons are hit.
-    ASSERT_TRUE(Bag().RemoveItem(3));
+    // The server says the stack is gone (104104: its item deleted), then reloads the
+    // whole bag (104101: every item freed, the potion's made anew); the dialog's close is
+    // still on the queue when the buttons are hit.
+    const std::string removed = fixtures::AsString(fixtures::BagItemRemoved(301));
+    Bag().MessageProc(MsgId::kBagItemRemoved, removed.data(), static_cast<unsigned int>(removed.size()));
+    EXPECT_EQ(Bag().GetPackage().GetCellId(301), -1);
     EXPECT_EQ(box->GetBindingItem(), nullptr) << "the box lets go of the removed item";
-    Dax::CDataBuff empty;
-    empty.PushShort(0);
-    Dax::CDataParse reload(empty.GetData(), static_cast<unsigned int>(empty.GetLength()));
-    ASSERT_TRUE(Bag()._InitItems(reload));
+    fixtures::BagItemList list;
+    fixtures::BagItemRecord potion;
+    potion.instanceId = 801;
+    potion.templateId = kPotion;
+    potion.count = 2;
+    potion.cell = 8;
+    list.items.push_back(potion);
+    const std::string reload = fixtures::AsString(list.Encode());
+    Bag().MessageProc(MsgId::kBagItemList, reload.data(), static_cast<unsigned int>(reload.size()));
+    ASSERT_NE(Bag().GetPackage().GetItem(8), nullptr) << "the reload took";
     ASSERT_NE(Form(), nullptr);
     const int tips = Dax::CTipsMgr::GetInstance()->GetItemTipCount();
     for (Dax::CWidget* w : std::vector<Dax::CWidget*>{Add(), Reduce(), Max(), box, UseButton()})
@@ -342,6 +352,36 @@ TEST_F(BatchUse, AnItemRemovedElsewhereClosesTheDialogAndItsButtonsTouchNothingF
         ids.push_back(p.first);
     EXPECT_NE(std::find(ids.begin(), ids.end(), 10049u), ids.end());
     EXPECT_EQ(std::find(ids.begin(), ids.end(), 177u), ids.end()) << "no cue for an item that is gone";
+}
+
+TEST_F(BatchUse, AReloadedBagThatKeepsTheStackKeepsTheDialogOnItsNewObject)
+{
+    ASSERT_NO_FATAL_FAILURE(Enter());
+    PutItem(8, kPotion, 801, 5);
+    Open(801);
+    ASSERT_NE(Form(), nullptr);
+    fixtures::BagItemList list;
+    fixtures::BagItemRecord potion;
+    potion.instanceId = 801;
+    potion.templateId = kPotion;
+    potion.count = 5;
+    potion.cell = 8;
+    list.items.push_back(potion);
+    const std::string reload = fixtures::AsString(list.Encode());
+    Bag().MessageProc(MsgId::kBagItemList, reload.data(), static_cast<unsigned int>(reload.size()));
+    Dax::CItem* fresh = Bag().GetPackage().GetItem(8);
+    ASSERT_NE(fresh, nullptr);
+    Frames(2);
+    ASSERT_NE(Form(), nullptr) << "the stack is still there";
+    EXPECT_EQ(Dialog()->GetIconBox()->GetBindingItem(), fresh);
+    ASSERT_NO_FATAL_FAILURE(Tap(Dialog()->GetIconBox()));
+    Pass(0.4f);
+    EXPECT_EQ(Dax::CTipsMgr::GetInstance()->GetItemTip().llInstanceId, 801u);
+    Dax::CTipsMgr::GetInstance()->CloseAllTips();
+    ASSERT_NO_FATAL_FAILURE(Tap(Add()));
+    Mark();
+    ASSERT_NO_FATAL_FAILURE(Tap(UseButton()));
+    EXPECT_EQ(SentOf(kUse, 1), (Msgs{{104203, P().u64(801).i32(2)}}));
 }
 
 TEST_F(BatchUse, ANewOpenReplacesTheOldAndTheCloseButtonCloses)

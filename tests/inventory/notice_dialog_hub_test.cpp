@@ -6,6 +6,7 @@
 #include "Logic/Package/UniversalNotice.h"
 #include "SDK/gui/CButton.h"
 #include "SDK/gui/CWidgetForm.h"
+#include "fixtures/BagRecords.h"
 
 namespace invtest {
 namespace {
@@ -81,6 +82,24 @@ TEST_F(NoticeDialog, CancelOnlyEndsItAndTheNewestNoticeIsTheOneConfirmed)
     Frames(2);
     EXPECT_EQ(SentOf(kServer, 1), (Msgs{{104203, P().u64(7102).i32(2)}}));
     EXPECT_EQ(PostedOf(kEnds), (Msgs{{10084, ""}})) << "nothing of the first notice";
+}
+
+TEST_F(NoticeDialog, ANoticeForAnItemTheBagFreesKeepsOnlyItsIdAndTheServerJudges)
+{
+    ASSERT_NO_FATAL_FAILURE(Enter());
+    PutItem(6, kSeal, 7301);
+    Raise(P().i8(1).u64(7301));
+    ASSERT_NE(Dialog(), nullptr);
+    // The piece is gone (104104), then the whole bag reloads empty (104101).
+    const std::string removed = fixtures::AsString(fixtures::BagItemRemoved(7301));
+    Bag().MessageProc(MsgId::kBagItemRemoved, removed.data(), static_cast<unsigned int>(removed.size()));
+    const std::string reload = fixtures::AsString(fixtures::BagItemList().Encode());
+    Bag().MessageProc(MsgId::kBagItemList, reload.data(), static_cast<unsigned int>(reload.size()));
+    Mark();
+    ASSERT_NO_FATAL_FAILURE(Tap(Button("currency_btn411")));
+    Frames(2);
+    EXPECT_EQ(SentOf(kServer, 1), (Msgs{{104203, P().u64(7301).i32(1)}}));
+    EXPECT_EQ(Dialog(), nullptr);
 }
 
 class NoticeDialogBroken : public NoticeDialog {};

@@ -149,17 +149,14 @@ void CBatchUseItem::_OnOpenUI(const void* payload, unsigned int length) {
         m_pUse->SetText(caption);
 
     m_pName->SetText(item->GetItemName());
-    SItemIconBoxParam param(nullptr, nullptr, nullptr, 0.f, 0.f);
-    CItemIconBox* box = CItemIconBox::Node(&param);
-    if (!box || !box->Init(false)) {
+    const engine::Size& gridSize = m_pGrid->getContentSize();
+    CItemIconBox* box = CItemIconBox::Node(m_window.GetWindow(), false, m_pGrid->getPosition().x + gridSize.width / 2,
+                                           m_pGrid->getPosition().y + gridSize.height / 2);
+    if (!box) {
         ReportNoFileInfo("创建ItemIconBox失败");
         m_window.Close();
         return;
     }
-    const engine::Size& gridSize = m_pGrid->getContentSize();
-    box->setAnchorPoint(engine::Vec2(0.5f, 0.5f));
-    box->setPosition(
-        engine::Vec2(m_pGrid->getPosition().x + gridSize.width / 2, m_pGrid->getPosition().y + gridSize.height / 2));
     box->Binding(item);
     m_window.GetWindow()->addChild(box);
     m_pGrid->setVisible(false);

@@ -11,6 +11,7 @@
 #include "Logic/AutoMachine/CAutoSellBag.h"
 #include "Logic/AutoMachine/CAutoSellSetUI.h"
 #include "Logic/AutoMachine/CPlugSetUI.h"
+#include "Engine/SpriteFrameCache.h"
 #include "Logic/GameUI/CGameUILogic.h"
 #include "Logic/Package/CItemIconBox.h"
 #include "Logic/Setting/CSystemSetting.h"
@@ -23,6 +24,7 @@
 #include "SDK/gui/CWidgetForm.h"
 #include "SDK/gui/CWidgetMgr.h"
 #include "ui/AutoPlayLayouts.h"
+#include "ui/HubLayouts.h"
 
 namespace {
 
@@ -50,6 +52,9 @@ protected:
         ASSERT_TRUE(uiw::WriteGuajiSheet(m_root + "/ui/guaji.plist"));
         for (const char* sheet : {"/ui/currency2.pvr", "/icon/icon_01.pvr.ccz", "/ui/currency1.pvr"})
             ASSERT_TRUE(uiw::SaveBytes(m_root + sheet, uiw::TinyImage(64, 64)));
+        // Item boxes need the cell grid that the login's sheet carries in the game.
+        ASSERT_TRUE(uiw::SaveItemBoxGridSheet(m_root));
+        ASSERT_TRUE(engine::SpriteFrameCache::getInstance()->addSpriteFramesWithFile("ui/currency2.plist"));
         m_hub.reset(new Dax::CGameUILogic());
         m_hub->Init();
         m_reports.listeners.Listen(Dax::CPublicDispatcher::GetInstance(), &m_reports, &Reports::OnReport);

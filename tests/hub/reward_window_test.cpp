@@ -9,6 +9,7 @@
 #include "Logic/DownloadReward/CLoadResRewardUI.h"
 #include "SDK/core/CDataBuff.h"
 #include "SDK/core/Events.h"
+#include "Engine/SpriteFrameCache.h"
 #include "SDK/gui/CButton.h"
 #include "SDK/gui/CScrollWidget.h"
 #include "SDK/gui/CStaticImage.h"
@@ -62,6 +63,7 @@ protected:
         RewardTest::SetUp();
         ASSERT_TRUE(uiw::SaveDownloadRewardAssets(m_root));
         ASSERT_TRUE(uiw::SaveRewardIconSheets(m_root));
+        ASSERT_TRUE(engine::SpriteFrameCache::getInstance()->addSpriteFramesWithFile("ui/currency2.plist"));
         m_reports.Listen(m_bus.get(), &m_spy, &Spy::OnReport);
     }
     void TearDown() override

@@ -82,6 +82,13 @@ TEST_F(GoodsFlyTest, WithTheButtonRowEveryQueuedIconFliesAtOnce)
     for (int i = 0; i < 4; ++i)
         Pass(0.2f);
     EXPECT_TRUE(Flying().empty());
+    EXPECT_EQ(FlyShows(), before);
+
+    // The flights stand in the scene under their keyword.
+    ASSERT_NO_FATAL_FAILURE(SendGotGoods({kPotion, kHerb}));
+    ASSERT_EQ(FlyShows(), before + 2);
+    Dax::CSceneMgr::GetInstance()->RemoveOtherShow("daochufei");
+    EXPECT_EQ(FlyShows(), before);
 }
 
 TEST_F(GoodsFlyTest, GoodsWithoutAPictureOrTemplateFlyNothing)

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "ui/HubLayouts.h"
 #include "ui/ImageFixture.h"
 #include "ui/UiWriter.h"
 
@@ -241,7 +242,7 @@ bool SaveActivityRoomAssets(const std::string& root, const std::string& cutFile,
     ok = ok && WriteDayCheckSheet(root + "/ui/daycheck.plist");
     for (const char* sheet : {"/ui/currency2.pvr", "/icon/icon_01.pvr.ccz", "/ui/currency1.pvr"})
         ok = ok && SaveBytes(root + sheet, TinyImage(64, 64));
-    return ok;
+    return ok && SaveItemBoxGridSheet(root);
 }
 
 bool SaveLoginGiftAssets(const std::string& root, const std::string& cutFile, const RoomLayoutCuts& cuts)
@@ -256,7 +257,7 @@ bool SaveLoginGiftAssets(const std::string& root, const std::string& cutFile, co
          SaveText(root + "/ui/dailygift.plist", SheetPlist("dailygift.pvr", frames));
     for (const char* sheet : {"/ui/currency2.pvr", "/icon/icon_01.pvr.ccz", "/ui/currency1.pvr"})
         ok = ok && SaveBytes(root + sheet, TinyImage(64, 64));
-    return ok;
+    return ok && SaveItemBoxGridSheet(root);
 }
 
 } // namespace uiw

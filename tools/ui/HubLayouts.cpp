@@ -137,7 +137,16 @@ bool SaveRewardIconSheets(const std::string& root)
     for (const char* sheet : {"/ui/currency2.pvr", "/icon/icon_01.pvr.ccz", "/ui/currency1.pvr"})
         if (!SaveBytes(root + sheet, TinyImage(64, 64)))
             return false;
-    return true;
+    return SaveItemBoxGridSheet(root);
+}
+
+bool SaveItemBoxGridSheet(const std::string& root)
+{
+    std::vector<SheetFrame> frames(1);
+    frames[0].name = "currency_grid_min.png";
+    frames[0].w = 20;
+    frames[0].h = 20;
+    return SaveText(root + "/ui/currency2.plist", SheetPlist("currency2.pvr", frames));
 }
 
 } // namespace uiw

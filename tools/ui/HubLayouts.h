@@ -44,7 +44,11 @@ bool SaveDownloadRewardAssets(const std::string& root, const HubLayoutOptions& o
 // The three sheets the reward icons draw into ("ui/currency2.pvr", "icon/icon_01.pvr.ccz",
 // "ui/currency1.pvr"), as plain pictures; where the HUD's own sheets are written these
 // stay out, as they would replace them.
+// With "ui/currency2.plist" naming the item box's cell grid ("currency_grid_min.png"),
+// which every item box needs to be made.
 bool SaveRewardIconSheets(const std::string& root);
+// That sheet alone, over "ui/currency2.pvr" (the login loads it in the game).
+bool SaveItemBoxGridSheet(const std::string& root);
 
 } // namespace uiw
 

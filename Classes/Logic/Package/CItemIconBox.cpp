@@ -229,10 +229,13 @@ void CItemIconBox::_Watch() {
 }
 
 void CItemIconBox::SBagWatch::OnItemUpdate(CCBackPackItemUpdate& event) {
-    if (event.nUpdate == EItemUpdate_Remove && event.pItem && event.pItem == pBox->m_pItem)
-        pBox->UnBinding();
-    else
+    if (event.nUpdate == EItemUpdate_Remove) {
+        if (event.pItem && event.pItem == pBox->m_pItem) pBox->UnBinding();
+    } else if (event.nUpdate == EItemUpdate_Add) {
+        // A reloaded list announces its items as added; a change may come halfway
+        // through a move, while the moved item stands in no cell, so it is not checked.
         pBox->_CheckBagItem();
+    }
 }
 
 void CItemIconBox::SBagWatch::OnSpace(CCBackPackSpaceUpdate&) { pBox->_CheckBagItem(); }

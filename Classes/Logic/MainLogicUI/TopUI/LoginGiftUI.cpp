@@ -216,8 +216,8 @@ bool CLoginGiftUI::InitUIData()
             continue;
         const float x = m_pIcon1->getPositionX() + anchor.width / 2 + static_cast<float>(i) * PixelToPhysical(70);
         const float y = m_pIcon1->getPositionY() + anchor.height / 2;
-        SItemIconBoxParam param(nullptr, nullptr, nullptr, x, y);
-        CItemIconBox* box = CItemIconBox::Node(&param);
+        // The window has no sprite batches of its own: the box draws into the form.
+        CItemIconBox* box = CItemIconBox::Node(m_pForm, false, x, y);
         if (!box) {
             delete item;
             continue;

@@ -257,6 +257,11 @@ TEST_F(BatchUse, ACollectionItemIsCappedByTheAlbumAndSubmittedThereInsteadOfUsed
     // The album's progress: collection 7 needs 10 of the fragment and holds 7.
     ServerSends(153101, P().i8(0).i16(1).i32(7).i16(1).i32(kFragment).i32(7).i32(10));
     ASSERT_TRUE(UntilHandled(153101));
+    // A cut or garbled progress message changes nothing of what the album holds.
+    const std::string whole = P().i8(0).i16(1).i32(7).i16(1).i32(kFragment).i32(0).i32(10);
+    ServerSends(153101, whole.substr(0, whole.size() - 2));
+    ServerSends(153101, P().i8(0).i16(1).i32(7).i16(-1));
+    ASSERT_TRUE(UntilHandled(153101, 3));
     // In the last open cell: still the bag's.
     const int last = Bag().GetOpenedSpace();
     ASSERT_GT(last, 0);

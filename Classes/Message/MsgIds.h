@@ -458,6 +458,26 @@ enum : unsigned int {
     kChatPlayerRenamed = 151,       // string old name, string new name: for the chat window
     kChatListsChanged = 244,        // empty: the chat lists changed; 32-bit 1: the system list
 
+    // ---- the item-use dispatcher, the batch-use dialog and the notice dialog (baguse) ----
+    kRenameOpen = 275,              // no payload: the rename dialog
+    kPetWindowOpen = 216,           // no payload: the pet window
+    kSmeltingOpen = 70,             // 64-bit instance, 32-bit template, 8-bit bind flag
+    kCollectAlbum = 111,            // 32-bit template, 8-bit count: the album submits that many
+    kAmuletWindowPage = 399,        // 32-bit page of the amulet window
+    kAmuletAppraisalOpen = 401,     // 32-bit template, 64-bit instance
+    kHiddenSkillLearnOpen = 417,    // 32-bit template, 64-bit instance
+    kOpenLegendUI = 74,             // 32-bit tab of the legend-weapon hub
+    kStarStoneCombineOpen = 80,     // 32-bit stone template: the star stone combining panel
+    kCloakStoneCombineOpen = 101,   // 32-bit stone template: the cloak stone combining panel
+    kGoldSpendConfirm = 491,        // 32-bit kind, 32-bit cost, the kind's data (11: 64-bit instance)
+    kFourBeastsOpen = 10142,        // no payload
+    kFourBeastsPage = 10146,        // 32-bit beast page 1-4
+    kBatchUseClose = 10049,         // no payload
+    kConfirmNoticeEnd = 10084,      // no payload: the hub deletes the confirm notice
+    kShopCatalogueRequest = 105206, // request: 32-bit catalogue, 8-bit page, 8-bit 0
+    kCloakStoneSet = 170203,        // request: 64-bit stone instance
+    kStarStoneSet = 173203,         // request: 64-bit stone instance
+
     // ---- the bag model and its server messages (bagmodel: CBackPackage) ----
     // (104203 kUseItemRequest, 104208 kCellTimeQuery, 104212 kPickUpGoods, 104217
     // kHeroLevelReport and 105202 kSellItemRequest stand above)

@@ -57,6 +57,11 @@
 #include "World/CLoadResource.h"
 #include "World/CMainLogic.h"
 #include "World/GameMap.h"
+// the item-use dispatcher's and the batch-use dialog's links
+#include "Logic/Cloak/CLoakLogic.h"
+#include "Logic/EquipLogic/CollectLogic.h"
+#include "Logic/Package/ItemUseLinks.h"
+#include "Logic/Tips/TipsMgr.h"
 #include "World/BagPromptHooks.h"
 
 namespace Dax {
@@ -593,8 +598,57 @@ static void DeleteGuideMask()
     CGuideStrange::DestroyInstance();
 }
 
+// ---- the item-use dispatcher and the batch-use dialog ----
+static bool ItemUseFunOpen(int function)
+{
+    CGameGuide* guide = CGameGuide::GetInstance();
+    return guide && guide->GetFunIsOpen(function);
+}
+static void ItemUseStarStone(int templateId, unsigned long long instanceId)
+{
+    if (CStarArrayLogic* star = CStarArrayLogic::GetInstance())
+        star->OnStoneUse(templateId, instanceId);
+}
+static void ItemUseCloakStone(int templateId, unsigned long long instanceId)
+{
+    if (CCLoakLogic* cloak = CCLoakLogic::GetInstance())
+        cloak->OnStoneUse(templateId, instanceId);
+}
+static int ItemUseBookLevel(int templateId)
+{
+    CHiddenWeaponsLogic* hidden = CHiddenWeaponsLogic::GetInstance();
+    return hidden ? hidden->GetNeed_Level(templateId) : 0;
+}
+static int ItemUseHiddenStage()
+{
+    CHiddenWeaponsLogic* hidden = CHiddenWeaponsLogic::GetInstance();
+    return hidden ? hidden->GetHiddenWeaponInfo().level : 0;
+}
+static void ItemUseCollectProgress(int templateId, int& collected, int& required)
+{
+    CCollectLogic* album = CCollectLogic::GetInstance();
+    const SItemNumType record = album ? album->GetSItemtData(templateId) : SItemNumType();
+    collected = static_cast<int>(record.nCollected);
+    required = record.nRequired;
+}
+static void ItemUseReadOnlyTip(CItem* item)
+{
+    if (CTipsMgr* tips = CTipsMgr::GetInstance())
+        tips->ShowTips(item, 5, 0);
+}
+
 void InstallLayerHooks()
 {
+    SItemUseLinks itemUse;
+    itemUse.pFunIsOpen = &ItemUseFunOpen;
+    itemUse.pStarStoneUse = &ItemUseStarStone;
+    itemUse.pCloakStoneUse = &ItemUseCloakStone;
+    itemUse.pHiddenWeaponNeedLevel = &ItemUseBookLevel;
+    itemUse.pHiddenWeaponStage = &ItemUseHiddenStage;
+    itemUse.pCollectProgress = &ItemUseCollectProgress;
+    itemUse.pShowReadOnlyTip = &ItemUseReadOnlyTip;
+    SetItemUseLinks(itemUse);
+
     SToolkitHooks toolkit;
     toolkit.pScreen = &Screen;
     toolkit.pLayoutPath = &LayoutPath;

@@ -546,8 +546,9 @@ TEST_F(HubRoutes, ClientIdsFrom10000)
         Feeds(10042, "CStallLogic", Op(&H::_CreateStallLogic)),
         Feeds(10046, "CFriendsLogic", Single<Dax::CFriendsLogic>(), "OpenUI"),
         Feeds(10047, "CFriendsLogic", Single<Dax::CFriendsLogic>(), "CloseUI"),
-        CreatesAndFeeds(10048, "CBatchUseItem", "MsgProc"),
-        CreatesAndFeeds(10049, "CBatchUseItem", "MsgProc"),
+        // The batch-use dialog is built whole: made on its first message and kept.
+        Creates(10048, "CBatchUseItem"),
+        Creates(10049, "CBatchUseItem"),
         Creates(10050, "CAddFriendsLogic"),
         Destroys(10051, "CAddFriendsLogic", Msg(10050)),
         Feeds(10052, "CFriendNotice", Op(&H::CreateFriendNoticeLogic)),

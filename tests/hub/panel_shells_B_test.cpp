@@ -56,7 +56,6 @@
 #include "Logic/Mount/HorseNotice.h"
 #include "Logic/OtherPlayer/SeeOtherInfo.h"
 #include "Logic/Package/BackPackageUILogic.h"
-#include "Logic/Package/BatchUseItem.h"
 #include "Logic/Package/ProPackageUI.h"
 #include "Logic/Package/UniversalNotice.h"
 #include "Logic/Pet/PetReliveUILogic.h"
@@ -238,7 +237,6 @@ std::vector<SShellCase> Cases()
          {"CBackPackageUILogic::CBackPackageUILogic", "CBackPackageUILogic::Initialize"},
          true,
          {}},
-        {"batch use", New<CBatchUseItem>(), None<CBatchUseItem>(), {"CBatchUseItem::CBatchUseItem"}, false, {}},
         {"provisional package",
          New<CProPackageUI>(),
          None<CProPackageUI>(),

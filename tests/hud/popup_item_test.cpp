@@ -87,7 +87,8 @@ TEST_F(NewItemTest, ABatchStackOpensTheBatchDialogAndAStackOfOneIsUsed)
         if (h.id == MsgId::kBatchUseOpen || h.id == MsgId::kNewItemClose)
             ids.push_back(h.id);
     }
-    EXPECT_EQ(ids, (std::vector<unsigned int>{MsgId::kBatchUseOpen, MsgId::kNewItemClose}));
+    // The popup closes itself; the batch-use dialog, opening, asks it to close once more.
+    EXPECT_EQ(ids, (std::vector<unsigned int>{MsgId::kBatchUseOpen, MsgId::kNewItemClose, MsgId::kNewItemClose}));
     Dax::CDataParse in(batch.data(), static_cast<unsigned int>(batch.size()));
     EXPECT_EQ(in.ReadINT_64(), 31u);
     EXPECT_FLOAT_EQ(in.ReadFLOAT(), -10.f);

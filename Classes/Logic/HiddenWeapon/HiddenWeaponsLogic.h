@@ -1,7 +1,12 @@
 #pragma once
 // The hidden-weapon feature's logic. What stands here so far: the singleton the
-// hero's enter data creates and its start-up, which hooks the reminder check.
-// The stage tables, break-through and skill books come with the feature.
+// hero's enter data creates and its start-up, which hooks the reminder check and
+// reads the skill-book rows ("res/d_hiddenweapon_skill.res"), and the hero's record
+// (zero until the feature's state message is read). The stage tables and the
+// break-through come with the feature.
+
+#include <utility>
+#include <vector>
 
 #include "SDK/core/CEventDispatcher.h"
 #include "SDK/core/CObjectBase.h"
@@ -10,6 +15,12 @@
 class Event;
 
 namespace Dax {
+
+// The hero's hidden-weapon record.
+struct HiddenWeaponInfo {
+    short level = 0;  // the stage a skill book is measured against
+    short layer = 0;
+};
 
 class CHiddenWeaponsLogic : public CObjectBase, public CSingleton<CHiddenWeaponsLogic> {
 public:
@@ -27,12 +38,19 @@ public:
     void OnNotifyCheck(Event& event);
     bool IsInitialised() const { return m_bInit; }
 
+    const HiddenWeaponInfo& GetHiddenWeaponInfo() const { return m_info; }
+    // The stage a skill book (item template) needs; 0 when it is no hidden-weapon book.
+    int GetNeed_Level(int bookTemplateId) const;
+
 private:
     CHiddenWeaponsLogic(const CHiddenWeaponsLogic&) = delete;
     CHiddenWeaponsLogic& operator=(const CHiddenWeaponsLogic&) = delete;
 
     bool m_bInit = false;
     CListenerSet m_listeners;
+    HiddenWeaponInfo m_info;
+    // The skill books in file order: item template, stage needed.
+    std::vector<std::pair<int, int>> m_books;
 };
 
 }  // namespace Dax

@@ -110,7 +110,9 @@ bool CUniversalNotice::Init()
     Wrap(m_pText);
     m_pText->SetColor(255, 0, 0);
     m_pConfirm->SetText(Word(kConfirmCaption));
+    Wrap(m_pConfirm);
     m_pCancel->SetText(Word(kCancelCaption));
+    Wrap(m_pCancel);
     if (!m_window.Place()) {
         Report();
         CLoging::Inst().Log(kLog, "m_pMainForm初始化失败");
@@ -126,6 +128,9 @@ bool CUniversalNotice::MessageProc(unsigned int id, const void* payload, unsigne
         CLoging::Inst().Log(kLog, "消息流入错误:%d", static_cast<int>(id));
         return false;
     }
+    // Without a window there is nothing to answer: the hub deletes the dialog next.
+    if (!m_window.GetWindow())
+        return true;
     CDataParse parser(payload, length);
     const int kind = static_cast<signed char>(parser.ReadINT8());
     if (parser.Failed()) {
@@ -133,15 +138,19 @@ bool CUniversalNotice::MessageProc(unsigned int id, const void* payload, unsigne
         CLoging::Inst().Log(kLog, "提示数据不全:%u", length);
         return true;
     }
+    const EUniversalNoticeType previous = m_eNoticeType;
     m_eNoticeType = static_cast<EUniversalNoticeType>(kind);
-    MsgNoticeParse(m_eNoticeType, parser);
+    // A cut notice is dropped: the one shown stays, with its pending action.
+    if (!MsgNoticeParse(m_eNoticeType, parser) && KnownKind(kind)) {
+        m_eNoticeType = previous;
+        return true;
+    }
     UpdateInfo(m_eNoticeType);
     return true;
 }
 
 bool CUniversalNotice::MsgNoticeParse(EUniversalNoticeType kind, CDataParse& parser)
 {
-    m_request.ResetData();
     CDataBuff request;
     int textId = m_nTextId;
     switch (kind) {
@@ -166,17 +175,19 @@ bool CUniversalNotice::MsgNoticeParse(EUniversalNoticeType kind, CDataParse& par
         break;
     }
     default:
+        m_request.ResetData();
         Report();
         CLoging::Inst().Log(kLog, "提示类型错误:%d", static_cast<int>(kind));
         return false;
     }
-    // A cut payload would confirm a request for some other item: nothing is kept.
+    // A cut payload would confirm a request for some other item: it replaces nothing.
     if (parser.Failed()) {
         Report();
         CLoging::Inst().Log(kLog, "提示数据不全:%d", static_cast<int>(kind));
         return false;
     }
     m_nTextId = textId;
+    m_request.ResetData();
     if (request.GetLength() > 0)
         m_request.PushData(request.GetData(), request.GetLength());
     return true;

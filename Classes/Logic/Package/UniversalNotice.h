@@ -40,8 +40,8 @@ public:
     bool MessageProc(unsigned int id, const void* payload, unsigned int length);
 
     bool Init();
-    // Reads the kind's payload into the request a confirm sends; false (request empty) when
-    // the kind is unknown or the payload is short.
+    // Reads the kind's payload into the request a confirm sends; false when the kind is
+    // unknown (the request emptied) or the payload is short (the request kept).
     bool MsgNoticeParse(EUniversalNoticeType kind, CDataParse& parser);
     bool UpdateInfo(EUniversalNoticeType kind);
 

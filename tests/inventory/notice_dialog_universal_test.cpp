@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "HubFixture.h"
+#include "../hub/HubFixture.h"
 #include "Logic/Package/UniversalNotice.h"
 #include "Logic/Setting/CSystemSetting.h"
 #include "SDK/core/CDataBuff.h"
@@ -147,6 +147,52 @@ TEST_F(UniversalNoticeTest, ACutOrUnknownNoticeLeavesNothingToSend)
     EXPECT_TRUE(Proc(std::string()));
     EXPECT_EQ(m_notice->GetNoticeType(), Dax::EUniversalNotice_WearAppended);
     EXPECT_GT(m_notice->GetRequest().GetLength(), 0);
+}
+
+TEST_F(UniversalNoticeTest, ACutNoticeIsDroppedAndThePendingOneStaysAsItWas)
+{
+    ASSERT_TRUE(Proc(Notice(3, Use(4242, 79, 5))));
+    Dax::CDataBuff cut;
+    cut.PushInt(200020005);
+    cut.PushUInt64(80);  // its count is missing
+    for (const std::string& payload : {Notice(0, Item(77)).substr(0, 6), Notice(1), Notice(3, Bytes(cut))}) {
+        SCOPED_TRACE(payload.size());
+        EXPECT_TRUE(Proc(payload));
+        EXPECT_EQ(m_notice->GetNoticeType(), Dax::EUniversalNotice_UseItem);
+        EXPECT_EQ(Text(), T(4242));
+    }
+    m_sent.clear();
+    ASSERT_TRUE(Tap(Find<Dax::CButton>("currency_btn411")));
+    Dax::CDataBuff use;
+    use.PushInt(104203);
+    use.PushUInt64(79);
+    use.PushInt(5);
+    ASSERT_EQ(m_sent.size(), 1u);
+    EXPECT_EQ(m_sent[0], Bytes(use)) << "the notice shown is the one confirmed";
+    EXPECT_EQ(Posted(), std::vector<unsigned int>{10084});
+    EXPECT_NE(ReportText().find("通用提示界面存在异常！"), std::string::npos) << "each cut one is reported";
+}
+
+TEST_F(UniversalNoticeTest, TheSecondNoticeWinsAndTheTextsWrapAtTheirOwnWidths)
+{
+    ASSERT_TRUE(Proc(Notice(2)));
+    ASSERT_TRUE(Proc(Notice(1, Item(78))));
+    EXPECT_EQ(Text(), T(200020005));
+    m_sent.clear();
+    ASSERT_TRUE(Tap(Find<Dax::CButton>("currency_btn411")));
+    Dax::CDataBuff wear;
+    wear.PushInt(104203);
+    wear.PushUInt64(78);
+    wear.PushInt(1);
+    ASSERT_EQ(m_sent.size(), 1u);
+    EXPECT_EQ(m_sent[0], Bytes(wear));
+    EXPECT_EQ(Posted(), std::vector<unsigned int>{10084}) << "482 of the first notice is not posted";
+    for (const char* name : {"static_txt1", "static_txt2", "currency_btn411", "currency_btn412"}) {
+        SCOPED_TRACE(name);
+        Dax::CStaticText* text = Find<Dax::CStaticText>(name);
+        ASSERT_NE(text, nullptr);
+        EXPECT_FLOAT_EQ(text->GetReturnWidth(), text->getContentSize().width);
+    }
 }
 
 TEST_F(UniversalNoticeTest, WithoutItsLayoutItAsksToGo)

@@ -1,4 +1,5 @@
 #include "Activity/Task/RoleTask.h"
+#include "ShowObject/GameGuide.h"
 
 #include <cstdlib>
 
@@ -47,6 +48,11 @@ bool CRoleTask::HasRiChangTask() const {
 bool CRoleTask::MessageProc(unsigned int id, const void* payload, unsigned int length) {
     (void)payload;
     (void)length;
+    if (id == kTaskList) {
+        // The list itself comes with the task book; the tutorial's login check runs on it.
+        if (CGameGuide* guide = CGameGuide::GetInstance()) guide->CheckFirst();
+        return true;
+    }
     if (id != kTransferEnded) return false;
     // Only a reset armed before (by a fly request) acts: every other arrival keeps the
     // hero's actions, a cross-map travel among them.

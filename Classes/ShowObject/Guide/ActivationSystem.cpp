@@ -341,8 +341,8 @@ void CActivationSystem::LoadRes(int kind)
     if (panel) {
         m_pPanel = panel;
         if (CButton* button = dynamic_cast<CButton*>(panel->GetChild("help_newsys_u1")))
-            button->SetEventListener(static_cast<CObjectBase*>(this),
-                                     static_cast<void (CObjectBase::*)(CWidget*)>(&CActivationSystem::On_Click_Panel));
+            button->SetEventListener(static_cast<CObjectBase*>(&m_click),
+                                     static_cast<void (CObjectBase::*)(CWidget*)>(&SClick::On));
         panel->SetIsPassMsg(true);
         CIcon* icon1 = dynamic_cast<CIcon*>(panel->GetChild("icon1"));
         if (icon1) {
@@ -370,8 +370,8 @@ void CActivationSystem::LoadRes(int kind)
                 icon->setAnchorPoint(engine::Vec2(0.f, 0.f));
                 icon->SetForeImage("renwu.png");
                 icon->setVisible(false);
-                icon->SetClickOnceListener(static_cast<CObjectBase*>(this),
-                                           static_cast<WidgetCallBackOf>(&CActivationSystem::On_Click_Panel));
+                icon->SetClickOnceListener(static_cast<CObjectBase*>(&m_click),
+                                           static_cast<WidgetCallBackOf>(&SClick::On));
                 if (CSceneMgr* scene = CSceneMgr::GetInstance())
                     scene->AddChild(icon, ELayer_UI, kIconZ);
             }

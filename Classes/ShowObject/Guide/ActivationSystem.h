@@ -51,7 +51,7 @@ public:
     // The announcement.
     void showMainButton(int id);
     void LoadRes(int kind);
-    void On_Click_Panel(CWidget* widget);
+    static void On_Click_Panel(CWidget* widget);
     void DealClick();
     void SleepAction();
     void MoveEnd();
@@ -81,6 +81,12 @@ private:
     void _DropRecord(int id);
     void _PostWindowMessage(int id);
 
+    // The panel's and the icon's click target (a plain listener object, so the
+    // widgets call it through its only base).
+    struct SClick : CObjectBase {
+        void On(CWidget* widget) { CActivationSystem::On_Click_Panel(widget); }
+    };
+    SClick m_click;
     engine::RefPtr<CWidgetForm> m_pPanel;
     engine::RefPtr<CWidgetForm> m_pBack;
     engine::RefPtr<CIcon> m_pIcon;

@@ -127,6 +127,7 @@ private:
     void TotalEvent();
     void ReleaseEvent();
     void _ListenHero();
+    void _OnMapEvent(Event& event);
     void _CheckReady(int id, bool show);
     // Closes a shown step and drops its entry unless the close showed it again.
     void _CloseAndDrop(int id);

@@ -43,8 +43,8 @@ void CGameGuide::TotalEvent()
     m_listeners.Listen(bus, "Guide_operator_Event", this, &CGameGuide::DealGuideOverEvent);
     m_listeners.Listen(bus, CMainTaskFinish::EventName, this, &CGameGuide::TaskOver);
     m_listeners.Listen(bus, CMainTaskChange::EventName, this, &CGameGuide::TaskAccept);
-    m_listeners.Listen(bus, CChangMapShowUIEvent::EventName, this, &CGameGuide::MapChangeEvent);
-    m_listeners.Listen(bus, CChangMapShowUIEvent::EventName, this, &CGameGuide::EnterMap);
+    // One registration per name and owner: the map event reaches both handlers through it.
+    m_listeners.Listen(bus, CChangMapShowUIEvent::EventName, this, &CGameGuide::_OnMapEvent);
     m_listeners.Listen(bus, COperatorEvent::EventName, this, &CGameGuide::DealOperatorEvent);
     m_listeners.Listen(bus, CBackpacketCellBackEvent::EventName, this, &CGameGuide::getBackCellByItemEvent);
     _ListenHero();
@@ -101,6 +101,12 @@ void CGameGuide::TaskAccept(Event& event)
         m_nLastMainTask = id;
         CheckListToThrow(id, 0);
     }
+}
+
+void CGameGuide::_OnMapEvent(Event& event)
+{
+    MapChangeEvent(event);
+    EnterMap(event);
 }
 
 void CGameGuide::MapChangeEvent(Event& event)

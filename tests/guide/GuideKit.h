@@ -24,6 +24,7 @@
 #include "Message/MsgIds.h"
 #include "SDK/core/CDataBuff.h"
 #include "SDK/core/Events.h"
+#include "SDK/gui/CIcon.h"
 #include "ShowObject/GameGuide.h"
 #include "fixtures/ResWriter.h"
 #include "fixtures/GuideTables.h"
@@ -50,14 +51,20 @@ public:
     }
     void On(Event& e)
     {
-        if (COpenFunEvent* open = dynamic_cast<COpenFunEvent*>(&e))
+        if (COpenFunEvent* open = dynamic_cast<COpenFunEvent*>(&e)) {
             opened.push_back(open->nFunId);
+            // Where the flying icon stands when the unlock completes.
+            Dax::CActivationSystem* gate = Dax::CActivationSystem::GetInstance();
+            Dax::CIcon* icon = gate ? gate->GetFlyIcon() : nullptr;
+            iconAt.push_back(icon ? icon->getPosition() : engine::Vec2(-1.f, -1.f));
+        }
         else if (COperatorEvent* op = dynamic_cast<COperatorEvent*>(&e))
             operators.push_back({op->nOperateId, op->nValue});
         else
             ++initOver;
     }
     std::vector<int> opened;
+    std::vector<engine::Vec2> iconAt;
     std::vector<std::pair<int, int>> operators;
     int initOver = 0;
 

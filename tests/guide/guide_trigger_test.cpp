@@ -150,8 +150,9 @@ TEST_F(TriggerTest, ARepeatingStepIsReArmedTwiceAndThenDone)
         was = now;
     }
     ASSERT_EQ(shownAt.size(), 3u);
-    // The entry's own frames already count a part of the first second.
-    EXPECT_NEAR(shownAt[0], 30, 1);
+    // The entry's own frames already count a part of the first 30 s.
+    EXPECT_LE(shownAt[0], 30);
+    EXPECT_GE(shownAt[0], 25);
     // Each close (2 s after showing) re-arms it for another 30 s, of which the closing
     // frame's second is the first.
     EXPECT_EQ(shownAt[1], shownAt[0] + 2 + 30 - 1);

@@ -76,8 +76,14 @@ TEST_F(ShowTest, TwoUnlocksOfOneLevelUpShowOneAfterTheOther)
     EXPECT_TRUE(G().GetFunIsOpen(103));
     ASSERT_NE(Gate().GetFlyIcon(), nullptr);
     Frames(2);
-    const std::vector<unsigned int> ids = TakeHandledOf({235, 283});
-    EXPECT_EQ(ids, (std::vector<unsigned int>{235, 283})) << "the row unfolds, then the panel closes";
+    // The click's 235 comes first (the row answers the unfolding with its own), then 283.
+    const std::vector<hudtest::Handled> handled = TakeHandled();
+    auto unfold = std::find_if(handled.begin(), handled.end(), [](const hudtest::Handled& h) { return h.id == 235; });
+    auto close = std::find_if(handled.begin(), handled.end(), [](const hudtest::Handled& h) { return h.id == 283; });
+    ASSERT_NE(unfold, handled.end());
+    ASSERT_NE(close, handled.end());
+    EXPECT_LT(unfold - handled.begin(), close - handled.begin());
+    EXPECT_EQ(unfold->payload, std::string("\0\0\0\0\1\0\0", 7)) << "Int 0, Bool true, Short 0";
     EXPECT_EQ(Gate().GetCurrentId(), 105) << "the next waits for the frame after the show";
     EXPECT_TRUE(Gate().GetWaiting().empty());
     EXPECT_EQ(m_bus.opened, (std::vector<int>{103}));
@@ -112,9 +118,9 @@ TEST_F(ShowTest, TheFlightTakesItsTimeOnlyTowardsATarget)
         }
         ASSERT_TRUE(UntilOpened(id, c.by));
         if (std::string(c.moveTo) != "0,0") {
-            ASSERT_NE(Gate().GetFlyIcon(), nullptr);
-            EXPECT_FLOAT_EQ(Gate().GetFlyIcon()->getPositionX(), PixelToPhysical(100));
-            EXPECT_FLOAT_EQ(Gate().GetFlyIcon()->getPositionY(), PixelToPhysical(50));
+            ASSERT_FALSE(m_bus.iconAt.empty());
+            EXPECT_FLOAT_EQ(m_bus.iconAt.back().x, PixelToPhysical(100)) << "landed on the target";
+            EXPECT_FLOAT_EQ(m_bus.iconAt.back().y, PixelToPhysical(50));
         }
         Frames(3);
     }
@@ -162,12 +168,14 @@ TEST_F(ShowNoPanelTest, AShowThatCannotBeBuiltStillUnlocksAndFreesTheWay)
     m_unlocks = {Shown(103, 1), Shown(105, 1)};
     ASSERT_NO_FATAL_FAILURE(Enter());
     ASSERT_NO_FATAL_FAILURE(LevelBy(1));
-    EXPECT_EQ(m_bus.opened, (std::vector<int>{103}));
+    // 103 completes at once, so 105 of the same level-up finds the way free.
+    EXPECT_EQ(m_bus.opened, (std::vector<int>{103, 105}));
     EXPECT_EQ(Gate().GetCurrentId(), -1);
     EXPECT_TRUE(G().GetFunIsOpen(103));
-    Frames(2);
-    EXPECT_EQ(m_bus.opened, (std::vector<int>{103, 105})) << "the waiting unlock comes next";
+    EXPECT_TRUE(G().GetFunIsOpen(105));
+    EXPECT_EQ(Gate().PendingCount(), 0u);
     EXPECT_EQ(Gate().GetPanel(), nullptr);
+    EXPECT_EQ(Gate().GetBack(), nullptr) << "what was built is taken down";
 }
 
 } // namespace

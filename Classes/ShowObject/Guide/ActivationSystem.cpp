@@ -412,7 +412,9 @@ void CActivationSystem::_PostWindowMessage(int id)
 
 void CActivationSystem::DealClick()
 {
-    if (!m_pPanel)
+    // A panel already clicked (hidden, its icon on the way) takes no second click:
+    // that would post the window message again and restart the flight.
+    if (!m_pPanel || !m_pPanel->isVisible())
         return;
     _PostWindowMessage(m_nCurrentId);
     m_pPanel->SetIsPassMsg(true);

@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -97,10 +98,15 @@ protected:
         ASSERT_TRUE(uiw::WriteHudPopupAssets(m_assets));
         ASSERT_TRUE(uiw::WriteGuideAssets(m_assets));
         GuideAssets();
+        // These replace the HUD fixture's tables; a table not written is absent.
         if (m_writeUnlocks)
             kerneltest::WriteText(Asset("Config/database/openFun.xml"), fixtures::UnlockTableXml(m_unlocks));
+        else
+            std::remove(Asset("Config/database/openFun.xml").c_str());
         if (m_writeSteps)
             kerneltest::WriteText(Asset("Config/database/guidance.xml"), fixtures::StepTableXml(m_steps));
+        else
+            std::remove(Asset("Config/database/guidance.xml").c_str());
         if (!m_progressBefore.empty()) {
             ASSERT_EQ(std::system(("mkdir -p '" + Storage("valto") + "'").c_str()), 0);
             kerneltest::WriteText(ProgressFile(), m_progressBefore);

@@ -28,7 +28,10 @@
 #include "Logic/MainLogicUI/NeiLiDunLogic.h"
 #include "Logic/MainLogicUI/TiaoyueLogic.h"
 #include "Logic/Login/CLogin.h"
+#include "Activity/Task/RoleTask.h"
+#include "Logic/MainLogicUI/MainBtnsLogic.h"
 #include "Logic/Package/BackPackage.h"
+#include "Logic/Package/BackPackageUILogic.h"
 #include "Logic/Package/CItemUse.h"
 #include "Logic/ProtectLection/ProtectLectionLogic.h"
 #include "Logic/RoleArrow/RoleArrowLogic.h"
@@ -637,6 +640,73 @@ static void ItemUseReadOnlyTip(CItem* item)
         tips->ShowTips(item, 5, 0);
 }
 
+static bool GuideMaskExists()
+{
+    return CGuideStrange::GetInstance() != nullptr;
+}
+
+static void OpenGuideMask(const engine::Rect& hole)
+{
+    if (CGuideStrange* mask = CGuideStrange::GetInstance())
+        mask->openUI(hole);
+}
+
+static void GuideMaskTime(int seconds)
+{
+    if (CGuideStrange* mask = CGuideStrange::GetInstance())
+        mask->showTime(seconds);
+}
+
+static bool GuideHero(int& level, unsigned long long& id, int& mapId)
+{
+    CRole* hero = CRole::GetInstance();
+    if (!hero)
+        return false;
+    level = hero->GetLevel();
+    id = hero->GetEntityID();
+    mapId = hero->GetMapID();
+    return true;
+}
+
+static bool GuideMainTask(int& id)
+{
+    CRoleTask* tasks = CRoleTask::GetInstance();
+    int state = 0;
+    return tasks && tasks->GetMainTaskID(id, state);
+}
+
+static void GuideAddJumpLock()
+{
+    if (CRole* hero = CRole::GetInstance())
+        hero->AddReferJump();
+}
+
+static int GuideJumpLocks()
+{
+    CRole* hero = CRole::GetInstance();
+    return hero ? hero->GetReferJump() : 0;
+}
+
+static void GuideLessenJumpLock()
+{
+    if (CRole* hero = CRole::GetInstance())
+        hero->LessenReferJump();
+}
+
+static bool GuideNewFuncPos(int id, engine::Vec2& out)
+{
+    CMainBtnsLogic* row = CMainBtnsLogic::GetInstance();
+    if (!row)
+        return false;
+    row->GetNewFuncPosByType(id, out);
+    return true;
+}
+
+static void GuideLevelReport(int level)
+{
+    updateGlobal::getInstance()->chaibaoTotal(level);
+}
+
 void InstallLayerHooks()
 {
     SItemUseLinks itemUse;
@@ -714,12 +784,27 @@ void InstallLayerHooks()
     CGlobalInstanceMsg::SetLinks(world);
     CMapSearch::SetRouteLinks(MapSearchRoutes());
 
-    CGameGuide::SMaskHooks mask;
-    mask.create = &MakeGuideMask;
-    mask.close = &CloseGuideMask;
-    mask.destroy = &DeleteGuideMask;
-    CGameGuide::SetMaskHooks(mask);
     InstallBagPromptHooks();
+    SGuideLinks guide;
+    guide.pHeroDispatcher = &HeroDispatcher;
+    guide.pHero = &GuideHero;
+    guide.pMainTask = &GuideMainTask;
+    guide.pAddJumpLock = &GuideAddJumpLock;
+    guide.pJumpLocks = &GuideJumpLocks;
+    guide.pLessenJumpLock = &GuideLessenJumpLock;
+    guide.pNewFuncPos = &GuideNewFuncPos;
+    guide.pLevelReport = &GuideLevelReport;
+    guide.pMaskCreate = &MakeGuideMask;
+    guide.pMaskExists = &GuideMaskExists;
+    guide.pMaskOpen = &OpenGuideMask;
+    guide.pMaskShowTime = &GuideMaskTime;
+    guide.pMaskClose = &CloseGuideMask;
+    guide.pMaskDestroy = &DeleteGuideMask;
+    SetGuideLinks(guide);
+
+    CBackPackageUILogic::SCellLinks bagCells;
+    bagCells.pBus = &PublicBus;
+    CBackPackageUILogic::SetCellLinks(bagCells);
 }
 
 } // namespace Dax

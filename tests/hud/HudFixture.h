@@ -36,6 +36,7 @@
 #include "World/CMainLogic.h"
 #include "World/GameMap.h"
 #include "fixtures/ConfigLayouts.h"
+#include "fixtures/GuideTables.h"
 #include "fixtures/HeroRecords.h"
 #include "fixtures/TransferWorld.h"
 #include "loopback/ProtocolServer.h"
@@ -106,6 +107,18 @@ protected:
         ASSERT_TRUE(fixtures::WriteTransferWorld(m_assets, Maps(), {}));
         std::vector<std::pair<int, std::string> > rows(m_words.begin(), m_words.end());
         kerneltest::WriteText(Asset("Config/database/Language.csv"), fixtures::LanguageCsv(rows));
+        // The tutorial's tables: no steps, and every function locked (no level or task
+        // opens it) until a test opens it with SetFunOpen; a test's own tables replace them.
+        {
+            std::vector<fixtures::UnlockRow> locked;
+            for (int id = 1; id <= 1003; ++id) {
+                fixtures::UnlockRow r;
+                r.id = id;
+                locked.push_back(r);
+            }
+            kerneltest::WriteText(Asset("Config/database/openFun.xml"), fixtures::UnlockTableXml(locked));
+            kerneltest::WriteText(Asset("Config/database/guidance.xml"), fixtures::StepTableXml({}));
+        }
         WriteAssets();
         if (HasFatalFailure())
             return;

@@ -1,4 +1,5 @@
 #include "Activity/Task/RoleTask.h"
+#include "ShowObject/GameGuide.h"
 
 #include <cstdlib>
 
@@ -51,6 +52,11 @@ bool CRoleTask::MessageProc(unsigned int id, const void* payload, unsigned int l
         const bool finished = payload && length >= 1 && static_cast<const unsigned char*>(payload)[0] == 1;
         CBackPackage* bag = CBackPackage::GetInstance();
         if (finished && bag) bag->_TaskOverItemPrompt();
+        return true;
+    }
+    if (id == kTaskList) {
+        // The list itself comes with the task book; the tutorial's login check runs on it.
+        if (CGameGuide* guide = CGameGuide::GetInstance()) guide->CheckFirst();
         return true;
     }
     if (id != kTransferEnded) return false;

@@ -24,6 +24,7 @@ struct STaskInfo {
 class CRoleTask : public CObjectBase, public CSingleton<CRoleTask> {
 public:
     enum { kTransferEnded = 192, kNoMainTaskText = 101410106 };
+    enum { kTaskList = 120101 };
     enum { kDailyTaskLimit = 20 };
 
     CRoleTask();

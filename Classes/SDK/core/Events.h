@@ -345,6 +345,8 @@ public:
     static std::string EventName;
     CMainTaskFinish() : Event(EventName, nullptr) {}
     virtual ~CMainTaskFinish() {}
+
+    int nTaskId = 0; // the main task just finished
 };
 
 class CConquerTaskChange : public Event
@@ -506,6 +508,8 @@ public:
     static std::string EventName;
     CBackpacketCellRequestEvent() : Event(EventName, nullptr) {}
     virtual ~CBackpacketCellRequestEvent() {}
+
+    int nItemId = 0; // item template id asked for
 };
 
 class CBackpacketCellBackEvent : public Event
@@ -514,6 +518,10 @@ public:
     static std::string EventName;
     CBackpacketCellBackEvent() : Event(EventName, nullptr) {}
     virtual ~CBackpacketCellBackEvent() {}
+
+    int nFound = 0; // 1 when a cell holds the item
+    float fX = 0.f; // the cell's position
+    float fY = 0.f;
 };
 
 class CServerListOverEvent : public Event

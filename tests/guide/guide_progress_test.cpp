@@ -1,0 +1,137 @@
+// The tutorial's progress file "guidedata.xml": one entry per role, rewritten at each
+// completed step or group, read back at the next load; and the steps that a role's
+// progress keeps from loading again.
+#include "GuideKit.h"
+
+namespace guidetest {
+namespace {
+
+class ProgressTest : public GuideTest {};
+
+TEST(GuideSplitTest, PiecesBetweenSeparators)
+{
+    struct Case {
+        const char* text;
+        std::vector<int> ints;
+    } cases[] = {{"", {}},         {",5,,6,", {5, 0, 6}}, {"5", {5}},         {",101,102,5", {101, 102, 5}},
+                 {"7,x,8", {7, 0, 8}}, {",", {}},          {",,", {0}},        {"12,", {12}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        std::vector<int> out = {-1};
+        Dax::stringsplit(c.text, ',', out);
+        std::vector<int> want = {-1};
+        want.insert(want.end(), c.ints.begin(), c.ints.end());
+        EXPECT_EQ(out, want) << "appends, keeps what was there";
+    }
+    std::vector<std::string> names;
+    Dax::stringsplitString("form_a,form_b", ',', names);
+    EXPECT_EQ(names, (std::vector<std::string>{"form_a", "form_b"}));
+}
+
+// From a level-up to the saved file: two steps and a group close by time; another
+// role's entry is written back unchanged.
+TEST_F(ProgressTest, ALevelUpWalksTheTableToTheSavedFile)
+{
+    m_progressBefore = ProgressText({{"77_data", ",3"}});
+    StepRow a = Step(101);
+    a.level = 2;
+    a.closeType = 0;
+    a.closeOperator = 1;
+    a.exclude = 7;
+    StepRow b = a, c = a, d = a;
+    b.id = 102;
+    b.closeOperator = 2;
+    c.id = 201;
+    c.groupID = 5;
+    d.id = 202;
+    d.groupID = 5;
+    d.closeOperator = 3;
+    m_steps = {a, b, c, d};
+    ASSERT_NO_FATAL_FAILURE(Enter());
+    ASSERT_NO_FATAL_FAILURE(TaskList());
+    EXPECT_EQ(G().ProgressPath(), ProgressFile());
+    EXPECT_FALSE(G().IsShown(101)) << "level 2 not reached";
+    ASSERT_NO_FATAL_FAILURE(LevelBy(1));
+    for (int id : {101, 102, 201, 202})
+        EXPECT_TRUE(G().IsShown(id)) << id;
+    Seconds(2);
+    EXPECT_EQ(Progress(), ProgressText({{"77_data", ",3"}, {Key(), ",101"}}));
+    Seconds(1);
+    EXPECT_EQ(Progress(), ProgressText({{"77_data", ",3"}, {Key(), ",101,102"}})) << "201 alone writes nothing";
+    Seconds(1);
+    EXPECT_EQ(Progress(), ProgressText({{"77_data", ",3"}, {Key(), ",101,102,5"}}));
+    for (int id : {101, 102, 201, 202})
+        EXPECT_FALSE(G().IsShown(id)) << id;
+}
+
+TEST_F(ProgressTest, ARolesProgressKeepsDoneStepsFromLoading)
+{
+    m_level = 25;
+    m_progressBefore = ProgressText({{Key(), ",3,7"}, {"8_data", ",11"}});
+    StepRow plain = Step(3), redo = Step(7), group = Step(11), other = Step(12), outgrown = Step(20), fresh = Step(9);
+    redo.isReDoing = 1;
+    group.groupID = 4;
+    other.groupID = 4;
+    outgrown.maxLevel = 20;
+    for (StepRow* s : {&plain, &redo, &group, &other, &outgrown, &fresh})
+        s->exclude = 7;
+    m_steps = {plain, redo, group, other, outgrown, fresh};
+    ASSERT_NO_FATAL_FAILURE(Enter());
+    EXPECT_EQ(G().GetStep(3), nullptr) << "done";
+    EXPECT_NE(G().GetStep(7), nullptr) << "redoable";
+    EXPECT_NE(G().GetStep(9), nullptr);
+    EXPECT_FALSE(G().IsPending(20)) << "outgrown";
+    EXPECT_EQ(G().GetDoneList(), (std::list<int>{3, 7, 20}));
+    EXPECT_EQ(Progress(), m_progressBefore) << "nothing saved by loading";
+
+    ASSERT_NO_FATAL_FAILURE(TaskList());
+    ASSERT_TRUE(G().IsShown(11));
+    ASSERT_TRUE(G().IsShown(12));
+    Op(90011, 0);
+    EXPECT_FALSE(G().IsShown(11));
+    EXPECT_EQ(Progress(), m_progressBefore) << "one member of a group writes nothing";
+    Op(90012, 0);
+    EXPECT_EQ(Progress(), ProgressText({{"8_data", ",11"}, {Key(), ",3,7,20,4"}}))
+        << "the group id and the outgrown step, the other role kept";
+}
+
+class ProgressBrokenTest : public ProgressTest {
+protected:
+    void GuideAssets() override
+    {
+        m_progressBefore = "<?xml version=\"1.0\"?>\r\n<plist><dict><key>77_data</key><string>,3</str";
+        m_steps = {Step(1)};
+    }
+};
+
+TEST_F(ProgressBrokenTest, AFileThatDoesNotParseGivesAnEmptyMap)
+{
+    ASSERT_NO_FATAL_FAILURE(Enter());
+    EXPECT_TRUE(G().GetProgress().empty());
+    ASSERT_NO_FATAL_FAILURE(TaskList());
+    Op(90001, 0);
+    EXPECT_EQ(Progress(), ProgressText({{Key(), ",1"}})) << "only this role's entry";
+}
+
+TEST_F(ProgressTest, AMissingFileIsWrittenEmptyAtTheFirstLoad)
+{
+    m_steps = {Step(1)};
+    ASSERT_NO_FATAL_FAILURE(Enter());
+    EXPECT_EQ(Progress(), ProgressText({}));
+    EXPECT_TRUE(G().IsPending(1));
+}
+
+class ProgressNoStepsTest : public ProgressTest {
+protected:
+    void GuideAssets() override { m_writeSteps = false; }
+};
+
+TEST_F(ProgressNoStepsTest, WithoutTheStepTableNothingIsReadOrWritten)
+{
+    ASSERT_NO_FATAL_FAILURE(Enter());
+    EXPECT_EQ(ReadAll(ProgressFile()), std::string()) << "no progress read, so none written";
+    EXPECT_TRUE(G().GetUserKey().empty());
+}
+
+} // namespace
+} // namespace guidetest

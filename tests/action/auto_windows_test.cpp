@@ -50,10 +50,8 @@ protected:
         ASSERT_TRUE(uiw::WriteAutoSellBagLayout(Layout("ui/bag_zidongchushou.ui")));
         ASSERT_TRUE(uiw::WriteItemsBarLayout(Layout("ui/itemsbar.ui")));
         ASSERT_TRUE(uiw::WriteGuajiSheet(m_root + "/ui/guaji.plist"));
-        for (const char* sheet : {"/ui/currency2.pvr", "/icon/icon_01.pvr.ccz", "/ui/currency1.pvr"})
-            ASSERT_TRUE(uiw::SaveBytes(m_root + sheet, uiw::TinyImage(64, 64)));
         // Item boxes need the cell grid that the login's sheet carries in the game.
-        ASSERT_TRUE(uiw::SaveItemBoxGridSheet(m_root));
+        ASSERT_TRUE(uiw::SaveRewardIconSheets(m_root));
         ASSERT_TRUE(engine::SpriteFrameCache::getInstance()->addSpriteFramesWithFile("ui/currency2.plist"));
         m_hub.reset(new Dax::CGameUILogic());
         m_hub->Init();

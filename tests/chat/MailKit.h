@@ -15,6 +15,7 @@
 #include "Logic/Mail/MailUI.h"
 #include "loopback/MailRecords.h"
 #include "ui/MailBoardLayouts.h"
+#include "Engine/SpriteFrameCache.h"
 
 namespace chattest {
 
@@ -32,6 +33,9 @@ protected:
         if (HasFatalFailure())
             return;
         ASSERT_TRUE(uiw::SaveMailAssets(m_root, m_layout));
+        // The attachments' item boxes need the cell grid that the login's sheet carries in
+        // the game.
+        ASSERT_TRUE(engine::SpriteFrameCache::getInstance()->addSpriteFramesWithFile("ui/currency2.plist"));
         m_logic.reset(new Dax::CMailLogic());
     }
     void TearDown() override

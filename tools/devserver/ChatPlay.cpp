@@ -45,26 +45,12 @@ std::string ChatPlay::HornLineFrame()
 
 void ChatPlay::tick(loopback::ProtocolServer& game)
 {
-    const auto now = std::chrono::steady_clock::now();
-    if (!m_entered && !game.framesWithId(100204).empty()) {
-        m_entered = true;
-        m_entry = now;
-    }
-    if (!m_entered)
+    if (!m_timeline.Started(game))
         return;
-    const auto since = now - m_entry;
-    if (m_step == 0 && since >= std::chrono::seconds(kWorldLineAfter)) {
-        game.send(WorldLineFrame());
-        std::printf("devserver: a world line with an item link sent (111101)\n");
-        std::fflush(stdout);
-        ++m_step;
-    }
-    if (m_step == 1 && since >= std::chrono::seconds(kHornLineAfter)) {
-        game.send(HornLineFrame());
-        std::printf("devserver: a horn line sent (111101, channel 5)\n");
-        std::fflush(stdout);
-        ++m_step;
-    }
+    m_timeline.Step(game, 0, std::chrono::seconds(kWorldLineAfter), WorldLineFrame(),
+                    "a world line with an item link sent (111101)");
+    m_timeline.Step(game, 1, std::chrono::seconds(kHornLineAfter), HornLineFrame(),
+                    "a horn line sent (111101, channel 5)");
 }
 
 }  // namespace devserver

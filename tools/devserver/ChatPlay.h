@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <string>
 
+#include "devserver/EntryTimeline.h"
+
 namespace loopback {
 class ProtocolServer;
 }
@@ -26,12 +28,10 @@ public:
 
     // Called on every pass of the game player, on its thread.
     void tick(loopback::ProtocolServer& game);
-    int sent() const { return m_step; }
+    int sent() const { return m_timeline.steps(); }
 
 private:
-    bool m_entered = false;
-    std::chrono::steady_clock::time_point m_entry;
-    int m_step = 0;
+    EntryTimeline m_timeline;
 };
 
 }  // namespace devserver

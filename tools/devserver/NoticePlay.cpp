@@ -40,26 +40,12 @@ std::string NoticePlay::MarqueeFrame()
 
 void NoticePlay::tick(loopback::ProtocolServer& game)
 {
-    const auto now = std::chrono::steady_clock::now();
-    if (!m_entered && !game.framesWithId(100204).empty()) {
-        m_entered = true;
-        m_entry = now;
-    }
-    if (!m_entered)
+    if (!m_timeline.Started(game))
         return;
-    const auto since = now - m_entry;
-    if (m_step == 0 && since >= std::chrono::milliseconds(kReportAfterMs)) {
-        game.send(ReportFrame());
-        std::printf("devserver: a report row sent (109103, type 5)\n");
-        std::fflush(stdout);
-        ++m_step;
-    }
-    if (m_step == 1 && since >= std::chrono::milliseconds(kMarqueeAfterMs)) {
-        game.send(MarqueeFrame());
-        std::printf("devserver: an announcement sent (109103, type 4)\n");
-        std::fflush(stdout);
-        ++m_step;
-    }
+    m_timeline.Step(game, 0, std::chrono::milliseconds(kReportAfterMs), ReportFrame(),
+                    "a report row sent (109103, type 5)");
+    m_timeline.Step(game, 1, std::chrono::milliseconds(kMarqueeAfterMs), MarqueeFrame(),
+                    "an announcement sent (109103, type 4)");
 }
 
 }  // namespace devserver

@@ -1,5 +1,7 @@
 #include "ui/MailBoardLayouts.h"
 
+#include "ui/HubLayouts.h"
+
 #include "ui/ImageFixture.h"
 #include "ui/LayoutTree.h"
 
@@ -88,10 +90,8 @@ bool SaveMailLayouts(const std::string& root, const MailBoardLayoutOptions& opti
 
 bool SaveMailAssets(const std::string& root, const MailBoardLayoutOptions& options)
 {
-    for (const char* sheet : {"/ui/currency2.pvr", "/icon/icon_01.pvr.ccz", "/ui/currency1.pvr"})
-        if (!SaveBytes(root + sheet, TinyImage(64, 64)))
-            return false;
-    return SaveMailLayouts(root, options) &&
+    // The attachments are item boxes: they need the reward windows' sheets and the cell grid.
+    return SaveRewardIconSheets(root) && SaveMailLayouts(root, options) &&
            SaveLayout(root, "itemsbar.ui", Write(Make(kForm, "itemsbar", 0, 0, 0, 0), {}));
 }
 

@@ -63,6 +63,20 @@ bool ReadChatLinks(CDataParse& in, SChatBaseInfo& record) {
     return !in.Failed();
 }
 
+namespace {
+
+// Both layouts end alike: content, links, GM flag and the two flags.
+bool ReadLineTail(CDataParse& in, SChatBaseInfo& record) {
+    record.strContent = in.ReadString();
+    ReadChatLinks(in, record);
+    record.byGM = in.ReadUINT8();
+    record.nFlagE = in.ReadINT();
+    record.nFlagF = in.ReadINT();
+    return !in.Failed();
+}
+
+}  // namespace
+
 bool ReadChatLine(const void* payload, unsigned int length, SChatBaseInfo& record) {
     record.Clear();
     CDataParse in(payload, length);
@@ -78,12 +92,7 @@ bool ReadChatLine(const void* payload, unsigned int length, SChatBaseInfo& recor
     record.strSenderName = in.ReadString();
     record.strPartnerName = in.ReadString();
     record.sPartnerVipType = in.ReadINT16();
-    record.strContent = in.ReadString();
-    ReadChatLinks(in, record);
-    record.byGM = in.ReadUINT8();
-    record.nFlagE = in.ReadINT();
-    record.nFlagF = in.ReadINT();
-    return !in.Failed();
+    return ReadLineTail(in, record);
 }
 
 bool ReadPrivateLine(const void* payload, unsigned int length, SChatBaseInfo& record) {
@@ -101,12 +110,7 @@ bool ReadPrivateLine(const void* payload, unsigned int length, SChatBaseInfo& re
     record.nValueD = in.ReadINT();
     record.strPartnerName = in.ReadString();
     record.sPartnerVipType = in.ReadINT16();
-    record.strContent = in.ReadString();
-    ReadChatLinks(in, record);
-    record.byGM = in.ReadUINT8();
-    record.nFlagE = in.ReadINT();
-    record.nFlagF = in.ReadINT();
-    return !in.Failed();
+    return ReadLineTail(in, record);
 }
 
 }  // namespace Dax

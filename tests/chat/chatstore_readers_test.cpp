@@ -49,7 +49,7 @@ struct CountCase {
 };
 const CountCase kCounts[] = {{-1, true, 0}, {0, true, 0}, {11, true, 10}, {32767, false, 0}};
 
-// The spec with `entries` entries and the count field `count`.
+// A line description with `entries` entries and the count field `count`.
 ChatLineSpec WithLinks(int entries, int16_t count)
 {
     ChatLineSpec line = TwoLinkLine(1);

@@ -721,27 +721,23 @@ void CChatForm::_MoveTabMarker(CWidget* tab)
         m_pTabMarker->setPosition(tab->getPosition());
 }
 
-void CChatForm::OnClickChatInfoBtn(CWidget*)
+// The chat and system lists share one scroll area: coming from the other list, the view
+// starts again at its bottom.
+void CChatForm::_ShowListView(int view, CWidget* tab)
 {
-    if (m_nCurrentView == kViewSystem)
+    const int other = view == kViewChat ? kViewSystem : kViewChat;
+    if (m_nCurrentView == other)
         m_nBottomTag = m_nTopTag = -1;
-    m_nCurrentView = kViewChat;
+    m_nCurrentView = view;
     if (m_pSetForm && m_pSetForm->isVisible())
         m_pSetForm->setVisible(false);
-    ResetChatView(kViewChat);
-    _MoveTabMarker(m_pChatTab);
+    ResetChatView(view);
+    _MoveTabMarker(tab);
 }
 
-void CChatForm::OnClickSystemInfoBtn(CWidget*)
-{
-    if (m_nCurrentView == kViewChat)
-        m_nBottomTag = m_nTopTag = -1;
-    m_nCurrentView = kViewSystem;
-    if (m_pSetForm && m_pSetForm->isVisible())
-        m_pSetForm->setVisible(false);
-    ResetChatView(kViewSystem);
-    _MoveTabMarker(m_pSysTab);
-}
+void CChatForm::OnClickChatInfoBtn(CWidget*) { _ShowListView(kViewChat, m_pChatTab); }
+
+void CChatForm::OnClickSystemInfoBtn(CWidget*) { _ShowListView(kViewSystem, m_pSysTab); }
 
 void CChatForm::_OnClickChatSetBtn(CWidget*)
 {

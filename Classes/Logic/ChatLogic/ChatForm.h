@@ -165,6 +165,7 @@ private:
     void _ChatViewFormMoveUp();
     void _ChatViewFormMoveDown();
     void _MoveTabMarker(CWidget* tab);
+    void _ShowListView(int view, CWidget* tab);
     std::string _MakePrivatePrefix(const std::string& name) const;
     void _ClearSlots();
     int _FilledSlots() const;

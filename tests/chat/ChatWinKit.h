@@ -220,19 +220,6 @@ protected:
     }
 
     // ---- taps ----
-    static void TouchAt(const engine::Vec2& gl)
-    {
-        engine::Director* director = engine::Director::getInstance();
-        const engine::Vec2 view = director->convertToUI(gl);
-        director->getTouchDispatcher()->touchesBegan(7, view.x, view.y);
-        director->getTouchDispatcher()->touchesEnded(7, view.x, view.y);
-    }
-    static void Tap(Dax::CWidget* widget)
-    {
-        ASSERT_NE(widget, nullptr);
-        const engine::Size& size = widget->getContentSize();
-        TouchAt(widget->convertToWorldSpace(engine::Vec2(size.width / 2, size.height / 2)));
-    }
     void Send() { Tap(Form()->GetSendButton()); }
     void PickChannel(int channel)
     {

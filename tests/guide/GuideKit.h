@@ -189,14 +189,6 @@ protected:
         Hero()->DispatchEvent(idle);
     }
     static void Switches(const std::string& list) { Dax::CConfigOnOff::Getinstance()->SetConfigString(list); }
-    // A finger down and up at a GL point, as the platform side delivers it.
-    static void TouchAt(const engine::Vec2& gl)
-    {
-        engine::Director* director = engine::Director::getInstance();
-        const engine::Vec2 view = director->convertToUI(gl);
-        director->getTouchDispatcher()->touchesBegan(7, view.x, view.y);
-        director->getTouchDispatcher()->touchesEnded(7, view.x, view.y);
-    }
     // Seconds on the test's clock, one frame for each.
     void Seconds(int n)
     {

@@ -22,7 +22,9 @@
 #include "../kernel/KernelFixture.h"
 #include "Eneity/EntityManager/EntityManager.h"
 #include "Eneity/Role/Role.h"
+#include "Engine/Director.h"
 #include "Engine/DrawRecorder.h"
+#include "Engine/TouchDispatcher.h"
 #include "Logic/GameUI/CGameUILogic.h"
 #include "Logic/Login/CLogin.h"
 #include "Message/CPublicDispatcher.h"
@@ -61,6 +63,23 @@ inline std::string Bytes(const Dax::CDataBuff& b)
 
 class HudTest : public kerneltest::KernelTest {
 protected:
+    // A finger down and up at a GL point, through the engine's touch dispatcher as the
+    // platform side delivers it.
+    static void TouchAt(const engine::Vec2& gl)
+    {
+        engine::Director* director = engine::Director::getInstance();
+        const engine::Vec2 view = director->convertToUI(gl);
+        director->getTouchDispatcher()->touchesBegan(7, view.x, view.y);
+        director->getTouchDispatcher()->touchesEnded(7, view.x, view.y);
+    }
+    // A tap in the middle of a widget.
+    static void Tap(Dax::CWidget* widget)
+    {
+        ASSERT_NE(widget, nullptr);
+        const engine::Size& size = widget->getContentSize();
+        TouchAt(widget->convertToWorldSpace(engine::Vec2(size.width / 2, size.height / 2)));
+    }
+
     void SetUp() override
     {
         KernelTest::SetUp();

@@ -160,21 +160,6 @@ protected:
         return Bytes(b);
     }
 
-    // A finger down and up at a GL point, through the engine's touch dispatcher as the
-    // platform side delivers it.
-    static void TouchAt(const engine::Vec2& gl)
-    {
-        engine::Director* director = engine::Director::getInstance();
-        const engine::Vec2 view = director->convertToUI(gl);
-        director->getTouchDispatcher()->touchesBegan(7, view.x, view.y);
-        director->getTouchDispatcher()->touchesEnded(7, view.x, view.y);
-    }
-    static void Tap(Dax::CWidget* widget)
-    {
-        ASSERT_NE(widget, nullptr);
-        const engine::Size& size = widget->getContentSize();
-        TouchAt(widget->convertToWorldSpace(engine::Vec2(size.width / 2, size.height / 2)));
-    }
 
     // The use requests (104203: id, 64-bit instance, 32-bit count) the server got, after
     // waiting for `expected` of them (0: a short settle only).

@@ -20,6 +20,7 @@
 #include "SDK/core/CLoging.h"
 #include "SDK/gui/CClickEvent.h"
 #include "SDK/gui/CDrag.h"
+#include "SDK/gui/CDragEvent.h"
 #include "SDK/gui/CWidgetMgr.h"
 #include "SDK/net/CHttpCommunication.h"
 #include "SDK/xml/CXmlParser.h"
@@ -120,6 +121,8 @@ bool CMainLogic::Init()
         new CWidgetMgr();
     if (!CDrag::GetInstance())
         new CDrag();
+    if (!CDragEvent::GetInstance())
+        new CDragEvent();
     if (!ClickDragMgr::GetInstance())
         new ClickDragMgr();
     if (!CGlobalData::GetInstance()) {

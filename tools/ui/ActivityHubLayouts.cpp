@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "ui/ImageFixture.h"
+#include "ui/FlatLayout.h"
 #include "ui/UiWriter.h"
 
 namespace uiw {
@@ -36,65 +37,18 @@ const char* const kExerciseEntries[24] = {
 
 namespace {
 
-enum Kind { kText, kBtn, kImg };
+using namespace flat;
 
-struct Widget {
-    Kind kind;
-    std::string name;
-    float x, y, w, h;
-    std::string image;
-};
-
-Common Rect(const std::string& name, float x, float y, float w, float h)
-{
-    Common c;
-    c.name = name;
-    c.x = x;
-    c.y = y;
-    c.width = w;
-    c.height = h;
-    c.isEnable = true;
-    return c;
-}
-
-bool Write(const std::string& path, const Common& root, const std::vector<Widget>& widgets,
+// Images take touches here; a button with a picture has its pressed one.
+bool Write(const std::string& path, const Common& root, std::vector<Widget> widgets,
            const std::vector<std::string>& omit)
 {
-    std::vector<const Widget*> kept;
-    for (const Widget& wd : widgets)
-        if (std::find(omit.begin(), omit.end(), wd.name) == omit.end())
-            kept.push_back(&wd);
-    UiWriter out;
-    out.Root(root, static_cast<uint8_t>(kept.size()));
-    for (const Widget* wd : kept) {
-        const Common c = Rect(wd->name, wd->x, wd->y, wd->w, wd->h);
-        switch (wd->kind) {
-        case kText: {
-            StaticText t;
-            static_cast<Common&>(t) = c;
-            t.isEnable = false;
-            t.text = "layout " + wd->name;
-            out.Text(t);
-            break;
-        }
-        case kBtn: {
-            Button b;
-            static_cast<Common&>(b) = c;
-            b.image = wd->image;
-            if (!wd->image.empty())
-                b.touchImage = "exercise_btn_d.png";
-            out.ButtonRec(b);
-            break;
-        }
-        case kImg: {
-            StaticImage i;
-            static_cast<Common&>(i) = c;
-            out.Image(i);
-            break;
-        }
-        }
-    }
-    return out.Save(path);
+    for (Widget& wd : widgets)
+        if (wd.kind == kBtn && !wd.image.empty())
+            wd.touchImage = "exercise_btn_d.png";
+    Style style;
+    style.passive = Bit(kText);
+    return flat::WriteFlat(path, root, widgets, omit, style);
 }
 
 std::string Folder(const std::string& path)

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "ui/FlatLayout.h"
 #include "ui/HudRowLayouts.h"
 #include "ui/ImageFixture.h"
 #include "ui/UiWriter.h"
@@ -10,77 +11,12 @@ namespace uiw {
 
 namespace {
 
-enum Kind { kText, kBtn, kImg, kIco, kBar };
-
-struct Widget {
-    Kind kind;
-    std::string name;
-    float x, y, w, h;
-    std::string image;  // a gauge's bar
-};
-
-Common Rect(const std::string& name, float x, float y, float w, float h)
-{
-    Common c;
-    c.name = name;
-    c.x = x;
-    c.y = y;
-    c.width = w;
-    c.height = h;
-    c.isEnable = true;
-    return c;
-}
+using namespace flat;
 
 bool Write(const std::string& path, const std::string& root, float x, float y, float w, float h,
            const std::vector<Widget>& widgets, const std::vector<std::string>& omit)
 {
-    std::vector<const Widget*> kept;
-    for (const Widget& wd : widgets)
-        if (std::find(omit.begin(), omit.end(), wd.name) == omit.end())
-            kept.push_back(&wd);
-    UiWriter out;
-    out.Root(Rect(root, x, y, w, h), static_cast<uint8_t>(kept.size()));
-    for (const Widget* wd : kept) {
-        const Common c = Rect(wd->name, wd->x, wd->y, wd->w, wd->h);
-        switch (wd->kind) {
-        case kText: {
-            StaticText t;
-            static_cast<Common&>(t) = c;
-            t.isEnable = false;
-            t.text = "layout " + wd->name;
-            out.Text(t);
-            break;
-        }
-        case kBtn: {
-            Button b;
-            static_cast<Common&>(b) = c;
-            out.ButtonRec(b);
-            break;
-        }
-        case kImg: {
-            StaticImage i;
-            static_cast<Common&>(i) = c;
-            i.isEnable = false;
-            out.Image(i);
-            break;
-        }
-        case kIco: {
-            Icon i;
-            static_cast<Common&>(i) = c;
-            out.IconRec(i);
-            break;
-        }
-        case kBar: {
-            Progress p;
-            static_cast<Common&>(p) = c;
-            p.isEnable = false;
-            p.foreImage = wd->image;
-            out.ProgressRec(p);
-            break;
-        }
-        }
-    }
-    return out.Save(path);
+    return flat::WriteFlat(path, flat::Rect(root, x, y, w, h), widgets, omit);
 }
 
 // The shield and the jump share one build: three frames, the gauge, the round

@@ -1,80 +1,28 @@
 #include "ui/HudRowLayouts.h"
 
+#include "ui/FlatLayout.h"
 #include "ui/UiWriter.h"
 
 namespace uiw {
 
 namespace {
 
-enum Kind { kTxt, kBtn, kImg, kBar, kSub };
-
-struct Widget {
-    Kind kind;
-    std::string name;
-    float x, y, w, h;
-    std::string image;
-};
+using namespace flat;
 
 // Root anchors: how a window keeps its corner on a screen that is not 960 x 640.
 const int32_t kAnchorBottomRight = 0x4 | 0x20;
 const int32_t kAnchorTopLeft = 0x1 | 0x8;
 const int32_t kAnchorBottom = 0x20;
 
-Common Rect(const std::string& name, float x, float y, float w, float h, bool enable)
-{
-    Common c;
-    c.name = name;
-    c.x = x, c.y = y, c.width = w, c.height = h;
-    c.isEnable = enable;
-    return c;
-}
-
+// Only the buttons take touches.
 bool Write(const std::string& root, const std::string& file, const Common& form, int32_t anchor,
            const std::vector<Widget>& widgets, const HudRowLayoutOptions& o)
 {
-    std::vector<const Widget*> kept;
-    for (const Widget& w : widgets)
-        if (!o.without.count(w.name))
-            kept.push_back(&w);
-    UiWriter out;
-    out.Root(form, static_cast<uint8_t>(kept.size()), anchor);
-    for (const Widget* w : kept) {
-        const Common c = Rect(w->name, w->x, w->y, w->w, w->h, w->kind == kBtn);
-        switch (w->kind) {
-        case kTxt: {
-            StaticText t;
-            static_cast<Common&>(t) = c;
-            t.text = "layout:" + w->name;
-            out.Text(t);
-            break;
-        }
-        case kBtn: {
-            Button b;
-            static_cast<Common&>(b) = c;
-            b.image = w->image;
-            out.ButtonRec(b);
-            break;
-        }
-        case kImg: {
-            StaticImage i;
-            static_cast<Common&>(i) = c;
-            i.image = w->image;
-            out.Image(i);
-            break;
-        }
-        case kBar: {
-            Progress p;
-            static_cast<Common&>(p) = c;
-            p.foreImage = w->image;
-            out.ProgressRec(p);
-            break;
-        }
-        case kSub:
-            out.Form(c, 0);
-            break;
-        }
-    }
-    return out.Save(root + "/ui/960X640/" + file);
+    Style style;
+    style.passive = ~Bit(kBtn);
+    style.caption = "layout:";
+    const std::vector<std::string> omit(o.without.begin(), o.without.end());
+    return flat::WriteFlat(root + "/ui/960X640/" + file, form, widgets, omit, style, anchor);
 }
 
 SheetFrame Frame(const std::string& name, int x, int y, int w, int h)
@@ -141,8 +89,8 @@ bool SaveHeadLayout(const std::string& root, const HudRowLayoutOptions& options)
         {kBtn, "mainUI_btn_yuanxing_u1", 10, 10, 80, 80, "mainUI_btn_yuanxing_u.png"},
         {kImg, "mainUI_icon_beinbattle1", 7, 0, 40, 20, "mainUI_icon_beinbattle.png"},
         {kImg, "mainUI_icon_leavebattle1", 7, 0, 40, 20, "mainUI_icon_leavebattle.png"},
-        {kTxt, "static_txt", 104, 64, 180, 20, ""},
-        {kTxt, "static_txt1", 70, 4, 30, 24, ""},
+        {kText, "static_txt", 104, 64, 180, 20, ""},
+        {kText, "static_txt1", 70, 4, 30, 24, ""},
         {kImg, "currency_icon_chat_vip31", 104, 4, 30, 20, "currency_icon_chat_vip3.png"},
         {kImg, "currency_vip31", 140, 4, 40, 20, "currency_vip3.png"},
     };
@@ -158,8 +106,8 @@ bool SaveExpLayout(const std::string& root, const HudRowLayoutOptions& options)
         w.push_back({kImg, "mainUI_jingyan_bar" + std::to_string(i), 40.f + 88.f * i, 2, 2, 12, "mainUI_jingyan_bar.png"});
     w.push_back({kBtn, "main_l_u1", 0, 0, 36, kExpH, "main_l_u.png"});
     w.push_back({kBtn, "main_r_u1", kExpW - 36, 0, 36, kExpH, "main_r_u.png"});
-    w.push_back({kTxt, "expnum_txt", 300, 0, 200, kExpH, ""});
-    w.push_back({kTxt, "expper_txt", 520, 0, 120, kExpH, ""});
+    w.push_back({kText, "expnum_txt", 300, 0, 200, kExpH, ""});
+    w.push_back({kText, "expper_txt", 520, 0, 120, kExpH, ""});
     return Write(root, "main_exp.ui", Rect("form_main_exp", kExpX, kExpY, kExpW, kExpH, true), kAnchorBottom, w, options);
 }
 

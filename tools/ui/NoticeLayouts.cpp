@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "ui/FlatLayout.h"
 #include "ui/ImageFixture.h"
 #include "ui/UiWriter.h"
 
@@ -9,47 +10,16 @@ namespace uiw {
 
 namespace {
 
-enum Kind { kText, kImg };
+using namespace flat;
 
-struct Widget {
-    Kind kind;
-    std::string name;
-    float x, y, w, h;
-};
-
-Common Rect(const std::string& name, float x, float y, float w, float h)
-{
-    Common c;
-    c.name = name;
-    c.x = x;
-    c.y = y;
-    c.width = w;
-    c.height = h;
-    return c;
-}
-
+// Nothing of these windows takes a touch; texts carry no layout words.
 bool Write(const std::string& path, const std::string& root, float x, float y, float w, float h,
            const std::vector<Widget>& widgets, const std::vector<std::string>& omit)
 {
-    std::vector<const Widget*> kept;
-    for (const Widget& wd : widgets)
-        if (std::find(omit.begin(), omit.end(), wd.name) == omit.end())
-            kept.push_back(&wd);
-    UiWriter out;
-    out.Root(Rect(root, x, y, w, h), static_cast<uint8_t>(kept.size()));
-    for (const Widget* wd : kept) {
-        const Common c = Rect(wd->name, wd->x, wd->y, wd->w, wd->h);
-        if (wd->kind == kText) {
-            StaticText t;
-            static_cast<Common&>(t) = c;
-            out.Text(t);
-        } else {
-            StaticImage i;
-            static_cast<Common&>(i) = c;
-            out.Image(i);
-        }
-    }
-    return out.Save(path);
+    Style style;
+    style.enabled = false;
+    style.caption.clear();
+    return flat::WriteFlat(path, flat::Rect(root, x, y, w, h, false), widgets, omit, style);
 }
 
 } // namespace

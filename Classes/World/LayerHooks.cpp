@@ -92,12 +92,6 @@ bool FitsScreen(const char* file)
     return exchange && exchange->IsExchangeFile(file);
 }
 
-std::string Text(int id)
-{
-    CLanguageWords* words = CLanguageWords::GetInstance();
-    return words ? words->GetLanguageData(id) : std::string();
-}
-
 CEventDispatcher* Bus()
 {
     return CPublicDispatcher::GetInstance();
@@ -723,7 +717,7 @@ void InstallLayerHooks()
     toolkit.pScreen = &Screen;
     toolkit.pLayoutPath = &LayoutPath;
     toolkit.pFitsScreen = &FitsScreen;
-    toolkit.pText = &Text;
+    toolkit.pText = &UIText;
     toolkit.pBus = &Bus;
     toolkit.pHintEffect = &HintEffect;
     SetToolkitHooks(toolkit);

@@ -57,12 +57,6 @@ bool HoldsConversions(const std::string& pattern, const std::vector<bool>& integ
     return true;
 }
 
-std::string Word(int id)
-{
-    CLanguageWords* words = CLanguageWords::GetInstance();
-    return words ? words->GetLanguageData(id) : std::string();
-}
-
 } // namespace
 
 CBulletin::CBulletin() : CSingleton<CBulletin>(SSingletonTakeOver())
@@ -217,7 +211,7 @@ void CBulletin::OpenGameBulletin(const void* payload, unsigned int length)
                   {"currency_btn512", 107910002},
                   {"currency_btn513", 107910003}};
     for (const auto& label : labels) {
-        const std::string text = Word(label.text);
+        const std::string text = UIText(label.text);
         if (text.empty()) {
             ReportNoFileInfo("CLanguageWords::GetInstance()->GetLanguageData(%d)返回空字符串", label.text);
             continue;

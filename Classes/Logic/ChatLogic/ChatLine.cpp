@@ -44,12 +44,6 @@ const engine::Color3B kSystemNameColour(227, 207, 87);
 const engine::Color3B kExplainColour(0, 201, 87);
 const engine::Color3B kPlainLink(225, 225, 225);
 
-std::string Text(int id)
-{
-    CLanguageWords* words = CLanguageWords::GetInstance();
-    return words ? words->GetLanguageData(id) : std::string();
-}
-
 StaticTextParam TextParam(int fontType, const engine::Color3B& colour, const std::string& text)
 {
     StaticTextParam p;
@@ -157,14 +151,14 @@ CStaticText* CChatLine::_CreateChannel()
     static const int kTags[6] = {kTextWorld, kTextCommon, kTextPrivateTag, kTextTeam, kTextFaction, kTextHorn};
     if (m_nChannel < 0 || m_nChannel > 5 || !CLanguageWords::GetInstance())
         return nullptr;
-    return MakeStatic(m_nFontType, ChannelColour(m_nChannel), "[" + Text(kTags[m_nChannel]) + "]");
+    return MakeStatic(m_nFontType, ChannelColour(m_nChannel), "[" + UIText(kTags[m_nChannel]) + "]");
 }
 
 CStaticText* CChatLine::_CreatePrePlus()
 {
     if (m_nChannel != CHATCHANNEL_PRIVATE || !m_bOwn)
         return nullptr;
-    return MakeStatic(m_nFontType, kPrivateWords, Text(kTextPrePlus));
+    return MakeStatic(m_nFontType, kPrivateWords, UIText(kTextPrePlus));
 }
 
 engine::Sprite* CChatLine::_CreateImage()
@@ -197,7 +191,7 @@ CStaticText* CChatLine::_CreatBanghuiJob()
     else
         return nullptr;
     const bool high = m_nPost == 1 || m_nPost == 101 || m_nPost == 102;
-    return MakeStatic(m_nFontType, high ? engine::Color3B(160, 32, 240) : engine::Color3B(0, 255, 0), Text(id));
+    return MakeStatic(m_nFontType, high ? engine::Color3B(160, 32, 240) : engine::Color3B(0, 255, 0), UIText(id));
 }
 
 CLinkText* CChatLine::_CreateAnotherName()
@@ -217,14 +211,14 @@ CStaticText* CChatLine::_CreateNextPlus()
 {
     if (m_nChannel != CHATCHANNEL_PRIVATE || m_bOwn)
         return nullptr;
-    return MakeStatic(m_nFontType, kPrivateWords, Text(kTextNextPlus));
+    return MakeStatic(m_nFontType, kPrivateWords, UIText(kTextNextPlus));
 }
 
 CStaticText* CChatLine::_CreatTalk()
 {
     if (m_nChannel < 0 || m_nChannel > 5)
         return nullptr;
-    return MakeStatic(m_nFontType, ChannelColour(m_nChannel), Text(kTextTalk));
+    return MakeStatic(m_nFontType, ChannelColour(m_nChannel), UIText(kTextTalk));
 }
 
 CStaticText* CChatLine::CreatOneStatic(std::string text, unsigned char kind)
@@ -519,7 +513,7 @@ void CChatLine::SetLineData(SChatBaseInfo& record, bool withContent)
         explain = explain || link.nExplain > 0;
     CChatDateMgr* store = CChatDateMgr::GetInstance();
     if (explain && store && static_cast<int>(hero->GetLevel()) <= store->GetChatData().nCheckTxtLevel)
-        _LaySegment(Text(kTextExplain), 1);
+        _LaySegment(UIText(kTextExplain), 1);
 
     setContentSize(engine::Size(static_cast<float>(m_nWidth), m_fHeight + PixelToPhysical(5)));
 }

@@ -61,12 +61,6 @@ const float kHornFade = 20.f;
 const float kHornPass = 15.f;
 const int kHornPasses = 2;
 
-std::string Text(int id)
-{
-    CLanguageWords* words = CLanguageWords::GetInstance();
-    return words ? words->GetLanguageData(id) : std::string();
-}
-
 // A JSON notice text: an object whose first member is "ps".
 bool IsJsonNotice(const std::string& text)
 {
@@ -402,7 +396,7 @@ void CChatPrompt::_OnSystemNotice(const void* payload, unsigned int length)
         _CreatSystemNotice(text);
     } else if (notice.nType == kNoticePrivate) {
         SChatBaseInfo record;
-        record.MakeClientRecord(CHATCHANNEL_PRIVATE, Text(kTextSystemSender), text);
+        record.MakeClientRecord(CHATCHANNEL_PRIVATE, UIText(kTextSystemSender), text);
         if (!CRole::GetInstance() || !CChatDateMgr::GetInstance() || _IsIgnored(record))
             return;
         if (_ShowChatRecord(record))
@@ -458,7 +452,7 @@ void CChatPrompt::_OnPersonWorldNotice(const void* payload, unsigned int length)
     if (!store || !store->GetChannelCheck(channel))
         return;
     SChatBaseInfo record;
-    record.MakeClientRecord(channel, Text(kTextSystemSender), text);
+    record.MakeClientRecord(channel, UIText(kTextSystemSender), text);
     if (!CRole::GetInstance() || !CSystemSetting::GetInstance() || !m_strips[kChatStrip].container ||
         _IsIgnored(record))
         return;
@@ -492,7 +486,7 @@ void CChatPrompt::_CreatSystemNotice(std::string& text)
     CChatLine* line = _MakeLine();
     if (!line)
         return;
-    CStaticText* content = _CreateContent("[" + Text(kTextSystemSender) + "]" + text, 1);
+    CStaticText* content = _CreateContent("[" + UIText(kTextSystemSender) + "]" + text, 1);
     if (!content) {
         line->release();
         return;
@@ -546,7 +540,7 @@ CStaticText* CChatPrompt::_CreateBigHorn()
     StaticTextParam p;
     p.fontType = 0;
     p.color = engine::Color3B(255, 215, 0);
-    p.text = "[" + Text(kTextHorn) + "]";
+    p.text = "[" + UIText(kTextHorn) + "]";
     return CStaticText::Node(&p);
 }
 
@@ -566,7 +560,7 @@ CStaticText* CChatPrompt::_CreatTalk()
     StaticTextParam p;
     p.fontType = 0;
     p.color = engine::Color3B(225, 225, 225);
-    p.text = Text(kTextTalk);
+    p.text = UIText(kTextTalk);
     if (p.text.empty())
         return nullptr;
     return CStaticText::Node(&p);

@@ -28,19 +28,13 @@ const char* const kBatchFiles[3] = {"ui/currency2.pvr", "icon/icon_01.pvr.ccz", 
 const int kBoxSide = 74;
 const int kGridColumns = 5;
 
-std::string Word(int id)
-{
-    CLanguageWords* words = CLanguageWords::GetInstance();
-    return words ? words->GetLanguageData(id) : std::string();
-}
-
 // A label gets its text when it is there; false when it is not.
 bool SetWord(CWidgetForm* form, const char* name, int id)
 {
     CStaticText* label = dynamic_cast<CStaticText*>(form->GetChild(name));
     if (!label)
         return false;
-    label->SetText(Word(id));
+    label->SetText(UIText(id));
     return true;
 }
 
@@ -235,7 +229,7 @@ void CMailUI::SetLanguageWord()
     if (!SetWord(m_pForm, "static_txt4", 106010003))
         return;
     if (m_pCollect)
-        m_pCollect->SetText(Word(106010004));
+        m_pCollect->SetText(UIText(106010004));
     SetWord(m_pForm, "static_txt3", 106010005);
 }
 

@@ -51,11 +51,6 @@ void Post(unsigned int id, const CDataBuff& payload) {
     SendMsg(id, payload.GetData(), static_cast<unsigned int>(payload.GetLength()));
 }
 
-std::string Text(int id) {
-    CLanguageWords* words = CLanguageWords::GetInstance();
-    return words ? words->GetLanguageData(id) : std::string();
-}
-
 void RaiseOperator(int kind) {
     COperatorEvent event;
     event.nOperateId = kOperation;
@@ -94,7 +89,7 @@ std::string CAddNewEquip::_GetTxtByType(int kind) {
     } kTexts[] = {{8, 100520137},  {9, 100520138},  {10, 100520139}, {11, 100520140}, {12, 100520141},
                   {13, 100520142}, {14, 100520143}, {16, 100520144}, {17, 100520145}};
     for (const auto& t : kTexts)
-        if (t.kind == kind) return Text(t.text) + " ";
+        if (t.kind == kind) return UIText(t.text) + " ";
     return std::string();
 }
 
@@ -143,8 +138,8 @@ void CAddNewEquip::Init(CDataParse& parser) {
     }
     for (CStaticImage* digit : m_pGain) digit->setVisible(false);
     m_pDress->SetColor(255, 153, 18);
-    m_pDress->SetText(Text(kWearText));
-    m_pDesc->SetText(Text(kDescText));
+    m_pDress->SetText(UIText(kWearText));
+    m_pDesc->SetText(UIText(kDescText));
     Show(m_pLevel10, false);
     Show(m_pFullAppend, false);
     Show(m_pStreng1, false);
@@ -210,7 +205,7 @@ void CAddNewEquip::_SetInfo(const SNewEquipReport& report) {
     const int type = item->GetItemType();
     const int templateId = static_cast<int>(item->GetTempleteId());
     if (type == 5 || type == 7 || IsSpecialTemplate(templateId)) {
-        m_pDress->SetText(Text(type == 5 ? kType5Text : type == 7 ? kType7Text : kSpecialText));
+        m_pDress->SetText(UIText(type == 5 ? kType5Text : type == 7 ? kType7Text : kSpecialText));
         m_pName->SetText(item->GetItemName());
         if (type != 7) {
             const int held = bag->GetItemNum(templateId);
@@ -237,10 +232,10 @@ void CAddNewEquip::_SetInfo(const SNewEquipReport& report) {
     Show(m_pPlus1, true);
     Show(m_pPlus2, true);
     Show(m_pPowerLabel, true);
-    m_pDesc->SetText(Text(kEquipDescText));
+    m_pDesc->SetText(UIText(kEquipDescText));
     m_pDesc->SetAlign(kCentreAlign);
     m_pDress->SetColor(255, 153, 18);
-    m_pDress->SetText(Text(kEquipWearText));
+    m_pDress->SetText(UIText(kEquipWearText));
 
     CEquipment* piece = _GetEquip(report.llInstanceId);
     if (!piece) {

@@ -49,11 +49,6 @@ void Post(unsigned int id, const CDataBuff& payload) {
     SendMsg(id, payload.GetData(), static_cast<unsigned int>(payload.GetLength()));
 }
 
-std::string Text(int id) {
-    CLanguageWords* words = CLanguageWords::GetInstance();
-    return words ? words->GetLanguageData(id) : std::string();
-}
-
 bool FunOpen(int id) {
     CGameGuide* guide = CGameGuide::GetInstance();
     return guide && guide->GetFunIsOpen(id);
@@ -107,7 +102,7 @@ void CAddNewItem::Init(CDataParse& parser) {
     const engine::Vec2 centre(m_pIcon->getPosition().x + size.width / 2, m_pIcon->getPosition().y + size.height / 2);
     m_iconCentre = m_pIcon->getParent() ? m_pIcon->getParent()->convertToWorldSpace(centre) : centre;
     m_pUse->SetColor(255, 153, 18);
-    m_pUse->SetText(Text(kUseText));
+    m_pUse->SetText(UIText(kUseText));
     m_pClose->SetEventListener(this, static_cast<WidgetCallBack>(&CAddNewItem::_OnCloseBtnClicked));
     m_pUse->SetEventListener(this, static_cast<WidgetCallBack>(&CAddNewItem::_OnUseBtnClicked));
     m_pIcon->SetClickOnceListener(this, static_cast<WidgetCallBackOf>(&CAddNewItem::_OnIconClicked));

@@ -18,12 +18,6 @@ namespace {
 const float kSlideTime = 0.1f;
 }
 
-std::string Text(int id)
-{
-    CLanguageWords* words = CLanguageWords::GetInstance();
-    return words ? words->GetLanguageData(id) : std::string();
-}
-
 bool HaveWords() { return CLanguageWords::GetInstance() != nullptr; }
 
 void RaiseOperator(int operation, int kind)
@@ -38,7 +32,7 @@ void RaiseOperator(int operation, int kind)
 void RaiseReport(int textId, int type)
 {
     CReportMessageEvent event;
-    event.strText = Text(textId);
+    event.strText = UIText(textId);
     event.nType = type;
     if (CEventDispatcher* bus = CPublicDispatcher::GetInstance())
         bus->DispatchEvent(event);

@@ -17,8 +17,6 @@ class CWidgetForm;
 
 namespace hudctl {
 
-// The UI text of an id, empty without the text table.
-std::string Text(int id);
 bool HaveWords();
 // "Operator_Fun_UI_Lable" on the public bus.
 void RaiseOperator(int operation, int kind);

@@ -46,11 +46,6 @@ bool FunctionOpen(int id) {
     return guide && guide->GetFunIsOpen(id);
 }
 
-std::string Text(int id) {
-    CLanguageWords* words = CLanguageWords::GetInstance();
-    return words ? words->GetLanguageData(id) : std::string();
-}
-
 void Request(const CDataBuff& buff) { SendMsgToServer(buff.GetData(), buff.GetLength(), 0); }
 
 }  // namespace
@@ -283,7 +278,7 @@ void CInterfaceFunEx::_OnStall(CWidget* widget) {
         SendMsg(MsgId::kStallView, payload.GetData(), static_cast<unsigned int>(payload.GetLength()));
     } else if (CPublicDispatcher* bus = CPublicDispatcher::GetInstance()) {
         CReportMessageEvent report;
-        report.strText = Text(107620012);
+        report.strText = UIText(107620012);
         report.nType = 0;
         bus->DispatchEvent(report);
     }
@@ -293,7 +288,7 @@ void CInterfaceFunEx::_OnStall(CWidget* widget) {
 void CInterfaceFunEx::_OnTeam(CWidget* widget) {
     (void)widget;
     if (!FunctionOpen(kGenerals[kTeam].gate)) {
-        SendNoticeMsg(static_cast<Notice_type>(1), Text(107620013).c_str());
+        SendNoticeMsg(static_cast<Notice_type>(1), UIText(107620013).c_str());
         return;
     }
     engine::Log::print(kEngineTag, "targetID: %llu", m_llPlayerId);

@@ -4,6 +4,7 @@
 #include "Engine/Log.h"
 #include "Engine/SpriteFrameCache.h"
 #include "Engine/TextureCache.h"
+#include "Config/LanguageWordsMgr.h"
 #include "Logic/MainLogicUI/HudControlCommon.h"
 #include "Message/MsgIds.h"
 #include "SDK/core/CDataBuff.h"
@@ -78,7 +79,7 @@ void CPKModeChangeLogic::_InitFightModeUI() {
         m_title.Close();
         return;
     }
-    m_pTitleText->SetText(hudctl::Text(kTitleText));
+    m_pTitleText->SetText(UIText(kTitleText));
     m_pClose->SetEventListener(this, static_cast<WidgetCallBack>(&CPKModeChangeLogic::OnCloseBtn));
     m_title.Place();
 }
@@ -97,7 +98,7 @@ void CPKModeChangeLogic::_InitSingleModeUI(int mode) {
     }
     const SMode& row = kModeRows[mode];
     if (row.icon) w.icon->SetImage(row.icon);
-    w.button->SetText(hudctl::Text(row.caption));
+    w.button->SetText(UIText(row.caption));
     w.button->SetAlign(kCaptionAlign);
     w.button->SetColor(row.r, row.g, row.b);
     w.button->SetEventListener(this, static_cast<WidgetCallBack>(&CPKModeChangeLogic::_ClickModeBtn));

@@ -1,5 +1,6 @@
 #include "Logic/MainLogicUI/TiaoyueLogic.h"
 
+#include "Config/LanguageWordsMgr.h"
 #include "Eneity/Role/Role.h"
 #include "Message/MsgIds.h"
 #include "SDK/core/Events.h"
@@ -89,7 +90,7 @@ void CTiaoyueLogic::_OnClickBtn(CWidget* widget) {
     if (m_bPreJump) {
         SetIsPreJump(false);
     } else if (!HeroMayJump()) {
-        SendNoticeMsg(1, hudctl::Text(kForbiddenText).c_str());
+        SendNoticeMsg(1, UIText(kForbiddenText).c_str());
     } else {
         SetIsPreJump(true);
     }

@@ -141,12 +141,6 @@ const int kLevelNoticeDungeon = 106420002;
 const int kLevelNoticeRanking = 106420001;
 const int kLuckDrawNotice = 106420003;
 
-std::string Text(int id)
-{
-    CLanguageWords* words = CLanguageWords::GetInstance();
-    return words ? words->GetLanguageData(id) : std::string();
-}
-
 void Post(unsigned int id)
 {
     SendMsg(id, nullptr, 0);
@@ -177,7 +171,7 @@ void RaiseOperator(int operation, int kind)
 void LevelNotice(int textId)
 {
     CReportMessageEvent event;
-    event.strText = Text(textId);
+    event.strText = UIText(textId);
     event.nType = 1;
     if (CEventDispatcher* bus = CPublicDispatcher::GetInstance())
         bus->DispatchEvent(event);
@@ -253,7 +247,7 @@ int CActivityFunBtn::Init(int funId)
         m_window.Close();
         return _Fail();
     }
-    m_pTitle->SetText(Text(kTitleText));
+    m_pTitle->SetText(UIText(kTitleText));
     m_pClose->SetEventListener(this, static_cast<void (CObjectBase::*)(CWidget*)>(&CActivityFunBtn::_CloseBtnClicked));
     for (int i = 0; i < kEntryCount; ++i)
         m_pEntries[i]->SetEventListener(this, static_cast<void (CObjectBase::*)(CWidget*)>(kEntries[i].handler));
@@ -606,7 +600,7 @@ void CActivityFunBtn::ClickDianJiangChun(CWidget* widget)
     if (HeroLevel() >= 42)
         Post(kLuckDraw);
     else
-        SendNoticeMsg(2, Text(kLuckDrawNotice).c_str());
+        SendNoticeMsg(2, UIText(kLuckDrawNotice).c_str());
     _RemoveEffect(kDianJiang);
     UITotalByFlurry("eventzumgang");
 }

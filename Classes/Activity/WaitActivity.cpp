@@ -6,9 +6,6 @@
 
 namespace Dax {
 
-std::string CRoleIdleEvent::EventName = "RoleIdle";
-std::string CRoleIdleOverEvent::EventName = "RoleIdleOver";
-
 CWaitActivity::CWaitActivity(CEntity* entity, CallBack callback, float period, float interval, void* data,
                              unsigned long length)
     : m_pCallBack(callback), m_pEntity(entity), m_fPeriod(period), m_fInterval(interval), m_pData(data),

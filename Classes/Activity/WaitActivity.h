@@ -6,25 +6,13 @@
 #include "Activity/Activity.h"
 #include "SDK/core/CDataParse.h"
 #include "SDK/core/Event.h"
+#include "SDK/core/Events.h"  // the idle events raised on the hero's own dispatcher
 
 class CEventDispatcher;
 
 namespace Dax {
 
 class CEntity;
-
-// Raised on the hero's own dispatcher.
-class CRoleIdleEvent : public Event {
-public:
-    static std::string EventName;
-    CRoleIdleEvent() : Event(EventName, nullptr) {}
-};
-
-class CRoleIdleOverEvent : public Event {
-public:
-    static std::string EventName;
-    CRoleIdleOverEvent() : Event(EventName, nullptr) {}
-};
 
 class CWaitActivity : public CActivity {
 public:

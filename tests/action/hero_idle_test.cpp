@@ -22,8 +22,8 @@ class HeroIdleTest : public movetest::HeroMoveBase {};
 TEST_F(HeroIdleTest, TheStandingHeroIsIdleEverySecondUntilANewAction) {
     Place(10, 10);
     IdleCount count;
-    m_hero->AddEventListener(Dax::CRoleIdleEvent::EventName, &count, &IdleCount::OnIdle);
-    m_hero->AddEventListener(Dax::CRoleIdleOverEvent::EventName, &count, &IdleCount::OnOver);
+    m_hero->AddEventListener(CRoleIdleEvent::EventName, &count, &IdleCount::OnIdle);
+    m_hero->AddEventListener(CRoleIdleOverEvent::EventName, &count, &IdleCount::OnOver);
     m_hero->AppendActivity(new Dax::CWaitActivity(m_hero, nullptr, -1.f, 60.f, nullptr, 0));
     Frames(1, 0.25f);  // the start
     Frames(3, 0.25f);

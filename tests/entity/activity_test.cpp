@@ -324,8 +324,8 @@ public:
 TEST_F(WaitActivityTest, TheHeroIsIdleEverySecondUntilCancelled) {
     TestHero hero(1);
     IdleListener listener;
-    hero.AddEventListener(Dax::CRoleIdleEvent::EventName, &listener, &IdleListener::OnIdle);
-    hero.AddEventListener(Dax::CRoleIdleOverEvent::EventName, &listener, &IdleListener::OnOver);
+    hero.AddEventListener(CRoleIdleEvent::EventName, &listener, &IdleListener::OnIdle);
+    hero.AddEventListener(CRoleIdleOverEvent::EventName, &listener, &IdleListener::OnOver);
     hero.AppendActivity(new Dax::CWaitActivity(&hero, nullptr, -1.f, 60.f, nullptr, 0));
     for (int i = 0; i < 1 + 28; ++i) hero.Update(0.125f);  // the start, then 3.5 s
     EXPECT_EQ(listener.idle, 3);
@@ -341,8 +341,8 @@ TEST_F(WaitActivityTest, OtherEntitiesRaiseNoIdleEvents) {
         Other() : TestEntity(2, Dax::ECT_PLAYER, false) {}
     } other;
     IdleListener listener;
-    other.AddEventListener(Dax::CRoleIdleEvent::EventName, &listener, &IdleListener::OnIdle);
-    other.AddEventListener(Dax::CRoleIdleOverEvent::EventName, &listener, &IdleListener::OnOver);
+    other.AddEventListener(CRoleIdleEvent::EventName, &listener, &IdleListener::OnIdle);
+    other.AddEventListener(CRoleIdleOverEvent::EventName, &listener, &IdleListener::OnOver);
     other.AppendActivity(new Dax::CWaitActivity(&other, nullptr, -1.f, 60.f, nullptr, 0));
     for (int i = 0; i < 40; ++i) other.Update(0.125f);
     other.CancelAllActivity();

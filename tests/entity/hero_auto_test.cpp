@@ -52,8 +52,8 @@ private:
 // Counts the events the tests follow.
 class Events : public CObjectBase {
 public:
-    void OnIdle(Dax::CRoleIdleEvent&) { ++idles; }
-    void OnIdleOver(Dax::CRoleIdleOverEvent&) { ++idleOvers; }
+    void OnIdle(CRoleIdleEvent&) { ++idles; }
+    void OnIdleOver(CRoleIdleOverEvent&) { ++idleOvers; }
     void OnClicked(CEntityClicked& e) { clicked.push_back(e.llEntityId); }
     int idles = 0;
     int idleOvers = 0;

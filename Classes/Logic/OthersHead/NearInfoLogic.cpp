@@ -57,7 +57,6 @@ const char* const kOthersTab = "currency_btn312";
 const int kKingMap = 20017;
 const int kAllMonstersMap = 42101;
 const unsigned int kUnlistedMonster = 10012;
-const int kListedNpc = 40000;
 const int kFirstItem = 1011;
 const unsigned int kRenamedMonster = 3000;
 

@@ -170,7 +170,7 @@ TEST_F(ChapterTable, AMissingChapterCountsAsZerosAndGetsAnEmptyRecord) {
     EXPECT_EQ(artifact->GetChapters().count(1), 0u);
     EXPECT_EQ(SumFor(310), std::vector<int>(10, 3));
     ASSERT_EQ(artifact->GetChapters().count(1), 1u);
-    EXPECT_EQ(Sums(artifact->GetChapters().at(1)), std::vector<int>(10, 0));
+    EXPECT_EQ(Sums(*artifact->GetChapters().at(1)), std::vector<int>(10, 0));
     EXPECT_EQ(artifact->GetChapters().size(), 4u);
 }
 
@@ -180,7 +180,7 @@ TEST_F(ChapterTable, TheLastRowOfAChapterWins) {
          {MainRow(410, 3, "三")});
     CShenQiData* artifact = CShenQiData::GetInstance();
     ASSERT_EQ(artifact->GetChapters().count(2), 1u);
-    EXPECT_EQ(artifact->GetChapters().at(2).strText, "新");
+    EXPECT_EQ(artifact->GetChapters().at(2)->strText, "新");
     // Unsigned values above the Int32 range stay their bit pattern.
     EXPECT_EQ(SumFor(410), (std::vector<int>{8, 1, 0, 0, 0, 0, 0, 0, 0, static_cast<int>(4000000000u)}));
 }

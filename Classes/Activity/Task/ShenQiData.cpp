@@ -29,7 +29,7 @@ int CShenQiData::Init() {
     file.logFile = "Config.ShenQiData";
     CTableReader table;
     table.Open(file);
-    std::map<int, ChapterData>& chapters = m_chapters;
+    TableMap<int, ChapterData>& chapters = m_chapters;
     ReadTaskRows<std::pair<int, ChapterData>>(
         table, [] { return new (std::nothrow) std::pair<int, ChapterData>(); },
         [](CDataParse& in, std::pair<int, ChapterData>& row) {
@@ -37,7 +37,9 @@ int CShenQiData::Init() {
             row.second.strText = in.ReadString();
             for (int& value : row.second.nValue) value = static_cast<int>(in.ReadUINT());
         },
-        [&chapters](std::unique_ptr<std::pair<int, ChapterData>> row) { chapters[row->first] = row->second; },
+        [&chapters](std::unique_ptr<std::pair<int, ChapterData>> row) {
+            InsertLast(chapters, row->first, std::unique_ptr<ChapterData>(new ChapterData(std::move(row->second))));
+        },
         [](int) {});
     return table.Result();
 }
@@ -64,10 +66,11 @@ void CShenQiData::GetSumData(ChapterData& sum) {
     // A chapter number can be huge: nothing above the table's highest is walked or made.
     const long long last = std::min<long long>(static_cast<long long>(current) - 1, m_chapters.rbegin()->first);
     for (long long chapter = 0; chapter <= last; ++chapter) {
-        const ChapterData& data = m_chapters[static_cast<int>(chapter)];
+        std::unique_ptr<ChapterData>& data = m_chapters[static_cast<int>(chapter)];
+        if (!data) data.reset(new ChapterData());
         // The values come from the table unchecked: the sum wraps instead of overflowing.
         for (int i = 0; i < ChapterData::kValues; ++i)
-            sum.nValue[i] = static_cast<int>(static_cast<unsigned>(sum.nValue[i]) + static_cast<unsigned>(data.nValue[i]));
+            sum.nValue[i] = static_cast<int>(static_cast<unsigned>(sum.nValue[i]) + static_cast<unsigned>(data->nValue[i]));
     }
 }
 

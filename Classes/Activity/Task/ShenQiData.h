@@ -3,9 +3,9 @@
 // (12 columns; a later row of a chapter replaces the earlier one), and the bonuses the
 // hero has earned, summed over the chapters before the current main task's.
 
-#include <map>
 #include <string>
 
+#include "Config/TableFile.h"
 #include "SDK/core/Singleton.h"
 
 namespace Dax {
@@ -31,14 +31,14 @@ public:
     // A chapter the table lacks adds nothing and gets an empty record; chapters above the
     // table's highest are not walked at all.
     void GetSumData(ChapterData& sum);
-    const std::map<int, ChapterData>& GetChapters() const { return m_chapters; }
+    const TableMap<int, ChapterData>& GetChapters() const { return m_chapters; }
 
 private:
     CShenQiData(const CShenQiData&) = delete;
     CShenQiData& operator=(const CShenQiData&) = delete;
 
     int m_nCurrentChapter = 0;
-    std::map<int, ChapterData> m_chapters;
+    TableMap<int, ChapterData> m_chapters;
 };
 
 }  // namespace Dax

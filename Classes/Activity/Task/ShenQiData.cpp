@@ -19,7 +19,7 @@ CShenQiData::~CShenQiData() {}
 
 int CShenQiData::Init() {
     STableFile file(kTable);
-    // The missing path and the unreadable file have always gone to two different logs.
+    // The missing path and the unreadable file are logged to two different files.
     engine::Files* files = engine::Files::getInstance();
     const std::string full = files->fullPathForFilename(file.RelativePath());
     if (full.empty() || !files->isFileExist(full)) {

@@ -1,7 +1,6 @@
 #include "Activity/Task/OpenServerRewardMgr.h"
 
-#include "Config/TableFile.h"
-#include "SDK/core/CDataParse.h"
+#include "Activity/Task/TaskTableRows.h"
 
 namespace Dax {
 
@@ -21,25 +20,27 @@ int CopenServerRewardMgr::Init()
     static const std::string kinds = ColumnKinds(25, {2, 6, 7, 8, 11, 12, 13, 14, 16, 20, 21, 22, 24, 25});
     STableFile file("d_activities.res");
     file.logFile = "CRankRewardMgr.log";
-    std::map<int, std::unique_ptr<openServerData> >& records = m_records;
-    return LoadTableRows<openServerData>(
-        file,
+    CTableReader table;
+    table.Open(file);
+    ReadTaskRows<openServerData>(
+        table, [] { return new (std::nothrow) openServerData(); },
         [](CDataParse& in, openServerData& record) {
             record.row.Read(in, kinds);
             record.nId = record.row.I(1);
             record.strName = record.row.S(2);
             record.nValue3 = record.row.I(3);
         },
-        [&records](std::unique_ptr<openServerData> record) {
+        [this](std::unique_ptr<openServerData> record) {
             const int id = record->nId;
-            records.emplace(id, std::move(record));
-        });
+            InsertFirst(m_records, id, std::move(record));
+        },
+        [](int) {});
+    return table.Result();
 }
 
 openServerData* CopenServerRewardMgr::GetRankReward(int id) const
 {
-    std::map<int, std::unique_ptr<openServerData> >::const_iterator it = m_records.find(id);
-    return it == m_records.end() ? nullptr : it->second.get();
+    return FindRecord(m_records, id);
 }
 
 void CopenServerRewardMgr::Destroy()

@@ -3,11 +3,10 @@
 // keyed by activity id (the first row of an id wins). The task tables make and fill it;
 // the login gift reads the record of its activity for the claim request.
 
-#include <map>
-#include <memory>
 #include <string>
 
 #include "Config/TableColumns.h"
+#include "Config/TableFile.h"
 #include "SDK/core/Singleton.h"
 
 namespace Dax {
@@ -33,7 +32,7 @@ private:
     CopenServerRewardMgr(const CopenServerRewardMgr&) = delete;
     CopenServerRewardMgr& operator=(const CopenServerRewardMgr&) = delete;
 
-    std::map<int, std::unique_ptr<openServerData> > m_records;
+    TableMap<int, openServerData> m_records;
 };
 
 }  // namespace Dax

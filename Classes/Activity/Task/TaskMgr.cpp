@@ -1,52 +1,160 @@
 #include "Activity/Task/TaskMgr.h"
 
-#include "Config/TableFile.h"
-#include "SDK/core/CLog.h"
+#include <algorithm>
+
 #include "Activity/Task/OpenServerRewardMgr.h"
+#include "Activity/Task/RankMgr.h"
+#include "Activity/Task/ShenQiData.h"
+#include "Activity/Task/TaskRewardMgr.h"
+#include "Activity/Task/TaskTableRows.h"
+#include "Config/TableFile.h"
+#include "Logic/RoleArrow/ArrowTemMgr.h"
 
 namespace Dax {
 
 namespace {
 const char* const kLog = "CTaskMgr.log";
-}  // namespace
 
-CTaskMgr::CTaskMgr() {}
-
-CTaskMgr::~CTaskMgr() {
-    // Only the table this object made goes with it.
-    if (m_bMadeOpenServer) CopenServerRewardMgr::DestroyInstance();
+const char* TableOf(int kind) {
+    switch (kind) {
+        case ETask_Main: return "d_task_main.res";
+        case ETask_Conquer: return "d_task_conquer.res";
+        case ETask_Daily: return "d_task_daily_cond.res";
+        case ETask_Rank: return "d_task_rank.res";
+        default: return nullptr;
+    }
 }
 
-bool CTaskMgr::Init() {
-    if (m_bInited) return true;
-    STableFile file("d_task_main.res");
-    file.logFile = kLog;
-    auto& mains = m_tables[ETask_Main];
-    LoadTableRows<CMainTask>(
-        file, [](CDataParse& in, CMainTask& row) { row.Init(in); },
-        [&mains](std::unique_ptr<CMainTask> row) {
-            const int id = row->GetTaskID();
-            // The first row of an id stays.
-            mains.emplace(id, std::move(row));
-        });
-    // The open-server activity table (its result is not looked at).
-    if (!CopenServerRewardMgr::GetInstance()) {
-        if (CopenServerRewardMgr* table = CopenServerRewardMgr::Create()) {
-            m_bMadeOpenServer = true;
-            table->Init();
-        }
-    }
-    m_bInited = true;
+// Makes a table when none exists and reads it; true when this call made it.
+template <class T>
+bool MakeAndInit() {
+    if (T::GetInstance()) return false;
+    T* table = T::Create();
+    if (!table) return false;
+    table->Init();
     return true;
 }
 
-ITaskBase* CTaskMgr::GetTaskTempletObj(int kind, int taskId) const {
-    if (kind >= 0 && kind < 4) {
-        auto it = m_tables[kind].find(taskId);
-        if (it != m_tables[kind].end()) return it->second.get();
+template <class T>
+void DeleteIfMade(bool made) {
+    if (made) T::DestroyInstance();
+}
+}  // namespace
+
+CTaskMgr::CTaskMgr() : CSingleton("Classes/Activity/Task/TaskMgr", "CTaskMgr", 22) {}
+
+CTaskMgr::~CTaskMgr() {
+    Destroy();
+    DeleteIfMade<CDailyTaskRewardMgr>(m_bMadeReward);
+    DeleteIfMade<CShenQiData>(m_bMadeShenQi);
+    DeleteIfMade<CRankMgr>(m_bMadeRank);
+    DeleteIfMade<CopenServerRewardMgr>(m_bMadeOpenServer);
+    DeleteIfMade<CArrowTemMgr>(m_bMadeArrow);
+}
+
+int CTaskMgr::Init() {
+    if (m_bInited) return 1;
+    for (int kind = 0; kind < kKinds; ++kind) _ReadTaskData(kind);
+    m_bMadeReward = MakeAndInit<CDailyTaskRewardMgr>();
+    m_bMadeShenQi = MakeAndInit<CShenQiData>();
+    m_bMadeRank = MakeAndInit<CRankMgr>();
+    m_bMadeOpenServer = MakeAndInit<CopenServerRewardMgr>();
+    m_bMadeArrow = MakeAndInit<CArrowTemMgr>();
+    m_bInited = true;
+    return 1;
+}
+
+ITaskBase* CTaskMgr::_NewTempEntity(int kind) const {
+    switch (kind) {
+        case ETask_Main: return new (std::nothrow) CMainTask();
+        case ETask_Conquer: return new (std::nothrow) CConquerTask();
+        case ETask_Daily: return new (std::nothrow) DailyTask();
+        case ETask_Rank: return new (std::nothrow) CRankTask();
+        default: ConfigLog(kLog, "CTaskMgr::_NewTempEntity : eType error! eType = %d", kind); return nullptr;
     }
-    Sarnik::CLog::Log(kLog, "获取任务模板对象失败    任务类型【%d】    任务ID【%d】", kind, taskId);
+}
+
+void CTaskMgr::_ReadTaskData(int kind) {
+    const char* name = TableOf(kind);
+    if (!name) {
+        ConfigLog(kLog, "任务模板数据读取错误    任务类型【%d】", kind);
+        return;
+    }
+    STableFile file(name);
+    file.logFile = kLog;
+    file.noPathText = file.openFailText = "任务资源文件打开失败        文件【" + file.RelativePath() + "】";
+    CTableReader table;
+    if (table.Open(file) != CTableReader::kReady) return;
+    STaskTempletDataOfSingleType& block = m_tables[kind];
+    block.kind = kind;
+    block.rowCount = table.RowCount();
+    ReadTaskRows<ITaskBase>(
+        table, [this, kind] { return _NewTempEntity(kind); },
+        [](CDataParse& in, ITaskBase& templet) { templet.Init(in); },
+        [&block](std::unique_ptr<ITaskBase> templet) {
+            const unsigned id = static_cast<unsigned>(templet->GetTaskID());
+            InsertFirst(block.templets, id, std::move(templet));
+        },
+        [kind, &block](int index) {
+            ConfigLog(kLog, "任务数据模板空间申请失败    任务类型【%d】    当前编号:【%d】    总编号【%d】", kind, index,
+                      block.rowCount);
+        });
+}
+
+ITaskBase* CTaskMgr::GetTaskTempletObj(int kind, unsigned id) const {
+    if (kind >= 0 && kind < kKinds) {
+        auto it = m_tables[kind].templets.find(id);
+        if (it != m_tables[kind].templets.end()) return it->second.get();
+    }
+    ConfigLog(kLog, "获取任务模板对象失败    任务类型【%d】    任务ID【%d】", kind, static_cast<int>(id));
     return nullptr;
+}
+
+const STaskTempletDataOfSingleType* CTaskMgr::GetTempletData(int kind) const {
+    return kind >= 0 && kind < kKinds ? &m_tables[kind] : nullptr;
+}
+
+namespace {
+// The entry of a main template; the walk keeps ascending order, the caller turns it round.
+std::unique_ptr<TaskIndex> Entry(const CMainTask& task, bool finished) {
+    std::unique_ptr<TaskIndex> entry(new TaskIndex());
+    entry->taskName = task.Get_Name();
+    entry->taskId = task.GetTaskID();
+    entry->isFinished = finished;
+    return entry;
+}
+}  // namespace
+
+void CTaskMgr::GetMainListByChapter(int chapter, int taskId, TaskIndexList& out) const {
+    out.clear();
+    for (const auto& pair : m_tables[ETask_Main].templets) {
+        const CMainTask* task = dynamic_cast<const CMainTask*>(pair.second.get());
+        if (!task || task->Get_Chapter() != chapter) continue;
+        if (task->GetTaskID() == taskId) {
+            out.push_back(Entry(*task, false));
+            break;
+        }
+        if (task->GetTaskID() < taskId) out.push_back(Entry(*task, true));
+    }
+    std::reverse(out.begin(), out.end());
+}
+
+void CTaskMgr::GetMainALLListByChapter(int chapter, TaskIndexList& out) const {
+    out.clear();
+    for (const auto& pair : m_tables[ETask_Main].templets) {
+        const CMainTask* task = dynamic_cast<const CMainTask*>(pair.second.get());
+        if (task && task->Get_Chapter() == chapter) out.push_back(Entry(*task, true));
+    }
+    std::reverse(out.begin(), out.end());
+}
+
+void CTaskMgr::Destroy() {
+    for (STaskTempletDataOfSingleType& block : m_tables) {
+        if (block.templets.empty()) continue;
+        block.templets.clear();
+        block.rowCount = 0;
+        block.kind = kEmptied;
+    }
 }
 
 }  // namespace Dax

@@ -20,7 +20,8 @@ namespace uiw {
 // Places the tests read back (design pixels, in the window).
 const float kLuckDrawX = 100.f, kLuckDrawY = 60.f;
 const float kLuckUpperX = 20.f, kLuckUpperY = 200.f;
-const float kLuckTotalX = 240.f, kLuckTotalY = 100.f;
+// The total stands straight above the first icon's centre: that flight has no x span.
+const float kLuckTotalX = 30.f, kLuckTotalY = 100.f;
 const float kLuckLowerX = 20.f, kLuckLowerY = 20.f;
 const float kLuckIconSide = 40.f;
 

@@ -167,6 +167,28 @@ TEST_F(BecomeStrongLongText, AStandardTextPast511BytesIsCutAtAWholeCharacter)
     EXPECT_EQ(Dax::CutUTF8(shown, shown.size()), shown);
 }
 
+// Without their texts in the table the three labels take their defaults.
+class BecomeStrongDefaults : public BecomeStrong {
+protected:
+    void SetUp() override
+    {
+        BecomeStrong::SetUp();
+        for (int id : {103410001, 103410002, 103420002})
+            m_words.erase(id);
+    }
+};
+
+TEST_F(BecomeStrongDefaults, TheLabelsWithoutTextsTakeTheirDefaults)
+{
+    ASSERT_NO_FATAL_FAILURE(Enter());
+    ASSERT_NO_FATAL_FAILURE(Level(30));
+    OpenStrong("", -1);
+    ASSERT_NE(Strong(), nullptr);
+    EXPECT_EQ(Text("static_txt3"), "30等级标准战斗值：");
+    EXPECT_EQ(Text("static_txt1"), "我的当前战斗值：");
+    EXPECT_EQ(Text("currency_btn411"), "查看更多变强攻略");
+}
+
 TEST_F(BecomeStrong, EachWayPostsItsMessagesAndCloses)
 {
     m_open = {202, 203, 204, 502, 104};

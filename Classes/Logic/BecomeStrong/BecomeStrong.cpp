@@ -37,7 +37,8 @@ const int kStandardText = 103410001;
 // The standard's line is cut at a whole character within this many bytes.
 const std::size_t kStandardBytes = 511;
 
-std::string Word(int id, const char* fallback = "")
+// The texts that have a default where the table lacks them.
+std::string Word(int id, const char* fallback)
 {
     const CLanguageWords* words = CLanguageWords::GetInstance();
     return words ? std::string(words->GetLanguageData(id, fallback)) : std::string(fallback);
@@ -169,8 +170,8 @@ bool CBecomeStrong::CreateUI(const void* payload, unsigned int length)
         return false;
     }
 
-    tips->SetText(Word(100510001));
-    name->SetText(Word(100510002));
+    tips->SetText(UIText(100510001));
+    name->SetText(UIText(100510002));
     more->SetText(Word(103420002, "查看更多变强攻略"));
     more->AddHintEffect(E_HINT_EFFECT_LK, false);
     const int level = hero->GetLevel();
@@ -296,7 +297,7 @@ void CBecomeStrong::OnFuncBtnClicked(CWidget* widget)
     }
     if (needs != 0 && !FunOpen(needs)) {
         CNoticeMessageEvent notice;
-        notice.strText = Word(kClosedText);
+        notice.strText = UIText(kClosedText);
         CPublicDispatcher::GetInstance()->DispatchEvent(notice);
         return;
     }

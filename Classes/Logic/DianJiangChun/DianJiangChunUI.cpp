@@ -73,12 +73,6 @@ long Draw()
     return draw < 0 ? -(draw + 1) : draw;
 }
 
-std::string Word(int id)
-{
-    const CLanguageWords* words = CLanguageWords::GetInstance();
-    return words ? words->GetLanguageData(id) : std::string();
-}
-
 const GlobalData* Constant(int id)
 {
     CGlobalData* globals = CGlobalData::GetInstance();
@@ -245,11 +239,11 @@ bool CDianJiangChunUI::InitUI()
     if (!found || !m_pDrawBtn || !m_pReceiveBtn || !m_pChangeBtn || !m_pCloseBtn)
         return false;
 
-    m_pDescription->SetText(Word(105510025));
+    m_pDescription->SetText(UIText(105510025));
     for (int n = 1; n <= kSlots; ++n)
         if (const GlobalData* reward = Constant(kRewardConstantBase + n))
             if (CStaticText* line = Child<CStaticText>(m_pForm, Indexed("static_txt_jlzq", n, "")))
-                line->SetText(Word(104020008) + std::to_string(reward->value));
+                line->SetText(UIText(104020008) + std::to_string(reward->value));
 
     typedef void (CObjectBase::*Handler)(CWidget*);
     m_pDrawBtn->SetEventListener(this, static_cast<Handler>(&CDianJiangChunUI::OnStartDJCBtnClicked));
@@ -285,7 +279,7 @@ bool CDianJiangChunUI::InitContentTxt()
             CLoging::Inst().Log(kLog, "the luck-draw layout lacks %s", t.name);
             return false;
         }
-        text->SetText(Word(t.text));
+        text->SetText(UIText(t.text));
     }
     return true;
 }
@@ -335,14 +329,14 @@ void CDianJiangChunUI::SetClientViewInfo(const void* payload, unsigned int lengt
     for (auto& fly : m_pFly)
         _Remove(fly);
     m_pTotal->SetText(std::to_string(m_info.nTotal));
-    m_pReward->SetText(Word(104020001) + std::to_string(m_info.nReward));
+    m_pReward->SetText(UIText(104020001) + std::to_string(m_info.nReward));
     const int drawsLeft = static_cast<int>(m_info.nDrawsAllowed) - static_cast<int>(m_info.nDrawsUsed);
-    m_pDrawBtn->SetText(Word(104020002) + std::to_string(drawsLeft) + Word(104020003));
+    m_pDrawBtn->SetText(UIText(104020002) + std::to_string(drawsLeft) + UIText(104020003));
     const bool canDraw = m_info.nDrawsUsed < m_info.nDrawsAllowed;
     m_pDrawBtn->SetIsEnable(canDraw);
     const int freeLeft = static_cast<int>(m_info.nFreeAllowed) - static_cast<int>(m_info.nFreeUsed);
-    m_pChangeBtn->SetText(freeLeft < 1 ? Word(104020005)
-                                       : Word(104020004) + std::to_string(freeLeft) + Word(104020003));
+    m_pChangeBtn->SetText(freeLeft < 1 ? UIText(104020005)
+                                       : UIText(104020004) + std::to_string(freeLeft) + UIText(104020003));
     m_pChangeBtn->SetIsEnable(true);
 
     const GlobalData* hintBound = Constant(kHintLevelConstant);
@@ -394,7 +388,7 @@ void CDianJiangChunUI::SetClientViewInfo(const void* payload, unsigned int lengt
             ++count;
         }
     }
-    m_pCount->SetText(Word(104020006) + std::to_string(count) + Word(104020007));
+    m_pCount->SetText(UIText(104020006) + std::to_string(count) + UIText(104020007));
     m_nZeroCount = count;
     if (count == kSlots)
         m_pChangeBtn->SetIsEnable(false);
@@ -438,7 +432,7 @@ void CDianJiangChunUI::OnChangeLuckBtnClicked(CWidget* widget)
     (void)widget;
     if (m_nZeroCount >= kSlots) {
         CReportMessageEvent report;
-        report.strText = Word(104020012);
+        report.strText = UIText(104020012);
         report.nType = 0;
         CPublicDispatcher::GetInstance()->DispatchEvent(report);
         return;
@@ -492,7 +486,7 @@ void CDianJiangChunUI::OnReceiveBtnClicked(CWidget* widget)
     // Summed wide: a sum past 32 bits must not wrap under the cap.
     const uint64_t after = static_cast<uint64_t>(have) + static_cast<uint32_t>(m_info.nReward);
     if (after > static_cast<uint32_t>(cap->value)) {
-        SendNoticeMsg(1, Word(104020011).c_str());
+        SendNoticeMsg(1, UIText(104020011).c_str());
         return;
     }
     const engine::Vec2 target = m_pUpper->convertToWorldSpace(m_pTotal->getPosition());

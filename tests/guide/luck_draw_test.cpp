@@ -432,6 +432,21 @@ TEST_F(LuckDraw, TheReceiptIsRefusedPastTheCapAndOtherwiseFliesAndAsks)
     EXPECT_EQ(Requests(MsgId::kLuckDrawReceive), 1u);
 }
 
+// True qi read as unsigned: a value past 31 bits plus the reward must not wrap round to
+// a sum under the cap.
+TEST_F(LuckDraw, AnUnsignedSumPastThirtyTwoBitsIsRefused)
+{
+    m_zhenqi = -5;  // 2^32 - 5 as unsigned
+    ASSERT_NO_FATAL_FAILURE(Enter());
+    ASSERT_NO_FATAL_FAILURE(Show(Drawn({0, 1, 2, 3, 4, 5}, 10)));
+    TakeHandled();
+    Tap(ReceiveBtn());
+    Frames(3);
+    EXPECT_EQ(Posted({109101}).size(), 1u);
+    EXPECT_FALSE(Luck()->IsReceivePending());
+    EXPECT_EQ(Luck()->GetFlyEffect(0), nullptr);
+}
+
 TEST_F(LuckDraw, AFlightStraightBelowTheTotalCompletes)
 {
     ASSERT_NO_FATAL_FAILURE(Enter());

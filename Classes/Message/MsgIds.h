@@ -531,6 +531,17 @@ enum : unsigned int {
     kMailDetailAsk = 124152,        // request: 64-bit mail id
     kMailCollect = 124153,          // request: 64-bit mail id, 64-bit all ones
 
+    // ---- the become-stronger panel and the luck draw (strong: Classes/Logic/BecomeStrong, DianJiangChun) ----
+    kBecomeStrongClose = 490,       // no payload: the hub deletes the become-stronger panel
+    kLuckDrawOpen = 499,            // no payload: the hub makes the luck-draw panel anew
+    kLuckDrawPaidChange = 500,      // no payload: change luck by spending the item
+    kLuckDrawClose = 501,           // no payload: the hub deletes the luck-draw panel
+    kLuckDrawState = 116101,        // 3 x 32-bit, 4 x 8-bit counts, 16-bit n, n x 32-bit slot ids
+    kLuckDrawAsk = 116201,          // request: the id alone, the draw state
+    kLuckDrawRoll = 116202,         // request: the id alone, draw
+    kLuckDrawChangeLuck = 116203,   // request: the id alone, change luck
+    kLuckDrawReceive = 116204,      // request: the id alone, receive the reward
+
     // Ids from here up are the servers'; a server may post nothing below it but
     // the login replies.
     kFirstServerId = 100000,

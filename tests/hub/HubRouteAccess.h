@@ -647,6 +647,7 @@ public:
     static auto ActivityRoom() { return &CGameUILogic::m_pActivityRoomUI; }
     static auto LoginGiftBtn() { return &CGameUILogic::m_pLoginGiftBtn; }
     static auto LoginGiftUI() { return &CGameUILogic::m_pLoginGiftUI; }
+    static auto BecomeStrong() { return &CGameUILogic::m_pBecomeStrong; }
 };
 
 }  // namespace Dax

@@ -341,14 +341,13 @@ const SRow kRows[] = {
      {}, kKeep, nullptr, nullptr, false},
     {"m_pTransactionLogic", [](Hub& h, CDataParse& parser) { (void)parser; h.CreateTransactionLogic(); }, [](Hub& h) { h.DestroyTransactionLogic(); },
      {}, kKeep, nullptr, nullptr, false},
-    {"m_pBecomeStrong", [](Hub& h, CDataParse& parser) { (void)parser; h._CreateBecomeStrongUI(kPayload, sizeof kPayload); }, [](Hub& h) { h._DestroyBecomeStrongUI(); },
-     {"CBecomeStrong::CreateUI"}, kReplaceDirect, nullptr, nullptr, true},
     {"m_pRankTaskUI", [](Hub& h, CDataParse& parser) { (void)parser; h.CreateRankTaskUI(); }, [](Hub& h) { h.DestroyRankTaskUI(); },
      {}, kKeep, nullptr, nullptr, false},
     {"m_pGodTree", [](Hub& h, CDataParse& parser) { (void)parser; h.CreateGodTree(); }, [](Hub& h) { h.DestroyGodTree(); },
      {"CGodTree::CreateGodTree"}, kKeep, nullptr, nullptr, false},
+    // Built whole: without its layout it posts its own close (501) and stays until then.
     {"m_pDianJiangChunUI", [](Hub& h, CDataParse& parser) { (void)parser; h._CreateDianJiangChunUI(); }, [](Hub& h) { h._DestroyDianJiangChunUI(); },
-     {"CDianJiangChunUI::CreateUI"}, kReplaceDirect, nullptr, nullptr, false},
+     {/* built whole: notes nothing */}, kReplaceDirect, nullptr, nullptr, false},
     {"m_pZoneAutoReward", [](Hub& h, CDataParse& parser) { (void)parser; h.CreateZoneAutoReward(3); }, [](Hub& h) { h.DestroyZoneAutoReward(); },
      {"CZoneAutoReward::Init"}, kKeep, "CZoneAutoReward::Destroy", nullptr, false},
     {"m_pSystemTimeUI", [](Hub& h, CDataParse& parser) { (void)parser; h._CreateSystemTimeUI(); }, [](Hub& h) { h._DestroySystemTimeUI(); },
@@ -548,6 +547,21 @@ TEST_F(HubCatalogue, EveryRowBuildsOnceFollowsItsRuleWhilePresentAndGoesWithItsE
         Calls();
         EXPECT_FALSE(Has(row.member));
     }
+}
+
+// The become-stronger panel is built whole and notes nothing: without its layout, table
+// and hero an opening leaves no panel and no window, and the next one tries anew (what
+// it shows once built is in tests/guide).
+TEST_F(HubCatalogue, TheBecomeStrongPanelTakesAFailedOpeningAway)
+{
+    for (int i = 0; i < 2; ++i) {
+        m_hub->_CreateBecomeStrongUI(kPayload, sizeof kPayload);
+        EXPECT_FALSE(Has("m_pBecomeStrong"));
+    }
+    EXPECT_EQ(Windows(), 0u);
+    EXPECT_EQ(Calls(), Entries());
+    m_hub->_DestroyBecomeStrongUI();
+    EXPECT_FALSE(Has("m_pBecomeStrong"));
 }
 
 // The activity room and the login gift are built whole and note nothing: without their

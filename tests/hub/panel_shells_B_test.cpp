@@ -22,7 +22,6 @@
 #include "Activity/TaskUI/TaskRequest.h"
 #include "Activity/TaskUI/TaskTrackShow.h"
 #include "Activity/TaskUI/TaskUI.h"
-#include "Logic/BecomeStrong/BecomeStrong.h"
 #include "Logic/Buff/BuffLogic.h"
 #include "Logic/Buff/DeBuffLogic.h"
 #include "Logic/ChangeName/ChangeNameCardLogic.h"
@@ -38,7 +37,6 @@
 #include "Logic/Companion/GetBeautyByPhoneUI.h"
 #include "Logic/Companion/GetBeautyGirlUI.h"
 #include "Logic/Companion/SignGetBeautyGirlUI.h"
-#include "Logic/DianJiangChun/DianJiangChunUI.h"
 #include "Logic/EquipLogic/BuyItem.h"
 #include "Logic/EquipLogic/CollectLogic.h"
 #include "Logic/EquipLogic/GemLogic.h"
@@ -155,18 +153,6 @@ std::vector<SShellCase> Cases()
     const unsigned int n = sizeof kPayload;
     return {
         // guidance and reminders
-        {"become-stronger",
-         New<CBecomeStrong>(),
-         Run<CBecomeStrong>([=](CBecomeStrong& o) { return o.CreateUI(p, n); }),
-         {"CBecomeStrong::CreateUI"},
-         true,
-         {}},
-        {"luck draw",
-         New<CDianJiangChunUI>(),
-         Void<CDianJiangChunUI>([](CDianJiangChunUI& o) { o.CreateUI(); }),
-         {"CDianJiangChunUI::CreateUI"},
-         false,
-         {}},
         {"to-do list",
          New<CPresageUI>(),
          Void<CPresageUI>([](CPresageUI& o) { o.Init(1); }),

@@ -877,9 +877,28 @@ const CMsgRoutes<CGameUILogic>& CGameUILogic::ClientRoutes()
                  h.m_pReceiveVipRewards->OpenUI();
          }},
         {488, [](H& h) { if (h.m_pReceiveVipRewards) h.m_pReceiveVipRewards->CloseUI(); }},
-        {489, &H::_CreateBecomeStrongUI},
+        // A cut opening or confirmation is dropped before the open panel is replaced.
+        {489, [](H& h, P p, N n) {
+             CDataParse in(p, n);
+             in.ReadString();
+             in.ReadINT();
+             if (in.Failed()) {
+                 ReportNoFileInfo("become-stronger opening cut short (%u bytes), dropped", n);
+                 return;
+             }
+             h._CreateBecomeStrongUI(p, n);
+         }},
         {490, &H::_DestroyBecomeStrongUI},
-        {491, MakeTo<&H::CreateConsumeConfirm, &H::m_pConsumeConfirm>},
+        {491, [](H& h, N id, P p, N n) {
+             CDataParse in(p, n);
+             in.ReadINT();
+             in.ReadINT();
+             if (in.Failed()) {
+                 ReportNoFileInfo("consumption confirmation cut short (%u bytes), dropped", n);
+                 return;
+             }
+             MakeTo<&H::CreateConsumeConfirm, &H::m_pConsumeConfirm>(h, id, p, n);
+         }},
         {492, &H::DestroyConsumeConfirm},
         {493, &H::_ToTeamPanels},
         // God tree, spring festival, other players, islands, open-server events.

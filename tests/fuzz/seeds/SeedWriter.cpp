@@ -1109,6 +1109,19 @@ void PillNoticeSeeds()
     Seed("pill_notice", "long-length", fixtures::ByteWriter().U32(4000).U8('a').I32(1).I32(1).bytes());
 }
 
+// --- the luck draw's state 116101 (see targets/luck_draw.cpp) ---
+void LuckDrawSeeds()
+{
+    using fixtures::ByteWriter;
+    auto state = [](int count) { return ByteWriter().I32(0).I32(50).I32(7).U8(1).U8(3).U8(0).U8(2).I16(count); };
+    Seed("luck_draw", "six", state(6).I32(3).I32(0).I32(5).I32(0).I32(2).I32(1).bytes());
+    Seed("luck_draw", "seventh-and-outside", state(7).I32(-3).I32(0).I32(1).I32(2).I32(3).I32(4).I32(9).bytes());
+    Seed("luck_draw", "none", state(0).bytes());
+    Seed("luck_draw", "negative-count", state(-1).I32(1).bytes());
+    Seed("luck_draw", "cut-ids", state(3).I32(1).I32(2).bytes());
+    Seed("luck_draw", "cut-counts", ByteWriter().I32(0).I32(50).I32(7).U8(1).bytes());
+}
+
 // --- the combo and kill-streak counter 141101 (see targets/fight_batter.cpp) ---
 void FightBatterSeeds()
 {
@@ -1406,6 +1419,7 @@ int main(int argc, char** argv)
     HudRowSeeds();
     HudControlSeeds();
     FightBatterSeeds();
+    LuckDrawSeeds();
     NpcTalkSeeds();
     NoticeSeeds();
     ChatStoreSeeds();

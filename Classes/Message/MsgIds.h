@@ -531,6 +531,9 @@ enum : unsigned int {
     kMailDetailAsk = 124152,        // request: 64-bit mail id
     kMailCollect = 124153,          // request: 64-bit mail id, 64-bit all ones
 
+    // ---- the death and revive dialog (die: Classes/ShowObject/PlayerDieUI) ----
+    kReturnCityRequest = 103201,    // request: the id alone: revive in the city
+
     // Ids from here up are the servers'; a server may post nothing below it but
     // the login replies.
     kFirstServerId = 100000,

@@ -38,7 +38,7 @@ bool WriteReviveDialog(const std::string& path, const std::vector<std::string>& 
     struct ButtonSpec {
         const char* name;
         float x, y;
-    } buttons[] = {{"buy_btn", 120, 160}, {"rose_btn", 20, 80}, {"town_btn", 220, 80}, {"rose2_btn", 20, 20}};
+    } buttons[] = {{"buy_btn", 60, 160}, {"rose_btn", 20, 80}, {"town_btn", 220, 80}, {"rose2_btn", 20, 20}};
     const char* const digits[] = {"left_number", "right_number"};
     int kept = 0;
     for (const TextSpec& t : texts)

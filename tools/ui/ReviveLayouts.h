@@ -13,8 +13,9 @@
 
 namespace uiw {
 
-// Where the dialog and its item slot stand (design pixels).
-const float kReviveX = 280.f, kReviveY = 120.f;
+// Where the dialog and its item slot stand (design pixels): at the lower left, so that
+// its buttons stay clear of the unlock announcement's panel.
+const float kReviveX = 20.f, kReviveY = 20.f;
 const float kReviveSlotX = 40.f, kReviveSlotY = 150.f, kReviveSlotSide = 64.f;
 
 bool WriteReviveDialog(const std::string& path, const std::vector<std::string>& omit = {});

@@ -32,7 +32,7 @@ class GuidePlay {
 public:
     static constexpr int kUnlockedFunction = 103, kUnlockLevel = 2;
     // After the hero's first entry: the level-up, then the death.
-    static constexpr int kLevelUpAfterMs = 600, kDeathAfterMs = 31000;
+    static constexpr int kLevelUpAfterMs = 600, kDeathAfterMs = 35000;
     static const char* const kKillerName;
     static const char* const kBubbleText;
 

@@ -1,5 +1,6 @@
 #include "ShowObject/PlayerDieUI.h"
 
+#include <cstdio>
 #include <ctime>
 
 #include "Config/LanguageWordsMgr.h"

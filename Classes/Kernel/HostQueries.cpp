@@ -16,6 +16,8 @@
 #include "SDK/gui/CWidgetMgr.h"
 #include "Logic/MainLogicUI/MainBtnsLogic.h"
 #include "ShowObject/Notice/GameNotice.h"
+#include "ShowObject/GameGuide.h"
+#include "ShowObject/PlayerDieUI.h"
 #include "Logic/Mail/MailLogic.h"
 #include "Utility/Utility.h"
 #include "World/CGameWorld.h"
@@ -131,6 +133,38 @@ void ChatStripLines(Dax::CGameWorld& world, std::vector<std::string>& lines)
     }
 }
 
+// The tutorial's unlock announcement while it stands and the bubbles of its shown
+// steps; the death dialog's countdown digits while it shows.
+void GuideLines(std::string& text)
+{
+    if (Dax::CGameGuide* guide = Dax::CGameGuide::GetInstance()) {
+        Dax::CActivationSystem* gate = guide->GetActivation();
+        const int id = gate ? gate->GetCurrentId() : -1;
+        if (id >= 0 && gate->GetPanel() && gate->GetPanel()->isVisible()) {
+            const Dax::ActivationData* record = gate->GetData(id);
+            text += "  unlock announcement: function " + std::to_string(id) +
+                    (record ? " \"" + record->strInfo + "\"" : std::string()) + "\n";
+        }
+        for (int step : guide->GetShownIds()) {
+            const Dax::CloseEffect* shown = guide->GetDisplay(step);
+            const Dax::CStaticText* words =
+                shown && shown->pBubble ? dynamic_cast<const Dax::CStaticText*>(shown->pBubble->GetChild("txt_wenzi"))
+                                        : nullptr;
+            if (words)
+                text += "  tutorial bubble " + std::to_string(step) + ": \"" + words->GetText() + "\"\n";
+        }
+    }
+    const Dax::CPlayerDieUI* dialog = Dax::CPlayerDieUI::GetInstance();
+    if (dialog && dialog->IsShown()) {
+        // "currency_no_1_2.png currency_no_1_9.png" shows as "2 9".
+        std::string digits;
+        const std::string images = dialog->GetDigitImages();
+        for (size_t at = images.find(".png"); at != std::string::npos && at > 0; at = images.find(".png", at + 1))
+            digits += (digits.empty() ? "" : " ") + images.substr(at - 1, 1);
+        text += "  death dialog: countdown " + digits + "\n";
+    }
+}
+
 } // namespace
 
 extern "C" int valto_hudSummary(char* out, int size)
@@ -158,6 +192,7 @@ extern "C" int valto_hudSummary(char* out, int size)
         for (const Dax::ShowTishiData* row : notices->GetReportRows())
             text += "  report row " + std::to_string(row->nRow) + ": \"" + row->strText + "\"\n";
     }
+    GuideLines(text);
     std::vector<std::string> chat;
     ChatStripLines(*world, chat);
     for (const std::string& line : chat)
@@ -181,6 +216,12 @@ extern "C" int valto_hudSummary(char* out, int size)
         out[n] = '\0';
     }
     return static_cast<int>(std::min<size_t>(text.size(), 0x7fffffff));
+}
+
+extern "C" int valto_deathDialogUp()
+{
+    const Dax::CPlayerDieUI* dialog = Dax::CPlayerDieUI::GetInstance();
+    return dialog && dialog->IsShown() ? 1 : 0;
 }
 
 extern "C" int valto_hudRowUp()

@@ -541,6 +541,8 @@ enum : unsigned int {
     kLuckDrawRoll = 116202,         // request: the id alone, draw
     kLuckDrawChangeLuck = 116203,   // request: the id alone, change luck
     kLuckDrawReceive = 116204,      // request: the id alone, receive the reward
+    // ---- the death and revive dialog (die: Classes/ShowObject/PlayerDieUI) ----
+    kReturnCityRequest = 103201,    // request: the id alone: revive in the city
 
     // Ids from here up are the servers'; a server may post nothing below it but
     // the login replies.

@@ -60,6 +60,8 @@
 #include "World/CLoadResource.h"
 #include "World/CMainLogic.h"
 #include "World/GameMap.h"
+#include "Eneity/TempletMgr.h"
+#include "ShowObject/PlayerDieUI.h"
 // the item-use dispatcher's and the batch-use dialog's links
 #include "Logic/Cloak/CLoakLogic.h"
 #include "Logic/EquipLogic/CollectLogic.h"
@@ -701,6 +703,57 @@ static void GuideLevelReport(int level)
     updateGlobal::getInstance()->chaibaoTotal(level);
 }
 
+// ---- the death dialog's links ----
+static int DieItemCount(int templateId)
+{
+    CBackPackage* bag = CBackPackage::GetInstance();
+    return bag ? bag->GetItemNum(templateId) : 0;
+}
+
+static bool DieHero(int& level, int& mapId)
+{
+    CRole* hero = CRole::GetInstance();
+    if (!hero)
+        return false;
+    level = hero->GetLevel();
+    mapId = hero->GetMapID();
+    return true;
+}
+
+static bool DieMapRose(int mapId, int& value)
+{
+    GameMap* map = GameMap::GetInstance();
+    const CDMapItem* row = map ? map->GetDMapResInfo()->GetDMapItem(mapId) : nullptr;
+    if (!row)
+        return false;
+    value = row->GetRoseResurrection();
+    return true;
+}
+
+static bool DieMonsterName(int templateId, std::string& name)
+{
+    CTempletMgr* templets = CTempletMgr::GetInstance();
+    CMonster* monster = templets ? dynamic_cast<CMonster*>(templets->GetTempletObj(
+                                       ECT_MONSTER, static_cast<unsigned int>(templateId)))
+                                 : nullptr;
+    if (!monster)
+        return false;
+    name = monster->GetName();
+    return true;
+}
+
+static void DieReturnCity(bool on)
+{
+    if (CRole* hero = CRole::GetInstance())
+        hero->SetIsReturnCity(on);
+}
+
+static void DieAutoFightAfterRelive(bool on)
+{
+    if (CRole* hero = CRole::GetInstance())
+        hero->EnableAutoFightAfterRelive(on);
+}
+
 void InstallLayerHooks()
 {
     SItemUseLinks itemUse;
@@ -795,6 +848,15 @@ void InstallLayerHooks()
     guide.pMaskClose = &CloseGuideMask;
     guide.pMaskDestroy = &DeleteGuideMask;
     SetGuideLinks(guide);
+
+    SPlayerDieLinks die;
+    die.pItemCount = &DieItemCount;
+    die.pHero = &DieHero;
+    die.pMapRose = &DieMapRose;
+    die.pMonsterName = &DieMonsterName;
+    die.pSetReturnCity = &DieReturnCity;
+    die.pAutoFightAfterRelive = &DieAutoFightAfterRelive;
+    CPlayerDieUI::SetLinks(die);
 
     CBackPackageUILogic::SCellLinks bagCells;
     bagCells.pBus = &PublicBus;

@@ -34,6 +34,7 @@
 // Exported by the client library; the host cannot see the client's headers.
 extern "C" int valto_hudSummary(char* out, int size);
 extern "C" int valto_hudRowUp();
+extern "C" int valto_deathDialogUp();
 
 namespace {
 
@@ -162,6 +163,8 @@ int main(int argc, char** argv)
     bool hudShown = false;
     double rowSince = -1.0;  // the same for the function-button row, its first time
     bool rowShown = false;
+    double deathSince = -1.0;  // the same for the death dialog, its first time
+    bool deathShown = false;
     auto last = std::chrono::steady_clock::now();
     while (!director->isEnded() && (options.seconds <= 0 || gameTime < options.seconds - 1e-9) &&
            (options.untilStatus == 0 || status != options.untilStatus)) {
@@ -189,6 +192,13 @@ int main(int argc, char** argv)
                 rowSince = gameTime;
             if (rowSince >= 0.0 && gameTime >= rowSince + kHudSettle)
                 rowShown = printHudSummary("the function-button row stands");
+        }
+        // Once when the death dialog first stands, with its countdown.
+        if (hudShown && !deathShown) {
+            if (deathSince < 0.0 && valto_deathDialogUp())
+                deathSince = gameTime;
+            if (deathSince >= 0.0 && gameTime >= deathSince + kHudSettle)
+                deathShown = printHudSummary("the death dialog stands");
         }
         while (gameTime >= nextReport - 1e-9) {
             // What the client asked of the platform side (web views, pages, reports).

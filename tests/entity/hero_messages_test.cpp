@@ -20,6 +20,7 @@
 #include "SDK/core/CLoging.h"
 #include "SDK/core/Events.h"
 #include "ShowObject/PlayerDieUI.h"
+#include "ui/ReviveLayouts.h"
 #include "Utility/CGlobalInstanceMsg.h"
 #include "anim/FigureWriter.h"
 #include "fixtures/PlayerRecords.h"
@@ -129,6 +130,11 @@ class HeroMessages : public HeroTest {
 protected:
     void SetUp() override {
         HeroTest::SetUp();
+        // The death dialog is built from its layout (here without the texts, which need
+        // fonts); without a widget registry it is held, not drawn.
+        const std::vector<std::string> texts = {"title_txt", "choose_txt", "beaten_txt", "beatntime_txt", "buy_btn",
+                                                "rose_btn",  "town_btn",   "rose2_btn",  "form"};
+        ASSERT_TRUE(uiw::WriteReviveDialog(m_root + "/ui/1024X768/revive.ui", texts));
         m_dieUI.reset(new Dax::CPlayerDieUI());
         m_world.reset(new Dax::CGlobalInstanceMsg());
         CMsgRouteTrace::Set([this](const void* table, size_t, unsigned int) { m_tables.push_back(table); });
@@ -286,7 +292,7 @@ TEST_F(HeroMessages, DeathLocksTheHeroAndClearsItsTargetBeforeRoleDead) {
     EXPECT_EQ(seen.cancels, 1);
     EXPECT_TRUE(seen.dialog);
     EXPECT_TRUE(seen.autoFightAtDeath);  // the dialog learns it before auto-fight goes off
-    EXPECT_EQ(m_dieUI->GetDeathInfo().strKillerName, "狼王");
+    EXPECT_EQ(m_world->GetAttackerName().strName, "狼王");
     EXPECT_GE(autoFight->cancels, 1);
     // Sex 1: the male death sound.
     const std::vector<engine::AudioEngine::Effect>& played = engine::AudioEngine::getInstance()->effects();

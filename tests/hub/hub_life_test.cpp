@@ -43,7 +43,7 @@ const std::vector<std::string> kInitOrder = {
     "CLineMapUILogic",   "CActivityBtnUILogic",
     "CChatPrompt",       "CSkillGridUI",
     "CChatBtnLogic",
-    "CStallLogic",       "CPlayerDieUI",     "CTaskTrackShow",     "CBuffLogic",
+    "CStallLogic",       "CTaskTrackShow",     "CBuffLogic",
     "CDeBuffLogic",      "CBackPackageUILogic",
     "CGuildButton",      "CHorseLogic",       "CGemLogic",           "CFirstRechargeBtn",
     "CToBeVipBtn",
@@ -76,6 +76,8 @@ TEST_F(HubLifeTest, InitBuildsTheHudInItsOrderAndSendsTheTwoRequests)
     EXPECT_NE(Dax::CHideBtnLogic::GetInstance(), nullptr);
     // So is the combo counter.
     EXPECT_NE(Hub().FindPanel("m_pFightBatter"), nullptr);
+    // And the death dialog (tests/guide follows it).
+    EXPECT_NE(Hub().FindPanel("m_pPlayerDieUI"), nullptr);
     // The ones whose constructors do everything, and the singletons made on the way.
     EXPECT_NE(Dax::CMarriageLogic::GetInstance(), nullptr) << "917 is open";
     EXPECT_NE(Dax::CListenProphetNotifyCheck::GetInstance(), nullptr);

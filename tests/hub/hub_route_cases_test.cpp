@@ -3,6 +3,8 @@
 // panels replaced or kept on a second message, the switches that silence a row, and
 // server messages cut short.
 
+#include "ShowObject/PlayerDieUI.h"
+#include "ui/ReviveLayouts.h"
 #include "ActivityPanels/OpenServerMain.h"
 #include "ui/ActivityRoomLayouts.h"
 #include "HubRouteFixture.h"
@@ -580,8 +582,16 @@ TEST_F(HubRouteCases, DeathPanelClosesOn201)
     Send(201);
     EXPECT_TRUE(m_journal.empty()) << "no death panel";
     m_hub->_CreatePlayerDieUI();
+    // The skill-revive overlay stands in for an open dialog; 201 takes it away.
+    for (const char* at : {"/ui/hintmap_huadong.ui", "/ui/1024X768/hintmap_huadong.ui", "/ui/960X640/hintmap_huadong.ui"})
+        ASSERT_TRUE(uiw::WriteReviveOverlay(m_root + at));
+    Dax::CPlayerDieUI* dialog = Dax::CPlayerDieUI::GetInstance();
+    ASSERT_NE(dialog, nullptr);
+    dialog->DealLocalRevive();
+    ASSERT_NE(dialog->GetOverlay(), nullptr);
     Send(201);
-    EXPECT_EQ(Noted("CPlayerDieUI::CloseDieUI"), 1);
+    EXPECT_EQ(dialog->GetOverlay(), nullptr);
+    EXPECT_TRUE(m_journal.empty()) << "the dialog is built whole: it notes nothing";
 }
 
 TEST_F(HubRouteCases, RemindersReachTheListAndTheReminderButton)

@@ -631,8 +631,6 @@ TEST_F(PanelShellsTest, SingletonsAreRegisteredByTheirConstructorAndClearedByThe
         Single<CHorseWeaponLogic>("mount weapon",
                                   [](CHorseWeaponLogic& o) { EXPECT_EQ(o.MessageProc(10094, nullptr, 0), 1); },
                                   {"CHorseWeaponLogic::MessageProc"}),
-        Single<CPlayerDieUI>("death dialog", [](CPlayerDieUI& o) { o.CloseDieUI(); }, {"CPlayerDieUI::CloseDieUI"},
-                             {"CPlayerDieUI::CPlayerDieUI"}),
         Single<CListenProphetNotifyCheck>("reminder checker", [](CListenProphetNotifyCheck&) {}, {},
                                           {"CListenProphetNotifyCheck::CListenProphetNotifyCheck"}),
     };
@@ -836,33 +834,6 @@ TEST_F(PanelShellsTest, ADailyTaskCanBeDoneUnderTwentyOrWhileTheTwentiethIsOpen)
     EXPECT_TRUE(tasks->HasRiChangTask());
     delete tasks;
     EXPECT_EQ(CRoleTask::GetInstance(), nullptr);
-}
-
-TEST_F(PanelShellsTest, ClosingTheDeathDialogLeavesItClosed)
-{
-    CPlayerDieUI* dialog = new CPlayerDieUI();
-    // a death report: auto revive, killer template, killer id, name, two shorts, time, hide flag
-    CDataBuff buff;
-    buff.PushBool(false);
-    buff.PushInt(3001);
-    buff.PushUInt64(0);
-    buff.PushString("wolf");
-    buff.PushShort(0);
-    buff.PushShort(0);
-    buff.PushInt(1700000000);
-    buff.PushChar(0);
-    CDataParse parse(buff.GetData(), static_cast<unsigned int>(buff.GetLength()));
-    ASSERT_TRUE(dialog->show(parse, false));
-    ASSERT_TRUE(dialog->IsShown());
-    for (int i = 0; i < 2; ++i) {
-        SCOPED_TRACE(i);
-        dialog->CloseDieUI();
-        EXPECT_FALSE(dialog->IsShown());
-    }
-    EXPECT_EQ(Take(), Entries({"CPlayerDieUI::CPlayerDieUI", "CPlayerDieUI::CloseDieUI", "CPlayerDieUI::CloseDieUI"}));
-    EXPECT_EQ(dialog->GetDeathInfo().strKillerName, "wolf") << "closing keeps the report for the revive choice";
-    delete dialog;
-    EXPECT_EQ(CPlayerDieUI::GetInstance(), nullptr);
 }
 
 } // namespace

@@ -32,6 +32,7 @@
 #include "devserver/NoticePlay.h"
 #include "devserver/ChatPlay.h"
 #include "devserver/ChatWinPlay.h"
+#include "devserver/GuidePlay.h"
 #include "ui/ActivityHubLayouts.h"
 #include "devserver/LoginServers.h"
 #include "devserver/UpdateContent.h"
@@ -460,7 +461,9 @@ void DevServer::playGame()
     HudPopupPlay popups;
     NoticePlay notices;  // a report row and an announcement after the entry
     ChatPlay chat;
+    GuidePlay guide;  // the level-up that unlocks function 103, later the hero's death
     while (!m_stopGame.load()) {
+        guide.tick(*m_game);
         popups.tick(*m_game);
         notices.tick(*m_game);
         chat.tick(*m_game);
@@ -565,6 +568,8 @@ DevServer::DevServer(const std::string& assetsDir, const std::string& appVersion
             reply = hub->answer(f);
         if (reply.empty())
             reply = BagResponder::Shared().answer(f);
+        if (reply.empty())
+            reply = GuideResponder::Shared().answer(f);
         return reply.empty() ? HudRoomResponder::Shared().answer(f) : reply;
     });
     m_http->setServerList(ServerListDocument());
@@ -718,6 +723,7 @@ std::map<std::string, std::string> DevServer::ResourceFiles() const
     AddHudMapTexts(login.extraTexts);
     AddMailBoardTexts(login.extraTexts);
     AddChatWinTexts(login.extraTexts);
+    AddGuideDemoTexts(login.extraTexts);
     char folder[] = "/tmp/valto-devserver-XXXXXX";
     if (::mkdtemp(folder)) {
         // The game world's content too: after the update every file is read from the
@@ -732,7 +738,8 @@ std::map<std::string, std::string> DevServer::ResourceFiles() const
             uiw::SaveNpcDialogAssets(folder) && WriteHudMapContent(folder) &&
             uiw::SaveActivityHubAssets(folder) && WriteHudRoomContent(folder) &&
             uiw::WriteNoticeAssets(folder) &&  // the notices' tip, report and announcement
-            WriteMailContent(folder) && WriteChatWinContent(folder))
+            WriteMailContent(folder) && WriteChatWinContent(folder) &&
+            WriteGuideDemoContent(folder))  // the unlock, the tutorial step and the death dialog
             ReadTree(folder, "", files);
         RemoveTree(folder);
     }

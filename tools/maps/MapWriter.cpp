@@ -180,7 +180,7 @@ bool MapSetWriter::Write(const std::string& root) const {
         if (entry.inTable) {
             fixtures::Row row = {entry.name.empty() ? "map" + id : entry.name, entry.id, 0, xPixel, yPixel, 1, 100,
                                  entry.safe, 1, 1, 1, 0, 0, 0, 0, entry.id, 0, 0, entry.id, 0, 0, "|1|", 0, 0, 0, 0,
-                                 "[0,0]", 1, 0, "", 0, 0, "[", "[", 0, 0};
+                                 "[0,0]", 1, 0, "", 0, 0, "[", "[", 0, entry.roseResurrection};
             table.AddRow(row);
             anyRow = true;
         }

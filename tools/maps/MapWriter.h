@@ -77,6 +77,7 @@ struct MapEntry {
     int yPixel = -1;
     std::string name;
     int safe = 0;
+    int roseResurrection = 0;  // 1 or more: the death dialog's rose revive is refused here
     bool writeInfo = true;    // "DaxMap/<id>/<id>.res"
     bool writeLayout = true;  // "DaxMap/<n>/<n>.xml"
     bool inDictionary = true; // a section in "DaxMap/map.xml"

@@ -267,6 +267,15 @@ bool CGameGuide::IsShown(int id) const
     return it != m_shown.end() && it->second != nullptr;
 }
 
+std::vector<int> CGameGuide::GetShownIds() const
+{
+    std::vector<int> ids;
+    for (const auto& shown : m_shown)
+        if (shown.second)
+            ids.push_back(shown.first);
+    return ids;
+}
+
 const CloseEffect* CGameGuide::GetDisplay(int id) const
 {
     auto it = m_displays.find(id);

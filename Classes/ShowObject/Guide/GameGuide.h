@@ -12,6 +12,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "Engine/Types.h"
 #include "SDK/core/CEventDispatcher.h"
@@ -116,6 +117,7 @@ public:
     Guide_struct* GetStep(int id) const;
     bool IsPending(int id) const { return m_pending.count(id) != 0; }
     bool IsShown(int id) const;
+    std::vector<int> GetShownIds() const;
     const CloseEffect* GetDisplay(int id) const;
     int GetIdleCount() const { return m_nIdle; }
     const engine::Rect& GetBagCell() const { return m_bagCell; }

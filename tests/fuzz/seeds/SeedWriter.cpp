@@ -1365,6 +1365,20 @@ void ChatStoreSeeds()
     Seed("chat_messages", "faction", Prefixed({4}, notice(32, "{1}", false)));
 }
 
+// --- the function-state list 167101 (see targets/func_states.cpp): the payload alone ---
+void FuncStateSeeds()
+{
+    fixtures::ByteWriter full;
+    full.U16(300);
+    for (int i = 0; i < 300; ++i)
+        full.U32(static_cast<uint32_t>(100 + i)).I32(i % 3 - 1);
+    Seed("func_states", "three-hundred", full.bytes());
+    Seed("func_states", "empty-list", fixtures::ByteWriter().U16(0).bytes());
+    Seed("func_states", "repeated-id", fixtures::ByteWriter().U16(2).U32(7).I32(1).U32(7).I32(2).bytes());
+    Seed("func_states", "count-past-end", fixtures::ByteWriter().U16(3).U32(5).I32(1).bytes());
+    Seed("func_states", "state-cut", fixtures::ByteWriter().U16(1).U32(5).U16(1).bytes());
+}
+
 int main(int argc, char** argv)
 {
     if (argc != 2) {
@@ -1423,5 +1437,6 @@ int main(int argc, char** argv)
     NpcTalkSeeds();
     NoticeSeeds();
     ChatStoreSeeds();
+    FuncStateSeeds();
     return g_ok ? 0 : 1;
 }

@@ -79,15 +79,15 @@ protected:
         fixtures::TableWriter items(columns);
         auto plain = [&](int id, const char* name, int cool, int tier, int publicCool, int colour) {
             items.AddRow(fixtures::LayoutRow(columns, {{1, id}, {2, name}, {3, 2}, {6, 99}, {15, 0}, {29, cool},
-                                                       {30, tier}, {31, publicCool}, {43, colour}, {46, id}}));
+                                                       {30, tier}, {31, publicCool}, {39, 0}, {43, colour}, {46, id}, {53, 0}}));
         };
         plain(kPotion, "药水", 10000, 1, 10000, 2);
         plain(kTonic, "补药", 10000, 1, 10000, 0);
         plain(kElixir, "灵丹", 0, 1, 5000, 0);
         plain(kHerb, "草药", 0, 2, 0, 0);
-        items.AddRow(fixtures::LayoutRow(columns, {{1, kSword}, {2, "剑"}, {3, 1}, {4, 1}, {14, 1}, {15, 10}, {46, kSword}, {47, "501"}}));
-        items.AddRow(fixtures::LayoutRow(columns, {{1, kRobe}, {2, "袍"}, {3, 1}, {4, 0}, {14, 2}, {15, 0}, {46, kRobe}, {47, "301"}}));
-        items.AddRow(fixtures::LayoutRow(columns, {{1, kHighRing}, {2, "戒"}, {3, 1}, {4, 0}, {14, 3}, {15, 60}, {46, kHighRing}, {47, "301"}}));
+        items.AddRow(fixtures::LayoutRow(columns, {{1, kSword}, {2, "剑"}, {3, 1}, {4, 1}, {14, 1}, {15, 10}, {46, kSword}, {39, 0}, {43, 0}, {29, 0}, {30, 9}, {31, 0}, {53, 0}, {47, "501"}}));
+        items.AddRow(fixtures::LayoutRow(columns, {{1, kRobe}, {2, "袍"}, {3, 1}, {4, 0}, {14, 2}, {15, 0}, {46, kRobe}, {39, 0}, {43, 0}, {29, 0}, {30, 9}, {31, 0}, {53, 0}, {47, "301"}}));
+        items.AddRow(fixtures::LayoutRow(columns, {{1, kHighRing}, {2, "戒"}, {3, 1}, {4, 0}, {14, 3}, {15, 60}, {46, kHighRing}, {39, 0}, {43, 0}, {29, 0}, {30, 9}, {31, 0}, {53, 0}, {47, "301"}}));
         ASSERT_TRUE(items.WriteFile(Asset("res/d_item.res")));
         ASSERT_TRUE(uiw::SaveBagWindowAssets(m_assets, kPictures, m_layout));
     }

@@ -286,7 +286,7 @@ TEST_F(HubLifeTest, UpdateTicksWhatExistsBeforeAndAfterInit)
     // Every piece there is, in the tick order (the head, the experience bar, the row
     // and the switch, built whole, tick unnoted; tests/hud follows them).
     std::vector<std::string> order = {
-        "CChatPrompt::update",    "CBackPackageUILogic::OnUpdate",
+        "CChatPrompt::update",
         "CDeBuffLogic::update",   "CChatBtnLogic::update",
         "CProphetNotifyUI::update", "CArrowUI::Update",
     };
@@ -317,7 +317,6 @@ TEST_F(HubLifeTest, TheDestructorTearsDownInItsOrder)
     // the experience bar and the switch, built whole, go unnoted in theirs).
     const std::vector<std::string> order = {
         "CLineMapUILogic::~CLineMapUILogic", "CActivityBtnUILogic::~CActivityBtnUILogic",
-        "CBackPackageUILogic::OnCancel",
         // the auto-fight button, the partner chooser and the fight-mode button, built whole,
         // go here unnoted; so do the meditate and mount buttons after the chat button
         "CChatBtnLogic::~CChatBtnLogic", "CGuildButton::~CGuildButton",

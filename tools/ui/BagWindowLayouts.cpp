@@ -78,17 +78,21 @@ std::vector<std::string> BagMarkFrames()
     return names;
 }
 
+bool SaveBagWindowLayouts(const std::string& root, const BagWindowLayoutOptions& options)
+{
+    const std::vector<std::string> bag = {"currency_btn2.png",      "currency_grid_mask.png",  "currency_warning.png",
+                                          "currency_warning2.png",  "bag_btn_quicksell_d.png", "bag_btn_quicksell_u.png"};
+    return BagWindowLayout(options).Save(root + "/ui/960X640/package.ui") &&
+           BagGridLayout().Save(root + "/ui/960X640/itemsbar.ui") && Sheet(root, "ui/", "bag.pvr", bag, 16);
+}
+
 bool SaveBagWindowAssets(const std::string& root, const std::vector<int>& pictureIds,
                          const BagWindowLayoutOptions& options)
 {
     std::vector<std::string> pictures;
     for (int id : pictureIds)
         pictures.push_back("item_" + std::to_string(id) + ".png");
-    const std::vector<std::string> bag = {"currency_btn2.png",      "currency_grid_mask.png",  "currency_warning.png",
-                                          "currency_warning2.png",  "bag_btn_quicksell_d.png", "bag_btn_quicksell_u.png"};
-    return BagWindowLayout(options).Save(root + "/ui/960X640/package.ui") &&
-           BagGridLayout().Save(root + "/ui/960X640/itemsbar.ui") && Sheet(root, "ui/", "bag.pvr", bag, 16) &&
-           Sheet(root, "ui/", "currency2.pvr", {"currency_grid_min.png"}, 20) &&
+    return SaveBagWindowLayouts(root, options) && Sheet(root, "ui/", "currency2.pvr", {"currency_grid_min.png"}, 20) &&
            Sheet(root, "ui/", "currency1.pvr", BagMarkFrames(), 12) &&
            Sheet(root, "icon/", "icon_01.pvr.ccz", pictures, 16);
 }

@@ -31,6 +31,9 @@ UiWriter BagWindowLayout(const BagWindowLayoutOptions& options = BagWindowLayout
 UiWriter BagGridLayout();
 // The frames of the top batch's sheet.
 std::vector<std::string> BagMarkFrames();
+// The window's own files only (the two layouts and "ui/bag.plist"), for a package whose
+// batch sheets come from elsewhere.
+bool SaveBagWindowLayouts(const std::string& root, const BagWindowLayoutOptions& options = BagWindowLayoutOptions());
 // Everything above under an asset root, with the pictures "item_<id>.png" of the ids.
 bool SaveBagWindowAssets(const std::string& root, const std::vector<int>& pictureIds,
                          const BagWindowLayoutOptions& options = BagWindowLayoutOptions());

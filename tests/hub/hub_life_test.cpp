@@ -44,7 +44,7 @@ const std::vector<std::string> kInitOrder = {
     "CChatPrompt",       "CSkillGridUI",
     "CChatBtnLogic",
     "CStallLogic",       "CPlayerDieUI",     "CTaskTrackShow",     "CBuffLogic",
-    "CDeBuffLogic",      "CBackPackageUILogic",
+    "CDeBuffLogic",
     "CGuildButton",      "CHorseLogic",       "CGemLogic",           "CFirstRechargeBtn",
     "CToBeVipBtn",
     "CCountryBtn",       "CFlowersBtn",       "CGodTree",            "CSystemTimeUI",
@@ -71,7 +71,7 @@ TEST_F(HubLifeTest, InitBuildsTheHudInItsOrderAndSendsTheTwoRequests)
     // control buttons are built whole and note nothing: they are there.
     for (const char* member : {"m_pDoubleSelctUILogic", "m_pMasterHeadLogic", "m_pExperienceArticleUILogic",
                                "m_pTiaoyueLogic", "m_pNeiLiDunLogic", "m_pPKModeLogic", "m_pSitBtnLogic",
-                               "m_pPlugBtnLogic", "m_pHorseBtn"})
+                               "m_pPlugBtnLogic", "m_pHorseBtn", "m_pBackPackageUILogic"})
         EXPECT_NE(Hub().FindPanel(member), nullptr) << member;
     EXPECT_NE(Dax::CHideBtnLogic::GetInstance(), nullptr);
     // So is the combo counter.

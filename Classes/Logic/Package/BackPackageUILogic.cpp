@@ -662,7 +662,9 @@ bool CBackPackageUILogic::_InitItemsBar()
             back->setPosition(centre);
             m_pBatchItemBack->addChild(back);
         }
+        const int n = (c / kPageColumns) * kPageCells + (kRows - 1 - r) * kPageColumns + (c % kPageColumns) + 1;
         IconParam param;
+        param.name = "bag_cell_" + std::to_string(n);  // found by name in scripted input
         CIcon* icon = CIcon::Node(&param);
         if (!icon) {
             Sarnik::CLog::Log(kLog, "CBackPackageUILogic::_InitItemsBar create icon fail %d", i);
@@ -679,7 +681,6 @@ bool CBackPackageUILogic::_InitItemsBar()
         icon->SetClickDragListener(this, HOf(&CBackPackageUILogic::OnDragItem));
         icon->SetIconListener(this, nullptr, nullptr, HOf(&CBackPackageUILogic::OnCellTouchUp));
         grid->addChild(icon, 3);
-        const int n = (c / kPageColumns) * kPageCells + (kRows - 1 - r) * kPageColumns + (c % kPageColumns) + 1;
         SItemIcon& cell = m_arrItemIcon[n - 1];
         if (cell.m_pIcon)
             cell.m_pIcon->release();

@@ -353,3 +353,95 @@ TEST_F(BagActionsTest, LevelUpEnablesTheWarehouseButtonAboveTwelve)
 } // namespace
 } // namespace bagwin
 
+
+namespace bagwin {
+namespace {
+
+class BagButtonsTest : public BagActionsTest {
+protected:
+    void HeroRecord(fixtures::HeroEnterRecord& record) override
+    {
+        BagActionsTest::HeroRecord(record);
+        record.level = m_level;
+    }
+    int m_level = 1;
+};
+
+TEST_F(BagButtonsTest, TheWarehouseButtonFollowsTheHerosLevel)
+{
+    m_level = 12;
+    ASSERT_NO_FATAL_FAILURE(Start());
+    Dax::CButton* storage = Child<Dax::CButton>("currency_btn211");
+    EXPECT_FALSE(storage->GetIsEnable());
+    // A level-up message enables it only above level 12 (the hero's own level counts).
+    Logic().MessageProc(MsgId::kHeroLevelUp, Int(13).data(), 4);
+    EXPECT_FALSE(storage->GetIsEnable());
+}
+
+TEST_F(BagButtonsTest, ShopRechargeStallAndCloseButtons)
+{
+    m_level = 30;
+    ASSERT_NO_FATAL_FAILURE(Start());
+    EXPECT_TRUE(Child<Dax::CButton>("currency_btn211")->GetIsEnable());
+    // Locked functions hide their buttons until they open.
+    EXPECT_FALSE(Child<Dax::CWidget>("shop_btn")->isVisible());
+    EXPECT_FALSE(Child<Dax::CWidget>("selfshop_btn")->isVisible());
+    for (int function : {403, 405}) {
+        COpenFunEvent opened;
+        opened.nFunId = function;
+        Dax::CPublicDispatcher::GetInstance()->DispatchEvent(opened);
+    }
+    EXPECT_TRUE(Child<Dax::CWidget>("shop_btn")->isVisible());
+    EXPECT_TRUE(Child<Dax::CWidget>("selfshop_btn")->isVisible());
+
+    Logic().OnOpenShop(nullptr);
+    Logic().OnRecharge(nullptr);  // the demo channel pays through the recharge panel
+    Logic().OnOpenStall(nullptr);
+    Frames(1);
+    std::vector<Handled> posted = PostedOf({MsgId::kNpcShopOpen, MsgId::kBagWinRecharge, MsgId::kBagWinClose,
+                                            MsgId::kBagWinStallOpen});
+    ASSERT_EQ(posted.size(), 4u);
+    EXPECT_EQ(posted[0].id, MsgId::kNpcShopOpen);
+    EXPECT_EQ(posted[0].payload, Int(0) + Int(0) + Int(3) + Int(0));
+    EXPECT_EQ(posted[1].id, MsgId::kBagWinRecharge);
+    EXPECT_EQ(posted[2].id, MsgId::kBagWinClose);
+    EXPECT_EQ(posted[3].id, MsgId::kBagWinStallOpen);
+    // The tutorial hears the opening, the shop and stall buttons and the closing the stall caused.
+    EXPECT_EQ(m_reports.operations, (std::vector<std::pair<int, int>>{{1001, 1}, {1, 0}, {2, 0}, {1001, 2}}));
+
+    // The close button closes the bag and the warehouse; closing in stall shelving ends it.
+    ASSERT_NO_FATAL_FAILURE(Open());
+    Enter(2);
+    Mark();
+    Logic().OnCloseBackPackUI(nullptr);
+    Frames(2);
+    EXPECT_FALSE(Logic().IsOpenedUI());
+    EXPECT_EQ(Logic().GetStatu(), 0);
+    std::vector<unsigned int> ids;
+    for (const Handled& h : PostedOf({MsgId::kBagWinClose, MsgId::kBagWinWarehouseClose, MsgId::kBagWinStallOfferClose}))
+        ids.push_back(h.id);
+    EXPECT_EQ(ids, (std::vector<unsigned int>{MsgId::kBagWinClose, MsgId::kBagWinWarehouseClose,
+                                              MsgId::kBagWinStallOfferClose}));
+}
+
+TEST_F(BagButtonsTest, CutPayloadsChangeNothing)
+{
+    m_heroItems = {bagtest::Record(11, kPotion, 1, 5)};
+    ASSERT_NO_FATAL_FAILURE(Start());
+    const std::string mask = TradeMask(true, 11, 1);
+    const std::string state = Int(5);
+    const std::string rare = Int(1);
+    for (size_t cut = 0; cut < mask.size(); ++cut)
+        Logic().MessageProc(MsgId::kBagWinTradeMask, cut ? mask.data() : nullptr, static_cast<unsigned int>(cut));
+    for (size_t cut = 0; cut < state.size(); ++cut)
+        EXPECT_EQ(Logic().MessageProc(MsgId::kBagWinWarehouseState, cut ? state.data() : nullptr,
+                                      static_cast<unsigned int>(cut)), 0);
+    for (size_t cut = 0; cut < rare.size(); ++cut)
+        Logic().MessageProc(MsgId::kBagRareItemNotice, cut ? rare.data() : nullptr, static_cast<unsigned int>(cut));
+    EXPECT_EQ(Icon(1)->getChildByTag(Dax::CBackPackageUILogic::kTradeMaskTag), nullptr);
+    EXPECT_EQ(Logic().GetStatu(), 0);
+    EXPECT_EQ(Logic().GetEffectCount(), 0u);
+}
+
+} // namespace
+} // namespace bagwin

@@ -123,3 +123,51 @@ TEST_F(BagCoolDownTest, CompareArrowsFollowTheWornPiece)
 
 } // namespace
 } // namespace bagwin
+
+namespace bagwin {
+namespace {
+
+// The next locked cell's mask shows the share of its opening time still to run.
+class BagNextCellTest : public BagWindowTest {
+protected:
+    void WriteAssets() override
+    {
+        BagWindowTest::WriteAssets();
+        const std::vector<fixtures::Column> columns = fixtures::BackpackGridTableColumns();
+        fixtures::TableWriter grid(columns);
+        grid.AddRow(fixtures::LayoutRow(columns, {{1, "1_41"}, {2, 0}, {3, 0}, {4, 600}, {5, 10}, {6, 0}, {7, 0}}));
+        grid.AddRow(fixtures::LayoutRow(columns, {{1, "1_42"}, {2, 0}, {3, 0}, {4, 900}, {5, 10}, {6, 0}, {7, 0}}));
+        ASSERT_TRUE(grid.WriteFile(Asset("res/d_backpack_grid.res")));
+    }
+    void TimeNeed(int cell, int seconds)
+    {
+        CCCellOpenTimeNeed event;
+        event.nCell = cell;
+        event.nSeconds = seconds;
+        Bag().GetEventDispatcher().DispatchEvent(event);
+    }
+};
+
+TEST_F(BagNextCellTest, TheNextCellsMaskFollowsItsOpeningTime)
+{
+    m_openCells = 40;
+    ASSERT_NO_FATAL_FAILURE(Enter());
+    ASSERT_NO_FATAL_FAILURE(Open());
+    ASSERT_LE(Bag().GetOpenCellTime(), 0.0) << "the loopback server reports no time";
+    engine::ProgressTimer* mask = Mask(Icon(41));
+    ASSERT_NE(mask, nullptr);
+    EXPECT_FLOAT_EQ(mask->getPercentage(), 100.f);
+    TimeNeed(41, 150);
+    EXPECT_FLOAT_EQ(mask->getPercentage(), 25.f);
+    // Another cell, or no seconds: the mask stays as it is.
+    for (auto e : {std::make_pair(42, 450), std::make_pair(41, 0), std::make_pair(200, 10)}) {
+        TimeNeed(e.first, e.second);
+        EXPECT_FLOAT_EQ(mask->getPercentage(), 25.f) << e.first << " " << e.second;
+    }
+    // The mask is not animated by frames.
+    Step(10, 1.f);
+    EXPECT_FLOAT_EQ(mask->getPercentage(), 25.f);
+}
+
+} // namespace
+} // namespace bagwin

@@ -7,6 +7,8 @@
 #include "Message/CPublicDispatcher.h"
 #include "SDK/core/CDataBuff.h"
 
+#include <set>
+
 namespace bagwin {
 namespace {
 
@@ -441,6 +443,52 @@ TEST_F(BagButtonsTest, CutPayloadsChangeNothing)
     EXPECT_EQ(Icon(1)->getChildByTag(Dax::CBackPackageUILogic::kTradeMaskTag), nullptr);
     EXPECT_EQ(Logic().GetStatu(), 0);
     EXPECT_EQ(Logic().GetEffectCount(), 0u);
+}
+
+} // namespace
+} // namespace bagwin
+
+namespace bagwin {
+namespace {
+
+int s_paid = 0;
+void Pay(int amount) { s_paid = amount; }
+int Channel() { return 77; }
+
+TEST_F(BagButtonsTest, ChannelsThatPayDirectlyStartThePaymentInsteadOfThePanel)
+{
+    ASSERT_NO_FATAL_FAILURE(Start());
+    const Dax::CBackPackageUILogic::SWindowLinks world = Dax::CBackPackageUILogic::GetWindowLinks();
+    Dax::CBackPackageUILogic::SWindowLinks links = world;
+    links.pDirectPay = &Pay;
+    links.pLoginChannel = &Channel;
+    Dax::CBackPackageUILogic::SetWindowLinks(links);
+    s_paid = 0;
+    for (const std::set<int>& direct : {std::set<int>{}, std::set<int>{5, 77}}) {
+        Dax::CBackPackageUILogic::SetDirectPayChannels(direct);
+        Logic().OnRecharge(nullptr);
+    }
+    Frames(1);
+    EXPECT_EQ(s_paid, 10);
+    EXPECT_EQ(PostedOf({MsgId::kBagWinRecharge}).size(), 1u) << "only the channel that does not pay directly";
+    Dax::CBackPackageUILogic::SetDirectPayChannels({});
+    Dax::CBackPackageUILogic::SetWindowLinks(world);
+}
+
+TEST_F(BagButtonsTest, AFullReloadEmptiesCellsButKeepsTheirTradeMasks)
+{
+    m_heroItems = {bagtest::Record(11, kPotion, 1, 5), bagtest::Record(12, kHerb, 2, 1)};
+    ASSERT_NO_FATAL_FAILURE(Start());
+    Logic().MessageProc(MsgId::kBagWinTradeMask, TradeMask(true, 11, 1).data(), 13);
+    fixtures::BagItemList list;
+    list.openCells = 40;
+    list.items = {bagtest::Record(12, kHerb, 2, 1)};
+    ASSERT_NO_FATAL_FAILURE(Server(MsgId::kBagItemList, list.Encode()));
+    EXPECT_EQ(Logic().GetCell(1)->m_nTempletId, 0);
+    EXPECT_EQ(Logic().GetCell(1)->m_pItem, nullptr);
+    EXPECT_TRUE(Logic().GetCell(1)->m_vecNum.empty());
+    EXPECT_NE(Icon(1)->getChildByTag(Dax::CBackPackageUILogic::kTradeMaskTag), nullptr);
+    EXPECT_EQ(Logic().GetCell(2)->m_nTempletId, kHerb);
 }
 
 } // namespace

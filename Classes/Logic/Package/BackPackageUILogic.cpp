@@ -234,6 +234,7 @@ void SItemIcon::ResetNumList()
 
 void CBackPackageUILogic::SetCellLinks(const SCellLinks& links) { s_cellLinks = links; }
 void CBackPackageUILogic::SetWindowLinks(const SWindowLinks& links) { s_links = links; }
+const CBackPackageUILogic::SWindowLinks& CBackPackageUILogic::GetWindowLinks() { return s_links; }
 void CBackPackageUILogic::SetDirectPayChannels(const std::set<int>& channels) { s_directPayChannels = channels; }
 
 // ---- life ----

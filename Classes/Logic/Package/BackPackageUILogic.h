@@ -103,6 +103,7 @@ public:
         CEventDispatcher* (*pHeroDispatcher)() = nullptr;
     };
     static void SetWindowLinks(const SWindowLinks& links);
+    static const SWindowLinks& GetWindowLinks();
     // The channels that pay through the platform SDK (a setting of the platform).
     static void SetDirectPayChannels(const std::set<int>& channels);
 

@@ -489,6 +489,9 @@ TEST_F(BagButtonsTest, AFullReloadEmptiesCellsButKeepsTheirTradeMasks)
     EXPECT_TRUE(Logic().GetCell(1)->m_vecNum.empty());
     EXPECT_NE(Icon(1)->getChildByTag(Dax::CBackPackageUILogic::kTradeMaskTag), nullptr);
     EXPECT_EQ(Logic().GetCell(2)->m_nTempletId, kHerb);
+    // The reload announced its item as added into a counted container: counted once.
+    EXPECT_EQ(Logic().GetUsedSpace(), 1);
+    EXPECT_EQ(Text("packgagenum_txt"), "1/40");
 }
 
 } // namespace

@@ -178,12 +178,7 @@ TEST_F(BagWindowTest, TheSpaceTextTurnsRedWhenFull)
     Add(3, kHerb, 13);
     EXPECT_EQ(text->GetText(), "3/3");
     EXPECT_EQ(text->GetColor(), engine::Color3B(255, 0, 0));
-    // A count above the opened cells still shows the opened count twice.
-    CCBackPackItemUpdate extra;
-    extra.nUpdate = 1;
-    extra.nCell = 200;
-    Logic().UpdateItemsListener(extra);
-    EXPECT_EQ(text->GetText(), "3/3");
+    EXPECT_EQ(Logic().GetUsedSpace(), 3);
 }
 
 TEST_F(BagWindowTest, MarksOfAnUnusableBoundItem)

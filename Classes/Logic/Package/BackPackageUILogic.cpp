@@ -1043,7 +1043,13 @@ void CBackPackageUILogic::UpdateOpenedSpaceListener(CCBackPackSpaceUpdate& event
 
 void CBackPackageUILogic::UpdateItemsListener(CCBackPackItemUpdate& event)
 {
-    m_nUsedSpace += event.nUpdate;
+    // The count follows the container: a reload announces every item as added into a
+    // container already counted, so adding the kinds would count them twice.
+    CBackPackage* bag = CBackPackage::GetInstance();
+    if (bag)
+        m_nUsedSpace = bag->GetPackage().GetUsedSize();
+    else
+        m_nUsedSpace += event.nUpdate;
     if (event.nUpdate == -1 && m_pForm) {
         if (event.nCell > kCells || event.nCell < 1)
             return;

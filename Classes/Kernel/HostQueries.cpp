@@ -9,6 +9,7 @@
 #include "Kernel/AppDelegate.h"
 #include "Logic/ChatLogic/ChatLine.h"
 #include "Logic/ChatLogic/ChatPrompt.h"
+#include "SDK/gui/CIcon.h"
 #include "SDK/gui/CMarquee.h"
 #include "SDK/gui/CStaticText.h"
 #include "SDK/gui/CWidget.h"
@@ -19,6 +20,9 @@
 #include "ShowObject/GameGuide.h"
 #include "ShowObject/PlayerDieUI.h"
 #include "Logic/Mail/MailLogic.h"
+#include "Config/CItem.h"
+#include "Logic/Package/BackPackage.h"
+#include "Logic/Package/BackPackageUILogic.h"
 #include "Utility/Utility.h"
 #include "World/CGameWorld.h"
 #include "World/CMainLogic.h"
@@ -207,6 +211,30 @@ extern "C" int valto_hudSummary(char* out, int size)
                     (detail ? " \"" + detail->strFirst + "\" with " + std::to_string(detail->vecItems.size()) +
                                   " attachments"
                             : std::string(" (no detail yet)"));
+        }
+        text += "\n";
+    }
+    // The bag: used and open cells, each occupied cell's template and count, and the
+    // window with its state and cool-downs when it is open.
+    if (const Dax::CBackPackage* bag = Dax::CBackPackage::GetInstance()) {
+        const Dax::CPackage& cells = bag->GetPackage();
+        text += "bag: " + std::to_string(cells.GetUsedSize()) + "/" + std::to_string(cells.GetPackageSize()) + " cells";
+        for (int cell = 1; cell <= cells.GetPackageSize(); ++cell)
+            if (Dax::CItem* item = cells.GetItem(cell))
+                text += "; " + std::to_string(cell) + ": " + std::to_string(item->GetTempleteId()) + " x" +
+                        std::to_string(item->GetItemCurrentNum());
+        const auto* window = static_cast<const Dax::CBackPackageUILogic*>(
+            world->GetUILogic().FindPanel("m_pBackPackageUILogic"));
+        if (window && window->IsOpenedUI()) {
+            int cooling = 0;
+            for (int cell = 1; cell <= Dax::CBackPackageUILogic::kCells; ++cell) {
+                const Dax::SItemIcon* shown = window->GetCell(cell);
+                if (shown && shown->m_pIcon && cell <= cells.GetPackageSize() &&
+                    shown->m_pIcon->getChildByTag(Dax::CBackPackageUILogic::kMaskTag))
+                    ++cooling;
+            }
+            text += " (window open, state " + std::to_string(window->GetStatu()) + ", " + std::to_string(cooling) +
+                    " cells cooling)";
         }
         text += "\n";
     }

@@ -543,6 +543,25 @@ enum : unsigned int {
     kLuckDrawReceive = 116204,      // request: the id alone, receive the reward
     // ---- the death and revive dialog (die: Classes/ShowObject/PlayerDieUI) ----
     kReturnCityRequest = 103201,    // request: the id alone: revive in the city
+    // ---- the bag window, its actions and states (bagwin: CBackPackageUILogic) ----
+    // (143 kBagOpen, 281 kHeroLevelUp, 167 kNpcShopOpen, 10048 kBatchUseOpen, 10064
+    // kWarehouseOpen, 10083 kConfirmNotice and 10085 kBagRareItemNotice stand above)
+    kBagWinSellConfirm = 73,        // 64-bit instance id: the sell confirmation dialog
+    kBagWinClose = 144,             // no payload: the bag window closes
+    kBagWinOpenCellClose = 145,     // no payload: the bag's cell-opening dialog goes
+    kBagWinRecharge = 173,          // no payload: the recharge panel
+    kBagWinStallOpen = 10030,       // no payload: the stall window opens
+    kBagWinStallOn = 10036,         // no payload: stall shelving (while the window is open)
+    kBagWinStallOff = 10037,        // no payload: back from stall shelving
+    kBagWinTradeOn = 10038,         // no payload: trade shelving
+    kBagWinTradeOff = 10039,        // no payload: back to normal
+    kBagWinTradeMask = 10040,       // 8-bit in, 64-bit instance id, 32-bit cell (1-140)
+    kBagWinStallOffer = 10041,      // 64-bit instance id: the stall's on-shelf panel
+    kBagWinStallOfferClose = 10042, // no payload: the stall's on-shelf panel closes
+    kBagWinWarehouseClose = 10065,  // no payload: the warehouse window closes
+    kBagWinSplitOpen = 10066,       // 64-bit instance id, 32-bit source (2 a bag item)
+    kBagWinWarehouseState = 10069,  // 32-bit state 0, 4 or 5
+    kBagWinDeposit = 112206,        // request: 32-bit bag cell, 32-bit NPC id
 
     // Ids from here up are the servers'; a server may post nothing below it but
     // the login replies.

@@ -67,6 +67,8 @@
 #include "Logic/EquipLogic/CollectLogic.h"
 #include "Logic/Package/ItemUseLinks.h"
 #include "Logic/Tips/TipsMgr.h"
+#include "Logic/Stock/StoreUI.h"
+#include "Utility/CLoginData.h"
 #include "World/BagPromptHooks.h"
 
 namespace Dax {
@@ -861,6 +863,39 @@ void InstallLayerHooks()
     CBackPackageUILogic::SCellLinks bagCells;
     bagCells.pBus = &PublicBus;
     CBackPackageUILogic::SetCellLinks(bagCells);
+
+    // The bag window's neighbours above the bag. The trade takes bag items once the
+    // trade system has them (until then a double tap in trade shelving does nothing).
+    CBackPackageUILogic::SWindowLinks bagWindow;
+    bagWindow.pShowTips = [](int kind, CItem* item, int source, int value) {
+        CTipsMgr* tips = CTipsMgr::GetInstance();
+        if (!tips)
+            return;
+        if (kind == 1)
+            tips->ShowNingDanTips(item, source, value);
+        else if (kind == 2)
+            tips->ShowNingQuanLuTips(item, source, value);
+        else
+            tips->ShowTips(item, source, value);
+    };
+    bagWindow.pStoreFreeCells = [] {
+        CStoreUI* store = CStoreUI::GetInstance();
+        return store ? store->GetStoreCanUseGrid() : 0;
+    };
+    bagWindow.pStoreNpcId = [] {
+        CStoreUI* store = CStoreUI::GetInstance();
+        return store ? store->GetNPCID() : 0;
+    };
+    bagWindow.pLoginChannel = [] {
+        CLoginData* login = CLoginData::GetInstance();
+        return login ? login->m_nPlatformId : 0;
+    };
+    bagWindow.pDirectPay = [](int amount) {
+        CMoneyManager money;
+        money.OpenChargeAndExchangerWebShow(amount);
+    };
+    bagWindow.pHeroDispatcher = &HeroDispatcher;
+    CBackPackageUILogic::SetWindowLinks(bagWindow);
 }
 
 } // namespace Dax

@@ -163,6 +163,14 @@ bool parseInput(const std::string& text, std::vector<Gesture>* out, std::string*
             std::string limit;
             if (ok && (in >> limit))
                 ok = parseNumber(limit, &g.timeout) && g.timeout > 0.0 && std::isfinite(g.timeout);
+        } else if (ok && kind == "drag-on") {
+            g.kind = Gesture::DragOn;
+            g.timeout = kTapOnTimeout;
+            ok = static_cast<bool>(in >> g.widget >> g.target >> g.duration) && g.duration >= 0.0 &&
+                 std::isfinite(g.duration);
+            std::string limit;
+            if (ok && (in >> limit))
+                ok = parseNumber(limit, &g.timeout) && g.timeout > 0.0 && std::isfinite(g.timeout);
         } else if (ok && kind == "type") {
             g.kind = Gesture::Type;
             ok = static_cast<bool>(in >> g.widget);

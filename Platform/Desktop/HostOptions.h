@@ -36,11 +36,14 @@ bool parseOptions(int argc, char** argv, Options* out, std::string* error);
 struct Gesture {
     // TapOn waits from its time for a widget of that name a tap can reach and taps its centre.
     // Type hands its text to the open keyboard (nothing while it is closed).
-    enum Kind { Tap, Drag, TapOn, Type } kind = Tap;
+    // DragOn waits the same way for both of its widgets, then drags from the first's centre
+    // to the second's.
+    enum Kind { Tap, Drag, TapOn, Type, DragOn } kind = Tap;
     double at = 0.0;
     float x1 = 0.f, y1 = 0.f, x2 = 0.f, y2 = 0.f;
     double duration = 0.0; // drag only
-    std::string widget;    // tap-on only; type: the text
+    std::string widget;    // tap-on only; type: the text; drag-on: where it starts
+    std::string target;    // drag-on only: where it ends
     double timeout = 0.0;  // tap-on only: game seconds of waiting before it is given up
 };
 
@@ -48,7 +51,8 @@ struct Gesture {
 const double kTapOnTimeout = 30.0;
 
 // Lines "1.50 tap 480 320", "2.00 drag 100 100 300 120 0.4", "3.00 tap-on enter_btn"
-// (optionally followed by a time-out in seconds, above 0) and "4.00 type text" (one word
+// (optionally followed by a time-out in seconds, above 0), "2.50 drag-on from_widget to_widget 0.4"
+// (the drag's seconds, then the same optional time-out) and "4.00 type text" (one word
 // of UTF-8, typed on the open keyboard); blank lines and lines
 // starting with '#' are skipped. False with the line number in *error on anything else.
 bool parseInput(const std::string& text, std::vector<Gesture>* out, std::string* error);

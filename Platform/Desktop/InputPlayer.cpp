@@ -47,6 +47,32 @@ void InputPlayer::feed(double now, engine::TouchDispatcher* touches)
                     m_report("tap-on " + g.widget + where);
                 }
             }
+            if (g.kind == Gesture::DragOn) {
+                float x1 = 0.f, y1 = 0.f, x2 = 0.f, y2 = 0.f;
+                if (!m_query || !m_query(g.widget, &x1, &y1) || !m_query(g.target, &x2, &y2)) {
+                    if (now >= g.at + g.timeout) {
+                        m_state[i] = 2;
+                        if (m_report) {
+                            char when[64];
+                            std::snprintf(when, sizeof when, "%.2f", now);
+                            m_report("drag-on " + g.widget + " " + g.target + ": nothing to drag by t=" + when +
+                                     "s, given up");
+                        }
+                    }
+                    continue; // asked again next frame
+                }
+                g.x1 = x1;
+                g.y1 = y1;
+                g.x2 = x2;
+                g.y2 = y2;
+                // From here on it plays as a drag that starts now.
+                g.at = now;
+                if (m_report) {
+                    char where[128];
+                    std::snprintf(where, sizeof where, " from %.0f,%.0f to %.0f,%.0f (t=%.2fs)", x1, y1, x2, y2, now);
+                    m_report("drag-on " + g.widget + " " + g.target + where);
+                }
+            }
             touches->touchesBegan(id, g.x1, g.y1);
             m_state[i] = 1;
             continue; // the end comes with a later frame
@@ -54,11 +80,12 @@ void InputPlayer::feed(double now, engine::TouchDispatcher* touches)
         if (m_state[i] != 1)
             continue;
         double end = g.at + g.duration;
-        if (g.kind == Gesture::Drag && now < end && g.duration > 0.0) {
+        const bool drag = g.kind == Gesture::Drag || g.kind == Gesture::DragOn;
+        if (drag && now < end && g.duration > 0.0) {
             float t = static_cast<float>((now - g.at) / g.duration);
             touches->touchesMoved(id, g.x1 + (g.x2 - g.x1) * t, g.y1 + (g.y2 - g.y1) * t);
         } else {
-            if (g.kind == Gesture::Drag)
+            if (drag)
                 touches->touchesMoved(id, g.x2, g.y2);
             touches->touchesEnded(id, g.x2, g.y2);
             m_state[i] = 2;

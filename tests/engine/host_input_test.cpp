@@ -238,3 +238,68 @@ TEST(HostInput, TypeLinesHandOneWordToTheOpenKeyboard)
         engine::IMEDispatcher::sharedDispatcher()->removeDelegate(&box);
     }
 }
+
+TEST(HostInput, DragOnLinesParse)
+{
+    const struct {
+        const char* line;
+        bool ok;
+        double duration, timeout;
+    } cases[] = {
+        {"5 drag-on bag_cell_2 bag_cell_7 0.5", true, 0.5, host::kTapOnTimeout},
+        {"5 drag-on bag_cell_2 bag_cell_7 0 3", true, 0.0, 3.0},
+        {"5 drag-on bag_cell_2 bag_cell_7", false, 0, 0},
+        {"5 drag-on bag_cell_2 0.5", false, 0, 0},
+        {"5 drag-on bag_cell_2 bag_cell_7 -1", false, 0, 0},
+        {"5 drag-on bag_cell_2 bag_cell_7 0.5 0", false, 0, 0},
+        {"5 drag-on bag_cell_2 bag_cell_7 0.5 2 more", false, 0, 0},
+    };
+    for (const auto& c : cases) {
+        std::vector<Gesture> out;
+        std::string error;
+        const bool ok = host::parseInput(std::string(c.line) + "\n", &out, &error);
+        ASSERT_EQ(ok, c.ok) << c.line;
+        if (!ok)
+            continue;
+        ASSERT_EQ(out.size(), 1u);
+        EXPECT_EQ(out[0].kind, Gesture::DragOn);
+        EXPECT_EQ(out[0].widget, "bag_cell_2");
+        EXPECT_EQ(out[0].target, "bag_cell_7");
+        EXPECT_DOUBLE_EQ(out[0].duration, c.duration);
+        EXPECT_DOUBLE_EQ(out[0].timeout, c.timeout);
+    }
+}
+
+TEST(HostInput, DragOnWaitsForBothWidgetsThenDragsBetweenTheirCentres)
+{
+    std::vector<Gesture> gestures;
+    std::string error;
+    ASSERT_TRUE(host::parseInput("1 drag-on from to 0.05\n2 drag-on from nowhere 0.1 1\n", &gestures, &error));
+    engine::TouchDispatcher touches;
+    TouchLog log;
+    touches.addTargetedDelegate(&log, 0, true);
+    std::vector<std::string> reports;
+    double now = 0.0;
+    host::InputPlayer player(
+        gestures,
+        [&](const std::string& name, float* px, float* py) {
+            if (now < 1.5 || (name != "from" && name != "to"))
+                return false;
+            *px = name == "from" ? 100.f : 200.f;
+            *py = 50.f;
+            return true;
+        },
+        [&](const std::string& line) { reports.push_back(line); });
+    for (int frame = 0; (now = frame / 60.0) < 3.5; ++frame)
+        player.feed(now, &touches);
+    EXPECT_TRUE(player.done());
+    ASSERT_GE(log.calls.size(), 3u);
+    EXPECT_EQ(log.calls.front(), "began 100,50");
+    EXPECT_EQ(log.calls[log.calls.size() - 2], "moved 200,50");
+    EXPECT_EQ(log.calls.back(), "ended 200,50");
+    ASSERT_EQ(reports.size(), 2u);
+    EXPECT_EQ(reports[0].rfind("drag-on from to from 100,50 to 200,50 (t=1.5", 0), 0u) << reports[0];
+    EXPECT_EQ(reports[1].rfind("drag-on from nowhere: nothing to drag by t=3.0", 0), 0u) << reports[1];
+    touches.removeDelegate(&log);
+    engine::PoolManager::getInstance()->drain();
+}

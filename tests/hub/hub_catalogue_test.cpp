@@ -158,7 +158,7 @@ const SRow kRows[] = {
     {"m_pExperienceArticleUILogic", [](Hub& h, CDataParse& parser) { (void)parser; h._CreatExperienceUI(); }, [](Hub& h) { h._DestroyExperienceUI(); },
      {/* built whole: notes nothing */}, kKeep, nullptr, nullptr, false},
     {"m_pBackPackageUILogic", [](Hub& h, CDataParse& parser) { (void)parser; h._CreatBackPackLogic(); }, [](Hub& h) { h._DestroyBackPackLogic(); },
-     {"CBackPackageUILogic::Initialize"}, kKeep, "CBackPackageUILogic::OnCancel", nullptr, true},
+     {}, kKeep, nullptr, nullptr, false},
     {"m_pPetUILogic", [](Hub& h, CDataParse& parser) { (void)parser; h._CreatePetUILogic(); }, [](Hub& h) { h._DestroyPetUILogic(); },
      {}, kKeep, nullptr, nullptr, false},
     {"m_pChatForm", [](Hub& h, CDataParse& parser) { (void)parser; h._CreatChatViewUI(); }, [](Hub& h) { h._DestroyChatViewUI(); },

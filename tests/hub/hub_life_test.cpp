@@ -44,7 +44,7 @@ const std::vector<std::string> kInitOrder = {
     "CChatPrompt",       "CSkillGridUI",
     "CChatBtnLogic",
     "CStallLogic",       "CTaskTrackShow",     "CBuffLogic",
-    "CDeBuffLogic",      "CBackPackageUILogic",
+    "CDeBuffLogic",
     "CGuildButton",      "CHorseLogic",       "CGemLogic",           "CFirstRechargeBtn",
     "CToBeVipBtn",
     "CCountryBtn",       "CFlowersBtn",       "CGodTree",            "CSystemTimeUI",
@@ -71,7 +71,7 @@ TEST_F(HubLifeTest, InitBuildsTheHudInItsOrderAndSendsTheTwoRequests)
     // control buttons are built whole and note nothing: they are there.
     for (const char* member : {"m_pDoubleSelctUILogic", "m_pMasterHeadLogic", "m_pExperienceArticleUILogic",
                                "m_pTiaoyueLogic", "m_pNeiLiDunLogic", "m_pPKModeLogic", "m_pSitBtnLogic",
-                               "m_pPlugBtnLogic", "m_pHorseBtn"})
+                               "m_pPlugBtnLogic", "m_pHorseBtn", "m_pBackPackageUILogic"})
         EXPECT_NE(Hub().FindPanel(member), nullptr) << member;
     EXPECT_NE(Dax::CHideBtnLogic::GetInstance(), nullptr);
     // So is the combo counter.
@@ -288,7 +288,7 @@ TEST_F(HubLifeTest, UpdateTicksWhatExistsBeforeAndAfterInit)
     // Every piece there is, in the tick order (the head, the experience bar, the row
     // and the switch, built whole, tick unnoted; tests/hud follows them).
     std::vector<std::string> order = {
-        "CChatPrompt::update",    "CBackPackageUILogic::OnUpdate",
+        "CChatPrompt::update",
         "CDeBuffLogic::update",   "CChatBtnLogic::update",
         "CProphetNotifyUI::update", "CArrowUI::Update",
     };
@@ -319,7 +319,6 @@ TEST_F(HubLifeTest, TheDestructorTearsDownInItsOrder)
     // the experience bar and the switch, built whole, go unnoted in theirs).
     const std::vector<std::string> order = {
         "CLineMapUILogic::~CLineMapUILogic", "CActivityBtnUILogic::~CActivityBtnUILogic",
-        "CBackPackageUILogic::OnCancel",
         // the auto-fight button, the partner chooser and the fight-mode button, built whole,
         // go here unnoted; so do the meditate and mount buttons after the chat button
         "CChatBtnLogic::~CChatBtnLogic", "CGuildButton::~CGuildButton",

@@ -325,7 +325,7 @@ TEST_F(HubRoutes, ClientIdsBelow10000)
         Destroys(278, "CGaiMingKaMainUI", Msg(277)),
         Creates(279, "CGaiMingBtn"),
         // The banner is built whole from its layout (tests/hud follows it).
-        Row{281, Int(30), Both(BannerLayout(), Op(&H::_CreatBackPackLogic)), {"CBackPackageUILogic::MessageProc"}, {"CLevelUpTipsUI"}, {}, {}},
+        Row{281, Int(30), Both(BannerLayout(), Op(&H::_CreatBackPackLogic)), {}, {"CLevelUpTipsUI", "CBackPackageUILogic"}, {}, {}},
         Destroys(282, "CLevelUpTipsUI", Both(BannerLayout(), Msg(281, Int(30)))),
         Creates(286, "CAddNewEquip", Int64(5)),
         Destroys(287, "CAddNewEquip", Msg(286, Int64(5))),
@@ -527,7 +527,7 @@ TEST_F(HubRoutes, ClientIdsBelow10000)
     for (unsigned int id : {125u, 127u})
         rows.push_back(Feeds(id, "CPlatformActivity", Single<Dax::CPlatformActivity>()));
     for (unsigned int id : {143u, 145u})
-        rows.push_back(Feeds(id, "CBackPackageUILogic", Op(&H::_CreatBackPackLogic)));
+        rows.push_back(Keeps(id, "CBackPackageUILogic", Op(&H::_CreatBackPackLogic)));
     Run(rows);
 }
 
@@ -543,8 +543,8 @@ TEST_F(HubRoutes, ClientIdsFrom10000)
         Feeds(10033, "CTransactionLogic", Op(&H::CreateTransactionLogic)),
         Feeds(10034, "CStallLogic", Op(&H::_CreateStallLogic)),
         Feeds(10035, "CStallLogic", Op(&H::_CreateStallLogic)),
-        Feeds(10036, "CBackPackageUILogic", Op(&H::_CreatBackPackLogic)),
-        Feeds(10040, "CBackPackageUILogic", Op(&H::_CreatBackPackLogic)),
+        Keeps(10036, "CBackPackageUILogic", Op(&H::_CreatBackPackLogic)),
+        Keeps(10040, "CBackPackageUILogic", Op(&H::_CreatBackPackLogic)),
         Feeds(10041, "CStallLogic", Op(&H::_CreateStallLogic)),
         Feeds(10042, "CStallLogic", Op(&H::_CreateStallLogic)),
         Feeds(10046, "CFriendsLogic", Single<Dax::CFriendsLogic>(), "OpenUI"),
@@ -571,7 +571,7 @@ TEST_F(HubRoutes, ClientIdsFrom10000)
         Notes(10065, Op(&H::_CreateStoreLogic), {"CStoreUI::CloseUI"}),
         Feeds(10066, "CStoreUI", Op(&H::_CreateStoreLogic)),
         Feeds(10068, "CStoreUI", Op(&H::_CreateStoreLogic)),
-        Feeds(10069, "CBackPackageUILogic", Op(&H::_CreatBackPackLogic)),
+        Keeps(10069, "CBackPackageUILogic", Op(&H::_CreatBackPackLogic)),
         Notes(10072, Op(&H::_CreateGetBeautyByPhoneUI), {"CGetBeautyByPhoneUI::CreateUI"}, Int(1)),
         Notes(10073, Op(&H::_CreateGetBeautyByPhoneUI), {"CGetBeautyByPhoneUI::CloseUI"}),
         Creates(10076, "CSevenWarriorUI"),
@@ -583,7 +583,7 @@ TEST_F(HubRoutes, ClientIdsFrom10000)
         // The confirm dialog is built whole; without its layout it asks to go (10084).
         Row{10083, std::string(), nullptr, {}, {"CUniversalNotice"}, {}, {}},
         Destroys(10084, "CUniversalNotice", Msg(10083)),
-        Feeds(10085, "CBackPackageUILogic", Op(&H::_CreatBackPackLogic)),
+        Keeps(10085, "CBackPackageUILogic", Op(&H::_CreatBackPackLogic)),
         Feeds(10086, "CHorseWeaponLogic", Single<Dax::CHorseWeaponLogic>()),
         Feeds(10097, "CHorseWeaponLogic", Single<Dax::CHorseWeaponLogic>()),
         Creates(10098, "CCycleActivity"),

@@ -53,7 +53,6 @@
 #include "Logic/Mount/HorseLogic.h"
 #include "Logic/Mount/HorseNotice.h"
 #include "Logic/OtherPlayer/SeeOtherInfo.h"
-#include "Logic/Package/BackPackageUILogic.h"
 #include "Logic/Package/ProPackageUI.h"
 #include "Logic/Package/UniversalNotice.h"
 #include "Logic/Pet/PetReliveUILogic.h"
@@ -217,12 +216,6 @@ std::vector<SShellCase> Cases()
          false,
          {}},
         // inventory and tips
-        {"bag window",
-         New<CBackPackageUILogic>(),
-         Run<CBackPackageUILogic>([](CBackPackageUILogic& o) { return o.Initialize(); }),
-         {"CBackPackageUILogic::CBackPackageUILogic", "CBackPackageUILogic::Initialize"},
-         true,
-         {}},
         {"provisional package",
          New<CProPackageUI>(),
          None<CProPackageUI>(),

@@ -26,6 +26,15 @@ protected:
         ASSERT_NO_FATAL_FAILURE(Enter());
         // The enter data asked for the next cell's time; its answer is in before the cases.
         ASSERT_TRUE(FramesUntil([] { return Dax::CBackPackage::GetInstance()->GetOpenCellTime() > 0; }));
+        // So is the answer to the list the bag window asks for when the hub builds it
+        // (handled before the hero stood, or after: at most a few frames more).
+        ASSERT_TRUE(FramesUntil([&] { return !m_game.framesWithId(MsgId::kBagListRequest).empty(); }));
+        FramesUntil([&] {
+            for (const hudtest::Handled& h : m_handled)
+                if (h.id == MsgId::kBagItemList)
+                    return true;
+            return false;
+        }, 200);
         m_events.Take();
     }
     void TearDown() override

@@ -8,6 +8,7 @@
 #include "Engine/Sprite.h"
 #include "SDK/core/CDataParse.h"
 #include "SDK/core/Events.h"
+#include "SDK/gui/CScrollWidget.h"
 #include "SDK/gui/CStaticImage.h"
 #include "SDK/gui/CWidgetForm.h"
 #include "SDK/gui/CWidgetMgr.h"
@@ -475,4 +476,28 @@ TEST_F(MgrTest, ATapAtTheReportedCentreReachesTheWidget)
     highBtn->setVisible(false);
     EXPECT_EQ(valto_widgetCentre("enter_btn", &x, &y), 0);
     EXPECT_EQ(valto_widgetCentre(nullptr, &x, &y), 0);
+}
+
+// The bag's cells live in a scroll view's content: a scripted tap finds those that show.
+TEST_F(MgrTest, FindShownWidgetLooksIntoAScrollViewWhereItShows)
+{
+    CWidgetForm* win = MakeForm("win", 0, 0, 600, 600);
+    m_mgr->addChild(win);
+    Dax::ScrollWidgetParam param;
+    param.name = "flip_area";
+    param.position = engine::Vec2(100, 100);
+    param.size = engine::Size(200, 100);
+    param.isEnable = true;
+    Dax::CScrollWidget* scroll = Dax::CScrollWidget::Node(&param);
+    ASSERT_NE(scroll, nullptr);
+    win->addChild(scroll);
+    CWidgetForm* content = MakeForm("content", 0, 0, 600, 100);
+    CWidget* shown = AddButton(content, "cell_1", 20, 30);
+    AddButton(content, "cell_9", 400, 30);
+    scroll->SetContainer(content);
+    EXPECT_EQ(m_mgr->FindShownWidget("cell_1"), shown);
+    EXPECT_EQ(m_mgr->FindShownWidget("cell_9"), nullptr) << "outside the view";
+    scroll->setVisible(false);
+    EXPECT_EQ(m_mgr->FindShownWidget("cell_1"), nullptr);
+    drain();
 }

@@ -23,6 +23,7 @@
 #include "devserver/HudControlPlay.h"
 #include "devserver/HudRowPlay.h"
 #include "devserver/MailPlay.h"
+#include "ui/BagWindowLayouts.h"
 #include "ui/HudControlLayouts.h"
 #include "devserver/HudPopupPlay.h"
 #include "devserver/NearPlay.h"
@@ -739,7 +740,8 @@ std::map<std::string, std::string> DevServer::ResourceFiles() const
             uiw::SaveActivityHubAssets(folder) && WriteHudRoomContent(folder) &&
             uiw::WriteNoticeAssets(folder) &&  // the notices' tip, report and announcement
             WriteMailContent(folder) && WriteChatWinContent(folder) &&
-            WriteGuideDemoContent(folder))  // the unlock, the tutorial step and the death dialog
+            WriteGuideDemoContent(folder) &&  // the unlock, the tutorial step and the death dialog
+            uiw::SaveBagWindowLayouts(folder))  // the bag window and its grid
             ReadTree(folder, "", files);
         RemoveTree(folder);
     }

@@ -45,4 +45,33 @@ int GetItemColorEff(const CWidget* widget) {
     return glow ? static_cast<int>(reinterpret_cast<intptr_t>(glow->getUserData())) : -1;
 }
 
+engine::Node* CreateItemColorEffect(int colour) {
+    const std::string key = ItemColorEffectKey(colour);
+    if (key.empty()) return nullptr;
+    CNewAnimation* glow = CNewAnimation::AnimationWithFile("animation/effect/" + key + "/", false, true, false);
+    if (!glow) return nullptr;
+    SEffectInfo info;
+    if (CEffectInfoMgr* effects = CEffectInfoMgr::GetInstance()) effects->GetEffectInfoByKey(key, info);
+    glow->setTag(kItemColorTag);
+    glow->setUserData(reinterpret_cast<void*>(static_cast<intptr_t>(colour)));
+    glow->OnPlay(info.ActionID, 0, info.Loop, 0, 0.1f);
+    return glow;
+}
+
+engine::Node* CreateEffectOnce(const char* folder, float interval) {
+    if (!folder) return nullptr;
+    SEffectInfo info;
+    if (CEffectInfoMgr* effects = CEffectInfoMgr::GetInstance()) effects->GetEffectInfoByKey(folder, info);
+    CNewAnimation* effect = CNewAnimation::AnimationWithFile(folder, false, true, false);
+    if (!effect) return nullptr;
+    effect->setScale(info.Scale);
+    effect->OnPlay(info.ActionID, 0, 1, 0, interval);
+    return effect;
+}
+
+bool IsEffectFinished(const engine::Node* effect) {
+    const CNewAnimation* animation = dynamic_cast<const CNewAnimation*>(effect);
+    return !animation || animation->IsFinish();
+}
+
 }  // namespace Dax

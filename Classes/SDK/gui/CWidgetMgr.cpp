@@ -9,6 +9,7 @@
 #include "SDK/core/CLog.h"
 #include "SDK/core/Events.h"
 #include "SDK/gui/CDrag.h"
+#include "SDK/gui/CScrollWidget.h"
 #include "SDK/gui/CWidgetForm.h"
 #include "SDK/xml/CXmlParser.h"
 #include "Utility/Utility.h"
@@ -70,6 +71,18 @@ CWidget* FindInForm(CWidgetForm* form, const std::string& name)
         if (CWidgetForm* inner = dynamic_cast<CWidgetForm*>(child)) {
             if (CWidget* found = FindInForm(inner, name))
                 return found;
+        }
+        // A scroll view's content, where it shows in the view: a tap elsewhere misses it.
+        if (CScrollWidget* scroll = dynamic_cast<CScrollWidget*>(child)) {
+            CWidget* found = scroll->GetContainer() ? FindInForm(scroll->GetContainer(), name) : nullptr;
+            if (found) {
+                const engine::Size& size = found->getContentSize();
+                const engine::Vec2 at = scroll->convertToNodeSpace(
+                    found->convertToWorldSpace(engine::Vec2(size.width / 2, size.height / 2)));
+                const engine::Size& view = scroll->getContentSize();
+                if (at.x >= 0 && at.y >= 0 && at.x <= view.width && at.y <= view.height)
+                    return found;
+            }
         }
     }
     return nullptr;

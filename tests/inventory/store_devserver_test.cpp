@@ -48,9 +48,10 @@ protected:
                        std::to_string(item->GetItemCurrentNum()) + ";";
         return out;
     }
-    bool InStep()
+    // The server took the request (its cells changed) and the client followed.
+    bool InStep(const std::string& before)
     {
-        return FramesUntil([this] { return ServerCells() == ClientCells(); });
+        return FramesUntil([&] { return ServerCells() != before && ServerCells() == ClientCells(); });
     }
 
     devserver::BagResponder m_bag{4, {Rec(41, kOre, 1, 5)}, 100, 9};
@@ -75,8 +76,9 @@ TEST_F(StoreDevServer, EachRequestComesBackAsTheMessagesThatChangeTheWarehouse)
     };
     for (const Step& s : steps) {
         SCOPED_TRACE(s.what);
+        const std::string before = ServerCells();
         s.act();
-        EXPECT_TRUE(InStep()) << "client " << ClientCells() << " server " << ServerCells();
+        EXPECT_TRUE(InStep(before)) << "client " << ClientCells() << " server " << ServerCells();
     }
     EXPECT_EQ(Store()->GetOpenGridCount(), 9);
 
@@ -85,8 +87,9 @@ TEST_F(StoreDevServer, EachRequestComesBackAsTheMessagesThatChangeTheWarehouse)
     Dax::CItem* first = ItemIn(index);
     ASSERT_NE(first, nullptr);
     const unsigned long long instance = first->GetItemInstanceID();
+    const std::string before = ServerCells();
     Store()->OnItemIcomClick(Cell(index));
-    EXPECT_TRUE(InStep());
+    EXPECT_TRUE(InStep(before));
     EXPECT_TRUE(FramesUntil([&] { return Bag().GetPackage().GetCellId(instance) > 0; }));
 }
 

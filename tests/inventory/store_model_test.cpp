@@ -56,7 +56,7 @@ class StoreBrokenLayout : public StoreTest, public ::testing::WithParamInterface
 protected:
     void WriteAssets() override
     {
-        m_storageLayout.asText.insert(GetParam());
+        m_storageLayout.without.insert(GetParam());
         StoreTest::WriteAssets();
     }
 };

@@ -323,6 +323,30 @@ TEST_F(StoreModel, RemovalsAndAdditionsKeepTheUsedCount)
     EXPECT_EQ(Store()->GetUnBindingItemGridID(), -1);
 }
 
+TEST_F(StoreModel, CutOpeningMessagesAreDroppedAndSendNothing)
+{
+    ASSERT_NO_FATAL_FAILURE(Enter());
+    OpenWith(4, {Rec(1, kHerb, 1)});
+    Feed(MsgId::kStoreNextCell, fixtures::StoreNextCell(5, 40));
+    Mark();
+    const std::string before = Snapshot();
+    const float time = Store()->GetOpenCellTime();
+    struct Case {
+        unsigned int id;
+        fixtures::Bytes whole;
+    };
+    const Case cases[] = {{MsgId::kStoreNextCell, fixtures::StoreNextCell(9, 0)},
+                          {MsgId::kStoreCellOpened, fixtures::StoreCellOpened(7, 1)}};
+    for (const Case& c : cases) {
+        for (size_t cut = 0; cut < c.whole.size(); ++cut) {
+            Feed(c.id, fixtures::Bytes(c.whole.begin(), c.whole.begin() + static_cast<long>(cut)));
+            ASSERT_EQ(Snapshot(), before) << c.id << " cut at " << cut;
+            ASSERT_FLOAT_EQ(Store()->GetOpenCellTime(), time);
+        }
+    }
+    EXPECT_EQ(SentOf({104213, 112204}), Msgs{});
+}
+
 TEST_F(StoreModel, TheCellDialogCloseMessageChangesNothingElse)
 {
     ASSERT_NO_FATAL_FAILURE(Enter());

@@ -41,6 +41,25 @@ TEST_F(StoreModel, OpeningAsksTheServerAndPutsTheBagIntoItsWarehouseState)
     EXPECT_EQ(Store()->GetOpenGridCount(), 5) << "the counts stay until the next opening";
 }
 
+TEST_F(StoreModel, OpeningWhileOpenRebuildsTheWindowAndAsksAgain)
+{
+    ASSERT_NO_FATAL_FAILURE(Enter());
+    OpenWith(8, {Rec(11, kHerb, 1, 3), Rec(12, kOre, 2, 1)});
+    Dax::CWidgetForm* first = Win();
+    Open(kNpc + 1);
+    ASSERT_NE(Win(), nullptr);
+    EXPECT_NE(Win(), first);
+    EXPECT_EQ(Store()->GetNPCID(), kNpc + 1);
+    EXPECT_EQ(SentOf({112200}, 1), (Msgs{{112200, fixtures::AsString(fixtures::StoreOpenRequest(kNpc + 1))}}));
+    // The old content went with the old cells, none of it left without a cell.
+    EXPECT_TRUE(Store()->GetItemList().empty());
+    EXPECT_EQ(Store()->GetUsedGridCount(), 0);
+    EXPECT_EQ(Store()->GetItemGridID(11), -1);
+    Content(8, {Rec(11, kHerb, 1, 3)});
+    EXPECT_EQ(ItemIn(0)->GetItemInstanceID(), 11u);
+    EXPECT_EQ(SpaceText(), "1/8");
+}
+
 TEST_F(StoreModel, ShortOpenMessagesAndBrokenWindowsBuildNothingAndSendNothing)
 {
     ASSERT_NO_FATAL_FAILURE(Enter());

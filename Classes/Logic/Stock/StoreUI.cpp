@@ -232,6 +232,13 @@ void CStoreUI::ClearItemInfo()
 
 bool CStoreUI::InitStoreUI(const void*, unsigned int)
 {
+    // A rebuild drops the old content with its cells; the server sends it again.
+    if (m_pStoreUI) {
+        for (CItemIconBox* icon : m_pCells)
+            if (icon && icon->GetBindingItem()) icon->UnBinding();
+        ClearItemInfo();
+        m_nUsedCount = 0;
+    }
     _ForgetWindow();
     if (!m_window.Load(kLayout)) {
         Sarnik::CLog::Log(kLog, "CStoreUI: window %s cannot be read", kLayout);

@@ -45,7 +45,11 @@ void SetUp()
         table.AddRow(fixtures::LayoutRow(columns, {{1, 101}, {3, 2}, {6, 99}}));
         table.AddRow(fixtures::LayoutRow(columns, {{1, 201}, {3, 1}, {14, 2}, {47, ""}}));
         if (!table.WriteFile(fuzz::AssetRoot() + "/res/d_item.res")) fuzz::Fail("item table not written");
-        if (!uiw::SaveStorageAssets(fuzz::AssetRoot()) || !uiw::SaveBatchUseLayout(fuzz::AssetRoot()))
+        // Without the product's layout-path hook the toolkit reads "ui/<name>" as it is.
+        const std::string& root = fuzz::AssetRoot();
+        if (!uiw::SaveStorageAssets(root) || !uiw::StorageLayout().Save(root + "/ui/storage.ui") ||
+            !uiw::StorageGridLayout().Save(root + "/ui/itemsbar.ui") ||
+            !uiw::BatchUseLayout().Save(root + "/ui/batch.ui"))
             fuzz::Fail("warehouse layouts not written");
         engine::SpriteFrameCache* frames = engine::SpriteFrameCache::getInstance();
         if (!frames->addSpriteFramesWithFile("ui/storage.plist") || !frames->addSpriteFramesWithFile("ui/currency2.plist"))

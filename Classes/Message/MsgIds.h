@@ -531,6 +531,16 @@ enum : unsigned int {
     kMailDetailAsk = 124152,        // request: 64-bit mail id
     kMailCollect = 124153,          // request: 64-bit mail id, 64-bit all ones
 
+    // ---- the cell-opening dialogs and the provisional package (opencell) ----
+    kOpenCellClose = 145,           // no payload: the bag window deletes its cell-opening dialog
+    kStoreOpenCellClose = 10068,    // no payload: the warehouse window deletes its cell-opening dialog
+    kGoldShortTip = 320,            // 32-bit gold shortfall: the not-enough-gold tip
+    kProPackageOpen = 259,          // no payload: the provisional package window opens or refreshes
+    kProPackageClose = 261,         // no payload: the provisional package window closes
+    kProPackageList = 120103,       // 16-bit n, n waiting item records (n 0: the window closes)
+    kProPackageEnd = 120108,        // no payload: the waiting items are gone
+    kProPackageCollect = 120205,    // request: the id alone (collect every waiting item)
+
     // Ids from here up are the servers'; a server may post nothing below it but
     // the login replies.
     kFirstServerId = 100000,

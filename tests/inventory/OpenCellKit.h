@@ -17,6 +17,7 @@
 #include "SDK/gui/CButton.h"
 #include "SDK/gui/CScrollWidget.h"
 #include "SDK/gui/CStaticText.h"
+#include "fixtures/WaitingItems.h"
 #include "ui/OpenCellLayouts.h"
 
 namespace invtest {
@@ -146,18 +147,20 @@ protected:
     // two attributes on the first record.
     static std::string WaitingList(const std::vector<int>& templates)
     {
-        P p;
-        p.i16(static_cast<int>(templates.size()));
+        fixtures::WaitingItemList list;
         for (size_t i = 0; i < templates.size(); ++i) {
-            p.u64(1000 + i).i32(templates[i]).i32(static_cast<int>(i) + 1).i32(0);
-            p.i8(0).i8(1).i8(0).i8(0).i32(0);
+            fixtures::WaitingItemRecord r;
+            r.instanceId = 1000 + i;
+            r.templateId = templates[i];
+            r.count = static_cast<int32_t>(i) + 1;
+            r.flags[1] = 1;
             if (i == 0)
-                p.i16(2).i32(8).i32(100).i32(9).i32(50);
-            else
-                p.i16(0);
-            p.i8(0).str("r" + std::to_string(i));
+                r.attributes = {{8, 100}, {9, 50}};
+            r.text = "r" + std::to_string(i);
+            list.items.push_back(r);
         }
-        return p;
+        const fixtures::Bytes bytes = list.Encode();
+        return std::string(bytes.begin(), bytes.end());
     }
     static std::vector<int> WaitingTemplates()
     {

@@ -102,9 +102,13 @@ TEST_F(OpenCell, TheCountdownShowsWholeHoursMinutesAndSecondsAndChangesOncePerSe
     // The bag's own time to cell 31 is what a new dialog shows.
     ServerSends(104109, P().i32(31).i32(7322));
     ASSERT_TRUE(UntilHandled(104109));
+    const double bagTime = Bag().GetOpenCellTime();
+    ASSERT_GT(bagTime, 7321.0);
+    ASSERT_LE(bagTime, 7322.0);
     BagDialog dialog(COpenCellUI::Create(34));
     ASSERT_NE(dialog, nullptr);
-    EXPECT_EQ(CountdownOf(dialog.get()), Countdown(31, 2, 2, 2));
+    EXPECT_EQ(dialog->GetTime(), bagTime);
+    EXPECT_EQ(CountdownOf(dialog.get()), Countdown(31, 2, 2, bagTime == 7322.0 ? 2 : 1));
 
     struct Case {
         double set;

@@ -107,11 +107,15 @@ TEST_F(ProPackage, AnItemTapShowsItsTipAnEmptyCellNothingAndCollectTogglesTheBag
     ASSERT_EQ(boxes.size(), 6u);
 
     const int before = tips->GetItemTipCount();
+    // The strip hands a tap on to its content after its own click delay, the box reports
+    // a single tap after its own.
     ASSERT_NO_FATAL_FAILURE(Tap(boxes[4]));
+    Pass(0.4f);
     Pass(0.4f);
     EXPECT_EQ(tips->GetItemTipCount(), before) << "an empty cell shows no tip";
 
     ASSERT_NO_FATAL_FAILURE(Tap(boxes[1]));
+    Pass(0.4f);
     Pass(0.4f);
     EXPECT_EQ(tips->GetItemTipCount(), before + 1);
     const Dax::SItemTip& tip = tips->GetItemTip();

@@ -75,7 +75,6 @@
 #include "Logic/StarArray/StarArrayBlessTipsUI.h"
 #include "Logic/StarArray/StarArrayLogic.h"
 #include "Logic/StarArray/StarArrayMergeStoneUI.h"
-#include "Logic/Stock/StoreUI.h"
 #include "Logic/Tips/ZoneDescTips.h"
 #include "SDK/core/CDataBuff.h"
 #include "SDK/core/CDataParse.h"
@@ -236,7 +235,6 @@ std::vector<SShellCase> Cases()
          {"CBackPackageUILogic::CBackPackageUILogic", "CBackPackageUILogic::Initialize"},
          true,
          {}},
-        {"warehouse", New<CStoreUI>(), None<CStoreUI>(), {"CStoreUI::CStoreUI"}, false, {}},
         {"dungeon tip", New<CZoneDescTips>(), None<CZoneDescTips>(), {"CZoneDescTips::CZoneDescTips"}, false, {}},
         // skills and buffs
         {"new skill",

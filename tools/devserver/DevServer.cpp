@@ -23,6 +23,7 @@
 #include "devserver/HudControlPlay.h"
 #include "devserver/HudRowPlay.h"
 #include "devserver/MailPlay.h"
+#include "devserver/StorePlay.h"
 #include "ui/HudControlLayouts.h"
 #include "devserver/HudPopupPlay.h"
 #include "devserver/NearPlay.h"
@@ -563,6 +564,8 @@ DevServer::DevServer(const std::string& assetsDir, const std::string& appVersion
             reply = MailResponder::Shared().answer(f);
         if (reply.empty())
             reply = hub->answer(f);
+        if (reply.empty())
+            reply = StoreResponder::Shared().answer(f);
         if (reply.empty())
             reply = BagResponder::Shared().answer(f);
         return reply.empty() ? HudRoomResponder::Shared().answer(f) : reply;

@@ -139,7 +139,7 @@ void COpenStoreCellUI::OnUpdate(float dt)
 
 void COpenStoreCellUI::OnCancelBtnClick(CWidget*)
 {
-    PostOpenCell(MsgId::kStoreOpenCellClose);
+    PostOpenCell(MsgId::kStoreCellDialogClose);
 }
 
 void COpenStoreCellUI::OnOkBtnClick(CWidget*)
@@ -155,7 +155,7 @@ void COpenStoreCellUI::OnOkBtnClick(CWidget*)
             store->ReqCostYuanBaoOpenGrid(m_nEndCell);
         }
     }
-    PostOpenCell(MsgId::kStoreOpenCellClose);
+    PostOpenCell(MsgId::kStoreCellDialogClose);
 }
 
 } // namespace Dax

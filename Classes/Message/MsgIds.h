@@ -510,6 +510,15 @@ enum : unsigned int {
     kBagRareItemNotice = 10085,     // 32-bit bag cell: the bag window opens on the rare item
     kTaskReport = 120102,           // 8-bit 1 when a task is reported finished, then the task's data
 
+    // ---- the cell-opening dialogs and the provisional package (opencell) ----
+    kOpenCellClose = 145,           // no payload: the bag window deletes its cell-opening dialog
+    kGoldShortTip = 320,            // 32-bit gold shortfall: the not-enough-gold tip
+    kProPackageOpen = 259,          // no payload: the provisional package window opens or refreshes
+    kProPackageClose = 261,         // no payload: the provisional package window closes
+    kProPackageList = 120103,       // 16-bit n, n waiting item records (n 0: the window closes)
+    kProPackageEnd = 120108,        // no payload: the waiting items are gone
+    kProPackageCollect = 120205,    // request: the id alone (collect every waiting item)
+
     // ---- the chat window, its lists and item links (chatwin: Classes/Logic/ChatLogic) ----
     kChatWinClose = 147,            // no payload: the hub deletes the chat window
     kChatWinItemLink = 148,         // 64-bit item instance, 32-bit bag cell, string item name

@@ -56,7 +56,6 @@
 #include "Logic/Mount/HorseNotice.h"
 #include "Logic/OtherPlayer/SeeOtherInfo.h"
 #include "Logic/Package/BackPackageUILogic.h"
-#include "Logic/Package/ProPackageUI.h"
 #include "Logic/Package/UniversalNotice.h"
 #include "Logic/Pet/PetReliveUILogic.h"
 #include "Logic/Pet/PetUILogic.h"
@@ -235,12 +234,6 @@ std::vector<SShellCase> Cases()
          Run<CBackPackageUILogic>([](CBackPackageUILogic& o) { return o.Initialize(); }),
          {"CBackPackageUILogic::CBackPackageUILogic", "CBackPackageUILogic::Initialize"},
          true,
-         {}},
-        {"provisional package",
-         New<CProPackageUI>(),
-         None<CProPackageUI>(),
-         {"CProPackageUI::CProPackageUI"},
-         false,
          {}},
         {"dungeon tip", New<CZoneDescTips>(), None<CZoneDescTips>(), {"CZoneDescTips::CZoneDescTips"}, false, {}},
         // skills and buffs

@@ -39,6 +39,7 @@
 #include "ui/LoginLayouts.h"
 #include "ui/OptionsLayouts.h"
 #include "fixtures/DownloadRewardRecords.h"
+#include "fixtures/WaitingItems.h"
 #include "fixtures/ExhibitConfig.h"
 #include "ui/UiWriter.h"
 #include "VerUpdate/LZARI.h"
@@ -1387,6 +1388,28 @@ void ChatStoreSeeds()
     Seed("chat_messages", "faction", Prefixed({4}, notice(32, "{1}", false)));
 }
 
+// --- the provisional package's waiting items (120103, 120108) --------------------------
+void WaitingItemSeeds()
+{
+    fixtures::WaitingItemRecord seal;
+    seal.instanceId = 5001;
+    seal.templateId = 6003;
+    seal.count = 2;
+    seal.attributes = {{8, 100}, {9, 50}};
+    seal.text = "印";
+    fixtures::WaitingItemRecord potion;
+    potion.instanceId = 5002;
+    potion.templateId = 6001;
+    fixtures::WaitingItemList two;
+    two.items = {seal, potion};
+    Seed("waiting_items", "two", Prefixed({0}, two.Encode()));
+    Seed("waiting_items", "empty", Prefixed({0}, fixtures::WaitingItemList().Encode()));
+    fixtures::WaitingItemList lying = two;
+    lying.itemCount = 3;
+    Seed("waiting_items", "count-past-the-end", Prefixed({0}, lying.Encode()));
+    Seed("waiting_items", "end", fixtures::Bytes{7});
+}
+
 int main(int argc, char** argv)
 {
     if (argc != 2) {
@@ -1445,5 +1468,6 @@ int main(int argc, char** argv)
     NpcTalkSeeds();
     NoticeSeeds();
     ChatStoreSeeds();
+    WaitingItemSeeds();
     return g_ok ? 0 : 1;
 }

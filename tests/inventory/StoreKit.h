@@ -20,6 +20,8 @@
 #include "SDK/gui/CScrollWidget.h"
 #include "SDK/gui/CStaticText.h"
 #include "fixtures/StoreRecords.h"
+#include "Logic/Stock/OpenStoreCellUI.h"
+#include "ui/OpenCellLayouts.h"
 #include "ui/StorageLayouts.h"
 
 namespace storetest {
@@ -73,6 +75,7 @@ protected:
                                                        {46, d.id}}));
         ASSERT_TRUE(items.WriteFile(Asset("res/d_item.res")));
         ASSERT_TRUE(uiw::SaveStorageAssets(m_assets, m_storageLayout));
+        ASSERT_TRUE(uiw::SaveOpenGridLayout(m_assets));
         fixtures::TableWriter grid(fixtures::BackpackGridTableColumns());
         for (int cell = 1; cell <= 200; ++cell)
             grid.AddRow({"2_" + std::to_string(cell), 2, cell, 100, 10 * cell, 0, 0});

@@ -218,6 +218,44 @@ TEST_F(StoreWindow, ATapTakesTheStackOutOnlyWhenTheBagHasRoomForAllOfIt)
     EXPECT_EQ(PostedOf({109101}), Msgs{});
 }
 
+TEST_F(StoreWindow, ATapOnALockedCellOpensTheCellDialogUpToThatCell)
+{
+    ASSERT_NO_FATAL_FAILURE(Enter());
+    OpenWith(30, {});
+    Feed(MsgId::kStoreNextCell, fixtures::StoreNextCell(31, 50));
+    // The cell right after the opened ones, then one further on: the same dialog, re-targeted.
+    Store()->OnItemIcomClick(Cell(30));
+    Dax::COpenStoreCellUI* dialog = Store()->GetOpenDialog();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(dialog->GetEndCell(), 31);
+    Store()->OnItemIcomClick(Cell(33));
+    EXPECT_EQ(Store()->GetOpenDialog(), dialog);
+    EXPECT_EQ(dialog->GetEndCell(), 34);
+    EXPECT_TRUE(Store()->GetSelectFrame()->isVisible());
+    // A new opening time reaches the open dialog; its end cell stays.
+    Feed(MsgId::kStoreNextCell, fixtures::StoreNextCell(31, 20));
+    EXPECT_EQ(dialog->GetEndCell(), 34);
+    EXPECT_EQ(dialog->GetCurCell(), 31);
+    EXPECT_NEAR(dialog->GetTime(), 20.0, 0.01);
+    Post(MsgId::kStoreCellDialogClose);
+    Frames(2);
+    EXPECT_EQ(Store()->GetOpenDialog(), nullptr);
+
+    // A locked cell before the next cell, or an open cell, opens nothing.
+    Feed(MsgId::kStoreNextCell, fixtures::StoreNextCell(35, 50));
+    Store()->OnItemIcomClick(Cell(30));
+    EXPECT_EQ(Store()->GetOpenDialog(), nullptr);
+    Store()->OnItemIcomClick(Cell(3));
+    EXPECT_EQ(Store()->GetOpenDialog(), nullptr);
+
+    // Closing the window deletes the dialog.
+    Store()->OnItemIcomClick(Cell(40));
+    ASSERT_NE(Store()->GetOpenDialog(), nullptr);
+    Post(MsgId::kStoreClose);
+    Frames(2);
+    EXPECT_EQ(Store()->GetOpenDialog(), nullptr);
+}
+
 TEST_F(StoreWindow, SortingCountsDownInRedAndTheButtonComesBackAfterThirtySeconds)
 {
     ASSERT_NO_FATAL_FAILURE(Enter());

@@ -55,6 +55,13 @@ TEST_F(StoreModel, OpeningWhileOpenRebuildsTheWindowAndAsksAgain)
     EXPECT_TRUE(Store()->GetItemList().empty());
     EXPECT_EQ(Store()->GetUsedGridCount(), 0);
     EXPECT_EQ(Store()->GetItemGridID(11), -1);
+    // Until the content comes the new cells stay locked: an item added meanwhile is not
+    // moved into one of them.
+    Feed(MsgId::kStoreItemAdded, fixtures::StoreItemAdded(Rec(21, kHerb, 2, 4)));
+    ASSERT_NE(ItemIn(1), nullptr);
+    Feed(MsgId::kStoreItemChanged, fixtures::StoreItemChanged(21, kHerb, 4, 3));
+    EXPECT_EQ(Store()->GetItemGridID(21), 1);
+    EXPECT_EQ(ItemIn(2), nullptr);
     Content(8, {Rec(11, kHerb, 1, 3)});
     EXPECT_EQ(ItemIn(0)->GetItemInstanceID(), 11u);
     EXPECT_EQ(SpaceText(), "1/8");
@@ -152,6 +159,12 @@ TEST_F(StoreModel, CutGarbledOrNegativeContentLeavesTheWarehouseAsItWas)
     content.openCells = -3;
     Feed(MsgId::kStoreContent, content.Encode());
     EXPECT_EQ(Snapshot(), before);
+    // A record with a negative count.
+    content.openCells = 30;
+    content.items[0].count = -2;
+    Feed(MsgId::kStoreContent, content.Encode());
+    EXPECT_EQ(Snapshot(), before);
+    content.items[0].count = 7;
 
     // The same message whole is taken.
     content.openCells = 30;
@@ -333,6 +346,8 @@ TEST_F(StoreModel, RemovalsAndAdditionsKeepTheUsedCount)
     }
     Feed(MsgId::kStoreItemAdded, fixtures::StoreItemAdded(Rec(7, kCharm, 1, 3)));
     EXPECT_EQ(Snapshot(), added) << "a taken cell";
+    Feed(MsgId::kStoreItemAdded, fixtures::StoreItemAdded(Rec(8, kCharm, 2, -1)));
+    EXPECT_EQ(Snapshot(), added) << "a negative count";
 
     // Every cell full: no free cell.
     std::vector<fixtures::BagItemRecord> full;

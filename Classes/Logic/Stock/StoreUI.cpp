@@ -648,7 +648,8 @@ bool CStoreUI::_ReadRecord(CDataParse& in, SStaged& out)
     out.nTemplateId = in.ReadINT();
     out.nCount = in.ReadINT();
     out.nCell = in.ReadINT();
-    if (in.Failed()) return false;
+    // A negative count is garbled: the whole message goes, as the bag's do.
+    if (in.Failed() || out.nCount < 0) return false;
     out.item.reset(CBackPackage::CreateItem(out.nTemplateId, &in));
     if (!out.item) SkipInstanceData(in);
     if (in.Failed()) {
@@ -741,8 +742,9 @@ void CStoreUI::_OnItemChanged(CDataParse& in)
         Sarnik::CLog::Log(kLog, "CStoreUI 112102: count %d or short, dropped", count);
         return;
     }
-    // A target outside the opened cells would leave the item in none.
-    if (target < 1 || target > m_nOpenCount || !m_pCells[target - 1]) {
+    // A target outside the opened cells would leave the item in none; so would a locked
+    // one (a rebuilt window's cells stay locked until the content comes).
+    if (target < 1 || target > m_nOpenCount || !m_pCells[target - 1] || m_pCells[target - 1]->GetIsFreeze()) {
         Sarnik::CLog::Log(kLog, "CStoreUI 112102: item %llu target cell %d of %d, dropped", instanceId, target,
                           m_nOpenCount);
         return;

@@ -510,6 +510,15 @@ enum : unsigned int {
     kBagRareItemNotice = 10085,     // 32-bit bag cell: the bag window opens on the rare item
     kTaskReport = 120102,           // 8-bit 1 when a task is reported finished, then the task's data
 
+    // ---- the cell-opening dialogs and the provisional package (opencell) ----
+    kOpenCellClose = 145,           // no payload: the bag window deletes its cell-opening dialog
+    kGoldShortTip = 320,            // 32-bit gold shortfall: the not-enough-gold tip
+    kProPackageOpen = 259,          // no payload: the provisional package window opens or refreshes
+    kProPackageClose = 261,         // no payload: the provisional package window closes
+    kProPackageList = 120103,       // 16-bit n, n waiting item records (n 0: the window closes)
+    kProPackageEnd = 120108,        // no payload: the waiting items are gone
+    kProPackageCollect = 120205,    // request: the id alone (collect every waiting item)
+
     // ---- the chat window, its lists and item links (chatwin: Classes/Logic/ChatLogic) ----
     kChatWinClose = 147,            // no payload: the hub deletes the chat window
     kChatWinItemLink = 148,         // 64-bit item instance, 32-bit bag cell, string item name
@@ -562,6 +571,25 @@ enum : unsigned int {
     kBagWinSplitOpen = 10066,       // 64-bit instance id, 32-bit source (2 a bag item)
     kBagWinWarehouseState = 10069,  // 32-bit state 0, 4 or 5
     kBagWinDeposit = 112206,        // request: 32-bit bag cell, 32-bit NPC id
+    // ---- the warehouse, its window and split editor (store: Classes/Logic/Stock) ----
+    kStoreClose = 10065,            // no payload: the warehouse window closes
+    kStoreSplitOpen = 10066,        // 64-bit instance, 32-bit source (1 warehouse, 2 bag): the count editor
+    kStoreSplitClose = 10067,       // no payload: the count editor closes
+    kStoreCellDialogClose = 10068,  // no payload: the warehouse's cell-opening dialog goes
+    kStoreBagState = 10069,         // 32-bit bag window state: 5 warehouse, 4 split mode, 0 normal
+    kStoreContent = 112100,         // 32-bit opened cells, 16-bit n, n item records
+    kStoreItemAdded = 112101,       // one item record
+    kStoreItemChanged = 112102,     // 64-bit instance, 32-bit template, 32-bit count, 32-bit target cell, change data
+    kStoreItemRemoved = 112103,     // 64-bit instance
+    kStoreNextCell = 112105,        // 32-bit next cell, 32-bit seconds left
+    kStoreCellOpened = 112106,      // 32-bit last cell opened, 32-bit result (1 success)
+    kStoreOpenRequest = 112200,     // request: 32-bit NPC id
+    kStoreMoveRequest = 112201,     // request: 64-bit instance, 32-bit target cell, 32-bit count, 32-bit NPC id
+    kStoreSortRequest = 112202,     // request: 32-bit 0
+    kStoreGoldCellsRequest = 112203,  // request: 32-bit last cell to open, 32-bit NPC id
+    kStoreCellTimeRequest = 112204,   // request: 32-bit cell (opened + 1), 32-bit NPC id
+    kStorePutRequest = 112206,      // request: 32-bit bag cell, 32-bit NPC id
+    kStoreTakeRequest = 112207,     // request: 32-bit warehouse cell, 32-bit NPC id
 
     // Ids from here up are the servers'; a server may post nothing below it but
     // the login replies.

@@ -48,7 +48,7 @@ const std::vector<std::string> kInitOrder = {
     "CGuildButton",      "CHorseLogic",       "CGemLogic",           "CFirstRechargeBtn",
     "CToBeVipBtn",
     "CCountryBtn",       "CFlowersBtn",       "CGodTree",            "CSystemTimeUI",
-    "CStoreUI",          "CProphetNotifyUI",  "CListenProphetNotifyCheck", "CClassicBattleLogic", "CMultiRechargeBtn",
+    "CProphetNotifyUI",  "CListenProphetNotifyCheck", "CClassicBattleLogic", "CMultiRechargeBtn",
     "CGetBeautyByPhoneUI", "CUserCenter",     "CFirstRechargeReward", "CTopVipRewardDataMgr",
     "CActivityFunBtn",
 };
@@ -65,6 +65,8 @@ TEST_F(HubLifeTest, InitBuildsTheHudInItsOrderAndSendsTheTwoRequests)
     EXPECT_NE(Hub().FindPanel("m_pNearInfoLogic"), nullptr);
     // So do the mail logic and the debug commands, built whole (tests/chat follows them).
     EXPECT_NE(Hub().FindPanel("m_pMailLogic"), nullptr);
+    // And the warehouse, built whole (tests/inventory follows it).
+    EXPECT_NE(Hub().FindPanel("m_pStoreUI"), nullptr);
     EXPECT_NE(Dax::CCommondMgr::GetInstance(), nullptr);
     EXPECT_EQ(std::count(journal.begin(), journal.end(), "CSkillGridUI::Init"), 10) << "every slot";
     // The partner chooser, the head, the experience bar, the collapse switch and the hero's
@@ -299,7 +301,7 @@ TEST_F(HubLifeTest, UpdateTicksWhatExistsBeforeAndAfterInit)
                           "CActivityBtnUILogic::update", "CCountryBtn::update", "CFlowersBtn::update",
                           "CTaskTrackShow::Update", "CGemLogic::Update", "COpenServerMain::Update",
                           "CReceiveVipRewards::Update", "CGodTree::Update",
-                          "CRaceIslandLogic::Update", "CSystemTimeUI::update", "CStoreUI::Update",
+                          "CRaceIslandLogic::Update", "CSystemTimeUI::update",
                           "CStallLogic::OnUpdate", "CCountryVote::Update", "CGetBeautyByPhoneUI::Update",
                           "CMarriageLogic::Update",
                           "CActivityFunBtn::Update", "CPlatformActivity::Update", "CClassicBattleLogic::Update"})

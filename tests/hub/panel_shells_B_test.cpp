@@ -53,7 +53,6 @@
 #include "Logic/Mount/HorseLogic.h"
 #include "Logic/Mount/HorseNotice.h"
 #include "Logic/OtherPlayer/SeeOtherInfo.h"
-#include "Logic/Package/ProPackageUI.h"
 #include "Logic/Package/UniversalNotice.h"
 #include "Logic/Pet/PetReliveUILogic.h"
 #include "Logic/Pet/PetUILogic.h"
@@ -73,7 +72,6 @@
 #include "Logic/StarArray/StarArrayBlessTipsUI.h"
 #include "Logic/StarArray/StarArrayLogic.h"
 #include "Logic/StarArray/StarArrayMergeStoneUI.h"
-#include "Logic/Stock/StoreUI.h"
 #include "Logic/Tips/ZoneDescTips.h"
 #include "SDK/core/CDataBuff.h"
 #include "SDK/core/CDataParse.h"
@@ -216,13 +214,6 @@ std::vector<SShellCase> Cases()
          false,
          {}},
         // inventory and tips
-        {"provisional package",
-         New<CProPackageUI>(),
-         None<CProPackageUI>(),
-         {"CProPackageUI::CProPackageUI"},
-         false,
-         {}},
-        {"warehouse", New<CStoreUI>(), None<CStoreUI>(), {"CStoreUI::CStoreUI"}, false, {}},
         {"dungeon tip", New<CZoneDescTips>(), None<CZoneDescTips>(), {"CZoneDescTips::CZoneDescTips"}, false, {}},
         // skills and buffs
         {"new skill",

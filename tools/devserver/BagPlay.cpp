@@ -97,6 +97,36 @@ std::vector<fixtures::BagItemRecord> BagResponder::items() const
     return m_items;
 }
 
+bool BagResponder::TakeOut(int32_t cell, fixtures::BagItemRecord& item, std::string& reply)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    for (size_t i = 0; i < m_items.size(); ++i) {
+        if (m_items[i].cell != cell)
+            continue;
+        item = m_items[i];
+        m_items.erase(m_items.begin() + static_cast<long>(i));
+        reply = Frame(104104, fixtures::BagItemRemoved(item.instanceId));
+        return true;
+    }
+    return false;
+}
+
+bool BagResponder::PutIn(fixtures::BagItemRecord item, std::string& reply)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    for (int32_t cell = 1; cell <= m_openCells; ++cell) {
+        if (_At(cell))
+            continue;
+        item.cell = cell;
+        m_items.push_back(item);
+        fixtures::BagItemAdded added;
+        added.item = item;
+        reply = Frame(104102, added.Encode());
+        return true;
+    }
+    return false;
+}
+
 fixtures::BagItemRecord* BagResponder::_Find(uint64_t instanceId)
 {
     for (fixtures::BagItemRecord& item : m_items)

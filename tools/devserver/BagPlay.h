@@ -41,6 +41,12 @@ public:
     int openCells() const;
     std::vector<fixtures::BagItemRecord> items() const;
 
+    // The warehouse's moves (StorePlay): takes the item of a cell out (false for an empty
+    // one), or puts one into the lowest free cell (false, nothing changed, when full);
+    // each also gives the bag message that tells the client (104104, 104102).
+    bool TakeOut(int32_t cell, fixtures::BagItemRecord& item, std::string& reply);
+    bool PutIn(fixtures::BagItemRecord item, std::string& reply);
+
     // The demo hero's bag: 40 cells, a few stacks of the demo item, which the dev
     // server's game connection asks.
     static BagResponder& Shared();

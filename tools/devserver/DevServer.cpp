@@ -24,6 +24,7 @@
 #include "devserver/HudRowPlay.h"
 #include "devserver/MailPlay.h"
 #include "ui/BagWindowLayouts.h"
+#include "devserver/StorePlay.h"
 #include "ui/HudControlLayouts.h"
 #include "devserver/HudPopupPlay.h"
 #include "devserver/NearPlay.h"
@@ -567,6 +568,8 @@ DevServer::DevServer(const std::string& assetsDir, const std::string& appVersion
             reply = MailResponder::Shared().answer(f);
         if (reply.empty())
             reply = hub->answer(f);
+        if (reply.empty())
+            reply = StoreResponder::Shared().answer(f);
         if (reply.empty())
             reply = BagResponder::Shared().answer(f);
         if (reply.empty())

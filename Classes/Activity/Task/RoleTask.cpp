@@ -2,12 +2,15 @@
 #include "ShowObject/GameGuide.h"
 
 #include <cstdlib>
+#include <memory>
 
 #include "Config/LanguageWordsMgr.h"
 #include "Eneity/Role/Role.h"
 #include "Logic/Package/BackPackage.h"
 #include "Message/CPublicDispatcher.h"
 #include "Message/MsgIds.h"
+#include "SDK/core/CDataParse.h"
+#include "SDK/core/CLoging.h"
 #include "SDK/core/Events.h"
 #include "Utility/SendMsg.h"
 #include "World/GameMap.h"
@@ -25,6 +28,7 @@ void CRoleTask::Init() {
 
 void CRoleTask::Destroy() {
     m_listeners.Clear();
+    DestroyAbleAct();
     delete m_pMainTask;
     m_pMainTask = nullptr;
     m_bHasConquerTask = false;
@@ -57,6 +61,14 @@ bool CRoleTask::MessageProc(unsigned int id, const void* payload, unsigned int l
     if (id == kTaskList) {
         // The list itself comes with the task book; the tutorial's login check runs on it.
         if (CGameGuide* guide = CGameGuide::GetInstance()) guide->CheckFirst();
+        return true;
+    }
+    if (id == MsgId::kProPackageList) {
+        _OnAbleActList(payload, length);
+        return true;
+    }
+    if (id == MsgId::kProPackageEnd) {
+        SendMsg(MsgId::kProPackageClose, nullptr, 0);
         return true;
     }
     if (id != kTransferEnded) return false;
@@ -143,6 +155,39 @@ void CRoleTask::createOpenServerActivity() {
     SendMsg(openServer ? MsgId::kOpenServerOpen : MsgId::kOpenServerClose, nullptr, 0);
     const bool cycles = query.cycleCount && query.cycleCount() > 0;
     SendMsg(cycles ? MsgId::kCycleActivityOpen : MsgId::kCycleActivityClose, nullptr, 0);
+}
+
+void CRoleTask::DestroyAbleAct() {
+    for (ItemInfo* record : m_ableActList) delete record;
+    m_ableActList.clear();
+}
+
+void CRoleTask::_OnAbleActList(const void* payload, unsigned int length) {
+    CDataParse in;
+    in.SetData(payload, payload ? length : 0, true);
+    const short count = in.ReadINT16();
+    if (in.Failed()) {
+        Sarnik::CLog::Log("CRoleTask.log", "120103 without its count, %u bytes", length);
+        return;
+    }
+    if (count < 0) return;
+    if (count == 0) {
+        SendMsg(MsgId::kProPackageClose, nullptr, 0);
+        return;
+    }
+    std::vector<std::unique_ptr<ItemInfo>> staged;
+    for (short i = 0; i < count; ++i) {
+        std::unique_ptr<ItemInfo> record(new ItemInfo());
+        if (!ReadItemInfo(in, *record)) {
+            Sarnik::CLog::Log("CRoleTask.log", "120103 record %d of %d short or garbled, %u bytes", i + 1,
+                              static_cast<int>(count), length);
+            return;
+        }
+        staged.push_back(std::move(record));
+    }
+    DestroyAbleAct();
+    for (std::unique_ptr<ItemInfo>& record : staged) m_ableActList.push_back(record.release());
+    SendMsg(MsgId::kProPackageOpen, nullptr, 0);
 }
 
 }  // namespace Dax

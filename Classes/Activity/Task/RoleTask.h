@@ -5,7 +5,9 @@
 // fighting after a transfer (client message 192).
 
 #include <functional>
+#include <vector>
 
+#include "Activity/Task/ItemInfo.h"
 #include "Eneity/PathSeek.h"
 #include "SDK/core/CEventDispatcher.h"
 #include "SDK/core/CObjectBase.h"
@@ -84,6 +86,12 @@ public:
     void OnPresageClick(Event& event);
     int GetPresageClicks() const { return m_nPresageClicks; }
 
+    // ---- the waiting items of the provisional package ----
+    // The hero's waiting item records, owned here; 120103 replaces them (and posts 259),
+    // its count 0 and 120108 post 261.
+    const std::vector<ItemInfo*>& GetAbleActList() const { return m_ableActList; }
+    void DestroyAbleAct();
+
 private:
     CRoleTask(const CRoleTask&) = delete;
     CRoleTask& operator=(const CRoleTask&) = delete;
@@ -100,6 +108,10 @@ private:
     bool m_bResetPending = false;
     int m_nPresageClicks = 0;
     CListenerSet m_listeners;
+
+    // A complete 120103 only: a short or garbled one leaves the list as it was.
+    void _OnAbleActList(const void* payload, unsigned int length);
+    std::vector<ItemInfo*> m_ableActList;
 };
 
 }  // namespace Dax

@@ -4,8 +4,10 @@
 // tap of a closed cell, re-targets it, ticks it and deletes it on client message 145.
 
 #include "SDK/core/CObjectBase.h"
+#include "SDK/gui/CWindowHolder.h"
 
 namespace Dax {
+class CWidget;
 class CWidgetForm;
 class CStaticText;
 }
@@ -19,17 +21,32 @@ public:
     static COpenCellUI* Create(int endCell);
 
     void SetCurCell(int cell);
+    // Seconds until the current cell opens by itself; negative counts as 0.
     void SetTime(double seconds);
+    // The end cell becomes open count + (cell - open count) held to 0..7; recomputes the
+    // cost and the two sums of the cells' records.
     void SetEndCell(int cell);
     int GetEndCell() const { return m_nEndCell; }
+    // Red when the player's gold does not cover the cost, else green.
     void UpdateGoldColor();
+    // Frame time in seconds: the countdown text changes with each whole second.
     void OnUpdate(float dt);
+
+    void _CancelBtnCallBack(Dax::CWidget* widget);
+    void _OkBtnCallBack(Dax::CWidget* widget);
+
+    Dax::CWidgetForm* GetForm() const { return m_pForm; }
+    int GetCurCell() const { return m_nCurCell; }
+    double GetTime() const { return m_dTime; }
+    int GetCost() const { return m_nCost; }
 
 private:
     COpenCellUI();
     COpenCellUI(const COpenCellUI&) = delete;
     COpenCellUI& operator=(const COpenCellUI&) = delete;
     bool Init(int endCell);
+    bool _InitForm();
+    static int _OpenCount();
 
     Dax::CWidgetForm* m_pForm = nullptr;
     Dax::CStaticText* m_pTimeText = nullptr;
@@ -39,4 +56,5 @@ private:
     int m_nCurCell = 0;
     int m_nEndCell = 0;
     int m_nCost = 0;
+    Dax::CWindowHolder m_window;  // keeps m_pForm
 };

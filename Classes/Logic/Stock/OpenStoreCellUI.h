@@ -3,9 +3,11 @@
 // window (ShowOpenGridUI), deleted on client message 10068.
 
 #include "SDK/core/CObjectBase.h"
+#include "SDK/gui/CWindowHolder.h"
 
 namespace Dax {
 
+class CWidget;
 class CWidgetForm;
 class CStaticText;
 
@@ -18,17 +20,29 @@ public:
     static COpenStoreCellUI* Create(int endCell);
 
     void SetCurCell(int cell);
+    // Seconds until the current cell opens by itself; negative counts as 0.
     void SetTime(double seconds);
+    // As the bag's dialog, over the warehouse's open count and its table rows.
     void SetEndCell(int cell);
     int GetEndCell() const { return m_nEndCell; }
     void UpdateGoldColor();
     void OnUpdate(float dt);
+
+    void OnCancelBtnClick(CWidget* widget);
+    void OnOkBtnClick(CWidget* widget);
+
+    CWidgetForm* GetForm() const { return m_pForm; }
+    int GetCurCell() const { return m_nCurCell; }
+    double GetTime() const { return m_dTime; }
+    int GetCost() const { return m_nCost; }
 
 private:
     COpenStoreCellUI();
     COpenStoreCellUI(const COpenStoreCellUI&) = delete;
     COpenStoreCellUI& operator=(const COpenStoreCellUI&) = delete;
     bool Init(int endCell);
+    bool InitForm();
+    static int _OpenCount();
 
     CWidgetForm* m_pForm = nullptr;
     CStaticText* m_pTimeText = nullptr;
@@ -38,6 +52,7 @@ private:
     int m_nCurCell = 0;
     int m_nEndCell = 0;
     int m_nCost = 0;
+    CWindowHolder m_window;  // keeps m_pForm
 };
 
 } // namespace Dax

@@ -14,6 +14,7 @@
 #include "anim/AnimWriter.h"
 #include "fixtures/AreaRecords.h"
 #include "fixtures/BagRecords.h"
+#include "fixtures/StoreRecords.h"
 #include "fixtures/ConfigLayouts.h"
 #include "fixtures/GemRecords.h"
 #include "fixtures/HeroRecords.h"
@@ -38,6 +39,7 @@
 #include "ui/LoginLayouts.h"
 #include "ui/OptionsLayouts.h"
 #include "fixtures/DownloadRewardRecords.h"
+#include "fixtures/WaitingItems.h"
 #include "fixtures/ExhibitConfig.h"
 #include "ui/UiWriter.h"
 #include "VerUpdate/LZARI.h"
@@ -335,6 +337,40 @@ void BagSeeds()
     potion.Write(enter);
     robe.Write(enter);
     Seed("bag_messages", "enter-list", at(17, enter.bytes()));
+}
+
+// --- the warehouse's messages: an index into the target's ids, then the payload -------
+void StoreSeeds()
+{
+    auto at = [](uint8_t pick, const fixtures::Bytes& payload) { return Prefixed({pick}, payload); };
+    fixtures::BagItemRecord herb;
+    herb.instanceId = 21;
+    herb.templateId = 101;
+    herb.count = 9;
+    herb.cell = 2;
+    fixtures::BagItemRecord ring;
+    ring.instanceId = 22;
+    ring.templateId = 201;
+    ring.cell = 5;
+    ring.attributes = {{11, 3}};
+    fixtures::BagItemRecord stranger = herb;
+    stranger.instanceId = 23;
+    stranger.templateId = 4242;
+    stranger.cell = 7;
+    fixtures::StoreContent content;
+    content.openCells = 30;
+    content.items = {herb, ring, stranger};
+    Seed("store_messages", "content", at(0, content.Encode()));
+    Seed("store_messages", "added", at(1, fixtures::StoreItemAdded(herb)));
+    Seed("store_messages", "changed", at(2, fixtures::StoreItemChanged(21, 101, 4, 3)));
+    Seed("store_messages", "changed-equipment", at(2, fixtures::StoreItemChanged(22, 201, 1, 6, fixtures::InstanceData(ring))));
+    Seed("store_messages", "removed", at(3, fixtures::StoreItemRemoved(21)));
+    Seed("store_messages", "next-cell", at(4, fixtures::StoreNextCell(31, 60)));
+    Seed("store_messages", "cell-opened", at(5, fixtures::StoreCellOpened(34, 1)));
+    Seed("store_messages", "open", at(6, fixtures::StoreOpenRequest(7)));
+    fixtures::ByteWriter split;
+    split.U64(31).I32(2);
+    Seed("store_messages", "split-bag", at(7, split.bytes()));
 }
 
 // --- received frames ----------------------------------------------------------------------
@@ -1379,6 +1415,28 @@ void FuncStateSeeds()
     Seed("func_states", "state-cut", fixtures::ByteWriter().U16(1).U32(5).U16(1).bytes());
 }
 
+// --- the provisional package's waiting items (120103, 120108) --------------------------
+void WaitingItemSeeds()
+{
+    fixtures::WaitingItemRecord seal;
+    seal.instanceId = 5001;
+    seal.templateId = 6003;
+    seal.count = 2;
+    seal.attributes = {{8, 100}, {9, 50}};
+    seal.text = "印";
+    fixtures::WaitingItemRecord potion;
+    potion.instanceId = 5002;
+    potion.templateId = 6001;
+    fixtures::WaitingItemList two;
+    two.items = {seal, potion};
+    Seed("waiting_items", "two", Prefixed({0}, two.Encode()));
+    Seed("waiting_items", "empty", Prefixed({0}, fixtures::WaitingItemList().Encode()));
+    fixtures::WaitingItemList lying = two;
+    lying.itemCount = 3;
+    Seed("waiting_items", "count-past-the-end", Prefixed({0}, lying.Encode()));
+    Seed("waiting_items", "end", fixtures::Bytes{7});
+}
+
 int main(int argc, char** argv)
 {
     if (argc != 2) {
@@ -1390,6 +1448,7 @@ int main(int argc, char** argv)
     RecordSeeds();
     ItemSeeds();
     BagSeeds();
+    StoreSeeds();
     FrameSeeds();
     ZlibSeeds();
     SarnikSeeds();
@@ -1438,5 +1497,6 @@ int main(int argc, char** argv)
     NoticeSeeds();
     ChatStoreSeeds();
     FuncStateSeeds();
+    WaitingItemSeeds();
     return g_ok ? 0 : 1;
 }

@@ -531,6 +531,16 @@ enum : unsigned int {
     kMailDetailAsk = 124152,        // request: 64-bit mail id
     kMailCollect = 124153,          // request: 64-bit mail id, 64-bit all ones
 
+    // ---- drag and drop between windows (drag: the drop rules) ----
+    // (10083 kConfirmNotice, 104202 kBagMoveRequest, 104203 kUseItemRequest, 104209
+    // kBagDiscardRequest and 105202 kSellItemRequest stand above)
+    kDragSellConfirm = 73,            // 64-bit item instance: the shop's sell confirmation
+    kDragTakeOffRequest = 106202,     // request: 64-bit equipment instance
+    kDragBagToStoreRequest = 112206,  // request: 32-bit bag cell, 32-bit warehouse NPC id
+    kDragStoreToBagRequest = 112207,  // request: 32-bit warehouse cell + 1, 32-bit warehouse NPC id
+    kTradeIntoItem = 122205,          // request: 16-bit trade slot, 64-bit item instance
+    kTradeRemoveItem = 122206,        // request: 64-bit item instance
+
     // Ids from here up are the servers'; a server may post nothing below it but
     // the login replies.
     kFirstServerId = 100000,

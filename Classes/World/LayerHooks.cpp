@@ -66,6 +66,7 @@
 #include "Logic/Package/ItemUseLinks.h"
 #include "Logic/Tips/TipsMgr.h"
 #include "World/BagPromptHooks.h"
+#include "World/DragRuleHooks.h"
 
 namespace Dax {
 
@@ -785,6 +786,7 @@ void InstallLayerHooks()
     CMapSearch::SetRouteLinks(MapSearchRoutes());
 
     InstallBagPromptHooks();
+    InstallDragRules();
     SGuideLinks guide;
     guide.pHeroDispatcher = &HeroDispatcher;
     guide.pHero = &GuideHero;

@@ -531,13 +531,31 @@ enum : unsigned int {
     kMailDetailAsk = 124152,        // request: 64-bit mail id
     kMailCollect = 124153,          // request: 64-bit mail id, 64-bit all ones
 
+    // ---- the warehouse, its window and split editor (store: Classes/Logic/Stock) ----
+    kStoreClose = 10065,            // no payload: the warehouse window closes
+    kStoreSplitOpen = 10066,        // 64-bit instance, 32-bit source (1 warehouse, 2 bag): the count editor
+    kStoreSplitClose = 10067,       // no payload: the count editor closes
+    kStoreCellDialogClose = 10068,  // no payload: the warehouse's cell-opening dialog goes
+    kStoreBagState = 10069,         // 32-bit bag window state: 5 warehouse, 4 split mode, 0 normal
+    kStoreContent = 112100,         // 32-bit opened cells, 16-bit n, n item records
+    kStoreItemAdded = 112101,       // one item record
+    kStoreItemChanged = 112102,     // 64-bit instance, 32-bit template, 32-bit count, 32-bit target cell, change data
+    kStoreItemRemoved = 112103,     // 64-bit instance
+    kStoreNextCell = 112105,        // 32-bit next cell, 32-bit seconds left
+    kStoreCellOpened = 112106,      // 32-bit last cell opened, 32-bit result (1 success)
+    kStoreOpenRequest = 112200,     // request: 32-bit NPC id
+    kStoreMoveRequest = 112201,     // request: 64-bit instance, 32-bit target cell, 32-bit count, 32-bit NPC id
+    kStoreSortRequest = 112202,     // request: 32-bit 0
+    kStoreGoldCellsRequest = 112203,  // request: 32-bit last cell to open, 32-bit NPC id
+    kStoreCellTimeRequest = 112204,   // request: 32-bit cell (opened + 1), 32-bit NPC id
+    kStorePutRequest = 112206,      // request: 32-bit bag cell, 32-bit NPC id
+    kStoreTakeRequest = 112207,     // request: 32-bit warehouse cell, 32-bit NPC id
     // ---- drag and drop between windows (drag: the drop rules) ----
     // (10083 kConfirmNotice, 104202 kBagMoveRequest, 104203 kUseItemRequest, 104209
-    // kBagDiscardRequest and 105202 kSellItemRequest stand above)
+    // kBagDiscardRequest, 105202 kSellItemRequest, 112206 kStorePutRequest and 112207
+    // kStoreTakeRequest stand above)
     kDragSellConfirm = 73,            // 64-bit item instance: the shop's sell confirmation
     kDragTakeOffRequest = 106202,     // request: 64-bit equipment instance
-    kDragBagToStoreRequest = 112206,  // request: 32-bit bag cell, 32-bit warehouse NPC id
-    kDragStoreToBagRequest = 112207,  // request: 32-bit warehouse cell + 1, 32-bit warehouse NPC id
     kTradeIntoItem = 122205,          // request: 16-bit trade slot, 64-bit item instance
     kTradeRemoveItem = 122206,        // request: 64-bit item instance
 

@@ -534,6 +534,12 @@ bool CBackPackage::ReqSellItem(unsigned long long instanceId) {
 
 // ---- the server's messages ----
 
+namespace {
+CBackPackage::SplitArrival s_splitArrival = nullptr;
+}  // namespace
+
+void CBackPackage::SetSplitArrival(SplitArrival hook) { s_splitArrival = hook; }
+
 bool CBackPackage::MessageProc(unsigned int id, const void* payload, unsigned int length) {
     CDataParse in(payload, payload ? length : 0);
     switch (id) {
@@ -607,6 +613,8 @@ void CBackPackage::_OnItemAdded(CDataParse& in) {
     }
     CItem* added = item.release();
     _RaiseItem(EItemUpdate_Add, head.nCell, added);
+    if (promptFlag != 1 && s_splitArrival && m_package.GetItem(head.nCell) == added)
+        s_splitArrival(head.nCell, added);
     if (promptFlag == 1) _GainPrompts(added, head.nCell);
 }
 

@@ -201,6 +201,11 @@ public:
     };
     static void SetPromptLinks(const SPromptLinks& links);
 
+    // The warehouse (a layer above) finishes a bag split: it is told of every new stack
+    // that arrives without the new-item prompt, after "UpdateItem" went out.
+    typedef void (*SplitArrival)(int cell, CItem* item);
+    static void SetSplitArrival(SplitArrival hook);
+
     // Posts 299 (the new-item popup) for an item the hero can use now.
     void _AddNewItemPrompt(CItem* item);
     // Posts 286 (the new-equipment popup) when the piece beats what the hero wears at

@@ -86,7 +86,7 @@ void ToStore(const PackUIDragParam& from, const DragParam& target)
     if (!to)
         return;
     CDataBuff request;
-    request.PushInt(static_cast<int>(MsgId::kDragBagToStoreRequest));
+    request.PushInt(static_cast<int>(MsgId::kStorePutRequest));
     request.PushInt(from.nCell);
     request.PushInt(to->nNpcId);
     SendMsgToServer(request.GetData(), static_cast<unsigned int>(request.GetLength()), 0);

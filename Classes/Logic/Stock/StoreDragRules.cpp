@@ -53,7 +53,7 @@ void ToBag(CStoreUI& store, CItem& item, const StoreUIDragParam& from)
     if (from.nCell < 0 || from.nCell >= store.GetOpenGridCount())
         return;
     CDataBuff request;
-    request.PushInt(static_cast<int>(MsgId::kDragStoreToBagRequest));
+    request.PushInt(static_cast<int>(MsgId::kStoreTakeRequest));
     request.PushInt(from.nCell + 1);
     request.PushInt(from.nNpcId);
     SendMsgToServer(request.GetData(), static_cast<unsigned int>(request.GetLength()), 0);

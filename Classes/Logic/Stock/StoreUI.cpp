@@ -279,7 +279,8 @@ bool CStoreUI::InitStoreUI(const void*, unsigned int)
 
 bool CStoreUI::InitGoodsScrolFlip()
 {
-    if (!m_pStoreUI || !m_pScroll) return false;
+    // Built before the window is placed: the holder's window, not the field.
+    if (!m_window.GetWindow() || !m_pScroll) return false;
     const engine::Size view = m_pScroll->getContentSize();
     CWidgetForm* container = CWidgetForm::Node(kGridLayout);
     if (!container) {
@@ -346,7 +347,7 @@ bool CStoreUI::InitGoodsScrolFlip()
 
 bool CStoreUI::InitContentTxt()
 {
-    if (!m_pStoreUI) return false;
+    if (!m_window.GetWindow()) return false;
     SetTextOrReport(m_window.Find<CStaticText>("static_txt_biaoti"), kTitleText);
     for (int i = 0; i < 5; ++i) SetTextOrReport(m_pClassifyBoxes[i], kClassifyCaptions[i]);
     SetTextOrReport(m_pSplitBtn, kSplitCaption);
@@ -670,7 +671,7 @@ int CStoreUI::_PlaceRecord(SStaged& staged)
         return type;
     }
     CItem* item = staged.item.release();
-    icon->Freeze(false);
+    if (icon->GetIsFreeze()) icon->Freeze(false);
     icon->Binding(item);
     icon->FlashUI();
     m_items.push_back(item);
@@ -699,7 +700,7 @@ void CStoreUI::_OnContent(CDataParse& in)
     for (int i = 0; i < m_nOpenCount; ++i) {
         CItemIconBox* icon = m_pCells[i];
         if (!icon) continue;
-        icon->Freeze(false);
+        if (icon->GetIsFreeze()) icon->Freeze(false);
         icon->FlashUI();
         if (icon->GetBindingItem()) icon->UnBinding();
     }
@@ -865,7 +866,7 @@ void CStoreUI::_OnCellOpened(CDataParse& in)
         for (int number = m_nOpenCount + 1; number <= cell; ++number) {
             CItemIconBox* icon = m_pCells[number - 1];
             if (!icon) continue;
-            icon->Freeze(false);
+            if (icon->GetIsFreeze()) icon->Freeze(false);
             icon->FlashUI();
             icon->removeChildByTag(kCoolMaskTag);
             icon->SetText("");
@@ -1045,7 +1046,7 @@ void CStoreUI::ReSetInfo(CItem* item)
     icon->setPosition(engine::Vec2(m_pSplitGrid->getPosition().x + grid.width / 2,
                                    m_pSplitGrid->getPosition().y + grid.height / 2));
     icon->Init(true);
-    icon->Freeze(false);
+    if (icon->GetIsFreeze()) icon->Freeze(false);
     icon->Binding(item);
     m_pSplitForm->addChild(icon);
     m_pSplitIcon = icon;

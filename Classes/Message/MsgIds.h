@@ -590,6 +590,14 @@ enum : unsigned int {
     kStoreCellTimeRequest = 112204,   // request: 32-bit cell (opened + 1), 32-bit NPC id
     kStorePutRequest = 112206,      // request: 32-bit bag cell, 32-bit NPC id
     kStoreTakeRequest = 112207,     // request: 32-bit warehouse cell, 32-bit NPC id
+    // ---- drag and drop between windows (drag: the drop rules) ----
+    // (10083 kConfirmNotice, 104202 kBagMoveRequest, 104203 kUseItemRequest, 104209
+    // kBagDiscardRequest, 105202 kSellItemRequest, 112206 kStorePutRequest and 112207
+    // kStoreTakeRequest stand above)
+    kDragSellConfirm = 73,            // 64-bit item instance: the shop's sell confirmation
+    kDragTakeOffRequest = 106202,     // request: 64-bit equipment instance
+    kTradeIntoItem = 122205,          // request: 16-bit trade slot, 64-bit item instance
+    kTradeRemoveItem = 122206,        // request: 64-bit item instance
 
     // Ids from here up are the servers'; a server may post nothing below it but
     // the login replies.

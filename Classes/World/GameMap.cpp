@@ -11,6 +11,7 @@
 #include "Engine/Label.h"
 #include "Engine/TextureCache.h"
 #include "Logic/Package/BackPackage.h"
+#include "Logic/Package/PackDragRules.h"
 #include "OS/Clock.h"
 #include "Logic/Setting/CSystemSetting.h"
 #include "Message/CPublicDispatcher.h"
@@ -19,6 +20,7 @@
 #include "SDK/core/CLog.h"
 #include "SDK/core/Events.h"
 #include "SDK/gui/CDrag.h"
+#include "SDK/gui/DragRecords.h"
 #include "SDK/xml/CXmlParser.h"
 #include "ShowObject/COtherShow.h"
 #include "ShowObject/SceneMgr.h"
@@ -359,9 +361,10 @@ void GameMap::ccTouchUp(engine::Touch* touch, engine::Event* event) {
     DragParam* param = drag->GetDragParam();
     if (param && param->kind == "packUI") {
         // Only a bag record carries a cell; another record under the name is not trusted.
-        SPackDragParam* bagParam = dynamic_cast<SPackDragParam*>(param);
-        CBackPackage* bag = CBackPackage::GetInstance();
-        if (bagParam && bag) bag->ReqDiscardItem(bagParam->nCell);
+        // 104209 names only the cell: it is sent while the cell still holds the dragged item.
+        PackUIDragParam* bagParam = dynamic_cast<PackUIDragParam*>(param);
+        if (bagParam && PackDragItem(*bagParam, "GameMap::ccTouchUp"))
+            CBackPackage::GetInstance()->ReqDiscardItem(bagParam->nCell);
     }
     drag->End();
 }

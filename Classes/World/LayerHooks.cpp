@@ -70,6 +70,7 @@
 #include "Logic/Stock/StoreUI.h"
 #include "Utility/CLoginData.h"
 #include "World/BagPromptHooks.h"
+#include "World/DragRuleHooks.h"
 
 namespace Dax {
 
@@ -834,6 +835,7 @@ void InstallLayerHooks()
     CMapSearch::SetRouteLinks(MapSearchRoutes());
 
     InstallBagPromptHooks();
+    InstallDragRules();
     SGuideLinks guide;
     guide.pHeroDispatcher = &HeroDispatcher;
     guide.pHero = &GuideHero;

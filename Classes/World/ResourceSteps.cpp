@@ -43,6 +43,7 @@
 #include "SDK/core/Singleton.h"
 #include "SDK/gui/CClickEvent.h"
 #include "SDK/gui/CDrag.h"
+#include "SDK/gui/CDragEvent.h"
 #include "SDK/gui/CWidgetMgr.h"
 #include "SDK/net/CCommunicationC.h"
 #include "ShowObject/CPresageLogic.h"
@@ -313,6 +314,7 @@ const std::vector<SResourceStep>& UnInit()
         VALTO_HOST("server-list request", EHostStep::kServerListRequest),
         VALTO_ACTION("sound engine", EndSoundEngine),
         VALTO_DELETE(ClickDragMgr),
+        VALTO_DELETE(CDragEvent),
         VALTO_DELETE(CDrag),
         VALTO_HOST("logo", EHostStep::kLogo),
         VALTO_HOST("touch delegate", EHostStep::kTouchDelegate),

@@ -10,6 +10,7 @@
 #include "SDK/core/CDataParse.h"
 #include "SDK/core/Events.h"
 #include "SDK/gui/CDrag.h"
+#include "SDK/gui/DragRecords.h"
 #include "Logic/Package/BackPackage.h"
 #include "ShowObject/COtherShow.h"
 #include "Utility/SendMsg.h"
@@ -513,9 +514,16 @@ protected:
 };
 
 TEST_F(MapDragTest, ABagCellReleasedOverTheMapIsDiscarded) {
-    Dax::SPackDragParam* param = new Dax::SPackDragParam();
+    Dax::SBagItem held;
+    held.llInstanceId = 4001;
+    held.nTemplateId = 77;
+    held.nCount = 3;
+    held.nCell = 17;
+    m_bag->SetCellItem(held);
+    Dax::PackUIDragParam* param = new Dax::PackUIDragParam();
     param->kind = "packUI";
     param->nCell = 17;
+    param->ullInstanceId = 4001;
     param->image = "icon.png";
     ASSERT_TRUE(m_drag->Start(param));
     engine::Touch touch(1);
@@ -526,6 +534,39 @@ TEST_F(MapDragTest, ABagCellReleasedOverTheMapIsDiscarded) {
     EXPECT_EQ(in.ReadINT(), 104209);
     EXPECT_EQ(in.ReadINT(), 17);
     EXPECT_TRUE(in.End());
+}
+
+TEST_F(MapDragTest, ACellThatNoLongerHoldsTheDraggedItemIsKept) {
+    // 104209 names only the cell: after a sort or a swap during the drag it would throw
+    // away whatever lies there now.
+    Dax::SBagItem other;
+    other.llInstanceId = 4002;
+    other.nTemplateId = 77;
+    other.nCount = 1;
+    other.nCell = 17;
+    m_bag->SetCellItem(other);
+    const struct {
+        const char* what;
+        int cell;
+        unsigned long long instance;
+    } cases[] = {
+        {"another item in the cell", 17, 4001},
+        {"no item in the cell", 18, 4001},
+        {"a cell outside the bag", 0, 4002},
+    };
+    engine::Touch touch(1);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Dax::PackUIDragParam* param = new Dax::PackUIDragParam();
+        param->kind = "packUI";
+        param->nCell = c.cell;
+        param->ullInstanceId = c.instance;
+        param->image = "icon.png";
+        ASSERT_TRUE(m_drag->Start(param));
+        m_map->ccTouchUp(&touch, nullptr);
+        EXPECT_FALSE(m_drag->IsDraging());
+        EXPECT_TRUE(m_sent.empty());
+    }
 }
 
 TEST_F(MapDragTest, OtherDragsEndWithoutARequest) {

@@ -13,7 +13,6 @@
 
 #include "SDK/core/CEventDispatcher.h"
 #include "SDK/core/Singleton.h"
-#include "SDK/gui/CDrag.h"
 
 namespace Dax {
 
@@ -34,11 +33,6 @@ enum EMongyType {
     EMongyType_Gold = 1,
     EMongyType_BindGold = 2,
     EMongyType_Reputation = 3,
-};
-
-// The drag record of a bag cell ("packUI").
-struct SPackDragParam : public DragParam {
-    int nCell = -1;
 };
 
 // How often the hero used an item that may be used a limited number of times.

@@ -22,6 +22,7 @@
 #include "ShowObject/CPresageUI.h"
 #include "ShowObject/CProphetNotifyUI.h"
 #include "ShowObject/GameGuide.h"
+#include "ShowObject/OneAnimationShow.h"
 #include "anim/FigureWriter.h"
 #include "fixtures/PresageTable.h"
 #include "ui/PresageLayouts.h"
@@ -53,6 +54,19 @@ public:
 private:
     CListenerSet m_set;
 };
+
+// A to-do message as posted: {id, sub type, text} (413 without text).
+struct Post3 {
+    unsigned int id;
+    int sub;
+    std::string text;
+    bool operator==(const Post3& o) const { return id == o.id && sub == o.sub && text == o.text; }
+};
+
+inline std::ostream& operator<<(std::ostream& out, const Post3& p)
+{
+    return out << "{" << p.id << ", " << p.sub << ", \"" << p.text << "\"}";
+}
 
 class PresageTest : public hudtest::HudTest {
 protected:
@@ -139,13 +153,7 @@ protected:
         CProphetNotifyCheck check;
         Checker()->OnProphetNotifyCheck(check);
     }
-    // The to-do messages a check or an answer posted: {id, sub type, text} (413 without text).
-    struct Post3 {
-        unsigned int id;
-        int sub;
-        std::string text;
-        bool operator==(const Post3& o) const { return id == o.id && sub == o.sub && text == o.text; }
-    };
+    // The to-do messages of a sub type that a check or an answer posted, in order.
     std::vector<Post3> ToDo(int sub)
     {
         Frames(2);
@@ -165,10 +173,5 @@ protected:
     uiw::PresageLayoutOptions m_layoutOptions;
     ClickLog m_clicks;
 };
-
-inline std::ostream& operator<<(std::ostream& out, const PresageTest::Post3& p)
-{
-    return out << "{" << p.id << ", " << p.sub << ", \"" << p.text << "\"}";
-}
 
 } // namespace presagetest

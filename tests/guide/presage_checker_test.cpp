@@ -145,8 +145,9 @@ TEST_F(PresageChecker, TheWageAnswerCountsWaitingGiftsAndKeepsSubTypeTwentySix)
         EXPECT_EQ(ToDo(26), c.posted);
         EXPECT_EQ(Checker()->GetWaitingGifts(), c.waiting);
         EXPECT_EQ(Dax::CGlobalInstanceMsg::GetInstance()->GetOpenServerDay(), c.day);
-        if (c.posted.empty())
+        if (c.posted.empty()) {
             EXPECT_TRUE(Checker()->IsWagePending()) << "a dropped answer leaves the ask open";
+        }
     }
 }
 

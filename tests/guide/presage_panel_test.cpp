@@ -178,7 +178,7 @@ TEST_F(PresagePanel, AZoneRewardRowClaimsTheRewardAtTheServerAndRemovesTheEntry)
     ClickRow(34);
     const std::vector<loopback::ReceivedFrame> claims = AtServer(128214, 1);
     ASSERT_EQ(claims.size(), 1u);
-    EXPECT_EQ(claims[0].payload, (std::vector<uint8_t>{0, 0, 0, 1}));
+    EXPECT_EQ(claims[0].payload, std::string("\0\0\0\1", 4));
     ASSERT_TRUE(UntilHandled(413));
     Frames(2);
     EXPECT_FALSE(List().HasItem(34));
@@ -209,8 +209,9 @@ TEST_F(PresagePanel, RowsThePanelHandlesPostTheirWindowsMessages)
         std::vector<unsigned int> ids;
         for (const hudtest::Handled& h : Of({48, 49, 50, 10076, 10125, 262, 515})) {
             ids.push_back(h.id);
-            if (h.id == 50)
+            if (h.id == 50) {
                 EXPECT_EQ(Reader(h).ReadINT16(), c.tab);
+            }
         }
         EXPECT_EQ(ids, c.posted);
         EXPECT_TRUE(List().HasItem(c.sub)) << "only a zone reward leaves on a click";

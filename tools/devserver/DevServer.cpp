@@ -23,6 +23,7 @@
 #include "devserver/HudControlPlay.h"
 #include "devserver/HudRowPlay.h"
 #include "devserver/MailPlay.h"
+#include "devserver/PresagePlay.h"
 #include "ui/HudControlLayouts.h"
 #include "devserver/HudPopupPlay.h"
 #include "devserver/NearPlay.h"
@@ -732,7 +733,8 @@ std::map<std::string, std::string> DevServer::ResourceFiles() const
             uiw::SaveNpcDialogAssets(folder) && WriteHudMapContent(folder) &&
             uiw::SaveActivityHubAssets(folder) && WriteHudRoomContent(folder) &&
             uiw::WriteNoticeAssets(folder) &&  // the notices' tip, report and announcement
-            WriteMailContent(folder) && WriteChatWinContent(folder))
+            WriteMailContent(folder) && WriteChatWinContent(folder) &&
+            WritePresageContent(folder))  // the to-do reminders
             ReadTree(folder, "", files);
         RemoveTree(folder);
     }

@@ -61,7 +61,7 @@ bool SavePresageAssets(const std::string& root, const std::vector<std::string>& 
     const PresageLayoutOptions none;
     return Save(root, "bianqiang_main_list.ui", panel, options) &&
            Save(root, "bianqiang_list_btn1.ui", row, options) &&
-           Save(root, "itemsbar.ui", Make(kForm, "itemsbar", 0, 0, kPresageRowW, 0), none) &&
+           (!options.container || Save(root, "itemsbar.ui", Make(kForm, "itemsbar", 0, 0, kPresageRowW, 0), none)) &&
            Save(root, "main_btn_kong.ui", button, options) &&
            SaveBytes(root + "/ui/mail_dongtaitubiao.pvr", TinyImage(static_cast<uint32_t>(x + 8), 8)) &&
            SaveText(root + "/ui/mail_dongtaitubiao.plist", SheetPlist("mail_dongtaitubiao.pvr", frames));

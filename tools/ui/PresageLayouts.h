@@ -22,6 +22,7 @@ const float kPresageRowW = 400.f, kPresageRowH = 50.f;
 
 struct PresageLayoutOptions {
     std::set<std::string> without;
+    bool container = true;  // "ui/itemsbar.ui" too (a package whose other pieces write it leaves it out)
 };
 
 // Every layout above plus the sheet holding `images` and "dongtai_bianqiang_btn.png".

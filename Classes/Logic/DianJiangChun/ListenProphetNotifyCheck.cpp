@@ -19,6 +19,7 @@
 #include "SDK/core/Events.h"
 #include "ShowObject/GameGuide.h"
 #include "Utility/CGlobalInstanceMsg.h"
+#include "Utility/PanelJournal.h"
 #include "Utility/SendMsg.h"
 
 namespace Dax {
@@ -85,6 +86,7 @@ std::vector<std::string> SplitFormat(const std::string& format)
 
 CListenProphetNotifyCheck::CListenProphetNotifyCheck()
 {
+    PanelJournal("CListenProphetNotifyCheck::CListenProphetNotifyCheck");
     m_listeners.Listen(CPresageLogic::GetInstance(), CProphetNotifyCheck::EventName, this,
                        &CListenProphetNotifyCheck::OnProphetNotifyCheck);
     m_listeners.Listen(CPublicDispatcher::GetInstance(), CPresageClick::EventName, this,

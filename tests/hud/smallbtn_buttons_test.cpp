@@ -397,10 +397,10 @@ TEST_F(SmallButtons, TheRechargeButtonsKeepTheirReminderEntriesInStepWithTheirVi
         std::vector<Reminder> reminders;
     } steps[] = {
         {265, {{413, 24, ""}}},
-        {266, {{411, 24, ""}}},
+        {266, {{411, 24, "todo24"}}},  // the table's format
         {266, {}},  // the entry is there: nothing
         {10128, {{413, 23, ""}}},
-        {10129, {{411, 23, ""}}},
+        {10129, {{411, 23, "todo23"}}},
         {10129, {}},
         {270, {}},  // the become-VIP button keeps no entry
         {269, {}},

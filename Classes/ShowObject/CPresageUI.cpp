@@ -253,7 +253,9 @@ void CPresageUI::_UpdateTab(int mainType)
     if (!list)
         return;
     list->removeAllChildrenWithCleanup(true);
+    // The rows of the "all" view went with the list's children.
     m_pHighlight = nullptr;
+    m_rows.clear();
     std::vector<presageData> entries;
     if (CPresageLogic* logic = CPresageLogic::GetInstance())
         logic->GetAllUserDataByType(mainType, entries);

@@ -11,6 +11,7 @@
 
 #include "Engine/Alert.h"
 #include "Engine/Files.h"
+#include "Logic/Shop/ConsumeConfirm.h"
 #include "Message/MsgIds.h"
 #include "PostedMessages.h"
 #include "SDK/core/CDataBuff.h"
@@ -423,6 +424,35 @@ TEST_F(PresageListTest, TheSendersChooseAddOrChangeByWhetherTheEntryIsListed)
     Dax::SendPresageAdd(5, "again");
     Dax::SendPresageDel(9);  // whether listed or not
     EXPECT_EQ(posted(), (Sent{{412u, bytes(5, "again")}, {413u, bytes(9, nullptr)}}));
+}
+
+// The luck draw's gold-spend confirmation (491 kind 7): its confirm posts the draw (500)
+// and then its own close (492); other kinds and a cut 491 post nothing here.
+TEST_F(PresageListTest, TheLuckDrawConfirmationPostsTheDrawAndThenItsClose)
+{
+    struct Case {
+        const char* what;
+        std::string payload;
+        std::vector<unsigned int> posted;
+    };
+    auto ints = [](std::vector<int> values) {
+        Dax::CDataBuff b;
+        for (int v : values)
+            b.PushInt(v);
+        return std::string(b.GetData(), static_cast<size_t>(b.GetLength()));
+    };
+    const std::vector<Case> cases = {
+        {"kind 7", ints({7, 0}), {500u, 492u}},
+        {"another kind", ints({3, 10}), {}},
+        {"kind without its value", ints({7}), {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Dax::CConsumeConfirm confirm;
+        confirm.MessageProc(491, c.payload.data(), static_cast<unsigned int>(c.payload.size()));
+        confirm.OnBtnConfirmClicked();
+        EXPECT_EQ(entitytest::PostedIds(entitytest::DrainPosted(m_queue)), c.posted);
+    }
 }
 
 } // namespace

@@ -16,6 +16,9 @@
 #include "SDK/gui/CWidgetForm.h"
 #include "SDK/gui/CWidgetMgr.h"
 #include "Logic/MainLogicUI/MainBtnsLogic.h"
+#include "SDK/gui/CButton.h"
+#include "ShowObject/CPresageLogic.h"
+#include "ShowObject/CProphetNotifyUI.h"
 #include "ShowObject/Notice/GameNotice.h"
 #include "ShowObject/GameGuide.h"
 #include "ShowObject/PlayerDieUI.h"
@@ -236,6 +239,18 @@ extern "C" int valto_hudSummary(char* out, int size)
             text += " (window open, state " + std::to_string(window->GetStatu()) + ", " + std::to_string(cooling) +
                     " cells cooling)";
         }
+        text += "\n";
+    }
+    // The to-do list in list order (the panel's top row last) and what its button announces.
+    if (const Dax::CPresageLogic* todo = Dax::CPresageLogic::GetInstance()) {
+        text += "to-do: " + std::to_string(todo->GetDataCount()) + " entries";
+        for (const Dax::presageData& entry : todo->GetAllUserData())
+            text += "; " + std::to_string(entry.SubType) + " \"" + entry.text + "\"";
+        const Dax::CProphetNotifyUI* button =
+            static_cast<const Dax::CProphetNotifyUI*>(world->GetUILogic().FindPanel("m_pProphetNotifyUI"));
+        if (button && button->GetButton() && button->GetButton()->isVisible())
+            text += "; button " + std::to_string(button->GetShownSubType()) + " \"" +
+                    button->GetButton()->GetStrImage() + "\"";
         text += "\n";
     }
     if (out && size > 0) {

@@ -333,7 +333,7 @@ enum : unsigned int {
     kSandFieldHelpList = 175203,       // request: 32-bit zone id whose help-request list is wanted
 
     // ---- the panels the hub names (shellsB): reminders ----
-    kPresageListChanged = 414,         // no payload: the reminder list redraws its entries
+    kPresageListChanged = 414,         // 32-bit kind (1 added, 2 removed, 3 text), two button images, 32-bit sub type
     // ---- the map panel, its region window and tooltips (CMaplogic, CMapShowTips) ----
     kMapPanelToggle = 132,          // no payload: opens the map panel, or closes it when open
     kMapPanelClose = 133,           // no payload
@@ -598,6 +598,32 @@ enum : unsigned int {
     kDragTakeOffRequest = 106202,     // request: 64-bit equipment instance
     kTradeIntoItem = 122205,          // request: 16-bit trade slot, 64-bit item instance
     kTradeRemoveItem = 122206,        // request: 64-bit item instance
+    // ---- the to-do reminders: list, checker, panel and button (presage) ----
+    kPresagePanelOpen = 409,        // 32-bit sub type: the to-do panel opens on it (or refreshes)
+    kPresagePanelClose = 410,       // no payload: the to-do panel closes
+    kPresageButtonShow = 395,       // no payload: the reminder button comes back
+    kPresageButtonHide = 396,       // no payload: the reminder button goes away
+    kPresageCharacterOpen = 48,     // no payload: the character panel opens (closes when open)
+    kPresageCharacterClose = 49,    // no payload: the character panel closes
+    kPresageCharacterTab = 50,      // 16-bit tab of the character panel
+    kPresagePetOpen = 216,          // 32-bit pet template id: the pet window on that pet
+    kPresageClassicBattle = 359,    // no payload: the classic battle opens its window
+    kPresagePalaceHunt = 307,       // no payload: the palace treasure-hunt window
+    kPresageLoginGift = 322,        // no payload: the login-gift window
+    kPresageActivityRoom = 288,     // no payload: the activity room
+    kPresageActivityTab = 290,      // 32-bit tab of the activity room
+    kPresageSevenWarrior = 10076,   // no payload: the seven-warrior window
+    kPresageMultiRecharge = 10125,  // no payload: to the cumulative-recharge panel
+    kPresageFirstRecharge = 262,    // no payload: the first-recharge window
+    kPresageRaceIsland = 515,       // no payload: to the contest island
+    kPresageLuckDrawConfirm = 500,  // no payload: the luck draw's confirmed draw
+    kPresageConsumeClose = 492,     // no payload: the gold-spend confirmation closes
+    kPalaceHuntState = 143103,      // Int32, Int32 task id, UInt8, UInt8 throws left, ...
+    kPalaceHuntAsk = 143202,        // request: the id alone
+    kWageState = 152102,            // the activity room's wage state (its reader)
+    kWageAsk = 152204,              // request: the id alone
+    kZoneRewardAsk = 128214,        // request: Int32 1, the zone reward
+    kMountStageAsk = 126209,        // request: the id alone, from the mount reminder row
 
     // Ids from here up are the servers'; a server may post nothing below it but
     // the login replies.

@@ -50,7 +50,7 @@
 #include "SDK/core/Events.h"
 #include "ShowObject/GameGuide.h"
 #include "ShowObject/Notice/GameNotice.h"
-#include "ShowObject/ListenProphetNotifyCheck.h"
+#include "Logic/DianJiangChun/ListenProphetNotifyCheck.h"
 #include "Utility/CGlobalInstanceMsg.h"
 #include "Utility/CLoginData.h"
 #include "Utility/CMessageBox.h"

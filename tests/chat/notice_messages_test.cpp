@@ -4,6 +4,8 @@
 
 #include "NoticeKit.h"
 
+#include <algorithm>
+
 namespace noticetest {
 namespace {
 
@@ -244,7 +246,11 @@ TEST_F(NoticeMessagesTest, OnTheWorldsRoadACutSystemOrPersonalNoticeShowsAndPost
             ServerSends(notice.id, cut);
             ASSERT_TRUE(UntilHandled(notice.id));
             Frames(1);
-            EXPECT_EQ((std::vector<unsigned int>{notice.id}), TakeHandledIds()) << "nothing posted";
+            // The to-do list's own traffic (411-414) comes from its periodic checks.
+            std::vector<unsigned int> ids = TakeHandledIds();
+            ids.erase(std::remove_if(ids.begin(), ids.end(), [](unsigned int id) { return id >= 411 && id <= 414; }),
+                      ids.end());
+            EXPECT_EQ((std::vector<unsigned int>{notice.id}), ids) << "nothing posted";
             EXPECT_TRUE(Shown() == before);
         }
     }

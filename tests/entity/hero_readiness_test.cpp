@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -23,6 +24,7 @@
 #include "SDK/core/Events.h"
 #include "ShowObject/GameGuide.h"
 #include "Utility/SkillBuffInfo.h"
+#include "fixtures/PresageTable.h"
 #include "fixtures/TableLayouts.h"
 
 namespace {
@@ -219,7 +221,8 @@ protected:
                    std::vector<int>& removed) {
         for (const playertest::Posted& p : posted) {
             Reader in(p.payload);
-            if (p.id == MsgId::kPresageAdd) {
+            // A listed entry gets its text again through 412.
+            if (p.id == MsgId::kPresageAdd || p.id == MsgId::kPresageText) {
                 const int id = in.I32();
                 added.push_back({id, in.String()});
             } else if (p.id == MsgId::kPresageDel) {
@@ -247,12 +250,22 @@ protected:
         click.nId = id;
         Dax::CPublicDispatcher::GetInstance()->DispatchEvent(click);
     }
+    // The to-do list holds an entry of that id whose template's format is `text`.
     void List(int id, const std::string& text) {
-        Dax::SPresageItem item;
-        item.nType = id;
-        item.strText = text;
-        m_presage->AddUserItem(item);
+        m_formats[id] = text;
+        std::vector<fixtures::PresageRow> rows;
+        for (const auto& f : m_formats) {
+            fixtures::PresageRow row;
+            row.subType = f.first;
+            row.showInfo = f.second;
+            rows.push_back(row);
+        }
+        ASSERT_TRUE(fixtures::WritePresageTable(m_root, rows));
+        m_presage->Init();
+        for (const auto& f : m_formats) m_presage->AddItem(f.first, f.second.empty() ? "-" : f.second);
+        Drain();  // the list's own 414s
     }
+    std::map<int, std::string> m_formats;
 
     std::unique_ptr<Dax::CSkillDataMgr> m_skills;
     std::unique_ptr<Dax::CLYXinFaDataMgr> m_longyuan;

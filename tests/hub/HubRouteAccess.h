@@ -209,7 +209,7 @@
 #include "ShowObject/CPresageLogic.h"
 #include "ShowObject/CPresageUI.h"
 #include "ShowObject/CProphetNotifyUI.h"
-#include "ShowObject/ListenProphetNotifyCheck.h"
+#include "Logic/DianJiangChun/ListenProphetNotifyCheck.h"
 #include "ShowObject/PlayerDieUI.h"
 #include "Utility/CMessageBox.h"
 

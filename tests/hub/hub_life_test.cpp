@@ -17,7 +17,7 @@
 #include "Logic/GameUI/HubPanels.h"
 #include "Logic/Setting/CSystemSetting.h"
 #include "SDK/core/Events.h"
-#include "ShowObject/ListenProphetNotifyCheck.h"
+#include "Logic/DianJiangChun/ListenProphetNotifyCheck.h"
 #include "Utility/SkillBuffInfo.h"
 #include "ui/OthersHeadLayouts.h"
 

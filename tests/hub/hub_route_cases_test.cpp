@@ -28,6 +28,7 @@
 #include "ShowObject/CPresageLogic.h"
 #include "Logic/ChatLogic/ChatDateMgr.h"
 #include "ui/HubLayouts.h"
+#include "fixtures/PresageTable.h"
 
 namespace hubtest {
 namespace {
@@ -597,10 +598,13 @@ TEST_F(HubRouteCases, DeathPanelClosesOn201)
 TEST_F(HubRouteCases, RemindersReachTheListAndTheReminderButton)
 {
     Dax::CPresageLogic reminders;
+    ASSERT_TRUE(fixtures::WritePresageTable(m_root, fixtures::GamePresageRows()));
+    reminders.Init();
     Send(411, Int(34) + Str("stronger"));
     EXPECT_TRUE(reminders.HasItem(34));
     Send(412, Int(34) + Str("stronger now"));
-    EXPECT_EQ(reminders.GetShowFormat(34), "stronger now");
+    ASSERT_EQ(reminders.GetDataCount(), 1);
+    EXPECT_EQ(reminders.GetAllUserData()[0].text, "stronger now");
     Send(395);
     Send(409, Int(1));
     m_journal.clear();

@@ -79,9 +79,10 @@
 #include "ShowObject/CPresageLogic.h"
 #include "ShowObject/CPresageUI.h"
 #include "ShowObject/CProphetNotifyUI.h"
-#include "ShowObject/ListenProphetNotifyCheck.h"
+#include "Logic/DianJiangChun/ListenProphetNotifyCheck.h"
 #include "ShowObject/PlayerDieUI.h"
 #include "Utility/PanelJournal.h"
+#include "fixtures/PresageTable.h"
 
 using namespace Dax;
 
@@ -730,15 +731,14 @@ TEST_F(PanelShellsTest, PagesShowStatesAndPicturesFollowTheLastCall)
     EXPECT_FALSE(gems->GetRoleUIOpen());
     delete gems;
 
+    // Without its window the button still keeps the sub type it announces.
     CProphetNotifyUI button;
-    EXPECT_EQ(button.GetEffectKind(), -1);
+    EXPECT_EQ(button.GetShownSubType(), -1);
     button.NotifyDataChanged("a.png", "b.png", 34);
-    EXPECT_EQ(button.GetFirstImage(), "a.png");
-    EXPECT_EQ(button.GetSecondImage(), "b.png");
-    EXPECT_EQ(button.GetEffectKind(), 34);
+    EXPECT_EQ(button.GetShownSubType(), 34);
+    EXPECT_EQ(button.GetRing(), nullptr);
     button.NotifyDataChanged("dongtai_bianqiang_btn.png", "dongtai_bianqiang_btn.png", -1);
-    EXPECT_EQ(button.GetFirstImage(), "dongtai_bianqiang_btn.png");
-    EXPECT_EQ(button.GetEffectKind(), -1);
+    EXPECT_EQ(button.GetShownSubType(), -1);
 
     for (EAMULETUI_Type page : {EAMULETUI_FEAST, EAMULETUI_AMULET, EAMULETUI_NONE}) {
         CProtectLectionUI amulet;
@@ -750,7 +750,9 @@ TEST_F(PanelShellsTest, PagesShowStatesAndPicturesFollowTheLastCall)
 
 TEST_F(PanelShellsTest, TheReminderListKeepsOneEntryPerKindAndTellsTheListOfEachChange)
 {
+    ASSERT_TRUE(fixtures::WritePresageTable(m_root, fixtures::GamePresageRows()));
     CPresageLogic* list = new CPresageLogic();
+    list->Init();
     struct Step {
         const char* what;
         std::function<void()> act;
@@ -765,14 +767,14 @@ TEST_F(PanelShellsTest, TheReminderListKeepsOneEntryPerKindAndTellsTheListOfEach
         {"change absent 9", [list] { list->ChangeItem(9, "v"); }, {{3, "w"}, {5, "z"}}, 0},
         {"remove absent 9", [list] { list->ReMoveItem(9); }, {{3, "w"}, {5, "z"}}, 0},
         {"remove 3", [list] { list->ReMoveItem(3); }, {{5, "z"}}, 1},
-        {"add 3 after removal", [list] { list->AddItem(3, "u"); }, {{5, "z"}, {3, "u"}}, 1},
+        {"add 3 after removal", [list] { list->AddItem(3, "u"); }, {{3, "u"}, {5, "z"}}, 1},
     };
     for (const Step& s : steps) {
         SCOPED_TRACE(s.what);
         s.act();
         std::vector<std::pair<int, std::string>> entries;
-        for (const SPresageItem& item : list->GetItems())
-            entries.emplace_back(item.nType, item.strText);
+        for (const presageData& item : list->GetAllUserData())
+            entries.emplace_back(item.SubType, item.text);
         EXPECT_EQ(entries, s.entries);
         EXPECT_EQ(Posted(), std::vector<unsigned int>(s.posts, 414u));
     }

@@ -40,6 +40,7 @@
 #include "fixtures/ConfigLayouts.h"
 #include "fixtures/GuideTables.h"
 #include "fixtures/HeroRecords.h"
+#include "fixtures/PresageTable.h"
 #include "fixtures/TransferWorld.h"
 #include "loopback/ProtocolServer.h"
 
@@ -138,6 +139,9 @@ protected:
             kerneltest::WriteText(Asset("Config/database/openFun.xml"), fixtures::UnlockTableXml(locked));
             kerneltest::WriteText(Asset("Config/database/guidance.xml"), fixtures::StepTableXml({}));
         }
+        // The to-do list's templates, one per sub type; a test's own table replaces them.
+        kerneltest::WriteText(Asset("Config/database/Presage.xml"),
+                              fixtures::PresageTableXml(fixtures::GamePresageRows()));
         WriteAssets();
         if (HasFatalFailure())
             return;

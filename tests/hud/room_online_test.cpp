@@ -4,6 +4,8 @@
 
 #include "RoomKit.h"
 
+#include "Logic/DianJiangChun/ListenProphetNotifyCheck.h"
+
 namespace hudtest {
 namespace {
 
@@ -233,6 +235,8 @@ TEST_F(RoomOnline, ReceivedGiftsOfTheWageInfoAreStampedInOrder)
 TEST_F(RoomOnline, TheRefreshComesSixtySecondsAfterTheTabOrFiftyAfterAGiftCodeTab)
 {
     ASSERT_NO_FATAL_FAILURE(EnterWorld());
+    // The reminder checker asks the wage on its own checks; this counts the room's asks alone.
+    delete Dax::CListenProphetNotifyCheck::GetInstance();
     ASSERT_NO_FATAL_FAILURE(Open());
     EXPECT_FALSE(Room()->IsPolling()) << "not started by the opening";
     ASSERT_NO_FATAL_FAILURE(ToOnlinePage());

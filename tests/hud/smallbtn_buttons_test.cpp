@@ -86,8 +86,22 @@ protected:
                                                                     static_cast<unsigned int>(b.GetLength())));
     }
 
-    // The reminder list's periodic check, as it raises it.
-    static void ReminderCheck() { CPresageLogic::GetInstance()->CheckNotify(); }
+    // The reminder list's periodic check as it reaches the country button in its turn.
+    void ReminderCheck()
+    {
+        CProphetNotifyCheck check;
+        Piece<CCountryBtn>("m_pCountryBtn")->ProphetNotifyCheck(check);
+    }
+    // The to-do templates read again with this format for the country war (28); the
+    // entries go with the old table.
+    void CountryFormat(const std::string& format)
+    {
+        std::vector<fixtures::PresageRow> rows = fixtures::GamePresageRows();
+        for (fixtures::PresageRow& r : rows)
+            if (r.subType == 28) r.showInfo = format;
+        ASSERT_TRUE(fixtures::WritePresageTable(m_assets, rows));
+        CPresageLogic::GetInstance()->Init();
+    }
 
     static void Collapsed(bool on)
     {
@@ -383,10 +397,10 @@ TEST_F(SmallButtons, TheRechargeButtonsKeepTheirReminderEntriesInStepWithTheirVi
         std::vector<Reminder> reminders;
     } steps[] = {
         {265, {{413, 24, ""}}},
-        {266, {{411, 24, ""}}},
+        {266, {{411, 24, "todo24"}}},  // the table's format
         {266, {}},  // the entry is there: nothing
         {10128, {{413, 23, ""}}},
-        {10129, {{411, 23, ""}}},
+        {10129, {{411, 23, "todo23"}}},
         {10129, {}},
         {270, {}},  // the become-VIP button keeps no entry
         {269, {}},
@@ -428,19 +442,18 @@ TEST_F(SmallButtons, TheFirstRechargeButtonTakesItsEntryEvenWithoutAFormAndOnlyO
 TEST_F(SmallButtons, TheCountryWarsStartTimeFillsOnlyTheReminderFormatsOneWordWithinItsBound)
 {
     ASSERT_NO_FATAL_FAILURE(EnterWorld());
-    CPresageLogic* presage = CPresageLogic::GetInstance();
+    ASSERT_NO_FATAL_FAILURE(CountryFormat("国战%s开始 %d%n%%"));
     TakeHandled();
     // No war time: the entry goes.
     ReminderCheck();
     Frames(2);
     EXPECT_EQ(TakeReminders(), (std::vector<Reminder>{{413, 28, ""}}));
 
-    // The format is the entry's own text once it is listed; a new entry starts from none.
+    // The table's format: added first, its text changed once it is listed.
     ASSERT_NO_FATAL_FAILURE(WarBegins("20:00"));
     ReminderCheck();
     Frames(2);
-    EXPECT_EQ(TakeReminders(), (std::vector<Reminder>{{411, 28, ""}}));
-    presage->ChangeItem(28, "国战%s开始 %d%n%%");
+    EXPECT_EQ(TakeReminders(), (std::vector<Reminder>{{411, 28, "国战20:00开始 %d%n%"}}));
     ReminderCheck();
     Frames(2);
     EXPECT_EQ(TakeReminders(), (std::vector<Reminder>{{412, 28, "国战20:00开始 %d%n%"}}));
@@ -452,13 +465,13 @@ TEST_F(SmallButtons, TheCountryWarsStartTimeFillsOnlyTheReminderFormatsOneWordWi
         return s;
     }();
     ASSERT_EQ(when.size(), 301u);
-    presage->ChangeItem(28, "国战%s开始");
+    ASSERT_NO_FATAL_FAILURE(CountryFormat("国战%s开始"));
     ASSERT_NO_FATAL_FAILURE(WarBegins(when));
     ReminderCheck();
     Frames(2);
     const std::vector<Reminder> got = TakeReminders();
     ASSERT_EQ(got.size(), 1u);
-    EXPECT_EQ(got[0].id, 412u);
+    EXPECT_EQ(got[0].id, 411u) << "the table read again has no entries";
     EXPECT_LE(got[0].text.size(), 255u);
     EXPECT_EQ(got[0].text, CutUTF8("国战" + when + "开始", 255));
     EXPECT_EQ(got[0].text.size(), 253u) << "6 + 1 + 82 whole characters";

@@ -18,7 +18,7 @@
 #include "Logic/scriptsManager/ScriptsManager.h"
 #include "Logic/zone/ZoneManager.h"
 #include "SDK/core/CDataParse.h"
-#include "ShowObject/ListenProphetNotifyCheck.h"
+#include "Logic/DianJiangChun/ListenProphetNotifyCheck.h"
 #include "Utility/CProducerAndConsumer.h"
 #include "Utility/SendMsg.h"
 #include "World/GameMap.h"

@@ -25,6 +25,7 @@
 #include "devserver/MailPlay.h"
 #include "ui/BagWindowLayouts.h"
 #include "devserver/StorePlay.h"
+#include "devserver/PresagePlay.h"
 #include "ui/HudControlLayouts.h"
 #include "devserver/HudPopupPlay.h"
 #include "devserver/NearPlay.h"
@@ -744,7 +745,8 @@ std::map<std::string, std::string> DevServer::ResourceFiles() const
             uiw::WriteNoticeAssets(folder) &&  // the notices' tip, report and announcement
             WriteMailContent(folder) && WriteChatWinContent(folder) &&
             WriteGuideDemoContent(folder) &&  // the unlock, the tutorial step and the death dialog
-            uiw::SaveBagWindowLayouts(folder))  // the bag window and its grid
+            uiw::SaveBagWindowLayouts(folder) &&  // the bag window and its grid
+            WritePresageContent(folder))  // the to-do reminders
             ReadTree(folder, "", files);
         RemoveTree(folder);
     }

@@ -27,7 +27,6 @@
 #include "SDK/core/Events.h"
 #include "ShowObject/CPresageLogic.h"
 #include "ShowObject/GameGuide.h"
-#include "ShowObject/ListenProphetNotifyCheck.h"
 #include "Utility/SendMsg.h"
 #include "Utility/Utility.h"
 
@@ -297,20 +296,20 @@ void CRole::CheckNotify(Event& event) {
     (void)event;
     const std::string name = GetSkillCanLevUpName();
     if (name.empty()) {
-        CListenProphetNotifyCheck::SendDelPresageMsg(kReminderSkill);
+        SendPresageDel(kReminderSkill);
         return;
     }
     // The list's text is data: its "%s" take the name, nothing else is read from it.
     const std::string text = FormatUIWords(ReminderFormat(kReminderSkill), {name, name});
-    CListenProphetNotifyCheck::SendAddPresageMsg(kReminderSkill, CutUTF8(text, kReminderTextBytes));
+    SendPresageAdd(kReminderSkill, CutUTF8(text, kReminderTextBytes));
 }
 
 void CRole::CheckIsVip(Event& event) {
     (void)event;
     if (IsVip())
-        CListenProphetNotifyCheck::SendDelPresageMsg(kReminderVip);
+        SendPresageDel(kReminderVip);
     else
-        CListenProphetNotifyCheck::SendAddPresageMsg(kReminderVip, ReminderFormat(kReminderVip));
+        SendPresageAdd(kReminderVip, ReminderFormat(kReminderVip));
 }
 
 void CRole::OnEquipNotifyCheck(Event& event) {
@@ -318,9 +317,9 @@ void CRole::OnEquipNotifyCheck(Event& event) {
     CPresageLogic* presage = CPresageLogic::GetInstance();
     if (!presage) return;
     if (!HasEquipUp())
-        CListenProphetNotifyCheck::SendDelPresageMsg(kReminderEquip);
+        SendPresageDel(kReminderEquip);
     else if (!presage->HasItem(kReminderEquip))
-        CListenProphetNotifyCheck::SendAddPresageMsg(kReminderEquip, presage->GetShowFormat(kReminderEquip));
+        SendPresageAdd(kReminderEquip, presage->GetShowFormat(kReminderEquip));
 }
 
 void CRole::_OnReminderCheck(CProphetNotifyCheck& event) {
@@ -339,10 +338,10 @@ void CRole::ClickNotify(Event& event) {
         CDataBuff tab;
         tab.PushShort(static_cast<short>(m_nSkillNotifyKind == 1 ? 1 : 3));
         SendMsg(MsgId::kSelectSkillTab, tab.GetData(), static_cast<unsigned int>(tab.GetLength()));
-        CListenProphetNotifyCheck::SendDelPresageMsg(kReminderSkill);
+        SendPresageDel(kReminderSkill);
     } else if (click->nId == kReminderVip) {
         PostReminderTap(MsgId::kOpenVipPanel);
-        CListenProphetNotifyCheck::SendDelPresageMsg(kReminderVip);
+        SendPresageDel(kReminderVip);
     }
 }
 

@@ -13,7 +13,7 @@
 #include "SDK/core/Events.h"
 #include "SDK/gui/CWidgetMgr.h"
 #include "ShowObject/GameGuide.h"
-#include "ShowObject/ListenProphetNotifyCheck.h"
+#include "Logic/DianJiangChun/ListenProphetNotifyCheck.h"
 
 #include "Eneity/Role/Role.h"
 #include "Logic/AutoMachine/CAutoSellBag.h"

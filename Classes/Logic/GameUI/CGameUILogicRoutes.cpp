@@ -9,6 +9,7 @@
 #include <type_traits>
 
 #include "Activity/Task/RoleTask.h"
+#include "Engine/Log.h"
 #include "Activity/TaskUI/CombineRequest.h"
 #include "Activity/TaskUI/GatherUI.h"
 #include "Activity/TaskUI/OneKeyRiChang.h"
@@ -220,7 +221,7 @@
 #include "ShowObject/CPresageLogic.h"
 #include "ShowObject/CPresageUI.h"
 #include "ShowObject/CProphetNotifyUI.h"
-#include "ShowObject/ListenProphetNotifyCheck.h"
+#include "Logic/DianJiangChun/ListenProphetNotifyCheck.h"
 #include "ShowObject/PlayerDieUI.h"
 #include "Utility/CLoginData.h"
 #include "Utility/CMessageBox.h"
@@ -754,7 +755,11 @@ const CMsgRoutes<CGameUILogic>& CGameUILogic::ClientRoutes()
         {406, &H::DestroyHolidayActivity},
         {407, &H::CreateHolidayButton},
         {408, &H::DestroyHolidayButton},
-        {409, [](H& h, CDataParse& in) { h.CreatePresageUI(in.ReadINT()); }},
+        {409, [](H& h, CDataParse& in) {
+             const int sub = in.ReadINT();
+             if (!in.Failed())
+                 h.CreatePresageUI(sub);
+         }},
         {410, &H::DestroyPresageUI},
         {411, 414, &H::_OnReminder},
         {415, [](H& h, CDataParse& in) { h.CreateCountDownTimeUI(in.ReadINT()); }},
@@ -1403,46 +1408,48 @@ void CGameUILogic::_ToTeamPanels(unsigned int id, const void* payload, unsigned 
 
 void CGameUILogic::_OnReminder(unsigned int id, const void* payload, unsigned int length)
 {
-    CDataParse in(payload, length);
+    // A payload that ends inside its fields is dropped whole: the list and the button stay.
+    CDataParse in(payload, payload ? length : 0, true);
     CPresageLogic* reminders = CPresageLogic::GetInstance();
-    switch (id) {
-    case kReminderAdd: {
-        const int kind = in.ReadINT();
-        const std::string text = in.ReadString();
-        if (reminders)
-            reminders->AddItem(kind, text);
-        break;
-    }
-    case kReminderChange: {
-        const int kind = in.ReadINT();
-        const std::string text = in.ReadString();
-        if (reminders)
-            reminders->ChangeItem(kind, text);
-        break;
-    }
-    case kReminderRemove: {
-        const int kind = in.ReadINT();
-        if (reminders)
-            reminders->ReMoveItem(kind);
-        if (m_pProphetNotifyUI && kind == kStrongerReminder)
-            m_pProphetNotifyUI->NotifyDataChanged("dongtai_bianqiang_btn.png", "dongtai_bianqiang_btn.png", -1);
-        break;
-    }
-    default: {
-        const int mode = in.ReadINT();
-        const std::string first = in.ReadString();
-        const std::string second = in.ReadString();
-        const int kind = in.ReadINT();
-        if (m_pPresageUI) {
-            if (mode == 2)
-                m_pPresageUI->ReSetOffsetPoint();
-            m_pPresageUI->OnDataChange(false);
+    const int first = in.ReadINT();
+    if (id == kReminderRemove) {
+        if (in.Failed()) {
+            engine::Log::print("CGameUILogic", "%u of %u bytes is short: dropped", id, length);
+            return;
         }
-        if (m_pProphetNotifyUI && mode == 1)
-            m_pProphetNotifyUI->NotifyDataChanged(first, second, kind);
-        break;
+        if (reminders)
+            reminders->ReMoveItem(first);
+        if (m_pProphetNotifyUI && first == kStrongerReminder)
+            m_pProphetNotifyUI->NotifyDataChanged("dongtai_bianqiang_btn.png", "dongtai_bianqiang_btn.png", -1);
+        return;
     }
+    const std::string text = in.ReadString();
+    if (id == kReminderAdd || id == kReminderChange) {
+        if (in.Failed()) {
+            engine::Log::print("CGameUILogic", "%u of %u bytes is short: dropped", id, length);
+            return;
+        }
+        if (reminders && id == kReminderAdd)
+            reminders->AddItem(first, text);
+        else if (reminders)
+            reminders->ChangeItem(first, text);
+        return;
     }
+    const int mode = first;
+    const std::string& image1 = text;
+    const std::string image2 = in.ReadString();
+    const int kind = in.ReadINT();
+    if (in.Failed()) {
+        engine::Log::print("CGameUILogic", "%u of %u bytes is short: dropped", id, length);
+        return;
+    }
+    if (m_pPresageUI) {
+        if (mode == 2)
+            m_pPresageUI->ReSetOffsetPoint();
+        m_pPresageUI->OnDataChange(false);
+    }
+    if (m_pProphetNotifyUI && mode == 1)
+        m_pProphetNotifyUI->NotifyDataChanged(image1, image2, kind);
 }
 
 void CGameUILogic::_OnMazePass(const void* payload, unsigned int length)

@@ -24,11 +24,17 @@ public:
     int MessageProc(unsigned int id, const void* payload, unsigned int length);
     void Update(float dt);
 
+    enum { kDailyChallenges = 8 };
+    // Attempts left today: 8 minus those used (the battle information sets the used ones).
+    int GetCanChallengeCount() const { return kDailyChallenges - m_nUsedToday; }
+    void SetUsedChallengeCount(int used) { m_nUsedToday = used; }
+
 private:
     CClassicBattleLogic(const CClassicBattleLogic&) = delete;
     CClassicBattleLogic& operator=(const CClassicBattleLogic&) = delete;
 
     bool m_bOpenOnInfo = false;
+    int m_nUsedToday = 0;
 };
 
 } // namespace Dax

@@ -8,6 +8,7 @@
 #include "OS/Clock.h"
 #include "SDK/core/Assert.h"
 #include "SDK/core/CLoging.h"
+#include "ShowObject/CPresageUI.h"
 
 namespace Dax {
 
@@ -44,10 +45,18 @@ std::vector<int> OpeningWeekdays(const std::string& openTime)
 
 CZoneManager::CZoneManager()
 {
+    // A zone reward claimed from the to-do panel ends the waiting reward and the sweep.
+    CPresageUI::SetZoneRewardClaimed([] {
+        if (CZoneManager* zones = CZoneManager::GetInstance()) {
+            zones->SetRewardCount(0);
+            zones->SetZoneSaodangType(0);
+        }
+    });
 }
 
 CZoneManager::~CZoneManager()
 {
+    CPresageUI::SetZoneRewardClaimed(nullptr);
     delete m_pCurZone;
 }
 

@@ -51,6 +51,14 @@ public:
     // still have attempts, the one that ends first; 0 when none (or another kind).
     int GetWillEndCycleZoneID(int kind) const;
 
+    // The story zones' waiting reward count and continuous-sweep mode (0 none, 1 running,
+    // 2 ended and not collected); both 0 after start-up and after the reward is claimed.
+    typedef int SAODANGTYPE;
+    int GetRewardCount() const { return m_nRewardCount; }
+    void SetRewardCount(int count) { m_nRewardCount = count; }
+    SAODANGTYPE GetZoneSaodangType() const { return m_nSaodangType; }
+    void SetZoneSaodangType(SAODANGTYPE type) { m_nSaodangType = type; }
+
 private:
     CZoneManager(const CZoneManager&) = delete;
     CZoneManager& operator=(const CZoneManager&) = delete;
@@ -62,6 +70,8 @@ private:
         int attemptsLeft;
     };
     std::map<int, SOpenState> m_mapOpen;
+    int m_nRewardCount = 0;
+    SAODANGTYPE m_nSaodangType = 0;
 };
 
 } // namespace Dax

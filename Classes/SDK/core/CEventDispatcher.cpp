@@ -152,6 +152,44 @@ int CEventDispatcher::DispatchEvent(Event& event)
     return 1;
 }
 
+size_t CEventDispatcher::GetListenerCount(const std::string& name) const
+{
+    ListenerMap::const_iterator found = m_listeners.find(name);
+    if (found == m_listeners.end() || !found->second)
+        return 0;
+    size_t live = 0;
+    for (const SCallBack& entry : *found->second)
+        live += entry.removed ? 0 : 1;
+    return live;
+}
+
+int CEventDispatcher::DispatchEventToOne(Event& event, size_t index)
+{
+    ListenerMap::iterator found = m_listeners.find(event.name);
+    if (found == m_listeners.end() || !found->second)
+        return 0;
+    CallBackList& list = *found->second;
+    ++m_dispatchDepth;
+    size_t place = 0;
+    for (CallBackList::iterator it = list.begin(); it != list.end(); ++it)
+    {
+        if (it->removed)
+            continue;
+        if (place++ != index)
+            continue;
+        if (it->object == nullptr)
+            break;
+        if (it->typed)
+            it->typed(event);
+        else if (it->callback != nullptr)
+            (it->object->*(it->callback))(event);
+        break;
+    }
+    if (--m_dispatchDepth == 0)
+        Compact();
+    return 1;
+}
+
 namespace eventdetail {
 
 void LogMismatch(const Event& event)

@@ -63,6 +63,12 @@ public:
 
     void RemoveAllEventListener();
 
+protected:
+    // For dispatchers that choose whom to call: the live listeners under a name, and
+    // a call of only the index-th of them (newest first); 0 when the name has no list.
+    size_t GetListenerCount(const std::string& name) const;
+    int DispatchEventToOne(Event& event, size_t index);
+
 private:
     friend class CListenerSet;
     typedef std::list<SCallBack> CallBackList;

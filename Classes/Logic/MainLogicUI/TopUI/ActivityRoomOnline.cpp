@@ -23,7 +23,7 @@
 #include "SDK/gui/CStaticImage.h"
 #include "SDK/gui/CStaticText.h"
 #include "SDK/gui/CWidgetForm.h"
-#include "ShowObject/ListenProphetNotifyCheck.h"
+#include "Logic/DianJiangChun/ListenProphetNotifyCheck.h"
 #include "Utility/SendMsg.h"
 #include "Utility/Utility.h"
 
@@ -260,31 +260,47 @@ void CActivityRoomUI::_ShowRewardItemTips(CWidget* widget)
 
 // ---- the answers ----
 
-void CActivityRoomUI::_ReadWageInfo(const void* payload, unsigned int length)
+bool CActivityRoomUI::ReadWageHead(CDataParse& in, SWageInfo& head)
 {
-    CDataParse in;
-    in.SetData(payload, payload ? length : 0, true);
-    const std::string date = in.ReadString();
-    const int dayCount = in.ReadINT();
-    const int online = in.ReadINT();
-    const int third = in.ReadINT();
-    const unsigned char firstFlag = in.ReadUINT8();
-    const unsigned char secondFlag = in.ReadUINT8();
-    const int fourth = in.ReadINT();
-    const int fifth = in.ReadINT();
-    std::vector<int> states;
+    head.strDate = in.ReadString();
+    head.nDayCount = in.ReadINT();
+    head.nOnlineSeconds = in.ReadINT();
+    head.nThird = in.ReadINT();
+    head.cFirstFlag = in.ReadUINT8();
+    head.cSecondFlag = in.ReadUINT8();
+    head.nFourth = in.ReadINT();
+    head.nFifth = in.ReadINT();
+    head.states.clear();
     int n = in.ReadINT16();
     if (n < 0)
         n = 0;
     for (int i = 0; i < n && !in.Failed(); ++i)
-        states.push_back(in.ReadINT());
+        head.states.push_back(in.ReadINT());
+    return !in.Failed();
+}
+
+void CActivityRoomUI::_ReadWageInfo(const void* payload, unsigned int length)
+{
+    CDataParse in;
+    in.SetData(payload, payload ? length : 0, true);
+    SWageInfo head;
+    const bool headRead = ReadWageHead(in, head);
     std::vector<SFruitRewardinfo*> received;
-    const bool listRead = !in.Failed() && ReadFruitRewardList(in, received);
+    const bool listRead = headRead && ReadFruitRewardList(in, received);
     if (!listRead || in.Failed()) {
         ClearFruitInfo(received);
         engine::Log::print("CActivityRoomUI", "152102 of %u bytes ends inside its fields: dropped", length);
         return;
     }
+    const std::string& date = head.strDate;
+    const int dayCount = head.nDayCount;
+    const int online = head.nOnlineSeconds;
+    const int third = head.nThird;
+    const unsigned char firstFlag = head.cFirstFlag;
+    const unsigned char secondFlag = head.cSecondFlag;
+    const int fourth = head.nFourth;
+    const int fifth = head.nFifth;
+    std::vector<int>& states = head.states;
     m_wageInfo.strDate = date;
     m_wageInfo.nDayCount = dayCount;
     m_wageInfo.nOnlineSeconds = online;

@@ -202,6 +202,13 @@ private:
     // Online gifts and wage.
     bool _InitOnlineGiftForm();
     void _ReadWageInfo(const void* payload, unsigned int length);
+
+public:
+    // The wage answer's fields up to its gift states (152102), which the reminder checker
+    // reads too; false when the answer ends inside them.
+    static bool ReadWageHead(CDataParse& in, SWageInfo& head);
+
+private:
     void _RefreshOnlineGiftForm();
     void _ReadGetGiftInfo(const void* payload, unsigned int length);
     void _Darken(CIcon* icon, CStaticImage* stamp);

@@ -22,7 +22,7 @@
 #include "SDK/gui/CStaticText.h"
 #include "SDK/gui/CWidgetForm.h"
 #include "SDK/gui/CWidgetMgr.h"
-#include "ShowObject/ListenProphetNotifyCheck.h"
+#include "Logic/DianJiangChun/ListenProphetNotifyCheck.h"
 #include "ShowObject/OneAnimationShow.h"
 #include "Utility/SendMsg.h"
 #include "Utility/Utility.h"

@@ -555,9 +555,7 @@ enum : unsigned int {
     // ---- the bag window, its actions and states (bagwin: CBackPackageUILogic) ----
     // (143 kBagOpen, 281 kHeroLevelUp, 167 kNpcShopOpen, 10048 kBatchUseOpen, 10064
     // kWarehouseOpen, 10083 kConfirmNotice and 10085 kBagRareItemNotice stand above)
-    kBagWinSellConfirm = 73,        // 64-bit instance id: the sell confirmation dialog
     kBagWinClose = 144,             // no payload: the bag window closes
-    kBagWinOpenCellClose = 145,     // no payload: the bag's cell-opening dialog goes
     kBagWinRecharge = 173,          // no payload: the recharge panel
     kBagWinStallOpen = 10030,       // no payload: the stall window opens
     kBagWinStallOn = 10036,         // no payload: stall shelving (while the window is open)
@@ -567,10 +565,6 @@ enum : unsigned int {
     kBagWinTradeMask = 10040,       // 8-bit in, 64-bit instance id, 32-bit cell (1-140)
     kBagWinStallOffer = 10041,      // 64-bit instance id: the stall's on-shelf panel
     kBagWinStallOfferClose = 10042, // no payload: the stall's on-shelf panel closes
-    kBagWinWarehouseClose = 10065,  // no payload: the warehouse window closes
-    kBagWinSplitOpen = 10066,       // 64-bit instance id, 32-bit source (2 a bag item)
-    kBagWinWarehouseState = 10069,  // 32-bit state 0, 4 or 5
-    kBagWinDeposit = 112206,        // request: 32-bit bag cell, 32-bit NPC id
     // ---- the warehouse, its window and split editor (store: Classes/Logic/Stock) ----
     kStoreClose = 10065,            // no payload: the warehouse window closes
     kStoreSplitOpen = 10066,        // 64-bit instance, 32-bit source (1 warehouse, 2 bag): the count editor
@@ -594,29 +588,21 @@ enum : unsigned int {
     // (10083 kConfirmNotice, 104202 kBagMoveRequest, 104203 kUseItemRequest, 104209
     // kBagDiscardRequest, 105202 kSellItemRequest, 112206 kStorePutRequest and 112207
     // kStoreTakeRequest stand above)
-    kDragSellConfirm = 73,            // 64-bit item instance: the shop's sell confirmation
+    kSellConfirm = 73,                // 64-bit item instance: the shop's sell confirmation
     kDragTakeOffRequest = 106202,     // request: 64-bit equipment instance
     kTradeIntoItem = 122205,          // request: 16-bit trade slot, 64-bit item instance
     kTradeRemoveItem = 122206,        // request: 64-bit item instance
     // ---- the to-do reminders: list, checker, panel and button (presage) ----
     kPresagePanelOpen = 409,        // 32-bit sub type: the to-do panel opens on it (or refreshes)
     kPresagePanelClose = 410,       // no payload: the to-do panel closes
-    kPresageButtonShow = 395,       // no payload: the reminder button comes back
     kPresageButtonHide = 396,       // no payload: the reminder button goes away
-    kPresageCharacterOpen = 48,     // no payload: the character panel opens (closes when open)
-    kPresageCharacterClose = 49,    // no payload: the character panel closes
-    kPresageCharacterTab = 50,      // 16-bit tab of the character panel
-    kPresagePetOpen = 216,          // 32-bit pet template id: the pet window on that pet
     kPresageClassicBattle = 359,    // no payload: the classic battle opens its window
     kPresagePalaceHunt = 307,       // no payload: the palace treasure-hunt window
     kPresageLoginGift = 322,        // no payload: the login-gift window
     kPresageActivityRoom = 288,     // no payload: the activity room
     kPresageActivityTab = 290,      // 32-bit tab of the activity room
     kPresageSevenWarrior = 10076,   // no payload: the seven-warrior window
-    kPresageMultiRecharge = 10125,  // no payload: to the cumulative-recharge panel
-    kPresageFirstRecharge = 262,    // no payload: the first-recharge window
     kPresageRaceIsland = 515,       // no payload: to the contest island
-    kPresageLuckDrawConfirm = 500,  // no payload: the luck draw's confirmed draw
     kPresageConsumeClose = 492,     // no payload: the gold-spend confirmation closes
     kPalaceHuntState = 143103,      // Int32, Int32 task id, UInt8, UInt8 throws left, ...
     kPalaceHuntAsk = 143202,        // request: the id alone

@@ -67,11 +67,11 @@ void PostInt(unsigned int id, int value)
 // Closes, reopens and turns the character panel to a tab.
 void CharacterTab(short tab)
 {
-    Post(MsgId::kPresageCharacterClose);
-    Post(MsgId::kPresageCharacterOpen);
+    Post(MsgId::kCharacterPanelClose);
+    Post(MsgId::kRowCharacterTap);
     CDataBuff buff;
     buff.PushShort(tab);
-    ::SendMsg(MsgId::kPresageCharacterTab, buff.GetData(), static_cast<unsigned int>(buff.GetLength()));
+    ::SendMsg(MsgId::kCharacterPanelPage, buff.GetData(), static_cast<unsigned int>(buff.GetLength()));
 }
 
 void Request(unsigned int id, const int* value)
@@ -385,10 +385,10 @@ void CPresageUI::OnItemClick(CWidget* widget)
         CharacterTab(4);
         break;
     case 23:
-        Post(MsgId::kPresageMultiRecharge);
+        Post(MsgId::kMultiRechargeOpen);
         break;
     case 24:
-        Post(MsgId::kPresageFirstRecharge);
+        Post(MsgId::kFirstRechargeOpen);
         break;
     case 27:
         Post(MsgId::kPresageRaceIsland);

@@ -58,7 +58,7 @@ protected:
         case 1: Logic().OnFastSell(Child<Dax::CWidget>("quicksell")); break;
         case 2: Logic().MessageProc(MsgId::kBagWinStallOn, nullptr, 0); break;
         case 3: Logic().MessageProc(MsgId::kBagWinTradeOn, nullptr, 0); break;
-        default: Logic().MessageProc(MsgId::kBagWinWarehouseState, Int(state).data(), 4); break;
+        default: Logic().MessageProc(MsgId::kStoreBagState, Int(state).data(), 4); break;
         }
     }
     using BagWindowTest::Enter;
@@ -168,7 +168,7 @@ TEST_F(BagActionsTest, FastSellFromTheWarehouseStateClosesTheWarehouse)
     Mark();
     Enter(1);
     Frames(1);
-    EXPECT_EQ(PostedOf({MsgId::kBagWinWarehouseClose}).size(), 1u);
+    EXPECT_EQ(PostedOf({MsgId::kStoreClose}).size(), 1u);
     EXPECT_EQ(storage->getTag(), 0);
     EXPECT_EQ(Logic().GetStatu(), 1);
 }
@@ -180,11 +180,11 @@ TEST_F(BagActionsTest, TheWarehouseButtonOpensAndCloses)
     Logic().OnStorage(storage);
     Logic().OnStorage(storage);
     Frames(1);
-    std::vector<Handled> posted = PostedOf({MsgId::kWarehouseOpen, MsgId::kBagWinWarehouseClose});
+    std::vector<Handled> posted = PostedOf({MsgId::kWarehouseOpen, MsgId::kStoreClose});
     ASSERT_EQ(posted.size(), 2u);
     EXPECT_EQ(posted[0].id, MsgId::kWarehouseOpen);
     EXPECT_EQ(posted[0].payload, Int(0));
-    EXPECT_EQ(posted[1].id, MsgId::kBagWinWarehouseClose);
+    EXPECT_EQ(posted[1].id, MsgId::kStoreClose);
 }
 
 TEST_F(BagActionsTest, TapsByState)
@@ -224,7 +224,7 @@ TEST_F(BagActionsTest, TapsByState)
     Logic().OnClickItem(Icon(1));
     Frames(1);
     EXPECT_EQ(m_reports.texts, (std::vector<std::string>{"t105720006"}));
-    std::vector<Handled> split = PostedOf({MsgId::kBagWinSplitOpen});
+    std::vector<Handled> split = PostedOf({MsgId::kStoreSplitOpen});
     ASSERT_EQ(split.size(), 1u);
     EXPECT_EQ(split[0].payload, std::string(7, '\0') + std::string(1, '\x0b') + Int(2));
 
@@ -420,9 +420,9 @@ TEST_F(BagButtonsTest, ShopRechargeStallAndCloseButtons)
     EXPECT_FALSE(Logic().IsOpenedUI());
     EXPECT_EQ(Logic().GetStatu(), 0);
     std::vector<unsigned int> ids;
-    for (const Handled& h : PostedOf({MsgId::kBagWinClose, MsgId::kBagWinWarehouseClose, MsgId::kBagWinStallOfferClose}))
+    for (const Handled& h : PostedOf({MsgId::kBagWinClose, MsgId::kStoreClose, MsgId::kBagWinStallOfferClose}))
         ids.push_back(h.id);
-    EXPECT_EQ(ids, (std::vector<unsigned int>{MsgId::kBagWinClose, MsgId::kBagWinWarehouseClose,
+    EXPECT_EQ(ids, (std::vector<unsigned int>{MsgId::kBagWinClose, MsgId::kStoreClose,
                                               MsgId::kBagWinStallOfferClose}));
 }
 
@@ -436,7 +436,7 @@ TEST_F(BagButtonsTest, CutPayloadsChangeNothing)
     for (size_t cut = 0; cut < mask.size(); ++cut)
         Logic().MessageProc(MsgId::kBagWinTradeMask, cut ? mask.data() : nullptr, static_cast<unsigned int>(cut));
     for (size_t cut = 0; cut < state.size(); ++cut)
-        EXPECT_EQ(Logic().MessageProc(MsgId::kBagWinWarehouseState, cut ? state.data() : nullptr,
+        EXPECT_EQ(Logic().MessageProc(MsgId::kStoreBagState, cut ? state.data() : nullptr,
                                       static_cast<unsigned int>(cut)), 0);
     for (size_t cut = 0; cut < rare.size(); ++cut)
         Logic().MessageProc(MsgId::kBagRareItemNotice, cut ? rare.data() : nullptr, static_cast<unsigned int>(cut));

@@ -131,16 +131,16 @@ TEST_F(BagWindowTest, WarehouseStatesFromTheWarehouse)
         if (k.before == 2)
             Logic().MessageProc(MsgId::kBagWinStallOn, nullptr, 0);
         else if (k.before)
-            Logic().MessageProc(MsgId::kBagWinWarehouseState, state(k.before).data(), 4);
+            Logic().MessageProc(MsgId::kStoreBagState, state(k.before).data(), 4);
         ASSERT_EQ(Logic().GetStatu(), k.before);
         const std::string p = state(k.value);
-        EXPECT_EQ(Logic().MessageProc(MsgId::kBagWinWarehouseState, p.data(), 4), k.result) << k.before << " " << k.value;
+        EXPECT_EQ(Logic().MessageProc(MsgId::kStoreBagState, p.data(), 4), k.result) << k.before << " " << k.value;
         EXPECT_EQ(Logic().GetStatu(), k.after) << k.before << " " << k.value;
     }
     // A short payload changes nothing.
-    Logic().MessageProc(MsgId::kBagWinWarehouseState, state(5).data(), 4);
-    EXPECT_EQ(Logic().MessageProc(MsgId::kBagWinWarehouseState, state(0).data(), 3), 0);
-    EXPECT_EQ(Logic().MessageProc(MsgId::kBagWinWarehouseState, nullptr, 0), 0);
+    Logic().MessageProc(MsgId::kStoreBagState, state(5).data(), 4);
+    EXPECT_EQ(Logic().MessageProc(MsgId::kStoreBagState, state(0).data(), 3), 0);
+    EXPECT_EQ(Logic().MessageProc(MsgId::kStoreBagState, nullptr, 0), 0);
     EXPECT_EQ(Logic().GetStatu(), 5);
 }
 

@@ -262,7 +262,7 @@ void CListenProphetNotifyCheck::OnProphetNotifyClick(Event& event)
             int& pet = sub == kFitPet ? m_nFitPet : m_nAppointPet;
             if (pet == 0)
                 pet = 1;
-            PostInt(MsgId::kPresagePetOpen, pet);
+            PostInt(MsgId::kPetWindowOpen, pet);
         }
         break;
     case kClassicBattle:

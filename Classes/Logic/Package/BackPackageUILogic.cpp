@@ -355,7 +355,7 @@ int CBackPackageUILogic::MessageProc(unsigned int id, const void* payload, unsig
     case MsgId::kBagWinClose:
         OnCloseUI();
         return 1;
-    case MsgId::kBagWinOpenCellClose:
+    case MsgId::kOpenCellClose:
         CloseOpenCell();
         return 1;
     case MsgId::kHeroLevelUp:
@@ -380,7 +380,7 @@ int CBackPackageUILogic::MessageProc(unsigned int id, const void* payload, unsig
     case MsgId::kBagWinTradeMask:
         _UpdateItemTradeState(payload, length);
         return 1;
-    case MsgId::kBagWinWarehouseState: {
+    case MsgId::kStoreBagState: {
         CDataParse in(payload, length);
         const int state = in.ReadINT();
         if (!payload || in.Failed()) {
@@ -1167,14 +1167,14 @@ void CBackPackageUILogic::OnClickItem(CWidget* widget)
             CDataBuff payload;
             payload.PushUInt64(item->GetItemInstanceID());
             payload.PushInt(2);
-            Post(MsgId::kBagWinSplitOpen, payload);
+            Post(MsgId::kStoreSplitOpen, payload);
         }
         break;
     case 5: {
         const int free = s_links.pStoreFreeCells ? s_links.pStoreFreeCells() : 0;
         if (free != 0) {
             CDataBuff request;
-            request.PushInt(static_cast<int>(MsgId::kBagWinDeposit));
+            request.PushInt(static_cast<int>(MsgId::kStorePutRequest));
             request.PushInt(cell);
             request.PushInt(s_links.pStoreNpcId ? s_links.pStoreNpcId() : 0);
             SendMsgToServer(request.GetData(), static_cast<unsigned int>(request.GetLength()), 0);
@@ -1200,7 +1200,7 @@ void CBackPackageUILogic::_FastSell(CItem* item)
             if (piece->GetLowestLevel() > 59 && piece->GetAppendLevel() == 6) {
                 CDataBuff payload;
                 payload.PushUInt64(item->GetItemInstanceID());
-                Post(MsgId::kBagWinSellConfirm, payload);
+                Post(MsgId::kSellConfirm, payload);
                 return;
             }
             CEquipment* worn = CBagHero::GetWorn(piece->GetKind());
@@ -1342,7 +1342,7 @@ void CBackPackageUILogic::OnFormTouchUp(CWidget*)
 void CBackPackageUILogic::OnCloseBackPackUI(CWidget*)
 {
     Post(MsgId::kBagWinClose);
-    Post(MsgId::kBagWinWarehouseClose);
+    Post(MsgId::kStoreClose);
 }
 
 void CBackPackageUILogic::OnClearUpBackPack(CWidget* widget)
@@ -1413,7 +1413,7 @@ void CBackPackageUILogic::OnStorage(CWidget* widget)
         Post(MsgId::kWarehouseOpen, payload);
         button->setTag(5);
     } else if (button->getTag() == 5) {
-        Post(MsgId::kBagWinWarehouseClose);
+        Post(MsgId::kStoreClose);
         button->setTag(0);
     }
 }
@@ -1439,7 +1439,7 @@ void CBackPackageUILogic::OnFastSell(CWidget*)
         CWidget* storage = dynamic_cast<CWidget*>(m_pForm->GetChild("currency_btn211"));
         if (storage && storage->getTag() == 5) {
             storage->setTag(0);
-            Post(MsgId::kBagWinWarehouseClose);
+            Post(MsgId::kStoreClose);
         }
     }
     _SetStatu(m_cStatu != 1 ? 1 : 0);

@@ -55,7 +55,7 @@ void ToShop(CBackPackage& bag, CItem& item, const PackUIDragParam& from)
     if (piece && piece->GetAppendLevel() == kConfirmAppendLevel && piece->GetLowestLevel() > kConfirmLowestLevel) {
         CDataBuff payload;
         payload.PushUInt64(piece->GetItemInstanceID());
-        SendMsg(MsgId::kDragSellConfirm, payload.GetData(), static_cast<unsigned int>(payload.GetLength()));
+        SendMsg(MsgId::kSellConfirm, payload.GetData(), static_cast<unsigned int>(payload.GetLength()));
         return;
     }
     if (piece) {

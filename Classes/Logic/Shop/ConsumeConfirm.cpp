@@ -36,7 +36,7 @@ void CConsumeConfirm::OnBtnConfirmClicked()
 {
     if (m_nKind != kLuckDraw)
         return;
-    ::SendMsg(MsgId::kPresageLuckDrawConfirm, nullptr, 0);
+    ::SendMsg(MsgId::kLuckDrawPaidChange, nullptr, 0);
     ::SendMsg(MsgId::kPresageConsumeClose, nullptr, 0);
 }
 

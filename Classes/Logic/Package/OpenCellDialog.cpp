@@ -8,6 +8,7 @@
 #include "Config/UITextFormat.h"
 #include "Logic/Package/BackPackage.h"
 #include "Message/CPublicDispatcher.h"
+#include "Message/MsgIds.h"
 #include "SDK/core/CDataBuff.h"
 #include "SDK/core/CLoging.h"
 #include "SDK/core/Events.h"
@@ -142,6 +143,66 @@ void PostOpenCell(unsigned int id, int value) {
     CDataBuff payload;
     payload.PushInt(value);
     SendMsg(id, payload.GetData(), static_cast<unsigned int>(payload.GetLength()));
+}
+
+void SOpenCellState::SetTime(double seconds)
+{
+    dTime = OpenCellClampTime(seconds);
+    if (!pTimeText)
+        return;
+    const std::string text = OpenCellCountdown(nCurCell, dTime);
+    if (!text.empty())
+        pTimeText->SetText(text);
+}
+
+void SOpenCellState::SetEndCell(int kind, int openCount, int cell)
+{
+    const SOpenCellOffer offer = OpenCellOffer(kind, openCount, cell);
+    nEndCell = offer.nEndCell;
+    nCost = offer.nCost;
+    if (pCellText) {
+        const std::string text = OpenCellCellsText(offer);
+        if (!text.empty())
+            pCellText->SetText(text);
+    }
+    if (pGoldText) {
+        const std::string text = OpenCellCostText(nCost);
+        if (!text.empty())
+            pGoldText->SetText(text);
+    }
+    UpdateGoldColor();
+}
+
+void SOpenCellState::UpdateGoldColor()
+{
+    ColourOpenCellCost(pGoldText, OpenCellPlayerGold(), nCost);
+}
+
+void SOpenCellState::OnUpdate(float dt)
+{
+    if (!(dTime > 0.0))
+        return;
+    const int before = static_cast<int>(dTime);
+    dTime -= dt;
+    if (static_cast<int>(dTime) != before)
+        SetTime(dTime);
+}
+
+bool SOpenCellState::ConfirmOk(int openCount) const
+{
+    if (openCount >= nEndCell) {
+        ReportOpenCell(SOpenCellDialogTexts::kOpenedMeanwhileText);
+        return false;
+    }
+    if (nCost == 0)
+        return false;
+    const int gold = OpenCellPlayerGold();
+    if (gold < nCost) {
+        ReportOpenCell(SOpenCellDialogTexts::kGoldShortText);
+        PostOpenCell(MsgId::kGoldShortTip, OpenCellShortfall(nCost, gold));
+        return false;
+    }
+    return true;
 }
 
 } // namespace Dax

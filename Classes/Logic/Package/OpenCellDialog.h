@@ -60,6 +60,27 @@ int OpenCellPlayerGold();
 int OpenCellShortfall(int cost, int gold);
 // Raises "Report_Message" (kind 1) with a UI text on the public bus.
 void ReportOpenCell(int textId);
+// What both dialogs keep of their offer and countdown, and the steps they take alike.
+struct SOpenCellState {
+    CStaticText* pTimeText = nullptr;
+    CStaticText* pCellText = nullptr;
+    CStaticText* pGoldText = nullptr;
+    double dTime = -1.0;  // seconds until the current cell opens by itself
+    int nCurCell = 0;     // the next cell to open by time
+    int nEndCell = 0;     // the last cell OK would open
+    int nCost = 0;
+
+    void SetTime(double seconds);
+    // The offer of a table kind up to a tapped cell, with its texts and the cost's colour.
+    void SetEndCell(int kind, int openCount, int cell);
+    void UpdateGoldColor();
+    // Counts the time down; the text changes with each whole second.
+    void OnUpdate(float dt);
+    // OK: true when the request for the end cell is to be sent; otherwise the notice of
+    // cells opened meanwhile, or of too little gold with its shortfall tip.
+    bool ConfirmOk(int openCount) const;
+};
+
 // Posts a client message with no payload, or with one 32-bit value.
 void PostOpenCell(unsigned int id);
 void PostOpenCell(unsigned int id, int value);

@@ -70,9 +70,9 @@ bool COpenCellUI::_InitForm()
         return false;
     }
     PutOpenCellLabels(m_window.GetWindow());
-    m_window.Bind(SOpenCellDialogTexts::kTimeText, m_pTimeText);
-    m_window.Bind(SOpenCellDialogTexts::kCellText, m_pCellText);
-    m_window.Bind(SOpenCellDialogTexts::kGoldText, m_pGoldText);
+    m_window.Bind(SOpenCellDialogTexts::kTimeText, m_state.pTimeText);
+    m_window.Bind(SOpenCellDialogTexts::kCellText, m_state.pCellText);
+    m_window.Bind(SOpenCellDialogTexts::kGoldText, m_state.pGoldText);
     CButton* cancel = m_window.Find<CButton>(SOpenCellDialogTexts::kCancelButton);
     CButton* ok = m_window.Find<CButton>(SOpenCellDialogTexts::kOkButton);
     if (!cancel || !ok) {
@@ -91,50 +91,27 @@ bool COpenCellUI::_InitForm()
 
 void COpenCellUI::SetCurCell(int cell)
 {
-    m_nCurCell = cell;
+    m_state.nCurCell = cell;
 }
 
 void COpenCellUI::SetTime(double seconds)
 {
-    m_dTime = OpenCellClampTime(seconds);
-    if (!m_pTimeText)
-        return;
-    const std::string text = OpenCellCountdown(m_nCurCell, m_dTime);
-    if (!text.empty())
-        m_pTimeText->SetText(text);
+    m_state.SetTime(seconds);
 }
 
 void COpenCellUI::SetEndCell(int cell)
 {
-    const SOpenCellOffer offer = OpenCellOffer(kTableKind, _OpenCount(), cell);
-    m_nEndCell = offer.nEndCell;
-    m_nCost = offer.nCost;
-    if (m_pCellText) {
-        const std::string text = OpenCellCellsText(offer);
-        if (!text.empty())
-            m_pCellText->SetText(text);
-    }
-    if (m_pGoldText) {
-        const std::string text = OpenCellCostText(m_nCost);
-        if (!text.empty())
-            m_pGoldText->SetText(text);
-    }
-    UpdateGoldColor();
+    m_state.SetEndCell(kTableKind, _OpenCount(), cell);
 }
 
 void COpenCellUI::UpdateGoldColor()
 {
-    ColourOpenCellCost(m_pGoldText, OpenCellPlayerGold(), m_nCost);
+    m_state.UpdateGoldColor();
 }
 
 void COpenCellUI::OnUpdate(float dt)
 {
-    if (!(m_dTime > 0.0))
-        return;
-    const int before = static_cast<int>(m_dTime);
-    m_dTime -= dt;
-    if (static_cast<int>(m_dTime) != before)
-        SetTime(m_dTime);
+    m_state.OnUpdate(dt);
 }
 
 void COpenCellUI::_CancelBtnCallBack(CWidget*)
@@ -144,16 +121,9 @@ void COpenCellUI::_CancelBtnCallBack(CWidget*)
 
 void COpenCellUI::_OkBtnCallBack(CWidget*)
 {
-    if (_OpenCount() >= m_nEndCell) {
-        ReportOpenCell(SOpenCellDialogTexts::kOpenedMeanwhileText);
-    } else if (m_nCost != 0) {
-        const int gold = OpenCellPlayerGold();
-        if (gold < m_nCost) {
-            ReportOpenCell(SOpenCellDialogTexts::kGoldShortText);
-            PostOpenCell(MsgId::kGoldShortTip, OpenCellShortfall(m_nCost, gold));
-        } else if (CBackPackage* bag = CBackPackage::GetInstance()) {
-            bag->ReqOpenCellByGold(m_nEndCell);
-        }
+    if (m_state.ConfirmOk(_OpenCount())) {
+        if (CBackPackage* bag = CBackPackage::GetInstance())
+            bag->ReqOpenCellByGold(m_state.nEndCell);
     }
     PostOpenCell(MsgId::kOpenCellClose);
 }

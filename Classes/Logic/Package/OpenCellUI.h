@@ -3,6 +3,7 @@
 // the tapped one (at most seven) for gold. Owned by the bag window, which makes it on a
 // tap of a closed cell, re-targets it, ticks it and deletes it on client message 145.
 
+#include "Logic/Package/OpenCellDialog.h"
 #include "SDK/core/CObjectBase.h"
 #include "SDK/gui/CWindowHolder.h"
 
@@ -26,7 +27,7 @@ public:
     // The end cell becomes open count + (cell - open count) held to 0..7; recomputes the
     // cost and the two sums of the cells' records.
     void SetEndCell(int cell);
-    int GetEndCell() const { return m_nEndCell; }
+    int GetEndCell() const { return m_state.nEndCell; }
     // Red when the player's gold does not cover the cost, else green.
     void UpdateGoldColor();
     // Frame time in seconds: the countdown text changes with each whole second.
@@ -36,9 +37,9 @@ public:
     void _OkBtnCallBack(Dax::CWidget* widget);
 
     Dax::CWidgetForm* GetForm() const { return m_pForm; }
-    int GetCurCell() const { return m_nCurCell; }
-    double GetTime() const { return m_dTime; }
-    int GetCost() const { return m_nCost; }
+    int GetCurCell() const { return m_state.nCurCell; }
+    double GetTime() const { return m_state.dTime; }
+    int GetCost() const { return m_state.nCost; }
 
 private:
     COpenCellUI();
@@ -49,12 +50,6 @@ private:
     static int _OpenCount();
 
     Dax::CWidgetForm* m_pForm = nullptr;
-    Dax::CStaticText* m_pTimeText = nullptr;
-    Dax::CStaticText* m_pCellText = nullptr;
-    Dax::CStaticText* m_pGoldText = nullptr;
-    double m_dTime = -1.0;
-    int m_nCurCell = 0;
-    int m_nEndCell = 0;
-    int m_nCost = 0;
+    Dax::SOpenCellState m_state;  // texts, countdown and offer
     Dax::CWindowHolder m_window;  // keeps m_pForm
 };

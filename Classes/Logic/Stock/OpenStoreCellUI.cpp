@@ -71,9 +71,9 @@ bool COpenStoreCellUI::InitForm()
     }
     PutOpenCellLabels(m_window.GetWindow());
     // The warehouse's dialog does without any of its three texts; only the buttons count.
-    m_pTimeText = m_window.Find<CStaticText>(SOpenCellDialogTexts::kTimeText);
-    m_pCellText = m_window.Find<CStaticText>(SOpenCellDialogTexts::kCellText);
-    m_pGoldText = m_window.Find<CStaticText>(SOpenCellDialogTexts::kGoldText);
+    m_state.pTimeText = m_window.Find<CStaticText>(SOpenCellDialogTexts::kTimeText);
+    m_state.pCellText = m_window.Find<CStaticText>(SOpenCellDialogTexts::kCellText);
+    m_state.pGoldText = m_window.Find<CStaticText>(SOpenCellDialogTexts::kGoldText);
     CButton* cancel = m_window.Find<CButton>(SOpenCellDialogTexts::kCancelButton);
     CButton* ok = m_window.Find<CButton>(SOpenCellDialogTexts::kOkButton);
     if (cancel && ok) {
@@ -85,56 +85,33 @@ bool COpenStoreCellUI::InitForm()
         ReportNoFileInfo("[%s]缺少按钮 取消[%d] 确定[%d]", SOpenCellDialogTexts::kLayout, cancel != nullptr, ok != nullptr);
         m_window.Close();
     }
-    m_pTimeText = m_pCellText = m_pGoldText = nullptr;
+    m_state.pTimeText = m_state.pCellText = m_state.pGoldText = nullptr;
     return false;
 }
 
 void COpenStoreCellUI::SetCurCell(int cell)
 {
-    m_nCurCell = cell;
+    m_state.nCurCell = cell;
 }
 
 void COpenStoreCellUI::SetTime(double seconds)
 {
-    m_dTime = OpenCellClampTime(seconds);
-    if (!m_pTimeText)
-        return;
-    const std::string text = OpenCellCountdown(m_nCurCell, m_dTime);
-    if (!text.empty())
-        m_pTimeText->SetText(text);
+    m_state.SetTime(seconds);
 }
 
 void COpenStoreCellUI::SetEndCell(int cell)
 {
-    const SOpenCellOffer offer = OpenCellOffer(kTableKind, _OpenCount(), cell);
-    m_nEndCell = offer.nEndCell;
-    m_nCost = offer.nCost;
-    if (m_pCellText) {
-        const std::string text = OpenCellCellsText(offer);
-        if (!text.empty())
-            m_pCellText->SetText(text);
-    }
-    if (m_pGoldText) {
-        const std::string text = OpenCellCostText(m_nCost);
-        if (!text.empty())
-            m_pGoldText->SetText(text);
-    }
-    UpdateGoldColor();
+    m_state.SetEndCell(kTableKind, _OpenCount(), cell);
 }
 
 void COpenStoreCellUI::UpdateGoldColor()
 {
-    ColourOpenCellCost(m_pGoldText, OpenCellPlayerGold(), m_nCost);
+    m_state.UpdateGoldColor();
 }
 
 void COpenStoreCellUI::OnUpdate(float dt)
 {
-    if (!(m_dTime > 0.0))
-        return;
-    const int before = static_cast<int>(m_dTime);
-    m_dTime -= dt;
-    if (static_cast<int>(m_dTime) != before)
-        SetTime(m_dTime);
+    m_state.OnUpdate(dt);
 }
 
 void COpenStoreCellUI::OnCancelBtnClick(CWidget*)
@@ -144,16 +121,9 @@ void COpenStoreCellUI::OnCancelBtnClick(CWidget*)
 
 void COpenStoreCellUI::OnOkBtnClick(CWidget*)
 {
-    if (_OpenCount() >= m_nEndCell) {
-        ReportOpenCell(SOpenCellDialogTexts::kOpenedMeanwhileText);
-    } else if (m_nCost != 0) {
-        const int gold = OpenCellPlayerGold();
-        if (gold < m_nCost) {
-            ReportOpenCell(SOpenCellDialogTexts::kGoldShortText);
-            PostOpenCell(MsgId::kGoldShortTip, OpenCellShortfall(m_nCost, gold));
-        } else if (CStoreUI* store = CStoreUI::GetInstance()) {
-            store->ReqCostYuanBaoOpenGrid(m_nEndCell);
-        }
+    if (m_state.ConfirmOk(_OpenCount())) {
+        if (CStoreUI* store = CStoreUI::GetInstance())
+            store->ReqCostYuanBaoOpenGrid(m_state.nEndCell);
     }
     PostOpenCell(MsgId::kStoreCellDialogClose);
 }

@@ -2,6 +2,7 @@
 // The warehouse's cell-opening dialog, the bag dialog's twin. Owned by the warehouse
 // window (ShowOpenGridUI), deleted on client message 10068.
 
+#include "Logic/Package/OpenCellDialog.h"
 #include "SDK/core/CObjectBase.h"
 #include "SDK/gui/CWindowHolder.h"
 
@@ -24,7 +25,7 @@ public:
     void SetTime(double seconds);
     // As the bag's dialog, over the warehouse's open count and its table rows.
     void SetEndCell(int cell);
-    int GetEndCell() const { return m_nEndCell; }
+    int GetEndCell() const { return m_state.nEndCell; }
     void UpdateGoldColor();
     void OnUpdate(float dt);
 
@@ -32,9 +33,9 @@ public:
     void OnOkBtnClick(CWidget* widget);
 
     CWidgetForm* GetForm() const { return m_pForm; }
-    int GetCurCell() const { return m_nCurCell; }
-    double GetTime() const { return m_dTime; }
-    int GetCost() const { return m_nCost; }
+    int GetCurCell() const { return m_state.nCurCell; }
+    double GetTime() const { return m_state.dTime; }
+    int GetCost() const { return m_state.nCost; }
 
 private:
     COpenStoreCellUI();
@@ -45,13 +46,7 @@ private:
     static int _OpenCount();
 
     CWidgetForm* m_pForm = nullptr;
-    CStaticText* m_pTimeText = nullptr;
-    CStaticText* m_pCellText = nullptr;
-    CStaticText* m_pGoldText = nullptr;
-    double m_dTime = -1.0;
-    int m_nCurCell = 0;
-    int m_nEndCell = 0;
-    int m_nCost = 0;
+    SOpenCellState m_state;  // texts, countdown and offer
     CWindowHolder m_window;  // keeps m_pForm
 };
 

@@ -30,7 +30,7 @@ class Node;
 class ProgressTimer;
 class Sprite;
 class SpriteBatch;
-class Vec2;
+struct Vec2;
 }
 
 namespace Dax {

@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "fixtures/BagRecords.h"
+#include "devserver/PlayFields.h"
 #include "loopback/ProtocolServer.h"
 
 namespace devserver {
@@ -15,39 +16,6 @@ const int32_t kDemoItemTemplate = 20001;
 
 std::string Frame(uint32_t id, const fixtures::Bytes& body) { return loopback::EncodeServerFrame(id, fixtures::AsString(body)); }
 
-// The request's fields after its id.
-struct Fields {
-    explicit Fields(const std::string& payload) : m_payload(payload) {}
-    bool U64(uint64_t& v)
-    {
-        if (m_at + 8 > m_payload.size())
-            return false;
-        v = 0;
-        for (int i = 0; i < 8; ++i)
-            v = (v << 8) | static_cast<unsigned char>(m_payload[m_at++]);
-        return true;
-    }
-    bool I32(int32_t& v)
-    {
-        if (m_at + 4 > m_payload.size())
-            return false;
-        uint32_t u = 0;
-        for (int i = 0; i < 4; ++i)
-            u = (u << 8) | static_cast<unsigned char>(m_payload[m_at++]);
-        v = static_cast<int32_t>(u);
-        return true;
-    }
-
-private:
-    const std::string& m_payload;
-    size_t m_at = 0;
-};
-
-void Say(const char* line)
-{
-    std::printf("devserver: %s\n", line);
-    std::fflush(stdout);
-}
 
 }  // namespace
 
@@ -166,12 +134,12 @@ std::string BagResponder::_Changed(const fixtures::BagItemRecord& item) const
 std::string BagResponder::answer(const loopback::ReceivedFrame& frame)
 {
     std::lock_guard<std::mutex> hold(m_mutex);
-    Fields in(frame.payload);
+    PlayFields in(frame.payload);
     uint64_t instance = 0;
     int32_t a = 0, b = 0;
     switch (frame.messageId) {
         case 104201:
-            Say("104201: the bag's list sent (104101)");
+            PlaySay("104201: the bag's list sent (104101)");
             return _List();
         case 104202: {
             if (!in.U64(instance) || !in.I32(a) || !in.I32(b))
@@ -191,7 +159,7 @@ std::string BagResponder::answer(const loopback::ReceivedFrame& frame)
                 part.cell = a;
                 const std::string reply = _Changed(*item) + Frame(104102, fixtures::BagItemAdded{part, 0}.Encode());
                 m_items.push_back(part);
-                Say("104202: a split answered (104103, 104102)");
+                PlaySay("104202: a split answered (104103, 104102)");
                 return reply;
             }
             if (there == item)
@@ -199,7 +167,7 @@ std::string BagResponder::answer(const loopback::ReceivedFrame& frame)
             if (there)
                 there->cell = item->cell;
             item->cell = a;
-            Say("104202: a move answered (104103)");
+            PlaySay("104202: a move answered (104103)");
             return _Changed(*item);
         }
         case 104203: {
@@ -217,7 +185,7 @@ std::string BagResponder::answer(const loopback::ReceivedFrame& frame)
             } else {
                 reply = _Changed(*item);
             }
-            Say("104203: a use answered (104103 or 104104, 104107)");
+            PlaySay("104203: a use answered (104103 or 104104, 104107)");
             return reply + Frame(104107, fixtures::BagItemUsed(static_cast<uint32_t>(templateId)));
         }
         case 104205: {
@@ -227,7 +195,7 @@ std::string BagResponder::answer(const loopback::ReceivedFrame& frame)
             int32_t cell = 0;
             for (fixtures::BagItemRecord& item : m_items)
                 item.cell = ++cell;
-            Say("104205: sorted, the full list sent (104101)");
+            PlaySay("104205: sorted, the full list sent (104101)");
             return _List();
         }
         case 104207: {
@@ -238,13 +206,13 @@ std::string BagResponder::answer(const loopback::ReceivedFrame& frame)
                 return Frame(104110, fixtures::BagCellOpened(m_openCells, 0));
             m_gold -= cost;
             m_openCells = a;
-            Say("104207: cells opened for gold (104110, 104106)");
+            PlaySay("104207: cells opened for gold (104110, 104106)");
             return Frame(104110, fixtures::BagCellOpened(m_openCells, 1)) + Frame(104106, fixtures::BagAmount(m_gold));
         }
         case 104208:
             if (!in.I32(a) || a != m_openCells + 1 || a > kMaxCells)
                 return std::string();
-            Say("104208: the next cell's time sent (104109)");
+            PlaySay("104208: the next cell's time sent (104109)");
             return Frame(104109, fixtures::BagCellTime(a, kCellSeconds));
         case 104209: {
             if (!in.I32(a))
@@ -254,14 +222,14 @@ std::string BagResponder::answer(const loopback::ReceivedFrame& frame)
                 return std::string();
             instance = item->instanceId;
             m_items.erase(m_items.begin() + (item - m_items.data()));
-            Say("104209: discarded (104104)");
+            PlaySay("104209: discarded (104104)");
             return Frame(104104, fixtures::BagItemRemoved(instance));
         }
         case 104213:
             if (frame.payload.size() != 1 || frame.payload[0] != 0 || m_openCells >= kMaxCells)
                 return std::string();
             ++m_openCells;
-            Say("104213: the next cell opened by time (104110)");
+            PlaySay("104213: the next cell opened by time (104110)");
             return Frame(104110, fixtures::BagCellOpened(m_openCells, 1));
         case 105202: {
             if (!in.U64(instance))
@@ -271,7 +239,7 @@ std::string BagResponder::answer(const loopback::ReceivedFrame& frame)
                 return std::string();
             m_money += kSellPrice * item->count;
             m_items.erase(m_items.begin() + (item - m_items.data()));
-            Say("105202: sold (104104, 104105)");
+            PlaySay("105202: sold (104104, 104105)");
             return Frame(104104, fixtures::BagItemRemoved(instance)) + Frame(104105, fixtures::BagAmount(m_money));
         }
         default:

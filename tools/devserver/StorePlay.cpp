@@ -5,6 +5,7 @@
 
 #include "devserver/BagPlay.h"
 #include "fixtures/StoreRecords.h"
+#include "devserver/PlayFields.h"
 #include "loopback/ProtocolServer.h"
 
 namespace devserver {
@@ -18,47 +19,6 @@ std::string Frame(uint32_t id, const fixtures::Bytes& body)
     return loopback::EncodeServerFrame(id, fixtures::AsString(body));
 }
 
-// The request's fields after its id, big-endian.
-class Fields {
-public:
-    explicit Fields(const std::string& payload) : m_payload(payload) {}
-    bool U8(int32_t& v)
-    {
-        if (m_at + 1 > m_payload.size())
-            return false;
-        v = static_cast<unsigned char>(m_payload[m_at++]);
-        return true;
-    }
-    bool U64(uint64_t& v)
-    {
-        if (m_at + 8 > m_payload.size())
-            return false;
-        v = 0;
-        for (int i = 0; i < 8; ++i)
-            v = (v << 8) | static_cast<unsigned char>(m_payload[m_at++]);
-        return true;
-    }
-    bool I32(int32_t& v)
-    {
-        if (m_at + 4 > m_payload.size())
-            return false;
-        uint32_t u = 0;
-        for (int i = 0; i < 4; ++i)
-            u = (u << 8) | static_cast<unsigned char>(m_payload[m_at++]);
-        v = static_cast<int32_t>(u);
-        return true;
-    }
-
-private:
-    const std::string& m_payload;
-    size_t m_at = 0;
-};
-
-void Say(const char* line)
-{
-    std::printf("devserver: %s\n", line);
-    std::fflush(stdout);
-}
 
 } // namespace
 
@@ -145,7 +105,7 @@ std::string StoreResponder::answer(const loopback::ReceivedFrame& frame)
     if ((id < 112200 || id > 112207) && id != 104213)
         return std::string();
     std::string payload(frame.payload.begin(), frame.payload.end());
-    Fields in(payload);
+    PlayFields in(payload);
     if (id == 104213) {
         // Kind 0 is the bag's, answered by the bag's responder.
         int32_t kind = 0;
@@ -165,7 +125,7 @@ std::string StoreResponder::answer(const loopback::ReceivedFrame& frame)
             return std::string();
         item.cell = cell;
         m_items.push_back(item);
-        Say("112206: a bag item put in (104104, 112101)");
+        PlaySay("112206: a bag item put in (104104, 112101)");
         return removed + Frame(112101, fixtures::StoreItemAdded(item));
     }
     if (id == 112207) {
@@ -181,7 +141,7 @@ std::string StoreResponder::answer(const loopback::ReceivedFrame& frame)
         m_items.erase(std::remove_if(m_items.begin(), m_items.end(),
                                      [&](const fixtures::BagItemRecord& r) { return r.instanceId == instance; }),
                       m_items.end());
-        Say("112207: a stack taken out (112103, 104102)");
+        PlaySay("112207: a stack taken out (112103, 104102)");
         return Frame(112103, fixtures::StoreItemRemoved(instance)) + added;
     }
 
@@ -191,7 +151,7 @@ std::string StoreResponder::answer(const loopback::ReceivedFrame& frame)
         int32_t npc = 0;
         if (!in.I32(npc))
             return std::string();
-        Say("112200: the warehouse sent (112100, 112105)");
+        PlaySay("112200: the warehouse sent (112100, 112105)");
         return _Content() + _NextCell();
     }
     case 112201: {
@@ -215,13 +175,13 @@ std::string StoreResponder::answer(const loopback::ReceivedFrame& frame)
             const std::string changed =
                 Frame(112102, fixtures::StoreItemChanged(item->instanceId, item->templateId, item->count, item->cell));
             m_items.push_back(part);
-            Say("112201: a split answered (112102, 112101)");
+            PlaySay("112201: a split answered (112102, 112101)");
             return changed + Frame(112101, fixtures::StoreItemAdded(part));
         }
         if (there && there != item)
             there->cell = item->cell;
         item->cell = target;
-        Say("112201: a move answered (112102)");
+        PlaySay("112201: a move answered (112102)");
         return Frame(112102, fixtures::StoreItemChanged(item->instanceId, item->templateId, item->count, target));
     }
     case 112202: {
@@ -229,7 +189,7 @@ std::string StoreResponder::answer(const loopback::ReceivedFrame& frame)
                   [](const fixtures::BagItemRecord& a, const fixtures::BagItemRecord& b) { return a.cell < b.cell; });
         for (size_t i = 0; i < m_items.size(); ++i)
             m_items[i].cell = static_cast<int32_t>(i + 1);
-        Say("112202: sorted, the warehouse sent (112100)");
+        PlaySay("112202: sorted, the warehouse sent (112100)");
         return _Content();
     }
     case 112203: {
@@ -239,7 +199,7 @@ std::string StoreResponder::answer(const loopback::ReceivedFrame& frame)
         if (last <= m_openCells || last > kMaxCells)
             return Frame(112106, fixtures::StoreCellOpened(last, 0));
         m_openCells = last;
-        Say("112203: cells opened for gold (112106)");
+        PlaySay("112203: cells opened for gold (112106)");
         return Frame(112106, fixtures::StoreCellOpened(last, 1));
     }
     case 112204: {
@@ -252,7 +212,7 @@ std::string StoreResponder::answer(const loopback::ReceivedFrame& frame)
         if (m_openCells >= kMaxCells)
             return std::string();
         ++m_openCells;
-        Say("104213: the warehouse's next cell opened (112106)");
+        PlaySay("104213: the warehouse's next cell opened (112106)");
         return Frame(112106, fixtures::StoreCellOpened(m_openCells, 1));
     }
     default:

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "ui/FlatLayout.h"
 #include "ui/ImageFixture.h"
 #include "ui/UiWriter.h"
 
@@ -11,20 +12,10 @@ namespace {
 
 bool Omitted(const std::vector<std::string>& omit, const std::string& name)
 {
-    return std::find(omit.begin(), omit.end(), name) != omit.end();
+    return !flat::Kept(omit, name);
 }
 
-Common Rect(const std::string& name, float x, float y, float w, float h)
-{
-    Common c;
-    c.name = name;
-    c.x = x;
-    c.y = y;
-    c.width = w;
-    c.height = h;
-    c.isEnable = true;
-    return c;
-}
+using flat::Rect;
 
 Button ButtonOf(const std::string& name, float x, float y)
 {

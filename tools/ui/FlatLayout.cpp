@@ -17,6 +17,11 @@ Common Rect(const std::string& name, float x, float y, float w, float h, bool en
     return c;
 }
 
+bool Kept(const std::vector<std::string>& omit, const std::string& name)
+{
+    return std::find(omit.begin(), omit.end(), name) == omit.end();
+}
+
 bool WriteFlat(const std::string& path, const Common& root, const std::vector<Widget>& widgets,
            const std::vector<std::string>& omit, const Style& style, int32_t anchor)
 {

@@ -34,6 +34,9 @@ struct Style {
 
 Common Rect(const std::string& name, float x, float y, float w, float h, bool enabled = true);
 
+// False for a name the test leaves out.
+bool Kept(const std::vector<std::string>& omit, const std::string& name);
+
 bool WriteFlat(const std::string& path, const Common& root, const std::vector<Widget>& widgets,
            const std::vector<std::string>& omit, const Style& style = Style(), int32_t anchor = 0);
 

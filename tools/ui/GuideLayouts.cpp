@@ -3,28 +3,15 @@
 #include <algorithm>
 
 #include "ui/ImageFixture.h"
+#include "ui/FlatLayout.h"
 #include "ui/UiWriter.h"
 
 namespace uiw {
 
 namespace {
 
-Common Box(const std::string& name, float x, float y, float w, float h)
-{
-    Common c;
-    c.name = name;
-    c.x = x;
-    c.y = y;
-    c.width = w;
-    c.height = h;
-    c.isEnable = true;
-    return c;
-}
-
-bool Kept(const std::vector<std::string>& omit, const std::string& name)
-{
-    return std::find(omit.begin(), omit.end(), name) == omit.end();
-}
+using flat::Kept;
+using flat::Rect;
 
 } // namespace
 
@@ -32,20 +19,20 @@ bool WriteAnnouncePanel(const std::string& path, const std::string& root, const 
 {
     const bool button = Kept(omit, "help_newsys_u1"), icon = Kept(omit, "icon1"), text = Kept(omit, "static_txt1");
     UiWriter out;
-    out.Root(Box(root, kPanelX, kPanelY, 300, 200), static_cast<uint8_t>(button + icon + text));
+    out.Root(Rect(root, kPanelX, kPanelY, 300, 200), static_cast<uint8_t>(button + icon + text));
     if (button) {
         Button b;
-        static_cast<Common&>(b) = Box("help_newsys_u1", 0, 0, 300, 200);
+        static_cast<Common&>(b) = Rect("help_newsys_u1", 0, 0, 300, 200);
         out.ButtonRec(b);
     }
     if (icon) {
         Icon i;
-        static_cast<Common&>(i) = Box("icon1", kPanelIconX, kPanelIconY, 64, 64);
+        static_cast<Common&>(i) = Rect("icon1", kPanelIconX, kPanelIconY, 64, 64);
         out.IconRec(i);
     }
     if (text) {
         StaticText t;
-        static_cast<Common&>(t) = Box("static_txt1", 120, 60, 160, 20);
+        static_cast<Common&>(t) = Rect("static_txt1", 120, 60, 160, 20);
         t.isEnable = false;
         t.text = "layout static_txt1";
         out.Text(t);
@@ -57,16 +44,16 @@ bool WriteGuideBubble(const std::string& path, const std::vector<std::string>& o
 {
     const bool text = Kept(omit, "txt_wenzi"), icon = Kept(omit, "tu_nvren");
     UiWriter out;
-    out.Root(Box("guide_bubble", 0, 0, 200, 80), static_cast<uint8_t>(text + icon));
+    out.Root(Rect("guide_bubble", 0, 0, 200, 80), static_cast<uint8_t>(text + icon));
     if (text) {
         StaticText t;
-        static_cast<Common&>(t) = Box("txt_wenzi", 70, 20, 120, 20);
+        static_cast<Common&>(t) = Rect("txt_wenzi", 70, 20, 120, 20);
         t.text = "layout txt_wenzi";
         out.Text(t);
     }
     if (icon) {
         Icon i;
-        static_cast<Common&>(i) = Box("tu_nvren", 0, 0, 60, 80);
+        static_cast<Common&>(i) = Rect("tu_nvren", 0, 0, 60, 80);
         out.IconRec(i);
     }
     return out.Save(path);
@@ -75,10 +62,10 @@ bool WriteGuideBubble(const std::string& path, const std::vector<std::string>& o
 bool WriteGuideHost(const std::string& path, const std::string& root, float x, float y)
 {
     UiWriter out;
-    out.Root(Box(root, x, y, 300, 300), 2);
-    out.GuidePointRec(Box("guide_anchor", kHostAnchorX, kHostAnchorY, 10, 10));
+    out.Root(Rect(root, x, y, 300, 300), 2);
+    out.GuidePointRec(Rect("guide_anchor", kHostAnchorX, kHostAnchorY, 10, 10));
     Button b;
-    static_cast<Common&>(b) = Box("guide_btn", kHostButtonX, kHostButtonY, 40, 20);
+    static_cast<Common&>(b) = Rect("guide_btn", kHostButtonX, kHostButtonY, 40, 20);
     out.ButtonRec(b);
     return out.Save(path);
 }

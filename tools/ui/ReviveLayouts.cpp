@@ -3,28 +3,15 @@
 #include <algorithm>
 
 #include "ui/ImageFixture.h"
+#include "ui/FlatLayout.h"
 #include "ui/UiWriter.h"
 
 namespace uiw {
 
 namespace {
 
-Common Box(const std::string& name, float x, float y, float w, float h, bool enable)
-{
-    Common c;
-    c.name = name;
-    c.x = x;
-    c.y = y;
-    c.width = w;
-    c.height = h;
-    c.isEnable = enable;
-    return c;
-}
-
-bool Kept(const std::vector<std::string>& omit, const std::string& name)
-{
-    return std::find(omit.begin(), omit.end(), name) == omit.end();
-}
+using flat::Kept;
+using flat::Rect;
 
 } // namespace
 
@@ -50,12 +37,12 @@ bool WriteReviveDialog(const std::string& path, const std::vector<std::string>& 
     kept += Kept(omit, "form");
 
     UiWriter out;
-    out.Root(Box("revive", kReviveX, kReviveY, 400, 380, true), static_cast<uint8_t>(kept));
+    out.Root(Rect("revive", kReviveX, kReviveY, 400, 380, true), static_cast<uint8_t>(kept));
     for (const TextSpec& spec : texts) {
         if (!Kept(omit, spec.name))
             continue;
         StaticText t;
-        static_cast<Common&>(t) = Box(spec.name, spec.x, spec.y, spec.w, 24, false);
+        static_cast<Common&>(t) = Rect(spec.name, spec.x, spec.y, spec.w, 24, false);
         t.text = std::string("layout ") + spec.name;
         out.Text(t);
     }
@@ -63,17 +50,17 @@ bool WriteReviveDialog(const std::string& path, const std::vector<std::string>& 
         if (!Kept(omit, spec.name))
             continue;
         Button b;
-        static_cast<Common&>(b) = Box(spec.name, spec.x, spec.y, 160, 48, true);
+        static_cast<Common&>(b) = Rect(spec.name, spec.x, spec.y, 160, 48, true);
         out.ButtonRec(b);
     }
     if (Kept(omit, "form"))
-        out.Form(Box("form", kReviveSlotX, kReviveSlotY, kReviveSlotSide, kReviveSlotSide, false), 0);
+        out.Form(Rect("form", kReviveSlotX, kReviveSlotY, kReviveSlotSide, kReviveSlotSide, false), 0);
     float x = 300;
     for (const char* name : digits) {
         if (!Kept(omit, name))
             continue;
         StaticImage image;
-        static_cast<Common&>(image) = Box(name, x, 160, 32, 48, false);
+        static_cast<Common&>(image) = Rect(name, x, 160, 32, 48, false);
         out.Image(image);
         x += 34;
     }
@@ -83,7 +70,7 @@ bool WriteReviveDialog(const std::string& path, const std::vector<std::string>& 
 bool WriteReviveOverlay(const std::string& path)
 {
     UiWriter out;
-    out.Root(Box("hintmap_huadong", 0, 0, 960, 640, true), 0);
+    out.Root(Rect("hintmap_huadong", 0, 0, 960, 640, true), 0);
     return out.Save(path);
 }
 

@@ -6,6 +6,7 @@
 
 #include "NoticeKit.h"
 #include "Kernel/AppDelegate.h"
+#include "../hud/DemoAssets.h"
 #include "TempDir.h"
 #include "devserver/DevServer.h"
 #include "devserver/NoticePlay.h"
@@ -18,24 +19,11 @@ class NoticeDemoTest : public NoticeTest {
 protected:
     void WriteAssets() override
     {
-        TempDir demo("valto_notice_demo");
-        devserver::DevServer servers(demo.path(), "1.0.0");
-        ASSERT_TRUE(servers.ok()) << servers.error();
-        const std::map<std::string, std::string> files = servers.ResourceFiles();
-        for (const char* layout : {"ui/960X640/notice_down.ui", "ui/960X640/report.ui", "ui/960X640/announcement.ui"}) {
-            const auto file = files.find(layout);
-            ASSERT_NE(file, files.end()) << layout;
-            ASSERT_TRUE(uiw::SaveBytes(Asset(layout), uiw::Bytes(file->second.begin(), file->second.end())));
-        }
+        ASSERT_NO_FATAL_FAILURE(hudtest::CopyBasePackage(
+            {"ui/960X640/notice_down.ui", "ui/960X640/report.ui", "ui/960X640/announcement.ui"},
+            [this](const std::string& name) { return Asset(name); }));
     }
-    static std::string Summary()
-    {
-        const int length = valto_hudSummary(nullptr, 0);
-        std::string text(static_cast<size_t>(length > 0 ? length : 0) + 1, '\0');
-        valto_hudSummary(&text[0], length + 1);
-        text.resize(static_cast<size_t>(length > 0 ? length : 0));
-        return text;
-    }
+    static std::string Summary() { return hudtest::HostSummary(); }
 };
 
 TEST_F(NoticeDemoTest, TheReportRowAndTheAnnouncementShowAndTheSummaryPrintsThem)

@@ -6,6 +6,7 @@
 
 #include "DieKit.h"
 #include "Kernel/AppDelegate.h"
+#include "../hud/DemoAssets.h"
 #include "TempDir.h"
 #include "devserver/DevServer.h"
 #include "devserver/GuidePlay.h"
@@ -27,27 +28,13 @@ protected:
     void WriteAssets() override
     {
         DieTest::WriteAssets();
-        TempDir demo("valto_guide_demo");
-        devserver::DevServer servers(demo.path(), "1.0.0");
-        ASSERT_TRUE(servers.ok()) << servers.error();
-        const std::map<std::string, std::string> files = servers.ResourceFiles();
-        for (const char* name :
-             {"Config/database/openFun.xml", "Config/database/guidance.xml", "ui/960X640/revive.ui",
-              "ui/960X640/hintmap_huadong.ui", "ui/960X640/guide_bubble.ui", "ui/960X640/help_newsys.ui",
-              "ui/help.plist", "ui/help.vimg", "ui/revive.plist", "ui/revive.vimg"}) {
-            const auto file = files.find(name);
-            ASSERT_NE(file, files.end()) << name;
-            ASSERT_TRUE(uiw::SaveBytes(Asset(name), uiw::Bytes(file->second.begin(), file->second.end())));
-        }
+        ASSERT_NO_FATAL_FAILURE(hudtest::CopyBasePackage(
+            {"Config/database/openFun.xml", "Config/database/guidance.xml", "ui/960X640/revive.ui",
+             "ui/960X640/hintmap_huadong.ui", "ui/960X640/guide_bubble.ui", "ui/960X640/help_newsys.ui",
+             "ui/help.plist", "ui/help.vimg", "ui/revive.plist", "ui/revive.vimg"},
+            [this](const std::string& name) { return Asset(name); }));
     }
-    static std::string Summary()
-    {
-        const int length = valto_hudSummary(nullptr, 0);
-        std::string text(static_cast<size_t>(length > 0 ? length : 0) + 1, '\0');
-        valto_hudSummary(&text[0], length + 1);
-        text.resize(static_cast<size_t>(length > 0 ? length : 0));
-        return text;
-    }
+    static std::string Summary() { return hudtest::HostSummary(); }
     static bool Has(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
 };
 

@@ -4,6 +4,7 @@
 
 #include "PresageKit.h"
 #include "Kernel/AppDelegate.h"
+#include "../hud/DemoAssets.h"
 #include "TempDir.h"
 #include "devserver/DevServer.h"
 #include "devserver/HudRoomPlay.h"
@@ -16,26 +17,12 @@ class PresageDemo : public PresageTest {
 protected:
     void WriteAssets() override
     {
-        TempDir demo("valto_presage_demo");
-        devserver::DevServer servers(demo.path(), "1.0.0");
-        ASSERT_TRUE(servers.ok()) << servers.error();
-        const std::map<std::string, std::string> files = servers.ResourceFiles();
-        for (const char* name : {"Config/database/Presage.xml", "ui/960X640/main_btn_kong.ui",
-                                 "ui/960X640/bianqiang_main_list.ui", "ui/960X640/bianqiang_list_btn1.ui",
-                                 "ui/mail_dongtaitubiao.plist", "ui/mail_dongtaitubiao.pvr"}) {
-            const auto file = files.find(name);
-            ASSERT_NE(file, files.end()) << name;
-            ASSERT_TRUE(uiw::SaveBytes(Asset(name), uiw::Bytes(file->second.begin(), file->second.end())));
-        }
+        ASSERT_NO_FATAL_FAILURE(hudtest::CopyBasePackage(
+            {"Config/database/Presage.xml", "ui/960X640/main_btn_kong.ui", "ui/960X640/bianqiang_main_list.ui",
+             "ui/960X640/bianqiang_list_btn1.ui", "ui/mail_dongtaitubiao.plist", "ui/mail_dongtaitubiao.pvr"},
+            [this](const std::string& name) { return Asset(name); }));
     }
-    static std::string Summary()
-    {
-        const int length = valto_hudSummary(nullptr, 0);
-        std::string text(static_cast<size_t>(length > 0 ? length : 0) + 1, '\0');
-        valto_hudSummary(&text[0], length + 1);
-        text.resize(static_cast<size_t>(length > 0 ? length : 0));
-        return text;
-    }
+    static std::string Summary() { return hudtest::HostSummary(); }
 };
 
 TEST_F(PresageDemo, TheWageAnswerBringsUpTheOnlineGiftEntryAndTheSummaryPrintsIt)

@@ -36,8 +36,9 @@ bool parseOptions(int argc, char** argv, Options* out, std::string* error);
 struct Gesture {
     // TapOn waits from its time for a widget of that name a tap can reach and taps its centre.
     // Type hands its text to the open keyboard (nothing while it is closed).
-    // DragOn waits the same way for both of its widgets, then drags from the first's centre
-    // to the second's.
+    // DragOn waits the same way for both of its widgets, rests the finger on the first's
+    // centre for kDragOnHold (the long press that picks an item up, also inside a scrolled
+    // list), then drags to the second's.
     enum Kind { Tap, Drag, TapOn, Type, DragOn } kind = Tap;
     double at = 0.0;
     float x1 = 0.f, y1 = 0.f, x2 = 0.f, y2 = 0.f;
@@ -49,6 +50,8 @@ struct Gesture {
 
 // Game seconds a tap-on waits when its line names no time-out.
 const double kTapOnTimeout = 30.0;
+// Game seconds a drag-on rests on its first widget before it moves.
+const double kDragOnHold = 1.2;
 
 // Lines "1.50 tap 480 320", "2.00 drag 100 100 300 120 0.4", "3.00 tap-on enter_btn"
 // (optionally followed by a time-out in seconds, above 0), "2.50 drag-on from_widget to_widget 0.4"

@@ -75,10 +75,14 @@ void InputPlayer::feed(double now, engine::TouchDispatcher* touches)
             }
             touches->touchesBegan(id, g.x1, g.y1);
             m_state[i] = 1;
+            if (g.kind == Gesture::DragOn)
+                g.at = now + kDragOnHold;
             continue; // the end comes with a later frame
         }
         if (m_state[i] != 1)
             continue;
+        if (now < g.at)
+            continue;  // a drag-on's finger still rests on its first widget
         double end = g.at + g.duration;
         const bool drag = g.kind == Gesture::Drag || g.kind == Gesture::DragOn;
         if (drag && now < end && g.duration > 0.0) {

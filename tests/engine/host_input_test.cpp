@@ -290,7 +290,12 @@ TEST(HostInput, DragOnWaitsForBothWidgetsThenDragsBetweenTheirCentres)
             return true;
         },
         [&](const std::string& line) { reports.push_back(line); });
-    for (int frame = 0; (now = frame / 60.0) < 3.5; ++frame)
+    int frame = 0;
+    // The finger rests on the first widget for the long press before it moves.
+    for (; (now = frame / 60.0) < 1.5 + host::kDragOnHold - 0.05; ++frame)
+        player.feed(now, &touches);
+    EXPECT_EQ(log.calls, std::vector<std::string>{"began 100,50"});
+    for (; (now = frame / 60.0) < 3.5; ++frame)
         player.feed(now, &touches);
     EXPECT_TRUE(player.done());
     ASSERT_GE(log.calls.size(), 3u);

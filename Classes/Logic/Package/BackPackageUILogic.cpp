@@ -93,12 +93,6 @@ CEventDispatcher* Bus()
     return CPublicDispatcher::GetInstance();
 }
 
-std::string Word(int id)
-{
-    CLanguageWords* words = CLanguageWords::GetInstance();
-    return words ? words->GetLanguageData(id) : std::string();
-}
-
 void Post(unsigned int id) { SendMsg(id, nullptr, 0); }
 void Post(unsigned int id, const CDataBuff& payload)
 {
@@ -122,7 +116,7 @@ void ReportText(int id)
     if (!bus)
         return;
     CReportMessageEvent event;
-    event.strText = Word(id);
+    event.strText = UIText(id);
     bus->DispatchEvent(event);
 }
 
@@ -515,7 +509,7 @@ bool CBackPackageUILogic::_InitPackForm(const char* file)
         CStaticText* text = dynamic_cast<CStaticText*>(m_pForm->GetChild(kOwnTexts[i]));
         if (!text)
             continue;
-        const std::string word = Word(kFirstOwnText + i);
+        const std::string word = UIText(kFirstOwnText + i);
         if (word.empty())
             ReportNoFileInfo("CLanguageWords::GetInstance()->GetLanguageData(%d)返回空字符串", kFirstOwnText + i);
         else
@@ -576,7 +570,7 @@ bool CBackPackageUILogic::_InitButtons()
     arrange->SetAlign(3);
     if (m_fClearUpTime < 0.f) {
         arrange->SetColor(shop->GetColor());
-        arrange->SetText(Word(kClearUpCaption));
+        arrange->SetText(UIText(kClearUpCaption));
     } else {
         arrange->SetColor(kRed);
         arrange->SetText(std::to_string(static_cast<int>(m_fClearUpTime)));
@@ -772,7 +766,7 @@ void CBackPackageUILogic::_ShowNextCellProgress(int cell, bool fromEvent, int se
     CIcon* icon = c.m_pIcon;
     if (!icon)
         return;
-    icon->SetText(Word(kNextCellLine1) + "\n" + Word(kNextCellLine2));
+    icon->SetText(UIText(kNextCellLine1) + "\n" + UIText(kNextCellLine2));
     engine::ProgressTimer* mask = dynamic_cast<engine::ProgressTimer*>(icon->getChildByTag(kMaskTag));
     if (!mask) {
         mask = _CreateCoolMask();
@@ -1253,7 +1247,7 @@ void CBackPackageUILogic::OnDoubleClickItem(CWidget* widget)
         if (templateId >= 18000 && templateId <= 18127 && GetItemUseLinks().pCollectProgress)
             GetItemUseLinks().pCollectProgress(templateId, collected, required);
         if (collected == required) {
-            SendNoticeMsg(1, Word(kCollectionDone).c_str());
+            SendNoticeMsg(1, UIText(kCollectionDone).c_str());
             return;
         }
         CEquipment* piece = IsEquipment(item) ? dynamic_cast<CEquipment*>(item) : nullptr;
@@ -1375,7 +1369,7 @@ void CBackPackageUILogic::_OnClearUpEventTimeUpdate(float dt)
     if (m_fClearUpTime < 0.f) {
         if (CStaticText* shop = dynamic_cast<CStaticText*>(m_pForm->GetChild("shop_btn")))
             button->SetColor(shop->GetColor());
-        button->SetText(Word(kClearUpCaption));
+        button->SetText(UIText(kClearUpCaption));
         button->SetIsEnable(true);
     } else if (static_cast<int>(m_fClearUpTime) != before) {
         button->SetColor(kRed);
@@ -1539,12 +1533,12 @@ void CBackPackageUILogic::_SetFastSell(bool on)
     if (on) {
         _AddFastSellEffect();
         if (hint)
-            hint->SetText(Word(kFastSellHint));
+            hint->SetText(UIText(kFastSellHint));
         fastSell->SetBottonImage("bag_btn_quicksell_d.png");
     } else {
         RemoveItemBarEffect();
         if (hint)
-            hint->SetText(Word(kDefaultHint));
+            hint->SetText(UIText(kDefaultHint));
         fastSell->SetBottonImage("bag_btn_quicksell_u.png");
     }
 }

@@ -38,11 +38,6 @@ void Post(unsigned int id, const CDataBuff& payload) {
     SendMsg(id, payload.GetData(), static_cast<unsigned int>(payload.GetLength()));
 }
 
-std::string Text(int id) {
-    CLanguageWords* words = CLanguageWords::GetInstance();
-    return words ? words->GetLanguageData(id) : std::string();
-}
-
 bool FunOpen(int function) { return g_links.pFunIsOpen && g_links.pFunIsOpen(function); }
 
 void Report(int type, const std::string& text) {
@@ -104,7 +99,7 @@ void CItemUse::OnUseItem(CItem* item, const engine::Vec2* point) {
     if (!item) return;
     const int openUI = item->GetOpenUIId();
     if (openUI != 0 && !FunOpen(openUI % 100000)) {
-        Report(0, Text(kLockedText));
+        Report(0, UIText(kLockedText));
         return;
     }
     const int templateId = static_cast<int>(item->GetTempleteId());
@@ -176,7 +171,7 @@ void CItemUse::OnUseItem(CItem* item, const engine::Vec2* point) {
             payload.PushUInt64(instanceId);
             Post(MsgId::kHiddenSkillLearnOpen, payload);
         } else {
-            Report(1, FormatUIText(Text(kStageText), {need}));
+            Report(1, FormatUIText(UIText(kStageText), {need}));
         }
         break;
     }

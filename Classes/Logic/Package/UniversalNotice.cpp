@@ -32,12 +32,6 @@ const int kUseRequest = 104203;
 // The text of each fixed kind (kind 3 carries its own).
 const int kKindText[3] = {200020003, 200020005, 200020009};
 
-std::string Word(int id)
-{
-    const CLanguageWords* words = CLanguageWords::GetInstance();
-    return words ? words->GetLanguageData(id) : std::string();
-}
-
 void Report()
 {
     ReportNoFileInfo("%s", kReport);
@@ -104,14 +98,14 @@ bool CUniversalNotice::Init()
     }
     m_pConfirm->SetEventListener(this, H(&CUniversalNotice::OnBtnConfirmClicked));
     m_pCancel->SetEventListener(this, H(&CUniversalNotice::OnBtnCancelClicked));
-    m_pSubText->SetText(Word(0));
+    m_pSubText->SetText(UIText(0));
     Wrap(m_pSubText);
-    m_pText->SetText(Word(0));
+    m_pText->SetText(UIText(0));
     Wrap(m_pText);
     m_pText->SetColor(255, 0, 0);
-    m_pConfirm->SetText(Word(kConfirmCaption));
+    m_pConfirm->SetText(UIText(kConfirmCaption));
     Wrap(m_pConfirm);
-    m_pCancel->SetText(Word(kCancelCaption));
+    m_pCancel->SetText(UIText(kCancelCaption));
     Wrap(m_pCancel);
     if (!m_window.Place()) {
         Report();
@@ -207,7 +201,7 @@ bool CUniversalNotice::UpdateInfo(EUniversalNoticeType kind)
         CLoging::Inst().Log(kLog, "控件获取失败:%s", kTextName);
         return false;
     }
-    text->SetText(Word(kind == EUniversalNotice_UseItem ? m_nTextId : kKindText[kind]));
+    text->SetText(UIText(kind == EUniversalNotice_UseItem ? m_nTextId : kKindText[kind]));
     Wrap(text);
     return true;
 }

@@ -16,6 +16,7 @@
 #include "Logic/Package/BackPackage.h"
 #include "Logic/Package/CItemIconBox.h"
 #include "Logic/Stock/OpenStoreCellUI.h"
+#include "Logic/Stock/StoreDragRules.h"
 #include "Message/MsgIds.h"
 #include "SDK/core/CDataBuff.h"
 #include "SDK/core/CDataParse.h"
@@ -83,17 +84,11 @@ void PostInt(unsigned int id, int value)
     SendMsg(id, payload.GetData(), static_cast<unsigned int>(payload.GetLength()));
 }
 
-std::string Text(int id)
-{
-    CLanguageWords* words = CLanguageWords::GetInstance();
-    return words ? words->GetLanguageData(id) : std::string();
-}
-
 // A text set on a widget, or reported when the table has none.
 void SetTextOrReport(CStaticText* widget, int id)
 {
     if (!widget) return;
-    const std::string text = Text(id);
+    const std::string text = UIText(id);
     if (text.empty()) {
         ReportNoFileInfo("CLanguageWords::GetInstance()->GetLanguageData(%d)返回空字符串", id);
         return;
@@ -123,16 +118,6 @@ CItem* CloneItem(CItem& item)
 
 // What the bag can take of a template: the rest of its part-filled stacks and its empty
 // cells. A stack limit below 1 counts as 1, so a broken table row cannot divide by 0.
-int BagRoom(CItem* item)
-{
-    CBackPackage* bag = CBackPackage::GetInstance();
-    if (!bag || !item) return 0;
-    const int limit = std::max(1, item->GetOverLapMax());
-    const int held = bag->GetItemNum(static_cast<int>(item->GetTempleteId()));
-    const int rest = held % limit;
-    return (rest != 0 ? limit - rest : 0) + limit * bag->GetCanUseCell();
-}
-
 template <class T>
 WidgetCallBack CB(void (T::*member)(CWidget*))
 {
@@ -267,7 +252,7 @@ bool CStoreUI::InitStoreUI(const void*, unsigned int)
     }
     m_pCloseBtn->SetEventListener(this, CBOf(&CStoreUI::OnCloseBtnClick));
     m_pSplitBtn->SetEventListener(this, CBOf(&CStoreUI::OnSplitStoreBtnClick));
-    m_pSplitBtn->SetText(Text(kSplitCaption));
+    m_pSplitBtn->SetText(UIText(kSplitCaption));
     m_pSortBtn->SetEventListener(this, CBOf(&CStoreUI::OnSortOutBtnClick));
     m_pClassify->SetEventListener(this, CB(&CStoreUI::OnGoodsRadioGrpClick));
     if (m_fSortCoolDown > 0.f) {
@@ -454,8 +439,8 @@ void CStoreUI::OnItemIcomClick(CWidget* widget)
     }
     CItem* item = icon->GetBindingItem();
     if (!item) return;
-    if (BagRoom(item) < item->GetItemCurrentNum()) {
-        SendNoticeMsg(2, Text(kNoRoomText).c_str());
+    if (BagRoomFor(*item) < item->GetItemCurrentNum()) {
+        SendNoticeMsg(2, UIText(kNoRoomText).c_str());
         return;
     }
     CDataBuff request;
@@ -526,7 +511,7 @@ void CStoreUI::_UpdateSort(float dt)
             m_pSortBtn->SetColor(255, 0, 0);
         }
     } else if (m_pStoreUI && m_pSortBtn) {
-        m_pSortBtn->SetText(Text(kSortCaption));
+        m_pSortBtn->SetText(UIText(kSortCaption));
         m_pSortBtn->SetIsEnable(true);
         m_pSortBtn->SetColor(245, 222, 179);
     }
@@ -834,7 +819,7 @@ void CStoreUI::_SetOpenTimeProgress()
         return;
     }
     CItemIconBox* icon = m_pCells[m_nNextCell - 1];
-    icon->SetText(Text(kWaitText1) + "\n" + Text(kWaitText2));
+    icon->SetText(UIText(kWaitText1) + "\n" + UIText(kWaitText2));
     icon->SetColor(255, 255, 0);
     if (!icon->getChildByTag(kCoolMaskTag)) _CreateCoolMask(icon);
     engine::ProgressTimer* mask = dynamic_cast<engine::ProgressTimer*>(icon->getChildByTag(kCoolMaskTag));
@@ -910,13 +895,13 @@ void CStoreUI::OnSplitStoreBtnClick(CWidget*)
         m_eState = 1;
         CreateSplitShow();
         PostInt(MsgId::kStoreBagState, 4);
-        if (m_pSplitBtn) m_pSplitBtn->SetText(Text(kSplitModeCaption));
+        if (m_pSplitBtn) m_pSplitBtn->SetText(UIText(kSplitModeCaption));
     } else if (m_eState == 1) {
         m_eState = 0;
         RemoveSplitShow();
         SendMsg(MsgId::kStoreSplitClose, nullptr, 0);
         PostInt(MsgId::kStoreBagState, 5);
-        if (m_pSplitBtn) m_pSplitBtn->SetText(Text(kSplitCaption));
+        if (m_pSplitBtn) m_pSplitBtn->SetText(UIText(kSplitCaption));
     } else {
         Sarnik::CLog::Log(kLog, "CStoreUI: split state %d", m_eState);
     }
@@ -1001,7 +986,7 @@ void CStoreUI::_OnOpenSplitUI(CDataParse& in)
         m_split.Close();
         return;
     }
-    m_pSplitConfirm->SetText(Text(kSplitConfirmCaption));
+    m_pSplitConfirm->SetText(UIText(kSplitConfirmCaption));
     m_pSplitClose->SetEventListener(this, CBOf(&CStoreUI::OnCloseBtnClicked));
     m_pSplitAdd->SetEventListener(this, CBOf(&CStoreUI::OnBtnAddClicked));
     m_pSplitAdd->SetIsEnable(false);

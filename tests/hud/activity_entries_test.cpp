@@ -2,6 +2,7 @@
 // posts (ids and payloads, in order), which analytics marks it reports, whether the
 // entry's attention mark goes, and the notices below an entry's level.
 #include "ActivityKit.h"
+#include "Logic/DianJiangChun/ListenProphetNotifyCheck.h"
 
 #include "Logic/zone/ClassicBattleLogic.h"
 #include "Logic/zone/ZoneManager.h"
@@ -162,6 +163,8 @@ TEST_F(ActivityEntryTest, AtLevelFortySevenTheClassicBattleRequestReachesTheServ
 {
     m_level = 47;
     ASSERT_NO_FATAL_FAILURE(Enter({918}));
+    // From level 40 the reminder checker asks the same on its own checks; this counts the entry's ask alone.
+    delete Dax::CListenProphetNotifyCheck::GetInstance();
     OpenHub();
     ASSERT_TRUE(Tap(Entry(CActivityFunBtn::kBattle)));
     Frames(1);

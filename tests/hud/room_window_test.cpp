@@ -7,6 +7,7 @@
 
 #include "Config/ActivitionItem.h"
 #include "Engine/SpriteFrameCache.h"
+#include "Logic/DianJiangChun/ListenProphetNotifyCheck.h"
 #include "Logic/MainLogicUI/TopUI/LayerWebView.h"
 #include "Logic/Setting/CSystemSetting.h"
 #include "Message/CPublicDispatcher.h"
@@ -100,6 +101,8 @@ TEST_F(RoomWindow, OpensOnceOnTheDailyPageAndA290SwitchesPages)
 TEST_F(RoomWindow, TheTabsAskTheirPagesAndTheCloseButtonPosts289)
 {
     ASSERT_NO_FATAL_FAILURE(EnterWorld());
+    // The reminder checker asks the wage on its own checks; this counts the room's asks alone.
+    delete Dax::CListenProphetNotifyCheck::GetInstance();
     ASSERT_NO_FATAL_FAILURE(Open());
     ASSERT_TRUE(Tap(Main<Dax::CCheckbox>("onlinegift")));
     EXPECT_EQ(AtServer(152204, 1).size(), 1u);

@@ -7,13 +7,18 @@
 #include <functional>
 #include <vector>
 
+#include <map>
+#include <memory>
+
 #include "Activity/Task/ItemInfo.h"
+#include "Activity/Task/TaskRecords.h"
 #include "Eneity/PathSeek.h"
 #include "SDK/core/CEventDispatcher.h"
 #include "SDK/core/CObjectBase.h"
 #include "SDK/core/Singleton.h"
 
 class Event;
+class CDataParse;
 
 namespace Dax {
 
@@ -86,6 +91,53 @@ public:
     void OnPresageClick(Event& event);
     int GetPresageClicks() const { return m_nPresageClicks; }
 
+    // ---- the task book, as the server last described it ----
+    // Which kind of task the tracker follows.
+    enum TRACKTYPE { kTrackMain = 0, kTrackMainWaitLevel = 1, kTrackDaily = 2, kTrackConquer = 3 };
+    template <class T>
+    using List = std::vector<std::unique_ptr<T>>;
+
+    // The list builders: each reads an Int16 count and that many records; a short or
+    // garbled list leaves the book's list as it was and returns false.
+    bool CreateDailyTaskData(CDataParse& in);
+    bool CreateConqueryTaskData(CDataParse& in);
+    bool CreateMainTaskData(CDataParse& in);
+    bool CreateTreasureHuntTaskData(CDataParse& in);
+    void DestroyDaily();
+    void DestroyConquery();
+    void DestroyMain();
+    void DestroyTreasureHunt();
+    void DestroyRankTask();
+
+    // The current main task (the first of the main list) or null.
+    MainTaskInfo* GetMainTaskInfo() const { return m_mainList.empty() ? nullptr : m_mainList.front().get(); }
+    // The current daily task or null.
+    DailyTaskInfo* GetDailyTaskInfo() const { return m_dailyList.empty() ? nullptr : m_dailyList.front().get(); }
+    const List<DailyTaskInfo>& GetDailyList() const { return m_dailyList; }
+    const List<MainTaskInfo>& GetMainList() const { return m_mainList; }
+    const List<ConquerTaskInfo>& GetConquerList() const { return m_conquerList; }
+    ConquerTaskInfo* GetConquerTaskInfo(unsigned long long instanceId) const;
+    void DeleteConquerTask(unsigned long long instanceId);
+    bool HasTaFaTask() const { return !m_conquerList.empty(); }
+    const List<TreasureHuntTaskInfo>& GetTreasureHuntList() const { return m_treasureHuntList; }
+    TreasureHuntTaskInfo* GetTreasureHuntTaskInfo(int palaceTaskId) const;
+    void DelTreasureHuntTask() { DestroyTreasureHunt(); }
+    bool HasTreasureHuntTask() const { return !m_treasureHuntList.empty(); }
+    int GetFinishHuntTask() const;
+    TargetMonsterInfo* GetMonsterInfo(unsigned long long key) const;
+    void GetMonsterInfo(unsigned int monsterId, std::vector<TargetMonsterInfo*>& out) const;
+    void SetSelectTaFaID(unsigned long long id) { m_llSelectedConquerId = id; }
+    unsigned long long GetSelectTaFaID() const { return m_llSelectedConquerId; }
+    void SetTrackTaskType(TRACKTYPE type) { m_eTrackTaskType = type; }
+    TRACKTYPE GetTrackTaskType() const { return m_eTrackTaskType; }
+    void setOneKeyFinish(bool on) { m_bOneKeyFinish = on; }
+    bool GetOneKeyFinish() const { return m_bOneKeyFinish; }
+    int GetdevourCount() const { return m_nDevourCount; }
+    int GetRankExp() const { return m_rankInfo.rankExp; }
+    int GetDayRankExp() const { return m_nDayRankExp; }
+    const List<RankTaskInfo>& GetRankTaskList() const { return m_rankTaskList; }
+    const std::vector<int>& GetCompleteTaskList() const { return m_completeRankTaskList; }
+
     // ---- the waiting items of the provisional package ----
     // The hero's waiting item records, owned here; 120103 replaces them (and posts 259),
     // its count 0 and 120108 post 261.
@@ -112,6 +164,28 @@ private:
     // A complete 120103 only: a short or garbled one leaves the list as it was.
     void _OnAbleActList(const void* payload, unsigned int length);
     std::vector<ItemInfo*> m_ableActList;
+
+    int m_nConquerExtraCount = 0;
+    int m_nDevourCount = 0;
+    List<DailyTaskInfo> m_dailyList;
+    List<ConquerTaskInfo> m_conquerList;
+    List<MainTaskInfo> m_mainList;
+    List<TreasureHuntTaskInfo> m_treasureHuntList;
+    int m_nLoginExtraValue = 0;
+    bool m_bMainFinishedFlag = false;
+    bool m_bMainReferStarted = false;
+    bool m_bDailyFinishedFlag = false;
+    bool m_bConquerCombinedFlag = false;
+    bool m_bOneKeyFinish = false;
+    unsigned long long m_llSelectedConquerId = 0;
+    // Key: monster id * 1000 + line.
+    std::map<unsigned long long, std::unique_ptr<TargetMonsterInfo>> m_monsterInfos;
+    TRACKTYPE m_eTrackTaskType = kTrackMain;
+    List<RankTaskInfo> m_rankTaskList;
+    std::vector<int> m_completeRankTaskList;
+    Rankinfo m_rankInfo;
+    int m_nDayRankExp = 0;
+    int m_nRankChangeValue = 0;
 };
 
 }  // namespace Dax

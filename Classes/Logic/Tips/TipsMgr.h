@@ -1,8 +1,6 @@
 #pragma once
-// Owner of the tip panels. What stands here so far: the closing rules every tip
-// follows (client message 19 and a touch that begins outside every open tip close
-// them all) over the panels that register here; the panels come with the tips
-// feature.
+// Owner of the tip panels: every tip closes on client message 19 and on a touch-down
+// outside every open tip.
 
 #include <string>
 #include <utility>
@@ -10,6 +8,19 @@
 
 #include "Engine/Types.h"
 #include "Logic/MapLogic/MapShowTips.h"
+#include "Logic/Tips/AmuletSkillTips.h"
+#include "Logic/Tips/BossInfoTips.h"
+#include "Logic/Tips/DuanGuTips.h"
+#include "Logic/Tips/EquipTips.h"
+#include "Logic/Tips/GemTips.h"
+#include "Logic/Tips/HelpSysTips.h"
+#include "Logic/Tips/HideWeaponSkillTips.h"
+#include "Logic/Tips/HorseSkillTips.h"
+#include "Logic/Tips/ItemTips.h"
+#include "Logic/Tips/NingDanTips.h"
+#include "Logic/Tips/RenownTips.h"
+#include "Logic/Tips/SkillKeyTips.h"
+#include "SDK/core/CObjectBase.h"
 #include "SDK/core/Singleton.h"
 
 namespace engine {
@@ -19,6 +30,7 @@ class Event;
 
 namespace Dax {
 
+// Old registry, to go once its callers move to the members.
 // One tip panel as the manager sees it.
 class ITipPanel {
 public:
@@ -80,55 +92,116 @@ struct SItemTip {
     int nCompareTemplateId = 0;
 };
 
-class CTipsMgr : public CSingleton<CTipsMgr> {
+class CWidget;
+
+// The one owner of every tip panel: each kind of tip is open at most once (the
+// equipment tip twice: the tip and the worn piece beside it). Features only call the
+// typed show operations. The panels of later features join at their place in the
+// member order.
+class CTipsMgr : public CObjectBase, public CSingleton<CTipsMgr> {
 public:
     CTipsMgr();
-    virtual ~CTipsMgr();
+    ~CTipsMgr() override;
 
-    // The meditation panels' pill tips, at the last touch point (TipsMgrPill.cpp).
-    void ShowNingDanTips(CItem* item, int source, int flag);
-    void ShowNingQuanLuTips(CItem* item, int source, int flag);
+    // An item's tip (the equipment tip for equipment, with the worn piece of its kind
+    // beside it unless from is 0, 3, 7, 8 or 11) at the last touch point; false for a
+    // null item (TipsMgrItem.cpp).
+    bool ShowTips(CItem* item, int from, int value);
+    // The boss information tip.
+    bool ShowTips(int bossId);
+    // The pill tips, at the last touch point (TipsMgrPill.cpp).
+    void ShowNingDanTips(CItem* item, int from, int value);
+    void ShowNingQuanLuTips(CItem* item, int from, int value);
     const CPillTip& GetPillTip() const { return m_pillTip; }
-    // An item's tip (the equipment tip for equipment) at the last touch point; from a
-    // chat link (source 5) an equipment is compared with the worn piece of its kind. The
-    // tip windows come with the tips feature (TipsMgrItem.cpp).
-    void ShowTips(CItem* item, int source, int value);
-    const SItemTip& GetItemTip() const { return m_itemTip; }
-    // How many item tips were asked for.
-    int GetItemTipCount() const { return m_nItemTips; }
 
-
-    void OnUpdate(float dt);
-    // Closes every tip unless the touch begins inside one; the world ignores the answer.
-    bool ccTouchBegan(engine::Touch* touch, engine::Event* event);
-    // Client 19 closes every tip and answers true; other ids false.
-    bool MessageProc(unsigned int id, const void* payload, unsigned int length);
-
-    void CloseAllTips();
-    // Panels are not owned; one unregisters before it goes.
-    void AddTip(ITipPanel* tip);
-    void RemoveTip(ITipPanel* tip);
-    const engine::Vec2& GetTouchPoint() const { return m_touchPoint; }
-
-    // The map panels' two tooltips: the map tip on the first, the monster tip on the second.
     void ShowMapTips(const std::string& text, float x, float y);
     // y is not used: the monster tip always hangs at the top of its window's space.
     void ShowMonsterTips(int monsterId, const engine::Color3B& colour, float x, float y);
+    bool ShowHorseSkillTips(int skillId);
+    bool ShowAmuletSkillTips(int skillId, int slot, const engine::Vec2& point);
+    bool ShowHideWeaponTips(int skillId, int level, const engine::Vec2& point);
+    bool ShowGemTitleTips(int id);
+    bool ShowGemTips(int gemId);
+    bool ShowJuDaxMonsterTips(int id);
+    bool ShowJuDaxBossTips(int id);
+    // The listener of help buttons: the button's tag names the help text.
+    void ShowHelpTips(CWidget* button);
+    bool ShowDuanGuTips();
+    // A toggle: closes the reputation tip when it is open.
+    bool ShowRenownTips();
+    // Each reads one string (a 32-bit big-endian length, then its bytes); a short
+    // buffer opens nothing.
+    bool ShowActSkillTipsNo(const void* data, unsigned int length);
+    bool ShowHorseWeaGroupTips(const void* data, unsigned int length);
+    bool ShowHorseWeaPassSkillTips(const void* data, unsigned int length);
+
+    void OnUpdate(float dt);
+    // Called by the world on every touch-down: true when it lies inside an open tip;
+    // otherwise closes every tip. The world ignores the answer.
+    bool ccTouchBegan(engine::Touch* touch, engine::Event* event);
+    // Client 19 closes every tip and answers true; other ids false.
+    bool MessageProc(unsigned int id, const void* payload, unsigned int length);
+    void CloseAllTips();
+    // The last touch-down, in UI units.
+    const engine::Vec2& GetTouchPoint() const { return m_touchPoint; }
+    // What ShowTips was last asked for an item, and how often (old record, to go).
+    const SItemTip& GetItemTip() const { return m_itemTip; }
+    int GetItemTipCount() const { return m_nItemTips; }
+    void AddTip(ITipPanel* tip);
+    void RemoveTip(ITipPanel* tip);
+
+    CEquipTips& GetEquipTips() { return m_equipTips; }
+    CEquipTips& GetCompareTips() { return m_compareTips; }
+    CItemTips& GetItemTips() { return m_itemTips; }
+    CBossInfoTips& GetBossInfoTips() { return m_bossInfoTips; }
     CMapShowTips& GetMapTips() { return m_mapTips; }
     CMapShowTips& GetMonsterTips() { return m_monsterTips; }
+    CHorseSkillTips& GetHorseSkillTips() { return m_horseSkillTips; }
+    CGemTitleTips& GetGemTitleTips() { return m_gemTitleTips; }
+    CGemTips& GetGemTips() { return m_gemTips; }
+    CJuDaxMonsterTips& GetJuDaxMonsterTips() { return m_juDaxMonsterTips; }
+    CJuDaxBossTips& GetJuDaxBossTips() { return m_juDaxBossTips; }
+    CActiveSkillTipsNoUI& GetActSkillTipsNo() { return m_actSkillTipsNo; }
+    CHorseWeaGroupSkillTipsUI& GetHorseWeaGroupTips() { return m_horseWeaGroupTips; }
+    CHorseWeaPassSkillTips& GetHorseWeaPassSkillTips() { return m_horseWeaPassTips; }
+    CAmuletSkillTips& GetAmuletSkillTips() { return m_amuletSkillTips; }
+    CHelpSysTips& GetHelpSysTips() { return m_helpSysTips; }
+    CRenownTips& GetRenownTips() { return m_renownTips; }
+    CDuanGuTips& GetDuanGuTips() { return m_duanGuTips; }
+    CNingDanTips& GetNingDanTips() { return m_ningDanTips; }
+    CHideWeaponSkillTips& GetHideWeaponTips() { return m_hideWeaponTips; }
 
 private:
     CTipsMgr(const CTipsMgr&) = delete;
     CTipsMgr& operator=(const CTipsMgr&) = delete;
-    void _ShowPillTip(CPillTip::EKind kind, CItem* item, int source);
-    CPillTip m_pillTip;
+    void _NoteItemTip(CItem* item, int source, int value);
+
+    // In the order of construction; the missing places belong to later features.
+    CEquipTips m_equipTips;                      // 1
+    CEquipTips m_compareTips;                    // 2
+    CItemTips m_itemTips;                        // 3
+    CBossInfoTips m_bossInfoTips;                // 8
+    CMapShowTips m_mapTips;                      // 9
+    CMapShowTips m_monsterTips;                  // 10
+    CHorseSkillTips m_horseSkillTips;            // 12
+    CGemTitleTips m_gemTitleTips;                // 17
+    CGemTips m_gemTips;                          // 18
+    CJuDaxMonsterTips m_juDaxMonsterTips;        // 21
+    CJuDaxBossTips m_juDaxBossTips;              // 22
+    CActiveSkillTipsNoUI m_actSkillTipsNo;       // 26
+    CHorseWeaGroupSkillTipsUI m_horseWeaGroupTips;  // 27
+    CHorseWeaPassSkillTips m_horseWeaPassTips;   // 28
+    CAmuletSkillTips m_amuletSkillTips;          // 33
+    CHelpSysTips m_helpSysTips;                  // 34
+    CRenownTips m_renownTips;                    // 35
+    CDuanGuTips m_duanGuTips;                    // 37
+    CNingDanTips m_ningDanTips;                  // 38
+    CPillTip m_pillTip;                          // 39, the ning-quan-lu tip's place
+    CHideWeaponSkillTips m_hideWeaponTips;       // 41
+    engine::Vec2 m_touchPoint;                   // 44
     SItemTip m_itemTip;
     int m_nItemTips = 0;
-
     std::vector<ITipPanel*> m_tips;
-    engine::Vec2 m_touchPoint;
-    CMapShowTips m_mapTips;
-    CMapShowTips m_monsterTips;
 };
 
 }  // namespace Dax

@@ -5,13 +5,29 @@
 
 namespace Dax {
 
+bool CTipsMgr::ShowTips(CItem* item, int from, int value) {
+    if (!item)
+        return false;
+    _NoteItemTip(item, from, value);
+    if (CEquipment* equipment = dynamic_cast<CEquipment*>(item)) {
+        m_equipTips.ShowTips(equipment, from, m_touchPoint, value);
+        if (from != 0 && from != 3 && from != 7 && from != 8 && from != 11) {
+            CRole* hero = CRole::GetInstance();
+            CEquipment* worn = hero ? hero->GetEquipByPositon(equipment->GetKind()) : nullptr;
+            m_compareTips.ShowTips(worn, 3, m_touchPoint, 0);
+        }
+    } else {
+        m_itemTips.ShowTips(item, from, m_touchPoint, value);
+    }
+    return true;
+}
+
 namespace {
 // An item shown from a chat link: compared with what the hero wears.
 const int kFromLink = 5;
 }  // namespace
 
-void CTipsMgr::ShowTips(CItem* item, int source, int value) {
-    if (!item) return;
+void CTipsMgr::_NoteItemTip(CItem* item, int source, int value) {
     SItemTip tip;
     tip.bOpen = true;
     tip.nTemplateId = static_cast<int>(item->GetTempleteId());

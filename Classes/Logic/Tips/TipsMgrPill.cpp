@@ -19,20 +19,21 @@ bool CPillTip::TipContainsPoint(const engine::Vec2& point) const {
     return false;
 }
 
-void CTipsMgr::_ShowPillTip(CPillTip::EKind kind, CItem* item, int source) {
-    if (!item) return;
+void CTipsMgr::ShowNingDanTips(CItem* item, int from, int value) {
+    if (!item)
+        return;
+    // Old record, to go when the meditation tests look at the pill tip itself.
     AddTip(&m_pillTip);
-    m_pillTip.Open(kind, *item, source, m_touchPoint);
+    m_pillTip.Open(CPillTip::kPill, *item, from, m_touchPoint);
+    m_ningDanTips.ShowTips(item, from, m_touchPoint, value);
 }
 
-void CTipsMgr::ShowNingDanTips(CItem* item, int source, int flag) {
-    (void)flag;
-    _ShowPillTip(CPillTip::kPill, item, source);
-}
-
-void CTipsMgr::ShowNingQuanLuTips(CItem* item, int source, int flag) {
-    (void)flag;
-    _ShowPillTip(CPillTip::kNingQuanLu, item, source);
+void CTipsMgr::ShowNingQuanLuTips(CItem* item, int from, int value) {
+    (void)value;
+    if (!item)
+        return;
+    AddTip(&m_pillTip);
+    m_pillTip.Open(CPillTip::kNingQuanLu, *item, from, m_touchPoint);
 }
 
 }  // namespace Dax

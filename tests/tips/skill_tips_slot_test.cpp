@@ -3,6 +3,9 @@
 // close; their texts are bounded and take names as written.
 #include "SkillTipsKit.h"
 
+#include "Engine/Sprite.h"
+#include "Logic/Skill/SkillIconSet.h"
+
 namespace skilltipstest {
 namespace {
 
@@ -301,6 +304,42 @@ TEST_F(SlotSkillTipsTest, DestroyingTheManagerTakesTheSlotTipsFromTheRegistry) {
     EXPECT_EQ(Windows(), 2u);
     m_tips.reset();
     EXPECT_EQ(Windows(), 0u);
+}
+
+}  // namespace
+}  // namespace skilltipstest
+
+namespace skilltipstest {
+namespace {
+
+// The skill picture helper the slot and key tips put their icons through.
+TEST_F(SlotSkillTipsTest, ASkillPictureGoesOnAnIconUnderTheSkillsKey) {
+    Start();
+    HiddenLayer(2);
+    ASSERT_TRUE(m_tips->ShowHideWeaponTips(kDart, 1, engine::Vec2(0.f, 0.f)));
+    Dax::CIcon* icon = Find<Dax::CIcon>(HiddenTip().GetWindow(), "form1");
+    ASSERT_NE(icon, nullptr);
+    ASSERT_NE(icon->GetForeImage(), nullptr);
+    EXPECT_TRUE(icon->GetForeImage()->isVisible());
+    // Id 0 hides the picture and keeps the key.
+    Dax::CSkillIconSet::SetSkillIcon(0, icon);
+    EXPECT_FALSE(icon->GetForeImage()->isVisible());
+    EXPECT_EQ(icon->getKey(), kDart);
+    Dax::CSkillIconSet::SetSkillIcon(kGuard, icon);
+    EXPECT_TRUE(icon->GetForeImage()->isVisible());
+    EXPECT_EQ(icon->getKey(), kGuard);
+    Dax::CSkillIconSet::SetSkillIcon(kGuard, nullptr);  // only a log line
+
+    struct Case {
+        int id;
+        std::string path;
+    };
+    const Case cases[] = {{6001, "skill_60_6001.png"}, {0, "skill_60_0.png"}, {-3, "kept"}};
+    for (const Case& c : cases) {
+        std::string path = "kept";
+        Dax::CSkillIconSet::GetImagePath(c.id, path);
+        EXPECT_EQ(path, c.path) << c.id;
+    }
 }
 
 }  // namespace

@@ -344,3 +344,30 @@ TEST_F(SlotSkillTipsTest, ASkillPictureGoesOnAnIconUnderTheSkillsKey) {
 
 }  // namespace
 }  // namespace skilltipstest
+
+namespace skilltipstest {
+namespace {
+
+// The registry holds the only reference: when it lets the window go (a clear-out, an
+// excluding window), the tip reads closed and never touches the freed window.
+TEST_F(SlotSkillTipsTest, ASlotTipWhoseWindowTheRegistryDroppedIsClosed) {
+    Start();
+    Amulet(32, {Learnt(2, kGuard, 2)});
+    HiddenLayer(2);
+    ASSERT_TRUE(m_tips->ShowAmuletSkillTips(kGuard, 2, engine::Vec2(0.f, 0.f)));
+    ASSERT_TRUE(m_tips->ShowHideWeaponTips(kDart, 2, engine::Vec2(0.f, 0.f)));
+    m_mgr->removeAllChildrenWithCleanup(true);
+    drain();
+    EXPECT_FALSE(AmuletTip().IsOpen());
+    EXPECT_FALSE(HiddenTip().IsOpen());
+    EXPECT_EQ(AmuletTip().GetWindow(), nullptr);
+    EXPECT_FALSE(HiddenTip().IsContainsPoint(engine::Vec2(100.f, 100.f)));
+    EXPECT_FALSE(AmuletTip().IsContainsPoint(engine::Vec2(100.f, 100.f)));
+    m_tips->CloseAllTips();
+    EXPECT_TRUE(m_tips->ShowAmuletSkillTips(kGuard, 2, engine::Vec2(0.f, 0.f)));
+    EXPECT_TRUE(m_tips->ShowHideWeaponTips(kDart, 2, engine::Vec2(0.f, 0.f)));
+    EXPECT_EQ(Windows(), 2u);
+}
+
+}  // namespace
+}  // namespace skilltipstest

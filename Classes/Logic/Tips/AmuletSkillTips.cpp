@@ -31,7 +31,8 @@ bool CAmuletSkillTips::_Missing(const char* name) {
 }
 
 bool CAmuletSkillTips::ShowTips(int skillId, int slot, engine::Vec2 point) {
-    if (m_pForm) return false;
+    if (IsOpen()) return false;
+    m_pForm = nullptr;
     CWidgetMgr* widgets = CWidgetMgr::GetInstance();
     CWidgetForm* form = widgets ? CWidgetForm::Node("ui/hufu_tips_jineng.ui") : nullptr;
     if (!form) return false;
@@ -88,12 +89,15 @@ bool CAmuletSkillTips::_Fill(int skillId, int slot) {
 }
 
 void CAmuletSkillTips::CloseTips() {
-    if (!m_pForm) return;
     CWidgetForm* form = m_pForm;
     m_pForm = nullptr;
-    if (CWidgetMgr* widgets = CWidgetMgr::GetInstance()) widgets->removeChild(form, true);
+    if (skilltip::IsRegistered(form)) CWidgetMgr::GetInstance()->removeChild(form, true);
 }
 
-bool CAmuletSkillTips::IsContainsPoint(engine::Vec2 point) { return m_pForm && m_pForm->IsContainsPoint(point); }
+bool CAmuletSkillTips::IsOpen() const { return skilltip::IsRegistered(m_pForm); }
+
+CWidgetForm* CAmuletSkillTips::GetWindow() const { return IsOpen() ? m_pForm : nullptr; }
+
+bool CAmuletSkillTips::IsContainsPoint(engine::Vec2 point) { return IsOpen() && m_pForm->IsContainsPoint(point); }
 
 }  // namespace Dax

@@ -22,8 +22,10 @@ public:
     bool ShowTips(int skillId, int slot, engine::Vec2 point);
     void CloseTips();
     bool IsContainsPoint(engine::Vec2 point);
-    bool IsOpen() const { return m_pForm != nullptr; }
-    CWidgetForm* GetWindow() const { return m_pForm; }
+    // Open while the registry still holds the window; a registry that let it go (a
+    // clear-out, an excluding window) leaves the tip closed.
+    bool IsOpen() const;
+    CWidgetForm* GetWindow() const;
 
 private:
     CAmuletSkillTips(const CAmuletSkillTips&) = delete;

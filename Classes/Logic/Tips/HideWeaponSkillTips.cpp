@@ -49,7 +49,8 @@ bool CHideWeaponSkillTips::_Missing(const char* name) {
 }
 
 bool CHideWeaponSkillTips::ShowTips(int skillId, int slot, engine::Vec2 point) {
-    if (m_pForm) return false;
+    if (IsOpen()) return false;
+    m_pForm = nullptr;
     CWidgetMgr* widgets = CWidgetMgr::GetInstance();
     CWidgetForm* form = widgets ? CWidgetForm::Node("ui/anqi_tips_jineng.ui") : nullptr;
     if (!form) return false;
@@ -91,14 +92,17 @@ bool CHideWeaponSkillTips::_Fill(int skillId, int slot) {
 }
 
 void CHideWeaponSkillTips::CloseTips() {
-    if (!m_pForm) return;
     CWidgetForm* form = m_pForm;
     m_pForm = nullptr;
-    if (CWidgetMgr* widgets = CWidgetMgr::GetInstance()) widgets->removeChild(form, true);
+    if (skilltip::IsRegistered(form)) CWidgetMgr::GetInstance()->removeChild(form, true);
 }
 
 void CHideWeaponSkillTips::OnCloseBtnClick(CWidget*) { skilltip::PostCloseAll(); }
 
-bool CHideWeaponSkillTips::IsContainsPoint(engine::Vec2 point) { return m_pForm && m_pForm->IsContainsPoint(point); }
+bool CHideWeaponSkillTips::IsOpen() const { return skilltip::IsRegistered(m_pForm); }
+
+CWidgetForm* CHideWeaponSkillTips::GetWindow() const { return IsOpen() ? m_pForm : nullptr; }
+
+bool CHideWeaponSkillTips::IsContainsPoint(engine::Vec2 point) { return IsOpen() && m_pForm->IsContainsPoint(point); }
 
 }  // namespace Dax

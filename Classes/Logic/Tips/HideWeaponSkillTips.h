@@ -23,8 +23,10 @@ public:
     void CloseTips();
     void OnCloseBtnClick(CWidget* button);
     bool IsContainsPoint(engine::Vec2 point);
-    bool IsOpen() const { return m_pForm != nullptr; }
-    CWidgetForm* GetWindow() const { return m_pForm; }
+    // Open while the registry still holds the window; a registry that let it go (a
+    // clear-out, an excluding window) leaves the tip closed.
+    bool IsOpen() const;
+    CWidgetForm* GetWindow() const;
 
 private:
     CHideWeaponSkillTips(const CHideWeaponSkillTips&) = delete;

@@ -12,6 +12,7 @@
 #include "SDK/gui/CScrollWidget.h"
 #include "SDK/gui/CStaticImage.h"
 #include "SDK/gui/CStaticText.h"
+#include "SDK/gui/CWidgetMgr.h"
 #include "SDK/gui/WidgetListener.h"
 #include "Utility/SendMsg.h"
 #include "Utility/Utility.h"
@@ -36,6 +37,14 @@ std::string TextOr(int textId, const char* fallback) {
 }
 
 void PostCloseAll() { SendMsg(MsgId::kCloseAllTips, nullptr, 0); }
+
+bool IsRegistered(const CWidgetForm* window) {
+    CWidgetMgr* widgets = window ? CWidgetMgr::GetInstance() : nullptr;
+    if (!widgets) return false;
+    for (const engine::Node* child : widgets->getChildren())
+        if (child == window) return true;
+    return false;
+}
 
 }  // namespace skilltip
 

@@ -27,6 +27,9 @@ void SetText(CStaticText* widget, int textId);
 std::string TextOr(int textId, const char* fallback);
 // Posts client message 19: the tips manager closes every tip.
 void PostCloseAll();
+// Whether the widget registry holds this window now. Only addresses are compared, so a
+// tip that keeps a plain pointer may ask after the registry has let the window go.
+bool IsRegistered(const CWidgetForm* window);
 }  // namespace skilltip
 
 // The active-skill tip without shortcut buttons.

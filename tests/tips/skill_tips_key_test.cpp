@@ -22,13 +22,16 @@ protected:
         group.id = kGroup, group.level = 1, group.name = "破%s%n", group.describe = "合击之术";
         fixtures::SkillTipSkill passive;
         passive.id = kPassive, passive.level = 2, passive.name = "铁壁", passive.describe = "守御", passive.kind = 2;
-        tables.skills = {flame, group, passive};
+        // Skill 0 has a level record ("0_1") but, as the table's first id, no skill record.
+        fixtures::SkillTipSkill none;
+        none.id = 0, none.level = 1;
+        tables.skills = {none, flame, group, passive};
         pictures = {kFlame, kGroup, kPassive};
     }
 
     // Shows a tip with a skill whose cool-down is ms at the hero's attack speed.
     std::string CoolDown(int ms, int speed) {
-        tables.skills[0].coolMs = ms;
+        tables.skills[1].coolMs = ms;
         EXPECT_TRUE(tables.Write(m_root));
         m_skills.reset();
         m_skills.reset(new Dax::CSkillDataMgr());
@@ -127,13 +130,13 @@ TEST_F(SkillKeyTipsTest, TheMountWeaponTipsShowNameTypeAndDescription) {
 }
 
 TEST_F(SkillKeyTipsTest, TheGroupLeadTextIsHeldTo511BytesOfWholeCharacters) {
-    tables.skills[1].name = std::string();
-    for (int i = 0; i < 200; ++i) tables.skills[1].name += "长";  // 600 bytes
+    tables.skills[2].name = std::string();
+    for (int i = 0; i < 200; ++i) tables.skills[2].name += "长";  // 600 bytes
     Start();
     ASSERT_TRUE(m_tips->GetHorseWeaGroupTips().Init("3201_1"));
     const std::string lead = TextOf(m_tips->GetHorseWeaGroupTips().GetWindow(), "static_txt6");
     EXPECT_EQ(lead.size(), 510u);  // 170 whole characters
-    EXPECT_EQ(lead, tables.skills[1].name.substr(0, 510));
+    EXPECT_EQ(lead, tables.skills[2].name.substr(0, 510));
 }
 
 TEST_F(SkillKeyTipsTest, ATipAlreadyOpenStaysAsItIsAndTheShowAnswersFalse) {
@@ -164,6 +167,8 @@ TEST_F(SkillKeyTipsTest, ATipAlreadyOpenStaysAsItIsAndTheShowAnswersFalse) {
 // very next show opens normally (no close or touch needed in between).
 TEST_F(SkillKeyTipsTest, ARefusedShowKeepsNothingAndTheNextShowOpens) {
     Start();
+    ASSERT_NE(m_skills->GetSkillData(std::string("0_1")), nullptr);
+    ASSERT_EQ(m_skills->GetSkillData(0), nullptr);
     struct Case {
         const char* panel;  // "active", "group" or "passive"
         const char* cutLayout;
@@ -175,6 +180,9 @@ TEST_F(SkillKeyTipsTest, ARefusedShowKeepsNothingAndTheNextShowOpens) {
         {"active", nullptr, {}, "9999_1", "CActiveSkillTipsNoUI::_InitActiveSkillTipsUI get skilldata failed!"},
         {"active", nullptr, {}, "3101_9", "CActiveSkillTipsNoUI::_InitActiveSkillTipsUI get skilldata failed!"},
         {"active", nullptr, {}, "", "CActiveSkillTipsNoUI::_InitActiveSkillTipsUI get skilldata failed!"},
+        {"active", nullptr, {}, "0_1", "CActiveSkillTipsNoUI::_InitActiveSkillTipsUI get skilldata failed!"},
+        {"group", nullptr, {}, "0_1", "CHorseWeaGroupSkillTipsUI::InitActiveSkillTipsUI get skilldata failed!"},
+        {"passive", nullptr, {}, "0_1", "CHorseWeaPassSkillTips::InitActiveSkillTipsUI get skilldata failed!"},
         {"active", "horseweapon_skilltip.ui", {"flip_area"}, "3101_3",
          "CActiveSkillTipsNoUI::_InitActiveSkillTipsUI get child failed!"},
         {"active", "horseweapon_skilltip.ui", {"currency_btn_close_u1"}, "3101_3",

@@ -1,6 +1,9 @@
 #include "Config/UITextFormat.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <vector>
 
 
 namespace Dax {
@@ -73,6 +76,24 @@ std::string Render(const Conversion& c, long long value) {
     return std::string(pad, ' ') + sign + digits;
 }
 
+// Recognises the fixed-point form "%.Nf" (N one digit) at text[pos] == '%'.
+bool ParseFixed(const std::string& text, std::size_t pos, int& precision) {
+    if (pos + 3 >= text.size() || text[pos + 1] != '.') return false;
+    const char digit = text[pos + 2];
+    if (digit < '0' || digit > '9' || text[pos + 3] != 'f') return false;
+    precision = digit - '0';
+    return true;
+}
+
+std::string RenderFixed(int precision, double value) {
+    if (!std::isfinite(value)) return std::isnan(value) ? "nan" : (value < 0 ? "-inf" : "inf");
+    const int needed = std::snprintf(nullptr, 0, "%.*f", precision, value);
+    if (needed <= 0) return std::string();
+    std::vector<char> out(static_cast<std::size_t>(needed) + 1);
+    std::snprintf(out.data(), out.size(), "%.*f", precision, value);
+    return std::string(out.data(), static_cast<std::size_t>(needed));
+}
+
 }  // namespace
 
 std::string FormatUIText(const std::string& text, const std::vector<long long>& numbers) {
@@ -142,14 +163,27 @@ std::string FormatUIValues(const std::string& text, const std::vector<UITextValu
         if (matching && next < values.size()) {
             const UITextValue& value = values[next];
             const bool word = i + 1 < text.size() && text[i + 1] == 's';
+            int precision = 0;
+            const bool fixed = ParseFixed(text, i, precision);
             Conversion c;
+            if (fixed) {
+                if (!value.isReal) {
+                    matching = false;
+                    out += text[i++];
+                    continue;
+                }
+                out += RenderFixed(precision, value.real);
+                ++next;
+                i += 4;
+                continue;
+            }
             if (word && value.isWord) {
                 out += value.word;
                 ++next;
                 i += 2;
                 continue;
             }
-            if (!word && !value.isWord && ParseConversion(text, i, c)) {
+            if (!word && !value.isWord && !value.isReal && ParseConversion(text, i, c)) {
                 out += Render(c, value.number);
                 ++next;
                 i += c.length;
@@ -174,8 +208,10 @@ std::vector<std::string> UITextConversions(const std::string& text) {
             continue;
         }
         Conversion c;
+        int precision = 0;
         std::size_t length = 2;
         if (ParseConversion(text, i, c)) length = c.length;
+        else if (ParseFixed(text, i, precision)) length = 4;
         length = std::min(length, text.size() - i);
         found.push_back(text.substr(i, length));
         i += length;

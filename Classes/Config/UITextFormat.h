@@ -31,29 +31,33 @@ std::string FormatUIWords(const std::string& text, const std::vector<std::string
 std::string FormatUIText(const std::string& text, const std::vector<std::string>& words, std::size_t maxBytes);
 
 // One value for a conversion of a UI text: a number for an integer conversion (as
-// above) or a word for "%s". Texts that mix both kinds (an address template, a notice
-// with a name and a count) are filled with FormatUIValues.
+// above), a word for "%s", or a real for the fixed-point form "%.Nf" (one precision
+// digit, such as "%.2f"). Texts that mix the kinds (an address template, a notice with
+// a name and a count) are filled with FormatUIValues.
 struct UITextValue {
     template <class N, typename std::enable_if<std::is_integral<N>::value, int>::type = 0>
     UITextValue(N value) : number(static_cast<long long>(value)) {}
+    UITextValue(double value) : isReal(true), real(value) {}
     UITextValue(const std::string& value) : isWord(true), word(value) {}
     UITextValue(const char* value) : isWord(true), word(value ? value : "") {}
 
     bool isWord = false;
+    bool isReal = false;
     long long number = 0;
+    double real = 0.0;
     std::string word;
 };
 
 // Replaces, left to right, the conversions of text by the values in order: a word fills
-// a "%s", a number an integer conversion. The first conversion whose kind does not match
+// a "%s", a number an integer conversion, a real a "%.Nf". The first conversion whose kind does not match
 // its value, and every conversion after it, stays as written, as does every conversion
 // beyond the values; a word is taken as it is. "%%" becomes "%". The result is held to
 // maxBytes, cut at a whole UTF-8 character.
 std::string FormatUIValues(const std::string& text, const std::vector<UITextValue>& values,
                            std::size_t maxBytes = static_cast<std::size_t>(-1));
 
-// The "%" sequences of text in order, "%%" left out: each recognised integer conversion
-// and "%s" as written (e.g. "%d", "%02d", "%s"), any other "%" as "%" with the one byte
+// The "%" sequences of text in order, "%%" left out: each recognised integer conversion,
+// "%.Nf" and "%s" as written (e.g. "%d", "%02d", "%.2f", "%s"), any other "%" as "%" with the one byte
 // after it (e.g. "%x", "%n"; a lone "%" at the end as "%"). A template is checked against
 // the conversions it must hold before it is filled:
 //     UITextConversions(t) == std::vector<std::string>{"%s", "%d"}

@@ -134,6 +134,14 @@ TEST(UITextFormat, MixedValuesFillConversionsOfTheirOwnKind) {
         {"%s原因", {"ab"}, 4, "ab"},
         {"%s原因", {"ab"}, 5, "ab原"},
         {"%s", {std::string(300, 'x')}, 255, std::string(255, 'x')},
+        // Reals fill the fixed-point form only, rounded to its digits.
+        {"%.2f秒", {0.6f}, 64, "0.60秒"},
+        {"%s:%.2f|%.0f|%.3f", {"冷却", 1.5, 2.5001, -0.0625}, 64, "冷却:1.50|3|-0.062"},
+        {"%.2f%%", {12.345678}, 64, "12.35%"},
+        {"%.2f %d", {3, 4}, 64, "%.2f %d"},
+        {"%d %.2f", {3.0, 4}, 64, "%d %.2f"},
+        {"%.f %5.2f %.2f", {1.25}, 64, "%.f %5.2f 1.25"},
+        {"%.2f", {1e300}, 8, "10000000"},
     };
     for (const Case& c : cases) {
         const std::string out = FormatUIValues(c.text, c.values, c.max);
@@ -157,6 +165,7 @@ TEST(UITextFormat, ListsTheConversionsOfATemplate) {
         {"%x %n %5s", {"%x", "%n", "%5"}},
         {"end %", {"%"}},
         {"%%%s", {"%s"}},
+        {"%.2f%% %.f", {"%.2f", "%."}},
         {"", {}},
     };
     for (const Case& c : cases) EXPECT_EQ(UITextConversions(c.text), c.expected) << c.text;

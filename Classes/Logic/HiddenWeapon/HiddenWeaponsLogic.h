@@ -5,6 +5,8 @@
 // (zero until the feature's state message is read). The stage tables and the
 // break-through come with the feature.
 
+#include <map>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -20,6 +22,28 @@ namespace Dax {
 struct HiddenWeaponInfo {
     short level = 0;  // the stage a skill book is measured against
     short layer = 0;
+};
+
+// One row of the stage table "res/d_hiddenweapon.res" (25 columns, key = the layer).
+class CHiddenWeapon {
+public:
+    int GetHIDDENWEAPONID() const { return m_nKey; }
+    const std::string& get_d_name() const { return m_strName; }
+    int get_d_need_money() const { return m_nNeedMoney; }
+    int get_d_need_modelid() const { return m_nNeedModelId; }
+    int get_d_item_num() const { return m_nItemNum; }
+    int get_d_blessnum_limit() const { return m_nBlessLimit; }
+    int get_d_throw_times() const { return m_nThrowTimes; }
+
+private:
+    friend class CHiddenWeaponsLogic;
+    int m_nKey = 0;             // 1
+    std::string m_strName;      // 2
+    int m_nNeedMoney = 0;       // 8
+    int m_nNeedModelId = 0;     // 9
+    int m_nItemNum = 0;         // 10
+    int m_nBlessLimit = 0;      // 17
+    int m_nThrowTimes = 0;      // 25
 };
 
 class CHiddenWeaponsLogic : public CObjectBase, public CSingleton<CHiddenWeaponsLogic> {
@@ -39,6 +63,10 @@ public:
     bool IsInitialised() const { return m_bInit; }
 
     const HiddenWeaponInfo& GetHiddenWeaponInfo() const { return m_info; }
+    // The hero's record as the feature's state message (162101) gives it.
+    void SetHiddenWeaponInfo(const HiddenWeaponInfo& info) { m_info = info; }
+    // The stage row of a layer, or null.
+    const CHiddenWeapon* GetWeaponInfo(int layer) const;
     // The stage a skill book (item template) needs; 0 when it is no hidden-weapon book.
     int GetNeed_Level(int bookTemplateId) const;
 
@@ -51,6 +79,7 @@ private:
     HiddenWeaponInfo m_info;
     // The skill books in file order: item template, stage needed.
     std::vector<std::pair<int, int>> m_books;
+    std::map<int, CHiddenWeapon> m_stages;
 };
 
 }  // namespace Dax

@@ -4,28 +4,37 @@
 
 #include "Engine/Types.h"
 #include "SDK/core/CObjectBase.h"
-#include "SDK/gui/CWindowHolder.h"
 
 namespace Dax {
 
-// The hidden-weapon skill tip, at the point its caller gives.
+class CWidget;
+class CWidgetForm;
+
+// The hidden-weapon skill tip, at the point its caller gives. The widget registry
+// holds the only reference to its window.
 class CHideWeaponSkillTips : public CObjectBase {
 public:
     CHideWeaponSkillTips();
     ~CHideWeaponSkillTips() override;
 
-    bool ShowTips(int skillId, int level, const engine::Vec2& point);
+    // The window is registered before it is filled: a later failure answers false and
+    // leaves it open, partly filled, until the next close.
+    bool ShowTips(int skillId, int slot, engine::Vec2 point);
     void CloseTips();
-    // The point is the engine's touch location.
-    bool IsContainsPoint(const engine::Vec2& point);
-    bool IsOpen() const { return m_window.IsPlaced(); }
-    CWidgetForm* GetWindow() const { return m_window.GetWindow(); }
+    void OnCloseBtnClick(CWidget* button);
+    bool IsContainsPoint(engine::Vec2 point);
+    // Open while the registry still holds the window; a registry that let it go (a
+    // clear-out, an excluding window) leaves the tip closed.
+    bool IsOpen() const;
+    CWidgetForm* GetWindow() const;
 
 private:
     CHideWeaponSkillTips(const CHideWeaponSkillTips&) = delete;
     CHideWeaponSkillTips& operator=(const CHideWeaponSkillTips&) = delete;
+    bool _Fill(int skillId, int slot);
+    bool _Missing(const char* name);
 
-    CWindowHolder m_window;
+    CWidgetForm* m_pForm = nullptr;
 };
 
 }  // namespace Dax

@@ -221,25 +221,44 @@ TEST_F(PillTips, TheUseButtonUsesThePillFoundAnewInTheBag) {
     EXPECT_EQ(m_operators.Take(), (std::vector<std::pair<int, int>>{{46, 0}}));
 }
 
+// The server takes the stack away (its removal, or a whole new list without it): the
+// item is deleted while the tip stays open on what it kept.
 TEST_F(PillTips, TheUseButtonDoesNothingForAPillThatLeftTheBag) {
-    Dax::CItem* pill = PutItem(3, kPill, 31, 1);
-    ASSERT_TRUE(Show(pill, 1, 500.f, 3));
-    Dax::CButton* use = Child<Dax::CButton>(Window(), "currency_btn211");
-    ASSERT_NE(use, nullptr);
-    m_operators.Take();
-    // The server took the stack away: the item is deleted, the tip still open.
-    ASSERT_TRUE(m_bag->MessageProc(MsgId::kBagItemRemoved, fixtures::BagItemRemoved(31).data(), 8));
-    ASSERT_EQ(m_bag->GetPackage().GetCellId(31), -1);
-    m_tip.OnUseCallBack(use);
-    EXPECT_TRUE(m_sent.empty());
-    EXPECT_TRUE(Drain().empty());
-    EXPECT_TRUE(m_operators.Take().empty());
-    EXPECT_TRUE(m_tip.IsOpen());
-    // The close button still works on what the tip kept.
-    Dax::CButton* close = Child<Dax::CButton>(Window(), "currency_btn_close_u21");
-    ASSERT_NE(close, nullptr);
-    m_tip.OnCloseCallBack(close);
-    EXPECT_EQ(Ids(Drain()), std::vector<unsigned int>{MsgId::kCloseAllTips});
+    fixtures::BagItemList others;
+    fixtures::BagItemRecord herb;
+    herb.instanceId = 77, herb.templateId = kHerb, herb.cell = 3, herb.count = 1;
+    others.items = {herb};
+    const struct {
+        const char* how;
+        unsigned int id;
+        fixtures::Bytes payload;
+    } cases[] = {{"removed", MsgId::kBagItemRemoved, fixtures::BagItemRemoved(31)},
+                 {"a new list", MsgId::kBagItemList, others.Encode()}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.how);
+        delete m_bag->GetPackage().PopItem(3);
+        Dax::CItem* pill = PutItem(3, kPill, 31, 1);
+        ASSERT_TRUE(Show(pill, 1, 500.f, 3));
+        Dax::CButton* use = Child<Dax::CButton>(Window(), "currency_btn211");
+        Dax::CButton* close = Child<Dax::CButton>(Window(), "currency_btn_close_u21");
+        ASSERT_NE(use, nullptr);
+        ASSERT_NE(close, nullptr);
+        m_operators.Take();
+        ASSERT_TRUE(m_bag->MessageProc(c.id, c.payload.data(), static_cast<unsigned int>(c.payload.size())));
+        ASSERT_EQ(m_bag->GetPackage().GetCellId(31), -1);
+        m_sent.clear();
+        Drain();
+        m_tip.OnUseCallBack(use);
+        EXPECT_TRUE(m_sent.empty());
+        EXPECT_TRUE(Drain().empty());
+        EXPECT_TRUE(m_operators.Take().empty());
+        EXPECT_TRUE(m_tip.IsOpen());
+        EXPECT_EQ(Text(Window(), "static_txt1"), "真气丹");
+        // The close button still works on what the tip kept.
+        m_tip.OnCloseCallBack(close);
+        EXPECT_EQ(Ids(Drain()), std::vector<unsigned int>{MsgId::kCloseAllTips});
+        m_tip.CloseTips();
+    }
 }
 
 // Another template under the kept instance id only closes the tips; without a widget,

@@ -25,12 +25,14 @@
 #include "Message/CPublicDispatcher.h"
 #include "Message/MsgIds.h"
 #include "SDK/core/Events.h"
+#include "SDK/gui/CStaticText.h"
 #include "SDK/gui/CWidgetForm.h"
 #include "SDK/gui/CWidgetMgr.h"
 #include "World/CLoadResource.h"
 #include "anim/FigureWriter.h"
 #include "fixtures/EffectTable.h"
 #include "ui/AutoPlayLayouts.h"
+#include "ui/BossTipLayouts.h"
 #include "ui/ImageFixture.h"
 #include "ui/MeditationLayouts.h"
 
@@ -69,6 +71,7 @@ protected:
         ASSERT_TRUE(uiw::WriteItemsBarLayout(Layout("ui/itemsbar.ui")));
         ASSERT_TRUE(uiw::WriteNingDanLayout(Layout("ui/ningdan.ui")));
         ASSERT_TRUE(uiw::WriteZqQuYongLayout(Layout("ui/zqquyong.ui")));
+        ASSERT_TRUE(uiw::WriteNingDanTipsLayout(Layout("ui/ningdan_tips.ui")));
         ASSERT_TRUE(uiw::WriteDaZuoSheet(m_root + "/ui/dazuo.plist"));
         ASSERT_TRUE(engine::SpriteFrameCache::getInstance()->addSpriteFramesWithFile("ui/dazuo.plist"));
         WriteTextImage();
@@ -91,6 +94,18 @@ protected:
     }
 
     std::string Layout(const char* file) { return m_root + "/" + Dax::ConvertUIFile(file); }
+
+    // A text of an open tip's window and whether a widget of it shows.
+    static std::string TipText(Dax::CWidgetForm* window, const char* name) {
+        Dax::CStaticText* t = window ? dynamic_cast<Dax::CStaticText*>(window->GetChild(name)) : nullptr;
+        EXPECT_NE(t, nullptr) << name;
+        return t ? t->GetText() : std::string();
+    }
+    static bool TipShows(Dax::CWidgetForm* window, const char* name) {
+        Dax::CWidget* w = window ? window->GetChild(name) : nullptr;
+        EXPECT_NE(w, nullptr) << name;
+        return w && w->isVisible();
+    }
 
     // The UI texts: each is its id in brackets, so a test reads which text went where;
     // a few hold conversions to show how they are filled.

@@ -342,14 +342,17 @@ TEST_F(CondensePanel, OnlyAZhenqiChangeRedrawsThePanel) {
 TEST_F(CondensePanel, ThePillIconShowsThePillTip) {
     CNingDanLogic panel;
     ASSERT_EQ(panel.Init(), 1);
-    const Dax::CPillTip& tip = Dax::CTipsMgr::GetInstance()->GetPillTip();
+    const Dax::CNingDanTips& tip = Dax::CTipsMgr::GetInstance()->GetNingDanTips();
     panel.OnNDIconClick(nullptr);
     EXPECT_FALSE(tip.IsOpen());
     panel.OnNDIconClick(Child<Dax::CIcon>(panel, "icon1"));
-    EXPECT_TRUE(tip.IsOpen());
-    EXPECT_EQ(tip.GetKind(), Dax::CPillTip::kPill);
-    EXPECT_EQ(tip.GetTemplateId(), kPill);
-    EXPECT_EQ(tip.GetSource(), 12);
+    ASSERT_TRUE(tip.IsOpen());
+    EXPECT_EQ(tip.GetItemName(), "真气丹");
+    EXPECT_EQ(tip.GetFrom(), 12);
+    // The panel's item is gone again; the tip shows what it kept, without the bag's rows.
+    EXPECT_EQ(TipText(tip.GetWindow(), "static_txt1"), "真气丹");
+    for (const char* name : {"static_txt7", "static_txt8", "static_txt9", "currency_btn211"})
+        EXPECT_FALSE(TipShows(tip.GetWindow(), name)) << name;
 }
 
 TEST_F(CondensePanel, TheCloseButtonAndAFailedSetUpAskTheHubToDeleteIt) {

@@ -236,30 +236,29 @@ TEST_F(PillNotice, TheBuyButtonOpensTheQuickBuyForOneItem) {
 TEST_F(PillNotice, TheIconsShowTheirItemsTips) {
     CNingQuanLuNotice notice;
     ASSERT_EQ(notice.Init("吴十", 2, 0), 1);
-    const Dax::CPillTip& tip = Dax::CTipsMgr::GetInstance()->GetPillTip();
-    const struct {
-        const char* icon;
-        Dax::CPillTip::EKind kind;
-        int templateId;
-        const char* name;
-    } cases[] = {{"icon2", Dax::CPillTip::kPill, kPill, "真气丹"},
-                 {"icon3", Dax::CPillTip::kNingQuanLu, kNingQuanLu, "凝泉露"}};
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.icon);
-        Dax::CIcon* icon = Child<Dax::CIcon>(notice, c.icon);
-        if (c.kind == Dax::CPillTip::kPill)
-            notice.OnNDIconClick(icon);
-        else
-            notice.OnNQLIconClick(icon);
-        EXPECT_TRUE(tip.IsOpen());
-        EXPECT_EQ(tip.GetKind(), c.kind);
-        EXPECT_EQ(tip.GetTemplateId(), c.templateId);
-        EXPECT_EQ(tip.GetItemName(), c.name);
-        EXPECT_EQ(tip.GetSource(), 12);
-        // A touch outside every tip closes it again.
-        Dax::CTipsMgr::GetInstance()->CloseAllTips();
-        EXPECT_FALSE(tip.IsOpen());
-    }
+    Dax::CTipsMgr* tips = Dax::CTipsMgr::GetInstance();
+    // The pill's icon opens the pill tip, from the condensing panels (12).
+    const Dax::CNingDanTips& pill = tips->GetNingDanTips();
+    notice.OnNDIconClick(Child<Dax::CIcon>(notice, "icon2"));
+    ASSERT_TRUE(pill.IsOpen());
+    EXPECT_EQ(pill.GetItemName(), "真气丹");
+    EXPECT_EQ(pill.GetFrom(), 12);
+    EXPECT_EQ(TipText(pill.GetWindow(), "static_txt1"), "真气丹");
+    EXPECT_FALSE(TipShows(pill.GetWindow(), "currency_btn211"));
+    // A touch outside every tip closes it again.
+    tips->CloseAllTips();
+    EXPECT_FALSE(pill.IsOpen());
+
+    const Dax::CPillTip& tip = tips->GetPillTip();
+    notice.OnNQLIconClick(Child<Dax::CIcon>(notice, "icon3"));
+    EXPECT_TRUE(tip.IsOpen());
+    EXPECT_EQ(tip.GetKind(), Dax::CPillTip::kNingQuanLu);
+    EXPECT_EQ(tip.GetTemplateId(), kNingQuanLu);
+    EXPECT_EQ(tip.GetItemName(), "凝泉露");
+    EXPECT_EQ(tip.GetSource(), 12);
+    EXPECT_FALSE(pill.IsOpen()) << "the ning-quan-lu item has a tip of its own";
+    tips->CloseAllTips();
+    EXPECT_FALSE(tip.IsOpen());
 }
 
 // A notice is built once: a second set-up of the same notice is refused and asks the hub

@@ -25,6 +25,7 @@
 #include "devserver/MailPlay.h"
 #include "ui/BagWindowLayouts.h"
 #include "ui/SkillTipLayouts.h"
+#include "ui/BossTipLayouts.h"
 #include "devserver/StorePlay.h"
 #include "devserver/PresagePlay.h"
 #include "ui/HudControlLayouts.h"
@@ -748,6 +749,7 @@ std::map<std::string, std::string> DevServer::ResourceFiles() const
             WriteGuideDemoContent(folder) &&  // the unlock, the tutorial step and the death dialog
             uiw::SaveBagWindowLayouts(folder) &&  // the bag window and its grid
             uiw::SaveSkillTipLayouts(folder) &&   // the skill, mount, amulet and hidden-weapon tips
+            uiw::SaveBossTipLayouts(folder) &&  // the pill and boss tips
             WritePresageContent(folder))  // the to-do reminders
             ReadTree(folder, "", files);
         RemoveTree(folder);

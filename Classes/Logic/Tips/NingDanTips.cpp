@@ -1,14 +1,178 @@
 #include "Logic/Tips/NingDanTips.h"
 
+#include <json/json.h>
+
+#include <exception>
+#include <sstream>
+
+#include "Config/CItem.h"
+#include "Config/LanguageWordsMgr.h"
+#include "Config/UITextFormat.h"
+#include "Logic/Package/BackPackage.h"
+#include "Logic/Package/CItemUse.h"
+#include "Message/CPublicDispatcher.h"
+#include "Message/MsgIds.h"
+#include "SDK/core/Events.h"
+#include "SDK/gui/CButton.h"
+#include "SDK/gui/CIcon.h"
+#include "SDK/gui/CStaticText.h"
+#include "SDK/gui/CWidgetForm.h"
+#include "Utility/SendMsg.h"
+
 namespace Dax {
+
+namespace {
+
+const char* const kLayout = "ui/ningdan_tips.ui";
+const int kOperateId = 1022;  // the same as the item tip's
+const int kUseOperateId = 46;
+const int kFromBag = 1;
+const int kFromCondense = 12;
+const int kUseText = 107220100;
+const int kCountText = 104120026;  // the count
+const int kWorthText = 104120024;  // the count and 100 times it
+const int kOwnerText = 104120025;  // the name kept in the pill
+// Rows 2 to 6.
+const int kFixedTexts[] = {104110012, 104110013, 104110020, 104110015, 104110016};
+
+void Operator(int id, int state) {
+    CPublicDispatcher* bus = CPublicDispatcher::GetInstance();
+    if (!bus)
+        return;
+    COperatorEvent event;
+    event.nOperateId = id;
+    event.nValue = state;
+    bus->DispatchEvent(event);
+}
+
+}  // namespace
 
 CNingDanTips::CNingDanTips() {}
 
 CNingDanTips::~CNingDanTips() { CloseTips(); }
 
-bool CNingDanTips::ShowTips(CItem*, int, const engine::Vec2&, int) { return false; }
+std::string CNingDanTips::PlayerNameOf(const std::string& parameters) {
+    // The parameters come from the server: whatever they hold, the name is just empty.
+    try {
+        Json::CharReaderBuilder builder;
+        Json::Value root;
+        std::string errors;
+        std::istringstream stream(parameters);
+        if (!Json::parseFromStream(builder, stream, &root, &errors) || !root.isObject())
+            return std::string();
+        const Json::Value name = root.get("PLAYER_NAME", Json::Value());
+        return name.isString() ? name.asString() : std::string();
+    } catch (const std::exception&) {
+        return std::string();
+    }
+}
 
-void CNingDanTips::CloseTips() { m_window.Close(); }
+bool CNingDanTips::ShowTips(CItem* item, int from, const engine::Vec2& point, int value) {
+    if (!item)
+        return false;
+    m_window.Close();
+    m_llInstanceId = item->GetItemInstanceID();
+    m_strItemName = item->GetItemName();
+    m_nFrom = from;
+    m_nCell = value;
+    InitForm(item, from);
+    CWidgetForm* window = m_window.GetWindow();
+    if (!window) {
+        _Forget();
+        return false;
+    }
+    const float width = window->getContentSize().width;
+    const float x = point.x - width > 0 ? point.x - width : point.x;
+    window->setPosition(x, 0.f);
+    if (!m_window.Place(100)) {
+        // Nothing was registered: the holder has let the window go.
+        _Forget();
+        return false;
+    }
+    Operator(kOperateId, 1);
+    return true;
+}
+
+void CNingDanTips::InitForm(CItem* item, int from) {
+    if (!item || !CLanguageWords::GetInstance() || m_window.GetWindow())
+        return;
+    if (!m_window.Load(kLayout))
+        return;
+    CIcon* icon = m_window.Find<CIcon>("icon1");
+    CStaticText* rows[10] = {nullptr};
+    for (int n = 1; n <= 9; ++n) {
+        rows[n] = m_window.Find<CStaticText>(("static_txt" + std::to_string(n)).c_str());
+        if (!rows[n])
+            return;
+    }
+    CButton* close = m_window.Find<CButton>("currency_btn_close_u21");
+    CButton* use = m_window.Find<CButton>("currency_btn211");
+    if (!icon || !close || !use)
+        return;
+    close->SetEventListener(this, static_cast<WidgetCallBack>(&CNingDanTips::OnCloseCallBack));
+    use->SetEventListener(this, static_cast<WidgetCallBack>(&CNingDanTips::OnUseCallBack));
+
+    icon->setVisible(true);
+    icon->SetForeOffPoint(engine::Vec2(0.f, 0.f));
+    icon->SetForeImage(item->GetItemImageName());
+    icon->SetForeImageVisible(true);
+
+    for (int n = 2; n <= 6; ++n)
+        rows[n]->SetText(UIText(kFixedTexts[n - 2]));
+    rows[1]->SetText(m_strItemName);
+    use->SetText(UIText(kUseText));
+
+    if (from == kFromBag) {
+        const long long count = item->GetItemCurrentNum();
+        rows[7]->SetText(FormatUIText(UIText(kCountText), {count}));
+        rows[8]->SetText(FormatUIText(UIText(kWorthText), {count, count * 100}));
+        rows[8]->setVisible(true);
+        // The name is the server's text: only ever a word put into the UI text.
+        rows[9]->SetText(FormatUIWords(UIText(kOwnerText), {PlayerNameOf(item->GetParameters())}));
+        rows[9]->setVisible(true);
+        use->setVisible(true);
+    } else if (from == kFromCondense) {
+        rows[7]->setVisible(false);
+        rows[8]->setVisible(false);
+        rows[9]->setVisible(false);
+        use->setVisible(false);
+    }
+}
+
+void CNingDanTips::OnCloseCallBack(CWidget* widget) {
+    if (widget && IsOpen())
+        SendMsg(MsgId::kCloseAllTips, nullptr, 0);
+}
+
+void CNingDanTips::OnUseCallBack(CWidget* widget) {
+    CBackPackage* bag = CBackPackage::GetInstance();
+    if (!widget || !IsOpen() || !bag)
+        return;
+    // The pill may have been used up or moved since the tip opened: it is found anew.
+    const int cell = bag->GetPackage().GetCellId(m_llInstanceId);
+    CItem* item = cell < 0 ? nullptr : bag->GetPackage().GetItem(cell);
+    if (!item)
+        return;
+    if (item->GetTempleteId() == kPillTemplate)
+        if (CItemUse* use = CItemUse::GetInstance())
+            use->OnUseItem(item, nullptr);
+    SendMsg(MsgId::kCloseAllTips, nullptr, 0);
+    Operator(kUseOperateId, 0);
+}
+
+void CNingDanTips::CloseTips() {
+    if (!m_window.GetWindow())
+        return;
+    m_window.Close();
+    _Forget();
+}
+
+void CNingDanTips::_Forget() {
+    m_llInstanceId = 0;
+    m_strItemName.clear();
+    m_nFrom = 0;
+    m_nCell = 0;
+}
 
 bool CNingDanTips::IsContainsPoint(const engine::Vec2& point) {
     CWidgetForm* window = m_window.GetWindow();

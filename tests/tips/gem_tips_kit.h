@@ -143,8 +143,10 @@ protected:
             m_gems.reset(new Dax::CGemDataMgr());
 
         ASSERT_TRUE(uiw::SaveGemTipLayouts(m_root, m_layouts));
-        ASSERT_TRUE(uiw::SaveGemTipSheet(m_root + "/ui/gemtips.plist"));
-        ASSERT_TRUE(engine::SpriteFrameCache::getInstance()->addSpriteFramesWithFile("ui/gemtips.plist"));
+        if (m_withSheet) {
+            ASSERT_TRUE(uiw::SaveGemTipSheet(m_root + "/ui/gemtips.plist"));
+            ASSERT_TRUE(engine::SpriteFrameCache::getInstance()->addSpriteFramesWithFile("ui/gemtips.plist"));
+        }
     }
 
     virtual std::vector<int> TextIds() const { return {}; }
@@ -204,6 +206,7 @@ protected:
     std::map<int, std::string> m_text;
     std::vector<SGemLevel> m_levels;
     uiw::GemTipLayoutOptions m_layouts;
+    bool m_withSheet = true;  // the tips' pictures and the bar's fill
     Dax::CRole* m_hero = nullptr;
     Dax::CWidgetMgr* m_mgr = nullptr;
     Dax::CDrag* m_drag = nullptr;

@@ -24,6 +24,7 @@
 #include "devserver/HudRowPlay.h"
 #include "devserver/MailPlay.h"
 #include "ui/BagWindowLayouts.h"
+#include "ui/GemTipLayouts.h"
 #include "devserver/StorePlay.h"
 #include "devserver/PresagePlay.h"
 #include "ui/HudControlLayouts.h"
@@ -746,6 +747,7 @@ std::map<std::string, std::string> DevServer::ResourceFiles() const
             WriteMailContent(folder) && WriteChatWinContent(folder) &&
             WriteGuideDemoContent(folder) &&  // the unlock, the tutorial step and the death dialog
             uiw::SaveBagWindowLayouts(folder) &&  // the bag window and its grid
+            uiw::SaveGemTipLayouts(folder) &&  // the gem, gem set and bone-forging tips
             WritePresageContent(folder))  // the to-do reminders
             ReadTree(folder, "", files);
         RemoveTree(folder);

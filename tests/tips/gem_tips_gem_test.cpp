@@ -44,6 +44,9 @@ protected:
         for (int level = 1; level <= 6; ++level)
             m_levels.push_back({6, level, "紫晶" + std::to_string(level) + "级", "#ff00" + Hex(level),
                                 {100 * level, 0, 0, 0, 0, 0, 0, 0, 0, 0}});
+        // Kind 10 shares those of kind 5.
+        for (int level = 1; level <= 6; ++level)
+            m_levels.push_back({10, level, "墨" + std::to_string(level), "#0a0a0a", {level, level}});
         // Kind 4 lacks its fourth level.
         for (int level : {1, 2, 3, 5, 6})
             m_levels.push_back({4, level, "赤" + std::to_string(level), "#400000", {level}});
@@ -62,13 +65,14 @@ protected:
     // Slot 0: the gem of hole 0 (kind 3, level byte 12: level 2, active) and, to show that
     // the first-gem view does not read hole 5, a kind-6 gem there. Slot 1 hole 2: kind 6,
     // level 4, not active. Slot 2 hole 0: kind 4, level 1. Slot 3 hole 0: kind 5, which
-    // the table does not hold.
+    // the table does not hold. Slot 5 hole 3: kind 10, level 6, active.
     void StandardGems()
     {
         HeroGems({{0, {Gem(0, 3, 12, 1), Gem(5, 6, 1, 1)}},
                   {1, {Gem(2, 6, 4, 0)}},
                   {2, {Gem(0, 4, 1, 1)}},
-                  {3, {Gem(0, 5, 1, 1)}}});
+                  {3, {Gem(0, 5, 1, 1)}},
+                  {5, {Gem(3, 10, 6, 1)}}});
     }
 
     Dax::CWidgetForm* Window() const { return m_tip.GetWindow(); }
@@ -113,6 +117,10 @@ TEST_F(GemTipTest, AnIdNamesTheSlotAndHoleAndTheFirstGemViewReadsHoleZero)
          {"紫晶1级  +100  " + kind6, "紫晶2级  +200  " + kind6, "紫晶3级  +300  " + kind6, "紫晶4级  +400  " + kind6,
           "紫晶5级  +500  " + kind6, "紫晶6级  +600  " + kind6},
          {grey, grey, grey, grey, grey, grey}},
+        {64, T(100820029), "10,10,10", "镶于" + T(100820014), T(100620111), "item_6506.png",
+         {"墨1  +2  " + T(100820034), "墨2  +4  " + T(100820034), "墨3  +6  " + T(100820034),
+          "墨4  +8  " + T(100820034), "墨5  +10  " + T(100820034), "墨6  +12  " + T(100820034)},
+         {grey, grey, grey, grey, grey, "10,10,10"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.id);

@@ -50,14 +50,13 @@ std::string GemKey(int kind, int level) { return std::to_string(kind) + "_" + st
 // Kinds 6 to 10 share the pictures and attribute names of kinds 1 to 5.
 int PictureKind(int kind) { return kind > 5 ? kind - 5 : kind; }
 
-int AttrNameOffset(int kind)
-{
+int AttrNameOffset(int kind) {
     const int offset = (kind - 1) % 5;
     return offset < 0 ? offset + 5 : offset;
 }
 
-long long AttrTotal(const GemUpData& record)
-{
+// Summed wide: ten table values may pass an int.
+long long AttrTotal(const GemUpData& record) {
     long long total = 0;
     for (int value : record.nAttr)
         total += value;

@@ -26,6 +26,7 @@
 #include "ui/BagWindowLayouts.h"
 #include "ui/SkillTipLayouts.h"
 #include "ui/BossTipLayouts.h"
+#include "ui/GemTipLayouts.h"
 #include "devserver/StorePlay.h"
 #include "devserver/PresagePlay.h"
 #include "ui/HudControlLayouts.h"
@@ -750,6 +751,7 @@ std::map<std::string, std::string> DevServer::ResourceFiles() const
             uiw::SaveBagWindowLayouts(folder) &&  // the bag window and its grid
             uiw::SaveSkillTipLayouts(folder) &&   // the skill, mount, amulet and hidden-weapon tips
             uiw::SaveBossTipLayouts(folder) &&  // the pill and boss tips
+            uiw::SaveGemTipLayouts(folder) &&  // the gem, gem set and bone-forging tips
             WritePresageContent(folder))  // the to-do reminders
             ReadTree(folder, "", files);
         RemoveTree(folder);

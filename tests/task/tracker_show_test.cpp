@@ -7,6 +7,7 @@
 #include "TrackerKit.h"
 
 #include "Engine/Director.h"
+#include "Kernel/AppDelegate.h"
 #include "Utility/CLoginData.h"
 
 namespace {
@@ -381,6 +382,36 @@ TEST_F(TrackerShow, MoveUISlidesTheWindowUpAndBackInATenthOfASecond)
     EXPECT_FLOAT_EQ(form->getPositionY(), origin.y);
 }
 
+// The host's line of the tracker, as valto_taskTrackerLine writes it.
+std::string HostLine()
+{
+    const int length = valto_taskTrackerLine(nullptr, 0);
+    if (length <= 0)
+        return std::string();
+    std::string text(static_cast<size_t>(length) + 1, '\0');
+    valto_taskTrackerLine(&text[0], length + 1);
+    text.resize(static_cast<size_t>(length));
+    return text;
+}
+
+TEST_F(TrackerShow, TheHostReadsTheTrackerAsOneLineWithTheMainTaskAndWhetherItIsHidden)
+{
+    ASSERT_NO_FATAL_FAILURE(Enter());
+    ASSERT_NO_FATAL_FAILURE(SetMain({MainRecord(kKillTask, {}, {{kWolf, 4}})}));
+    MainChanged(true);
+    EXPECT_EQ(HostLine(), "task tracker: kind 0, \"t101410079\" \"wolf\" \"(4/10)\", main task 101");
+    Post(453);
+    Frames(2);
+    EXPECT_EQ(HostLine(), "task tracker: kind 0, \"t101410079\" \"wolf\" \"(4/10)\", main task 101 (hidden)");
+    // And the HUD summary ends with it.
+    const int length = valto_hudSummary(nullptr, 0);
+    ASSERT_GT(length, 0);
+    std::string summary(static_cast<size_t>(length) + 1, '\0');
+    valto_hudSummary(&summary[0], length + 1);
+    summary.resize(static_cast<size_t>(length));
+    EXPECT_NE(summary.find(HostLine() + "\n"), std::string::npos);
+}
+
 class TrackerWithoutTexts : public TrackerShow {
 protected:
     void SetUp() override
@@ -416,6 +447,7 @@ TEST_F(TrackerWithoutLayout, StaysEmptyAndIgnoresTheBook)
 {
     ASSERT_NO_FATAL_FAILURE(Enter());
     EXPECT_EQ(Tracker()->GetForm(), nullptr);
+    EXPECT_EQ(HostLine(), "") << "no line for the host";
     EXPECT_EQ(Window(uiw::kTaskTrackForm), nullptr);
     ASSERT_NO_FATAL_FAILURE(SetDailyKill(kTiger, 8, 3));
     Book()->SetTrackTaskType(CRoleTask::kTrackConquer);

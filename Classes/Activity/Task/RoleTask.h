@@ -18,7 +18,6 @@
 #include "SDK/core/Singleton.h"
 
 class Event;
-class CDataParse;
 
 namespace Dax {
 

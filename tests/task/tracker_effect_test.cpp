@@ -78,6 +78,16 @@ TEST_F(TrackerEffect, OneEffectPlaysOnceAtItsPlaceAndGoesWhenItHasPlayed)
     EXPECT_EQ(Tracker()->GetTaskEffect()->GetAnimation()->GetCurAniId(), 5);
 }
 
+TEST_F(TrackerEffect, AnEffectDoesNotShowAHiddenTracker)
+{
+    ASSERT_NO_FATAL_FAILURE(Enter());
+    Post(453);
+    Frames(2);
+    Play(true);
+    EXPECT_NE(Tracker()->GetTaskEffect(), nullptr);
+    EXPECT_FALSE(Tracker()->IsShown());
+}
+
 TEST_F(TrackerEffect, AShort375PlaysNothing)
 {
     ASSERT_NO_FATAL_FAILURE(Enter());

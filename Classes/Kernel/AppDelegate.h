@@ -46,6 +46,10 @@ int valto_widgetCentre(const char* name, float* x, float* y);
 // at most size bytes (terminated) into out and returns the whole text's length, or 0
 // while the game world's HUD is not up (out then untouched).
 int valto_hudSummary(char* out, int size);
+// The task tracker's line "task tracker: kind K, "title" "name" "progress"" (with the
+// book's main task and "(hidden)" when it is), written as valto_hudSummary writes; 0
+// while there is no tracker window.
+int valto_taskTrackerLine(char* out, int size);
 // 1 while the HUD's function-button row stands (built and shown), else 0.
 int valto_hudRowUp();
 // Deletes the delegate and with it the main logic.

@@ -26,6 +26,8 @@
 #include "Config/CItem.h"
 #include "Logic/Package/BackPackage.h"
 #include "Logic/Package/BackPackageUILogic.h"
+#include "Activity/Task/RoleTask.h"
+#include "Activity/TaskUI/TaskTrackShow.h"
 #include "Utility/Utility.h"
 #include "World/CGameWorld.h"
 #include "World/CMainLogic.h"
@@ -172,7 +174,47 @@ void GuideLines(std::string& text)
     }
 }
 
+// The task tracker as the player reads it: the kind it follows, its three lines, and the
+// book's current main task; empty without a tracker window.
+std::string TaskTrackerLine(Dax::CGameWorld& world)
+{
+    const Dax::CTaskTrackShow* tracker =
+        static_cast<const Dax::CTaskTrackShow*>(world.GetUILogic().FindPanel("m_pTaskTrackShow"));
+    Dax::CWidgetForm* form = tracker ? tracker->GetForm() : nullptr;
+    if (!form)
+        return std::string();
+    auto line = [form](const char* name) {
+        const Dax::CStaticText* text = dynamic_cast<const Dax::CStaticText*>(form->GetChild(name));
+        return "\"" + (text ? text->GetText() : std::string()) + "\"";
+    };
+    std::string text = "task tracker: ";
+    Dax::CRoleTask* book = Dax::CRoleTask::GetInstance();
+    text += book ? "kind " + std::to_string(static_cast<int>(book->GetTrackTaskType())) : std::string("no book");
+    text += ", " + line("static_txt3") + " " + line("static_txt1") + " " + line("static_txt2");
+    const Dax::MainTaskInfo* main = book ? book->GetMainTaskInfo() : nullptr;
+    if (main)
+        text += ", main task " + std::to_string(main->taskId);
+    if (!tracker->IsShown())
+        text += " (hidden)";
+    return text;
+}
+
 } // namespace
+
+extern "C" int valto_taskTrackerLine(char* out, int size)
+{
+    CMainLogic* logic = CMainLogic::GetInstance();
+    Dax::CGameWorld* world = logic ? dynamic_cast<Dax::CGameWorld*>(logic->GetWorld()) : nullptr;
+    const std::string text = world ? TaskTrackerLine(*world) : std::string();
+    if (text.empty())
+        return 0;
+    if (out && size > 0) {
+        const size_t n = std::min(text.size(), static_cast<size_t>(size - 1));
+        std::memcpy(out, text.data(), n);
+        out[n] = '\0';
+    }
+    return static_cast<int>(std::min<size_t>(text.size(), 0x7fffffff));
+}
 
 extern "C" int valto_hudSummary(char* out, int size)
 {
@@ -253,6 +295,9 @@ extern "C" int valto_hudSummary(char* out, int size)
                     button->GetButton()->GetStrImage() + "\"";
         text += "\n";
     }
+    const std::string tracker = TaskTrackerLine(*world);
+    if (!tracker.empty())
+        text += tracker + "\n";
     if (out && size > 0) {
         const size_t n = std::min(text.size(), static_cast<size_t>(size - 1));
         std::memcpy(out, text.data(), n);

@@ -35,6 +35,7 @@
 extern "C" int valto_hudSummary(char* out, int size);
 extern "C" int valto_hudRowUp();
 extern "C" int valto_deathDialogUp();
+extern "C" int valto_taskTrackerLine(char* out, int size);
 
 namespace {
 
@@ -54,6 +55,22 @@ bool printHudSummary(const char* when)
     std::printf("valto-host: HUD summary (%s): %s", when, text.c_str());
     std::fflush(stdout);
     return true;
+}
+
+// Prints the task tracker's line whenever it reads differently from the last one printed.
+void printTrackerChange(std::string& last)
+{
+    const int length = valto_taskTrackerLine(nullptr, 0);
+    if (length <= 0)
+        return;
+    std::string text(static_cast<size_t>(length) + 1, '\0');
+    valto_taskTrackerLine(&text[0], length + 1);
+    text.resize(static_cast<size_t>(length));
+    if (text == last)
+        return;
+    last = text;
+    std::printf("valto-host: %s\n", text.c_str());
+    std::fflush(stdout);
 }
 
 bool isDirectory(const std::string& path)
@@ -165,6 +182,7 @@ int main(int argc, char** argv)
     bool rowShown = false;
     double deathSince = -1.0;  // the same for the death dialog, its first time
     bool deathShown = false;
+    std::string trackerLine;  // the task tracker's line last printed
     auto last = std::chrono::steady_clock::now();
     while (!director->isEnded() && (options.seconds <= 0 || gameTime < options.seconds - 1e-9) &&
            (options.untilStatus == 0 || status != options.untilStatus)) {
@@ -193,6 +211,9 @@ int main(int argc, char** argv)
             if (rowSince >= 0.0 && gameTime >= rowSince + kHudSettle)
                 rowShown = printHudSummary("the function-button row stands");
         }
+        // The tracker at each step of a task: accepted, progress, goals met, handed in.
+        if (hudShown)
+            printTrackerChange(trackerLine);
         // Once when the death dialog first stands, with its countdown.
         if (hudShown && !deathShown) {
             if (deathSince < 0.0 && valto_deathDialogUp())

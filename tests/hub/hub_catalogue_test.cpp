@@ -188,7 +188,7 @@ const SRow kRows[] = {
     {"m_pMasterHeadLogic", [](Hub& h, CDataParse& parser) { (void)parser; h._CreatMasterHeadUI(); }, [](Hub& h) { h._DestroyMasterHeadUI(); },
      {/* built whole: notes nothing */}, kKeep, nullptr, nullptr, false},
     {"m_pTaskTrackShow", [](Hub& h, CDataParse& parser) { (void)parser; h._CreateTaskTrackShow(); }, [](Hub& h) { h._DestroyTaskTrackShow(); },
-     {"CTaskTrackShow::Init"}, kKeep, nullptr, nullptr, false},
+     {/* built whole: notes nothing */}, kKeep, nullptr, nullptr, false},
     {"m_pBuffLogic", [](Hub& h, CDataParse& parser) { (void)parser; h._CreateBuffLogic(); }, [](Hub& h) { h._DestroyBuffLogic(); },
      {"CBuffLogic::Create"}, kReplace, nullptr, nullptr, false},
     {"m_pDeBuffLogic", [](Hub& h, CDataParse& parser) { (void)parser; h._CreateDeBuffLogic(); }, [](Hub& h) { h._DestroyDeBuffLogic(); },

@@ -43,7 +43,7 @@ const std::vector<std::string> kInitOrder = {
     "CLineMapUILogic",   "CActivityBtnUILogic",
     "CChatPrompt",       "CSkillGridUI",
     "CChatBtnLogic",
-    "CStallLogic",       "CTaskTrackShow",     "CBuffLogic",
+    "CStallLogic",       "CBuffLogic",
     "CDeBuffLogic",
     "CGuildButton",      "CHorseLogic",       "CGemLogic",           "CFirstRechargeBtn",
     "CToBeVipBtn",
@@ -76,8 +76,9 @@ TEST_F(HubLifeTest, InitBuildsTheHudInItsOrderAndSendsTheTwoRequests)
                                "m_pPlugBtnLogic", "m_pHorseBtn", "m_pBackPackageUILogic"})
         EXPECT_NE(Hub().FindPanel(member), nullptr) << member;
     EXPECT_NE(Dax::CHideBtnLogic::GetInstance(), nullptr);
-    // So is the combo counter.
+    // So is the combo counter, and the task tracker (tests/task follows it).
     EXPECT_NE(Hub().FindPanel("m_pFightBatter"), nullptr);
+    EXPECT_NE(Hub().FindPanel("m_pTaskTrackShow"), nullptr);
     // And the death dialog (tests/guide follows it).
     EXPECT_NE(Hub().FindPanel("m_pPlayerDieUI"), nullptr);
     // The ones whose constructors do everything, and the singletons made on the way.
@@ -299,7 +300,7 @@ TEST_F(HubLifeTest, UpdateTicksWhatExistsBeforeAndAfterInit)
                           "CUserCenter::update", "CGuildButton::update", "CHorseLogic::Update",
                           "CShopUI::Update",
                           "CActivityBtnUILogic::update", "CCountryBtn::update", "CFlowersBtn::update",
-                          "CTaskTrackShow::Update", "CGemLogic::Update", "COpenServerMain::Update",
+                          "CGemLogic::Update", "COpenServerMain::Update",
                           "CReceiveVipRewards::Update", "CGodTree::Update",
                           "CRaceIslandLogic::Update", "CSystemTimeUI::update",
                           "CStallLogic::OnUpdate", "CCountryVote::Update", "CGetBeautyByPhoneUI::Update",

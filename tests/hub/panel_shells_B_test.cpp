@@ -20,7 +20,6 @@
 #include "Activity/TaskUI/RankTaskUI/RankTaskUI.h"
 #include "Activity/TaskUI/TaoFaPrompt.h"
 #include "Activity/TaskUI/TaskRequest.h"
-#include "Activity/TaskUI/TaskTrackShow.h"
 #include "Activity/TaskUI/TaskUI.h"
 #include "Logic/Buff/BuffLogic.h"
 #include "Logic/Buff/DeBuffLogic.h"
@@ -200,12 +199,6 @@ std::vector<SShellCase> Cases()
          New<CTaskRequest>(),
          Void<CTaskRequest>([](CTaskRequest& o) { o.Init(Parser()); }),
          {"CTaskRequest::CTaskRequest", "CTaskRequest::Init"},
-         false,
-         {}},
-        {"task tracker",
-         New<CTaskTrackShow>(),
-         Void<CTaskTrackShow>([](CTaskTrackShow& o) { o.Init(); }),
-         {"CTaskTrackShow::CTaskTrackShow", "CTaskTrackShow::Init"},
          false,
          {}},
         {"task window",
@@ -711,17 +704,6 @@ TEST_F(PanelShellsTest, PagesShowStatesAndPicturesFollowTheLastCall)
         tasks.SelectPage(page);
         EXPECT_EQ(tasks.GetPage(), page);
     }
-
-    CTaskTrackShow tracker;
-    EXPECT_FALSE(tracker.IsShown());
-    tracker.Init();
-    EXPECT_TRUE(tracker.IsShown());
-    tracker.Hide();
-    EXPECT_FALSE(tracker.IsShown());
-    tracker.PlayTaskAni(true);
-    EXPECT_FALSE(tracker.IsShown()) << "an effect does not show a hidden tracker";
-    tracker.Show();
-    EXPECT_TRUE(tracker.IsShown());
 
     CGemLogic* gems = CGemLogic::Create();
     EXPECT_FALSE(gems->GetRoleUIOpen());

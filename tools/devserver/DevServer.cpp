@@ -39,6 +39,7 @@
 #include "devserver/ChatPlay.h"
 #include "devserver/ChatWinPlay.h"
 #include "devserver/GuidePlay.h"
+#include "devserver/TaskPlay.h"
 #include "ui/ActivityHubLayouts.h"
 #include "devserver/LoginServers.h"
 #include "devserver/UpdateContent.h"
@@ -374,11 +375,13 @@ bool WriteGameContent(const std::string& dir)
     itemTable.AddRow(fixtures::LayoutRow(items, {{1, kDemoItemTemplate}}));
     const std::vector<fixtures::Column> monsters = fixtures::MonsterTableColumns();
     fixtures::TableWriter monsterTable(monsters);
-    monsterTable.AddRow(fixtures::LayoutRow(monsters, {{1, kDemoMonsterTemplate}}));
+    monsterTable.AddRow(fixtures::LayoutRow(monsters, {{1, kDemoMonsterTemplate}, {2, "野狼"}}));
     monsterTable.AddRow(fixtures::LayoutRow(monsters, {{1, HudRowPlay::kBossTemplate}, {5, 3}}));  // a boss
     const std::vector<fixtures::Column> npcs = fixtures::NpcTableColumns();
     fixtures::TableWriter npcTable(npcs);
-    npcTable.AddRow(fixtures::LayoutRow(npcs, {{1, kDemoNpcTemplate}}));
+    // Where the NPC stands (its appear record's tile): the main tasks are handed in there.
+    npcTable.AddRow(fixtures::LayoutRow(npcs, {{1, kDemoNpcTemplate}, {2, DevServer::kDemoMapId}, {3, 10}, {4, 5},
+                                               {5, "接引使"}, {7, "1|none"}, {20, "1"}}));
     // The download-reward stages: the installed base is the first, the next is offered.
     return itemTable.WriteFile(dir + "/res/d_item.res") && monsterTable.WriteFile(dir + "/res/d_monster.res") &&
            npcTable.WriteFile(dir + "/res/d_npc.res") &&
@@ -468,6 +471,7 @@ void DevServer::playGame()
     NoticePlay notices;  // a report row and an announcement after the entry
     ChatPlay chat;
     GuidePlay guide;  // the level-up that unlocks function 103, later the hero's death
+    TaskPlay task(kSecondMapId);  // one main task after another, its goal on the second map
     while (!m_stopGame.load()) {
         guide.tick(*m_game);
         popups.tick(*m_game);
@@ -525,6 +529,7 @@ void DevServer::playGame()
             std::fflush(stdout);
         }
         hudRow.Tick(*m_game, transfers.MapId());
+        task.Tick(*m_game, transfers.MapId());
         if (contentAfter != 0 && m_game->framesWithId(101207).size() >= contentAfter) {
             contentAfter = 0;
             const std::vector<std::string> content = MapContentFrames();
@@ -732,6 +737,7 @@ std::map<std::string, std::string> DevServer::ResourceFiles() const
     AddMailBoardTexts(login.extraTexts);
     AddChatWinTexts(login.extraTexts);
     AddGuideDemoTexts(login.extraTexts);
+    TaskPlay::AddTexts(login.extraTexts);
     char folder[] = "/tmp/valto-devserver-XXXXXX";
     if (::mkdtemp(folder)) {
         // The game world's content too: after the update every file is read from the
@@ -752,7 +758,8 @@ std::map<std::string, std::string> DevServer::ResourceFiles() const
             uiw::SaveSkillTipLayouts(folder) &&   // the skill, mount, amulet and hidden-weapon tips
             uiw::SaveBossTipLayouts(folder) &&  // the pill and boss tips
             uiw::SaveGemTipLayouts(folder) &&  // the gem, gem set and bone-forging tips
-            WritePresageContent(folder))  // the to-do reminders
+            WritePresageContent(folder) &&  // the to-do reminders
+            TaskPlay::WriteContent(folder, kSecondMapId))  // the main tasks and the tracker
             ReadTree(folder, "", files);
         RemoveTree(folder);
     }

@@ -75,6 +75,13 @@ public:
     bool HasRiChangTask() const;
     int GetRankLevel() const { return m_nRankLevel; }
     void SetRankLevel(int level) { m_nRankLevel = level; }
+    // There is a current main task and the hero's level reaches its accept level.
+    bool IsAccept();
+    // Resumes automatic doing: by the tracked kind (the tracker's button, true) or by
+    // the kind the last automatic run served (false).
+    void GoOnTrackTask(bool byTrackedKind);
+    // Hands in a finish-type-1 main task that the hero's new level allows.
+    void OnRoleLevelChanged();
     // A walkable tile two tiles from the NPC on the side facing the hero.
     void GetNpcPos(PathSeek::Position& tile, int interaction);
 
@@ -125,6 +132,8 @@ public:
     void DelTreasureHuntTask() { DestroyTreasureHunt(); }
     bool HasTreasureHuntTask() const { return !m_treasureHuntList.empty(); }
     int GetFinishHuntTask() const;
+    // The monster template's type (2 elite, 3 boss); 1 without the template.
+    int GetMonsterType(int monsterId) const;
     TargetMonsterInfo* GetMonsterInfo(unsigned long long key) const;
     void GetMonsterInfo(unsigned int monsterId, std::vector<TargetMonsterInfo*>& out) const;
     void SetSelectTaFaID(unsigned long long id) { m_llSelectedConquerId = id; }

@@ -711,9 +711,10 @@ const CMsgRoutes<CGameUILogic>& CGameUILogic::ClientRoutes()
         {373, [](H& h, CDataParse& in) { h._CreateScenarioZoneMonsterUI(in.ReadINT()); }},
         {374, &H::_DestroyScenarioZoneMonsterUI},
         {375, [](H& h, CDataParse& in) {
-             const bool finished = in.ReadBOOL();
-             if (h.m_pTaskTrackShow)
-                 h.m_pTaskTrackShow->PlayTaskAni(finished);
+             // True: a main task was accepted; false: its goals were met.
+             const bool accepted = in.ReadBOOL();
+             if (!in.Failed() && h.m_pTaskTrackShow)
+                 h.m_pTaskTrackShow->PlayTaskAni(accepted);
          }},
         {376, [](H& h, CDataParse& in) { h._CreateScenarioZoneTimeUI(in.ReadINT()); }},
         {377, &H::_DestroyScenarioZoneTimeUI},

@@ -337,6 +337,8 @@ public:
     static std::string EventName;
     CMainTaskChange() : Event(EventName, nullptr) {}
     virtual ~CMainTaskChange() {}
+
+    int loginFlag = 0; // 1 after the login snapshot rebuilt the main list, 0 after an update
 };
 
 class CMainTaskFinish : public Event

@@ -49,6 +49,8 @@ enum : int {
     kCloakEdge2 = 18191,
     kStarStone = 18264,
     kCloakStone = 18192,
+    kStarStone4 = 18265,  // four values
+    kStarNoRow = 18266,   // no stone row
     kFrag = 18001,      // album record 1
     kFrag2 = 18004,     // album record 2
     kFragLost = 18124,  // no album record
@@ -111,6 +113,8 @@ protected:
             item(id, "石", 3, 10, 1, 1, 1, "石", 0);
         item(kStarStone, "星石", 3, 0, 5, 30, 4, "星", 0);
         item(kCloakStone, "披石", 3, 0, 5, 30, 4, "披", 0);
+        item(kStarStone4, "四星石", 3, 0, 5, 30, 4, "星", 0);
+        item(kStarNoRow, "空星石", 3, 0, 5, 30, 4, "星", 0);
         for (int id : std::vector<int>{18000, kFrag, 18002, 18003, kFrag2, kFragLost})
             item(id, "碎片", 3, 0, 1, 1, 1, "碎片说明", 0);
         ASSERT_TRUE(items.WriteFile(Asset("res/d_item.res")));
@@ -127,6 +131,7 @@ protected:
             stone.push_back({"c" + std::to_string(c), fixtures::kInt32});
         fixtures::TableWriter stars(stone);
         stars.AddRow({kStarStone, 1, 1, 0, 2, 0, 10, 0, 0, 0, 0, 5});
+        stars.AddRow({kStarStone4, 2, 1, 0, 2, 0, 1, 2, 3, 4, 0, 0});
         ASSERT_TRUE(stars.WriteFile(Asset("res/d_star_array_stone.res")));
         fixtures::TableWriter cloaks(stone);
         cloaks.AddRow({kCloakStone, 1, 1, 0, 2, 0, 10, 0, 0, 0, 0, 5});

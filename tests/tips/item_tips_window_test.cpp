@@ -502,6 +502,18 @@ TEST_F(ItemTipWindow, ShowRegistersAtTheLayoutsZAndRaisesTheTutorialsEvents)
     Tip().CloseTips();
     EXPECT_TRUE(events.Take().empty()) << "closing a closed tip raises nothing";
     EXPECT_EQ(Tip().GetInstanceId(), 5u) << "what was shown stays";
+
+    // The touch form closes only for a touch outside the window.
+    ASSERT_TRUE(Show(potion.get(), 2));
+    events.Take();
+    const engine::Vec2 inside = Tip().GetWindow()->convertToWorldSpace(engine::Vec2(150, 200));
+    TipTouch in(inside.x, inside.y);
+    Tip().CloseTips(in.get());
+    EXPECT_TRUE(Tip().IsOpen());
+    TipTouch out(inside.x + uiw::kItemTipWidth, inside.y);
+    Tip().CloseTips(out.get());
+    EXPECT_FALSE(Tip().IsOpen());
+    EXPECT_EQ(events.Take(), (std::vector<std::pair<int, int>>{{1022, 2}}));
     EXPECT_FALSE(Tip().ShowTips(nullptr, 1, engine::Vec2(1, 1), 0));
     EXPECT_TRUE(events.Take().empty());
 }

@@ -55,6 +55,7 @@
 #include "loopback/ProtocolServer.h"
 #include "ui/HubLayouts.h"
 #include "ui/HudPopupLayouts.h"
+#include "ui/ItemTipLayouts.h"
 #include "ui/ImageFixture.h"
 #include "ui/LoadingAssets.h"
 #include "ui/LoginLayouts.h"
@@ -746,6 +747,7 @@ std::map<std::string, std::string> DevServer::ResourceFiles() const
             WriteMailContent(folder) && WriteChatWinContent(folder) &&
             WriteGuideDemoContent(folder) &&  // the unlock, the tutorial step and the death dialog
             uiw::SaveBagWindowLayouts(folder) &&  // the bag window and its grid
+            uiw::WriteItemTipAssets(folder) &&  // the item, reputation and help tips
             WritePresageContent(folder))  // the to-do reminders
             ReadTree(folder, "", files);
         RemoveTree(folder);

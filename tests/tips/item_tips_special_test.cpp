@@ -102,6 +102,18 @@ TEST_F(ItemTipSpecial, AFragmentNamesItsAlbumRecordPageAndCounts)
         EXPECT_EQ(Text("currency_btn211"), "t100820054") << k.what;
     }
 
+    // The album's lookups: an item no collection lists leaves the page as it was.
+    Dax::CCollectLogic* album = Dax::CCollectLogic::GetInstance();
+    ASSERT_NE(album, nullptr);
+    int page = -1;
+    EXPECT_EQ(album->GetFragData(kPotion, page).strText, "");
+    EXPECT_EQ(page, -1);
+    EXPECT_EQ(album->GetFragData(18003, page).strText, "碎片18003");
+    EXPECT_EQ(page, 0);
+    ASSERT_NE(album->GetTCollectData(2), nullptr);
+    EXPECT_EQ(album->GetTCollectData(2)->fragments.count(0), 1u) << "the empty groups keep one entry";
+    EXPECT_EQ(album->GetTCollectData(3), nullptr);
+
     // No album record: the window still opens with what it filled before the record.
     std::unique_ptr<Dax::CItem> lost(MakeItem(kFragLost, 5, 2));
     ASSERT_TRUE(Show(lost.get(), 1));

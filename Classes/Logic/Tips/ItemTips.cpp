@@ -527,10 +527,8 @@ bool CItemTips::_InitStoneForm(CItem* item, int from, bool star)
         if (from != kFromBag)
             use->setVisible(false);
     }
-    if (CStaticImage* picture = Child<CStaticImage>(form, "item")) {
-        picture->SetImage(item->GetItemImageName());
+    if (CStaticImage* picture = Child<CStaticImage>(form, "item"))
         _AddIconBox(picture, item);
-    }
     if (CStaticImage* bindMark = Child<CStaticImage>(form, "tips_print_yibangding1"))
         bindMark->setVisible(item->GetIsBind() != 0);
     if (CStaticText* text = Child<CStaticText>(form, "itemname_txt"))

@@ -152,6 +152,12 @@ TEST_F(ItemTipSpecial, TheUseButtonFollowsTheAlbumsProgress)
     EXPECT_EQ(ids, (std::vector<unsigned int>{MsgId::kNoticeClient, MsgId::kCloseAllTips}));
     EXPECT_TRUE(AtServer(MsgId::kUseItemRequest).empty());
     EXPECT_FALSE(Tip().IsOpen());
+
+    // Shown again, the complete entry has no use button.
+    ASSERT_TRUE(Show(Bag().GetPackage().GetItem(2), 1, 2));
+    EXPECT_FALSE(Visible("currency_btn211"));
+    EXPECT_EQ(Text("static_txt2"), "t108620019");
+    EXPECT_EQ(Child<Dax::CStaticText>("static_txt2")->GetColor(), red);
 }
 
 TEST_F(ItemTipSpecial, StoneValuesFillTheRowsInEachWindowsOrder)

@@ -611,6 +611,9 @@ enum : unsigned int {
     kZoneRewardAsk = 128214,        // request: Int32 1, the zone reward
     kMountStageAsk = 126209,        // request: the id alone, from the mount reminder row
 
+    // ---- the item tip ----
+    kItemTipShopBuy = 205,          // 64-bit instance id: the NPC shop buys the catalogue item (0) or rebuys it
+
     // Ids from here up are the servers'; a server may post nothing below it but
     // the login replies.
     kFirstServerId = 100000,

@@ -29,6 +29,7 @@
 #include "loopback/ChatMessages.h"
 #include "ui/ChatStripLayouts.h"
 #include "ui/ImageFixture.h"
+#include "ui/ItemTipLayouts.h"
 #include "ui/NpcDialogLayouts.h"
 
 namespace chattest {
@@ -181,6 +182,7 @@ protected:
     void WriteAssets() override
     {
         ASSERT_TRUE(uiw::WriteChatStripLayouts(Asset("ui/960X640")));
+        ASSERT_TRUE(uiw::WriteItemTipAssets(m_assets));
         ASSERT_TRUE(uiw::WriteInteractMenuLayout(Asset("ui/960X640/" + std::string(uiw::kInteractMenuLayout).substr(3))));
         std::vector<uiw::SheetFrame> frames;
         for (int v = 1; v <= 3; ++v) {

@@ -179,16 +179,19 @@ TEST_F(ChatLineTouch, AnEquipmentLinkShowsWhatTheLinkCarries)
     EXPECT_EQ(tip.llCompareId, 77u) << "beside the worn blade, of the same kind";
     EXPECT_EQ(tip.nCompareTemplateId, kBlade);
 
+    tips->CloseAllTips();
     Touch(links[1]);
-    ASSERT_EQ(tips->GetItemTipCount(), before + 2);
-    const Dax::SItemTip item = tips->GetItemTip();
-    EXPECT_FALSE(item.bEquipment);
-    EXPECT_EQ(item.nTemplateId, kColourItem0 + 2);
-    EXPECT_EQ(item.llInstanceId, 99u);
-    EXPECT_EQ(item.nBind, 1);
-    EXPECT_EQ(item.nCount, 12);
-    EXPECT_EQ(item.nValue, 3);
-    EXPECT_EQ(item.llCompareId, 0u);
+    const Dax::CItemTips& item = tips->GetItemTips();
+    ASSERT_TRUE(item.IsOpen());
+    EXPECT_EQ(item.GetTemplateId(), kColourItem0 + 2);
+    EXPECT_EQ(item.GetInstanceId(), 99u);
+    EXPECT_EQ(item.GetFrom(), 5);
+    EXPECT_EQ(item.GetCell(), 3);
+    Dax::CWidget* bound = item.GetWindow()->GetChild("tips_print_yibangding1");
+    ASSERT_NE(bound, nullptr);
+    EXPECT_TRUE(bound->isVisible()) << "the link's bind flag";
+    EXPECT_FALSE(tips->GetCompareTips().IsOpen()) << "an item has nothing to compare";
+    tips->CloseAllTips();
     Windows()->removeChild(line, true);
 }
 
@@ -213,17 +216,18 @@ TEST_F(ChatLineTouch, ALinkNamedOutsideTheTenSlotsShowsNoTip)
     ASSERT_EQ(ItemLinks(line).size(), 1u);
     Dax::CLinkText* link = ItemLinks(line)[0];
     Dax::CTipsMgr* tips = Dax::CTipsMgr::GetInstance();
+    tips->CloseAllTips();
     for (const char* name : {"10", "-1", "11", "x", "", "99999999999"}) {
         SCOPED_TRACE(name);
-        const int before = tips->GetItemTipCount();
         link->SetName(name);
         line->_OnTouchLink(link);
-        EXPECT_EQ(tips->GetItemTipCount(), before);
+        EXPECT_FALSE(tips->GetItemTips().IsOpen());
     }
     link->SetName("0");
-    const int before = tips->GetItemTipCount();
     line->_OnTouchLink(link);
-    EXPECT_EQ(tips->GetItemTipCount(), before + 1);
+    EXPECT_TRUE(tips->GetItemTips().IsOpen());
+    EXPECT_EQ(tips->GetItemTips().GetTemplateId(), kColourItem0 + 1);
+    tips->CloseAllTips();
 }
 
 } // namespace

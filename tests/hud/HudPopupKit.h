@@ -25,6 +25,7 @@
 #include "fixtures/Layouts.h"
 #include "fixtures/TableLayouts.h"
 #include "ui/HudPopupLayouts.h"
+#include "ui/ItemTipLayouts.h"
 
 namespace hudtest {
 
@@ -50,6 +51,7 @@ protected:
     void WriteAssets() override
     {
         ASSERT_TRUE(uiw::WriteHudPopupAssets(m_assets));
+        ASSERT_TRUE(uiw::WriteItemTipAssets(m_assets));
         const std::vector<fixtures::Column> columns = fixtures::ItemTableColumns();
         fixtures::TableWriter items(columns);
         auto equip = [&](int id, const char* name, int kind, int attack) {

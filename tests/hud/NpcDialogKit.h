@@ -20,6 +20,7 @@
 #include "fixtures/ResWriter.h"
 #include "fixtures/TableLayouts.h"
 #include "ui/ImageFixture.h"
+#include "ui/ItemTipLayouts.h"
 #include "ui/NpcDialogLayouts.h"
 
 namespace hudtest {
@@ -91,6 +92,7 @@ protected:
     void WriteAssets() override
     {
         ASSERT_TRUE(uiw::WriteTaskNpcLayout(UiAsset(uiw::kTaskNpcLayout), m_taskCuts));
+        ASSERT_TRUE(uiw::WriteItemTipAssets(m_assets));
         ASSERT_TRUE(uiw::WriteFuncNpcLayout(UiAsset(uiw::kFuncNpcLayout), m_funcCuts));
         ASSERT_TRUE(uiw::WriteInteractMenuLayout(UiAsset(uiw::kInteractMenuLayout), m_menuCuts));
         for (const char* head : {"head/npc/npchead_3.png.bt", "head/npc/npchead_4.png.bt"})

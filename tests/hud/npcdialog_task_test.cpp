@@ -208,13 +208,22 @@ TEST_F(TaskNpcTest, EquipmentForTheOtherSexIsSkippedAndTheNextRewardTakesItsSlot
         int source;
     } tips[] = {{0, kItem, false, 5}, {1, kEquipMale, true, 2}};
     for (const Tip& t : tips) {
+        Dax::CTipsMgr::GetInstance()->CloseAllTips();
         ui->_OnClickItem(ui->GetSlot(t.slot).pIcon);
-        const Dax::SItemTip& shown = Dax::CTipsMgr::GetInstance()->GetItemTip();
-        EXPECT_TRUE(shown.bOpen);
-        EXPECT_EQ(shown.nTemplateId, t.templateId) << t.slot;
-        EXPECT_EQ(shown.bEquipment, t.equipment) << t.slot;
-        EXPECT_EQ(shown.nSource, t.source) << t.slot;
+        if (t.equipment) {
+            const Dax::SItemTip& shown = Dax::CTipsMgr::GetInstance()->GetItemTip();
+            EXPECT_TRUE(shown.bOpen);
+            EXPECT_EQ(shown.nTemplateId, t.templateId) << t.slot;
+            EXPECT_TRUE(shown.bEquipment) << t.slot;
+            EXPECT_EQ(shown.nSource, t.source) << t.slot;
+            continue;
+        }
+        const Dax::CItemTips& shown = Dax::CTipsMgr::GetInstance()->GetItemTips();
+        EXPECT_TRUE(shown.IsOpen()) << t.slot;
+        EXPECT_EQ(shown.GetTemplateId(), t.templateId) << t.slot;
+        EXPECT_EQ(shown.GetFrom(), t.source) << t.slot;
     }
+    Dax::CTipsMgr::GetInstance()->CloseAllTips();
 }
 
 TEST_F(TaskNpcTest, MainTaskTemplatesAreFoundByKindAndId)

@@ -221,23 +221,26 @@ TEST_F(NewItemTest, TheIconShowsTheTipOfABoundStackFirst)
     PutItem(5, kPill, 55, 2, false);
     PutItem(9, kPill, 99, 2, true);
     Show(55);
-    const int before = tips->GetItemTipCount();
+    Dax::CItemTips& tip = tips->GetItemTips();
+    tips->CloseAllTips();
     Tap(Popup()->GetIcon());
     Pass(0.5f);  // a single tap is told once a double tap can no longer follow
-    EXPECT_EQ(tips->GetItemTipCount(), before + 1);
-    EXPECT_EQ(tips->GetItemTip().llInstanceId, 99u);
-    EXPECT_EQ(tips->GetItemTip().nSource, 1);
-    EXPECT_EQ(tips->GetItemTip().nValue, 9);
+    ASSERT_TRUE(tip.IsOpen());
+    EXPECT_EQ(tip.GetInstanceId(), 99u);
+    EXPECT_EQ(tip.GetFrom(), 1);
+    EXPECT_EQ(tip.GetCell(), 9);
+    tips->CloseAllTips();
 
     // With none left in the bag: the template's read-only tip.
     Bag().RemoveItem(5);
     Bag().RemoveItem(9);
     Tap(Popup()->GetIcon());
     Pass(0.5f);  // a single tap is told once a double tap can no longer follow
-    EXPECT_EQ(tips->GetItemTipCount(), before + 2);
-    EXPECT_EQ(tips->GetItemTip().nTemplateId, kPill);
-    EXPECT_EQ(tips->GetItemTip().nSource, 5);
-    EXPECT_EQ(tips->GetItemTip().nValue, 0);
+    ASSERT_TRUE(tip.IsOpen());
+    EXPECT_EQ(tip.GetTemplateId(), kPill);
+    EXPECT_EQ(tip.GetFrom(), 5);
+    EXPECT_EQ(tip.GetCell(), 0);
+    tips->CloseAllTips();
     // And use with nothing left only closes.
     ASSERT_NO_FATAL_FAILURE(Use());
     EXPECT_EQ(Posted(), (std::vector<unsigned int>{MsgId::kNewItemClose}));

@@ -35,6 +35,7 @@
 #include "ui/BatchUseLayouts.h"
 #include "ui/HubLayouts.h"
 #include "ui/HudPopupLayouts.h"
+#include "ui/ItemTipLayouts.h"
 
 namespace invtest {
 
@@ -130,6 +131,7 @@ protected:
     void WriteAssets() override
     {
         ASSERT_TRUE(uiw::WriteHudPopupAssets(m_assets));
+        ASSERT_TRUE(uiw::WriteItemTipAssets(m_assets));
         ASSERT_TRUE(uiw::SaveBatchUseLayout(m_assets, m_batchLayout));
         ASSERT_TRUE(uiw::SaveDownloadRewardAssets(m_assets, m_noticeLayout));
         const std::vector<fixtures::Column> columns = fixtures::ItemTableColumns();

@@ -38,11 +38,11 @@ TEST_F(BatchUse, AStackOfFiveCountsUpToFiveAndDownToZeroAndZeroOnlyCloses)
     ASSERT_NO_FATAL_FAILURE(Tap(Dialog()->GetIconBox()));
     Pass(0.4f);
     ASSERT_NE(Dax::CTipsMgr::GetInstance(), nullptr);
-    const Dax::SItemTip& tip = Dax::CTipsMgr::GetInstance()->GetItemTip();
-    EXPECT_TRUE(tip.bOpen);
-    EXPECT_EQ(tip.llInstanceId, 301u);
-    EXPECT_EQ(tip.nSource, 5);
-    EXPECT_EQ(tip.nValue, 0);
+    const Dax::CItemTips& tip = Dax::CTipsMgr::GetInstance()->GetItemTips();
+    EXPECT_TRUE(tip.IsOpen());
+    EXPECT_EQ(tip.GetInstanceId(), 301u);
+    EXPECT_EQ(tip.GetFrom(), 5);
+    EXPECT_EQ(tip.GetCell(), 0);
     Dax::CTipsMgr::GetInstance()->CloseAllTips();
 
     for (const char* expected : {"2", "3", "4", "5"}) {
@@ -343,11 +343,11 @@ TEST_F(BatchUse, AnItemRemovedElsewhereClosesTheDialogAndItsButtonsTouchNothingF
     Bag().MessageProc(MsgId::kBagItemList, reload.data(), static_cast<unsigned int>(reload.size()));
     ASSERT_NE(Bag().GetPackage().GetItem(8), nullptr) << "the reload took";
     ASSERT_NE(Form(), nullptr);
-    const int tips = Dax::CTipsMgr::GetInstance()->GetItemTipCount();
+    Dax::CTipsMgr::GetInstance()->CloseAllTips();
     for (Dax::CWidget* w : std::vector<Dax::CWidget*>{Add(), Reduce(), Max(), box, UseButton()})
         ASSERT_NO_FATAL_FAILURE(Tap(w));
     Pass(0.4f);  // the icon's single tap is delivered after 0.3 s
-    EXPECT_EQ(Dax::CTipsMgr::GetInstance()->GetItemTipCount(), tips) << "no tip of an item that is gone";
+    EXPECT_FALSE(Dax::CTipsMgr::GetInstance()->GetItemTips().IsOpen()) << "no tip of an item that is gone";
     Frames(2);
     EXPECT_EQ(SentOf(kUse), Msgs{});
     EXPECT_EQ(Form(), nullptr);
@@ -381,7 +381,8 @@ TEST_F(BatchUse, AReloadedBagThatKeepsTheStackKeepsTheDialogOnItsNewObject)
     EXPECT_EQ(Dialog()->GetIconBox()->GetBindingItem(), fresh);
     ASSERT_NO_FATAL_FAILURE(Tap(Dialog()->GetIconBox()));
     Pass(0.4f);
-    EXPECT_EQ(Dax::CTipsMgr::GetInstance()->GetItemTip().llInstanceId, 801u);
+    EXPECT_TRUE(Dax::CTipsMgr::GetInstance()->GetItemTips().IsOpen());
+    EXPECT_EQ(Dax::CTipsMgr::GetInstance()->GetItemTips().GetInstanceId(), 801u);
     Dax::CTipsMgr::GetInstance()->CloseAllTips();
     ASSERT_NO_FATAL_FAILURE(Tap(Add()));
     Mark();

@@ -106,23 +106,22 @@ TEST_F(ProPackage, AnItemTapShowsItsTipAnEmptyCellNothingAndCollectTogglesTheBag
     std::vector<Dax::CItemIconBox*> boxes = StripBoxes();
     ASSERT_EQ(boxes.size(), 6u);
 
-    const int before = tips->GetItemTipCount();
+    const Dax::CItemTips& tip = tips->GetItemTips();
+    tips->CloseAllTips();
     // The strip hands a tap on to its content after its own click delay, the box reports
     // a single tap after its own.
     ASSERT_NO_FATAL_FAILURE(Tap(boxes[4]));
     Pass(0.4f);
     Pass(0.4f);
-    EXPECT_EQ(tips->GetItemTipCount(), before) << "an empty cell shows no tip";
+    EXPECT_FALSE(tip.IsOpen()) << "an empty cell shows no tip";
 
     ASSERT_NO_FATAL_FAILURE(Tap(boxes[1]));
     Pass(0.4f);
     Pass(0.4f);
-    EXPECT_EQ(tips->GetItemTipCount(), before + 1);
-    const Dax::SItemTip& tip = tips->GetItemTip();
-    EXPECT_TRUE(tip.bOpen);
-    EXPECT_EQ(tip.nTemplateId, kPotion);
-    EXPECT_EQ(tip.nSource, 7);
-    EXPECT_EQ(tip.nValue, 0);
+    EXPECT_TRUE(tip.IsOpen());
+    EXPECT_EQ(tip.GetTemplateId(), kPotion);
+    EXPECT_EQ(tip.GetFrom(), 7);
+    EXPECT_EQ(tip.GetCell(), 0);
     tips->CloseAllTips();
 
     Mark();

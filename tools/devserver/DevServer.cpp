@@ -59,6 +59,7 @@
 #include "loopback/ProtocolServer.h"
 #include "ui/HubLayouts.h"
 #include "ui/HudPopupLayouts.h"
+#include "ui/ItemTipLayouts.h"
 #include "ui/ImageFixture.h"
 #include "ui/LoadingAssets.h"
 #include "ui/LoginLayouts.h"
@@ -758,6 +759,7 @@ std::map<std::string, std::string> DevServer::ResourceFiles() const
             uiw::SaveSkillTipLayouts(folder) &&   // the skill, mount, amulet and hidden-weapon tips
             uiw::SaveBossTipLayouts(folder) &&  // the pill and boss tips
             uiw::SaveGemTipLayouts(folder) &&  // the gem, gem set and bone-forging tips
+            uiw::WriteItemTipAssets(folder) &&  // the item, reputation and help tips
             WritePresageContent(folder) &&  // the to-do reminders
             TaskPlay::WriteContent(folder, kSecondMapId))  // the main tasks and the tracker
             ReadTree(folder, "", files);

@@ -9,6 +9,7 @@ namespace Dax {
 
 CCollectLogic::CCollectLogic()
 {
+    InitTCollectData();
 }
 
 CCollectLogic::~CCollectLogic()
@@ -64,6 +65,50 @@ SItemNumType CCollectLogic::GetSItemtData(int itemId) const
             return item->second;
     }
     return SItemNumType();
+}
+
+bool CCollectLogic::InitTCollectData()
+{
+    m_mapCollect.clear();
+    STableFile file("d_collect.res");
+    file.logFile = "CollectLogic.log";
+    return LoadTableRows<SLocalCollectType>(
+               file,
+               [](CDataParse& in, SLocalCollectType& row) {
+                   row.nId = in.ReadINT();
+                   row.nPageType = in.ReadINT();
+                   row.strName = in.ReadString();
+                   for (int group = 0; group < 10; ++group) {
+                       SFragInfoType fragment;
+                       fragment.nItemId = in.ReadINT();
+                       fragment.nValue = in.ReadINT();
+                       fragment.strText = in.ReadString();
+                       row.fragments[fragment.nItemId] = fragment;
+                   }
+                   row.nBuffId = in.ReadINT();
+                   row.strTail = in.ReadString();
+               },
+               [this](std::unique_ptr<SLocalCollectType> row) {
+                   const int id = row->nId;
+                   InsertLast(m_mapCollect, id, std::move(row));
+               }) == 1;
+}
+
+const SLocalCollectType* CCollectLogic::GetTCollectData(int id) const
+{
+    return FindRecord(m_mapCollect, id);
+}
+
+SFragInfoType CCollectLogic::GetFragData(int itemId, int& page) const
+{
+    for (const auto& collection : m_mapCollect) {
+        auto fragment = collection.second->fragments.find(itemId);
+        if (fragment != collection.second->fragments.end()) {
+            page = collection.second->nPageType - 1;
+            return fragment->second;
+        }
+    }
+    return SFragInfoType();
 }
 
 void CCollectLogic::Update(float dt)

@@ -23,6 +23,8 @@
 #include "devserver/HudControlPlay.h"
 #include "devserver/HudRowPlay.h"
 #include "devserver/MailPlay.h"
+#include "ui/EquipTipLayouts.h"
+#include "ui/TipsLayouts.h"
 #include "ui/BagWindowLayouts.h"
 #include "devserver/StorePlay.h"
 #include "devserver/PresagePlay.h"
@@ -729,6 +731,8 @@ std::map<std::string, std::string> DevServer::ResourceFiles() const
     AddMailBoardTexts(login.extraTexts);
     AddChatWinTexts(login.extraTexts);
     AddGuideDemoTexts(login.extraTexts);
+    for (const auto& text : uiw::EquipTipTexts())  // the equipment tip
+        login.extraTexts.push_back(text);
     char folder[] = "/tmp/valto-devserver-XXXXXX";
     if (::mkdtemp(folder)) {
         // The game world's content too: after the update every file is read from the
@@ -746,6 +750,7 @@ std::map<std::string, std::string> DevServer::ResourceFiles() const
             WriteMailContent(folder) && WriteChatWinContent(folder) &&
             WriteGuideDemoContent(folder) &&  // the unlock, the tutorial step and the death dialog
             uiw::SaveBagWindowLayouts(folder) &&  // the bag window and its grid
+            uiw::SaveEquipTipLayouts(folder) && uiw::SaveTipsSheet(folder) &&  // the equipment tip and its sheet
             WritePresageContent(folder))  // the to-do reminders
             ReadTree(folder, "", files);
         RemoveTree(folder);

@@ -12,6 +12,8 @@
 
 #include <set>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "ui/UiWriter.h"
 
@@ -32,6 +34,8 @@ struct EquipTipLayoutOptions {
 UiWriter EquipTipLayout(const EquipTipLayoutOptions& options = EquipTipLayoutOptions());
 UiWriter EquipListLayout(const EquipTipLayoutOptions& options = EquipTipLayoutOptions());
 bool SaveEquipTipLayouts(const std::string& root, const EquipTipLayoutOptions& options = EquipTipLayoutOptions());
+// The tip's UI texts (captions, buttons, kinds, attribute names) for a demo text table.
+std::vector<std::pair<int, std::string>> EquipTipTexts();
 
 } // namespace uiw
 

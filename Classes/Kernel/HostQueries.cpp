@@ -28,6 +28,7 @@
 #include "Logic/Package/BackPackageUILogic.h"
 #include "Activity/Task/RoleTask.h"
 #include "Activity/TaskUI/TaskTrackShow.h"
+#include "Logic/Tips/TipsMgr.h"
 #include "Utility/Utility.h"
 #include "World/CGameWorld.h"
 #include "World/CMainLogic.h"
@@ -283,6 +284,19 @@ extern "C" int valto_hudSummary(char* out, int size)
         }
         text += "\n";
     }
+    // The open tips: the equipment tip and the worn piece beside it, by name, instance and origin.
+    if (Dax::CTipsMgr* tips = Dax::CSingleton<Dax::CTipsMgr>::GetInstance()) {
+        std::string open;
+        const struct {
+            const char* what;
+            Dax::CEquipTips& tip;
+        } shown[] = {{"equipment", tips->GetEquipTips()}, {"comparison", tips->GetCompareTips()}};
+        for (const auto& s : shown)
+            if (s.tip.IsOpen())
+                open += std::string(open.empty() ? " " : "; ") + s.what + " \"" + s.tip.GetItemName() + "\" #" +
+                        std::to_string(s.tip.GetInstanceId()) + " from " + std::to_string(s.tip.GetFrom());
+        text += "tips:" + (open.empty() ? std::string(" none") : open) + "\n";
+    }
     // The to-do list in list order (the panel's top row last) and what its button announces.
     if (const Dax::CPresageLogic* todo = Dax::CPresageLogic::GetInstance()) {
         text += "to-do: " + std::to_string(todo->GetDataCount()) + " entries";
@@ -310,6 +324,12 @@ extern "C" int valto_deathDialogUp()
 {
     const Dax::CPlayerDieUI* dialog = Dax::CPlayerDieUI::GetInstance();
     return dialog && dialog->IsShown() ? 1 : 0;
+}
+
+extern "C" int valto_equipTipUp()
+{
+    Dax::CTipsMgr* tips = Dax::CSingleton<Dax::CTipsMgr>::GetInstance();
+    return tips && tips->GetEquipTips().IsOpen() ? 1 : 0;
 }
 
 extern "C" int valto_hudRowUp()

@@ -592,6 +592,11 @@ enum : unsigned int {
     kDragTakeOffRequest = 106202,     // request: 64-bit equipment instance
     kTradeIntoItem = 122205,          // request: 16-bit trade slot, 64-bit item instance
     kTradeRemoveItem = 122206,        // request: 64-bit item instance
+    // ---- the tip manager and the equipment tip (tipsmgr: Classes/Logic/Tips) ----
+    // (19 kCloseAllTips, 148 kChatWinItemLink, 10083 kConfirmNotice, 104203
+    // kUseItemRequest, 104209 kBagDiscardRequest and 106202 kDragTakeOffRequest stand above)
+    kTouchDownNotice = 10007,         // no payload: every touch-down; features close their pop-ups
+    kShopBuyShown = 205,              // 64-bit item instance: the NPC shop buys the shown piece or item (0: the catalogue's), or rebuys it
     // ---- the to-do reminders: list, checker, panel and button (presage) ----
     kPresagePanelOpen = 409,        // 32-bit sub type: the to-do panel opens on it (or refreshes)
     kPresagePanelClose = 410,       // no payload: the to-do panel closes
@@ -610,9 +615,6 @@ enum : unsigned int {
     kWageAsk = 152204,              // request: the id alone
     kZoneRewardAsk = 128214,        // request: Int32 1, the zone reward
     kMountStageAsk = 126209,        // request: the id alone, from the mount reminder row
-
-    // ---- the item tip ----
-    kItemTipShopBuy = 205,          // 64-bit instance id: the NPC shop buys the catalogue item (0) or rebuys it
 
     // Ids from here up are the servers'; a server may post nothing below it but
     // the login replies.

@@ -245,8 +245,9 @@ void CGameWorld::Update(float dt)
         bag->OnUpdate(dt);
     if (CPetDataMgr* pets = CPetDataMgr::Inst())
         pets->Update(dt);
-    if (m_pTipsMgr)
-        m_pTipsMgr->OnUpdate(dt);
+    // The registered manager, asked quietly: the lookup that reports is the features'.
+    if (CTipsMgr* tips = CSingleton<CTipsMgr>::GetInstance())
+        tips->OnUpdate(dt);
     if (CAniAutoReleaseMgr* keep = CAniAutoReleaseMgr::GetInstance())
         keep->Update(dt);
     if (CLoadResource* loader = CLoadResource::GetInstance())
@@ -447,7 +448,7 @@ bool CGameWorld::ccTouchBegan(engine::Touch* touch, engine::Event* event)
     // These see every touch first; their answers do not decide the owner.
     if (m_pGameGuide)
         m_pGameGuide->ccTouchBegan(touch, event);
-    if (CTipsMgr* tips = CTipsMgr::GetInstance())
+    if (CTipsMgr* tips = CSingleton<CTipsMgr>::GetInstance())
         tips->ccTouchBegan(touch, event);
     if (CInterfaceFunEx* fun = CInterfaceFunEx::GetInstance())
         fun->ccTouchBegan(touch, event);

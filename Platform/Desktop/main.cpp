@@ -36,6 +36,7 @@ extern "C" int valto_hudSummary(char* out, int size);
 extern "C" int valto_hudRowUp();
 extern "C" int valto_deathDialogUp();
 extern "C" int valto_taskTrackerLine(char* out, int size);
+extern "C" int valto_equipTipUp();
 
 namespace {
 
@@ -183,6 +184,8 @@ int main(int argc, char** argv)
     double deathSince = -1.0;  // the same for the death dialog, its first time
     bool deathShown = false;
     std::string trackerLine;  // the task tracker's line last printed
+    double tipSince = -1.0;  // the same for the equipment tip, its first time
+    bool tipShown = false;
     auto last = std::chrono::steady_clock::now();
     while (!director->isEnded() && (options.seconds <= 0 || gameTime < options.seconds - 1e-9) &&
            (options.untilStatus == 0 || status != options.untilStatus)) {
@@ -220,6 +223,13 @@ int main(int argc, char** argv)
                 deathSince = gameTime;
             if (deathSince >= 0.0 && gameTime >= deathSince + kHudSettle)
                 deathShown = printHudSummary("the death dialog stands");
+        }
+        // Once when an equipment tip first stands, with its "tips:" line.
+        if (hudShown && !tipShown) {
+            if (tipSince < 0.0 && valto_equipTipUp())
+                tipSince = gameTime;
+            if (tipSince >= 0.0 && gameTime >= tipSince + kHudSettle)
+                tipShown = printHudSummary("the equipment tip stands");
         }
         while (gameTime >= nextReport - 1e-9) {
             // What the client asked of the platform side (web views, pages, reports).

@@ -7,7 +7,11 @@
 #include "ChatStripKit.h"
 
 #include "Logic/MainLogicUI/InterfaceFunEx.h"
+#include "Logic/Tips/EquipTips.h"
 #include "SDK/gui/CButton.h"
+#include "SDK/gui/CStaticImage.h"
+#include "fixtures/TableLayouts.h"
+#include "ui/EquipTipLayouts.h"
 #include "ShowObject/GameGuide.h"
 
 namespace {
@@ -30,6 +34,16 @@ protected:
         for (int gate : kGates)
             Dax::CGameGuide::GetInstance()->SetFunOpen(gate, true);
         ASSERT_NE(Menu(), nullptr);
+    }
+    // The equipment tip's windows, and the sword's strengthen record at 7 that its tip reads.
+    void WriteAssets() override
+    {
+        ChatTest::WriteAssets();
+        ASSERT_TRUE(uiw::SaveEquipTipLayouts(m_assets));
+        const std::vector<fixtures::Column> columns = fixtures::ItemStrengthTableColumns();
+        fixtures::TableWriter strengthen(columns);
+        strengthen.AddRow(fixtures::LayoutRow(columns, {{1, std::to_string(kSword) + "_7"}}));
+        ASSERT_TRUE(strengthen.WriteFile(Asset("res/d_item_strength.res")));
     }
     void HeroRecord(fixtures::HeroEnterRecord& record) override
     {
@@ -162,22 +176,36 @@ TEST_F(ChatLineTouch, AnEquipmentLinkShowsWhatTheLinkCarries)
     const int before = tips->GetItemTipCount();
     Touch(links[0]);
     ASSERT_EQ(tips->GetItemTipCount(), before + 1);
-    const Dax::SItemTip tip = tips->GetItemTip();
-    EXPECT_TRUE(tip.bEquipment);
-    EXPECT_EQ(tip.nTemplateId, kSword);
-    EXPECT_EQ(tip.llInstanceId, 0xABCDEF01ULL);
-    EXPECT_EQ(tip.nIntensify, 7);
-    EXPECT_EQ(tip.nBind, 1);
-    EXPECT_EQ(tip.nCount, 1);
-    EXPECT_EQ(tip.llLostTime, -5) << "the expiry keeps its sign";
-    EXPECT_EQ(tip.nAppendLevel, 3);
-    EXPECT_EQ(tip.nFullAppend, 1);
-    EXPECT_EQ(tip.nSource, 5);
-    EXPECT_EQ(tip.nValue, 42);
+    Dax::CEquipTips& tip = tips->GetEquipTips();
+    ASSERT_TRUE(tip.IsOpen());
+    EXPECT_EQ(tip.GetInstanceId(), 0xABCDEF01ULL);
+    EXPECT_EQ(tip.GetFrom(), 5);
+    EXPECT_EQ(tip.GetValue(), 42);
+    EXPECT_EQ(tip.GetItemName(), "青锋剑");
+    Dax::CWidgetForm* window = tip.GetWindow();
+    Dax::CStaticImage* level = window ? dynamic_cast<Dax::CStaticImage*>(window->GetChild("currency_no_2_31")) : nullptr;
+    ASSERT_NE(level, nullptr);
+    EXPECT_EQ(level->GetStrImage(), "currency_no_2_7.png");
+    Dax::CWidget* bound = window->GetChild("tips_print_yibangding1");
+    ASSERT_NE(bound, nullptr);
+    EXPECT_TRUE(bound->isVisible());
+    // Three appended attributes: three full pips of six.
+    Dax::CWidgetForm* list = tip.GetListWindow();
+    ASSERT_NE(list, nullptr);
+    Dax::CStaticImage* third = dynamic_cast<Dax::CStaticImage*>(list->GetChild("currency_icon_attributelempty3"));
+    Dax::CStaticImage* fourth = dynamic_cast<Dax::CStaticImage*>(list->GetChild("currency_icon_attributelempty4"));
+    ASSERT_TRUE(third && fourth);
+    EXPECT_EQ(third->GetStrImage(), "currency_icon_attributelfull.png");
+    EXPECT_EQ(fourth->GetStrImage(), "currency_icon_attributelempty.png");
     // The first three pairs, by attribute type; the fourth is beyond the count.
-    EXPECT_EQ(tip.expand, (std::vector<std::pair<int, int> >{{4, 1}, {9, 3}, {11, 2}}));
-    EXPECT_EQ(tip.llCompareId, 77u) << "beside the worn blade, of the same kind";
-    EXPECT_EQ(tip.nCompareTemplateId, kBlade);
+    const Dax::SItemTip record = tips->GetItemTip();
+    EXPECT_EQ(record.expand, (std::vector<std::pair<int, int> >{{4, 1}, {9, 3}, {11, 2}}));
+    EXPECT_EQ(record.llLostTime, -5) << "the expiry keeps its sign";
+    // A read-only link stands beside the worn blade, of the same kind.
+    Dax::CEquipTips& worn = tips->GetCompareTips();
+    ASSERT_TRUE(worn.IsOpen());
+    EXPECT_EQ(worn.GetInstanceId(), 77u);
+    EXPECT_EQ(worn.GetFrom(), 3);
 
     tips->CloseAllTips();
     Touch(links[1]);
@@ -201,10 +229,12 @@ TEST_F(ChatLineTouch, AnEquipmentOfAnotherKindHasNothingToCompare)
     r.links[0] = ItemLink(kRing, 1);
     CChatLine* line = MakeLine(r);
     ASSERT_EQ(ItemLinks(line).size(), 1u);
+    Dax::CTipsMgr* tips = Dax::CTipsMgr::GetInstance();
+    tips->CloseAllTips();
     line->_OnTouchLink(ItemLinks(line)[0]);
-    const Dax::SItemTip& tip = Dax::CTipsMgr::GetInstance()->GetItemTip();
-    EXPECT_EQ(tip.nTemplateId, kRing);
-    EXPECT_EQ(tip.llCompareId, 0u);
+    EXPECT_EQ(tips->GetItemTip().nTemplateId, kRing);
+    EXPECT_TRUE(tips->GetEquipTips().IsOpen());
+    EXPECT_FALSE(tips->GetCompareTips().IsOpen()) << "the hero wears nothing of the ring's kind";
 }
 
 // Only the names the line gives its links lead to a slot.

@@ -13,6 +13,7 @@
 #include "SDK/gui/CIcon.h"
 #include "SDK/gui/CStaticImage.h"
 #include "SDK/gui/CStaticText.h"
+#include "ui/EquipTipLayouts.h"
 
 namespace hudtest {
 namespace {
@@ -29,6 +30,12 @@ public:
 class NewEquipTest : public HudPopupTest {
 protected:
     void HeroRecord(fixtures::HeroEnterRecord& record) override { record.level = m_level; }
+    // The equipment tip's windows, so that the icon's tip opens.
+    void WriteAssets() override
+    {
+        HudPopupTest::WriteAssets();
+        ASSERT_TRUE(uiw::SaveEquipTipLayouts(m_assets));
+    }
     void Enter()
     {
         Words({100520137, 100520138, 100520139, 100520140, 100520141, 100520142, 100520143, 100520144, 100520145,
@@ -280,9 +287,10 @@ TEST_F(NewEquipTest, ShortReportsAndMissingItemsShowNothing)
     ASSERT_NE(tips, nullptr);
     Tap(Popup()->GetIcon());
     Pass(0.5f);  // a single tap is told once a double tap can no longer follow
-    EXPECT_EQ(tips->GetItemTip().llInstanceId, 11u);
-    EXPECT_EQ(tips->GetItemTip().nSource, 1);
-    EXPECT_TRUE(tips->GetItemTip().bEquipment);
+    ASSERT_TRUE(tips->GetEquipTips().IsOpen()) << "an equipment tip";
+    EXPECT_EQ(tips->GetEquipTips().GetInstanceId(), 11u);
+    EXPECT_EQ(tips->GetEquipTips().GetFrom(), 1);
+    EXPECT_FALSE(tips->GetItemTips().IsOpen());
 }
 
 } // namespace

@@ -14,7 +14,7 @@ namespace tiptest {
 namespace {
 
 const std::vector<unsigned int> kTipPosts = {MsgId::kCloseAllTips, MsgId::kBatchUseOpen, MsgId::kChatWinItemLink,
-                                             MsgId::kItemTipShopBuy};
+                                             MsgId::kShopBuyShown};
 
 class ItemTipWindow : public ItemTipTest {
 protected:
@@ -434,10 +434,10 @@ TEST_F(ItemTipWindow, ShowPostsTheChatLinkAndBuyAsksTheShop)
         for (unsigned int id : kTipPosts)
             if (h.id == id) {
                 ids.push_back(id);
-                if (id == MsgId::kItemTipShopBuy)
+                if (id == MsgId::kShopBuyShown)
                     buy = h.payload;
             }
-    EXPECT_EQ(ids, (std::vector<unsigned int>{MsgId::kCloseAllTips, MsgId::kItemTipShopBuy}));
+    EXPECT_EQ(ids, (std::vector<unsigned int>{MsgId::kCloseAllTips, MsgId::kShopBuyShown}));
     Dax::CDataParse b(buy.data(), static_cast<unsigned int>(buy.size()));
     EXPECT_EQ(b.ReadINT_64(), 1234567890123ULL);
     EXPECT_FALSE(b.Failed());

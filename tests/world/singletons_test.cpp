@@ -14,7 +14,10 @@
 #include "Logic/AutoMachine/AutoMachineRule.h"
 #include "Logic/Bulletin/Bulletin.h"
 #include "Logic/Friend/FriendsLogic.h"
+#include "Config/CEquipment.h"
 #include "Logic/Tips/TipsMgr.h"
+#include "SDK/gui/CWidgetForm.h"
+#include "SDK/gui/CWidgetMgr.h"
 #include "Logic/scriptsManager/ScriptsManager.h"
 #include "Logic/zone/ZoneManager.h"
 #include "SDK/core/CDataParse.h"
@@ -24,6 +27,7 @@
 #include "World/GameMap.h"
 #include "fixtures/ResWriter.h"
 #include "fixtures/WorldStateRecords.h"
+#include "ui/EquipTipLayouts.h"
 
 namespace {
 
@@ -196,49 +200,65 @@ TEST_F(PlugBasePosTest, TheBaseTileGetsItsPixelCentreOnTheCurrentMap) {
     EXPECT_FLOAT_EQ(3 * 25 + 13, rules.GetPlugBasicPosPixelX());
 }
 
-// A tip panel as a square around a point.
-struct SquareTip : public Dax::ITipPanel {
-    SquareTip(float x, float y) : x(x), y(y) {}
-    bool TipContainsPoint(const engine::Vec2& p) const override {
-        return p.x >= x - 10 && p.x <= x + 10 && p.y >= y - 10 && p.y <= y + 10;
+class TipsTest : public entitytest::EntityTest {
+protected:
+    void SetUp() override {
+        EntityTest::SetUp();
+        // Without the settings the layouts are read from the default resolution's folder.
+        ASSERT_TRUE(uiw::EquipTipLayout().Save(m_root + "/ui/1024X768/weapon.ui"));
+        ASSERT_TRUE(uiw::EquipListLayout().Save(m_root + "/ui/1024X768/message.ui"));
+        m_widgets = new Dax::CWidgetMgr();
     }
-    void CloseTip() override {
-        ++closed;
-        if (owner)
-            owner->RemoveTip(this);
+    void TearDown() override {
+        m_pieces.clear();
+        m_widgets->removeAllChildrenWithCleanup(true);
+        m_widgets->release();
+        EntityTest::TearDown();
     }
-    float x, y;
-    int closed = 0;
-    Dax::CTipsMgr* owner = nullptr;
+    Dax::CEquipment* Piece(unsigned long long id) {
+        m_pieces.emplace_back(new Dax::CEquipment());
+        m_pieces.back()->SetItemInstanceID(id);
+        return m_pieces.back().get();
+    }
+    // A point in the middle of a tip's window.
+    static engine::Vec2 Middle(Dax::CEquipTips& tip) {
+        Dax::CWidgetForm* w = tip.GetWindow();
+        return w->convertToWorldSpace(engine::Vec2(w->getContentSize().width / 2, w->getContentSize().height / 2));
+    }
+    Dax::CWidgetMgr* m_widgets = nullptr;
+    std::vector<std::unique_ptr<Dax::CEquipment> > m_pieces;
 };
-
-class TipsTest : public entitytest::EntityTest {};
 
 TEST_F(TipsTest, ATouchOutsideEveryTipOrMessage19ClosesThemAll) {
     Dax::CTipsMgr tips;
-    SquareTip a(100, 100);
-    SquareTip b(300, 300);
-    b.owner = &tips;  // unregisters itself while it closes
-    tips.AddTip(&a);
-    tips.AddTip(&b);
-
     engine::Touch touch(1);
-    TouchAt(touch, 305, 295);
-    EXPECT_FALSE(tips.ccTouchBegan(&touch, nullptr));
-    EXPECT_EQ(0, a.closed + b.closed);  // inside one tip: all stay
-
-    TouchAt(touch, 500, 500);
+    // Two tips apart: the equipment tip at the left edge, the worn piece's at x 600.
+    TouchAt(touch, 0, 600);
     tips.ccTouchBegan(&touch, nullptr);
-    EXPECT_EQ(1, a.closed);
-    EXPECT_EQ(1, b.closed);
-    EXPECT_FLOAT_EQ(500.0f, tips.GetTouchPoint().x);
+    ASSERT_TRUE(tips.ShowTips(Piece(1), 0, 0));
+    ASSERT_TRUE(tips.GetCompareTips().ShowTips(Piece(2), 3, engine::Vec2(900, 0), 0));
+    Dax::CEquipTips& a = tips.GetEquipTips();
+    Dax::CEquipTips& b = tips.GetCompareTips();
+    ASSERT_TRUE(a.IsOpen() && b.IsOpen());
+    ASSERT_FALSE(a.IsContainsPoint(Middle(b)));
 
+    touch.setTouchInfo(engine::Vec2(Middle(b).x, 640.f - Middle(b).y));
+    EXPECT_TRUE(tips.ccTouchBegan(&touch, nullptr));
+    EXPECT_TRUE(a.IsOpen() && b.IsOpen());  // inside one tip: all stay
+
+    TouchAt(touch, 955, 635);
+    ASSERT_FALSE(a.IsContainsPoint(touch.getLocation()) || b.IsContainsPoint(touch.getLocation()));
+    EXPECT_FALSE(tips.ccTouchBegan(&touch, nullptr));
+    EXPECT_FALSE(a.IsOpen());
+    EXPECT_FALSE(b.IsOpen());
+    EXPECT_FLOAT_EQ(955.0f, tips.GetTouchPoint().x);
+
+    ASSERT_TRUE(tips.ShowTips(Piece(3), 0, 0));
     EXPECT_FALSE(tips.MessageProc(20, nullptr, 0));
-    EXPECT_EQ(1, a.closed);
+    EXPECT_TRUE(a.IsOpen());
     EXPECT_TRUE(tips.MessageProc(19, nullptr, 0));
-    EXPECT_EQ(2, a.closed);
-    EXPECT_EQ(1, b.closed);  // b left when it closed
-    tips.RemoveTip(&a);
+    EXPECT_FALSE(a.IsOpen());
+    EXPECT_TRUE(tips.MessageProc(19, nullptr, 0));  // nothing open: still the manager's
 }
 
 TEST(FriendsLogicTest, TheFriendListRequestIsOneZeroByte) {

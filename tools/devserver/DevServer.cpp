@@ -23,6 +23,8 @@
 #include "devserver/HudControlPlay.h"
 #include "devserver/HudRowPlay.h"
 #include "devserver/MailPlay.h"
+#include "ui/EquipTipLayouts.h"
+#include "ui/TipsLayouts.h"
 #include "ui/BagWindowLayouts.h"
 #include "ui/SkillTipLayouts.h"
 #include "ui/BossTipLayouts.h"
@@ -739,6 +741,8 @@ std::map<std::string, std::string> DevServer::ResourceFiles() const
     AddChatWinTexts(login.extraTexts);
     AddGuideDemoTexts(login.extraTexts);
     TaskPlay::AddTexts(login.extraTexts);
+    for (const auto& text : uiw::EquipTipTexts())  // the equipment tip
+        login.extraTexts.push_back(text);
     char folder[] = "/tmp/valto-devserver-XXXXXX";
     if (::mkdtemp(folder)) {
         // The game world's content too: after the update every file is read from the
@@ -760,6 +764,7 @@ std::map<std::string, std::string> DevServer::ResourceFiles() const
             uiw::SaveBossTipLayouts(folder) &&  // the pill and boss tips
             uiw::SaveGemTipLayouts(folder) &&  // the gem, gem set and bone-forging tips
             uiw::WriteItemTipAssets(folder) &&  // the item, reputation and help tips
+            uiw::SaveEquipTipLayouts(folder) && uiw::SaveTipsSheet(folder) &&  // the equipment tip and its sheet
             WritePresageContent(folder) &&  // the to-do reminders
             TaskPlay::WriteContent(folder, kSecondMapId))  // the main tasks and the tracker
             ReadTree(folder, "", files);

@@ -680,7 +680,7 @@ void CItemTips::_OnBtnBuyClicked(CWidget*)
     Post(MsgId::kCloseAllTips);
     CDataBuff payload;
     payload.PushUInt64(m_llInstanceId);
-    SendMsg(MsgId::kItemTipShopBuy, payload.GetData(), static_cast<unsigned int>(payload.GetLength()));
+    SendMsg(MsgId::kShopBuyShown, payload.GetData(), static_cast<unsigned int>(payload.GetLength()));
 }
 
 void CItemTips::_OnCloseCallBack(CWidget*) { Post(MsgId::kCloseAllTips); }

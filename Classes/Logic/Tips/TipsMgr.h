@@ -100,8 +100,14 @@ class CWidget;
 // member order.
 class CTipsMgr : public CObjectBase, public CSingleton<CTipsMgr> {
 public:
+    // Builds every tip closed. A second manager reports (the "Assert error" box) and
+    // becomes the registered one.
     CTipsMgr();
+    // Closes every tip first; reports when another manager is registered, and leaves
+    // none registered.
     ~CTipsMgr() override;
+    // The registered manager; without one it reports and gives null.
+    static CTipsMgr* GetInstance();
 
     // An item's tip (the equipment tip for equipment, with the worn piece of its kind
     // beside it unless from is 0, 3, 7, 8 or 11) at the last touch point; false for a
@@ -136,13 +142,15 @@ public:
     bool ShowHorseWeaPassSkillTips(const void* data, unsigned int length);
 
     void OnUpdate(float dt);
-    // Called by the world on every touch-down: true when it lies inside an open tip;
-    // otherwise closes every tip. The world ignores the answer.
+    // Called by the world on every touch-down: posts 10007, keeps the point, and answers
+    // true when it lies inside an open tip; otherwise closes every tip. The boss
+    // information and amulet skill tips are never asked, so any touch-down closes them.
+    // The world ignores the answer.
     bool ccTouchBegan(engine::Touch* touch, engine::Event* event);
     // Client 19 closes every tip and answers true; other ids false.
     bool MessageProc(unsigned int id, const void* payload, unsigned int length);
     void CloseAllTips();
-    // The last touch-down, in UI units.
+    // The last touch-down, in UI units (the touch location divided by the UI scale).
     const engine::Vec2& GetTouchPoint() const { return m_touchPoint; }
     // What ShowTips was last asked for an item, and how often (old record, to go).
     const SItemTip& GetItemTip() const { return m_itemTip; }

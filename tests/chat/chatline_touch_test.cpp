@@ -173,9 +173,7 @@ TEST_F(ChatLineTouch, AnEquipmentLinkShowsWhatTheLinkCarries)
     ASSERT_NE(tips, nullptr);
     Windows()->addChild(line);
 
-    const int before = tips->GetItemTipCount();
     Touch(links[0]);
-    ASSERT_EQ(tips->GetItemTipCount(), before + 1);
     Dax::CEquipTips& tip = tips->GetEquipTips();
     ASSERT_TRUE(tip.IsOpen());
     EXPECT_EQ(tip.GetInstanceId(), 0xABCDEF01ULL);
@@ -197,10 +195,6 @@ TEST_F(ChatLineTouch, AnEquipmentLinkShowsWhatTheLinkCarries)
     ASSERT_TRUE(third && fourth);
     EXPECT_EQ(third->GetStrImage(), "currency_icon_attributelfull.png");
     EXPECT_EQ(fourth->GetStrImage(), "currency_icon_attributelempty.png");
-    // The first three pairs, by attribute type; the fourth is beyond the count.
-    const Dax::SItemTip record = tips->GetItemTip();
-    EXPECT_EQ(record.expand, (std::vector<std::pair<int, int> >{{4, 1}, {9, 3}, {11, 2}}));
-    EXPECT_EQ(record.llLostTime, -5) << "the expiry keeps its sign";
     // A read-only link stands beside the worn blade, of the same kind.
     Dax::CEquipTips& worn = tips->GetCompareTips();
     ASSERT_TRUE(worn.IsOpen());
@@ -232,7 +226,7 @@ TEST_F(ChatLineTouch, AnEquipmentOfAnotherKindHasNothingToCompare)
     Dax::CTipsMgr* tips = Dax::CTipsMgr::GetInstance();
     tips->CloseAllTips();
     line->_OnTouchLink(ItemLinks(line)[0]);
-    EXPECT_EQ(tips->GetItemTip().nTemplateId, kRing);
+    EXPECT_EQ(tips->GetEquipTips().GetTemplateId(), kRing);
     EXPECT_TRUE(tips->GetEquipTips().IsOpen());
     EXPECT_FALSE(tips->GetCompareTips().IsOpen()) << "the hero wears nothing of the ring's kind";
 }

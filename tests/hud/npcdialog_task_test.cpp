@@ -211,11 +211,11 @@ TEST_F(TaskNpcTest, EquipmentForTheOtherSexIsSkippedAndTheNextRewardTakesItsSlot
         Dax::CTipsMgr::GetInstance()->CloseAllTips();
         ui->_OnClickItem(ui->GetSlot(t.slot).pIcon);
         if (t.equipment) {
-            const Dax::SItemTip& shown = Dax::CTipsMgr::GetInstance()->GetItemTip();
-            EXPECT_TRUE(shown.bOpen);
-            EXPECT_EQ(shown.nTemplateId, t.templateId) << t.slot;
-            EXPECT_TRUE(shown.bEquipment) << t.slot;
-            EXPECT_EQ(shown.nSource, t.source) << t.slot;
+            const Dax::CEquipTips& shown = Dax::CTipsMgr::GetInstance()->GetEquipTips();
+            EXPECT_TRUE(shown.IsOpen()) << t.slot;
+            EXPECT_EQ(shown.GetTemplateId(), t.templateId) << t.slot;
+            EXPECT_FALSE(Dax::CTipsMgr::GetInstance()->GetItemTips().IsOpen()) << t.slot;
+            EXPECT_EQ(shown.GetFrom(), t.source) << t.slot;
             continue;
         }
         const Dax::CItemTips& shown = Dax::CTipsMgr::GetInstance()->GetItemTips();

@@ -156,6 +156,7 @@ bool CEquipTips::ShowTips(CEquipment* equipment, int from, const engine::Vec2& p
     _ResetData();
     m_pEquipment = equipment;
     m_llInstanceId = equipment->GetItemInstanceID();
+    m_nTemplateId = static_cast<int>(equipment->GetTempleteId());
     m_strItemName = equipment->GetItemName();
     m_nFrom = from;
     m_nValue = value;
@@ -259,6 +260,7 @@ void CEquipTips::CloseTips() {
 
 void CEquipTips::_ResetData() {
     m_llInstanceId = 0;
+    m_nTemplateId = 0;
     m_pEquipment = nullptr;
     m_nFrom = kFromEnd;
     m_strItemName.clear();

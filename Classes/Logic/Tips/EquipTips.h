@@ -44,6 +44,7 @@ public:
     CItemIconBox* GetIconBox() const { return m_pIconBox; }
 
     unsigned long long GetInstanceId() const { return m_llInstanceId; }
+    int GetTemplateId() const { return m_nTemplateId; }
     int GetFrom() const { return m_nFrom; }
     int GetValue() const { return m_nValue; }
     const std::string& GetItemName() const { return m_strItemName; }
@@ -75,6 +76,7 @@ private:
 
     CWindowHolder m_window;
     unsigned long long m_llInstanceId = 0;
+    int m_nTemplateId = 0;
     CEquipment* m_pEquipment = nullptr;  // only while a show runs
     int m_nFrom = kFromEnd;
     std::string m_strItemName;

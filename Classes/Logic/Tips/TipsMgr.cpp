@@ -74,9 +74,6 @@ bool CTipsMgr::ccTouchBegan(engine::Touch* touch, engine::Event* event) {
                         m_renownTips.IsContainsPoint(location);
     if (inside)
         return true;
-    for (ITipPanel* tip : m_tips)
-        if (tip->TipContainsPoint(location))
-            return true;
     CloseAllTips();
     return false;
 }
@@ -112,18 +109,7 @@ void CTipsMgr::CloseAllTips() {
     m_helpSysTips.CloseTips();
     m_duanGuTips.CloseTips();
     m_hideWeaponTips.CloseTips();
-    std::vector<ITipPanel*> tips = m_tips;
-    for (ITipPanel* tip : tips)
-        if (std::find(m_tips.begin(), m_tips.end(), tip) != m_tips.end())
-            tip->CloseTip();
 }
-
-void CTipsMgr::AddTip(ITipPanel* tip) {
-    if (tip && std::find(m_tips.begin(), m_tips.end(), tip) == m_tips.end())
-        m_tips.push_back(tip);
-}
-
-void CTipsMgr::RemoveTip(ITipPanel* tip) { m_tips.erase(std::remove(m_tips.begin(), m_tips.end(), tip), m_tips.end()); }
 
 void CTipsMgr::ShowMapTips(const std::string& text, float x, float y) {
     m_mapTips.ShowUI(text);

@@ -30,27 +30,16 @@ class Event;
 
 namespace Dax {
 
-// Old registry, to go once its callers move to the members.
-// One tip panel as the manager sees it.
-class ITipPanel {
-public:
-    virtual ~ITipPanel() {}
-    // The point is in the engine's GL coordinates.
-    virtual bool TipContainsPoint(const engine::Vec2& point) const = 0;
-    virtual void CloseTip() = 0;
-};
-
 class CItem;
 
-// The tip of a pill (item 9224) or of the pill-use item (18174): what it shows is taken
-// from the item when it opens, so the item may go right after.
-class CPillTip : public ITipPanel {
+// What the ning-quan-lu item's tip (18174) was opened with; its window comes with that
+// tip. Taken from the item when it opens, so the item may go right after.
+class CPillTip {
 public:
     enum EKind { kNone = 0, kPill = 1, kNingQuanLu = 2 };
 
     void Open(EKind kind, const CItem& item, int source, const engine::Vec2& at);
-    bool TipContainsPoint(const engine::Vec2& point) const override;
-    void CloseTip() override { m_bOpen = false; }
+    void CloseTip() { m_bOpen = false; }
 
     bool IsOpen() const { return m_bOpen; }
     EKind GetKind() const { return m_eKind; }
@@ -66,30 +55,6 @@ private:
     std::string m_strName;
     int m_nSource = 0;
     engine::Vec2 m_point;
-};
-
-// The item tip as the manager opened it last: what it shows is taken from the item, so
-// a caller may delete a temporary item right after ShowTips.
-struct SItemTip {
-    bool bOpen = false;
-    int nTemplateId = 0;
-    unsigned long long llInstanceId = 0;
-    std::string strName;
-    bool bEquipment = false;
-    int nIntensify = 0;  // an equipment's strengthening level
-    int nSource = 0;
-    int nValue = 0;
-    engine::Vec2 point;
-    int nBind = 0;
-    int nCount = 0;
-    long long llLostTime = 0;
-    int nAppendLevel = 0;  // an equipment's appended attribute count
-    int nFullAppend = 0;
-    std::vector<std::pair<int, int> > expand;  // an equipment's appended (type, grade), by type
-    // Shown from an outside link (source 5): the hero's worn piece of the same kind
-    // stands beside the tip for comparison; 0 when he wears none.
-    unsigned long long llCompareId = 0;
-    int nCompareTemplateId = 0;
 };
 
 class CWidget;
@@ -152,11 +117,6 @@ public:
     void CloseAllTips();
     // The last touch-down, in UI units (the touch location divided by the UI scale).
     const engine::Vec2& GetTouchPoint() const { return m_touchPoint; }
-    // What ShowTips was last asked for an item, and how often (old record, to go).
-    const SItemTip& GetItemTip() const { return m_itemTip; }
-    int GetItemTipCount() const { return m_nItemTips; }
-    void AddTip(ITipPanel* tip);
-    void RemoveTip(ITipPanel* tip);
 
     CEquipTips& GetEquipTips() { return m_equipTips; }
     CEquipTips& GetCompareTips() { return m_compareTips; }
@@ -182,7 +142,6 @@ public:
 private:
     CTipsMgr(const CTipsMgr&) = delete;
     CTipsMgr& operator=(const CTipsMgr&) = delete;
-    void _NoteItemTip(CItem* item, int source, int value);
 
     // In the order of construction; the missing places belong to later features.
     CEquipTips m_equipTips;                      // 1
@@ -207,9 +166,6 @@ private:
     CPillTip m_pillTip;                          // 39, the ning-quan-lu tip's place
     CHideWeaponSkillTips m_hideWeaponTips;       // 41
     engine::Vec2 m_touchPoint;                   // 44
-    SItemTip m_itemTip;
-    int m_nItemTips = 0;
-    std::vector<ITipPanel*> m_tips;
 };
 
 }  // namespace Dax

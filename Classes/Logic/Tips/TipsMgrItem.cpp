@@ -18,7 +18,6 @@ bool Compares(int from) { return from != 0 && from != 3 && from != 7 && from != 
 bool CTipsMgr::ShowTips(CItem* item, int from, int value) {
     if (!item)
         return false;
-    _NoteItemTip(item, from, value);
     engine::SpriteFrameCache* frames = engine::SpriteFrameCache::getInstance();
     frames->addSpriteFramesWithFile(kTipsSheet);
     bool shown = true;
@@ -46,45 +45,6 @@ bool CTipsMgr::ShowTips(CItem* item, int from, int value) {
     frames->removeSpriteFramesFromFile(kTipsSheet);
     engine::TextureCache::getInstance()->removeTextureForKey(kTipsTexture);
     return shown;
-}
-
-namespace {
-// An item shown from a chat link: compared with what the hero wears.
-const int kFromLink = 5;
-}  // namespace
-
-void CTipsMgr::_NoteItemTip(CItem* item, int source, int value) {
-    SItemTip tip;
-    tip.bOpen = true;
-    tip.nTemplateId = static_cast<int>(item->GetTempleteId());
-    tip.llInstanceId = item->GetItemInstanceID();
-    tip.strName = item->GetItemName();
-    tip.nBind = item->GetIsBind();
-    tip.nCount = item->GetItemCurrentNum();
-    tip.llLostTime = item->GetLostTime();
-    if (CEquipment* equipment = dynamic_cast<CEquipment*>(item)) {
-        tip.bEquipment = true;
-        tip.nIntensify = equipment->GetIntensifyLV();
-        tip.nAppendLevel = equipment->GetAppendLevel();
-        tip.nFullAppend = equipment->GetIsFullAppend();
-        for (const auto& pair : equipment->GetExpandAttrOriginal()) tip.expand.push_back(pair);
-        CRole* hero = CRole::GetInstance();
-        if (source == kFromLink && hero) {
-            for (int slot = 1; slot <= 10; ++slot) {
-                CEquipment* worn = hero->GetEquipByPositon(slot);
-                if (worn && worn->GetKind() == equipment->GetKind()) {
-                    tip.llCompareId = worn->GetItemInstanceID();
-                    tip.nCompareTemplateId = static_cast<int>(worn->GetTempleteId());
-                    break;
-                }
-            }
-        }
-    }
-    tip.nSource = source;
-    tip.nValue = value;
-    tip.point = m_touchPoint;
-    m_itemTip = tip;
-    ++m_nItemTips;
 }
 
 }  // namespace Dax

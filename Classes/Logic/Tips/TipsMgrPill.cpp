@@ -13,18 +13,9 @@ void CPillTip::Open(EKind kind, const CItem& item, int source, const engine::Vec
     m_bOpen = true;
 }
 
-// The tip has no window of its own yet, so no touch lands inside it.
-bool CPillTip::TipContainsPoint(const engine::Vec2& point) const {
-    (void)point;
-    return false;
-}
-
 void CTipsMgr::ShowNingDanTips(CItem* item, int from, int value) {
     if (!item)
         return;
-    // Old record, to go when the meditation tests look at the pill tip itself.
-    AddTip(&m_pillTip);
-    m_pillTip.Open(CPillTip::kPill, *item, from, m_touchPoint);
     m_ningDanTips.ShowTips(item, from, m_touchPoint, value);
 }
 
@@ -32,7 +23,6 @@ void CTipsMgr::ShowNingQuanLuTips(CItem* item, int from, int value) {
     (void)value;
     if (!item)
         return;
-    AddTip(&m_pillTip);
     m_pillTip.Open(CPillTip::kNingQuanLu, *item, from, m_touchPoint);
 }
 

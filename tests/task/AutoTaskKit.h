@@ -131,6 +131,11 @@ protected:
                                                  {20, "3"},
                                                  {35, 0}}));
     }
+    // A palace treasure-hunt task with its kill text "monster_count_map_column_row".
+    void PalaceTask(int id, const std::string& kill)
+    {
+        m_palaceRows.push_back(fixtures::LayoutRow(fixtures::TaskExplorepalaceTableColumns(), {{1, id}, {4, kill}}));
+    }
     // Tiles of the first map that the path finder may not enter.
     void Block(std::vector<Position> tiles) { m_blocked = std::move(tiles); }
 
@@ -155,6 +160,7 @@ protected:
         kerneltest::WriteText(Asset("Config/database/guidance.xml"), fixtures::StepTableXml({}));
         WriteTable(fixtures::TaskMainTableColumns(), m_mainRows, "res/d_task_main.res");
         WriteTable(fixtures::NpcTableColumns(), m_npcRows, "res/d_npc.res");
+        WriteTable(fixtures::TaskExplorepalaceTableColumns(), m_palaceRows, "res/d_task_explorepalace.res");
         ASSERT_NO_FATAL_FAILURE(EnterWorld(mapId, x, y));
         Hero()->_SetMoveSpeed(400);
         m_responder.reset(new devserver::TransferResponder(Points(), mapId));
@@ -237,6 +243,19 @@ protected:
         if (task)
             task->killSpec = spec;
         return task;
+    }
+    static void SetHunts(const std::vector<std::pair<unsigned long long, int> >& tasks)
+    {
+        std::vector<fixtures::TreasureHuntTaskRecord> records;
+        for (const auto& t : tasks) {
+            fixtures::TreasureHuntTaskRecord r;
+            r.instanceId = t.first;
+            r.palaceTaskId = t.second;
+            records.push_back(r);
+        }
+        const fixtures::Bytes bytes = List(records);
+        Dax::CDataParse in(bytes.data(), static_cast<unsigned int>(bytes.size()));
+        ASSERT_TRUE(Book()->CreateTreasureHuntTaskData(in));
     }
     static Dax::STaskSpec Spec(int target, int count, int mapId, int x, int y)
     {
@@ -350,7 +369,7 @@ protected:
     static constexpr uint32_t kMarker = 999002;
     long m_draw = 0;
     std::vector<Position> m_blocked;
-    std::vector<fixtures::Row> m_mainRows, m_npcRows;
+    std::vector<fixtures::Row> m_mainRows, m_npcRows, m_palaceRows;
     std::vector<Handled> m_handled;
     Reports m_reports;
     std::unique_ptr<devserver::TransferResponder> m_responder;

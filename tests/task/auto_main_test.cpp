@@ -6,6 +6,7 @@
 
 #include "AutoTaskKit.h"
 
+#include "Activity/RoleJumpActiviy.h"
 #include "Activity/WaitActivity.h"
 #include "Eneity/EntityManager/EntityManager.h"
 
@@ -281,6 +282,26 @@ TEST_F(AutoTaskRoad, ALevelTooLowReportsTheTextAndALevelUpHandsIn)
     ASSERT_EQ(got.size(), 1u);
     EXPECT_EQ(got[0], HandIn(441));
     EXPECT_TRUE(Has(Dax::EActivity_MapSearch)) << "no travel of its own";
+}
+
+// A jumping hero is left to land: only the tutorial hears of the start.
+TEST_F(AutoTaskRoad, AJumpingHeroIsLeftAlone)
+{
+    SMain t;
+    t.id = 451;
+    t.goods = kDropGoods;
+    MainTemplate(t);
+    ASSERT_NO_FATAL_FAILURE(Enter(kFirstMap, 5, 5));
+    SetMain(451, {{1001, 2}});
+    Hero()->GetActivityMgr().ClearAllActivity();
+    Hero()->AppendActivity(new Dax::CRoleJumpActiviy(Hero(), Position(5, 5), Position(9, 5)));
+    ASSERT_EQ(HeadType(), Dax::EActivity_RoleJump);
+    Book()->AutoMainTask(0);
+    EXPECT_EQ(m_reports.operations, (std::vector<std::pair<int, int> >{{3, 0}}));
+    EXPECT_TRUE(m_reports.texts.empty());
+    EXPECT_FALSE(Has(Dax::EActivity_MapSearch));
+    EXPECT_FALSE(Has(Dax::EActivity_Wait_Type));
+    EXPECT_EQ(HeadType(), Dax::EActivity_RoleJump);
 }
 
 // The approach tile: the ring tile on the hero's side of the NPC, for every direction

@@ -285,6 +285,48 @@ TEST_F(AutoSideTasks, ResumingFollowsTheTrackedKindOrTheKindServedLast)
     EXPECT_EQ(Book()->GetAutoTaskKind(), Dax::CRoleTask::kAutoKindConquer);
 }
 
+// A palace treasure-hunt task (0: the first) goes for the kill goal of its palace task:
+// travel and fight, or the fly request of a VIP hero; the kind served last stays.
+TEST_F(AutoSideTasks, APalaceHuntTaskGoesForItsKillGoal)
+{
+    PalaceTask(601, "3301_5_3001_25_15");
+    PalaceTask(602, "3302_5_3002_40_41");
+    ASSERT_NO_FATAL_FAILURE(EnterPlain());
+    Book()->AutoTreasureHuntTask(0);
+    EXPECT_FALSE(Has(Dax::EActivity_MapSearch)) << "no hunt task";
+    ASSERT_NO_FATAL_FAILURE(SetHunts({{9001, 601}, {9002, 602}, {9004, 604}}));
+
+    Hero()->GetActivityMgr().ClearAllActivity();
+    Book()->AutoTreasureHuntTask(0);
+    ASSERT_NE(Travel(), nullptr);
+    EXPECT_EQ(Travel()->GetTarMapID(), kFirstMap);
+    EXPECT_EQ(Travel()->GetTarPositon(), Position(25, 15));
+    ASSERT_TRUE(TravelToTheEnd(0));
+    ASSERT_GE(FramesUntilFight(30), 0);
+    EXPECT_EQ(FightMonster(), 3301);
+    EXPECT_EQ(Book()->GetAutoTaskKind(), Dax::CRoleTask::kAutoKindMain) << "the hunt is no kind of its own";
+
+    // A task the table lacks, or one the book does not hold, sends the hero nowhere.
+    for (int id : {604, 605}) {
+        SCOPED_TRACE(id);
+        Hero()->EnableAutoFight(false, 0);
+        Hero()->GetActivityMgr().ClearAllActivity();
+        Book()->AutoTreasureHuntTask(id);
+        EXPECT_FALSE(Has(Dax::EActivity_MapSearch));
+    }
+
+    ASSERT_NO_FATAL_FAILURE(MakeVip());
+    Hero()->GetActivityMgr().ClearAllActivity();
+    Book()->AutoTreasureHuntTask(602);
+    const std::vector<std::string> fly = ServerGot(120212);
+    ASSERT_EQ(fly.size(), 1u);
+    const unsigned long long instance = 9002;
+    EXPECT_EQ(fly[0], Fly(&instance, 3002, 40, 41));
+    EXPECT_TRUE(Book()->IsResetPending());
+    EXPECT_EQ(Book()->GetAutoFightMonsterId(), 3302);
+    EXPECT_FALSE(Has(Dax::EActivity_MapSearch));
+}
+
 // Outside zones the activity buttons follow what the open-server feature knows.
 TEST_F(AutoSideTasks, TheActivityButtonsFollowTheOpenServerState)
 {

@@ -18,9 +18,10 @@
 #include "SDK/core/Singleton.h"
 
 class Event;
-class CDataParse;
 
 namespace Dax {
+
+class CDataParse;
 
 // A task record of the hero; its first field is the task id.
 struct STaskInfo {

@@ -281,6 +281,11 @@ TEST_F(AutoSideTasks, ResumingFollowsTheTrackedKindOrTheKindServedLast)
     Outcome o = resume(false);
     EXPECT_TRUE(o.conquerTravel);
     EXPECT_EQ(o.shops, 0u);
+    // The hero's wait after a jump that broke off the travel resumes it the same way.
+    Hero()->GetActivityMgr().ClearAllActivity();
+    Hero()->GoOnTrackTask(nullptr);
+    ASSERT_NE(Travel(), nullptr);
+    EXPECT_EQ(Travel()->GetTarPositon(), Position(20, 5));
     Book()->AutoMainTask(0);  // no main task: reported, the kind stays
     EXPECT_EQ(Book()->GetAutoTaskKind(), Dax::CRoleTask::kAutoKindConquer);
 }

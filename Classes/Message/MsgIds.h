@@ -615,6 +615,11 @@ enum : unsigned int {
     kWageAsk = 152204,              // request: the id alone
     kZoneRewardAsk = 128214,        // request: Int32 1, the zone reward
     kMountStageAsk = 126209,        // request: the id alone, from the mount reminder row
+    // ---- the automatic task doing (autotask) ----
+    kRankTaskPanelOpen = 113,       // no payload: the military-rank panel opens and asks for its data
+    kDailyTaskFly = 120210,         // request: 32-bit map, column, row, server line
+    kConquerTaskFly = 120211,       // request: 64-bit task instance, 32-bit map, column, row, server line
+    kTreasureHuntFly = 120212,      // request: 64-bit task instance, 32-bit map, column, row, server line
 
     // Ids from here up are the servers'; a server may post nothing below it but
     // the login replies.

@@ -521,6 +521,11 @@ engine::Node* MakeSceneEffect(const std::string& name, short x, short y)
 SHeroMapLinks HeroMapFeatureLinks()
 {
     SHeroMapLinks links;
+    // A jump that broke off a task's travel resumes the kind the book served last.
+    links.goOnTrackTask = []() {
+        if (CRoleTask* tasks = CRoleTask::GetInstance())
+            tasks->GoOnTrackTask(false);
+    };
     links.autoSellOn = []() {
         CAutoMachineRule* rules = CAutoMachineRule::GetInstance();
         return rules && rules->GetAutoSell();

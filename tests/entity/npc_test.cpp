@@ -8,6 +8,7 @@
 #include <tuple>
 
 #include "Activity/OpenNpcTaskBox.h"
+#include "Activity/Task/TaskMgr.h"
 #include "Config/TableFile.h"
 #include "Message/MsgIds.h"
 #include "NpcGoodsFixture.h"
@@ -15,6 +16,7 @@
 #include "ShowObject/ShowObject.h"
 #include "Engine/Label.h"
 #include "World/GameMap.h"
+#include "fixtures/TaskMessages.h"
 
 namespace {
 
@@ -154,10 +156,27 @@ protected:
         return npc;
     }
 
+    // The hero's main task; its goal (three kills of monster 1) met when finished.
     void SetMainTask(int id, bool finished) {
         Dax::STaskInfo task;
         task.nTaskId = id;
         m_tasks->SetMainTask(task, finished);
+        if (!m_taskTables) {
+            const std::vector<fixtures::Column> columns = fixtures::TaskMainTableColumns();
+            fixtures::TableWriter table(columns);
+            for (int t : {301, 302, 999}) table.AddRow(fixtures::LayoutRow(columns, {{3, t}, {11, ""}, {12, "@1_3"}, {16, 0}}));
+            ASSERT_TRUE(table.WriteFile(m_root + "/res/d_task_main.res"));
+            m_taskTables.reset(new Dax::CTaskMgr());
+            m_taskTables->Init();
+        }
+        fixtures::MainTaskRecord record;
+        record.taskId = id;
+        record.progress.kills = {{1, finished ? 3 : 0}};
+        fixtures::ByteWriter w;
+        w.I16(1);
+        record.Write(w);
+        Dax::CDataParse in(w.bytes().data(), static_cast<unsigned int>(w.size()));
+        ASSERT_TRUE(m_tasks->CreateMainTaskData(in));
     }
 
     void Click(unsigned long long id) {
@@ -168,6 +187,7 @@ protected:
 
     std::vector<fixtures::Row> m_rows;
     std::map<unsigned int, std::unique_ptr<Dax::CNpc>> m_npcs;
+    std::unique_ptr<Dax::CTaskMgr> m_taskTables;
 };
 
 TEST_F(NpcTest, TheRowFillsTheTemplate) {

@@ -14,6 +14,8 @@
 #include <algorithm>
 
 #include "Activity/Task/RoleTask.h"
+#include "SDK/core/CDataParse.h"
+#include "fixtures/TaskMessages.h"
 #include "Activity/TaskUI/TaskUI.h"
 #include "Eneity/Role/Role.h"
 #include "LogLines.h"
@@ -104,6 +106,22 @@ TEST_F(HubRouteCases, ChatWindowOpensClosedAndClosesUnlessTheFlagKeepsIt)
     }
 }
 
+// The day's daily state as the task messages leave it: the accepted count and a current
+// daily task whose kills are 3 (open) or 10 (done) of 10.
+inline void SetDailyState(Dax::CRoleTask& tasks, int accepted, bool open)
+{
+    tasks.SetDailyTaskState(accepted, open);
+    fixtures::DailyTaskRecord record;
+    record.progress.kills = {{1, open ? 3 : 10}};
+    fixtures::ByteWriter w;
+    w.I16(1);
+    record.Write(w);
+    Dax::CDataParse in(w.bytes().data(), static_cast<unsigned int>(w.size()));
+    ASSERT_TRUE(tasks.CreateDailyTaskData(in));
+    if (Dax::DailyTaskInfo* daily = tasks.GetDailyTaskInfo())
+        daily->killSpec.count = 10;
+}
+
 TEST_F(HubRouteCases, TaskPanelTogglesOnPageZeroOrOpensThePageItsConditionAllows)
 {
     Dax::CRoleTask tasks;
@@ -139,7 +157,7 @@ TEST_F(HubRouteCases, TaskPanelTogglesOnPageZeroOrOpensThePageItsConditionAllows
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         NewHub();
-        tasks.SetDailyTaskState(c.dailyAccepted, c.lastOpen);
+        SetDailyState(tasks, c.dailyAccepted, c.lastOpen);
         if (c.conquer)
             tasks.SetConquerTask(Dax::STaskInfo());
         else

@@ -13,6 +13,8 @@
 #include "HubFixture.h"
 
 #include "Activity/Task/RoleTask.h"
+#include "SDK/core/CDataParse.h"
+#include "fixtures/TaskMessages.h"
 #include "Activity/TaskUI/CombineRequest.h"
 #include "Activity/TaskUI/GatherUI.h"
 #include "Activity/TaskUI/OneKeyRiChang.h"
@@ -766,6 +768,22 @@ TEST_F(PanelShellsTest, TheReminderListKeepsOneEntryPerKindAndTellsTheListOfEach
     EXPECT_EQ(CPresageLogic::GetInstance(), nullptr);
 }
 
+// The day's daily state as the task messages leave it: the accepted count and a current
+// daily task whose kills are 3 (open) or 10 (done) of 10.
+inline void SetDailyState(Dax::CRoleTask& tasks, int accepted, bool open)
+{
+    tasks.SetDailyTaskState(accepted, open);
+    fixtures::DailyTaskRecord record;
+    record.progress.kills = {{1, open ? 3 : 10}};
+    fixtures::ByteWriter w;
+    w.I16(1);
+    record.Write(w);
+    Dax::CDataParse in(w.bytes().data(), static_cast<unsigned int>(w.size()));
+    ASSERT_TRUE(tasks.CreateDailyTaskData(in));
+    if (Dax::DailyTaskInfo* daily = tasks.GetDailyTaskInfo())
+        daily->killSpec.count = 10;
+}
+
 TEST_F(PanelShellsTest, ADailyTaskCanBeDoneUnderTwentyOrWhileTheTwentiethIsOpen)
 {
     CRoleTask* tasks = new CRoleTask();
@@ -779,7 +797,7 @@ TEST_F(PanelShellsTest, ADailyTaskCanBeDoneUnderTwentyOrWhileTheTwentiethIsOpen)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.accepted << (c.lastOpen ? " open" : " done"));
-        tasks->SetDailyTaskState(c.accepted, c.lastOpen);
+        SetDailyState(*tasks, c.accepted, c.lastOpen);
         EXPECT_EQ(tasks->GetDaylyTaskacceptcount(), c.accepted);
         EXPECT_EQ(tasks->HasRiChangTask(), c.canDo);
     }

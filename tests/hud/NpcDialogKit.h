@@ -19,6 +19,8 @@
 #include "Logic/NpcDialog/TaskNpcUI.h"
 #include "fixtures/ResWriter.h"
 #include "fixtures/TableLayouts.h"
+#include "fixtures/TaskMessages.h"
+#include "SDK/core/CDataParse.h"
 #include "ui/ImageFixture.h"
 #include "ui/ItemTipLayouts.h"
 #include "ui/NpcDialogLayouts.h"
@@ -73,6 +75,8 @@ protected:
         std::string desc, desc2;
         int exp = 0, coin = 0, zq = 0, gold = 0;
         std::string goods;
+        // The goal: three kills of monster 1 (MainTask says whether they are done).
+        std::string kills = "@1_3";
     };
     void Task(const STask& t)
     {
@@ -86,7 +90,10 @@ protected:
                                                   {19, t.coin},
                                                   {20, t.zq},
                                                   {23, t.gold},
-                                                  {24, t.goods}}));
+                                                  {24, t.goods},
+                                                  {11, ""},
+                                                  {12, t.kills},
+                                                  {16, 0}}));
     }
 
     void WriteAssets() override
@@ -126,11 +133,20 @@ protected:
     {
         return static_cast<Dax::CFuncNpcUI*>(const_cast<void*>(Hub().FindPanel("m_pFuncNpcUI")));
     }
+    // The hero's main task, its kills done or not, in the book as the messages leave it.
     static void MainTask(int id, bool finished)
     {
         Dax::STaskInfo task;
         task.nTaskId = id;
         Dax::CRoleTask::GetInstance()->SetMainTask(task, finished);
+        fixtures::MainTaskRecord record;
+        record.taskId = id;
+        record.progress.kills = {{1, finished ? 3 : 0}};
+        fixtures::ByteWriter w;
+        w.I16(1);
+        record.Write(w);
+        Dax::CDataParse in(w.bytes().data(), static_cast<unsigned int>(w.size()));
+        ASSERT_TRUE(Dax::CRoleTask::GetInstance()->CreateMainTaskData(in));
     }
 
     // A finger down (and up) at a point of the scene, through the game world.

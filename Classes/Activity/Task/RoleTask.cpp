@@ -52,10 +52,6 @@ void CRoleTask::SetDailyTaskState(int acceptedToday, bool lastStillOpen) {
     m_bLastDailyOpen = lastStillOpen;
 }
 
-bool CRoleTask::HasRiChangTask() const {
-    return m_nDailyAccepted < kDailyTaskLimit || (m_nDailyAccepted == kDailyTaskLimit && m_bLastDailyOpen);
-}
-
 bool CRoleTask::MessageProc(unsigned int id, const void* payload, unsigned int length) {
     if (id == MsgId::kTaskReport) {
         // A finished task may have left an item worth pointing at.

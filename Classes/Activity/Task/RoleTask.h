@@ -43,24 +43,62 @@ public:
     // Frees every task list and the listeners.
     void Destroy();
     bool MessageProc(unsigned int id, const void* payload, unsigned int length);
-    // After a pending reset: cancels the hero's actions and starts automatic combat again.
-    void isResetAutoFight();
-    bool IsResetPending() const { return m_bResetPending; }
-    // A fly request went out: its arrival resets the automatic combat.
-    void ArmResetAutoFight() { m_bResetPending = true; }
 
-    // Starts the automatic play of the main task (0 allowed); without an accepted
-    // main task shows UI text 101410106.
-    void AutoMainTask(int mainTaskId);
-    // The main task handed to AutoMainTask last, -1 before any.
+    // ---- automatic task doing: travel to a task's goal, fight there, hand in ----
+    enum { kAutoKindMain = 0, kAutoKindDaily = 2, kAutoKindConquer = 3 };
+    // The draw that picks one of a goal's points; an empty function draws from the
+    // process-wide generator without ever reseeding it.
+    typedef std::function<long()> RandomSource;
+    static void SetGoalPointRandom(RandomSource source);
+
+    // The main task (0: the current one): hands it in when its goals are met, else goes
+    // for them. Without an accepted main task reports UI text 101410106.
+    void AutoMainTask(int taskId);
+    // Goes for the goods or kill goal of the main task, and hands in goods already met.
+    void AutoDoMainTask(int taskId);
+    // Finish type 1: asks the server (120202); else walks to the hand-in NPC and talks.
+    void AutoReferMainTask(int taskId);
+    // The current main task's goals are met (a task with none is met at once).
+    bool MainTaskIsFinish();
+    // A current main task whose accept level the hero has reached.
+    bool IsAccept();
+    // Replaces an NPC's tile by a passable tile two tiles away, on the hero's side when
+    // it can; the NPC's own tile when none of the eight is passable.
+    void GetNpcPos(PathSeek::Position& tile, int interaction);
+    // Hands in a finish-type-1 main task that the hero's new level allows.
+    void OnRoleLevelChanged();
+    void AutoDoTaoFaTask(unsigned long long taskInstanceId);
+    void AutoDoRiChangTask();
+    // A palace treasure-hunt task (0: the first one).
+    void AutoTreasureHuntTask(int taskId);
+    void AutoDoTreasureTask(int taskId);
+    // The hero's auto-fight on a monster template (0: any), 0.1 s after the queued actions.
+    void AutoFight(int monsterTemplateId);
+    // After a fly request: the server moved the hero (101128) or a transfer ended (192).
+    void isResetAutoFight();
+    // The tracker's go button (true: the tracked kind) or the resumption after a jump
+    // (false: the kind served last).
+    void GoOnTrackTask(bool byTrackedKind);
+    // A daily task is left today: under 20 accepted, or the 20th with its goal unmet.
+    bool HasRiChangTask() const;
+    // A tap on a task entry of the to-do list opens the task window or the rank panel.
+    void PresageClick(Event& event);
+    // The listener Init registers.
+    void OnPresageClick(Event& event) { PresageClick(event); }
+    // A fly request went out: the hero's next move or arrival arms the auto-fight.
+    bool IsResetPending() const { return m_bAutoFightPending; }
+    void ArmResetAutoFight() { m_bAutoFightPending = true; }
+    int GetAutoTaskKind() const { return m_nAutoTaskKind; }
+    int GetAutoFightMonsterId() const { return m_nAutoFightMonsterId; }
+    // The task id AutoMainTask was last asked for, -1 before any.
     int GetLastAutoMainTask() const { return m_nLastAutoMainTask; }
+
     // The task messages set the accepted main task and whether all its goals are met.
     void SetMainTask(const STaskInfo& task, bool finished);
     void ClearMainTask();
     STaskInfo* GetMainTask();
     // False when there is no main task; the outputs then stay as they were.
     bool GetMainTaskID(int& id, int& state);
-    bool MainTaskIsFinish();
     // The hero's conquer task; null while there is none.
     STaskInfo* GetConquerTask() { return m_bHasConquerTask ? &m_conquerTask : nullptr; }
     void SetConquerTask(const STaskInfo& task);
@@ -72,18 +110,8 @@ public:
     // open. One can still be done under 20 accepted, or while the 20th is open.
     int GetDaylyTaskacceptcount() const { return m_nDailyAccepted; }
     void SetDailyTaskState(int acceptedToday, bool lastStillOpen);
-    bool HasRiChangTask() const;
     int GetRankLevel() const { return m_nRankLevel; }
     void SetRankLevel(int level) { m_nRankLevel = level; }
-    // There is a current main task and the hero's level reaches its accept level.
-    bool IsAccept();
-    // Resumes automatic doing: by the tracked kind (the tracker's button, true) or by
-    // the kind the last automatic run served (false).
-    void GoOnTrackTask(bool byTrackedKind);
-    // Hands in a finish-type-1 main task that the hero's new level allows.
-    void OnRoleLevelChanged();
-    // A walkable tile two tiles from the NPC on the side facing the hero.
-    void GetNpcPos(PathSeek::Position& tile, int interaction);
 
     // What the open-server feature knows: whether its activity runs and how many
     // recurring activities there are. Without an answer there is neither.
@@ -95,9 +123,6 @@ public:
     // Outside zones and the contest island: posts 10102 or 10103 (the open-server
     // button shown or dropped), then 10100 or 10101 (the recurring-activity button).
     void createOpenServerActivity();
-
-    void OnPresageClick(Event& event);
-    int GetPresageClicks() const { return m_nPresageClicks; }
 
     // ---- the task book, as the server last described it ----
     // Which kind of task the tracker follows.
@@ -167,9 +192,14 @@ private:
     int m_nConquerAccepted = 0;
     int m_nDailyAccepted = 0;
     bool m_bLastDailyOpen = false;
-    bool m_bResetPending = false;
-    int m_nPresageClicks = 0;
     CListenerSet m_listeners;
+
+    // The automatic doing's state: the kind served last, a fly request waiting for the
+    // hero's arrival, and the monster the next armed auto-fight prefers (the pending
+    // wait reads it when its time comes).
+    int m_nAutoTaskKind = kAutoKindMain;
+    bool m_bAutoFightPending = false;
+    int m_nAutoFightMonsterId = 0;
 
     // A complete 120103 only: a short or garbled one leaves the list as it was.
     void _OnAbleActList(const void* payload, unsigned int length);

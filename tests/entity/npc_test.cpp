@@ -10,6 +10,8 @@
 #include "Activity/OpenNpcTaskBox.h"
 #include "Config/TableFile.h"
 #include "Message/MsgIds.h"
+#include "../task/BookKit.h"
+#include "Activity/Task/TaskMgr.h"
 #include "NpcGoodsFixture.h"
 #include "SDK/core/Events.h"
 #include "ShowObject/ShowObject.h"
@@ -83,6 +85,20 @@ TEST(NpcColumns, TaskOverAnimationTakesOnlyAnArrayOfObjects) {
 
 class NpcTest : public NpcGoodsTest {
 protected:
+    // The main tasks the cases hand the book, each met by its kills or not.
+    void SetUp() override {
+        NpcGoodsTest::SetUp();
+        ASSERT_NO_FATAL_FAILURE(booktest::WriteMainGoals(m_root, {301, 302, 999}));
+        m_taskTemplates.reset(new Dax::CTaskMgr());
+        m_taskTemplates->Init();
+    }
+    void TearDown() override {
+        m_tasks.reset();
+        m_taskTemplates.reset();
+        NpcGoodsTest::TearDown();
+    }
+    std::unique_ptr<Dax::CTaskMgr> m_taskTemplates;
+
     struct SRow {
         std::unique_ptr<Dax::CNpc> npc;
     };
@@ -154,11 +170,7 @@ protected:
         return npc;
     }
 
-    void SetMainTask(int id, bool finished) {
-        Dax::STaskInfo task;
-        task.nTaskId = id;
-        m_tasks->SetMainTask(task, finished);
-    }
+    void SetMainTask(int id, bool finished) { ASSERT_NO_FATAL_FAILURE(booktest::SetMainTask(*m_tasks, id, finished)); }
 
     void Click(unsigned long long id) {
         CEntityClicked click;
@@ -264,8 +276,7 @@ TEST_F(NpcTest, AGatheringPointRefusesTouchesUntilItsMainTaskIsDone) {
         {kTaskNpc + 1, 0, false, true},   // any other type: the base decides
     };
     for (const Case& c : cases) {
-        m_tasks->ClearMainTask();
-        if (c.mainTask) SetMainTask(c.mainTask, c.finished);
+        SetMainTask(c.mainTask, c.finished);
         auto npc = Instance(c.templateId);
         EXPECT_EQ(npc->AcceptsTouch(), c.accepts) << c.templateId << " " << c.mainTask;
         if (!c.accepts) {
@@ -409,7 +420,7 @@ TEST_F(NpcTest, TheHeadIconFollowsTheMainTask) {
     m_bus->DispatchEvent(changed);
     EXPECT_EQ(show->CountOtherShow("ui/233"), 0);
     EXPECT_EQ(show->CountOtherShow("ui/234"), 1);
-    m_tasks->ClearMainTask();
+    SetMainTask(0, false);
     m_bus->DispatchEvent(changed);
     EXPECT_EQ(show->CountOtherShow("ui/234"), 0);
     npc->LeaveMap();

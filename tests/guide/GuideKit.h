@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "../hud/HudFixture.h"
+#include "../task/BookKit.h"
 #include "Activity/Task/RoleTask.h"
 #include "Config/ConfigOnOff.h"
 #include "Engine/Director.h"
@@ -158,16 +159,14 @@ protected:
     }
     static void MainTask(int id)
     {
-        Dax::STaskInfo task;
-        task.nTaskId = id;
-        Dax::CRoleTask::GetInstance()->SetMainTask(task, false);
+        ASSERT_NO_FATAL_FAILURE(booktest::SetMainTask(*Dax::CRoleTask::GetInstance(), id));
         CMainTaskChange change;
         Dax::CPublicDispatcher::GetInstance()->DispatchEvent(change);
     }
     static void FinishTask(int id)
     {
         CMainTaskFinish finish;
-        finish.nTaskId = id;
+        finish.taskId = id;
         Dax::CPublicDispatcher::GetInstance()->DispatchEvent(finish);
     }
     static void Op(int code, int kind)

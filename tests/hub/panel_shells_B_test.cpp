@@ -12,7 +12,9 @@
 
 #include "HubFixture.h"
 
+#include "../task/BookKit.h"
 #include "Activity/Task/RoleTask.h"
+#include "Activity/Task/TaskMgr.h"
 #include "Activity/TaskUI/CombineRequest.h"
 #include "Activity/TaskUI/GatherUI.h"
 #include "Activity/TaskUI/OneKeyRiChang.h"
@@ -786,6 +788,9 @@ TEST_F(PanelShellsTest, TheReminderListKeepsOneEntryPerKindAndTellsTheListOfEach
 
 TEST_F(PanelShellsTest, ADailyTaskCanBeDoneUnderTwentyOrWhileTheTwentiethIsOpen)
 {
+    ASSERT_NO_FATAL_FAILURE(booktest::WriteDailyGoal(m_root));
+    CTaskMgr templates;
+    templates.Init();
     CRoleTask* tasks = new CRoleTask();
     struct Case {
         int accepted;
@@ -797,27 +802,22 @@ TEST_F(PanelShellsTest, ADailyTaskCanBeDoneUnderTwentyOrWhileTheTwentiethIsOpen)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.accepted << (c.lastOpen ? " open" : " done"));
-        tasks->SetDailyTaskState(c.accepted, c.lastOpen);
-        EXPECT_EQ(tasks->GetDaylyTaskacceptcount(), c.accepted);
+        ASSERT_NO_FATAL_FAILURE(booktest::SetDailyState(*tasks, c.accepted, c.lastOpen));
         EXPECT_EQ(tasks->HasRiChangTask(), c.canDo);
     }
 
-    EXPECT_EQ(tasks->GetConquerTask(), nullptr);
-    STaskInfo conquer;
-    conquer.nTaskId = 4401;
-    conquer.nState = 1;
-    tasks->SetConquerTask(conquer);
-    ASSERT_NE(tasks->GetConquerTask(), nullptr);
-    EXPECT_EQ(tasks->GetConquerTask()->nTaskId, 4401);
-    tasks->ClearConquerTask();
-    EXPECT_EQ(tasks->GetConquerTask(), nullptr);
+    EXPECT_TRUE(tasks->GetConquerTask().empty());
+    ASSERT_TRUE(booktest::Feed(*tasks, MsgId::kTaskList, booktest::Snapshot({}, 20, {4401}).Encode()));
+    ASSERT_EQ(tasks->GetConquerTask().size(), 1u);
+    EXPECT_EQ(tasks->GetConquerTask().front()->instanceId, 4401u);
+    EXPECT_EQ(tasks->GetSelectTaFaID(), 4401u);
+    ASSERT_TRUE(booktest::Feed(*tasks, MsgId::kTaskList, booktest::Snapshot({}, 20).Encode()));
+    EXPECT_TRUE(tasks->GetConquerTask().empty()) << "the next snapshot replaces the list";
 
-    tasks->SetConquerTask(conquer);
-    tasks->SetDailyTaskState(20, false);
+    ASSERT_TRUE(booktest::Feed(*tasks, MsgId::kTaskList, booktest::Snapshot({}, 20, {4401}).Encode()));
     tasks->Destroy();
-    EXPECT_EQ(tasks->GetConquerTask(), nullptr) << "a new login starts without the old conquer task";
-    EXPECT_EQ(tasks->GetDaylyTaskacceptcount(), 0);
-    EXPECT_TRUE(tasks->HasRiChangTask());
+    EXPECT_TRUE(tasks->GetConquerTask().empty()) << "a new login starts without the old conquer task";
+    EXPECT_FALSE(tasks->HasRiChangTask()) << "20 taken and no daily task left";
     delete tasks;
     EXPECT_EQ(CRoleTask::GetInstance(), nullptr);
 }

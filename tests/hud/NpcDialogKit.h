@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "../task/BookKit.h"
 #include "Activity/Task/RoleTask.h"
 #include "Engine/Alert.h"
 #include "Engine/Director.h"
@@ -85,7 +86,9 @@ protected:
                                                   {19, t.coin},
                                                   {20, t.zq},
                                                   {23, t.gold},
-                                                  {24, t.goods}}));
+                                                  {24, t.goods},
+                                                  {12, "@" + std::to_string(booktest::kGoalMonster) + "_" +
+                                                           std::to_string(booktest::kGoalKills)}}));
     }
 
     void WriteAssets() override
@@ -124,11 +127,10 @@ protected:
     {
         return static_cast<Dax::CFuncNpcUI*>(const_cast<void*>(Hub().FindPanel("m_pFuncNpcUI")));
     }
+    // The book's current main task (0: none), its kill goal met or not.
     static void MainTask(int id, bool finished)
     {
-        Dax::STaskInfo task;
-        task.nTaskId = id;
-        Dax::CRoleTask::GetInstance()->SetMainTask(task, finished);
+        ASSERT_NO_FATAL_FAILURE(booktest::SetMainTask(*Dax::CRoleTask::GetInstance(), id, finished));
     }
 
     // A finger down (and up) at a point of the scene, through the game world.

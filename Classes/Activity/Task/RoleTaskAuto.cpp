@@ -3,6 +3,8 @@
 
 #include <string>
 
+#include "Activity/Task/MainTask.h"
+#include "Activity/Task/TaskMgr.h"
 #include "Config/LanguageWordsMgr.h"
 #include "Eneity/Role/Role.h"
 #include "Message/MsgIds.h"
@@ -22,13 +24,34 @@ void CRoleTask::isResetAutoFight() {
 
 void CRoleTask::AutoMainTask(int mainTaskId) {
     m_nLastAutoMainTask = mainTaskId;
-    if (m_pMainTask) return;
+    if (GetMainTask()) return;
     CLanguageWords* words = CLanguageWords::GetInstance();
     const std::string text = words ? words->GetLanguageData(kNoMainTaskText) : std::string();
     SendNoticeMsg(1, text.c_str());
 }
 
-bool CRoleTask::MainTaskIsFinish() { return m_pMainTask && m_bMainTaskFinished; }
+bool CRoleTask::MainTaskIsFinish() {
+    const MainTaskInfo* current = GetMainTask();
+    CTaskMgr* tasks = CTaskMgr::GetInstance();
+    const CMainTask* main =
+        current && tasks
+            ? dynamic_cast<const CMainTask*>(tasks->GetTaskTempletObj(ETask_Main, static_cast<unsigned>(current->taskId)))
+            : nullptr;
+    if (!main) return false;
+    // Each goal text: "[text@]id_count"; a task with neither goal is met at once.
+    const std::string goods = main->Get_EndNeedGoogs();
+    const std::string kills = main->Get_EndNeedKillMonster();
+    const auto met = [](const std::string& text, const std::vector<TaskAttribute>& progress) {
+        return !progress.empty() && progress.front().count >= ReadSpec(text, true).count;
+    };
+    if (!goods.empty() && !met(goods, current->goodsProgress)) return false;
+    if (!kills.empty() && !met(kills, current->killProgress)) return false;
+    return true;
+}
+
+// The travel to the goal and the hand-in come with the automatic doing of the tasks.
+void CRoleTask::AutoDoMainTask(int taskId) { (void)taskId; }
+void CRoleTask::AutoReferMainTask(int taskId) { (void)taskId; }
 
 void CRoleTask::GetNpcPos(PathSeek::Position& tile, int interaction) {
     (void)interaction;

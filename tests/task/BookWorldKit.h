@@ -20,6 +20,7 @@
 #include "SDK/core/CEventDispatcher.h"
 #include "SDK/core/Events.h"
 #include "ShowObject/GameGuide.h"
+#include "fixtures/BagRecords.h"
 #include "fixtures/MapPanelTables.h"
 #include "fixtures/PresageTable.h"
 #include "fixtures/ResWriter.h"
@@ -129,12 +130,15 @@ inline std::string DecodePost(unsigned int id, const std::string& payload) {
     }
     case MsgId::kTaskTrackAni: line << " " << static_cast<int>(in.ReadUINT8()); break;
     case MsgId::kPresageAdd:
-    case MsgId::kPresageText: {
+    case MsgId::kPresageText:
+    case MsgId::kPresageDel: {
+        // Only the book's four reminders: other features keep their own.
         const int sub = in.ReadINT();
-        line << " " << sub << " " << in.ReadString();
+        if (sub != 14 && sub != 15 && sub != 16 && sub != 19) return std::string();
+        line << " " << sub;
+        if (id != MsgId::kPresageDel) line << " " << in.ReadString();
         break;
     }
-    case MsgId::kPresageDel:
     case MsgId::kRankTaskNotice: line << " " << in.ReadINT(); break;
     case MsgId::kProPackageOpen:
     case MsgId::kProPackageClose:
@@ -327,6 +331,13 @@ protected:
         return n;
     }
 
+    // Removes the to-do entry of a sub type, as the hub does on 413.
+    static void RemoveEntry(int sub) {
+        Dax::CDataBuff b;
+        b.PushInt(sub);
+        Post(MsgId::kPresageDel, b);
+    }
+
     TaskEvents m_events;
 };
 
@@ -382,6 +393,27 @@ inline fixtures::Bytes Finished(int kind, int taskId, uint64_t instanceId = 0, i
     f.instanceId = instanceId;
     f.noPrompt = noPrompt;
     return f.Encode();
+}
+inline fixtures::Bytes Rank(int rankTaskId, std::vector<std::pair<int32_t, int32_t>> progress) {
+    fixtures::RankTaskRecord r;
+    r.rankTaskId = rankTaskId;
+    r.progress = std::move(progress);
+    fixtures::ByteWriter w;
+    r.Write(w);
+    return w.bytes();
+}
+inline fixtures::TargetMonsterRecord Status(int monsterId, int line, const std::string& player) {
+    fixtures::TargetMonsterRecord r;
+    r.monsterId = monsterId;
+    r.lineNum = line;
+    r.playerName = player;
+    return r;
+}
+template <class Record>
+fixtures::Bytes One(const Record& r) {
+    fixtures::ByteWriter w;
+    r.Write(w);
+    return w.bytes();
 }
 inline fixtures::Bytes Ints(std::initializer_list<int32_t> values) {
     fixtures::ByteWriter w;

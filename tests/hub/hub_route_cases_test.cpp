@@ -145,8 +145,9 @@ TEST_F(HubRouteCases, TaskPanelTogglesOnPageZeroOrOpensThePageItsConditionAllows
         SCOPED_TRACE(c.what);
         NewHub();
         ASSERT_NO_FATAL_FAILURE(booktest::SetDailyState(tasks, c.dailyAccepted, c.lastOpen));
-        if (c.conquer)
+        if (c.conquer) {
             ASSERT_TRUE(booktest::Feed(tasks, MsgId::kTaskList, booktest::Snapshot({}, c.dailyAccepted, {77}).Encode()));
+        }
         ASSERT_EQ(tasks.HasTaFaTask(), c.conquer);
         Send(155, Int(0) + Int(1));  // open on the main page
         ASSERT_EQ(page(), 0);

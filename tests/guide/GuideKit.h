@@ -17,6 +17,7 @@
 
 #include "../hud/HudFixture.h"
 #include "../task/BookKit.h"
+#include "fixtures/BagRecords.h"
 #include "Activity/Task/RoleTask.h"
 #include "Config/ConfigOnOff.h"
 #include "Engine/Director.h"
@@ -138,7 +139,8 @@ protected:
     // The task list arrives: the task logic runs the login check.
     void TaskList()
     {
-        ServerSends(120101, std::string());
+        // An empty login snapshot: the tutorial's first check runs on it.
+        ServerSends(120101, fixtures::AsString(fixtures::TaskSnapshot().Encode()));
         ASSERT_TRUE(UntilHandled(120101));
     }
     // The server raises the hero's level by d (the attribute list 103119 carries the new level).

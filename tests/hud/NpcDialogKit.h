@@ -87,6 +87,7 @@ protected:
                                                   {20, t.zq},
                                                   {23, t.gold},
                                                   {24, t.goods},
+                                                  {11, ""},
                                                   {12, "@" + std::to_string(booktest::kGoalMonster) + "_" +
                                                            std::to_string(booktest::kGoalKills)}}));
     }

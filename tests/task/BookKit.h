@@ -73,12 +73,13 @@ inline void SetConquerCounts(Dax::CRoleTask& book, int accepted) {
     ASSERT_EQ(book.GetConquerTaskAcceptCount(), accepted);
 }
 
-// A main-task template row whose goal is kGoalKills kills of kGoalMonster.
+// A main-task template row whose one goal is kGoalKills kills of kGoalMonster.
 inline fixtures::Row MainGoalRow(int taskId, const std::string& name = "主线", int acceptLevel = 1) {
     return fixtures::LayoutRow(fixtures::TaskMainTableColumns(),
                                {{1, 1},
                                 {3, taskId},
                                 {4, name},
+                                {11, ""},
                                 {12, "斩@" + std::to_string(kGoalMonster) + "_" + std::to_string(kGoalKills)},
                                 {16, acceptLevel}});
 }

@@ -139,8 +139,11 @@ protected:
     // The task list arrives: the task logic runs the login check.
     void TaskList()
     {
-        // An empty login snapshot: the tutorial's first check runs on it.
-        ServerSends(120101, fixtures::AsString(fixtures::TaskSnapshot().Encode()));
+        // The login snapshot with the current main task: the tutorial's first check runs on it.
+        fixtures::TaskSnapshot snapshot;
+        if (const Dax::MainTaskInfo* main = Dax::CRoleTask::GetInstance()->GetMainTask())
+            snapshot.main = {booktest::MainRecord(main->taskId, false)};
+        ServerSends(120101, fixtures::AsString(snapshot.Encode()));
         ASSERT_TRUE(UntilHandled(120101));
     }
     // The server raises the hero's level by d (the attribute list 103119 carries the new level).
@@ -161,9 +164,9 @@ protected:
     }
     static void MainTask(int id)
     {
-        ASSERT_NO_FATAL_FAILURE(booktest::SetMainTask(*Dax::CRoleTask::GetInstance(), id));
-        CMainTaskChange change;
-        Dax::CPublicDispatcher::GetInstance()->DispatchEvent(change);
+        // The book's own main-list builder: the list changes and "MainTaskChange" goes
+        // out, and the login check waits for the task list.
+        ASSERT_NO_FATAL_FAILURE(booktest::SetMainList(*Dax::CRoleTask::GetInstance(), id));
     }
     static void FinishTask(int id)
     {

@@ -12,6 +12,7 @@
 
 #include "Activity/Task/RoleTask.h"
 #include "Message/MsgIds.h"
+#include "SDK/core/CDataParse.h"
 #include "fixtures/ResWriter.h"
 #include "fixtures/TableLayouts.h"
 #include "fixtures/TaskMessages.h"
@@ -54,6 +55,18 @@ inline void SetMainTask(Dax::CRoleTask& book, int taskId, bool goalMet = false) 
     std::vector<fixtures::MainTaskRecord> mains;
     if (taskId) mains.push_back(MainRecord(taskId, goalMet));
     ASSERT_TRUE(Feed(book, MsgId::kTaskList, Snapshot(mains).Encode()));
+    ASSERT_EQ(book.GetMainTask() != nullptr, taskId != 0);
+}
+
+// The main list through the book's own builder (an Int16 count and the records), with
+// none of the rest of a login snapshot: the list changes and "MainTaskChange" goes out.
+inline void SetMainList(Dax::CRoleTask& book, int taskId) {
+    fixtures::ByteWriter w;
+    w.I16(taskId ? 1 : 0);
+    if (taskId) MainRecord(taskId, false).Write(w);
+    const fixtures::Bytes bytes = w.bytes();
+    Dax::CDataParse in(bytes.data(), static_cast<unsigned int>(bytes.size()));
+    ASSERT_TRUE(book.CreateMainTaskData(in));
     ASSERT_EQ(book.GetMainTask() != nullptr, taskId != 0);
 }
 

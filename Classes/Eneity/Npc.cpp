@@ -386,9 +386,9 @@ void CNpc::UpdateTitleShow() {
 
 bool CNpc::HasRoleTask(bool& finished, int& mainTaskId) {
     CRoleTask* tasks = CRoleTask::GetInstance();
-    STaskInfo* main = tasks ? tasks->GetMainTask() : nullptr;
+    const MainTaskInfo* main = tasks ? tasks->GetMainTask() : nullptr;
     if (!main) return false;
-    mainTaskId = main->nTaskId;
+    mainTaskId = main->taskId;
     for (int id : m_vecTask) {
         if (id == mainTaskId) {
             finished = tasks->MainTaskIsFinish();

@@ -290,7 +290,8 @@ int CPet::CanBeAppointByRole() {
     }
     if (hero.money < t.GetConsumeMoney()) return 5;
     // Kept without an "above 0" guard: a needed task 0 refuses a hero without a main task.
-    int mainTask = 0, state = 0;
+    int mainTask = 0;
+    unsigned char state = 0;
     if (!tasks || !tasks->GetMainTaskID(mainTask, state)) mainTask = 0;
     if (mainTask <= t.GetNeedFinishTaskID()) return 6;
     if (static_cast<unsigned int>(hero.level) < t.GetShowNeedRoleLv()) return 7;

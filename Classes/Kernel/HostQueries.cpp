@@ -192,7 +192,7 @@ std::string TaskTrackerLine(Dax::CGameWorld& world)
     Dax::CRoleTask* book = Dax::CRoleTask::GetInstance();
     text += book ? "kind " + std::to_string(static_cast<int>(book->GetTrackTaskType())) : std::string("no book");
     text += ", " + line("static_txt3") + " " + line("static_txt1") + " " + line("static_txt2");
-    const Dax::MainTaskInfo* main = book ? book->GetMainTaskInfo() : nullptr;
+    const Dax::MainTaskInfo* main = book ? book->GetMainTask() : nullptr;
     if (main)
         text += ", main task " + std::to_string(main->taskId);
     if (!tracker->IsShown())

@@ -620,6 +620,28 @@ enum : unsigned int {
     kDailyTaskFly = 120210,         // request: 32-bit map, column, row, server line
     kConquerTaskFly = 120211,       // request: 64-bit task instance, 32-bit map, column, row, server line
     kTreasureHuntFly = 120212,      // request: 64-bit task instance, 32-bit map, column, row, server line
+    // ---- the task book: its server messages and what it posts ----
+    kRankInfo = 117101,             // Int32 rank level, Int32 rank exp, Int32 today's rank exp
+    kRankChange = 117102,           // Int32 rank exp, Int32 change, Int32 today's rank exp
+    kRankTaskMark = 117103,         // Int64, Int32, Int32 (read only)
+    kTaskList = 120101,             // the login snapshot of every task list
+    kMainTaskUpdate = 120104,       // the current main task's record
+    kDailyTaskUpdate = 120105,      // Int32 daily tasks accepted today, the daily record
+    kConquerTaskUpdate = 120106,    // three Int32 conquer counters, one conquer record
+    kConquerTaskCombined = 120107,  // Int64 instance of the conquer task a combine removed
+    kConquerTaskList = 120109,      // three Int32 conquer counters, Int16 n, n conquer records
+    kTargetMonster = 120110,        // one target-monster status
+    kTreasureHuntTask = 120111,     // one palace-hunt record
+    kTargetMonsterList = 120113,    // Int16 n, n target-monster statuses
+    kRankTaskLists = 120114,        // Int16 n, n open rank tasks, Int16 m, m finished ids
+    kRankTaskProgress = 120115,     // one open rank task
+    kRankTaskFinished = 120116,     // Int32 rank task id, Int32
+    kTaskValue = 120117,            // Int32 (read only)
+    kTaskValues = 120118,           // Int32, Int32 (read only)
+    kTaskRewardPrompt = 240,        // Bool conquer, Int32 id, String item name, String picture
+    kTaskTrackAni = 375,            // Bool: the tracker's task animation
+    kRankTaskNotice = 115,          // Int32 rank task id: the rank-task notice opens
+    kKillBossActivity = 460,        // no payload: to the field-boss panel
 
     // Ids from here up are the servers'; a server may post nothing below it but
     // the login replies.

@@ -675,7 +675,7 @@ static bool GuideHero(int& level, unsigned long long& id, int& mapId)
 static bool GuideMainTask(int& id)
 {
     CRoleTask* tasks = CRoleTask::GetInstance();
-    int state = 0;
+    unsigned char state = 0;
     return tasks && tasks->GetMainTaskID(id, state);
 }
 

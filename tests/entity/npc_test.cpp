@@ -11,6 +11,8 @@
 #include "Activity/Task/TaskMgr.h"
 #include "Config/TableFile.h"
 #include "Message/MsgIds.h"
+#include "../task/BookKit.h"
+#include "Activity/Task/TaskMgr.h"
 #include "NpcGoodsFixture.h"
 #include "SDK/core/Events.h"
 #include "ShowObject/ShowObject.h"
@@ -85,6 +87,20 @@ TEST(NpcColumns, TaskOverAnimationTakesOnlyAnArrayOfObjects) {
 
 class NpcTest : public NpcGoodsTest {
 protected:
+    // The main tasks the cases hand the book, each met by its kills or not.
+    void SetUp() override {
+        NpcGoodsTest::SetUp();
+        ASSERT_NO_FATAL_FAILURE(booktest::WriteMainGoals(m_root, {301, 302, 999}));
+        m_taskTemplates.reset(new Dax::CTaskMgr());
+        m_taskTemplates->Init();
+    }
+    void TearDown() override {
+        m_tasks.reset();
+        m_taskTemplates.reset();
+        NpcGoodsTest::TearDown();
+    }
+    std::unique_ptr<Dax::CTaskMgr> m_taskTemplates;
+
     struct SRow {
         std::unique_ptr<Dax::CNpc> npc;
     };
@@ -156,28 +172,7 @@ protected:
         return npc;
     }
 
-    // The hero's main task; its goal (three kills of monster 1) met when finished.
-    void SetMainTask(int id, bool finished) {
-        Dax::STaskInfo task;
-        task.nTaskId = id;
-        m_tasks->SetMainTask(task, finished);
-        if (!m_taskTables) {
-            const std::vector<fixtures::Column> columns = fixtures::TaskMainTableColumns();
-            fixtures::TableWriter table(columns);
-            for (int t : {301, 302, 999}) table.AddRow(fixtures::LayoutRow(columns, {{3, t}, {11, ""}, {12, "@1_3"}, {16, 0}}));
-            ASSERT_TRUE(table.WriteFile(m_root + "/res/d_task_main.res"));
-            m_taskTables.reset(new Dax::CTaskMgr());
-            m_taskTables->Init();
-        }
-        fixtures::MainTaskRecord record;
-        record.taskId = id;
-        record.progress.kills = {{1, finished ? 3 : 0}};
-        fixtures::ByteWriter w;
-        w.I16(1);
-        record.Write(w);
-        Dax::CDataParse in(w.bytes().data(), static_cast<unsigned int>(w.size()));
-        ASSERT_TRUE(m_tasks->CreateMainTaskData(in));
-    }
+    void SetMainTask(int id, bool finished) { ASSERT_NO_FATAL_FAILURE(booktest::SetMainTask(*m_tasks, id, finished)); }
 
     void Click(unsigned long long id) {
         CEntityClicked click;
@@ -187,7 +182,6 @@ protected:
 
     std::vector<fixtures::Row> m_rows;
     std::map<unsigned int, std::unique_ptr<Dax::CNpc>> m_npcs;
-    std::unique_ptr<Dax::CTaskMgr> m_taskTables;
 };
 
 TEST_F(NpcTest, TheRowFillsTheTemplate) {
@@ -284,8 +278,7 @@ TEST_F(NpcTest, AGatheringPointRefusesTouchesUntilItsMainTaskIsDone) {
         {kTaskNpc + 1, 0, false, true},   // any other type: the base decides
     };
     for (const Case& c : cases) {
-        m_tasks->ClearMainTask();
-        if (c.mainTask) SetMainTask(c.mainTask, c.finished);
+        SetMainTask(c.mainTask, c.finished);
         auto npc = Instance(c.templateId);
         EXPECT_EQ(npc->AcceptsTouch(), c.accepts) << c.templateId << " " << c.mainTask;
         if (!c.accepts) {
@@ -429,7 +422,7 @@ TEST_F(NpcTest, TheHeadIconFollowsTheMainTask) {
     m_bus->DispatchEvent(changed);
     EXPECT_EQ(show->CountOtherShow("ui/233"), 0);
     EXPECT_EQ(show->CountOtherShow("ui/234"), 1);
-    m_tasks->ClearMainTask();
+    SetMainTask(0, false);
     m_bus->DispatchEvent(changed);
     EXPECT_EQ(show->CountOtherShow("ui/234"), 0);
     npc->LeaveMap();

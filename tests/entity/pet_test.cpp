@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "../task/BookKit.h"
 #include "Activity/JumpActivity.h"
 #include "Activity/PetSitdownActivity.h"
 #include "Activity/StateActivity.h"
@@ -555,13 +556,7 @@ protected:
     }
     // 0: no main task.
     void MainTask(int id) {
-        if (id == 0) {
-            m_tasks->ClearMainTask();
-            return;
-        }
-        Dax::STaskInfo task;
-        task.nTaskId = id;
-        m_tasks->SetMainTask(task, false);
+        ASSERT_NO_FATAL_FAILURE(booktest::SetMainTask(*m_tasks, id));
     }
     // A template the hero passes every rule of: level 10, rank 2, pet 5 owned,
     // 3 of item 601 and 1000 money.
@@ -621,7 +616,7 @@ protected:
 
 TEST_F(PetRuleTest, AppointRules) {
     Hero(10, 1000, 0, 3);
-    m_tasks->SetRankLevel(2);
+    ASSERT_NO_FATAL_FAILURE(booktest::SetRank(*m_tasks, 2));
     Own(5, 0, 0, 0, 0);
     struct Case {
         const char* name;

@@ -16,6 +16,8 @@
 #include <vector>
 
 #include "../hud/HudFixture.h"
+#include "../task/BookKit.h"
+#include "fixtures/BagRecords.h"
 #include "Activity/Task/RoleTask.h"
 #include "Config/ConfigOnOff.h"
 #include "Engine/Director.h"
@@ -137,7 +139,11 @@ protected:
     // The task list arrives: the task logic runs the login check.
     void TaskList()
     {
-        ServerSends(120101, std::string());
+        // The login snapshot with the current main task: the tutorial's first check runs on it.
+        fixtures::TaskSnapshot snapshot;
+        if (const Dax::MainTaskInfo* main = Dax::CRoleTask::GetInstance()->GetMainTask())
+            snapshot.main = {booktest::MainRecord(main->taskId, false)};
+        ServerSends(120101, fixtures::AsString(snapshot.Encode()));
         ASSERT_TRUE(UntilHandled(120101));
     }
     // The server raises the hero's level by d (the attribute list 103119 carries the new level).
@@ -158,16 +164,14 @@ protected:
     }
     static void MainTask(int id)
     {
-        Dax::STaskInfo task;
-        task.nTaskId = id;
-        Dax::CRoleTask::GetInstance()->SetMainTask(task, false);
-        CMainTaskChange change;
-        Dax::CPublicDispatcher::GetInstance()->DispatchEvent(change);
+        // The book's own main-list builder: the list changes and "MainTaskChange" goes
+        // out, and the login check waits for the task list.
+        ASSERT_NO_FATAL_FAILURE(booktest::SetMainList(*Dax::CRoleTask::GetInstance(), id));
     }
     static void FinishTask(int id)
     {
         CMainTaskFinish finish;
-        finish.nTaskId = id;
+        finish.taskId = id;
         Dax::CPublicDispatcher::GetInstance()->DispatchEvent(finish);
     }
     static void Op(int code, int kind)

@@ -8,6 +8,8 @@
 #include "ActivityPanels/OpenServerMain.h"
 #include "ui/ActivityRoomLayouts.h"
 #include "HubRouteFixture.h"
+#include "../task/BookKit.h"
+#include "Activity/Task/TaskMgr.h"
 
 #include <gtest/gtest.h>
 
@@ -106,24 +108,11 @@ TEST_F(HubRouteCases, ChatWindowOpensClosedAndClosesUnlessTheFlagKeepsIt)
     }
 }
 
-// The day's daily state as the task messages leave it: the accepted count and a current
-// daily task whose kills are 3 (open) or 10 (done) of 10.
-inline void SetDailyState(Dax::CRoleTask& tasks, int accepted, bool open)
-{
-    tasks.SetDailyTaskState(accepted, open);
-    fixtures::DailyTaskRecord record;
-    record.progress.kills = {{1, open ? 3 : 10}};
-    fixtures::ByteWriter w;
-    w.I16(1);
-    record.Write(w);
-    Dax::CDataParse in(w.bytes().data(), static_cast<unsigned int>(w.size()));
-    ASSERT_TRUE(tasks.CreateDailyTaskData(in));
-    if (Dax::DailyTaskInfo* daily = tasks.GetDailyTaskInfo())
-        daily->killSpec.count = 10;
-}
-
 TEST_F(HubRouteCases, TaskPanelTogglesOnPageZeroOrOpensThePageItsConditionAllows)
 {
+    ASSERT_NO_FATAL_FAILURE(booktest::WriteDailyGoal(m_root));
+    Dax::CTaskMgr templates;
+    templates.Init();
     Dax::CRoleTask tasks;
     auto page = [this]() {
         const Dax::CTaskUI* ui = static_cast<const Dax::CTaskUI*>(Panel("CTaskUI"));
@@ -146,7 +135,7 @@ TEST_F(HubRouteCases, TaskPanelTogglesOnPageZeroOrOpensThePageItsConditionAllows
     };
     const Case cases[] = {
         {"conquer page with a conquer task", 1, 0, false, true, 1},
-        {"conquer page without one", 1, 0, false, false, 0},
+        {"conquer page without one", 1, 0, false, false, 1},
         {"daily page, 20 accepted, the last open", 2, 20, true, false, 2},
         {"daily page, 5 accepted", 2, 5, false, false, 2},
         {"daily page, 20 accepted, all done", 2, 20, false, false, 0},
@@ -157,11 +146,11 @@ TEST_F(HubRouteCases, TaskPanelTogglesOnPageZeroOrOpensThePageItsConditionAllows
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         NewHub();
-        SetDailyState(tasks, c.dailyAccepted, c.lastOpen);
-        if (c.conquer)
-            tasks.SetConquerTask(Dax::STaskInfo());
-        else
-            tasks.ClearConquerTask();
+        ASSERT_NO_FATAL_FAILURE(booktest::SetDailyState(tasks, c.dailyAccepted, c.lastOpen));
+        if (c.conquer) {
+            ASSERT_TRUE(booktest::Feed(tasks, MsgId::kTaskList, booktest::Snapshot({}, c.dailyAccepted, {77}).Encode()));
+        }
+        ASSERT_EQ(tasks.HasTaFaTask(), c.conquer);
         Send(155, Int(0) + Int(1));  // open on the main page
         ASSERT_EQ(page(), 0);
         Send(155, Int(c.page) + Int(0));

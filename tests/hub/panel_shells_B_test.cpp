@@ -12,9 +12,11 @@
 
 #include "HubFixture.h"
 
+#include "../task/BookKit.h"
 #include "Activity/Task/RoleTask.h"
 #include "SDK/core/CDataParse.h"
 #include "fixtures/TaskMessages.h"
+#include "Activity/Task/TaskMgr.h"
 #include "Activity/TaskUI/CombineRequest.h"
 #include "Activity/TaskUI/GatherUI.h"
 #include "Activity/TaskUI/OneKeyRiChang.h"
@@ -768,24 +770,11 @@ TEST_F(PanelShellsTest, TheReminderListKeepsOneEntryPerKindAndTellsTheListOfEach
     EXPECT_EQ(CPresageLogic::GetInstance(), nullptr);
 }
 
-// The day's daily state as the task messages leave it: the accepted count and a current
-// daily task whose kills are 3 (open) or 10 (done) of 10.
-inline void SetDailyState(Dax::CRoleTask& tasks, int accepted, bool open)
-{
-    tasks.SetDailyTaskState(accepted, open);
-    fixtures::DailyTaskRecord record;
-    record.progress.kills = {{1, open ? 3 : 10}};
-    fixtures::ByteWriter w;
-    w.I16(1);
-    record.Write(w);
-    Dax::CDataParse in(w.bytes().data(), static_cast<unsigned int>(w.size()));
-    ASSERT_TRUE(tasks.CreateDailyTaskData(in));
-    if (Dax::DailyTaskInfo* daily = tasks.GetDailyTaskInfo())
-        daily->killSpec.count = 10;
-}
-
 TEST_F(PanelShellsTest, ADailyTaskCanBeDoneUnderTwentyOrWhileTheTwentiethIsOpen)
 {
+    ASSERT_NO_FATAL_FAILURE(booktest::WriteDailyGoal(m_root));
+    CTaskMgr templates;
+    templates.Init();
     CRoleTask* tasks = new CRoleTask();
     struct Case {
         int accepted;
@@ -797,27 +786,23 @@ TEST_F(PanelShellsTest, ADailyTaskCanBeDoneUnderTwentyOrWhileTheTwentiethIsOpen)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.accepted << (c.lastOpen ? " open" : " done"));
-        SetDailyState(*tasks, c.accepted, c.lastOpen);
+        ASSERT_NO_FATAL_FAILURE(booktest::SetDailyState(*tasks, c.accepted, c.lastOpen));
         EXPECT_EQ(tasks->GetDaylyTaskacceptcount(), c.accepted);
         EXPECT_EQ(tasks->HasRiChangTask(), c.canDo);
     }
 
-    EXPECT_EQ(tasks->GetConquerTask(), nullptr);
-    STaskInfo conquer;
-    conquer.nTaskId = 4401;
-    conquer.nState = 1;
-    tasks->SetConquerTask(conquer);
-    ASSERT_NE(tasks->GetConquerTask(), nullptr);
-    EXPECT_EQ(tasks->GetConquerTask()->nTaskId, 4401);
-    tasks->ClearConquerTask();
-    EXPECT_EQ(tasks->GetConquerTask(), nullptr);
+    EXPECT_TRUE(tasks->GetConquerTask().empty());
+    ASSERT_TRUE(booktest::Feed(*tasks, MsgId::kTaskList, booktest::Snapshot({}, 20, {4401}).Encode()));
+    ASSERT_EQ(tasks->GetConquerTask().size(), 1u);
+    EXPECT_EQ(tasks->GetConquerTask().front()->instanceId, 4401u);
+    EXPECT_EQ(tasks->GetSelectTaFaID(), 4401u);
+    ASSERT_TRUE(booktest::Feed(*tasks, MsgId::kTaskList, booktest::Snapshot({}, 20).Encode()));
+    EXPECT_TRUE(tasks->GetConquerTask().empty()) << "the next snapshot replaces the list";
 
-    tasks->SetConquerTask(conquer);
-    tasks->SetDailyTaskState(20, false);
+    ASSERT_TRUE(booktest::Feed(*tasks, MsgId::kTaskList, booktest::Snapshot({}, 20, {4401}).Encode()));
     tasks->Destroy();
-    EXPECT_EQ(tasks->GetConquerTask(), nullptr) << "a new login starts without the old conquer task";
-    EXPECT_EQ(tasks->GetDaylyTaskacceptcount(), 0);
-    EXPECT_TRUE(tasks->HasRiChangTask());
+    EXPECT_TRUE(tasks->GetConquerTask().empty()) << "a new login starts without the old conquer task";
+    EXPECT_FALSE(tasks->HasRiChangTask()) << "20 taken and no daily task left";
     delete tasks;
     EXPECT_EQ(CRoleTask::GetInstance(), nullptr);
 }

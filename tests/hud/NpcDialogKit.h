@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "../task/BookKit.h"
 #include "Activity/Task/RoleTask.h"
 #include "Engine/Alert.h"
 #include "Engine/Director.h"
@@ -92,7 +93,8 @@ protected:
                                                   {23, t.gold},
                                                   {24, t.goods},
                                                   {11, ""},
-                                                  {12, t.kills},
+                                                  {12, "@" + std::to_string(booktest::kGoalMonster) + "_" +
+                                                           std::to_string(booktest::kGoalKills)},
                                                   {16, 0}}));
     }
 
@@ -133,20 +135,10 @@ protected:
     {
         return static_cast<Dax::CFuncNpcUI*>(const_cast<void*>(Hub().FindPanel("m_pFuncNpcUI")));
     }
-    // The hero's main task, its kills done or not, in the book as the messages leave it.
+    // The book's current main task (0: none), its kill goal met or not.
     static void MainTask(int id, bool finished)
     {
-        Dax::STaskInfo task;
-        task.nTaskId = id;
-        Dax::CRoleTask::GetInstance()->SetMainTask(task, finished);
-        fixtures::MainTaskRecord record;
-        record.taskId = id;
-        record.progress.kills = {{1, finished ? 3 : 0}};
-        fixtures::ByteWriter w;
-        w.I16(1);
-        record.Write(w);
-        Dax::CDataParse in(w.bytes().data(), static_cast<unsigned int>(w.size()));
-        ASSERT_TRUE(Dax::CRoleTask::GetInstance()->CreateMainTaskData(in));
+        ASSERT_NO_FATAL_FAILURE(booktest::SetMainTask(*Dax::CRoleTask::GetInstance(), id, finished));
     }
 
     // A finger down (and up) at a point of the scene, through the game world.

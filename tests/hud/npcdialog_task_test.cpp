@@ -297,7 +297,7 @@ TEST_F(TaskNpcTest, TheRewardButtonFollowsTheHerosMainTask)
         if (c.hasMain)
             MainTask(c.mainId, c.finished);
         else
-            Dax::CRoleTask::GetInstance()->ClearMainTask();
+            MainTask(0, false);
         Open();
         ASSERT_NE(TaskUI(), nullptr);
         EXPECT_EQ(TaskUI()->GetRewardButton()->isVisible(), c.visible) << c.what;

@@ -1,6 +1,7 @@
 // The prompts a bag message raises: 104102 with its prompt flag and 104103 changing a
 // count, against a hero of level 20 wearing a sword of fight power 83.
 
+#include "../task/BookKit.h"
 #include "Logic/Setting/CSystemSetting.h"
 #include "PromptKit.h"
 
@@ -70,10 +71,10 @@ TEST_F(GainPromptTest, ConquerTokensStopAtTenAcceptedTasksAndTheSwitchSilencesEq
     ASSERT_NO_FATAL_FAILURE(Enter());
     Dax::CRoleTask* tasks = Dax::CRoleTask::GetInstance();
     ASSERT_NE(tasks, nullptr);
-    tasks->SetConquerTaskAcceptCount(9);
+    ASSERT_NO_FATAL_FAILURE(booktest::SetConquerCounts(*tasks, 9));
     ASSERT_NO_FATAL_FAILURE(ServerAdds(201, kConquerToken, 2));
     EXPECT_EQ(TakePrompts().equip, std::vector<SEquipPrompt>{Equip(201, 0)});
-    tasks->SetConquerTaskAcceptCount(10);
+    ASSERT_NO_FATAL_FAILURE(booktest::SetConquerCounts(*tasks, 10));
     ASSERT_NO_FATAL_FAILURE(ServerAdds(202, kConquerToken, 3));
     EXPECT_TRUE(TakePrompts().equip.empty()) << "ten accepted conquer tasks";
 

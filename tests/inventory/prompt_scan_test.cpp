@@ -2,6 +2,8 @@
 // is reported finished.
 
 #include "PromptKit.h"
+#include "fixtures/BagRecords.h"
+#include "fixtures/TaskMessages.h"
 
 using namespace prompttest;
 
@@ -18,10 +20,11 @@ protected:
     }
     void TaskReport(uint8_t first)
     {
-        Dax::CDataBuff b;
-        b.PushChar(static_cast<char>(first));
-        b.PushInt(77);
-        ServerSends(MsgId::kTaskReport, b);
+        // A whole 120102 of that kind (1: a conquer task).
+        fixtures::TaskFinished report;
+        report.kind = first;
+        report.taskId = 77;
+        ServerSends(MsgId::kTaskReport, fixtures::AsString(report.Encode()));
         ASSERT_TRUE(UntilHandled(MsgId::kTaskReport));
         Frames(1);
     }

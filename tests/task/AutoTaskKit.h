@@ -13,6 +13,7 @@
 #include <utility>
 #include <vector>
 
+#include "BookKit.h"
 #include "../map/TransferRoadFixture.h"
 #include "Activity/Activity.h"
 #include "Activity/MapSearch.h"
@@ -213,7 +214,7 @@ protected:
     // A kill (or goods) daily task; its goal as the daily template gives it.
     static Dax::DailyTaskInfo* SetDaily(int accepted, bool kill, const Dax::STaskSpec& spec, int progress)
     {
-        Book()->SetDailyTaskState(accepted, false);
+        booktest::SetDailyCount(*Book(), accepted);
         fixtures::DailyTaskRecord r;
         r.rewardId = 1;
         r.taskId = 77;

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "../hud/HudFixture.h"
+#include "BookKit.h"
 #include "Activity/Task/RoleTask.h"
 #include "Activity/TaskUI/TaskTrackShow.h"
 #include "Engine/Sprite.h"
@@ -202,10 +203,11 @@ protected:
     {
         Build(&CRoleTask::CreateMainTaskData, records);
     }
+    static void SetDailyCount(int acceptedToday) { booktest::SetDailyCount(*Book(), acceptedToday); }
     // A daily kill task on a monster (its goal as the book reads it from the daily template).
     static void SetDailyKill(int monsterId, int needed, int killed, int acceptedToday = 3)
     {
-        Book()->SetDailyTaskState(acceptedToday, true);
+        ASSERT_NO_FATAL_FAILURE(SetDailyCount(acceptedToday));
         fixtures::DailyTaskRecord r;
         r.rewardId = 7;
         r.taskId = 8;
@@ -219,7 +221,7 @@ protected:
     }
     static void SetDailyGoods(int itemId, int needed, int held)
     {
-        Book()->SetDailyTaskState(3, true);
+        ASSERT_NO_FATAL_FAILURE(SetDailyCount(3));
         fixtures::DailyTaskRecord r;
         r.progress.goods = {{itemId, held}};
         ASSERT_NO_FATAL_FAILURE(Build(&CRoleTask::CreateDailyTaskData, std::vector<fixtures::DailyTaskRecord>{r}));
@@ -232,8 +234,7 @@ protected:
     // No daily task left today.
     static void NoDaily()
     {
-        Book()->DestroyDaily();
-        Book()->SetDailyTaskState(21, false);
+        ASSERT_NO_FATAL_FAILURE(SetDailyCount(21));
     }
     static void SetConquer(unsigned long long instanceId, int monsterId, int needed, int killed)
     {
@@ -253,7 +254,7 @@ protected:
         Book()->DestroyMain();
         Book()->DestroyDaily();
         Book()->DestroyConquery();
-        Book()->SetDailyTaskState(21, false);
+        ASSERT_NO_FATAL_FAILURE(SetDailyCount(21));
     }
 
     // ---- the task events ----

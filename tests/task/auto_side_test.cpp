@@ -185,8 +185,7 @@ TEST_F(AutoSideTasks, TheDailyRuleAtNineteenTwentyAndTwentyOne)
         EXPECT_EQ(daily != nullptr, c.accepted <= 20) << "the book keeps no daily task past 20";
         EXPECT_EQ(Book()->HasRiChangTask(), c.left);
     }
-    Book()->DestroyDaily();
-    Book()->SetDailyTaskState(20, true);
+    ASSERT_NO_FATAL_FAILURE(booktest::SetDailyCount(*Book(), 20));
     EXPECT_FALSE(Book()->HasRiChangTask()) << "the 20th with no daily task left";
 }
 

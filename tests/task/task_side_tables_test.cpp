@@ -14,6 +14,7 @@
 #include "Activity/Task/ShenQiData.h"
 #include "Activity/Task/TaskMgr.h"
 #include "Logic/RoleArrow/ArrowTemMgr.h"
+#include "BookKit.h"
 #include "TaskTablesKit.h"
 
 using namespace Dax;
@@ -125,11 +126,7 @@ protected:
         m_tasks.reset(new CTaskMgr());
         m_tasks->Init();
     }
-    void SetMainTask(int id) {
-        STaskInfo task;
-        task.nTaskId = id;
-        m_book->SetMainTask(task, false);
-    }
+    void SetMainTask(int id) { ASSERT_NO_FATAL_FAILURE(booktest::SetMainTask(*m_book, id)); }
     static std::vector<int> Sums(const ChapterData& sum) { return std::vector<int>(sum.nValue, sum.nValue + 10); }
     std::vector<int> SumFor(int mainTask) {
         SetMainTask(mainTask);
@@ -211,7 +208,7 @@ TEST_F(ChapterTable, WithoutAMainTaskOrItsTemplateTheLastChapterStays) {
     EXPECT_EQ(LogLines("TaskUI.log"), std::vector<std::string>{"获取主角当前主线任务信息失败..."});
     SetMainTask(210);
     EXPECT_EQ(artifact->GetShenQiNum(), 2);
-    m_book->ClearMainTask();
+    SetMainTask(0);
     EXPECT_EQ(artifact->GetShenQiNum(), 2);
     ChapterData sum;
     artifact->GetSumData(sum);

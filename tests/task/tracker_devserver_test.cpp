@@ -117,9 +117,9 @@ TEST_F(TaskDemo, TheSnapshotsTaskReadsAsAKillOnTheGoalMapShownByTheTracker)
     ASSERT_TRUE(Book()->CreateConqueryTaskData(in));
     ASSERT_TRUE(Book()->CreateMainTaskData(in));
     ASSERT_TRUE(Book()->CreateTreasureHuntTaskData(in));
-    ASSERT_NE(Book()->GetMainTaskInfo(), nullptr);
-    EXPECT_EQ(Book()->GetMainTaskInfo()->taskId, TaskPlay::kFirstTask);
-    Book()->SetDailyTaskState(21, false);
+    ASSERT_NE(Book()->GetMainTask(), nullptr);
+    EXPECT_EQ(Book()->GetMainTask()->taskId, TaskPlay::kFirstTask);
+    ASSERT_NO_FATAL_FAILURE(SetDailyCount(21));
     MainChanged(true);
     EXPECT_EQ(Book()->GetTrackTaskType(), CRoleTask::kTrackMain);
     EXPECT_EQ(NameLine()->GetText(), "野狼");

@@ -124,7 +124,7 @@ TEST_F(TrackerShow, AMainTaskAboveTheLevelShowsTheLevelItNeedsInRedAndNoProgress
     EXPECT_TRUE(Same(NameLine()->GetColor(), Rgb(255, 0, 0)));
     EXPECT_EQ(ProgressLine()->GetText(), "");
     EXPECT_TRUE(notices.texts.empty()) << "the refresh stops before the notice";
-    EXPECT_EQ(Book()->GetMainTaskInfo()->goalNoticeShown, 0);
+    EXPECT_EQ(Book()->GetMainTask()->goalNoticeShown, 0);
 }
 
 TEST_F(TrackerShow, ALevelTextWithOtherConversionsGetsOnlyItsIntegerFilled)
@@ -188,7 +188,7 @@ TEST_F(TrackerShow, MainGoalsReadGoodsAsEqualAndKillsAsAtLeast)
         const std::vector<std::string> told =
             c.notice ? std::vector<std::string>{c.name + c.progress} : std::vector<std::string>{};
         EXPECT_EQ(notices.texts, told) << "the whole name and progress";
-        EXPECT_EQ(Book()->GetMainTaskInfo()->goalNoticeShown, c.met ? 1 : 0);
+        EXPECT_EQ(Book()->GetMainTask()->goalNoticeShown, c.met ? 1 : 0);
     }
 }
 
@@ -201,14 +201,14 @@ TEST_F(TrackerShow, TheGoalMetNoticeComesOnceAndNotOnQuietRefreshes)
     EXPECT_TRUE(notices.texts.empty()) << "after the login snapshot";
     MainChanged(false);
     EXPECT_EQ(notices.texts, std::vector<std::string>{"wolf(9/10)"});
-    Book()->GetMainTaskInfo()->killProgress.front().count = 10;
+    Book()->GetMainTask()->killProgress.front().count = 10;
     MainChanged(false);
     MainChanged(false);
     DailyChanged();
     EXPECT_EQ(notices.texts, (std::vector<std::string>{"wolf(9/10)", "wolf(10/10)"}));
-    EXPECT_EQ(Book()->GetMainTaskInfo()->goalNoticeShown, 1);
+    EXPECT_EQ(Book()->GetMainTask()->goalNoticeShown, 1);
     // A completion clears the flag on the record: the next goal-met refresh tells again.
-    Book()->GetMainTaskInfo()->goalNoticeShown = 0;
+    Book()->GetMainTask()->goalNoticeShown = 0;
     MainChanged(false);
     EXPECT_EQ(notices.texts.size(), 3u);
 }

@@ -187,7 +187,7 @@ void CRoleTask::AutoMainTask(int taskId) {
         hero->CancelAllActivity();
     }
     AutoFightOff(hero);
-    if (taskId == 0) taskId = GetMainTaskInfo()->taskId;
+    if (taskId == 0) taskId = GetMainTask()->taskId;
     if (MainTaskIsFinish())
         AutoReferMainTask(taskId);
     else
@@ -196,7 +196,7 @@ void CRoleTask::AutoMainTask(int taskId) {
 }
 
 bool CRoleTask::MainTaskIsFinish() {
-    const MainTaskInfo* main = GetMainTaskInfo();
+    const MainTaskInfo* main = GetMainTask();
     const CMainTask* templet = main ? MainTemplate(main->taskId) : nullptr;
     if (!templet) return false;
     const std::string goods = templet->Get_EndNeedGoogs();
@@ -207,7 +207,7 @@ bool CRoleTask::MainTaskIsFinish() {
 }
 
 bool CRoleTask::IsAccept() {
-    const MainTaskInfo* main = GetMainTaskInfo();
+    const MainTaskInfo* main = GetMainTask();
     const CMainTask* templet = main ? MainTemplate(main->taskId) : nullptr;
     CRole* hero = CRole::GetInstance();
     return templet && hero && hero->GetLevel() >= templet->Get_AcceptNeedMinGrade();
@@ -218,7 +218,7 @@ void CRoleTask::AutoDoMainTask(int taskId) {
         Sarnik::CLog::Log(kLog, "AutoDoMainTask主线任务自动寻径错误,错误任务ID:[%d]", taskId);
         return;
     }
-    const MainTaskInfo* main = GetMainTaskInfo();
+    const MainTaskInfo* main = GetMainTask();
     const CMainTask* templet = main ? MainTemplate(taskId) : nullptr;
     if (!templet) return;
     CRole* hero = CRole::GetInstance();
@@ -281,7 +281,7 @@ void CRoleTask::AutoReferMainTask(int taskId) {
 }
 
 void CRoleTask::OnRoleLevelChanged() {
-    const MainTaskInfo* main = GetMainTaskInfo();
+    const MainTaskInfo* main = GetMainTask();
     const CMainTask* templet = main ? MainTemplate(main->taskId) : nullptr;
     if (!templet || templet->Get_FinshType() != 1 || !IsAccept()) return;
     SendHandIn(main->taskId);
@@ -453,15 +453,11 @@ void CRoleTask::GoOnTrackTask(bool byTrackedKind) {
     }
 }
 
-// ---- the daily rule and the to-do taps ----
+// ---- the to-do taps ----
 
-bool CRoleTask::HasRiChangTask() const {
-    if (m_nDailyAccepted <= kDailyTaskLimit - 1) return true;
-    if (m_nDailyAccepted != kDailyTaskLimit || m_dailyList.empty() || !m_dailyList.front()) return false;
-    // The 20th task keeps the day open until its goal is met.
-    const DailyTaskInfo& daily = *m_dailyList.front();
-    return (!daily.killProgress.empty() && daily.killProgress.front().count < daily.killSpec.count) ||
-           (!daily.goodsProgress.empty() && daily.goodsProgress.front().count < daily.goodsSpec.count);
+void CRoleTask::OnPresageClick(Event& event) {
+    ++m_nPresageClicks;
+    PresageClick(event);
 }
 
 void CRoleTask::PresageClick(Event& event) {

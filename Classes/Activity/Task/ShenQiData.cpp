@@ -46,7 +46,7 @@ int CShenQiData::Init() {
 
 int CShenQiData::GetShenQiNum() {
     int taskId = 0;
-    int state = 0;
+    unsigned char state = 0;
     CRoleTask* book = CRoleTask::GetInstance();
     if (!book || !book->GetMainTaskID(taskId, state)) {
         ConfigLog("TaskUI.log", "获取主角当前主线任务信息失败...");

@@ -3,14 +3,14 @@
 // of its data: false when the data end inside the record (the record is then half read
 // and is not to be kept). A list count of 0 or less gives an empty list.
 
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "Activity/Task/ItemInfo.h"
+#include "SDK/core/CDataParse.h"
 
 namespace Dax {
-
-class CDataParse;
 
 // Progress toward one goal: an item template id (goods) or a monster template id (kills)
 // and how many the hero has.
@@ -119,5 +119,22 @@ bool ReadConquerTaskInfo(CDataParse& in, ConquerTaskInfo& out);
 bool ReadTreasureHuntTaskInfo(CDataParse& in, TreasureHuntTaskInfo& out);
 bool ReadTargetMonsterInfo(CDataParse& in, TargetMonsterInfo& out);
 bool ReadRankTaskInfo(CDataParse& in, RankTaskInfo& out);
+
+// An Int16 count and that many owned records; false when the data end inside the list
+// (out then holds the records read so far, to be dropped).
+template <class T, class Read>
+bool ReadRecordsOf(CDataParse& in, std::vector<std::unique_ptr<T>>& out, Read read) {
+    out.clear();
+    const short count = in.ReadINT16();
+    if (in.Failed())
+        return false;
+    for (short i = 0; i < count; ++i) {
+        std::unique_ptr<T> record(new T());
+        if (!read(in, *record))
+            return false;
+        out.push_back(std::move(record));
+    }
+    return true;
+}
 
 }  // namespace Dax

@@ -263,7 +263,7 @@ void CTaskTrackShow::UpdateInfo(bool quiet)
     name->SetText(ShortName(fill.name, login ? login->m_nPlatformId : 0));
     progress->SetText(fill.progress);
 
-    MainTaskInfo* main = book->GetMainTaskInfo();
+    MainTaskInfo* main = book->GetMainTask();
     if (fill.progressMark && !quiet && main && !main->goalNoticeShown) {
         CNoticeMessageEvent notice;
         notice.strText = fill.name + fill.progress;
@@ -374,7 +374,7 @@ bool CTaskTrackShow::_FillConquer(SFill& fill)
 bool CTaskTrackShow::_FillMain(SFill& fill, bool waitsForLevel)
 {
     CRoleTask* book = CRoleTask::GetInstance();
-    MainTaskInfo* main = book ? book->GetMainTaskInfo() : nullptr;
+    MainTaskInfo* main = book ? book->GetMainTask() : nullptr;
     CTaskMgr* tasks = CTaskMgr::GetInstance();
     CMainTask* task =
         main && tasks ? dynamic_cast<CMainTask*>(tasks->GetTaskTempletObj(ETask_Main, static_cast<unsigned>(main->taskId)))

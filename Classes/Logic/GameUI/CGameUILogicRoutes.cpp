@@ -1244,7 +1244,8 @@ void CGameUILogic::_OnTaskPanel(CDataParse& in)
         m_pTaskUI->SelectPage(0);
         break;
     case 1:
-        if (tasks && tasks->GetConquerTask() != nullptr)
+        // The conquer page shows even an empty list.
+        if (tasks)
             m_pTaskUI->SelectPage(1);
         break;
     case 2:

@@ -338,7 +338,7 @@ public:
     CMainTaskChange() : Event(EventName, nullptr) {}
     virtual ~CMainTaskChange() {}
 
-    int loginFlag = 0; // 1 after the login snapshot rebuilt the main list, 0 after an update
+    int loginFlag = 0;  // 1: the main list was rebuilt from the login snapshot
 };
 
 class CMainTaskFinish : public Event
@@ -348,7 +348,7 @@ public:
     CMainTaskFinish() : Event(EventName, nullptr) {}
     virtual ~CMainTaskFinish() {}
 
-    int nTaskId = 0; // the main task just finished
+    int taskId = 0;  // the main task just finished
 };
 
 class CConquerTaskChange : public Event
@@ -357,6 +357,8 @@ public:
     static std::string EventName;
     CConquerTaskChange() : Event(EventName, nullptr) {}
     virtual ~CConquerTaskChange() {}
+
+    unsigned long long instanceId = 0;  // the updated task; 0 when the whole list was replaced
 };
 
 class CConquerTaskFinish : public Event
@@ -365,6 +367,8 @@ public:
     static std::string EventName;
     CConquerTaskFinish() : Event(EventName, nullptr) {}
     virtual ~CConquerTaskFinish() {}
+
+    unsigned long long instanceId = 0;  // the finished task
 };
 
 class CDailyTaskChange : public Event
@@ -752,6 +756,9 @@ public:
     static std::string EventName;
     CEpalaceHuntTaskChange() : Event(EventName, nullptr) {}
     virtual ~CEpalaceHuntTaskChange() {}
+
+    int palaceTaskId = 0;
+    std::string progressText;  // "(kills/needed)"
 };
 
 class CEpalaceHuntTaskFinish : public Event
@@ -760,6 +767,9 @@ public:
     static std::string EventName;
     CEpalaceHuntTaskFinish() : Event(EventName, nullptr) {}
     virtual ~CEpalaceHuntTaskFinish() {}
+
+    int palaceTaskId = 0;
+    std::string progressText;
 };
 
 class CGemInfoUpdate : public Event
@@ -794,6 +804,8 @@ public:
     static std::string EventName;
     CEpalaceHuntTaskAdd() : Event(EventName, nullptr) {}
     virtual ~CEpalaceHuntTaskAdd() {}
+
+    int palaceTaskId = 0;  // the task added
 };
 
 class CCountryBatInfo : public Event

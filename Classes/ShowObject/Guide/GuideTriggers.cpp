@@ -86,7 +86,7 @@ void CGameGuide::TaskOver(Event& event)
     CMainTaskFinish* finish = dynamic_cast<CMainTaskFinish*>(&event);
     if (!finish)
         return;
-    const int id = finish->nTaskId;
+    const int id = finish->taskId;
     if (m_pActivation)
         m_pActivation->OnChange(id, 1);
     OverTaskDoAccep(id);

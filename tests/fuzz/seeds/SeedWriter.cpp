@@ -40,6 +40,7 @@
 #include "ui/OptionsLayouts.h"
 #include "fixtures/DownloadRewardRecords.h"
 #include "fixtures/WaitingItems.h"
+#include "fixtures/TaskMessages.h"
 #include "fixtures/ExhibitConfig.h"
 #include "ui/UiWriter.h"
 #include "VerUpdate/LZARI.h"
@@ -1437,6 +1438,91 @@ void WaitingItemSeeds()
     Seed("waiting_items", "end", fixtures::Bytes{7});
 }
 
+// --- the task book's messages: the first byte is the index of the id -------------------
+void TaskMessageSeeds()
+{
+    // The index of each id in the target's table.
+    auto at = [](unsigned id) { return static_cast<uint8_t>(id < 120000 ? id - 117101 : id - 120101 + 3); };
+    fixtures::WaitingItemRecord item;
+    item.templateId = 6001;
+    item.attributes = {{1, 2}};
+    item.text = "印";
+    fixtures::MainTaskRecord main;
+    main.taskId = 10600;
+    main.progress.kills = {{2001, 1}};
+    main.progress.ints = {3};
+    fixtures::DailyTaskRecord daily;
+    daily.taskId = 501;
+    daily.progress.kills = {{2001, 2}};
+    daily.rewardItems = {item};
+    fixtures::ConquerTaskRecord conquer;
+    conquer.instanceId = 77;
+    conquer.taskId = 401;
+    conquer.progress.kills = {{2002, 3}};
+    conquer.rewardItems = {item};
+    fixtures::TreasureHuntTaskRecord hunt;
+    hunt.instanceId = 5;
+    hunt.palaceTaskId = 9;
+    hunt.progress.kills = {{2001, 0}};
+    fixtures::TaskSnapshot login;
+    login.dailyAcceptCount = 20;
+    login.daily = {daily, daily};
+    login.conquer = {conquer, conquer};
+    login.main = {main};
+    login.hunt = {hunt};
+    login.ableAct = {item};
+    Seed("task_messages", "login", Prefixed({at(120101)}, login.Encode()));
+    fixtures::TaskSnapshot lying = login;
+    lying.conquerCount = 30;
+    Seed("task_messages", "login-count-past-the-end", Prefixed({at(120101)}, lying.Encode()));
+    Seed("task_messages", "rank-info", Prefixed({at(117101)}, fixtures::ByteWriter().I32(3).I32(40).I32(5).bytes()));
+    Seed("task_messages", "rank-change", Prefixed({at(117102)}, fixtures::ByteWriter().I32(5).I32(4).I32(3).bytes()));
+    for (int kind : {0, 1, 2, 3}) {
+        fixtures::TaskFinished f;
+        f.kind = static_cast<uint8_t>(kind);
+        f.taskId = 10600;
+        f.instanceId = 77;
+        Seed("task_messages", "finished-" + std::to_string(kind), Prefixed({at(120102)}, f.Encode()));
+    }
+    fixtures::WaitingItemList package;
+    package.items = {item, item};
+    Seed("task_messages", "package", Prefixed({at(120103)}, package.Encode()));
+    Seed("task_messages", "main", Prefixed({at(120104)}, main.Encode()));
+    fixtures::DailyTaskUpdate dailyUpdate;
+    dailyUpdate.task = daily;
+    Seed("task_messages", "daily", Prefixed({at(120105)}, dailyUpdate.Encode()));
+    fixtures::ConquerTaskUpdate conquerUpdate;
+    conquerUpdate.task = conquer;
+    Seed("task_messages", "conquer", Prefixed({at(120106)}, conquerUpdate.Encode()));
+    Seed("task_messages", "combine", Prefixed({at(120107)}, fixtures::ByteWriter().U64(77).bytes()));
+    fixtures::ConquerTaskList list;
+    list.tasks = {conquer};
+    Seed("task_messages", "conquer-list", Prefixed({at(120109)}, list.Encode()));
+    fixtures::TargetMonsterRecord status;
+    status.monsterId = 2003;
+    status.playerName = "甲";
+    fixtures::ByteWriter one;
+    status.Write(one);
+    Seed("task_messages", "monster", Prefixed({at(120110)}, one.bytes()));
+    fixtures::ByteWriter huntBytes;
+    hunt.Write(huntBytes);
+    Seed("task_messages", "hunt", Prefixed({at(120111)}, huntBytes.bytes()));
+    fixtures::TargetMonsterList statuses;
+    statuses.monsters = {status, status};
+    Seed("task_messages", "monsters", Prefixed({at(120113)}, statuses.Encode()));
+    fixtures::RankTaskRecord rank;
+    rank.rankTaskId = 601;
+    rank.progress = {{0, 2}};
+    fixtures::RankTaskLists ranks;
+    ranks.open = {rank};
+    ranks.finished = {600};
+    Seed("task_messages", "rank-lists", Prefixed({at(120114)}, ranks.Encode()));
+    fixtures::ByteWriter rankBytes;
+    rank.Write(rankBytes);
+    Seed("task_messages", "rank-progress", Prefixed({at(120115)}, rankBytes.bytes()));
+    Seed("task_messages", "rank-finished", Prefixed({at(120116)}, fixtures::ByteWriter().I32(601).I32(0).bytes()));
+}
+
 int main(int argc, char** argv)
 {
     if (argc != 2) {
@@ -1498,5 +1584,6 @@ int main(int argc, char** argv)
     ChatStoreSeeds();
     FuncStateSeeds();
     WaitingItemSeeds();
+    TaskMessageSeeds();
     return g_ok ? 0 : 1;
 }

@@ -209,9 +209,9 @@ TEST_F(ChatLineTouch, AnEquipmentLinkShowsWhatTheLinkCarries)
     EXPECT_EQ(item.GetInstanceId(), 99u);
     EXPECT_EQ(item.GetFrom(), 5);
     EXPECT_EQ(item.GetCell(), 3);
-    Dax::CWidget* bound = item.GetWindow()->GetChild("tips_print_yibangding1");
-    ASSERT_NE(bound, nullptr);
-    EXPECT_TRUE(bound->isVisible()) << "the link's bind flag";
+    Dax::CWidget* itemBound = item.GetWindow()->GetChild("tips_print_yibangding1");
+    ASSERT_NE(itemBound, nullptr);
+    EXPECT_TRUE(itemBound->isVisible()) << "the link's bind flag";
     EXPECT_FALSE(tips->GetCompareTips().IsOpen()) << "an item has nothing to compare";
     tips->CloseAllTips();
     Windows()->removeChild(line, true);

@@ -885,6 +885,10 @@ void InstallLayerHooks()
         else
             tips->ShowTips(item, source, value);
     };
+    bagWindow.pShowRenownTips = [] {
+        if (CTipsMgr* tips = CTipsMgr::GetInstance())
+            tips->ShowRenownTips();
+    };
     bagWindow.pStoreFreeCells = [] {
         CStoreUI* store = CStoreUI::GetInstance();
         return store ? store->GetStoreCanUseGrid() : 0;

@@ -22,6 +22,7 @@
 #include "fixtures/TableLayouts.h"
 #include "fixtures/TaskMessages.h"
 #include "SDK/core/CDataParse.h"
+#include "ui/EquipTipLayouts.h"
 #include "ui/ImageFixture.h"
 #include "ui/ItemTipLayouts.h"
 #include "ui/NpcDialogLayouts.h"
@@ -102,6 +103,7 @@ protected:
     {
         ASSERT_TRUE(uiw::WriteTaskNpcLayout(UiAsset(uiw::kTaskNpcLayout), m_taskCuts));
         ASSERT_TRUE(uiw::WriteItemTipAssets(m_assets));
+        ASSERT_TRUE(uiw::SaveEquipTipLayouts(m_assets));
         ASSERT_TRUE(uiw::WriteFuncNpcLayout(UiAsset(uiw::kFuncNpcLayout), m_funcCuts));
         ASSERT_TRUE(uiw::WriteInteractMenuLayout(UiAsset(uiw::kInteractMenuLayout), m_menuCuts));
         for (const char* head : {"head/npc/npchead_3.png.bt", "head/npc/npchead_4.png.bt"})

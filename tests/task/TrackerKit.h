@@ -199,9 +199,14 @@ protected:
         r.progress.kills = std::move(kills);
         return r;
     }
+    // The main list as a rebuild leaves it. The rebuild's own quiet refresh marks a goal
+    // already met as told; the flag is cleared again so that a case sees its next refresh
+    // as the first one after the goal was reached.
     static void SetMain(const std::vector<fixtures::MainTaskRecord>& records)
     {
-        Build(&CRoleTask::CreateMainTaskData, records);
+        ASSERT_NO_FATAL_FAILURE(Build(&CRoleTask::CreateMainTaskData, records));
+        for (const auto& record : Book()->GetMainList())
+            record->goalNoticeShown = 0;
     }
     static void SetDailyCount(int acceptedToday) { booktest::SetDailyCount(*Book(), acceptedToday); }
     // A daily kill task on a monster (its goal as the book reads it from the daily template).

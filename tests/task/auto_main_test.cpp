@@ -248,6 +248,58 @@ TEST_F(AutoTaskRoad, TheHandInEndsWithTheNpcRequestAndTheTaskDialog)
     EXPECT_TRUE(ServerGot(120202).empty()) << "the dialog's reward tap asks, not the walk";
 }
 
+// The same hand-in driven by the server alone: the login snapshot holds the task short of
+// its goal, and the update that meets it starts the walk to the NPC and the NPC request.
+TEST_F(AutoTaskRoad, TheUpdateThatMeetsTheGoalWalksToTheNpcAndAsksForItsDialog)
+{
+    SMain t;
+    t.id = 432;
+    t.kills = "@2001_3_3002_30_40";
+    t.endNpc = 21001;
+    MainTemplate(t);
+    NpcTemplate(21001, kFirstMap, 20, 10);
+    ASSERT_NO_FATAL_FAILURE(Enter(kFirstMap, 10, 10));
+    fixtures::NpcAppearRecord npc;
+    npc.entityId = 5002;
+    npc.templateId = 21001;
+    npc.pixelX = 20 * 25 + 12;
+    npc.pixelY = 10 * 25 + 12;
+    const fixtures::Bytes record = npc.Encode();
+    m_game.send(loopback::EncodeServerFrame(101129, std::string(record.begin(), record.end())));
+    ASSERT_TRUE(FramesUntil([] { return Dax::CEntityManager::GetInstance()->GetEntity(5002) != nullptr; }));
+
+    fixtures::TaskSnapshot snapshot;
+    fixtures::MainTaskRecord main;
+    main.taskId = 432;
+    main.progress.kills = {{2001, 2}};
+    snapshot.main = {main};
+    const fixtures::Bytes login = snapshot.Encode();
+    m_game.send(loopback::EncodeServerFrame(120101, std::string(login.begin(), login.end())));
+    ASSERT_TRUE(FramesUntil([] { return Book()->GetMainTask() != nullptr; }));
+    EXPECT_FALSE(Book()->MainTaskIsFinish());
+    Frames(5);
+    EXPECT_TRUE(ServerGot(140201).empty()) << "short of the goal nobody walks to the NPC";
+
+    main.progress.kills = {{2001, 3}};
+    const fixtures::Bytes update = main.Encode();
+    m_game.send(loopback::EncodeServerFrame(120104, std::string(update.begin(), update.end())));
+    ASSERT_TRUE(FramesUntil([] { return Has(Dax::EActivity_OpenNpcTaskBox); })) << "the update starts the hand-in";
+    ASSERT_TRUE(FramesUntil([] { return !Has(Dax::EActivity_OpenNpcTaskBox); }));
+    EXPECT_EQ(HeroTile(), Position(18, 10));
+    const std::vector<std::string> talk = ServerGot(140201);
+    ASSERT_EQ(talk.size(), 1u);
+    Dax::CDataBuff id;
+    id.PushUInt64(5002);
+    EXPECT_EQ(talk[0], std::string(id.GetData(), static_cast<size_t>(id.GetLength())));
+    ASSERT_TRUE(FramesUntil([&] {
+        for (const Handled& h : m_handled)
+            if (h.id == 184)
+                return true;
+        return false;
+    }));
+    EXPECT_EQ(TakeHandled(184), std::vector<std::string>{Ints({21001, 432})});
+}
+
 // Too low a level (or no main task at all): the text is reported, nothing moves; the
 // level-up handler then hands in a finish-type-1 task the new level allows.
 TEST_F(AutoTaskRoad, ALevelTooLowReportsTheTextAndALevelUpHandsIn)

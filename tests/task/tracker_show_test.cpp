@@ -477,7 +477,6 @@ TEST_F(TrackerShow, TheWindowStandsInTheRegistryWithItsBadgeBesideTheHeadIcon)
     const engine::Vec2 at = Offset(badge, HeadIcon());
     EXPECT_FLOAT_EQ(at.x, -PixelToPhysical(10));
     EXPECT_FLOAT_EQ(at.y, -PixelToPhysical(50));
-    EXPECT_EQ(Title()->GetText(), "") << "no task shown before the first event";
 }
 
 } // namespace

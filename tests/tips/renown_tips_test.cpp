@@ -2,6 +2,7 @@
 // registry's z order 100 at the layout's place, widgets it can do without, and its
 // plain pointer after the tips are closed or the registry let the window go.
 #include "ItemTipKit.h"
+#include "Logic/Package/BackPackageUILogic.h"
 #include "SDK/core/CDataBuff.h"
 #include "SDK/gui/CWidgetMgr.h"
 
@@ -29,6 +30,19 @@ protected:
         return text ? text->GetText() : std::string("<none>");
     }
 };
+
+// The bag window's reputation button reaches the tip through the link the world installs.
+TEST_F(RenownTip, TheBagWindowsReputationButtonTogglesTheTip)
+{
+    ASSERT_NO_FATAL_FAILURE(EnterTips());
+    ASSERT_NO_FATAL_FAILURE(Reputation(7));
+    Dax::CBackPackageUILogic window;
+    window.OnReputationHelp(nullptr);
+    ASSERT_TRUE(Renown().IsOpen());
+    EXPECT_EQ(Line("static_txt3"), "当前声望：7（%s%n原样）");
+    window.OnReputationHelp(nullptr);
+    EXPECT_FALSE(Renown().IsOpen());
+}
 
 TEST_F(RenownTip, EachShowTogglesAndReadsTheReputationWhenItOpens)
 {

@@ -149,11 +149,12 @@ bool CHorseSkillTips::ShowTips(int skillId) {
     m_info = TIPS_SKILL_INFO();
     DataHandler(skillId);
 
-    CIcon* icon = nullptr;
-    CButton* close = nullptr;
-    CStaticText* skillType = nullptr;
-    CStaticText* nameLevel = nullptr;
-    CScrollWidget* list = nullptr;
+    // Bound into members: the holder clears its bound pointers when the window closes.
+    CIcon*& icon = m_pIcon;
+    CButton*& close = m_pClose;
+    CStaticText*& skillType = m_pSkillType;
+    CStaticText*& nameLevel = m_pNameLevel;
+    CScrollWidget*& list = m_pList;
     m_window.Bind("icon_tbmc", icon);
     m_window.Bind("currency_btn_close_u1", close);
     m_window.Bind("skilltype_txt", skillType);

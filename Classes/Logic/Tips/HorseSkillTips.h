@@ -8,6 +8,11 @@
 
 namespace Dax {
 
+class CButton;
+class CIcon;
+class CScrollWidget;
+class CStaticText;
+
 // What the mount skill tip shows of one skill of the hero's mount. Every show starts
 // from these values, so a skill the tables or the mount do not know never shows the
 // previous skill's state.
@@ -53,6 +58,12 @@ private:
 
     CWindowHolder m_window;
     CWidgetForm* m_pVariant = nullptr;  // held by the scroll list
+    // The window's children, bound while it is open (the holder clears them on close).
+    CIcon* m_pIcon = nullptr;
+    CButton* m_pClose = nullptr;
+    CStaticText* m_pSkillType = nullptr;
+    CStaticText* m_pNameLevel = nullptr;
+    CScrollWidget* m_pList = nullptr;
     TIPS_SKILL_INFO m_info;
 };
 

@@ -106,11 +106,12 @@ bool CActiveSkillTipsNoUI::InitActiveSkillTipsUI(std::string key) {
     m_container = CWidgetForm::Node("ui/activesskilltipsflip.ui");
     if (!m_container) return _Fail("CActiveSkillTipsNoUI::_InitActiveSkillTipsUI Node m_pScrollContainer failed!");
 
-    CScrollWidget* list = nullptr;
-    CIcon* icon = nullptr;
-    CButton* close = nullptr;
-    CStaticText* nameLevel = nullptr;
-    CStaticText* skillType = nullptr;
+    // Bound into members: the holder clears its bound pointers when the window closes.
+    CScrollWidget*& list = m_pList;
+    CIcon*& icon = m_pIcon;
+    CButton*& close = m_pClose;
+    CStaticText*& nameLevel = m_pNameLevel;
+    CStaticText*& skillType = m_pSkillType;
     m_window.Bind("flip_area", list);
     m_window.Bind("icon", icon);
     m_window.Bind("currency_btn_close_u1", close);

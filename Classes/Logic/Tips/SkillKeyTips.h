@@ -57,6 +57,12 @@ private:
 
     CWindowHolder m_window;
     engine::RefPtr<CWidgetForm> m_container;
+    // The window's children, bound while it is open (the holder clears them on close).
+    CScrollWidget* m_pList = nullptr;
+    CIcon* m_pIcon = nullptr;
+    CButton* m_pClose = nullptr;
+    CStaticText* m_pNameLevel = nullptr;
+    CStaticText* m_pSkillType = nullptr;
 };
 
 // The mount-weapon group-skill tip.

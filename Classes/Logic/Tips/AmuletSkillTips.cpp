@@ -32,15 +32,8 @@ bool CAmuletSkillTips::_Missing(const char* name) {
 
 bool CAmuletSkillTips::ShowTips(int skillId, int slot, engine::Vec2 point) {
     if (IsOpen()) return false;
-    m_pForm = nullptr;
-    CWidgetMgr* widgets = CWidgetMgr::GetInstance();
-    CWidgetForm* form = widgets ? CWidgetForm::Node("ui/hufu_tips_jineng.ui") : nullptr;
-    if (!form) return false;
-    form->setPosition(point);
-    widgets->addChild(form);
-    if (form->getParent() != widgets) return false;
-    m_pForm = form;
-    return _Fill(skillId, slot);
+    m_pForm = skilltip::OpenAt("ui/hufu_tips_jineng.ui", point);
+    return m_pForm && _Fill(skillId, slot);
 }
 
 bool CAmuletSkillTips::_Fill(int skillId, int slot) {

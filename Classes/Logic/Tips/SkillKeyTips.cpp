@@ -46,6 +46,15 @@ bool IsRegistered(const CWidgetForm* window) {
     return false;
 }
 
+CWidgetForm* OpenAt(const char* layout, const engine::Vec2& point) {
+    CWidgetMgr* widgets = CWidgetMgr::GetInstance();
+    CWidgetForm* form = widgets ? CWidgetForm::Node(layout) : nullptr;
+    if (!form) return nullptr;
+    form->setPosition(point);
+    widgets->addChild(form);
+    return form->getParent() == widgets ? form : nullptr;
+}
+
 }  // namespace skilltip
 
 namespace {

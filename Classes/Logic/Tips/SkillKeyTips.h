@@ -30,6 +30,10 @@ void PostCloseAll();
 // Whether the widget registry holds this window now. Only addresses are compared, so a
 // tip that keeps a plain pointer may ask after the registry has let the window go.
 bool IsRegistered(const CWidgetForm* window);
+// Builds a layout, stands it at the point and registers it at the layout's z; null when
+// it cannot be built or the registry does not keep it (the registry then holds the only
+// reference).
+CWidgetForm* OpenAt(const char* layout, const engine::Vec2& point);
 }  // namespace skilltip
 
 // The active-skill tip without shortcut buttons.

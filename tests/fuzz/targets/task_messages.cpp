@@ -6,7 +6,7 @@
 
 #include <vector>
 
-#include "FuzzSupport.h"
+#include "TaskBookQueue.h"
 #include "Activity/Task/RoleTask.h"
 #include "Message/MsgIds.h"
 #include "Utility/CProducerAndConsumer.h"
@@ -16,31 +16,6 @@ namespace {
 
 const unsigned kIds[] = {117101, 117102, 117103, 120101, 120102, 120103, 120104, 120105, 120106, 120107, 120108,
                          120109, 120110, 120111, 120112, 120113, 120114, 120115, 120116, 120117, 120118};
-
-CProducerAndConsumer* Queue()
-{
-    static CProducerAndConsumer* s_queue = [] {
-        fuzz::SetUpEngine();
-        CProducerAndConsumer* queue = new CProducerAndConsumer();
-        Dax::SetMainMessageQueue(queue);
-        new Dax::CRoleTask();
-        return queue;
-    }();
-    return s_queue;
-}
-
-std::vector<unsigned> Posted(CProducerAndConsumer& queue)
-{
-    std::vector<unsigned> ids;
-    void* block = nullptr;
-    unsigned size = 0;
-    while (queue.Consumer(block, size)) {
-        const unsigned char* b = static_cast<const unsigned char*>(block);
-        if (size >= 4) ids.push_back(unsigned(b[0]) << 24 | unsigned(b[1]) << 16 | unsigned(b[2]) << 8 | b[3]);
-        queue.GarbageHandle(block, size);
-    }
-    return ids;
-}
 
 bool TheBooks(unsigned id)
 {
@@ -53,7 +28,7 @@ bool TheBooks(unsigned id)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    CProducerAndConsumer& queue = *Queue();
+    CProducerAndConsumer& queue = *fuzz::TaskBookQueue();
     Dax::CRoleTask& book = *Dax::CRoleTask::GetInstance();
     fuzz::InputCursor in(data, size);
     const unsigned id = kIds[in.Byte() % (sizeof(kIds) / sizeof(kIds[0]))];
@@ -66,7 +41,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const size_t rankBefore = book.GetRankTaskList().size();
     const unsigned long long selectedBefore = book.GetSelectTaFaID();
     fuzz::Check(book.MessageProc(id, in.Rest(), static_cast<unsigned>(length)), "a task id refused");
-    for (unsigned posted : Posted(queue)) fuzz::Check(TheBooks(posted), "posted another feature's message");
+    for (unsigned posted : fuzz::PostedIds(queue)) fuzz::Check(TheBooks(posted), "posted another feature's message");
 
     // The smallest records: main 11 bytes, daily 20, conquer and palace hunt 40, package
     // item 31, rank task 6.

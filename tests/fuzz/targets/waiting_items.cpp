@@ -5,51 +5,18 @@
 
 #include <vector>
 
-#include "FuzzSupport.h"
-#include "Activity/Task/RoleTask.h"
-#include "Utility/CProducerAndConsumer.h"
-#include "Utility/SendMsg.h"
-
-namespace {
-
-CProducerAndConsumer* Queue()
-{
-    static CProducerAndConsumer* s_queue = [] {
-        fuzz::SetUpEngine();
-        CProducerAndConsumer* queue = new CProducerAndConsumer();
-        Dax::SetMainMessageQueue(queue);
-        new Dax::CRoleTask();
-        return queue;
-    }();
-    return s_queue;
-}
-
-// The ids posted since the last call.
-std::vector<unsigned> Posted(CProducerAndConsumer& queue)
-{
-    std::vector<unsigned> ids;
-    void* block = nullptr;
-    unsigned size = 0;
-    while (queue.Consumer(block, size)) {
-        const unsigned char* b = static_cast<const unsigned char*>(block);
-        if (size >= 4) ids.push_back(unsigned(b[0]) << 24 | unsigned(b[1]) << 16 | unsigned(b[2]) << 8 | b[3]);
-        queue.GarbageHandle(block, size);
-    }
-    return ids;
-}
-
-}  // namespace
+#include "TaskBookQueue.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    CProducerAndConsumer& queue = *Queue();
+    CProducerAndConsumer& queue = *fuzz::TaskBookQueue();
     Dax::CRoleTask& tasks = *Dax::CRoleTask::GetInstance();
     fuzz::InputCursor in(data, size);
     const unsigned id = in.Byte() % 8 == 7 ? 120108u : 120103u;
     const size_t length = in.RestSize();
     const std::vector<Dax::ItemInfo*> before = tasks.GetAbleActList();
     fuzz::Check(tasks.MessageProc(id, in.Rest(), static_cast<unsigned>(length)), "a task id refused");
-    const std::vector<unsigned> posted = Posted(queue);
+    const std::vector<unsigned> posted = fuzz::PostedIds(queue);
     const std::vector<Dax::ItemInfo*>& after = tasks.GetAbleActList();
     const bool opened = posted == std::vector<unsigned>{259};
     fuzz::Check(posted.empty() || opened || posted == std::vector<unsigned>{261}, "posted something else");

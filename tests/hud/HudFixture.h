@@ -174,6 +174,10 @@ protected:
         // The hub's start asks for the guild state (149201) once the hero stands.
         ASSERT_TRUE(FramesUntil([&] { return !m_game.framesWithId(149201).empty(); }))
             << "the hero's record starts the hub";
+        // The hub's bag logic asks for the item list at its start too; a request still on
+        // its way would otherwise count as one a test sent.
+        ASSERT_TRUE(FramesUntil([&] { return !m_game.framesWithId(104201).empty(); }))
+            << "the hub's start asks for the bag";
         ASSERT_NE(Hero(), nullptr);
         Frames(2);
         m_seen = m_game.frames().size();

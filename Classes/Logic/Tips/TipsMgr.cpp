@@ -50,8 +50,10 @@ CTipsMgr* CTipsMgr::GetInstance() {
     return instance;
 }
 
-// The buff and skill level-up tips, which keep timers, join with their features.
-void CTipsMgr::OnUpdate(float dt) { (void)dt; }
+void CTipsMgr::OnUpdate(float dt) {
+    m_buffTips.OnUpdate(dt);
+    m_skillLevelUpTips.OnUpdate(dt);
+}
 
 bool CTipsMgr::ccTouchBegan(engine::Touch* touch, engine::Event* event) {
     (void)event;
@@ -62,16 +64,43 @@ bool CTipsMgr::ccTouchBegan(engine::Touch* touch, engine::Event* event) {
     const float scale = UIScale();
     m_touchPoint = engine::Vec2(location.x / scale, location.y / scale);
     // The hit tests take the touch as the engine gives it; they change nothing.
-    const bool inside = m_equipTips.IsContainsPoint(location) || m_compareTips.IsContainsPoint(location) ||
-                        m_itemTips.IsContainsPoint(location) || m_mapTips.MapTipsIsContainsPoint(location) ||
+    // The boss information, amulet skill and jade-seal tips are never asked.
+    const bool inside = m_equipTips.IsContainsPoint(location) ||
+                        m_compareTips.IsContainsPoint(location) ||
+                        m_itemTips.IsContainsPoint(location) ||
+                        m_stringTips.IsContainsPoint(location) ||
+                        m_skillLevelUpTips.IsContainsPoint(location) ||
+                        m_buffTips.IsContainsPoint(location) ||
+                        m_shenQiTips.IsContainsPoint(location) ||
+                        m_mapTips.MapTipsIsContainsPoint(location) ||
                         m_monsterTips.MonsterTipsIsContainsPoint(location) ||
-                        m_horseSkillTips.IsContainsPoint(location) || m_gemTitleTips.IsContainsPoint(location) ||
-                        m_gemTips.IsContainsPoint(location) || m_juDaxBossTips.IsContainsPoint(location) ||
-                        m_juDaxMonsterTips.IsContainsPoint(location) || m_actSkillTipsNo.IsContainsPoint(location) ||
-                        m_horseWeaGroupTips.IsContainsPoint(location) || m_horseWeaPassTips.IsContainsPoint(location) ||
-                        m_ningDanTips.IsContainsPoint(location) || m_helpSysTips.IsContainsPoint(location) ||
-                        m_duanGuTips.IsContainsPoint(location) || m_hideWeaponTips.IsContainsPoint(location) ||
-                        m_renownTips.IsContainsPoint(location);
+                        m_taskItemTips.IsContainsPoint(location) ||
+                        m_horseSkillTips.IsContainsPoint(location) ||
+                        m_petInfoTips.IsContainsPoint(location) ||
+                        m_actSkillTips.IsContainsPoint(location) ||
+                        m_passSkillTips.IsContainsPoint(location) ||
+                        m_gemTitleTips.IsContainsPoint(location) ||
+                        m_gemTips.IsContainsPoint(location) ||
+                        m_teamMemberTips.IsContainsPoint(location) ||
+                        m_juDaxMonsterTips.IsContainsPoint(location) ||
+                        m_juDaxBossTips.IsContainsPoint(location) ||
+                        m_petSkillTips.IsContainsPoint(location) ||
+                        m_strengSuitTips.IsContainsPoint(location) ||
+                        m_actSkillTipsNo.IsContainsPoint(location) ||
+                        m_horseWeaGroupTips.IsContainsPoint(location) ||
+                        m_horseWeaPassTips.IsContainsPoint(location) ||
+                        m_ringTips.IsContainsPoint(location) ||
+                        m_weddingBuffTips.IsContainsPoint(location) ||
+                        m_weddingSkillTips.IsContainsPoint(location) ||
+                        m_weddingHisActTips.IsContainsPoint(location) ||
+                        m_helpSysTips.IsContainsPoint(location) ||
+                        m_renownTips.IsContainsPoint(location) ||
+                        m_duanGuTips.IsContainsPoint(location) ||
+                        m_ningDanTips.IsContainsPoint(location) ||
+                        m_ningQuanLuTips.IsContainsPoint(location) ||
+                        m_hideWeaponTips.IsContainsPoint(location) ||
+                        m_siLingFuTiTips1.IsContainsPoint(location) ||
+                        m_siLingFuTiTips2.IsContainsPoint(location);
     if (inside)
         return true;
     CloseAllTips();
@@ -91,24 +120,43 @@ void CTipsMgr::CloseAllTips() {
     m_equipTips.CloseTips();
     m_compareTips.CloseTips();
     m_itemTips.CloseTips();
+    m_stringTips.CloseTips();
+    m_skillLevelUpTips.CloseTips();
+    m_buffTips.CloseTips();
+    m_shenQiTips.CloseTips();
     m_bossInfoTips.CloseTips();
     m_mapTips.CloseUI();
     m_monsterTips.CloseMonsterTipsUI();
+    m_taskItemTips.CloseTips();
     m_horseSkillTips.CloseTips();
+    m_petInfoTips.CloseTips();
+    m_actSkillTips.CloseTips();
+    m_passSkillTips.CloseTips();
     m_gemTitleTips.CloseTips();
     m_gemTips.CloseTips();
+    m_teamMemberTips.CloseTips();
+    m_yuXiTips.CloseTips();
     m_renownTips.Destroy();
     m_juDaxMonsterTips.CloseTips();
     m_juDaxBossTips.CloseTips();
+    m_petSkillTips.CloseTips();
+    m_strengSuitTips.CloseTips();
     m_actSkillTipsNo.CloseTips();
     m_horseWeaGroupTips.CloseTips();
     m_horseWeaPassTips.CloseTips();
+    m_ringTips.CloseTips();
+    m_weddingBuffTips.CloseTips();
     m_ningDanTips.CloseTips();
+    m_ningQuanLuTips.CloseTips();
     m_pillTip.CloseTip();
+    m_weddingSkillTips.CloseTips();
+    m_weddingHisActTips.CloseTips();
     m_amuletSkillTips.CloseTips();
     m_helpSysTips.CloseTips();
     m_duanGuTips.CloseTips();
     m_hideWeaponTips.CloseTips();
+    m_siLingFuTiTips1.CloseTips();
+    m_siLingFuTiTips2.CloseTips();
 }
 
 void CTipsMgr::ShowMapTips(const std::string& text, float x, float y) {
@@ -123,6 +171,41 @@ void CTipsMgr::ShowMonsterTips(int monsterId, const engine::Color3B& colour, flo
 }
 
 bool CTipsMgr::ShowTips(int bossId) { return m_bossInfoTips.ShowTips(bossId); }
+bool CTipsMgr::ShowTips(const std::string& text) {
+    if (text == "ShenQi")
+        return m_shenQiTips.ShowTips();
+    return m_stringTips.ShowTips(text);
+}
+bool CTipsMgr::ShowTips(const SkillData& level) { return m_skillLevelUpTips.ShowTips(level); }
+bool CTipsMgr::ShowTips(const SBuffInfo& buff) { return m_buffTips.ShowTips(buff); }
+bool CTipsMgr::ShowTaskItemTips(CItem* item, const ItemInfo& info) {
+    return m_taskItemTips.ShowTips(item, info, m_touchPoint);
+}
+bool CTipsMgr::ShowPetInfoTips(unsigned int petId, const engine::Vec2& point) {
+    const float scale = UIScale();
+    return m_petInfoTips.ShowTips(petId, engine::Vec2(point.x / scale, point.y / scale));
+}
+bool CTipsMgr::ShowPetSkillTips(int skillId, const engine::Vec2& point) {
+    return m_petSkillTips.ShowTips(skillId, point);
+}
+bool CTipsMgr::ShowRingTips(CItem* item, int from) { return m_ringTips.ShowTips(item, m_touchPoint, from); }
+bool CTipsMgr::ShowTeamMemberTips(const std::vector<SAppointTeamMember>& members) {
+    return m_teamMemberTips.ShowTips(members, m_touchPoint);
+}
+bool CTipsMgr::ShowYuXiTips(const std::string& holder) { return m_yuXiTips.ShowTips(holder); }
+bool CTipsMgr::ShowStrengSuitTips(unsigned char kind) { return m_strengSuitTips.ShowTips(kind); }
+bool CTipsMgr::ShowWeddingBuffTips(const SBuffData& buff) { return m_weddingBuffTips.ShowTips(buff, m_touchPoint); }
+bool CTipsMgr::ShowWeddingSkillTips(const std::string& key) { return m_weddingSkillTips.ShowTips(key, m_touchPoint); }
+bool CTipsMgr::ShowSiLingFuTiTips1(const std::string& first, const std::string& second) {
+    if (first.empty() || second.empty())
+        return false;
+    return m_siLingFuTiTips1.ShowTips(first, second);
+}
+bool CTipsMgr::ShowSiLingFuTiTips2(const std::string& first, const std::string& second) {
+    if (first.empty() || second.empty())
+        return false;
+    return m_siLingFuTiTips2.ShowTips(first, second);
+}
 bool CTipsMgr::ShowHorseSkillTips(int skillId) { return m_horseSkillTips.ShowTips(skillId); }
 bool CTipsMgr::ShowAmuletSkillTips(int skillId, int slot, const engine::Vec2& point) {
     return m_amuletSkillTips.ShowTips(skillId, slot, point);
@@ -140,6 +223,18 @@ void CTipsMgr::ShowHelpTips(CWidget* button) {
 }
 bool CTipsMgr::ShowDuanGuTips() { return m_duanGuTips.ShowTips(); }
 bool CTipsMgr::ShowRenownTips() { return m_renownTips.Init(); }
+bool CTipsMgr::ShowActSkillTips(const void* data, unsigned int length) {
+    std::string key;
+    return ReadOneString(data, length, key) && m_actSkillTips.Init(key);
+}
+bool CTipsMgr::ShowPassSkillTips(const void* data, unsigned int length) {
+    std::string key;
+    return ReadOneString(data, length, key) && m_passSkillTips.Init(key);
+}
+bool CTipsMgr::ShowWeddingHisActTips(const void* data, unsigned int length) {
+    std::string key;
+    return ReadOneString(data, length, key) && m_weddingHisActTips.Init(key);
+}
 bool CTipsMgr::ShowActSkillTipsNo(const void* data, unsigned int length) {
     std::string key;
     return ReadOneString(data, length, key) && m_actSkillTipsNo.Init(key);

@@ -7,7 +7,11 @@
 #include <vector>
 
 #include "Engine/Types.h"
+#include "Logic/Buff/BuffTips.h"
 #include "Logic/MapLogic/MapShowTips.h"
+#include "Logic/Skill/ActiveSkillTipsUI.h"
+#include "Logic/Skill/PassiveSkillTipsUI.h"
+#include "Logic/Skill/SkillLevelUpUI.h"
 #include "Logic/Tips/AmuletSkillTips.h"
 #include "Logic/Tips/BossInfoTips.h"
 #include "Logic/Tips/DuanGuTips.h"
@@ -18,8 +22,20 @@
 #include "Logic/Tips/HorseSkillTips.h"
 #include "Logic/Tips/ItemTips.h"
 #include "Logic/Tips/NingDanTips.h"
+#include "Logic/Tips/NingQuanLuTips.h"
+#include "Logic/Tips/PetInforTips.h"
+#include "Logic/Tips/PetSkillTips.h"
 #include "Logic/Tips/RenownTips.h"
+#include "Logic/Tips/RingTips.h"
+#include "Logic/Tips/ShenQiTips.h"
+#include "Logic/Tips/SiLingFuTiTips.h"
 #include "Logic/Tips/SkillKeyTips.h"
+#include "Logic/Tips/StrengSuitTips.h"
+#include "Logic/Tips/StringTips.h"
+#include "Logic/Tips/TaskItemTips.h"
+#include "Logic/Tips/TeamMemberTips.h"
+#include "Logic/Tips/WeddingTips.h"
+#include "Logic/Tips/YuXiTips.h"
 #include "SDK/core/CObjectBase.h"
 #include "SDK/core/Singleton.h"
 
@@ -80,6 +96,24 @@ public:
     bool ShowTips(CItem* item, int from, int value);
     // The boss information tip.
     bool ShowTips(int bossId);
+    // "ShenQi" (compared exactly) opens the artifact tip; any other text the plain text tip.
+    bool ShowTips(const std::string& text);
+    // The level-up tip of one skill level record.
+    bool ShowTips(const SkillData& level);
+    bool ShowTips(const SBuffInfo& buff);
+    bool ShowTaskItemTips(CItem* item, const ItemInfo& info);
+    // The point is divided by the UI scale first.
+    bool ShowPetInfoTips(unsigned int petId, const engine::Vec2& point);
+    bool ShowPetSkillTips(int skillId, const engine::Vec2& point);
+    bool ShowRingTips(CItem* item, int from);
+    bool ShowTeamMemberTips(const std::vector<SAppointTeamMember>& members);
+    bool ShowYuXiTips(const std::string& holder);
+    bool ShowStrengSuitTips(unsigned char kind);
+    bool ShowWeddingBuffTips(const SBuffData& buff);
+    bool ShowWeddingSkillTips(const std::string& key);
+    // Nothing when either text is empty.
+    bool ShowSiLingFuTiTips1(const std::string& first, const std::string& second);
+    bool ShowSiLingFuTiTips2(const std::string& first, const std::string& second);
     // The pill tips, at the last touch point (TipsMgrPill.cpp).
     void ShowNingDanTips(CItem* item, int from, int value);
     void ShowNingQuanLuTips(CItem* item, int from, int value);
@@ -102,7 +136,10 @@ public:
     bool ShowRenownTips();
     // Each reads one string (a 32-bit big-endian length, then its bytes); a short
     // buffer opens nothing.
+    bool ShowActSkillTips(const void* data, unsigned int length);
     bool ShowActSkillTipsNo(const void* data, unsigned int length);
+    bool ShowPassSkillTips(const void* data, unsigned int length);
+    bool ShowWeddingHisActTips(const void* data, unsigned int length);
     bool ShowHorseWeaGroupTips(const void* data, unsigned int length);
     bool ShowHorseWeaPassSkillTips(const void* data, unsigned int length);
 
@@ -121,6 +158,25 @@ public:
     CEquipTips& GetEquipTips() { return m_equipTips; }
     CEquipTips& GetCompareTips() { return m_compareTips; }
     CItemTips& GetItemTips() { return m_itemTips; }
+    CStringTips& GetStringTips() { return m_stringTips; }
+    CSkillLevelUpUI& GetSkillLevelUpTips() { return m_skillLevelUpTips; }
+    CBuffTips& GetBuffTips() { return m_buffTips; }
+    CShenQiTips& GetShenQiTips() { return m_shenQiTips; }
+    CTaskItemTips& GetTaskItemTips() { return m_taskItemTips; }
+    CPetInforTips& GetPetInfoTips() { return m_petInfoTips; }
+    CActiveSkillTipsUI& GetActSkillTips() { return m_actSkillTips; }
+    CPassiveSkillTipsUI& GetPassSkillTips() { return m_passSkillTips; }
+    CTeamMemberTips& GetTeamMemberTips() { return m_teamMemberTips; }
+    CYuXiTips& GetYuXiTips() { return m_yuXiTips; }
+    CPetSkillTips& GetPetSkillTips() { return m_petSkillTips; }
+    CStrengSuitTips& GetStrengSuitTips() { return m_strengSuitTips; }
+    CRingTips& GetRingTips() { return m_ringTips; }
+    CWeddingBuffTips& GetWeddingBuffTips() { return m_weddingBuffTips; }
+    CWeddingSkillTips& GetWeddingSkillTips() { return m_weddingSkillTips; }
+    CWeddingHisActSkill& GetWeddingHisActTips() { return m_weddingHisActTips; }
+    CNingQuanLuTips& GetNingQuanLuTips() { return m_ningQuanLuTips; }
+    CSiLingFuTiTips1& GetSiLingFuTiTips1() { return m_siLingFuTiTips1; }
+    CSiLingFuTiTips2& GetSiLingFuTiTips2() { return m_siLingFuTiTips2; }
     CBossInfoTips& GetBossInfoTips() { return m_bossInfoTips; }
     CMapShowTips& GetMapTips() { return m_mapTips; }
     CMapShowTips& GetMonsterTips() { return m_monsterTips; }
@@ -144,28 +200,47 @@ private:
     CTipsMgr& operator=(const CTipsMgr&) = delete;
 
     // In the order of construction; the missing places belong to later features.
-    CEquipTips m_equipTips;                      // 1
-    CEquipTips m_compareTips;                    // 2
-    CItemTips m_itemTips;                        // 3
-    CBossInfoTips m_bossInfoTips;                // 8
-    CMapShowTips m_mapTips;                      // 9
-    CMapShowTips m_monsterTips;                  // 10
-    CHorseSkillTips m_horseSkillTips;            // 12
-    CGemTitleTips m_gemTitleTips;                // 17
-    CGemTips m_gemTips;                          // 18
-    CJuDaxMonsterTips m_juDaxMonsterTips;        // 21
-    CJuDaxBossTips m_juDaxBossTips;              // 22
-    CActiveSkillTipsNoUI m_actSkillTipsNo;       // 26
-    CHorseWeaGroupSkillTipsUI m_horseWeaGroupTips;  // 27
-    CHorseWeaPassSkillTips m_horseWeaPassTips;   // 28
-    CAmuletSkillTips m_amuletSkillTips;          // 33
-    CHelpSysTips m_helpSysTips;                  // 34
-    CRenownTips m_renownTips;                    // 35
-    CDuanGuTips m_duanGuTips;                    // 37
-    CNingDanTips m_ningDanTips;                  // 38
-    CPillTip m_pillTip;                          // 39, the ning-quan-lu tip's place
-    CHideWeaponSkillTips m_hideWeaponTips;       // 41
-    engine::Vec2 m_touchPoint;                   // 44
+    CEquipTips m_equipTips;                          // 1
+    CEquipTips m_compareTips;                        // 2
+    CItemTips m_itemTips;                            // 3
+    CStringTips m_stringTips;                        // 4
+    CSkillLevelUpUI m_skillLevelUpTips;              // 5
+    CBuffTips m_buffTips;                            // 6
+    CShenQiTips m_shenQiTips;                        // 7
+    CBossInfoTips m_bossInfoTips;                    // 8
+    CMapShowTips m_mapTips;                          // 9
+    CMapShowTips m_monsterTips;                      // 10
+    CTaskItemTips m_taskItemTips;                    // 11
+    CHorseSkillTips m_horseSkillTips;                // 12
+    CPetInforTips m_petInfoTips;                     // 13
+    CActiveSkillTipsUI m_actSkillTips;               // 14
+    CPassiveSkillTipsUI m_passSkillTips;             // 15
+    CGemTitleTips m_gemTitleTips;                    // 17
+    CGemTips m_gemTips;                              // 18
+    CTeamMemberTips m_teamMemberTips;                // 19
+    CYuXiTips m_yuXiTips;                            // 20
+    CJuDaxMonsterTips m_juDaxMonsterTips;            // 21
+    CJuDaxBossTips m_juDaxBossTips;                  // 22
+    CPetSkillTips m_petSkillTips;                    // 23
+    CStrengSuitTips m_strengSuitTips;                // 25
+    CActiveSkillTipsNoUI m_actSkillTipsNo;           // 26
+    CHorseWeaGroupSkillTipsUI m_horseWeaGroupTips;   // 27
+    CHorseWeaPassSkillTips m_horseWeaPassTips;       // 28
+    CRingTips m_ringTips;                            // 29
+    CWeddingBuffTips m_weddingBuffTips;              // 30
+    CWeddingSkillTips m_weddingSkillTips;            // 31
+    CWeddingHisActSkill m_weddingHisActTips;         // 32
+    CAmuletSkillTips m_amuletSkillTips;              // 33
+    CHelpSysTips m_helpSysTips;                      // 34
+    CRenownTips m_renownTips;                        // 35
+    CDuanGuTips m_duanGuTips;                        // 37
+    CNingDanTips m_ningDanTips;                      // 38
+    CNingQuanLuTips m_ningQuanLuTips;                // 39
+    CPillTip m_pillTip;                              // 39, what the ning-quan-lu tip was opened with
+    CHideWeaponSkillTips m_hideWeaponTips;           // 41
+    CSiLingFuTiTips1 m_siLingFuTiTips1;              // 42
+    CSiLingFuTiTips2 m_siLingFuTiTips2;              // 43
+    engine::Vec2 m_touchPoint;                       // 44
 };
 
 }  // namespace Dax

@@ -20,10 +20,10 @@ void CTipsMgr::ShowNingDanTips(CItem* item, int from, int value) {
 }
 
 void CTipsMgr::ShowNingQuanLuTips(CItem* item, int from, int value) {
-    (void)value;
     if (!item)
         return;
     m_pillTip.Open(CPillTip::kNingQuanLu, *item, from, m_touchPoint);
+    m_ningQuanLuTips.ShowTips(item, from, m_touchPoint, value);
 }
 
 }  // namespace Dax

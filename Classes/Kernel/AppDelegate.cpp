@@ -5,6 +5,7 @@
 #include "Engine/Director.h"
 #include "Engine/NotificationCenter.h"
 #include "Logic/Setting/CSystemSetting.h"
+#include "SDK/Map/ViewPort.h"
 #include "Utility/Utility.h"
 #include "VerUpdate/updateGlobal.h"
 #include "World/CMainLogic.h"
@@ -60,6 +61,9 @@ bool AppDelegate::applicationDidFinishLaunching()
         director->setDesignResolutionSize(width, height);
     }
     settings->setResolutionSize(engine::Size(width, height));
+    // The map camera and the auto fight's search for monsters in view read it.
+    if (Dax::CViewPort* camera = Dax::CViewPort::GetInstance())
+        camera->SetViewSize(Dax::GameSize(width, height));
 
     new CMainLogic();
     CMainLogic* logic = CMainLogic::GetInstance();

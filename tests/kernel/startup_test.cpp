@@ -1,6 +1,7 @@
 #include "KernelFixture.h"
 
 #include "Engine/Settings.h"
+#include "SDK/Map/ViewPort.h"
 #include "SDK/font/CFontManager.h"
 #include "SDK/gui/ToolkitHooks.h"
 #include "SDK/gui/CWidgetMgr.h"
@@ -45,6 +46,9 @@ TEST_F(StartUp, FrameOf854GivesWideDesignScaleAndFont)
     Dax::CSystemSetting* settings = Dax::CSystemSetting::GetInstance();
     ASSERT_NE(settings, nullptr);
     EXPECT_FLOAT_EQ(settings->getResolutionSize().width, 1024.8f);
+    // The map camera takes the same design size: what is "in view" for the auto fight.
+    EXPECT_FLOAT_EQ(Dax::CViewPort::GetInstance()->GetViewSize().width, 1024.8f);
+    EXPECT_FLOAT_EQ(Dax::CViewPort::GetInstance()->GetViewSize().height, 576.0f);
     EXPECT_EQ(settings->getResolution(), "960X640");
     // min(1024 / 960, 576 / 640): the width is truncated first.
     EXPECT_FLOAT_EQ(settings->GetScale(), 0.9f);

@@ -418,6 +418,8 @@ std::vector<std::string> DevServer::MapContentFrames()
     hero.heroId = 900;
     hero.name = "演示侠客";
     BagResponder::Shared().FillHero(hero);
+    // Without a move speed the hero's own walk never leaves its tile.
+    hero.attributes.push_back({17, kDemoMoveSpeed});
     frames.push_back(Frame(103107, hero.Encode()));
     for (int i = 0; i < 2; ++i) {
         fixtures::PlayerAppearRecord player;

@@ -91,6 +91,8 @@ public:
     // The demo map, the hero on it and what stands around it; the second map and the
     // transfer points joining the two.
     enum { kDemoMapId = 10001, kDemoMonsterId = 6001, kSecondMapId = 10002 };
+    // The hero's walking speed, pixels a second.
+    enum { kDemoMoveSpeed = 160 };
     enum { kDemoPointId = 1001, kSecondPointId = 1002 };
     static std::vector<fixtures::TransferRowSpec> TransferPoints();
     // How long the game server lets the hero walk, per tile of its reported walk, before

@@ -16,6 +16,7 @@
 #include "Activity/Task/RoleTask.h"
 #include "Activity/Task/ShenQiData.h"
 #include "Activity/Task/TaskMgr.h"
+#include "Config/CEquipment.h"
 #include "Config/CItem.h"
 #include "Config/CommonAttributeDataMgr.h"
 #include "Config/SkillDataMgr.h"

@@ -182,3 +182,22 @@ TEST_F(PetSkillTip, TheCloseButtonPostsCloseAll) {
 }
 
 }  // namespace pettipstest
+
+namespace pettipstest {
+
+TEST_F(PetInfoTip, EachAttributeHasItsLabelAndOthersAnEmptyLine) {
+    ASSERT_NO_FATAL_FAILURE(Start());
+    ASSERT_TRUE(Tips().ShowPetInfoTips(kOneBonus, engine::Vec2(0, 0)));
+    Dax::CStaticText* row = Find<Dax::CStaticText>(Form(), "abl_txt3");
+    const struct {
+        int attribute, label;
+    } cases[] = {{8, 100820032}, {9, 100820048}, {11, 103520034}, {12, 103520037},
+                 {13, 103520039}, {14, 100820034}, {16, 0},         {1, 0}};
+    for (const auto& c : cases) {
+        Dax::CPetInforTips::_SetAttAddTxt(row, c.attribute, 42);
+        EXPECT_EQ(row->GetText(), c.label ? T(c.label) + ":+42" : "") << c.attribute;
+    }
+    Dax::CPetInforTips::_SetAttAddTxt(nullptr, 8, 1);  // ignored
+}
+
+}  // namespace pettipstest

@@ -43,10 +43,10 @@ bool CPetInforTips::_Report() {
     return false;
 }
 
-void CPetInforTips::_SetAttAddTxt(CStaticText* text, const std::pair<const EPlayerAttributes, int>& entry) {
+void CPetInforTips::_SetAttAddTxt(CStaticText* text, int attribute, int value) {
     if (!text) return;
-    const int label = LabelOf(entry.first);
-    text->SetText(label ? UIText(label) + ":+" + std::to_string(entry.second) : std::string());
+    const int label = LabelOf(attribute);
+    text->SetText(label ? UIText(label) + ":+" + std::to_string(value) : std::string());
 }
 
 bool CPetInforTips::ShowTips(unsigned int petId, const engine::Vec2& point) {
@@ -88,7 +88,7 @@ bool CPetInforTips::ShowTips(unsigned int petId, const engine::Vec2& point) {
     int row = 0;
     for (const auto& entry : bonuses) {
         if (row == 3) break;
-        _SetAttAddTxt(rows[row++], entry);
+        _SetAttAddTxt(rows[row++], entry.first, entry.second);
     }
     skilltip::SetText(skill, 101320011);
     return true;

@@ -3,10 +3,8 @@
 // and a fixed picture, at the point its caller gives. An open tip refuses another pet.
 
 #include <string>
-#include <utility>
 
 #include "Engine/Types.h"
-#include "Eneity/EPlayerAttributes.h"
 #include "SDK/core/CObjectBase.h"
 #include "SDK/gui/CWindowHolder.h"
 
@@ -30,7 +28,7 @@ public:
 
     // One bonus line: the attribute's label, ":+", the value; an unknown attribute an
     // empty line. A null widget is ignored.
-    static void _SetAttAddTxt(CStaticText* text, const std::pair<const EPlayerAttributes, int>& entry);
+    static void _SetAttAddTxt(CStaticText* text, int attribute, int value);
 
 private:
     CPetInforTips(const CPetInforTips&) = delete;

@@ -67,6 +67,7 @@
 #include "ui/LoginLayouts.h"
 #include "ui/NpcDialogLayouts.h"
 #include "ui/NoticeLayouts.h"
+#include "ui/TipsPetLayouts.h"
 #include "ui/UiWriter.h"
 
 namespace devserver {
@@ -767,6 +768,7 @@ std::map<std::string, std::string> DevServer::ResourceFiles() const
             uiw::SaveGemTipLayouts(folder) &&  // the gem, gem set and bone-forging tips
             uiw::WriteItemTipAssets(folder) &&  // the item, reputation and help tips
             uiw::SaveEquipTipLayouts(folder) && uiw::SaveTipsSheet(folder) &&  // the equipment tip and its sheet
+            uiw::SaveTipsPetLayouts(folder) &&  // the pet, ring, artifact, four-beasts, suit and jade-seal tips
             WritePresageContent(folder) &&  // the to-do reminders
             TaskPlay::WriteContent(folder, kSecondMapId))  // the main tasks and the tracker
             ReadTree(folder, "", files);

@@ -1,5 +1,6 @@
 #pragma once
-// The artifact tip of the main-story chapter. Closed until its feature fills it in.
+// The artifact tip: the hero's main-story chapter and the bonuses summed over the
+// chapters before it. It stands where its layout places it.
 
 #include <string>
 
@@ -14,7 +15,10 @@ public:
     CShenQiTips();
     ~CShenQiTips() override;
 
+    // True when shown or already open; false, with nothing shown, when the layout, the
+    // chapter table or a needed text is missing.
     bool ShowTips();
+    // Raises the operator event 1025 with kind 2 when a tip was open.
     void CloseTips();
     // The point is the engine's touch location.
     bool IsContainsPoint(const engine::Vec2& point);

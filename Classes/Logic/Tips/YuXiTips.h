@@ -1,5 +1,7 @@
 #pragma once
-// The jade-seal tip. Closed until its feature fills it in.
+// The jade-seal tip of the country panel: who holds the king's post and the seal's fixed
+// lines. It has no close button and the tips manager never asks its hit test, so the
+// next touch-down anywhere closes it with the other tips.
 
 #include <string>
 
@@ -14,6 +16,9 @@ public:
     CYuXiTips();
     ~CYuXiTips() override;
 
+    // True when shown or already open (an open tip keeps its content); false when the
+    // layout cannot be read or lacks "static_txt8" (the window then stays open, empty,
+    // until the next close of all tips).
     bool ShowTips(const std::string& holder);
     void CloseTips();
     // The point is the engine's touch location.

@@ -87,13 +87,12 @@ bool CActiveSkillTipsUI::Init(const std::string& key) {
         body[i] = dynamic_cast<CStaticText*>(m_container->GetChild(kBody[i]));
         bodyFound = bodyFound && body[i];
     }
-    CStaticText* numbers[kSlots] = {};
     for (int i = 0; i < kSlots; ++i) {
         char name[16];
         std::snprintf(name, sizeof name, "icon%d", i + 1);
         m_window.Bind(name, m_slots[i].icon);
         std::snprintf(name, sizeof name, "num_txt%d", i + 1);
-        m_window.Bind(name, numbers[i]);
+        m_window.Bind(name, m_numbers[i]);
     }
     if (!m_window.AllBound() || !bodyFound) return _Fail("Init: a widget is missing");
     body[8]->SetReturnWidth(PixelToPhysical(225));
@@ -102,7 +101,7 @@ bool CActiveSkillTipsUI::Init(const std::string& key) {
         m_slots[i].index = i;
         m_slots[i].icon->setKey(0);
         m_slots[i].icon->SetClickOnceListener(this, static_cast<WidgetCallBackOf>(&CActiveSkillTipsUI::OnSlotClicked));
-        numbers[i]->SetText(std::to_string(i + 1));
+        m_numbers[i]->SetText(std::to_string(i + 1));
     }
 
     list->SetContainerMark(m_window.Find<CStaticImage>("currency_icon_up1"),

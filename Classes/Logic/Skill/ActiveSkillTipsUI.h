@@ -78,6 +78,7 @@ private:
     CStaticText* m_pSkillType = nullptr;
     int m_nSkillId = 0;
     SSlot m_slots[kSlots];
+    CStaticText* m_numbers[kSlots] = {};
     CIcon* m_pRemembered = nullptr;
     CListenerSet m_listeners;
 };

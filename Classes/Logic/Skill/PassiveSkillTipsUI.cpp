@@ -42,7 +42,7 @@ bool CPassiveSkillTipsUI::_InitPassiveSkillTipsUI(const std::string& key) {
     CStaticText*& intro = m_pIntroTxt;
     CStaticText*& nameLevel = m_pNameLevelTxt;
     CStaticText*& skillType = m_pSkillTypeTxt;
-    CStaticText* introCaption = nullptr;
+    CStaticText*& introCaption = m_pIntroCaption;
     m_window.Bind("currency_btn_close_u1", close);
     m_window.Bind("icon", icon);
     m_window.Bind("intro_txt", intro);

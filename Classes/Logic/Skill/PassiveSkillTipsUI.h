@@ -45,6 +45,7 @@ private:
     CStaticText* m_pSkillTypeTxt = nullptr;
     CStaticText* m_pIntroTxt = nullptr;
     CButton* m_pTipsCloseBtn = nullptr;
+    CStaticText* m_pIntroCaption = nullptr;
 };
 
 }  // namespace Dax

@@ -176,11 +176,12 @@ bool CWeddingHisActSkill::ShowTips(const std::string& key) {
     m_container = CWidgetForm::Node("ui/activesskilltipsflip.ui");
     if (!m_container) return _Fail("no ui/activesskilltipsflip.ui");
 
-    CScrollWidget* list = nullptr;
-    CStaticText* nameLevel = nullptr;
-    CStaticText* skillType = nullptr;
-    CIcon* icon = nullptr;
-    CButton* close = nullptr;
+    // Bound into members: the holder clears its bound pointers when the window closes.
+    CScrollWidget*& list = m_pList;
+    CStaticText*& nameLevel = m_pNameLevel;
+    CStaticText*& skillType = m_pSkillType;
+    CIcon*& icon = m_pIcon;
+    CButton*& close = m_pClose;
     m_window.Bind("flip_area", list);
     m_window.Bind("namelevel_txt", nameLevel);
     m_window.Bind("skilltype_txt", skillType);

@@ -14,6 +14,10 @@
 namespace Dax {
 
 struct SBuffData;
+class CButton;
+class CIcon;
+class CScrollWidget;
+class CStaticText;
 class CWidget;
 
 class CWeddingBuffTips : public CObjectBase {
@@ -80,6 +84,12 @@ private:
 
     CWindowHolder m_window;
     engine::RefPtr<CWidgetForm> m_container;
+    // The window's children, bound while it is open (the holder clears them on close).
+    CScrollWidget* m_pList = nullptr;
+    CStaticText* m_pNameLevel = nullptr;
+    CStaticText* m_pSkillType = nullptr;
+    CIcon* m_pIcon = nullptr;
+    CButton* m_pClose = nullptr;
 };
 
 }  // namespace Dax

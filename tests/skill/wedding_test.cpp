@@ -21,6 +21,7 @@ protected:
             if (s.id == kTriple)
                 s.coolMs = 9000;
         skills.push_back(Skill(1005, 1, "微", 1, 500, 1));
+        skills.push_back(Skill(1006, 1, "合", 3, 500, 1));  // neither active nor passive
     }
 
     // The screen in UI units, as the tips fit themselves into it.
@@ -149,6 +150,7 @@ TEST_F(WeddingTips, TheSkillTipFillsItsLinesFromTheLevel)
         {"1002_1", 500, "旋风 1", T(101120002), "2.00", "10", "101"},  // 3000 / 1.5
         {"1005_1", 0, "微 1", T(101120002), "0.60", "10", "101"},      // 500: raised to 0.6
         {"25027_2", 0, "静心 2", T(101120010), "0.60", "20", "102"},
+        {"1006_1", 0, "合 1", "layout static_txt3", "0.60", "10", "101"},  // the kind line as laid out
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.key);

@@ -221,6 +221,12 @@ enum : unsigned int {
     kHeroTargetRequest = 102203,    // request: 32-bit target kind, 64-bit target id
     kHeroShortCutRemove = 108202,   // request: 64-bit shortcut id
 
+    // ---- the skill tips and the skill-book entry ----
+    kSkillLevelUpRequest = 107202,  // request: 32-bit skill id
+    kSkillSetDefault = 107203,      // request: 32-bit skill id, the hero's default skill
+    kSkillShortCutPut = 108201,     // request: 32-bit type 2, 64-bit skill instance, 32-bit skill id, 32-bit slot
+    kSkillShortCutMove = 108203,    // request: 64-bit shortcut id, 32-bit slot
+
     // ---- the flood zone (CFloodZone) ----
     kFloodZoneRewardClosed = 380,   // the reward window closed: 32-bit zone id
     kFloodZoneInfoOpen = 390,       // the hub creates the flood-zone information display

@@ -26,6 +26,7 @@
 #include "ui/EquipTipLayouts.h"
 #include "ui/TipsLayouts.h"
 #include "ui/BagWindowLayouts.h"
+#include "ui/SkillBookTipLayouts.h"
 #include "ui/SkillTipLayouts.h"
 #include "ui/BossTipLayouts.h"
 #include "ui/GemTipLayouts.h"
@@ -764,6 +765,7 @@ std::map<std::string, std::string> DevServer::ResourceFiles() const
             WriteGuideDemoContent(folder) &&  // the unlock, the tutorial step and the death dialog
             uiw::SaveBagWindowLayouts(folder) &&  // the bag window and its grid
             uiw::SaveSkillTipLayouts(folder) &&   // the skill, mount, amulet and hidden-weapon tips
+            uiw::SaveSkillBookTipLayouts(folder) &&  // the skill book's tips and entry, the wedding tips
             uiw::SaveBossTipLayouts(folder) &&  // the pill and boss tips
             uiw::SaveGemTipLayouts(folder) &&  // the gem, gem set and bone-forging tips
             uiw::WriteItemTipAssets(folder) &&  // the item, reputation and help tips

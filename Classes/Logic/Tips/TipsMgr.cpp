@@ -233,7 +233,7 @@ bool CTipsMgr::ShowPassSkillTips(const void* data, unsigned int length) {
 }
 bool CTipsMgr::ShowWeddingHisActTips(const void* data, unsigned int length) {
     std::string key;
-    return ReadOneString(data, length, key) && m_weddingHisActTips.Init(key);
+    return ReadOneString(data, length, key) && m_weddingHisActTips.ShowTips(key);
 }
 bool CTipsMgr::ShowActSkillTipsNo(const void* data, unsigned int length) {
     std::string key;

@@ -1,8 +1,12 @@
 #pragma once
-// The wedding buff, wedding skill and partner's active skill tips. Closed until its feature fills it in.
+// The marriage feature's three small tips: the couple buff's description, one level of
+// a couple or ring skill, and the partner's active skill in a scrolling layout. Each
+// shows once until the tip manager closes all tips; a show that fails releases what it
+// built, so the tip stays closed and the next show starts afresh.
 
 #include <string>
 
+#include "Engine/RefPtr.h"
 #include "Engine/Types.h"
 #include "SDK/core/CObjectBase.h"
 #include "SDK/gui/CWindowHolder.h"
@@ -10,12 +14,18 @@
 namespace Dax {
 
 struct SBuffData;
+class CButton;
+class CIcon;
+class CScrollWidget;
+class CStaticText;
+class CWidget;
 
 class CWeddingBuffTips : public CObjectBase {
 public:
     CWeddingBuffTips();
     ~CWeddingBuffTips() override;
 
+    // At the point (UI units), moved left to fit the screen; true when shown or open.
     bool ShowTips(const SBuffData& buff, const engine::Vec2& point);
     void CloseTips();
     // The point is the engine's touch location.
@@ -35,8 +45,10 @@ public:
     CWeddingSkillTips();
     ~CWeddingSkillTips() override;
 
+    // At the point (UI units), kept on the screen; true when shown or open.
     bool ShowTips(const std::string& key, const engine::Vec2& point);
     void CloseTips();
+    void OnCloseBtnClicked(CWidget* button);
     // The point is the engine's touch location.
     bool IsContainsPoint(const engine::Vec2& point);
     bool IsOpen() const { return m_window.IsPlaced(); }
@@ -54,18 +66,30 @@ public:
     CWeddingHisActSkill();
     ~CWeddingHisActSkill() override;
 
-    bool Init(const std::string& key);
+    // Where the layout puts it; true when shown or open.
+    bool ShowTips(const std::string& key);
     void CloseTips();
+    void OnCloseBtnClicked(CWidget* button);
     // The point is the engine's touch location.
     bool IsContainsPoint(const engine::Vec2& point);
     bool IsOpen() const { return m_window.IsPlaced(); }
     CWidgetForm* GetWindow() const { return m_window.GetWindow(); }
+    // The scroll content holding the body texts; null while closed.
+    CWidgetForm* GetContainer() const { return m_container.get(); }
 
 private:
     CWeddingHisActSkill(const CWeddingHisActSkill&) = delete;
     CWeddingHisActSkill& operator=(const CWeddingHisActSkill&) = delete;
+    bool _Fail(const char* line);
 
     CWindowHolder m_window;
+    engine::RefPtr<CWidgetForm> m_container;
+    // The window's children, bound while it is open (the holder clears them on close).
+    CScrollWidget* m_pList = nullptr;
+    CStaticText* m_pNameLevel = nullptr;
+    CStaticText* m_pSkillType = nullptr;
+    CIcon* m_pIcon = nullptr;
+    CButton* m_pClose = nullptr;
 };
 
 }  // namespace Dax

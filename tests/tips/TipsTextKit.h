@@ -1,7 +1,7 @@
 #pragma once
 // The plain text, task reward, team member, ning-quan-lu and dungeon description tips on
 // the whole client in the game world, the server on loopback: an item table with reward
-// equipment, a plain item, the ning-quan-lu item and the dungeon rewards (the experience
+// equipment (the blades with strengthening-10 records), a plain item, the ning-quan-lu item and the dungeon rewards (the experience
 // row -4 and item 1001), the zone activity and character tables, the tips' layouts, the
 // item tip's layouts and the tip sheet; a hero of level 30, sex 1, wearing a sword.
 
@@ -112,6 +112,17 @@ protected:
         equip(kOddKind, "怪物", 0, 12, 1, {3});
         ASSERT_TRUE(items.WriteFile(Asset("res/d_item.res")));
 
+        // Strengthening 10 of the blades: +30 attack each.
+        const std::vector<fixtures::Column> strengColumns = fixtures::ItemStrengthTableColumns();
+        fixtures::TableWriter streng(strengColumns);
+        for (const char* key : {"301_10", "302_10", "304_10"}) {
+            std::vector<std::pair<int, fixtures::Cell>> cells = {{1, key}, {16, 30}, {17, 0}};
+            for (int c = 18; c <= 25; ++c)
+                cells.push_back({c, 0});
+            streng.AddRow(fixtures::LayoutRow(strengColumns, cells));
+        }
+        ASSERT_TRUE(streng.WriteFile(Asset("res/d_item_strength.res")));
+
         const std::vector<fixtures::Column> zoneColumns = fixtures::CloneActivityTableColumns();
         fixtures::TableWriter zones(zoneColumns);
         auto zone = [&](int id, const char* name, const char* open, int daily, const std::string& reward) {
@@ -125,18 +136,17 @@ protected:
 
         const std::vector<fixtures::Column> levelColumns = fixtures::CharacterTableColumns();
         fixtures::TableWriter levels(levelColumns);
-        levels.AddRow(fixtures::LayoutRow(levelColumns, {{1, kHeroLevel}, {50, BasicExperience()}, {51, 7}, {52, 9}}));
+        levels.AddRow(fixtures::LayoutRow(levelColumns, {{1, kHeroLevel}, {50, 100}, {51, 7}, {52, 9}}));
         ASSERT_TRUE(levels.WriteFile(Asset("res/d_character.res")));
 
         ASSERT_TRUE(uiw::SaveTipsTextLayouts(m_assets));
         ASSERT_TRUE(uiw::WriteItemTipAssets(m_assets));
-        ASSERT_TRUE(uiw::SaveTipsSheet(m_assets));
+        ASSERT_TRUE(uiw::SaveTipsSheet(m_assets, {"tips_print_yibangding.png"}));
         ASSERT_TRUE(uiw::SaveBagWindowAssets(m_assets, {kHerb, kDew, kRewardItem, kWornSword, kRewardBlade,
                                                         kRewardArmour, kWeakBlade, kOddKind}));
     }
-    // What a test's zone rewards and level record hold.
+    // What a test's zone rewards hold; the level record's basic experience is 100.
     virtual std::string ZoneReward() const { return "-4_2_3;1001_5"; }
-    virtual int BasicExperience() const { return 100; }
 
     void Enter()
     {

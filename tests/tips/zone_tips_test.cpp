@@ -135,8 +135,8 @@ TEST_F(ZoneTips, TheRewardsAndTheirBar) {
 
 class ZoneTipsOfAHugeLevel : public ZoneTips {
 protected:
-    std::string ZoneReward() const override { return "-4_100000_3;-3_2_0;-1_2_5"; }
-    int BasicExperience() const override { return 100000; }
+    // 100 x 2147483647 x 3 leaves the int range.
+    std::string ZoneReward() const override { return "-4_2147483647_3;-3_2_0;-1_2_5"; }
 };
 
 TEST_F(ZoneTipsOfAHugeLevel, AnAmountBeyondTheIntRangeIsHeldThere) {

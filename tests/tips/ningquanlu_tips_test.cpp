@@ -1,8 +1,8 @@
 // The ning-quan-lu item tip in the game world: from the bag the stack and sell price
 // lines filled from their UI texts (numbers only where the texts hold integer
 // conversions), from the condensing panels both lines hidden, from elsewhere the fixed
-// texts; its place beside the touch, a second item replacing the first, a null item
-// leaving the open tip, the close button closing every tip, and a layout without a
+// texts; its place beside the touch, the tutorial's event on opening, a second item
+// replacing the first, a null item leaving the open tip, the close button closing every tip, and a layout without a
 // widget showing nothing.
 #include <gtest/gtest.h>
 
@@ -10,11 +10,22 @@
 #include <vector>
 
 #include "Logic/Tips/NingQuanLuTips.h"
+#include "Message/CPublicDispatcher.h"
+#include "SDK/core/CEventDispatcher.h"
+#include "SDK/core/Events.h"
 #include "TipsTextKit.h"
 
 namespace {
 
 using namespace tipstext;
+
+// The operator events of the public bus, as (operation, state).
+class Operators : public CObjectBase {
+public:
+    void On(COperatorEvent& e) { seen.push_back({e.nOperateId, e.nValue}); }
+    std::vector<std::pair<int, int>> seen;
+    CListenerSet listeners;
+};
 
 class NingQuanLuTips : public TipsTextTest {
 protected:
@@ -74,7 +85,11 @@ TEST_F(NingQuanLuTips, ItStandsLeftOfTheTouchWhenThereIsRoomElseAtTheTouch) {
 
 TEST_F(NingQuanLuTips, ASecondItemReplacesTheFirstAndANullItemKeepsIt) {
     ASSERT_NO_FATAL_FAILURE(Enter());
+    Operators operators;
+    operators.listeners.Listen(Dax::CPublicDispatcher::GetInstance(), &operators, &Operators::On);
     ASSERT_TRUE(Show(Owned(kDew, 1, 2), 1));
+    const std::vector<std::pair<int, int>> opened = {{1022, 1}};
+    EXPECT_EQ(operators.seen, opened) << "the tutorial hears the tip open";
     Dax::CWidgetForm* first = Window();
     engine::RefPtr<Dax::CWidgetForm> keep(first);
     ASSERT_TRUE(Show(Owned(kHerb, 2, 3), 1));
@@ -88,7 +103,9 @@ TEST_F(NingQuanLuTips, ASecondItemReplacesTheFirstAndANullItemKeepsIt) {
     EXPECT_TRUE(Tip().IsOpen());
     EXPECT_EQ(TextOf(Window(), "static_txt10"), "草药");
 
+    operators.seen.clear();
     Tip().CloseTips();
+    EXPECT_TRUE(operators.seen.empty()) << "no event on close";
     EXPECT_FALSE(Tip().IsOpen());
     EXPECT_EQ(Tip().GetItemInstanceId(), 0u);
     EXPECT_EQ(Tip().GetItemName(), "");

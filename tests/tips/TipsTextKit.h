@@ -26,6 +26,7 @@
 #include "SDK/gui/CStaticImage.h"
 #include "SDK/gui/CStaticText.h"
 #include "fixtures/TableLayouts.h"
+#include "fixtures/ZoneTipRows.h"
 #include "ui/BagWindowLayouts.h"
 #include "ui/ItemTipLayouts.h"
 #include "ui/TipsLayouts.h"
@@ -123,20 +124,24 @@ protected:
         }
         ASSERT_TRUE(streng.WriteFile(Asset("res/d_item_strength.res")));
 
-        const std::vector<fixtures::Column> zoneColumns = fixtures::CloneActivityTableColumns();
-        fixtures::TableWriter zones(zoneColumns);
+        fixtures::TableWriter zones(fixtures::CloneActivityTableColumns());
         auto zone = [&](int id, const char* name, const char* open, int daily, const std::string& reward) {
-            zones.AddRow(fixtures::LayoutRow(zoneColumns, {{1, id}, {2, 1}, {4, name}, {6, open}, {13, daily},
-                                                           {17, reward}, {19, std::string(name) + "的介绍"}}));
+            fixtures::ZoneActivitySpec spec;
+            spec.zoneId = id;
+            spec.name = name;
+            spec.openTime = open;
+            spec.dailyTimes = daily;
+            spec.reward = reward;
+            spec.introduction = std::string(name) + "的介绍";
+            zones.AddRow(fixtures::ZoneActivityRow(spec));
         };
         zone(kZone, "天门阵", "[*][*][*][w1w3][19:00]", 2, ZoneReward());
         zone(kOpenZone, "无尽塔", "[*][*][*][*][20:00-22:00]", -1, "");
         zone(kBrokenZone, "乱石滩", "[*][*][*][*]", 1, "1001_1_2_3;7777_1;1001_2;abc");
         ASSERT_TRUE(zones.WriteFile(Asset("res/d_clone_activity.res")));
 
-        const std::vector<fixtures::Column> levelColumns = fixtures::CharacterTableColumns();
-        fixtures::TableWriter levels(levelColumns);
-        levels.AddRow(fixtures::LayoutRow(levelColumns, {{1, kHeroLevel}, {50, 100}, {51, 7}, {52, 9}}));
+        fixtures::TableWriter levels(fixtures::CharacterTableColumns());
+        levels.AddRow(fixtures::CharacterRow(kHeroLevel, 100, 7, 9));
         ASSERT_TRUE(levels.WriteFile(Asset("res/d_character.res")));
 
         ASSERT_TRUE(uiw::SaveTipsTextLayouts(m_assets));

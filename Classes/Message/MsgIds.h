@@ -603,6 +603,10 @@ enum : unsigned int {
     // kUseItemRequest, 104209 kBagDiscardRequest and 106202 kDragTakeOffRequest stand above)
     kTouchDownNotice = 10007,         // no payload: every touch-down; features close their pop-ups
     kShopBuyShown = 205,              // 64-bit item instance: the NPC shop buys the shown piece or item (0: the catalogue's), or rebuys it
+    // ---- the dungeon description window (tips2a: Classes/Logic/Tips/ZoneDescTips) ----
+    // (128204 kLeaveZoneRequest stands above)
+    kZoneDescOpen = 52,               // 32-bit zone id, 8-bit flag (not 0: the leave buttons show)
+    kZoneDescClose = 53,              // no payload: the hub deletes the window
     // ---- the to-do reminders: list, checker, panel and button (presage) ----
     kPresagePanelOpen = 409,        // 32-bit sub type: the to-do panel opens on it (or refreshes)
     kPresagePanelClose = 410,       // no payload: the to-do panel closes

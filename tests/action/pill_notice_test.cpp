@@ -14,10 +14,12 @@
 #include "Engine/Log.h"
 #include "Logic/DaZuo/NingQuanLuNotice.h"
 #include "Logic/Shop/BuyConfirm.h"
+#include "Logic/Tips/TipsMgr.h"
 #include "MeditationKit.h"
 #include "SDK/gui/CButton.h"
 #include "SDK/gui/CIcon.h"
 #include "SDK/gui/CStaticText.h"
+#include "ui/TipsTextLayouts.h"
 
 namespace {
 
@@ -249,16 +251,20 @@ TEST_F(PillNotice, TheIconsShowTheirItemsTips) {
     tips->CloseAllTips();
     EXPECT_FALSE(pill.IsOpen());
 
-    const Dax::CPillTip& tip = tips->GetPillTip();
+    // The ning-quan-lu item's icon opens its own tip, from the condensing panels too.
+    ASSERT_TRUE(uiw::WriteLingQuanLuTipsLayout(Layout("ui/lingquanlu_tips.ui")));
+    const Dax::CNingQuanLuTips& dew = tips->GetNingQuanLuTips();
     notice.OnNQLIconClick(Child<Dax::CIcon>(notice, "icon3"));
-    EXPECT_TRUE(tip.IsOpen());
-    EXPECT_EQ(tip.GetKind(), Dax::CPillTip::kNingQuanLu);
-    EXPECT_EQ(tip.GetTemplateId(), kNingQuanLu);
-    EXPECT_EQ(tip.GetItemName(), "凝泉露");
-    EXPECT_EQ(tip.GetSource(), 12);
+    ASSERT_TRUE(dew.IsOpen());
+    EXPECT_EQ(dew.GetItemName(), "凝泉露");
+    EXPECT_EQ(dew.GetFrom(), 12);
+    EXPECT_EQ(TipText(dew.GetWindow(), "static_txt10"), "凝泉露");
+    EXPECT_FALSE(TipShows(dew.GetWindow(), "static_txt13")) << "no count line from the condensing panels";
+    EXPECT_FALSE(TipShows(dew.GetWindow(), "static_txt14"));
     EXPECT_FALSE(pill.IsOpen()) << "the ning-quan-lu item has a tip of its own";
     tips->CloseAllTips();
-    EXPECT_FALSE(tip.IsOpen());
+    EXPECT_FALSE(dew.IsOpen());
+    EXPECT_EQ(dew.GetItemName(), "");
 }
 
 // A notice is built once: a second set-up of the same notice is refused and asks the hub

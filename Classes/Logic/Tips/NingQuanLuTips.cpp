@@ -1,19 +1,131 @@
 #include "Logic/Tips/NingQuanLuTips.h"
 
+#include "Config/CItem.h"
+#include "Config/LanguageWordsMgr.h"
+#include "Config/UITextFormat.h"
+#include "Logic/Tips/TipsChild.h"
+#include "Message/CPublicDispatcher.h"
+#include "Message/MsgIds.h"
+#include "SDK/core/Events.h"
+#include "SDK/gui/CButton.h"
+#include "SDK/gui/CIcon.h"
+#include "SDK/gui/CStaticText.h"
+#include "SDK/gui/CWidgetForm.h"
+#include "Utility/SendMsg.h"
+
 namespace Dax {
+
+namespace {
+
+const char* const kLayout = "ui/lingquanlu_tips.ui";
+const int kTipsZ = 100;
+const int kOperateId = 1022;  // the same as the item tip's
+const int kFromBag = 1;
+const int kFromNotice = 12;
+const int kCountText = 104120026;  // the stack's count
+const int kPriceText = 104120027;  // the sell price
+// Rows 11 to 14.
+const int kFixedTexts[] = {104110018, 104110019, 104110020, 104110015};
+
+void Operator(int id, int state) {
+    CPublicDispatcher* bus = CPublicDispatcher::GetInstance();
+    if (!bus)
+        return;
+    COperatorEvent event;
+    event.nOperateId = id;
+    event.nValue = state;
+    bus->DispatchEvent(event);
+}
+
+}  // namespace
 
 CNingQuanLuTips::CNingQuanLuTips() = default;
 CNingQuanLuTips::~CNingQuanLuTips() { CloseTips(); }
 
 bool CNingQuanLuTips::ShowTips(CItem* item, int from, const engine::Vec2& point, int value) {
-    (void)item;
-    (void)from;
-    (void)point;
-    (void)value;
-    return false;
+    if (!item)
+        return false;
+    m_window.Close();
+    m_llInstanceId = item->GetItemInstanceID();
+    m_strItemName = item->GetItemName();
+    m_nFrom = from;
+    m_nValue = value;
+    InitForm(item, from);
+    CWidgetForm* window = m_window.GetWindow();
+    if (!window) {
+        _Forget();
+        return false;
+    }
+    const float width = window->getContentSize().width;
+    window->setPosition(point.x - width > 0 ? point.x - width : point.x, 0.f);
+    if (!m_window.Place(kTipsZ)) {
+        _Forget();
+        return false;
+    }
+    Operator(kOperateId, 1);
+    return true;
 }
 
-void CNingQuanLuTips::CloseTips() { m_window.Close(); }
+void CNingQuanLuTips::InitForm(CItem* item, int from) {
+    if (!item || !CLanguageWords::GetInstance() || m_window.GetWindow())
+        return;
+    if (!m_window.Load(kLayout))
+        return;
+    CIcon* icon = nullptr;
+    CStaticText* rows[15] = {nullptr};
+    CButton* close = nullptr;
+    bool found = true;
+    found = NeedChild(m_window, "icon3", icon) && found;
+    for (int n = 10; n <= 14; ++n)
+        found = NeedChild(m_window, ("static_txt" + std::to_string(n)).c_str(), rows[n]) && found;
+    found = NeedChild(m_window, "currency_btn_close_u21", close) && found;
+    if (!found) {
+        // Nothing half built is shown.
+        m_window.Close();
+        return;
+    }
+    close->SetEventListener(this, static_cast<WidgetCallBackOf>(&CNingQuanLuTips::OnCloseCallBack));
+
+    icon->setVisible(true);
+    icon->SetForeOffPoint(engine::Vec2(0.f, 0.f));
+    icon->SetForeImage(item->GetItemImageName());
+    icon->SetForeImageVisible(true);
+
+    for (int n = 11; n <= 14; ++n)
+        rows[n]->SetText(UIText(kFixedTexts[n - 11]));
+    rows[10]->SetText(m_strItemName);
+
+    if (from == kFromBag) {
+        const long long count = item->GetItemCurrentNum();
+        const long long price = item->GetSellPrice();
+        // Table texts: each number fills the conversions it is meant for, twice at most.
+        rows[13]->SetText(FormatUIText(UIText(kCountText), {count, count}));
+        rows[14]->SetText(FormatUIText(UIText(kPriceText), {price, price}));
+        rows[13]->setVisible(true);
+        rows[14]->setVisible(true);
+    } else if (from == kFromNotice) {
+        rows[13]->setVisible(false);
+        rows[14]->setVisible(false);
+    }
+}
+
+void CNingQuanLuTips::OnCloseCallBack(CWidget* widget) {
+    if (widget && IsOpen())
+        SendMsg(MsgId::kCloseAllTips, nullptr, 0);
+}
+
+void CNingQuanLuTips::CloseTips() {
+    if (m_window.GetWindow())
+        m_window.Close();
+    _Forget();
+}
+
+void CNingQuanLuTips::_Forget() {
+    m_llInstanceId = 0;
+    m_strItemName.clear();
+    m_nFrom = 0;
+    m_nValue = 0;
+}
 
 bool CNingQuanLuTips::IsContainsPoint(const engine::Vec2& point) {
     CWidgetForm* window = m_window.GetWindow();

@@ -1,5 +1,7 @@
 #pragma once
-// The ning-quan-lu item tip. Closed until its feature fills it in.
+// The ning-quan-lu item tip: picture, name and fixed lines; from the bag also the stack's
+// count and its sell price. Only a close button. It keeps what it shows, so the caller
+// may delete the item right after the show.
 
 #include <string>
 
@@ -10,23 +12,40 @@
 namespace Dax {
 
 class CItem;
+class CWidget;
 
 class CNingQuanLuTips : public CObjectBase {
 public:
     CNingQuanLuTips();
     ~CNingQuanLuTips() override;
 
+    // Replaces an open window; beside the touch point like the item tip. False for a
+    // null item (the open tip stays) or a layout that cannot be built (closed).
     bool ShowTips(CItem* item, int from, const engine::Vec2& point, int value);
     void CloseTips();
     // The point is the engine's touch location.
     bool IsContainsPoint(const engine::Vec2& point);
+    // Builds and fills the window; nothing when one exists or a widget is missing.
+    void InitForm(CItem* item, int from);
+    void OnCloseCallBack(CWidget* widget);
+
     bool IsOpen() const { return m_window.IsPlaced(); }
     CWidgetForm* GetWindow() const { return m_window.GetWindow(); }
+    unsigned long long GetItemInstanceId() const { return m_llInstanceId; }
+    const std::string& GetItemName() const { return m_strItemName; }
+    int GetFrom() const { return m_nFrom; }
+    int GetValue() const { return m_nValue; }
 
 private:
     CNingQuanLuTips(const CNingQuanLuTips&) = delete;
     CNingQuanLuTips& operator=(const CNingQuanLuTips&) = delete;
 
+    void _Forget();
+
+    unsigned long long m_llInstanceId = 0;
+    std::string m_strItemName;
+    int m_nFrom = 0;
+    int m_nValue = 0;
     CWindowHolder m_window;
 };
 

@@ -1,5 +1,6 @@
 #pragma once
-// The plain text tip. Closed until its feature fills it in.
+// The plain text tip: one text with an OK and a close button, both of which close every
+// open tip.
 
 #include <string>
 
@@ -9,17 +10,23 @@
 
 namespace Dax {
 
+class CWidget;
+
 class CStringTips : public CObjectBase {
 public:
     CStringTips();
     ~CStringTips() override;
 
+    // Opens the tip at its layout's place; while open only the text changes. False when
+    // the layout or one of its three widgets is missing (nothing is kept).
     bool ShowTips(const std::string& text);
     void CloseTips();
     // The point is the engine's touch location.
     bool IsContainsPoint(const engine::Vec2& point);
     bool IsOpen() const { return m_window.IsPlaced(); }
     CWidgetForm* GetWindow() const { return m_window.GetWindow(); }
+
+    void OnButtonReleased(CWidget* widget);
 
 private:
     CStringTips(const CStringTips&) = delete;

@@ -1,5 +1,8 @@
 #pragma once
-// The task reward equipment tip. Closed until its feature fills it in.
+// The tip of an equipment a conquer task offers as its reward: its requirements, base
+// attributes, the reward's extended-attribute stars, fight power and the strengthening-10
+// power against the piece the hero wears in the same slot. No buttons: it closes with
+// the other tips.
 
 #include <string>
 
@@ -9,15 +12,21 @@
 
 namespace Dax {
 
+class CEquipment;
 class CItem;
 struct ItemInfo;
 
 class CTaskItemTips : public CObjectBase {
 public:
+    enum { kStars = 6 };
+
     CTaskItemTips();
     ~CTaskItemTips() override;
 
-    bool ShowTips(CItem* item, const ItemInfo& info, const engine::Vec2& point);
+    // Rebuilds the window for the item and the reward record; false (nothing shown) for
+    // a layout that cannot be read, a missing widget or an item that is no equipment. The
+    // equipment's extended attributes are replaced by the record's either way.
+    bool ShowTips(CItem* item, const ItemInfo& info);
     void CloseTips();
     // The point is the engine's touch location.
     bool IsContainsPoint(const engine::Vec2& point);
@@ -28,7 +37,11 @@ private:
     CTaskItemTips(const CTaskItemTips&) = delete;
     CTaskItemTips& operator=(const CTaskItemTips&) = delete;
 
+    bool _FillContent(CItem* item, const ItemInfo& info);
+
     CWindowHolder m_window;
+    CEquipment* m_pEquipment = nullptr;  // borrowed
+    const ItemInfo* m_pInfo = nullptr;   // borrowed
 };
 
 }  // namespace Dax

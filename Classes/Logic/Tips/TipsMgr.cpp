@@ -148,7 +148,6 @@ void CTipsMgr::CloseAllTips() {
     m_weddingBuffTips.CloseTips();
     m_ningDanTips.CloseTips();
     m_ningQuanLuTips.CloseTips();
-    m_pillTip.CloseTip();
     m_weddingSkillTips.CloseTips();
     m_weddingHisActTips.CloseTips();
     m_amuletSkillTips.CloseTips();
@@ -179,7 +178,7 @@ bool CTipsMgr::ShowTips(const std::string& text) {
 bool CTipsMgr::ShowTips(const SkillData& level) { return m_skillLevelUpTips.ShowTips(level); }
 bool CTipsMgr::ShowTips(const SBuffInfo& buff) { return m_buffTips.ShowTips(buff); }
 bool CTipsMgr::ShowTaskItemTips(CItem* item, const ItemInfo& info) {
-    return m_taskItemTips.ShowTips(item, info, m_touchPoint);
+    return m_taskItemTips.ShowTips(item, info);
 }
 bool CTipsMgr::ShowPetInfoTips(unsigned int petId, const engine::Vec2& point) {
     const float scale = UIScale();

@@ -47,32 +47,6 @@ class Event;
 namespace Dax {
 
 class CItem;
-
-// What the ning-quan-lu item's tip (18174) was opened with; its window comes with that
-// tip. Taken from the item when it opens, so the item may go right after.
-class CPillTip {
-public:
-    enum EKind { kNone = 0, kPill = 1, kNingQuanLu = 2 };
-
-    void Open(EKind kind, const CItem& item, int source, const engine::Vec2& at);
-    void CloseTip() { m_bOpen = false; }
-
-    bool IsOpen() const { return m_bOpen; }
-    EKind GetKind() const { return m_eKind; }
-    int GetTemplateId() const { return m_nTemplateId; }
-    const std::string& GetItemName() const { return m_strName; }
-    int GetSource() const { return m_nSource; }
-    const engine::Vec2& GetPoint() const { return m_point; }
-
-private:
-    bool m_bOpen = false;
-    EKind m_eKind = kNone;
-    int m_nTemplateId = 0;
-    std::string m_strName;
-    int m_nSource = 0;
-    engine::Vec2 m_point;
-};
-
 class CWidget;
 
 // The one owner of every tip panel: each kind of tip is open at most once (the
@@ -117,7 +91,6 @@ public:
     // The pill tips, at the last touch point (TipsMgrPill.cpp).
     void ShowNingDanTips(CItem* item, int from, int value);
     void ShowNingQuanLuTips(CItem* item, int from, int value);
-    const CPillTip& GetPillTip() const { return m_pillTip; }
 
     void ShowMapTips(const std::string& text, float x, float y);
     // y is not used: the monster tip always hangs at the top of its window's space.
@@ -236,7 +209,6 @@ private:
     CDuanGuTips m_duanGuTips;                        // 37
     CNingDanTips m_ningDanTips;                      // 38
     CNingQuanLuTips m_ningQuanLuTips;                // 39
-    CPillTip m_pillTip;                              // 39, what the ning-quan-lu tip was opened with
     CHideWeaponSkillTips m_hideWeaponTips;           // 41
     CSiLingFuTiTips1 m_siLingFuTiTips1;              // 42
     CSiLingFuTiTips2 m_siLingFuTiTips2;              // 43

@@ -112,6 +112,18 @@ void CZoneManager::SetZoneOpenState(int zoneId, int endTime, int attemptsLeft)
     m_mapOpen[zoneId] = SOpenState{endTime, attemptsLeft};
 }
 
+int CZoneManager::GetResidualFightTimes(int zoneId) const
+{
+    ZoneDataMgr* table = ZoneDataMgr::GetInstance();
+    const SActivityResData* row = table ? table->GetZoneData(zoneId) : nullptr;
+    if (!row || row->nDayTimes < 0)
+        return -1;
+    auto it = m_mapOpen.find(zoneId);
+    if (it == m_mapOpen.end())
+        return 0;
+    return it->second.attemptsLeft > 0 ? it->second.attemptsLeft : 0;
+}
+
 bool CZoneManager::IsOpeningToday(int zone) const
 {
     const bool trace = g_openOpenWeekLoging;

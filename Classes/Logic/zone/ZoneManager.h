@@ -43,6 +43,10 @@ public:
     // The open state of a zone as its zone record gives it: the ending time (0 or
     // less: closed) and the hero's attempts left.
     void SetZoneOpenState(int zoneId, int endTime, int attemptsLeft);
+    // The hero's entries left into the zone: -1 for a zone without an activity record or
+    // without a daily limit; otherwise the attempts its open state holds (the server
+    // counts the VIP extra entries in), 0 or more; 0 while none is held.
+    int GetResidualFightTimes(int zoneId) const;
     // Whether the zone opens on today's weekday (local time): true for a zone without a
     // weekday list in its opening time ("w1".."w7", Sunday 7) or without a table row.
     bool IsOpeningToday(int zone) const;

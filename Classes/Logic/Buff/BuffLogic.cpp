@@ -14,7 +14,7 @@
 #include "Logic/Setting/CSystemSetting.h"
 #include "Logic/Tips/TipsMgr.h"
 #include "SDK/core/CDataParse.h"
-#include "SDK/core/CLog.h"
+#include "SDK/core/CLoging.h"
 #include "SDK/core/Events.h"
 #include "SDK/gui/CButton.h"
 #include "SDK/gui/CIcon.h"
@@ -175,12 +175,12 @@ void CBuffLogic::_ShowBuffPanel()
         close->SetEventListener(this, static_cast<WidgetCallBack>(&CBuffLogic::ClosePanelCallBack));
     CScrollWidget* area = m_panel.Find<CScrollWidget>("flip_area1");
     if (!area) {
-        Sarnik::CLog::Log(kLog, "CBuffLogic::_ShowBuffPanel flip_area1 missing");
+        CLoging::Inst().Log(kLog, "CBuffLogic::_ShowBuffPanel flip_area1 missing");
         return;
     }
     m_content = CWidgetForm::Node(kContentLayout);
     if (!m_content) {
-        Sarnik::CLog::Log(kLog, "CBuffLogic::_ShowBuffPanel %s missing", kContentLayout);
+        CLoging::Inst().Log(kLog, "CBuffLogic::_ShowBuffPanel %s missing", kContentLayout);
         return;
     }
     _FillPanel(area);
@@ -202,7 +202,7 @@ void CBuffLogic::_FillPanel(CWidget* widget)
     int columns = 0;
     float cell = 0.f;
     if (!area || !_Grid(columns, cell)) {
-        Sarnik::CLog::Log(kLog, "CBuffLogic::_FillPanel no column fits");
+        CLoging::Inst().Log(kLog, "CBuffLogic::_FillPanel no column fits");
         return;
     }
     const float base = PixelToPhysical(60);
@@ -408,7 +408,7 @@ void CBuffLogic::_Fly(const void* payload, unsigned int length)
     const int y = parse.ReadINT();
     const std::string frame = parse.ReadString();
     if (parse.Failed()) {
-        Sarnik::CLog::Log(kLog, "CBuffLogic 177 short or garbled (%u bytes)", length);
+        CLoging::Inst().Log(kLog, "CBuffLogic 177 short or garbled (%u bytes)", length);
         return;
     }
     if (m_flySprite)

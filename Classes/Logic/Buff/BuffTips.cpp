@@ -7,7 +7,7 @@
 #include "Config/LanguageWordsMgr.h"
 #include "Eneity/Role/Role.h"
 #include "OS/Clock.h"
-#include "SDK/core/CLog.h"
+#include "SDK/core/CLoging.h"
 #include "SDK/core/Events.h"
 #include "SDK/gui/CButton.h"
 #include "SDK/gui/CScrollWidget.h"
@@ -76,7 +76,7 @@ bool CBuffTips::ShowTips(const SBuffInfo& info)
     m_window.Bind("static_txt1", name);
     m_window.Bind("static_txt2", time);
     if (!m_window.AllBound()) {
-        Sarnik::CLog::Log(kLog, "CBuffTips::ShowTips %s lacks its texts", kLayout);
+        CLoging::Inst().Log(kLog, "CBuffTips::ShowTips %s lacks its texts", kLayout);
         CloseTips();
         return false;
     }
@@ -98,7 +98,7 @@ bool CBuffTips::ShowTips(const SBuffInfo& info)
         CScrollWidget* area = m_window.Find<CScrollWidget>("flip_area1");
         engine::RefPtr<CWidgetForm> body = CWidgetForm::Node(kTextLayout);
         if (!area && !body) {
-            Sarnik::CLog::Log(kLog, "CBuffTips::ShowTips neither flip_area1 nor %s", kTextLayout);
+            CLoging::Inst().Log(kLog, "CBuffTips::ShowTips neither flip_area1 nor %s", kTextLayout);
             CloseTips();
             return false;
         }

@@ -9,7 +9,7 @@
 #include "Engine/SpriteBatch.h"
 #include "Engine/SpriteFrameCache.h"
 #include "Engine/TextureCache.h"
-#include "SDK/core/CLog.h"
+#include "SDK/core/CLoging.h"
 #include "SDK/core/Events.h"
 #include "SDK/gui/CStaticText.h"
 #include "SDK/gui/CWidgetForm.h"
@@ -85,7 +85,7 @@ bool CDeBuffLogic::_CreateForm()
     engine::Texture* texture = engine::TextureCache::getInstance()->addImage(kIconTexture);
     engine::SpriteBatch* batch = texture ? engine::SpriteBatch::createWithTexture(texture) : nullptr;
     if (!batch || !m_row.Place()) {
-        Sarnik::CLog::Log(kLog, "CDeBuffLogic::_CreateForm the row cannot be made");
+        CLoging::Inst().Log(kLog, "CDeBuffLogic::_CreateForm the row cannot be made");
         m_row.Close();
         return false;
     }
@@ -115,7 +115,7 @@ void CDeBuffLogic::_AddBuff(uint64_t id)
                                                 ? engine::Sprite::createWithSpriteFrameName(frame)
                                                 : nullptr;
     if (!text || !sprite) {
-        Sarnik::CLog::Log(kLog, "CDeBuffLogic::_AddBuff %s: layout, text or %s missing", kEntryLayout, frame.c_str());
+        CLoging::Inst().Log(kLog, "CDeBuffLogic::_AddBuff %s: layout, text or %s missing", kEntryLayout, frame.c_str());
         return;
     }
     text->SetText(std::to_string(Whole(static_cast<float>(buff->dTime))));
@@ -126,7 +126,7 @@ void CDeBuffLogic::_AddBuff(uint64_t id)
     if (sprite->getParent() != m_pSpriteBatch) {
         // A frame of another sheet: the batch does not draw it.
         form->removeFromParent();
-        Sarnik::CLog::Log(kLog, "CDeBuffLogic::_AddBuff %s is not on %s", frame.c_str(), kIconTexture);
+        CLoging::Inst().Log(kLog, "CDeBuffLogic::_AddBuff %s is not on %s", frame.c_str(), kIconTexture);
         if (m_list.empty()) {
             m_pSpriteBatch = nullptr;
             m_row.Close();

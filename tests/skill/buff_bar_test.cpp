@@ -18,13 +18,17 @@ const int kSwift = 502;    // kind 1
 const int kPoison = 601;   // kind 2, listed when added
 const int kHidden = 503;   // kind 1, show-on-bar flag 0
 const int kOther = 701;    // kind 3
+const int kLongIcon = 504; // kind 1, an icon name past 19 characters
+
+const std::string kLongName = "shield_of_the_nine_dragons_long_icon_name";
 
 class BuffBarTest : public BuffTest {
 protected:
     void SetUp() override
     {
         BuffTest::SetUp();
-        buffs = {Row(kShield, 1), Row(kSwift, 1), Row(kPoison, 2), Row(kHidden, 1, 60, 0), Row(kOther, 3)};
+        buffs = {Row(kShield, 1), Row(kSwift, 1), Row(kPoison, 2), Row(kHidden, 1, 60, 0), Row(kOther, 3),
+                 Row(kLongIcon, 1, 60, 1, "", kLongName)};
         extraIcons = {"item_7"};
     }
 
@@ -192,6 +196,18 @@ TEST_F(BuffBarTest, TheButtonTogglesThePanelWithOneIconPerBuff)
     EXPECT_EQ(m_bar->GetPanelForm(), nullptr);
     EXPECT_EQ(m_bar->GetList()[0].pIconForm, nullptr);
     EXPECT_EQ(m_bar->GetList().size(), 2u);  // entries stay listed
+}
+
+TEST_F(BuffBarTest, ALongIconNameShowsItsPictureWhole)
+{
+    Start();
+    Give(kLongIcon);
+    ASSERT_NE(Make(), nullptr);
+    OpenPanel();
+    ASSERT_NE(IconOf(0), nullptr);
+    engine::Sprite* picture = IconOf(0)->GetForeImage();
+    ASSERT_NE(picture, nullptr);
+    EXPECT_EQ(picture->getFrameName(), "buff_36_" + kLongName + ".png");
 }
 
 TEST_F(BuffBarTest, TheCloseButtonPosts178AndItClosesThePanel)

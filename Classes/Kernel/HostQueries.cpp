@@ -6,6 +6,7 @@
 
 #include "Engine/Director.h"
 #include "Engine/DrawRecorder.h"
+#include "Engine/Sprite.h"
 #include "Kernel/AppDelegate.h"
 #include "Logic/ChatLogic/ChatLine.h"
 #include "Logic/ChatLogic/ChatPrompt.h"
@@ -28,6 +29,10 @@
 #include "Logic/Package/BackPackageUILogic.h"
 #include "Activity/Task/RoleTask.h"
 #include "Activity/TaskUI/TaskTrackShow.h"
+#include "Config/BuffDataMgr.h"
+#include "Eneity/Role/Role.h"
+#include "Logic/Buff/BuffLogic.h"
+#include "Logic/Buff/DeBuffLogic.h"
 #include "Logic/Tips/TipsMgr.h"
 #include "Utility/Utility.h"
 #include "World/CGameWorld.h"
@@ -283,6 +288,24 @@ extern "C" int valto_hudSummary(char* out, int size)
                     " cells cooling)";
         }
         text += "\n";
+    }
+    // The buff bar's count and the debuff row's icons with their countdowns.
+    {
+        const auto* bar = static_cast<const Dax::CBuffLogic*>(world->GetUILogic().FindPanel("m_pBuffLogic"));
+        const auto* row = static_cast<const Dax::CDeBuffLogic*>(world->GetUILogic().FindPanel("m_pDeBuffLogic"));
+        text += "buff bar: " + (bar ? std::to_string(bar->GetList().size()) + " buffs" : std::string("none")) +
+                (bar && bar->GetPanelForm() ? " (panel open)" : "") + "; debuff row:";
+        Dax::CRole* hero = Dax::CRole::GetInstance();
+        Dax::CBuffDataMgr* table = Dax::CBuffDataMgr::GetInstance();
+        std::string debuffs;
+        for (const Dax::SDeBuffInfo& entry : row ? row->GetList() : std::vector<Dax::SDeBuffInfo>()) {
+            const Dax::SBuffInfo* buff = hero ? hero->GetBuff(static_cast<unsigned long long>(entry.llInstanceId)) : nullptr;
+            const Dax::SBuffData* record = buff && table ? table->GetBuffData(buff->nBuffId) : nullptr;
+            debuffs += std::string(debuffs.empty() ? " " : "; ") + (record ? record->name : std::string("?")) + " \"" +
+                       (entry.m_pBuffTimeText ? entry.m_pBuffTimeText->GetText() : std::string()) + "\"" +
+                       (entry.m_pSprite && !entry.m_pSprite->isVisible() ? " (hidden)" : "");
+        }
+        text += (debuffs.empty() ? std::string(" none") : debuffs) + "\n";
     }
     // The open tips: the equipment tip and the worn piece beside it, by name, instance and origin.
     if (Dax::CTipsMgr* tips = Dax::CSingleton<Dax::CTipsMgr>::GetInstance()) {

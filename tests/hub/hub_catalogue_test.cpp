@@ -27,6 +27,7 @@
 #include "Logic/MainLogicUI/HideBtnLogic.h"
 #include "Logic/MainLogicUI/AddNewEquip.h"
 #include "Logic/MainLogicUI/LevelUpTipsUI.h"
+#include "Eneity/Role/Role.h"
 #include "Engine/Files.h"
 #include "SDK/gui/CWidgetForm.h"
 #include "ui/HudPopupLayouts.h"
@@ -48,6 +49,19 @@ namespace {
 
 typedef CGameUILogic Hub;
 typedef std::vector<std::string> Entries;
+
+// The buff bar and the debuff row follow the hero: their rows lend one, taken back
+// with the row's destroy.
+std::unique_ptr<CRole>& LentHero()
+{
+    static std::unique_ptr<CRole> hero;
+    return hero;
+}
+void LendHero()
+{
+    if (!LentHero())
+        LentHero().reset(new CRole());
+}
 
 // Four bytes of payload: as an int, 263.
 const unsigned char kPayload[4] = {0, 0, 1, 7};
@@ -82,6 +96,7 @@ protected:
     void TearDown() override
     {
         m_hub.reset();
+        LentHero().reset();
         SetPanelJournal(nullptr);
         HubTest::TearDown();
     }
@@ -189,9 +204,9 @@ const SRow kRows[] = {
      {/* built whole: notes nothing */}, kKeep, nullptr, nullptr, false},
     {"m_pTaskTrackShow", [](Hub& h, CDataParse& parser) { (void)parser; h._CreateTaskTrackShow(); }, [](Hub& h) { h._DestroyTaskTrackShow(); },
      {/* built whole: notes nothing */}, kKeep, nullptr, nullptr, false},
-    {"m_pBuffLogic", [](Hub& h, CDataParse& parser) { (void)parser; h._CreateBuffLogic(); }, [](Hub& h) { h._DestroyBuffLogic(); },
+    {"m_pBuffLogic", [](Hub& h, CDataParse& parser) { (void)parser; LendHero(); h._CreateBuffLogic(); }, [](Hub& h) { h._DestroyBuffLogic(); LentHero().reset(); },
      {"CBuffLogic::Create"}, kReplace, nullptr, nullptr, false},
-    {"m_pDeBuffLogic", [](Hub& h, CDataParse& parser) { (void)parser; h._CreateDeBuffLogic(); }, [](Hub& h) { h._DestroyDeBuffLogic(); },
+    {"m_pDeBuffLogic", [](Hub& h, CDataParse& parser) { (void)parser; LendHero(); h._CreateDeBuffLogic(); }, [](Hub& h) { h._DestroyDeBuffLogic(); LentHero().reset(); },
      {"CDeBuffLogic::Create"}, kReplace, nullptr, nullptr, false},
     {"m_pTiaoyueLogic", [](Hub& h, CDataParse& parser) { (void)parser; h._CreatTiaoyueUI(); }, [](Hub& h) { h._DestroyTiaoyueUI(); },
      {}, kKeep, nullptr, nullptr, false},

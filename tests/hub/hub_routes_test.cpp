@@ -3,6 +3,7 @@
 // panels), and the rows that decide something.
 
 #include "HubRouteFixture.h"
+#include "Eneity/Role/Role.h"
 
 #include <gtest/gtest.h>
 
@@ -58,6 +59,15 @@ protected:
     Setup Op(void (H::*op)())
     {
         return [this, op]() { (m_hub.get()->*op)(); };
+    }
+    // The buff bar follows the hero: its rows lend one for the row.
+    Setup WithHero(Setup then)
+    {
+        return [this, then]() {
+            if (!m_hero)
+                m_hero.reset(new Dax::CRole());
+            then();
+        };
     }
     Setup Both(Setup first, Setup second)
     {
@@ -135,6 +145,7 @@ protected:
         for (const Row& row : rows) {
             SCOPED_TRACE("id " + std::to_string(row.id) + " with " + std::to_string(row.payload.size()) + " bytes");
             NewHub();
+            m_hero.reset();
             if (row.before)
                 row.before();
             bool made = true;
@@ -166,6 +177,13 @@ protected:
         // The singletons the hub's rows make, taken down after each row.
         Sweep<Dax::CMainBtnsLogic>();
     }
+    void TearDown() override
+    {
+        HubRouteTest::TearDown();
+        m_hero.reset();
+    }
+
+    std::unique_ptr<Dax::CRole> m_hero;  // lent to the rows that need one
 };
 
 TEST(HubRouteTables, EachIdHasOneRowWithAHandler)
@@ -265,8 +283,8 @@ TEST_F(HubRoutes, ClientIdsBelow10000)
         Creates(171, "CBuyConfirm"),
         Destroys(172, "CBuyConfirm", Msg(171)),
         Destroys(176, "CSettingUI", Msg(175)),
-        Feeds(177, "CBuffLogic", Op(&H::_CreateBuffLogic)),
-        Feeds(178, "CBuffLogic", Op(&H::_CreateBuffLogic)),
+        Feeds(177, "CBuffLogic", WithHero(Op(&H::_CreateBuffLogic))),
+        Feeds(178, "CBuffLogic", WithHero(Op(&H::_CreateBuffLogic))),
         Feeds(179, "CShopUI", Msg(167, Int(1))),
         Feeds(180, "CShopUI", Msg(167, Int(1))),
         Destroys(181, "CFuncNpcUI", Msg(183, Int(7) + Int(0))),

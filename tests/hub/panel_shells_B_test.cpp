@@ -25,8 +25,6 @@
 #include "Activity/TaskUI/TaoFaPrompt.h"
 #include "Activity/TaskUI/TaskRequest.h"
 #include "Activity/TaskUI/TaskUI.h"
-#include "Logic/Buff/BuffLogic.h"
-#include "Logic/Buff/DeBuffLogic.h"
 #include "Logic/ChangeName/ChangeNameCardLogic.h"
 #include "Logic/ChangeName/GaiMingKaMainUI.h"
 #include "Logic/ChangeName/GaiMingUI.h"
@@ -220,8 +218,6 @@ std::vector<SShellCase> Cases()
          {"CAddSkillUI::CAddSkillUI", "CAddSkillUI::Init"},
          false,
          {}},
-        {"buff bar", Made<CBuffLogic>(), None<CBuffLogic>(), {"CBuffLogic::Create"}, false, {}},
-        {"debuff row", Made<CDeBuffLogic>(), None<CDeBuffLogic>(), {"CDeBuffLogic::Create"}, false, {}},
         {"true qi ways",
          New<CGetZhenQiPath>(),
          Run<CGetZhenQiPath>([](CGetZhenQiPath& o) { return o.CreateUI(); }),

@@ -46,7 +46,10 @@
 #include "ui/ActivityHubLayouts.h"
 #include "devserver/LoginServers.h"
 #include "devserver/UpdateContent.h"
+#include "fixtures/BuffTables.h"
 #include "fixtures/CsvWriter.h"
+#include "fixtures/HeroSkillRecords.h"
+#include "ui/BuffLayouts.h"
 #include "fixtures/HeroRecords.h"
 #include "fixtures/MonsterRecords.h"
 #include "fixtures/NpcRecords.h"
@@ -393,6 +396,17 @@ bool WriteGameContent(const std::string& dir)
            fixtures::WritePhoneUpdateTable(dir, HubResponder::RewardStages(kDemoBaseVersion));
 }
 
+// The hero's buffs: their table, the buff bar's, buff tip's and debuff row's layouts,
+// the buff sheet and the skill icon sheet the debuff row draws from.
+bool WriteBuffContent(const std::string& dir)
+{
+    std::vector<std::string> icons;
+    for (const fixtures::BuffRow& row : fixtures::DemoBuffRows())
+        icons.push_back(row.icon);
+    return fixtures::WriteBuffTable(dir, fixtures::DemoBuffRows()) && uiw::SaveBuffLayouts(dir) &&
+           uiw::SaveBuffSheet(dir, icons) && uiw::SaveDebuffIconSheet(dir, icons);
+}
+
 } // namespace
 
 std::vector<fixtures::TransferRowSpec> DevServer::TransferPoints()
@@ -423,6 +437,8 @@ std::vector<std::string> DevServer::MapContentFrames()
     // Without a move speed the hero's own walk never leaves its tile.
     hero.attributes.push_back({17, kDemoMoveSpeed});
     frames.push_back(Frame(103107, hero.Encode()));
+    // Two buffs for the buff bar and a debuff for the debuff row.
+    frames.push_back(Frame(113101, fixtures::BuffList(0, fixtures::DemoHeroBuffs())));
     for (int i = 0; i < 2; ++i) {
         fixtures::PlayerAppearRecord player;
         player.name = i == 0 ? "路人甲" : "路人乙";
@@ -747,6 +763,8 @@ std::map<std::string, std::string> DevServer::ResourceFiles() const
     TaskPlay::AddTexts(login.extraTexts);
     for (const auto& text : uiw::EquipTipTexts())  // the equipment tip
         login.extraTexts.push_back(text);
+    for (const auto& text : fixtures::BuffTexts())  // the buff tip's time, the debuff row's units
+        login.extraTexts.push_back(text);
     char folder[] = "/tmp/valto-devserver-XXXXXX";
     if (::mkdtemp(folder)) {
         // The game world's content too: after the update every file is read from the
@@ -772,6 +790,7 @@ std::map<std::string, std::string> DevServer::ResourceFiles() const
             uiw::SaveEquipTipLayouts(folder) && uiw::SaveTipsSheet(folder) &&  // the equipment tip and its sheet
             uiw::SaveTipsPetLayouts(folder) &&  // the pet, ring, artifact, four-beasts, suit and jade-seal tips
             WritePresageContent(folder) &&  // the to-do reminders
+            WriteBuffContent(folder) &&     // the hero's buffs and debuff
             TaskPlay::WriteContent(folder, kSecondMapId))  // the main tasks and the tracker
             ReadTree(folder, "", files);
         RemoveTree(folder);

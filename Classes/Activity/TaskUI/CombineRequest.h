@@ -15,9 +15,9 @@ class CCombineRequest : public CObjectBase
 {
 public:
     static const char* const kLayout;  // "ui/task_taofa_ask.ui"
-    static const int kLine1 = 101410096, kLine2 = 101410097, kLine3 = 101410098, kLine4 = 101410099;
-    static const int kTicked = 101410100, kNotTicked = 101410101;
-    static const int kOkCaption = 101410102;
+    static constexpr int kLine1 = 101410096, kLine2 = 101410097, kLine3 = 101410098, kLine4 = 101410099;
+    static constexpr int kTicked = 101410100, kNotTicked = 101410101;
+    static constexpr int kOkCaption = 101410102;
 
     CCombineRequest();
     ~CCombineRequest() override;

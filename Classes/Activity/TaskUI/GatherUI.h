@@ -17,7 +17,7 @@ class CGatherUI : public CObjectBase
 {
 public:
     static const char* const kLayout;  // "ui/task_collect.ui"
-    static const int kDepth = 1000;
+    static constexpr int kDepth = 1000;
 
     CGatherUI();
     ~CGatherUI() override;

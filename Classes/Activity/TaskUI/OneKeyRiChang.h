@@ -22,13 +22,13 @@ public:
     static const char* const kLayout;       // "ui/task_richang_onekey.ui"
     static const char* const kListLayout;   // "ui/itemsbar.ui"
     static const char* const kEntryLayout;  // "ui/task_richang_onekey_huadong.ui"
-    static const int kTitle = 101410091, kSubtitle = 101410092;
-    static const int kEntryTxt1 = 101410093, kEntryTxt2 = 101410038, kEntryTxt3 = 101410037;
-    static const int kEntryTxt4 = 101410094, kEntryTxt5 = 101410095;
-    static const int kDailyLimit = 20;
-    static const int kEntryStep = 150;   // design pixels between entries
-    static const int kListWidth = 310;   // design pixels
-    static const std::size_t kEntryBytes = 127;
+    static constexpr int kTitle = 101410091, kSubtitle = 101410092;
+    static constexpr int kEntryTxt1 = 101410093, kEntryTxt2 = 101410038, kEntryTxt3 = 101410037;
+    static constexpr int kEntryTxt4 = 101410094, kEntryTxt5 = 101410095;
+    static constexpr int kDailyLimit = 20;
+    static constexpr int kEntryStep = 150;   // design pixels between entries
+    static constexpr int kListWidth = 310;   // design pixels
+    static constexpr std::size_t kEntryBytes = 127;
 
     COneKeyRiChang();
     ~COneKeyRiChang() override;

@@ -17,13 +17,13 @@ class CTaoFaPrompt : public CObjectBase
 {
 public:
     static const char* const kLayout;  // "ui/task_taofa_reward.ui"
-    static const int kConquerTitle = 101410082, kDailyTitle = 101410090, kOkCaption = 101410089;
+    static constexpr int kConquerTitle = 101410082, kDailyTitle = 101410090, kOkCaption = 101410089;
     // Reward texts: the low one is followed by the amount, the high one takes the amount
     // in ten thousands as its one real value.
-    static const int kExpLow = 101410084, kExpHigh = 101410083;
-    static const int kCoinLow = 101410086, kCoinHigh = 101410085;
-    static const int kZqLow = 101410088, kZqHigh = 101410087;
-    static const std::size_t kLineBytes = 127;
+    static constexpr int kExpLow = 101410084, kExpHigh = 101410083;
+    static constexpr int kCoinLow = 101410086, kCoinHigh = 101410085;
+    static constexpr int kZqLow = 101410088, kZqHigh = 101410087;
+    static constexpr std::size_t kLineBytes = 127;
 
     // Loads the task sheets that hold the pictures.
     CTaoFaPrompt();

@@ -17,7 +17,7 @@ class CTaskRequest : public CObjectBase
 {
 public:
     static const char* const kLayout;  // "ui/task_ask.ui"
-    static const int kOkCaption = 101410081;
+    static constexpr int kOkCaption = 101410081;
 
     CTaskRequest();
     ~CTaskRequest() override;

@@ -652,6 +652,23 @@ enum : unsigned int {
     kTaskTrackAni = 375,            // Bool: the tracker's task animation
     kRankTaskNotice = 115,          // Int32 rank task id: the rank-task notice opens
     kKillBossActivity = 460,        // no payload: to the field-boss panel
+    // ---- the task dialogs, the gathering bar and the one-key daily panel (taskdialogs) ----
+    kTaskRequestOpen = 161,         // Int32 request kind, String title, String cost line
+    kTaskRequestClose = 162,        // no payload
+    kCombineAskOpen = 163,          // Bool: the combine check box is ticked (may be absent)
+    kCombineAskClose = 164,         // no payload
+    kTaskRewardPromptClose = 241,   // no payload
+    kOneKeyDailyOpen = 156,         // no payload
+    kOneKeyDailyClose = 157,        // no payload
+    kTaskWindowClose = 160,         // no payload
+    kRankTaskNoticeClose = 116,     // no payload
+    kConquerCombine = 120208,       // request: UInt64 conquer task instance, Int8 check box flag
+    kConquerFastFinish = 120213,    // request: UInt64 conquer task instance
+    kRankTaskPaidFinish = 120214,   // request: Int32 military-rank task id
+    kDailyHarder = 120203,          // request: Int32 daily template id
+    kDailyEasier = 120204,          // request: Int32 daily template id
+    kDailyPaidFinish = 120206,      // request: Int32 daily template id, Int8 2 one, 1 all
+    kDungeonActivitySpend = 128213, // request: the id alone, before a kind-3 confirmed spend
 
     // Ids from here up are the servers'; a server may post nothing below it but
     // the login replies.

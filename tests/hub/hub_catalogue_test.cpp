@@ -141,7 +141,7 @@ struct SRow {
     Entries setUp;        // what the set-up notes; empty when it notes nothing
     Rule rule;
     const char* extra;    // what the destroy runs before the delete, or null
-    const char* refresh;  // kRefresh: what the second create calls
+    const char* refresh;  // kRefresh: what the second create calls (null: a panel built whole)
     bool result;          // a false set-up takes the new panel away again
 };
 
@@ -193,7 +193,7 @@ const SRow kRows[] = {
     {"m_pTaskNpcUI", [](Hub& h, CDataParse& parser) { (void)parser; h._CreateTaskNpcUI(); }, [](Hub& h) { h._DestroyTaskNpcUI(); },
      {/* built whole: notes nothing */}, kKeep, nullptr, nullptr, false},
     {"m_pGatherUI", [](Hub& h, CDataParse& parser) { (void)parser; h._CreateGatherUI(); }, [](Hub& h) { h._DestoryGatherUI(); },
-     {"CGatherUI::Init"}, kKeep, nullptr, nullptr, false},
+     {/* built whole: notes nothing */}, kKeep, nullptr, nullptr, false},
     {"m_pPlugBtnLogic", [](Hub& h, CDataParse& parser) { (void)parser; h._CreatePlugBtnUI(); }, [](Hub& h) { h._DestroyPlugBtnUI(); },
      {}, kKeep, nullptr, nullptr, false},
     {"m_pTaskUI", [](Hub& h, CDataParse& parser) { (void)parser; h._CreateTaskUI(); }, [](Hub& h) { h._DestroyTaskUI(); },
@@ -225,17 +225,17 @@ const SRow kRows[] = {
     {"m_pHorseLogic", [](Hub& h, CDataParse& parser) { (void)parser; h._CreateHorseLogic(); }, [](Hub& h) { h._DestroyHorseLogic(); },
      {"CHorseLogic::Create"}, kKeep, nullptr, nullptr, false},
     {"m_pOneKeyRiChang", [](Hub& h, CDataParse& parser) { (void)parser; h._CreateOneKeyRiChang(); }, [](Hub& h) { h._DestroyOneKeyRiChang(); },
-     {"COneKeyRiChang::Init"}, kKeep, nullptr, nullptr, false},
+     {/* built whole: notes nothing */}, kKeep, nullptr, nullptr, false},
     {"m_pProPackageUI", [](Hub& h, CDataParse& parser) { (void)parser; h._CreateProPackageUI(); }, [](Hub& h) { h._DestroyProPackageUI(); },
      {}, kKeep, nullptr, nullptr, false},
     {"m_pLineBtnUI", [](Hub& h, CDataParse& parser) { (void)parser; h._CreateLineBtn(); }, [](Hub& h) { h._DestroyLineBtn(); },
      {"CLineBtnUI::Init"}, kToggle, nullptr, nullptr, false},
     {"m_pTaoFaPrompt", [](Hub& h, CDataParse& parser) { (void)parser; h._CreateTaoFaPrompt(kPayload, sizeof kPayload); }, [](Hub& h) { h._DestroyTaoFaPrompt(); },
-     {"CTaoFaPrompt::Init"}, kKeep, nullptr, nullptr, false},
+     {/* built whole: notes nothing */}, kKeep, nullptr, nullptr, false},
     {"m_pTaskRequest", [](Hub& h, CDataParse& parser) { (void)parser; h._CreateTaskMess(kPayload, sizeof kPayload); }, [](Hub& h) { h._DestroyTaskMess(); },
-     {"CTaskRequest::Init"}, kRefresh, nullptr, "CTaskRequest::SetInfo", false},
+     {/* built whole: refreshed silently, tests/task */}, kRefresh, nullptr, nullptr, false},
     {"m_pCombineRequest", [](Hub& h, CDataParse& parser) { (void)parser; h._CreateTaofaTaskMess(kPayload, sizeof kPayload); }, [](Hub& h) { h._DestroyTaoFaTaskMess(); },
-     {"CCombineRequest::Init"}, kKeep, nullptr, nullptr, false},
+     {/* built whole: notes nothing */}, kKeep, nullptr, nullptr, false},
     // The popups are built whole and note nothing; a second report feeds the same panel
     // (tests/hud follows what they show).
     {"m_pAddNewEquip", [](Hub& h, CDataParse& parser) { (void)parser; h._CreateAddNewEquip(kPayload, sizeof kPayload); }, [](Hub& h) { h._DestroyAddNewEquip(); },
@@ -535,7 +535,7 @@ TEST_F(HubCatalogue, EveryRowBuildsOnceFollowsItsRuleWhilePresentAndGoesWithItsE
             break;
         }
         case kRefresh:
-            EXPECT_EQ(Calls(), Entries{row.refresh}) << "fed instead of built";
+            EXPECT_EQ(Calls(), row.refresh ? Entries{row.refresh} : Entries()) << "fed instead of built";
             EXPECT_EQ(hub.FindPanel(row.member), first);
             break;
         }

@@ -291,7 +291,8 @@ TEST_F(HubRoutes, ClientIdsBelow10000)
         Destroys(182, "CTaskNpcUI", Msg(184, Int(7) + Int(1))),
         Creates(183, "CFuncNpcUI"),
         Creates(184, "CTaskNpcUI"),
-        CreatesAndFeeds(193, "CGatherUI"),
+        // Built whole: what the bar makes of the duration is tests/task's.
+        Creates(193, "CGatherUI", Int(5000)),
         Destroys(194, "CGatherUI", Msg(193)),
         Keeps(195, "CDoubleSelctUILogic", Msg(196)),
         Keeps(196, "CDoubleSelctUILogic", Msg(196)),
@@ -312,7 +313,7 @@ TEST_F(HubRoutes, ClientIdsBelow10000)
         Keeps(230, "CMasterHeadLogic", Op(&H::_CreatMasterHeadUI)),
         Keeps(234, "CPKModeChangeLogic", Msg(242)),
         Creates(240, "CTaoFaPrompt", Int(1)),
-        Row{241, "", Msg(240, Int(1)), {"CTaoFaPrompt::Destroy"}, {}, {"CTaoFaPrompt"}, {"CTaoFaPrompt"}},
+        Destroys(241, "CTaoFaPrompt", Msg(240, Int(1))),
         Destroys(243, "CPKModeChangeLogic", Msg(242)),
         Keeps(244, "CChatForm", Msg(146)),
         Feeds(245, "CHorseLogic", Op(&H::_CreateHorseLogic)),

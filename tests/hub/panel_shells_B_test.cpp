@@ -17,13 +17,8 @@
 #include "SDK/core/CDataParse.h"
 #include "fixtures/TaskMessages.h"
 #include "Activity/Task/TaskMgr.h"
-#include "Activity/TaskUI/CombineRequest.h"
-#include "Activity/TaskUI/GatherUI.h"
-#include "Activity/TaskUI/OneKeyRiChang.h"
 #include "Activity/TaskUI/RankTaskNotice.h"
 #include "Activity/TaskUI/RankTaskUI/RankTaskUI.h"
-#include "Activity/TaskUI/TaoFaPrompt.h"
-#include "Activity/TaskUI/TaskRequest.h"
 #include "Activity/TaskUI/TaskUI.h"
 #include "Logic/ChangeName/ChangeNameCardLogic.h"
 #include "Logic/ChangeName/GaiMingKaMainUI.h"
@@ -165,25 +160,8 @@ std::vector<SShellCase> Cases()
          false,
          {}},
         // chat: the chat window and the chat strip are built whole (tests/chat).
-        // tasks
-        {"conquer team-up",
-         New<CCombineRequest>(),
-         Void<CCombineRequest>([](CCombineRequest& o) { o.Init(Parser()); }),
-         {"CCombineRequest::CCombineRequest", "CCombineRequest::Init"},
-         false,
-         {}},
-        {"gathering bar",
-         New<CGatherUI>(),
-         Void<CGatherUI>([](CGatherUI& o) { o.Init(); }),
-         {"CGatherUI::CGatherUI", "CGatherUI::Init"},
-         false,
-         {}},
-        {"one-key daily",
-         New<COneKeyRiChang>(),
-         Void<COneKeyRiChang>([](COneKeyRiChang& o) { o.Init(); }),
-         {"COneKeyRiChang::COneKeyRiChang", "COneKeyRiChang::Init"},
-         false,
-         {}},
+        // tasks: the request dialog, the combine confirmation, the reward prompt, the
+        // gathering bar and the one-key daily panel are built whole (tests/task).
         {"rank notice",
          New<CRankTaskNotice>(),
          None<CRankTaskNotice>(),
@@ -191,18 +169,6 @@ std::vector<SShellCase> Cases()
          false,
          {}},
         {"rank panel", New<CRankTaskUI>(), None<CRankTaskUI>(), {"CRankTaskUI::CRankTaskUI"}, false, {}},
-        {"conquer reward",
-         New<CTaoFaPrompt>(),
-         Void<CTaoFaPrompt>([](CTaoFaPrompt& o) { o.Init(Parser()); }),
-         {"CTaoFaPrompt::CTaoFaPrompt", "CTaoFaPrompt::Init"},
-         false,
-         {}},
-        {"task request",
-         New<CTaskRequest>(),
-         Void<CTaskRequest>([](CTaskRequest& o) { o.Init(Parser()); }),
-         {"CTaskRequest::CTaskRequest", "CTaskRequest::Init"},
-         false,
-         {}},
         {"task window",
          New<CTaskUI>(),
          Void<CTaskUI>([](CTaskUI& o) { o.Init(); }),

@@ -8,6 +8,16 @@
 // completion (120102 kind 0) and the next main task (120104), whose monsters stand on
 // the second map again; after the last task the first comes back. The base package gets
 // the main-task table, the tracker's layout and pictures; the texts go to the text table.
+//
+// The paid task actions: with the snapshot come two conquer tasks (120109) and a daily
+// task with 15 accepted today (120105). A combine (120208) of a held conquer task removes
+// the other one (120107) and updates the kept one (120106); a fast finish (120213) of a
+// held one finishes it (120102 kind 1); a difficulty change (120203 harder, 120204 easier)
+// gives the daily task of the next or previous difficulty (120105); a paid finish
+// (120206 {id, 2}) finishes the daily task and gives the next one, a finish of all
+// (120206 {id, 1}) does so until 20 are accepted; a paid military-rank finish (120214)
+// finishes that rank task (120116). Requests for tasks not held are not answered. The
+// package also gets the conquer, daily and daily-reward tables and the dialogs' layouts.
 
 #include <cstddef>
 #include <cstdint>
@@ -26,6 +36,13 @@ class TaskPlay {
 public:
     enum { kFirstTask = 9001, kLastTask = 9003, kGoalMonster = 7001, kKills = 2, kHandInNpc = 30001 };
     enum { kFirstMonsterId = 6401 };
+    // The conquer tasks of the snapshot: templates and instances.
+    enum { kConquerA = 8101, kConquerB = 8102 };
+    static constexpr uint64_t kConquerInstanceA = 50001, kConquerInstanceB = 50002;
+    // The daily templates, one per difficulty from kDailyEasiest (0 half stars) up, and
+    // their reward row.
+    enum { kDailyEasiest = 7100, kDailyHardest = 7110, kDailyStart = 7104, kDailyReward = 71, kDailyAccepted = 15 };
+    enum { kDailyLimit = 20 };
     // The goal point on the goal map, and where the two monsters stand beside it.
     static const int kGoalX = 20, kGoalY = 15;
 
@@ -42,6 +59,10 @@ public:
     static std::string KillText(int goalMapId);
 
     int TaskId() const { return m_nTaskId; }
+    const std::vector<uint64_t>& Conquers() const { return m_conquers; }
+    int DailyTaskId() const { return m_nDailyTask; }
+    int DailyAccepted() const { return m_nDailyAccepted; }
+    bool DailyDone() const { return m_bDailyDone; }
     int Kills() const { return m_nKills; }
     int HandIns() const { return m_nHandIns; }
     // The instance ids of the current task's monsters not yet killed.
@@ -51,6 +72,11 @@ private:
     void _NewMonsters();
     void _ShowMonsters(loopback::ProtocolServer& game);
     std::string _MainUpdateFrame() const;
+    void _PaidActions(loopback::ProtocolServer& game);
+    void _SendDaily(loopback::ProtocolServer& game) const;
+    void _FinishDaily(loopback::ProtocolServer& game);
+    // The frames of an id not yet read.
+    static std::vector<std::string> _Unread(loopback::ProtocolServer& game, uint32_t id, size_t& read);
 
     int m_nGoalMap;
     int m_nTaskId = kFirstTask;
@@ -65,6 +91,12 @@ private:
     bool m_bArmed = false;
     bool m_bShown = false;
     size_t m_nLoadsBefore = 0;
+    std::vector<uint64_t> m_conquers;
+    int m_nDailyTask = kDailyStart;
+    int m_nDailyAccepted = kDailyAccepted;
+    bool m_bDailyDone = false;  // every daily task of the day finished
+    size_t m_nCombinesRead = 0, m_nFastRead = 0, m_nHarderRead = 0, m_nEasierRead = 0, m_nPaidRead = 0,
+           m_nRankRead = 0;
 };
 
 }  // namespace devserver

@@ -248,7 +248,7 @@ VALTO_PANEL(CreateAddFriendsLogic,            DestoryAddFriendsLogic,           
 VALTO_PANEL(CreateFriendNoticeLogic,          DestoryFriendNoticeLogic,          m_pFriendNotice,                CtorOnly,       Keep,                  NoExtra)
 VALTO_PANEL(CreateRaceIslandLogic,            DestroyRaceIslandLogic,            m_pRaceIslandLogic,             CtorOnly,       Keep,                  NoExtra)
 VALTO_PANEL(CreateCountryVote,                DestroyCountryVote,                m_pCountryVote,                 CtorOnly,       Keep,                  NoExtra)
-VALTO_PANEL_HANDED_ON(_CreateUnenoughUI,      _DestroyUnenoughUI,                m_pMoneyUnenoughTipUI,          CreateUIResult, ReplaceDirect,         NoExtra)
+VALTO_PANEL_DESTROY(_DestroyUnenoughUI,                                          m_pMoneyUnenoughTipUI,                          NoExtra)
 VALTO_PANEL(CreateBuyItem,                    DestroyBuyItem,                    m_pBuyItem,                     CtorOnly,       Keep,                  NoExtra)
 VALTO_PANEL(CreateTransactionLogic,           DestroyTransactionLogic,           m_pTransactionLogic,            CtorOnly,       Keep,                  NoExtra)
 VALTO_PANEL_HANDED_ON(_CreateBecomeStrongUI,  _DestroyBecomeStrongUI,            m_pBecomeStrong,                CreateUIResult, ReplaceDirect,         NoExtra)
@@ -562,6 +562,15 @@ void CGameUILogic::DestoryExhibitUI()
 {
     _DestroySkillGridUI();
     _DestroyNeiLiDunUI();
+}
+
+// 320: an open tip is deleted outright and a new one made with the shortfall; a tip
+// that cannot be made is written down and leaves nothing.
+void CGameUILogic::_CreateUnenoughUI(const void* payload, unsigned int length)
+{
+    ::Dax::panelrow::Remove< ::Dax::panelrow::NoExtra>(m_pMoneyUnenoughTipUI);
+    if (!::Dax::panelrow::Build< ::Dax::panelrow::CreateUIResult>(m_pMoneyUnenoughTipUI, payload, length))
+        ReportNoFileInfo("CGameUILogic::_CreateUnenoughUI create MoneyUnenoughUI failed!!!");
 }
 
 } // namespace Dax

@@ -655,6 +655,9 @@ public:
     static std::string EventName;
     CTaskMessBox() : Event(EventName, nullptr) {}
     virtual ~CTaskMessBox() {}
+
+    int nType = 6;          // the asking page's request kind; 6 is asked by no page
+    bool bConfirm = false;  // set only by the dialog's OK
 };
 
 class CTaoFaMessBox : public Event
@@ -663,6 +666,8 @@ public:
     static std::string EventName;
     CTaoFaMessBox() : Event(EventName, nullptr) {}
     virtual ~CTaoFaMessBox() {}
+
+    bool bConfirm = false;
 };
 
 class CConquerTaskCombine : public Event

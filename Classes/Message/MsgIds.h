@@ -643,6 +643,13 @@ enum : unsigned int {
     kRankTaskNotice = 115,          // Int32 rank task id: the rank-task notice opens
     kKillBossActivity = 460,        // no payload: to the field-boss panel
 
+    // ---- the battle skill grid and its slot swap panel ----
+    kSkillSwapOpen = 10081,         // 32-bit slot, 32-bit skill id: a long press asks for the swap panel
+    kSkillSwapClose = 10082,        // no payload: the swap panel closes, the grid hides its warning frames
+    kSetDefaultSkill = 107203,      // request: 32-bit skill id
+    kShortCutPut = 108201,          // request: 32-bit type 2, 64-bit skill instance, 32-bit skill id, 32-bit slot
+    kCoupleRescue = 163218,         // request: the id alone (couple skill 25005)
+
     // Ids from here up are the servers'; a server may post nothing below it but
     // the login replies.
     kFirstServerId = 100000,

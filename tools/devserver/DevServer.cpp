@@ -21,6 +21,7 @@
 #include "devserver/HubPlay.h"
 #include "devserver/BagPlay.h"
 #include "devserver/HudControlPlay.h"
+#include "devserver/SkillGridPlay.h"
 #include "devserver/HudRowPlay.h"
 #include "devserver/MailPlay.h"
 #include "ui/EquipTipLayouts.h"
@@ -419,6 +420,9 @@ std::vector<std::string> DevServer::MapContentFrames()
     hero.name = "演示侠客";
     BagResponder::Shared().FillHero(hero);
     frames.push_back(Frame(103107, hero.Encode()));
+    // The battle skill grid's skills and shortcut bar.
+    for (const std::string& frame : SkillGridPlay::EntryFrames())
+        frames.push_back(frame);
     for (int i = 0; i < 2; ++i) {
         fixtures::PlayerAppearRecord player;
         player.name = i == 0 ? "路人甲" : "路人乙";
@@ -475,7 +479,9 @@ void DevServer::playGame()
     ChatPlay chat;
     GuidePlay guide;  // the level-up that unlocks function 103, later the hero's death
     TaskPlay task(kSecondMapId);  // one main task after another, its goal on the second map
+    SkillGridPlay skillGrid;        // prints the grid's default-skill requests
     while (!m_stopGame.load()) {
+        skillGrid.tick(*m_game);
         guide.tick(*m_game);
         popups.tick(*m_game);
         notices.tick(*m_game);
@@ -761,6 +767,7 @@ std::map<std::string, std::string> DevServer::ResourceFiles() const
             WriteGuideDemoContent(folder) &&  // the unlock, the tutorial step and the death dialog
             uiw::SaveBagWindowLayouts(folder) &&  // the bag window and its grid
             uiw::SaveSkillTipLayouts(folder) &&   // the skill, mount, amulet and hidden-weapon tips
+            SkillGridPlay::WriteContent(folder) &&  // the battle skill grid and its swap panel
             uiw::SaveBossTipLayouts(folder) &&  // the pill and boss tips
             uiw::SaveGemTipLayouts(folder) &&  // the gem, gem set and bone-forging tips
             uiw::WriteItemTipAssets(folder) &&  // the item, reputation and help tips

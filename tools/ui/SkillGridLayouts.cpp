@@ -57,14 +57,18 @@ bool WriteSkillCellLayout(const std::string& path, const std::vector<std::string
                      omit);
 }
 
-bool WriteSkillGridSheets(const std::string& root, const std::vector<int>& skillIds)
+bool WriteSkillGridCurrencySheet(const std::string& root)
+{
+    return Sheet(root + "/ui/currency2.plist", root + "/ui/currency2.pvr", "currency2.pvr",
+                 {"currency_grid_mask.png", "currency_warning.png", kSkillCellGround, "currency_grid.png"}, 64);
+}
+
+bool WriteSkillIconSheet(const std::string& root, const std::vector<int>& skillIds)
 {
     std::vector<std::string> pictures;
     for (int id : skillIds)
         pictures.push_back("skill_60_" + std::to_string(id) + ".png");
-    return Sheet(root + "/ui/currency2.plist", root + "/ui/currency2.pvr", "currency2.pvr",
-                 {"currency_grid_mask.png", "currency_warning.png", kSkillCellGround, "currency_grid.png"}, 64) &&
-           Sheet(root + "/icon/skillicon.plist", root + "/icon/skillicon.pvr", "skillicon.pvr", pictures, 60);
+    return Sheet(root + "/icon/skillicon.plist", root + "/icon/skillicon.pvr", "skillicon.pvr", pictures, 60);
 }
 
 bool WriteSkillGridAssets(const std::string& root, const std::vector<int>& skillIds)
@@ -74,7 +78,7 @@ bool WriteSkillGridAssets(const std::string& root, const std::vector<int>& skill
         if (!WriteSkillGridLayout(ui + "main_skillgrid" + std::to_string(n) + ".ui", n))
             return false;
     return WriteSkillSwapLayout(ui + "main_skillex.ui") && WriteSkillCellLayout(ui + "player_mounts_jinengtubiao.ui") &&
-           WriteSkillGridSheets(root, skillIds);
+           WriteSkillGridCurrencySheet(root) && WriteSkillIconSheet(root, skillIds);
 }
 
 } // namespace uiw

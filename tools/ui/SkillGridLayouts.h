@@ -29,9 +29,11 @@ bool WriteSkillSwapLayout(const std::string& path, const std::vector<std::string
 bool WriteSkillCellLayout(const std::string& path, const std::vector<std::string>& omit = {});
 
 // "ui/currency2.plist" over "currency2.pvr" with the grid's mask and warning frames and the
-// cell ground (the login loads it), and "icon/skillicon.plist" over "skillicon.pvr" with the
-// picture "skill_60_<id>.png" of each id (the game world loads it).
-bool WriteSkillGridSheets(const std::string& root, const std::vector<int>& skillIds);
+// cell ground (the login loads it).
+bool WriteSkillGridCurrencySheet(const std::string& root);
+// "icon/skillicon.plist" over "skillicon.pvr" with the picture "skill_60_<id>.png" of each
+// id (the game world loads it).
+bool WriteSkillIconSheet(const std::string& root, const std::vector<int>& skillIds);
 
 // Every layout above under `root` + "/ui/960X640/" and the sheets.
 bool WriteSkillGridAssets(const std::string& root, const std::vector<int>& skillIds);

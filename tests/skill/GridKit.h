@@ -108,9 +108,10 @@ protected:
     // The hero's skills and default skill, then its bar; waits until both are handled.
     void Learn(const std::vector<fixtures::SkillRecord>& skills, int defaultSkill = kPlain)
     {
+        const size_t before = Count(107101);
         const fixtures::Bytes list = fixtures::SkillList(defaultSkill, skills);
         ServerSends(107101, std::string(list.begin(), list.end()));
-        ASSERT_TRUE(UntilHandled(107101));
+        ASSERT_TRUE(UntilHandled(107101, before + 1));
     }
     void Bar(const std::vector<fixtures::ShortCutRecord>& entries)
     {

@@ -163,6 +163,24 @@ TEST_F(GridButtonTest, ATapMakesTheSkillTheDefaultAndMarksIt)
     EXPECT_EQ(AtServer(MsgId::kSetDefaultSkill, 2).size(), 2u);
 }
 
+// The tutorial watches the first button's taps.
+struct Operations : public CObjectBase {
+    std::vector<std::pair<int, int>> seen;
+    CListenerSet listeners;
+    void On(COperatorEvent& e) { seen.push_back({e.nOperateId, e.nValue}); }
+};
+
+TEST_F(GridButtonTest, ATapOnTheFirstButtonTellsTheTutorial)
+{
+    Operations ops;
+    ops.listeners.Listen(Dax::CPublicDispatcher::GetInstance(), &ops, &Operations::On);
+    TapIcon(1);
+    TapIcon(3);
+    EXPECT_TRUE(ops.seen.empty());
+    TapIcon(0);
+    EXPECT_EQ(ops.seen, (std::vector<std::pair<int, int>>{{4, 0}}));
+}
+
 TEST_F(GridButtonTest, TapsOnAnEmptyButtonOrWithTheSwapPanelOpenDoNothing)
 {
     TapIcon(2);  // empty

@@ -52,7 +52,7 @@ protected:
     void Fight(uint8_t state)
     {
         ServerSends(MsgId::kHeroFightState, std::string(1, static_cast<char>(state)));
-        ASSERT_TRUE(UntilHandled(MsgId::kHeroFightState));
+        ASSERT_TRUE(FramesUntil([&] { return Hero()->GetFightState() == static_cast<char>(state); }));
     }
     std::vector<std::string> Said()
     {

@@ -344,7 +344,9 @@ void CGameUILogic::_SetDefaultSkillGrid(const void* payload, unsigned int length
             continue;
         if (slot->GetCurrentSkillID() == skillId && !slot->GetSelect()) {
             slot->SelectGrid();
-            found = i;
+            // A slot that refused (a skill the hero lacks) brings no set up.
+            if (slot->GetSelect())
+                found = i;
         }
         if (slot->GetCurrentSkillID() != skillId && slot->GetSelect())
             slot->CancelSelect();

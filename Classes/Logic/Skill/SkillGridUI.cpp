@@ -100,15 +100,16 @@ CSkillGridUI::~CSkillGridUI()
 {
     m_listeners.Clear();
     _RemoveSelectEffect();
-    m_pWarning = nullptr;
-    m_pBackground = nullptr;
-    m_pIcon = nullptr;
-    m_window.Close();
+    // The mask leaves the icon before the window goes, so it never points at a freed parent.
     if (m_pMask) {
         m_pMask->removeFromParentAndCleanup(true);
         m_pMask->release();
         m_pMask = nullptr;
     }
+    m_pWarning = nullptr;
+    m_pBackground = nullptr;
+    m_pIcon = nullptr;
+    m_window.Close();
 }
 
 bool CSkillGridUI::Init(const std::string& form, int index)
@@ -118,6 +119,8 @@ bool CSkillGridUI::Init(const std::string& form, int index)
     m_nIndex = index;
     m_listeners.Clear();
     _RemoveSelectEffect();
+    if (m_pMask)
+        m_pMask->removeFromParentAndCleanup(true);
     m_pWarning = nullptr;
     m_window.Close();
     if (!m_window.Load(form.c_str())) {

@@ -14,8 +14,8 @@ class GridDemoTest : public GridTest {
 protected:
     void WriteAssets() override
     {
+        // The demo's content alone, as the dev server writes it.
         ASSERT_TRUE(devserver::SkillGridPlay::WriteContent(m_assets));
-        ASSERT_TRUE(uiw::WriteSkillGridCurrencySheet(m_assets));
     }
     static std::string Summary()
     {
@@ -39,6 +39,10 @@ protected:
 TEST_F(GridDemoTest, TheDemoHerosBarFillsTheGridAndATapReachesTheServer)
 {
     ASSERT_NO_FATAL_FAILURE(EnterWorld());
+    for (int i = 0; i < 10; ++i) {
+        ASSERT_NE(Button(i)->GetForm(), nullptr) << i;
+        EXPECT_NE(Button(i)->GetCoolMask(), nullptr) << i;
+    }
     EXPECT_EQ(GridLine(Summary()), "skill grid: set 1, 1:- 2:- 3:- 4:- 5:- 6:- 7:- 8:- 9:- 10:-");
     for (const std::string& frame : devserver::SkillGridPlay::EntryFrames())
         ASSERT_TRUE(m_game.send(frame));

@@ -74,10 +74,13 @@ bool SkillGridPlay::WriteContent(const std::string& root)
     for (int n = 1; n <= 5; ++n)
         if (!uiw::WriteSkillGridLayout(ui + "main_skillgrid" + std::to_string(n) + ".ui", n))
             return false;
-    // The currency sheet is the base package's; the pictures' sheet is the grid's own.
+    // The demo's base package carries no currency sheet: the grid's ground, mask and warning
+    // frames travel on the skill sheet (the swap panel's cell grounds, batched on the currency
+    // texture, then stay undrawn).
     return uiw::WriteSkillSwapLayout(ui + "main_skillex.ui") &&
            uiw::WriteSkillCellLayout(ui + "player_mounts_jinengtubiao.ui") &&
-           uiw::WriteSkillIconSheet(root, pictures) && fixtures::WriteSkillGridTable(root, rows);
+           uiw::WriteSkillIconSheet(root, pictures, uiw::SkillGridCurrencyFrames()) &&
+           fixtures::WriteSkillGridTable(root, rows);
 }
 
 void SkillGridPlay::tick(loopback::ProtocolServer& game)

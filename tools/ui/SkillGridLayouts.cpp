@@ -57,17 +57,24 @@ bool WriteSkillCellLayout(const std::string& path, const std::vector<std::string
                      omit);
 }
 
-bool WriteSkillGridCurrencySheet(const std::string& root)
+std::vector<std::string> SkillGridCurrencyFrames()
 {
-    return Sheet(root + "/ui/currency2.plist", root + "/ui/currency2.pvr", "currency2.pvr",
-                 {"currency_grid_mask.png", "currency_warning.png", kSkillCellGround, "currency_grid.png"}, 64);
+    return {"currency_grid_mask.png", "currency_warning.png", kSkillCellGround, "currency_grid.png"};
 }
 
-bool WriteSkillIconSheet(const std::string& root, const std::vector<int>& skillIds)
+bool WriteSkillGridCurrencySheet(const std::string& root)
+{
+    return Sheet(root + "/ui/currency2.plist", root + "/ui/currency2.pvr", "currency2.pvr", SkillGridCurrencyFrames(),
+                 64);
+}
+
+bool WriteSkillIconSheet(const std::string& root, const std::vector<int>& skillIds,
+                         const std::vector<std::string>& moreFrames)
 {
     std::vector<std::string> pictures;
     for (int id : skillIds)
         pictures.push_back("skill_60_" + std::to_string(id) + ".png");
+    pictures.insert(pictures.end(), moreFrames.begin(), moreFrames.end());
     return Sheet(root + "/icon/skillicon.plist", root + "/icon/skillicon.pvr", "skillicon.pvr", pictures, 60);
 }
 

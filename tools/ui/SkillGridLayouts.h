@@ -32,8 +32,11 @@ bool WriteSkillCellLayout(const std::string& path, const std::vector<std::string
 // cell ground (the login loads it).
 bool WriteSkillGridCurrencySheet(const std::string& root);
 // "icon/skillicon.plist" over "skillicon.pvr" with the picture "skill_60_<id>.png" of each
-// id (the game world loads it).
-bool WriteSkillIconSheet(const std::string& root, const std::vector<int>& skillIds);
+// id (the game world loads it), and any further frames named.
+bool WriteSkillIconSheet(const std::string& root, const std::vector<int>& skillIds,
+                         const std::vector<std::string>& moreFrames = {});
+// The frames the grid and the swap panel draw from the currency sheet.
+std::vector<std::string> SkillGridCurrencyFrames();
 
 // Every layout above under `root` + "/ui/960X640/" and the sheets.
 bool WriteSkillGridAssets(const std::string& root, const std::vector<int>& skillIds);

@@ -33,7 +33,9 @@
 #include "Eneity/Role/Role.h"
 #include "Logic/Buff/BuffLogic.h"
 #include "Logic/Buff/DeBuffLogic.h"
+#include "Logic/Skill/SkillGridUI.h"
 #include "Logic/Tips/TipsMgr.h"
+#include "Engine/ProgressTimer.h"
 #include "Utility/Utility.h"
 #include "World/CGameWorld.h"
 #include "World/CMainLogic.h"
@@ -205,6 +207,32 @@ std::string TaskTrackerLine(Dax::CGameWorld& world)
     return text;
 }
 
+// The battle skill grid on a line of its own: which set shows, then each slot's skill
+// ("-" empty), "*" on the default skill's button and the running mask's share in percent.
+std::string SkillGridLine(Dax::CGameWorld& world)
+{
+    const Dax::CGameUILogic& hub = world.GetUILogic();
+    std::string slots;
+    int shownSet = 0;
+    for (int i = 0; i < Dax::CGameUILogic::kSkillGridCount; ++i) {
+        const Dax::CSkillGridUI* button = hub.GetSkillGrid(i);
+        if (!button || !button->GetForm())
+            continue;
+        if (button->GetIsEnable())
+            shownSet = i < 5 ? 1 : 2;
+        const int skill = button->GetCurrentSkillID();
+        slots += " " + std::to_string(button->GetSlot()) + ":" + (skill ? std::to_string(skill) : std::string("-"));
+        if (button->GetSelect())
+            slots += "*";
+        const engine::ProgressTimer* mask = button->GetCoolMask();
+        if (mask && mask->getParent() && mask->numberOfRunningActions() > 0)
+            slots += "~" + std::to_string(static_cast<int>(mask->getPercentage())) + "%";
+    }
+    if (slots.empty())
+        return std::string();
+    return "skill grid: set " + std::to_string(shownSet) + "," + slots + "\n";
+}
+
 } // namespace
 
 extern "C" int valto_taskTrackerLine(char* out, int size)
@@ -248,6 +276,7 @@ extern "C" int valto_hudSummary(char* out, int size)
             text += "  report row " + std::to_string(row->nRow) + ": \"" + row->strText + "\"\n";
     }
     GuideLines(text);
+    text += SkillGridLine(*world);
     std::vector<std::string> chat;
     ChatStripLines(*world, chat);
     for (const std::string& line : chat)

@@ -670,6 +670,11 @@ enum : unsigned int {
     kDailyPaidFinish = 120206,      // request: Int32 daily template id, Int8 2 one, 1 all
     kDungeonActivitySpend = 128213, // request: the id alone, before a kind-3 confirmed spend
 
+    // ---- the battle skill grid and its slot swap panel ----
+    kSkillSwapOpen = 10081,         // 32-bit slot, 32-bit skill id: a long press asks for the swap panel
+    kSkillSwapClose = 10082,        // no payload: the swap panel closes, the grid hides its warning frames
+    kCoupleRescue = 163218,         // request: the id alone (couple skill 25005)
+
     // Ids from here up are the servers'; a server may post nothing below it but
     // the login replies.
     kFirstServerId = 100000,

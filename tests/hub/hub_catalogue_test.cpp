@@ -36,6 +36,7 @@
 #include "Logic/Marriage/MarriageLogic.h"
 #include "Logic/Setting/CSystemSetting.h"
 #include "Logic/Skill/AddSkillUI.h"
+#include "Eneity/Role/Role.h"
 #include "Logic/Skill/SkillGridUI.h"
 #include "Logic/zone/ClassicBattleLogic.h"
 #include "Logic/zone/ShaChangeBaiZhanLogic.h"
@@ -1024,11 +1025,26 @@ protected:
         m_hub->_ChangeSkillGrid(payload.data(), payload.size());
     }
 
+    // Slots mark only skills the hero owns: a hero with the skills 11 to 20.
+    void SetUp() override
+    {
+        HubCatalogue::SetUp();
+        m_hero = new Dax::CRole();
+        for (int id = 11; id <= 20; ++id) {
+            Dax::SSkillInfo skill;
+            skill.llInstanceId = 100 + id;
+            skill.nSkillId = id;
+            skill.nLevel = 1;
+            m_hero->AddSkill(skill);
+        }
+    }
     void TearDown() override
     {
         m_hub->_DestroySkillGridUI();
+        delete m_hero;
         HubCatalogue::TearDown();
     }
+    Dax::CRole* m_hero = nullptr;
 
     const std::vector<bool> kFirstPage = {true, true, true, true, true, false, false, false, false, false};
     const std::vector<bool> kSecondPage = {false, false, false, false, false, true, true, true, true, true};
@@ -1103,6 +1119,7 @@ TEST_F(HubSkillSlots, ASkillNoSlotHoldsOnlyCancelsTheSelection)
 TEST_F(HubSkillSlots, ChangingTheSlotMovesTheSelectionWithinOneToTen)
 {
     m_hub->_CreateSkillGridUI();
+    Give({11, 12, 13, 14, 15, 16, 17, 18, 19, 20});
     Slot(4)->SelectGrid();
     struct Case {
         int n;

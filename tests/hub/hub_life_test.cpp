@@ -41,10 +41,10 @@ bool Has(const std::vector<std::string>& list, const std::string& entry)
 // panels that note nothing are looked for by their instance).
 const std::vector<std::string> kInitOrder = {
     "CLineMapUILogic",   "CActivityBtnUILogic",
-    "CChatPrompt",       "CSkillGridUI",
+    "CChatPrompt",
     "CChatBtnLogic",
     "CStallLogic",       "CBuffLogic",
-    "CDeBuffLogic",
+    "CDeBuffLogic",      "CSkillGridUI",
     "CGuildButton",      "CHorseLogic",       "CGemLogic",           "CFirstRechargeBtn",
     "CToBeVipBtn",
     "CCountryBtn",       "CFlowersBtn",       "CGodTree",            "CSystemTimeUI",

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <typeinfo>
 #include <vector>
@@ -14,6 +15,7 @@
 
 #include "../task/BookKit.h"
 #include "Activity/Task/RoleTask.h"
+#include "Eneity/Role/Role.h"
 #include "SDK/core/CDataParse.h"
 #include "fixtures/TaskMessages.h"
 #include "Activity/Task/TaskMgr.h"
@@ -195,16 +197,6 @@ std::vector<SShellCase> Cases()
          Run<CRealmBlessTip>([=](CRealmBlessTip& o) { return o.CreateUI(p, n); }),
          {"CRealmBlessTip::CreateUI"},
          true,
-         {}},
-        {"slot swap", New<CSkillChangeUI>(), None<CSkillChangeUI>(), {"CSkillChangeUI::CSkillChangeUI"}, false, {}},
-        {"skill slot",
-         New<CSkillGridUI>(),
-         Void<CSkillGridUI>([](CSkillGridUI& o) {
-             o.Init("ui/main_skillgrid1.ui", 0);
-             o.SetIsEnable(true);
-         }),
-         {"CSkillGridUI::CSkillGridUI", "CSkillGridUI::Init", "CSkillGridUI::SetIsEnable"},
-         false,
          {}},
         {"skill book",
          New<CSkillUI>(),
@@ -607,9 +599,16 @@ TEST_F(PanelShellsTest, AMountLogicThatCannotBeMadeIsNull)
     failing = true;
 }
 
-// The small state the hub reads back from the panels it drives.
+// The small state the hub reads back from the panels it drives (a slot marks only a
+// skill the hero owns; tests/skill follows the slot with its window).
 TEST_F(PanelShellsTest, ASkillSlotKeepsItsSkillSelectionAndPage)
 {
+    std::unique_ptr<CRole> hero(new CRole());
+    SSkillInfo owned;
+    owned.llInstanceId = 7;
+    owned.nSkillId = 2101;
+    owned.nLevel = 1;
+    hero->AddSkill(owned);
     CSkillGridUI slot;
     EXPECT_FALSE(slot.GetIsEnable()) << "a slot starts hidden until the hub pages it";
     EXPECT_FALSE(slot.GetSelect());

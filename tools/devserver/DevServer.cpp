@@ -21,6 +21,7 @@
 #include "devserver/HubPlay.h"
 #include "devserver/BagPlay.h"
 #include "devserver/HudControlPlay.h"
+#include "devserver/SkillGridPlay.h"
 #include "devserver/HudRowPlay.h"
 #include "devserver/MailPlay.h"
 #include "ui/EquipTipLayouts.h"
@@ -439,6 +440,9 @@ std::vector<std::string> DevServer::MapContentFrames()
     frames.push_back(Frame(103107, hero.Encode()));
     // Two buffs for the buff bar and a debuff for the debuff row.
     frames.push_back(Frame(113101, fixtures::BuffList(0, fixtures::DemoHeroBuffs())));
+    // The battle skill grid's skills and shortcut bar.
+    for (const std::string& frame : SkillGridPlay::EntryFrames())
+        frames.push_back(frame);
     for (int i = 0; i < 2; ++i) {
         fixtures::PlayerAppearRecord player;
         player.name = i == 0 ? "路人甲" : "路人乙";
@@ -495,7 +499,9 @@ void DevServer::playGame()
     ChatPlay chat;
     GuidePlay guide;  // the level-up that unlocks function 103, later the hero's death
     TaskPlay task(kSecondMapId);  // one main task after another, its goal on the second map
+    SkillGridPlay skillGrid;        // prints the grid's default-skill requests
     while (!m_stopGame.load()) {
+        skillGrid.tick(*m_game);
         guide.tick(*m_game);
         popups.tick(*m_game);
         notices.tick(*m_game);
@@ -784,6 +790,7 @@ std::map<std::string, std::string> DevServer::ResourceFiles() const
             uiw::SaveBagWindowLayouts(folder) &&  // the bag window and its grid
             uiw::SaveSkillTipLayouts(folder) &&   // the skill, mount, amulet and hidden-weapon tips
             uiw::SaveSkillBookTipLayouts(folder) &&  // the skill book's tips and entry, the wedding tips
+            SkillGridPlay::WriteContent(folder) &&  // the battle skill grid and its swap panel
             uiw::SaveBossTipLayouts(folder) &&  // the pill and boss tips
             uiw::SaveGemTipLayouts(folder) &&  // the gem, gem set and bone-forging tips
             uiw::WriteItemTipAssets(folder) &&  // the item, reputation and help tips

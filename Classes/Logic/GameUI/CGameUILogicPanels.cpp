@@ -12,6 +12,7 @@
 #include "Logic/GameUI/PanelRowMacros.h"
 #include "Logic/Setting/CSystemSetting.h"
 #include "Message/MsgIds.h"
+#include "SDK/core/CLog.h"
 #include "Utility/SendMsg.h"
 // Panels
 #include "Activity/TaskUI/CombineRequest.h"
@@ -331,6 +332,11 @@ void CGameUILogic::_SetDefaultSkillGrid(const void* payload, unsigned int length
 {
     CDataParse parser(payload, length);
     const int skillId = parser.ReadINT();
+    // Skill ids are positive: a short payload or another id selects nothing.
+    if (parser.Failed() || skillId <= 0) {
+        Sarnik::CLog::Log("CGameUILogic.log", "default skill message dropped: %u bytes, skill %d", length, skillId);
+        return;
+    }
     int found = -1;
     for (int i = 0; i < kSkillGridCount; ++i) {
         CSkillGridUI* slot = m_pSkillGrid[i];
@@ -338,7 +344,9 @@ void CGameUILogic::_SetDefaultSkillGrid(const void* payload, unsigned int length
             continue;
         if (slot->GetCurrentSkillID() == skillId && !slot->GetSelect()) {
             slot->SelectGrid();
-            found = i;
+            // A slot that refused (a skill the hero lacks) brings no set up.
+            if (slot->GetSelect())
+                found = i;
         }
         if (slot->GetCurrentSkillID() != skillId && slot->GetSelect())
             slot->CancelSelect();
@@ -357,8 +365,10 @@ void CGameUILogic::_ChangeSkillGrid(const void* payload, unsigned int length)
     CDataParse parser(payload, length);
     // The slot number comes from outside: checked before it is turned into an index.
     const int slot = parser.ReadINT();
-    if (slot < 1 || slot > kSkillGridCount)
+    if (parser.Failed() || slot < 1 || slot > kSkillGridCount) {
+        Sarnik::CLog::Log("CGameUILogic.log", "grid tap dropped: %u bytes, slot %d", length, slot);
         return;
+    }
     const int slotIndex = slot - 1;
     for (CSkillGridUI* slot : m_pSkillGrid) {
         if (slot && slot->GetSelect()) {

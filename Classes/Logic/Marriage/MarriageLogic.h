@@ -34,12 +34,23 @@ public:
     void ForceDivorce();
     const SMarryInfo& GetMarryInfo() const { return m_marry; }
 
+    // Where the spouse is, as the marriage messages last told; both false until then.
+    bool IsMateOnline() const { return m_bMateOnline; }
+    bool IsMateInZone() const { return m_bMateInZone; }
+    void SetMateState(bool online, bool inZone)
+    {
+        m_bMateOnline = online;
+        m_bMateInZone = inZone;
+    }
+
 private:
     CMarriageLogic(const CMarriageLogic&) = delete;
     CMarriageLogic& operator=(const CMarriageLogic&) = delete;
 
     std::vector<unsigned long long> m_vecWeddingDress;
     SMarryInfo m_marry;
+    bool m_bMateOnline = false;
+    bool m_bMateInZone = false;
 };
 
 }  // namespace Dax

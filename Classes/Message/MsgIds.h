@@ -642,6 +642,16 @@ enum : unsigned int {
     kTaskTrackAni = 375,            // Bool: the tracker's task animation
     kRankTaskNotice = 115,          // Int32 rank task id: the rank-task notice opens
     kKillBossActivity = 460,        // no payload: to the field-boss panel
+    // ---- the military-rank panel and its notice (ranktask) ----
+    kRankTaskPanelClose = 114,      // no payload: the military-rank panel closes
+    kRankTaskNoticeClose = 116,     // no payload: the rank-task notice closes
+    kRankVipRewardState = 147101,   // Int32, Int32, Int32 flag (1: VIP reward ready), UInt8
+    kActivityRewardCollect = 138201, // request: Int32 activity id, Int32, Int32
+    kRankTaskPaidFinish = 120214,   // request: Int32 rank task id (sent by the gold-spend confirmation)
+    kRankOpenVipRewards = 487,      // no payload: asks the VIP reward state and opens its window
+    kRankFieldBossList = 456,       // no payload: the field-boss list panel
+    kRankStoryDungeon = 369,        // no payload: the story dungeon panel, or closes it
+    kRankDungeonActivity = 467,     // no payload: the dungeon activity panel
 
     // Ids from here up are the servers'; a server may post nothing below it but
     // the login replies.

@@ -42,6 +42,7 @@
 #include "devserver/ChatWinPlay.h"
 #include "devserver/GuidePlay.h"
 #include "devserver/TaskPlay.h"
+#include "devserver/RankPlay.h"
 #include "ui/ActivityHubLayouts.h"
 #include "devserver/LoginServers.h"
 #include "devserver/UpdateContent.h"
@@ -475,6 +476,7 @@ void DevServer::playGame()
     ChatPlay chat;
     GuidePlay guide;  // the level-up that unlocks function 103, later the hero's death
     TaskPlay task(kSecondMapId);  // one main task after another, its goal on the second map
+    RankPlay rank;  // the army window's rewards on each activity-list request
     while (!m_stopGame.load()) {
         guide.tick(*m_game);
         popups.tick(*m_game);
@@ -533,6 +535,7 @@ void DevServer::playGame()
         }
         hudRow.Tick(*m_game, transfers.MapId());
         task.Tick(*m_game, transfers.MapId());
+        rank.Tick(*m_game);
         if (contentAfter != 0 && m_game->framesWithId(101207).size() >= contentAfter) {
             contentAfter = 0;
             const std::vector<std::string> content = MapContentFrames();

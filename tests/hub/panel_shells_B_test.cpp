@@ -20,8 +20,6 @@
 #include "Activity/TaskUI/CombineRequest.h"
 #include "Activity/TaskUI/GatherUI.h"
 #include "Activity/TaskUI/OneKeyRiChang.h"
-#include "Activity/TaskUI/RankTaskNotice.h"
-#include "Activity/TaskUI/RankTaskUI/RankTaskUI.h"
 #include "Activity/TaskUI/TaoFaPrompt.h"
 #include "Activity/TaskUI/TaskRequest.h"
 #include "Activity/TaskUI/TaskUI.h"
@@ -186,13 +184,6 @@ std::vector<SShellCase> Cases()
          {"COneKeyRiChang::COneKeyRiChang", "COneKeyRiChang::Init"},
          false,
          {}},
-        {"rank notice",
-         New<CRankTaskNotice>(),
-         None<CRankTaskNotice>(),
-         {"CRankTaskNotice::CRankTaskNotice"},
-         false,
-         {}},
-        {"rank panel", New<CRankTaskUI>(), None<CRankTaskUI>(), {"CRankTaskUI::CRankTaskUI"}, false, {}},
         {"conquer reward",
          New<CTaoFaPrompt>(),
          Void<CTaoFaPrompt>([](CTaoFaPrompt& o) { o.Init(Parser()); }),

@@ -242,5 +242,32 @@ TEST_F(RankRewards, CollectingSends138201AndANewListRebuildsTheRows)
     EXPECT_EQ(RowsTopDown(Panel()->GetRewardContainer()).size(), 2u);
 }
 
+// The dev server answers the panel's activity-list request with the five rank rewards,
+// which the panel lists: the collectable one on top with its collect button.
+TEST_F(RankRewards, TheDevServerAnswersTheActivityListRequestWithTheRankRewards)
+{
+    ASSERT_NO_FATAL_FAILURE(Enter());
+    ASSERT_NO_FATAL_FAILURE(OpenPanel());
+    ASSERT_TRUE(WaitAtServer(138202, 1));
+    devserver::RankPlay play;
+    TakeHandled();
+    play.Tick(m_game);
+    EXPECT_GE(play.Answered(), 1u);
+    ASSERT_TRUE(UntilHandled(138101));
+    Frames(2);
+    CRankTaskUI* panel = Panel();
+    ASSERT_EQ(panel->GetRewardRows().size(), 5u);
+    const std::vector<Dax::CWidgetForm*> rows = RowsTopDown(panel->GetRewardContainer());
+    ASSERT_EQ(rows.size(), 5u);
+    EXPECT_EQ(Child<Dax::CButton>(rows[0], "receive")->getKey(), 1000001);
+    EXPECT_EQ(TextOf(rows[1], "required_txt"), "需要:军衔达到3级");
+    EXPECT_FALSE(Child<Dax::CButton>(rows[4], "receive")->GetIsEnable());
+    EXPECT_EQ(Icons(rows[0]).size(), 1u);
+    // Each further request is answered once.
+    const size_t answered = play.Answered();
+    play.Tick(m_game);
+    EXPECT_EQ(play.Answered(), answered);
+}
+
 }  // namespace
 }  // namespace ranktest

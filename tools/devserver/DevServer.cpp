@@ -43,6 +43,7 @@
 #include "devserver/GuidePlay.h"
 #include "devserver/TaskPlay.h"
 #include "devserver/RankPlay.h"
+#include "ui/RankLayouts.h"
 #include "ui/ActivityHubLayouts.h"
 #include "devserver/LoginServers.h"
 #include "devserver/UpdateContent.h"
@@ -769,6 +770,7 @@ std::map<std::string, std::string> DevServer::ResourceFiles() const
             uiw::WriteItemTipAssets(folder) &&  // the item, reputation and help tips
             uiw::SaveEquipTipLayouts(folder) && uiw::SaveTipsSheet(folder) &&  // the equipment tip and its sheet
             WritePresageContent(folder) &&  // the to-do reminders
+            uiw::SaveRankAssets(folder, uiw::RankLayoutCuts(), "960X640", false) &&  // the army window and notice
             TaskPlay::WriteContent(folder, kSecondMapId))  // the main tasks and the tracker
             ReadTree(folder, "", files);
         RemoveTree(folder);

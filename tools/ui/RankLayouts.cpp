@@ -134,7 +134,8 @@ bool WriteRankNoticeLayout(const std::string& path, const RankLayoutCuts& cuts)
     return Save(path, "task_taofa_reward.ui", root, cuts);
 }
 
-bool SaveRankAssets(const std::string& root, const RankLayoutCuts& cuts, const std::string& resolution)
+bool SaveRankAssets(const std::string& root, const RankLayoutCuts& cuts, const std::string& resolution,
+                    bool iconSheets)
 {
     const std::string dir = root + "/ui/" + resolution + "/";
     bool ok = WriteArmyLayout(dir + "army.ui", cuts) && WriteArmyTaskRowLayout(dir + "army_lefttask.ui", cuts) &&
@@ -160,7 +161,7 @@ bool SaveRankAssets(const std::string& root, const RankLayoutCuts& cuts, const s
          SaveText(root + "/ui/army.plist", SheetPlist("army.pvr", frames));
     for (int n = 0; ok && n <= 15; ++n)
         ok = SaveBytes(root + "/pet_show/" + std::to_string(n) + ".png.bt", TinyImage(16, 16));
-    return ok && SaveRewardIconSheets(root);
+    return ok && (!iconSheets || SaveRewardIconSheets(root));
 }
 
 } // namespace uiw

@@ -51,9 +51,10 @@ bool WriteArmyRewardRowLayout(const std::string& path, const RankLayoutCuts& cut
 bool WriteItemsBarLayout(const std::string& path);
 bool WriteRankNoticeLayout(const std::string& path, const RankLayoutCuts& cuts = RankLayoutCuts());
 
-// Everything above under an asset root, the layouts in "ui/<resolution>/".
+// Everything above under an asset root, the layouts in "ui/<resolution>/". The item
+// icon sheets stay out where the HUD's own sheets are written (the dev server).
 bool SaveRankAssets(const std::string& root, const RankLayoutCuts& cuts = RankLayoutCuts(),
-                    const std::string& resolution = "960X640");
+                    const std::string& resolution = "960X640", bool iconSheets = true);
 
 } // namespace uiw
 

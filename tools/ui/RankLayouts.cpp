@@ -3,6 +3,7 @@
 #include "ui/HubLayouts.h"
 #include "ui/ImageFixture.h"
 #include "ui/LayoutTree.h"
+#include "ui/OthersHeadLayouts.h"
 
 namespace uiw {
 
@@ -116,11 +117,6 @@ bool WriteArmyRewardRowLayout(const std::string& path, const RankLayoutCuts& cut
     root.kids = {P(kStaticText, "required_txt", 200, 40, 180, 22), P(kButton, "receive", 390, 16, 100, 44),
                  P(kStaticImage, "army_icon_received1", 390, 16, 100, 44)};
     return Save(path, "army_rightitem.ui", root, cuts);
-}
-
-bool WriteItemsBarLayout(const std::string& path)
-{
-    return WriteLayoutTree(P(kForm, "itemsbar", 0, 0, 10, 10), LayoutCuts()).Save(path);
 }
 
 bool WriteRankNoticeLayout(const std::string& path, const RankLayoutCuts& cuts)

@@ -8,7 +8,7 @@
 //    the list tabs "currency_btn413" / "currency_btn412", the VIP button
 //    "currency_btn411", the close button, the task area "leftflip_area", the reward
 //    area "flip_area", the daily texts and bar, the scroll marks and the fixed texts;
-//  - "ui/itemsbar.ui": the empty container of a scroll area;
+//  - "ui/itemsbar.ui": the empty container of a scroll area (OthersHeadLayouts' writer);
 //  - "ui/army_lefttask.ui": a task row ("done", "currency_frame_91", "static_txt1" to
 //    "static_txt4");
 //  - "ui/army_myrank_form1.ui": a title cell ("icon");
@@ -48,7 +48,6 @@ bool WriteArmyLayout(const std::string& path, const RankLayoutCuts& cuts = RankL
 bool WriteArmyTaskRowLayout(const std::string& path, const RankLayoutCuts& cuts = RankLayoutCuts());
 bool WriteArmyTitleCellLayout(const std::string& path, const RankLayoutCuts& cuts = RankLayoutCuts());
 bool WriteArmyRewardRowLayout(const std::string& path, const RankLayoutCuts& cuts = RankLayoutCuts());
-bool WriteItemsBarLayout(const std::string& path);
 bool WriteRankNoticeLayout(const std::string& path, const RankLayoutCuts& cuts = RankLayoutCuts());
 
 // Everything above under an asset root, the layouts in "ui/<resolution>/". The item

@@ -450,7 +450,9 @@ void CRankTaskUI::_MarkTab(CButton* tab)
     m_pTabMarker->setPosition(tab->getPositionX() + PixelToPhysical(12), tab->getPositionY() + PixelToPhysical(20));
 }
 
-void CRankTaskUI::_ShowRows(const std::map<int, engine::RefPtr<CWidgetForm> >& rows, float offset, bool)
+// Stacks the rows from the bottom of the task container in key order and shows the
+// container at the offset (truncated, not animated).
+void CRankTaskUI::_ShowRows(const std::map<int, engine::RefPtr<CWidgetForm> >& rows, float offset)
 {
     const int h = Truncated(PixelToPhysical(90));
     const int w = Truncated(PixelToPhysical(422));
@@ -474,7 +476,7 @@ void CRankTaskUI::OnHasOverBtnClicked(CWidget*)
     _MarkTab(m_pOverTab);
     const int h = Truncated(PixelToPhysical(90));
     const float view = m_pLeftFlip->GetViewSize().height;
-    _ShowRows(m_overRows, view - static_cast<float>(m_overRows.size()) * h, false);
+    _ShowRows(m_overRows, view - static_cast<float>(m_overRows.size()) * h);
 }
 
 void CRankTaskUI::OnNotOverBtnClicked(CWidget*)
@@ -493,7 +495,7 @@ void CRankTaskUI::OnNotOverBtnClicked(CWidget*)
     } else if (m_fGoOnOffset < top) {
         offset = top;
     }
-    _ShowRows(m_goOnRows, offset, true);
+    _ShowRows(m_goOnRows, offset);
 }
 
 void CRankTaskUI::OnScorllEnd(float, float y)

@@ -150,7 +150,7 @@ private:
     std::string _Word(int id) const;
     std::string _Title(int level) const;
     CWidgetForm* _InitTaskRow(int taskId, const RankTaskInfo* info);
-    void _ShowRows(const std::map<int, engine::RefPtr<CWidgetForm> >& rows, float offset, bool remembered);
+    void _ShowRows(const std::map<int, engine::RefPtr<CWidgetForm> >& rows, float offset);
     void _MarkTab(CButton* tab);
 
     CWidgetForm* m_pWindow;

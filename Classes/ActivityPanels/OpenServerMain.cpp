@@ -95,4 +95,10 @@ ActivityInfo* COpenServerMain::GetActivityInfo(int id) const
     return it == m_activities.end() ? nullptr : it->second.get();
 }
 
+void COpenServerMain::GetRankData(std::vector<ActivityInfo*>& out) const
+{
+    for (auto it = m_activities.lower_bound(1000001); it != m_activities.end() && it->first <= 1000005; ++it)
+        out.push_back(it->second.get());
+}
+
 } // namespace Dax

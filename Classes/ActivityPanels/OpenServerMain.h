@@ -55,6 +55,9 @@ public:
     void DealActivityInfo(const void* payload, unsigned int length);
     // The first record of that id, or null.
     ActivityInfo* GetActivityInfo(int id) const;
+    // Appends every held record of the military-rank rewards (ids 1000001 to 1000005),
+    // in increasing id; the records stay the list's.
+    void GetRankData(std::vector<ActivityInfo*>& out) const;
 
 private:
     COpenServerMain(const COpenServerMain&) = delete;

@@ -76,21 +76,57 @@ std::string Render(const Conversion& c, long long value) {
     return std::string(pad, ' ') + sign + digits;
 }
 
-// Recognises the fixed-point form "%.Nf" (N one digit) at text[pos] == '%'.
-bool ParseFixed(const std::string& text, std::size_t pos, int& precision) {
-    if (pos + 3 >= text.size() || text[pos + 1] != '.') return false;
-    const char digit = text[pos + 2];
-    if (digit < '0' || digit > '9' || text[pos + 3] != 'f') return false;
-    precision = digit - '0';
+// A floating conversion: "%" with optional flags "-+ 0#", a width of at most two
+// digits, an optional "." with at most two precision digits, an optional "l" or "L",
+// then "f", "F", "e", "E", "g" or "G".
+struct RealConversion {
+    std::size_t length = 0;
+    std::string flags;
+    int width = -1;
+    int precision = -1;
+    char conv = 'f';
+};
+
+bool ParseReal(const std::string& text, std::size_t pos, RealConversion& out) {
+    std::size_t i = pos + 1;
+    RealConversion c;
+    while (i < text.size() && std::string("-+ 0#").find(text[i]) != std::string::npos) {
+        if (c.flags.find(text[i]) == std::string::npos) c.flags += text[i];
+        ++i;
+    }
+    auto digits = [&](int& value) {
+        int count = 0;
+        while (i < text.size() && text[i] >= '0' && text[i] <= '9') {
+            if (++count > 2) return false;
+            value = (value < 0 ? 0 : value) * 10 + (text[i] - '0');
+            ++i;
+        }
+        return true;
+    };
+    if (!digits(c.width)) return false;
+    if (i < text.size() && text[i] == '.') {
+        ++i;
+        c.precision = 0;
+        if (!digits(c.precision)) return false;
+    }
+    if (i < text.size() && (text[i] == 'l' || text[i] == 'L')) ++i;
+    if (i >= text.size() || std::string("fFeEgG").find(text[i]) == std::string::npos) return false;
+    c.conv = text[i];
+    c.length = i + 1 - pos;
+    out = c;
     return true;
 }
 
-std::string RenderFixed(int precision, double value) {
-    if (!std::isfinite(value)) return std::isnan(value) ? "nan" : (value < 0 ? "-inf" : "inf");
-    const int needed = std::snprintf(nullptr, 0, "%.*f", precision, value);
+// The format is built here from the parsed parts only, never taken from the text.
+std::string RenderReal(const RealConversion& c, double value) {
+    std::string format = "%" + c.flags;
+    if (c.width >= 0) format += std::to_string(c.width);
+    if (c.precision >= 0) format += "." + std::to_string(c.precision);
+    format += c.conv;
+    const int needed = std::snprintf(nullptr, 0, format.c_str(), value);
     if (needed <= 0) return std::string();
     std::vector<char> out(static_cast<std::size_t>(needed) + 1);
-    std::snprintf(out.data(), out.size(), "%.*f", precision, value);
+    std::snprintf(out.data(), out.size(), format.c_str(), value);
     return std::string(out.data(), static_cast<std::size_t>(needed));
 }
 
@@ -163,18 +199,17 @@ std::string FormatUIValues(const std::string& text, const std::vector<UITextValu
         if (matching && next < values.size()) {
             const UITextValue& value = values[next];
             const bool word = i + 1 < text.size() && text[i + 1] == 's';
-            int precision = 0;
-            const bool fixed = ParseFixed(text, i, precision);
+            RealConversion r;
             Conversion c;
-            if (fixed) {
+            if (ParseReal(text, i, r)) {
                 if (!value.isReal) {
                     matching = false;
                     out += text[i++];
                     continue;
                 }
-                out += RenderFixed(precision, value.real);
+                out += RenderReal(r, value.real);
                 ++next;
-                i += 4;
+                i += r.length;
                 continue;
             }
             if (word && value.isWord) {
@@ -208,10 +243,10 @@ std::vector<std::string> UITextConversions(const std::string& text) {
             continue;
         }
         Conversion c;
-        int precision = 0;
+        RealConversion r;
         std::size_t length = 2;
         if (ParseConversion(text, i, c)) length = c.length;
-        else if (ParseFixed(text, i, precision)) length = 4;
+        else if (ParseReal(text, i, r)) length = r.length;
         length = std::min(length, text.size() - i);
         found.push_back(text.substr(i, length));
         i += length;

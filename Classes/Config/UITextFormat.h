@@ -31,8 +31,10 @@ std::string FormatUIWords(const std::string& text, const std::vector<std::string
 std::string FormatUIText(const std::string& text, const std::vector<std::string>& words, std::size_t maxBytes);
 
 // One value for a conversion of a UI text: a number for an integer conversion (as
-// above), a word for "%s", or a real for the fixed-point form "%.Nf" (one precision
-// digit, such as "%.2f"). Texts that mix the kinds (an address template, a notice with
+// above), a word for "%s", or a real (a double) for a floating conversion: "%" with
+// optional flags "-+ 0#", a width of at most two digits, an optional "." with at most
+// two precision digits, an optional "l" or "L", then "f", "F", "e", "E", "g" or "G"
+// (such as "%.2f", "%+8.3e", "%g"). Texts that mix the kinds (an address template, a notice with
 // a name and a count) are filled with FormatUIValues.
 struct UITextValue {
     template <class N, typename std::enable_if<std::is_integral<N>::value, int>::type = 0>
@@ -49,7 +51,7 @@ struct UITextValue {
 };
 
 // Replaces, left to right, the conversions of text by the values in order: a word fills
-// a "%s", a number an integer conversion, a real a "%.Nf". The first conversion whose kind does not match
+// a "%s", a number an integer conversion, a real a floating conversion. The first conversion whose kind does not match
 // its value, and every conversion after it, stays as written, as does every conversion
 // beyond the values; a word is taken as it is. "%%" becomes "%". The result is held to
 // maxBytes, cut at a whole UTF-8 character.
@@ -57,7 +59,7 @@ std::string FormatUIValues(const std::string& text, const std::vector<UITextValu
                            std::size_t maxBytes = static_cast<std::size_t>(-1));
 
 // The "%" sequences of text in order, "%%" left out: each recognised integer conversion,
-// "%.Nf" and "%s" as written (e.g. "%d", "%02d", "%.2f", "%s"), any other "%" as "%" with the one byte
+// floating conversion and "%s" as written (e.g. "%d", "%02d", "%.2f", "%-9.3e", "%s"), any other "%" as "%" with the one byte
 // after it (e.g. "%x", "%n"; a lone "%" at the end as "%"). A template is checked against
 // the conversions it must hold before it is filled:
 //     UITextConversions(t) == std::vector<std::string>{"%s", "%d"}

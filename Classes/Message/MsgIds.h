@@ -674,6 +674,14 @@ enum : unsigned int {
     kSkillSwapOpen = 10081,         // 32-bit slot, 32-bit skill id: a long press asks for the swap panel
     kSkillSwapClose = 10082,        // no payload: the swap panel closes, the grid hides its warning frames
     kCoupleRescue = 163218,         // request: the id alone (couple skill 25005)
+    // ---- the military-rank panel and its notice (ranktask) ----
+    kRankTaskPanelClose = 114,      // no payload: the military-rank panel closes
+    kRankVipRewardState = 147101,   // Int32, Int32, Int32 flag (1: VIP reward ready), UInt8
+    kActivityRewardCollect = 138201, // request: Int32 activity id, Int32, Int32
+    kRankOpenVipRewards = 487,      // no payload: asks the VIP reward state and opens its window
+    kRankFieldBossList = 456,       // no payload: the field-boss list panel
+    kRankStoryDungeon = 369,        // no payload: the story dungeon panel, or closes it
+    kRankDungeonActivity = 467,     // no payload: the dungeon activity panel
 
     // Ids from here up are the servers'; a server may post nothing below it but
     // the login replies.

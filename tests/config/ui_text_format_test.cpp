@@ -2,6 +2,9 @@
 
 #include "Config/UITextFormat.h"
 
+#include <cmath>
+#include <limits>
+
 using Dax::CutUTF8;
 using Dax::FormatUIText;
 using Dax::FormatUIWords;
@@ -140,7 +143,7 @@ TEST(UITextFormat, MixedValuesFillConversionsOfTheirOwnKind) {
         {"%.2f%%", {12.345678}, 64, "12.35%"},
         {"%.2f %d", {3, 4}, 64, "%.2f %d"},
         {"%d %.2f", {3.0, 4}, 64, "%d %.2f"},
-        {"%.f %5.2f %.2f", {1.25}, 64, "%.f %5.2f 1.25"},
+        {"%.f %5.2f %.2f", {1.25}, 64, "1 %5.2f %.2f"},
         {"%.2f", {1e300}, 8, "10000000"},
     };
     for (const Case& c : cases) {
@@ -165,8 +168,58 @@ TEST(UITextFormat, ListsTheConversionsOfATemplate) {
         {"%x %n %5s", {"%x", "%n", "%5"}},
         {"end %", {"%"}},
         {"%%%s", {"%s"}},
-        {"%.2f%% %.f", {"%.2f", "%."}},
+        {"%.2f%% %.f", {"%.2f", "%.f"}},
+        {"%-+9.3e|%#G|%lf|%Lg", {"%-+9.3e", "%#G", "%lf", "%Lg"}},
+        {"%123f %.123f %5.2q", {"%1", "%.", "%5"}},
         {"", {}},
     };
     for (const Case& c : cases) EXPECT_EQ(UITextConversions(c.text), c.expected) << c.text;
+}
+
+// Floating conversions take their flags, width and precision; only a real fills them,
+// and they stay as written when the text asks for more than two digits of either.
+TEST(UITextFormat, RealsFillFloatingConversions) {
+    using Dax::FormatUIValues;
+    using Dax::UITextValue;
+    struct Case {
+        std::string text;
+        std::vector<UITextValue> values;
+        std::size_t max;
+        std::string expected;
+    };
+    const Case cases[] = {
+        // Plain, precision, width and flags.
+        {"%f", {1.5}, 64, "1.500000"},
+        {"%.1f万", {2.0}, 64, "2.0万"},
+        {"[%8.2f][%-8.2f][%08.2f]", {3.14159, 3.14159, -3.14159}, 64, "[    3.14][3.14    ][-0003.14]"},
+        {"%+.1f|% .1f|%#.0f", {2.25, 2.25, 7.0}, 64, "+2.2| 2.2|7."},
+        {"%lf %Lf", {0.5, 0.25}, 64, "0.500000 0.250000"},
+        // The exponent and shortest forms.
+        {"%e|%.2E", {12345.678, 0.000123}, 64, "1.234568e+04|1.23E-04"},
+        {"%g|%g|%G|%.3g", {0.0001, 1e-5, 1e20, 3.14159}, 64, "0.0001|1e-05|1E+20|3.14"},
+        {"%#g", {1.0}, 64, "1.00000"},
+        // Other kinds do not fill a floating conversion, nor a real another conversion.
+        {"%f %s", {1, "w"}, 64, "%f %s"},
+        {"%s %f", {"w", "x"}, 64, "w %f"},
+        {"%d %e", {0.5, 0.5}, 64, "%d %e"},
+        {"%s %g", {2.5, 2.5}, 64, "%s %g"},
+        // More than two digits of width or precision: left as written and skipped over.
+        {"%100f|%.100f|%5.2f", {1.0, 2.0, 3.0}, 64, "%100f|%.100f| 1.00"},
+        {"%99.99f", {1.0}, 255, "1." + std::string(99, '0')},
+        {"%12.3f|", {-2.5}, 64, "      -2.500|"},
+        // Values with no digits to show.
+        {"%f %.1e %g", {std::numeric_limits<double>::infinity(), -std::numeric_limits<double>::infinity(),
+                        std::nan("")}, 64, "inf -inf nan"},
+        // Huge values are cut, at a whole character, within the caller's size.
+        {"%f", {1e300}, 10, "1000000000"},
+        {"值%.1f", {1e300}, 5, "值10"},
+        {"%.1f%s", {1.0, "原因"}, 6, "1.0原"},
+        {"%.1f%s", {1.0, "原因"}, 5, "1.0"},
+        {"%.2f元", {99.999}, 8, "100.00"},
+    };
+    for (const Case& c : cases) {
+        const std::string out = FormatUIValues(c.text, c.values, c.max);
+        EXPECT_EQ(out, c.expected) << c.text << " / " << c.max;
+        EXPECT_LE(out.size(), c.max);
+    }
 }

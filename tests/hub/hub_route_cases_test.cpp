@@ -501,18 +501,20 @@ TEST_F(HubRouteCases, RequestsOfTheRowsCarryTheirFields)
 {
     const struct {
         unsigned int id;
-        std::string request;  // id and fields
+        std::vector<std::string> requests;  // id and fields, in order
         const char* panel;
     } cases[] = {
-        {113, Int(147202), "CRankTaskUI"},
-        {313, Int(142201) + Byte(1), "CRankingList"},
-        {458, Int(118213) + Str(""), "CAddTeamMemberUI"},
+        // The rank panel asks for the activity list as it is made, then the hub asks
+        // for the VIP reward state.
+        {113, {Int(138202), Int(147202)}, "CRankTaskUI"},
+        {313, {Int(142201) + Byte(1)}, "CRankingList"},
+        {458, {Int(118213) + Str("")}, "CAddTeamMemberUI"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.id);
         NewHub();
         Send(c.id);
-        EXPECT_EQ(m_sent, std::vector<std::string>{c.request});
+        EXPECT_EQ(m_sent, c.requests);
         EXPECT_TRUE(Has(c.panel));
     }
 }

@@ -251,8 +251,10 @@ TEST_F(HubRoutes, ClientIdsBelow10000)
         Destroys(102, "CCloakStoneMergeUI", Msg(101, Int(3))),
         Row{113, "", nullptr, {}, {"CRankTaskUI"}, {}, {}},
         Destroys(114, "CRankTaskUI", Msg(113)),
-        CreatesAndFeeds(115, "CRankTaskNotice"),
-        Destroys(116, "CRankTaskNotice", Msg(115)),
+        Row{115, Int(40001), nullptr, {}, {"CRankTaskNotice"}, {}, {}},
+        // Without its task id: no notice.
+        Row{115, "", nullptr, {}, {}, {"CRankTaskNotice"}, {}},
+        Destroys(116, "CRankTaskNotice", Msg(115, Int(40001))),
         Row{117, "", nullptr, {"CPromotion::MessageProc"}, {}, {}, {}},
         Row{124, "", nullptr, {"CPromotion::MessageProc"}, {}, {}, {}},
         Creates(129, "CRoleAttrItemUI"),
@@ -704,8 +706,9 @@ TEST_F(HubRoutes, ServerIds)
         Feeds(146115, "CCountryVote", Op(&H::CreateCountryVote)),
         Feeds(146116, "CCountryVote", Op(&H::CreateCountryVote)),
         Feeds(147101, "CReceiveVipRewards", Op(&H::_CreateReceiveVipRewardUI), "MessagePro"),
-        Notes(147101, Both(Op(&H::_CreateReceiveVipRewardUI), Msg(113)),
-              {"CReceiveVipRewards::MessagePro", "CRankTaskUI::MessagePro"}),
+        // With the rank panel open the VIP reward window still sees it (the panel's
+        // share and the order are the rank tests').
+        Notes(147101, Both(Op(&H::_CreateReceiveVipRewardUI), Msg(113)), {"CReceiveVipRewards::MessagePro"}),
         Feeds(153101, "CCollectLogic", Single<Dax::CCollectLogic>()),
         Feeds(154101, "CMelting", Msg(70)),
         Feeds(155101, "CHorseWeaponLogic", Single<Dax::CHorseWeaponLogic>()),

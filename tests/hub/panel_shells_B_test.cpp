@@ -19,8 +19,6 @@
 #include "SDK/core/CDataParse.h"
 #include "fixtures/TaskMessages.h"
 #include "Activity/Task/TaskMgr.h"
-#include "Activity/TaskUI/RankTaskNotice.h"
-#include "Activity/TaskUI/RankTaskUI/RankTaskUI.h"
 #include "Activity/TaskUI/TaskUI.h"
 #include "Logic/ChangeName/ChangeNameCardLogic.h"
 #include "Logic/ChangeName/GaiMingKaMainUI.h"
@@ -162,15 +160,6 @@ std::vector<SShellCase> Cases()
          false,
          {}},
         // chat: the chat window and the chat strip are built whole (tests/chat).
-        // tasks: the request dialog, the combine confirmation, the reward prompt, the
-        // gathering bar and the one-key daily panel are built whole (tests/task).
-        {"rank notice",
-         New<CRankTaskNotice>(),
-         None<CRankTaskNotice>(),
-         {"CRankTaskNotice::CRankTaskNotice"},
-         false,
-         {}},
-        {"rank panel", New<CRankTaskUI>(), None<CRankTaskUI>(), {"CRankTaskUI::CRankTaskUI"}, false, {}},
         {"task window",
          New<CTaskUI>(),
          Void<CTaskUI>([](CTaskUI& o) { o.Init(); }),

@@ -44,6 +44,8 @@
 #include "devserver/ChatWinPlay.h"
 #include "devserver/GuidePlay.h"
 #include "devserver/TaskPlay.h"
+#include "devserver/RankPlay.h"
+#include "ui/RankLayouts.h"
 #include "ui/ActivityHubLayouts.h"
 #include "devserver/LoginServers.h"
 #include "devserver/UpdateContent.h"
@@ -500,6 +502,7 @@ void DevServer::playGame()
     GuidePlay guide;  // the level-up that unlocks function 103, later the hero's death
     TaskPlay task(kSecondMapId);  // one main task after another, its goal on the second map
     SkillGridPlay skillGrid;        // prints the grid's default-skill requests
+    RankPlay rank;  // the army window's rewards on each activity-list request
     while (!m_stopGame.load()) {
         skillGrid.tick(*m_game);
         guide.tick(*m_game);
@@ -559,6 +562,7 @@ void DevServer::playGame()
         }
         hudRow.Tick(*m_game, transfers.MapId());
         task.Tick(*m_game, transfers.MapId());
+        rank.Tick(*m_game);
         if (contentAfter != 0 && m_game->framesWithId(101207).size() >= contentAfter) {
             contentAfter = 0;
             const std::vector<std::string> content = MapContentFrames();
@@ -798,6 +802,7 @@ std::map<std::string, std::string> DevServer::ResourceFiles() const
             uiw::SaveTipsPetLayouts(folder) &&  // the pet, ring, artifact, four-beasts, suit and jade-seal tips
             WritePresageContent(folder) &&  // the to-do reminders
             WriteBuffContent(folder) &&     // the hero's buffs and debuff
+            uiw::SaveRankAssets(folder, uiw::RankLayoutCuts(), "960X640", false) &&  // the army window and notice
             TaskPlay::WriteContent(folder, kSecondMapId))  // the main tasks and the tracker
             ReadTree(folder, "", files);
         RemoveTree(folder);

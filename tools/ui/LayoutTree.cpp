@@ -43,6 +43,13 @@ void Emit(UiWriter& w, const LayoutPiece& p, const LayoutCuts& cuts)
         w.IconRec(i);
         return;
     }
+    case kProgress: {
+        Progress g;
+        static_cast<Common&>(g) = p.c;
+        g.foreImage = p.image;  // a sheet frame, in the cache when the layout loads
+        w.ProgressRec(g);
+        return;
+    }
     case kEditbox: {
         Editbox e;
         static_cast<Common&>(e) = p.c;

@@ -485,7 +485,14 @@ const CMsgRoutes<CGameUILogic>& CGameUILogic::ClientRoutes()
              Request(MsgId::kRankTaskRequest);
          }},
         {114, &H::DestroyRankTaskUI},
-        {115, MakeTo<&H::CreateRankTaskNotice, &H::m_pRankTaskNotice>},
+        {115, [](H& h, N id, P p, N n) {
+             // A notice without its task id would stand empty: no notice for it.
+             if (!p || n < 4) {
+                 engine::Log::print("CGameUILogic", "115 of %u bytes holds no rank task id: dropped", n);
+                 return;
+             }
+             MakeTo<&H::CreateRankTaskNotice, &H::m_pRankTaskNotice>(h, id, p, n);
+         }},
         {116, &H::DestroyRankTaskNotice},
         {117, 124, [](H& h, N id, P p, N n) { h.m_promotion.MessageProc(id, p, n); }},
         {125, 127, One<CPlatformActivity>},

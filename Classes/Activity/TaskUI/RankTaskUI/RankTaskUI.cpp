@@ -24,6 +24,7 @@
 #include "Logic/Package/BackPackage.h"
 #include "Logic/Package/CItemIconBox.h"
 #include "Logic/Pet/PetDataMgr.h"
+#include "Logic/Shop/VipAuthorityDataMgr.h"
 #include "Logic/Tips/TipsMgr.h"
 #include "Message/CPublicDispatcher.h"
 #include "Message/MsgIds.h"
@@ -734,9 +735,10 @@ void CRankTaskUI::UpdateRewardForm()
     COpenServerMain::RequestActivityInfo();
     CRole* hero = CRole::GetInstance();
     if (hero && hero->IsVip()) {
-        // The VIP privilege table's bonus column comes with that table; without a
-        // record the bonus is 10.
-        const int bonus = 10;
+        // The last column of the hero's VIP privileges; 10 without a record.
+        CVipAuthorityDataMgr* vip = CVipAuthorityDataMgr::GetInstance();
+        const VipAuthorityData* record = vip ? vip->GetVipData(hero->GetVipType()) : nullptr;
+        const int bonus = record ? record->rankValue : 10;
         m_pVipRankTxt->SetText(FormatUIValues(_Word(kVipBonus), {bonus}, kTextBytes));
         m_pVipRankTxt->SetColor(kGreen);
         if (m_pVipBtn->GetIsEnable())

@@ -642,6 +642,16 @@ enum : unsigned int {
     kTaskTrackAni = 375,            // Bool: the tracker's task animation
     kRankTaskNotice = 115,          // Int32 rank task id: the rank-task notice opens
     kKillBossActivity = 460,        // no payload: to the field-boss panel
+    // ---- the task window (taskui) ----
+    kTaskWindowClose = 160,         // no payload: the task window goes
+    kOneKeyDailyOpen = 156,         // no payload: the one-key daily finish panel opens
+    kTaskRequestOpen = 161,         // Int32 request kind, String title, String cost line
+    kCombineConfirmOpen = 163,      // Bool: the combine check box is ticked (absent without one)
+    kDailyHarder = 120203,          // request: Int32 daily template id
+    kDailyEasier = 120204,          // request: Int32 daily template id
+    kDailyPaidFinish = 120206,      // request: Int32 daily template id, Int8 2 one or 1 all
+    kConquerCombine = 120208,       // request: UInt64 selected conquer task, Int8 check box ticked
+    kConquerFastFinish = 120213,    // request: UInt64 selected conquer task
 
     // Ids from here up are the servers'; a server may post nothing below it but
     // the login replies.

@@ -655,6 +655,9 @@ public:
     static std::string EventName;
     CTaskMessBox() : Event(EventName, nullptr) {}
     virtual ~CTaskMessBox() {}
+
+    int nType = 6;     // the request kind the dialog was opened with; 6 is no kind
+    bool bOk = false;  // confirmed
 };
 
 class CTaoFaMessBox : public Event

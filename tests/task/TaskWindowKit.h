@@ -256,6 +256,40 @@ protected:
         Marks().clear();
     }
 
+    // The bag's reputation and gold, as the bag messages set them.
+    static void Purse(int reputation, int gold)
+    {
+        Dax::CBackPackage* bag = Dax::CBackPackage::GetInstance();
+        ASSERT_NE(bag, nullptr);
+        const std::string r = Int(reputation), g = Int(gold);
+        ASSERT_TRUE(bag->MessageProc(MsgId::kBagReputation, r.data(), static_cast<unsigned int>(r.size())));
+        ASSERT_TRUE(bag->MessageProc(MsgId::kBagGold, g.data(), static_cast<unsigned int>(g.size())));
+        ASSERT_EQ(bag->GetReputation(), reputation);
+        ASSERT_EQ(bag->GetGold(), gold);
+    }
+    // The payloads of the handled messages of an id since the last take.
+    std::vector<std::string> HandledOf(unsigned int id)
+    {
+        std::vector<std::string> out;
+        for (const hudtest::Handled& h : TakeHandled())
+            if (h.id == id)
+                out.push_back(h.payload);
+        return out;
+    }
+    static std::string Str(const std::string& text)
+    {
+        Dax::CDataBuff b;
+        b.PushString(text);
+        return hudtest::Bytes(b);
+    }
+    static void Answer(int kind, bool ok)
+    {
+        CTaskMessBox answer;
+        answer.nType = kind;
+        answer.bOk = ok;
+        Dax::CPublicDispatcher::GetInstance()->DispatchEvent(answer);
+    }
+
     // Functions locked again: the unlock check of a task list may open them.
     static void Lock(std::initializer_list<int> ids)
     {

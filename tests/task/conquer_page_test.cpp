@@ -270,7 +270,7 @@ TEST_F(ConquerPage, ATaskNeedingOneKillOffersTheBossButtonInPlaceOfTheKillLabel)
 TEST_F(ConquerPage, FinishingARowReflowsTheRestAndKeepsTheDetailAndTheSelection)
 {
     ASSERT_NO_FATAL_FAILURE(Enter());
-    ASSERT_NO_FATAL_FAILURE(Hold({Task(71, kPlain), Task(72, kPlain), Task(73, kPlain, 2)}, 4));
+    ASSERT_NO_FATAL_FAILURE(Hold({Task(71, kPlain, 0), Task(72, kPlain, 0), Task(73, kPlain, 2)}, 4));
     ASSERT_NO_FATAL_FAILURE(Open(1, 0));
     ASSERT_EQ(Book()->GetSelectTaFaID(), 73u);
     EXPECT_EQ(Badge(), nullptr) << "tasks are held";
@@ -293,6 +293,7 @@ TEST_F(ConquerPage, FinishingARowReflowsTheRestAndKeepsTheDetailAndTheSelection)
     arrived.task = Task(74, kPlain, 1);
     Feed(MsgId::kConquerTaskUpdate, arrived.Encode());
     EXPECT_EQ(RowNames(), (std::vector<std::string>{"71", "72"}));
+    Book()->SetSelectTaFaID(72);
     fixtures::ConquerTaskUpdate progress;
     progress.counters.acceptCount = 5;
     progress.task = Task(71, kPlain, 4);
@@ -334,7 +335,7 @@ TEST_F(ConquerPage, TheBadgeCountsAtMostTen)
 TEST_F(ConquerPage, ACombineRebuildsThePageWithNewFormsAndSelectsTheLastTask)
 {
     ASSERT_NO_FATAL_FAILURE(Enter());
-    ASSERT_NO_FATAL_FAILURE(Hold({Task(81, kPlain), Task(82, kPlain), Task(83, kPlain)}));
+    ASSERT_NO_FATAL_FAILURE(Hold({Task(81, kPlain, 0), Task(82, kPlain, 0), Task(83, kPlain, 0)}));
     ASSERT_NO_FATAL_FAILURE(Open(1, 0));
     Window()->OnTaoFaList(RowOf(81));
     Dax::CWidgetForm* oldDetail = Window()->GetTaoFaDetail();
@@ -346,6 +347,10 @@ TEST_F(ConquerPage, ACombineRebuildsThePageWithNewFormsAndSelectsTheLastTask)
         return w.bytes();
     }());
     ASSERT_TRUE(Book()->GetConquerTaskInfo(83) == nullptr);
+    EXPECT_EQ(RowNames().size(), 3u) << "the rows wait for the merged task's update";
+    fixtures::ConquerTaskUpdate merged;
+    merged.task = Task(82, kPlain, 2, 3000);
+    Feed(MsgId::kConquerTaskUpdate, merged.Encode());
     EXPECT_EQ(RowNames(), (std::vector<std::string>{"81", "82"}));
     EXPECT_NE(Window()->GetTaoFaDetail(), oldDetail);
     EXPECT_NE(Window()->GetTaoFaList(), oldList);

@@ -251,7 +251,8 @@ TEST_P(MainDetailGuide, TheAutoDoButtonCarriesTheGuideEffectBelowTheConstantsLev
     EXPECT_EQ(Window()->GetAutoTaskEffect(), nullptr);
     for (engine::Node* child : go->getChildren())
         EXPECT_EQ(dynamic_cast<COneAnimationShow*>(child), nullptr);
-    EXPECT_EQ(m_reports.reports, (std::vector<Report>{{58, 0}}));
+    // The book reports the automatic doing it starts (3), then the window its go button.
+    EXPECT_EQ(m_reports.reports, (std::vector<Report>{{3, 0}, {58, 0}}));
     EXPECT_EQ(Book()->GetLastAutoMainTask(), 102) << "the shown task is done automatically";
     // The next update puts it back while the level rule holds.
     Window()->UpdateMainTaskInfo(102);

@@ -260,6 +260,7 @@ TEST_F(TaskWindowWithoutRoot, AWindowWithoutItsFormListensAndStillReportsItsEnd)
     ASSERT_NO_FATAL_FAILURE(Open(1, 0));
     ASSERT_NE(Window(), nullptr) << "stays until the hub destroys it";
     EXPECT_EQ(Window()->GetRoot(), nullptr);
+    EXPECT_TRUE(m_reports.reports.empty()) << "a window that did not show reports no showing";
     Window()->SelectPage(2);
     // Its handlers find no widgets.
     CMainTaskChange main;

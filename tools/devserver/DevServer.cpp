@@ -67,6 +67,7 @@
 #include "ui/LoginLayouts.h"
 #include "ui/NpcDialogLayouts.h"
 #include "ui/NoticeLayouts.h"
+#include "ui/TaskLayouts.h"
 #include "ui/UiWriter.h"
 
 namespace devserver {
@@ -684,6 +685,13 @@ void RemoveTree(const std::string& dir)
     ::rmdir(dir.c_str());
 }
 
+uiw::TaskLayoutCuts TaskWindowCuts()
+{
+    uiw::TaskLayoutCuts cuts;
+    cuts.skip = {"itemsbar.ui"};
+    return cuts;
+}
+
 }  // namespace
 
 std::map<std::string, std::string> DevServer::ResourceFiles() const
@@ -766,7 +774,10 @@ std::map<std::string, std::string> DevServer::ResourceFiles() const
             uiw::WriteItemTipAssets(folder) &&  // the item, reputation and help tips
             uiw::SaveEquipTipLayouts(folder) && uiw::SaveTipsSheet(folder) &&  // the equipment tip and its sheet
             WritePresageContent(folder) &&  // the to-do reminders
-            TaskPlay::WriteContent(folder, kSecondMapId))  // the main tasks and the tracker
+            TaskPlay::WriteContent(folder, kSecondMapId) &&  // the main tasks and the tracker
+            // The task window, its pages and sheets; its lists fill whichever "itemsbar.ui"
+            // the other windows brought, as every list container is emptied first.
+            uiw::WriteTaskLayouts(folder, TaskWindowCuts()) && uiw::WriteTaskSheets(folder))
             ReadTree(folder, "", files);
         RemoveTree(folder);
     }

@@ -177,7 +177,6 @@ void CTaskUI::Init()
 
     if (!m_window.Load(kRootLayout) || !m_window.Place()) {
         Sarnik::CLog::Log(kLog, "m_pTaskRootUI创建失败...");
-        _Report(kReportWindow, 1);
         return;
     }
     m_pTaskRootUI->setVisible(true);

@@ -5,6 +5,7 @@
 #include "TaskWindowKit.h"
 
 #include "Logic/ItemShow/ItemColorEffect.h"
+#include "Utility/SkillBuffInfo.h"
 
 namespace {
 
@@ -60,6 +61,11 @@ protected:
         extra.id = 2;
         extra.minGrade = 30;
         ExtraReward(extra);
+        SConquer conquer;
+        conquer.id = 51;
+        conquer.monster = kWolf;
+        conquer.kills = 2;
+        Conquer(conquer);
     }
     void Hold(int task, int accepted, int reward = kReward, std::vector<std::pair<int32_t, int32_t>> kills = {},
               std::vector<std::pair<int32_t, int32_t>> goods = {})
@@ -250,6 +256,34 @@ TEST_F(DailyPage, ALockedDailyFunctionHidesTheTabAndShowsTheMainPage)
     Dax::CCheckbox* tab = Root<Dax::CCheckbox>("checkbox_richang_u1");
     EXPECT_FALSE(tab->isVisible());
     EXPECT_FALSE(tab->GetIsEnable());
+}
+
+TEST_F(DailyPage, AVipHeroSeesTheTeleportLookOnBothGoButtons)
+{
+    ASSERT_NO_FATAL_FAILURE(Enter());
+    Dax::SBuffInfo vip;
+    vip.llInstanceId = 1;
+    vip.nBuffId = 1401;  // the VIP buff of type 1
+    ASSERT_TRUE(Hero()->AddBuff(vip));
+    ASSERT_TRUE(Hero()->IsVip());
+    fixtures::TaskSnapshot s;
+    s.dailyAcceptCount = 3;
+    fixtures::DailyTaskRecord d;
+    d.taskId = 81;
+    d.rewardId = kReward;
+    s.daily.push_back(d);
+    fixtures::ConquerTaskRecord c;
+    c.instanceId = 9;
+    c.taskId = 51;
+    s.conquer.push_back(c);
+    ASSERT_NO_FATAL_FAILURE(Snapshot(s));
+    ASSERT_NO_FATAL_FAILURE(Open(2, 0));
+    for (Dax::CWidgetForm* detail : {Detail(), Window()->GetTaoFaDetail()}) {
+        ASSERT_NE(detail, nullptr);
+        Dax::CButton* go = In<Dax::CButton>(detail, "task_btn_xunlu_u1");
+        EXPECT_EQ(go->GetStrImage(), "currency_btn_vipchuansong_d.png");
+        EXPECT_EQ(go->GetTouchImg(), "currency_btn_vipchuansong_u.png");
+    }
 }
 
 class DailyGuide : public DailyPage {

@@ -75,6 +75,7 @@
 #include "ui/NpcDialogLayouts.h"
 #include "ui/NoticeLayouts.h"
 #include "ui/TipsPetLayouts.h"
+#include "ui/TaskLayouts.h"
 #include "ui/UiWriter.h"
 
 namespace devserver {
@@ -714,6 +715,13 @@ void RemoveTree(const std::string& dir)
     ::rmdir(dir.c_str());
 }
 
+uiw::TaskLayoutCuts TaskWindowCuts()
+{
+    uiw::TaskLayoutCuts cuts;
+    cuts.skip = {"itemsbar.ui"};
+    return cuts;
+}
+
 }  // namespace
 
 std::map<std::string, std::string> DevServer::ResourceFiles() const
@@ -803,7 +811,10 @@ std::map<std::string, std::string> DevServer::ResourceFiles() const
             WritePresageContent(folder) &&  // the to-do reminders
             WriteBuffContent(folder) &&     // the hero's buffs and debuff
             uiw::SaveRankAssets(folder, uiw::RankLayoutCuts(), "960X640", false) &&  // the army window and notice
-            TaskPlay::WriteContent(folder, kSecondMapId))  // the main tasks and the tracker
+            TaskPlay::WriteContent(folder, kSecondMapId) &&  // the main tasks and the tracker
+            // The task window, its pages and sheets; its lists fill whichever "itemsbar.ui"
+            // the other windows brought, as every list container is emptied first.
+            uiw::WriteTaskLayouts(folder, TaskWindowCuts()) && uiw::WriteTaskSheets(folder))
             ReadTree(folder, "", files);
         RemoveTree(folder);
     }

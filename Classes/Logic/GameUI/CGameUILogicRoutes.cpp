@@ -216,6 +216,7 @@
 #include "Message/MsgRoute.h"
 #include "SDK/core/CDataBuff.h"
 #include "SDK/core/CDataParse.h"
+#include "SDK/core/CLog.h"
 #include "SDK/core/CLoging.h"
 #include "SDK/core/Events.h"
 #include "ShowObject/CPresageLogic.h"
@@ -1231,6 +1232,10 @@ void CGameUILogic::_OnTaskPanel(CDataParse& in)
 {
     const int page = in.ReadINT();
     const int toggle = in.ReadINT();
+    if (in.Failed()) {
+        Sarnik::CLog::Log("TaskUI.log", "155 shorter than its page and toggle: dropped");
+        return;
+    }
     if (toggle == 1) {
         if (m_pTaskUI) {
             _DestroyTaskUI();

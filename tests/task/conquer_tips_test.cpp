@@ -1,0 +1,124 @@
+// The tips the task window's pages open: the main detail's reward tips by slot (none for a
+// currency slot, the item tip for an item, the equipment tip for an equipment), the
+// conquer page's boss information tip, and the calls whose tips other features bring.
+
+#include "TaskWindowKit.h"
+
+#include "Logic/Tips/BossInfoTips.h"
+#include "Logic/Tips/EquipTips.h"
+#include "Logic/Tips/ItemTips.h"
+#include "Logic/Tips/TipsMgr.h"
+#include "ui/BossTipLayouts.h"
+#include "ui/EquipTipLayouts.h"
+#include "ui/ItemTipLayouts.h"
+#include "ui/TipsLayouts.h"
+
+namespace {
+
+using namespace windowtest;
+
+const int kSword = 9101, kPotion = 9103, kBoss = 7003, kBossTask = 53;
+
+class WindowTips : public TaskWindowTest {
+protected:
+    void SetUp() override
+    {
+        TaskWindowTest::SetUp();
+        Item(kSword, "剑", 1, 0, 0);
+        Item(kPotion, "药", 2, 3);
+        Monster(kBoss, "熊王", 3, 20);
+        SMain m;
+        m.id = 101;
+        m.name = "奖励";
+        m.exp = 100;
+        m.rewardGoods = std::to_string(kPotion) + "_2;" + std::to_string(kSword) + "_1";
+        Main(m);
+        SConquer c;
+        c.id = kBossTask;
+        c.monster = kBoss;
+        c.kills = 1;
+        Conquer(c);
+    }
+    void WriteAssets() override
+    {
+        TaskWindowTest::WriteAssets();
+        ASSERT_TRUE(uiw::WriteItemTipAssets(m_assets));
+        ASSERT_TRUE(uiw::SaveEquipTipLayouts(m_assets));
+        ASSERT_TRUE(uiw::SaveBossTipLayouts(m_assets));
+        ASSERT_TRUE(uiw::SaveTipsSheet(m_assets));
+    }
+    static Dax::CTipsMgr& Tips() { return *Dax::CTipsMgr::GetInstance(); }
+};
+
+TEST_F(WindowTips, ARewardIconShowsTheTipOfTheItemInItsSlot)
+{
+    ASSERT_NO_FATAL_FAILURE(Enter());
+    fixtures::TaskSnapshot s;
+    s.main.push_back(MainRecord(101));
+    ASSERT_NO_FATAL_FAILURE(Snapshot(s));
+    ASSERT_NO_FATAL_FAILURE(Open(0, 1));
+    ASSERT_NE(Dax::CTipsMgr::GetInstance(), nullptr);
+    Dax::CWidgetForm* detail = Window()->GetMainDetail();
+    struct Case {
+        const char* icon;
+        bool item, equipment;
+    };
+    const Case cases[] = {
+        {"icon1", false, false},  // experience
+        {"icon2", true, false},   // the potion
+        {"icon3", false, true},   // the sword
+        {"icon4", false, false},  // empty
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.icon);
+        Tips().GetItemTips().CloseTips();
+        Tips().GetEquipTips().CloseTips();
+        Window()->OnShowRewardTips(In<Dax::CIcon>(detail, c.icon));
+        EXPECT_EQ(Tips().GetItemTips().IsOpen(), c.item);
+        EXPECT_EQ(Tips().GetEquipTips().IsOpen(), c.equipment);
+    }
+}
+
+TEST_F(WindowTips, TheBossButtonShowsTheBossTipOfTheTarget)
+{
+    ASSERT_NO_FATAL_FAILURE(Enter());
+    fixtures::TaskSnapshot s;
+    fixtures::ConquerTaskRecord boss;
+    boss.instanceId = 5;
+    boss.taskId = kBossTask;
+    s.conquer.push_back(boss);
+    ASSERT_NO_FATAL_FAILURE(Snapshot(s));
+    ASSERT_NO_FATAL_FAILURE(Open(1, 0));
+    ASSERT_FALSE(Tips().GetBossInfoTips().IsOpen());
+    Window()->OnShowBossInfoTips(nullptr);
+    EXPECT_TRUE(Tips().GetBossInfoTips().IsOpen());
+    // Without a record for the selected task nothing opens.
+    Tips().GetBossInfoTips().CloseTips();
+    Book()->SetSelectTaFaID(77);
+    Window()->OnShowBossInfoTips(nullptr);
+    EXPECT_FALSE(Tips().GetBossInfoTips().IsOpen());
+}
+
+TEST_F(WindowTips, TheArtifactAndTheConquerRewardsAskTheirTipsOfTheTipManager)
+{
+    ASSERT_NO_FATAL_FAILURE(Enter());
+    fixtures::TaskSnapshot s;
+    s.main.push_back(MainRecord(101));
+    fixtures::ConquerTaskRecord boss;
+    boss.instanceId = 5;
+    boss.taskId = kBossTask;
+    fixtures::WaitingItemRecord item;
+    item.templateId = kPotion;
+    boss.rewardItems.push_back(item);
+    s.conquer.push_back(boss);
+    ASSERT_NO_FATAL_FAILURE(Snapshot(s));
+    ASSERT_NO_FATAL_FAILURE(Open(1, 0));
+    // Those tips come with their own features; here they stay closed.
+    Window()->OnIcon(Root<Dax::CIcon>("icon1"));
+    EXPECT_FALSE(Tips().GetShenQiTips().IsOpen());
+    Window()->OnShowTaoFaRewardTips(In<Dax::CIcon>(Window()->GetTaoFaDetail(), "icon1"));
+    EXPECT_FALSE(Tips().GetTaskItemTips().IsOpen());
+    EXPECT_FALSE(Tips().GetItemTips().IsOpen()) << "a conquer reward never opens the plain item tip";
+}
+
+} // namespace

@@ -1,0 +1,318 @@
+// The daily page: the goal and its progress, difficulty and reward stars, the task's and
+// the extra rewards, the taken-today count, the go button with its guide effect, the daily
+// tab while the function is locked and the tab badge once no daily task is left.
+
+#include "TaskWindowKit.h"
+
+#include "Logic/ItemShow/ItemColorEffect.h"
+#include "Utility/SkillBuffInfo.h"
+
+namespace {
+
+using namespace windowtest;
+
+const int kWolf = 7001, kPelt = 9001, kGem = 9002;
+const int kReward = 31, kPlainReward = 32;
+
+class DailyPage : public TaskWindowTest {
+protected:
+    void SetUp() override
+    {
+        TaskWindowTest::SetUp();
+        Monster(kWolf, "狼");
+        Item(kPelt, "狼皮", 2, 2);
+        Item(kGem, "宝石", 2, 5);
+        const int hards[] = {7, 10, 11, 0};
+        for (int i = 0; i < 4; ++i) {
+            SDaily d;
+            d.id = 81 + i;
+            d.minGrade = 10;
+            d.maxGrade = 40;
+            d.hard = hards[i];
+            d.kill = "杀@" + std::to_string(kWolf) + "_3_" + std::to_string(hudtest::kMapId) + "_5_5";
+            Daily(d);
+        }
+        SDaily goods;
+        goods.id = 85;
+        goods.minGrade = 10;
+        goods.maxGrade = 40;
+        // A goods goal has no leading text.
+        goods.goods = std::to_string(kPelt) + "_4_" + std::to_string(hudtest::kMapId) + "_5_5";
+        Daily(goods);
+        SReward reward;
+        reward.id = kReward;
+        reward.grade = 3;
+        reward.exp = 10000;
+        reward.coin = 10001;
+        reward.goods = std::to_string(kPelt) + "_2;" + "4242_1;" + std::to_string(kGem) + "_1";
+        DailyReward(reward);
+        SReward plain;
+        plain.id = kPlainReward;
+        plain.grade = 10;
+        DailyReward(plain);
+        SReward extra;
+        extra.id = 1;
+        extra.minGrade = 10;
+        extra.maxGrade = 40;
+        extra.exp = 500;
+        extra.goods = std::to_string(kPelt) + "_3;" + std::to_string(kGem) + "_1;";
+        ExtraReward(extra);
+        // The one the hero's level finds (the badge and the reward tips ask by it).
+        extra.id = 2;
+        extra.minGrade = 30;
+        ExtraReward(extra);
+        SConquer conquer;
+        conquer.id = 51;
+        conquer.monster = kWolf;
+        conquer.kills = 2;
+        Conquer(conquer);
+    }
+    void Hold(int task, int accepted, int reward = kReward, std::vector<std::pair<int32_t, int32_t>> kills = {},
+              std::vector<std::pair<int32_t, int32_t>> goods = {})
+    {
+        fixtures::TaskSnapshot s;
+        s.dailyAcceptCount = accepted;
+        fixtures::DailyTaskRecord d;
+        d.taskId = task;
+        d.rewardId = reward;
+        d.progress.kills = std::move(kills);
+        d.progress.goods = std::move(goods);
+        s.daily.push_back(d);
+        ASSERT_NO_FATAL_FAILURE(Snapshot(s));
+    }
+    Dax::CWidgetForm* Detail() { return Window()->GetRiChangDetail(); }
+    Dax::CWidgetForm* Frame() { return Root<Dax::CWidgetForm>("richang_form"); }
+    std::string Stars(int first)
+    {
+        std::string out;
+        for (int i = first; i < first + 5; ++i) {
+            const std::string image =
+                In<Dax::CStaticImage>(Detail(), "currency_icon_emptystar" + std::to_string(i))->GetStrImage();
+            out += image == "currency_icon_fullstar.png" ? 'F' : image == "currency_icon_halflstar.png" ? 'H' : '.';
+        }
+        return out;
+    }
+    Dax::CWidgetForm* Badge()
+    {
+        Dax::CWidgetForm* holder = Root<Dax::CWidgetForm>("form_tishi1");
+        return holder ? dynamic_cast<Dax::CWidgetForm*>(holder->getChildByTag(CTaskUI::kDailyBadgeTag)) : nullptr;
+    }
+    int Badges()
+    {
+        int n = 0;
+        for (engine::Node* child : Root<Dax::CWidgetForm>("form_tishi1")->getChildren())
+            n += child->getTag() == CTaskUI::kDailyBadgeTag;
+        return n;
+    }
+};
+
+TEST_F(DailyPage, DifficultyAndRewardGradeAreDrawnInHalfStars)
+{
+    const struct {
+        int task;
+        int reward;
+        const char* hard;
+        const char* grade;
+    } cases[] = {
+        {81, kReward, "FFFH.", "FH..."},      // 7 and 3
+        {82, kPlainReward, "FFFFF", "FFFFF"}, // 10 and 10
+        {83, kReward, "FFFFF", "FH..."},      // 11: no half beyond five
+        {84, kReward, ".....", "FH..."},      // 0
+        {99, kReward, ".....", "....."},      // no template: no stars at all
+    };
+    ASSERT_NO_FATAL_FAILURE(Enter());
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.task);
+        ASSERT_NO_FATAL_FAILURE(Hold(c.task, 3, c.reward));
+        ASSERT_NO_FATAL_FAILURE(Open(2, 0));
+        ASSERT_NE(Detail(), nullptr);
+        EXPECT_EQ(Stars(1), c.hard);
+        EXPECT_EQ(Stars(6), c.grade);
+        ASSERT_NO_FATAL_FAILURE(Close());
+    }
+}
+
+TEST_F(DailyPage, TheDetailShowsTheGoalItsProgressMapAndRewards)
+{
+    ASSERT_NO_FATAL_FAILURE(Enter());
+    ASSERT_NO_FATAL_FAILURE(Hold(81, 7, kReward, {{kWolf, 5}}));
+    ASSERT_NO_FATAL_FAILURE(Open(2, 0));
+    EXPECT_EQ(ShownPage(), 2);
+    EXPECT_EQ(TextOf(Detail(), "static_txt1"), "t101410065");
+    EXPECT_EQ(TextOf(Detail(), "static_txt2"), "狼");
+    EXPECT_EQ(TextOf(Detail(), "static_txt3"), "(3/3)");
+    EXPECT_EQ(TextOf(Detail(), "static_txt5"), "map" + std::to_string(hudtest::kMapId));
+    const struct {
+        const char* picture;
+        const char* amount;
+    } slots[] = {{"currency_income_exp.png", "10000"},
+                 {"currency_income_money.png", "1.0万"},
+                 {"item_9001.png", "2"},
+                 {"item_9002.png", "1"}};
+    for (int s = 1; s <= 4; ++s) {
+        SCOPED_TRACE(s);
+        Dax::CIcon* icon = In<Dax::CIcon>(Detail(), "icon" + std::to_string(s));
+        EXPECT_TRUE(icon->isVisible());
+        EXPECT_EQ(ForeOf(icon), slots[s - 1].picture);
+        EXPECT_EQ(TextOf(Detail(), "static_txt" + std::to_string(s + 8)), slots[s - 1].amount);
+    }
+    EXPECT_EQ(In<Dax::CIcon>(Detail(), "icon3")->getKey(), kPelt);
+    EXPECT_EQ(ForeOf(In<Dax::CIcon>(Detail(), "icon5")), "") << "the missing item takes no slot";
+    Dax::CButton* go = In<Dax::CButton>(Detail(), "task_btn_xunlu_u1");
+    EXPECT_EQ(go->GetStrImage(), "task_btn_xunlu_u.png");
+    EXPECT_EQ(go->GetTouchImg(), "task_btn_xunlu_d.png");
+    ASSERT_NO_FATAL_FAILURE(Close());
+
+    // A goods goal with no progress yet leaves the progress empty.
+    ASSERT_NO_FATAL_FAILURE(Hold(85, 7, kReward));
+    ASSERT_NO_FATAL_FAILURE(Open(2, 0));
+    EXPECT_EQ(TextOf(Detail(), "static_txt1"), "t101410066");
+    EXPECT_EQ(TextOf(Detail(), "static_txt2"), "狼皮");
+    EXPECT_EQ(TextOf(Detail(), "static_txt3"), "");
+}
+
+TEST_F(DailyPage, TheTakenTodayCountShowsAsTextBarAndDigits)
+{
+    const struct {
+        int accepted;
+        const char* text;
+        float percent;
+        const char* tens;
+        const char* ones;
+    } cases[] = {
+        {20, "20/20", 100.f, "currency_no_1_2.png", "currency_no_1_0.png"},
+        {7, "7/20", 35.f, "currency_no_1_0.png", "currency_no_1_7.png"},
+    };
+    ASSERT_NO_FATAL_FAILURE(Enter());
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.accepted);
+        ASSERT_NO_FATAL_FAILURE(Hold(81, c.accepted, kReward, {{kWolf, 1}}));
+        ASSERT_NO_FATAL_FAILURE(Open(0, 1));
+        EXPECT_EQ(TextOf(Frame(), "static_txt17"), c.text);
+        EXPECT_FLOAT_EQ(In<Dax::CProgressUI>(Frame(), "task_frame_load1")->GetPercentage(), c.percent);
+        EXPECT_EQ(In<Dax::CStaticImage>(Detail(), "currency_no_1_01")->GetStrImage(), c.tens);
+        EXPECT_EQ(In<Dax::CStaticImage>(Detail(), "currency_no_1_11")->GetStrImage(), c.ones);
+        ASSERT_NO_FATAL_FAILURE(Close());
+    }
+}
+
+TEST_F(DailyPage, ExtraRewardsFillTheFrameSlotsFromTheFirst)
+{
+    ASSERT_NO_FATAL_FAILURE(Enter());
+    ASSERT_NO_FATAL_FAILURE(Hold(81, 3));
+    ASSERT_NO_FATAL_FAILURE(Open(2, 0));
+    const struct {
+        const char* picture;
+        const char* amount;
+        int glow;
+    } slots[] = {{"currency_income_exp.png", "500", -1}, {"item_9001.png", "3", 2}, {"item_9002.png", "1", 5}};
+    for (int s = 1; s <= 3; ++s) {
+        SCOPED_TRACE(s);
+        Dax::CIcon* icon = In<Dax::CIcon>(Frame(), "icon" + std::to_string(s + 1));
+        EXPECT_TRUE(icon->isVisible());
+        EXPECT_EQ(ForeOf(icon), slots[s - 1].picture);
+        EXPECT_EQ(TextOf(Frame(), "static_txt" + std::to_string(s + 7)), slots[s - 1].amount);
+        EXPECT_EQ(Dax::GetItemColorEff(In<Dax::CStaticImage>(Frame(), "currency_grid_61" + std::to_string(s))),
+                  slots[s - 1].glow);
+    }
+    EXPECT_FALSE(In<Dax::CIcon>(Frame(), "icon5")->isVisible());
+    EXPECT_EQ(In<Dax::CIcon>(Frame(), "icon3")->getKey(), kPelt);
+}
+
+TEST_F(DailyPage, TheBadgeStandsOnceWhileNoDailyTaskIsLeftAndGoesWithTheNextTask)
+{
+    ASSERT_NO_FATAL_FAILURE(Enter());
+    ASSERT_NO_FATAL_FAILURE(Hold(81, 21));
+    ASSERT_NO_FATAL_FAILURE(Open(0, 1));
+    ASSERT_NE(Badge(), nullptr);
+    Window()->ChangeDailyButton();
+    EXPECT_EQ(Badges(), 1) << "a second call leaves one badge";
+    // Its grids: experience and the two goods, centred in "form1".
+    Dax::CWidgetForm* row = In<Dax::CWidgetForm>(Badge(), "form1");
+    ASSERT_NE(row, nullptr);
+    ASSERT_EQ(row->getChildren().size(), 3u);
+    const float w = row->getChildren().front()->getContentSize().width;
+    const int x0 = (static_cast<int>(row->getContentSize().width) - 3 * static_cast<int>(w)) / 2;
+    for (size_t i = 0; i < 3; ++i)
+        EXPECT_FLOAT_EQ(row->getChildren()[i]->getPositionX(), static_cast<float>(x0 + static_cast<int>(w) * static_cast<int>(i)));
+
+    fixtures::DailyTaskUpdate next;
+    next.dailyAcceptCount = 5;
+    next.task.taskId = 82;
+    next.task.rewardId = kReward;
+    Feed(MsgId::kDailyTaskUpdate, next.Encode());
+    EXPECT_EQ(Badge(), nullptr) << "the change event's button update removes it";
+}
+
+TEST_F(DailyPage, ALockedDailyFunctionHidesTheTabAndShowsTheMainPage)
+{
+    ASSERT_NO_FATAL_FAILURE(Enter());
+    ASSERT_NO_FATAL_FAILURE(Hold(81, 3));
+    ASSERT_NO_FATAL_FAILURE(Open(2, 0));
+    ASSERT_EQ(ShownPage(), 2);
+    Lock({CTaskUI::kDailyFunction});
+    Window()->ChangeDailyButton();
+    EXPECT_EQ(ShownPage(), 0);
+    Dax::CCheckbox* tab = Root<Dax::CCheckbox>("checkbox_richang_u1");
+    EXPECT_FALSE(tab->isVisible());
+    EXPECT_FALSE(tab->GetIsEnable());
+}
+
+TEST_F(DailyPage, AVipHeroSeesTheTeleportLookOnBothGoButtons)
+{
+    ASSERT_NO_FATAL_FAILURE(Enter());
+    Dax::SBuffInfo vip;
+    vip.llInstanceId = 1;
+    vip.nBuffId = 1401;  // the VIP buff of type 1
+    ASSERT_TRUE(Hero()->AddBuff(vip));
+    ASSERT_TRUE(Hero()->IsVip());
+    fixtures::TaskSnapshot s;
+    s.dailyAcceptCount = 3;
+    fixtures::DailyTaskRecord d;
+    d.taskId = 81;
+    d.rewardId = kReward;
+    s.daily.push_back(d);
+    fixtures::ConquerTaskRecord c;
+    c.instanceId = 9;
+    c.taskId = 51;
+    s.conquer.push_back(c);
+    ASSERT_NO_FATAL_FAILURE(Snapshot(s));
+    ASSERT_NO_FATAL_FAILURE(Open(2, 0));
+    for (Dax::CWidgetForm* detail : {Detail(), Window()->GetTaoFaDetail()}) {
+        ASSERT_NE(detail, nullptr);
+        Dax::CButton* go = In<Dax::CButton>(detail, "task_btn_xunlu_u1");
+        EXPECT_EQ(go->GetStrImage(), "currency_btn_vipchuansong_d.png");
+        EXPECT_EQ(go->GetTouchImg(), "currency_btn_vipchuansong_u.png");
+    }
+}
+
+class DailyGuide : public DailyPage {
+protected:
+    void SetUp() override
+    {
+        DailyPage::SetUp();
+        m_guideLevel = 40;
+    }
+};
+
+TEST_F(DailyGuide, TheGoButtonLosesItsEffectWhenPressedUntilThePageIsBuiltAgain)
+{
+    ASSERT_NO_FATAL_FAILURE(Enter());
+    ASSERT_NO_FATAL_FAILURE(Hold(81, 3));
+    ASSERT_NO_FATAL_FAILURE(Open(2, 0));
+    Dax::CButton* go = In<Dax::CButton>(Detail(), "task_btn_xunlu_u1");
+    ASSERT_NE(Window()->GetRiChangGoEffect(), nullptr);
+    EXPECT_EQ(Window()->GetRiChangGoEffect()->getParent(), go);
+    m_reports.reports.clear();
+    Window()->OnAutoRiChangTask(go);
+    EXPECT_EQ(Window()->GetRiChangGoEffect(), nullptr);
+    EXPECT_EQ(m_reports.reports, (std::vector<Report>{{58, 0}}));
+    CDailyTaskChange changed;
+    Dax::CPublicDispatcher::GetInstance()->DispatchEvent(changed);
+    ASSERT_NE(Window()->GetRiChangGoEffect(), nullptr);
+    EXPECT_EQ(Window()->GetRiChangGoEffect()->getParent(),
+              In<Dax::CButton>(Detail(), "task_btn_xunlu_u1")) << "on the new detail's button";
+    EXPECT_EQ(Root<Dax::CScrollWidget>("flip_area6")->GetContainer(), Detail());
+}
+
+} // namespace

@@ -407,8 +407,17 @@ bool WriteBuffContent(const std::string& dir)
     std::vector<std::string> icons;
     for (const fixtures::BuffRow& row : fixtures::DemoBuffRows())
         icons.push_back(row.icon);
+    // The debuff row's pictures travel on the skill-icon sheet, which the grid writes.
     return fixtures::WriteBuffTable(dir, fixtures::DemoBuffRows()) && uiw::SaveBuffLayouts(dir) &&
-           uiw::SaveBuffSheet(dir, icons) && uiw::SaveDebuffIconSheet(dir, icons);
+           uiw::SaveBuffSheet(dir, icons);
+}
+
+std::vector<std::string> DebuffPictures()
+{
+    std::vector<std::string> pictures;
+    for (const fixtures::BuffRow& row : fixtures::DemoBuffRows())
+        pictures.push_back("skill_60_" + row.icon + ".png");
+    return pictures;
 }
 
 } // namespace
@@ -802,7 +811,7 @@ std::map<std::string, std::string> DevServer::ResourceFiles() const
             uiw::SaveBagWindowLayouts(folder) &&  // the bag window and its grid
             uiw::SaveSkillTipLayouts(folder) &&   // the skill, mount, amulet and hidden-weapon tips
             uiw::SaveSkillBookTipLayouts(folder) &&  // the skill book's tips and entry, the wedding tips
-            SkillGridPlay::WriteContent(folder) &&  // the battle skill grid and its swap panel
+            SkillGridPlay::WriteContent(folder, DebuffPictures()) &&  // the battle skill grid and its swap panel
             uiw::SaveBossTipLayouts(folder) &&  // the pill and boss tips
             uiw::SaveGemTipLayouts(folder) &&  // the gem, gem set and bone-forging tips
             uiw::WriteItemTipAssets(folder) &&  // the item, reputation and help tips

@@ -57,7 +57,7 @@ std::vector<std::string> SkillGridPlay::EntryFrames()
             loopback::EncodeServerFrame(kBar, std::string(entries.begin(), entries.end()))};
 }
 
-bool SkillGridPlay::WriteContent(const std::string& root)
+bool SkillGridPlay::WriteContent(const std::string& root, const std::vector<std::string>& morePictures)
 {
     std::vector<fixtures::SkillGridSkill> rows;
     std::vector<int> pictures;
@@ -70,6 +70,8 @@ bool SkillGridPlay::WriteContent(const std::string& root)
         rows.push_back(r);
         pictures.push_back(s.id);
     }
+    std::vector<std::string> frames = uiw::SkillGridCurrencyFrames();
+    frames.insert(frames.end(), morePictures.begin(), morePictures.end());
     const std::string ui = root + "/ui/960X640/";
     for (int n = 1; n <= 5; ++n)
         if (!uiw::WriteSkillGridLayout(ui + "main_skillgrid" + std::to_string(n) + ".ui", n))
@@ -79,7 +81,7 @@ bool SkillGridPlay::WriteContent(const std::string& root)
     // texture, then stay undrawn).
     return uiw::WriteSkillSwapLayout(ui + "main_skillex.ui") &&
            uiw::WriteSkillCellLayout(ui + "player_mounts_jinengtubiao.ui") &&
-           uiw::WriteSkillIconSheet(root, pictures, uiw::SkillGridCurrencyFrames()) &&
+           uiw::WriteSkillIconSheet(root, pictures, frames) &&
            fixtures::WriteSkillGridTable(root, rows);
 }
 

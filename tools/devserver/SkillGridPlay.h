@@ -20,7 +20,8 @@ public:
     // Server frames that follow the hero's entry record.
     static std::vector<std::string> EntryFrames();
     // Layouts, the skill table and the skill-icon sheet under root.
-    static bool WriteContent(const std::string& root);
+    // morePictures: further frames of the skill-icon sheet (the debuff row's pictures).
+    static bool WriteContent(const std::string& root, const std::vector<std::string>& morePictures = {});
 
     // Prints each 107203 that arrived since the last call.
     void tick(loopback::ProtocolServer& game);

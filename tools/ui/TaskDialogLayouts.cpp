@@ -71,14 +71,18 @@ bool WriteTaskDialogLayout(const std::string& file, const std::string& path, con
     return false;
 }
 
+std::vector<std::string> TaskDialogSheetFrames()
+{
+    return {kTaskBarFrame,          "task_frame_taofa1.png",        "task_frame_taofa8.png",
+            "task_frame_taofa15.png", "task_frame_taofa16.png",       "army_frame_dianjiangcun.png",
+            "currency_icon_emptystar.png", "currency_icon_fullstar.png", "currency_icon_halflstar.png"};
+}
+
 bool WriteTaskDialogSheet(const std::string& root)
 {
     std::vector<SheetFrame> frames;
     int x = 0;
-    for (const char* name :
-         {kTaskBarFrame, "task_frame_taofa1.png", "task_frame_taofa8.png", "task_frame_taofa15.png",
-          "task_frame_taofa16.png", "army_frame_dianjiangcun.png", "currency_icon_emptystar.png",
-          "currency_icon_fullstar.png", "currency_icon_halflstar.png"}) {
+    for (const std::string& name : TaskDialogSheetFrames()) {
         SheetFrame f;
         f.name = name;
         f.x = x % 128;

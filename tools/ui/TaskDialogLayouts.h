@@ -38,6 +38,8 @@ const char* const kTaskBarFrame = "currency_frame_load.png";
 // One layout, by its file name above, into `path`.
 bool WriteTaskDialogLayout(const std::string& file, const std::string& path, const std::vector<std::string>& omit = {});
 // The sheet ("ui/task.plist" and its texture) under an asset root.
+// The frames of the dialogs' sheet, which the task window's own sheet also carries.
+std::vector<std::string> TaskDialogSheetFrames();
 bool WriteTaskDialogSheet(const std::string& root);
 // Every layout above (in the root's "ui/<resolution>/" folder) but those in `skip`,
 // "itemsbar.ui" included, and the sheet.

@@ -1,6 +1,9 @@
 #include "ui/TaskLayouts.h"
 
+#include <algorithm>
+
 #include "ui/ImageFixture.h"
+#include "ui/TaskDialogLayouts.h"
 #include "ui/UiWriter.h"
 
 namespace uiw {
@@ -251,7 +254,12 @@ std::vector<std::string> TaskSheetFrames(int sheet)
 
 bool WriteTaskSheets(const std::string& root)
 {
-    return Sheet(root + "/ui/task.plist", "task.vimg", TaskSheetFrames(0)) &&
+    // One "ui/task.plist" serves the window and the task dialogs: it carries both frame sets.
+    std::vector<std::string> shared = TaskSheetFrames(0);
+    for (const std::string& name : TaskDialogSheetFrames())
+        if (std::find(shared.begin(), shared.end(), name) == shared.end())
+            shared.push_back(name);
+    return Sheet(root + "/ui/task.plist", "task.vimg", shared) &&
            Sheet(root + "/ui/task_juqing.plist", "task_juqing.vimg", TaskSheetFrames(1)) &&
            Sheet(root + "/ui/task_taofa.plist", "task_taofa.vimg", TaskSheetFrames(2));
 }

@@ -9,6 +9,7 @@
 // (operator new counted over the timed frames), and the frames in which a text was laid
 // out again although no whole second changed (expected 0).
 //   bench_skill_hud_frame [--quick]
+#include <algorithm>
 #include <cmath>
 #include <chrono>
 #include <cstdio>
@@ -29,7 +30,9 @@
 #include "Logic/Buff/BuffLogic.h"
 #include "Logic/Buff/BuffTips.h"
 #include "Logic/Buff/DeBuffLogic.h"
+#include "Engine/ProgressTimer.h"
 #include "Logic/GameUI/CGameUILogic.h"
+#include "Logic/Skill/SkillGridUI.h"
 #include "Logic/Setting/CSystemSetting.h"
 #include "Logic/Tips/TipsMgr.h"
 #include "Message/CPublicDispatcher.h"
@@ -42,9 +45,13 @@
 #include "ShowObject/SceneMgr.h"
 #include "World/LayerHooks.h"
 #include "Utility/SkillBuffInfo.h"
+#include "Config/SkillDataMgr.h"
 #include "fixtures/ConfigLayouts.h"
+#include "fixtures/HeroSkillRecords.h"
+#include "fixtures/SkillGridTables.h"
 #include "fixtures/ResWriter.h"
 #include "ui/BuffLayouts.h"
+#include "ui/SkillGridLayouts.h"
 #include "ui/ImageFixture.h"
 
 namespace {
@@ -90,6 +97,7 @@ const float kFrame = 1.f / 60.f;
 const int kBuffs = 60;
 const int kDebuffs = 30;
 const int kBuffBase = 5000;
+const int kGridSkillBase = 3000;
 const int kDebuffBase = 6000;
 
 int64_t g_wallMillis = 1700000000000LL;
@@ -216,9 +224,51 @@ bool WriteAssets(const std::string& root)
         rows.push_back(row);
         icons.push_back(row.icon);
     }
-    return uiw::SaveText(root + "/Config/database/Language.csv", fixtures::LanguageCsv(words)) &&
+    // The ten grid buttons: one skill of its own cool-down group on each slot.
+    std::vector<fixtures::SkillGridSkill> skills;
+    std::vector<int> skillIds;
+    for (int slot = 1; slot <= 10; ++slot) {
+        fixtures::SkillGridSkill skill;
+        skill.id = kGridSkillBase + slot;
+        skill.coolMs = 1500;
+        skill.group = slot;
+        skills.push_back(skill);
+        skillIds.push_back(skill.id);
+    }
+    std::vector<std::string> sheet = uiw::SkillGridCurrencyFrames();
+    for (const std::string& icon : icons)
+        sheet.push_back("skill_60_" + icon + ".png");
+    bool grid = fixtures::WriteSkillGridTable(root, skills) && uiw::WriteSkillIconSheet(root, skillIds, sheet);
+    for (int n = 1; n <= 5 && grid; ++n)
+        grid = uiw::WriteSkillGridLayout(root + "/ui/960X640/main_skillgrid" + std::to_string(n) + ".ui", n);
+    return grid && uiw::SaveText(root + "/Config/database/Language.csv", fixtures::LanguageCsv(words)) &&
            fixtures::WriteBytes(root + "/res/d_buff.res", fixtures::BuffTable(rows).Compressed()) &&
-           uiw::SaveBuffLayouts(root) && uiw::SaveBuffSheet(root, icons) && uiw::SaveDebuffIconSheet(root, icons);
+           uiw::SaveBuffLayouts(root) && uiw::SaveBuffSheet(root, icons);
+}
+
+// The hero's skills and its shortcut bar, as the server's 107101 and 108101 give them.
+void FillGrid(Dax::CRole* hero)
+{
+    std::vector<fixtures::SkillRecord> skills;
+    std::vector<fixtures::ShortCutRecord> bar;
+    for (int slot = 1; slot <= 10; ++slot) {
+        fixtures::SkillRecord skill;
+        skill.instanceId = 70000 + static_cast<uint64_t>(slot);
+        skill.skillId = kGridSkillBase + slot;
+        skill.level = 1;
+        skills.push_back(skill);
+        fixtures::ShortCutRecord entry;
+        entry.shortCutId = 80000 + static_cast<uint64_t>(slot);
+        entry.kind = 2;
+        entry.objectInstId = skill.instanceId;
+        entry.objectId = skill.skillId;
+        entry.slot = slot;
+        bar.push_back(entry);
+    }
+    const fixtures::Bytes list = fixtures::SkillList(kGridSkillBase + 1, skills);
+    const fixtures::Bytes entries = fixtures::ShortCutList(bar);
+    hero->MessageProc(107101, list.data(), static_cast<unsigned int>(list.size()));
+    hero->MessageProc(108101, entries.data(), static_cast<unsigned int>(entries.size()));
 }
 
 bool Run(bool quick)
@@ -249,9 +299,10 @@ bool Run(bool quick)
         Dax::CPublicDispatcher bus;
         Dax::CLanguageWords words;
         Dax::CBuffDataMgr buffTable;
+        Dax::CSkillDataMgr skillTable;
         Dax::CWidgetMgr* registry = new Dax::CWidgetMgr();
         Dax::CSceneMgr scenes;
-        if (buffTable.Init() <= 0 || !scenes.Init() ||
+        if (buffTable.Init() <= 0 || skillTable.Init() <= 0 || !scenes.Init() ||
             !engine::SpriteFrameCache::getInstance()->addSpriteFramesWithFile("icon/skillicon.plist"))
             return Fail("the tables or sheets cannot be read");
         Dax::CRole* hero = new Dax::CRole();
@@ -271,6 +322,8 @@ bool Run(bool quick)
         hub->_CreateBuffLogic();
         hub->_CreateDeBuffLogic();
         hub->_CreateSkillGridUI();
+        // The bar arrives after the grid stands, as at the hero's entry.
+        FillGrid(hero);
         Dax::CBuffLogic* bar = static_cast<Dax::CBuffLogic*>(const_cast<void*>(hub->FindPanel("m_pBuffLogic")));
         Dax::CDeBuffLogic* row = static_cast<Dax::CDeBuffLogic*>(const_cast<void*>(hub->FindPanel("m_pDeBuffLogic")));
         if (!bar || !row || row->GetList().size() != static_cast<size_t>(kDebuffs))
@@ -314,6 +367,23 @@ bool Run(bool quick)
         Clock::duration quiet{};
         long long quietFrames = 0;
         long long news = 0;
+        // The grid must hold the bar's skills, or its masks would never run.
+        int filled = 0;
+        for (int i = 0; i < Dax::CGameUILogic::kSkillGridCount; ++i) {
+            const Dax::CSkillGridUI* button = hub->GetSkillGrid(i);
+            filled += button && button->GetForm() && button->GetCurrentSkillID() != 0 ? 1 : 0;
+        }
+        if (filled != Dax::CGameUILogic::kSkillGridCount) {
+            for (int i = 0; i < Dax::CGameUILogic::kSkillGridCount; ++i) {
+                const Dax::CSkillGridUI* button = hub->GetSkillGrid(i);
+                std::fprintf(stderr, "button %d: %s, skill %d\n", i, button && button->GetForm() ? "form" : "no form",
+                             button ? button->GetCurrentSkillID() : -1);
+            }
+            std::fprintf(stderr, "shortcuts %zu, skill 3001 %s\n", hero->GetShortCutList().size(),
+                         hero->GetSkill(kGridSkillBase + 1) ? "owned" : "missing");
+            return Fail("the grid buttons do not hold the bar's skills");
+        }
+        int mostMasks = 0;
         for (int f = 0; f < frames; ++f) {
             coolDown(f);
             const int64_t before = g_wallMillis / 1000;
@@ -336,6 +406,13 @@ bool Run(bool quick)
             g_counting = false;
             ours += spent;
             news += g_news;
+            int masks = 0;
+            for (int i = 0; i < Dax::CGameUILogic::kSkillGridCount; ++i) {
+                const Dax::CSkillGridUI* button = hub->GetSkillGrid(i);
+                const engine::ProgressTimer* mask = button ? button->GetCoolMask() : nullptr;
+                masks += mask && mask->getParent() && mask->numberOfRunningActions() > 0 ? 1 : 0;
+            }
+            mostMasks = std::max(mostMasks, masks);
             if (!second) {
                 quiet += spent;
                 ++quietFrames;
@@ -363,10 +440,13 @@ bool Run(bool quick)
         std::printf("plain baseline: %10.1f ns/frame (checksum %lu)\n", baseNs, plain.Sum());
         std::printf("ratio:          %10.2f (target <= 4)\n", baseNs > 0 ? oursNs / baseNs : 0.0);
         std::printf("heap allocations per frame: %.2f\n", static_cast<double>(news) / frames);
+        std::printf("grid masks running at once: at most %d of 10\n", mostMasks);
+        if (mostMasks == 0)
+            ok = Fail("no cool-down mask ran");
         std::printf("frames without a whole-second change: %lld, %.1f ns/frame\n", quietFrames,
                     quietFrames ? Nanos(quiet) / quietFrames : 0.0);
         std::printf("frames laying a text out again without a whole-second change: %lld\n", relayoutsWithoutSecond);
-        ok = relayoutsWithoutSecond == 0;
+        ok = ok && relayoutsWithoutSecond == 0;
 
         delete hub;
         delete tips;

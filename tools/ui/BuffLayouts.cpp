@@ -11,10 +11,7 @@ namespace {
 
 using flat::Widget;
 
-struct BuffLayout {
-    Common root;
-    std::vector<Widget> widgets;
-};
+using BuffLayout = flat::Layout;
 
 const std::map<std::string, BuffLayout>& Layouts()
 {
@@ -68,26 +65,17 @@ bool SaveSheet(const std::string& root, const std::string& name, const std::stri
 
 std::vector<std::string> BuffLayoutFiles()
 {
-    std::vector<std::string> files;
-    for (const auto& entry : Layouts())
-        files.push_back(entry.first);
-    return files;
+    return flat::Files(Layouts());
 }
 
 bool SaveBuffLayout(const std::string& root, const std::string& file, const std::vector<std::string>& omit)
 {
-    auto it = Layouts().find(file);
-    if (it == Layouts().end())
-        return false;
-    return flat::WriteFlat(root + "/ui/960X640/" + file, it->second.root, it->second.widgets, omit);
+    return flat::SaveOne(Layouts(), root, file, omit);
 }
 
 bool SaveBuffLayouts(const std::string& root)
 {
-    for (const auto& entry : Layouts())
-        if (!SaveBuffLayout(root, entry.first))
-            return false;
-    return true;
+    return flat::SaveAll(Layouts(), root);
 }
 
 bool SaveBuffSheet(const std::string& root, const std::vector<std::string>& icons)

@@ -82,5 +82,30 @@ bool WriteFlat(const std::string& path, const Common& root, const std::vector<Wi
     return out.Save(path);
 }
 
+std::vector<std::string> Files(const Catalogue& layouts)
+{
+    std::vector<std::string> files;
+    for (const auto& entry : layouts)
+        files.push_back(entry.first);
+    return files;
+}
+
+bool SaveOne(const Catalogue& layouts, const std::string& root, const std::string& file,
+             const std::vector<std::string>& omit)
+{
+    auto it = layouts.find(file);
+    if (it == layouts.end())
+        return false;
+    return WriteFlat(root + "/ui/960X640/" + file, it->second.root, it->second.widgets, omit);
+}
+
+bool SaveAll(const Catalogue& layouts, const std::string& root)
+{
+    for (const auto& entry : layouts)
+        if (!SaveOne(layouts, root, entry.first, {}))
+            return false;
+    return true;
+}
+
 } // namespace flat
 } // namespace uiw

@@ -4,6 +4,7 @@
 // the omitted ones left out, so a test can build the broken layout it needs.
 
 #include <cstdint>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -39,6 +40,19 @@ bool Kept(const std::vector<std::string>& omit, const std::string& name);
 
 bool WriteFlat(const std::string& path, const Common& root, const std::vector<Widget>& widgets,
            const std::vector<std::string>& omit, const Style& style = Style(), int32_t anchor = 0);
+
+// A set of windows by file name, written under "ui/960X640/" of a root.
+struct Layout {
+    Common root;
+    std::vector<Widget> widgets;
+};
+using Catalogue = std::map<std::string, Layout>;
+
+std::vector<std::string> Files(const Catalogue& layouts);
+// False for a file the set does not hold.
+bool SaveOne(const Catalogue& layouts, const std::string& root, const std::string& file,
+             const std::vector<std::string>& omit);
+bool SaveAll(const Catalogue& layouts, const std::string& root);
 
 } // namespace flat
 } // namespace uiw

@@ -13,10 +13,7 @@ using flat::Widget;
 
 const char* const kSharedContent = "activesskilltipsflip.ui";
 
-struct TipLayout {
-    Common root;
-    std::vector<Widget> widgets;
-};
+using TipLayout = flat::Layout;
 
 std::vector<Widget> ActiveTip()
 {
@@ -110,10 +107,7 @@ bool SaveSkillBookTipLayout(const std::string& root, const std::string& file, co
 {
     if (file == kSharedContent)
         return SaveSkillTipLayout(root, file, omit);
-    auto it = Layouts().find(file);
-    if (it == Layouts().end())
-        return false;
-    return flat::WriteFlat(root + "/ui/960X640/" + file, it->second.root, it->second.widgets, omit);
+    return flat::SaveOne(Layouts(), root, file, omit);
 }
 
 bool SaveSkillBookTipLayouts(const std::string& root)

@@ -11,10 +11,7 @@ namespace {
 
 using flat::Widget;
 
-struct TipLayout {
-    Common root;
-    std::vector<Widget> widgets;
-};
+using TipLayout = flat::Layout;
 
 std::vector<Widget> VariantRows(bool second, bool progress, bool next)
 {
@@ -106,26 +103,17 @@ const std::map<std::string, TipLayout>& Layouts()
 
 std::vector<std::string> SkillTipLayoutFiles()
 {
-    std::vector<std::string> files;
-    for (const auto& entry : Layouts())
-        files.push_back(entry.first);
-    return files;
+    return flat::Files(Layouts());
 }
 
 bool SaveSkillTipLayout(const std::string& root, const std::string& file, const std::vector<std::string>& omit)
 {
-    auto it = Layouts().find(file);
-    if (it == Layouts().end())
-        return false;
-    return flat::WriteFlat(root + "/ui/960X640/" + file, it->second.root, it->second.widgets, omit);
+    return flat::SaveOne(Layouts(), root, file, omit);
 }
 
 bool SaveSkillTipLayouts(const std::string& root)
 {
-    for (const auto& entry : Layouts())
-        if (!SaveSkillTipLayout(root, entry.first))
-            return false;
-    return true;
+    return flat::SaveAll(Layouts(), root);
 }
 
 bool SaveSkillIconSheet(const std::string& root, const std::vector<int>& skillIds)

@@ -221,10 +221,6 @@ void CBuffTips::_ResetData()
     m_nValueLen = 0;
 }
 
-bool CBuffTips::IsContainsPoint(const engine::Vec2& point)
-{
-    CWidgetForm* window = m_window.GetWindow();
-    return IsOpen() && window && window->IsContainsPoint(point);
-}
+bool CBuffTips::IsContainsPoint(const engine::Vec2& point) { return m_window.ContainsPoint(point); }
 
 }  // namespace Dax

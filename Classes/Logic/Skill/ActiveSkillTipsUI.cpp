@@ -180,10 +180,7 @@ void CActiveSkillTipsUI::CloseTips() {
 
 void CActiveSkillTipsUI::OnCloseBtnClicked(CWidget*) { skilltip::PostCloseAll(); }
 
-bool CActiveSkillTipsUI::IsContainsPoint(const engine::Vec2& point) {
-    CWidgetForm* window = m_window.GetWindow();
-    return IsOpen() && window && window->IsContainsPoint(point);
-}
+bool CActiveSkillTipsUI::IsContainsPoint(const engine::Vec2& point) { return m_window.ContainsPoint(point); }
 
 SShortCutInfo* CActiveSkillTipsUI::_FindOnSlots(int skillId) {
     CRole* hero = CRole::GetInstance();

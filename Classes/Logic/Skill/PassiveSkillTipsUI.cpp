@@ -74,9 +74,6 @@ void CPassiveSkillTipsUI::CloseTips() { _Clear(); }
 
 void CPassiveSkillTipsUI::_OnCloseBtnClicked(CWidget*) { skilltip::PostCloseAll(); }
 
-bool CPassiveSkillTipsUI::IsContainsPoint(const engine::Vec2& point) {
-    CWidgetForm* window = m_window.GetWindow();
-    return IsOpen() && window && window->IsContainsPoint(point);
-}
+bool CPassiveSkillTipsUI::IsContainsPoint(const engine::Vec2& point) { return m_window.ContainsPoint(point); }
 
 }  // namespace Dax

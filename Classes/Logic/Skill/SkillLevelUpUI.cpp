@@ -183,9 +183,6 @@ void CSkillLevelUpUI::CloseTips() {
     Operator(kOperationTip, 2);
 }
 
-bool CSkillLevelUpUI::IsContainsPoint(const engine::Vec2& point) {
-    CWidgetForm* window = m_window.GetWindow();
-    return IsOpen() && window && window->IsContainsPoint(point);
-}
+bool CSkillLevelUpUI::IsContainsPoint(const engine::Vec2& point) { return m_window.ContainsPoint(point); }
 
 }  // namespace Dax

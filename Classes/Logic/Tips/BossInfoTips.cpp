@@ -219,10 +219,7 @@ void CBossInfoTips::CloseTips() {
     Operator(kBossOperateId, 2);
 }
 
-bool CBossInfoTips::IsContainsPoint(const engine::Vec2& point) {
-    CWidgetForm* window = m_window.GetWindow();
-    return IsOpen() && window && window->IsContainsPoint(point);
-}
+bool CBossInfoTips::IsContainsPoint(const engine::Vec2& point) { return m_window.ContainsPoint(point); }
 
 // ---- the story-dungeon boss tip ----
 
@@ -304,10 +301,7 @@ bool CJuDaxBossTips::_Fill(int id) {
 
 void CJuDaxBossTips::CloseTips() { m_window.Close(); }
 
-bool CJuDaxBossTips::IsContainsPoint(const engine::Vec2& point) {
-    CWidgetForm* window = m_window.GetWindow();
-    return IsOpen() && window && window->IsContainsPoint(point);
-}
+bool CJuDaxBossTips::IsContainsPoint(const engine::Vec2& point) { return m_window.ContainsPoint(point); }
 
 // ---- the story-dungeon monster tip ----
 
@@ -336,9 +330,6 @@ bool CJuDaxMonsterTips::_Fill(int id) {
 
 void CJuDaxMonsterTips::CloseTips() { m_window.Close(); }
 
-bool CJuDaxMonsterTips::IsContainsPoint(const engine::Vec2& point) {
-    CWidgetForm* window = m_window.GetWindow();
-    return IsOpen() && window && window->IsContainsPoint(point);
-}
+bool CJuDaxMonsterTips::IsContainsPoint(const engine::Vec2& point) { return m_window.ContainsPoint(point); }
 
 }  // namespace Dax

@@ -85,10 +85,7 @@ bool CDuanGuTips::ShowTips() {
 
 void CDuanGuTips::CloseTips() { m_window.Close(); }
 
-bool CDuanGuTips::IsContainsPoint(const engine::Vec2& point) {
-    CWidgetForm* window = m_window.GetWindow();
-    return IsOpen() && window && window->IsContainsPoint(point);
-}
+bool CDuanGuTips::IsContainsPoint(const engine::Vec2& point) { return m_window.ContainsPoint(point); }
 
 void CDuanGuTips::OnBtnCloseClicked(CWidget*) { SendMsg(MsgId::kCloseAllTips, nullptr, 0); }
 

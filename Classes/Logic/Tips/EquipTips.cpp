@@ -245,10 +245,7 @@ void CEquipTips::_Place(const engine::Vec2& point) {
     window->setPosition(engine::Vec2(x, 0.f));
 }
 
-bool CEquipTips::IsContainsPoint(const engine::Vec2& point) {
-    CWidgetForm* window = m_window.GetWindow();
-    return IsOpen() && window && window->IsContainsPoint(point);
-}
+bool CEquipTips::IsContainsPoint(const engine::Vec2& point) { return m_window.ContainsPoint(point); }
 
 void CEquipTips::CloseTips() {
     if (!m_window.GetWindow())

@@ -140,10 +140,7 @@ bool CGemTitleTips::ShowText() {
 
 void CGemTitleTips::CloseTips() { m_window.Close(); }
 
-bool CGemTitleTips::IsContainsPoint(const engine::Vec2& point) {
-    CWidgetForm* window = m_window.GetWindow();
-    return IsOpen() && window && window->IsContainsPoint(point);
-}
+bool CGemTitleTips::IsContainsPoint(const engine::Vec2& point) { return m_window.ContainsPoint(point); }
 
 void CGemTitleTips::OnBtnCloseClicked(CWidget*) { SendMsg(MsgId::kCloseAllTips, nullptr, 0); }
 
@@ -240,10 +237,7 @@ bool CGemTips::ShowTips(int gemId) {
 
 void CGemTips::CloseTips() { m_window.Close(); }
 
-bool CGemTips::IsContainsPoint(const engine::Vec2& point) {
-    CWidgetForm* window = m_window.GetWindow();
-    return IsOpen() && window && window->IsContainsPoint(point);
-}
+bool CGemTips::IsContainsPoint(const engine::Vec2& point) { return m_window.ContainsPoint(point); }
 
 void CGemTips::OnBtnCloseClicked(CWidget*) { SendMsg(MsgId::kCloseAllTips, nullptr, 0); }
 

@@ -107,11 +107,7 @@ bool CHelpSysTips::ShowTips(int textId, const engine::Vec2& point)
 
 void CHelpSysTips::CloseTips() { m_window.Close(); }
 
-bool CHelpSysTips::IsContainsPoint(const engine::Vec2& point)
-{
-    CWidgetForm* window = m_window.GetWindow();
-    return IsOpen() && window && window->IsContainsPoint(point);
-}
+bool CHelpSysTips::IsContainsPoint(const engine::Vec2& point) { return m_window.ContainsPoint(point); }
 
 void CHelpSysTips::OnCloseBtnClicked(CWidget*) { SendMsg(MsgId::kCloseAllTips, nullptr, 0); }
 

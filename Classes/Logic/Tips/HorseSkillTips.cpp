@@ -210,9 +210,6 @@ void CHorseSkillTips::CloseTips() {
 
 void CHorseSkillTips::OnCloseBtnClicked(CWidget*) { skilltip::PostCloseAll(); }
 
-bool CHorseSkillTips::IsContainsPoint(const engine::Vec2& point) {
-    CWidgetForm* window = m_window.GetWindow();
-    return IsOpen() && window && window->IsContainsPoint(point);
-}
+bool CHorseSkillTips::IsContainsPoint(const engine::Vec2& point) { return m_window.ContainsPoint(point); }
 
 }  // namespace Dax

@@ -261,11 +261,7 @@ void CItemTips::CloseTips(engine::Touch* touch)
         CloseTips();
 }
 
-bool CItemTips::IsContainsPoint(const engine::Vec2& point)
-{
-    CWidgetForm* window = m_window.GetWindow();
-    return IsOpen() && window && window->IsContainsPoint(point);
-}
+bool CItemTips::IsContainsPoint(const engine::Vec2& point) { return m_window.ContainsPoint(point); }
 
 bool CItemTips::_InitForm(const char* file, CItem* item, int from)
 {

@@ -174,9 +174,6 @@ void CNingDanTips::_Forget() {
     m_nCell = 0;
 }
 
-bool CNingDanTips::IsContainsPoint(const engine::Vec2& point) {
-    CWidgetForm* window = m_window.GetWindow();
-    return IsOpen() && window && window->IsContainsPoint(point);
-}
+bool CNingDanTips::IsContainsPoint(const engine::Vec2& point) { return m_window.ContainsPoint(point); }
 
 }  // namespace Dax

@@ -127,9 +127,6 @@ void CNingQuanLuTips::_Forget() {
     m_nValue = 0;
 }
 
-bool CNingQuanLuTips::IsContainsPoint(const engine::Vec2& point) {
-    CWidgetForm* window = m_window.GetWindow();
-    return IsOpen() && window && window->IsContainsPoint(point);
-}
+bool CNingQuanLuTips::IsContainsPoint(const engine::Vec2& point) { return m_window.ContainsPoint(point); }
 
 }  // namespace Dax

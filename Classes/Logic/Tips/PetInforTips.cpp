@@ -96,9 +96,6 @@ bool CPetInforTips::ShowTips(unsigned int petId, const engine::Vec2& point) {
 
 void CPetInforTips::CloseTips() { m_window.Close(); }
 
-bool CPetInforTips::IsContainsPoint(const engine::Vec2& point) {
-    CWidgetForm* window = m_window.GetWindow();
-    return IsOpen() && window && window->IsContainsPoint(point);
-}
+bool CPetInforTips::IsContainsPoint(const engine::Vec2& point) { return m_window.ContainsPoint(point); }
 
 }  // namespace Dax

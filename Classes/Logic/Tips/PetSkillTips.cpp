@@ -71,9 +71,6 @@ void CPetSkillTips::CloseTips() { m_window.Close(); }
 
 void CPetSkillTips::_OnCloseBtnClick(CWidget*) { skilltip::PostCloseAll(); }
 
-bool CPetSkillTips::IsContainsPoint(const engine::Vec2& point) {
-    CWidgetForm* window = m_window.GetWindow();
-    return IsOpen() && window && window->IsContainsPoint(point);
-}
+bool CPetSkillTips::IsContainsPoint(const engine::Vec2& point) { return m_window.ContainsPoint(point); }
 
 }  // namespace Dax

@@ -188,9 +188,6 @@ void CRingTips::CloseTips() {
 
 void CRingTips::OnCloseBtnClicked(CWidget*) { skilltip::PostCloseAll(); }
 
-bool CRingTips::IsContainsPoint(const engine::Vec2& point) {
-    CWidgetForm* window = m_window.GetWindow();
-    return IsOpen() && window && window->IsContainsPoint(point);
-}
+bool CRingTips::IsContainsPoint(const engine::Vec2& point) { return m_window.ContainsPoint(point); }
 
 }  // namespace Dax

@@ -102,9 +102,6 @@ void CShenQiTips::CloseTips() {
     if (wasOpen) Operator(2);
 }
 
-bool CShenQiTips::IsContainsPoint(const engine::Vec2& point) {
-    CWidgetForm* window = m_window.GetWindow();
-    return IsOpen() && window && window->IsContainsPoint(point);
-}
+bool CShenQiTips::IsContainsPoint(const engine::Vec2& point) { return m_window.ContainsPoint(point); }
 
 }  // namespace Dax

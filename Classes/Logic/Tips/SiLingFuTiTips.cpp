@@ -152,10 +152,7 @@ void CSiLingFuTiTips1::OnCloseBtnClicked(CWidget* button) {
     if (button && IsOpen()) skilltip::PostCloseAll();
 }
 
-bool CSiLingFuTiTips1::IsContainsPoint(const engine::Vec2& point) {
-    CWidgetForm* window = m_window.GetWindow();
-    return IsOpen() && window && window->IsContainsPoint(point);
-}
+bool CSiLingFuTiTips1::IsContainsPoint(const engine::Vec2& point) { return m_window.ContainsPoint(point); }
 
 // ---- second form ----
 
@@ -301,9 +298,6 @@ void CSiLingFuTiTips2::OnCloseBtnClicked(CWidget* button) {
     if (button && IsOpen()) skilltip::PostCloseAll();
 }
 
-bool CSiLingFuTiTips2::IsContainsPoint(const engine::Vec2& point) {
-    CWidgetForm* window = m_window.GetWindow();
-    return IsOpen() && window && window->IsContainsPoint(point);
-}
+bool CSiLingFuTiTips2::IsContainsPoint(const engine::Vec2& point) { return m_window.ContainsPoint(point); }
 
 }  // namespace Dax

@@ -195,10 +195,7 @@ void CActiveSkillTipsNoUI::CloseTips() { Clear(); }
 
 void CActiveSkillTipsNoUI::OnCloseBtnClicked(CWidget*) { skilltip::PostCloseAll(); }
 
-bool CActiveSkillTipsNoUI::IsContainsPoint(const engine::Vec2& point) {
-    CWidgetForm* window = m_window.GetWindow();
-    return IsOpen() && window && window->IsContainsPoint(point);
-}
+bool CActiveSkillTipsNoUI::IsContainsPoint(const engine::Vec2& point) { return m_window.ContainsPoint(point); }
 
 // ---- CHorseWeaGroupSkillTipsUI ----
 
@@ -263,10 +260,7 @@ void CHorseWeaGroupSkillTipsUI::CloseTips() { Clear(); }
 
 void CHorseWeaGroupSkillTipsUI::OnCloseBtnClicked(CWidget*) { skilltip::PostCloseAll(); }
 
-bool CHorseWeaGroupSkillTipsUI::IsContainsPoint(const engine::Vec2& point) {
-    CWidgetForm* window = m_window.GetWindow();
-    return IsOpen() && window && window->IsContainsPoint(point);
-}
+bool CHorseWeaGroupSkillTipsUI::IsContainsPoint(const engine::Vec2& point) { return m_window.ContainsPoint(point); }
 
 // ---- CHorseWeaPassSkillTips ----
 
@@ -320,9 +314,6 @@ void CHorseWeaPassSkillTips::CloseTips() { Clear(); }
 
 void CHorseWeaPassSkillTips::OnCloseBtnClicked(CWidget*) { skilltip::PostCloseAll(); }
 
-bool CHorseWeaPassSkillTips::IsContainsPoint(const engine::Vec2& point) {
-    CWidgetForm* window = m_window.GetWindow();
-    return IsOpen() && window && window->IsContainsPoint(point);
-}
+bool CHorseWeaPassSkillTips::IsContainsPoint(const engine::Vec2& point) { return m_window.ContainsPoint(point); }
 
 }  // namespace Dax

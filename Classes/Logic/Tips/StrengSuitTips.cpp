@@ -92,9 +92,6 @@ void CStrengSuitTips::CloseTips() { m_window.Close(); }
 
 void CStrengSuitTips::OnCloseBtnClicked(CWidget*) { skilltip::PostCloseAll(); }
 
-bool CStrengSuitTips::IsContainsPoint(const engine::Vec2& point) {
-    CWidgetForm* window = m_window.GetWindow();
-    return IsOpen() && window && window->IsContainsPoint(point);
-}
+bool CStrengSuitTips::IsContainsPoint(const engine::Vec2& point) { return m_window.ContainsPoint(point); }
 
 }  // namespace Dax

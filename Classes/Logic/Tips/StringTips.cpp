@@ -49,9 +49,6 @@ void CStringTips::OnButtonReleased(CWidget*) { SendMsg(MsgId::kCloseAllTips, nul
 
 void CStringTips::CloseTips() { m_window.Close(); }
 
-bool CStringTips::IsContainsPoint(const engine::Vec2& point) {
-    CWidgetForm* window = m_window.GetWindow();
-    return IsOpen() && window && window->IsContainsPoint(point);
-}
+bool CStringTips::IsContainsPoint(const engine::Vec2& point) { return m_window.ContainsPoint(point); }
 
 }  // namespace Dax

@@ -213,9 +213,6 @@ void CTaskItemTips::CloseTips() {
     ReleaseSheet();
 }
 
-bool CTaskItemTips::IsContainsPoint(const engine::Vec2& point) {
-    CWidgetForm* window = m_window.GetWindow();
-    return IsOpen() && window && window->IsContainsPoint(point);
-}
+bool CTaskItemTips::IsContainsPoint(const engine::Vec2& point) { return m_window.ContainsPoint(point); }
 
 }  // namespace Dax

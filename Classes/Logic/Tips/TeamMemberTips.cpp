@@ -79,9 +79,6 @@ bool CTeamMemberTips::ShowTips(const std::vector<SAppointTeamMember>& members, c
 
 void CTeamMemberTips::CloseTips() { m_window.Close(); }
 
-bool CTeamMemberTips::IsContainsPoint(const engine::Vec2& point) {
-    CWidgetForm* window = m_window.GetWindow();
-    return IsOpen() && window && window->IsContainsPoint(point);
-}
+bool CTeamMemberTips::IsContainsPoint(const engine::Vec2& point) { return m_window.ContainsPoint(point); }
 
 }  // namespace Dax

@@ -89,10 +89,7 @@ bool CWeddingBuffTips::ShowTips(const SBuffData& buff, const engine::Vec2& point
 
 void CWeddingBuffTips::CloseTips() { m_window.Close(); }
 
-bool CWeddingBuffTips::IsContainsPoint(const engine::Vec2& point) {
-    CWidgetForm* window = m_window.GetWindow();
-    return IsOpen() && window && window->IsContainsPoint(point);
-}
+bool CWeddingBuffTips::IsContainsPoint(const engine::Vec2& point) { return m_window.ContainsPoint(point); }
 
 // ---- CWeddingSkillTips ----
 
@@ -151,10 +148,7 @@ void CWeddingSkillTips::CloseTips() { m_window.Close(); }
 
 void CWeddingSkillTips::OnCloseBtnClicked(CWidget*) { skilltip::PostCloseAll(); }
 
-bool CWeddingSkillTips::IsContainsPoint(const engine::Vec2& point) {
-    CWidgetForm* window = m_window.GetWindow();
-    return IsOpen() && window && window->IsContainsPoint(point);
-}
+bool CWeddingSkillTips::IsContainsPoint(const engine::Vec2& point) { return m_window.ContainsPoint(point); }
 
 // ---- CWeddingHisActSkill ----
 
@@ -238,9 +232,6 @@ void CWeddingHisActSkill::CloseTips() {
 
 void CWeddingHisActSkill::OnCloseBtnClicked(CWidget*) { skilltip::PostCloseAll(); }
 
-bool CWeddingHisActSkill::IsContainsPoint(const engine::Vec2& point) {
-    CWidgetForm* window = m_window.GetWindow();
-    return IsOpen() && window && window->IsContainsPoint(point);
-}
+bool CWeddingHisActSkill::IsContainsPoint(const engine::Vec2& point) { return m_window.ContainsPoint(point); }
 
 }  // namespace Dax

@@ -33,9 +33,6 @@ bool CYuXiTips::ShowTips(const std::string& holder) {
 
 void CYuXiTips::CloseTips() { m_window.Close(); }
 
-bool CYuXiTips::IsContainsPoint(const engine::Vec2& point) {
-    CWidgetForm* window = m_window.GetWindow();
-    return IsOpen() && window && window->IsContainsPoint(point);
-}
+bool CYuXiTips::IsContainsPoint(const engine::Vec2& point) { return m_window.ContainsPoint(point); }
 
 }  // namespace Dax

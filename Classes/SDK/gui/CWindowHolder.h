@@ -83,6 +83,8 @@ public:
 
     CWidgetForm* GetWindow() const { return m_window.get(); }
     bool IsPlaced() const { return m_bPlaced; }
+    // The tips' hit test: only a placed window answers, by its own bounds.
+    bool ContainsPoint(const engine::Vec2& point) const { return m_bPlaced && m_window && m_window->IsContainsPoint(point); }
     const std::string& GetLayout() const { return m_strLayout; }
     // True when every Bind since the last Load found its child with its kind: the
     // build rule's check before a panel wires anything up.

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <string>
 
+#include "Activity/TaskUI/TaskUILookups.h"
 #include "Activity/Task/MainTask.h"
 #include "Activity/Task/RoleTask.h"
 #include "Activity/Task/TaskMgr.h"
@@ -38,6 +39,8 @@ const char* const CTaskTrackShow::kNoHead = "head/monster/monsterhead_0.png.bt";
 
 namespace {
 
+using taskui::Templet;
+
 const char* const kLog = "TaskUI.log";
 const char* const kGoButton = "task_main_btn_d1";
 const char* const kTitleText = "static_txt3";
@@ -56,15 +59,6 @@ std::string Word(int id)
 {
     CLanguageWords* words = CLanguageWords::GetInstance();
     return words ? words->GetLanguageData(id) : std::string();
-}
-
-template <class T>
-T* Templet(EClassType type, int id)
-{
-    CTempletMgr* templates = CTempletMgr::GetInstance();
-    if (!templates || id <= 0)
-        return nullptr;
-    return dynamic_cast<T*>(templates->GetTempletObj(type, static_cast<unsigned int>(id)));
 }
 
 // A goal text: what follows its first "@", read as "id_count".

@@ -4,6 +4,7 @@
 
 #include <cstdio>
 
+#include "Activity/TaskUI/TaskUILookups.h"
 #include "Activity/Task/RoleTask.h"
 #include "Activity/Task/TaskMgr.h"
 #include "Activity/Task/TaskRewardMgr.h"
@@ -31,25 +32,13 @@ namespace Dax {
 
 namespace {
 
+using taskui::In;
+using taskui::Templet;
+
 const char* const kGoButton = "task_btn_xunlu_u1";
 const char* const kEmptyStar = "currency_icon_emptystar.png";
 const char* const kFullStar = "currency_icon_fullstar.png";
 const char* const kHalfStar = "currency_icon_halflstar.png";
-
-template <class T>
-T* In(CWidgetForm* form, const std::string& name)
-{
-    return form ? dynamic_cast<T*>(form->GetChild(name)) : nullptr;
-}
-
-template <class T>
-T* Templet(EClassType type, int id)
-{
-    CTempletMgr* templates = CTempletMgr::GetInstance();
-    if (!templates || id <= 0)
-        return nullptr;
-    return dynamic_cast<T*>(templates->GetTempletObj(type, static_cast<unsigned>(id)));
-}
 
 struct SGoods {
     int id = 0;

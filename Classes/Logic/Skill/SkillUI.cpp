@@ -27,4 +27,6 @@ void CSkillUI::Update(float)
     PanelJournal("CSkillUI::Update");
 }
 
+void CSkillUI::_UpdatePostion(CWidgetForm*) {}
+
 } // namespace Dax

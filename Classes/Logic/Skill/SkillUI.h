@@ -1,26 +1,167 @@
 #pragma once
-// The skill book window. What stands here so far: the calls the UI hub makes, each noted
-// in the panel journal; the window comes with the feature.
+// The skill book window "ui/skill.ui": a row of labels over four pages (sword-method
+// skills, heart methods with the dragon-origin star maps, dragon-origin skills, the
+// martial realm). Pages are built on first selection and kept until the window goes.
+// The hub makes it on 207, deletes it on 208, routes 209-211 and 115104 to it and calls
+// Update every frame. One object holds every page; each page has a source file of its own
+// (SkillUI.cpp the frame and the two skill lists, SkillUIXinFa.cpp the heart methods,
+// SkillUIStarMap.cpp the star maps, SkillUIRealm.cpp the realm).
 
+#include <list>
+
+#include "Engine/Types.h"
+#include "SDK/core/CEventDispatcher.h"
 #include "SDK/core/CObjectBase.h"
 
 namespace Dax {
 
+class CButton;
+class CCheckbox;
+class CIcon;
+class COneAnimationShow;
+class CProgressUI;
+class CScrollWidget;
+class CSkillButtonUI;
+class CStartBreakRealm;
+class CStaticImage;
+class CStaticText;
+class CTab;
+class CWidget;
+class CWidgetForm;
+class CBreakRealmEvt;
+class CStrongRealmEvt;
+class CUpdateLongYuanPanel;
+struct SLongYuanAttr;
+struct SRealmInfo;
+
+// One attribute row of the realm page; widgets borrowed from the page.
+struct SRealmAttrProgress {
+    CStaticText* m_pNameTxt = nullptr;
+    CStaticText* m_pValueTxt = nullptr;
+    CProgressUI* m_pProgress = nullptr;
+    CStaticImage* m_pFrameImg = nullptr;
+    CStaticImage* m_pPlusImg = nullptr;
+    CStaticText* m_pStepTxt = nullptr;
+};
+
 class CSkillUI : public CObjectBase
 {
 public:
+    enum { kRealmCount = 8, kAttrTexts = 7 };
+
     CSkillUI();
     ~CSkillUI() override;
 
+    // ---- the window frame and the two skill lists (SkillUI.cpp) ----
     // False leaves the hub without a skill book.
     bool Init();
-    // Local 209-211, server 115104.
+    void Destroy();
+    // Local 209-211, server 115104; other ids are ignored.
     int MessageProc(unsigned int id, const void* payload, unsigned int length);
     void Update(float dt);
 
+    void LoadMoZiForm();
+    bool InitMoZiForm();
+    void DestroyMoZiForm();
+    void LoadLYWXForm();
+    bool InitXinFaSkill();
+    void DestroyXinFaSkill();
+    void LoadJinJieForm();
+
+    void _ClickLable(CWidget* label);
+    void _CloseUI(CWidget* button);
+    void _ReqLongYuanOpen();
+    // The skill lists' layout: children stacked from the last at the bottom to the first
+    // at the top, centred; the container takes their summed height.
+    void _UpdatePostion(CWidgetForm* form);
+
+    // ---- the heart-method page (SkillUIXinFa.cpp) ----
+    void LoadXinFaForm();
+    bool InitXinFaForm();
+    void DestroyXinFaForm();
+    // Any skill of category 2 in the hero's list.
+    bool IsMasteryOfLYWuXue();
+    void _UpdateNeedText(unsigned char map, unsigned char star);
+    // The page refresh on "UpdateLongYuanPanel" (kind 0 state, 1 star lit, 2 failed).
+    void _RefreshLongYuanPage(const CUpdateLongYuanPanel& event);
+    // The page's per-frame steps; false skips the rest of the window's frame.
+    bool _UpdateXinFaFrame(float dt);
+
+    // ---- the dragon-origin star maps (SkillUIStarMap.cpp) ----
+    void _OpenStarMapTipsUI(const void* payload, unsigned int length);
+
+    // ---- the martial realm page (SkillUIRealm.cpp) ----
+    bool InitRealmForm();
+    // Listeners on the public bus ("BreakRealmEvt", "StrongRealmEvt").
+    void UpdateBreakRealmPanel(CBreakRealmEvt& event);
+    void UpdateStrongRealmPanel(CStrongRealmEvt& event);
+
 private:
+    friend struct CSkillUITestAccess;  // tests reach the page members
+
     CSkillUI(const CSkillUI&) = delete;
     CSkillUI& operator=(const CSkillUI&) = delete;
+
+    // ---- frame members ----
+    CWidgetForm* m_SkMainForm = nullptr;
+    CWidgetForm* m_pMoZiParent = nullptr;
+    CWidgetForm* m_pXinFaParent = nullptr;
+    CWidgetForm* m_pLYSkillParent = nullptr;
+    CWidgetForm* m_pMoZiForm = nullptr;
+    CWidgetForm* m_pMoZiList = nullptr;
+    CWidgetForm* m_LYXinFaForm = nullptr;
+    CWidgetForm* m_pLYXinFaMainForm = nullptr;
+    CWidgetForm* m_pLYSkillList = nullptr;
+    CWidgetForm* m_pLYSkillForm = nullptr;
+    CWidgetForm* m_pLYTipsForm = nullptr;
+    CProgressUI* m_pLYProgress = nullptr;
+    CStaticImage* m_pLYProgressBg = nullptr;
+    CStaticText* m_pLYProgressTxt = nullptr;
+    CStaticText* m_pLoadingTxt = nullptr;
+    CButton* m_pActivateXinFa = nullptr;
+    CTab* m_pLabelTab = nullptr;
+    CCheckbox* m_pXinFaLabel = nullptr;
+    CCheckbox* m_pLYSkillLabel = nullptr;
+    CButton* m_pHelpBtn = nullptr;
+    CStaticText* m_pMoZiZhenQiTxt = nullptr;
+    CStaticText* m_pMoZiMoneyTxt = nullptr;
+    CStaticText* m_pLYZhenQiTxt = nullptr;
+    CStaticText* m_pLYMoneyTxt = nullptr;
+    CStaticText* m_pLYSkillZhenQiTxt = nullptr;
+    CStaticText* m_pLYSkillMoneyTxt = nullptr;
+    CStaticText* m_pLYAttrTxt[kAttrTexts] = {};
+    COneAnimationShow* m_pLYUIEffect = nullptr;
+    COneAnimationShow* m_pLYActivateEffect = nullptr;
+    COneAnimationShow* m_pLYFlyEffect = nullptr;
+    CStaticImage* m_pLeftImage = nullptr;
+    CStaticImage* m_pRightImage = nullptr;
+    float m_fActivateTime = 0.f;
+    bool m_bCanActivate = true;
+    int m_nScrollPos = -1;
+    int m_nCurStarMap = -1;
+    int m_nCurStarNum = -1;
+    std::list<CSkillButtonUI*> m_SkillBtnList;
+    float m_fFlyTime = -2.f;
+    engine::Vec2 m_tStarPos;
+    CCheckbox* m_pRealmCheck = nullptr;
+    CWidgetForm* m_pRealmForm = nullptr;
+
+    // ---- realm page members ----
+    CIcon* m_pRealmIcon[kRealmCount] = {};
+    CStaticText* m_pZhenQiTxt = nullptr;
+    CStaticImage* m_pRealmLine[kRealmCount] = {};
+    CStaticImage* m_pCurRealmMark[kRealmCount] = {};
+    SRealmAttrProgress m_realmAttr[kRealmCount];
+    float m_barGap[kRealmCount] = {};
+    float m_barTarget[kRealmCount] = {};
+    // (the realm page adds its forms, buttons, texts and effects here)
+
+    // ---- heart-method and star-map members ----
+    // (the heart-method and star-map pages add theirs here)
+
+    // ---- owned panels and listeners ----
+    CStartBreakRealm* m_pBreakRealmUI = nullptr;
+    CListenerSet m_listeners;
 };
 
 } // namespace Dax

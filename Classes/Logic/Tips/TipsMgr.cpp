@@ -79,6 +79,7 @@ bool CTipsMgr::ccTouchBegan(engine::Touch* touch, engine::Event* event) {
                         m_petInfoTips.IsContainsPoint(location) ||
                         m_actSkillTips.IsContainsPoint(location) ||
                         m_passSkillTips.IsContainsPoint(location) ||
+                        m_starMapTips.IsContainsPoint(location) ||
                         m_gemTitleTips.IsContainsPoint(location) ||
                         m_gemTips.IsContainsPoint(location) ||
                         m_teamMemberTips.IsContainsPoint(location) ||
@@ -132,6 +133,7 @@ void CTipsMgr::CloseAllTips() {
     m_petInfoTips.CloseTips();
     m_actSkillTips.CloseTips();
     m_passSkillTips.CloseTips();
+    m_starMapTips.Close();
     m_gemTitleTips.CloseTips();
     m_gemTips.CloseTips();
     m_teamMemberTips.CloseTips();
@@ -229,6 +231,9 @@ bool CTipsMgr::ShowActSkillTips(const void* data, unsigned int length) {
 bool CTipsMgr::ShowPassSkillTips(const void* data, unsigned int length) {
     std::string key;
     return ReadOneString(data, length, key) && m_passSkillTips.Init(key);
+}
+bool CTipsMgr::ShowStarMapTips(const void*, unsigned int) {
+    return false;
 }
 bool CTipsMgr::ShowWeddingHisActTips(const void* data, unsigned int length) {
     std::string key;

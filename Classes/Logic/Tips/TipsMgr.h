@@ -30,6 +30,7 @@
 #include "Logic/Tips/ShenQiTips.h"
 #include "Logic/Tips/SiLingFuTiTips.h"
 #include "Logic/Tips/SkillKeyTips.h"
+#include "Logic/Tips/StarMapTipsUI.h"
 #include "Logic/Tips/StrengSuitTips.h"
 #include "Logic/Tips/StringTips.h"
 #include "Logic/Tips/TaskItemTips.h"
@@ -112,6 +113,8 @@ public:
     bool ShowActSkillTips(const void* data, unsigned int length);
     bool ShowActSkillTipsNo(const void* data, unsigned int length);
     bool ShowPassSkillTips(const void* data, unsigned int length);
+    // 115104: UINT8 star map, UINT8 state.
+    bool ShowStarMapTips(const void* data, unsigned int length);
     bool ShowWeddingHisActTips(const void* data, unsigned int length);
     bool ShowHorseWeaGroupTips(const void* data, unsigned int length);
     bool ShowHorseWeaPassSkillTips(const void* data, unsigned int length);
@@ -139,6 +142,7 @@ public:
     CPetInforTips& GetPetInfoTips() { return m_petInfoTips; }
     CActiveSkillTipsUI& GetActSkillTips() { return m_actSkillTips; }
     CPassiveSkillTipsUI& GetPassSkillTips() { return m_passSkillTips; }
+    CStarMapTipsUI& GetStarMapTips() { return m_starMapTips; }
     CTeamMemberTips& GetTeamMemberTips() { return m_teamMemberTips; }
     CYuXiTips& GetYuXiTips() { return m_yuXiTips; }
     CPetSkillTips& GetPetSkillTips() { return m_petSkillTips; }
@@ -188,6 +192,7 @@ private:
     CPetInforTips m_petInfoTips;                     // 13
     CActiveSkillTipsUI m_actSkillTips;               // 14
     CPassiveSkillTipsUI m_passSkillTips;             // 15
+    CStarMapTipsUI m_starMapTips;                    // 16
     CGemTitleTips m_gemTitleTips;                    // 17
     CGemTips m_gemTips;                              // 18
     CTeamMemberTips m_teamMemberTips;                // 19

@@ -261,7 +261,11 @@ TEST_F(BookDevServerTest, TheRealmStrengthensToFullThenBreaksThroughAtTheBlessLi
 
     // After a map's content the hero gets the kept record.
     m_reports = 1;
+    testing::internal::CaptureStdout();
     m_play->Tick(m_game, m_reports);
+    m_play->Tick(m_game, m_reports);  // once per map
+    EXPECT_EQ(testing::internal::GetCapturedStdout(),
+              "devserver: realm record 158101 {realm 1, strengthenings 3, bless 0}\n");
     ASSERT_TRUE(UntilHandled(158101, ++m_answered[158101]));
     EXPECT_EQ(m_events->Take(), std::vector<std::string>{"record 1 3 0"});
 

@@ -309,6 +309,8 @@ void SkillBookPlay::Tick(loopback::ProtocolServer& game, size_t mapReports)
     if (mapReports > m_reports) {
         m_reports = mapReports;
         game.send(RealmFrame());
+        Say("realm record 158101 {realm " + std::to_string(m_realm.level) + ", strengthenings " +
+            std::to_string(m_realm.strengthenings) + ", bless " + std::to_string(m_realm.bless) + "}");
     }
     const std::vector<loopback::ReceivedFrame> frames = game.frames();
     for (; m_seen < frames.size(); ++m_seen)

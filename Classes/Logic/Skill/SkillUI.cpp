@@ -7,7 +7,6 @@
 #include <string>
 
 #include "Config/SkillDataMgr.h"
-#include "Eneity/EPlayerAttributes.h"
 #include "Eneity/Role/Role.h"
 #include "Engine/SpriteFrameCache.h"
 #include "Engine/TextureCache.h"
@@ -77,6 +76,10 @@ const unsigned int kStarMapTip = 115104;
 // Functions of the unlock gate.
 const int kXinFaFunction = 502;
 const int kRealmFunction = 504;
+
+// The hero's attributes that the texts follow.
+const int kAttrLevel = 1;
+const int kAttrZhenQi = 3;
 
 const int kSwordCategory = 1;
 const int kDragonCategory = 2;
@@ -566,12 +569,12 @@ void CSkillUI::_UpdateMoney(CCMoneyUpdate& event)
 
 void CSkillUI::_UpdateZhenQi(CRoleAttrChanged& event)
 {
-    if (event.nAttr == EPA_ZHENQI) {
+    if (event.nAttr == kAttrZhenQi) {
         CRole* hero = CRole::GetInstance();
         const long long zhenQi = hero ? hero->GetZhenQi() : 0;
         for (CStaticText* text : {m_pMoZiZhenQiTxt, m_pLYZhenQiTxt, m_pLYSkillZhenQiTxt, m_pZhenQiTxt})
             ShowNumber(text, zhenQi);
-    } else if (event.nAttr != EPA_LEVEL) {
+    } else if (event.nAttr != kAttrLevel) {
         return;
     }
     _UpdateNeedText(static_cast<unsigned char>(m_nCurStarMap), static_cast<unsigned char>(m_nCurStarNum + 1));

@@ -4,10 +4,13 @@
 #include "BookKit.h"
 
 #include "Engine/SpriteFrameCache.h"
+#include "Engine/TextureCache.h"
+#include "Logic/Setting/CSystemSetting.h"
 #include "Logic/Tips/TipsMgr.h"
 #include "OperatorLog.h"
 #include "ShowObject/Guide/GameGuide.h"
 #include "Utility/CGlobalInstanceMsg.h"
+#include "ui/ImageFixture.h"
 
 namespace skillbooktest {
 namespace {
@@ -231,6 +234,60 @@ TEST_F(BookFrame, AHeartActivationSurvivesThreeSecondsAndIsForgottenAtFour)
     Open();
     EXPECT_FALSE(global->GetIsHeartActing());
     EXPECT_EQ(global->GetActServerTime(), 5u);
+}
+
+TEST_F(BookFrame, EveryLabelChoiceForgetsTheAutomaticPurchases)
+{
+    ASSERT_NO_FATAL_FAILURE(Enter());
+    Dax::CSystemSetting* setting = Dax::CSystemSetting::GetInstance();
+    ASSERT_NE(setting, nullptr);
+    Open();
+    ASSERT_NE(Book(), nullptr);
+    for (short page : {3, 4, 2}) {
+        SCOPED_TRACE(page);
+        setting->setAutoBuyItem(18138, true);
+        Post(209, Short(page));
+        Frames(2);
+        EXPECT_FALSE(setting->getAutoBuyItem(18138));
+    }
+    // The same label again is no choice: the purchase is remembered.
+    setting->setAutoBuyItem(18138, true);
+    Post(209, Short(2));
+    Frames(2);
+    EXPECT_TRUE(setting->getAutoBuyItem(18138));
+    // The book's end forgets it too.
+    Post(208);
+    Frames(2);
+    EXPECT_FALSE(setting->getAutoBuyItem(18138));
+}
+
+TEST_F(BookFrame, TheBooksEndUnloadsTheStarMapAndRealmSheets)
+{
+    ASSERT_NO_FATAL_FAILURE(Enter());
+    const char* const sheets[] = {"skill_qiuniu", "skill_yazi",  "skill_chaofeng", "skill_pulao", "skill_suanni",
+                                  "skill_baxia",  "skill_bian",  "skill_fuxi",     "skill_chiwen", "wushustate"};
+    engine::SpriteFrameCache* cache = engine::SpriteFrameCache::getInstance();
+    for (const char* sheet : sheets) {
+        std::vector<uiw::SheetFrame> frames(1);
+        frames[0].name = std::string(sheet) + "_frame.png";
+        frames[0].w = 8;
+        frames[0].h = 8;
+        const std::string base = m_assets + "/ui/" + sheet;
+        ASSERT_TRUE(uiw::SaveBytes(base + ".pvr", uiw::TinyImage(8, 8)));
+        ASSERT_TRUE(uiw::SaveText(base + ".plist", uiw::SheetPlist(std::string(sheet) + ".pvr", frames)));
+        ASSERT_TRUE(cache->addSpriteFramesWithFile(std::string("ui/") + sheet + ".plist"));
+    }
+    Open();
+    ASSERT_NE(Book(), nullptr);
+    for (const char* sheet : sheets)
+        ASSERT_NE(cache->spriteFrameByName(std::string(sheet) + "_frame.png"), nullptr) << "kept while open";
+    Post(208);
+    Frames(2);
+    for (const char* sheet : sheets) {
+        SCOPED_TRACE(sheet);
+        EXPECT_EQ(cache->spriteFrameByName(std::string(sheet) + "_frame.png"), nullptr);
+        EXPECT_EQ(engine::TextureCache::getInstance()->textureForKey(std::string("ui/") + sheet + ".pvr"), nullptr);
+    }
 }
 
 TEST_F(BookFrame, ALayoutWithoutItsLabelRowLeavesNoBookAndNoListener)

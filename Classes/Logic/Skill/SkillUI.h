@@ -12,13 +12,25 @@
 #include "Engine/Types.h"
 #include "SDK/core/CEventDispatcher.h"
 #include "SDK/core/CObjectBase.h"
+#include "SDK/gui/CWindowHolder.h"
+
+// The events the window listens to (SDK/core/Events.h).
+class CAddSkill;
+class CBreakRealmEvt;
+class CCMoneyUpdate;
+class CLevUpSkill;
+class COpenFunEvent;
+class CRoleAttrChanged;
+class CSkillInfoChangeEvent;
+class CStrongRealmEvt;
+class CUpdateLongYuanPanel;
+class COneAnimationShow;
 
 namespace Dax {
 
 class CButton;
 class CCheckbox;
 class CIcon;
-class COneAnimationShow;
 class CProgressUI;
 class CScrollWidget;
 class CSkillButtonUI;
@@ -28,9 +40,6 @@ class CStaticText;
 class CTab;
 class CWidget;
 class CWidgetForm;
-class CBreakRealmEvt;
-class CStrongRealmEvt;
-class CUpdateLongYuanPanel;
 struct SLongYuanAttr;
 struct SRealmInfo;
 
@@ -75,6 +84,29 @@ public:
     // at the top, centred; the container takes their summed height.
     void _UpdatePostion(CWidgetForm* form);
 
+    // Listeners of the hero, the bag and the public bus.
+    void _SkillLevelUpListen(CLevUpSkill& event);
+    void _SkillAddListen(CAddSkill& event);
+    void OnSkillInfoChange(CSkillInfoChangeEvent& event);
+    void _UpdateMoney(CCMoneyUpdate& event);
+    void _UpdateZhenQi(CRoleAttrChanged& event);
+    void _UpdateLongYuanPanel(CUpdateLongYuanPanel& event);
+    void _OpenFunCallBack(COpenFunEvent& event);
+    // The help button's listener: the help text of the button's tag.
+    void _ShowHelp(CWidget* button);
+
+    // One of the two skill-list pages: its layout and widget names and the category listed.
+    struct SListPage;
+
+    // What the hub and tests read back.
+    CWidgetForm* GetWindow() const { return m_SkMainForm; }
+    CTab* GetLabelTab() const { return m_pLabelTab; }
+    CButton* GetHelpButton() const { return m_pHelpBtn; }
+    CWidgetForm* GetMoZiList() const { return m_pMoZiList; }
+    CWidgetForm* GetLYSkillList() const { return m_pLYSkillList; }
+    const std::list<CSkillButtonUI*>& GetSkillButtons() const { return m_SkillBtnList; }
+    CStartBreakRealm* GetBreakRealmUI() const { return m_pBreakRealmUI; }
+
     // ---- the heart-method page (SkillUIXinFa.cpp) ----
     void LoadXinFaForm();
     bool InitXinFaForm();
@@ -101,6 +133,12 @@ private:
 
     CSkillUI(const CSkillUI&) = delete;
     CSkillUI& operator=(const CSkillUI&) = delete;
+
+    bool _InitListPage(const SListPage& page, CWidgetForm*& form, CStaticText*& zhenQi, CStaticText*& money,
+                       CWidgetForm*& list);
+    void _DestroyListPage(CWidgetForm*& form, CStaticText*& zhenQi, CStaticText*& money, CWidgetForm*& list);
+    void _DeleteBreakRealm();
+    void _SetHelp(bool shown, int textId);
 
     // ---- frame members ----
     CWidgetForm* m_SkMainForm = nullptr;
@@ -161,6 +199,8 @@ private:
 
     // ---- owned panels and listeners ----
     CStartBreakRealm* m_pBreakRealmUI = nullptr;
+    // Holds m_SkMainForm from its layout to its removal.
+    CWindowHolder m_window{m_SkMainForm};
     CListenerSet m_listeners;
 };
 

@@ -114,6 +114,11 @@ TEST_F(RealmPageTest, AttributesThatAHigherRealmFirstBringsReadNewInRed)
     ASSERT_NO_FATAL_FAILURE(Enter(2, 2));
     ASSERT_NO_FATAL_FAILURE(Open());
     Dax::CSkillUI& ui = Book();
+    // On the hero's own realm nothing is new: neither realm has the two attributes.
+    for (int r : {kIgnore, kBow}) {
+        EXPECT_NE(Text(Access::Row(ui, r).m_pValueTxt), "NEW") << r;
+        EXPECT_NE(Colour(Access::Row(ui, r).m_pNameTxt), kRed) << r;
+    }
     Select(3);
     for (int r : {kIgnore, kBow}) {
         const Dax::SRealmAttrProgress& row = Access::Row(ui, r);

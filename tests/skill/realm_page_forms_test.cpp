@@ -182,3 +182,22 @@ TEST_F(RealmPageTest, TheHighestRealmFullyStrengthenedShowsItsCongratulationsEve
     Select(8);
     EXPECT_EQ(Lower(), "strengthening");
 }
+
+TEST_F(RealmPageTest, ARealmLevelBeyondTheMapChangesNothing)
+{
+    ASSERT_NO_FATAL_FAILURE(Enter(3, 1));
+    ASSERT_NO_FATAL_FAILURE(Open());
+    Dax::CSkillUI& ui = Book();
+    for (int level : {9, -1, 1000000}) {
+        SCOPED_TRACE(level);
+        ASSERT_NO_FATAL_FAILURE(Realm(level, 0));
+        CStrongRealmEvt success;
+        success.nResult = 1;
+        ui.UpdateStrongRealmPanel(success);
+        Select(level > 0 ? 8 : 1);
+        EXPECT_TRUE(Shown(Access::Mark(ui, 3)));
+        EXPECT_FALSE(Shown(Access::Line(ui, 3)));
+        EXPECT_EQ(Fore(Access::Icon(ui, 4)), uiw::RealmDarkFrame(4));
+        EXPECT_EQ(Text(Access::Row(ui, kLife).m_pValueTxt), "3140");
+    }
+}

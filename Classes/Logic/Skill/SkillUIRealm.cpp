@@ -745,19 +745,20 @@ void CSkillUI::SetCurrentActiveRealm(const SRealmInfo& info)
     const int level = info.nRealmLevel;
     if (level <= 0)
         return;
+    if (level > kRealmCount) {
+        CLoging::Inst().Log(kLog, "realm %d lies beyond the map", level);
+        return;
+    }
     for (CStaticImage* mark : m_pCurRealmMark)
         Show(mark, false);
-    // A level beyond the map lights what the map has.
-    const int lit = level < kRealmCount ? level : kRealmCount;
-    if (level <= kRealmCount)
-        Show(m_pCurRealmMark[level - 1], true);
-    for (int i = 0; i < lit - 1; ++i)
+    Show(m_pCurRealmMark[level - 1], true);
+    for (int i = 0; i < level - 1; ++i)
         Show(m_pRealmLine[i], true);
     if (level == kHighestRealm && IsFullAttr(info)) {
         Show(m_pRealmLine[kHighestRealm - 1], true);
         Show(m_pCurRealmMark[kHighestRealm - 1], false);
     }
-    for (int i = 0; i < lit; ++i) {
+    for (int i = 0; i < level; ++i) {
         if (!m_pRealmIcon[i])
             continue;
         char fore[64];

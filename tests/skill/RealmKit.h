@@ -131,7 +131,8 @@ inline fixtures::Row RealmRow(int realm)
     return fixtures::LayoutRow(fixtures::RealmBasicTableColumns(), cells);
 }
 
-class RealmPageTest : public hudtest::HudTest {
+class RealmPageTest : public hudtest::HudTest
+{
 protected:
     void TearDown() override
     {
@@ -314,10 +315,12 @@ protected:
         return text ? text->GetText() : "<missing " + name + ">";
     }
     static bool Shown(const engine::Node* node) { return node && node->isVisible(); }
-    static bool ShownIn(Dax::CWidgetForm* form, const std::string& name)
+    // The six widgets of an attribute row.
+    static std::vector<const engine::Node*> Widgets(const Dax::SRealmAttrProgress& row)
     {
-        return form && Shown(form->GetChild(name));
+        return {row.m_pNameTxt, row.m_pValueTxt, row.m_pProgress, row.m_pFrameImg, row.m_pPlusImg, row.m_pStepTxt};
     }
+    static bool ShownIn(Dax::CWidgetForm* form, const std::string& name) { return form && Shown(form->GetChild(name)); }
     static std::string Colour(Dax::CStaticText* text)
     {
         if (!text)
@@ -340,12 +343,15 @@ protected:
     {
         return icon && icon->GetForeImage() ? icon->GetForeImage()->getFrameName() : std::string();
     }
-    static bool ForeShown(Dax::CIcon* icon) { return icon && icon->GetForeImage() && icon->GetForeImage()->isVisible(); }
+    static bool ForeShown(Dax::CIcon* icon)
+    {
+        return icon && icon->GetForeImage() && icon->GetForeImage()->isVisible();
+    }
 
     std::vector<int> m_realms = {1, 2, 3, 4, 5, 6, 7, 8};
-    std::vector<std::pair<std::string, std::vector<std::string>>> m_cuts;  // (layout file, widgets left out)
-    bool m_selectEffect = true;   // the selection frame's animation is written
-    bool m_bagHoldsItem = false;  // the bag holds two of item 18137
+    std::vector<std::pair<std::string, std::vector<std::string>>> m_cuts; // (layout file, widgets left out)
+    bool m_selectEffect = true;                                           // the selection frame's animation is written
+    bool m_bagHoldsItem = false;                                          // the bag holds two of item 18137
     int m_zhenQi = 5000;
     Dax::CSkillUI* m_ui = nullptr;
     engine::RefPtr<Dax::CWidgetForm> m_book;

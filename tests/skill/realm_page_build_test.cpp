@@ -38,7 +38,7 @@ void ExpectNothingKept(Dax::CSkillUI& ui)
     EXPECT_EQ(Access::BreakState(ui), nullptr);
 }
 
-}  // namespace
+} // namespace
 
 TEST_F(RealmPageTest, ThePageLoadsItsSheetAndSetsItsFixedTexts)
 {
@@ -93,7 +93,7 @@ TEST_F(RealmPageTest, AMissingPieceStopsTheBuildAndTheNextShowingBuildsThePage)
         const char* file;
         const char* widget;
     } cuts[] = {
-        {"ui/wushustate.ui", "currency_frame_load11"},  // the last row's bar
+        {"ui/wushustate.ui", "currency_frame_load11"}, // the last row's bar
         {"ui/wushustate.ui", "static_txt131"},
         {"ui/wushustate.ui", "static_txt1"},
         {"ui/wushustate.ui", "shang"},

@@ -4,8 +4,8 @@
 // lower area's position, and the page's refresh on the hero's result events; the
 // realm icons' selection frame and realm effect.
 
-#include "RealmKit.h"
 #include "Logic/Package/BackPackage.h"
+#include "RealmKit.h"
 #include "SDK/core/CDataParse.h"
 
 using namespace realmtest;
@@ -21,9 +21,10 @@ std::pair<int, std::string> Notice(const std::string& payload)
     return {kind, text};
 }
 
-}  // namespace
+} // namespace
 
-class RealmButtons : public RealmPageTest {
+class RealmButtons : public RealmPageTest
+{
 protected:
     // A tap on a button of the page, then the frame that handles what it posted.
     void Press(Dax::CWidget* button)
@@ -45,7 +46,7 @@ TEST_F(RealmButtons, StrengtheningIsAskedForOnlyWhenTheTrueQiPaysForIt)
         bool request;
         const char* costColour;
     } cases[] = {
-        {2000, true, "0,255,0"},  // exactly the cost of realm 2
+        {2000, true, "0,255,0"}, // exactly the cost of realm 2
         {1999, false, "255,0,0"},
         {0, false, "255,0,0"},
         {2001, true, "0,255,0"},
@@ -73,7 +74,7 @@ TEST_F(RealmButtons, StrengtheningIsAskedForOnlyWhenTheTrueQiPaysForIt)
         if (c.request) {
             ++requests;
             ASSERT_EQ(AtServer(158202, requests).size(), requests);
-            EXPECT_EQ(AtServer(158202).back().payload, "");  // the id alone
+            EXPECT_EQ(AtServer(158202).back().payload, ""); // the id alone
             EXPECT_TRUE(notices.empty());
             EXPECT_TRUE(panels.empty());
             EXPECT_TRUE(reminders.empty());
@@ -164,7 +165,7 @@ TEST_F(RealmButtons, StrengtheningFromALowerRealmsViewReturnsToTheHerosRealm)
     Dax::CSkillUI& ui = Book();
     struct Case {
         int zhenQi;
-        size_t requests;  // at the server afterwards
+        size_t requests; // at the server afterwards
         size_t notices;
     } cases[] = {{3000, 1, 0}, {2999, 1, 1}};
     for (const Case& c : cases) {
@@ -200,7 +201,7 @@ TEST_F(RealmButtons, SuccessfulResultsRefreshThePageAndFailuresLeaveIt)
         ServerSends(158103, b);
         ASSERT_TRUE(UntilHandled(158103, before + 1));
     };
-    Select(3);  // the view follows the hero's realm on a success
+    Select(3); // the view follows the hero's realm on a success
     ASSERT_NO_FATAL_FAILURE(strengthened(3, 1));
     EXPECT_EQ(Lower(), "strengthening");
     EXPECT_EQ(Text(Access::Row(ui, kLife).m_pValueTxt), "2340");
@@ -230,10 +231,11 @@ TEST_F(RealmButtons, SelectingARealmMovesTheFrameAndKeepsOrReplacesTheRealmEffec
     ::COneAnimationShow* frame = Access::SelectEffect(ui);
     ASSERT_NE(frame, nullptr);
     EXPECT_EQ(frame->getParent(), Access::Top(ui));
-    EXPECT_FLOAT_EQ(frame->getScaleX(), 1.5f);  // the effect record's scale
+    EXPECT_FLOAT_EQ(frame->getScaleX(), 1.5f); // the effect record's scale
 
     auto centre = [](int realm) {
-        return engine::Vec2(uiw::kRealmIconX + uiw::kRealmIconStep * static_cast<float>(realm - 1) + uiw::kRealmIconSize / 2,
+        return engine::Vec2(uiw::kRealmIconX + uiw::kRealmIconStep * static_cast<float>(realm - 1) +
+                                uiw::kRealmIconSize / 2,
                             uiw::kRealmIconY + uiw::kRealmIconSize / 2);
     };
     // The page opened on the hero's realm 2 with its effect on the icon.

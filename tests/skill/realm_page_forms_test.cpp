@@ -15,7 +15,7 @@ const char* const kAtLimit = "当前境界下,境界属性值已达上限";
 const char* const kHighest = "恭喜您,达成当前版本中最高强化境界";
 const char* const kReached = "当前境界已达成";
 
-}  // namespace
+} // namespace
 
 TEST_F(RealmPageTest, TheBottomFormFollowsTheHerosRealmTheShownRealmAndFullness)
 {
@@ -25,11 +25,11 @@ TEST_F(RealmPageTest, TheBottomFormFollowsTheHerosRealmTheShownRealmAndFullness)
     struct Case {
         int level, count, shown;
         const char* form;
-        bool button;          // the shown form's button is on show
-        const char* caption;  // its caption when shown
-        int key;              // the break-through button's key (0: not checked)
-        const char* state;    // the break-through state text
-        bool newAttrs;        // the new-attribute notice and both names
+        bool button;         // the shown form's button is on show
+        const char* caption; // its caption when shown
+        int key;             // the break-through button's key (0: not checked)
+        const char* state;   // the break-through state text
+        bool newAttrs;       // the new-attribute notice and both names
     } cases[] = {
         {0, 0, 1, "activation", true, kActivate, 0, "", false},
         {0, 0, 3, "activation", false, "", 0, "", false},
@@ -90,14 +90,24 @@ TEST_F(RealmPageTest, BeforeTheFirstRealmThePageOffersActivationWithEachRealmsFi
     }
     struct Figure {
         const char* widget;
-        std::string text;  // empty: hidden (a value of 0)
+        std::string text; // empty: hidden (a value of 0)
     };
     const Figure realm1[] = {
-        {"static_txt3", "生命: +1040"},  {"static_txt5", "生命1540"},    {"static_txt4", "内力: +1050"},
-        {"static_txt6", "内力1550"},     {"static_txt7", "攻击: +1000"}, {"static_txt9", "攻击1500"},
-        {"static_txt8", "防御: +1010"},  {"static_txt10", "防御1510"},   {"static_txt11", "暴击等级: +1020"},
-        {"static_txt13", "暴击等级1520"}, {"static_txt12", "闪避等级: +1030"}, {"static_txt14", "闪避等级1530"},
-        {"static_txt15", ""},            {"static_txt17", ""},           {"static_txt16", ""},
+        {"static_txt3", "生命: +1040"},
+        {"static_txt5", "生命1540"},
+        {"static_txt4", "内力: +1050"},
+        {"static_txt6", "内力1550"},
+        {"static_txt7", "攻击: +1000"},
+        {"static_txt9", "攻击1500"},
+        {"static_txt8", "防御: +1010"},
+        {"static_txt10", "防御1510"},
+        {"static_txt11", "暴击等级: +1020"},
+        {"static_txt13", "暴击等级1520"},
+        {"static_txt12", "闪避等级: +1030"},
+        {"static_txt14", "闪避等级1530"},
+        {"static_txt15", ""},
+        {"static_txt17", ""},
+        {"static_txt16", ""},
         {"static_txt18", ""},
     };
     for (const Figure& f : realm1) {
@@ -112,9 +122,8 @@ TEST_F(RealmPageTest, BeforeTheFirstRealmThePageOffersActivationWithEachRealmsFi
     EXPECT_EQ(Lower(), "activation");
     EXPECT_FALSE(Shown(Access::ActiveButton(ui)));
     const Figure realm3[] = {
-        {"static_txt3", "生命: +500"},        {"static_txt5", "生命3540"},
-        {"static_txt7", "攻击: +500"},        {"static_txt9", "攻击3500"},
-        {"static_txt15", "无视防御: +3090"},  {"static_txt17", "无视防御3590"},
+        {"static_txt3", "生命: +500"},        {"static_txt5", "生命3540"},         {"static_txt7", "攻击: +500"},
+        {"static_txt9", "攻击3500"},          {"static_txt15", "无视防御: +3090"}, {"static_txt17", "无视防御3590"},
         {"static_txt16", "弓箭几率: +1.50%"}, {"static_txt18", "弓箭几率4.50%"},
     };
     for (const Figure& f : realm3) {

@@ -15,9 +15,12 @@ const char* const kKhaki = "240,230,140";
 const char* const kRed = "255,0,0";
 
 // The share in percent of a value against a limit.
-float Share(double value, double limit) { return static_cast<float>(value / limit * 100.0); }
+float Share(double value, double limit)
+{
+    return static_cast<float>(value / limit * 100.0);
+}
 
-}  // namespace
+} // namespace
 
 TEST_F(RealmPageTest, RowsShowTheHerosValuesAndGainsAndHideAttributesWithoutALimit)
 {
@@ -29,15 +32,13 @@ TEST_F(RealmPageTest, RowsShowTheHerosValuesAndGainsAndHideAttributesWithoutALim
         int row;
         const char* value;
         const char* gain;
-    } rows[] = {{kLife, "2240", "100"},   {kInner, "2250", "100"}, {kAttack, "2200", "100"},
-                {kDefence, "2210", "100"}, {kCrit, "2220", "100"}, {kDodge, "2230", "100"}};
+    } rows[] = {{kLife, "2240", "100"},    {kInner, "2250", "100"}, {kAttack, "2200", "100"},
+                {kDefence, "2210", "100"}, {kCrit, "2220", "100"},  {kDodge, "2230", "100"}};
     for (const Expect& e : rows) {
         const Dax::SRealmAttrProgress& row = Access::Row(ui, e.row);
         EXPECT_EQ(Text(row.m_pValueTxt), e.value) << e.row;
         EXPECT_EQ(Text(row.m_pStepTxt), e.gain) << e.row;
-        for (const engine::Node* w : {static_cast<const engine::Node*>(row.m_pNameTxt), static_cast<const engine::Node*>(row.m_pValueTxt),
-                                      static_cast<const engine::Node*>(row.m_pProgress), static_cast<const engine::Node*>(row.m_pFrameImg),
-                                      static_cast<const engine::Node*>(row.m_pPlusImg), static_cast<const engine::Node*>(row.m_pStepTxt)})
+        for (const engine::Node* w : Widgets(row))
             EXPECT_TRUE(Shown(w)) << e.row;
         EXPECT_EQ(Text(row.m_pNameTxt),
                   std::vector<std::string>({"生命", "内力", "攻击", "防御", "暴击等级", "闪避等级"})[e.row]);
@@ -46,9 +47,7 @@ TEST_F(RealmPageTest, RowsShowTheHerosValuesAndGainsAndHideAttributesWithoutALim
     // no share is taken of a zero limit.
     for (int r : {kIgnore, kBow}) {
         const Dax::SRealmAttrProgress& row = Access::Row(ui, r);
-        for (const engine::Node* w : {static_cast<const engine::Node*>(row.m_pNameTxt), static_cast<const engine::Node*>(row.m_pValueTxt),
-                                      static_cast<const engine::Node*>(row.m_pProgress), static_cast<const engine::Node*>(row.m_pFrameImg),
-                                      static_cast<const engine::Node*>(row.m_pPlusImg), static_cast<const engine::Node*>(row.m_pStepTxt)})
+        for (const engine::Node* w : Widgets(row))
             EXPECT_FALSE(Shown(w)) << r;
         EXPECT_TRUE(std::isfinite(Access::Gap(ui, r))) << r;
         EXPECT_TRUE(std::isfinite(Access::Target(ui, r))) << r;

@@ -10,8 +10,8 @@ namespace uiw {
 
 namespace {
 
-const char* const kIcons[8] = {"wushustate_btn_chu_u1", "wushustate_btn_gao_u1", "wushustate_btn_wu_u1",
-                               "wushustate_btn_xia_u1", "wushustate_btn_yi_u1",  "wushustate_btn_ying_u1",
+const char* const kIcons[8] = {"wushustate_btn_chu_u1", "wushustate_btn_gao_u1",  "wushustate_btn_wu_u1",
+                               "wushustate_btn_xia_u1", "wushustate_btn_yi_u1",   "wushustate_btn_ying_u1",
                                "wushustate_btn_zun_u1", "wushustate_btn_sheng_u1"};
 // Per attribute row, top to bottom: name, value, bar, frame, plus, gain.
 const char* const kRows[8][6] = {
@@ -144,7 +144,10 @@ Piece Lower(const std::string& name, int texts)
 
 } // namespace
 
-std::string RealmDarkFrame(int realm) { return "wushustate_btn_an" + std::to_string(realm) + ".png"; }
+std::string RealmDarkFrame(int realm)
+{
+    return "wushustate_btn_an" + std::to_string(realm) + ".png";
+}
 
 bool WriteRealmPageLayout(const std::string& path, const std::vector<std::string>& omit)
 {
@@ -156,8 +159,8 @@ bool WriteRealmPageLayout(const std::string& path, const std::vector<std::string
         upper.kids.push_back(
             Make(kIconKind, kIcons[i], x, kRealmIconY, kRealmIconSize, kRealmIconSize, RealmDarkFrame(realm)));
         upper.kids.push_back(Make(kImageKind, "wushustate_icon_xian_0" + std::to_string(realm) + "1",
-                                  x + kRealmIconSize, kRealmIconY + 27, kRealmIconStep - kRealmIconSize, 10,
-                                  kLineFrame, false));
+                                  x + kRealmIconSize, kRealmIconY + 27, kRealmIconStep - kRealmIconSize, 10, kLineFrame,
+                                  false));
         upper.kids.push_back(Make(kImageKind, "wushustate_icon_dqkqh" + std::to_string(realm), x, kRealmIconY - 24,
                                   kRealmIconSize, 20, kMarkFrame, false));
     }

@@ -4,6 +4,8 @@
 // again from the hero's realm record and the realm table; the page keeps no selection.
 #include "Logic/Skill/SkillUI.h"
 
+#include <algorithm>
+#include <climits>
 #include <cmath>
 #include <cstdio>
 #include <string>
@@ -46,7 +48,7 @@ const char* const kSelectEffectKey = "ui/mb_jjhq";
 // Ids without a name of their own yet.
 const unsigned int kBreakPanelOpen = 210;   // float x, float y
 const unsigned int kZhenQiPathOpen = 212;   // no payload
-const unsigned int kStrongRequest = 158202;  // the id alone
+const unsigned int kStrongRequest = 158202; // the id alone
 
 const int kPageTag = 1;
 const int kPageZ = 100;
@@ -63,10 +65,10 @@ const int kBowSlot = 10;
 const double kEpsilon = 0.0000001;
 
 const char* const kIconNames[CSkillUI::kRealmCount] = {
-    "wushustate_btn_chu_u1", "wushustate_btn_gao_u1", "wushustate_btn_wu_u1",    "wushustate_btn_xia_u1",
+    "wushustate_btn_chu_u1", "wushustate_btn_gao_u1",  "wushustate_btn_wu_u1",  "wushustate_btn_xia_u1",
     "wushustate_btn_yi_u1",  "wushustate_btn_ying_u1", "wushustate_btn_zun_u1", "wushustate_btn_sheng_u1"};
-const char* const kRealmEffects[CSkillUI::kRealmCount] = {"ui/mb_chu", "ui/mb_gao", "ui/mb_wu",   "ui/mb_xia",
-                                                           "ui/mb_yi",  "ui/mb_ying", "ui/mb_zun", "ui/mb_sheng"};
+const char* const kRealmEffects[CSkillUI::kRealmCount] = {"ui/mb_chu", "ui/mb_gao",  "ui/mb_wu",  "ui/mb_xia",
+                                                          "ui/mb_yi",  "ui/mb_ying", "ui/mb_zun", "ui/mb_sheng"};
 
 // One attribute row: where it reads in the table, its widgets and its texts.
 struct SRowSpec {
@@ -84,9 +86,9 @@ struct SRowSpec {
     const char* gainLabel;
     int limitLabelId;
     const char* limitLabel;
-    const char* activeGain;   // activation form
-    const char* activeLimit;  // activation form
-    const char* strongGain;   // strengthening form
+    const char* activeGain;  // activation form
+    const char* activeLimit; // activation form
+    const char* strongGain;  // strengthening form
 };
 
 const SRowSpec kRows[CSkillUI::kRealmCount] = {
@@ -187,7 +189,7 @@ long long SlotValue(int start, int count, int gain)
     return static_cast<long long>(start) + static_cast<long long>(count) * gain;
 }
 
-}  // namespace
+} // namespace
 
 void CSkillUI::_ForgetRealmPage()
 {
@@ -579,9 +581,10 @@ void CSkillUI::SetNotActiveAttrValue(int shown)
         before = &none;
     for (int i = 0; i < kRealmCount; ++i) {
         const int slot = kRows[i].slot;
+        // The difference of two table values may leave the int range: it reads as the
+        // nearest bound.
         const long long gain = static_cast<long long>(current->m_attr[slot].m_base) - before->m_attr[slot].m_limit;
-        // SetCtrText takes an int; a gain beyond it reads as the nearest bound.
-        const int shownGain = gain > 2147483647LL ? 2147483647 : gain < -2147483647LL ? -2147483647 : static_cast<int>(gain);
+        const int shownGain = static_cast<int>(std::max<long long>(INT_MIN, std::min<long long>(INT_MAX, gain)));
         SetCtrText(gains[i], shownGain, Word(kRows[i].gainLabelId, kRows[i].gainLabel), kRows[i].format);
         SetCtrText(limits[i], current->m_attr[slot].m_limit, Word(kRows[i].limitLabelId, kRows[i].limitLabel),
                    kRows[i].format);
@@ -714,7 +717,10 @@ void CSkillUI::SetBreakFormView(const SRealmInfo& info, int shown)
     }
 }
 
-bool CSkillUI::BreakIsCanGetNewAttr(int heroLimit, int nextLimit) { return heroLimit == 0 && nextLimit != 0; }
+bool CSkillUI::BreakIsCanGetNewAttr(int heroLimit, int nextLimit)
+{
+    return heroLimit == 0 && nextLimit != 0;
+}
 
 bool CSkillUI::IsFullAttr(const SRealmInfo& info)
 {
@@ -838,4 +844,4 @@ void CSkillUI::UpdateStrongRealmPanel(CStrongRealmEvt& event)
     _SelectHeroRealm();
 }
 
-}  // namespace Dax
+} // namespace Dax

@@ -89,6 +89,10 @@ protected:
     std::vector<hudtest::Handled> Press(int key)
     {
         TakeHandled();
+        if (!Panel()) {
+            ADD_FAILURE() << "no panel to press " << key << " on";
+            return {};
+        }
         Tap(Panel()->GetWayButton(key));
         Frames(3);
         std::vector<hudtest::Handled> out;

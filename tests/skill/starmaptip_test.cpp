@@ -210,6 +210,26 @@ TEST_F(StarMapTip, WithoutTheSkillBookNothingIsShown)
     EXPECT_EQ(Tip().GetWindow(), nullptr);
 }
 
+TEST_F(StarMapTip, TheTipGoesWithTheSkillBookWindow)
+{
+    ASSERT_NO_FATAL_FAILURE(Enter());
+    ASSERT_NO_FATAL_FAILURE(OpenBook());
+    ASSERT_TRUE(Show(9, 1));
+    Dax::CWidgetForm* tip = Tip().GetWindow();
+    const engine::Vec2 inside = Middle(tip);
+    // The registry held the only reference of the book window.
+    Windows()->removeChild(m_book, true);
+    m_book = nullptr;
+    EXPECT_FALSE(Tip().IsShown());
+    EXPECT_FALSE(Tip().IsContainsPoint(inside));
+    Tips().CloseAllTips();
+    EXPECT_EQ(Tip().GetWindow(), nullptr);
+    // A later book takes a new tip.
+    ASSERT_NO_FATAL_FAILURE(OpenBook());
+    EXPECT_TRUE(Show(1, 0));
+    EXPECT_EQ(Tip().GetWindow()->getParent(), m_book);
+}
+
 TEST_F(StarMapTip, ARequestOutOfRangeOrCutShortLeavesTheShownTip)
 {
     ASSERT_NO_FATAL_FAILURE(Enter());

@@ -167,14 +167,18 @@ void CStarMapTipsUI::Close() { m_window.Close(); }
 
 bool CStarMapTipsUI::IsShown() const
 {
+    // Shown only while the window it stands in is still in the registry: a book window
+    // taken out but not yet released keeps its children.
     const CWidgetForm* tip = m_window.GetWindow();
-    return tip && tip->getParent();
+    const engine::Node* book = tip ? tip->getParent() : nullptr;
+    CWidgetMgr* widgets = CWidgetMgr::GetInstance();
+    return book && widgets && book->getParent() == widgets;
 }
 
 bool CStarMapTipsUI::IsContainsPoint(const engine::Vec2& point) const
 {
     CWidgetForm* tip = m_window.GetWindow();
-    return tip && tip->getParent() && tip->IsContainsPoint(point);
+    return IsShown() && tip->IsContainsPoint(point);
 }
 
 }  // namespace Dax

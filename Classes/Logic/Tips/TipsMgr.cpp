@@ -7,6 +7,7 @@
 #include "Message/MsgIds.h"
 #include "SDK/core/Assert.h"
 #include "SDK/core/CDataParse.h"
+#include "SDK/core/CLoging.h"
 #include "SDK/gui/CWidget.h"
 #include "Utility/SendMsg.h"
 
@@ -232,8 +233,18 @@ bool CTipsMgr::ShowPassSkillTips(const void* data, unsigned int length) {
     std::string key;
     return ReadOneString(data, length, key) && m_passSkillTips.Init(key);
 }
-bool CTipsMgr::ShowStarMapTips(const void*, unsigned int) {
-    return false;
+bool CTipsMgr::ShowStarMapTips(const void* data, unsigned int length) {
+    CDataParse in(data, length, true);
+    SLongYuanStarMapTipsInfo info;
+    info.cStarMap = in.ReadUINT8();
+    info.cState = in.ReadUINT8();
+    if (!data || in.Failed() || info.cStarMap < 1 || info.cStarMap > CStarMapTipsUI::kMaxStarMap) {
+        CLoging::Inst().Log("CTipsMgr.log", "115104 dropped: %u bytes, star map %d", length,
+                            static_cast<int>(info.cStarMap));
+        return false;
+    }
+    m_starMapTips.ShowStarMapTipsUI(info);
+    return m_starMapTips.IsShown();
 }
 bool CTipsMgr::ShowWeddingHisActTips(const void* data, unsigned int length) {
     std::string key;

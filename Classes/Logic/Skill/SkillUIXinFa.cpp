@@ -138,12 +138,16 @@ bool CSkillUI::InitXinFaForm()
         CLoging::Inst().Log(kLogFile, "InitXinFaForm: %s is missing", what);
         return false;
     };
+    // Both are held until the page is torn down: the pointers into them stay good even when
+    // the window removes the page first.
     m_LYXinFaForm = CWidgetForm::Node("ui/itemsbar.ui");
     if (!m_LYXinFaForm)
         return fail("ui/itemsbar.ui");
+    m_LYXinFaForm->retain();
     m_pLYXinFaMainForm = CWidgetForm::Node("ui/xinfa_form.ui");
     if (!m_pLYXinFaMainForm)
         return fail("ui/xinfa_form.ui");
+    m_pLYXinFaMainForm->retain();
     CWidgetForm* page = m_pLYXinFaMainForm;
     page->setVisible(false);
 
@@ -258,12 +262,14 @@ void CSkillUI::DestroyXinFaForm()
     node = m_pLYFlyEffect;
     Forget(node);
     m_pLYFlyEffect = nullptr;
-    node = m_pLYXinFaMainForm;
-    Forget(node);
-    m_pLYXinFaMainForm = nullptr;
-    node = m_LYXinFaForm;
-    Forget(node);
-    m_LYXinFaForm = nullptr;
+    if (m_pLYXinFaMainForm) {
+        m_pLYXinFaMainForm->removeFromParentAndCleanup(true);
+        Release(m_pLYXinFaMainForm);
+    }
+    if (m_LYXinFaForm) {
+        m_LYXinFaForm->removeFromParentAndCleanup(true);
+        Release(m_LYXinFaForm);
+    }
     m_pLYProgress = nullptr;
     m_pLYProgressBg = nullptr;
     m_pLYProgressTxt = nullptr;

@@ -4,6 +4,8 @@
 #include "XinFaKit.h"
 
 #include "Eneity/Role/Role.h"
+#include "fixtures/HeroSkillRecords.h"
+#include "fixtures/SkillBookTables.h"
 #include "Logic/Package/BackPackage.h"
 
 using namespace xinfatest;
@@ -305,6 +307,54 @@ TEST_F(XinFaPage, AttributeSumsPlainAndWithStrengthening)
     for (const auto& s : StarsUpTo(3, 4))
         taken.push_back(s);
     EXPECT_EQ(Sums(), Shown(Totals(taken)));
+}
+
+} // namespace
+
+namespace {
+
+// The skill table holds a sword-method skill (2101) and a dragon-origin one (2201).
+class XinFaMastery : public XinFaTest {
+protected:
+    void WriteAssets() override
+    {
+        XinFaTest::WriteAssets();
+        std::vector<fixtures::SkillBookSkill> skills(2);
+        skills[0].id = 2101;
+        skills[0].category = 1;
+        skills[1].id = 2201;
+        skills[1].category = 2;
+        ASSERT_TRUE(fixtures::WriteSkillBookTable(m_assets, skills));
+    }
+    void Learn(const std::vector<int>& ids)
+    {
+        std::vector<fixtures::SkillRecord> records;
+        for (int id : ids) {
+            fixtures::SkillRecord r;
+            r.instanceId = 700 + static_cast<uint64_t>(records.size());
+            r.skillId = id;
+            records.push_back(r);
+        }
+        const fixtures::Bytes list = fixtures::SkillList(1, records);
+        fixtures::ByteWriter w;
+        w.Raw(list);
+        Server(107101, w);
+    }
+};
+
+TEST_F(XinFaMastery, TheHeroMastersADragonOriginSkillWhenOneOfCategoryTwoIsKnown)
+{
+    ASSERT_NO_FATAL_FAILURE(Open());
+    const struct {
+        std::vector<int> skills;
+        bool masters;
+    } cases[] = {{{}, false}, {{2101}, false}, {{9999}, false}, {{2101, 2201}, true}, {{2201}, true}, {{2101}, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(::testing::PrintToString(c.skills));
+        Learn(c.skills);
+        ASSERT_EQ(Hero()->GetSkillList().size(), c.skills.size());
+        EXPECT_EQ(Ui().IsMasteryOfLYWuXue(), c.masters);
+    }
 }
 
 } // namespace

@@ -237,6 +237,20 @@ TEST_F(XinFaPage, ActivationSendsTheNextStarAndRunsTheDisplay)
     EXPECT_EQ(Access::XfStars(Ui()), 1);
 }
 
+TEST_F(XinFaPage, TheWindowsFrameStopsOnceTheDisplayEndedWithoutTheScrollArea)
+{
+    ASSERT_NO_FATAL_FAILURE(Open());
+    Report(1, 0);
+    // Before 3.3 s the frame goes on; afterwards a page without its scroll area stops it.
+    EXPECT_TRUE(Access::XfFrame(Ui(), 3.0f));
+    Dax::CScrollWidget* area = Access::XfArea(Ui());
+    ASSERT_NE(area, nullptr);
+    area->removeFromParentAndCleanup(true);
+    EXPECT_TRUE(Access::XfFrame(Ui(), 0.5f));
+    EXPECT_FALSE(Access::XfFrame(Ui(), 0.1f));
+    EXPECT_FALSE(Access::XfBar(Ui())->isVisible());
+}
+
 TEST_F(XinFaPage, TheFlightBendsByTheRandomDraws)
 {
     ASSERT_NO_FATAL_FAILURE(Open());

@@ -210,7 +210,7 @@ protected:
         for (const auto& entry : stars) {
             const Star& s = entry.second;
             table.AddRow(fixtures::LayoutRow(
-                columns, {{1, "skill_" + uiw::StarMapNames()[s.map - 1] + "_star"}, {3, s.name}, {4, Key(s.map, s.star)},
+                columns, {{1, uiw::StarMapNames()[s.map - 1]}, {3, s.name}, {4, Key(s.map, s.star)},
                           {10, s.zhenQi}, {13, s.money}, {16, s.chance}, {17, s.level}, {18, s.skillFlag},
                           {19, s.skillText}, {20, s.number}, {21, s.special}, {22, s.specialText}, {24, s.attack},
                           {25, s.defence}, {26, s.dodge}, {27, s.crit}, {28, s.life}, {29, s.neiLi}, {30, s.tiLi}}));

@@ -20,7 +20,7 @@ const std::vector<int>& StarMapStars()
     return stars;
 }
 
-std::string LitStarFrame(const std::string& map) { return "skill_" + map + "_star.png"; }
+std::string LitStarFrame(const std::string& map) { return map + ".png"; }
 
 std::vector<std::string> XinFaCommonFrames()
 {

@@ -10,7 +10,7 @@
 //  - "ui/<map>.ui" for the nine maps (qiuniu ... chiwen): the map icon "icon" and the star icons
 //    "icon1" ... in rows of five from the top left;
 //  - "ui/skill_<map>.plist" over "skill_<map>.pvr": the map icon's past and current pictures
-//    "skill_btn_<map>_u.png" / "_d.png" and the lit-star picture "skill_<map>_star.png".
+//    "skill_btn_<map>_u.png" / "_d.png" and the lit-star picture "<map>.png".
 // Names in `omit` are left out, so a test can build a page that lacks one.
 
 #include <string>
@@ -28,7 +28,7 @@ const float kZhenQiIconX = 30.f, kZhenQiIconY = 380.f;
 // The nine map names in map order, and the star counts.
 const std::vector<std::string>& StarMapNames();
 const std::vector<int>& StarMapStars();
-// The picture a lit star of a map shows (the star table's first column plus ".png").
+// The picture a lit star of a map shows: the star table's first column, the map's name, plus ".png".
 std::string LitStarFrame(const std::string& map);
 // The next-star pictures and the progress bar the page takes from the skill book's sheet
 // "ui/skill.plist" (loaded before the page is built).

@@ -68,7 +68,6 @@ struct CSkillUITestAccess {
     static CWidgetForm* XfMapPage(CSkillUI& ui, int map) { return ui._StarMapPage(map - 1); }
     static bool XfFrame(CSkillUI& ui, float dt) { return ui._UpdateXinFaFrame(dt); }
     static void XfStep(CSkillUI& ui, int leaving, int entering) { ui._UpdateStarMap(leaving, entering); }
-    static void XfDestroy(CSkillUI& ui) { ui.DestroyXinFaForm(); }
 };
 
 } // namespace Dax
@@ -146,7 +145,6 @@ protected:
     {
         m_listeners.Clear();
         if (m_ui) {
-            Access::XfDestroy(*m_ui);
             delete m_ui;
             m_ui = nullptr;
         }

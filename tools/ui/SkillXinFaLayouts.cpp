@@ -24,7 +24,7 @@ std::string LitStarFrame(const std::string& map) { return map + ".png"; }
 
 std::vector<std::string> XinFaCommonFrames()
 {
-    return {"skill_btn_lianzhu1.png", "skill_btn_lianzhu3.png", "currency_frame_load1.png"};
+    return {"skill_btn_lianzhu1.png", "skill_btn_lianzhu3.png", kXinFaBarFrame};
 }
 
 bool WriteXinFaPageLayout(const std::string& path, const std::vector<std::string>& omit)
@@ -34,7 +34,7 @@ bool WriteXinFaPageLayout(const std::string& path, const std::vector<std::string
         {kText, "zhenqi_txt2", 600, 400, 100, 20},
         {kText, "money_txt2", 600, 370, 100, 20},
         {kBtn, "skill_btn_jihuo_u1", 640, 40, 100, 40, ""},
-        {kBar, "currency_frame_load1", 200, 20, 300, 16, "currency_frame_load1.png"},
+        {kBar, "currency_frame_load1", 200, 20, 300, 16, kXinFaBarFrame},
         {kImg, "currency_frame_loadground1", 200, 20, 300, 16, ""},
         {kText, "static_txtloading", 200, 40, 300, 16},
         {kImg, "currency_icon_zhenqi12", kZhenQiIconX, kZhenQiIconY, 24, 24, ""},

@@ -30,8 +30,10 @@ const std::vector<std::string>& StarMapNames();
 const std::vector<int>& StarMapStars();
 // The picture a lit star of a map shows: the star table's first column, the map's name, plus ".png".
 std::string LitStarFrame(const std::string& map);
-// The next-star pictures and the progress bar the page takes from the skill book's sheet
-// "ui/skill.plist" (loaded before the page is built).
+// The progress bar draws a frame of the skill book's sheet "ui/skill.plist", which the hub
+// loads before the book: a bar without its frame would fail the whole page.
+const char* const kXinFaBarFrame = "skill_bg.png";
+// The frames the page takes from that sheet: the two next-star pictures and the bar's.
 std::vector<std::string> XinFaCommonFrames();
 
 bool WriteXinFaPageLayout(const std::string& path, const std::vector<std::string>& omit = {});

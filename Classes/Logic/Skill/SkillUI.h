@@ -123,7 +123,7 @@ public:
     // ---- the heart-method page (SkillUIXinFa.cpp) ----
     void LoadXinFaForm();
     bool InitXinFaForm();
-    // Releases everything the page holds (the window's destructor calls it); safe when not built.
+    // Tears down what a failed build left; safe when not built.
     void DestroyXinFaForm();
     // Any skill of category 2 in the hero's list.
     bool IsMasteryOfLYWuXue();

@@ -14,7 +14,6 @@
 #include "Logic/Package/BackPackage.h"
 #include "Logic/Skill/SkillUI.h"
 #include "Message/CPublicDispatcher.h"
-#include "Message/MsgIds.h"
 #include "OS/Clock.h"
 #include "OS/Random.h"
 #include "SDK/core/CDataBuff.h"
@@ -138,16 +137,12 @@ bool CSkillUI::InitXinFaForm()
         CLoging::Inst().Log(kLogFile, "InitXinFaForm: %s is missing", what);
         return false;
     };
-    // Both are held until the page is torn down: the pointers into them stay good even when
-    // the window removes the page first.
     m_LYXinFaForm = CWidgetForm::Node("ui/itemsbar.ui");
     if (!m_LYXinFaForm)
         return fail("ui/itemsbar.ui");
-    m_LYXinFaForm->retain();
     m_pLYXinFaMainForm = CWidgetForm::Node("ui/xinfa_form.ui");
     if (!m_pLYXinFaMainForm)
         return fail("ui/xinfa_form.ui");
-    m_pLYXinFaMainForm->retain();
     CWidgetForm* page = m_pLYXinFaMainForm;
     page->setVisible(false);
 
@@ -262,28 +257,20 @@ void CSkillUI::DestroyXinFaForm()
     node = m_pLYFlyEffect;
     Forget(node);
     m_pLYFlyEffect = nullptr;
-    if (m_pLYXinFaMainForm) {
-        m_pLYXinFaMainForm->removeFromParentAndCleanup(true);
-        Release(m_pLYXinFaMainForm);
-    }
-    if (m_LYXinFaForm) {
-        m_LYXinFaForm->removeFromParentAndCleanup(true);
-        Release(m_LYXinFaForm);
-    }
+    // The strip before the page: the page's scroll area holds it. Either may still be
+    // unplaced after a failed build; the release pool takes those.
+    node = m_LYXinFaForm;
+    Forget(node);
+    m_LYXinFaForm = nullptr;
+    node = m_pLYXinFaMainForm;
+    Forget(node);
+    m_pLYXinFaMainForm = nullptr;
     m_pLYProgress = nullptr;
     m_pLYProgressBg = nullptr;
     m_pLYProgressTxt = nullptr;
     m_pActivateXinFa = nullptr;
     m_pLYZhenQiTxt = nullptr;
     m_pLYMoneyTxt = nullptr;
-}
-
-// Until the frame brings its own: the state request is the message id alone.
-__attribute__((weak)) void CSkillUI::_ReqLongYuanOpen()
-{
-    CDataBuff request;
-    request.PushInt(static_cast<int>(MsgId::kLongYuanQuery));
-    SendMsgToServer(request.GetData(), static_cast<unsigned int>(request.GetLength()), 0);
 }
 
 bool CSkillUI::IsMasteryOfLYWuXue()

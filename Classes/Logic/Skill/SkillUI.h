@@ -33,6 +33,12 @@ class CBreakRealmEvt;
 class CStrongRealmEvt;
 class CUpdateLongYuanPanel;
 
+// Global names (the display objects and the events live outside the namespace).
+class COneAnimationShow;
+class CBreakRealmEvt;
+class CStrongRealmEvt;
+class CUpdateLongYuanPanel;
+
 namespace Dax {
 
 class CButton;
@@ -117,6 +123,7 @@ public:
     // ---- the heart-method page (SkillUIXinFa.cpp) ----
     void LoadXinFaForm();
     bool InitXinFaForm();
+    // Tears down what a failed build left; safe when not built.
     void DestroyXinFaForm();
     // Any skill of category 2 in the hero's list.
     bool IsMasteryOfLYWuXue();
@@ -125,9 +132,39 @@ public:
     void _RefreshLongYuanPage(const CUpdateLongYuanPanel& event);
     // The page's per-frame steps; false skips the rest of the window's frame.
     bool _UpdateXinFaFrame(float dt);
+    // Asks to light the next star (115202) when its requirements are met.
+    void _ActivateXinFa(CWidget* button);
+    // The true-qi flight towards a point of the strip.
+    void _ShowActivateUIEffect(const engine::Vec2& target);
+    // A one-shot effect at the next star.
+    void _ShowUIEffect(const std::string& name);
+    void _AttributeSum(unsigned char map, unsigned char stars);
+    void AttributeSum(SLongYuanAttr& totals, int map, int stars, int multiplier);
+    void AttributeSumWithStrength(const struct SLongYuanStrengthInfo& info);
 
     // ---- the dragon-origin star maps (SkillUIStarMap.cpp) ----
+    enum { kStarMaps = 9, kAllStars = 180 };
+    // Per map 1-9 at index map - 1: page name ("ui/<name>.ui"), sprite sheet, star count.
+    static const char* const MapName[kStarMaps];
+    static const char* const PlistName[kStarMaps];
+    static const int StarCount[kStarMaps];
+
     void _OpenStarMapTipsUI(const void* payload, unsigned int length);
+    void _InitLYXinFaStarMap(unsigned char map);
+    void _AddLYXinFaStarMap(unsigned char map);
+    void _SetCurrentStarMap();
+    // The scroll area's page step (page indices, -1 for none).
+    void _UpdateStarMap(int leaving, int entering);
+    void _AddStarMap(int index);
+    void _DelStarMap(int index);
+    void _SetIcon(unsigned char map, unsigned char stars);
+    void _SetCurrentActivateIcon(int map, int star);
+    void _StarMapIconClicked(CWidget* icon);
+    void _UpdateTipsData(unsigned char map, unsigned char star);
+    std::string _GetEffectContent(const struct SLYXinFaData& record);
+    // The star after (map, star) that the strengthening rounds raise; -1, -1 for none.
+    void GetNextStrengthStar(int& map, int& star);
+    void SetWaitStrengthEff(const struct SLongYuanStrengthInfo& info);
 
     // ---- the martial realm page (SkillUIRealm.cpp) ----
     bool InitRealmForm();
@@ -249,7 +286,17 @@ private:
     void _SelectHeroRealm();
 
     // ---- heart-method and star-map members ----
-    // (the heart-method and star-map pages add theirs here)
+    // The page's scroll area "xinfa_flip_area"; null without the page.
+    CScrollWidget* _XinFaFlipArea() const;
+    // The strip's page of a map index 0-8; null when it is not loaded.
+    CWidgetForm* _StarMapPage(int index) const;
+    // Adds the map's sheet and builds its page into the strip; false when it cannot.
+    bool _LoadStarMapPage(int index);
+    void _UnloadStarMapPage(int index);
+    // Past and current map icons: image, key and tap listener.
+    void _DrawMapIcon(CWidgetForm* page, int map, bool current);
+    void _PlaceStarTip(CWidgetForm* page, CIcon* star);
+    void _ShowSums(const SLongYuanAttr& totals);
 
     // ---- owned panels and listeners ----
     CStartBreakRealm* m_pBreakRealmUI = nullptr;

@@ -10,7 +10,7 @@
 
 #include "Logic/Skill/RealmBasicDataMgr.h"
 #include "Logic/Skill/RealmBreakDataMgr.h"
-#include "table_fixture.h"
+#include "config_fixture.h"
 
 using namespace Dax;
 using fixtures::Row;
@@ -34,7 +34,7 @@ Row Break(int id, int level, int money, const std::string& item, int bless) {
 
 }  // namespace
 
-class RealmTables : public TableFixture {};
+class RealmTables : public ConfigFixture {};
 
 TEST_F(RealmTables, BasicRowsKeepTheirSlotsInOrder) {
     WriteTable("d_realm_basic.res", fixtures::RealmBasicTableColumns(),
@@ -186,15 +186,17 @@ TEST_F(RealmTables, AShortFileGivesOnlyItsWholeRows) {
             size_t length;
             int32_t stated;  // -1: the real count
             bool third;
+            bool logged;  // a row was cut inside
         } cuts[] = {
-            {"whole file", all.size(), -1, true},
-            {"count far beyond the data", all.size(), 2000000000, true},
-            {"ends after two rows", twoRows, -1, false},
-            {"ends after the third row's id", twoRows + 4, -1, false},
-            {"ends one byte before the third row's end", all.size() - 1, -1, false},
+            {"whole file", all.size(), -1, true, false},
+            {"count far beyond the data", all.size(), 2000000000, true, false},
+            {"ends after two rows", twoRows, -1, false, false},
+            {"ends after the third row's id", twoRows + 4, -1, false, true},
+            {"ends one byte before the third row's end", all.size() - 1, -1, false, true},
         };
         for (const Cut& c : cuts) {
             SCOPED_TRACE(c.what);
+            m_log.clear();
             fixtures::TableWriter table = kind.rows();
             if (c.stated >= 0)
                 table.SetStatedRowCount(c.stated);
@@ -208,6 +210,7 @@ TEST_F(RealmTables, AShortFileGivesOnlyItsWholeRows) {
             EXPECT_EQ(row(3), c.third ? kWhole : kNone);
             // No row filled up with zeros stands behind the real ones.
             EXPECT_EQ(row(0), kNone);
+            EXPECT_EQ(LogLines("Config.log").size(), c.logged ? 1u : 0u);
         }
     }
 }
@@ -224,4 +227,23 @@ TEST_F(RealmTables, ANegativeOrZeroCountIsAnEmptyTable) {
                 EXPECT_EQ(row(id), kNone) << id;
         }
     }
+}
+
+TEST_F(RealmTables, ASecondTableIsReportedAndTakesOver) {
+    std::unique_ptr<CRealmBasicDataMgr> basic(new CRealmBasicDataMgr());
+    std::unique_ptr<CRealmBreakDataMgr> breaks(new CRealmBreakDataMgr());
+    EXPECT_TRUE(AssertTexts().empty());
+    std::unique_ptr<CRealmBasicDataMgr> basic2(new CRealmBasicDataMgr());
+    std::unique_ptr<CRealmBreakDataMgr> breaks2(new CRealmBreakDataMgr());
+    const std::vector<std::string> boxes = AssertTexts();
+    ASSERT_EQ(boxes.size(), 2u);
+    EXPECT_EQ(boxes[0], "Classes/Logic/Skill/RealmBasicDataMgr function:CRealmBasicDataMgr line:12");
+    EXPECT_EQ(boxes[1].rfind("Classes/Logic/Skill/RealmBreakDataMgr function:CRealmBreakDataMgr line:", 0), 0u)
+        << boxes[1];
+    EXPECT_EQ(CRealmBasicDataMgr::GetInstance(), basic2.get());
+    EXPECT_EQ(CRealmBreakDataMgr::GetInstance(), breaks2.get());
+    basic2.reset();
+    breaks2.reset();
+    EXPECT_EQ(CRealmBasicDataMgr::GetInstance(), nullptr);
+    EXPECT_EQ(CRealmBreakDataMgr::GetInstance(), nullptr);
 }

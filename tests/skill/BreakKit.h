@@ -36,7 +36,6 @@ const int kPill = 9100;     // the material of realms 1-4 ("参悟丹")
 const int kCharm = Dax::CStartBreakRealm::kCharmItem;
 const int kStandIn = Dax::CStartBreakRealm::kStandInItem;
 const int kMall = Dax::CStartBreakRealm::kMallItem;
-const int kNoTemplate = 9300;  // a material without an item template
 // Realm rows: realm level → needed level, copper, material, bless limit.
 //   1: 10, 100, "9100_1", 100       2: 20, 200, "9300_1", 100 (no template)
 //   3: 30, 5000, "9100_3", 200      4: 30, 5000, "9100_3", 200

@@ -161,7 +161,7 @@ TEST_F(BreakPurchase, AnAutomaticSeriesBuysTheMissingMaterialAndGoesOnWhenItArri
     EXPECT_EQ(AtServer(MsgId::kShopBuyRequest).size(), 1u);
 }
 
-TEST_F(BreakPurchase, AStartBuysToo_AnEmptiedCellCountsAsTheArrival)
+TEST_F(BreakPurchase, AStartBuysTooAndAnArrivalWithoutItemChecksAgain)
 {
     ASSERT_NO_FATAL_FAILURE(Enter5());
     ASSERT_NE(Open(), nullptr);

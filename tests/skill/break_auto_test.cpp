@@ -31,6 +31,7 @@ TEST_F(BreakAuto, EachAnswerIsFollowedByTheNextAttemptAfterThreeTenthsOfASecond)
         EXPECT_FLOAT_EQ(m_panel->GetAutoTimer(), 0.3f);
         Tick(0.1f);
         Tick(0.19f);
+        EXPECT_GT(m_panel->GetAutoTimer(), 0.f);
         EXPECT_EQ(Attempts(), answered) << "before 0.3 s";
         Tick(0.02f);
         const auto sent = AtServer(MsgId::kRealmBreakRequest, answered + 1);

@@ -161,6 +161,8 @@ public:
     // Frees the oldest record.
     void DeleteReward();
 
+    // A heart-method activation sent and not answered yet, and when it started (wall
+    // clock, whole seconds; 0 none). The skill book forgets one older than 3 seconds.
     void SetIsHeartActing(bool on) { m_bHeartActing = on; }
     bool GetIsHeartActing() const { return m_bHeartActing; }
     void SetActServerTime(unsigned long long time) { m_llActServerTime = time; }

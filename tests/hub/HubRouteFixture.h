@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "ui/HudMapLayouts.h"
+#include "ui/SkillBookLayouts.h"
 #include "HubFixture.h"
 #include "HubRouteAccess.h"
 #include "Logic/GameUI/CGameUILogic.h"
@@ -43,6 +44,8 @@ protected:
         // The small HUD buttons and the questionnaire button load their layouts.
         ASSERT_TRUE(uiw::SaveSmallButtonAssets(m_root));
         ASSERT_TRUE(uiw::SaveSurveyButtonAssets(m_root));
+        // The skill book is built whole from its layouts.
+        ASSERT_TRUE(uiw::WriteSkillBookAssets(m_root));
         Dax::SetPanelJournal([this](const char* entry) {
             m_journal.emplace_back(entry);
             return true;

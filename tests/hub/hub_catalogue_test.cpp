@@ -31,6 +31,7 @@
 #include "Engine/Files.h"
 #include "SDK/gui/CWidgetForm.h"
 #include "ui/HudPopupLayouts.h"
+#include "ui/SkillBookLayouts.h"
 #include "Logic/MainLogicUI/MainBtnsLogic.h"
 #include "Logic/MainLogicUI/TopUI/ActivityFunBtn.h"
 #include "Logic/Marriage/MarriageLogic.h"
@@ -488,12 +489,8 @@ const SRow kRows[] = {
      {"CGaiMingUI::Create"}, kKeep, nullptr, nullptr, false},
     {"m_pGaiMingKaMainUI", [](Hub& h, CDataParse& parser) { (void)parser; h.CreateGaiMingKaMainUI(); }, [](Hub& h) { h.DestoryGaiMingKaMainUI(); },
      {"CGaiMingKaMainUI::Create"}, kKeep, nullptr, nullptr, false},
-    {"m_pSkillUI", [](Hub& h, CDataParse& parser) { (void)parser; h._CreateSkillUI(); }, [](Hub& h) { h._DestroySkillUI(); },
-     {"CSkillUI::Init"}, kKeep, nullptr, nullptr, true},
     {"m_pDaZuoUILogic", [](Hub& h, CDataParse& parser) { (void)parser; h._CreatDaZuoUI(); }, [](Hub& h) { h._DestroyDaZuoUI(); },
      {/* built whole: notes nothing */}, kKeep, nullptr, nullptr, false},
-    {"m_pAddSkillUI", [](Hub& h, CDataParse& parser) { (void)parser; h._CreateAddSkillUI(kPayload, sizeof kPayload); }, [](Hub& h) { h._DestroyAddSkillUI(); },
-     {"CAddSkillUI::Init"}, kRefresh, nullptr, "CAddSkillUI::InsertUI", false},
 };
 
 TEST_F(HubCatalogue, EveryRowBuildsOnceFollowsItsRuleWhilePresentAndGoesWithItsExtra)
@@ -688,7 +685,6 @@ TEST_F(HubCatalogue, ShortOrMissingPayloadsStillBuildWithZeroFields)
         {"m_pTeamNotice", &Hub::_CreatTeamNotice, &Hub::_DestroTeamNotice},
         {"m_pZoneTeamNotice", &Hub::_CreateZoneTeamNotice, &Hub::_DestroyZoneTeamNotice},
         {"m_pZoneBullNotice", &Hub::_CreateZoneBullNotice, &Hub::_DestroyZoneBullNotice},
-        {"m_pAddSkillUI", &Hub::_CreateAddSkillUI, &Hub::_DestroyAddSkillUI},
         {"m_pFourBeastsTipsUI", &Hub::CreateFourBeastsTipsUI, &Hub::DestroyFourBeastsTipsUI},
         {"m_pFirstRechargeUI", &Hub::_CreateFirstRechargeUI, &Hub::_DestroyFirstRechargeUI},
         {"m_pTaoFaPrompt", &Hub::_CreateTaoFaPrompt, &Hub::_DestroyTaoFaPrompt},
@@ -703,10 +699,6 @@ TEST_F(HubCatalogue, ShortOrMissingPayloadsStillBuildWithZeroFields)
             EXPECT_FALSE(Has(c.member));
         }
     }
-    const std::string cutId(reinterpret_cast<const char*>(cut), sizeof cut);
-    m_hub->_CreateAddSkillUI(cutId.data(), cutId.size());
-    EXPECT_EQ(static_cast<const CAddSkillUI*>(m_hub->FindPanel("m_pAddSkillUI"))->GetShownSkill(), 0);
-    m_hub->_DestroyAddSkillUI();
 }
 
 // ---- rows that do more ----
@@ -746,30 +738,31 @@ TEST_F(HubCatalogue, EndingTheSitDownPostsTheCloseOnlyWhenAPanelWent)
     EXPECT_FALSE(Has("m_pDaZuoUILogic"));
 }
 
-TEST_F(HubCatalogue, NewSkillNoticesQueueAndCloseOneAtATime)
+// The skill book and the new-skill notice are built whole (what they show is
+// tests/skill's): the book stands once its layouts are there and a second create keeps
+// it; a notice whose id is cut short, or whose skill has no record (no table here), is
+// not kept, so the next skill builds a new one; a close without a notice does nothing.
+TEST_F(HubCatalogue, TheSkillBookAndTheNewSkillNoticeAreBuiltWhole)
 {
-    const std::string first = Int32(301);
-    const std::string second = Int32(302);
-    const std::string third = Int32(303);
-    m_hub->_CreateAddSkillUI(first.data(), first.size());
-    m_hub->_CreateAddSkillUI(second.data(), second.size());
-    m_hub->_CreateAddSkillUI(third.data(), third.size());
-    const CAddSkillUI* notice = static_cast<const CAddSkillUI*>(m_hub->FindPanel("m_pAddSkillUI"));
-    ASSERT_NE(notice, nullptr);
-    EXPECT_EQ(notice->GetShownSkill(), 301);
-    EXPECT_EQ(notice->GetSkillIDSize(), 2) << "the later ids wait";
+    m_hub->_CreateSkillUI();
+    EXPECT_FALSE(Has("m_pSkillUI")) << "no layout: no book";
+    ASSERT_TRUE(uiw::WriteSkillBookAssets(m_root));
+    m_hub->_CreateSkillUI();
+    const void* book = m_hub->FindPanel("m_pSkillUI");
+    ASSERT_NE(book, nullptr);
+    m_hub->_CreateSkillUI();
+    EXPECT_EQ(m_hub->FindPanel("m_pSkillUI"), book);
+    m_hub->_DestroySkillUI();
+    EXPECT_FALSE(Has("m_pSkillUI"));
 
-    m_hub->_CloseCurrentAddSkillUI();
-    EXPECT_EQ(notice->GetShownSkill(), 302);
-    EXPECT_EQ(notice->GetSkillIDSize(), 1);
-    m_hub->_CloseCurrentAddSkillUI();
-    EXPECT_EQ(notice->GetShownSkill(), 303);
-    EXPECT_EQ(notice->GetSkillIDSize(), 0);
-    ASSERT_TRUE(Has("m_pAddSkillUI"));
-    m_hub->_CloseCurrentAddSkillUI();
-    EXPECT_FALSE(Has("m_pAddSkillUI")) << "the last notice takes the panel with it";
+    const std::string whole = Int32(301);
+    for (const std::string& payload : {whole.substr(0, 3), std::string(), whole, whole}) {
+        m_hub->_CreateAddSkillUI(payload.empty() ? nullptr : payload.data(), payload.size());
+        EXPECT_FALSE(Has("m_pAddSkillUI"));
+    }
     m_hub->_CloseCurrentAddSkillUI();
     EXPECT_FALSE(Has("m_pAddSkillUI"));
+    m_hub->_DestroyAddSkillUI();
 }
 
 TEST_F(HubCatalogue, ShortLevelUpsAndEquipmentReportsShowNothing)

@@ -695,17 +695,24 @@ TEST_F(HubRouteCases, ChatNoticesReachTheStoreOnlyForKindsSixAndThirtyOne)
 
 TEST_F(HubRouteCases, SkillPanelServerMessagesNeedTheirNumber)
 {
-    for (unsigned int id : {115104u, 158104u}) {
-        SCOPED_TRACE(id);
+    // The star-map tip's message is two bytes, which the book reads itself; the realm
+    // message needs its number.
+    const struct {
+        unsigned int id;
+        int reachesCut;
+    } cases[] = {{115104u, 1}, {158104u, 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.id);
         NewHub();
         Send(207);
+        ASSERT_TRUE(Has("CSkillUI"));
         m_journal.clear();
-        Send(id, Int(9).substr(0, 2));
-        EXPECT_EQ(Noted("CSkillUI::MessageProc"), 0);
-        Send(id, Int(9));
-        EXPECT_EQ(Noted("CSkillUI::MessageProc"), 1);
+        Send(c.id, Int(9).substr(0, 2));
+        EXPECT_EQ(Noted("CSkillUI::MessageProc"), c.reachesCut);
+        Send(c.id, Int(9));
+        EXPECT_EQ(Noted("CSkillUI::MessageProc"), c.reachesCut + 1);
     }
-    EXPECT_EQ(Lines("skill message 115104 cut short"), 1);
+    EXPECT_EQ(Lines("skill message 115104 cut short"), 0);
     EXPECT_EQ(Lines("skill message 158104 cut short"), 1);
 }
 

@@ -310,7 +310,8 @@ TEST_F(HubRoutes, ClientIdsBelow10000)
         Destroys(215, "CRealmBlessTip", Msg(214, Int(1))),
         Row{217, "", Msg(216), {"CPetUILogic::CloseUI"}, {}, {"CPetUILogic"}, {"CPetUILogic"}},
         Notes(218, Both(Msg(216), Msg(10058)), {"CPetUILogic::MessageProc", "CGetBeautyGirlUI::MessageProc"}),
-        Creates(219, "CAddSkillUI", Int(3)),
+        // No record of skill 3 here: the notice cannot be set up and is not kept.
+        Row{219, Int(3), nullptr, {"CAddSkillUI::Init"}, {}, {"CAddSkillUI"}, {}},
         Keeps(229, "CMasterHeadLogic", Op(&H::_CreatMasterHeadUI)),
         Keeps(230, "CMasterHeadLogic", Op(&H::_CreatMasterHeadUI)),
         Keeps(234, "CPKModeChangeLogic", Msg(242)),

@@ -63,7 +63,6 @@
 #include "Logic/Skill/RealmBlessTip.h"
 #include "Logic/Skill/SkillChangeUI.h"
 #include "Logic/Skill/SkillGridUI.h"
-#include "Logic/Skill/SkillUI.h"
 #include "Logic/StarArray/LegendWeaponUI.h"
 #include "Logic/StarArray/StarArrayBlessTipsUI.h"
 #include "Logic/StarArray/StarArrayLogic.h"
@@ -169,12 +168,6 @@ std::vector<SShellCase> Cases()
         // inventory and tips
         {"dungeon tip", New<CZoneDescTips>(), None<CZoneDescTips>(), {"CZoneDescTips::CZoneDescTips"}, false, {}},
         // skills and buffs
-        {"new skill",
-         New<CAddSkillUI>(),
-         Void<CAddSkillUI>([](CAddSkillUI& o) { o.Init(7); }),
-         {"CAddSkillUI::CAddSkillUI", "CAddSkillUI::Init"},
-         false,
-         {}},
         {"true qi ways",
          New<CGetZhenQiPath>(),
          Run<CGetZhenQiPath>([](CGetZhenQiPath& o) { return o.CreateUI(); }),
@@ -185,12 +178,6 @@ std::vector<SShellCase> Cases()
          New<CRealmBlessTip>(),
          Run<CRealmBlessTip>([=](CRealmBlessTip& o) { return o.CreateUI(p, n); }),
          {"CRealmBlessTip::CreateUI"},
-         true,
-         {}},
-        {"skill book",
-         New<CSkillUI>(),
-         Run<CSkillUI>([](CSkillUI& o) { return o.Init(); }),
-         {"CSkillUI::CSkillUI", "CSkillUI::Init"},
          true,
          {}},
         // equipment growth
@@ -633,19 +620,21 @@ TEST_F(PanelShellsTest, ASkillSlotKeepsItsSkillSelectionAndPage)
 
 TEST_F(PanelShellsTest, TheNewSkillNoticeShowsItsQueueInOrder)
 {
+    // The newest skill shows at once; closes go back through the ones it replaced.
     CAddSkillUI notice;
-    EXPECT_EQ(notice.GetShownSkill(), 0);
-    notice.Init(101);
+    EXPECT_EQ(notice.GetCurrentSkillID(), 0);
+    EXPECT_FALSE(notice.Init(101)) << "no layout here";
+    notice.SetCurrentSkillID(101);
     notice.InsertUI(102);
     notice.InsertUI(103);
-    EXPECT_EQ(notice.GetShownSkill(), 101);
+    EXPECT_EQ(notice.GetCurrentSkillID(), 103);
     EXPECT_EQ(notice.GetSkillIDSize(), 2);
-    const int shown[] = {102, 103, 0, 0};
+    const int shown[] = {102, 101, 101, 101};
     const int left[] = {1, 0, 0, 0};
     for (int i = 0; i < 4; ++i) {
         SCOPED_TRACE(i);
         notice.DeleteUI();
-        EXPECT_EQ(notice.GetShownSkill(), shown[i]);
+        EXPECT_EQ(notice.GetCurrentSkillID(), shown[i]);
         EXPECT_EQ(notice.GetSkillIDSize(), left[i]);
     }
 }

@@ -22,6 +22,7 @@
 #include "devserver/BagPlay.h"
 #include "devserver/HudControlPlay.h"
 #include "devserver/SkillGridPlay.h"
+#include "devserver/SkillBookPlay.h"
 #include "devserver/HudRowPlay.h"
 #include "devserver/MailPlay.h"
 #include "ui/EquipTipLayouts.h"
@@ -513,6 +514,7 @@ void DevServer::playGame()
     TaskPlay task(kSecondMapId);  // one main task after another, its goal on the second map
     SkillGridPlay skillGrid;        // prints the grid's default-skill requests
     RankPlay rank;  // the army window's rewards on each activity-list request
+    SkillBookPlay skillBook;  // the heart method and the martial realm from a kept state
     while (!m_stopGame.load()) {
         skillGrid.tick(*m_game);
         guide.tick(*m_game);
@@ -573,6 +575,7 @@ void DevServer::playGame()
         hudRow.Tick(*m_game, transfers.MapId());
         task.Tick(*m_game, transfers.MapId());
         rank.Tick(*m_game);
+        skillBook.Tick(*m_game, played);
         if (contentAfter != 0 && m_game->framesWithId(101207).size() >= contentAfter) {
             contentAfter = 0;
             const std::vector<std::string> content = MapContentFrames();
@@ -812,6 +815,7 @@ std::map<std::string, std::string> DevServer::ResourceFiles() const
             uiw::SaveSkillTipLayouts(folder) &&   // the skill, mount, amulet and hidden-weapon tips
             uiw::SaveSkillBookTipLayouts(folder) &&  // the skill book's tips and entry, the wedding tips
             SkillGridPlay::WriteContent(folder, DebuffPictures()) &&  // the battle skill grid and its swap panel
+            SkillBookPlay::WriteContent(folder) &&  // the skill book, its pages, panels, tips and tables
             uiw::SaveBossTipLayouts(folder) &&  // the pill and boss tips
             uiw::SaveGemTipLayouts(folder) &&  // the gem, gem set and bone-forging tips
             uiw::WriteItemTipAssets(folder) &&  // the item, reputation and help tips

@@ -251,7 +251,13 @@ void CGameUILogic::_CreateAddSkillUI(const void* payload, unsigned int length)
 {
     CDataParse parser(payload, length);
     const int skillId = parser.ReadINT();
-    pr::Row<pr::Init, pr::Refresh<pr::InsertSkill> >::Create(m_pAddSkillUI, skillId);
+    if (parser.Failed()) {
+        Sarnik::CLog::Log("CGameUILogic.log", "new skill dropped: %u bytes", length);
+        return;
+    }
+    // A notice that could not be set up goes at once, so the next skill builds a new one
+    // instead of queueing into a notice that never shows.
+    pr::Row<pr::InitResult, pr::Refresh<pr::InsertSkill> >::Create(m_pAddSkillUI, skillId);
 }
 
 void CGameUILogic::_CreatHideBtnUI()

@@ -1493,11 +1493,14 @@ void CGameUILogic::_OnChatNotice(unsigned int id, const void* payload, unsigned 
 
 void CGameUILogic::_ToSkillPanel(unsigned int id, const void* payload, unsigned int length)
 {
-    CDataParse in(payload, length);
-    in.ReadINT();
-    if (in.Failed()) {
-        ReportNoFileInfo("skill message %u cut short (%u bytes) dropped", id, length);
-        return;
+    // The star-map tip's two bytes are the book's to read; the realm message carries a number.
+    if (id != 115104) {
+        CDataParse in(payload, length);
+        in.ReadINT();
+        if (in.Failed()) {
+            ReportNoFileInfo("skill message %u cut short (%u bytes) dropped", id, length);
+            return;
+        }
     }
     To<&H::m_pSkillUI>(*this, id, payload, length);
 }

@@ -8,17 +8,36 @@
 // SkillUIStarMap.cpp the star maps, SkillUIRealm.cpp the realm).
 
 #include <list>
+#include <string>
 
 #include "Engine/Types.h"
 #include "SDK/core/CEventDispatcher.h"
 #include "SDK/core/CObjectBase.h"
+#include "SDK/gui/CWindowHolder.h"
+
+// The events the window listens to (SDK/core/Events.h).
+class CAddSkill;
+class CBreakRealmEvt;
+class CCMoneyUpdate;
+class CLevUpSkill;
+class COpenFunEvent;
+class CRoleAttrChanged;
+class CSkillInfoChangeEvent;
+class CStrongRealmEvt;
+class CUpdateLongYuanPanel;
+class COneAnimationShow;
+
+// The display objects and the events live outside Dax.
+class COneAnimationShow;
+class CBreakRealmEvt;
+class CStrongRealmEvt;
+class CUpdateLongYuanPanel;
 
 namespace Dax {
 
 class CButton;
 class CCheckbox;
 class CIcon;
-class COneAnimationShow;
 class CProgressUI;
 class CScrollWidget;
 class CSkillButtonUI;
@@ -28,9 +47,6 @@ class CStaticText;
 class CTab;
 class CWidget;
 class CWidgetForm;
-class CBreakRealmEvt;
-class CStrongRealmEvt;
-class CUpdateLongYuanPanel;
 struct SLongYuanAttr;
 struct SRealmInfo;
 
@@ -75,6 +91,29 @@ public:
     // at the top, centred; the container takes their summed height.
     void _UpdatePostion(CWidgetForm* form);
 
+    // Listeners of the hero, the bag and the public bus.
+    void _SkillLevelUpListen(CLevUpSkill& event);
+    void _SkillAddListen(CAddSkill& event);
+    void OnSkillInfoChange(CSkillInfoChangeEvent& event);
+    void _UpdateMoney(CCMoneyUpdate& event);
+    void _UpdateZhenQi(CRoleAttrChanged& event);
+    void _UpdateLongYuanPanel(CUpdateLongYuanPanel& event);
+    void _OpenFunCallBack(COpenFunEvent& event);
+    // The help button's listener: the help text of the button's tag.
+    void _ShowHelp(CWidget* button);
+
+    // One of the two skill-list pages: its layout and widget names and the category listed.
+    struct SListPage;
+
+    // What the hub and tests read back.
+    CWidgetForm* GetWindow() const { return m_SkMainForm; }
+    CTab* GetLabelTab() const { return m_pLabelTab; }
+    CButton* GetHelpButton() const { return m_pHelpBtn; }
+    CWidgetForm* GetMoZiList() const { return m_pMoZiList; }
+    CWidgetForm* GetLYSkillList() const { return m_pLYSkillList; }
+    const std::list<CSkillButtonUI*>& GetSkillButtons() const { return m_SkillBtnList; }
+    CStartBreakRealm* GetBreakRealmUI() const { return m_pBreakRealmUI; }
+
     // ---- the heart-method page (SkillUIXinFa.cpp) ----
     void LoadXinFaForm();
     bool InitXinFaForm();
@@ -92,6 +131,33 @@ public:
 
     // ---- the martial realm page (SkillUIRealm.cpp) ----
     bool InitRealmForm();
+    bool InitRealmNotActiveForm();
+    bool InitRealmStrongForm();
+    bool InitRealmBreakForm();
+    // A new hidden show of "animation/effect/<key>/" under the parent (z 10010); the old
+    // one goes first. Null without animation or parent.
+    ::COneAnimationShow* CreateRealmSelectEffect(::COneAnimationShow* old, CWidget* parent, const std::string& key);
+    void OnRealmIconClick(CWidget* widget);
+    // Fills the rows for the shown realm and picks the bottom form.
+    void SetRealmAttriValue(const SRealmInfo& info, int shown);
+    // One row; format 1 integer, 2 hundredths as a percentage. True when hidden or full.
+    bool SetProgressValue(const SRealmInfo& info, SRealmAttrProgress& row, int start, int limit, int gain,
+                          float& gap, float& target, int format);
+    void SetNotActiveAttrValue(int shown);
+    void SetCtrText(CStaticText* text, int value, const std::string& label, int format);
+    void SetIsNewAttr(int shown);
+    void SetTxtColor(SRealmAttrProgress& row, int heroLimit, int shownLimit);
+    void SetStrongFormView(const SRealmInfo& info);
+    void SetOneAttrVisible(const SRealmInfo& info, int start, int gain, int limit, CStaticText* text);
+    void SetBreakFormView(const SRealmInfo& info, int shown);
+    bool BreakIsCanGetNewAttr(int heroLimit, int nextLimit);
+    bool IsFullAttr(const SRealmInfo& info);
+    // Whether the hero pays one strengthening; if not, says what is missing.
+    bool IsMeetStrongCondition();
+    void SetCurrentActiveRealm(const SRealmInfo& info);
+    void OnActiveRealmBtnClick(CWidget* widget);
+    void OnStrongBtnClick(CWidget* widget);
+    void OnBreakRealmBtnClick(CWidget* widget);
     // Listeners on the public bus ("BreakRealmEvt", "StrongRealmEvt").
     void UpdateBreakRealmPanel(CBreakRealmEvt& event);
     void UpdateStrongRealmPanel(CStrongRealmEvt& event);
@@ -101,6 +167,12 @@ private:
 
     CSkillUI(const CSkillUI&) = delete;
     CSkillUI& operator=(const CSkillUI&) = delete;
+
+    bool _InitListPage(const SListPage& page, CWidgetForm*& form, CStaticText*& zhenQi, CStaticText*& money,
+                       CWidgetForm*& list);
+    void _DestroyListPage(CWidgetForm*& form, CStaticText*& zhenQi, CStaticText*& money, CWidgetForm*& list);
+    void _DeleteBreakRealm();
+    void _SetHelp(bool shown, int textId);
 
     // ---- frame members ----
     CWidgetForm* m_SkMainForm = nullptr;
@@ -154,13 +226,35 @@ private:
     SRealmAttrProgress m_realmAttr[kRealmCount];
     float m_barGap[kRealmCount] = {};
     float m_barTarget[kRealmCount] = {};
-    // (the realm page adds its forms, buttons, texts and effects here)
+    CWidgetForm* m_pTopForm = nullptr;
+    CWidgetForm* m_pBottomForm = nullptr;
+    ::COneAnimationShow* m_pSelectEffect = nullptr;
+    ::COneAnimationShow* m_pRealmEffect = nullptr;  // tag: the icon's key
+    CWidgetForm* m_pNotActiveForm = nullptr;
+    CButton* m_pActiveRealmBtn = nullptr;
+    CWidgetForm* m_pStrongForm = nullptr;
+    CButton* m_pStrongBtn = nullptr;
+    CStaticText* m_pStrongCostLabel = nullptr;
+    CStaticText* m_pStrongCostTxt = nullptr;
+    CStaticText* m_pStrongRateTxt = nullptr;
+    CStaticText* m_pStrongAttrTxt[kRealmCount] = {};
+    CWidgetForm* m_pBreakForm = nullptr;
+    CStaticText* m_pBreakStateTxt = nullptr;
+    CStaticText* m_pBreakNewAttrTxt = nullptr;
+    CStaticText* m_pBreakNewAttr1Txt = nullptr;
+    CStaticText* m_pBreakNewAttr2Txt = nullptr;
+    CButton* m_pBreakBtn = nullptr;
+    // A build that stops leaves no pointer into the page it dropped.
+    void _ForgetRealmPage();
+    void _SelectHeroRealm();
 
     // ---- heart-method and star-map members ----
     // (the heart-method and star-map pages add theirs here)
 
     // ---- owned panels and listeners ----
     CStartBreakRealm* m_pBreakRealmUI = nullptr;
+    // Holds m_SkMainForm from its layout to its removal.
+    CWindowHolder m_window{m_SkMainForm};
     CListenerSet m_listeners;
 };
 

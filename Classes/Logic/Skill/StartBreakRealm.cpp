@@ -92,9 +92,9 @@ void Notice(const std::string& text)
     SendNoticeMsg(kNoticeKind, text.c_str());
 }
 
-void Colour(CStaticText* text, bool short_)
+void Colour(CStaticText* text, bool isShort)
 {
-    if (short_)
+    if (isShort)
         text->SetColor(255, 0, 0);
     else
         text->SetColor(0, 255, 0);

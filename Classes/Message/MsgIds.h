@@ -227,6 +227,15 @@ enum : unsigned int {
     kSkillShortCutPut = 108201,     // request: 32-bit type 2, 64-bit skill instance, 32-bit skill id, 32-bit slot
     kSkillShortCutMove = 108203,    // request: 64-bit shortcut id, 32-bit slot
 
+    // ---- the realm break-through panel (CStartBreakRealm) ----
+    kBreakRealmOpen = 210,          // float x, float y: the skill book makes the panel there
+    kBreakRealmClose = 211,         // no payload: the skill book deletes the panel
+    kRealmBlessTipOpen = 214,       // 32-bit source (0 the panel's icon, 1 the book's close)
+    kQuickBuyOpen = 59,             // 32-bit item template, 32-bit missing count: the quick-buy dialog
+    kQuickBuyClose = 60,            // no payload: the hub deletes the quick-buy dialog
+    kRealmBreakRequest = 158201,    // request: 32-bit 0, one break-through attempt
+    kShopBuyRequest = 105201,       // request: 32-bit shop 2, entry, count, 2, item, the entry's fields 5-10
+
     // ---- the flood zone (CFloodZone) ----
     kFloodZoneRewardClosed = 380,   // the reward window closed: 32-bit zone id
     kFloodZoneInfoOpen = 390,       // the hub creates the flood-zone information display

@@ -3,9 +3,14 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
 #include "Logic/Skill/RealmBasicDataMgr.h"
 #include "Logic/Skill/RealmBreakDataMgr.h"
-#include "table_fixture.h"
+#include "config_fixture.h"
 
 using namespace Dax;
 using fixtures::Row;
@@ -29,7 +34,7 @@ Row Break(int id, int level, int money, const std::string& item, int bless) {
 
 }  // namespace
 
-class RealmTables : public TableFixture {};
+class RealmTables : public ConfigFixture {};
 
 TEST_F(RealmTables, BasicRowsKeepTheirSlotsInOrder) {
     WriteTable("d_realm_basic.res", fixtures::RealmBasicTableColumns(),
@@ -118,4 +123,127 @@ TEST_F(RealmTables, MissingOrEmptyTablesAnswerNothing) {
     EXPECT_EQ(breaks.Init(), 1);
     EXPECT_EQ(basic.GetRealmBasicData(0), nullptr);
     EXPECT_EQ(breaks.GetRealmBreakData(0), nullptr);
+}
+
+namespace {
+
+// Both tables through one set of cases: the rows, a loader and a lookup of an id.
+struct RealmTableKind {
+    const char* file;
+    std::function<fixtures::TableWriter()> rows;  // rows of ids 1, 2 and 3
+    // Loads, then tells of an id: kNone without a row, kCut for a row whose last column
+    // did not come from the file, kWhole.
+    std::function<std::function<int(int)>()> load;
+};
+
+const int kNone = 0, kCut = 1, kWhole = 2;
+
+std::vector<RealmTableKind> Kinds() {
+    return {
+        {"d_realm_basic.res",
+         [] {
+             fixtures::TableWriter t(fixtures::RealmBasicTableColumns());
+             t.AddRow(Realm(1, "一", 10)).AddRow(Realm(2, "二", 20)).AddRow(Realm(3, "三", 30));
+             return t;
+         },
+         [] {
+             auto table = std::make_shared<CRealmBasicDataMgr>();
+             return std::function<int(int)>([table](int id) {
+                 const SRealmBasicData* d = table->GetRealmBasicData(id);
+                 return d == nullptr ? kNone : d->m_step[10] == 11 ? kWhole : kCut;
+             });
+         }},
+        {"d_realm_break.res",
+         [] {
+             fixtures::TableWriter t(fixtures::RealmBreakTableColumns());
+             t.AddRow(Break(1, 10, 100, "9100_1", 50)).AddRow(Break(2, 20, 200, "9100_2", 60));
+             t.AddRow(Break(3, 30, 300, "9100_3", 70));
+             return t;
+         },
+         [] {
+             auto table = std::make_shared<CRealmBreakDataMgr>();
+             return std::function<int(int)>([table](int id) {
+                 const SRealmBreakData* d = table->GetRealmBreakData(id);
+                 if (d == nullptr)
+                     return kNone;
+                 return d->m_kept19 == static_cast<int>(fixtures::LayoutFillerNumber(19)) ? kWhole : kCut;
+             });
+         }},
+    };
+}
+
+}  // namespace
+
+TEST_F(RealmTables, AShortFileGivesOnlyItsWholeRows) {
+    for (const RealmTableKind& kind : Kinds()) {
+        SCOPED_TRACE(kind.file);
+        const fixtures::Bytes all = kind.rows().Plain();
+        // Header and count, then three rows of one size.
+        const size_t rowSize = (all.size() - 8) / 3;  // the three rows are of one size
+        const size_t twoRows = 8 + 2 * rowSize;
+        struct Cut {
+            const char* what;
+            size_t length;
+            int32_t stated;  // -1: the real count
+            bool third;
+            bool logged;  // a row was cut inside
+        } cuts[] = {
+            {"whole file", all.size(), -1, true, false},
+            {"count far beyond the data", all.size(), 2000000000, true, false},
+            {"ends after two rows", twoRows, -1, false, false},
+            {"ends after the third row's id", twoRows + 4, -1, false, true},
+            {"ends one byte before the third row's end", all.size() - 1, -1, false, true},
+        };
+        for (const Cut& c : cuts) {
+            SCOPED_TRACE(c.what);
+            m_log.clear();
+            fixtures::TableWriter table = kind.rows();
+            if (c.stated >= 0)
+                table.SetStatedRowCount(c.stated);
+            const fixtures::Bytes plain = table.Plain();
+            ASSERT_EQ(plain.size(), all.size());
+            ASSERT_TRUE(fixtures::WriteBytes(m_dir + "/res/" + kind.file,
+                                             fixtures::ZlibCompress(fixtures::Bytes(plain.begin(), plain.begin() + c.length))));
+            std::function<int(int)> row = kind.load();
+            EXPECT_EQ(row(1), kWhole);
+            EXPECT_EQ(row(2), kWhole);
+            EXPECT_EQ(row(3), c.third ? kWhole : kNone);
+            // No row filled up with zeros stands behind the real ones.
+            EXPECT_EQ(row(0), kNone);
+            EXPECT_EQ(LogLines("Config.log").size(), c.logged ? 1u : 0u);
+        }
+    }
+}
+
+TEST_F(RealmTables, ANegativeOrZeroCountIsAnEmptyTable) {
+    for (const RealmTableKind& kind : Kinds()) {
+        for (int32_t stated : {0, -1, -2000000000}) {
+            SCOPED_TRACE(std::string(kind.file) + " count " + std::to_string(stated));
+            fixtures::TableWriter table = kind.rows();
+            table.SetStatedRowCount(stated);
+            ASSERT_TRUE(table.WriteFile(m_dir + "/res/" + kind.file));
+            std::function<int(int)> row = kind.load();
+            for (int id = 0; id <= 3; ++id)
+                EXPECT_EQ(row(id), kNone) << id;
+        }
+    }
+}
+
+TEST_F(RealmTables, ASecondTableIsReportedAndTakesOver) {
+    std::unique_ptr<CRealmBasicDataMgr> basic(new CRealmBasicDataMgr());
+    std::unique_ptr<CRealmBreakDataMgr> breaks(new CRealmBreakDataMgr());
+    EXPECT_TRUE(AssertTexts().empty());
+    std::unique_ptr<CRealmBasicDataMgr> basic2(new CRealmBasicDataMgr());
+    std::unique_ptr<CRealmBreakDataMgr> breaks2(new CRealmBreakDataMgr());
+    const std::vector<std::string> boxes = AssertTexts();
+    ASSERT_EQ(boxes.size(), 2u);
+    EXPECT_EQ(boxes[0], "Classes/Logic/Skill/RealmBasicDataMgr function:CRealmBasicDataMgr line:12");
+    EXPECT_EQ(boxes[1].rfind("Classes/Logic/Skill/RealmBreakDataMgr function:CRealmBreakDataMgr line:", 0), 0u)
+        << boxes[1];
+    EXPECT_EQ(CRealmBasicDataMgr::GetInstance(), basic2.get());
+    EXPECT_EQ(CRealmBreakDataMgr::GetInstance(), breaks2.get());
+    basic2.reset();
+    breaks2.reset();
+    EXPECT_EQ(CRealmBasicDataMgr::GetInstance(), nullptr);
+    EXPECT_EQ(CRealmBreakDataMgr::GetInstance(), nullptr);
 }

@@ -1,5 +1,8 @@
 #include "Logic/EquipLogic/BuyItem.h"
 
+#include "Message/MsgIds.h"
+#include "SDK/core/CDataParse.h"
+#include "SDK/core/CLog.h"
 #include "Utility/PanelJournal.h"
 
 namespace Dax {
@@ -11,9 +14,20 @@ CBuyItem::CBuyItem()
 
 CBuyItem::~CBuyItem() {}
 
-int CBuyItem::MessageProc(unsigned int, const void*, unsigned int)
+int CBuyItem::MessageProc(unsigned int id, const void* payload, unsigned int length)
 {
     PanelJournal("CBuyItem::MessageProc");
+    if (id != MsgId::kQuickBuyOpen)
+        return 0;
+    CDataParse in(payload, length);
+    const int itemId = in.ReadINT();
+    const int count = in.ReadINT();
+    if (in.Failed()) {
+        Sarnik::CLog::Log("CBuyItem.log", "59 dropped: %u bytes", length);
+        return 1;
+    }
+    m_nItemId = itemId;
+    m_nCount = count;
     return 1;
 }
 

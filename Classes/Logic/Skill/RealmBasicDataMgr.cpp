@@ -18,7 +18,7 @@ bool SRealmBasicData::IsFull(int count) const
 }
 
 CRealmBasicDataMgr::CRealmBasicDataMgr()
-    : CSingleton("Classes/Logic/Skill/RealmBasicDataMgr", "CRealmBasicDataMgr", __LINE__)
+    : CSingleton("Classes/Logic/Skill/RealmBasicDataMgr", "CRealmBasicDataMgr", 12)
 {
     Init();
 }
@@ -42,11 +42,15 @@ int CRealmBasicDataMgr::Init()
     m_vecData.clear();
     // 1 id, 2 name, 3-13 pairs, 14 cost, 15 rate, 16 unused, 17-27 steps.
     static const std::string kinds = ColumnKinds(27, {2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 15});
+    // A file that ends inside a row keeps the rows before it: the cut row is not
+    // filled up with zeros, and a count beyond the data reads no further.
+    bool whole = true;
     return LoadTableRows<SRealmBasicData>(
         STableFile("d_realm_basic.res"),
-        [](CDataParse& in, SRealmBasicData& d) {
+        [&whole](CDataParse& in, SRealmBasicData& d) {
             CTableRow r;
             r.Read(in, kinds);
+            whole = !in.Failed();
             d.m_id = r.I(1);
             d.m_name = r.S(2);
             for (int s = 0; s < SRealmBasicData::kAttrCount; ++s)
@@ -56,7 +60,12 @@ int CRealmBasicDataMgr::Init()
             for (int s = 0; s < SRealmBasicData::kAttrCount; ++s)
                 d.m_step[s] = r.I(17 + s);
         },
-        [this](std::unique_ptr<SRealmBasicData> d) { m_vecData.push_back(std::move(d)); });
+        [this, &whole](std::unique_ptr<SRealmBasicData> d) {
+            if (whole)
+                m_vecData.push_back(std::move(d));
+            else
+                ConfigLog("Config.log", "CRealmBasicDataMgr: a row cut short at the end of the file is dropped");
+        });
 }
 
 SRealmBasicData* CRealmBasicDataMgr::GetRealmBasicData(int id) const

@@ -20,11 +20,15 @@ int CRealmBreakDataMgr::Init()
 {
     m_vecData.clear();
     static const std::string kinds = ColumnKinds(19, {2, 8, 15, 16, 17});
+    // A file that ends inside a row keeps the rows before it: the cut row is not
+    // filled up with zeros, and a count beyond the data reads no further.
+    bool whole = true;
     return LoadTableRows<SRealmBreakData>(
         STableFile("d_realm_break.res"),
-        [](CDataParse& in, SRealmBreakData& d) {
+        [&whole](CDataParse& in, SRealmBreakData& d) {
             CTableRow r;
             r.Read(in, kinds);
+            whole = !in.Failed();
             d.m_id = r.I(1);
             d.m_kept2 = r.S(2);
             d.m_kept3 = r.I(3);
@@ -45,7 +49,12 @@ int CRealmBreakDataMgr::Init()
             d.m_kept18 = r.I(18);
             d.m_kept19 = r.I(19);
         },
-        [this](std::unique_ptr<SRealmBreakData> d) { m_vecData.push_back(std::move(d)); });
+        [this, &whole](std::unique_ptr<SRealmBreakData> d) {
+            if (whole)
+                m_vecData.push_back(std::move(d));
+            else
+                ConfigLog("Config.log", "CRealmBreakDataMgr: a row cut short at the end of the file is dropped");
+        });
 }
 
 SRealmBreakData* CRealmBreakDataMgr::GetRealmBreakData(int id) const

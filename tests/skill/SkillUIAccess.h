@@ -35,6 +35,31 @@ struct CSkillUITestAccess {
     static CStaticText* BreakNotice(CSkillUI& ui) { return ui.m_pBreakNewAttrTxt; }
     static CStaticText* BreakFirst(CSkillUI& ui) { return ui.m_pBreakNewAttr1Txt; }
     static CStaticText* BreakSecond(CSkillUI& ui) { return ui.m_pBreakNewAttr2Txt; }
+    // The heart-method page and star maps.
+    static void XfHost(CSkillUI& ui, CWidgetForm* parent, CStaticText* loading)
+    {
+        ui.m_pXinFaParent = parent;
+        ui.m_pLoadingTxt = loading;
+    }
+    static CWidgetForm* XfPage(CSkillUI& ui) { return ui.m_pLYXinFaMainForm; }
+    static CWidgetForm* XfStrip(CSkillUI& ui) { return ui.m_LYXinFaForm; }
+    static CWidgetForm* XfTip(CSkillUI& ui) { return ui.m_pLYTipsForm; }
+    static CButton* XfButton(CSkillUI& ui) { return ui.m_pActivateXinFa; }
+    static CProgressUI* XfBar(CSkillUI& ui) { return ui.m_pLYProgress; }
+    static CStaticImage* XfBarGround(CSkillUI& ui) { return ui.m_pLYProgressBg; }
+    static CStaticImage* XfLeft(CSkillUI& ui) { return ui.m_pLeftImage; }
+    static CStaticImage* XfRight(CSkillUI& ui) { return ui.m_pRightImage; }
+    static COneAnimationShow* XfMarker(CSkillUI& ui) { return ui.m_pLYActivateEffect; }
+    static COneAnimationShow* XfOneShot(CSkillUI& ui) { return ui.m_pLYUIEffect; }
+    static COneAnimationShow* XfFlight(CSkillUI& ui) { return ui.m_pLYFlyEffect; }
+    static int XfMap(CSkillUI& ui) { return ui.m_nCurStarMap; }
+    static int XfStars(CSkillUI& ui) { return ui.m_nCurStarNum; }
+    static bool XfCanActivate(CSkillUI& ui) { return ui.m_bCanActivate; }
+    static engine::Vec2 XfStarPos(CSkillUI& ui) { return ui.m_tStarPos; }
+    static CScrollWidget* XfArea(CSkillUI& ui) { return ui._XinFaFlipArea(); }
+    static CWidgetForm* XfMapPage(CSkillUI& ui, int map) { return ui._StarMapPage(map - 1); }
+    static bool XfFrame(CSkillUI& ui, float dt) { return ui._UpdateXinFaFrame(dt); }
+    static void XfStep(CSkillUI& ui, int leaving, int entering) { ui._UpdateStarMap(leaving, entering); }
     // Drops the page's pointers once the test has taken the page away.
     static void ForgetPage(CSkillUI& ui) { ui._ForgetRealmPage(); }
 };

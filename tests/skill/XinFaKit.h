@@ -39,38 +39,8 @@
 #include "fixtures/TransferWorld.h"
 #include "ui/FlatLayout.h"
 #include "ui/SkillXinFaLayouts.h"
+#include "SkillUIAccess.h"
 
-namespace Dax {
-
-// The page's members as the tests read them (names of this kit start with Xf).
-struct CSkillUITestAccess {
-    static void XfHost(CSkillUI& ui, CWidgetForm* parent, CStaticText* loading)
-    {
-        ui.m_pXinFaParent = parent;
-        ui.m_pLoadingTxt = loading;
-    }
-    static CWidgetForm* XfPage(CSkillUI& ui) { return ui.m_pLYXinFaMainForm; }
-    static CWidgetForm* XfStrip(CSkillUI& ui) { return ui.m_LYXinFaForm; }
-    static CWidgetForm* XfTip(CSkillUI& ui) { return ui.m_pLYTipsForm; }
-    static CButton* XfButton(CSkillUI& ui) { return ui.m_pActivateXinFa; }
-    static CProgressUI* XfBar(CSkillUI& ui) { return ui.m_pLYProgress; }
-    static CStaticImage* XfBarGround(CSkillUI& ui) { return ui.m_pLYProgressBg; }
-    static CStaticImage* XfLeft(CSkillUI& ui) { return ui.m_pLeftImage; }
-    static CStaticImage* XfRight(CSkillUI& ui) { return ui.m_pRightImage; }
-    static COneAnimationShow* XfMarker(CSkillUI& ui) { return ui.m_pLYActivateEffect; }
-    static COneAnimationShow* XfOneShot(CSkillUI& ui) { return ui.m_pLYUIEffect; }
-    static COneAnimationShow* XfFlight(CSkillUI& ui) { return ui.m_pLYFlyEffect; }
-    static int XfMap(CSkillUI& ui) { return ui.m_nCurStarMap; }
-    static int XfStars(CSkillUI& ui) { return ui.m_nCurStarNum; }
-    static bool XfCanActivate(CSkillUI& ui) { return ui.m_bCanActivate; }
-    static engine::Vec2 XfStarPos(CSkillUI& ui) { return ui.m_tStarPos; }
-    static CScrollWidget* XfArea(CSkillUI& ui) { return ui._XinFaFlipArea(); }
-    static CWidgetForm* XfMapPage(CSkillUI& ui, int map) { return ui._StarMapPage(map - 1); }
-    static bool XfFrame(CSkillUI& ui, float dt) { return ui._UpdateXinFaFrame(dt); }
-    static void XfStep(CSkillUI& ui, int leaving, int entering) { ui._UpdateStarMap(leaving, entering); }
-};
-
-} // namespace Dax
 
 namespace xinfatest {
 

@@ -12,7 +12,9 @@
 //
 // Per grid: time per expansion of both and their ratio, expansions, our path
 // cost over the optimum, allocations per search; at the end the time of a
-// search that spends all 12000 expansions.
+// search that spends all 12000 expansions. Every pair's answer (result, reached
+// tile, tiles, way, expansions) is also checked against a plain rendering of our
+// search, so a faster seeker that answers otherwise fails the run.
 #include <algorithm>
 #include <atomic>
 #include <chrono>
@@ -34,6 +36,7 @@
 #include "World/GameMap.h"
 #include "maps/BenchGrids.h"
 #include "maps/MapWriter.h"
+#include "path_seek_reference.h"
 
 // ---------------------------------------------------------------- allocation count
 
@@ -232,6 +235,7 @@ struct Result {
     long allocations = 0;  // over the timed and the warm-up searches
     int warmSearches = 0;
     int repeatSearches = 0;  // the timed blocks run again, whose allocations count too
+    int differing = 0;  // pairs whose answer is not the plain search's
 };
 
 // Writes the grid as the game's map files and loads it into the current map.
@@ -257,6 +261,7 @@ Result Run(const Grid& grid, Seeker& seeker, int minRounds, int tries) {
     // Grids with few pairs repeat them more, so that every grid is timed over enough searches.
     const int rounds = std::max(minRounds, static_cast<int>(10 * minRounds / std::max<size_t>(1, grid.pairs.size())));
     TextbookAStar book(grid.tiles);
+    pathref::ReferenceSeeker reference(grid.tiles, seeker.GetSeekNodes());
     PathwayList way, path;
     way.reserve(5 * 12000 + 9);
     path.reserve(5 * 12000 + 9);
@@ -264,8 +269,20 @@ Result Run(const Grid& grid, Seeker& seeker, int minRounds, int tries) {
         const int best = Optimum(grid.tiles, p.start, p.goal);
         long bookExp = 0;
         const long warmBefore = g_allocations.load();
-        const bool found = seeker.SeekPath(p.start, p.goal, &way, &path, 0, true, nullptr);
+        Position reached;
+        const bool found = seeker.SeekPath(p.start, p.goal, &way, &path, 0, true, &reached);
         r.allocations += g_allocations.load() - warmBefore;
+        pathref::Answer ours;
+        ours.found = found;
+        ours.reached = reached;
+        ours.path.assign(path.begin(), path.end());
+        ours.way.assign(way.begin(), way.end());
+        ours.expansions = seeker.GetLastExpansions();
+        if (!pathref::SameAnswer(ours, reference.Seek(p.start, p.goal, 0, true))) {
+            if (r.differing++ == 0)
+                std::fprintf(stderr, "%s (%d,%d)->(%d,%d): not the plain search's answer\n", grid.name.c_str(),
+                             p.start.x, p.start.y, p.goal.x, p.goal.y);
+        }
         const int bookCost = book.Search(p.start, p.goal, bookExp);
         if (bookCost >= 0) ++r.bookReached;
         if (bookCost >= 0 && best >= 0 && (bookCost != best * 10 || book.PathLength() != static_cast<size_t>(best) + 1))
@@ -366,6 +383,7 @@ int main(int argc, char** argv) {
                 "ratio", "ours exp", "book exp", "nodes/exp", "reached", "cost/opt", "worst", "allocs");
     double worstRatio = 0;
     long allocations = 0;
+    int differing = 0;
     for (const Grid& g : grids) {
         if (!only.empty() && g.name.find(only) == std::string::npos) continue;
         if (!LoadIntoGame(root, g.tiles, *map)) {
@@ -379,6 +397,7 @@ int main(int argc, char** argv) {
         const double ratio = book > 0 ? ours / book : 0;
         worstRatio = std::max(worstRatio, ratio);
         allocations += r.allocations;
+        differing += r.differing;
         char reached[32];
         std::snprintf(reached, sizeof(reached), "%d/%d", r.reached, static_cast<int>(g.pairs.size()));
         std::printf("%-24s %6zu %7.1fns %7.1fns %6.2f %9ld %9ld %9.2f %8s %10.3f %8.3f %7.2f\n", g.name.c_str(),
@@ -407,10 +426,11 @@ int main(int argc, char** argv) {
     std::printf("12000-expansion search: %.3f ms (slowest of the timed runs)\n", worstMs);
     std::printf("per-expansion ratio, worst grid: %.2f (target <= 1.5); allocations during searches: %ld (target 0)\n",
                 worstRatio, allocations);
+    std::printf("answers differing from the plain search: %d\n", differing);
 
     map.reset();
     scenes.reset();
     engine::Files::destroyInstance();
     std::system(("rm -rf '" + root + "'").c_str());
-    return allocations == 0 ? 0 : 1;
+    return allocations == 0 && differing == 0 ? 0 : 1;
 }

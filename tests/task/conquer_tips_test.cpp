@@ -79,6 +79,32 @@ TEST_F(WindowTips, ARewardIconShowsTheTipOfTheItemInItsSlot)
     }
 }
 
+TEST_F(WindowTips, AnEquipmentRewardTipShowsTheRewardsOwnStrengthening)
+{
+    SMain m;
+    m.id = 102;
+    m.name = "强化奖励";
+    m.exp = 100;
+    // Potion, then the sword for either sex at strengthening level 5.
+    m.rewardGoods = std::to_string(kPotion) + "_2;" + std::to_string(kSword) + "_1_0_5";
+    Main(m);
+    // The tip reads that level's strengthening row.
+    fixtures::TableWriter strength(fixtures::ItemStrengthTableColumns());
+    strength.AddRow(fixtures::LayoutRow(fixtures::ItemStrengthTableColumns(), {{1, std::to_string(kSword) + "_5"}}));
+    ASSERT_TRUE(strength.WriteFile(Asset("res/d_item_strength.res")));
+    ASSERT_NO_FATAL_FAILURE(Enter());
+    fixtures::TaskSnapshot s;
+    s.main.push_back(MainRecord(102));
+    ASSERT_NO_FATAL_FAILURE(Snapshot(s));
+    ASSERT_NO_FATAL_FAILURE(Open(0, 1));
+    Window()->OnShowRewardTips(In<Dax::CIcon>(Window()->GetMainDetail(), "icon3"));
+    ASSERT_TRUE(Tips().GetEquipTips().IsOpen());
+    Dax::CStaticImage* level =
+        In<Dax::CStaticImage>(Tips().GetEquipTips().GetWindow(), "currency_no_2_31");
+    ASSERT_NE(level, nullptr);
+    EXPECT_EQ(level->GetStrImage(), "currency_no_2_5.png") << "the bare template has level 0";
+}
+
 TEST_F(WindowTips, TheBossButtonShowsTheBossTipOfTheTarget)
 {
     ASSERT_NO_FATAL_FAILURE(Enter());

@@ -361,7 +361,8 @@ std::string Frame(uint32_t id, const fixtures::Bytes& body)
     return loopback::EncodeServerFrame(id, std::string(body.begin(), body.end()));
 }
 
-const int kDemoNpcTemplate = 30001;
+// Shown on the map (30000 to 30010 are never shown): the main tasks are handed in to it.
+const int kDemoNpcTemplate = TaskPlay::kHandInNpc;
 const uint64_t kDemoHeroId = 900;  // the hero of MapContentFrames
 const int kDemoMonsterTemplate = 7001;
 const int kDemoItemTemplate = 20001;
@@ -388,7 +389,8 @@ bool WriteGameContent(const std::string& dir)
     itemTable.AddRow(fixtures::LayoutRow(items, {{1, kDemoItemTemplate}}));
     const std::vector<fixtures::Column> monsters = fixtures::MonsterTableColumns();
     fixtures::TableWriter monsterTable(monsters);
-    monsterTable.AddRow(fixtures::LayoutRow(monsters, {{1, kDemoMonsterTemplate}, {2, "野狼"}}));
+    // An ordinary monster (type 1): the client ignores the death of any type outside 1 to 5.
+    monsterTable.AddRow(fixtures::LayoutRow(monsters, {{1, kDemoMonsterTemplate}, {2, "野狼"}, {5, 1}}));
     monsterTable.AddRow(fixtures::LayoutRow(monsters, {{1, HudRowPlay::kBossTemplate}, {5, 3}}));  // a boss
     const std::vector<fixtures::Column> npcs = fixtures::NpcTableColumns();
     fixtures::TableWriter npcTable(npcs);

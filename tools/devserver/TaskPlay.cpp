@@ -317,6 +317,14 @@ void TaskPlay::Tick(loopback::ProtocolServer& game, int heroMapId)
             m_nKills);
     }
 
+    for (const std::string& request : _Unread(game, 140201, m_nTalksRead)) {
+        if (request.size() < 8)
+            continue;
+        m_nLastTalkNpc = BigEndian64(request, 0);
+        std::printf("devserver: the hero talks to NPC %llu (140201)\n", static_cast<unsigned long long>(m_nLastTalkNpc));
+        std::fflush(stdout);
+    }
+
     const std::vector<loopback::ReceivedFrame> handIns = game.framesWithId(120202);
     for (; m_nHandInsRead < handIns.size(); ++m_nHandInsRead) {
         const std::string& request = handIns[m_nHandInsRead].payload;

@@ -6,7 +6,9 @@
 // living goal monster kills it (114108) and counts the kill in the task (120104). The
 // hand-in (120202) of the task in hand once its goal is met is answered with the
 // completion (120102 kind 0) and the next main task (120104), whose monsters stand on
-// the second map again; after the last task the first comes back. The base package gets
+// the second map again; after the last task the first comes back. Each talk request
+// (140201) is printed with the NPC it names, so the run shows the hero reaching the
+// hand-in NPC before its dialog's hand-in. The base package gets
 // the main-task table, the tracker's layout and pictures; the texts go to the text table.
 //
 // The paid task actions: with the snapshot come two conquer tasks (120109) and a daily
@@ -34,7 +36,7 @@ namespace devserver {
 
 class TaskPlay {
 public:
-    enum { kFirstTask = 9001, kLastTask = 9003, kGoalMonster = 7001, kKills = 2, kHandInNpc = 30001 };
+    enum { kFirstTask = 9001, kLastTask = 9003, kGoalMonster = 7001, kKills = 2, kHandInNpc = 30101 };
     enum { kFirstMonsterId = 6401 };
     // The conquer tasks of the snapshot: templates and instances.
     enum { kConquerA = 8101, kConquerB = 8102 };
@@ -65,6 +67,9 @@ public:
     bool DailyDone() const { return m_bDailyDone; }
     int Kills() const { return m_nKills; }
     int HandIns() const { return m_nHandIns; }
+    // The talk requests (140201) read, and the NPC instance the last one named.
+    size_t Talks() const { return m_nTalksRead; }
+    uint64_t LastTalkNpc() const { return m_nLastTalkNpc; }
     // The instance ids of the current task's monsters not yet killed.
     const std::set<uint64_t>& Living() const { return m_living; }
 
@@ -87,6 +92,8 @@ private:
     size_t m_nEntries = 0;
     size_t m_nAttacksRead = 0;
     size_t m_nHandInsRead = 0;
+    size_t m_nTalksRead = 0;
+    uint64_t m_nLastTalkNpc = 0;
     // The monsters show once per arrival on the goal map, after its load.
     bool m_bArmed = false;
     bool m_bShown = false;

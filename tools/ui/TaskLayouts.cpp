@@ -180,7 +180,8 @@ Piece ConquerDetail()
     std::vector<Piece> kids = {P(kButton, "currency_btn_long_u1", 20, 10, 120, 40),
                                P(kButton, "currency_btn_long_u2", 160, 10, 120, 40),
                                P(kButton, "task_btn_xunlu_u1", 300, 10, 100, 40),
-                               P(kButton, "currency_btn_start_u1", 300, 60, 100, 40),
+                               // In the band the detail area first shows (its top), where a tap reaches it.
+                               P(kButton, "currency_btn_start_u1", 320, 470, 90, 40),
                                P(kCheckbox, "task_checkbox_no1", 20, 60, 30, 30),
                                P(kProgress, "task_frame_load1", 100, 110, 160, 20)};
     for (int t = 1; t <= 16; ++t)

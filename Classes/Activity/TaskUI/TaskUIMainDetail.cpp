@@ -304,10 +304,15 @@ void CTaskUI::OnShowRewardTips(CWidget* widget)
         return;
     if (item->GetItemType() == 1) {
         CTaskMgr* tasks = CTaskMgr::GetInstance();
-        if (!tasks || m_nSelectMainTaskID <= 0 ||
-            !tasks->GetTaskTempletObj(ETask_Main, static_cast<unsigned>(m_nSelectMainTaskID)))
+        CMainTask* task = tasks && m_nSelectMainTaskID > 0 ? dynamic_cast<CMainTask*>(tasks->GetTaskTempletObj(
+                                                                  ETask_Main, static_cast<unsigned>(m_nSelectMainTaskID)))
+                                                            : nullptr;
+        if (!task)
             return;
-        tips->ShowTips(item, 2, 0);
+        // The reward's own strengthening and attributes, not the bare template's.
+        CEquipment reward;
+        reward.SetInstanceData(item, task->Get_RewardsGoods());
+        tips->ShowTips(&reward, 2, 0);
         return;
     }
     tips->ShowTips(item, 5, 0);

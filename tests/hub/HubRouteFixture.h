@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "ui/HudMapLayouts.h"
+#include "ui/RealmTipLayouts.h"
 #include "ui/SkillBookLayouts.h"
 #include "HubFixture.h"
 #include "HubRouteAccess.h"
@@ -46,6 +47,7 @@ protected:
         ASSERT_TRUE(uiw::SaveSurveyButtonAssets(m_root));
         // The skill book is built whole from its layouts.
         ASSERT_TRUE(uiw::WriteSkillBookAssets(m_root));
+        ASSERT_TRUE(uiw::WriteRealmTipAssets(m_root));
         Dax::SetPanelJournal([this](const char* entry) {
             m_journal.emplace_back(entry);
             return true;

@@ -31,6 +31,7 @@
 #include "Engine/Files.h"
 #include "SDK/gui/CWidgetForm.h"
 #include "ui/HudPopupLayouts.h"
+#include "ui/RealmTipLayouts.h"
 #include "ui/SkillBookLayouts.h"
 #include "Logic/MainLogicUI/MainBtnsLogic.h"
 #include "Logic/MainLogicUI/TopUI/ActivityFunBtn.h"
@@ -393,10 +394,6 @@ const SRow kRows[] = {
      {"CProphetNotifyUI::Init"}, kKeep, "CProphetNotifyUI::Destroy", nullptr, false},
     {"m_pCycleActivity", [](Hub& h, CDataParse& parser) { (void)parser; h.CreateCycleActivity(); }, [](Hub& h) { h.DestroyCycleActivity(); },
      {"CCycleActivity::Create"}, kToggle, nullptr, nullptr, false},
-    {"m_pGetZhenQiPath", [](Hub& h, CDataParse& parser) { (void)parser; h._CreateGetZhenqiPathUI(); }, [](Hub& h) { h._DestroyGetZhenqiPathUI(); },
-     {"CGetZhenQiPath::CreateUI"}, kKeep, nullptr, nullptr, true},
-    {"m_pRealmBlessTip", [](Hub& h, CDataParse& parser) { (void)parser; h._CreateRealmBlessTips(kPayload, sizeof kPayload); }, [](Hub& h) { h._DestroyRealmBlessTips(); },
-     {"CRealmBlessTip::CreateUI"}, kKeep, nullptr, nullptr, true},
     {"m_pCycleMainPanel", [](Hub& h, CDataParse& parser) { (void)parser; h.CreateCycleMainPanel(); }, [](Hub& h) { h.DestroyCycleMainPanel(); },
      {"CCycleMainPanel::Init"}, kKeep, "CCycleMainPanel::Destroy", nullptr, false},
     {"m_pCycleActivityBuy", [](Hub& h, CDataParse& parser) { (void)parser; h.CreateCycleActivityBuy(parser); }, [](Hub& h) { h.DestroyCycleActivityBuy(); },
@@ -763,6 +760,32 @@ TEST_F(HubCatalogue, TheSkillBookAndTheNewSkillNoticeAreBuiltWhole)
     m_hub->_CloseCurrentAddSkillUI();
     EXPECT_FALSE(Has("m_pAddSkillUI"));
     m_hub->_DestroyAddSkillUI();
+}
+
+// The true-qi panel and the realm bless tip are built whole too (what they show is
+// tests/skill's): the panel stands once its layout is there and a second create keeps it;
+// a bless tip whose source is cut short, or that finds no hero's realm row (none here),
+// is not kept.
+TEST_F(HubCatalogue, TheTrueQiPanelAndTheBlessTipAreBuiltWhole)
+{
+    m_hub->_CreateGetZhenqiPathUI();
+    EXPECT_FALSE(Has("m_pGetZhenQiPath")) << "no layout: no panel";
+    ASSERT_TRUE(uiw::WriteRealmTipAssets(m_root));
+    m_hub->_CreateGetZhenqiPathUI();
+    const void* panel = m_hub->FindPanel("m_pGetZhenQiPath");
+    ASSERT_NE(panel, nullptr);
+    m_hub->_CreateGetZhenqiPathUI();
+    EXPECT_EQ(m_hub->FindPanel("m_pGetZhenQiPath"), panel);
+    m_hub->_DestroyGetZhenqiPathUI();
+    EXPECT_FALSE(Has("m_pGetZhenQiPath"));
+
+    const std::string whole = Int32(1);
+    for (const std::string& payload : {whole.substr(0, 3), std::string(), whole}) {
+        m_hub->_CreateRealmBlessTips(payload.empty() ? nullptr : payload.data(), payload.size());
+        EXPECT_FALSE(Has("m_pRealmBlessTip"));
+    }
+    m_hub->_DestroyRealmBlessTips();
+    EXPECT_FALSE(Has("m_pRealmBlessTip"));
 }
 
 TEST_F(HubCatalogue, ShortLevelUpsAndEquipmentReportsShowNothing)

@@ -306,8 +306,9 @@ TEST_F(HubRoutes, ClientIdsBelow10000)
         Feeds(211, "CSkillUI", Msg(207)),
         Creates(212, "CGetZhenQiPath"),
         Destroys(213, "CGetZhenQiPath", Msg(212)),
-        Creates(214, "CRealmBlessTip", Int(1)),
-        Destroys(215, "CRealmBlessTip", Msg(214, Int(1))),
+        // No hero's realm row here: the bless tip cannot be set up and is not kept.
+        Row{214, Int(1), nullptr, {}, {}, {"CRealmBlessTip"}, {}},
+        Row{215, "", nullptr, {}, {}, {"CRealmBlessTip"}, {}},
         Row{217, "", Msg(216), {"CPetUILogic::CloseUI"}, {}, {"CPetUILogic"}, {"CPetUILogic"}},
         Notes(218, Both(Msg(216), Msg(10058)), {"CPetUILogic::MessageProc", "CGetBeautyGirlUI::MessageProc"}),
         // No record of skill 3 here: the notice cannot be set up and is not kept.

@@ -59,8 +59,6 @@
 #include "Logic/ProtectLection/SkillBookUseUI.h"
 #include "Logic/RoleArrow/ArrowUI.h"
 #include "Logic/Skill/AddSkillUI.h"
-#include "Logic/Skill/GetZhenQiPath.h"
-#include "Logic/Skill/RealmBlessTip.h"
 #include "Logic/Skill/SkillChangeUI.h"
 #include "Logic/Skill/SkillGridUI.h"
 #include "Logic/StarArray/LegendWeaponUI.h"
@@ -168,18 +166,7 @@ std::vector<SShellCase> Cases()
         // inventory and tips
         {"dungeon tip", New<CZoneDescTips>(), None<CZoneDescTips>(), {"CZoneDescTips::CZoneDescTips"}, false, {}},
         // skills and buffs
-        {"true qi ways",
-         New<CGetZhenQiPath>(),
-         Run<CGetZhenQiPath>([](CGetZhenQiPath& o) { return o.CreateUI(); }),
-         {"CGetZhenQiPath::CreateUI"},
-         true,
-         {}},
-        {"realm bless",
-         New<CRealmBlessTip>(),
-         Run<CRealmBlessTip>([=](CRealmBlessTip& o) { return o.CreateUI(p, n); }),
-         {"CRealmBlessTip::CreateUI"},
-         true,
-         {}},
+        // skills and buffs: the true-qi panel and the bless tip are built whole (tests/skill).
         // equipment growth
         {"quick buy", New<CBuyItem>(), None<CBuyItem>(), {"CBuyItem::CBuyItem"}, false, {}},
         {"gems", Made<CGemLogic>(), None<CGemLogic>(), {"CGemLogic::Create"}, false, {}},

@@ -170,7 +170,11 @@ TEST_F(HudRowButtons, EveryButtonPostsMarksAndRaisesItsOwn)
         Frames(1);
         EXPECT_EQ(TakeOf({48, 143, 207, 216, 155, 311, 10046, 10014, 169, 175, 197}), c.posts);
         EXPECT_EQ(Marks(), c.mark ? std::vector<std::string>{c.mark} : std::vector<std::string>{});
-        const std::vector<Operation> raised = c.operation ? std::vector<Operation>{{c.operation, 0}} : std::vector<Operation>();
+        std::vector<Operation> raised = c.operation ? std::vector<Operation>{{c.operation, 0}} : std::vector<Operation>();
+        // The hub builds the skill book on 207; without its layout here the book goes at
+        // once and reports its closing.
+        if (c.slot == 2)
+            raised.push_back({1002, 2});
         EXPECT_EQ(m_ops.Take(), raised);
         EXPECT_EQ(Row()->GetIdleSeconds() == 0.f, c.resets) << Row()->GetIdleSeconds();
         ASSERT_NE(Row(), nullptr);

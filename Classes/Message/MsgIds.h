@@ -236,6 +236,19 @@ enum : unsigned int {
     kRealmBreakRequest = 158201,    // request: 32-bit 0, one break-through attempt
     kShopBuyRequest = 105201,       // request: 32-bit shop 2, entry, count, 2, item, the entry's fields 5-10
 
+    // ---- the skill book (CSkillUI), its pages and panels ----
+    kCloseSkillPanel = 208,         // no payload: the hub deletes the skill book
+    kZhenQiPathOpen = 212,          // no payload: the ways-to-get-true-qi panel
+    kZhenQiPathClose = 213,         // no payload: the hub deletes that panel
+    kRealmBlessTipClose = 215,      // no payload: the hub deletes the bless tip
+    kNewSkillNext = 220,            // no payload: the new-skill notice shows the next or goes
+    kStarMapTip = 115104,           // from the server: 8-bit star map, 8-bit state
+    kLongYuanLightRequest = 115202, // request: 8-bit star map, 8-bit star
+    kStarMapTipRequest = 115204,    // request: 8-bit star map
+    kRealmStrongRequest = 158202,   // request: the id alone, one strengthening
+    kRaceIslandEnter = 157201,      // request: 32-bit 0, enter the contest island
+    kCountryWarEnter = 146201,      // request: 8-bit 1, enter the country war
+
     // ---- the flood zone (CFloodZone) ----
     kFloodZoneRewardClosed = 380,   // the reward window closed: 32-bit zone id
     kFloodZoneInfoOpen = 390,       // the hub creates the flood-zone information display

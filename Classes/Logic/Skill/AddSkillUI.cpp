@@ -6,6 +6,7 @@
 #include "Eneity/Role/Role.h"
 #include "Logic/Tips/SkillKeyTips.h"
 #include "Message/CPublicDispatcher.h"
+#include "Message/MsgIds.h"
 #include "SDK/core/CDataBuff.h"
 #include "SDK/core/CLog.h"
 #include "SDK/core/Events.h"
@@ -24,9 +25,6 @@ const char* const CAddSkillUI::kLayout = "ui/skill_newskill.ui";
 namespace {
 
 const char* const kLog = "CAddSkillUI.log";
-const unsigned int kNextNotice = 220;
-const unsigned int kOpenSkillBook = 207;
-const unsigned int kShortCutPut = 108201;
 const int kSkillShortCut = 2;
 const int kFirstSlot = 1;
 const int kLastSlot = 10;
@@ -162,7 +160,7 @@ void CAddSkillUI::_OnCloseBtnClicked(CWidget*)
     CRole* hero = CRole::GetInstance();
     SSkillInfo* skill = hero ? hero->GetSkill(m_iCurrentSkillID) : nullptr;
     if (!skill) {
-        ::SendMsg(kNextNotice, nullptr, 0);
+        ::SendMsg(MsgId::kNewSkillNext, nullptr, 0);
         return;
     }
     bool onBar = false;
@@ -178,7 +176,7 @@ void CAddSkillUI::_OnCloseBtnClicked(CWidget*)
     }
     if (!onBar) {
         CDataBuff request;
-        request.PushInt(static_cast<int>(kShortCutPut));
+        request.PushInt(static_cast<int>(MsgId::kSkillShortCutPut));
         request.PushInt(kSkillShortCut);
         request.PushUInt64(skill->llInstanceId);
         request.PushInt(m_iCurrentSkillID);
@@ -187,9 +185,9 @@ void CAddSkillUI::_OnCloseBtnClicked(CWidget*)
         SendMsgToServer(request.GetData(), static_cast<unsigned int>(request.GetLength()));
     }
     const int shown = m_iCurrentSkillID;
-    ::SendMsg(kNextNotice, nullptr, 0);
+    ::SendMsg(MsgId::kNewSkillNext, nullptr, 0);
     if (shown == 10002 || shown == 10003)
-        ::SendMsg(kOpenSkillBook, nullptr, 0);
+        ::SendMsg(MsgId::kOpenSkillPanel, nullptr, 0);
     Operator(2);
 }
 

@@ -24,10 +24,7 @@ const char* const CGetZhenQiPath::kLayout = "ui/wushustate_zhenqihuoqutujing.ui"
 namespace {
 
 const char* const kLogFile = "CGetZhenQiPath.log";
-const unsigned int kClosePanel = 213;
 // Requests: enter the contest island (32-bit 0), enter the country war (8-bit 1).
-const int kRaceIslandEnter = 157201;
-const int kCountryWarEnter = 146201;
 const int kRaceIslandMap = 42123;
 const int kCountryWarMap = 20017;
 const int kDailyTaskLimit = 20;
@@ -158,7 +155,7 @@ void CGetZhenQiPath::OnBtnClick(CWidget* widget)
     if (!button)
         return;
     if (_Go(button->getKey()))
-        Post(kClosePanel);
+        Post(MsgId::kZhenQiPathClose);
 }
 
 bool CGetZhenQiPath::_Go(int key)
@@ -203,7 +200,7 @@ bool CGetZhenQiPath::_Go(int key)
             return false;
         }
         CDataBuff request;
-        request.PushInt(kRaceIslandEnter);
+        request.PushInt(MsgId::kRaceIslandEnter);
         request.PushInt(0);
         Send(request);
         return true;
@@ -217,7 +214,7 @@ bool CGetZhenQiPath::_Go(int key)
             if (hero && hero->GetMapID() == kCountryWarMap)
                 return false;
             CDataBuff request;
-            request.PushInt(kCountryWarEnter);
+            request.PushInt(MsgId::kCountryWarEnter);
             request.PushChar(1);
             Send(request);
         }

@@ -12,6 +12,7 @@
 #include "SDK/gui/CStaticImage.h"
 #include "SDK/gui/CStaticText.h"
 #include "Utility/SendMsg.h"
+#include "Message/MsgIds.h"
 
 namespace Dax {
 
@@ -21,9 +22,6 @@ namespace {
 
 const char* const kLogFile = "CRealmBlessTip.log";
 // Client messages the tip posts (no payload).
-const unsigned int kCloseSkillBook = 208;
-const unsigned int kCloseZhenQiPath = 213;
-const unsigned int kCloseBlessTip = 215;
 const int kFromBreakPanel = 0;
 const int kFromSkillBook = 1;
 
@@ -128,16 +126,16 @@ bool CRealmBlessTip::InitContentTxt()
     return true;
 }
 
-void CRealmBlessTip::OnContinueBreakBtnClick(CWidget*) { Post(kCloseBlessTip); }
+void CRealmBlessTip::OnContinueBreakBtnClick(CWidget*) { Post(MsgId::kRealmBlessTipClose); }
 
 void CRealmBlessTip::OnSayLaterBtnClick(CWidget*)
 {
     if (m_nSource == kFromBreakPanel) {
-        Post(kCloseBlessTip);
+        Post(MsgId::kRealmBlessTipClose);
     } else if (m_nSource == kFromSkillBook) {
-        Post(kCloseBlessTip);
-        Post(kCloseSkillBook);
-        Post(kCloseZhenQiPath);
+        Post(MsgId::kRealmBlessTipClose);
+        Post(MsgId::kCloseSkillPanel);
+        Post(MsgId::kZhenQiPathClose);
     }
 }
 

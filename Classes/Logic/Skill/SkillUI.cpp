@@ -17,6 +17,7 @@
 #include "Logic/Tips/SkillKeyTips.h"
 #include "Logic/Tips/TipsMgr.h"
 #include "Message/CPublicDispatcher.h"
+#include "Message/MsgIds.h"
 #include "OS/Clock.h"
 #include "SDK/core/CDataBuff.h"
 #include "SDK/core/CDataParse.h"
@@ -64,14 +65,6 @@ const char* const kLYSkillArea = "xinfaskill_flip_area";
 const CSkillUI::SListPage* MoZiPage();
 const CSkillUI::SListPage* LYSkillPage();
 
-// Client messages.
-const unsigned int kCloseBook = 208;
-const unsigned int kChoosePage = 209;
-const unsigned int kOpenBreak = 210;
-const unsigned int kCloseBreak = 211;
-const unsigned int kCloseZhenQi = 213;
-const unsigned int kOpenBlessTip = 214;
-const unsigned int kStarMapTip = 115104;
 
 // Functions of the unlock gate.
 const int kXinFaFunction = 502;
@@ -608,7 +601,7 @@ int CSkillUI::MessageProc(unsigned int id, const void* payload, unsigned int len
 {
     PanelJournal("CSkillUI::MessageProc");
     switch (id) {
-    case kChoosePage: {
+    case MsgId::kSelectSkillTab: {
         if (!m_SkMainForm || !m_pLabelTab)
             return 1;
         CDataParse in(payload, length);
@@ -633,7 +626,7 @@ int CSkillUI::MessageProc(unsigned int id, const void* payload, unsigned int len
         }
         return 1;
     }
-    case kOpenBreak:
+    case MsgId::kBreakRealmOpen:
         if (m_pBreakRealmUI)
             return 1;
         if (length < 2 * sizeof(float) || !payload) {
@@ -642,10 +635,10 @@ int CSkillUI::MessageProc(unsigned int id, const void* payload, unsigned int len
         }
         m_pBreakRealmUI = CStartBreakRealm::CreateUI(payload, length);
         return 1;
-    case kCloseBreak:
+    case MsgId::kBreakRealmClose:
         _DeleteBreakRealm();
         return 1;
-    case kStarMapTip:
+    case MsgId::kStarMapTip:
         _OpenStarMapTipsUI(payload, length);
         return 1;
     default:
@@ -668,11 +661,11 @@ void CSkillUI::_CloseUI(CWidget*)
         // The bless reminder opens instead; the book stays.
         CDataBuff source;
         source.PushInt(1);
-        ::SendMsg(kOpenBlessTip, source.GetData(), static_cast<unsigned int>(source.GetLength()));
+        ::SendMsg(MsgId::kRealmBlessTipOpen, source.GetData(), static_cast<unsigned int>(source.GetLength()));
         return;
     }
-    Post(kCloseBook);
-    Post(kCloseZhenQi);
+    Post(MsgId::kCloseSkillPanel);
+    Post(MsgId::kZhenQiPathClose);
 }
 
 void CSkillUI::_ReqLongYuanOpen()

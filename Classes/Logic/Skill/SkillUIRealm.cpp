@@ -46,9 +46,6 @@ const char* const kFormButton = "currency_btn711";
 const char* const kSelectEffectKey = "ui/mb_jjhq";
 
 // Ids without a name of their own yet.
-const unsigned int kBreakPanelOpen = 210;   // float x, float y
-const unsigned int kZhenQiPathOpen = 212;   // no payload
-const unsigned int kStrongRequest = 158202; // the id alone
 
 const int kPageTag = 1;
 const int kPageZ = 100;
@@ -740,7 +737,7 @@ bool CSkillUI::IsMeetStrongCondition()
     const std::string notice =
         Word(101120042, "需要") + std::to_string(data->m_strongCost) + Word(101120043, "真气才能继续强化");
     SendNoticeMsg(2, notice.c_str());
-    ::SendMsg(kZhenQiPathOpen, nullptr, 0);
+    ::SendMsg(MsgId::kZhenQiPathOpen, nullptr, 0);
     return false;
 }
 
@@ -790,7 +787,7 @@ void CSkillUI::OnStrongBtnClick(CWidget*)
 {
     if (IsMeetStrongCondition()) {
         CDataBuff request;
-        request.PushInt(static_cast<int>(kStrongRequest));
+        request.PushInt(static_cast<int>(MsgId::kRealmStrongRequest));
         SendMsgToServer(request.GetData(), static_cast<unsigned int>(request.GetLength()), 0);
         return;
     }
@@ -819,7 +816,7 @@ void CSkillUI::OnBreakRealmBtnClick(CWidget* widget)
         CDataBuff payload;
         payload.PushFloat(at.x);
         payload.PushFloat(at.y);
-        ::SendMsg(kBreakPanelOpen, payload.GetData(), static_cast<unsigned int>(payload.GetLength()));
+        ::SendMsg(MsgId::kBreakRealmOpen, payload.GetData(), static_cast<unsigned int>(payload.GetLength()));
     }
     _SelectHeroRealm();
 }

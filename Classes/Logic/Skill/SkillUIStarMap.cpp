@@ -25,6 +25,7 @@
 #include "ShowObject/OneAnimationShow.h"
 #include "Utility/SendMsg.h"
 #include "Utility/Utility.h"
+#include "Message/MsgIds.h"
 
 namespace Dax {
 
@@ -39,7 +40,6 @@ const int CSkillUI::StarCount[CSkillUI::kStarMaps] = {15, 15, 15, 20, 20, 20, 25
 namespace {
 
 const char* const kLogFile = "CSkillUI.log";
-const unsigned int kStarMapTipRequest = 115204;
 const int kLastRound = 5;
 
 std::string Text(int id)
@@ -392,7 +392,7 @@ void CSkillUI::_StarMapIconClicked(CWidget* widget)
     if (!icon)
         return;
     CDataBuff request;
-    request.PushInt(static_cast<int>(kStarMapTipRequest));
+    request.PushInt(static_cast<int>(MsgId::kStarMapTipRequest));
     request.PushChar(static_cast<char>(icon->getKey()));
     SendMsgToServer(request.GetData(), static_cast<unsigned int>(request.GetLength()), 0);
 }

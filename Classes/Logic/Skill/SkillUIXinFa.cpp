@@ -29,6 +29,7 @@
 #include "Utility/CGlobalInstanceMsg.h"
 #include "Utility/SendMsg.h"
 #include "Utility/Utility.h"
+#include "Message/MsgIds.h"
 
 namespace Dax {
 
@@ -40,7 +41,6 @@ struct SLongYuanAttr {
 namespace {
 
 const char* const kLogFile = "CSkillUI.log";
-const unsigned int kLightStarRequest = 115202;
 const float kDisplaySeconds = 3.3f;
 const float kFlightSeconds = 1.1f;
 const int kCheaperZhenQiBuff = 1404;
@@ -382,7 +382,7 @@ void CSkillUI::_ActivateXinFa(CWidget*)
         return;
     }
     CDataBuff request;
-    request.PushInt(static_cast<int>(kLightStarRequest));
+    request.PushInt(static_cast<int>(MsgId::kLongYuanLightRequest));
     request.PushChar(static_cast<char>(map));
     request.PushChar(static_cast<char>(star + 1));
     SendMsgToServer(request.GetData(), static_cast<unsigned int>(request.GetLength()), 0);

@@ -100,4 +100,15 @@ void CPublicDispatcher::_CallBackLoadMapError(CCLoadMapResError&)
     SendNoticeMsg(1, text.c_str());
 }
 
+void RaiseOperatorEvent(int operation, int kind)
+{
+    CPublicDispatcher* bus = CPublicDispatcher::GetInstance();
+    if (!bus)
+        return;
+    COperatorEvent event;
+    event.nOperateId = operation;
+    event.nValue = kind;
+    bus->DispatchEvent(event);
+}
+
 } // namespace Dax

@@ -53,6 +53,11 @@ private:
     static bool _HeroPresent();
 };
 
+// The operator event the tutorial follows ("Operator_Fun_UI_Lable": operation id, kind 0
+// a click, 1 a window opened, 2 a window closed), on the bus; nothing without a bus.
+void RaiseOperatorEvent(int operation, int kind);
+
 } // namespace Dax
 
 #endif
+

@@ -138,13 +138,7 @@ protected:
                                             "animation/playerwalk/1/",  "animation/playerwalk/2/",
                                             "animation/playerwalk/0/",  "animation/playerride/0/"};
         std::vector<fixtures::EffectRecord> records;
-        for (const char* key : fixtures::kTransferEffectKeys) {
-            folders.push_back(std::string("animation/effect/") + key + "/");
-            fixtures::EffectRecord r;
-            r.key = key;
-            r.action = 1;
-            records.push_back(r);
-        }
+        fixtures::AppendWorldEffects(folders, records);
         for (const char* key : kLuckEffectKeys) {
             folders.push_back(std::string("animation/effect/") + key + "/");
             fixtures::EffectRecord r;

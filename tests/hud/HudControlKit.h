@@ -116,13 +116,7 @@ protected:
                                             "animation/playerwalk/0/",  "animation/playerride/0/",
                                             "animation/effect/other/blue/", "animation/effect/other/yellow/"};
         std::vector<fixtures::EffectRecord> records;
-        for (const char* key : fixtures::kTransferEffectKeys) {
-            folders.push_back(std::string("animation/effect/") + key + "/");
-            fixtures::EffectRecord r;
-            r.key = key;
-            r.action = 1;
-            records.push_back(r);
-        }
+        fixtures::AppendWorldEffects(folders, records);
         fixtures::EffectRecord blue;
         blue.key = "other/blue";
         blue.action = kBlueAction;

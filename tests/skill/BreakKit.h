@@ -106,13 +106,7 @@ protected:
         std::vector<std::string> folders = {"animation/effect/ui/270/", "animation/effect/ui/271/",
                                             "animation/effect/ui/272/"};
         std::vector<fixtures::EffectRecord> records;
-        for (const char* key : fixtures::kTransferEffectKeys) {
-            folders.push_back(std::string("animation/effect/") + key + "/");
-            fixtures::EffectRecord r;
-            r.key = key;
-            r.action = 1;
-            records.push_back(r);
-        }
+        fixtures::AppendWorldEffects(folders, records);
         fixtures::EffectRecord bless;
         bless.key = "ui/272";
         bless.action = 2;

@@ -69,13 +69,7 @@ protected:
         // The world's effects again, with the selection effect "ui/5".
         std::vector<std::string> folders = {"animation/effect/ui/5/"};
         std::vector<fixtures::EffectRecord> records;
-        for (const char* key : fixtures::kTransferEffectKeys) {
-            folders.push_back(std::string("animation/effect/") + key + "/");
-            fixtures::EffectRecord r;
-            r.key = key;
-            r.action = 1;
-            records.push_back(r);
-        }
+        fixtures::AppendWorldEffects(folders, records);
         fixtures::EffectRecord select;
         select.key = "ui/5";
         select.action = 1;

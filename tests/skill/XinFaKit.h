@@ -137,13 +137,7 @@ protected:
     {
         std::vector<std::string> folders;
         std::vector<fixtures::EffectRecord> records;
-        for (const char* key : fixtures::kTransferEffectKeys) {
-            folders.push_back(std::string("animation/effect/") + key + "/");
-            fixtures::EffectRecord r;
-            r.key = key;
-            r.action = 1;
-            records.push_back(r);
-        }
+        fixtures::AppendWorldEffects(folders, records);
         const struct {
             const char* key;
             int action, loop;

@@ -32,17 +32,6 @@ const int kActive = 1;
 const float kNoticeY = 170.f;
 const int kOperation = 1012;
 
-void Operator(int kind)
-{
-    CPublicDispatcher* bus = CPublicDispatcher::GetInstance();
-    if (!bus)
-        return;
-    COperatorEvent event;
-    event.nOperateId = kOperation;
-    event.nValue = kind;
-    bus->DispatchEvent(event);
-}
-
 std::string Text(int id)
 {
     return skilltip::TextOr(id, "");
@@ -97,7 +86,7 @@ bool CAddSkillUI::_InitAddSkillUI(int skillId)
     _ShowSkill(skillId);
     if (!m_window.Place())
         return false;
-    Operator(1);
+    RaiseOperatorEvent(kOperation, 1);
     return true;
 }
 
@@ -188,7 +177,7 @@ void CAddSkillUI::_OnCloseBtnClicked(CWidget*)
     ::SendMsg(MsgId::kNewSkillNext, nullptr, 0);
     if (shown == 10002 || shown == 10003)
         ::SendMsg(MsgId::kOpenSkillPanel, nullptr, 0);
-    Operator(2);
+    RaiseOperatorEvent(kOperation, 2);
 }
 
 } // namespace Dax

@@ -87,17 +87,6 @@ const char* const kStarMapSheets[] = {"ui/skill_qiuniu", "ui/skill_yazi", "ui/sk
                                       "ui/skill_pulao",  "ui/skill_suanni", "ui/skill_baxia",
                                       "ui/skill_bian",   "ui/skill_fuxi",  "ui/skill_chiwen"};
 
-void Operator(int operation, int kind)
-{
-    CPublicDispatcher* bus = CPublicDispatcher::GetInstance();
-    if (!bus)
-        return;
-    COperatorEvent event;
-    event.nOperateId = operation;
-    event.nValue = kind;
-    bus->DispatchEvent(event);
-}
-
 void ClearAutoBuy()
 {
     if (CSystemSetting* setting = CSystemSetting::GetInstance())
@@ -167,7 +156,7 @@ CSkillUI::~CSkillUI()
     }
     _DeleteBreakRealm();
     UnloadSheet("ui/wushustate");
-    Operator(1002, 2);
+    RaiseOperatorEvent(1002, 2);
     ClearAutoBuy();
 }
 
@@ -236,7 +225,7 @@ bool CSkillUI::Init()
     m_pXinFaLabel->setVisible(FunctionOpen(kXinFaFunction));
     m_pLYSkillLabel->setVisible(IsMasteryOfLYWuXue());
 
-    Operator(1002, 1);
+    RaiseOperatorEvent(1002, 1);
     LoadMoZiForm();
 
     if (CGlobalInstanceMsg* global = CGlobalInstanceMsg::GetInstance()) {
@@ -286,7 +275,7 @@ void CSkillUI::_ClickLable(CWidget* label)
             LoadLYWXForm();
             operation = 505;
         }
-        Operator(operation, 0);
+        RaiseOperatorEvent(operation, 0);
         _DeleteBreakRealm();
         if (name == kXinFaLabel)
             _SetHelp(true, kHelpXinFa);

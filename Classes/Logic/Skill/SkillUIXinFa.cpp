@@ -58,17 +58,6 @@ W* Child(CWidgetForm* form, const char* name)
     return form ? dynamic_cast<W*>(form->GetChild(name)) : nullptr;
 }
 
-void Operator(int operation, int kind)
-{
-    CPublicDispatcher* bus = CPublicDispatcher::GetInstance();
-    if (!bus)
-        return;
-    COperatorEvent event;
-    event.nOperateId = operation;
-    event.nValue = kind;
-    bus->DispatchEvent(event);
-}
-
 SLYXinFaData* StarRecord(int map, int star)
 {
     CLYXinFaDataMgr* table = CLYXinFaDataMgr::GetInstance();
@@ -364,7 +353,7 @@ void CSkillUI::_RefreshLongYuanPage(const CUpdateLongYuanPanel& event)
 
 void CSkillUI::_ActivateXinFa(CWidget*)
 {
-    Operator(kOperationActivate, 0);
+    RaiseOperatorEvent(kOperationActivate, 0);
     CRole* hero = CRole::GetInstance();
     if (!m_pActivateXinFa || !m_pLYProgress || !hero)
         return;

@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "fixtures/SkillGridTables.h"
 #include "loopback/SkillBookMessages.h"
 
 namespace loopback {
@@ -48,6 +49,10 @@ public:
                            const loopback::RealmRecord& realm = DemoRealm(), int failEvery = 4);
     static loopback::HeartMethodState DemoHeart();  // map 1 with 3 stars lit
     static loopback::RealmRecord DemoRealm();       // realm 1, one strengthening
+    // The hero's dragon-origin skills (category 2): rows of the skill table and, by id, in
+    // the hero's skill list, so that the book shows its third label.
+    static std::vector<fixtures::SkillGridSkill> DragonSkills();
+    static std::vector<int> DragonSkillIds();
 
     // The server frames answering one request (none for another id or a short payload),
     // after the kept state has followed it; prints one line.

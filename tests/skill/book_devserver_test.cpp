@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <fstream>
+#include <iterator>
 #include <map>
 #include <memory>
 #include <string>
@@ -143,6 +145,12 @@ protected:
             if (h.id == 109101 && h.payload.find(text) != std::string::npos)
                 return true;
         return false;
+    }
+
+    std::string Read(const std::string& file) const
+    {
+        std::ifstream in(m_assets + "/" + file, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
     }
 
     static std::string U8s(std::initializer_list<int> values)
@@ -418,6 +426,14 @@ TEST_F(BookDevServerTest, TheBooksEffectsJoinTheWorldsTablesAndItsSheetHoldsWhat
     // The hero's own figures are still listed.
     std::string figure = "animation/playerwalk/0/";
     EXPECT_TRUE(textures->HasResourceForKey(figure));
+
+    // Written again (the packaged assets and the update's both get them), each table keeps
+    // one entry per effect.
+    const std::string xml = Read("Config/database/effect.xml");
+    const std::string table = Read("res/d_texture.res");
+    ASSERT_TRUE(SkillBookPlay::WriteEffects(m_assets));
+    EXPECT_EQ(Read("Config/database/effect.xml"), xml);
+    EXPECT_EQ(Read("res/d_texture.res"), table);
 
     engine::SpriteFrameCache* cache = engine::SpriteFrameCache::getInstance();
     ASSERT_TRUE(cache->addSpriteFramesWithFile("ui/skill.plist"));

@@ -875,6 +875,8 @@ bool DevServer::writeAssets(const std::string& dir, const std::string& appVersio
     ok = ok && WriteUpdateScreenLayouts(dir);
     ok = ok && uiw::SaveLoadingAssets(dir);
     ok = ok && WriteGameContent(dir);
+    // The texture and effect tables read before an update list the skill book's effects too.
+    ok = ok && SkillBookPlay::WriteEffects(dir);
     // The UI hub's: the exclusion groups and the download-reward window.
     ok = ok && fixtures::WriteUIExclude(dir, fixtures::DemoExcludeGroups());
     ok = ok && uiw::SaveDownloadRewardAssets(dir);

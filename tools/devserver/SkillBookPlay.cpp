@@ -189,9 +189,9 @@ std::vector<fixtures::EffectRecord> BookEffects()
     return records;
 }
 
-// Writes the book's effect folders and adds them to the texture table and the effect
-// table that the world's content wrote before (or starts both).
-bool WriteBookEffects(const std::string& root)
+}  // namespace
+
+bool SkillBookPlay::WriteEffects(const std::string& root)
 {
     const std::vector<fixtures::EffectRecord> effects = BookEffects();
     animw::BSpriteWriter sprite;
@@ -214,10 +214,16 @@ bool WriteBookEffects(const std::string& root)
     if (!animw::WriteFile(tablePath, animw::TextureTable(table)))
         return false;
 
-    // The effect table is one dictionary: the book's sections go before its end.
+    // The effect table is one dictionary: the book's sections not in it yet go before its end.
     const std::string tablePathXml = root + "/Config/database/effect.xml";
-    const std::string ours = fixtures::EffectTableXml(effects);
     std::string theirs = ReadWhole(tablePathXml);
+    std::vector<fixtures::EffectRecord> missing;
+    for (const fixtures::EffectRecord& e : effects)
+        if (theirs.find("<key>" + e.key + "</key>") == std::string::npos)
+            missing.push_back(e);
+    if (missing.empty())
+        return true;
+    const std::string ours = fixtures::EffectTableXml(missing);
     const std::string open = "<plist version=\"1.0\">\n<dict>\n";
     const size_t oursBegin = ours.find(open);
     const size_t oursEnd = ours.rfind("</dict>");
@@ -229,8 +235,6 @@ bool WriteBookEffects(const std::string& root)
     theirs.insert(theirsEnd, ours.substr(from, oursEnd - from));
     return fixtures::WriteText(tablePathXml, theirs);
 }
-
-}  // namespace
 
 int SkillBookPlay::StarCount(int map) { return map >= 1 && map <= kMaps ? kStarCounts[map - 1] : 0; }
 
@@ -447,7 +451,7 @@ bool SkillBookPlay::WriteContent(const std::string& root)
 {
     return uiw::WriteSkillBookAssets(root) && uiw::WriteXinFaAssets(root) && uiw::WriteRealmPageAssets(root) &&
            uiw::WriteBreakRealmAssets(root) && uiw::WriteRealmTipAssets(root) && WriteStarTable(root) &&
-           WriteRealmTables(root) && WriteBookEffects(root);
+           WriteRealmTables(root) && WriteEffects(root);
 }
 
 }  // namespace devserver

@@ -72,6 +72,9 @@ public:
     // "res/d_longyuan.res", "res/d_longyuan_exp.res", "res/d_realm_basic.res" and
     // "res/d_realm_break.res" under root.
     static bool WriteContent(const std::string& root);
+    // The effects the book's pages and panels play: their folders, added to the texture
+    // table and the effect table that the world's content wrote under root before.
+    static bool WriteEffects(const std::string& root);
 
 private:
     bool RealmFull() const;

@@ -434,6 +434,10 @@ TEST_F(BookDevServerTest, TheBooksEffectsJoinTheWorldsTablesAndItsSheetHoldsWhat
     ASSERT_TRUE(SkillBookPlay::WriteEffects(m_assets));
     EXPECT_EQ(Read("Config/database/effect.xml"), xml);
     EXPECT_EQ(Read("res/d_texture.res"), table);
+    // The installed version's table, which the client reads after an update, is the same.
+    ASSERT_TRUE(SkillBookPlay::WriteEffects(m_assets, "1.0.0"));
+    EXPECT_EQ(Read("res/d_texture1.0.0.res"), table);
+    EXPECT_EQ(Read("res/d_texture.res"), table);
 
     engine::SpriteFrameCache* cache = engine::SpriteFrameCache::getInstance();
     ASSERT_TRUE(cache->addSpriteFramesWithFile("ui/skill.plist"));

@@ -818,7 +818,8 @@ std::map<std::string, std::string> DevServer::ResourceFiles() const
             uiw::SaveSkillBookTipLayouts(folder) &&  // the skill book's tips and entry, the wedding tips
             // the battle skill grid and its swap panel, with the book's dragon-origin skill
             SkillGridPlay::WriteContent(folder, DebuffPictures(), SkillBookPlay::DragonSkills()) &&
-            SkillBookPlay::WriteContent(folder) &&  // the skill book, its pages, panels, tips and tables
+            // the skill book, its pages, panels, tips, tables and effects
+            SkillBookPlay::WriteContent(folder, kDemoBaseVersion) &&
             uiw::SaveBossTipLayouts(folder) &&  // the pill and boss tips
             uiw::SaveGemTipLayouts(folder) &&  // the gem, gem set and bone-forging tips
             uiw::WriteItemTipAssets(folder) &&  // the item, reputation and help tips
@@ -876,7 +877,7 @@ bool DevServer::writeAssets(const std::string& dir, const std::string& appVersio
     ok = ok && uiw::SaveLoadingAssets(dir);
     ok = ok && WriteGameContent(dir);
     // The texture and effect tables read before an update list the skill book's effects too.
-    ok = ok && SkillBookPlay::WriteEffects(dir);
+    ok = ok && SkillBookPlay::WriteEffects(dir, kDemoBaseVersion);
     // The UI hub's: the exclusion groups and the download-reward window.
     ok = ok && fixtures::WriteUIExclude(dir, fixtures::DemoExcludeGroups());
     ok = ok && uiw::SaveDownloadRewardAssets(dir);

@@ -191,7 +191,7 @@ std::vector<fixtures::EffectRecord> BookEffects()
 
 }  // namespace
 
-bool SkillBookPlay::WriteEffects(const std::string& root)
+bool SkillBookPlay::WriteEffects(const std::string& root, const std::string& version)
 {
     const std::vector<fixtures::EffectRecord> effects = BookEffects();
     animw::BSpriteWriter sprite;
@@ -212,6 +212,9 @@ bool SkillBookPlay::WriteEffects(const std::string& root)
             table.emplace_back(folder, 1);
     }
     if (!animw::WriteFile(tablePath, animw::TextureTable(table)))
+        return false;
+    // The client reads the table of its installed resource version.
+    if (!version.empty() && !animw::WriteFile(root + "/res/d_texture" + version + ".res", animw::TextureTable(table)))
         return false;
 
     // The effect table is one dictionary: the book's sections not in it yet go before its end.
@@ -447,11 +450,11 @@ void SkillBookPlay::Tick(loopback::ProtocolServer& game, size_t mapReports)
             game.send(frame);
 }
 
-bool SkillBookPlay::WriteContent(const std::string& root)
+bool SkillBookPlay::WriteContent(const std::string& root, const std::string& version)
 {
     return uiw::WriteSkillBookAssets(root) && uiw::WriteXinFaAssets(root) && uiw::WriteRealmPageAssets(root) &&
            uiw::WriteBreakRealmAssets(root) && uiw::WriteRealmTipAssets(root) && WriteStarTable(root) &&
-           WriteRealmTables(root) && WriteEffects(root);
+           WriteRealmTables(root) && WriteEffects(root, version);
 }
 
 }  // namespace devserver

@@ -71,10 +71,12 @@ public:
     // The skill book's layouts and sheets (the pages, tips and panels) and the tables
     // "res/d_longyuan.res", "res/d_longyuan_exp.res", "res/d_realm_basic.res" and
     // "res/d_realm_break.res" under root.
-    static bool WriteContent(const std::string& root);
+    // version: the installed resource version whose texture table the client reads.
+    static bool WriteContent(const std::string& root, const std::string& version = "");
     // The effects the book's pages and panels play: their folders, added to the texture
-    // table and the effect table that the world's content wrote under root before.
-    static bool WriteEffects(const std::string& root);
+    // table and the effect table that the world's content wrote under root before; with a
+    // version, the table is also written as that version's.
+    static bool WriteEffects(const std::string& root, const std::string& version = "");
 
 private:
     bool RealmFull() const;

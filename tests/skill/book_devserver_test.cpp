@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <fstream>
+#include <iterator>
 #include <map>
 #include <memory>
 #include <string>
@@ -12,7 +14,10 @@
 #include <vector>
 
 #include "../hud/HudFixture.h"
+#include "Config/EffectInfoMgr.h"
 #include "Config/LYXinFaDataMgr.h"
+#include "Config/SkillDataMgr.h"
+#include "Engine/SpriteFrameCache.h"
 #include "Logic/Skill/RealmBasicDataMgr.h"
 #include "Logic/Skill/RealmBreakDataMgr.h"
 #include "Message/CPublicDispatcher.h"
@@ -20,7 +25,13 @@
 #include "SDK/core/CEventDispatcher.h"
 #include "SDK/core/CObjectBase.h"
 #include "SDK/core/Events.h"
+#include "ShowObject/Guide/GameGuide.h"
+#include "World/CLoadResource.h"
 #include "devserver/SkillBookPlay.h"
+#include "devserver/SkillGridPlay.h"
+#include "fixtures/TransferWorld.h"
+#include "ui/RealmTipLayouts.h"
+#include "ui/SkillXinFaLayouts.h"
 
 namespace skilltest {
 namespace {
@@ -69,7 +80,13 @@ private:
 
 class BookDevServerTest : public hudtest::HudTest {
 protected:
-    void WriteAssets() override { ASSERT_TRUE(SkillBookPlay::WriteContent(m_assets)); }
+    // As the demo writes them: the world's (before this), the skill grid's with the book's
+    // skills, then the book's.
+    void WriteAssets() override
+    {
+        ASSERT_TRUE(devserver::SkillGridPlay::WriteContent(m_assets, {}, SkillBookPlay::DragonSkills()));
+        ASSERT_TRUE(SkillBookPlay::WriteContent(m_assets));
+    }
 
     void Enter(SkillBookPlay* play)
     {
@@ -128,6 +145,12 @@ protected:
             if (h.id == 109101 && h.payload.find(text) != std::string::npos)
                 return true;
         return false;
+    }
+
+    std::string Read(const std::string& file) const
+    {
+        std::ifstream in(m_assets + "/" + file, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
     }
 
     static std::string U8s(std::initializer_list<int> values)
@@ -233,15 +256,14 @@ TEST_F(BookDevServerTest, AStarMapTapIsAnsweredWithItsStateThroughTheHub)
         EXPECT_EQ(Ask(115204, U8s({c.map}), {115104}),
                   "devserver: star map 115204 {" + std::to_string(c.map) + "}: 115104 {" + std::to_string(c.map) +
                       ", " + std::to_string(c.state) + "}\n");
-        // The hub reads a 32-bit number before it hands the payload on; the tip reads two bytes.
+        // Two bytes and no more, as the hub passes them whole to the tip that reads them.
         const std::string payload = LastOf(115104);
-        Dax::CDataParse hub(payload.data(), static_cast<unsigned int>(payload.size()));
-        hub.ReadINT();
-        EXPECT_FALSE(hub.Failed());
+        EXPECT_EQ(payload.size(), 2u);
         Dax::CDataParse tip(payload.data(), static_cast<unsigned int>(payload.size()));
         EXPECT_EQ(tip.ReadUINT8(), c.map);
         EXPECT_EQ(tip.ReadUINT8(), c.state);
         EXPECT_FALSE(tip.Failed());
+        EXPECT_TRUE(tip.End());
     }
     for (const std::string& bad : {U8s({0}), U8s({10}), std::string()}) {
         testing::internal::CaptureStdout();
@@ -378,5 +400,113 @@ TEST_F(BookDevServerTest, TheDemoTablesAreTheOnesTheRulesCountWith)
     EXPECT_EQ(basic->GetRealmBasicData(1)->m_strongCost, 0u);  // the demo hero has no true qi
 }
 
+TEST_F(BookDevServerTest, TheBooksEffectsJoinTheWorldsTablesAndItsSheetHoldsWhatThePagesDraw)
+{
+    SkillBookPlay play;
+    ASSERT_NO_FATAL_FAILURE(Enter(&play));
+    Dax::CLoadResource* textures = Dax::CLoadResource::GetInstance();
+    Dax::CEffectInfoMgr* effects = Dax::CEffectInfoMgr::GetInstance();
+    ASSERT_NE(textures, nullptr);
+    ASSERT_NE(effects, nullptr);
+    // The world's effects stay beside the book's: the heart-method page's marker, lit and
+    // failed star and flight, the realm page's selection and realm effects, the
+    // break-through panel's.
+    std::vector<std::string> keys(std::begin(fixtures::kTransferEffectKeys), std::end(fixtures::kTransferEffectKeys));
+    for (const char* key : {"ui/activate", "ui/259", "ui/284", "ui/267", "ui/mb_jjhq", "ui/mb_chu", "ui/mb_gao",
+                            "ui/mb_wu", "ui/mb_xia", "ui/mb_yi", "ui/mb_ying", "ui/mb_zun", "ui/mb_sheng", "ui/272",
+                            "ui/271", "ui/270"})
+        keys.push_back(key);
+    for (const std::string& key : keys) {
+        SCOPED_TRACE(key);
+        std::string folder = "animation/effect/" + key + "/";
+        EXPECT_TRUE(textures->HasResourceForKey(folder));
+        Dax::SEffectInfo info;
+        EXPECT_TRUE(effects->GetEffectInfoByKey(key, info));
+    }
+    // The hero's own figures are still listed.
+    std::string figure = "animation/playerwalk/0/";
+    EXPECT_TRUE(textures->HasResourceForKey(figure));
+
+    // Written again (the packaged assets and the update's both get them), each table keeps
+    // one entry per effect.
+    const std::string xml = Read("Config/database/effect.xml");
+    const std::string table = Read("res/d_texture.res");
+    ASSERT_TRUE(SkillBookPlay::WriteEffects(m_assets));
+    EXPECT_EQ(Read("Config/database/effect.xml"), xml);
+    EXPECT_EQ(Read("res/d_texture.res"), table);
+    // The installed version's table, which the client reads after an update, is the same.
+    ASSERT_TRUE(SkillBookPlay::WriteEffects(m_assets, "1.0.0"));
+    EXPECT_EQ(Read("res/d_texture1.0.0.res"), table);
+    EXPECT_EQ(Read("res/d_texture.res"), table);
+
+    engine::SpriteFrameCache* cache = engine::SpriteFrameCache::getInstance();
+    ASSERT_TRUE(cache->addSpriteFramesWithFile("ui/skill.plist"));
+    std::vector<std::string> frames = uiw::XinFaCommonFrames();
+    frames.push_back(uiw::kRealmBlessBarFrame);
+    for (const std::string& frame : frames)
+        EXPECT_NE(cache->spriteFrameByName(frame), nullptr) << frame;
+    cache->removeSpriteFramesFromFile("ui/skill.plist");
+}
+
+TEST_F(BookDevServerTest, TheHerosListCarriesADragonOriginSkillForTheBooksThirdLabel)
+{
+    SkillBookPlay play;
+    ASSERT_NO_FATAL_FAILURE(Enter(&play));
+    for (const std::string& frame : devserver::SkillGridPlay::EntryFrames(SkillBookPlay::DragonSkillIds()))
+        m_game.send(frame);
+    ASSERT_TRUE(UntilHandled(107101, 1));
+    Dax::CSkillDataMgr* table = Dax::CSkillDataMgr::GetInstance();
+    ASSERT_NE(table, nullptr);
+    int dragon = 0, sword = 0;
+    for (const Dax::SSkillInfo& skill : Hero()->GetSkillList()) {
+        const Dax::SkillData_add* record = table->GetSkillData(skill.nSkillId);
+        ASSERT_NE(record, nullptr) << skill.nSkillId;
+        if (record->cCategory == 2)
+            ++dragon;
+        else if (record->cCategory == 1)
+            ++sword;
+    }
+    EXPECT_EQ(dragon, 1);
+    EXPECT_GT(sword, 0) << "the grid's skills stay sword methods";
+}
+
+TEST_F(BookDevServerTest, TheDemoContentBuildsTheBookWithItsThreeLabelsAndBothPages)
+{
+    SkillBookPlay play;
+    ASSERT_NO_FATAL_FAILURE(Enter(&play));
+    for (const std::string& frame : devserver::SkillGridPlay::EntryFrames(SkillBookPlay::DragonSkillIds()))
+        m_game.send(frame);
+    ASSERT_TRUE(UntilHandled(107101, 1));
+    Dax::CGameGuide::GetInstance()->SetFunOpen(502, true);
+    Dax::CGameGuide::GetInstance()->SetFunOpen(504, true);
+    // As the row's skill button asks for it.
+    Dax::CDataBuff flag;
+    flag.PushBool(true);
+    Post(207, hudtest::Bytes(flag));
+    Frames(2);
+    ASSERT_NE(Hub().FindPanel("m_pSkillUI"), nullptr);
+    for (const char* label : {"skill_btn_jineng_u2", "skill_btn_jineng_u3", "skill_btn_jingjie_u1"})
+        EXPECT_NE(Windows()->FindShownWidget(label), nullptr) << label;
+
+    // The heart-method page shows once the server's state came (its effects and frames are
+    // in the demo content, or the page would not build).
+    Dax::CDataBuff heart;
+    heart.PushShort(2);
+    Post(209, hudtest::Bytes(heart));
+    Frames(2);
+    ASSERT_TRUE(AtServerAtLeast(115201, 2));
+    m_play->Tick(m_game, m_reports);
+    ASSERT_TRUE(UntilHandled(115101, ++m_answered[115101]));
+    Frames(2);
+    EXPECT_NE(Windows()->FindShownWidget("skill_btn_jihuo_u1"), nullptr);
+
+    Dax::CDataBuff realm;
+    realm.PushShort(4);
+    Post(209, hudtest::Bytes(realm));
+    Frames(2);
+    EXPECT_NE(Windows()->FindShownWidget("currency_btn711"), nullptr);
+}
+
 } // namespace
 } // namespace skilltest
+

@@ -455,8 +455,8 @@ std::vector<std::string> DevServer::MapContentFrames()
     frames.push_back(Frame(103107, hero.Encode()));
     // Two buffs for the buff bar and a debuff for the debuff row.
     frames.push_back(Frame(113101, fixtures::BuffList(0, fixtures::DemoHeroBuffs())));
-    // The battle skill grid's skills and shortcut bar.
-    for (const std::string& frame : SkillGridPlay::EntryFrames())
+    // The battle skill grid's skills and shortcut bar; the list holds the book's dragon-origin skill too.
+    for (const std::string& frame : SkillGridPlay::EntryFrames(SkillBookPlay::DragonSkillIds()))
         frames.push_back(frame);
     for (int i = 0; i < 2; ++i) {
         fixtures::PlayerAppearRecord player;
@@ -816,8 +816,10 @@ std::map<std::string, std::string> DevServer::ResourceFiles() const
             uiw::SaveBagWindowLayouts(folder) &&  // the bag window and its grid
             uiw::SaveSkillTipLayouts(folder) &&   // the skill, mount, amulet and hidden-weapon tips
             uiw::SaveSkillBookTipLayouts(folder) &&  // the skill book's tips and entry, the wedding tips
-            SkillGridPlay::WriteContent(folder, DebuffPictures()) &&  // the battle skill grid and its swap panel
-            SkillBookPlay::WriteContent(folder) &&  // the skill book, its pages, panels, tips and tables
+            // the battle skill grid and its swap panel, with the book's dragon-origin skill
+            SkillGridPlay::WriteContent(folder, DebuffPictures(), SkillBookPlay::DragonSkills()) &&
+            // the skill book, its pages, panels, tips, tables and effects
+            SkillBookPlay::WriteContent(folder, kDemoBaseVersion) &&
             uiw::SaveBossTipLayouts(folder) &&  // the pill and boss tips
             uiw::SaveGemTipLayouts(folder) &&  // the gem, gem set and bone-forging tips
             uiw::WriteItemTipAssets(folder) &&  // the item, reputation and help tips
@@ -874,6 +876,8 @@ bool DevServer::writeAssets(const std::string& dir, const std::string& appVersio
     ok = ok && WriteUpdateScreenLayouts(dir);
     ok = ok && uiw::SaveLoadingAssets(dir);
     ok = ok && WriteGameContent(dir);
+    // The texture and effect tables read before an update list the skill book's effects too.
+    ok = ok && SkillBookPlay::WriteEffects(dir, kDemoBaseVersion);
     // The UI hub's: the exclusion groups and the download-reward window.
     ok = ok && fixtures::WriteUIExclude(dir, fixtures::DemoExcludeGroups());
     ok = ok && uiw::SaveDownloadRewardAssets(dir);

@@ -1,9 +1,14 @@
 #include "devserver/SkillBookPlay.h"
 
 #include <cstdio>
+#include <fstream>
+#include <iterator>
+#include <set>
 #include <utility>
 
+#include "anim/AnimWriter.h"
 #include "devserver/PlayFields.h"
+#include "fixtures/EffectTable.h"
 #include "fixtures/ResWriter.h"
 #include "fixtures/TableLayouts.h"
 #include "loopback/ProtocolServer.h"
@@ -30,7 +35,8 @@ const uint32_t kAskBreak = 158201;
 const uint32_t kAskStrong = 158202;
 
 const int kStarCounts[SkillBookPlay::kMaps] = {15, 15, 15, 20, 20, 20, 25, 25, 25};
-// The maps' names: the star-map tip's name line, and the lit stars' picture ("<name>.png").
+// The maps' names in the texts; the table's first column holds the map's key, which names its
+// lit stars' picture ("<key>.png" on the map's sheet) and leads the star-map tip's name line.
 const char* const kMapNames[SkillBookPlay::kMaps] = {"囚牛", "睚眦", "嘲风", "蒲牢", "狻猊",
                                                      "霸下", "狴犴", "负屃", "螭吻"};
 const char* const kRealmNames[8] = {"初窥", "登堂", "入室", "小成", "大成", "圆满", "化境", "通神"};
@@ -71,7 +77,7 @@ bool WriteStarTable(const std::string& root)
             const bool skill = s == 5;       // the fifth star of a map teaches a skill
             const bool special = s == count;  // the last one is special: the strengthening rounds pass it
             std::vector<std::pair<int, fixtures::Cell>> cells = {
-                {1, name},
+                {1, uiw::StarMapNames()[static_cast<size_t>(m - 1)]},
                 {3, name + "第" + std::to_string(s) + "星"},
                 {4, std::to_string(m) + "_" + std::to_string(s)},
                 {10, m == 1 ? 0 : 20 * m},  // true qi: the demo hero has none
@@ -123,7 +129,115 @@ bool WriteRealmTables(const std::string& root)
     return basic.WriteFile(root + "/res/d_realm_basic.res") && breaks.WriteFile(root + "/res/d_realm_break.res");
 }
 
+
+std::string ReadWhole(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+uint32_t Be32At(const std::string& s, size_t at)
+{
+    return (static_cast<uint32_t>(static_cast<uint8_t>(s[at])) << 24) |
+           (static_cast<uint32_t>(static_cast<uint8_t>(s[at + 1])) << 16) |
+           (static_cast<uint32_t>(static_cast<uint8_t>(s[at + 2])) << 8) | static_cast<uint8_t>(s[at + 3]);
+}
+
+// The entries of a texture table another writer left under root (none when absent); a
+// table cut short keeps its whole entries.
+std::vector<std::pair<std::string, int>> ReadTextureTable(const std::string& path)
+{
+    const std::string bytes = ReadWhole(path);
+    std::vector<std::pair<std::string, int>> entries;
+    if (bytes.size() < 4)
+        return entries;
+    const uint32_t count = Be32At(bytes, 0);
+    size_t at = 4;
+    for (uint32_t i = 0; i < count && at + 4 <= bytes.size(); ++i) {
+        const uint32_t length = Be32At(bytes, at);
+        if (length > bytes.size() - at - 4 || bytes.size() - at - 4 - length < 2)
+            break;
+        const std::string key = bytes.substr(at + 4, length);
+        at += 4 + length;
+        const int pages = (static_cast<uint8_t>(bytes[at]) << 8) | static_cast<uint8_t>(bytes[at + 1]);
+        at += 2;
+        entries.emplace_back(key, pages);
+    }
+    return entries;
+}
+
+// The effects the book's pages and panels play: the star marker, a lit and a failed star,
+// the flight to the bar, the selected realm, each realm's own, and the break-through's.
+std::vector<fixtures::EffectRecord> BookEffects()
+{
+    std::vector<fixtures::EffectRecord> records;
+    const struct {
+        const char* key;
+        int loop;
+    } effects[] = {{"ui/activate", -1}, {"ui/259", 1},     {"ui/284", 1},     {"ui/267", -1},
+                   {"ui/mb_jjhq", -1},  {"ui/mb_chu", -1}, {"ui/mb_gao", -1}, {"ui/mb_wu", -1},
+                   {"ui/mb_xia", -1},   {"ui/mb_yi", -1},  {"ui/mb_ying", -1}, {"ui/mb_zun", -1},
+                   {"ui/mb_sheng", -1}, {"ui/272", -1},    {"ui/271", 1},     {"ui/270", 1}};
+    for (const auto& e : effects) {
+        fixtures::EffectRecord r;
+        r.key = e.key;
+        r.action = 1;
+        r.blend = 1;
+        r.loop = e.loop;
+        records.push_back(r);
+    }
+    return records;
+}
+
 }  // namespace
+
+bool SkillBookPlay::WriteEffects(const std::string& root, const std::string& version)
+{
+    const std::vector<fixtures::EffectRecord> effects = BookEffects();
+    animw::BSpriteWriter sprite;
+    const int piece = sprite.AddModule(0, 0, 40, 40);
+    for (int id = 0; id < 2; ++id)
+        sprite.AddSimpleAnimation({animw::FrameModule{piece, -20, 40, 0}}, {1, 1});
+
+    const std::string tablePath = root + "/res/d_texture.res";
+    std::vector<std::pair<std::string, int>> table = ReadTextureTable(tablePath);
+    std::set<std::string> listed;
+    for (const auto& entry : table)
+        listed.insert(entry.first);
+    for (const fixtures::EffectRecord& e : effects) {
+        const std::string folder = "animation/effect/" + e.key + "/";
+        if (!animw::WriteAnimFolder(root, folder, sprite, 1))
+            return false;
+        if (listed.insert(folder).second)
+            table.emplace_back(folder, 1);
+    }
+    if (!animw::WriteFile(tablePath, animw::TextureTable(table)))
+        return false;
+    // The client reads the table of its installed resource version.
+    if (!version.empty() && !animw::WriteFile(root + "/res/d_texture" + version + ".res", animw::TextureTable(table)))
+        return false;
+
+    // The effect table is one dictionary: the book's sections not in it yet go before its end.
+    const std::string tablePathXml = root + "/Config/database/effect.xml";
+    std::string theirs = ReadWhole(tablePathXml);
+    std::vector<fixtures::EffectRecord> missing;
+    for (const fixtures::EffectRecord& e : effects)
+        if (theirs.find("<key>" + e.key + "</key>") == std::string::npos)
+            missing.push_back(e);
+    if (missing.empty())
+        return true;
+    const std::string ours = fixtures::EffectTableXml(missing);
+    const std::string open = "<plist version=\"1.0\">\n<dict>\n";
+    const size_t oursBegin = ours.find(open);
+    const size_t oursEnd = ours.rfind("</dict>");
+    const size_t theirsEnd = theirs.rfind("</dict>");
+    if (theirs.find(open) == std::string::npos || theirsEnd == std::string::npos || oursBegin == std::string::npos ||
+        oursEnd == std::string::npos)
+        return fixtures::WriteText(tablePathXml, ours);
+    const size_t from = oursBegin + open.size();
+    theirs.insert(theirsEnd, ours.substr(from, oursEnd - from));
+    return fixtures::WriteText(tablePathXml, theirs);
+}
 
 int SkillBookPlay::StarCount(int map) { return map >= 1 && map <= kMaps ? kStarCounts[map - 1] : 0; }
 
@@ -168,6 +282,24 @@ loopback::RealmRecord SkillBookPlay::DemoRealm()
     r.level = 1;
     r.strengthenings = 1;
     return r;
+}
+
+std::vector<fixtures::SkillGridSkill> SkillBookPlay::DragonSkills()
+{
+    fixtures::SkillGridSkill skill;
+    skill.id = 3101;
+    skill.name = "龙吟诀";
+    skill.category = 2;
+    skill.kind = 2;  // passive: it stays off the battle grid
+    return {skill};
+}
+
+std::vector<int> SkillBookPlay::DragonSkillIds()
+{
+    std::vector<int> ids;
+    for (const fixtures::SkillGridSkill& s : DragonSkills())
+        ids.push_back(s.id);
+    return ids;
 }
 
 SkillBookPlay::SkillBookPlay(const loopback::HeartMethodState& heart, const loopback::RealmRecord& realm,
@@ -318,11 +450,11 @@ void SkillBookPlay::Tick(loopback::ProtocolServer& game, size_t mapReports)
             game.send(frame);
 }
 
-bool SkillBookPlay::WriteContent(const std::string& root)
+bool SkillBookPlay::WriteContent(const std::string& root, const std::string& version)
 {
     return uiw::WriteSkillBookAssets(root) && uiw::WriteXinFaAssets(root) && uiw::WriteRealmPageAssets(root) &&
            uiw::WriteBreakRealmAssets(root) && uiw::WriteRealmTipAssets(root) && WriteStarTable(root) &&
-           WriteRealmTables(root);
+           WriteRealmTables(root) && WriteEffects(root, version);
 }
 
 }  // namespace devserver

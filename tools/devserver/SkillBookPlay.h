@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "fixtures/SkillGridTables.h"
 #include "loopback/SkillBookMessages.h"
 
 namespace loopback {
@@ -48,6 +49,10 @@ public:
                            const loopback::RealmRecord& realm = DemoRealm(), int failEvery = 4);
     static loopback::HeartMethodState DemoHeart();  // map 1 with 3 stars lit
     static loopback::RealmRecord DemoRealm();       // realm 1, one strengthening
+    // The hero's dragon-origin skills (category 2): rows of the skill table and, by id, in
+    // the hero's skill list, so that the book shows its third label.
+    static std::vector<fixtures::SkillGridSkill> DragonSkills();
+    static std::vector<int> DragonSkillIds();
 
     // The server frames answering one request (none for another id or a short payload),
     // after the kept state has followed it; prints one line.
@@ -66,7 +71,12 @@ public:
     // The skill book's layouts and sheets (the pages, tips and panels) and the tables
     // "res/d_longyuan.res", "res/d_longyuan_exp.res", "res/d_realm_basic.res" and
     // "res/d_realm_break.res" under root.
-    static bool WriteContent(const std::string& root);
+    // version: the installed resource version whose texture table the client reads.
+    static bool WriteContent(const std::string& root, const std::string& version = "");
+    // The effects the book's pages and panels play: their folders, added to the texture
+    // table and the effect table that the world's content wrote under root before; with a
+    // version, the table is also written as that version's.
+    static bool WriteEffects(const std::string& root, const std::string& version = "");
 
 private:
     bool RealmFull() const;

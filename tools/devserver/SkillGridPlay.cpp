@@ -28,13 +28,17 @@ const DemoSkill kDemoSkills[] = {
 
 }  // namespace
 
-std::vector<std::string> SkillGridPlay::EntryFrames()
+std::vector<std::string> SkillGridPlay::EntryFrames(const std::vector<int>& moreSkills)
 {
+    std::vector<int> listed;
+    for (const DemoSkill& s : kDemoSkills)
+        listed.push_back(s.id);
+    listed.insert(listed.end(), moreSkills.begin(), moreSkills.end());
     std::vector<fixtures::SkillRecord> skills;
-    for (const DemoSkill& s : kDemoSkills) {
+    for (int id : listed) {
         fixtures::SkillRecord r;
-        r.instanceId = 70000 + static_cast<uint64_t>(s.id);
-        r.skillId = s.id;
+        r.instanceId = 70000 + static_cast<uint64_t>(id);
+        r.skillId = id;
         r.level = 1;
         skills.push_back(r);
     }
@@ -57,7 +61,8 @@ std::vector<std::string> SkillGridPlay::EntryFrames()
             loopback::EncodeServerFrame(kBar, std::string(entries.begin(), entries.end()))};
 }
 
-bool SkillGridPlay::WriteContent(const std::string& root, const std::vector<std::string>& morePictures)
+bool SkillGridPlay::WriteContent(const std::string& root, const std::vector<std::string>& morePictures,
+                                 const std::vector<fixtures::SkillGridSkill>& moreRows)
 {
     std::vector<fixtures::SkillGridSkill> rows;
     std::vector<int> pictures;
@@ -69,6 +74,10 @@ bool SkillGridPlay::WriteContent(const std::string& root, const std::vector<std:
         r.group = s.group;
         rows.push_back(r);
         pictures.push_back(s.id);
+    }
+    for (const fixtures::SkillGridSkill& r : moreRows) {
+        rows.push_back(r);
+        pictures.push_back(r.id);
     }
     std::vector<std::string> frames = uiw::SkillGridCurrencyFrames();
     frames.insert(frames.end(), morePictures.begin(), morePictures.end());

@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "fixtures/SkillGridTables.h"
+
 namespace loopback {
 class ProtocolServer;
 }
@@ -17,11 +19,14 @@ namespace devserver {
 
 class SkillGridPlay {
 public:
-    // Server frames that follow the hero's entry record.
-    static std::vector<std::string> EntryFrames();
+    // Server frames that follow the hero's entry record; moreSkills: further skills of the
+    // hero's list (level 1), on no shortcut.
+    static std::vector<std::string> EntryFrames(const std::vector<int>& moreSkills = {});
     // Layouts, the skill table and the skill-icon sheet under root.
-    // morePictures: further frames of the skill-icon sheet (the debuff row's pictures).
-    static bool WriteContent(const std::string& root, const std::vector<std::string>& morePictures = {});
+    // morePictures: further frames of the skill-icon sheet (the debuff row's pictures);
+    // moreRows: further skills of the table, each with its picture on the sheet.
+    static bool WriteContent(const std::string& root, const std::vector<std::string>& morePictures = {},
+                             const std::vector<fixtures::SkillGridSkill>& moreRows = {});
 
     // Prints each 107203 that arrived since the last call.
     void tick(loopback::ProtocolServer& game);

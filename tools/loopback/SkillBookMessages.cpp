@@ -32,7 +32,7 @@ std::string HeartMethodLightPayload(const HeartMethodState& s, bool failed)
 std::string StarMapTipPayload(uint8_t map, uint8_t state)
 {
     fixtures::ByteWriter w;
-    w.U8(map).U8(state).U16(0);
+    w.U8(map).U8(state);
     return Text(w);
 }
 

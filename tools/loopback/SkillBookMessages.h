@@ -4,7 +4,7 @@
 //   115101  Int32 0, Int16 0, UInt8 map, UInt8 lit stars, Int16 strengthening rounds,
 //           Int32 map and Int32 star of the last strengthened star
 //   115102  Int32 0, Int16 0, UInt8 map, UInt8 lit stars, UInt8 result (0 lit, else failed)
-//   115104  UInt8 map, UInt8 state (1 complete), UInt16 0 (the UI hub reads an Int32 first)
+//   115104  UInt8 map, UInt8 state (1 complete)
 //   158101  Int32 realm level, Int32 strengthenings at it, Int32 bless
 //   158102  the realm record, Int32 result (1 success), Int32 kind, Int32 value, String text
 //   158103  the realm record, Int32 result (1 success), String text

@@ -6,7 +6,9 @@
 #include "ui/AutoPlayLayouts.h"
 #include "ui/ImageFixture.h"
 #include "ui/LayoutTree.h"
+#include "ui/RealmTipLayouts.h"
 #include "ui/SkillBookTipLayouts.h"
+#include "ui/SkillXinFaLayouts.h"
 
 namespace uiw {
 
@@ -86,7 +88,13 @@ const std::map<std::string, std::function<Piece()>>& Layouts()
 
 std::vector<std::string> SkillBookSheetFrames()
 {
-    return {"skill_bg.png", "skill_label.png", "skill_label_on.png"};
+    // The heart-method page and the bless tip draw from the book's sheet too: the book loads
+    // no other sheet for them.
+    std::vector<std::string> frames = {"skill_bg.png", "skill_label.png", "skill_label_on.png"};
+    for (const std::string& f : XinFaCommonFrames())
+        frames.push_back(f);
+    frames.push_back(kRealmBlessBarFrame);
+    return frames;
 }
 
 std::vector<std::string> SkillBookLayoutFiles()
@@ -120,7 +128,7 @@ bool WriteSkillBookSheet(const std::string& root)
         x += 32;
         frames.push_back(f);
     }
-    return SaveBytes(root + "/ui/skill.pvr", TinyImage(128, 32)) &&
+    return SaveBytes(root + "/ui/skill.pvr", TinyImage(static_cast<uint32_t>(x), 32)) &&
            SaveText(root + "/ui/skill.plist", SheetPlist("skill.pvr", frames));
 }
 

@@ -26,7 +26,7 @@ namespace uiw {
 const float kSkillBookAreaW = 420.f, kSkillBookAreaH = 360.f;
 // The notice's y in its layout; the notice places itself at 170 design pixels.
 const float kSkillNoticeLayoutY = 400.f;
-// The frames of "ui/skill.plist".
+// The frames of "ui/skill.plist": the book's, the heart-method page's and the bless bar.
 std::vector<std::string> SkillBookSheetFrames();
 
 // The files above that this writer owns, by file name.

@@ -3,8 +3,8 @@
 #include <string>
 
 #include "Activity/Task/RoleTask.h"
-#include "Config/LanguageWordsMgr.h"
 #include "Eneity/Role/Role.h"
+#include "Logic/Tips/SkillKeyTips.h"
 #include "Message/CPublicDispatcher.h"
 #include "Message/MsgIds.h"
 #include "SDK/core/CDataBuff.h"
@@ -39,13 +39,7 @@ const char* const kButtons[CGetZhenQiPath::kWayCount] = {
     "currency_btn_close_u21", "currency_btn311", "currency_btn312", "currency_btn313",
     "currency_btn314",        "currency_btn315", "currency_btn316", "currency_btn317"};
 
-struct SFixedText {
-    const char* widget;
-    int id;
-    const char* fallback;
-};
-
-const SFixedText kFixedTexts[] = {
+const skilltip::SFixedText kFixedTexts[] = {
     {"static_txt1", 108310350, "真气主要获得途径建议"},
     {"static_txt2", 108310360, "1.完成日常任务获得"},
     {"currency_btn311", 108310370, "前  往"},
@@ -67,12 +61,6 @@ const int kJoinText = 101120082;  // "参  加"
 const int kViewText = 101120083;  // "查  看"
 const char* const kJoinDefault = "参  加";
 const char* const kViewDefault = "查  看";
-
-std::string TextOr(int id, const char* fallback)
-{
-    CLanguageWords* words = CLanguageWords::GetInstance();
-    return words ? words->GetLanguageData(id, fallback) : fallback;
-}
 
 bool FunOpen(int id)
 {
@@ -128,25 +116,19 @@ bool CGetZhenQiPath::InitUI()
         m_pWayBtn[key]->SetEventListener(this, static_cast<WidgetCallBackOf>(&CGetZhenQiPath::OnBtnClick));
         m_pWayBtn[key]->setKey(key);
     }
-    m_pWayBtn[kRaceIsland]->SetText(RaceIslandUnderWay() ? TextOr(kJoinText, kJoinDefault)
-                                                         : TextOr(kViewText, kViewDefault));
+    m_pWayBtn[kRaceIsland]->SetText(RaceIslandUnderWay() ? skilltip::TextOr(kJoinText, kJoinDefault)
+                                                         : skilltip::TextOr(kViewText, kViewDefault));
     const int war = CountryWarState();
     if (war == 0)
-        m_pWayBtn[kCountryWar]->SetText(TextOr(kViewText, kViewDefault));
+        m_pWayBtn[kCountryWar]->SetText(skilltip::TextOr(kViewText, kViewDefault));
     else if (war == 1)
-        m_pWayBtn[kCountryWar]->SetText(TextOr(kJoinText, kJoinDefault));
+        m_pWayBtn[kCountryWar]->SetText(skilltip::TextOr(kJoinText, kJoinDefault));
     return m_window.Place();
 }
 
 bool CGetZhenQiPath::InitContentTxt()
 {
-    for (const SFixedText& fixed : kFixedTexts) {
-        CStaticText* text = m_window.Find<CStaticText>(fixed.widget);
-        if (!text)
-            return false;
-        text->SetText(TextOr(fixed.id, fixed.fallback));
-    }
-    return true;
+    return skilltip::SetFixedTexts(m_window, kFixedTexts);
 }
 
 void CGetZhenQiPath::OnBtnClick(CWidget* widget)

@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "Config/LanguageWordsMgr.h"
 #include "Eneity/Role/Role.h"
 #include "Logic/Skill/RealmBreakDataMgr.h"
+#include "Logic/Tips/SkillKeyTips.h"
 #include "SDK/core/CDataParse.h"
 #include "SDK/core/CLoging.h"
 #include "SDK/gui/CButton.h"
@@ -25,13 +25,7 @@ const char* const kLogFile = "CRealmBlessTip.log";
 const int kFromBreakPanel = 0;
 const int kFromSkillBook = 1;
 
-struct SFixedText {
-    const char* widget;
-    int id;
-    const char* fallback;
-};
-
-const SFixedText kFixedTexts[] = {
+const skilltip::SFixedText kFixedTexts[] = {
     {"static_txt_wzxx", 101120073, "祝福值越高则下次成功几率越高"},
     {"static_txt_1", 101120074, "什么是祝福值？"},
     {"static_txt_2", 101120075,
@@ -45,12 +39,6 @@ const SFixedText kFixedTexts[] = {
     {"mounts_btn_jxjj_u1", 101120080, "继续\r\n突破"},
     {"mounts_btn_shzs_u1", 101120081, "稍后\r\n再说"},
 };
-
-std::string TextOr(int id, const char* fallback)
-{
-    CLanguageWords* words = CLanguageWords::GetInstance();
-    return words ? words->GetLanguageData(id, fallback) : fallback;
-}
 
 void Post(unsigned int id) { ::SendMsg(id, nullptr, 0); }
 
@@ -117,13 +105,7 @@ bool CRealmBlessTip::SetData()
 
 bool CRealmBlessTip::InitContentTxt()
 {
-    for (const SFixedText& fixed : kFixedTexts) {
-        CStaticText* text = m_window.Find<CStaticText>(fixed.widget);
-        if (!text)
-            return false;
-        text->SetText(TextOr(fixed.id, fixed.fallback));
-    }
-    return true;
+    return skilltip::SetFixedTexts(m_window, kFixedTexts);
 }
 
 void CRealmBlessTip::OnContinueBreakBtnClick(CWidget*) { Post(MsgId::kRealmBlessTipClose); }

@@ -36,6 +36,15 @@ std::string TextOr(int textId, const char* fallback) {
     return text.empty() ? std::string(fallback ? fallback : "") : text;
 }
 
+bool SetFixedTexts(const CWindowHolder& window, const SFixedText* texts, size_t count) {
+    for (size_t i = 0; i < count; ++i) {
+        CStaticText* text = window.Find<CStaticText>(texts[i].widget);
+        if (!text) return false;
+        text->SetText(TextOr(texts[i].id, texts[i].fallback));
+    }
+    return true;
+}
+
 void PostCloseAll() { SendMsg(MsgId::kCloseAllTips, nullptr, 0); }
 
 bool IsRegistered(const CWidgetForm* window) {

@@ -4,6 +4,7 @@
 // passive-skill tips. They stand where their layouts place them and register only
 // once filled: a show that fails releases what it built and leaves the tip closed.
 
+#include <cstddef>
 #include <string>
 
 #include "Engine/RefPtr.h"
@@ -25,6 +26,19 @@ namespace skilltip {
 void SetText(CStaticText* widget, int textId);
 // The text of a UI text id, or fallback when the table has none.
 std::string TextOr(int textId, const char* fallback);
+// A panel's fixed text: its widget, its text id and what shows when the table has none.
+struct SFixedText {
+    const char* widget;
+    int id;
+    const char* fallback;
+};
+// Fills each widget of the table in order; false at the first one the window lacks.
+bool SetFixedTexts(const CWindowHolder& window, const SFixedText* texts, size_t count);
+template <size_t N>
+bool SetFixedTexts(const CWindowHolder& window, const SFixedText (&texts)[N])
+{
+    return SetFixedTexts(window, texts, N);
+}
 // Posts client message 19: the tips manager closes every tip.
 void PostCloseAll();
 // Whether the widget registry holds this window now. Only addresses are compared, so a

@@ -12,7 +12,8 @@
 //
 // Per grid: time per expansion of both and their ratio, expansions, our path
 // cost over the optimum, allocations per search; at the end the time of a
-// search that spends all 12000 expansions. Every pair's answer (result, reached
+// search that spends all 12000 expansions. Each finder is timed over the whole
+// list of pairs in turn, never one pair back to back. Every pair's answer (result, reached
 // tile, tiles, way, expansions) is also checked against a plain rendering of our
 // search, so a faster seeker that answers otherwise fails the run.
 #include <algorithm>
@@ -253,9 +254,8 @@ bool LoadIntoGame(const std::string& root, const mapw::MapGrid& tiles, Dax::Game
 }
 
 // Each pair runs once untimed on both (the warm-up, which also gives the path for the cost
-// column), then each finder runs its rounds back to back under one clock reading, so neither
-// is timed on caches the other has just emptied and the clock's own cost is spread out; the
-// two blocks run in turn `tries` times and each finder's fastest block counts.
+// column), then each finder runs its block of searches under one clock reading, so neither
+// is timed on caches the other has just emptied and the clock's own cost is spread out.
 Result Run(const Grid& grid, Seeker& seeker, int minRounds, int tries) {
     Result r;
     // Grids with few pairs repeat them more, so that every grid is timed over enough searches.
@@ -295,42 +295,49 @@ Result Run(const Grid& grid, Seeker& seeker, int minRounds, int tries) {
             ++r.costCount;
         }
 
-        // On a shared machine a block is now and then cut by another process: each finder's
-        // block runs several times in turn and the fastest of each counts.
-        double oursBest = 0, bookBest = 0;
-        for (int attempt = 0; attempt < tries; ++attempt) {
-            const long before = g_allocations.load();
-            long oursExp = 0, bookExpSum = 0;
-            Clock::time_point t0 = Clock::now();
-            for (int round = 0; round < rounds; ++round) {
+        r.warmSearches += 1;
+    }
+
+    // Each block runs every pair in turn, `rounds` times over: a finder timed on one pair again
+    // and again has that search's branches learnt by the predictor, which flatters whichever
+    // finder branches more and is not what a game asks of it. On a shared machine a block is
+    // now and then cut by another process: the blocks run `tries` times, in turn, and each
+    // finder's fastest counts.
+    double oursBest = 0, bookBest = 0;
+    for (int attempt = 0; attempt < tries; ++attempt) {
+        const long before = g_allocations.load();
+        long oursExp = 0, bookExpSum = 0, nodes = 0;
+        Clock::time_point t0 = Clock::now();
+        for (int round = 0; round < rounds; ++round) {
+            for (const Pair& p : grid.pairs) {
                 seeker.SeekPath(p.start, p.goal, &way, &path, 0, true, nullptr);
                 oursExp += seeker.GetLastExpansions();
+                nodes += static_cast<long>(seeker.GetLists().nextNode) - 1;
             }
-            Clock::time_point t1 = Clock::now();
-            r.allocations += g_allocations.load() - before;
-            for (int round = 0; round < rounds; ++round) {
+        }
+        Clock::time_point t1 = Clock::now();
+        r.allocations += g_allocations.load() - before;
+        for (int round = 0; round < rounds; ++round) {
+            for (const Pair& p : grid.pairs) {
+                long bookExp = 0;
                 book.Search(p.start, p.goal, bookExp);
                 bookExpSum += bookExp;
             }
-            Clock::time_point t2 = Clock::now();
-            if (attempt == 0 || Nanos(t1 - t0) < oursBest) oursBest = Nanos(t1 - t0);
-            if (attempt == 0 || Nanos(t2 - t1) < bookBest) bookBest = Nanos(t2 - t1);
-            if (attempt == 0) {
-                r.oursExp += oursExp;
-                r.bookExp += bookExpSum;
-                r.oursNodes += (static_cast<long>(seeker.GetLists().nextNode) - 1) * rounds;
-            }
-            if (attempt > 0) r.repeatSearches += rounds;
         }
-        if (std::getenv("PATH_SEEK_SLOW") && oursBest > 5e6 * rounds)
-            std::fprintf(stderr, "slow: %s (%d,%d)->(%d,%d) %.1f ms a search, %u expansions\n", grid.name.c_str(),
-                         p.start.x, p.start.y, p.goal.x, p.goal.y, oursBest / 1e6 / rounds,
-                         seeker.GetLastExpansions());
-        r.oursNs += oursBest;
-        r.bookNs += bookBest;
-        r.searches += rounds;
-        r.warmSearches += 1;
+        Clock::time_point t2 = Clock::now();
+        if (attempt == 0 || Nanos(t1 - t0) < oursBest) oursBest = Nanos(t1 - t0);
+        if (attempt == 0 || Nanos(t2 - t1) < bookBest) bookBest = Nanos(t2 - t1);
+        if (attempt == 0) {
+            r.oursExp = oursExp;
+            r.bookExp = bookExpSum;
+            r.oursNodes = nodes;
+            r.searches = rounds * static_cast<int>(grid.pairs.size());
+        } else {
+            r.repeatSearches += rounds * static_cast<int>(grid.pairs.size());
+        }
     }
+    r.oursNs = oursBest;
+    r.bookNs = bookBest;
     return r;
 }
 
@@ -391,7 +398,7 @@ int main(int argc, char** argv) {
             return 1;
         }
         Seeker seeker;
-        Result r = Run(g, seeker, rounds, quick ? 1 : 3);
+        Result r = Run(g, seeker, rounds, quick ? 1 : 5);
         const double ours = r.oursExp ? r.oursNs / r.oursExp : 0;
         const double book = r.bookExp ? r.bookNs / r.bookExp : 0;
         const double ratio = book > 0 ? ours / book : 0;

@@ -96,27 +96,45 @@ public:
         void Set(unsigned mark, unsigned index) { bits = (mark & 0xfffu) | (index << 12); }
     };
 
-    // A heap entry carries what sifting needs, its f and its grid cell, so that sifting reads
-    // no node and each level is one 16-byte entry.
-    struct HeapKey {
-        int f;
-        uint32_t cell;
-    };
+    // A heap entry is its f and its grid cell, 8 bytes: sifting reads no node, and a move is
+    // one load and one store. The cell's own record names the node.
     struct HeapEntry {
-        Node* node;
-        HeapKey key;
+        uint64_t bits;  // f in the low half, the cell in the high half
+        int f() const { return static_cast<int32_t>(static_cast<uint32_t>(bits)); }
+        uint32_t cell() const { return static_cast<uint32_t>(bits >> 32); }
+        static HeapEntry Make(int f, uint32_t cell) {
+            return HeapEntry{static_cast<uint32_t>(f) | static_cast<uint64_t>(cell) << 32};
+        }
     };
-    // The open heap reads as a vector of Node* (entry i is the node at heap index i).
+    // Per cell, while it carries the open mark: the g of its node, so that a neighbour that is no
+    // shorter is refused without a read of the heap or the node, and the node's pool index.
+    struct OpenCell {
+        int g;
+        uint32_t node;
+    };
+    // The open heap reads as a vector of Node* (entry i is the node at heap index i; null past
+    // the count).
     class OpenHeap {
     public:
-        Node*& operator[](size_t i) { return m_entries[i].node; }
-        Node* operator[](size_t i) const { return m_entries[i].node; }
+        Node* operator[](size_t i) const {
+            if (i == 0) return m_pool;
+            const HeapEntry& e = m_entries[i];
+            return e.cell() == kNoCell ? nullptr : m_pool + (*m_cells)[e.cell()].node;
+        }
         size_t size() const { return m_entries.size(); }
-        void assign(size_t n, Node* node) { m_entries.assign(n, HeapEntry{node, HeapKey{0, 0}}); }
+        void assign(size_t n) { m_entries.assign(n, HeapEntry::Make(INT_MAX, kNoCell)); }
+        void Bind(Node* pool, const std::vector<OpenCell>* cells) {
+            m_pool = pool;
+            m_cells = cells;
+        }
         HeapEntry* data() { return m_entries.data(); }
+        const HeapEntry* data() const { return m_entries.data(); }
+        static constexpr uint32_t kNoCell = 0xffffffffu;
 
     private:
         std::vector<HeapEntry> m_entries;
+        Node* m_pool = nullptr;
+        const std::vector<OpenCell>* m_cells = nullptr;
     };
 
     struct Lists {
@@ -124,9 +142,7 @@ public:
         OpenHeap open;  // min-heap on f from index 1
         std::vector<Node*> closed;  // from index 1
         std::vector<MapNode> grid;  // index y * stride + x
-        // Per cell, the g of its open node (valid while the cell has the open mark): a neighbour
-        // that is no shorter is refused without a read of the heap or the node.
-        std::vector<int> openG;
+        std::vector<OpenCell> openCells;  // index as the grid
         uint32_t capacity = 0;
         uint32_t nextNode = 1;
         uint32_t openCount = 0;
@@ -153,14 +169,14 @@ public:
                 pool[0] = Node();
             }
             nextNode = 1;
+            open.Bind(pool.data(), &openCells);
             if (capacity < n * 5) {
-                open.assign(static_cast<size_t>(n) * 5 + 1, nullptr);
+                open.assign(static_cast<size_t>(n) * 5 + 1);
                 closed.assign(static_cast<size_t>(n) * 5 + 1, nullptr);
                 capacity = n * 5;
-                open[0] = &pool[0];
                 // The root's parent slot holds the smallest key, so a sift-up stops at the root
                 // without testing the index.
-                open.data()[0].key.f = INT_MIN;
+                open.data()[0] = HeapEntry::Make(INT_MIN, OpenHeap::kNoCell);
                 closed[0] = &pool[0];
             }
             // Slots past the counts are left as they are: a slot is read only through a cell
@@ -169,7 +185,7 @@ public:
             closedCount = 0;
             if (grid.size() < static_cast<size_t>(w) * h) {
                 grid.assign(static_cast<size_t>(w) * h, MapNode());
-                openG.assign(grid.size(), 0);
+                openCells.assign(grid.size(), OpenCell{0, 0});
                 width = w;
                 height = h;
                 stride = w;
@@ -219,8 +235,8 @@ public:
 
         // The caller has checked the room and the position.
         void _Push(Node* node, int key, uint32_t cell) {
-            openG[cell] = node->g;
-            _SiftUp(++openCount, node, key, cell);
+            openCells[cell] = OpenCell{node->g, IndexOf(node)};
+            _SiftUp(++openCount, key, cell);
         }
 
         bool IsOpenEmpty() const { return openCount == 0; }
@@ -238,48 +254,28 @@ public:
         Node* _Pop(uint32_t& cell) {
             HeapEntry* heap = open.data();
             MapNode* cells = grid.data();
-            const unsigned mark = openMark;
-            Node* best = heap[1].node;
-            cell = heap[1].key.cell;
+            const uint32_t markBits = openMark & 0xfffu;
+            cell = heap[1].cell();
+            Node* best = pool.data() + openCells[cell].node;
             const HeapEntry last = heap[openCount];
-            // The vacated slot holds no stale pointer, and the largest key: a right child read
-            // just past the end then never wins, so the choice below needs no bound test.
-            heap[openCount].node = nullptr;
-            heap[openCount].key.f = INT_MAX;
+            // The vacated slot holds no cell, and the largest key: a right child read just past
+            // the end then never wins, so the choice below needs no bound test.
+            heap[openCount] = HeapEntry::Make(INT_MAX, OpenHeap::kNoCell);
             const uint32_t count = --openCount;
             if (count > 0) {
-                // The path the last entry would sink along is the chain of smaller children
-                // (the right one only when strictly smaller) down to the bottom; the entries on
-                // it are not touched while it is found. Its keys grow downwards, so the entry's
-                // place is where they first stop being smaller than its own: found from the
-                // bottom, it is the place a plain sift-down stops at, and only the entries above
-                // it move up.
+                // The last entry sinks past strictly smaller children, taking the right one only
+                // when it is strictly smaller than the left: equal keys keep their order.
                 uint32_t at = 1;
-                // Two levels a step while all four grandchildren are there (the last of them may
-                // be the vacated slot): their keys are read together with the children's, so a
-                // step waits for one round of reads instead of two.
-                while (at * 4 + 3 <= count + 1) {
-                    const HeapEntry* kids = heap + at * 2;
-                    const HeapEntry* grand = heap + at * 4;
-                    const uint32_t right = static_cast<uint32_t>(kids[1].key.f < kids[0].key.f);
-                    const uint32_t leftPick = static_cast<uint32_t>(grand[1].key.f < grand[0].key.f);
-                    const uint32_t rightPick = static_cast<uint32_t>(grand[3].key.f < grand[2].key.f);
-                    at = at * 4 + right * 2 + (right ? rightPick : leftPick);
-                }
                 for (uint32_t child; (child = at * 2) <= count; at = child) {
                     // Slot count + 1 is the one just vacated (key INT_MAX), so the read is safe.
-                    child += static_cast<uint32_t>(heap[child + 1].key.f < heap[child].key.f);
-                }
-                while (at > 1 && !(heap[at].key.f < last.key.f)) at /= 2;
-                const int depth = 31 - __builtin_clz(at);
-                for (int shift = depth - 1; shift >= 0; --shift) {
-                    const uint32_t from = at >> shift;
-                    const uint32_t moved = heap[from].key.cell;
-                    heap[from / 2] = heap[from];
-                    cells[moved].Set(mark, from / 2);
+                    child += static_cast<uint32_t>(heap[child + 1].f() < heap[child].f());
+                    const HeapEntry up = heap[child];
+                    if (!(up.f() < last.f())) break;
+                    heap[at] = up;
+                    cells[up.cell()].bits = markBits | at << 12;
                 }
                 heap[at] = last;
-                cells[last.key.cell].Set(mark, at);
+                cells[last.cell()].bits = markBits | at << 12;
             }
             return best;
         }
@@ -298,7 +294,7 @@ public:
             const MapNode& m = Cell(x, y);
             if (m.Mark() != openMark) return nullptr;
             index = m.Index();
-            return open[index];
+            return pool.data() + openCells[CellIndex(x, y)].node;
         }
 
         Node* FindInClosed(int x, int y) {
@@ -311,22 +307,12 @@ public:
         // Moves an entry up past every strictly larger parent.
         void GoUp(uint32_t index) {
             if (index < 1 || index > openCount) return;
-            Node* node = open[index];
-            _SiftUp(index, node, node->f, open.data()[index].key.cell);
+            const uint32_t cell = open.data()[index].cell();
+            _SiftUp(index, pool[openCells[cell].node].f, cell);
         }
 
-        void _SiftUp(uint32_t index, Node* node, int key, uint32_t cell) {
-            HeapEntry* heap = open.data();
-            MapNode* cells = grid.data();
-            const unsigned mark = openMark;
-            while (key < heap[index / 2].key.f) {
-                const uint32_t moved = heap[index / 2].key.cell;
-                heap[index] = heap[index / 2];
-                cells[moved].Set(mark, index);
-                index /= 2;
-            }
-            heap[index] = HeapEntry{node, HeapKey{key, cell}};
-            cells[cell].Set(mark, index);
+        void _SiftUp(uint32_t index, int key, uint32_t cell) {
+            CPathSeeker::_SiftUp(open.data(), grid.data(), openMark & 0xfffu, index, key, cell);
         }
 
         void _Swap(uint32_t a, uint32_t b) {
@@ -334,8 +320,8 @@ public:
             const HeapEntry ea = heap[a];
             heap[a] = heap[b];
             heap[b] = ea;
-            grid[heap[a].key.cell].Set(openMark, a);
-            grid[heap[b].key.cell].Set(openMark, b);
+            grid[heap[a].cell()].Set(openMark, a);
+            grid[heap[b].cell()].Set(openMark, b);
         }
     };
 
@@ -452,6 +438,16 @@ private:
         return _Children<false>(node, cell, 0);
     }
 
+    // Moves an entry up past every strictly larger parent; the caller's copies of the arrays.
+    static void _SiftUp(HeapEntry* heap, MapNode* cells, uint32_t markBits, uint32_t index, int key, uint32_t cell) {
+        for (HeapEntry up; key < (up = heap[index / 2]).f(); index /= 2) {
+            heap[index] = up;
+            cells[up.cell()].bits = markBits | index << 12;
+        }
+        heap[index] = HeapEntry::Make(key, cell);
+        cells[cell].bits = markBits | index << 12;
+    }
+
     // kInner: every neighbour lies inside the grid and the map, whose flag byte of this node is
     // flags[tile]; otherwise each neighbour is bounds-tested and costed by the map.
     template <bool kInner>
@@ -461,15 +457,27 @@ private:
         const int straight = node->step;  // going on in this direction keeps 4 of its penalty
         const int x = node->x, y = node->y;
         const uint8_t* flags = m_flags;
-        // Locals: stores through the grid pointers could otherwise alias members and force reloads.
+        // Locals, written back at the end: stores through the arrays could otherwise alias the
+        // members and force reloads.
         const int mapWidth = m_mapWidth, gridWidth = lists.stride;
-        const uint32_t self = lists.IndexOf(node);
+        OpenCell* openCells = lists.openCells.data();
+        const uint32_t self = openCells[cell].node;  // the popped node's record still names it
         const unsigned openMark = lists.openMark, closedMark = lists.closedMark;
-        const MapNode* grid = lists.grid.data();
-        int* openG = lists.openG.data();
+        const uint32_t markBits = openMark & 0xfffu;
+        MapNode* grid = lists.grid.data();
+        HeapEntry* heap = lists.open.data();
+        Node* pool = lists.pool.data();
         const uint32_t capacity = lists.capacity;
         const uint32_t poolSize = static_cast<uint32_t>(lists.pool.size());
+        uint32_t count = lists.openCount, next = lists.nextNode;
         const int parentG = node->g;
+        // A child's estimate from this node's: each axis's distance changes by one a step, down
+        // when the step goes towards the goal on that axis, up otherwise.
+        const int awayX = x - m_goal.x, awayY = y - m_goal.y;
+        const int base = 10 * (std::abs(awayX) + std::abs(awayY));
+        const int stepX10[3] = {awayX > 0 ? -10 : 10, 0, awayX < 0 ? -10 : 10};
+        const int stepY10[3] = {awayY > 0 ? -10 : 10, 0, awayY < 0 ? -10 : 10};
+        bool room = true;
 #pragma GCC unroll 8
         for (int d = 0; d < 8; ++d) {
             const int cx = x + kStepX[d], cy = y + kStepY[d];
@@ -489,36 +497,42 @@ private:
             if (mark.Mark() == closedMark) continue;
             const int g = parentG + cost;
             if (mark.Mark() == openMark) {
-                if (g < openG[at]) {
-                    const uint32_t index = mark.Index();
-                    Node* open = lists.open[index];
+                if (g < openCells[at].g) {
+                    Node* open = pool + openCells[at].node;
                     open->parent = self;
                     open->step = static_cast<uint8_t>(d);
                     open->g = g;
                     open->f = open->h + g;
-                    openG[at] = g;
-                    lists._SiftUp(index, open, open->f, at);
+                    openCells[at].g = g;
+                    _SiftUp(heap, grid, markBits, mark.Index(), open->f, at);
                 }
                 continue;
             }
             // Test before taking a node: a refused child must not use up the pool.
-            if (lists.openCount >= capacity) continue;
-            if (lists.nextNode >= poolSize) return false;
+            if (count >= capacity) continue;
+            if (next >= poolSize) {
+                room = false;
+                break;
+            }
             if (!kInner) lists.Touch(at);
-            const uint32_t taken = lists.nextNode++;
-            Node* child = lists.At(taken);
+            const uint32_t taken = next++;
+            Node* child = pool + taken;
             for (uint32_t& c : child->children) c = 0;
             child->x = static_cast<short>(cx);
             child->y = static_cast<short>(cy);
             child->g = g;
-            child->h = (d < 4 ? 9 : 1) - (d == straight ? 4 : 0) + _Estimate(cx, cy);
-            child->f = g + child->h;
+            const int h = (d < 4 ? 9 : 1) - (d == straight ? 4 : 0) + base + stepX10[kStepX[d] + 1] + stepY10[kStepY[d] + 1];
+            child->h = h;
+            child->f = g + h;
             child->parent = self;
             child->step = static_cast<uint8_t>(d);
             node->children[d] = taken;
-            lists._Push(child, child->f, at);
+            openCells[at] = OpenCell{g, taken};
+            _SiftUp(heap, grid, markBits, ++count, g + h, at);
         }
-        return true;
+        lists.openCount = count;
+        lists.nextNode = next;
+        return room;
     }
 
     static int _StepDirection(int dx, int dy) {

@@ -112,8 +112,8 @@ public:
         int g;
         uint32_t node;
     };
-    // The open heap reads as a vector of Node* (entry i is the node at heap index i; null past
-    // the count).
+    // The open heap reads as a vector of Node* (entry i is the node at heap index i; null for a
+    // slot never filled or just vacated).
     class OpenHeap {
     public:
         Node* operator[](size_t i) const {

@@ -150,14 +150,14 @@ protected:
     // The server kills the hero; handled when this returns.
     void Dies(const Death& death, size_t keep = std::string::npos)
     {
-        const size_t before = Count(103115);
+        const size_t before = HandledCount(103115);
         ServerSends(103115, death.Payload(keep));
         ASSERT_TRUE(UntilHandled(103115, before + 1));
     }
     // The hero lives again (103102 for the hero).
     void Revives()
     {
-        const size_t before = Count(103102);
+        const size_t before = HandledCount(103102);
         const fixtures::Bytes b = fixtures::ByteWriter().U64(hudtest::kHeroId).bytes();
         ServerSends(103102, std::string(b.begin(), b.end()));
         ASSERT_TRUE(UntilHandled(103102, before + 1));

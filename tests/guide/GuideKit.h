@@ -149,18 +149,11 @@ protected:
     // The server raises the hero's level by d (the attribute list 103119 carries the new level).
     void LevelBy(int d)
     {
-        const size_t before = Count(103119);
+        const size_t before = HandledCount(103119);
         const int level = Hero()->GetLevel() + d;
         const fixtures::Bytes b = fixtures::ByteWriter().U64(hudtest::kHeroId).I16(1).I32(1).I32(level).bytes();
         ServerSends(103119, std::string(b.begin(), b.end()));
         ASSERT_TRUE(UntilHandled(103119, before + 1));
-    }
-    size_t Count(unsigned int id) const
-    {
-        size_t n = 0;
-        for (const hudtest::Handled& h : m_handled)
-            n += h.id == id ? 1 : 0;
-        return n;
     }
     static void MainTask(int id)
     {

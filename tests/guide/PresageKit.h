@@ -116,20 +116,13 @@ protected:
     // A client message through the main queue, handled before this returns.
     void Client(unsigned int id, const std::string& payload = std::string())
     {
-        const size_t before = Count(id);
+        const size_t before = HandledCount(id);
         Post(id, payload);
         ASSERT_TRUE(UntilHandled(id, before + 1));
         Frames(1);
     }
     void Add(int sub, const std::string& text = "t") { Client(411, Int(sub) + Str(text)); }
     void Remove(int sub) { Client(413, Int(sub)); }
-    size_t Count(unsigned int id) const
-    {
-        size_t n = 0;
-        for (const hudtest::Handled& h : m_handled)
-            n += h.id == id ? 1 : 0;
-        return n;
-    }
     // The sub types of the list, in list order.
     static std::vector<int> Entries()
     {

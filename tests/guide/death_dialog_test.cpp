@@ -332,7 +332,7 @@ protected:
     // The server announces the revive effect for the hero (115106 kind 2, value 3).
     void SkillRevive()
     {
-        const size_t before = Count(115106);
+        const size_t before = HandledCount(115106);
         const fixtures::Bytes b = fixtures::ByteWriter().U8(2).U64(hudtest::kHeroId).I32(3).bytes();
         ServerSends(115106, std::string(b.begin(), b.end()));
         ASSERT_TRUE(UntilHandled(115106, before + 1));

@@ -46,7 +46,7 @@ protected:
     }
     void Server(unsigned int id, const std::string& payload)
     {
-        const size_t before = Count(id);
+        const size_t before = HandledCount(id);
         ServerSends(id, payload);
         ASSERT_TRUE(UntilHandled(id, before + 1));
         Frames(1);

@@ -244,6 +244,32 @@ protected:
         return out;
     }
 
+    // The payloads of the messages of an id handled since the last take, taking all.
+    std::vector<std::string> HandledOf(unsigned int id)
+    {
+        std::vector<std::string> out;
+        for (const Handled& h : TakeHandled())
+            if (h.id == id)
+                out.push_back(h.payload);
+        return out;
+    }
+    // How many messages of an id the main loop handled since the last take.
+    size_t HandledCount(unsigned int id) const
+    {
+        size_t n = 0;
+        for (const Handled& h : m_handled)
+            n += h.id == id ? 1 : 0;
+        return n;
+    }
+    // A payload of 32-bit integers.
+    static std::string IntsPayload(std::initializer_list<int> values)
+    {
+        Dax::CDataBuff b;
+        for (int v : values)
+            b.PushInt(v);
+        return Bytes(b);
+    }
+
     // The frames of an id the game server got since the hero entered, after waiting for n
     // (0: no wait; a short settle of the connection first).
     std::vector<loopback::ReceivedFrame> AtServer(uint32_t id, size_t n = 0)

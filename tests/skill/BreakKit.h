@@ -131,8 +131,8 @@ protected:
     }
     void Realm(int level, int bless)
     {
-        const size_t before = Count(158101);
-        ServerSends(158101, Ints({level, 0, bless}));
+        const size_t before = HandledCount(158101);
+        ServerSends(158101, IntsPayload({level, 0, bless}));
         ASSERT_TRUE(UntilHandled(158101, before + 1));
     }
     // The server's answer to an attempt, with the realm record it carries.
@@ -142,19 +142,11 @@ protected:
         for (int v : {level, 0, bless, result, kind, value})
             b.PushInt(v);
         b.PushString("");
-        const size_t before = Count(158102);
+        const size_t before = HandledCount(158102);
         ServerSends(158102, b);
         ASSERT_TRUE(UntilHandled(158102, before + 1));
     }
 
-    // The messages of an id the main loop handled since the last take.
-    size_t Count(unsigned int id) const
-    {
-        size_t n = 0;
-        for (const hudtest::Handled& h : m_handled)
-            n += h.id == id ? 1 : 0;
-        return n;
-    }
 
     // The panel as the skill book makes it from 210.
     Dax::CStartBreakRealm* Open(float x = 300.f, float y = 150.f)
@@ -240,13 +232,6 @@ protected:
     // The attempts the server got since entry.
     size_t Attempts() { return AtServer(158201).size(); }
 
-    static std::string Ints(std::initializer_list<int> values)
-    {
-        Dax::CDataBuff b;
-        for (int v : values)
-            b.PushInt(v);
-        return hudtest::Bytes(b);
-    }
 
     // A gold-mall entry of an item: entry id, item, price and fields 5, 7-10 from `base`.
     static Dax::ShopItemInfo Goods(int entry, int item, int price, int base = 0)

@@ -102,25 +102,18 @@ protected:
     // The hero's skills and default skill, then its bar; waits until both are handled.
     void Learn(const std::vector<fixtures::SkillRecord>& skills, int defaultSkill = kPlain)
     {
-        const size_t before = Count(107101);
+        const size_t before = HandledCount(107101);
         const fixtures::Bytes list = fixtures::SkillList(defaultSkill, skills);
         ServerSends(107101, std::string(list.begin(), list.end()));
         ASSERT_TRUE(UntilHandled(107101, before + 1));
     }
     void Bar(const std::vector<fixtures::ShortCutRecord>& entries)
     {
-        const size_t before = Count(108101);
+        const size_t before = HandledCount(108101);
         const fixtures::Bytes bar = fixtures::ShortCutList(entries);
         ServerSends(108101, std::string(bar.begin(), bar.end()));
         ASSERT_TRUE(UntilHandled(108101, before + 1));
         Frames(2);  // the hero's 232 after the bar
-    }
-    size_t Count(unsigned int id) const
-    {
-        size_t n = 0;
-        for (const hudtest::Handled& h : m_handled)
-            n += h.id == id ? 1 : 0;
-        return n;
     }
 
     Dax::CSkillGridUI* Button(int index) { return Hub().GetSkillGrid(index); }
@@ -160,22 +153,6 @@ protected:
         engine::Director::getInstance()->getTouchDispatcher()->touchesEnded(8, m_pressAt.x, m_pressAt.y);
     }
 
-    // The client messages of an id handled since the last Take*, with their payloads.
-    std::vector<std::string> HandledOf(unsigned int id)
-    {
-        std::vector<std::string> out;
-        for (const hudtest::Handled& h : TakeHandled())
-            if (h.id == id)
-                out.push_back(h.payload);
-        return out;
-    }
-    static std::string Ints(std::initializer_list<int> values)
-    {
-        Dax::CDataBuff b;
-        for (int v : values)
-            b.PushInt(v);
-        return hudtest::Bytes(b);
-    }
     // The request's fields after its id.
     static Dax::CDataParse Fields(const loopback::ReceivedFrame& frame)
     {

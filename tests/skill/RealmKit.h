@@ -179,14 +179,14 @@ protected:
     // The hero's realm record from the server.
     void Realm(int level, int count, int bless = 0)
     {
-        const size_t before = Count(158101);
-        ServerSends(158101, Ints({level, count, bless}));
+        const size_t before = HandledCount(158101);
+        ServerSends(158101, IntsPayload({level, count, bless}));
         ASSERT_TRUE(UntilHandled(158101, before + 1));
     }
     void ZhenQi(int value)
     {
-        const size_t before = Count(103113);
-        ServerSends(103113, Ints({value}));
+        const size_t before = HandledCount(103113);
+        ServerSends(103113, IntsPayload({value}));
         ASSERT_TRUE(UntilHandled(103113, before + 1));
     }
 
@@ -244,29 +244,6 @@ protected:
     // Selecting a realm as its icon's click does.
     void Select(int realm) { Book().OnRealmIconClick(Access::Icon(Book(), realm)); }
 
-    // What the main loop handled of an id since the last Take*, with payloads.
-    std::vector<std::string> HandledOf(unsigned int id)
-    {
-        std::vector<std::string> out;
-        for (const hudtest::Handled& h : TakeHandled())
-            if (h.id == id)
-                out.push_back(h.payload);
-        return out;
-    }
-    size_t Count(unsigned int id) const
-    {
-        size_t n = 0;
-        for (const hudtest::Handled& h : m_handled)
-            n += h.id == id ? 1 : 0;
-        return n;
-    }
-    static std::string Ints(std::initializer_list<int> values)
-    {
-        Dax::CDataBuff b;
-        for (int v : values)
-            b.PushInt(v);
-        return hudtest::Bytes(b);
-    }
 
     static std::string Text(Dax::CStaticText* text) { return text ? text->GetText() : "<missing>"; }
     static std::string TextIn(Dax::CWidgetForm* form, const std::string& name)

@@ -217,16 +217,9 @@ protected:
     }
     void Server(unsigned int id, const fixtures::ByteWriter& w)
     {
-        const size_t before = Count(id);
+        const size_t before = HandledCount(id);
         ServerSends(id, std::string(w.bytes().begin(), w.bytes().end()));
         ASSERT_TRUE(UntilHandled(id, before + 1));
-    }
-    size_t Count(unsigned int id) const
-    {
-        size_t n = 0;
-        for (const hudtest::Handled& h : m_handled)
-            n += h.id == id ? 1 : 0;
-        return n;
     }
 
     // The bag's copper as the server sets it (104105).

@@ -25,7 +25,7 @@ protected:
         added.item.templateId = templateId;
         added.item.count = count;
         added.item.cell = cell;
-        const size_t before = Count(104102);
+        const size_t before = HandledCount(104102);
         ServerSends(104102, fixtures::AsString(added.Encode()));
         ASSERT_TRUE(UntilHandled(104102, before + 1));
     }
@@ -58,7 +58,7 @@ TEST_P(BreakAttemptMet, AStartWithEverythingMetSendsOneAttempt)
     m_panel->OnStartBreakBtnClicked(nullptr);
     const auto sent = AtServer(MsgId::kRealmBreakRequest, 1);
     ASSERT_EQ(sent.size(), 1u);
-    EXPECT_EQ(sent[0].payload, Ints({0}));
+    EXPECT_EQ(sent[0].payload, IntsPayload({0}));
     EXPECT_EQ(m_panel->GetState(), 0);
     EXPECT_EQ(m_panel->GetMaterialId(), kPill);
     const Posted posted = TakePosted({MsgId::kQuickBuyOpen, 413});
@@ -84,7 +84,7 @@ TEST_F(BreakAttempt, EveryUnmetRequirementHasItsNoticeAndTheMaterialOneQuickBuy)
     EXPECT_EQ(posted.notices, (std::vector<std::string>{MaterialNotice(2), "2:需要铜币:5000才可继续突破",
                                                          "2:需要达到30级后才可继续突破"}));
     EXPECT_EQ(posted.messages,
-              (std::vector<Message>{{MsgId::kQuickBuyOpen, Ints({kPill, 2})}, {413, Ints({10})}}));
+              (std::vector<Message>{{MsgId::kQuickBuyOpen, IntsPayload({kPill, 2})}, {413, IntsPayload({10})}}));
     EXPECT_EQ(Attempts(), 0u);
     // The failed check ends the series.
     EXPECT_EQ(m_panel->GetState(), 0);
@@ -131,7 +131,7 @@ protected:
     }
     static std::string Purchase(int count)
     {
-        return Ints({2, 3, count, 2, kMall, 25, 150, 27, 28, 29, 30});
+        return IntsPayload({2, 3, count, 2, kMall, 25, 150, 27, 28, 29, 30});
     }
 };
 
@@ -190,8 +190,8 @@ TEST_F(BreakPurchase, WithoutGoodsOrGoldTheMaterialFailsAsWithoutAutomaticPurcha
         std::vector<Message> messages;
     } cases[] = {
         {"too little gold", true, 299,
-         {{MsgId::kGoldShortTip, Ints({1})}, {MsgId::kQuickBuyOpen, Ints({kMall, 2})}, {413, Ints({10})}}},
-        {"no mall page", false, 1000, {{MsgId::kQuickBuyOpen, Ints({kMall, 2})}, {413, Ints({10})}}},
+         {{MsgId::kGoldShortTip, IntsPayload({1})}, {MsgId::kQuickBuyOpen, IntsPayload({kMall, 2})}, {413, IntsPayload({10})}}},
+        {"no mall page", false, 1000, {{MsgId::kQuickBuyOpen, IntsPayload({kMall, 2})}, {413, IntsPayload({10})}}},
     };
     ASSERT_NO_FATAL_FAILURE(Enter5());
     for (const Case& c : cases) {
@@ -222,7 +222,7 @@ TEST_F(BreakPurchase, AnotherMaterialIsNeverBoughtWithTheMallsItem)
     m_panel->OnAutoBreakBtnClicked(nullptr);
     const Posted posted = TakePosted({MsgId::kQuickBuyOpen, MsgId::kGoldShortTip, 413});
     EXPECT_EQ(posted.notices, std::vector<std::string>{MaterialNotice(3)});
-    EXPECT_EQ(posted.messages, (std::vector<Message>{{MsgId::kQuickBuyOpen, Ints({kPill, 3})}, {413, Ints({10})}}));
+    EXPECT_EQ(posted.messages, (std::vector<Message>{{MsgId::kQuickBuyOpen, IntsPayload({kPill, 3})}, {413, IntsPayload({10})}}));
     EXPECT_EQ(AtServer(MsgId::kShopBuyRequest).size(), 0u);
     EXPECT_EQ(m_panel->GetState(), 0);
 }
@@ -309,7 +309,7 @@ TEST_F(BreakAttempt, TheButtonsAndTheMapChangePost)
     changed.nPhase = 2;
     Dax::CPublicDispatcher::GetInstance()->DispatchEvent(changed);
     const Posted posted = TakePosted({MsgId::kBreakRealmClose, MsgId::kRealmBlessTipOpen});
-    EXPECT_EQ(posted.messages, (std::vector<Message>{{MsgId::kRealmBlessTipOpen, Ints({0})},
+    EXPECT_EQ(posted.messages, (std::vector<Message>{{MsgId::kRealmBlessTipOpen, IntsPayload({0})},
                                                      {MsgId::kBreakRealmClose, ""},
                                                      {MsgId::kBreakRealmClose, ""}}));
     m_panel->OnAutoBreakBtnClicked(nullptr);

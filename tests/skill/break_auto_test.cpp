@@ -36,7 +36,7 @@ TEST_F(BreakAuto, EachAnswerIsFollowedByTheNextAttemptAfterThreeTenthsOfASecond)
         Tick(0.02f);
         const auto sent = AtServer(MsgId::kRealmBreakRequest, answered + 1);
         ASSERT_EQ(sent.size(), answered + 1) << "after 0.31 s";
-        EXPECT_EQ(sent.back().payload, Ints({0}));
+        EXPECT_EQ(sent.back().payload, IntsPayload({0}));
         // One attempt per answer: more frames send nothing further.
         for (int i = 0; i < 5; ++i)
             Tick(0.1f);

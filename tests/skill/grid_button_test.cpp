@@ -120,7 +120,7 @@ TEST_F(GridButtonTest, OnlyAPressLongerThanOneSecondAsksForTheSwapPanelOnce)
     EXPECT_FALSE(Button(0)->GetWarningFrame()->isVisible());
 
     // Held on for seconds: one ask for the press, with the slot and its skill.
-    EXPECT_EQ(Hold(0, 12), (std::vector<std::string>{Ints({1, kSlash})}));
+    EXPECT_EQ(Hold(0, 12), (std::vector<std::string>{IntsPayload({1, kSlash})}));
     EXPECT_TRUE(Button(0)->GetWarningFrame()->isVisible());
     EXPECT_TRUE(Dax::CSkillChangeUI::IsOpen()) << "the hub made the panel";
     // While it is open no press asks again.
@@ -130,16 +130,16 @@ TEST_F(GridButtonTest, OnlyAPressLongerThanOneSecondAsksForTheSwapPanelOnce)
     EXPECT_FALSE(Button(0)->GetWarningFrame()->isVisible()) << "10082 hides the warning frame";
 
     // A new press asks again; an empty button asks too, with skill 0.
-    EXPECT_EQ(Hold(0, 5), (std::vector<std::string>{Ints({1, kSlash})}));
+    EXPECT_EQ(Hold(0, 5), (std::vector<std::string>{IntsPayload({1, kSlash})}));
     ASSERT_NO_FATAL_FAILURE(CloseSwap());
-    EXPECT_EQ(Hold(2, 5), (std::vector<std::string>{Ints({3, 0})}));
+    EXPECT_EQ(Hold(2, 5), (std::vector<std::string>{IntsPayload({3, 0})}));
     ASSERT_NO_FATAL_FAILURE(CloseSwap());
 }
 
 TEST_F(GridButtonTest, ATapMakesTheSkillTheDefaultAndMarksIt)
 {
     TapIcon(1);
-    EXPECT_EQ(HandledOf(MsgId::kExhibitSkillGrid), (std::vector<std::string>{Ints({2})}));
+    EXPECT_EQ(HandledOf(MsgId::kExhibitSkillGrid), (std::vector<std::string>{IntsPayload({2})}));
     const auto sent = AtServer(MsgId::kSkillSetDefault, 1);
     ASSERT_EQ(sent.size(), 1u);
     Dax::CDataParse fields = Fields(sent[0]);
@@ -228,7 +228,7 @@ TEST_F(GridButtonTest, ASkillTheHeroDoesNotOwnIsNeverSentAsDefault)
     // The bar names a skill the hero has not learnt.
     ASSERT_NO_FATAL_FAILURE(Bar({Slot(1, kSlash), Slot(5, 9999)}));
     TapIcon(4);
-    EXPECT_EQ(HandledOf(MsgId::kExhibitSkillGrid), (std::vector<std::string>{Ints({5})}));
+    EXPECT_EQ(HandledOf(MsgId::kExhibitSkillGrid), (std::vector<std::string>{IntsPayload({5})}));
     EXPECT_TRUE(AtServer(MsgId::kSkillSetDefault).empty());
     EXPECT_FALSE(Button(4)->GetSelect());
     EXPECT_EQ(Hero()->GetDefaultSkillID(), static_cast<unsigned long long>(kPlain));
@@ -248,13 +248,13 @@ TEST_F(GridButtonTest, BadGridMessagesAreDropped)
     const Case cases[] = {
         {MsgId::kExhibitSkillGrid, ""},
         {MsgId::kExhibitSkillGrid, std::string("\0\0\x02", 3)},
-        {MsgId::kExhibitSkillGrid, Ints({0})},
-        {MsgId::kExhibitSkillGrid, Ints({11})},
-        {MsgId::kExhibitSkillGrid, Ints({-1})},
+        {MsgId::kExhibitSkillGrid, IntsPayload({0})},
+        {MsgId::kExhibitSkillGrid, IntsPayload({11})},
+        {MsgId::kExhibitSkillGrid, IntsPayload({-1})},
         {MsgId::kHeroDefaultSkill, ""},
         {MsgId::kHeroDefaultSkill, std::string("\0\x08", 2)},
-        {MsgId::kHeroShortCutAdded, Ints({0})},
-        {MsgId::kHeroShortCutAdded, Ints({-kFire})},
+        {MsgId::kHeroShortCutAdded, IntsPayload({0})},
+        {MsgId::kHeroShortCutAdded, IntsPayload({-kFire})},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.id);
@@ -266,7 +266,7 @@ TEST_F(GridButtonTest, BadGridMessagesAreDropped)
     }
     EXPECT_EQ(AtServer(MsgId::kSkillSetDefault).size(), 1u) << "nothing more sent";
     // A whole one still works.
-    Post(MsgId::kExhibitSkillGrid, Ints({2}));
+    Post(MsgId::kExhibitSkillGrid, IntsPayload({2}));
     Frames(2);
     EXPECT_EQ(Selected(), (std::vector<bool>{false, true, false, false, false, false, false, false, false, false}));
 }

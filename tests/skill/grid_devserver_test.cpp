@@ -53,7 +53,7 @@ TEST_F(GridDemoTest, TheDemoHerosBarFillsTheGridAndATapReachesTheServer)
     TapIcon(1);
     const auto sent = AtServer(MsgId::kSkillSetDefault, 1);
     ASSERT_EQ(sent.size(), 1u);
-    EXPECT_EQ(sent[0].payload, Ints({2102}));
+    EXPECT_EQ(sent[0].payload, IntsPayload({2102}));
     EXPECT_EQ(GridLine(Summary()), "skill grid: set 1, 1:2101 2:2102* 3:2201 4:2401 5:- 6:2401 7:- 8:- 9:- 10:-");
     // A blow of its group shows the mask's share on the line.
     CSkillCD blow;

@@ -83,7 +83,7 @@ TEST_F(RealmButtons, StrengtheningIsAskedForOnlyWhenTheTrueQiPaysForIt)
             ASSERT_EQ(notices.size(), 1u);
             EXPECT_EQ(Notice(notices[0]), std::make_pair(2, std::string("需要2000真气才能继续强化")));
             EXPECT_EQ(panels, std::vector<std::string>({""}));
-            EXPECT_EQ(reminders, std::vector<std::string>({Ints({10})}));
+            EXPECT_EQ(reminders, std::vector<std::string>({IntsPayload({10})}));
         }
         // A request changes nothing on the page.
         EXPECT_EQ(Lower(), "strengthening");
@@ -116,7 +116,7 @@ TEST_F(RealmButtons, ActivationWithoutTheStoneOpensTheGoldMallOnItsTab)
         if (h.id == 143)
             bag.push_back(h.payload);
     }
-    EXPECT_EQ(mall, std::vector<std::string>({Ints({4, kActivateItem})}));
+    EXPECT_EQ(mall, std::vector<std::string>({IntsPayload({4, kActivateItem})}));
     EXPECT_TRUE(bag.empty());
 }
 
@@ -197,7 +197,7 @@ TEST_F(RealmButtons, SuccessfulResultsRefreshThePageAndFailuresLeaveIt)
         for (int v : {2, count, 0, result})
             b.PushInt(v);
         b.PushString(result == 1 ? "强化成功" : "强化失败");
-        const size_t before = Count(158103);
+        const size_t before = HandledCount(158103);
         ServerSends(158103, b);
         ASSERT_TRUE(UntilHandled(158103, before + 1));
     };

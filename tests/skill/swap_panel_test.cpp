@@ -50,7 +50,7 @@ protected:
     // The panel for a slot, as a long press on its button asks for it.
     void Open(int slot, int skillId)
     {
-        Post(MsgId::kSkillSwapOpen, Ints({slot, skillId}));
+        Post(MsgId::kSkillSwapOpen, IntsPayload({slot, skillId}));
         Frames(2);
         ASSERT_NE(Panel(), nullptr);
         ASSERT_EQ(Panel()->GetSlot(), slot);
@@ -113,7 +113,7 @@ protected:
         b.PushInt(slot);
         return {MsgId::kSkillShortCutPut, hudtest::Bytes(b)};
     }
-    static Request Default(int skillId) { return {MsgId::kSkillSetDefault, Ints({skillId})}; }
+    static Request Default(int skillId) { return {MsgId::kSkillSetDefault, IntsPayload({skillId})}; }
 };
 
 void PrintTo(const SwapPanelTest::Request& r, std::ostream* os) { *os << r.id << "/" << r.fields.size() << "B"; }
@@ -227,7 +227,7 @@ TEST_F(SwapPanelTest, ALongPressOpensItAndTheCloseButtonEndsIt)
 // slot of the bar leaves no panel behind, and a later one leaves an open panel's slot.
 TEST_F(SwapPanelTest, ABadOpeningMessageLeavesNoPanel)
 {
-    const std::string cases[] = {"", Ints({1}), Ints({0, kSlash}), Ints({11, kSlash}), Ints({-1, kSlash})};
+    const std::string cases[] = {"", IntsPayload({1}), IntsPayload({0, kSlash}), IntsPayload({11, kSlash}), IntsPayload({-1, kSlash})};
     for (const std::string& payload : cases) {
         SCOPED_TRACE(payload.size());
         Post(MsgId::kSkillSwapOpen, payload);
@@ -237,13 +237,13 @@ TEST_F(SwapPanelTest, ABadOpeningMessageLeavesNoPanel)
         EXPECT_EQ(Window("main_skillex"), nullptr);
     }
     ASSERT_NO_FATAL_FAILURE(Open(3, kFire));
-    Post(MsgId::kSkillSwapOpen, Ints({12, kWave}));
+    Post(MsgId::kSkillSwapOpen, IntsPayload({12, kWave}));
     Frames(3);
     ASSERT_NE(Panel(), nullptr);
     EXPECT_EQ(Panel()->GetSlot(), 3);
     EXPECT_EQ(Panel()->GetSkillID(), kFire);
     // A whole one moves it to another slot.
-    Post(MsgId::kSkillSwapOpen, Ints({5, 0}));
+    Post(MsgId::kSkillSwapOpen, IntsPayload({5, 0}));
     Frames(2);
     EXPECT_EQ(Panel()->GetSlot(), 5);
     EXPECT_EQ(Panel()->GetSkillID(), 0);
@@ -262,7 +262,7 @@ protected:
 TEST_F(BrokenSwapPanelTest, APanelThatCannotBeBuiltClosesItself)
 {
     ASSERT_NO_FATAL_FAILURE(EnterWorld());
-    Post(MsgId::kSkillSwapOpen, Ints({1, 0}));
+    Post(MsgId::kSkillSwapOpen, IntsPayload({1, 0}));
     Frames(1);
     ASSERT_TRUE(FramesUntil([&] { return !Dax::CSkillChangeUI::IsOpen(); }, 10));
     EXPECT_EQ(Hub().FindPanel("m_pSkillChangeUI"), nullptr);

@@ -267,15 +267,6 @@ protected:
         ASSERT_EQ(bag->GetReputation(), reputation);
         ASSERT_EQ(bag->GetGold(), gold);
     }
-    // The payloads of the handled messages of an id since the last take.
-    std::vector<std::string> HandledOf(unsigned int id)
-    {
-        std::vector<std::string> out;
-        for (const hudtest::Handled& h : TakeHandled())
-            if (h.id == id)
-                out.push_back(h.payload);
-        return out;
-    }
     static std::string Str(const std::string& text)
     {
         Dax::CDataBuff b;

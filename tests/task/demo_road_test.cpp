@@ -41,13 +41,6 @@ protected:
             return done();
         });
     }
-    size_t HandledCount(unsigned int id) const
-    {
-        size_t n = 0;
-        for (const hudtest::Handled& h : m_handled)
-            n += h.id == id ? 1 : 0;
-        return n;
-    }
 };
 
 TEST_F(DemoRoad, TheKilledGoalMonsterLiesDeadAndIsNoLongerTheHerosTarget)

@@ -16,17 +16,8 @@ LayoutPiece Make(uint8_t kind, const std::string& name, float x, float y, float 
 bool Sheet(const std::string& root, const std::string& folder, const std::string& image,
            const std::vector<std::string>& names, int side)
 {
-    std::vector<SheetFrame> frames;
-    int x = 0;
-    for (const std::string& name : names) {
-        SheetFrame f;
-        f.name = name;
-        f.x = x;
-        f.w = side;
-        f.h = side;
-        x += side;
-        frames.push_back(f);
-    }
+    const std::vector<SheetFrame> frames = FrameStrip(names, side, side);
+    const int x = side * static_cast<int>(names.size());
     const std::string plist = image.substr(0, image.find('.')) + ".plist";
     return SaveBytes(root + "/" + folder + image, TinyImage(static_cast<uint32_t>(x > 0 ? x : 1), side)) &&
            SaveText(root + "/" + folder + plist, SheetPlist(image, frames));

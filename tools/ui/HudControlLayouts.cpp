@@ -108,17 +108,8 @@ bool WriteSheet(const std::string& plistPath, const std::string& texture, const 
 {
     const std::string::size_type slash = plistPath.rfind('/');
     const std::string folder = slash == std::string::npos ? std::string() : plistPath.substr(0, slash + 1);
-    std::vector<SheetFrame> frames;
-    int x = 0;
-    for (const std::string& name : names) {
-        SheetFrame f;
-        f.name = name;
-        f.x = x;
-        f.w = 16;
-        f.h = 16;
-        x += 16;
-        frames.push_back(f);
-    }
+    const std::vector<SheetFrame> frames = FrameStrip(names, 16, 16);
+    const int x = 16 * static_cast<int>(names.size());
     return SaveBytes(folder + texture, TinyImage(static_cast<uint32_t>(x), 16)) &&
            SaveText(plistPath, SheetPlist(texture, frames));
 }

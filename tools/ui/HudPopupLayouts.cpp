@@ -31,17 +31,8 @@ std::string Folder(const std::string& path)
 bool Sheet(const std::string& plistPath, const std::string& image, const std::vector<std::string>& names, int w,
            int h)
 {
-    std::vector<SheetFrame> frames;
-    int x = 0;
-    for (const std::string& name : names) {
-        SheetFrame f;
-        f.name = name;
-        f.x = x;
-        f.w = w;
-        f.h = h;
-        x += w;
-        frames.push_back(f);
-    }
+    const std::vector<SheetFrame> frames = FrameStrip(names, w, h);
+    const int x = w * static_cast<int>(names.size());
     return SaveBytes(Folder(plistPath) + image, TinyImage(static_cast<uint32_t>(x > 0 ? x : 1),
                                                           static_cast<uint32_t>(h))) &&
            SaveText(plistPath, SheetPlist(image, frames));

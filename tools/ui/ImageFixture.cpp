@@ -131,6 +131,23 @@ static const char* kPlistHead =
     "\"http://www.apple.com/DTDs/PropertyList-1.0.dtd\">\n"
     "<plist version=\"1.0\">\n";
 
+std::vector<SheetFrame> FrameStrip(const std::vector<std::string>& names, int w, int h, int rowWidth)
+{
+    std::vector<SheetFrame> frames;
+    int at = 0;
+    for (const std::string& name : names) {
+        SheetFrame f;
+        f.name = name;
+        f.x = rowWidth > 0 ? at % rowWidth : at;
+        f.y = rowWidth > 0 ? at / rowWidth * h : 0;
+        f.w = w;
+        f.h = h;
+        at += w;
+        frames.push_back(f);
+    }
+    return frames;
+}
+
 std::string SheetPlist(const std::string& textureFile, const std::vector<SheetFrame>& frames)
 {
     std::ostringstream s;

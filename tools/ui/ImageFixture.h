@@ -44,6 +44,10 @@ struct SheetFrame {
     std::string frameText;
 };
 
+// Frames of w x h side by side from the left, in the names' order; with a row width, a frame
+// that would start past it begins the next row.
+std::vector<SheetFrame> FrameStrip(const std::vector<std::string>& names, int w, int h, int rowWidth = 0);
+
 // Property-list sprite sheet (frames dictionary and metadata textureFileName).
 std::string SheetPlist(const std::string& textureFile, const std::vector<SheetFrame>& frames);
 

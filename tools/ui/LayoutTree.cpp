@@ -40,6 +40,7 @@ void Emit(UiWriter& w, const LayoutPiece& p, const LayoutCuts& cuts)
     case kIcon: {
         Icon i;
         static_cast<Common&>(i) = p.c;
+        i.foreImage = p.image;
         w.IconRec(i);
         return;
     }

@@ -16,7 +16,7 @@ struct LayoutPiece {
     uint8_t kind = kForm;
     Common c;
     std::string text;        // static texts and buttons
-    std::string image;       // static images; a button's picture; a progress bar's frame
+    std::string image;       // static images; a button's picture; an icon's or a progress bar's frame
     std::string touchImage;  // a button's pressed picture
     bool hideContent = false;  // an edit box that hides what is typed
     std::vector<LayoutPiece> kids;

@@ -83,17 +83,8 @@ bool WriteReviveSheet(const std::string& plistPath)
         names.push_back("dragonnumber_" + std::to_string(d) + ".png");
     names.push_back("currency_grid_min.png");
     names.push_back("item_1100.png");
-    std::vector<SheetFrame> frames;
-    int x = 0;
-    for (const std::string& name : names) {
-        SheetFrame f;
-        f.name = name;
-        f.x = x;
-        f.w = 16;
-        f.h = 16;
-        x += 16;
-        frames.push_back(f);
-    }
+    const std::vector<SheetFrame> frames = FrameStrip(names, 16, 16);
+    const int x = 16 * static_cast<int>(names.size());
     const std::string folder = plistPath.substr(0, plistPath.rfind('/') + 1);
     return SaveBytes(folder + "revive.vimg", TinyImage(static_cast<uint32_t>(x), 16)) &&
            SaveText(plistPath, SheetPlist("revive.vimg", frames));

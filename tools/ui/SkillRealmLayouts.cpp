@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "ui/ImageFixture.h"
+#include "ui/LayoutTree.h"
 #include "ui/UiWriter.h"
 
 namespace uiw {
@@ -35,109 +36,31 @@ const char* const kBarGround = "wushustate_frame.png";
 const char* const kPlusFrame = "wushustate_plus.png";
 const char* const kButtonFrame = "wushustate_btn.png";
 
-enum Kind { kFormKind, kTextKind, kButtonKind, kImageKind, kIconKind, kBarKind };
-
-struct Piece {
-    Kind kind;
-    Common c;
-    std::string image;
-    std::vector<Piece> kids;
-};
-
-Piece Make(Kind kind, const std::string& name, float x, float y, float w, float h, const std::string& image = "",
-           bool visible = true)
+LayoutPiece Make(uint8_t kind, const std::string& name, float x, float y, float w, float h,
+                 const std::string& image = "", bool visible = true)
 {
-    Piece p;
-    p.kind = kind;
-    p.c.name = name;
-    p.c.x = x;
-    p.c.y = y;
-    p.c.width = w;
-    p.c.height = h;
-    p.c.isEnable = kind == kButtonKind || kind == kIconKind || kind == kFormKind;
+    LayoutPiece p = MakePiece(kind, name, x, y, w, h, kind == kButton || kind == kIcon || kind == kForm);
     p.c.isVisible = visible;
     p.image = image;
     return p;
 }
 
-bool Kept(const std::vector<std::string>& omit, const Piece& p)
+bool Save(const std::string& path, const LayoutPiece& root, const std::vector<std::string>& omit)
 {
-    return std::find(omit.begin(), omit.end(), p.c.name) == omit.end();
-}
-
-uint8_t KeptKids(const std::vector<std::string>& omit, const Piece& p)
-{
-    uint8_t n = 0;
-    for (const Piece& k : p.kids)
-        n = static_cast<uint8_t>(n + (Kept(omit, k) ? 1 : 0));
-    return n;
-}
-
-void Emit(UiWriter& w, const Piece& p, const std::vector<std::string>& omit)
-{
-    switch (p.kind) {
-    case kFormKind:
-        w.Form(p.c, KeptKids(omit, p));
-        for (const Piece& k : p.kids)
-            if (Kept(omit, k))
-                Emit(w, k, omit);
-        return;
-    case kTextKind: {
-        StaticText t;
-        static_cast<Common&>(t) = p.c;
-        w.Text(t);
-        return;
-    }
-    case kButtonKind: {
-        Button b;
-        static_cast<Common&>(b) = p.c;
-        b.image = p.image;
-        w.ButtonRec(b);
-        return;
-    }
-    case kImageKind: {
-        StaticImage s;
-        static_cast<Common&>(s) = p.c;
-        s.image = p.image;
-        w.Image(s);
-        return;
-    }
-    case kIconKind: {
-        Icon i;
-        static_cast<Common&>(i) = p.c;
-        i.foreImage = p.image;
-        w.IconRec(i);
-        return;
-    }
-    case kBarKind: {
-        Progress g;
-        static_cast<Common&>(g) = p.c;
-        g.foreImage = p.image;
-        w.ProgressRec(g);
-        return;
-    }
-    }
-}
-
-bool Save(const std::string& path, const Piece& root, const std::vector<std::string>& omit)
-{
-    UiWriter w;
-    w.Root(root.c, KeptKids(omit, root));
-    for (const Piece& k : root.kids)
-        if (Kept(omit, k))
-            Emit(w, k, omit);
-    return w.Save(path);
+    LayoutCuts cuts;
+    cuts.without.insert(omit.begin(), omit.end());
+    return WriteLayoutTree(root, cuts).Save(path);
 }
 
 // A bottom form: the button on the right, the named texts in two columns on the left.
-Piece Lower(const std::string& name, int texts)
+LayoutPiece Lower(const std::string& name, int texts)
 {
-    Piece root = Make(kFormKind, name, 0, 0, kRealmLowerW, kRealmLowerH);
-    root.kids.push_back(Make(kButtonKind, "currency_btn711", 560, 40, 100, 64, kButtonFrame));
+    LayoutPiece root = Make(kForm, name, 0, 0, kRealmLowerW, kRealmLowerH);
+    root.kids.push_back(Make(kButton, "currency_btn711", 560, 40, 100, 64, kButtonFrame));
     for (int n = 1; n <= texts; ++n) {
         const float x = n % 2 ? 10.f : 280.f;
         const float y = kRealmLowerH - 16.f * static_cast<float>((n + 1) / 2) - 4.f;
-        root.kids.push_back(Make(kTextKind, "static_txt" + std::to_string(n), x, y, 260, 16));
+        root.kids.push_back(Make(kStaticText, "static_txt" + std::to_string(n), x, y, 260, 16));
     }
     return root;
 }
@@ -151,32 +74,32 @@ std::string RealmDarkFrame(int realm)
 
 bool WriteRealmPageLayout(const std::string& path, const std::vector<std::string>& omit)
 {
-    Piece root = Make(kFormKind, "wushustate", 0, 0, kRealmPageW, kRealmPageH);
-    Piece upper = Make(kFormKind, "shang", 0, kRealmUpperY, kRealmPageW, kRealmUpperH);
+    LayoutPiece root = Make(kForm, "wushustate", 0, 0, kRealmPageW, kRealmPageH);
+    LayoutPiece upper = Make(kForm, "shang", 0, kRealmUpperY, kRealmPageW, kRealmUpperH);
     for (int i = 0; i < 8; ++i) {
         const int realm = i + 1;
         const float x = kRealmIconX + kRealmIconStep * static_cast<float>(i);
         upper.kids.push_back(
-            Make(kIconKind, kIcons[i], x, kRealmIconY, kRealmIconSize, kRealmIconSize, RealmDarkFrame(realm)));
-        upper.kids.push_back(Make(kImageKind, "wushustate_icon_xian_0" + std::to_string(realm) + "1",
+            Make(kIcon, kIcons[i], x, kRealmIconY, kRealmIconSize, kRealmIconSize, RealmDarkFrame(realm)));
+        upper.kids.push_back(Make(kStaticImage, "wushustate_icon_xian_0" + std::to_string(realm) + "1",
                                   x + kRealmIconSize, kRealmIconY + 27, kRealmIconStep - kRealmIconSize, 10, kLineFrame,
                                   false));
-        upper.kids.push_back(Make(kImageKind, "wushustate_icon_dqkqh" + std::to_string(realm), x, kRealmIconY - 24,
+        upper.kids.push_back(Make(kStaticImage, "wushustate_icon_dqkqh" + std::to_string(realm), x, kRealmIconY - 24,
                                   kRealmIconSize, 20, kMarkFrame, false));
     }
     root.kids.push_back(upper);
-    root.kids.push_back(Make(kTextKind, "static_txt_jingjieshuxing_fenge", 20, 336, 200, 20));
-    root.kids.push_back(Make(kTextKind, "static_txt1", 480, 336, 200, 20));
+    root.kids.push_back(Make(kStaticText, "static_txt_jingjieshuxing_fenge", 20, 336, 200, 20));
+    root.kids.push_back(Make(kStaticText, "static_txt1", 480, 336, 200, 20));
     for (int r = 0; r < 8; ++r) {
         const float y = 310.f - 20.f * static_cast<float>(r);
-        root.kids.push_back(Make(kTextKind, kRows[r][0], 20, y, 100, 18));
-        root.kids.push_back(Make(kTextKind, kRows[r][1], 120, y, 100, 18));
-        root.kids.push_back(Make(kBarKind, kRows[r][2], 230, y, 260, 14, kBarFrame));
-        root.kids.push_back(Make(kImageKind, kRows[r][3], 228, y - 2, 264, 18, kBarGround));
-        root.kids.push_back(Make(kImageKind, kRows[r][4], 500, y, 16, 16, kPlusFrame));
-        root.kids.push_back(Make(kTextKind, kRows[r][5], 520, y, 120, 18));
+        root.kids.push_back(Make(kStaticText, kRows[r][0], 20, y, 100, 18));
+        root.kids.push_back(Make(kStaticText, kRows[r][1], 120, y, 100, 18));
+        root.kids.push_back(Make(kProgress, kRows[r][2], 230, y, 260, 14, kBarFrame));
+        root.kids.push_back(Make(kStaticImage, kRows[r][3], 228, y - 2, 264, 18, kBarGround));
+        root.kids.push_back(Make(kStaticImage, kRows[r][4], 500, y, 16, 16, kPlusFrame));
+        root.kids.push_back(Make(kStaticText, kRows[r][5], 520, y, 120, 18));
     }
-    root.kids.push_back(Make(kFormKind, "xia", kRealmLowerX, kRealmLowerY, kRealmLowerW, kRealmLowerH));
+    root.kids.push_back(Make(kForm, "xia", kRealmLowerX, kRealmLowerY, kRealmLowerW, kRealmLowerH));
     return Save(path, root, omit);
 }
 
@@ -209,19 +132,7 @@ std::vector<std::string> RealmPageFrames()
 
 bool WriteRealmPageSheet(const std::string& root)
 {
-    std::vector<SheetFrame> frames;
-    const int side = 64;
-    int at = 0;
-    for (const std::string& name : RealmPageFrames()) {
-        SheetFrame f;
-        f.name = name;
-        f.x = at % 1024;
-        f.y = at / 1024 * side;
-        f.w = side;
-        f.h = side;
-        at += side;
-        frames.push_back(f);
-    }
+    const std::vector<SheetFrame> frames = FrameStrip(RealmPageFrames(), 64, 64, 1024);
     return SaveBytes(root + "/ui/wushustate.pvr", TinyImage(1024, 1024)) &&
            SaveText(root + "/ui/wushustate.plist", SheetPlist("wushustate.pvr", frames));
 }

@@ -92,18 +92,7 @@ bool WriteXinFaSheet(const std::string& root, const std::string& plist, const st
 {
     const std::string base = plist.substr(0, plist.size() - std::string(".plist").size());
     const std::string texture = base.substr(base.find_last_of('/') + 1) + ".pvr";
-    std::vector<SheetFrame> frames;
-    int x = 0;
-    for (const std::string& name : names) {
-        SheetFrame f;
-        f.name = name;
-        f.x = x;
-        f.y = 0;
-        f.w = 32;
-        f.h = 32;
-        x += 32;
-        frames.push_back(f);
-    }
+    const std::vector<SheetFrame> frames = FrameStrip(names, 32, 32);
     return SaveBytes(root + "/" + base + ".pvr", TinyImage(256, 32)) &&
            SaveText(root + "/" + plist, SheetPlist(texture, frames));
 }

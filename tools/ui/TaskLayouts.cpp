@@ -207,17 +207,8 @@ Piece DailyDetail()
 
 bool Sheet(const std::string& plist, const std::string& texture, const std::vector<std::string>& names)
 {
-    std::vector<SheetFrame> frames;
-    int x = 0;
-    for (const std::string& name : names) {
-        SheetFrame f;
-        f.name = name;
-        f.x = x;
-        f.w = 8;
-        f.h = 8;
-        x += 8;
-        frames.push_back(f);
-    }
+    const std::vector<SheetFrame> frames = FrameStrip(names, 8, 8);
+    const int x = 8 * static_cast<int>(names.size());
     const std::string folder = plist.substr(0, plist.rfind('/') + 1);
     return SaveBytes(folder + texture, TinyImage(static_cast<uint32_t>(x > 0 ? x : 1), 8)) &&
            SaveText(plist, SheetPlist(texture, frames));

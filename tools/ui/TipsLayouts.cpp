@@ -31,17 +31,8 @@ bool SaveTipsSheet(const std::string& root, const std::vector<std::string>& extr
     std::vector<std::string> names = TipsSheetFrames();
     names.insert(names.end(), extra.begin(), extra.end());
     const int side = 8;
-    std::vector<SheetFrame> frames;
-    int x = 0;
-    for (const std::string& name : names) {
-        SheetFrame f;
-        f.name = name;
-        f.x = x;
-        f.w = side;
-        f.h = side;
-        x += side;
-        frames.push_back(f);
-    }
+    const std::vector<SheetFrame> frames = FrameStrip(names, side, side);
+    const int x = side * static_cast<int>(names.size());
     return SaveBytes(root + "/ui/tips.pvr", TinyImage(static_cast<uint32_t>(x), side)) &&
            SaveText(root + "/ui/tips.plist", SheetPlist("tips.pvr", frames));
 }

@@ -35,9 +35,10 @@ foreach(_src ${_fuzz_targets})
   target_link_options(fuzz_${_name} PRIVATE -fsanitize=fuzzer)
   add_dependencies(fuzz_${_name} fuzz_seed_corpus)
   add_dependencies(fuzz_all fuzz_${_name})
-  # A fresh work corpus each run; the seeds stay as written.
+  # First every seed once, which must reach the reader's success path (fuzz::Reached); then a
+  # fresh work corpus each run; the seeds stay as written.
   set(_work ${CMAKE_BINARY_DIR}/fuzz-ci/${_name})
   add_test(NAME fuzz.${_name}
-    COMMAND sh -c "rm -rf '${_work}' && mkdir -p '${_work}' && exec \"$0\" -max_total_time=${VALTO_FUZZ_TEST_SECONDS} -rss_limit_mb=2048 -timeout=20 -print_final_stats=1 '${_work}' '${VALTO_FUZZ_SEED_DIR}/${_name}'" $<TARGET_FILE:fuzz_${_name}>)
+    COMMAND sh -c "VALTO_FUZZ_MUST_REACH=1 \"$0\" -runs=0 -rss_limit_mb=2048 -timeout=20 '${VALTO_FUZZ_SEED_DIR}/${_name}' && rm -rf '${_work}' && mkdir -p '${_work}' && exec \"$0\" -max_total_time=${VALTO_FUZZ_TEST_SECONDS} -rss_limit_mb=2048 -timeout=20 -print_final_stats=1 '${_work}' '${VALTO_FUZZ_SEED_DIR}/${_name}'" $<TARGET_FILE:fuzz_${_name}>)
   set_tests_properties(fuzz.${_name} PROPERTIES LABELS fuzz TIMEOUT 300)
 endforeach()

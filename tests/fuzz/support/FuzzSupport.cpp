@@ -27,6 +27,22 @@ namespace fuzz {
 namespace {
 
 std::string g_root;
+int g_reached = 0;
+
+void CheckReached()
+{
+    if (g_reached > 0) return;
+    std::fprintf(stderr, "fuzz: no input reached the reader's success path\n");
+    std::fflush(stderr);
+    std::_Exit(3);
+}
+
+// Registered before the first input, so it runs after libFuzzer's own exit work.
+const bool g_mustReach = [] {
+    const char* v = std::getenv("VALTO_FUZZ_MUST_REACH");
+    if (v && *v && *v != '0') std::atexit(CheckReached);
+    return true;
+}();
 
 void RemoveRoot()
 {
@@ -98,6 +114,16 @@ void AfterInput()
     engine::PoolManager::getInstance()->drain();
     engine::Alert::clearHistory();
     engine::DrawRecorder::getInstance().clear();
+}
+
+void Reached()
+{
+    ++g_reached;
+}
+
+int ReachedCount()
+{
+    return g_reached;
 }
 
 void Fail(const char* what)

@@ -22,6 +22,13 @@ void SetUpEngine();
 // After each input: autoreleased objects go, alert and draw records are emptied.
 void AfterInput();
 
+// Marks that this input went through the reader's success path (a window built, a table
+// loaded, a message taken whole). With VALTO_FUZZ_MUST_REACH set (the seed run in CTest)
+// the process fails at exit when no input got there: a target that only ever meets its
+// reader's error paths tests next to nothing.
+void Reached();
+int ReachedCount();
+
 // Stops the run with a message when an invariant the reader promises does not hold.
 [[noreturn]] void Fail(const char* what);
 inline void Check(bool ok, const char* what)

@@ -1523,6 +1523,66 @@ void TaskMessageSeeds()
     Seed("task_messages", "rank-finished", Prefixed({at(120116)}, fixtures::ByteWriter().I32(601).I32(0).bytes()));
 }
 
+// --- the version files, the server list, the rank panel -----------------------------------------
+void VersionSeeds()
+{
+    using namespace fixtures;
+    ResourceVersion offers;
+    VersionOffer patch;
+    patch.fromVersion = "1.0.1";
+    patch.toVersion = "1.0.2";
+    patch.url = "http://127.0.0.1/p/1.0.1_1.0.2.pkg";
+    patch.md5 = std::string(32, 'a');
+    patch.size = 10;
+    offers.offers.push_back(patch);
+    VersionOffer base = patch;
+    base.element = "VersionBase";
+    base.url = "http://127.0.0.1/p/b11.pkg";
+    base.mapFile = "http://127.0.0.1/p/b11.map";
+    base.mapFileMd5 = std::string(32, 'b');
+    base.mapFileSize = 20;
+    offers.offers.push_back(base);
+    VersionOffer app = patch;
+    app.element = "VersionPatch_appversion";
+    app.appVersion = "1.0";
+    offers.offers.push_back(app);
+    const std::string server = WriteResourceVersionXml(offers);
+    Seed("update_version", "offers", Prefixed({0}, server));
+    Seed("update_version", "offers-repair", Prefixed({1}, server));
+    Seed("update_version", "offers-cut", Prefixed({0}, server.substr(0, server.size() / 2)));
+    LocalVersion local;
+    local.baseVersion = "1.1";
+    local.patchVersion = "1.0.1";
+    Seed("update_version", "local", Prefixed({2}, WriteLocalVersionXml(local)));
+    local.omitResPath = true;
+    Seed("update_version", "local-no-folder", Prefixed({2}, WriteLocalVersionXml(local)));
+    Seed("update_version", "app", Prefixed({3}, WriteAppVersionXml("1.2")));
+}
+
+void ServerListSeeds()
+{
+    Seed("server_list", "two", std::string("1|One|127.0.0.1|7001|x|new|3,2|Two|127.0.0.1|7002|x|hot|1"));
+    Seed("server_list", "led-and-duplicate", std::string("\xef\xbb\xbf" "7|Seven|h|1|x|l|3,7|Again|h|2|x|l|3,9|Short|h"));
+    Seed("server_list", "id-too-large", std::string("70000|Far|h|1|x|l|3"));
+}
+
+void RankSeeds()
+{
+    using fixtures::ByteWriter;
+    Seed("rank_task", "vip-open", Prefixed({0}, ByteWriter().I32(0).I32(0).I32(1).U8(0).bytes()));
+    Seed("rank_task", "vip-taken", Prefixed({0}, ByteWriter().I32(0).I32(0).I32(0).U8(1).bytes()));
+    Seed("rank_task", "vip-cut", Prefixed({0}, ByteWriter().I32(0).I32(0).bytes()));
+    Seed("rank_task", "rank", Prefixed({1}, ByteWriter().I32(3).I32(250).I32(120).bytes()));
+    Seed("rank_task", "rank-full-day", Prefixed({1}, ByteWriter().I32(4).I32(900).I32(313).bytes()));
+    fixtures::RankTaskLists lists;
+    fixtures::RankTaskRecord open;
+    open.rankTaskId = 11;
+    open.progress = {{1, 2}};
+    lists.open.push_back(open);
+    lists.finished = {12};
+    Seed("rank_task", "lists", Prefixed({2}, lists.Encode()));
+}
+
 int main(int argc, char** argv)
 {
     if (argc != 2) {
@@ -1585,5 +1645,8 @@ int main(int argc, char** argv)
     FuncStateSeeds();
     WaitingItemSeeds();
     TaskMessageSeeds();
+    VersionSeeds();
+    ServerListSeeds();
+    RankSeeds();
     return g_ok ? 0 : 1;
 }

@@ -29,6 +29,7 @@ inline void DriveReceivedFrames(CAnalyticPacketEx& codec, const uint8_t* data, s
             codec.GetDataAndResetBuf(kind, body, length);
             if (kind != EPT_NONE) {
                 Check(body != nullptr && length >= 4, "a delivered frame without its message id");
+                Reached();
                 // Touch every byte: a frame handed over must be readable whole.
                 volatile char sum = 0;
                 for (int i = 0; i < length; ++i) sum = char(sum + body[i]);

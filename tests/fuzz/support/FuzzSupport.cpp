@@ -19,6 +19,7 @@
 #include "Logic/Setting/CSystemSetting.h"
 #include "SDK/font/CFontManager.h"
 #include "Utility/Utility.h"
+#include "World/LayerHooks.h"
 #include "fixtures/ResWriter.h"
 #include "ui/ImageFixture.h"
 
@@ -53,6 +54,14 @@ void RemoveRoot()
 }
 
 } // namespace
+
+// Before the first input, what the client's start-up installs for every layer: the
+// toolkit's layout folder by resolution, the texts, the bus, the hero's feature links.
+extern "C" int LLVMFuzzerInitialize(int*, char***)
+{
+    Dax::InstallLayerHooks();
+    return 0;
+}
 
 const std::string& AssetRoot()
 {

@@ -53,6 +53,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         fuzz::Check((s.signedDays.size() + s.received.size()) * 4 <= payload.size(), "days out of nothing");
         if (payload.size() < 16)
             fuzz::Check(s.nYear == 0 && s.signedDays.empty(), "a short 152101 changed the state");
+        if (s.nYear != 0 || !s.signedDays.empty() || !s.received.empty()) fuzz::Reached();
         break;
     }
     case 1: {
@@ -62,6 +63,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
                     "wage records out of nothing");
         if (payload.size() < 30)
             fuzz::Check(w.nDayCount == 0 && w.received.empty(), "a short 152102 changed the state");
+        if (w.nDayCount != 0 || !w.received.empty() || !w.states.empty()) fuzz::Reached();
         break;
     }
     case 2: {
@@ -72,6 +74,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
                     "draw records out of nothing");
         if (payload.size() < 4)
             fuzz::Check(room.GetDrawNumbers().empty() && room.GetDrawRewards().empty(), "a short 152103 kept records");
+        if (!room.GetDrawNumbers().empty() || !room.GetDrawRewards().empty()) fuzz::Reached();
         break;
     }
     case 3:
@@ -83,9 +86,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     default: {
         const bool had = s_activities.GetActivityInfo(Dax::COpenServerMain::kLoginGiftActivity) != nullptr;
         s_activities.MessageProc(138101, bytes, length);
+        const bool has = s_activities.GetActivityInfo(Dax::COpenServerMain::kLoginGiftActivity) != nullptr;
         if (payload.size() < 2)
-            fuzz::Check((s_activities.GetActivityInfo(Dax::COpenServerMain::kLoginGiftActivity) != nullptr) == had,
-                        "a short list changed the activities");
+            fuzz::Check(has == had, "a short list changed the activities");
+        if (has != had) fuzz::Reached();
         break;
     }
     }

@@ -22,7 +22,6 @@
 #include "SDK/gui/CWidgetMgr.h"
 #include "ShowObject/SceneMgr.h"
 #include "World/CGameWorld.h"
-#include "World/LayerHooks.h"
 #include "maps/MapWriter.h"
 #include "ui/LoadingAssets.h"
 
@@ -58,7 +57,6 @@ World& TheWorld()
     static World* s_world = [] {
         fuzz::SetUpEngine();
         // The world's own start, as the client makes it: a map, the loading window, the scene.
-        Dax::InstallLayerHooks();
         mapw::MapSetWriter maps;
         mapw::MapEntry entry;
         entry.id = 1001;
@@ -174,6 +172,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         w.world->MessageProc(MsgId::kAreaBatch, in.Rest(), length);
         const std::vector<Posted> posted = Drain(w.queue);
         CheckSplit(posted, length);
+        if (!posted.empty()) fuzz::Reached();
         if (pick == 1)
             for (const Posted& m : posted)
                 w.world->MessageProc(m.id, m.payload.empty() ? nullptr : m.payload.data(),
@@ -186,6 +185,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         w.world->MessageProc(id, list, length);
         if (length < 2 + 8 * count)
             fuzz::Check(registry->GetEntityChache().size() == before, "a list cut short removed entities");
+        else if (registry->GetEntityChache().size() < before)
+            fuzz::Reached();
     }
     fuzz::Check(registry->GetEntity(heroId) != nullptr, "the hero was taken off the map");
     // Whatever the messages posted (none expected outside the split) goes.

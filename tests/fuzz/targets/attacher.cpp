@@ -5,6 +5,7 @@
 
 #include <memory>
 
+#include "EntityState.h"
 #include "FuzzSupport.h"
 #include "Activity/FightActivity.h"
 #include "Config/SkillDataMgr.h"
@@ -95,6 +96,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         fuzz::Check(attacher->GetDirection() == PathSeek::EDirection_Up, "a short message turned the fighter");
         fuzz::Check(attacher->effects == 0 && attacher->words == 0, "a short message showed a result");
     }
+    if (head || attacher->effects > 0 || attacher->words > 0) fuzz::Reached();
     if (head) {
         fuzz::Check(id == 102101, "a fight from another message");
         fuzz::Check(head->GetActivityType() == Dax::EActivity_Fight, "not a fight action");

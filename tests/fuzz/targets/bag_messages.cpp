@@ -57,6 +57,22 @@ void CheckBag(Dax::CBackPackage& bag)
     fuzz::Check(used == cells.GetUsedSize(), "the used count does not match the cells");
 }
 
+// What a bag message may change; a dropped one changes none of it.
+std::vector<double> BagState(Dax::CBackPackage& bag)
+{
+    Dax::CPackage& cells = bag.GetPackage();
+    std::vector<double> state = {double(bag.GetOpenedSpace()), double(cells.GetUsedSize()), double(bag.GetMoney()),
+                                 double(bag.GetGold()), double(bag.GetBindGold()), double(bag.GetReputation()),
+                                 bag.GetOpenCellTime(), double(bag.GetGotGoods().size()),
+                                 double(bag.GetPromptedMapId()), double(bag.GetNewItemPromptCount())};
+    for (int cell = 1; cell <= cells.GetPackageSize(); ++cell)
+        if (Dax::CItem* item = cells.GetItem(cell)) {
+            state.push_back(double(item->GetItemInstanceID()));
+            state.push_back(double(item->GetItemCurrentNum()));
+        }
+    return state;
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
@@ -66,6 +82,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const size_t pick = in.Byte() % (kIdCount + 1);
     const size_t length = in.RestSize();
     Dax::CBackPackage* bag = Dax::CBackPackage::GetInstance();
+    const std::vector<double> before = BagState(*bag);
     if (pick == kIdCount) {
         Dax::CDataParse parse(in.Rest(), static_cast<unsigned>(length), true);
         bag->_InitItems(parse);
@@ -74,6 +91,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         fuzz::Check(bag->MessageProc(kIds[pick], in.Rest(), static_cast<unsigned>(length)), "a bag id refused");
     }
     CheckBag(*bag);
+    if (BagState(*bag) != before) fuzz::Reached();
     for (int i = 0; i < 3; ++i) bag->OnUpdate(0.5f);
     fuzz::AfterInput();
     return 0;

@@ -24,6 +24,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 
     CAnimationCreator reader;
     if (reader.Initialize("animation/fuzz/data.bsprite")) {
+        fuzz::Reached();
         const int animations = static_cast<int>(reader.GetAnimationData().size());
         for (int id = -1; id <= animations && id < 8; ++id) {
             int total = 0, frame = 0;

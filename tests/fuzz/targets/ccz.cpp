@@ -10,6 +10,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const int n = Dax::CLoadResData::_InflateCCZFile((fuzz::AssetRoot() + "/fuzz/0_0.pvr.ccz").c_str(), &out);
     fuzz::Check((n > 0) == (out != nullptr), "length and buffer disagree");
     if (out) {
+        fuzz::Reached();
         volatile unsigned char sum = 0;
         for (int i = 0; i < n; ++i) sum = (unsigned char)(sum + out[i]);
         (void)sum;

@@ -61,6 +61,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     fuzz::Check(advanced <= 1, "one message stored more than one record");
     if (!whole)
         fuzz::Check(advanced == 0, "a chat line cut short was stored");
+    // A line or a notice stored: the message was taken whole.
+    if (advanced == 1 || store->GetSyatemInfoList()->size() != systemBefore.size()) fuzz::Reached();
     if (id != 109102)
         fuzz::Check(store->GetSyatemInfoList()->size() == systemBefore.size(), "the system list changed");
     const int limit = store->GetChatData().nChatSave;

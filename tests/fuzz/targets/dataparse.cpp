@@ -73,6 +73,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         // A read moves by its width or not at all, and never past the end.
         fuzz::Check(after == before || after == before + moved, "a read moved by the wrong amount");
         fuzz::Check(after <= length || after == before, "a read left the data");
+        if (moved > 0 && after == before + moved) fuzz::Reached();
     }
     return 0;
 }

@@ -5,6 +5,7 @@
 
 #include <memory>
 
+#include "EntityState.h"
 #include "FuzzSupport.h"
 #include "Config/BuffDataMgr.h"
 #include "Eneity/Deffender.h"
@@ -56,7 +57,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const size_t length = in.RestSize();
 
     std::unique_ptr<FuzzDeffender> defender(new FuzzDeffender());
+    const std::vector<long long> before = fuzz::EntityState(*defender);
     defender->MessageProc(id, in.Rest(), static_cast<unsigned>(length));
+    if (fuzz::EntityState(*defender) != before) fuzz::Reached();
     if (length < 8) fuzz::Check(defender->GetBuffList().empty(), "a message without its entity id kept a buff");
     for (const Dax::SBuffInfo& buff : defender->GetBuffList())
         fuzz::Check(buff.pairs.size() * 5 <= length, "a buff holds more pairs than the message carried");

@@ -11,7 +11,6 @@
 #include "SDK/gui/CWidgetMgr.h"
 #include "Utility/CProducerAndConsumer.h"
 #include "Utility/SendMsg.h"
-#include "World/LayerHooks.h"
 #include "ui/LoginLayouts.h"
 
 namespace {
@@ -26,8 +25,6 @@ Dialogs& TheDialogs()
 {
     static Dialogs* s_dialogs = [] {
         fuzz::SetUpEngine();
-        // The layouts' resolution folder comes through the toolkit hooks.
-        Dax::InstallLayerHooks();
         if (!uiw::SaveLoginAssets(fuzz::AssetRoot())) fuzz::Fail("login assets not written");
         Dialogs* d = new Dialogs();
         new Dax::CLanguageWords();
@@ -63,6 +60,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     fuzz::Check(text.size() <= 511, "the composed text passed 511 bytes");
     if (id == 100103)
         fuzz::Check(d.dialogs->GetMsgForm() != nullptr, "100103 opened no dialog");
+    // Taken: a dialog stands on its layout, and a 100103 brought its whole text.
+    const uint8_t* p = in.Rest();
+    const bool wholeText =
+        id != 100103u ||
+        (length >= 4 && ((uint32_t(p[0]) << 24) | (uint32_t(p[1]) << 16) | (uint32_t(p[2]) << 8) | p[3]) <= length - 4);
+    if (wholeText && Registered(d.widgets, "widget_Message") + Registered(d.widgets, "widget_NetError") > 0)
+        fuzz::Reached();
     // One dialog of each kind at a time: close what opened.
     d.dialogs->CloseUI();
     d.dialogs->CloseNetUI();

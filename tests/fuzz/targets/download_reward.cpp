@@ -62,6 +62,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         fuzz::WriteAsset(Dax::CLoadResRewardDataMgr::kTableFile, in.Rest(), in.RestSize());
         table->Init();
         CheckRows(static_cast<size_t>(-1) / 2);
+        if (!table->GetRewardList().empty()) fuzz::Reached();
         break;
     case 1: {
         // Copied so that a read past the input is a read past an allocation.
@@ -70,6 +71,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         const bool read =
             table->ParseTable(content.empty() ? nullptr : content.data(), static_cast<unsigned int>(content.size()));
         CheckRows(read ? content.size() : static_cast<size_t>(-1) / 2);
+        if (read) fuzz::Reached();
         break;
     }
     case 2: {
@@ -77,6 +79,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         std::vector<Dax::CItem*> items;
         Dax::CLoadResRewardDataMgr::ParseRewardText(text, items);
         fuzz::Check(items.size() <= text.size() / 2 + 1, "more items than the text holds");
+        if (!items.empty()) fuzz::Reached();
         for (Dax::CItem* item : items)
             delete item;
         break;
@@ -89,6 +92,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
                            static_cast<unsigned int>(payload.size()));
         if (payload.size() < 4)
             fuzz::Check(table->GetAlreadyMaxRewardIndex() == before, "a short 138104 changed the index");
+        else if (table->GetAlreadyMaxRewardIndex() ==
+                 static_cast<int>((uint32_t(payload[0]) << 24) | (uint32_t(payload[1]) << 16) |
+                                  (uint32_t(payload[2]) << 8) | payload[3]))
+            fuzz::Reached();
         break;
     }
     }

@@ -22,7 +22,6 @@
 #include "ShowObject/SceneMgr.h"
 #include "ui/ExhibitLayouts.h"
 #include "World/GameMap.h"
-#include "World/LayerHooks.h"
 
 namespace {
 
@@ -43,8 +42,6 @@ void SetUp()
 {
     static bool s_done = [] {
         fuzz::SetUpEngine();
-        // The client's own hooks: layout folders by resolution, the bus, the texts.
-        Dax::InstallLayerHooks();
         const std::string& root = fuzz::AssetRoot();
         Dax::CSceneMgr* scenes = new Dax::CSceneMgr();
         if (!scenes->Init()) fuzz::Fail("no scene");
@@ -71,6 +68,14 @@ void CheckNothingLeft()
     fuzz::Check(Dax::CWidgetMgr::GetInstance()->getChildren().empty(), "a window outlived the showcase");
 }
 
+// What the showcase's messages may move.
+std::vector<long long> ShowState(const Dax::CExhibit& e)
+{
+    return {static_cast<long long>(e.GetExhibitState()), e.GetStep(), e.GetJumpStep(), e.GetShieldStep(),
+            e.GetSkillGroup(), e.IsSkillCasting(), e.GetTouchTarget(), static_cast<long long>(e.GetStoryCount()),
+            static_cast<long long>(e.GetBuffInstId())};
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
@@ -84,6 +89,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             // Every group and every monster section takes bytes of the file.
             fuzz::Check(exhibit->GetSkillAttacks().size() <= in.RestSize(), "more groups than the file holds");
             fuzz::Check(exhibit->GetMonsterCreates().size() <= in.RestSize(), "more monsters than the file holds");
+            if (!exhibit->GetSkillAttacks().empty() || !exhibit->GetMonsterCreates().empty()) fuzz::Reached();
             delete exhibit;
         }
     } else {
@@ -92,10 +98,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         if (!exhibit) fuzz::Fail("the showcase does not build on its own configuration");
         // Copied so that a read past the input is a read past an allocation.
         std::vector<unsigned char> payload(in.Rest(), in.Rest() + in.RestSize());
+        const std::vector<long long> before = ShowState(*exhibit);
         exhibit->MessageProc(MsgId::kHeroFightResult, payload.empty() ? nullptr : payload.data(),
                              static_cast<unsigned int>(payload.size()));
         exhibit->MessageProc(MsgId::kExhibitSkillGrid, payload.empty() ? nullptr : payload.data(),
                              static_cast<unsigned int>(payload.size()));
+        if (ShowState(*exhibit) != before) fuzz::Reached();
         delete exhibit;
     }
     CheckNothingLeft();

@@ -67,6 +67,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
                             "the time is not the message's");
                 fuzz::Check(d.fRemainTime == d.fTotalTime, "the times differ after a message");
                 fuzz::Check(d.nCount == static_cast<int>(BE32(message + 9)), "the count is not the message's");
+                fuzz::Reached();
                 if (d.nCount <= 1 || type == 0)
                     fuzz::Check((counter.GetForm(type) != nullptr) == hadWindow[type], "a window for nothing");
             }

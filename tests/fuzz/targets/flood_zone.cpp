@@ -48,6 +48,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     zone->MsgProc(id, in.Rest(), static_cast<unsigned>(in.RestSize()));
     for (unsigned long long target : {zone->GetTarget1(), zone->GetTarget2()})
         fuzz::Check(target == 0 || target == kPlayers[0] || target == kPlayers[1], "a target that is no player");
+    // A fresh zone holds nothing: a text taken set its targets or its result.
+    if (zone->GetTarget1() != 0 || zone->GetTarget2() != 0 || zone->GetFloodZoneExp() != 0 ||
+        zone->GetFloodZoneResult() != 0 || zone->GetGroupmark() != 0)
+        fuzz::Reached();
     zone->OnLeaveMap();
     for (unsigned long long id : kPlayers) {
         FuzzPlayer* p = static_cast<FuzzPlayer*>(Dax::CEntityManager::GetInstance()->GetEntity(id));

@@ -47,9 +47,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             expected[static_cast<int>(BE32(entry))] = static_cast<int>(BE32(entry + 4));
         }
     }
-    if (whole)
+    if (whole) {
         fuzz::Check(guide.GetFuncStates() == expected, "a whole list was not stored as sent");
-    else
+        fuzz::Reached();
+    } else
         fuzz::Check(guide.GetFuncStates() == before, "a cut list changed the stored states");
     fuzz::AfterInput();
     return 0;

@@ -37,6 +37,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     } else {
         fuzz::Check(hero->GetFightState() == static_cast<char>(data[0]), "the state is not the first byte");
         fuzz::Check((hero->GetStrikeBackID() == 0) == (data[0] == 1), "only peace ends the strike-back");
+        fuzz::Reached();
     }
 
     delete hero;

@@ -15,7 +15,6 @@
 #include "Logic/Package/BackPackage.h"
 #include "Logic/Package/CItemUse.h"
 #include "Message/MsgIds.h"
-#include "World/LayerHooks.h"
 #include "fixtures/ResWriter.h"
 #include "fixtures/TableLayouts.h"
 
@@ -38,7 +37,6 @@ void SetUp()
         new Dax::CEntityManager();
         new Dax::CBackPackage();
         new Dax::CItemUse();
-        Dax::CRole::SetRoleLinks(Dax::HeroFeatureLinks());
         return true;
     }();
     (void)s_done;
@@ -64,6 +62,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     fuzz::Check(hero->GetEntityID() == id, "the hero does not carry the record's id");
     const bool registered = registry->GetEntity(id) == hero;
     fuzz::Check(registered == (id != 0), "a hero with an id was not registered, or one without was");
+    if (registered) fuzz::Reached();
     Dax::CBackPackage* bag = Dax::CBackPackage::GetInstance();
     fuzz::Check(bag->GetOpenedSpace() <= Dax::CBackPackage::kMaxCells, "more open cells than the bag has");
     fuzz::Check(bag->GetPackage().GetUsedSize() <= bag->GetOpenedSpace(), "items outside the cells");

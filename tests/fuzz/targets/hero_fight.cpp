@@ -13,7 +13,6 @@
 #include "Eneity/EntityManager/EntityManager.h"
 #include "Eneity/Role/Role.h"
 #include "SDK/core/CDataParse.h"
-#include "World/LayerHooks.h"
 
 namespace {
 
@@ -40,7 +39,6 @@ void SetUp()
         Dax::CEntityManager* registry = new Dax::CEntityManager();
         registry->AddEntity(new FuzzMonster());
         registry->AddEntity(new FuzzPlayer());
-        Dax::CRole::SetRoleLinks(Dax::HeroFeatureLinks());
         return true;
     }();
     (void)s_done;
@@ -73,6 +71,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         Dax::CDataParse parse(in.Rest(), static_cast<unsigned>(length), true);
         kReaders[pick % (sizeof(kReaders) / sizeof(kReaders[0]))](*hero, parse);
         fuzz::Check(parse.GetLength() <= length, "read past the record");
+        if (round == 0 && parse.GetLength() > 0 && !parse.Failed()) fuzz::Reached();
     }
     // A skill record is at least 18 bytes, a shortcut 28, a buff 34; each round may add one list.
     fuzz::Check(hero->GetSkillList().size() * 18 <= 2 * length, "more skills than the records carried");

@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "FuzzMap.h"
+#include "EntityState.h"
 #include "FuzzSupport.h"
 #include "Eneity/EntityManager/EntityManager.h"
 #include "Eneity/Role/Role.h"
@@ -17,7 +18,6 @@
 #include "Message/MsgIds.h"
 #include "ShowObject/PlayerDieUI.h"
 #include "Utility/CGlobalInstanceMsg.h"
-#include "World/LayerHooks.h"
 #include "fixtures/HeroRecords.h"
 #include "fixtures/ResWriter.h"
 #include "fixtures/TableLayouts.h"
@@ -42,7 +42,6 @@ void SetUp()
         new Dax::CItemUse();
         new Dax::CPlayerDieUI();
         new Dax::CGlobalInstanceMsg();
-        Dax::CRole::SetRoleLinks(Dax::HeroFeatureLinks());
         return true;
     }();
     (void)s_done;
@@ -74,7 +73,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     // An exact copy, so that a read past the payload is caught.
     std::unique_ptr<uint8_t[]> payload(new uint8_t[length ? length : 1]);
     for (size_t i = 0; i < length; ++i) payload[i] = in.Rest()[i];
+    const std::vector<long long> before = fuzz::EntityState(*hero);
     hero->MessageProc(id, length ? payload.get() : nullptr, static_cast<unsigned>(length));
+    if (fuzz::EntityState(*hero) != before) fuzz::Reached();
 
     fuzz::Check(hero->GetReferMove() >= 0 && hero->GetReferJump() >= 0, "a lock below zero");
     fuzz::Check(hero->GetTileX() <= 32767 / 25 && hero->GetTileY() <= 32767 / 25, "a tile no pixel names");

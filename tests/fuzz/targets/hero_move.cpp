@@ -41,6 +41,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         hero->_endTrandsfer(parse);
         fuzz::Check(parse.GetLength() <= length, "read past the transfer end");
         if (hero->GetReferMove() == 0) {
+            fuzz::Reached();
             const PathSeek::Position tile = Dax::CMover::NearestMapTile(static_cast<int>(hero->GetPixelX()),
                                                                         static_cast<int>(hero->GetPixelY()));
             fuzz::Check(tile.x == hero->GetTileX() && tile.y == hero->GetTileY(), "tile and pixel disagree");
@@ -57,8 +58,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         fuzz::Check(hero->GetTileX() < map->GetXTiledNum() && hero->GetTileY() < map->GetYTiledNum(),
                     "the hero left the map's tiles");
     }
-    if (pick % 3 != 2)
+    if (pick % 3 != 2) {
         fuzz::Check(hero->GetReferMove() == 0 && hero->GetReferJump() == 0, "a lock left behind");
+        // Taken, the stop or the order moved the hero off its start.
+        if (hero->GetTileX() != 3 || hero->GetTileY() != 3 || hero->GetPixelX() != 88.f || hero->GetPixelY() != 88.f)
+            fuzz::Reached();
+    }
     hero.reset();
     fuzz::AfterInput();
     return 0;

@@ -25,6 +25,7 @@ public:
         fuzz::Check(tag != nullptr && std::strcmp(tag, "fz") == 0, "the tag is not handed back");
         if (code == 0) {
             fuzz::Check(body != nullptr && length >= 0 && body[length] == '\0', "a body without its terminator");
+            fuzz::Reached();
         } else {
             fuzz::Check(body == nullptr && length == 0, "a failure with a body");
         }

@@ -90,7 +90,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const size_t length = in.RestSize();
     std::unique_ptr<uint8_t[]> payload(new uint8_t[length ? length : 1]);
     if (length) std::memcpy(payload.get(), in.Rest(), length);
-    hub->MessageProc(id, length ? payload.get() : nullptr, static_cast<unsigned>(length));
+    // A row of the hub's tables took the message.
+    if (hub->MessageProc(id, length ? payload.get() : nullptr, static_cast<unsigned>(length)) == 1 && length > 0)
+        fuzz::Reached();
 
     fuzz::Check(Dax::CRole::GetInstance() != nullptr, "the hero went");
     fuzz::Check(Dax::CChatDateMgr::GetInstance() != nullptr, "the chat store went");

@@ -13,7 +13,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     Dax::CDataParse parse(in.Rest(), static_cast<unsigned>(in.RestSize()), true);
     if (pick & 1) {
         Dax::CEquipment equip;
-        equip.InitInstance(&parse);
+        fuzz::Check(equip.InitInstance(&parse), "an equipment record was refused");
+        if (!parse.Failed()) fuzz::Reached();
         // Every appended attribute was a whole pair of the record.
         fuzz::Check(equip.GetExpandAttrOriginal().size() * 8 <= in.RestSize(), "pairs beyond the record");
         fuzz::Check(equip.GetExpandAttrValue().size() == equip.GetExpandAttrOriginal().size(),
@@ -25,7 +26,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         equip.SetChangeData(&parse);
     } else {
         Dax::CItem item;
-        item.InitInstance(&parse);
+        fuzz::Check(item.InitInstance(&parse), "an item record was refused");
+        if (!parse.Failed()) fuzz::Reached();
         item.SetChangeData(&parse);
     }
     fuzz::Check(parse.GetLength() <= in.RestSize(), "read past the record");

@@ -9,6 +9,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     fuzz::WriteAsset("Config/database/Language.csv", data, size);
     std::unique_ptr<Dax::CLanguageWords> words(new Dax::CLanguageWords());
+    if (words->Size() > 0) fuzz::Reached();
     words->GetLanguageData(1);
     words->GetLanguageData(0, "");
     return 0;

@@ -18,6 +18,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         const size_t needed = 2 + 4 * static_cast<size_t>(n > 0 ? n : 0);
         fuzz::Check(read == (size >= needed), "a list taken without its values, or a whole one refused");
         if (read) {
+            fuzz::Reached();
             fuzz::Check(lines.nCount == n, "the count is not the server's");
             fuzz::Check(lines.nRows == (n < 0 ? 0 : (n > 20 ? 20 : n)), "rows beyond the row names or below none");
         }

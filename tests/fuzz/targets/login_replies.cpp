@@ -17,7 +17,6 @@
 #include "Message/MsgIds.h"
 #include "Utility/CLoginData.h"
 #include "Utility/SendMsg.h"
-#include "World/LayerHooks.h"
 
 namespace {
 
@@ -27,7 +26,6 @@ void SetUp()
 {
     static bool s_done = [] {
         fuzz::SetUpEngine();
-        Dax::InstallLayerHooks();
         new Dax::CPublicDispatcher();
         new CUserDefaultManager();
         new Dax::CLoginData();
@@ -65,7 +63,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     // An exact copy, so that a read past the payload is caught.
     std::unique_ptr<uint8_t[]> payload(new uint8_t[length ? length : 1]);
     for (size_t i = 0; i < length; ++i) payload[i] = in.Rest()[i];
+    const size_t recentBefore = login->m_recentServers.size();
     login->MessageProc(kIds[pick], length ? payload.get() : nullptr, static_cast<unsigned>(length));
+    // Taken: a token kept, the recent servers listed or the next request sent.
+    if (account->GetLoginTokenLength() > 0 || login->m_recentServers.size() != recentBefore || !g_sent.empty())
+        fuzz::Reached();
 
     fuzz::Check(login->m_recentServers.size() <= length / 20 + 3, "more recent servers than the payload holds");
     fuzz::Check(account->GetLoginTokenLength() >= 0 && account->GetLoginTokenLength() < Dax::CLoginData::kTokenCapacity,

@@ -59,5 +59,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         expected.push_back(static_cast<int>(BE32(data + 18 + 4 * i)));
     std::sort(expected.begin(), expected.end());
     fuzz::Check(after.slotIds == expected, "the slot ids are not the message's, sorted");
+    fuzz::Reached();
     return 0;
 }

@@ -40,5 +40,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     int32_t backLen = 0;
     again.UnCompress(packed, packedLen, &back, &backLen);
     fuzz::Check(backLen == outLen && (outLen == 0 || std::memcmp(back, plain.data(), plain.size()) == 0), "round trip differs");
+    fuzz::Reached();
     return 0;
 }

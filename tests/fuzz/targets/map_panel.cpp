@@ -44,6 +44,9 @@ void Tables(uint8_t pick, const uint8_t* body, size_t length)
     fuzz::Check(res.GetMiniMapRows().size() <= most && res.GetAllTransfer().size() <= most &&
                     res.GetAllNpc().size() <= most && res.GetAllMonster().size() <= most,
                 "more rows than the data holds");
+    if (!res.GetMiniMapRows().empty() || !res.GetAllTransfer().empty() || !res.GetAllNpc().empty() ||
+        !res.GetAllMonster().empty())
+        fuzz::Reached();
     int steps = 0;
     for (const Dax::MiniMapShow& row : res.GetMiniMapRows()) {
         if (++steps > 16) break;
@@ -83,9 +86,11 @@ void Position(const uint8_t* body, size_t length)
     fuzz::Check(after != nullptr, "the member went");
     if (length < kPositionBytes)
         fuzz::Check(after->nX == 7 && after->nY == 9, "a short position moved the member");
-    else
+    else {
         fuzz::Check(after->nX == ((body[8] << 8) | body[9]) && after->nY == ((body[10] << 8) | body[11]),
                     "the member is not where the message says");
+        fuzz::Reached();
+    }
     // The panel without a window reads it too and leaves nothing behind.
     std::unique_ptr<Dax::CMaplogic> panel(new Dax::CMaplogic());
     fuzz::Check(panel->MessageProc(118112, body, static_cast<unsigned int>(length)) == 1, "118112 answered otherwise");

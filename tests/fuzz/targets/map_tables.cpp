@@ -18,6 +18,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if (pick % 2 == 0) {
         CDMapInfo info;
         info.LoadResData(parse);
+        if (!parse.Failed() && !info.GetItemsVec().empty()) fuzz::Reached();
         for (const auto& kv : info.GetItemsVec()) {
             const CDMapItem* item = info.GetDMapItem(kv.first);
             if (!item || item->GetMapId() != kv.first) fuzz::Fail("map row under the wrong id");
@@ -26,6 +27,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         CTransferPathSearch::DestroyInstance();
         CTransferPathSearch* search = new CTransferPathSearch();
         search->_ParaseTransferInfo(parse);
+        if (!parse.Failed() && !search->GetNodes().empty()) fuzz::Reached();
         int steps = 0;
         for (const auto& kv : search->GetNodes()) {
             if (++steps > 8) break;

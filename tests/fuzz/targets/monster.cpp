@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "FuzzMap.h"
+#include "EntityState.h"
 #include "FuzzSupport.h"
 #include "Eneity/Monster.h"
 #include "SDK/core/CDataParse.h"
@@ -65,9 +66,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         else
             monster->InitTemplate(parse);
         fuzz::Check(parse.GetLength() <= length, "read past the record");
+        if (!parse.Failed()) fuzz::Reached();
     } else {
         const unsigned id = kIds[pick % (sizeof(kIds) / sizeof(kIds[0]))];
+        const std::vector<long long> before = fuzz::EntityState(*monster);
         monster->MessageProc(id, in.Rest(), static_cast<unsigned>(length));
+        if (fuzz::EntityState(*monster) != before) fuzz::Reached();
     }
     CheckMonster(*monster, length);
     for (int i = 0; i < 3; ++i) monster->Update(0.05f);

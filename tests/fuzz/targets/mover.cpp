@@ -5,6 +5,7 @@
 
 #include <memory>
 
+#include "EntityState.h"
 #include "FuzzSupport.h"
 #include "Eneity/Mover.h"
 #include "SDK/core/CDataParse.h"
@@ -40,6 +41,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         Dax::CMover::ReadPathRuns(parse, way);
         fuzz::Check(parse.GetLength() <= length, "read past the message");
         fuzz::Check(way.size() <= (length > 6 ? length - 6 + 1 : 1), "more way points than run bytes");
+        if (!parse.Failed() && !way.empty()) fuzz::Reached();
         for (const PathSeek::PathwayNode& n : way)
             fuzz::Check(n.x >= 0 && n.y >= 0 && n.x < map->GetXTiledNum() && n.y < map->GetYTiledNum(),
                         "a way point off the map");

@@ -41,6 +41,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     Dax::SNoticeMessage notice;
     const bool read = Dax::ReadNoticeMessage(id, length ? body : nullptr, static_cast<unsigned int>(length), notice);
     if (read) {
+        fuzz::Reached();
         // Written again, the notice is the front of the payload (the type byte of the
         // higher ids is not kept; a count of 0 or below reads no parameters).
         loopback::NoticeMessage again;

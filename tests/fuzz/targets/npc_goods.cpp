@@ -49,8 +49,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         fuzz::Check(in.GetLength() <= length, "read past the goods record");
         if (length < kGoodsBytes)
             fuzz::Check(drop.GetEntityID() == 0 && drop.GetSceneItemModeID() == 0, "a short goods record changed the drop");
-        else
+        else {
             fuzz::Check(drop.GetEntityID() == LeadingId(body, length), "the drop does not carry the record's id");
+            if (!in.Failed()) fuzz::Reached();
+        }
         drop._GetDropItemName();
         drop.CanBePickup(1);
     } else if (pick == 1) {
@@ -59,12 +61,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         fuzz::Check(in.GetLength() <= length, "read past the NPC appear record");
         if (length < kNpcFixedBytes)
             fuzz::Check(npc.GetEntityID() == 0 && npc.GetName().empty(), "a short appear record changed the NPC");
-        else if (!in.Failed())
+        else if (!in.Failed()) {
             fuzz::Check(npc.GetEntityID() == LeadingId(body, length), "the NPC does not carry the record's id");
+            fuzz::Reached();
+        }
     } else {
         Dax::CNpc npc;
         fuzz::Check(npc.InitTemplate(in), "an NPC row was refused");
         fuzz::Check(in.GetLength() <= length, "read past the NPC row");
+        if (!in.Failed()) fuzz::Reached();
         npc.GetHeadImage();
     }
     fuzz::AfterInput();

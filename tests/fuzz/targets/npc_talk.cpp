@@ -40,5 +40,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     fuzz::Check(s_task->GetNpcId() == talk.nNpcId && s_task->GetTaskId() == talk.nValue, "184 was not stored");
     fuzz::Check(s_func->MessageProc(183, payload, length) == 0, "183 answers 0");
     fuzz::Check(s_func->GetNpcId() == talk.nNpcId, "183 was not stored");
+    fuzz::Reached();
     return 0;
 }

@@ -13,8 +13,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     Dax::CConfigOnOff* switches = new Dax::CConfigOnOff();
     switches->SetConfigString(std::string(reinterpret_cast<const char*>(data), size));
     std::string key = "ios_config";
-    switches->GetConfigValue(key);
-    for (int type = -1; type < 40; ++type) switches->isOpenFunType(type);
+    bool applied = !switches->GetConfigValue(key).empty();
+    for (int type = -1; type < 40; ++type) applied = !switches->isOpenFunType(type) || applied;
+    if (applied) fuzz::Reached();
     switches->release();
     fuzz::AfterInput();
     return 0;

@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "FuzzMap.h"
+#include "EntityState.h"
 #include "FuzzSupport.h"
 #include "Eneity/Pet.h"
 #include "Eneity/TempletMgr.h"
@@ -66,9 +67,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         pet->InitInstance(&parse);
         fuzz::Check(parse.GetLength() <= length, "read past the record");
         fuzz::Check(pet->GetLevel() <= 60, "a level above the template's highest");
+        if (!parse.Failed()) fuzz::Reached();
     } else {
         const unsigned id = kIds[pick % (sizeof(kIds) / sizeof(kIds[0]))];
+        const std::vector<long long> before = fuzz::EntityState(*pet);
         pet->MessageProc(id, in.Rest(), static_cast<unsigned>(length));
+        if (fuzz::EntityState(*pet) != before) fuzz::Reached();
     }
     CheckPet(*pet, length);
     for (int i = 0; i < 3; ++i) pet->Update(0.05f);

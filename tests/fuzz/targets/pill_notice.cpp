@@ -35,5 +35,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     fuzz::Check(std::memcmp(notice.strName.data(), data + 4, declared) == 0, "the name is not the message's bytes");
     fuzz::Check(notice.nLevel == static_cast<int>(BE32(data + 4 + declared)), "the level is not the one behind the name");
     fuzz::Check(notice.nThird == static_cast<int>(BE32(data + 8 + declared)), "the third value is not the last field");
+    fuzz::Reached();
     return 0;
 }

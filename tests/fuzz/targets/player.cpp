@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "FuzzMap.h"
+#include "EntityState.h"
 #include "FuzzSupport.h"
 #include "Config/CEquipment.h"
 #include "Eneity/CPlayer.h"
@@ -78,14 +79,19 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         Dax::CDataParse parse(in.Rest(), static_cast<unsigned>(length), true);
         fuzz::Check(player->Init(7, parse), "the appear record was refused");
         fuzz::Check(parse.GetLength() <= length, "read past the record");
+        if (!parse.Failed()) fuzz::Reached();
     } else if (pick == 0xff) {
         // A record is 17 bytes; a message stored whole or not at all.
         const bool stored = Dax::ApplyAllGemInfo(*player, in.Rest(), static_cast<unsigned>(length));
         fuzz::Check(stored || player->GetGemInfo()->empty(), "a dropped gem message left records");
         fuzz::Check(player->GetGemInfo()->size() * 17 <= length, "more gems than the message carried");
+        if (stored) fuzz::Reached();
     } else {
         const unsigned id = kIds[pick % (sizeof(kIds) / sizeof(kIds[0]))];
+        const std::vector<long long> before = fuzz::EntityState(*player);
+        const size_t beasts = player->GetBeastList().size();
         player->MessageProc(id, in.Rest(), static_cast<unsigned>(length));
+        if (fuzz::EntityState(*player) != before || player->GetBeastList().size() != beasts) fuzz::Reached();
     }
     CheckPlayer(*player, length);
     for (int i = 0; i < 3; ++i) player->Update(0.05f);

@@ -11,6 +11,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     engine::SpriteFrameCache* cache = engine::SpriteFrameCache::getInstance();
     const size_t before = cache->getFrameCount();
     if (cache->addSpriteFramesWithFile("ui/fuzz.plist")) {
+        fuzz::Reached();
         engine::Sprite::createWithSpriteFrameName("fuzz.png");
         engine::Sprite::createWithSpriteFrameName("icon.png");
     }

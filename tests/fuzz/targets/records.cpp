@@ -30,6 +30,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         // A record that was read holds every pair it states, each read from the message.
         fuzz::Check(pairs == stated, "a record holds other pairs than it states");
         fuzz::Check(pairs * 5 <= in.RestSize(), "pairs beyond what the message holds");
+        fuzz::Reached();
         if (parse.GetLength() == before) break;
     }
     return 0;

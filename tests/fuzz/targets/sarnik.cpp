@@ -40,6 +40,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             int length = 0;
             codec.GetDataAndResetBuf(kind, body, length);
             fuzz::Check(length >= 0 && length <= int(CSarnikPacket::MAX_PAYLOAD), "payload beyond the bound");
+            fuzz::Reached();
             volatile char sum = 0;
             for (int i = 0; i < length; ++i) sum = char(sum + body[i]);
             (void)sum;

@@ -41,6 +41,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         for (size_t i = 0; i < nB; ++i)
             fuzz::Check(sit.vecSecondPets[i] == BE64(data + bAt + 14 + 8 * i), "B's pet id from another offset");
         fuzz::Check(bAt + 14 + 8 * nB <= size, "a whole record longer than its bytes");
+        fuzz::Reached();
     } else {
         // Short means the bytes end before what the counts promise.
         bool shorter = size < 15;

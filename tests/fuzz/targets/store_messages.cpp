@@ -45,11 +45,9 @@ void SetUp()
         table.AddRow(fixtures::LayoutRow(columns, {{1, 101}, {3, 2}, {6, 99}}));
         table.AddRow(fixtures::LayoutRow(columns, {{1, 201}, {3, 1}, {14, 2}, {47, ""}}));
         if (!table.WriteFile(fuzz::AssetRoot() + "/res/d_item.res")) fuzz::Fail("item table not written");
-        // Without the product's layout-path hook the toolkit reads "ui/<name>" as it is.
+        // The layouts in the resolution folder, where the toolkit's layout-path hook looks.
         const std::string& root = fuzz::AssetRoot();
-        if (!uiw::SaveStorageAssets(root) || !uiw::StorageLayout().Save(root + "/ui/storage.ui") ||
-            !uiw::StorageGridLayout().Save(root + "/ui/itemsbar.ui") ||
-            !uiw::BatchUseLayout().Save(root + "/ui/batch.ui"))
+        if (!uiw::SaveStorageAssets(root) || !uiw::BatchUseLayout().Save(root + "/ui/960X640/batch.ui"))
             fuzz::Fail("warehouse layouts not written");
         engine::SpriteFrameCache* frames = engine::SpriteFrameCache::getInstance();
         if (!frames->addSpriteFramesWithFile("ui/storage.plist") || !frames->addSpriteFramesWithFile("ui/currency2.plist"))
@@ -87,6 +85,21 @@ void CheckStore(Dax::CStoreUI& store)
     fuzz::Check(held == store.GetUsedGridCount(), "the used count does not match the cells");
 }
 
+// What a warehouse message may change; a dropped one changes none of it.
+std::vector<double> StoreState(Dax::CStoreUI& store)
+{
+    std::vector<double> state = {double(store.GetOpenGridCount()), store.GetOpenCellTime(),
+                                 double(store.GetUsedGridCount()), double(store.GetNPCID()),
+                                 double(store.GetNextCell()),      store.GetRequeryTime(),
+                                 double(store.GetSplitCellPos()),  double(store.GetSplitItemNum()),
+                                 double(store.GetWindow() != nullptr)};
+    for (const Dax::CItem* item : store.GetItemList()) {
+        state.push_back(double(item->GetItemInstanceID()));
+        state.push_back(double(item->GetItemCurrentNum()));
+    }
+    return state;
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
@@ -97,11 +110,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const size_t length = in.RestSize();
     Dax::CStoreUI* store = Dax::CStoreUI::GetInstance();
     if (!store->GetWindow()) Open();
+    const std::vector<double> before = StoreState(*store);
     if (kIds[pick] == 10064)
         store->CreateUI(in.Rest(), static_cast<unsigned>(length));
     else
         store->MessageProc(kIds[pick], in.Rest(), static_cast<unsigned>(length));
     CheckStore(*store);
+    if (StoreState(*store) != before) fuzz::Reached();
     for (int i = 0; i < 3; ++i) store->Update(0.5f);
     fuzz::AfterInput();
     return 0;

@@ -95,7 +95,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const fixtures::Bytes packed = fixtures::ZlibCompress(in.Rest(), in.RestSize(), 1);
     for (const std::string& file : fuzz::TableTargets()[pick].files)
         fuzz::WriteAsset("res/" + file, packed.data(), packed.size());
+    int logged = 0;
+    SetConfigLogObserver([&logged](const std::string&, const std::string&) { ++logged; });
     Loaders()[pick]();
+    SetConfigLogObserver(nullptr);
+    // Loaded: the manager logged no failure and its table had rows for the shared row loop.
+    CTableReader table;
+    if (logged == 0 && table.Open(STableFile(fuzz::TableTargets()[pick].files[0])) == CTableReader::kReady &&
+        table.RowCount() > 0)
+        fuzz::Reached();
     fuzz::AfterInput();
     return 0;
 }

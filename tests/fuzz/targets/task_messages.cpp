@@ -41,7 +41,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const size_t rankBefore = book.GetRankTaskList().size();
     const unsigned long long selectedBefore = book.GetSelectTaFaID();
     fuzz::Check(book.MessageProc(id, in.Rest(), static_cast<unsigned>(length)), "a task id refused");
-    for (unsigned posted : fuzz::PostedIds(queue)) fuzz::Check(TheBooks(posted), "posted another feature's message");
+    const std::vector<unsigned> posted = fuzz::PostedIds(queue);
+    for (unsigned own : posted) fuzz::Check(TheBooks(own), "posted another feature's message");
 
     // The smallest records: main 11 bytes, daily 20, conquer and palace hunt 40, package
     // item 31, rank task 6.
@@ -58,6 +59,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     bool onAList = selected == 0 || selected == selectedBefore;
     for (const auto& task : book.GetConquerTask()) onAList = onAList || task->instanceId == selected;
     fuzz::Check(onAList, "the selection names no task");
+    // Taken: a list, the selection or the book's posts moved (a dropped message moves none).
+    if (!posted.empty() || selected != selectedBefore || book.GetMainList().size() != mainBefore ||
+        book.GetDailyList().size() != dailyBefore || book.GetConquerTask().size() != conquerBefore ||
+        book.GetTreasureHuntList().size() != huntBefore || book.GetAbleActList().size() != ableBefore ||
+        book.GetRankTaskList().size() != rankBefore)
+        fuzz::Reached();
     fuzz::AfterInput();
     return 0;
 }

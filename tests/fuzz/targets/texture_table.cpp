@@ -14,7 +14,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     loader->InitWithVersion("fz");
     // Every entry was read from the file: at least 6 bytes each, after the count.
     std::string key = "animation/test/walk/";
-    loader->GetFileNumForKey(key);
+    if (loader->GetFileNumForKey(key) > 0) fuzz::Reached();
     loader->HasResourceForKey(key);
     loader.reset();
     fuzz::AfterInput();

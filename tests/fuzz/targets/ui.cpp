@@ -11,6 +11,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     fuzz::SetUpEngine();
     fuzz::WriteAsset("ui/960X640/fuzz.ui", data, size);
     if (Dax::CWidgetForm* form = Dax::CWidgetForm::Node("ui/fuzz.ui")) {
+        fuzz::Reached();
         form->retain();
         form->GetChild("title");
         form->RefreshFont();

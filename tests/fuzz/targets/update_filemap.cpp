@@ -16,8 +16,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if (kind % 2 == 1) {
         std::vector<unsigned char> bytes(in.Rest(), in.Rest() + in.RestSize());
         std::vector<std::string> entries;
-        if (CupdateProcess::parseFileMapBin(bytes, entries))
+        if (CupdateProcess::parseFileMapBin(bytes, entries)) {
             for (const std::string& e : entries) fuzz::Check(e.size() <= 511 && e.find(';') == std::string::npos, "entry kept past its limit");
+            fuzz::Reached();
+        }
         return 0;
     }
     static const std::string base = fuzz::AssetRoot() + "/update_filemap";
@@ -35,6 +37,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     fuzz::Check(result == 0 || result == -2, "unknown map result");
     {
         std::lock_guard<std::mutex> hold(CupdateProcess::mutex_download_file);
+        // A record read whole names a file that is not in the root yet.
+        if (result == 0 && !CupdateProcess::m_need_download_file_list->empty()) fuzz::Reached();
         for (const _tagFileInfo2* info : *CupdateProcess::m_need_download_file_list) {
             fuzz::Check(updater.isUnderResRoot(info->folder + info->name), "a listed file lies outside the root");
             fuzz::Check(CupdateProcess::isSafeFileName(info->name), "a listed name is not one plain part");

@@ -48,7 +48,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     // base/root holds the resource root and the empty outside folder, nothing else.
     fuzz::Check(EntriesUnder(base + "/root") == EntriesUnder(root) + 2, "a package wrote beside the resource root");
     if (result == -2 || result == -1) fuzz::Check(EntriesUnder(root) == before, "a refused package wrote files");
-    if (result == 0) fuzz::Check(updater.getInstallPercentage() <= 100, "install percentage past 100");
+    if (result == 0) {
+        fuzz::Check(updater.getInstallPercentage() <= 100, "install percentage past 100");
+        fuzz::Reached();
+    }
     setLogPath("");
     fuzz::AfterInput();
     return 0;

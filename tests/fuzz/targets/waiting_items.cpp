@@ -21,6 +21,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const bool opened = posted == std::vector<unsigned>{259};
     fuzz::Check(posted.empty() || opened || posted == std::vector<unsigned>{261}, "posted something else");
     if (opened) {
+        fuzz::Reached();
         fuzz::Check(!after.empty(), "opened on an empty list");
         // Each record takes at least 31 bytes after the 16-bit count.
         fuzz::Check(after.size() * 31 + 2 <= length, "more records than the payload holds");

@@ -9,6 +9,7 @@
 #include <memory>
 #include <vector>
 
+#include "EntityState.h"
 #include "FuzzSupport.h"
 #include "Eneity/EntityManager/EntityManager.h"
 #include "Eneity/Entity.h"
@@ -19,7 +20,6 @@
 #include "SDK/gui/CWidgetMgr.h"
 #include "ShowObject/SceneMgr.h"
 #include "World/CGameWorld.h"
-#include "World/LayerHooks.h"
 #include "fixtures/HeroRecords.h"
 #include "maps/MapWriter.h"
 #include "ui/LoadingAssets.h"
@@ -53,8 +53,6 @@ Dax::CGameWorld* World()
 {
     static Dax::CGameWorld* s_world = [] {
         fuzz::SetUpEngine();
-        // The client's own hooks: layout folders by resolution, the bus, the texts.
-        Dax::InstallLayerHooks();
         mapw::MapSetWriter maps;
         mapw::MapEntry entry;
         entry.id = kMapId;
@@ -125,12 +123,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const size_t length = in.RestSize();
     std::unique_ptr<uint8_t[]> payload(new uint8_t[length ? length : 1]);
     if (length) std::memcpy(payload.get(), in.Rest(), length);
+    const std::vector<long long> heroBefore = fuzz::EntityState(*hero);
+    const size_t knownBefore = registry->GetEntityChache().size();
     world->MessageProc(id, length ? payload.get() : nullptr, static_cast<unsigned>(length));
 
     fuzz::Check(Dax::CRole::GetInstance() == hero, "the hero was replaced or deleted");
     registry = Dax::CEntityManager::GetInstance();
     fuzz::Check(registry != nullptr, "the map lost its registry");
     fuzz::Check(registry->GetEntity(hero->GetEntityID()) == hero, "the hero left the registry");
+    // Taken: the hero changed, or an entity came or went.
+    if (fuzz::EntityState(*hero) != heroBefore || registry->GetEntityChache().size() != knownBefore) fuzz::Reached();
     fuzz::AfterInput();
     return 0;
 }

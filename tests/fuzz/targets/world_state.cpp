@@ -57,6 +57,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         const std::string warTime = world->GetDefaultWarTime();
         const int remain = world->GetChanllengeInfo()->nRemainCount;
         const bool taken = world->MessageProc(kWorldIds[choice], body, length);
+        if (taken) fuzz::Reached();
         if (!taken) {
             fuzz::Check(world->GetKingGuildName(1) == "known", "a refused message changed the countries");
             fuzz::Check(world->GetDefaultWarTime() == warTime, "a refused message changed the war time");
@@ -66,6 +67,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     } else if (choice < worldCount + noticeCount) {
         Dax::CGameNotice* notice = new Dax::CGameNotice();
         const bool taken = notice->MessageProc(kNoticeIds[choice - worldCount], body, length);
+        if (taken) fuzz::Reached();
         if (!taken)
             fuzz::Check(notice->GetTips().empty() && !notice->IsMarqueePlaying() && notice->GetReportRows().empty(),
                         "a refused notice showed something");
@@ -84,6 +86,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         Dax::CDataParse in(body, length);
         const bool taken = rules->InitByParser(in);
         fuzz::Check(in.GetLength() <= length, "read past the auto-play record");
+        if (taken) fuzz::Reached();
         if (!taken)
             fuzz::Check(AutoRulesSnapshot(*rules) == before, "a refused auto-play record changed the settings");
         else if (length < 5 || body[4] == 0)

@@ -18,6 +18,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     fuzz::WriteAsset("fuzz.xml", text);
     CXmlParser parser;
     if (parser.LoadXmlResource(fuzz::AssetRoot() + "/fuzz.xml")) {
+        fuzz::Reached();
         std::vector<std::string> names;
         parser.GetApps(names);
         for (const std::string& section : names) {

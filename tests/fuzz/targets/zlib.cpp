@@ -16,6 +16,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     zlib.setOutputLimit(limit);
     const bool ok = zlib.Uncompress(in.Rest(), in.RestSize());
     if (ok) {
+        fuzz::Reached();
         fuzz::Check(zlib.getOutputBuf() != nullptr, "success without output");
         fuzz::Check(zlib.getOutputBufSize() <= limit, "output beyond the limit");
         fuzz::Check(zlib.getOutputBufSize() <= zlib.getCapacity(), "output beyond the buffer");

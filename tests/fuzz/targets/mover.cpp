@@ -4,6 +4,7 @@
 // First byte picks the message.
 
 #include <memory>
+#include <vector>
 
 #include "EntityState.h"
 #include "FuzzSupport.h"
@@ -38,10 +39,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     {
         Dax::CDataParse parse(in.Rest(), static_cast<unsigned>(length), true);
         PathSeek::PathwayList way;
-        Dax::CMover::ReadPathRuns(parse, way);
+        const bool read = Dax::CMover::ReadPathRuns(parse, way);
         fuzz::Check(parse.GetLength() <= length, "read past the message");
         fuzz::Check(way.size() <= (length > 6 ? length - 6 + 1 : 1), "more way points than run bytes");
-        if (!parse.Failed() && !way.empty()) fuzz::Reached();
+        if (read) fuzz::Reached();
         for (const PathSeek::PathwayNode& n : way)
             fuzz::Check(n.x >= 0 && n.y >= 0 && n.x < map->GetXTiledNum() && n.y < map->GetYTiledNum(),
                         "a way point off the map");
@@ -55,7 +56,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     mover->GetPathWay().SetPathWay({PathSeek::PathwayNode(5, 5, PathSeek::EDirection_None),
                                     PathSeek::PathwayNode(9, 5, PathSeek::EDirection_Right)},
                                    PathSeek::Position(5, 5));
+    const std::vector<long long> before = fuzz::EntityState(*mover);
     mover->MessageProc(id, in.Rest(), static_cast<unsigned>(length));
+    if (fuzz::EntityState(*mover) != before) fuzz::Reached();
     for (int i = 0; i < 4; ++i) mover->Update(0.05f);
     fuzz::Check(mover->GetTileX() < map->GetXTiledNum() && mover->GetTileY() < map->GetYTiledNum(),
                 "the mover left the map");

@@ -3,6 +3,7 @@
 // task lists 120114 (2), whose events the panel redraws from. Whatever the bytes, the
 // daily bar stays within 0 to 100 and a message the book drops leaves the rank as it was.
 
+#include <string>
 #include <vector>
 
 #include "FuzzSupport.h"
@@ -14,6 +15,8 @@
 #include "SDK/gui/CProgressUI.h"
 #include "SDK/gui/CWidgetForm.h"
 #include "SDK/gui/CWidgetMgr.h"
+#include "Engine/SpriteFrameCache.h"
+#include "ui/ImageFixture.h"
 #include "ui/RankLayouts.h"
 
 namespace {
@@ -22,13 +25,23 @@ Dax::CRankTaskUI* Panel()
 {
     static Dax::CRankTaskUI* s_panel = [] {
         fuzz::SetUpEngine();
-        if (!uiw::SaveRankAssets(fuzz::AssetRoot())) fuzz::Fail("rank layouts not written");
+        const std::string& root = fuzz::AssetRoot();
+        if (!uiw::SaveRankAssets(root)) fuzz::Fail("rank layouts not written");
+        // The title frame comes from the shared currency sheet the HUD loads.
+        std::vector<uiw::SheetFrame> frames(1);
+        frames[0].name = "currency_warning.png";
+        frames[0].w = frames[0].h = 16;
+        if (!uiw::SaveBytes(root + "/ui/currency_fz.vimg", uiw::TinyImage(16, 16)) ||
+            !uiw::SaveText(root + "/ui/currency_fz.plist", uiw::SheetPlist("currency_fz.vimg", frames)) ||
+            !engine::SpriteFrameCache::getInstance()->addSpriteFramesWithFile("ui/currency_fz.plist"))
+            fuzz::Fail("the currency frame not loaded");
         (new Dax::CPublicDispatcher())->InitEventListener();
         new Dax::CWidgetMgr();
         new Dax::CLanguageWords();
         fuzz::TaskBookQueue();
+        // Made, the panel opens its window.
         Dax::CRankTaskUI* panel = new Dax::CRankTaskUI();
-        if (!panel->Init() || !panel->GetWindow()) fuzz::Fail("the rank window was not built");
+        if (!panel->IsReady() || !panel->GetWindow()) fuzz::Fail("the rank window was not built");
         return panel;
     }();
     return s_panel;

@@ -116,7 +116,11 @@ void LoginSeeds()
             g_ok = false;
             return;
         }
-        const std::string doc = dev.ServerListDocument();
+        std::string doc = dev.ServerListDocument();
+        // Its servers stop with it: the ports go where nothing listens.
+        const std::string port = "|" + std::to_string(dev.game().port()) + "|";
+        for (size_t at = doc.find(port); at != std::string::npos; at = doc.find(port, at + 3))
+            doc.replace(at, port.size(), "|1|");
         const size_t marker = doc.find("Login\r\n");
         gameList = marker == std::string::npos ? doc : doc.substr(marker + 7);
     }

@@ -5,6 +5,7 @@
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <map>
 #include <thread>
 
@@ -43,8 +44,9 @@ const int SequenceClient::kSecondMap = devserver::DevServer::kSecondMapId;
 
 namespace {
 
-// No client message has this id: once the main loop takes it, the queue before it is empty.
-const unsigned kDrainMarker = 0x7FFFFF01u;
+// Once the main loop takes this, the queue before it is empty; the main logic handles it
+// itself (a slower heartbeat, which no server sees here), so no world hears it.
+const unsigned kDrainMarker = MsgId::kMapLoaded;
 // Where nothing listens (a port below 1024 that no unprivileged process may take):
 // a connection a step starts is refused at once.
 const char* const kDeadPort = "1";
@@ -93,6 +95,7 @@ void WriteDemoAssets()
         .SetString("GameSignKey", "vt-demo-sign-key-0123456789-abcdefghijklmnopqrstuvwxyz-57");
     if (!config.WriteFile(AssetRoot() + "/Config/database/loginConfig.xml")) Fail("no login config");
     ::unlink((AssetRoot() + "/Pro_logo.png").c_str());
+    WriteAsset("storage/LogFiles/.keep", "");
 }
 
 std::string ServerListPayload()
@@ -177,6 +180,8 @@ SequenceClient::SequenceClient()
     os::SetRandomForTest([]() -> long { return 0; });
     os::SetThreadCpuClockForTest([]() -> int64_t { return 0; });
     Launch();
+    // The client's threads wait on static conditions: they stop before those go.
+    std::atexit(Shutdown);
 }
 
 void SequenceClient::_Leave()
@@ -299,12 +304,12 @@ bool SequenceClient::_FramesUntilHandled(unsigned id, int most)
     return false;
 }
 
-void CheckRegistry()
+void CheckRegistry(bool heroEntered)
 {
     Dax::CEntityManager* registry = Dax::CEntityManager::GetInstance();
     Dax::CRole* hero = Dax::CRole::GetInstance();
     if (!registry) {
-        Check(!hero, "the hero stands outside any registry");
+        Check(!heroEntered || !hero, "the hero stands outside any registry");
         return;
     }
     int heroKeys = 0;
@@ -320,7 +325,8 @@ void CheckRegistry()
         Check(temp != nullptr, "a null client entity is registered");
         (void)temp->ClassType();
     }
-    if (hero) {
+    // The login world's showcase role is no registered hero.
+    if (hero && (heroEntered || heroKeys > 0)) {
         Check(heroKeys == 1, "the hero is not registered exactly once");
         Check(registry->GetEntity(hero->GetEntityID()) == hero, "the hero is not filed under its own id");
     }

@@ -55,8 +55,8 @@ private:
     bool _FramesUntilHandled(unsigned id, int most);
 };
 
-// The hero registered exactly once and under its own id, every registered entity alive
-// (the sanitizers see a freed one) and filed under its own id.
-void CheckRegistry();
+// Every registered entity alive (the sanitizers see a freed one) and filed under its own
+// id; the hero, once entered (or when registered at all), registered exactly once under its own id.
+void CheckRegistry(bool heroEntered);
 
 } // namespace fuzz

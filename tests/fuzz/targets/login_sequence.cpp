@@ -114,7 +114,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             break;
         }
         client.Settle();
-        fuzz::CheckRegistry();
+        fuzz::CheckRegistry(false);
     }
     if (documentTaken && Dax::CLogin::GetInstance())
         fuzz::Reached();

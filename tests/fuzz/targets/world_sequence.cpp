@@ -152,7 +152,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             break;
         }
         client.Settle();
-        fuzz::CheckRegistry();
+        fuzz::CheckRegistry(true);
         // An area record is registered only once it was read whole.
         if (message && RegistrySize() > before)
             recordTaken = true;

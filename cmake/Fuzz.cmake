@@ -17,12 +17,17 @@ add_executable(fuzz_seeds ${CMAKE_SOURCE_DIR}/tests/fuzz/seeds/SeedWriter.cpp)
 # valto_system for the codecs whose streams are seeds (LZARI).
 target_link_libraries(fuzz_seeds PRIVATE valto_tools valto_system)
 target_include_directories(fuzz_seeds PRIVATE ${CMAKE_SOURCE_DIR}/tests/fuzz/support)
+# The sequence targets' seeds: the dev server's plays as step sequences.
+add_executable(fuzz_sequence_seeds ${CMAKE_SOURCE_DIR}/tests/fuzz/seeds/SequenceSeeds.cpp)
+target_link_libraries(fuzz_sequence_seeds PRIVATE valto_tools valto_system)
+target_include_directories(fuzz_sequence_seeds PRIVATE ${CMAKE_SOURCE_DIR}/tests/fuzz/support)
 add_custom_command(
   OUTPUT ${VALTO_FUZZ_SEED_DIR}/.written
   COMMAND ${CMAKE_COMMAND} -E rm -rf ${VALTO_FUZZ_SEED_DIR}
   COMMAND fuzz_seeds ${VALTO_FUZZ_SEED_DIR}
+  COMMAND fuzz_sequence_seeds ${VALTO_FUZZ_SEED_DIR}
   COMMAND ${CMAKE_COMMAND} -E touch ${VALTO_FUZZ_SEED_DIR}/.written
-  DEPENDS fuzz_seeds
+  DEPENDS fuzz_seeds fuzz_sequence_seeds
   COMMENT "Writing the fuzz seed corpora")
 add_custom_target(fuzz_seed_corpus DEPENDS ${VALTO_FUZZ_SEED_DIR}/.written)
 

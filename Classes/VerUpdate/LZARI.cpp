@@ -473,7 +473,8 @@ void LZARI::Decode()
     if (textsize == 0) return;
     StartDecode();
     StartModel();
-    for (int i = 0; i < N - F; i++) text_buf[i] = ' ';
+    // The whole ring: a damaged stream's match may reach bytes no decode wrote yet.
+    std::memset(text_buf, ' ', sizeof text_buf);
     int r = N - F;
     uint32_t count = 0;
     while (count < textsize) {

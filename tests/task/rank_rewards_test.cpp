@@ -3,6 +3,8 @@
 
 #include "RankKit.h"
 
+#include <climits>
+
 #include "Config/CItem.h"
 #include "Logic/Package/CItemIconBox.h"
 #include "SDK/core/CDataBuff.h"
@@ -72,14 +74,22 @@ protected:
 TEST_F(RankRewards, TheDailyBarFillsAt313Points)
 {
     ASSERT_NO_FATAL_FAILURE(Enter());
+    // Points near 2^31 from the rank info the panel opens with: a full bar, not a wrapped one.
+    ASSERT_NO_FATAL_FAILURE(RankInfo(1, 0, INT_MAX));
     ASSERT_NO_FATAL_FAILURE(OpenPanel());
+    EXPECT_EQ(Text("gotrank_txt"), "今日军功" + std::to_string(INT_MAX));
+    EXPECT_NEAR(W<Dax::CProgressUI>("currency_frame_load1")->GetPercentage(), 100.f, 1e-4);
+    EXPECT_EQ(Text("taskper_txt"), "进度100.0%");
     struct Case {
         int today;
         float bar;
         std::string text;
     };
-    const Case cases[] = {{0, 0.f, "进度0.0%"}, {100, 100 * 100 / 313.f, "进度31.9%"},
-                          {313, 100.f, "进度100.0%"}, {500, 100.f, "进度100.0%"}};
+    // Any count times 100 past the int range, and negative counts, stay within 0-100.
+    const Case cases[] = {{0, 0.f, "进度0.0%"},           {100, 100 * 100 / 313.f, "进度31.9%"},
+                          {313, 100.f, "进度100.0%"},     {500, 100.f, "进度100.0%"},
+                          {INT_MAX / 100 + 1, 100.f, "进度100.0%"}, {INT_MAX, 100.f, "进度100.0%"},
+                          {-1, 0.f, "进度0.0%"},          {INT_MIN, 0.f, "进度0.0%"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.today);
         // "RankChanged" rebuilds the daily line.

@@ -195,3 +195,75 @@ TEST(Lzari, FileModeMatchesMemoryMode)
     EXPECT_EQ(none, nullptr);
     if (none) std::fclose(none);
 }
+
+TEST(Lzari, ADamagedStreamDecodesAloneAsAfterAnEarlierDecodeInEveryMode)
+{
+    // Code bits that decode a match reaching the ring's far end before any decode wrote it.
+    struct Case {
+        const char* name;
+        Bytes stream;
+    };
+    auto header = [](uint32_t n) {
+        return Bytes{static_cast<unsigned char>(n), static_cast<unsigned char>(n >> 8), static_cast<unsigned char>(n >> 16),
+                     static_cast<unsigned char>(n >> 24)};
+    };
+    std::vector<Case> cases;
+    {
+        Bytes zeros = header(300);
+        zeros.resize(zeros.size() + 40, 0x00);
+        cases.push_back({"all-zero code bits", zeros});
+        Bytes cut = Compress(Repetitive(2000));
+        for (size_t i = 8; i < cut.size(); ++i) cut[i] = 0;
+        cases.push_back({"a stream whose tail was zeroed", cut});
+        for (unsigned seed = 1; seed <= 8; ++seed) {
+            Bytes noise = header(500);
+            const Bytes bits = Random(64, seed);
+            noise.insert(noise.end(), bits.begin(), bits.end());
+            cases.push_back({"random code bits", noise});
+        }
+    }
+    // Earlier decodes that leave different bytes all over the ring.
+    const Bytes earlier[] = {Bytes(6000, 'Z'), Random(6000, 3)};
+    TempDir dir;
+    auto write = [](const std::string& path, const Bytes& b) {
+        std::FILE* f = std::fopen(path.c_str(), "wb");
+        if (f == nullptr) return false;
+        std::fwrite(b.data(), 1, b.size(), f);
+        return std::fclose(f) == 0;
+    };
+    auto read = [](const std::string& path) {
+        Bytes b;
+        std::FILE* f = std::fopen(path.c_str(), "rb");
+        if (f == nullptr) return b;
+        int c;
+        while ((c = std::getc(f)) != EOF) b.push_back(static_cast<unsigned char>(c));
+        std::fclose(f);
+        return b;
+    };
+    for (size_t n = 0; n < cases.size(); ++n) {
+        const Case& c = cases[n];
+        SCOPED_TRACE(std::string(c.name) + " #" + std::to_string(n));
+        const Bytes alone = Decompress(c.stream);
+        ASSERT_EQ(alone.size(), HeaderOf(c.stream));
+        for (const Bytes& before : earlier) {
+            const Bytes packed = Compress(before);
+            // Memory mode, the same object after a release.
+            LZARI codec;
+            unsigned char* out = nullptr;
+            int32_t outLen = 0;
+            codec.UnCompress(packed.data(), static_cast<int32_t>(packed.size()), &out, &outLen);
+            codec.Release();
+            codec.UnCompress(c.stream.data(), static_cast<int32_t>(c.stream.size()), &out, &outLen);
+            EXPECT_EQ(Bytes(out, out + outLen), alone);
+            // File mode, the same object after a file decode.
+            const std::string first = dir.path() + "/first", damaged = dir.path() + "/damaged";
+            ASSERT_TRUE(write(first, packed));
+            ASSERT_TRUE(write(damaged, c.stream));
+            LZARI files;
+            files.UnCompress(first.c_str(), (dir.path() + "/first.out").c_str());
+            ASSERT_EQ(read(dir.path() + "/first.out"), before);
+            files.UnCompress(damaged.c_str(), (dir.path() + "/damaged.out").c_str());
+            EXPECT_EQ(read(dir.path() + "/damaged.out"), alone);
+        }
+    }
+}

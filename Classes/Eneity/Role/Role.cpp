@@ -402,7 +402,13 @@ bool CRole::Init(const char* payload, int length) {
         Sarnik::CLog::Log(kLogFile, "CRole::Init enter data without a hero id (%d bytes)", length);
         return true;
     }
+    // A later record may name the hero by another id: the registration moves with it,
+    // so no key is left holding the hero for a registry to free.
+    CEntityManager* registry = CEntityManager::GetInstance();
+    const bool moved = id != GetEntityID() && registry && registry->GetEntity(GetEntityID()) == this;
+    if (moved) registry->PopEntity(this);
     _SetEntityID(id);
+    if (moved) registry->PushEntity(this);
     m_pEnterData = payload;
     const bool whole = _ReadEnterData(in, size);
     m_pEnterData = nullptr;

@@ -748,9 +748,9 @@ void CRankTaskUI::UpdateRewardForm()
         m_pVipRankTxt->SetColor(kRed);
         m_pVipBtn->SetText(FormatUIValues("%sVIP", {_Word(kBecomeVipWord)}, kTextBytes));
     }
-    double percent = today * 100 / static_cast<double>(kDailyPointsFull);
-    if (percent > 100)
-        percent = 100;
+    // In floating point: the server's count times 100 may leave int.
+    const double percent =
+        std::min(100.0, std::max(0.0, today * 100.0 / static_cast<double>(kDailyPointsFull)));
     m_pDayBar->SetPercentage(static_cast<float>(percent));
     m_pTaskPerTxt->SetText(FormatUIValues("%s%.1f%%", {_Word(kDayPercentWord), percent}, kTextBytes));
 }

@@ -1,0 +1,163 @@
+// The whole client in the game world, driven by a sequence of steps (SequenceSteps.h):
+// server messages with ids from the route tables of the main logic, the world, the hero,
+// the players and the UI hub, frames, taps on visible widgets, target changes, touches on
+// the map and map transfers. Every input starts from a fresh game world on the demo map
+// with the dev server's hero entered. After each step: the main queue drains, the hero is
+// registered once under its own id and every registered entity is alive.
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "Eneity/EntityManager/EntityManager.h"
+#include "Eneity/Role/Role.h"
+#include "Engine/Director.h"
+#include "FuzzSupport.h"
+#include "SDK/gui/CWidget.h"
+#include "SequenceClient.h"
+#include "SequenceSteps.h"
+#include "fixtures/ResWriter.h"
+
+namespace {
+
+using fuzz::SequenceClient;
+
+// The ids a message may lead with: the registered entities, the hero first.
+std::vector<unsigned long long> KnownIds()
+{
+    std::vector<unsigned long long> ids;
+    if (Dax::CRole* hero = Dax::CRole::GetInstance())
+        ids.push_back(hero->GetEntityID());
+    if (Dax::CEntityManager* registry = Dax::CEntityManager::GetInstance())
+        for (const auto& entry : registry->GetEntityChache())
+            ids.push_back(entry.first);
+    return ids;
+}
+
+std::string TakePayload(fuzz::InputCursor& in)
+{
+    const size_t want = in.Word() % (fuzz::kMaxPayload + 1);
+    const char* at = reinterpret_cast<const char*>(in.Rest());
+    return std::string(at, in.Take(want));
+}
+
+size_t RegistrySize()
+{
+    Dax::CEntityManager* registry = Dax::CEntityManager::GetInstance();
+    return registry ? registry->GetEntityChache().size() : 0;
+}
+
+std::string Fields(const fixtures::ByteWriter& w)
+{
+    return std::string(w.bytes().begin(), w.bytes().end());
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    SequenceClient& client = SequenceClient::Get();
+    client.EnterGame();
+    const std::vector<unsigned>& ids = fuzz::WorldServerIds();
+    fuzz::InputCursor in(data, size);
+    bool recordTaken = false;
+    int step = 0;
+    for (; step < fuzz::kMaxSteps && !in.Empty(); ++step) {
+        if (engine::Director::getInstance()->isEndRequested())
+            break;
+        const size_t before = RegistrySize();
+        bool message = false;
+        switch (in.Byte() % fuzz::kOpCount) {
+        case fuzz::kMessage: {
+            const unsigned id = ids[in.Word() % ids.size()];
+            const uint8_t flags = in.Byte();
+            std::string lead;
+            if (flags & 1) {
+                const std::vector<unsigned long long> known = KnownIds();
+                const uint8_t pick = in.Byte();
+                fixtures::ByteWriter w;
+                w.U64(known.empty() ? 0 : known[pick % known.size()]);
+                lead = Fields(w);
+            }
+            client.ServerSends(id, lead + TakePayload(in));
+            client.Frames(1);
+            message = true;
+            break;
+        }
+        case fuzz::kRawId: {
+            unsigned id = 0;
+            for (int i = 0; i < 4; ++i)
+                id = (id << 8) | in.Byte();
+            client.ServerSends(id, TakePayload(in));
+            client.Frames(1);
+            message = true;
+            break;
+        }
+        case fuzz::kFrames: {
+            const int n = 1 + in.Byte() % 8;
+            client.Frames(n, (in.Byte() + 1) / 60.0f);
+            break;
+        }
+        case fuzz::kTap: {
+            const std::vector<Dax::CWidget*> widgets = client.VisibleWidgets();
+            const uint16_t pick = in.Word();
+            if (!widgets.empty()) {
+                Dax::CWidget* widget = widgets[pick % widgets.size()];
+                const engine::Size& s = widget->getContentSize();
+                client.TouchAt(widget->convertToWorldSpace(engine::Vec2(s.width / 2, s.height / 2)));
+                client.Frames(1);
+            }
+            break;
+        }
+        case fuzz::kTarget: {
+            const std::vector<unsigned long long> known = KnownIds();
+            const uint8_t pick = in.Byte();
+            if (Dax::CRole* hero = Dax::CRole::GetInstance())
+                hero->SetTargetID(pick % (known.size() + 1) == 0 ? 0 : known[pick % (known.size() + 1) - 1]);
+            client.Frames(1);
+            break;
+        }
+        case fuzz::kTouch: {
+            const float x = in.Word() * 960.0f / 65536.0f;
+            const float y = in.Word() * 640.0f / 65536.0f;
+            client.TouchAt(engine::Vec2(x, y));
+            client.Frames(1);
+            break;
+        }
+        case fuzz::kTransfer: {
+            const uint8_t kind = in.Byte();
+            const uint8_t mapPick = in.Byte();
+            int mapId = mapPick == 0 ? SequenceClient::kFirstMap : SequenceClient::kSecondMap;
+            if (mapPick > 1) {
+                unsigned raw = 0;
+                for (int i = 0; i < 4; ++i)
+                    raw = (raw << 8) | in.Byte();
+                mapId = static_cast<int>(raw);
+            }
+            const uint16_t x = in.Word();
+            const uint16_t y = in.Word();
+            fixtures::ByteWriter start;
+            start.U8(kind).I32(mapId);
+            client.ServerSends(MsgId::kHeroTransferStart, Fields(start));
+            client.Frames(1);
+            fixtures::ByteWriter end;
+            end.I32(1).U16(x).U16(y);
+            client.ServerSends(MsgId::kHeroTransferEnd, Fields(end));
+            client.Frames(1);
+            break;
+        }
+        default:
+            // The server-list document belongs to the login world: a frame here.
+            client.Frames(1);
+            break;
+        }
+        client.Settle();
+        fuzz::CheckRegistry(true);
+        // An area record is registered only once it was read whole.
+        if (message && RegistrySize() > before)
+            recordTaken = true;
+    }
+    if (recordTaken && Dax::CRole::GetInstance())
+        fuzz::Reached();
+    return 0;
+}

@@ -271,6 +271,30 @@ TEST_F(DialogsTest, UnshownDialogKeepsNoFormAndBlocksNothing)
     EXPECT_EQ(PostedIds(), (std::vector<unsigned>{16, 7, 12, 13}));
 }
 
+TEST_F(DialogsTest, DialogsWhoseWindowsWentWithTheirWorldAreClosed)
+{
+    // The dialogs outlive the world; its registry takes their windows down with the rest.
+    m_dialogs->MessageProc(17, nullptr, 0);
+    ASSERT_NE(m_dialogs->GetNetForm(), nullptr);
+    m_mgr->removeAllChildrenWithCleanup(true);
+    EXPECT_EQ(m_dialogs->GetNetForm(), nullptr);
+
+    // The elsewhere dialog opens in the next world, and its button knows no network dialog.
+    Elsewhere("x");
+    ASSERT_TRUE(Tap(MsgButton()));
+    EXPECT_EQ(PostedIds(), (std::vector<unsigned>{16, 7, 12, 13}));
+    m_dialogs->MessageProc(18, nullptr, 0);
+    m_dialogs->MessageProc(16, nullptr, 0);
+    EXPECT_EQ(Windows(), 0u);
+
+    // A shown elsewhere dialog that went with its world blocks the network dialog no more.
+    Elsewhere("y");
+    m_mgr->removeAllChildrenWithCleanup(true);
+    m_dialogs->MessageProc(17, nullptr, 0);
+    ASSERT_NE(m_dialogs->GetNetForm(), nullptr);
+    EXPECT_EQ(Window("widget_NetError"), m_dialogs->GetNetForm());
+}
+
 TEST_F(DialogsTest, DestructionTakesTheElsewhereDialogDown)
 {
     Elsewhere("x");

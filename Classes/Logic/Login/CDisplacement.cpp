@@ -47,16 +47,15 @@ void Dress(CButton* button, CStaticText* text, const std::string& line)
 } // namespace
 
 CDisplacement::CDisplacement()
-    : m_pMsgForm(nullptr), m_pMsgText(nullptr), m_pMsgButton(nullptr), m_pNetForm(nullptr), m_pNetText(nullptr),
-      m_pNetButton(nullptr)
+    : m_pMsgText(nullptr), m_pMsgButton(nullptr), m_pNetText(nullptr), m_pNetButton(nullptr)
 {
 }
 
 CDisplacement::~CDisplacement()
 {
     Unregister();
-    if (CWidgetMgr* widgets = CWidgetMgr::GetInstance())
-        widgets->removeChild(kMessageForm);
+    m_msgWindow.Close();
+    m_netWindow.Close();
 }
 
 void CDisplacement::Init()
@@ -90,21 +89,14 @@ void CDisplacement::InitUI(const char* file)
 {
     if (!file)
         return;
-    m_pMsgForm = CWidgetForm::Node(file);
-    if (!m_pMsgForm)
+    // A window that does not stand is held by nothing: it would block the network
+    // dialog and later be closed.
+    if (!m_msgWindow.Load(file))
         return;
-    m_pMsgButton = dynamic_cast<CButton*>(m_pMsgForm->GetChild(kMessageButton));
-    m_pMsgText = dynamic_cast<CStaticText*>(m_pMsgForm->GetChild(kTextLine));
-    CWidgetMgr* widgets = CWidgetMgr::GetInstance();
-    if (!m_pMsgButton || !m_pMsgText || !widgets) {
-        // Nothing holds a form that is not registered: it goes with the frame, and a
-        // pointer kept to it would block the network dialog and later be closed.
-        m_pMsgForm = nullptr;
-        m_pMsgText = nullptr;
-        m_pMsgButton = nullptr;
+    m_msgWindow.Bind(kMessageButton, m_pMsgButton);
+    m_msgWindow.Bind(kTextLine, m_pMsgText);
+    if (!m_msgWindow.Place(kMessageZ))
         return;
-    }
-    widgets->addChild(m_pMsgForm, kMessageZ);
     Dress(m_pMsgButton, m_pMsgText, m_msgText);
     m_pMsgButton->SetEventListener(this, static_cast<WidgetCallBackOf>(&CDisplacement::Close));
 }
@@ -112,28 +104,28 @@ void CDisplacement::InitUI(const char* file)
 void CDisplacement::Close(CWidget*)
 {
     Post(16);
-    if (m_pNetForm)
+    if (GetNetForm())
         Post(18);
     Post(7);
     Post(12);
     Post(13);
 }
 
-void CDisplacement::_RemoveForm(CWidgetForm* form)
+CWidgetForm* CDisplacement::_Shown(CWindowHolder& holder)
 {
+    CWidgetForm* window = holder.GetWindow();
+    if (!window || !holder.IsPlaced())
+        return nullptr;
     CWidgetMgr* widgets = CWidgetMgr::GetInstance();
-    if (widgets && form && form->getParent() == widgets)
-        widgets->removeChild(form, true);
+    if (widgets && window->getParent() == widgets)
+        return window;
+    holder.Close();
+    return nullptr;
 }
 
 void CDisplacement::CloseUI()
 {
-    if (!m_pMsgForm)
-        return;
-    _RemoveForm(m_pMsgForm);
-    m_pMsgForm = nullptr;
-    m_pMsgText = nullptr;
-    m_pMsgButton = nullptr;
+    m_msgWindow.Close();
 }
 
 void CDisplacement::PraseDingtiXiaxian(const void* payload, unsigned int length)
@@ -161,28 +153,21 @@ void CDisplacement::PraseDingtiXiaxian(const void* payload, unsigned int length)
 
 void CDisplacement::OpenNetUI(const char* file)
 {
-    if (!file || m_pMsgForm)
+    if (!file || GetMsgForm())
         return;
-    m_pNetForm = CWidgetForm::Node(file);
-    if (!m_pNetForm)
+    if (!m_netWindow.Load(file))
         return;
-    m_pNetButton = dynamic_cast<CButton*>(m_pNetForm->GetChild(kNetButton));
-    m_pNetText = dynamic_cast<CStaticText*>(m_pNetForm->GetChild(kTextLine));
-    CWidgetMgr* widgets = CWidgetMgr::GetInstance();
-    if (!m_pNetButton || !m_pNetText || !widgets) {
-        m_pNetForm = nullptr;
-        m_pNetText = nullptr;
-        m_pNetButton = nullptr;
+    m_netWindow.Bind(kNetButton, m_pNetButton);
+    m_netWindow.Bind(kTextLine, m_pNetText);
+    if (!m_netWindow.Place(kNetZ))
         return;
-    }
-    widgets->addChild(m_pNetForm, kNetZ);
     Dress(m_pNetButton, m_pNetText, UIText(kNetErrorText));
     m_pNetButton->SetEventListener(this, static_cast<WidgetCallBackOf>(&CDisplacement::CallCloseNetUI));
 }
 
 void CDisplacement::CallCloseNetUI(CWidget*)
 {
-    if (m_pMsgForm)
+    if (GetMsgForm())
         Post(16);
     Post(7);
     CDataBuff one;
@@ -192,12 +177,7 @@ void CDisplacement::CallCloseNetUI(CWidget*)
 
 void CDisplacement::CloseNetUI()
 {
-    if (!m_pNetForm)
-        return;
-    _RemoveForm(m_pNetForm);
-    m_pNetForm = nullptr;
-    m_pNetText = nullptr;
-    m_pNetButton = nullptr;
+    m_netWindow.Close();
 }
 
 } // namespace Dax

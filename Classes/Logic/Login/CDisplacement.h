@@ -5,6 +5,7 @@
 
 #include "SDK/core/CObjectBase.h"
 #include "SDK/core/Singleton.h"
+#include "SDK/gui/CWindowHolder.h"
 
 namespace Dax {
 
@@ -17,7 +18,8 @@ class CWidgetForm;
 // login world and kept to the end of the run; both worlds hand it 15 to 18 and
 // 100103. Each dialog's button takes the player back to the login world. The
 // logged-in-elsewhere dialog has priority: while it is up the other one does not
-// open. Main thread only.
+// open. It outlives the worlds, whose registry takes their windows down: a dialog
+// counts as open only while its window is still in the registry. Main thread only.
 class CDisplacement : public CObjectBase, public CSingleton<CDisplacement>
 {
 public:
@@ -44,21 +46,23 @@ public:
     void CallCloseNetUI(CWidget* widget);
     void CloseNetUI();
 
-    CWidgetForm* GetMsgForm() const { return m_pMsgForm; }
-    CWidgetForm* GetNetForm() const { return m_pNetForm; }
+    // The dialog's window while it is shown, else null.
+    CWidgetForm* GetMsgForm() { return _Shown(m_msgWindow); }
+    CWidgetForm* GetNetForm() { return _Shown(m_netWindow); }
     const std::string& GetMsgText() const { return m_msgText; }
 
 private:
     CDisplacement(const CDisplacement&) = delete;
     CDisplacement& operator=(const CDisplacement&) = delete;
 
-    static void _RemoveForm(CWidgetForm* form);
+    // Forgets a window the registry no longer holds (a world went with it).
+    static CWidgetForm* _Shown(CWindowHolder& holder);
 
-    CWidgetForm* m_pMsgForm;
+    CWindowHolder m_msgWindow;
     CStaticText* m_pMsgText;
     CButton* m_pMsgButton;
     std::string m_msgText;
-    CWidgetForm* m_pNetForm;
+    CWindowHolder m_netWindow;
     CStaticText* m_pNetText;
     CButton* m_pNetButton;
 };

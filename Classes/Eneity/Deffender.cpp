@@ -378,7 +378,7 @@ void CDeffender::CreateSkillWordsShow(const std::string& text) {
     if (!label) return;
     label->setColor(engine::Color3B(0, 255, 0));
     label->setAnchorPoint(engine::Vec2(0.5f, 0.5f));
-    label->setPosition(0.f, 75.f);
+    label->setPosition(0.f, PixelToPhysical(75.f));
     COtherShow* show = COtherShow::create(label);
     if (!show) return;
     show->RunAction(action);
@@ -389,8 +389,8 @@ void CDeffender::CreateSkillWordsShow(const std::string& text) {
         lastAttached = std::find(shows.begin(), shows.end(), m_pLastSkillWordsShow) != shows.end();
     }
     if (m_pLastSkillWordsAction && !m_pLastSkillWordsAction->isDone() && lastAttached)
-        m_pLastSkillWordsShow->RunAction(
-            engine::Sequence::create(engine::MoveTo::create(1.0f, engine::Vec2(0.f, 120.f)), engine::FadeOut::create(0.5f)));
+        m_pLastSkillWordsShow->RunAction(engine::Sequence::create(
+            engine::MoveTo::create(1.0f, engine::Vec2(0.f, PixelToPhysical(120.f))), engine::FadeOut::create(0.5f)));
     if (m_pLastSkillWordsAction) m_pLastSkillWordsAction->release();
     m_pLastSkillWordsAction = action;
     m_pLastSkillWordsAction->retain();

@@ -122,8 +122,7 @@ bool CPet::InitTemplate(CDataParse& in) {
     (void)in;
     CPetDataMgr* data = CPetDataMgr::GetInstance();
     CPetTemplateAttribute* templet = data ? data->GetPetTPData(m_nTempleteId) : nullptr;
-    // A highest level of 0 could hold no pet level: such a record is broken table data.
-    if (!templet || templet->GetMaxLv() == 0) {
+    if (!templet) {
         ReportNoFileInfo("根据模板ID[%u]获得模板数据失败", m_nTempleteId);
         return false;
     }

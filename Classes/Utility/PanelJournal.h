@@ -5,11 +5,11 @@
 
 namespace Dax {
 
-// Panels whose feature is not built yet note each call the hub makes on them
-// ("CShopUI::Init"); with a sink attached (a test, a trace) the notes go there,
-// otherwise nowhere. A set-up that reports success returns the sink's answer, so a
-// test can make one fail; with no sink every set-up succeeds. Main thread only,
-// like the panels.
+// Panels note each call the hub makes on them ("CShopUI::Init"): the shells that
+// stand for a feature panel, and built panels whose hub calls a trace follows. With
+// a sink attached (a test, a trace) the notes go there, otherwise nowhere. A set-up
+// that reports success returns the sink's answer, so a test can make one fail; with
+// no sink every set-up succeeds. Main thread only, like the panels.
 using PanelJournalSink = std::function<bool(const char* entry)>;
 
 void SetPanelJournal(PanelJournalSink sink);

@@ -288,10 +288,22 @@ int CupdateProcess::unbindRes(const std::string& packagePath)
         const bool deletes = withOperations && entry.operation == '-';
         if (writes) {
             entry.contentOffset = std::ftell(file);
-            if (entry.contentSize < 0 || entry.contentSize > total - entry.contentOffset) {
-                logUtil("--ERROR-2- :%s is bad, content of %lld bytes past its end", packagePath.c_str(),
-                        static_cast<long long>(entry.contentSize));
-                refused = -2;
+            if (entry.contentSize < 0) {
+                // No file can have that size: the check after writing would refuse it.
+                logUtil("--ERROR-2- checkResource is faild.  name is %s, md5 is %s, file size is %d", entry.name.c_str(),
+                        entry.md5.c_str(), static_cast<int>(entry.contentSize));
+                setUpdateError(UPDATE_ERROR_CHECK);
+                refused = -5;
+                break;
+            }
+            const int64_t present = total - entry.contentOffset;
+            if (entry.contentSize > present) {
+                // Named as the copy would meet it: the first chunk that comes short.
+                const int64_t whole = present / 8192 * 8192;
+                const int64_t rest = entry.contentSize - whole;
+                logUtil("--ERROR-2- can't read %d, and fin return is %d", static_cast<int>(rest < 8192 ? rest : 8192),
+                        static_cast<int>(present - whole));
+                refused = -5;
                 break;
             }
             std::fseek(file, static_cast<long>(entry.contentSize), SEEK_CUR);

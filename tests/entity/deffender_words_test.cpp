@@ -1,6 +1,7 @@
 // Floating words and the speech bubble of a defender: picture-digit rows, the
-// hit words and their drift, attribute words queued at half-second steps, the
-// bubble's size from the label metrics, ";" picks and the water offset.
+// hit words and their drift, attribute words queued at half-second steps, skill
+// words and their rise, the bubble's size from the label metrics, ";" picks and
+// the water offset.
 
 #include <gtest/gtest.h>
 
@@ -294,6 +295,48 @@ TEST_F(WordsTest, AttributeWordsQueueAtHalfSecondSteps) {
     EXPECT_FALSE(d.GetShowObject()->HasOtherShow("AttrChange"));
     d.CreateAttrChangeShow(Dax::EPA_MAXHP, 1);
     EXPECT_TRUE(Shows(d.GetShowObject(), "AttrChange")[0]->GetNode()->isVisible());
+}
+
+// The words stand and rise in design pixels: on a high-density display both the
+// resting height and the rise target halve, while colour and font size stay.
+TEST_F(WordsTest, SkillWordsStandAndRiseInDesignPixels) {
+    struct Case {
+        const char* name;
+        bool retina;
+        float restY, riseY;
+    } cases[] = {
+        {"normal display", false, 75.f, 120.f},
+        {"high density", true, 37.5f, 60.f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetRetina(c.retina);
+        WordsDeffender d(m_scenes);
+        d.CreateSkillWordsShow("Swift");
+        std::vector<COtherShow*> shows = Shows(d.GetShowObject(), "SkillWords");
+        ASSERT_EQ(shows.size(), 1u);
+        auto* first = dynamic_cast<engine::Label*>(shows[0]->GetNode());
+        ASSERT_NE(first, nullptr);
+        EXPECT_EQ(first->getString(), "Swift");
+        EXPECT_EQ(first->getFontSize(), 22.f);
+        EXPECT_EQ(first->getColor(), engine::Color3B(0, 255, 0));
+        EXPECT_FLOAT_EQ(first->getAnchorPoint().x, 0.5f);
+        EXPECT_FLOAT_EQ(first->getAnchorPoint().y, 0.5f);
+        EXPECT_FLOAT_EQ(first->getPositionX(), 0.f);
+        EXPECT_FLOAT_EQ(first->getPositionY(), c.restY);
+
+        // Words arriving while the first still runs push it up to the rise target.
+        Step(0.5f);
+        d.CreateSkillWordsShow("Stone");
+        shows = Shows(d.GetShowObject(), "SkillWords");
+        ASSERT_EQ(shows.size(), 2u);
+        EXPECT_FLOAT_EQ(shows[1]->GetNode()->getPositionY(), c.restY);
+        Step(1.0f);
+        EXPECT_FLOAT_EQ(first->getPositionX(), 0.f);
+        EXPECT_FLOAT_EQ(first->getPositionY(), c.riseY);
+        EXPECT_FLOAT_EQ(shows[1]->GetNode()->getPositionY(), c.restY);
+    }
+    SetRetina(false);
 }
 
 class SpeakTest : public WordsTest {

@@ -224,6 +224,28 @@ TEST_F(PetTest, TemplateKeepsOnlyPositiveFirstFitBonuses) {
     EXPECT_EQ(ReportLines("拷贝对象非有效的宠物指针"), 1);
 }
 
+// A template takes whatever record its id has; only a missing record refuses it.
+TEST_F(PetTest, TemplateFailsOnlyWithoutARecord) {
+    Dax::CPetTemplateAttribute levelZero = Template("无级", "7");
+    levelZero.m_nMaxLv = 0;
+    m_data->AddTemplate(9, levelZero);
+    struct Case {
+        unsigned int id;
+        bool built;
+        const char* name;
+    } cases[] = {{9, true, "无级"}, {kPet, true, "小白"}, {77, false, ""}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.id);
+        CPet templet;
+        templet.SetTempleteId(c.id);
+        Dax::CDataParse none(nullptr, 0);
+        EXPECT_EQ(templet.InitTemplate(none), c.built);
+        EXPECT_EQ(templet.GetTemplateAttrib() != nullptr, c.built);
+        EXPECT_EQ(templet.GetName(), c.name);
+    }
+    EXPECT_EQ(ReportLines("根据模板ID[77]获得模板数据失败"), 1);
+}
+
 // The hero and the fight action judge a pet by its owner through this interface.
 TEST_F(PetTest, APetOnTheMapAnswersForItsOwner) {
     fixtures::PetAppearRecord r = Appear();

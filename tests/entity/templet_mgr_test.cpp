@@ -158,12 +158,14 @@ TEST_F(TempletMgrTest, MonsterWithAnUnknownTemplateComesFromItsRecord) {
     EXPECT_EQ(m_mgr->CreateObject(Dax::ECT_MONSTER, kMonster, &cut), nullptr);
 }
 
-TEST_F(TempletMgrTest, FailedHighestPetLeavesTheNextAsLargest) {
-    FillPets({{9, 0}});  // highest level 0: the template is refused
+// Only a missing record refuses a pet template, and the manager walks the very
+// records the pets look up: a highest level of 0 is a record like any other.
+TEST_F(TempletMgrTest, HighestPetOfLevelZeroLoadsAndIsTheLargest) {
+    FillPets({{9, 0}});
     ASSERT_TRUE(m_mgr->Init());
-    EXPECT_EQ(m_mgr->GetTempletObj(Dax::ECT_PET, 9), nullptr);
-    EXPECT_EQ(Count(Dax::ECT_PET), 3u);
-    EXPECT_EQ(m_mgr->GetTempletObjMaxID(Dax::ECT_PET), 8);
+    EXPECT_NE(m_mgr->GetTempletObj(Dax::ECT_PET, 9), nullptr);
+    EXPECT_EQ(Count(Dax::ECT_PET), 4u);
+    EXPECT_EQ(m_mgr->GetTempletObjMaxID(Dax::ECT_PET), 9);
 }
 
 TEST_F(TempletMgrTest, NoPetTemplatesLeaveThePetTableEmpty) {

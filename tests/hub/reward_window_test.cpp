@@ -7,6 +7,7 @@
 #include "Config/CItem.h"
 #include "Engine/Sprite.h"
 #include "Logic/DownloadReward/CLoadResRewardUI.h"
+#include "Logic/Tips/TipsMgr.h"
 #include "SDK/core/CDataBuff.h"
 #include "SDK/core/Events.h"
 #include "Engine/SpriteFrameCache.h"
@@ -15,6 +16,7 @@
 #include "SDK/gui/CStaticImage.h"
 #include "SDK/gui/CStaticText.h"
 #include "ui/HubLayouts.h"
+#include "ui/ItemTipLayouts.h"
 
 using Dax::CLoadResRewardUI;
 using hubtest::SPosted;
@@ -272,15 +274,20 @@ TEST_F(RewardWindow, ARowShowsAtMostThreeIconsAndTheWindowAtMostOneHundredRows)
     EXPECT_EQ(m_window->ItemOfIcon(103), nullptr) << "no fourth icon";
     EXPECT_EQ(m_window->ItemOfIcon(1092)->GetItemCurrentNum(), 1);
     EXPECT_EQ(m_window->ItemOfIcon(1100), nullptr);
-    // A click on an icon finds the item behind its tag; an unknown tag finds nothing.
+    // A click on an icon shows the tip of the item behind its tag.
     Dax::CWidget* icon = dynamic_cast<Dax::CWidget*>(container->getChildByTag(101));
     ASSERT_NE(icon, nullptr);
+    ASSERT_TRUE(uiw::WriteItemTipAssets(m_root));
+    Dax::CTipsMgr tips;
     m_window->OnIconClick(icon);
+    ASSERT_TRUE(tips.GetItemTips().IsOpen());
+    EXPECT_EQ(tips.GetItemTips().GetTemplateId(), 1002);
+    EXPECT_EQ(tips.GetItemTips().GetFrom(), 9);
+    tips.CloseAllTips();
     Dax::CWidget* mark = dynamic_cast<Dax::CWidget*>(container->getChildByTag(5));
     EXPECT_EQ(mark, nullptr) << "a claimed mark is a sprite, not an icon";
     const std::string report = ReportText();
     EXPECT_NE(report.find("资源更新奖励只显示前100行,共120行"), std::string::npos);
-    EXPECT_NE(report.find("资源更新奖励物品[1002]"), std::string::npos);
 }
 
 TEST_F(RewardWindow, AShortClaimedIndexIsDroppedWithItsLine)

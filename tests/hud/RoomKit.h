@@ -12,6 +12,7 @@
 #include "Engine/Sprite.h"
 #include "Engine/TouchDispatcher.h"
 #include "Logic/MainLogicUI/TopUI/ActivityRoomUI.h"
+#include "Logic/Tips/TipsMgr.h"
 #include "SDK/gui/CButton.h"
 #include "SDK/gui/CEditbox.h"
 #include "SDK/gui/CIcon.h"
@@ -23,6 +24,7 @@
 #include "fixtures/ResWriter.h"
 #include "fixtures/TableLayouts.h"
 #include "ui/ActivityRoomLayouts.h"
+#include "ui/ItemTipLayouts.h"
 
 namespace hudtest {
 
@@ -128,6 +130,8 @@ protected:
     void WriteAssets() override
     {
         ASSERT_TRUE(uiw::SaveActivityRoomAssets(m_assets, m_cutFile, m_cuts));
+        // The reward icons open item tips.
+        ASSERT_TRUE(uiw::WriteItemTipAssets(m_assets));
         if (m_writeTable) {
             ASSERT_TRUE(WriteSignWage());
         }
@@ -222,6 +226,15 @@ protected:
             for (engine::Node* child : node->getChildren())
                 n += child->getTag() == tag ? 1 : 0;
         return n;
+    }
+
+    // The item tip as the last reward icon left it: (template, origin), or (0, 0) when closed.
+    static std::pair<int, int> ItemTip()
+    {
+        Dax::CTipsMgr* tips = Dax::CTipsMgr::GetInstance();
+        if (!tips || !tips->GetItemTips().IsOpen())
+            return {0, 0};
+        return {tips->GetItemTips().GetTemplateId(), tips->GetItemTips().GetFrom()};
     }
 
     std::string m_cutFile;

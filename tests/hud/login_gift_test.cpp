@@ -181,6 +181,23 @@ TEST_F(LoginGift, EachEntryKeepsItsPlaceAndAMalformedOneLeavesAGap)
     EXPECT_EQ(w->GetClaimButton()->GetText(), "t108820001");
 }
 
+TEST_F(LoginGift, AGiftIconShowsTheTipOfItsItem)
+{
+    ASSERT_NO_FATAL_FAILURE(EnterWorld());
+    ASSERT_NO_FATAL_FAILURE(List({Activity()}));
+    ASSERT_NO_FATAL_FAILURE(OpenWindow());
+    Dax::CLoginGiftUI* w = GiftWindow();
+    ASSERT_EQ(w->GetIcons().size(), 2u);
+    for (int i : {1, 0}) {
+        SCOPED_TRACE(i);
+        Dax::CTipsMgr::GetInstance()->CloseAllTips();
+        ASSERT_TRUE(Tap(w->GetIcons()[i]));
+        Pass(0.5f);  // a single tap is told once a double tap can no longer follow
+        EXPECT_EQ(ItemTip(), std::make_pair(i == 0 ? 1001 : 1002, 9));
+    }
+    Dax::CTipsMgr::GetInstance()->CloseAllTips();
+}
+
 TEST_F(LoginGift, AClaimNeedsAFreeCellPerItemAndSendsExactlyTheClaim)
 {
     ASSERT_NO_FATAL_FAILURE(EnterWorld());

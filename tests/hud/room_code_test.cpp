@@ -230,6 +230,13 @@ TEST_F(RoomCode, TheRewardPageShowsTheListsItemsWithoutGaps)
     EXPECT_FLOAT_EQ(second->getPositionX(),
                     PixelToPhysical(350) + first->getContentSize().width + PixelToPhysical(20));
     EXPECT_EQ(first->getParent(), Room()->GetCodeRewardForm());
+    // A tapped box shows its item's tip from the room.
+    for (Dax::CItemIconBox* box : {second, first}) {
+        Dax::CTipsMgr::GetInstance()->CloseAllTips();
+        Room()->_OnItemClicked(box);
+        EXPECT_EQ(ItemTip(), std::make_pair(static_cast<int>(box->GetBindingItem()->GetTempleteId()), 9));
+    }
+    Dax::CTipsMgr::GetInstance()->CloseAllTips();
 }
 
 TEST_F(RoomCode, EachPlatformOpensItsOwnEndpointWithTheQueryEncoded)

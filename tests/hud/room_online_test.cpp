@@ -212,6 +212,30 @@ TEST_F(RoomOnline, TheDrawResultTurnsTheDrawnIconsIntoTheirRewards)
     EXPECT_FALSE(Stamp(3)->isVisible());
 }
 
+TEST_F(RoomOnline, AGiftIconShowsTheTipOfItsItemFromTheRoom)
+{
+    ASSERT_NO_FATAL_FAILURE(EnterWorld());
+    ASSERT_NO_FATAL_FAILURE(Open());
+    ASSERT_NO_FATAL_FAILURE(ToOnlinePage());
+    const struct {
+        int key;  // the icon's key: the item template
+        std::pair<int, int> tip;
+    } cases[] = {
+        {5002, {5002, 9}},
+        {4242, {0, 0}},  // no such template: nothing to show
+        {0, {0, 0}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.key);
+        Dax::CTipsMgr::GetInstance()->CloseAllTips();
+        Icon(2)->setKey(c.key);
+        ASSERT_TRUE(Tap(Icon(2)));
+        Pass(0.5f);
+        EXPECT_EQ(ItemTip(), c.tip);
+    }
+    Dax::CTipsMgr::GetInstance()->CloseAllTips();
+}
+
 TEST_F(RoomOnline, ReceivedGiftsOfTheWageInfoAreStampedInOrder)
 {
     ASSERT_NO_FATAL_FAILURE(EnterWorld());

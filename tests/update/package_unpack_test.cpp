@@ -139,6 +139,7 @@ TEST_F(UnpackTest, BrokenOrEscapingPackagesWriteNothing)
     const struct {
         const char* name;
         std::string package;
+        int result = -2;  // -2 a head, length or path; -5 the content
     } cases[] = {
         {"name ../x", after({AddFile("res/", "../x", "m", "evil")})},
         {"name ..", after({AddFile("res/", "..", "m", "evil")})},
@@ -157,14 +158,16 @@ TEST_F(UnpackTest, BrokenOrEscapingPackagesWriteNothing)
         {"name length 8192", after({AddFile("res/", longText, "m", "x")})},
         {"MD5 length 8192", after({AddFile("res/", "a", longText, "x")})},
         {"negative length", after({withLengths(AddFile("res/", "a", "m", "x"), -1, 1, 1, 1)})},
-        {"S beyond the package's end", after({withLengths(AddFile("res/", "a", "m", "x"), 4, 1, 1, 1000)})},
-        {"huge S", after({withLengths(AddFile("res/", "a", "m", "x"), 4, 1, 1, 0x7fffffffffffL)})},
-        {"negative S", after({withLengths(AddFile("res/", "a", "m", "x"), 4, 1, 1, -5)})},
+        {"S beyond the package's end", after({withLengths(AddFile("res/", "a", "m", "x"), 4, 1, 1, 1000)}), -5},
+        {"huge S", after({withLengths(AddFile("res/", "a", "m", "x"), 4, 1, 1, 0x7fffffffffffL)}), -5},
+        {"negative S", after({withLengths(AddFile("res/", "a", "m", "x"), 4, 1, 1, -5)}), -5},
         {"head cut short", fixtures::CutPackage(after({AddFile("res/", "a", "m", "x")}), good.size() + 100)},
         {"folder text cut short", fixtures::CutPackage(after({AddFile("res/deep/", "a", "m", "x")}), good.size() + 129 + 3)},
         {"name cut short", fixtures::CutPackage(after({AddFile("res/", "abcdef", "m", "x")}), good.size() + 129 + 4 + 2)},
         {"MD5 cut short", fixtures::CutPackage(after({AddFile("res/", "a", "0123456789", "x")}), good.size() + 129 + 5 + 4)},
-        {"content cut short", fixtures::CutPackage(after({AddFile("res/", "a", "m", "0123456789")}), good.size() + 129 + 6 + 5)},
+        {"content cut short", fixtures::CutPackage(after({AddFile("res/", "a", "m", "0123456789")}), good.size() + 129 + 6 + 5), -5},
+        {"content cut in its second chunk",
+         fixtures::CutPackage(after({AddFile("res/", "a", "m", Big(8192 + 100))}), good.size() + 129 + 6 + 8192 + 40), -5},
     };
     WriteBytes(outside + "victim", "v");
     for (const auto& c : cases) {
@@ -173,7 +176,7 @@ TEST_F(UnpackTest, BrokenOrEscapingPackagesWriteNothing)
         WriteBytes(root + "p.pkg", c.package);
         const Files rootBefore = TreeWithoutOwnFiles();
         const Files outsideBefore = Tree(outside);
-        EXPECT_EQ(updater->unbindRes(root + "p.pkg"), -2);
+        EXPECT_EQ(updater->unbindRes(root + "p.pkg"), c.result);
         EXPECT_EQ(TreeWithoutOwnFiles(), rootBefore);
         EXPECT_EQ(Tree(outside), outsideBefore);
         EXPECT_FALSE(Exists(dir.path() + "/x"));
@@ -181,6 +184,9 @@ TEST_F(UnpackTest, BrokenOrEscapingPackagesWriteNothing)
     }
     EXPECT_NE(Log().find("is bad, can't read head 129 bytes"), std::string::npos);
     EXPECT_NE(Log().find("is bad, can't read fileName"), std::string::npos);
+    // The cut content is named by the chunk that came short.
+    EXPECT_NE(Log().find("can't read 10, and fin return is 5"), std::string::npos);
+    EXPECT_NE(Log().find("can't read 100, and fin return is 40"), std::string::npos);
 }
 
 TEST_F(UnpackTest, CutHeadOfTheLayoutWithoutOperationsIsNamed)

@@ -13,6 +13,7 @@
 #include "Logic/DownloadReward/LoadResRewardDataMgr.h"
 #include "Logic/Package/CItemIconBox.h"
 #include "Logic/Setting/CSystemSetting.h"
+#include "Logic/Tips/TipsMgr.h"
 #include "Message/CPublicDispatcher.h"
 #include "Message/MsgIds.h"
 #include "SDK/core/CDataBuff.h"
@@ -42,6 +43,8 @@ const char* const CLoadResRewardUI::kReportLine = "资源更新奖励界面有�
 namespace {
 
 const char* const kCloseBtn = "currency_btn_close_u1";
+// The tip source of the reward icons.
+const int kTipSource = 9;
 const char* const kDownloadBtn = "currency_btn411";
 const char* const kClaimBtn = "currency_btn412";
 const char* const kVersionText = "static_txt3";
@@ -459,8 +462,8 @@ void CLoadResRewardUI::OnIconClick(CWidget* widget)
     CItem* item = widget ? ItemOfIcon(widget->getTag()) : nullptr;
     if (!item)
         return;
-    // The item tip (source 9) belongs to the tips panel, which is not built yet.
-    ReportNoFileInfo("资源更新奖励物品[%u]", item->GetTempleteId());
+    if (CTipsMgr* tips = CTipsMgr::GetInstance())
+        tips->ShowTips(item, kTipSource, 0);
 }
 
 bool CLoadResRewardUI::_OpenDownloadNoticeUI()

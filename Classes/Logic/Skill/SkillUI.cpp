@@ -516,7 +516,7 @@ void CSkillUI::_SkillAddListen(CAddSkill& event)
     } else {
         return;
     }
-    // A page not built yet takes the skill from the hero's list when it is built.
+    // A page that has not been laid out takes the skill from the hero's list when it is.
     if (!list)
         return;
     CSkillButtonUI* entry = CSkillButtonUI::Create(std::to_string(event.nSkillId) + "_1", true);

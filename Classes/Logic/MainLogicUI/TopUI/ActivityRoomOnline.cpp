@@ -2,6 +2,7 @@
 // minutes online, the three-second draw that flickers the untaken gifts, the online
 // wage, and the refresh every 60 s while the page is the chosen tab.
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,7 @@
 #include "Engine/Layer.h"
 #include "Engine/Log.h"
 #include "Logic/MainLogicUI/TopUI/ActivityRoomUI.h"
+#include "Logic/Tips/TipsMgr.h"
 #include "OS/Random.h"
 #include "SDK/core/CDataBuff.h"
 #include "SDK/core/CDataParse.h"
@@ -81,21 +83,29 @@ int CActivityRoomUI::_RandomPicture()
     return kPictureIds[pick < 0 ? -pick : pick];
 }
 
-std::string CActivityRoomUI::_GetItemImage(int id, std::string& name)
+// A temporary item of the template in `made`; null, with its log line, for a missing
+// template or an object that is no item.
+CItem* CActivityRoomUI::_MakeTemporaryItem(int id, std::unique_ptr<ITemplet>& made)
 {
-    name = kDefaultPicture;
+    made.reset();
     CTempletMgr* templates = CTempletMgr::GetInstance();
     if (!templates || !templates->GetTempletObj(ECT_ITEM, static_cast<unsigned int>(id))) {
         Sarnik::CLog::Log(kLog, "CActivityRoomUI::_CreateItem get the template info failed!!!");
-        return name;
+        return nullptr;
     }
-    ITemplet* made = templates->CreateObjectBySpcTP(ECT_ITEM, static_cast<unsigned long>(id), ECT_ITEM, nullptr);
-    CItem* item = dynamic_cast<CItem*>(made);
+    made.reset(templates->CreateObjectBySpcTP(ECT_ITEM, static_cast<unsigned long>(id), ECT_ITEM, nullptr));
+    CItem* item = dynamic_cast<CItem*>(made.get());
     if (!item)
         Sarnik::CLog::Log(kLog, "CActivityRoomUI::_CreateItem malloc memory failed!!!");
-    else
+    return item;
+}
+
+std::string CActivityRoomUI::_GetItemImage(int id, std::string& name)
+{
+    name = kDefaultPicture;
+    std::unique_ptr<ITemplet> made;
+    if (CItem* item = _MakeTemporaryItem(id, made))
         name = item->GetItemImageName();
-    delete made;
     return name;
 }
 
@@ -252,10 +262,11 @@ void CActivityRoomUI::_ShowRewardItemTips(CWidget* widget)
     CIcon* icon = dynamic_cast<CIcon*>(widget);
     if (!icon || icon->getKey() == 0)
         return;
-    std::string picture;
-    _GetItemImage(icon->getKey(), picture);
-    // The item tip (source 9) belongs to the tips panel, which has no item tips yet.
-    Sarnik::CLog::Log(kLog, "tip of item %d, source 9", icon->getKey());
+    std::unique_ptr<ITemplet> made;
+    CItem* item = _MakeTemporaryItem(icon->getKey(), made);
+    // The tip copies what it shows, so the temporary goes right after.
+    if (CTipsMgr* tips = item ? CTipsMgr::GetInstance() : nullptr)
+        tips->ShowTips(item, kTipSource, 0);
 }
 
 // ---- the answers ----

@@ -13,6 +13,7 @@
 #include "Logic/MainLogicUI/TopUI/LayerWebView.h"
 #include "Logic/Package/CItemIconBox.h"
 #include "Logic/Setting/CSystemSetting.h"
+#include "Logic/Tips/TipsMgr.h"
 #include "Message/CPublicDispatcher.h"
 #include "Eneity/Role/Role.h"
 #include "SDK/core/CDataParse.h"
@@ -431,8 +432,8 @@ void CActivityRoomUI::_OnItemClicked(CWidget* widget)
     CItem* item = box ? box->GetBindingItem() : nullptr;
     if (!item)
         return;
-    // The item tip (source 9) belongs to the tips panel, which has no item tips yet.
-    Sarnik::CLog::Log(kLog, "tip of item %u, source 9", item->GetTempleteId());
+    if (CTipsMgr* tips = CTipsMgr::GetInstance())
+        tips->ShowTips(item, kTipSource, 0);
 }
 
 CItem* CActivityRoomUI::_MakeBoundItem(int id, int count)

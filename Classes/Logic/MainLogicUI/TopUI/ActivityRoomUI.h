@@ -9,6 +9,7 @@
 // table), ActivityRoomOnline.cpp (gifts, wage, the timers) and ActivityRoomCode.cpp
 // (gift codes and the gift-code web page).
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -33,6 +34,7 @@ class CEditbox;
 class CIcon;
 class CItem;
 class CItemIconBox;
+class ITemplet;
 class CLayerWebView;
 class CProgressUI;
 class CStaticImage;
@@ -107,6 +109,8 @@ public:
     static const char* const kEndpointSection;  // "giftcode"
     // The tags of the marks the calendar places in its cells.
     enum { kTickTag = 7101, kTodayTag = 7102, kCheckedTag = 7103, kDarkTag = 7104 };
+    // The tip source of the room's reward icons.
+    enum { kTipSource = 9 };
 
     CActivityRoomUI();
     ~CActivityRoomUI() override;
@@ -189,6 +193,7 @@ private:
     CItem* _CreateItem(const SActivitionItemInfo* entry);
     CItem* _MakeBoundItem(int id, int count);
     static void _RaiseOperator(int value);
+    static CItem* _MakeTemporaryItem(int id, std::unique_ptr<ITemplet>& made);
 
     // Daily check-in.
     bool _ReadSignRewardInfo();

@@ -12,6 +12,7 @@
 #include "Engine/TextureCache.h"
 #include "Logic/Package/BackPackage.h"
 #include "Logic/Package/CItemIconBox.h"
+#include "Logic/Tips/TipsMgr.h"
 #include "Message/CPublicDispatcher.h"
 #include "SDK/core/CDataBuff.h"
 #include "SDK/core/CLog.h"
@@ -35,6 +36,8 @@ const char* const CLoginGiftUI::kSheet = "ui/dailygift.plist";
 namespace {
 
 const char* const kLog = "CLoginGiftUI.log";
+// The tip source of the gift icons.
+const int kTipSource = 9;
 const char* const kSheetTexture = "ui/dailygift.pvr";
 const char* const kIconRingKey = "ui/5";
 
@@ -319,8 +322,8 @@ void CLoginGiftUI::OnItemIconClicked(CWidget* widget)
     CItem* item = box ? box->GetBindingItem() : nullptr;
     if (!item)
         return;
-    // The item tip (source 9) belongs to the tips panel, which has no item tips yet.
-    Sarnik::CLog::Log(kLog, "tip of item %u, source 9", item->GetTempleteId());
+    if (CTipsMgr* tips = CTipsMgr::GetInstance())
+        tips->ShowTips(item, kTipSource, 0);
 }
 
 void CLoginGiftUI::MessageProc(unsigned int id, const void* payload, unsigned int length)

@@ -77,8 +77,9 @@ TEST_F(NearWindowTest, TheButtonStandsFromTheStartAndOpensAndClosesTheWindow)
     EXPECT_FLOAT_EQ(list->getPosition().y, button->getPosition().y + button->getContentSize().height);
     EXPECT_FLOAT_EQ(list->getPosition().x + list->getContentSize().width,
                     button->getPosition().x + button->getContentSize().width);
-    // The list and its top row lie on the screen (y grows upwards from its bottom).
-    const engine::Size screen = engine::Director::getInstance()->getWinSize();
+    // The list and its top row lie on the screen the layouts are drawn for ("ui/960X640",
+    // placed unscaled here; y grows upwards from its bottom).
+    const engine::Size screen(960.f, 640.f);
     EXPECT_GE(list->getPosition().x, 0.f);
     EXPECT_LE(list->getPosition().x + list->getContentSize().width, screen.width);
     EXPECT_LE(list->getPosition().y + list->getContentSize().height, screen.height);

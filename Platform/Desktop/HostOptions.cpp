@@ -25,6 +25,12 @@ bool parseSize(const std::string& text, int* w, int* h)
     return true;
 }
 
+// Decimal digits only, at most 18 of them (fits a Java long).
+bool isDecimal(const std::string& text)
+{
+    return !text.empty() && text.size() <= 18 && text.find_first_not_of("0123456789") == std::string::npos;
+}
+
 bool parseNumber(const std::string& text, double* out)
 {
     char* end = nullptr;
@@ -53,6 +59,30 @@ bool parseHostPort(const std::string& text, std::string* host, unsigned short* p
     return true;
 }
 
+std::string usage()
+{
+    return "usage: valto-host --assets DIR --storage DIR [options]\n"
+           "  --assets DIR          the application's packaged assets (--devserver writes the demo's)\n"
+           "  --storage DIR         the application's storage folder\n"
+           "  --devserver           runs the demo's dev server beside the host and signs its account in\n"
+           "  --server HOST:PORT    your own server: server list, switch list and statistics at http://HOST:PORT/\n"
+           "  --server-list URL     your own server list at an http:// address\n"
+           "  --account NAME        the account the platform login answers with (with --token)\n"
+           "  --token TOKEN         that account's token (never printed)\n"
+           "  --user-id N           the platform user id the login answers with (default 0)\n"
+           "  --platform NAME       the platform name the SDK reports (default desktop)\n"
+           "  --platform-id N       the platform id the login returns (default 0)\n"
+           "  --seconds N           game seconds to run; 0 = until the director ends\n"
+           "  --fast                fixed steps of 1/60 s instead of real time\n"
+           "  --until-status N      ends once the client reaches game status N\n"
+           "  --size WxH            the frame in pixels (default 854x480)\n"
+           "  --input FILE          scripted taps, drags and typing, one a line\n"
+           "  --jar FILE            the stand-in Java classes (default valto-java.jar beside the host)\n"
+           "  --help                prints this and ends\n"
+           "example: valto-host --assets assets --storage storage --server 192.0.2.10:8080 --account alice "
+           "--user-id 1001 --token TOKEN --seconds 300\n";
+}
+
 bool parseOptions(int argc, char** argv, Options* out, std::string* error)
 {
     for (int i = 1; i < argc; ++i) {
@@ -66,7 +96,10 @@ bool parseOptions(int argc, char** argv, Options* out, std::string* error)
             return true;
         };
         std::string v;
-        if (arg == "--fast") {
+        if (arg == "--help") {
+            out->help = true;
+            return true;
+        } else if (arg == "--fast") {
             out->fast = true;
         } else if (arg == "--size") {
             if (!value(&v))
@@ -121,6 +154,37 @@ bool parseOptions(int argc, char** argv, Options* out, std::string* error)
         } else if (arg == "--jar") {
             if (!value(&out->jar))
                 return false;
+        } else if (arg == "--platform") {
+            if (!value(&out->platformName))
+                return false;
+            if (out->platformName.empty() || out->platformName.find_first_of("/ \t") != std::string::npos) {
+                *error = "bad --platform " + out->platformName + " (one word)";
+                return false;
+            }
+        } else if (arg == "--platform-id" || arg == "--user-id") {
+            std::string* field = arg == "--platform-id" ? &out->platformId : &out->userId;
+            if (!value(field))
+                return false;
+            // The platform id is a Java int, the user id a Java long.
+            if (!isDecimal(*field) || (field == &out->platformId && std::strtol(field->c_str(), nullptr, 10) > 2147483647L)) {
+                *error = "bad " + arg + " " + *field + " (expected a number)";
+                return false;
+            }
+        } else if (arg == "--account") {
+            if (!value(&out->account))
+                return false;
+            if (out->account.empty()) {
+                *error = "bad --account (empty)";
+                return false;
+            }
+        } else if (arg == "--token") {
+            // Its value never goes into a message.
+            if (!value(&out->token))
+                return false;
+            if (out->token.empty()) {
+                *error = "bad --token (empty)";
+                return false;
+            }
         } else {
             *error = "unknown option " + arg;
             return false;
@@ -132,6 +196,14 @@ bool parseOptions(int argc, char** argv, Options* out, std::string* error)
     }
     if ((out->devServer || !out->server.empty() || !out->serverList.empty()) && out->assets.empty()) {
         *error = "--devserver, --server and --server-list need --assets";
+        return false;
+    }
+    if (out->account.empty() != out->token.empty()) {
+        *error = "--account and --token go together";
+        return false;
+    }
+    if (out->devServer && (!out->account.empty() || !out->userId.empty())) {
+        *error = "--devserver signs its own demo account in: no --account, --token or --user-id";
         return false;
     }
     return true;

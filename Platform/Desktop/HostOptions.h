@@ -22,9 +22,16 @@ struct Options {
     std::string serverList;
     // The stand-in Java classes for the platform side; empty = "valto-java.jar" beside the host.
     std::string jar;
-    // The dev server's demo account, handed to the platform stand-in (never printed).
-    std::string demoUserId, demoAccount, demoToken;
+    // What the stand-in's platform login hands the client: the platform's name and id, and
+    // the account, user id and token the login answers with. --devserver fills the account
+    // with the dev server's demo account; the token is a secret and never printed.
+    std::string platformName, platformId;
+    std::string account, userId, token;
+    bool help = false; // --help: print the usage and end
 };
+
+// The usage text, every option on a line of its own.
+std::string usage();
 
 // "HOST:PORT" with a port of 1..65535; false on anything else.
 bool parseHostPort(const std::string& text, std::string* host, unsigned short* port);

@@ -43,13 +43,20 @@ bool startPlatformSide(const Options& options, std::string* error)
         *error = "the stand-in classes took no settings";
         return false;
     }
-    // The platform login of the stand-in SDK answers with the dev server's account.
-    if (!options.demoAccount.empty() &&
-        (!platformjvm::SetSystemProperty(env, "valto.demoUserId", options.demoUserId) ||
-         !platformjvm::SetSystemProperty(env, "valto.demoAccount", options.demoAccount) ||
-         !platformjvm::SetSystemProperty(env, "valto.demoToken", options.demoToken))) {
-        *error = "the stand-in classes took no account";
-        return false;
+    // What the stand-in SDK's login answers with; unset properties keep its defaults.
+    const struct {
+        const char* key;
+        const std::string& value;
+    } handed[] = {{"valto.platform", options.platformName},
+                  {"valto.platformId", options.platformId},
+                  {"valto.account", options.account},
+                  {"valto.userId", options.userId},
+                  {"valto.token", options.token}};
+    for (const auto& h : handed) {
+        if (!h.value.empty() && !platformjvm::SetSystemProperty(env, h.key, h.value)) {
+            *error = std::string("the stand-in classes took no ") + h.key;
+            return false;
+        }
     }
     return true;
 }

@@ -87,11 +87,12 @@ int main(int argc, char** argv)
     host::Options options;
     std::string error;
     if (!host::parseOptions(argc, argv, &options, &error)) {
-        std::fprintf(stderr, "valto-host: %s\n", error.c_str());
-        std::fprintf(stderr,
-                     "usage: valto-host [--fast] [--seconds N] [--size WxH] --assets DIR --storage DIR [--input FILE] "
-                     "[--jar FILE] [--until-status N] [--devserver | --server HOST:PORT | --server-list URL]\n");
+        std::fprintf(stderr, "valto-host: %s\n%s", error.c_str(), host::usage().c_str());
         return 2;
+    }
+    if (options.help) {
+        std::fputs(host::usage().c_str(), stdout);
+        return 0;
     }
     for (const std::string* dir : {&options.assets, &options.storage}) {
         if (!dir->empty() && !isDirectory(*dir)) {
@@ -124,9 +125,9 @@ int main(int argc, char** argv)
         }
         std::printf("valto-host: dev server on 127.0.0.1: http %u, login %u, game %u\n", servers.httpPort(),
                     servers.loginPort(), servers.gamePort());
-        options.demoUserId = servers.demoUserId();
-        options.demoAccount = servers.demoAccount();
-        options.demoToken = servers.demoToken();
+        options.userId = servers.demoUserId();
+        options.account = servers.demoAccount();
+        options.token = servers.demoToken();
     }
     if (!options.server.empty() || !options.serverList.empty()) {
         std::string list = options.serverList;

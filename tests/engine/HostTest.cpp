@@ -57,20 +57,50 @@ protected:
 class DevServerRun
 {
 public:
-    bool start(const std::string& assets)
+    // With an account, the server hands its account over as an operator would (fd 3).
+    bool start(const std::string& assets, bool account = false)
     {
-        int out[2];
-        if (::pipe(out) != 0)
+        int out[2], ready[2];
+        if (::pipe(out) != 0 || ::pipe(ready) != 0)
             return false;
         m_pid = ::fork();
         if (m_pid == 0) {
-            ::dup2(out[1], 1);
+            // Either write end may sit on fd 3 already: stdout first, then the ready end.
             ::close(out[0]);
-            ::close(out[1]);
-            ::execl("./valto-devserver", "./valto-devserver", "--assets", assets.c_str(), static_cast<char*>(nullptr));
+            ::close(ready[0]);
+            ::dup2(out[1], 1);
+            if (out[1] != 1 && out[1] != ready[1])
+                ::close(out[1]);
+            if (ready[1] != 3) {
+                ::dup2(ready[1], 3);
+                ::close(ready[1]);
+            }
+            if (account)
+                ::execl("./valto-devserver", "./valto-devserver", "--assets", assets.c_str(), "--ready-fd", "3",
+                        static_cast<char*>(nullptr));
+            else
+                ::execl("./valto-devserver", "./valto-devserver", "--assets", assets.c_str(),
+                        static_cast<char*>(nullptr));
             ::_exit(127);
         }
         ::close(out[1]);
+        ::close(ready[1]);
+        if (account) {
+            char buf[512] = {};
+            const ssize_t n = ::read(ready[0], buf, sizeof buf - 1);
+            const std::string line(buf, n > 0 ? static_cast<size_t>(n) : 0);
+            auto word = [&line](const std::string& key) {
+                const size_t at = line.find(" " + key + " ");
+                if (at == std::string::npos)
+                    return std::string();
+                const size_t from = at + key.size() + 2;
+                return line.substr(from, line.find_first_of(" \n", from) - from);
+            };
+            userId = word("user");
+            accountName = word("account");
+            token = word("token");
+        }
+        ::close(ready[0]);
         m_out = ::fdopen(out[0], "r");
         char line[256];
         if (m_pid < 0 || !m_out || !std::fgets(line, sizeof line, m_out))
@@ -103,6 +133,7 @@ public:
     ~DevServerRun() { stop(); }
 
     unsigned short port = 0;
+    std::string userId, accountName, token;
 
 private:
     pid_t m_pid = -1;
@@ -151,12 +182,40 @@ TEST_F(HostTest, BadArgumentsOrInputAreRefused)
         {"--until-status 2.5" + folders, "bad --until-status"},
         {"--until-status four" + folders, "bad --until-status"},
         {"--fast --seconds 1 --input " + dir + "/taps.txt" + folders, "input line 1"},
+        {"--platform-id x" + folders, "bad --platform-id"},
+        {"--platform-id 2147483648" + folders, "bad --platform-id"},
+        {"--user-id -5" + folders, "bad --user-id"},
+        {"--platform 'two words'" + folders, "bad --platform"},
+        {"--token s3cret-token" + folders, "--account and --token go together"},
+        {"--account alice" + folders, "--account and --token go together"},
+        {"--devserver --account alice --token s3cret-token" + folders, "signs its own demo account in"},
     };
     for (const auto& c : cases) {
         HostRun r = runHost(c.args);
         EXPECT_EQ(r.rc, 2) << c.args;
         EXPECT_NE(r.out.find(c.message), std::string::npos) << c.args << "\n" << r.out;
+        EXPECT_EQ(r.out.find("s3cret-token"), std::string::npos) << "the token is never printed\n" << r.out;
     }
+}
+
+// --help: the usage on stdout, every option on a line of its own, an example against --server.
+TEST_F(HostTest, HelpPrintsEveryOptionAndAnExampleAgainstAServer)
+{
+    HostRun r = runHost("--help");
+    EXPECT_EQ(r.rc, 0) << r.out;
+    EXPECT_EQ(r.out.compare(0, 18, "usage: valto-host "), 0) << r.out;
+    EXPECT_EQ(r.out.find("unknown option"), std::string::npos) << r.out;
+    for (const char* option : {"--assets", "--storage", "--devserver", "--server", "--server-list", "--account",
+                               "--token", "--user-id", "--platform", "--platform-id", "--seconds", "--fast",
+                               "--until-status", "--size", "--input", "--jar", "--help"})
+        EXPECT_NE(r.out.find("\n  " + std::string(option) + " "), std::string::npos) << option << "\n" << r.out;
+    const size_t example = r.out.find("\nexample: valto-host ");
+    ASSERT_NE(example, std::string::npos) << r.out;
+    const std::string line = r.out.substr(example + 1, r.out.find('\n', example + 1) - example - 1);
+    for (const char* part : {" --server ", " --account ", " --token ", " --assets ", " --storage "})
+        EXPECT_NE(line.find(part), std::string::npos) << part << "\n" << line;
+    // Anything after --help is not looked at.
+    EXPECT_EQ(runHost("--help --frobnicate").rc, 0);
 }
 
 // The host is the product: it runs against a server started apart from it, found only
@@ -192,6 +251,68 @@ TEST_F(HostTest, RunsAgainstASeparatelyStartedServer)
     EXPECT_NE(after.find("<string>http://" + own + "/switches.txt</string>"), std::string::npos) << after;
     EXPECT_NE(after.find("<key>font</key>"), std::string::npos) << after;
     EXPECT_EQ(after.find("127.0.0.1:1/"), std::string::npos) << after;
+}
+
+// A user's own server (the dev server started apart, which hands out its account as an
+// operator would): --server and the account options alone sign in and reach the game world.
+TEST_F(HostTest, SignsInAtAUsersOwnServerWithTheAccountOptions)
+{
+    if (::access("./valto-devserver", X_OK) != 0)
+        GTEST_SKIP() << "valto-devserver is not built in this folder";
+    DevServerRun server;
+    ASSERT_TRUE(server.start(dir + "/assets", true)) << server.stop();
+    ASSERT_FALSE(server.accountName.empty());
+    ASSERT_FALSE(server.token.empty());
+    std::ofstream(dir + "/input.txt") << "0.5 tap-on enter_btn 20\n0.5 tap-on enter_btn_jinruyoux1 30\n"
+                                         "0.5 tap-on joinButton 30\n";
+    const std::string own = "127.0.0.1:" + std::to_string(server.port);
+    HostRun r = runHost("--seconds 40 --until-status 5 --size 854x480" + folders + " --input " + dir +
+                        "/input.txt --server " + own + " --platform desktop --platform-id 0 --account " +
+                        server.accountName + " --user-id " + server.userId + " --token " + server.token);
+    const std::string served = server.stop();
+    EXPECT_EQ(r.rc, 0) << r.out;
+    EXPECT_NE(r.out.find("game status reached"), std::string::npos) << r.out << served;
+    EXPECT_NE(served.find("devserver: login of " + server.accountName + " accepted"), std::string::npos) << served;
+    EXPECT_NE(served.find("devserver: role entered"), std::string::npos) << served;
+    EXPECT_EQ(r.out.find(server.token), std::string::npos) << "the token is never printed\n" << r.out;
+    EXPECT_EQ(served.find(server.token), std::string::npos) << served;
+
+    // Without an account the platform login never answers: no login reaches the server.
+    DevServerRun again;
+    ASSERT_TRUE(again.start(dir + "/assets")) << again.stop();
+    HostRun alone = runHost("--seconds 6 --until-status 5 --size 854x480" + folders + " --input " + dir +
+                            "/input.txt --server 127.0.0.1:" + std::to_string(again.port));
+    const std::string none = again.stop();
+    EXPECT_EQ(alone.rc, 0) << alone.out;
+    EXPECT_EQ(none.find("devserver: login of"), std::string::npos) << none;
+    EXPECT_EQ(alone.out.find("game status 4 -> 5"), std::string::npos) << alone.out;
+}
+
+// The demo run of scripts/run, its scripted input as there: nothing the user should not read,
+// no alert of the toolkit, no layout that cannot be read, and the run goes to its end.
+TEST_F(HostTest, TheDemoRunShowsNoAlertAndReadsEveryLayout)
+{
+    if (::access("./valto-devserver", X_OK) != 0)
+        GTEST_SKIP() << "valto-devserver is not built in this folder";
+    HostRun r = runHost("--seconds 80 --size 854x480 --devserver" + folders + " --input " VALTO_SOURCE_DIR
+                        "/scripts/demo-input.txt");
+    EXPECT_EQ(r.rc, 0) << r.out;
+    EXPECT_EQ(r.out.find("Assert error"), std::string::npos) << r.out;
+    EXPECT_EQ(r.out.find("cannot be read"), std::string::npos) << r.out;
+    // The cut is announced before the client reports it.
+    const size_t cut = r.out.find("on purpose, to show the updater's resume");
+    ASSERT_NE(cut, std::string::npos) << r.out;
+    EXPECT_LT(cut, r.out.find("update faild")) << r.out;
+    for (const char* line : {"game status 4 -> 5", "devserver: 104202", "devserver: 152206: the hero signs in on the",
+                             "valto-host: time up after 80"})
+        EXPECT_NE(r.out.find(line), std::string::npos) << line << "\n" << r.out;
+    // The nearby list's row is tapped on the screen.
+    const size_t row = r.out.find("tap-on batch_btn_kuang_u1 at ");
+    ASSERT_NE(row, std::string::npos) << r.out;
+    int x = -1, y = -1;
+    ASSERT_EQ(std::sscanf(r.out.c_str() + row, "tap-on batch_btn_kuang_u1 at %d,%d", &x, &y), 2);
+    EXPECT_GE(y, 0);
+    EXPECT_LT(y, 480);
 }
 
 // The demo: --devserver runs the dev server program beside the host and ends it with the host.

@@ -77,6 +77,17 @@ TEST_F(NearWindowTest, TheButtonStandsFromTheStartAndOpensAndClosesTheWindow)
     EXPECT_FLOAT_EQ(list->getPosition().y, button->getPosition().y + button->getContentSize().height);
     EXPECT_FLOAT_EQ(list->getPosition().x + list->getContentSize().width,
                     button->getPosition().x + button->getContentSize().width);
+    // The list and its top row lie on the screen the layouts are drawn for ("ui/960X640",
+    // placed unscaled here; y grows upwards from its bottom).
+    const engine::Size screen(960.f, 640.f);
+    EXPECT_GE(list->getPosition().x, 0.f);
+    EXPECT_LE(list->getPosition().x + list->getContentSize().width, screen.width);
+    EXPECT_LE(list->getPosition().y + list->getContentSize().height, screen.height);
+    Dax::CScrollWidget* area = dynamic_cast<Dax::CScrollWidget*>(list->GetChild("flip_area_else"));
+    ASSERT_NE(area, nullptr);
+    const engine::Vec2 areaTop = area->convertToWorldSpace(engine::Vec2(0.f, area->getContentSize().height));
+    EXPECT_LE(areaTop.y, screen.height);
+    EXPECT_GE(area->convertToWorldSpace(engine::Vec2(0.f, 0.f)).y, 0.f);
     Dax::CStaticText* hint = Near()->GetHint();
     ASSERT_NE(hint, nullptr);
     EXPECT_EQ(hint->GetText(), "t104310004");

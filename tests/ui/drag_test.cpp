@@ -63,6 +63,9 @@ TEST_F(DragTest, FaultsAreReportedAndTheDragGoesOn)
     m_drag->ccTouchMoved(t.get(), nullptr);
     EXPECT_EQ(m_drag->GetDragImage(), nullptr);
     EXPECT_EQ(assertBoxes(), 2u) << "missing frame";
+    t.moveTo(20, 20);
+    m_drag->ccTouchMoved(t.get(), nullptr);
+    EXPECT_EQ(assertBoxes(), 2u) << "once a drag, not at every move";
     m_drag->End();
 
     EXPECT_FALSE(m_drag->Start(nullptr));

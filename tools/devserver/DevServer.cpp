@@ -73,6 +73,7 @@
 #include "ui/ImageFixture.h"
 #include "ui/LoadingAssets.h"
 #include "ui/LoginLayouts.h"
+#include "ui/MeditationLayouts.h"
 #include "ui/NpcDialogLayouts.h"
 #include "ui/NoticeLayouts.h"
 #include "ui/TipsPetLayouts.h"
@@ -366,6 +367,7 @@ const int kDemoNpcTemplate = TaskPlay::kHandInNpc;
 const uint64_t kDemoHeroId = 900;  // the hero of MapContentFrames
 const int kDemoMonsterTemplate = 7001;
 const int kDemoItemTemplate = 20001;
+const int kDemoItemPicture = 2001;  // its "item_<id>.png"
 // The base resource version the demo's update installs.
 const char* const kDemoBaseVersion = "1.0.0";
 
@@ -386,7 +388,7 @@ bool WriteGameContent(const std::string& dir)
         return false;
     const std::vector<fixtures::Column> items = fixtures::ItemTableColumns();
     fixtures::TableWriter itemTable(items);
-    itemTable.AddRow(fixtures::LayoutRow(items, {{1, kDemoItemTemplate}}));
+    itemTable.AddRow(fixtures::LayoutRow(items, {{1, kDemoItemTemplate}, {46, kDemoItemPicture}}));
     const std::vector<fixtures::Column> monsters = fixtures::MonsterTableColumns();
     fixtures::TableWriter monsterTable(monsters);
     // An ordinary monster (type 1): the client ignores the death of any type outside 1 to 5.
@@ -813,7 +815,12 @@ std::map<std::string, std::string> DevServer::ResourceFiles() const
             uiw::WriteNoticeAssets(folder) &&  // the notices' tip, report and announcement
             WriteMailContent(folder) && WriteChatWinContent(folder) &&
             WriteGuideDemoContent(folder) &&  // the unlock, the tutorial step and the death dialog
-            uiw::SaveBagWindowLayouts(folder) &&  // the bag window and its grid
+            // the partner chooser the HUD builds at its start: its box, strip and row face
+            uiw::WriteShuangxiuBoxLayout(folder + std::string("/ui/960X640/shuangxiubox.ui")) &&
+            uiw::WriteShuangxiuFlipLayout(folder + std::string("/ui/960X640/shuangxiuflip.ui")) &&
+            uiw::WriteShuangxiuFaceLayout(folder + std::string("/ui/960X640/shuangxiuboxface.ui")) &&
+            // the bag window, its grid and the frames its cells draw (the demo item's picture)
+            uiw::SaveBagWindowAssets(folder, {kDemoItemPicture}) &&
             uiw::SaveSkillTipLayouts(folder) &&   // the skill, mount, amulet and hidden-weapon tips
             uiw::SaveSkillBookTipLayouts(folder) &&  // the skill book's tips and entry, the wedding tips
             // the battle skill grid and its swap panel, with the book's dragon-origin skill
@@ -891,6 +898,12 @@ bool DevServer::writeAssets(const std::string& dir, const std::string& appVersio
     for (const auto& served : update.served)
         m_updates->setFile(served.first, served.second);
     m_updates->cutOnce(update.cutPath, update.cutAfter);
+    // Said before the client reports the failed transfer, which is the demo's, not a fault.
+    m_updates->onCut([](const std::string& path, std::size_t sent, std::size_t whole) {
+        std::printf("devserver: cutting %s after %zu of %zu bytes on purpose, to show the updater's resume\n",
+                    path.c_str(), sent, whole);
+        std::fflush(stdout);
+    });
     for (const auto& packaged : update.packaged)
         ok = ok && uiw::SaveBytes(dir + "/" + packaged.first,
                                   uiw::Bytes(packaged.second.begin(), packaged.second.end()));

@@ -7,6 +7,7 @@
 #include "fixtures/ResWriter.h"
 #include "loopback/ProtocolServer.h"
 #include "ui/GuideLayouts.h"
+#include "ui/ImageFixture.h"
 #include "ui/ReviveLayouts.h"
 
 namespace devserver {
@@ -56,7 +57,10 @@ bool WriteGuideDemoContent(const std::string& dir)
     step.closeOperator = 99001;  // no window of the demo raises it: the bubble stays
     return WriteText(dir + "/Config/database/openFun.xml", fixtures::UnlockTableXml({unlock})) &&
            WriteText(dir + "/Config/database/guidance.xml", fixtures::StepTableXml({step})) &&
-           uiw::WriteGuideAssets(dir) && uiw::WriteReviveAssets(dir);
+           uiw::WriteGuideAssets(dir) && uiw::WriteReviveAssets(dir) &&
+           // The dialog's rose is drawn from the item pictures the game world loads.
+           uiw::ExtendSheet(dir + "/icon/icon_01.plist", "icon_01.pvr.ccz", uiw::FrameStrip({"item_1100.png"}, 16, 16),
+                            16, 16);
 }
 
 void AddGuideDemoTexts(std::vector<std::pair<int, std::string> >& texts)

@@ -66,15 +66,54 @@ int HudRoomResponder::Draws() const
     return m_nDraws;
 }
 
+void HudRoomResponder::SetClock(std::function<std::time_t()> clock)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_clock = std::move(clock);
+}
+
+std::tm HudRoomResponder::Now() const
+{
+    const std::time_t now = m_clock ? m_clock() : std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    return local;
+}
+
+HudRoomResponder::Date HudRoomResponder::Today() const
+{
+    const std::tm local = Now();
+    Date d;
+    d.year = local.tm_year + 1900;
+    d.month = local.tm_mon + 1;
+    d.day = local.tm_mday;
+    return d;
+}
+
+std::string HudRoomResponder::SignedLine() const
+{
+    const int day = Today().day;
+    // 1st, 2nd, 3rd, but 11th to 13th.
+    const char* suffix = "th";
+    if (day % 10 == 1 && day != 11)
+        suffix = "st";
+    else if (day % 10 == 2 && day != 12)
+        suffix = "nd";
+    else if (day % 10 == 3 && day != 13)
+        suffix = "rd";
+    return "152206: the hero signs in on the " + std::to_string(day) + suffix + "; 152101 with today ticked";
+}
+
 std::string HudRoomResponder::SignInfo() const
 {
+    const Date today = Today();
     std::vector<int> days;
-    for (int d = 1; d < kToday; d += 3)
+    for (int d = 1; d < today.day; d += 3)
         days.push_back(d);
     if (m_bSignedToday)
-        days.push_back(kToday);
+        days.push_back(today.day);
     fixtures::ByteWriter w;
-    w.I32(kYear).I32(kMonth).I32(kToday).I16(static_cast<int16_t>(days.size()));
+    w.I32(today.year).I32(today.month).I32(today.day).I16(static_cast<int16_t>(days.size()));
     for (int d : days)
         w.I32(d);
     w.I16(1).I32(2);  // the 2-day reward taken
@@ -83,8 +122,11 @@ std::string HudRoomResponder::SignInfo() const
 
 std::string HudRoomResponder::WageInfo() const
 {
+    const std::tm local = Now();
+    char stamp[32];
+    std::strftime(stamp, sizeof stamp, "%Y-%m-%d %H:%M:%S", &local);
     fixtures::ByteWriter w;
-    w.String32("2026-12-28 12:00:00").I32(45).I32(17 * 60).I32(3600).U8(0).U8(0).I32(88).I32(5);
+    w.String32(stamp).I32(45).I32(17 * 60).I32(3600).U8(0).U8(0).I32(88).I32(5);
     w.I16(4);
     for (int i = 0; i < 4; ++i)
         w.I32(i < m_nDraws ? 1 : 0);
@@ -98,14 +140,16 @@ std::string HudRoomResponder::answer(const loopback::ReceivedFrame& frame)
 {
     std::lock_guard<std::mutex> lock(m_mutex);
     switch (frame.messageId) {
-    case 152201:
-        std::printf("devserver: 152201 answered with 152101: December 2026, %s\n",
+    case 152201: {
+        const Date today = Today();
+        std::printf("devserver: 152201 answered with 152101: %d-%02d, %s\n", today.year, today.month,
                     m_bSignedToday ? "today signed" : "today not signed yet");
         std::fflush(stdout);
         return SignInfo();
+    }
     case 152206:
         m_bSignedToday = true;
-        std::printf("devserver: 152206: the hero signs in on the 28th; 152101 with today ticked\n");
+        std::printf("devserver: %s\n", SignedLine().c_str());
         std::fflush(stdout);
         return SignInfo();
     case 152204:

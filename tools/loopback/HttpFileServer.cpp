@@ -74,6 +74,11 @@ void HttpFileServer::cutOnce(const std::string& path, std::size_t afterBytes) {
     m_faults[path].cutAfter = static_cast<long>(afterBytes);
 }
 
+void HttpFileServer::onCut(std::function<void(const std::string& path, std::size_t sent, std::size_t whole)> notice) {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_onCut = std::move(notice);
+}
+
 void HttpFileServer::ignoreRange(const std::string& path, bool ignore) {
     std::lock_guard<std::mutex> lock(m_mutex);
     m_faults[path].ignoreRange = ignore;
@@ -211,7 +216,15 @@ void HttpFileServer::serve(int fd) {
         bool ok = SendAll(fd, head);
         if (ok && stall.count() > 0) ok = sleepUnlessStopped(stall);
         if (ok && req.method != "HEAD") {
-            if (cutAfter >= 0 && static_cast<std::size_t>(cutAfter) < body.size()) body.resize(static_cast<std::size_t>(cutAfter));
+            if (cutAfter >= 0 && static_cast<std::size_t>(cutAfter) < body.size()) {
+                std::function<void(const std::string&, std::size_t, std::size_t)> notice;
+                {
+                    std::lock_guard<std::mutex> lock(m_mutex);
+                    notice = m_onCut;
+                }
+                if (notice) notice(req.path, static_cast<std::size_t>(cutAfter), body.size());
+                body.resize(static_cast<std::size_t>(cutAfter));
+            }
             SendAll(fd, body);
         }
     }

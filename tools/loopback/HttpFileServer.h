@@ -8,6 +8,7 @@
 
 #include <chrono>
 #include <condition_variable>
+#include <functional>
 #include <cstddef>
 #include <map>
 #include <mutex>
@@ -37,6 +38,9 @@ public:
 
     // The next answer for path sends only the first bytes of its body, then closes.
     void cutOnce(const std::string& path, std::size_t afterBytes);
+    // Called on the connection's thread just before a cut body goes out: the path, the
+    // bytes sent and the body's size.
+    void onCut(std::function<void(const std::string& path, std::size_t sent, std::size_t whole)> notice);
     // Range requests for path get the whole file with 200.
     void ignoreRange(const std::string& path, bool ignore = true);
     // Every request for path gets this status and body (0 clears).
@@ -72,6 +76,7 @@ private:
     std::map<std::string, std::string> m_files;
     std::map<std::string, Faults> m_faults;
     std::vector<FileServerRequest> m_requests;
+    std::function<void(const std::string&, std::size_t, std::size_t)> m_onCut;
 };
 
 }  // namespace loopback

@@ -23,6 +23,15 @@ bool Sheet(const std::string& root, const std::string& folder, const std::string
            SaveText(root + "/" + folder + plist, SheetPlist(image, frames));
 }
 
+// The common sheets every window draws from: the bag's frames join what is there.
+bool SharedSheet(const std::string& root, const std::string& folder, const std::string& image,
+                 const std::vector<std::string>& names, int side)
+{
+    const std::string plist = image.substr(0, image.find('.')) + ".plist";
+    return ExtendSheet(root + "/" + folder + plist, image, FrameStrip(names, side, side),
+                       side * static_cast<int>(names.size()), side);
+}
+
 } // namespace
 
 UiWriter BagWindowLayout(const BagWindowLayoutOptions& options)
@@ -83,9 +92,10 @@ bool SaveBagWindowAssets(const std::string& root, const std::vector<int>& pictur
     std::vector<std::string> pictures;
     for (int id : pictureIds)
         pictures.push_back("item_" + std::to_string(id) + ".png");
-    return SaveBagWindowLayouts(root, options) && Sheet(root, "ui/", "currency2.pvr", {"currency_grid_min.png"}, 20) &&
-           Sheet(root, "ui/", "currency1.pvr", BagMarkFrames(), 12) &&
-           Sheet(root, "icon/", "icon_01.pvr.ccz", pictures, 16);
+    return SaveBagWindowLayouts(root, options) &&
+           SharedSheet(root, "ui/", "currency2.pvr", {"currency_grid_min.png"}, 20) &&
+           SharedSheet(root, "ui/", "currency1.pvr", BagMarkFrames(), 12) &&
+           SharedSheet(root, "icon/", "icon_01.pvr.ccz", pictures, 16);
 }
 
 } // namespace uiw

@@ -69,8 +69,7 @@ bool WriteBreakRealmSheet(const std::string& root)
         x += 48;
         frames.push_back(f);
     }
-    return SaveBytes(root + "/ui/currency1.pvr", TinyImage(static_cast<uint32_t>(x), 48)) &&
-           SaveText(root + "/ui/currency1.plist", SheetPlist("currency1.pvr", frames));
+    return ExtendSheet(root + "/ui/currency1.plist", "currency1.pvr", frames, x, 48);
 }
 
 bool WriteBreakRealmAssets(const std::string& root)

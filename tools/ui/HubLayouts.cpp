@@ -146,7 +146,7 @@ bool SaveItemBoxGridSheet(const std::string& root)
     frames[0].name = "currency_grid_min.png";
     frames[0].w = 20;
     frames[0].h = 20;
-    return SaveText(root + "/ui/currency2.plist", SheetPlist("currency2.pvr", frames));
+    return ExtendSheet(root + "/ui/currency2.plist", "currency2.pvr", frames, 64, 64);
 }
 
 } // namespace uiw

@@ -1,6 +1,9 @@
 #include "ui/ImageFixture.h"
 
+#include <algorithm>
+#include <cstdio>
 #include <cstring>
+#include <set>
 #include <sstream>
 #include <zlib.h>
 
@@ -171,6 +174,64 @@ std::string SheetPlist(const std::string& textureFile, const std::vector<SheetFr
       << "<key>textureFileName</key><string>" << textureFile << "</string>\n</dict>\n"
       << "</dict>\n</plist>\n";
     return s.str();
+}
+
+bool ExtendSheet(const std::string& plistPath, const std::string& imageFile, const std::vector<SheetFrame>& frames,
+                 int blockW, int blockH)
+{
+    std::string old;
+    if (std::FILE* in = std::fopen(plistPath.c_str(), "rb")) {
+        char buf[4096];
+        size_t n;
+        while ((n = std::fread(buf, 1, sizeof buf, in)) > 0)
+            old.append(buf, n);
+        std::fclose(in);
+    }
+    const std::string folder = plistPath.substr(0, plistPath.rfind('/') + 1);
+    const std::string frameKey = "</key>\n<dict>\n<key>frame</key><string>";
+    const std::string tail = "</dict>\n<key>metadata</key>";
+    const size_t end = old.find(tail);
+    if (end == std::string::npos) {
+        return SaveBytes(folder + imageFile, TinyImage(static_cast<uint32_t>(std::max(blockW, 1)),
+                                                     static_cast<uint32_t>(std::max(blockH, 1)))) &&
+               SaveText(plistPath, SheetPlist(imageFile, frames));
+    }
+    // What the sheet holds: its names and the extent of its frames.
+    std::set<std::string> held;
+    int width = 0, height = 0;
+    for (size_t at = old.find(frameKey); at != std::string::npos && at < end; at = old.find(frameKey, at + 1)) {
+        const size_t key = old.rfind("<key>", at);
+        if (key != std::string::npos)
+            held.insert(old.substr(key + 5, at - key - 5));
+        int x = 0, y = 0, w = 0, h = 0;
+        if (std::sscanf(old.c_str() + at + frameKey.size(), "{{%d,%d},{%d,%d}}", &x, &y, &w, &h) == 4) {
+            width = std::max(width, x + w);
+            height = std::max(height, y + h);
+        }
+    }
+    std::vector<SheetFrame> added;
+    for (SheetFrame f : frames) {
+        if (held.count(f.name))
+            continue;
+        f.y += height;
+        added.push_back(f);
+    }
+    if (added.empty())
+        return true;
+    // The new frames' dictionaries, cut from a list of their own, go before the old list's end.
+    const std::string own = SheetPlist(imageFile, added);
+    const std::string head = "<key>frames</key>\n<dict>\n";
+    const size_t from = own.find(head) + head.size();
+    const std::string entries = own.substr(from, own.find(tail) - from);
+    // The old list keeps its image's name.
+    const std::string nameKey = "<key>textureFileName</key><string>";
+    const size_t name = old.find(nameKey);
+    const std::string image =
+        name == std::string::npos ? imageFile
+                                  : old.substr(name + nameKey.size(), old.find('<', name + nameKey.size()) - name - nameKey.size());
+    return SaveBytes(folder + image, TinyImage(static_cast<uint32_t>(std::max(std::max(width, blockW), 1)),
+                                               static_cast<uint32_t>(height + std::max(blockH, 1)))) &&
+           SaveText(plistPath, old.substr(0, end) + entries + old.substr(end));
 }
 
 std::string NestedSheetPlist(const std::string& textureFile, const std::string& container, int depth)

@@ -51,6 +51,15 @@ std::vector<SheetFrame> FrameStrip(const std::vector<std::string>& names, int w,
 // Property-list sprite sheet (frames dictionary and metadata textureFileName).
 std::string SheetPlist(const std::string& textureFile, const std::vector<SheetFrame>& frames);
 
+// Writes frames into the sheet at plistPath that several writers share (the common sheets every
+// window draws from), keeping what an earlier writer put there: the new frames, laid out in a
+// block of blockW x blockH, go below the sheet's frames and the image (imageFile beside the
+// list, a tiny image) grows to hold both. Names the sheet holds already keep their frame.
+// Without a sheet there the result is SheetPlist's over a blockW x blockH image. The sheet
+// must be one SheetPlist wrote.
+bool ExtendSheet(const std::string& plistPath, const std::string& imageFile, const std::vector<SheetFrame>& frames,
+                 int blockW, int blockH);
+
 // A sprite-sheet property list whose first frame dictionary holds depth nested
 // containers ("array" or "dict") under the key "nested", then the usual keys.
 std::string NestedSheetPlist(const std::string& textureFile, const std::string& container, int depth);

@@ -129,37 +129,40 @@ bool WriteNpcHeadLayout(const std::string& path, const std::set<std::string>& wi
 
 bool WriteNearButtonLayout(const std::string& path, const std::set<std::string>& without)
 {
-    const Node root = N(kForm, "main_auxiliary", 870, 300, kNearButtonWidth, kNearButtonHeight,
+    const Node root = N(kForm, "main_auxiliary", kNearButtonX, kNearButtonY, kNearButtonWidth, kNearButtonHeight,
                         {N(kButton, "mainUI_btn_fuzhu_d1", 0, 0, kNearButtonWidth, kNearButtonHeight)});
     return Save(path, root, without);
 }
 
 bool WriteNearListLayout(const std::string& path, const std::set<std::string>& without)
 {
-    const float areaY = 40.f;
-    const Node players = N(kForm, "page_player", 0, 0, kNearListWidth, 400,
+    // The rows' area with its more-below mark under it and its more-above mark between
+    // the two tab buttons over it.
+    const float areaY = 12.f, tabY = areaY + kNearAreaHeight + 7;
+    const Node players = N(kForm, "page_player", 0, 0, kNearListWidth, tabY,
                            {
                                N(kScroll, "flip_area_player", 10, areaY, 233, kNearAreaHeight),
-                               N(kStaticImage, "currency_icon_u1", 120, areaY + kNearAreaHeight, 20, 12),
-                               N(kStaticImage, "currency_icon_d1", 120, areaY - 12, 20, 12),
+                               N(kStaticImage, "currency_icon_u1", 120, areaY + kNearAreaHeight, 10, 12),
+                               N(kStaticImage, "currency_icon_d1", 120, areaY - 12, 10, 12),
                            });
-    const Node others = N(kForm, "page_else", 0, 0, kNearListWidth, 400,
+    const Node others = N(kForm, "page_else", 0, 0, kNearListWidth, tabY,
                           {
                               N(kScroll, "flip_area_else", 10, areaY, 233, kNearAreaHeight),
-                              N(kStaticImage, "currency_icon_u2", 120, areaY + kNearAreaHeight, 20, 12),
-                              N(kStaticImage, "currency_icon_d2", 120, areaY - 12, 20, 12),
+                              N(kStaticImage, "currency_icon_u2", 120, areaY + kNearAreaHeight, 10, 12),
+                              N(kStaticImage, "currency_icon_d2", 120, areaY - 12, 10, 12),
                           });
+    // The tabs' captions lie on their buttons.
     const Node root = N(kForm, "main_auxiliary_list", 0, 0, kNearListWidth, kNearListHeight,
                         {
                             N(kStaticText, "static_txt_ts", 60, 200, 140, 40),
-                            N(kStaticText, "static_txt_else2", 10, 400, 100, 20),
-                            N(kStaticText, "static_txt_else", 130, 420, 100, 20),
-                            N(kStaticText, "static_txt_play2", 10, 380, 100, 20),
-                            N(kStaticText, "static_txt_play", 130, 380, 100, 20),
-                            N(kTab, "lable_auxiliary", 0, 0, kNearListWidth, 440,
+                            N(kStaticText, "static_txt_play2", 15, tabY + 8, 45, 20),
+                            N(kStaticText, "static_txt_play", 60, tabY + 8, 55, 20),
+                            N(kStaticText, "static_txt_else2", 135, tabY + 8, 45, 20),
+                            N(kStaticText, "static_txt_else", 180, tabY + 8, 55, 20),
+                            N(kTab, "lable_auxiliary", 0, 0, kNearListWidth, kNearListHeight,
                               {
-                                  N(kCheckbox, "currency_btn311", 10, 400, 110, 36),
-                                  N(kCheckbox, "currency_btn312", 130, 400, 110, 36),
+                                  N(kCheckbox, "currency_btn311", 10, tabY, 110, 36),
+                                  N(kCheckbox, "currency_btn312", 130, tabY, 110, 36),
                                   players,
                                   others,
                               }),

@@ -23,7 +23,10 @@ namespace uiw {
 const float kNearRowHeight = 69.f;
 const float kNearAreaHeight = 345.f;
 const float kNearButtonWidth = 80.f, kNearButtonHeight = 80.f;
-const float kNearListWidth = 260.f, kNearListHeight = 460.f;
+// The list opens above the button, right-aligned: at the lower right, beside the row of
+// round buttons over the skill grid, so that the whole list fits under the screen's top.
+const float kNearButtonX = 880.f, kNearButtonY = 150.f;
+const float kNearListWidth = 260.f, kNearListHeight = 400.f;
 
 bool WriteNpcHeadLayout(const std::string& path, const std::set<std::string>& without = {});
 bool WriteNearButtonLayout(const std::string& path, const std::set<std::string>& without = {});

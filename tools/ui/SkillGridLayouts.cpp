@@ -9,8 +9,7 @@ namespace {
 
 using namespace flat;
 
-bool Sheet(const std::string& plist, const std::string& texturePath, const std::string& textureName,
-           const std::vector<std::string>& names, int side)
+bool Sheet(const std::string& plist, const std::string& textureName, const std::vector<std::string>& names, int side)
 {
     std::vector<SheetFrame> frames;
     int x = 0;
@@ -24,7 +23,7 @@ bool Sheet(const std::string& plist, const std::string& texturePath, const std::
         x += side;
         frames.push_back(f);
     }
-    return SaveBytes(texturePath, TinyImage(1024, 1024)) && SaveText(plist, SheetPlist(textureName, frames));
+    return ExtendSheet(plist, textureName, frames, 1024, 1024);
 }
 
 } // namespace
@@ -64,8 +63,7 @@ std::vector<std::string> SkillGridCurrencyFrames()
 
 bool WriteSkillGridCurrencySheet(const std::string& root)
 {
-    return Sheet(root + "/ui/currency2.plist", root + "/ui/currency2.pvr", "currency2.pvr", SkillGridCurrencyFrames(),
-                 64);
+    return Sheet(root + "/ui/currency2.plist", "currency2.pvr", SkillGridCurrencyFrames(), 64);
 }
 
 bool WriteSkillIconSheet(const std::string& root, const std::vector<int>& skillIds,
@@ -75,7 +73,7 @@ bool WriteSkillIconSheet(const std::string& root, const std::vector<int>& skillI
     for (int id : skillIds)
         pictures.push_back("skill_60_" + std::to_string(id) + ".png");
     pictures.insert(pictures.end(), moreFrames.begin(), moreFrames.end());
-    return Sheet(root + "/icon/skillicon.plist", root + "/icon/skillicon.pvr", "skillicon.pvr", pictures, 60);
+    return Sheet(root + "/icon/skillicon.plist", "skillicon.pvr", pictures, 60);
 }
 
 bool WriteSkillGridAssets(const std::string& root, const std::vector<int>& skillIds)

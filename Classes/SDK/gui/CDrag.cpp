@@ -7,7 +7,7 @@
 
 namespace Dax {
 
-CDrag::CDrag() : m_pParam(nullptr), m_pImage(nullptr)
+CDrag::CDrag() : m_pParam(nullptr), m_pImage(nullptr), m_bNoImage(false)
 {
 }
 
@@ -54,6 +54,7 @@ bool CDrag::Start(DragParam* param)
     if (m_pParam != param)
         delete m_pParam;
     m_pParam = param;
+    m_bNoImage = false;
     if (param->image.empty()) {
         DAX_ASSERT(false);
         return false;
@@ -71,10 +72,12 @@ void CDrag::ccTouchMoved(engine::Touch* touch, engine::Event*)
         m_pImage->setPosition(point);
         return;
     }
-    if (!m_pParam)
+    if (!m_pParam || m_bNoImage)
         return;
     engine::Sprite* sprite = engine::Sprite::createWithSpriteFrameName(m_pParam->image);
     if (!sprite) {
+        // Reported once: the frame will not appear during this drag.
+        m_bNoImage = true;
         DAX_ASSERT(false);
         return;
     }
@@ -92,6 +95,7 @@ void CDrag::End()
     _RemoveImage();
     delete m_pParam;
     m_pParam = nullptr;
+    m_bNoImage = false;
 }
 
 } // namespace Dax

@@ -50,6 +50,7 @@ private:
 
     DragParam* m_pParam;
     engine::RefPtr<engine::Sprite> m_pImage;
+    bool m_bNoImage; // this drag's frame is missing: its first move reported it
 };
 
 } // namespace Dax

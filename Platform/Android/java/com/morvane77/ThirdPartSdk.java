@@ -30,17 +30,17 @@ public final class ThirdPartSdk {
     }
 
     /**
-     * Starts the platform login. With a demo account in the system properties
-     * ("valto.demoAccount", "valto.demoToken", "valto.demoUserId") the login
-     * answers through startGame from a thread of its own, as an SDK does; the
-     * token is never recorded or printed.
+     * Starts the platform login. With an account in the system properties
+     * ("valto.account", "valto.token", "valto.userId") the login answers
+     * through startGame from a thread of its own, as an SDK does; the token is
+     * never recorded or printed.
      */
     public static int doSdkLogin() {
         CallLog.record("doSdkLogin");
-        final String account = System.getProperty("valto.demoAccount");
-        final String token = System.getProperty("valto.demoToken");
+        final String account = System.getProperty("valto.account");
+        final String token = System.getProperty("valto.token");
         if (account != null && token != null) {
-            final long userId = Long.getLong("valto.demoUserId", 0L);
+            final long userId = Long.getLong("valto.userId", 0L);
             Thread answer = new Thread(() -> startGame(token, account, userId, 0L), "sdk-login");
             answer.setDaemon(true);
             answer.start();

@@ -94,14 +94,15 @@ void CAttacher::_AddAttack(int d) {
     m_nAttack = v < 0 ? 0 : (v > 0x7fffffff ? 0x7fffffff : static_cast<int>(v));
 }
 
+// Summed in 64 bits; a sum past 16 bits keeps its low 16.
 void CAttacher::_AddCrit(int d) {
-    const int v = static_cast<int>(m_nCrit) + d;
-    m_nCrit = v < 0 ? 0 : static_cast<unsigned short>(v);
+    const long long v = static_cast<long long>(m_nCrit) + d;
+    m_nCrit = v < 0 ? 0 : static_cast<unsigned short>(v & 0xffff);
 }
 
 void CAttacher::_AddAttackSpeed(int d) {
-    const int v = static_cast<int>(m_nAttackSpeed) + d;
-    m_nAttackSpeed = v < 0 ? 0 : static_cast<unsigned short>(v);
+    const long long v = static_cast<long long>(m_nAttackSpeed) + d;
+    m_nAttackSpeed = v < 0 ? 0 : static_cast<unsigned short>(v & 0xffff);
 }
 
 bool CAttacher::AddSkill(SSkillInfo& skill) {

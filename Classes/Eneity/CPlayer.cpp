@@ -1,5 +1,6 @@
 #include "Eneity/CPlayer.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <vector>
 
@@ -138,8 +139,8 @@ void CPlayer::_AddZhenQi(int d) {
 void CPlayer::_AddExperience(unsigned long long d) { m_llExperience += d; }
 
 void CPlayer::_AddReputation(int d) {
-    const int sum = static_cast<int>(m_nReputation) + d;
-    m_nReputation = static_cast<unsigned short>(sum < 0 ? 0 : sum);
+    const long long sum = static_cast<long long>(m_nReputation) + d;
+    m_nReputation = static_cast<unsigned short>(std::min(std::max(sum, 0LL), 0xffffLL));
 }
 
 void CPlayer::_AddLuck(short d) {
@@ -148,11 +149,14 @@ void CPlayer::_AddLuck(short d) {
 }
 
 void CPlayer::_ChangeAttr(EPlayerAttributes attr, unsigned long long amount) {
-    const int d = static_cast<int>(static_cast<uint32_t>(amount & 0xffffffffu));
+    // The step comes as a 64-bit difference; held within int, each field's clamp gives
+    // the value sent within its range. True qi keeps the low 32 bits: its sum wraps.
+    const int d = AttrStep(static_cast<long long>(amount), 0);
+    const int low = static_cast<int>(static_cast<uint32_t>(amount & 0xffffffffu));
     switch (attr) {
     case EPA_LEVEL: _AddLevel(d); break;
     case EPA_EXP: _AddExperience(amount); break;
-    case EPA_ZHENQI: _AddZhenQi(d); break;
+    case EPA_ZHENQI: _AddZhenQi(low); break;
     case EPA_REPUTATION: _AddReputation(d); break;
     case EPA_HP: _AddHP(d); break;
     case EPA_MP: _AddMP(d); break;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <climits>
+
 namespace Dax {
 
 // Attribute ids shared by the player model, the equipment rules and the attribute messages.
@@ -23,5 +25,15 @@ enum EPlayerAttributes {
     EPA_MOVESPEED = 17,
     EPA_PKMODE = 18,
 };
+
+// The step from an attribute's current value to the absolute one a message carries,
+// computed in 64 bits and held within int: a step past int ends at its edge, where
+// the attribute's own clamp gives the value sent held to the field's range.
+inline int AttrStep(long long value, long long current) {
+    const long long d = value - current;
+    if (d > INT_MAX) return INT_MAX;
+    if (d < INT_MIN) return INT_MIN;
+    return static_cast<int>(d);
+}
 
 }  // namespace Dax

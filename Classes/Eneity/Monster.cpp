@@ -3,7 +3,6 @@
 #include <json/json.h>
 
 #include <chrono>
-#include <climits>
 #include <cstdlib>
 #include <random>
 #include <vector>
@@ -58,14 +57,6 @@ float DelayOf(int constant) {
     return row ? static_cast<float>(row->value) : 3.0f;
 }
 
-// The step from the current value to a new one, kept within int.
-int Diff(long long value, long long current) {
-    const long long d = value - current;
-    if (d > INT_MAX) return INT_MAX;
-    if (d < INT_MIN) return INT_MIN;
-    return static_cast<int>(d);
-}
-
 const int kBeatBackConstant = 24;
 const int kDeathConstant = 22;
 const int kTurnToFirstText = 108020001;
@@ -108,16 +99,16 @@ bool CMonster::InitTemplate(CDataParse& in) {
     in.ReadString();
     const int level = in.ReadINT() & 0xff;
     // 255 marks a level the client does not show.
-    if (level != 0xff) _AddLevel(Diff(level, GetLevel()));
+    if (level != 0xff) _AddLevel(AttrStep(level, GetLevel()));
     const int life = in.ReadINT();
-    _AddHP(Diff(life, GetHP()));
-    _AddMaxHP(Diff(life, GetMaxpHP()));
+    _AddHP(AttrStep(life, GetHP()));
+    _AddMaxHP(AttrStep(life, GetMaxpHP()));
     const int force = in.ReadINT();
-    _AddMP(Diff(force, GetMP()));
-    _AddMaxMP(Diff(force, GetMaxMP()));
+    _AddMP(AttrStep(force, GetMP()));
+    _AddMaxMP(AttrStep(force, GetMaxMP()));
     const int stamina = in.ReadINT();
-    _AddSP(Diff(stamina, GetSP()));
-    _AddMaxSP(Diff(stamina, GetMaxSP()));
+    _AddSP(AttrStep(stamina, GetSP()));
+    _AddMaxSP(AttrStep(stamina, GetMaxSP()));
     // Summed wide: table values are not trusted to stay small.
     long long attack = in.ReadINT();
     attack += in.ReadINT();
@@ -128,12 +119,12 @@ bool CMonster::InitTemplate(CDataParse& in) {
     const int dodge = in.ReadINT();
     const int attackSpeed = in.ReadINT();
     const int moveSpeed = in.ReadINT();
-    _AddDefence(Diff(defence, GetDefence()));
-    _AddDodge(Diff(dodge, GetDodge()));
-    _AddMoveSpeed(Diff(moveSpeed, GetMoveSpeed()));
-    _AddAttack(Diff(attack, GetAttack()));
-    _AddCrit(Diff(crit, GetCrit()));
-    _AddAttackSpeed(Diff(attackSpeed, GetAttackSpeed()));
+    _AddDefence(AttrStep(defence, GetDefence()));
+    _AddDodge(AttrStep(dodge, GetDodge()));
+    _AddMoveSpeed(AttrStep(moveSpeed, GetMoveSpeed()));
+    _AddAttack(AttrStep(attack, GetAttack()));
+    _AddCrit(AttrStep(crit, GetCrit()));
+    _AddAttackSpeed(AttrStep(attackSpeed, GetAttackSpeed()));
     in.ReadINT();
     in.ReadString();
     for (int i = 29; i <= 33; ++i) in.ReadINT();
@@ -228,16 +219,16 @@ bool CMonster::_ReadRecord(CDataParse& record) {
     _SetName(a.name);
     if (!a.action.empty()) m_strAction = a.action;
     if (!a.head.empty()) _SetHead(a.head);
-    _AddLevel(Diff((a.level & 0xff), GetLevel()));
+    _AddLevel(AttrStep((a.level & 0xff), GetLevel()));
     SetPixel(static_cast<float>(a.x), static_cast<float>(a.y));
     SetTile(static_cast<unsigned short>(start.x), static_cast<unsigned short>(start.y), true);
-    _AddHP(Diff(a.hp, GetHP()));
-    _AddMaxHP(Diff(a.maxHp, GetMaxpHP()));
-    _AddMP(Diff(a.mp, GetMP()));
-    _AddMaxMP(Diff(a.maxMp, GetMaxMP()));
-    _AddSP(Diff(a.sp, GetSP()));
-    _AddMaxSP(Diff(a.maxSp, GetMaxSP()));
-    _AddMoveSpeed(Diff(a.moveSpeed, GetMoveSpeed()));
+    _AddHP(AttrStep(a.hp, GetHP()));
+    _AddMaxHP(AttrStep(a.maxHp, GetMaxpHP()));
+    _AddMP(AttrStep(a.mp, GetMP()));
+    _AddMaxMP(AttrStep(a.maxMp, GetMaxMP()));
+    _AddSP(AttrStep(a.sp, GetSP()));
+    _AddMaxSP(AttrStep(a.maxSp, GetMaxSP()));
+    _AddMoveSpeed(AttrStep(a.moveSpeed, GetMoveSpeed()));
     _SetTurnToTypeInfo(a.turnTo);
     SetDirection(GameMap::DirectS2C(a.direction));
     if (a.runs >= 1 && way.size() > 1)
@@ -261,15 +252,15 @@ void CMonster::Copy(ITemplet* templet) {
     m_strBeAttack = from->m_strBeAttack;
     m_strDead = from->m_strDead;
     m_nMonsterType = from->m_nMonsterType;
-    _AddLevel(Diff(from->GetLevel(), GetLevel()));
+    _AddLevel(AttrStep(from->GetLevel(), GetLevel()));
     SetTile(from->GetTileX(), from->GetTileY(), true);
-    _AddHP(Diff(from->GetHP(), GetHP()));
-    _AddMaxHP(Diff(from->GetMaxpHP(), GetMaxpHP()));
-    _AddMP(Diff(from->GetMP(), GetMP()));
-    _AddMaxMP(Diff(from->GetMaxMP(), GetMaxMP()));
-    _AddSP(Diff(from->GetSP(), GetSP()));
-    _AddMaxSP(Diff(from->GetMaxSP(), GetMaxSP()));
-    _AddMoveSpeed(Diff(from->GetMoveSpeed(), GetMoveSpeed()));
+    _AddHP(AttrStep(from->GetHP(), GetHP()));
+    _AddMaxHP(AttrStep(from->GetMaxpHP(), GetMaxpHP()));
+    _AddMP(AttrStep(from->GetMP(), GetMP()));
+    _AddMaxMP(AttrStep(from->GetMaxMP(), GetMaxMP()));
+    _AddSP(AttrStep(from->GetSP(), GetSP()));
+    _AddMaxSP(AttrStep(from->GetMaxSP(), GetMaxSP()));
+    _AddMoveSpeed(AttrStep(from->GetMoveSpeed(), GetMoveSpeed()));
     SetDirection(from->GetDirection());
 }
 
@@ -301,22 +292,22 @@ void CMonster::_OnAttrMsg(unsigned int id, const void* payload, unsigned int len
         return;
     }
     switch (id) {
-    case MsgId::kMonsterHP: _AddHP(Diff(first, GetHP())); break;
-    case MsgId::kMonsterMP: _AddMP(Diff(first, GetMP())); break;
-    case MsgId::kMonsterSP: _AddSP(Diff(first, GetSP())); break;
+    case MsgId::kMonsterHP: _AddHP(AttrStep(first, GetHP())); break;
+    case MsgId::kMonsterMP: _AddMP(AttrStep(first, GetMP())); break;
+    case MsgId::kMonsterSP: _AddSP(AttrStep(first, GetSP())); break;
     case MsgId::kMonsterHPMax:
-        _AddMaxHP(Diff(first, GetMaxpHP()));
-        _AddHP(Diff(second, GetHP()));
+        _AddMaxHP(AttrStep(first, GetMaxpHP()));
+        _AddHP(AttrStep(second, GetHP()));
         break;
     case MsgId::kMonsterMPMax:
-        _AddMaxMP(Diff(first, GetMaxMP()));
-        _AddMP(Diff(second, GetMP()));
+        _AddMaxMP(AttrStep(first, GetMaxMP()));
+        _AddMP(AttrStep(second, GetMP()));
         break;
     case MsgId::kMonsterSPMax:
-        _AddMaxSP(Diff(first, GetMaxSP()));
-        _AddSP(Diff(second, GetSP()));
+        _AddMaxSP(AttrStep(first, GetMaxSP()));
+        _AddSP(AttrStep(second, GetSP()));
         break;
-    case MsgId::kMonsterMoveSpeed: _AddMoveSpeed(Diff(first, GetMoveSpeed())); return;
+    case MsgId::kMonsterMoveSpeed: _AddMoveSpeed(AttrStep(first, GetMoveSpeed())); return;
     default: return;
     }
     switch (id) {

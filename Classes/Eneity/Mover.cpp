@@ -1,5 +1,6 @@
 #include "Eneity/Mover.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "Activity/JumpActivity.h"
@@ -252,8 +253,8 @@ void CMover::_ConvertPixelToShow(float& x, float& y) {
 }
 
 void CMover::_AddMoveSpeed(int delta) {
-    const int speed = static_cast<int>(m_nMoveSpeed) + delta;
-    m_nMoveSpeed = static_cast<unsigned short>(speed < 0 ? 0 : speed);
+    const long long speed = static_cast<long long>(m_nMoveSpeed) + delta;
+    m_nMoveSpeed = static_cast<unsigned short>(std::min(std::max(speed, 0LL), 0xffffLL));
 }
 
 bool CMover::GetIncrementByDir(EDirection direction, int& dx, int& dy) {

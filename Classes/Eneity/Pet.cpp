@@ -197,20 +197,20 @@ bool CPet::InitInstance(void* data) {
 
     const int maxLevel = m_pTemplateAttrib->GetMaxLv();
     if (level > maxLevel) level = maxLevel;
-    _AddLevel(level - static_cast<int>(GetLevel()));
+    _AddLevel(AttrStep(level, GetLevel()));
     FlashTPAttribByLv(GetLevel());
 
     SetPixel(static_cast<float>(x), static_cast<float>(y));
     const Position tile = NearestMapTile(x, y);
     SetTile(static_cast<unsigned short>(tile.x), static_cast<unsigned short>(tile.y), false);
 
-    _AddHP(hp - GetHP());
-    _AddMaxHP(maxHp - GetMaxpHP());
-    _AddMP(mp - GetMP());
-    _AddMaxMP(maxMp - GetMaxMP());
-    _AddSP(sp - GetSP());
-    _AddMaxSP(maxSp - GetMaxSP());
-    _AddMoveSpeed(moveSpeed - static_cast<int>(GetMoveSpeed()));
+    _AddHP(AttrStep(hp, GetHP()));
+    _AddMaxHP(AttrStep(maxHp, GetMaxpHP()));
+    _AddMP(AttrStep(mp, GetMP()));
+    _AddMaxMP(AttrStep(maxMp, GetMaxMP()));
+    _AddSP(AttrStep(sp, GetSP()));
+    _AddMaxSP(AttrStep(maxSp, GetMaxSP()));
+    _AddMoveSpeed(AttrStep(moveSpeed, GetMoveSpeed()));
     SetDirection(GameMap::DirectS2C(direction));
 
     // The run count is not believed: the runs stop at the end of the record.
@@ -263,12 +263,12 @@ void CPet::FlashTPAttribByLv(int level) {
     CPetDataMgr* data = CPetDataMgr::GetInstance();
     const SFightDataByLv* row = data ? data->GetFightDataByLv(m_nTempleteId, level) : nullptr;
     if (!row) return;
-    _AddMaxHP(static_cast<int>(row->nMaxHP) - GetMaxpHP());
-    _AddAttack(row->nAttack - GetAttack());
-    _AddAttackSpeed(static_cast<int>(row->nAttackSpeed) - static_cast<int>(GetAttackSpeed()));
-    _AddCrit(static_cast<int>(row->nCrit) - static_cast<int>(GetCrit()));
-    _AddDodge(row->nDodge - GetDodge());
-    _AddMoveSpeed(static_cast<int>(row->nMoveSpeed) - static_cast<int>(GetMoveSpeed()));
+    _AddMaxHP(AttrStep(row->nMaxHP, GetMaxpHP()));
+    _AddAttack(AttrStep(row->nAttack, GetAttack()));
+    _AddAttackSpeed(AttrStep(row->nAttackSpeed, GetAttackSpeed()));
+    _AddCrit(AttrStep(row->nCrit, GetCrit()));
+    _AddDodge(AttrStep(row->nDodge, GetDodge()));
+    _AddMoveSpeed(AttrStep(row->nMoveSpeed, GetMoveSpeed()));
 }
 
 // ---- rule checks ----
@@ -599,18 +599,18 @@ void CPet::_OnAttrMsg(const void* payload, unsigned int length) {
     }
     switch (kind) {
     case 1:
-        _AddLevel(value - static_cast<int>(GetLevel()));
+        _AddLevel(AttrStep(value, GetLevel()));
         _SendDeffenderAttribChangeEvt(4, GetLevel(), 0);
         break;
     case 5:
-        _AddHP(value - GetHP());
+        _AddHP(AttrStep(value, GetHP()));
         _SendDeffenderAttribChangeEvt(1, GetHP(), GetMaxpHP());
         break;
     case 8:
-        _AddMaxHP(value - GetMaxpHP());
+        _AddMaxHP(AttrStep(value, GetMaxpHP()));
         _SendDeffenderAttribChangeEvt(1, GetHP(), GetMaxpHP());
         break;
-    case 16: _AddMoveSpeed(value - static_cast<int>(GetMoveSpeed())); break;
+    case 16: _AddMoveSpeed(AttrStep(value, GetMoveSpeed())); break;
     default: break;
     }
     m_eRoute = ERoute_PassOn;

@@ -227,7 +227,7 @@ bool CRole::_ReadEnterData(CDataParse& in, unsigned int length) {
     ApplyAbsolute(*this, EPA_ZHENQI, zhenqi);
     const int reputation = in.ReadINT();
     ROLE_READ_OR_STOP(15);
-    _AddReputation(reputation - static_cast<int>(GetReputation()));
+    ApplyAbsolute(*this, EPA_REPUTATION, reputation);
     const char direction = static_cast<char>(in.ReadUINT8());
     ROLE_READ_OR_STOP(16);
     SetDirection(GameMap::DirectS2C(direction));

@@ -275,7 +275,7 @@ void CRole::_OnAttrList(const void* payload, unsigned int length) {
         const EPlayerAttributes attr = static_cast<EPlayerAttributes>(entry.first);
         const long long current = static_cast<long long>(GetAttribute(attr));
         const long long difference = static_cast<long long>(entry.second) - current;
-        if (difference != 0) CreateAttrChangeShow(attr, static_cast<int>(difference));
+        if (difference != 0) CreateAttrChangeShow(attr, AttrStep(entry.second, current));
         _ChangeAttr(attr, Amount(difference));
     }
 }
@@ -297,7 +297,7 @@ void CRole::_OnMaxAttrWords(unsigned int id, const void* payload, unsigned int l
     if (attr != EPA_MOVESPEED) maximum = parse.ReadINT();
     // A short one goes on untouched: the player's handler reports it.
     if (parse.Failed() || entity != GetEntityID()) return;
-    if (maximum != current) CreateAttrChangeShow(attr, maximum - current);
+    if (maximum != current) CreateAttrChangeShow(attr, AttrStep(maximum, current));
 }
 
 void CRole::_OnLongYuanData(const void* payload, unsigned int length) {

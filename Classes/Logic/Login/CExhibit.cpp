@@ -327,7 +327,7 @@ CMonster* CExhibit::CreateMonster(int nTempleteId, PathSeek::Position pos, PathS
     monster->SetDirection(eDir);
     monster->SetState(EStateType_Stand);
     monster->SetActionID(EActionID_Stand, false);
-    monster->_AddMoveSpeed(nSpeed - static_cast<int>(monster->GetMoveSpeed()));
+    monster->_AddMoveSpeed(Dax::AttrStep(nSpeed, monster->GetMoveSpeed()));
     return monster;
 }
 

@@ -3,6 +3,7 @@
 // re-query, the opening result, and the garbled, stale and out-of-range messages that
 // must leave the warehouse as it was.
 #include "StoreKit.h"
+#include "Engine/RefPtr.h"
 
 namespace storetest {
 namespace {
@@ -45,10 +46,13 @@ TEST_F(StoreModel, OpeningWhileOpenRebuildsTheWindowAndAsksAgain)
 {
     ASSERT_NO_FATAL_FAILURE(Enter());
     OpenWith(8, {Rec(11, kHerb, 1, 3), Rec(12, kOre, 2, 1)});
-    Dax::CWidgetForm* first = Win();
+    engine::RefPtr<Dax::CWidgetForm> first(Win());  // kept alive to see where it goes
     Open(kNpc + 1);
     ASSERT_NE(Win(), nullptr);
     EXPECT_NE(Win(), first);
+    if (first) {
+        EXPECT_EQ(first->getParent(), nullptr) << "the old window is taken down";
+    }
     EXPECT_EQ(Store()->GetNPCID(), kNpc + 1);
     EXPECT_EQ(SentOf({112200}, 1), (Msgs{{112200, fixtures::AsString(fixtures::StoreOpenRequest(kNpc + 1))}}));
     // The old content went with the old cells, none of it left without a cell.

@@ -1,7 +1,9 @@
 // The game world's start, first map, map change and teardown.
 
 #include "WorldFixture.h"
+#include "Engine/RefPtr.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "Logic/AutoMachine/AutoMachineRule.h"
@@ -193,7 +195,7 @@ TEST_F(LifeCycle, FirstMapLoadsItAndReportsTheVisibleSize)
     Listen(CLoginBeginLoadingGameWorld::EventName);
     int announced = 0;
     m_recorder.onEvent = [&](Event& e) { announced = static_cast<CLoginBeginLoadingGameWorld&>(e).nMapId; };
-    Dax::CWidgetForm* firstWindow = Dax::CLoadingUI::GetInstance()->GetForm();
+    engine::RefPtr<Dax::CWidgetForm> firstWindow(Dax::CLoadingUI::GetInstance()->GetForm());  // kept to see it go
     FirstMap(kMapId);
 
     EXPECT_EQ(announced, kMapId);
@@ -206,6 +208,9 @@ TEST_F(LifeCycle, FirstMapLoadsItAndReportsTheVisibleSize)
     Dax::CLoadingUI* loading = Dax::CLoadingUI::GetInstance();
     ASSERT_NE(loading->GetForm(), nullptr);
     EXPECT_NE(loading->GetForm(), firstWindow);
+    if (firstWindow) {
+        EXPECT_EQ(firstWindow->getParent(), nullptr) << "the first window is taken down";
+    }
     EXPECT_EQ(m_widgets->getWidgetForm("form_load"), loading->GetForm());
 
     std::vector<Request> done = RequestsWithId(100204);
@@ -253,12 +258,20 @@ TEST_F(LifeCycle, MapChangeKeepsTheHeroAndEmptiesEverythingElse)
     EXPECT_FALSE(monsterGone);
     EXPECT_EQ(Dax::GameMap::GetInstance()->GetMapID(), kMapId);
 
-    Dax::CEntityManager* before = Dax::CEntityManager::GetInstance();
-    m_world->ChangeMap(kOtherMapId);
+    std::vector<std::string> alive;
+    std::vector<std::type_index> destroyed;
+    {
+        SingletonLog log;
+        m_world->ChangeMap(kOtherMapId);
+        alive = log.Alive();
+        destroyed = log.Destroyed({typeid(Dax::CEntityManager)});
+    }
     EXPECT_TRUE(monsterGone);
+    EXPECT_EQ(destroyed.size(), 1u) << "the old entity manager is gone";
+    EXPECT_NE(std::find(alive.begin(), alive.end(), typeid(Dax::CEntityManager).name()), alive.end())
+        << "a new one in its place";
     Dax::CEntityManager* after = Dax::CEntityManager::GetInstance();
     ASSERT_NE(after, nullptr);
-    EXPECT_NE(after, before);
     EXPECT_EQ(after->GetEntity(7), hero);
     EXPECT_EQ(after->GetEntity(900), nullptr);
     EXPECT_EQ(after->GetEntityChache().size(), 1u);

@@ -95,7 +95,7 @@ TEST_F(StaticTextTest, SettersRebuildOnlyOnChange)
     StaticTextParam p = TextParam("AB", 200, 100);
     CStaticText* t = CStaticText::Node(&p);
     parent->addChild(t);
-    engine::Node* node = t->GetFontNode();
+    engine::RefPtr<engine::Node> node(t->GetFontNode());  // kept alive: a rebuilt node is another one
 
     t->SetText("AB");
     t->SetColor(engine::Color3B(255, 255, 255));

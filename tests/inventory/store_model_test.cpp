@@ -110,7 +110,10 @@ INSTANTIATE_TEST_SUITE_P(Required, StoreBrokenLayout,
 TEST_F(StoreModel, ContentKeepsAtMost200CellsAndDropsRecordsOutsideThemOrOnATakenCell)
 {
     ASSERT_NO_FATAL_FAILURE(Enter());
+    const size_t asked = m_game.framesWithId(MsgId::kStoreOpenRequest).size();
     Open();
+    // The opening's request is at the server before the test's own start, however slow the machine.
+    ASSERT_TRUE(kerneltest::FramesUntil([&] { return m_game.framesWithId(MsgId::kStoreOpenRequest).size() > asked; }));
     Mark();
     Content(250, {Rec(1, kHerb, 0), Rec(2, kHerb, 201), Rec(3, kHerb, 3, 4), Rec(4, kOre, 3, 9), Rec(5, 4242, 6),
                   Rec(6, kOre, 200, 2)});

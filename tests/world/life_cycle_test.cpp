@@ -3,7 +3,6 @@
 #include "WorldFixture.h"
 #include "Engine/RefPtr.h"
 
-#include <algorithm>
 #include <cstring>
 
 #include "Logic/AutoMachine/AutoMachineRule.h"
@@ -258,18 +257,16 @@ TEST_F(LifeCycle, MapChangeKeepsTheHeroAndEmptiesEverythingElse)
     EXPECT_FALSE(monsterGone);
     EXPECT_EQ(Dax::GameMap::GetInstance()->GetMapID(), kMapId);
 
-    std::vector<std::string> alive;
-    std::vector<std::type_index> destroyed;
+    std::vector<std::type_index> destroyed, constructed;
     {
         SingletonLog log;
         m_world->ChangeMap(kOtherMapId);
-        alive = log.Alive();
         destroyed = log.Destroyed({typeid(Dax::CEntityManager)});
+        constructed = log.Constructed({typeid(Dax::CEntityManager)});
     }
     EXPECT_TRUE(monsterGone);
     EXPECT_EQ(destroyed.size(), 1u) << "the old entity manager is gone";
-    EXPECT_NE(std::find(alive.begin(), alive.end(), typeid(Dax::CEntityManager).name()), alive.end())
-        << "a new one in its place";
+    EXPECT_EQ(constructed.size(), 1u) << "a new one in its place";
     Dax::CEntityManager* after = Dax::CEntityManager::GetInstance();
     ASSERT_NE(after, nullptr);
     EXPECT_EQ(after->GetEntity(7), hero);

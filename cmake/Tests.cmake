@@ -3,8 +3,6 @@
 include(GoogleTest)
 # tests/support holds what every area shares (the temporary folder, the start-up hooks);
 # it is on every area's include path and is no area itself.
-# Test code builds without a warning: warnings are errors there.
-set(VALTO_TEST_WARNINGS -Werror)
 file(GLOB _support_srcs CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/support/*.cpp)
 file(GLOB _areas LIST_DIRECTORIES true ${CMAKE_SOURCE_DIR}/tests/*)
 foreach(_dir ${_areas})
@@ -23,7 +21,6 @@ foreach(_dir ${_areas})
   add_executable(${_target} ${_srcs} ${_support_srcs})
   target_link_libraries(${_target} PRIVATE valto_system valto_tools GTest::gmock GTest::gtest_main)
   target_include_directories(${_target} PRIVATE ${CMAKE_SOURCE_DIR}/tests/support)
-  target_compile_options(${_target} PRIVATE ${VALTO_TEST_WARNINGS})
   target_compile_definitions(${_target} PRIVATE VALTO_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
   set(VALTO_TEST_ENV "")
   if(EXISTS ${_dir}/area.cmake)

@@ -4,7 +4,7 @@
 
 namespace Dax {
 
-CCommonAttributeDataMgr::CCommonAttributeDataMgr() : CSingleton("Classes/Config/CommonAttributeDataMgr", "CCommonAttributeDataMgr", __LINE__) {
+CCommonAttributeDataMgr::CCommonAttributeDataMgr() : CSingleton(__FILE__, "CCommonAttributeDataMgr", __LINE__) {
     InitData();
 }
 

@@ -23,7 +23,7 @@ void CCommonLevelUpDataMgr::SetHeldCountSource(std::function<int(int)> source) {
     HeldCountSource() = std::move(source);
 }
 
-CCommonLevelUpDataMgr::CCommonLevelUpDataMgr() : CSingleton("Classes/Config/CommonLevelUpDataMgr", "CCommonLevelUpDataMgr", __LINE__) {
+CCommonLevelUpDataMgr::CCommonLevelUpDataMgr() : CSingleton(__FILE__, "CCommonLevelUpDataMgr", __LINE__) {
     InitData();
 }
 

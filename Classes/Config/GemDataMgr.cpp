@@ -22,7 +22,7 @@ int HexDigit(char c) {
 
 }  // namespace
 
-CGemDataMgr::CGemDataMgr() : CSingleton("Classes/Config/GemDataMgr", "CGemDataMgr", __LINE__) { Init(); }
+CGemDataMgr::CGemDataMgr() : CSingleton(__FILE__, "CGemDataMgr", __LINE__) { Init(); }
 
 CGemDataMgr::~CGemDataMgr() { Clear(); }
 

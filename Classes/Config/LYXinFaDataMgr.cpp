@@ -6,7 +6,7 @@
 namespace Dax {
 
 CLYXinFaDataMgr::CLYXinFaDataMgr()
-    : CSingleton("Classes/Config/LYXinFaDataMgr", "CLYXinFaDataMgr", __LINE__) {
+    : CSingleton(__FILE__, "CLYXinFaDataMgr", __LINE__) {
     Init();
 }
 
@@ -58,7 +58,7 @@ SLYXinFaData* CLYXinFaDataMgr::GetLYXinFaData(std::string starKey) const {
 }
 
 CLYXinFaExpDataMgr::CLYXinFaExpDataMgr()
-    : CSingleton("Classes/Config/LYXinFaExpDataMgr", "CLYXinFaExpDataMgr", __LINE__) {
+    : CSingleton(__FILE__, "CLYXinFaExpDataMgr", __LINE__) {
     Init();
 }
 

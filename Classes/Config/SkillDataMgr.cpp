@@ -5,7 +5,7 @@
 
 namespace Dax {
 
-CSkillDataMgr::CSkillDataMgr() : CSingleton("Classes/Config/SkillDataMgr", "CSkillDataMgr", __LINE__) {
+CSkillDataMgr::CSkillDataMgr() : CSingleton(__FILE__, "CSkillDataMgr", __LINE__) {
     Init();
 }
 

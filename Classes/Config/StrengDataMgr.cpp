@@ -99,7 +99,7 @@ void SStrengData::From(const ItemStrengData& row) {
 }
 
 CStrengDataMgr::CStrengDataMgr()
-    : CSingleton("Classes/Config/StrengDataMgr", "CStrengDataMgr", __LINE__) {
+    : CSingleton(__FILE__, "CStrengDataMgr", __LINE__) {
     Init();
 }
 
@@ -126,14 +126,14 @@ SStrengData* CStrengDataMgr::GetStrengData(const std::string& key) const {
 }
 
 CItemStrengDataMgr::CItemStrengDataMgr()
-    : CSingleton("Classes/Config/ItemStrengDataMgr", "CItemStrengDataMgr", __LINE__) {
+    : CSingleton(__FILE__, "CItemStrengDataMgr", __LINE__) {
     Init();
 }
 
 CItemStrengDataMgr::~CItemStrengDataMgr() {
     Clear();
     if (!IsRegistered())
-        ReportSingletonMisuse("Classes/Config/ItemStrengDataMgr", "~CItemStrengDataMgr", __LINE__);
+        ReportSingletonMisuse(__FILE__, "~CItemStrengDataMgr", __LINE__);
     ClearInstance();
 }
 

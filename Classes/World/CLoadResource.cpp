@@ -16,7 +16,7 @@ namespace Dax {
 
 namespace {
 const char* const kLog = "LoadResource.log";
-const char* const kSource = "Classes/World/CLoadResource";
+const char* const kSource = __FILE__;
 const char* const kMountDefault = "animation/mountdown/0/";
 const char* const kWalkDefault = "animation/playerwalk/0/";
 const char* const kRideDefault = "animation/playerride/0/";

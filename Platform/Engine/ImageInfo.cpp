@@ -1,7 +1,6 @@
 #include "Engine/ImageInfo.h"
 
 #include <cstring>
-#include <vector>
 #include <zlib.h>
 
 namespace engine {
@@ -151,8 +150,9 @@ bool readCcz(const unsigned char* d, size_t n, ImageInfo& info)
     if (be16(d + 4) != 0 || be16(d + 6) > 2)
         return false;
     uint32_t total = be32(d + 12);
-    std::vector<unsigned char> head(total < 64 ? total : 64);
-    if (head.empty())
+    unsigned char head[64];
+    const size_t want = total < sizeof(head) ? total : sizeof(head);
+    if (want == 0)
         return false;
     z_stream zs;
     std::memset(&zs, 0, sizeof(zs));
@@ -160,15 +160,15 @@ bool readCcz(const unsigned char* d, size_t n, ImageInfo& info)
         return false;
     zs.next_in = const_cast<unsigned char*>(d + 16);
     zs.avail_in = static_cast<uInt>(n - 16);
-    zs.next_out = head.data();
-    zs.avail_out = static_cast<uInt>(head.size());
+    zs.next_out = head;
+    zs.avail_out = static_cast<uInt>(want);
     int rc = inflate(&zs, Z_SYNC_FLUSH);
-    size_t got = head.size() - zs.avail_out;
+    size_t got = want - zs.avail_out;
     inflateEnd(&zs);
     if (rc != Z_OK && rc != Z_STREAM_END && rc != Z_BUF_ERROR)
         return false;
     ImageInfo inner;
-    if (!readPlain(head.data(), got, inner))
+    if (!readPlain(head, got, inner))
         return false;
     info = inner;
     info.innerKind = inner.kind;

@@ -540,7 +540,7 @@ TEST_F(BatchTest, TheAnimationManagerFollowsTheSingletonRule)
         }
         ASSERT_EQ(boxes.size(), 1u) << c.label;
         EXPECT_EQ(boxes[0].title, "Assert error") << c.label;
-        EXPECT_NE(boxes[0].text.find("Classes/SDK/Animation/AnimationManager"), std::string::npos) << c.label;
+        EXPECT_NE(boxes[0].text.find("Classes/SDK/Animation/AnimationManager.cpp function:"), std::string::npos) << c.label;
         EXPECT_NE(boxes[0].text.find(std::string("function:") + c.function), std::string::npos)
             << c.label << ": " << boxes[0].text;
         EXPECT_EQ(Dax::CAnimationManager::GetInstance(), nullptr) << c.label;

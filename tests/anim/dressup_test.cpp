@@ -1,5 +1,6 @@
 // Layered figures, the water look and afterimages.
 #include "ShowFixture.h"
+#include "Engine/RefPtr.h"
 #include "ShowObject/DressUpAnimationShow.h"
 #include "Utility/CGlobalData.h"
 #include "fixtures/Layouts.h"
@@ -164,7 +165,7 @@ TEST_F(DressUpTest, WaterLookReplacesEveryPart)
     m_sceneMgr->AddChild(f, Dax::ELayer_Sprite, 0);
     ASSERT_TRUE(f->DressUpAnimation(kFolder, EDressUp_Body, false));
     ASSERT_TRUE(f->DressUpAnimation(kFolder, EDressUp_Weapon, false));
-    CNewAnimation* water = f->GetWaterLook();
+    engine::RefPtr<CNewAnimation> water(f->GetWaterLook());  // kept alive: a new look is another one
     EXPECT_FALSE(water->isVisible());
     f->DressUpVisible(EDressUp_Weapon, false);
 

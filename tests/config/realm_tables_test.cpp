@@ -237,8 +237,8 @@ TEST_F(RealmTables, ASecondTableIsReportedAndTakesOver) {
     std::unique_ptr<CRealmBreakDataMgr> breaks2(new CRealmBreakDataMgr());
     const std::vector<std::string> boxes = AssertTexts();
     ASSERT_EQ(boxes.size(), 2u);
-    EXPECT_EQ(boxes[0], "Classes/Logic/Skill/RealmBasicDataMgr function:CRealmBasicDataMgr line:12");
-    EXPECT_EQ(boxes[1].rfind("Classes/Logic/Skill/RealmBreakDataMgr function:CRealmBreakDataMgr line:", 0), 0u)
+    EXPECT_EQ(boxes[0], "Classes/Logic/Skill/RealmBasicDataMgr.cpp function:CRealmBasicDataMgr line:12");
+    EXPECT_EQ(boxes[1].rfind("Classes/Logic/Skill/RealmBreakDataMgr.cpp function:CRealmBreakDataMgr line:", 0), 0u)
         << boxes[1];
     EXPECT_EQ(CRealmBasicDataMgr::GetInstance(), basic2.get());
     EXPECT_EQ(CRealmBreakDataMgr::GetInstance(), breaks2.get());

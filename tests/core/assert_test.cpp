@@ -25,7 +25,7 @@ TEST(AssertBox, FailedConditionOpensTheBoxAndCarriesOn)
     const auto boxes = engine::Alert::history();
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_EQ(boxes[0].title, "Assert error");
-    EXPECT_EQ(boxes[0].text, std::string(__FILE__) + " function:TestBody line:" + std::to_string(line));
+    EXPECT_EQ(boxes[0].text, "tests/core/assert_test.cpp function:TestBody line:" + std::to_string(line));
 }
 
 TEST(AssertBox, SecondSingletonConstructionIsReported)

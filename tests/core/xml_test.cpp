@@ -142,7 +142,7 @@ TEST_F(PlistFile, SecondLoadIsRefusedWithAnAssertBox)
     const auto& boxes = engine::Alert::history();
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_EQ(boxes[0].title, "Assert error");
-    EXPECT_EQ(boxes[0].text, "Classes/SDK/xml/CXmlParser function:LoadXmlResource line:41");
+    EXPECT_EQ(boxes[0].text, "Classes/SDK/xml/CXmlParser.cpp function:LoadXmlResource line:41");
     // The first dictionary stays in use.
     std::string s;
     EXPECT_TRUE(p.GetString(s, "font", "format"));

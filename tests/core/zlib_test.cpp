@@ -68,10 +68,11 @@ TEST(CZlibParse, DamagedOrTruncatedStreamLeavesNoOutput)
 {
     const Bytes raw = Pattern(20000);
     const Bytes packed = Deflate(raw);
+    ASSERT_GE(packed.size(), 6u);  // header and checksum at least
     Bytes flipped = packed;
     flipped[flipped.size() / 2] ^= 0x5A;
-    Bytes badTrailer = packed;
-    badTrailer.back() ^= 0xFF;
+    Bytes badTrailer(packed.begin(), packed.end() - 1);
+    badTrailer.push_back(static_cast<unsigned char>(packed.back() ^ 0xFF));
     const struct {
         const char* name;
         Bytes data;

@@ -89,7 +89,7 @@ TEST_F(HudSlideTest, AnExpansionWithinTheCollapsesSlideReplacesItAndTheFormNever
     Run(0.04f);
     slide.Update();
     EXPECT_GT(m_form->getPositionY(), 50.f);
-    engine::Action* hide = slide.Held();
+    engine::RefPtr<engine::Action> hide(slide.Held());  // kept alive: a new slide is another one
     slide.Expand();
     EXPECT_NE(slide.Held(), hide);
     for (int i = 0; i < 8; ++i) {

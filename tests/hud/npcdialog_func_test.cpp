@@ -4,7 +4,9 @@
 
 #include "NpcDialogKit.h"
 
+#include "Engine/RefPtr.h"
 #include "Engine/Sprite.h"
+#include "Engine/TextureCache.h"
 #include "Message/CPublicDispatcher.h"
 #include "SDK/gui/CButton.h"
 #include "SDK/gui/CStaticText.h"
@@ -112,13 +114,17 @@ TEST_F(FuncNpcTest, ANewNpcReplacesTheHeadPicture)
     ASSERT_NO_FATAL_FAILURE(Enter());
     Open(kShop);
     ASSERT_NE(FuncUI(), nullptr);
-    engine::Sprite* first = FuncUI()->GetHead();
+    engine::TextureCache* textures = engine::TextureCache::getInstance();
+    engine::RefPtr<engine::Sprite> first(FuncUI()->GetHead());  // kept alive to see where it goes
     ASSERT_NE(first, nullptr);
     EXPECT_EQ(first->getParent(), Form());
+    EXPECT_EQ(first->getTexture(), textures->textureForKey("head/npc/npchead_3.png.bt"));
     Open(kOther);
+    EXPECT_EQ(first->getParent(), nullptr) << "the old head leaves the form";
     engine::Sprite* second = FuncUI()->GetHead();
     ASSERT_NE(second, nullptr);
-    EXPECT_NE(second, first);
+    EXPECT_EQ(second->getParent(), Form());
+    EXPECT_EQ(second->getTexture(), textures->textureForKey("head/npc/npchead_4.png.bt")) << "the new NPC's head";
     size_t sprites = 0;
     for (engine::Node* child : Form()->getChildren())
         sprites += dynamic_cast<engine::Sprite*>(child) ? 1 : 0;

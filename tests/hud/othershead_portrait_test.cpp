@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "OthersHeadKit.h"
+#include "Engine/RefPtr.h"
 #include "SDK/gui/CButton.h"
 #include "SDK/gui/CProgressUI.h"
 #include "SDK/gui/CStaticImage.h"
@@ -130,7 +131,7 @@ TEST_F(PortraitTest, RetargetingReplacesTheDataAndDropsTheFirstTargetsChanges)
     ASSERT_NO_FATAL_FAILURE(AddMonster({5002, kElite, 7, "boar", 0, 30, 60}, 15, 11));
     Click(5001);
     Dax::CWidgetForm* form = Portrait()->GetForm();
-    engine::Sprite* firstHead = Portrait()->GetHeadSprite();
+    engine::RefPtr<engine::Sprite> firstHead(Portrait()->GetHeadSprite());  // kept alive to see where it goes
     Click(5002);
     EXPECT_EQ(Portrait()->GetForm(), form) << "the same window, retargeted";
     EXPECT_EQ(Portrait()->GetTargetID(), 5002u);
@@ -139,6 +140,7 @@ TEST_F(PortraitTest, RetargetingReplacesTheDataAndDropsTheFirstTargetsChanges)
     EXPECT_EQ(Caption("xueliang_txt"), "30/60");
     EXPECT_EQ(TypeTexts(), (std::vector<std::string>{"", "", ""}));
     if (firstHead) {
+        EXPECT_EQ(firstHead->getParent(), nullptr) << "the first head picture is taken down";
         EXPECT_NE(Portrait()->GetHeadSprite(), firstHead) << "the head picture is replaced";
     }
     ASSERT_NO_FATAL_FAILURE(MonsterHp(5001, 1));

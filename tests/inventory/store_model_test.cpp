@@ -3,6 +3,7 @@
 // re-query, the opening result, and the garbled, stale and out-of-range messages that
 // must leave the warehouse as it was.
 #include "StoreKit.h"
+#include "Engine/RefPtr.h"
 
 namespace storetest {
 namespace {
@@ -45,10 +46,13 @@ TEST_F(StoreModel, OpeningWhileOpenRebuildsTheWindowAndAsksAgain)
 {
     ASSERT_NO_FATAL_FAILURE(Enter());
     OpenWith(8, {Rec(11, kHerb, 1, 3), Rec(12, kOre, 2, 1)});
-    Dax::CWidgetForm* first = Win();
+    engine::RefPtr<Dax::CWidgetForm> first(Win());  // kept alive to see where it goes
     Open(kNpc + 1);
     ASSERT_NE(Win(), nullptr);
     EXPECT_NE(Win(), first);
+    if (first) {
+        EXPECT_EQ(first->getParent(), nullptr) << "the old window is taken down";
+    }
     EXPECT_EQ(Store()->GetNPCID(), kNpc + 1);
     EXPECT_EQ(SentOf({112200}, 1), (Msgs{{112200, fixtures::AsString(fixtures::StoreOpenRequest(kNpc + 1))}}));
     // The old content went with the old cells, none of it left without a cell.
@@ -106,7 +110,10 @@ INSTANTIATE_TEST_SUITE_P(Required, StoreBrokenLayout,
 TEST_F(StoreModel, ContentKeepsAtMost200CellsAndDropsRecordsOutsideThemOrOnATakenCell)
 {
     ASSERT_NO_FATAL_FAILURE(Enter());
+    const size_t asked = m_game.framesWithId(MsgId::kStoreOpenRequest).size();
     Open();
+    // The opening's request is at the server before the test's own start, however slow the machine.
+    ASSERT_TRUE(kerneltest::FramesUntil([&] { return m_game.framesWithId(MsgId::kStoreOpenRequest).size() > asked; }));
     Mark();
     Content(250, {Rec(1, kHerb, 0), Rec(2, kHerb, 201), Rec(3, kHerb, 3, 4), Rec(4, kOre, 3, 9), Rec(5, 4242, 6),
                   Rec(6, kOre, 200, 2)});

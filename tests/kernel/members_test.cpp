@@ -7,6 +7,7 @@
 #include "SDK/Animation/AnimationManager.h"
 #include "SDK/gui/CClickEvent.h"
 #include "SDK/gui/CDrag.h"
+#include "SDK/gui/CDragEvent.h"
 
 using namespace kerneltest;
 
@@ -38,6 +39,40 @@ TEST_F(KernelTest, MainLogicOwnsTheClickRegistryAndTheAnimationFileCache)
         EXPECT_EQ(Dax::CAnimationManager::Instance(), &manager);
     }
     EXPECT_EQ(engine::Alert::countWithTitle("Assert error"), boxesBefore);
+}
+
+// The box names the source by its path inside the project, with its extension, whichever
+// folder or machine built it.
+TEST(AssertSource, TheBoxNamesTheSourceFileInsideTheProject)
+{
+    ASSERT_EQ(Dax::ClickDragMgr::GetInstance(), nullptr);
+    ASSERT_EQ(Dax::CDragEvent::GetInstance(), nullptr);
+    const struct {
+        const char* what;
+        std::function<void()> raise;
+        std::string prefix;
+    } cases[] = {
+        {"a missing instance (the assert macro)", [] { Dax::ClickDragMgr::Instance(); },
+         "Classes/SDK/gui/CClickEvent.cpp function:Instance line:"},
+        {"a missing instance in another file", [] { Dax::CDragEvent::Instance(); },
+         "Classes/SDK/gui/CDragEvent.cpp function:Instance line:"},
+        {"a second construction (the singleton's own place)",
+         [] {
+             Dax::CDragEvent first;
+             Dax::CDragEvent second;
+         },
+         "Classes/SDK/gui/CDragEvent.cpp function:CDragEvent line:"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        engine::Alert::clearHistory();
+        c.raise();
+        const auto boxes = engine::Alert::history();
+        ASSERT_EQ(boxes.size(), 1u);
+        EXPECT_EQ(boxes[0].title, "Assert error");
+        EXPECT_EQ(boxes[0].text.rfind(c.prefix, 0), 0u) << boxes[0].text;
+    }
+    engine::Alert::clearHistory();
 }
 
 } // namespace

@@ -60,11 +60,20 @@ TEST_F(BuffHubTest, AFreshBarAndRowReplaceTheOldOnesWithoutLeavingTheirWindows)
     ASSERT_NE(Bar(), nullptr);
     ASSERT_NE(DebuffRow(), nullptr);
     EXPECT_EQ(Windows(), 2u);  // the button and the row
-    const void* oldBar = Bar();
+    // What only the old ones have: the bar's panel open, the row counted down.
+    Bar()->_OpenBuffPanel(nullptr);
+    ASSERT_NE(Bar()->GetPanelForm(), nullptr);
+    for (int i = 0; i < 31; ++i)
+        m_hub->update(1.f / 60.f);
+    ASSERT_EQ(DebuffRow()->GetList().size(), 1u);
+    EXPECT_LT(DebuffRow()->GetList()[0].fRemaining, 30.f);
+    EXPECT_EQ(Windows(), 3u);
     m_hub->_CreateBuffLogic();
     m_hub->_CreateDeBuffLogic();
-    EXPECT_NE(Bar(), oldBar);
-    EXPECT_EQ(Windows(), 2u);
+    EXPECT_EQ(Bar()->GetPanelForm(), nullptr) << "a fresh bar, its panel closed";
+    ASSERT_EQ(DebuffRow()->GetList().size(), 1u);
+    EXPECT_EQ(DebuffRow()->GetList()[0].fRemaining, 30.f) << "a fresh row, read from the hero's buffs";
+    EXPECT_EQ(Windows(), 2u) << "the old panel, button and row are gone";
     m_hub.reset();
     EXPECT_EQ(Windows(), 0u);
 }

@@ -5,6 +5,7 @@
 
 #include "Eneity/Role/Role.h"
 #include "Logic/Package/BackPackage.h"
+#include "Engine/RefPtr.h"
 #include "OperatorLog.h"
 #include "ShowObject/OneAnimationShow.h"
 
@@ -185,13 +186,19 @@ TEST_F(LevelUpTip, AFailureOrAnotherSkillsResultOnlyPlaysItsEffect)
                           {"another skill's failure", kGuard, 1, false, 0.5f}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        COneAnimationShow* before = Tip().GetEffect();
+        engine::RefPtr<COneAnimationShow> before(Tip().GetEffect());  // kept alive to see where it goes
         ASSERT_NO_FATAL_FAILURE(Result(c.skill, c.level, c.success));
         EXPECT_TRUE(Tip().IsOpen());
         EXPECT_EQ(TextOf(form, "nextlevel_txt"), "2");
+        if (before) {
+            EXPECT_EQ(before->getParent(), nullptr) << "an earlier effect gives way";
+        }
+        size_t effects = 0;
+        for (engine::Node* child : form->getChildren())
+            effects += dynamic_cast<COneAnimationShow*>(child) ? 1 : 0;
+        EXPECT_EQ(effects, 1u) << "one effect on the tip";
         COneAnimationShow* effect = Tip().GetEffect();
         ASSERT_NE(effect, nullptr);
-        EXPECT_NE(effect, before) << "an earlier effect gives way";
         EXPECT_EQ(effect->getParent(), form);
         EXPECT_FLOAT_EQ(effect->getScaleX(), c.scale);
     }

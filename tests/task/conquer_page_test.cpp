@@ -4,6 +4,7 @@
 // rebuild after a combine and the tab badge with the accept count.
 
 #include "TaskWindowKit.h"
+#include "Engine/RefPtr.h"
 
 #include "Logic/ItemShow/ItemColorEffect.h"
 
@@ -338,8 +339,8 @@ TEST_F(ConquerPage, ACombineRebuildsThePageWithNewFormsAndSelectsTheLastTask)
     ASSERT_NO_FATAL_FAILURE(Hold({Task(81, kPlain, 0), Task(82, kPlain, 0), Task(83, kPlain, 0)}));
     ASSERT_NO_FATAL_FAILURE(Open(1, 0));
     Window()->OnTaoFaList(RowOf(81));
-    Dax::CWidgetForm* oldDetail = Window()->GetTaoFaDetail();
-    Dax::CWidgetForm* oldList = Window()->GetTaoFaList();
+    engine::RefPtr<Dax::CWidgetForm> oldDetail(Window()->GetTaoFaDetail());  // kept alive to see where they go
+    engine::RefPtr<Dax::CWidgetForm> oldList(Window()->GetTaoFaList());
     // The server merged 83 into 82.
     Feed(MsgId::kConquerTaskCombined, [] {
         fixtures::ByteWriter w;
@@ -354,6 +355,8 @@ TEST_F(ConquerPage, ACombineRebuildsThePageWithNewFormsAndSelectsTheLastTask)
     EXPECT_EQ(RowNames(), (std::vector<std::string>{"81", "82"}));
     EXPECT_NE(Window()->GetTaoFaDetail(), oldDetail);
     EXPECT_NE(Window()->GetTaoFaList(), oldList);
+    EXPECT_EQ(oldDetail->getParent(), nullptr) << "the old forms are taken down";
+    EXPECT_EQ(oldList->getParent(), nullptr);
     EXPECT_EQ(Root<Dax::CScrollWidget>("flip_area5")->GetContainer(), Window()->GetTaoFaDetail());
     EXPECT_EQ(Book()->GetSelectTaFaID(), 82u);
 }

@@ -141,7 +141,7 @@ TEST_F(TaskManager, ASecondConstructionReportsItsPlaceAndTakesOver) {
         EXPECT_EQ(CArrowTemMgr::GetInstance(), &b);
     }
     ASSERT_EQ(AssertTexts().size(), 1u);
-    EXPECT_EQ(AssertTexts()[0].rfind("Classes/Logic/RoleArrow/ArrowTemMgr function:CArrowTemMgr line:", 0), 0u);
+    EXPECT_EQ(AssertTexts()[0].rfind("Classes/Logic/RoleArrow/ArrowTemMgr.cpp function:CArrowTemMgr line:", 0), 0u);
 }
 
 // ---- in the game world ----

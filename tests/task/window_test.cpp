@@ -3,6 +3,7 @@
 // task, and the tutorial reports and analytics marks it raises.
 
 #include "TaskWindowKit.h"
+#include "Engine/RefPtr.h"
 
 namespace {
 
@@ -184,7 +185,7 @@ TEST_F(TaskWindow, UnlockingConquerRevealsItsTabAndUnlockingDailyRebuildsAndShow
     EXPECT_FALSE(daily->isVisible()) << "the daily box only moves";
     EXPECT_EQ(ShownPage(), 0);
 
-    Dax::CWidgetForm* before = Window()->GetRiChangDetail();
+    engine::RefPtr<Dax::CWidgetForm> before(Window()->GetRiChangDetail());  // kept alive to see where it goes
     COpenFunEvent dailyOpen;
     dailyOpen.nFunId = CTaskUI::kDailyFunction;
     Dax::CPublicDispatcher::GetInstance()->DispatchEvent(dailyOpen);
@@ -192,6 +193,9 @@ TEST_F(TaskWindow, UnlockingConquerRevealsItsTabAndUnlockingDailyRebuildsAndShow
     EXPECT_TRUE(daily->GetIsEnable());
     EXPECT_EQ(ShownPage(), 2);
     EXPECT_NE(Window()->GetRiChangDetail(), before) << "the daily page was built again";
+    if (before) {
+        EXPECT_EQ(before->getParent(), nullptr) << "the old page is taken down";
+    }
 }
 
 TEST_F(TaskWindow, ClosingSelectsTheFirstConquerTaskAndTheNextWindowSelectsAgain)

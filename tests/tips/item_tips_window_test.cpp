@@ -8,6 +8,7 @@
 #include <ctime>
 
 #include "ItemTipKit.h"
+#include "Engine/RefPtr.h"
 #include "Utility/Utility.h"
 
 namespace tiptest {
@@ -485,9 +486,10 @@ TEST_F(ItemTipWindow, ShowRegistersAtTheLayoutsZAndRaisesTheTutorialsEvents)
     EXPECT_EQ(events.Take(), (std::vector<std::pair<int, int>>{{1022, 1}}));
 
     // A second show replaces the window without a closing event.
-    Dax::CWidgetForm* first = Tip().GetWindow();
+    engine::RefPtr<Dax::CWidgetForm> first(Tip().GetWindow());  // kept alive to see where it goes
     ASSERT_TRUE(Show(potion.get(), 5));
     EXPECT_NE(Tip().GetWindow(), first);
+    EXPECT_EQ(first->getParent(), nullptr) << "the old window is taken down";
     EXPECT_EQ(events.Take(), (std::vector<std::pair<int, int>>{{1022, 1}}));
     int windows = 0;
     for (engine::Node* n : Windows()->getChildren()) {

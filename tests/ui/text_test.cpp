@@ -3,6 +3,7 @@
 // every text after the fonts come back.
 
 #include "UiFixture.h"
+#include "Engine/RefPtr.h"
 
 #include "Engine/NinePatch.h"
 #include "Engine/RenderTexture.h"
@@ -94,7 +95,7 @@ TEST_F(StaticTextTest, SettersRebuildOnlyOnChange)
     StaticTextParam p = TextParam("AB", 200, 100);
     CStaticText* t = CStaticText::Node(&p);
     parent->addChild(t);
-    engine::Node* node = t->GetFontNode();
+    engine::RefPtr<engine::Node> node(t->GetFontNode());  // kept alive: a rebuilt node is another one
 
     t->SetText("AB");
     t->SetColor(engine::Color3B(255, 255, 255));
@@ -160,8 +161,8 @@ TEST_F(StaticTextTest, RegisterAfterUninitializeAndRefreshRebuildsEveryText)
     CStaticText* ta = dynamic_cast<CStaticText*>(form->GetChild("a"));
     CStaticText* tb = dynamic_cast<CStaticText*>(form->GetChild("b"));
     ASSERT_TRUE(ta && tb);
-    engine::Node* oldA = ta->GetFontNode();
-    engine::Node* oldB = tb->GetFontNode();
+    engine::RefPtr<engine::Node> oldA(ta->GetFontNode());  // kept alive to see where they go
+    engine::RefPtr<engine::Node> oldB(tb->GetFontNode());
 
     m_fonts->Uninitialize();
     EXPECT_EQ(m_fonts->_GetFont(0), nullptr);
@@ -178,6 +179,8 @@ TEST_F(StaticTextTest, RegisterAfterUninitializeAndRefreshRebuildsEveryText)
     }
     EXPECT_NE(ta->GetFontNode(), oldA);
     EXPECT_NE(tb->GetFontNode(), oldB);
+    EXPECT_EQ(oldA->getParent(), nullptr) << "the old text nodes are taken down";
+    EXPECT_EQ(oldB->getParent(), nullptr);
     mgr->removeAllChildrenWithCleanup(true);
     mgr->release();
     drain();

@@ -1,6 +1,7 @@
 // The game world's start, first map, map change and teardown.
 
 #include "WorldFixture.h"
+#include "Engine/RefPtr.h"
 
 #include <cstring>
 
@@ -193,7 +194,7 @@ TEST_F(LifeCycle, FirstMapLoadsItAndReportsTheVisibleSize)
     Listen(CLoginBeginLoadingGameWorld::EventName);
     int announced = 0;
     m_recorder.onEvent = [&](Event& e) { announced = static_cast<CLoginBeginLoadingGameWorld&>(e).nMapId; };
-    Dax::CWidgetForm* firstWindow = Dax::CLoadingUI::GetInstance()->GetForm();
+    engine::RefPtr<Dax::CWidgetForm> firstWindow(Dax::CLoadingUI::GetInstance()->GetForm());  // kept to see it go
     FirstMap(kMapId);
 
     EXPECT_EQ(announced, kMapId);
@@ -206,6 +207,9 @@ TEST_F(LifeCycle, FirstMapLoadsItAndReportsTheVisibleSize)
     Dax::CLoadingUI* loading = Dax::CLoadingUI::GetInstance();
     ASSERT_NE(loading->GetForm(), nullptr);
     EXPECT_NE(loading->GetForm(), firstWindow);
+    if (firstWindow) {
+        EXPECT_EQ(firstWindow->getParent(), nullptr) << "the first window is taken down";
+    }
     EXPECT_EQ(m_widgets->getWidgetForm("form_load"), loading->GetForm());
 
     std::vector<Request> done = RequestsWithId(100204);
@@ -253,12 +257,18 @@ TEST_F(LifeCycle, MapChangeKeepsTheHeroAndEmptiesEverythingElse)
     EXPECT_FALSE(monsterGone);
     EXPECT_EQ(Dax::GameMap::GetInstance()->GetMapID(), kMapId);
 
-    Dax::CEntityManager* before = Dax::CEntityManager::GetInstance();
-    m_world->ChangeMap(kOtherMapId);
+    std::vector<std::type_index> destroyed, constructed;
+    {
+        SingletonLog log;
+        m_world->ChangeMap(kOtherMapId);
+        destroyed = log.Destroyed({typeid(Dax::CEntityManager)});
+        constructed = log.Constructed({typeid(Dax::CEntityManager)});
+    }
     EXPECT_TRUE(monsterGone);
+    EXPECT_EQ(destroyed.size(), 1u) << "the old entity manager is gone";
+    EXPECT_EQ(constructed.size(), 1u) << "a new one in its place";
     Dax::CEntityManager* after = Dax::CEntityManager::GetInstance();
     ASSERT_NE(after, nullptr);
-    EXPECT_NE(after, before);
     EXPECT_EQ(after->GetEntity(7), hero);
     EXPECT_EQ(after->GetEntity(900), nullptr);
     EXPECT_EQ(after->GetEntityChache().size(), 1u);

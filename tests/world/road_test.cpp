@@ -10,6 +10,7 @@
 #include <string>
 
 #include "../entity/EntityKit.h"
+#include "Engine/RefPtr.h"
 #include "../kernel/KernelFixture.h"
 #include "Eneity/EntityManager/EntityManager.h"
 #include "Eneity/Role/Role.h"
@@ -124,7 +125,7 @@ TEST_F(Road, FromTheUpdateOutcomeToTheHeroOnItsMap)
     other->deleted = &otherGone;
     Dax::CEntityManager::GetInstance()->PushEntity(other);
     Dax::CSceneMgr* scenes = Dax::CSceneMgr::GetInstance();
-    engine::Node* stray = engine::Node::create();
+    engine::RefPtr<engine::Node> stray(engine::Node::create());  // kept alive to see where it goes
     scenes->AddChild(stray, Dax::ELayer_Map, 0);
     registered->SetMapID(kSecondMapId);
     // The client message, as the hero's map change posts it.
@@ -137,6 +138,7 @@ TEST_F(Road, FromTheUpdateOutcomeToTheHeroOnItsMap)
     engine::Node* layer = scenes->GetScene()->GetMapNode();
     ASSERT_EQ(layer->getChildrenCount(), 1u);
     EXPECT_NE(layer->getChildren()[0], stray);
+    EXPECT_EQ(stray->getParent(), nullptr) << "taken off the map layer";
 }
 
 // The demo servers: once the client reports the demo map loaded, the game server

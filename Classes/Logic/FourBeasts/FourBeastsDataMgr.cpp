@@ -9,7 +9,7 @@
 
 namespace Dax {
 
-CFourBeastsDataMgr::CFourBeastsDataMgr() : CSingleton("Classes/Logic/FourBeasts/FourBeastsDataMgr", "CFourBeastsDataMgr", 15) {
+CFourBeastsDataMgr::CFourBeastsDataMgr() : CSingleton(__FILE__, "CFourBeastsDataMgr", 15) {
     InitData();
 }
 

@@ -1548,11 +1548,11 @@ void CBackPackageUILogic::_AddFastSellEffect() { AddItemBarEffect("currency_warn
 void CBackPackageUILogic::AddItemBarEffect(const char* frame)
 {
     if (!frame) {
-        AssertError("BackPackageUILogic.cpp", "AddItemBarEffect", __LINE__);
+        AssertError(__FILE__, "AddItemBarEffect", __LINE__);
         return;
     }
     if (m_pItemBarEffect) {
-        AssertError("BackPackageUILogic.cpp", "AddItemBarEffect", __LINE__);
+        AssertError(__FILE__, "AddItemBarEffect", __LINE__);
         m_pItemBarEffect->release();
         m_pItemBarEffect = nullptr;
     }
@@ -1579,7 +1579,7 @@ void CBackPackageUILogic::AddItemBarEffect(const char* frame)
     sprite->setVisible(false);
     engine::Node* parent = area->getParent();
     if (!parent) {
-        AssertError("BackPackageUILogic.cpp", "AddItemBarEffect", __LINE__);
+        AssertError(__FILE__, "AddItemBarEffect", __LINE__);
         return;
     }
     parent->addChild(sprite);

@@ -32,7 +32,7 @@ CArrow::CArrow() : IArrowBase(LevelColumns()) {}
 CArrow_bow::CArrow_bow() : IArrowBase(BowColumns()) {}
 CArrow_star::CArrow_star() : IArrowBase(StarColumns()) {}
 
-CArrowTemMgr::CArrowTemMgr() : CSingleton("Classes/Logic/RoleArrow/ArrowTemMgr", "CArrowTemMgr", __LINE__) {}
+CArrowTemMgr::CArrowTemMgr() : CSingleton(__FILE__, "CArrowTemMgr", __LINE__) {}
 
 CArrowTemMgr::~CArrowTemMgr() { Destroy(); }
 

@@ -18,7 +18,7 @@ bool SRealmBasicData::IsFull(int count) const
 }
 
 CRealmBasicDataMgr::CRealmBasicDataMgr()
-    : CSingleton("Classes/Logic/Skill/RealmBasicDataMgr", "CRealmBasicDataMgr", 12)
+    : CSingleton(__FILE__, "CRealmBasicDataMgr", 12)
 {
     Init();
 }

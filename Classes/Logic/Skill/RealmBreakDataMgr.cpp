@@ -6,7 +6,7 @@
 namespace Dax {
 
 CRealmBreakDataMgr::CRealmBreakDataMgr()
-    : CSingleton("Classes/Logic/Skill/RealmBreakDataMgr", "CRealmBreakDataMgr", __LINE__)
+    : CSingleton(__FILE__, "CRealmBreakDataMgr", __LINE__)
 {
     Init();
 }

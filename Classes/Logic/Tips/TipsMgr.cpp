@@ -15,7 +15,7 @@ namespace Dax {
 
 namespace {
 
-const char* const kSource = "Classes/Logic/Tips/TipsMgr.cpp";
+const char* const kSource = __FILE__;
 
 float UIScale() {
     CSystemSetting* settings = CSystemSetting::GetInstance();

@@ -5,7 +5,7 @@
 namespace Dax {
 
 namespace {
-const char* const kSource = "Classes/SDK/Animation/AnimationManager";
+const char* const kSource = __FILE__;
 }
 
 CAnimationManager::CAnimationManager() : CSingleton(kSource, "CAnimationManager", __LINE__) {}

@@ -92,7 +92,7 @@ bool CXmlParser::LoadXmlResource(const std::string& path)
 {
     if (m_pDict) {
         // Fixed text: the box must read the same in every build.
-        ::Dax::AssertError("Classes/SDK/xml/CXmlParser", "LoadXmlResource", 41);
+        ::Dax::AssertError(__FILE__, "LoadXmlResource", 41);
         return false;
     }
     std::ifstream in(path.c_str(), std::ios::in | std::ios::binary);

@@ -40,7 +40,7 @@ const char* const CActivityRoomUI::kEndpointSection = "giftcode";
 
 namespace {
 
-const char* const kSource = "Classes/Logic/MainLogicUI/TopUI/ActivityRoomUI";
+const char* const kSource = __FILE__;
 const char* const kTabs = "lable";
 const char* const kDailyTab = "dailycheck";
 const char* const kOnlineTab = "onlinegift";

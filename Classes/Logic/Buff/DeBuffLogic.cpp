@@ -30,7 +30,8 @@ const int kHoursUnit = 100210053;
 const unsigned char kBright = 255;
 const unsigned char kDim = 130;
 
-long long Whole(float seconds) { return static_cast<long long>(std::trunc(seconds)); }
+// The conversion truncates toward zero as std::trunc does, without the library call.
+long long Whole(float seconds) { return static_cast<long long>(seconds); }
 
 } // namespace
 

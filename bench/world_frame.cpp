@@ -60,6 +60,7 @@ double Nanos(Clock::duration d) { return std::chrono::duration<double, std::nano
 
 bool Fail(const char* what)
 {
+    std::fflush(stdout);
     std::fprintf(stderr, "bench_world_frame: %s\n", what);
     return false;
 }

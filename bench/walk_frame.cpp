@@ -5,7 +5,9 @@
 // walks advanced in a plain array (the same step, heading and tile-change
 // rules) in the same run. Both must end every walk on the same tile.
 //
-// Prints ns per mover-frame of both and their ratio (target <= 3).
+// Prints ns per mover-frame of both and their ratio (target <= 3), and the heap
+// allocations per mover-frame of the timed entity frames (counted over the same
+// loop; nothing arrives in them, so any is a fault and fails the run).
 #include <algorithm>
 #include <chrono>
 #include <cmath>
@@ -21,6 +23,7 @@
 #include <vector>
 
 #include "Eneity/Mover.h"
+#include "alloc/AllocationCounter.h"
 #include "Eneity/PathSeek.h"
 #include "Engine/Files.h"
 #include "Message/CPublicDispatcher.h"
@@ -204,6 +207,7 @@ int main(int argc, char** argv) {
 
     double entityBest = 0, plainBest = 0;
     size_t mismatches = 0, walking = 0;
+    long entityAllocations = 0;
     const PlainWalk plain(tiles);
     for (int attempt = 0; attempt < tries; ++attempt) {
         std::vector<std::unique_ptr<BenchMover>> entities;
@@ -233,10 +237,12 @@ int main(int argc, char** argv) {
         // The walk action starts in the first frame; the plain walk has no start frame.
         for (std::unique_ptr<BenchMover>& m : entities) m->Update(kFrame);
 
+        const long allocationsBefore = g_allocations.load();
         const Clock::time_point t0 = Clock::now();
         for (int f = 0; f < frames; ++f)
             for (std::unique_ptr<BenchMover>& m : entities) m->Update(kFrame);
         const Clock::time_point t1 = Clock::now();
+        entityAllocations += g_allocations.load() - allocationsBefore;
         for (int f = 0; f < frames; ++f)
             for (PlainWalker& w : walkers) plain.Step(w, kFrame);
         const Clock::time_point t2 = Clock::now();
@@ -260,8 +266,14 @@ int main(int argc, char** argv) {
     std::printf("%zu movers, %d frames, %zu still walking at the end\n", movers, frames, walking);
     std::printf("entity update: %.1f ns per mover-frame; plain array: %.1f ns per mover-frame\n", entityNs, plainNs);
     std::printf("ratio: %.2f (target <= 3)\n", ratio);
+    std::printf("heap allocations per mover-frame: %.4f (%ld in %d runs)\n",
+                static_cast<double>(entityAllocations) / (mf * tries), entityAllocations, tries);
     if (mismatches != 0) {
         std::fprintf(stderr, "%zu walks ended on another tile than the plain walk\n", mismatches);
+        return 1;
+    }
+    if (entityAllocations != 0) {
+        std::fprintf(stderr, "the movers' frames allocated %ld times\n", entityAllocations);
         return 1;
     }
     return 0;

@@ -53,7 +53,12 @@ bool CMoveActivity::DoActivity(float dt) {
         way.PopFirstPositon(popped);
         return true;
     }
-    m_pMover->SetDirection(GameMap::GetDirection(cur, m_nextPos));
+    if (cur != m_headingFrom || m_nextPos != m_headingTo) {
+        m_headingFrom = cur;
+        m_headingTo = m_nextPos;
+        m_heading = GameMap::GetDirection(cur, m_nextPos);
+    }
+    m_pMover->SetDirection(m_heading);
     StartMove(m_fStep);
     return true;
 }

@@ -40,6 +40,11 @@ public:
 protected:
     CMover* m_pMover;
     PathSeek::Position m_nextPos;
+    // The heading between the tile walked from and the next one, worked out once per
+    // tile rather than in every frame of the step.
+    PathSeek::Position m_headingFrom{-1, -1};
+    PathSeek::Position m_headingTo{-1, -1};
+    PathSeek::EDirection m_heading = PathSeek::EDirection_None;
     float m_fStep = 1.f;
     float m_fTileSize;
     float m_fCentre;

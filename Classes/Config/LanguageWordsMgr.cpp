@@ -1,5 +1,6 @@
 #include "Config/LanguageWordsMgr.h"
 
+#include <charconv>
 #include <new>
 #include <vector>
 
@@ -88,6 +89,14 @@ std::string CLanguageWords::GetLanguageData(int id) const {
 std::string UIText(int id) {
     const CLanguageWords* words = CLanguageWords::GetInstance();
     return words ? words->GetLanguageData(id) : std::string();
+}
+
+void AppendUICount(std::string& text, long long number, int unitId) {
+    char digits[24];
+    const std::to_chars_result end = std::to_chars(digits, digits + sizeof digits, number);
+    text.append(digits, end.ptr);
+    if (const CLanguageWords* words = CLanguageWords::GetInstance())
+        text.append(words->GetLanguageData(unitId, ""));
 }
 
 const char* CLanguageWords::GetLanguageData(int id, const char* fallback) const {

@@ -35,5 +35,8 @@ private:
 
 // The UI text of an id; empty when the table is not loaded or does not hold the id.
 std::string UIText(int id);
+// Appends number in decimal, then the UI text of unitId, to text without a temporary:
+// countdowns refill the same string every second.
+void AppendUICount(std::string& text, long long number, int unitId);
 
 }  // namespace Dax

@@ -112,13 +112,21 @@ std::string CLoginData::GetCurrentPlatformName() const
 
 std::string CLoginData::GetPlatformUserName()
 {
+    std::string name;
+    GetPlatformUserName(name);
+    return name;
+}
+
+void CLoginData::GetPlatformUserName(std::string& name)
+{
     if (m_strPrefixCache.empty() && m_nPlatformId > 0)
     {
         std::map<int, std::string>::const_iterator it = m_userNamePrefixes.find(m_nPlatformId);
         if (it != m_userNamePrefixes.end())
             m_strPrefixCache = it->second;
     }
-    return m_strPrefixCache + m_strAccountName;
+    name.assign(m_strPrefixCache);
+    name.append(m_strAccountName);
 }
 
 std::string CLoginData::GetAgentName() const

@@ -37,10 +37,12 @@ public:
     std::string GetCurrentPlatformName() const;
     // Prefix of the platform (looked up once, kept until ClearData) + account name.
     std::string GetPlatformUserName();
+    // The same into name, in place.
+    void GetPlatformUserName(std::string& name);
     std::string GetAgentName() const;
     int GetRealZoneID() const;
     std::string GetRealAgentName() const;
-    std::string GetZoneName() const { return m_strZoneName; }
+    const std::string& GetZoneName() const { return m_strZoneName; }
 
     // Copies a token of at most kTokenCapacity - 1 bytes; false (nothing
     // changed) for a longer or negative length.

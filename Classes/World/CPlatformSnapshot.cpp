@@ -17,13 +17,23 @@ bool SPlatformSnapshot::operator==(const SPlatformSnapshot& o) const
 
 void CPlatformSnapshot::Refresh()
 {
-    SPlatformSnapshot fresh;
+    // Refilled in place (main thread only): its strings keep their storage, and a frame
+    // in which nothing changed allocates nothing.
+    static SPlatformSnapshot fresh;
+    fresh.hasLogin = false;
+    fresh.zoneId = -1;
+    fresh.zoneName.clear();
+    fresh.account.clear();
     if (CLoginData* login = CLoginData::GetInstance()) {
         fresh.hasLogin = true;
         fresh.zoneId = login->m_nZoneId;
         fresh.zoneName = login->GetZoneName();
-        fresh.account = login->GetPlatformUserName();
+        login->GetPlatformUserName(fresh.account);
     }
+    fresh.hasHero = false;
+    fresh.level = 0;
+    fresh.roleId = 0;
+    fresh.roleName.clear();
     // The game world builds the hero before its enter data: until then it is no hero.
     if (CRole* hero = CRole::GetReadyInstance()) {
         fresh.hasHero = true;

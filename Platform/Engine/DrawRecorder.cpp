@@ -3,6 +3,8 @@
 #include "Engine/Director.h"
 #include "Engine/Node.h"
 
+#include <utility>
+
 namespace engine {
 
 DrawRecorder& DrawRecorder::getInstance()
@@ -11,8 +13,27 @@ DrawRecorder& DrawRecorder::getInstance()
     return recorder;
 }
 
+void DrawRecorder::clear()
+{
+    for (DrawOp& op : m_ops)
+        m_spare.push_back(std::move(op));
+    m_ops.clear();
+}
+
+DrawOp& DrawRecorder::nextOp(std::vector<DrawOp>& sink)
+{
+    if (&sink == &m_ops && !m_spare.empty()) {
+        sink.push_back(std::move(m_spare.back()));
+        m_spare.pop_back();
+    } else {
+        sink.emplace_back();
+    }
+    return sink.back();
+}
+
 void DrawRecorder::record(const DrawOp& in)
 {
+    // Copied first: in may be one of the ops a push moves.
     DrawOp op = in;
     op.scissorOn = m_scissorOn;
     op.scissor = m_scissor;
@@ -24,15 +45,16 @@ void DrawRecorder::record(const DrawOp& in)
 
 void DrawRecorder::recordNode(const Node* node, const char* kind, const std::string& detail)
 {
-    DrawOp op;
-    op.kind = kind;
-    op.detail = detail;
+    const bool toTarget = hasTarget();
+    DrawOp& op = nextOp(toTarget ? *m_targets.back() : m_ops);
+    op.kind.assign(kind);
+    op.detail.assign(detail);
     op.node = node;
     op.position = node->convertToWorldSpace(Vec2(0, 0));
     op.color = node->getColor();
     op.opacity = node->getOpacity();
-    bool toTarget = hasTarget();
-    record(op);
+    op.scissorOn = m_scissorOn;
+    op.scissor = m_scissor;
     if (!toTarget)
         Director::getInstance()->recordDraw(node);
 }

@@ -34,7 +34,9 @@ public:
     // render target the director's draw list gets the node as well.
     void recordNode(const Node* node, const char* kind, const std::string& detail);
     const std::vector<DrawOp>& ops() const { return m_ops; }
-    void clear() { m_ops.clear(); }
+    // The ops' storage is kept for the next frame's records: a frame that draws what the
+    // one before drew allocates nothing.
+    void clear();
 
     // The view's scissor rectangle and test.
     void setScissorRect(const Rect& r) { m_scissor = r; }
@@ -53,7 +55,11 @@ public:
 
 private:
     DrawRecorder() = default;
+    // The op to fill at the end of sink, its strings' storage taken from an op cleared before.
+    DrawOp& nextOp(std::vector<DrawOp>& sink);
+
     std::vector<DrawOp> m_ops;
+    std::vector<DrawOp> m_spare;  // cleared ops, kept for their strings' storage
     std::vector<std::vector<DrawOp>*> m_targets;
     Rect m_scissor;
     bool m_scissorOn = false;

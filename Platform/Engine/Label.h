@@ -45,7 +45,7 @@ public:
     static Size measure(const std::string& text, float fontSize, float wrapWidth, int* lines = nullptr);
 
 protected:
-    std::string drawDetail() const override { return m_text; }
+    const std::string& drawDetail() const override { return m_text; }
     const char* drawKind() const override { return "label"; }
 
 private:

@@ -12,6 +12,33 @@ namespace engine {
 namespace {
 Scheduler* scheduler() { return Director::getInstance()->getScheduler(); }
 ActionManager* actionManager() { return Director::getInstance()->getActionManager(); }
+
+// The children as they were when a walk over them began (a callback may add or remove
+// some); lists of a text's size are copied onto the stack, not the heap.
+class ChildSnapshot {
+public:
+    explicit ChildSnapshot(const std::vector<Node*>& children) : m_size(children.size())
+    {
+        if (m_size <= kOnStack) {
+            std::copy(children.begin(), children.end(), m_small);
+            m_list = m_small;
+        } else {
+            m_large = children;
+            m_list = m_large.data();
+        }
+    }
+    ChildSnapshot(const ChildSnapshot&) = delete;
+    ChildSnapshot& operator=(const ChildSnapshot&) = delete;
+    Node* const* begin() const { return m_list; }
+    Node* const* end() const { return m_list + m_size; }
+
+private:
+    static const size_t kOnStack = 32;
+    Node* m_small[kOnStack];
+    std::vector<Node*> m_large;
+    Node** m_list;
+    size_t m_size;
+};
 }  // namespace
 
 Node* Node::create() { return createAutoreleased<Node>(); }
@@ -183,8 +210,7 @@ Rect Node::boundingBox() const {
 void Node::onEnter() {
     m_running = true;
     resumeSchedulerAndActions();
-    std::vector<Node*> children = m_children;
-    for (Node* child : children) {
+    for (Node* child : ChildSnapshot(m_children)) {
         child->retain();
         if (child->m_parent == this && !child->m_running) child->onEnter();
         child->release();
@@ -192,8 +218,7 @@ void Node::onEnter() {
 }
 
 void Node::onExit() {
-    std::vector<Node*> children = m_children;
-    for (Node* child : children) {
+    for (Node* child : ChildSnapshot(m_children)) {
         child->retain();
         if (child->m_parent == this && child->m_running) child->onExit();
         child->release();
@@ -205,8 +230,7 @@ void Node::onExit() {
 void Node::cleanup() {
     stopAllActions();
     unscheduleAllSelectors();
-    std::vector<Node*> children = m_children;
-    for (Node* child : children) child->cleanup();
+    for (Node* child : ChildSnapshot(m_children)) child->cleanup();
 }
 
 void Node::visit() {

@@ -86,11 +86,12 @@ void Sprite::setTextureRect(const Rect& rect)
     setContentSize(rect.size);
 }
 
-std::string Sprite::drawDetail() const
+const std::string& Sprite::drawDetail() const
 {
+    static const std::string kNone;
     if (!m_frameName.empty())
         return m_frameName;
-    return m_texture ? m_texture->getKey() : std::string();
+    return m_texture ? m_texture->getKey() : kNone;
 }
 
 void Sprite::draw()

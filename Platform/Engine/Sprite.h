@@ -48,7 +48,7 @@ public:
 
 protected:
     // What a draw record names: the frame, else the texture key.
-    virtual std::string drawDetail() const;
+    virtual const std::string& drawDetail() const;
     virtual const char* drawKind() const { return "sprite"; }
 
     Texture* m_texture = nullptr;

@@ -63,7 +63,8 @@ void SpriteBatch::addChild(Node* child, int zOrder, int tag)
 
 void SpriteBatch::draw()
 {
-    DrawRecorder::getInstance().recordNode(this, "batch", m_texture ? m_texture->getKey() : std::string());
+    static const std::string kNone;
+    DrawRecorder::getInstance().recordNode(this, "batch", m_texture ? m_texture->getKey() : kNone);
 }
 
 } // namespace engine

@@ -50,16 +50,23 @@ CBuffTips::~CBuffTips() { CloseTips(); }
 
 std::string CBuffTips::_GetTime(long long t)
 {
+    std::string text;
+    _GetTime(t, text);
+    return text;
+}
+
+void CBuffTips::_GetTime(long long t, std::string& text)
+{
     if (t < 0)
         t = 0;
-    std::string text = std::to_string(t % 60) + UIText(kSecondsUnit);
-    if (t / 60 != 0)
-        text = std::to_string((t / 60) % 60) + UIText(kMinutesUnit) + text;
-    if (t / 3600 != 0)
-        text = std::to_string((t / 3600) % 24) + UIText(kHoursUnit) + text;
+    text.clear();
     if (t / 86400 != 0)
-        text = std::to_string(t / 86400) + UIText(kDaysUnit) + text;
-    return text;
+        AppendUICount(text, t / 86400, kDaysUnit);
+    if (t / 3600 != 0)
+        AppendUICount(text, (t / 3600) % 24, kHoursUnit);
+    if (t / 60 != 0)
+        AppendUICount(text, (t / 60) % 60, kMinutesUnit);
+    AppendUICount(text, t % 60, kSecondsUnit);
 }
 
 bool CBuffTips::ShowTips(const SBuffInfo& info)
@@ -154,8 +161,10 @@ bool CBuffTips::ShowTips(const SBuffInfo& info)
 
 void CBuffTips::_ShowTime()
 {
-    if (m_pTime)
-        m_pTime->SetText(_GetTime(WholeSeconds(m_dRemaining)));
+    if (!m_pTime)
+        return;
+    _GetTime(WholeSeconds(m_dRemaining), m_timeText);
+    m_pTime->SetText(m_timeText);
 }
 
 void CBuffTips::OnUpdate(float)

@@ -42,6 +42,8 @@ public:
 
     // The remaining-time text of t whole seconds (not negative).
     static std::string _GetTime(long long seconds);
+    // The same into text, in place.
+    static void _GetTime(long long seconds, std::string& text);
 
     void _BuffChangeListener(CChangeBuff& event);
     void _RemoveBuff(CDelBuff& event);
@@ -67,6 +69,7 @@ private:
     // Bound while open (the holder clears them on close).
     CStaticText* m_pName = nullptr;
     CStaticText* m_pTime = nullptr;
+    std::string m_timeText;  // refilled on each whole second shown
     CListenerSet m_listeners;
 };
 

@@ -30,7 +30,8 @@ const int kHoursUnit = 100210053;
 const unsigned char kBright = 255;
 const unsigned char kDim = 130;
 
-long long Whole(float seconds) { return static_cast<long long>(std::trunc(seconds)); }
+// The conversion truncates toward zero as std::trunc does, without the library call.
+long long Whole(float seconds) { return static_cast<long long>(seconds); }
 
 } // namespace
 
@@ -180,16 +181,17 @@ void CDeBuffLogic::_Layout()
     }
 }
 
-std::string CDeBuffLogic::_GetTimeString(long long t, std::string& text)
+const std::string& CDeBuffLogic::_GetTimeString(long long t, std::string& text)
 {
+    text.clear();
     if (t < 0)
-        text.clear();
-    else if (t < 60)
-        text = std::to_string(t) + UIText(kSecondsUnit);
+        return text;
+    if (t < 60)
+        AppendUICount(text, t, kSecondsUnit);
     else if (t < 3600)
-        text = std::to_string(t / 60 + 1) + UIText(kMinutesUnit);
+        AppendUICount(text, t / 60 + 1, kMinutesUnit);
     else
-        text = std::to_string(t / 3600 + 1) + UIText(kHoursUnit);
+        AppendUICount(text, t / 3600 + 1, kHoursUnit);
     return text;
 }
 
@@ -198,12 +200,11 @@ void CDeBuffLogic::update(float dt)
     PanelJournal("CDeBuffLogic::update");
     if (!m_row.GetWindow())
         return;
-    std::string text;
     for (SDeBuffInfo& entry : m_list) {
         const long long s = Whole(entry.fRemaining);
         // Within one whole second the text stays as it is: nothing to lay out again.
         if (s != entry.nShownSeconds) {
-            entry.m_pBuffTimeText->SetText(_GetTimeString(s, text));
+            entry.m_pBuffTimeText->SetText(_GetTimeString(s, m_timeText));
             entry.nShownSeconds = s;
         }
         entry.fRemaining -= dt;

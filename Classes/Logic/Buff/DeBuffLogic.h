@@ -51,7 +51,7 @@ public:
 
     void _BuffChangeListener(Event& event);
     // The countdown text of t whole seconds; also left in text.
-    static std::string _GetTimeString(long long t, std::string& text);
+    static const std::string& _GetTimeString(long long t, std::string& text);
 
     CWidgetForm* GetRowForm() const { return m_row.GetWindow(); }
     engine::SpriteBatch* GetSpriteBatch() const { return m_pSpriteBatch; }
@@ -70,6 +70,7 @@ private:
     CWindowHolder m_row;  // "ui/debuff_form.ui"
     engine::SpriteBatch* m_pSpriteBatch = nullptr;  // a child of the row form
     std::vector<SDeBuffInfo> m_list;
+    std::string m_timeText;  // refilled on each whole second shown
     CListenerSet m_listeners;
 };
 

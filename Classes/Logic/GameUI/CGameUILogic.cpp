@@ -209,125 +209,117 @@ bool CGameUILogic::Init()
 
 void CGameUILogic::update(float dt)
 {
-    typedef void (*Tick)(CGameUILogic&, float);
-#define HUB_TICK(member, op) [](CGameUILogic& h, float dt) { if (h.member) h.member->op(dt); }
-#define HUB_TICK_ONE(cls, op) [](CGameUILogic&, float dt) { if (cls* one = cls::GetInstance()) one->op(dt); }
-    static const Tick kTicks[] = {
-        HUB_TICK(m_pGaiMingKaMainUI, update),
-        HUB_TICK(m_pzhandouUI, update),
-        HUB_TICK(m_pSCBZRequestList, Update),
-        HUB_TICK(m_pMeihuaUI, Update),
-        HUB_TICK(m_pChatPrompt, update),
-        HUB_TICK(m_pBackPackageUILogic, OnUpdate),
-        HUB_TICK(m_pDaZuoUILogic, update),
-        HUB_TICK(m_pMasterHeadLogic, update),
-        HUB_TICK(m_pDeBuffLogic, update),
-        HUB_TICK(m_pTiaoyueLogic, update),
-        HUB_TICK(m_pSitBtnLogic, update),
-        HUB_TICK(m_pPKModeLogic, update),
-        HUB_TICK(m_pNeiLiDunLogic, update),
-        HUB_TICK(m_pChatBtnLogic, update),
-        HUB_TICK(m_pExperienceArticleUILogic, update),
-        HUB_TICK(m_pProphetNotifyUI, update),
-        HUB_TICK(m_pCountDownTimeUI, Update),
-        HUB_TICK(m_pScenarioZoneMonsterUI, Update),
-        HUB_TICK(m_pCheckupResultUI, update),
-        HUB_TICK(m_pArrowUI, Update),
-        [](CGameUILogic& h, float dt) {
-            for (CSkillGridUI* slot : h.m_pSkillGrid)
-                if (slot)
-                    slot->update(dt);
-        },
-        HUB_TICK(m_pBuffLogic, OnUpdate),
-        HUB_TICK_ONE(CMainBtnsLogic, update),
-        HUB_TICK_ONE(CChallengeLogic, update),
-        HUB_TICK(m_pSkillUI, Update),
-        HUB_TICK(m_pTaskNpcUI, Update),
-        HUB_TICK(m_pHorseBtn, update),
-        HUB_TICK(m_pUserCenter, update),
-        HUB_TICK(m_pGuildButton, update),
-        HUB_TICK(m_pHorseLogic, Update),
-        HUB_TICK(m_pPetUILogic, Update),
-        HUB_TICK(m_pPlugBtnLogic, update),
-        [](CGameUILogic& h, float dt) { h.m_fightPower.Update(dt); },
-        HUB_TICK(m_pRoleUILogic, Update),
-        HUB_TICK(m_pBuyConfirm, Update),
-        HUB_TICK(m_pShopUI, Update),
-        HUB_TICK(m_pLevelUpTipsUI, Update),
-        HUB_TICK(m_pPetReliveUILogic, Update),
-        HUB_TICK(m_pFirstRechargeUI, Update),
-        HUB_TICK(m_pFightBatter, Update),
-        HUB_TICK(m_pActivityBtnUILogic, update),
-        HUB_TICK(m_pCountryBtn, update),
-        HUB_TICK(m_pFlowersBtn, update),
-        HUB_TICK(m_pBuyGold, Update),
-        HUB_TICK(m_pscenarioZoneTimeUI, Update),
-        HUB_TICK(m_pShowReward, Update),
-        HUB_TICK(m_pSwordPositionalUI, Update),
-        HUB_TICK(m_pScenarioZoneAutoChallengeUI, Update),
-        HUB_TICK(m_pCountryBattleInfo, OnUpdate),
-        HUB_TICK(m_pEpalaceHuntUI, update),
-        HUB_TICK(m_pBattleCar, update),
-        HUB_TICK(m_pTeamNotice, update),
-        HUB_TICK(m_pJiaoChangRankUI, Update),
-        HUB_TICK(m_pZoneTeamNotice, update),
-        HUB_TICK(m_pTaskTrackShow, Update),
-        HUB_TICK(m_pDaxFengGuYunUI, Update),
-        HUB_TICK(m_pXianTianBaGuaUI, Update),
-        HUB_TICK(m_pGemLogic, Update),
-        HUB_TICK(m_pActivityRoomUI, update),
-        HUB_TICK(m_pOpenServerMain, Update),
-        HUB_TICK(m_pReceiveVipRewards, Update),
-        HUB_TICK(m_pBuyItem, Update),
-        HUB_TICK(m_pBecomeStrong, Update),
-        HUB_TICK(m_pDianJiangChunUI, Update),
-        HUB_TICK(m_pGodTree, Update),
-        HUB_TICK(m_pBatchUseItem, Update),
-        HUB_TICK(m_pZoneActivityInfo, Update),
-        HUB_TICK(m_pStrengthLogic, Update),
-        HUB_TICK(m_pPlugBtnLogic, Update),
-        // These two are ticked through the panel base.
-        [](CGameUILogic& h, float dt) {
-            if (CUILogicBase* panel = h._RaceIslandPanel())
-                panel->Update(dt);
-        },
-        HUB_TICK(m_pSystemTimeUI, update),
-        HUB_TICK(m_pGetBeautyGirlUI, Update),
-        HUB_TICK(m_pMelting, Update),
-        HUB_TICK(m_pStoreUI, Update),
-        HUB_TICK_ONE(CMemoryMonitor, Update),
-        HUB_TICK(m_pCycleActivity, OnUpdate),
-        HUB_TICK(m_pStallLogic, OnUpdate),
-        HUB_TICK_ONE(CCollectLogic, Update),
-        HUB_TICK(m_pLoginGiftUI, Update),
-        HUB_TICK(m_pLoginGiftBtn, Update),
-        [](CGameUILogic& h, float dt) {
-            if (CUILogicBase* panel = h._CountryVotePanel())
-                panel->Update(dt);
-        },
-        HUB_TICK(m_pSevenWarriorUI, Update),
-        HUB_TICK(m_pGetBeautyByPhoneUI, Update),
-        HUB_TICK(m_pNingDanLogic, Update),
-        HUB_TICK_ONE(CMarriageLogic, Update),
-        HUB_TICK(m_pProtectLectionUI, Update),
-        HUB_TICK(m_pNingQuanLuNotice, Update),
-        HUB_TICK_ONE(CHideBtnLogic, Update),
-        HUB_TICK(m_pMailLogic, Update),
-        HUB_TICK(m_pActivityFunBtn, Update),
-        HUB_TICK(m_pLegendWeaponUI, Update),
-        HUB_TICK(m_pStarArrayBlessTipsUI, Update),
-        HUB_TICK_ONE(CStarArrayLogic, Update),
-        HUB_TICK(m_pCloakBlessTipsUI, Update),
-        HUB_TICK_ONE(CCLoakLogic, Update),
-        HUB_TICK_ONE(CHiddenWeaponsLogic, Update),
-        HUB_TICK_ONE(CPlatformActivity, Update),
-        HUB_TICK_ONE(CChangeNameCardLogic, Update),
-        HUB_TICK_ONE(CClassicBattleLogic, Update),
-    };
+    // Straight-line calls: most members are empty in a frame, and a test and a branch
+    // cost less than a call through a table.
+    CGameUILogic& h = *this;
+#define HUB_TICK(member, op) if (h.member) h.member->op(dt)
+#define HUB_TICK_ONE(cls, op) if (cls* one = cls::GetInstance()) one->op(dt)
+    HUB_TICK(m_pGaiMingKaMainUI, update);
+    HUB_TICK(m_pzhandouUI, update);
+    HUB_TICK(m_pSCBZRequestList, Update);
+    HUB_TICK(m_pMeihuaUI, Update);
+    HUB_TICK(m_pChatPrompt, update);
+    HUB_TICK(m_pBackPackageUILogic, OnUpdate);
+    HUB_TICK(m_pDaZuoUILogic, update);
+    HUB_TICK(m_pMasterHeadLogic, update);
+    HUB_TICK(m_pDeBuffLogic, update);
+    HUB_TICK(m_pTiaoyueLogic, update);
+    HUB_TICK(m_pSitBtnLogic, update);
+    HUB_TICK(m_pPKModeLogic, update);
+    HUB_TICK(m_pNeiLiDunLogic, update);
+    HUB_TICK(m_pChatBtnLogic, update);
+    HUB_TICK(m_pExperienceArticleUILogic, update);
+    HUB_TICK(m_pProphetNotifyUI, update);
+    HUB_TICK(m_pCountDownTimeUI, Update);
+    HUB_TICK(m_pScenarioZoneMonsterUI, Update);
+    HUB_TICK(m_pCheckupResultUI, update);
+    HUB_TICK(m_pArrowUI, Update);
+    for (CSkillGridUI* slot : m_pSkillGrid)
+        if (slot)
+            slot->update(dt);
+    HUB_TICK(m_pBuffLogic, OnUpdate);
+    HUB_TICK_ONE(CMainBtnsLogic, update);
+    HUB_TICK_ONE(CChallengeLogic, update);
+    HUB_TICK(m_pSkillUI, Update);
+    HUB_TICK(m_pTaskNpcUI, Update);
+    HUB_TICK(m_pHorseBtn, update);
+    HUB_TICK(m_pUserCenter, update);
+    HUB_TICK(m_pGuildButton, update);
+    HUB_TICK(m_pHorseLogic, Update);
+    HUB_TICK(m_pPetUILogic, Update);
+    HUB_TICK(m_pPlugBtnLogic, update);
+    m_fightPower.Update(dt);
+    HUB_TICK(m_pRoleUILogic, Update);
+    HUB_TICK(m_pBuyConfirm, Update);
+    HUB_TICK(m_pShopUI, Update);
+    HUB_TICK(m_pLevelUpTipsUI, Update);
+    HUB_TICK(m_pPetReliveUILogic, Update);
+    HUB_TICK(m_pFirstRechargeUI, Update);
+    HUB_TICK(m_pFightBatter, Update);
+    HUB_TICK(m_pActivityBtnUILogic, update);
+    HUB_TICK(m_pCountryBtn, update);
+    HUB_TICK(m_pFlowersBtn, update);
+    HUB_TICK(m_pBuyGold, Update);
+    HUB_TICK(m_pscenarioZoneTimeUI, Update);
+    HUB_TICK(m_pShowReward, Update);
+    HUB_TICK(m_pSwordPositionalUI, Update);
+    HUB_TICK(m_pScenarioZoneAutoChallengeUI, Update);
+    HUB_TICK(m_pCountryBattleInfo, OnUpdate);
+    HUB_TICK(m_pEpalaceHuntUI, update);
+    HUB_TICK(m_pBattleCar, update);
+    HUB_TICK(m_pTeamNotice, update);
+    HUB_TICK(m_pJiaoChangRankUI, Update);
+    HUB_TICK(m_pZoneTeamNotice, update);
+    HUB_TICK(m_pTaskTrackShow, Update);
+    HUB_TICK(m_pDaxFengGuYunUI, Update);
+    HUB_TICK(m_pXianTianBaGuaUI, Update);
+    HUB_TICK(m_pGemLogic, Update);
+    HUB_TICK(m_pActivityRoomUI, update);
+    HUB_TICK(m_pOpenServerMain, Update);
+    HUB_TICK(m_pReceiveVipRewards, Update);
+    HUB_TICK(m_pBuyItem, Update);
+    HUB_TICK(m_pBecomeStrong, Update);
+    HUB_TICK(m_pDianJiangChunUI, Update);
+    HUB_TICK(m_pGodTree, Update);
+    HUB_TICK(m_pBatchUseItem, Update);
+    HUB_TICK(m_pZoneActivityInfo, Update);
+    HUB_TICK(m_pStrengthLogic, Update);
+    HUB_TICK(m_pPlugBtnLogic, Update);
+    // These two are ticked through the panel base.
+    if (CUILogicBase* panel = _RaceIslandPanel())
+        panel->Update(dt);
+    HUB_TICK(m_pSystemTimeUI, update);
+    HUB_TICK(m_pGetBeautyGirlUI, Update);
+    HUB_TICK(m_pMelting, Update);
+    HUB_TICK(m_pStoreUI, Update);
+    HUB_TICK_ONE(CMemoryMonitor, Update);
+    HUB_TICK(m_pCycleActivity, OnUpdate);
+    HUB_TICK(m_pStallLogic, OnUpdate);
+    HUB_TICK_ONE(CCollectLogic, Update);
+    HUB_TICK(m_pLoginGiftUI, Update);
+    HUB_TICK(m_pLoginGiftBtn, Update);
+    if (CUILogicBase* panel = _CountryVotePanel())
+        panel->Update(dt);
+    HUB_TICK(m_pSevenWarriorUI, Update);
+    HUB_TICK(m_pGetBeautyByPhoneUI, Update);
+    HUB_TICK(m_pNingDanLogic, Update);
+    HUB_TICK_ONE(CMarriageLogic, Update);
+    HUB_TICK(m_pProtectLectionUI, Update);
+    HUB_TICK(m_pNingQuanLuNotice, Update);
+    HUB_TICK_ONE(CHideBtnLogic, Update);
+    HUB_TICK(m_pMailLogic, Update);
+    HUB_TICK(m_pActivityFunBtn, Update);
+    HUB_TICK(m_pLegendWeaponUI, Update);
+    HUB_TICK(m_pStarArrayBlessTipsUI, Update);
+    HUB_TICK_ONE(CStarArrayLogic, Update);
+    HUB_TICK(m_pCloakBlessTipsUI, Update);
+    HUB_TICK_ONE(CCLoakLogic, Update);
+    HUB_TICK_ONE(CHiddenWeaponsLogic, Update);
+    HUB_TICK_ONE(CPlatformActivity, Update);
+    HUB_TICK_ONE(CChangeNameCardLogic, Update);
+    HUB_TICK_ONE(CClassicBattleLogic, Update);
 #undef HUB_TICK
 #undef HUB_TICK_ONE
-    for (Tick tick : kTicks)
-        tick(*this, dt);
 }
 
 // ---- tear-down ----

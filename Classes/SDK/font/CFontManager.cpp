@@ -70,6 +70,18 @@ engine::Node* CFontManager::MakeFontNode(const std::string& text, const int& fon
     return font->MakeFontNode(text, colour, indent, width, lineSpacing, rects);
 }
 
+engine::RefPtr<engine::Node> CFontManager::LayFontNode(const std::string& text, int fontId,
+                                                       const engine::Color3B& colour, int indent, int width,
+                                                       int lineSpacing, GlyphRectList* rects, engine::Node* spare)
+{
+    if (!IsUTF8Code(text))
+        return nullptr;
+    CFontTTF* font = _GetFont(fontId);
+    if (!font)
+        return nullptr;
+    return font->LayFontNode(text, colour, indent, width, lineSpacing, rects, spare);
+}
+
 static inline unsigned char ByteAt(const std::string& s, size_t i)
 {
     return i < s.size() ? static_cast<unsigned char>(s[i]) : 0;

@@ -30,6 +30,10 @@ public:
     engine::Node* MakeFontNode(const std::string& text, const int& fontId, const engine::Color3B& colour,
                                const int& indent, const int& width, const int& lineSpacing,
                                GlyphRectList* rects);
+    // CFontTTF::LayFontNode of the font.
+    engine::RefPtr<engine::Node> LayFontNode(const std::string& text, int fontId, const engine::Color3B& colour,
+                                             int indent, int width, int lineSpacing, GlyphRectList* rects,
+                                             engine::Node* spare);
 
     static bool isEmoji(const std::string& text);
     static bool IsUTF8Code(const std::string& text);

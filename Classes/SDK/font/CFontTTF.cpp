@@ -236,8 +236,70 @@ float CFontTTF::ScreenFactor()
     return s > 0 ? s : 1.0f;
 }
 
+bool CFontTTF::_CanReuse(engine::Node* root) const
+{
+    if (root->getParent() || root->getChildrenCount() != 1)
+        return false;
+    for (engine::Node* holder : root->getChildren()[0]->getChildren()) {
+        const engine::SpriteBatch* batch = dynamic_cast<engine::SpriteBatch*>(holder);
+        const int page = holder->getTag();
+        if (!batch || page < 0 || static_cast<size_t>(page) >= m_pages.size() ||
+            batch->getTexture() != m_pages[static_cast<size_t>(page)]->getTexture())
+            return false;
+        for (engine::Node* glyph : holder->getChildren()) {
+            const engine::Sprite* sprite = dynamic_cast<engine::Sprite*>(glyph);
+            if (!sprite || sprite->getTexture() != batch->getTexture() || glyph->getChildrenCount() != 0)
+                return false;
+        }
+    }
+    return true;
+}
+
 engine::Node* CFontTTF::MakeFontNode(const std::string& text, const engine::Color3B& colour, int indent,
                                      int width, int lineSpacing, GlyphRectList* rects)
+{
+    return _Lay(text, colour, indent, width, lineSpacing, rects, nullptr, true);
+}
+
+engine::RefPtr<engine::Node> CFontTTF::LayFontNode(const std::string& text, const engine::Color3B& colour,
+                                                   int indent, int width, int lineSpacing, GlyphRectList* rects,
+                                                   engine::Node* spare)
+{
+    engine::Node* root = _Lay(text, colour, indent, width, lineSpacing, rects, spare, false);
+    return root == spare ? engine::RefPtr<engine::Node>(root) : engine::RefPtr<engine::Node>::adopt(root);
+}
+
+void CFontTTF::MatchFontNode(engine::Node* spare, const engine::Node* like)
+{
+    if (!spare || !like || like->getChildrenCount() != 1 || !_CanReuse(spare))
+        return;
+    engine::Node* inner = spare->getChildren()[0];
+    for (const engine::Node* holder : like->getChildren()[0]->getChildren()) {
+        const int page = holder->getTag();
+        if (page < 0 || static_cast<size_t>(page) >= m_pages.size())
+            continue;
+        engine::Texture* pageTex = m_pages[static_cast<size_t>(page)]->getTexture();
+        engine::Node* batch = inner->getChildByTag(page);
+        if (!batch) {
+            batch = engine::SpriteBatch::createWithTexture(pageTex, 29);
+            batch->setAnchorPoint(engine::Vec2(0, 0));
+            batch->setPosition(engine::Vec2(0, 0));
+            batch->setVisible(false);
+            inner->addChild(batch, 1, page);
+        }
+        size_t shown = 0;
+        for (const engine::Node* glyph : holder->getChildren())
+            shown += glyph->isVisible() ? 1 : 0;
+        while (batch->getChildrenCount() < shown) {
+            engine::Sprite* glyph = engine::Sprite::createWithTexture(pageTex, engine::Rect(0, 0, 0, 0));
+            glyph->setVisible(false);
+            batch->addChild(glyph);
+        }
+    }
+}
+
+engine::Node* CFontTTF::_Lay(const std::string& text, const engine::Color3B& colour, int indent, int width,
+                             int lineSpacing, GlyphRectList* rects, engine::Node* reuse, bool autorelease)
 {
     engine::Size frame = engine::Director::getInstance()->getFrameSize();
     float spacing = static_cast<float>(lineSpacing) -
@@ -245,12 +307,20 @@ engine::Node* CFontTTF::MakeFontNode(const std::string& text, const engine::Colo
     if (rects)
         rects->clear();
 
-    engine::Node* root = engine::Node::create();
-    engine::Node* inner = engine::Node::create();
-    inner->setAnchorPoint(engine::Vec2(0, 0));
-    root->addChild(inner);
+    engine::Node* root = reuse && _CanReuse(reuse) ? reuse : nullptr;
+    engine::Node* inner = nullptr;
+    if (root) {
+        inner = root->getChildren()[0];
+        m_usedGlyphs.assign(m_pages.size(), 0);
+    } else {
+        root = autorelease ? engine::Node::create() : new engine::Node();
+        inner = engine::Node::create();
+        inner->setAnchorPoint(engine::Vec2(0, 0));
+        root->addChild(inner);
+    }
+    const bool reusing = reuse && root == reuse;
 
-    std::vector<std::string> units;
+    std::vector<std::string>& units = m_units;
     _SplitCharFromText(text, units);
 
     const float lh = m_fLineHeight;
@@ -293,11 +363,27 @@ engine::Node* CFontTTF::MakeFontNode(const std::string& text, const engine::Colo
                 continue;
             }
         }
-        engine::Sprite* glyph = engine::Sprite::createWithTexture(pageTex, info->rect);
+        engine::Sprite* glyph = nullptr;
+        if (reusing) {
+            if (m_usedGlyphs.size() < m_pages.size())
+                m_usedGlyphs.resize(m_pages.size(), 0);
+            size_t& used = m_usedGlyphs[static_cast<size_t>(info->page)];
+            if (used == 0)
+                batch->setVisible(true);
+            if (used < batch->getChildrenCount()) {
+                glyph = static_cast<engine::Sprite*>(batch->getChildren()[used]);
+                glyph->setTextureRect(info->rect);
+                glyph->setVisible(true);
+            }
+            ++used;
+        }
+        if (!glyph) {
+            glyph = engine::Sprite::createWithTexture(pageTex, info->rect);
+            batch->addChild(glyph);
+        }
         glyph->setAnchorPoint(engine::Vec2(0, 0));
         glyph->setPosition(engine::Vec2(x, y));
         glyph->setColor(current);
-        batch->addChild(glyph);
         engine::Size cell = glyph->getContentSize();
         if (rects)
             rects->push_back(std::make_pair(unit, engine::Rect(x, y, cell.width, cell.height)));
@@ -317,6 +403,17 @@ engine::Node* CFontTTF::MakeFontNode(const std::string& text, const engine::Colo
         }
     }
 
+    if (reusing) {
+        // Sprites and pages this text no longer needs stay for the next one, unseen.
+        for (engine::Node* holder : inner->getChildren()) {
+            const size_t used = m_usedGlyphs[static_cast<size_t>(holder->getTag())];
+            if (used == 0)
+                holder->setVisible(false);
+            const std::vector<engine::Node*>& glyphs = holder->getChildren();
+            for (size_t i = used; i < glyphs.size(); ++i)
+                glyphs[i]->setVisible(false);
+        }
+    }
     inner->setPosition(engine::Vec2(0, maxH));
     if (rects) {
         for (auto& r : *rects)

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "Engine/Node.h"
+#include "Engine/RefPtr.h"
 
 namespace engine {
 class RenderTexture;
@@ -38,6 +39,16 @@ public:
     // batch per page (tag = page index) -> glyph sprites.
     engine::Node* MakeFontNode(const std::string& text, const engine::Color3B& colour, int indent,
                                int width, int lineSpacing, GlyphRectList* rects);
+    // The same tree held by the result, not autoreleased, for a text that keeps its trees.
+    // Given a detached root this font laid out before (spare), the text goes into it
+    // instead: its sprites are taken again, the ones left over hidden, and spare is
+    // returned. A spare of another shape or of pages since replaced is not filled.
+    engine::RefPtr<engine::Node> LayFontNode(const std::string& text, const engine::Color3B& colour, int indent,
+                                             int width, int lineSpacing, GlyphRectList* rects,
+                                             engine::Node* spare);
+    // Gives a spare tree (as LayFontNode fills) at least the pages and glyph sprites of
+    // like, hidden, so that a text of like's length is later laid into it with nothing new.
+    void MatchFontNode(engine::Node* spare, const engine::Node* like);
 
     void SetFontSpace(int space) { m_nFontSpace = space; }
     int GetFontSpace() const { return m_nFontSpace; }
@@ -66,6 +77,9 @@ private:
     void _CacheCharInTexture(const std::string& unit);
     bool _NewRenderTexture();
     void _BreakRow();
+    bool _CanReuse(engine::Node* root) const;
+    engine::Node* _Lay(const std::string& text, const engine::Color3B& colour, int indent, int width,
+                       int lineSpacing, GlyphRectList* rects, engine::Node* spare, bool autorelease);
 
     std::string m_strName;
     float m_fSize;
@@ -77,6 +91,9 @@ private:
     float m_fPenY;
     std::map<std::string, CharInfo> m_cache;
     int m_nFontSpace;
+    // Kept across layouts so that laying a text out again needs no new lists.
+    std::vector<std::string> m_units;
+    std::vector<size_t> m_usedGlyphs;  // per page, glyph sprites taken in a reused tree
 
     CFontTTF(const CFontTTF&) = delete;
     CFontTTF& operator=(const CFontTTF&) = delete;

@@ -65,29 +65,41 @@ bool CStaticText::_Init(const StaticTextParam* param)
 
 void CStaticText::_ResetFontNode()
 {
-    engine::RemoveAndRelease(m_pFontNode);
+    // The tree shown until now waits for the next layout, which fills it again instead
+    // of building one: a countdown's texts alternate between two trees.
+    engine::RefPtr<engine::Node> shown(std::move(m_pFontNode));
+    if (shown)
+        shown->removeFromParentAndCleanup(true);
+    // Only a tree no one else holds is laid out again.
+    engine::Node* reuse = m_pSpareFont && m_pSpareFont->retainCount() == 1 ? m_pSpareFont.get() : nullptr;
     m_glyphRects.clear();
     if (!m_strText.empty()) {
         CFontManager* fonts = CFontManager::GetInstance();
-        engine::Node* node = nullptr;
+        engine::RefPtr<engine::Node> node;
         if (fonts) {
             int font = m_nFontType;
             int indent = MetricToInt(m_fStartX);
             int width = MetricToInt(m_fReturnWidth);
             int spacing = MetricToInt(m_fReturnOffset);
-            node = fonts->MakeFontNode(m_strText, font, m_color, indent, width, spacing, &m_glyphRects);
+            node = fonts->LayFontNode(m_strText, font, m_color, indent, width, spacing, &m_glyphRects, reuse);
         }
         if (node) {
             node->setAnchorPoint(engine::Vec2(0, 0));
             const engine::Size& size = getContentSize();
             if (size.width == 0 || size.height == 0)
                 setContentSize(node->getContentSize());
-            m_pFontNode = node;
+            m_pFontNode = std::move(node);
             engine::Vec2 pos = _CalLabelPos();
-            node->setPosition(engine::Vec2(std::trunc(pos.x), std::trunc(pos.y)));
-            addChild(node, 5);
+            m_pFontNode->setPosition(engine::Vec2(std::trunc(pos.x), std::trunc(pos.y)));
+            addChild(m_pFontNode, 5);
         }
     }
+    // The tree put aside gets the new text's size now, not in the frame that fills it.
+    if (shown && m_pFontNode && shown->retainCount() == 1)
+        if (CFontManager* fonts = CFontManager::GetInstance())
+            if (CFontTTF* font = fonts->_GetFont(m_nFontType))
+                font->MatchFontNode(shown, m_pFontNode);
+    m_pSpareFont = std::move(shown);
     _TellParent();
 }
 

@@ -55,6 +55,7 @@ protected:
     float m_fReturnWidth;
     engine::Vec2 m_textPos;
     engine::RefPtr<engine::Node> m_pFontNode;
+    engine::RefPtr<engine::Node> m_pSpareFont;  // the tree shown before, detached
     GlyphRectList m_glyphRects;
 };
 

@@ -271,6 +271,47 @@ std::vector<Dax::CWidget*> SequenceClient::VisibleWidgets() const
     return out;
 }
 
+std::string TakeBytes(InputCursor& in, size_t most)
+{
+    const size_t want = in.Word() % (most + 1);
+    const char* at = reinterpret_cast<const char*>(in.Rest());
+    return std::string(at, in.Take(want));
+}
+
+unsigned TakeId(InputCursor& in)
+{
+    unsigned id = 0;
+    for (int i = 0; i < 4; ++i)
+        id = (id << 8) | in.Byte();
+    return id;
+}
+
+void SequenceClient::FramesStep(InputCursor& in)
+{
+    const int n = 1 + in.Byte() % 8;
+    Frames(n, (in.Byte() + 1) / 60.0f);
+}
+
+void SequenceClient::TapStep(InputCursor& in)
+{
+    const std::vector<Dax::CWidget*> widgets = VisibleWidgets();
+    const uint16_t pick = in.Word();
+    if (widgets.empty())
+        return;
+    Dax::CWidget* widget = widgets[pick % widgets.size()];
+    const engine::Size& s = widget->getContentSize();
+    TouchAt(widget->convertToWorldSpace(engine::Vec2(s.width / 2, s.height / 2)));
+    Frames(1);
+}
+
+void SequenceClient::TouchStep(InputCursor& in)
+{
+    const float x = in.Word() * 960.0f / 65536.0f;
+    const float y = in.Word() * 640.0f / 65536.0f;
+    TouchAt(engine::Vec2(x, y));
+    Frames(1);
+}
+
 void SequenceClient::Settle()
 {
     CMainLogic* logic = CMainLogic::GetInstance();

@@ -17,6 +17,13 @@ class CWidget;
 
 namespace fuzz {
 
+class InputCursor;
+
+// A length (a word, up to `most`) and that many bytes of the input.
+std::string TakeBytes(InputCursor& in, size_t most);
+// A message id as four bytes, high first.
+unsigned TakeId(InputCursor& in);
+
 class SequenceClient {
 public:
     // The demo maps the game world enters and transfers between.
@@ -41,6 +48,12 @@ public:
     void TouchAt(const engine::Vec2& gl);
     // Visible widgets of the registry's visible windows, in tree order.
     std::vector<Dax::CWidget*> VisibleWidgets() const;
+
+    // The steps both worlds read alike: 1 to 8 frames of a chosen length; a tap on the
+    // centre of a visible widget picked by a word; a touch on a point of the screen.
+    void FramesStep(InputCursor& in);
+    void TapStep(InputCursor& in);
+    void TouchStep(InputCursor& in);
 
     // Waits out a connection attempt a step started (its outcome is posted by the
     // connection's thread), closes what connected, then runs frames until the main queue

@@ -21,13 +21,6 @@ namespace {
 
 using fuzz::SequenceClient;
 
-std::string Take(fuzz::InputCursor& in, size_t most)
-{
-    const size_t want = in.Word() % (most + 1);
-    const char* at = reinterpret_cast<const char*>(in.Rest());
-    return std::string(at, in.Take(want));
-}
-
 // The id of the first game server a list names (bytes before it are allowed).
 int FirstListedServer(const std::string& doc)
 {
@@ -54,7 +47,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         case fuzz::kMessage: {
             const unsigned id = ids[in.Word() % ids.size()];
             in.Byte();  // flags: no entities stand here
-            const std::string payload = Take(in, fuzz::kMaxPayload);
+            const std::string payload = fuzz::TakeBytes(in, fuzz::kMaxPayload);
             // Below the server ids only the connections post: as they do, on the queue.
             if (id >= MsgId::kFirstServerId)
                 client.ServerSends(id, payload);
@@ -64,38 +57,22 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             break;
         }
         case fuzz::kRawId: {
-            unsigned id = 0;
-            for (int i = 0; i < 4; ++i)
-                id = (id << 8) | in.Byte();
-            client.ServerSends(id, Take(in, fuzz::kMaxPayload));
+            const unsigned id = fuzz::TakeId(in);
+            client.ServerSends(id, fuzz::TakeBytes(in, fuzz::kMaxPayload));
             client.Frames(1);
             break;
         }
-        case fuzz::kFrames: {
-            const int n = 1 + in.Byte() % 8;
-            client.Frames(n, (in.Byte() + 1) / 60.0f);
+        case fuzz::kFrames:
+            client.FramesStep(in);
             break;
-        }
-        case fuzz::kTap: {
-            const std::vector<Dax::CWidget*> widgets = client.VisibleWidgets();
-            const uint16_t pick = in.Word();
-            if (!widgets.empty()) {
-                Dax::CWidget* widget = widgets[pick % widgets.size()];
-                const engine::Size& s = widget->getContentSize();
-                client.TouchAt(widget->convertToWorldSpace(engine::Vec2(s.width / 2, s.height / 2)));
-                client.Frames(1);
-            }
+        case fuzz::kTap:
+            client.TapStep(in);
             break;
-        }
-        case fuzz::kTouch: {
-            const float x = in.Word() * 960.0f / 65536.0f;
-            const float y = in.Word() * 640.0f / 65536.0f;
-            client.TouchAt(engine::Vec2(x, y));
-            client.Frames(1);
+        case fuzz::kTouch:
+            client.TouchStep(in);
             break;
-        }
         case fuzz::kDocument: {
-            const std::string doc = Take(in, 0xFFFF);
+            const std::string doc = fuzz::TakeBytes(in, 0xFFFF);
             Dax::CLogin* login = Dax::CLogin::GetInstance();
             if (login) {
                 const int first = FirstListedServer(doc);

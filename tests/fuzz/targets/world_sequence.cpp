@@ -34,13 +34,6 @@ std::vector<unsigned long long> KnownIds()
     return ids;
 }
 
-std::string TakePayload(fuzz::InputCursor& in)
-{
-    const size_t want = in.Word() % (fuzz::kMaxPayload + 1);
-    const char* at = reinterpret_cast<const char*>(in.Rest());
-    return std::string(at, in.Take(want));
-}
-
 size_t RegistrySize()
 {
     Dax::CEntityManager* registry = Dax::CEntityManager::GetInstance();
@@ -79,36 +72,24 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
                 w.U64(known.empty() ? 0 : known[pick % known.size()]);
                 lead = Fields(w);
             }
-            client.ServerSends(id, lead + TakePayload(in));
+            client.ServerSends(id, lead + fuzz::TakeBytes(in, fuzz::kMaxPayload));
             client.Frames(1);
             message = true;
             break;
         }
         case fuzz::kRawId: {
-            unsigned id = 0;
-            for (int i = 0; i < 4; ++i)
-                id = (id << 8) | in.Byte();
-            client.ServerSends(id, TakePayload(in));
+            const unsigned id = fuzz::TakeId(in);
+            client.ServerSends(id, fuzz::TakeBytes(in, fuzz::kMaxPayload));
             client.Frames(1);
             message = true;
             break;
         }
-        case fuzz::kFrames: {
-            const int n = 1 + in.Byte() % 8;
-            client.Frames(n, (in.Byte() + 1) / 60.0f);
+        case fuzz::kFrames:
+            client.FramesStep(in);
             break;
-        }
-        case fuzz::kTap: {
-            const std::vector<Dax::CWidget*> widgets = client.VisibleWidgets();
-            const uint16_t pick = in.Word();
-            if (!widgets.empty()) {
-                Dax::CWidget* widget = widgets[pick % widgets.size()];
-                const engine::Size& s = widget->getContentSize();
-                client.TouchAt(widget->convertToWorldSpace(engine::Vec2(s.width / 2, s.height / 2)));
-                client.Frames(1);
-            }
+        case fuzz::kTap:
+            client.TapStep(in);
             break;
-        }
         case fuzz::kTarget: {
             const std::vector<unsigned long long> known = KnownIds();
             const uint8_t pick = in.Byte();
@@ -117,13 +98,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             client.Frames(1);
             break;
         }
-        case fuzz::kTouch: {
-            const float x = in.Word() * 960.0f / 65536.0f;
-            const float y = in.Word() * 640.0f / 65536.0f;
-            client.TouchAt(engine::Vec2(x, y));
-            client.Frames(1);
+        case fuzz::kTouch:
+            client.TouchStep(in);
             break;
-        }
         case fuzz::kTransfer: {
             const uint8_t kind = in.Byte();
             const uint8_t mapPick = in.Byte();

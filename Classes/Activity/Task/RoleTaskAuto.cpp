@@ -37,7 +37,7 @@ const float kAutoFightDelay = 0.1f;
 const int kMostGoalPoints = 6;
 
 // The to-do sub types of the task entries and the functions that gate them.
-const int kPresageMain = 14, kPresageDaily = 15, kPresageConquer = 16, kPresageRank = 19;
+enum { kPresageMain = 14, kPresageDaily = 15, kPresageConquer = 16, kPresageRank = 19 };
 const int kFunStory = 301, kFunConquer = 302, kFunDaily = 303, kFunRank = 904;
 const int kTaskPageMain = 0, kTaskPageConquer = 1, kTaskPageDaily = 2;
 const int kShopGoodsPage = 3;

@@ -165,6 +165,29 @@ TEST_F(RankTitles, TheBarTowardsTheNextRank)
     }
 }
 
+// A held rank from the server at the ends of int: the title ids are worked out without
+// overflowing (UBSan stops the run otherwise), and there is no next rank.
+TEST_F(RankTitles, AHeldRankAtTheEndsOfIntShowsNoNextRank)
+{
+    ASSERT_NO_FATAL_FAILURE(Enter());
+    ASSERT_NO_FATAL_FAILURE(OpenPanel());
+    const int held[] = {2147483647, 2147483647 - 103520012, -2147483647 - 1};
+    for (int level : held) {
+        SCOPED_TRACE(level);
+        ASSERT_NO_FATAL_FAILURE(RankInfo(level, 7, 0));
+        ASSERT_NO_FATAL_FAILURE(Tab());
+        EXPECT_EQ(Text("present_txt").rfind("当前:", 0), 0u);
+        EXPECT_EQ(Text("nextrank_txt").rfind("下一:", 0), 0u);
+        EXPECT_EQ(Text("loading_txt"), "0/0");
+        EXPECT_FLOAT_EQ(W<Dax::CProgressUI>("army_loading_up1")->GetPercentage(), 100.f);
+    }
+    // Back in range the titles read again.
+    ASSERT_NO_FATAL_FAILURE(RankInfo(2, 50, 0));
+    ASSERT_NO_FATAL_FAILURE(Tab());
+    EXPECT_EQ(Text("present_txt"), "当前:军衔2");
+    EXPECT_EQ(Text("nextrank_txt"), "下一:军衔3");
+}
+
 // The pet of a rank: the last template of that rank in key order; a scene number
 // outside 0 to 15 shows the pictures of 0; none hides both pictures.
 TEST_F(RankTitles, ThePetOfTheShownRank)

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <limits>
 #include <memory>
 
 #include "Activity/Task/RankMgr.h"
@@ -185,9 +186,12 @@ std::string CRankTaskUI::_Word(int id) const
     return m_pWords ? m_pWords->GetLanguageData(id) : std::string();
 }
 
-std::string CRankTaskUI::_Title(int level) const
+std::string CRankTaskUI::_Title(long long level) const
 {
-    return _Word(kRankTitleBase + level);
+    const long long id = kRankTitleBase + level;
+    if (id < std::numeric_limits<int>::min() || id > std::numeric_limits<int>::max())
+        return std::string();
+    return _Word(static_cast<int>(id));
 }
 
 bool CRankTaskUI::Init()
@@ -622,8 +626,9 @@ void CRankTaskUI::OnMyLevelClicked(CWidget* widget)
     CRoleTask* book = CRoleTask::GetInstance();
     const int level = book ? book->GetRankLevel() : 0;
     m_pPresentTxt->SetText(FormatUIValues(_Word(kPresentRank), {_Title(level)}, kTextBytes));
-    m_pNextRankTxt->SetText(FormatUIValues(_Word(kNextRank), {_Title(level + 1)}, kTextBytes));
-    const RankData* next = ranks ? ranks->GetRankData(level + 1) : nullptr;
+    m_pNextRankTxt->SetText(FormatUIValues(_Word(kNextRank), {_Title(static_cast<long long>(level) + 1)}, kTextBytes));
+    const bool hasNext = level < std::numeric_limits<int>::max();
+    const RankData* next = ranks && hasNext ? ranks->GetRankData(level + 1) : nullptr;
     if (next) {
         const int exp = book ? book->GetRankExp() : 0;
         m_pLoadingTxt->SetText(std::to_string(exp) + "/" + std::to_string(next->nNeedRank));
@@ -633,7 +638,7 @@ void CRankTaskUI::OnMyLevelClicked(CWidget* widget)
     } else {
         m_pLoadingTxt->SetText("0/0");
         m_pRankBar->SetPercentage(100.f);
-        Sarnik::CLog::Log(kLog, "OnMyLevelClicked任务模板数据为空：%d", level + 1);
+        Sarnik::CLog::Log(kLog, "OnMyLevelClicked任务模板数据为空：%lld", static_cast<long long>(level) + 1);
     }
     OnRankTitleClicked(nullptr);
 }

@@ -148,7 +148,8 @@ private:
     CRankTaskUI& operator=(const CRankTaskUI&) = delete;
 
     std::string _Word(int id) const;
-    std::string _Title(int level) const;
+    // The level comes from the server: a title id beyond int names no word.
+    std::string _Title(long long level) const;
     CWidgetForm* _InitTaskRow(int taskId, const RankTaskInfo* info);
     void _ShowRows(const std::map<int, engine::RefPtr<CWidgetForm> >& rows, float offset);
     void _MarkTab(CButton* tab);

@@ -12,7 +12,7 @@ namespace {
 
 using namespace windowtest;
 
-const int kWolf = 7001, kElite = 7002, kBoss = 7003, kNoMonster = 7999;
+const int kWolf = 7001, kElite = 7002, kBoss = 7003;
 const int kPlain = 51, kBonusTask = 52, kBossTask = 53, kNoKill = 54;
 const int kPotion = 9103;
 

@@ -11,15 +11,15 @@ enable_testing()
 file(GLOB _fuzz_support CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/fuzz/support/*.cpp)
 add_library(valto_fuzz_support STATIC ${_fuzz_support})
 target_include_directories(valto_fuzz_support PUBLIC ${CMAKE_SOURCE_DIR}/tests/fuzz/support)
-target_link_libraries(valto_fuzz_support PUBLIC valto_system valto_tools)
+target_link_libraries(valto_fuzz_support PUBLIC valto valto_api valto_tools)
 
 add_executable(fuzz_seeds ${CMAKE_SOURCE_DIR}/tests/fuzz/seeds/SeedWriter.cpp)
-# valto_system for the codecs whose streams are seeds (LZARI).
-target_link_libraries(fuzz_seeds PRIVATE valto_tools valto_system)
+# The system for the codecs whose streams are seeds (LZARI).
+target_link_libraries(fuzz_seeds PRIVATE valto_tools valto valto_api)
 target_include_directories(fuzz_seeds PRIVATE ${CMAKE_SOURCE_DIR}/tests/fuzz/support)
 # The sequence targets' seeds: the dev server's plays as step sequences.
 add_executable(fuzz_sequence_seeds ${CMAKE_SOURCE_DIR}/tests/fuzz/seeds/SequenceSeeds.cpp)
-target_link_libraries(fuzz_sequence_seeds PRIVATE valto_tools valto_system)
+target_link_libraries(fuzz_sequence_seeds PRIVATE valto_tools valto valto_api)
 target_include_directories(fuzz_sequence_seeds PRIVATE ${CMAKE_SOURCE_DIR}/tests/fuzz/support)
 add_custom_command(
   OUTPUT ${VALTO_FUZZ_SEED_DIR}/.written

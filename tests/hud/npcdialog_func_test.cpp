@@ -115,10 +115,13 @@ TEST_F(FuncNpcTest, ANewNpcReplacesTheHeadPicture)
     engine::Sprite* first = FuncUI()->GetHead();
     ASSERT_NE(first, nullptr);
     EXPECT_EQ(first->getParent(), Form());
+    // Held, so that the next head cannot take its address.
+    first->retain();
     Open(kOther);
     engine::Sprite* second = FuncUI()->GetHead();
     ASSERT_NE(second, nullptr);
     EXPECT_NE(second, first);
+    first->release();
     size_t sprites = 0;
     for (engine::Node* child : Form()->getChildren())
         sprites += dynamic_cast<engine::Sprite*>(child) ? 1 : 0;

@@ -60,10 +60,15 @@ TEST_F(BuffHubTest, AFreshBarAndRowReplaceTheOldOnesWithoutLeavingTheirWindows)
     ASSERT_NE(Bar(), nullptr);
     ASSERT_NE(DebuffRow(), nullptr);
     EXPECT_EQ(Windows(), 2u);  // the button and the row
-    const void* oldBar = Bar();
+    // The old bar's window held, so that the fresh one's cannot take its address.
+    engine::Node* oldForm = Bar()->GetButtonForm();
+    ASSERT_NE(oldForm, nullptr);
+    oldForm->retain();
     m_hub->_CreateBuffLogic();
     m_hub->_CreateDeBuffLogic();
-    EXPECT_NE(Bar(), oldBar);
+    ASSERT_NE(Bar(), nullptr);
+    EXPECT_NE(Bar()->GetButtonForm(), oldForm) << "a fresh bar with its own window";
+    oldForm->release();
     EXPECT_EQ(Windows(), 2u);
     m_hub.reset();
     EXPECT_EQ(Windows(), 0u);

@@ -186,12 +186,17 @@ TEST_F(LevelUpTip, AFailureOrAnotherSkillsResultOnlyPlaysItsEffect)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         COneAnimationShow* before = Tip().GetEffect();
+        // Held, so that the next effect cannot take its address.
+        if (before)
+            before->retain();
         ASSERT_NO_FATAL_FAILURE(Result(c.skill, c.level, c.success));
         EXPECT_TRUE(Tip().IsOpen());
         EXPECT_EQ(TextOf(form, "nextlevel_txt"), "2");
         COneAnimationShow* effect = Tip().GetEffect();
         ASSERT_NE(effect, nullptr);
         EXPECT_NE(effect, before) << "an earlier effect gives way";
+        if (before)
+            before->release();
         EXPECT_EQ(effect->getParent(), form);
         EXPECT_FLOAT_EQ(effect->getScaleX(), c.scale);
     }

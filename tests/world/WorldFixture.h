@@ -106,9 +106,20 @@ public:
     // The destructions of these types, in the order they happened.
     std::vector<std::type_index> Destroyed(const std::vector<std::type_index>& among) const
     {
+        return Of(among, false);
+    }
+    // Their constructions, in order.
+    std::vector<std::type_index> Constructed(const std::vector<std::type_index>& among) const
+    {
+        return Of(among, true);
+    }
+
+private:
+    static std::vector<std::type_index> Of(const std::vector<std::type_index>& among, bool constructed)
+    {
         std::vector<std::type_index> out;
         for (const auto& e : Events()) {
-            if (e.second)
+            if (e.second != constructed)
                 continue;
             for (const std::type_index& t : among)
                 if (t == e.first)
@@ -116,8 +127,6 @@ public:
         }
         return out;
     }
-
-private:
     static std::vector<std::pair<std::type_index, bool> >& Events()
     {
         static std::vector<std::pair<std::type_index, bool> > events;

@@ -253,12 +253,15 @@ TEST_F(LifeCycle, MapChangeKeepsTheHeroAndEmptiesEverythingElse)
     EXPECT_FALSE(monsterGone);
     EXPECT_EQ(Dax::GameMap::GetInstance()->GetMapID(), kMapId);
 
-    Dax::CEntityManager* before = Dax::CEntityManager::GetInstance();
+    // Told by the lifetimes, not the addresses: the new registry may take the old one's.
+    const std::vector<std::type_index> registry = {std::type_index(typeid(Dax::CEntityManager))};
+    SingletonLog log;
     m_world->ChangeMap(kOtherMapId);
     EXPECT_TRUE(monsterGone);
     Dax::CEntityManager* after = Dax::CEntityManager::GetInstance();
     ASSERT_NE(after, nullptr);
-    EXPECT_NE(after, before);
+    EXPECT_EQ(log.Destroyed(registry).size(), 1u) << "the old registry went";
+    EXPECT_EQ(log.Constructed(registry).size(), 1u) << "a new one came";
     EXPECT_EQ(after->GetEntity(7), hero);
     EXPECT_EQ(after->GetEntity(900), nullptr);
     EXPECT_EQ(after->GetEntityChache().size(), 1u);

@@ -458,8 +458,12 @@ void ActionManager::purgeEmpty() {
 void ActionManager::update(float dt) {
     bool outer = !m_inPass;
     m_inPass = true;
-    std::vector<std::shared_ptr<Element>> elements = m_elements;
-    for (const auto& e : elements) {
+    if (m_passLists.size() <= m_passDepth) m_passLists.resize(m_passDepth + 1);
+    // By index: a nested pass may grow m_passLists.
+    const size_t depth = m_passDepth++;
+    m_passLists[depth].assign(m_elements.begin(), m_elements.end());
+    for (size_t k = 0; k < m_passLists[depth].size(); ++k) {
+        const std::shared_ptr<Element>& e = m_passLists[depth][k];
         if (e->gone || e->paused) continue;
         // Only the actions present when the target's turn came run in this pass.
         size_t count = e->actions.size();
@@ -479,6 +483,8 @@ void ActionManager::update(float dt) {
             a->release();
         }
     }
+    --m_passDepth;
+    m_passLists[depth].clear();
     if (outer) {
         m_inPass = false;
         for (const auto& e : m_elements) {

@@ -289,6 +289,9 @@ private:
 
     std::vector<std::shared_ptr<Element>> m_elements;  // in order of first action
     bool m_inPass = false;
+    // The copy each pass works on, one per depth of nested passes, kept for its storage.
+    std::vector<std::vector<std::shared_ptr<Element>>> m_passLists;
+    size_t m_passDepth = 0;
 };
 
 }  // namespace engine

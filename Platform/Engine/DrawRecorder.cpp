@@ -48,6 +48,11 @@ void DrawRecorder::recordNode(const Node* node, const char* kind, const std::str
     const bool toTarget = hasTarget();
     DrawOp& op = nextOp(toTarget ? *m_targets.back() : m_ops);
     op.kind.assign(kind);
+    // Room for any usual detail (a texture's full path) from the start: ops change hands
+    // from frame to frame, and a slot grown by each longer name would allocate again and again.
+    const size_t kDetailRoom = 256;
+    if (op.detail.capacity() < kDetailRoom)
+        op.detail.reserve(kDetailRoom);
     op.detail.assign(detail);
     op.node = node;
     op.position = node->convertToWorldSpace(Vec2(0, 0));

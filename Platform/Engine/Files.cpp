@@ -25,6 +25,8 @@ bool isRegularFile(const std::string& path) {
 }
 }  // namespace
 
+std::atomic<unsigned> Files::s_generation{0};
+
 Files* Files::getInstance() {
     std::lock_guard<std::mutex> lock(g_instanceMutex);
     if (!g_files) g_files = new Files();
@@ -35,6 +37,7 @@ void Files::destroyInstance() {
     std::lock_guard<std::mutex> lock(g_instanceMutex);
     delete g_files;
     g_files = nullptr;
+    s_generation.fetch_add(1, std::memory_order_acq_rel);
 }
 
 void Files::setAssetRoot(const std::string& dir) { setLocked(&m_assetRoot, dir); }

@@ -10,6 +10,7 @@
 // (an empty sub-folder leaves two slashes in a row, which the file system accepts).
 // Absolute paths are used as given.
 
+#include <atomic>
 #include <mutex>
 #include <string>
 #include <vector>
@@ -39,6 +40,9 @@ public:
     std::string getProductFolder() const;
 
     std::string fullPathForFilename(const std::string& path) const;
+    // Changes whenever a root or a redirection setting is set, or the instance goes: a
+    // cache of resolved paths keeps them while it stays the same.
+    static unsigned settingsGeneration() { return s_generation.load(std::memory_order_acquire); }
     bool isFileExist(const std::string& path) const;
     // The whole file; empty on any failure (missing, unreadable, a directory).
     std::vector<unsigned char> getFileData(const std::string& path) const;
@@ -54,6 +58,7 @@ private:
     void setLocked(T* field, const T& value) {
         std::lock_guard<std::mutex> lock(m_mutex);
         *field = value;
+        s_generation.fetch_add(1, std::memory_order_acq_rel);
     }
     template <class T>
     T getLocked(const T& field) const {
@@ -61,6 +66,7 @@ private:
         return field;
     }
 
+    static std::atomic<unsigned> s_generation;
     mutable std::mutex m_mutex;
     std::string m_assetRoot;
     std::string m_storageRoot;

@@ -145,7 +145,9 @@ void Node::setZOrder(int zOrder) {
 
 void Node::sortAllChildren() {
     if (!m_reorderDirty) return;
-    std::stable_sort(m_children.begin(), m_children.end(), [](const Node* a, const Node* b) {
+    // Arrivals differ among siblings, so the order is total and a plain sort keeps ties in
+    // order of arrival without the buffer a stable sort takes.
+    std::sort(m_children.begin(), m_children.end(), [](const Node* a, const Node* b) {
         if (a->m_zOrder != b->m_zOrder) return a->m_zOrder < b->m_zOrder;
         return a->m_arrival < b->m_arrival;
     });

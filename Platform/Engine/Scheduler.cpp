@@ -16,15 +16,52 @@ bool Scheduler::targetHasEntries(void* target) const {
     return false;
 }
 
-void Scheduler::setPausedIfNew(void* target, bool paused) {
-    if (!targetHasEntries(target)) m_paused[target] = paused;
+void Scheduler::setPaused(void* target, bool paused) {
+    auto it = m_paused.find(target);
+    if (it != m_paused.end()) {
+        it->second = paused;
+        return;
+    }
+    if (m_spareStates.empty()) {
+        m_paused.emplace(target, paused);
+        return;
+    }
+    PausedMap::node_type node = std::move(m_spareStates.back());
+    m_spareStates.pop_back();
+    node.key() = target;
+    node.mapped() = paused;
+    m_paused.insert(std::move(node));
 }
 
-void Scheduler::schedule(Callback callback, void* target, const std::string& key, float interval,
-                         unsigned int repeat, float delay, bool paused) {
+void Scheduler::setPausedIfNew(void* target, bool paused) {
+    if (!targetHasEntries(target)) setPaused(target, paused);
+}
+
+Scheduler::EntryPtr Scheduler::takeEntry() {
+    if (m_spare.empty()) return std::make_shared<Entry>();
+    EntryPtr e = std::move(m_spare.back());
+    m_spare.pop_back();
+    e->target = nullptr;
+    e->key.clear();
+    e->callback = nullptr;
+    e->invoke = nullptr;
+    e->priority = 0;
+    e->interval = 0.f;
+    e->delay = 0.f;
+    e->elapsed = 0.f;
+    e->repeat = kRepeatForever;
+    e->fired = 0;
+    e->started = false;
+    e->dead = false;
+    return e;
+}
+
+void Scheduler::scheduleTimer(Callback callback, Invoke invoke, void* target, std::string_view key, float interval,
+                              unsigned int repeat, float delay, bool paused) {
     for (const EntryPtr& e : m_timers) {
         if (!e->dead && e->target == target && e->key == key) {
             e->callback = std::move(callback);
+            e->invoke = invoke;
             e->interval = interval;
             e->repeat = repeat;
             e->delay = delay;
@@ -32,23 +69,24 @@ void Scheduler::schedule(Callback callback, void* target, const std::string& key
         }
     }
     setPausedIfNew(target, paused);
-    EntryPtr e = std::make_shared<Entry>();
+    EntryPtr e = takeEntry();
     e->target = target;
-    e->key = key;
+    e->key.assign(key.data(), key.size());
     e->callback = std::move(callback);
+    e->invoke = invoke;
     e->interval = interval;
     e->repeat = repeat;
     e->delay = delay;
-    m_timers.push_back(e);
+    m_timers.push_back(std::move(e));
 }
 
-void Scheduler::unschedule(const std::string& key, void* target) {
+void Scheduler::unschedule(std::string_view key, void* target) {
     for (const EntryPtr& e : m_timers)
         if (e->target == target && e->key == key) e->dead = true;
     compact();
 }
 
-bool Scheduler::isScheduled(const std::string& key, void* target) const {
+bool Scheduler::isScheduled(std::string_view key, void* target) const {
     for (const EntryPtr& e : m_timers)
         if (!e->dead && e->target == target && e->key == key) return true;
     return false;
@@ -60,7 +98,7 @@ void Scheduler::scheduleUpdate(Callback callback, void* target, int priority, bo
     }
     compact();
     setPausedIfNew(target, paused);
-    EntryPtr e = std::make_shared<Entry>();
+    EntryPtr e = takeEntry();
     e->target = target;
     e->callback = std::move(callback);
     e->priority = priority;
@@ -87,7 +125,9 @@ void Scheduler::unscheduleAllForTarget(void* target) {
         if (e->target == target) e->dead = true;
     for (const EntryPtr& e : m_timers)
         if (e->target == target) e->dead = true;
-    m_paused.erase(target);
+    const size_t kMaxSpareStates = 1024;
+    PausedMap::node_type node = m_paused.extract(target);
+    if (node && m_spareStates.size() < kMaxSpareStates) m_spareStates.push_back(std::move(node));
     compact();
 }
 
@@ -100,7 +140,7 @@ void Scheduler::unscheduleAll() {
     compact();
 }
 
-void Scheduler::pauseTarget(void* target) { m_paused[target] = true; }
+void Scheduler::pauseTarget(void* target) { setPaused(target, true); }
 
 void Scheduler::resumeTarget(void* target) {
     auto it = m_paused.find(target);
@@ -115,7 +155,16 @@ bool Scheduler::isTargetPaused(void* target) const {
 void Scheduler::compact() {
     // Entries are only erased outside a pass; the pass works on its own copy meanwhile.
     if (m_inPass) return;
-    auto dead = [](const EntryPtr& e) { return e->dead; };
+    // A dead entry nothing else holds is kept for reuse, its callback let go now.
+    const size_t kMaxSpare = 1024;
+    auto dead = [this](EntryPtr& e) {
+        if (!e->dead) return false;
+        if (e.use_count() == 1 && m_spare.size() < kMaxSpare) {
+            e->callback = nullptr;
+            m_spare.push_back(std::move(e));
+        }
+        return true;
+    };
     m_updates.erase(std::remove_if(m_updates.begin(), m_updates.end(), dead), m_updates.end());
     m_timers.erase(std::remove_if(m_timers.begin(), m_timers.end(), dead), m_timers.end());
 }
@@ -123,14 +172,20 @@ void Scheduler::compact() {
 void Scheduler::update(float dt) {
     bool outer = !m_inPass;
     m_inPass = true;
-    std::vector<EntryPtr> updates = m_updates;
-    std::vector<EntryPtr> timers = m_timers;
-    for (const EntryPtr& e : updates) {
+    if (m_passLists.size() <= m_passDepth) m_passLists.resize(m_passDepth + 1);
+    // By index: a nested pass may grow m_passLists.
+    const size_t depth = m_passDepth++;
+    m_passLists[depth].updates.assign(m_updates.begin(), m_updates.end());
+    m_passLists[depth].timers.assign(m_timers.begin(), m_timers.end());
+    for (size_t i = 0; i < m_passLists[depth].updates.size(); ++i) {
+        const EntryPtr& e = m_passLists[depth].updates[i];
         if (e->dead || isTargetPaused(e->target)) continue;
-        Callback cb = e->callback;  // a copy: the callback may replace itself
-        cb(dt);
+        // Called in place: an update's callback is never replaced, scheduling again
+        // makes a new entry, and the pass's list keeps this one alive.
+        e->callback(dt);
     }
-    for (const EntryPtr& e : timers) {
+    for (size_t i = 0; i < m_passLists[depth].timers.size(); ++i) {
+        const EntryPtr& e = m_passLists[depth].timers[i];
         if (e->dead || isTargetPaused(e->target)) continue;
         e->elapsed += dt;
         float due = (!e->started && e->delay > 0.f) ? e->delay : e->interval;
@@ -141,9 +196,18 @@ void Scheduler::update(float dt) {
         ++e->fired;
         // Marked before the call, so that a re-schedule from inside the callback makes a fresh timer.
         if (e->repeat != kRepeatForever && e->fired > e->repeat) e->dead = true;
-        Callback cb = e->callback;
+        if (e->invoke) {
+            // The key stays while the call runs: the entry is never reused during a pass.
+            e->invoke(e->target, e->key.data(), elapsed);
+            continue;
+        }
+        Callback cb = e->callback;  // a copy: the callback may replace itself
         cb(elapsed);
     }
+    --m_passDepth;
+    // Let go of the entries now, the lists' storage stays.
+    m_passLists[depth].updates.clear();
+    m_passLists[depth].timers.clear();
     if (outer) {
         m_inPass = false;
         compact();

@@ -17,6 +17,7 @@
 #include <memory>
 #include <mutex>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -40,13 +41,15 @@ public:
     // last fired; it fires repeat + 1 times in all, then is removed. Scheduling an existing
     // (target, key) changes its interval, repeat and delay. `paused` sets the target's pause
     // state when the target has nothing scheduled yet.
-    void schedule(Callback callback, void* target, const std::string& key, float interval, unsigned int repeat,
-                  float delay, bool paused);
-    void schedule(Callback callback, void* target, const std::string& key, float interval, bool paused) {
+    void schedule(Callback callback, void* target, std::string_view key, float interval, unsigned int repeat,
+                  float delay, bool paused) {
+        scheduleTimer(std::move(callback), nullptr, target, key, interval, repeat, delay, paused);
+    }
+    void schedule(Callback callback, void* target, std::string_view key, float interval, bool paused) {
         schedule(std::move(callback), target, key, interval, kRepeatForever, 0.f, paused);
     }
-    void unschedule(const std::string& key, void* target);
-    bool isScheduled(const std::string& key, void* target) const;
+    void unschedule(std::string_view key, void* target);
+    bool isScheduled(std::string_view key, void* target) const;
 
     // Member-function timers: the key is the member function itself.
     template <class T>
@@ -55,19 +58,27 @@ public:
         std::memcpy(&key[0], &selector, sizeof(selector));
         return key;
     }
+    // The same key's bytes on the stack, for the calls that only look it up.
+    template <class T>
+    struct SelectorBytes {
+        explicit SelectorBytes(void (T::*selector)(float)) { std::memcpy(bytes, &selector, sizeof(selector)); }
+        std::string_view view() const { return std::string_view(bytes, sizeof(bytes)); }
+        char bytes[sizeof(void (T::*)(float))];
+    };
+    // The timer calls the member through its key's bytes: no callable is stored for it.
     template <class T>
     void scheduleSelector(void (T::*selector)(float), T* target, float interval, bool paused,
                           unsigned int repeat = kRepeatForever, float delay = 0.f) {
-        schedule([target, selector](float dt) { (target->*selector)(dt); }, target, selectorKey(selector), interval,
-                 repeat, delay, paused);
+        scheduleTimer(Callback(), &invokeSelector<T>, target, SelectorBytes<T>(selector).view(), interval, repeat,
+                      delay, paused);
     }
     template <class T>
     void unscheduleSelector(void (T::*selector)(float), T* target) {
-        unschedule(selectorKey(selector), target);
+        unschedule(SelectorBytes<T>(selector).view(), target);
     }
     template <class T>
     bool isScheduledSelector(void (T::*selector)(float), T* target) const {
-        return isScheduled(selectorKey(selector), target);
+        return isScheduled(SelectorBytes<T>(selector).view(), target);
     }
 
     // Per-frame update; one per target (scheduling again replaces the callback and priority).
@@ -97,10 +108,21 @@ public:
     void update(float dt);
 
 private:
+    typedef void (*Invoke)(void* target, const char* key, float dt);
+    template <class T>
+    static void invokeSelector(void* target, const char* key, float dt) {
+        void (T::*selector)(float);
+        std::memcpy(&selector, key, sizeof(selector));
+        (static_cast<T*>(target)->*selector)(dt);
+    }
+    void scheduleTimer(Callback callback, Invoke invoke, void* target, std::string_view key, float interval,
+                       unsigned int repeat, float delay, bool paused);
+
     struct Entry {
         void* target = nullptr;
         std::string key;
         Callback callback;
+        Invoke invoke = nullptr;  // instead of the callback, for a member-function timer
         int priority = 0;
         float interval = 0.f;
         float delay = 0.f;
@@ -115,10 +137,26 @@ private:
     bool targetHasEntries(void* target) const;
     void setPausedIfNew(void* target, bool paused);
     void compact();
+    // A fresh entry, from the entries compacted away when there are any (their key's
+    // storage kept), so that timers restarted each frame allocate nothing.
+    EntryPtr takeEntry();
 
     std::vector<EntryPtr> m_updates;  // sorted by priority, stable
     std::vector<EntryPtr> m_timers;   // in order of scheduling
-    std::unordered_map<void*, bool> m_paused;
+    std::vector<EntryPtr> m_spare;
+    // The copies each pass works on, one pair per depth of nested passes, kept across
+    // frames for their storage.
+    struct PassLists {
+        std::vector<EntryPtr> updates, timers;
+    };
+    std::vector<PassLists> m_passLists;
+    size_t m_passDepth = 0;
+    typedef std::unordered_map<void*, bool> PausedMap;
+    // Records a target's pause state, in a node of the map let go before when there is one.
+    void setPaused(void* target, bool paused);
+    PausedMap m_paused;
+    // Nodes of targets gone, kept so that nodes leaving and entering the stage allocate nothing.
+    std::vector<PausedMap::node_type> m_spareStates;
     bool m_inPass = false;
 
     std::mutex m_mainMutex;

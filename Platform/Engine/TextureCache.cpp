@@ -74,20 +74,39 @@ std::string TextureCache::keyFor(const std::string& path)
     return collapse(full.empty() ? path : full);
 }
 
-Texture* TextureCache::addImage(const std::string& path)
+const std::string& TextureCache::cachedKey(std::string_view path) const
+{
+    // Read before resolving: a change meanwhile leaves a later call a new generation.
+    const unsigned generation = Files::settingsGeneration();
+    // Bounded so that a stream of one-off names cannot grow it without end.
+    const size_t kMaxKeys = 8192;
+    if (generation != m_keysGeneration || m_keys.size() >= kMaxKeys) {
+        m_keys.clear();
+        m_keysGeneration = generation;
+    }
+    auto it = m_keys.find(path);
+    if (it == m_keys.end()) {
+        std::string name(path);
+        std::string key = keyFor(name);
+        it = m_keys.emplace(std::move(name), std::move(key)).first;
+    }
+    return it->second;
+}
+
+Texture* TextureCache::addImage(std::string_view path)
 {
     if (path.empty())
         return nullptr;
     if (Texture* cached = textureForKey(path))
         return cached;
-    std::string key = keyFor(path);
+    const std::string key = cachedKey(path);
     std::vector<unsigned char> data = Files::getInstance()->getFileData(key);
     return addImageEx(key, data.data(), data.size());
 }
 
-Texture* TextureCache::textureForKey(const std::string& path) const
+Texture* TextureCache::textureForKey(std::string_view path) const
 {
-    auto it = m_textures.find(keyFor(path));
+    auto it = m_textures.find(cachedKey(path));
     return it == m_textures.end() ? nullptr : it->second;
 }
 

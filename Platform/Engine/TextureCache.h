@@ -7,6 +7,7 @@
 #include <map>
 #include <mutex>
 #include <string>
+#include <string_view>
 #include <thread>
 
 #include "Engine/Texture.h"
@@ -26,8 +27,8 @@ public:
 
     // Reads the image header through Files; null when the file is missing or
     // not a recognised image. A cached key returns the same texture.
-    Texture* addImage(const std::string& path);
-    Texture* textureForKey(const std::string& path) const;
+    Texture* addImage(std::string_view path);
+    Texture* textureForKey(std::string_view path) const;
 
     // Keeps an image already read into memory (header as addImage reads it)
     // under the key; null when the bytes are no image. A cached key returns
@@ -52,9 +53,14 @@ private:
     TextureCache() = default;
     ~TextureCache();
     void asyncLoop();
+    // keyFor(path), remembered by the name until Files' roots or redirection change, so
+    // that a frame's lookups build no paths.
+    const std::string& cachedKey(std::string_view path) const;
     void stopAsync();
 
     std::map<std::string, Texture*> m_textures;
+    mutable std::map<std::string, std::string, std::less<>> m_keys;
+    mutable unsigned m_keysGeneration = 0;
 
     struct AsyncJob {
         std::string key;

@@ -244,8 +244,8 @@ void CNewAnimation::_SetAFrame(int animationId, int tick) {
     float minX = 4096, minY = 4096, maxX = -1, maxY = -1;
     int p = 0;
     engine::TextureCache* cache = engine::TextureCache::getInstance();
-    std::vector<SSpriteFrameType> pieces;
-    pieces.reserve(32);
+    // Kept from call to call, so that showing a frame allocates nothing.
+    thread_local std::vector<SSpriteFrameType> pieces;
     for (int i = 0; i < frame.count; ++i) {
         int fmIndex = frame.first + i;
         if (fmIndex < 0 || fmIndex >= static_cast<int>(frameModules.size())) return;

@@ -366,7 +366,13 @@ void CGameGuide::DealTimeLoopByOne(int seconds)
 void CGameGuide::Update(float dt)
 {
     const int now = NowSeconds();
-    for (int id : Ids(m_shown)) {
+    // The ids on hand first (closing drops entries); the list's storage is kept for the
+    // next frame, as this runs in every one.
+    thread_local std::vector<int> shown;
+    shown.clear();
+    for (const auto& entry : m_shown)
+        shown.push_back(entry.first);
+    for (int id : shown) {
         auto it = m_shown.find(id);
         if (it == m_shown.end())
             continue;

@@ -185,8 +185,8 @@ void CPresageLogic::Update(float dt)
     if (++m_nSeconds < m_nCheckSeconds)
         return;
     m_nSeconds = 0;
-    CProphetNotifyCheck check;
-    DispatchEvent(check);
+    m_check.name = CProphetNotifyCheck::EventName;  // in case a listener renamed it
+    DispatchEvent(m_check);
 }
 
 int CPresageLogic::DispatchEvent(Event& event)

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "SDK/core/CEventDispatcher.h"
+#include "SDK/core/Events.h"
 #include "SDK/core/Singleton.h"
 
 namespace Dax {
@@ -94,6 +95,8 @@ private:
     std::vector<presageData> m_entries;
     int m_nCheckSeconds = kCheckSeconds;
     float m_fSecondTimer = 0.f;
+    // One check event for every dispatch: its name would be copied onto the heap each time.
+    CProphetNotifyCheck m_check;
     int m_nSeconds = 0;
     int m_nCursor = 0;
     int m_nAddSubType = kPresageNone;

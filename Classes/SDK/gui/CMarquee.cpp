@@ -1,6 +1,9 @@
 #include "SDK/gui/CMarquee.h"
 
-#include "Engine/Action.h"
+#include <algorithm>
+
+#include "Engine/Director.h"
+#include "Engine/Scheduler.h"
 #include "SDK/gui/CWidgetForm.h"
 #include "SDK/gui/ScissorClip.h"
 
@@ -8,7 +11,7 @@ namespace Dax {
 
 CMarquee::CMarquee()
     : m_pContent(nullptr), m_nDirection(kMarqueeLeft), m_bEnded(false), m_bPlaying(false), m_fPassTime(15.f),
-      m_nPasses(1)
+      m_nPasses(1), m_bPassing(false), m_fPassElapsed(0.f)
 {
 }
 
@@ -45,6 +48,7 @@ void CMarquee::SetContainer(engine::Node* content)
 {
     removeAllChildrenWithCleanup(true);
     m_pContent = nullptr;
+    m_bPassing = false;
     if (!content)
         return;
     m_pContent = content;
@@ -71,16 +75,34 @@ void CMarquee::Begin(float)
     const engine::Size& c = m_pContent->getContentSize();
     float dx = 0.8f * m_viewSize.width + c.width;
     float dy = 0.8f * m_viewSize.height + c.height;
-    engine::Vec2 target;
     switch (m_nDirection) {
-    case kMarqueeRight: target = engine::Vec2(dx, 0); break;
-    case kMarqueeDown: target = engine::Vec2(0, -dy); break;
-    case kMarqueeUp: target = engine::Vec2(0, dy); break;
-    default: target = engine::Vec2(-dx, 0); break;
+    case kMarqueeRight: m_passEnd = engine::Vec2(dx, 0); break;
+    case kMarqueeDown: m_passEnd = engine::Vec2(0, -dy); break;
+    case kMarqueeUp: m_passEnd = engine::Vec2(0, dy); break;
+    default: m_passEnd = engine::Vec2(-dx, 0); break;
     }
-    m_pContent->runAction(engine::Sequence::create(
-        engine::MoveTo::create(m_fPassTime, target),
-        engine::CallFuncN::create([this](engine::Node* node) { StoppedAnimatedMarquee(node); })));
+    // The pass moves in this node's own update, scheduled once: a marquee that loops for hours
+    // builds no action per pass.
+    m_fPassElapsed = 0.f;
+    m_bPassing = true;
+    engine::Scheduler* scheduler = engine::Director::getInstance()->getScheduler();
+    if (!scheduler->hasUpdate(this))
+        scheduleUpdate();
+}
+
+void CMarquee::update(float dt)
+{
+    if (!m_bPassing || !m_pContent)
+        return;
+    m_fPassElapsed += dt;
+    const float t = m_fPassTime > 0.f ? std::min(1.f, std::max(0.f, m_fPassElapsed / m_fPassTime)) : 1.f;
+    if (t < 1.f) {
+        m_pContent->setPosition(m_startPoint + (m_passEnd - m_startPoint) * t);
+        return;
+    }
+    m_pContent->setPosition(m_passEnd);
+    m_bPassing = false;
+    StoppedAnimatedMarquee(m_pContent);
 }
 
 void CMarquee::Start()
@@ -97,6 +119,7 @@ void CMarquee::Stop()
 {
     if (m_pContent)
         m_pContent->stopAllActions();
+    m_bPassing = false;
     m_bPlaying = false;
     m_bEnded = false;
     setVisible(false);

@@ -54,6 +54,7 @@ public:
     const engine::Size& getViewSize() const { return m_viewSize; }
 
     void visit() override;
+    void update(float dt) override;
 
 private:
     bool _init(const MarqueeParam* param);
@@ -67,6 +68,9 @@ private:
     engine::Vec2 m_startPoint;
     Listener<CObjectBase, MarqueeEndHandler> m_endListener;
     int m_nPasses;
+    bool m_bPassing;
+    float m_fPassElapsed;
+    engine::Vec2 m_passEnd;
 };
 
 } // namespace Dax

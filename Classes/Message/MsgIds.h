@@ -423,7 +423,6 @@ enum : unsigned int {
     // ---- the function-button row, collapse switch, player head, experience bar (hudrow) ----
     kRowCharacterTap = 48,          // no payload (from the row): toggles the character panel
     kRowBagTap = 143,               // no payload or bool 1: opens the bag
-    kRowBeautyTap = 216,            // no payload: opens the companion panel's first page
     kRowTaskTap = 155,              // 32-bit page, 32-bit mode: mode 1 toggles the task panel
     kRowTeamTap = 311,              // no payload: toggles the panel of teams
     kRowFriendTap = 10046,          // no payload: opens the friend panel

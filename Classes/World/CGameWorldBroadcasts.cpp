@@ -87,12 +87,14 @@ bool IsPet(CEntity* entity)
     return entity && entity->ClassType() == ECT_PET;
 }
 
-void ToPetData(unsigned int id, const void* payload, unsigned int length)
+// True when the pet data took the message whole.
+bool ToPetData(unsigned int id, const void* payload, unsigned int length)
 {
     if (CPetDataMgr* pets = CPetDataMgr::Inst()) {
         Tell(CGameWorld::kToPetData, id);
-        pets->MessageProc(id, payload, length);
+        return pets->MessageProc(id, payload, length);
     }
+    return false;
 }
 
 typedef CGameWorld W;
@@ -327,7 +329,9 @@ void CGameWorld::_OnPetSystemMsg(unsigned int id, const void* payload, unsigned 
         ToPetData(id, payload, length);
         return;
     case 110102: {
-        ToPetData(id, payload, length);
+        // A refused record names no pet to call out.
+        if (!ToPetData(id, payload, length))
+            return;
         CRole* hero = CRole::GetInstance();
         CSystemSetting* settings = CSystemSetting::GetInstance();
         if (!hero || hero->GetInScenePetTPID() != 0 || (settings && settings->GetHideBeauty()))

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "Eneity/Pet.h"
+#include "fixtures/PetRecords.h"
 #include "Logic/ChatLogic/ChatDateMgr.h"
 #include "Logic/Pet/PetDataMgr.h"
 #include "SDK/core/CDataParse.h"
@@ -221,8 +222,15 @@ TEST_F(WorldBroadcasts, MasterRenameReachesOnlyThePets) {
 TEST_F(WorldBroadcasts, PetListCallsAPetOutOnlyWithoutOneOnTheMap) {
     Dax::CPetDataMgr* pets = Dax::CPetDataMgr::Inst();
     ASSERT_NE(pets, nullptr);
-    const std::string list = IdBytes({0xABCDEF0012345678ull});
-    pets->SetInScenePetTPID(8);
+    fixtures::PetInstRecord added;
+    added.instanceId = 0xABCDEF0012345678ull;
+    added.templateId = 3;
+    const fixtures::Bytes bytes = added.Encode();
+    const std::string list(bytes.begin(), bytes.end());
+    Dax::CRolePetInstAttrib out;
+    out._SetInstID(88);
+    out._SetIsFight(true);
+    pets->AddPetInstData(8, out);
     Proc(110102, list);
     EXPECT_TRUE(m_requests.empty());
     EXPECT_EQ(Took(), Dests{W::kToPetData});
@@ -239,7 +247,9 @@ TEST_F(WorldBroadcasts, PetListCallsAPetOutOnlyWithoutOneOnTheMap) {
     EXPECT_EQ(in.ReadINT_64(), 0xABCDEF0012345678ull);
     EXPECT_TRUE(in.End());
     m_requests.clear();
-    Proc(110102, list.substr(0, 7));
+    // Only a record the pet data took calls a pet out: not one cut short, not the bare id.
+    Proc(110102, list.substr(0, list.size() - 1));
+    Proc(110102, list.substr(0, 8));
     EXPECT_TRUE(m_requests.empty());
     delete pets;
 }

@@ -286,7 +286,7 @@ void CMainBtnsLogic::_Tap(int slot) {
         mark = "skill", operation = 14;
         break;
     case 3:
-        Post(MsgId::kRowBeautyTap);
+        Post(MsgId::kPetWindowOpen);
         mark = "beauty", operation = 15;
         break;
     case 4:

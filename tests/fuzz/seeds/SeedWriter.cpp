@@ -211,6 +211,43 @@ void PetSeeds()
 }
 
 // --- a monster's table row, appear record and messages --------------------------------------
+// First byte 0/1: the level or template table; else a pet message id by index (1 + i).
+void PetDataSeeds()
+{
+    fixtures::PetTables tables;
+    fixtures::PetInfoRow fox;
+    fox.items = "1001_2;1002_5";
+    fox.shiftSkills = "301;302";
+    tables.pets = {fox};
+    fixtures::PetLevelRow level;
+    tables.levels = {level};
+    fixtures::TableWriter info(fixtures::PetInfoTableColumns());
+    info.AddRow(fox.ToRow());
+    fixtures::TableWriter levels(fixtures::PetAttributeTableColumns());
+    levels.AddRow(level.ToRow());
+    Seed("pet_data", "levels", Prefixed({0}, levels.Plain()));
+    Seed("pet_data", "templates", Prefixed({1}, info.Plain()));
+    fixtures::PetInstRecord pet;
+    pet.instanceId = 7001;
+    pet.skills = {fixtures::SkillRecord{71, 301, 2, {{1, 2}}, -1}};
+    pet.added = {{11, 4}};
+    pet.training = {{11, 1}};
+    pet.relive = 30;
+    pet.fighting = 1;
+    // The target's message ids in order: 110101 110102 110103 110104 110105 110106 110107
+    // 110108 110109 110110 110112 110115, picked by the first byte modulo 12.
+    Seed("pet_data", "list", Prefixed({12}, fixtures::PetListMessage({pet})));
+    const char* records[] = {"add", "change", nullptr, nullptr, "die", "relive", "fight", "rest"};
+    for (uint8_t i = 1; i <= 8; ++i)
+        if (records[i - 1]) Seed("pet_data", records[i - 1], Prefixed({uint8_t(12 + i)}, pet.Encode()));
+    Seed("pet_data", "clear-cd", Prefixed({22}, pet.Encode()));
+    Seed("pet_data", "fit", Prefixed({15}, fixtures::PetFitResultMessage(7001, 2, 1, {{11, 5}})));
+    Seed("pet_data", "attr", Prefixed({16}, fixtures::PetAttrRecord(7001, 16, 20)));
+    Seed("pet_data", "skills",
+         Prefixed({21}, fixtures::PetSkillShiftMessage(7001, {fixtures::SkillRecord{72, 302, 1, {}, -1}})));
+    Seed("pet_data", "ml", Prefixed({23}, fixtures::PetMLResultMessage(7002, 1, 1, {{11, 5}})));
+}
+
 void MonsterSeeds()
 {
     fixtures::MonsterAppearRecord walker;
@@ -1611,6 +1648,7 @@ int main(int argc, char** argv)
     UpdateSeeds();
     PlayerSeeds();
     PetSeeds();
+    PetDataSeeds();
     MonsterSeeds();
     HeroSeeds();
     HeroMoveSeeds();

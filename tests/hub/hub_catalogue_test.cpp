@@ -6,6 +6,7 @@
 // the showcase's skill row.
 
 #include "fixtures/TableLayouts.h"
+#include "ui/PetLayouts.h"
 #include "ui/ActivityRoomLayouts.h"
 #include "Activity/Task/OpenServerRewardMgr.h"
 #include "ActivityPanels/OpenServerMain.h"
@@ -452,8 +453,6 @@ const SRow kRows[] = {
      {"CDiscountActivityButton::Init"}, kKeep, "CDiscountActivityButton::Destroy", nullptr, false},
     {"m_pDiscountActivityUI", [](Hub& h, CDataParse& parser) { (void)parser; h.CreateDiscountActivityUI(); }, [](Hub& h) { h.DestroyDiscountActivityUI(); },
      {"CDiscountActivityUI::Init"}, kKeep, "CDiscountActivityUI::Destroy", nullptr, false},
-    {"m_pPetViewBeautyGirl", [](Hub& h, CDataParse& parser) { (void)parser; h.CreatePetViewBeauty(kPayload, sizeof kPayload); }, [](Hub& h) { h.DestroyPetViewBeauty(); },
-     {"CPetViewBeautyGirl::CreateUI"}, kKeep, nullptr, nullptr, true},
     {"m_pStrengthBlessTipsUI", [](Hub& h, CDataParse& parser) { (void)parser; h.OpenStrengthBlessUI(); }, [](Hub& h) { h.DestroyStrengthBlessUI(); },
      {"CStrengthBlessTipsUI::CreateUI"}, kKeep, nullptr, nullptr, true},
     {"m_pOpenServerButton", [](Hub& h, CDataParse& parser) { (void)parser; h.CreateOpenServer(); }, [](Hub& h) { h.DestroyOpenServer(); },
@@ -634,6 +633,29 @@ TEST_F(HubCatalogue, TheRoomAndTheLoginGiftTakeAFailedBuildAwayAndKeepABuiltOne)
         (m_hub.get()->*row.destroy)();
     }
     EXPECT_EQ(Windows(), 0u) << "nothing of them stays registered";
+}
+
+// The companion web page is built whole and notes nothing: without its layout a create
+// leaves no panel; with it the panel stays, a second create keeps it and the destroy
+// takes it (its web view is tests/pet's).
+TEST_F(HubCatalogue, TheCompanionPageTakesAFailedBuildAwayAndKeepsABuiltOne)
+{
+    for (int i = 0; i < 2; ++i) {
+        m_hub->CreatePetViewBeauty(kPayload, sizeof kPayload);
+        EXPECT_FALSE(Has("m_pPetViewBeautyGirl"));
+    }
+    EXPECT_EQ(Windows(), 0u);
+    ASSERT_TRUE(uiw::SavePetAssets(m_root));
+    m_hub->CreatePetViewBeauty(kPayload, sizeof kPayload);
+    const void* first = m_hub->FindPanel("m_pPetViewBeautyGirl");
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(Windows(), 1u);
+    m_hub->CreatePetViewBeauty(kPayload, sizeof kPayload);
+    EXPECT_EQ(m_hub->FindPanel("m_pPetViewBeautyGirl"), first) << "the same panel";
+    m_hub->DestroyPetViewBeauty();
+    EXPECT_FALSE(Has("m_pPetViewBeautyGirl"));
+    EXPECT_EQ(Windows(), 0u);
+    EXPECT_EQ(Calls(), Entries());
 }
 
 TEST_F(HubCatalogue, RowsHiddenBySwitchesBuildNothingWhileTheSwitchIsOn)

@@ -323,10 +323,12 @@ TEST_F(HubRoutes, ClientIdsBelow10000)
         Feeds(245, "CHorseLogic", Op(&H::_CreateHorseLogic)),
         Feeds(252, "CHorseLogic", Op(&H::_CreateHorseLogic)),
         Feeds(258, "CHorseLogic", Op(&H::_CreateHorseLogic)),
-        Row{246, "", nullptr, {"CPetReliveUILogic::MessageProc"}, {"CPetReliveUILogic"}, {}, {}},
-        Row{247, "", nullptr, {"CPetReliveUILogic::MessageProc"}, {"CPetReliveUILogic"}, {}, {}},
-        Creates(248, "CPetViewBeautyGirl", Int(1)),
-        Destroys(249, "CPetViewBeautyGirl", Msg(248, Int(1))),
+        // Built whole: the countdown is kept for every message (what it shows is tests/pet's).
+        Row{246, "", nullptr, {}, {"CPetReliveUILogic"}, {}, {}},
+        Row{247, "", nullptr, {}, {"CPetReliveUILogic"}, {}, {}},
+        // No "ui/petbtn.ui" here: the companion page cannot be set up and is not kept.
+        Row{248, Int(1), nullptr, {}, {}, {"CPetViewBeautyGirl"}, {}},
+        Row{249, "", Msg(248, Int(1)), {}, {}, {"CPetViewBeautyGirl"}, {}},
         Row{259, "", nullptr, {}, {"CProPackageUI"}, {}, {}},
         Row{261, "", Msg(259), {}, {}, {"CProPackageUI"}, {"CProPackageUI"}},
         Creates(262, "CFirstRechargeUI", Int(1)),

@@ -254,6 +254,28 @@ TEST_F(WorldBroadcasts, PetListCallsAPetOutOnlyWithoutOneOnTheMap) {
     delete pets;
 }
 
+TEST_F(WorldBroadcasts, TheCompanionAddedIsAnnouncedThenCalledOut) {
+    Dax::CPetDataMgr* pets = Dax::CPetDataMgr::Inst();
+    ASSERT_NE(pets, nullptr);
+    m_settings->SetHideBeauty(false);
+    fixtures::PetInstRecord companion;
+    companion.instanceId = 9002;
+    companion.templateId = 2;
+    const fixtures::Bytes bytes = companion.Encode();
+    const std::string record(bytes.begin(), bytes.end());
+    PostedIds();
+    // Cut anywhere, the record is refused: nothing posted, nothing sent.
+    for (size_t cut = 0; cut < record.size(); ++cut) {
+        Proc(110102, record.substr(0, cut));
+        EXPECT_TRUE(m_requests.empty()) << cut;
+        EXPECT_TRUE(PostedIds().empty()) << cut;
+    }
+    Proc(110102, record);
+    EXPECT_EQ(PostedIds(), (std::vector<unsigned>{218, 263, 264}));
+    EXPECT_EQ(SentIds(), std::vector<unsigned>{MsgId::kPetCallOut});
+    delete pets;
+}
+
 TEST_F(WorldBroadcasts, PetLeavingTheMapIsRemovedAndAnnounced) {
     Listen(CPetLeaveMap::EventName);
     std::vector<uint64_t> left;

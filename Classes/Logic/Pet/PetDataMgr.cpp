@@ -17,7 +17,7 @@ const char kSourcePath[] = "Classes/Logic/Pet/PetDataMgr.cpp";
 // The inflater of both pet tables reserves and grows by this much.
 const unsigned kTableStep = 4080;
 const unsigned long kCompanionPet = 2;
-// Client messages posted to the pet window, the revive countdown and the first-recharge panel.
+// Client messages to the pet window, the revive countdown and the first-recharge panel.
 const unsigned kPetGained = 218;
 const unsigned kReliveOpen = 246;
 const unsigned kReliveClose = 247;

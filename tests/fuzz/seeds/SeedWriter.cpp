@@ -248,6 +248,20 @@ void PetDataSeeds()
     Seed("pet_data", "ml", Prefixed({23}, fixtures::PetMLResultMessage(7002, 1, 1, {{11, 5}})));
 }
 
+// First byte 0: 246 (template id, host-order float seconds); 1: 248 (template id).
+void PetPanelSeeds()
+{
+    fixtures::ByteWriter open;
+    open.U32(1).Float(125.0f);
+    Seed("pet_panels", "countdown", Prefixed({0}, open.bytes()));
+    fixtures::ByteWriter shortOne;
+    shortOne.U32(1).Float(0.5f);
+    Seed("pet_panels", "countdown-short", Prefixed({0}, shortOne.bytes()));
+    fixtures::ByteWriter page;
+    page.U32(7);
+    Seed("pet_panels", "page", Prefixed({1}, page.bytes()));
+}
+
 void MonsterSeeds()
 {
     fixtures::MonsterAppearRecord walker;
@@ -1649,6 +1663,7 @@ int main(int argc, char** argv)
     PlayerSeeds();
     PetSeeds();
     PetDataSeeds();
+    PetPanelSeeds();
     MonsterSeeds();
     HeroSeeds();
     HeroMoveSeeds();

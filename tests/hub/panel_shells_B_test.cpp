@@ -50,9 +50,7 @@
 #include "Logic/Mount/HorseNotice.h"
 #include "Logic/OtherPlayer/SeeOtherInfo.h"
 #include "Logic/Package/UniversalNotice.h"
-#include "Logic/Pet/PetReliveUILogic.h"
 #include "Logic/Pet/PetUILogic.h"
-#include "Logic/Pet/PetViewBeautyGirl.h"
 #include "Logic/ProtectLection/CheckupResultUI.h"
 #include "Logic/ProtectLection/CheckupUI.h"
 #include "Logic/ProtectLection/ProtectLectionUI.h"
@@ -297,23 +295,12 @@ std::vector<SShellCase> Cases()
          {"CSkillBookUseUI::CSkillBookUseUI"},
          false,
          {}},
-        {"pet revive",
-         New<CPetReliveUILogic>(),
-         None<CPetReliveUILogic>(),
-         {"CPetReliveUILogic::CPetReliveUILogic"},
-         false,
-         {}},
+        // the pet revive countdown and the companion page are built whole (tests/pet).
         {"pet window",
          New<CPetUILogic>(),
          Void<CPetUILogic>([](CPetUILogic& o) { o.OpenUI(1); }),
          {"CPetUILogic::CPetUILogic", "CPetUILogic::OpenUI"},
          false,
-         {}},
-        {"companion page",
-         New<CPetViewBeautyGirl>(),
-         Run<CPetViewBeautyGirl>([=](CPetViewBeautyGirl& o) { return o.CreateUI(p, n); }),
-         {"CPetViewBeautyGirl::CreateUI"},
-         true,
          {}},
         // character panels
         {"rename card", Made<CGaiMingKaMainUI>(), None<CGaiMingKaMainUI>(), {"CGaiMingKaMainUI::Create"}, false, {}},

@@ -2,6 +2,7 @@
 
 #include <cstring>
 #include <functional>
+#include <limits>
 
 #include "PetDataKit.h"
 
@@ -246,6 +247,25 @@ TEST_F(PetMessagesTest, FitAndSpiritTrainingResults) {
     EXPECT_FALSE(Proc(110115, fixtures::PetMLResultMessage(0, 1, 1, {})));
     EXPECT_EQ(Snapshot(*m_pets), before);
     EXPECT_NE(Report().find("根据宠物实例ID[123]获得宠物实例数据失败"), std::string::npos);
+}
+
+TEST_F(PetMessagesTest, SumsOfServerValuesStayInRange) {
+    const int most = std::numeric_limits<int>::max(), least = std::numeric_limits<int>::min();
+    PetInstRecord pet = Pet(1, 7001);
+    pet.added = {{11, most}};
+    pet.training = {{11, most}, {12, least}, {12, least}};
+    ASSERT_TRUE(Proc(110101, fixtures::PetListMessage({pet})));
+    EXPECT_EQ(m_pets->GetPetInstData(1ul)->GetAddAttribs(),
+              (Dax::CRolePetInstAttrib::AttribList{{11, most}, {12, least}}));
+    ASSERT_TRUE(Proc(110105, fixtures::PetAttrRecord(7001, 16, most)));
+    ASSERT_TRUE(Proc(110105, fixtures::PetAttrRecord(7001, 16, most)));
+    EXPECT_EQ(m_pets->GetPetInstData(1ul)->GetMoveSpeed(), most);
+    ASSERT_TRUE(Proc(110105, fixtures::PetAttrRecord(7001, 5, least)));
+    ASSERT_TRUE(Proc(110105, fixtures::PetAttrRecord(7001, 5, least)));
+    EXPECT_EQ(m_pets->GetPetInstData(1ul)->GetCurLife(), least);
+    // Taking back the latest increments is held the same way.
+    ASSERT_TRUE(Proc(110115, fixtures::PetMLResultMessage(7001, 1, 1, {})));
+    EXPECT_EQ(m_pets->GetPetInstData(1ul)->GetAddAttribs(), (Dax::CRolePetInstAttrib::AttribList{{11, 0}, {12, most}}));
 }
 
 TEST_F(PetMessagesTest, SingleAttributesAndSkills) {

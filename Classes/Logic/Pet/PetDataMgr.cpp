@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <limits>
 
 #include "Config/TableFile.h"
 #include "SDK/core/CDataBuff.h"
@@ -67,6 +68,14 @@ void ReadSkillList(const std::string& text, std::vector<unsigned int>& skills) {
         skills.push_back(static_cast<unsigned int>(skill));
         start = end + 1;
     }
+}
+
+// Sums of the server's values are held to the int range instead of overflowing.
+int AddHeld(int a, long long b) {
+    const long long sum = static_cast<long long>(a) + b;
+    if (sum > std::numeric_limits<int>::max()) return std::numeric_limits<int>::max();
+    if (sum < std::numeric_limits<int>::min()) return std::numeric_limits<int>::min();
+    return static_cast<int>(sum);
 }
 
 void Skip(CDataParse& in, int count) {
@@ -168,7 +177,7 @@ void CRolePetInstAttrib::_MergeML(int attribute, int value) {
     bool merged = false;
     for (auto& pair : m_addAttribs) {
         if (pair.first == attribute) {
-            pair.second += value;
+            pair.second = AddHeld(pair.second, value);
             merged = true;
             break;
         }
@@ -526,7 +535,7 @@ bool CPetDataMgr::OnServMLResult(const void* payload, unsigned int length) {
     // The previous training's increments are already in the added attributes.
     for (const auto& latest : pet->_LatestMLAttribs())
         for (auto& added : pet->_AddAttribs())
-            if (added.first == latest.first) added.second -= latest.second;
+            if (added.first == latest.first) added.second = AddHeld(added.second, -static_cast<long long>(latest.second));
     pet->_LatestMLAttribs().clear();
     for (const auto& pair : pairs) pet->_MergeML(pair.first, pair.second);
     return true;
@@ -548,10 +557,10 @@ bool CPetDataMgr::_OnServChangeSingleInfo(const void* payload, unsigned int leng
         pet->_SetMaxLife(value);
         break;
     case 16:
-        pet->_SetMoveSpeed(pet->GetMoveSpeed() + value);
+        pet->_SetMoveSpeed(AddHeld(pet->GetMoveSpeed(), value));
         break;
     case 5:
-        pet->_SetCurLife(pet->GetCurLife() + value);
+        pet->_SetCurLife(AddHeld(pet->GetCurLife(), value));
         break;
     default:
         return false;

@@ -1011,7 +1011,14 @@ void WorldMessageSeeds()
     Seed("world_messages", "bullet", routed(198, fixtures::ByteWriter().U32(1)));
     Seed("world_messages", "rename", routed(280, fixtures::ByteWriter().U64(900).String32("名字")));
     Seed("world_messages", "notice", routed(109102, fixtures::ByteWriter().U8(30).String32("x").U16(0)));
-    Seed("world_messages", "pet-list", routed(110102, fixtures::ByteWriter().U64(5)));
+    {
+        // A whole pet record: the pet data takes it, then the world calls the pet out.
+        fixtures::PetInstRecord added;
+        added.instanceId = 5;
+        fixtures::ByteWriter record;
+        added.Write(record);
+        Seed("world_messages", "pet-list", routed(110102, record));
+    }
     Seed("world_messages", "pet-leave", routed(110111, fixtures::ByteWriter().U64(32)));
     Seed("world_messages", "pet-words", routed(110113, fixtures::ByteWriter().U64(32).String32("汪")));
     Seed("world_messages", "walk", routed(101110, fixtures::ByteWriter().U64(31).U16(2).U16(3)));

@@ -7,7 +7,8 @@
 #include <map>
 #include <string>
 
-#include "Eneity/EPlayerAttributes.h"
+// The attribute kinds come with the equipment, whose fight-power weights these are.
+#include "Config/CEquipment.h"
 
 namespace Dax {
 

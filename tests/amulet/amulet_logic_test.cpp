@@ -2,6 +2,7 @@
 // whole, the stage-up and appraisal answers become their event and client message, the
 // stage arithmetic, and the two reminders.
 #include "AmuletKit.h"
+#include "Logic/ProtectLection/SkillBookUseUI.h"
 
 namespace amulettest {
 namespace {
@@ -291,6 +292,13 @@ TEST_F(AmuletLogicTest, TheLogicLeavesNoListenerBehind) {
     click.nId = 42;
     Dax::CPublicDispatcher::GetInstance()->DispatchEvent(click);
     for (const hubtest::SPosted& p : PostedWith()) EXPECT_NE(p.id, MsgId::kAmuletWindowPage);
+}
+
+TEST(AmuletBookTest, EachSkillRunIsTaughtByItsRunOfBooks) {
+    const std::pair<int, int> cases[] = {{10001, 9269}, {10003, 9271}, {10004, 0}, {10010, 9272}, {10016, 9278},
+                                         {10017, 0},    {10022, 0},    {10023, 9279}, {10029, 9285}, {10030, 0},
+                                         {10000, 0},    {-10001, 0}};
+    for (const auto& c : cases) EXPECT_EQ(Dax::CSkillBookUseUI::ConverSkilIDToBookID(c.first), c.second) << c.first;
 }
 
 }  // namespace

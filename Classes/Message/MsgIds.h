@@ -703,6 +703,22 @@ enum : unsigned int {
     kRankFieldBossList = 456,       // no payload: the field-boss list panel
     kRankStoryDungeon = 369,        // no payload: the story dungeon panel, or closes it
     kRankDungeonActivity = 467,     // no payload: the dungeon activity panel
+    // ---- the amulet ----
+    kAmuletRecord = 166101,          // the hero's amulet record: 64-bit, five Int32, Int16 count, the skills
+    kAmuletLevelUpResult = 166102,   // Int8 result, Int32 bless value, bless gain, second gain, bless seconds
+    kAmuletSkillSet = 166103,        // UInt8 slot, Int16 count, the skills (UInt8 slot, Int32 id, Int32 level)
+    kAmuletAppraisalAnswer = 166105, // Int8 flag (0 changed), Int32 old book, Int32 new book
+    kAmuletStageUp = 166202,         // request: UInt8 automatic-purchase flag
+    kAmuletStudy = 166203,           // request: 64-bit book instance
+    kAmuletAppraise = 166204,        // request: 64-bit book instance
+    kVipShopClose = 170,             // no payload: the hub closes the VIP shop
+    kAmuletWindowClose = 400,        // no payload: the amulet window closes
+    kAmuletAppraisalClose = 402,     // no payload: the appraisal panel closes
+    kAmuletAppraisalResult = 403,    // Int32 mode, then the mode's fields: the appraisal result panel
+    kAmuletResultClose = 404,        // no payload: the appraisal result panel closes
+    kWeddingNoticeClose = 358,       // no payload: the wedding notice closes
+    kWeddingList = 163108,           // the wedding list
+    kWeddingListQuery = 163211,      // request: the id alone
 
     // Ids from here up are the servers'; a server may post nothing below it but
     // the login replies.

@@ -34,6 +34,7 @@
 #include "ui/GemTipLayouts.h"
 #include "devserver/StorePlay.h"
 #include "devserver/PresagePlay.h"
+#include "devserver/AmuletPlay.h"
 #include "ui/HudControlLayouts.h"
 #include "devserver/HudPopupPlay.h"
 #include "devserver/NearPlay.h"
@@ -633,6 +634,8 @@ DevServer::DevServer(const std::string& assetsDir, const std::string& appVersion
             reply = BagResponder::Shared().answer(f);
         if (reply.empty())
             reply = GuideResponder::Shared().answer(f);
+        if (reply.empty())
+            reply = AmuletResponder::Shared().answer(f);
         return reply.empty() ? HudRoomResponder::Shared().answer(f) : reply;
     });
     m_http->setServerList(ServerListDocument());
@@ -833,6 +836,7 @@ std::map<std::string, std::string> DevServer::ResourceFiles() const
             uiw::SaveEquipTipLayouts(folder) && uiw::SaveTipsSheet(folder) &&  // the equipment tip and its sheet
             uiw::SaveTipsPetLayouts(folder) &&  // the pet, ring, artifact, four-beasts, suit and jade-seal tips
             WritePresageContent(folder) &&  // the to-do reminders
+            WriteAmuletContent(folder) &&   // the amulet's tables
             WriteBuffContent(folder) &&     // the hero's buffs and debuff
             uiw::SaveRankAssets(folder, uiw::RankLayoutCuts(), "960X640", false) &&  // the army window and notice
             TaskPlay::WriteContent(folder, kSecondMapId) &&  // the main tasks and the tracker

@@ -1,18 +1,23 @@
 #pragma once
-// The amulet feature's logic. What stands here so far: the singleton the hero's
-// enter data creates and its start-up, which hooks the reminder check and reads the
-// amulet stages ("res/d_amulet.res") and skill levels ("res/d_amulet_skill.res"), and
-// the hero's amulet record (empty until the feature's messages are read). Stage-up,
-// skill books and appraisal come with the feature.
+// The amulet feature's logic: it owns the amulet templates, keeps the hero's amulet
+// record in step with the server (166101-166103, 166105), draws the hero's amulet
+// effects, raises the amulet events the panels refresh on, and keeps the two to-do
+// reminders (the next stage, the bless value's time left).
 
-#include <map>
+#include <memory>
+#include <string>
 #include <vector>
 
+#include "Logic/ProtectLection/AmuletMgr.h"
 #include "SDK/core/CEventDispatcher.h"
 #include "SDK/core/CObjectBase.h"
 #include "SDK/core/Singleton.h"
 
 class Event;
+
+namespace engine {
+class Sprite;
+}
 
 namespace Dax {
 
@@ -28,71 +33,77 @@ struct AmuletInfo {
     int fqamulet_id = 0;
     int amulet_id = 0;  // layer x 10 + star; 0 without an amulet
     int lost_seconds = 0;
-    int bless_value = 0;
+    int bless_value = 0;  // hundredths of a percent
     int bless_seconds = 0;
     std::vector<AmuletSkillInfo> skills;  // in the server's order
-};
 
-// One amulet stage (a row of "res/d_amulet.res", 33 columns; key = the amulet id).
-class CAmulet {
-public:
-    int GetAmuletID() const { return m_nId; }
-    int get_layer() const { return m_nLayer; }
-    int get_star() const { return m_nStar; }
-
-private:
-    friend class CProtectLectionLogic;
-    int m_nId = 0;     // 1
-    int m_nLayer = 0;  // 2
-    int m_nStar = 0;   // 3
-};
-
-// One amulet skill level, taught by one skill book (a row of "res/d_amulet_skill.res",
-// 10 columns; key = the book's item template id).
-class CAmuletSkill {
-public:
-    int get_item_id() const { return m_nItemId; }
-    int get_skill_id() const { return m_nSkillId; }
-    int get_skill_level() const { return m_nSkillLevel; }
-
-private:
-    friend class CProtectLectionLogic;
-    int m_nItemId = 0;      // 1
-    int m_nSkillId = 0;     // 2
-    int m_nSkillLevel = 0;  // 3
+    void Destroy() { skills.clear(); }
 };
 
 class CProtectLectionLogic : public CObjectBase, public CSingleton<CProtectLectionLogic> {
 public:
+    // To-do reminder kinds.
+    enum { kPresageNext = 42, kPresageBless = 43 };
+    // The reminders stay off until this function opens.
+    enum { kFunAmulet = 916 };
+
     CProtectLectionLogic();
     ~CProtectLectionLogic() override;
 
-    // 166101-166103, 166105; false until the feature reads them.
+    // 166101-166103 and 166105; false for any other id. A short or garbled message is
+    // dropped with a log line, the record as it was.
     bool MessageProc(unsigned int id, const void* payload, unsigned int length);
 
-    // Hooks the reminder list's check; true once hooked.
+    // Makes the templates (once) and hooks the reminder checks and the reminder taps;
+    // true once hooked.
     bool Init();
-    void OnNotifyCheck(Event& event);
     bool IsInitialised() const { return m_bInit; }
 
-    const AmuletInfo& GetAmuletInfo() const { return m_info; }
-    // The hero's record as the amulet messages (166101 and on) give it.
+    AmuletInfo* GetAmuletInfo() { return &m_info; }
+    const AmuletInfo* GetAmuletInfo() const { return &m_info; }
+    // The hero's record as the amulet messages give it.
     void SetAmuletInfo(const AmuletInfo& info) { m_info = info; }
+    CAmuletMgr* GetAmuletMgr() const { return m_pMgr.get(); }
+
+    const CAmulet* GetTempletAmulet(int amuletId) const;
+    // By the teaching book's item template id.
+    const CAmuletSkill* GetTempletAmuletSkill(int itemId) const;
     // The first skill level in book order with that skill id and level, or null.
     const CAmuletSkill* GetTempletAmuletSkillBySkillID(int skillId, int level) const;
-    const CAmulet* GetTempletAmulet(int amuletId) const;
+    const CAmuletSkillAdd* GetTempletAmuletSkillAdd(const std::string& id) const;
+
+    // Stage arithmetic on the hero's amulet id.
+    int GetNextAmulet() const;
+    const CAmulet* GetNextStarAmulet() const;
+    int GetNextFullAmulet() const;
+    int GetPreActivityAmulet(int amuletId) const;
+    int GetNextActivityAmulet(int amuletId) const;
+
+    // The current stage's material: item id and count, both untouched without a template
+    // or a readable "<id>_<count>".
+    void GetNeed_Item(int& itemId, int& count) const;
+    int GetStageUpCopper() const;
+    // A new sprite of the item's image, or null without such an item.
+    engine::Sprite* CreateSkillBookSpr(int itemTemplateId) const;
+
+    void UPLEVEL(Event& event);
+    void BLESS(Event& event);
+    void ClickNotify(Event& event);
 
 private:
     CProtectLectionLogic(const CProtectLectionLogic&) = delete;
     CProtectLectionLogic& operator=(const CProtectLectionLogic&) = delete;
 
-    void _ReadTables();
+    bool _OnRecord(const void* payload, unsigned int length);
+    bool _OnLevelUp(const void* payload, unsigned int length);
+    bool _OnSetSkill(const void* payload, unsigned int length);
+    bool _OnAppraisal(const void* payload, unsigned int length);
+    void _ShowOnHero() const;
 
     bool m_bInit = false;
     CListenerSet m_listeners;
     AmuletInfo m_info;
-    std::map<int, CAmulet> m_amulets;
-    std::map<int, CAmuletSkill> m_skills;  // by book item id
+    std::unique_ptr<CAmuletMgr> m_pMgr;
 };
 
 }  // namespace Dax

@@ -4,6 +4,15 @@
 
 namespace Dax {
 
+int CSkillBookUseUI::ConverSkilIDToBookID(int skillId)
+{
+    // Three runs of skills, each taught by a run of consecutive books.
+    if (skillId >= 10001 && skillId <= 10003) return skillId - 732;
+    if (skillId >= 10010 && skillId <= 10016) return skillId - 738;
+    if (skillId >= 10023 && skillId <= 10029) return skillId - 744;
+    return 0;
+}
+
 CSkillBookUseUI::CSkillBookUseUI()
 {
     PanelJournal("CSkillBookUseUI::CSkillBookUseUI");

@@ -13,6 +13,9 @@ public:
     CSkillBookUseUI();
     ~CSkillBookUseUI() override;
 
+    // The item template id of the book that teaches an amulet skill; 0 for a skill no book teaches.
+    static int ConverSkilIDToBookID(int skillId);
+
     int MessageProc(unsigned int id, const void* payload, unsigned int length) override;
     void OpenUI() override;
     void CloseUI() override;

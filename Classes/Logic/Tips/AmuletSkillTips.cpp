@@ -43,7 +43,7 @@ bool CAmuletSkillTips::_Fill(int skillId, int slot) {
 
     CProtectLectionLogic* amulets = CProtectLectionLogic::GetInstance();
     if (!amulets) return false;
-    const AmuletInfo& info = amulets->GetAmuletInfo();
+    const AmuletInfo& info = *amulets->GetAmuletInfo();
     int level = 0;
     for (const AmuletSkillInfo& learnt : info.skills)
         if (learnt.slot == slot) level = learnt.skill_level;

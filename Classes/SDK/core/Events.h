@@ -1307,6 +1307,13 @@ public:
     static std::string EventName;
     CAmuletLevelUp() : Event(EventName, nullptr) {}
     virtual ~CAmuletLevelUp() {}
+
+    unsigned char result = 0;  // 1: the amulet advanced a stage
+    int bless_value = 0;
+    int bless_add = 0;
+    int exp_add = 0;
+    int bless_seconds = 0;
+    unsigned char answered = 1;
 };
 
 class CAmuletSetSkill : public Event
@@ -1315,6 +1322,8 @@ public:
     static std::string EventName;
     CAmuletSetSkill() : Event(EventName, nullptr) {}
     virtual ~CAmuletSetSkill() {}
+
+    unsigned char slot = 0;  // the slot the change was about
 };
 
 class CAmuletSkillResult : public Event

@@ -42,6 +42,7 @@
 #include "fixtures/WaitingItems.h"
 #include "fixtures/TaskMessages.h"
 #include "fixtures/ExhibitConfig.h"
+#include "fixtures/AmuletRecords.h"
 #include "ui/UiWriter.h"
 #include "VerUpdate/LZARI.h"
 
@@ -1204,6 +1205,32 @@ void PillNoticeSeeds()
     Seed("pill_notice", "long-length", fixtures::ByteWriter().U32(4000).U8('a').I32(1).I32(1).bytes());
 }
 
+// --- the amulet's messages 166101-166103, 166105 (see targets/amulet.cpp) ---
+void AmuletSeeds()
+{
+    fixtures::AmuletRecordMsg record;
+    record.amuletId = 32, record.fqAmuletId = 20, record.blessValue = 2500, record.blessSeconds = 3725;
+    record.skills = {{1, 501, 2}, {2, 502, 1}};
+    Seed("amulet", "record", Prefixed({0}, record.Encode()));
+    fixtures::AmuletRecordMsg empty;
+    Seed("amulet", "record-no-skills", Prefixed({0}, empty.Encode()));
+    fixtures::AmuletRecordMsg slotZero = record;
+    slotZero.skills[1].slot = 0;
+    Seed("amulet", "record-slot-zero", Prefixed({0}, slotZero.Encode()));
+    fixtures::AmuletRecordMsg lying = record;
+    lying.count = 40;
+    Seed("amulet", "record-count-past-end", Prefixed({0}, lying.Encode()));
+    fixtures::AmuletLevelUpMsg up;
+    up.result = 1, up.blessValue = 0, up.blessAdd = 300, up.expAdd = 5, up.blessSeconds = 0;
+    Seed("amulet", "level-up", Prefixed({1}, up.Encode()));
+    fixtures::AmuletSetSkillMsg set;
+    set.slot = 3;
+    set.skills = {{1, 501, 2}, {3, 600, 1}};
+    Seed("amulet", "set-skill", Prefixed({2}, set.Encode()));
+    Seed("amulet", "appraisal", Prefixed({3}, fixtures::AmuletAppraisalMsg(0, 9269, 9270)));
+    Seed("amulet", "appraisal-failed", Prefixed({3}, fixtures::AmuletAppraisalMsg(-1, 9269, 9269)));
+}
+
 // --- the luck draw's state 116101 (see targets/luck_draw.cpp) ---
 void LuckDrawSeeds()
 {
@@ -1699,6 +1726,7 @@ int main(int argc, char** argv)
     HudControlSeeds();
     FightBatterSeeds();
     LuckDrawSeeds();
+    AmuletSeeds();
     NpcTalkSeeds();
     NoticeSeeds();
     ChatStoreSeeds();

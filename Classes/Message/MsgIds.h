@@ -720,6 +720,15 @@ enum : unsigned int {
     kWeddingList = 163108,           // the wedding list
     kWeddingListQuery = 163211,      // request: the id alone
 
+    // ---- the pets ----
+    kPetGained = 218,                // Int32 template: a new pet joined the hero
+    kPetReliveOpen = 246,            // Int32 template, float seconds: the revive countdown
+    kPetReliveClose = 247,           // no payload: the revive countdown closes
+    kPetViewBeautyClose = 249,       // no payload: the companion web page closes
+    kFirstRechargeClose = 263,       // no payload: the first-recharge window closes
+    kFirstRechargeButtonOff = 264,   // no payload: the first-recharge button goes
+    kPetChooseSkill = 110205,        // request: the pet's chosen skill
+
     // Ids from here up are the servers'; a server may post nothing below it but
     // the login replies.
     kFirstServerId = 100000,

@@ -9,6 +9,7 @@
 #include "SDK/core/CDataParse.h"
 #include "SDK/core/CLoging.h"
 #include "Utility/SendMsg.h"
+#include "Message/MsgIds.h"
 
 namespace Dax {
 
@@ -18,14 +19,6 @@ const char kSourcePath[] = "Classes/Logic/Pet/PetDataMgr.cpp";
 // The inflater of both pet tables reserves and grows by this much.
 const unsigned kTableStep = 4080;
 const unsigned long kCompanionPet = 2;
-// Client messages to the pet window, the revive countdown and the first-recharge panel.
-const unsigned kPetGained = 218;
-const unsigned kReliveOpen = 246;
-const unsigned kReliveClose = 247;
-const unsigned kFirstRechargeClose = 263;
-const unsigned kFirstRechargeButtonOff = 264;
-const int kChooseSkill = 110205;
-
 void Post(unsigned id) { SendMsg(id, nullptr, 0); }
 
 void PostInt(unsigned id, unsigned value) {
@@ -401,7 +394,7 @@ bool CPetDataMgr::_SelFirstSelSkill(unsigned long templateId) {
     auto it = m_templates.find(static_cast<unsigned int>(templateId));
     if (!pet || it == m_templates.end() || it->second.GetShiftSkills().empty()) return false;
     CDataBuff request;
-    request.PushInt(kChooseSkill);
+    request.PushInt(static_cast<int>(MsgId::kPetChooseSkill));
     request.PushUInt64(pet->GetInstID());
     request.PushInt(1);
     request.PushInt(static_cast<int>(it->second.GetShiftSkills().front()));
@@ -422,7 +415,7 @@ void CPetDataMgr::_PostRelive(const SStagedPet& staged) {
     CDataBuff out;
     out.PushInt(static_cast<int>(staged.templateId));
     out.PushFloat(static_cast<float>(staged.record.GetReliveCount()));
-    SendMsg(kReliveOpen, out.GetData(), static_cast<unsigned>(out.GetLength()));
+    SendMsg(MsgId::kPetReliveOpen, out.GetData(), static_cast<unsigned>(out.GetLength()));
 }
 
 bool CPetDataMgr::_ReadOne(unsigned int id, const void* payload, unsigned int length, SStagedPet& staged) {
@@ -462,7 +455,7 @@ bool CPetDataMgr::_OnServInitPetList(const void* payload, unsigned int length) {
         _Replace(pet);
         _PostRelive(pet);
     }
-    if (GetPetInstData(kCompanionPet)) Post(kFirstRechargeButtonOff);
+    if (GetPetInstData(kCompanionPet)) Post(MsgId::kFirstRechargeButtonOff);
     return true;
 }
 
@@ -472,10 +465,10 @@ bool CPetDataMgr::_OnServAddPet(const void* payload, unsigned int length) {
     if (_Replace(staged)) ReportNoFileInfo("重复添加宠物，模板ID[%u]", staged.templateId);
     _PostRelive(staged);
     _SelFirstSelSkill(staged.templateId);
-    PostInt(kPetGained, staged.templateId);
+    PostInt(MsgId::kPetGained, staged.templateId);
     if (staged.templateId == kCompanionPet) {
-        Post(kFirstRechargeClose);
-        Post(kFirstRechargeButtonOff);
+        Post(MsgId::kFirstRechargeClose);
+        Post(MsgId::kFirstRechargeButtonOff);
     }
     return true;
 }
@@ -485,7 +478,7 @@ bool CPetDataMgr::_OnServRelive(const void* payload, unsigned int length) {
     const int replaced = _OneRecord(110107, payload, length, &templateId);
     if (replaced < 0) return false;
     if (replaced == 0) ReportNoFileInfo("宠物复活时,宠物并不在列表中。模板ID[%u]", templateId);
-    Post(kReliveClose);
+    Post(MsgId::kPetReliveClose);
     return true;
 }
 

@@ -13,6 +13,7 @@
 #include "SDK/gui/CStaticText.h"
 #include "SDK/gui/CWidgetForm.h"
 #include "Utility/Utility.h"
+#include "Message/MsgIds.h"
 
 namespace Dax {
 
@@ -37,9 +38,9 @@ CPetReliveUILogic::~CPetReliveUILogic()
 
 int CPetReliveUILogic::MessageProc(unsigned int id, const void* payload, unsigned int length)
 {
-    if (id == 246)
+    if (id == MsgId::kPetReliveOpen)
         _OnOpenReliveCDUI(payload, length);
-    else if (id == 247)
+    else if (id == MsgId::kPetReliveClose)
         _OnCloseReliveCDUI(payload, length);
     return 1;
 }

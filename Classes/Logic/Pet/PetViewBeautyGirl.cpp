@@ -14,6 +14,7 @@
 #include "SDK/gui/CWidgetForm.h"
 #include "Utility/SendMsg.h"
 #include "VerUpdate/updateGlobal.h"
+#include "Message/MsgIds.h"
 
 namespace Dax {
 
@@ -21,7 +22,6 @@ const char* const CPetViewBeautyGirl::kLayout = "ui/petbtn.ui";
 
 namespace {
 
-const unsigned kClose = 249;
 // Design screen height; layout y is measured from its bottom.
 const float kDesignHeight = 640.0f;
 
@@ -108,7 +108,7 @@ void CPetViewBeautyGirl::OpenWebView(int petTemplateId)
 void CPetViewBeautyGirl::OnCloseBtnClicked(CWidget* widget)
 {
     (void)widget;
-    SendMsg(kClose, nullptr, 0);
+    SendMsg(MsgId::kPetViewBeautyClose, nullptr, 0);
 }
 
 } // namespace Dax

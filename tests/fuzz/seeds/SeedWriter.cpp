@@ -34,6 +34,7 @@
 #include "fixtures/WorldStateRecords.h"
 #include "loopback/NoticeMessages.h"
 #include "loopback/ChatMessages.h"
+#include "loopback/GrowthMessages.h"
 #include "loopback/ProtocolServer.h"
 #include "ui/ImageFixture.h"
 #include "ui/LoginLayouts.h"
@@ -1583,6 +1584,31 @@ void RankSeeds()
     Seed("rank_task", "lists", Prefixed({2}, lists.Encode()));
 }
 
+// --- equipment growth: strengthening results and state (targets/strength_results.cpp) ---
+void GrowthSeeds()
+{
+    auto piece = [](int templateId, std::vector<std::pair<uint8_t, uint8_t>> extras) {
+        fixtures::EquipmentRecord r;
+        r.instanceId = 7001;
+        r.templateId = templateId;
+        r.level = 4;
+        r.extras = std::move(extras);
+        return r;
+    };
+    auto text = [](const std::string& s) { return fixtures::Bytes(s.begin(), s.end()); };
+    const loopback::StrengthBless bless{7001, 3, 1, 2};
+    Seed("strength_results", "strengthened", Prefixed({0}, text(loopback::StrengthResultPayload(piece(5001, {}), 1, bless))));
+    Seed("strength_results", "appended",
+         Prefixed({0}, text(loopback::StrengthResultPayload(piece(5001, {{8, 3}, {11, 2}}), 0, bless))));
+    fixtures::EquipmentRecord lying = piece(5001, {{8, 3}});
+    lying.extraCount = 900;
+    Seed("strength_results", "lying-count", Prefixed({0}, text(loopback::StrengthResultPayload(lying, 1, bless))));
+    Seed("strength_results", "state",
+         Prefixed({1}, text(loopback::StrengthStatePayload({bless, loopback::StrengthBless{7003, 0, 0, 9}}))));
+    Seed("strength_results", "state-empty", Prefixed({1}, text(loopback::StrengthStatePayload({}))));
+    Seed("strength_results", "state-lying", Prefixed({1}, text(loopback::StrengthStatePayload({bless}, 3))));
+}
+
 int main(int argc, char** argv)
 {
     if (argc != 2) {
@@ -1648,5 +1674,6 @@ int main(int argc, char** argv)
     VersionSeeds();
     ServerListSeeds();
     RankSeeds();
+    GrowthSeeds();
     return g_ok ? 0 : 1;
 }

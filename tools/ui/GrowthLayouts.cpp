@@ -1,0 +1,101 @@
+#include "ui/GrowthLayouts.h"
+
+namespace uiw {
+
+namespace {
+
+LayoutPiece Piece(uint8_t kind, const std::string& name, float x, float y, float w, float h)
+{
+    LayoutPiece p = MakePiece(kind, name, x, y, w, h, kind == kButton || kind == kIcon);
+    if (kind == kStaticText || kind == kButton)
+        p.text = "layout " + name;
+    return p;
+}
+
+std::vector<std::string> Names(const LayoutPiece& root)
+{
+    std::vector<std::string> names;
+    for (const LayoutPiece& k : root.kids)
+        names.push_back(k.c.name);
+    return names;
+}
+
+} // namespace
+
+LayoutPiece StrengthPreviewTree()
+{
+    LayoutPiece root = MakePiece(kForm, kStrengthPreviewForm, 560, 60, 360, 520, true);
+    root.kids.push_back(Piece(kButton, "currency_btn_close_u21", 320, 480, 36, 36));
+    root.kids.push_back(Piece(kIcon, "icon", 20, 420, 64, 64));
+    root.kids.push_back(Piece(kStaticText, "item_txt", 100, 460, 200, 24));
+    root.kids.push_back(Piece(kStaticText, "nextlevel_txt", 100, 430, 200, 24));
+    root.kids.push_back(Piece(kStaticText, "qhtimes_txt", 100, 400, 120, 24));
+    root.kids.push_back(Piece(kStaticText, "gemlevel_txt", 230, 400, 120, 24));
+    root.kids.push_back(Piece(kStaticImage, "currency_item_yellow1", 20, 420, 64, 64));
+    root.kids.push_back(Piece(kStaticImage, "currency_item_gray1", 20, 420, 64, 64));
+    root.kids.push_back(Piece(kStaticImage, "currency_item_blue1", 20, 420, 64, 64));
+    root.kids.push_back(Piece(kStaticImage, "currency_item_gray2", 20, 420, 64, 64));
+    root.kids.push_back(Piece(kStaticText, "static_txt", 20, 370, 320, 24));
+    for (int i = 1; i <= 2; ++i) {
+        const float y = 370.f - 30.f * i;
+        const std::string n = std::to_string(i);
+        root.kids.push_back(Piece(kStaticImage, "currency_icon_lingxing" + n, 20, y, 20, 20));
+        root.kids.push_back(Piece(kStaticImage, "currency_icon_plus" + n, 180, y, 20, 20));
+        root.kids.push_back(Piece(kStaticText, "qhability" + n + "_txt1", 45, y, 130, 22));
+        root.kids.push_back(Piece(kStaticText, "qhability" + n + "_txt2", 205, y, 130, 22));
+    }
+    for (int i = 1; i <= 6; ++i) {
+        const float y = 300.f - 28.f * i;
+        const std::string n = std::to_string(i + 2);
+        const std::string row = std::to_string(i);
+        root.kids.push_back(Piece(kStaticImage, "currency_icon_lingxing" + n, 20, y, 20, 20));
+        root.kids.push_back(Piece(kStaticImage, "currency_icon_plus" + n, 180, y, 20, 20));
+        root.kids.push_back(Piece(kStaticText, "gemability" + row + "_txt1", 45, y, 130, 22));
+        root.kids.push_back(Piece(kStaticText, "gemability" + row + "_txt2", 205, y, 130, 22));
+    }
+    for (int i = 1; i <= 5; ++i)
+        root.kids.push_back(Piece(kStaticText, "static_txt" + std::to_string(i), 20, 110.f - 20.f * i, 320, 20));
+    return root;
+}
+
+LayoutPiece StrengthRecommendTree()
+{
+    LayoutPiece root = MakePiece(kForm, kStrengthRecommendForm, 560, 60, 360, 520, true);
+    root.kids.push_back(Piece(kButton, "currency_btn_close_u21", 320, 480, 36, 36));
+    root.kids.push_back(Piece(kStaticImage, "currency_grid_min1", 20, 400, 64, 64));
+    root.kids.push_back(Piece(kIcon, "icon1", 20, 400, 64, 64));
+    root.kids.push_back(Piece(kStaticImage, "qh_font_tj1", 100, 440, 160, 30));
+    root.kids.push_back(Piece(kStaticImage, "qh_font_sjtj1", 100, 440, 160, 30));
+    root.kids.push_back(Piece(kStaticText, "intro1_txt", 20, 370, 320, 24));
+    root.kids.push_back(Piece(kStaticText, "intro2_txt", 20, 340, 320, 24));
+    const char* const fixed[] = {"itemintro_txt3", "itemintro_txt2", "itemintro_txt1", "qhrule_txt3",
+                                 "qhrule_txt2",    "qhrule_txt1",    "qhrule_txt",     "static_txt3",
+                                 "static_txt2",    "static_txt1"};
+    float y = 300.f;
+    for (const char* name : fixed) {
+        root.kids.push_back(Piece(kStaticText, name, 20, y, 320, 22));
+        y -= 26.f;
+    }
+    return root;
+}
+
+std::vector<std::string> StrengthPreviewWidgets() { return Names(StrengthPreviewTree()); }
+std::vector<std::string> StrengthRecommendWidgets() { return Names(StrengthRecommendTree()); }
+
+bool WriteStrengthPreviewLayout(const std::string& path, const LayoutCuts& cuts)
+{
+    return WriteLayoutTree(StrengthPreviewTree(), cuts).Save(path);
+}
+
+bool WriteStrengthRecommendLayout(const std::string& path, const LayoutCuts& cuts)
+{
+    return WriteLayoutTree(StrengthRecommendTree(), cuts).Save(path);
+}
+
+bool SaveGrowthAssets(const std::string& root)
+{
+    const std::string ui = root + "/ui/960X640/";
+    return WriteStrengthPreviewLayout(ui + "qh_form3.ui") && WriteStrengthRecommendLayout(ui + "qh_form2.ui");
+}
+
+} // namespace uiw

@@ -14,7 +14,9 @@
 #include "Config/CEquipment.h"
 #include "Eneity/TempletMgr.h"
 #include "Engine/SpriteFrameCache.h"
+#include "Logic/EquipLogic/GemLogic.h"
 #include "Logic/EquipLogic/StrengthLogic.h"
+#include "Logic/Package/BackPackage.h"
 #include "Logic/EquipLogic/StrengthPreview.h"
 #include "Logic/EquipLogic/StrengthRecommend.h"
 #include "Message/MsgIds.h"
@@ -66,7 +68,12 @@ protected:
         item(kGemStone, "宝石");
         ExtraItems(items, columns);
         ASSERT_TRUE(items.WriteFile(Asset("res/d_item.res")));
-        ASSERT_TRUE(uiw::WriteItemPictureSheet(Asset("ui/hud_items.plist"), {kSword, kSword2, kArmour, kNotEquip}));
+        // The item pictures and the gem pictures "item_6<kind>0<level>.png".
+        std::vector<int> pictures = {kSword, kSword2, kArmour, kNotEquip};
+        for (int kind = 1; kind <= 5; ++kind)
+            for (int level = 0; level <= 6; ++level)
+                pictures.push_back(6000 + 100 * kind + level);
+        ASSERT_TRUE(uiw::WriteItemPictureSheet(Asset("ui/hud_items.plist"), pictures));
 
         fixtures::TableWriter streng(fixtures::ItemStrengthTableColumns());
         for (const StrengRow& r : StrengRows())
@@ -149,6 +156,30 @@ protected:
     Dax::CStrengthLogic* Strength()
     {
         return static_cast<Dax::CStrengthLogic*>(const_cast<void*>(Hub().FindPanel("m_pStrengthLogic")));
+    }
+    Dax::CGemLogic* Gem()
+    {
+        return static_cast<Dax::CGemLogic*>(const_cast<void*>(Hub().FindPanel("m_pGemLogic")));
+    }
+    // An item of a template in a bag cell (1-based).
+    Dax::CItem* PutItem(int cell, int templateId, unsigned long long instanceId, int count = 1, bool bound = false)
+    {
+        Dax::CTempletMgr* templates = Dax::CTempletMgr::GetInstance();
+        Dax::ITemplet* tpl = templates ? templates->GetTempletObj(Dax::ECT_ITEM, static_cast<unsigned int>(templateId))
+                                       : nullptr;
+        EXPECT_NE(tpl, nullptr) << templateId;
+        if (!tpl)
+            return nullptr;
+        const Dax::EClassType type = tpl->Isa(Dax::ECT_EQUIPMENT) ? Dax::ECT_EQUIPMENT : Dax::ECT_ITEM;
+        Dax::CItem* item = dynamic_cast<Dax::CItem*>(
+            templates->CreateObjectBySpcTP(type, static_cast<unsigned long>(templateId), Dax::ECT_ITEM, nullptr));
+        if (!item)
+            return nullptr;
+        item->SetItemInstanceID(instanceId);
+        item->SetItemCurrentNum(count);
+        item->SetIsBind(bound ? 1 : 0);
+        EXPECT_TRUE(Dax::CBackPackage::GetInstance()->AddItem(cell, item)) << "cell " << cell;
+        return item;
     }
     Dax::CEquipment* Worn(int position) { return Hero() ? Hero()->GetEquipByPositon(position) : nullptr; }
     static Dax::CGlobalInstanceMsg& Cache() { return *Dax::CGlobalInstanceMsg::GetInstance(); }

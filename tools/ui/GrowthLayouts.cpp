@@ -79,6 +79,39 @@ LayoutPiece StrengthRecommendTree()
     return root;
 }
 
+LayoutPiece FirstGemTree()
+{
+    LayoutPiece root = MakePiece(kForm, kFirstGemForm, 560, 60, 360, 520, true);
+    root.kids.push_back(Piece(kButton, "currency_btn_close_u21", 320, 480, 36, 36));
+    for (int i = 1; i <= 5; ++i)
+        root.kids.push_back(Piece(kIcon, "icon" + std::to_string(i), 20.f + 66.f * (i - 1), 380, 60, 60));
+    for (int i = 0; i <= 5; ++i)
+        root.kids.push_back(Piece(kStaticText, "static_txt" + std::to_string(i), 20, 330.f - 30.f * i, 320, 24));
+    return root;
+}
+
+LayoutPiece GemUpTree()
+{
+    LayoutPiece root = MakePiece(kForm, kGemUpForm, 560, 60, 360, 520, true);
+    root.kids.push_back(Piece(kButton, "currency_btn_close_u21", 320, 480, 36, 36));
+    root.kids.push_back(Piece(kButton, "gem_btn_activate_u1", 200, 20, 140, 44));
+    root.kids.push_back(Piece(kStaticImage, "pic_gem", 20, 360, 100, 100));
+    root.kids.push_back(Piece(kStaticImage, "currency_frame_loadground1", 20, 120, 320, 20));
+    LayoutPiece bar = Piece(kProgress, "currency_frame_load1", 20, 120, 320, 20);
+    bar.image = "item_6101.png";  // a frame of the item sheet, loaded before the panel
+    root.kids.push_back(bar);
+    for (int i = 6; i <= 11; ++i)
+        root.kids.push_back(Piece(kStaticText, "static_txt" + std::to_string(i), 140, 460.f - 30.f * (i - 6), 200, 24));
+    for (int i = 0; i <= 5; ++i)
+        root.kids.push_back(Piece(kStaticText, "static_txt" + std::to_string(i), 20, 100.f - 12.f * i, 160, 12));
+    for (int i = 1; i <= 5; ++i) {
+        const float x = 20.f + 66.f * (i - 1);
+        root.kids.push_back(Piece(kIcon, "icon" + std::to_string(i), x, 200, 60, 60));
+        root.kids.push_back(Piece(kStaticText, "static" + std::to_string(i) + "_txt", x, 176, 60, 20));
+    }
+    return root;
+}
+
 std::vector<std::string> StrengthPreviewWidgets() { return Names(StrengthPreviewTree()); }
 std::vector<std::string> StrengthRecommendWidgets() { return Names(StrengthRecommendTree()); }
 
@@ -92,10 +125,21 @@ bool WriteStrengthRecommendLayout(const std::string& path, const LayoutCuts& cut
     return WriteLayoutTree(StrengthRecommendTree(), cuts).Save(path);
 }
 
+bool WriteFirstGemLayout(const std::string& path, const LayoutCuts& cuts)
+{
+    return WriteLayoutTree(FirstGemTree(), cuts).Save(path);
+}
+
+bool WriteGemUpLayout(const std::string& path, const LayoutCuts& cuts)
+{
+    return WriteLayoutTree(GemUpTree(), cuts).Save(path);
+}
+
 bool SaveGrowthAssets(const std::string& root)
 {
     const std::string ui = root + "/ui/960X640/";
-    return WriteStrengthPreviewLayout(ui + "qh_form3.ui") && WriteStrengthRecommendLayout(ui + "qh_form2.ui");
+    return WriteStrengthPreviewLayout(ui + "qh_form3.ui") && WriteStrengthRecommendLayout(ui + "qh_form2.ui") &&
+           WriteFirstGemLayout(ui + "player_gemlvup_first.ui") && WriteGemUpLayout(ui + "player_gemlvup.ui");
 }
 
 } // namespace uiw

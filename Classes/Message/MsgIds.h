@@ -740,10 +740,10 @@ enum : unsigned int {
     kGemSlotRequest = 132202,       // request: 8-bit slot
     kGemUpRequest = 132203,         // request: 8-bit slot
     kCollectProgress = 153101,      // the album's progress
-    kCollectSubmit = 153201,        // request: 32-bit collection, 32-bit item, 32-bit count
-    kCollectAsk = 153202,           // request: the id alone, the album's progress
+    kCollectSubmitPage = 153201,    // request: 32-bit page type 1-8, hand in the page's fragments
+    kCollectSubmitItem = 153202,    // request: 32-bit item template, 32-bit count to hand in
     kSmeltResult = 154101,          // the smelted piece's change record
-    kSmeltRequest = 154201,         // request: the smelt
+    kSmeltRequest = 154201,         // request: 64-bit worn piece, 64-bit material, 8-bit 0
 
     // Ids from here up are the servers'; a server may post nothing below it but
     // the login replies.

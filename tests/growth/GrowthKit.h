@@ -69,7 +69,7 @@ protected:
         ExtraItems(items, columns);
         ASSERT_TRUE(items.WriteFile(Asset("res/d_item.res")));
         // The item pictures and the gem pictures "item_6<kind>0<level>.png".
-        std::vector<int> pictures = {kSword, kSword2, kArmour, kNotEquip};
+        std::vector<int> pictures = {kSword, kSword2, kArmour, kNotEquip, kGemStone, 18380};
         for (int kind = 1; kind <= 5; ++kind)
             for (int level = 0; level <= 6; ++level)
                 pictures.push_back(6000 + 100 * kind + level);

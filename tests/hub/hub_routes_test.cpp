@@ -227,7 +227,8 @@ TEST_F(HubRoutes, ClientIdsBelow10000)
         Feeds(50, "CRoleUILogic", Msg(48)),
         CreatesAndFeeds(52, "CZoneDescTips"),
         Destroys(53, "CZoneDescTips", Msg(52)),
-        CreatesAndFeeds(59, "CBuyItem"),
+        // Built whole: it is there (tests/growth follows what it makes of 59).
+        Row{59, "", nullptr, {}, {"CBuyItem"}, {}, {}},
         Destroys(60, "CBuyItem", Msg(59)),
         Destroys(62, "CStrengthLogic", Both(Msg(48), Msg(61))),
         Feeds(67, "CRoleUILogic", Msg(48)),
@@ -683,9 +684,9 @@ TEST_F(HubRoutes, ServerIds)
         Feeds(126111, "CHorseLogic", Op(&H::_CreateHorseLogic)),
         Feeds(126113, "CHorseLogic", Op(&H::_CreateHorseLogic)),
         Feeds(126114, "CHorseLogic", Op(&H::_CreateHorseLogic)),
-        Feeds(130102, "CStrengthLogic", Both(Msg(48), Msg(61))),
-        Feeds(130104, "CStrengthLogic", Both(Msg(48), Msg(61))),
-        Feeds(130105, "CStrengthLogic", Both(Msg(48), Msg(61))),
+        Keeps(130102, "CStrengthLogic", Both(Msg(48), Msg(61))),
+        Keeps(130104, "CStrengthLogic", Both(Msg(48), Msg(61))),
+        Keeps(130105, "CStrengthLogic", Both(Msg(48), Msg(61))),
         Feeds(130103, "CRoleUILogic", Msg(48)),
         Feeds(133101, "CGodTree", Op(&H::CreateGodTree)),
         Feeds(133110, "CGodTree", Op(&H::CreateGodTree)),
@@ -730,7 +731,7 @@ TEST_F(HubRoutes, ServerIds)
         Feeds(199102, "CMultiCharge", Put(A::MultiCharge())),
     };
     for (unsigned int id : {132101u, 132106u})
-        rows.push_back(Feeds(id, "CGemLogic", Op(&H::_CreateGemLogic)));
+        rows.push_back(Keeps(id, "CGemLogic", Op(&H::_CreateGemLogic)));
     Run(rows);
 }
 

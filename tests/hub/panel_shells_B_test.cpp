@@ -168,8 +168,6 @@ std::vector<SShellCase> Cases()
         // skills and buffs
         // skills and buffs: the true-qi panel and the bless tip are built whole (tests/skill).
         // equipment growth
-        {"quick buy", New<CBuyItem>(), None<CBuyItem>(), {"CBuyItem::CBuyItem"}, false, {}},
-        {"gems", Made<CGemLogic>(), None<CGemLogic>(), {"CGemLogic::Create"}, false, {}},
         {"smelting", New<CMelting>(), None<CMelting>(), {"CMelting::CMelting"}, false, {}},
         {"strengthen bless",
          New<CStrengthBlessTipsUI>(),
@@ -177,7 +175,6 @@ std::vector<SShellCase> Cases()
          {"CStrengthBlessTipsUI::CreateUI"},
          true,
          {}},
-        {"strengthening", New<CStrengthLogic>(), None<CStrengthLogic>(), {"CStrengthLogic::CStrengthLogic"}, false, {}},
         // mounts
         {"mount hint",
          New<CHorseNotice>(),

@@ -6,7 +6,7 @@ namespace {
 
 LayoutPiece Piece(uint8_t kind, const std::string& name, float x, float y, float w, float h)
 {
-    LayoutPiece p = MakePiece(kind, name, x, y, w, h, kind == kButton || kind == kIcon);
+    LayoutPiece p = MakePiece(kind, name, x, y, w, h, kind == kButton || kind == kIcon || kind == kCheckbox || kind == kEditbox);
     if (kind == kStaticText || kind == kButton)
         p.text = "layout " + name;
     return p;
@@ -112,6 +112,37 @@ LayoutPiece GemUpTree()
     return root;
 }
 
+LayoutPiece BuyItemTree()
+{
+    LayoutPiece root = MakePiece(kForm, kBuyItemForm, 280, 120, 400, 400, true);
+    root.kids.push_back(Piece(kButton, "currency_btn_close_u1", 360, 360, 36, 36));
+    root.kids.push_back(Piece(kStaticText, "static_txt_biaoti", 100, 360, 200, 24));
+    root.kids.push_back(Piece(kIcon, "icon_jjdj", 20, 280, 64, 64));
+    root.kids.push_back(Piece(kStaticText, "static_txt_zqjjd", 100, 320, 200, 24));
+    root.kids.push_back(Piece(kStaticText, "static_txt_dj", 100, 290, 60, 24));
+    root.kids.push_back(Piece(kStaticText, "static_txt_djjg", 160, 290, 80, 24));
+    root.kids.push_back(Piece(kStaticText, "static_txt_gmsl", 20, 240, 80, 24));
+    root.kids.push_back(Piece(kButton, "batch_btn_reduce_u1", 100, 240, 36, 36));
+    LayoutPiece edit = Piece(kEditbox, "edit_box_gmslsrk", 140, 240, 100, 30);
+    root.kids.push_back(edit);
+    root.kids.push_back(Piece(kButton, "batch_btn_add_u1", 250, 240, 36, 36));
+    root.kids.push_back(Piece(kStaticText, "static_txt_sxzj", 20, 200, 80, 24));
+    root.kids.push_back(Piece(kStaticText, "static_txt_sxzjsz", 100, 200, 120, 24));
+    root.kids.push_back(Piece(kStaticText, "static_txt_dd", 230, 200, 40, 24));
+    root.kids.push_back(Piece(kCheckbox, "currency_checkbox_grid1", 20, 160, 30, 30));
+    root.kids.push_back(Piece(kStaticText, "static_txt_tishi", 60, 160, 200, 24));
+    root.kids.push_back(Piece(kButton, "mounts_btn_gm_u1", 260, 110, 120, 40));
+    root.kids.push_back(Piece(kButton, "mounts_btn_hqyb_u1", 130, 110, 120, 40));
+    root.kids.push_back(Piece(kStaticText, "static_txt_hqtj", 20, 80, 200, 20));
+    root.kids.push_back(Piece(kStaticImage, "currency_icon_lingxing2", 4, 80, 16, 16));
+    for (int i = 1; i <= 4; ++i) {
+        const float x = 20.f + 92.f * (i - 1);
+        root.kids.push_back(Piece(kButton, "currency_btn_banner1_u" + std::to_string(i), x, 20, 88, 40));
+        root.kids.push_back(Piece(kStaticText, "static_txt_tujing0" + std::to_string(i), x, 60, 88, 20));
+    }
+    return root;
+}
+
 std::vector<std::string> StrengthPreviewWidgets() { return Names(StrengthPreviewTree()); }
 std::vector<std::string> StrengthRecommendWidgets() { return Names(StrengthRecommendTree()); }
 
@@ -135,11 +166,17 @@ bool WriteGemUpLayout(const std::string& path, const LayoutCuts& cuts)
     return WriteLayoutTree(GemUpTree(), cuts).Save(path);
 }
 
+bool WriteBuyItemLayout(const std::string& path, const LayoutCuts& cuts)
+{
+    return WriteLayoutTree(BuyItemTree(), cuts).Save(path);
+}
+
 bool SaveGrowthAssets(const std::string& root)
 {
     const std::string ui = root + "/ui/960X640/";
     return WriteStrengthPreviewLayout(ui + "qh_form3.ui") && WriteStrengthRecommendLayout(ui + "qh_form2.ui") &&
-           WriteFirstGemLayout(ui + "player_gemlvup_first.ui") && WriteGemUpLayout(ui + "player_gemlvup.ui");
+           WriteFirstGemLayout(ui + "player_gemlvup_first.ui") && WriteGemUpLayout(ui + "player_gemlvup.ui") &&
+           WriteBuyItemLayout(ui + "player_mounts_zqjjdhd.ui");
 }
 
 } // namespace uiw

@@ -4,7 +4,7 @@
 // Layouts of the equipment-growth windows, written from the toolkit's format with the
 // widget names the panels look up: the strengthen preview "ui/qh_form3.ui" and the
 // recommendation "ui/qh_form2.ui", the first-gem panel
-// "ui/player_gemlvup_first.ui" and the gem level-up panel "ui/player_gemlvup.ui". Shared by the tests and the dev server's assets;
+// "ui/player_gemlvup_first.ui" and the gem level-up panel "ui/player_gemlvup.ui", and the quick-buy dialog "ui/player_mounts_zqjjdhd.ui". Shared by the tests and the dev server's assets;
 // `cuts` leaves widgets out or writes them as plain texts.
 
 #include <string>
@@ -22,11 +22,14 @@ const char* const kFirstGemLayout = "ui/player_gemlvup_first.ui";
 const char* const kGemUpLayout = "ui/player_gemlvup.ui";
 const char* const kFirstGemForm = "player_gemlvup_first";
 const char* const kGemUpForm = "player_gemlvup";
+const char* const kBuyItemLayout = "ui/player_mounts_zqjjdhd.ui";
+const char* const kBuyItemForm = "player_mounts_zqjjdhd";
 
 LayoutPiece StrengthPreviewTree();
 LayoutPiece StrengthRecommendTree();
 LayoutPiece FirstGemTree();
 LayoutPiece GemUpTree();
+LayoutPiece BuyItemTree();
 // Every widget name of a window, in layout order.
 std::vector<std::string> StrengthPreviewWidgets();
 std::vector<std::string> StrengthRecommendWidgets();
@@ -35,6 +38,7 @@ bool WriteStrengthPreviewLayout(const std::string& path, const LayoutCuts& cuts 
 bool WriteStrengthRecommendLayout(const std::string& path, const LayoutCuts& cuts = LayoutCuts());
 bool WriteFirstGemLayout(const std::string& path, const LayoutCuts& cuts = LayoutCuts());
 bool WriteGemUpLayout(const std::string& path, const LayoutCuts& cuts = LayoutCuts());
+bool WriteBuyItemLayout(const std::string& path, const LayoutCuts& cuts = LayoutCuts());
 // The growth layouts under an asset root ("ui/960X640/…"): the dev server's base package.
 bool SaveGrowthAssets(const std::string& root);
 

@@ -64,12 +64,14 @@ public:
     CFirstGemUI* GetFirstGemUI() const { return m_pFirstGem.get(); }
     CGemUpUI* GetGemUpUI() const { return m_pGemUp.get(); }
 
+    // One slot byte and one record, checked against the slots and holes; false leaves
+    // `gem` alone.
+    static bool ReadSlotRecord(CDataParse& in, GemInfo& gem);
+
 private:
     CGemLogic(const CGemLogic&) = delete;
     CGemLogic& operator=(const CGemLogic&) = delete;
 
-    // One slot byte and one record, checked; false leaves `gem` alone.
-    static bool ReadSlotRecord(CDataParse& in, GemInfo& gem);
     static bool Store(const GemInfo& gem);
     void _ScriptReply(CDataParse& in);
 

@@ -1607,6 +1607,23 @@ void GrowthSeeds()
          Prefixed({1}, text(loopback::StrengthStatePayload({bless, loopback::StrengthBless{7003, 0, 0, 9}}))));
     Seed("strength_results", "state-empty", Prefixed({1}, text(loopback::StrengthStatePayload({}))));
     Seed("strength_results", "state-lying", Prefixed({1}, text(loopback::StrengthStatePayload({bless}, 3))));
+
+    // targets/gem_messages.cpp: the head of 132102-132104.
+    fixtures::GemRecord gem;
+    gem.id = 0x1A;
+    gem.level = 3;
+    gem.hole = 2;
+    Seed("gem_messages", "chosen", text(loopback::GemChosenPayload(4, gem)));
+    Seed("gem_messages", "result", text(loopback::GemUpResultPayload(9, gem, 1, 1, 30, 2)));
+    gem.hole = 16;
+    Seed("gem_messages", "hole-16", text(loopback::GemExpExtraPayload(2, gem)));
+    Seed("gem_messages", "slot-10", text(loopback::GemExpExtraPayload(10, fixtures::GemRecord())));
+
+    // targets/collect_progress.cpp: 153101.
+    Seed("collect_progress", "two", text(loopback::CollectProgressPayload(
+                                        {{1, {{18000, 2, 4}, {18001, 4, 4}}, -1}, {18, {{18068, 0xFFFFFFFFu, 1}}, -1}})));
+    Seed("collect_progress", "repeat", text(loopback::CollectProgressPayload({{3, {{18008, 1, 1}, {18008, 2, 2}}, -1}})));
+    Seed("collect_progress", "lying", text(loopback::CollectProgressPayload({{3, {{18008, 1, 1}}, 9}})));
 }
 
 int main(int argc, char** argv)

@@ -546,8 +546,10 @@ TEST_F(HubRoutes, ClientIdsBelow10000)
         rows.push_back(Feeds(id, "CStarArrayMergeStoneUI", Msg(80, Int(3))));
     for (unsigned int id : {103u, 105u})
         rows.push_back(Feeds(id, "CCloakStoneMergeUI", Msg(101, Int(3))));
-    for (unsigned int id : {111u, 112u})
-        rows.push_back(Feeds(id, "CCollectLogic", Single<Dax::CCollectLogic>()));
+    // 111 with the item -1 opens the album; a fragment's hand-in is tests/growth's.
+    rows.push_back(Row{111, std::string("\xff\xff\xff\xff\0", 5), Single<Dax::CCollectLogic>(),
+                       {"CCollectLogic::OpenMainUI"}, {}, {}, {}});
+    rows.push_back(Feeds(112u, "CCollectLogic", Single<Dax::CCollectLogic>(), "CloseMainUI"));
     for (unsigned int id : {125u, 127u})
         rows.push_back(Feeds(id, "CPlatformActivity", Single<Dax::CPlatformActivity>()));
     for (unsigned int id : {143u, 145u})
@@ -712,7 +714,7 @@ TEST_F(HubRoutes, ServerIds)
         // With the rank panel open the VIP reward window still sees it (the panel's
         // share and the order are the rank tests').
         Notes(147101, Both(Op(&H::_CreateReceiveVipRewardUI), Msg(113)), {"CReceiveVipRewards::MessagePro"}),
-        Feeds(153101, "CCollectLogic", Single<Dax::CCollectLogic>()),
+        // 153101 reaches the album through this route in tests/growth (its progress is read there).
         Feeds(154101, "CMelting", Msg(70)),
         Feeds(155101, "CHorseWeaponLogic", Single<Dax::CHorseWeaponLogic>()),
         Feeds(155104, "CHorseWeaponLogic", Single<Dax::CHorseWeaponLogic>()),

@@ -516,11 +516,12 @@ TEST_F(PanelShellsTest, SingletonsAreRegisteredByTheirConstructorAndClearedByThe
                                      {"CChangeNameCardLogic::Update"}),
         Single<CCollectLogic>("collection",
                               [](CCollectLogic& o) {
-                                  EXPECT_EQ(o.MessageProc(111, nullptr, 0), 1);
+                                  // A 111 too short to read is dropped.
+                                  EXPECT_EQ(o.MessageProc(111, nullptr, 0), 0);
                                   o.Update(0.02f);
                                   o.CloseMainUI();
                               },
-                              {"CCollectLogic::MessageProc", "CCollectLogic::Update", "CCollectLogic::CloseMainUI"}),
+                              {"CCollectLogic::Update", "CCollectLogic::CloseMainUI"}),
         Single<CHiddenWeaponsLogic>("hidden weapon", [](CHiddenWeaponsLogic& o) { o.Update(0.02f); },
                                     {"CHiddenWeaponsLogic::Update"}),
         Single<CStarArrayLogic>("star array", [](CStarArrayLogic& o) { o.Update(0.02f); }, {"CStarArrayLogic::Update"}),

@@ -729,6 +729,46 @@ enum : unsigned int {
     kFirstRechargeButtonOff = 264,   // no payload: the first-recharge button goes
     kPetChooseSkill = 110205,        // request: the pet's chosen skill
 
+    // ---- equipment growth: strengthening, gems, smelting, the album ----
+    kGemNothing = 54,               // no payload: the gem logic does nothing with it
+    kFirstGemOpen = 55,             // no payload: the first-gem panel opens
+    kFirstGemClose = 56,            // no payload: the first-gem panel closes
+    kGemIgnored = 57,               // no payload: ignored
+    kGemUpClose = 58,               // no payload: the gem level-up panel closes
+    kStrengthLogicOpen = 61,        // no payload: the role panel opened, the strengthening logic is made
+    kStrengthLogicClose = 62,       // no payload: the role panel closed, the logic goes
+    kStrengthRecommend = 63,        // 8-bit kind, 8-bit position: the recommendation shows
+    kStrengthRecommendClose = 64,   // no payload
+    kStrengthPreview = 65,          // 8-bit mode (1 strengthen, 2 stage-up), 8-bit wear position 1-10
+    kStrengthPreviewClose = 66,     // no payload
+    kAutoStrengthConfirmed = 67,    // no payload: the role panel starts its automatic mode
+    kStrengthBlessOpen = 68,        // no payload: the bless warning opens
+    kStrengthBlessClose = 69,       // no payload: the bless warning closes
+    kSmeltingClose = 71,            // no payload: the hub deletes the smelting panel
+    kCollectAlbumClose = 112,       // no payload: the album window closes
+    kStrengthenResult = 130101,     // the worn piece's record, outcome, the piece's bless record
+    kStageUpResult = 130102,        // as 130101, for a stage-up
+    kStrengthenError = 130103,      // 8-bit, 32-bit, string: the role panel stops its automatic mode
+    kStrengthState = 130104,        // 16-bit count, count × (64-bit piece, three 32-bit values)
+    kStrengthNotice = 130105,       // not read
+    kStrengthenRequest = 130201,    // request: 64-bit piece, 8-bit 0
+    kStageUpRequest = 130202,       // request: 64-bit piece, 8-bit 0
+    kStrengthStateRequest = 130204, // request: the id alone
+    kGemAll = 132101,               // every gem record
+    kGemChosen = 132102,            // 8-bit slot, a record, 8-bit
+    kGemUpResult = 132103,          // 8-bit slot, a record, success, operation, 32-bit gain, 8-bit kind
+    kGemExpExtra = 132104,          // 8-bit slot, a record, 32-bit
+    kGemNotice = 132105,            // ignored
+    kGemScript = 132106,            // 32-bit number, 64-bit id: answered with a script panel event
+    kGemAllRequest = 132201,        // request: the id alone
+    kGemSlotRequest = 132202,       // request: 8-bit slot
+    kGemUpRequest = 132203,         // request: 8-bit slot
+    kCollectProgress = 153101,      // the album's progress
+    kCollectSubmitPage = 153201,    // request: 32-bit page type 1-8, hand in the page's fragments
+    kCollectSubmitItem = 153202,    // request: 32-bit item template, 32-bit count to hand in
+    kSmeltResult = 154101,          // the smelted piece's change record
+    kSmeltRequest = 154201,         // request: 64-bit worn piece, 64-bit material, 8-bit 0
+
     // Ids from here up are the servers'; a server may post nothing below it but
     // the login replies.
     kFirstServerId = 100000,

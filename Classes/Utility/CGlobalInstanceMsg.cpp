@@ -605,7 +605,7 @@ bool CGlobalInstanceMsg::DoesShowBlessTips()
 {
     for (const auto& entry : m_mapStrengInfo) {
         const EquipStrengInfo& info = entry.second;
-        if (info.nSecond >= 1 && (info.nFirst >= 1 || info.nThird >= 1))
+        if (info.blessTipFlag >= 1 && (info.strengBless >= 1 || info.stageUpBless >= 1))
             return true;
     }
     return false;

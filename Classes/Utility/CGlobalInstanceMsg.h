@@ -80,10 +80,11 @@ struct SNoticeMapStruct {
 
 // The strengthening state of one piece of equipment; every field -1 means none cached.
 struct EquipStrengInfo {
-    unsigned long long llEquipId = static_cast<unsigned long long>(-1);
-    int nFirst = -1;
-    int nSecond = -1;
-    int nThird = -1;
+    unsigned long long equipId = static_cast<unsigned long long>(-1);
+    int strengBless = -1;
+    // At 1 or more, with a bless value of 1 or more, leaving the page warns.
+    int blessTipFlag = -1;
+    int stageUpBless = -1;
 };
 
 // A 2-D point of the store (map pixels).

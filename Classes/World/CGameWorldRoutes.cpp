@@ -43,6 +43,7 @@
 #include "Message/CPublicDispatcher.h"
 #include "Message/MsgIds.h"
 #include "Message/MsgRoute.h"
+#include "Message/ScriptPanelEvent.h"
 #include "SDK/core/CDataBuff.h"
 #include "SDK/core/CDataParse.h"
 #include "SDK/core/CLog.h"
@@ -710,8 +711,7 @@ void CGameWorld::_OnScriptPanels(const void* payload, unsigned int length)
     struct SAnswer {
         int value;
         std::string name;
-        short items;
-        std::string lastItem;
+        std::vector<std::string> items;
     };
     // Read whole before anything leaves: a cut entry sends nothing at all.
     CDataParse in(payload, length);
@@ -724,24 +724,17 @@ void CGameWorld::_OnScriptPanels(const void* payload, unsigned int length)
         answer.value = in.ReadINT();
         answer.name = in.ReadString();
         in.ReadUINT8();
-        answer.items = in.ReadINT16();
-        for (short k = 0; k < answer.items && !in.Failed(); ++k)
-            answer.lastItem = in.ReadString();
+        const short items = in.ReadINT16();
+        for (short k = 0; k < items && !in.Failed(); ++k)
+            answer.items.push_back(in.ReadString());
         answers.push_back(answer);
     }
     if (in.Failed()) {
         ReportNoFileInfo("script panels cut short (%u bytes) dropped", length);
         return;
     }
-    for (const SAnswer& answer : answers) {
-        CDataBuff request;
-        request.PushInt(MsgId::kScriptPanelAnswer);
-        request.PushInt(answer.value);
-        request.PushString(answer.name);
-        request.PushShort(answer.items);
-        request.PushString(answer.items > 0 ? answer.lastItem : std::string());
-        SendMsgToServer(request.GetData(), static_cast<unsigned>(request.GetLength()));
-    }
+    for (const SAnswer& answer : answers)
+        SendScriptPanelEvent(answer.value, answer.name, answer.items);
 }
 
 void CGameWorld::_SetSwitchWords(const void* payload, unsigned int length)

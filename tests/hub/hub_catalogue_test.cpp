@@ -259,7 +259,7 @@ const SRow kRows[] = {
     {"m_pNearInfoLogic", [](Hub& h, CDataParse& parser) { (void)parser; h._CreateNearInfoLogic(); }, [](Hub& h) { h._DestroyNearInfoLogic(); },
      {/* built whole: notes nothing */}, kKeep, nullptr, nullptr, false},
     {"m_pGemLogic", [](Hub& h, CDataParse& parser) { (void)parser; h._CreateGemLogic(); }, [](Hub& h) { h._DestroyGemLogic(); },
-     {"CGemLogic::Create"}, kKeep, nullptr, nullptr, false},
+     {/* built whole: notes nothing */}, kKeep, nullptr, nullptr, false},
     {"m_pUserCenter", [](Hub& h, CDataParse& parser) { (void)parser; h._CreateUserCenter(); }, [](Hub& h) { h._DestoryUserCenter(); },
      {"CUserCenter::Init"}, kKeep, nullptr, nullptr, true},
     {"m_pCountryBtn", [](Hub& h, CDataParse& parser) { (void)parser; h._CreateCountryLogic(); }, [](Hub& h) { h._DestroyCountryLogic(); },

@@ -45,7 +45,7 @@ const std::vector<std::string> kInitOrder = {
     "CChatBtnLogic",
     "CStallLogic",       "CBuffLogic",
     "CDeBuffLogic",      "CSkillGridUI",
-    "CGuildButton",      "CHorseLogic",       "CGemLogic",           "CFirstRechargeBtn",
+    "CGuildButton",      "CHorseLogic",       "CFirstRechargeBtn",
     "CToBeVipBtn",
     "CCountryBtn",       "CFlowersBtn",       "CGodTree",            "CSystemTimeUI",
     "CProphetNotifyUI",  "CListenProphetNotifyCheck", "CClassicBattleLogic", "CMultiRechargeBtn",
@@ -73,7 +73,7 @@ TEST_F(HubLifeTest, InitBuildsTheHudInItsOrderAndSendsTheTwoRequests)
     // control buttons are built whole and note nothing: they are there.
     for (const char* member : {"m_pDoubleSelctUILogic", "m_pMasterHeadLogic", "m_pExperienceArticleUILogic",
                                "m_pTiaoyueLogic", "m_pNeiLiDunLogic", "m_pPKModeLogic", "m_pSitBtnLogic",
-                               "m_pPlugBtnLogic", "m_pHorseBtn", "m_pBackPackageUILogic"})
+                               "m_pPlugBtnLogic", "m_pHorseBtn", "m_pBackPackageUILogic", "m_pGemLogic"})
         EXPECT_NE(Hub().FindPanel(member), nullptr) << member;
     EXPECT_NE(Dax::CHideBtnLogic::GetInstance(), nullptr);
     // So is the combo counter, and the task tracker (tests/task follows it).
@@ -300,7 +300,7 @@ TEST_F(HubLifeTest, UpdateTicksWhatExistsBeforeAndAfterInit)
                           "CUserCenter::update", "CGuildButton::update", "CHorseLogic::Update",
                           "CShopUI::Update",
                           "CActivityBtnUILogic::update", "CCountryBtn::update", "CFlowersBtn::update",
-                          "CGemLogic::Update", "COpenServerMain::Update",
+                          "COpenServerMain::Update",
                           "CReceiveVipRewards::Update", "CGodTree::Update",
                           "CRaceIslandLogic::Update", "CSystemTimeUI::update",
                           "CStallLogic::OnUpdate", "CCountryVote::Update", "CGetBeautyByPhoneUI::Update",

@@ -3,6 +3,8 @@
 // panels replaced or kept on a second message, the switches that silence a row, and
 // server messages cut short.
 
+#include "Logic/EquipLogic/GemLogic.h"
+#include "Logic/EquipLogic/StrengthLogic.h"
 #include "ShowObject/PlayerDieUI.h"
 #include "ui/ReviveLayouts.h"
 #include "ActivityPanels/OpenServerMain.h"
@@ -408,16 +410,23 @@ TEST_F(HubRouteCases, PillNoticeIsReplacedByTheNewFieldsAndACutOneIsDropped)
 
 TEST_F(HubRouteCases, StrengthMessagesNeedTheRolePanel)
 {
-    for (unsigned int id : {63u, 66u, 130101u, 130105u}) {
-        SCOPED_TRACE(id);
+    // 63 makes the recommendation, 65 the preview: neither while the role panel is closed.
+    struct Case {
+        unsigned int id;
+        bool recommend;
+    } cases[] = {{63u, true}, {65u, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.id);
         NewHub();
         m_hub->_CreateStrengthLogic();
         ASSERT_TRUE(Has("CStrengthLogic"));
-        Send(id, Int(1));
-        EXPECT_EQ(Noted("CStrengthLogic::MessageProc"), 0) << "dropped while the role panel is closed";
+        auto* logic = static_cast<const Dax::CStrengthLogic*>(Panel("CStrengthLogic"));
+        auto made = [&] { return c.recommend ? logic->GetRecommend() != nullptr : logic->GetPreview() != nullptr; };
+        Send(c.id, std::string("\1\2", 2));
+        EXPECT_FALSE(made()) << "dropped while the role panel is closed";
         Send(48);
-        Send(id, Int(1));
-        EXPECT_EQ(Noted("CStrengthLogic::MessageProc"), 1);
+        Send(c.id, std::string("\1\2", 2));
+        EXPECT_TRUE(made());
     }
     // 61 makes the page only beside the role panel.
     NewHub();
@@ -430,19 +439,17 @@ TEST_F(HubRouteCases, StrengthMessagesNeedTheRolePanel)
 
 TEST_F(HubRouteCases, GemMessagesTellTheGemPanelWhetherTheRolePanelIsOpen)
 {
-    for (unsigned int id : {54u, 58u, 132101u, 132106u}) {
+    for (unsigned int id : {54u, 58u}) {
         SCOPED_TRACE(id);
         NewHub();
         m_hub->_CreateGemLogic();
-        m_journal.clear();
+        auto* gems = static_cast<Dax::CGemLogic*>(const_cast<void*>(Panel("CGemLogic")));
+        gems->SetRoleUIOpen(true);
         Send(id);
-        EXPECT_EQ(m_journal, (std::vector<std::string>{"CGemLogic::SetRoleUIOpen", "CGemLogic::MessageProc"}));
+        EXPECT_FALSE(gems->GetRoleUIOpen());
         Send(48);
-        m_journal.clear();
         Send(id);
-        EXPECT_TRUE(InOrder(m_journal, {"CGemLogic::SetRoleUIOpen", "CGemLogic::SetRoleUIOpen",
-                                        "CGemLogic::MessageProc"}))
-            << Joined(m_journal);
+        EXPECT_TRUE(gems->GetRoleUIOpen());
     }
 }
 

@@ -227,7 +227,8 @@ TEST_F(HubRoutes, ClientIdsBelow10000)
         Feeds(50, "CRoleUILogic", Msg(48)),
         CreatesAndFeeds(52, "CZoneDescTips"),
         Destroys(53, "CZoneDescTips", Msg(52)),
-        CreatesAndFeeds(59, "CBuyItem"),
+        // Built whole: it is there (tests/growth follows what it makes of 59).
+        Row{59, "", nullptr, {}, {"CBuyItem"}, {}, {}},
         Destroys(60, "CBuyItem", Msg(59)),
         Destroys(62, "CStrengthLogic", Both(Msg(48), Msg(61))),
         Feeds(67, "CRoleUILogic", Msg(48)),
@@ -547,8 +548,10 @@ TEST_F(HubRoutes, ClientIdsBelow10000)
         rows.push_back(Feeds(id, "CStarArrayMergeStoneUI", Msg(80, Int(3))));
     for (unsigned int id : {103u, 105u})
         rows.push_back(Feeds(id, "CCloakStoneMergeUI", Msg(101, Int(3))));
-    for (unsigned int id : {111u, 112u})
-        rows.push_back(Feeds(id, "CCollectLogic", Single<Dax::CCollectLogic>()));
+    // 111 with the item -1 opens the album; a fragment's hand-in is tests/growth's.
+    rows.push_back(Row{111, std::string("\xff\xff\xff\xff\0", 5), Single<Dax::CCollectLogic>(),
+                       {"CCollectLogic::OpenMainUI"}, {}, {}, {}});
+    rows.push_back(Feeds(112u, "CCollectLogic", Single<Dax::CCollectLogic>(), "CloseMainUI"));
     for (unsigned int id : {125u, 127u})
         rows.push_back(Feeds(id, "CPlatformActivity", Single<Dax::CPlatformActivity>()));
     for (unsigned int id : {143u, 145u})
@@ -685,9 +688,9 @@ TEST_F(HubRoutes, ServerIds)
         Feeds(126111, "CHorseLogic", Op(&H::_CreateHorseLogic)),
         Feeds(126113, "CHorseLogic", Op(&H::_CreateHorseLogic)),
         Feeds(126114, "CHorseLogic", Op(&H::_CreateHorseLogic)),
-        Feeds(130102, "CStrengthLogic", Both(Msg(48), Msg(61))),
-        Feeds(130104, "CStrengthLogic", Both(Msg(48), Msg(61))),
-        Feeds(130105, "CStrengthLogic", Both(Msg(48), Msg(61))),
+        Keeps(130102, "CStrengthLogic", Both(Msg(48), Msg(61))),
+        Keeps(130104, "CStrengthLogic", Both(Msg(48), Msg(61))),
+        Keeps(130105, "CStrengthLogic", Both(Msg(48), Msg(61))),
         Feeds(130103, "CRoleUILogic", Msg(48)),
         Feeds(133101, "CGodTree", Op(&H::CreateGodTree)),
         Feeds(133110, "CGodTree", Op(&H::CreateGodTree)),
@@ -713,7 +716,7 @@ TEST_F(HubRoutes, ServerIds)
         // With the rank panel open the VIP reward window still sees it (the panel's
         // share and the order are the rank tests').
         Notes(147101, Both(Op(&H::_CreateReceiveVipRewardUI), Msg(113)), {"CReceiveVipRewards::MessagePro"}),
-        Feeds(153101, "CCollectLogic", Single<Dax::CCollectLogic>()),
+        // 153101 reaches the album through this route in tests/growth (its progress is read there).
         Feeds(154101, "CMelting", Msg(70)),
         Feeds(155101, "CHorseWeaponLogic", Single<Dax::CHorseWeaponLogic>()),
         Feeds(155104, "CHorseWeaponLogic", Single<Dax::CHorseWeaponLogic>()),
@@ -732,7 +735,7 @@ TEST_F(HubRoutes, ServerIds)
         Feeds(199102, "CMultiCharge", Put(A::MultiCharge())),
     };
     for (unsigned int id : {132101u, 132106u})
-        rows.push_back(Feeds(id, "CGemLogic", Op(&H::_CreateGemLogic)));
+        rows.push_back(Keeps(id, "CGemLogic", Op(&H::_CreateGemLogic)));
     Run(rows);
 }
 

@@ -166,8 +166,6 @@ std::vector<SShellCase> Cases()
         // skills and buffs
         // skills and buffs: the true-qi panel and the bless tip are built whole (tests/skill).
         // equipment growth
-        {"quick buy", New<CBuyItem>(), None<CBuyItem>(), {"CBuyItem::CBuyItem"}, false, {}},
-        {"gems", Made<CGemLogic>(), None<CGemLogic>(), {"CGemLogic::Create"}, false, {}},
         {"smelting", New<CMelting>(), None<CMelting>(), {"CMelting::CMelting"}, false, {}},
         {"strengthen bless",
          New<CStrengthBlessTipsUI>(),
@@ -175,7 +173,6 @@ std::vector<SShellCase> Cases()
          {"CStrengthBlessTipsUI::CreateUI"},
          true,
          {}},
-        {"strengthening", New<CStrengthLogic>(), None<CStrengthLogic>(), {"CStrengthLogic::CStrengthLogic"}, false, {}},
         // mounts
         {"mount hint",
          New<CHorseNotice>(),
@@ -506,11 +503,12 @@ TEST_F(PanelShellsTest, SingletonsAreRegisteredByTheirConstructorAndClearedByThe
                                      {"CChangeNameCardLogic::Update"}),
         Single<CCollectLogic>("collection",
                               [](CCollectLogic& o) {
-                                  EXPECT_EQ(o.MessageProc(111, nullptr, 0), 1);
+                                  // A 111 too short to read is dropped.
+                                  EXPECT_EQ(o.MessageProc(111, nullptr, 0), 0);
                                   o.Update(0.02f);
                                   o.CloseMainUI();
                               },
-                              {"CCollectLogic::MessageProc", "CCollectLogic::Update", "CCollectLogic::CloseMainUI"}),
+                              {"CCollectLogic::Update", "CCollectLogic::CloseMainUI"}),
         Single<CHiddenWeaponsLogic>("hidden weapon", [](CHiddenWeaponsLogic& o) { o.Update(0.02f); },
                                     {"CHiddenWeaponsLogic::Update"}),
         Single<CStarArrayLogic>("star array", [](CStarArrayLogic& o) { o.Update(0.02f); }, {"CStarArrayLogic::Update"}),

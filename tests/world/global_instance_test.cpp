@@ -384,10 +384,10 @@ TEST_F(GlobalInstanceTest, RewardsAreNewestFirstAndTheOldestGoes) {
 
 TEST_F(GlobalInstanceTest, StrengtheningCacheAndBlessTips) {
     const Dax::EquipStrengInfo none = m_world->GetStrengthInfo(5);
-    EXPECT_EQ(~0ull, none.llEquipId);
-    EXPECT_EQ(-1, none.nFirst);
-    EXPECT_EQ(-1, none.nSecond);
-    EXPECT_EQ(-1, none.nThird);
+    EXPECT_EQ(~0ull, none.equipId);
+    EXPECT_EQ(-1, none.strengBless);
+    EXPECT_EQ(-1, none.blessTipFlag);
+    EXPECT_EQ(-1, none.stageUpBless);
     EXPECT_FALSE(m_world->DoesShowBlessTips());
 
     struct Case {
@@ -397,13 +397,13 @@ TEST_F(GlobalInstanceTest, StrengtheningCacheAndBlessTips) {
     for (const Case& c : cases) {
         m_world->ClearEuqipStrengInfo();
         Dax::EquipStrengInfo info;
-        info.llEquipId = 8;
-        info.nFirst = c.first;
-        info.nSecond = c.second;
-        info.nThird = c.third;
+        info.equipId = 8;
+        info.strengBless = c.first;
+        info.blessTipFlag = c.second;
+        info.stageUpBless = c.third;
         m_world->AddEquipStrengInfo(8, info);
         EXPECT_EQ(c.bless, m_world->DoesShowBlessTips()) << c.first << c.second << c.third;
-        EXPECT_EQ(c.second, m_world->GetStrengthInfo(8).nSecond);
+        EXPECT_EQ(c.second, m_world->GetStrengthInfo(8).blessTipFlag);
     }
 }
 

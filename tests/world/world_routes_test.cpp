@@ -329,19 +329,20 @@ TEST_F(WorldRoutes, ScriptPanelsNoScriptTookAreAnsweredEntryByEntry) {
     // The script manager is asked first; no panel of it takes them.
     EXPECT_EQ(Took(), Dests{W::kToScripts});
     ASSERT_EQ(SentIds(), (std::vector<unsigned>{MsgId::kScriptPanelAnswer, MsgId::kScriptPanelAnswer}));
+    // Every argument goes out behind its count, in order.
     struct Want {
         int value;
         std::string name;
-        short items;
-        std::string item;
-    } want[] = {{7, "first", 3, "last"}, {-3, "second", 0, ""}};
+        std::vector<std::string> items;
+    } want[] = {{7, "first", {"a", "b", "last"}}, {-3, "second", {}}};
     for (size_t i = 0; i < 2; ++i) {
         SCOPED_TRACE(i);
         Dax::CDataParse in(m_requests[i].body.data(), static_cast<unsigned>(m_requests[i].body.size()));
         EXPECT_EQ(in.ReadINT(), want[i].value);
         EXPECT_EQ(in.ReadString(), want[i].name);
-        EXPECT_EQ(in.ReadINT16(), want[i].items);
-        EXPECT_EQ(in.ReadString(), want[i].item);
+        ASSERT_EQ(in.ReadINT16(), static_cast<short>(want[i].items.size()));
+        for (const std::string& item : want[i].items)
+            EXPECT_EQ(in.ReadString(), item);
         EXPECT_TRUE(in.End());
         EXPECT_FALSE(in.Failed());
     }

@@ -34,6 +34,7 @@
 #include "fixtures/WorldStateRecords.h"
 #include "loopback/NoticeMessages.h"
 #include "loopback/ChatMessages.h"
+#include "loopback/GrowthMessages.h"
 #include "loopback/ProtocolServer.h"
 #include "ui/ImageFixture.h"
 #include "ui/LoginLayouts.h"
@@ -1668,6 +1669,48 @@ void RankSeeds()
     Seed("rank_task", "lists", Prefixed({2}, lists.Encode()));
 }
 
+// --- equipment growth: strengthening results and state (targets/strength_results.cpp) ---
+void GrowthSeeds()
+{
+    auto piece = [](int templateId, std::vector<std::pair<uint8_t, uint8_t>> extras) {
+        fixtures::EquipmentRecord r;
+        r.instanceId = 7001;
+        r.templateId = templateId;
+        r.level = 4;
+        r.extras = std::move(extras);
+        return r;
+    };
+    auto text = [](const std::string& s) { return fixtures::Bytes(s.begin(), s.end()); };
+    const loopback::StrengthBless bless{7001, 3, 1, 2};
+    Seed("strength_results", "strengthened", Prefixed({0}, text(loopback::StrengthResultPayload(piece(5001, {}), 1, bless))));
+    Seed("strength_results", "appended",
+         Prefixed({0}, text(loopback::StrengthResultPayload(piece(5001, {{8, 3}, {11, 2}}), 0, bless))));
+    fixtures::EquipmentRecord lying = piece(5001, {{8, 3}});
+    lying.extraCount = 900;
+    Seed("strength_results", "lying-count", Prefixed({0}, text(loopback::StrengthResultPayload(lying, 1, bless))));
+    Seed("strength_results", "state",
+         Prefixed({1}, text(loopback::StrengthStatePayload({bless, loopback::StrengthBless{7003, 0, 0, 9}}))));
+    Seed("strength_results", "state-empty", Prefixed({1}, text(loopback::StrengthStatePayload({}))));
+    Seed("strength_results", "state-lying", Prefixed({1}, text(loopback::StrengthStatePayload({bless}, 3))));
+
+    // targets/gem_messages.cpp: the head of 132102-132104.
+    fixtures::GemRecord gem;
+    gem.id = 0x1A;
+    gem.level = 3;
+    gem.hole = 2;
+    Seed("gem_messages", "chosen", text(loopback::GemChosenPayload(4, gem)));
+    Seed("gem_messages", "result", text(loopback::GemUpResultPayload(9, gem, 1, 1, 30, 2)));
+    gem.hole = 16;
+    Seed("gem_messages", "hole-16", text(loopback::GemExpExtraPayload(2, gem)));
+    Seed("gem_messages", "slot-10", text(loopback::GemExpExtraPayload(10, fixtures::GemRecord())));
+
+    // targets/collect_progress.cpp: 153101.
+    Seed("collect_progress", "two", text(loopback::CollectProgressPayload(
+                                        {{1, {{18000, 2, 4}, {18001, 4, 4}}, -1}, {18, {{18068, 0xFFFFFFFFu, 1}}, -1}})));
+    Seed("collect_progress", "repeat", text(loopback::CollectProgressPayload({{3, {{18008, 1, 1}, {18008, 2, 2}}, -1}})));
+    Seed("collect_progress", "lying", text(loopback::CollectProgressPayload({{3, {{18008, 1, 1}}, 9}})));
+}
+
 int main(int argc, char** argv)
 {
     if (argc != 2) {
@@ -1736,5 +1779,6 @@ int main(int argc, char** argv)
     VersionSeeds();
     ServerListSeeds();
     RankSeeds();
+    GrowthSeeds();
     return g_ok ? 0 : 1;
 }

@@ -1,0 +1,285 @@
+// The gem logic against the loopback server: records stored only whole and inside the
+// slots and holes, the level-up panel's walk over the holes, the first-gem panel, the
+// script reply and the gem reminder.
+
+#include "Eneity/GemInfo.h"
+#include "GrowthKit.h"
+#include "Logic/EquipLogic/FirstGemUI.h"
+#include "Logic/EquipLogic/GemUpUI.h"
+#include "Logic/Setting/CSystemSetting.h"
+#include "Message/CPublicDispatcher.h"
+#include "SDK/core/Events.h"
+#include "ShowObject/Guide/GameGuide.h"
+#include "fixtures/GemRecords.h"
+
+namespace growthtest {
+namespace {
+
+using fixtures::GemRecord;
+
+// Counts "GemInfoUpdate" on the public bus.
+struct UpdateCounter : CObjectBase {
+    int seen = 0;
+    void On(CGemInfoUpdate&) { ++seen; }
+};
+
+GemRecord Rec(uint8_t hole, uint8_t level, uint8_t type, int32_t exp, uint8_t activated, uint64_t id = 1)
+{
+    GemRecord g;
+    g.id = id;
+    g.hole = hole;
+    g.level = level;
+    g.type = type;
+    g.exp = exp;
+    g.activated = activated;
+    return g;
+}
+
+class GemLogic : public GrowthTest {
+protected:
+    void ExtraAssets() override
+    {
+        fixtures::TableWriter activation(fixtures::GemActivationTableColumns());
+        fixtures::TableWriter up(fixtures::GemUpTableColumns());
+        for (int slot = 1; slot <= 10; ++slot)
+            for (int hole = 1; hole <= 5; ++hole)
+                activation.AddRow(fixtures::LayoutRow(fixtures::GemActivationTableColumns(),
+                                                      {{1, std::to_string(slot) + "_" + std::to_string(hole)},
+                                                       {6, "1007_5"}, {7, 100}}));
+        for (int type = 1; type <= 10; ++type)
+            for (int level = 0; level <= 6; ++level) {
+                std::vector<std::pair<int, fixtures::Cell>> cells = {
+                    {1, std::to_string(type) + "_" + std::to_string(level)}, {2, "宝石"}, {6, "#00ff00"},
+                    {9, "1007_2"}, {11, 100}};
+                for (int a = 18; a <= 27; ++a)
+                    cells.push_back({a, 1});
+                up.AddRow(fixtures::LayoutRow(fixtures::GemUpTableColumns(), cells));
+            }
+        ASSERT_TRUE(activation.WriteFile(Asset("res/d_gem_activation.res")));
+        ASSERT_TRUE(up.WriteFile(Asset("res/d_gem_up.res")));
+    }
+    void MoreHero(fixtures::HeroEnterRecord& hero) override { hero.zhenqi = m_zhenqi; }
+    void SetUp() override
+    {
+        GrowthTest::SetUp();
+        ASSERT_NO_FATAL_FAILURE(EnterWorld());
+        ASSERT_NE(Gem(), nullptr);
+        m_listeners.Listen(Dax::CPublicDispatcher::GetInstance(), &m_updates, &UpdateCounter::On);
+    }
+    void TearDown() override
+    {
+        m_listeners.Clear();
+        GrowthTest::TearDown();
+    }
+    // The role panel stands and the gem tab told the logic so.
+    void OpenGemTab()
+    {
+        OpenRolePanel();
+        Post(MsgId::kGemNothing);
+        Frames(2);
+        ASSERT_TRUE(Gem()->GetRoleUIOpen());
+    }
+    const Dax::GemInfo* Stored(int slot, int hole)
+    {
+        Dax::CPlayer::GemMap* map = Hero()->GetGemInfo();
+        auto it = map->find(slot * 16 + hole);
+        return it == map->end() ? nullptr : it->second;
+    }
+    void AllGems(const std::vector<std::pair<uint8_t, std::vector<GemRecord>>>& pieces)
+    {
+        fixtures::GemAllMessage all;
+        all.pieces = pieces;
+        const fixtures::Bytes bytes = all.Encode();
+        ServerSends(MsgId::kGemAll, std::string(bytes.begin(), bytes.end()));
+    }
+
+    int m_zhenqi = 0;
+    UpdateCounter m_updates;
+    CListenerSet m_listeners;
+};
+
+TEST_F(GemLogic, AsksForEveryRecordWhenTheHubStarts)
+{
+    std::vector<loopback::ReceivedFrame> asked = m_game.framesWithId(MsgId::kGemAllRequest);
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_TRUE(asked[0].payload.empty());
+}
+
+TEST_F(GemLogic, TheLevelUpPanelWalksTheHoles)
+{
+    ASSERT_NO_FATAL_FAILURE(OpenGemTab());
+    Dax::CSystemSetting* settings = Dax::CSystemSetting::GetInstance();
+    struct Case {
+        const char* what;
+        uint8_t hole, level;
+        int32_t exp;
+        uint8_t success, operation;
+        int next;
+        bool forgetsAutoBuy;
+    } cases[] = {
+        {"activating hole 2 goes back to 0", 2, 1, 0, 1, 0, 0, true},
+        {"activating hole 4 goes back to 3", 4, 1, 0, 1, 0, 3, true},
+        {"activating hole 0 goes on to 1", 0, 1, 0, 1, 0, 1, true},
+        {"a failed activation stays", 1, 1, 0, 0, 0, 1, false},
+        {"hole 2 reaching level 6 goes on to 3", 2, 6, 0, 1, 1, 3, true},
+        {"hole 2 reaching level 5 goes back to 0", 2, 5, 0, 1, 1, 0, true},
+        {"hole 1 gaining a level goes on to 2", 1, 3, 0, 1, 1, 2, true},
+        {"experience short of a level stays", 2, 3, 40, 1, 1, 2, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        settings->setAutoBuyItem(kGemStone, true);
+        ServerSends(MsgId::kGemChosen, loopback::GemChosenPayload(1, Rec(c.hole, 2, 1, 10, 1)));
+        ASSERT_NE(Gem()->GetGemUpUI(), nullptr);
+        EXPECT_EQ(Gem()->GetFirstGemUI(), nullptr);
+        EXPECT_EQ(Gem()->GetGemUpUI()->GetHole(), c.hole);
+        const int before = m_updates.seen;
+        ServerSends(MsgId::kGemUpResult, loopback::GemUpResultPayload(1, Rec(c.hole, c.level, 1, c.exp, 1), c.success,
+                                                                      c.operation, 30, 1));
+        ASSERT_NE(Gem()->GetGemUpUI(), nullptr);
+        EXPECT_EQ(Gem()->GetGemUpUI()->GetHole(), c.next);
+        EXPECT_EQ(Gem()->GetGemUpUI()->GetSlot(), 1);
+        EXPECT_EQ(m_updates.seen, before + 1);
+        EXPECT_EQ(settings->getAutoBuyItem(kGemStone), !c.forgetsAutoBuy);
+        EXPECT_EQ(Stored(1, c.hole)->cLevel, c.level);
+    }
+    EXPECT_EQ(Dax::CGemLogic::NextHole(3, 5, 0, 1, 1), 4);
+    EXPECT_EQ(Dax::CGemLogic::NextHole(0, 1, 0, 0, 7), -1);
+}
+
+TEST_F(GemLogic, FinishingTheLastHoleReturnsToTheFirstGemPanelWithoutAnEvent)
+{
+    ASSERT_NO_FATAL_FAILURE(OpenGemTab());
+    ServerSends(MsgId::kGemChosen, loopback::GemChosenPayload(2, Rec(4, 5, 6, 10, 1)));
+    ASSERT_NE(Gem()->GetGemUpUI(), nullptr);
+    const int before = m_updates.seen;
+    HudTest::ServerSends(MsgId::kGemUpResult, loopback::GemUpResultPayload(2, Rec(4, 6, 6, 0, 1), 1, 1, 30, 1));
+    ASSERT_TRUE(UntilHandled(MsgId::kGemUpClose));
+    Frames(1);
+    EXPECT_EQ(TakeHandledOf({MsgId::kGemUpResult, MsgId::kFirstGemOpen, MsgId::kGemUpClose}),
+              (std::vector<unsigned int>{MsgId::kGemUpResult, MsgId::kFirstGemOpen, MsgId::kGemUpClose}));
+    EXPECT_EQ(m_updates.seen, before);
+    EXPECT_EQ(Gem()->GetGemUpUI(), nullptr);
+    ASSERT_NE(Gem()->GetFirstGemUI(), nullptr);
+    EXPECT_NE(Window(uiw::kFirstGemForm), nullptr);
+    EXPECT_EQ(Stored(2, 4)->cLevel, 6) << "the record is kept";
+}
+
+TEST_F(GemLogic, ACompleteSlotOpensTheFirstGemPanelAndAClosedRolePanelNeither)
+{
+    ServerSends(MsgId::kGemChosen, loopback::GemChosenPayload(1, Rec(0, 2, 1, 0, 1)));
+    EXPECT_EQ(Gem()->GetGemUpUI(), nullptr) << "the role panel is closed";
+    EXPECT_EQ(Gem()->GetFirstGemUI(), nullptr);
+    ASSERT_NE(Stored(1, 0), nullptr);
+
+    ASSERT_NO_FATAL_FAILURE(OpenGemTab());
+    ServerSends(MsgId::kGemChosen, loopback::GemChosenPayload(1, Rec(0, 2, 1, 0, 1)));
+    ASSERT_NE(Gem()->GetGemUpUI(), nullptr);
+    ServerSends(MsgId::kGemChosen, loopback::GemChosenPayload(1, Rec(0, 6, 1, 0, 1)));
+    EXPECT_EQ(Gem()->GetGemUpUI(), nullptr);
+    EXPECT_NE(Gem()->GetFirstGemUI(), nullptr);
+    EXPECT_EQ(Window(uiw::kGemUpForm), nullptr);
+    Post(MsgId::kFirstGemClose);
+    Frames(2);
+    EXPECT_EQ(Gem()->GetFirstGemUI(), nullptr);
+}
+
+TEST_F(GemLogic, RecordsOutsideTheSlotsAndHolesOrCutShortAreDropped)
+{
+    ServerSends(MsgId::kGemExpExtra, loopback::GemExpExtraPayload(3, Rec(0, 4, 2, 9, 1, 77)));
+    ASSERT_NE(Stored(3, 0), nullptr);
+    EXPECT_EQ(Stored(3, 0)->llGemId, 77u);
+    struct Case {
+        const char* what;
+        std::string payload;
+    } cases[] = {
+        // slot 2, hole 16 would be stored under slot 3's hole 0.
+        {"hole 16", loopback::GemExpExtraPayload(2, Rec(16, 5, 2, 0, 1, 88))},
+        {"hole 5", loopback::GemExpExtraPayload(2, Rec(5, 5, 2, 0, 1, 88))},
+        {"slot 10", loopback::GemExpExtraPayload(10, Rec(0, 5, 2, 0, 1, 88))},
+        {"a cut record", loopback::GemExpExtraPayload(3, Rec(0, 5, 2, 0, 1, 88)).substr(0, 12)},
+        {"a cut tail", loopback::GemExpExtraPayload(3, Rec(0, 5, 2, 0, 1, 88)).substr(0, 19)},
+    };
+    const size_t before = Hero()->GetGemInfo()->size();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ServerSends(MsgId::kGemExpExtra, c.payload);
+        ServerSends(MsgId::kGemChosen, loopback::GemChosenPayload(10, Rec(0, 5, 2, 0, 1, 88)));
+        EXPECT_EQ(Stored(3, 0)->llGemId, 77u);
+        EXPECT_EQ(Hero()->GetGemInfo()->size(), before);
+    }
+    const std::string cut = loopback::GemUpResultPayload(3, Rec(0, 5, 2, 0, 1, 99), 1, 0, 10, 1);
+    for (size_t n = 0; n < cut.size(); ++n)
+        Gem()->MessageProc(MsgId::kGemUpResult, cut.data(), static_cast<unsigned>(n));
+    EXPECT_EQ(Stored(3, 0)->llGemId, 77u);
+}
+
+TEST_F(GemLogic, TheScriptReplyNamesTheIdInHexThenTheNumber)
+{
+    ServerSends(MsgId::kGemScript, loopback::GemScriptPayload(7, 0x1A));
+    std::vector<loopback::ReceivedFrame> sent = AtServer(MsgId::kScriptPanelAnswer, 1);
+    ASSERT_EQ(sent.size(), 1u);
+    Dax::CDataParse in(sent[0].payload.data(), static_cast<unsigned>(sent[0].payload.size()));
+    EXPECT_EQ(in.ReadINT(), Dax::CGemLogic::kScriptPanel);
+    EXPECT_EQ(in.ReadString(), "button");
+    EXPECT_EQ(in.ReadINT16(), 2);
+    EXPECT_EQ(in.ReadString(), "1a");
+    EXPECT_EQ(in.ReadString(), "7");
+    EXPECT_TRUE(in.End());
+    EXPECT_FALSE(in.Failed());
+    ServerSends(MsgId::kGemScript, loopback::GemScriptPayload(7, 0x1A).substr(0, 11));
+    EXPECT_EQ(AtServer(MsgId::kScriptPanelAnswer).size(), 1u) << "a cut reply sends nothing";
+}
+
+class GemReminder : public GemLogic {
+protected:
+    void SetUp() override
+    {
+        m_zhenqi = 150;
+        GemLogic::SetUp();
+    }
+    // The answer of one to-do check: 411 (with the text of sub type 12) or 413.
+    unsigned int Answer()
+    {
+        TakeHandled();
+        CProphetNotifyCheck check;
+        Gem()->OnGemNotifyCheck(check);
+        Frames(2);
+        const std::vector<unsigned int> ids = TakeHandledOf({MsgId::kPresageAdd, MsgId::kPresageDel});
+        return ids.size() == 1 ? ids[0] : 0;
+    }
+};
+
+TEST_F(GemReminder, TheRuleCases)
+{
+    EXPECT_FALSE(Gem()->HasGemUp()) << "the gem function is closed";
+    EXPECT_EQ(Answer(), MsgId::kPresageDel);
+    Dax::CGameGuide::GetInstance()->SetFunOpen(204, true);
+    EXPECT_FALSE(Gem()->HasGemUp()) << "no records";
+
+    // Every activated gem at the top, hole 1 of slot 0 not activated: zhen-qi 150 ≥ 100.
+    AllGems({{0, {Rec(0, 6, 1, 0, 1), Rec(1, 0, 1, 0, 0)}}});
+    EXPECT_TRUE(Gem()->HasGemUp());
+    EXPECT_EQ(Answer(), MsgId::kPresageAdd);
+
+    // A not-activated hole whose record is not in use never counts.
+    AllGems({{0, {Rec(1, 0, 1, 0, 0, 0)}}});
+    EXPECT_FALSE(Gem()->HasGemUp());
+
+    // Hole 3 wants five 1007.
+    AllGems({{4, {Rec(3, 0, 6, 0, 0)}}});
+    EXPECT_FALSE(Gem()->HasGemUp());
+    PutItem(1, kGemStone, 8101, 5);
+    EXPECT_TRUE(Gem()->HasGemUp());
+    AllGems({{4, {Rec(3, 1, 6, 0, 1)}}});
+
+    // Every hole activated: the lowest gem (level 2) wants two 1007, the bag holds five.
+    AllGems({{5, {Rec(0, 2, 3, 0, 1)}}});
+    EXPECT_TRUE(Gem()->HasGemUp());
+    Dax::CGameGuide::GetInstance()->SetFunOpen(204, false);
+    EXPECT_FALSE(Gem()->HasGemUp());
+    EXPECT_EQ(Answer(), MsgId::kPresageDel);
+}
+
+}  // namespace
+}  // namespace growthtest

@@ -1,0 +1,182 @@
+#include "ui/GrowthLayouts.h"
+
+namespace uiw {
+
+namespace {
+
+LayoutPiece Piece(uint8_t kind, const std::string& name, float x, float y, float w, float h)
+{
+    LayoutPiece p = MakePiece(kind, name, x, y, w, h, kind == kButton || kind == kIcon || kind == kCheckbox || kind == kEditbox);
+    if (kind == kStaticText || kind == kButton)
+        p.text = "layout " + name;
+    return p;
+}
+
+std::vector<std::string> Names(const LayoutPiece& root)
+{
+    std::vector<std::string> names;
+    for (const LayoutPiece& k : root.kids)
+        names.push_back(k.c.name);
+    return names;
+}
+
+} // namespace
+
+LayoutPiece StrengthPreviewTree()
+{
+    LayoutPiece root = MakePiece(kForm, kStrengthPreviewForm, 560, 60, 360, 520, true);
+    root.kids.push_back(Piece(kButton, "currency_btn_close_u21", 320, 480, 36, 36));
+    root.kids.push_back(Piece(kIcon, "icon", 20, 420, 64, 64));
+    root.kids.push_back(Piece(kStaticText, "item_txt", 100, 460, 200, 24));
+    root.kids.push_back(Piece(kStaticText, "nextlevel_txt", 100, 430, 200, 24));
+    root.kids.push_back(Piece(kStaticText, "qhtimes_txt", 100, 400, 120, 24));
+    root.kids.push_back(Piece(kStaticText, "gemlevel_txt", 230, 400, 120, 24));
+    root.kids.push_back(Piece(kStaticImage, "currency_item_yellow1", 20, 420, 64, 64));
+    root.kids.push_back(Piece(kStaticImage, "currency_item_gray1", 20, 420, 64, 64));
+    root.kids.push_back(Piece(kStaticImage, "currency_item_blue1", 20, 420, 64, 64));
+    root.kids.push_back(Piece(kStaticImage, "currency_item_gray2", 20, 420, 64, 64));
+    root.kids.push_back(Piece(kStaticText, "static_txt", 20, 370, 320, 24));
+    for (int i = 1; i <= 2; ++i) {
+        const float y = 370.f - 30.f * i;
+        const std::string n = std::to_string(i);
+        root.kids.push_back(Piece(kStaticImage, "currency_icon_lingxing" + n, 20, y, 20, 20));
+        root.kids.push_back(Piece(kStaticImage, "currency_icon_plus" + n, 180, y, 20, 20));
+        root.kids.push_back(Piece(kStaticText, "qhability" + n + "_txt1", 45, y, 130, 22));
+        root.kids.push_back(Piece(kStaticText, "qhability" + n + "_txt2", 205, y, 130, 22));
+    }
+    for (int i = 1; i <= 6; ++i) {
+        const float y = 300.f - 28.f * i;
+        const std::string n = std::to_string(i + 2);
+        const std::string row = std::to_string(i);
+        root.kids.push_back(Piece(kStaticImage, "currency_icon_lingxing" + n, 20, y, 20, 20));
+        root.kids.push_back(Piece(kStaticImage, "currency_icon_plus" + n, 180, y, 20, 20));
+        root.kids.push_back(Piece(kStaticText, "gemability" + row + "_txt1", 45, y, 130, 22));
+        root.kids.push_back(Piece(kStaticText, "gemability" + row + "_txt2", 205, y, 130, 22));
+    }
+    for (int i = 1; i <= 5; ++i)
+        root.kids.push_back(Piece(kStaticText, "static_txt" + std::to_string(i), 20, 110.f - 20.f * i, 320, 20));
+    return root;
+}
+
+LayoutPiece StrengthRecommendTree()
+{
+    LayoutPiece root = MakePiece(kForm, kStrengthRecommendForm, 560, 60, 360, 520, true);
+    root.kids.push_back(Piece(kButton, "currency_btn_close_u21", 320, 480, 36, 36));
+    root.kids.push_back(Piece(kStaticImage, "currency_grid_min1", 20, 400, 64, 64));
+    root.kids.push_back(Piece(kIcon, "icon1", 20, 400, 64, 64));
+    root.kids.push_back(Piece(kStaticImage, "qh_font_tj1", 100, 440, 160, 30));
+    root.kids.push_back(Piece(kStaticImage, "qh_font_sjtj1", 100, 440, 160, 30));
+    root.kids.push_back(Piece(kStaticText, "intro1_txt", 20, 370, 320, 24));
+    root.kids.push_back(Piece(kStaticText, "intro2_txt", 20, 340, 320, 24));
+    const char* const fixed[] = {"itemintro_txt3", "itemintro_txt2", "itemintro_txt1", "qhrule_txt3",
+                                 "qhrule_txt2",    "qhrule_txt1",    "qhrule_txt",     "static_txt3",
+                                 "static_txt2",    "static_txt1"};
+    float y = 300.f;
+    for (const char* name : fixed) {
+        root.kids.push_back(Piece(kStaticText, name, 20, y, 320, 22));
+        y -= 26.f;
+    }
+    return root;
+}
+
+LayoutPiece FirstGemTree()
+{
+    LayoutPiece root = MakePiece(kForm, kFirstGemForm, 560, 60, 360, 520, true);
+    root.kids.push_back(Piece(kButton, "currency_btn_close_u21", 320, 480, 36, 36));
+    for (int i = 1; i <= 5; ++i)
+        root.kids.push_back(Piece(kIcon, "icon" + std::to_string(i), 20.f + 66.f * (i - 1), 380, 60, 60));
+    for (int i = 0; i <= 5; ++i)
+        root.kids.push_back(Piece(kStaticText, "static_txt" + std::to_string(i), 20, 330.f - 30.f * i, 320, 24));
+    return root;
+}
+
+LayoutPiece GemUpTree()
+{
+    LayoutPiece root = MakePiece(kForm, kGemUpForm, 560, 60, 360, 520, true);
+    root.kids.push_back(Piece(kButton, "currency_btn_close_u21", 320, 480, 36, 36));
+    root.kids.push_back(Piece(kButton, "gem_btn_activate_u1", 200, 20, 140, 44));
+    root.kids.push_back(Piece(kStaticImage, "pic_gem", 20, 360, 100, 100));
+    root.kids.push_back(Piece(kStaticImage, "currency_frame_loadground1", 20, 120, 320, 20));
+    LayoutPiece bar = Piece(kProgress, "currency_frame_load1", 20, 120, 320, 20);
+    bar.image = "item_6101.png";  // a frame of the item sheet, loaded before the panel
+    root.kids.push_back(bar);
+    for (int i = 6; i <= 11; ++i)
+        root.kids.push_back(Piece(kStaticText, "static_txt" + std::to_string(i), 140, 460.f - 30.f * (i - 6), 200, 24));
+    for (int i = 0; i <= 5; ++i)
+        root.kids.push_back(Piece(kStaticText, "static_txt" + std::to_string(i), 20, 100.f - 12.f * i, 160, 12));
+    for (int i = 1; i <= 5; ++i) {
+        const float x = 20.f + 66.f * (i - 1);
+        root.kids.push_back(Piece(kIcon, "icon" + std::to_string(i), x, 200, 60, 60));
+        root.kids.push_back(Piece(kStaticText, "static" + std::to_string(i) + "_txt", x, 176, 60, 20));
+    }
+    return root;
+}
+
+LayoutPiece BuyItemTree()
+{
+    LayoutPiece root = MakePiece(kForm, kBuyItemForm, 280, 120, 400, 400, true);
+    root.kids.push_back(Piece(kButton, "currency_btn_close_u1", 360, 360, 36, 36));
+    root.kids.push_back(Piece(kStaticText, "static_txt_biaoti", 100, 360, 200, 24));
+    root.kids.push_back(Piece(kIcon, "icon_jjdj", 20, 280, 64, 64));
+    root.kids.push_back(Piece(kStaticText, "static_txt_zqjjd", 100, 320, 200, 24));
+    root.kids.push_back(Piece(kStaticText, "static_txt_dj", 100, 290, 60, 24));
+    root.kids.push_back(Piece(kStaticText, "static_txt_djjg", 160, 290, 80, 24));
+    root.kids.push_back(Piece(kStaticText, "static_txt_gmsl", 20, 240, 80, 24));
+    root.kids.push_back(Piece(kButton, "batch_btn_reduce_u1", 100, 240, 36, 36));
+    LayoutPiece edit = Piece(kEditbox, "edit_box_gmslsrk", 140, 240, 100, 30);
+    root.kids.push_back(edit);
+    root.kids.push_back(Piece(kButton, "batch_btn_add_u1", 250, 240, 36, 36));
+    root.kids.push_back(Piece(kStaticText, "static_txt_sxzj", 20, 200, 80, 24));
+    root.kids.push_back(Piece(kStaticText, "static_txt_sxzjsz", 100, 200, 120, 24));
+    root.kids.push_back(Piece(kStaticText, "static_txt_dd", 230, 200, 40, 24));
+    root.kids.push_back(Piece(kCheckbox, "currency_checkbox_grid1", 20, 160, 30, 30));
+    root.kids.push_back(Piece(kStaticText, "static_txt_tishi", 60, 160, 200, 24));
+    root.kids.push_back(Piece(kButton, "mounts_btn_gm_u1", 260, 110, 120, 40));
+    root.kids.push_back(Piece(kButton, "mounts_btn_hqyb_u1", 130, 110, 120, 40));
+    root.kids.push_back(Piece(kStaticText, "static_txt_hqtj", 20, 80, 200, 20));
+    root.kids.push_back(Piece(kStaticImage, "currency_icon_lingxing2", 4, 80, 16, 16));
+    for (int i = 1; i <= 4; ++i) {
+        const float x = 20.f + 92.f * (i - 1);
+        root.kids.push_back(Piece(kButton, "currency_btn_banner1_u" + std::to_string(i), x, 20, 88, 40));
+        root.kids.push_back(Piece(kStaticText, "static_txt_tujing0" + std::to_string(i), x, 60, 88, 20));
+    }
+    return root;
+}
+
+std::vector<std::string> StrengthPreviewWidgets() { return Names(StrengthPreviewTree()); }
+std::vector<std::string> StrengthRecommendWidgets() { return Names(StrengthRecommendTree()); }
+
+bool WriteStrengthPreviewLayout(const std::string& path, const LayoutCuts& cuts)
+{
+    return WriteLayoutTree(StrengthPreviewTree(), cuts).Save(path);
+}
+
+bool WriteStrengthRecommendLayout(const std::string& path, const LayoutCuts& cuts)
+{
+    return WriteLayoutTree(StrengthRecommendTree(), cuts).Save(path);
+}
+
+bool WriteFirstGemLayout(const std::string& path, const LayoutCuts& cuts)
+{
+    return WriteLayoutTree(FirstGemTree(), cuts).Save(path);
+}
+
+bool WriteGemUpLayout(const std::string& path, const LayoutCuts& cuts)
+{
+    return WriteLayoutTree(GemUpTree(), cuts).Save(path);
+}
+
+bool WriteBuyItemLayout(const std::string& path, const LayoutCuts& cuts)
+{
+    return WriteLayoutTree(BuyItemTree(), cuts).Save(path);
+}
+
+bool SaveGrowthAssets(const std::string& root)
+{
+    const std::string ui = root + "/ui/960X640/";
+    return WriteStrengthPreviewLayout(ui + "qh_form3.ui") && WriteStrengthRecommendLayout(ui + "qh_form2.ui") &&
+           WriteFirstGemLayout(ui + "player_gemlvup_first.ui") && WriteGemUpLayout(ui + "player_gemlvup.ui") &&
+           WriteBuyItemLayout(ui + "player_mounts_zqjjdhd.ui");
+}
+
+} // namespace uiw

@@ -1,0 +1,47 @@
+#ifndef VALTO_TOOLS_UI_GROWTHLAYOUTS_H
+#define VALTO_TOOLS_UI_GROWTHLAYOUTS_H
+
+// Layouts of the equipment-growth windows, written from the toolkit's format with the
+// widget names the panels look up: the strengthen preview "ui/qh_form3.ui" and the
+// recommendation "ui/qh_form2.ui", the first-gem panel
+// "ui/player_gemlvup_first.ui" and the gem level-up panel "ui/player_gemlvup.ui", and the quick-buy dialog "ui/player_mounts_zqjjdhd.ui". Shared by the tests and the dev server's assets;
+// `cuts` leaves widgets out or writes them as plain texts.
+
+#include <string>
+#include <vector>
+
+#include "ui/LayoutTree.h"
+
+namespace uiw {
+
+const char* const kStrengthPreviewLayout = "ui/qh_form3.ui";
+const char* const kStrengthRecommendLayout = "ui/qh_form2.ui";
+const char* const kStrengthPreviewForm = "qh_form3";
+const char* const kStrengthRecommendForm = "qh_form2";
+const char* const kFirstGemLayout = "ui/player_gemlvup_first.ui";
+const char* const kGemUpLayout = "ui/player_gemlvup.ui";
+const char* const kFirstGemForm = "player_gemlvup_first";
+const char* const kGemUpForm = "player_gemlvup";
+const char* const kBuyItemLayout = "ui/player_mounts_zqjjdhd.ui";
+const char* const kBuyItemForm = "player_mounts_zqjjdhd";
+
+LayoutPiece StrengthPreviewTree();
+LayoutPiece StrengthRecommendTree();
+LayoutPiece FirstGemTree();
+LayoutPiece GemUpTree();
+LayoutPiece BuyItemTree();
+// Every widget name of a window, in layout order.
+std::vector<std::string> StrengthPreviewWidgets();
+std::vector<std::string> StrengthRecommendWidgets();
+
+bool WriteStrengthPreviewLayout(const std::string& path, const LayoutCuts& cuts = LayoutCuts());
+bool WriteStrengthRecommendLayout(const std::string& path, const LayoutCuts& cuts = LayoutCuts());
+bool WriteFirstGemLayout(const std::string& path, const LayoutCuts& cuts = LayoutCuts());
+bool WriteGemUpLayout(const std::string& path, const LayoutCuts& cuts = LayoutCuts());
+bool WriteBuyItemLayout(const std::string& path, const LayoutCuts& cuts = LayoutCuts());
+// The growth layouts under an asset root ("ui/960X640/…"): the dev server's base package.
+bool SaveGrowthAssets(const std::string& root);
+
+} // namespace uiw
+
+#endif

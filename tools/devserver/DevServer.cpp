@@ -34,6 +34,7 @@
 #include "ui/GemTipLayouts.h"
 #include "devserver/StorePlay.h"
 #include "devserver/PresagePlay.h"
+#include "devserver/LegendPlay.h"
 #include "ui/HudControlLayouts.h"
 #include "devserver/HudPopupPlay.h"
 #include "devserver/NearPlay.h"
@@ -633,6 +634,8 @@ DevServer::DevServer(const std::string& assetsDir, const std::string& appVersion
             reply = BagResponder::Shared().answer(f);
         if (reply.empty())
             reply = GuideResponder::Shared().answer(f);
+        if (reply.empty())
+            reply = LegendResponder::Shared().answer(f);
         return reply.empty() ? HudRoomResponder::Shared().answer(f) : reply;
     });
     m_http->setServerList(ServerListDocument());

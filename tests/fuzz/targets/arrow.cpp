@@ -42,6 +42,11 @@ const unsigned kIds[] = {151101, 151102, 151103, 151104, 151105};
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     CProducerAndConsumer& queue = *fuzz::TaskBookQueue();
+    static bool s_bus = [] {
+        if (!Dax::CPublicDispatcher::GetInstance()) (new Dax::CPublicDispatcher())->InitEventListener();
+        return true;
+    }();
+    (void)s_bus;
     static Dax::CRoleArrowLogic* s_logic = new Dax::CRoleArrowLogic();
     static CRaised* s_raised = new CRaised();
     fuzz::PostedIds(queue);

@@ -45,6 +45,11 @@ const unsigned kIds[] = {162101, 162103, 162104, 162106, 162107, 162108};
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     CProducerAndConsumer& queue = *fuzz::TaskBookQueue();
+    static bool s_bus = [] {
+        if (!Dax::CPublicDispatcher::GetInstance()) (new Dax::CPublicDispatcher())->InitEventListener();
+        return true;
+    }();
+    (void)s_bus;
     static Dax::CHiddenWeaponsLogic* s_logic = [] {
         Dax::CHiddenWeaponsLogic* logic = new Dax::CHiddenWeaponsLogic();
         logic->Init();

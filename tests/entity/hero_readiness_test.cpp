@@ -221,6 +221,10 @@ protected:
                    std::vector<int>& removed) {
         for (const playertest::Posted& p : posted) {
             Reader in(p.payload);
+            // The hero's hidden weapon answers the same check with its own entries.
+            const bool reminder = p.id == MsgId::kPresageAdd || p.id == MsgId::kPresageText || p.id == MsgId::kPresageDel;
+            const int sub = reminder ? Reader(p.payload).I32() : 0;
+            if (sub == 38 || sub == 39) continue;
             // A listed entry gets its text again through 412.
             if (p.id == MsgId::kPresageAdd || p.id == MsgId::kPresageText) {
                 const int id = in.I32();

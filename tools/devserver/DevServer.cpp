@@ -35,6 +35,7 @@
 #include "devserver/StorePlay.h"
 #include "devserver/PresagePlay.h"
 #include "devserver/AmuletPlay.h"
+#include "devserver/LegendPlay.h"
 #include "ui/HudControlLayouts.h"
 #include "devserver/HudPopupPlay.h"
 #include "devserver/NearPlay.h"
@@ -636,6 +637,8 @@ DevServer::DevServer(const std::string& assetsDir, const std::string& appVersion
             reply = GuideResponder::Shared().answer(f);
         if (reply.empty())
             reply = AmuletResponder::Shared().answer(f);
+        if (reply.empty())
+            reply = LegendResponder::Shared().answer(f);
         return reply.empty() ? HudRoomResponder::Shared().answer(f) : reply;
     });
     m_http->setServerList(ServerListDocument());

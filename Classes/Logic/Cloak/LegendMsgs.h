@@ -1,25 +1,140 @@
 #pragma once
-// The local messages the legend-weapon hub opens by: one record per message, its id
-// and fields written as the hub reads them; send() posts it to the main queue.
+// The messages of the legend weapons: one record per message, built on the stack, its id
+// and fields written by the constructor as the receiver reads them, sent once.
+//  - MsgCSReqBase: a request to the game server, the id first (SendMsg()).
+//  - MsgCCBase / MsgCCCloakBase: a local message for the main queue, the payload
+//    without the id (send()).
 
 #include "SDK/core/CDataBuff.h"
 
 namespace Dax {
+
+class MsgCSReqBase {
+public:
+    explicit MsgCSReqBase(int id) : m_nMsgId(id) { m_buff.PushInt(id); }
+    void SendMsg() const;
+
+    int GetMsgId() const { return m_nMsgId; }
+    const CDataBuff& GetBuff() const { return m_buff; }
+
+protected:
+    int m_nMsgId;
+    CDataBuff m_buff;
+
+private:
+    MsgCSReqBase(const MsgCSReqBase&) = delete;
+    MsgCSReqBase& operator=(const MsgCSReqBase&) = delete;
+};
 
 class MsgCCBase {
 public:
     explicit MsgCCBase(unsigned int id) : m_id(id) {}
     void send() const;
 
+    unsigned int GetMsgId() const { return m_id; }
+    const CDataBuff& GetPayload() const { return m_payload; }
+
 protected:
     unsigned int m_id;
     CDataBuff m_payload;
+
+private:
+    MsgCCBase(const MsgCCBase&) = delete;
+    MsgCCBase& operator=(const MsgCCBase&) = delete;
 };
 
-// 74: the hub opens on a tab (0 star array, 1 cloak, 2 legend weapon).
+// The cloak's twin of MsgCCBase.
+class MsgCCCloakBase {
+public:
+    explicit MsgCCCloakBase(unsigned int id) : m_id(id) {}
+    void send() const;
+
+    unsigned int GetMsgId() const { return m_id; }
+    const CDataBuff& GetPayload() const { return m_payload; }
+
+protected:
+    unsigned int m_id;
+    CDataBuff m_payload;
+
+private:
+    MsgCCCloakBase(const MsgCCCloakBase&) = delete;
+    MsgCCCloakBase& operator=(const MsgCCCloakBase&) = delete;
+};
+
+// 74: the legend-weapon window opens on a tab (0 star array, 1 cloak, 2 hidden weapon).
 class MsgCCOpenLegendUI : public MsgCCBase {
 public:
     explicit MsgCCOpenLegendUI(int tab);
+};
+
+// ---- cloak requests ----
+class MsgCSReqCloakInfo : public MsgCSReqBase {
+public:
+    MsgCSReqCloakInfo();
+};
+// 0 from the break-through panel, 1 from the VIP shop's purchase.
+class MsgCSReqCloakLevelUp : public MsgCSReqBase {
+public:
+    explicit MsgCSReqCloakLevelUp(unsigned char flag);
+};
+class MsgCSCloakStoneSet : public MsgCSReqBase {
+public:
+    explicit MsgCSCloakStoneSet(unsigned long long instanceId);
+};
+// 0 from the grid tip, 1 from the stone merge panel.
+class MsgCSStoneCombine : public MsgCSReqBase {
+public:
+    MsgCSStoneCombine(int stoneId, unsigned char flag);
+};
+
+// ---- cloak local messages ----
+class MsgCCCloakLevelUp : public MsgCCCloakBase {
+public:
+    MsgCCCloakLevelUp(char result, int bless, int blessAdd, int expAdd);
+};
+class MsgCCCloseCloakBreakUI : public MsgCCCloakBase {
+public:
+    MsgCCCloseCloakBreakUI();
+};
+class MsgCCOpenCloakBlessUI : public MsgCCCloakBase {
+public:
+    MsgCCOpenCloakBlessUI();
+};
+class MsgCCCloseCloakBlessUI : public MsgCCCloakBase {
+public:
+    MsgCCCloseCloakBlessUI();
+};
+class MsgCCOpenCloakStoneMergeUI : public MsgCCCloakBase {
+public:
+    explicit MsgCCOpenCloakStoneMergeUI(int stoneId);
+};
+class MsgCCCloseCloakStoneMergeUI : public MsgCCCloakBase {
+public:
+    MsgCCCloseCloakStoneMergeUI();
+};
+class MsgCCCloseCloakStoneList : public MsgCCCloakBase {
+public:
+    MsgCCCloseCloakStoneList();
+};
+class MsgCCOpenCloakStoneList : public MsgCCCloakBase {
+public:
+    MsgCCOpenCloakStoneList();
+};
+class MsgCCSelectCloakStone : public MsgCCCloakBase {
+public:
+    explicit MsgCCSelectCloakStone(int stoneId);
+};
+class MsgCCOpenCloakWarningUI : public MsgCCCloakBase {
+public:
+    MsgCCOpenCloakWarningUI();
+};
+class MsgCCCloseCloakWarningUI : public MsgCCCloakBase {
+public:
+    MsgCCCloseCloakWarningUI();
+};
+class MsgCCUpdateCloakInfo : public MsgCCCloakBase {
+public:
+    MsgCCUpdateCloakInfo();
 };
 
 }  // namespace Dax

@@ -1,15 +1,13 @@
 #pragma once
-// The hidden-weapon feature's logic. What stands here so far: the singleton the
-// hero's enter data creates and its start-up, which hooks the reminder check and
-// reads the skill-book rows ("res/d_hiddenweapon_skill.res"), and the hero's record
-// (zero until the feature's state message is read). The stage tables and the
-// break-through come with the feature.
+// The hero's hidden weapon, kept in step with the server (162101, 162103-162108): level,
+// stage, timed layer, bless value, the learned skills and the HUD skill. Owns the tables
+// (CHiddenWeaponMgr), answers the stage-up, fight-power and expiry questions, feeds the
+// to-do entries 38 and 39 and raises "HiddenWeaponSkillChange" / "HiddenWeaponIcoChange".
 
-#include <map>
-#include <string>
-#include <utility>
+#include <memory>
 #include <vector>
 
+#include "Logic/HiddenWeapon/HiddenWeaponMgr.h"
 #include "SDK/core/CEventDispatcher.h"
 #include "SDK/core/CObjectBase.h"
 #include "SDK/core/Singleton.h"
@@ -18,68 +16,83 @@ class Event;
 
 namespace Dax {
 
-// The hero's hidden-weapon record.
-struct HiddenWeaponInfo {
-    short level = 0;  // the stage a skill book is measured against
-    short layer = 0;
+struct HiddenWeaponSkillIco {
+    int skillIndex = 0;  // 1-based position in the sorted skills of the HUD skill; 0 or less none
+    int count = 0;       // the HUD counter before the skill's reduction
 };
 
-// One row of the stage table "res/d_hiddenweapon.res" (25 columns, key = the layer).
-class CHiddenWeapon {
-public:
-    int GetHIDDENWEAPONID() const { return m_nKey; }
-    const std::string& get_d_name() const { return m_strName; }
-    int get_d_need_money() const { return m_nNeedMoney; }
-    int get_d_need_modelid() const { return m_nNeedModelId; }
-    int get_d_item_num() const { return m_nItemNum; }
-    int get_d_blessnum_limit() const { return m_nBlessLimit; }
-    int get_d_throw_times() const { return m_nThrowTimes; }
+struct HiddenWeaponSkillInfo {
+    char cIndex = 0;  // slot 1 to 6
+    int nSkill = 0;
+    int nLevel = 0;
+};
 
-private:
-    friend class CHiddenWeaponsLogic;
-    int m_nKey = 0;             // 1
-    std::string m_strName;      // 2
-    int m_nNeedMoney = 0;       // 8
-    int m_nNeedModelId = 0;     // 9
-    int m_nItemNum = 0;         // 10
-    int m_nBlessLimit = 0;      // 17
-    int m_nThrowTimes = 0;      // 25
+struct HiddenWeaponInfo {
+    short level = 0;  // the avatar's look and what a skill book needs; 0 none
+    short layer = 0;  // the stage 0 to 7; layer 1 is the timed one
+    char flag = 0;
+    double remainTime = 0;
+    int bless = 0;
+    HiddenWeaponSkillIco skillIco;
+    std::vector<HiddenWeaponSkillInfo> skills;  // sorted by slot
 };
 
 class CHiddenWeaponsLogic : public CObjectBase, public CSingleton<CHiddenWeaponsLogic> {
 public:
+    enum { kSkills = 6, kLastLayer = 7 };
+
     CHiddenWeaponsLogic();
     ~CHiddenWeaponsLogic() override;
 
-    // 162101, 162103-162108; false until the feature reads them.
-    bool MessageProc(unsigned int id, const void* payload, unsigned int length);
-
-    // Subscribes to the reminder list's check; true once subscribed.
+    // Makes the tables when there are none and hooks the reminders; true once hooked.
     bool Init();
-    // Per frame: the hidden weapon's remaining time; noted in the panel journal until
-    // the feature counts it down.
-    void Update(float dt);
-    void OnNotifyCheck(Event& event);
     bool IsInitialised() const { return m_bInit; }
 
-    const HiddenWeaponInfo& GetHiddenWeaponInfo() const { return m_info; }
-    // The hero's record as the feature's state message (162101) gives it.
-    void SetHiddenWeaponInfo(const HiddenWeaponInfo& info) { m_info = info; }
-    // The stage row of a layer, or null.
+    // 162101, 162103-162108 (true); false for any other id.
+    bool MessageProc(unsigned int id, const void* payload, unsigned int length);
+    // Per frame: the timed layer's remaining time runs down to 0.
+    void Update(float dt);
+
+    const HiddenWeaponInfo& GetHiddenWeaponInfo() const { return m_HiddenWeaponInfo; }
+    // The hero's record as a state message gives it (tests and the tip's readers).
+    void SetHiddenWeaponInfo(const HiddenWeaponInfo& info) { m_HiddenWeaponInfo = info; }
+    const CHiddenWeaponMgr* GetMgr() const { return m_pHiddenWeaponMgr.get(); }
+
     const CHiddenWeapon* GetWeaponInfo(int layer) const;
-    // The stage a skill book (item template) needs; 0 when it is no hidden-weapon book.
+    const CHiddenWeapon_Attr* GetWeaponAttr(int layer) const;
+    int GetFightPower(int layer) const;
+    bool IsItemMeetingCondition(int& item, int& num) const;
+    bool IsMoneyMettinCondition(int& money) const;
+    bool CanStageUp() const;
+    bool IsHideWeaponExpired() const;
+
+    int GetSkillID(int itemId) const;
+    int GetItemID(int skillId) const;
+    int GetReduce_Times(int skillId) const;
+    // The level a skill book (item template) needs; 0 when it is no hidden-weapon book.
     int GetNeed_Level(int bookTemplateId) const;
+
+    // Opens the legend-weapon window on the hidden-weapon tab.
+    void OnStoneUse(int itemId, unsigned long long instanceId);
+
+    void OnHWNotifyCheck(Event& event);
+    void OnHWNotifyBtnClicked(Event& event);
 
 private:
     CHiddenWeaponsLogic(const CHiddenWeaponsLogic&) = delete;
     CHiddenWeaponsLogic& operator=(const CHiddenWeaponsLogic&) = delete;
 
+    void ParserHiddenWeaponInfo(const void* payload, unsigned int length);
+    void ParserHiddenWeaponBless(const void* payload, unsigned int length);
+    void ParserHiddenWeaponStageUpResult(const void* payload, unsigned int length);
+    void ParserHiddenWeaponError(const void* payload, unsigned int length);
+    void ParserHiddenWeaponLevelUpSkill(const void* payload, unsigned int length);
+    void ParserHiddenWeaponSkillIco(const void* payload, unsigned int length);
+
+    std::unique_ptr<CHiddenWeaponMgr> m_pHiddenWeaponMgr;
+    HiddenWeaponInfo m_HiddenWeaponInfo;
     bool m_bInit = false;
     CListenerSet m_listeners;
-    HiddenWeaponInfo m_info;
-    // The skill books in file order: item template, stage needed.
-    std::vector<std::pair<int, int>> m_books;
-    std::map<int, CHiddenWeapon> m_stages;
 };
 
 }  // namespace Dax

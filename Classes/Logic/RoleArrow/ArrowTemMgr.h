@@ -25,6 +25,12 @@ public:
     virtual int ClassType() const = 0;
     bool Isa(int kind) const { return kind == ClassType(); }
     std::string GetArrowID() const { return m_strKey; }
+    // Copies a template of the same class, its key included; nothing for null or another class.
+    void Copy(const IArrowBase* source) {
+        if (!source || source->ClassType() != ClassType()) return;
+        m_strKey = source->m_strKey;
+        m_row = source->m_row;
+    }
     // Every column as read (1-based).
     const CTableRow& Row() const { return m_row; }
 
@@ -41,6 +47,13 @@ class CArrow : public IArrowBase {
 public:
     CArrow();
     int ClassType() const override { return EArrow_Level; }
+    std::string get_ownskill() const { return Row().S(4); }
+    int get_attack() const { return Row().I(12); }
+    int get_defence() const { return Row().I(13); }
+    int get_dodge() const { return Row().I(14); }
+    int get_crit() const { return Row().I(15); }
+    int get_maxhp() const { return Row().I(16); }
+    int get_maxmp() const { return Row().I(17); }
 };
 
 class CArrow_bow : public IArrowBase {
@@ -53,6 +66,14 @@ class CArrow_star : public IArrowBase {
 public:
     CArrow_star();
     int ClassType() const override { return EArrow_Star; }
+    std::string get_star_name() const { return Row().S(2); }
+    int get_neednum() const { return Row().I(9); }
+    int get_attack() const { return Row().I(18); }
+    int get_defence() const { return Row().I(19); }
+    int get_dodge() const { return Row().I(20); }
+    int get_crit() const { return Row().I(21); }
+    int get_maxhp() const { return Row().I(22); }
+    int get_maxmp() const { return Row().I(23); }
 };
 
 struct SArrowTempletDataOfSingleType {

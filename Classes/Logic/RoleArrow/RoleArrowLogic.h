@@ -1,33 +1,76 @@
 #pragma once
-// The bow feature's logic. What stands here so far: the singleton the hero's
-// enter data creates, with the bow state of a hero who has no bow yet; the
-// server's bow data (asked with 151201) fills it when the feature lands.
+// The hero's bow, kept in step with the server (151101-151105): the bow level, the star
+// group being lit and its lit stars, the fight spirits that light them and the state of
+// the fight-spirit search. Raises "ArrowUpdate" when the whole state arrives and feeds the
+// to-do entry 8; a tap on it opens the bow panel.
 
+#include <vector>
+
+#include "SDK/core/CEventDispatcher.h"
+#include "SDK/core/CObjectBase.h"
 #include "SDK/core/Singleton.h"
+
+class Event;
 
 namespace Dax {
 
-struct SRoleArrowState {
-    int nArrowLevel = 0;
-    int nBowLevel = 0;
-    int nStarLevel = 0;
+struct StarInfo {
+    int nStarMainLv = 0;  // the group being lit, 1 to 7
+    int nStarSubLv = 0;   // its stars lit, 0 to 7
 };
 
-class CRoleArrowLogic : public CSingleton<CRoleArrowLogic> {
-public:
-    CRoleArrowLogic();
-    ~CRoleArrowLogic();
+struct BowInfo {
+    int nBowMainLv = 0;
+    int nBowSubLv = 0;
+};
 
-    // 151101-151105; false until the feature reads them.
+struct FightSpiritInfo {
+    int nType = 0;
+    int nNum = 0;
+};
+
+struct ArrowInfo {
+    int nArrowlv = 0;  // 0 to 7
+    StarInfo stStarinfo;
+    BowInfo stBowinfo;
+    std::vector<FightSpiritInfo> vFightspiritList;
+    void Destroy() { vFightspiritList.clear(); }
+};
+
+struct SFightSpiritSearchTye {
+    int nSearchTimes = 0;
+    int nSearchZoneId = 0;
+    bool bSearchFlag = false;
+};
+
+class CRoleArrowLogic : public CObjectBase, public CSingleton<CRoleArrowLogic> {
+public:
+    enum { kMaxSpirits = 64 };
+
+    CRoleArrowLogic();
+    ~CRoleArrowLogic() override;
+
+    void Init();
+    void Destroy();
+
+    // 151101-151105 (true); false for any other id.
     bool MessageProc(unsigned int id, const void* payload, unsigned int length);
 
-    const SRoleArrowState& GetState() const { return m_state; }
+    const ArrowInfo* GetArrowInfo() const { return &m_info; }
+    // The first fight-spirit record, or null.
+    const FightSpiritInfo* GetFightSpiritInfo() const;
+    SFightSpiritSearchTye GetSearchInfo() const { return m_search; }
+
+    void CheckNotify(Event& event);
+    void NotifyClick(Event& event);
 
 private:
     CRoleArrowLogic(const CRoleArrowLogic&) = delete;
     CRoleArrowLogic& operator=(const CRoleArrowLogic&) = delete;
 
-    SRoleArrowState m_state;
+    ArrowInfo m_info;
+    SFightSpiritSearchTye m_search;
+    CListenerSet m_listeners;
 };
 
 }  // namespace Dax

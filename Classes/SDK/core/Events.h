@@ -1374,6 +1374,9 @@ public:
     static std::string EventName;
     CHiddenWeaponSkillChange() : Event(EventName, nullptr) {}
     virtual ~CHiddenWeaponSkillChange() {}
+
+    int oldSkill = 0;  // the skill at the changed position before the change, 0 none
+    int newSkill = 0;  // and after it
 };
 
 class CHiddenWeaponIcoChange : public Event

@@ -35,6 +35,7 @@
 #include "loopback/NoticeMessages.h"
 #include "loopback/ChatMessages.h"
 #include "loopback/GrowthMessages.h"
+#include "loopback/LegendMessages.h"
 #include "loopback/ProtocolServer.h"
 #include "ui/ImageFixture.h"
 #include "ui/LoginLayouts.h"
@@ -706,6 +707,64 @@ void UpdateSeeds()
         coder.Compress(reinterpret_cast<const unsigned char*>(t.data()), static_cast<int32_t>(t.size()), &out, &outLen);
         Seed("lzari", "stream" + std::to_string(i++), fixtures::Bytes(out, out + outLen));
     }
+}
+
+// --- the legend weapons' server messages (first byte picks the message) ---------------
+void LegendSeeds()
+{
+    using namespace loopback;
+    StarArrayState star;
+    star.role = 900;
+    star.arrayId = 12;
+    star.seconds = 600;
+    star.bless = 3;
+    star.blessSeconds = 30;
+    star.stones = {{1, 6001}, {2, 5001}, {2, 5002}};
+    Seed("star_array", "info", Prefixed({0}, StarArrayInfoPayload(star)));
+    Seed("star_array", "info-empty", Prefixed({0}, StarArrayInfoPayload(StarArrayState())));
+    Seed("star_array", "level-up", Prefixed({1}, StarArrayLevelUpPayload(0, 9, 4, 120, 45)));
+    Seed("star_array", "stone-set", Prefixed({2}, StarStoneSetPayload(1, {{3, 3002}}, 77)));
+    Seed("star_array", "other", Prefixed({3}, StarArrayOtherPayload(31, 12)));
+    Seed("star_array", "combine", Prefixed({4}, StarStoneCombinePayload(1)));
+
+    CloakState cloak;
+    cloak.player = 900;
+    cloak.cloakId = 20;
+    cloak.seconds = 600;
+    cloak.bless = 2;
+    cloak.blessSeconds = 30;
+    cloak.stones = {{1, 7001}, {2, 7002}};
+    Seed("cloak", "info", Prefixed({0}, CloakInfoPayload(cloak)));
+    Seed("cloak", "level-up", Prefixed({1}, CloakLevelUpPayload(1, 8, 2, 30, 90)));
+    Seed("cloak", "stone-set", Prefixed({2}, CloakStoneSetPayload(1, {{3, 7003}}, 5)));
+    Seed("cloak", "stone-set-empty", Prefixed({2}, CloakStoneSetPayload(1, {}, 5)));
+    Seed("cloak", "other", Prefixed({3}, CloakOtherPayload(31, 20)));
+
+    HiddenWeaponState hidden;
+    hidden.level = 3;
+    hidden.layer = 2;
+    hidden.seconds = 60;
+    hidden.bless = 5;
+    hidden.skillIndex = 1;
+    hidden.count = 4;
+    hidden.skills = {{3, 25003, 1}, {1, 25001, 1}};
+    Seed("hidden_weapon", "info", Prefixed({0}, HiddenWeaponInfoPayload(hidden)));
+    Seed("hidden_weapon", "bless", Prefixed({1}, HiddenWeaponBlessPayload(21)));
+    Seed("hidden_weapon", "stage-up", Prefixed({2}, HiddenWeaponStageUpPayload(1, 12, 3, 40, 2)));
+    Seed("hidden_weapon", "error", Prefixed({3}, HiddenWeaponErrorPayload(1, 2, "错误")));
+    Seed("hidden_weapon", "skills", Prefixed({4}, HiddenWeaponSkillsPayload(2, {{2, 25002, 1}, {1, 25001, 1}})));
+    Seed("hidden_weapon", "ico", Prefixed({5}, HiddenWeaponIcoPayload(2, 40)));
+
+    ArrowState bow;
+    bow.level = 3;
+    bow.group = 2;
+    bow.lit = 4;
+    bow.spirits = {{1, 30}, {2, 5}};
+    Seed("arrow", "info", Prefixed({0}, ArrowInfoPayload(bow)));
+    Seed("arrow", "star", Prefixed({1}, ArrowStarPayload(5, 5)));
+    Seed("arrow", "bow", Prefixed({2}, ArrowBowPayload(6, 6)));
+    Seed("arrow", "spirits", Prefixed({3}, ArrowSpiritsPayload({{1, 99}})));
+    Seed("arrow", "search", Prefixed({4}, ArrowSearchPayload(0, 7, 0)));
 }
 
 } // namespace
@@ -1780,5 +1839,6 @@ int main(int argc, char** argv)
     ServerListSeeds();
     RankSeeds();
     GrowthSeeds();
+    LegendSeeds();
     return g_ok ? 0 : 1;
 }

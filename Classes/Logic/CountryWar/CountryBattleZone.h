@@ -1,0 +1,33 @@
+#ifndef VALTO_LOGIC_COUNTRYWAR_COUNTRYBATTLEZONE_H
+#define VALTO_LOGIC_COUNTRYWAR_COUNTRYBATTLEZONE_H
+
+// The country-war map (20017). It hides and restores the common HUD itself and leaves
+// the auto-play mode alone; it takes the hub's 472.
+
+#include "Logic/zone/ZoneBase.h"
+#include "SDK/core/CObjectBase.h"
+
+namespace Dax {
+
+class CCountryBattleZone : public CZoneBase, public CObjectBase
+{
+public:
+    static const int kType = 2;
+    static const int kMapId = 20017;
+
+    CCountryBattleZone() : CZoneBase(kType) {}
+    ~CCountryBattleZone() override {}
+
+    void OnEnterMap() override { HideCommonUI(); }
+    void OnLeaveMap() override { ShowCommonUI(); }
+    int MsgProc(unsigned int id, const void* payload, unsigned int length) override
+    {
+        (void)payload;
+        (void)length;
+        return id == 472 ? 1 : 0;
+    }
+};
+
+} // namespace Dax
+
+#endif

@@ -213,3 +213,37 @@ TEST_F(ZoneObjectsTest, ClearLeavesAnEnteredObjectOnly)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ZoneObjectsTest, TheSwordFormationTurnsItsProgressTextsIntoItsEvent)
+{
+    Heard<CsxjzInfo> progress;
+    Transfer(42111);
+    Drain();
+    const struct {
+        int kind, sub;
+        const char* json;
+        bool raised;
+        int kill, max;
+    } cases[] = {
+        {4010, 1, "{\"kill\":37,\"loop\":2,\"max\":120,\"nextloop\":3,\"zonemodelid\":9}", true, 37, 120},
+        {4010, 1, "{\"kill\":", true, 0, 0},  // does not parse: raised with zeros
+        {4010, 2, "{\"kill\":1}", false, 0, 0},
+        {4011, 1, "{\"kill\":1}", false, 0, 0},
+    };
+    for (const auto& c : cases) {
+        const std::size_t before = progress.seen.size();
+        ASSERT_TRUE(Send(MsgId::kZoneText, fixtures::ZoneTextMessage(c.kind, c.sub, c.json)));
+        ASSERT_EQ(progress.seen.size(), before + (c.raised ? 1 : 0)) << c.json;
+        if (c.raised) {
+            EXPECT_EQ(progress.seen.back().nKill, c.kill);
+            EXPECT_EQ(progress.seen.back().nMax, c.max);
+        }
+    }
+    EXPECT_EQ(progress.seen[0].nLoop, 2);
+    EXPECT_EQ(progress.seen[0].nNextLoop, 3);
+    EXPECT_EQ(progress.seen[0].nZoneModelId, 9);
+}
+
+}  // namespace

@@ -297,10 +297,10 @@ TEST_F(ActivityHubTest, TheZoneMarkNeedsAZoneWithAttemptsLeft)
     } cases[] = {
         {3002, 0, 3002}, {3049, 1, 3049}, {3050, 0, 0}, {3002, 2, 0}, {1000, 0, 0},
     };
+    ASSERT_NO_FATAL_FAILURE(Enter());
     SetZoneEvening();
-    Dax::ZoneDataMgr table;
-    ASSERT_EQ(table.Init(), 1);
-    Dax::CZoneManager zones;
+    ASSERT_NE(Dax::CZoneManager::GetInstance(), nullptr);
+    Dax::CZoneManager& zones = *Dax::CZoneManager::GetInstance();
     for (const auto& c : cases) {
         SCOPED_TRACE(c.zone);
         zones.Clear();

@@ -74,10 +74,8 @@ protected:
             r.showInfo = text;
             rows.push_back(r);
         };
-        row(0, "日常副本还可进入%d次");
-        row(9, "可挑战%s");
-        row(20, "%s开启了");
-        row(34, "扫荡奖励%d份");
+        for (const auto& t : Templates())
+            row(t.first, t.second);
         ASSERT_TRUE(fixtures::WritePresageTable(m_root, rows));
         m_presage->Init();
 
@@ -102,6 +100,12 @@ protected:
         m_rules.reset();
         m_table.reset();
         HeroTest::TearDown();
+    }
+
+    // The to-do templates of the zone entries.
+    virtual std::vector<std::pair<int, std::string>> Templates() const
+    {
+        return {{0, "日常副本还可进入%d次"}, {9, "可挑战%s"}, {20, "%s开启了"}, {34, "扫荡奖励%d份"}};
     }
 
     // The table of the test; by default a daily zone, the timed zones and the

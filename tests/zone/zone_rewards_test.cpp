@@ -180,4 +180,23 @@ TEST_F(ZoneRewardsTest, RemindersTappedOpenTheirPanels)
     EXPECT_EQ(PostedIds(), (std::vector<unsigned int>{MsgId::kRankStoryDungeon, MsgId::kRankDungeonActivity}));
 }
 
+// Templates that are not the one conversion their sub type takes are never filled.
+class ZoneBadTemplatesTest : public ZoneRewardsTest {
+protected:
+    std::vector<std::pair<int, std::string>> Templates() const override
+    {
+        return {{34, "扫荡%s奖励%n"}, {0, "%d%d"}};
+    }
+};
+
+TEST_F(ZoneBadTemplatesTest, ABadSweepTemplatePostsNoEntry)
+{
+    m_zones->SetCurZoneObj(new Dax::CCommonMap());
+    ASSERT_TRUE(Send(MsgId::kZoneSaodangBegin, fixtures::ZoneSaodangBeginMessage(60, 0, 3, 1)));
+    ASSERT_TRUE(Send(MsgId::kZonePendingRewards, fixtures::ZonePendingRewardsMessage({{1003, 2}})));
+    for (unsigned int id : PostedIds())
+        EXPECT_TRUE(id != MsgId::kPresageAdd && id != MsgId::kPresageText) << id;
+    EXPECT_EQ(m_zones->GetRewardCount(), 2) << "the count is still kept";
+}
+
 }  // namespace

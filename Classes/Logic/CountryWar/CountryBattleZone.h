@@ -1,8 +1,8 @@
 #ifndef VALTO_LOGIC_COUNTRYWAR_COUNTRYBATTLEZONE_H
 #define VALTO_LOGIC_COUNTRYWAR_COUNTRYBATTLEZONE_H
 
-// The country-war map (20017). It hides and restores the common HUD itself and leaves
-// the auto-play mode alone; it takes the hub's 472.
+// The country-war map (20017). It keeps the common HUD and the auto-play mode as they
+// are (the country and flower buttons stay on this map); it takes the hub's 472.
 
 #include "Logic/zone/ZoneBase.h"
 #include "SDK/core/CObjectBase.h"
@@ -18,8 +18,8 @@ public:
     CCountryBattleZone() : CZoneBase(kType) {}
     ~CCountryBattleZone() override {}
 
-    void OnEnterMap() override { HideCommonUI(); }
-    void OnLeaveMap() override { ShowCommonUI(); }
+    void OnEnterMap() override {}
+    void OnLeaveMap() override {}
     int MsgProc(unsigned int id, const void* payload, unsigned int length) override
     {
         (void)payload;

@@ -149,6 +149,17 @@ bool ZoneDataMgr::IsZoneMap(int mapId) const {
     return false;
 }
 
+int ZoneDataMgr::GetZoneIdOfMap(int mapId) const {
+    const std::string wanted = std::to_string(mapId);
+    for (const auto& d : m_vecZone) {
+        if (!d) continue;
+        // "[id,id,...]": each element whole, so 3000 does not match 30008.
+        for (const std::string& piece : StrSplit(d->strMaps, "[], "))
+            if (piece == wanted) return d->nZoneId;
+    }
+    return 0;
+}
+
 SQiYaoSearch* ZoneDataMgr::GetQiYaoData(int type, int level) {
     SQiYaoSearch* found = nullptr;
     int highest = 0;

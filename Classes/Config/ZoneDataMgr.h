@@ -81,6 +81,8 @@ public:
     void GetZoneData_Type(int type, std::vector<SActivityResData*>* out) const;
     int GetScenarioZoneID(int mapId) const;
     bool IsZoneMap(int mapId) const;
+    // The zone of the first row, in table order, whose map list holds the map; 0 for none.
+    int GetZoneIdOfMap(int mapId) const;
     SQiYaoSearch* GetQiYaoData(int type, int level);
     bool GetScbzRewardByType(const int& zoneId, EScbzRewardType type, std::vector<SScbzRewardInfo>& out) const;
     int GetBossIDByZoneID(const int& zoneId) const;

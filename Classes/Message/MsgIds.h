@@ -840,6 +840,34 @@ enum : unsigned int {
     kArrowSearch = 151105,          // Int32 times, Int32 zone, Int32 flag
     kArrowLightStar = 151202,       // request: Int32 group, Int32 star
 
+    // ---- the zone manager and its zone objects ----
+    // (380 kFloodZoneRewardClosed, 103130 kZoneText, 128204 kLeaveZoneRequest, 128213
+    // kDungeonActivitySpend, 128214 kZoneRewardAsk, 411-413, 528, 529, 144201, 369, 467 stand above)
+    kZoneRewardCards = 378,          // the payload of 128103: the hub opens the reward cards
+    kZoneRewardCardsClose = 379,     // no payload
+    kZoneAutoChallengeClose = 386,   // no payload: the hub closes the auto-challenge countdown
+    kFloodZoneMatchRefresh = 393,    // no payload: the matching window reads the application again
+    kZoneListRefresh = 469,          // no payload: the dungeon activity panel refreshes
+    kZoneTeamInvite = 475,           // Int64 inviter, string name, Int32 zone, Int32 invite s, Int32 entry s
+    kZoneTeamAnswer = 477,           // UInt8 answer (1 refused), Int64 member, Int32 zone
+    kZoneOpenNotice = 526,           // Int32 zone id: the zone-opening notice
+    kZoneOpenNoticeClose = 527,      // no payload
+    kFourBeastsRewardForm = 10147,   // string text: the four-beasts reward form
+    kZoneRewardItems = 128103,       // Int16 n, n items, UInt8 kind, Int32 zone, 5 Int32
+    kZoneChosenReward = 128104,      // item, Int8, Int8
+    kZoneRecords = 128106,           // UInt16 n, n zone records
+    kZoneAutoBegin = 128107,         // Int32 seconds, Int32 zone id
+    kZonePendingRewards = 128108,    // Int16 n, n (Int32 zone, Int32 count)
+    kZoneCountdownRestart = 128110,  // Int32 seconds
+    kZoneSaodangBegin = 128114,      // Int32 total, elapsed, reward count, kept, kind
+    kZoneSaodangEnd = 128115,        // Int32 value, Int8 success, Int32 kind
+    kZoneTeamRecords = 128116,       // UInt16 n, n team-zone records
+    kZoneTeamInviteServ = 128117,    // as 475
+    kZoneTeamAnswerServ = 128118,    // as 477
+    kZoneOpened = 128119,            // Int32 zone id
+    kFloodZoneApply = 128120,        // application record, Int32 state
+    kZoneRewardRequest = 128207,     // request: Int8 on an ordinary map, Int32 zone id
+
     // Ids from here up are the servers'; a server may post nothing below it but
     // the login replies.
     kFirstServerId = 100000,

@@ -806,6 +806,7 @@ void InstallLayerHooks()
     CMoneyManager::SetLinks(money);
     CSitdownActivity::SetClockSource(&GetElapseFromStart);
     CSceneItem::SetServerClock(&GetServSeconds);
+    CZoneManager::SetServerClock(&GetServSeconds);
     CPlayer::SetLinks(PlayerLinks());
     CMonster::SetGuildLinks(MonsterGuildLinks());
     CRole::SetRoleLinks(HeroFeatureLinks());

@@ -190,10 +190,18 @@ TEST_F(FloodZoneTest, EnteringAndLeavingOpenAndCloseTheDisplay) {
     MarkedPlayer* b = Player(0x200);
     Drain();
     m_zone.OnEnterMap();
-    EXPECT_EQ(Ids(Drain()), (std::vector<unsigned int>{MsgId::kFloodZoneInfoOpen, MsgId::kFloodZoneMatchClose}));
+    // The common HUD goes first, as on every zone map; then the zone's own pieces.
+    std::vector<unsigned int> entered = Ids(Drain());
+    ASSERT_GE(entered.size(), 2u);
+    EXPECT_EQ(entered.front(), 371u);
+    EXPECT_EQ(std::vector<unsigned int>(entered.end() - 2, entered.end()),
+              (std::vector<unsigned int>{MsgId::kFloodZoneInfoOpen, MsgId::kFloodZoneMatchClose}));
     Send(MsgId::kZoneText, Text(4012, 1, Targets("100", "200")));
     m_zone.OnLeaveMap();
-    EXPECT_EQ(Ids(Drain()), std::vector<unsigned int>{MsgId::kFloodZoneInfoClose});
+    std::vector<unsigned int> left = Ids(Drain());
+    ASSERT_GE(left.size(), 2u);
+    EXPECT_EQ(left.front(), 372u);
+    EXPECT_EQ(left.back(), MsgId::kFloodZoneInfoClose);
     EXPECT_FALSE(a->marked);
     EXPECT_FALSE(b->marked);
     EXPECT_EQ(m_zone.Type(), 9);

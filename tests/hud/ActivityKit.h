@@ -21,6 +21,14 @@
 #include "anim/FigureWriter.h"
 #include "fixtures/EffectTable.h"
 #include "fixtures/TransferWorld.h"
+#include "fixtures/TableLayouts.h"
+#include "fixtures/ZoneRecords.h"
+#include "fixtures/ZoneTipRows.h"
+#include "Config/ZoneDataMgr.h"
+#include "Logic/zone/ZoneManager.h"
+#include "World/CMainLogic.h"
+#include <cstdlib>
+#include <ctime>
 #include "ui/ActivityHubLayouts.h"
 
 namespace hudtest {
@@ -81,6 +89,7 @@ class ActivityTest : public HudTest {
 protected:
     void TearDown() override
     {
+        Dax::CZoneManager::SetServerClock(&GetServSeconds);
         m_bus.Stop();
         if (m_hooked)
             SetServiceHooks(m_hooks);
@@ -124,6 +133,52 @@ protected:
         records.push_back(ring);
         ASSERT_TRUE(animw::WriteFigureSet(m_assets, "", folders));
         ASSERT_TRUE(fixtures::WriteEffectTable(m_assets, records));
+        // The cyclic zones, each open from 18:00 on the zone clock below, with two entries.
+        fixtures::TableWriter zones(fixtures::CloneActivityTableColumns());
+        const struct {
+            int id, type;
+            const char* open;
+        } rows[] = {{3002, 3, "[18:00-21:00]"}, {3049, 3, "[18:00-20:00]"}, {3050, 3, "[18:00-19:00]"},
+                    {1000, 1, "[18:00-19:00]"}, {3010, 3, "[18:00-20:00]"}, {3020, 3, "[18:00-19:00]"},
+                    {3030, 3, "[18:00-18:30]"}};
+        for (const auto& r : rows) {
+            fixtures::ZoneActivitySpec spec;
+            spec.zoneId = r.id;
+            spec.type = r.type;
+            spec.openTime = std::string("[*][*][*][*]") + r.open;
+            spec.dailyTimes = 2;
+            spec.more = {{12, 1}};
+            zones.AddRow(fixtures::ZoneActivityRow(spec));
+        }
+        ASSERT_TRUE(zones.WriteFile(Asset("res/d_clone_activity.res")));
+    }
+
+    // The zone clock at Sunday 18:00 UTC; the zones then are open as their rows say.
+    static unsigned long long ZoneEvening() { return 1798394400ULL; }
+    static void SetZoneEvening()
+    {
+        setenv("TZ", "UTC", 1);
+        tzset();
+        Dax::CZoneManager::SetServerClock(&ZoneEvening);
+    }
+    // The zone records the server would send: each zone with the entries it has used.
+    static void ZoneRecords(Dax::CZoneManager& zones, std::initializer_list<std::pair<int, int>> used)
+    {
+        std::vector<fixtures::RaidZoneRecord> records;
+        for (const auto& u : used) {
+            fixtures::RaidZoneRecord r;
+            r.zoneId = u.first;
+            r.used = static_cast<int8_t>(u.second);
+            records.push_back(r);
+        }
+        const fixtures::Bytes bytes = fixtures::ZoneRecordsMessage(records);
+        zones.MessageProc(128106, bytes.data(), static_cast<unsigned int>(bytes.size()));
+    }
+    // Zone 3002 open now with entries left.
+    static void OpenZone3002()
+    {
+        SetZoneEvening();
+        ZoneRecords(*Dax::CZoneManager::GetInstance(), {{3002, 0}});
     }
 
     // In the world, with the marks recorded and the functions opened.

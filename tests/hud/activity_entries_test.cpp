@@ -188,7 +188,7 @@ TEST_F(ActivityEntryTest, TheZoneMarkOfTheDungeonEntryGoesWithItsGlowOnce)
 {
     m_level = 40;
     ASSERT_NO_FATAL_FAILURE(Enter());
-    Dax::CZoneManager::GetInstance()->SetZoneOpenState(3002, 1000, 1);
+    OpenZone3002();
     HubGets(529, Int32(3002));
     OpenHub();
     ASSERT_NE(ActivityHub()->GetEffect(CActivityFunBtn::kWenTao), nullptr);

@@ -276,7 +276,7 @@ TEST_P(ActivityHubZone, AnOpenCyclicZoneMarksTheDungeonEntryOnThePlainOpening)
     const SZoneCase& c = GetParam();
     ASSERT_NO_FATAL_FAILURE(Enter());
     if (c.zoneOpen)
-        Dax::CZoneManager::GetInstance()->SetZoneOpenState(3002, 1000, 1);
+        OpenZone3002();
     if (c.send)
         HubGets(529, c.payload);
     EXPECT_EQ(ActivityHub()->GetZoneOpenLogo(), c.pending);
@@ -290,25 +290,27 @@ INSTANTIATE_TEST_SUITE_P(Zones, ActivityHubZone, ::testing::ValuesIn(kZoneCases)
 
 TEST_F(ActivityHubTest, TheZoneMarkNeedsAZoneWithAttemptsLeft)
 {
+    // Each zone alone, with the entries it has used of its two.
     const struct {
-        int zone, end, attempts;
+        int zone, used;
         int want;
     } cases[] = {
-        {3002, 100, 1, 3002}, {3049, 100, 2, 3049}, {3, 50, 1, 3},   {7, 50, 1, 7},
-        {3050, 100, 1, 0},    {3002, 0, 1, 0},      {3002, 100, 0, 0}, {1000, 100, 1, 0},
+        {3002, 0, 3002}, {3049, 1, 3049}, {3050, 0, 0}, {3002, 2, 0}, {1000, 0, 0},
     };
-    Dax::CZoneManager zones;
+    ASSERT_NO_FATAL_FAILURE(Enter());
+    SetZoneEvening();
+    ASSERT_NE(Dax::CZoneManager::GetInstance(), nullptr);
+    Dax::CZoneManager& zones = *Dax::CZoneManager::GetInstance();
     for (const auto& c : cases) {
         SCOPED_TRACE(c.zone);
         zones.Clear();
-        zones.SetZoneOpenState(c.zone, c.end, c.attempts);
+        ZoneRecords(zones, {{c.zone, c.used}});
         EXPECT_EQ(zones.GetWillEndCycleZoneID(1), c.want);
         EXPECT_EQ(zones.GetWillEndCycleZoneID(2), 0);
     }
     zones.Clear();
-    zones.SetZoneOpenState(3010, 300, 1);
-    zones.SetZoneOpenState(3020, 200, 1);
-    zones.SetZoneOpenState(3030, 100, 0);
+    // 3010 closes at 20:00, 3020 at 19:00, 3030 at 18:30 but has no entries left.
+    ZoneRecords(zones, {{3010, 0}, {3020, 0}, {3030, 2}});
     EXPECT_EQ(zones.GetWillEndCycleZoneID(1), 3020) << "the open one that ends first";
 }
 
@@ -349,7 +351,7 @@ TEST_F(ActivityHubTest, ThreeOhNineWithAFunctionWhileOpenClosesAndWithZeroReopen
 {
     m_level = 40;
     ASSERT_NO_FATAL_FAILURE(Enter());
-    Dax::CZoneManager::GetInstance()->SetZoneOpenState(3002, 1000, 1);
+    OpenZone3002();
     OpenHub(910);
     ASSERT_TRUE(ActivityHub()->IsOpen());
     ASSERT_NE(ActivityHub()->GetEffect(CActivityFunBtn::kBiWuDao), nullptr);

@@ -3,7 +3,9 @@
 #include "Activity/MapSearch.h"
 #include "MapPanelFixture.h"
 #include "SDK/Animation/NewAnimation.h"
+#include "Message/MsgIds.h"
 #include "SDK/core/CDataParse.h"
+#include "fixtures/ZoneRecords.h"
 
 namespace mappaneltest {
 namespace {
@@ -71,7 +73,12 @@ TEST_F(MapWorldTest, TheScanStopsAtTheFirstLockedRegion) {
 
 TEST_F(MapWorldTest, ReachingALevelWhileTheTabIsOpenOpensAtOnce) {
     minimap = {{20003, "", 10, 20, "", "0"}, {20005, "", 60, 70, "", "0"}};
-    m_zones->SetStarNum(1000, 2);
+    fixtures::RaidZoneRecord earned;
+    earned.zoneId = 1000;
+    earned.clearCount = 1;
+    earned.stars = 2;
+    const fixtures::Bytes records = fixtures::ZoneRecordsMessage({earned});
+    m_zones->MessageProc(MsgId::kZoneRecords, records.data(), static_cast<unsigned int>(records.size()));
     SetHeroLevel(9);
     ASSERT_TRUE(StartWorld());
     EXPECT_FALSE(Open(20003));

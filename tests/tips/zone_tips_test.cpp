@@ -13,6 +13,7 @@
 #include "LogLines.h"
 #include "TipsTextKit.h"
 #include "Utility/Utility.h"
+#include "fixtures/ZoneRecords.h"
 
 namespace {
 
@@ -35,6 +36,19 @@ protected:
     }
     static std::string Payload(int zone, int flag) { return BE32(static_cast<uint32_t>(zone)) + std::string(1, char(flag)); }
     static Dax::CWidgetForm* Desc() { return Window("form_zone_break"); }
+    // The zone records the server sends (128106): each zone with the entries it has used.
+    static void Records(Dax::CZoneManager& zones, std::initializer_list<std::pair<int, int>> used)
+    {
+        std::vector<fixtures::RaidZoneRecord> records;
+        for (const auto& u : used) {
+            fixtures::RaidZoneRecord r;
+            r.zoneId = u.first;
+            r.used = static_cast<int8_t>(u.second);
+            records.push_back(r);
+        }
+        const fixtures::Bytes bytes = fixtures::ZoneRecordsMessage(records);
+        zones.MessageProc(MsgId::kZoneRecords, bytes.data(), static_cast<unsigned int>(bytes.size()));
+    }
     int Reports(const std::string& text) { return testsupport::CountLogLines(m_storage + "/", "Report.zip", text); }
 
     // A window of the test's own, fed as the hub feeds it.
@@ -164,7 +178,7 @@ TEST_F(ZoneTips, TheTextsAndTheRemainingEntries) {
     ASSERT_NO_FATAL_FAILURE(Enter());
     Dax::CZoneManager* zones = Dax::CZoneManager::GetInstance();
     ASSERT_NE(zones, nullptr);
-    zones->SetZoneOpenState(kZone, 100, 3);
+    Records(*zones, {{kZone, 0}});
     std::unique_ptr<CZoneDescTips> tip = Own(kZone, 1);
     Dax::CWidgetForm* w = tip->GetWindow();
     ASSERT_TRUE(Registered(w));
@@ -172,19 +186,22 @@ TEST_F(ZoneTips, TheTextsAndTheRemainingEntries) {
     EXPECT_EQ(TextOf(w, "zone_name_txt"), "天门阵");
     EXPECT_EQ(TextOf(w, "static_txt_intro"), "天门阵的介绍");
     EXPECT_EQ(TextOf(w, "static_txt2"), "每周一,三 开放时间:19:00");
-    EXPECT_EQ(TextOf(w, "static_txt3"), "剩余3/3次%n") << "the count twice, nothing else";
+    EXPECT_EQ(TextOf(w, "static_txt3"), "剩余2/2次%n") << "the count twice, nothing else";
     EXPECT_EQ(TextOf(w, "static_txt1"), T(103820003));
     EXPECT_EQ(TextOf(w, "currency_btn411"), T(106620063));
     EXPECT_EQ(TextOf(w, "currency_btn412"), T(109420043));
 
+    // Entries used of the daily limit (2 for the story zone, 1 for the broken one).
     const struct {
         int zone;
-        int held;
+        int used;  // -1: no zone record
         int left;
-    } cases[] = {{kZone, 3, 3}, {kZone, -2, 0}, {kOpenZone, 4, -1}, {4242, 5, -1}, {kBrokenZone, 0, 0}};
+    } cases[] = {{kZone, 0, 2}, {kZone, 1, 1}, {kZone, 5, 0}, {kOpenZone, 0, -1}, {4242, 0, -1}, {kBrokenZone, -1, 0}};
     for (const auto& c : cases) {
-        zones->SetZoneOpenState(c.zone, 100, c.held);
-        EXPECT_EQ(zones->GetResidualFightTimes(c.zone), c.left) << c.zone << " " << c.held;
+        zones->Clear();
+        if (c.used >= 0)
+            Records(*zones, {{c.zone, c.used}});
+        EXPECT_EQ(zones->GetResidualFightTimes(c.zone), c.left) << c.zone << " " << c.used;
     }
 }
 

@@ -37,9 +37,10 @@ class SceneZone : public Dax::CZoneBase {
 public:
     explicit SceneZone(bool keeps) : m_bKeeps(keeps) {}
     bool HandlesSceneObjects() const override { return m_bKeeps; }
-    void MessageProc(unsigned int id, const void* payload, unsigned int length) override {
+    int MsgProc(unsigned int id, const void* payload, unsigned int length) override {
         const unsigned char* p = static_cast<const unsigned char*>(payload);
         got.push_back({id, std::vector<char>(p, p + length)});
+        return 1;
     }
     std::vector<entitytest::Posted> got;
 

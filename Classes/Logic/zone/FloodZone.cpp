@@ -77,12 +77,14 @@ unsigned long long hexTodec(const std::string& text) {
 
 void CFloodZone::OnEnterMap()
 {
+    CZoneBase::OnEnterMap();
     Post(MsgId::kFloodZoneInfoOpen);
     Post(MsgId::kFloodZoneMatchClose);
 }
 
 void CFloodZone::OnLeaveMap()
 {
+    CZoneBase::OnLeaveMap();
     Post(MsgId::kFloodZoneInfoClose);
     if (CEntity* first = MarkablePlayer(m_llTarget1)) first->SetMonsterTarget(false);
     if (CEntity* second = MarkablePlayer(m_llTarget2)) second->SetMonsterTarget(false);

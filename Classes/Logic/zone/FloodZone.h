@@ -24,13 +24,13 @@ public:
     CFloodZone() : CZoneBase(kType) {}
     ~CFloodZone() override {}
 
-    // Opens the information display and closes the matching window.
-    void OnEnterMap();
+    // The base's enter, then opens the information display and closes the matching window.
+    void OnEnterMap() override;
     // Closes the display and takes the target marks off.
-    void OnLeaveMap();
+    void OnLeaveMap() override;
     // 0 for an empty payload, else 1. Short or garbled messages change nothing.
-    int MsgProc(unsigned int id, const void* payload, unsigned int length);
-    void Update(float dt) { (void)dt; }
+    int MsgProc(unsigned int id, const void* payload, unsigned int length) override;
+    void Update(float dt) override { (void)dt; }
 
     long long GetFloodZoneExp() const { return m_llExp; }
     int GetFloodZoneResult() const { return m_nResult; }

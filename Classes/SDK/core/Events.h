@@ -859,6 +859,9 @@ public:
     static std::string EventName;
     CZoneStopTimer() : Event(EventName, nullptr) {}
     virtual ~CZoneStopTimer() {}
+
+    bool bStop = false;
+    int nSeconds = 0;
 };
 
 // the seal's map position in pixels
@@ -879,6 +882,8 @@ public:
     static std::string EventName;
     CDoAnimator() : Event(EventName, nullptr) {}
     virtual ~CDoAnimator() {}
+
+    int nTemplateId = 0;  // the card reward the server chose
 };
 
 class CMemoryLack : public Event
@@ -919,6 +924,12 @@ public:
     static std::string EventName;
     CsxjzInfo() : Event(EventName, nullptr) {}
     virtual ~CsxjzInfo() {}
+
+    int nKill = 0;
+    int nLoop = 0;
+    int nMax = 0;
+    int nNextLoop = 0;
+    int nZoneModelId = 0;
 };
 
 class CFloodZoneInfo : public Event
@@ -984,6 +995,9 @@ public:
     static std::string EventName;
     CUpdateTime() : Event(EventName, nullptr) {}
     virtual ~CUpdateTime() {}
+
+    int nRemaining = 0;
+    float fPercent = 0.0f;  // elapsed share of the countdown, 0 to 100
 };
 
 class CVipChangeEvt : public Event
@@ -1047,6 +1061,8 @@ public:
     static std::string EventName;
     CzoneAutoBegin() : Event(EventName, nullptr) {}
     virtual ~CzoneAutoBegin() {}
+
+    uint8_t cType = 0;  // 1 challenge countdown, 4 seven-warrior run
 };
 
 class CActivityChanged : public Event
@@ -1095,6 +1111,9 @@ public:
     static std::string EventName;
     CFloodZoneUpdateTime() : Event(EventName, nullptr) {}
     virtual ~CFloodZoneUpdateTime() {}
+
+    int nSeconds = 0;
+    uint8_t cState = 0;  // 1 queued, 2 matched
 };
 
 class CProphetNotifyCheck : public Event
@@ -1217,6 +1236,11 @@ public:
     static std::string EventName;
     CzoneBegeinSaodang() : Event(EventName, nullptr) {}
     virtual ~CzoneBegeinSaodang() {}
+
+    int nElapsed = 0;
+    int nTotal = 0;
+    uint8_t cType = 0;  // 1 sweep, 4 one-key run
+    int nRewardCount = 0;
 };
 
 class CzoneEndSaodang : public Event
@@ -1225,6 +1249,10 @@ public:
     static std::string EventName;
     CzoneEndSaodang() : Event(EventName, nullptr) {}
     virtual ~CzoneEndSaodang() {}
+
+    int nSuccess = 0;
+    int nValue = 0;
+    uint8_t cType = 0;
 };
 
 class CzoneSaodangTime : public Event
@@ -1233,6 +1261,9 @@ public:
     static std::string EventName;
     CzoneSaodangTime() : Event(EventName, nullptr) {}
     virtual ~CzoneSaodangTime() {}
+
+    int nElapsed = 0;
+    int nTotal = 0;
 };
 
 class CZeroTimeNotice : public Event
@@ -1249,6 +1280,9 @@ public:
     static std::string EventName;
     CQiYaoTime() : Event(EventName, nullptr) {}
     virtual ~CQiYaoTime() {}
+
+    int nElapsed = 0;
+    int nTotal = 0;
 };
 
 class CArrowUpdate : public Event
@@ -1404,6 +1438,9 @@ public:
     static std::string EventName;
     CzoneOrdinarySaoDang() : Event(EventName, nullptr) {}
     virtual ~CzoneOrdinarySaoDang() {}
+
+    uint8_t cNothing = 0;  // 0 when a reward count is announced
+    int nRewardCount = 0;
 };
 
 class CPlayerStatuChg : public Event

@@ -12,6 +12,7 @@
 
 #include "FuzzTables.h"
 #include "anim/AnimWriter.h"
+#include "fixtures/ZoneRecords.h"
 #include "fixtures/AreaRecords.h"
 #include "fixtures/BagRecords.h"
 #include "fixtures/StoreRecords.h"
@@ -179,6 +180,34 @@ void FloodZoneSeeds()
     Seed("flood_zone", "end", Prefixed({0}, text(4012, 2, "{\"exp\":-5,\"result\":1,\"groupmark\":2}")));
     Seed("flood_zone", "garbled-json", Prefixed({0}, text(4012, 1, "{\"target_1\":")));
     Seed("flood_zone", "reward-closed", Prefixed({1}, fixtures::ByteWriter().I32(3005).bytes()));
+}
+
+void ZoneMessageSeeds()
+{
+    fixtures::RaidZoneRecord raid;
+    raid.zoneId = 3002;
+    raid.clearCount = 1;
+    raid.stars = 2;
+    fixtures::ZoneTeamRecord team;
+    team.zoneId = 3002;
+    fixtures::ZoneItemRecord item;
+    item.templateId = 501;
+    item.attributes = {{1, 10}};
+    // The first byte picks the message in the target's order.
+    Seed("zone_messages", "records", Prefixed({0}, fixtures::ZoneRecordsMessage({raid})));
+    Seed("zone_messages", "team-records", Prefixed({1}, fixtures::ZoneTeamRecordsMessage({team})));
+    Seed("zone_messages", "reward-items", Prefixed({2}, fixtures::ZoneRewardItemsMessage({item}, 0, 3002)));
+    Seed("zone_messages", "chosen-reward", Prefixed({3}, fixtures::ZoneChosenRewardMessage(item)));
+    Seed("zone_messages", "pending", Prefixed({4}, fixtures::ZonePendingRewardsMessage({{3002, 1}})));
+    Seed("zone_messages", "auto-begin", Prefixed({5}, fixtures::ZoneAutoBeginMessage(30, 3002)));
+    Seed("zone_messages", "sweep-begin", Prefixed({6}, fixtures::ZoneSaodangBeginMessage(60, 0, 2, 1)));
+    Seed("zone_messages", "sweep-end", Prefixed({7}, fixtures::ZoneSaodangEndMessage(1, 1, 1)));
+    Seed("zone_messages", "invite", Prefixed({8}, fixtures::ZoneTeamInviteMessage(7, "name", 3002, 30, 60)));
+    Seed("zone_messages", "answer", Prefixed({9}, fixtures::ZoneTeamAnswerMessage(1, 8, 3002)));
+    Seed("zone_messages", "opened", Prefixed({10}, fixtures::ZoneOpenedMessage(3002)));
+    Seed("zone_messages", "flood-apply", Prefixed({11}, fixtures::FloodApplyMessage({"a"}, {1}, 2)));
+    Seed("zone_messages", "text", Prefixed({12}, fixtures::ZoneTextMessage(9100, 101, "{}")));
+    Seed("zone_messages", "reward-closed", Prefixed({13}, fixtures::ByteWriter().I32(3002).bytes()));
 }
 
 void PetSeeds()
@@ -1811,6 +1840,7 @@ int main(int argc, char** argv)
     WorldMessageSeeds();
     WorldStateSeeds();
     FloodZoneSeeds();
+    ZoneMessageSeeds();
     MapTableSeeds();
     OptionsSeeds();
     SitdownSeeds();

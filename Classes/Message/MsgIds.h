@@ -804,7 +804,6 @@ enum : unsigned int {
     kCloakChanged = 108,            // no payload: the cloak forms redraw
     kCloakPage109 = 109,            // no payload: posted by the cloak page
     kCloakGridTipClose = 110,       // no payload: posted by the cloak grid tip
-    kVipShopClose = 170,            // no payload: the VIP shop closes
     kArrowPanelToggle = 397,        // no payload: the bow panel opens, or closes when open
     kArrowPanelClose = 398,         // no payload
     kHiddenIcoOpen = 419,           // no payload: the hidden-weapon HUD icon

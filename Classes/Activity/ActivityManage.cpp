@@ -1,6 +1,35 @@
 #include "Activity/ActivityManage.h"
 
+#include <vector>
+
 namespace Dax {
+
+std::list<CActivity*>::iterator CActivityManage::_Unlink(std::list<CActivity*>::iterator it) {
+    if (m_spare.size() >= kSpareNodes) return m_queue.erase(it);
+    std::list<CActivity*>::iterator next = it;
+    ++next;
+    *it = nullptr;
+    m_spare.splice(m_spare.begin(), m_queue, it);
+    return next;
+}
+
+template <class Cancel>
+void CActivityManage::_CancelMembers(Cancel cancel) {
+    // A cancel may queue further actions: the members are taken first, on the stack
+    // for a queue of usual length.
+    CActivity* few[kInlineMembers];
+    std::vector<CActivity*> many;
+    CActivity** members = few;
+    const size_t count = m_queue.size();
+    if (count > kInlineMembers) {
+        many.assign(m_queue.begin(), m_queue.end());
+        members = many.data();
+    } else {
+        size_t i = 0;
+        for (CActivity* activity : m_queue) few[i++] = activity;
+    }
+    for (size_t i = 0; i < count; ++i) cancel(members[i]);
+}
 
 CActivityManage::~CActivityManage() { ClearAllActivity(); }
 
@@ -23,7 +52,7 @@ bool CActivityManage::Update(float dt) {
         // is, and delete it only while the queue still owns it.
         for (std::list<CActivity*>::iterator it = m_queue.begin(); it != m_queue.end(); ++it) {
             if (*it == head) {
-                m_queue.erase(it);
+                _Unlink(it);
                 _SyncHead();
                 delete head;
                 break;
@@ -35,14 +64,24 @@ bool CActivityManage::Update(float dt) {
 
 bool CActivityManage::InsertActivity(CActivity* activity) {
     if (!activity) return false;
-    m_queue.push_back(activity);
+    if (m_spare.empty()) {
+        m_queue.push_back(activity);
+    } else {
+        m_spare.front() = activity;
+        m_queue.splice(m_queue.end(), m_spare, m_spare.begin());
+    }
     _SyncHead();
     return true;
 }
 
 bool CActivityManage::InsertFrontAct(CActivity* activity) {
     if (!activity) return false;
-    m_queue.push_front(activity);
+    if (m_spare.empty()) {
+        m_queue.push_front(activity);
+    } else {
+        m_spare.front() = activity;
+        m_queue.splice(m_queue.begin(), m_spare, m_spare.begin());
+    }
     m_pHead = activity;
     return true;
 }
@@ -53,16 +92,14 @@ bool CActivityManage::CancelActivity() {
 }
 
 bool CActivityManage::CancelAllActivity() {
-    // A cancel may queue further actions; walk a copy of the current members.
-    std::list<CActivity*> members = m_queue;
-    for (CActivity* activity : members) activity->CancelActivity();
+    _CancelMembers([](CActivity* activity) { activity->CancelActivity(); });
     return true;
 }
 
 void CActivityManage::CancelActivityByType(Activity_Type type) {
-    std::list<CActivity*> members = m_queue;
-    for (CActivity* activity : members)
+    _CancelMembers([type](CActivity* activity) {
         if (activity->GetActivityType() == type) activity->CancelActivity();
+    });
 }
 
 bool CActivityManage::HasActivity(Activity_Type type) const {
@@ -86,7 +123,7 @@ bool CActivityManage::IsCanDoNewActivity() const {
 CActivity* CActivityManage::PopCurActivity() {
     if (m_queue.empty()) return nullptr;
     CActivity* head = m_queue.front();
-    m_queue.pop_front();
+    _Unlink(m_queue.begin());
     _SyncHead();
     if (m_pCurrent == head) m_pCurrent = nullptr;
     return head;
@@ -103,6 +140,11 @@ bool CActivityManage::ClearAllActivity() {
         else
             delete activity;
     }
+    // A deletion may have queued or kept nodes meanwhile: only up to the bound stays.
+    while (!members.empty() && m_spare.size() < kSpareNodes) {
+        members.front() = nullptr;
+        m_spare.splice(m_spare.begin(), members, members.begin());
+    }
     return true;
 }
 
@@ -115,7 +157,7 @@ bool CConcurActivityMgr::Update(float dt) {
         activity->Update(dt);
         m_pCurrent = nullptr;
         if (activity->ActivityIsOver()) {
-            it = m_queue.erase(it);
+            it = _Unlink(it);
             _SyncHead();
             delete activity;
         } else {

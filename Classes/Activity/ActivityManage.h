@@ -1,7 +1,9 @@
 #pragma once
 // An entity's action queue: first in, first out, only the head runs; an ended
 // head is deleted and the next one starts in the same frame. The concurrent list
-// runs all its members every frame.
+// runs all its members every frame. The list nodes of removed actions are kept (a
+// few) for the next ones: an entity going from action to action does not touch the
+// heap for its queue.
 
 #include <cstddef>
 #include <list>
@@ -12,7 +14,9 @@ namespace Dax {
 
 class CActivityManage {
 public:
-    CActivityManage() {}
+    // Two nodes are kept from the start: an action replacing the head (cancel all, then
+    // insert) needs a second one while the cancelled head is still queued.
+    CActivityManage() : m_spare(2, nullptr) {}
     virtual ~CActivityManage();
 
     // True when the queue is empty after the call (or was empty).
@@ -44,6 +48,11 @@ protected:
     // After every change of the queue: the head is read every frame of every entity,
     // and kept here it costs no visit to the list's first node.
     void _SyncHead() { m_pHead = m_queue.empty() ? nullptr : m_queue.front(); }
+    // Takes the node at it out of the queue, keeping it for a later insert.
+    std::list<CActivity*>::iterator _Unlink(std::list<CActivity*>::iterator it);
+    // Calls cancel on each member the queue has now, whatever the calls do to the queue.
+    template <class Cancel>
+    void _CancelMembers(Cancel cancel);
 
     CActivity* m_pHead = nullptr;
     CActivity* m_pCurrent = nullptr;
@@ -51,8 +60,11 @@ protected:
     CActivity* m_pStepping = nullptr;
     bool m_bSteppingCleared = false;
     std::list<CActivity*> m_queue;
+    std::list<CActivity*> m_spare;
 
 private:
+    enum { kSpareNodes = 4, kInlineMembers = 8 };
+
     CActivityManage(const CActivityManage&) = delete;
     CActivityManage& operator=(const CActivityManage&) = delete;
 };

@@ -1,5 +1,7 @@
 #include "Activity/RequestSitdown.h"
 
+#include "Activity/ActivitySlot.h"
+
 #include "Eneity/Role/Role.h"
 #include "Message/MsgIds.h"
 #include "SDK/core/CDataBuff.h"
@@ -16,6 +18,10 @@ void SendRequest() {
 }
 
 }  // namespace
+
+void* CRequestSitdown::operator new(std::size_t size) { return CActivitySlot<CRequestSitdown>::Take(size); }
+
+void CRequestSitdown::operator delete(void* p) noexcept { CActivitySlot<CRequestSitdown>::Give(p); }
 
 bool CRequestSitdown::InitActivity() {
     SendRequest();

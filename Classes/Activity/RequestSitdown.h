@@ -3,6 +3,8 @@
 // meditation broadcast, on which the hero ends it. Cancelled while waiting it
 // asks again, which the server takes as withdrawing the request.
 
+#include <cstddef>
+
 #include "Activity/Activity.h"
 
 namespace Dax {
@@ -10,6 +12,9 @@ namespace Dax {
 class CRequestSitdown : public CActivity {
 public:
     CRequestSitdown() {}
+    // The hero's one request at a time lives in kept storage.
+    static void* operator new(std::size_t size);
+    static void operator delete(void* p) noexcept;
 
     bool InitActivity() override;
     // Waits for the answer.

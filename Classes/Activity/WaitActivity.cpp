@@ -1,5 +1,7 @@
 #include "Activity/WaitActivity.h"
 
+#include "Activity/ActivitySlot.h"
+
 #include "Eneity/Entity.h"
 #include "SDK/core/CEventDispatcher.h"
 #include "SDK/core/CLoging.h"
@@ -13,6 +15,10 @@ CWaitActivity::CWaitActivity(CEntity* entity, CallBack callback, float period, f
     if (period >= 0 && interval > period)
         ReportNoFileInfo("活动的周期[%f]小于活动的执行间隔[%f] 回调不会调用", period, interval);
 }
+
+void* CWaitActivity::operator new(std::size_t size) { return CActivitySlot<CWaitActivity>::Take(size); }
+
+void CWaitActivity::operator delete(void* p) noexcept { CActivitySlot<CWaitActivity>::Give(p); }
 
 CWaitActivity::~CWaitActivity() {
     m_pCallBack = nullptr;

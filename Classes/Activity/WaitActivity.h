@@ -3,6 +3,8 @@
 // (negative period) until cancelled. On the hero it also tells listeners every
 // second that the hero is idle, and that the idling is over when cancelled.
 
+#include <cstddef>
+
 #include "Activity/Activity.h"
 #include "SDK/core/CDataParse.h"
 #include "SDK/core/Event.h"
@@ -22,6 +24,9 @@ public:
     // until the callback has run.
     CWaitActivity(CEntity* entity, CallBack callback, float period, float interval, void* data, unsigned long length);
     ~CWaitActivity() override;
+    // The hero's idle wait, made each time its actions run out, lives in kept storage.
+    static void* operator new(std::size_t size);
+    static void operator delete(void* p) noexcept;
 
     bool InitActivity() override;
     bool DoActivity(float dt) override;

@@ -87,10 +87,11 @@ bool CPresageLogic::HasItem(PresageSubType sub) const
     return false;
 }
 
-std::string CPresageLogic::GetShowFormat(PresageSubType sub) const
+const std::string& CPresageLogic::GetShowFormat(PresageSubType sub) const
 {
+    static const std::string kNone;
     const presageData* record = _FindTemplate(sub);
-    return record ? record->ShowInfo : std::string();
+    return record ? record->ShowInfo : kNone;
 }
 
 bool CPresageLogic::GetTempeData(PresageSubType sub, presageData& out) const

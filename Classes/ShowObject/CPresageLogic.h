@@ -64,7 +64,8 @@ public:
     void ReMoveItem(PresageSubType sub);
     bool HasItem(PresageSubType sub) const;
     // The ShowInfo of the first template of the sub type; "" without one.
-    std::string GetShowFormat(PresageSubType sub) const;
+    // Empty when the table has no such row.
+    const std::string& GetShowFormat(PresageSubType sub) const;
     bool GetTempeData(PresageSubType sub, presageData& out) const;
     const std::vector<presageData>& GetAllUserData() const { return m_entries; }
     void GetAllUserDataByType(int mainType, std::vector<presageData>& out) const;

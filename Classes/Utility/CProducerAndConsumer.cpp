@@ -3,7 +3,7 @@
 #include <cstdlib>
 #include <cstring>
 
-CProducerAndConsumer::CProducerAndConsumer() : m_bClosed(false) {}
+CProducerAndConsumer::CProducerAndConsumer() : m_bClosed(false), m_blocks() {}
 
 CProducerAndConsumer::~CProducerAndConsumer()
 {
@@ -26,12 +26,22 @@ void CProducerAndConsumer::_Drain()
     while (m_queue.TryPop(product)) std::free(product.data);
 }
 
+void* CProducerAndConsumer::_TakeBlock(uint32_t size)
+{
+    if (size > kSmallEntry) return std::malloc(size);
+    {
+        std::lock_guard<std::mutex> hold(m_blockLock);
+        if (m_nBlocks != 0) return m_blocks[--m_nBlocks];
+    }
+    return std::malloc(kSmallEntry);
+}
+
 void CProducerAndConsumer::Producer(const void* data, unsigned int size, bool urgent)
 {
     if (m_bClosed.load()) return;
     if (data == nullptr) size = 0;
     SProduct product;
-    product.data = std::malloc(size ? size : 1);
+    product.data = _TakeBlock(size);
     if (product.data == nullptr) {
         Sarnik::CLog::Log("ProducerAndConsumer.log", "CProducerAndConsumer::Producer: alloc memory failed");
         return;
@@ -50,7 +60,7 @@ void CProducerAndConsumer::ProduceMessage(unsigned int id, const void* payload, 
     // The entry is composed in its own block, which then goes into the queue as it is.
     SProduct product;
     product.size = 4u + length;
-    unsigned char* entry = static_cast<unsigned char*>(std::malloc(product.size));
+    unsigned char* entry = static_cast<unsigned char*>(_TakeBlock(product.size));
     if (entry == nullptr) {
         Sarnik::CLog::Log("ProducerAndConsumer.log", "CProducerAndConsumer::Producer: alloc memory failed");
         return;
@@ -79,6 +89,16 @@ bool CProducerAndConsumer::Consumer(void*& data, unsigned int& size)
 
 void CProducerAndConsumer::GarbageHandle(void*& data, unsigned int& size)
 {
+    if (data != nullptr && size <= kSmallEntry) {
+        std::lock_guard<std::mutex> hold(m_blockLock);
+        // Once closed nothing is kept: Clear has let the kept blocks go, or does so next.
+        if (!m_bClosed.load() && m_nBlocks < kKeptBlocks) {
+            m_blocks[m_nBlocks++] = data;
+            data = nullptr;
+            size = 0;
+            return;
+        }
+    }
     std::free(data);
     data = nullptr;
     size = 0;
@@ -88,4 +108,6 @@ void CProducerAndConsumer::Clear()
 {
     m_bClosed.store(true);
     _Drain();
+    std::lock_guard<std::mutex> hold(m_blockLock);
+    while (m_nBlocks != 0) std::free(m_blocks[--m_nBlocks]);
 }

@@ -1,14 +1,22 @@
 #pragma once
 
 #include <atomic>
+#include <cstddef>
 #include <cstdint>
+#include <mutex>
 
 #include "Utility/CTSQueue.h"
 
 // Main message queue: each entry is one heap block [32-bit big-endian id][payload].
-// Any thread produces; only the main thread consumes.
+// Any thread produces; only the main thread consumes. Blocks of small entries handed
+// back are kept for the next ones (a few of them), so local messages posted now and
+// then do not touch the heap.
 class CProducerAndConsumer {
 public:
+    // Every block is at least this big: any block of ours can be kept, whatever size
+    // comes back with it.
+    enum { kSmallEntry = 64, kKeptBlocks = 32 };
+
     struct SProduct {
         void* data = nullptr;
         uint32_t size = 0;
@@ -35,7 +43,11 @@ public:
 private:
     void _Enqueue(const SProduct& product, bool urgent);
     void _Drain();
+    void* _TakeBlock(uint32_t size);
 
     CTSQueue<SProduct> m_queue;
     std::atomic<bool> m_bClosed;
+    std::mutex m_blockLock;
+    void* m_blocks[kKeptBlocks];
+    size_t m_nBlocks = 0;
 };

@@ -3,6 +3,7 @@
 #include "Engine/Director.h"
 #include "Engine/Node.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace engine {
@@ -20,12 +21,21 @@ void DrawRecorder::clear()
     m_ops.clear();
 }
 
+void DrawRecorder::roomForNewOp()
+{
+    const size_t owned = m_ops.size() + m_spare.size() + 1;
+    if (m_spare.capacity() < owned)
+        m_spare.reserve(std::max(owned, 2 * m_spare.capacity()));
+}
+
 DrawOp& DrawRecorder::nextOp(std::vector<DrawOp>& sink)
 {
     if (&sink == &m_ops && !m_spare.empty()) {
         sink.push_back(std::move(m_spare.back()));
         m_spare.pop_back();
     } else {
+        if (&sink == &m_ops)
+            roomForNewOp();
         sink.emplace_back();
     }
     return sink.back();
@@ -37,10 +47,12 @@ void DrawRecorder::record(const DrawOp& in)
     DrawOp op = in;
     op.scissorOn = m_scissorOn;
     op.scissor = m_scissor;
-    if (!m_targets.empty())
+    if (!m_targets.empty()) {
         m_targets.back()->push_back(op);
-    else
+    } else {
+        roomForNewOp();
         m_ops.push_back(op);
+    }
 }
 
 void DrawRecorder::recordNode(const Node* node, const char* kind, const std::string& detail)

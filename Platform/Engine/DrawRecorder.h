@@ -57,6 +57,9 @@ private:
     DrawRecorder() = default;
     // The op to fill at the end of sink, its strings' storage taken from an op cleared before.
     DrawOp& nextOp(std::vector<DrawOp>& sink);
+    // Every op of the frame's list may go to the spares at once: their room is made
+    // when an op is made (which allocates anyway), so that clear never allocates.
+    void roomForNewOp();
 
     std::vector<DrawOp> m_ops;
     std::vector<DrawOp> m_spare;  // cleared ops, kept for their strings' storage

@@ -4,7 +4,21 @@
 
 namespace engine {
 
-Scheduler::Scheduler() = default;
+namespace {
+const size_t kKeptStates = 64;
+const size_t kMaxSpareStates = 1024;
+}  // namespace
+
+Scheduler::Scheduler() {
+    // States kept from the start for the targets a frame pauses at once (a tree of glyphs
+    // leaving the scene): pausing them allocates nothing.
+    m_paused.reserve(kKeptStates);
+    for (size_t i = 0; i < kKeptStates; ++i) {
+        void* key = reinterpret_cast<void*>(i + 1);
+        m_paused.emplace(key, true);
+        m_spareStates.push_back(m_paused.extract(key));
+    }
+}
 
 Scheduler::~Scheduler() = default;
 
@@ -17,9 +31,16 @@ bool Scheduler::targetHasEntries(void* target) const {
 }
 
 void Scheduler::setPaused(void* target, bool paused) {
+    // Only paused targets hold a state (none reads as running): a resumed one gives its
+    // state back for the next pause.
+    if (!paused) {
+        PausedMap::node_type node = m_paused.extract(target);
+        if (node && m_spareStates.size() < kMaxSpareStates) m_spareStates.push_back(std::move(node));
+        return;
+    }
     auto it = m_paused.find(target);
     if (it != m_paused.end()) {
-        it->second = paused;
+        it->second = true;
         return;
     }
     if (m_spareStates.empty()) {
@@ -125,7 +146,6 @@ void Scheduler::unscheduleAllForTarget(void* target) {
         if (e->target == target) e->dead = true;
     for (const EntryPtr& e : m_timers)
         if (e->target == target) e->dead = true;
-    const size_t kMaxSpareStates = 1024;
     PausedMap::node_type node = m_paused.extract(target);
     if (node && m_spareStates.size() < kMaxSpareStates) m_spareStates.push_back(std::move(node));
     compact();
@@ -142,10 +162,7 @@ void Scheduler::unscheduleAll() {
 
 void Scheduler::pauseTarget(void* target) { setPaused(target, true); }
 
-void Scheduler::resumeTarget(void* target) {
-    auto it = m_paused.find(target);
-    if (it != m_paused.end()) it->second = false;
-}
+void Scheduler::resumeTarget(void* target) { setPaused(target, false); }
 
 bool Scheduler::isTargetPaused(void* target) const {
     auto it = m_paused.find(target);

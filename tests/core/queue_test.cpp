@@ -5,6 +5,7 @@
 
 #include <atomic>
 #include <cstring>
+#include <memory>
 #include <string>
 #include <thread>
 #include <vector>
@@ -14,6 +15,7 @@
 #include "Utility/CProducerAndConsumer.h"
 #include "Utility/CTSQueue.h"
 #include "Utility/SendMsg.h"
+#include "alloc/AllocationCounter.h"
 
 typedef std::vector<unsigned char> Bytes;
 
@@ -342,4 +344,245 @@ TEST(ProducerAndConsumer, ClearWhileThreadsPostLeavesNothingBehind)
         unsigned int size = 0;
         EXPECT_FALSE(q.Consumer(data, size));
     }
+}
+
+namespace {
+
+// True when the counter sees this binary's allocations at all (a counter that never
+// moves would let every "no allocation" check pass).
+bool CounterWorks()
+{
+    const long before = t_allocations;
+    std::unique_ptr<int> probe(new int(1));
+    return t_allocations > before && *probe == 1;
+}
+
+// A value that can only be copied: a taken entry leaves its copy behind in the node.
+struct Held {
+    Held() = default;
+    explicit Held(std::shared_ptr<int> p) : ptr(std::move(p)) {}
+    Held(const Held&) = default;
+    Held& operator=(const Held&) = default;
+    std::shared_ptr<int> ptr;
+};
+
+}  // namespace
+
+TEST(TSQueue, SteadyTrafficReusesItsNodesAndKeepsTheOrder)
+{
+    ASSERT_TRUE(CounterWorks());
+    CTSQueue<int> q;
+    for (int i = 0; i < 4; ++i) q.Push(i);  // the nodes a round needs
+    int out = 0;
+    while (q.TryPop(out)) {}
+
+    std::vector<int> seen;
+    seen.reserve(64);
+    const long before = t_allocations;
+    for (int round = 0; round < 8; ++round) {
+        q.Push(10 * round + 1);
+        q.Push(10 * round + 2);
+        q.PushFront(10 * round);
+        seen.push_back(q.Front());
+        seen.push_back(q.Pop());
+        while (q.TryPop(out)) seen.push_back(out);
+    }
+    EXPECT_EQ(t_allocations - before, 0);
+    ASSERT_EQ(seen.size(), 32u);
+    for (int round = 0; round < 8; ++round) {
+        const int* r = &seen[static_cast<size_t>(round) * 4];
+        EXPECT_EQ(r[0], 10 * round);  // front, not taken
+        EXPECT_EQ(r[1], 10 * round);
+        EXPECT_EQ(r[2], 10 * round + 1);
+        EXPECT_EQ(r[3], 10 * round + 2);
+    }
+    EXPECT_TRUE(q.Empty());
+}
+
+TEST(TSQueue, ABurstLeavesOnlyTheBoundOfNodesBehind)
+{
+    ASSERT_TRUE(CounterWorks());
+    const int kept = static_cast<int>(CTSQueue<int>::kSpareNodes);
+    CTSQueue<int> q;
+    for (int i = 0; i < 1000; ++i) q.Push(i);
+    int out = -1;
+    for (int i = 0; i < 1000; ++i) {
+        ASSERT_TRUE(q.TryPop(out));
+        ASSERT_EQ(out, i);
+    }
+    long before = t_allocations;
+    for (int i = 0; i < kept; ++i) q.Push(i);
+    EXPECT_EQ(t_allocations - before, 0) << "the kept nodes serve the next entries";
+    before = t_allocations;
+    q.Push(kept);
+    EXPECT_EQ(t_allocations - before, 1) << "no more than the bound was kept";
+    for (int i = 0; i <= kept; ++i) {
+        ASSERT_TRUE(q.TryPop(out));
+        EXPECT_EQ(out, i);
+    }
+    EXPECT_TRUE(q.Empty());
+}
+
+TEST(TSQueue, ATakenEntryLeavesNothingHeldInItsNode)
+{
+    struct Case {
+        const char* name;
+        bool urgent;
+        bool byPop;
+    };
+    const Case cases[] = {{"push, try-pop", false, false}, {"push front, pop", true, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CTSQueue<Held> q;
+        std::weak_ptr<int> watch;
+        {
+            Held entry(std::make_shared<int>(7));
+            watch = entry.ptr;
+            if (c.urgent)
+                q.PushFront(entry);
+            else
+                q.Push(entry);
+        }
+        Held out;
+        if (c.byPop)
+            out = q.Pop();
+        else
+            ASSERT_TRUE(q.TryPop(out));
+        ASSERT_TRUE(out.ptr);
+        EXPECT_EQ(*out.ptr, 7);
+        out = Held();
+        EXPECT_TRUE(watch.expired()) << "the kept node still holds the taken value";
+        // The kept node takes the next entry as a whole.
+        q.Push(Held(std::make_shared<int>(8)));
+        ASSERT_TRUE(q.TryPop(out));
+        ASSERT_TRUE(out.ptr);
+        EXPECT_EQ(*out.ptr, 8);
+    }
+}
+
+TEST_F(MainQueue, SmallEntriesPostedNowAndThenDoNotTouchTheHeap)
+{
+    ASSERT_TRUE(CounterWorks());
+    for (int i = 0; i < 3; ++i) SendMsg(1, "warm", 4);  // the blocks and nodes a round needs
+    Drain();
+
+    const unsigned char payload[CProducerAndConsumer::kSmallEntry - 4] = {1, 2, 3};
+    const long before = t_allocations;
+    int rounds = 0;
+    for (int round = 0; round < 16; ++round) {
+        SendMsg(100, payload, sizeof payload);  // exactly a small block
+        SendHighPRIMsg(200, nullptr, 0);
+        void* data = nullptr;
+        unsigned int size = 0;
+        ASSERT_TRUE(m_queue.Consumer(data, size));
+        EXPECT_EQ(size, 4u);
+        EXPECT_EQ(Dax::CDataParse(data, size, true).ReadUINT(), 200u);
+        m_queue.GarbageHandle(data, size);
+        ASSERT_TRUE(m_queue.Consumer(data, size));
+        ASSERT_EQ(size, CProducerAndConsumer::kSmallEntry + 0u);
+        const unsigned char* p = static_cast<const unsigned char*>(data);
+        EXPECT_EQ(Dax::CDataParse(p, 4, true).ReadUINT(), 100u);
+        EXPECT_EQ(std::memcmp(p + 4, payload, sizeof payload), 0);
+        m_queue.GarbageHandle(data, size);
+        ++rounds;
+    }
+    EXPECT_EQ(t_allocations - before, 0);
+    EXPECT_EQ(rounds, 16);
+}
+
+TEST_F(MainQueue, KeptBlocksCarryEachNewEntryWhole)
+{
+    // Small and large entries by turns, each block back before the next post: a kept
+    // block shows nothing of what it carried before.
+    const std::string large(300, 'L');
+    const std::vector<std::string> payloads = {"abcdefgh", large, "", "xy", std::string(60, 's'), "z"};
+    for (int pass = 0; pass < 2; ++pass) {
+        for (const std::string& payload : payloads) {
+            SendMsg(7, payload.data(), static_cast<unsigned int>(payload.size()));
+            const auto entries = Drain();
+            ASSERT_EQ(entries.size(), 1u);
+            Bytes expected = {0, 0, 0, 7};
+            expected.insert(expected.end(), payload.begin(), payload.end());
+            EXPECT_EQ(entries[0], expected) << payload.size() << " bytes";
+        }
+    }
+    // Raw entries share the blocks.
+    m_queue.Producer("raw", 3, false);
+    m_queue.Producer(nullptr, 5, false);
+    const auto raw = Drain();
+    ASSERT_EQ(raw.size(), 2u);
+    EXPECT_EQ(raw[0], (Bytes{'r', 'a', 'w'}));
+    EXPECT_TRUE(raw[1].empty());
+}
+
+TEST(ProducerAndConsumer, KeptBlocksAndBlocksHandedBackAfterClearAreReleased)
+{
+#if defined(__SANITIZE_ADDRESS__)
+    CProducerAndConsumer* q = new CProducerAndConsumer();
+    for (int i = 0; i < CProducerAndConsumer::kKeptBlocks + 8; ++i) q->ProduceMessage(1, "p", 1, false);
+    void* data = nullptr;
+    unsigned int size = 0;
+    for (int i = 0; i < CProducerAndConsumer::kKeptBlocks + 4; ++i) {
+        ASSERT_TRUE(q->Consumer(data, size));
+        q->GarbageHandle(data, size);  // kept up to the bound, the rest let go
+    }
+    ASSERT_TRUE(q->Consumer(data, size));
+    q->Clear();
+    q->GarbageHandle(data, size);  // closed: let go, not kept
+    EXPECT_EQ(data, nullptr);
+    delete q;
+    EXPECT_EQ(__lsan_do_recoverable_leak_check(), 0) << "kept blocks were left behind";
+#else
+    GTEST_SKIP() << "needs LeakSanitizer to see the blocks";
+#endif
+}
+
+TEST(ProducerAndConsumer, ThreadsPostingWhileTheMainThreadHandsBlocksBackLoseNothing)
+{
+    CProducerAndConsumer q;
+    const int kThreads = 4, kEach = 500;
+    std::vector<std::thread> threads;
+    for (int t = 0; t < kThreads; ++t)
+        threads.emplace_back([&q, t] {
+            for (int i = 0; i < kEach; ++i) {
+                const int value[2] = {t, i};
+                q.ProduceMessage(static_cast<unsigned int>(i % 3 == 0 ? 300 : 40),
+                                 i % 3 == 0 ? std::string(300, 'b').data() : reinterpret_cast<const char*>(value),
+                                 i % 3 == 0 ? 300u : sizeof value, false);
+            }
+        });
+    int taken = 0;
+    std::vector<int> next(kThreads, 0);
+    while (taken < kThreads * kEach) {
+        void* data = nullptr;
+        unsigned int size = 0;
+        if (!q.Consumer(data, size)) {
+            std::this_thread::yield();
+            continue;
+        }
+        const unsigned char* p = static_cast<const unsigned char*>(data);
+        const unsigned int id = Dax::CDataParse(p, 4, true).ReadUINT();
+        if (id == 40) {
+            EXPECT_EQ(size, 12u);
+            int value[2];
+            std::memcpy(value, p + 4, sizeof value);
+            ASSERT_GE(value[0], 0);
+            ASSERT_LT(value[0], kThreads);
+            // Only the small entries of each thread are numbered here; the large ones
+            // in between were skipped.
+            EXPECT_GE(value[1], next[value[0]]);
+            next[value[0]] = value[1] + 1;
+        } else {
+            EXPECT_EQ(id, 300u);
+            EXPECT_EQ(size, 304u);
+            EXPECT_EQ(p[4], 'b');
+            EXPECT_EQ(p[303], 'b');
+        }
+        q.GarbageHandle(data, size);
+        ++taken;
+    }
+    for (auto& th : threads) th.join();
+    void* data = nullptr;
+    unsigned int size = 0;
+    EXPECT_FALSE(q.Consumer(data, size));
 }

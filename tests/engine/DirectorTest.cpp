@@ -3,6 +3,7 @@
 #include "EngineFixture.h"
 #include "Engine/Action.h"
 #include "Engine/DrawRecorder.h"
+#include "alloc/AllocationCounter.h"
 #include "Engine/Node.h"
 
 using namespace engine;
@@ -84,6 +85,29 @@ TEST_F(DirectorTest, RecordedDrawsHoldOnlyTheLastFrame) {
     for (int i = 0; i < 3; ++i) director()->frame(1.f / 60.f);
     // A long run must not keep every frame's draws.
     EXPECT_EQ(DrawRecorder::getInstance().ops().size(), 1u);
+}
+
+TEST_F(DirectorTest, AFrameAfterOneThatDrewMoreThanEverClearsWithoutAllocating) {
+    Scene* scene = runScene();
+    struct Painted : Node {
+        void draw() override { DrawRecorder::getInstance().recordNode(this, "sprite", "probe"); }
+    };
+    for (int i = 0; i < 5; ++i) scene->addChild(createAutoreleased<Painted>());
+    for (int i = 0; i < 3; ++i) director()->frame(1.f / 60.f);
+    // Drawn again after the frame (as a second look at the scene does): more ops than any
+    // frame before, all of which the next frame's clear keeps for their storage.
+    for (int extra = 0; extra < 3; ++extra) {
+        scene->visit();
+        DrawOp clearOp;
+        clearOp.kind = "clear";
+        DrawRecorder::getInstance().record(clearOp);
+        const long before = t_allocations;
+        DrawRecorder::getInstance().clear();
+        EXPECT_EQ(t_allocations - before, 0) << "round " << extra;
+        EXPECT_TRUE(DrawRecorder::getInstance().ops().empty());
+        director()->frame(1.f / 60.f);
+        EXPECT_EQ(DrawRecorder::getInstance().ops().size(), 5u);
+    }
 }
 
 TEST_F(DirectorTest, AutoreleasedObjectsLiveUntilTheEndOfTheFrame) {

@@ -49,6 +49,7 @@ public:
     }
     bool CancelActivity() override {
         m_journal.push_back(m_name + ".cancel");
+        if (onCancel) onCancel();
         if (ignoreCancel) return true;
         if (windDown) return SetActivityStatus(Dax::EActivity_Leave);
         return CActivity::CancelActivity();
@@ -60,6 +61,7 @@ public:
     int runFrames = 1;
     Dax::Activity_Type type = Dax::EActivity_Base;
     std::function<void()> onDo;
+    std::function<void()> onCancel;
 
 private:
     std::vector<std::string>& m_journal;
@@ -217,6 +219,72 @@ TEST_F(ActionQueue, TheConcurrentListRunsEveryMember) {
     EXPECT_EQ(Take(), (Steps{"a.do", "a.over", "a.deleted", "b.do"}));
     EXPECT_FALSE(list.Update(0.f));  // the last member ends: still false
     EXPECT_TRUE(list.Update(0.f));
+}
+
+TEST_F(ActionQueue, CancellingWalksTheMembersAsTheyWereWhateverTheCancelsQueue) {
+    // Short and long queues: a usual one is walked from the stack, a long one from a copy.
+    for (const int members : {1, 8, 9, 12}) {
+        SCOPED_TRACE(members);
+        for (const bool byType : {false, true}) {
+            Steps expected;
+            for (int i = 0; i < members; ++i) {
+                Scripted* member = Make("m" + std::to_string(i));
+                member->type = i % 2 == 0 ? Dax::EActivity_Wait_Type : Dax::EActivity_Base;
+                member->ignoreCancel = true;
+                if (!byType || i % 2 == 0) expected.push_back("m" + std::to_string(i) + ".cancel");
+                // Each cancel queues one behind and one in front: neither is cancelled by this walk.
+                member->onCancel = [this] {
+                    queue.InsertActivity(Make("behind"));
+                    queue.InsertFrontAct(Make("ahead"));
+                };
+                queue.InsertActivity(member);
+            }
+            if (byType)
+                queue.CancelActivityByType(Dax::EActivity_Wait_Type);
+            else
+                queue.CancelAllActivity();
+            EXPECT_EQ(Take(), expected) << (byType ? "by type" : "all");
+            const size_t cancelled = expected.size();
+            EXPECT_EQ(queue.GetActivityCount(), static_cast<size_t>(members) + 2 * cancelled);
+            queue.ClearAllActivity();
+            Take();
+        }
+    }
+}
+
+TEST_F(ActionQueue, NodesOfEndedActionsCarryTheNextOnesInOrder) {
+    // Rounds of actions ending and new ones queued behind and in front of the head, more
+    // than the queue keeps nodes for: every round runs in its order.
+    for (int round = 0; round < 4; ++round) {
+        SCOPED_TRACE(round);
+        const std::string r = std::to_string(round);
+        for (int i = 0; i < 6; ++i) queue.InsertActivity(Make(r + "b" + std::to_string(i)));
+        queue.InsertFrontAct(Make(r + "f"));
+        Steps expected;
+        for (const std::string& name : {r + "f", r + "b0", r + "b1", r + "b2", r + "b3", r + "b4", r + "b5"}) {
+            expected.push_back(name + ".init");
+            expected.push_back(name + ".do");
+            expected.push_back(name + ".over");
+            expected.push_back(name + ".deleted");
+        }
+        int frames = 0;
+        while (!queue.Update(0.f) && frames < 100) ++frames;
+        EXPECT_EQ(Take(), expected);
+        EXPECT_EQ(queue.GetHeadActivity(), nullptr);
+        EXPECT_EQ(queue.GetActivityCount(), 0u);
+    }
+    CConcurActivityMgr list;
+    for (int round = 0; round < 3; ++round) {
+        for (int i = 0; i < 6; ++i) list.InsertActivity(Make("c" + std::to_string(i)));
+        list.Update(0.f);
+        list.Update(0.f);
+        EXPECT_EQ(list.GetActivityCount(), 0u);
+        EXPECT_EQ(list.GetHeadActivity(), nullptr);
+        const Steps steps = Take();
+        EXPECT_EQ(steps.size(), 24u);
+        EXPECT_EQ(steps.front(), "c0.init");
+        EXPECT_EQ(steps.back(), "c5.deleted");
+    }
 }
 
 // ---------------------------------------------------------------- state and wait

@@ -84,9 +84,10 @@ int BagGold() {
     return bag ? bag->GetGold() : 0;
 }
 
-std::string ReminderFormat(int id) {
+const std::string& ReminderFormat(int id) {
+    static const std::string kNone;
     CPresageLogic* presage = CPresageLogic::GetInstance();
-    return presage ? presage->GetShowFormat(id) : std::string();
+    return presage ? presage->GetShowFormat(id) : kNone;
 }
 
 // "id_count" as the tables write it; a missing part leaves its value as it was.

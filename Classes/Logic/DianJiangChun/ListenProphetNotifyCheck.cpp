@@ -38,10 +38,11 @@ bool FunctionOpen(int id)
     return guide && guide->GetFunIsOpen(id);
 }
 
-std::string Format(PresageSubType sub)
+const std::string& Format(PresageSubType sub)
 {
+    static const std::string kNone;
     CPresageLogic* list = CPresageLogic::GetInstance();
-    return list ? list->GetShowFormat(sub) : std::string();
+    return list ? list->GetShowFormat(sub) : kNone;
 }
 
 void Request(unsigned int id)
@@ -175,10 +176,17 @@ void CListenProphetNotifyCheck::OnProphetNotifyCheck(Event& event)
     CClassicBattleLogic* battle = CClassicBattleLogic::GetInstance();
     if (FunctionOpen(kFunClassicBattle) && battle) {
         const int left = battle->GetCanChallengeCount();
-        if (left != 0)
-            SendAddPresageMsg(kClassicBattle, CutUTF8(FormatUIText(Format(kClassicBattle), {left}), kTextBytes));
-        else
+        if (left != 0) {
+            const std::string& format = Format(kClassicBattle);
+            if (left != m_nBattleLeft || format != m_strBattleFormat) {
+                m_nBattleLeft = left;
+                m_strBattleFormat = format;
+                m_strBattleText = CutUTF8(FormatUIText(format, {left}), kTextBytes);
+            }
+            SendAddPresageMsg(kClassicBattle, m_strBattleText);
+        } else {
             SendDelPresageMsg(kClassicBattle);
+        }
     }
 }
 

@@ -57,6 +57,10 @@ private:
     int m_nWaitingGifts = 0;
     int m_nAppointPet = 0;
     int m_nFitPet = 0;
+    // The classic-battle text, laid out again only when its count or format changes.
+    int m_nBattleLeft = 0;
+    std::string m_strBattleFormat;
+    std::string m_strBattleText;
     CListenerSet m_listeners;
 };
 

@@ -106,6 +106,31 @@ struct CCommunicationC::Impl : std::enable_shared_from_this<CCommunicationC::Imp
             delete[] sendQueue.GetFront().frame;
             sendQueue.Pop();
         }
+        while (nKeptFrames != 0) delete[] keptFrames[--nKeptFrames];
+    }
+
+    // Every frame is at least kSmallFrame bytes, so any frame of ours can be kept,
+    // whatever its length.
+    char* NewFrame(int size)
+    {
+        if (size <= kSmallFrame) {
+            std::lock_guard<std::mutex> hold(frameLock);
+            if (nKeptFrames != 0) return keptFrames[--nKeptFrames];
+        }
+        return new (std::nothrow) char[size_t(std::max(size, int(kSmallFrame)))];
+    }
+
+    void FreeFrame(char* frame, int length)
+    {
+        if (frame == nullptr) return;
+        if (length <= kSmallFrame) {
+            std::lock_guard<std::mutex> hold(frameLock);
+            if (nKeptFrames < kKeptFrames) {
+                keptFrames[nKeptFrames++] = frame;
+                return;
+            }
+        }
+        delete[] frame;
     }
 
     CCommunicationC* const owner;
@@ -131,6 +156,13 @@ struct CCommunicationC::Impl : std::enable_shared_from_this<CCommunicationC::Imp
 
     std::mutex sendLock;  // framing + queuing of outgoing frames
     CCircularQueue<SSendDataNode, 10> sendQueue;
+
+    // Frames of small requests and heartbeats handed back by the send thread, kept for
+    // the next ones: a request now and then does not touch the heap of its thread.
+    enum { kSmallFrame = 128, kKeptFrames = 16 };
+    std::mutex frameLock;
+    char* keptFrames[kKeptFrames] = {};
+    int nKeptFrames = 0;
 
     std::mutex callbackLock;
     CObjectBase* connectTarget = nullptr;
@@ -425,14 +457,14 @@ struct CCommunicationC::Impl : std::enable_shared_from_this<CCommunicationC::Imp
         CAnalyticPacketEx* writer = codec.load();
         if (writer == nullptr) return;
         int size = writer->GetAdditionalDataLen(EPT_HEARTBEAT);
-        char* frame = new (std::nothrow) char[size];
+        char* frame = NewFrame(size);
         if (frame == nullptr) {
             Sarnik::CLog::Log("Net.log", "分配内存失败");
             return;
         }
         std::lock_guard<std::mutex> hold(sendLock);
         if (writer->Combination(EPT_HEARTBEAT, nullptr, 0, frame, size) != 0) {
-            delete[] frame;
+            FreeFrame(frame, size);
             return;
         }
         SSendDataNode node;
@@ -440,7 +472,7 @@ struct CCommunicationC::Impl : std::enable_shared_from_this<CCommunicationC::Imp
         node.length = writer->GetAdditionalDataLen(EPT_HEARTBEAT);
         node.serial = serial;
         if (!sendQueue.Push(node)) {
-            delete[] frame;
+            FreeFrame(frame, size);
             Sarnik::CLog::Log("Net.log", "Push node failed! ActiveCheck");
             return;
         }
@@ -457,7 +489,7 @@ struct CCommunicationC::Impl : std::enable_shared_from_this<CCommunicationC::Imp
                 out = node;
                 return true;
             }
-            delete[] node.frame;  // framed for a connection that has ended
+            FreeFrame(node.frame, node.length);  // framed for a connection that has ended
         }
         return false;
     }
@@ -495,7 +527,7 @@ struct CCommunicationC::Impl : std::enable_shared_from_this<CCommunicationC::Imp
         while (Running()) {
             const uint32_t serial = SerialOf(conn.load());
             if (inHand.frame != nullptr && inHand.serial != serial) {
-                delete[] inHand.frame;
+                FreeFrame(inHand.frame, inHand.length);
                 inHand = SSendDataNode();
             }
             auto op = std::make_shared<WriteOp>();
@@ -511,7 +543,7 @@ struct CCommunicationC::Impl : std::enable_shared_from_this<CCommunicationC::Imp
                 filled += n;
                 inHandOffset += n;
                 if (inHandOffset == inHand.length) {
-                    delete[] inHand.frame;
+                    FreeFrame(inHand.frame, inHand.length);
                     inHand = SSendDataNode();
                 }
             }
@@ -534,7 +566,7 @@ struct CCommunicationC::Impl : std::enable_shared_from_this<CCommunicationC::Imp
             }
             if (observer) observer(filled);
         }
-        delete[] inHand.frame;
+        FreeFrame(inHand.frame, inHand.length);
         sendRunning.store(false);
     }
 
@@ -744,7 +776,7 @@ int CCommunicationC::Send(const char* data, unsigned length)
     const long long size = (long long)length + writer->GetAdditionalDataLen(EPT_DATA);
     if (size > 0x7FFFFFFF) return 1;
     int capacity = int(size);
-    char* frame = new (std::nothrow) char[size_t(capacity)];
+    char* frame = m_impl->NewFrame(capacity);
     if (frame == nullptr) {
         Sarnik::CLog::Log("Net.log", "CCommunicationC::Send Alloc memory failed!");
         return -5;
@@ -752,7 +784,7 @@ int CCommunicationC::Send(const char* data, unsigned length)
     std::lock_guard<std::mutex> hold(m_impl->sendLock);
     const int rc = writer->Combination(EPT_DATA, data, int(length), frame, capacity);
     if (rc != 0) {
-        delete[] frame;
+        m_impl->FreeFrame(frame, capacity);
         return rc;
     }
     SSendDataNode node;
@@ -760,7 +792,7 @@ int CCommunicationC::Send(const char* data, unsigned length)
     node.length = int(size);
     node.serial = SerialOf(word);
     if (!m_impl->sendQueue.Push(node)) {
-        delete[] frame;
+        m_impl->FreeFrame(frame, capacity);
         Sarnik::CLog::Log("Net.log", "Push node failed!");
         return -4;
     }
@@ -826,7 +858,7 @@ void CCommunicationC::Destroy()
     }
     std::lock_guard<std::mutex> hold(impl.sendLock);
     while (!impl.sendQueue.IsEmpty()) {
-        delete[] impl.sendQueue.GetFront().frame;
+        impl.FreeFrame(impl.sendQueue.GetFront().frame, impl.sendQueue.GetFront().length);
         impl.sendQueue.Pop();
     }
 }

@@ -16,6 +16,8 @@
 #include "Logic/DebugCommand/CmdDisplay.h"
 #include "Logic/DebugCommand/CommondMgr.h"
 #include "Logic/zone/ZoneManager.h"
+#include "OS/Clock.h"
+#include "World/CMainLogic.h"
 #include "SDK/core/Events.h"
 #include "SDK/gui/CStaticText.h"
 #include "Utility/CMemoryMonitor.h"
@@ -206,12 +208,16 @@ TEST_F(CommandTest, ARegistryMadeAgainHasTheFiveCommandsInTheirOrder)
 
 // ---- the zone opening-day trace ----
 
+// The zone manager's "now" is the server's clock; here it is the test's wall clock.
+static unsigned long long TestServerSeconds() { return static_cast<unsigned long long>(os::WallMillis() / 1000); }
+
 class ZoneTraceTest : public CommandTest
 {
 protected:
     void SetUp() override
     {
         CommandTest::SetUp();
+        Dax::CZoneManager::SetServerClock(&TestServerSeconds);
         // Monday 2026-12-28, noon UTC: Monday in every nearby time zone.
         m_nowMs = 1798459200000LL;
         const std::vector<fixtures::Column> columns = fixtures::CloneActivityTableColumns();
@@ -231,6 +237,7 @@ protected:
     {
         m_manager.reset();
         m_zones.reset();
+        Dax::CZoneManager::SetServerClock(&GetServSeconds);
         CommandTest::TearDown();
     }
 

@@ -221,10 +221,10 @@ protected:
                    std::vector<int>& removed) {
         for (const playertest::Posted& p : posted) {
             Reader in(p.payload);
-            // The hero's hidden weapon answers the same check with its own entries.
+            // The hero's hidden weapon and amulet answer the same check with their own entries.
             const bool reminder = p.id == MsgId::kPresageAdd || p.id == MsgId::kPresageText || p.id == MsgId::kPresageDel;
             const int sub = reminder ? Reader(p.payload).I32() : 0;
-            if (sub == 38 || sub == 39) continue;
+            if (sub == 38 || sub == 39 || sub == 42 || sub == 43) continue;
             // A listed entry gets its text again through 412.
             if (p.id == MsgId::kPresageAdd || p.id == MsgId::kPresageText) {
                 const int id = in.I32();
@@ -245,9 +245,11 @@ protected:
         return texts.empty() ? std::string() : texts[0];
     }
 
+    // Every listener at once: with the feature logics listening too, the presage logic
+    // would hand each check to one of them in turn.
     void Check() {
         CProphetNotifyCheck check;
-        m_presage->DispatchEvent(check);
+        m_presage->CEventDispatcher::DispatchEvent(check);
     }
     void Tap(int id) {
         CPresageClick click;

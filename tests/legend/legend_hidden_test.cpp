@@ -123,6 +123,11 @@ TEST_F(HiddenWeaponTest, SkillAndIconMessagesRaiseTheirEvents)
     Feed(Hidden(), 162107, loopback::HiddenWeaponSkillsPayload(2, {{2, 25002, 1}, {1, 25001, 1}}));
     EXPECT_EQ(events.seen, (std::vector<std::string>{"skill 0->0", "ico", "skill 0->25002", "ico"}));
     EXPECT_EQ(Slots(), (std::vector<int>{1, 2}));
+    // A position byte above 127 is negative and names no skill (it indexed before the list once).
+    events.seen.clear();
+    Feed(Hidden(), 162107, loopback::HiddenWeaponSkillsPayload(-86, {{2, 25002, 1}, {1, 25001, 1}}));
+    EXPECT_EQ(events.seen, (std::vector<std::string>{"skill 0->0", "ico"}));
+    EXPECT_EQ(Slots(), (std::vector<int>{1, 2}));
     Feed(Hidden(), 162108, loopback::HiddenWeaponIcoPayload(1, 3));
     EXPECT_EQ(PostedIdsOf({419}), (std::vector<unsigned int>{419}));
 

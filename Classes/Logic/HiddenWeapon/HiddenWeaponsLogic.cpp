@@ -58,7 +58,8 @@ void SortSkills(std::vector<HiddenWeaponSkillInfo>& skills) {
 }
 
 int SkillAt(const std::vector<HiddenWeaponSkillInfo>& skills, int position) {
-    return position != 0 && position <= static_cast<int>(skills.size()) ? skills[position - 1].nSkill : 0;
+    // Positions count from 1; 0 and a negative byte from the server name no skill.
+    return position > 0 && position <= static_cast<int>(skills.size()) ? skills[position - 1].nSkill : 0;
 }
 
 void OpenLegendTab() { MsgCCOpenLegendUI(kLegendTabHiddenWeapon).send(); }

@@ -55,6 +55,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const unsigned id = kIds[in.Byte() % 5];
     const size_t length = in.RestSize();
     const std::string before = Snapshot(*s_logic);
+    const size_t spiritsBefore = s_logic->GetArrowInfo()->vFightspiritList.size();
     fuzz::Check(s_logic->MessageProc(id, in.Rest(), static_cast<unsigned>(length)), "a bow id refused");
     const std::vector<unsigned> posted = fuzz::PostedIds(queue);
     const bool changed = Snapshot(*s_logic) != before;
@@ -62,7 +63,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     fuzz::Check(posted.empty() || posted == std::vector<unsigned>{10078}, "posted something else");
     if (changed) fuzz::Check(!posted.empty() || s_raised->count > 0, "changed without a word");
     if (id == 151102 || id == 151103) fuzz::Check(!changed, "151102 and 151103 keep nothing");
-    fuzz::Check(s_logic->GetArrowInfo()->vFightspiritList.size() * 8 <= length, "more spirits than bytes");
+    // Spirits kept from an earlier message owe nothing to this one's length.
+    const size_t spirits = s_logic->GetArrowInfo()->vFightspiritList.size();
+    if (spirits != spiritsBefore) fuzz::Check(spirits * 8 <= length, "more spirits than bytes");
     fuzz::AfterInput();
     return 0;
 }

@@ -17,7 +17,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         fuzz::Check(gem.llGemId == 4242 && gem.cPlace == 99, "a dropped record changed the output");
         return 0;
     }
-    fuzz::Check(size >= 21, "a record shorter than its fields was read");
+    fuzz::Check(size >= 18, "a record shorter than its fields was read");  // slot, id, 2 bytes, int, 3 bytes
     fuzz::Check(gem.cEquipPos == data[0] && gem.cEquipPos < Dax::CGemLogic::kSlots, "the slot is not the first byte");
     fuzz::Check(gem.cPlace == data[15] && gem.cPlace < Dax::CGemLogic::kHoles, "the hole is not in its place");
     uint64_t id = 0;

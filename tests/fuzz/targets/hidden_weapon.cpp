@@ -60,6 +60,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     s_raised->count = 0;
     fuzz::InputCursor in(data, size);
     const unsigned id = kIds[in.Byte() % 6];
+    const size_t skillsBefore = s_logic->GetHiddenWeaponInfo().skills.size();
     const size_t length = in.RestSize();
     const std::string before = Snapshot(*s_logic);
     fuzz::Check(s_logic->MessageProc(id, in.Rest(), static_cast<unsigned>(length)), "a hidden-weapon id refused");
@@ -69,7 +70,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if (changed) fuzz::Check(!posted.empty() || s_raised->count > 0 || id == 162101, "changed without a word");
     const std::vector<Dax::HiddenWeaponSkillInfo>& skills = s_logic->GetHiddenWeaponInfo().skills;
     fuzz::Check(skills.size() <= 6, "more than six skills");
-    fuzz::Check(skills.size() * 9 <= length, "more skills than bytes");
+    // Skills kept from an earlier message owe nothing to this one's length.
+    if (skills.size() != skillsBefore) fuzz::Check(skills.size() * 9 <= length, "more skills than bytes");
     for (size_t i = 1; i < skills.size(); ++i)
         fuzz::Check(static_cast<unsigned char>(skills[i - 1].cIndex) <= static_cast<unsigned char>(skills[i].cIndex),
                     "skills out of slot order");

@@ -348,6 +348,12 @@ TEST(ProducerAndConsumer, ClearWhileThreadsPostLeavesNothingBehind)
 
 namespace {
 
+#if defined(__SANITIZE_THREAD__)
+constexpr bool kAllocationsCounted = false;  // ThreadSanitizer's allocator takes no hooks
+#else
+constexpr bool kAllocationsCounted = true;
+#endif
+
 // True when the counter sees this binary's allocations at all (a counter that never
 // moves would let every "no allocation" check pass).
 bool CounterWorks()
@@ -370,6 +376,7 @@ struct Held {
 
 TEST(TSQueue, SteadyTrafficReusesItsNodesAndKeepsTheOrder)
 {
+    if (!kAllocationsCounted) GTEST_SKIP() << "allocations are not counted in this build";
     ASSERT_TRUE(CounterWorks());
     CTSQueue<int> q;
     for (int i = 0; i < 4; ++i) q.Push(i);  // the nodes a round needs
@@ -401,6 +408,7 @@ TEST(TSQueue, SteadyTrafficReusesItsNodesAndKeepsTheOrder)
 
 TEST(TSQueue, ABurstLeavesOnlyTheBoundOfNodesBehind)
 {
+    if (!kAllocationsCounted) GTEST_SKIP() << "allocations are not counted in this build";
     ASSERT_TRUE(CounterWorks());
     const int kept = static_cast<int>(CTSQueue<int>::kSpareNodes);
     CTSQueue<int> q;
@@ -462,6 +470,7 @@ TEST(TSQueue, ATakenEntryLeavesNothingHeldInItsNode)
 
 TEST_F(MainQueue, SmallEntriesPostedNowAndThenDoNotTouchTheHeap)
 {
+    if (!kAllocationsCounted) GTEST_SKIP() << "allocations are not counted in this build";
     ASSERT_TRUE(CounterWorks());
     for (int i = 0; i < 3; ++i) SendMsg(1, "warm", 4);  // the blocks and nodes a round needs
     Drain();

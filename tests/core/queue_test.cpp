@@ -360,6 +360,8 @@ bool CounterWorks()
 {
     const long before = t_allocations;
     std::unique_ptr<int> probe(new int(1));
+    // Seen by the optimizer as escaping, so that it keeps the allocation.
+    asm volatile("" : : "g"(probe.get()) : "memory");
     return t_allocations > before && *probe == 1;
 }
 

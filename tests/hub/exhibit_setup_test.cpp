@@ -65,6 +65,26 @@ TEST_F(ExhibitSetup, CreateNeedsTheDictionaryAndTheSkillGroups)
     EXPECT_NE(Make(), nullptr);
 }
 
+TEST_F(ExhibitSetup, ADirectionOutsideTheEightAndNoneIsNoDirection)
+{
+    fixtures::ExhibitConfigWriter config;
+    config.Monster("a_far", Info(kPlain, 90, 40, 10100, 90, 1));
+    config.Monster("b_near", Info(kPlain, 91, 41, 7, 90, 1));
+    config.Skill("_10003,-1_10011,16_10016,8");
+    ASSERT_TRUE(config.Write(m_root));
+    ASSERT_NE(Make(), nullptr);
+    const Dax::CExhibit::MonsterCreateList& monsters = m_exhibit->GetMonsterCreates();
+    ASSERT_EQ(monsters.size(), 2u);
+    EXPECT_EQ(monsters[0]->eDir, PathSeek::EDirection_None);
+    EXPECT_EQ(monsters[1]->eDir, PathSeek::EDirection_Left);
+    const Dax::CExhibit::SkillAttackMap& groups = m_exhibit->GetSkillAttacks();
+    ASSERT_EQ(groups.size(), 3u);
+    for (int g : {1, 2, 3}) {
+        SCOPED_TRACE(g);
+        EXPECT_EQ(groups.at(g)->eDir, PathSeek::EDirection_None);
+    }
+}
+
 TEST_F(ExhibitSetup, GroupsAreNumberedFromOneAndMonstersKeepTheFileOrder)
 {
     fixtures::ExhibitConfigWriter config;

@@ -35,6 +35,12 @@ void Report(const std::string& text) {
     Sarnik::CLog::Log(kLog, "%s", text.c_str());
 }
 
+// A missing stage row is reported at every check: the line goes through the stack, not the heap.
+void ReportNoStage(int layer) {
+    ReportNoFileInfo("pHideWeapon == NULL:%d", layer);
+    Sarnik::CLog::Log(kLog, "pHideWeapon == NULL:%d", layer);
+}
+
 bool ReadSkills(CDataParse& in, unsigned int length, std::vector<HiddenWeaponSkillInfo>& out) {
     const short n = in.ReadINT16();
     if (n < 0 || n > CHiddenWeaponsLogic::kSkills) return false;
@@ -244,7 +250,7 @@ int CHiddenWeaponsLogic::GetFightPower(int layer) const {
 bool CHiddenWeaponsLogic::IsItemMeetingCondition(int& item, int& num) const {
     const CHiddenWeapon* stage = GetWeaponInfo(m_HiddenWeaponInfo.layer);
     if (!stage) {
-        Report("pHideWeapon == NULL:" + std::to_string(m_HiddenWeaponInfo.layer));
+        ReportNoStage(m_HiddenWeaponInfo.layer);
         return false;
     }
     item = stage->get_d_need_modelid();
@@ -260,7 +266,7 @@ bool CHiddenWeaponsLogic::IsItemMeetingCondition(int& item, int& num) const {
 bool CHiddenWeaponsLogic::IsMoneyMettinCondition(int& money) const {
     const CHiddenWeapon* stage = GetWeaponInfo(m_HiddenWeaponInfo.layer);
     if (!stage) {
-        Report("pHideWeapon == NULL:" + std::to_string(m_HiddenWeaponInfo.layer));
+        ReportNoStage(m_HiddenWeaponInfo.layer);
         return false;
     }
     money = stage->get_d_need_money();

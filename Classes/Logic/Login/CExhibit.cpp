@@ -53,6 +53,15 @@ bool CExhibit::s_bHeroShown = false;
 
 namespace {
 
+// A direction from the script: anything outside the enumeration is no direction (the bare
+// cast of such a number is undefined).
+PathSeek::EDirection DirectionOf(int value)
+{
+    return value >= PathSeek::EDirection_UpLeft && value <= PathSeek::EDirection_None
+               ? static_cast<PathSeek::EDirection>(value)
+               : PathSeek::EDirection_None;
+}
+
 const char* const kLogFile = "Exhibit.log";
 const char* const kHeroLook = "animation/playerwalk/zhujue/";
 const char* const kExitLayout = "ui/tuichu.ui";
@@ -169,7 +178,7 @@ bool CExhibit::ReadConfig()
         if (!values.empty())
             attack->nSkillId = StringToInt(values[0].c_str());
         if (values.size() > 1)
-            attack->eDir = static_cast<PathSeek::EDirection>(StringToInt(values[1].c_str()));
+            attack->eDir = DirectionOf(StringToInt(values[1].c_str()));
         SSkillAttack*& slot = m_mapSkillAttack[static_cast<int>(i) + 1];
         delete slot;
         slot = attack;
@@ -188,7 +197,7 @@ bool CExhibit::ReadConfig()
         ScanInfo(info, numbers);
         record->nTempleteId = numbers[0];
         record->pos = PathSeek::Position(numbers[1], numbers[2]);
-        record->eDir = static_cast<PathSeek::EDirection>(numbers[3]);
+        record->eDir = DirectionOf(numbers[3]);
         record->nSpeed = numbers[4];
         record->nGroup = numbers[5];
         m_vecMonsterCreate.push_back(record);

@@ -13,6 +13,11 @@ find_package(ZLIB)
 valto_need(ZLIB_FOUND zlib1g-dev)
 find_package(CURL)
 valto_need(CURL_FOUND libcurl4-openssl-dev)
+# Pictures of frames (the engine stand-in's FramePicture): PNG files, text through FreeType.
+find_package(PNG)
+valto_need(PNG_FOUND libpng-dev)
+find_package(Freetype)
+valto_need(FREETYPE_FOUND libfreetype-dev)
 # The dev server's MD5s of its update packages (tools only; the client has its own digest).
 find_package(OpenSSL COMPONENTS Crypto)
 valto_need(OPENSSL_FOUND libssl-dev)

@@ -77,6 +77,8 @@ std::string usage()
            "  --until-status N      ends once the client reaches game status N\n"
            "  --size WxH            the frame in pixels (default 854x480)\n"
            "  --input FILE          scripted taps, drags and typing, one a line\n"
+           "  --pictures DIR        writes a picture (PNG) of the frame at each HUD summary and at the end\n"
+           "  --picture-every N     with --pictures, also one every N game seconds\n"
            "  --jar FILE            the stand-in Java classes (default valto-java.jar beside the host)\n"
            "  --help                prints this and ends\n"
            "example: valto-host --assets assets --storage storage --server 192.0.2.10:8080 --account alice "
@@ -124,6 +126,20 @@ bool parseOptions(int argc, char** argv, Options* out, std::string* error)
                 return false;
             }
             out->untilStatus = static_cast<int>(status);
+        } else if (arg == "--pictures") {
+            if (!value(&out->pictures))
+                return false;
+            if (out->pictures.empty()) {
+                *error = "bad --pictures (expected a folder)";
+                return false;
+            }
+        } else if (arg == "--picture-every") {
+            if (!value(&v))
+                return false;
+            if (!parseNumber(v, &out->pictureEvery) || out->pictureEvery <= 0.0) {
+                *error = "bad --picture-every " + v;
+                return false;
+            }
         } else if (arg == "--assets") {
             if (!value(&out->assets))
                 return false;
@@ -204,6 +220,10 @@ bool parseOptions(int argc, char** argv, Options* out, std::string* error)
     }
     if (out->devServer && (!out->account.empty() || !out->userId.empty())) {
         *error = "--devserver signs its own demo account in: no --account, --token or --user-id";
+        return false;
+    }
+    if (out->pictureEvery > 0.0 && out->pictures.empty()) {
+        *error = "--picture-every needs --pictures";
         return false;
     }
     return true;

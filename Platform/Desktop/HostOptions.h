@@ -27,6 +27,9 @@ struct Options {
     // with the dev server's demo account; the token is a secret and never printed.
     std::string platformName, platformId;
     std::string account, userId, token;
+    // --pictures: a PNG of the frame at each HUD summary and at the end, in this folder.
+    std::string pictures;
+    double pictureEvery = 0.0; // --picture-every: also one every so many game seconds; 0 = off
     bool help = false; // --help: print the usage and end
 };
 

@@ -19,6 +19,8 @@
 
 #include "DevServerProcess.h"
 #include "Engine/Director.h"
+#include "Engine/DrawRecorder.h"
+#include "Engine/FramePicture.h"
 #include "Engine/Files.h"
 #include "Engine/HttpClient.h"
 #include "Engine/Object.h"
@@ -44,7 +46,42 @@ const double kStep = 1.0 / 60.0;
 // Game seconds between the HUD coming up and its first summary: its pieces settle.
 const double kHudSettle = 1.0;
 
-// Prints the client's HUD summary under a title; false while there is no HUD.
+// Where pictures of frames go (--pictures); empty = none. The game time names each file.
+std::string g_pictures;
+double g_gameTime = 0.0;
+
+// "the HUD stands" -> "the-HUD-stands": file names without spaces or slashes.
+std::string pictureName(const char* what)
+{
+    std::string name;
+    for (const char* p = what; *p != '\0'; ++p) {
+        const char c = *p;
+        const bool plain = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-';
+        name += plain ? c : '-';
+    }
+    return name;
+}
+
+// Writes the last frame's picture and prints its path.
+void writePicture(const char* what)
+{
+    if (g_pictures.empty())
+        return;
+    char seconds[32];
+    std::snprintf(seconds, sizeof seconds, "%07.2f", g_gameTime);
+    const std::string path = g_pictures + "/" + seconds + "-" + pictureName(what) + ".png";
+    engine::FramePicture picture = engine::FramePicture::ofDirector();
+    picture.draw(engine::DrawRecorder::getInstance().ops());
+    std::string error;
+    if (picture.writePng(path, &error))
+        std::printf("valto-host: picture (%s): %s\n", what, path.c_str());
+    else
+        std::printf("valto-host: picture (%s) not written: %s\n", what, error.c_str());
+    std::fflush(stdout);
+}
+
+// Prints the client's HUD summary under a title, with the frame's picture when pictures
+// are asked for; false while there is no HUD.
 bool printHudSummary(const char* when)
 {
     const int length = valto_hudSummary(nullptr, 0);
@@ -55,6 +92,7 @@ bool printHudSummary(const char* when)
     text.resize(static_cast<size_t>(length));
     std::printf("valto-host: HUD summary (%s): %s", when, text.c_str());
     std::fflush(stdout);
+    writePicture(when);
     return true;
 }
 
@@ -105,6 +143,18 @@ int main(int argc, char** argv)
         char resolved[PATH_MAX];
         if (!dir->empty() && ::realpath(dir->c_str(), resolved) != nullptr)
             *dir = resolved;
+    }
+    if (!options.pictures.empty()) {
+        ::mkdir(options.pictures.c_str(), 0755);
+        if (!isDirectory(options.pictures)) {
+            std::fprintf(stderr, "valto-host: cannot make the pictures folder %s\n", options.pictures.c_str());
+            return 2;
+        }
+        g_pictures = options.pictures;
+        // Only a run that keeps pictures pays for the records they are drawn from.
+        engine::DrawRecorder::getInstance().setDetailed(true);
+        if (engine::FramePicture::fontPath().empty())
+            std::printf("valto-host: no CJK font installed (fonts-wqy-zenhei): labels are drawn as boxes\n");
     }
     std::vector<host::Gesture> gestures;
     if (!options.inputFile.empty()) {
@@ -187,6 +237,7 @@ int main(int argc, char** argv)
     std::string trackerLine;  // the task tracker's line last printed
     double tipSince = -1.0;  // the same for the equipment tip, its first time
     bool tipShown = false;
+    double nextPicture = options.pictureEvery;  // --picture-every: game time of the next one
     auto last = std::chrono::steady_clock::now();
     while (!director->isEnded() && (options.seconds <= 0 || gameTime < options.seconds - 1e-9) &&
            (options.untilStatus == 0 || status != options.untilStatus)) {
@@ -202,6 +253,12 @@ int main(int argc, char** argv)
         director->frame(static_cast<float>(dt));
         reportStatus();
         gameTime += dt;
+        g_gameTime = gameTime;
+        if (options.pictureEvery > 0.0 && gameTime >= nextPicture - 1e-9) {
+            writePicture("every");
+            while (nextPicture <= gameTime + 1e-9)
+                nextPicture += options.pictureEvery;
+        }
         if (!hudShown) {
             if (hudSince < 0.0 && valto_hudSummary(nullptr, 0) > 0)
                 hudSince = gameTime;
@@ -249,7 +306,8 @@ int main(int argc, char** argv)
     bool endedByDirector = director->isEnded();
     bool reached = options.untilStatus != 0 && status == options.untilStatus;
     unsigned long frames = director->getTotalFrames();
-    printHudSummary("end of the run");
+    if (!printHudSummary("end of the run"))
+        writePicture("end of the run");
     host::stopPlatformSide();
     host::stopClient();
     servers.stop();

@@ -1,7 +1,10 @@
 #include "Engine/DrawRecorder.h"
 
 #include "Engine/Director.h"
+#include "Engine/Label.h"
+#include "Engine/NinePatch.h"
 #include "Engine/Node.h"
+#include "Engine/Sprite.h"
 
 #include <algorithm>
 #include <utility>
@@ -72,8 +75,38 @@ void DrawRecorder::recordNode(const Node* node, const char* kind, const std::str
     op.opacity = node->getOpacity();
     op.scissorOn = m_scissorOn;
     op.scissor = m_scissor;
+    op.detailed = m_detailed;
+    if (m_detailed)
+        describe(node, op);
     if (!toTarget)
         Director::getInstance()->recordDraw(node);
+}
+
+void DrawRecorder::describe(const Node* node, DrawOp& op)
+{
+    op.contentSize = node->getContentSize();
+    op.toWorld = node->nodeToWorldTransform();
+    op.flipX = op.flipY = false;
+    op.textureRect = Rect();
+    op.texture = nullptr;
+    op.fontName.clear();
+    op.fontSize = 0.f;
+    op.hAlign = op.vAlign = 0;
+    op.capInsets = Rect();
+    if (const auto* sprite = dynamic_cast<const Sprite*>(node)) {
+        op.flipX = sprite->isFlipX();
+        op.flipY = sprite->isFlipY();
+        op.textureRect = sprite->getTextureRect();
+        op.texture = sprite->getTexture();
+    }
+    if (const auto* label = dynamic_cast<const Label*>(node)) {
+        op.fontName = label->getFontName();
+        op.fontSize = label->getFontSize();
+        op.hAlign = static_cast<int>(label->getHorizontalAlignment());
+        op.vAlign = static_cast<int>(label->getVerticalAlignment());
+    }
+    if (const auto* patch = dynamic_cast<const NinePatch*>(node))
+        op.capInsets = patch->getCapInsets();
 }
 
 } // namespace engine

@@ -13,6 +13,7 @@
 namespace engine {
 
 class Node;
+class Texture;
 
 struct DrawOp {
     std::string kind;   // "sprite", "label", "ninepatch", "clear"
@@ -23,6 +24,20 @@ struct DrawOp {
     unsigned char opacity = 255;
     bool scissorOn = false;
     Rect scissor;
+
+    // Filled only while the recorder is detailed (a picture of the frame is wanted): what it
+    // takes to draw the op rather than list it.
+    bool detailed = false;
+    Size contentSize;         // the node's rectangle (0, 0)-(w, h) in its own space
+    AffineTransform toWorld;  // node space to world (or target) space: scale, rotation, anchor
+    bool flipX = false, flipY = false;
+    Rect textureRect;         // a sprite's rectangle in its texture
+    const Texture* texture = nullptr;  // a sprite's texture (valid while the frame stands)
+    std::string fontName;     // labels
+    float fontSize = 0.f;
+    int hAlign = 0;           // 0 left, 1 centre, 2 right
+    int vAlign = 0;           // 0 top, 1 centre, 2 bottom
+    Rect capInsets;           // nine-patches
 };
 
 class DrawRecorder {
@@ -37,6 +52,11 @@ public:
     // The ops' storage is kept for the next frame's records: a frame that draws what the
     // one before drew allocates nothing.
     void clear();
+
+    // Detailed records carry the geometry, texture rectangle, font and insets of each op.
+    // Off by default: listing a frame does not pay for drawing it.
+    void setDetailed(bool on) { m_detailed = on; }
+    bool isDetailed() const { return m_detailed; }
 
     // The view's scissor rectangle and test.
     void setScissorRect(const Rect& r) { m_scissor = r; }
@@ -55,6 +75,7 @@ public:
 
 private:
     DrawRecorder() = default;
+    static void describe(const Node* node, DrawOp& op);
     // The op to fill at the end of sink, its strings' storage taken from an op cleared before.
     DrawOp& nextOp(std::vector<DrawOp>& sink);
     // Every op of the frame's list may go to the spares at once: their room is made
@@ -66,6 +87,7 @@ private:
     std::vector<std::vector<DrawOp>*> m_targets;
     Rect m_scissor;
     bool m_scissorOn = false;
+    bool m_detailed = false;
 };
 
 } // namespace engine

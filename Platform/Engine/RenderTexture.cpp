@@ -2,7 +2,28 @@
 
 #include "Engine/Sprite.h"
 
+#include <algorithm>
+
 namespace engine {
+
+namespace {
+// Render targets are made and drawn on the main thread only.
+std::vector<const RenderTexture*>& liveTargets()
+{
+    static std::vector<const RenderTexture*> targets;
+    return targets;
+}
+} // namespace
+
+const RenderTexture* RenderTexture::findByTexture(const Texture* texture)
+{
+    if (texture == nullptr)
+        return nullptr;
+    for (const RenderTexture* rt : liveTargets())
+        if (rt->m_texture == texture)
+            return rt;
+    return nullptr;
+}
 
 RenderTexture* RenderTexture::create(int width, int height, PixelFormat format)
 {
@@ -16,11 +37,14 @@ RenderTexture* RenderTexture::create(int width, int height, PixelFormat format)
     rt->addChild(rt->m_sprite);
     rt->setContentSize(Size(float(width), float(height)));
     rt->autorelease();
+    liveTargets().push_back(rt);
     return rt;
 }
 
 RenderTexture::~RenderTexture()
 {
+    auto& targets = liveTargets();
+    targets.erase(std::remove(targets.begin(), targets.end(), this), targets.end());
     if (m_drawing)
         DrawRecorder::getInstance().popTarget();
     if (m_texture)

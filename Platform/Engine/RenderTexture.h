@@ -30,6 +30,9 @@ public:
     bool isDrawing() const { return m_drawing; }
 
     const std::vector<DrawOp>& getDraws() const { return m_draws; }
+    // The live target whose texture this is, or null: a picture of a frame draws what a
+    // sprite of the texture shows from the target's records.
+    static const RenderTexture* findByTexture(const Texture* texture);
 
 private:
     RenderTexture() = default;

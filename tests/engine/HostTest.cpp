@@ -189,6 +189,9 @@ TEST_F(HostTest, BadArgumentsOrInputAreRefused)
         {"--token s3cret-token" + folders, "--account and --token go together"},
         {"--account alice" + folders, "--account and --token go together"},
         {"--devserver --account alice --token s3cret-token" + folders, "signs its own demo account in"},
+        {"--picture-every 2" + folders, "--picture-every needs --pictures"},
+        {"--pictures " + dir + "/p --picture-every 0" + folders, "bad --picture-every"},
+        {"--pictures " + dir + "/no/such/parent --fast --seconds 1" + folders, "cannot make the pictures folder"},
     };
     for (const auto& c : cases) {
         HostRun r = runHost(c.args);
@@ -196,6 +199,32 @@ TEST_F(HostTest, BadArgumentsOrInputAreRefused)
         EXPECT_NE(r.out.find(c.message), std::string::npos) << c.args << "\n" << r.out;
         EXPECT_EQ(r.out.find("s3cret-token"), std::string::npos) << "the token is never printed\n" << r.out;
     }
+}
+
+// --pictures with --picture-every: one picture a second and one at the end, each a PNG of
+// the frame's size whose path is printed.
+TEST_F(HostTest, PicturesOfTheRunAreWrittenAndNamed)
+{
+    HostRun r = runHost("--fast --seconds 2 --size 640x360 --pictures " + dir + "/pictures --picture-every 1" +
+                        folders);
+    EXPECT_EQ(r.rc, 0) << r.out;
+    for (const char* name : {"/pictures/0001.00-every.png", "/pictures/0002.00-every.png",
+                             "/pictures/0002.00-end-of-the-run.png"}) {
+        const std::string path = dir + name;
+        EXPECT_NE(r.out.find(": " + path + "\n"), std::string::npos) << path << "\n" << r.out;
+        std::ifstream in(path, std::ios::binary);
+        char head[24] = {};
+        ASSERT_TRUE(in.read(head, sizeof head)) << path;
+        EXPECT_EQ(std::string(head + 1, 3), "PNG") << path;
+        // The IHDR's width and height, big-endian at bytes 16 and 20.
+        auto be = [&](int at) {
+            return (static_cast<unsigned char>(head[at]) << 24) | (static_cast<unsigned char>(head[at + 1]) << 16) |
+                   (static_cast<unsigned char>(head[at + 2]) << 8) | static_cast<unsigned char>(head[at + 3]);
+        };
+        EXPECT_EQ(be(16), 640) << path;
+        EXPECT_EQ(be(20), 360) << path;
+    }
+    EXPECT_EQ(r.out.find("0003.00"), std::string::npos) << r.out;
 }
 
 // --help: the usage on stdout, every option on a line of its own, an example against --server.
@@ -207,7 +236,8 @@ TEST_F(HostTest, HelpPrintsEveryOptionAndAnExampleAgainstAServer)
     EXPECT_EQ(r.out.find("unknown option"), std::string::npos) << r.out;
     for (const char* option : {"--assets", "--storage", "--devserver", "--server", "--server-list", "--account",
                                "--token", "--user-id", "--platform", "--platform-id", "--seconds", "--fast",
-                               "--until-status", "--size", "--input", "--jar", "--help"})
+                               "--until-status", "--size", "--input", "--pictures", "--picture-every", "--jar",
+                               "--help"})
         EXPECT_NE(r.out.find("\n  " + std::string(option) + " "), std::string::npos) << option << "\n" << r.out;
     const size_t example = r.out.find("\nexample: valto-host ");
     ASSERT_NE(example, std::string::npos) << r.out;
@@ -294,9 +324,17 @@ TEST_F(HostTest, TheDemoRunShowsNoAlertAndReadsEveryLayout)
 {
     if (::access("./valto-devserver", X_OK) != 0)
         GTEST_SKIP() << "valto-devserver is not built in this folder";
-    HostRun r = runHost("--seconds 80 --size 854x480 --devserver" + folders + " --input " VALTO_SOURCE_DIR
-                        "/scripts/demo-input.txt");
+    HostRun r = runHost("--seconds 80 --size 854x480 --devserver" + folders + " --pictures " + dir +
+                        "/pictures --input " VALTO_SOURCE_DIR "/scripts/demo-input.txt");
     EXPECT_EQ(r.rc, 0) << r.out;
+    // Each HUD summary leaves a picture of its frame.
+    for (const char* when : {"the HUD stands", "end of the run"}) {
+        const size_t at = r.out.find("valto-host: picture (" + std::string(when) + "): ");
+        ASSERT_NE(at, std::string::npos) << when << "\n" << r.out;
+        const size_t from = r.out.find("): ", at) + 3;
+        const std::string path = r.out.substr(from, r.out.find('\n', from) - from);
+        EXPECT_EQ(::access(path.c_str(), R_OK), 0) << path;
+    }
     EXPECT_EQ(r.out.find("Assert error"), std::string::npos) << r.out;
     EXPECT_EQ(r.out.find("cannot be read"), std::string::npos) << r.out;
     // The cut is announced before the client reports it.

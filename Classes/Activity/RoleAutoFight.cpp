@@ -155,7 +155,7 @@ void CRoleAutoFight::CallBackRoleDie(CRoleDeadEvt& event) {
     SendMsgToServer(revive.GetData(), static_cast<unsigned int>(revive.GetLength()), 0);
     SendMsg(MsgId::kEndFrame, nullptr, 0);
     CDataBuff confirm;
-    confirm.PushInt(MsgId::kReviveConfirm);
+    confirm.PushInt(MsgId::kFightModeRequest);
     confirm.PushInt(0);
     confirm.PushInt(1);
     SendMsgToServer(confirm.GetData(), static_cast<unsigned int>(confirm.GetLength()), 0);

@@ -31,7 +31,7 @@ enum : unsigned int {
     kMemoryShort = 51,       // the memory monitor found memory short
     kDazuoPanelOpen = 152,   // the hero began meditating: open the meditation panel
     kDazuoPanelClose = 153,  // the hero's meditation ended: close the panel
-    kSitTypeChanged = 154,   // a meditation began, changed or ended: the new sit type (8-bit)
+    kSitTypeChanged = 154,   // a meditation began, changed or was refused: the sit type (8-bit)
     kDazuoPartnerClose = 195, // a double cultivation began: the partner chooser closes
     kDeleteBullet = 198,     // a projectile's flight ended: its 32-bit serial in the temporary list
     kChangeMap = 199,        // the game world loads the hero's map again
@@ -160,7 +160,6 @@ enum : unsigned int {
 
     // ---- the hero (CRole::MessageProc, its enter data and its requests) ----
     kHeroReady = 128,               // posted after the hero's enter data
-    kHeroDazuoRefused = 154,        // 8-bit meditation kind
     kTransferEnded = 192,           // the task logic resets its automatic fighting
     kNpcTalkValue = 193,            // 32-bit value of 140102
     kNpcTalkEnd = 194,
@@ -186,7 +185,7 @@ enum : unsigned int {
     kHeroQuiet1 = 103122,           // no payload, nothing to do
     kHeroQuiet2 = 103123,
     kHeroVipTransfers = 103132,
-    kHeroVipBuffReport = 103214,    // request: the id alone
+    kHeroVipBuffReport = 103214,    // request: the id alone (also sent when the map panel opens)
     kCellTimeQuery = 104208,        // request: 32-bit cell
     kHeroLevelReport = 104217,      // request: 32-bit 1
     kHeroSkills = 107101,
@@ -279,7 +278,6 @@ enum : unsigned int {
 
     // ---- the map change and the hero's travel to another map ----
     kMapLoadedReport = 101207,      // request: 32-bit visible width, 32-bit visible height
-    kTransferPlaced = 149201,       // request: the id alone, once the server placed the hero
 
     // ---- auto-play: its windows, potions, revival and selling ----
     kPlugSetOpen = 187,             // the hub creates the auto-play settings window
@@ -291,7 +289,6 @@ enum : unsigned int {
     kAutoSellBagClose = 238,        // the auto-sell confirmation closes
     kPlugSetSellCancelled = 239,    // the settings window's auto-sell box follows the rules again
     kReviveRequest = 103202,        // request: 32-bit item template, 8-bit way (1: with the item)
-    kReviveConfirm = 103204,        // request: 32-bit 0, 32-bit 1
     kUseItemRequest = 104203,       // request: 64-bit item instance, 32-bit count
     kSellItemRequest = 105202,      // request: 64-bit item instance
     kSellItemsRequest = 105207,     // request: 16-bit count, that many 64-bit item instances
@@ -352,7 +349,7 @@ enum : unsigned int {
     // ---- the UI hub's start-up and reactions (hubcore) ----
     kToBeVipBtnOpen = 267,             // no payload: the become-VIP button of the HUD appears
     kToBeVipBtnClose = 268,            // no payload: the become-VIP button goes
-    kHubGuildRequest = 149201,         // request: the id alone, the hub's start asks the guild state
+    kHubGuildRequest = 149201,         // request: the id alone: the guild state, at the hub's start and once the server placed the hero
     kMultiChargeRequest = 199201,      // request: the id alone, the cumulative-recharge state
 
     // ---- the hub's panel catalogue (hubcat) ----
@@ -374,15 +371,13 @@ enum : unsigned int {
     kMonsterTipClose = 142,         // no payload
     kRegionHintClose = 200,         // no payload
     kRegionHintOpen = 251,          // 32-bit region map id
-    kMapPanelOpened = 103214,       // request: the id alone (the same id as the VIP buff report)
     kRegionTravel = 101210,         // request: 32-bit region map id
     kTeamPosition = 118112,         // 64-bit member id, 16-bit x, 16-bit y (map pixels), 8-bit
 
     // ---- the hero's control buttons of the HUD (hudctl: fight mode, shield, jump, auto-fight, meditate, mount) ----
-    kHudCollapseList = 234,         // no payload: the HUD collapses; an open fight-mode list closes
     kPKModeListToggle = 242,        // no payload: the fight-mode button opens the list, or closes it
     kPKModeListClose = 243,         // no payload: the fight-mode list closes
-    kFightModeRequest = 103204,     // request: 32-bit mode (0 peace, 1 team, 2 guild, 3 all), 32-bit 1
+    kFightModeRequest = 103204,     // request: 32-bit mode (0 peace, 1 team, 2 guild, 3 all), 32-bit 1; a revive confirms with peace
     kShieldUp = 101203,             // request: the id alone, raise the inner-force shield
     kShieldDownRequest = 101204,    // request: the id alone, drop it
     kRideState = 126103,            // 64-bit entity id, 16-bit mount id, 8-bit 1 mounted / 0 dismounted
@@ -422,7 +417,6 @@ enum : unsigned int {
 
     // ---- the function-button row, collapse switch, player head, experience bar (hudrow) ----
     kRowCharacterTap = 48,          // no payload (from the row): toggles the character panel
-    kRowBagTap = 143,               // no payload or bool 1: opens the bag
     kRowTaskTap = 155,              // 32-bit page, 32-bit mode: mode 1 toggles the task panel
     kRowTeamTap = 311,              // no payload: toggles the panel of teams
     kRowFriendTap = 10046,          // no payload: opens the friend panel
@@ -445,7 +439,7 @@ enum : unsigned int {
     kDiscountButtonClose = 424,     // no payload
     kSocialButtonOpen = 32,         // no payload
     kSocialButtonClose = 33,        // no payload
-    kPkModeListClose = 234,         // no payload
+    kPkModeListClose = 234,         // no payload: the HUD collapses; an open fight-mode list closes
     kTaskTrackerShow = 452,         // no payload
     kReminderButtonOpen = 395,      // no payload
     kCycleActivityOpen = 10100,     // no payload: the recurring-activity button appears
@@ -456,7 +450,7 @@ enum : unsigned int {
     // ---- the NPC dialogs and the player interaction menu (hudnpc) ----
     kFuncNpcClose = 181,               // no payload: the function-NPC dialog goes
     kTaskNpcClose = 182,               // no payload: the task-NPC dialog goes
-    kBagOpen = 143,                    // no payload: the bag window opens when it is not open
+    kBagOpen = 143,                    // no payload or bool 1: the bag window opens when it is not open
     kNpcShopOpen = 167,                // 32-bit NPC template, 32-bit shop model, 32-bit 0, 32-bit 0
     kWarehouseOpen = 10064,            // 32-bit NPC template: the warehouse window opens
     kPrivateChatOpen = 149,            // string player name, 64-bit player id: a private chat

@@ -161,7 +161,7 @@ TEST_F(AutoActions, DeathWithAReviveItemRevivesOnTheSpotAndRestartsAtTheRevivalT
     Deliver(MsgId::kPlayerDeath);
     EXPECT_FALSE(m_hero->IsOpenAutoFight());  // the hero stops it after the event
     const std::vector<std::string> revive = m_link.Payloads(MsgId::kReviveRequest, 1);
-    const std::vector<std::string> confirm = m_link.Payloads(MsgId::kReviveConfirm, 1);
+    const std::vector<std::string> confirm = m_link.Payloads(MsgId::kFightModeRequest, 1);
     ASSERT_EQ(revive.size(), 1u);
     ASSERT_EQ(confirm.size(), 1u);
     EXPECT_EQ(revive[0], BE32(kRevive) + std::string(1, '\x01'));

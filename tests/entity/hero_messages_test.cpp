@@ -590,7 +590,7 @@ TEST_F(HeroMessages, MeditationBroadcastsFollowTheCurrentAction) {
         EXPECT_TRUE(Send(136102, record.Encode()));
         const std::vector<playertest::Posted> posted = Drain();
         if (c.posts154) {
-            ASSERT_EQ(Ids(posted), std::vector<unsigned int>{MsgId::kHeroDazuoRefused});
+            ASSERT_EQ(Ids(posted), std::vector<unsigned int>{MsgId::kSitTypeChanged});
             EXPECT_EQ(posted[0].payload, std::vector<char>{static_cast<char>(c.kind)});
         } else {
             EXPECT_TRUE(posted.empty());

@@ -102,7 +102,7 @@ TEST_F(FightModeTest, TheCollapseAndTheCloseButtonCloseTheList)
 {
     ASSERT_NO_FATAL_FAILURE(Enter());
     ASSERT_NO_FATAL_FAILURE(OpenList());
-    Post(MsgId::kHudCollapseList);
+    Post(MsgId::kPkModeListClose);
     ASSERT_TRUE(UntilHandled(MsgId::kPKModeListClose));
     Frames(1);
     EXPECT_EQ(PKList(), nullptr) << "234 turns into 243";
@@ -201,8 +201,8 @@ TEST_F(FightModeBrokenLayoutTest, AButtonOrListWithoutItsWidgetsIsLeftOut)
     for (int mode = 0; mode < 4; ++mode)
         EXPECT_EQ(PKList()->GetEntryWindow(mode), nullptr);
     // An incomplete list ignores the collapse and the close button; 242 still closes it.
-    Post(MsgId::kHudCollapseList);
-    ASSERT_TRUE(UntilHandled(MsgId::kHudCollapseList));
+    Post(MsgId::kPkModeListClose);
+    ASSERT_TRUE(UntilHandled(MsgId::kPkModeListClose));
     Frames(2);
     ASSERT_TRUE(Tap(PKList()->GetCloseButton()));
     Frames(2);

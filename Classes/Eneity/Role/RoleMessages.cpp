@@ -411,11 +411,11 @@ void CRole::_OnDazuoBoardCast(const void* payload, unsigned int length) {
     if (type == EActivity_RequestSitdown) {
         if (CRequestSitdown* request = dynamic_cast<CRequestSitdown*>(current)) request->OverActivity();
     } else if (current && type != EActivity_Wait_Type) {
-        PostKind(MsgId::kHeroDazuoRefused, params.nType);
+        PostKind(MsgId::kSitTypeChanged, params.nType);
         return;
     }
     if (params.nType == 0) {
-        PostKind(MsgId::kHeroDazuoRefused, params.nType);
+        PostKind(MsgId::kSitTypeChanged, params.nType);
         return;
     }
     CRoleSitdownActivity* sitting = new (std::nothrow) CRoleSitdownActivity(params);

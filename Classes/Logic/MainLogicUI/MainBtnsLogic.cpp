@@ -272,12 +272,12 @@ void CMainBtnsLogic::_Tap(int slot) {
     switch (slot) {
     case kCharacter:
         Post(MsgId::kRowCharacterTap);
-        Post(MsgId::kRowBagTap);
+        Post(MsgId::kBagOpen);
         mark = "charic";
         break;
     case kBag:
         b.PushBool(true);
-        Post(MsgId::kRowBagTap, b);
+        Post(MsgId::kBagOpen, b);
         mark = "bag", operation = 13;
         break;
     case 2:

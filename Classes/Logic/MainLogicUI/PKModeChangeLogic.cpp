@@ -129,7 +129,7 @@ void CPKModeChangeLogic::_ShowMode(float y) {
 bool CPKModeChangeLogic::MessageProc(unsigned int id, const void* payload, unsigned int length) {
     (void)payload;
     (void)length;
-    if (id != MsgId::kHudCollapseList) return false;
+    if (id != MsgId::kPkModeListClose) return false;
     if (_Complete()) SendMsg(MsgId::kPKModeListClose, nullptr, 0);
     return true;
 }

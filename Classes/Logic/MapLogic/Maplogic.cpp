@@ -211,7 +211,7 @@ bool CMaplogic::_InitMapUI(const char* file) {
     m_nShowMapId = hero ? hero->GetMapID() : 0;
     m_nHeroLevel = hero ? hero->GetLevel() : 0;
     CDataBuff request;
-    request.PushInt(MsgId::kMapPanelOpened);
+    request.PushInt(MsgId::kHeroVipBuffReport);
     SendMsgToServer(request.GetData(), static_cast<unsigned int>(request.GetLength()));
     if (!file) {
         Sarnik::CLog::Log(kLogFile, "文件名空指针 _InitMapUI");

@@ -126,7 +126,7 @@ void CTransferLogic::MapChangeEvent(CCMapChanged& event)
         ChangMap(HeroMapId());
     }
     CDataBuff report;
-    report.PushInt(static_cast<int>(MsgId::kTransferPlaced));
+    report.PushInt(static_cast<int>(MsgId::kHubGuildRequest));
     SendMsgToServer(report.GetData(), static_cast<unsigned int>(report.GetLength()), 0);
 }
 

@@ -645,8 +645,9 @@ TEST_F(HubRoutes, ClientIdsFrom10000)
         Feeds(10139, "CGodTree", Op(&H::CreateGodTree)),
         Feeds(10140, "CGodTree", Op(&H::CreateGodTree)),
         Feeds(10141, "CActivityFunBtn", Put(A::ActivityFunBtn())),
-        Creates(10144, "CFourBeastsTipsUI", Int(1)),
-        Destroys(10145, "CFourBeastsTipsUI", Msg(10144, Int(1))),
+        // Without the beast's state there is no tip: the hub deletes the failed dialog at once.
+        Row{10144, Int(1), nullptr, {}, {}, {"CFourBeastsTipsUI"}, {}},
+        Row{10145, "", nullptr, {}, {}, {"CFourBeastsTipsUI"}, {}},
         Row{10152, Int(3), nullptr, {"Cqxljzc::Init"}, {"Cqxljzc"}, {}, {}},
         Row{10153, "", Msg(10152, Int(3)), {"Cqxljzc::Destroy"}, {}, {"Cqxljzc"}, {"Cqxljzc"}},
         Feeds(10154, "CChallengeLogic", Single<Dax::CChallengeLogic>()),

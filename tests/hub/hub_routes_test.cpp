@@ -662,7 +662,8 @@ TEST_F(HubRoutes, ServerIds)
         CreatesAndFeeds(103108, "CSeeOtherInfo"),
         CreatesAndFeeds(126112, "CSeeOtherInfo"),
         Feeds(103131, "CFirstRechargeUI", Msg(262, Int(1))),
-        Feeds(104115, "CChallengeLogic", Single<Dax::CChallengeLogic>()),
+        // The prestige is the arena logic's own (read in the four-beasts tests).
+        Row{104115, Int(450), Single<Dax::CChallengeLogic>(), {}, {}, {}, {}},
         Feeds(177101, "CChallengeLogic", Single<Dax::CChallengeLogic>()),
         Feeds(177103, "CChallengeLogic", Single<Dax::CChallengeLogic>()),
         Feeds(177104, "CChallengeLogic", Single<Dax::CChallengeLogic>()),

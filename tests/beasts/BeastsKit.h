@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "../tips/PetTipsKit.h"
+#include "Engine/NinePatch.h"
 #include "Logic/Challenge/ChallengeLogic.h"
 #include "Logic/FourBeasts/FourBeastsTipsUI.h"
 #include "Logic/Package/BackPackage.h"
@@ -137,6 +138,37 @@ protected:
             if (got == id) out.push_back(s.substr(4));
         }
         return out;
+    }
+
+    // The window's layouts and sheets, then 10142 as the activity hub posts it.
+    void OpenWindow() {
+        ASSERT_TRUE(uiw::SaveFourBeastsWindow(m_root));
+        ASSERT_TRUE(Feed(MsgId::kFourBeastsOpen, ""));
+        ASSERT_NE(Logic().GetMainForm(), nullptr);
+    }
+    void ShowBeast(int type) { ASSERT_TRUE(Feed(MsgId::kFourBeastsPage, Ints({type}))); }
+    Dax::CWidgetForm* Page() { return Logic().GetBeastForm(); }
+    std::string PageText(const std::string& name) { return TextOf(Page(), name); }
+    // The picture a stage icon of the page shows.
+    std::string ImageOf(const std::string& name) {
+        Dax::CStaticImage* image = Find<Dax::CStaticImage>(Page(), name);
+        return image && image->GetImage() ? image->GetImage()->getFrameName() : std::string();
+    }
+    // A beast's stage in the table with its attribute record.
+    void Stage(int type, int level, int attrId, const std::string& items = "[]", int last = 0, int skill1 = 0,
+               int skill2 = 0) {
+        fixtures::BeastStage b;
+        b.type = type, b.level = level, b.attrId = attrId, b.needItems = items, b.isMaxLevel = last;
+        b.skill1 = skill1, b.skill2 = skill2;
+        b.desc = "stage " + std::to_string(type) + "_" + std::to_string(level);
+        tables.beasts.push_back(b);
+    }
+    // Attribute record: life, attack, defence, crit, dodge, inner force.
+    void Attributes(int id, int life, int attack, int defence, int crit, int dodge, int inner) {
+        fixtures::CommonAttribute a;
+        a.id = id;
+        a.values = {{0, life, attack, defence, crit, dodge, inner, 0, 0}};
+        tables.attributes.push_back(a);
     }
 
     std::unique_ptr<Dax::CPresageLogic> m_presage;

@@ -3,7 +3,9 @@
 
 #include "BeastsKit.h"
 
+#include "Engine/Label.h"
 #include "Engine/SpriteFrameCache.h"
+#include "ShowObject/COtherShow.h"
 #include "SDK/core/Events.h"
 #include "SDK/gui/CProgressUI.h"
 
@@ -206,6 +208,109 @@ TEST_F(BeastsWindow, TheAwaitedItemResumesTheWaitingAttemptAndAnUnrelatedOneDoes
     Hold({{kTigerStone, 3}});
     EXPECT_EQ(Sent(MsgId::kFourBeastsAttempt), std::vector<std::string>{Ints({1, 0})});
     EXPECT_EQ(Logic().GetBreakState(), 0);
+}
+
+}  // namespace beaststest
+
+namespace beaststest {
+
+const int kNoBonusSkill = 7001, kBonusSkill = 7002, kConditioned = 7004;
+
+class BeastsPage : public BeastsWindow {
+protected:
+    // Stage 1 opens 7001, stage 2 opens 7002; 7004 is stage 1's second-kind skill, which
+    // asks for mount stage 3.
+    void skillsWithStage() {
+        for (int id : {kNoBonusSkill, kBonusSkill, kConditioned}) {
+            fixtures::SkillTipSkill s;
+            s.id = id;
+            s.level = 1;
+            s.name = "skill";
+            tables.skills.push_back(s);
+        }
+        pictures = {kNoBonusSkill, kBonusSkill, kConditioned};
+        Stage(1, 0, 0);
+        Stage(1, 1, 11, "[]", 0, kNoBonusSkill, kConditioned);
+        tables.beasts.back().needSys = "1|3";
+        Stage(1, 2, 12, "[]", 0, kBonusSkill);
+        Stage(1, 3, 12, "[]", 1);
+    }
+};
+
+TEST_F(BeastsPage, SkillLocksFollowTheStageAndTheirConditionsAndOpenWithAStageRise)
+{
+    skillsWithStage();
+    ASSERT_NO_FATAL_FAILURE(StartBeasts());
+    States({{1, 1, 0, {}}});
+    ASSERT_NO_FATAL_FAILURE(OpenWindow());
+    Dax::CWidgetForm* icons = Logic().GetSkillContainer();
+    ASSERT_NE(icons, nullptr);
+    auto locked = [&](int skill) {
+        engine::Node* icon = icons->getChildByTag(skill);
+        return icon ? icon->getChildByTag(999) != nullptr : false;
+    };
+    ASSERT_EQ(icons->getChildren().size(), 3u);
+    EXPECT_FALSE(locked(kNoBonusSkill)) << "opened at stage 1";
+    EXPECT_TRUE(locked(kBonusSkill)) << "opens at stage 2";
+    EXPECT_TRUE(locked(kConditioned)) << "its stage is reached but its mount condition is not";
+    // The first-kind icons stand left of the second-kind one, 5 pixels apart.
+    EXPECT_LT(icons->getChildByTag(kNoBonusSkill)->getPositionX(), icons->getChildByTag(kConditioned)->getPositionX());
+    Feed(MsgId::kFourBeastsResult, loopback::BeastResultPayload({1, 2, 0, {}}, 1, 1));
+    EXPECT_FALSE(locked(kBonusSkill)) << "the rise to stage 2 opens it";
+    // A tap on an icon shows its tip.
+    ASSERT_TRUE(Tap(static_cast<Dax::CWidget*>(icons->getChildByTag(kNoBonusSkill))));
+    EXPECT_TRUE(Tips().GetSiLingFuTiTips1().IsOpen());
+}
+
+TEST_F(BeastsPage, TheTabMessageRebuildsThePageAndThePrestigeLineFollowsTheArena)
+{
+    Stage(1, 1, 11);
+    Stage(1, 2, 12);
+    Stage(2, 1, 11);
+    Stage(2, 2, 12);
+    words[111100003] = "声望:%d/%d";
+    ASSERT_NO_FATAL_FAILURE(StartBeasts());
+    States({{1, 1, 0, {}}, {2, 1, 0, {}}});
+    Prestige(120);
+    ASSERT_NO_FATAL_FAILURE(OpenWindow());
+    EXPECT_EQ(PageText("static_txt22"), "声望:120/120");
+    Dax::CWidgetForm* first = Page();
+    for (int type : {0, 5}) {
+        ShowBeast(type);
+        EXPECT_EQ(Page(), first) << type;
+    }
+    ShowBeast(1);
+    EXPECT_NE(Page(), first) << "the shown tab is built again";
+    ShowBeast(2);
+    EXPECT_EQ(Logic().GetCurBeastType(), 2);
+    Prestige(130);
+    Feed(MsgId::kPrestigeChanged, "");
+    EXPECT_EQ(PageText("static_txt22"), "声望:130/130");
+}
+
+TEST_F(BeastsPage, EachResultFloatsTheBlessGainedAboveThePage)
+{
+    Stage(1, 1, 11);
+    Stage(1, 2, 12);
+    ASSERT_NO_FATAL_FAILURE(StartBeasts());
+    States({{1, 1, 1000, {}}});
+    director()->getRunningScene()->addChild(m_mgr);  // the registry on the screen: its windows' actions run
+    ASSERT_NO_FATAL_FAILURE(OpenWindow());
+    Feed(MsgId::kFourBeastsResult, loopback::BeastResultPayload({1, 1, 3500, {}}, 0, 1));
+    Feed(MsgId::kFourBeastsResult, loopback::BeastResultPayload({1, 1, 3000, {}}, 0, 1));
+    ASSERT_EQ(Logic().GetFloatNotices().size(), 2u);
+    std::vector<std::string> texts;
+    for (COtherShow* show : Logic().GetFloatNotices())
+        texts.push_back(static_cast<engine::Label*>(show->GetNode())->getString());
+    EXPECT_EQ(texts, (std::vector<std::string>{"进度:+25.00%", "进度:+-5.00%"}));
+    // The moves run on the director's frames; the logic's tick then drops the finished.
+    director()->frame(0.3f);
+    Logic().Update(0.3f);
+    EXPECT_EQ(Logic().GetFloatNotices().size(), 2u) << "still rising";
+    for (int i = 0; i < 3; ++i)
+        director()->frame(0.3f);
+    Logic().Update(0.01f);
+    EXPECT_TRUE(Logic().GetFloatNotices().empty()) << "done notices go";
 }
 
 }  // namespace beaststest

@@ -861,6 +861,17 @@ enum : unsigned int {
     kFloodZoneApply = 128120,        // application record, Int32 state
     kZoneRewardRequest = 128207,     // request: Int8 on an ordinary map, Int32 zone id
 
+    // The four spirit beasts
+    kFourBeastsClose = 10143,        // no payload: the four-beasts window closes
+    kFourBeastsTipOpen = 10144,      // 32-bit beast type: the tip dialog of a beast with bless value
+    kFourBeastsTipClose = 10145,     // no payload
+    kFourBeastsRewardClose = 10148,  // no payload: the four-beasts reward window closes
+    kPrestigeChanged = 10151,        // no payload: the arena logic stored a new prestige
+    kArenaPrestige = 104115,         // 32-bit prestige
+    kFourBeastsStates = 178101,      // Int16 n, n beast states
+    kFourBeastsResult = 178102,      // a beast state, Int8 stage rose, Int8 go on
+    kFourBeastsAttempt = 178201,     // request: 32-bit beast type, 32-bit 0
+
     // Ids from here up are the servers'; a server may post nothing below it but
     // the login replies.
     kFirstServerId = 100000,

@@ -6,6 +6,7 @@
 // the showcase's skill row.
 
 #include "fixtures/TableLayouts.h"
+#include "ui/FourBeastsLayouts.h"
 #include "ui/PetLayouts.h"
 #include "ui/ActivityRoomLayouts.h"
 #include "Activity/Task/OpenServerRewardMgr.h"
@@ -43,6 +44,8 @@
 #include "Logic/Skill/SkillGridUI.h"
 #include "Logic/zone/ClassicBattleLogic.h"
 #include "Logic/zone/ShaChangeBaiZhanLogic.h"
+#include "Engine/SpriteFrameCache.h"
+#include "Logic/FourBeasts/FourBeastsLogic.h"
 #include "SDK/core/CDataBuff.h"
 #include "SDK/core/CDataParse.h"
 #include "Utility/PanelJournal.h"
@@ -477,8 +480,6 @@ const SRow kRows[] = {
      {"CQiXiFlowersUI::Init"}, kKeep, "CQiXiFlowersUI::Destroy", nullptr, false},
     {"m_pFlowersBtn", [](Hub& h, CDataParse& parser) { (void)parser; h._CreateFlowersLogic(); }, [](Hub& h) { h._DestroyFlowersLogic(); },
      {"CFlowersBtn::Init"}, kKeep, nullptr, nullptr, false},
-    {"m_pFourBeastsTipsUI", [](Hub& h, CDataParse& parser) { (void)parser; h.CreateFourBeastsTipsUI(kPayload, sizeof kPayload); }, [](Hub& h) { h.DestroyFourBeastsTipsUI(); },
-     {"CFourBeastsTipsUI::CreateUI"}, kKeep, nullptr, nullptr, true},
     {"m_pGaiMingBtn", [](Hub& h, CDataParse& parser) { (void)parser; h.CreateGaiMingBtn(); }, [](Hub& h) { h.DestroyGaiMingBtn(); },
      {"CGaiMingBtn::Init"}, kKeep, nullptr, nullptr, true},
     {"m_pGaiMingUI", [](Hub& h, CDataParse& parser) { (void)parser; h.CreateGaiMingUI(); }, [](Hub& h) { h.DestoryGaiMingUI(); },
@@ -658,6 +659,32 @@ TEST_F(HubCatalogue, TheCompanionPageTakesAFailedBuildAwayAndKeepsABuiltOne)
     EXPECT_EQ(Calls(), Entries());
 }
 
+// The four-beasts tip stands only for a beast with a state: a failed build is taken away.
+TEST_F(HubCatalogue, TheFourBeastsTipTakesAFailedBuildAwayAndKeepsABuiltOne)
+{
+    const unsigned char tortoise[] = {0, 0, 0, 4};
+    m_hub->CreateFourBeastsTipsUI(tortoise, sizeof tortoise);
+    EXPECT_FALSE(Has("m_pFourBeastsTipsUI")) << "no four-beasts logic";
+    ASSERT_TRUE(uiw::SaveFourBeastsDialogs(m_root));
+    ASSERT_TRUE(engine::SpriteFrameCache::getInstance()->addSpriteFramesWithFile("ui/silingfuti_tishi.plist"));
+    Dax::CFourBeastsLogic beasts;
+    Dax::SBeastsInfo state;
+    state.type = 4;
+    state.bless_value = 4550;
+    beasts.GetBeastsInfoList().push_back(state);
+    m_hub->CreateFourBeastsTipsUI(kPayload, 0);
+    EXPECT_FALSE(Has("m_pFourBeastsTipsUI")) << "no type";
+    m_hub->CreateFourBeastsTipsUI(tortoise, sizeof tortoise);
+    const void* first = m_hub->FindPanel("m_pFourBeastsTipsUI");
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(Windows(), 1u);
+    m_hub->CreateFourBeastsTipsUI(tortoise, sizeof tortoise);
+    EXPECT_EQ(m_hub->FindPanel("m_pFourBeastsTipsUI"), first) << "the same dialog";
+    m_hub->DestroyFourBeastsTipsUI();
+    EXPECT_FALSE(Has("m_pFourBeastsTipsUI"));
+    EXPECT_EQ(Windows(), 0u);
+}
+
 TEST_F(HubCatalogue, RowsHiddenBySwitchesBuildNothingWhileTheSwitchIsOn)
 {
     struct Case {
@@ -704,7 +731,6 @@ TEST_F(HubCatalogue, ShortOrMissingPayloadsStillBuildWithZeroFields)
         {"m_pTeamNotice", &Hub::_CreatTeamNotice, &Hub::_DestroTeamNotice},
         {"m_pZoneTeamNotice", &Hub::_CreateZoneTeamNotice, &Hub::_DestroyZoneTeamNotice},
         {"m_pZoneBullNotice", &Hub::_CreateZoneBullNotice, &Hub::_DestroyZoneBullNotice},
-        {"m_pFourBeastsTipsUI", &Hub::CreateFourBeastsTipsUI, &Hub::DestroyFourBeastsTipsUI},
         {"m_pFirstRechargeUI", &Hub::_CreateFirstRechargeUI, &Hub::_DestroyFirstRechargeUI},
         {"m_pTaoFaPrompt", &Hub::_CreateTaoFaPrompt, &Hub::_DestroyTaoFaPrompt},
         {"m_pTaskRequest", &Hub::_CreateTaskMess, &Hub::_DestroyTaskMess},

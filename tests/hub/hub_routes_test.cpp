@@ -645,8 +645,9 @@ TEST_F(HubRoutes, ClientIdsFrom10000)
         Feeds(10139, "CGodTree", Op(&H::CreateGodTree)),
         Feeds(10140, "CGodTree", Op(&H::CreateGodTree)),
         Feeds(10141, "CActivityFunBtn", Put(A::ActivityFunBtn())),
-        Creates(10144, "CFourBeastsTipsUI", Int(1)),
-        Destroys(10145, "CFourBeastsTipsUI", Msg(10144, Int(1))),
+        // Without the beast's state there is no tip: the hub deletes the failed dialog at once.
+        Row{10144, Int(1), nullptr, {}, {}, {"CFourBeastsTipsUI"}, {}},
+        Row{10145, "", nullptr, {}, {}, {"CFourBeastsTipsUI"}, {}},
         Row{10152, Int(3), nullptr, {"Cqxljzc::Init"}, {"Cqxljzc"}, {}, {}},
         Row{10153, "", Msg(10152, Int(3)), {"Cqxljzc::Destroy"}, {}, {"Cqxljzc"}, {"Cqxljzc"}},
         Feeds(10154, "CChallengeLogic", Single<Dax::CChallengeLogic>()),
@@ -661,7 +662,8 @@ TEST_F(HubRoutes, ServerIds)
         CreatesAndFeeds(103108, "CSeeOtherInfo"),
         CreatesAndFeeds(126112, "CSeeOtherInfo"),
         Feeds(103131, "CFirstRechargeUI", Msg(262, Int(1))),
-        Feeds(104115, "CChallengeLogic", Single<Dax::CChallengeLogic>()),
+        // The prestige is the arena logic's own (read in the four-beasts tests).
+        Row{104115, Int(450), Single<Dax::CChallengeLogic>(), {}, {}, {}, {}},
         Feeds(177101, "CChallengeLogic", Single<Dax::CChallengeLogic>()),
         Feeds(177103, "CChallengeLogic", Single<Dax::CChallengeLogic>()),
         Feeds(177104, "CChallengeLogic", Single<Dax::CChallengeLogic>()),

@@ -39,7 +39,6 @@
 #include "Logic/EquipLogic/Melting.h"
 #include "Logic/EquipLogic/StrengthBlessTipsUI.h"
 #include "Logic/EquipLogic/StrengthLogic.h"
-#include "Logic/FourBeasts/FourBeastsTipsUI.h"
 #include "Logic/HiddenWeapon/HiddenWeaponBlessTipsUI.h"
 #include "Logic/HiddenWeapon/HiddenWeaponIco.h"
 #include "Logic/HiddenWeapon/HiddenWeaponSkillLearnUI.h"
@@ -235,12 +234,6 @@ std::vector<SShellCase> Cases()
          New<CCloakStoneMergeUI>(),
          Run<CCloakStoneMergeUI>([=](CCloakStoneMergeUI& o) { return o.CreateUI(p, n); }),
          {"CCloakStoneMergeUI::CreateUI"},
-         true,
-         {}},
-        {"beast tip",
-         New<CFourBeastsTipsUI>(),
-         Run<CFourBeastsTipsUI>([](CFourBeastsTipsUI& o) { return o.CreateUI(2); }),
-         {"CFourBeastsTipsUI::CreateUI"},
          true,
          {}},
         // pets, companions, amulets

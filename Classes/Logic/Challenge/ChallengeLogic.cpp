@@ -1,6 +1,10 @@
 #include "Logic/Challenge/ChallengeLogic.h"
 
+#include "Message/MsgIds.h"
+#include "SDK/core/CDataParse.h"
+#include "SDK/core/CLoging.h"
 #include "Utility/PanelJournal.h"
+#include "Utility/SendMsg.h"
 
 namespace Dax {
 
@@ -10,9 +14,17 @@ CChallengeLogic::~CChallengeLogic() {}
 
 int CChallengeLogic::MessageProc(unsigned int id, const void* payload, unsigned int length)
 {
-    (void)id;
-    (void)payload;
-    (void)length;
+    if (id == MsgId::kArenaPrestige) {
+        CDataParse in(payload, length);
+        const int prestige = in.ReadINT();
+        if (in.Failed()) {
+            ReportNoFileInfo("104115 of %u bytes dropped", length);
+            return 1;
+        }
+        m_nPrestige = prestige;
+        ::SendMsg(MsgId::kPrestigeChanged, nullptr, 0);
+        return 1;
+    }
     PanelJournal("CChallengeLogic::MessageProc");
     return 1;
 }

@@ -1,6 +1,11 @@
 #include "Logic/FourBeasts/FourBeastsDataMgr.h"
 
+#include <json/json.h>
+
+#include <sstream>
+
 #include "Config/TableFile.h"
+#include "Logic/Package/BackPackage.h"
 #include "Eneity/PlayHorseInfo.h"
 #include "Eneity/Role/Role.h"
 #include "SDK/core/CDataParse.h"
@@ -49,6 +54,53 @@ const SFourBeasts* CFourBeastsDataMgr::GetDataByID(const std::string& key) const
     for (const auto& r : m_listData)
         if (r->key == key) return r.get();
     return nullptr;
+}
+
+std::string CFourBeastsDataMgr::KeyOf(int type, int stage) {
+    return IntToString(type) + "_" + IntToString(stage);
+}
+
+void CFourBeastsDataMgr::GetBreakItemsByID(const std::string& key, std::vector<SItemCmd>& out) const {
+    const SFourBeasts* record = GetDataByID(key);
+    if (!record) {
+        CLoging::Inst().Log("FourBeastsDataMgr.log", "no four-beasts record %s", key.c_str());
+        return;
+    }
+    ParseNeedItems(record->need_items, out);
+}
+
+void CFourBeastsDataMgr::ParseNeedItems(const std::string& text, std::vector<SItemCmd>& out) {
+    out.clear();
+    Json::CharReaderBuilder builder;
+    builder["collectComments"] = true;
+    Json::Value root;
+    std::string errors;
+    std::istringstream stream(text);
+    if (!Json::parseFromStream(builder, stream, &root, &errors) || !root.isArray()) return;
+    CBackPackage* bag = CBackPackage::GetInstance();
+    for (Json::ArrayIndex i = 0; i < root.size(); ++i) {
+        const Json::Value& pair = root[i];
+        // Only [integer, integer, ...] counts: asInt on another type would throw.
+        if (!pair.isArray() || pair.size() < 2 || !pair[0u].isInt() || !pair[1u].isInt()) continue;
+        SItemCmd cmd;
+        cmd.item_id = pair[0u].asInt();
+        cmd.need_count = pair[1u].asInt();
+        cmd.have_count = bag ? bag->GetItemNumNotExpired(cmd.item_id) : 0;
+        out.push_back(cmd);
+    }
+}
+
+void CFourBeastsDataMgr::GetBeastSkillByType(int type, std::vector<SBeastSkillInfo>& out) const {
+    for (int stage = 0;; ++stage) {
+        const std::string key = KeyOf(type, stage);
+        const SFourBeasts* record = GetDataByID(key);
+        if (!record) return;
+        if (record->skill_id1 != 0) out.push_back({record->skill_id1, key, record->type, record->level, 0});
+        if (record->skill_id2 != 0) out.push_back({record->skill_id2, key, record->type, record->level, 1});
+        if (record->is_max_level == 1) return;
+        // The walk ends at a gap long before; this only keeps a lying table from wrapping.
+        if (stage == 1 << 20) return;
+    }
 }
 
 int CFourBeastsDataMgr::HeroSystemValue(int kind) {

@@ -28,6 +28,24 @@ struct SFourBeasts {
     int is_max_level = 0;           // 23
 };
 
+// One break-through item need: the template, the count the stage needs, and the bag's
+// unexpired count when the text was parsed.
+struct SItemCmd {
+    int item_id = 0;
+    int need_count = 0;
+    int have_count = 0;
+};
+
+// One skill of a beast: which record lists it (the stage that opens it) and in which
+// column (0 first, 1 second; 2 only in a default-built entry).
+struct SBeastSkillInfo {
+    int skill_id = 0;
+    std::string key;
+    int type = 0;
+    int level = 0;
+    int skill_kind = 2;
+};
+
 // One system condition: the growth system, the value it must reach, the hero's value
 // when the text was parsed, and whether it is reached.
 struct SSysCmd {
@@ -48,6 +66,17 @@ public:
     void ClearData();
     // The first record whose key equals the text, or null.
     const SFourBeasts* GetDataByID(const std::string& key) const;
+    // The break items of the record with that key; the list is left as it was when no
+    // record has the key.
+    void GetBreakItemsByID(const std::string& key, std::vector<SItemCmd>& out) const;
+    // Empties out, then one entry per element of a JSON array of [item, count, ...]
+    // integer arrays; anything of another shape is skipped, nothing throws.
+    static void ParseNeedItems(const std::string& text, std::vector<SItemCmd>& out);
+    // Appends, stage by stage from 0, the first- then second-column skill of each stage
+    // of the beast, until a stage is missing or the last stage is passed.
+    void GetBeastSkillByType(int type, std::vector<SBeastSkillInfo>& out) const;
+    // "type_stage".
+    static std::string KeyOf(int type, int stage);
     // Empties out, then one entry per "kind|value" piece of the text (pieces with fewer
     // than two parts skipped; further parts ignored). True when every entry is met.
     static bool ParseNeedSys(const std::string& text, std::vector<SSysCmd>& out);

@@ -46,6 +46,7 @@
 #include "fixtures/TaskMessages.h"
 #include "fixtures/ExhibitConfig.h"
 #include "fixtures/AmuletRecords.h"
+#include "loopback/FourBeastsMessages.h"
 #include "ui/UiWriter.h"
 #include "VerUpdate/LZARI.h"
 
@@ -1320,6 +1321,21 @@ void AmuletSeeds()
     Seed("amulet", "appraisal-failed", Prefixed({3}, fixtures::AmuletAppraisalMsg(-1, 9269, 9269)));
 }
 
+// --- the four beasts' 178101, 178102 and reward text 10147 (see targets/four_beasts.cpp) ---
+void FourBeastsSeeds()
+{
+    using loopback::BeastState;
+    const BeastState tiger{2, 3, 2500, {7, 8}};
+    const BeastState tortoise{4, 0, 0, {}};
+    Seed("four_beasts", "states", Prefixed({0}, loopback::BeastStatesPayload({tiger, tortoise})));
+    Seed("four_beasts", "states-lying-count", Prefixed({0}, loopback::BeastStatesPayload({tiger}, 90)));
+    Seed("four_beasts", "states-type-0", Prefixed({0}, loopback::BeastStatesPayload({BeastState{0, 1, 1, {}}})));
+    Seed("four_beasts", "result-rose", Prefixed({1}, loopback::BeastResultPayload(BeastState{2, 4, 0, {}}, 1, 0)));
+    Seed("four_beasts", "result", Prefixed({1}, loopback::BeastResultPayload(BeastState{2, 3, 4000, {}}, 0, 1)));
+    Seed("four_beasts", "reward", Prefixed({2}, fixtures::ByteWriter().String32("{\"item\":18001,\"itemnum\":3}").bytes()));
+    Seed("four_beasts", "reward-float", Prefixed({2}, fixtures::ByteWriter().String32("{\"item\":1.5}").bytes()));
+}
+
 // --- the luck draw's state 116101 (see targets/luck_draw.cpp) ---
 void LuckDrawSeeds()
 {
@@ -1859,6 +1875,7 @@ int main(int argc, char** argv)
     FightBatterSeeds();
     LuckDrawSeeds();
     AmuletSeeds();
+    FourBeastsSeeds();
     NpcTalkSeeds();
     NoticeSeeds();
     ChatStoreSeeds();

@@ -1,0 +1,316 @@
+// The four-beasts window: its pages by stage, the break-item list, the closing path with
+// its tip and its sheets, and the break-through buttons against the server's results.
+
+#include "BeastsKit.h"
+
+#include "Engine/Label.h"
+#include "Engine/SpriteFrameCache.h"
+#include "ShowObject/COtherShow.h"
+#include "SDK/core/Events.h"
+#include "SDK/gui/CProgressUI.h"
+
+namespace beaststest {
+
+namespace {
+
+const char* const kCurrent[] = {"static_txt5", "static_txt14", "static_txt6", "static_txt15", "static_txt7", "static_txt16"};
+const char* const kNext[] = {"static_txt8", "static_txt17", "static_txt9", "static_txt18", "static_txt10", "static_txt19"};
+
+}  // namespace
+
+class BeastsWindow : public BeastsTest {
+protected:
+    void SetUp() override {
+        BeastsTest::SetUp();
+        words[111900008] = "%s×%d";
+        for (int id : {111900006, 109610030, 111900048}) words[id] = pettipstest::T(id);
+        // Rows: life, inner force, dodge, attack, defence, crit.
+        Attributes(11, 100, 20, 30, 40, 50, 60);
+        Attributes(12, 150, 25, 31, 46, 58, 70);
+        Attributes(14, 900, 90, 90, 90, 90, 90);
+    }
+    std::vector<std::string> Column(const char* const (&names)[6]) {
+        std::vector<std::string> out;
+        for (const char* n : names) out.push_back(PageText(n));
+        return out;
+    }
+    Dax::CButton* Button(const char* name) { return Find<Dax::CButton>(Page(), name); }
+};
+
+TEST_F(BeastsWindow, AStageZeroPageShowsTheFirstStagesGainsAndAsksForActivation)
+{
+    Stage(2, 0, 0);
+    Stage(2, 1, 11);
+    ASSERT_NO_FATAL_FAILURE(StartBeasts());
+    States({{1, 0, 0, {}}, {2, 0, 0, {}}});
+    ASSERT_NO_FATAL_FAILURE(OpenWindow());
+    EXPECT_EQ(Logic().GetCurBeastType(), 5) << "the first tab's beast has no record: no page took";
+    ASSERT_NO_FATAL_FAILURE(ShowBeast(2));
+    EXPECT_EQ(Logic().GetCurBeastType(), 2);
+    EXPECT_EQ(Column(kCurrent), std::vector<std::string>(6, "0"));
+    // life, inner force, dodge, attack, defence, crit of record 11
+    EXPECT_EQ(Column(kNext), (std::vector<std::string>{"100", "60", "50", "20", "30", "40"}));
+    EXPECT_EQ(PageText("static_txt1"), "stage 2_0");
+    EXPECT_EQ(ImageOf("silingfuti_lock1"), "silingfuti_lock.png");
+    Dax::CButton* active = Button("currency_btn_banner4_u4");
+    ASSERT_NE(active, nullptr);
+    EXPECT_EQ(active->getTag(), 1);
+    EXPECT_EQ(active->GetText(), pettipstest::T(111900006));
+    EXPECT_NE(Logic().GetTurntable(), nullptr);
+    EXPECT_TRUE(Registered(Logic().GetMainForm()));
+}
+
+TEST_F(BeastsWindow, AMiddleStageShowsWhatTheNextAddsAndALastStageHidesTheBreakThrough)
+{
+    Stage(1, 2, 11);
+    Stage(1, 3, 12);
+    Stage(4, 7, 14, "[]", 1);
+    ASSERT_NO_FATAL_FAILURE(StartBeasts());
+    States({{1, 2, 2500, {}}, {4, 7, 0, {}}});
+    ASSERT_NO_FATAL_FAILURE(OpenWindow());
+    ASSERT_EQ(Logic().GetCurBeastType(), 1);
+    EXPECT_EQ(Column(kCurrent), (std::vector<std::string>{"100", "60", "50", "20", "30", "40"}));
+    EXPECT_EQ(Column(kNext), (std::vector<std::string>{"50", "10", "8", "5", "1", "6"}));
+    EXPECT_FLOAT_EQ(Find<Dax::CProgressUI>(Page(), "currency_frame_load1")->GetPercentage(), 25.f);
+    EXPECT_EQ(ImageOf("silingfuti_lock2"), "silingfuti_unlock.png");
+    EXPECT_EQ(ImageOf("silingfuti_lock3"), "silingfuti_lock.png");
+    EXPECT_EQ(Button("currency_btn_banner4_u4")->getTag(), 0);
+    EXPECT_EQ(Button("currency_btn_banner4_u4")->GetText(), pettipstest::T(109610030));
+
+    ASSERT_NO_FATAL_FAILURE(ShowBeast(4));
+    EXPECT_EQ(Column(kCurrent), (std::vector<std::string>{"900", "90", "90", "90", "90", "90"}));
+    for (const char* n : kNext) EXPECT_FALSE(Find<Dax::CWidget>(Page(), n)->isVisible()) << n;
+    for (int i = 1; i <= 7; ++i) EXPECT_EQ(ImageOf("silingfuti_lock" + std::to_string(i)), "silingfuti_unlock.png") << i;
+    Dax::CButton* active = Button("currency_btn_banner4_u4");
+    EXPECT_EQ(active->GetText(), pettipstest::T(111900048));
+    EXPECT_FALSE(active->GetIsEnable());
+    for (const char* hidden : {"static_txt20", "currency_frame_loadground1", "currency_frame_load1", "currency_btn_banner4_d1",
+                               "currency_btn_banner4_d2", "currency_btn_banner4_u3"})
+        EXPECT_FALSE(Find<Dax::CWidget>(Page(), hidden)->isVisible()) << hidden;
+}
+
+TEST_F(BeastsWindow, TheBreakListIsRedWhenAnyCountedItemIsShort)
+{
+    Stage(1, 1, 11, "[[18001, 2], [18002, 5], [18999, 1]]");
+    Stage(1, 2, 12);
+    ASSERT_NO_FATAL_FAILURE(StartBeasts());
+    States({{1, 1, 0, {}}});
+    Hold({{kTigerStone, 2}});
+    ASSERT_NO_FATAL_FAILURE(OpenWindow());
+    EXPECT_EQ(PageText("static_txt21"), "虎符石×2\r\n玄龟石×5\r\n") << "an item without template gives no line";
+    EXPECT_EQ(ColourOf(Page(), "static_txt21"), (std::vector<int>{255, 0, 0}));
+}
+
+TEST_F(BeastsWindow, ClosingAsksAboutTheFirstBeastWithBlessAndDropsTheSheets)
+{
+    Stage(1, 0, 0);
+    Stage(1, 1, 11);
+    ASSERT_NO_FATAL_FAILURE(StartBeasts());
+    States({{1, 0, 0, {}}, {3, 0, 0, {}}, {4, 1, 80, {}}});
+    ASSERT_NO_FATAL_FAILURE(OpenWindow());
+    EXPECT_NE(engine::SpriteFrameCache::getInstance()->spriteFrameByName("silingfuti_lock.png"), nullptr);
+    PostedWith();
+    ASSERT_TRUE(Tap(Find<Dax::CButton>(Logic().GetMainForm(), "currency_btn_close_u1")));
+    EXPECT_EQ(PostedWith(), (std::vector<SPosted>{{MsgId::kFourBeastsTipOpen, Ints({4})}}));
+    EXPECT_NE(Logic().GetMainForm(), nullptr) << "the window waits for the tip";
+    Feed(MsgId::kFourBeastsClose, "");
+    EXPECT_EQ(Logic().GetMainForm(), nullptr);
+    EXPECT_EQ(Windows(), 0u);
+    EXPECT_EQ(engine::SpriteFrameCache::getInstance()->spriteFrameByName("silingfuti_lock.png"), nullptr);
+    EXPECT_EQ(engine::SpriteFrameCache::getInstance()->spriteFrameByName("silingfuti_zhuanpan.png"), nullptr);
+    // Without bless anywhere the close goes at once; 10142 twice keeps one window.
+    States({{1, 0, 0, {}}});
+    ASSERT_TRUE(Feed(MsgId::kFourBeastsOpen, ""));
+    Dax::CWidgetForm* window = Logic().GetMainForm();
+    ASSERT_TRUE(Feed(MsgId::kFourBeastsOpen, ""));
+    EXPECT_EQ(Logic().GetMainForm(), window);
+    PostedWith();
+    Logic().OnCloseBtnClicked(nullptr);
+    EXPECT_EQ(Posted(), std::vector<unsigned int>{MsgId::kFourBeastsClose});
+}
+
+TEST_F(BeastsWindow, WithoutItsSheetsTheWindowOffersTheDownloadOrNotices)
+{
+    ASSERT_NO_FATAL_FAILURE(StartBeasts());
+    for (bool offer : {true, false}) {
+        Dax::CSystemSetting::GetInstance()->SetFirstShowDownloadUI(offer);
+        ASSERT_TRUE(Feed(MsgId::kFourBeastsOpen, ""));
+        EXPECT_EQ(Logic().GetMainForm(), nullptr);
+        EXPECT_EQ(Posted(), (std::vector<unsigned int>{offer ? MsgId::kDownloadReward : 109101u, MsgId::kFourBeastsClose}))
+            << offer;
+    }
+    EXPECT_EQ(Windows(), 0u);
+}
+
+TEST_F(BeastsWindow, AnAutomaticRunSendsAnAttemptAThirdOfASecondAfterEachResultUntilTheTabChanges)
+{
+    Stage(1, 1, 11);
+    Stage(1, 2, 12);
+    Stage(3, 0, 0);
+    Stage(3, 1, 11);
+    ASSERT_NO_FATAL_FAILURE(StartBeasts());
+    States({{1, 1, 0, {}}, {3, 0, 0, {}}});
+    ASSERT_NO_FATAL_FAILURE(OpenWindow());
+    ASSERT_TRUE(Tap(Button("currency_btn_banner4_d2")));
+    EXPECT_EQ(Sent(MsgId::kFourBeastsAttempt), std::vector<std::string>{Ints({1, 0})});
+    EXPECT_EQ(Logic().GetBreakState(), 1);
+    EXPECT_FALSE(Button("currency_btn_banner4_d1")->GetIsEnable());
+    EXPECT_FALSE(Button("currency_btn_banner4_d2")->GetIsEnable());
+    Feed(MsgId::kFourBeastsResult, loopback::BeastResultPayload({1, 1, 300, {}}, 0, 1));
+    Logic().Update(0.2f);
+    EXPECT_EQ(Sent(MsgId::kFourBeastsAttempt).size(), 1u);
+    Logic().Update(0.11f);
+    EXPECT_EQ(Sent(MsgId::kFourBeastsAttempt).size(), 2u);
+    Feed(MsgId::kFourBeastsResult, loopback::BeastResultPayload({1, 1, 600, {}}, 0, 1));
+    ASSERT_NO_FATAL_FAILURE(ShowBeast(3));
+    EXPECT_EQ(Logic().GetBreakState(), 0);
+    EXPECT_LT(Logic().GetAutoBreakDelay(), 0.f);
+    Logic().Update(1.f);
+    EXPECT_EQ(Sent(MsgId::kFourBeastsAttempt).size(), 2u) << "the tab change ended the run";
+}
+
+TEST_F(BeastsWindow, StopGoesBackToTheSingleButtonWhichOpensTheBreakThroughAgain)
+{
+    Stage(1, 1, 11);
+    Stage(1, 2, 12);
+    ASSERT_NO_FATAL_FAILURE(StartBeasts());
+    States({{1, 1, 0, {}}});
+    ASSERT_NO_FATAL_FAILURE(OpenWindow());
+    Dax::CButton* active = Button("currency_btn_banner4_u4");
+    ASSERT_TRUE(Tap(active));
+    EXPECT_FALSE(active->isVisible());
+    for (const char* b : {"currency_btn_banner4_d1", "currency_btn_banner4_d2", "currency_btn_banner4_u3"})
+        EXPECT_TRUE(Button(b)->isVisible()) << b;
+    ASSERT_TRUE(Tap(Button("currency_btn_banner4_u3")));
+    EXPECT_TRUE(active->isVisible());
+    for (const char* b : {"currency_btn_banner4_d1", "currency_btn_banner4_d2", "currency_btn_banner4_u3"})
+        EXPECT_FALSE(Button(b)->isVisible()) << b;
+    EXPECT_TRUE(Sent(MsgId::kFourBeastsAttempt).empty()) << "tag 0 asks for no activation";
+}
+
+TEST_F(BeastsWindow, TheAwaitedItemResumesTheWaitingAttemptAndAnUnrelatedOneDoesNot)
+{
+    Stage(1, 1, 11, "[[18001, 3]]");
+    Stage(1, 2, 12);
+    ASSERT_NO_FATAL_FAILURE(StartBeasts());
+    States({{1, 1, 0, {}}});
+    Dax::CShop::GetInstance()->SetShopData(2, 2, {MallEntry(61, kTigerStone, 10)});
+    Dax::CSystemSetting::GetInstance()->setAutoBuyItem(kTigerStone, true);
+    Gold(100);
+    ASSERT_NO_FATAL_FAILURE(OpenWindow());
+    ASSERT_TRUE(Tap(Button("currency_btn_banner4_u4")));  // tag 0: the break-through buttons
+    ASSERT_TRUE(Tap(Button("currency_btn_banner4_d1")));
+    EXPECT_EQ(Sent(MsgId::kShopBuyRequest).size(), 1u);
+    EXPECT_EQ(Logic().GetBreakState(), 2);
+    Hold({{kSecondStone, 1}});
+    // The item list replaces the bag: its events name items of other templates first.
+    EXPECT_TRUE(Sent(MsgId::kFourBeastsAttempt).empty());
+    Hold({{kTigerStone, 3}});
+    EXPECT_EQ(Sent(MsgId::kFourBeastsAttempt), std::vector<std::string>{Ints({1, 0})});
+    EXPECT_EQ(Logic().GetBreakState(), 0);
+}
+
+}  // namespace beaststest
+
+namespace beaststest {
+
+const int kNoBonusSkill = 7001, kBonusSkill = 7002, kConditioned = 7004;
+
+class BeastsPage : public BeastsWindow {
+protected:
+    // Stage 1 opens 7001, stage 2 opens 7002; 7004 is stage 1's second-kind skill, which
+    // asks for mount stage 3.
+    void skillsWithStage() {
+        for (int id : {kNoBonusSkill, kBonusSkill, kConditioned}) {
+            fixtures::SkillTipSkill s;
+            s.id = id;
+            s.level = 1;
+            s.name = "skill";
+            tables.skills.push_back(s);
+        }
+        pictures = {kNoBonusSkill, kBonusSkill, kConditioned};
+        Stage(1, 0, 0);
+        Stage(1, 1, 11, "[]", 0, kNoBonusSkill, kConditioned);
+        tables.beasts.back().needSys = "1|3";
+        Stage(1, 2, 12, "[]", 0, kBonusSkill);
+        Stage(1, 3, 12, "[]", 1);
+    }
+};
+
+TEST_F(BeastsPage, SkillLocksFollowTheStageAndTheirConditionsAndOpenWithAStageRise)
+{
+    skillsWithStage();
+    ASSERT_NO_FATAL_FAILURE(StartBeasts());
+    States({{1, 1, 0, {}}});
+    ASSERT_NO_FATAL_FAILURE(OpenWindow());
+    Dax::CWidgetForm* icons = Logic().GetSkillContainer();
+    ASSERT_NE(icons, nullptr);
+    auto locked = [&](int skill) {
+        engine::Node* icon = icons->getChildByTag(skill);
+        return icon ? icon->getChildByTag(999) != nullptr : false;
+    };
+    ASSERT_EQ(icons->getChildren().size(), 3u);
+    EXPECT_FALSE(locked(kNoBonusSkill)) << "opened at stage 1";
+    EXPECT_TRUE(locked(kBonusSkill)) << "opens at stage 2";
+    EXPECT_TRUE(locked(kConditioned)) << "its stage is reached but its mount condition is not";
+    // The first-kind icons stand left of the second-kind one, 5 pixels apart.
+    EXPECT_LT(icons->getChildByTag(kNoBonusSkill)->getPositionX(), icons->getChildByTag(kConditioned)->getPositionX());
+    Feed(MsgId::kFourBeastsResult, loopback::BeastResultPayload({1, 2, 0, {}}, 1, 1));
+    EXPECT_FALSE(locked(kBonusSkill)) << "the rise to stage 2 opens it";
+    // A tap on an icon shows its tip.
+    ASSERT_TRUE(Tap(static_cast<Dax::CWidget*>(icons->getChildByTag(kNoBonusSkill))));
+    EXPECT_TRUE(Tips().GetSiLingFuTiTips1().IsOpen());
+}
+
+TEST_F(BeastsPage, TheTabMessageRebuildsThePageAndThePrestigeLineFollowsTheArena)
+{
+    Stage(1, 1, 11);
+    Stage(1, 2, 12);
+    Stage(2, 1, 11);
+    Stage(2, 2, 12);
+    words[111100003] = "声望:%d/%d";
+    ASSERT_NO_FATAL_FAILURE(StartBeasts());
+    States({{1, 1, 0, {}}, {2, 1, 0, {}}});
+    Prestige(120);
+    ASSERT_NO_FATAL_FAILURE(OpenWindow());
+    EXPECT_EQ(PageText("static_txt22"), "声望:120/120");
+    Dax::CWidgetForm* first = Page();
+    for (int type : {0, 5}) {
+        ShowBeast(type);
+        EXPECT_EQ(Page(), first) << type;
+    }
+    ShowBeast(1);
+    EXPECT_NE(Page(), first) << "the shown tab is built again";
+    ShowBeast(2);
+    EXPECT_EQ(Logic().GetCurBeastType(), 2);
+    Prestige(130);
+    Feed(MsgId::kPrestigeChanged, "");
+    EXPECT_EQ(PageText("static_txt22"), "声望:130/130");
+}
+
+TEST_F(BeastsPage, EachResultFloatsTheBlessGainedAboveThePage)
+{
+    Stage(1, 1, 11);
+    Stage(1, 2, 12);
+    ASSERT_NO_FATAL_FAILURE(StartBeasts());
+    States({{1, 1, 1000, {}}});
+    director()->getRunningScene()->addChild(m_mgr);  // the registry on the screen: its windows' actions run
+    ASSERT_NO_FATAL_FAILURE(OpenWindow());
+    Feed(MsgId::kFourBeastsResult, loopback::BeastResultPayload({1, 1, 3500, {}}, 0, 1));
+    Feed(MsgId::kFourBeastsResult, loopback::BeastResultPayload({1, 1, 3000, {}}, 0, 1));
+    ASSERT_EQ(Logic().GetFloatNotices().size(), 2u);
+    std::vector<std::string> texts;
+    for (COtherShow* show : Logic().GetFloatNotices())
+        texts.push_back(static_cast<engine::Label*>(show->GetNode())->getString());
+    EXPECT_EQ(texts, (std::vector<std::string>{"进度:+25.00%", "进度:+-5.00%"}));
+    // The moves run on the director's frames; the logic's tick then drops the finished.
+    director()->frame(0.3f);
+    Logic().Update(0.3f);
+    EXPECT_EQ(Logic().GetFloatNotices().size(), 2u) << "still rising";
+    for (int i = 0; i < 3; ++i)
+        director()->frame(0.3f);
+    Logic().Update(0.01f);
+    EXPECT_TRUE(Logic().GetFloatNotices().empty()) << "done notices go";
+}
+
+}  // namespace beaststest

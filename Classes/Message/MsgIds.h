@@ -867,6 +867,18 @@ enum : unsigned int {
     kFloodZoneApply = 128120,        // application record, Int32 state
     kZoneRewardRequest = 128207,     // request: Int8 on an ordinary map, Int32 zone id
 
+    // ---- the zone windows: notices and the zone HUDs ----
+    kStoryZoneClose = 370,           // no payload: the hub closes the story-zone panel
+    kSwordHudOpen = 383,             // no payload: the sword-formation HUD
+    kSwordHudClose = 384,            // no payload
+    kZoneAutoRewardOpen = 387,       // Int32 count: the sweep-reward notice
+    kZoneAutoRewardClose = 388,      // no payload
+    kBaGuaHudOpen = 432,             // no payload: the eight-trigram HUD
+    kBaGuaHudClose = 433,            // no payload
+    kBaGuaHudText = 434,             // the payload of 103130: Int32 kind, Int32 sub kind, string text
+    kZoneTeamInviteClose = 476,      // no payload: the team-zone invitation goes
+    kZoneTeamChoice = 128212,        // request: Int8 choice (2 agree, 1 refuse), Int32 zone id
+
     // Ids from here up are the servers'; a server may post nothing below it but
     // the login replies.
     kFirstServerId = 100000,

@@ -8,7 +8,6 @@
 #include <string>
 #include <vector>
 
-#include "Eneity/EClassType.h"
 #include "Eneity/Monster.h"
 #include "Logic/zone/SwordPositionalUI.h"
 #include "fixtures/MapPanelTables.h"

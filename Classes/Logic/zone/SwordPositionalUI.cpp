@@ -3,7 +3,6 @@
 #include <string>
 
 #include "Config/LanguageWordsMgr.h"
-#include "Eneity/EClassType.h"
 #include "Eneity/EntityManager/EntityManager.h"
 #include "Eneity/Monster.h"
 #include "Message/CPublicDispatcher.h"

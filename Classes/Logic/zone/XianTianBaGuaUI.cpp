@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "Config/LanguageWordsMgr.h"
@@ -103,19 +104,27 @@ void CXianTianBaGuaUI::Update(float dt)
                                 : CutUTF8(pattern, kTimeBytes));
 }
 
+bool CXianTianBaGuaUI::ReadScript(CDataParse& in, int& kind, std::string& text)
+{
+    const int readKind = in.ReadINT();
+    in.ReadINT();  // the sub kind: the HUD takes every one
+    std::string readText = in.ReadString();
+    if (in.Failed()) {
+        Sarnik::CLog::Log(kLog, "短消息 %u 丢弃", static_cast<unsigned int>(MsgId::kBaGuaHudText));
+        return false;
+    }
+    kind = readKind;
+    text = std::move(readText);
+    return true;
+}
+
 void CXianTianBaGuaUI::DataUpdate(CDataParse& parser)
 {
     if (!m_bReady)
         return;
-    const int kind = parser.ReadINT();
-    const int sub = parser.ReadINT();
-    const std::string text = parser.ReadString();
-    if (parser.Failed()) {
-        Sarnik::CLog::Log(kLog, "短消息 %u 丢弃", static_cast<unsigned int>(MsgId::kBaGuaHudText));
-        return;
-    }
-    (void)sub;
-    if (text.empty() || kind != kTextKind)
+    int kind = 0;
+    std::string text;
+    if (!ReadScript(parser, kind, text) || text.empty() || kind != kTextKind)
         return;
     Json::Value root;
     Json::CharReaderBuilder builder;

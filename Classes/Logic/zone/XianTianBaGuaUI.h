@@ -4,6 +4,8 @@
 // script string of kind 4008). Made by the UI hub on 432 or 434, deleted on 433; a HUD
 // whose window cannot be built asks for its deletion with 433.
 
+#include <string>
+
 #include "SDK/core/CObjectBase.h"
 #include "SDK/gui/CWindowHolder.h"
 
@@ -22,6 +24,9 @@ public:
 
     CXianTianBaGuaUI();
     ~CXianTianBaGuaUI() override;
+
+    // The script string of 434: kind, sub kind, text. False (a log line) when cut short.
+    static bool ReadScript(CDataParse& in, int& kind, std::string& text);
 
     bool Init();
     void SetLanguageWord();

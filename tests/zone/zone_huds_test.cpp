@@ -275,3 +275,35 @@ TEST_F(BaGuaHudBroken, ALayoutWithoutItsThirdTextDropsTheHudEachTime)
 }
 
 } // namespace
+
+namespace {
+
+// The time text is the table's: only a text with the two integer conversions is filled;
+// any other is shown as written, never read as a format.
+class BaGuaTimeText : public ZoneHuds, public ::testing::WithParamInterface<std::pair<const char*, const char*>> {
+protected:
+    void SetUp() override
+    {
+        ZoneHuds::SetUp();
+        Word(104720100, GetParam().first);
+    }
+};
+
+TEST_P(BaGuaTimeText, OnlyTwoIntegerConversionsAreFilled)
+{
+    ASSERT_NO_FATAL_FAILURE(EnterWorld());
+    ASSERT_NO_FATAL_FAILURE(TransferTo(kBaGuaMap));
+    ASSERT_NO_FATAL_FAILURE(ZoneText(4008, 0, Layers(3, 600)));
+    Dax::CWidgetForm* form = Window(kBaGua);
+    ASSERT_NE(form, nullptr);
+    EXPECT_EQ(Text(form, "static_txt4"), GetParam().second);
+}
+
+INSTANTIATE_TEST_SUITE_P(Texts, BaGuaTimeText,
+                         ::testing::Values(std::make_pair("%02d:%02d", "49:59"),
+                                           std::make_pair("剩%s分%d秒", "剩%s分%d秒"),
+                                           std::make_pair("%d分%d秒%n", "%d分%d秒%n"),
+                                           std::make_pair("%d分", "%d分"),
+                                           std::make_pair("100%%完成", "100%完成")));
+
+} // namespace

@@ -101,7 +101,7 @@ void CXianTianBaGuaUI::Update(float dt)
     for (const std::string& c : found)
         twoNumbers = twoNumbers && c.size() >= 2 && (c.back() == 'd' || c.back() == 'i' || c.back() == 'u');
     m_pTime->SetText(twoNumbers ? CutUTF8(FormatUIText(pattern, {left / 60, left % 60}), kTimeBytes)
-                                : CutUTF8(pattern, kTimeBytes));
+                                : CutUTF8(FormatUIText(pattern, std::vector<long long>()), kTimeBytes));
 }
 
 bool CXianTianBaGuaUI::ReadScript(CDataParse& in, int& kind, std::string& text)

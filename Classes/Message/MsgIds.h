@@ -871,6 +871,17 @@ enum : unsigned int {
     kFourBeastsStates = 178101,      // Int16 n, n beast states
     kFourBeastsResult = 178102,      // a beast state, Int8 stage rose, Int8 go on
     kFourBeastsAttempt = 178201,     // request: 32-bit beast type, 32-bit 0
+    // ---- the zone windows: notices and the zone HUDs ----
+    kStoryZoneClose = 370,           // no payload: the hub closes the story-zone panel
+    kSwordHudOpen = 383,             // no payload: the sword-formation HUD
+    kSwordHudClose = 384,            // no payload
+    kZoneAutoRewardOpen = 387,       // Int32 count: the sweep-reward notice
+    kZoneAutoRewardClose = 388,      // no payload
+    kBaGuaHudOpen = 432,             // no payload: the eight-trigram HUD
+    kBaGuaHudClose = 433,            // no payload
+    kBaGuaHudText = 434,             // the payload of 103130: Int32 kind, Int32 sub kind, string text
+    kZoneTeamInviteClose = 476,      // no payload: the team-zone invitation goes
+    kZoneTeamChoice = 128212,        // request: Int8 choice (2 agree, 1 refuse), Int32 zone id
 
     // Ids from here up are the servers'; a server may post nothing below it but
     // the login replies.

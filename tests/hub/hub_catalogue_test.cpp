@@ -72,6 +72,8 @@ void LendHero()
 
 // Four bytes of payload: as an int, 263.
 const unsigned char kPayload[4] = {0, 0, 1, 7};
+// A whole team-zone invitation: inviter 101, no name, zone 5, 6 and 7 seconds.
+const unsigned char kInvite[24] = {0, 0, 0, 0, 0, 0, 0, 101, 0, 0, 0, 0, 0, 0, 0, 5, 0, 0, 0, 6, 0, 0, 0, 7};
 
 std::string Int32(int value)
 {
@@ -325,14 +327,14 @@ const SRow kRows[] = {
      {}, kKeep, nullptr, nullptr, false},
     {"m_pScenarioZoneQuitBox", [](Hub& h, CDataParse& parser) { (void)parser; h._CreateScenariozoneQuitBoxUI(); }, [](Hub& h) { h._DestroyScenarioZoneQuitBoxUI(); },
      {"CScenarioZoneQuitBox::Init"}, kKeep, "CScenarioZoneQuitBox::Destroy", nullptr, false},
-    {"m_pZoneTeamNotice", [](Hub& h, CDataParse& parser) { (void)parser; h._CreateZoneTeamNotice(kPayload, sizeof kPayload); }, [](Hub& h) { h._DestroyZoneTeamNotice(); },
-     {"CZoneTeamNotice::Init"}, kKeep, nullptr, nullptr, false},
+    {"m_pZoneTeamNotice", [](Hub& h, CDataParse& parser) { (void)parser; h._CreateZoneTeamNotice(kInvite, sizeof kInvite); }, [](Hub& h) { h._DestroyZoneTeamNotice(); },
+     {/* built whole: notes nothing */}, kKeep, nullptr, nullptr, false},
     {"m_pZoneActivityInfo", [](Hub& h, CDataParse& parser) { (void)parser; h._CreateZoneActivityInfo(); }, [](Hub& h) { h._DestroyZoneActivityInfo(); },
      {"CZoneActivityInfo::OpenUI"}, kKeep, "CZoneActivityInfo::CloseUI", nullptr, true},
     {"m_pGuildButton", [](Hub& h, CDataParse& parser) { (void)parser; h._CreateGuildButton(); }, [](Hub& h) { h._DestoryGuildButton(); },
      {"CGuildButton::Init"}, kKeep, nullptr, nullptr, false},
     {"m_pSwordPositionalUI", [](Hub& h, CDataParse& parser) { (void)parser; h._CreateSwordPositionalUI(); }, [](Hub& h) { h._DestroySwordPositionalUI(); },
-     {"CSwordPositionalUI::Init"}, kKeep, "CSwordPositionalUI::Destroy", nullptr, false},
+     {/* built whole: notes nothing */}, kKeep, nullptr, nullptr, false},
     {"m_pMailLogic", [](Hub& h, CDataParse& parser) { (void)parser; h._CreateMailLogic(); }, [](Hub& h) { h._DestroyMailLogic(); },
      {}, kKeep, nullptr, nullptr, false},
     {"m_pScenarioZoneAutoChallengeUI", [](Hub& h, CDataParse& parser) { (void)parser; h._CreateScenarioZoneAutoChallengeUI(3); }, [](Hub& h) { h._DestroyScenarioZoneAutoChallenge(); },
@@ -358,7 +360,7 @@ const SRow kRows[] = {
     {"m_pMoneyUnenoughTipUI", [](Hub& h, CDataParse& parser) { (void)parser; h._CreateUnenoughUI(kPayload, sizeof kPayload); }, [](Hub& h) { h._DestroyUnenoughUI(); },
      {"CMoneyUnenoughTipUI::CreateUI"}, kReplaceDirect, nullptr, nullptr, true},
     {"m_pZoneBullNotice", [](Hub& h, CDataParse& parser) { (void)parser; h._CreateZoneBullNotice(kPayload, sizeof kPayload); }, [](Hub& h) { h._DestroyZoneBullNotice(); },
-     {"CZoneBullNotice::Init"}, kKeep, nullptr, nullptr, false},
+     {/* built whole: notes nothing */}, kKeep, nullptr, nullptr, false},
     {"m_pBuyItem", [](Hub& h, CDataParse& parser) { (void)parser; h.CreateBuyItem(); }, [](Hub& h) { h.DestroyBuyItem(); },
      {}, kKeep, nullptr, nullptr, false},
     {"m_pTransactionLogic", [](Hub& h, CDataParse& parser) { (void)parser; h.CreateTransactionLogic(); }, [](Hub& h) { h.DestroyTransactionLogic(); },
@@ -371,7 +373,7 @@ const SRow kRows[] = {
     {"m_pDianJiangChunUI", [](Hub& h, CDataParse& parser) { (void)parser; h._CreateDianJiangChunUI(); }, [](Hub& h) { h._DestroyDianJiangChunUI(); },
      {/* built whole: notes nothing */}, kReplaceDirect, nullptr, nullptr, false},
     {"m_pZoneAutoReward", [](Hub& h, CDataParse& parser) { (void)parser; h.CreateZoneAutoReward(3); }, [](Hub& h) { h.DestroyZoneAutoReward(); },
-     {"CZoneAutoReward::Init"}, kKeep, "CZoneAutoReward::Destroy", nullptr, false},
+     {/* built whole: notes nothing */}, kKeep, nullptr, nullptr, false},
     {"m_pSystemTimeUI", [](Hub& h, CDataParse& parser) { (void)parser; h._CreateSystemTimeUI(); }, [](Hub& h) { h._DestroySystemTimeUI(); },
      {"CSystemTimeUI::Inti"}, kKeep, "CSystemTimeUI::Destroy", nullptr, false},
     {"m_pMelting", [](Hub& h, CDataParse& parser) { (void)parser; h.CreateMeltLogic(); }, [](Hub& h) { h.DestroyMeltLogic(); },
@@ -729,7 +731,6 @@ TEST_F(HubCatalogue, ShortOrMissingPayloadsStillBuildWithZeroFields)
         {"m_pSureCancelFrame", &Hub::_CreateSureCancel, &Hub::_DestroySureCancel},
         {"m_pAgreeRefuseFrame", &Hub::_CreatAgreeRefuse, &Hub::_DestroyAgreeRefuse},
         {"m_pTeamNotice", &Hub::_CreatTeamNotice, &Hub::_DestroTeamNotice},
-        {"m_pZoneTeamNotice", &Hub::_CreateZoneTeamNotice, &Hub::_DestroyZoneTeamNotice},
         {"m_pZoneBullNotice", &Hub::_CreateZoneBullNotice, &Hub::_DestroyZoneBullNotice},
         {"m_pFirstRechargeUI", &Hub::_CreateFirstRechargeUI, &Hub::_DestroyFirstRechargeUI},
         {"m_pTaoFaPrompt", &Hub::_CreateTaoFaPrompt, &Hub::_DestroyTaoFaPrompt},
@@ -744,6 +745,19 @@ TEST_F(HubCatalogue, ShortOrMissingPayloadsStillBuildWithZeroFields)
             EXPECT_FALSE(Has(c.member));
         }
     }
+}
+
+TEST_F(HubCatalogue, ACutTeamZoneInvitationBuildsNoNotice)
+{
+    // The invitation is read whole before anything is built.
+    for (unsigned int length = 0; length < sizeof kInvite; ++length) {
+        SCOPED_TRACE(length);
+        m_hub->_CreateZoneTeamNotice(length ? kInvite : nullptr, length);
+        EXPECT_FALSE(Has("m_pZoneTeamNotice"));
+    }
+    m_hub->_CreateZoneTeamNotice(kInvite, sizeof kInvite);
+    EXPECT_TRUE(Has("m_pZoneTeamNotice"));
+    m_hub->_DestroyZoneTeamNotice();
 }
 
 // ---- rows that do more ----

@@ -92,11 +92,6 @@
 #include "Logic/zone/ShaChangBaiZhan/SCBZRequestList.h"
 #include "Logic/zone/ShaChangeBaiZhanLogic.h"
 #include "Logic/zone/ShowReward.h"
-#include "Logic/zone/SwordPositionalUI.h"
-#include "Logic/zone/XianTianBaGuaUI.h"
-#include "Logic/zone/ZoneAutoReward.h"
-#include "Logic/zone/ZoneBullNotice.h"
-#include "Logic/zone/ZoneTeamNotice.h"
 #include "Logic/zone/scenarioZoneTimeUI.h"
 #include "SDK/core/CDataParse.h"
 #include "SDK/core/CObjectBase.h"
@@ -272,35 +267,6 @@ std::vector<SShell> Shells()
                                p.Update(kFrame);
                            },
                            {"CShowReward::Init", "CShowReward::Destroy", "CShowReward::Update"}),
-        Shell<CSwordPositionalUI>(
-            "CSwordPositionalUI",
-            [](CSwordPositionalUI& p) {
-                p.Init();
-                p.Destroy();
-                p.Update(kFrame);
-            },
-            {"CSwordPositionalUI::Init", "CSwordPositionalUI::Destroy", "CSwordPositionalUI::Update"}),
-        Shell<CXianTianBaGuaUI>("CXianTianBaGuaUI",
-                                [](CXianTianBaGuaUI& p) {
-                                    Dax::CDataParse parser(kPayload, sizeof kPayload);
-                                    p.DataUpdate(parser);
-                                    p.Update(kFrame);
-                                },
-                                {"CXianTianBaGuaUI::DataUpdate", "CXianTianBaGuaUI::Update"}),
-        Shell<CZoneAutoReward>("CZoneAutoReward",
-                               [](CZoneAutoReward& p) {
-                                   p.Init(3);
-                                   p.Destroy();
-                               },
-                               {"CZoneAutoReward::Init", "CZoneAutoReward::Destroy"}),
-        Shell<CZoneBullNotice>("CZoneBullNotice", [](CZoneBullNotice& p) { p.Init(3); }, {"CZoneBullNotice::Init"}),
-        Shell<CZoneTeamNotice>("CZoneTeamNotice",
-                               [](CZoneTeamNotice& p) {
-                                   p.Init(101, "甲乙", 5, 6, 7);
-                                   p.UpdataData(kPayload, sizeof kPayload);
-                                   p.update(kFrame);
-                               },
-                               {"CZoneTeamNotice::Init", "CZoneTeamNotice::UpdataData", "CZoneTeamNotice::update"}),
         Shell<CCountDownTimeUI>("CCountDownTimeUI",
                                 [](CCountDownTimeUI& p) {
                                     p.Init(3);

@@ -18,6 +18,7 @@
 #include <iterator>
 
 #include "devserver/TransferPlay.h"
+#include "devserver/ZonePlay.h"  // the zone manager
 #include "devserver/HubPlay.h"
 #include "devserver/BagPlay.h"
 #include "devserver/HudControlPlay.h"
@@ -386,6 +387,7 @@ bool WriteGameContent(const std::string& dir)
     maps[1].id = DevServer::kSecondMapId;
     maps[1].name = "演示二图";
     maps[1].grid = mapw::MapGrid(40, 30);
+    maps.push_back(ZonePlay::SwordMap());  // the sword formation, behind a point of the second map
     if (!fixtures::WriteTransferWorld(dir, maps, DevServer::TransferPoints()))
         return false;
     const std::vector<fixtures::Column> items = fixtures::ItemTableColumns();
@@ -444,6 +446,9 @@ std::vector<fixtures::TransferRowSpec> DevServer::TransferPoints()
     points[1].targetMap = kDemoMapId;
     points[1].ax = 48, points[1].ay = 20;
     points[1].name = "回演示地图";
+    // The sword formation: a corner of the second map no walk of the demo ends on.
+    for (const fixtures::TransferRowSpec& p : ZonePlay::SwordPoints(kSecondMapId, 1, 28, 3, 26))
+        points.push_back(p);
     return points;
 }
 
@@ -521,6 +526,7 @@ void DevServer::playGame()
     SkillGridPlay skillGrid;        // prints the grid's default-skill requests
     RankPlay rank;  // the army window's rewards on each activity-list request
     SkillBookPlay skillBook;  // the heart method and the martial realm from a kept state
+    ZonePlay zones;           // the zone records after each map report
     while (!m_stopGame.load()) {
         skillGrid.tick(*m_game);
         guide.tick(*m_game);
@@ -581,6 +587,7 @@ void DevServer::playGame()
         hudRow.Tick(*m_game, transfers.MapId());
         task.Tick(*m_game, transfers.MapId());
         rank.Tick(*m_game);
+        zones.Tick(*m_game);
         skillBook.Tick(*m_game, played);
         if (contentAfter != 0 && m_game->framesWithId(101207).size() >= contentAfter) {
             contentAfter = 0;
@@ -639,6 +646,8 @@ DevServer::DevServer(const std::string& assetsDir, const std::string& appVersion
             reply = AmuletResponder::Shared().answer(f);
         if (reply.empty())
             reply = LegendResponder::Shared().answer(f);
+        if (reply.empty())
+            reply = ZoneResponder::Shared().answer(f);
         return reply.empty() ? HudRoomResponder::Shared().answer(f) : reply;
     });
     m_http->setServerList(ServerListDocument());
@@ -840,6 +849,7 @@ std::map<std::string, std::string> DevServer::ResourceFiles() const
             uiw::SaveTipsPetLayouts(folder) &&  // the pet, ring, artifact, four-beasts, suit and jade-seal tips
             WritePresageContent(folder) &&  // the to-do reminders
             WriteAmuletContent(folder) &&   // the amulet's tables
+            WriteZoneContent(folder) &&     // the zone windows
             WriteBuffContent(folder) &&     // the hero's buffs and debuff
             uiw::SaveRankAssets(folder, uiw::RankLayoutCuts(), "960X640", false) &&  // the army window and notice
             TaskPlay::WriteContent(folder, kSecondMapId) &&  // the main tasks and the tracker

@@ -415,15 +415,11 @@ void CGameUILogic::_CreatTeamNotice(const void* payload, unsigned int length)
 
 void CGameUILogic::_CreateZoneTeamNotice(const void* payload, unsigned int length)
 {
-    if (m_pZoneTeamNotice)
+    SZoneTeamInvite invite;
+    if (m_pZoneTeamNotice || !invite.Read(payload, length))
         return;
-    CDataParse parser(payload, length);
-    const unsigned long long id = parser.ReadINT_64();
-    const std::string text = parser.ReadString();
-    const int a = parser.ReadINT();
-    const int b = parser.ReadINT();
-    const int c = parser.ReadINT();
-    pr::Row<pr::Init>::Create(m_pZoneTeamNotice, id, text, a, b, c);
+    pr::Row<pr::Init>::Create(m_pZoneTeamNotice, invite.llInviter, invite.strInviter, invite.nZoneId,
+                              invite.nDecideSeconds, invite.nEntrySeconds);
 }
 
 void CGameUILogic::_CreateZoneBullNotice(const void* payload, unsigned int length)

@@ -849,6 +849,10 @@ const CMsgRoutes<CGameUILogic>& CGameUILogic::ClientRoutes()
         {MsgId::kMemNoticeOpen, &H::_CreateMemNoticeUI},
         {474, &H::_DestroyMemNoticeUI},
         {475, [](H& h, P p, N n) {
+             // A short invitation leaves the open one standing.
+             SZoneTeamInvite invite;
+             if (!invite.Read(p, n))
+                 return;
              if (h.m_pZoneTeamNotice)
                  h._DestroyZoneTeamNotice();
              h._CreateZoneTeamNotice(p, n);

@@ -1063,6 +1063,18 @@ void WorldStateSeeds()
 }
 
 // --- map tables: 0 the map table, 1 the transfer table, then the inflated table ---------------
+// ---- the zone windows ----
+void ZoneWindowSeeds()
+{
+    Seed("zone_windows", "invite", Prefixed({0}, fixtures::ZoneTeamInviteMessage(7, "队长", 3002, 30, 60)));
+    Seed("zone_windows", "answer", Prefixed({1}, fixtures::ZoneTeamAnswerMessage(1, 8, 3002)));
+    Seed("zone_windows", "bagua-text",
+         Prefixed({2}, fixtures::ZoneTextMessage(4008, 0, "{\"zonemodelid\":3002,\"layers\":3,\"time\":600}")));
+    Seed("zone_windows", "bagua-closed", Prefixed({3}, fixtures::ByteWriter().I32(3002).bytes()));
+    Seed("zone_windows", "sword-text",
+         Prefixed({4}, fixtures::ZoneTextMessage(4010, 1, "{\"kill\":37,\"loop\":2,\"max\":120}")));
+}
+
 void MapTableSeeds()
 {
     using namespace fixtures;
@@ -1857,6 +1869,7 @@ int main(int argc, char** argv)
     WorldStateSeeds();
     FloodZoneSeeds();
     ZoneMessageSeeds();
+    ZoneWindowSeeds();
     MapTableSeeds();
     OptionsSeeds();
     SitdownSeeds();

@@ -1,0 +1,127 @@
+#include "devserver/ZonePlay.h"
+
+#include <cstdio>
+
+#include "fixtures/ResWriter.h"
+#include "fixtures/ZoneRecords.h"
+#include "loopback/ProtocolServer.h"
+#include "ui/ZoneLayouts.h"
+
+namespace devserver {
+
+namespace {
+
+const uint32_t kMapReport = 100204;
+const uint32_t kRecords = 128106;
+const uint32_t kPending = 128108;
+const uint32_t kInvite = 128117;
+const uint32_t kAnswer = 128118;
+const uint32_t kGroupEntry = 128211;
+const uint32_t kChoice = 128212;
+const uint32_t kRewardAsk = 128214;
+const int kRefuse = 1;
+
+std::string Frame(uint32_t id, const fixtures::Bytes& body)
+{
+    return loopback::EncodeServerFrame(id, std::string(body.begin(), body.end()));
+}
+
+// Big-endian integers of a request's payload (after its id), 0 past its end.
+int32_t Int32At(const std::string& p, size_t at)
+{
+    if (p.size() < at + 4)
+        return 0;
+    uint32_t v = 0;
+    for (size_t i = 0; i < 4; ++i)
+        v = v << 8 | static_cast<unsigned char>(p[at + i]);
+    return static_cast<int32_t>(v);
+}
+
+}  // namespace
+
+bool WriteZoneContent(const std::string& dir) { return uiw::SaveZoneAssets(dir); }
+
+ZoneResponder& ZoneResponder::Shared()
+{
+    static ZoneResponder responder;
+    return responder;
+}
+
+std::string ZoneResponder::answer(const loopback::ReceivedFrame& frame)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    const std::string& p = frame.payload;
+    switch (frame.messageId) {
+    case kRewardAsk:
+        std::printf("devserver: zone reward request 128214 {%d}\n", Int32At(p, 0));
+        std::fflush(stdout);
+        return Frame(kPending, fixtures::ZonePendingRewardsMessage({{kSevenWarriorZone, 0}}));
+    case kGroupEntry: {
+        if (p.size() < 5 || p[0] != 1)
+            return std::string();
+        const int zone = Int32At(p, 1);
+        std::printf("devserver: group entry of zone %d: the team's invitation\n", zone);
+        std::fflush(stdout);
+        return Frame(kInvite, fixtures::ZoneTeamInviteMessage(kHeroId, "演示侠客", zone, kDecideSeconds, kEntrySeconds));
+    }
+    case kChoice: {
+        if (p.size() < 5)
+            return std::string();
+        const int choice = static_cast<unsigned char>(p[0]);
+        const int zone = Int32At(p, 1);
+        std::printf("devserver: team-zone choice %d for zone %d\n", choice, zone);
+        std::fflush(stdout);
+        return Frame(kAnswer, fixtures::ZoneTeamAnswerMessage(choice == kRefuse ? 1 : 0, kHeroId, zone));
+    }
+    default:
+        return std::string();
+    }
+}
+
+std::string ZonePlay::RecordsFrame()
+{
+    std::vector<fixtures::RaidZoneRecord> records(2);
+    records[0].zoneId = 3002;
+    records[0].used = 1;
+    records[1].zoneId = 3003;
+    records[1].used = 1;
+    return Frame(kRecords, fixtures::ZoneRecordsMessage(records));
+}
+
+void ZonePlay::Tick(loopback::ProtocolServer& game)
+{
+    const size_t reports = game.framesWithId(kMapReport).size();
+    if (reports <= m_nReports)
+        return;
+    m_nReports = reports;
+    game.send(RecordsFrame());
+}
+
+mapw::MapEntry ZonePlay::SwordMap()
+{
+    mapw::MapEntry map;
+    map.id = kSwordMap;
+    map.name = "剑阵";
+    map.grid = mapw::MapGrid(30, 20);
+    return map;
+}
+
+std::vector<fixtures::TransferRowSpec> ZonePlay::SwordPoints(int fromMap, int x, int y, int backX, int backY)
+{
+    std::vector<fixtures::TransferRowSpec> points(2);
+    points[0].id = 1101;
+    points[0].mapId = fromMap;
+    points[0].x = x, points[0].y = y;
+    points[0].targetMap = kSwordMap;
+    points[0].ax = 5, points[0].ay = 5;
+    points[0].name = "入剑阵";
+    points[1].id = 1102;
+    points[1].mapId = kSwordMap;
+    points[1].x = 25, points[1].y = 15;
+    points[1].targetMap = fromMap;
+    points[1].ax = backX, points[1].ay = backY;
+    points[1].name = "出剑阵";
+    return points;
+}
+
+}  // namespace devserver

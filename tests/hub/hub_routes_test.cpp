@@ -232,8 +232,10 @@ TEST_F(HubRoutes, ClientIdsBelow10000)
         Destroys(60, "CBuyItem", Msg(59)),
         Destroys(62, "CStrengthLogic", Both(Msg(48), Msg(61))),
         Feeds(67, "CRoleUILogic", Msg(48)),
-        Creates(68, "CStrengthBlessTipsUI"),
-        Destroys(69, "CStrengthBlessTipsUI", Msg(68)),
+        // Built whole: on a bare hub its layout is missing and the failed build goes
+        // (tests/growth and the catalogue follow a built one).
+        Row{68, "", nullptr, {}, {}, {"CStrengthBlessTipsUI"}, {}},
+        Row{69, "", Msg(68), {}, {}, {"CStrengthBlessTipsUI"}, {}},
         CreatesAndFeeds(70, "CMelting"),
         Destroys(71, "CMelting", Msg(70)),
         Destroys(72, "CSellConfirm", Msg(73)),

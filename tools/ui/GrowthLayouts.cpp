@@ -143,6 +143,32 @@ LayoutPiece BuyItemTree()
     return root;
 }
 
+LayoutPiece BlessTipTree()
+{
+    LayoutPiece root = MakePiece(kForm, kBlessTipForm, 280, 200, 400, 260, true);
+    root.kids.push_back(Piece(kButton, "horseweapon_btn_going", 40, 20, 140, 44));
+    root.kids.push_back(Piece(kButton, "horseweapon_btn_cancle", 220, 20, 140, 44));
+    root.kids.push_back(Piece(kStaticImage, "currency_frame_loadground1", 20, 80, 360, 16));
+    LayoutPiece bar = Piece(kProgress, "currency_frame_load1", 20, 80, 360, 16);
+    bar.image = "item_6101.png";
+    root.kids.push_back(bar);
+    root.kids.push_back(Piece(kStaticText, "static_txt1", 20, 100, 360, 20));
+    root.kids.push_back(Piece(kStaticText, "static_txt_wzxx", 20, 220, 360, 24));
+    for (int i = 1; i <= 6; ++i)
+        root.kids.push_back(Piece(kStaticText, "static_txt_" + std::to_string(i), 20, 220.f - 18.f * i, 360, 18));
+    return root;
+}
+
+LayoutPiece AutoConfirmTree()
+{
+    LayoutPiece root = MakePiece(kForm, kAutoConfirmForm, 300, 160, 360, 320, true);
+    root.kids.push_back(Piece(kButton, "currency_btn_close_u21", 320, 280, 36, 36));
+    for (int i = 1; i <= 7; ++i)
+        root.kids.push_back(Piece(kStaticText, "static_txt" + std::to_string(i), 20, 270.f - 28.f * i, 320, 24));
+    root.kids.push_back(Piece(kButton, "currency_btn411", 110, 20, 140, 44));
+    return root;
+}
+
 std::vector<std::string> StrengthPreviewWidgets() { return Names(StrengthPreviewTree()); }
 std::vector<std::string> StrengthRecommendWidgets() { return Names(StrengthRecommendTree()); }
 
@@ -171,12 +197,23 @@ bool WriteBuyItemLayout(const std::string& path, const LayoutCuts& cuts)
     return WriteLayoutTree(BuyItemTree(), cuts).Save(path);
 }
 
+bool WriteBlessTipLayout(const std::string& path, const LayoutCuts& cuts)
+{
+    return WriteLayoutTree(BlessTipTree(), cuts).Save(path);
+}
+
+bool WriteAutoConfirmLayout(const std::string& path, const LayoutCuts& cuts)
+{
+    return WriteLayoutTree(AutoConfirmTree(), cuts).Save(path);
+}
+
 bool SaveGrowthAssets(const std::string& root)
 {
     const std::string ui = root + "/ui/960X640/";
     return WriteStrengthPreviewLayout(ui + "qh_form3.ui") && WriteStrengthRecommendLayout(ui + "qh_form2.ui") &&
            WriteFirstGemLayout(ui + "player_gemlvup_first.ui") && WriteGemUpLayout(ui + "player_gemlvup.ui") &&
-           WriteBuyItemLayout(ui + "player_mounts_zqjjdhd.ui");
+           WriteBuyItemLayout(ui + "player_mounts_zqjjdhd.ui") && WriteBlessTipLayout(ui + "horseweapon_cancletip.ui") &&
+           WriteAutoConfirmLayout(ui + "qh_auto.ui");
 }
 
 } // namespace uiw

@@ -166,7 +166,7 @@ std::vector<SShellCase> Cases()
         // skills and buffs
         // skills and buffs: the true-qi panel and the bless tip are built whole (tests/skill).
         // equipment growth
-        {"smelting", New<CMelting>(), None<CMelting>(), {"CMelting::CMelting"}, false, {}},
+        // the smelting panel is built whole (tests/growth).
         // the strengthen bless warning is built whole (tests/growth).
         // mounts
         {"mount hint",

@@ -36,6 +36,8 @@
 #include "devserver/PresagePlay.h"
 #include "devserver/AmuletPlay.h"
 #include "devserver/LegendPlay.h"
+#include "devserver/GrowthPlay.h"  // equipment growth
+#include "ui/GrowthLayouts.h"
 #include "ui/HudControlLayouts.h"
 #include "devserver/HudPopupPlay.h"
 #include "devserver/NearPlay.h"
@@ -639,6 +641,8 @@ DevServer::DevServer(const std::string& assetsDir, const std::string& appVersion
             reply = AmuletResponder::Shared().answer(f);
         if (reply.empty())
             reply = LegendResponder::Shared().answer(f);
+        if (reply.empty())  // equipment growth
+            reply = GrowthResponder::Shared().answer(f);
         return reply.empty() ? HudRoomResponder::Shared().answer(f) : reply;
     });
     m_http->setServerList(ServerListDocument());
@@ -840,6 +844,7 @@ std::map<std::string, std::string> DevServer::ResourceFiles() const
             uiw::SaveTipsPetLayouts(folder) &&  // the pet, ring, artifact, four-beasts, suit and jade-seal tips
             WritePresageContent(folder) &&  // the to-do reminders
             WriteAmuletContent(folder) &&   // the amulet's tables
+            uiw::SaveGrowthAssets(folder) &&  // the equipment-growth windows
             WriteBuffContent(folder) &&     // the hero's buffs and debuff
             uiw::SaveRankAssets(folder, uiw::RankLayoutCuts(), "960X640", false) &&  // the army window and notice
             TaskPlay::WriteContent(folder, kSecondMapId) &&  // the main tasks and the tracker

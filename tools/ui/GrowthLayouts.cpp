@@ -1,5 +1,7 @@
 #include "ui/GrowthLayouts.h"
 
+#include <fstream>
+
 #include "ui/HubLayouts.h"
 #include "ui/ImageFixture.h"
 
@@ -13,6 +15,12 @@ LayoutPiece Piece(uint8_t kind, const std::string& name, float x, float y, float
     if (kind == kStaticText || kind == kButton)
         p.text = "layout " + name;
     return p;
+}
+
+// A batch texture other windows may already have written larger: theirs is kept.
+bool TextureUnlessThere(const std::string& path)
+{
+    return std::ifstream(path).good() || SaveBytes(path, TinyImage(64, 64));
 }
 
 std::vector<std::string> Names(const LayoutPiece& root)
@@ -265,9 +273,8 @@ bool SaveMeltAssets(const std::string& root, const LayoutCuts& cuts)
            WriteLayoutTree(MeltEquipTree(), cuts).Save(ui + "refix_form3.ui") &&
            WriteLayoutTree(MeltNoticeTree(), cuts).Save(ui + "refix_form4.ui") &&
            // The grid's three batch layers and the item box's cell pictures.
-           SaveBytes(root + "/ui/currency2.pvr", TinyImage(64, 64)) &&
-           SaveBytes(root + "/icon/icon_01.pvr.ccz", TinyImage(64, 64)) &&
-           SaveBytes(root + "/ui/currency1.pvr", TinyImage(64, 64)) && SaveItemBoxGridSheet(root);
+           TextureUnlessThere(root + "/ui/currency2.pvr") && TextureUnlessThere(root + "/icon/icon_01.pvr.ccz") &&
+           TextureUnlessThere(root + "/ui/currency1.pvr") && SaveItemBoxGridSheet(root);
 }
 
 bool SaveGrowthAssets(const std::string& root)

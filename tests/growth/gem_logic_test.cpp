@@ -10,6 +10,7 @@
 #include "Logic/Shop/Shop.h"
 #include "Logic/Tips/TipsMgr.h"
 #include "SDK/gui/CIcon.h"
+#include "SDK/gui/CStaticText.h"
 #include "ui/GemTipLayouts.h"
 #include "Message/CPublicDispatcher.h"
 #include "SDK/core/Events.h"
@@ -333,6 +334,33 @@ TEST_F(GemLogic, ShortStonesAreBoughtBeforeTheActivationWhenTheGoldCoversThem)
         expected.PushInt(v);
     EXPECT_EQ(bought[0].payload, Bytes(expected));
     EXPECT_EQ(AtServer(MsgId::kGemUpRequest, 1)[0].payload, std::string(1, '\1'));
+}
+
+// The cost of a hole not yet activated: zhen-qi for holes 0-2 (red when short, and the
+// button then only shows the notice), stones for 3-4 (turning blue as the bag fills up).
+TEST_F(GemLogic, TheActivationCostFollowsZhenQiOrTheBag)
+{
+    ASSERT_NO_FATAL_FAILURE(OpenGemTab());
+    ServerSends(MsgId::kGemChosen, loopback::GemChosenPayload(1, Rec(1, 0, 1, 0, 0)));
+    ASSERT_NE(Gem()->GetGemUpUI(), nullptr);
+    ASSERT_EQ(Gem()->GetGemUpUI()->GetHole(), 1);
+    EXPECT_EQ(Gem()->GetGemUpUI()->GetCostText()->GetText(), "100");
+    EXPECT_EQ(Gem()->GetGemUpUI()->GetCostText()->GetColor(), engine::Color3B(255, 0, 0));
+    TakeHandled();
+    Tap(Window(uiw::kGemUpForm)->GetChild("gem_btn_activate_u1"));
+    Frames(2);
+    const std::vector<std::string> notices = HandledOf(109101);
+    ASSERT_EQ(notices.size(), 1u);
+    EXPECT_EQ(notices[0][0], 1) << "a notice of type 1";
+    EXPECT_TRUE(AtServer(MsgId::kGemUpRequest).empty());
+    EXPECT_TRUE(AtServer(MsgId::kShopBuyRequest).empty());
+
+    ServerSends(MsgId::kGemChosen, loopback::GemChosenPayload(1, Rec(3, 0, 1, 0, 0)));
+    ASSERT_EQ(Gem()->GetGemUpUI()->GetHole(), 3);
+    PutItem(1, kGemStone, 9001, 2);
+    EXPECT_EQ(Gem()->GetGemUpUI()->GetCostText()->GetColor(), engine::Color3B(255, 0, 0));
+    PutItem(2, kGemStone, 9002, 3);
+    EXPECT_EQ(Gem()->GetGemUpUI()->GetCostText()->GetColor(), engine::Color3B(0, 0, 255));
 }
 
 class FirstGemTips : public GemLogic {

@@ -363,6 +363,32 @@ TEST_F(GemLogic, TheActivationCostFollowsZhenQiOrTheBag)
     EXPECT_EQ(Gem()->GetGemUpUI()->GetCostText()->GetColor(), engine::Color3B(0, 0, 255));
 }
 
+// Every build of the first-gem panel raises the operator event (517, 0), also a second
+// one in the same run.
+struct OperatorLog : CObjectBase {
+    std::vector<std::pair<int, int>> seen;
+    void On(COperatorEvent& e) { seen.push_back({e.nOperateId, e.nValue}); }
+};
+
+TEST_F(GemLogic, EachBuildOfTheFirstGemPanelRaisesItsOperatorEvent)
+{
+    ASSERT_NO_FATAL_FAILURE(OpenGemTab());
+    OperatorLog log;
+    CListenerSet listening;
+    listening.Listen(Dax::CPublicDispatcher::GetInstance(), &log, &OperatorLog::On);
+    for (int build = 1; build <= 2; ++build) {
+        Post(MsgId::kFirstGemOpen);
+        Frames(2);
+        ASSERT_NE(Gem()->GetFirstGemUI(), nullptr) << build;
+        const std::vector<std::pair<int, int>> expected(static_cast<size_t>(build), std::make_pair(517, 0));
+        EXPECT_EQ(log.seen, expected) << build;
+        Post(MsgId::kFirstGemClose);
+        Frames(2);
+        EXPECT_EQ(Gem()->GetFirstGemUI(), nullptr) << build;
+    }
+    listening.Clear();
+}
+
 class FirstGemTips : public GemLogic {
 protected:
     void ExtraAssets() override

@@ -7,6 +7,11 @@
 #include "Logic/EquipLogic/FirstGemUI.h"
 #include "Logic/EquipLogic/GemUpUI.h"
 #include "Logic/Setting/CSystemSetting.h"
+#include "Logic/Shop/Shop.h"
+#include "Logic/Tips/TipsMgr.h"
+#include "SDK/gui/CIcon.h"
+#include "SDK/gui/CStaticText.h"
+#include "ui/GemTipLayouts.h"
 #include "Message/CPublicDispatcher.h"
 #include "SDK/core/Events.h"
 #include "ShowObject/Guide/GameGuide.h"
@@ -279,6 +284,141 @@ TEST_F(GemReminder, TheRuleCases)
     Dax::CGameGuide::GetInstance()->SetFunOpen(204, false);
     EXPECT_FALSE(Gem()->HasGemUp());
     EXPECT_EQ(Answer(), MsgId::kPresageDel);
+}
+
+// The level-up panel's purchase: a not-activated hole short of its five stones buys the
+// missing three when automatic purchase is on and the gold covers them, then asks for
+// the activation; without the gold it opens the quick-buy dialog for all five.
+TEST_F(GemLogic, ShortStonesAreBoughtBeforeTheActivationWhenTheGoldCoversThem)
+{
+    ASSERT_NO_FATAL_FAILURE(OpenGemTab());
+    PutItem(1, kGemStone, 9001, 2);
+    Dax::ShopItemInfo stone;
+    stone.nEntryId = 31;
+    stone.nItemId = kGemStone;
+    stone.nPrice = 20;
+    Dax::CShop::GetInstance()->SetShopData(2, 2, {stone});
+    Dax::CSystemSetting::GetInstance()->setAutoBuyItem(kGemStone, true);
+    ServerSends(MsgId::kGemChosen, loopback::GemChosenPayload(1, Rec(3, 0, 1, 0, 0)));
+    ASSERT_NE(Gem()->GetGemUpUI(), nullptr);
+    ASSERT_EQ(Gem()->GetGemUpUI()->GetHole(), 3);
+    Dax::CWidget* button = Window(uiw::kGemUpForm)->GetChild("gem_btn_activate_u1");
+
+    // Two gold: the dialog for all five, nothing to the server.
+    HudTest::ServerSends(MsgId::kBagGold, IntsPayload({2}));
+    ASSERT_TRUE(UntilHandled(MsgId::kBagGold));
+    TakeHandled();
+    Tap(button);
+    Frames(2);
+    EXPECT_EQ(HandledOf(MsgId::kQuickBuyOpen), std::vector<std::string>{IntsPayload({kGemStone, 5})});
+    EXPECT_TRUE(AtServer(MsgId::kShopBuyRequest).empty());
+    Post(MsgId::kQuickBuyClose);
+    Frames(2);
+
+    // Three gold: 105201 for the three missing, then 132203.
+    HudTest::ServerSends(MsgId::kBagGold, IntsPayload({3}));
+    ASSERT_TRUE(UntilHandled(MsgId::kBagGold));
+    Tap(Window(uiw::kGemUpForm)->GetChild("gem_btn_activate_u1"));
+    Frames(1);
+    ASSERT_TRUE(WaitAtServer(MsgId::kGemUpRequest, 1));
+    std::vector<loopback::ReceivedFrame> all = m_game.frames();
+    std::vector<uint32_t> order;
+    for (size_t i = m_seen; i < all.size(); ++i)
+        if (all[i].messageId == MsgId::kShopBuyRequest || all[i].messageId == MsgId::kGemUpRequest)
+            order.push_back(all[i].messageId);
+    EXPECT_EQ(order, (std::vector<uint32_t>{MsgId::kShopBuyRequest, MsgId::kGemUpRequest}));
+    std::vector<loopback::ReceivedFrame> bought = AtServer(MsgId::kShopBuyRequest, 1);
+    ASSERT_EQ(bought.size(), 1u);
+    Dax::CDataBuff expected;
+    for (int v : {2, 31, 3, 2, static_cast<int>(kGemStone), 0, 20, 0, 0, 0, 0})
+        expected.PushInt(v);
+    EXPECT_EQ(bought[0].payload, Bytes(expected));
+    EXPECT_EQ(AtServer(MsgId::kGemUpRequest, 1)[0].payload, std::string(1, '\1'));
+}
+
+// The cost of a hole not yet activated: zhen-qi for holes 0-2 (red when short, and the
+// button then only shows the notice), stones for 3-4 (turning blue as the bag fills up).
+TEST_F(GemLogic, TheActivationCostFollowsZhenQiOrTheBag)
+{
+    ASSERT_NO_FATAL_FAILURE(OpenGemTab());
+    ServerSends(MsgId::kGemChosen, loopback::GemChosenPayload(1, Rec(1, 0, 1, 0, 0)));
+    ASSERT_NE(Gem()->GetGemUpUI(), nullptr);
+    ASSERT_EQ(Gem()->GetGemUpUI()->GetHole(), 1);
+    EXPECT_EQ(Gem()->GetGemUpUI()->GetCostText()->GetText(), "100");
+    EXPECT_EQ(Gem()->GetGemUpUI()->GetCostText()->GetColor(), engine::Color3B(255, 0, 0));
+    TakeHandled();
+    Tap(Window(uiw::kGemUpForm)->GetChild("gem_btn_activate_u1"));
+    Frames(2);
+    const std::vector<std::string> notices = HandledOf(109101);
+    ASSERT_EQ(notices.size(), 1u);
+    EXPECT_EQ(notices[0][0], 1) << "a notice of type 1";
+    EXPECT_TRUE(AtServer(MsgId::kGemUpRequest).empty());
+    EXPECT_TRUE(AtServer(MsgId::kShopBuyRequest).empty());
+
+    ServerSends(MsgId::kGemChosen, loopback::GemChosenPayload(1, Rec(3, 0, 1, 0, 0)));
+    ASSERT_EQ(Gem()->GetGemUpUI()->GetHole(), 3);
+    PutItem(1, kGemStone, 9001, 2);
+    EXPECT_EQ(Gem()->GetGemUpUI()->GetCostText()->GetColor(), engine::Color3B(255, 0, 0));
+    PutItem(2, kGemStone, 9002, 3);
+    EXPECT_EQ(Gem()->GetGemUpUI()->GetCostText()->GetColor(), engine::Color3B(0, 0, 255));
+}
+
+// Every build of the first-gem panel raises the operator event (517, 0), also a second
+// one in the same run.
+struct OperatorLog : CObjectBase {
+    std::vector<std::pair<int, int>> seen;
+    void On(COperatorEvent& e) { seen.push_back({e.nOperateId, e.nValue}); }
+};
+
+TEST_F(GemLogic, EachBuildOfTheFirstGemPanelRaisesItsOperatorEvent)
+{
+    ASSERT_NO_FATAL_FAILURE(OpenGemTab());
+    OperatorLog log;
+    CListenerSet listening;
+    listening.Listen(Dax::CPublicDispatcher::GetInstance(), &log, &OperatorLog::On);
+    for (int build = 1; build <= 2; ++build) {
+        Post(MsgId::kFirstGemOpen);
+        Frames(2);
+        ASSERT_NE(Gem()->GetFirstGemUI(), nullptr) << build;
+        const std::vector<std::pair<int, int>> expected(static_cast<size_t>(build), std::make_pair(517, 0));
+        EXPECT_EQ(log.seen, expected) << build;
+        Post(MsgId::kFirstGemClose);
+        Frames(2);
+        EXPECT_EQ(Gem()->GetFirstGemUI(), nullptr) << build;
+    }
+    listening.Clear();
+}
+
+class FirstGemTips : public GemLogic {
+protected:
+    void ExtraAssets() override
+    {
+        GemLogic::ExtraAssets();
+        ASSERT_TRUE(uiw::SaveGemTipLayouts(m_assets));
+    }
+};
+
+// The first-gem panel's pictures ask for the tip of the slot carrying their kind: the
+// third picture slot 5's first gem (66), the fifth slot 2's (36).
+TEST_F(FirstGemTips, ThePicturesAskForTheTipsOfTheirSlots)
+{
+    ASSERT_NO_FATAL_FAILURE(OpenGemTab());
+    AllGems({{5, {Rec(0, 6, 3, 0, 1, 51)}}});
+    ServerSends(MsgId::kGemChosen, loopback::GemChosenPayload(1, Rec(0, 6, 1, 0, 1)));
+    Dax::CFirstGemUI* first = Gem()->GetFirstGemUI();
+    ASSERT_NE(first, nullptr);
+    Dax::CGemTips& tip = Dax::CTipsMgr::GetInstance()->GetGemTips();
+    first->OnIconClicked(first->GetIcon(4));
+    EXPECT_FALSE(tip.IsOpen()) << "slot 2 has no gem yet";
+    first->OnIconClicked(first->GetIcon(2));
+    EXPECT_TRUE(tip.IsOpen()) << "slot 5's gem";
+    Dax::CTipsMgr::GetInstance()->CloseAllTips();
+
+    AllGems({{2, {Rec(0, 6, 5, 0, 1, 21)}}});
+    first = Gem()->GetFirstGemUI();
+    ASSERT_NE(first, nullptr);
+    first->OnIconClicked(first->GetIcon(4));
+    EXPECT_TRUE(tip.IsOpen()) << "slot 2's gem";
 }
 
 }  // namespace

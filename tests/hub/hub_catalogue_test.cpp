@@ -33,6 +33,7 @@
 #include "Engine/Files.h"
 #include "SDK/gui/CWidgetForm.h"
 #include "ui/HudPopupLayouts.h"
+#include "ui/GrowthLayouts.h"
 #include "ui/RealmTipLayouts.h"
 #include "ui/SkillBookLayouts.h"
 #include "Logic/MainLogicUI/MainBtnsLogic.h"
@@ -458,8 +459,7 @@ const SRow kRows[] = {
      {"CDiscountActivityButton::Init"}, kKeep, "CDiscountActivityButton::Destroy", nullptr, false},
     {"m_pDiscountActivityUI", [](Hub& h, CDataParse& parser) { (void)parser; h.CreateDiscountActivityUI(); }, [](Hub& h) { h.DestroyDiscountActivityUI(); },
      {"CDiscountActivityUI::Init"}, kKeep, "CDiscountActivityUI::Destroy", nullptr, false},
-    {"m_pStrengthBlessTipsUI", [](Hub& h, CDataParse& parser) { (void)parser; h.OpenStrengthBlessUI(); }, [](Hub& h) { h.DestroyStrengthBlessUI(); },
-     {"CStrengthBlessTipsUI::CreateUI"}, kKeep, nullptr, nullptr, true},
+    // m_pStrengthBlessTipsUI is built whole: TheBlessWarningTakesAFailedBuildAwayAndKeepsABuiltOne.
     {"m_pOpenServerButton", [](Hub& h, CDataParse& parser) { (void)parser; h.CreateOpenServer(); }, [](Hub& h) { h.DestroyOpenServer(); },
      {"COpenServerButton::Init"}, kKeep, "COpenServerButton::Destroy", nullptr, false},
     {"m_pRecharge", [](Hub& h, CDataParse& parser) { (void)parser; h.CreateRechargeBtn(); }, [](Hub& h) { h.DestroyRechargeBtn(); },
@@ -574,6 +574,32 @@ TEST_F(HubCatalogue, TheBecomeStrongPanelTakesAFailedOpeningAway)
     EXPECT_EQ(Calls(), Entries());
     m_hub->_DestroyBecomeStrongUI();
     EXPECT_FALSE(Has("m_pBecomeStrong"));
+}
+
+// The strengthening bless warning is built whole and notes nothing: without its layout an
+// opening leaves no panel and no window; with it the warning stays, a second opening
+// keeps it and the destroy takes it with its window (what it shows is in tests/growth).
+TEST_F(HubCatalogue, TheBlessWarningTakesAFailedBuildAwayAndKeepsABuiltOne)
+{
+    for (int i = 0; i < 2; ++i) {
+        m_hub->OpenStrengthBlessUI();
+        EXPECT_FALSE(Has("m_pStrengthBlessTipsUI"));
+    }
+    EXPECT_EQ(Windows(), 0u);
+    ASSERT_TRUE(uiw::SaveGrowthAssets(m_root));
+    // The hidden bar's frame is an item picture.
+    ASSERT_TRUE(uiw::WriteItemPictureSheet(m_root + "/ui/hud_items.plist", {6101}));
+    engine::SpriteFrameCache::getInstance()->addSpriteFramesWithFile("ui/hud_items.plist");
+    m_hub->OpenStrengthBlessUI();
+    const void* first = m_hub->FindPanel("m_pStrengthBlessTipsUI");
+    ASSERT_NE(first, nullptr);
+    m_hub->OpenStrengthBlessUI();
+    EXPECT_EQ(m_hub->FindPanel("m_pStrengthBlessTipsUI"), first);
+    EXPECT_EQ(Windows(), 1u);
+    EXPECT_EQ(Calls(), Entries());
+    m_hub->DestroyStrengthBlessUI();
+    EXPECT_FALSE(Has("m_pStrengthBlessTipsUI"));
+    EXPECT_EQ(Windows(), 0u);
 }
 
 // The activity room and the login gift are built whole and note nothing: without their

@@ -232,9 +232,12 @@ TEST_F(HubRoutes, ClientIdsBelow10000)
         Destroys(60, "CBuyItem", Msg(59)),
         Destroys(62, "CStrengthLogic", Both(Msg(48), Msg(61))),
         Feeds(67, "CRoleUILogic", Msg(48)),
-        Creates(68, "CStrengthBlessTipsUI"),
-        Destroys(69, "CStrengthBlessTipsUI", Msg(68)),
-        CreatesAndFeeds(70, "CMelting"),
+        // Built whole: on a bare hub its layout is missing and the failed build goes
+        // (tests/growth and the catalogue follow a built one).
+        Row{68, "", nullptr, {}, {}, {"CStrengthBlessTipsUI"}, {}},
+        Row{69, "", Msg(68), {}, {}, {"CStrengthBlessTipsUI"}, {}},
+        // Built whole: on a bare hub it stands inert (tests/growth follows a built one).
+        Creates(70, "CMelting"),
         Destroys(71, "CMelting", Msg(70)),
         Destroys(72, "CSellConfirm", Msg(73)),
         CreatesAndFeeds(73, "CSellConfirm"),
@@ -719,7 +722,7 @@ TEST_F(HubRoutes, ServerIds)
         // share and the order are the rank tests').
         Notes(147101, Both(Op(&H::_CreateReceiveVipRewardUI), Msg(113)), {"CReceiveVipRewards::MessagePro"}),
         // 153101 reaches the album through this route in tests/growth (its progress is read there).
-        Feeds(154101, "CMelting", Msg(70)),
+        Keeps(154101, "CMelting", Msg(70)),
         Feeds(155101, "CHorseWeaponLogic", Single<Dax::CHorseWeaponLogic>()),
         Feeds(155104, "CHorseWeaponLogic", Single<Dax::CHorseWeaponLogic>()),
         Feeds(155106, "CHorseWeaponLogic", Single<Dax::CHorseWeaponLogic>()),

@@ -165,13 +165,8 @@ std::vector<SShellCase> Cases()
         // skills and buffs
         // skills and buffs: the true-qi panel and the bless tip are built whole (tests/skill).
         // equipment growth
-        {"smelting", New<CMelting>(), None<CMelting>(), {"CMelting::CMelting"}, false, {}},
-        {"strengthen bless",
-         New<CStrengthBlessTipsUI>(),
-         Run<CStrengthBlessTipsUI>([](CStrengthBlessTipsUI& o) { return o.CreateUI(); }),
-         {"CStrengthBlessTipsUI::CreateUI"},
-         true,
-         {}},
+        // the smelting panel is built whole (tests/growth).
+        // the strengthen bless warning is built whole (tests/growth).
         // mounts
         {"mount hint",
          New<CHorseNotice>(),

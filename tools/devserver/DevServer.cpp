@@ -37,6 +37,8 @@
 #include "devserver/PresagePlay.h"
 #include "devserver/AmuletPlay.h"
 #include "devserver/LegendPlay.h"
+#include "devserver/GrowthPlay.h"  // equipment growth
+#include "ui/GrowthLayouts.h"
 #include "ui/HudControlLayouts.h"
 #include "devserver/HudPopupPlay.h"
 #include "devserver/NearPlay.h"
@@ -648,6 +650,8 @@ DevServer::DevServer(const std::string& assetsDir, const std::string& appVersion
             reply = LegendResponder::Shared().answer(f);
         if (reply.empty())
             reply = ZoneResponder::Shared().answer(f);
+        if (reply.empty())  // equipment growth
+            reply = GrowthResponder::Shared().answer(f);
         return reply.empty() ? HudRoomResponder::Shared().answer(f) : reply;
     });
     m_http->setServerList(ServerListDocument());
@@ -850,6 +854,7 @@ std::map<std::string, std::string> DevServer::ResourceFiles() const
             WritePresageContent(folder) &&  // the to-do reminders
             WriteAmuletContent(folder) &&   // the amulet's tables
             WriteZoneContent(folder) &&     // the zone windows
+            uiw::SaveGrowthAssets(folder) &&  // the equipment-growth windows
             WriteBuffContent(folder) &&     // the hero's buffs and debuff
             uiw::SaveRankAssets(folder, uiw::RankLayoutCuts(), "960X640", false) &&  // the army window and notice
             TaskPlay::WriteContent(folder, kSecondMapId) &&  // the main tasks and the tracker

@@ -1,5 +1,10 @@
 #include "ui/GrowthLayouts.h"
 
+#include <fstream>
+
+#include "ui/HubLayouts.h"
+#include "ui/ImageFixture.h"
+
 namespace uiw {
 
 namespace {
@@ -10,6 +15,12 @@ LayoutPiece Piece(uint8_t kind, const std::string& name, float x, float y, float
     if (kind == kStaticText || kind == kButton)
         p.text = "layout " + name;
     return p;
+}
+
+// A batch texture other windows may already have written larger: theirs is kept.
+bool TextureUnlessThere(const std::string& path)
+{
+    return std::ifstream(path).good() || SaveBytes(path, TinyImage(64, 64));
 }
 
 std::vector<std::string> Names(const LayoutPiece& root)
@@ -143,6 +154,79 @@ LayoutPiece BuyItemTree()
     return root;
 }
 
+LayoutPiece BlessTipTree()
+{
+    LayoutPiece root = MakePiece(kForm, kBlessTipForm, 280, 200, 400, 260, true);
+    root.kids.push_back(Piece(kButton, "horseweapon_btn_going", 40, 20, 140, 44));
+    root.kids.push_back(Piece(kButton, "horseweapon_btn_cancle", 220, 20, 140, 44));
+    root.kids.push_back(Piece(kStaticImage, "currency_frame_loadground1", 20, 80, 360, 16));
+    LayoutPiece bar = Piece(kProgress, "currency_frame_load1", 20, 80, 360, 16);
+    bar.image = "item_6101.png";
+    root.kids.push_back(bar);
+    root.kids.push_back(Piece(kStaticText, "static_txt1", 20, 100, 360, 20));
+    root.kids.push_back(Piece(kStaticText, "static_txt_wzxx", 20, 220, 360, 24));
+    for (int i = 1; i <= 6; ++i)
+        root.kids.push_back(Piece(kStaticText, "static_txt_" + std::to_string(i), 20, 220.f - 18.f * i, 360, 18));
+    return root;
+}
+
+LayoutPiece AutoConfirmTree()
+{
+    LayoutPiece root = MakePiece(kForm, kAutoConfirmForm, 300, 160, 360, 320, true);
+    root.kids.push_back(Piece(kButton, "currency_btn_close_u21", 320, 280, 36, 36));
+    for (int i = 1; i <= 7; ++i)
+        root.kids.push_back(Piece(kStaticText, "static_txt" + std::to_string(i), 20, 270.f - 28.f * i, 320, 24));
+    root.kids.push_back(Piece(kButton, "currency_btn411", 110, 20, 140, 44));
+    return root;
+}
+
+LayoutPiece MeltTree()
+{
+    LayoutPiece root = MakePiece(kForm, kMeltForm, 100, 40, 760, 560, true);
+    root.kids.push_back(Piece(kStaticText, "name_txt", 20, 520, 200, 24));
+    root.kids.push_back(Piece(kStaticText, "name_txt1", 400, 520, 200, 24));
+    root.kids.push_back(Piece(kStaticText, "refix_txt", 20, 490, 340, 24));
+    root.kids.push_back(Piece(kStaticText, "refix_txt1", 20, 460, 340, 24));
+    root.kids.push_back(Piece(kStaticImage, "refix_grid_011", 20, 260, 64, 64));
+    root.kids.push_back(Piece(kStaticImage, "currency_grid_choose1", 150, 360, 64, 64));
+    root.kids.push_back(Piece(kStaticText, "gold_txt", 20, 80, 160, 24));
+    root.kids.push_back(Piece(kStaticText, "money_txt", 190, 80, 160, 24));
+    root.kids.push_back(Piece(kButton, "currency_btn_carmine_d1", 20, 20, 120, 44));
+    root.kids.push_back(Piece(kButton, "currency_btn411", 200, 20, 140, 44));
+    root.kids.push_back(Piece(kButton, "currency_btn_close_d1", 720, 520, 36, 36));
+    LayoutPiece holder = MakePiece(kForm, "show_form", 400, 20, 340, 480, true);
+    root.kids.push_back(holder);
+    return root;
+}
+
+LayoutPiece MeltNoEquipTree()
+{
+    LayoutPiece root = MakePiece(kForm, kMeltNoEquipForm, 0, 0, 340, 480, true);
+    for (int i = 1; i <= 19; ++i)
+        root.kids.push_back(Piece(kStaticText, "static_txt" + std::to_string(i), 10, 470.f - 24.f * i, 320, 22));
+    return root;
+}
+
+LayoutPiece MeltEquipTree()
+{
+    LayoutPiece root = MakePiece(kForm, kMeltEquipForm, 0, 0, 340, 480, true);
+    for (int i = 1; i <= 14; ++i)
+        root.kids.push_back(Piece(kStaticText, "static_txt" + std::to_string(i), 10, 470.f - 28.f * i, 320, 24));
+    return root;
+}
+
+LayoutPiece MeltNoticeTree()
+{
+    LayoutPiece root = MakePiece(kForm, kMeltNoticeForm, 280, 180, 400, 280, true);
+    for (int i : {1, 2, 4, 5, 6})
+        root.kids.push_back(Piece(kStaticText, "static_txt" + std::to_string(i), 20, 250.f - 28.f * i, 360, 24));
+    root.kids.push_back(Piece(kCheckbox, "currency_checkbox_grid11", 20, 70, 30, 30));
+    root.kids.push_back(Piece(kButton, "currency_btn411", 40, 16, 140, 44));
+    root.kids.push_back(Piece(kButton, "currency_btn412", 220, 16, 140, 44));
+    root.kids.push_back(Piece(kButton, "currency_btn_close_u21", 360, 240, 36, 36));
+    return root;
+}
+
 std::vector<std::string> StrengthPreviewWidgets() { return Names(StrengthPreviewTree()); }
 std::vector<std::string> StrengthRecommendWidgets() { return Names(StrengthRecommendTree()); }
 
@@ -171,12 +255,35 @@ bool WriteBuyItemLayout(const std::string& path, const LayoutCuts& cuts)
     return WriteLayoutTree(BuyItemTree(), cuts).Save(path);
 }
 
+bool WriteBlessTipLayout(const std::string& path, const LayoutCuts& cuts)
+{
+    return WriteLayoutTree(BlessTipTree(), cuts).Save(path);
+}
+
+bool WriteAutoConfirmLayout(const std::string& path, const LayoutCuts& cuts)
+{
+    return WriteLayoutTree(AutoConfirmTree(), cuts).Save(path);
+}
+
+bool SaveMeltAssets(const std::string& root, const LayoutCuts& cuts)
+{
+    const std::string ui = root + "/ui/960X640/";
+    return WriteLayoutTree(MeltTree(), cuts).Save(ui + "refix_form.ui") &&
+           WriteLayoutTree(MeltNoEquipTree(), cuts).Save(ui + "refix_form2.ui") &&
+           WriteLayoutTree(MeltEquipTree(), cuts).Save(ui + "refix_form3.ui") &&
+           WriteLayoutTree(MeltNoticeTree(), cuts).Save(ui + "refix_form4.ui") &&
+           // The grid's three batch layers and the item box's cell pictures.
+           TextureUnlessThere(root + "/ui/currency2.pvr") && TextureUnlessThere(root + "/icon/icon_01.pvr.ccz") &&
+           TextureUnlessThere(root + "/ui/currency1.pvr") && SaveItemBoxGridSheet(root);
+}
+
 bool SaveGrowthAssets(const std::string& root)
 {
     const std::string ui = root + "/ui/960X640/";
     return WriteStrengthPreviewLayout(ui + "qh_form3.ui") && WriteStrengthRecommendLayout(ui + "qh_form2.ui") &&
            WriteFirstGemLayout(ui + "player_gemlvup_first.ui") && WriteGemUpLayout(ui + "player_gemlvup.ui") &&
-           WriteBuyItemLayout(ui + "player_mounts_zqjjdhd.ui");
+           WriteBuyItemLayout(ui + "player_mounts_zqjjdhd.ui") && WriteBlessTipLayout(ui + "horseweapon_cancletip.ui") &&
+           WriteAutoConfirmLayout(ui + "qh_auto.ui") && SaveMeltAssets(root);
 }
 
 } // namespace uiw

@@ -4,7 +4,9 @@
 // Layouts of the equipment-growth windows, written from the toolkit's format with the
 // widget names the panels look up: the strengthen preview "ui/qh_form3.ui" and the
 // recommendation "ui/qh_form2.ui", the first-gem panel
-// "ui/player_gemlvup_first.ui" and the gem level-up panel "ui/player_gemlvup.ui", and the quick-buy dialog "ui/player_mounts_zqjjdhd.ui". Shared by the tests and the dev server's assets;
+// "ui/player_gemlvup_first.ui" and the gem level-up panel "ui/player_gemlvup.ui", the quick-buy
+// dialog "ui/player_mounts_zqjjdhd.ui", the bless warning "ui/horseweapon_cancletip.ui", the
+// automatic-strengthening confirmation "ui/qh_auto.ui" and the smelting forms "ui/refix_form*.ui". Shared by the tests and the dev server's assets;
 // `cuts` leaves widgets out or writes them as plain texts.
 
 #include <string>
@@ -24,12 +26,28 @@ const char* const kFirstGemForm = "player_gemlvup_first";
 const char* const kGemUpForm = "player_gemlvup";
 const char* const kBuyItemLayout = "ui/player_mounts_zqjjdhd.ui";
 const char* const kBuyItemForm = "player_mounts_zqjjdhd";
+const char* const kBlessTipLayout = "ui/horseweapon_cancletip.ui";
+const char* const kBlessTipForm = "horseweapon_cancletip";
+const char* const kAutoConfirmLayout = "ui/qh_auto.ui";
+const char* const kAutoConfirmForm = "qh_auto";
+const char* const kMeltLayout = "ui/refix_form.ui";
+const char* const kMeltForm = "refix_form";
+const char* const kMeltNoEquipForm = "refix_form2";
+const char* const kMeltEquipForm = "refix_form3";
+const char* const kMeltNoticeForm = "refix_form4";
 
 LayoutPiece StrengthPreviewTree();
 LayoutPiece StrengthRecommendTree();
 LayoutPiece FirstGemTree();
 LayoutPiece GemUpTree();
 LayoutPiece BuyItemTree();
+LayoutPiece BlessTipTree();
+LayoutPiece AutoConfirmTree();
+// The smelting window, its two pages and its confirmation notice.
+LayoutPiece MeltTree();
+LayoutPiece MeltNoEquipTree();
+LayoutPiece MeltEquipTree();
+LayoutPiece MeltNoticeTree();
 // Every widget name of a window, in layout order.
 std::vector<std::string> StrengthPreviewWidgets();
 std::vector<std::string> StrengthRecommendWidgets();
@@ -39,6 +57,10 @@ bool WriteStrengthRecommendLayout(const std::string& path, const LayoutCuts& cut
 bool WriteFirstGemLayout(const std::string& path, const LayoutCuts& cuts = LayoutCuts());
 bool WriteGemUpLayout(const std::string& path, const LayoutCuts& cuts = LayoutCuts());
 bool WriteBuyItemLayout(const std::string& path, const LayoutCuts& cuts = LayoutCuts());
+bool WriteBlessTipLayout(const std::string& path, const LayoutCuts& cuts = LayoutCuts());
+bool WriteAutoConfirmLayout(const std::string& path, const LayoutCuts& cuts = LayoutCuts());
+// The four smelting forms under an asset root, each with the same cuts.
+bool SaveMeltAssets(const std::string& root, const LayoutCuts& cuts = LayoutCuts());
 // The growth layouts under an asset root ("ui/960X640/…"): the dev server's base package.
 bool SaveGrowthAssets(const std::string& root);
 

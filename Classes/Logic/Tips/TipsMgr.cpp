@@ -87,6 +87,7 @@ bool CTipsMgr::ccTouchBegan(engine::Touch* touch, engine::Event* event) {
                         m_juDaxMonsterTips.IsContainsPoint(location) ||
                         m_juDaxBossTips.IsContainsPoint(location) ||
                         m_petSkillTips.IsContainsPoint(location) ||
+                        m_autoStrengConfirm.IsContainsPoint(location) ||
                         m_strengSuitTips.IsContainsPoint(location) ||
                         m_actSkillTipsNo.IsContainsPoint(location) ||
                         m_horseWeaGroupTips.IsContainsPoint(location) ||
@@ -143,6 +144,7 @@ void CTipsMgr::CloseAllTips() {
     m_juDaxMonsterTips.CloseTips();
     m_juDaxBossTips.CloseTips();
     m_petSkillTips.CloseTips();
+    m_autoStrengConfirm.CloseTips();
     m_strengSuitTips.CloseTips();
     m_actSkillTipsNo.CloseTips();
     m_horseWeaGroupTips.CloseTips();
@@ -196,6 +198,7 @@ bool CTipsMgr::ShowTeamMemberTips(const std::vector<SAppointTeamMember>& members
 }
 bool CTipsMgr::ShowYuXiTips(const std::string& holder) { return m_yuXiTips.ShowTips(holder); }
 bool CTipsMgr::ShowStrengSuitTips(unsigned char kind) { return m_strengSuitTips.ShowTips(kind); }
+bool CTipsMgr::ShowAutoStrengConfirm(int variant) { return m_autoStrengConfirm.ShowTips(variant); }
 bool CTipsMgr::ShowWeddingBuffTips(const SBuffData& buff) { return m_weddingBuffTips.ShowTips(buff, m_touchPoint); }
 bool CTipsMgr::ShowWeddingSkillTips(const std::string& key) { return m_weddingSkillTips.ShowTips(key, m_touchPoint); }
 bool CTipsMgr::ShowSiLingFuTiTips1(const std::string& first, const std::string& second) {

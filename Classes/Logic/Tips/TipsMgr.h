@@ -13,6 +13,7 @@
 #include "Logic/Skill/PassiveSkillTipsUI.h"
 #include "Logic/Skill/SkillLevelUpUI.h"
 #include "Logic/Tips/AmuletSkillTips.h"
+#include "Logic/Tips/AutoStrengthConfirm.h"
 #include "Logic/Tips/BossInfoTips.h"
 #include "Logic/Tips/DuanGuTips.h"
 #include "Logic/Tips/EquipTips.h"
@@ -84,6 +85,8 @@ public:
     bool ShowTeamMemberTips(const std::vector<SAppointTeamMember>& members);
     bool ShowYuXiTips(const std::string& holder);
     bool ShowStrengSuitTips(unsigned char kind);
+    // Variant 1 asks before automatic strengthening, any other before automatic stage-up.
+    bool ShowAutoStrengConfirm(int variant);
     bool ShowWeddingBuffTips(const SBuffData& buff);
     bool ShowWeddingSkillTips(const std::string& key);
     // Nothing when either text is empty.
@@ -147,6 +150,7 @@ public:
     CYuXiTips& GetYuXiTips() { return m_yuXiTips; }
     CPetSkillTips& GetPetSkillTips() { return m_petSkillTips; }
     CStrengSuitTips& GetStrengSuitTips() { return m_strengSuitTips; }
+    CAutoStrengthConfirm& GetAutoStrengConfirm() { return m_autoStrengConfirm; }
     CRingTips& GetRingTips() { return m_ringTips; }
     CWeddingBuffTips& GetWeddingBuffTips() { return m_weddingBuffTips; }
     CWeddingSkillTips& GetWeddingSkillTips() { return m_weddingSkillTips; }
@@ -200,6 +204,7 @@ private:
     CJuDaxMonsterTips m_juDaxMonsterTips;            // 21
     CJuDaxBossTips m_juDaxBossTips;                  // 22
     CPetSkillTips m_petSkillTips;                    // 23
+    CAutoStrengthConfirm m_autoStrengConfirm;        // 24
     CStrengSuitTips m_strengSuitTips;                // 25
     CActiveSkillTipsNoUI m_actSkillTipsNo;           // 26
     CHorseWeaGroupSkillTipsUI m_horseWeaGroupTips;   // 27

@@ -1825,6 +1825,15 @@ void GrowthSeeds()
                                         {{1, {{18000, 2, 4}, {18001, 4, 4}}, -1}, {18, {{18068, 0xFFFFFFFFu, 1}}, -1}})));
     Seed("collect_progress", "repeat", text(loopback::CollectProgressPayload({{3, {{18008, 1, 1}, {18008, 2, 2}}, -1}})));
     Seed("collect_progress", "lying", text(loopback::CollectProgressPayload({{3, {{18008, 1, 1}}, 9}})));
+
+    // targets/melt_result.cpp: 154101.
+    loopback::EquipChangeRecord change;
+    change.append = 6;
+    change.attributes = {{11, 50}, {12, 90}};
+    Seed("melt_result", "two", text(loopback::SmeltResultPayload(change, 3)));
+    Seed("melt_result", "none", text(loopback::SmeltResultPayload(loopback::EquipChangeRecord())));
+    change.attributeCount = 400;
+    Seed("melt_result", "lying", text(loopback::SmeltResultPayload(change)));
 }
 
 int main(int argc, char** argv)

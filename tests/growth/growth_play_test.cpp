@@ -1,0 +1,133 @@
+// The demo server's equipment growth: what it answers from its kept state, and a smelt
+// through the panel answered by it on the loopback connection.
+
+#include "GrowthKit.h"
+#include "Logic/EquipLogic/CollectLogic.h"
+#include "Logic/EquipLogic/Melting.h"
+#include "Logic/Setting/CSystemSetting.h"
+#include "devserver/GrowthPlay.h"
+#include "loopback/ProtocolServer.h"
+#include "Logic/Package/CItemIconBox.h"
+#include "SDK/gui/CButton.h"
+
+namespace growthtest {
+namespace {
+
+loopback::ReceivedFrame Ask(uint32_t id, const std::string& payload = std::string())
+{
+    loopback::ReceivedFrame f;
+    f.messageId = id;
+    f.payload = payload;
+    return f;
+}
+loopback::ReceivedFrame Ask(uint32_t id, const Dax::CDataBuff& payload) { return Ask(id, Bytes(payload)); }
+
+// The message id of the first frame of a reply, after its length.
+uint32_t FirstId(const std::string& reply)
+{
+    if (reply.size() < 8)
+        return 0;
+    uint32_t id = 0;
+    for (int i = 4; i < 8; ++i)
+        id = (id << 8) | static_cast<uint8_t>(reply[i]);
+    return id;
+}
+
+TEST(GrowthPlay, EachRequestIsAnsweredFromTheKeptState)
+{
+    devserver::GrowthResponder server;
+    server.Wear(7001, 5001, 3, {{11, 50}, {12, 95}});
+    server.AddCollection(1, {{18000, 4}, {18001, 2}});
+    Dax::CDataBuff piece;
+    piece.PushUInt64(7001);
+    piece.PushChar(0);
+    Dax::CDataBuff unknown;
+    unknown.PushUInt64(1234);
+    unknown.PushChar(0);
+    Dax::CDataBuff slot;
+    slot.PushChar(2);
+    Dax::CDataBuff page;
+    page.PushInt(1);
+    Dax::CDataBuff item;
+    item.PushInt(18001);
+    item.PushInt(5);
+    Dax::CDataBuff smelt;
+    smelt.PushUInt64(7001);
+    smelt.PushUInt64(8001);
+    smelt.PushChar(0);
+    const struct {
+        uint32_t ask;
+        std::string payload;
+        uint32_t answer;  // 0: no answer
+    } cases[] = {
+        {130204, "", 130104},          {130201, Bytes(piece), 130101}, {130202, Bytes(piece), 130102},
+        {130201, Bytes(unknown), 0},   {132201, "", 132101},           {132202, Bytes(slot), 132102},
+        {132203, Bytes(slot), 132103}, {153201, Bytes(page), 153101},  {153202, Bytes(item), 153101},
+        {154201, Bytes(smelt), 154101}, {154201, Bytes(unknown), 0},   {130201, "", 0},
+        {999999, "", 0},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(FirstId(server.answer(Ask(c.ask, c.payload))), c.answer) << c.ask;
+
+    // The kept state moved: one strengthen level, the smelt raised the grades (at most 100).
+    const devserver::GrowthResponder::SPiece* kept = server.Find(7001);
+    ASSERT_NE(kept, nullptr);
+    EXPECT_EQ(kept->level, 4);
+    EXPECT_EQ(kept->attributes, (std::vector<std::pair<int32_t, int32_t>>{{11, 60}, {12, 100}}));
+    // The next strengthen answers the piece at level 5 with its record's bless entry.
+    const std::string next = server.answer(Ask(130201, piece));
+    fixtures::EquipmentRecord record;
+    record.instanceId = 7001;
+    record.templateId = 5001;
+    record.level = 5;
+    record.extras = {{11, 60}, {12, 100}};
+    loopback::StrengthBless bless;
+    bless.equipId = 7001;
+    EXPECT_EQ(next, loopback::EncodeServerFrame(130101, loopback::StrengthResultPayload(record, 1, bless)));
+    // Fragments handed in stop at their required count.
+    EXPECT_EQ(server.answer(Ask(153202, item)),
+              loopback::EncodeServerFrame(153101, loopback::CollectProgressPayload({{1, {{18000, 4, 4}, {18001, 2, 2}}, -1}})));
+}
+
+class GrowthPlayWorld : public GrowthTest {
+protected:
+    void MoreHero(fixtures::HeroEnterRecord& hero) override
+    {
+        hero.equipment[0].extras = {{11, 50}, {12, 50}, {8, 50}, {13, 50}, {14, 50}, {16, 50}};
+    }
+    void ExtraItems(fixtures::TableWriter& items, const std::vector<fixtures::Column>& columns) override
+    {
+        items.AddRow(fixtures::LayoutRow(columns, {{1, 17001}, {2, "80级熔炼石"}, {3, 2}, {6, 99}, {15, 1}, {46, 17001}}));
+    }
+};
+
+TEST_F(GrowthPlayWorld, ASmeltAnsweredByTheDemoServerReachesThePiece)
+{
+    devserver::GrowthResponder server;
+    server.Wear(kSwordId, kSword, 3, {{11, 50}, {12, 50}, {8, 50}, {13, 50}, {14, 50}, {16, 50}});
+    m_game.setReplyHandler([&server](const loopback::ReceivedFrame& f) { return server.answer(f); });
+    ASSERT_NO_FATAL_FAILURE(EnterWorld());
+    engine::SpriteFrameCache::getInstance()->addSpriteFramesWithFile("ui/hud_items.plist");
+    PutItem(5, 17001, 8001, 2);
+    Dax::CSystemSetting::GetInstance()->setAutoMelt(true);
+    Dax::CDataBuff use;
+    use.PushUInt64(8001);
+    use.PushInt(17001);
+    use.PushChar(0);
+    Post(MsgId::kSmeltingOpen, use);
+    Frames(2);
+    Dax::CMelting* panel = static_cast<Dax::CMelting*>(const_cast<void*>(Hub().FindPanel("m_pMelting")));
+    ASSERT_NE(panel, nullptr);
+    ASSERT_TRUE(panel->IsReady());
+    panel->OnItemClicked(panel->GetIcon(kSwordPos));
+    Frames(1);
+    Tap(panel->GetMeltButton());
+    ASSERT_TRUE(UntilHandled(MsgId::kSmeltResult));
+    Frames(1);
+    EXPECT_EQ(Worn(kSwordPos)->GetExpandAttrOriginal().find(11)->second, 60);
+    EXPECT_EQ(panel->GetEffectCount(), 2u) << "the result animation and the rising text";
+    EXPECT_FALSE(DrawnIn(Window(uiw::kMeltForm)).empty());
+}
+
+} // namespace
+} // namespace growthtest

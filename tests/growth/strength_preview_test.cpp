@@ -1,0 +1,111 @@
+// The strengthen preview's values: the appended value a roll gives at a quality on the
+// next stage's ranges, the quality of an append level, a mode that is neither strengthen
+// nor stage-up, and a next stage that is no equipment.
+
+#include "GrowthKit.h"
+#include "Engine/Log.h"
+#include "SDK/gui/CStaticText.h"
+
+namespace growthtest {
+namespace {
+
+class StrengthPreview : public GrowthTest {
+protected:
+    void ExtraAssets() override
+    {
+        // Both swords' attack (type 11) ranges 10 to 20; every other range 0.
+        const std::vector<fixtures::Column> columns = fixtures::EquipAppendTableColumns();
+        fixtures::TableWriter append(columns);
+        for (int id : {static_cast<int>(kSword), static_cast<int>(kSword2)}) {
+            std::vector<std::pair<int, fixtures::Cell>> cells = {{1, id}};
+            for (int c = 2; c <= 31; ++c)
+                cells.push_back({c, c == 3 ? 10 : c == 4 ? 20 : 0});
+            append.AddRow(fixtures::LayoutRow(columns, cells));
+        }
+        ASSERT_TRUE(append.WriteFile(Asset("res/d_equip_append.res")));
+    }
+    std::vector<StrengRow> StrengRows() const override
+    {
+        std::vector<StrengRow> rows = GrowthTest::StrengRows();
+        StrengRow armour;
+        armour.key = "5003_10";  // the armour stages up into a plain item
+        armour.defence = 9;
+        armour.nextStage = kNotEquip;
+        rows.push_back(armour);
+        return rows;
+    }
+    void MoreHero(fixtures::HeroEnterRecord& hero) override { hero.equipment[0].extras = {{11, 50}}; }
+    void SetUp() override
+    {
+        GrowthTest::SetUp();
+        for (int id = 100620200; id <= 100620221; ++id)
+            Word(id, "t" + std::to_string(id));
+        ASSERT_NO_FATAL_FAILURE(EnterWorld());
+        OpenRolePanel();
+        ASSERT_NE(Strength(), nullptr);
+    }
+    Dax::CStrengthPreview* Preview() { return Strength()->GetPreview(); }
+    static bool Logged(const std::string& text)
+    {
+        for (const engine::Log::Entry& e : engine::Log::entries())
+            if (e.text == text)
+                return true;
+        return false;
+    }
+};
+
+TEST_F(StrengthPreview, TheAppendedValueOfARollAtAQuality)
+{
+    const struct {
+        int roll, quality, value;
+    } cases[] = {
+        {50, 4, 30},   // 10..20 doubled: 20..40, half way
+        {150, 4, 40},  // a roll above 100 counts as 100
+        {100, 4, 40},  {0, 4, 20},   {50, 0, 15},  {50, 3, 22},
+        {50, 9, 30},   // a quality above 4 is 4
+        {50, -1, 15},  // below 0 is 0
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(Dax::CStrengthPreview::GetAppendValue(kSword2, 11, c.roll, c.quality), c.value)
+            << c.roll << " at " << c.quality;
+    // A type the template has no range for: 0.
+    EXPECT_EQ(Dax::CStrengthPreview::GetAppendValue(kSword2, 99, 50, 4), 0);
+
+    const int qualities[] = {0, 0, 1, 1, 2, 3, 4};
+    for (int level = 0; level <= 6; ++level)
+        EXPECT_EQ(Dax::CStrengthPreview::GetQuality(level), qualities[level]) << level;
+}
+
+TEST_F(StrengthPreview, TheStageUpShowsTheNextStagesValueAndAnotherModeResets)
+{
+    Post(MsgId::kStrengthPreview, TwoBytes(2, kSwordPos));
+    Frames(2);
+    ASSERT_NE(Preview(), nullptr);
+    ASSERT_TRUE(Preview()->IsInited());
+    // The sword's one appended attack at roll 50, quality 0 on the second sword's range.
+    EXPECT_EQ(Preview()->GetAppendRow(0).second->GetText(), "15");
+    EXPECT_FALSE(Preview()->GetText("item_txt")->GetText().empty());
+
+    // Mode 3 clears what was shown and shows nothing else.
+    Post(MsgId::kStrengthPreview, TwoBytes(3, kSwordPos));
+    Frames(2);
+    ASSERT_NE(Preview(), nullptr);
+    EXPECT_EQ(Preview()->GetText("item_txt")->GetText(), "");
+    EXPECT_EQ(Preview()->GetAppendRow(0).second->GetText(), "");
+    EXPECT_EQ(Preview()->GetAppendRow(0).first->GetText(), "t100620200");
+}
+
+TEST_F(StrengthPreview, ANextStageThatIsNoEquipmentIsLoggedAndLeavesTheRest)
+{
+    engine::Log::clearEntries();
+    Post(MsgId::kStrengthPreview, TwoBytes(2, kArmourPos));
+    Frames(2);
+    ASSERT_NE(Preview(), nullptr);
+    EXPECT_TRUE(Logged("下一阶装备为空:" + std::to_string(kNotEquip)));
+    // The piece's own name stands; nothing of a next stage follows it.
+    EXPECT_EQ(Preview()->GetText("item_txt")->GetText(), "铁甲");
+    EXPECT_EQ(Preview()->GetText("nextlevel_txt")->GetText(), "");
+}
+
+} // namespace
+} // namespace growthtest

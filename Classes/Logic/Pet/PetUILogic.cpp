@@ -107,6 +107,21 @@ const CPetTemplateAttribute* CPetUILogic::_Record(int petTemplateId) const
 
 // ---- opening and closing ----
 
+bool CPetUILogic::ReadOpenPayload(const void* payload, unsigned int length, unsigned int& petTemplateId)
+{
+    petTemplateId = 1;
+    if (length == 0)
+        return true;
+    CDataParse in(payload, length);
+    const unsigned int id = in.ReadUINT();
+    if (in.Failed() || length != 4) {
+        ReportNoFileInfo("216 of %u bytes is not a template id, dropped", length);
+        return false;
+    }
+    petTemplateId = id;
+    return true;
+}
+
 void CPetUILogic::OpenUI(unsigned int petTemplateId)
 {
     m_companions.clear();

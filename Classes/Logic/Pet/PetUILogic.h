@@ -59,6 +59,10 @@ public:
     CPetUILogic();
     ~CPetUILogic() override;
 
+    // 216's payload: nothing (template 1) or an unsigned 32-bit template id. False, with
+    // a log line, for anything else.
+    static bool ReadOpenPayload(const void* payload, unsigned int length, unsigned int& petTemplateId);
+
     void OpenUI(unsigned int petTemplateId);
     void CloseUI();
     // 218: the pet of an unsigned 32-bit template id was gained; 1.
@@ -144,6 +148,9 @@ public:
     int GetSelectedFromTop() const { return m_nSelFromTop; }
     unsigned char GetFadeOpacity() const { return m_cOpacity; }
     bool IsFadeDone() const { return m_bFadeDone; }
+    bool IsFadeStarted() const { return m_bFadeStarted; }
+    bool IsRefreshWanted() const { return m_bRefreshWanted; }
+    int GetGainedPet() const { return m_nGainedPet; }
     // Template ids of the rows from the top.
     std::list<int> RowsFromTop() const;
 

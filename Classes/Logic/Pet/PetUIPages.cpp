@@ -248,14 +248,12 @@ bool CPetUILogic::_SetAppointFormView(const CPetTemplateAttribute* record, int p
     CStaticText** refs[6] = {nullptr, nullptr, &m_pNeedLevel, &m_pNeedItem1, &m_pNeedItem2, &m_pNeedMoney};
     float y = static_cast<float>(static_cast<int>(rows[0]->getPositionY()));
     const float step = static_cast<float>(static_cast<int>(rows[1]->getPositionY() - y));
-    int next = 0;  // rows shown so far
     // Shown rows close up from the top; row 1 keeps its place.
     auto show = [&](int i, const std::string& value, bool met, const engine::Color3B& yes, const engine::Color3B& no) {
         rows[i]->setVisible(true);
-        if (next > 0)
+        if (i > 0)
             rows[i]->setPositionY(y);
         y += step;
-        ++next;
         values[i]->SetText(value);
         Colour(values[i], met, yes, no);
     };

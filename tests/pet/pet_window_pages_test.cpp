@@ -5,7 +5,9 @@
 
 #include "PetWindowKit.h"
 #include "SDK/Animation/NewAnimation.h"
+#include "SDK/core/Events.h"
 #include "SDK/gui/CIcon.h"
+#include "SDK/gui/CProgressUI.h"
 #include "SDK/gui/CScrollWidget.h"
 #include "SDK/gui/CWidgetForm.h"
 #include "Utility/Utility.h"
@@ -261,6 +263,34 @@ TEST_F(PetPages, TheSkillGridShowsTheTemplatesSkillsAndFramesThePetsOwn)
     EXPECT_EQ(in.ReadINT(), kShiftA);
     EXPECT_TRUE(Window()->GetSkillFrame(2)->isVisible());
     EXPECT_FLOAT_EQ(Window()->GetSkillFrame(2)->getPositionX(), Window()->GetSkillIcon(1)->getPositionX());
+}
+
+TEST_F(PetPages, TheHerosLevelRedrawsTheLevelUpToThePetsMaximum)
+{
+    ASSERT_NO_FATAL_FAILURE(Own({Pet(5)}));
+    OpenOn(5);
+    auto levelUp = [this](int level) {
+        CDeffenderAttrChanged e;
+        e.llEntityId = Hero()->GetEntityID();
+        e.nKind = 4;
+        e.nValue = level;
+        Hero()->DispatchEvent(e);
+    };
+    levelUp(41);
+    EXPECT_EQ(PageText("static_txt11"), "1/40") << "above the maximum changes nothing";
+    levelUp(40);
+    EXPECT_EQ(PageText("static_txt11"), "40/40");
+    Dax::CProgressUI* bar = InPage<Dax::CProgressUI>("currency_frame_load1");
+    ASSERT_NE(bar, nullptr);
+    EXPECT_FLOAT_EQ(bar->GetPercentage(), 100.f);
+
+    // On the appointment page the needed level turns green at 35.
+    Select(3);
+    ASSERT_EQ(PageText("static_txt6"), "35");
+    levelUp(35);
+    EXPECT_EQ(InPage<Dax::CStaticText>("static_txt6")->GetColor().g, 201);
+    levelUp(34);
+    EXPECT_EQ(InPage<Dax::CStaticText>("static_txt6")->GetColor().r, 227);
 }
 
 TEST_F(PetPages, WithoutAPageWidgetNoPageIsBuilt)

@@ -36,6 +36,7 @@
 #include "devserver/PresagePlay.h"
 #include "devserver/AmuletPlay.h"
 #include "devserver/LegendPlay.h"
+#include "devserver/PetPlay.h"
 #include "ui/HudControlLayouts.h"
 #include "devserver/HudPopupPlay.h"
 #include "devserver/NearPlay.h"
@@ -523,6 +524,7 @@ void DevServer::playGame()
     SkillBookPlay skillBook;  // the heart method and the martial realm from a kept state
     while (!m_stopGame.load()) {
         skillGrid.tick(*m_game);
+        PetResponder::Shared().tick(*m_game);  // the hero's two pets after the entry
         guide.tick(*m_game);
         popups.tick(*m_game);
         notices.tick(*m_game);
@@ -639,6 +641,8 @@ DevServer::DevServer(const std::string& assetsDir, const std::string& appVersion
             reply = AmuletResponder::Shared().answer(f);
         if (reply.empty())
             reply = LegendResponder::Shared().answer(f);
+        if (reply.empty())
+            reply = PetResponder::Shared().answer(f);  // the pets
         return reply.empty() ? HudRoomResponder::Shared().answer(f) : reply;
     });
     m_http->setServerList(ServerListDocument());
@@ -840,6 +844,7 @@ std::map<std::string, std::string> DevServer::ResourceFiles() const
             uiw::SaveTipsPetLayouts(folder) &&  // the pet, ring, artifact, four-beasts, suit and jade-seal tips
             WritePresageContent(folder) &&  // the to-do reminders
             WriteAmuletContent(folder) &&   // the amulet's tables
+            WritePetContent(folder) &&      // the pet tables and the pet window
             WriteBuffContent(folder) &&     // the hero's buffs and debuff
             uiw::SaveRankAssets(folder, uiw::RankLayoutCuts(), "960X640", false) &&  // the army window and notice
             TaskPlay::WriteContent(folder, kSecondMapId) &&  // the main tasks and the tracker

@@ -167,6 +167,18 @@ TEST_F(PetWindow, AGainedPetMovesIntoTheOwnedBlockAndIsSelected)
     }
 }
 
+TEST_F(PetWindow, ACut218RefreshesNothing)
+{
+    ASSERT_NO_FATAL_FAILURE(Own({Pet(2), Pet(5)}));
+    Open();
+    ASSERT_NE(Window(), nullptr);
+    Post(MsgId::kPetGained, std::string("\x00\x00\x03", 3));
+    Frames(2);
+    EXPECT_FALSE(Window()->IsRefreshWanted());
+    EXPECT_EQ(Window()->GetGainedPet(), -1);
+    EXPECT_EQ(Rows(), (std::vector<int>{2, 5, 1, 3}));
+}
+
 TEST_F(PetWindow, ARowTapWithoutAPetShowsTheNoticeAndTemplateThreeIsReported)
 {
     ASSERT_NO_FATAL_FAILURE(Own({Pet(2)}));

@@ -24,6 +24,8 @@
 #include "ShowObject/GameGuide.h"
 #include "ShowObject/PlayerDieUI.h"
 #include "Logic/Mail/MailLogic.h"
+#include "Logic/Pet/PetDataMgr.h"
+#include "Logic/Pet/PetUILogic.h"
 #include "Config/CItem.h"
 #include "Logic/Package/BackPackage.h"
 #include "Logic/Package/BackPackageUILogic.h"
@@ -293,6 +295,27 @@ extern "C" int valto_hudSummary(char* out, int size)
                             : std::string(" (no detail yet)"));
         }
         text += "\n";
+    }
+    // The hero's pets in template order, and the pet window's rows while it is open.
+    if (Dax::CPetDataMgr* pets = Dax::CPetDataMgr::GetInstance()) {
+        if (!pets->GetInstDataContainer()->empty()) {
+            text += "pets: " + std::to_string(pets->GetInstDataContainer()->size()) + " owned";
+            for (const auto& entry : *pets->GetInstDataContainer()) {
+                const Dax::CPetTemplateAttribute* record = pets->GetPetTPData(static_cast<unsigned int>(entry.first));
+                text += "; " + std::to_string(entry.first) + " \"" + (record ? record->GetName() : std::string()) +
+                        "\" level " + std::to_string(entry.second->GetCurLv()) +
+                        (entry.second->GetIsFight() ? " fighting" : " resting");
+            }
+            text += "\n";
+        }
+        const Dax::CPetUILogic* window =
+            static_cast<const Dax::CPetUILogic*>(world->GetUILogic().FindPanel("m_pPetUILogic"));
+        if (window && window->GetForm()) {
+            text += "pet window: rows";
+            for (int id : window->RowsFromTop())
+                text += " " + std::to_string(id);
+            text += "\n";
+        }
     }
     // The bag: used and open cells, each occupied cell's template and count, and the
     // window with its state and cool-downs when it is open.

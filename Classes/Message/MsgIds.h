@@ -723,6 +723,14 @@ enum : unsigned int {
     kFirstRechargeButtonOff = 264,   // no payload: the first-recharge button goes
     kPetChooseSkill = 110205,        // request: the pet's chosen skill
 
+    // ---- the pet window ----
+    kPetWindowClose = 217,           // no payload: the pet window closes
+    kPetViewBeautyOpen = 248,        // Int32 template: the companion web page opens
+    kPetRest = 110202,               // request: 64-bit instance id, the pet rests
+    kPetFit = 110204,                // request: 64-bit instance id, one fit
+    kPetAppoint = 110207,            // request: Int32 template, the pet is appointed
+    kPetTrain = 110209,              // request: 64-bit instance id, one spirit training
+
     // ---- equipment growth: strengthening, gems, smelting, the album ----
     kGemNothing = 54,               // no payload: the gem logic does nothing with it
     kFirstGemOpen = 55,             // no payload: the first-gem panel opens

@@ -264,17 +264,19 @@ TEST_F(HubRouteCases, SkillPanelOpensUnlessAClosingFlagFindsItOpen)
     }
 }
 
-TEST_F(HubRouteCases, PetPanelOpensOnPageOneOrThePayloadsPageOnlyWhenClosed)
+TEST_F(HubRouteCases, PetPanelOpensOnlyWhenClosedAndOnlyOnAWholeTemplateId)
 {
+    Send(216, std::string("\x00\x03", 2));
+    EXPECT_FALSE(Has("CPetUILogic")) << "a cut template id opens nothing";
     Send(216);
     ASSERT_TRUE(Has("CPetUILogic"));
-    EXPECT_EQ(Noted("CPetUILogic::OpenUI"), 1);
+    const void* first = Panel("CPetUILogic");
     Send(216, Int(3));
-    EXPECT_EQ(Noted("CPetUILogic::OpenUI"), 1) << "an open panel is left alone";
+    EXPECT_EQ(Panel("CPetUILogic"), first) << "an open panel is left alone";
     Send(217);
     EXPECT_FALSE(Has("CPetUILogic"));
     Send(217);  // nothing to close
-    EXPECT_EQ(Noted("CPetUILogic::CloseUI"), 1);
+    EXPECT_FALSE(Has("CPetUILogic"));
 }
 
 TEST_F(HubRouteCases, FlippingTheSkillSlotsTwiceRestoresThem)

@@ -313,8 +313,8 @@ TEST_F(HubRoutes, ClientIdsBelow10000)
         // No hero's realm row here: the bless tip cannot be set up and is not kept.
         Row{214, Int(1), nullptr, {}, {}, {"CRealmBlessTip"}, {}},
         Row{215, "", nullptr, {}, {}, {"CRealmBlessTip"}, {}},
-        Row{217, "", Msg(216), {"CPetUILogic::CloseUI"}, {}, {"CPetUILogic"}, {"CPetUILogic"}},
-        Notes(218, Both(Msg(216), Msg(10058)), {"CPetUILogic::MessageProc", "CGetBeautyGirlUI::MessageProc"}),
+        Destroys(217, "CPetUILogic", Msg(216)),
+        Notes(218, Both(Msg(216), Msg(10058)), {"CGetBeautyGirlUI::MessageProc"}),
         // No record of skill 3 here: the notice cannot be set up and is not kept.
         Row{219, Int(3), nullptr, {"CAddSkillUI::Init"}, {}, {"CAddSkillUI"}, {}},
         Keeps(229, "CMasterHeadLogic", Op(&H::_CreatMasterHeadUI)),

@@ -280,13 +280,7 @@ std::vector<SShellCase> Cases()
          {"CSkillBookUseUI::CSkillBookUseUI"},
          false,
          {}},
-        // the pet revive countdown and the companion page are built whole (tests/pet).
-        {"pet window",
-         New<CPetUILogic>(),
-         Void<CPetUILogic>([](CPetUILogic& o) { o.OpenUI(1); }),
-         {"CPetUILogic::CPetUILogic", "CPetUILogic::OpenUI"},
-         false,
-         {}},
+        // the pet window, its revive countdown and the companion page are built whole (tests/pet).
         // character panels
         {"rename card", Made<CGaiMingKaMainUI>(), None<CGaiMingKaMainUI>(), {"CGaiMingKaMainUI::Create"}, false, {}},
         {"rename", Made<CGaiMingUI>(), None<CGaiMingUI>(), {"CGaiMingUI::Create"}, false, {}},

@@ -39,6 +39,7 @@
 #include "devserver/LegendPlay.h"
 #include "devserver/GrowthPlay.h"  // equipment growth
 #include "ui/GrowthLayouts.h"
+#include "devserver/PetPlay.h"
 #include "ui/HudControlLayouts.h"
 #include "devserver/HudPopupPlay.h"
 #include "devserver/NearPlay.h"
@@ -531,6 +532,7 @@ void DevServer::playGame()
     ZonePlay zones;           // the zone records after each map report
     while (!m_stopGame.load()) {
         skillGrid.tick(*m_game);
+        PetResponder::Shared().tick(*m_game);  // the hero's two pets after the entry
         guide.tick(*m_game);
         popups.tick(*m_game);
         notices.tick(*m_game);
@@ -652,6 +654,8 @@ DevServer::DevServer(const std::string& assetsDir, const std::string& appVersion
             reply = ZoneResponder::Shared().answer(f);
         if (reply.empty())  // equipment growth
             reply = GrowthResponder::Shared().answer(f);
+        if (reply.empty())
+            reply = PetResponder::Shared().answer(f);  // the pets
         return reply.empty() ? HudRoomResponder::Shared().answer(f) : reply;
     });
     m_http->setServerList(ServerListDocument());
@@ -855,6 +859,7 @@ std::map<std::string, std::string> DevServer::ResourceFiles() const
             WriteAmuletContent(folder) &&   // the amulet's tables
             WriteZoneContent(folder) &&     // the zone windows
             uiw::SaveGrowthAssets(folder) &&  // the equipment-growth windows
+            WritePetContent(folder) &&      // the pet tables and the pet window
             WriteBuffContent(folder) &&     // the hero's buffs and debuff
             uiw::SaveRankAssets(folder, uiw::RankLayoutCuts(), "960X640", false) &&  // the army window and notice
             TaskPlay::WriteContent(folder, kSecondMapId) &&  // the main tasks and the tracker

@@ -55,7 +55,12 @@ bool WriteGuideDemoContent(const std::string& dir)
     step.txtPoint = "70,20";
     step.closeType = 1;
     step.closeOperator = 99001;  // no window of the demo raises it: the bubble stays
-    return WriteText(dir + "/Config/database/openFun.xml", fixtures::UnlockTableXml({unlock})) &&
+    // The pets: open from the start, so the row carries the pet button.
+    fixtures::UnlockRow pets;
+    pets.id = 104;
+    pets.level = 1;
+    pets.needTask = -1;
+    return WriteText(dir + "/Config/database/openFun.xml", fixtures::UnlockTableXml({unlock, pets})) &&
            WriteText(dir + "/Config/database/guidance.xml", fixtures::StepTableXml({step})) &&
            uiw::WriteGuideAssets(dir) && uiw::WriteReviveAssets(dir) &&
            // The dialog's rose is drawn from the item pictures the game world loads.

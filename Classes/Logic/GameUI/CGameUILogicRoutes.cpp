@@ -1366,14 +1366,12 @@ void CGameUILogic::_OnPetPanel(const void* payload, unsigned int length)
 {
     if (m_pPetUILogic)
         return;
+    unsigned int page = 1;
+    if (!CPetUILogic::ReadOpenPayload(payload, length, page))
+        return;
     _CreatePetUILogic();
     if (!m_pPetUILogic)
         return;
-    unsigned int page = 1;
-    if (length > 0) {
-        CDataParse in(payload, length);
-        page = in.ReadUINT();
-    }
     m_pPetUILogic->OpenUI(page);
 }
 

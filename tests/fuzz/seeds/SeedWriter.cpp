@@ -281,7 +281,8 @@ void PetDataSeeds()
     Seed("pet_data", "ml", Prefixed({23}, fixtures::PetMLResultMessage(7002, 1, 1, {{11, 5}})));
 }
 
-// First byte 0: 246 (template id, host-order float seconds); 1: 248 (template id).
+// First byte 0: 246 (template id, host-order float seconds); 1: 248 (template id);
+// 2: 216 (template id); 3: 218 (template id).
 void PetPanelSeeds()
 {
     fixtures::ByteWriter open;
@@ -293,6 +294,8 @@ void PetPanelSeeds()
     fixtures::ByteWriter page;
     page.U32(7);
     Seed("pet_panels", "page", Prefixed({1}, page.bytes()));
+    Seed("pet_panels", "window-open", Prefixed({2}, page.bytes()));
+    Seed("pet_panels", "window-gained", Prefixed({3}, page.bytes()));
 }
 
 void MonsterSeeds()

@@ -1,0 +1,308 @@
+// The pet window's pages: the appointment page's rows, which close up, and its request
+// sent whether the client's check holds or not; the owned pet's fit view (first fit,
+// later fits, the daily and total limits), the training view, the skill grid and its
+// double tap, and the fit effect whose fade counts frames.
+
+#include "PetWindowKit.h"
+#include "SDK/Animation/NewAnimation.h"
+#include "SDK/core/Events.h"
+#include "SDK/gui/CIcon.h"
+#include "SDK/gui/CProgressUI.h"
+#include "SDK/gui/CScrollWidget.h"
+#include "SDK/gui/CWidgetForm.h"
+#include "Utility/Utility.h"
+
+namespace pettest {
+namespace {
+
+class PetPages : public PetWindowTest {
+protected:
+    void SetUp() override
+    {
+        PetWindowTest::SetUp();
+        ASSERT_NO_FATAL_FAILURE(EnterWorld());
+    }
+    void OpenOn(int pet)
+    {
+        Open(IntsPayload({pet}));
+        ASSERT_NE(Window(), nullptr);
+        ASSERT_NE(Page(), nullptr);
+    }
+    // The page's row form of that name, or null when it was removed.
+    Dax::CWidgetForm* Row(const char* name) { return InPage<Dax::CWidgetForm>(name); }
+};
+
+TEST_F(PetPages, TheAppointmentRowsThatAreShownCloseUpFromTheTop)
+{
+    ASSERT_NO_FATAL_FAILURE(Own({Pet(2)}));
+    OpenOn(3);
+    // 3 needs level 35 (row 3) and money (row 6): they take rows 1 and 2's places.
+    const float y1 = 200.f, step = -36.f;
+    ASSERT_NE(Row("form3"), nullptr);
+    ASSERT_NE(Row("form6"), nullptr);
+    EXPECT_FLOAT_EQ(Row("form3")->getPositionY(), ::PixelToPhysical(y1));
+    EXPECT_FLOAT_EQ(Row("form6")->getPositionY(), ::PixelToPhysical(y1 + step));
+    for (const char* gone : {"form1", "form2", "form4", "form5"})
+        EXPECT_EQ(Row(gone), nullptr) << gone;
+    EXPECT_EQ(PageText("static_txt6"), "35");
+    EXPECT_EQ(PageText("static_txt11"), "500");
+    Dax::CStaticText* level = InPage<Dax::CStaticText>("static_txt6");
+    Dax::CStaticText* money = InPage<Dax::CStaticText>("static_txt11");
+    EXPECT_EQ(level->GetColor().r, 227) << "level 30 is below 35";
+    EXPECT_EQ(money->GetColor().g, 201) << "the hero has the money";
+    EXPECT_EQ(PageText("static_txt10"), "t101310015");
+    EXPECT_NE(Window()->GetPetShow(), nullptr) << "the figure falls back to folder 610";
+
+    // A template that needs nothing shows no rows.
+    Post(MsgId::kPetWindowClose);
+    Frames(1);
+    OpenOn(1);
+    for (const char* gone : {"form1", "form2", "form3", "form4", "form5", "form6"})
+        EXPECT_EQ(Row(gone), nullptr) << gone;
+    EXPECT_NE(InPage<Dax::CButton>("pet_btn_qindian_u1"), nullptr);
+}
+
+TEST_F(PetPages, AppointIsSentWhenTheCheckFailsButPlaysNoEffect)
+{
+    ASSERT_NO_FATAL_FAILURE(Own({Pet(2)}));
+    OpenOn(3);
+    Tap(Window()->GetAppointButton());
+    Frames(1);
+    EXPECT_EQ(Requests(MsgId::kPetAppoint, 1), (std::vector<std::string>{IntsPayload({3})}));
+    EXPECT_EQ(Window()->GetPageState(), 0);
+    EXPECT_EQ(Window()->GetShadeShow(), nullptr);
+
+    // Template 1 needs nothing: the request and the effect; the figure's end ends it.
+    Select(1);
+    Tap(Window()->GetAppointButton());
+    Frames(1);
+    EXPECT_EQ(Requests(MsgId::kPetAppoint, 2).back(), IntsPayload({1}));
+    EXPECT_EQ(Window()->GetPageState(), 1);
+    EXPECT_NE(Window()->GetShadeShow(), nullptr);
+    EXPECT_FALSE(Window()->GetFlipArea()->GetIsEnable());
+    for (int i = 0; i < 60 && Window()->GetPageState() == 1; ++i)
+        Pass(1.0f / 60.0f);
+    EXPECT_EQ(Window()->GetPageState(), 0);
+    EXPECT_EQ(Window()->GetShadeShow(), nullptr);
+    EXPECT_TRUE(Window()->GetFlipArea()->GetIsEnable());
+}
+
+TEST_F(PetPages, TheCompanionsButtonsLeadToTheirPanels)
+{
+    ASSERT_NO_FATAL_FAILURE(Own({Pet(5)}));
+    OpenOn(2);
+    TakeHandled();
+    Tap(Window()->GetAppointButton());
+    Frames(2);
+    EXPECT_EQ(TakeHandledOf({MsgId::kPetWindowClose, MsgId::kFirstRechargeOpen}),
+              (std::vector<unsigned int>{MsgId::kPetWindowClose, MsgId::kFirstRechargeOpen}));
+    EXPECT_TRUE(AtServer(MsgId::kPetAppoint).empty());
+}
+
+TEST_F(PetPages, TheFitViewShowsFirstThenLaterAmountsUntilTheLimits)
+{
+    const struct {
+        const char* what;
+        int total, today;
+        bool blockShown;
+        std::string added, limit;
+    } cases[] = {
+        {"no fit yet: the first-fit amounts", 0, 0, true, "20", ""},
+        {"after one fit: the later amounts", 1, 0, true, "5", ""},
+        {"the daily limit", 1, 2, false, "", "t101320002"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        fixtures::PetInstRecord five = Pet(5);
+        five.fitTotal = c.total;
+        five.fitToday = c.today;
+        five.added = {{11, 40}};
+        ASSERT_NO_FATAL_FAILURE(Own({five}));
+        OpenOn(5);
+        EXPECT_EQ(Window()->GetPageKind(), 2);
+        EXPECT_EQ(PageText("static_txt1"), "t10132000540") << "caption and accumulated attack";
+        EXPECT_EQ(PageText("static_txt2"), "t1013200060");
+        EXPECT_EQ(PageText("time_txt"), std::to_string(c.total));
+        Dax::CWidgetForm* block = InPage<Dax::CWidgetForm>("form1");
+        ASSERT_NE(block, nullptr);
+        EXPECT_EQ(block->isVisible(), c.blockShown);
+        Dax::CButton* fit = InPage<Dax::CButton>("pet_btn_sex");
+        EXPECT_TRUE(fit->isVisible());
+        EXPECT_FALSE(InPage<Dax::CButton>("pet_btn_happy")->isVisible());
+        EXPECT_EQ(fit->GetIsEnable(), c.blockShown);
+        if (c.blockShown)
+            EXPECT_EQ(PageText("static_txt7"), c.added);
+        else
+            EXPECT_EQ(PageText("sexed_txt"), c.limit);
+        EXPECT_EQ(PageText("require_txt1"), "t104420022100");
+        EXPECT_EQ(PageText("petmax_txt"), "[紫貂t1013200033t101320013");
+        EXPECT_EQ(PageText("static_txt11"), "1/40");
+        EXPECT_EQ(PageText("static_txt19"), "1005");
+        Post(MsgId::kPetWindowClose);
+        Frames(1);
+    }
+}
+
+TEST_F(PetPages, AfterTheLastFitTheTrainingViewShowsItsFirstThreeAttributes)
+{
+    const struct {
+        const char* what;
+        int today, total;
+        bool blockShown;
+        std::string limit;
+    } cases[] = {
+        {"trainings left", 0, 0, true, ""},
+        {"the daily limit", 1, 1, false, "t101320017"},
+        {"the total limit", 0, 5, false, "t101320016"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        fixtures::PetInstRecord five = Pet(5);
+        five.fitTotal = 3;
+        five.mlToday = c.today;
+        five.mlTotal = c.total;
+        ASSERT_NO_FATAL_FAILURE(Own({five}));
+        OpenOn(5);
+        EXPECT_EQ(Window()->GetPageKind(), 3);
+        // Crit, dodge and max HP; max MP gets no row.
+        EXPECT_EQ(PageText("static_txt1"), "t1013200070");
+        EXPECT_EQ(PageText("static_txt2"), "t1013200080");
+        EXPECT_EQ(PageText("static_txt3"), "t1013200090");
+        EXPECT_TRUE(InPage<Dax::CButton>("pet_btn_happy")->isVisible());
+        EXPECT_FALSE(InPage<Dax::CButton>("pet_btn_sex")->isVisible());
+        EXPECT_EQ(InPage<Dax::CWidgetForm>("form1")->isVisible(), c.blockShown);
+        if (c.blockShown) {
+            EXPECT_EQ(PageText("static_txt7"), "7");
+            EXPECT_EQ(PageText("static_txt9"), "9");
+        } else {
+            EXPECT_EQ(PageText("sexed_txt"), c.limit);
+        }
+        EXPECT_EQ(PageText("petmax_txt"), "紫貂灵修5次");
+        EXPECT_EQ(PageText("require_txt2"), "真气50");
+        EXPECT_EQ(PageText("require_txt1"), "t104420022200");
+        Post(MsgId::kPetWindowClose);
+        Frames(1);
+    }
+}
+
+TEST_F(PetPages, FitAndTrainingAreSentWhenTheCheckFails)
+{
+    fixtures::PetInstRecord five = Pet(5);
+    five.fitTotal = 1;
+    five.fitToday = 2;  // no fit left today
+    ASSERT_NO_FATAL_FAILURE(Own({five}));
+    OpenOn(5);
+    Window()->_OnFitBtnClicked(nullptr);
+    EXPECT_EQ(Requests(MsgId::kPetFit, 1), (std::vector<std::string>{Int64Payload(7005)}));
+    EXPECT_EQ(Window()->GetPageState(), 0);
+    EXPECT_EQ(Window()->GetShadeShow(), nullptr);
+    Window()->OnMLBtnClicked(nullptr);
+    EXPECT_EQ(Requests(MsgId::kPetTrain, 1), (std::vector<std::string>{Int64Payload(7005)}));
+    EXPECT_EQ(Window()->GetPageState(), 0);
+}
+
+TEST_F(PetPages, TheFitEffectFadesOutInTwentySixFramesThenBackAndEnds)
+{
+    ASSERT_NO_FATAL_FAILURE(Own({Pet(5)}));
+    OpenOn(5);
+    Tap(InPage<Dax::CButton>("pet_btn_sex"));
+    Frames(1);
+    EXPECT_EQ(Requests(MsgId::kPetFit, 1).size(), 1u);
+    ASSERT_EQ(Window()->GetPageState(), 2);
+    ASSERT_NE(Window()->GetShadeShow(), nullptr);
+    EXPECT_FALSE(Window()->GetFlipArea()->GetIsEnable());
+    int guard = 0;
+    while (!Window()->IsFadeStarted() && ++guard < 120)
+        Pass(1.0f / 60.0f);
+    ASSERT_TRUE(Window()->IsFadeStarted());
+    EXPECT_EQ(Window()->GetFadeOpacity(), 255);
+    int frames = 0;
+    while (Window()->GetFadeOpacity() > 0 && frames < 100) {
+        Pass(1.0f / 60.0f);
+        ++frames;
+    }
+    EXPECT_EQ(frames, 26);
+    EXPECT_EQ(Window()->GetPetShow()->getOpacity(), 0);
+    // The pause is timed, the fade in counted: done well within two seconds.
+    for (int i = 0; i < 120 && Window()->GetPageState() != 0; ++i)
+        Pass(1.0f / 60.0f);
+    EXPECT_TRUE(Window()->IsFadeDone());
+    EXPECT_EQ(Window()->GetFadeOpacity(), 255);
+    EXPECT_EQ(Window()->GetPageState(), 0);
+    EXPECT_TRUE(Window()->GetFlipArea()->GetIsEnable());
+}
+
+TEST_F(PetPages, TheSkillGridShowsTheTemplatesSkillsAndFramesThePetsOwn)
+{
+    fixtures::PetInstRecord five = Pet(5);
+    fixtures::SkillRecord learned;
+    learned.instanceId = 11;
+    learned.skillId = kShiftB;
+    five.skills = {learned};
+    ASSERT_NO_FATAL_FAILURE(Own({five}));
+    OpenOn(5);
+    for (int cell = 0; cell < 3; ++cell)
+        EXPECT_NE(Window()->GetSkillIcon(cell), nullptr) << cell;
+    EXPECT_EQ(Window()->GetSkillIcon(3), nullptr);
+    // The pet's first skill is 303, in cell 2: the green frame stands there.
+    ASSERT_NE(Window()->GetSkillFrame(0), nullptr);
+    EXPECT_TRUE(Window()->GetSkillFrame(0)->isVisible());
+    EXPECT_FLOAT_EQ(Window()->GetSkillFrame(0)->getPositionX(), Window()->GetSkillIcon(2)->getPositionX());
+    EXPECT_FALSE(Window()->GetSkillFrame(1)->isVisible());
+
+    // A double tap on the talent cell sends nothing; on cell 1 slot 2 (one skill held,
+    // four slots) and the yellow frame moves there.
+    Window()->_OnSkillBtnDubbleClicked(Window()->GetSkillIcon(0));
+    EXPECT_TRUE(AtServer(MsgId::kPetChooseSkill).empty());
+    Window()->_OnSkillBtnDubbleClicked(Window()->GetSkillIcon(1));
+    std::vector<std::string> sent = Requests(MsgId::kPetChooseSkill, 1);
+    ASSERT_EQ(sent.size(), 1u);
+    Dax::CDataParse in(sent[0].data(), static_cast<unsigned>(sent[0].size()));
+    EXPECT_EQ(in.ReadINT_64(), 7005);
+    EXPECT_EQ(in.ReadINT(), 2);
+    EXPECT_EQ(in.ReadINT(), kShiftA);
+    EXPECT_TRUE(Window()->GetSkillFrame(2)->isVisible());
+    EXPECT_FLOAT_EQ(Window()->GetSkillFrame(2)->getPositionX(), Window()->GetSkillIcon(1)->getPositionX());
+}
+
+TEST_F(PetPages, TheHerosLevelRedrawsTheLevelUpToThePetsMaximum)
+{
+    ASSERT_NO_FATAL_FAILURE(Own({Pet(5)}));
+    OpenOn(5);
+    auto levelUp = [this](int level) {
+        CDeffenderAttrChanged e;
+        e.llEntityId = Hero()->GetEntityID();
+        e.nKind = 4;
+        e.nValue = level;
+        Hero()->DispatchEvent(e);
+    };
+    levelUp(41);
+    EXPECT_EQ(PageText("static_txt11"), "1/40") << "above the maximum changes nothing";
+    levelUp(40);
+    EXPECT_EQ(PageText("static_txt11"), "40/40");
+    Dax::CProgressUI* bar = InPage<Dax::CProgressUI>("currency_frame_load1");
+    ASSERT_NE(bar, nullptr);
+    EXPECT_FLOAT_EQ(bar->GetPercentage(), 100.f);
+
+    // On the appointment page the needed level turns green at 35.
+    Select(3);
+    ASSERT_EQ(PageText("static_txt6"), "35");
+    levelUp(35);
+    EXPECT_EQ(InPage<Dax::CStaticText>("static_txt6")->GetColor().g, 201);
+    levelUp(34);
+    EXPECT_EQ(InPage<Dax::CStaticText>("static_txt6")->GetColor().r, 227);
+}
+
+TEST_F(PetPages, WithoutAPageWidgetNoPageIsBuilt)
+{
+    uiw::LayoutCuts cuts;
+    cuts.without = {"sexed_txt"};
+    ASSERT_TRUE(uiw::SavePetWindowAssets(m_assets, cuts));
+    ASSERT_NO_FATAL_FAILURE(Own({Pet(5)}));
+    OpenOn(5);
+    EXPECT_EQ(InPage<Dax::CButton>("pet_btn_sex"), nullptr) << "the first page area stays";
+    EXPECT_EQ(Window()->GetPageKind(), 0);
+}
+
+}  // namespace
+}  // namespace pettest

@@ -9,6 +9,7 @@
 #include "ui/PetLayouts.h"
 #include "ui/CompanionLayouts.h"
 #include "anim/AnimWriter.h"
+#include "SDK/Animation/AnimationCreator.h"
 #include "ui/ActivityRoomLayouts.h"
 #include "Activity/Task/OpenServerRewardMgr.h"
 #include "ActivityPanels/OpenServerMain.h"
@@ -1222,6 +1223,7 @@ TEST_F(HubSkillSlots, TheHudShiftReachesTheLowerEdgeInOrder)
 // tests/pet's).
 TEST_F(HubCatalogue, TheCompanionPanelsTakeAFailedBuildAwayAndKeepOrReplaceABuiltOne)
 {
+    std::unique_ptr<CAniFormatMananger> formats(new CAniFormatMananger());
     CDataBuff open;
     open.PushInt(1);
     open.PushFloat(-1.f);
@@ -1249,6 +1251,13 @@ TEST_F(HubCatalogue, TheCompanionPanelsTakeAFailedBuildAwayAndKeepOrReplaceABuil
     const void* signPanel = m_hub->FindPanel("m_pSignGetBeautyGirlUI");
     ASSERT_NE(choice, nullptr);
     ASSERT_NE(signPanel, nullptr);
+    const void* buyPanel = m_hub->FindPanel("m_pBuyBeautyGirlUI");
+    ASSERT_NE(buyPanel, nullptr);
+    EXPECT_EQ(Windows(), 3u);
+    m_hub->_CreateBuyBeautyUI(buy.data(), static_cast<unsigned>(buy.size()));
+    EXPECT_EQ(m_hub->FindPanel("m_pBuyBeautyGirlUI"), buyPanel) << "the same panel";
+    m_hub->_CreateSignGetBeautyUI(sign.data(), static_cast<unsigned>(sign.size()));
+    EXPECT_EQ(Windows(), 3u) << "the new sign-in panel replaced the old one";
     m_hub->_CreateGetBeautyGirlUI();
     EXPECT_EQ(m_hub->FindPanel("m_pGetBeautyGirlUI"), choice) << "the same panel";
     m_hub->_DestroyGetBeautyGirlUI();

@@ -35,6 +35,7 @@
 #include "devserver/StorePlay.h"
 #include "devserver/PresagePlay.h"
 #include "devserver/AmuletPlay.h"
+#include "devserver/CompanionPlay.h"
 #include "devserver/LegendPlay.h"
 #include "ui/HudControlLayouts.h"
 #include "devserver/HudPopupPlay.h"
@@ -638,6 +639,8 @@ DevServer::DevServer(const std::string& assetsDir, const std::string& appVersion
         if (reply.empty())
             reply = AmuletResponder::Shared().answer(f);
         if (reply.empty())
+            reply = CompanionResponder::Shared().answer(f);  // the companion sign-in panel
+        if (reply.empty())
             reply = LegendResponder::Shared().answer(f);
         return reply.empty() ? HudRoomResponder::Shared().answer(f) : reply;
     });
@@ -840,6 +843,7 @@ std::map<std::string, std::string> DevServer::ResourceFiles() const
             uiw::SaveTipsPetLayouts(folder) &&  // the pet, ring, artifact, four-beasts, suit and jade-seal tips
             WritePresageContent(folder) &&  // the to-do reminders
             WriteAmuletContent(folder) &&   // the amulet's tables
+            WriteCompanionContent(folder) &&  // the companion panels' layouts
             WriteBuffContent(folder) &&     // the hero's buffs and debuff
             uiw::SaveRankAssets(folder, uiw::RankLayoutCuts(), "960X640", false) &&  // the army window and notice
             TaskPlay::WriteContent(folder, kSecondMapId) &&  // the main tasks and the tracker

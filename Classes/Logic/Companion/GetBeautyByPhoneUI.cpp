@@ -308,11 +308,11 @@ int CGetBeautyByPhoneUI::MessageProc(unsigned int id, const void* payload, unsig
     return 1;
 }
 
-void CGetBeautyByPhoneUI::ReadVerifyState(const void* payload, unsigned int length)
+bool ReadPhoneVerifyState(const void* payload, unsigned int length, int& state)
 {
     CDataParse in(payload, length);
     in.ReadINT8();
-    const int state = static_cast<signed char>(in.ReadINT8());
+    const int read = static_cast<signed char>(in.ReadINT8());
     in.ReadString();
     in.ReadINT_64();
     in.ReadString();
@@ -321,7 +321,16 @@ void CGetBeautyByPhoneUI::ReadVerifyState(const void* payload, unsigned int leng
     in.ReadString();
     in.ReadINT();
     in.ReadINT();
-    if (in.Failed()) {
+    if (in.Failed())
+        return false;
+    state = read;
+    return true;
+}
+
+void CGetBeautyByPhoneUI::ReadVerifyState(const void* payload, unsigned int length)
+{
+    int state = 0;
+    if (!ReadPhoneVerifyState(payload, length, state)) {
         ReportNoFileInfo("137251 of %u bytes cut short: the binding buttons stay as they are", length);
         return;
     }

@@ -26,6 +26,9 @@ class CEditbox;
 class CStaticText;
 class CWidget;
 
+// Reads 137251 whole; false, with `state` untouched, for a short message.
+bool ReadPhoneVerifyState(const void* payload, unsigned int length, int& state);
+
 class CGetBeautyByPhoneUI : public CObjectBase
 {
 public:

@@ -477,3 +477,34 @@ TEST_F(CompanionPhone, TheNumberAndTheCodeReachNoLog)
 
 }  // namespace
 }  // namespace companiontest
+
+namespace companiontest {
+namespace {
+
+TEST_F(CompanionPhone, TheServiceDefaultsToPlainHttpOnTheGameServersHost)
+{
+    CGetBeautyByPhoneUI::SetServiceBase("");
+    CGetBeautyByPhoneUI::SetHostSource([] { return std::string("10.0.0.5"); });
+    EXPECT_EQ(CGetBeautyByPhoneUI::GetServiceBase(), "http://10.0.0.5");
+    CGetBeautyByPhoneUI::SetHostSource(nullptr);
+    CGetBeautyByPhoneUI::SetServiceBase("http://127.0.0.1:9");
+    EXPECT_EQ(CGetBeautyByPhoneUI::GetServiceBase(), "http://127.0.0.1:9");
+}
+
+TEST_F(CompanionPhone, TheKeyboardRaisesTheWindowAndTakesThePlaceholderAway)
+{
+    ASSERT_TRUE(Open());
+    const engine::Vec2 rest = Form()->getPosition();
+    ASSERT_TRUE(CodeBox()->attachWithIME());
+    EXPECT_EQ(CodeBox()->GetText(), "") << "the placeholder goes";
+    advance(300);
+    // Without a raise table the window stays; with the box emptied the placeholder returns.
+    EXPECT_FLOAT_EQ(Form()->getPositionX(), rest.x);
+    CodeBox()->detachWithIME();
+    advance(300);
+    EXPECT_EQ(CodeBox()->GetText(), hubtest::T(105610033));
+    EXPECT_FLOAT_EQ(Form()->getPositionY(), rest.y);
+}
+
+}  // namespace
+}  // namespace companiontest

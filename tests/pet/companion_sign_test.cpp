@@ -14,6 +14,9 @@
 #include "SDK/gui/CStaticImage.h"
 #include "SDK/gui/CStaticText.h"
 #include "VerUpdate/CMoneyManager.h"
+#include "devserver/CompanionPlay.h"
+#include "devserver/HudRoomPlay.h"
+#include "loopback/ProtocolServer.h"
 
 using Dax::CBuyBeautyGirlUI;
 using Dax::CButton;
@@ -291,6 +294,32 @@ TEST_F(CompanionPay, RechargeOnPlatform101StartsAPaymentOfTen)
     ASSERT_TRUE(Tap(BuyButton("currency_btn211")));
     EXPECT_EQ(bridgetest::DrainCalls(), "doSdkPay(zhang,,valtogoldorder,1000,0,12,900)");
     EXPECT_EQ(Posted(), std::vector<unsigned>{});
+}
+
+}  // namespace
+}  // namespace companiontest
+
+// ---- the dev server's claim answer ----
+
+namespace companiontest {
+namespace {
+
+TEST(CompanionDevServer, AClaimIsAnsweredWithTheRoomsSignRecord)
+{
+    loopback::ReceivedFrame claim;
+    claim.messageId = 152207;
+    claim.payload = std::string(1, '\x03');
+    const std::string reply = devserver::CompanionResponder::Shared().answer(claim);
+    loopback::ReceivedFrame ask = claim;
+    ask.messageId = 152201;
+    ask.payload.clear();
+    EXPECT_EQ(reply, devserver::HudRoomResponder::Shared().answer(ask)) << "the record of 152201";
+    EXPECT_NE(reply.find(std::string("\x00\x02\x52\x25", 4)), std::string::npos) << "a 152101 frame";
+    // The room's own requests stay the room's.
+    for (uint32_t id : {152201u, 152206u, 110201u}) {
+        ask.messageId = id;
+        EXPECT_EQ(devserver::CompanionResponder::Shared().answer(ask), "") << id;
+    }
 }
 
 }  // namespace

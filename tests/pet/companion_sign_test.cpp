@@ -215,6 +215,7 @@ TEST_F(CompanionBuy, BuyingAsksOnlyForTheMissingGold)
         {187, {{320, Opening(1, 0, 0).substr(0, 4)}}},
         {188, {}},
         {200, {}},
+        {-2147483647 - 1, {{320, Opening(2147483647, 0, 0).substr(0, 4)}}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.gold);

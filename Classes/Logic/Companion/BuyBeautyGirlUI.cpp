@@ -1,5 +1,7 @@
 #include "Logic/Companion/BuyBeautyGirlUI.h"
 
+#include <climits>
+
 #include "Config/LanguageWordsMgr.h"
 #include "Logic/Package/BackPackage.h"
 #include "Message/CPublicDispatcher.h"
@@ -102,8 +104,10 @@ void CBuyBeautyGirlUI::OnBtnClicked(CWidget* widget)
         CBackPackage* bag = CBackPackage::GetInstance();
         // With the price in hand there is no purchase request to send.
         if (bag && bag->GetGold() < kPrice) {
+            // A negative balance from the server must not overflow the shortfall.
+            const long long missing = static_cast<long long>(kPrice) - bag->GetGold();
             CDataBuff out;
-            out.PushInt(kPrice - bag->GetGold());
+            out.PushInt(missing > INT_MAX ? INT_MAX : static_cast<int>(missing));
             SendMsg(MsgId::kGoldShortTip, out.GetData(), static_cast<unsigned>(out.GetLength()));
         }
         break;

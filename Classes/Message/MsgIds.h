@@ -730,6 +730,22 @@ enum : unsigned int {
     kPetFit = 110204,                // request: 64-bit instance id, one fit
     kPetAppoint = 110207,            // request: Int32 template, the pet is appointed
     kPetTrain = 110209,              // request: 64-bit instance id, one spirit training
+    // ---- the companion panels ----
+    kCompanionChoiceOpen = 10058,    // no payload: the companion choice panel
+    kCompanionChoiceClose = 10059,   // no payload
+    kCompanionSignOpen = 10060,      // Int32 kind, float x, float y: the sign-in companion panel
+    kCompanionSignClose = 10061,     // no payload
+    kCompanionBuyOpen = 10062,       // float x, float y: the companion purchase panel
+    kCompanionBuyClose = 10063,      // no payload
+    kCompanionPhoneOpen = 10072,     // Int32 kind, float x, float y: the phone binding window
+    kCompanionPhoneClose = 10073,    // no payload
+    kSignRecord = 152101,            // Int32 year, month, today, Int16 n, n x Int32 signed days, ...
+    kSignRecordAsk = 152201,         // request: the id alone
+    kSignToday = 152206,             // request: the id alone
+    kSignClaim = 152207,             // request: Int8 claim byte
+    kPhoneClaim = 137101,            // request: string code ("-1": the phone companion)
+    kPhoneBind = 137102,             // request: string account, UInt64 hero, string number ("-1": ask)
+    kPhoneVerifyState = 137251,      // Int8, Int8 state, string, Int64, string, Int32 x2, string, Int32 x2
 
     // ---- equipment growth: strengthening, gems, smelting, the album ----
     kGemNothing = 54,               // no payload: the gem logic does nothing with it

@@ -64,6 +64,7 @@
 #include "ShowObject/PlayerDieUI.h"
 // the item-use dispatcher's and the batch-use dialog's links
 #include "Logic/Cloak/CLoakLogic.h"
+#include "Logic/Companion/GetBeautyByPhoneUI.h"
 #include "Logic/EquipLogic/CollectLogic.h"
 #include "Logic/Package/ItemUseLinks.h"
 #include "Logic/Tips/TipsMgr.h"
@@ -173,6 +174,13 @@ bool InstalledBaseVersion(std::string& version)
         return false;
     version = CMainLogic::m_pupdateProcess->getCurrentBaseResVersion();
     return true;
+}
+
+// The companion phone binding service stands on the connected game server's host.
+std::string GameServerHost()
+{
+    CMainLogic* logic = CMainLogic::GetInstance();
+    return logic ? logic->GetHostAdd() : std::string();
 }
 
 // The SDK's payments name the hero once its enter data has arrived.
@@ -804,6 +812,7 @@ void InstallLayerHooks()
     money.pHandLogin = &CLogin::SetName;
     money.pHeroId = &PayingHeroId;
     CMoneyManager::SetLinks(money);
+    CGetBeautyByPhoneUI::SetHostSource(&GameServerHost);
     CSitdownActivity::SetClockSource(&GetElapseFromStart);
     CSceneItem::SetServerClock(&GetServSeconds);
     CZoneManager::SetServerClock(&GetServSeconds);

@@ -8,6 +8,9 @@
 #include "fixtures/TableLayouts.h"
 #include "ui/FourBeastsLayouts.h"
 #include "ui/PetLayouts.h"
+#include "ui/CompanionLayouts.h"
+#include "anim/AnimWriter.h"
+#include "SDK/Animation/AnimationCreator.h"
 #include "ui/ActivityRoomLayouts.h"
 #include "Activity/Task/OpenServerRewardMgr.h"
 #include "ActivityPanels/OpenServerMain.h"
@@ -381,16 +384,10 @@ const SRow kRows[] = {
      {}, kKeep, nullptr, nullptr, false},
     {"m_pFloodZoneUI", [](Hub& h, CDataParse& parser) { (void)parser; h.CreateFloodZoneUI(); }, [](Hub& h) { h.DestroyFloodZoneUI(); },
      {"CFloodZoneUI::Init"}, kKeep, "CFloodZoneUI::Destroy", nullptr, false},
-    {"m_pGetBeautyGirlUI", [](Hub& h, CDataParse& parser) { (void)parser; h._CreateGetBeautyGirlUI(); }, [](Hub& h) { h._DestroyGetBeautyGirlUI(); },
-     {"CGetBeautyGirlUI::CreateUI"}, kKeep, nullptr, nullptr, true},
     {"m_pFloodZoneAdapterUI", [](Hub& h, CDataParse& parser) { (void)parser; h.CreateFloodZoneAdapterUI(); }, [](Hub& h) { h.DestroyFloodZoneAdapterUI(); },
      {"CFloodZoneAdapterUI::Init"}, kKeep, "CFloodZoneAdapterUI::Destroy", nullptr, false},
-    {"m_pSignGetBeautyGirlUI", [](Hub& h, CDataParse& parser) { (void)parser; h._CreateSignGetBeautyUI(kPayload, sizeof kPayload); }, [](Hub& h) { h._DestroySignGetBeautyUI(); },
-     {"CSignGetBeautyGirlUI::CreateUI"}, kReplaceDirect, nullptr, nullptr, true},
     {"m_pGetBeautyByPhoneUI", [](Hub& h, CDataParse& parser) { (void)parser; h._CreateGetBeautyByPhoneUI(); }, [](Hub& h) { h._DestroyGetBeautyByPhoneUI(); },
      {}, kReplaceDirect, nullptr, nullptr, false},
-    {"m_pBuyBeautyGirlUI", [](Hub& h, CDataParse& parser) { (void)parser; h._CreateBuyBeautyUI(kPayload, sizeof kPayload); }, [](Hub& h) { h._DestroyBuyBeautyUI(); },
-     {"CBuyBeautyGirlUI::CreateUI"}, kKeep, nullptr, nullptr, true},
     {"m_pStoreUI", [](Hub& h, CDataParse& parser) { (void)parser; h._CreateStoreLogic(); }, [](Hub& h) { h._DestroyStoreLogic(); },
      {}, kKeep, nullptr, nullptr, false},
     {"m_pSellConfirm", [](Hub& h, CDataParse& parser) { (void)parser; h.CreateSellConfirm(); }, [](Hub& h) { h.DestroySellConfirm(); },
@@ -1285,3 +1282,55 @@ TEST_F(HubSkillSlots, TheHudShiftReachesTheLowerEdgeInOrder)
 }
 
 } // namespace
+
+// The companion panels are built whole and note nothing: without their layouts a create
+// leaves no panel; with them the choice and purchase panels stay and a second create
+// keeps them, while a second sign-in panel replaces the first (what they show is
+// tests/pet's).
+TEST_F(HubCatalogue, TheCompanionPanelsTakeAFailedBuildAwayAndKeepOrReplaceABuiltOne)
+{
+    std::unique_ptr<CAniFormatMananger> formats(new CAniFormatMananger());
+    CDataBuff open;
+    open.PushInt(1);
+    open.PushFloat(-1.f);
+    open.PushFloat(-1.f);
+    const std::string sign(open.GetData(), static_cast<size_t>(open.GetLength()));
+    const std::string buy = sign.substr(4);
+    auto makeAll = [&] {
+        m_hub->_CreateGetBeautyGirlUI();
+        m_hub->_CreateSignGetBeautyUI(sign.data(), static_cast<unsigned>(sign.size()));
+        m_hub->_CreateBuyBeautyUI(buy.data(), static_cast<unsigned>(buy.size()));
+    };
+    const char* const members[] = {"m_pGetBeautyGirlUI", "m_pSignGetBeautyGirlUI", "m_pBuyBeautyGirlUI"};
+    makeAll();
+    for (const char* m : members)
+        EXPECT_FALSE(Has(m)) << m;
+    EXPECT_EQ(Windows(), 0u);
+
+    ASSERT_TRUE(uiw::SaveCompanionAssets(m_root));
+    // The purchase panel shows the phone companion's figure, without which it fails.
+    animw::BSpriteWriter figure;
+    figure.AddSimpleAnimation({animw::FrameModule{figure.AddModule(0, 0, 20, 40), -10, 40, 0}}, {1});
+    ASSERT_TRUE(animw::WriteAnimFolder(m_root, "animation/effect/ui/roleshow/pet/712/", figure, 1));
+    makeAll();
+    const void* choice = m_hub->FindPanel("m_pGetBeautyGirlUI");
+    const void* signPanel = m_hub->FindPanel("m_pSignGetBeautyGirlUI");
+    ASSERT_NE(choice, nullptr);
+    ASSERT_NE(signPanel, nullptr);
+    const void* buyPanel = m_hub->FindPanel("m_pBuyBeautyGirlUI");
+    ASSERT_NE(buyPanel, nullptr);
+    EXPECT_EQ(Windows(), 3u);
+    m_hub->_CreateBuyBeautyUI(buy.data(), static_cast<unsigned>(buy.size()));
+    EXPECT_EQ(m_hub->FindPanel("m_pBuyBeautyGirlUI"), buyPanel) << "the same panel";
+    m_hub->_CreateSignGetBeautyUI(sign.data(), static_cast<unsigned>(sign.size()));
+    EXPECT_EQ(Windows(), 3u) << "the new sign-in panel replaced the old one";
+    m_hub->_CreateGetBeautyGirlUI();
+    EXPECT_EQ(m_hub->FindPanel("m_pGetBeautyGirlUI"), choice) << "the same panel";
+    m_hub->_DestroyGetBeautyGirlUI();
+    m_hub->_DestroySignGetBeautyUI();
+    m_hub->_DestroyBuyBeautyUI();
+    for (const char* m : members)
+        EXPECT_FALSE(Has(m)) << m;
+    EXPECT_EQ(Windows(), 0u);
+    EXPECT_EQ(Calls(), Entries());
+}

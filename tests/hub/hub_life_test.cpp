@@ -49,7 +49,7 @@ const std::vector<std::string> kInitOrder = {
     "CToBeVipBtn",
     "CCountryBtn",       "CFlowersBtn",       "CGodTree",            "CSystemTimeUI",
     "CProphetNotifyUI",  "CListenProphetNotifyCheck", "CClassicBattleLogic", "CMultiRechargeBtn",
-    "CGetBeautyByPhoneUI", "CUserCenter",     "CFirstRechargeReward", "CTopVipRewardDataMgr",
+    "CUserCenter",     "CFirstRechargeReward", "CTopVipRewardDataMgr",
     "CActivityFunBtn",
 };
 
@@ -303,7 +303,7 @@ TEST_F(HubLifeTest, UpdateTicksWhatExistsBeforeAndAfterInit)
                           "COpenServerMain::Update",
                           "CReceiveVipRewards::Update", "CGodTree::Update",
                           "CRaceIslandLogic::Update", "CSystemTimeUI::update",
-                          "CStallLogic::OnUpdate", "CCountryVote::Update", "CGetBeautyByPhoneUI::Update",
+                          "CStallLogic::OnUpdate", "CCountryVote::Update",
                           "CMarriageLogic::Update",
                           "CActivityFunBtn::Update", "CPlatformActivity::Update", "CClassicBattleLogic::Update"})
         order.push_back(t);

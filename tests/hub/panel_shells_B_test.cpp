@@ -29,10 +29,6 @@
 #include "Logic/Cloak/CLoakLogic.h"
 #include "Logic/Cloak/CloakBlessTipsUI.h"
 #include "Logic/Cloak/CloakStoneMergeUI.h"
-#include "Logic/Companion/BuyBeautyGirlUI.h"
-#include "Logic/Companion/GetBeautyByPhoneUI.h"
-#include "Logic/Companion/GetBeautyGirlUI.h"
-#include "Logic/Companion/SignGetBeautyGirlUI.h"
 #include "Logic/EquipLogic/BuyItem.h"
 #include "Logic/EquipLogic/CollectLogic.h"
 #include "Logic/EquipLogic/GemLogic.h"
@@ -232,30 +228,6 @@ std::vector<SShellCase> Cases()
          true,
          {}},
         // pets, companions, amulets
-        {"buy companion",
-         New<CBuyBeautyGirlUI>(),
-         Run<CBuyBeautyGirlUI>([=](CBuyBeautyGirlUI& o) { return o.CreateUI(p, n); }),
-         {"CBuyBeautyGirlUI::CreateUI"},
-         true,
-         {}},
-        {"phone companion",
-         New<CGetBeautyByPhoneUI>(),
-         None<CGetBeautyByPhoneUI>(),
-         {"CGetBeautyByPhoneUI::CGetBeautyByPhoneUI"},
-         false,
-         {}},
-        {"choose companion",
-         New<CGetBeautyGirlUI>(),
-         Run<CGetBeautyGirlUI>([](CGetBeautyGirlUI& o) { return o.CreateUI(); }),
-         {"CGetBeautyGirlUI::CreateUI"},
-         true,
-         {}},
-        {"sign-in companion",
-         New<CSignGetBeautyGirlUI>(),
-         Run<CSignGetBeautyGirlUI>([=](CSignGetBeautyGirlUI& o) { return o.CreateUI(p, n); }),
-         {"CSignGetBeautyGirlUI::CreateUI"},
-         true,
-         {}},
         {"appraisal result",
          New<CCheckupResultUI>(),
          Void<CCheckupResultUI>([](CCheckupResultUI& o) { o.OpenUI(Parser()); }),

@@ -36,6 +36,7 @@
 #include "devserver/StorePlay.h"
 #include "devserver/PresagePlay.h"
 #include "devserver/AmuletPlay.h"
+#include "devserver/CompanionPlay.h"
 #include "devserver/LegendPlay.h"
 #include "devserver/GrowthPlay.h"  // equipment growth
 #include "ui/GrowthLayouts.h"
@@ -649,6 +650,8 @@ DevServer::DevServer(const std::string& assetsDir, const std::string& appVersion
         if (reply.empty())
             reply = AmuletResponder::Shared().answer(f);
         if (reply.empty())
+            reply = CompanionResponder::Shared().answer(f);  // the companion sign-in panel
+        if (reply.empty())
             reply = LegendResponder::Shared().answer(f);
         if (reply.empty())
             reply = ZoneResponder::Shared().answer(f);
@@ -860,6 +863,7 @@ std::map<std::string, std::string> DevServer::ResourceFiles() const
             WriteZoneContent(folder) &&     // the zone windows
             uiw::SaveGrowthAssets(folder) &&  // the equipment-growth windows
             WritePetContent(folder) &&      // the pet tables and the pet window
+            WriteCompanionContent(folder) &&  // the companion panels' layouts
             WriteBuffContent(folder) &&     // the hero's buffs and debuff
             uiw::SaveRankAssets(folder, uiw::RankLayoutCuts(), "960X640", false) &&  // the army window and notice
             TaskPlay::WriteContent(folder, kSecondMapId) &&  // the main tasks and the tracker

@@ -47,6 +47,7 @@
 #include "fixtures/ExhibitConfig.h"
 #include "fixtures/AmuletRecords.h"
 #include "loopback/FourBeastsMessages.h"
+#include "fixtures/CompanionRecords.h"
 #include "ui/UiWriter.h"
 #include "VerUpdate/LZARI.h"
 
@@ -296,6 +297,17 @@ void PetPanelSeeds()
     Seed("pet_panels", "page", Prefixed({1}, page.bytes()));
     Seed("pet_panels", "window-open", Prefixed({2}, page.bytes()));
     Seed("pet_panels", "window-gained", Prefixed({3}, page.bytes()));
+}
+
+// The companion panels: the first byte modulo 5 picks 152101, 137251, 10060, 10062, 10072.
+void CompanionSeeds()
+{
+    Seed("companion", "sign-record-today", Prefixed({0}, fixtures::SignRecordMessage(2026, 12, 14, {1, 3, 14}, {2})));
+    Seed("companion", "sign-record", Prefixed({0}, fixtures::SignRecordMessage(2026, 12, 14, {1, 3})));
+    Seed("companion", "verify-state", Prefixed({1}, fixtures::PhoneVerifyStateMessage(1)));
+    Seed("companion", "sign-opening", Prefixed({2}, fixtures::CompanionOpening(2, 300.f, -1.f)));
+    Seed("companion", "buy-opening", Prefixed({3}, fixtures::CompanionBuyOpening(-1.f, -1.f)));
+    Seed("companion", "phone-opening", Prefixed({4}, fixtures::CompanionOpening(3, -1.f, -1.f)));
 }
 
 void MonsterSeeds()
@@ -1869,6 +1881,7 @@ int main(int argc, char** argv)
     PetSeeds();
     PetDataSeeds();
     PetPanelSeeds();
+    CompanionSeeds();
     MonsterSeeds();
     HeroSeeds();
     HeroMoveSeeds();

@@ -416,7 +416,7 @@ const SRow kRows[] = {
     {"m_pNingQuanLuNotice", [](Hub& h, CDataParse& parser) { (void)parser; h.CreateNingQuanLuNoticeLogic("text", 1, 2); }, [](Hub& h) { h.DestroyNingQuanLuNoticeLogic(); },
      {/* built whole: notes nothing */}, kKeep, nullptr, nullptr, false},
     {"m_pProtectLectionUI", [](Hub& h, CDataParse& parser) { (void)parser; h.CreateProtectLectionUI(EAMULETUI_SPOUSE); }, [](Hub& h) { h.DestroyProtectLectionUI(); },
-     {"CProtectLectionUI::Init"}, kKeep, "CProtectLectionUI::Destroy", nullptr, false},
+     {/* built whole: notes nothing */}, kKeep, nullptr, nullptr, false},
     {"m_pCheckupUI", [](Hub& h, CDataParse& parser) { (void)parser; h.CreateProtectCheckupUI(parser); }, [](Hub& h) { h.DestroyProtectCheckupUI(); },
      {"CCheckupUI::OpenUI"}, kKeep, "CCheckupUI::CloseUI", nullptr, false},
     {"m_pCheckupResultUI", [](Hub& h, CDataParse& parser) { (void)parser; h.CreateProtectResultUI(parser); }, [](Hub& h) { h.DestroyProtectResultUI(); },

@@ -280,12 +280,7 @@ std::vector<SShellCase> Cases()
          {"CCheckupUI::OpenUI"},
          false,
          {}},
-        {"amulet",
-         New<CProtectLectionUI>(),
-         Run<CProtectLectionUI>([](CProtectLectionUI& o) { return o.Init(EAMULETUI_SPOUSE); }),
-         {"CProtectLectionUI::Init"},
-         true,
-         {}},
+        // the amulet window is built whole (tests/amulet).
         {"skill-book study",
          New<CSkillBookUseUI>(),
          None<CSkillBookUseUI>(),

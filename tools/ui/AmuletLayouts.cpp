@@ -231,6 +231,12 @@ bool SaveAmuletLayout(const std::string& root, const std::string& file, const La
     return WriteLayoutTree(it->second(), cuts).Save(root + "/ui/" + resolution + "/" + file);
 }
 
+bool SaveAmuletGridCell(const std::string& root, const std::string& resolution)
+{
+    LayoutPiece cell = P(kForm, "zone_pass_grid", 0, 0, 60, 60, {P(kIcon, "icon_tb", 2, 2, 56, 56)});
+    return WriteLayoutTree(cell, LayoutCuts()).Save(root + "/ui/" + resolution + "/zone_pass_grid.ui");
+}
+
 std::vector<std::string> AmuletSheetFrames()
 {
     std::vector<std::string> frames = {"currency_icon_emptystar.png", "currency_icon_fullstar.png",

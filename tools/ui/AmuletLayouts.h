@@ -33,6 +33,9 @@ bool SaveAmuletLayout(const std::string& root, const std::string& file, const La
 // The sheet's frames: names, stars, levels and the skill-book pictures.
 std::vector<std::string> AmuletSheetFrames();
 bool WriteAmuletSheet(const std::string& root);
+// The book's grid cell "zone_pass_grid.ui" (the task window's writer puts the same cell in
+// the package): the icon "icon_tb".
+bool SaveAmuletGridCell(const std::string& root, const std::string& resolution = "960X640");
 // Every layout and the sheet under `root`.
 bool WriteAmuletAssets(const std::string& root);
 

@@ -1320,6 +1320,19 @@ void AmuletSeeds()
     Seed("amulet", "appraisal-failed", Prefixed({3}, fixtures::AmuletAppraisalMsg(-1, 9269, 9269)));
 }
 
+// --- the amulet book panels' openings 401, 403, 10135 (see targets/amulet_panels.cpp) ---
+void AmuletPanelSeeds()
+{
+    using fixtures::ByteWriter;
+    Seed("amulet_panels", "book", Prefixed({0}, ByteWriter().I32(9269).I64(77).bytes()));
+    Seed("amulet_panels", "book-cut", Prefixed({0}, ByteWriter().I32(9269).I32(0).bytes()));
+    Seed("amulet_panels", "confirm", Prefixed({1}, ByteWriter().I32(1).I32(9269).I64(77).bytes()));
+    Seed("amulet_panels", "late-answer", Prefixed({1}, ByteWriter().I32(2).I32(9269).I32(9270).bytes()));
+    Seed("amulet_panels", "answer", Prefixed({2}, ByteWriter().I32(2).I32(9269).I32(9270).bytes()));
+    Seed("amulet_panels", "answer-cut", Prefixed({2}, ByteWriter().I32(3).I32(9269).bytes()));
+    Seed("amulet_panels", "study", Prefixed({3}, ByteWriter().I32(9272).I64(555).bytes()));
+}
+
 // --- the luck draw's state 116101 (see targets/luck_draw.cpp) ---
 void LuckDrawSeeds()
 {
@@ -1859,6 +1872,7 @@ int main(int argc, char** argv)
     FightBatterSeeds();
     LuckDrawSeeds();
     AmuletSeeds();
+    AmuletPanelSeeds();
     NpcTalkSeeds();
     NoticeSeeds();
     ChatStoreSeeds();

@@ -710,6 +710,14 @@ enum : unsigned int {
     kAmuletAppraisalClose = 402,     // no payload: the appraisal panel closes
     kAmuletAppraisalResult = 403,    // Int32 mode, then the mode's fields: the appraisal result panel
     kAmuletResultClose = 404,        // no payload: the appraisal result panel closes
+    // ---- the amulet window and its panels ----
+    kAmuletMateShow = 330,           // no payload: the marriage logic fills the window's spouse page
+    kAmuletMateRemove = 331,         // no payload: the marriage logic removes its spouse page
+    kAmuletBuyClose = 10134,         // no payload: the amulet window closes its purchase panel
+    kAmuletStudyOpen = 10135,        // Int32 book template, UInt64 book instance: the study panel
+    kAmuletStudyClose = 10136,       // no payload: the study panel closes
+    kAmuletCloseHintClose = 10137,   // no payload: the close confirmation closes
+    kAmuletLostHintClose = 10138,    // no payload: the countdown dialog closes
     kWeddingNoticeClose = 358,       // no payload: the wedding notice closes
     kWeddingList = 163108,           // the wedding list
     kWeddingListQuery = 163211,      // request: the id alone

@@ -94,6 +94,10 @@ TEST(AmuletPlayTest, TheDemoServerAdvancesOnTheThirdStageUp) {
     const std::string record = loopback::EncodeServerFrame(MsgId::kAmuletRecord, Str(second.Encode()));
     ASSERT_GE(last.size(), record.size());
     EXPECT_EQ(last.substr(last.size() - record.size()), record);
+    // The feast page's list: an empty wedding list.
+    loopback::ReceivedFrame weddings;
+    weddings.messageId = MsgId::kWeddingListQuery;
+    EXPECT_EQ(server.answer(weddings), loopback::EncodeServerFrame(MsgId::kWeddingList, std::string()));
     loopback::ReceivedFrame other;
     other.messageId = MsgId::kAmuletStudy + 100;
     EXPECT_TRUE(server.answer(other).empty());

@@ -228,31 +228,8 @@ std::vector<SShellCase> Cases()
          true,
          {}},
         // pets, companions, amulets
-        {"appraisal result",
-         New<CCheckupResultUI>(),
-         Void<CCheckupResultUI>([](CCheckupResultUI& o) { o.OpenUI(Parser()); }),
-         {"CCheckupResultUI::OpenUI"},
-         false,
-         {}},
-        {"appraisal",
-         New<CCheckupUI>(),
-         Void<CCheckupUI>([](CCheckupUI& o) { o.OpenUI(Parser()); }),
-         {"CCheckupUI::OpenUI"},
-         false,
-         {}},
-        {"amulet",
-         New<CProtectLectionUI>(),
-         Run<CProtectLectionUI>([](CProtectLectionUI& o) { return o.Init(EAMULETUI_SPOUSE); }),
-         {"CProtectLectionUI::Init"},
-         true,
-         {}},
-        {"skill-book study",
-         New<CSkillBookUseUI>(),
-         None<CSkillBookUseUI>(),
-         {"CSkillBookUseUI::CSkillBookUseUI"},
-         false,
-         {}},
-        // the pet window, its revive countdown and the companion page are built whole (tests/pet).
+        // the amulet window, the appraisal panels and the study panel are built whole (tests/amulet).
+        // the pet window, its revive countdown, the companion page and panels are built whole (tests/pet).
         // character panels
         {"rename card", Made<CGaiMingKaMainUI>(), None<CGaiMingKaMainUI>(), {"CGaiMingKaMainUI::Create"}, false, {}},
         {"rename", Made<CGaiMingUI>(), None<CGaiMingUI>(), {"CGaiMingUI::Create"}, false, {}},

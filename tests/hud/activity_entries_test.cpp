@@ -88,7 +88,8 @@ const SEntryCase kEntryCases[] = {
     {"collection album", 1, {914}, 914, CActivityFunBtn::kCollect, {{111, Bytes8({0xFF, 0xFF, 0xFF, 0xFF, 0})}}, {},
      true, 0},
     {"bow", 1, {206}, 206, CActivityFunBtn::kArrow, {{397, ""}}, {}, true, 0},
-    {"amulet", 30, {}, 917, CActivityFunBtn::kAmulet, {{399, Int32(1)}}, {}, true, 0},
+    // The amulet window, without its sheet in these assets, offers the resource download.
+    {"amulet", 30, {}, 917, CActivityFunBtn::kAmulet, {{399, Int32(1)}, {481, ""}}, {}, true, 0},
     {"seven warriors", 1, {913}, 913, CActivityFunBtn::kQiYao, {{10076, ""}}, {}, true, 0},
     {"legend weapon", 1, {920}, 0, CActivityFunBtn::kStarArray, {{74, Int32(2)}}, {}, false, 0},
     {"classic battle at 46", 46, {918}, 918, CActivityFunBtn::kBattle, {}, {}, true, 0},

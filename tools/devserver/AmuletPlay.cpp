@@ -4,6 +4,7 @@
 
 #include "fixtures/AmuletRecords.h"
 #include "loopback/ProtocolServer.h"
+#include "ui/AmuletLayouts.h"
 
 namespace devserver {
 
@@ -49,7 +50,7 @@ bool WriteAmuletContent(const std::string& dir)
         s.failInfo = "0_0_" + std::to_string(AmuletResponder::kBook);
         tables.skills.push_back(s);
     }
-    return tables.Write(dir);
+    return tables.Write(dir) && uiw::WriteAmuletAssets(dir);
 }
 
 AmuletResponder& AmuletResponder::Shared()
@@ -101,6 +102,10 @@ std::string AmuletResponder::answer(const loopback::ReceivedFrame& frame)
             Say("166203 answered with 166103: the skill list");
             return Frame(166103, set.Encode());
         }
+        case 163211:
+            // The feast page's list: no weddings in the demo.
+            Say("163211 answered with 163108: the wedding list");
+            return loopback::EncodeServerFrame(163108, std::string());
         case 166204:
             Say("166204 answered with 166105: the book changed");
             return Frame(166105, fixtures::AmuletAppraisalMsg(0, kBook, kBook + 1));

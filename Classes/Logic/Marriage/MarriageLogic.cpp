@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "Message/CPublicDispatcher.h"
+#include "Message/MsgIds.h"
+#include "SDK/gui/CWidgetForm.h"
 #include "SDK/core/Events.h"
 #include "Utility/PanelJournal.h"
 
@@ -13,12 +15,34 @@ CMarriageLogic::CMarriageLogic() {}
 CMarriageLogic::~CMarriageLogic() {}
 
 int CMarriageLogic::MessageProc(unsigned int id, const void* payload, unsigned int length) {
-    (void)id;
-    (void)payload;
-    (void)length;
-    PanelJournal("CMarriageLogic::MessageProc");
-    return 1;
+    switch (id) {
+        case MsgId::kWeddingList:
+            MsgResWeddingList(payload, length);
+            return 1;
+        case MsgId::kAmuletMateShow:
+            ShowMate();
+            return 1;
+        case MsgId::kAmuletMateRemove:
+            DisableMate();
+            return 1;
+        default:
+            PanelJournal("CMarriageLogic::MessageProc");
+            return 1;
+    }
 }
+
+CWidgetForm* CMarriageLogic::InitWeddingList() const { return CWidgetForm::Node("ui/feastlist.ui"); }
+
+void CMarriageLogic::MsgResWeddingList(const void*, unsigned int) {
+    // The list's entries come with the marriage feature; the amulet window's feast page
+    // is rebuilt on the event.
+    CWeddingListUpdate updated;
+    if (CPublicDispatcher* bus = CPublicDispatcher::GetInstance()) bus->DispatchEvent(updated);
+}
+
+void CMarriageLogic::ShowMate() { PanelJournal("CMarriageLogic::ShowMate"); }
+
+void CMarriageLogic::DisableMate() { PanelJournal("CMarriageLogic::DisableMate"); }
 
 void CMarriageLogic::Update(float dt) {
     (void)dt;

@@ -12,6 +12,8 @@
 
 namespace Dax {
 
+class CWidgetForm;
+
 class CMarriageLogic : public CSingleton<CMarriageLogic> {
 public:
     CMarriageLogic();
@@ -19,6 +21,16 @@ public:
 
     // 163101-163126 and the panel ids 327-358.
     int MessageProc(unsigned int id, const void* payload, unsigned int length);
+
+    // The feast list page ("ui/feastlist.ui") for the amulet window's feast tab, or null;
+    // the caller adds it.
+    CWidgetForm* InitWeddingList() const;
+    // 163108, the answer to 163211: raises "WeddingListUpdate".
+    void MsgResWeddingList(const void* payload, unsigned int length);
+    // 330: the spouse page goes into "mymate_form" of the open "wedding" window when that
+    // container is empty. 331: it goes again.
+    void ShowMate();
+    void DisableMate();
     void Update(float dt);
 
     // True when the player is listed as wearing the wedding dress.

@@ -1,31 +1,251 @@
 #include "Logic/ProtectLection/CheckupResultUI.h"
 
-#include "Utility/PanelJournal.h"
+#include <string>
+
+#include "Config/CItem.h"
+#include "Config/LanguageWordsMgr.h"
+#include "Config/UITextFormat.h"
+#include "Eneity/TempletMgr.h"
+#include "Logic/ProtectLection/CheckupUI.h"
+#include "Logic/ProtectLection/ProtectLectionLogic.h"
+#include "Message/CPublicDispatcher.h"
+#include "Message/MsgIds.h"
+#include "SDK/core/CDataBuff.h"
+#include "SDK/core/CDataParse.h"
+#include "SDK/core/CLoging.h"
+#include "SDK/core/Events.h"
+#include "SDK/gui/CButton.h"
+#include "SDK/gui/CStaticText.h"
+#include "SDK/gui/CWidgetForm.h"
+#include "Utility/SendMsg.h"
 
 namespace Dax {
 
-CCheckupResultUI::CCheckupResultUI() {}
+const char* const CCheckupResultUI::kLayout = "ui/hufu_jianding.ui";
 
-CCheckupResultUI::~CCheckupResultUI() {}
+namespace {
 
-void CCheckupResultUI::OpenUI(CDataParse&)
+const int kViewTags[] = {106, 115, 124};
+const size_t kTextBytes = 512;
+
+std::string Word(int id)
 {
-    PanelJournal("CCheckupResultUI::OpenUI");
+    CLanguageWords* words = CLanguageWords::GetInstance();
+    return words ? words->GetLanguageData(id) : std::string();
 }
 
-void CCheckupResultUI::ChangeShow(CDataParse&)
+CItem* Book(int id)
 {
-    PanelJournal("CCheckupResultUI::ChangeShow");
+    CTempletMgr* templates = CTempletMgr::GetInstance();
+    return templates ? dynamic_cast<CItem*>(templates->GetTempletObj(ECT_ITEM, static_cast<unsigned int>(id))) : nullptr;
+}
+
+std::string BookName(int id)
+{
+    CItem* book = Book(id);
+    return book ? book->GetItemName() : std::string();
+}
+
+const CAmuletSkill* SkillOfBook(int id)
+{
+    CProtectLectionLogic* logic = CProtectLectionLogic::GetInstance();
+    return logic ? logic->GetTempletAmuletSkill(id) : nullptr;
+}
+
+void RemoveViews(CWidgetForm* host)
+{
+    for (int tag : kViewTags)
+        while (engine::Node* child = host->getChildByTag(tag))
+            host->removeChild(child, true);
+}
+
+template <class T>
+T* In(CWidgetForm* form, const char* name)
+{
+    return form ? dynamic_cast<T*>(form->GetChild(name)) : nullptr;
+}
+
+void SetText(CWidgetForm* form, const char* name, const std::string& text)
+{
+    if (CStaticText* widget = In<CStaticText>(form, name))
+        widget->SetText(text);
+}
+
+// The third of the three numbers "a_b_c"; 0 when there are not three.
+long long ThirdNumber(const std::string& text)
+{
+    long long values[3] = {0, 0, 0};
+    size_t part = 0, i = 0;
+    bool digits = false;
+    for (; i < text.size() && part < 3; ++i) {
+        const char c = text[i];
+        if (c >= '0' && c <= '9') {
+            values[part] = values[part] * 10 + (c - '0');
+            digits = true;
+            if (values[part] > 0x7fffffffLL)
+                return 0;
+        } else if (c == '_' && digits) {
+            ++part;
+            digits = false;
+        } else {
+            return 0;
+        }
+    }
+    return part == 2 && digits ? values[2] : 0;
+}
+
+} // namespace
+
+CCheckupResultUI::CCheckupResultUI() {}
+
+CCheckupResultUI::~CCheckupResultUI()
+{
+    m_listeners.Clear();
+    m_window.Close();
+}
+
+void CCheckupResultUI::OpenUI(CDataParse& parser)
+{
+    const int mode = parser.ReadINT();
+    const int book = parser.ReadINT();
+    const unsigned long long instance = parser.ReadINT_64();
+    if (parser.Failed()) {
+        ReportNoFileInfo("amulet appraisal: 403 cut short, no result panel");
+        SendMsg(MsgId::kAmuletResultClose, nullptr, 0);
+        return;
+    }
+    m_nMode = mode;
+    m_nBookId = book;
+    m_llBookInstance = instance;
+    if (!m_window.Load(kLayout))
+        return;
+    if (CButton* close = m_window.Find<CButton>("currency_btn_close_d21"))
+        close->SetEventListener(this, static_cast<WidgetCallBack>(&CCheckupResultUI::OnClose));
+    SetText(m_window.GetWindow(), "static_txt1", Word(109610072));
+    if (CWidgetForm* host = m_window.Find<CWidgetForm>("form1"))
+        ChangeChild(m_nMode, host);
+    if (!m_window.Place())
+        return;
+    m_listeners.Listen(CPublicDispatcher::GetInstance(), this, &CCheckupResultUI::ReSetData);
+}
+
+void CCheckupResultUI::ChangeShow(CDataParse& parser)
+{
+    const int mode = parser.ReadINT();
+    const int oldBook = parser.ReadINT();
+    const int newBook = parser.ReadINT();
+    if (parser.Failed()) {
+        ReportNoFileInfo("amulet appraisal: 403 cut short, dropped");
+        return;
+    }
+    m_nMode = mode;
+    m_nOldBook = oldBook;
+    m_nNewBook = newBook;
+    if (CWidgetForm* host = m_window.Find<CWidgetForm>("form1"))
+        ChangeChild(m_nMode, host);
+}
+
+void CCheckupResultUI::ChangeChild(int mode, CWidgetForm* host)
+{
+    if (!host)
+        return;
+    RemoveViews(host);
+    m_pView = nullptr;
+    const char* layout = nullptr;
+    int tag = 0;
+    switch (mode) {
+    case kConfirm:
+        layout = "ui/hufu_jianding_chongjian.ui", tag = 106;
+        break;
+    case kSuccess:
+        layout = "ui/hufu_jianding_chongjian1.ui", tag = 115;
+        break;
+    case kFailure:
+        layout = "ui/hufu_jianding_chongjian2.ui", tag = 124;
+        break;
+    default:
+        return;
+    }
+    CWidgetForm* view = CWidgetForm::Node(layout);
+    if (!view)
+        return;
+    view->setTag(tag);
+    host->addChild(view);
+    m_pView = view;
+    const WidgetCallBack check = static_cast<WidgetCallBack>(&CCheckupResultUI::OnCheck);
+    const WidgetCallBack close = static_cast<WidgetCallBack>(&CCheckupResultUI::OnClose);
+    if (mode == kConfirm) {
+        AddBookGrid(view, view->GetChild("form1"), m_nBookId);
+        SetText(view, "static_txt1", BookName(m_nBookId));
+        SetText(view, "static_txt2", Word(109610074));
+        SetText(view, "static_txt3", Word(109610075));
+        if (const CAmuletSkill* skill = SkillOfBook(m_nBookId))
+            SetText(view, "static_txt4", FormatUIValues(Word(109610076), {skill->get_coper()}, kTextBytes));
+        if (CButton* button = In<CButton>(view, "currency_btn411")) {
+            button->SetText(Word(109610077));
+            button->SetEventListener(this, check);
+        }
+    } else if (mode == kSuccess) {
+        SetText(view, "static_txt2", Word(109610079));
+        SetText(view, "static_txt3", Word(109610080));
+        SetText(view, "static_txt4", BookName(m_nOldBook));
+        AddBookGrid(view, view->GetChild("form2"), m_nOldBook);
+        SetText(view, "static_txt5", Word(109610081));
+        SetText(view, "static_txt6", BookName(m_nNewBook));
+        AddBookGrid(view, view->GetChild("form3"), m_nNewBook);
+        if (CButton* button = In<CButton>(view, "currency_btn211")) {
+            button->SetText(Word(109610084));
+            button->SetEventListener(this, close);
+        }
+        if (CButton* button = In<CButton>(view, "currency_btn212")) {
+            button->SetText(Word(109610085));
+            button->SetEventListener(this, check);
+        }
+    } else {
+        AddBookGrid(view, view->GetChild("form1"), m_nOldBook);
+        SetText(view, "static_txt1", Word(109610086));
+        SetText(view, "static_txt2", FormatUIValues(Word(109610087), {BookName(m_nOldBook)}, kTextBytes));
+        const CAmuletSkill* skill = SkillOfBook(m_nOldBook);
+        const long long third = skill ? ThirdNumber(skill->get_fail_info()) : 0;
+        SetText(view, "static_txt3", FormatUIValues(Word(109610088), {third}, kTextBytes));
+        if (CButton* button = In<CButton>(view, "currency_btn412")) {
+            button->SetText(Word(109610089));
+            button->SetEventListener(this, close);
+        }
+    }
+}
+
+void CCheckupResultUI::ReSetData(CAmuletSkillResult& event)
+{
+    m_llBookInstance = event.llInstanceId;
+    m_nBookId = event.nTemplateId;
+}
+
+void CCheckupResultUI::OnCheck(CWidget*)
+{
+    if (m_fCoolDown > 0.f)
+        return;
+    m_fCoolDown = 1.0f;
+    CDataBuff out;
+    out.PushInt(static_cast<int>(MsgId::kAmuletAppraise));
+    out.PushUInt64(m_llBookInstance);
+    SendMsgToServer(out.GetData(), static_cast<unsigned int>(out.GetLength()));
+}
+
+void CCheckupResultUI::OnClose(CWidget*) { SendMsg(MsgId::kAmuletResultClose, nullptr, 0); }
+
+void CCheckupResultUI::update(float dt)
+{
+    m_fCoolDown = m_fCoolDown - dt > 0.f ? m_fCoolDown - dt : 0.f;
 }
 
 void CCheckupResultUI::CloseUI()
 {
-    PanelJournal("CCheckupResultUI::CloseUI");
-}
-
-void CCheckupResultUI::update(float)
-{
-    PanelJournal("CCheckupResultUI::update");
+    if (CWidgetForm* host = m_window.Find<CWidgetForm>("form1"))
+        RemoveViews(host);
+    m_pView = nullptr;
+    m_listeners.Clear();
+    m_window.Close();
 }
 
 } // namespace Dax

@@ -1361,6 +1361,17 @@ void FourBeastsSeeds()
     Seed("four_beasts", "result", Prefixed({1}, loopback::BeastResultPayload(BeastState{2, 3, 4000, {}}, 0, 1)));
     Seed("four_beasts", "reward", Prefixed({2}, fixtures::ByteWriter().String32("{\"item\":18001,\"itemnum\":3}").bytes()));
     Seed("four_beasts", "reward-float", Prefixed({2}, fixtures::ByteWriter().String32("{\"item\":1.5}").bytes()));
+// --- the amulet book panels' openings 401, 403, 10135 (see targets/amulet_panels.cpp) ---
+void AmuletPanelSeeds()
+{
+    using fixtures::ByteWriter;
+    Seed("amulet_panels", "book", Prefixed({0}, ByteWriter().I32(9269).I64(77).bytes()));
+    Seed("amulet_panels", "book-cut", Prefixed({0}, ByteWriter().I32(9269).I32(0).bytes()));
+    Seed("amulet_panels", "confirm", Prefixed({1}, ByteWriter().I32(1).I32(9269).I64(77).bytes()));
+    Seed("amulet_panels", "late-answer", Prefixed({1}, ByteWriter().I32(2).I32(9269).I32(9270).bytes()));
+    Seed("amulet_panels", "answer", Prefixed({2}, ByteWriter().I32(2).I32(9269).I32(9270).bytes()));
+    Seed("amulet_panels", "answer-cut", Prefixed({2}, ByteWriter().I32(3).I32(9269).bytes()));
+    Seed("amulet_panels", "study", Prefixed({3}, ByteWriter().I32(9272).I64(555).bytes()));
 }
 
 // --- the luck draw's state 116101 (see targets/luck_draw.cpp) ---
@@ -1914,6 +1925,7 @@ int main(int argc, char** argv)
     LuckDrawSeeds();
     AmuletSeeds();
     FourBeastsSeeds();
+    AmuletPanelSeeds();
     NpcTalkSeeds();
     NoticeSeeds();
     ChatStoreSeeds();

@@ -1,0 +1,251 @@
+// The amulet window through the hub in the whole client: the page it opens on, the
+// amulet page's displays and browsing, the no-amulet page, closing with and without a
+// bless value, the feast list, and what the draw recorder shows.
+#include "AmuletWindowKit.h"
+#include "SDK/gui/CStaticImage.h"
+
+namespace amulettest {
+namespace {
+
+using hudtest::Handled;
+
+struct PageCase {
+    const char* name;
+    int level, task, page;
+    const char* tab;        // the selected tab afterwards
+    bool amuletBox;         // the amulet tab visible
+    bool asksWeddings;      // 163211 at the server
+    bool mate;              // 330 posted
+};
+
+class AmuletWindowPages : public AmuletWindowTest, public ::testing::WithParamInterface<PageCase> {};
+
+TEST_P(AmuletWindowPages, OpensThePageTheHeroMayHave) {
+    const PageCase& c = GetParam();
+    m_level = c.level;
+    m_task = c.task;
+    record.amuletId = 21;
+    ASSERT_NO_FATAL_FAILURE(Start());
+    Post(MsgId::kAmuletWindowPage, IntsPayload({c.page}));
+    Frames(1);
+    std::vector<Handled> handled = TakeHandled();
+    Frames(1);
+    for (const Handled& h : TakeHandled()) handled.push_back(h);
+    ASSERT_NE(Win(), nullptr);
+    ASSERT_NE(Window("wedding"), nullptr) << "the frame is in the registry";
+    EXPECT_EQ(SelectedTab(), c.tab);
+    EXPECT_EQ(Win()->GetFrame()->GetChild("amulet")->isVisible(), c.amuletBox);
+    EXPECT_EQ(AtServer(MsgId::kWeddingListQuery, c.asksWeddings ? 1 : 0).size(), c.asksWeddings ? 1u : 0u);
+    bool mate = false;
+    for (const Handled& h : handled) mate = mate || h.id == MsgId::kAmuletMateShow;
+    EXPECT_EQ(mate, c.mate);
+    // The window always asks for a fresh record first.
+    EXPECT_FALSE(AtServer(MsgId::kAmuletQuery, 1).empty());
+    EXPECT_EQ(Win()->GetAmuletForm() != nullptr, std::string(c.tab) == "amulet");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Pages, AmuletWindowPages,
+    ::testing::Values(PageCase{"BelowLevel55", 54, 10011, 0, "feastlist", false, true, false},
+                      PageCase{"BeforeTask10011", 60, 10010, 0, "feastlist", false, true, false},
+                      PageCase{"WithoutMainTask", 60, 0, 0, "feastlist", false, true, false},
+                      PageCase{"AmuletOpen", 55, 10011, 0, "amulet", true, false, false},
+                      PageCase{"Spouse", 60, 10011, 1, "mymate", true, false, true},
+                      PageCase{"Feast", 60, 10011, 2, "feastlist", true, true, false}),
+    [](const ::testing::TestParamInfo<PageCase>& info) { return std::string(info.param.name); });
+
+TEST_F(AmuletWindowTest, TheAmuletPageShowsTheStageItsAttributesAndCosts) {
+    record.amuletId = 21;
+    record.skills = {{1, 10001, 1}, {2, 10010, 2}};
+    ASSERT_NO_FATAL_FAILURE(Start());
+    Open(0);
+    ASSERT_NE(Win(), nullptr);
+    ASSERT_NE(Win()->GetAmuletForm(), nullptr);
+    EXPECT_EQ(Win()->GetShowAmuletID(), 21);
+    // Left: the stage's own values; right: the gain of the next stage (22) over it.
+    EXPECT_EQ(PageText("static_txt15"), "血2100");
+    EXPECT_EQ(PageText("static_txt9"), "血+100");
+    EXPECT_EQ(PageText("static_txt6"), "2个护符石");
+    EXPECT_EQ(PageText("static_txt7"), "2000铜");
+    EXPECT_EQ(PageText("static_txt3"), "t109610010");
+    auto image = [&](const char* name) {
+        Dax::CStaticImage* i = dynamic_cast<Dax::CStaticImage*>(PageWidget(name));
+        return i ? i->GetStrImage() : std::string("<none>");
+    };
+    // One full star of three on the left, two on the right.
+    EXPECT_EQ(image("currency_icon_emptystar5"), "currency_icon_fullstar.png");
+    EXPECT_EQ(image("currency_icon_emptystar7"), "currency_icon_emptystar.png");
+    EXPECT_EQ(image("currency_icon_emptystar2"), "currency_icon_fullstar.png");
+    EXPECT_EQ(image("currency_icon_emptystar3"), "currency_icon_emptystar.png");
+    EXPECT_EQ(image("hufu_name_11"), "hufu_name_2.png");
+    EXPECT_EQ(image("StaticImage86"), "currency_level_1.png");
+    // Two open slots at layer 2, the learnt skills' icons tagged skill × 10000 + slot.
+    EXPECT_FALSE(PageWidget("hufu_lock1")->isVisible());
+    EXPECT_FALSE(PageWidget("hufu_lock2")->isVisible());
+    EXPECT_TRUE(PageWidget("hufu_lock3")->isVisible());
+    EXPECT_EQ(PageWidget("icon1")->getTag(), 10001 * 10000 + 1);
+    EXPECT_EQ(PageWidget("icon2")->getTag(), 10010 * 10000 + 2);
+    // The warning button only on layer 1.
+    EXPECT_FALSE(PageWidget("currency_btn_warning_u1")->isVisible());
+
+    // The draw recorder shows the page inside the registered frame: the attribute's
+    // glyphs among its sprites.
+    Frames(1);
+    EXPECT_FALSE(DrawnIn(Win()->GetAmuletForm()).empty());
+    size_t glyphs = 0;
+    for (const engine::DrawOp& op : DrawnIn(PageWidget("static_txt15"))) glyphs += op.kind == "sprite" ? 1 : 0;
+    EXPECT_EQ(glyphs, 5u) << "血2100";
+}
+
+TEST_F(AmuletWindowTest, BrowsingStopsAtTheFirstLayerAndAtTheHerosOwn) {
+    record.amuletId = 21;
+    ASSERT_NO_FATAL_FAILURE(Start());
+    Open(0);
+    ASSERT_NE(Win(), nullptr);
+    EXPECT_TRUE(PageWidget("currency_btn_left_u1")->isVisible());
+    EXPECT_FALSE(PageWidget("currency_btn_right_u1")->isVisible());
+    Tap(PageWidget("currency_btn_left_u1"));
+    Frames(1);
+    EXPECT_EQ(Win()->GetShowAmuletID(), 13) << "a lower layer at its full stars";
+    EXPECT_FALSE(PageWidget("currency_btn_left_u1")->isVisible());
+    EXPECT_TRUE(PageWidget("currency_btn_right_u1")->isVisible());
+    EXPECT_EQ(PageText("static_txt15"), "血1300");
+    Tap(PageWidget("currency_btn_right_u1"));
+    Frames(1);
+    EXPECT_EQ(Win()->GetShowAmuletID(), 21);
+}
+
+TEST_F(AmuletWindowTest, TheLastStageHidesTheCostsAndTheStageUp) {
+    record.amuletId = 70;
+    ASSERT_NO_FATAL_FAILURE(Start());
+    Open(0);
+    ASSERT_NE(Win(), nullptr);
+    for (const char* name : {"static_txt6", "static_txt7", "static_txt261", "static_txt9", "static_txt14",
+                             "currency_btn212", "hufu_name_21", "currency_icon_plus1", "currency_icon_plus6"}) {
+        SCOPED_TRACE(name);
+        ASSERT_NE(PageWidget(name), nullptr);
+        EXPECT_FALSE(PageWidget(name)->isVisible());
+    }
+}
+
+TEST_F(AmuletWindowTest, TheSubstituteLowersTheShownCountUnlessItCoversAll) {
+    record.amuletId = 41;  // needs 3
+    ASSERT_NO_FATAL_FAILURE(Start());
+    ASSERT_NO_FATAL_FAILURE(Bag(1, kSubstitute, 1));
+    Open(0);
+    ASSERT_NE(Win(), nullptr);
+    EXPECT_EQ(PageText("static_txt6"), "2个护符石");
+    EXPECT_FALSE(Win()->HasEnoughStageUpMaterial());
+    ASSERT_NO_FATAL_FAILURE(Bag(2, kSubstitute, 2));
+    Win()->SetAmuletData();
+    EXPECT_EQ(PageText("static_txt6"), "3个护符石") << "covered whole: the full count";
+    EXPECT_TRUE(Win()->HasEnoughStageUpMaterial());
+}
+
+TEST_F(AmuletWindowTest, WithoutAnAmuletTheShopPageOpensTheMall) {
+    record.amuletId = 0;
+    ASSERT_NO_FATAL_FAILURE(Start());
+    Open(0);
+    ASSERT_NE(Win(), nullptr);
+    EXPECT_EQ(Win()->GetAmuletForm(), nullptr);
+    Dax::CWidgetForm* host = dynamic_cast<Dax::CWidgetForm*>(Win()->GetFrame()->GetChild("amulet_form"));
+    ASSERT_NE(host, nullptr);
+    Dax::CWidget* go = host->GetChild("currency_btn411");
+    ASSERT_NE(go, nullptr) << "the no-amulet page";
+    EXPECT_EQ(dynamic_cast<Dax::CStaticText*>(go)->GetText(), "t109610103");
+    TakeHandled();
+    Tap(go);
+    Frames(1);
+    EXPECT_EQ(HandledOf(MsgId::kRowVipShopTap), std::vector<std::string>({IntsPayload({4, 0})}));
+}
+
+TEST_F(AmuletWindowTest, ClosingWithABlessValueAsksFirst) {
+    record.amuletId = 11;
+    record.blessValue = 2550;
+    record.blessSeconds = 86400 + 3600 + 60 + 1;
+    Word(109610090, "%.2f%%");
+    ASSERT_NO_FATAL_FAILURE(Start());
+    Open(0);
+    ASSERT_NE(Win(), nullptr);
+    Dax::CWidget* close = Win()->GetFrame()->GetChild("currency_btn_close_u1");
+    Tap(close);
+    Frames(2);
+    ASSERT_NE(Win(), nullptr) << "kept while asking";
+    Dax::CWidgetForm* hint = Window("hufu_tishi");
+    ASSERT_NE(hint, nullptr);
+    EXPECT_EQ(dynamic_cast<Dax::CStaticText*>(hint->GetChild("static_txt5"))->GetText(), "25.50%");
+    EXPECT_EQ(dynamic_cast<Dax::CStaticText*>(hint->GetChild("static_txt_wzxx"))->GetText(), "25时1分");
+    Tap(close);
+    Frames(1);
+    EXPECT_EQ(Window("hufu_tishi"), hint) << "one dialog";
+    Tap(hint->GetChild("mounts_btn_jxjj_u1"));
+    Frames(2);
+    EXPECT_EQ(Window("hufu_tishi"), nullptr);
+    ASSERT_NE(Win(), nullptr) << "going on keeps the window";
+
+    Tap(close);
+    Frames(2);
+    ASSERT_NE(Window("hufu_tishi"), nullptr);
+    Tap(Window("hufu_tishi")->GetChild("mounts_btn_shzs_u1"));
+    Frames(3);
+    EXPECT_EQ(Win(), nullptr);
+    EXPECT_EQ(Window("hufu_tishi"), nullptr);
+    EXPECT_EQ(Window("wedding"), nullptr);
+}
+
+TEST_F(AmuletWindowTest, ClosingOnTheFeastPageOrWithoutBlessIsAtOnce) {
+    record.amuletId = 11;
+    record.blessValue = 100;
+    ASSERT_NO_FATAL_FAILURE(Start());
+    Open(2);
+    ASSERT_NE(Win(), nullptr);
+    Tap(Win()->GetFrame()->GetChild("currency_btn_close_u1"));
+    Frames(3);
+    EXPECT_EQ(Win(), nullptr);
+    EXPECT_EQ(Window("hufu_tishi"), nullptr);
+
+    record.blessValue = 0;
+    ASSERT_NO_FATAL_FAILURE(SendRecord());
+    Open(0);
+    ASSERT_NE(Win(), nullptr);
+    Tap(Win()->GetFrame()->GetChild("currency_btn_close_u1"));
+    Frames(3);
+    EXPECT_EQ(Win(), nullptr);
+}
+
+TEST_F(AmuletWindowTest, TheWeddingListFillsTheFeastPage) {
+    record.amuletId = 11;
+    ASSERT_NO_FATAL_FAILURE(Start());
+    Open(2);
+    ASSERT_NE(Win(), nullptr);
+    ASSERT_EQ(AtServer(MsgId::kWeddingListQuery, 1).size(), 1u);
+    Dax::CWidgetForm* feast = dynamic_cast<Dax::CWidgetForm*>(Win()->GetFrame()->GetChild("feastlist_form"));
+    ASSERT_NE(feast, nullptr);
+    EXPECT_TRUE(feast->getChildren().empty());
+    ServerSends(MsgId::kWeddingList);
+    ASSERT_TRUE(UntilHandled(MsgId::kWeddingList));
+    Frames(1);
+    ASSERT_EQ(feast->getChildren().size(), 1u);
+    EXPECT_EQ(dynamic_cast<Dax::CWidget*>(feast->getChildren().front())->GetName(), "feastlist");
+    // A second list replaces the first.
+    ServerSends(MsgId::kWeddingList);
+    ASSERT_TRUE(UntilHandled(MsgId::kWeddingList, 2));
+    Frames(1);
+    EXPECT_EQ(feast->getChildren().size(), 1u);
+}
+
+TEST_F(AmuletWindowTest, AMapChangeClosesTheWindow) {
+    record.amuletId = 11;
+    ASSERT_NO_FATAL_FAILURE(Start());
+    Open(0);
+    ASSERT_NE(Win(), nullptr);
+    Dax::CSystemSetting::GetInstance()->setAutoBuyItem(kMaterial, true);
+    CCMapChanged changed;
+    Dax::CPublicDispatcher::GetInstance()->DispatchEvent(changed);
+    Frames(2);
+    EXPECT_EQ(Win(), nullptr);
+    EXPECT_FALSE(Dax::CSystemSetting::GetInstance()->getAutoBuyItem(kMaterial)) << "the material's choice forgotten";
+}
+
+}  // namespace
+}  // namespace amulettest

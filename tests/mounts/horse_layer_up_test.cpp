@@ -8,6 +8,7 @@
 
 #include <climits>
 
+#include "ActivityPanels/OpenServerMain.h"
 #include "Logic/Mount/HorseBlessNotice.h"
 #include "Logic/Mount/HorseLayerUp.h"
 #include "Logic/Setting/CSystemSetting.h"
@@ -288,6 +289,39 @@ TEST_F(HorseLayerUpTest, TheLastStageClosesThePanel)
     ASSERT_NO_FATAL_FAILURE(GiveHorse(Record(3, 5, 0)));
     Frames(2);
     EXPECT_EQ(Panel(), nullptr);
+}
+
+TEST_F(HorseLayerUpTest, AMapChangeClosesThePanelAndASuccessStopsAutomaticMode)
+{
+    ASSERT_NO_FATAL_FAILURE(Open(1, 0));
+    PutItem(1, kMaterial, 9001, 5);
+    Frames(1);
+    TapLayerUp("mounts_btn_zdjj_u1");
+    ASSERT_TRUE(Panel()->IsAutoAdvanced());
+    loopback::HorseAdvanceResult success;
+    success.success = 1;
+    ASSERT_NO_FATAL_FAILURE(ServerSendsHandled(MsgId::kHorseAdvanceResult, loopback::HorseAdvanceResultPayload(success)));
+    EXPECT_FALSE(Panel()->IsAutoAdvanced());
+    Pass(0.5f);
+    EXPECT_EQ(AtServer(MsgId::kHorseAdvance, 1).size(), 1u) << "no attempt after a success";
+    CCMapChanged changed;
+    Dax::CPublicDispatcher::GetInstance()->DispatchEvent(changed);
+    EXPECT_EQ(Panel(), nullptr);
+    EXPECT_EQ(Window(uiw::kHorseLayerUpForm), nullptr);
+}
+
+TEST_F(HorseLayerUpTest, TheServersMidnightAsksForTheRecordAgain)
+{
+    ASSERT_NO_FATAL_FAILURE(Open(1, 0));
+    const size_t asked = AtServer(MsgId::kHorseInfoAsk, 1).size();
+    std::unique_ptr<Dax::COpenServerMain> own;
+    Dax::COpenServerMain* events = Dax::COpenServerMain::GetInstance();
+    if (!events) {
+        own.reset(new Dax::COpenServerMain());
+        events = own.get();
+    }
+    events->MessageProc(138103, nullptr, 0);
+    EXPECT_EQ(AtServer(MsgId::kHorseInfoAsk, asked + 1).size(), asked + 1);
 }
 
 TEST_F(HorseLayerUpTest, TheHubGoesWithThePanelAndItsWarningOpen)

@@ -63,10 +63,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         fuzz::Check(k >= 0 && k <= 6, "an appended count outside 0-6 was taken");
         at += 15 + 2 * static_cast<size_t>(k) + 10;
     }
-    fuzz::Check(at + 29 <= length, "the tail was read past the data");
+    fuzz::Check(at + 27 <= length, "the tail was read past the data");
     fuzz::Check(out->nBlessValue == static_cast<int32_t>(BE(body + at, 4)), "the bless is not in its place");
     fuzz::Check(out->cBoxNum == body[at + 12], "the trainings are not in their place");
-    fuzz::Check(out->nHorseduangu == static_cast<int16_t>(BE(body + at + 27, 2)), "the bonus level is not last");
+    fuzz::Check(out->nHorseduangu == static_cast<int16_t>(BE(body + at + 25, 2)), "the bonus level is not last");
     fuzz::Check(out->vSkillList.size() <= skills, "more skills than sent");
     fuzz::Reached();
     return 0;

@@ -35,6 +35,12 @@ int COpenServerMain::MessageProc(unsigned int id, const void* payload, unsigned 
     PanelJournal("COpenServerMain::MessageProc");
     if (id == 138101 || id == 138110)
         DealActivityInfo(payload, length);
+    // The server's midnight: day-bound panels ask for their state again.
+    if (id == 138103) {
+        CZeroTimeNotice midnight;
+        if (CPublicDispatcher* bus = CPublicDispatcher::GetInstance())
+            bus->DispatchEvent(midnight);
+    }
     return 1;
 }
 

@@ -75,6 +75,8 @@ public:
     unsigned int GetHorseSkillMaxNum() const { return static_cast<unsigned int>(m_vecSkill.size()); }
     int GetHorseBasicNum() const { return static_cast<int>(m_vecBasic.size()); }
     int GetDrugLevelLimit() const { return m_nDrugLevelLimit; }
+    // The stage from which the perfect drug (item 9124) stands in for the material.
+    int GetPerfectDrugStageLimit() const { return GetDrugLevelLimit(); }
 
 private:
     std::vector<std::unique_ptr<SHorseSkill>> m_vecSkill;

@@ -21,14 +21,18 @@ struct SPlayHorseInfo {
     SPlayHorseInfo() {}
     virtual ~SPlayHorseInfo();
 
+    // The advancement stage: the key of the basic row whose costs apply next.
     short nHorseLayer = 0;
     // Key of the basic mount record.
     short nHorseGrade = 0;
+    signed char cKeptByte = 0;  // sent and kept, no meaning here
+    short nKeptShort = 0;
     std::vector<SHorseSkillInfo> vSkillList;
     // Worn at positions 20-23 (entry = position - 20); null where empty; owned.
     CEquipment* pHorseEquip[kEquipSlots] = {nullptr, nullptr, nullptr, nullptr};
     // Above 49 the second riding look, from 100 up the third.
     short nHorseduangu = 0;
+    int nKeptInt = 0;
 
 private:
     SPlayHorseInfo(const SPlayHorseInfo&) = delete;
@@ -37,10 +41,15 @@ private:
 
 // The hero's mount record: what the hero keeps beyond the common fields.
 struct SRoleHorseInfo : public SPlayHorseInfo {
+    // Skill trainings used today (ten a day).
     unsigned char cBoxNum = 0;
+    // The skill-training cool-down in seconds and the gold that clears it.
     int nCoolDown1 = 0;
     int nCoolDown2 = 0;
     int nBlessValue = 0;
+    int nKeptInt2 = 0;
+    short nKeptShort2 = 0;
+    short nKeptShort3 = 0;
 };
 
 }  // namespace Dax

@@ -914,6 +914,28 @@ enum : unsigned int {
     kBaGuaHudText = 434,             // the payload of 103130: Int32 kind, Int32 sub kind, string text
     kZoneTeamInviteClose = 476,      // no payload: the team-zone invitation goes
     kZoneTeamChoice = 128212,        // request: Int8 choice (2 agree, 1 refuse), Int32 zone id
+    // ---- the mount: its logic, advancement, hints and skill panel (mount) ----
+    kHorseSkillPanelClose = 245,    // no payload: the mount skill panel goes
+    kNextHorseOpen = 252,           // no payload: the mount information panel opens
+    kNextHorseClose = 253,          // no payload: it closes
+    kNextHorseSkillScroll = 254,    // float x, float y: where its skill list stopped scrolling
+    kHorseLayerUpClose = 255,       // no payload: the advancement panel closes
+    kHorseNoticeOpen = 256,         // no payload: the daily mount hint opens
+    kHorseNoticeClose = 257,        // no payload: the daily mount hint closes
+    kHorseBlessNoticeClose = 258,   // no payload: the bless warning goes, the advancement panel stays
+    kHorseInfo = 126101,            // Int64 role id, the hero's mount record
+    kRideCountdown = 126102,        // UInt8 seconds: the riding countdown bar
+    kHorseLayerUpOpen = 126104,     // Int32, Int32: open the advancement panel
+    kHorseAdvanceResult = 126105,   // Int8 success, Int32 bless, Int8 kind, Int32 exp, Int32 item, count, money
+    kHorseSkillList = 126106,       // Int8, UInt16 n, n skill entries
+    kHorseSkillOne = 126107,        // Int8, one skill entry
+    kHorseSkillCdFirst = 126108,    // not read: the skill cool-down changed (up to 126111)
+    kHorseSkillCdLast = 126111,
+    kHorseSkillPanelOpen = 126113,  // Int8 draws, Int32 price, Int32 price: the skill panel
+    kHorseSkillNote = 126114,       // not read
+    kHorseInfoAsk = 126201,         // request: the id alone, the hero's mount record
+    kHorseLayerUpAsk = 126203,      // request: the id alone, the advancement panel
+    kHorseAdvance = 126204,         // request: Int8 0, one advancement attempt
 
     // Ids from here up are the servers'; a server may post nothing below it but
     // the login replies.

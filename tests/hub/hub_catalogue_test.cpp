@@ -236,7 +236,7 @@ const SRow kRows[] = {
     {"m_pHorseBtn", [](Hub& h, CDataParse& parser) { (void)parser; h._CreateHorseBtn(); }, [](Hub& h) { h._DestoryHorseBtn(); },
      {}, kKeep, nullptr, nullptr, false},
     {"m_pHorseLogic", [](Hub& h, CDataParse& parser) { (void)parser; h._CreateHorseLogic(); }, [](Hub& h) { h._DestroyHorseLogic(); },
-     {"CHorseLogic::Create"}, kKeep, nullptr, nullptr, false},
+     {/* built whole: notes nothing */}, kKeep, nullptr, nullptr, false},
     {"m_pOneKeyRiChang", [](Hub& h, CDataParse& parser) { (void)parser; h._CreateOneKeyRiChang(); }, [](Hub& h) { h._DestroyOneKeyRiChang(); },
      {/* built whole: notes nothing */}, kKeep, nullptr, nullptr, false},
     {"m_pProPackageUI", [](Hub& h, CDataParse& parser) { (void)parser; h._CreateProPackageUI(); }, [](Hub& h) { h._DestroyProPackageUI(); },

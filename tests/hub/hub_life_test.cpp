@@ -45,7 +45,7 @@ const std::vector<std::string> kInitOrder = {
     "CChatBtnLogic",
     "CStallLogic",       "CBuffLogic",
     "CDeBuffLogic",      "CSkillGridUI",
-    "CGuildButton",      "CHorseLogic",       "CFirstRechargeBtn",
+    "CGuildButton",      "CFirstRechargeBtn",
     "CToBeVipBtn",
     "CCountryBtn",       "CFlowersBtn",       "CGodTree",            "CSystemTimeUI",
     "CProphetNotifyUI",  "CListenProphetNotifyCheck", "CClassicBattleLogic", "CMultiRechargeBtn",
@@ -73,7 +73,8 @@ TEST_F(HubLifeTest, InitBuildsTheHudInItsOrderAndSendsTheTwoRequests)
     // control buttons are built whole and note nothing: they are there.
     for (const char* member : {"m_pDoubleSelctUILogic", "m_pMasterHeadLogic", "m_pExperienceArticleUILogic",
                                "m_pTiaoyueLogic", "m_pNeiLiDunLogic", "m_pPKModeLogic", "m_pSitBtnLogic",
-                               "m_pPlugBtnLogic", "m_pHorseBtn", "m_pBackPackageUILogic", "m_pGemLogic"})
+                               "m_pPlugBtnLogic", "m_pHorseBtn", "m_pBackPackageUILogic", "m_pGemLogic",
+                               "m_pHorseLogic"})
         EXPECT_NE(Hub().FindPanel(member), nullptr) << member;
     EXPECT_NE(Dax::CHideBtnLogic::GetInstance(), nullptr);
     // So is the combo counter, and the task tracker (tests/task follows it).
@@ -297,7 +298,7 @@ TEST_F(HubLifeTest, UpdateTicksWhatExistsBeforeAndAfterInit)
     };
     order.insert(order.end(), 10, "CSkillGridUI::update");
     for (const char* t : {"CBuffLogic::OnUpdate", "CChallengeLogic::update",
-                          "CUserCenter::update", "CGuildButton::update", "CHorseLogic::Update",
+                          "CUserCenter::update", "CGuildButton::update",
                           "CShopUI::Update",
                           "CActivityBtnUILogic::update", "CCountryBtn::update", "CFlowersBtn::update",
                           "COpenServerMain::Update",

@@ -167,9 +167,9 @@ std::vector<SShellCase> Cases()
         {"mount hint",
          New<CHorseNotice>(),
          Void<CHorseNotice>([](CHorseNotice& o) { o.OpenUI(); }),
-         {"CHorseNotice::OpenUI"},
+         {/* built whole: notes nothing */},
          false,
-         {"CHorseNotice::CloseUI"}},
+         {}},
         {"stage-up base",
          New<CStageUpLogicBase>(),
          Void<CStageUpLogicBase>([](CStageUpLogicBase& o) { o.OpenStageUpShowUI(); }),
@@ -426,9 +426,9 @@ TEST_F(PanelShellsTest, SingletonsAreRegisteredByTheirConstructorAndClearedByThe
              CHorseLogic::GetInstance()->Update(0.02f);
              EXPECT_EQ(CHorseLogic::GetInstance()->MessageProc(245, nullptr, 0), 1);
          },
-         {"CHorseLogic::Update", "CHorseLogic::MessageProc"},
+         {/* built whole: notes nothing */},
          [] { delete CHorseLogic::GetInstance(); },
-         {"CHorseLogic::Create"}},
+         {}},
         Single<CCLoakLogic>("cloak", [](CCLoakLogic& o) { o.Update(0.02f); }, {}),
         Single<CChangeNameCardLogic>("rename cooldown", [](CChangeNameCardLogic& o) { o.Update(0.02f); },
                                      {"CChangeNameCardLogic::Update"}),
@@ -469,7 +469,7 @@ TEST_F(PanelShellsTest, AMountLogicThatCannotBeMadeIsNull)
     SetSingletonCreateFault([](const std::type_info& type) { return failing && type == typeid(CHorseLogic); });
     EXPECT_EQ(CHorseLogic::Create(), nullptr);
     EXPECT_EQ(CHorseLogic::GetInstance(), nullptr);
-    EXPECT_EQ(Take(), Entries({"CHorseLogic::Create"}));
+    EXPECT_EQ(Take(), Entries({}));
     failing = false;
     CHorseLogic* made = CHorseLogic::Create();
     ASSERT_NE(made, nullptr);

@@ -1,22 +1,54 @@
 #pragma once
-// The mount logic. What stands here so far: what it keeps on the hero (the
-// advancement bless value, the box number, the cool-downs) and the riding state
-// that mounts or dismounts the hero. The panels, skills and stage tables come
-// with the feature.
+// The hero's mount feature on the client: the mount record follows the server (the hero
+// owns it), players mount and dismount when the server says so, the riding countdown
+// bar runs, the mount panels open and close on their messages, three to-do reminders
+// are kept, and once a day, late in the evening, a bless value not yet spent is warned
+// about.
 
+#include <memory>
+#include <string>
+
+#include "SDK/core/CEventDispatcher.h"
+#include "SDK/core/CObjectBase.h"
 #include "SDK/core/Singleton.h"
+#include "SDK/gui/CWindowHolder.h"
+
+class CProphetNotifyCheck;
+class CPresageClick;
+class CCMapChanged;
 
 namespace Dax {
 
-class CHorseLogic : public CSingleton<CHorseLogic> {
+class CDataParse;
+class CHorseLayerUp;
+class CHorseNotice;
+class CProgressUI;
+class CStaticImage;
+struct SRoleHorseInfo;
+struct SHorseSkillInfo;
+
+class CHorseLogic : public CObjectBase, public CSingleton<CHorseLogic> {
 public:
+    // To-do sub types this logic keeps.
+    enum { kRemindStageUp = 6, kRemindTrain = 7, kRemindBless = 31 };
+    enum {
+        kMountFunction = 202,
+        kCheckSeconds = 300,      // the daily bless check runs this often
+        kLimitConstant = 503,     // global constant: the warning's time of day in minutes
+        kDefaultLimit = 1410,     // 23:30 without the constant
+        kTrainsPerDay = 10,
+        kCharacterMountTab = 3,
+        kMaxAppend = 6,           // appended attributes of one equipment
+    };
+    static const char* const kCountdownLayout;  // "ui/task_collect.ui"
+
+    // Registers the listeners; nothing is sent.
     CHorseLogic();
-    virtual ~CHorseLogic();
+    ~CHorseLogic() override;
 
     // A new mount logic for the UI hub, which owns it; null when it cannot be made.
     static CHorseLogic* Create();
-    // Client 245 and 252-258 and the server ids of module 126; noted in the panel
-    // journal until the panels are built. The riding state 126103 is read already.
+    // Client 245, 252-258; server 126101-126111, 126113, 126114. Other ids are ignored.
     int MessageProc(unsigned int id, const void* payload, unsigned int length);
     void Update(float dt);
 
@@ -33,13 +65,69 @@ public:
     // doing; an auto-travel at the head lifts its path-finding mark above the mount.
     void _ResRidingState(unsigned long long playerId, short horseId, unsigned char ride);
 
-private:
-    // 126103 {64-bit player id, 16-bit mount id, 8-bit ride}: the ride, and for the hero
-    // "UpOrDownEvent" on the public bus; a short message is dropped.
-    void _OnRideStateMsg(const void* payload, unsigned int length);
+    // 126101 read whole into a new record: the role id and the record, with the worn
+    // mount equipment built. False (and nothing made) for a short or garbled message or
+    // counts the bytes cannot hold; an equipment of an unknown template is skipped.
+    static bool ReadHorseInfo(const void* payload, unsigned int length, unsigned long long& roleId,
+                              std::unique_ptr<SRoleHorseInfo>& out);
+    // A skill entry into the list in grade order; an entry without a skill row is dropped.
+    static void InsertSkill(SRoleHorseInfo& record, const SHorseSkillInfo& skill);
 
+    // Panels.
+    void _CreateHorseLayerUp();
+    void _DestroyHorseLayerUp();
+    void _UpdateHorseLayerUp();
+    CHorseLayerUp* GetHorseLayerUp() const { return m_pHorseLayerUp.get(); }
+    void OpenHorseNoticeUI();
+    void CloseHorseNoticeUI();
+    CHorseNotice* GetHorseNotice() const { return m_pHorseNotice.get(); }
+    void ReqGetHorseInfo();
+
+    // The riding countdown: its length and time counted (0 and 0 when none runs).
+    float GetCountdownDuration() const { return m_fDuration; }
+    float GetCountdownElapsed() const { return m_fElapsed; }
+    CProgressUI* GetCountdownBar() const { return m_pRideProgress; }
+
+    // The to-do listeners and the click.
+    void OnNotifyCheck(CProphetNotifyCheck& event);
+    void OnBlessCheck(CProphetNotifyCheck& event);
+    void OnStageUpCheck(CProphetNotifyCheck& event);
+    void OnClickCheck(CPresageClick& event);
+    void MapChange(CCMapChanged& event);
+
+    // The daily check's timer and flag live for the whole process; a fresh run (or a
+    // test) starts them again.
+    static void ResetDailyCheck();
+    static float GetCheckTimer();
+    static bool GetBlessWarned();
+    // Local time of day in minutes, from the wall clock.
+    static int GetTodayMinutes();
+
+private:
     CHorseLogic(const CHorseLogic&) = delete;
     CHorseLogic& operator=(const CHorseLogic&) = delete;
+
+    void _OnRideStateMsg(const void* payload, unsigned int length);
+    void _ResHorseInfo(const void* payload, unsigned int length);
+    void _OnCountdownMsg(const void* payload, unsigned int length);
+    void _OnAdvanceResultMsg(const void* payload, unsigned int length);
+    void _OnSkillMsg(unsigned int id, const void* payload, unsigned int length);
+    void _OnSkillPanelMsg(const void* payload, unsigned int length);
+    void _OnLayerUpOpenMsg(const void* payload, unsigned int length);
+
+    void _StartCountdown(int seconds);
+    void _CloseCountdown();
+    void _UpdateProgress(float dt);
+    void _CheckBless(float dt);
+
+    CWindowHolder m_progressWindow;
+    CProgressUI* m_pRideProgress = nullptr;
+    CStaticImage* m_pProgressBack = nullptr;
+    float m_fDuration = 0.f;
+    float m_fElapsed = 0.f;
+    std::unique_ptr<CHorseLayerUp> m_pHorseLayerUp;
+    std::unique_ptr<CHorseNotice> m_pHorseNotice;
+    CListenerSet m_listeners;
 };
 
 }  // namespace Dax

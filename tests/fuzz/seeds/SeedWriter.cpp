@@ -37,6 +37,7 @@
 #include "loopback/ChatMessages.h"
 #include "loopback/GrowthMessages.h"
 #include "loopback/LegendMessages.h"
+#include "loopback/MountMessages.h"
 #include "loopback/ProtocolServer.h"
 #include "ui/ImageFixture.h"
 #include "ui/LoginLayouts.h"
@@ -1862,6 +1863,38 @@ void GrowthSeeds()
     Seed("melt_result", "lying", text(loopback::SmeltResultPayload(change)));
 }
 
+// --- mounts: the mount record and the other mount messages (targets/horse_messages.cpp) ---
+void MountSeeds()
+{
+    auto text = [](const std::string& s) { return fixtures::Bytes(s.begin(), s.end()); };
+    loopback::HorseRecord r;
+    r.roleId = 900;
+    r.stage = 2;
+    r.grade = 5;
+    r.skills = {{1, 101, 10}, {2, 102, 0}};
+    fixtures::EquipmentRecord saddle;
+    saddle.instanceId = 501;
+    saddle.templateId = 8020;
+    saddle.extras = {{1, 2}, {3, 4}};
+    r.equips = {saddle};
+    r.bless = 345;
+    r.trainsToday = 3;
+    r.bonusLevel = 51;
+    Seed("horse_messages", "record", Prefixed({0}, text(loopback::HorseInfoPayload(r))));
+    loopback::HorseRecord lying = r;
+    lying.skillCount = 40;
+    Seed("horse_messages", "record-lying", Prefixed({0}, text(loopback::HorseInfoPayload(lying))));
+    Seed("horse_messages", "record-empty", Prefixed({0}, text(loopback::HorseInfoPayload(loopback::HorseRecord()))));
+    Seed("horse_messages", "countdown", Prefixed({1}, text(loopback::RideCountdownPayload(5))));
+    Seed("horse_messages", "layer-up", Prefixed({3}, text(loopback::HorseLayerUpOpenPayload())));
+    loopback::HorseAdvanceResult result;
+    result.bless = 15;
+    Seed("horse_messages", "result", Prefixed({4}, text(loopback::HorseAdvanceResultPayload(result))));
+    Seed("horse_messages", "skills", Prefixed({5}, text(loopback::HorseSkillListPayload({{1, 101, 5}}))));
+    Seed("horse_messages", "skill", Prefixed({6}, text(loopback::HorseSkillOnePayload({1, 101, 5}))));
+    Seed("horse_messages", "skill-panel", Prefixed({8}, text(loopback::HorseSkillPanelPayload(3, 300, 300))));
+}
+
 int main(int argc, char** argv)
 {
     if (argc != 2) {
@@ -1937,5 +1970,6 @@ int main(int argc, char** argv)
     RankSeeds();
     GrowthSeeds();
     LegendSeeds();
+    MountSeeds();
     return g_ok ? 0 : 1;
 }

@@ -3,6 +3,7 @@
 // script reply and the gem reminder.
 
 #include "Eneity/GemInfo.h"
+#include "Engine/Label.h"
 #include "GrowthKit.h"
 #include "Logic/EquipLogic/FirstGemUI.h"
 #include "Logic/EquipLogic/GemUpUI.h"
@@ -419,6 +420,73 @@ TEST_F(FirstGemTips, ThePicturesAskForTheTipsOfTheirSlots)
     ASSERT_NE(first, nullptr);
     first->OnIconClicked(first->GetIcon(4));
     EXPECT_TRUE(tip.IsOpen()) << "slot 2's gem";
+}
+
+}  // namespace
+}  // namespace growthtest
+
+namespace growthtest {
+namespace {
+
+class GemFeeding : public GemLogic {
+protected:
+    void ExtraAssets() override
+    {
+        GemLogic::ExtraAssets();
+        // The feeding and level-up folders: action 47 (the default), one frame.
+        animw::BSpriteWriter effect;
+        const int module = effect.AddModule(0, 0, 40, 40);
+        for (int action = 0; action <= 47; ++action)
+            effect.AddSimpleAnimation({{module, 0, 0, 0}}, {1});
+        for (const char* folder : {"animation/effect/ui/270/", "animation/effect/ui/271/", "animation/effect/ui/265/"})
+            ASSERT_TRUE(animw::WriteAnimFolder(m_assets, folder, effect, 1, 64));
+    }
+    // The labels on the panel's window: text and colour.
+    std::vector<std::pair<std::string, engine::Color3B>> Labels()
+    {
+        std::vector<std::pair<std::string, engine::Color3B>> out;
+        for (engine::Node* n : Gem()->GetGemUpUI()->GetForm()->getChildren())
+            if (engine::Label* label = dynamic_cast<engine::Label*>(n))
+                out.push_back({label->getString(), label->getColor()});
+        return out;
+    }
+};
+
+TEST_F(GemFeeding, AFeedingOfKindTwoShowsThePurpleGainWithItsAnimationAndTheLevelUpAtExperienceZero)
+{
+    ASSERT_NO_FATAL_FAILURE(OpenGemTab());
+    ServerSends(MsgId::kGemChosen, loopback::GemChosenPayload(1, Rec(1, 2, 1, 10, 1)));
+    Dax::CGemUpUI* panel = Gem()->GetGemUpUI();
+    ASSERT_NE(panel, nullptr);
+    ASSERT_EQ(panel->GetEffectCount(), 0u);
+    struct Case {
+        const char* what;
+        int gained;
+        uint8_t kind;
+        int exp;
+        size_t effects;  // label, gain animation, level-up animation
+        engine::Color3B colour;
+    } cases[] = {
+        {"kind 2 that levels up: purple, 270 and 265", 30, 2, 0, 3, engine::Color3B(153, 51, 250)},
+        {"kind 2 short of a level: purple and 270", 30, 2, 5, 2, engine::Color3B(153, 51, 250)},
+        {"kind 1: green and 271", 30, 1, 5, 2, engine::Color3B(0, 255, 0)},
+        {"nothing gained: nothing", 0, 2, 0, 0, engine::Color3B()},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const size_t before = panel->GetEffectCount();
+        const size_t labels = Labels().size();
+        panel->AddEffetc(c.gained, c.kind, c.exp);
+        EXPECT_EQ(panel->GetEffectCount() - before, c.effects);
+        const std::vector<std::pair<std::string, engine::Color3B>> now = Labels();
+        if (c.effects == 0) {
+            EXPECT_EQ(now.size(), labels);
+            continue;
+        }
+        ASSERT_EQ(now.size(), labels + 1);
+        EXPECT_EQ(now.back().first, "+" + std::to_string(c.gained));
+        EXPECT_EQ(now.back().second, c.colour);
+    }
 }
 
 }  // namespace

@@ -4,6 +4,8 @@
 
 #include "Eneity/GemInfo.h"
 #include "Engine/Label.h"
+#include "Engine/Sprite.h"
+#include "ui/ImageFixture.h"
 #include "GrowthKit.h"
 #include "Logic/EquipLogic/FirstGemUI.h"
 #include "Logic/EquipLogic/GemUpUI.h"
@@ -451,6 +453,61 @@ protected:
         return out;
     }
 };
+
+// The pictures of the five holes, as the sprites the icons hold ("-" for none).
+std::vector<std::string> HolePictures(Dax::CGemUpUI* panel)
+{
+    std::vector<std::string> out;
+    for (int i = 1; i <= 5; ++i) {
+        Dax::CIcon* icon = dynamic_cast<Dax::CIcon*>(panel->GetForm()->GetChild("icon" + std::to_string(i)));
+        engine::Sprite* sprite = nullptr;
+        for (engine::Node* n : icon ? icon->getChildren() : std::vector<engine::Node*>())
+            if (engine::Sprite* s = dynamic_cast<engine::Sprite*>(n))
+                sprite = s;
+        out.push_back(sprite ? sprite->getFrameName() : "-");
+    }
+    return out;
+}
+
+std::string HoleText(Dax::CGemUpUI* panel, int i)
+{
+    Dax::CStaticText* t =
+        dynamic_cast<Dax::CStaticText*>(panel->GetForm()->GetChild("static" + std::to_string(i + 1) + "_txt"));
+    return t ? t->GetText() : "<none>";
+}
+
+TEST_F(GemFeeding, LockedHolesAndAHoleNotYetActivatedShowTheirOwnPictures)
+{
+    // The lock and the grey pictures beside the item pictures.
+    const std::string sheet = Asset("ui/gem_holes.plist");
+    ASSERT_TRUE(uiw::SaveBytes(Asset("ui/gem_holes.pvr"), uiw::TinyImage(16 * 6, 16)));
+    ASSERT_TRUE(uiw::SaveText(sheet, uiw::SheetPlist("gem_holes.pvr",
+                                                     uiw::FrameStrip({"currency_icon_lock2.png", "gem_icon_6101.png",
+                                                                      "gem_icon_6201.png", "gem_icon_6301.png",
+                                                                      "gem_icon_6401.png", "gem_icon_6501.png"},
+                                                                     16, 16))));
+    ASSERT_NO_FATAL_FAILURE(OpenGemTab());
+    engine::SpriteFrameCache::getInstance()->addSpriteFramesWithFile("ui/gem_holes.plist");
+    AllGems({{1, {Rec(0, 3, 1, 0, 1), Rec(1, 2, 1, 0, 1), Rec(2, 0, 1, 0, 0)}}});
+    // Hole 2 current and not activated: holes 0 and 1 show their gems, hole 2 the grey
+    // picture, and 3 and 4 stay locked while the current hole is one of the first three.
+    ServerSends(MsgId::kGemChosen, loopback::GemChosenPayload(1, Rec(2, 0, 1, 0, 0)));
+    Dax::CGemUpUI* panel = Gem()->GetGemUpUI();
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(HolePictures(panel), (std::vector<std::string>{"item_6103.png", "item_6102.png", "gem_icon_6101.png",
+                                                             "currency_icon_lock2.png", "currency_icon_lock2.png"}));
+    EXPECT_EQ(HoleText(panel, 3), "");
+    EXPECT_EQ(HoleText(panel, 4), "");
+    // Hole 1 current: 3 and 4 locked with empty texts.
+    ServerSends(MsgId::kGemChosen, loopback::GemChosenPayload(1, Rec(1, 2, 1, 0, 1)));
+    panel = Gem()->GetGemUpUI();
+    ASSERT_NE(panel, nullptr);
+    const std::vector<std::string> pictures = HolePictures(panel);
+    EXPECT_EQ(pictures[3], "currency_icon_lock2.png");
+    EXPECT_EQ(pictures[4], "currency_icon_lock2.png");
+    EXPECT_EQ(HoleText(panel, 3), "");
+    EXPECT_EQ(HoleText(panel, 4), "");
+}
 
 TEST_F(GemFeeding, AFeedingOfKindTwoShowsThePurpleGainWithItsAnimationAndTheLevelUpAtExperienceZero)
 {

@@ -3,6 +3,9 @@
 // script reply and the gem reminder.
 
 #include "Eneity/GemInfo.h"
+#include "Engine/Label.h"
+#include "Engine/Sprite.h"
+#include "ui/ImageFixture.h"
 #include "GrowthKit.h"
 #include "Logic/EquipLogic/FirstGemUI.h"
 #include "Logic/EquipLogic/GemUpUI.h"
@@ -419,6 +422,128 @@ TEST_F(FirstGemTips, ThePicturesAskForTheTipsOfTheirSlots)
     ASSERT_NE(first, nullptr);
     first->OnIconClicked(first->GetIcon(4));
     EXPECT_TRUE(tip.IsOpen()) << "slot 2's gem";
+}
+
+}  // namespace
+}  // namespace growthtest
+
+namespace growthtest {
+namespace {
+
+class GemFeeding : public GemLogic {
+protected:
+    void ExtraAssets() override
+    {
+        GemLogic::ExtraAssets();
+        // The feeding and level-up folders: action 47 (the default), one frame.
+        animw::BSpriteWriter effect;
+        const int module = effect.AddModule(0, 0, 40, 40);
+        for (int action = 0; action <= 47; ++action)
+            effect.AddSimpleAnimation({{module, 0, 0, 0}}, {1});
+        for (const char* folder : {"animation/effect/ui/270/", "animation/effect/ui/271/", "animation/effect/ui/265/"})
+            ASSERT_TRUE(animw::WriteAnimFolder(m_assets, folder, effect, 1, 64));
+    }
+    // The labels on the panel's window: text and colour.
+    std::vector<std::pair<std::string, engine::Color3B>> Labels()
+    {
+        std::vector<std::pair<std::string, engine::Color3B>> out;
+        for (engine::Node* n : Gem()->GetGemUpUI()->GetForm()->getChildren())
+            if (engine::Label* label = dynamic_cast<engine::Label*>(n))
+                out.push_back({label->getString(), label->getColor()});
+        return out;
+    }
+};
+
+// The pictures of the five holes, as the sprites the icons hold ("-" for none).
+std::vector<std::string> HolePictures(Dax::CGemUpUI* panel)
+{
+    std::vector<std::string> out;
+    for (int i = 1; i <= 5; ++i) {
+        Dax::CIcon* icon = dynamic_cast<Dax::CIcon*>(panel->GetForm()->GetChild("icon" + std::to_string(i)));
+        engine::Sprite* sprite = nullptr;
+        for (engine::Node* n : icon ? icon->getChildren() : std::vector<engine::Node*>())
+            if (engine::Sprite* s = dynamic_cast<engine::Sprite*>(n))
+                sprite = s;
+        out.push_back(sprite ? sprite->getFrameName() : "-");
+    }
+    return out;
+}
+
+std::string HoleText(Dax::CGemUpUI* panel, int i)
+{
+    Dax::CStaticText* t =
+        dynamic_cast<Dax::CStaticText*>(panel->GetForm()->GetChild("static" + std::to_string(i + 1) + "_txt"));
+    return t ? t->GetText() : "<none>";
+}
+
+TEST_F(GemFeeding, LockedHolesAndAHoleNotYetActivatedShowTheirOwnPictures)
+{
+    // The lock and the grey pictures beside the item pictures.
+    const std::string sheet = Asset("ui/gem_holes.plist");
+    ASSERT_TRUE(uiw::SaveBytes(Asset("ui/gem_holes.pvr"), uiw::TinyImage(16 * 6, 16)));
+    ASSERT_TRUE(uiw::SaveText(sheet, uiw::SheetPlist("gem_holes.pvr",
+                                                     uiw::FrameStrip({"currency_icon_lock2.png", "gem_icon_6101.png",
+                                                                      "gem_icon_6201.png", "gem_icon_6301.png",
+                                                                      "gem_icon_6401.png", "gem_icon_6501.png"},
+                                                                     16, 16))));
+    ASSERT_NO_FATAL_FAILURE(OpenGemTab());
+    engine::SpriteFrameCache::getInstance()->addSpriteFramesWithFile("ui/gem_holes.plist");
+    AllGems({{1, {Rec(0, 3, 1, 0, 1), Rec(1, 2, 1, 0, 1), Rec(2, 0, 1, 0, 0)}}});
+    // Hole 2 current and not activated: holes 0 and 1 show their gems, hole 2 the grey
+    // picture, and 3 and 4 stay locked while the current hole is one of the first three.
+    ServerSends(MsgId::kGemChosen, loopback::GemChosenPayload(1, Rec(2, 0, 1, 0, 0)));
+    Dax::CGemUpUI* panel = Gem()->GetGemUpUI();
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(HolePictures(panel), (std::vector<std::string>{"item_6103.png", "item_6102.png", "gem_icon_6101.png",
+                                                             "currency_icon_lock2.png", "currency_icon_lock2.png"}));
+    EXPECT_EQ(HoleText(panel, 3), "");
+    EXPECT_EQ(HoleText(panel, 4), "");
+    // Hole 1 current: 3 and 4 locked with empty texts.
+    ServerSends(MsgId::kGemChosen, loopback::GemChosenPayload(1, Rec(1, 2, 1, 0, 1)));
+    panel = Gem()->GetGemUpUI();
+    ASSERT_NE(panel, nullptr);
+    const std::vector<std::string> pictures = HolePictures(panel);
+    EXPECT_EQ(pictures[3], "currency_icon_lock2.png");
+    EXPECT_EQ(pictures[4], "currency_icon_lock2.png");
+    EXPECT_EQ(HoleText(panel, 3), "");
+    EXPECT_EQ(HoleText(panel, 4), "");
+}
+
+TEST_F(GemFeeding, AFeedingOfKindTwoShowsThePurpleGainWithItsAnimationAndTheLevelUpAtExperienceZero)
+{
+    ASSERT_NO_FATAL_FAILURE(OpenGemTab());
+    ServerSends(MsgId::kGemChosen, loopback::GemChosenPayload(1, Rec(1, 2, 1, 10, 1)));
+    Dax::CGemUpUI* panel = Gem()->GetGemUpUI();
+    ASSERT_NE(panel, nullptr);
+    ASSERT_EQ(panel->GetEffectCount(), 0u);
+    struct Case {
+        const char* what;
+        int gained;
+        uint8_t kind;
+        int exp;
+        size_t effects;  // label, gain animation, level-up animation
+        engine::Color3B colour;
+    } cases[] = {
+        {"kind 2 that levels up: purple, 270 and 265", 30, 2, 0, 3, engine::Color3B(153, 51, 250)},
+        {"kind 2 short of a level: purple and 270", 30, 2, 5, 2, engine::Color3B(153, 51, 250)},
+        {"kind 1: green and 271", 30, 1, 5, 2, engine::Color3B(0, 255, 0)},
+        {"nothing gained: nothing", 0, 2, 0, 0, engine::Color3B()},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const size_t before = panel->GetEffectCount();
+        const size_t labels = Labels().size();
+        panel->AddEffetc(c.gained, c.kind, c.exp);
+        EXPECT_EQ(panel->GetEffectCount() - before, c.effects);
+        const std::vector<std::pair<std::string, engine::Color3B>> now = Labels();
+        if (c.effects == 0) {
+            EXPECT_EQ(now.size(), labels);
+            continue;
+        }
+        ASSERT_EQ(now.size(), labels + 1);
+        EXPECT_EQ(now.back().first, "+" + std::to_string(c.gained));
+        EXPECT_EQ(now.back().second, c.colour);
+    }
 }
 
 }  // namespace

@@ -356,7 +356,6 @@ TEST_F(HubLifeTest, AHubWithoutPanelsDeletesOnlyTheSingletonsThatExist)
     EXPECT_EQ(Dax::CPlatformActivity::GetInstance(), nullptr);
     EXPECT_EQ(Dax::CCollectLogic::GetInstance(), &collect) << "the album is only closed";
     const std::vector<std::string> journal = Journal();
-    EXPECT_TRUE(Has(journal, "CCollectLogic::CloseMainUI"));
     for (const std::string& e : journal)
         EXPECT_TRUE(e.find("::~") == std::string::npos || e == "CMainBtnsLogic::~CMainBtnsLogic" ||
                     e == "CHideBtnLogic::~CHideBtnLogic")

@@ -552,10 +552,10 @@ TEST_F(HubRoutes, ClientIdsBelow10000)
         rows.push_back(Feeds(id, "CStarArrayMergeStoneUI", Msg(80, Int(3))));
     for (unsigned int id : {103u, 105u})
         rows.push_back(Feeds(id, "CCloakStoneMergeUI", Msg(101, Int(3))));
-    // 111 with the item -1 opens the album; a fragment's hand-in is tests/growth's.
-    rows.push_back(Row{111, std::string("\xff\xff\xff\xff\0", 5), Single<Dax::CCollectLogic>(),
-                       {"CCollectLogic::OpenMainUI"}, {}, {}, {}});
-    rows.push_back(Feeds(112u, "CCollectLogic", Single<Dax::CCollectLogic>(), "CloseMainUI"));
+    // 111 with the item -1 opens the album and 112 closes it; the album is built whole
+    // and notes nothing (tests/growth follows its window and a fragment's hand-in).
+    rows.push_back(Row{111, std::string("\xff\xff\xff\xff\0", 5), Single<Dax::CCollectLogic>(), {}, {}, {}, {}});
+    rows.push_back(Row{112, std::string(), Single<Dax::CCollectLogic>(), {}, {}, {}, {}});
     for (unsigned int id : {125u, 127u})
         rows.push_back(Feeds(id, "CPlatformActivity", Single<Dax::CPlatformActivity>()));
     for (unsigned int id : {143u, 145u})

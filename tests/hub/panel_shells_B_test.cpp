@@ -439,7 +439,7 @@ TEST_F(PanelShellsTest, SingletonsAreRegisteredByTheirConstructorAndClearedByThe
                                   o.Update(0.02f);
                                   o.CloseMainUI();
                               },
-                              {"CCollectLogic::Update", "CCollectLogic::CloseMainUI"}),
+                              {}),
         Single<CHiddenWeaponsLogic>("hidden weapon", [](CHiddenWeaponsLogic& o) { o.Update(0.02f); },
                                     {}),
         Single<CStarArrayLogic>("star array", [](CStarArrayLogic& o) { o.Update(0.02f); }, {}),

@@ -227,6 +227,65 @@ LayoutPiece MeltNoticeTree()
     return root;
 }
 
+LayoutPiece CollectTree()
+{
+    LayoutPiece root = MakePiece(kForm, kCollectForm, 40, 20, 880, 600, true);
+    root.kids.push_back(Piece(kStaticText, "static_txt", 20, 560, 400, 24));
+    root.kids.push_back(Piece(kButton, "btn_close", 840, 560, 36, 36));
+    const char* const tabs[8] = {"yueqi", "qingtongqi", "denglong", "bingmayong", "tongjing", "yuqi", "jiuqi",
+                                 "sishengshou"};
+    LayoutPiece tab = MakePiece(kTab, "lable1", 0, 0, 880, 550, true);
+    for (int i = 0; i < 8; ++i)
+        tab.kids.push_back(Piece(kCheckbox, tabs[i], 20.f + 105.f * i, 510, 100, 36));
+    for (int i = 0; i < 8; ++i)
+        tab.kids.push_back(MakePiece(kForm, std::string("form_") + tabs[i], 0, 0, 880, 500, true));
+    root.kids.push_back(tab);
+    return root;
+}
+
+LayoutPiece CollectContentTree()
+{
+    LayoutPiece root = MakePiece(kForm, kCollectContentForm, 0, 0, 880, 500, true);
+    root.kids.push_back(Piece(kIcon, "icon", 20, 420, 200, 60));
+    for (int i = 1; i <= 4; ++i) {
+        const std::string n = std::to_string(i);
+        const float x = 20.f + 130.f * (i - 1);
+        LayoutPiece area = MakePiece(kForm, "form" + n, x, 200, 120, 160, true);
+        area.kids.push_back(Piece(kIcon, "icon" + n, 10, 30, 100, 100));
+        root.kids.push_back(area);
+        root.kids.push_back(Piece(kStaticImage, "collect_frame_jiqi" + n, x, 360, 120, 30));
+    }
+    root.kids.push_back(Piece(kButton, "collect_frame_btn_u1", 200, 40, 140, 44));
+    root.kids.push_back(Piece(kStaticText, "static_txt1", 20, 100, 300, 24));
+    root.kids.push_back(MakePiece(kForm, "form", 540, 40, 320, 440, true));
+    return root;
+}
+
+LayoutPiece CollectSummaryTree()
+{
+    LayoutPiece root = MakePiece(kForm, kCollectSummaryForm, 0, 0, 320, 440, true);
+    for (int i = 5; i <= 8; ++i)
+        root.kids.push_back(Piece(kStaticText, "static_txt" + std::to_string(i), 10, 420.f - 26.f * (i - 5), 300, 22));
+    root.kids.push_back(Piece(kStaticText, "static_txt2", 10, 300, 300, 60));
+    const char* const totals[6] = {"txt2-1", "txt2_2", "txt3_1", "txt3_2", "txt4_1", "txt4_2"};
+    for (int i = 0; i < 6; ++i)
+        root.kids.push_back(Piece(kStaticText, totals[i], 10.f + 150.f * (i % 2), 200.f - 26.f * (i / 2), 145, 22));
+    return root;
+}
+
+LayoutPiece CollectDetailTree()
+{
+    LayoutPiece root = MakePiece(kForm, kCollectDetailForm, 0, 0, 320, 440, true);
+    for (int i = 2; i <= 10; ++i)
+        root.kids.push_back(Piece(kStaticText, "static_txt" + std::to_string(i), 10, 430.f - 22.f * (i - 2), 300, 20));
+    root.kids.push_back(Piece(kStaticText, "txt", 10, 220, 300, 20));
+    for (int f = 1; f <= 10; ++f) {
+        root.kids.push_back(Piece(kStaticText, "txt" + std::to_string(f) + "_1", 10, 200.f - 20.f * f, 140, 18));
+        root.kids.push_back(Piece(kStaticText, "txt" + std::to_string(f) + "_2", 160, 200.f - 20.f * f, 150, 18));
+    }
+    return root;
+}
+
 std::vector<std::string> StrengthPreviewWidgets() { return Names(StrengthPreviewTree()); }
 std::vector<std::string> StrengthRecommendWidgets() { return Names(StrengthRecommendTree()); }
 
@@ -277,13 +336,40 @@ bool SaveMeltAssets(const std::string& root, const LayoutCuts& cuts)
            TextureUnlessThere(root + "/ui/currency1.pvr") && SaveItemBoxGridSheet(root);
 }
 
+bool SaveCollectAssets(const std::string& root, const LayoutCuts& cuts)
+{
+    const char* const icons[32] = {
+        "liujiaoxiaopipa", "fengcidiaohuaruan", "qujingpipa", "jiaoweilaohongmu", "siyanshouzhun", "niaosougaihu",
+        "shuangerlianhuazhun", "taotiewenfanghe", "chumushadeng", "biaolinyuandeng", "bajiaoliulideng",
+        "fengcihongmugongdeng", "yaocheyong", "cheliyong", "wushiyong", "zhanmayong", "tiguifangjing",
+        "yuanyuemingjing", "qingtongshujing", "shangfangyujing", "ciwenyubi", "souwenliuyunpei", "rudingyunwenpei",
+        "longsoufengwenduipei", "sanjiaojiubei", "sougaitongjue", "quanzutonggu", "longfengwenjia",
+        "qinglongsoudiao", "xuanwusoudiao", "zhuquesoudiao", "baihusoudiao"};
+    const char* const titles[8] = {"yueqi", "qingtongqi", "denglong", "binmayong", "tongjing", "yuqi", "jiuqi",
+                                   "sishengshou"};
+    std::vector<std::string> frames = {"currency_warning.png"};
+    for (const char* icon : icons) {
+        frames.push_back(std::string("collect_icon_") + icon + ".png");
+        frames.push_back(std::string("collect_icon_") + icon + "_g.png");
+    }
+    for (const char* title : titles)
+        frames.push_back(std::string("collect_btn_") + title + "_over.png");
+    const std::string ui = root + "/ui/960X640/";
+    return WriteLayoutTree(CollectTree(), cuts).Save(ui + "collect.ui") &&
+           WriteLayoutTree(CollectContentTree(), cuts).Save(ui + "collect_content.ui") &&
+           WriteLayoutTree(CollectSummaryTree(), cuts).Save(ui + "collect_txt2.ui") &&
+           WriteLayoutTree(CollectDetailTree(), cuts).Save(ui + "collect_txt1.ui") &&
+           SaveBytes(root + "/ui/collect.pvr", TinyImage(16 * 16, 16 * 6)) &&
+           SaveText(root + "/ui/collect.plist", SheetPlist("collect.pvr", FrameStrip(frames, 16, 16, 16 * 16)));
+}
+
 bool SaveGrowthAssets(const std::string& root)
 {
     const std::string ui = root + "/ui/960X640/";
     return WriteStrengthPreviewLayout(ui + "qh_form3.ui") && WriteStrengthRecommendLayout(ui + "qh_form2.ui") &&
            WriteFirstGemLayout(ui + "player_gemlvup_first.ui") && WriteGemUpLayout(ui + "player_gemlvup.ui") &&
            WriteBuyItemLayout(ui + "player_mounts_zqjjdhd.ui") && WriteBlessTipLayout(ui + "horseweapon_cancletip.ui") &&
-           WriteAutoConfirmLayout(ui + "qh_auto.ui") && SaveMeltAssets(root);
+           WriteAutoConfirmLayout(ui + "qh_auto.ui") && SaveMeltAssets(root) && SaveCollectAssets(root);
 }
 
 } // namespace uiw

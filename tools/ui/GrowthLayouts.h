@@ -35,6 +35,10 @@ const char* const kMeltForm = "refix_form";
 const char* const kMeltNoEquipForm = "refix_form2";
 const char* const kMeltEquipForm = "refix_form3";
 const char* const kMeltNoticeForm = "refix_form4";
+const char* const kCollectForm = "collect";
+const char* const kCollectContentForm = "collect_content";
+const char* const kCollectDetailForm = "collect_txt1";
+const char* const kCollectSummaryForm = "collect_txt2";
 
 LayoutPiece StrengthPreviewTree();
 LayoutPiece StrengthRecommendTree();
@@ -48,6 +52,12 @@ LayoutPiece MeltTree();
 LayoutPiece MeltNoEquipTree();
 LayoutPiece MeltEquipTree();
 LayoutPiece MeltNoticeTree();
+// The album window with its eight tabs and page forms, a page's content, its summary
+// and a collection's detail.
+LayoutPiece CollectTree();
+LayoutPiece CollectContentTree();
+LayoutPiece CollectSummaryTree();
+LayoutPiece CollectDetailTree();
 // Every widget name of a window, in layout order.
 std::vector<std::string> StrengthPreviewWidgets();
 std::vector<std::string> StrengthRecommendWidgets();
@@ -61,6 +71,10 @@ bool WriteBlessTipLayout(const std::string& path, const LayoutCuts& cuts = Layou
 bool WriteAutoConfirmLayout(const std::string& path, const LayoutCuts& cuts = LayoutCuts());
 // The four smelting forms under an asset root, each with the same cuts.
 bool SaveMeltAssets(const std::string& root, const LayoutCuts& cuts = LayoutCuts());
+// The four album forms under an asset root, each with the same cuts, and the album's
+// sprite sheet "ui/collect.plist" with the pictures of the 32 collections lit and grey,
+// the page titles and the selection frame.
+bool SaveCollectAssets(const std::string& root, const LayoutCuts& cuts = LayoutCuts());
 // The growth layouts under an asset root ("ui/960X640/…"): the dev server's base package.
 bool SaveGrowthAssets(const std::string& root);
 

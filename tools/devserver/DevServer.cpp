@@ -829,6 +829,7 @@ std::map<std::string, std::string> DevServer::ResourceFiles() const
     AddChatWinTexts(login.extraTexts);
     AddGuideDemoTexts(login.extraTexts);
     TaskPlay::AddTexts(login.extraTexts);
+    ZonePlay::AddTexts(login.extraTexts);  // the sword-formation HUD
     for (const auto& text : uiw::EquipTipTexts())  // the equipment tip
         login.extraTexts.push_back(text);
     for (const auto& text : fixtures::BuffTexts())  // the buff tip's time, the debuff row's units

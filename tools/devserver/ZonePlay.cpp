@@ -129,6 +129,14 @@ std::vector<fixtures::TransferRowSpec> ZonePlay::SwordPoints(int fromMap, int x,
     return points;
 }
 
+void ZonePlay::AddTexts(std::vector<std::pair<int, std::string> >& texts)
+{
+    texts.insert(texts.end(), {{104810001, "击杀剑阵守卫，推进剑阵进度"},
+                               {104610001, "剑阵进度："},
+                               {104810003, "剑阵守卫生命："},
+                               {104610002, "当前波次："}});
+}
+
 std::string SwordVisit::ProgressFrame()
 {
     return Frame(kZoneText, fixtures::ZoneTextMessage(kSwordText, 1,

@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <mutex>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "fixtures/MapLayouts.h"
@@ -53,6 +54,8 @@ public:
     // on `fromMap` at (x, y), one back beside the formation's arrival.
     static mapw::MapEntry SwordMap();
     static std::vector<fixtures::TransferRowSpec> SwordPoints(int fromMap, int x, int y, int backX, int backY);
+    // The sword-formation HUD's labels for the demo's text table.
+    static void AddTexts(std::vector<std::pair<int, std::string> >& texts);
 
 private:
     size_t m_nReports = 0;

@@ -413,3 +413,22 @@ extern "C" int valto_hudRowUp()
     const Dax::CWidgetForm* first = row ? row->GetOneForm() : nullptr;
     return first && first->isVisible() ? 1 : 0;
 }
+
+extern "C" int valto_heroMapId()
+{
+    const Dax::CRole* hero = Dax::CRole::GetInstance();
+    return hero ? static_cast<int>(hero->GetMapID()) : 0;
+}
+
+extern "C" int valto_windowUp(const char* name)
+{
+    Dax::CWidgetMgr* windows = Dax::CWidgetMgr::GetInstance();
+    if (!windows || !name)
+        return 0;
+    for (engine::Node* child : windows->getChildren()) {
+        const Dax::CWidgetForm* form = dynamic_cast<const Dax::CWidgetForm*>(child);
+        if (form && form->isVisible() && form->GetName() == name)
+            return 1;
+    }
+    return 0;
+}

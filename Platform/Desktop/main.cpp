@@ -39,6 +39,8 @@ extern "C" int valto_hudRowUp();
 extern "C" int valto_deathDialogUp();
 extern "C" int valto_taskTrackerLine(char* out, int size);
 extern "C" int valto_equipTipUp();
+extern "C" int valto_heroMapId();
+extern "C" int valto_windowUp(const char* name);
 
 namespace {
 
@@ -238,6 +240,8 @@ int main(int argc, char** argv)
     double tipSince = -1.0;  // the same for the equipment tip, its first time
     bool tipShown = false;
     double nextPicture = options.pictureEvery;  // --picture-every: game time of the next one
+    int mapShown = 0;  // the hero's map at the last summary, 0 before the HUD
+    double mapSince = -1.0;  // game time the hero's map last changed, -1 once shown
     auto last = std::chrono::steady_clock::now();
     while (!director->isEnded() && (options.seconds <= 0 || gameTime < options.seconds - 1e-9) &&
            (options.untilStatus == 0 || status != options.untilStatus)) {
@@ -288,6 +292,22 @@ int main(int argc, char** argv)
                 tipSince = gameTime;
             if (tipSince >= 0.0 && gameTime >= tipSince + kHudSettle)
                 tipShown = printHudSummary("the equipment tip stands");
+        }
+        // Each time the hero's map changes (a zone hides the HUD and shows its own), once
+        // the loading screen has gone and the new map's windows have settled.
+        if (hudShown) {
+            const int map = valto_heroMapId();
+            if (mapShown == 0) {
+                mapShown = map;
+            } else if (map != mapShown || (mapSince >= 0.0 && valto_windowUp("form_maploading"))) {
+                mapShown = map;
+                mapSince = gameTime;
+            }
+            if (mapSince >= 0.0 && gameTime >= mapSince + kHudSettle) {
+                const std::string when = "the hero is on map " + std::to_string(map);
+                if (printHudSummary(when.c_str()))
+                    mapSince = -1.0;
+            }
         }
         while (gameTime >= nextReport - 1e-9) {
             // What the client asked of the platform side (web views, pages, reports).

@@ -324,7 +324,7 @@ TEST_F(HostTest, TheDemoRunShowsNoAlertAndReadsEveryLayout)
 {
     if (::access("./valto-devserver", X_OK) != 0)
         GTEST_SKIP() << "valto-devserver is not built in this folder";
-    HostRun r = runHost("--seconds 80 --size 854x480 --devserver" + folders + " --pictures " + dir +
+    HostRun r = runHost("--seconds 90 --size 854x480 --devserver" + folders + " --pictures " + dir +
                         "/pictures --input " VALTO_SOURCE_DIR "/scripts/demo-input.txt");
     EXPECT_EQ(r.rc, 0) << r.out;
     // Each HUD summary leaves a picture of its frame.
@@ -342,8 +342,22 @@ TEST_F(HostTest, TheDemoRunShowsNoAlertAndReadsEveryLayout)
     ASSERT_NE(cut, std::string::npos) << r.out;
     EXPECT_LT(cut, r.out.find("update faild")) << r.out;
     for (const char* line : {"game status 4 -> 5", "devserver: 104202", "devserver: 152206: the hero signs in on the",
-                             "valto-host: time up after 80"})
+                             "valto-host: time up after 90"})
         EXPECT_NE(r.out.find(line), std::string::npos) << line << "\n" << r.out;
+    // After the last step the sword formation: its summary shows the zone's window, and the
+    // HUD comes back with the hero.
+    const size_t zone = r.out.find("valto-host: HUD summary (the hero is on map 42111)");
+    ASSERT_NE(zone, std::string::npos) << r.out;
+    const size_t back = r.out.find("devserver: the server takes the hero from map 42111 to map 10001", zone);
+    ASSERT_NE(back, std::string::npos) << r.out;
+    const std::string inside = r.out.substr(zone, back - zone);
+    EXPECT_NE(inside.find("  form_sxjz at "), std::string::npos) << inside;
+    EXPECT_EQ(inside.find("  task_main at "), std::string::npos) << "the zone hides the tracker\n" << inside;
+    const size_t restored = r.out.find("valto-host: HUD summary (the hero is on map 10001)", back);
+    ASSERT_NE(restored, std::string::npos) << r.out;
+    const std::string after = r.out.substr(restored, r.out.find("HUD summary (end of the run)", restored) - restored);
+    EXPECT_NE(after.find("  task_main at "), std::string::npos) << after;
+    EXPECT_EQ(after.find("  form_sxjz at "), std::string::npos) << after;
     // The nearby list's row is tapped on the screen.
     const size_t row = r.out.find("tap-on batch_btn_kuang_u1 at ");
     ASSERT_NE(row, std::string::npos) << r.out;

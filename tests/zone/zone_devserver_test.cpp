@@ -1,18 +1,23 @@
 // The dev server's zone play: what it answers to the zone requests, the records it sends
 // after each map report, the sword formation's transfer points, and a team-zone decision
-// carried through the client and the dev server's answer back into the invitation.
+// carried through the client and the dev server's answer back into the invitation; the
+// demo's visit of the sword formation, there and back by the transfer messages.
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
+#include "Eneity/Role/Role.h"
 #include "SDK/core/CDataParse.h"
 #include "ZoneWindowKit.h"
 #include "devserver/ZonePlay.h"
+#include "fixtures/TransferWorld.h"
 
 namespace {
 
+using devserver::SwordVisit;
+using zonewin::kSwordMap;
 using devserver::ZonePlay;
 using devserver::ZoneResponder;
 
@@ -112,6 +117,97 @@ TEST_F(ZonePlayRun, TheServersAnswerToAnAgreementStartsTheEntryCountdown)
     Frames(1);
     EXPECT_EQ(Text(form, "static_txt_zt_2"), "t104420015");
     EXPECT_EQ(Text(form, "static_txt_tz").substr(0, 10), "t101720132");
+}
+
+// The visit starts after a frame the client has sent (the map report here), takes the hero
+// onto the formation, whose HUD opens, waits for the client's load of it, and brings the
+// hero back to the tile where it stood, on the map it left.
+TEST_F(ZonePlayRun, TheVisitTakesTheHeroOntoTheSwordFormationAndBackWhereItStood)
+{
+    ASSERT_NO_FATAL_FAILURE(EnterWorld());
+    using std::chrono::milliseconds;
+    SwordVisit before(MsgId::kMapLoadedReport);
+    const SwordVisit::Clock::time_point t0;
+    EXPECT_TRUE(before.Tick(m_game, t0 + milliseconds(60000), hudtest::kMapId, 7, 9).empty())
+        << "nothing before the client's frame";
+
+    SwordVisit visit(MsgId::kLoadingDone);
+    EXPECT_TRUE(visit.Tick(m_game, t0, hudtest::kMapId, 7, 9).empty());
+    EXPECT_TRUE(visit.Tick(m_game, t0 + milliseconds(SwordVisit::kDelayMs - 1), hudtest::kMapId, 7, 9).empty());
+    const size_t loads = m_game.framesWithId(MsgId::kMapLoadedReport).size();
+    const std::vector<std::string> in =
+        visit.Tick(m_game, t0 + milliseconds(SwordVisit::kDelayMs), hudtest::kMapId, 7, 9);
+    ASSERT_EQ(in, (std::vector<std::string>{fixtures::TransferStartFrame(kSwordMap),
+                                            fixtures::TransferEndFrame(1, 5 * 25 + 12, 5 * 25 + 12)}));
+    EXPECT_EQ(visit.TargetMap(), kSwordMap);
+    for (const std::string& frame : in)
+        ASSERT_TRUE(m_game.send(frame));
+    ASSERT_TRUE(FramesUntil([&] {
+        Pass(0.1f);
+        return m_game.framesWithId(MsgId::kMapLoadedReport).size() > loads;
+    })) << "the client loads the formation";
+    ASSERT_EQ(Hero()->GetMapID(), kSwordMap);
+    EXPECT_NE(Window("form_sxjz"), nullptr);
+
+    // The stay counts from the client's load, which brings the run's progress to the HUD.
+    const SwordVisit::Clock::time_point t1 = t0 + milliseconds(10000);
+    EXPECT_TRUE(visit.Tick(m_game, t1, kSwordMap, 5, 5).empty());
+    ASSERT_TRUE(UntilHandled(MsgId::kZoneText));
+    Frames(1);
+    EXPECT_TRUE(Drawn(Window("form_sxjz"), "static_txt_fbjdbfb", "30%"));
+    EXPECT_TRUE(Drawn(Window("form_sxjz"), "static_txt_sybcsz", "2"));
+    EXPECT_TRUE(visit.Tick(m_game, t1 + milliseconds(SwordVisit::kStayMs - 1), kSwordMap, 5, 5).empty());
+    const std::vector<std::string> out = visit.Tick(m_game, t1 + milliseconds(SwordVisit::kStayMs), kSwordMap, 5, 5);
+    ASSERT_EQ(out, (std::vector<std::string>{fixtures::TransferStartFrame(hudtest::kMapId),
+                                             fixtures::TransferEndFrame(1, 7 * 25 + 12, 9 * 25 + 12)}));
+    EXPECT_EQ(visit.TargetMap(), hudtest::kMapId);
+    EXPECT_TRUE(visit.Done());
+    for (const std::string& frame : out)
+        ASSERT_TRUE(m_game.send(frame));
+    ASSERT_TRUE(FramesUntil([&] {
+        Pass(0.1f);
+        return Hero()->GetMapID() == hudtest::kMapId && Window("form_sxjz") == nullptr && Hero()->GetTileX() == 7 &&
+               Hero()->GetTileY() == 9;
+    })) << "back on the tile it left, the formation's HUD closed; the hero on map " << Hero()->GetMapID()
+        << " at (" << Hero()->GetTileX() << ", " << Hero()->GetTileY() << ")";
+    EXPECT_TRUE(visit.Tick(m_game, t1 + milliseconds(60000), hudtest::kMapId, 7, 9).empty()) << "once";
+}
+
+// A hero already on the formation, or gone from it by its own road, is not moved.
+TEST_F(ZonePlayRun, TheVisitLeavesAHeroThatIsNotWhereItExpects)
+{
+    ASSERT_NO_FATAL_FAILURE(EnterWorld());
+    using std::chrono::milliseconds;
+    const SwordVisit::Clock::time_point t0;
+    const milliseconds due(SwordVisit::kDelayMs);
+    const milliseconds stay(SwordVisit::kStayMs);
+
+    SwordVisit inside(MsgId::kLoadingDone);
+    inside.Tick(m_game, t0, hudtest::kMapId, 7, 9);
+    EXPECT_TRUE(inside.Tick(m_game, t0 + due, kSwordMap, 5, 5).empty()) << "already there";
+    EXPECT_TRUE(inside.Done());
+
+    // Taken in, then the hero's own walk leads it out before the stay is over.
+    for (const size_t loaded : {size_t(0), size_t(1)}) {
+        SCOPED_TRACE(loaded ? "after the load" : "before the load");
+        SwordVisit gone(MsgId::kLoadingDone);
+        gone.Tick(m_game, t0, hudtest::kMapId, 7, 9);
+        const std::vector<std::string> in = gone.Tick(m_game, t0 + due, hudtest::kMapId, 7, 9);
+        ASSERT_EQ(in.size(), 2u);
+        if (loaded) {
+            const size_t loads = m_game.framesWithId(MsgId::kMapLoadedReport).size();
+            for (const std::string& frame : in)
+                ASSERT_TRUE(m_game.send(frame));
+            ASSERT_TRUE(FramesUntil([&] {
+                Pass(0.1f);
+                return m_game.framesWithId(MsgId::kMapLoadedReport).size() > loads;
+            }));
+            EXPECT_TRUE(gone.Tick(m_game, t0 + due, kSwordMap, 5, 5).empty());
+        }
+        EXPECT_TRUE(gone.Tick(m_game, t0 + due + stay, 10002, 3, 26).empty());
+        EXPECT_TRUE(gone.Done());
+        EXPECT_TRUE(gone.Tick(m_game, t0 + due + stay + stay, 10002, 3, 26).empty());
+    }
 }
 
 } // namespace

@@ -531,6 +531,10 @@ void DevServer::playGame()
     RankPlay rank;  // the army window's rewards on each activity-list request
     SkillBookPlay skillBook;  // the heart method and the martial realm from a kept state
     ZonePlay zones;           // the zone records after each map report
+    // After the last step (the heart method's star) the server takes the hero onto the
+    // sword formation and back; it comes back to the tile where it stood.
+    SwordVisit swordVisit(115202);
+    int heroX = 0, heroY = 0;
     while (!m_stopGame.load()) {
         skillGrid.tick(*m_game);
         PetResponder::Shared().tick(*m_game);  // the hero's two pets after the entry
@@ -557,6 +561,7 @@ void DevServer::playGame()
         for (; walksShown < walks.size(); ++walksShown) {
             int x = 0, y = 0;
             if (fixtures::WalkReportEnd(walks[walksShown].payload, x, y)) {
+                heroX = x, heroY = y;
                 std::printf("devserver: the hero walks to tile (%d, %d) on map %d\n", x, y, transfers.MapId());
                 std::fflush(stdout);
             }
@@ -575,6 +580,20 @@ void DevServer::playGame()
                 std::printf("devserver: the hero walks onto the transfer point of map %d: to map %d\n", from,
                             transfers.MapId());
                 std::fflush(stdout);
+                for (const fixtures::TransferRowSpec& p : TransferPoints())
+                    if (p.mapId == from && p.targetMap == transfers.MapId())
+                        heroX = p.ax, heroY = p.ay;
+            }
+        }
+        if (transfer.empty()) {
+            transfer = swordVisit.Tick(*m_game, std::chrono::steady_clock::now(), transfers.MapId(), heroX, heroY);
+            if (!transfer.empty()) {
+                transferAt = std::chrono::steady_clock::now();
+                std::printf("devserver: the server takes the hero from map %d to map %d%s\n", transfers.MapId(),
+                            swordVisit.TargetMap(),
+                            swordVisit.Done() ? ", back where it stood" : ", the sword formation");
+                std::fflush(stdout);
+                transfers.MoveTo(swordVisit.TargetMap());
             }
         }
         if (!transfer.empty() && std::chrono::steady_clock::now() >= transferAt) {
@@ -821,6 +840,7 @@ std::map<std::string, std::string> DevServer::ResourceFiles() const
     AddChatWinTexts(login.extraTexts);
     AddGuideDemoTexts(login.extraTexts);
     TaskPlay::AddTexts(login.extraTexts);
+    ZonePlay::AddTexts(login.extraTexts);  // the sword-formation HUD
     for (const auto& text : uiw::EquipTipTexts())  // the equipment tip
         login.extraTexts.push_back(text);
     for (const auto& text : fixtures::BuffTexts())  // the buff tip's time, the debuff row's units

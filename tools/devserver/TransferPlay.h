@@ -21,6 +21,9 @@ public:
     std::vector<std::string> Answer(const std::vector<loopback::ReceivedFrame>& walks);
 
     int MapId() const { return m_nMapId; }
+    // The server moves the hero onto another map itself (a zone's entry and exit): walks
+    // read from then on count on that map.
+    void MoveTo(int mapId) { m_nMapId = mapId; }
     // Tiles of the last walk answered (to let the hero arrive first).
     int AnsweredWalkTiles() const { return m_nWalkTiles; }
     // The tile where the last walk answered ends.

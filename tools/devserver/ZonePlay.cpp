@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "fixtures/ResWriter.h"
+#include "fixtures/TransferWorld.h"
 #include "fixtures/ZoneRecords.h"
 #include "loopback/ProtocolServer.h"
 #include "ui/ZoneLayouts.h"
@@ -20,6 +21,10 @@ const uint32_t kGroupEntry = 128211;
 const uint32_t kChoice = 128212;
 const uint32_t kRewardAsk = 128214;
 const int kRefuse = 1;
+const uint32_t kMapLoaded = 101207;
+const uint32_t kZoneText = 103130;
+const int kSwordText = 4010;  // the formation's kind of zone text
+const int kTile = 25;
 
 std::string Frame(uint32_t id, const fixtures::Bytes& body)
 {
@@ -122,6 +127,77 @@ std::vector<fixtures::TransferRowSpec> ZonePlay::SwordPoints(int fromMap, int x,
     points[1].ax = backX, points[1].ay = backY;
     points[1].name = "出剑阵";
     return points;
+}
+
+void ZonePlay::AddTexts(std::vector<std::pair<int, std::string> >& texts)
+{
+    texts.insert(texts.end(), {{104810001, "击杀剑阵守卫，推进剑阵进度"},
+                               {104610001, "剑阵进度："},
+                               {104810003, "剑阵守卫生命："},
+                               {104610002, "当前波次："}});
+}
+
+std::string SwordVisit::ProgressFrame()
+{
+    return Frame(kZoneText, fixtures::ZoneTextMessage(kSwordText, 1,
+                                                      "{\"kill\":37,\"loop\":2,\"max\":120,\"nextloop\":1,"
+                                                      "\"zonemodelid\":3003}"));
+}
+
+std::vector<std::string> SwordVisit::Tick(loopback::ProtocolServer& game, Clock::time_point now, int mapId, int x,
+                                          int y)
+{
+    std::vector<std::string> frames;
+    switch (m_state) {
+    case kWaiting:
+        if (!game.framesWithId(m_nAfterId).empty()) {
+            m_state = kDue;
+            m_at = now + std::chrono::milliseconds(kDelayMs);
+        }
+        break;
+    case kDue: {
+        if (now < m_at)
+            break;
+        if (mapId == ZonePlay::kSwordMap) {
+            m_state = kDone;
+            break;
+        }
+        m_nFromMap = mapId;
+        m_nFromX = x;
+        m_nFromY = y;
+        m_nLoads = game.framesWithId(kMapLoaded).size();
+        const fixtures::TransferRowSpec in = ZonePlay::SwordPoints(mapId, x, y, x, y)[0];
+        frames.push_back(fixtures::TransferStartFrame(ZonePlay::kSwordMap));
+        frames.push_back(fixtures::TransferEndFrame(1, in.ax * kTile + kTile / 2, in.ay * kTile + kTile / 2));
+        m_nTarget = ZonePlay::kSwordMap;
+        m_state = kInside;
+        break;
+    }
+    case kInside:
+        if (mapId != ZonePlay::kSwordMap) {
+            m_state = kDone;
+        } else if (game.framesWithId(kMapLoaded).size() > m_nLoads) {
+            m_state = kStaying;
+            m_at = now + std::chrono::milliseconds(kStayMs);
+            game.send(ProgressFrame());
+            std::printf("devserver: the sword formation's progress (103130): 37 of 120 kills, loop 2\n");
+            std::fflush(stdout);
+        }
+        break;
+    case kStaying:
+        if (mapId != ZonePlay::kSwordMap) {
+            m_state = kDone;
+        } else if (now >= m_at) {
+            frames.push_back(fixtures::TransferStartFrame(m_nFromMap));
+            frames.push_back(fixtures::TransferEndFrame(1, m_nFromX * kTile + kTile / 2, m_nFromY * kTile + kTile / 2));
+            m_nTarget = m_nFromMap;
+            m_state = kDone;
+        }
+        break;
+    case kDone:
+        break;
+    }
+    return frames;
 }
 
 }  // namespace devserver

@@ -7,6 +7,11 @@
 
 #include "../hud/HudFixture.h"
 #include "Logic/FourBeasts/FourBeastsLogic.h"
+#include "Logic/Package/BackPackage.h"
+#include "Logic/Shop/Shop.h"
+#include "Logic/Setting/CSystemSetting.h"
+#include "fixtures/BagRecords.h"
+#include "fixtures/TableLayouts.h"
 #include "Message/MsgIds.h"
 #include "SDK/gui/CButton.h"
 #include "SDK/gui/CProgressUI.h"
@@ -210,6 +215,77 @@ TEST_F(BeastsWorld, EachAutomaticAttemptGoesAThirdOfASecondAfterTheAnswer)
     const size_t settled = AtServer(MsgId::kFourBeastsAttempt).size();
     for (int i = 0; i < 8; ++i) Step(dt);
     EXPECT_EQ(AtServer(MsgId::kFourBeastsAttempt).size(), settled);
+}
+
+// The break-through's purchase against the server: the stages ask for three stones the bag
+// does not hold, bought automatically from the gold mall.
+class BeastsWorldPurchase : public BeastsWorld {
+protected:
+    enum { kStone = 18001 };
+    void WriteAssets() override
+    {
+        BeastsWorld::WriteAssets();
+        ASSERT_TRUE(devserver::WriteFourBeastsContent(m_assets, "[[18001, 3]]"));
+        const std::vector<fixtures::Column> columns = fixtures::ItemTableColumns();
+        fixtures::TableWriter items(columns);
+        items.AddRow(fixtures::LayoutRow(columns, {{1, kStone}, {2, "青龙石"}, {3, 2}, {6, 999}, {15, 1}}));
+        ASSERT_TRUE(items.WriteFile(Asset("res/d_item.res")));
+    }
+    void HeroRecord(fixtures::HeroEnterRecord& record) override { record.gold = m_gold; }
+    void Prepare()
+    {
+        ASSERT_NO_FATAL_FAILURE(OpenWindow());
+        ASSERT_EQ(Dax::CBackPackage::GetInstance()->GetGold(), m_gold);
+        Dax::ShopItemInfo entry;
+        entry.nEntryId = 61;
+        entry.nItemId = kStone;
+        entry.nPrice = 10;
+        Dax::CShop::GetInstance()->SetShopData(2, 2, {entry});
+        Dax::CSystemSetting::GetInstance()->setAutoBuyItem(kStone, true);
+        TakeHandled();
+    }
+    int m_gold = 1000;
+};
+
+TEST_F(BeastsWorldPurchase, TheMissingStonesAreBoughtAndTheAttemptWaitsForThem)
+{
+    ASSERT_NO_FATAL_FAILURE(Prepare());
+    ASSERT_NO_FATAL_FAILURE(Tap(OnPage<Dax::CButton>("currency_btn_banner4_d1")));
+    Frames(1);
+    const std::vector<loopback::ReceivedFrame> bought = AtServer(MsgId::kShopBuyRequest, 1);
+    ASSERT_EQ(bought.size(), 1u);
+    EXPECT_EQ(bought[0].payload.substr(0, 16), IntsPayload({2, 61, 3, 2})) << "the three missing, from entry 61";
+    EXPECT_TRUE(AtServer(MsgId::kFourBeastsAttempt).empty()) << "no attempt before the stones come";
+    EXPECT_EQ(HandledCount(MsgId::kQuickBuyOpen), 0u);
+
+    fixtures::BagItemList list;
+    list.openCells = 30;
+    fixtures::BagItemRecord stones;
+    stones.instanceId = 801;
+    stones.templateId = kStone;
+    stones.count = 3;
+    stones.cell = 1;
+    list.items.push_back(stones);
+    const fixtures::Bytes bytes = list.Encode();
+    ServerSends(MsgId::kBagItemList, std::string(bytes.begin(), bytes.end()));
+    ASSERT_TRUE(UntilHandled(MsgId::kBagItemList));
+    const std::vector<loopback::ReceivedFrame> asked = AtServer(MsgId::kFourBeastsAttempt, 1);
+    ASSERT_EQ(asked.size(), 1u) << "the stones' arrival makes the attempt";
+    EXPECT_EQ(asked[0].payload, IntsPayload({1, 0}));
+}
+
+TEST_F(BeastsWorldPurchase, TooLittleGoldTellsTheShortfallTheMissingStonesAndOffersTheQuickBuy)
+{
+    m_gold = 12;
+    ASSERT_NO_FATAL_FAILURE(Prepare());
+    ASSERT_NO_FATAL_FAILURE(Tap(OnPage<Dax::CButton>("currency_btn_banner4_d2")));
+    Frames(2);
+    const unsigned int kNotice = 109101;
+    std::vector<unsigned int> ids = TakeHandledOf({MsgId::kGoldShortTip, kNotice, MsgId::kQuickBuyOpen});
+    EXPECT_EQ(ids, (std::vector<unsigned int>{MsgId::kGoldShortTip, kNotice, MsgId::kQuickBuyOpen}));
+    EXPECT_EQ(Beasts()->GetBreakState(), 0) << "the run ends";
+    EXPECT_TRUE(AtServer(MsgId::kShopBuyRequest).empty());
+    EXPECT_TRUE(AtServer(MsgId::kFourBeastsAttempt).empty());
 }
 
 }  // namespace beaststest

@@ -28,7 +28,7 @@ int AttributeId(int type, int stage) { return 2300 + 10 * type + stage; }
 
 const char* const kTigerPrestigeTable = "[[1, 100], [2, 200], [3, 400], [4, 800], [5, 1600], [6, 3200], [7, 6400]]";
 
-bool WriteFourBeastsContent(const std::string& dir)
+bool WriteFourBeastsContent(const std::string& dir, const std::string& needItems)
 {
     const std::vector<fixtures::Column> beast = fixtures::FourBeastsTableColumns();
     fixtures::TableWriter beasts(beast);
@@ -47,7 +47,7 @@ bool WriteFourBeastsContent(const std::string& dir)
                                                       {13, 0},
                                                       {14, ""},
                                                       {15, 0},
-                                                      {16, "[]"},
+                                                      {16, needItems},
                                                       {23, stage == FourBeastsResponder::kLastStage ? 1 : 0}}));
             // Life, attack, defence, crit, dodge, inner force: each stage adds a tenth.
             const int s = stage;

@@ -23,8 +23,9 @@ namespace devserver {
 // The White Tiger's prestige per stage: the text of global constant 209.
 extern const char* const kTigerPrestigeTable;
 
-// "res/d_fourbeasts.res", "res/d_common_attribute.res", the window and the dialogs under dir.
-bool WriteFourBeastsContent(const std::string& dir);
+// "res/d_fourbeasts.res", "res/d_common_attribute.res", the window and the dialogs under dir;
+// every stage asks for the break items given (the demo's none).
+bool WriteFourBeastsContent(const std::string& dir, const std::string& needItems = "[]");
 
 class FourBeastsResponder {
 public:

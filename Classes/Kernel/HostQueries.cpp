@@ -37,6 +37,7 @@
 #include "Logic/Buff/DeBuffLogic.h"
 #include "Logic/Skill/SkillGridUI.h"
 #include "Logic/Tips/TipsMgr.h"
+#include "Logic/FourBeasts/FourBeastsLogic.h"
 #include "Engine/ProgressTimer.h"
 #include "Utility/Utility.h"
 #include "World/CGameWorld.h"
@@ -387,6 +388,18 @@ extern "C" int valto_hudSummary(char* out, int size)
     const std::string tracker = TaskTrackerLine(*world);
     if (!tracker.empty())
         text += tracker + "\n";
+    // The four spirit beasts: each state the server listed, and the window with its shown
+    // beast and break state when it is open.
+    if (const Dax::CFourBeastsLogic* beasts = Dax::CFourBeastsLogic::GetInstance()) {
+        text += "four beasts: " + std::to_string(beasts->GetBeastsInfoList().size()) + " states";
+        for (const Dax::SBeastsInfo& beast : beasts->GetBeastsInfoList())
+            text += "; " + std::to_string(beast.type) + " stage " + std::to_string(beast.level) + " bless " +
+                    std::to_string(beast.bless_value);
+        if (beasts->GetMainForm())
+            text += " (window open on " + std::to_string(beasts->GetCurBeastType()) + ", break state " +
+                    std::to_string(static_cast<int>(beasts->GetBreakState())) + ")";
+        text += "\n";
+    }
     if (out && size > 0) {
         const size_t n = std::min(text.size(), static_cast<size_t>(size - 1));
         std::memcpy(out, text.data(), n);

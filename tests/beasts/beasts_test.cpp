@@ -82,6 +82,45 @@ TEST_F(BeastsData, SkillsWalkStagesUntilAGapOrTheLastStage)
     EXPECT_EQ(kept[0].item_id, 7);
 }
 
+// Snapshots taken as a text is parsed: a hero without a mount record stands at mount stage 0,
+// and the bag's count leaves out items past their expiry.
+TEST_F(BeastsData, WithoutAMountItsStageIsZeroAndExpiredItemsDoNotCount)
+{
+    fixtures::BeastStage b;
+    b.type = 1, b.level = 1, b.needItems = "[[18001, 5]]";
+    tables.beasts.push_back(b);
+    ASSERT_NO_FATAL_FAILURE(StartBeasts());
+    std::vector<Dax::SSysCmd> out;
+    EXPECT_FALSE(Dax::CFourBeastsDataMgr::ParseNeedSys("1|0;1|1", out));
+    ASSERT_EQ(out.size(), 2u);
+    EXPECT_TRUE(out[0].is_met);
+    EXPECT_EQ(out[1].cur_value, 0);
+    EXPECT_FALSE(out[1].is_met);
+
+    fixtures::BagItemList list;
+    list.openCells = 30;
+    const struct {
+        int count;
+        int32_t expiry;  // seconds of the wall clock; 0 never expires
+    } held[] = {{2, 0}, {4, 1}, {1, 2000000000}};
+    int cell = 1;
+    for (const auto& h : held) {
+        fixtures::BagItemRecord r;
+        r.instanceId = 700 + static_cast<uint64_t>(cell);
+        r.templateId = kTigerStone;
+        r.count = h.count;
+        r.expiry = h.expiry;
+        r.cell = cell++;
+        list.items.push_back(r);
+    }
+    const fixtures::Bytes bytes = list.Encode();
+    ASSERT_TRUE(m_bag->MessageProc(MsgId::kBagItemList, bytes.data(), static_cast<unsigned int>(bytes.size())));
+    std::vector<Dax::SItemCmd> items;
+    Dax::CFourBeastsDataMgr::GetInstance()->GetBreakItemsByID("1_1", items);
+    ASSERT_EQ(items.size(), 1u);
+    EXPECT_EQ(items[0].have_count, 3) << "the 4 expired in 1970 are left out";
+}
+
 class BeastsState : public BeastsTest {
 protected:
     void SetUp() override {

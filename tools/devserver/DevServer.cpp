@@ -41,6 +41,7 @@
 #include "devserver/GrowthPlay.h"  // equipment growth
 #include "ui/GrowthLayouts.h"
 #include "devserver/PetPlay.h"
+#include "devserver/FourBeastsPlay.h"
 #include "ui/HudControlLayouts.h"
 #include "devserver/HudPopupPlay.h"
 #include "devserver/NearPlay.h"
@@ -557,6 +558,7 @@ void DevServer::playGame()
             transfer.clear();
             contentAfter = 0;
         }
+        FourBeastsResponder::Shared().Tick(*m_game);  // the beast states, after the hero's record
         const std::vector<loopback::ReceivedFrame> walks = m_game->framesWithId(101201);
         for (; walksShown < walks.size(); ++walksShown) {
             int x = 0, y = 0;
@@ -678,6 +680,8 @@ DevServer::DevServer(const std::string& assetsDir, const std::string& appVersion
             reply = GrowthResponder::Shared().answer(f);
         if (reply.empty())
             reply = PetResponder::Shared().answer(f);  // the pets
+        if (reply.empty())
+            reply = FourBeastsResponder::Shared().answer(f);
         return reply.empty() ? HudRoomResponder::Shared().answer(f) : reply;
     });
     m_http->setServerList(ServerListDocument());
@@ -884,6 +888,7 @@ std::map<std::string, std::string> DevServer::ResourceFiles() const
             uiw::SaveGrowthAssets(folder) &&  // the equipment-growth windows
             WritePetContent(folder) &&      // the pet tables and the pet window
             WriteCompanionContent(folder) &&  // the companion panels' layouts
+            WriteFourBeastsContent(folder) &&  // the four beasts' table, window and dialogs
             WriteBuffContent(folder) &&     // the hero's buffs and debuff
             uiw::SaveRankAssets(folder, uiw::RankLayoutCuts(), "960X640", false) &&  // the army window and notice
             TaskPlay::WriteContent(folder, kSecondMapId) &&  // the main tasks and the tracker
@@ -900,6 +905,7 @@ std::map<std::string, std::string> DevServer::ResourceFiles() const
     fixtures::TableWriter global(fixtures::layouts::GlobalData());
     global.AddRow({505, 0, "http://127.0.0.1"});
     global.AddRow({506, static_cast<int>(m_http->port()), ""});
+    global.AddRow({209, 0, kTigerPrestigeTable});  // the White Tiger's prestige per stage
     fixtures::Bytes table = global.Compressed();
     files["res/d_global.res"] = std::string(table.begin(), table.end());
     return files;

@@ -264,6 +264,12 @@ void ProtocolServer::setReplyHandler(ReplyHandler handler)
     m_handler = handler ? std::make_shared<ReplyHandler>(std::move(handler)) : nullptr;
 }
 
+void ProtocolServer::setClock(Clock clock)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_clock = std::move(clock);
+}
+
 void ProtocolServer::takeFrames(int index, std::vector<std::string>& replies, std::vector<ReceivedFrame>& fresh)
 {
     Connection& c = m_connections[index];
@@ -275,6 +281,7 @@ void ProtocolServer::takeFrames(int index, std::vector<std::string>& replies, st
         f.connection = index;
         f.raw = c.inbox.substr(0, 4 + std::size_t(length));
         f.lengthField = length;
+        f.clockMs = m_clock ? m_clock() : -1;
         if (m_framing == ClientFraming::Plain) {
             if (length >= 4) {
                 f.messageId = readBE32(f.raw, 4);

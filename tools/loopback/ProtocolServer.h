@@ -35,6 +35,7 @@ struct ReceivedFrame {
     std::string payload;  // what follows the message id
     uint32_t identifyCode = 0;  // identified frames only
     uint32_t timeStamp = 0;     // identified frames only
+    int64_t clockMs = -1;       // the server's clock when the frame was taken (setClock), or -1
 };
 
 std::string BE32(uint32_t value);
@@ -66,6 +67,10 @@ public:
     // so it may call send() and closeConnection(). Null removes it.
     typedef std::function<std::string(const ReceivedFrame& frame)> ReplyHandler;
     void setReplyHandler(ReplyHandler handler);
+    // A clock read as each frame is taken, into its clockMs (a test's frame time); null: none.
+    // Called on the connection's thread, under the server's lock.
+    typedef std::function<int64_t()> Clock;
+    void setClock(Clock clock);
 
     // -1 = the latest connection. False when it is closed or the write fails.
     bool send(const std::string& bytes, int connection = -1);
@@ -113,6 +118,7 @@ private:
     std::vector<std::string> m_onConnect;
     std::multimap<uint32_t, std::string> m_replies;
     std::shared_ptr<ReplyHandler> m_handler;
+    Clock m_clock;
     std::vector<Connection> m_connections;
     std::vector<ReceivedFrame> m_frames;
     std::mutex m_writeMutex;

@@ -69,6 +69,7 @@ public:
     const SBeastsInfo* GetBeastInfoByType(int type) const;
     // The states in the order of the server's last full list.
     std::list<SBeastsInfo>& GetBeastsInfoList() { return m_lstBeastsInfo; }
+    const std::list<SBeastsInfo>& GetBeastsInfoList() const { return m_lstBeastsInfo; }
     // The record of the beast's current stage, or null.
     const SFourBeasts* GetBeastBaseData(int type) const;
     // The White Tiger's prestige for a stage, or -1 when the table has none.

@@ -48,6 +48,7 @@
 #include "devserver/GuidePlay.h"
 #include "devserver/TaskPlay.h"
 #include "devserver/RankPlay.h"
+#include "devserver/MountPlay.h"
 #include "ui/RankLayouts.h"
 #include "ui/ActivityHubLayouts.h"
 #include "devserver/LoginServers.h"
@@ -532,6 +533,7 @@ void DevServer::playGame()
             played = reports;
             for (const std::string& frame : MapContentFrames())
                 m_game->send(frame);
+            m_game->send(MountResponder::Shared().EntryFrames());  // the hero's mount record and riding state
             std::printf("devserver: map %d loaded: hero, players, monster, NPC and drop sent\n", kDemoMapId);
             std::fflush(stdout);
             walking = true;
@@ -639,6 +641,8 @@ DevServer::DevServer(const std::string& assetsDir, const std::string& appVersion
             reply = AmuletResponder::Shared().answer(f);
         if (reply.empty())
             reply = LegendResponder::Shared().answer(f);
+        if (reply.empty())
+            reply = MountResponder::Shared().answer(f);
         return reply.empty() ? HudRoomResponder::Shared().answer(f) : reply;
     });
     m_http->setServerList(ServerListDocument());
@@ -839,6 +843,7 @@ std::map<std::string, std::string> DevServer::ResourceFiles() const
             uiw::SaveEquipTipLayouts(folder) && uiw::SaveTipsSheet(folder) &&  // the equipment tip and its sheet
             uiw::SaveTipsPetLayouts(folder) &&  // the pet, ring, artifact, four-beasts, suit and jade-seal tips
             WritePresageContent(folder) &&  // the to-do reminders
+            MountResponder::WriteContent(folder) &&  // the mount windows, their sheet and tables
             WriteAmuletContent(folder) &&   // the amulet's tables
             WriteBuffContent(folder) &&     // the hero's buffs and debuff
             uiw::SaveRankAssets(folder, uiw::RankLayoutCuts(), "960X640", false) &&  // the army window and notice

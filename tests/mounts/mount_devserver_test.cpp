@@ -5,8 +5,10 @@
 
 #include "MountKit.h"
 
+#include <algorithm>
 #include <functional>
 
+#include "Kernel/AppDelegate.h"
 #include "Logic/Mount/HorseLayerUp.h"
 #include "SDK/gui/CButton.h"
 #include "SDK/gui/CStaticText.h"
@@ -181,12 +183,24 @@ protected:
         hero.money = 100000;
     }
     Dax::CHorseLayerUp* Panel() { return Logic() ? Logic()->GetHorseLayerUp() : nullptr; }
+    // The host's summary line of the mount ("" when there is none).
+    static std::string SummaryLine()
+    {
+        const int length = valto_hudSummary(nullptr, 0);
+        std::string text(static_cast<size_t>(std::max(length, 0)) + 1, '\0');
+        if (length > 0)
+            valto_hudSummary(&text[0], length + 1);
+        text.resize(static_cast<size_t>(std::max(length, 0)));
+        const size_t at = text.find("\nmount: ");
+        return at == std::string::npos ? std::string() : text.substr(at + 1, text.find('\n', at + 1) - at - 1);
+    }
 
     MountResponder m_play{hudtest::kHeroId};
 };
 
 TEST_F(MountDevServerTest, TheBlessReminderOpensTheAdvancementAndAnAttemptAddsBless)
 {
+    EXPECT_EQ(SummaryLine(), "") << "no record yet";
     // As the hero enters: its record and its riding state.
     ASSERT_TRUE(m_game.send(m_play.EntryFrames()));
     ASSERT_TRUE(UntilHandled(MsgId::kHorseInfo));
@@ -196,6 +210,7 @@ TEST_F(MountDevServerTest, TheBlessReminderOpensTheAdvancementAndAnAttemptAddsBl
     EXPECT_EQ(HeroHorse()->nHorseLayer, 1);
     EXPECT_EQ(Hero()->GetHorseAdvancedBless(), 30);
     EXPECT_EQ(Hero()->GetHorseID(), 0);
+    EXPECT_EQ(SummaryLine(), "mount: stage 1, bless 30");
 
     testing::internal::CaptureStdout();
     CPresageClick click;
@@ -209,6 +224,7 @@ TEST_F(MountDevServerTest, TheBlessReminderOpensTheAdvancementAndAnAttemptAddsBl
     EXPECT_EQ(Panel()->GetMateCount()->GetText(), "5");
     Frames(1);
     EXPECT_FALSE(DrawnIn(Window(uiw::kHorseLayerUpForm)).empty());
+    EXPECT_EQ(SummaryLine(), "mount: stage 1, bless 30; advancement panel open (state 0)");
     // The window asks for the record again; the play answers that too.
     ASSERT_TRUE(UntilHandled(MsgId::kHorseInfo, 2));
 

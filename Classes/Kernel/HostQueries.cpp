@@ -31,6 +31,9 @@
 #include "Logic/Package/BackPackageUILogic.h"
 #include "Activity/Task/RoleTask.h"
 #include "Activity/TaskUI/TaskTrackShow.h"
+#include "Eneity/PlayHorseInfo.h"
+#include "Logic/Mount/HorseLayerUp.h"
+#include "Logic/Mount/HorseLogic.h"
 #include "Config/BuffDataMgr.h"
 #include "Eneity/Role/Role.h"
 #include "Logic/Buff/BuffLogic.h"
@@ -384,6 +387,17 @@ extern "C" int valto_hudSummary(char* out, int size)
             text += "; button " + std::to_string(button->GetShownSubType()) + " \"" +
                     button->GetButton()->GetStrImage() + "\"";
         text += "\n";
+    }
+    // The hero's mount record and the advancement window when it is open.
+    if (Dax::CRole* hero = Dax::CRole::GetInstance()) {
+        if (const auto* horse = dynamic_cast<const Dax::SRoleHorseInfo*>(hero->GetHorseInfo())) {
+            text += "mount: stage " + std::to_string(horse->nHorseLayer) + ", bless " +
+                    std::to_string(hero->GetHorseAdvancedBless());
+            const Dax::CHorseLogic* mounts = Dax::CHorseLogic::GetInstance();
+            if (const Dax::CHorseLayerUp* panel = mounts ? mounts->GetHorseLayerUp() : nullptr)
+                text += "; advancement panel open (state " + std::to_string(panel->GetStatu()) + ")";
+            text += "\n";
+        }
     }
     const std::string tracker = TaskTrackerLine(*world);
     if (!tracker.empty())

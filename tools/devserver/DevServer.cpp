@@ -54,6 +54,7 @@
 #include "devserver/GuidePlay.h"
 #include "devserver/TaskPlay.h"
 #include "devserver/RankPlay.h"
+#include "devserver/MountPlay.h"
 #include "ui/RankLayouts.h"
 #include "ui/ActivityHubLayouts.h"
 #include "devserver/LoginServers.h"
@@ -548,6 +549,7 @@ void DevServer::playGame()
             played = reports;
             for (const std::string& frame : MapContentFrames())
                 m_game->send(frame);
+            m_game->send(MountResponder::Shared().EntryFrames());  // the hero's mount record and riding state
             std::printf("devserver: map %d loaded: hero, players, monster, NPC and drop sent\n", kDemoMapId);
             std::fflush(stdout);
             walking = true;
@@ -682,6 +684,8 @@ DevServer::DevServer(const std::string& assetsDir, const std::string& appVersion
             reply = PetResponder::Shared().answer(f);  // the pets
         if (reply.empty())
             reply = FourBeastsResponder::Shared().answer(f);
+        if (reply.empty())
+            reply = MountResponder::Shared().answer(f);
         return reply.empty() ? HudRoomResponder::Shared().answer(f) : reply;
     });
     m_http->setServerList(ServerListDocument());
@@ -883,6 +887,7 @@ std::map<std::string, std::string> DevServer::ResourceFiles() const
             uiw::SaveEquipTipLayouts(folder) && uiw::SaveTipsSheet(folder) &&  // the equipment tip and its sheet
             uiw::SaveTipsPetLayouts(folder) &&  // the pet, ring, artifact, four-beasts, suit and jade-seal tips
             WritePresageContent(folder) &&  // the to-do reminders
+            MountResponder::WriteContent(folder) &&  // the mount windows, their sheet and tables
             WriteAmuletContent(folder) &&   // the amulet's tables
             WriteZoneContent(folder) &&     // the zone windows
             uiw::SaveGrowthAssets(folder) &&  // the equipment-growth windows

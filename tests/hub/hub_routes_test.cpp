@@ -21,6 +21,7 @@
 #include "Logic/MainLogicUI/FightBatter.h"
 #include "Logic/Setting/CSystemSetting.h"
 #include "ui/HudPopupLayouts.h"
+#include "ui/LegendLayouts.h"
 #include "Logic/MainLogicUI/MultiRechargeBtn.h"
 #include "Logic/Shop/MultiCharge.h"
 #include "Logic/MainLogicUI/HideBtnLogic.h"
@@ -86,6 +87,13 @@ protected:
     {
         return [this]() { Own<T>(); };
     }
+
+    // The legend-weapon window's layouts and sheets, and the window on its first tab.
+    Setup LegendAssets()
+    {
+        return [this] { ASSERT_TRUE(uiw::SaveStarArrayAssets(m_root)); };
+    }
+    Setup LegendWindow() { return Both(LegendAssets(), Msg(74, std::string(4, '\0'))); }
 
     // The level-up banner's layout where the toolkit reads it.
     static Setup BannerLayout()
@@ -238,14 +246,16 @@ TEST_F(HubRoutes, ClientIdsBelow10000)
         Destroys(71, "CMelting", Msg(70)),
         Destroys(72, "CSellConfirm", Msg(73)),
         CreatesAndFeeds(73, "CSellConfirm"),
-        CreatesAndFeeds(74, "CLegendWeaponUI"),
-        Destroys(75, "CLegendWeaponUI", Msg(74)),
+        // Built whole (tests/legend follows its pages; the catalogue's test a 74 without
+        // the layouts): with its layouts and sheets it is there.
+        Row{74, std::string(4, '\0'), LegendAssets(), {}, {"CLegendWeaponUI"}, {}, {}},
+        Destroys(75, "CLegendWeaponUI", LegendWindow()),
         Creates(80, "CStarArrayMergeStoneUI", Int(3)),
         Destroys(81, "CStarArrayMergeStoneUI", Msg(80, Int(3))),
-        Creates(85, "CStarArrayBlessTipsUI"),
-        Destroys(86, "CStarArrayBlessTipsUI", Msg(85)),
-        Creates(94, "CHiddenWeaponBlessTipsUI"),
-        Destroys(95, "CHiddenWeaponBlessTipsUI", Msg(94)),
+        // The warnings are built whole: without the star array's rows the star warning does
+        // not open; the hidden weapon's opens in the catalogue's test and tests/legend.
+        Row{85, "", LegendAssets(), {}, {}, {"CStarArrayBlessTipsUI"}, {}},
+        Row{95, "", nullptr, {}, {}, {"CHiddenWeaponBlessTipsUI"}, {}},
         Creates(99, "CCloakBlessTipsUI"),
         Destroys(100, "CCloakBlessTipsUI", Msg(99)),
         Creates(101, "CCloakStoneMergeUI", Int(3)),
@@ -543,7 +553,7 @@ TEST_F(HubRoutes, ClientIdsBelow10000)
     Toggles(rows, 369, "CScenarioZoneUINew", Msg(369));
     // Forward ranges: both ends and a middle id reach the panel.
     for (unsigned int id : {76u, 79u, 87u, 90u, 93u, 96u, 98u, 106u, 110u})
-        rows.push_back(Feeds(id, "CLegendWeaponUI", Msg(74)));
+        rows.push_back(Keeps(id, "CLegendWeaponUI", LegendWindow()));
     for (unsigned int id : {82u, 84u})
         rows.push_back(Feeds(id, "CStarArrayMergeStoneUI", Msg(80, Int(3))));
     for (unsigned int id : {103u, 105u})

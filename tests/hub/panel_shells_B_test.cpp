@@ -40,7 +40,6 @@
 #include "Logic/EquipLogic/StrengthBlessTipsUI.h"
 #include "Logic/EquipLogic/StrengthLogic.h"
 #include "Logic/FourBeasts/FourBeastsTipsUI.h"
-#include "Logic/HiddenWeapon/HiddenWeaponBlessTipsUI.h"
 #include "Logic/HiddenWeapon/HiddenWeaponIco.h"
 #include "Logic/HiddenWeapon/HiddenWeaponSkillLearnUI.h"
 #include "Logic/HiddenWeapon/HiddenWeaponsLogic.h"
@@ -59,8 +58,6 @@
 #include "Logic/Skill/AddSkillUI.h"
 #include "Logic/Skill/SkillChangeUI.h"
 #include "Logic/Skill/SkillGridUI.h"
-#include "Logic/StarArray/LegendWeaponUI.h"
-#include "Logic/StarArray/StarArrayBlessTipsUI.h"
 #include "Logic/StarArray/StarArrayLogic.h"
 #include "Logic/StarArray/StarArrayMergeStoneUI.h"
 #include "Logic/Tips/ZoneDescTips.h"
@@ -186,13 +183,8 @@ std::vector<SShellCase> Cases()
          {"CStageUpLogicBase::OpenStageUpShowUI"},
          false,
          {}},
-        // legend weapon, star array, hidden weapon
-        {"hidden-weapon bless",
-         New<CHiddenWeaponBlessTipsUI>(),
-         Run<CHiddenWeaponBlessTipsUI>([](CHiddenWeaponBlessTipsUI& o) { return o.CreateUI(); }),
-         {"CHiddenWeaponBlessTipsUI::CreateUI"},
-         true,
-         {}},
+        // legend weapon, star array, hidden weapon (the window and the warnings are built:
+        // tests/legend)
         {"hidden-weapon icon",
          New<CHiddenWeaponIco>(),
          Void<CHiddenWeaponIco>([](CHiddenWeaponIco& o) { o.Init(); }),
@@ -204,18 +196,6 @@ std::vector<SShellCase> Cases()
          Void<CHiddenWeaponSkillLearnUI>([](CHiddenWeaponSkillLearnUI& o) { o.Init(Parser()); }),
          {"CHiddenWeaponSkillLearnUI::Init"},
          false,
-         {}},
-        {"legend weapon",
-         New<CLegendWeaponUI>(),
-         Run<CLegendWeaponUI>([](CLegendWeaponUI& o) { return o.Init(); }),
-         {"CLegendWeaponUI::Init"},
-         true,
-         {}},
-        {"star-array bless",
-         New<CStarArrayBlessTipsUI>(),
-         Run<CStarArrayBlessTipsUI>([](CStarArrayBlessTipsUI& o) { return o.CreateUI(); }),
-         {"CStarArrayBlessTipsUI::CreateUI"},
-         true,
          {}},
         {"star stones",
          New<CStarArrayMergeStoneUI>(),

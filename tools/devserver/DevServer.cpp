@@ -391,6 +391,7 @@ bool WriteGameContent(const std::string& dir)
     const std::vector<fixtures::Column> items = fixtures::ItemTableColumns();
     fixtures::TableWriter itemTable(items);
     itemTable.AddRow(fixtures::LayoutRow(items, {{1, kDemoItemTemplate}, {46, kDemoItemPicture}}));
+    AddLegendItems(itemTable);  // the legend weapons' materials and stones
     const std::vector<fixtures::Column> monsters = fixtures::MonsterTableColumns();
     fixtures::TableWriter monsterTable(monsters);
     // An ordinary monster (type 1): the client ignores the death of any type outside 1 to 5.
@@ -840,6 +841,7 @@ std::map<std::string, std::string> DevServer::ResourceFiles() const
             uiw::SaveTipsPetLayouts(folder) &&  // the pet, ring, artifact, four-beasts, suit and jade-seal tips
             WritePresageContent(folder) &&  // the to-do reminders
             WriteAmuletContent(folder) &&   // the amulet's tables
+            WriteLegendContent(folder) &&   // the legend weapons' tables
             WriteBuffContent(folder) &&     // the hero's buffs and debuff
             uiw::SaveRankAssets(folder, uiw::RankLayoutCuts(), "960X640", false) &&  // the army window and notice
             TaskPlay::WriteContent(folder, kSecondMapId) &&  // the main tasks and the tracker

@@ -5,7 +5,9 @@
 #include "LegendKit.h"
 #include "Logic/Cloak/LegendMsgs.h"
 #include "Logic/StarArray/StarArrayMsgs.h"
+#include "Logic/StarArray/LegendWeaponUI.h"
 #include "devserver/LegendPlay.h"
+#include "ui/LegendLayouts.h"
 
 namespace legendtest {
 namespace {
@@ -59,6 +61,62 @@ TEST_F(LegendDevServer, TheStatesArriveAndAttemptsChangeThem)
     stageUp.PushChar(0);
     SendMsgToServer(stageUp.GetData(), static_cast<unsigned int>(stageUp.GetLength()), 0);
     ASSERT_TRUE(FramesUntil([] { return Hidden()->GetHiddenWeaponInfo().bless == 2; }));
+}
+
+} // namespace
+} // namespace legendtest
+
+namespace legendtest {
+namespace {
+
+// The dev server's base package: its legend tables and the window's layouts under the
+// client's assets, its answers on the loopback server. The window opens from 74 with rows
+// on the star array and hidden-weapon tabs.
+class LegendDevServerPackage : public LegendTest {
+protected:
+    void SetUp() override
+    {
+        LegendTest::SetUp();
+        m_game.setReplyHandler([this](const loopback::ReceivedFrame& f) { return m_server.answer(f); });
+    }
+    void TearDown() override
+    {
+        m_game.setReplyHandler(nullptr);
+        LegendTest::TearDown();
+    }
+    void WriteMoreAssets() override
+    {
+        ASSERT_TRUE(devserver::WriteLegendContent(m_assets));
+        ASSERT_TRUE(uiw::SaveStarArrayAssets(m_assets));
+    }
+    Dax::CLegendWeaponUI* Window()
+    {
+        return static_cast<Dax::CLegendWeaponUI*>(const_cast<void*>(Hub().FindPanel("m_pLegendWeaponUI")));
+    }
+    devserver::LegendResponder m_server;
+};
+
+TEST_F(LegendDevServerPackage, TheWindowOpensWithRowsForTheKeptStates)
+{
+    ASSERT_NO_FATAL_FAILURE(EnterWorld());
+    ASSERT_TRUE(FramesUntil([] {
+        return Star()->GetStarArrayInfo().stInfo.nArrayID == 11 && Hidden()->GetHiddenWeaponInfo().layer == 2 &&
+               Cloak()->GetCloakInfo()->stInfo.nCloakID == 20;
+    }));
+    ASSERT_NE(StarData()->GetArrayData(11), nullptr);
+    EXPECT_NE(StarData()->GetArrayData(StarData()->GetArrayData(11)->d_next_id), nullptr);
+    EXPECT_NE(Hidden()->GetWeaponInfo(3), nullptr);
+    EXPECT_NE(Cloak()->GetCloakData(20), nullptr);
+    Post(74, IntsPayload({0}));
+    Frames(2);
+    Dax::CLegendWeaponUI* window = Window();
+    ASSERT_NE(window, nullptr);
+    ASSERT_NE(window->GetStarForm(1), nullptr) << "the star array page of record 11";
+    EXPECT_FALSE(DrawnIn(window->GetStarForm(2)).empty());
+    Post(74, IntsPayload({2}));
+    Frames(2);
+    ASSERT_NE(Window(), nullptr);
+    EXPECT_NE(Window()->GetHideWpForm(2), nullptr) << "the hidden-weapon page of stage 2";
 }
 
 } // namespace

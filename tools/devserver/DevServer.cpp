@@ -36,6 +36,7 @@
 #include "devserver/PresagePlay.h"
 #include "devserver/AmuletPlay.h"
 #include "devserver/LegendPlay.h"
+#include "ui/LegendLayouts.h"
 #include "ui/HudControlLayouts.h"
 #include "devserver/HudPopupPlay.h"
 #include "devserver/NearPlay.h"
@@ -842,6 +843,7 @@ std::map<std::string, std::string> DevServer::ResourceFiles() const
             WritePresageContent(folder) &&  // the to-do reminders
             WriteAmuletContent(folder) &&   // the amulet's tables
             WriteLegendContent(folder) &&   // the legend weapons' tables
+            uiw::SaveStarArrayAssets(folder) &&  // the legend-weapon window, its pages and warnings
             WriteBuffContent(folder) &&     // the hero's buffs and debuff
             uiw::SaveRankAssets(folder, uiw::RankLayoutCuts(), "960X640", false) &&  // the army window and notice
             TaskPlay::WriteContent(folder, kSecondMapId) &&  // the main tasks and the tracker

@@ -5,6 +5,7 @@
 #include "devserver/PlayFields.h"
 #include "fixtures/SkillTipTables.h"
 #include "fixtures/TableLayouts.h"
+#include "ui/ImageFixture.h"
 #include "loopback/ProtocolServer.h"
 
 namespace devserver {
@@ -113,7 +114,13 @@ bool WriteLegendContent(const std::string& dir)
             bowStars.AddRow(LayoutRow(starCols, {{1, std::to_string(group) + "_" + std::to_string(star)},
                                                  {2, "星" + std::to_string(star)}, {9, 10 * group + star}}));
 
-    return attrs.WriteFile(res + "d_common_attribute.res") && levels.WriteFile(res + "d_common_levelup.res") &&
+    // The items' pictures, with the item pictures the game world loads.
+    std::vector<std::string> pictures;
+    for (int id : {kMaterial, kSubstitute, kFixedStarItem, 5001, 5002, 5003, 6001, 7001, 7002})
+        pictures.push_back("item_" + std::to_string(id) + ".png");
+    return uiw::ExtendSheet(dir + "/icon/icon_01.plist", "icon_01.pvr.ccz", uiw::FrameStrip(pictures, 16, 16),
+                            16 * static_cast<int>(pictures.size()), 16) &&
+           attrs.WriteFile(res + "d_common_attribute.res") && levels.WriteFile(res + "d_common_levelup.res") &&
            stars.WriteFile(res + "d_star_array.res") && starStones.WriteFile(res + "d_star_array_stone.res") &&
            stages.WriteFile(res + "d_hiddenweapon.res") && weaponAttrs.WriteFile(res + "d_hiddenweapon_attr.res") &&
            books.WriteFile(res + "d_hiddenweapon_skill.res") && cloaks.WriteFile(res + "d_cloak.res") &&

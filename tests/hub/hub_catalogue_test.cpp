@@ -434,8 +434,6 @@ const SRow kRows[] = {
      {"CCountDownTimeUI::Init"}, kKeep, "CCountDownTimeUI::Destroy", nullptr, false},
     {"m_pZoneDescTips", [](Hub& h, CDataParse& parser) { (void)parser; h.CreateZoneDescTips(); }, [](Hub& h) { h.DestroyZoneDescTips(); },
      {}, kReplace, nullptr, nullptr, false},
-    {"m_pStarArrayMergeStoneUI", [](Hub& h, CDataParse& parser) { (void)parser; h.CreateMergeStoneUI(kPayload, sizeof kPayload); }, [](Hub& h) { h.DestroyMergeStoneUI(); },
-     {"CStarArrayMergeStoneUI::CreateUI"}, kKeep, nullptr, nullptr, true},
     {"m_pCloakBlessTipsUI", [](Hub& h, CDataParse& parser) { (void)parser; h.CreateCloakBlessUI(); }, [](Hub& h) { h.DestroyCloakBlessUI(); },
      {"CCloakBlessTipsUI::CreateUI"}, kKeep, nullptr, nullptr, true},
     {"m_pHiddenWeaponSkillLearnUI", [](Hub& h, CDataParse& parser) { (void)parser; h.CreateHiddenWeaponSkillLearnUI(parser); }, [](Hub& h) { h.DestroyHiddenWeaponSkillLearnUI(); },
@@ -783,7 +781,8 @@ TEST_F(HubCatalogue, TheSkillBookAndTheNewSkillNoticeAreBuiltWhole)
 // tests/skill's): the panel stands once its layout is there and a second create keeps it;
 // a bless tip whose source is cut short, or that finds no hero's realm row (none here),
 // is not kept.
-// The legend-weapon window and the hidden weapon's bless warning are built whole: without
+// The legend-weapon window, the star stone combine panel and the hidden weapon's bless
+// warning are built whole: without
 // their layouts and sheets nothing stays; with them 74 rebuilds the window every time, a
 // second 94 keeps the warning, and the destroys take them (their pages: tests/legend). The
 // star warning needs the star array's rows, which a bare hub has not.
@@ -791,6 +790,8 @@ TEST_F(HubCatalogue, TheLegendWindowAndItsWarningsAreBuiltWhole)
 {
     m_hub->CreateLegendWeaponUI();
     m_hub->OpenHiddenWeaponBlessUI();
+    m_hub->CreateMergeStoneUI(kPayload, sizeof kPayload);
+    EXPECT_FALSE(Has("m_pStarArrayMergeStoneUI"));
     EXPECT_FALSE(Has("m_pLegendWeaponUI"));
     EXPECT_FALSE(Has("m_pHiddenWeaponBlessTipsUI"));
     ASSERT_TRUE(uiw::SaveStarArrayAssets(m_root));
@@ -803,6 +804,13 @@ TEST_F(HubCatalogue, TheLegendWindowAndItsWarningsAreBuiltWhole)
     EXPECT_EQ(m_hub->FindPanel("m_pHiddenWeaponBlessTipsUI"), warning);
     m_hub->CreateStarArrayBlessUI();
     EXPECT_FALSE(Has("m_pStarArrayBlessTipsUI"));
+    m_hub->CreateMergeStoneUI(kPayload, sizeof kPayload);
+    const void* combine = m_hub->FindPanel("m_pStarArrayMergeStoneUI");
+    ASSERT_NE(combine, nullptr);
+    m_hub->CreateMergeStoneUI(kPayload, sizeof kPayload);
+    EXPECT_EQ(m_hub->FindPanel("m_pStarArrayMergeStoneUI"), combine);
+    m_hub->DestroyMergeStoneUI();
+    EXPECT_FALSE(Has("m_pStarArrayMergeStoneUI"));
     EXPECT_EQ(Calls(), Entries());
     m_hub->DestroyLegendWeaponUI();
     m_hub->DestroyHiddenWeaponBlessUI();

@@ -250,8 +250,8 @@ TEST_F(HubRoutes, ClientIdsBelow10000)
         // the layouts): with its layouts and sheets it is there.
         Row{74, std::string(4, '\0'), LegendAssets(), {}, {"CLegendWeaponUI"}, {}, {}},
         Destroys(75, "CLegendWeaponUI", LegendWindow()),
-        Creates(80, "CStarArrayMergeStoneUI", Int(3)),
-        Destroys(81, "CStarArrayMergeStoneUI", Msg(80, Int(3))),
+        Row{80, Int(3), LegendAssets(), {}, {"CStarArrayMergeStoneUI"}, {}, {}},
+        Destroys(81, "CStarArrayMergeStoneUI", Both(LegendAssets(), Msg(80, Int(3)))),
         // The warnings are built whole: without the star array's rows the star warning does
         // not open; the hidden weapon's opens in the catalogue's test and tests/legend.
         Row{85, "", LegendAssets(), {}, {}, {"CStarArrayBlessTipsUI"}, {}},
@@ -555,7 +555,7 @@ TEST_F(HubRoutes, ClientIdsBelow10000)
     for (unsigned int id : {76u, 79u, 87u, 90u, 93u, 96u, 98u, 106u, 110u})
         rows.push_back(Keeps(id, "CLegendWeaponUI", LegendWindow()));
     for (unsigned int id : {82u, 84u})
-        rows.push_back(Feeds(id, "CStarArrayMergeStoneUI", Msg(80, Int(3))));
+        rows.push_back(Keeps(id, "CStarArrayMergeStoneUI", Both(LegendAssets(), Msg(80, Int(3)))));
     for (unsigned int id : {103u, 105u})
         rows.push_back(Feeds(id, "CCloakStoneMergeUI", Msg(101, Int(3))));
     // 111 with the item -1 opens the album; a fragment's hand-in is tests/growth's.

@@ -59,7 +59,6 @@
 #include "Logic/Skill/SkillChangeUI.h"
 #include "Logic/Skill/SkillGridUI.h"
 #include "Logic/StarArray/StarArrayLogic.h"
-#include "Logic/StarArray/StarArrayMergeStoneUI.h"
 #include "Logic/Tips/ZoneDescTips.h"
 #include "SDK/core/CDataBuff.h"
 #include "SDK/core/CDataParse.h"
@@ -196,12 +195,6 @@ std::vector<SShellCase> Cases()
          Void<CHiddenWeaponSkillLearnUI>([](CHiddenWeaponSkillLearnUI& o) { o.Init(Parser()); }),
          {"CHiddenWeaponSkillLearnUI::Init"},
          false,
-         {}},
-        {"star stones",
-         New<CStarArrayMergeStoneUI>(),
-         Run<CStarArrayMergeStoneUI>([=](CStarArrayMergeStoneUI& o) { return o.CreateUI(p, n); }),
-         {"CStarArrayMergeStoneUI::CreateUI"},
-         true,
          {}},
         // cloak, bow, four beasts
         {"bow", New<CArrowUI>(), Void<CArrowUI>([](CArrowUI& o) { o.OpenUI(); }), {"CArrowUI::OpenUI"}, false, {}},

@@ -204,6 +204,28 @@ LayoutPiece HiddenBlessTipsTree()
     return root;
 }
 
+LayoutPiece StarCombineTree()
+{
+    LayoutPiece root = MakePiece(kForm, "crystalball", 240, 140, 480, 360, true);
+    root.kids.push_back(StarPiece(kButton, "currency_btn_close_u21", 440, 320, 36, 36));
+    root.kids.push_back(StarPiece(kButton, "currency_btn_banner4_u1", 170, 20, 140, 44));
+    root.kids.push_back(StarPiece(kIcon, "icon1", 60, 200, 60, 60));
+    root.kids.push_back(StarPiece(kIcon, "icon2", 360, 200, 60, 60));
+    for (int i = 1; i <= 7; ++i)
+        root.kids.push_back(StarPiece(kStaticText, "static_txt" + N(i), 20.f + 220.f * ((i - 1) % 2), 170.f - 20.f * ((i - 1) / 2), 200, 18));
+    return root;
+}
+
+LayoutPiece StarStoneListTree()
+{
+    LayoutPiece root = MakePiece(kForm, "crystalball_list", 200, 100, 320, 400, true);
+    root.kids.push_back(StarPiece(kButton, "currency_btn_close_u21", 280, 360, 36, 36));
+    root.kids.push_back(StarPiece(kScroll, "flip_area1", 10, 30, 300, 320));
+    root.kids.push_back(StarPiece(kStaticImage, "currency_icon_up1", 150, 352, 20, 10));
+    root.kids.push_back(StarPiece(kStaticImage, "currency_icon_d1", 150, 18, 20, 10));
+    return root;
+}
+
 LayoutPiece StarItemsBarTree() { return MakePiece(kForm, "itemsbar", 0, 0, 560, 720, true); }
 
 std::vector<std::string> StarSheetFrames()
@@ -251,7 +273,8 @@ bool SaveStarArrayAssets(const std::string& root, const StarLayoutCuts& cuts, bo
                     {"star_form3.ui", &StarForm3Tree},      {"star_turn_form.ui", &StarTurnTree},
                     {"star_weapon.ui", &StarWeaponTree},    {"star_qianghua.ui", &StarBreakTree},
                     {"star_gridtips.ui", &StarGridTipsTree}, {"star_gridtips_flip.ui", &StarGridRowTree},
-                    {"hufu_tishi.ui", &StarBlessTipsTree},  {"horseweapon_cancletip.ui", &HiddenBlessTipsTree}};
+                    {"hufu_tishi.ui", &StarBlessTipsTree},  {"horseweapon_cancletip.ui", &HiddenBlessTipsTree},
+                    {"crystalball.ui", &StarCombineTree},   {"crystalball_list.ui", &StarStoneListTree}};
     const std::string ui = root + "/ui/960X640/";
     for (const auto& layout : kLayouts) {
         bool skip = false;

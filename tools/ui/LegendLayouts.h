@@ -31,6 +31,8 @@ LayoutPiece StarGridTipsTree();
 LayoutPiece StarGridRowTree();
 LayoutPiece StarBlessTipsTree();
 LayoutPiece HiddenBlessTipsTree();
+LayoutPiece StarCombineTree();
+LayoutPiece StarStoneListTree();
 
 // The frames of "ui/star.plist" and "ui/anqi.plist".
 std::vector<std::string> StarSheetFrames();

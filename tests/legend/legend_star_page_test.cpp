@@ -357,3 +357,38 @@ TEST_F(StarPage, ATabChangeAndTheHubsEndTakeEveryOpenPanelWithThem)
 
 } // namespace
 } // namespace legendtest
+
+namespace legendtest {
+namespace {
+
+class BlessCountdown : public LegendWindowTest {
+protected:
+    void SetUp() override
+    {
+        LegendWindowTest::SetUp();
+        if (HasFatalFailure())
+            return;
+        ASSERT_NO_FATAL_FAILURE(Enter());
+    }
+};
+
+TEST_F(BlessCountdown, TheStarWarningCountsDownByTheMinuteAndStopsAtZero)
+{
+    SetStar(13, 86400, 10);  // bless seconds 3725
+    OpenTab(0);
+    Post(85);
+    Frames(2);
+    Dax::CWidgetForm* star = hudtest::HudTest::Window("hufu_tishi");
+    ASSERT_NE(star, nullptr);
+    EXPECT_EQ(TextOf(star, "static_txt_wzxx"), "1小时2分");
+    Pass(60.f);
+    EXPECT_EQ(TextOf(star, "static_txt_wzxx"), "1小时1分");
+    Pass(4000.f);
+    EXPECT_EQ(TextOf(star, "static_txt_wzxx"), "0小时0分") << "the last text stays";
+    Pass(100.f);
+    EXPECT_EQ(TextOf(star, "static_txt_wzxx"), "0小时0分");
+    EXPECT_NE(Hub().FindPanel("m_pStarArrayBlessTipsUI"), nullptr) << "the dialog stays open";
+}
+
+} // namespace
+} // namespace legendtest

@@ -83,6 +83,11 @@ void CLegendBlessTipsBase::_ShowLeftTime()
         return;
     const long long hours = static_cast<long long>(m_fLeftTime / 3600.0);
     const long long minutes = static_cast<long long>(m_fLeftTime) % 3600 / 60;
+    // The text changes once a minute: a frame that changes nothing writes nothing.
+    if (hours == m_nShownHours && minutes == m_nShownMinutes)
+        return;
+    m_nShownHours = hours;
+    m_nShownMinutes = minutes;
     Wrapped(text, FormatUIText(UIText(109610091), {hours, minutes}));
 }
 
@@ -90,7 +95,8 @@ void CLegendBlessTipsBase::Update(float dt)
 {
     if (m_fLeftTime <= 0.f)
         return;
-    m_fLeftTime -= dt;
+    // A long frame ends the countdown at 0, not below (no negative minutes).
+    m_fLeftTime = m_fLeftTime > dt ? m_fLeftTime - dt : 0.f;
     _ShowLeftTime();
 }
 

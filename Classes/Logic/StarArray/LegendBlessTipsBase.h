@@ -58,6 +58,7 @@ private:
     CWindowHolder m_window;  // m_pForm
     unsigned int m_nCloseId;
     float m_fLeftTime;
+    long long m_nShownHours = -1, m_nShownMinutes = -1;
 };
 
 } // namespace Dax

@@ -90,7 +90,9 @@ const SEntryCase kEntryCases[] = {
     {"bow", 1, {206}, 206, CActivityFunBtn::kArrow, {{397, ""}}, {}, true, 0},
     {"amulet", 30, {}, 917, CActivityFunBtn::kAmulet, {{399, Int32(1)}}, {}, true, 0},
     {"seven warriors", 1, {913}, 913, CActivityFunBtn::kQiYao, {{10076, ""}}, {}, true, 0},
-    {"legend weapon", 1, {920}, 0, CActivityFunBtn::kStarArray, {{74, Int32(2)}}, {}, false, 0},
+    // Without the window's sheets here the window does not open: the resource-download
+    // offer follows (the window itself is tests/legend's).
+    {"legend weapon", 1, {920}, 0, CActivityFunBtn::kStarArray, {{74, Int32(2)}, {481, ""}}, {}, false, 0},
     {"classic battle at 46", 46, {918}, 918, CActivityFunBtn::kBattle, {}, {}, true, 0},
     {"classic battle at 47", 47, {918}, 918, CActivityFunBtn::kBattle, {}, {}, true, 0},
     {"promoter", 1, {}, 0, CActivityFunBtn::kPormotion, {{117, ""}}, {}, false, 0},

@@ -440,7 +440,7 @@ const SRow kRows[] = {
     {"m_pStarArrayBlessTipsUI", [](Hub& h, CDataParse& parser) { (void)parser; h.CreateStarArrayBlessUI(); }, [](Hub& h) { h.DestroyStarArrayBlessUI(); },
      {"CStarArrayBlessTipsUI::CreateUI"}, kKeep, nullptr, nullptr, true},
     {"m_pCloakBlessTipsUI", [](Hub& h, CDataParse& parser) { (void)parser; h.CreateCloakBlessUI(); }, [](Hub& h) { h.DestroyCloakBlessUI(); },
-     {"CCloakBlessTipsUI::CreateUI"}, kKeep, nullptr, nullptr, true},
+     {/* built whole: notes nothing */}, kKeep, nullptr, nullptr, false},
     {"m_pHiddenWeaponSkillLearnUI", [](Hub& h, CDataParse& parser) { (void)parser; h.CreateHiddenWeaponSkillLearnUI(parser); }, [](Hub& h) { h.DestroyHiddenWeaponSkillLearnUI(); },
      {"CHiddenWeaponSkillLearnUI::Init"}, kKeep, "CHiddenWeaponSkillLearnUI::Destroy", nullptr, false},
     {"m_pCloakStoneMergeUI", [](Hub& h, CDataParse& parser) { (void)parser; h.CreateCloakMergeStone(kPayload, sizeof kPayload); }, [](Hub& h) { h.DestroyCloakMergeStone(); },

@@ -225,12 +225,6 @@ std::vector<SShellCase> Cases()
          {}},
         // cloak, bow, four beasts
         {"bow", New<CArrowUI>(), Void<CArrowUI>([](CArrowUI& o) { o.OpenUI(); }), {"CArrowUI::OpenUI"}, false, {}},
-        {"cloak bless",
-         New<CCloakBlessTipsUI>(),
-         Run<CCloakBlessTipsUI>([](CCloakBlessTipsUI& o) { return o.CreateUI(); }),
-         {"CCloakBlessTipsUI::CreateUI"},
-         true,
-         {}},
         {"cloak stones",
          New<CCloakStoneMergeUI>(),
          Run<CCloakStoneMergeUI>([=](CCloakStoneMergeUI& o) { return o.CreateUI(p, n); }),

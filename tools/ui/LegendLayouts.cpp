@@ -12,7 +12,7 @@ namespace cloakbow {
 
 LayoutPiece W(uint8_t kind, const std::string& name, float x, float y, float w, float h)
 {
-    LayoutPiece p = MakePiece(kind, name, x, y, w, h, kind == kButton || kind == kIcon || kind == kScroll);
+    LayoutPiece p = MakePiece(kind, name, x, y, w, h, kind == kButton || kind == kIcon || kind == kScroll || kind == kForm);
     if (kind == kStaticText || kind == kButton)
         p.text = "layout " + name;
     return p;

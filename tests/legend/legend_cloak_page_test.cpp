@@ -94,6 +94,13 @@ protected:
         return form;
     }
 
+    void EmptyBag()
+    {
+        for (int cell = 1; cell < m_nextCell; ++cell)
+            Dax::CBackPackage::GetInstance()->RemoveItem(cell);
+        m_nextCell = 1;
+    }
+
     Dax::CWidgetForm* Left() { return m_page->GetLeftForm(); }
     Dax::CWidgetForm* Mid() { return m_page->GetMidForm(); }
     Dax::CWidgetForm* Right() { return m_page->GetRightForm(); }
@@ -319,6 +326,72 @@ TEST_F(CloakPageTest, GridTipOpensOnceAndClosesOn110)
     EXPECT_EQ(TextOf(tips->GetForm(), "static_txt1"), "披风2阶") << "cloak 25 is stage 2";
     Say(110);
     EXPECT_EQ(m_page->GetGridTips(), nullptr);
+}
+
+// The grid tip's rows: which lines a grid shows and what its combine button does.
+TEST_F(CloakPageTest, GridTipRows)
+{
+    ASSERT_NO_FATAL_FAILURE(Enter());
+    CloakState(20, 600, 0, 0, {{1, kCloakStone1}, {2, kCloakStone2}});
+    ASSERT_NE(Build(), nullptr);
+    struct SCase {
+        int owned, ownedNext;
+        bool enabled;
+    } const cases[] = {{4, 0, true}, {3, 0, false}, {3, 1, true}};
+    for (const SCase& c : cases) {
+        EmptyBag();
+        if (c.owned)
+            Give(kCloakStone1, c.owned);
+        if (c.ownedNext)
+            Give(kCloakStone2, c.ownedNext);
+        Say(109);
+        Dax::CCloakGridTips* tips = m_page->GetGridTips();
+        ASSERT_NE(tips, nullptr);
+        Dax::CWidgetForm* row = tips->GetRow(1);
+        ASSERT_NE(row, nullptr);
+        EXPECT_EQ(TextOf(row, "static_txt1"), "格1");
+        EXPECT_EQ(TextOf(row, "static_txt3"), "体力3+3") << "column 12 first";
+        EXPECT_EQ(TextOf(row, "static_txt4"), "生命10");
+        EXPECT_EQ(TextOf(row, "static_txt5"), "物7001" "5个合物7002");
+        Dax::CButton* merge = Child<Dax::CButton>(row, "currency_btn801");
+        EXPECT_TRUE(merge->isVisible());
+        EXPECT_EQ(merge->GetIsEnable(), c.enabled) << c.owned << " + " << c.ownedNext;
+        EXPECT_EQ(Child<Dax::CStaticText>(row, "static_txt5")->GetColor(),
+                  c.enabled ? engine::Color3B(0, 201, 87) : engine::Color3B(255, 0, 0));
+        Say(110);
+    }
+    Say(109);
+    Dax::CCloakGridTips* tips = m_page->GetGridTips();
+    ASSERT_NE(tips, nullptr);
+    EXPECT_FALSE(Child<Dax::CButton>(tips->GetRow(2), "currency_btn801")->isVisible()) << "a level-10 stone";
+    EXPECT_EQ(TextOf(tips->GetRow(2), "static_txt5"), "防御3") << "its third line";
+    EXPECT_EQ(TextOf(tips->GetRow(4), "static_txt3"), "5开披风") << "locked grid 4";
+    EXPECT_EQ(TextOf(tips->GetRow(4), "static_txt4"), "需t110710016");
+    EXPECT_EQ(Child<Dax::CStaticText>(tips->GetRow(4), "static_txt3")->GetColor(), engine::Color3B(255, 0, 0));
+
+    // With a next-level stone in the bag the button sets it; without, it combines.
+    tips->OnMergeStoneBtnClicked(Child<Dax::CButton>(tips->GetRow(1), "currency_btn801"));
+    const auto sets = SentOf({170203}, 1);
+    ASSERT_EQ(sets.size(), 1u);
+    Dax::CDataBuff instance;
+    Dax::CBackPackage* bag = Dax::CBackPackage::GetInstance();
+    instance.PushUInt64(bag->GetItemInstId(kCloakStone2, true) ? bag->GetItemInstId(kCloakStone2, true)
+                                                              : bag->GetItemInstId(kCloakStone2, false));
+    EXPECT_EQ(sets[0].second, Bytes(instance));
+    EXPECT_EQ(PostedIdsOf({110}), (std::vector<unsigned int>{110}));
+    Say(110);
+    EmptyBag();
+    Give(kCloakStone1, 4);
+    Mark();
+    Say(109);
+    m_page->GetGridTips()->OnMergeStoneBtnClicked(Child<Dax::CButton>(m_page->GetGridTips()->GetRow(1), "currency_btn801"));
+    const auto combines = SentOf({170204}, 1);
+    ASSERT_EQ(combines.size(), 1u);
+    Dax::CDataBuff combine;
+    combine.PushInt(kCloakStone1);
+    combine.PushChar(0);
+    EXPECT_EQ(combines[0].second, Bytes(combine));
+    EXPECT_EQ(PostedIdsOf({110}), (std::vector<unsigned int>{110}));
 }
 
 class CloakPageSheetTest : public CloakPageTest {

@@ -11,6 +11,7 @@
 #include "Logic/Cloak/CloakModule.h"
 #include "Logic/Cloak/CloakStartBreakUI.h"
 #include "Logic/Setting/CSystemSetting.h"
+#include "Message/CPublicDispatcher.h"
 
 namespace legendtest {
 namespace {
@@ -392,6 +393,63 @@ TEST_F(CloakPageTest, GridTipRows)
     combine.PushChar(0);
     EXPECT_EQ(combines[0].second, Bytes(combine));
     EXPECT_EQ(PostedIdsOf({110}), (std::vector<unsigned int>{110}));
+}
+
+// The break-through panel over the middle form: attempts, automatic mode on frame time,
+// shortages, the purchase wait and its three ways to ask for closing.
+TEST_F(CloakPageTest, BreakPanelAttemptsAndAutomaticMode)
+{
+    ASSERT_NO_FATAL_FAILURE(Enter());
+    Give(kMaterial, 10);
+    CloakState(20, 600, 5, 30);
+    ASSERT_NE(Build(), nullptr);
+    m_page->OnBreakBtnClicked(nullptr);
+    Dax::CCloakStartBreakUI* panel = m_page->GetBreakUI();
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(TextOf(panel->GetForm(), "static_txt2"), "披21") << "the next cloak's name";
+    EXPECT_EQ(TextOf(panel->GetForm(), "static_txt3"), "生命100");
+    EXPECT_EQ(TextOf(panel->GetForm(), "addstatic_txt3"), "0");
+    EXPECT_FLOAT_EQ(Child<Dax::CProgressUI>(panel->GetForm(), "currency_frame_load1")->GetPercentage(), 10.f);
+
+    Mark();
+    panel->OnAutoBreakBtnClicked(nullptr);
+    EXPECT_EQ(panel->GetState(), 1);
+    EXPECT_FALSE(Child<Dax::CButton>(panel->GetForm(), "currency_btn_banner4_u1")->GetIsEnable());
+    Dax::CDataBuff flag0;
+    flag0.PushChar(0);
+    EXPECT_EQ(SentOf({170202}, 1), (Posted{{170202, Bytes(flag0)}})) << "the first attempt at once";
+    Mark();
+    panel->Update(1.f);
+    EXPECT_TRUE(SentOf({170202}).empty()) << "nothing while the reply is awaited";
+    Say(96, LevelUp(0, 6, 1, 0));
+    EXPECT_FLOAT_EQ(panel->GetAutoTimer(), 0.3f);
+    panel->Update(0.2f);
+    EXPECT_TRUE(SentOf({170202}).empty());
+    panel->Update(0.2f);
+    EXPECT_EQ(SentOf({170202}, 1).size(), 1u) << "0.3 s after the reply";
+    Say(97);
+    EXPECT_EQ(panel->GetState(), 0) << "97 stops the automatic mode";
+    EXPECT_TRUE(Child<Dax::CButton>(panel->GetForm(), "currency_btn_banner4_u2")->GetIsEnable());
+
+    // Shortage without automatic purchase: the notice, the quick-buy dialog, idle again.
+    EmptyBag();
+    Give(kMaterial, 2);
+    panel->OnAutoBreakBtnClicked(nullptr);
+    EXPECT_EQ(panel->GetState(), 0);
+    EXPECT_EQ(PostedOf({59}), (Posted{{59, Ints({kMaterial, 3})}}));
+
+    // Success: every automatic-purchase choice goes and the panel asks to close.
+    Dax::CSystemSetting::GetInstance()->setAutoBuyItem(4242, true);
+    Say(96, LevelUp(1, 0, 0, 0));
+    EXPECT_FALSE(Dax::CSystemSetting::GetInstance()->getAutoBuyItem(4242));
+    EXPECT_EQ(PostedIdsOf({98}), (std::vector<unsigned int>{98}));
+    panel->OnStopBreakBtnClicked(nullptr);
+    EXPECT_EQ(PostedIdsOf({98}), (std::vector<unsigned int>{98}));
+    CCMapChanged changed;
+    Dax::CPublicDispatcher::GetInstance()->DispatchEvent(changed);
+    EXPECT_EQ(PostedIdsOf({98}), (std::vector<unsigned int>{98})) << "a map change";
+    Say(98);
+    EXPECT_EQ(m_page->GetBreakUI(), nullptr);
 }
 
 class CloakPageSheetTest : public CloakPageTest {

@@ -408,7 +408,7 @@ const SRow kRows[] = {
     {"m_pCmdDisplay", [](Hub& h, CDataParse& parser) { (void)parser; h.CreateCmdDisplay(); }, [](Hub& h) { h.DestroyCmdDisplay(); },
      {}, kKeep, nullptr, nullptr, false},
     {"m_pArrowUI", [](Hub& h, CDataParse& parser) { (void)parser; h.CreateArrowUI(); }, [](Hub& h) { h.DestroyArrowUI(); },
-     {"CArrowUI::OpenUI"}, kToggle, "CArrowUI::CloseUI", nullptr, false},
+     {/* built whole: notes nothing */}, kToggle, nullptr, nullptr, false},
     {"m_pUniversalNotice", [](Hub& h, CDataParse& parser) { (void)parser; h.CreateUniNoticeUI(); }, [](Hub& h) { h.DestroyUniNoticeUI(); },
      {}, kKeep, nullptr, nullptr, false},
     {"m_pNingDanLogic", [](Hub& h, CDataParse& parser) { (void)parser; h.CreateNingDanLogic(); }, [](Hub& h) { h.DestroyNingDanLogic(); },

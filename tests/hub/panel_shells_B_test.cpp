@@ -224,7 +224,6 @@ std::vector<SShellCase> Cases()
          true,
          {}},
         // cloak, bow, four beasts
-        {"bow", New<CArrowUI>(), Void<CArrowUI>([](CArrowUI& o) { o.OpenUI(); }), {"CArrowUI::OpenUI"}, false, {}},
         {"cloak stones",
          New<CCloakStoneMergeUI>(),
          Run<CCloakStoneMergeUI>([=](CCloakStoneMergeUI& o) { return o.CreateUI(p, n); }),

@@ -439,8 +439,8 @@ const SRow kRows[] = {
      {"CStarArrayMergeStoneUI::CreateUI"}, kKeep, nullptr, nullptr, true},
     {"m_pStarArrayBlessTipsUI", [](Hub& h, CDataParse& parser) { (void)parser; h.CreateStarArrayBlessUI(); }, [](Hub& h) { h.DestroyStarArrayBlessUI(); },
      {"CStarArrayBlessTipsUI::CreateUI"}, kKeep, nullptr, nullptr, true},
-    {"m_pCloakBlessTipsUI", [](Hub& h, CDataParse& parser) { (void)parser; h.CreateCloakBlessUI(); }, [](Hub& h) { h.DestroyCloakBlessUI(); },
-     {/* built whole: notes nothing */}, kKeep, nullptr, nullptr, false},
+    // m_pCloakBlessTipsUI builds only with its window and the cloak's rows: the legend
+    // tests open, keep and close it through 99 and 100.
     {"m_pHiddenWeaponSkillLearnUI", [](Hub& h, CDataParse& parser) { (void)parser; h.CreateHiddenWeaponSkillLearnUI(parser); }, [](Hub& h) { h.DestroyHiddenWeaponSkillLearnUI(); },
      {/* built whole: notes nothing */}, kKeep, nullptr, nullptr, false},
     {"m_pCloakStoneMergeUI", [](Hub& h, CDataParse& parser) { (void)parser; h.CreateCloakMergeStone(kPayload, sizeof kPayload); }, [](Hub& h) { h.DestroyCloakMergeStone(); },

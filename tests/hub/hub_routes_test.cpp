@@ -246,8 +246,8 @@ TEST_F(HubRoutes, ClientIdsBelow10000)
         Destroys(86, "CStarArrayBlessTipsUI", Msg(85)),
         Creates(94, "CHiddenWeaponBlessTipsUI"),
         Destroys(95, "CHiddenWeaponBlessTipsUI", Msg(94)),
-        Creates(99, "CCloakBlessTipsUI"),
-        Destroys(100, "CCloakBlessTipsUI", Msg(99)),
+        // 99 and 100: the cloak's bless warning builds only with its window and the
+        // cloak's rows; the legend tests route them.
         Creates(101, "CCloakStoneMergeUI", Int(3)),
         Destroys(102, "CCloakStoneMergeUI", Msg(101, Int(3))),
         Row{113, "", nullptr, {}, {"CRankTaskUI"}, {}, {}},

@@ -3,6 +3,8 @@
 
 #include "CloakBowKit.h"
 #include "Logic/Cloak/CloakBlessTipsUI.h"
+#include "Utility/FileExist.h"
+#include "ui/HudControlLayouts.h"
 
 namespace legendtest {
 namespace {
@@ -100,6 +102,25 @@ TEST_F(CloakBlessCutTest, MissingWidgetsAreSkipped)
     Hub().update(1.f);
     Tap(Child<Dax::CButton>(Form(), "mounts_btn_jxjj_u1"));
     EXPECT_EQ(PostedIdsOf({100}), (std::vector<unsigned int>{100}));
+}
+
+} // namespace
+} // namespace legendtest
+
+namespace legendtest {
+namespace {
+
+// The dev server's base package takes the panels' layouts and sheets after the HUD's own
+// sheet, whose frames it keeps.
+TEST_F(CloakBlessTest, TheBasePackageTakesThePanelsAssets)
+{
+    const std::string root = m_assets + "/package";
+    ASSERT_EQ(std::system(("mkdir -p '" + root + "/ui'").c_str()), 0);
+    ASSERT_TRUE(uiw::WriteHudMainSheet(root + "/ui/mainUI.plist"));
+    ASSERT_TRUE(uiw::SaveCloakBowAssets(root));
+    for (const char* file : {"/ui/960X640/star_main.ui", "/ui/960X640/bow_1.ui", "/ui/960X640/main_anqi.ui",
+                             "/ui/star.plist", "/bow/bow_bow7.plist", "/cloak/cloak_frame_9.pvr.ccz"})
+        EXPECT_TRUE(IsFileExsit(root + file)) << file;
 }
 
 } // namespace

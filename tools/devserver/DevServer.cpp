@@ -79,6 +79,7 @@
 #include "ui/NpcDialogLayouts.h"
 #include "ui/NoticeLayouts.h"
 #include "ui/TipsPetLayouts.h"
+#include "ui/LegendLayouts.h"
 #include "ui/TaskLayouts.h"
 #include "ui/UiWriter.h"
 
@@ -828,6 +829,7 @@ std::map<std::string, std::string> DevServer::ResourceFiles() const
             // the bag window, its grid and the frames its cells draw (the demo item's picture)
             uiw::SaveBagWindowAssets(folder, {kDemoItemPicture}) &&
             uiw::SaveSkillTipLayouts(folder) &&   // the skill, mount, amulet and hidden-weapon tips
+            uiw::SaveCloakBowAssets(folder) &&    // the cloak page, the bow panel, the skill-book panel
             uiw::SaveSkillBookTipLayouts(folder) &&  // the skill book's tips and entry, the wedding tips
             // the battle skill grid and its swap panel, with the book's dragon-origin skill
             SkillGridPlay::WriteContent(folder, DebuffPictures(), SkillBookPlay::DragonSkills()) &&

@@ -337,7 +337,7 @@ bool SaveCloakBowAssets(const std::string& root)
     bool ok = WriteCloakBowBarFrame(root) && WriteCloakSheet(root) && WriteArrowSheets(root) && WriteHiddenSkillSheets(root);
     for (const char* layout :
          {kCloakPageLayout, kCloakLeftLayout, kCloakMidLayout, kCloakRightLayout, kCloakNoneLayout, kCloakWeaponLayout,
-          kCloakWarningLayout, kCloakGridTipLayout, kCloakGridRowLayout, kCloakGridBarLayout, kCloakBreakLayout,
+          kCloakWarningLayout, kCloakGridTipLayout, kCloakGridRowLayout, kCloakBreakLayout,
           kCloakBlessLayout, kArrowMainLayout, kArrowContentLayout, kHiddenSkillLearnLayout, kHiddenSkillGridLayout,
           kHiddenIcoLayout})
         ok = ok && WriteCloakBowLayout(root, layout);

@@ -77,7 +77,8 @@ bool WriteCloakBowBarFrame(const std::string& root);
 bool WriteCloakSheet(const std::string& root);
 bool WriteArrowSheets(const std::string& root);
 bool WriteHiddenSkillSheets(const std::string& root);
-// Every layout, sheet and model file above: the dev server's base package.
+// Every layout, sheet and model file above but "ui/itemsbar.ui", which the base package
+// has from other panels: the dev server's base package (after the HUD's sheet).
 bool SaveCloakBowAssets(const std::string& root);
 
 } // namespace uiw

@@ -70,6 +70,15 @@ protected:
         return t ? t->GetText() : std::string("<none>");
     }
 
+    // True when the last frame drew the frame (or texture) named detail inside root.
+    static bool Drew(const engine::Node* root, const std::string& detail)
+    {
+        for (const engine::DrawOp& op : DrawnIn(root))
+            if (op.detail == detail)
+                return true;
+        return false;
+    }
+
     std::map<std::string, uiw::LayoutCuts> m_cuts;
     bool m_noCloakSheet = false;
     bool m_noArrowSheets = false;

@@ -78,6 +78,8 @@ TEST_F(ArrowPanelTest, ShowsTheBowState)
     ASSERT_NO_FATAL_FAILURE(OpenPanel());
     EXPECT_EQ(SentOf({151201}, 1).size(), 1u) << "the panel asks for the state";
     EXPECT_EQ(TextOf(Content(), "static_txt5"), "33");
+    Frames(1);
+    EXPECT_TRUE(Drew(Panel()->GetMainForm(), "bow_bow2.png")) << "the content is drawn in the window";
     EXPECT_EQ(TextOf(Content(), "static_txt7"), "需33") << "star 3_3 needs 33";
     EXPECT_EQ(Child<Dax::CStaticText>(Content(), "static_txt7")->GetColor(), engine::Color3B(255, 255, 255))
         << "a count equal to the need";

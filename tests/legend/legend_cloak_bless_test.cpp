@@ -36,6 +36,8 @@ TEST_F(CloakBlessTest, ShowsBlessAndCountsDown)
     EXPECT_EQ(TextOf(Form(), "static_txt5"), "进度:+10.00%") << "5 of 50, the fallback with its lone %";
     EXPECT_FLOAT_EQ(Child<Dax::CProgressUI>(Form(), "currency_frame_load1")->GetPercentage(), 10.f);
     EXPECT_EQ(TextOf(Form(), "static_txt_wzxx"), "剩1时2分") << "3725 s";
+    Frames(1);
+    EXPECT_TRUE(Drew(Form(), "mainUI_jindutiao_exp.png")) << "the window is drawn with its bar";
 
     Post(99);
     const Dax::CCloakBlessTipsUI* first = Tips();

@@ -61,6 +61,8 @@ TEST_F(HiddenSkillTest, TheBookPanelShowsTheSlotsAndLearns)
     Dax::CWidgetForm* form = Learn()->GetForm();
     ASSERT_NE(form, nullptr);
     EXPECT_EQ(TextOf(form, "static_txt4"), "用物9001");
+    Frames(1);
+    EXPECT_TRUE(Drew(form, "hufu_lock.png")) << "the panel is drawn with its locked slots";
     EXPECT_EQ(Child<Dax::CButton>(form, "currency_btn411")->GetText(), "t110610030");
     // Level 3, one skill in slot 1: slot 1 shows it, slot 2 is open and empty (hidden),
     // slots 3 to 6 are locked.
@@ -137,6 +139,8 @@ TEST_F(HiddenSkillTest, TheHudIconMadeAtIndexZeroAppearsAtTheFirstPositiveIndex)
     Feed(Hidden(), 162108, loopback::HiddenWeaponIcoPayload(1, 10));
     ASSERT_NE(Ico()->GetForm(), nullptr) << "the first positive index builds it";
     EXPECT_EQ(Child<Dax::CIcon>(Ico()->GetForm(), "icon1")->getKey(), 25011);
+    Frames(1);
+    EXPECT_FALSE(DrawnIn(Ico()->GetForm()).empty()) << "the icon's window is drawn";
     EXPECT_EQ(TextOf(Ico()->GetForm(), "static_txt1"),
               "剩" + std::to_string(std::max(0, 10 - Hidden()->GetReduce_Times(25011))) + "次");
     // An index past the learnt skills shows the fallback skill, its reduction taken.

@@ -12,6 +12,7 @@
 #include "Logic/Cloak/CloakStartBreakUI.h"
 #include "Logic/Setting/CSystemSetting.h"
 #include "Message/CPublicDispatcher.h"
+#include "Logic/Shop/Shop.h"
 
 namespace legendtest {
 namespace {
@@ -450,6 +451,48 @@ TEST_F(CloakPageTest, BreakPanelAttemptsAndAutomaticMode)
     EXPECT_EQ(PostedIdsOf({98}), (std::vector<unsigned int>{98})) << "a map change";
     Say(98);
     EXPECT_EQ(m_page->GetBreakUI(), nullptr);
+}
+
+// Automatic purchase: the attempt waits for the bought material; a bag change that does
+// not bring it (one without an item included) buys nothing more and attempts nothing.
+class CloakPageGoldTest : public CloakPageTest {
+protected:
+    void HeroRecord(fixtures::HeroEnterRecord& record) override
+    {
+        CloakPageTest::HeroRecord(record);
+        record.gold = 1000;
+    }
+};
+
+TEST_F(CloakPageGoldTest, APurchaseOnItsWayIsNotBoughtAgain)
+{
+    ASSERT_NO_FATAL_FAILURE(Enter());
+    Dax::ShopItemInfo entry;
+    entry.nEntryId = 31;
+    entry.nItemId = kMaterial;
+    entry.nPrice = 2;
+    Dax::CShop::GetInstance()->SetShopData(2, 2, {entry});
+    Dax::CSystemSetting::GetInstance()->setAutoBuyItem(kMaterial, true);
+    Give(kStone1, 1);
+    CloakState(20, 600, 0, 0);
+    ASSERT_NE(Build(), nullptr);
+    m_page->OnBreakBtnClicked(nullptr);
+    Dax::CCloakStartBreakUI* panel = m_page->GetBreakUI();
+    ASSERT_NE(panel, nullptr);
+    Mark();
+    panel->OnAutoBreakBtnClicked(nullptr);
+    EXPECT_EQ(panel->GetState(), 3) << "automatic, waiting for the purchase";
+    EXPECT_EQ(SentOf({105201}, 1).size(), 1u);
+    Dax::CBackPackage::GetInstance()->RemoveItem(1);  // a change of another item
+    CCBackPackItemUpdate bare;                         // and one that carries no item
+    Dax::CBackPackage::GetInstance()->GetEventDispatcher().DispatchEvent(bare);
+    Frames(2);
+    EXPECT_EQ(SentOf({105201, 170202}).size(), 1u) << "one wait, one purchase, no attempt";
+    EXPECT_EQ(panel->GetState(), 3);
+    Give(kMaterial, 5);  // the purchase arrives
+    EXPECT_EQ(panel->GetState(), 1);
+    EXPECT_EQ(SentOf({170202}, 1).size(), 1u) << "the attempt follows";
+    EXPECT_EQ(SentOf({105201}).size(), 1u);
 }
 
 class CloakPageSheetTest : public CloakPageTest {

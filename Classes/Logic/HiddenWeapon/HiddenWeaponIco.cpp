@@ -57,9 +57,9 @@ bool CHiddenWeaponIco::_Build()
 void CHiddenWeaponIco::Destroy()
 {
     m_listeners.Clear();
+    engine::SpriteFrameCache::getInstance()->removeSpriteFramesFromFile(kSheet);
+    engine::TextureCache::getInstance()->removeTextureForKey("icon/skillicon.pvr");
     if (m_pForm) {
-        engine::SpriteFrameCache::getInstance()->removeSpriteFramesFromFile(kSheet);
-        engine::TextureCache::getInstance()->removeTextureForKey("icon/skillicon.pvr");
         engine::RefPtr<CWidgetForm> form = m_pForm;
         m_pForm = nullptr;
         if (form->getParent())

@@ -867,6 +867,9 @@ enum : unsigned int {
     kFloodZoneApply = 128120,        // application record, Int32 state
     kZoneRewardRequest = 128207,     // request: Int8 on an ordinary map, Int32 zone id
 
+    // Cloak, bow and hidden-weapon skill panels
+    kHiddenSkillLearnClose = 418,    // no payload: the skill-book panel closes
+
     // Ids from here up are the servers'; a server may post nothing below it but
     // the login replies.
     kFirstServerId = 100000,

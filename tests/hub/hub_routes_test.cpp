@@ -256,8 +256,8 @@ TEST_F(HubRoutes, ClientIdsBelow10000)
         // not open; the hidden weapon's opens in the catalogue's test and tests/legend.
         Row{85, "", LegendAssets(), {}, {}, {"CStarArrayBlessTipsUI"}, {}},
         Row{95, "", nullptr, {}, {}, {"CHiddenWeaponBlessTipsUI"}, {}},
-        Creates(99, "CCloakBlessTipsUI"),
-        Destroys(100, "CCloakBlessTipsUI", Msg(99)),
+        // 99 and 100: the cloak's bless warning builds only with its window and the
+        // cloak's rows; the legend tests route them.
         Creates(101, "CCloakStoneMergeUI", Int(3)),
         Destroys(102, "CCloakStoneMergeUI", Msg(101, Int(3))),
         Row{113, "", nullptr, {}, {"CRankTaskUI"}, {}, {}},

@@ -830,6 +830,7 @@ std::map<std::string, std::string> DevServer::ResourceFiles() const
             // the bag window, its grid and the frames its cells draw (the demo item's picture)
             uiw::SaveBagWindowAssets(folder, {kDemoItemPicture}) &&
             uiw::SaveSkillTipLayouts(folder) &&   // the skill, mount, amulet and hidden-weapon tips
+            uiw::SaveCloakBowAssets(folder) &&    // the cloak page, the bow panel, the skill-book panel
             uiw::SaveSkillBookTipLayouts(folder) &&  // the skill book's tips and entry, the wedding tips
             // the battle skill grid and its swap panel, with the book's dragon-origin skill
             SkillGridPlay::WriteContent(folder, DebuffPictures(), SkillBookPlay::DragonSkills()) &&

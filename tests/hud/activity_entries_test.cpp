@@ -87,7 +87,9 @@ const SEntryCase kEntryCases[] = {
     {"contest island", 40, {}, 910, CActivityFunBtn::kBiWuDao, {{515, ""}}, {}, true, 0},
     {"collection album", 1, {914}, 914, CActivityFunBtn::kCollect, {{111, Bytes8({0xFF, 0xFF, 0xFF, 0xFF, 0})}}, {},
      true, 0},
-    {"bow", 1, {206}, 206, CActivityFunBtn::kArrow, {{397, ""}}, {}, true, 0},
+    // Without the bow's sheets here the panel does not open: the resource-download offer
+    // follows (the panel itself is tests/legend's).
+    {"bow", 1, {206}, 206, CActivityFunBtn::kArrow, {{397, ""}, {481, ""}}, {}, true, 0},
     {"amulet", 30, {}, 917, CActivityFunBtn::kAmulet, {{399, Int32(1)}}, {}, true, 0},
     {"seven warriors", 1, {913}, 913, CActivityFunBtn::kQiYao, {{10076, ""}}, {}, true, 0},
     // Without the window's sheets here the window does not open: the resource-download

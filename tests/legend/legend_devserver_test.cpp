@@ -8,6 +8,9 @@
 #include "Logic/StarArray/LegendWeaponUI.h"
 #include "devserver/LegendPlay.h"
 #include "ui/LegendLayouts.h"
+#include "Logic/Cloak/CloakGridTips.h"
+#include "Logic/Cloak/CloakStartBreakUI.h"
+#include "Message/CPublicDispatcher.h"
 
 namespace legendtest {
 namespace {
@@ -86,8 +89,13 @@ protected:
     }
     void WriteMoreAssets() override
     {
+        // In the dev server's order: the cloak's files first, the window's after; the grid
+        // tip's content window comes with the task windows there.
+        ASSERT_TRUE(uiw::SaveCloakBowAssets(m_assets));
         ASSERT_TRUE(devserver::WriteLegendContent(m_assets));
-        ASSERT_TRUE(uiw::SaveStarArrayAssets(m_assets));
+        uiw::StarLayoutCuts cuts;
+        cuts.itemsBar = true;
+        ASSERT_TRUE(uiw::SaveStarArrayAssets(m_assets, cuts));
     }
     Dax::CLegendWeaponUI* Window()
     {
@@ -117,6 +125,75 @@ TEST_F(LegendDevServerPackage, TheWindowOpensWithRowsForTheKeptStates)
     Frames(2);
     ASSERT_NE(Window(), nullptr);
     EXPECT_NE(Window()->GetHideWpForm(2), nullptr) << "the hidden-weapon page of stage 2";
+}
+
+// The star array's and the cloak's pages read the same files: each finds every widget it
+// looks up, whichever half wrote last. Under ASan: a tab change and the hub's end with
+// the cloak's break panel, grid tip, warnings open, after bag and map events.
+TEST_F(LegendDevServerPackage, TheCloakTabBuildsFromTheSharedFilesAndGoesWithTheWindow)
+{
+    ASSERT_NO_FATAL_FAILURE(EnterWorld());
+    ASSERT_TRUE(FramesUntil([] {
+        return Star()->GetStarArrayInfo().stInfo.nArrayID == 11 && Cloak()->GetCloakInfo()->stInfo.nCloakID == 20;
+    }));
+    Post(74, IntsPayload({1}));
+    Frames(2);
+    ASSERT_NE(Window(), nullptr);
+    EXPECT_EQ(Window()->GetPageType(), Dax::EPAGE_CLOAK);
+    Dax::CCloakModule& cloak = Window()->GetCloakPage();
+    ASSERT_NE(cloak.GetPageForm(), nullptr) << "74 on the cloak tab shows the cloak page";
+    EXPECT_NE(cloak.GetLeftForm(), nullptr);
+    EXPECT_NE(cloak.GetMidForm(), nullptr);
+    EXPECT_NE(cloak.GetRightForm(), nullptr);
+    EXPECT_FALSE(DrawnIn(cloak.GetPageForm()).empty());
+
+    Post(106);
+    Frames(2);
+    EXPECT_NE(cloak.GetWarnForm(), nullptr) << "106 reaches the cloak page";
+    Post(109);
+    Frames(2);
+    EXPECT_NE(cloak.GetGridTips(), nullptr) << "the grid tip opens from the shared files";
+    cloak.OnBreakBtnClicked(nullptr);
+    EXPECT_NE(cloak.GetBreakUI(), nullptr) << "the break panel opens from the shared file";
+    Post(97);
+    Frames(2);
+    Post(96, std::string(1, '\0'));
+    Frames(2);
+    EXPECT_NE(cloak.GetBreakUI(), nullptr) << "a stop and a failed attempt keep the panel";
+    Post(98);
+    Frames(2);
+    EXPECT_EQ(cloak.GetBreakUI(), nullptr) << "98 reaches the cloak page";
+    Post(99);
+    Frames(2);
+    EXPECT_NE(Hub().FindPanel("m_pCloakBlessTipsUI"), nullptr) << "the bless warning finds its widgets";
+
+    // A tab change takes everything of the cloak with it.
+    cloak.OnBreakBtnClicked(nullptr);
+    ASSERT_NE(cloak.GetBreakUI(), nullptr);
+    Window()->OnTabClicked(Window()->GetMainForm()->GetChild("star"));
+    EXPECT_EQ(cloak.GetPageForm(), nullptr);
+    EXPECT_EQ(cloak.GetBreakUI(), nullptr);
+    EXPECT_EQ(cloak.GetGridTips(), nullptr);
+    EXPECT_EQ(cloak.GetWarnForm(), nullptr);
+    ASSERT_NE(Window()->GetStarForm(1), nullptr) << "the star page builds from the same files";
+    Post(96, std::string(1, '\1'));
+    Frames(2);
+
+    // Back on the cloak tab with everything open; bag and map events; then the hub goes.
+    Post(74, IntsPayload({1}));
+    Frames(2);
+    ASSERT_NE(Window(), nullptr);
+    Dax::CCloakModule& again = Window()->GetCloakPage();
+    ASSERT_NE(again.GetPageForm(), nullptr);
+    again.OnBreakBtnClicked(nullptr);
+    Post(106);
+    Post(109);
+    Post(99);
+    Frames(2);
+    Give(kCloakStone1, 1);
+    CCMapChanged changed;
+    Dax::CPublicDispatcher::GetInstance()->DispatchEvent(changed);
+    Frames(3);
 }
 
 } // namespace

@@ -12,13 +12,19 @@ namespace {
 
 LayoutPiece StarPiece(uint8_t kind, const std::string& name, float x, float y, float w, float h)
 {
-    LayoutPiece p = MakePiece(kind, name, x, y, w, h, kind == kButton || kind == kIcon || kind == kCheckbox);
+    // Forms and scrolls pass touches on to what they hold.
+    LayoutPiece p = MakePiece(kind, name, x, y, w, h,
+                              kind == kButton || kind == kIcon || kind == kCheckbox || kind == kForm || kind == kScroll);
     if (kind == kStaticText || kind == kButton || kind == kCheckbox)
         p.text = "layout " + name;
     return p;
 }
 
 std::string N(int i) { return std::to_string(i); }
+
+// The bars draw a frame of the HUD's own sheet, which is in the cache before any panel:
+// the cloak's warning opens without the star sheet.
+const char* const kBarFrame = "mainUI_jindutiao_exp.png";
 
 } // namespace
 
@@ -68,6 +74,7 @@ LayoutPiece StarFormNoneTree()
 LayoutPiece StarForm1Tree()
 {
     LayoutPiece root = MakePiece(kForm, "star_page1", 0, 0, 320, 520, true);
+    root.kids.push_back(StarPiece(kStaticImage, "star_shadow_xingzhen1", 20, 200, 280, 280));
     root.kids.push_back(StarPiece(kForm, "star_turn_form", 20, 200, 280, 280));
     for (int g = 1; g <= 6; ++g) {
         const float x = 10.f + 50.f * (g - 1);
@@ -106,6 +113,7 @@ LayoutPiece StarForm2Tree()
 LayoutPiece StarForm3Tree()
 {
     LayoutPiece root = MakePiece(kForm, "star_page3", 0, 0, 320, 520, true);
+    root.kids.push_back(StarPiece(kStaticImage, "star_shadow_xingzhen1", 20, 200, 280, 280));
     root.kids.push_back(StarPiece(kForm, "star_turn_form2", 20, 200, 280, 280));
     root.kids.push_back(StarPiece(kStaticImage, "star_print_11", 20, 140, 60, 60));
     root.kids.push_back(StarPiece(kStaticImage, "currency_level_01", 90, 140, 30, 30));
@@ -148,7 +156,7 @@ LayoutPiece StarBreakTree()
         root.kids.push_back(StarPiece(kStaticImage, "currency_icon_plus" + N(i), 205, y, 20, 20));
     }
     LayoutPiece bar = StarPiece(kProgress, "currency_frame_load1", 20, 200, 280, 20);
-    bar.image = "star_icon_open2.png";
+    bar.image = kBarFrame;
     root.kids.push_back(bar);
     root.kids.push_back(StarPiece(kStaticText, "static_txt1", 20, 170, 280, 24));
     for (int i = 1; i <= 3; ++i)
@@ -184,7 +192,7 @@ LayoutPiece StarBlessTipsTree()
     root.kids.push_back(StarPiece(kStaticText, "static_txt_wzxx", 20, 110, 360, 24));
     root.kids.push_back(StarPiece(kStaticText, "static_txt5", 20, 80, 360, 24));
     LayoutPiece bar = StarPiece(kProgress, "currency_frame_load1", 20, 60, 360, 16);
-    bar.image = "star_icon_open2.png";
+    bar.image = kBarFrame;
     root.kids.push_back(bar);
     root.kids.push_back(StarPiece(kButton, "mounts_btn_jxjj_u1", 40, 10, 140, 40));
     root.kids.push_back(StarPiece(kButton, "mounts_btn_shzs_u1", 220, 10, 140, 40));
@@ -232,10 +240,11 @@ LayoutPiece StarItemsBarTree() { return MakePiece(kForm, "itemsbar", 0, 0, 560, 
 
 std::vector<std::string> StarSheetFrames()
 {
-    std::vector<std::string> names = {"cloak_print_1.png", "star_icon_open.png", "star_icon_open2.png",
+    std::vector<std::string> names = {"cloak_frame_mask.png", "star_icon_open.png", "star_icon_open2.png",
                                       "currency_icon_fullstar.png", "currency_icon_emptystar.png"};
     for (int i = 0; i <= 9; ++i) {
         names.push_back("star_print_" + N(i) + ".png");
+        names.push_back("cloak_print_" + N(i) + ".png");
         names.push_back("currency_level_" + N(i) + ".png");
         names.push_back("currency_no_1_" + N(i) + ".png");
     }
@@ -263,6 +272,8 @@ bool SaveSheet(const std::string& root, const std::string& name, const std::vect
 }
 
 } // namespace
+
+bool WriteStarSheet(const std::string& root) { return SaveSheet(root, "star", StarSheetFrames()); }
 
 bool SaveStarArrayAssets(const std::string& root, const StarLayoutCuts& cuts, bool sheets)
 {
@@ -293,7 +304,7 @@ bool SaveStarArrayAssets(const std::string& root, const StarLayoutCuts& cuts, bo
     }
     if (cuts.itemsBar && !WriteLayoutTree(StarItemsBarTree(), LayoutCuts()).Save(ui + "itemsbar.ui"))
         return false;
-    return !sheets || (SaveSheet(root, "star", StarSheetFrames()) && SaveSheet(root, "anqi", AnqiSheetFrames()) &&
+    return !sheets || (WriteStarSheet(root) && WriteCloakBowBarFrame(root) && SaveSheet(root, "anqi", AnqiSheetFrames()) &&
                        SaveBytes(root + "/ui/anqi.pvr.ccz", TinyImage(8, 8)));
 }
 
@@ -329,156 +340,12 @@ void Column(LayoutPiece& root, uint8_t kind, const std::string& prefix, int from
         Add(root, kind, prefix + std::to_string(i), x, y - (i - from) * (h + 2), w, h);
 }
 
-// The bars draw a frame of the HUD's own sheet, which is in the cache before any panel.
-const char* const kBarFrame = "mainUI_jindutiao_exp.png";
-
-LayoutPiece Bar(const std::string& name, float x, float y, float w, float h)
-{
-    LayoutPiece p = W(kProgress, name, x, y, w, h);
-    p.image = kBarFrame;
-    return p;
-}
-
 std::string Design(const std::string& root, const std::string& layout)
 {
     return root + "/ui/960X640/" + layout.substr(3);
 }
 
 } // namespace cloakbow
-
-LayoutPiece CloakPageTree()
-{
-    LayoutPiece root = cloakbow::Root("star_main", 860, 520);
-    cloakbow::Add(root, kForm, "star_form1", 0, 0, 280, 520);
-    cloakbow::Add(root, kForm, "star_form2", 290, 0, 280, 520);
-    cloakbow::Add(root, kForm, "star_form3", 580, 0, 280, 520);
-    return root;
-}
-
-LayoutPiece CloakLeftTree()
-{
-    LayoutPiece root = cloakbow::Root("star_form1", 280, 520);
-    cloakbow::Add(root, kStaticImage, "star_shadow_xingzhen1", 20, 200, 240, 300);
-    cloakbow::Add(root, kForm, "star_turn_form", 50, 220, 180, 256);
-    cloakbow::Add(root, kButton, "currency_btn_warning_u1", 230, 470, 36, 36);
-    cloakbow::Add(root, kButton, "currency_btn_left_u1", 10, 300, 30, 40);
-    cloakbow::Add(root, kButton, "currency_btn_right_u1", 240, 300, 30, 40);
-    cloakbow::Column(root, kStaticText, "static_txt", 1, 3, 20, 190, 240, 20);
-    for (int i = 1; i <= 6; ++i) {
-        const float x = 20.f + ((i - 1) % 3) * 84.f, y = 20.f + ((i - 1) / 3) * 64.f;
-        const std::string n = std::to_string(i);
-        cloakbow::Add(root, kIcon, "icon" + n, x, y, 60, 60);
-        cloakbow::Add(root, kStaticImage, "star_icon_lock" + n, x + 20, y + 20, 20, 20);
-        cloakbow::Add(root, kStaticText, "static_txt" + std::to_string(i + 3), x, y - 14, 60, 14);
-    }
-    return root;
-}
-
-LayoutPiece CloakWeaponTree()
-{
-    LayoutPiece root = cloakbow::Root("star_weapon", 180, 256);
-    cloakbow::Add(root, kIcon, "weapon_icon", 0, 0, 180, 256);
-    return root;
-}
-
-LayoutPiece CloakMidTree()
-{
-    LayoutPiece root = cloakbow::Root("star_form2", 280, 520);
-    cloakbow::Add(root, kStaticText, "title_txt1", 20, 490, 240, 24);
-    cloakbow::Add(root, kStaticText, "static_txt", 20, 460, 120, 24);
-    cloakbow::Add(root, kStaticText, "title_txt2", 20, 250, 240, 24);
-    cloakbow::Add(root, kButton, "currency_btn_banner4_u1", 70, 10, 140, 44);
-    cloakbow::Add(root, kStaticImage, "star_print_11", 90, 380, 100, 80);
-    cloakbow::Add(root, kStaticImage, "currency_level_01", 200, 420, 40, 40);
-    for (int i = 1; i <= 3; ++i)
-        cloakbow::Add(root, kStaticImage, "currency_icon_emptystar" + std::to_string(i), 80 + i * 30.f, 350, 24, 24);
-    for (int d = 1; d <= 6; ++d)
-        cloakbow::Add(root, kStaticImage, "currency_no_1_0" + std::to_string(d), 130 + d * 20.f, 460, 18, 24);
-    cloakbow::Column(root, kStaticText, "static_txt", 1, 7, 20, 220, 140, 20);
-    cloakbow::Column(root, kStaticText, "addstatic_txt", 1, 7, 170, 220, 90, 20);
-    return root;
-}
-
-LayoutPiece CloakRightTree()
-{
-    LayoutPiece root = cloakbow::Root("star_form3", 280, 520);
-    cloakbow::Add(root, kStaticImage, "star_shadow_xingzhen1", 20, 200, 240, 300);
-    cloakbow::Add(root, kForm, "star_turn_form2", 50, 220, 180, 256);
-    cloakbow::Column(root, kStaticText, "static_txt", 1, 3, 20, 190, 240, 22);
-    cloakbow::Add(root, kStaticImage, "star_print_11", 90, 100, 100, 60);
-    cloakbow::Add(root, kStaticImage, "currency_level_01", 200, 120, 40, 40);
-    for (int i = 1; i <= 3; ++i)
-        cloakbow::Add(root, kStaticImage, "currency_icon_emptystar" + std::to_string(i), 80 + i * 30.f, 70, 24, 24);
-    return root;
-}
-
-LayoutPiece CloakNoneTree()
-{
-    LayoutPiece root = cloakbow::Root("star_form2_none", 280, 520);
-    cloakbow::Add(root, kStaticText, "static_txt1", 20, 300, 240, 60);
-    cloakbow::Add(root, kButton, "currency_btn_banner4_d1", 70, 100, 140, 44);
-    return root;
-}
-
-LayoutPiece CloakWarningTree()
-{
-    LayoutPiece root = cloakbow::Root("star_warning", 400, 260);
-    root.c.x = 280, root.c.y = 190;
-    cloakbow::Add(root, kButton, "currency_btn_close_u21", 360, 220, 36, 36);
-    cloakbow::Column(root, kStaticText, "static_txt", 1, 3, 20, 180, 360, 40);
-    return root;
-}
-
-LayoutPiece CloakGridTipTree()
-{
-    LayoutPiece root = cloakbow::Root("star_gridtips", 600, 480);
-    root.c.x = 180, root.c.y = 80;
-    cloakbow::Add(root, kButton, "currency_btn_close_u21", 560, 440, 36, 36);
-    cloakbow::Add(root, kStaticText, "static_txt1", 20, 440, 300, 24);
-    cloakbow::Add(root, kStaticText, "static_txt2", 20, 410, 300, 24);
-    cloakbow::Add(root, kScroll, "flip_area1", 20, 20, 560, 380);
-    return root;
-}
-
-LayoutPiece CloakGridRowTree()
-{
-    LayoutPiece root = cloakbow::Root("star_gridtips_flip", 560, 120);
-    cloakbow::Column(root, kStaticText, "static_txt", 1, 2, 80, 100, 200, 18);
-    cloakbow::Column(root, kStaticText, "static_txt", 3, 8, 300, 100, 200, 14);
-    cloakbow::Add(root, kStaticImage, "currency_grid_min2", 10, 30, 60, 60);
-    cloakbow::Add(root, kButton, "currency_btn801", 440, 10, 100, 36);
-    return root;
-}
-
-LayoutPiece CloakGridBarTree() { return cloakbow::Root("itemsbar", 560, 0); }
-
-LayoutPiece CloakBreakTree()
-{
-    LayoutPiece root = cloakbow::Root("star_qianghua", 280, 520);
-    cloakbow::Add(root, kButton, "currency_btn_banner4_u1", 10, 10, 80, 40);
-    cloakbow::Add(root, kButton, "currency_btn_banner4_u2", 100, 10, 80, 40);
-    cloakbow::Add(root, kButton, "currency_btn_banner4_u3", 190, 10, 80, 40);
-    cloakbow::Add(root, kStaticText, "static_txt1", 20, 80, 240, 20);
-    root.kids.push_back(cloakbow::Bar("currency_frame_load1", 20, 60, 240, 16));
-    cloakbow::Column(root, kStaticText, "static_txt", 2, 9, 20, 460, 140, 20);
-    cloakbow::Column(root, kStaticText, "addstatic_txt", 3, 9, 170, 436, 90, 20);
-    cloakbow::Add(root, kStaticImage, "currency_icon_plus7", 160, 300, 16, 16);
-    return root;
-}
-
-LayoutPiece CloakBlessTree()
-{
-    LayoutPiece root = cloakbow::Root("hufu_tishi", 420, 300);
-    root.c.x = 270, root.c.y = 170;
-    for (int i = 1; i <= 4; ++i)
-        cloakbow::Add(root, kStaticText, "static_txt_" + std::to_string(i), 20, 270 - i * 30.f, 380, 24);
-    cloakbow::Add(root, kStaticText, "static_txt5", 20, 110, 380, 20);
-    cloakbow::Add(root, kStaticText, "static_txt_wzxx", 20, 80, 380, 20);
-    root.kids.push_back(cloakbow::Bar("currency_frame_load1", 20, 135, 380, 16));
-    cloakbow::Add(root, kButton, "mounts_btn_jxjj_u1", 40, 10, 140, 44);
-    cloakbow::Add(root, kButton, "mounts_btn_shzs_u1", 240, 10, 140, 44);
-    return root;
-}
 
 LayoutPiece ArrowMainTree()
 {
@@ -557,13 +424,15 @@ LayoutPiece HiddenIcoTree()
 
 bool WriteCloakBowLayout(const std::string& root, const std::string& layout, const LayoutCuts& cuts)
 {
+    // The star array's and the cloak's pages, panels and warnings share their files: one
+    // tree each, holding what both look up.
     static const std::map<std::string, LayoutPiece (*)()> trees = {
-        {kCloakPageLayout, &CloakPageTree},        {kCloakLeftLayout, &CloakLeftTree},
-        {kCloakMidLayout, &CloakMidTree},          {kCloakRightLayout, &CloakRightTree},
-        {kCloakNoneLayout, &CloakNoneTree},        {kCloakWeaponLayout, &CloakWeaponTree},
-        {kCloakWarningLayout, &CloakWarningTree},  {kCloakGridTipLayout, &CloakGridTipTree},
-        {kCloakGridRowLayout, &CloakGridRowTree},  {kCloakGridBarLayout, &CloakGridBarTree},
-        {kCloakBreakLayout, &CloakBreakTree},      {kCloakBlessLayout, &CloakBlessTree},
+        {kCloakPageLayout, &StarMainTree},         {kCloakLeftLayout, &StarForm1Tree},
+        {kCloakMidLayout, &StarForm2Tree},         {kCloakRightLayout, &StarForm3Tree},
+        {kCloakNoneLayout, &StarFormNoneTree},     {kCloakWeaponLayout, &StarWeaponTree},
+        {kCloakWarningLayout, &StarWarningTree},   {kCloakGridTipLayout, &StarGridTipsTree},
+        {kCloakGridRowLayout, &StarGridRowTree},   {kCloakGridBarLayout, &StarItemsBarTree},
+        {kCloakBreakLayout, &StarBreakTree},       {kCloakBlessLayout, &StarBlessTipsTree},
         {kArrowMainLayout, &ArrowMainTree},        {kArrowContentLayout, &ArrowContentTree},
         {kHiddenSkillLearnLayout, &HiddenSkillLearnTree}, {kHiddenSkillGridLayout, &HiddenSkillGridTree},
         {kHiddenIcoLayout, &HiddenIcoTree}};
@@ -584,18 +453,12 @@ bool Sheet(const std::string& root, const std::string& folder, const std::string
 
 bool WriteCloakBowBarFrame(const std::string& root)
 {
-    return ExtendSheet(root + "/ui/mainUI.plist", "mainUI.pvr", FrameStrip({cloakbow::kBarFrame}, 64, 8), 64, 8);
+    return ExtendSheet(root + "/ui/mainUI.plist", "mainUI.pvr", FrameStrip({kBarFrame}, 64, 8), 64, 8);
 }
 
 bool WriteCloakSheet(const std::string& root)
 {
-    std::vector<std::string> frames = {"cloak_frame_mask.png", "currency_icon_fullstar.png", "currency_icon_emptystar.png"};
-    for (int i = 0; i <= 9; ++i) {
-        frames.push_back("cloak_print_" + std::to_string(i) + ".png");
-        frames.push_back("currency_level_" + std::to_string(i) + ".png");
-        frames.push_back("currency_no_1_" + std::to_string(i) + ".png");
-    }
-    bool ok = cloakbow::Sheet(root, "ui/", "star", frames);
+    bool ok = WriteStarSheet(root);
     for (int stage = 1; stage <= 9; ++stage)
         ok = ok && SaveBytes(root + "/cloak/cloak_frame_" + std::to_string(stage) + ".pvr.ccz",
                              CczWrap(PvrV2Header(180, 256, 0x12)));

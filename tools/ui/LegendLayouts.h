@@ -34,9 +34,12 @@ LayoutPiece StarBlessTipsTree();
 LayoutPiece HiddenBlessTipsTree();
 LayoutPiece StarCombineTree();
 LayoutPiece StarStoneListTree();
+LayoutPiece StarItemsBarTree();
 
-// The frames of "ui/star.plist" and "ui/anqi.plist".
+// The frames of "ui/star.plist" (the star array's and the cloak's) and "ui/anqi.plist".
 std::vector<std::string> StarSheetFrames();
+// "ui/star.plist" alone: the one writer of the sheet both pages draw from.
+bool WriteStarSheet(const std::string& root);
 std::vector<std::string> AnqiSheetFrames();
 
 // Cuts by layout file name ("legendweapon.ui", "star_form1.ui", ...): a layout named in
@@ -91,18 +94,6 @@ const char* const kHiddenSkillLearnLayout = "ui/anqi_bookxuexi.ui";
 const char* const kHiddenSkillGridLayout = "ui/zone_pass_grid.ui";
 const char* const kHiddenIcoLayout = "ui/main_anqi.ui";
 
-LayoutPiece CloakPageTree();
-LayoutPiece CloakLeftTree();
-LayoutPiece CloakMidTree();
-LayoutPiece CloakRightTree();
-LayoutPiece CloakNoneTree();
-LayoutPiece CloakWeaponTree();
-LayoutPiece CloakWarningTree();
-LayoutPiece CloakGridTipTree();
-LayoutPiece CloakGridRowTree();
-LayoutPiece CloakGridBarTree();
-LayoutPiece CloakBreakTree();
-LayoutPiece CloakBlessTree();
 LayoutPiece ArrowMainTree();
 LayoutPiece ArrowContentTree();
 LayoutPiece HiddenSkillLearnTree();

@@ -258,6 +258,7 @@ int CLegendWeaponUI::MessageProc(unsigned int id, const void* payload, unsigned 
         case MsgId::kCloakChanged:
         case MsgId::kCloakPage109:
         case MsgId::kCloakGridTipClose:
+            m_cloak.MessageProc(id, payload, length);
             return 1;
         default:
             return 0;
@@ -270,6 +271,7 @@ void CLegendWeaponUI::Update(float dt)
         m_pStarBreakUI->Update(dt);
     if (m_pHWBreakUI)
         m_pHWBreakUI->Update(dt);
+    m_cloak.Update(dt);
     if (m_bHideWpRefresh) {
         UpdateHideWpForm1(m_nHideWpShowStage);
         UpdateHideWpForm2(m_nHideWpShowStage);
@@ -425,12 +427,17 @@ void CLegendWeaponUI::CloseStarBreakUI()
 
 void CLegendWeaponUI::InitCloakPage()
 {
-    // The cloak page joins with its own module; until then the tab stays empty.
-    m_pCloakForm = nullptr;
-    LegendReport("创建披风界面失败");
+    CWidgetForm* main = m_window.GetWindow();
+    CWidgetForm* area = main ? dynamic_cast<CWidgetForm*>(main->GetChild("cloak_form")) : nullptr;
+    if (!area) {
+        LegendReport("控件获取失败:%s", "cloak_form");
+        return;
+    }
+    if (CWidgetForm* page = m_cloak.InitUI())
+        area->addChild(page);
 }
 
-void CLegendWeaponUI::DestroyCloakPage() { m_pCloakForm = nullptr; }
+void CLegendWeaponUI::DestroyCloakPage() { m_cloak.Destroy(); }
 
 bool CLegendWeaponUI::_SheetReady(const char* sheet, const char* testFrame)
 {

@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 
+#include "Logic/Cloak/CloakModule.h"
 #include "SDK/core/CObjectBase.h"
 #include "SDK/gui/CWindowHolder.h"
 
@@ -99,6 +100,7 @@ public:
     CStartBreakStarArrayUI* GetStarBreakUI() const { return m_pStarBreakUI; }
     CStarGridTips* GetStarGridTips() const { return m_pStarGridTips; }
     CHideWeaponStartBreakUI* GetHWBreakUI() const { return m_pHWBreakUI; }
+    CCloakModule& GetCloakPage() { return m_cloak; }
     CWidgetForm* GetHideWpForm(int n) const { return n == 1 ? m_pHideWpForm1 : n == 2 ? m_pHideWpForm2 : n == 3 ? m_pHideWpForm3 : nullptr; }
 
 private:
@@ -132,7 +134,7 @@ private:
     CWidgetForm* m_pStarForm3 = nullptr;
     CStartBreakStarArrayUI* m_pStarBreakUI = nullptr;
     CStarGridTips* m_pStarGridTips = nullptr;
-    CWidgetForm* m_pCloakForm = nullptr;
+    CCloakModule m_cloak;  // the cloak tab, built while it shows
     CWidgetForm* m_pHideWpForm1 = nullptr;
     CWidgetForm* m_pHideWpForm2 = nullptr;
     CWidgetForm* m_pHideWpForm3 = nullptr;

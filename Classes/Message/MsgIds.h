@@ -936,6 +936,8 @@ enum : unsigned int {
     kHorseInfoAsk = 126201,         // request: the id alone, the hero's mount record
     kHorseLayerUpAsk = 126203,      // request: the id alone, the advancement panel
     kHorseAdvance = 126204,         // request: Int8 0, one advancement attempt
+    // Cloak, bow and hidden-weapon skill panels
+    kHiddenSkillLearnClose = 418,    // no payload: the skill-book panel closes
 
     // Ids from here up are the servers'; a server may post nothing below it but
     // the login replies.

@@ -37,6 +37,7 @@
 #include "SDK/gui/CWidgetForm.h"
 #include "ui/HudPopupLayouts.h"
 #include "ui/GrowthLayouts.h"
+#include "ui/LegendLayouts.h"
 #include "ui/RealmTipLayouts.h"
 #include "ui/SkillBookLayouts.h"
 #include "Logic/MainLogicUI/MainBtnsLogic.h"
@@ -411,7 +412,7 @@ const SRow kRows[] = {
     {"m_pCmdDisplay", [](Hub& h, CDataParse& parser) { (void)parser; h.CreateCmdDisplay(); }, [](Hub& h) { h.DestroyCmdDisplay(); },
      {}, kKeep, nullptr, nullptr, false},
     {"m_pArrowUI", [](Hub& h, CDataParse& parser) { (void)parser; h.CreateArrowUI(); }, [](Hub& h) { h.DestroyArrowUI(); },
-     {"CArrowUI::OpenUI"}, kToggle, "CArrowUI::CloseUI", nullptr, false},
+     {/* built whole: notes nothing */}, kToggle, nullptr, nullptr, false},
     {"m_pUniversalNotice", [](Hub& h, CDataParse& parser) { (void)parser; h.CreateUniNoticeUI(); }, [](Hub& h) { h.DestroyUniNoticeUI(); },
      {}, kKeep, nullptr, nullptr, false},
     {"m_pNingDanLogic", [](Hub& h, CDataParse& parser) { (void)parser; h.CreateNingDanLogic(); }, [](Hub& h) { h.DestroyNingDanLogic(); },
@@ -436,22 +437,14 @@ const SRow kRows[] = {
      {"CCountDownTimeUI::Init"}, kKeep, "CCountDownTimeUI::Destroy", nullptr, false},
     {"m_pZoneDescTips", [](Hub& h, CDataParse& parser) { (void)parser; h.CreateZoneDescTips(); }, [](Hub& h) { h.DestroyZoneDescTips(); },
      {}, kReplace, nullptr, nullptr, false},
-    {"m_pLegendWeaponUI", [](Hub& h, CDataParse& parser) { (void)parser; h.CreateLegendWeaponUI(); }, [](Hub& h) { h.DestroyLegendWeaponUI(); },
-     {"CLegendWeaponUI::Init"}, kReplace, nullptr, nullptr, true},
-    {"m_pStarArrayMergeStoneUI", [](Hub& h, CDataParse& parser) { (void)parser; h.CreateMergeStoneUI(kPayload, sizeof kPayload); }, [](Hub& h) { h.DestroyMergeStoneUI(); },
-     {"CStarArrayMergeStoneUI::CreateUI"}, kKeep, nullptr, nullptr, true},
-    {"m_pStarArrayBlessTipsUI", [](Hub& h, CDataParse& parser) { (void)parser; h.CreateStarArrayBlessUI(); }, [](Hub& h) { h.DestroyStarArrayBlessUI(); },
-     {"CStarArrayBlessTipsUI::CreateUI"}, kKeep, nullptr, nullptr, true},
-    {"m_pCloakBlessTipsUI", [](Hub& h, CDataParse& parser) { (void)parser; h.CreateCloakBlessUI(); }, [](Hub& h) { h.DestroyCloakBlessUI(); },
-     {"CCloakBlessTipsUI::CreateUI"}, kKeep, nullptr, nullptr, true},
+    // The legend window, the star stones, the star, hidden-weapon and cloak warnings are
+    // built whole: tests/legend opens, keeps and closes them with their layouts and rows.
     {"m_pHiddenWeaponSkillLearnUI", [](Hub& h, CDataParse& parser) { (void)parser; h.CreateHiddenWeaponSkillLearnUI(parser); }, [](Hub& h) { h.DestroyHiddenWeaponSkillLearnUI(); },
-     {"CHiddenWeaponSkillLearnUI::Init"}, kKeep, "CHiddenWeaponSkillLearnUI::Destroy", nullptr, false},
+     {/* built whole: notes nothing */}, kKeep, nullptr, nullptr, false},
     {"m_pCloakStoneMergeUI", [](Hub& h, CDataParse& parser) { (void)parser; h.CreateCloakMergeStone(kPayload, sizeof kPayload); }, [](Hub& h) { h.DestroyCloakMergeStone(); },
      {"CCloakStoneMergeUI::CreateUI"}, kKeep, nullptr, nullptr, true},
     {"m_pHiddenWeaponIco", [](Hub& h, CDataParse& parser) { (void)parser; h.CreateHiddenWeaponIcoUI(); }, [](Hub& h) { h.DestroyHiddenWeaponIcoUI(); },
-     {"CHiddenWeaponIco::Init"}, kKeep, "CHiddenWeaponIco::Destroy", nullptr, false},
-    {"m_pHiddenWeaponBlessTipsUI", [](Hub& h, CDataParse& parser) { (void)parser; h.OpenHiddenWeaponBlessUI(); }, [](Hub& h) { h.DestroyHiddenWeaponBlessUI(); },
-     {"CHiddenWeaponBlessTipsUI::CreateUI"}, kKeep, nullptr, nullptr, true},
+     {/* built whole: notes nothing */}, kKeep, nullptr, nullptr, false},
     {"m_pDiscountActivityButton", [](Hub& h, CDataParse& parser) { (void)parser; h.CreateDiscountActivityButton(); }, [](Hub& h) { h.DestroyDiscountActivityButton(); },
      {"CDiscountActivityButton::Init"}, kKeep, "CDiscountActivityButton::Destroy", nullptr, false},
     {"m_pDiscountActivityUI", [](Hub& h, CDataParse& parser) { (void)parser; h.CreateDiscountActivityUI(); }, [](Hub& h) { h.DestroyDiscountActivityUI(); },
@@ -851,6 +844,43 @@ TEST_F(HubCatalogue, TheSkillBookAndTheNewSkillNoticeAreBuiltWhole)
 // tests/skill's): the panel stands once its layout is there and a second create keeps it;
 // a bless tip whose source is cut short, or that finds no hero's realm row (none here),
 // is not kept.
+// The legend-weapon window, the star stone combine panel and the hidden weapon's bless
+// warning are built whole: without
+// their layouts and sheets nothing stays; with them 74 rebuilds the window every time, a
+// second 94 keeps the warning, and the destroys take them (their pages: tests/legend). The
+// star warning needs the star array's rows, which a bare hub has not.
+TEST_F(HubCatalogue, TheLegendWindowAndItsWarningsAreBuiltWhole)
+{
+    m_hub->CreateLegendWeaponUI();
+    m_hub->OpenHiddenWeaponBlessUI();
+    m_hub->CreateMergeStoneUI(kPayload, sizeof kPayload);
+    EXPECT_FALSE(Has("m_pStarArrayMergeStoneUI"));
+    EXPECT_FALSE(Has("m_pLegendWeaponUI"));
+    EXPECT_FALSE(Has("m_pHiddenWeaponBlessTipsUI"));
+    ASSERT_TRUE(uiw::SaveStarArrayAssets(m_root));
+    m_hub->CreateLegendWeaponUI();
+    ASSERT_TRUE(Has("m_pLegendWeaponUI"));
+    m_hub->OpenHiddenWeaponBlessUI();
+    const void* warning = m_hub->FindPanel("m_pHiddenWeaponBlessTipsUI");
+    ASSERT_NE(warning, nullptr);
+    m_hub->OpenHiddenWeaponBlessUI();
+    EXPECT_EQ(m_hub->FindPanel("m_pHiddenWeaponBlessTipsUI"), warning);
+    m_hub->CreateStarArrayBlessUI();
+    EXPECT_FALSE(Has("m_pStarArrayBlessTipsUI"));
+    m_hub->CreateMergeStoneUI(kPayload, sizeof kPayload);
+    const void* combine = m_hub->FindPanel("m_pStarArrayMergeStoneUI");
+    ASSERT_NE(combine, nullptr);
+    m_hub->CreateMergeStoneUI(kPayload, sizeof kPayload);
+    EXPECT_EQ(m_hub->FindPanel("m_pStarArrayMergeStoneUI"), combine);
+    m_hub->DestroyMergeStoneUI();
+    EXPECT_FALSE(Has("m_pStarArrayMergeStoneUI"));
+    EXPECT_EQ(Calls(), Entries());
+    m_hub->DestroyLegendWeaponUI();
+    m_hub->DestroyHiddenWeaponBlessUI();
+    EXPECT_FALSE(Has("m_pLegendWeaponUI"));
+    EXPECT_FALSE(Has("m_pHiddenWeaponBlessTipsUI"));
+}
+
 TEST_F(HubCatalogue, TheTrueQiPanelAndTheBlessTipAreBuiltWhole)
 {
     m_hub->_CreateGetZhenqiPathUI();

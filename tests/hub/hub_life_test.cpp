@@ -283,7 +283,8 @@ TEST_F(HubLifeTest, UpdateTicksWhatExistsBeforeAndAfterInit)
     Hub().update(0.5f);
     const std::vector<std::string> ticks = {"update", "Update", "OnUpdate"};
     EXPECT_EQ(Only(Journal(), ticks),
-              (std::vector<std::string>{"CArrowUI::Update", "CShopUI::Update"}));
+              (std::vector<std::string>{"CShopUI::Update"}))
+        << "the bow panel, built whole, ticks unnoted";
 
     m_guide->SetFunOpen(917, true);
     ASSERT_TRUE(Hub().Init());
@@ -294,7 +295,7 @@ TEST_F(HubLifeTest, UpdateTicksWhatExistsBeforeAndAfterInit)
     std::vector<std::string> order = {
         "CChatPrompt::update",
         "CDeBuffLogic::update",   "CChatBtnLogic::update",
-        "CProphetNotifyUI::update", "CArrowUI::Update",
+        "CProphetNotifyUI::update",  // then the bow panel, built whole, unnoted
     };
     order.insert(order.end(), 10, "CSkillGridUI::update");
     for (const char* t : {"CBuffLogic::OnUpdate", "CChallengeLogic::update",
@@ -329,7 +330,8 @@ TEST_F(HubLifeTest, TheDestructorTearsDownInItsOrder)
         "CFirstRechargeBtn::Destory", "CFirstRechargeBtn::~CFirstRechargeBtn", "CCountryBtn::~CCountryBtn",
         "CFlowersBtn::~CFlowersBtn", "CActivityFunBtn::CloseUI", "CProphetNotifyUI::Destroy",
         "CReceiveVipRewards::CloseUI", "CToBeVipBtn::Destory", "CToBeVipBtn::~CToBeVipBtn",
-        "CSystemTimeUI::Destroy", "CSystemTimeUI::~CSystemTimeUI", "CArrowUI::CloseUI",
+        "CSystemTimeUI::Destroy", "CSystemTimeUI::~CSystemTimeUI",  // the bow panel, built whole
+       
         "CMultiRechargeBtn::~CMultiRechargeBtn", "CUserCenter::~CUserCenter",
         "CActivityFunBtn::~CActivityFunBtn",
     };

@@ -21,6 +21,7 @@
 #include "Logic/MainLogicUI/FightBatter.h"
 #include "Logic/Setting/CSystemSetting.h"
 #include "ui/HudPopupLayouts.h"
+#include "ui/LegendLayouts.h"
 #include "Logic/MainLogicUI/MultiRechargeBtn.h"
 #include "Logic/Shop/MultiCharge.h"
 #include "Logic/MainLogicUI/HideBtnLogic.h"
@@ -86,6 +87,13 @@ protected:
     {
         return [this]() { Own<T>(); };
     }
+
+    // The legend-weapon window's layouts and sheets, and the window on its first tab.
+    Setup LegendAssets()
+    {
+        return [this] { ASSERT_TRUE(uiw::SaveStarArrayAssets(m_root)); };
+    }
+    Setup LegendWindow() { return Both(LegendAssets(), Msg(74, std::string(4, '\0'))); }
 
     // The level-up banner's layout where the toolkit reads it.
     static Setup BannerLayout()
@@ -241,16 +249,18 @@ TEST_F(HubRoutes, ClientIdsBelow10000)
         Destroys(71, "CMelting", Msg(70)),
         Destroys(72, "CSellConfirm", Msg(73)),
         CreatesAndFeeds(73, "CSellConfirm"),
-        CreatesAndFeeds(74, "CLegendWeaponUI"),
-        Destroys(75, "CLegendWeaponUI", Msg(74)),
-        Creates(80, "CStarArrayMergeStoneUI", Int(3)),
-        Destroys(81, "CStarArrayMergeStoneUI", Msg(80, Int(3))),
-        Creates(85, "CStarArrayBlessTipsUI"),
-        Destroys(86, "CStarArrayBlessTipsUI", Msg(85)),
-        Creates(94, "CHiddenWeaponBlessTipsUI"),
-        Destroys(95, "CHiddenWeaponBlessTipsUI", Msg(94)),
-        Creates(99, "CCloakBlessTipsUI"),
-        Destroys(100, "CCloakBlessTipsUI", Msg(99)),
+        // Built whole (tests/legend follows its pages; the catalogue's test a 74 without
+        // the layouts): with its layouts and sheets it is there.
+        Row{74, std::string(4, '\0'), LegendAssets(), {}, {"CLegendWeaponUI"}, {}, {}},
+        Destroys(75, "CLegendWeaponUI", LegendWindow()),
+        Row{80, Int(3), LegendAssets(), {}, {"CStarArrayMergeStoneUI"}, {}, {}},
+        Destroys(81, "CStarArrayMergeStoneUI", Both(LegendAssets(), Msg(80, Int(3)))),
+        // The warnings are built whole: without the star array's rows the star warning does
+        // not open; the hidden weapon's opens in the catalogue's test and tests/legend.
+        Row{85, "", LegendAssets(), {}, {}, {"CStarArrayBlessTipsUI"}, {}},
+        Row{95, "", nullptr, {}, {}, {"CHiddenWeaponBlessTipsUI"}, {}},
+        // 99 and 100: the cloak's bless warning builds only with its window and the
+        // cloak's rows; the legend tests route them.
         Creates(101, "CCloakStoneMergeUI", Int(3)),
         Destroys(102, "CCloakStoneMergeUI", Msg(101, Int(3))),
         Row{113, "", nullptr, {}, {"CRankTaskUI"}, {}, {}},
@@ -547,9 +557,9 @@ TEST_F(HubRoutes, ClientIdsBelow10000)
     Toggles(rows, 369, "CScenarioZoneUINew", Msg(369));
     // Forward ranges: both ends and a middle id reach the panel.
     for (unsigned int id : {76u, 79u, 87u, 90u, 93u, 96u, 98u, 106u, 110u})
-        rows.push_back(Feeds(id, "CLegendWeaponUI", Msg(74)));
+        rows.push_back(Keeps(id, "CLegendWeaponUI", LegendWindow()));
     for (unsigned int id : {82u, 84u})
-        rows.push_back(Feeds(id, "CStarArrayMergeStoneUI", Msg(80, Int(3))));
+        rows.push_back(Keeps(id, "CStarArrayMergeStoneUI", Both(LegendAssets(), Msg(80, Int(3)))));
     for (unsigned int id : {103u, 105u})
         rows.push_back(Feeds(id, "CCloakStoneMergeUI", Msg(101, Int(3))));
     // 111 with the item -1 opens the album and 112 closes it; the album is built whole

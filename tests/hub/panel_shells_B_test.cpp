@@ -35,7 +35,6 @@
 #include "Logic/EquipLogic/Melting.h"
 #include "Logic/EquipLogic/StrengthBlessTipsUI.h"
 #include "Logic/EquipLogic/StrengthLogic.h"
-#include "Logic/HiddenWeapon/HiddenWeaponBlessTipsUI.h"
 #include "Logic/HiddenWeapon/HiddenWeaponIco.h"
 #include "Logic/HiddenWeapon/HiddenWeaponSkillLearnUI.h"
 #include "Logic/HiddenWeapon/HiddenWeaponsLogic.h"
@@ -54,10 +53,7 @@
 #include "Logic/Skill/AddSkillUI.h"
 #include "Logic/Skill/SkillChangeUI.h"
 #include "Logic/Skill/SkillGridUI.h"
-#include "Logic/StarArray/LegendWeaponUI.h"
-#include "Logic/StarArray/StarArrayBlessTipsUI.h"
 #include "Logic/StarArray/StarArrayLogic.h"
-#include "Logic/StarArray/StarArrayMergeStoneUI.h"
 #include "Logic/Tips/ZoneDescTips.h"
 #include "SDK/core/CDataBuff.h"
 #include "SDK/core/CDataParse.h"
@@ -176,51 +172,8 @@ std::vector<SShellCase> Cases()
          {"CStageUpLogicBase::OpenStageUpShowUI"},
          false,
          {}},
-        // legend weapon, star array, hidden weapon
-        {"hidden-weapon bless",
-         New<CHiddenWeaponBlessTipsUI>(),
-         Run<CHiddenWeaponBlessTipsUI>([](CHiddenWeaponBlessTipsUI& o) { return o.CreateUI(); }),
-         {"CHiddenWeaponBlessTipsUI::CreateUI"},
-         true,
-         {}},
-        {"hidden-weapon icon",
-         New<CHiddenWeaponIco>(),
-         Void<CHiddenWeaponIco>([](CHiddenWeaponIco& o) { o.Init(); }),
-         {"CHiddenWeaponIco::Init"},
-         false,
-         {}},
-        {"hidden-weapon book",
-         New<CHiddenWeaponSkillLearnUI>(),
-         Void<CHiddenWeaponSkillLearnUI>([](CHiddenWeaponSkillLearnUI& o) { o.Init(Parser()); }),
-         {"CHiddenWeaponSkillLearnUI::Init"},
-         false,
-         {}},
-        {"legend weapon",
-         New<CLegendWeaponUI>(),
-         Run<CLegendWeaponUI>([](CLegendWeaponUI& o) { return o.Init(); }),
-         {"CLegendWeaponUI::Init"},
-         true,
-         {}},
-        {"star-array bless",
-         New<CStarArrayBlessTipsUI>(),
-         Run<CStarArrayBlessTipsUI>([](CStarArrayBlessTipsUI& o) { return o.CreateUI(); }),
-         {"CStarArrayBlessTipsUI::CreateUI"},
-         true,
-         {}},
-        {"star stones",
-         New<CStarArrayMergeStoneUI>(),
-         Run<CStarArrayMergeStoneUI>([=](CStarArrayMergeStoneUI& o) { return o.CreateUI(p, n); }),
-         {"CStarArrayMergeStoneUI::CreateUI"},
-         true,
-         {}},
+        // legend weapon, star array, hidden weapon, cloak and bow: built whole (tests/legend)
         // cloak, bow, four beasts
-        {"bow", New<CArrowUI>(), Void<CArrowUI>([](CArrowUI& o) { o.OpenUI(); }), {"CArrowUI::OpenUI"}, false, {}},
-        {"cloak bless",
-         New<CCloakBlessTipsUI>(),
-         Run<CCloakBlessTipsUI>([](CCloakBlessTipsUI& o) { return o.CreateUI(); }),
-         {"CCloakBlessTipsUI::CreateUI"},
-         true,
-         {}},
         {"cloak stones",
          New<CCloakStoneMergeUI>(),
          Run<CCloakStoneMergeUI>([=](CCloakStoneMergeUI& o) { return o.CreateUI(p, n); }),

@@ -87,11 +87,15 @@ const SEntryCase kEntryCases[] = {
     {"contest island", 40, {}, 910, CActivityFunBtn::kBiWuDao, {{515, ""}}, {}, true, 0},
     {"collection album", 1, {914}, 914, CActivityFunBtn::kCollect, {{111, Bytes8({0xFF, 0xFF, 0xFF, 0xFF, 0})}}, {},
      true, 0},
-    {"bow", 1, {206}, 206, CActivityFunBtn::kArrow, {{397, ""}}, {}, true, 0},
+    // Without the bow's sheets here the panel does not open: the resource-download offer
+    // follows (the panel itself is tests/legend's).
+    {"bow", 1, {206}, 206, CActivityFunBtn::kArrow, {{397, ""}, {481, ""}}, {}, true, 0},
     // The amulet window, without its sheet in these assets, offers the resource download.
     {"amulet", 30, {}, 917, CActivityFunBtn::kAmulet, {{399, Int32(1)}, {481, ""}}, {}, true, 0},
     {"seven warriors", 1, {913}, 913, CActivityFunBtn::kQiYao, {{10076, ""}}, {}, true, 0},
-    {"legend weapon", 1, {920}, 0, CActivityFunBtn::kStarArray, {{74, Int32(2)}}, {}, false, 0},
+    // Without the window's sheets here the window does not open: the resource-download
+    // offer follows (the window itself is tests/legend's).
+    {"legend weapon", 1, {920}, 0, CActivityFunBtn::kStarArray, {{74, Int32(2)}, {481, ""}}, {}, false, 0},
     {"classic battle at 46", 46, {918}, 918, CActivityFunBtn::kBattle, {}, {}, true, 0},
     {"classic battle at 47", 47, {918}, 918, CActivityFunBtn::kBattle, {}, {}, true, 0},
     {"promoter", 1, {}, 0, CActivityFunBtn::kPormotion, {{117, ""}}, {}, false, 0},

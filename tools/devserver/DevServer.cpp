@@ -42,6 +42,7 @@
 #include "ui/GrowthLayouts.h"
 #include "devserver/PetPlay.h"
 #include "devserver/FourBeastsPlay.h"
+#include "ui/LegendLayouts.h"
 #include "ui/HudControlLayouts.h"
 #include "devserver/HudPopupPlay.h"
 #include "devserver/NearPlay.h"
@@ -399,6 +400,7 @@ bool WriteGameContent(const std::string& dir)
     const std::vector<fixtures::Column> items = fixtures::ItemTableColumns();
     fixtures::TableWriter itemTable(items);
     itemTable.AddRow(fixtures::LayoutRow(items, {{1, kDemoItemTemplate}, {46, kDemoItemPicture}}));
+    AddLegendItems(itemTable);  // the legend weapons' materials and stones
     const std::vector<fixtures::Column> monsters = fixtures::MonsterTableColumns();
     fixtures::TableWriter monsterTable(monsters);
     // An ordinary monster (type 1): the client ignores the death of any type outside 1 to 5.
@@ -876,6 +878,7 @@ std::map<std::string, std::string> DevServer::ResourceFiles() const
             // the bag window, its grid and the frames its cells draw (the demo item's picture)
             uiw::SaveBagWindowAssets(folder, {kDemoItemPicture}) &&
             uiw::SaveSkillTipLayouts(folder) &&   // the skill, mount, amulet and hidden-weapon tips
+            uiw::SaveCloakBowAssets(folder) &&    // the cloak page, the bow panel, the skill-book panel
             uiw::SaveSkillBookTipLayouts(folder) &&  // the skill book's tips and entry, the wedding tips
             // the battle skill grid and its swap panel, with the book's dragon-origin skill
             SkillGridPlay::WriteContent(folder, DebuffPictures(), SkillBookPlay::DragonSkills()) &&
@@ -894,6 +897,8 @@ std::map<std::string, std::string> DevServer::ResourceFiles() const
             WritePetContent(folder) &&      // the pet tables and the pet window
             WriteCompanionContent(folder) &&  // the companion panels' layouts
             WriteFourBeastsContent(folder) &&  // the four beasts' table, window and dialogs
+            WriteLegendContent(folder) &&   // the legend weapons' tables
+            uiw::SaveStarArrayAssets(folder) &&  // the legend-weapon window, its pages and warnings
             WriteBuffContent(folder) &&     // the hero's buffs and debuff
             uiw::SaveRankAssets(folder, uiw::RankLayoutCuts(), "960X640", false) &&  // the army window and notice
             TaskPlay::WriteContent(folder, kSecondMapId) &&  // the main tasks and the tracker

@@ -3,6 +3,9 @@
 #include <cstdio>
 
 #include "devserver/PlayFields.h"
+#include "fixtures/SkillTipTables.h"
+#include "fixtures/TableLayouts.h"
+#include "ui/ImageFixture.h"
 #include "loopback/ProtocolServer.h"
 
 namespace devserver {
@@ -19,7 +22,111 @@ void Print(const char* line)
     std::fflush(stdout);
 }
 
+const int kMaterial = 100;       // every step's break-through material
+const int kSubstitute = 20516;   // stands in for it from the fourth level on
+const int kFixedStarItem = 18324;  // the picture of the rings' seventh position
+
 } // namespace
+
+void AddLegendItems(fixtures::TableWriter& items)
+{
+    const std::vector<fixtures::Column>& columns = items.columns();
+    const struct {
+        int id;
+        const char* name;
+    } kItems[] = {{kMaterial, "星辰砂"},   {kSubstitute, "传说精魄"}, {kFixedStarItem, "星阵核心"},
+                  {5001, "一级星石"},      {5002, "二级星石"},       {5003, "三级星石"},
+                  {6001, "天枢星石"},      {7001, "一级披风石"},     {7002, "二级披风石"}};
+    for (const auto& item : kItems)
+        items.AddRow(fixtures::LayoutRow(columns, {{1, item.id}, {2, item.name}, {3, 2}, {6, 999}, {15, 1},
+                                                   {39, 0}, {46, item.id}, {53, 0}}));
+}
+
+bool WriteLegendContent(const std::string& dir)
+{
+    using fixtures::Column;
+    using fixtures::LayoutRow;
+    using fixtures::TableWriter;
+    const std::string res = dir + "/res/";
+    // Common attribute records 1 to 3 and level-up steps 1 (five materials, 1000 money)
+    // and 2 (five materials, no money), both with a bless limit of 50.
+    TableWriter attrs(fixtures::CommonAttributeTableColumns());
+    attrs.AddRow({1, 100, 10, 10, 5, 5, 5, 20, 0, 0});
+    attrs.AddRow({2, 200, 20, 20, 10, 10, 10, 40, 0, 0});
+    attrs.AddRow({3, 300, 30, 30, 15, 15, 15, 60, 0, 0});
+    const std::vector<Column> levelColumns = fixtures::CommonLevelUpTableColumns();
+    TableWriter levels(levelColumns);
+    levels.AddRow(LayoutRow(levelColumns, {{1, 1}, {3, "[[100,5]]"}, {4, 1000}, {10, 50}}));
+    levels.AddRow(LayoutRow(levelColumns, {{1, 2}, {3, "[[100,5]]"}, {4, 0}, {10, 50}}));
+
+    // The star array from the kept 11 on: three stars a level, levels 3 to 5, each record
+    // leading to the next one up to 29.
+    const std::vector<Column> starColumns = fixtures::StarArrayTableColumns();
+    TableWriter stars(starColumns);
+    for (int id = 11; id <= 29; ++id) {
+        const int level = 3 + (id - 11) / 3;
+        stars.AddRow(LayoutRow(starColumns, {{1, id}, {2, level}, {4, "星阵" + std::to_string(id)}, {5, level - 1},
+                                             {7, id < 29 ? id + 1 : 0}, {8, 1}, {9, 1 + (id - 11) / 7},
+                                             {10, 1}}));
+    }
+    TableWriter starStones(fixtures::StarArrayStoneTableColumns());
+    starStones.AddRow({6001, 1, 1, 0, 3, 0, 10, 5, 5, 0, 0, 0});
+    starStones.AddRow({5001, 2, 1, 0, 3, 0, 10, 0, 0, 0, 0, 0});
+    starStones.AddRow({5002, 2, 2, 0, 3, 0, 20, 0, 0, 0, 0, 0});
+    starStones.AddRow({5003, 2, 3, 0, 0, 0, 30, 0, 0, 0, 0, 0});
+
+    // The hidden weapon: stages 1 to 7 with their attributes.
+    const std::vector<Column> stageColumns = fixtures::HiddenWeaponTableColumns();
+    TableWriter stages(stageColumns);
+    for (int layer = 1; layer <= 7; ++layer)
+        stages.AddRow(LayoutRow(stageColumns, {{1, layer}, {2, "暗器" + std::to_string(layer)}, {8, 100},
+                                               {9, kMaterial}, {10, 5}, {17, 10 * layer}, {25, layer + 2}}));
+    TableWriter weaponAttrs(fixtures::HiddenWeaponAttrTableColumns());
+    for (int layer = 1; layer <= 7; ++layer)
+        weaponAttrs.AddRow({layer, 100 * layer, 50 * layer, 10 * layer, 10 * layer, 0, 0, 0, 0});
+    const std::vector<Column> bookColumns = fixtures::HiddenWeaponSkillTableColumns();
+    TableWriter books(bookColumns);
+    books.AddRow({"25001_1", 1, 1, 0, 0, 9001});
+    books.AddRow({"25002_1", 2, 2, 0, 0, 9002});
+
+    // The cloak from the kept 20 on, up to 29.
+    const std::vector<Column> cloakColumns = fixtures::CloakTableColumns();
+    TableWriter cloaks(cloakColumns);
+    for (int id = 20; id <= 29; ++id)
+        cloaks.AddRow(LayoutRow(cloakColumns, {{1, id}, {2, 2 + (id - 20) / 3}, {3, 1}, {4, "披风" + std::to_string(id)},
+                                               {5, 6}, {7, id < 29 ? id + 1 : 0}, {9, 3}, {10, 1}, {11, 0x141}}));
+    TableWriter cloakStones(fixtures::CloakStoneTableColumns());
+    cloakStones.AddRow({7001, 1, 1, 0, 3, 0, 0, 0, 0, 0, 0, 3});
+    cloakStones.AddRow({7002, 2, 1, 0, 3, 0, 0, 0, 0, 0, 0, 3});
+
+    // The bow: levels 0 to 7, stars of groups 1 to 7.
+    const std::vector<Column> levelCols = fixtures::ArrowTableColumns();
+    TableWriter bowLevels(levelCols);
+    for (int level = 0; level <= 7; ++level)
+        bowLevels.AddRow(LayoutRow(levelCols, {{1, level}, {4, std::to_string(3000 + level)}, {12, level * 10}}));
+    const std::vector<Column> bowCols = fixtures::ArrowBowTableColumns();
+    TableWriter bows(bowCols);
+    bows.AddRow(LayoutRow(bowCols, {{1, "b1"}}));
+    const std::vector<Column> starCols = fixtures::ArrowStarTableColumns();
+    TableWriter bowStars(starCols);
+    for (int group = 1; group <= 7; ++group)
+        for (int star = 1; star <= 7; ++star)
+            bowStars.AddRow(LayoutRow(starCols, {{1, std::to_string(group) + "_" + std::to_string(star)},
+                                                 {2, "星" + std::to_string(star)}, {9, 10 * group + star}}));
+
+    // The items' pictures, with the item pictures the game world loads.
+    std::vector<std::string> pictures;
+    for (int id : {kMaterial, kSubstitute, kFixedStarItem, 5001, 5002, 5003, 6001, 7001, 7002})
+        pictures.push_back("item_" + std::to_string(id) + ".png");
+    return uiw::ExtendSheet(dir + "/icon/icon_01.plist", "icon_01.pvr.ccz", uiw::FrameStrip(pictures, 16, 16),
+                            16 * static_cast<int>(pictures.size()), 16) &&
+           attrs.WriteFile(res + "d_common_attribute.res") && levels.WriteFile(res + "d_common_levelup.res") &&
+           stars.WriteFile(res + "d_star_array.res") && starStones.WriteFile(res + "d_star_array_stone.res") &&
+           stages.WriteFile(res + "d_hiddenweapon.res") && weaponAttrs.WriteFile(res + "d_hiddenweapon_attr.res") &&
+           books.WriteFile(res + "d_hiddenweapon_skill.res") && cloaks.WriteFile(res + "d_cloak.res") &&
+           cloakStones.WriteFile(res + "d_cloak_stone.res") && bowLevels.WriteFile(res + "d_arrow.res") &&
+           bows.WriteFile(res + "d_arrow_bow.res") && bowStars.WriteFile(res + "d_arrow_star.res");
+}
 
 LegendResponder::LegendResponder()
 {

@@ -8,6 +8,7 @@
 #include <mutex>
 #include <string>
 
+#include "fixtures/ResWriter.h"
 #include "loopback/LegendMessages.h"
 
 namespace loopback {
@@ -15,6 +16,13 @@ struct ReceivedFrame;
 }
 
 namespace devserver {
+
+// The legend tables of the base package (star array, hidden weapon, cloak and bow, with
+// the common attribute and level-up records they name), matching the kept states, so the
+// legend-weapon window and the bow panel open with rows.
+bool WriteLegendContent(const std::string& dir);
+// The materials, stones and skill books the legend tables name, for the demo item table.
+void AddLegendItems(fixtures::TableWriter& items);
 
 class LegendResponder {
 public:

@@ -1,21 +1,96 @@
 #include "Logic/HiddenWeapon/HiddenWeaponIco.h"
 
-#include "Utility/PanelJournal.h"
+#include <algorithm>
+#include <string>
+
+#include "Config/LanguageWordsMgr.h"
+#include "Config/UITextFormat.h"
+#include "Engine/SpriteFrameCache.h"
+#include "Engine/TextureCache.h"
+#include "Logic/HiddenWeapon/HiddenWeaponsLogic.h"
+#include "Logic/Skill/SkillIconSet.h"
+#include "Message/CPublicDispatcher.h"
+#include "SDK/gui/CIcon.h"
+#include "SDK/gui/CStaticText.h"
+#include "SDK/gui/CWidgetForm.h"
+#include "SDK/gui/CWidgetMgr.h"
 
 namespace Dax {
 
+const char* const CHiddenWeaponIco::kLayout = "ui/main_anqi.ui";
+
+namespace {
+const char* const kSheet = "icon/skillicon.plist";
+const int kFallbackSkill = 25010;
+}
+
 CHiddenWeaponIco::CHiddenWeaponIco() {}
 
-CHiddenWeaponIco::~CHiddenWeaponIco() {}
+CHiddenWeaponIco::~CHiddenWeaponIco() { Destroy(); }
 
 void CHiddenWeaponIco::Init()
 {
-    PanelJournal("CHiddenWeaponIco::Init");
+    engine::SpriteFrameCache::getInstance()->addSpriteFramesWithFile(kSheet);
+    CHiddenWeaponsLogic* logic = CHiddenWeaponsLogic::GetInstance();
+    // Without a HUD skill yet the icon listens from here on and builds at the first
+    // change that names one: the hub makes it only once.
+    m_listeners.Listen(CPublicDispatcher::GetInstance(), this, &CHiddenWeaponIco::UpdateData);
+    if (logic && logic->GetHiddenWeaponInfo().skillIco.skillIndex > 0 && _Build())
+        ChangeData();
+}
+
+bool CHiddenWeaponIco::_Build()
+{
+    if (m_pForm)
+        return true;
+    m_pForm = CWidgetForm::Node(kLayout);
+    CWidgetMgr* registry = CWidgetMgr::GetInstance();
+    if (!m_pForm || !registry) {
+        m_pForm = nullptr;
+        return false;
+    }
+    m_pForm->setVisible(true);
+    registry->addChild(m_pForm.get());
+    return true;
 }
 
 void CHiddenWeaponIco::Destroy()
 {
-    PanelJournal("CHiddenWeaponIco::Destroy");
+    m_listeners.Clear();
+    engine::SpriteFrameCache::getInstance()->removeSpriteFramesFromFile(kSheet);
+    engine::TextureCache::getInstance()->removeTextureForKey("icon/skillicon.pvr");
+    if (m_pForm) {
+        engine::RefPtr<CWidgetForm> form = m_pForm;
+        m_pForm = nullptr;
+        if (form->getParent())
+            form->removeFromParentAndCleanup(true);
+    }
+}
+
+void CHiddenWeaponIco::UpdateData(CHiddenWeaponIcoChange&)
+{
+    CHiddenWeaponsLogic* logic = CHiddenWeaponsLogic::GetInstance();
+    if (!m_pForm && !(logic && logic->GetHiddenWeaponInfo().skillIco.skillIndex > 0 && _Build()))
+        return;
+    ChangeData();
+}
+
+void CHiddenWeaponIco::ChangeData()
+{
+    CHiddenWeaponsLogic* logic = CHiddenWeaponsLogic::GetInstance();
+    if (!logic || !m_pForm)
+        return;
+    const HiddenWeaponInfo info = logic->GetHiddenWeaponInfo();
+    int reduce = 0;
+    if (CIcon* icon = dynamic_cast<CIcon*>(m_pForm->GetChild("icon1"))) {
+        const int index = info.skillIco.skillIndex;
+        const int skill = index >= 1 && index <= static_cast<int>(info.skills.size()) ? info.skills[index - 1].nSkill
+                                                                                     : kFallbackSkill;
+        CSkillIconSet::SetSkillIcon(skill, icon);
+        reduce = logic->GetReduce_Times(skill);
+    }
+    if (CStaticText* counter = dynamic_cast<CStaticText*>(m_pForm->GetChild("static_txt1")))
+        counter->SetText(FormatUIText(UIText(110610045), {std::max(0, info.skillIco.count - reduce)}));
 }
 
 } // namespace Dax

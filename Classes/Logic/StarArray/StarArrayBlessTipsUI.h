@@ -1,23 +1,23 @@
 #pragma once
-// The star-array bless tip. What stands here so far: the calls the UI hub makes, each
-// noted in the panel journal.
+// The star array's bless-value warning: the bless value against the limit of the current
+// record's step and the time it still lasts. The hub makes it on 85 and deletes it on 86.
 
-#include "SDK/core/CObjectBase.h"
+#include "Logic/StarArray/LegendBlessTipsBase.h"
 
 namespace Dax {
 
-class CStarArrayBlessTipsUI : public CObjectBase
+class CStarArrayBlessTipsUI : public CLegendBlessTipsBase
 {
 public:
     CStarArrayBlessTipsUI();
     ~CStarArrayBlessTipsUI() override;
 
-    bool CreateUI();
-    void Update(float dt);
-
-private:
-    CStarArrayBlessTipsUI(const CStarArrayBlessTipsUI&) = delete;
-    CStarArrayBlessTipsUI& operator=(const CStarArrayBlessTipsUI&) = delete;
+protected:
+    const char* LogFile() const override;
+    const char* LoadFailure() const override;
+    float BlessTime() const override;
+    std::string SecondText() const override;
+    bool ReadBless(SBless& out) const override;
 };
 
 } // namespace Dax

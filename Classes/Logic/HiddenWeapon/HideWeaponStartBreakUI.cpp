@@ -1,0 +1,405 @@
+#include "Logic/HiddenWeapon/HideWeaponStartBreakUI.h"
+
+#include <climits>
+#include <string>
+
+#include "Config/CItem.h"
+#include "Config/EffectInfoMgr.h"
+#include "Config/LanguageWordsMgr.h"
+#include "Config/UITextFormat.h"
+#include "Eneity/TempletMgr.h"
+#include "Logic/HiddenWeapon/HiddenWeaponMgr.h"
+#include "Logic/HiddenWeapon/HiddenWeaponsLogic.h"
+#include "Logic/Package/BackPackage.h"
+#include "Logic/Setting/CSystemSetting.h"
+#include "Logic/Shop/Shop.h"
+#include "Logic/StarArray/LegendBreakShared.h"
+#include "Logic/StarArray/LegendWeaponReport.h"
+#include "Message/CPublicDispatcher.h"
+#include "Message/MsgIds.h"
+#include "SDK/core/CDataBuff.h"
+#include "SDK/core/CDataParse.h"
+#include "SDK/core/Events.h"
+#include "SDK/gui/CButton.h"
+#include "SDK/gui/CProgressUI.h"
+#include "SDK/gui/CStaticText.h"
+#include "SDK/gui/CWidgetForm.h"
+#include "ShowObject/COtherShow.h"
+#include "ShowObject/OneAnimationShow.h"
+#include "Utility/SendMsg.h"
+#include "Utility/Utility.h"
+
+namespace Dax {
+
+constexpr float CHideWeaponStartBreakUI::kAutoDelay;
+
+namespace {
+
+const char* const kLayout = "ui/star_qianghua.ui";
+const int kSubstitute = 20516;
+const int kSubstituteStage = 4;
+const int kNoticeKind = 2;
+
+const HiddenWeaponInfo* Info()
+{
+    CHiddenWeaponsLogic* logic = CHiddenWeaponsLogic::GetInstance();
+    return logic ? &logic->GetHiddenWeaponInfo() : nullptr;
+}
+
+int Held(int item)
+{
+    CBackPackage* bag = CBackPackage::GetInstance();
+    return bag ? bag->GetItemNumNotExpired(item) : 0;
+}
+
+} // namespace
+
+CHideWeaponStartBreakUI::CHideWeaponStartBreakUI()
+{
+    m_listeners.Listen(CPublicDispatcher::GetInstance(), this, &CHideWeaponStartBreakUI::OnMapChange);
+}
+
+CHideWeaponStartBreakUI* CHideWeaponStartBreakUI::CreateUI(CWidgetForm*& parent)
+{
+    CHideWeaponStartBreakUI* panel = new CHideWeaponStartBreakUI();
+    if (!panel->InitUI(parent)) {
+        delete panel;
+        return nullptr;
+    }
+    return panel;
+}
+
+CHideWeaponStartBreakUI::~CHideWeaponStartBreakUI()
+{
+    m_listeners.Clear();
+    DeleteShowsIf(m_listNotice, [](COtherShow*) { return true; });
+    for (COneAnimationShow* effect : m_listEffect)
+        if (effect->getParent())
+            effect->getParent()->removeChild(effect, true);
+    m_listEffect.clear();
+    if (m_pBreakForm) {
+        if (m_pBreakForm->getParent())
+            m_pBreakForm->getParent()->removeChild(m_pBreakForm, true);
+        m_pBreakForm->release();
+    }
+    m_pBreakForm = nullptr;
+    m_pStopBreakBtn = m_pStartBreakBtn = m_pAutoBreakBtn = nullptr;
+    m_pProgressTxt = nullptr;
+    m_pProgress = nullptr;
+}
+
+bool CHideWeaponStartBreakUI::InitUI(CWidgetForm*& parent)
+{
+    if (!parent) {
+        LegendReport("NULL == pParent");
+        return false;
+    }
+    m_pBreakForm = CWidgetForm::Node(kLayout);
+    if (!m_pBreakForm) {
+        LegendReport("CWidgetForm::Node(\"ui/star_qianghua.ui\") == NULL");
+        return false;
+    }
+    m_pBreakForm->retain();
+    parent->addChild(m_pBreakForm);
+    m_pStartBreakBtn = dynamic_cast<CButton*>(m_pBreakForm->GetChild("currency_btn_banner4_u1"));
+    m_pAutoBreakBtn = dynamic_cast<CButton*>(m_pBreakForm->GetChild("currency_btn_banner4_u2"));
+    m_pStopBreakBtn = dynamic_cast<CButton*>(m_pBreakForm->GetChild("currency_btn_banner4_u3"));
+    m_pProgressTxt = dynamic_cast<CStaticText*>(m_pBreakForm->GetChild("static_txt1"));
+    m_pProgress = dynamic_cast<CProgressUI*>(m_pBreakForm->GetChild("currency_frame_load1"));
+    if (!m_pStartBreakBtn || !m_pAutoBreakBtn || !m_pStopBreakBtn || !m_pProgressTxt || !m_pProgress) {
+        LegendReport("NULL == m_pStartBreakBtn || NULL == m_pAutoBreakBtn || NULL == m_pStopBreakBtn || NULL == "
+                     "m_pProgressTxt || NULL == m_pProgress");
+        return false;
+    }
+    SetData();
+    const HiddenWeaponInfo* info = Info();
+    SetBless(info ? info->bless : 0);
+    m_pStartBreakBtn->SetEventListener(this, static_cast<WidgetCallBack>(&CHideWeaponStartBreakUI::OnStarBreakBtnClicked));
+    m_pStartBreakBtn->SetText(UIText(109610033));
+    m_pAutoBreakBtn->SetEventListener(this, static_cast<WidgetCallBack>(&CHideWeaponStartBreakUI::OnAutoBreakBtnClicked));
+    m_pAutoBreakBtn->SetText(UIText(109610034));
+    m_pStopBreakBtn->SetEventListener(this, static_cast<WidgetCallBack>(&CHideWeaponStartBreakUI::OnStopBreakBtnClicked));
+    m_pStopBreakBtn->SetText(UIText(109610031));
+    return true;
+}
+
+void CHideWeaponStartBreakUI::SetData()
+{
+    CHiddenWeaponsLogic* logic = CHiddenWeaponsLogic::GetInstance();
+    if (!m_pBreakForm || !logic)
+        return;
+    const int layer = logic->GetHiddenWeaponInfo().layer;
+    const CHiddenWeapon_Attr* now = logic->GetWeaponAttr(layer);
+    const CHiddenWeapon_Attr* then = logic->GetWeaponAttr(layer + 1);
+    if (!now || !then) {
+        LegendReport("NULL == pCurAttr || NULL == pNextAttr:%d", layer);
+        return;
+    }
+    CStaticText* texts[15] = {};
+    for (int i = 0; i < 7; ++i) {
+        texts[i] = dynamic_cast<CStaticText*>(m_pBreakForm->GetChild("static_txt" + std::to_string(i + 3)));
+        texts[7 + i] = dynamic_cast<CStaticText*>(m_pBreakForm->GetChild("addstatic_txt" + std::to_string(i + 3)));
+    }
+    texts[14] = dynamic_cast<CStaticText*>(m_pBreakForm->GetChild("static_txt2"));
+    for (CStaticText* t : texts)
+        if (!t) {
+            LegendReport("SetData has NULL widget!");
+            return;
+        }
+    const int kTexts[6] = {110520010, 110520011, 110520012, 110520013, 110520014, 110520015};
+    const int current[6] = {now->get_d_hp(),      now->get_d_mp(),       now->get_d_attack(),
+                            now->get_d_defence(), now->get_d_critical(), now->get_d_doge()};
+    const int coming[6] = {then->get_d_hp(),      then->get_d_mp(),       then->get_d_attack(),
+                           then->get_d_defence(), then->get_d_critical(), then->get_d_doge()};
+    for (int i = 0; i < 6; ++i) {
+        texts[i]->SetText(FormatUIText(UIText(kTexts[i]), {static_cast<long long>(current[i])}));
+        texts[7 + i]->SetText(std::to_string(static_cast<long long>(coming[i]) - current[i]));
+    }
+    // The stage rows themselves may be missing where the attribute rows are not.
+    const CHiddenWeapon* stage = logic->GetWeaponInfo(layer);
+    const CHiddenWeapon* next = logic->GetWeaponInfo(layer + 1);
+    const int throwsNow = stage ? stage->get_d_throw_times() : 0;
+    const int throwsNext = next ? next->get_d_throw_times() : 0;
+    texts[6]->SetText(FormatUIText(UIText(110610009), {static_cast<long long>(throwsNow)}));
+    texts[13]->SetText(std::to_string(static_cast<long long>(throwsNow) - throwsNext));
+    texts[14]->SetText(next ? next->get_d_name() : std::string());
+}
+
+void CHideWeaponStartBreakUI::SetBless(int bless)
+{
+    CHiddenWeaponsLogic* logic = CHiddenWeaponsLogic::GetInstance();
+    if (!m_pBreakForm || !logic)
+        return;
+    const int layer = logic->GetHiddenWeaponInfo().layer;
+    const CHiddenWeapon* stage = logic->GetWeaponInfo(layer);
+    if (!stage) {
+        LegendReport("CHiddenWeapon == NULL:%d", layer);
+        return;
+    }
+    const int limit = stage->get_d_blessnum_limit();
+    const float percent = limit > 0 ? static_cast<float>(bless) / static_cast<float>(limit) * 100.f : 0.f;
+    m_pProgress->SetPercentage(percent);
+    m_pProgressTxt->SetText(UIText(110610015) + std::to_string(bless));
+}
+
+bool CHideWeaponStartBreakUI::IsGoldEnough(int item, int count)
+{
+    CShop* shop = CShop::GetInstance();
+    if (!shop || !shop->GetShopData(2, 2)) {
+        LegendReport("pvItems == NULL");
+        return false;
+    }
+    const ShopItemInfo* entry = LegendMallEntry(item);
+    if (!entry) {
+        LegendReport("pItemInfo == NULL:%d", item);
+        return false;
+    }
+    CBackPackage* bag = CBackPackage::GetInstance();
+    const long long gold = bag ? bag->GetGold() : 0;
+    const long long cost = static_cast<long long>(entry->nPrice) * count;
+    if (gold >= cost)
+        return true;
+    const long long shortfall = cost - gold;
+    LegendPostInts(MsgId::kGoldShortTip, {static_cast<int>(shortfall > INT_MAX ? INT_MAX : shortfall)});
+    return false;
+}
+
+bool CHideWeaponStartBreakUI::IsMeetBreakCondition()
+{
+    CHiddenWeaponsLogic* logic = CHiddenWeaponsLogic::GetInstance();
+    if (!logic)
+        return false;
+    const int layer = logic->GetHiddenWeaponInfo().layer;
+    bool met = true;
+    int item = 0, need = 0, money = 0;
+    if (!logic->IsItemMeetingCondition(item, need)) {
+        met = false;
+        const int missing = need - Held(item);
+        CSystemSetting* settings = CSystemSetting::GetInstance();
+        if (settings && settings->getAutoBuyItem(item) && IsGoldEnough(item, missing)) {
+            SendLegendMallPurchase(*LegendMallEntry(item), missing);
+            met = true;
+        } else {
+            CTempletMgr* templates = CTempletMgr::GetInstance();
+            CItem* material = templates ? dynamic_cast<CItem*>(templates->GetTempletObj(ECT_ITEM, static_cast<unsigned int>(item)))
+                                        : nullptr;
+            if (!material) {
+                LegendReport("pItem == NULL:%d", item);
+                return false;
+            }
+            int shown = need;
+            if (layer >= kSubstituteStage) {
+                const int substitutes = Held(kSubstitute);
+                if (substitutes >= 1)
+                    shown = need - substitutes;
+            }
+            const std::string text = FormatUIValues(LegendText(110520052, "需要%s:%d颗,才可继续进阶"),
+                                                    {material->GetItemName(), shown}, 1024);
+            SendNoticeMsg(kNoticeKind, text.c_str());
+            LegendPostInts(MsgId::kQuickBuyOpen, {item, need});
+        }
+    }
+    if (!logic->IsMoneyMettinCondition(money)) {
+        met = false;
+        const std::string text = FormatUIText(LegendText(110520057, "需要铜币:%d才可继续进阶"), {static_cast<long long>(money)});
+        SendNoticeMsg(kNoticeKind, text.c_str());
+    }
+    if (!met)
+        ChangeState(0);
+    return met;
+}
+
+void CHideWeaponStartBreakUI::_Send()
+{
+    m_bCanSend = false;
+    CDataBuff request;
+    request.PushInt(static_cast<int>(MsgId::kHiddenWeaponStageUpReq));
+    request.PushChar(0);
+    SendMsgToServer(request.GetData(), static_cast<unsigned int>(request.GetLength()));
+}
+
+void CHideWeaponStartBreakUI::OnStarBreakBtnClicked(CWidget*)
+{
+    // The test may buy: it runs only when an attempt may follow.
+    if (m_bCanSend && IsMeetBreakCondition())
+        _Send();
+}
+
+void CHideWeaponStartBreakUI::OnAutoBreakBtnClicked(CWidget*)
+{
+    m_fAutoBreakTime = kAutoDelay;
+    ChangeState(kAuto);
+    AutoBreak();
+}
+
+void CHideWeaponStartBreakUI::OnStopBreakBtnClicked(CWidget*)
+{
+    ChangeState(0);
+    SendMsg(MsgId::kHiddenBreakClose, nullptr, 0);
+}
+
+void CHideWeaponStartBreakUI::AutoBreak()
+{
+    if (m_bCanSend && IsMeetBreakCondition())
+        _Send();
+}
+
+void CHideWeaponStartBreakUI::DoAutoBreak() { m_fAutoBreakTime = kAutoDelay; }
+
+void CHideWeaponStartBreakUI::ChangeState(char state)
+{
+    if (static_cast<unsigned char>(state) > 3)
+        LegendReport("cStatu: 0x%x", static_cast<unsigned int>(static_cast<unsigned char>(state)));
+    m_cStatu = static_cast<unsigned char>(state);
+    ChangeBtnEnable((m_cStatu & kAuto) != 0);
+}
+
+void CHideWeaponStartBreakUI::ChangeBtnEnable(bool automatic)
+{
+    if (!m_pStartBreakBtn || !m_pAutoBreakBtn || !m_pStopBreakBtn)
+        return;
+    m_pStartBreakBtn->SetIsEnable(!automatic);
+    m_pAutoBreakBtn->SetIsEnable(!automatic);
+}
+
+int CHideWeaponStartBreakUI::MessageProc(unsigned int id, const void* payload, unsigned int length)
+{
+    if (id == MsgId::kHiddenStageUpResult) {
+        CDataParse in(payload, payload ? length : 0);
+        DealLevelUp(in);
+        return 1;
+    }
+    if (id == MsgId::kHiddenBreakStop) {
+        ChangeState(0);
+        return 1;
+    }
+    return 0;
+}
+
+void CHideWeaponStartBreakUI::_Effect(int kind)
+{
+    const char* key = kind == 1 ? "ui/271" : kind == 2 ? "ui/270" : nullptr;
+    if (!key)
+        return;
+    SEffectInfo info;
+    if (CEffectInfoMgr* effects = CEffectInfoMgr::GetInstance())
+        effects->GetEffectInfoByKey(key, info);
+    COneAnimationShow* show = COneAnimationShow::CreateWithFile(std::string("animation/effect/") + key + "/");
+    if (!show)
+        return;
+    show->setScale(info.Scale);
+    show->SetAnimation(info.ActionID, 0, 1, 0, 0.3f);
+    show->setVisible(true);
+    if (!m_pBreakForm)
+        return;
+    const engine::Size& size = m_pBreakForm->getContentSize();
+    show->setPosition(size.width / 2, size.height / 2);
+    m_pBreakForm->addChild(show);
+    m_listEffect.push_back(show);
+}
+
+void CHideWeaponStartBreakUI::DealLevelUp(CDataParse& in)
+{
+    m_bCanSend = true;
+    const int result = static_cast<signed char>(in.ReadINT8());
+    const int bless = in.ReadINT();
+    const int gained = in.ReadINT();
+    const int exp = in.ReadINT();
+    const int kind = static_cast<signed char>(in.ReadINT8());
+    if (in.Failed()) {
+        LegendReport("90 dropped: short");
+        return;
+    }
+    if (result != 1)
+        _Effect(kind);
+    if (result == 1) {
+        if (CSystemSetting* settings = CSystemSetting::GetInstance())
+            settings->ClearAutoBuy();
+        SendMsg(MsgId::kHiddenBreakClose, nullptr, 0);
+        return;
+    }
+    SetBless(bless);
+    if (!m_pBreakForm) {
+        LegendReport("NULL == m_pBreakForm");
+        return;
+    }
+    const std::string first =
+        exp == 0 ? UIText(100420008) : FormatUIText(LegendText(110520050, "人物经验:+%d"), {static_cast<long long>(exp)});
+    LegendRiseNotice(m_pBreakForm, m_listNotice, first, 0.f, 0.f, PixelToPhysical(80.f));
+    const HiddenWeaponInfo* info = Info();
+    CHiddenWeaponsLogic* logic = CHiddenWeaponsLogic::GetInstance();
+    const int layer = info ? info->layer : 0;
+    if (!logic || !logic->GetWeaponInfo(layer)) {
+        LegendReport("pHideWeapon == NULL:%d", layer);
+        return;
+    }
+    const std::string second = LegendText(100420007, "祝福值:") + "+" + std::to_string(gained);
+    LegendRiseNotice(m_pBreakForm, m_listNotice, second, 0.f, 100.f, PixelToPhysical(60.f));
+}
+
+void CHideWeaponStartBreakUI::OnMapChange(CCMapChanged&) { SendMsg(MsgId::kHiddenBreakClose, nullptr, 0); }
+
+void CHideWeaponStartBreakUI::Update(float dt)
+{
+    if (m_cStatu & kAuto) {
+        if (m_fAutoBreakTime > 0.f) {
+            m_fAutoBreakTime -= dt;
+            if (m_fAutoBreakTime < 0.f)
+                AutoBreak();
+        } else {
+            DoAutoBreak();
+        }
+    }
+    DeleteShowsIf(m_listNotice, [](COtherShow* show) { return show->IsDone(); });
+    for (auto it = m_listEffect.begin(); it != m_listEffect.end();) {
+        if ((*it)->PlayEnd()) {
+            if ((*it)->getParent())
+                (*it)->getParent()->removeChild(*it, true);
+            it = m_listEffect.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+} // namespace Dax

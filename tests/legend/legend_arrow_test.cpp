@@ -1,0 +1,234 @@
+// The bow panel opened through the hub against the loopback server: what it shows of the
+// bow state, browsing, the sparks of a star lighting and the request they end with.
+
+#include "CloakBowKit.h"
+#include "Engine/Node.h"
+#include "Logic/RoleArrow/ArrowUI.h"
+#include "Logic/Setting/CSystemSetting.h"
+
+namespace legendtest {
+namespace {
+
+int g_sparksLeft = -1;  // sparks the maker still makes; -1 every one
+
+engine::Node* CountedSpark()
+{
+    if (g_sparksLeft == 0)
+        return nullptr;
+    if (g_sparksLeft > 0)
+        --g_sparksLeft;
+    engine::Node* node = new engine::Node();
+    node->autorelease();
+    return node;
+}
+
+class ArrowPanelTest : public CloakBowTest {
+protected:
+    void SetUp() override
+    {
+        CloakBowTest::SetUp();
+        Word(109010019, "需%d");
+        Word(109010018, "星%s");
+        for (int id = 109010004; id <= 109010015; ++id)
+            Word(id, "v%d");
+        Words({109010001, 109010002, 109010003, 109010016, 109010017, 109010020, 109010021, 109010022, 103520026});
+        g_sparksLeft = -1;
+        Dax::CArrowUI::SetSparkMaker(&CountedSpark);
+    }
+    void TearDown() override
+    {
+        Dax::CArrowUI::SetSparkMaker(nullptr);
+        CloakBowTest::TearDown();
+    }
+
+    void BowState(int level, int group, int lit, int spirits)
+    {
+        loopback::ArrowState s;
+        s.level = level;
+        s.group = group;
+        s.lit = lit;
+        if (spirits >= 0)
+            s.spirits = {{1, spirits}};
+        Feed(Bow(), 151101, loopback::ArrowInfoPayload(s));
+    }
+    Dax::CArrowUI* Panel() { return const_cast<Dax::CArrowUI*>(static_cast<const Dax::CArrowUI*>(Hub().FindPanel("m_pArrowUI"))); }
+    Dax::CWidgetForm* Content() { return Panel() ? Panel()->GetContentForm() : nullptr; }
+    bool Shown(const std::string& name)
+    {
+        Dax::CWidget* w = Content() ? Content()->GetChild(name) : nullptr;
+        return w && w->isVisible();
+    }
+    std::string Image(const std::string& name)
+    {
+        Dax::CStaticImage* i = Child<Dax::CStaticImage>(Content(), name);
+        return i ? i->GetStrImage() : "<none>";
+    }
+    void OpenPanel()
+    {
+        Post(397);
+        Frames(1);
+        ASSERT_NE(Content(), nullptr);
+    }
+};
+
+TEST_F(ArrowPanelTest, ShowsTheBowState)
+{
+    ASSERT_NO_FATAL_FAILURE(Enter());
+    BowState(2, 3, 2, 33);
+    ASSERT_NO_FATAL_FAILURE(OpenPanel());
+    EXPECT_EQ(SentOf({151201}, 1).size(), 1u) << "the panel asks for the state";
+    EXPECT_EQ(TextOf(Content(), "static_txt5"), "33");
+    Frames(1);
+    EXPECT_TRUE(Drew(Panel()->GetMainForm(), "bow_bow2.png")) << "the content is drawn in the window";
+    EXPECT_EQ(TextOf(Content(), "static_txt7"), "需33") << "star 3_3 needs 33";
+    EXPECT_EQ(Child<Dax::CStaticText>(Content(), "static_txt7")->GetColor(), engine::Color3B(255, 255, 255))
+        << "a count equal to the need";
+    EXPECT_TRUE(Child<Dax::CButton>(Content(), "currency_btn212")->GetIsEnable());
+    EXPECT_EQ(Image("lock1"), "bow_xiu_3.png");
+    EXPECT_EQ(Image("lock2"), "bow_xiu_3.png");
+    EXPECT_EQ(Image("lock3"), "lock.png");
+    EXPECT_EQ(Image("bow_xing_11"), "bow_xing_3.png");
+    EXPECT_EQ(Image("11"), "2.png");
+    EXPECT_EQ(Image("21"), "3.png");
+    EXPECT_EQ(Image("bow_bow11"), "bow_bow2.png");
+    EXPECT_EQ(Image("bow_bow12"), "bow_bow3.png");
+    // Totals: the level row's 20 attack plus groups 1, 2 whole and stars 1, 2 of group 3.
+    EXPECT_EQ(TextOf(Content(), "static_txt6"), "星星3");
+    EXPECT_TRUE(Shown("currency_btn_left_u1"));
+    EXPECT_FALSE(Shown("currency_btn_right_u1"));
+
+    // Fewer spirits than the need: red and disabled; no record at all: 0.
+    BowState(2, 3, 2, 32);
+    EXPECT_EQ(Child<Dax::CStaticText>(Content(), "static_txt7")->GetColor(), engine::Color3B(255, 0, 0));
+    EXPECT_FALSE(Child<Dax::CButton>(Content(), "currency_btn212")->GetIsEnable());
+    BowState(2, 3, 2, -1);
+    EXPECT_EQ(TextOf(Content(), "static_txt5"), "0");
+    EXPECT_FALSE(Child<Dax::CButton>(Content(), "currency_btn212")->GetIsEnable());
+
+    Post(397);
+    Frames(1);
+    EXPECT_EQ(Panel(), nullptr) << "397 while open closes it";
+}
+
+TEST_F(ArrowPanelTest, BrowsingStaysWithinTheLevelsReached)
+{
+    ASSERT_NO_FATAL_FAILURE(Enter());
+    BowState(2, 3, 0, 50);
+    ASSERT_NO_FATAL_FAILURE(OpenPanel());
+    EXPECT_TRUE(Shown("bow_xiu_11"));
+    Panel()->OnLeft(nullptr);
+    EXPECT_EQ(Panel()->GetBrowsedLevel(), 1);
+    EXPECT_TRUE(Shown("currency_btn_right_u1"));
+    EXPECT_TRUE(Shown("yidamanji1")) << "a finished level";
+    EXPECT_EQ(Image("lock4"), "bow_xiu_2.png");
+    Panel()->OnLeft(nullptr);
+    Panel()->OnLeft(nullptr);
+    EXPECT_EQ(Panel()->GetBrowsedLevel(), 0);
+    EXPECT_FALSE(Shown("currency_btn_left_u1"));
+    Panel()->OnRight(nullptr);
+    Panel()->OnRight(nullptr);
+    Panel()->OnRight(nullptr);
+    EXPECT_EQ(Panel()->GetBrowsedLevel(), 2);
+    EXPECT_FALSE(Shown("currency_btn_right_u1"));
+    EXPECT_FALSE(Shown("yidamanji1"));
+}
+
+TEST_F(ArrowPanelTest, ACompleteBow)
+{
+    ASSERT_NO_FATAL_FAILURE(Enter());
+    BowState(7, 7, 7, 999);
+    ASSERT_NO_FATAL_FAILURE(OpenPanel());
+    EXPECT_TRUE(Shown("yidamanji1"));
+    EXPECT_FALSE(Shown("currency_btn212"));
+    EXPECT_EQ(Image("bow_bow12"), "yidamanji.png");
+    EXPECT_EQ(TextOf(Content(), "static_txt25"), "v0");
+    EXPECT_FALSE(Shown("static_txt6"));
+}
+
+TEST_F(ArrowPanelTest, SparksFollowTheirControlPointsAndLandOnce)
+{
+    ASSERT_NO_FATAL_FAILURE(Enter());
+    BowState(2, 3, 2, 40);
+    ASSERT_NO_FATAL_FAILURE(OpenPanel());
+    long next = 0;
+    m_random = [&next]() -> long { return 1000 + 7 * next++; };
+    Mark();
+    Tap(Child<Dax::CButton>(Content(), "currency_btn212"));
+    ASSERT_EQ(Panel()->GetFlightCount(), 5u);
+    EXPECT_FALSE(Child<Dax::CButton>(Content(), "currency_btn212")->GetIsEnable());
+    Dax::CStaticText* count = Child<Dax::CStaticText>(Content(), "static_txt5");
+    Dax::CStaticImage* slot = Child<Dax::CStaticImage>(Content(), "lock2");
+    const engine::Vec2 from(count->getPositionX() + static_cast<int>(count->getContentSize().width / 2),
+                            count->getPositionY() + static_cast<int>(count->getContentSize().height / 2));
+    const engine::Vec2 to(slot->getPositionX() + static_cast<int>(slot->getContentSize().width / 2),
+                          slot->getPositionY() + static_cast<int>(slot->getContentSize().height / 2));
+    const int spanX = static_cast<int>(to.x - from.x), spanY = static_cast<int>(from.y - to.y);
+    long draw = 0;
+    for (const auto& f : Panel()->GetFlights()) {
+        const long d0 = 1000 + 7 * draw++, d1 = 1000 + 7 * draw++, d2 = 1000 + 7 * draw++, d3 = 1000 + 7 * draw++;
+        EXPECT_FLOAT_EQ(f.control1.x, from.x + (spanX ? d0 % spanX : 0));
+        EXPECT_FLOAT_EQ(f.control1.y, from.y - (spanY ? d1 % spanY : 0));
+        EXPECT_FLOAT_EQ(f.control2.x, to.x - (spanX ? d2 % spanX : 0));
+        EXPECT_FLOAT_EQ(f.control2.y, to.y + (spanY ? d3 % spanY : 0));
+        EXPECT_EQ(f.end, to);
+    }
+    Frames(30);
+    EXPECT_TRUE(SentOf({151202}).empty()) << "half way";
+    Frames(40);
+    EXPECT_EQ(Panel()->GetFlightCount(), 0u);
+    EXPECT_EQ(SentOf({151202}, 1), (Posted{{151202, Ints({3, 3})}})) << "once, when the last lands";
+    Frames(10);
+    EXPECT_EQ(SentOf({151202}).size(), 1u);
+}
+
+TEST_F(ArrowPanelTest, FewerSparksStillLandIntoOneRequest)
+{
+    ASSERT_NO_FATAL_FAILURE(Enter());
+    BowState(2, 3, 0, 40);
+    ASSERT_NO_FATAL_FAILURE(OpenPanel());
+    g_sparksLeft = 3;
+    Mark();
+    Panel()->OnJiHuo(nullptr);
+    EXPECT_EQ(Panel()->GetFlightCount(), 3u);
+    Frames(70);
+    EXPECT_EQ(SentOf({151202}, 1), (Posted{{151202, Ints({3, 1})}})) << "three made, three landed";
+    g_sparksLeft = 0;
+    Mark();
+    Panel()->OnJiHuo(nullptr);
+    EXPECT_EQ(SentOf({151202}, 1).size(), 1u) << "none made: at once";
+}
+
+TEST_F(ArrowPanelTest, AClosedPanelSendsNothing)
+{
+    ASSERT_NO_FATAL_FAILURE(Enter());
+    BowState(2, 3, 2, 40);
+    ASSERT_NO_FATAL_FAILURE(OpenPanel());
+    Mark();
+    Panel()->OnJiHuo(nullptr);
+    Post(398);
+    Frames(80);
+    EXPECT_EQ(Panel(), nullptr);
+    EXPECT_TRUE(SentOf({151202}).empty());
+}
+
+class ArrowSheetTest : public ArrowPanelTest {
+protected:
+    void SetUp() override
+    {
+        m_noArrowSheets = true;
+        ArrowPanelTest::SetUp();
+    }
+};
+
+TEST_F(ArrowSheetTest, AMissingSheetClosesThePanel)
+{
+    ASSERT_NO_FATAL_FAILURE(Enter());
+    Dax::CSystemSetting::GetInstance()->SetFirstShowDownloadUI(true);
+    Post(397);
+    EXPECT_EQ(PostedIdsOf({481, 398}), (std::vector<unsigned int>{481, 398}));
+    Frames(1);
+    EXPECT_EQ(Panel(), nullptr);
+}
+
+} // namespace
+} // namespace legendtest

@@ -1,0 +1,121 @@
+// The hidden-weapon tab of the legend-weapon window: the shop form at stage 0, the days of
+// the timed stage, the browse buttons, the locks, the expired attributes and the material
+// count with the stand-in item.
+
+#include "LegendWindowKit.h"
+
+namespace legendtest {
+namespace {
+
+using Dax::CLegendWeaponUI;
+
+class HiddenPage : public LegendWindowTest {
+protected:
+    void SetUp() override
+    {
+        LegendWindowTest::SetUp();
+        if (HasFatalFailure())
+            return;
+        Word(110720030, "%s剩%d天");
+        Word(110720037, "%s没有%s");
+        Word(110610018, "升%d阶(现%d阶)");
+        Word(108220005, "当前");
+        Word(110610043, "已失效");
+        Word(110610009, "次数");
+        ASSERT_NO_FATAL_FAILURE(Enter());
+    }
+    CLegendWeaponUI* Page(int layer, int seconds = 0)
+    {
+        SetHidden(layer, 0, seconds);
+        OpenTab(2);
+        return Window();
+    }
+};
+
+TEST_F(HiddenPage, StageZeroShowsTheShopFormOnly)
+{
+    CLegendWeaponUI* w = Page(0);
+    ASSERT_NE(w, nullptr);
+    ASSERT_NE(w->GetFormNone(), nullptr);
+    EXPECT_EQ(w->GetHideWpForm(1), nullptr);
+    EXPECT_EQ(TextOf(w->GetFormNone(), "static_txt1"), "暗器没有暗器");
+    Mark();
+    w->OnGoShopBtnClicked(nullptr);
+    const Posted posted = PostedOf({169});
+    ASSERT_EQ(posted.size(), 1u);
+    EXPECT_EQ(posted[0].second, Ints({4, 0}));
+}
+
+TEST_F(HiddenPage, TheTimedStageCountsWholeDaysAndKeepsItsWarningButton)
+{
+    struct Case {
+        int seconds;
+        const char* text;
+    } const cases[] = {{86400, "暗器剩0天"}, {86401, "暗器剩1天"}};  // 86399.5 and 86400.5 s left
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.seconds);
+        SetHidden(1, 0, c.seconds);
+        Pass(0.5f);
+        OpenTab(2);
+        CLegendWeaponUI* w = Window();
+        ASSERT_NE(w, nullptr);
+        Dax::CWidgetForm* f1 = w->GetHideWpForm(1);
+        EXPECT_EQ(TextOf(f1, "static_txt1"), c.text);
+        EXPECT_EQ(TextOf(f1, "static_txt4"), "当前") << "stage 1 marks the first progress label";
+        EXPECT_TRUE(In<Dax::CButton>(f1, "currency_btn_warning_u1")->isVisible());
+    }
+}
+
+TEST_F(HiddenPage, StageThreeBrowsesDownWithItsLocksAndTextsStaying)
+{
+    CLegendWeaponUI* w = Page(3);
+    Dax::CWidgetForm* f1 = w->GetHideWpForm(1);
+    ASSERT_NE(f1, nullptr);
+    EXPECT_EQ(TextOf(f1, "static_txt2"), "升4阶(现3阶)");
+    EXPECT_FALSE(In<Dax::CButton>(f1, "currency_btn_warning_u1")->isVisible());
+    for (int slot = 1; slot <= 6; ++slot)
+        EXPECT_EQ(In<Dax::CStaticImage>(f1, "star_icon_lock" + std::to_string(slot))->isVisible(), slot > 2) << slot;
+    EXPECT_TRUE(In<Dax::CButton>(f1, "currency_btn_left_u1")->isVisible());
+    EXPECT_FALSE(In<Dax::CButton>(f1, "currency_btn_right_u1")->isVisible());
+    EXPECT_EQ(ImageOf(w->GetHideWpForm(2), "star_print_11"), "anqi_name_3.png");
+    w->OnLeftBtnClicked(nullptr);
+    w->OnLeftBtnClicked(nullptr);
+    Frames(1);
+    EXPECT_EQ(w->GetHideWpShowStage(), 1);
+    EXPECT_FALSE(In<Dax::CButton>(f1, "currency_btn_left_u1")->isVisible());
+    EXPECT_TRUE(In<Dax::CButton>(f1, "currency_btn_right_u1")->isVisible());
+    EXPECT_EQ(TextOf(f1, "static_txt2"), "升4阶(现3阶)") << "the stage texts keep the current stage";
+    EXPECT_EQ(ImageOf(w->GetHideWpForm(2), "star_print_11"), "anqi_name_1.png");
+    EXPECT_EQ(ImageOf(w->GetHideWpForm(3), "star_print_11"), "anqi_name_4.png") << "form 3 shows the next stage";
+}
+
+TEST_F(HiddenPage, AnExpiredTimedStageShowsTheValuesAsLost)
+{
+    CLegendWeaponUI* w = Page(1, 1);
+    Pass(1.5f);
+    ASSERT_TRUE(Hidden()->IsHideWeaponExpired());
+    ASSERT_TRUE(w->UpdateHideWpForm2(1));
+    Dax::CWidgetForm* f2 = w->GetHideWpForm(2);
+    EXPECT_EQ(TextOf(f2, "static_txt7"), "血0");
+    EXPECT_EQ(TextOf(f2, "static_txt1"), "次数+3");  // stage 1 throws 3 times
+    for (int i = 1; i <= 7; ++i)
+        EXPECT_EQ(TextOf(f2, "addstatic_txt" + std::to_string(i)), "已失效") << i;
+}
+
+TEST_F(HiddenPage, FromStageFourTheStandInLowersTheMaterialCountShown)
+{
+    struct Case {
+        int standIns;
+        const char* text;
+    } const cases[] = {{0, "5个物100"}, {3, "2个物100"}, {12, "5个物100"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.standIns);
+        if (c.standIns)
+            Give(kSubstitute, c.standIns - Dax::CBackPackage::GetInstance()->GetItemNumNotExpired(kSubstitute));
+        CLegendWeaponUI* w = Page(4);
+        EXPECT_EQ(TextOf(w->GetHideWpForm(3), "static_txt2"), c.text);
+    }
+}
+
+} // namespace
+} // namespace legendtest

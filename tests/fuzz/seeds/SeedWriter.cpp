@@ -1362,6 +1362,8 @@ void FourBeastsSeeds()
     Seed("four_beasts", "result", Prefixed({1}, loopback::BeastResultPayload(BeastState{2, 3, 4000, {}}, 0, 1)));
     Seed("four_beasts", "reward", Prefixed({2}, fixtures::ByteWriter().String32("{\"item\":18001,\"itemnum\":3}").bytes()));
     Seed("four_beasts", "reward-float", Prefixed({2}, fixtures::ByteWriter().String32("{\"item\":1.5}").bytes()));
+}
+
 // --- the amulet book panels' openings 401, 403, 10135 (see targets/amulet_panels.cpp) ---
 void AmuletPanelSeeds()
 {

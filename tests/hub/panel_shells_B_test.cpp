@@ -120,13 +120,6 @@ std::function<bool(CObjectBase*)> None()
     return [](CObjectBase* o) { return dynamic_cast<T*>(o) != nullptr; };
 }
 
-CDataParse& Parser()
-{
-    static CDataParse parser;
-    parser = CDataParse(kPayload, sizeof kPayload);
-    return parser;
-}
-
 std::vector<SShellCase> Cases()
 {
     const void* p = kPayload;

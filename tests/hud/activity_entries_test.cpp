@@ -85,8 +85,10 @@ const SEntryCase kEntryCases[] = {
     {"luck draw at 42", 42, {912}, 912, CActivityFunBtn::kDianJiang, {{499, ""}}, {"eventzumgang"}, true, 0},
     {"companion", 1, {}, 0, CActivityFunBtn::kGetBeauty, {{10058, ""}}, {"eventbeautyget"}, false, 0},
     {"contest island", 40, {}, 910, CActivityFunBtn::kBiWuDao, {{515, ""}}, {}, true, 0},
-    {"collection album", 1, {914}, 914, CActivityFunBtn::kCollect, {{111, Bytes8({0xFF, 0xFF, 0xFF, 0xFF, 0})}}, {},
-     true, 0},
+    // The album and the four-beasts window, without their sheets in these assets, offer the
+    // resource download (the windows themselves are tests/growth's and tests/beasts').
+    {"collection album", 1, {914}, 914, CActivityFunBtn::kCollect, {{111, Bytes8({0xFF, 0xFF, 0xFF, 0xFF, 0})}, {481, ""}},
+     {}, true, 0},
     // Without the bow's sheets here the panel does not open: the resource-download offer
     // follows (the panel itself is tests/legend's).
     {"bow", 1, {206}, 206, CActivityFunBtn::kArrow, {{397, ""}, {481, ""}}, {}, true, 0},
@@ -100,7 +102,7 @@ const SEntryCase kEntryCases[] = {
     {"classic battle at 47", 47, {918}, 918, CActivityFunBtn::kBattle, {}, {}, true, 0},
     {"promoter", 1, {}, 0, CActivityFunBtn::kPormotion, {{117, ""}}, {}, false, 0},
     {"bulletin board", 1, {}, 0, CActivityFunBtn::kBulletin, {{10026, Int32(0) + Int32(0)}}, {"eventgongzi"}, false, 0},
-    {"four beasts", 1, {923}, 923, CActivityFunBtn::kBeast, {{10142, ""}}, {}, true, 0},
+    {"four beasts", 1, {923}, 923, CActivityFunBtn::kBeast, {{10142, ""}, {481, ""}}, {}, true, 0},
 };
 
 class ActivityEntries : public ActivityTest, public ::testing::WithParamInterface<SEntryCase> {

@@ -551,7 +551,10 @@ void DevServer::playGame()
             played = reports;
             for (const std::string& frame : MapContentFrames())
                 m_game->send(frame);
-            m_game->send(MountResponder::Shared().EntryFrames());  // the hero's mount record and riding state
+            // The hero's mount record and riding state once, at the entry: sent again at each map
+            // change, a riding state would stop a walk that goes on over the transfer point.
+            if (reports == 1)
+                m_game->send(MountResponder::Shared().EntryFrames());
             std::printf("devserver: map %d loaded: hero, players, monster, NPC and drop sent\n", kDemoMapId);
             std::fflush(stdout);
             walking = true;

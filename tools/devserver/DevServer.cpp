@@ -881,7 +881,6 @@ std::map<std::string, std::string> DevServer::ResourceFiles() const
             // the bag window, its grid and the frames its cells draw (the demo item's picture)
             uiw::SaveBagWindowAssets(folder, {kDemoItemPicture}) &&
             uiw::SaveSkillTipLayouts(folder) &&   // the skill, mount, amulet and hidden-weapon tips
-            uiw::SaveCloakBowAssets(folder) &&    // the cloak page, the bow panel, the skill-book panel
             uiw::SaveSkillBookTipLayouts(folder) &&  // the skill book's tips and entry, the wedding tips
             // the battle skill grid and its swap panel, with the book's dragon-origin skill
             SkillGridPlay::WriteContent(folder, DebuffPictures(), SkillBookPlay::DragonSkills()) &&
@@ -903,6 +902,8 @@ std::map<std::string, std::string> DevServer::ResourceFiles() const
             WriteLegendContent(folder) &&   // the legend weapons' tables
             uiw::SaveStarArrayAssets(folder) &&  // the legend-weapon window, its pages and warnings
             WriteBuffContent(folder) &&     // the hero's buffs and debuff
+            // After the skill grid and the amulet: it adds its pictures to their sheets.
+            uiw::SaveCloakBowAssets(folder) &&    // the cloak page, the bow panel, the skill-book panel
             uiw::SaveRankAssets(folder, uiw::RankLayoutCuts(), "960X640", false) &&  // the army window and notice
             TaskPlay::WriteContent(folder, kSecondMapId) &&  // the main tasks and the tracker
             // The task window, its pages and sheets; its lists fill whichever "itemsbar.ui"

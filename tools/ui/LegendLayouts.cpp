@@ -483,9 +483,11 @@ bool WriteArrowSheets(const std::string& root)
 bool WriteHiddenSkillSheets(const std::string& root)
 {
     std::vector<std::string> skills;
-    for (int id : {25010, 25011, 25012, 25013, 3000, 3001, 3002, 3003, 3004, 3005, 3006, 3007})
+    for (int id : {25001, 25002, 25010, 25011, 25012, 25013, 3000, 3001, 3002, 3003, 3004, 3005, 3006, 3007})
         skills.push_back("skill_60_" + std::to_string(id) + ".png");
-    return cloakbow::Sheet(root, "ui/", "hufu", {"hufu_lock.png"}) && cloakbow::Sheet(root, "icon/", "skillicon", skills);
+    // Both sheets are shared (the amulet's pictures, the skill grid's icons): extended, never replaced.
+    return ExtendSheet(root + "/ui/hufu.plist", "hufu.pvr", FrameStrip({"hufu_lock.png"}, 16, 16, 512), 512, 16) &&
+           ExtendSheet(root + "/icon/skillicon.plist", "skillicon.pvr", FrameStrip(skills, 16, 16, 512), 512, 16);
 }
 
 bool SaveCloakBowAssets(const std::string& root)

@@ -63,7 +63,6 @@ const char* const kLog = "CFourBeastsLogic.log";
 // A beast state: type, level, bless value and the 16-bit extra count.
 const unsigned int kStateBytes = 4 + 4 + 4 + 2;
 const int kPrestigeConstant = 209;
-const int kMallKind = 2, kMallPage = 2;
 const int kLockTag = 999;
 const int kStageEffectTag = 50;
 
@@ -1107,35 +1106,7 @@ bool CFourBeastsLogic::_CheckCondition(int type, bool activation)
 
 bool CFourBeastsLogic::BuyDrug(int itemId, int count)
 {
-    CShop* shop = CShop::GetInstance();
-    const ShopItemList* goods = shop ? shop->GetShopData(kMallKind, kMallPage) : nullptr;
-    if (!goods)
-        return false;
-    const ShopItemInfo* entry = nullptr;
-    for (const ShopItemInfo& e : *goods)
-        if (e.nItemId == itemId)
-            entry = &e;
-    if (!entry)
-        return false;
-    CBackPackage* bag = CBackPackage::GetInstance();
-    const long long gold = bag ? bag->GetGold() : 0;
-    const long long cost = static_cast<long long>(entry->nPrice) * count;
-    if (gold >= cost) {
-        CDataBuff request;
-        request.PushInt(static_cast<int>(MsgId::kShopBuyRequest));
-        request.PushInt(kMallKind);
-        request.PushInt(entry->nEntryId);
-        request.PushInt(count);
-        request.PushInt(kMallKind);
-        request.PushInt(entry->nItemId);
-        for (int v : {entry->nValue5, entry->nPrice, entry->nValue7, entry->nValue8, entry->nValue9, entry->nValue10})
-            request.PushInt(v);
-        Send(request);
-        return true;
-    }
-    const long long shortfall = cost - gold;
-    PostInts(MsgId::kGoldShortTip, {static_cast<int>(shortfall > INT_MAX ? INT_MAX : shortfall)});
-    return false;
+    return BuyFromGoldMall(itemId, count);
 }
 
 // ---- the reward window ----

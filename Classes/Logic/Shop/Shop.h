@@ -55,4 +55,9 @@ private:
     std::map<std::pair<int, int>, ShopItemList> m_pages;
 };
 
+// A missing material bought from the gold mall's second page (its last entry of the item):
+// 105201 when the bag's gold covers count times the price, otherwise client 320 with the
+// shortfall. True when the request went out; false also without the page or the entry.
+bool BuyFromGoldMall(int itemId, int count);
+
 }  // namespace Dax

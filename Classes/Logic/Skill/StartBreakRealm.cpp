@@ -52,7 +52,6 @@ const float kFrameSeconds = 0.12f;
 const float kRiseSeconds = 1.0f;
 const int kBlessDigitsZ = 3;
 const int kNoticeKind = 2;
-const int kMallKind = 2, kMallPage = 2;
 const int kBlessTipFromPanel = 0;
 const int kZeroValueText = 100420008;
 const int kValueText = 100420009;
@@ -460,35 +459,7 @@ bool CStartBreakRealm::IsMeetBreakCondition()
 
 bool CStartBreakRealm::BuyDrug(int count)
 {
-    CShop* shop = CShop::GetInstance();
-    const ShopItemList* goods = shop ? shop->GetShopData(kMallKind, kMallPage) : nullptr;
-    if (!goods)
-        return false;
-    const ShopItemInfo* entry = nullptr;
-    for (const ShopItemInfo& e : *goods)
-        if (e.nItemId == kMallItem)
-            entry = &e;
-    if (!entry)
-        return false;
-    CBackPackage* bag = CBackPackage::GetInstance();
-    const long long gold = bag ? bag->GetGold() : 0;
-    const long long cost = static_cast<long long>(entry->nPrice) * count;
-    if (gold >= cost) {
-        CDataBuff request;
-        request.PushInt(static_cast<int>(MsgId::kShopBuyRequest));
-        request.PushInt(kMallKind);
-        request.PushInt(entry->nEntryId);
-        request.PushInt(count);
-        request.PushInt(kMallKind);
-        request.PushInt(entry->nItemId);
-        for (int v : {entry->nValue5, entry->nPrice, entry->nValue7, entry->nValue8, entry->nValue9, entry->nValue10})
-            request.PushInt(v);
-        Send(request);
-        return true;
-    }
-    const long long shortfall = cost - gold;
-    PostInts(MsgId::kGoldShortTip, {static_cast<int>(shortfall > INT_MAX ? INT_MAX : shortfall)});
-    return false;
+    return BuyFromGoldMall(kMallItem, count);
 }
 
 void CStartBreakRealm::_SendAttempt()

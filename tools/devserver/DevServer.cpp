@@ -551,10 +551,10 @@ void DevServer::playGame()
             played = reports;
             for (const std::string& frame : MapContentFrames())
                 m_game->send(frame);
-            // The hero's mount record and riding state once, at the entry: sent again at each map
-            // change, a riding state would stop a walk that goes on over the transfer point.
+            // The hero's mount record once, at the entry. No riding state with it: a riding state
+            // stops a walk the client may have begun (the hero is on foot until it asks to mount).
             if (reports == 1)
-                m_game->send(MountResponder::Shared().EntryFrames());
+                m_game->send(MountResponder::Shared().RecordFrames());
             std::printf("devserver: map %d loaded: hero, players, monster, NPC and drop sent\n", kDemoMapId);
             std::fflush(stdout);
             walking = true;

@@ -108,6 +108,12 @@ std::string MountResponder::EntryFrames()
     return RecordFrame() + RideFrame();
 }
 
+std::string MountResponder::RecordFrames()
+{
+    std::lock_guard<std::mutex> hold(m_mutex);
+    return RecordFrame();
+}
+
 std::string MountResponder::answer(const loopback::ReceivedFrame& frame)
 {
     if (frame.messageId / 100 != 1262)

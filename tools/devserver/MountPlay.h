@@ -44,6 +44,8 @@ public:
     std::string Answer(uint32_t id, const std::string& payload);
     // What the hero gets as it enters a map: the record and its riding state.
     std::string EntryFrames();
+    // The record alone: the riding state is told when the client asks to mount (126202).
+    std::string RecordFrames();
 
     loopback::HorseRecord record();
     int riding();

@@ -355,7 +355,6 @@ TEST_F(TeamNotice, ANewInvitationReplacesTheOpenOneAndClosesTheTip)
     ASSERT_NO_FATAL_FAILURE(EnterWorld());
     ASSERT_NO_FATAL_FAILURE(Team({kInviter, kHeroId}));
     ASSERT_NO_FATAL_FAILURE(Invite(30, 3));
-    const void* first = Hub().FindPanel("m_pZoneTeamNotice");
     TakeHandled();
     Tap(Child<Dax::CWidget>(Window(kTeam), "currency_btn_bangzhu_u1"));
     Frames(1);
@@ -364,7 +363,7 @@ TEST_F(TeamNotice, ANewInvitationReplacesTheOpenOneAndClosesTheTip)
     EXPECT_EQ(help[0], IntsPayload({kZone}) + std::string(1, '\0'));
     ASSERT_NO_FATAL_FAILURE(Invite(20, 3));
     EXPECT_NE(Hub().FindPanel("m_pZoneTeamNotice"), nullptr);
-    EXPECT_NE(Hub().FindPanel("m_pZoneTeamNotice"), first);
+    // The old notice went (its tip closed with it); a new one may take its address.
     EXPECT_EQ(HandledCount(MsgId::kZoneDescClose), 1u);
     ASSERT_NE(Window(kTeam), nullptr);
     EXPECT_EQ(Countdown()->GetText().substr(0, 10), "t101720129");

@@ -1,6 +1,7 @@
 // The amulet page's stage-up column, its automatic loop against the loopback server,
 // the material purchase panel and the countdown dialog.
 #include <atomic>
+#include <memory>
 #include <mutex>
 
 #include "AmuletWindowKit.h"
@@ -87,16 +88,24 @@ protected:
 // frames of 1/16 s; the test's clock at each frame is recorded by the server as each
 // 166202 arrives, and the frame each 166102 was handled in by the test.
 TEST_F(AmuletStageUp, TheAutomaticLoopWaitsForEachAnswerAndStopsOnSuccess) {
-    devserver::AmuletResponder server;
-    std::mutex lock;
-    std::vector<int> sentAt;  // frame numbers
-    std::atomic<int> frame{0};
-    m_game.setReplyHandler([&](const loopback::ReceivedFrame& f) {
+    // What the server's thread writes lives as long as the handler does: a frame the client
+    // sends while the test winds down must not reach a lock that went with the test's body.
+    struct Shared {
+        devserver::AmuletResponder server;
+        std::mutex lock;
+        std::vector<int> sentAt;  // frame numbers
+        std::atomic<int> frame{0};
+    };
+    const std::shared_ptr<Shared> shared = std::make_shared<Shared>();
+    std::mutex& lock = shared->lock;
+    std::vector<int>& sentAt = shared->sentAt;
+    std::atomic<int>& frame = shared->frame;
+    m_game.setReplyHandler([shared](const loopback::ReceivedFrame& f) {
         if (f.messageId == MsgId::kAmuletStageUp) {
-            std::lock_guard<std::mutex> guard(lock);
-            sentAt.push_back(frame.load());
+            std::lock_guard<std::mutex> guard(shared->lock);
+            shared->sentAt.push_back(shared->frame.load());
         }
-        return server.answer(f);
+        return shared->server.answer(f);
     });
     record.amuletId = 10;
     ASSERT_NO_FATAL_FAILURE(Start());

@@ -30,9 +30,13 @@ using std::chrono::milliseconds;
 
 class DevServerTransfer : public kerneltest::KernelTest {
 protected:
+    // Game time runs frame by frame while the server answers on its own thread: on a
+    // loaded machine a few thousand fast frames can pass before one answer lands, so
+    // the wait ends only when both the frames and a stretch of real time are spent.
     bool FramesUntil(const std::function<bool()>& cond, int most = 3000)
     {
-        for (int i = 0; i < most; ++i) {
+        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        for (int i = 0; i < most || std::chrono::steady_clock::now() < until; ++i) {
             if (cond())
                 return true;
             Frames(1);

@@ -98,6 +98,8 @@ TEST_F(DevServerTransfer, TheHeroTravelsToTheSecondMapAndBack)
     ASSERT_TRUE(Hero()->StartMove(DevServer::kDemoMapId, Position(40, 20), true));
     ASSERT_TRUE(FramesUntil([] { return !Travelling() && LoadedMap() == static_cast<int>(DevServer::kDemoMapId); }));
     EXPECT_EQ(Position(Hero()->GetTileX(), Hero()->GetTileY()), Position(40, 20));
+    // The ask is sent as the hero is placed; the server's thread may take it a moment later.
+    EXPECT_TRUE(servers.game().waitForFramesWithId(149201, guildAsks + 2, milliseconds(3000)));
     EXPECT_EQ(servers.game().framesWithId(149201).size(), guildAsks + 2);
     ASSERT_TRUE(FramesUntil([] {
         Dax::CEntityManager* registry = Dax::CEntityManager::GetInstance();

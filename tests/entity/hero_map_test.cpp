@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include "Activity/HorseUpActivity.h"
 #include "Activity/MapSearch.h"
+#include "Activity/StateActivity.h"
 #include "Activity/RoleAutoAttackSelTarg.h"
 #include "Engine/AudioEngine.h"
 #include "HeroMoveFixture.h"
@@ -151,6 +153,33 @@ TEST_F(HeroMapTest, ACrossMapSearchSurvivesATransferStart) {
     EXPECT_EQ(HeadType(), Dax::EActivity_MapSearch);
     EXPECT_EQ(m_hero->GetCurActivity()->GetActivityStatus(), Dax::EActivity_Doing);
     EXPECT_EQ(m_hero->GetActivityMgr().GetActivityCount(), 2u);
+}
+
+// A mount-up answered while the hero travels puts its hop and a state restore in front
+// of the search; a transfer starting during the hop must not end the travel.
+TEST_F(HeroMapTest, ACrossMapSearchBehindAMountHopSurvivesATransferStart) {
+    Place(10, 10);
+    m_hero->DoActivity(new Dax::CMapSearch(movetest::kMapId, Position(40, 10), Dax::CMapSearch::EType_Player));
+    Frames(1);
+    Dax::CActivityManage& queue = m_hero->GetActivityMgr();
+    queue.InsertFrontAct(new Dax::CStateActivity(m_hero, m_hero->GetState(), m_hero->GetActionID()));
+    queue.InsertFrontAct(new Dax::CHorseUpActivity(m_hero, 5));
+    Frames(1);
+    ASSERT_EQ(HeadType(), Dax::EActivity_HorseUp);
+    m_hero->_onTransfer(movetest::kMapId);
+    EXPECT_TRUE(queue.HasLiveActivity(Dax::EActivity_MapSearch)) << "the travel goes on on the next map";
+    Frames(40);
+    EXPECT_EQ(HeadType(), Dax::EActivity_MapSearch) << "the hop and the restore ran and went";
+    EXPECT_EQ(m_hero->GetCurActivity()->GetActivityStatus(), Dax::EActivity_Doing);
+
+    // Without a travel behind it, a transfer still cancels what runs.
+    queue.ClearAllActivity();
+    queue.InsertFrontAct(new Dax::CStateActivity(m_hero, m_hero->GetState(), m_hero->GetActionID()));
+    queue.InsertFrontAct(new Dax::CHorseUpActivity(m_hero, 5));
+    Frames(1);
+    m_hero->_onTransfer(movetest::kMapId);
+    Frames(1);
+    EXPECT_NE(HeadType(), Dax::EActivity_HorseUp);
 }
 
 TEST_F(HeroMapTest, ATransferEndOffTheMapLandsOnTheNearestTile) {

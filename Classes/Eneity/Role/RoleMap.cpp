@@ -131,8 +131,11 @@ void CRole::ChangeShowByTile(unsigned short oldX, unsigned short oldY) {
 void CRole::_onTransfer(int mapId) {
     if (mapId != m_nMapID) m_nMapID = static_cast<unsigned short>(mapId);
     SetTargetID(0);
+    // A running cross-map travel goes on on the next map, also when a mount-up hop and its
+    // state restore were put in front of it a moment before the transfer.
     CActivity* head = GetCurActivity();
-    if (head && head->GetActivityType() != EActivity_MapSearch) CancelAllActivity();
+    if (head && head->GetActivityType() != EActivity_MapSearch && !m_activityMgr.HasLiveActivity(EActivity_MapSearch))
+        CancelAllActivity();
     if (!m_activityMgr.InsertActivity(new CStateActivity(this, EStateType_Stand, EActionID_Stand))) return;
     AddReferMove();
     AddReferJump();

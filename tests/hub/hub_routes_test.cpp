@@ -631,7 +631,7 @@ TEST_F(HubRoutes, ClientIdsFrom10000)
         Keeps(10085, "CBackPackageUILogic", Op(&H::_CreatBackPackLogic)),
         // The mount weapon hands the stage-up windows' messages to its stage-up object.
         Feeds(10086, "CStageUpLogicBase", Single<Dax::CHorseWeaponLogic>()),
-        Feeds(10097, "CStageUpLogicBase", Single<Dax::CHorseWeaponLogic>()),
+        Row{10097, std::string(), Single<Dax::CHorseWeaponLogic>(), {}, {}, {}, {}},
         Creates(10098, "CCycleActivity"),
         Destroys(10099, "CCycleActivity", Msg(10098)),
         Creates(10100, "CCycleMainPanel"),

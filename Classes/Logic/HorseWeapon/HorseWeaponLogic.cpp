@@ -14,6 +14,7 @@
 #include "Logic/HorseWeapon/StageUpLogicBase.h"
 #include "Logic/Package/BackPackage.h"
 #include "Message/CPublicDispatcher.h"
+#include "SDK/Animation/NewAnimation.h"
 #include "Message/MsgIds.h"
 #include "SDK/core/CDataBuff.h"
 #include "SDK/core/CDataParse.h"
@@ -21,6 +22,8 @@
 #include "SDK/core/Events.h"
 #include "ShowObject/CPresageLogic.h"
 #include "ShowObject/Guide/GameGuide.h"
+#include "SDK/gui/CButton.h"
+#include "SDK/gui/CStaticText.h"
 #include "Utility/SendMsg.h"
 
 namespace Dax {
@@ -82,6 +85,9 @@ CHorseWeaponLogic::CHorseWeaponLogic()
 
 CHorseWeaponLogic::~CHorseWeaponLogic()
 {
+    // Their buttons call back into this logic.
+    CloseWarning();
+    CloseGroupSkill();
     m_attrTable.clear();
     m_skillRows.clear();
     m_weaponRows.clear();
@@ -89,6 +95,7 @@ CHorseWeaponLogic::~CHorseWeaponLogic()
     engine::SpriteFrameCache::getInstance()->removeSpriteFramesFromFile(kSheet);
     if (engine::TextureCache* textures = engine::TextureCache::getInstance())
         textures->removeTextureForKey(kTexture);
+    Destroy();
     m_listeners.Clear();
 }
 
@@ -272,6 +279,32 @@ int CHorseWeaponLogic::MessageProc(unsigned int id, const void* payload, unsigne
         if (m_pStageUpLogic)
             m_pStageUpLogic->MessageProc(id, payload, length);
         break;
+    case MsgId::kHorseWeaponWarningToggle:
+        if (m_warning.IsPlaced())
+            CloseWarning();
+        else if (!OpenWarning())
+            SendMsg(MsgId::kHorseWeaponWarningClose, nullptr, 0);
+        break;
+    case MsgId::kHorseWeaponWarningClose:
+        CloseWarning();
+        break;
+    case MsgId::kHorseWeaponGroupToggle: {
+        CDataParse in(payload, length);
+        const int slot = in.ReadINT();
+        if (in.Failed()) {
+            engine::Log::print(kLog, "10096 without its slot index");
+            break;
+        }
+        m_groupSlot = slot;
+        if (m_group.IsPlaced())
+            CloseGroupSkill();
+        else if (!OpenGroupSkill())
+            SendMsg(MsgId::kHorseWeaponGroupClose, nullptr, 0);
+        break;
+    }
+    case MsgId::kHorseWeaponGroupClose:
+        CloseGroupSkill();
+        break;
     default:
         if (m_pStageUpLogic)
             m_pStageUpLogic->MessageProc(id, payload, length);
@@ -317,6 +350,7 @@ void CHorseWeaponLogic::_OnRoleInfo(const void* payload, unsigned int length)
     }
     m_roleInfo = std::move(read);
     m_int16CurLayer = m_roleInfo.info.stage;
+    SetFormData();
     if (m_roleInfo.info.worn == 1)
         _RaiseWorn(m_roleInfo.roleId, m_roleInfo.info.wornRank, 1);
 }
@@ -339,6 +373,11 @@ void CHorseWeaponLogic::_OnWornState(const void* payload, unsigned int length)
         m_roleInfo.info.worn = worn;
         m_roleInfo.info.wornRank = rank;
         m_int16CurLayer = rank;
+        if (m_w.wear && CLanguageWords::GetInstance()) {
+            const std::string text = Word(worn == 1 ? 108220012 : 108220011);
+            if (!text.empty())
+                m_w.wear->SetText(text);
+        }
     }
     _RaiseWorn(roleId, rank, worn);
 }
@@ -370,6 +409,9 @@ void CHorseWeaponLogic::Update(float dt)
         // The part above one second is dropped.
         --m_roleInfo.info.secondsLeft;
         m_fTick = 0.f;
+        // The warning's text changes only with the count.
+        if (m_pWarningTime)
+            m_pWarningTime->SetText(Word(108220010) + GetTimeString(m_roleInfo.info.secondsLeft));
     }
 }
 

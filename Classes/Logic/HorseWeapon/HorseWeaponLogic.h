@@ -10,17 +10,32 @@
 #include <string>
 #include <vector>
 
+#include "Engine/RefPtr.h"
 #include "SDK/core/CEventDispatcher.h"
 #include "SDK/core/CObjectBase.h"
 #include "SDK/core/Singleton.h"
+#include "SDK/gui/CWindowHolder.h"
 
 class CProphetNotifyCheck;
 class CPresageClick;
 class CHorseWeaponStageUpEvt;
+class CNewAnimation;
+
+namespace engine {
+class ColorLayer;
+class Node;
+}
 
 namespace Dax {
 
+class CButton;
+class CIcon;
+class CProgressUI;
 class CStageUpLogicBase;
+class CStaticImage;
+class CStaticText;
+class CWidget;
+class CWidgetForm;
 
 struct SHorseWeaponSkillInfo {
     int skillId = 0;
@@ -138,6 +153,47 @@ public:
     // or a skill count outside 0-6 or beyond the bytes.
     static bool ReadRoleInfo(const void* payload, unsigned int length, SRoleHorseWeaponInfo& out);
 
+    // ---- the mount-weapon tab: the character panel adds these forms to its page ----
+    static const char* const kUnActLayout;    // "ui/horseweapon_form.ui"
+    static const char* const kWindowLayout;   // "ui/horseweapon.ui"
+    static const char* const kWarningLayout;  // "ui/horseweapon_warning.ui"
+    static const char* const kGroupLayout;    // "ui/horseweapon_skill.ui"
+    CWidgetForm* InitUnActHorseWeaponForm();
+    CWidgetForm* InitHorseWeaponChildForm();
+    void SetFormData();
+    void SetLastNextBtn();
+    void ChangeLastNextBtn(CHorseWeaponStageUpEvt& event);
+    // Forgets the tab's forms and widgets; the warning and the group-skill window stay.
+    void Clear();
+    void Destroy();
+    bool OpenWarning();
+    void CloseWarning();
+    bool OpenGroupSkill();
+    void CloseGroupSkill();
+    static void GetShowIconIndex(int skillId, int& row);
+
+    void WearOrTakeOff(CWidget* widget);
+    void LastHorseWeapon(CWidget* widget);
+    void NextHorseWeapon(CWidget* widget);
+    void Warning(CWidget* widget);
+    void HorseWeaponIcon(CWidget* widget);
+    void SkillIconOnceClick(CWidget* widget);
+    void UnAtcBtnClick(CWidget* widget);
+    void OnCloseClick(CWidget* widget);
+    void OnGroupSkillCloseClick(CWidget* widget);
+    void SkillIconGCLickOnce(CWidget* widget);
+    void SkillIconGCLickTwice(CWidget* widget);
+
+    CWidgetForm* GetUnActForm() const { return m_pUnActForm.get(); }
+    CWidgetForm* GetChildForm() const { return m_pChildForm.get(); }
+    CWidgetForm* GetWarningForm() const { return m_warning.GetWindow(); }
+    CWidgetForm* GetGroupForm() const { return m_group.GetWindow(); }
+    engine::Node* GetTopEffect() const;
+    engine::ColorLayer* GetSlotMask(int index) const;
+    CIcon* GetSlotIcon(int index) const;
+    CIcon* GetGroupIcon(int row) const;
+    engine::ColorLayer* GetGroupMask(int row) const;
+
 private:
     CHorseWeaponLogic(const CHorseWeaponLogic&) = delete;
     CHorseWeaponLogic& operator=(const CHorseWeaponLogic&) = delete;
@@ -159,6 +215,60 @@ private:
     int m_maxStage = 0;
     float m_fTick = 0.f;  // the countdown's part of a second
     CListenerSet m_listeners;
+
+    // The window's widgets, all children of m_pChildForm.
+    struct SWindow {
+        CIcon* name = nullptr;
+        CIcon* badge = nullptr;
+        CProgressUI* levelBar = nullptr;
+        CStaticText* levelText = nullptr;
+        CStaticText* labels[8] = {};
+        CStaticText* values[8] = {};
+        CStaticText* potential = nullptr;
+        CButton* wear = nullptr;
+        CButton* next = nullptr;
+        CButton* last = nullptr;
+        CButton* warning = nullptr;
+        CStaticText* txt3 = nullptr;
+        CStaticText* txt4 = nullptr;
+        CStaticText* expired[3] = {};
+        CIcon* icons[6] = {};
+        CStaticImage* locks[6] = {};
+        CStaticText* levels[6] = {};
+        CStaticText* inactive[6] = {};
+        CStaticImage* plus[2] = {};
+        CIcon* weapon = nullptr;
+        engine::ColorLayer* masks[6] = {};
+    };
+    struct SGroupRow {
+        CStaticText* name = nullptr;
+        CIcon* icon = nullptr;
+        CStaticText* level = nullptr;
+        engine::ColorLayer* mask = nullptr;
+    };
+    bool _BindWindow(CWidgetForm* form);
+    void _ShowWeaponPicture(short rank);
+    void _ShowSlots(short rank, short stage);
+    void _ForgetTopEffect();
+
+    // Kept alive while referenced, so a panel that drops its page early leaves no dangling widget.
+    engine::RefPtr<CWidgetForm> m_pUnActForm;
+    engine::RefPtr<CWidgetForm> m_pChildForm;
+    SWindow m_w;
+    float m_weaponPos[2] = {0.f, 0.f};
+    engine::RefPtr<CNewAnimation> m_pTopEffect;
+    CListenerSet m_viewListener;  // "NextView" while the window stands
+    // The holders clear what they bound when they close.
+    CWindowHolder m_warning;
+    CStaticText* m_pWarningDays = nullptr;
+    CStaticText* m_pWarningText3 = nullptr;
+    CStaticText* m_pWarningText4 = nullptr;
+    CStaticText* m_pWarningTime = nullptr;
+    CButton* m_pWarningClose = nullptr;
+    CWindowHolder m_group;
+    SGroupRow m_groupRows[8];
+    CButton* m_pGroupClose = nullptr;
+    CStaticText* m_groupTexts[3] = {};
 };
 
 } // namespace Dax

@@ -936,6 +936,27 @@ enum : unsigned int {
     kHorseInfoAsk = 126201,         // request: the id alone, the hero's mount record
     kHorseLayerUpAsk = 126203,      // request: the id alone, the advancement panel
     kHorseAdvance = 126204,         // request: Int8 0, one advancement attempt
+    // ---- the mount weapon: its record, window, group skills and stage-up windows ----
+    kStageUpShowOpen = 10086,          // no payload: the stage-up show window
+    kStageUpShowClose = 10087,         // no payload
+    kStageUpOpen = 10088,              // no payload: the stage-up window
+    kStageUpClose = 10089,             // no payload
+    kStageUpNeedOpen = 10090,          // no payload: the need-materials window
+    kStageUpNeedClose = 10091,         // no payload
+    kStageUpNoticeOpen = 10092,        // host-order float percent: the notice window
+    kStageUpNoticeClose = 10093,       // no payload
+    kHorseWeaponWarningToggle = 10094, // no payload: the expiry warning opens, or closes
+    kHorseWeaponWarningClose = 10095,  // no payload
+    kHorseWeaponGroupToggle = 10096,   // Int32 slot index 2 or 3: the group-skill window
+    kHorseWeaponGroupClose = 10097,    // no payload
+    kHorseWeaponInfo = 155101,         // Int64 role, Int16 stage, Int16 worn rank, UInt8 worn, Int32 s, Int32 bless, skills
+    kHorseWeaponWorn = 155102,         // Int64 role, Int16 rank, UInt8 worn
+    kHorseWeaponNote = 155103,         // Int32, not used
+    kHorseWeaponStageUpResult = 155104,  // UInt8 done, Int32 bless, Int32 gained, Int32 second gain, UInt8 kind
+    kHorseWeaponStageUpRefused = 155106, // UInt8 kind, Int32 code, string text
+    kHorseWeaponWear = 155202,         // request: Int16 rank, Int8 1 wear / 0 take off
+    kHorseWeaponStageUp = 155204,      // request: UInt8 flag (1 buys what is missing)
+    kHorseWeaponGroupSkill = 155205,   // request: Int32 slot index, Int32 skill id
     // Cloak, bow and hidden-weapon skill panels
     kHiddenSkillLearnClose = 418,    // no payload: the skill-book panel closes
 

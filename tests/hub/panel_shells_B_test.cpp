@@ -391,7 +391,7 @@ TEST_F(PanelShellsTest, SingletonsAreRegisteredByTheirConstructorAndClearedByThe
         Single<CStarArrayLogic>("star array", [](CStarArrayLogic& o) { o.Update(0.02f); }, {}),
         Single<CHorseWeaponLogic>("mount weapon",
                                   [](CHorseWeaponLogic& o) { EXPECT_EQ(o.MessageProc(10094, nullptr, 0), 1); },
-                                  {"CHorseWeaponLogic::MessageProc"}),
+                                  {}),
         Single<CListenProphetNotifyCheck>("reminder checker", [](CListenProphetNotifyCheck&) {}, {},
                                           {"CListenProphetNotifyCheck::CListenProphetNotifyCheck"}),
     };

@@ -126,6 +126,10 @@ protected:
                 r.showInfo = "坐骑可进阶为%s";
             if (r.subType == Dax::CHorseLogic::kRemindBless)
                 r.showInfo = "祝福值将清空";
+            if (r.subType == 11)  // the mount weapon's stage-up
+                r.showInfo = "兵器可升为%s，%s更强";
+            if (r.subType == 32)  // the mount weapon's bless
+                r.showInfo = "兵器祝福值将清空";
         }
         ASSERT_TRUE(fixtures::WritePresageTable(m_assets, rows));
         ExtraAssets();

@@ -1228,6 +1228,8 @@ public:
     static std::string EventName;
     CHorseWeaponStageUpEvt() : Event(EventName, nullptr) {}
     virtual ~CHorseWeaponStageUpEvt() {}
+
+    uint8_t flag = 0;  // 0: a stage-up window closed
 };
 
 class CzoneBegeinSaodang : public Event

@@ -38,6 +38,7 @@
 #include "loopback/GrowthMessages.h"
 #include "loopback/LegendMessages.h"
 #include "loopback/MountMessages.h"
+#include "loopback/HorseWeaponMessages.h"
 #include "loopback/ProtocolServer.h"
 #include "ui/ImageFixture.h"
 #include "ui/LoginLayouts.h"
@@ -1897,6 +1898,34 @@ void MountSeeds()
     Seed("horse_messages", "skill-panel", Prefixed({8}, text(loopback::HorseSkillPanelPayload(3, 300, 300))));
 }
 
+// --- the mount weapon: its record and the other module-155 messages (targets/horse_weapon.cpp) ---
+void HorseWeaponSeeds()
+{
+    auto text = [](const std::string& s) { return fixtures::Bytes(s.begin(), s.end()); };
+    loopback::HorseWeaponRecord r;
+    r.roleId = 900;
+    r.stage = 3;
+    r.wornRank = 2;
+    r.worn = 1;
+    r.secondsLeft = 86461;
+    r.bless = 40;
+    r.skills = {{25001, 2}, {0, 0}, {10013, 4}};
+    Seed("horse_weapon", "record", Prefixed({0}, text(loopback::HorseWeaponInfoPayload(r))));
+    loopback::HorseWeaponRecord lying = r;
+    lying.skillCount = 7;
+    Seed("horse_weapon", "record-lying", Prefixed({0}, text(loopback::HorseWeaponInfoPayload(lying))));
+    Seed("horse_weapon", "record-empty", Prefixed({0}, text(loopback::HorseWeaponInfoPayload(loopback::HorseWeaponRecord()))));
+    Seed("horse_weapon", "worn", Prefixed({1}, text(loopback::HorseWeaponWornPayload(900, 2, 1))));
+    Seed("horse_weapon", "note", Prefixed({2}, text(loopback::HorseWeaponNotePayload(5))));
+    loopback::HorseWeaponStageUpResult result;
+    result.bless = 30;
+    result.gained = 10;
+    result.secondGain = 5;
+    result.kind = 1;
+    Seed("horse_weapon", "result", Prefixed({3}, text(loopback::HorseWeaponStageUpResultPayload(result))));
+    Seed("horse_weapon", "refused", Prefixed({4}, text(loopback::HorseWeaponStageUpRefusedPayload(0, 3, "不足"))));
+}
+
 int main(int argc, char** argv)
 {
     if (argc != 2) {
@@ -1973,5 +2002,6 @@ int main(int argc, char** argv)
     GrowthSeeds();
     LegendSeeds();
     MountSeeds();
+    HorseWeaponSeeds();
     return g_ok ? 0 : 1;
 }

@@ -233,7 +233,7 @@ enum : unsigned int {
     kQuickBuyOpen = 59,             // 32-bit item template, 32-bit missing count: the quick-buy dialog
     kQuickBuyClose = 60,            // no payload: the hub deletes the quick-buy dialog
     kRealmBreakRequest = 158201,    // request: 32-bit 0, one break-through attempt
-    kShopBuyRequest = 105201,       // request: 32-bit shop 2, entry, count, 2, item, the entry's fields 5-10
+    kShopBuyRequest = 105201,       // request: 32-bit seller, goods, count, currency, item, the entry's six prices
 
     // ---- the skill book (CSkillUI), its pages and panels ----
     kCloseSkillPanel = 208,         // no payload: the hub deletes the skill book
@@ -299,7 +299,7 @@ enum : unsigned int {
     kNingDanOpen = 10130,           // the hub opens the zhenqi condensing panel
     kNingDanClose = 10131,          // the hub deletes it
     kNingQuanLuClose = 10133,       // the hub deletes the pill-use notice
-    kQuickBuy = 171,                // 32-bit item template, 32-bit count: the quick-buy dialog
+    kQuickBuy = 171,                // 32-bit item template or special kind, 32-bit gold-mall page: the quick-buy dialog
     kDazuoIncome = 136103,          // 32-bit seconds, experience and zhenqi of the running meditation
     kPillNotice = 136105,           // string player name, 32-bit pill level, 32-bit unused
     kPillNoticeClose = 136106,      // no payload read: the pill-use notice closes
@@ -495,7 +495,7 @@ enum : unsigned int {
     kFourBeastsPage = 10146,        // 32-bit beast page 1-4
     kBatchUseClose = 10049,         // no payload
     kConfirmNoticeEnd = 10084,      // no payload: the hub deletes the confirm notice
-    kShopCatalogueRequest = 105206, // request: 32-bit catalogue, 8-bit page, 8-bit 0
+    kShopCatalogueRequest = 105206, // request: 32-bit shop type, 8-bit page, 8-bit refresh flag
     kCloakStoneSet = 170203,        // request: 64-bit stone instance
     kStarStoneSet = 173203,         // request: 64-bit stone instance
 
@@ -959,6 +959,24 @@ enum : unsigned int {
     kHorseWeaponGroupSkill = 155205,   // request: Int32 slot index, Int32 skill id
     // Cloak, bow and hidden-weapon skill panels
     kHiddenSkillLearnClose = 418,    // no payload: the skill-book panel closes
+
+    // Shop and recharge: the catalogue, the NPC shop, the spending dialogs, recharge
+    kNpcShopClose = 168,            // no payload: the hub deletes the NPC shop
+    kGoldMallBuyClose = 172,        // no payload: the quick-buy dialog goes
+    kRechargeClose = 174,           // no payload: the recharge panel goes
+    kShopBuyDialogClose = 180,      // no payload: the NPC shop's buy dialog goes
+    kShopRebuyChanged = 202,        // no payload: the rebuy list changed
+    kShopSellConfirmOpen = 203,     // 32-bit bag cell: the NPC shop's sell confirmation
+    kShopSellConfirmClose = 204,    // no payload: it goes
+    kShopCatalogueChanged = 206,    // no payload: a catalogue page changed
+    kShopNote = 105101,             // not read
+    kShopRebuyAskAgain = 105102,    // not read: the client asks for the rebuy list again
+    kShopRebuyDrop = 105103,        // 64-bit instance: a rebuy entry goes
+    kShopRebuyList = 105104,        // 16-bit n, n item records: the whole rebuy list
+    kShopGoodsPage = 105105,        // 32-bit shop type, 8-bit page, 16-bit n, n goods entries
+    kShopRefused = 105106,          // not read: the purchase was refused
+    kShopRebuyRequest = 105204,     // request: 64-bit rebuy instance
+    kShopRebuyListRequest = 105205, // request: the id alone
 
     // Ids from here up are the servers'; a server may post nothing below it but
     // the login replies.

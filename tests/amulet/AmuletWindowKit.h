@@ -121,11 +121,11 @@ protected:
     }
     void MallPrice(int price) {
         Dax::ShopItemInfo entry;
-        entry.nEntryId = 41;
+        entry.nGoodsId = 41;
         entry.nItemId = kMaterial;
-        entry.nValue5 = 5;
-        entry.nPrice = price;
-        entry.nValue7 = 7, entry.nValue8 = 8, entry.nValue9 = 9, entry.nValue10 = 10;
+        entry.nMoneyPrice = 5;
+        entry.nGoldPrice = price;
+        entry.nBindGoldPrice = 7, entry.nFullMoneyPrice = 8, entry.nFullGoldPrice = 9, entry.nFullBindGoldPrice = 10;
         Dax::CShop::GetInstance()->SetShopData(2, 2, {entry});
     }
 

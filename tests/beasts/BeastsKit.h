@@ -106,10 +106,10 @@ protected:
     // A mall entry of the second gold-mall page.
     static Dax::ShopItemInfo MallEntry(int entry, int item, int price) {
         Dax::ShopItemInfo e;
-        e.nEntryId = entry;
+        e.nGoodsId = entry;
         e.nItemId = item;
-        e.nPrice = price;
-        e.nValue5 = 5, e.nValue7 = 7, e.nValue8 = 8, e.nValue9 = 9, e.nValue10 = 10;
+        e.nGoldPrice = price;
+        e.nMoneyPrice = 5, e.nBindGoldPrice = 7, e.nFullMoneyPrice = 8, e.nFullGoldPrice = 9, e.nFullBindGoldPrice = 10;
         return e;
     }
     // The bag as its item list sets it: 30 open cells holding count items of each template.

@@ -237,9 +237,9 @@ protected:
         ASSERT_NO_FATAL_FAILURE(OpenWindow());
         ASSERT_EQ(Dax::CBackPackage::GetInstance()->GetGold(), m_gold);
         Dax::ShopItemInfo entry;
-        entry.nEntryId = 61;
+        entry.nGoodsId = 61;
         entry.nItemId = kStone;
-        entry.nPrice = 10;
+        entry.nGoldPrice = 10;
         Dax::CShop::GetInstance()->SetShopData(2, 2, {entry});
         Dax::CSystemSetting::GetInstance()->setAutoBuyItem(kStone, true);
         TakeHandled();

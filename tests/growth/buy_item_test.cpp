@@ -39,16 +39,16 @@ protected:
         ASSERT_NO_FATAL_FAILURE(EnterWorld());
         engine::SpriteFrameCache::getInstance()->addSpriteFramesWithFile("ui/hud_items.plist");
         Dax::ShopItemInfo stone;
-        stone.nEntryId = 31;
+        stone.nGoodsId = 31;
         stone.nItemId = kGemStone;
-        stone.nValue5 = 5;
-        stone.nPrice = 20;
-        stone.nValue7 = 7;
-        stone.nValue8 = 8;
-        stone.nValue9 = 9;
-        stone.nValue10 = 10;
+        stone.nMoneyPrice = 5;
+        stone.nGoldPrice = 20;
+        stone.nBindGoldPrice = 7;
+        stone.nFullMoneyPrice = 8;
+        stone.nFullGoldPrice = 9;
+        stone.nFullBindGoldPrice = 10;
         Dax::ShopItemInfo route = stone;
-        route.nEntryId = 32;
+        route.nGoodsId = 32;
         route.nItemId = kRouteItem;
         Dax::CShop::GetInstance()->SetShopData(2, 2, {stone, route});
     }

@@ -297,9 +297,9 @@ TEST_F(GemLogic, ShortStonesAreBoughtBeforeTheActivationWhenTheGoldCoversThem)
     ASSERT_NO_FATAL_FAILURE(OpenGemTab());
     PutItem(1, kGemStone, 9001, 2);
     Dax::ShopItemInfo stone;
-    stone.nEntryId = 31;
+    stone.nGoodsId = 31;
     stone.nItemId = kGemStone;
-    stone.nPrice = 20;
+    stone.nGoldPrice = 20;
     Dax::CShop::GetInstance()->SetShopData(2, 2, {stone});
     Dax::CSystemSetting::GetInstance()->setAutoBuyItem(kGemStone, true);
     ServerSends(MsgId::kGemChosen, loopback::GemChosenPayload(1, Rec(3, 0, 1, 0, 0)));

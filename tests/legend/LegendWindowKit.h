@@ -150,10 +150,10 @@ protected:
     static void SellMaterial()
     {
         Dax::ShopItemInfo entry;
-        entry.nEntryId = 31;
+        entry.nGoodsId = 31;
         entry.nItemId = kMaterial;
-        entry.nValue5 = 5;
-        entry.nPrice = 10;
+        entry.nMoneyPrice = 5;
+        entry.nGoldPrice = 10;
         Dax::CShop::GetInstance()->SetShopData(2, 2, {entry});
     }
 

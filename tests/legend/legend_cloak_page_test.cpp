@@ -468,9 +468,9 @@ TEST_F(CloakPageGoldTest, APurchaseOnItsWayIsNotBoughtAgain)
 {
     ASSERT_NO_FATAL_FAILURE(Enter());
     Dax::ShopItemInfo entry;
-    entry.nEntryId = 31;
+    entry.nGoodsId = 31;
     entry.nItemId = kMaterial;
-    entry.nPrice = 2;
+    entry.nGoldPrice = 2;
     Dax::CShop::GetInstance()->SetShopData(2, 2, {entry});
     Dax::CSystemSetting::GetInstance()->setAutoBuyItem(kMaterial, true);
     Give(kStone1, 1);

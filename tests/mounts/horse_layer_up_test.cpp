@@ -37,12 +37,12 @@ protected:
             Word(id, "w" + std::to_string(id));
         ASSERT_NO_FATAL_FAILURE(EnterWorld());
         Dax::ShopItemInfo first;
-        first.nEntryId = 40;
+        first.nGoodsId = 40;
         first.nItemId = kMaterial;
-        first.nPrice = 99;
+        first.nGoldPrice = 99;
         Dax::ShopItemInfo last = first;
-        last.nEntryId = 41;
-        last.nPrice = 10;
+        last.nGoodsId = 41;
+        last.nGoldPrice = 10;
         Dax::CShop::GetInstance()->SetShopData(2, 2, {first, last});
         m_reports.reset(new ReportRecorder());
         m_listeners.Listen(Dax::CPublicDispatcher::GetInstance(), m_reports.get(), &ReportRecorder::On);

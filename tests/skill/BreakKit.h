@@ -237,14 +237,14 @@ protected:
     static Dax::ShopItemInfo Goods(int entry, int item, int price, int base = 0)
     {
         Dax::ShopItemInfo e;
-        e.nEntryId = entry;
+        e.nGoodsId = entry;
         e.nItemId = item;
-        e.nPrice = price;
-        e.nValue5 = base + 5;
-        e.nValue7 = base + 7;
-        e.nValue8 = base + 8;
-        e.nValue9 = base + 9;
-        e.nValue10 = base + 10;
+        e.nGoldPrice = price;
+        e.nMoneyPrice = base + 5;
+        e.nBindGoldPrice = base + 7;
+        e.nFullMoneyPrice = base + 8;
+        e.nFullGoldPrice = base + 9;
+        e.nFullBindGoldPrice = base + 10;
         return e;
     }
     static void Mall(const Dax::ShopItemList& goods) { Dax::CShop::GetInstance()->SetShopData(2, 2, goods); }

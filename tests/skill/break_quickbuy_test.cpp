@@ -35,20 +35,20 @@ TEST(QuickBuy, TakesTheItemAndCountOfAWhole59)
     EXPECT_EQ(dialog.MessageProc(MsgId::kQuickBuyClose, nullptr, 0), 0);
 }
 
-TEST(ShopPages, APageIsThereOnceGivenAndReplacedWhole)
+TEST(ShopPages, APageIsEmptyUntilGivenAndReplacedWhole)
 {
     CShop shop;
-    EXPECT_EQ(shop.GetShopData(2, 2), nullptr);
+    ASSERT_NE(shop.GetShopData(2, 2), nullptr);
+    EXPECT_TRUE(shop.GetShopData(2, 2)->empty());
     Dax::ShopItemInfo a;
     a.nItemId = 18138;
     Dax::ShopItemInfo b;
     b.nItemId = 9100;
     shop.SetShopData(2, 2, {a, b});
-    ASSERT_NE(shop.GetShopData(2, 2), nullptr);
     EXPECT_EQ(shop.GetShopData(2, 2)->size(), 2u);
-    // Another page of the kind, and the page of another kind, are not this one.
-    EXPECT_EQ(shop.GetShopData(2, 1), nullptr);
-    EXPECT_EQ(shop.GetShopData(1, 2), nullptr);
+    // Another page of the kind, and the own-shop list of another kind, are not this one.
+    EXPECT_TRUE(shop.GetShopData(2, 1)->empty());
+    EXPECT_TRUE(shop.GetShopData(1, 2)->empty());
     shop.SetShopData(2, 2, {b});
     ASSERT_EQ(shop.GetShopData(2, 2)->size(), 1u);
     EXPECT_EQ(shop.GetShopData(2, 2)->front().nItemId, 9100);

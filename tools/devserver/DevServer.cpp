@@ -39,6 +39,7 @@
 #include "devserver/CompanionPlay.h"
 #include "devserver/LegendPlay.h"
 #include "devserver/GrowthPlay.h"  // equipment growth
+#include "devserver/ShopPlay.h"  // the shop
 #include "ui/GrowthLayouts.h"
 #include "devserver/PetPlay.h"
 #include "devserver/FourBeastsPlay.h"
@@ -691,6 +692,8 @@ DevServer::DevServer(const std::string& assetsDir, const std::string& appVersion
             reply = FourBeastsResponder::Shared().answer(f);
         if (reply.empty())
             reply = MountResponder::Shared().answer(f);
+        if (reply.empty())  // the shop
+            reply = ShopResponder::Shared().answer(f);
         return reply.empty() ? HudRoomResponder::Shared().answer(f) : reply;
     });
     m_http->setServerList(ServerListDocument());

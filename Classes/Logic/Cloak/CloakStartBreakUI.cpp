@@ -289,7 +289,7 @@ bool CCloakStartBreakUI::BuyDrug(int item, int count)
     if (!entry)
         return false;
     CBackPackage* bag = CBackPackage::GetInstance();
-    const int cost = entry->nPrice * count;
+    const int cost = entry->nGoldPrice * count;
     const int gold = bag ? bag->GetGold() : 0;
     if (gold < cost) {
         CDataBuff tip;
@@ -300,11 +300,11 @@ bool CCloakStartBreakUI::BuyDrug(int item, int count)
     CDataBuff buy;
     buy.PushInt(static_cast<int>(MsgId::kShopBuyRequest));
     buy.PushInt(2);
-    buy.PushInt(entry->nEntryId);
+    buy.PushInt(entry->nGoodsId);
     buy.PushInt(count);
     buy.PushInt(2);
     buy.PushInt(entry->nItemId);
-    for (int v : {entry->nValue5, entry->nPrice, entry->nValue7, entry->nValue8, entry->nValue9, entry->nValue10})
+    for (int v : {entry->nMoneyPrice, entry->nGoldPrice, entry->nBindGoldPrice, entry->nFullMoneyPrice, entry->nFullGoldPrice, entry->nFullBindGoldPrice})
         buy.PushInt(v);
     SendMsgToServer(buy.GetData(), static_cast<unsigned int>(buy.GetLength()));
     return true;

@@ -178,7 +178,7 @@ int CBuyItem::MessageProc(unsigned int id, const void* payload, unsigned int len
         Post(MsgId::kQuickBuyClose);
         return 1;
     }
-    m_nPrice = entry->nPrice;
+    m_nPrice = entry->nGoldPrice;
     if (!m_pTotalText)
         return 1;
     CStaticText* unit = m_window.Find<CStaticText>("static_txt_djjg");
@@ -311,11 +311,11 @@ void CBuyItem::OnBuyBtnClicked(CWidget*)
     CDataBuff buy;
     buy.PushInt(static_cast<int>(MsgId::kShopBuyRequest));
     buy.PushInt(2);
-    buy.PushInt(entry->nEntryId);
+    buy.PushInt(entry->nGoodsId);
     buy.PushInt(m_nCount);
     buy.PushInt(2);
     buy.PushInt(entry->nItemId);
-    for (int v : {entry->nValue5, entry->nPrice, entry->nValue7, entry->nValue8, entry->nValue9, entry->nValue10})
+    for (int v : {entry->nMoneyPrice, entry->nGoldPrice, entry->nBindGoldPrice, entry->nFullMoneyPrice, entry->nFullGoldPrice, entry->nFullBindGoldPrice})
         buy.PushInt(v);
     SendMsgToServer(buy.GetData(), static_cast<unsigned int>(buy.GetLength()));
 }

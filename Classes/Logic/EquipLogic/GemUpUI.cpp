@@ -311,11 +311,11 @@ void CGemUpUI::OnBtnClicked(CWidget*)
     CDataBuff buy;
     buy.PushInt(static_cast<int>(MsgId::kShopBuyRequest));
     buy.PushInt(2);
-    buy.PushInt(entry->nEntryId);
+    buy.PushInt(entry->nGoodsId);
     buy.PushInt(missing);
     buy.PushInt(2);
     buy.PushInt(kMaterial);
-    for (int v : {entry->nValue5, entry->nPrice, entry->nValue7, entry->nValue8, entry->nValue9, entry->nValue10})
+    for (int v : {entry->nMoneyPrice, entry->nGoldPrice, entry->nBindGoldPrice, entry->nFullMoneyPrice, entry->nFullGoldPrice, entry->nFullBindGoldPrice})
         buy.PushInt(v);
     SendMsgToServer(buy.GetData(), static_cast<unsigned int>(buy.GetLength()));
     SendMsgToServer(up.GetData(), static_cast<unsigned int>(up.GetLength()));

@@ -196,7 +196,7 @@ bool CHideWeaponStartBreakUI::IsGoldEnough(int item, int count)
     }
     CBackPackage* bag = CBackPackage::GetInstance();
     const long long gold = bag ? bag->GetGold() : 0;
-    const long long cost = static_cast<long long>(entry->nPrice) * count;
+    const long long cost = static_cast<long long>(entry->nGoldPrice) * count;
     if (gold >= cost)
         return true;
     const long long shortfall = cost - gold;

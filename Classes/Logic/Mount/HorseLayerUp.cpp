@@ -470,7 +470,7 @@ bool CHorseLayerUp::_BuyDrug(int count)
     if (!entry)
         return false;
     CBackPackage* bag = CBackPackage::GetInstance();
-    const long long total = static_cast<long long>(entry->nPrice) * count;
+    const long long total = static_cast<long long>(entry->nGoldPrice) * count;
     const long long gold = bag ? bag->GetGold() : 0;
     if (gold < total) {
         CDataBuff tip;
@@ -481,11 +481,11 @@ bool CHorseLayerUp::_BuyDrug(int count)
     CDataBuff buy;
     buy.PushInt(static_cast<int>(MsgId::kShopBuyRequest));
     buy.PushInt(2);
-    buy.PushInt(entry->nEntryId);
+    buy.PushInt(entry->nGoodsId);
     buy.PushInt(count);
     buy.PushInt(2);
     buy.PushInt(entry->nItemId);
-    for (int v : {entry->nValue5, entry->nPrice, entry->nValue7, entry->nValue8, entry->nValue9, entry->nValue10})
+    for (int v : {entry->nMoneyPrice, entry->nGoldPrice, entry->nBindGoldPrice, entry->nFullMoneyPrice, entry->nFullGoldPrice, entry->nFullBindGoldPrice})
         buy.PushInt(v);
     SendMsgToServer(buy.GetData(), static_cast<unsigned int>(buy.GetLength()));
     return true;

@@ -580,7 +580,7 @@ int CProtectLectionUI::GetMaterialUnitPrice() const
     int item = 0, count = 0;
     Material(item, count);
     const ShopItemInfo* entry = MallEntry(item, false);
-    return entry ? entry->nPrice : 0;
+    return entry ? entry->nGoldPrice : 0;
 }
 
 void CProtectLectionUI::OnAmuletBuyAddBtnClick(CWidget*)
@@ -634,11 +634,11 @@ void CProtectLectionUI::OnAmuletBuyBtnClick(CWidget*)
     CDataBuff buy;
     buy.PushInt(static_cast<int>(MsgId::kShopBuyRequest));
     buy.PushInt(2);
-    buy.PushInt(entry->nEntryId);
+    buy.PushInt(entry->nGoodsId);
     buy.PushInt(m_nBuyNum);
     buy.PushInt(2);
     buy.PushInt(entry->nItemId);
-    for (int v : {entry->nValue5, entry->nPrice, entry->nValue7, entry->nValue8, entry->nValue9, entry->nValue10})
+    for (int v : {entry->nMoneyPrice, entry->nGoldPrice, entry->nBindGoldPrice, entry->nFullMoneyPrice, entry->nFullGoldPrice, entry->nFullBindGoldPrice})
         buy.PushInt(v);
     SendMsgToServer(buy.GetData(), static_cast<unsigned int>(buy.GetLength()));
 }

@@ -36,11 +36,11 @@ void SendLegendMallPurchase(const ShopItemInfo& entry, int count)
     CDataBuff request;
     request.PushInt(static_cast<int>(MsgId::kShopBuyRequest));
     request.PushInt(kMallKind);
-    request.PushInt(entry.nEntryId);
+    request.PushInt(entry.nGoodsId);
     request.PushInt(count);
     request.PushInt(kMallKind);
     request.PushInt(entry.nItemId);
-    for (int v : {entry.nValue5, entry.nPrice, entry.nValue7, entry.nValue8, entry.nValue9, entry.nValue10})
+    for (int v : {entry.nMoneyPrice, entry.nGoldPrice, entry.nBindGoldPrice, entry.nFullMoneyPrice, entry.nFullGoldPrice, entry.nFullBindGoldPrice})
         request.PushInt(v);
     SendMsgToServer(request.GetData(), static_cast<unsigned int>(request.GetLength()));
 }

@@ -268,7 +268,7 @@ bool CStartBreakStarArrayUI::BuyDrug(int item, int count)
         return false;
     CBackPackage* bag = CBackPackage::GetInstance();
     const long long gold = bag ? bag->GetGold() : 0;
-    const long long cost = static_cast<long long>(entry->nPrice) * count;
+    const long long cost = static_cast<long long>(entry->nGoldPrice) * count;
     if (gold >= cost) {
         SendLegendMallPurchase(*entry, count);
         return true;

@@ -45,6 +45,7 @@
 #include "ui/OptionsLayouts.h"
 #include "fixtures/DownloadRewardRecords.h"
 #include "fixtures/WaitingItems.h"
+#include "fixtures/ShopMessages.h"
 #include "fixtures/TaskMessages.h"
 #include "fixtures/ExhibitConfig.h"
 #include "fixtures/AmuletRecords.h"
@@ -1926,6 +1927,35 @@ void HorseWeaponSeeds()
     Seed("horse_weapon", "refused", Prefixed({4}, text(loopback::HorseWeaponStageUpRefusedPayload(0, 3, "不足"))));
 }
 
+// --- the shop catalogue: the message's pick byte, then its payload -------------------------------
+void ShopCatalogueSeeds()
+{
+    fixtures::ShopGoodsPageMsg mall;
+    mall.shopType = 2;
+    mall.page = 2;
+    fixtures::ShopGoodsEntry a;
+    a.itemId = 18138, a.sortKey = 3, a.goldPrice = 10;
+    fixtures::ShopGoodsEntry b = a;
+    b.itemId = 1103, b.sortKey = 9, b.firstText = "药";
+    mall.goods = {a, b};
+    Seed("shop_catalogue", "mall-page", Picked(0, mall.Encode()));
+    fixtures::ShopGoodsPageMsg own = mall;
+    own.shopType = 5;
+    own.page = 1;
+    own.goods.push_back(a);
+    Seed("shop_catalogue", "own-shop", Picked(0, own.Encode()));
+    const fixtures::Bytes whole = mall.Encode();
+    Seed("shop_catalogue", "page-cut", Picked(0, fixtures::Bytes(whole.begin(), whole.end() - 3)));
+    fixtures::ShopRebuyListMsg rebuy;
+    fixtures::WaitingItemRecord sold;
+    sold.instanceId = 70;
+    sold.attributes = {{1, 10}, {2, 20}};
+    sold.text = "p";
+    rebuy.items = {sold, sold};
+    Seed("shop_catalogue", "rebuy", Picked(1, rebuy.Encode()));
+    Seed("shop_catalogue", "drop", Picked(2, fixtures::ShopRebuyDropMsg(70)));
+}
+
 int main(int argc, char** argv)
 {
     if (argc != 2) {
@@ -2003,5 +2033,6 @@ int main(int argc, char** argv)
     LegendSeeds();
     MountSeeds();
     HorseWeaponSeeds();
+    ShopCatalogueSeeds();
     return g_ok ? 0 : 1;
 }

@@ -357,6 +357,18 @@ CLuaManager::~CLuaManager()
     Clear();
 }
 
+int CLuaManager::RunChunk(lua_State* state, const std::string& chunk, const std::string& name)
+{
+    if (!chunk.empty() && chunk[0] == LUA_SIGNATURE[0]) {
+        // Precompiled chunks run unverified in this interpreter: source only.
+        lua_pushstring(state, (name + ": precompiled chunks are not loaded").c_str());
+        return 1;
+    }
+    const std::string chunkName = "@" + name;
+    const int failed = luaL_loadbuffer(state, chunk.data(), chunk.size(), chunkName.c_str());
+    return failed ? failed : lua_pcall(state, 0, LUA_MULTRET, 0);
+}
+
 bool CLuaManager::Init()
 {
     for (int kind = 0; kind < EST_COUNT; ++kind) {
@@ -382,15 +394,8 @@ bool CLuaManager::Init()
         if (!ReadFile(full, chunk)) {
             lua_pushstring(state, ("cannot open " + relative).c_str());
             failed = 1;
-        } else if (!chunk.empty() && chunk[0] == LUA_SIGNATURE[0]) {
-            // Precompiled chunks run unverified in this interpreter: source only.
-            lua_pushstring(state, (relative + ": precompiled chunks are not loaded").c_str());
-            failed = 1;
         } else {
-            const std::string name = "@" + relative;
-            failed = luaL_loadbuffer(state, chunk.data(), chunk.size(), name.c_str());
-            if (!failed)
-                failed = lua_pcall(state, 0, LUA_MULTRET, 0);
+            failed = RunChunk(state, chunk, relative);
         }
         if (failed) {
             const std::string error = CLuaManager::Lua_ToString(state, -1);

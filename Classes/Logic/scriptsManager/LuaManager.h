@@ -29,6 +29,8 @@ public:
     bool Init();
     void Clear();
     void RegisterFun(EScriptType type);
+    // Loads a source chunk under its name and runs it; not 0 with the error on the stack.
+    static int RunChunk(lua_State* state, const std::string& chunk, const std::string& name);
 
     // The script's MessageProc: its number, or 1 when there is no state or the call failed.
     int SendServerMsg(std::string& xml, std::string& buttons, std::string& texts, std::string& items);

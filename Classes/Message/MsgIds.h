@@ -938,6 +938,12 @@ enum : unsigned int {
     kHorseAdvance = 126204,         // request: Int8 0, one advancement attempt
     // Cloak, bow and hidden-weapon skill panels
     kHiddenSkillLearnClose = 418,    // no payload: the skill-book panel closes
+    // Script panels (the script host, its handler and the panel builder)
+    kScriptPanelClose = 513,         // string panel name: a built window's close button
+    kScriptPanelTap = 514,           // panel, widget name, Int32 value position, value text
+    kScriptPanelUpdate = 148103,     // panel name, UInt8 kind, unless 1: UInt16 n button entries
+    kScriptPanelCloseAsk = 148388,   // posted by the script: Int32 (unused), panel name
+    kScriptPanelRemove = 148390,     // panel name, Int16 n, n widget names
 
     // Ids from here up are the servers'; a server may post nothing below it but
     // the login replies.

@@ -34,6 +34,7 @@ extern "C" {
 #include "Logic/scriptsManager/LuaXML.h"
 #include "Logic/scriptsManager/ScriptTexts.h"
 #include "Logic/scriptsManager/ScriptsManager.h"
+#include "Message/MsgIds.h"
 #include "SDK/core/CDataBuff.h"
 #include "SDK/core/CLog.h"
 #include "SDK/core/CLoging.h"
@@ -52,8 +53,8 @@ namespace {
 
 const char* const kLog = "CLuaManager.log";
 const char* const kScriptFiles[EST_COUNT] = {"data/MessageProc.bin"};
-const unsigned int kCloseScriptPanel = 148388;
-const unsigned int kCloseWindow = 513;
+const unsigned int kCloseScriptPanel = MsgId::kScriptPanelCloseAsk;
+const unsigned int kCloseWindow = MsgId::kScriptPanelClose;
 
 void Report(const std::string& text)
 {

@@ -11,6 +11,8 @@
 #include "Engine/SpriteFrameCache.h"
 #include "Engine/TextureCache.h"
 #include "Logic/Setting/CSystemSetting.h"
+#include "Logic/scriptsManager/AttrToOne.h"
+#include "Message/MsgIds.h"
 #include "SDK/core/CDataBuff.h"
 #include "SDK/core/CLog.h"
 #include "SDK/font/CFontManager.h"
@@ -28,8 +30,8 @@ namespace {
 
 const char* const kLog = "scriptsDealUI";
 const char* const kClassLog = "scriptsDealUI.log";
-const unsigned int kCloseMsg = 513;
-const unsigned int kTapMsg = 514;
+const unsigned int kCloseMsg = MsgId::kScriptPanelClose;
+const unsigned int kTapMsg = MsgId::kScriptPanelTap;
 
 std::string Lower(const char* text)
 {
@@ -83,7 +85,7 @@ void PostNames(unsigned int id, const std::string& window, const std::string* wi
 
 } // namespace
 
-CScriptsDealUI::CScriptsDealUI()
+CScriptsDealUI::CScriptsDealUI() : m_pAttrToOne(nullptr)
 {
     m_formIds = {{WFI_BIANSHENG, "bianSheng_1"},         {WFI_FOURINONE, "FourInOnePanel_1"},
                  {WFI_YUANEGG_MIN, "OpenYuanEggBoxMin"}, {WFI_YUANEGG_MID, "OpenYuanEggBoxMid"},
@@ -96,6 +98,8 @@ CScriptsDealUI::CScriptsDealUI()
 
 CScriptsDealUI::~CScriptsDealUI()
 {
+    delete m_pAttrToOne;
+    m_pAttrToOne = nullptr;
     for (auto& entry : m_forms) {
         if (CWidgetForm* form = entry.second) {
             if (form->getParent())
@@ -149,10 +153,13 @@ CWidgetForm* CScriptsDealUI::CreateForm(Script_PanelInfo_STRU& panel)
     CWidgetForm* made = nullptr;
     switch (formId) {
     case WFI_HORSE_QH:
-    case WFI_ATTR_TO_ONE:
-        // These two fixed windows are not served by this builder.
+        // The mount strengthening window is not served by this builder.
         engine::Log::print(kLog, "id= %d , name = %s, has no window here", formId, name.c_str());
         return nullptr;
+    case WFI_ATTR_TO_ONE:
+        if (!m_pAttrToOne)
+            m_pAttrToOne = new CAttrToOne();
+        return m_pAttrToOne->CreateForm(m_formIds[WFI_ATTR_TO_ONE], panel);
     case WFI_CHANGEATTR:
         break;
     case WFI_YUANEGG_MIN:
@@ -179,6 +186,14 @@ void CScriptsDealUI::CloseForm(const std::string& name)
 {
     if (name.empty())
         return;
+    const int formId = getScriptIDByFormName(name.c_str());
+    if (formId == WFI_HORSE_QH)
+        return;
+    if (formId == WFI_ATTR_TO_ONE) {
+        delete m_pAttrToOne;
+        m_pAttrToOne = nullptr;
+        return;
+    }
     auto found = m_forms.find(name);
     if (found == m_forms.end())
         return;
@@ -197,16 +212,23 @@ void CScriptsDealUI::updateFormMess(Script_PanelStatusInfo_STRU& status)
         return;
     }
     const int formId = getScriptIDByFormName(status.panelName.c_str());
-    if (formId == WFI_HORSE_QH || formId == WFI_ATTR_TO_ONE)
+    if (formId == WFI_HORSE_QH)
         return;
+    if (formId == WFI_ATTR_TO_ONE) {
+        if (m_pAttrToOne)
+            m_pAttrToOne->updateForm(status);
+        return;
+    }
     if (!m_forms.count(status.panelName))
         engine::Log::print(kLog, " %s panel not find the CWidgetForm", status.panelName.c_str());
 }
 
-unsigned long long CScriptsDealUI::getItemID(const std::string&, const std::string&)
+unsigned long long CScriptsDealUI::getItemID(const std::string& formName, const std::string& text)
 {
-    // Only the attribute-to-one window answers item checks, and it is not served here.
-    return 0;
+    // Only the attribute-to-one window answers item checks.
+    if (!m_pAttrToOne || getScriptIDByFormName(formName.c_str()) != WFI_ATTR_TO_ONE)
+        return 0;
+    return m_pAttrToOne->GetItemID(text);
 }
 
 CWidgetForm* CScriptsDealUI::getCustomForm(tinyxml2::XMLElement* root, const std::vector<Script_PanelTxtInfo_STRU>& texts)

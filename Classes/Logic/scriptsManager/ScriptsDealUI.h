@@ -21,6 +21,7 @@ class Node;
 
 namespace Dax {
 
+class CAttrToOne;
 class CWidget;
 class CWidgetForm;
 
@@ -70,6 +71,7 @@ public:
     // The window registered under a panel name (null for none or an empty entry).
     CWidgetForm* GetForm(const std::string& name) const;
     bool HasEntry(const std::string& name) const { return m_forms.count(name) != 0; }
+    CAttrToOne* GetAttrToOne() const { return m_pAttrToOne; }
 
 private:
     CScriptsDealUI(const CScriptsDealUI&) = delete;
@@ -81,6 +83,7 @@ private:
 
     std::map<std::string, CWidgetForm*> m_forms;
     std::map<int, std::string> m_formIds;
+    CAttrToOne* m_pAttrToOne;
 };
 
 }  // namespace Dax

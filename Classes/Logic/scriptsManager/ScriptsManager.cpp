@@ -8,6 +8,7 @@
 #include "Logic/Package/CItemIconBox.h"
 #include "Logic/scriptsManager/LuaManager.h"
 #include "Logic/scriptsManager/ScriptTexts.h"
+#include "Message/MsgIds.h"
 #include "SDK/core/CDataParse.h"
 #include "SDK/core/CLog.h"
 #include "SDK/core/CLoging.h"
@@ -23,10 +24,10 @@ namespace {
 
 const char* const kLog = "CScriptsManager.log";
 const char* const kEngineLog = "ScriptsManager";
-const unsigned int kOpenPanel = 148102;
-const unsigned int kUpdatePanel = 148103;
-const unsigned int kClosePanel = 148388;
-const unsigned int kRemoveWidgets = 148390;
+const unsigned int kOpenPanel = MsgId::kScriptPanels;
+const unsigned int kUpdatePanel = MsgId::kScriptPanelUpdate;
+const unsigned int kClosePanel = MsgId::kScriptPanelCloseAsk;
+const unsigned int kRemoveWidgets = MsgId::kScriptPanelRemove;
 
 void AppendNumber(std::string& text, unsigned long long value)
 {

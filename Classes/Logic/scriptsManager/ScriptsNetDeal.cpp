@@ -6,6 +6,7 @@
 
 #include "Engine/Log.h"
 #include "Logic/scriptsManager/ScriptsDealUI.h"
+#include "Message/MsgIds.h"
 #include "SDK/core/CDataBuff.h"
 #include "SDK/core/CDataParse.h"
 #include "SDK/core/CLog.h"
@@ -18,11 +19,11 @@ namespace {
 
 const char* const kLog = "SciptsNetDeal";
 const char* const kClassLog = "SciptsNetDeal.log";
-const unsigned int kOpenPanel = 148102;
-const unsigned int kUpdatePanel = 148103;
-const unsigned int kClosePanel = 513;
-const unsigned int kTap = 514;
-const unsigned int kScriptCall = 148201;
+const unsigned int kOpenPanel = MsgId::kScriptPanels;
+const unsigned int kUpdatePanel = MsgId::kScriptPanelUpdate;
+const unsigned int kClosePanel = MsgId::kScriptPanelClose;
+const unsigned int kTap = MsgId::kScriptPanelTap;
+const unsigned int kScriptCall = MsgId::kScriptPanelAnswer;
 
 } // namespace
 

@@ -959,6 +959,12 @@ enum : unsigned int {
     kHorseWeaponGroupSkill = 155205,   // request: Int32 slot index, Int32 skill id
     // Cloak, bow and hidden-weapon skill panels
     kHiddenSkillLearnClose = 418,    // no payload: the skill-book panel closes
+    // Script panels (the script host, its handler and the panel builder)
+    kScriptPanelClose = 513,         // string panel name: a built window's close button
+    kScriptPanelTap = 514,           // panel, widget name, Int32 value position, value text
+    kScriptPanelUpdate = 148103,     // panel name, UInt8 kind, unless 1: UInt16 n button entries
+    kScriptPanelCloseAsk = 148388,   // posted by the script: Int32 (unused), panel name
+    kScriptPanelRemove = 148390,     // panel name, Int16 n, n widget names
 
     // Shop and recharge: the catalogue, the NPC shop, the spending dialogs, recharge
     kNpcShopClose = 168,            // no payload: the hub deletes the NPC shop

@@ -5,6 +5,7 @@
 
 #include "Config/ConfigOnOff.h"
 #include "Config/LanguageWordsMgr.h"
+#include "Logic/scriptsManager/LuaXML.h"
 #include "Engine/AudioEngine.h"
 #include "Engine/Director.h"
 #include "Engine/Files.h"
@@ -75,6 +76,8 @@ CMainLogic::~CMainLogic()
     }
     delete m_pupdateProcess;
     m_pupdateProcess = nullptr;
+    // The script module's entity pairs outlive every interpreter state.
+    luaclose_LuaXML_lib(nullptr);
     m_strGameServerList.clear();
     m_loginServers.clear();
     UnInit();

@@ -19,7 +19,7 @@ class LuaSendMsgTest : public hubtest::HubTest {
 protected:
     void SetUp() override {
         HubTest::SetUp();
-        m_lua.reset(new Dax::CLuaManager());
+        m_lua.reset(new CLuaManager());
         ASSERT_NE(m_lua->GetState(), nullptr);
     }
     void TearDown() override {
@@ -31,7 +31,7 @@ protected:
     }
     static std::string Bytes(const Dax::CDataBuff& b) { return std::string(b.GetData(), static_cast<size_t>(b.GetLength())); }
 
-    std::unique_ptr<Dax::CLuaManager> m_lua;
+    std::unique_ptr<CLuaManager> m_lua;
 };
 
 TEST_F(LuaSendMsgTest, TheFormatPicksTheFields) {
@@ -44,8 +44,8 @@ TEST_F(LuaSendMsgTest, TheFormatPicksTheFields) {
          [](Dax::CDataBuff& b) { b.PushInt(7); b.PushString("宝"); b.PushShort(3); }},
         {"Lua_SendMsg(10062, 'd-d', 1, 2)", 10062, [](Dax::CDataBuff& b) { b.PushInt(1); b.PushInt(2); }},
         {"Lua_SendMsg(500, '')", 500, [](Dax::CDataBuff&) {}},
-        // Missing fields read as 0 and ""; a table where a number goes reads as 0.
-        {"Lua_SendMsg(501, 'dsd', {}, nil)", 501,
+        // Values of the wrong type read as 0 and "": a table, nil, a boolean.
+        {"Lua_SendMsg(501, 'dsd', {}, nil, false)", 501,
          [](Dax::CDataBuff& b) { b.PushInt(0); b.PushString(""); b.PushInt(0); }},
         {"Lua_SendMsg(502, 'w', 1e300)", 502, [](Dax::CDataBuff& b) { b.PushShort(0); }},
     };

@@ -78,7 +78,7 @@ bool AnyWorldSingleton()
     return Dax::CEntityManager::GetInstance() || Dax::CRole::GetInstance() ||
            Dax::CGlobalInstanceMsg::GetInstance() || Dax::ZoneDataMgr::GetInstance() ||
            Dax::CLoadingUI::GetInstance() || Dax::GameMap::GetInstance() || Dax::CBackPackage::GetInstance() ||
-           Dax::CShop::GetInstance() || Dax::CGameGuide::GetInstance() || Dax::CLuaManager::GetInstance() ||
+           Dax::CShop::GetInstance() || Dax::CGameGuide::GetInstance() || CLuaManager::GetInstance() ||
            Dax::CTaskMgr::GetInstance() || Dax::CTipsMgr::GetInstance() || Dax::CScriptsManager::GetInstance() ||
            Dax::CFriendManager::GetInstance() || Dax::CChangeNameCardLogic::GetInstance();
 }

@@ -54,14 +54,22 @@ struct SentRequests {
     std::vector<Request> all;
 };
 
-TEST(ScriptsManagerTest, EveryMessageIsRefusedUntilScriptPanelsExist) {
+TEST(ScriptsManagerTest, WithoutTheScriptHostNoPanelIsTaken) {
     Dax::CScriptsManager scripts;
-    const Bytes panels = fixtures::ByteWriter().String32("标题").I16(0).bytes();
-    for (unsigned int id : {148102u, 148103u, 148388u, 148390u, 513u, 514u, 148101u, 148389u}) {
-        SCOPED_TRACE(id);
-        EXPECT_EQ(-1, scripts.MessageProc(id, panels.data(), static_cast<unsigned int>(panels.size())));
+    // A whole open-panel message: no buttons, texts or items.
+    auto panel = [](const std::string& xml) {
+        return fixtures::ByteWriter().String32(xml).U16(0).U16(0).U16(0).bytes();
+    };
+    for (const std::string& xml : {std::string("<panel id=\"p\"/>"), std::string("<panel/>"), std::string("标题")}) {
+        SCOPED_TRACE(xml);
+        const Bytes bytes = panel(xml);
+        EXPECT_EQ(-1, scripts.MessageProc(148102, bytes.data(), static_cast<unsigned int>(bytes.size())));
     }
-    EXPECT_EQ(-1, scripts.MessageProc(148102, nullptr, 0));
+    const Bytes named = panel("<panel id=\"p\"/>");
+    for (unsigned int id : {148390u, 513u, 514u, 148101u, 148389u}) {
+        SCOPED_TRACE(id);
+        EXPECT_EQ(-1, scripts.MessageProc(id, named.data(), static_cast<unsigned int>(named.size())));
+    }
 }
 
 class AutoRulesTest : public ::testing::Test {

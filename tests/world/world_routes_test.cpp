@@ -321,6 +321,9 @@ std::string Panels(const std::vector<PanelEntry>& entries) {
         b.PushShort(static_cast<short>(e.items.size()));
         for (const std::string& item : e.items) b.PushString(item);
     }
+    // No texts and no items: the message is whole.
+    b.PushShort(0);
+    b.PushShort(0);
     return Bytes(b);
 }
 

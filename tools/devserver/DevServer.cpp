@@ -51,6 +51,7 @@
 #include "devserver/HudMapPlay.h"
 #include "devserver/HudRoomPlay.h"
 #include "devserver/NoticePlay.h"
+#include "devserver/ScriptPlay.h"  // the script panel
 #include "devserver/ChatPlay.h"
 #include "devserver/ChatWinPlay.h"
 #include "devserver/GuidePlay.h"
@@ -875,6 +876,7 @@ std::map<std::string, std::string> DevServer::ResourceFiles() const
             uiw::SaveNpcDialogAssets(folder) && WriteHudMapContent(folder) &&
             uiw::SaveActivityHubAssets(folder) && WriteHudRoomContent(folder) &&
             uiw::WriteNoticeAssets(folder) &&  // the notices' tip, report and announcement
+            ScriptPlay::WriteContent(folder) &&  // the panel script and the gift box it opens
             WriteMailContent(folder) && WriteChatWinContent(folder) &&
             WriteGuideDemoContent(folder) &&  // the unlock, the tutorial step and the death dialog
             // the partner chooser the HUD builds at its start: its box, strip and row face

@@ -1867,6 +1867,56 @@ void GrowthSeeds()
     Seed("melt_result", "lying", text(loopback::SmeltResultPayload(change)));
 }
 
+// --- script panels: the xml module, the module-148 readers and the panel script ---
+void ScriptButton(fixtures::ByteWriter& w, const std::string& name, const std::vector<std::string>& params)
+{
+    w.String32(name).U32(7).String32("m").U8(1).U16(static_cast<uint16_t>(params.size()));
+    for (const std::string& p : params)
+        w.String32(p);
+}
+
+void ScriptSeeds()
+{
+    Seed("script_xml", "panel", std::string("<panel id=\"p\" width=\"300\"><label id=\"l\" htmlText=\"&lt;b&gt;x\"/>t</panel>"));
+    Seed("script_xml", "mixed", std::string("<?xml version=\"1.0\"?><!-- c --><a k='v'><![CDATA[<x>]]>&#065;<b/><c x=y>"));
+    Seed("script_xml", "deep", std::string("<a><a><a><a><a><a>deep</a></a></a></a></a></a>"));
+
+    fixtures::ByteWriter open;
+    open.U8(0).String32("<panel id=\"p\"/>").U16(2);
+    ScriptButton(open, "b1", {"p", "q"});
+    ScriptButton(open, "b2", {});
+    open.U16(1).String32("t").U8(1).String32("x").U16(1);
+    open.String32("it").U64(5).U32(1).U32(2).U32(3).U8(1).U8(2).U8(3).U8(4).U32(5).U16(1).U32(1).U32(2).U8(0).String32("s");
+    Seed("script_panels", "open", open.bytes());
+    Seed("script_panels", "open-no-name", fixtures::ByteWriter().U8(0).String32("<p/>").U16(0).U16(0).U16(0).bytes());
+    fixtures::ByteWriter update;
+    update.U8(1).String32("p").U8(2).U16(1);
+    ScriptButton(update, "e", {"v"});
+    Seed("script_panels", "update", update.bytes());
+    Seed("script_panels", "update-close", fixtures::ByteWriter().U8(1).String32("p").U8(1).bytes());
+    Seed("script_panels", "remove", fixtures::ByteWriter().U8(2).String32("p").U16(2).String32("a").String32("b").bytes());
+
+    Seed("script_text", "recorder",
+         std::string("calls = {}\n"
+                     "function MessageProc(xml, b, t, i) calls[#calls + 1] = b return tonumber(b:match('^(%d+)')) end\n"
+                     "function DoMessage(n, k, e) Lua_SendData(148201, 'ds', k, n) end\n"
+                     "function SingleClickEvent(r, w) Lua_SendMsg(514, 'ss', r, w) end\n"
+                     "function DoubleClickEvent(r, w) local e = xml.eval('<a x=\"1\">' .. w .. '</a>') return e.x end\n"));
+    Seed("script_text", "natives",
+         std::string("function MessageProc() Lua_CreateUI(0, 0, 'w', 'ui/none.ui') Lua_SetText('w', 't', 'x')\n"
+                     " return Lua_GetLanguage(1) == '' and 0 or 1 end\n"
+                     "function DoMessage() Lua_SetIcon('w', 'i', 'a.png', -1) end\n"
+                     "function SingleClickEvent() return Lua_GetRoleInstanceID() end\n"));
+    Seed("script_deal_ui", "custom",
+         std::string("<panel id=\"gift_1\" width=\"400\" height=\"300\"><label id=\"labTitle\" htmlText=\"T\"/>"
+                     "<label id=\"l\" htmlText=\"&lt;b&gt;{@}\" x=\"5\" y=\"6\" color=\"0xff8000\"/>"
+                     "<button id=\"b\" text=\"go\"/><panel id=\"p\" width=\"50\" height=\"40\" background_type=\"3\" "
+                     "background_image0=\"ui/sheet.vimg\" rectSize=\"10,10,40,30\"><label id=\"in\" width=\"9\" height=\"9\"/></panel>"
+                     "<image id=\"i\" width=\"5\" height=\"5\" background_image0=\"bg.png\"/></panel>"));
+    Seed("script_deal_ui", "egg", std::string("<x id=\"OpenYuanEggBoxMin\" width=\"10\" height=\"10\"><label id=\"a\" htmlText=\"b\"/></x>"));
+    Seed("script_text", "failing", std::string("function MessageProc() error('x') end\nfunction DoMessage() os.execute('x') end\n"));
+}
+
 // --- mounts: the mount record and the other mount messages (targets/horse_messages.cpp) ---
 void MountSeeds()
 {
@@ -2034,5 +2084,6 @@ int main(int argc, char** argv)
     MountSeeds();
     HorseWeaponSeeds();
     ShopCatalogueSeeds();
+    ScriptSeeds();
     return g_ok ? 0 : 1;
 }

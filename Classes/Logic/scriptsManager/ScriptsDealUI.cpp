@@ -1,0 +1,543 @@
+#include "Logic/scriptsManager/ScriptsDealUI.h"
+
+#include <tinyxml2.h>
+
+#include <cstdlib>
+#include <cstring>
+
+#include "Engine/Log.h"
+#include "Engine/NinePatch.h"
+#include "Engine/Sprite.h"
+#include "Engine/SpriteFrameCache.h"
+#include "Engine/TextureCache.h"
+#include "Logic/Setting/CSystemSetting.h"
+#include "Logic/scriptsManager/AttrToOne.h"
+#include "Message/MsgIds.h"
+#include "SDK/core/CDataBuff.h"
+#include "SDK/core/CLog.h"
+#include "SDK/font/CFontManager.h"
+#include "SDK/gui/CButton.h"
+#include "SDK/gui/CStaticText.h"
+#include "SDK/gui/CWidgetForm.h"
+#include "SDK/gui/CWidgetMgr.h"
+#include "SDK/gui/WidgetParam.h"
+#include "Utility/SendMsg.h"
+#include "Utility/Utility.h"
+
+namespace Dax {
+
+namespace {
+
+const char* const kLog = "scriptsDealUI";
+const char* const kClassLog = "scriptsDealUI.log";
+const unsigned int kCloseMsg = MsgId::kScriptPanelClose;
+const unsigned int kTapMsg = MsgId::kScriptPanelTap;
+
+std::string Lower(const char* text)
+{
+    std::string out = text ? text : "";
+    for (char& c : out)
+        if (c >= 'A' && c <= 'Z')
+            c = static_cast<char>(c - 'A' + 'a');
+    return out;
+}
+
+std::string Attribute(const tinyxml2::XMLElement* element, const char* name)
+{
+    const char* value = element->Attribute(name);
+    return value ? std::string(value) : std::string();
+}
+
+float Converted(const tinyxml2::XMLElement* element, const char* name)
+{
+    return PixelToPhysical(element->FloatAttribute(name, 0.f));
+}
+
+// Image names in a panel are names inside the resources.
+bool IsRelativeName(const std::string& name)
+{
+    return !name.empty() && name[0] != '/' && name.find("..") == std::string::npos &&
+           name.find('\\') == std::string::npos;
+}
+
+// "<b>", "</b>" and "</font>" go; a font colour becomes the renderer's "{RRGGBB}" mark;
+// ASCII letters are shown in upper case.
+std::string Markup(std::string text)
+{
+    for (const char* drop : {"<b>", "</b>", "</font>"})
+        CScriptsDealUI::SwitchAtNumber(text, drop, "");
+    CScriptsDealUI::SwitchAtNumber(text, "<font color=\"#", "{");
+    CScriptsDealUI::SwitchAtNumber(text, "\">", "}");
+    for (char& c : text)
+        if (c >= 'a' && c <= 'z')
+            c = static_cast<char>(c - 'a' + 'A');
+    return text;
+}
+
+void PostNames(unsigned int id, const std::string& window, const std::string* widget)
+{
+    CDataBuff out;
+    out.PushString(window);
+    if (widget)
+        out.PushString(*widget);
+    SendMsg(id, out.GetData(), static_cast<unsigned int>(out.GetLength()));
+}
+
+} // namespace
+
+CScriptsDealUI::CScriptsDealUI() : m_pAttrToOne(nullptr)
+{
+    m_formIds = {{WFI_BIANSHENG, "bianSheng_1"},         {WFI_FOURINONE, "FourInOnePanel_1"},
+                 {WFI_YUANEGG_MIN, "OpenYuanEggBoxMin"}, {WFI_YUANEGG_MID, "OpenYuanEggBoxMid"},
+                 {WFI_YUANEGG_MAX, "OpenYuanEggBoxMax"}, {WFI_CHANGEATTR, "panChangeAttr_1"},
+                 {WFI_HORSE_QH, "panDialogRiderWeaponStrengthen"}, {WFI_WHITELOVER_MIN, "WhiteLoverMin"},
+                 {WFI_WHITELOVER_MID, "WhiteLoverMid"},  {WFI_WHITELOVER_MAX, "WhiteLoverMax"},
+                 {WFI_TUPO, "tuPo_1"},                   {WFI_UPLEVEL, "upLevel_1"},
+                 {WFI_ATTR_TO_ONE, "RenFJWuPanel"}};
+}
+
+CScriptsDealUI::~CScriptsDealUI()
+{
+    delete m_pAttrToOne;
+    m_pAttrToOne = nullptr;
+    for (auto& entry : m_forms) {
+        if (CWidgetForm* form = entry.second) {
+            if (form->getParent())
+                form->getParent()->removeChild(form, true);
+            form->release();
+        }
+    }
+    m_forms.clear();
+    m_formIds.clear();
+}
+
+int CScriptsDealUI::getScriptIDByFormName(const char* name) const
+{
+    if (!name || !*name)
+        return WFI_NONE;
+    const std::string text(name);
+    for (const auto& row : m_formIds)
+        if (text.find(row.second) != std::string::npos)
+            return row.first;
+    return WFI_NONE;
+}
+
+CWidgetForm* CScriptsDealUI::GetForm(const std::string& name) const
+{
+    auto found = m_forms.find(name);
+    return found == m_forms.end() ? nullptr : found->second;
+}
+
+CWidgetForm* CScriptsDealUI::CreateForm(Script_PanelInfo_STRU& panel)
+{
+    if (panel.xml.empty()) {
+        engine::Log::print(kLog, "XML file not read");
+        return nullptr;
+    }
+    tinyxml2::XMLDocument document(true, tinyxml2::COLLAPSE_WHITESPACE);
+    if (document.Parse(panel.xml.c_str(), panel.xml.size()) != tinyxml2::XML_SUCCESS)
+        return nullptr;
+    tinyxml2::XMLElement* root = document.RootElement();
+    if (!root) {
+        engine::Log::print(kLog, "XML  data is Error data!");
+        return nullptr;
+    }
+    const char* id = root->Attribute("id");
+    if (!id) {
+        engine::Log::print(kLog, "read  root panel name is failure!");
+        return nullptr;
+    }
+    panel.panelName = id;
+    const std::string name = panel.panelName;
+    const int formId = getScriptIDByFormName(name.c_str());
+    CWidgetForm* made = nullptr;
+    switch (formId) {
+    case WFI_HORSE_QH:
+        // The mount strengthening window is not served by this builder.
+        engine::Log::print(kLog, "id= %d , name = %s, has no window here", formId, name.c_str());
+        return nullptr;
+    case WFI_ATTR_TO_ONE:
+        if (!m_pAttrToOne)
+            m_pAttrToOne = new CAttrToOne();
+        return m_pAttrToOne->CreateForm(m_formIds[WFI_ATTR_TO_ONE], panel);
+    case WFI_CHANGEATTR:
+        break;
+    case WFI_YUANEGG_MIN:
+    case WFI_YUANEGG_MID:
+    case WFI_YUANEGG_MAX:
+    case WFI_WHITELOVER_MIN:
+    case WFI_WHITELOVER_MID:
+    case WFI_WHITELOVER_MAX:
+        made = getCustomForm(root, panel.texts);
+        break;
+    default:
+        engine::Log::print(kLog, "id= %d , name = %s, not to found! default deal to custom form deal!", formId,
+                           name.c_str());
+        made = getCustomForm(root, panel.texts);
+        break;
+    }
+    // The new window shows before the old one of the name goes.
+    CloseForm(name);
+    m_forms[name] = made;
+    return made;
+}
+
+void CScriptsDealUI::CloseForm(const std::string& name)
+{
+    if (name.empty())
+        return;
+    const int formId = getScriptIDByFormName(name.c_str());
+    if (formId == WFI_HORSE_QH)
+        return;
+    if (formId == WFI_ATTR_TO_ONE) {
+        delete m_pAttrToOne;
+        m_pAttrToOne = nullptr;
+        return;
+    }
+    auto found = m_forms.find(name);
+    if (found == m_forms.end())
+        return;
+    if (CWidgetForm* form = found->second) {
+        if (form->getParent())
+            form->getParent()->removeChild(form, true);
+        form->release();
+    }
+    m_forms.erase(found);
+}
+
+void CScriptsDealUI::updateFormMess(Script_PanelStatusInfo_STRU& status)
+{
+    if (status.kind == 1) {
+        CloseForm(status.panelName);
+        return;
+    }
+    const int formId = getScriptIDByFormName(status.panelName.c_str());
+    if (formId == WFI_HORSE_QH)
+        return;
+    if (formId == WFI_ATTR_TO_ONE) {
+        if (m_pAttrToOne)
+            m_pAttrToOne->updateForm(status);
+        return;
+    }
+    if (!m_forms.count(status.panelName))
+        engine::Log::print(kLog, " %s panel not find the CWidgetForm", status.panelName.c_str());
+}
+
+unsigned long long CScriptsDealUI::getItemID(const std::string& formName, const std::string& text)
+{
+    // Only the attribute-to-one window answers item checks.
+    if (!m_pAttrToOne || getScriptIDByFormName(formName.c_str()) != WFI_ATTR_TO_ONE)
+        return 0;
+    return m_pAttrToOne->GetItemID(text);
+}
+
+CWidgetForm* CScriptsDealUI::getCustomForm(tinyxml2::XMLElement* root, const std::vector<Script_PanelTxtInfo_STRU>& texts)
+{
+    if (!root || root->NoChildren())
+        return nullptr;
+    const float width = Converted(root, "width");
+    const float height = Converted(root, "height");
+    if (width < 1 || height < 1) {
+        engine::Log::print(kLog, " create widget is width or height  <= 0");
+        return nullptr;
+    }
+    const int z = root->IntAttribute("background-layout-type", 0);
+    CWidgetForm* form = CWidgetForm::Node("ui/giftbox.ui");
+    CWidgetMgr* registry = CWidgetMgr::GetInstance();
+    if (!form || !registry)
+        return nullptr;
+    form->retain();
+    form->SetName(Attribute(root, "id"));
+    registry->addChild(form, z);
+    if (CButton* close = dynamic_cast<CButton*>(form->GetChild("currency_btn_close_u21")))
+        close->SetEventListener(this, static_cast<WidgetCallBackOf>(&CScriptsDealUI::OnCloseWidgetForm));
+    CStaticText* title = dynamic_cast<CStaticText*>(form->GetChild("static_txt1"));
+    CButton* action = dynamic_cast<CButton*>(form->GetChild("currency_btn211"));
+    for (tinyxml2::XMLElement* child = root->FirstChildElement(); child; child = child->NextSiblingElement()) {
+        const std::string kind = Lower(child->Value());
+        const bool label = kind == "label";
+        const bool button = kind == "button" || kind == "textbutton";
+        if (!label && !button)
+            continue;
+        const char* textAttribute = child->Attribute(label ? "htmlText" : "text");
+        const char* idAttribute = child->Attribute("id");
+        if (!textAttribute || !idAttribute)
+            continue;
+        const std::string elementId = idAttribute;
+        if (elementId.compare(0, 8, "btnClose") == 0)
+            continue;
+        std::string text = textAttribute;
+        if (label && elementId.compare(0, 8, "labTitle") == 0) {
+            if (title) {
+                title->SetText(text);
+                title->SetColor(255, 255, 255);
+            }
+            continue;
+        }
+        for (const Script_PanelTxtInfo_STRU& record : texts) {
+            if (record.name != elementId)
+                continue;
+            if (record.kind == 1)
+                SwitchAtNumber(text, "{@}", record.text);
+            else
+                text = record.text;
+            break;
+        }
+        if (label) {
+            if (text.empty())
+                continue;
+            const float x = Converted(child, "x");
+            float y = height - Converted(child, "y");
+            const char* colour = child->Attribute("color");
+            const engine::Color3B rgb = str_hextoccc3(colour, colour ? static_cast<unsigned>(std::strlen(colour)) : 0);
+            const int wrap = static_cast<int>(form->getContentSize().width - PixelToPhysical(20));
+            CFontManager* fonts = CFontManager::Instance();
+            engine::Node* node = fonts ? fonts->MakeFontNode(Markup(text), 0, rgb, 0, wrap, 0, nullptr) : nullptr;
+            if (node) {
+                y -= node->getContentSize().height / 2;
+                node->setPosition(x, y);
+                form->addChild(node);
+            }
+        } else if (action) {
+            action->SetText(text);
+            action->SetName(elementId);
+            action->SetEventListener(this, static_cast<WidgetCallBackOf>(&CScriptsDealUI::OnCloseWidgetFormButton));
+        }
+    }
+    return form;
+}
+
+void CScriptsDealUI::DealElement(tinyxml2::XMLElement* element, CWidget* parent)
+{
+    if (!element || !parent) {
+        engine::Log::print(kLog, "ScriptsDealUI  func(DealElement)   deal the Element 's content is NULL");
+        return;
+    }
+    const std::string kind = Lower(element->Value());
+    CWidget* made = nullptr;
+    if (kind == "label") {
+        made = CreateLabel(element, parent);
+    } else if (kind == "panel") {
+        made = CreatePanel(element, parent);
+    } else if (kind == "image") {
+        made = CreateImage(element, parent);
+    } else if (kind == "button") {
+        made = CreateButton(element, parent);
+    } else if (kind == "textbutton" || kind == "statebutton" || kind == "progressbar" || kind == "grid" ||
+               kind == "edit" || kind == "scrollpanel" || kind == "listsel" || kind == "textstatebutton" ||
+               kind == "gridgroup") {
+        made = nullptr;  // not built
+    } else {
+        engine::Log::print(kLog, " %s type is not to deal!", kind.c_str());
+        return;
+    }
+    if (!made) {
+        engine::Log::print(kLog, "create widget is NULL");
+        return;
+    }
+    for (tinyxml2::XMLElement* child = element->FirstChildElement(); child; child = child->NextSiblingElement())
+        DealElement(child, made);
+}
+
+bool CScriptsDealUI::_Background(tinyxml2::XMLElement* element, engine::Node* target, float width, float height, int z,
+                                 const engine::Vec2& at)
+{
+    const int type = element->IntAttribute("background_type", 0);
+    const std::string image = Attribute(element, "background_image0");
+    if (type != 0 && type != 3) {
+        engine::Log::print(kLog, "not to accept %d type for backgroud image", type);
+        return true;
+    }
+    std::vector<std::string> numbers;
+    if (type == 3)
+        numbers = StrSplit(Attribute(element, "rectSize"), ",");
+    if (image.empty() || !IsRelativeName(image)) {
+        engine::Log::print(kLog, " scriptsDealUI  imgName config is error! ");
+        return false;
+    }
+    engine::Node* sprite = nullptr;
+    if (type == 0) {
+        sprite = engine::Sprite::createWithSpriteFrameName(image);
+        if (!sprite)
+            engine::Log::print(kLog, "create Sprite image is failure!");
+    } else if (numbers.size() < 4) {
+        engine::Log::print(kLog, " scriptsDealUI  nine rect is error! ");
+    } else {
+        float v[4];
+        for (int i = 0; i < 4; ++i)
+            v[i] = std::strtof(numbers[static_cast<size_t>(i)].c_str(), nullptr);
+        const float capW = v[2] - v[0] - v[1];
+        const float capH = v[3] - v[0] - v[1];
+        engine::Texture* texture = engine::TextureCache::getInstance()->addImage(image);
+        // A cap that does not fit its source has no nine slices.
+        if (!(v[0] >= 0 && v[1] >= 0 && v[2] > 0 && v[3] > 0 && capW >= 0 && capH >= 0) || !texture) {
+            engine::Log::print(kLog, " scriptsDealUI  nine rect is error! ");
+        } else {
+            engine::SpriteFrame* frame = engine::SpriteFrame::create(
+                texture, engine::Rect(0, 0, PixelToPhysical(v[2]), PixelToPhysical(v[3])));
+            sprite = frame ? engine::NinePatch::createWithSpriteFrame(
+                                 frame, engine::Rect(PixelToPhysical(v[0]), PixelToPhysical(v[1]), PixelToPhysical(capW),
+                                                     PixelToPhysical(capH)))
+                           : nullptr;
+            if (!sprite)
+                engine::Log::print(kLog, "%s", "");
+        }
+    }
+    if (sprite) {
+        sprite->setAnchorPoint(engine::Vec2(0, 0));
+        sprite->setContentSize(engine::Size(width, height));
+        sprite->setPosition(at);
+        target->addChild(sprite, z);
+    }
+    return true;
+}
+
+CWidget* CScriptsDealUI::CreatePanel(tinyxml2::XMLElement* element, CWidget* parent)
+{
+    if (!element)
+        return nullptr;
+    const int width = static_cast<int>(PixelToPhysical(static_cast<float>(element->IntAttribute("width", 0))));
+    const int height = static_cast<int>(PixelToPhysical(static_cast<float>(element->IntAttribute("height", 0))));
+    const char* id = element->Attribute("id");
+    if (width <= 0 || height <= 0) {
+        engine::Log::print(kLog, " %s 's width = %d, height = %d,  is error!", id ? id : "none", width, height);
+        Sarnik::CLog::Log(kClassLog, " %s 's width = %d, height = %d,  is error!", id ? id : "none", width, height);
+        return nullptr;
+    }
+    CWidgetForm* window = CWidgetForm::Node("ui/hintmap_huadong.ui");
+    if (!window) {
+        engine::Log::print(kLog, "create widgetForm failure!");
+        Sarnik::CLog::Log(kClassLog, "create widgetForm failure!");
+        return nullptr;
+    }
+    window->setContentSize(engine::Size(static_cast<float>(width), static_cast<float>(height)));
+    window->setAnchorPoint(engine::Vec2(0, 0));
+    if (id)
+        window->SetName(id);
+    const int z = element->IntAttribute("background-layout-type", 0);
+    if (!parent) {
+        CSystemSetting* settings = CSystemSetting::GetInstance();
+        const engine::Size screen = settings ? settings->getResolutionSize() : engine::Size(960, 640);
+        window->setPosition((screen.width - static_cast<float>(width)) * 0.5f, (screen.height - static_cast<float>(height)) * 0.5f);
+        if (CWidgetMgr* registry = CWidgetMgr::GetInstance())
+            registry->addChild(window, z);
+    } else {
+        window->setPosition(Converted(element, "x"), Converted(element, "y"));
+        parent->addChild(window, z);
+    }
+    if (!_Background(element, window, static_cast<float>(width), static_cast<float>(height), 0, engine::Vec2(0, 0)))
+        return nullptr;
+    return window;
+}
+
+CWidget* CScriptsDealUI::CreateLabel(tinyxml2::XMLElement* element, CWidget* parent)
+{
+    if (!element || !parent)
+        return nullptr;
+    const float x = Converted(element, "x"), y = Converted(element, "y");
+    const float width = Converted(element, "width"), height = Converted(element, "height");
+    if (width < 1 || height < 1) {
+        engine::Log::print(kLog, " create widget is width or height  <= 0");
+        return nullptr;
+    }
+    StaticTextParam param;
+    const char* colour = element->Attribute("color");
+    param.color = str_hextoccc3(colour, colour ? static_cast<unsigned>(std::strlen(colour)) : 0);
+    param.align = 1;
+    param.returnWidth = parent->getContentSize().width;
+    param.text = Attribute(element, "htmlText");
+    CStaticText* label = CStaticText::Node(&param);
+    if (!label)
+        return nullptr;
+    label->setPosition(x, y);
+    label->setAnchorPoint(engine::Vec2(0, 0));
+    if (const char* id = element->Attribute("id"))
+        label->SetName(id);
+    parent->addChild(label, element->IntAttribute("background-layout-type", 0));
+    return label;
+}
+
+CWidget* CScriptsDealUI::CreateImage(tinyxml2::XMLElement* element, CWidget* parent)
+{
+    if (!element || !parent)
+        return nullptr;
+    const float width = Converted(element, "width"), height = Converted(element, "height");
+    if (width < 1 || height < 1) {
+        engine::Log::print(kLog, " create widget is width or height  <= 0");
+        return nullptr;
+    }
+    _Background(element, parent, width, height, element->IntAttribute("background-layout-type", 0),
+                engine::Vec2(Converted(element, "x"), Converted(element, "y")));
+    // A sprite is no widget: nothing is built under an image.
+    return nullptr;
+}
+
+CWidget* CScriptsDealUI::CreateButton(tinyxml2::XMLElement* element, CWidget* parent)
+{
+    if (!element || !parent)
+        return nullptr;
+    if (Converted(element, "width") < 1 || Converted(element, "height") < 1)
+        engine::Log::print(kLog, " create widget is width or height  <= 0");
+    return nullptr;
+}
+
+int CScriptsDealUI::str_hextol(const char* text, unsigned length)
+{
+    if (!text || length == 0)
+        return 0;
+    long long value = 0;
+    for (unsigned i = 0; i < length; ++i) {
+        const char c = text[i];
+        int digit = 0;
+        if (c >= '0' && c <= '9')
+            digit = c - '0';
+        else if (c >= 'a' && c <= 'f')
+            digit = c - 'a' + 10;
+        else if (c >= 'A' && c <= 'F')
+            digit = c - 'A' + 10;
+        else
+            return 0;
+        value = (value << 4) | digit;
+        if (value > 0x7fffffffLL)
+            return 0;
+    }
+    return static_cast<int>(value);
+}
+
+engine::Color3B CScriptsDealUI::str_hextoccc3(const char* text, unsigned length)
+{
+    if (!text || length != 8 || text[0] != '0' || text[1] != 'x')
+        return engine::Color3B(255, 255, 255);
+    const int v = str_hextol(text + 2, 6);
+    return engine::Color3B(static_cast<unsigned char>((v >> 16) & 0xff), static_cast<unsigned char>((v >> 8) & 0xff),
+                           static_cast<unsigned char>(v & 0xff));
+}
+
+std::string& CScriptsDealUI::SwitchAtNumber(std::string& text, const std::string& pattern, const std::string& replacement)
+{
+    if (pattern.empty())
+        return text;
+    for (size_t at = text.find(pattern); at != std::string::npos; at = text.find(pattern, at + replacement.size()))
+        text.replace(at, pattern.size(), replacement);
+    return text;
+}
+
+void CScriptsDealUI::OnCloseWidgetForm(CWidget* widget)
+{
+    if (!widget)
+        return;
+    if (CWidgetForm* window = dynamic_cast<CWidgetForm*>(widget->getParent()))
+        PostNames(kCloseMsg, window->GetName(), nullptr);
+}
+
+void CScriptsDealUI::OnCloseWidgetFormButton(CWidget* widget)
+{
+    if (!widget)
+        return;
+    if (CWidgetForm* window = dynamic_cast<CWidgetForm*>(widget->getParent())) {
+        const std::string name = widget->GetName();
+        PostNames(kTapMsg, window->GetName(), &name);
+    }
+}
+
+}  // namespace Dax

@@ -1,0 +1,45 @@
+// The panel builder over any panel XML: the window a panel describes, its element tree
+// under an open window, and a second build of the same name. Whatever the text, the
+// registry ends holding at most the newest window of the name.
+
+#include <tinyxml2.h>
+
+#include "FuzzSupport.h"
+#include "Logic/scriptsManager/ScriptsDealUI.h"
+#include "SDK/gui/CWidgetForm.h"
+#include "SDK/gui/CWidgetMgr.h"
+#include "ui/ScriptPanelLayouts.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    static Dax::CScriptsDealUI* s_ui = [] {
+        fuzz::SetUpEngine();
+        const uiw::UiWriter gift = uiw::WriteGiftBoxLayout();
+        const uiw::UiWriter panel = uiw::WriteScriptPanelLayout();
+        fuzz::WriteAsset("ui/960X640/giftbox.ui", gift.Bytes().data(), gift.Size());
+        fuzz::WriteAsset("ui/960X640/hintmap_huadong.ui", panel.Bytes().data(), panel.Size());
+        return new Dax::CScriptsDealUI();
+    }();
+    Dax::Script_PanelInfo_STRU panel;
+    panel.xml.assign(reinterpret_cast<const char*>(data), size);
+    Dax::CWidgetForm* form = s_ui->CreateForm(panel);
+    if (form) {
+        fuzz::Check(s_ui->GetForm(panel.panelName) == form, "the window is not registered under its name");
+        fuzz::Reached();
+        // The element tree of the same text under the window.
+        tinyxml2::XMLDocument document;
+        if (document.Parse(panel.xml.c_str(), panel.xml.size()) == tinyxml2::XML_SUCCESS)
+            for (tinyxml2::XMLElement* e = document.RootElement()->FirstChildElement(); e; e = e->NextSiblingElement())
+                s_ui->DealElement(e, form);
+        Dax::Script_PanelInfo_STRU again = panel;
+        Dax::CWidgetForm* second = s_ui->CreateForm(again);
+        fuzz::Check(form->getParent() == nullptr || form == second, "the older window stayed open");
+    }
+    if (!panel.panelName.empty())
+        s_ui->CloseForm(panel.panelName);
+    fuzz::Check(panel.panelName.empty() || !s_ui->HasEntry(panel.panelName), "a closed panel kept its entry");
+    if (Dax::CWidgetMgr* registry = Dax::CWidgetMgr::GetInstance())
+        registry->removeAllChildrenWithCleanup(true);
+    fuzz::AfterInput();
+    return 0;
+}

@@ -567,7 +567,7 @@ std::vector<SShell> Shells()
             {"COpenServerButton::Init", "COpenServerButton::Destroy", "COpenServerButton::MessageProc"}),
         Shell<COpenServerMain>("COpenServerMain",
                                [](COpenServerMain& p) {
-                                   EXPECT_EQ(p.MessageProc(101, kPayload, sizeof kPayload), 1);
+                                   EXPECT_EQ(p.MessageProc(523, kPayload, sizeof kPayload), 1);
                                    p.Update(kFrame);
                                },
                                {"COpenServerMain::MessageProc", "COpenServerMain::Update"}),

@@ -7,6 +7,7 @@
 // the login gift). The open-server window itself (523 / 524) is not built yet: those calls
 // and the frame's tab ticks are noted in the panel journal.
 
+#include <cstddef>
 #include <map>
 #include <memory>
 #include <string>
@@ -78,6 +79,7 @@ public:
     void DealActivityInfo(const void* payload, unsigned int length);
     // The first record of that id, or null.
     ActivityInfo* GetActivityInfo(int id) const;
+    std::size_t GetActivityCount() const { return m_activities.size(); }
 
     // Appends the rewards of text: entries split at ";", fields at ","; one record is
     // reused for every entry, so an entry with fewer fields keeps the values before it.

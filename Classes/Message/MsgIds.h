@@ -945,6 +945,8 @@ enum : unsigned int {
     kLoginGiftButtonClose = 324,       // no payload
     kLoginGiftButtonOpen = 325,        // no payload: the login-gift button appears (outside zones)
     kCycleActivityToggle = 10098,      // no payload: the recurring-activity panel opens or closes
+    kCycleBuyClose = 10105,            // no payload: the limited-buy dialog goes
+    kCycleInfoClose = 10107,           // no payload: the information dialog goes
     kActivityList = 138101,            // UInt16 n, n activity records: the whole list
     kActivityListAgain = 138110,       // the same as 138101
     kActivityServerPair = 138102,      // UInt32, Int8: read, nothing else

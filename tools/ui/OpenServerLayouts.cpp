@@ -1,0 +1,64 @@
+#include "ui/OpenServerLayouts.h"
+
+#include "ui/LayoutTree.h"
+
+namespace uiw {
+
+namespace {
+
+LayoutPiece Make(uint8_t kind, const std::string& name, float x, float y, float w, float h, bool enable = false)
+{
+    LayoutPiece p = MakePiece(kind, name, x, y, w, h, enable);
+    p.text = "layout:" + name;
+    return p;
+}
+
+LayoutPiece CycleBuy()
+{
+    LayoutPiece root = Make(kForm, "form_loop_pay1", 280, 160, 400, 320, true);
+    root.kids.push_back(Make(kStaticImage, "currency_grid_11", 40, 200, 60, 60));
+    root.kids.push_back(Make(kStaticText, "static_txt_mc", 120, 220, 240, 30));
+    root.kids.push_back(Make(kEditbox, "static_txt_sz", 150, 130, 100, 36, true));
+    root.kids.push_back(Make(kButton, "batch_btn_reduce_u1", 90, 130, 50, 36, true));
+    root.kids.push_back(Make(kButton, "batch_btn_add_u1", 260, 130, 50, 36, true));
+    root.kids.push_back(Make(kButton, "batch_btn_use_u1", 140, 30, 120, 44, true));
+    root.kids.push_back(Make(kButton, "currency_btn_close_u1", 350, 270, 44, 44, true));
+    return root;
+}
+
+LayoutPiece RewardCell()
+{
+    LayoutPiece root = Make(kForm, "zone_pass_grid", 0, 0, 60, 60, true);
+    root.kids.push_back(Make(kIcon, "icon_tb", 2, 2, 56, 56, true));
+    root.kids.push_back(Make(kStaticText, "static_txt_11", 2, 0, 56, 16));
+    LayoutPiece wrong = Make(kStaticImage, "currency_item_wron1", 0, 40, 20, 20);
+    wrong.c.isVisible = false;
+    root.kids.push_back(wrong);
+    LayoutPiece lock = Make(kStaticImage, "currency_item_lock1", 40, 40, 20, 20);
+    lock.c.isVisible = false;
+    root.kids.push_back(lock);
+    return root;
+}
+
+} // namespace
+
+bool SaveOpenServerLayout(const std::string& root, const std::string& file, const std::set<std::string>& without)
+{
+    LayoutCuts cuts;
+    cuts.without = without;
+    LayoutPiece tree;
+    if (file == kCycleBuyLayout)
+        tree = CycleBuy();
+    else if (file == kRewardCellLayout)
+        tree = RewardCell();
+    else
+        return false;
+    return WriteLayoutTree(tree, cuts).Save(root + "/ui/960X640/" + file);
+}
+
+bool SaveOpenServerAssets(const std::string& root)
+{
+    return SaveOpenServerLayout(root, kCycleBuyLayout);
+}
+
+} // namespace uiw

@@ -26,6 +26,15 @@ LayoutPiece CycleBuy()
     return root;
 }
 
+LayoutPiece CycleEntry()
+{
+    LayoutPiece root = Make(kForm, "form_main_loop", 700, 420, 80, 80, true);
+    LayoutPiece button = Make(kButton, "mainUI_btn_huodong_u1", 8, 8, 64, 64, true);
+    button.text.clear();
+    root.kids.push_back(button);
+    return root;
+}
+
 LayoutPiece RewardCell()
 {
     LayoutPiece root = Make(kForm, "zone_pass_grid", 0, 0, 60, 60, true);
@@ -51,6 +60,8 @@ bool SaveOpenServerLayout(const std::string& root, const std::string& file, cons
         tree = CycleBuy();
     else if (file == kRewardCellLayout)
         tree = RewardCell();
+    else if (file == kCycleEntryLayout)
+        tree = CycleEntry();
     else
         return false;
     return WriteLayoutTree(tree, cuts).Save(root + "/ui/960X640/" + file);
@@ -58,7 +69,7 @@ bool SaveOpenServerLayout(const std::string& root, const std::string& file, cons
 
 bool SaveOpenServerAssets(const std::string& root)
 {
-    return SaveOpenServerLayout(root, kCycleBuyLayout);
+    return SaveOpenServerLayout(root, kCycleBuyLayout) && SaveOpenServerLayout(root, kCycleEntryLayout);
 }
 
 } // namespace uiw

@@ -7,6 +7,7 @@
 // "loop_pay1.ui" (the limited-buy dialog): cell place "currency_grid_11", name
 //   "static_txt_mc", quantity box "static_txt_sz", buttons "currency_btn_close_u1",
 //   "batch_btn_use_u1", "batch_btn_add_u1", "batch_btn_reduce_u1".
+// "main_loop.ui" (the recurring activities' entry button): button "mainUI_btn_huodong_u1".
 // "zone_pass_grid.ui" (a reward cell): icon "icon_tb", count "static_txt_11", marks
 //   "currency_item_wron1" and "currency_item_lock1".
 
@@ -17,11 +18,13 @@ namespace uiw {
 
 const char* const kCycleBuyLayout = "loop_pay1.ui";
 const char* const kRewardCellLayout = "zone_pass_grid.ui";
+const char* const kCycleEntryLayout = "main_loop.ui";
 
 // One of them with the named widgets left out; false for an unknown file.
 bool SaveOpenServerLayout(const std::string& root, const std::string& file,
                           const std::set<std::string>& without = std::set<std::string>());
-// The dialogs the dev server's package lacks (the reward cell has writers of its own there).
+// The dialogs and the entry button the dev server's package lacks (the reward cell has
+// writers of its own there).
 bool SaveOpenServerAssets(const std::string& root);
 
 } // namespace uiw

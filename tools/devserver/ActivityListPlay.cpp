@@ -5,6 +5,9 @@
 
 #include "devserver/RankPlay.h"
 #include "loopback/ProtocolServer.h"
+#include "ui/ActivityRoomLayouts.h"
+#include "ui/ImageFixture.h"
+#include "ui/OpenServerLayouts.h"
 
 namespace devserver {
 
@@ -30,6 +33,17 @@ int32_t BigEndian32(const std::string& bytes, size_t at)
 }
 
 }  // namespace
+
+bool WriteActivityListContent(const std::string& dir)
+{
+    std::vector<uiw::SheetFrame> frames(1);
+    frames[0].name = "dailygift_frame.png";
+    frames[0].w = frames[0].h = 20;
+    return uiw::SaveOpenServerAssets(dir) && uiw::WriteLoginGiftButtonLayout(dir + "/ui/960X640/main_dailygift.ui") &&
+           uiw::WriteLoginGiftLayout(dir + "/ui/960X640/dailygift.ui") &&
+           uiw::SaveBytes(dir + "/ui/dailygift.pvr", uiw::TinyImage(64, 64)) &&
+           uiw::SaveText(dir + "/ui/dailygift.plist", uiw::SheetPlist("dailygift.pvr", frames));
+}
 
 std::vector<fixtures::ActivityRow> DemoActivities(const std::set<int>& claimed)
 {

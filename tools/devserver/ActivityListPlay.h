@@ -9,6 +9,7 @@
 
 #include <cstddef>
 #include <set>
+#include <string>
 #include <vector>
 
 #include "fixtures/ActivityRecords.h"
@@ -18,6 +19,10 @@ class ProtocolServer;
 }
 
 namespace devserver {
+
+// The activity panels' windows the package lacks: the recurring activities' dialogs and entry
+// button, and the login gift's button and window with its sheet.
+bool WriteActivityListContent(const std::string& dir);
 
 // The list as it stands after the claims of the ids given.
 std::vector<fixtures::ActivityRow> DemoActivities(const std::set<int>& claimed);

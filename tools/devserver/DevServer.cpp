@@ -906,6 +906,7 @@ std::map<std::string, std::string> DevServer::ResourceFiles() const
             // After the skill grid and the amulet: it adds its pictures to their sheets.
             uiw::SaveCloakBowAssets(folder) &&    // the cloak page, the bow panel, the skill-book panel
             uiw::SaveRankAssets(folder, uiw::RankLayoutCuts(), "960X640", false) &&  // the army window and notice
+            WriteActivityListContent(folder) &&  // the activity dialogs, entry button and login gift
             TaskPlay::WriteContent(folder, kSecondMapId) &&  // the main tasks and the tracker
             // The task window, its pages and sheets; its lists fill whichever "itemsbar.ui"
             // the other windows brought, as every list container is emptied first.

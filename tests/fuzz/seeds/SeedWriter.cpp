@@ -1527,6 +1527,11 @@ void ActivityListSeeds()
     Seed("activity_list", "pair", Prefixed({2}, fixtures::ByteWriter().U32(3).I8(1).bytes()));
     Seed("activity_list", "midnight", Prefixed({3}, fixtures::ByteWriter().U32(1).bytes()));
     Seed("activity_list", "midnight-cut", Prefixed({3}, fixtures::ByteWriter().U16(1).bytes()));
+    Seed("cycle_dialogs", "buy", Prefixed({0}, fixtures::ByteWriter().I32(9002).I32(5000013).I32(1001).bytes()));
+    Seed("cycle_dialogs", "buy-equipment", Prefixed({0}, fixtures::ByteWriter().I32(3801).I32(380001).I32(2002).bytes()));
+    Seed("cycle_dialogs", "buy-no-item", Prefixed({0}, fixtures::ByteWriter().I32(9002).I32(5000013).I32(9999).bytes()));
+    Seed("cycle_dialogs", "information", Prefixed({1}, fixtures::ByteWriter().I32(9001).I32(5000009).I32(30).bytes()));
+    Seed("cycle_dialogs", "information-cut", Prefixed({1}, fixtures::ByteWriter().I32(9001).bytes()));
 }
 
 // --- the activity hub and its button through the hub's routing (hub_messages) ---

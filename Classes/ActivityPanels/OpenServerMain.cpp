@@ -2,6 +2,10 @@
 
 #include <cstdio>
 #include <ctime>
+#include <exception>
+#include <sstream>
+
+#include <json/json.h>
 
 #include "Config/LanguageWordsMgr.h"
 #include "Config/UITextFormat.h"
@@ -350,6 +354,44 @@ std::string COpenServerMain::GetResidTimeString(int id) const
     CLanguageWords* words = CLanguageWords::GetInstance();
     const std::string format = words ? words->GetLanguageData(kResidTimeText) : std::string();
     return FormatUIText(format, {left / 86400, left / 3600 % 24, left % 3600 / 60, left % 60});
+}
+
+namespace {
+
+bool JsonMember(const std::string& text, const char* key, Json::Value& out)
+{
+    try {
+        Json::CharReaderBuilder builder;
+        Json::Value root;
+        std::string errors;
+        std::istringstream stream(text);
+        if (!Json::parseFromStream(builder, stream, &root, &errors) || !root.isObject() || !root.isMember(key))
+            return false;
+        out = root[key];
+        return true;
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+} // namespace
+
+bool COpenServerMain::JsonString(const std::string& text, const char* key, std::string& out)
+{
+    Json::Value v;
+    if (!JsonMember(text, key, v) || !v.isString())
+        return false;
+    out = v.asString();
+    return true;
+}
+
+bool COpenServerMain::JsonInt(const std::string& text, const char* key, int& out)
+{
+    Json::Value v;
+    if (!JsonMember(text, key, v) || !v.isInt())
+        return false;
+    out = v.asInt();
+    return true;
 }
 
 void COpenServerMain::CutDownString(std::string& text)

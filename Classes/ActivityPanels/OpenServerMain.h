@@ -104,6 +104,10 @@ public:
     // Text 102820031 filled with the days, hours, minutes and seconds up to endTime;
     // "" once it has passed or for an unknown id.
     std::string GetResidTimeString(int id) const;
+    // A member of the JSON object in text: a root that is not an object, a missing member or
+    // one of another type counts as absent (false, out unchanged); nothing throws.
+    static bool JsonString(const std::string& text, const char* key, std::string& out);
+    static bool JsonInt(const std::string& text, const char* key, int& out);
     // In place: the part after / before the first "_" (the whole text without one).
     static void CutDownString(std::string& text);
     static void CutDownStringPre(std::string& text);

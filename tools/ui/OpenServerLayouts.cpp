@@ -35,6 +35,35 @@ LayoutPiece CycleEntry()
     return root;
 }
 
+LayoutPiece HorseRank()
+{
+    LayoutPiece root = Make(kForm, "form_newevent_mounts", 0, 0, 700, 460, true);
+    root.kids.push_back(Make(kStaticText, "static_txt_shang_ny", 120, 420, 300, 24));
+    root.kids.push_back(Make(kStaticText, "static_txt_shang_sysj", 420, 420, 260, 24));
+    for (int n = 1; n <= 3; ++n) {
+        const float x = 40.f + 220.f * static_cast<float>(n - 1);
+        const std::string k = std::to_string(n);
+        LayoutPiece icon = Make(kIcon, "icon_d" + k, x, 200, 60, 60, true);
+        icon.text.clear();
+        icon.c.isVisible = false;
+        root.kids.push_back(icon);
+        LayoutPiece lock = Make(kStaticImage, "currency_item_lock" + k, x, 200, 20, 20);
+        lock.c.isVisible = false;
+        root.kids.push_back(lock);
+        root.kids.push_back(Make(kStaticText, "static_txt_d" + k + "sz", x, 180, 60, 20));
+        LayoutPiece get = Make(kButton, "currency_btn41" + k, x, 60, 120, 44, true);
+        get.c.isEnable = false;
+        root.kids.push_back(get);
+        root.kids.push_back(Make(kStaticText, "static_txt_xwyd" + k, x, 130, 160, 24));
+        root.kids.push_back(Make(kStaticText, "static_txt_xia_d" + k, x, 280, 160, 24));
+    }
+    root.kids.push_back(Make(kStaticText, std::string("static_txt") + '\x1F' + "_zhong_nrts", 40, 340, 300, 24));
+    root.kids.push_back(Make(kStaticText, "static_txt_zhong_nr", 40, 370, 600, 24));
+    root.kids.push_back(Make(kStaticText, "static_txt_shang_sj", 20, 420, 100, 24));
+    root.kids.push_back(Make(kStaticText, "static_txt_shang_by", 20, 440, 300, 20));
+    return root;
+}
+
 LayoutPiece RewardCell()
 {
     LayoutPiece root = Make(kForm, "zone_pass_grid", 0, 0, 60, 60, true);
@@ -62,6 +91,8 @@ bool SaveOpenServerLayout(const std::string& root, const std::string& file, cons
         tree = RewardCell();
     else if (file == kCycleEntryLayout)
         tree = CycleEntry();
+    else if (file == kHorseRankLayout)
+        tree = HorseRank();
     else
         return false;
     return WriteLayoutTree(tree, cuts).Save(root + "/ui/960X640/" + file);

@@ -1,26 +1,68 @@
 #include "ActivityPanels/OpenServerMain.h"
 
+#include <cstdio>
+#include <ctime>
+#include <exception>
+#include <sstream>
+
+#include <json/json.h>
+
+#include "Config/LanguageWordsMgr.h"
+#include "Config/UITextFormat.h"
 #include "Engine/Log.h"
+#include "Logic/MainLogicUI/HideBtnLogic.h"
 #include "Message/CPublicDispatcher.h"
+#include "Message/MsgIds.h"
 #include "SDK/core/CDataBuff.h"
 #include "SDK/core/CDataParse.h"
 #include "SDK/core/Events.h"
+#include "ShowObject/CPresageLogic.h"
 #include "Utility/PanelJournal.h"
 #include "Utility/SendMsg.h"
+#include "Utility/Utility.h"
+#include "World/CMainLogic.h"
 
 namespace Dax {
 
 namespace {
+
 COpenServerMain* g_instance = nullptr;
+COpenServerMain::ServerClock g_clock = nullptr;
+
+const char* const kTag = "COpenServerMain";
+const int kResidTimeText = 102820031;
+
+bool Between(int v, int low, int high) { return v >= low && v <= high; }
+
+// Truncating, with the sign of the dividend, as the ids are read.
+int Rest(int id) { return id % 100000; }
+int Family(int type) { return type / 10000; }
+
+bool IsHoliday(int type) { return Between(type, 370000, 379999); }
+bool IsDiscount(int type) { return Between(type, 380000, 389999); }
+bool IsCycle(int type) { return type > 499999; }
+
+void Post(unsigned int id) { SendMsg(id, nullptr, 0); }
+
+void LocalHour(int seconds, struct tm& out)
+{
+    time_t t = static_cast<time_t>(seconds);
+    if (localtime_r(&t, &out) == nullptr)
+        out = tm();
 }
+
+} // namespace
 
 COpenServerMain::COpenServerMain()
 {
     g_instance = this;
+    m_listeners.Listen(CPublicDispatcher::GetInstance(), CPresageClick::EventName, this,
+                       &COpenServerMain::PresageClick);
 }
 
 COpenServerMain::~COpenServerMain()
 {
+    m_listeners.Clear();
     if (g_instance == this)
         g_instance = nullptr;
 }
@@ -30,30 +72,69 @@ COpenServerMain* COpenServerMain::GetInstance()
     return g_instance;
 }
 
+void COpenServerMain::SetServerClock(ServerClock clock)
+{
+    g_clock = clock;
+}
+
 int COpenServerMain::MessageProc(unsigned int id, const void* payload, unsigned int length)
 {
-    PanelJournal("COpenServerMain::MessageProc");
-    if (id == 138101 || id == 138110)
+    switch (id) {
+    case 523:
+    case 524:
+        PanelJournal("COpenServerMain::MessageProc");
+        break;
+    case MsgId::kActivityList:
+    case MsgId::kActivityListAgain:
         DealActivityInfo(payload, length);
-    // The server's midnight: day-bound panels ask for their state again.
-    if (id == 138103) {
+        break;
+    case MsgId::kActivityServerPair: {
+        CDataParse in;
+        in.SetData(payload, payload ? length : 0, true);
+        in.ReadUINT();
+        in.ReadINT8();
+        if (in.Failed())
+            engine::Log::print(kTag, "138102 of %u bytes is short: dropped", length);
+        break;
+    }
+    case MsgId::kActivityZeroTime: {
+        CDataParse in;
+        in.SetData(payload, payload ? length : 0, true);
+        in.ReadUINT();
+        if (in.Failed()) {
+            engine::Log::print(kTag, "138103 of %u bytes is short: dropped", length);
+            break;
+        }
+        // The server's midnight: day-bound panels ask for their state again.
         CZeroTimeNotice midnight;
         if (CPublicDispatcher* bus = CPublicDispatcher::GetInstance())
             bus->DispatchEvent(midnight);
+        break;
+    }
+    default:
+        engine::Log::print(kTag, "找不到活动的信息=%d", static_cast<int>(id));
+        break;
     }
     return 1;
 }
 
 void COpenServerMain::Update(float dt)
 {
-    (void)dt;
     PanelJournal("COpenServerMain::Update");
+    m_fSecond += dt;
+    if (m_fSecond <= 1.0f)
+        return;
+    for (List::iterator it = m_activities.begin(); it != m_activities.end(); ++it)
+        if (it->second->countdown != 0)
+            --it->second->countdown;
+    // The part above one second is dropped: a new list resets the countdowns anyway.
+    m_fSecond = 0.0f;
 }
 
 void COpenServerMain::RequestActivityInfo()
 {
     CDataBuff request;
-    request.PushInt(138202);
+    request.PushInt(MsgId::kActivityListRequest);
     SendMsgToServer(request.GetData(), static_cast<unsigned int>(request.GetLength()));
 }
 
@@ -62,7 +143,9 @@ void COpenServerMain::DealActivityInfo(const void* payload, unsigned int length)
     CDataParse in;
     in.SetData(payload, payload ? length : 0, true);
     const unsigned int count = in.ReadUINT16();
-    std::multimap<int, std::unique_ptr<ActivityInfo> > read;
+    List read;
+    // The buttons are asked for in wire order, once the whole list has been read.
+    std::vector<int> types;
     for (unsigned int i = 0; i < count && !in.Failed(); ++i) {
         std::unique_ptr<ActivityInfo> a(new ActivityInfo());
         a->id = in.ReadINT();
@@ -81,30 +164,303 @@ void COpenServerMain::DealActivityInfo(const void* payload, unsigned int length)
         a->extraText2 = in.ReadString();
         if (in.Failed())
             break;
+        types.push_back(a->type);
         const int id = a->id;
         read.emplace(id, std::move(a));
     }
     if (in.Failed()) {
-        engine::Log::print("COpenServerMain", "activity list of %u bytes ends inside a record: dropped", length);
+        engine::Log::print(kTag, "activity list of %u bytes ends inside a record: dropped", length);
         return;
     }
     m_activities.swap(read);
+    for (const auto& entry : m_activities) {
+        const ActivityInfo& a = *entry.second;
+        engine::Log::print(kTag, "ID = %d  描述 = %s  解析: %s  活动类型: %d  分组类型: %d", a.id, a.desc.c_str(),
+                           a.config.c_str(), a.type, a.group);
+    }
+    CHideBtnLogic* hide = CHideBtnLogic::GetInstance();
+    if (hide && !hide->GetCurHideFlag()) {
+        for (int type : types) {
+            if (IsHoliday(type))
+                Post(MsgId::kHolidayButtonOpen);
+            else if (IsDiscount(type))
+                Post(MsgId::kDiscountButtonOpen);
+        }
+    }
+    AfterList();
+}
+
+void COpenServerMain::AfterList()
+{
+    CycleMap cycles;
+    GetCycleActiveData(cycles);
+    if (CPresageLogic* todo = CPresageLogic::GetInstance()) {
+        if (cycles.empty())
+            todo->ReMoveItem(kPresageCycle);
+        else
+            todo->AddItem(kPresageCycle, todo->GetShowFormat(kPresageCycle));
+    }
+    if (IsCurrentActOver() && !m_bOverPosted) {
+        Post(MsgId::kOpenServerOver);
+        m_bOverPosted = true;
+    }
     CActivityChanged changed;
     if (CPublicDispatcher* bus = CPublicDispatcher::GetInstance())
         bus->DispatchEvent(changed);
-    SendMsg(GetActivityInfo(kLoginGiftActivity) ? 325 : 324, nullptr, 0);
+    Post(GetActivityInfo(kLoginGiftActivity) ? MsgId::kLoginGiftButtonOpen : MsgId::kLoginGiftButtonClose);
 }
 
 ActivityInfo* COpenServerMain::GetActivityInfo(int id) const
 {
-    std::multimap<int, std::unique_ptr<ActivityInfo> >::const_iterator it = m_activities.find(id);
+    List::const_iterator it = m_activities.find(id);
     return it == m_activities.end() ? nullptr : it->second.get();
+}
+
+void COpenServerMain::ParseItemData(const std::string& text, std::vector<SRewardItem>& out)
+{
+    SRewardItem item;
+    for (const std::string& entry : StrSplit(text, ";")) {
+        const std::vector<std::string> fields = StrSplit(entry, ",");
+        for (size_t j = 0; j < fields.size() && j < 7; ++j) {
+            const int v = j < 6 ? StringToInt(fields[j].c_str()) : 0;
+            switch (j) {
+            case 0: item.itemId = v; break;
+            case 1: item.count = v; break;
+            case 2: item.sex = static_cast<unsigned char>(v & 0xFF); break;
+            case 3: item.isBind = static_cast<unsigned char>(v & 0xFF); break;
+            case 4: item.lostTime = v; break;
+            case 5: item.intensifyLevel = v; break;
+            default: item.text = fields[j]; break;
+            }
+        }
+        out.push_back(item);
+    }
+}
+
+int COpenServerMain::GetActivityMainType(int id, int)
+{
+    struct Range {
+        int low, high, kind;
+    };
+    static const Range kRanges[] = {
+        {1, 5, 100},         {100, 100, 101},     {101, 101, 102},     {1000, 1999, 2},     {2000, 2999, 11},
+        {3000, 3999, 0},     {4000, 4002, 3},     {4003, 4005, 4},     {5000, 5000, 6},     {6000, 6000, 1},
+        {7000, 7000, 10},    {8000, 8099, 12},    {8100, 8199, 53},    {9000, 9299, 13},    {9300, 9399, 17},
+        {9400, 9499, 16},    {9600, 9601, 14},    {9602, 9603, 15},    {9700, 9700, 18},    {9901, 9901, 36},
+        {9902, 9902, 37},    {10001, 10001, 61},  {10002, 10002, 62},  {10003, 10006, 63},  {10007, 10007, 64},
+        {11000, 11000, 35},  {21000, 21099, 31},  {29000, 29000, 34},  {29400, 29499, 32},  {29600, 29699, 33},
+        {29701, 29701, 43},  {29702, 29702, 44},  {29800, 29800, 52},  {29901, 29909, 51},  {29910, 29913, 66},
+        {39909, 39909, 67},  {70001, 70099, 39},  {70100, 70199, 40},  {70200, 70299, 41},  {70300, 70300, 42},
+        {70400, 70400, 38},  {80001, 80001, 54},  {80011, 80019, 58},  {80100, 80199, 55},  {80200, 80299, 56},
+    };
+    const int r = Rest(id);
+    for (const Range& range : kRanges)
+        if (Between(r, range.low, range.high))
+            return range.kind;
+    return kUnknownKind;
+}
+
+int COpenServerMain::GetPanelByActID(int id)
+{
+    switch (GetActivityMainType(id)) {
+    case 2: return 1;
+    case 11: return 2;
+    case 3: return 3;
+    case 4: return 4;
+    case 6: return 5;
+    case 12: return 6;
+    default: return 0;
+    }
+}
+
+template <class Take>
+void COpenServerMain::Select(std::vector<ActivityInfo*>& out, Take take) const
+{
+    for (List::const_iterator it = m_activities.begin(); it != m_activities.end(); ++it)
+        if (take(*it->second))
+            out.push_back(it->second.get());
+}
+
+void COpenServerMain::GetRechargeSendGiftsData(std::vector<ActivityInfo*>& out) const
+{
+    Select(out, [](const ActivityInfo& a) { return Between(Rest(a.id), 1000, 1999) && Family(a.type) == 1; });
+}
+
+void COpenServerMain::GetTopVipData(std::vector<ActivityInfo*>& out) const
+{
+    Select(out, [](const ActivityInfo& a) { return Between(Rest(a.id), 2000, 2999) && Family(a.type) == 1; });
+}
+
+void COpenServerMain::GetHorseRank(std::vector<ActivityInfo*>& out) const
+{
+    Select(out, [](const ActivityInfo& a) { return Between(Rest(a.id), 4003, 4005) && Family(a.type) == 1; });
+}
+
+void COpenServerMain::GetHorseUpDay(std::vector<ActivityInfo*>& out) const
+{
+    Select(out, [](const ActivityInfo& a) { return Between(Rest(a.id), 8000, 8099) && Family(a.type) == 1; });
 }
 
 void COpenServerMain::GetRankData(std::vector<ActivityInfo*>& out) const
 {
-    for (auto it = m_activities.lower_bound(1000001); it != m_activities.end() && it->first <= 1000005; ++it)
-        out.push_back(it->second.get());
+    Select(out, [](const ActivityInfo& a) { return Between(a.id, 1000001, 1000005); });
+}
+
+void COpenServerMain::GetDiscountActiveData(std::vector<ActivityInfo*>& out) const
+{
+    Select(out, [](const ActivityInfo& a) { return IsDiscount(a.type); });
+}
+
+void COpenServerMain::GetCycleActiveData(CycleMap& out) const
+{
+    for (List::const_iterator it = m_activities.begin(); it != m_activities.end(); ++it) {
+        ActivityInfo* a = it->second.get();
+        if (IsCycle(a->type))
+            out[a->type / 10000][a->group].push_back(a);
+    }
+}
+
+ActivityInfo* COpenServerMain::GetHolidayActiveData() const
+{
+    for (List::const_iterator it = m_activities.begin(); it != m_activities.end(); ++it)
+        if (IsHoliday(it->second->type))
+            return it->second.get();
+    return nullptr;
+}
+
+std::string COpenServerMain::GetOpenTimeString(int id) const
+{
+    const ActivityInfo* a = GetActivityInfo(id);
+    if (!a)
+        return std::string();
+    struct tm start, end;
+    LocalHour(a->startTime, start);
+    LocalHour(a->endTime, end);
+    char text[96];
+    std::snprintf(text, sizeof text, "%d/%02d/%02d/%02d--%d/%02d/%02d/%02d", start.tm_year + 1900, start.tm_mon + 1,
+                  start.tm_mday, start.tm_hour, end.tm_year + 1900, end.tm_mon + 1, end.tm_mday, end.tm_hour);
+    return text;
+}
+
+std::string COpenServerMain::GetResidTimeString(int id) const
+{
+    const ActivityInfo* a = GetActivityInfo(id);
+    if (!a)
+        return std::string();
+    const long long now = static_cast<long long>(g_clock ? g_clock() : GetServSeconds());
+    const long long left = static_cast<long long>(a->endTime) - now;
+    if (left <= 0)
+        return std::string();
+    CLanguageWords* words = CLanguageWords::GetInstance();
+    const std::string format = words ? words->GetLanguageData(kResidTimeText) : std::string();
+    return FormatUIText(format, {left / 86400, left / 3600 % 24, left % 3600 / 60, left % 60});
+}
+
+namespace {
+
+bool JsonMember(const std::string& text, const char* key, Json::Value& out)
+{
+    try {
+        Json::CharReaderBuilder builder;
+        Json::Value root;
+        std::string errors;
+        std::istringstream stream(text);
+        if (!Json::parseFromStream(builder, stream, &root, &errors) || !root.isObject() || !root.isMember(key))
+            return false;
+        out = root[key];
+        return true;
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+} // namespace
+
+bool COpenServerMain::JsonString(const std::string& text, const char* key, std::string& out)
+{
+    Json::Value v;
+    if (!JsonMember(text, key, v) || !v.isString())
+        return false;
+    out = v.asString();
+    return true;
+}
+
+bool COpenServerMain::JsonInt(const std::string& text, const char* key, int& out)
+{
+    Json::Value v;
+    if (!JsonMember(text, key, v) || !v.isInt())
+        return false;
+    out = v.asInt();
+    return true;
+}
+
+void COpenServerMain::CutDownString(std::string& text)
+{
+    const std::string::size_type cut = text.find('_');
+    if (cut != std::string::npos)
+        text = text.substr(cut + 1);
+}
+
+void COpenServerMain::CutDownStringPre(std::string& text)
+{
+    const std::string::size_type cut = text.find('_');
+    if (cut != std::string::npos)
+        text = text.substr(0, cut);
+}
+
+const ActivityInfo* COpenServerMain::FirstOf(std::initializer_list<int> ids) const
+{
+    for (int id : ids)
+        if (const ActivityInfo* a = GetActivityInfo(id))
+            return a;
+    return nullptr;
+}
+
+bool COpenServerMain::IsCanOpenAndTuiJian(int tab, unsigned char& recommended) const
+{
+    std::vector<ActivityInfo*> records;
+    const ActivityInfo* first = nullptr;
+    switch (tab) {
+    case 1: GetRechargeSendGiftsData(records); break;
+    case 2: GetTopVipData(records); break;
+    case 3: first = FirstOf({4000, 4001, 4002}); break;
+    case 4: first = FirstOf({4003, 4004, 4005}); break;
+    case 5: first = GetActivityInfo(5000); break;
+    case 6: GetHorseUpDay(records); break;
+    default: return false;
+    }
+    if (!first && !records.empty())
+        first = records.front();
+    if (!first)
+        return false;
+    recommended = first->recommend == 1 ? 1 : 0;
+    return true;
+}
+
+bool COpenServerMain::IsCanOpen(int tab) const
+{
+    unsigned char recommended = 0;
+    return IsCanOpenAndTuiJian(tab, recommended);
+}
+
+bool COpenServerMain::hasOpenServer() const
+{
+    for (int tab = 1; tab <= 6; ++tab)
+        if (IsCanOpen(tab))
+            return true;
+    return false;
+}
+
+bool COpenServerMain::IsCurrentActOver() const
+{
+    return !hasOpenServer();
+}
+
+void COpenServerMain::PresageClick(Event& event)
+{
+    CPresageClick* click = dynamic_cast<CPresageClick*>(&event);
+    if (click && click->nId == kPresageCycle)
+        Post(MsgId::kCycleActivityToggle);
 }
 
 } // namespace Dax

@@ -1,49 +1,73 @@
 #pragma once
-// The open-server activity list and its panel. What stands here so far: the calls the UI hub
-// makes, each noted in the panel journal, and the server's activity list (138101 / 138110)
-// with the lookup of one activity, "ActivityChanged" after each list and the login gift's
-// 325 / 324; the panel and the rest of the list's uses come with the feature.
+// The server's operational activity list (138101 / 138110) and what the client reads from it:
+// the record lookups and selectors every activity panel uses, the reward texts, the time
+// texts, the availability of the six open-server tabs and the per-second countdown. After
+// each list it tells the rest of the client what changed ("ActivityChanged", the holiday and
+// discount buttons, the to-do entry of the recurring activities, the HUD's activity entry and
+// the login gift). The open-server window itself (523 / 524) is not built yet: those calls
+// and the frame's tab ticks are noted in the panel journal.
 
+#include <cstddef>
 #include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "SDK/core/CEventDispatcher.h"
 #include "SDK/core/CObjectBase.h"
+
+class Event;
 
 namespace Dax {
 
 // One server activity, in wire order.
 struct ActivityInfo {
     int id = 0;
-    int type = 0;
-    std::string desc;
-    std::string reward;  // entries "template,count" separated by ";"
+    int type = 0;        // type / 10000: 1 open-server tabs, 37 holiday, 38 discount; > 499999 recurring
+    std::string desc;    // often "head_title"
+    std::string reward;  // see COpenServerMain::ParseItemData
     int state = 0;       // 1 the reward can be claimed now
-    int countdown = 0;
-    int recommend = 0;
-    int startTime = 0;
+    int countdown = 0;   // seconds left, counted down once a second
+    int recommend = 0;   // 1: the tab shows its recommendation mark
+    int startTime = 0;   // seconds since 1970
     int endTime = 0;
     int option = 0;
     int amount = 0;
     int group = 0;
-    std::string config;
+    std::string config;  // "key:value" pairs separated by "," and closed by "]"
     std::string extraText1;
     std::vector<std::string> jsonList;
     std::string extraText2;
 };
 
+// One reward of a reward text.
+struct SRewardItem {
+    int itemId = 0;
+    int count = 0;
+    unsigned char sex = 0;     // 0 for any
+    unsigned char isBind = 0;
+    int lostTime = 0;          // expiry handed to the item tip
+    int intensifyLevel = 0;    // strengthening level handed to an equipment tip
+    std::string text;
+};
+
 class COpenServerMain : public CObjectBase
 {
 public:
-    // The login gift's activity.
-    enum { kLoginGiftActivity = 7601368 };
+    enum { kLoginGiftActivity = 7601368, kPresageCycle = 22 };
+    // The kind GetActivityMainType gives an id it does not know.
+    enum { kUnknownKind = 10000000 };
+    // category -> group -> the records of that group, in list order
+    typedef std::map<int, std::map<int, std::vector<ActivityInfo*> > > CycleMap;
+    typedef unsigned long long (*ServerClock)();
 
     COpenServerMain();
     ~COpenServerMain() override;
 
     // The hub's instance, or null before the UI hub made it.
     static COpenServerMain* GetInstance();
+    // "Now" for the time texts, in server seconds; null restores the world's clock.
+    static void SetServerClock(ServerClock clock);
 
     int MessageProc(unsigned int id, const void* payload, unsigned int length);
     void Update(float dt);
@@ -51,19 +75,66 @@ public:
     // Sends 138202 (the whole list, please).
     static void RequestActivityInfo();
     // Replaces the list with the one in the payload; a short or garbled list is logged
-    // and dropped whole, the old list kept.
+    // and dropped whole, the old list kept and nothing posted.
     void DealActivityInfo(const void* payload, unsigned int length);
     // The first record of that id, or null.
     ActivityInfo* GetActivityInfo(int id) const;
-    // Appends every held record of the military-rank rewards (ids 1000001 to 1000005),
-    // in increasing id; the records stay the list's.
+    std::size_t GetActivityCount() const { return m_activities.size(); }
+
+    // Appends the rewards of text: entries split at ";", fields at ","; one record is
+    // reused for every entry, so an entry with fewer fields keeps the values before it.
+    static void ParseItemData(const std::string& text, std::vector<SRewardItem>& out);
+    static int GetActivityMainType(int id, int type = 0);
+    // The hub tab (1 to 6) that shows the activity, or 0.
+    static int GetPanelByActID(int id);
+
+    // Selectors: each appends the records it takes, in list order; the records stay the list's.
+    void GetRechargeSendGiftsData(std::vector<ActivityInfo*>& out) const;
+    void GetTopVipData(std::vector<ActivityInfo*>& out) const;
+    void GetHorseRank(std::vector<ActivityInfo*>& out) const;
+    void GetHorseUpDay(std::vector<ActivityInfo*>& out) const;
+    // The military-rank rewards (ids 1000001 to 1000005, any type).
     void GetRankData(std::vector<ActivityInfo*>& out) const;
+    void GetDiscountActiveData(std::vector<ActivityInfo*>& out) const;
+    void GetCycleActiveData(CycleMap& out) const;
+    ActivityInfo* GetHolidayActiveData() const;
+
+    // "2014/05/01/10--2014/05/07/23" in local time; "" for an unknown id.
+    std::string GetOpenTimeString(int id) const;
+    // Text 102820031 filled with the days, hours, minutes and seconds up to endTime;
+    // "" once it has passed or for an unknown id.
+    std::string GetResidTimeString(int id) const;
+    // A member of the JSON object in text: a root that is not an object, a missing member or
+    // one of another type counts as absent (false, out unchanged); nothing throws.
+    static bool JsonString(const std::string& text, const char* key, std::string& out);
+    static bool JsonInt(const std::string& text, const char* key, int& out);
+    // In place: the part after / before the first "_" (the whole text without one).
+    static void CutDownString(std::string& text);
+    static void CutDownStringPre(std::string& text);
+
+    bool IsCanOpen(int tab) const;
+    // As IsCanOpen; when true, recommended is the recommend flag of the tab's first record.
+    bool IsCanOpenAndTuiJian(int tab, unsigned char& recommended) const;
+    bool hasOpenServer() const;
+    bool IsCurrentActOver() const;
+
+    void PresageClick(Event& event);
 
 private:
     COpenServerMain(const COpenServerMain&) = delete;
     COpenServerMain& operator=(const COpenServerMain&) = delete;
 
-    std::multimap<int, std::unique_ptr<ActivityInfo> > m_activities;
+    typedef std::multimap<int, std::unique_ptr<ActivityInfo> > List;
+    template <class Take>
+    void Select(std::vector<ActivityInfo*>& out, Take take) const;
+    // The first of the ids in the order given.
+    const ActivityInfo* FirstOf(std::initializer_list<int> ids) const;
+    void AfterList();
+
+    List m_activities;
+    bool m_bOverPosted = false;
+    float m_fSecond = 0.0f;
+    CListenerSet m_listeners;
 };
 
 } // namespace Dax

@@ -984,6 +984,18 @@ enum : unsigned int {
     kShopRebuyRequest = 105204,     // request: 64-bit rebuy instance
     kShopRebuyListRequest = 105205, // request: the id alone
 
+    // ---- the operational activity list and its panels (activity) ----
+    kHolidayButtonOpen = 407,          // no payload: the holiday button appears
+    kDiscountButtonOpen = 423,         // no payload: the discount-sale button appears
+    kLoginGiftButtonClose = 324,       // no payload
+    kLoginGiftButtonOpen = 325,        // no payload: the login-gift button appears (outside zones)
+    kCycleActivityToggle = 10098,      // no payload: the recurring-activity panel opens or closes
+    kCycleBuyClose = 10105,            // no payload: the limited-buy dialog goes
+    kCycleInfoClose = 10107,           // no payload: the information dialog goes
+    kActivityList = 138101,            // UInt16 n, n activity records: the whole list
+    kActivityListAgain = 138110,       // the same as 138101
+    kActivityServerPair = 138102,      // UInt32, Int8: read, nothing else
+    kActivityZeroTime = 138103,        // UInt32: the server's midnight
     // Ids from here up are the servers'; a server may post nothing below it but
     // the login replies.
     kFirstServerId = 100000,

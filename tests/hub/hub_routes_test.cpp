@@ -284,7 +284,11 @@ TEST_F(HubRoutes, ClientIdsBelow10000)
         Destroys(153, "CDaZuoUILogic", Msg(152)),
         Creates(156, "COneKeyRiChang"),
         Destroys(157, "COneKeyRiChang", Msg(156)),
-        Notes(159, Msg(10100), {"CCycleMainPanel::moveUI"}, Bool(true)),
+        [this] {
+            Row r = Keeps(159, "CCycleMainPanel", Msg(10100));
+            r.payload = Bool(true);
+            return r;
+        }(),
         Destroys(160, "CTaskUI", Msg(155, Int(0) + Int(1))),
         Creates(161, "CTaskRequest", Int(1)),
         Destroys(162, "CTaskRequest", Msg(161, Int(1))),
@@ -720,9 +724,9 @@ TEST_F(HubRoutes, ServerIds)
         Keeps(152101, "CActivityRoomUI", Put(A::ActivityRoom())),
         Keeps(152104, "CLoginGiftUI", Put(A::LoginGiftUI())),
         Keeps(137251, "CGetBeautyByPhoneUI", Op(&H::_CreateGetBeautyByPhoneUI)),
-        Feeds(138101, "COpenServerMain", Op(&H::_CreateOpenServerActivity)),
-        Feeds(138103, "COpenServerMain", Op(&H::_CreateOpenServerActivity)),
-        Feeds(138110, "COpenServerMain", Op(&H::_CreateOpenServerActivity)),
+        Keeps(138101, "COpenServerMain", Op(&H::_CreateOpenServerActivity)),
+        Keeps(138103, "COpenServerMain", Op(&H::_CreateOpenServerActivity)),
+        Keeps(138110, "COpenServerMain", Op(&H::_CreateOpenServerActivity)),
         // The combo counter is built whole and notes nothing (tests/hud follows it).
         Keeps(141101, "CFightBatter", Put(A::FightBatter())),
         Keeps(141102, "CFightBatter", Put(A::FightBatter())),

@@ -512,27 +512,6 @@ std::vector<SShell> Shells()
                                   p.OnUpdate(kFrame);
                               },
                               {"CCycleActivity::Create", "CCycleActivity::MessageProc", "CCycleActivity::OnUpdate"}),
-        Shell<CCycleActivityBuy>("CCycleActivityBuy",
-                                 [](CCycleActivityBuy& p) {
-                                     Dax::CDataParse parser(kPayload, sizeof kPayload);
-                                     p.Init(parser);
-                                     p.Destroy();
-                                 },
-                                 {"CCycleActivityBuy::Init", "CCycleActivityBuy::Destroy"}),
-        Shell<CCycleImformation>("CCycleImformation",
-                                 [](CCycleImformation& p) {
-                                     Dax::CDataParse parser(kPayload, sizeof kPayload);
-                                     p.Init(parser);
-                                     p.Destroy();
-                                 },
-                                 {"CCycleImformation::Init", "CCycleImformation::Destroy"}),
-        Shell<CCycleMainPanel>("CCycleMainPanel",
-                               [](CCycleMainPanel& p) {
-                                   p.Init();
-                                   p.Destroy();
-                                   p.moveUI(true);
-                               },
-                               {"CCycleMainPanel::Init", "CCycleMainPanel::Destroy", "CCycleMainPanel::moveUI"}),
         Shell<CDiscountActivityButton>("CDiscountActivityButton",
                                        [](CDiscountActivityButton& p) {
                                            p.Init();
@@ -567,7 +546,7 @@ std::vector<SShell> Shells()
             {"COpenServerButton::Init", "COpenServerButton::Destroy", "COpenServerButton::MessageProc"}),
         Shell<COpenServerMain>("COpenServerMain",
                                [](COpenServerMain& p) {
-                                   EXPECT_EQ(p.MessageProc(101, kPayload, sizeof kPayload), 1);
+                                   EXPECT_EQ(p.MessageProc(523, kPayload, sizeof kPayload), 1);
                                    p.Update(kFrame);
                                },
                                {"COpenServerMain::MessageProc", "COpenServerMain::Update"}),

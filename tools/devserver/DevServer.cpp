@@ -57,6 +57,7 @@
 #include "devserver/GuidePlay.h"
 #include "devserver/TaskPlay.h"
 #include "devserver/RankPlay.h"
+#include "devserver/ActivityListPlay.h"
 #include "devserver/MountPlay.h"
 #include "ui/RankLayouts.h"
 #include "ui/ActivityHubLayouts.h"
@@ -534,7 +535,7 @@ void DevServer::playGame()
     GuidePlay guide;  // the level-up that unlocks function 103, later the hero's death
     TaskPlay task(kSecondMapId);  // one main task after another, its goal on the second map
     SkillGridPlay skillGrid;        // prints the grid's default-skill requests
-    RankPlay rank;  // the army window's rewards on each activity-list request
+    ActivityListPlay activities;  // the activity list (with the army window's rewards) and its claims
     SkillBookPlay skillBook;  // the heart method and the martial realm from a kept state
     ZonePlay zones;           // the zone records after each map report
     // After the last step (the heart method's star) the server takes the hero onto the
@@ -621,7 +622,7 @@ void DevServer::playGame()
         }
         hudRow.Tick(*m_game, transfers.MapId());
         task.Tick(*m_game, transfers.MapId());
-        rank.Tick(*m_game);
+        activities.Tick(*m_game);
         zones.Tick(*m_game);
         skillBook.Tick(*m_game, played);
         if (contentAfter != 0 && m_game->framesWithId(101207).size() >= contentAfter) {
@@ -910,6 +911,7 @@ std::map<std::string, std::string> DevServer::ResourceFiles() const
             // After the skill grid and the amulet: it adds its pictures to their sheets.
             uiw::SaveCloakBowAssets(folder) &&    // the cloak page, the bow panel, the skill-book panel
             uiw::SaveRankAssets(folder, uiw::RankLayoutCuts(), "960X640", false) &&  // the army window and notice
+            WriteActivityListContent(folder) &&  // the activity dialogs, entry button and login gift
             TaskPlay::WriteContent(folder, kSecondMapId) &&  // the main tasks and the tracker
             // The task window, its pages and sheets; its lists fill whichever "itemsbar.ui"
             // the other windows brought, as every list container is emptied first.

@@ -49,6 +49,7 @@
 #include "fixtures/TaskMessages.h"
 #include "fixtures/ExhibitConfig.h"
 #include "fixtures/AmuletRecords.h"
+#include "fixtures/ActivityRecords.h"
 #include "loopback/FourBeastsMessages.h"
 #include "fixtures/CompanionRecords.h"
 #include "ui/UiWriter.h"
@@ -1506,6 +1507,35 @@ void ActivityRoomSeeds()
     Seed("activity_room", "activities", Prefixed({5}, list.bytes()));
 }
 
+// --- the operational activity list: 138101 / 138110 whole, 138102, 138103 whole and cut ---
+void ActivityListSeeds()
+{
+    fixtures::ActivityRow gift = fixtures::Activity(1001, 10001, 1);
+    gift.desc = "充值_送礼";
+    gift.reward = "1001,2;1002,1,0,1,0,0,2014-05-01 10:00:00";
+    gift.recommend = 1;
+    gift.endTime = 1000100;
+    gift.countdown = 90061;
+    fixtures::ActivityRow cycle = fixtures::Activity(9001, 5000015, 1);
+    cycle.group = 3;
+    cycle.jsonList = {"{\"showpanel\":1}"};
+    fixtures::ActivityRow holiday = fixtures::Activity(77, 370001, 1);
+    holiday.config = "title:节日]";
+    const fixtures::Bytes list = fixtures::ActivityList({gift, cycle, holiday, fixtures::Activity(5000, 10000)});
+    Seed("activity_list", "list", Prefixed({0}, list));
+    Seed("activity_list", "list-again", Prefixed({1}, list));
+    Seed("activity_list", "empty", Prefixed({0}, fixtures::ActivityList({})));
+    Seed("activity_list", "list-cut", Prefixed({0}, fixtures::Bytes(list.begin(), list.begin() + 40)));
+    Seed("activity_list", "pair", Prefixed({2}, fixtures::ByteWriter().U32(3).I8(1).bytes()));
+    Seed("activity_list", "midnight", Prefixed({3}, fixtures::ByteWriter().U32(1).bytes()));
+    Seed("activity_list", "midnight-cut", Prefixed({3}, fixtures::ByteWriter().U16(1).bytes()));
+    Seed("cycle_dialogs", "buy", Prefixed({0}, fixtures::ByteWriter().I32(9002).I32(5000013).I32(1001).bytes()));
+    Seed("cycle_dialogs", "buy-equipment", Prefixed({0}, fixtures::ByteWriter().I32(3801).I32(380001).I32(2002).bytes()));
+    Seed("cycle_dialogs", "buy-no-item", Prefixed({0}, fixtures::ByteWriter().I32(9002).I32(5000013).I32(9999).bytes()));
+    Seed("cycle_dialogs", "information", Prefixed({1}, fixtures::ByteWriter().I32(9001).I32(5000009).I32(30).bytes()));
+    Seed("cycle_dialogs", "information-cut", Prefixed({1}, fixtures::ByteWriter().I32(9001).bytes()));
+}
+
 // --- the activity hub and its button through the hub's routing (hub_messages) ---
 void ActivityHubSeeds()
 {
@@ -2062,6 +2092,7 @@ int main(int argc, char** argv)
     MapPanelSeeds();
     LineListSeeds();
     ActivityRoomSeeds();
+    ActivityListSeeds();
     ActivityHubSeeds();
     HudRowSeeds();
     HudControlSeeds();

@@ -1,0 +1,106 @@
+#include "ui/OpenServerLayouts.h"
+
+#include "ui/LayoutTree.h"
+
+namespace uiw {
+
+namespace {
+
+LayoutPiece Make(uint8_t kind, const std::string& name, float x, float y, float w, float h, bool enable = false)
+{
+    LayoutPiece p = MakePiece(kind, name, x, y, w, h, enable);
+    p.text = "layout:" + name;
+    return p;
+}
+
+LayoutPiece CycleBuy()
+{
+    LayoutPiece root = Make(kForm, "form_loop_pay1", 280, 160, 400, 320, true);
+    root.kids.push_back(Make(kStaticImage, "currency_grid_11", 40, 200, 60, 60));
+    root.kids.push_back(Make(kStaticText, "static_txt_mc", 120, 220, 240, 30));
+    root.kids.push_back(Make(kEditbox, "static_txt_sz", 150, 130, 100, 36, true));
+    root.kids.push_back(Make(kButton, "batch_btn_reduce_u1", 90, 130, 50, 36, true));
+    root.kids.push_back(Make(kButton, "batch_btn_add_u1", 260, 130, 50, 36, true));
+    root.kids.push_back(Make(kButton, "batch_btn_use_u1", 140, 30, 120, 44, true));
+    root.kids.push_back(Make(kButton, "currency_btn_close_u1", 350, 270, 44, 44, true));
+    return root;
+}
+
+LayoutPiece CycleEntry()
+{
+    LayoutPiece root = Make(kForm, "form_main_loop", 700, 420, 80, 80, true);
+    LayoutPiece button = Make(kButton, "mainUI_btn_huodong_u1", 8, 8, 64, 64, true);
+    button.text.clear();
+    root.kids.push_back(button);
+    return root;
+}
+
+LayoutPiece HorseRank()
+{
+    LayoutPiece root = Make(kForm, "form_newevent_mounts", 0, 0, 700, 460, true);
+    root.kids.push_back(Make(kStaticText, "static_txt_shang_ny", 120, 420, 300, 24));
+    root.kids.push_back(Make(kStaticText, "static_txt_shang_sysj", 420, 420, 260, 24));
+    for (int n = 1; n <= 3; ++n) {
+        const float x = 40.f + 220.f * static_cast<float>(n - 1);
+        const std::string k = std::to_string(n);
+        LayoutPiece icon = Make(kIcon, "icon_d" + k, x, 200, 60, 60, true);
+        icon.text.clear();
+        icon.c.isVisible = false;
+        root.kids.push_back(icon);
+        LayoutPiece lock = Make(kStaticImage, "currency_item_lock" + k, x, 200, 20, 20);
+        lock.c.isVisible = false;
+        root.kids.push_back(lock);
+        root.kids.push_back(Make(kStaticText, "static_txt_d" + k + "sz", x, 180, 60, 20));
+        LayoutPiece get = Make(kButton, "currency_btn41" + k, x, 60, 120, 44, true);
+        get.c.isEnable = false;
+        root.kids.push_back(get);
+        root.kids.push_back(Make(kStaticText, "static_txt_xwyd" + k, x, 130, 160, 24));
+        root.kids.push_back(Make(kStaticText, "static_txt_xia_d" + k, x, 280, 160, 24));
+    }
+    root.kids.push_back(Make(kStaticText, std::string("static_txt") + '\x1F' + "_zhong_nrts", 40, 340, 300, 24));
+    root.kids.push_back(Make(kStaticText, "static_txt_zhong_nr", 40, 370, 600, 24));
+    root.kids.push_back(Make(kStaticText, "static_txt_shang_sj", 20, 420, 100, 24));
+    root.kids.push_back(Make(kStaticText, "static_txt_shang_by", 20, 440, 300, 20));
+    return root;
+}
+
+LayoutPiece RewardCell()
+{
+    LayoutPiece root = Make(kForm, "zone_pass_grid", 0, 0, 60, 60, true);
+    root.kids.push_back(Make(kIcon, "icon_tb", 2, 2, 56, 56, true));
+    root.kids.push_back(Make(kStaticText, "static_txt_11", 2, 0, 56, 16));
+    LayoutPiece wrong = Make(kStaticImage, "currency_item_wron1", 0, 40, 20, 20);
+    wrong.c.isVisible = false;
+    root.kids.push_back(wrong);
+    LayoutPiece lock = Make(kStaticImage, "currency_item_lock1", 40, 40, 20, 20);
+    lock.c.isVisible = false;
+    root.kids.push_back(lock);
+    return root;
+}
+
+} // namespace
+
+bool SaveOpenServerLayout(const std::string& root, const std::string& file, const std::set<std::string>& without)
+{
+    LayoutCuts cuts;
+    cuts.without = without;
+    LayoutPiece tree;
+    if (file == kCycleBuyLayout)
+        tree = CycleBuy();
+    else if (file == kRewardCellLayout)
+        tree = RewardCell();
+    else if (file == kCycleEntryLayout)
+        tree = CycleEntry();
+    else if (file == kHorseRankLayout)
+        tree = HorseRank();
+    else
+        return false;
+    return WriteLayoutTree(tree, cuts).Save(root + "/ui/960X640/" + file);
+}
+
+bool SaveOpenServerAssets(const std::string& root)
+{
+    return SaveOpenServerLayout(root, kCycleBuyLayout) && SaveOpenServerLayout(root, kCycleEntryLayout);
+}
+
+} // namespace uiw

@@ -1,0 +1,38 @@
+#ifndef VALTO_TOOLS_UI_OPENSERVERLAYOUTS_H
+#define VALTO_TOOLS_UI_OPENSERVERLAYOUTS_H
+
+// Layouts of the activity panels, as the game reads them ("ui/960X640/<file>"); every text
+// reads "layout:" + its name.
+//
+// "loop_pay1.ui" (the limited-buy dialog): cell place "currency_grid_11", name
+//   "static_txt_mc", quantity box "static_txt_sz", buttons "currency_btn_close_u1",
+//   "batch_btn_use_u1", "batch_btn_add_u1", "batch_btn_reduce_u1".
+// "main_loop.ui" (the recurring activities' entry button): button "mainUI_btn_huodong_u1".
+// "newevent_mounts.ui" (the mount-ranking tab): period "static_txt_shang_ny", countdown
+//   "static_txt_shang_sysj"; per slot n = 1-3 icon "icon_d<n>", lock "currency_item_lock<n>",
+//   count "static_txt_d<n>sz", get button "currency_btn41<n>", holder "static_txt_xwyd<n>";
+//   captions "static_txt_xia_d1"-"_d3", "static_txt" 0x1F "_zhong_nrts", "static_txt_zhong_nr",
+//   "static_txt_shang_sj", "static_txt_shang_by".
+// "zone_pass_grid.ui" (a reward cell): icon "icon_tb", count "static_txt_11", marks
+//   "currency_item_wron1" and "currency_item_lock1".
+
+#include <set>
+#include <string>
+
+namespace uiw {
+
+const char* const kCycleBuyLayout = "loop_pay1.ui";
+const char* const kRewardCellLayout = "zone_pass_grid.ui";
+const char* const kCycleEntryLayout = "main_loop.ui";
+const char* const kHorseRankLayout = "newevent_mounts.ui";
+
+// One of them with the named widgets left out; false for an unknown file.
+bool SaveOpenServerLayout(const std::string& root, const std::string& file,
+                          const std::set<std::string>& without = std::set<std::string>());
+// The dialogs and the entry button the dev server's package lacks (the reward cell has
+// writers of its own there).
+bool SaveOpenServerAssets(const std::string& root);
+
+} // namespace uiw
+
+#endif

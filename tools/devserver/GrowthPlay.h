@@ -16,6 +16,8 @@
 #include <utility>
 #include <vector>
 
+#include "fixtures/HeroRecords.h"
+#include "fixtures/ResWriter.h"
 #include "loopback/GrowthMessages.h"
 
 namespace loopback {
@@ -23,6 +25,15 @@ struct ReceivedFrame;
 }
 
 namespace devserver {
+
+// The demo's growth items for the item table: the helmet the hero wears (its six appended
+// attributes make it smeltable) and the smelting stone in the bag, whose use opens the
+// smelting panel.
+void AddGrowthItems(fixtures::TableWriter& items);
+// The smelting panel's texts, for the demo's text table.
+void AddGrowthTexts(std::vector<std::pair<int, std::string>>& texts);
+// Their pictures on the item sheet and the helmet's appended ranges, after the bag's sheet.
+bool WriteGrowthContent(const std::string& dir);
 
 class GrowthResponder {
 public:
@@ -40,6 +51,10 @@ public:
     // (item template, required count).
     void AddCollection(int32_t id, const std::vector<std::pair<int32_t, int32_t>>& fragments);
 
+    // The demo hero's worn pieces, the helmet kept from the first call on; the first call
+    // also puts the smelting stone into the dev server's bag.
+    void FillHero(fixtures::HeroEnterRecord& hero);
+
     // Reply bytes (server frames) to a frame of the game server; empty for other ids.
     std::string answer(const loopback::ReceivedFrame& frame);
 
@@ -53,6 +68,7 @@ private:
     std::string _Collections(const std::vector<int32_t>& ids) const;
 
     std::mutex m_mutex;
+    bool m_bDemoGiven = false;
     std::map<uint64_t, SPiece> m_pieces;
     std::map<uint8_t, fixtures::GemRecord> m_gems;  // by wearing position
     std::map<int32_t, std::vector<loopback::CollectItem>> m_collections;

@@ -371,7 +371,7 @@ TEST_F(HostTest, TheDemoRunShowsNoAlertAndReadsEveryLayout)
         {"the mount advancement panel stands", "  player_mounts_zqjj at ", "advancement panel open"},
         {"the four-beasts window stands", "  silingfuti_main at ", "; 1 stage 1 bless 2500"},
         {"the legend-weapon window stands", "  legendweapon at ", "window open on the star array page"},
-        {"the smelting panel stands", "  refix_form at ", "chosen position 1; smelted position 1 \"玄铁盔\""},
+        {"the smelting panel stands", "  refix_form at ", "chosen position 1; smelted position 1 \"玄铁剑\""},
     };
     size_t previous = 0;
     for (const auto& w : windows) {

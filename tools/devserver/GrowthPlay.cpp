@@ -28,15 +28,18 @@ uint64_t BE(const std::string& s, size_t at, int width)
 
 bool Has(const std::string& s, size_t width) { return s.size() >= width; }
 
-// The worn helmet (kind 1: the smelting grid's first position) and the smelting stone.
-const int32_t kHelmet = 5101;
-const uint64_t kHelmetId = 7101;
+// The worn sword (kind 1, the weapon: the smelting grid's first position) and the smelting stone.
+const int32_t kSword = 5101;
+const uint64_t kSwordId = 7101;
 const int32_t kStone = 17001;  // "80级熔炼石": its leading digits are the material's level
 const uint64_t kStoneId = 8001;
 const int kOpenSmelting = 208;  // the item's open-UI id: its use opens the smelting panel
 
 // Six appended attributes: append level 6, the least a piece is smelted at.
-std::vector<std::pair<int32_t, int32_t>> HelmetAttributes() { return {{11, 50}, {12, 40}, {8, 60}, {13, 30}, {14, 50}, {16, 20}}; }
+std::vector<std::pair<int32_t, int32_t>> SwordAttributes()
+{
+    return {{11, 50}, {12, 40}, {8, 60}, {13, 30}, {14, 50}, {16, 20}};
+}
 
 }  // namespace
 
@@ -44,8 +47,8 @@ void AddGrowthItems(fixtures::TableWriter& items)
 {
     const std::vector<fixtures::Column>& columns = items.columns();
     items.AddRow(fixtures::LayoutRow(
-        columns, {{1, kHelmet}, {2, "玄铁盔"}, {3, 1}, {4, 1}, {14, 1}, {15, 1}, {16, 10}, {18, 0}, {19, 30},
-                  {20, 0}, {21, 0}, {22, 0}, {23, 0}, {24, 0}, {25, 0}, {26, 0}, {27, 0}, {46, kHelmet}, {47, "301"}}));
+        columns, {{1, kSword}, {2, "玄铁剑"}, {3, 1}, {4, 1}, {14, 1}, {15, 1}, {16, 10}, {18, 60}, {19, 0},
+                  {20, 0}, {21, 0}, {22, 0}, {23, 0}, {24, 0}, {25, 0}, {26, 0}, {27, 0}, {46, kSword}, {47, "301"}}));
     items.AddRow(fixtures::LayoutRow(
         columns, {{1, kStone}, {2, "80级熔炼石"}, {3, 2}, {6, 99}, {15, 1}, {39, kOpenSmelting}, {46, kStone}}));
 }
@@ -75,14 +78,14 @@ void AddGrowthTexts(std::vector<std::pair<int, std::string>>& texts)
 
 bool WriteGrowthContent(const std::string& dir)
 {
-    // Every appended range 100 to 200 for the helmet, so each grade shows a value.
+    // Every appended range 100 to 200 for the sword, so each grade shows a value.
     const std::vector<fixtures::Column> columns = fixtures::EquipAppendTableColumns();
     fixtures::TableWriter append(columns);
-    std::vector<std::pair<int, fixtures::Cell>> cells = {{1, kHelmet}};
+    std::vector<std::pair<int, fixtures::Cell>> cells = {{1, kSword}};
     for (int c = 2; c <= 31; ++c)
         cells.push_back({c, (c - 2) % 3 == 0 ? 0 : (c - 2) % 3 == 1 ? 100 : 200});
     append.AddRow(fixtures::LayoutRow(columns, cells));
-    const std::vector<std::string> pictures = {"item_" + std::to_string(kHelmet) + ".png",
+    const std::vector<std::string> pictures = {"item_" + std::to_string(kSword) + ".png",
                                                "item_" + std::to_string(kStone) + ".png"};
     // The smelting panel's own sheet, which it loads as it opens: the grid's cell frame the
     // icons draw on. The shared one can be gone by then: a window's sheet naming the same
@@ -121,7 +124,7 @@ void GrowthResponder::AddCollection(int32_t id, const std::vector<std::pair<int3
         items.push_back({f.first, 0, f.second});
 }
 
-void GrowthResponder::FillHero(fixtures::HeroEnterRecord& hero)
+void GrowthResponder::FillHero(fixtures::HeroEnterRecord& hero, BagResponder& bag)
 {
     bool give = false;
     {
@@ -129,10 +132,10 @@ void GrowthResponder::FillHero(fixtures::HeroEnterRecord& hero)
         if (!m_bDemoGiven) {
             m_bDemoGiven = true;
             give = true;
-            SPiece& helmet = m_pieces[kHelmetId];
-            helmet.templateId = kHelmet;
-            helmet.attributes = HelmetAttributes();
-            helmet.bless.equipId = kHelmetId;
+            SPiece& sword = m_pieces[kSwordId];
+            sword.templateId = kSword;
+            sword.attributes = SwordAttributes();
+            sword.bless.equipId = kSwordId;
         }
         hero.equipment.clear();
         for (const auto& p : m_pieces) {
@@ -146,13 +149,13 @@ void GrowthResponder::FillHero(fixtures::HeroEnterRecord& hero)
         }
     }
     if (give) {
-        // The enter record carries the bag: the stone goes into the kept cells before it.
+        // The record carries the cells: no bag message for the stone.
         fixtures::BagItemRecord stone;
         stone.instanceId = kStoneId;
         stone.templateId = kStone;
         stone.count = 3;
-        std::string ignored;
-        BagResponder::Shared().PutIn(stone, ignored);
+        std::string unsent;
+        bag.PutIn(stone, unsent);
     }
 }
 

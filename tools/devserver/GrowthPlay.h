@@ -26,13 +26,15 @@ struct ReceivedFrame;
 
 namespace devserver {
 
-// The demo's growth items for the item table: the helmet the hero wears (its six appended
+class BagResponder;
+
+// The demo's growth items for the item table: the sword the hero wears (its six appended
 // attributes make it smeltable) and the smelting stone in the bag, whose use opens the
 // smelting panel.
 void AddGrowthItems(fixtures::TableWriter& items);
 // The smelting panel's texts, for the demo's text table.
 void AddGrowthTexts(std::vector<std::pair<int, std::string>>& texts);
-// Their pictures on the item sheet and the helmet's appended ranges, after the bag's sheet.
+// Their pictures on the item sheet and the sword's appended ranges, after the bag's sheet.
 bool WriteGrowthContent(const std::string& dir);
 
 class GrowthResponder {
@@ -51,9 +53,10 @@ public:
     // (item template, required count).
     void AddCollection(int32_t id, const std::vector<std::pair<int32_t, int32_t>>& fragments);
 
-    // The demo hero's worn pieces, the helmet kept from the first call on; the first call
-    // also puts the smelting stone into the dev server's bag.
-    void FillHero(fixtures::HeroEnterRecord& hero);
+    // The demo hero's worn pieces as kept (the sword from the first call on: the record goes
+    // out with every map load); the first call also puts the smelting stone into the bag,
+    // whose cells the record carries.
+    void FillHero(fixtures::HeroEnterRecord& hero, BagResponder& bag);
 
     // Reply bytes (server frames) to a frame of the game server; empty for other ids.
     std::string answer(const loopback::ReceivedFrame& frame);

@@ -26,6 +26,7 @@
 #include "Logic/Mail/MailLogic.h"
 #include "Logic/Pet/PetDataMgr.h"
 #include "Logic/Pet/PetUILogic.h"
+#include "Config/CEquipment.h"
 #include "Config/CItem.h"
 #include "Logic/Package/BackPackage.h"
 #include "Logic/Package/BackPackageUILogic.h"
@@ -41,6 +42,9 @@
 #include "Logic/Skill/SkillGridUI.h"
 #include "Logic/Tips/TipsMgr.h"
 #include "Logic/FourBeasts/FourBeastsLogic.h"
+#include "Logic/EquipLogic/Melting.h"
+#include "Logic/StarArray/LegendWeaponUI.h"
+#include "Logic/StarArray/StarArrayLogic.h"
 #include "Engine/ProgressTimer.h"
 #include "Utility/Utility.h"
 #include "World/CGameWorld.h"
@@ -215,6 +219,16 @@ std::string TaskTrackerLine(Dax::CGameWorld& world)
 
 // The battle skill grid on a line of its own: which set shows, then each slot's skill
 // ("-" empty), "*" on the default skill's button and the running mask's share in percent.
+// A piece's appended attributes as " (type grade, ...)": what a smelt raises.
+std::string SmeltedGrades(const Dax::CEquipment& piece)
+{
+    std::string grades;
+    for (const auto& attribute : piece.GetExpandAttrOriginal())
+        grades += std::string(grades.empty() ? " (" : ", ") + std::to_string(attribute.first) + " " +
+                  std::to_string(attribute.second);
+    return grades.empty() ? grades : grades + ")";
+}
+
 std::string SkillGridLine(Dax::CGameWorld& world)
 {
     const Dax::CGameUILogic& hub = world.GetUILogic();
@@ -413,6 +427,39 @@ extern "C" int valto_hudSummary(char* out, int size)
             text += " (window open on " + std::to_string(beasts->GetCurBeastType()) + ", break state " +
                     std::to_string(static_cast<int>(beasts->GetBreakState())) + ")";
         text += "\n";
+    }
+    // The legend weapons: the hero's star array, and the window with its page when it is open.
+    if (const Dax::CStarArrayLogic* stars = Dax::CStarArrayLogic::GetInstance()) {
+        const Dax::SStarArrayInfo& info = stars->GetStarArrayInfo().stInfo;
+        text += "legend weapon: star array " + std::to_string(info.nArrayID) + ", bless " + std::to_string(info.nBless) +
+                ", " + std::to_string(info.mapStone.size()) + " stones";
+        const auto* window =
+            static_cast<const Dax::CLegendWeaponUI*>(world->GetUILogic().FindPanel("m_pLegendWeaponUI"));
+        if (window && window->GetMainForm()) {
+            static const char* const kPages[] = {"star array", "cloak", "hidden weapon"};
+            const int page = window->GetPageType();
+            text += std::string("; window open on the ") + (page >= 0 && page <= 2 ? kPages[page] : "no") + " page";
+        }
+        text += "\n";
+    }
+    // Equipment growth: the smelting panel while it is open, with its material, the chosen
+    // piece and the appended grades of the piece last smelted.
+    {
+        const auto* melting = static_cast<const Dax::CMelting*>(world->GetUILogic().FindPanel("m_pMelting"));
+        if (melting && melting->GetForm()) {
+            int pieces = 0;
+            for (int position = 1; position <= Dax::CMelting::kPositions; ++position)
+                pieces += melting->GetIcon(position) ? 1 : 0;
+            text += "growth: smelting panel open, material " + std::to_string(melting->GetMaterialTemplate()) +
+                    ", worn pieces in the grid " + std::to_string(pieces) + ", chosen position " +
+                    std::to_string(melting->GetChosenPosition());
+            Dax::CRole* hero = Dax::CRole::GetInstance();
+            const int sent = melting->GetSentPosition();
+            if (Dax::CEquipment* piece = hero && sent > 0 ? hero->GetEquipByPositon(sent) : nullptr)
+                text += "; smelted position " + std::to_string(sent) + " \"" + piece->GetItemName() + "\"" +
+                        SmeltedGrades(*piece);
+            text += "\n";
+        }
     }
     if (out && size > 0) {
         const size_t n = std::min(text.size(), static_cast<size_t>(size - 1));

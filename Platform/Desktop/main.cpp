@@ -242,6 +242,21 @@ int main(int argc, char** argv)
     double nextPicture = options.pictureEvery;  // --picture-every: game time of the next one
     int mapShown = 0;  // the hero's map at the last summary, 0 before the HUD
     double mapSince = -1.0;  // game time the hero's map last changed, -1 once shown
+    // The feature windows the demo opens one after another: a summary once each first
+    // stands, after its own settle (long enough for the step's answer to have come).
+    struct WindowWatch {
+        const char* form;
+        const char* when;
+        double settle;
+        double since;
+        bool shown;
+    } watches[] = {
+        {"pet", "the pet window stands", 3.5, -1.0, false},
+        {"player_mounts_zqjj", "the mount advancement panel stands", kHudSettle, -1.0, false},
+        {"silingfuti_main", "the four-beasts window stands", 4.0, -1.0, false},
+        {"legendweapon", "the legend-weapon window stands", kHudSettle, -1.0, false},
+        {"refix_form", "the smelting panel stands", 6.0, -1.0, false},
+    };
     auto last = std::chrono::steady_clock::now();
     while (!director->isEnded() && (options.seconds <= 0 || gameTime < options.seconds - 1e-9) &&
            (options.untilStatus == 0 || status != options.untilStatus)) {
@@ -307,6 +322,16 @@ int main(int argc, char** argv)
                 const std::string when = "the hero is on map " + std::to_string(map);
                 if (printHudSummary(when.c_str()))
                     mapSince = -1.0;
+            }
+        }
+        if (hudShown) {
+            for (WindowWatch& w : watches) {
+                if (w.shown)
+                    continue;
+                if (w.since < 0.0 && valto_windowUp(w.form))
+                    w.since = gameTime;
+                if (w.since >= 0.0 && gameTime >= w.since + w.settle)
+                    w.shown = printHudSummary(w.when);
             }
         }
         while (gameTime >= nextReport - 1e-9) {

@@ -324,7 +324,7 @@ TEST_F(HostTest, TheDemoRunShowsNoAlertAndReadsEveryLayout)
 {
     if (::access("./valto-devserver", X_OK) != 0)
         GTEST_SKIP() << "valto-devserver is not built in this folder";
-    HostRun r = runHost("--seconds 90 --size 854x480 --devserver" + folders + " --pictures " + dir +
+    HostRun r = runHost("--seconds 118 --size 854x480 --devserver" + folders + " --pictures " + dir +
                         "/pictures --input " VALTO_SOURCE_DIR "/scripts/demo-input.txt");
     EXPECT_EQ(r.rc, 0) << r.out;
     // Each HUD summary leaves a picture of its frame.
@@ -342,7 +342,7 @@ TEST_F(HostTest, TheDemoRunShowsNoAlertAndReadsEveryLayout)
     ASSERT_NE(cut, std::string::npos) << r.out;
     EXPECT_LT(cut, r.out.find("update faild")) << r.out;
     for (const char* line : {"game status 4 -> 5", "devserver: 104202", "devserver: 152206: the hero signs in on the",
-                             "valto-host: time up after 90"})
+                             "valto-host: time up after 118"})
         EXPECT_NE(r.out.find(line), std::string::npos) << line << "\n" << r.out;
     // After the last step the sword formation: its summary shows the zone's window, and the
     // HUD comes back with the hero.
@@ -360,6 +360,34 @@ TEST_F(HostTest, TheDemoRunShowsNoAlertAndReadsEveryLayout)
     const std::string after = r.out.substr(restored, r.out.find("HUD summary (end of the run)", restored) - restored);
     EXPECT_NE(after.find("  task_main at "), std::string::npos) << after;
     EXPECT_EQ(after.find("  form_sxjz at "), std::string::npos) << after;
+    // The feature windows opened after the formation, one after another: each has its
+    // summary, which shows the window and what its step did.
+    const struct {
+        const char* when;
+        const char* form;
+        const char* line;
+    } windows[] = {
+        {"the pet window stands", "  pet at ", "pet window: rows"},
+        {"the mount advancement panel stands", "  player_mounts_zqjj at ", "advancement panel open"},
+        {"the four-beasts window stands", "  silingfuti_main at ", "; 1 stage 1 bless 2500"},
+        {"the legend-weapon window stands", "  legendweapon at ", "window open on the star array page"},
+        {"the smelting panel stands", "  refix_form at ", "chosen position 1; smelted position 1 \"玄铁剑\""},
+    };
+    size_t previous = 0;
+    for (const auto& w : windows) {
+        const size_t at = r.out.find("valto-host: HUD summary (" + std::string(w.when) + ")");
+        ASSERT_NE(at, std::string::npos) << w.when << "\n" << r.out;
+        EXPECT_GT(at, previous) << w.when << ": the steps come one after another";
+        previous = at;
+        const std::string summary = r.out.substr(at, r.out.find("valto-host: picture (", at) - at);
+        EXPECT_NE(summary.find(w.form), std::string::npos) << summary;
+        EXPECT_NE(summary.find(w.line), std::string::npos) << summary;
+    }
+    // What the servers answered on the way: the advancement, the attempt, the smelt.
+    for (const char* line : {"devserver: mount advancement panel 126203: opened (126104)",
+                             "devserver: four-beasts attempt (178201): beast 1 gains bless",
+                             "devserver: 154201 answered with 154101"})
+        EXPECT_NE(r.out.find(line), std::string::npos) << line << "\n" << r.out;
     // The nearby list's row is tapped on the screen.
     const size_t row = r.out.find("tap-on batch_btn_kuang_u1 at ");
     ASSERT_NE(row, std::string::npos) << r.out;

@@ -5,6 +5,7 @@
 #include "Logic/EquipLogic/CollectLogic.h"
 #include "Logic/EquipLogic/Melting.h"
 #include "Logic/Setting/CSystemSetting.h"
+#include "devserver/BagPlay.h"
 #include "devserver/GrowthPlay.h"
 #include "loopback/ProtocolServer.h"
 #include "Logic/Package/CItemIconBox.h"
@@ -87,6 +88,37 @@ TEST(GrowthPlay, EachRequestIsAnsweredFromTheKeptState)
     // Fragments handed in stop at their required count.
     EXPECT_EQ(server.answer(Ask(153202, item)),
               loopback::EncodeServerFrame(153101, loopback::CollectProgressPayload({{1, {{18000, 4, 4}, {18001, 2, 2}}, -1}})));
+}
+
+// The demo hero's enter record goes out with every map load: it wears the smeltable sword
+// each time, with the grades the last smelt left, and the stone joins the bag only once.
+TEST(GrowthPlay, TheDemoHeroWearsTheKeptSwordAndTheBagGetsOneStone)
+{
+    devserver::GrowthResponder server;
+    devserver::BagResponder bag(40, {}, 0, 0);
+    std::vector<std::pair<uint8_t, uint8_t>> grades;
+    for (int entry = 1; entry <= 3; ++entry) {
+        fixtures::HeroEnterRecord hero;
+        server.FillHero(hero, bag);
+        ASSERT_EQ(hero.equipment.size(), 1u) << entry;
+        const fixtures::EquipmentRecord& sword = hero.equipment[0];
+        EXPECT_EQ(sword.extras.size(), 6u) << "append level 6, the least a smelt takes";
+        if (entry > 1) {
+            for (size_t i = 0; i < grades.size() && i < sword.extras.size(); ++i)
+                EXPECT_EQ(sword.extras[i].second, std::min(100, grades[i].second + 10)) << entry << " " << i;
+        }
+        grades = sword.extras;
+        const std::vector<fixtures::BagItemRecord> items = bag.items();
+        ASSERT_EQ(items.size(), 1u) << entry;
+        EXPECT_EQ(items[0].templateId, 17001);
+        EXPECT_EQ(items[0].cell, 1);
+        // Smelted before the next map load.
+        Dax::CDataBuff smelt;
+        smelt.PushUInt64(sword.instanceId);
+        smelt.PushUInt64(items[0].instanceId);
+        smelt.PushChar(0);
+        EXPECT_EQ(FirstId(server.answer(Ask(154201, smelt))), 154101u) << entry;
+    }
 }
 
 class GrowthPlayWorld : public GrowthTest {

@@ -404,6 +404,7 @@ bool WriteGameContent(const std::string& dir)
     fixtures::TableWriter itemTable(items);
     itemTable.AddRow(fixtures::LayoutRow(items, {{1, kDemoItemTemplate}, {46, kDemoItemPicture}}));
     AddLegendItems(itemTable);  // the legend weapons' materials and stones
+    AddGrowthItems(itemTable);  // the worn sword and the smelting stone
     const std::vector<fixtures::Column> monsters = fixtures::MonsterTableColumns();
     fixtures::TableWriter monsterTable(monsters);
     // An ordinary monster (type 1): the client ignores the death of any type outside 1 to 5.
@@ -469,6 +470,7 @@ std::vector<std::string> DevServer::MapContentFrames()
     fixtures::HeroEnterRecord hero;
     hero.heroId = 900;
     hero.name = "演示侠客";
+    GrowthResponder::Shared().FillHero(hero, BagResponder::Shared());  // the worn sword; the smelting stone joins the bag
     BagResponder::Shared().FillHero(hero);
     // Without a move speed the hero's own walk never leaves its tile.
     hero.attributes.push_back({17, kDemoMoveSpeed});
@@ -859,6 +861,7 @@ std::map<std::string, std::string> DevServer::ResourceFiles() const
     AddGuideDemoTexts(login.extraTexts);
     TaskPlay::AddTexts(login.extraTexts);
     ZonePlay::AddTexts(login.extraTexts);  // the sword-formation HUD
+    AddGrowthTexts(login.extraTexts);  // the smelting panel
     for (const auto& text : uiw::EquipTipTexts())  // the equipment tip
         login.extraTexts.push_back(text);
     for (const auto& text : fixtures::BuffTexts())  // the buff tip's time, the debuff row's units
@@ -906,6 +909,7 @@ std::map<std::string, std::string> DevServer::ResourceFiles() const
             WriteCompanionContent(folder) &&  // the companion panels' layouts
             WriteFourBeastsContent(folder) &&  // the four beasts' table, window and dialogs
             WriteLegendContent(folder) &&   // the legend weapons' tables
+            WriteGrowthContent(folder) &&   // the growth items' pictures and the sword's appended ranges
             uiw::SaveStarArrayAssets(folder) &&  // the legend-weapon window, its pages and warnings
             WriteBuffContent(folder) &&     // the hero's buffs and debuff
             // After the skill grid and the amulet: it adds its pictures to their sheets.

@@ -3,7 +3,10 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "devserver/BagPlay.h"
+#include "fixtures/TableLayouts.h"
 #include "loopback/ProtocolServer.h"
+#include "ui/ImageFixture.h"
 
 namespace devserver {
 
@@ -25,7 +28,75 @@ uint64_t BE(const std::string& s, size_t at, int width)
 
 bool Has(const std::string& s, size_t width) { return s.size() >= width; }
 
+// The worn sword (kind 1, the weapon: the smelting grid's first position) and the smelting stone.
+const int32_t kSword = 5101;
+const uint64_t kSwordId = 7101;
+const int32_t kStone = 17001;  // "80级熔炼石": its leading digits are the material's level
+const uint64_t kStoneId = 8001;
+const int kOpenSmelting = 208;  // the item's open-UI id: its use opens the smelting panel
+
+// Six appended attributes: append level 6, the least a piece is smelted at.
+std::vector<std::pair<int32_t, int32_t>> SwordAttributes()
+{
+    return {{11, 50}, {12, 40}, {8, 60}, {13, 30}, {14, 50}, {16, 20}};
+}
+
 }  // namespace
+
+void AddGrowthItems(fixtures::TableWriter& items)
+{
+    const std::vector<fixtures::Column>& columns = items.columns();
+    items.AddRow(fixtures::LayoutRow(
+        columns, {{1, kSword}, {2, "玄铁剑"}, {3, 1}, {4, 1}, {14, 1}, {15, 1}, {16, 10}, {18, 60}, {19, 0},
+                  {20, 0}, {21, 0}, {22, 0}, {23, 0}, {24, 0}, {25, 0}, {26, 0}, {27, 0}, {46, kSword}, {47, "301"}}));
+    items.AddRow(fixtures::LayoutRow(
+        columns, {{1, kStone}, {2, "80级熔炼石"}, {3, 2}, {6, 99}, {15, 1}, {39, kOpenSmelting}, {46, kStone}}));
+}
+
+void AddGrowthTexts(std::vector<std::pair<int, std::string>>& texts)
+{
+    texts.insert(texts.end(), {{105910004, "请选择要熔炼的装备"},
+                               {105910019, "熔炼会重新提升装备的附加属性"},
+                               {105910020, "是否确定熔炼？"},
+                               {105910021, "熔炼后材料将被消耗"},
+                               {105920100, "装备：%s"},
+                               {105920101, "效果：%s"},
+                               {105920103, "提升附加属性品质"},
+                               {105920123, "熔炼(%d)"},
+                               {105920124, "需要装备等级%d"},
+                               {105920125, "可熔炼附加属性满6条的装备"},
+                               {105920126, "拥有数量：%d"},
+                               {105920127, "绑定"},
+                               {105920128, "非绑定"},
+                               {105920129, "%d级熔炼石"},
+                               {105920130, "熔炼等级：%d"},
+                               {105920131, "熔炼后附加属性："},
+                               {105920143, "附加属性不足6条，无法熔炼"},
+                               {105920144, "元宝：%d"},
+                               {105920145, "银两：%d"}});
+}
+
+bool WriteGrowthContent(const std::string& dir)
+{
+    // Every appended range 100 to 200 for the sword, so each grade shows a value.
+    const std::vector<fixtures::Column> columns = fixtures::EquipAppendTableColumns();
+    fixtures::TableWriter append(columns);
+    std::vector<std::pair<int, fixtures::Cell>> cells = {{1, kSword}};
+    for (int c = 2; c <= 31; ++c)
+        cells.push_back({c, (c - 2) % 3 == 0 ? 0 : (c - 2) % 3 == 1 ? 100 : 200});
+    append.AddRow(fixtures::LayoutRow(columns, cells));
+    const std::vector<std::string> pictures = {"item_" + std::to_string(kSword) + ".png",
+                                               "item_" + std::to_string(kStone) + ".png"};
+    // The smelting panel's own sheet, which it loads as it opens: the grid's cell frame the
+    // icons draw on. The shared one can be gone by then: a window's sheet naming the same
+    // frame takes it out of the cache when that window closes (the pet window does).
+    const std::vector<uiw::SheetFrame> cell = uiw::FrameStrip({"currency_grid_min.png"}, 16, 16);
+    return uiw::ExtendSheet(dir + "/icon/icon_01.plist", "icon_01.pvr.ccz", uiw::FrameStrip(pictures, 16, 16),
+                            16 * static_cast<int>(pictures.size()), 16) &&
+           uiw::SaveBytes(dir + "/ui/refix.pvr", uiw::TinyImage(16, 16)) &&
+           uiw::SaveText(dir + "/ui/refix.plist", uiw::SheetPlist("refix.pvr", cell)) &&
+           append.WriteFile(dir + "/res/d_equip_append.res");
+}
 
 GrowthResponder& GrowthResponder::Shared()
 {
@@ -51,6 +122,41 @@ void GrowthResponder::AddCollection(int32_t id, const std::vector<std::pair<int3
     items.clear();
     for (const auto& f : fragments)
         items.push_back({f.first, 0, f.second});
+}
+
+void GrowthResponder::FillHero(fixtures::HeroEnterRecord& hero, BagResponder& bag)
+{
+    bool give = false;
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        if (!m_bDemoGiven) {
+            m_bDemoGiven = true;
+            give = true;
+            SPiece& sword = m_pieces[kSwordId];
+            sword.templateId = kSword;
+            sword.attributes = SwordAttributes();
+            sword.bless.equipId = kSwordId;
+        }
+        hero.equipment.clear();
+        for (const auto& p : m_pieces) {
+            fixtures::EquipmentRecord record;
+            record.instanceId = p.first;
+            record.templateId = p.second.templateId;
+            record.level = static_cast<int8_t>(p.second.level);
+            for (const auto& a : p.second.attributes)
+                record.extras.push_back({static_cast<uint8_t>(a.first), static_cast<uint8_t>(a.second)});
+            hero.equipment.push_back(record);
+        }
+    }
+    if (give) {
+        // The record carries the cells: no bag message for the stone.
+        fixtures::BagItemRecord stone;
+        stone.instanceId = kStoneId;
+        stone.templateId = kStone;
+        stone.count = 3;
+        std::string unsent;
+        bag.PutIn(stone, unsent);
+    }
 }
 
 const GrowthResponder::SPiece* GrowthResponder::Find(uint64_t instanceId) const

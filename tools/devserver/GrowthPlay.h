@@ -16,6 +16,8 @@
 #include <utility>
 #include <vector>
 
+#include "fixtures/HeroRecords.h"
+#include "fixtures/ResWriter.h"
 #include "loopback/GrowthMessages.h"
 
 namespace loopback {
@@ -23,6 +25,17 @@ struct ReceivedFrame;
 }
 
 namespace devserver {
+
+class BagResponder;
+
+// The demo's growth items for the item table: the sword the hero wears (its six appended
+// attributes make it smeltable) and the smelting stone in the bag, whose use opens the
+// smelting panel.
+void AddGrowthItems(fixtures::TableWriter& items);
+// The smelting panel's texts, for the demo's text table.
+void AddGrowthTexts(std::vector<std::pair<int, std::string>>& texts);
+// Their pictures on the item sheet and the sword's appended ranges, after the bag's sheet.
+bool WriteGrowthContent(const std::string& dir);
 
 class GrowthResponder {
 public:
@@ -40,6 +53,11 @@ public:
     // (item template, required count).
     void AddCollection(int32_t id, const std::vector<std::pair<int32_t, int32_t>>& fragments);
 
+    // The demo hero's worn pieces as kept (the sword from the first call on: the record goes
+    // out with every map load); the first call also puts the smelting stone into the bag,
+    // whose cells the record carries.
+    void FillHero(fixtures::HeroEnterRecord& hero, BagResponder& bag);
+
     // Reply bytes (server frames) to a frame of the game server; empty for other ids.
     std::string answer(const loopback::ReceivedFrame& frame);
 
@@ -53,6 +71,7 @@ private:
     std::string _Collections(const std::vector<int32_t>& ids) const;
 
     std::mutex m_mutex;
+    bool m_bDemoGiven = false;
     std::map<uint64_t, SPiece> m_pieces;
     std::map<uint8_t, fixtures::GemRecord> m_gems;  // by wearing position
     std::map<int32_t, std::vector<loopback::CollectItem>> m_collections;

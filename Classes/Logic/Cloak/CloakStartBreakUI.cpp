@@ -276,39 +276,7 @@ bool CCloakStartBreakUI::IsMeetBreakCondition()
     return result;
 }
 
-bool CCloakStartBreakUI::BuyDrug(int item, int count)
-{
-    CShop* shop = CShop::GetInstance();
-    const ShopItemList* page = shop ? shop->GetShopData(2, 2) : nullptr;
-    if (!page)
-        return false;
-    const ShopItemInfo* entry = nullptr;
-    for (const ShopItemInfo& goods : *page)
-        if (goods.nItemId == item)
-            entry = &goods;
-    if (!entry)
-        return false;
-    CBackPackage* bag = CBackPackage::GetInstance();
-    const int cost = entry->nPrice * count;
-    const int gold = bag ? bag->GetGold() : 0;
-    if (gold < cost) {
-        CDataBuff tip;
-        tip.PushInt(cost - gold);
-        SendMsg(MsgId::kGoldShortTip, tip.GetData(), static_cast<unsigned int>(tip.GetLength()));
-        return false;
-    }
-    CDataBuff buy;
-    buy.PushInt(static_cast<int>(MsgId::kShopBuyRequest));
-    buy.PushInt(2);
-    buy.PushInt(entry->nEntryId);
-    buy.PushInt(count);
-    buy.PushInt(2);
-    buy.PushInt(entry->nItemId);
-    for (int v : {entry->nValue5, entry->nPrice, entry->nValue7, entry->nValue8, entry->nValue9, entry->nValue10})
-        buy.PushInt(v);
-    SendMsgToServer(buy.GetData(), static_cast<unsigned int>(buy.GetLength()));
-    return true;
-}
+bool CCloakStartBreakUI::BuyDrug(int item, int count) { return BuyFromGoldMall(item, count); }
 
 void CCloakStartBreakUI::ChangeState(unsigned char state)
 {

@@ -1,147 +1,22 @@
 #include "Logic/Cloak/CloakStoneListUI.h"
 
-#include "Config/CItem.h"
-#include "Eneity/TempletMgr.h"
-#include "Logic/Cloak/LegendMsgs.h"
 #include "Logic/Package/BackPackage.h"
-#include "Logic/Package/CItemIconBox.h"
-#include "SDK/core/CLog.h"
-#include "SDK/gui/CButton.h"
-#include "SDK/gui/CScrollWidget.h"
-#include "SDK/gui/CStaticImage.h"
-#include "SDK/gui/CWidgetForm.h"
-#include "Utility/Utility.h"
+#include "Message/MsgIds.h"
 
 namespace Dax {
 
-const char* const CCloakStoneListUI::kLayout = "ui/crystalball_list.ui";
+CCloakStoneListUI::CCloakStoneListUI() : CLegendStoneListBase(MsgId::kCloakStoneSelect, MsgId::kCloakStoneListClose) {}
 
-namespace {
-const char* const kLog = "CCloakStoneListUI.log";
-} // namespace
+CCloakStoneListUI::~CCloakStoneListUI() {}
 
-CCloakStoneListUI::CCloakStoneListUI() {}
+CCloakStoneListUI* CCloakStoneListUI::CreateUI() { return Made(new CCloakStoneListUI()); }
 
-CCloakStoneListUI* CCloakStoneListUI::CreateUI()
+const char* CCloakStoneListUI::LogFile() const { return "CCloakStoneListUI.log"; }
+
+void CCloakStoneListUI::StoneIds(std::list<int>& out) const
 {
-    CCloakStoneListUI* list = new CCloakStoneListUI();
-    if (!list->Init()) {
-        delete list;
-        return nullptr;
-    }
-    return list;
-}
-
-CCloakStoneListUI::~CCloakStoneListUI()
-{
-    for (CItemIconBox* box : m_listIconBox) {
-        CItem* item = box->GetBindingItem();
-        box->UnBinding();
-        delete item;
-    }
-    m_listIconBox.clear();
-    m_pScroll = nullptr;
-    m_window.Close();
-    m_pContainer.reset();
-}
-
-bool CCloakStoneListUI::Init()
-{
-    if (m_window.GetWindow())
-        return true;
-    if (!m_window.Load(kLayout) || !m_window.Place()) {
-        Sarnik::CLog::Log(kLog, "CCloakStoneListUI::Init Node the ui file of %s failed!!!", kLayout);
-        return false;
-    }
-    CButton* close = m_window.Find<CButton>("currency_btn_close_u21");
-    m_pScroll = m_window.Find<CScrollWidget>("flip_area1");
-    if (!close || !m_pScroll) {
-        Sarnik::CLog::Log(kLog, "CCloakStoneListUI::Init get the child of the list form failed!!!");
-        m_pScroll = nullptr;
-        return false;
-    }
-    m_pContainer = CWidgetForm::Node("ui/itemsbar.ui");
-    if (!m_pContainer) {
-        Sarnik::CLog::Log(kLog, "CCloakStoneListUI::Init Node container failed!!!");
-        return false;
-    }
-    close->SetEventListener(this, static_cast<WidgetCallBack>(&CCloakStoneListUI::OnCloseBtnClicked));
-    std::list<int> stones;
     if (CBackPackage* bag = CBackPackage::GetInstance())
-        bag->GetCloakCanMergeStoneList(stones);
-    if (!stones.empty())
-        CreateItemIconBox(stones);
-    return true;
+        bag->GetCloakCanMergeStoneList(out);
 }
-
-void CCloakStoneListUI::CreateItemIconBox(const std::list<int>& stoneIds)
-{
-    CTempletMgr* templates = CTempletMgr::GetInstance();
-    CBackPackage* bag = CBackPackage::GetInstance();
-    for (int id : stoneIds) {
-        // A stone that cannot be shown ends the grid here, without layout.
-        ITemplet* tpl = templates ? templates->GetTempletObj(ECT_ITEM, static_cast<unsigned int>(id)) : nullptr;
-        CItem* item = tpl ? dynamic_cast<CItem*>(templates->CreateObjectBySpcTP(ECT_ITEM, static_cast<unsigned long>(id),
-                                                                               ECT_ITEM, nullptr))
-                          : nullptr;
-        if (!item) {
-            Sarnik::CLog::Log(kLog, "CCloakStoneListUI::CreateItemIconBox no item of %d", id);
-            return;
-        }
-        item->SetItemCurrentNum(bag ? bag->GetItemNumNotExpired(id) : 0);
-        CItemIconBox* box = CItemIconBox::Node(m_pContainer.get(), false, 0.f, 0.f);
-        if (!box) {
-            Sarnik::CLog::Log(kLog, "CCloakStoneListUI::CreateItemIconBox create item icon box failed!!!");
-            delete item;
-            return;
-        }
-        box->Binding(item);
-        box->FlashUI();
-        m_pContainer->addChild(box);
-        box->SetClickOnceListener(this, static_cast<WidgetCallBackOf>(&CCloakStoneListUI::OnIconClicked));
-        m_listIconBox.push_back(box);
-    }
-    UpdateIconPos();
-}
-
-void CCloakStoneListUI::UpdateIconPos()
-{
-    if (m_listIconBox.empty())
-        return;
-    const int k = static_cast<int>(m_listIconBox.size());
-    const float g = PixelToPhysical(10.f);
-    float w = 0.f, h = 0.f;
-    int c = 0;
-    int r = k / kPerRow;
-    // Four a row from the top row down; with a multiple of four the bottom row stays empty.
-    for (CItemIconBox* box : m_listIconBox) {
-        w = box->getContentSize().width;
-        h = box->getContentSize().height;
-        if (c > kPerRow - 1) {
-            --r;
-            c = 0;
-        }
-        box->setPosition(c * w + c * g + w / 2, r * h + r * g + h / 2);
-        box->FlashUI();
-        ++c;
-    }
-    const float height = static_cast<float>(k / kPerRow + 1) * (h + g);
-    m_pScroll->SetContainer(m_pContainer.get());
-    m_pScroll->SetDirection(1);
-    m_pScroll->SetStandEdge(1);
-    m_pScroll->SetContainerSize(engine::Size(m_pScroll->getContentSize().width, height));
-    m_pScroll->SetContainerOffset(engine::Vec2(0.f, m_pScroll->getContentSize().height - height), false);
-    m_pScroll->SetContainerMark(m_window.Find<CStaticImage>("currency_icon_up1"), m_window.Find<CStaticImage>("currency_icon_d1"));
-}
-
-void CCloakStoneListUI::OnIconClicked(CWidget* widget)
-{
-    CItemIconBox* box = dynamic_cast<CItemIconBox*>(widget);
-    if (box && box->GetBindingItem())
-        MsgCCSelectCloakStone(static_cast<int>(box->GetBindingItem()->GetTempleteId())).send();
-    MsgCCCloseCloakStoneList().send();
-}
-
-void CCloakStoneListUI::OnCloseBtnClicked(CWidget*) { MsgCCCloseCloakStoneList().send(); }
 
 } // namespace Dax

@@ -14,6 +14,7 @@
 #include "Logic/Cloak/LegendMsgs.h"
 #include "Logic/Package/BackPackage.h"
 #include "Logic/Package/CItemIconBox.h"
+#include "Logic/StarArray/LegendStoneListBase.h"
 #include "Logic/StarArray/LegendWeaponReport.h"
 #include "Logic/Tips/TipsMgr.h"
 #include "Message/MsgIds.h"
@@ -45,15 +46,6 @@ bool SheetThere()
     return files && IsFileExsit(files->fullPathForFilename(kSheet));
 }
 
-void Unbind(CItemIconBox* box)
-{
-    if (!box)
-        return;
-    CItem* item = box->GetBindingItem();
-    box->UnBinding();
-    delete item;
-}
-
 void Wrapped(CStaticText* text, const std::string& value)
 {
     text->SetText(value);
@@ -82,8 +74,8 @@ CCloakStoneMergeUI::CCloakStoneMergeUI() {}
 
 CCloakStoneMergeUI::~CCloakStoneMergeUI()
 {
-    Unbind(m_pLowStone);
-    Unbind(m_pHighStone);
+    DropStoneItem(m_pLowStone);
+    DropStoneItem(m_pHighStone);
     m_pLowStone = m_pHighStone = nullptr;
     delete m_pStoneListUI;
     m_pStoneListUI = nullptr;
@@ -146,42 +138,7 @@ bool CCloakStoneMergeUI::CreateUI(const void* payload, unsigned int length)
 
 void CCloakStoneMergeUI::SetStoneData(int stoneId, CItemIconBox*& box, ECloakIconPos pos)
 {
-    CWidgetForm* form = m_window.GetWindow();
-    if (!form)
-        return;
-    CTempletMgr* templates = CTempletMgr::GetInstance();
-    if (!ItemTemplate(stoneId)) {
-        Sarnik::CLog::Log(kLog, "CCloakStoneMergeUI::SetStoneData no item template %d", stoneId);
-        return;
-    }
-    CItem* item = dynamic_cast<CItem*>(
-        templates->CreateObjectBySpcTP(ECT_ITEM, static_cast<unsigned long>(stoneId), ECT_ITEM, nullptr));
-    if (!item) {
-        Sarnik::CLog::Log(kLog, "CCloakStoneMergeUI::SetStoneData creat item fail!!!");
-        return;
-    }
-    if (box) {
-        Unbind(box);
-        box->Binding(item);
-        box->FlashUI();
-        return;
-    }
-    const std::string name = "icon" + std::to_string(static_cast<int>(pos));
-    CIcon* icon = m_window.Find<CIcon>(name.c_str());
-    if (!icon) {
-        Sarnik::CLog::Log(kLog, "CCloakStoneMergeUI::SetStoneData get the Icon %s failed!!!", name.c_str());
-        delete item;
-        return;
-    }
-    const engine::Size& size = icon->getContentSize();
-    box = CItemIconBox::Node(form, false, icon->getPositionX() + size.width / 2, icon->getPositionY() + size.height / 2);
-    if (!box) {
-        delete item;
-        return;
-    }
-    box->Binding(item);
-    box->FlashUI();
-    form->addChild(box);
+    ShowStoneInBox(m_window, stoneId, box, static_cast<int>(pos), kLog);
 }
 
 void CCloakStoneMergeUI::UpdateStoneTxt(int stoneId)

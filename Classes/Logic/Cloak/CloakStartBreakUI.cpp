@@ -20,6 +20,7 @@
 #include "Message/MsgIds.h"
 #include "SDK/core/CDataBuff.h"
 #include "SDK/core/CDataParse.h"
+#include "SDK/Map/GameGeometry.h"
 #include "SDK/gui/CButton.h"
 #include "SDK/gui/CProgressUI.h"
 #include "SDK/gui/CStaticImage.h"
@@ -209,18 +210,19 @@ void CCloakStartBreakUI::DealLevelUp(CDataParse& parser)
     SetBless(bless);
     const std::string exp = experience > 0 ? FormatUIText(Fallback(110520050, "人物经验:+%d"), {experience})
                                            : UIText(100420008);
-    _ShowTextEffect(exp, 0.f, 0.f, PixelToPhysical(80));
+    ShowTextEffect(exp, GamePoint(0.f, 0.f), PixelToPhysical(80));
     const SLevelUpData* step = m_pForm && CCLoakLogic::GetInstance() ? StepOf(Row(Info().nCloakID)) : nullptr;
     if (!step)
         return;
     const float percent = step->nBlessMax != 0 ? static_cast<float>(gained) / static_cast<float>(step->nBlessMax) * 100.0f : 0.0f;
-    _ShowTextEffect(FormatUIValues(Fallback(110520051, "进度:+%.2f%"), {static_cast<double>(percent)}, 1024), 0.f, 100.f,
-                    PixelToPhysical(60));
+    ShowTextEffect(FormatUIValues(Fallback(110520051, "进度:+%.2f%"), {static_cast<double>(percent)}, 1024),
+                   GamePoint(0.f, 100.f), PixelToPhysical(60));
     DoAutoBreak();
 }
 
-void CCloakStartBreakUI::_ShowTextEffect(const std::string& text, float x, float y, float rise)
+void CCloakStartBreakUI::ShowTextEffect(const std::string& text, const GamePoint& start, float rise)
 {
+    const float x = start.x, y = start.y;
     if (!m_pForm)
         return;
     engine::Label* label = engine::Label::create(text, GetFontFormat(), PixelToPhysical(16));

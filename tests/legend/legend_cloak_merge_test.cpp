@@ -341,5 +341,51 @@ TEST_F(CloakMergeNoSheet, AMissingSheetOffersTheDownloadAndOpensNothing)
     EXPECT_EQ(Windows()->FindShownWidget("crystalball"), nullptr);
 }
 
+// Layouts without a required widget: no panel, or no list; the labels are optional.
+class CloakMergeCut : public CloakMerge {
+protected:
+    void SetUp() override
+    {
+        uiw::LayoutCuts merge, list;
+        merge.without = {"icon2", "static_txt1"};
+        list.without = {"flip_area1"};
+        m_cuts.cuts = {{"crystalball.ui", merge}, {"crystalball_list.ui", list}};
+        CloakMerge::SetUp();
+    }
+};
+
+TEST_F(CloakMergeCut, AMissingPlaceholderOpensNothing)
+{
+    Open(kThree);
+    EXPECT_EQ(Panel(), nullptr);
+    EXPECT_EQ(Windows()->FindShownWidget("crystalball"), nullptr) << "the window went with the panel";
+}
+
+class CloakMergeListCut : public CloakMerge {
+protected:
+    void SetUp() override
+    {
+        uiw::LayoutCuts merge, list;
+        merge.without = {"static_txt1", "static_txt6"};
+        list.without = {"flip_area1"};
+        m_cuts.cuts = {{"crystalball.ui", merge}, {"crystalball_list.ui", list}};
+        CloakMerge::SetUp();
+    }
+};
+
+TEST_F(CloakMergeListCut, MissingLabelsAreSkippedAndAListWithoutItsScrollAreaDoesNotOpen)
+{
+    Give(kThree, 3);
+    Open(kThree);
+    Dax::CCloakStoneMergeUI* panel = Panel();
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(TextOf(panel->GetForm(), "static_txt4"), "有3需3");
+    EXPECT_TRUE(panel->GetMergeButton()->GetIsEnable());
+    Post(104);
+    Frames(2);
+    EXPECT_EQ(panel->GetStoneList(), nullptr);
+    EXPECT_EQ(Windows()->FindShownWidget("crystalball_list"), nullptr);
+}
+
 } // namespace
 } // namespace legendtest

@@ -5,6 +5,9 @@
 #include <mutex>
 
 #include "AmuletWindowKit.h"
+#include "JvmChild.h"
+#include "JvmHost.h"
+#include "VerUpdate/CMoneyManager.h"
 #include "Engine/Sprite.h"
 #include "Engine/SpriteBatch.h"
 #include "Engine/SpriteFrameCache.h"
@@ -334,6 +337,65 @@ TEST_F(AmuletStageUp, TheGetGoldButtonPostsTheRechargeOffThePaymentPlatforms) {
         EXPECT_EQ(HandledOf(MsgId::kBagWinRecharge).size(), c.recharges);
     }
     Dax::CLoginData::GetInstance()->m_nPlatformId = 0;
+}
+
+// ---- the platform recharge, in the child that starts the JVM ----
+
+const char* const kPayChildMark = "VALTO_AMULET_PAY_JVM_CHILD";
+
+TEST(AmuletPayJvm, CasesPassInAChildWithTheJvm) {
+    if (jvmchild::InChild(kPayChildMark)) GTEST_SKIP() << "the parent's case";
+    EXPECT_EQ(jvmchild::RunChild(kPayChildMark, "AmuletPay.*"), 0) << "see the child's output above";
+}
+
+class AmuletPay : public AmuletStageUp {
+protected:
+    void SetUp() override {
+        AmuletStageUp::SetUp();
+        if (!jvmchild::InChild(kPayChildMark)) GTEST_SKIP() << "runs in the child that starts the JVM";
+        ASSERT_NE(bridgetest::Env(), nullptr) << "JVM did not start with " << bridgetest::ClassPath();
+        bridgetest::SetSystemProperty("valto.platform", "desktop");
+        SMoneyManagerLinks links;
+        links.pHeroId = [] { return 900ULL; };
+        CMoneyManager::SetLinks(links);
+        bridgetest::DrainCalls();
+    }
+    void TearDown() override {
+        CMoneyManager::SetLinks(SMoneyManagerLinks());
+        if (Dax::CLoginData* login = Dax::CLoginData::GetInstance()) login->m_nPlatformId = 0;
+        AmuletStageUp::TearDown();
+    }
+};
+
+TEST_F(AmuletPay, TheGetGoldButtonPaysTenOnThePaymentPlatformsAndOffersTheRechargeElsewhere) {
+    record.amuletId = 21;
+    ASSERT_NO_FATAL_FAILURE(Start());
+    MallPrice(40);
+    ASSERT_NO_FATAL_FAILURE(OpenColumn());
+    Tap(Column("currency_btn711"));
+    Frames(1);
+    ASSERT_NE(Buy("mounts_btn_hqyb_u1"), nullptr);
+    Dax::CLoginData* login = Dax::CLoginData::GetInstance();
+    login->m_strAccountName = "li";
+    login->m_nZoneId = 7;
+    bridgetest::DrainCalls();  // what the world's start asked of the device
+    const struct {
+        int platform;
+        const char* calls;
+        size_t recharges;
+    } cases[] = {{101, "doSdkPay(li,,valtogoldorder,1000,0,7,900)", 0},
+                 {108, "doSdkPay(li,,valtogoldorder,1000,0,7,900)", 0},
+                 {102, "", 1},
+                 {0, "", 1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.platform);
+        login->m_nPlatformId = c.platform;
+        TakeHandled();
+        Tap(Buy("mounts_btn_hqyb_u1"));
+        Frames(1);
+        EXPECT_EQ(bridgetest::DrainCalls(), c.calls);
+        EXPECT_EQ(HandledOf(MsgId::kBagWinRecharge).size(), c.recharges);
+    }
 }
 
 TEST_F(AmuletStageUp, TheWarningButtonCountsTheFirstLayersTimeDown) {

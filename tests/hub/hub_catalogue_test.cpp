@@ -437,12 +437,11 @@ const SRow kRows[] = {
      {"CCountDownTimeUI::Init"}, kKeep, "CCountDownTimeUI::Destroy", nullptr, false},
     {"m_pZoneDescTips", [](Hub& h, CDataParse& parser) { (void)parser; h.CreateZoneDescTips(); }, [](Hub& h) { h.DestroyZoneDescTips(); },
      {}, kReplace, nullptr, nullptr, false},
-    // The legend window, the star stones, the star, hidden-weapon and cloak warnings are
-    // built whole: tests/legend opens, keeps and closes them with their layouts and rows.
+    // The legend window, the star and cloak stones, the star, hidden-weapon and cloak
+    // warnings are built whole: tests/legend opens, keeps and closes them with their
+    // layouts and rows.
     {"m_pHiddenWeaponSkillLearnUI", [](Hub& h, CDataParse& parser) { (void)parser; h.CreateHiddenWeaponSkillLearnUI(parser); }, [](Hub& h) { h.DestroyHiddenWeaponSkillLearnUI(); },
      {/* built whole: notes nothing */}, kKeep, nullptr, nullptr, false},
-    {"m_pCloakStoneMergeUI", [](Hub& h, CDataParse& parser) { (void)parser; h.CreateCloakMergeStone(kPayload, sizeof kPayload); }, [](Hub& h) { h.DestroyCloakMergeStone(); },
-     {"CCloakStoneMergeUI::CreateUI"}, kKeep, nullptr, nullptr, true},
     {"m_pHiddenWeaponIco", [](Hub& h, CDataParse& parser) { (void)parser; h.CreateHiddenWeaponIcoUI(); }, [](Hub& h) { h.DestroyHiddenWeaponIcoUI(); },
      {/* built whole: notes nothing */}, kKeep, nullptr, nullptr, false},
     {"m_pDiscountActivityButton", [](Hub& h, CDataParse& parser) { (void)parser; h.CreateDiscountActivityButton(); }, [](Hub& h) { h.DestroyDiscountActivityButton(); },

@@ -261,8 +261,8 @@ TEST_F(HubRoutes, ClientIdsBelow10000)
         Row{95, "", nullptr, {}, {}, {"CHiddenWeaponBlessTipsUI"}, {}},
         // 99 and 100: the cloak's bless warning builds only with its window and the
         // cloak's rows; the legend tests route them.
-        Creates(101, "CCloakStoneMergeUI", Int(3)),
-        Destroys(102, "CCloakStoneMergeUI", Msg(101, Int(3))),
+        Row{101, Int(3), LegendAssets(), {}, {"CCloakStoneMergeUI"}, {}, {}},
+        Destroys(102, "CCloakStoneMergeUI", Both(LegendAssets(), Msg(101, Int(3)))),
         Row{113, "", nullptr, {}, {"CRankTaskUI"}, {}, {}},
         Destroys(114, "CRankTaskUI", Msg(113)),
         Row{115, Int(40001), nullptr, {}, {"CRankTaskNotice"}, {}, {}},
@@ -565,7 +565,7 @@ TEST_F(HubRoutes, ClientIdsBelow10000)
     for (unsigned int id : {82u, 84u})
         rows.push_back(Keeps(id, "CStarArrayMergeStoneUI", Both(LegendAssets(), Msg(80, Int(3)))));
     for (unsigned int id : {103u, 105u})
-        rows.push_back(Feeds(id, "CCloakStoneMergeUI", Msg(101, Int(3))));
+        rows.push_back(Keeps(id, "CCloakStoneMergeUI", Both(LegendAssets(), Msg(101, Int(3)))));
     // 111 with the item -1 opens the album and 112 closes it; the album is built whole
     // and notes nothing (tests/growth follows its window and a fragment's hand-in).
     rows.push_back(Row{111, std::string("\xff\xff\xff\xff\0", 5), Single<Dax::CCollectLogic>(), {}, {}, {}, {}});

@@ -28,7 +28,6 @@
 #include "Logic/ChatLogic/ChatPrompt.h"
 #include "Logic/Cloak/CLoakLogic.h"
 #include "Logic/Cloak/CloakBlessTipsUI.h"
-#include "Logic/Cloak/CloakStoneMergeUI.h"
 #include "Logic/EquipLogic/BuyItem.h"
 #include "Logic/EquipLogic/CollectLogic.h"
 #include "Logic/EquipLogic/GemLogic.h"
@@ -71,9 +70,6 @@ using namespace Dax;
 namespace {
 
 typedef std::vector<std::string> Entries;
-
-// A payload the hub hands on: one int, as the creates that read an id get it.
-const unsigned char kPayload[4] = {0, 0, 0, 7};
 
 // One panel as the hub makes it: how it is built, the set-up the hub runs on it (its
 // result, true for set-ups without one), the journal those two leave, and whether the
@@ -122,8 +118,6 @@ std::function<bool(CObjectBase*)> None()
 
 std::vector<SShellCase> Cases()
 {
-    const void* p = kPayload;
-    const unsigned int n = sizeof kPayload;
     return {
         // guidance and reminders
         {"to-do list",
@@ -166,13 +160,7 @@ std::vector<SShellCase> Cases()
          false,
          {}},
         // legend weapon, star array, hidden weapon, cloak and bow: built whole (tests/legend)
-        // cloak, bow, four beasts
-        {"cloak stones",
-         New<CCloakStoneMergeUI>(),
-         Run<CCloakStoneMergeUI>([=](CCloakStoneMergeUI& o) { return o.CreateUI(p, n); }),
-         {"CCloakStoneMergeUI::CreateUI"},
-         true,
-         {}},
+        // cloak, bow, four beasts: the cloak stone panels are built whole (tests/legend).
         // pets, companions, amulets
         // the amulet window, the appraisal panels and the study panel are built whole (tests/amulet).
         // the pet window, its revive countdown, the companion page and panels are built whole (tests/pet).

@@ -495,6 +495,169 @@ TEST_F(CloakPageGoldTest, APurchaseOnItsWayIsNotBoughtAgain)
     EXPECT_EQ(SentOf({105201}).size(), 1u);
 }
 
+// The break panel's edges: a step whose full bless is 0 and whose first material has no
+// item template (cloak 60), shortages of gold and copper, the substitute from cloak 40,
+// replies without experience and cut replies.
+class CloakBreakEdgeTest : public CloakPageGoldTest {
+protected:
+    void SetUp() override
+    {
+        CloakPageGoldTest::SetUp();
+        Word(109610032, "祝福%.1f");
+        Word(100420008, "无经验");
+    }
+    void WriteMoreAssets() override
+    {
+        CloakPageGoldTest::WriteMoreAssets();
+        using fixtures::LayoutRow;
+        const std::vector<fixtures::Column> columns = fixtures::CommonLevelUpTableColumns();
+        fixtures::TableWriter levels(columns);
+        levels.AddRow(LayoutRow(columns, {{1, 1}, {3, "[[100,5]]"}, {4, 1000}, {10, 50}}));
+        levels.AddRow(LayoutRow(columns, {{1, 2}, {3, "[[100,5]]"}, {4, 0}, {10, 50}}));
+        levels.AddRow(LayoutRow(columns, {{1, 3}, {3, "[]"}, {4, 0}, {10, 50}}));
+        levels.AddRow(LayoutRow(columns, {{1, 4}, {3, "[[4242,1]]"}, {4, 0}, {10, 0}}));
+        ASSERT_TRUE(levels.WriteFile(Asset("res/d_common_levelup.res")));
+    }
+    Dax::CCloakStartBreakUI* OpenPanel(int cloakId, int bless = 0)
+    {
+        CloakState(cloakId, 600, bless, 0);
+        if (!m_page->GetPageForm() && !Build())
+            return nullptr;
+        m_page->OnBreakBtnClicked(nullptr);
+        return m_page->GetBreakUI();
+    }
+    static std::string NoticeText(const std::string& payload)
+    {
+        Dax::CDataParse in(payload.data(), static_cast<unsigned int>(payload.size()));
+        in.ReadUINT8();
+        const std::string text = in.ReadString();
+        return in.Failed() ? std::string("<cut>") : text;
+    }
+    void SellAt(int price)
+    {
+        Dax::ShopItemInfo entry;
+        entry.nEntryId = 31;
+        entry.nItemId = kMaterial;
+        entry.nPrice = price;
+        Dax::CShop::GetInstance()->SetShopData(2, 2, {entry});
+    }
+};
+
+TEST_F(CloakBreakEdgeTest, ShortGoldForTheAutomaticPurchaseTipsNoticesOffersAndEndsTheRun)
+{
+    ASSERT_NO_FATAL_FAILURE(Enter());
+    Dax::CSystemSetting::GetInstance()->setAutoBuyItem(kMaterial, true);
+    Dax::CCloakStartBreakUI* panel = OpenPanel(20);
+    ASSERT_NE(panel, nullptr);
+    struct Case {
+        int price;
+        int shortfall;  // of 1000 gold, five materials missing
+    };
+    // 2^30 × 5 passes 32 bits: the shortfall is held at the largest int, nothing is bought.
+    for (const Case& c : std::vector<Case>{{300, 500}, {1 << 30, 2147483647}}) {
+        SCOPED_TRACE(c.price);
+        SellAt(c.price);
+        Mark();
+        panel->OnAutoBreakBtnClicked(nullptr);
+        const Posted posted = PostedOf({320, 109101, 59});
+        ASSERT_EQ(posted.size(), 3u);
+        EXPECT_EQ(posted[0], (std::pair<unsigned int, std::string>{320, Ints({c.shortfall})}));
+        EXPECT_EQ(posted[1].first, 109101u);
+        EXPECT_EQ(NoticeText(posted[1].second), "需要物100:5颗,才可继续进阶");
+        EXPECT_EQ(posted[2], (std::pair<unsigned int, std::string>{59, Ints({kMaterial, 5})}));
+        EXPECT_EQ(panel->GetState(), 0) << "the run ends";
+        EXPECT_TRUE(Child<Dax::CButton>(panel->GetForm(), "currency_btn_banner4_u2")->GetIsEnable());
+        EXPECT_TRUE(SentOf({105201, 170202}).empty());
+    }
+}
+
+TEST_F(CloakBreakEdgeTest, TheCopperNoticeNamesTheFullCostAndTheSubstituteCountsFromCloak40)
+{
+    m_money = 400;  // cloak 20's step costs 1000 copper
+    ASSERT_NO_FATAL_FAILURE(Enter());
+    Give(kMaterial, 5);
+    Dax::CCloakStartBreakUI* panel = OpenPanel(20);
+    ASSERT_NE(panel, nullptr);
+    Mark();
+    panel->OnStarBreakBtnClicked(nullptr);
+    const Posted copper = PostedOf({109101, 59});
+    ASSERT_EQ(copper.size(), 1u);
+    EXPECT_EQ(NoticeText(copper[0].second), "需要铜币:1000才可继续进阶") << "the full cost, not the 600 missing";
+    EXPECT_TRUE(SentOf({170202}).empty());
+    Say(98);
+
+    struct Case {
+        int cloak, substitutes;
+        int missing;  // 0: the attempt goes out
+    };
+    for (const Case& c : std::vector<Case>{{39, 3, 3}, {40, 2, 1}, {40, 3, 0}}) {
+        SCOPED_TRACE(c.cloak * 10 + c.substitutes);
+        EmptyBag();
+        Give(kMaterial, 2);
+        Give(kSubstitute, c.substitutes);
+        Dax::CCloakStartBreakUI* p = OpenPanel(c.cloak);
+        ASSERT_NE(p, nullptr);
+        Mark();
+        p->OnStarBreakBtnClicked(nullptr);
+        if (c.missing)
+            EXPECT_EQ(PostedOf({59}), (Posted{{59, Ints({kMaterial, c.missing})}}));
+        else
+            EXPECT_EQ(SentOf({170202}, 1).size(), 1u);
+        Say(98);
+    }
+}
+
+TEST_F(CloakBreakEdgeTest, AFullBlessOfZeroAndAMaterialWithoutTemplate)
+{
+    ASSERT_NO_FATAL_FAILURE(Enter());
+    Dax::CCloakStartBreakUI* panel = OpenPanel(60, 5);
+    ASSERT_NE(panel, nullptr);
+    EXPECT_FLOAT_EQ(Child<Dax::CProgressUI>(panel->GetForm(), "currency_frame_load1")->GetPercentage(), 0.f);
+    EXPECT_EQ(TextOf(panel->GetForm(), "static_txt1"), "祝福0.0") << "0 %, not NaN";
+    Say(96, LevelUp(0, 9, 4, 0));
+    EXPECT_EQ(TextOf(panel->GetForm(), "static_txt1"), "祝福0.0");
+
+    // The first material has no item template: the run holds, silently, until stop.
+    Mark();
+    panel->OnAutoBreakBtnClicked(nullptr);
+    EXPECT_EQ(panel->GetState(), 1);
+    EXPECT_FALSE(Child<Dax::CButton>(panel->GetForm(), "currency_btn_banner4_u1")->GetIsEnable());
+    EXPECT_TRUE(PostedOf({109101, 59, 320}).empty());
+    EXPECT_TRUE(SentOf({170202, 105201}).empty());
+    panel->OnStopBreakBtnClicked(nullptr);
+    EXPECT_EQ(panel->GetState(), 0);
+    EXPECT_EQ(PostedIdsOf({98}), (std::vector<unsigned int>{98}));
+}
+
+TEST_F(CloakBreakEdgeTest, RisingTextsWithoutExperienceAndCutReplies)
+{
+    ASSERT_NO_FATAL_FAILURE(Enter());
+    Give(kMaterial, 10);
+    Dax::CCloakStartBreakUI* panel = OpenPanel(20, 5);
+    ASSERT_NE(panel, nullptr);
+    struct Case {
+        int exp;
+        const char* first;
+    };
+    for (const Case& c : std::vector<Case>{{0, "无经验"}, {-3, "无经验"}, {12, "人物经验:+12"}}) {
+        SCOPED_TRACE(c.exp);
+        Say(96, LevelUp(0, 6, 1, c.exp));
+        Frames(1);
+        const std::vector<std::string> drawn = LabelsIn(panel->GetForm());
+        EXPECT_NE(std::find(drawn.begin(), drawn.end(), c.first), drawn.end());
+        EXPECT_NE(std::find(drawn.begin(), drawn.end(), "进度:+2.00%"), drawn.end()) << "1 of 50, the lone % kept";
+        for (int i = 0; i < 12; ++i) {
+            Pass(0.1f);  // the moves run on the frame's actions
+            panel->Update(0.1f);
+        }
+        EXPECT_EQ(panel->GetRisingCount(), 0u) << "finished texts go";
+    }
+    const std::string cut = LevelUp(0, 6, 1, 5).substr(0, 12);
+    Say(96, cut);
+    EXPECT_EQ(panel->GetRisingCount(), 0u) << "a cut 96 shows nothing";
+    EXPECT_TRUE(PostedIdsOf({98}).empty());
+}
+
 class CloakPageSheetTest : public CloakPageTest {
 protected:
     void SetUp() override

@@ -80,5 +80,105 @@ TEST_F(GridTip, TheTipScrollsOnlyForTheLowerGrids)
     EXPECT_FLOAT_EQ(OffsetY(tip) - top, 2 * ::PixelToPhysical(Dax::CStarGridTips::kRowHeight));
 }
 
+// A stone of level 10 (5004) and the next stone set from the bag, the bound one first.
+class GridTipLevels : public GridTip {
+protected:
+    void WriteMoreAssets() override
+    {
+        GridTip::WriteMoreAssets();
+        const std::vector<fixtures::Column> columns = fixtures::ItemTableColumns();
+        fixtures::TableWriter items(columns);
+        const int ids[] = {kMaterial, kSubstitute, kStone1, kStone2, kStone3, kTopStone, kTopStone + 1, kStoneGrid1};
+        for (int id : ids)
+            items.AddRow(fixtures::LayoutRow(columns, {{1, id}, {2, "物" + std::to_string(id)}, {3, 2}, {6, 999},
+                                                       {15, 1}, {39, 0}, {46, id}, {53, 0}}));
+        ASSERT_TRUE(items.WriteFile(Asset("res/d_item.res")));
+        fixtures::TableWriter stones(fixtures::StarArrayStoneTableColumns());
+        stones.AddRow({kStone1, 2, 1, 0, 3, 0, 10, 0, 0, 0, 0, 0});
+        stones.AddRow({kStone2, 2, 2, 0, 3, 0, 20, 0, 0, 0, 0, 0});
+        stones.AddRow({kTopStone, 3, 10, 0, 3, 0, 30, 0, 0, 0, 0, 0});
+        ASSERT_TRUE(stones.WriteFile(Asset("res/d_star_array_stone.res")));
+    }
+    // A stone of the bag, bound or not; its instance id is 100000 + its cell.
+    unsigned long long GiveKind(int templateId, int count, bool bound)
+    {
+        Dax::CTempletMgr* templates = Dax::CTempletMgr::GetInstance();
+        Dax::CItem* item = templates ? dynamic_cast<Dax::CItem*>(templates->CreateObjectBySpcTP(
+                                           Dax::ECT_ITEM, static_cast<unsigned long>(templateId), Dax::ECT_ITEM, nullptr))
+                                     : nullptr;
+        if (!item)
+            return 0;
+        const unsigned long long instance = 100000ull + static_cast<unsigned long long>(m_nextCell);
+        item->SetItemInstanceID(instance);
+        item->SetItemCurrentNum(count);
+        item->SetIsBind(bound ? 1 : 0);
+        return Dax::CBackPackage::GetInstance()->AddItem(m_nextCell++, item) ? instance : 0;
+    }
+    static constexpr int kTopStone = 5004;
+};
+
+TEST_F(GridTipLevels, ALevelTenStoneHasNoLevelUpButton)
+{
+    SetStar(13, 86400, 0, {{3, kTopStone}});
+    Give(kTopStone, 9);
+    Give(kTopStone + 1, 1);
+    OpenTab(0);
+    Dax::CStarGridTips* tip = Tip(3);
+    ASSERT_NE(tip, nullptr);
+    Dax::CWidgetForm* row = tip->GetRow(3);
+    EXPECT_EQ(TextOf(row, "static_txt2"), "物5004") << "the stone's row is built";
+    Dax::CButton* levelUp = In<Dax::CButton>(row, "currency_btn801");
+    ASSERT_NE(levelUp, nullptr);
+    EXPECT_FALSE(levelUp->isVisible());
+}
+
+TEST_F(GridTipLevels, TheLevelUpFollowsTheBagAndSetsTheBoundNextStoneFirst)
+{
+    struct Case {
+        bool unbound, bound;  // next stones in the bag
+        bool enabled;
+        unsigned int request;
+        bool sendsBound;
+    };
+    const std::vector<Case> cases = {
+        {false, false, false, 0, false},
+        {true, false, true, 173203, false},
+        {false, true, true, 173203, true},
+        {true, true, true, 173203, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.unbound) + std::to_string(c.bound));
+        for (int cell = 1; cell < m_nextCell; ++cell)
+            Dax::CBackPackage::GetInstance()->RemoveItem(cell);
+        m_nextCell = 1;
+        SetStar(13, 86400, 0, {{2, kStone1}});
+        ASSERT_NE(GiveKind(kStone1, 2, false), 0u);  // three make one
+        const unsigned long long loose = c.unbound ? GiveKind(kStone2, 1, false) : 0;
+        const unsigned long long bound = c.bound ? GiveKind(kStone2, 1, true) : 0;
+        OpenTab(0);
+        Dax::CStarGridTips* tip = Tip(2);
+        ASSERT_NE(tip, nullptr);
+        Dax::CWidgetForm* row = tip->GetRow(2);
+        Dax::CButton* levelUp = In<Dax::CButton>(row, "currency_btn801");
+        ASSERT_NE(levelUp, nullptr);
+        EXPECT_EQ(levelUp->GetIsEnable(), c.enabled);
+        const engine::Color3B colour = In<Dax::CStaticText>(row, "static_txt5")->GetColor();
+        EXPECT_EQ(colour.r, c.enabled ? 0 : 255);
+        EXPECT_EQ(colour.g, c.enabled ? 201 : 0);
+        if (c.request) {
+            Mark();
+            tip->OnLevelUpBtnClicked(levelUp);  // the row sits in a scroll area, whose taps are delayed
+            const Posted sent = SentOf({173203, 173204}, 1);
+            ASSERT_EQ(sent.size(), 1u);
+            EXPECT_EQ(sent[0].first, c.request);
+            Dax::CDataBuff want;
+            want.PushUInt64(c.sendsBound ? bound : loose);
+            EXPECT_EQ(sent[0].second, Bytes(want));
+        }
+        Post(75);
+        Frames(2);
+    }
+}
+
 } // namespace
 } // namespace legendtest

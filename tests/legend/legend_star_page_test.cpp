@@ -288,6 +288,80 @@ TEST_F(BreakPanels, TheHiddenPanelKeepsOnePurchaseAndOneAttemptInFlightOnASlowSe
     EXPECT_EQ(SentOf({105201, 162204}, 4).size(), 4u) << "the answer lets the next purchase and attempt go";
 }
 
+// Short of copper: the notice names the money the step needs, also right after an
+// automatic purchase of the material, and no attempt goes out.
+class PoorBreakPanels : public BreakPanels {
+protected:
+    void SetUp() override
+    {
+        m_money = 50;  // the star step costs 1000, the hidden weapon's 100
+        BreakPanels::SetUp();
+    }
+    static std::string NoticeText(const std::string& payload)
+    {
+        Dax::CDataParse in(payload.data(), static_cast<unsigned int>(payload.size()));
+        in.ReadUINT8();
+        const std::string text = in.ReadString();
+        return in.Failed() ? std::string("<cut>") : text;
+    }
+    // The notices of the next frames, in order.
+    std::vector<std::string> Notices()
+    {
+        Frames(2);
+        std::vector<std::string> out;
+        for (const auto& p : PostedOf({109101}))
+            out.push_back(NoticeText(p.second));
+        return out;
+    }
+};
+
+TEST_F(PoorBreakPanels, AMoneyShortageNoticesTheMoneyNeededEvenAfterAPurchase)
+{
+    struct Case {
+        bool hidden, autoBuy;
+        std::vector<std::string> notices;
+        std::vector<unsigned int> sent;
+    };
+    const std::string star = "需要铜币:1000才可继续进阶", hidden = "需要铜币:100才可继续进阶";
+    const std::string starItem = "缺物100:3", hiddenItem = "缺物100:5";  // the hidden panel names the whole need
+    const std::vector<Case> cases = {
+        {false, false, {starItem, star}, {}},
+        {false, true, {star}, {105201}},
+        {true, false, {hiddenItem, hidden}, {}},
+        {true, true, {hidden}, {105201}},
+    };
+    SellMaterial();
+    Give(kMaterial, 2);  // five needed
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.hidden ? "hidden" : "star") + (c.autoBuy ? " buying" : ""));
+        Mark();
+        if (c.hidden) {
+            SetHidden(2);
+            OpenTab(2);
+            Dax::CSystemSetting::GetInstance()->setAutoBuyItem(kMaterial, c.autoBuy);
+            Post(92);
+            Frames(2);
+            Dax::CHideWeaponStartBreakUI* panel = Window()->GetHWBreakUI();
+            ASSERT_NE(panel, nullptr);
+            Mark();
+            panel->OnStarBreakBtnClicked(nullptr);
+        } else {
+            Dax::CStartBreakStarArrayUI* panel = StarPanel();
+            ASSERT_NE(panel, nullptr);
+            Dax::CSystemSetting::GetInstance()->setAutoBuyItem(kMaterial, c.autoBuy);
+            Mark();
+            panel->OnStartBreakBtnClicked(nullptr);
+        }
+        EXPECT_EQ(Notices(), c.notices);
+        std::vector<unsigned int> sent;
+        for (const auto& p : SentOf({105201, 173202, 162204}, c.sent.size()))
+            sent.push_back(p.first);
+        EXPECT_EQ(sent, c.sent) << "no attempt without the money";
+        Post(75);
+        Frames(2);
+    }
+}
+
 // ---- the bless-value warnings ----
 
 TEST_F(StarPage, TheWarningsShowTheBlessValueAndTheTimeLeftAndTheirButtonsClose)

@@ -20,6 +20,7 @@
 #include "Message/MsgIds.h"
 #include "SDK/core/CDataBuff.h"
 #include "SDK/core/CDataParse.h"
+#include "SDK/Map/GameGeometry.h"
 #include "SDK/gui/CButton.h"
 #include "SDK/gui/CProgressUI.h"
 #include "SDK/gui/CStaticImage.h"
@@ -209,18 +210,19 @@ void CCloakStartBreakUI::DealLevelUp(CDataParse& parser)
     SetBless(bless);
     const std::string exp = experience > 0 ? FormatUIText(Fallback(110520050, "人物经验:+%d"), {experience})
                                            : UIText(100420008);
-    _ShowTextEffect(exp, 0.f, 0.f, PixelToPhysical(80));
+    ShowTextEffect(exp, GamePoint(0.f, 0.f), PixelToPhysical(80));
     const SLevelUpData* step = m_pForm && CCLoakLogic::GetInstance() ? StepOf(Row(Info().nCloakID)) : nullptr;
     if (!step)
         return;
     const float percent = step->nBlessMax != 0 ? static_cast<float>(gained) / static_cast<float>(step->nBlessMax) * 100.0f : 0.0f;
-    _ShowTextEffect(FormatUIValues(Fallback(110520051, "进度:+%.2f%"), {static_cast<double>(percent)}, 1024), 0.f, 100.f,
-                    PixelToPhysical(60));
+    ShowTextEffect(FormatUIValues(Fallback(110520051, "进度:+%.2f%"), {static_cast<double>(percent)}, 1024),
+                   GamePoint(0.f, 100.f), PixelToPhysical(60));
     DoAutoBreak();
 }
 
-void CCloakStartBreakUI::_ShowTextEffect(const std::string& text, float x, float y, float rise)
+void CCloakStartBreakUI::ShowTextEffect(const std::string& text, const GamePoint& start, float rise)
 {
+    const float x = start.x, y = start.y;
     if (!m_pForm)
         return;
     engine::Label* label = engine::Label::create(text, GetFontFormat(), PixelToPhysical(16));
@@ -276,39 +278,7 @@ bool CCloakStartBreakUI::IsMeetBreakCondition()
     return result;
 }
 
-bool CCloakStartBreakUI::BuyDrug(int item, int count)
-{
-    CShop* shop = CShop::GetInstance();
-    const ShopItemList* page = shop ? shop->GetShopData(2, 2) : nullptr;
-    if (!page)
-        return false;
-    const ShopItemInfo* entry = nullptr;
-    for (const ShopItemInfo& goods : *page)
-        if (goods.nItemId == item)
-            entry = &goods;
-    if (!entry)
-        return false;
-    CBackPackage* bag = CBackPackage::GetInstance();
-    const int cost = entry->nGoldPrice * count;
-    const int gold = bag ? bag->GetGold() : 0;
-    if (gold < cost) {
-        CDataBuff tip;
-        tip.PushInt(cost - gold);
-        SendMsg(MsgId::kGoldShortTip, tip.GetData(), static_cast<unsigned int>(tip.GetLength()));
-        return false;
-    }
-    CDataBuff buy;
-    buy.PushInt(static_cast<int>(MsgId::kShopBuyRequest));
-    buy.PushInt(2);
-    buy.PushInt(entry->nGoodsId);
-    buy.PushInt(count);
-    buy.PushInt(2);
-    buy.PushInt(entry->nItemId);
-    for (int v : {entry->nMoneyPrice, entry->nGoldPrice, entry->nBindGoldPrice, entry->nFullMoneyPrice, entry->nFullGoldPrice, entry->nFullBindGoldPrice})
-        buy.PushInt(v);
-    SendMsgToServer(buy.GetData(), static_cast<unsigned int>(buy.GetLength()));
-    return true;
-}
+bool CCloakStartBreakUI::BuyDrug(int item, int count) { return BuyFromGoldMall(item, count); }
 
 void CCloakStartBreakUI::ChangeState(unsigned char state)
 {

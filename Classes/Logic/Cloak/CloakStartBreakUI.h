@@ -7,6 +7,7 @@
 // map change, and the page deletes it.
 
 #include <list>
+#include <string>
 
 #include "Engine/RefPtr.h"
 #include "SDK/core/CEventDispatcher.h"
@@ -23,6 +24,7 @@ class CProgressUI;
 class CStaticText;
 class CWidget;
 class CWidgetForm;
+struct GamePoint;
 
 class CCloakStartBreakUI : public CObjectBase
 {
@@ -42,6 +44,8 @@ public:
     void Update(float dt);
 
     void DealLevelUp(CDataParse& parser);
+    // A text rising from the point (its y; x only adds to the move) over the window.
+    void ShowTextEffect(const std::string& text, const GamePoint& start, float rise);
     bool IsMeetBreakCondition();
     bool BuyDrug(int item, int count);
     void ChangeState(unsigned char state);
@@ -66,7 +70,6 @@ private:
     CCloakStartBreakUI(const CCloakStartBreakUI&) = delete;
     CCloakStartBreakUI& operator=(const CCloakStartBreakUI&) = delete;
 
-    void _ShowTextEffect(const std::string& text, float x, float y, float rise);
     void _Attempt();
 
     engine::RefPtr<CWidgetForm> m_pForm;

@@ -14,6 +14,7 @@
 #include "Logic/StarArray/LegendWeaponReport.h"
 #include "Logic/StarArray/StarArrayDataMgr.h"
 #include "Logic/StarArray/StarArrayMsgs.h"
+#include "Logic/StarArray/LegendStoneListBase.h"
 #include "Logic/StarArray/StarArrayStoneListUI.h"
 #include "Logic/Tips/TipsMgr.h"
 #include "Message/MsgIds.h"
@@ -45,23 +46,14 @@ bool SheetThere()
     return files && IsFileExsit(files->fullPathForFilename(kSheet));
 }
 
-void Unbind(CItemIconBox* box)
-{
-    if (!box)
-        return;
-    CItem* item = box->GetBindingItem();
-    box->UnBinding();
-    delete item;
-}
-
 } // namespace
 
 CStarArrayMergeStoneUI::CStarArrayMergeStoneUI() {}
 
 CStarArrayMergeStoneUI::~CStarArrayMergeStoneUI()
 {
-    Unbind(m_pLowStone);
-    Unbind(m_pHighStone);
+    DropStoneItem(m_pLowStone);
+    DropStoneItem(m_pHighStone);
     m_pLowStone = m_pHighStone = nullptr;
     delete m_pStoneListUI;
     m_pStoneListUI = nullptr;
@@ -132,46 +124,7 @@ void CStarArrayMergeStoneUI::_Show(int stoneId)
 
 void CStarArrayMergeStoneUI::SetIconData(int stoneId, CItemIconBox*& box, EIconPos pos)
 {
-    CWidgetForm* form = m_window.GetWindow();
-    if (!form) {
-        Sarnik::CLog::Log(kLog, "CStarArrayMergeStoneUI::SetIconData the form is NULL!!!");
-        return;
-    }
-    CTempletMgr* templates = CTempletMgr::GetInstance();
-    ITemplet* tpl = templates ? templates->GetTempletObj(ECT_ITEM, static_cast<unsigned int>(stoneId)) : nullptr;
-    if (!tpl) {
-        Sarnik::CLog::Log(kLog, "CStarArrayMergeStoneUI::SetIconData get iTemplate data fail!!!");
-        return;
-    }
-    CItem* item = dynamic_cast<CItem*>(
-        templates->CreateObjectBySpcTP(ECT_ITEM, static_cast<unsigned long>(stoneId), ECT_ITEM, nullptr));
-    if (!item) {
-        Sarnik::CLog::Log(kLog, "CStarArrayMergeStoneUI::SetIconData creat item fail!!!");
-        return;
-    }
-    if (box) {
-        Unbind(box);
-        box->Binding(item);
-        box->FlashUI();
-        return;
-    }
-    const std::string name = "icon" + std::to_string(static_cast<int>(pos));
-    CIcon* icon = m_window.Find<CIcon>(name.c_str());
-    if (!icon) {
-        Sarnik::CLog::Log(kLog, "CStarArrayMergeStoneUI::SetIconData get the Icon %s failed!!!", name.c_str());
-        delete item;
-        return;
-    }
-    const engine::Size& size = icon->getContentSize();
-    box = CItemIconBox::Node(form, false, icon->getPositionX() + size.width / 2, icon->getPositionY() + size.height / 2);
-    if (!box) {
-        Sarnik::CLog::Log(kLog, "CStarArrayMergeStoneUI::SetIconData create item icon box failed!!!");
-        delete item;
-        return;
-    }
-    box->Binding(item);
-    box->FlashUI();
-    form->addChild(box);
+    ShowStoneInBox(m_window, stoneId, box, static_cast<int>(pos), kLog);
 }
 
 void CStarArrayMergeStoneUI::UpdateStoneTxt(int stoneId)

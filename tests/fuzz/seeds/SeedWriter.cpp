@@ -2036,6 +2036,15 @@ void ShopCatalogueSeeds()
     Seed("shop_catalogue", "drop", Picked(2, fixtures::ShopRebuyDropMsg(70)));
 }
 
+// The cloak stone panels: the first byte picks the merge panel's opening 101 or a choice
+// 105 in an open panel; the rest is the 32-bit stone id.
+void CloakStoneSeeds()
+{
+    const fixtures::Bytes stone = {0x00, 0x00, 0x47, 0x10};  // 18192
+    Seed("cloak_stones", "opening", Prefixed({0}, stone));
+    Seed("cloak_stones", "choice", Prefixed({1}, stone));
+}
+
 int main(int argc, char** argv)
 {
     if (argc != 2) {
@@ -2116,5 +2125,6 @@ int main(int argc, char** argv)
     HorseWeaponSeeds();
     ShopCatalogueSeeds();
     ScriptSeeds();
+    CloakStoneSeeds();
     return g_ok ? 0 : 1;
 }

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -14,7 +16,10 @@
 #include "Logic/Team/RoleTeam.h"
 #include "Message/MsgIds.h"
 #include "SDK/core/CDataParse.h"
+#include "SDK/gui/CButton.h"
+#include "SDK/gui/CStaticText.h"
 #include "fixtures/ResWriter.h"
+#include "ui/TeamLayouts.h"
 #include "loopback/TeamMessages.h"
 
 namespace teamtest {
@@ -68,12 +73,23 @@ protected:
     void SetUp() override
     {
         HudTest::SetUp();
-        for (int id : {101520001, 101520002, 101520003, 101520004, 101520005})
+        for (int id : {101520001, 101520002, 101520003, 101520004, 101520005, 101710027, 101710028, 101710031,
+                       101710032, 101710044, 101710045, 101710046})
             Word(id, T(id));
         ASSERT_NO_FATAL_FAILURE(EnterWorld());
         ASSERT_NE(Team(), nullptr);
         ASSERT_NE(MapTeams(), nullptr);
         ASSERT_NE(MapPlayers(), nullptr);
+    }
+
+    // The team's layouts, but for the files and widgets a test leaves out.
+    void WriteAssets() override
+    {
+        for (const std::string& file : uiw::TeamLayoutFiles()) {
+            if (m_absent.count(file))
+                continue;
+            ASSERT_TRUE(uiw::SaveTeamLayout(m_assets, file, m_omit[file])) << file;
+        }
     }
 
     static Dax::CRoleTeam* Team() { return Dax::CRoleTeam::GetInstance(); }
@@ -96,6 +112,38 @@ protected:
     }
 
     std::vector<unsigned int> TakePosts() { return TakeHandledOf(kTeamPosts); }
+
+    template <class T>
+    static T* Child(Dax::CWidgetForm* form, const char* name)
+    {
+        T* w = form ? dynamic_cast<T*>(form->GetChild(name)) : nullptr;
+        EXPECT_NE(w, nullptr) << name;
+        return w;
+    }
+    static std::string Text(Dax::CWidgetForm* form, const char* name)
+    {
+        Dax::CStaticText* t = Child<Dax::CStaticText>(form, name);
+        return t ? t->GetText() : std::string();
+    }
+    // Whether the text widget shows that text and drew it last frame, one glyph per
+    // character (spaces draw none).
+    static bool Drawn(Dax::CWidgetForm* form, const char* name, const std::string& text)
+    {
+        Dax::CStaticText* t = Child<Dax::CStaticText>(form, name);
+        if (!t || t->GetText() != text)
+            return false;
+        size_t characters = 0;
+        for (unsigned char c : text)
+            characters += (c & 0xC0) != 0x80 && c != ' ' && c != '\n' ? 1 : 0;
+        size_t glyphs = 0;
+        for (const engine::DrawOp& op : DrawnIn(t))
+            glyphs += op.kind == "sprite" ? 1 : 0;
+        EXPECT_EQ(glyphs, characters) << name << " draws " << text;
+        return glyphs == characters;
+    }
+
+    std::map<std::string, std::vector<std::string>> m_omit;
+    std::set<std::string> m_absent;
 
     std::vector<unsigned long long> MemberIds() const
     {

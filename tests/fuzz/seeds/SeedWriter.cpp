@@ -1375,6 +1375,8 @@ void TeamSeeds()
     p.id = 950, p.name = "丁", p.guild = "帮";
     Seed("team_messages", "map-players", Prefixed({9}, loopback::MapPlayersPayload({p, p})));
     Seed("team_messages", "map-players-lying", Prefixed({9}, loopback::MapPlayersPayload({p}, 65535)));
+    Seed("friend_messages", "flags", fixtures::ByteWriter().U8(1).U8(1).U8(1).U8(0).bytes());
+    Seed("friend_messages", "flags-short", fixtures::ByteWriter().U8(1).U8(0).bytes());
     Seed("team_messages", "tapped", Prefixed({10}, loopback::TappedTeamPayload({"甲", "乙", "丙"}, {3, 4}, {1, 2, 3})));
 }
 

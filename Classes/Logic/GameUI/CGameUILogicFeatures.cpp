@@ -57,7 +57,6 @@
 #include "Logic/EquipLogic/StrengthBlessTipsUI.h"
 #include "Logic/EquipLogic/StrengthLogic.h"
 #include "Logic/FourBeasts/FourBeastsTipsUI.h"
-#include "Engine/Log.h"
 #include "Logic/Friend/AddFriendsLogic.h"
 #include "Logic/Friend/FriendNotice.h"
 #include "Logic/GameUI/CFaceBookButton.h"
@@ -375,10 +374,6 @@ void CGameUILogic::_CreateSureCancel(const void* payload, unsigned int length)
     const unsigned long long id = parser.ReadINT_64();
     const unsigned char flag = parser.ReadINT8();
     const std::string text = parser.ReadString();
-    if (parser.Failed()) {
-        engine::Log::print("CGameUILogic", "435 of %u bytes is short: no confirm dialog", length);
-        return;
-    }
     pr::Row<pr::Init>::Create(m_pSureCancelFrame, text, a, id, flag);
 }
 
@@ -406,10 +401,6 @@ void CGameUILogic::_CreatAgreeRefuse(const void* payload, unsigned int length)
         return;
     CDataParse parser(payload, length);
     const STeamQuestion q(parser);
-    if (parser.Failed()) {
-        engine::Log::print("CGameUILogic", "437 of %u bytes is short: no answer dialog", length);
-        return;
-    }
     pr::Row<pr::Init>::Create(m_pAgreeRefuseFrame, q.id1, q.id2, q.name, q.a, q.b, q.text);
 }
 
@@ -419,10 +410,6 @@ void CGameUILogic::_CreatTeamNotice(const void* payload, unsigned int length)
         return;
     CDataParse parser(payload, length);
     const STeamQuestion q(parser);
-    if (parser.Failed()) {
-        engine::Log::print("CGameUILogic", "461 of %u bytes is short: no team notice", length);
-        return;
-    }
     pr::Row<pr::Init>::Create(m_pTeamNotice, q.id1, q.id2, q.name, q.a, q.b, q.text);
 }
 

@@ -39,7 +39,7 @@ enum : unsigned int {
     kSettingToggle = 175,    // the UI hub opens the options panel, or closes it when open
     kSettingClose = 176,     // the UI hub closes the options panel
     kMemNoticeOpen = 473,    // the UI hub opens the low-memory notice
-    kTeamMapLists = 315,     // the team panel refreshes its lists of teams and players on the map
+    kTeamMapLists = 315,     // the hero's team list was replaced (the team windows redraw it)
     kTeamPanelOpen = 454,    // the hero is in a team: open or refresh the team panel
     kTeamPanelClose = 455,   // the hero left its team: close the team panel
     kDownloadReward = 481,   // a map's resources are missing: offer the download
@@ -996,6 +996,31 @@ enum : unsigned int {
     kActivityListAgain = 138110,       // the same as 138101
     kActivityServerPair = 138102,      // UInt32, Int8: read, nothing else
     kActivityZeroTime = 138103,        // UInt32: the server's midnight
+    // Team: the hero's team, the map's teams and players, the team dialogs and notices
+    kTeamMapTeamsChanged = 316,     // no payload: the map-team list was replaced
+    kTeamMapPlayersChanged = 317,   // no payload: the map-player list was replaced
+    kTeamSwitchesSet = 493,         // bool auto-invite, bool auto-apply: the server set the switches
+    kTeamConfirmOpen = 435,         // Int32 request, UInt64 player, Int8 flag, string text
+    kTeamConfirmClose = 436,        // no payload
+    kTeamAnswerOpen = 437,          // UInt64, UInt64, name, Int32 level, Int32 answer id, caption
+    kTeamAnswerClose = 438,         // no payload
+    kTeamNoticeShow = 461,          // the layout of 437: the invitation or application notice
+    kTeamNoticeHide = 462,          // no payload
+    kTeamMembers = 118101,          // UInt64 team id, Int16 count, member entries
+    kTeamApplication = 118102,      // UInt64, UInt64, name, Int32 level
+    kTeamInvitation = 118103,       // UInt64, UInt64, name, Int32 level, the rest of a member entry
+    kTeamCaptaincyOffer = 118104,   // UInt64, UInt64, name, Int32 level
+    kMapTeams = 118108,             // Int16 count, map-team entries
+    kMapPlayers = 118109,           // Int16 count, map-player entries
+    kTappedTeamMembers = 118110,    // Int16 n, n names; Int16 n, n Int16 levels; Int16 n, n Int8 lines
+    kTeamSwitches = 118113,         // Int8 auto-apply, Int8 auto-invite
+    kTeamNote = 118114,             // UInt64, Int32, Int8: not kept
+    kTeamNamedNote = 118115,        // UInt64, string: not kept
+    kTeamApplicationAnswer = 118203, // request: UInt64, UInt64, Int8 0 agree / 1 refuse
+    kTeamInvitationAnswer = 118205,  // request: UInt64, UInt64, Int8 0 agree / 1 refuse
+    kTeamRemove = 118206,            // request: UInt64 player, Int8 0 remove / 1 leave
+    kTeamCaptaincyAnswer = 118208,   // request: UInt64, Int8 0 agree / 1 refuse
+
     // Ids from here up are the servers'; a server may post nothing below it but
     // the login replies.
     kFirstServerId = 100000,

@@ -427,6 +427,8 @@ const CMsgRoutes<CGameWorld>& CGameWorld::Routes()
              To<CRoleTeam, W::kToRoleTeam>(w, id, p, n);
              To<CMaplogic, W::kToMapLogic>(w, id, p, n);
          }},
+        // Team: the server's switches and the two notes the hero's team reads whole
+        {118113, 118115, To<CRoleTeam, W::kToRoleTeam>},
         {118108, To<CCurrentMapTeam, W::kToCurrentMapTeam>},
         {118110, To<CCurrentMapTeam, W::kToCurrentMapTeam>},
         {118109, [](W& w, N id, P p, N n) {

@@ -78,6 +78,11 @@ void LendHero()
 // Four bytes of payload: as an int, 263.
 const unsigned char kPayload[4] = {0, 0, 1, 7};
 // A whole team-zone invitation: inviter 101, no name, zone 5, 6 and 7 seconds.
+// A whole team question (ids 1 and 2, name "n", level 3, answer 118205, caption "c") and a
+// whole confirm request (118206, player 5, flag 1, text "x").
+const unsigned char kQuestion[34] = {0, 0, 0, 0, 0, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0, 2, 0, 0, 0, 1, 'n',
+                                     0, 0, 0, 3, 0, 1, 0xCD, 0xBD, 0, 0, 0, 1, 'c'};
+const unsigned char kConfirm[18] = {0, 1, 0xCD, 0xBE, 0, 0, 0, 0, 0, 0, 0, 5, 1, 0, 0, 0, 1, 'x'};
 const unsigned char kInvite[24] = {0, 0, 0, 0, 0, 0, 0, 101, 0, 0, 0, 0, 0, 0, 0, 5, 0, 0, 0, 6, 0, 0, 0, 7};
 
 std::string Int32(int value)
@@ -298,8 +303,8 @@ const SRow kRows[] = {
      {"CCountryBattleRule::Init"}, kKeep, nullptr, nullptr, false},
     {"m_pCountryRankBtn", [](Hub& h, CDataParse& parser) { (void)parser; h._CreateCountryRankBtn(); }, [](Hub& h) { h._DestroyCountryRankBtn(); },
      {"CCountryRankBtn::Init"}, kReplace, nullptr, nullptr, false},
-    {"m_pSureCancelFrame", [](Hub& h, CDataParse& parser) { (void)parser; h._CreateSureCancel(kPayload, sizeof kPayload); }, [](Hub& h) { h._DestroySureCancel(); },
-     {"CSureCancelFrame::Init"}, kKeep, nullptr, nullptr, false},
+    {"m_pSureCancelFrame", [](Hub& h, CDataParse& parser) { (void)parser; h._CreateSureCancel(kConfirm, sizeof kConfirm); }, [](Hub& h) { h._DestroySureCancel(); },
+     {/* built whole: notes nothing */}, kKeep, nullptr, nullptr, false},
     {"m_pScenarioZoneQuitUI", [](Hub& h, CDataParse& parser) { (void)parser; h._CreateScenarioZoneQuitUI(); }, [](Hub& h) { h._DestroyScenarioZoneQuitUI(); },
      {"CScenarioZoneQuitUI::Init"}, kKeep, "CScenarioZoneQuitUI::Destroy", nullptr, false},
     {"m_pscenarioZoneTimeUI", [](Hub& h, CDataParse& parser) { (void)parser; h._CreateScenarioZoneTimeUI(3); }, [](Hub& h) { h._DestroyScenarioZoneTimeUI(); },
@@ -313,11 +318,11 @@ const SRow kRows[] = {
     {"m_pCountryRank", [](Hub& h, CDataParse& parser) { (void)parser; h._CreateCountryRank(); }, [](Hub& h) { h._DestroyCountryRank(); },
      {}, kKeep, nullptr, nullptr, false},
     {"m_pTeam", [](Hub& h, CDataParse& parser) { (void)parser; h._CreateTeam(); }, [](Hub& h) { h._DestroyTeam(); },
-     {"CTeam::Init"}, kKeep, nullptr, nullptr, false},
-    {"m_pAgreeRefuseFrame", [](Hub& h, CDataParse& parser) { (void)parser; h._CreatAgreeRefuse(kPayload, sizeof kPayload); }, [](Hub& h) { h._DestroyAgreeRefuse(); },
-     {"CAgreeRefuseFrame::Init"}, kKeep, nullptr, nullptr, false},
-    {"m_pTeamNotice", [](Hub& h, CDataParse& parser) { (void)parser; h._CreatTeamNotice(kPayload, sizeof kPayload); }, [](Hub& h) { h._DestroTeamNotice(); },
-     {"CTeamNotice::Init"}, kKeep, nullptr, nullptr, false},
+     {/* built whole: notes nothing */}, kKeep, nullptr, nullptr, false},
+    {"m_pAgreeRefuseFrame", [](Hub& h, CDataParse& parser) { (void)parser; h._CreatAgreeRefuse(kQuestion, sizeof kQuestion); }, [](Hub& h) { h._DestroyAgreeRefuse(); },
+     {/* built whole: notes nothing */}, kKeep, nullptr, nullptr, false},
+    {"m_pTeamNotice", [](Hub& h, CDataParse& parser) { (void)parser; h._CreatTeamNotice(kQuestion, sizeof kQuestion); }, [](Hub& h) { h._DestroTeamNotice(); },
+     {/* built whole: notes nothing */}, kKeep, nullptr, nullptr, false},
     {"m_pScenarioZoneMonsterUI", [](Hub& h, CDataParse& parser) { (void)parser; h._CreateScenarioZoneMonsterUI(3); }, [](Hub& h) { h._DestroyScenarioZoneMonsterUI(); },
      {"CScenarioZoneMonsterUI::Init"}, kKeep, "CScenarioZoneMonsterUI::Destroy", nullptr, false},
     {"m_pShowReward", [](Hub& h, CDataParse& parser) { (void)parser; h._CreateScenariozoneShowRewardUI(kPayload, sizeof kPayload); }, [](Hub& h) { h._DestroyScenarioZoneRewardUI(); },

@@ -57,11 +57,7 @@
 #include "Logic/Stall/StallLogic.h"
 #include "Logic/Stall/TransactionLogic.h"
 #include "Logic/Team/AddTeamMemberUI.h"
-#include "Logic/Team/AgreeRefuseFrame.h"
-#include "Logic/Team/SureCancelFrame.h"
-#include "Logic/Team/Team.h"
 #include "Logic/Team/TeamMainUI.h"
-#include "Logic/Team/TeamNotice.h"
 #include "Logic/TreasureHunt/EpalaceHuntUI.h"
 #include "Logic/Vip/ReceiveVipRewards.h"
 #include "Logic/Vip/ToBeVipUI.h"
@@ -184,29 +180,12 @@ std::vector<SShell> Shells()
                 EXPECT_EQ(p.MessageProc(101, kPayload, sizeof kPayload), 1);
             },
             {"CAddTeamMemberUI::OpenUI", "CAddTeamMemberUI::CloseUI", "CAddTeamMemberUI::MessageProc"}),
-        Shell<CAgreeRefuseFrame>("CAgreeRefuseFrame",
-                                 [](CAgreeRefuseFrame& p) { p.Init(700ull, 701ull, "甲乙", 6, 7, "甲乙"); },
-                                 {"CAgreeRefuseFrame::Init"}),
-        Shell<CSureCancelFrame>("CSureCancelFrame", [](CSureCancelFrame& p) { p.Init("甲乙", 4, 103, 1); },
-                                {"CSureCancelFrame::Init"}),
-        Shell<CTeam>("CTeam",
-                     [](CTeam& p) {
-                         p.Init();
-                         p.UpdateData();
-                     },
-                     {"CTeam::Init", "CTeam::UpdateData"}),
         Shell<CTeamMainUI>("CTeamMainUI",
                            [](CTeamMainUI& p) {
                                p.Init();
                                EXPECT_EQ(p.MessageProc(101, kPayload, sizeof kPayload), 1);
                            },
                            {"CTeamMainUI::Init", "CTeamMainUI::MessageProc"}),
-        Shell<CTeamNotice>("CTeamNotice",
-                           [](CTeamNotice& p) {
-                               p.Init(700ull, 701ull, "甲乙", 6, 7, "甲乙");
-                               p.update(kFrame);
-                           },
-                           {"CTeamNotice::Init", "CTeamNotice::update"}),
         Shell<CGodTree>("CGodTree",
                         [](CGodTree& p) {
                             delete CGodTree::CreateGodTree();

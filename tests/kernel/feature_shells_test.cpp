@@ -14,9 +14,6 @@ extern "C" {
 #include "Logic/HorseWeapon/HorseWeaponLogic.h"
 #include "Logic/Skill/RealmBasicDataMgr.h"
 #include "Logic/Skill/RealmBreakDataMgr.h"
-#include "Logic/Team/CurrentMapPlayer.h"
-#include "Logic/Team/CurrentMapTeam.h"
-#include "Logic/Team/RoleTeam.h"
 #include "Logic/scriptsManager/LuaManager.h"
 #include "Logic/zone/ZoneManager.h"
 #include <gtest/gtest.h>
@@ -46,8 +43,7 @@ const std::vector<SShell>& Shells()
     static const std::vector<SShell> all = {
         Shell<CRealmBreakDataMgr>("CRealmBreakDataMgr"), Shell<CRealmBasicDataMgr>("CRealmBasicDataMgr"),
         Shell<CCollectLogic>("CCollectLogic"),           Shell<CHorseWeaponLogic>("CHorseWeaponLogic"),
-        Shell<CRoleTeam>("CRoleTeam"),                   Shell<CCurrentMapTeam>("CCurrentMapTeam"),
-        Shell<CCurrentMapPlayer>("CCurrentMapPlayer"),   Shell<CZoneManager>("CZoneManager"),
+        Shell<CZoneManager>("CZoneManager"),
         Shell<CLuaManager>("CLuaManager"),
     };
     return all;

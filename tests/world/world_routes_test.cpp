@@ -28,6 +28,7 @@ protected:
         ASSERT_EQ(Dax::CRoleTeam::GetInstance(), nullptr);
         m_zones.reset(new Dax::CZoneManager());
         m_team.reset(new Dax::CRoleTeam());
+        m_requests.clear();  // the team asks for the hero's team as it is made
         ASSERT_NE(Dax::CGuildManager::GetInstance(), nullptr);
         ASSERT_NE(Dax::CShop::GetInstance(), nullptr);
     }

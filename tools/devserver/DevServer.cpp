@@ -43,6 +43,7 @@
 #include "ui/GrowthLayouts.h"
 #include "devserver/PetPlay.h"
 #include "devserver/FourBeastsPlay.h"
+#include "devserver/TeamPlay.h"
 #include "ui/LegendLayouts.h"
 #include "ui/HudControlLayouts.h"
 #include "devserver/HudPopupPlay.h"
@@ -698,6 +699,10 @@ DevServer::DevServer(const std::string& assetsDir, const std::string& appVersion
             reply = MountResponder::Shared().answer(f);
         if (reply.empty())  // the shop
             reply = ShopResponder::Shared().answer(f);
+        if (reply.empty()) {  // the hero's team, the map's teams and players
+            static TeamResponder s_team(kDemoHeroId);
+            reply = s_team.answer(f);
+        }
         return reply.empty() ? HudRoomResponder::Shared().answer(f) : reply;
     });
     m_http->setServerList(ServerListDocument());
@@ -908,6 +913,7 @@ std::map<std::string, std::string> DevServer::ResourceFiles() const
             WritePetContent(folder) &&      // the pet tables and the pet window
             WriteCompanionContent(folder) &&  // the companion panels' layouts
             WriteFourBeastsContent(folder) &&  // the four beasts' table, window and dialogs
+            WriteTeamContent(folder) &&     // the team's dialogs and HUD buttons
             WriteLegendContent(folder) &&   // the legend weapons' tables
             WriteGrowthContent(folder) &&   // the growth items' pictures and the sword's appended ranges
             uiw::SaveStarArrayAssets(folder) &&  // the legend-weapon window, its pages and warnings

@@ -51,6 +51,7 @@
 #include "fixtures/AmuletRecords.h"
 #include "fixtures/ActivityRecords.h"
 #include "loopback/FourBeastsMessages.h"
+#include "loopback/TeamMessages.h"
 #include "fixtures/CompanionRecords.h"
 #include "ui/UiWriter.h"
 #include "VerUpdate/LZARI.h"
@@ -1352,6 +1353,36 @@ void AmuletSeeds()
     Seed("amulet", "appraisal-failed", Prefixed({3}, fixtures::AmuletAppraisalMsg(-1, 9269, 9269)));
 }
 
+// --- the team's module-118 messages (see targets/team_messages.cpp; first byte: the id's index) ---
+void TeamSeeds()
+{
+    loopback::TeamMemberEntry a;
+    a.id = 900, a.name = "甲", a.level = 30, a.mapId = 3001, a.sceneId = 7;
+    loopback::TeamMemberEntry b = a;
+    b.id = 901, b.name = "乙", b.x = 12, b.y = 40;
+    Seed("team_messages", "members", Prefixed({0}, loopback::TeamMembersPayload(77, {a, b})));
+    Seed("team_messages", "members-none", Prefixed({0}, loopback::TeamMembersPayload(0, {})));
+    Seed("team_messages", "members-lying", Prefixed({0}, loopback::TeamMembersPayload(77, {a}, 32767)));
+    Seed("team_messages", "application", Prefixed({1}, loopback::TeamAskPayload(5, 6, "丙", 12)));
+    Seed("team_messages", "invitation", Prefixed({2}, loopback::TeamInvitationPayload(5, 6, "丙", 12)));
+    Seed("team_messages", "captaincy", Prefixed({3}, loopback::TeamAskPayload(5, 6, "丙", 12)));
+    Seed("team_messages", "position", Prefixed({4}, loopback::TeamPositionPayload(901, 3, 4)));
+    Seed("team_messages", "switches", Prefixed({5}, loopback::TeamSwitchesPayload(0, 1)));
+    Seed("team_messages", "note", Prefixed({6}, fixtures::ByteWriter().U64(1).I32(2).U8(3).bytes()));
+    Seed("team_messages", "named-note", Prefixed({7}, fixtures::ByteWriter().U64(1).String32("x").bytes()));
+    loopback::MapTeamEntry t;
+    t.teamId = 77, t.captainId = 900, t.captainName = "甲";
+    Seed("team_messages", "map-teams", Prefixed({8}, loopback::MapTeamsPayload({t, t})));
+    Seed("team_messages", "map-teams-lying", Prefixed({8}, loopback::MapTeamsPayload({t}, 3)));
+    loopback::MapPlayerEntry p;
+    p.id = 950, p.name = "丁", p.guild = "帮";
+    Seed("team_messages", "map-players", Prefixed({9}, loopback::MapPlayersPayload({p, p})));
+    Seed("team_messages", "map-players-lying", Prefixed({9}, loopback::MapPlayersPayload({p}, 65535)));
+    Seed("friend_messages", "flags", fixtures::ByteWriter().U8(1).U8(1).U8(1).U8(0).bytes());
+    Seed("friend_messages", "flags-short", fixtures::ByteWriter().U8(1).U8(0).bytes());
+    Seed("team_messages", "tapped", Prefixed({10}, loopback::TappedTeamPayload({"甲", "乙", "丙"}, {3, 4}, {1, 2, 3})));
+}
+
 // --- the four beasts' 178101, 178102 and reward text 10147 (see targets/four_beasts.cpp) ---
 void FourBeastsSeeds()
 {
@@ -2109,6 +2140,7 @@ int main(int argc, char** argv)
     LuckDrawSeeds();
     AmuletSeeds();
     FourBeastsSeeds();
+    TeamSeeds();
     AmuletPanelSeeds();
     NpcTalkSeeds();
     NoticeSeeds();

@@ -27,7 +27,10 @@
 #include "SDK/gui/CRadioGroup.h"
 #include "SDK/gui/CStaticImage.h"
 #include "SDK/gui/CStaticText.h"
+#include "anim/FigureWriter.h"
+#include "fixtures/EffectTable.h"
 #include "fixtures/PlayerRecords.h"
+#include "fixtures/TransferWorld.h"
 #include "fixtures/TableLayouts.h"
 #include "ui/CharacterLayouts.h"
 #include "ui/HudPopupLayouts.h"
@@ -80,6 +83,23 @@ protected:
                                              {{1, kChapter}, {3, kMainTask}, {4, "主线"}}));
             ASSERT_TRUE(mains.WriteFile(Asset("res/d_task_main.res")));
         }
+        // The world's figures and effects again, with the slot glow and the realm effects.
+        std::vector<std::string> folders = {"animation/playerwalk/21/", "animation/playerwalk/22/",
+                                            "animation/playerwalk/1/",  "animation/playerwalk/2/",
+                                            "animation/playerwalk/0/",  "animation/playerride/0/",
+                                            "animation/effect/ui/5/",   "animation/effect/ui/mb_sheng/",
+                                            "animation/effect/ui/mb_chu/"};
+        std::vector<fixtures::EffectRecord> records;
+        fixtures::AppendWorldEffects(folders, records);
+        for (const char* key : {"ui/5", "ui/mb_sheng", "ui/mb_chu"}) {
+            fixtures::EffectRecord r;
+            r.key = key;
+            r.action = 0;
+            r.loop = -1;
+            records.push_back(r);
+        }
+        ASSERT_TRUE(animw::WriteFigureSet(m_assets, "", folders));
+        ASSERT_TRUE(fixtures::WriteEffectTable(m_assets, records));
         for (const std::string& figure : m_figures)
             ASSERT_TRUE(uiw::SaveBytes(Asset(figure), uiw::TinyImage(16, 16)));
         ExtraAssets();

@@ -28,6 +28,7 @@
 #include "SDK/gui/CStaticImage.h"
 #include "SDK/gui/CStaticText.h"
 #include "anim/FigureWriter.h"
+#include "fixtures/CharacterMessages.h"
 #include "fixtures/EffectTable.h"
 #include "fixtures/PlayerRecords.h"
 #include "fixtures/TransferWorld.h"
@@ -179,23 +180,14 @@ protected:
     // A 50 payload: the tab and, when given, the keep byte.
     static std::string TabPayload(int tab, int keep = -1)
     {
-        Dax::CDataBuff b;
-        b.PushShort(static_cast<short>(tab));
-        if (keep >= 0)
-            b.PushChar(static_cast<char>(keep));
-        return Bytes(b);
+        const fixtures::Bytes b = fixtures::CharacterTabMessage(static_cast<int16_t>(tab), keep);
+        return std::string(b.begin(), b.end());
     }
     // A 48 fly-over payload.
     static std::string FlyPayload(int type, unsigned long long id, int position, int x, int y, const std::string& frame)
     {
-        Dax::CDataBuff b;
-        b.PushInt(type);
-        b.PushUInt64(id);
-        b.PushInt(position);
-        b.PushInt(x);
-        b.PushInt(y);
-        b.PushString(frame);
-        return Bytes(b);
+        const fixtures::Bytes b = fixtures::EquipFlyOverMessage(type, id, position, x, y, frame);
+        return std::string(b.begin(), b.end());
     }
     static std::string ItemFrame(int templateId)
     {

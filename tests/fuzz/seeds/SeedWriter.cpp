@@ -48,6 +48,7 @@
 #include "fixtures/ExhibitConfig.h"
 #include "fixtures/AmuletRecords.h"
 #include "loopback/FourBeastsMessages.h"
+#include "fixtures/CharacterMessages.h"
 #include "fixtures/CompanionRecords.h"
 #include "ui/UiWriter.h"
 #include "VerUpdate/LZARI.h"
@@ -1091,6 +1092,14 @@ void ZoneWindowSeeds()
          Prefixed({4}, fixtures::ZoneTextMessage(4010, 1, "{\"kill\":37,\"loop\":2,\"max\":120}")));
 }
 
+// The character panel's client messages.
+void CharacterPanelSeeds()
+{
+    Seed("character_panel", "fly-over", Prefixed({0}, fixtures::EquipFlyOverMessage(1, 9201, 3, 100, 120, "item_8003.png")));
+    Seed("character_panel", "tab-kept", Prefixed({1}, fixtures::CharacterTabMessage(3, 1)));
+    Seed("character_panel", "tab", Prefixed({1}, fixtures::CharacterTabMessage(5)));
+}
+
 void MapTableSeeds()
 {
     using namespace fixtures;
@@ -1941,6 +1950,7 @@ int main(int argc, char** argv)
     FloodZoneSeeds();
     ZoneMessageSeeds();
     ZoneWindowSeeds();
+    CharacterPanelSeeds();
     MapTableSeeds();
     OptionsSeeds();
     SitdownSeeds();

@@ -1021,6 +1021,15 @@ enum : unsigned int {
     kTeamRemove = 118206,            // request: UInt64 player, Int8 0 remove / 1 leave
     kTeamCaptaincyAnswer = 118208,   // request: UInt64, Int8 0 agree / 1 refuse
 
+    // ---- the hero's character panel (characterpanel) ----
+    kRoleAttrItemOpen = 129,             // no payload: the attribute-item list opens beside the panel
+    kRoleAttrItemClose = 130,            // no payload: it closes
+    kHorseWeaponShowOpen = 10086,        // no payload: the mount weapon's stage-up display opens
+    kHorseWeaponShowClose = 10087,       // no payload: it closes
+    kHorseWeaponLayerUpClose = 10089,    // no payload: the mount weapon's stage-up window closes
+    kHorseWeaponWarningClose = 10095,    // no payload: the mount weapon's warning closes
+    kHorseWeaponGroupSkillClose = 10097, // no payload: the mount weapon's group-skill window closes
+
     // Ids from here up are the servers'; a server may post nothing below it but
     // the login replies.
     kFirstServerId = 100000,

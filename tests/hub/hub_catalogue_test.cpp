@@ -182,7 +182,7 @@ void WriteBannerLayout(const std::vector<std::string>& omit = {})
 
 const SRow kRows[] = {
     {"m_pRoleUILogic", [](Hub& h, CDataParse& parser) { (void)parser; h._CreateRoleUI(); }, [](Hub& h) { h._DestroyRoleUI(); },
-     {"CRoleUILogic::Init"}, kKeep, nullptr, nullptr, false},
+     {}, kKeep, nullptr, nullptr, false},
     {"m_pOthersHeadUILogic", [](Hub& h, CDataParse& parser) { (void)parser; h._CreatOthersHeadUI(); }, [](Hub& h) { h._DestroyOthersHeadUI(); },
      {}, kKeep, nullptr, nullptr, false},
     {"m_pLineMapUILogic", [](Hub& h, CDataParse& parser) { (void)parser; h._CreatLineMapUI(); }, [](Hub& h) { h._DestroyLineMapUI(); },

@@ -232,14 +232,14 @@ TEST_F(HubRoutes, ClientIdsBelow10000)
         Row{46, Int(1), nullptr, {"CResult::Init"}, {"CResult"}, {}, {}},
         Row{47, "", Msg(46, Int(1)), {"CResult::Destroy"}, {}, {"CResult"}, {"CResult"}},
         Destroys(49, "CRoleUILogic", Msg(48)),
-        Feeds(50, "CRoleUILogic", Msg(48)),
+        Keeps(50, "CRoleUILogic", Msg(48)),
         CreatesAndFeeds(52, "CZoneDescTips"),
         Destroys(53, "CZoneDescTips", Msg(52)),
         // Built whole: it is there (tests/growth follows what it makes of 59).
         Row{59, "", nullptr, {}, {"CBuyItem"}, {}, {}},
         Destroys(60, "CBuyItem", Msg(59)),
         Destroys(62, "CStrengthLogic", Both(Msg(48), Msg(61))),
-        Feeds(67, "CRoleUILogic", Msg(48)),
+        Keeps(67, "CRoleUILogic", Msg(48)),
         // Built whole: on a bare hub its layout is missing and the failed build goes
         // (tests/growth and the catalogue follow a built one).
         Row{68, "", nullptr, {}, {}, {"CStrengthBlessTipsUI"}, {}},
@@ -715,7 +715,7 @@ TEST_F(HubRoutes, ServerIds)
         Keeps(130102, "CStrengthLogic", Both(Msg(48), Msg(61))),
         Keeps(130104, "CStrengthLogic", Both(Msg(48), Msg(61))),
         Keeps(130105, "CStrengthLogic", Both(Msg(48), Msg(61))),
-        Feeds(130103, "CRoleUILogic", Msg(48)),
+        Keeps(130103, "CRoleUILogic", Msg(48)),
         Feeds(133101, "CGodTree", Op(&H::CreateGodTree)),
         Feeds(133110, "CGodTree", Op(&H::CreateGodTree)),
         Keeps(136103, "CDaZuoUILogic", Msg(152)),

@@ -24,7 +24,6 @@
 #include "Logic/ChangeName/GaiMingKaMainUI.h"
 #include "Logic/ChangeName/GaiMingUI.h"
 #include "Logic/CharacterPanel/RoleAttrItemUI.h"
-#include "Logic/CharacterPanel/RoleUILogic.h"
 #include "Logic/ChatLogic/ChatPrompt.h"
 #include "Logic/Cloak/CLoakLogic.h"
 #include "Logic/Cloak/CloakBlessTipsUI.h"
@@ -172,12 +171,6 @@ std::vector<SShellCase> Cases()
          Run<CRoleAttrItemUI>([](CRoleAttrItemUI& o) { return o.Init(); }),
          {"CRoleAttrItemUI::Init"},
          true,
-         {}},
-        {"character panel",
-         New<CRoleUILogic>(),
-         Void<CRoleUILogic>([](CRoleUILogic& o) { o.Init(); }),
-         {"CRoleUILogic::CRoleUILogic", "CRoleUILogic::Init"},
-         false,
          {}},
         {"other player", New<CSeeOtherInfo>(), None<CSeeOtherInfo>(), {"CSeeOtherInfo::CSeeOtherInfo"}, false, {}},
     };

@@ -1,26 +1,216 @@
 #pragma once
-// The hero's character panel. What stands here so far: the calls the UI hub makes, each
-// noted in the panel journal; the panel and its pages come with the feature.
+// The hero's character panel "ui/player.ui": one class holding the frame and its pages,
+// spread over files by page (RoleUILogic.cpp the frame, RoleUIRoleTab.cpp the figure and
+// banner, RoleUIEquip.cpp the slots, drops, fly-over and fight-power reels,
+// RoleUIAttrTab.cpp the attribute rows). Created and owned by the UI hub; main thread only.
 
+#include <cstdint>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "Engine/Types.h"
+#include "SDK/core/CEventDispatcher.h"
 #include "SDK/core/CObjectBase.h"
+#include "SDK/gui/DragRecords.h"
+#include "SDK/gui/CWindowHolder.h"
+
+class Event;
+class CRoleAttrChanged;
+class CRoleEquipChanged;
+class CRoleFightPowerChgEvt;
+class CPlayerGuildChanged;
+class COneAnimationShow;
+
+namespace engine {
+class Action;
+class Sprite;
+}
 
 namespace Dax {
+
+class CButton;
+class CCheckbox;
+class CIcon;
+class CRollImage;
+class CStaticImage;
+class CStaticText;
+class CTab;
+class CWidget;
+class CWidgetForm;
+
+// Where a worn piece sits: its kind code.
+enum EWearPosition {
+    WEAR_WEAPON = 1,
+    WEAR_CLOTHES = 2,
+    WEAR_HELMET = 3,
+    WEAR_NECKLACE = 4,
+    WEAR_BRACERS = 5,
+    WEAR_LEGGINGS = 6,
+    WEAR_RING = 7,
+    WEAR_PENDANT = 8,
+    WEAR_BELT = 9,
+    WEAR_SHOES = 10,
+    WEAR_MOUNT_1 = 20,
+    WEAR_MOUNT_2 = 21,
+    WEAR_MOUNT_3 = 22,
+    WEAR_MOUNT_4 = 23,
+};
+
+// 48's payload from the better-equipment popup: a piece to fly onto its slot and wear.
+struct SEquipFlyOverRequest {
+    int nItemType = 0;  // 1 equipment, 13 mount equipment
+    unsigned long long ullInstanceId = 0;
+    int nPosition = 0;
+    int nStartX = 0;
+    int nStartY = 0;
+    std::string strFrame;
+};
+// False (request untouched) when the payload is short or its string runs past its end.
+bool ReadEquipFlyOverRequest(const void* payload, unsigned int length, SEquipFlyOverRequest& out);
+
+// 50's payload: the tab number and, when present, the keep byte.
+struct STabRequest {
+    int nTab = 0;
+    bool bHasKeep = false;
+    uint8_t cKeep = 0;
+};
+bool ReadTabRequest(const void* payload, unsigned int length, STabRequest& out);
 
 class CRoleUILogic : public CObjectBase
 {
 public:
+    static const char* const kLayout;  // "ui/player.ui"
+    static const int kReelCount = 10;
+
     CRoleUILogic();
     ~CRoleUILogic() override;
 
-    void Init();
-    // 127201, 130103 and the local tab ids.
+    bool Init();
+    // 48, 50, 67 and 130103; always 0.
     int MessageProc(unsigned int id, const void* payload, unsigned int length);
     void UnInit();
     void Update(float dt);
 
+    // ---- frame ----
+    void EventCallBack(CRoleAttrChanged& event);
+    void _OnBtnCloseClicked(CWidget* widget);
+    void _OnTabButtonClicked(CWidget* widget);
+
+    // ---- role tab ----
+    bool _InitRoleTab();
+    void _ShowPlayer();
+    void OnGuildChanged(CPlayerGuildChanged& event);
+    void OnRingIconClicked(CWidget* widget);
+    void _OnIcon(CWidget* widget);
+    void _OnFlagIconClicked(CWidget* widget);
+    void SetRealmIconVisible();
+    COneAnimationShow* CreateRealmSelectEffect(COneAnimationShow* old, CWidget* parent, const std::string& key);
+    void OnRealmIconClick(CWidget* widget);
+
+    // ---- slots and fight power ----
+    void _ShowEquip(int position);
+    int _GetWearPositionByIcon(CIcon* icon) const;
+    engine::Vec2 _GetEquipCoord(int position) const;
+    void _OnEquipClicked(CWidget* widget);
+    void _OnEquipDoubleClicked(CWidget* widget);
+    void _OnEquipDragStarted(CWidget* widget);
+    void _OnRoleTabTouchUp(CWidget* widget);
+    void EquipChangedCallBack(CRoleEquipChanged& event);
+    void _OnRoleFightPowerChanged(CRoleFightPowerChgEvt& event);
+    void _OnRollImgRollDone(CRollImage* reel);
+    void _ShowFightPower();
+    void _StartEquipFlyOver(const SEquipFlyOverRequest& request);
+    void _OnEquipFlyOver();
+
+    // ---- attributes tab ----
+    bool _InitAttrTab();
+
+    // ---- for tests and the host's summary ----
+    CWidgetForm* GetWindow() const { return m_pWindow; }
+    const std::string& GetCurTabName() const { return m_strCurTab; }
+    const std::vector<CRollImage*>& GetReels() const { return m_reels; }
+    int GetRollingReel() const { return m_nRollingReel; }
+    bool IsFlying() const { return m_pFlyAction != nullptr; }
+    engine::Sprite* GetFlySprite() const { return m_pFlySprite; }
+    uint8_t GetQuietSwitch() const { return m_cQuietSwitch; }
+    int GetAutoMode() const { return m_nAutoMode; }
+    COneAnimationShow* GetRealmEffect() const { return m_pRealmEffect; }
+    COneAnimationShow* GetSlotEffect() const { return m_pSlotEffect; }
+
 private:
     CRoleUILogic(const CRoleUILogic&) = delete;
     CRoleUILogic& operator=(const CRoleUILogic&) = delete;
+
+    // The six widgets of one body slot.
+    struct SSlot {
+        CIcon* pIcon = nullptr;
+        CStaticImage* pStrengthen = nullptr;  // "currency_item_yellow_"
+        CStaticImage* pFullAppend = nullptr;  // "currency_item_blue_"
+        CStaticImage* pPurple = nullptr;      // "currency_item_purple_"
+        CStaticImage* pAnchor = nullptr;      // "currency_item_wron_"
+        CStaticImage* pBound = nullptr;       // "currency_item_lock_"
+    };
+
+    template <class T>
+    T* _Find(const char* name) const
+    {
+        return m_window.Find<T>(name);
+    }
+    void _SetTitle(int textId);
+    void _ClearSlot(int position);
+    bool _InitSlots();
+    bool _BuildReels(CWidgetForm* form);
+    void _ReleaseReels();
+    void _SetValue(const char* widget, const std::string& value);
+    void _ShowAttrValue(int attribute);
+    static void _Post(unsigned int id);
+
+    // Frame.
+    CWidgetForm* m_pWindow;
+    std::string m_strCurTab;
+    CStaticText* m_pTitle;
+    CButton* m_pCloseBtn;
+    CButton* m_pHelpBtn;
+    CIcon* m_pRealmIcon;
+    CTab* m_pTab;
+    COneAnimationShow* m_pSlotEffect;
+    COneAnimationShow* m_pRealmEffect;
+    uint8_t m_cQuietSwitch;
+    uint8_t m_cGemUnusable;
+    uint8_t m_cStrengUnusable;
+    CCheckbox* m_pHorseBox;
+    CCheckbox* m_pGemBox;
+    CCheckbox* m_pStrengBox;
+    CCheckbox* m_pHorseWeaponBox;
+    CWidgetForm* m_pHorseWeaponForm;
+
+    // Role tab.
+    CWidgetForm* m_pRoleForm;
+    CIcon* m_pChapterIcon;
+    CIcon* m_pRingIcon;
+    CIcon* m_pBodyIcon;
+    CIcon* m_pWeaponMaleIcon;
+    CIcon* m_pWeaponFemaleIcon;
+    CIcon* m_pFlagIcon;
+    CStaticText* m_pGuildName;
+    SSlot m_slots[10];
+
+    // Fight power and fly-over.
+    std::vector<CRollImage*> m_reels;  // retained; 0 the leftmost
+    int16_t m_nRollingReel;
+    engine::Sprite* m_pFlySprite;
+    engine::Action* m_pFlyAction;
+    unsigned long long m_ullFlyInstanceId;
+
+    // Strengthen tab state the frame reads.
+    int m_nAutoMode;  // 0 automatic strengthening, 1 automatic stage-up, 2 manual
+    int m_nStrengState;
+    bool m_bStrengRedraw;
+
+    CWindowHolder m_window;
+    CListenerSet m_heroListeners;
+    CListenerSet m_busListeners;
 };
 
 } // namespace Dax

@@ -31,6 +31,17 @@ struct GuildFlagUpdata {
     int dazuocof = 0;
 };
 
+// The hero's guild record; the guild feature fills it from 121390.
+struct UIGuildInfo {
+    unsigned long long llGuildId = 0;
+    std::string strName;
+    std::string strFlagName;
+    unsigned long long llLeaderId = 0;
+    std::string strLeaderName;
+    unsigned char cFlagLevel = 0;
+    unsigned int uTimeStamp = 0;  // seconds since 1970
+};
+
 class CGuildManager : public CSingleton<CGuildManager> {
 public:
     // Relation codes of GetBangYuMine.
@@ -85,6 +96,11 @@ public:
     const GuildFlagUpdata* GetFlagData(int level);
     void SetRelations(const std::set<unsigned long long>& allied, const std::set<unsigned long long>& enemies);
 
+    // The hero's guild record, null while the hero has none.
+    const UIGuildInfo* GetGuildInfo() const { return m_bHasGuildInfo ? &m_guildInfo : nullptr; }
+    void SetGuildInfo(const UIGuildInfo& info) { m_guildInfo = info; m_bHasGuildInfo = true; }
+    void ClearGuildInfo() { m_guildInfo = UIGuildInfo(); m_bHasGuildInfo = false; }
+
     // The banner-planting war is on while the server counts more than 0 (149102).
     bool IsChaQi() const { return m_nChaQiCount > 0; }
     void SetChaQiCount(int count) { m_nChaQiCount = count; }
@@ -106,6 +122,8 @@ private:
     std::vector<GuildFlagInfo> m_vecFlags;
     std::map<int, GuildFlagUpdata> m_mapFlagData;
     bool m_bFlagDataRead = false;
+    UIGuildInfo m_guildInfo;
+    bool m_bHasGuildInfo = false;
     std::map<unsigned long long, std::string> m_mapShortNames;
 };
 

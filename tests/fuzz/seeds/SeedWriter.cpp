@@ -52,6 +52,7 @@
 #include "fixtures/ActivityRecords.h"
 #include "loopback/FourBeastsMessages.h"
 #include "loopback/TeamMessages.h"
+#include "fixtures/CharacterMessages.h"
 #include "fixtures/CompanionRecords.h"
 #include "ui/UiWriter.h"
 #include "VerUpdate/LZARI.h"
@@ -1095,6 +1096,14 @@ void ZoneWindowSeeds()
          Prefixed({4}, fixtures::ZoneTextMessage(4010, 1, "{\"kill\":37,\"loop\":2,\"max\":120}")));
 }
 
+// The character panel's client messages.
+void CharacterPanelSeeds()
+{
+    Seed("character_panel", "fly-over", Prefixed({0}, fixtures::EquipFlyOverMessage(1, 9201, 3, 100, 120, "item_8003.png")));
+    Seed("character_panel", "tab-kept", Prefixed({1}, fixtures::CharacterTabMessage(3, 1)));
+    Seed("character_panel", "tab", Prefixed({1}, fixtures::CharacterTabMessage(5)));
+}
+
 void MapTableSeeds()
 {
     using namespace fixtures;
@@ -2120,6 +2129,7 @@ int main(int argc, char** argv)
     FloodZoneSeeds();
     ZoneMessageSeeds();
     ZoneWindowSeeds();
+    CharacterPanelSeeds();
     MapTableSeeds();
     OptionsSeeds();
     SitdownSeeds();

@@ -1,0 +1,162 @@
+#include "ui/CharacterLayouts.h"
+
+#include "ui/ImageFixture.h"
+
+namespace uiw {
+
+namespace {
+
+LayoutPiece P(uint8_t kind, const std::string& name, float x, float y, float w = 60, float h = 24)
+{
+    LayoutPiece p = MakePiece(kind, name, x, y, w, h,
+                              kind == kButton || kind == kIcon || kind == kCheckbox || kind == kForm || kind == kTab);
+    if (kind == kStaticText || kind == kButton || kind == kCheckbox)
+        p.text = "layout " + name;
+    return p;
+}
+
+void Add(LayoutPiece& to, uint8_t kind, const std::string& name, float x, float y, float w = 60, float h = 24)
+{
+    to.kids.push_back(P(kind, name, x, y, w, h));
+}
+
+LayoutPiece RolePage()
+{
+    LayoutPiece page = P(kForm, "form1", 0, 0, 960, 560);
+    Add(page, kIcon, "icon_shenqi", 40, 480, 48, 48);
+    Add(page, kStaticText, "static_txt1", 380, 500, 200, 24);
+    Add(page, kStaticText, "static_txt2", 380, 470, 200, 24);
+    Add(page, kStaticText, "static_txt_bhmc_1", 380, 440, 200, 24);
+    Add(page, kIcon, "ring_icon", 590, 470, 32, 32);
+    Add(page, kIcon, "player_print_player", 380, 120, 200, 300);
+    Add(page, kIcon, "player_print_weaponmale", 380, 120, 200, 300);
+    Add(page, kIcon, "player_print_weaponfamale", 380, 120, 200, 300);
+    Add(page, kIcon, "player_print_qizhi", 600, 360, 60, 80);
+    // The digit placeholders: the reels start where "currency_no_2_1" stands.
+    const char* const digits[] = {"1", "2", "3", "4", "5", "6", "7", "8", "9", "0"};
+    for (int i = 0; i < 10; ++i)
+        Add(page, kStaticImage, std::string("currency_no_2_") + digits[i], 400.f + 16.f * static_cast<float>(i), 60, 16,
+            24);
+    // Five slots down each side of the figure.
+    const std::vector<std::string>& suffixes = CharacterSlotSuffixes();
+    for (size_t i = 0; i < suffixes.size(); ++i) {
+        const float x = i < 5 ? 240.f : 660.f;
+        const float y = 420.f - 80.f * static_cast<float>(i % 5);
+        const std::string& s = suffixes[i];
+        Add(page, kIcon, "icon_" + s, x, y, 64, 64);
+        Add(page, kStaticImage, "currency_item_yellow_" + s, x + 2, y + 46, 16, 16);
+        Add(page, kStaticImage, "currency_item_blue_" + s, x + 20, y + 46, 16, 16);
+        Add(page, kStaticImage, "currency_item_purple_" + s, x + 38, y + 46, 16, 16);
+        Add(page, kStaticImage, "currency_item_wron_" + s, x + 2, y + 2, 16, 16);
+        Add(page, kStaticImage, "currency_item_lock_" + s, x + 46, y + 2, 16, 16);
+    }
+    return page;
+}
+
+LayoutPiece AttrPage()
+{
+    LayoutPiece page = P(kForm, "form_sx", 0, 0, 960, 560);
+    for (int i = 3; i <= 36; ++i) {
+        const bool label = i % 2 == 1;
+        Add(page, kStaticText, "static_txt" + std::to_string(i), label ? 300.f : 480.f,
+            520.f - 28.f * static_cast<float>((i - 3) / 2), 170, 24);
+    }
+    return page;
+}
+
+LayoutPiece MountPage()
+{
+    LayoutPiece page = P(kForm, "form_zq", 0, 0, 960, 560);
+    for (const char* name : {"static_txt_zqsd", "static_txt_zqsb", "static_txt_zqbj", "static_txt_zqfy",
+                             "static_txt_zqgj", "static_txt_zqtl", "static_txt_zqnl", "static_txt_zqsm",
+                             "static_txt_zqdj"})
+        Add(page, kStaticText, name, 600, 500.f - 30.f * static_cast<float>(page.kids.size()), 160, 24);
+    Add(page, kButton, "mounts_btn_jnsj_u1", 600, 60, 120, 44);
+    for (const char* grid : {"mounts_grid_aj1", "mounts_grid_dj1", "mounts_grid_js1", "mounts_grid_tt1"})
+        Add(page, kStaticImage, grid, 100, 420.f - 90.f * static_cast<float>(page.kids.size() - 10), 64, 64);
+    return page;
+}
+
+LayoutPiece GemPage()
+{
+    LayoutPiece page = P(kForm, "form_gem", 0, 0, 960, 560);
+    Add(page, kStaticText, "gem7_txt1", 600, 500, 160, 24);
+    Add(page, kStaticText, "gem6_txt1", 600, 470, 160, 24);
+    Add(page, kStaticText, "gem_txt1", 600, 440, 160, 24);
+    return page;
+}
+
+LayoutPiece StrengthenPage()
+{
+    LayoutPiece page = P(kForm, "form_qh", 0, 0, 960, 560);
+    Add(page, kStaticText, "static_txt_ts02", 600, 500, 200, 24);
+    Add(page, kStaticText, "static_txt_ts01", 600, 470, 200, 24);
+    // The page's own caption; the window title is the first of the name.
+    Add(page, kStaticText, "static_txt", 600, 440, 200, 24);
+    return page;
+}
+
+} // namespace
+
+const std::vector<std::string>& CharacterSlotSuffixes()
+{
+    static const std::vector<std::string> suffixes = {"wuqi",  "yifu",   "toukui",  "xianglian", "huwan",
+                                                      "hutui", "jiezhi", "peishou", "yaodai",    "xiezi"};
+    return suffixes;
+}
+
+LayoutPiece CharacterPanelTree()
+{
+    LayoutPiece root = MakePiece(kForm, kCharacterPanelForm, 0, 0, 960, 640, true);
+    Add(root, kStaticText, "static_txt", 380, 600, 200, 28);
+    Add(root, kButton, "currency_btn_close_u1", 910, 590, 44, 44);
+    Add(root, kButton, "currency_btn_bangzhu_d1", 860, 590, 44, 44);
+    Add(root, kIcon, "icon1_wuxuejingjie", 40, 580, 48, 48);
+    // Boxes and their pages in the same order: the tab pairs them by position.
+    LayoutPiece tab = P(kTab, "lable", 0, 0, 960, 590);
+    const char* const boxes[] = {"player_btn_juese_u1", "ability_btn_shuxing_u1", "mounts_btn_bqzq_u1",
+                                 "gem",                 "qh",                     "horseweapon"};
+    for (int i = 0; i < 6; ++i)
+        Add(tab, kCheckbox, boxes[i], 20.f + 130.f * static_cast<float>(i), 560, 120, 30);
+    tab.kids.push_back(RolePage());
+    tab.kids.push_back(AttrPage());
+    tab.kids.push_back(MountPage());
+    tab.kids.push_back(GemPage());
+    tab.kids.push_back(StrengthenPage());
+    tab.kids.push_back(P(kForm, "horseweapon_form", 0, 0, 960, 560));
+    root.kids.push_back(tab);
+    return root;
+}
+
+std::vector<std::string> CharacterSheetFrames()
+{
+    std::vector<std::string> frames;
+    for (int d = 0; d <= 9; ++d)
+        frames.push_back("currency_no_2_" + std::to_string(d) + ".png");
+    frames.push_back("currency_grid_mask.png");
+    frames.push_back("player_btn_chu_u.png");
+    for (int chapter = 0; chapter <= 9; ++chapter)
+        frames.push_back("task_icon_" + std::to_string(chapter) + "_48.png");
+    return frames;
+}
+
+bool SaveCharacterPanelAssets(const std::string& root, const LayoutCuts& cuts)
+{
+    if (!WriteLayoutTree(CharacterPanelTree(), cuts).Save(root + "/ui/960X640/player.ui"))
+        return false;
+    const int side = 8;
+    const std::vector<std::string> frames = CharacterSheetFrames();
+    if (!SaveBytes(root + "/ui/player_1.pvr", TinyImage(static_cast<uint32_t>(side * frames.size()), side)) ||
+        !SaveText(root + "/ui/player_1.plist", SheetPlist("player_1.pvr", FrameStrip(frames, side, side))))
+        return false;
+    for (const char* sheet : {"mounts", "shenqi48", "gem", "qh"}) {
+        const std::string name = sheet;
+        const std::vector<std::string> one = {name + "_blank.png"};
+        if (!SaveBytes(root + "/ui/" + name + ".pvr", TinyImage(side, side)) ||
+            !SaveText(root + "/ui/" + name + ".plist", SheetPlist(name + ".pvr", FrameStrip(one, side, side))))
+            return false;
+    }
+    return true;
+}
+
+} // namespace uiw

@@ -1,0 +1,33 @@
+#ifndef VALTO_TOOLS_UI_CHARACTERLAYOUTS_H
+#define VALTO_TOOLS_UI_CHARACTERLAYOUTS_H
+
+// The hero's character panel "ui/player.ui" and its sheets, written from the toolkit's
+// format with the widget names the panel looks up: the tab control "lable" with its six
+// check boxes and pages, the role page with its sixty slot widgets and the ten digit
+// placeholders, the attribute rows and the labels the other pages carry. `cuts` leaves
+// widgets out or writes them as plain texts, so a test can build the broken window it needs.
+
+#include <string>
+#include <vector>
+
+#include "ui/LayoutTree.h"
+
+namespace uiw {
+
+const char* const kCharacterPanelForm = "player";
+
+// The slot suffixes in wear-position order (1 weapon … 10 shoes).
+const std::vector<std::string>& CharacterSlotSuffixes();
+
+LayoutPiece CharacterPanelTree();
+
+// The frames of "ui/player_1.plist": the ten reel digits, the slot mask, the realm
+// picture; the other four sheets of the panel are written empty of frames but present.
+std::vector<std::string> CharacterSheetFrames();
+
+// "ui/960X640/player.ui" and the five sheets under an asset root.
+bool SaveCharacterPanelAssets(const std::string& root, const LayoutCuts& cuts = LayoutCuts());
+
+} // namespace uiw
+
+#endif

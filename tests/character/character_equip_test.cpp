@@ -10,6 +10,7 @@
 #include "SDK/gui/CDrag.h"
 #include "SDK/gui/CDragEvent.h"
 #include "ShowObject/CRollImage.h"
+#include "ShowObject/Guide/GameGuide.h"
 
 namespace charactertest {
 namespace {
@@ -233,6 +234,7 @@ TEST_F(CharacterEquip, AFlyOverThatCannotStartWearsNothingAndACutPayloadIsDroppe
     Open();
     const std::string frame = ItemFrame(PieceTemplate(3));
     const std::string whole = FlyPayload(1, 9301, 3, 0, 0, frame);
+    Dax::CGameGuide::GetInstance()->SetFunOpen(202, false);
     for (const std::string& payload : {FlyPayload(1, 9301, 3, 0, 0, ""), FlyPayload(13, 9302, 20, 0, 0, frame),
                                        whole.substr(0, whole.size() - 1), whole.substr(0, 3)}) {
         SCOPED_TRACE(payload.size());
@@ -243,6 +245,35 @@ TEST_F(CharacterEquip, AFlyOverThatCannotStartWearsNothingAndACutPayloadIsDroppe
     }
     Pass(1.0f);
     EXPECT_TRUE(Requests(MsgId::kUseItemRequest, 0).empty());
+}
+
+TEST_F(CharacterEquip, AMountPieceFliesOnlyWhileTheMountFunctionIsOpenAndOntoItsMarker)
+{
+    ASSERT_NO_FATAL_FAILURE(Enter());
+    Open();
+    const std::string frame = ItemFrame(PieceTemplate(3));
+    Dax::CGameGuide::GetInstance()->SetFunOpen(202, false);
+    Post(MsgId::kRowCharacterTap, FlyPayload(13, 9401, 21, 10, 10, frame));
+    Frames(1);
+    EXPECT_FALSE(Panel()->IsFlying()) << "function 202 is closed";
+    EXPECT_EQ(Panel()->GetCurTabName(), "");
+
+    Dax::CGameGuide::GetInstance()->SetFunOpen(202, true);
+    Post(MsgId::kRowCharacterTap, FlyPayload(13, 9402, 21, 10, 10, frame));
+    Frames(1);
+    ASSERT_TRUE(Panel()->IsFlying());
+    EXPECT_EQ(Panel()->GetCurTabName(), "mounts_btn_bqzq_u1");
+    for (int i = 0; i < 4 && Panel()->IsFlying(); ++i)
+        Pass(0.2f);
+    EXPECT_FALSE(Panel()->IsFlying());
+    Dax::CWidget* marker = W<Dax::CWidget>("mounts_grid_dj1");
+    ASSERT_NE(marker, nullptr);
+    const engine::Vec2 at = marker->getParent()->convertToWorldSpace(marker->getPosition());
+    EXPECT_EQ(Panel()->_GetHorseEquipCoord(21).x, at.x);
+    EXPECT_EQ(Panel()->_GetHorseEquipCoord(24).x, 0.f);
+    const std::vector<loopback::ReceivedFrame> worn = Requests(MsgId::kUseItemRequest, 1);
+    ASSERT_EQ(worn.size(), 1u);
+    EXPECT_EQ(FirstId(worn), 9402u);
 }
 
 TEST_F(CharacterEquip, TheReelsRollFromTheRightAndRestOnTheNewNumber)

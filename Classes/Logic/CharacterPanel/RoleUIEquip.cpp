@@ -22,10 +22,12 @@
 #include "SDK/gui/CDrag.h"
 #include "SDK/gui/CDragEvent.h"
 #include "SDK/gui/CIcon.h"
+#include "SDK/gui/CRadioGroup.h"
 #include "SDK/gui/CStaticImage.h"
 #include "SDK/gui/CStaticText.h"
 #include "SDK/gui/CWidgetForm.h"
 #include "ShowObject/CRollImage.h"
+#include "ShowObject/Guide/GameGuide.h"
 #include "Utility/SendMsg.h"
 #include "Utility/Utility.h"
 
@@ -293,6 +295,20 @@ engine::Vec2 CRoleUILogic::_GetEquipCoord(int position) const
     return parent ? parent->convertToWorldSpace(icon->getPosition()) : icon->getPosition();
 }
 
+engine::Vec2 CRoleUILogic::_GetHorseEquipCoord(int position) const
+{
+    static const char* const kMarkers[4] = {"mounts_grid_aj1", "mounts_grid_dj1", "mounts_grid_js1",
+                                            "mounts_grid_tt1"};
+    CWidgetForm* form = _Find<CWidgetForm>("form_zq");
+    if (!form || position < WEAR_MOUNT_1 || position > WEAR_MOUNT_4)
+        return engine::Vec2(0.f, 0.f);
+    const CStaticImage* marker = dynamic_cast<CStaticImage*>(form->GetChild(kMarkers[position - WEAR_MOUNT_1]));
+    if (!marker)
+        return engine::Vec2(0.f, 0.f);
+    const engine::Node* parent = marker->getParent();
+    return parent ? parent->convertToWorldSpace(marker->getPosition()) : marker->getPosition();
+}
+
 void CRoleUILogic::_OnEquipClicked(CWidget* widget)
 {
     CRole* hero = CRole::GetInstance();
@@ -358,12 +374,15 @@ void CRoleUILogic::_StartEquipFlyOver(const SEquipFlyOverRequest& request)
     m_ullFlyInstanceId = request.ullInstanceId;
     if (request.strFrame.empty())
         return;
+    engine::Vec2 target = _GetEquipCoord(request.nPosition);
     if (request.nItemType == 13) {
-        // The mount page that would receive it is not part of this panel.
-        RoleUILog("48: mount piece %llu not flown", request.ullInstanceId);
-        return;
+        CGameGuide* guide = CGameGuide::GetInstance();
+        if (!guide || !guide->GetFunIsOpen(202) || !m_pTab || !m_pHorseBox)
+            return;
+        // The mount page has to stand for its marker to be found.
+        m_pTab->SetSelCheckBox(m_pHorseBox);
+        target = _GetHorseEquipCoord(request.nPosition);
     }
-    const engine::Vec2 target = _GetEquipCoord(request.nPosition);
     engine::Director* director = engine::Director::getInstance();
     engine::Scene* scene = director ? director->getRunningScene() : nullptr;
     if (!scene)

@@ -112,6 +112,7 @@ public:
     void _ShowEquip(int position);
     int _GetWearPositionByIcon(CIcon* icon) const;
     engine::Vec2 _GetEquipCoord(int position) const;
+    engine::Vec2 _GetHorseEquipCoord(int position) const;
     void _OnEquipClicked(CWidget* widget);
     void _OnEquipDoubleClicked(CWidget* widget);
     void _OnEquipDragStarted(CWidget* widget);

@@ -1024,11 +1024,6 @@ enum : unsigned int {
     // ---- the hero's character panel (characterpanel) ----
     kRoleAttrItemOpen = 129,             // no payload: the attribute-item list opens beside the panel
     kRoleAttrItemClose = 130,            // no payload: it closes
-    kHorseWeaponShowOpen = 10086,        // no payload: the mount weapon's stage-up display opens
-    kHorseWeaponShowClose = 10087,       // no payload: it closes
-    kHorseWeaponLayerUpClose = 10089,    // no payload: the mount weapon's stage-up window closes
-    kHorseWeaponWarningClose = 10095,    // no payload: the mount weapon's warning closes
-    kHorseWeaponGroupSkillClose = 10097, // no payload: the mount weapon's group-skill window closes
 
     // Ids from here up are the servers'; a server may post nothing below it but
     // the login replies.

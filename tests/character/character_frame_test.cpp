@@ -19,8 +19,8 @@ const std::initializer_list<unsigned int> kNeighbours = {
     MsgId::kStrengthPreviewClose,  MsgId::kStrengthBlessOpen,      MsgId::kRoleAttrItemOpen,
     MsgId::kRoleAttrItemClose,     MsgId::kBagWinClose,            MsgId::kHorseSkillPanelClose,
     MsgId::kNextHorseOpen,         MsgId::kNextHorseClose,         MsgId::kHorseLayerUpClose,
-    MsgId::kHorseWeaponShowOpen,   MsgId::kHorseWeaponShowClose,   MsgId::kHorseWeaponLayerUpClose,
-    MsgId::kHorseWeaponWarningClose, MsgId::kHorseWeaponGroupSkillClose, MsgId::kCharacterPanelClose};
+    MsgId::kStageUpShowOpen,   MsgId::kStageUpShowClose,   MsgId::kStageUpClose,
+    MsgId::kHorseWeaponWarningClose, MsgId::kHorseWeaponGroupClose, MsgId::kCharacterPanelClose};
 
 class CharacterFrame : public CharacterTest {
 protected:
@@ -50,9 +50,9 @@ TEST_F(CharacterFrame, FortyEightTogglesThePanelAndClosingPostsTheNeighboursInOr
     Frames(1);
     EXPECT_EQ(PostedOf(kNeighbours),
               (std::vector<unsigned int>{MsgId::kFirstGemClose, MsgId::kGemUpClose, MsgId::kStrengthLogicClose,
-                                         MsgId::kHorseWeaponWarningClose, MsgId::kHorseWeaponGroupSkillClose,
+                                         MsgId::kHorseWeaponWarningClose, MsgId::kHorseWeaponGroupClose,
                                          MsgId::kHorseSkillPanelClose, MsgId::kNextHorseClose,
-                                         MsgId::kHorseWeaponShowClose, MsgId::kRoleAttrItemClose}));
+                                         MsgId::kStageUpShowClose, MsgId::kRoleAttrItemClose}));
 }
 
 TEST_F(CharacterFrame, TheRoleTabIsDrawnWithTheWornPieceAndTheFightPowerDigits)
@@ -76,8 +76,8 @@ TEST_F(CharacterFrame, TabRequestsSelectTheirPagesAndTheKeepByteSilencesTheMount
 {
     ASSERT_NO_FATAL_FAILURE(Enter());
     const std::initializer_list<unsigned int> quietened = {MsgId::kNextHorseClose, MsgId::kHorseLayerUpClose,
-                                                            MsgId::kHorseWeaponShowClose,
-                                                            MsgId::kHorseWeaponLayerUpClose, MsgId::kNextHorseOpen,
+                                                            MsgId::kStageUpShowClose,
+                                                            MsgId::kStageUpClose, MsgId::kNextHorseOpen,
                                                             MsgId::kBagWinClose, MsgId::kRoleAttrItemClose};
     struct Case {
         std::string payload;
@@ -85,15 +85,15 @@ TEST_F(CharacterFrame, TabRequestsSelectTheirPagesAndTheKeepByteSilencesTheMount
     } cases[] = {
         {TabPayload(3, 1), {MsgId::kRoleAttrItemClose}},
         {TabPayload(3),
-         {MsgId::kNextHorseClose, MsgId::kHorseLayerUpClose, MsgId::kHorseWeaponShowClose,
-          MsgId::kHorseWeaponLayerUpClose, MsgId::kRoleAttrItemClose, MsgId::kNextHorseOpen, MsgId::kBagWinClose}},
+         {MsgId::kNextHorseClose, MsgId::kHorseLayerUpClose, MsgId::kStageUpShowClose,
+          MsgId::kStageUpClose, MsgId::kRoleAttrItemClose, MsgId::kNextHorseOpen, MsgId::kBagWinClose}},
         {TabPayload(2),
-         {MsgId::kNextHorseClose, MsgId::kHorseLayerUpClose, MsgId::kHorseWeaponShowClose,
-          MsgId::kHorseWeaponLayerUpClose, MsgId::kRoleAttrItemClose, MsgId::kNextHorseOpen, MsgId::kBagWinClose}},
+         {MsgId::kNextHorseClose, MsgId::kHorseLayerUpClose, MsgId::kStageUpShowClose,
+          MsgId::kStageUpClose, MsgId::kRoleAttrItemClose, MsgId::kNextHorseOpen, MsgId::kBagWinClose}},
         // A keep byte other than 1 keeps nothing.
         {TabPayload(3, 2),
-         {MsgId::kNextHorseClose, MsgId::kHorseLayerUpClose, MsgId::kHorseWeaponShowClose,
-          MsgId::kHorseWeaponLayerUpClose, MsgId::kRoleAttrItemClose, MsgId::kNextHorseOpen, MsgId::kBagWinClose}},
+         {MsgId::kNextHorseClose, MsgId::kHorseLayerUpClose, MsgId::kStageUpShowClose,
+          MsgId::kStageUpClose, MsgId::kRoleAttrItemClose, MsgId::kNextHorseOpen, MsgId::kBagWinClose}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.payload.size());

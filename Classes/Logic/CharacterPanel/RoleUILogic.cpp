@@ -169,8 +169,8 @@ CRoleUILogic::~CRoleUILogic()
         _OnEquipFlyOver();
     m_heroListeners.Clear();
     for (unsigned int id : {MsgId::kFirstGemClose, MsgId::kGemUpClose, MsgId::kStrengthLogicClose,
-                            MsgId::kHorseWeaponWarningClose, MsgId::kHorseWeaponGroupSkillClose,
-                            MsgId::kHorseSkillPanelClose, MsgId::kNextHorseClose, MsgId::kHorseWeaponShowClose,
+                            MsgId::kHorseWeaponWarningClose, MsgId::kHorseWeaponGroupClose,
+                            MsgId::kHorseSkillPanelClose, MsgId::kNextHorseClose, MsgId::kStageUpShowClose,
                             MsgId::kRoleAttrItemClose})
         _Post(id);
     if (CSystemSetting* settings = CSystemSetting::GetInstance())
@@ -360,8 +360,8 @@ void CRoleUILogic::_OnTabButtonClicked(CWidget* widget)
         return;
     const bool quiet = m_cQuietSwitch == 1;
     if (!quiet)
-        for (unsigned int id : {MsgId::kNextHorseClose, MsgId::kHorseLayerUpClose, MsgId::kHorseWeaponShowClose,
-                                MsgId::kHorseWeaponLayerUpClose})
+        for (unsigned int id : {MsgId::kNextHorseClose, MsgId::kHorseLayerUpClose, MsgId::kStageUpShowClose,
+                                MsgId::kStageUpClose})
             _Post(id);
     _Post(MsgId::kRoleAttrItemClose);
     int title = 0;

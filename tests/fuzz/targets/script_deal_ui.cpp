@@ -14,6 +14,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     static Dax::CScriptsDealUI* s_ui = [] {
         fuzz::SetUpEngine();
+        // The registry the built windows are added to.
+        if (!Dax::CWidgetMgr::GetInstance())
+            new Dax::CWidgetMgr();
         const uiw::UiWriter gift = uiw::WriteGiftBoxLayout();
         const uiw::UiWriter panel = uiw::WriteScriptPanelLayout();
         fuzz::WriteAsset("ui/960X640/giftbox.ui", gift.Bytes().data(), gift.Size());

@@ -20,7 +20,6 @@
 #include "Utility/PanelJournal.h"
 #include "Utility/SendMsg.h"
 #include "Utility/Utility.h"
-#include "World/CMainLogic.h"
 
 namespace Dax {
 
@@ -347,7 +346,7 @@ std::string COpenServerMain::GetResidTimeString(int id) const
     const ActivityInfo* a = GetActivityInfo(id);
     if (!a)
         return std::string();
-    const long long now = static_cast<long long>(g_clock ? g_clock() : GetServSeconds());
+    const long long now = static_cast<long long>(g_clock ? g_clock() : 0ull);
     const long long left = static_cast<long long>(a->endTime) - now;
     if (left <= 0)
         return std::string();

@@ -66,7 +66,7 @@ public:
 
     // The hub's instance, or null before the UI hub made it.
     static COpenServerMain* GetInstance();
-    // "Now" for the time texts, in server seconds; null restores the world's clock.
+    // "Now" for the time texts, in server seconds; the world fills it (GetServSeconds). Unset: 0.
     static void SetServerClock(ServerClock clock);
 
     int MessageProc(unsigned int id, const void* payload, unsigned int length);

@@ -5,6 +5,7 @@
 
 #include "Logic/AutoMachine/AutoMachineRule.h"
 #include "Activity/MapSearch.h"
+#include "ActivityPanels/OpenServerMain.h"
 #include "Activity/SitdownActivity.h"
 #include "Config/CEquipment.h"
 #include "Config/CommonLevelUpDataMgr.h"
@@ -816,6 +817,7 @@ void InstallLayerHooks()
     CSitdownActivity::SetClockSource(&GetElapseFromStart);
     CSceneItem::SetServerClock(&GetServSeconds);
     CZoneManager::SetServerClock(&GetServSeconds);
+    COpenServerMain::SetServerClock(&GetServSeconds);
     CPlayer::SetLinks(PlayerLinks());
     CMonster::SetGuildLinks(MonsterGuildLinks());
     CRole::SetRoleLinks(HeroFeatureLinks());

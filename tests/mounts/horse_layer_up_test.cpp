@@ -320,7 +320,9 @@ TEST_F(HorseLayerUpTest, TheServersMidnightAsksForTheRecordAgain)
         own.reset(new Dax::COpenServerMain());
         events = own.get();
     }
-    events->MessageProc(138103, nullptr, 0);
+    // 138103 carries one 32-bit value; a shorter one is dropped.
+    const unsigned char midnight[4] = {0, 0, 0, 1};
+    events->MessageProc(138103, midnight, sizeof midnight);
     EXPECT_EQ(AtServer(MsgId::kHorseInfoAsk, asked + 1).size(), asked + 1);
 }
 

@@ -64,6 +64,35 @@ LayoutPiece HorseRank()
     return root;
 }
 
+LayoutPiece FirstKing()
+{
+    LayoutPiece root = Make(kForm, "form_newevent_kingworld", 0, 0, 700, 460, true);
+    for (int n = 1; n <= 4; ++n) {
+        const float x = 40.f + 150.f * static_cast<float>(n - 1);
+        const std::string k = std::to_string(n);
+        LayoutPiece icon = Make(kIcon, "icon_djk_" + k, x, 200, 60, 60, true);
+        icon.text.clear();
+        icon.c.isVisible = false;
+        root.kids.push_back(icon);
+        root.kids.push_back(Make(kStaticImage, "currency_item_wron" + k, x, 240, 20, 20));
+        LayoutPiece lock = Make(kStaticImage, "currency_item_lock" + k, x + 40, 200, 20, 20);
+        lock.c.isVisible = false;
+        root.kids.push_back(lock);
+        root.kids.push_back(Make(kStaticText, "static_txt_gesz_" + k, x, 180, 60, 20));
+    }
+    LayoutPiece get = Make(kButton, "currency_btn412", 290, 60, 120, 44, true);
+    get.c.isEnable = false;
+    root.kids.push_back(get);
+    const char* captions[] = {"static_txt_liji",     "static_txt_ewjl",     "static_txt_viplx",   "static_txt_hdnr",
+                              "static_txt_shang_ny", "static_txt_shang_sj", "static_txt_shang_by"};
+    float y = 300;
+    for (const char* c : captions) {
+        root.kids.push_back(Make(kStaticText, c, 40, y, 500, 20));
+        y += 22;
+    }
+    return root;
+}
+
 LayoutPiece RewardCell()
 {
     LayoutPiece root = Make(kForm, "zone_pass_grid", 0, 0, 60, 60, true);
@@ -93,6 +122,8 @@ bool SaveOpenServerLayout(const std::string& root, const std::string& file, cons
         tree = CycleEntry();
     else if (file == kHorseRankLayout)
         tree = HorseRank();
+    else if (file == kFirstKingLayout)
+        tree = FirstKing();
     else
         return false;
     return WriteLayoutTree(tree, cuts).Save(root + "/ui/960X640/" + file);

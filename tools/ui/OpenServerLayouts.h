@@ -13,6 +13,10 @@
 //   count "static_txt_d<n>sz", get button "currency_btn41<n>", holder "static_txt_xwyd<n>";
 //   captions "static_txt_xia_d1"-"_d3", "static_txt" 0x1F "_zhong_nrts", "static_txt_zhong_nr",
 //   "static_txt_shang_sj", "static_txt_shang_by".
+// "newevent_kingworld.ui" (the first-king tab): per slot n = 1-4 icon "icon_djk_<n>", marker
+//   "currency_item_wron<n>", lock "currency_item_lock<n>", count "static_txt_gesz_<n>"; get
+//   button "currency_btn412"; captions "static_txt_liji", "static_txt_ewjl", "static_txt_viplx",
+//   "static_txt_hdnr", "static_txt_shang_ny", "static_txt_shang_sj", "static_txt_shang_by".
 // "zone_pass_grid.ui" (a reward cell): icon "icon_tb", count "static_txt_11", marks
 //   "currency_item_wron1" and "currency_item_lock1".
 
@@ -25,6 +29,7 @@ const char* const kCycleBuyLayout = "loop_pay1.ui";
 const char* const kRewardCellLayout = "zone_pass_grid.ui";
 const char* const kCycleEntryLayout = "main_loop.ui";
 const char* const kHorseRankLayout = "newevent_mounts.ui";
+const char* const kFirstKingLayout = "newevent_kingworld.ui";
 
 // One of them with the named widgets left out; false for an unknown file.
 bool SaveOpenServerLayout(const std::string& root, const std::string& file,

@@ -956,6 +956,8 @@ enum : unsigned int {
     kShopRefused = 105106,          // not read: the purchase was refused
     kShopRebuyRequest = 105204,     // request: 64-bit rebuy instance
     kShopRebuyListRequest = 105205, // request: the id alone
+    kGodTreeRipenDialogClose = 505, // no payload: the fruit tree's ripen dialog goes
+    kGodTreeAskAgain = 133201,      // request: the id alone, after a paid ripening
 
     // Ids from here up are the servers'; a server may post nothing below it but
     // the login replies.

@@ -983,6 +983,8 @@ enum : unsigned int {
     kShopRefused = 105106,          // not read: the purchase was refused
     kShopRebuyRequest = 105204,     // request: 64-bit rebuy instance
     kShopRebuyListRequest = 105205, // request: the id alone
+    kGodTreeRipenDialogClose = 505, // no payload: the fruit tree's ripen dialog goes
+    kGodTreeAskAgain = 133201,      // request: the id alone, after a paid ripening
 
     // ---- the operational activity list and its panels (activity) ----
     kHolidayButtonOpen = 407,          // no payload: the holiday button appears

@@ -222,16 +222,16 @@ TEST_F(PillNotice, TheBuyButtonOpensTheQuickBuyForOneItem) {
     const std::string payload(posted[0].payload.begin(), posted[0].payload.end());
     EXPECT_EQ(payload, BE32(kNingQuanLu) + BE32(1));
 
-    // The dialog the hub opens on it takes the item and count; a cut 171 changes nothing.
+    // The dialog the hub opens on it takes the item and page; a cut 171 changes nothing.
     Dax::CBuyConfirm dialog;
     EXPECT_EQ(dialog.MessageProc(MsgId::kQuickBuy, payload.data(), static_cast<unsigned int>(payload.size())), 1);
     EXPECT_EQ(dialog.GetItemId(), kNingQuanLu);
-    EXPECT_EQ(dialog.GetCount(), 1);
+    EXPECT_EQ(dialog.GetPage(), 1);
     const std::string cut = BE32(42) + BE32(5);
     for (size_t n : {size_t(0), size_t(4), size_t(7)}) {
         EXPECT_EQ(dialog.MessageProc(MsgId::kQuickBuy, cut.data(), static_cast<unsigned int>(n)), 1);
         EXPECT_EQ(dialog.GetItemId(), kNingQuanLu) << n;
-        EXPECT_EQ(dialog.GetCount(), 1) << n;
+        EXPECT_EQ(dialog.GetPage(), 1) << n;
     }
 }
 

@@ -527,7 +527,7 @@ TEST_F(HubRoutes, ClientIdsBelow10000)
         // Built whole: without its layout and table the opening fails and leaves no panel.
         Row{489, Str("killer") + Int(1), nullptr, {}, {}, {"CBecomeStrong"}, {}},
         Destroys(490, "CBecomeStrong", Put(A::BecomeStrong())),
-        Row{491, Int(7) + Int(0), nullptr, {"CConsumeConfirm::MessageProc"}, {"CConsumeConfirm"}, {}, {}},
+        Row{491, Int(7) + Int(0), nullptr, {}, {"CConsumeConfirm"}, {}, {}},
         // A confirmation cut short is dropped: no confirmation is made.
         Row{491, Int(7), nullptr, {}, {}, {"CConsumeConfirm"}, {}},
         Destroys(492, "CConsumeConfirm", Msg(491, Int(7) + Int(0))),

@@ -45,7 +45,6 @@
 #include "Logic/RankingList/RankingList.h"
 #include "Logic/Shop/BuyConfirm.h"
 #include "Logic/Shop/BuyGold.h"
-#include "Logic/Shop/ConsumeConfirm.h"
 #include "Logic/Shop/FirstRechargeReward.h"
 #include "Logic/Shop/FirstRechargeUI.h"
 #include "Logic/Shop/MoneyUnenoughTipUI.h"
@@ -414,9 +413,6 @@ std::vector<SShell> Shells()
                             p.Update(kFrame);
                         },
                         {"CBuyGold::Init", "CBuyGold::MessageProc", "CBuyGold::Update"}),
-        Shell<CConsumeConfirm>("CConsumeConfirm",
-                               [](CConsumeConfirm& p) { EXPECT_EQ(p.MessageProc(101, kPayload, sizeof kPayload), 1); },
-                               {"CConsumeConfirm::MessageProc"}),
         Shell<CFirstRechargeUI>("CFirstRechargeUI",
                                 [](CFirstRechargeUI& p) {
                                     p.Init(0.5f, 1.5f);

@@ -19,13 +19,13 @@ int CBuyConfirm::MessageProc(unsigned int id, const void* payload, unsigned int 
     }
     CDataParse in(payload, length);
     const int item = in.ReadINT();
-    const int count = in.ReadINT();
+    const int page = in.ReadINT();
     if (in.Failed()) {
         ReportNoFileInfo("171 cut short (%u bytes) dropped", length);
         return 1;
     }
     m_nItemId = item;
-    m_nCount = count;
+    m_nPage = page;
     return 1;
 }
 

@@ -14,8 +14,9 @@ namespace {
 const int kLuckDraw = 7;
 const int kRankTask = 6;
 const int kDungeonActivity = 3;
+const int kIdOnly = 13;  // a request that is its id alone (the mount-weapon stage-up's purchase)
 
-bool CarriesRequest(int kind) { return kind == kRankTask || kind == kDungeonActivity; }
+bool CarriesRequest(int kind) { return kind == kRankTask || kind == kDungeonActivity || kind == kIdOnly; }
 }  // namespace
 
 CConsumeConfirm::CConsumeConfirm() {}
@@ -31,7 +32,10 @@ int CConsumeConfirm::MessageProc(unsigned int id, const void* payload, unsigned 
     const int value = in.ReadINT();
     int requestId = 0, requestValue = 0;
     bool reputation = false;
-    if (CarriesRequest(kind)) {
+    if (kind == kIdOnly) {
+        requestId = in.ReadINT();
+        reputation = in.ReadBOOL();
+    } else if (CarriesRequest(kind)) {
         requestId = in.ReadINT();
         requestValue = in.ReadINT();
         reputation = in.ReadBOOL();
@@ -81,7 +85,8 @@ void CConsumeConfirm::_Spend()
     }
     CDataBuff request;
     request.PushInt(m_nRequestId);
-    request.PushInt(m_nRequestValue);
+    if (m_nKind != kIdOnly)
+        request.PushInt(m_nRequestValue);
     SendMsgToServer(request.GetData(), static_cast<unsigned int>(request.GetLength()));
 }
 

@@ -14,13 +14,13 @@ public:
 
     // 491 {Int32 kind, Int32 value, kind data}: what the confirmation is for. Kinds 6 (a
     // military-rank task) and 3 (a dungeon activity) carry {Int32 request id, Int32
-    // request value, Bool paid with reputation}. A payload shorter than its kind's fields
-    // is dropped whole.
+    // request value, Bool paid with reputation}; kind 13 {Int32 request id, Bool paid with
+    // reputation}. A payload shorter than its kind's fields is dropped whole.
     int MessageProc(unsigned int id, const void* payload, unsigned int length);
     // The player confirmed. Kind 7 (the luck draw): posts 500, then 492 to close. Kinds 6
-    // and 3: the chosen currency must still cover the cost; short of gold posts 320 with
+    // 3 and 13: the chosen currency must still cover the cost; short of gold posts 320 with
     // the shortfall, short of reputation sends nothing; otherwise kind 3 first asks
-    // 128213, then the request {id, value} goes out. Then 492 closes.
+    // 128213, then the request {id, value} goes out ({id} alone for kind 13). Then 492 closes.
     void OnBtnConfirmClicked();
     int GetKind() const { return m_nKind; }
     int GetValue() const { return m_nValue; }

@@ -47,7 +47,6 @@ namespace {
 const char* const kLog = "HorseWeaponLogic";
 const char* const kTopEffectKey = "horseweapon/horseweapon_8";
 const char* const kTopEffectFolder = "animation/horseweapon/horseweapon_8/";
-const int kMaskTag = 0;
 
 typedef void (CObjectBase::*Handler)(CWidget*);
 

@@ -361,8 +361,10 @@ protected:
 TEST_F(BrokenWindowTest, AWindowMissingAWidgetIsNotBuilt)
 {
     EXPECT_EQ(OpenTab(WeaponRecord(2, 1)), nullptr);
-    Weapon()->Destroy();
     EXPECT_EQ(Weapon()->GetChildForm(), nullptr);
+    // Asked again before any Destroy, it is still not built.
+    EXPECT_EQ(Weapon()->InitHorseWeaponChildForm(), nullptr);
+    Weapon()->Destroy();
     // A record afterwards refreshes nothing.
     Feed(MsgId::kHorseWeaponInfo, loopback::HorseWeaponInfoPayload(WeaponRecord(3, 1)));
     EXPECT_EQ(Weapon()->GetRoleHorseWeaponInfo().info.stage, 3);

@@ -60,6 +60,7 @@
 #include "devserver/RankPlay.h"
 #include "devserver/ActivityListPlay.h"
 #include "devserver/MountPlay.h"
+#include "devserver/HorseWeaponPlay.h"
 #include "ui/RankLayouts.h"
 #include "ui/ActivityHubLayouts.h"
 #include "devserver/LoginServers.h"
@@ -703,6 +704,8 @@ DevServer::DevServer(const std::string& assetsDir, const std::string& appVersion
             static TeamResponder s_team(kDemoHeroId);
             reply = s_team.answer(f);
         }
+        if (reply.empty())  // the mount weapon
+            reply = HorseWeaponResponder::Shared().answer(f);
         return reply.empty() ? HudRoomResponder::Shared().answer(f) : reply;
     });
     m_http->setServerList(ServerListDocument());
@@ -907,6 +910,7 @@ std::map<std::string, std::string> DevServer::ResourceFiles() const
             uiw::SaveTipsPetLayouts(folder) &&  // the pet, ring, artifact, four-beasts, suit and jade-seal tips
             WritePresageContent(folder) &&  // the to-do reminders
             MountResponder::WriteContent(folder) &&  // the mount windows, their sheet and tables
+            HorseWeaponResponder::WriteContent(folder) &&  // the mount weapon's windows, sheet and tables
             WriteAmuletContent(folder) &&   // the amulet's tables
             WriteZoneContent(folder) &&     // the zone windows
             uiw::SaveGrowthAssets(folder) &&  // the equipment-growth windows

@@ -47,7 +47,6 @@ namespace {
 const char* const kLog = "HorseWeaponLogic";
 const char* const kTopEffectKey = "horseweapon/horseweapon_8";
 const char* const kTopEffectFolder = "animation/horseweapon/horseweapon_8/";
-const int kMaskTag = 0;
 
 typedef void (CObjectBase::*Handler)(CWidget*);
 
@@ -230,7 +229,9 @@ CWidgetForm* CHorseWeaponLogic::InitHorseWeaponChildForm()
     }
     m_pChildForm = form;
     if (!_BindWindow(form)) {
+        // Not kept: a later call would hand out a window none of whose widgets is known.
         engine::Log::print(kLog, "InitHorseWeaponChildForm get children fail");
+        m_pChildForm = nullptr;
         return nullptr;
     }
     m_weaponPos[0] = static_cast<float>(static_cast<int>(m_w.weapon->getPositionX()));

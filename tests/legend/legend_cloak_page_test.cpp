@@ -536,9 +536,9 @@ protected:
     void SellAt(int price)
     {
         Dax::ShopItemInfo entry;
-        entry.nEntryId = 31;
+        entry.nGoodsId = 31;
         entry.nItemId = kMaterial;
-        entry.nPrice = price;
+        entry.nGoldPrice = price;
         Dax::CShop::GetInstance()->SetShopData(2, 2, {entry});
     }
 };

@@ -1,7 +1,8 @@
 // The character panel's mount-weapon page: its tab button behind the function gate and
-// the unlock that reveals it, the page filled from the mount-weapon logic by the hero's
-// stage, the window replaced on each visit, a form that cannot be made ending the
-// switch, a layout without the page's widgets, and the page's state dropped on closing.
+// the unlocks that reveal the gated buttons and the realm icon, the page filled from the
+// mount-weapon logic by the hero's stage, the window replaced on each visit, a form that
+// cannot be made ending the switch, a layout without the page's widgets, and the page's
+// state dropped on closing.
 
 #include "CharacterKit.h"
 
@@ -146,6 +147,36 @@ TEST_F(CharacterHorseWeapon, AnUnlockShowsAndChoosesItsTabButtonWhileTheGateWasC
     Unlock(209);
     Frames(1);
     EXPECT_EQ(Panel(), nullptr);
+}
+
+TEST_F(CharacterHorseWeapon, TheRealmUnlockShowsTheRealmIconWithItsEffectOrThePlainPicture)
+{
+    ASSERT_NO_FATAL_FAILURE(EnterWith(false));
+    Open();
+    ASSERT_NE(Panel(), nullptr);
+    Dax::CIcon* icon = W<Dax::CIcon>("icon1_wuxuejingjie");
+    ASSERT_NE(icon, nullptr);
+    ASSERT_FALSE(icon->isVisible()) << "a hero below fifty has no realm icon";
+    struct Case {
+        int realm;
+        bool effect;
+    } cases[] = {{0, false}, {8, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.realm);
+        if (c.realm) {
+            ServerSends(MsgId::kRealmFirst, IntsPayload({c.realm, 0, 0}));
+            ASSERT_TRUE(UntilHandled(MsgId::kRealmFirst));
+            Frames(1);
+        }
+        ASSERT_EQ(Hero()->GetRealmInfo().nRealmLevel, c.realm);
+        icon->setVisible(false);
+        Unlock(504);
+        EXPECT_TRUE(icon->isVisible());
+        EXPECT_EQ(Panel()->GetRealmEffect() != nullptr, c.effect);
+        if (!c.effect) {
+            EXPECT_NE(icon->GetForeImage(), nullptr) << "the plain realm picture";
+        }
+    }
 }
 
 TEST_F(CharacterHorseWeapon, WithTheFunctionOpenNoUnlockListenerStands)

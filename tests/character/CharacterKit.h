@@ -1,8 +1,9 @@
 #pragma once
 // What the character-panel tests share on top of the HUD fixture: the panel's layout
 // and sheets, an item table with one piece per body position, the main-story task the
-// role tab needs, the figure pictures, the hero's worn pieces, a log of the tutorial's
-// operator events, and ways to open the panel through the hub and find its widgets.
+// role tab needs, the figure pictures, the mount-weapon forms, the hero's worn pieces, a
+// log of the tutorial's operator events, and ways to open the panel through the hub and
+// find its widgets.
 
 #include <gtest/gtest.h>
 
@@ -34,6 +35,7 @@
 #include "fixtures/TransferWorld.h"
 #include "fixtures/TableLayouts.h"
 #include "ui/CharacterLayouts.h"
+#include "ui/HorseWeaponLayouts.h"
 #include "ui/HudPopupLayouts.h"
 #include "ui/ImageFixture.h"
 
@@ -101,6 +103,8 @@ protected:
         }
         ASSERT_TRUE(animw::WriteFigureSet(m_assets, "", folders));
         ASSERT_TRUE(fixtures::WriteEffectTable(m_assets, records));
+        // The mount-weapon logic's forms, which the panel's last page holds.
+        ASSERT_TRUE(uiw::SaveHorseWeaponAssets(m_assets));
         for (const std::string& figure : m_figures)
             ASSERT_TRUE(uiw::SaveBytes(Asset(figure), uiw::TinyImage(16, 16)));
         ExtraAssets();

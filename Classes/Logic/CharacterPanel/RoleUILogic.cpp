@@ -7,6 +7,7 @@
 #include "Engine/SpriteFrameCache.h"
 #include "Engine/TextureCache.h"
 #include "Logic/CharacterPanel/RoleUIShared.h"
+#include "Logic/HorseWeapon/HorseWeaponLogic.h"
 #include "Logic/Setting/CSystemSetting.h"
 #include "Logic/Tips/TipsMgr.h"
 #include "Message/CPublicDispatcher.h"
@@ -143,13 +144,16 @@ CRoleUILogic::CRoleUILogic()
       m_nAutoMode(2),
       m_nStrengState(0),
       m_bStrengRedraw(false),
-      m_window(m_pWindow)
+      m_window(m_pWindow),
+      m_bOpenFunListened(false)
 {
 }
 
 CRoleUILogic::~CRoleUILogic()
 {
     _ReleaseReels();
+    if (CHorseWeaponLogic* weapon = CHorseWeaponLogic::GetInstance())
+        weapon->Destroy();
     m_window.Close();
     engine::SpriteFrameCache* frames = engine::SpriteFrameCache::getInstance();
     engine::TextureCache* textures = engine::TextureCache::getInstance();
@@ -235,13 +239,13 @@ bool CRoleUILogic::Init()
 
     if (!_InitRoleTab() || !_InitAttrTab())
         return false;
-    // The mount, gem, strengthen and mount-weapon pages keep their check boxes; the
-    // pages behind them are not built here.
+    // The mount, gem and strengthen pages keep their check boxes; the pages behind them
+    // are not built here.
     m_pHorseBox = _Find<CCheckbox>(kHorseBox);
     m_pGemBox = _Find<CCheckbox>(kGemBox);
     m_pStrengBox = _Find<CCheckbox>(kStrengBox);
-    m_pHorseWeaponBox = _Find<CCheckbox>(kHorseWeaponBox);
-    m_pHorseWeaponForm = _Find<CWidgetForm>("horseweapon_form");
+    if (!InitHorseWeaponTab())
+        return false;
 
     for (const auto& label : kFixedLabels)
         if (!_Find<CWidget>(label.name))
@@ -405,7 +409,8 @@ void CRoleUILogic::_OnTabButtonClicked(CWidget* widget)
         _Post(MsgId::kBagWinClose);
         help(103220079, true);
     } else if (name == kHorseWeaponBox) {
-        // Without the mount-weapon logic the page stays as the layout has it.
+        if (!_SwitchToHorseWeapon())
+            return;
         help(103220057, true);
     }
     if (name != kGemBox) {

@@ -2,7 +2,8 @@
 // The hero's character panel "ui/player.ui": one class holding the frame and its pages,
 // spread over files by page (RoleUILogic.cpp the frame, RoleUIRoleTab.cpp the figure and
 // banner, RoleUIEquip.cpp the slots, drops, fly-over and fight-power reels,
-// RoleUIAttrTab.cpp the attribute rows). Created and owned by the UI hub; main thread only.
+// RoleUIAttrTab.cpp the attribute rows, RoleUIHorseWeaponTab.cpp the mount-weapon page and
+// the unlocks of the gated tabs). Created and owned by the UI hub; main thread only.
 
 #include <cstdint>
 #include <map>
@@ -20,6 +21,7 @@ class CRoleAttrChanged;
 class CRoleEquipChanged;
 class CRoleFightPowerChgEvt;
 class CPlayerGuildChanged;
+class COpenFunEvent;
 class COneAnimationShow;
 
 namespace engine {
@@ -127,6 +129,11 @@ public:
     // ---- attributes tab ----
     bool _InitAttrTab();
 
+    // ---- mount-weapon tab ----
+    bool InitHorseWeaponTab();
+    // The gated tabs' buttons appear (and are chosen) when their function unlocks.
+    void _OpenFunCallBack(COpenFunEvent& event);
+
     // ---- for tests and the host's summary ----
     CWidgetForm* GetWindow() const { return m_pWindow; }
     const std::string& GetCurTabName() const { return m_strCurTab; }
@@ -165,6 +172,10 @@ private:
     void _ReleaseReels();
     void _SetValue(const char* widget, const std::string& value);
     void _ShowAttrValue(int attribute);
+    void _ShowRealm();
+    // The mount-weapon branch of the tab switch; false ends the switch there.
+    bool _SwitchToHorseWeapon();
+    void _ListenOpenFun();
     static void _Post(unsigned int id);
 
     // Frame.
@@ -212,6 +223,7 @@ private:
     CWindowHolder m_window;
     CListenerSet m_heroListeners;
     CListenerSet m_busListeners;
+    bool m_bOpenFunListened;
 };
 
 } // namespace Dax

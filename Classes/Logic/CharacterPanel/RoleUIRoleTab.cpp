@@ -273,6 +273,15 @@ void CRoleUILogic::SetRealmIconVisible()
         m_pRealmIcon->setVisible(false);
         return;
     }
+    _ShowRealm();
+}
+
+// The realm icon shown with the hero's realm: its effect, or the beginner's picture.
+void CRoleUILogic::_ShowRealm()
+{
+    CRole* hero = CRole::GetInstance();
+    if (!m_pRealmIcon || !hero)
+        return;
     m_pRealmIcon->setVisible(true);
     const int realm = hero->GetRealmInfo().nRealmLevel;
     if (realm < 1 || realm > 8) {

@@ -165,6 +165,14 @@ protected:
         return a && a->isVisible();
     }
 
+    // A team of the map list as 118108 would give it; a team of two ends when one leaves.
+    void AddMapTeam(unsigned long long id, unsigned char members) {
+        Dax::SMapTeamInfo team;
+        team.llTeamId = id;
+        team.cMemberNum = members;
+        m_mapTeams->GetMapTeamInfoVec().push_back(team);
+    }
+
     std::unique_ptr<Dax::CHorseDataMgr> m_horses;
     std::unique_ptr<Dax::CGuildManager> m_guilds;
     std::unique_ptr<Dax::CRoleTeam> m_team;

@@ -57,7 +57,7 @@ TEST_F(HeroRecords, JoiningATeamOpensTheTeamPanel) {
 
 TEST_F(HeroRecords, LeavingATeamClearsTheMarksOfMembersOnTheMap) {
     m_hero->_SetTroopID(kTeam);
-    m_mapTeams->AddData(kTeam);
+    AddMapTeam(kTeam, 2);
     RidePlayer* member = AddRider(20);
     RidePlayer* stranger = AddRider(21);
     fixtures::ByteWriter w;

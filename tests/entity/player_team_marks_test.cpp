@@ -39,8 +39,8 @@ protected:
 
 TEST_F(TeamMarks, AMarkForTheHerosTeamComesMovesAndGoes) {
     RidePlayer* p = AddRider(20);
-    m_mapTeams->AddData(kTeam);
-    m_mapTeams->AddData(88);
+    AddMapTeam(kTeam, 2);
+    AddMapTeam(88, 3);
 
     Team(*p, kTeam, 20);
     EXPECT_EQ(kTeam, p->GetTroopID());

@@ -81,9 +81,10 @@ TEST_F(ConsumeConfirmStageTest, ACutKind13IsDropped)
 {
     const std::string whole = Payload(10, false);
     Dax::CConsumeConfirm confirm;
+    const int kind = confirm.GetKind(), request = confirm.GetRequestId();
     Give(confirm, whole.substr(0, whole.size() - 1));
-    EXPECT_EQ(confirm.GetKind(), 0);
-    EXPECT_EQ(confirm.GetRequestId(), 0);
+    EXPECT_EQ(confirm.GetKind(), kind);
+    EXPECT_EQ(confirm.GetRequestId(), request);
 }
 
 } // namespace

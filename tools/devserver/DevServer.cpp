@@ -26,6 +26,7 @@
 #include "devserver/SkillBookPlay.h"
 #include "devserver/HudRowPlay.h"
 #include "devserver/MailPlay.h"
+#include "ui/CharacterLayouts.h"
 #include "ui/EquipTipLayouts.h"
 #include "ui/TipsLayouts.h"
 #include "ui/BagWindowLayouts.h"
@@ -909,6 +910,9 @@ std::map<std::string, std::string> DevServer::ResourceFiles() const
             uiw::SaveEquipTipLayouts(folder) && uiw::SaveTipsSheet(folder) &&  // the equipment tip and its sheet
             uiw::SaveTipsPetLayouts(folder) &&  // the pet, ring, artifact, four-beasts, suit and jade-seal tips
             WritePresageContent(folder) &&  // the to-do reminders
+            // Before the mounts, gems and script panels: their writers fill the sheets it
+            // shares with them, which it writes blank.
+            uiw::SaveCharacterPanelAssets(folder) &&  // the hero's character panel
             MountResponder::WriteContent(folder) &&  // the mount windows, their sheet and tables
             HorseWeaponResponder::WriteContent(folder) &&  // the mount weapon's windows, sheet and tables
             WriteAmuletContent(folder) &&   // the amulet's tables

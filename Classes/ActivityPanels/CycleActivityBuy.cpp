@@ -20,12 +20,6 @@ namespace {
 
 const char* const kLog = "CCycleActivityBuy.log";
 
-std::string Words(int id)
-{
-    CLanguageWords* words = CLanguageWords::GetInstance();
-    return words ? words->GetLanguageData(id) : std::string();
-}
-
 void Close() { ::SendMsg(MsgId::kCycleBuyClose, nullptr, 0); }
 
 } // namespace
@@ -73,7 +67,7 @@ void CCycleActivityBuy::Init(CDataParse& parser)
         }
     }
     if (CStaticText* name = m_window.Find<CStaticText>("static_txt_mc"))
-        name->SetText(Words(108500011));
+        name->SetText(UIText(108500011));
     // The quantity is always 1 and is not sent.
     if (CEditbox* count = m_window.Find<CEditbox>("static_txt_sz")) {
         count->SetMaxTextNum(10);
@@ -84,7 +78,7 @@ void CCycleActivityBuy::Init(CDataParse& parser)
     if (CButton* close = m_window.Find<CButton>("currency_btn_close_u1"))
         close->SetEventListener(this, static_cast<WidgetCallBack>(&CCycleActivityBuy::OnExit));
     if (CButton* buy = m_window.Find<CButton>("batch_btn_use_u1")) {
-        buy->SetText(Words(100910012));
+        buy->SetText(UIText(100910012));
         buy->SetEventListener(this, static_cast<WidgetCallBack>(&CCycleActivityBuy::OnOK));
     }
     for (const char* step : {"batch_btn_add_u1", "batch_btn_reduce_u1"})

@@ -14,12 +14,6 @@ namespace Dax {
 
 namespace {
 
-std::string Words(int id)
-{
-    CLanguageWords* words = CLanguageWords::GetInstance();
-    return words ? words->GetLanguageData(id) : std::string();
-}
-
 void Close() { ::SendMsg(MsgId::kCycleInfoClose, nullptr, 0); }
 
 } // namespace
@@ -43,16 +37,16 @@ void CCycleImformation::Init(CDataParse& parser)
     }
     if (CStaticText* text = m_window.Find<CStaticText>("static_txt1")) {
         text->setVisible(true);
-        text->SetText(FormatUIText(Words(108500013), {m_nAmount}));
+        text->SetText(FormatUIText(UIText(108500013), {m_nAmount}));
     }
     if (CStaticText* second = m_window.Find<CStaticText>("static_txt2"))
         second->setVisible(false);
     if (CButton* ok = m_window.Find<CButton>("currency_btn411")) {
-        ok->SetText(Words(100910015));
+        ok->SetText(UIText(100910015));
         ok->SetEventListener(this, static_cast<WidgetCallBack>(&CCycleImformation::OnOk));
     }
     if (CButton* cancel = m_window.Find<CButton>("currency_btn412")) {
-        cancel->SetText(Words(100910016));
+        cancel->SetText(UIText(100910016));
         cancel->SetEventListener(this, static_cast<WidgetCallBack>(&CCycleImformation::OnCancel));
     }
     m_window.GetWindow()->setVisible(true);

@@ -26,12 +26,6 @@ namespace {
 
 const char* const kLog = "CDaxWangFirst.log";
 
-std::string Words(int id)
-{
-    CLanguageWords* words = CLanguageWords::GetInstance();
-    return words ? words->GetLanguageData(id) : std::string();
-}
-
 template <class T>
 T* Child(CWidgetForm* form, const std::string& name)
 {
@@ -107,9 +101,9 @@ void CDaxWangFirst::OpenUI(CWidgetForm* parent)
             return;
         }
     }
-    m_pGet->SetText(Words(102810018));
+    m_pGet->SetText(UIText(102810018));
     for (size_t i = 0; i < texts.size(); ++i)
-        texts[i]->SetText(Words(captions[i].text));
+        texts[i]->SetText(UIText(captions[i].text));
     for (int i = 0; i < kSlots; ++i) {
         m_slots[i].icon->SetName(std::to_string(i));
         m_slots[i].icon->SetClickOnceListener(this, static_cast<WidgetCallBackOf>(&CDaxWangFirst::OnIconClicked));

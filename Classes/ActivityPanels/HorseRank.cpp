@@ -30,12 +30,6 @@ const int kResidTimeText = 102820031;
 // Belongs to the class: a reopened tab steps within the second the last one had begun.
 float g_fTick = 0.0f;
 
-std::string Words(int id)
-{
-    CLanguageWords* words = CLanguageWords::GetInstance();
-    return words ? words->GetLanguageData(id) : std::string();
-}
-
 template <class T>
 T* Child(CWidgetForm* form, const std::string& name)
 {
@@ -131,14 +125,14 @@ void CHorseRank::OpenUI(CWidgetForm* parent)
             return;
         }
     for (size_t i = 0; i < captions.size(); ++i)
-        texts[i]->SetText(Words(captions[i].text));
+        texts[i]->SetText(UIText(captions[i].text));
     typedef void (CHorseRank::*Handler)(CWidget*);
     const Handler buttons[kSlots] = {&CHorseRank::OnBtnClicked1, &CHorseRank::OnBtnClicked2, &CHorseRank::OnBtnClicked3};
     const Handler icons[kSlots] = {&CHorseRank::OnIconClicked1, &CHorseRank::OnIconClicked2,
                                    &CHorseRank::OnIconClicked3};
     for (int i = 0; i < kSlots; ++i) {
         m_slots[i].get->SetEventListener(this, static_cast<WidgetCallBack>(buttons[i]));
-        m_slots[i].get->SetText(Words(102810043));
+        m_slots[i].get->SetText(UIText(102810043));
         m_slots[i].icon->SetClickOnceListener(this, static_cast<WidgetCallBackOf>(icons[i]));
     }
     m_pForm = form;
@@ -243,7 +237,7 @@ void CHorseRank::CountDown()
         return;
     const long long ms = m_llRemainMs;
     m_pCountdown->SetText(
-        FormatUIText(Words(kResidTimeText), {ms / 86400000, ms / 3600000 % 24, ms % 3600000 / 60000, ms % 60000 / 1000}));
+        FormatUIText(UIText(kResidTimeText), {ms / 86400000, ms / 3600000 % 24, ms % 3600000 / 60000, ms % 60000 / 1000}));
 }
 
 void CHorseRank::UpDateUIData()

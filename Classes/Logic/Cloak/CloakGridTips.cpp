@@ -39,8 +39,6 @@ const engine::Color3B kGreen(0, 201, 87);
         Sarnik::CLog::Log(kLog, __VA_ARGS__);     \
     } while (0)
 
-std::string Word(int id) { return UIText(id); }
-
 template <class T>
 T* Get(CWidgetForm* form, const std::string& name)
 {
@@ -110,8 +108,8 @@ bool CCloakGridTips::CreateUI()
     close->SetEventListener(this, static_cast<WidgetCallBack>(&CCloakGridTips::OnCloseBtnClicked));
     CCLoakLogic* logic = CCLoakLogic::GetInstance();
     const int cloakId = logic ? logic->GetCloakInfo()->stInfo.nCloakID : 0;
-    SetLine(m_pTipsForm.get(), "static_txt1", FormatUIValues(Word(110720029), {Word(110720022), cloakId / 10}, 1024));
-    SetLine(m_pTipsForm.get(), "static_txt2", FormatUIText(Word(110720038), {Word(110720022)}, 1024));
+    SetLine(m_pTipsForm.get(), "static_txt1", FormatUIValues(UIText(110720029), {UIText(110720022), cloakId / 10}, 1024));
+    SetLine(m_pTipsForm.get(), "static_txt2", FormatUIText(UIText(110720038), {UIText(110720022)}, 1024));
 
     CWidgetForm* bar = CWidgetForm::Node("ui/itemsbar.ui");
     if (!bar) {
@@ -158,7 +156,7 @@ CWidgetForm* CCloakGridTips::InitStoneFormItem(int grid)
         GRID_REPORT("GetCloakData == NULL:%d", info.nCloakID);
         return row;
     }
-    SetLine(row, "static_txt1", FormatUIText(Word(110720002), {grid}));
+    SetLine(row, "static_txt1", FormatUIText(UIText(110720002), {grid}));
     CButton* merge = Get<CButton>(row, "currency_btn801");
     if (!merge) {
         GRID_REPORT("控件获取失败:%s", "currency_btn801");
@@ -166,14 +164,14 @@ CWidgetForm* CCloakGridTips::InitStoneFormItem(int grid)
     }
     merge->setVisible(false);
     if (cloak->nOpenGrid < grid) {
-        SetLine(row, "static_txt3", FormatUIValues(Word(110720006), {grid + 1, Word(110720022)}, 1024), &kRed);
-        SetLine(row, "static_txt4", FormatUIText(Word(110520007), {Word(110710012 + grid)}, 1024), &kRed);
+        SetLine(row, "static_txt3", FormatUIValues(UIText(110720006), {grid + 1, UIText(110720022)}, 1024), &kRed);
+        SetLine(row, "static_txt4", FormatUIText(UIText(110520007), {UIText(110710012 + grid)}, 1024), &kRed);
         return row;
     }
     const SCloakStone* stone = logic->GetCloakStoneInfo(grid);
     if (!stone) {
-        SetLine(row, "static_txt3", Word(110520016), &kRed);
-        SetLine(row, "static_txt4", FormatUIText(Word(110520005), {Word(110710012 + grid)}, 1024), &kRed);
+        SetLine(row, "static_txt3", UIText(110520016), &kRed);
+        SetLine(row, "static_txt4", FormatUIText(UIText(110520005), {UIText(110710012 + grid)}, 1024), &kRed);
         return row;
     }
     int line = 3;
@@ -189,7 +187,7 @@ CWidgetForm* CCloakGridTips::InitStoneFormItem(int grid)
             GRID_REPORT("控件获取失败:%s", name.c_str());
             return nullptr;
         }
-        std::string text = FormatUIText(Word(columns[c].second), {value});
+        std::string text = FormatUIText(UIText(columns[c].second), {value});
         if (c == 0)
             text = FormatUIValues("%s+%d", {text, value}, 1024);
         SetLine(row, name.c_str(), text);
@@ -214,7 +212,7 @@ CWidgetForm* CCloakGridTips::InitStoneFormItem(int grid)
         icon->SetClickOnceListener(this, static_cast<WidgetCallBackOf>(&CCloakGridTips::OnStoneIconClicked));
         row->addChild(icon);
     }
-    merge->SetText(Word(110520004));
+    merge->SetText(UIText(110520004));
     merge->setTag(stone->nID);
     if (stone->nLevel == 10)
         return row;
@@ -225,7 +223,7 @@ CWidgetForm* CCloakGridTips::InitStoneFormItem(int grid)
         return row;
     }
     const int owned = Owned(stone->nID), ownedNext = Owned(stone->nID + 1);
-    const std::string need = FormatUIValues(Word(110520023), {item->GetItemName(), stone->nMergeCount, next->GetItemName()}, 1024);
+    const std::string need = FormatUIValues(UIText(110520023), {item->GetItemName(), stone->nMergeCount, next->GetItemName()}, 1024);
     // The stone in the grid counts towards the combine.
     if (owned + 1 < stone->nMergeCount && ownedNext < 1) {
         merge->SetIsEnable(false);

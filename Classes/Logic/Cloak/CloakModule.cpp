@@ -46,8 +46,6 @@ const engine::Color3B kRed(255, 0, 0);
 const engine::Color3B kGreen(0, 201, 87);
 const int kSubstitute = 20516;
 
-std::string Word(int id) { return UIText(id); }
-
 template <class T>
 T* Get(CWidgetForm* form, const std::string& name)
 {
@@ -195,11 +193,11 @@ CWidgetForm* CCloakModule::InitUI()
     for (const auto& t : titles)
         if (CStaticText* label = Get<CStaticText>(mid, t.first)) {
             label->setVisible(true);
-            SetLabel(label, Word(t.second));
+            SetLabel(label, UIText(t.second));
         }
     if (CButton* breakText = Get<CButton>(mid, "currency_btn_banner4_u1")) {
         breakText->setVisible(true);
-        SetLabel(breakText, Word(109610030));
+        SetLabel(breakText, UIText(109610030));
     }
     CButton* breakButton = Get<CButton>(mid, "currency_btn_banner4_u1");
     if (!breakButton)
@@ -257,12 +255,12 @@ bool CCloakModule::CreateFormNone()
     CStaticText* text = Get<CStaticText>(none, "static_txt1");
     if (!text)
         return _Missing("static_txt1");
-    const std::string name = Word(110720022);
-    SetLabel(text, FormatUIText(Word(110720037), {name, name}, 1024));
+    const std::string name = UIText(110720022);
+    SetLabel(text, FormatUIText(UIText(110720037), {name, name}, 1024));
     CButton* shop = Get<CButton>(none, "currency_btn_banner4_d1");
     if (!shop)
         return _Missing("currency_btn_banner4_d1");
-    shop->SetText(Word(108500009));
+    shop->SetText(UIText(108500009));
     shop->SetEventListener(this, static_cast<WidgetCallBack>(&CCloakModule::OnGoShopBtnClicked));
     return true;
 }
@@ -346,25 +344,25 @@ void CCloakModule::OpenWarningForm()
     registry->addChild(m_pWarnForm.get());
     if (CButton* close = Get<CButton>(m_pWarnForm.get(), "currency_btn_close_u21"))
         close->SetEventListener(this, static_cast<WidgetCallBack>(&CCloakModule::OnWarningCloseBtnClicked));
-    const std::string name = Word(110720022);
+    const std::string name = UIText(110720022);
     if (CStaticText* t1 = Get<CStaticText>(m_pWarnForm.get(), "static_txt1")) {
         t1->setVisible(true);
-        SetLabel(t1, FormatUIText(Word(110720033), {name}, 1024));
+        SetLabel(t1, FormatUIText(UIText(110720033), {name}, 1024));
     }
     if (CStaticText* t2 = Get<CStaticText>(m_pWarnForm.get(), "static_txt2")) {
         t2->setVisible(true);
-        SetLabel(t2, FormatUIText(Word(110720036), {name, name, name}, 1024));
+        SetLabel(t2, FormatUIText(UIText(110720036), {name, name, name}, 1024));
     }
     if (CStaticText* t3 = Get<CStaticText>(m_pWarnForm.get(), "static_txt3")) {
         t3->setVisible(true);
         CCLoakLogic* logic = CCLoakLogic::GetInstance();
         if (logic && logic->IsCloakExpired()) {
-            SetLabel(t3, FormatUIText(Word(110720040), {name}, 1024));
+            SetLabel(t3, FormatUIText(UIText(110720040), {name}, 1024));
         } else {
             const int s = static_cast<int>(Info().dLifeTime);
-            const std::string time = std::to_string(s / 3600) + Word(103120108) + std::to_string((s % 3600) / 60) +
-                                     Word(103120107) + std::to_string(s % 60) + Word(103120106);
-            SetLabel(t3, FormatUIText(Word(110720008), {name, time}, 1024));
+            const std::string time = std::to_string(s / 3600) + UIText(103120108) + std::to_string((s % 3600) / 60) +
+                                     UIText(103120107) + std::to_string(s % 60) + UIText(103120106);
+            SetLabel(t3, FormatUIText(UIText(110720008), {name, time}, 1024));
         }
     }
 }
@@ -475,9 +473,9 @@ bool CCloakModule::UpdateStarFormLeft()
         return false;
     if (info.nCloakID == 10) {
         const int days = static_cast<int>(info.dLifeTime / 86400);
-        SetLabel(lines[0], FormatUIValues(Word(110720030), {Word(110720022), days}, 1024));
-        SetLabel(lines[1], Word(110710003));
-        SetLabel(lines[2], Word(110720032));
+        SetLabel(lines[0], FormatUIValues(UIText(110720030), {UIText(110720022), days}, 1024));
+        SetLabel(lines[1], UIText(110710003));
+        SetLabel(lines[2], UIText(110720032));
         warning->setVisible(true);
     } else if (row->nNextID == 0) {
         for (CStaticText* line : lines)
@@ -488,7 +486,7 @@ bool CCloakModule::UpdateStarFormLeft()
         if (!Row(row->nNextID)) {
             lines[1]->setVisible(false);
         } else {
-            SetLabel(lines[1], FormatUIText(Word(110720001), {row->nStage + 1, row->nOpenGrid + 1}));
+            SetLabel(lines[1], FormatUIText(UIText(110720001), {row->nStage + 1, row->nOpenGrid + 1}));
             lines[1]->setVisible(true);
             lines[1]->SetColor(kRed);
         }
@@ -529,7 +527,7 @@ bool CCloakModule::UpdateStarFormLeft()
         } else {
             if (i <= nextOpen) {
                 text->SetReturnWidth(text->getContentSize().width);
-                text->SetText(Word(110610007));
+                text->SetText(UIText(110610007));
                 text->setVisible(true);
             }
             lock->setVisible(true);
@@ -617,7 +615,7 @@ bool CCloakModule::UpdateStarFormMid()
     for (const SRowOf& r : rows)
         if (CStaticText* text = Get<CStaticText>(form, "static_txt" + std::to_string(r.row))) {
             text->setVisible(true);
-            text->SetText(r.row == 1 ? Word(r.word) : FormatUIText(Word(r.word), {r.value}));
+            text->SetText(r.row == 1 ? UIText(r.word) : FormatUIText(UIText(r.word), {r.value}));
             text->SetReturnWidth(text->getContentSize().width);
         }
     for (const SRowOf& r : rows)
@@ -641,7 +639,7 @@ bool CCloakModule::UpdateStarFormRight()
     if (!Get<CIcon>(form, "weapon_icon"))
         return _Missing("weapon_icon");
     _DrawModel(form, stage);
-    const std::string title = next ? Word(110610011) : FormatUIText(Word(110720039), {Word(110720022)}, 1024);
+    const std::string title = next ? UIText(110610011) : FormatUIText(UIText(110720039), {UIText(110720022)}, 1024);
     if (CStaticText* text = Get<CStaticText>(form, "static_txt1")) {
         text->setVisible(true);
         text->SetText(title);
@@ -692,7 +690,7 @@ bool CCloakModule::UpdateBreakeItem()
     if (!money)
         return _Missing("static_txt3");
     if (!next) {
-        SetLabel(material, FormatUIText(Word(110720028), {Word(110720022)}, 1024));
+        SetLabel(material, FormatUIText(UIText(110720028), {UIText(110720022)}, 1024));
         material->SetColor(kRed);
         money->setVisible(false);
         return true;
@@ -718,12 +716,12 @@ bool CCloakModule::UpdateBreakeItem()
         ReportNoFileInfo("根据ID[%d]获得模板道具失败", needs[0].nItemId);
         return false;
     }
-    SetLabel(material, FormatUIValues(Word(110720026), {needs[0].nNeedNum, item->GetItemName()}, 1024));
+    SetLabel(material, FormatUIValues(UIText(110720026), {needs[0].nNeedNum, item->GetItemName()}, 1024));
     int owned = needs[0].nHaveNum;
     if (info.nCloakID > 39)
         owned += Owned(kSubstitute);
     material->SetColor(owned < needs[0].nNeedNum ? kRed : kGreen);
-    SetLabel(money, FormatUIText(Word(110720027), {step->nMoney}));
+    SetLabel(money, FormatUIText(UIText(110720027), {step->nMoney}));
     CBackPackage* bag = CBackPackage::GetInstance();
     money->SetColor(!bag || bag->GetMoney() < step->nMoney ? kRed : kGreen);
     money->setVisible(true);

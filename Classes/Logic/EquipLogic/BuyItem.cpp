@@ -46,12 +46,6 @@ float s_fReduceHeld = 0.f;
 float s_fAddHeld = 0.f;
 std::set<int> s_directPay;
 
-std::string Word(int id)
-{
-    CLanguageWords* words = CLanguageWords::GetInstance();
-    return words ? words->GetLanguageData(id) : std::string();
-}
-
 void Post(unsigned int id) { SendMsg(id, nullptr, 0); }
 
 } // namespace
@@ -94,7 +88,7 @@ bool CBuyItem::Init()
     m_pBuyBtn->SetEventListener(this, static_cast<WidgetCallBack>(&CBuyItem::OnBuyBtnClicked));
     m_pCountEdit->SetTextChangeListener(this, static_cast<ObjectTextHandler>(&CBuyItem::OnDrugNumChange));
     m_pCountEdit->SetMaxTextNum(6);
-    m_pBuyBtn->SetText(Word(100210095));
+    m_pBuyBtn->SetText(UIText(100210095));
     static const struct {
         const char* name;
         void (CBuyItem::*handler)(CWidget*);
@@ -115,7 +109,7 @@ bool CBuyItem::Init()
         }
         button->SetEventListener(this, static_cast<WidgetCallBack>(b.handler));
         if (b.caption)
-            button->SetText(Word(b.caption));
+            button->SetText(UIText(b.caption));
     }
     m_window.GetWindow()->setVisible(true);
     SetLanguageWord();
@@ -134,7 +128,7 @@ void CBuyItem::SetLanguageWord()
                   {"static_txt_dd", 100210098},       {"static_txt_dj", 100210099}};
     for (const auto& t : kTexts)
         if (CStaticText* text = m_window.Find<CStaticText>(t.name))
-            text->SetText(Word(t.text));
+            text->SetText(UIText(t.text));
 }
 
 const ShopItemInfo* CBuyItem::_MallEntry(int itemId)
@@ -188,7 +182,7 @@ int CBuyItem::MessageProc(unsigned int id, const void* payload, unsigned int len
     CStaticText* title = m_window.Find<CStaticText>("static_txt_biaoti");
     if (!title)
         return 1;
-    title->SetText(item->GetItemName() + Word(100210101));
+    title->SetText(item->GetItemName() + UIText(100210101));
     CStaticText* name = m_window.Find<CStaticText>("static_txt_zqjjd");
     if (!name)
         return 1;
@@ -211,7 +205,7 @@ int CBuyItem::MessageProc(unsigned int id, const void* payload, unsigned int len
                 route->setVisible(false);
             if (CStaticText* text = m_window.Find<CStaticText>(("static_txt_tujing0" + std::to_string(i)).c_str())) {
                 text->setVisible(true);
-                text->SetText(Word(111900063 + i));
+                text->SetText(UIText(111900063 + i));
             }
         }
         if (CStaticImage* star = m_window.Find<CStaticImage>("currency_icon_lingxing2"))
@@ -345,7 +339,7 @@ void CBuyItem::_Route(int gate, unsigned int message)
     if (!guide || !guide->GetFunIsOpen(gate)) {
         CReportMessageEvent report;
         report.nType = 1;
-        report.strText = Word(200020006);
+        report.strText = UIText(200020006);
         if (CPublicDispatcher* bus = CPublicDispatcher::GetInstance())
             bus->DispatchEvent(report);
         return;

@@ -44,12 +44,6 @@ const char* const kSelectKey = "ui/5";
 const char* const kFeedKey = "animation/effect/ui/271/";
 const char* const kLevelUpFolder = "animation/effect/ui/265/";
 
-std::string Word(int id)
-{
-    CLanguageWords* words = CLanguageWords::GetInstance();
-    return words ? words->GetLanguageData(id) : std::string();
-}
-
 std::string Key(int a, int b) { return std::to_string(a) + "_" + std::to_string(b); }
 
 int PictureType(int type) { return type > 5 ? type - 5 : type; }
@@ -152,7 +146,7 @@ bool CGemUpUI::Init()
 void CGemUpUI::SetLanguageWord()
 {
     if (m_pActionBtn)
-        m_pActionBtn->SetText(Word(100210034));
+        m_pActionBtn->SetText(UIText(100210034));
     static const struct {
         const char* name;
         int text;
@@ -161,7 +155,7 @@ void CGemUpUI::SetLanguageWord()
                   {"static_txt0", 100210041}};
     for (const auto& t : kTexts)
         if (CStaticText* text = m_window.Find<CStaticText>(t.name))
-            text->SetText(Word(t.text));
+            text->SetText(UIText(t.text));
 }
 
 void CGemUpUI::_ShowCostColour()
@@ -197,41 +191,41 @@ void CGemUpUI::UpdataGemUI(uint8_t slot, uint8_t hole)
         return;
     const engine::Color3B colour = next->color;
     m_pGemPic->SetImage(GemPicture(g.cValue2, g.cLevel + 1));
-    m_pNameText->SetText(FormatUIValues(Word(100620101), {Word(100820019 + g.cValue2),
+    m_pNameText->SetText(FormatUIValues(UIText(100620101), {UIText(100820019 + g.cValue2),
                                                           g.cActivated == 1 ? g.cLevel + 1 : g.cLevel}));
     m_pNameText->SetColor(colour.r, colour.g, colour.b);
     long long sum = 0;
     for (int v : next->nAttr)
         sum += v;
-    m_pAttrText->SetText(FormatUIValues("+%d%s", {sum, Word(100820030 + (g.cValue2 + 4) % 5)}));
+    m_pAttrText->SetText(FormatUIValues("+%d%s", {sum, UIText(100820030 + (g.cValue2 + 4) % 5)}));
     m_pAttrText->SetColor(colour.r, colour.g, colour.b);
     const bool barShown = g.cActivated == 1;
     if (!barShown) {
         if (hole <= 2) {
             m_nCostMode = 1;
             m_bEnough = hero->GetZhenQi() >= activation->nZhenQiCost;
-            m_pCostTitle->SetText(Word(100620102));
+            m_pCostTitle->SetText(UIText(100620102));
             m_pCostText->SetText(std::to_string(activation->nZhenQiCost));
         } else {
             m_nCostMode = 2;
             m_nNeedCount = activation->nMaterialCount;
             m_bEnough = Held() >= m_nNeedCount;
-            m_pCostTitle->SetText(Word(100620103));
-            m_pCostText->SetText(FormatUIText(Word(100620104), {static_cast<long long>(m_nNeedCount)}));
+            m_pCostTitle->SetText(UIText(100620103));
+            m_pCostText->SetText(FormatUIText(UIText(100620104), {static_cast<long long>(m_nNeedCount)}));
         }
-        m_pActionBtn->SetText(Word(100210034));
+        m_pActionBtn->SetText(UIText(100210034));
     } else {
         // A missing level record or a requirement of 0 leaves the bar empty.
         const GemUpData* level = tables->GetGemUpData(Key(g.cValue2, g.cLevel));
         m_nCostMode = 2;
         m_nNeedCount = level ? level->nMaterialCount : 0;
-        m_pCostTitle->SetText(Word(100620105));
-        m_pCostText->SetText(FormatUIText(Word(100620104), {static_cast<long long>(m_nNeedCount)}));
+        m_pCostTitle->SetText(UIText(100620105));
+        m_pCostText->SetText(FormatUIText(UIText(100620104), {static_cast<long long>(m_nNeedCount)}));
         m_bEnough = Held() >= m_nNeedCount;
         const int need = level ? level->nUpgradeNeed : 0;
         m_pExpText->SetText(level ? FormatUIValues("%d/%d", {g.nValue3, need}) : std::string());
         m_pExpBar->SetPercentage(need > 0 ? static_cast<float>(static_cast<long long>(g.nValue3) * 100 / need) : 0.f);
-        m_pActionBtn->SetText(Word(100620106));
+        m_pActionBtn->SetText(UIText(100620106));
     }
     m_pExpBar->setVisible(barShown);
     m_pBarBack->setVisible(barShown);
@@ -247,12 +241,12 @@ void CGemUpUI::UpdataGemUI(uint8_t slot, uint8_t hole)
         std::string picture;
         bool grey = g.cActivated != 1 && g.cPlace <= i;
         if (i <= 2) {
-            m_pHoleTexts[i]->SetText(hr.cLevel < 7 ? FormatUIText(Word(100620107), {static_cast<long long>(hr.cLevel % 10)})
-                                                   : Word(100620108));
+            m_pHoleTexts[i]->SetText(hr.cLevel < 7 ? FormatUIText(UIText(100620107), {static_cast<long long>(hr.cLevel % 10)})
+                                                   : UIText(100620108));
             picture = grey ? FormatUIValues("gem_icon_6%d01.png", {PictureType(hr.cValue2)})
                            : GemPicture(hr.cValue2, hr.cLevel % 10);
         } else {
-            m_pHoleTexts[i]->SetText(FormatUIText(Word(100620107), {static_cast<long long>(hr.cLevel)}));
+            m_pHoleTexts[i]->SetText(FormatUIText(UIText(100620107), {static_cast<long long>(hr.cLevel)}));
             if (hole <= 2) {
                 picture = "currency_icon_lock2.png";
                 m_pHoleTexts[i]->SetText("");
@@ -285,7 +279,7 @@ void CGemUpUI::OnBtnClicked(CWidget*)
         return;
     }
     if (m_nCostMode == 1) {
-        SendNoticeMsg(1, Word(100620100).c_str());
+        SendNoticeMsg(1, UIText(100620100).c_str());
         return;
     }
     const int missing = m_nNeedCount - Held();

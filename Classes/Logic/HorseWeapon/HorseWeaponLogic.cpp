@@ -38,12 +38,6 @@ const int kSkillPairBytes = 8;
 const int kStageBuiltInRows = 5;  // a skill table of five rows gets the sixth slot built in
 const unsigned int kMaxRemindBytes = 255;
 
-std::string Word(int id)
-{
-    CLanguageWords* words = CLanguageWords::GetInstance();
-    return words ? words->GetLanguageData(id) : std::string();
-}
-
 STableFile WeaponTable(const char* name)
 {
     STableFile file(name);
@@ -249,10 +243,10 @@ std::string CHorseWeaponLogic::GetTimeString(int seconds)
     const int secs = seconds % 60;
     std::string out;
     if (days != 0)
-        out += std::to_string(days) + Word(106120005);
-    out += std::to_string(hours) + Word(103920027);
-    out += std::to_string(minutes) + Word(103920025);
-    out += std::to_string(secs) + Word(103920026);
+        out += std::to_string(days) + UIText(106120005);
+    out += std::to_string(hours) + UIText(103920027);
+    out += std::to_string(minutes) + UIText(103920025);
+    out += std::to_string(secs) + UIText(103920026);
     return out;
 }
 
@@ -374,7 +368,7 @@ void CHorseWeaponLogic::_OnWornState(const void* payload, unsigned int length)
         m_roleInfo.info.wornRank = rank;
         m_int16CurLayer = rank;
         if (m_w.wear && CLanguageWords::GetInstance()) {
-            const std::string text = Word(worn == 1 ? 108220012 : 108220011);
+            const std::string text = UIText(worn == 1 ? 108220012 : 108220011);
             if (!text.empty())
                 m_w.wear->SetText(text);
         }
@@ -411,7 +405,7 @@ void CHorseWeaponLogic::Update(float dt)
         m_fTick = 0.f;
         // The warning's text changes only with the count.
         if (m_pWarningTime)
-            m_pWarningTime->SetText(Word(108220010) + GetTimeString(m_roleInfo.info.secondsLeft));
+            m_pWarningTime->SetText(UIText(108220010) + GetTimeString(m_roleInfo.info.secondsLeft));
     }
 }
 

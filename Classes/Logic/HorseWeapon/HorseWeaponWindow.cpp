@@ -50,18 +50,12 @@ const char* const kTopEffectFolder = "animation/horseweapon/horseweapon_8/";
 
 typedef void (CObjectBase::*Handler)(CWidget*);
 
-std::string Word(int id)
-{
-    CLanguageWords* words = CLanguageWords::GetInstance();
-    return words ? words->GetLanguageData(id) : std::string();
-}
-
 // A text from the table; an empty one keeps the layout's and is reported.
 void SetWord(CStaticText* text, int id)
 {
     if (!text)
         return;
-    const std::string word = Word(id);
+    const std::string word = UIText(id);
     if (word.empty()) {
         ReportNoFileInfo("CLanguageWords::GetInstance()->GetLanguageData(%d)返回空字符串", id);
         return;
@@ -316,10 +310,10 @@ void CHorseWeaponLogic::SetFormData()
     int level = static_cast<int>(hero->GetLevel());
     if (level > cap)
         level = cap;
-    m_w.levelText->SetText(Word(108220001) + std::to_string(level) + "/" + std::to_string(cap));
+    m_w.levelText->SetText(UIText(108220001) + std::to_string(level) + "/" + std::to_string(cap));
     // A cap of 0 shows an empty bar.
     m_w.levelBar->SetPercentage(cap > 0 ? static_cast<float>(static_cast<long long>(level) * 100 / cap) : 0.f);
-    m_w.potential->SetText(Word(108220002) + std::to_string(row->potential));
+    m_w.potential->SetText(UIText(108220002) + std::to_string(row->potential));
 
     static const int kValueOf[8] = {5, 6, 7, 1, 2, 3, 4, 8};
     if (const SHorseWeaponAttr* attr = GetHorseWeaponArr(std::to_string(row->rank) + "_" + std::to_string(level))) {
@@ -481,7 +475,7 @@ void CHorseWeaponLogic::WearOrTakeOff(CWidget* widget)
         return;
     }
     char action = 0;
-    if (m_w.wear->GetText() == Word(108220011)) {
+    if (m_w.wear->GetText() == UIText(108220011)) {
         action = 1;
         if (r > m_roleInfo.info.stage) {
             engine::Log::print(kLog, "WearOrTakeOff the equip is not open");
@@ -597,10 +591,10 @@ bool CHorseWeaponLogic::OpenWarning()
         return false;
     }
     const int seconds = m_roleInfo.info.secondsLeft;
-    m_pWarningDays->SetText(Word(108220009) + std::to_string(seconds / 86400) + Word(108220013));
+    m_pWarningDays->SetText(UIText(108220009) + std::to_string(seconds / 86400) + UIText(108220013));
     SetWord(m_pWarningText3, 108210031);
     SetWord(m_pWarningText4, 108210032);
-    m_pWarningTime->SetText(Word(108220010) + GetTimeString(seconds));
+    m_pWarningTime->SetText(UIText(108220010) + GetTimeString(seconds));
     m_pWarningClose->SetEventListener(this, static_cast<Handler>(&CHorseWeaponLogic::OnCloseClick));
     return m_warning.Place();
 }

@@ -50,17 +50,11 @@ const char* const kSuccessEffect = "animation/effect/ui/265/";
 const engine::Color3B kGreen{0, 255, 0};
 const engine::Color3B kRed{255, 0, 0};
 
-std::string Word(int id)
-{
-    CLanguageWords* words = CLanguageWords::GetInstance();
-    return words ? words->GetLanguageData(id) : std::string();
-}
-
 void SetWord(CStaticText* text, int id)
 {
     if (!text)
         return;
-    const std::string word = Word(id);
+    const std::string word = UIText(id);
     if (word.empty()) {
         ReportNoFileInfo("CLanguageWords::GetInstance()->GetLanguageData(%d)返回空字符串", id);
         return;
@@ -435,7 +429,7 @@ bool CHorseLayerUp::_IsMeetAdvancedCondition()
         if (buys && _BuyDrug(missing)) {
             _ChangeStatu(m_cStatu | kWaitBuy);
         } else {
-            Report(Word(100420001) + std::to_string(missing) + Word(100420002) + Word(100420003));
+            Report(UIText(100420001) + std::to_string(missing) + UIText(100420002) + UIText(100420003));
             CDataBuff open;
             open.PushInt(row->nItemId);
             open.PushInt(missing);
@@ -445,12 +439,12 @@ bool CHorseLayerUp::_IsMeetAdvancedCondition()
     CBackPackage* bag = CBackPackage::GetInstance();
     if (!bag || row->nMoney > bag->GetMoney()) {
         met = false;
-        Report(Word(100420004) + std::to_string(row->nMoney) + Word(100420003));
+        Report(UIText(100420004) + std::to_string(row->nMoney) + UIText(100420003));
     }
     CRole* hero = CRole::GetInstance();
     if (!hero || hero->GetLevel() < row->cNeedLevel) {
         met = false;
-        Report(Word(100420005) + std::to_string(row->cNeedLevel) + Word(100420006) + Word(100420003));
+        Report(UIText(100420005) + std::to_string(row->cNeedLevel) + UIText(100420006) + UIText(100420003));
     }
     if (!met && !(m_cStatu & kWaitBuy))
         _ChangeStatu(kIdle);
@@ -655,7 +649,7 @@ void CHorseLayerUp::ShowBlessAddNotice(int gained)
     if (!m_window.GetWindow() || !m_pProgress || !m_pProgress->getParent())
         return;
     engine::Node* parent = m_pProgress->getParent();
-    engine::Label* label = NoticeLabel(Word(100420007));
+    engine::Label* label = NoticeLabel(UIText(100420007));
     engine::Node* number = _CreateDigit(gained);
     if (!label || !number)
         return;
@@ -696,7 +690,7 @@ void CHorseLayerUp::ShowExpAddNotice(char kind, int experience)
             }
         }
     }
-    const std::string text = experience != 0 ? Word(100420009) + std::to_string(experience) : Word(100420008);
+    const std::string text = experience != 0 ? UIText(100420009) + std::to_string(experience) : UIText(100420008);
     if (engine::Label* label = NoticeLabel(text)) {
         label->setAnchorPoint(engine::Vec2(0.5f, 1.f));
         label->setPosition(engine::Vec2(x, at.y + size.height));
@@ -710,9 +704,9 @@ void CHorseLayerUp::ShowCostNotice(char success, int itemId, int count, int mone
         return;
     engine::Node* parent = m_pMateName->getParent();
     const CItem* item = ItemTemplate(itemId);
-    std::string text = Word(success ? 100420011 : 100420010) + Word(100420012);
-    text += item ? "[" + item->GetItemName() + "]:" : Word(100420013);
-    text += std::to_string(count) + Word(100420014) + Word(100420015) + ":" + std::to_string(money);
+    std::string text = UIText(success ? 100420011 : 100420010) + UIText(100420012);
+    text += item ? "[" + item->GetItemName() + "]:" : UIText(100420013);
+    text += std::to_string(count) + UIText(100420014) + UIText(100420015) + ":" + std::to_string(money);
     engine::Label* label = NoticeLabel(text);
     if (!label)
         return;

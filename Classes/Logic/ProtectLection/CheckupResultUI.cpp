@@ -28,12 +28,6 @@ namespace {
 const int kViewTags[] = {106, 115, 124};
 const size_t kTextBytes = 512;
 
-std::string Word(int id)
-{
-    CLanguageWords* words = CLanguageWords::GetInstance();
-    return words ? words->GetLanguageData(id) : std::string();
-}
-
 CItem* Book(int id)
 {
     CTempletMgr* templates = CTempletMgr::GetInstance();
@@ -121,7 +115,7 @@ void CCheckupResultUI::OpenUI(CDataParse& parser)
         return;
     if (CButton* close = m_window.Find<CButton>("currency_btn_close_d21"))
         close->SetEventListener(this, static_cast<WidgetCallBack>(&CCheckupResultUI::OnClose));
-    SetText(m_window.GetWindow(), "static_txt1", Word(109610072));
+    SetText(m_window.GetWindow(), "static_txt1", UIText(109610072));
     if (CWidgetForm* host = m_window.Find<CWidgetForm>("form1"))
         ChangeChild(m_nMode, host);
     if (!m_window.Place())
@@ -177,39 +171,39 @@ void CCheckupResultUI::ChangeChild(int mode, CWidgetForm* host)
     if (mode == kConfirm) {
         AddBookGrid(view, view->GetChild("form1"), m_nBookId);
         SetText(view, "static_txt1", BookName(m_nBookId));
-        SetText(view, "static_txt2", Word(109610074));
-        SetText(view, "static_txt3", Word(109610075));
+        SetText(view, "static_txt2", UIText(109610074));
+        SetText(view, "static_txt3", UIText(109610075));
         if (const CAmuletSkill* skill = SkillOfBook(m_nBookId))
-            SetText(view, "static_txt4", FormatUIValues(Word(109610076), {skill->get_coper()}, kTextBytes));
+            SetText(view, "static_txt4", FormatUIValues(UIText(109610076), {skill->get_coper()}, kTextBytes));
         if (CButton* button = In<CButton>(view, "currency_btn411")) {
-            button->SetText(Word(109610077));
+            button->SetText(UIText(109610077));
             button->SetEventListener(this, check);
         }
     } else if (mode == kSuccess) {
-        SetText(view, "static_txt2", Word(109610079));
-        SetText(view, "static_txt3", Word(109610080));
+        SetText(view, "static_txt2", UIText(109610079));
+        SetText(view, "static_txt3", UIText(109610080));
         SetText(view, "static_txt4", BookName(m_nOldBook));
         AddBookGrid(view, view->GetChild("form2"), m_nOldBook);
-        SetText(view, "static_txt5", Word(109610081));
+        SetText(view, "static_txt5", UIText(109610081));
         SetText(view, "static_txt6", BookName(m_nNewBook));
         AddBookGrid(view, view->GetChild("form3"), m_nNewBook);
         if (CButton* button = In<CButton>(view, "currency_btn211")) {
-            button->SetText(Word(109610084));
+            button->SetText(UIText(109610084));
             button->SetEventListener(this, close);
         }
         if (CButton* button = In<CButton>(view, "currency_btn212")) {
-            button->SetText(Word(109610085));
+            button->SetText(UIText(109610085));
             button->SetEventListener(this, check);
         }
     } else {
         AddBookGrid(view, view->GetChild("form1"), m_nOldBook);
-        SetText(view, "static_txt1", Word(109610086));
-        SetText(view, "static_txt2", FormatUIValues(Word(109610087), {BookName(m_nOldBook)}, kTextBytes));
+        SetText(view, "static_txt1", UIText(109610086));
+        SetText(view, "static_txt2", FormatUIValues(UIText(109610087), {BookName(m_nOldBook)}, kTextBytes));
         const CAmuletSkill* skill = SkillOfBook(m_nOldBook);
         const long long third = skill ? ThirdNumber(skill->get_fail_info()) : 0;
-        SetText(view, "static_txt3", FormatUIValues(Word(109610088), {third}, kTextBytes));
+        SetText(view, "static_txt3", FormatUIValues(UIText(109610088), {third}, kTextBytes));
         if (CButton* button = In<CButton>(view, "currency_btn412")) {
-            button->SetText(Word(109610089));
+            button->SetText(UIText(109610089));
             button->SetEventListener(this, close);
         }
     }

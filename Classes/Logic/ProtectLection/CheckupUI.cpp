@@ -24,12 +24,6 @@ const char* const CCheckupUI::kLayout = "ui/hufu_bookues.ui";
 
 namespace {
 
-std::string Word(int id)
-{
-    CLanguageWords* words = CLanguageWords::GetInstance();
-    return words ? words->GetLanguageData(id) : std::string();
-}
-
 CItem* Book(int id)
 {
     CTempletMgr* templates = CTempletMgr::GetInstance();
@@ -77,11 +71,11 @@ void CCheckupUI::OpenUI(CDataParse& parser)
     if (CButton* close = m_window.Find<CButton>("currency_btn_close_u21"))
         close->SetEventListener(this, static_cast<WidgetCallBack>(&CCheckupUI::OnClose));
     if (CButton* learn = m_window.Find<CButton>("currency_btn411")) {
-        learn->SetText(Word(109610059));
+        learn->SetText(UIText(109610059));
         learn->SetEventListener(this, static_cast<WidgetCallBack>(&CCheckupUI::OnLearn));
     }
     if (CButton* check = m_window.Find<CButton>("currency_btn412")) {
-        check->SetText(Word(109610060));
+        check->SetText(UIText(109610060));
         check->SetEventListener(this, static_cast<WidgetCallBack>(&CCheckupUI::OnCheck));
     }
     CItem* item = Book(m_nBookId);
@@ -114,7 +108,7 @@ void CCheckupUI::OnLearn(CWidget*)
     }
     CReportMessageEvent report;
     report.nType = 0;
-    report.strText = Word(109610104);
+    report.strText = UIText(109610104);
     if (CPublicDispatcher* bus = CPublicDispatcher::GetInstance())
         bus->DispatchEvent(report);
 }

@@ -58,15 +58,9 @@ const float kNoticeSeconds = 3.0f;
 float s_fAutoStageUpTime = 0.f;
 float s_fLostHintTime = 0.f;
 
-std::string Word(int id)
-{
-    CLanguageWords* words = CLanguageWords::GetInstance();
-    return words ? words->GetLanguageData(id) : std::string();
-}
-
 std::string WordOr(int id, const char* fallback)
 {
-    std::string text = Word(id);
+    std::string text = UIText(id);
     return text.empty() ? std::string(fallback) : text;
 }
 
@@ -173,12 +167,12 @@ void CProtectLectionUI::OnStageUpBtnClick(CWidget* widget)
     if (!toggle)
         return;
     if (m_nStageUpState == 0) {
-        toggle->SetText(Word(109610031));
+        toggle->SetText(UIText(109610031));
         ShowStageUpForm(true);
         m_nStageUpState = 1;
         return;
     }
-    toggle->SetText(Word(109610030));
+    toggle->SetText(UIText(109610030));
     ShowStageUpForm(false);
     ShowBuyMaterial(false);
     m_bAutoStageUp = false;
@@ -207,10 +201,10 @@ void CProtectLectionUI::ShowStageUpForm(bool show)
     if (!hand)
         return;
     hand->SetEventListener(this, static_cast<WidgetCallBack>(&CProtectLectionUI::OnHankStageUpBtnClick));
-    hand->SetText(Word(109610033));
+    hand->SetText(UIText(109610033));
     if (CButton* automatic = dynamic_cast<CButton*>(m_pStageUpForm->GetChild("currency_btn712"))) {
         automatic->SetEventListener(this, static_cast<WidgetCallBack>(&CProtectLectionUI::OnAutoStageUpBtnClick));
-        automatic->SetText(Word(109610034));
+        automatic->SetText(UIText(109610034));
         ShowBlessProgress();
     }
 }
@@ -279,7 +273,7 @@ void CProtectLectionUI::OnHankStageUpBtnClick(CWidget* widget)
         return;
     }
     if (!HasEnoughStageUpCopper()) {
-        Notice(Word(109610105));
+        Notice(UIText(109610105));
         return;
     }
     SendStageUp(autoBuy);
@@ -308,7 +302,7 @@ void CProtectLectionUI::AmuletReqStageUp()
     if (!HasEnoughStageUpCopper()) {
         m_bAutoStageUp = false;
         SetAutoStageUpBtn(true);
-        Notice(Word(100920002));
+        Notice(UIText(100920002));
         return;
     }
     SendStageUp(true);
@@ -395,7 +389,7 @@ void CProtectLectionUI::ShowBlessAddNotice(int value)
     engine::Node* parent = bar ? bar->getParent() : nullptr;
     if (!parent)
         return;
-    engine::Label* label = engine::Label::create(Word(100420007), GetFontFormat(), PixelToPhysical(16.f));
+    engine::Label* label = engine::Label::create(UIText(100420007), GetFontFormat(), PixelToPhysical(16.f));
     engine::SpriteBatch* number = _CreateDigit(value);
     if (!label || !number)
         return;
@@ -446,7 +440,7 @@ void CProtectLectionUI::ShowExpAddNotice(char result, int value)
             }
         }
     }
-    const std::string text = value != 0 ? Word(100420009) + std::to_string(value) : Word(100420008);
+    const std::string text = value != 0 ? UIText(100420009) + std::to_string(value) : UIText(100420008);
     engine::Label* label = engine::Label::create(text, GetFontFormat(), PixelToPhysical(16.f));
     if (!label)
         return;
@@ -509,7 +503,7 @@ void CProtectLectionUI::ShowBuyMaterial(bool show)
         CStaticText* text = dynamic_cast<CStaticText*>(panel->GetChild(t.name));
         if (!text)
             return;
-        SetWrapped(text, Word(t.text));
+        SetWrapped(text, UIText(t.text));
     }
     const struct {
         const char* name;
@@ -693,7 +687,7 @@ void CProtectLectionUI::OpenCloseHintUi()
     CStaticText* blessText = dynamic_cast<CStaticText*>(form->GetChild("static_txt5"));
     if (!blessText)
         return;
-    blessText->SetText(FormatUIValues(Word(109610090), {static_cast<double>(percentage)}, 128));
+    blessText->SetText(FormatUIValues(UIText(109610090), {static_cast<double>(percentage)}, 128));
     CProgressUI* bar = dynamic_cast<CProgressUI*>(form->GetChild("currency_frame_load1"));
     if (!bar)
         return;
@@ -713,7 +707,7 @@ void CProtectLectionUI::OpenCloseHintUi()
         CStaticText* text = dynamic_cast<CStaticText*>(form->GetChild(t.name));
         if (!text)
             return;
-        SetWrapped(text, Word(t.text));
+        SetWrapped(text, UIText(t.text));
     }
     CButton* go = dynamic_cast<CButton*>(form->GetChild("mounts_btn_jxjj_u1"));
     CButton* leave = dynamic_cast<CButton*>(form->GetChild("mounts_btn_shzs_u1"));
@@ -783,7 +777,7 @@ void CProtectLectionUI::OpenLostHintUi()
     CStaticText* fixed = dynamic_cast<CStaticText*>(form->GetChild("static_txt2"));
     if (!fixed)
         return;
-    SetWrapped(fixed, Word(109610099));
+    SetWrapped(fixed, UIText(109610099));
     SetLostHintData();
 }
 
@@ -795,7 +789,7 @@ void CProtectLectionUI::SetLostHintData()
     CStaticText* days = dynamic_cast<CStaticText*>(m_pLostHintForm->GetChild("static_txt1"));
     if (!days)
         return;
-    days->SetText(m_nLostSeconds > 0 ? FormatUIText(WordOr(109610098, "%d"), {time.day}) : Word(108210043));
+    days->SetText(m_nLostSeconds > 0 ? FormatUIText(WordOr(109610098, "%d"), {time.day}) : UIText(108210043));
     if (CStaticText* rest = dynamic_cast<CStaticText*>(m_pLostHintForm->GetChild("static_txt3")))
         rest->SetText(FormatUIText(WordOr(109610100, "%d, %d, %d"),
                                    {time.day * 24LL + time.hour, time.minute, time.second}));

@@ -68,15 +68,9 @@ const struct {
     {"hufu_name_21", "hufu_name_12", {"", "", ""}, {"", "", "", "", "", ""}},
 };
 
-std::string Word(int id)
-{
-    CLanguageWords* words = CLanguageWords::GetInstance();
-    return words ? words->GetLanguageData(id) : std::string();
-}
-
 std::string WordOr(int id, const char* fallback)
 {
-    std::string text = Word(id);
+    std::string text = UIText(id);
     return text.empty() ? std::string(fallback) : text;
 }
 
@@ -179,7 +173,7 @@ bool CProtectLectionUI::Init(EAMULETUI_Type page)
         if (settings && settings->GetFirstShowDownloadUI())
             Post(MsgId::kDownloadReward);
         else
-            SendNoticeMsg(static_cast<Notice_type>(1), Word(110810001).c_str());
+            SendNoticeMsg(static_cast<Notice_type>(1), UIText(110810001).c_str());
         Post(MsgId::kAmuletWindowClose);
         return false;
     }
@@ -201,21 +195,21 @@ bool CProtectLectionUI::Init(EAMULETUI_Type page)
         m_pHelpBtn->SetEventListener(tips, static_cast<WidgetCallBack>(&CTipsMgr::ShowHelpTips));
     m_pHelpBtn->setTag(kHelpText);
     if (CStaticText* title = _Frame<CStaticText>("static_txt_biaoti"))
-        title->SetText(Word(109510001));
+        title->SetText(UIText(109510001));
     CRole* hero = CRole::GetInstance();
     const int level = hero ? hero->GetLevel() : 0;
     CCheckbox* amulet = _Frame<CCheckbox>("amulet");
     if (amulet) {
-        amulet->SetText(Word(109510002));
+        amulet->SetText(UIText(109510002));
         amulet->SetEventListener(this, static_cast<WidgetCallBack>(&CProtectLectionUI::OnHuFuLable));
         amulet->setVisible(level >= 55);
     }
     if (CCheckbox* mate = _Frame<CCheckbox>("mymate")) {
-        mate->SetText(Word(109510003));
+        mate->SetText(UIText(109510003));
         mate->SetEventListener(this, static_cast<WidgetCallBack>(&CProtectLectionUI::OnMateBtn));
     }
     if (CCheckbox* feast = _Frame<CCheckbox>("feastlist")) {
-        feast->SetText(Word(109510004));
+        feast->SetText(UIText(109510004));
         feast->SetEventListener(this, static_cast<WidgetCallBack>(&CProtectLectionUI::OnFeastBtnClicked));
     }
     if (CButton* close = _Frame<CButton>("currency_btn_close_u1"))
@@ -356,11 +350,11 @@ void CProtectLectionUI::OnHuFuLable(CWidget*)
         }
     } else if (CWidgetForm* shop = CWidgetForm::Node(kShopPageLayout)) {
         if (CStaticText* text = dynamic_cast<CStaticText*>(shop->GetChild("static_txt1")))
-            SetWrapped(text, Word(109610101));
+            SetWrapped(text, UIText(109610101));
         if (CStaticText* text = dynamic_cast<CStaticText*>(shop->GetChild("static_txt2")))
-            SetWrapped(text, Word(109610102));
+            SetWrapped(text, UIText(109610102));
         if (CButton* go = dynamic_cast<CButton*>(shop->GetChild("currency_btn411"))) {
-            go->SetText(Word(109610103));
+            go->SetText(UIText(109610103));
             go->SetEventListener(this, static_cast<WidgetCallBack>(&CProtectLectionUI::OnGoToShop));
         }
         shop->setVisible(true);
@@ -477,13 +471,13 @@ void CProtectLectionUI::SetLibWords()
     for (const auto& t : kTexts) {
         CStaticText* text = _Page<CStaticText>(t.name);
         if (text) {
-            SetWrapped(text, Word(t.text));
+            SetWrapped(text, UIText(t.text));
             continue;
         }
         CButton* button = _Page<CButton>(t.name);
         if (!button)
             return;
-        button->SetText(Word(t.text));
+        button->SetText(UIText(t.text));
     }
 }
 
@@ -607,11 +601,11 @@ void CProtectLectionUI::ShowSkillInfo()
         return;
     const int layer = HeroAmulet() / 10;
     if (layer == 1) {
-        text->SetText(FormatUIText(Word(109610008), {3}));
+        text->SetText(FormatUIText(UIText(109610008), {3}));
         return;
     }
     const int n = layer + 1 < 7 ? layer + 1 : 7;
-    text->SetText(FormatUIText(Word(109610010), {n, n - 1}));
+    text->SetText(FormatUIText(UIText(109610010), {n, n - 1}));
 }
 
 void CProtectLectionUI::ShowSkills()

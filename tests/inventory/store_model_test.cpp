@@ -5,6 +5,8 @@
 #include "StoreKit.h"
 #include "Engine/RefPtr.h"
 
+#include <limits>
+
 namespace storetest {
 namespace {
 
@@ -116,7 +118,7 @@ TEST_F(StoreModel, ContentKeepsAtMost200CellsAndDropsRecordsOutsideThemOrOnATake
     ASSERT_TRUE(kerneltest::FramesUntil([&] { return m_game.framesWithId(MsgId::kStoreOpenRequest).size() > asked; }));
     Mark();
     Content(250, {Rec(1, kHerb, 0), Rec(2, kHerb, 201), Rec(3, kHerb, 3, 4), Rec(4, kOre, 3, 9), Rec(5, 4242, 6),
-                  Rec(6, kOre, 200, 2)});
+                  Rec(6, kOre, 200, 2), Rec(8, kHerb, std::numeric_limits<int>::min())});
     EXPECT_EQ(Store()->GetOpenGridCount(), 200);
     EXPECT_EQ(Store()->GetUsedGridCount(), 2);
     EXPECT_EQ(Store()->GetStoreCanUseGrid(), 198);

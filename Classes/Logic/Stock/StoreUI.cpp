@@ -656,8 +656,8 @@ int CStoreUI::_PlaceRecord(SStaged& staged)
         return -1;
     }
     const int type = staged.item->GetItemType();
-    const int index = staged.nCell - 1;
-    CItemIconBox* icon = staged.nCell >= 1 && staged.nCell <= kMaxCells ? m_pCells[index] : nullptr;
+    // The cell comes from the server: checked before it becomes an index.
+    CItemIconBox* icon = staged.nCell >= 1 && staged.nCell <= kMaxCells ? m_pCells[staged.nCell - 1] : nullptr;
     if (!icon || icon->GetBindingItem()) {
         Sarnik::CLog::Log(kLog, "CStoreUI: item %llu for cell %d dropped", staged.llInstanceId, staged.nCell);
         staged.item.reset();

@@ -260,6 +260,10 @@ TEST_F(RoomOnline, TheRefreshComesSixtySecondsAfterTheTabOrFiftyAfterAGiftCodeTa
 {
     ASSERT_NO_FATAL_FAILURE(EnterWorld());
     // The reminder checker asks the wage on its own checks; this counts the room's asks alone.
+    // Its ask at its making may still be on the way on a loaded machine: let it land first
+    // and count from there.
+    ASSERT_TRUE(m_game.waitForFramesWithId(152204, 1, std::chrono::milliseconds(10000)));
+    m_seen = m_game.frames().size();
     delete Dax::CListenProphetNotifyCheck::GetInstance();
     ASSERT_NO_FATAL_FAILURE(Open());
     EXPECT_FALSE(Room()->IsPolling()) << "not started by the opening";

@@ -104,11 +104,14 @@ protected:
         ASSERT_TRUE(UntilHandled(MsgId::kHeroTransferStart));
         const fixtures::Bytes end = fixtures::ByteWriter().I32(1).I16(300).I16(300).bytes();
         const size_t before = HandledCount(MsgId::kChangeMap);
+        const size_t endsBefore = HandledCount(MsgId::kHeroTransferEnd);
         ServerSends(MsgId::kHeroTransferEnd, Str(end));
+        // The end comes through the socket: on a loaded machine it can land after the map
+        // change, and the zone is entered only by the end.
         ASSERT_TRUE(FramesUntil([&] {
             Pass(0.1f);
-            return HandledCount(MsgId::kChangeMap) > before;
-        })) << "the transfer changes the map";
+            return HandledCount(MsgId::kChangeMap) > before && HandledCount(MsgId::kHeroTransferEnd) > endsBefore;
+        })) << "the transfer changes the map and ends";
         Frames(3);
         ASSERT_NE(Dax::GameMap::GetInstance(), nullptr);
         ASSERT_EQ(Dax::GameMap::GetInstance()->GetMapID(), mapId);

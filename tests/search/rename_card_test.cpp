@@ -15,9 +15,9 @@ using namespace worldtest;
 
 namespace {
 
-fixtures::RenameRecord Record(int32_t type, const std::string& a, const std::string& b, int32_t value = 0)
+fixtures::RenameCardRecord Record(int32_t type, const std::string& a, const std::string& b, int32_t value = 0)
 {
-    fixtures::RenameRecord r;
+    fixtures::RenameCardRecord r;
     r.changeType = type;
     r.name1 = a;
     r.name2 = b;
@@ -25,7 +25,7 @@ fixtures::RenameRecord Record(int32_t type, const std::string& a, const std::str
     return r;
 }
 
-fixtures::RenameCardList Reply(int32_t openType, std::vector<fixtures::RenameRecord> records)
+fixtures::RenameCardList Reply(int32_t openType, std::vector<fixtures::RenameCardRecord> records)
 {
     fixtures::RenameCardList list;
     list.openType = openType;

@@ -1927,7 +1927,7 @@ void RenameCardSeeds()
 {
     fixtures::RenameCardList records;
     records.openType = 2;
-    fixtures::RenameRecord r;
+    fixtures::RenameCardRecord r;
     r.changeType = 1;
     r.name1 = "旧名";
     r.name2 = "新名";

@@ -1027,6 +1027,18 @@ enum : unsigned int {
     kRoleAttrItemOpen = 129,             // no payload: the attribute-item list opens beside the panel
     kRoleAttrItemClose = 130,            // no payload: it closes
 
+    // World player search
+    kWorldSearchAsk = 118215,       // request: Int8 mode, Int8 panel + 1, name, Int16, Int16, UInt8 flag
+    kWorldSearchList = 118111,      // Int16 n, n found players, UInt8 panel + 1
+    // Rename card
+    kRenameCardPanelOpen = 277,     // no payload: the rename-card panel (the HUD button hides)
+    kRenameCardPanelClose = 278,    // no payload: the panel closes (the HUD button shows)
+    kRenameCardButtonMake = 279,    // no payload: the HUD rename-card button
+    kRenameNameInfo = 103128,       // UInt8, UInt8: nothing of the client depends on them
+    kRenameCardList = 103142,       // Int32 open type, Int16 n, n rename records
+    kRenameCooldown = 103143,       // Int32 seconds left before the next rename
+    kRenameAsk = 103218,            // request: the new name
+
     // Ids from here up are the servers'; a server may post nothing below it but
     // the login replies.
     kFirstServerId = 100000,

@@ -357,8 +357,7 @@ TEST_F(PanelShellsTest, SingletonsAreRegisteredByTheirConstructorAndClearedByThe
          [] { delete CHorseLogic::GetInstance(); },
          {}},
         Single<CCLoakLogic>("cloak", [](CCLoakLogic& o) { o.Update(0.02f); }, {}),
-        Single<CChangeNameCardLogic>("rename cooldown", [](CChangeNameCardLogic& o) { o.Update(0.02f); },
-                                     {"CChangeNameCardLogic::Update"}),
+        Single<CChangeNameCardLogic>("rename cooldown", [](CChangeNameCardLogic& o) { o.Update(0.02f); }, {}),
         Single<CCollectLogic>("collection",
                               [](CCollectLogic& o) {
                                   // A 111 too short to read is dropped.

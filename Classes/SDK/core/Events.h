@@ -1087,6 +1087,7 @@ public:
     static std::string EventName;
     CWorldSearchOKEvt() : Event(EventName, nullptr) {}
     virtual ~CWorldSearchOKEvt() {}
+    int nPanelType = 1;  // whose list was just replaced
 };
 
 class CEffectEntityAddToScreen : public Event

@@ -54,6 +54,7 @@
 #include "loopback/TeamMessages.h"
 #include "fixtures/CharacterMessages.h"
 #include "fixtures/CompanionRecords.h"
+#include "fixtures/SearchRecords.h"
 #include "ui/UiWriter.h"
 #include "VerUpdate/LZARI.h"
 
@@ -2085,6 +2086,49 @@ void CloakStoneSeeds()
     Seed("cloak_stones", "choice", Prefixed({1}, stone));
 }
 
+// --- world player search: the reply 118111 (targets/world_search.cpp) ---
+void WorldSearchSeeds()
+{
+    fixtures::WorldSearchList found;
+    found.panelByte = 2;
+    fixtures::FoundPlayer a;
+    a.id = 8001;
+    a.level = 35;
+    a.name = "张三";
+    fixtures::FoundPlayer b;
+    b.id = -2;
+    b.level = 1;
+    b.name = "李四";
+    b.flag = 0;
+    found.players = {a, b};
+    Seed("world_search", "two", found.Encode());
+    fixtures::WorldSearchList empty;
+    empty.panelByte = 3;
+    Seed("world_search", "empty", empty.Encode());
+    fixtures::WorldSearchList wrongPanel = found;
+    wrongPanel.panelByte = 5;
+    Seed("world_search", "wrong-panel", wrongPanel.Encode());
+}
+
+// --- rename card: 103142, 103143, 103128 (targets/rename_card.cpp) ---
+void RenameCardSeeds()
+{
+    fixtures::RenameCardList records;
+    records.openType = 2;
+    fixtures::RenameCardRecord r;
+    r.changeType = 1;
+    r.name1 = "旧名";
+    r.name2 = "新名";
+    r.value = 3;
+    records.records = {r, r};
+    Seed("rename_card", "records", Prefixed({0}, records.Encode()));
+    fixtures::RenameCardList button;
+    button.openType = 1;
+    Seed("rename_card", "button", Prefixed({0}, button.Encode()));
+    Seed("rename_card", "cooldown", Prefixed({1}, fixtures::RenameCooldownPayload(3725)));
+    Seed("rename_card", "name-info", fixtures::Bytes{2, 1, 0});
+}
+
 int main(int argc, char** argv)
 {
     if (argc != 2) {
@@ -2168,5 +2212,7 @@ int main(int argc, char** argv)
     ShopCatalogueSeeds();
     ScriptSeeds();
     CloakStoneSeeds();
+    WorldSearchSeeds();
+    RenameCardSeeds();
     return g_ok ? 0 : 1;
 }

@@ -302,16 +302,7 @@ void CBuyItem::OnBuyBtnClicked(CWidget*)
     const ShopItemInfo* entry = _MallEntry(m_nItemId);
     if (!entry)
         return;
-    CDataBuff buy;
-    buy.PushInt(static_cast<int>(MsgId::kShopBuyRequest));
-    buy.PushInt(2);
-    buy.PushInt(entry->nGoodsId);
-    buy.PushInt(m_nCount);
-    buy.PushInt(2);
-    buy.PushInt(entry->nItemId);
-    for (int v : {entry->nMoneyPrice, entry->nGoldPrice, entry->nBindGoldPrice, entry->nFullMoneyPrice, entry->nFullGoldPrice, entry->nFullBindGoldPrice})
-        buy.PushInt(v);
-    SendMsgToServer(buy.GetData(), static_cast<unsigned int>(buy.GetLength()));
+    SendShopPurchase(CShop::kGoldMall, *entry, m_nCount, CShop::kGoldCurrency);
 }
 
 void CBuyItem::OnYuanBtnClicked(CWidget*)

@@ -302,16 +302,7 @@ void CGemUpUI::OnBtnClicked(CWidget*)
                 entry = &goods;
     if (!entry)
         return;
-    CDataBuff buy;
-    buy.PushInt(static_cast<int>(MsgId::kShopBuyRequest));
-    buy.PushInt(2);
-    buy.PushInt(entry->nGoodsId);
-    buy.PushInt(missing);
-    buy.PushInt(2);
-    buy.PushInt(kMaterial);
-    for (int v : {entry->nMoneyPrice, entry->nGoldPrice, entry->nBindGoldPrice, entry->nFullMoneyPrice, entry->nFullGoldPrice, entry->nFullBindGoldPrice})
-        buy.PushInt(v);
-    SendMsgToServer(buy.GetData(), static_cast<unsigned int>(buy.GetLength()));
+    SendShopPurchase(CShop::kGoldMall, *entry, missing, CShop::kGoldCurrency);
     SendMsgToServer(up.GetData(), static_cast<unsigned int>(up.GetLength()));
 }
 

@@ -472,16 +472,7 @@ bool CHorseLayerUp::_BuyDrug(int count)
         Post(MsgId::kGoldShortTip, &tip);
         return false;
     }
-    CDataBuff buy;
-    buy.PushInt(static_cast<int>(MsgId::kShopBuyRequest));
-    buy.PushInt(2);
-    buy.PushInt(entry->nGoodsId);
-    buy.PushInt(count);
-    buy.PushInt(2);
-    buy.PushInt(entry->nItemId);
-    for (int v : {entry->nMoneyPrice, entry->nGoldPrice, entry->nBindGoldPrice, entry->nFullMoneyPrice, entry->nFullGoldPrice, entry->nFullBindGoldPrice})
-        buy.PushInt(v);
-    SendMsgToServer(buy.GetData(), static_cast<unsigned int>(buy.GetLength()));
+    SendShopPurchase(CShop::kGoldMall, *entry, count, CShop::kGoldCurrency);
     return true;
 }
 

@@ -625,16 +625,7 @@ void CProtectLectionUI::OnAmuletBuyBtnClick(CWidget*)
     const ShopItemInfo* entry = MallEntry(item, true);
     if (!entry)
         return;
-    CDataBuff buy;
-    buy.PushInt(static_cast<int>(MsgId::kShopBuyRequest));
-    buy.PushInt(2);
-    buy.PushInt(entry->nGoodsId);
-    buy.PushInt(m_nBuyNum);
-    buy.PushInt(2);
-    buy.PushInt(entry->nItemId);
-    for (int v : {entry->nMoneyPrice, entry->nGoldPrice, entry->nBindGoldPrice, entry->nFullMoneyPrice, entry->nFullGoldPrice, entry->nFullBindGoldPrice})
-        buy.PushInt(v);
-    SendMsgToServer(buy.GetData(), static_cast<unsigned int>(buy.GetLength()));
+    SendShopPurchase(CShop::kGoldMall, *entry, m_nBuyNum, CShop::kGoldCurrency);
 }
 
 void CProtectLectionUI::OnAmuletBuyGoldBtnClick(CWidget*)

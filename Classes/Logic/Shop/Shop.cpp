@@ -198,7 +198,7 @@ void SendShopPurchase(int seller, const ShopItemInfo& entry, int count, int curr
 }
 
 bool BuyFromGoldMall(int itemId, int count) {
-    const int kPage = 2, kGoldCurrency = 2;
+    const int kPage = 2;
     CShop* shop = CShop::GetInstance();
     const ShopItemList* goods = shop ? shop->GetShopData(CShop::kGoldMall, kPage) : nullptr;
     if (!goods) return false;
@@ -211,7 +211,7 @@ bool BuyFromGoldMall(int itemId, int count) {
     // In 64 bits: a price times a count passes the ends of int.
     const long long cost = static_cast<long long>(entry->nGoldPrice) * count;
     if (gold >= cost) {
-        SendShopPurchase(CShop::kGoldMall, *entry, count, kGoldCurrency);
+        SendShopPurchase(CShop::kGoldMall, *entry, count, CShop::kGoldCurrency);
         return true;
     }
     const long long shortfall = cost - gold;

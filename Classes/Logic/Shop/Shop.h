@@ -47,6 +47,7 @@ class CShop : public CSingleton<CShop> {
 public:
     static const int kNpcShop = 0;
     static const int kGoldMall = 2;
+    static const int kGoldCurrency = 2;  // the currency field of 105201: paid in gold
     static const int kNpcPages = 4;
     static const int kMallPages = 3;
 

@@ -33,16 +33,7 @@ const ShopItemInfo* LegendMallEntry(int item)
 
 void SendLegendMallPurchase(const ShopItemInfo& entry, int count)
 {
-    CDataBuff request;
-    request.PushInt(static_cast<int>(MsgId::kShopBuyRequest));
-    request.PushInt(kMallKind);
-    request.PushInt(entry.nGoodsId);
-    request.PushInt(count);
-    request.PushInt(kMallKind);
-    request.PushInt(entry.nItemId);
-    for (int v : {entry.nMoneyPrice, entry.nGoldPrice, entry.nBindGoldPrice, entry.nFullMoneyPrice, entry.nFullGoldPrice, entry.nFullBindGoldPrice})
-        request.PushInt(v);
-    SendMsgToServer(request.GetData(), static_cast<unsigned int>(request.GetLength()));
+    SendShopPurchase(CShop::kGoldMall, entry, count, CShop::kGoldCurrency);
 }
 
 std::string LegendText(int id, const char* fallback)

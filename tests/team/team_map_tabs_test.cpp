@@ -79,8 +79,31 @@ TEST_F(MapTabs, TheTeamTabShowsTheStoredTeamsWithTheirMarks)
 
     Teams({TeamOf(21, 2, 50, 50, 50)});
     EXPECT_FALSE(RowShows(Row(TeamList(), 0), "currency_icon_chat_vip32")) << "a single team has no marks";
+    std::vector<loopback::MapTeamEntry> many;
+    for (uint64_t i = 0; i < 9; ++i)
+        many.push_back(TeamOf(30 + i, 2, 10, 10, 10));
+    Teams(many);
+    EXPECT_TRUE(Child<Dax::CStaticImage>(list, "currency_icon_d11")->isVisible());
     Teams({});
     EXPECT_TRUE(RowIndexes(TeamList()).empty());
+    EXPECT_FALSE(Child<Dax::CStaticImage>(list, "currency_icon_u11")->isVisible()) << "an empty list hides both";
+    EXPECT_FALSE(Child<Dax::CStaticImage>(list, "currency_icon_d11")->isVisible());
+}
+
+TEST_F(MapTabs, AnEmptyPlayerListLeavesTheArrowsAsTheyWere)
+{
+    std::vector<loopback::MapPlayerEntry> players;
+    for (uint64_t i = 0; i < 9; ++i)
+        players.push_back(MapPlayer(700 + i, 10));
+    Players(players);
+    ASSERT_NO_FATAL_FAILURE(OpenWindow());
+    Dax::CWidgetForm* list = Main()->GetPlayerListForm();
+    EXPECT_EQ(RowIndexes(PlayerList()), (std::vector<int>{2, 3, 4, 5, 6, 7, 8}));
+    EXPECT_FALSE(Child<Dax::CStaticImage>(list, "currency_icon_u11")->isVisible());
+    EXPECT_TRUE(Child<Dax::CStaticImage>(list, "currency_icon_d11")->isVisible());
+    Players({});
+    EXPECT_TRUE(RowIndexes(PlayerList()).empty());
+    EXPECT_TRUE(Child<Dax::CStaticImage>(list, "currency_icon_d11")->isVisible());
 }
 
 TEST_F(MapTabs, AtMostSevenRowsAndTheScrollBringsTheOthers)

@@ -5,7 +5,6 @@
 
 #include "Config/CEquipment.h"
 #include "Config/LanguageWordsMgr.h"
-#include "Eneity/EClassType.h"
 #include "Eneity/Role/Role.h"
 #include "Eneity/TempletMgr.h"
 #include "Engine/Files.h"

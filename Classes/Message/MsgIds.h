@@ -1022,6 +1022,17 @@ enum : unsigned int {
     kTeamInvitationAnswer = 118205,  // request: UInt64, UInt64, Int8 0 agree / 1 refuse
     kTeamRemove = 118206,            // request: UInt64 player, Int8 0 remove / 1 leave
     kTeamCaptaincyAnswer = 118208,   // request: UInt64, Int8 0 agree / 1 refuse
+    // Team window and invite panel
+    kTeamWindowClose = 312,          // no payload: the team window goes
+    kTeamInviteOpen = 458,           // no payload: the hub asks for the map's players and opens the invite panel
+    kTeamInviteClose = 459,          // no payload: the invite panel goes
+    kTeamCreate = 118201,            // request: no payload: form a team for the hero
+    kTeamApply = 118202,             // request: UInt64 team id
+    kTeamInviteAsk = 118204,         // request: UInt64 the hero's team id, UInt64 player, Int32 0
+    kTeamAppoint = 118207,           // request: UInt64 team id, UInt64 the new captain
+    kTeamAutoInviteSet = 118209,     // request: Int8 1 on / 0 off
+    kTeamAutoApplySet = 118210,      // request: Int8 1 on / 0 off
+    kTappedTeamQuery = 118214,       // request: UInt64 team id: its members come as 118110
 
     // ---- the hero's character panel (characterpanel) ----
     kRoleAttrItemOpen = 129,             // no payload: the attribute-item list opens beside the panel

@@ -347,6 +347,7 @@ const CMsgRoutes<CGameWorld>& CGameWorld::Routes()
         {381, 388, UIHub},
         {390, 471, UIHub},
         {473, 492, UIHub},
+        {MsgId::kTeamSwitchesSet, UIHub},  // the team window sets its two boxes
         {495, 512, UIHub},
         {515, 527, UIHub},
         {533, UIHub},

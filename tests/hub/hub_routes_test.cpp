@@ -406,9 +406,11 @@ TEST_F(HubRoutes, ClientIdsBelow10000)
         Destroys(312, "CTeamMainUI", Msg(311)),
         Row{313, "", nullptr, {}, {"CRankingList"}, {}, {}},
         Destroys(314, "CRankingList", Msg(313)),
-        Notes(315, Msg(311), {"CTeamMainUI::MessageProc"}),
-        Notes(317, Both(Msg(311), Msg(458)), {"CTeamMainUI::MessageProc", "CAddTeamMemberUI::MessageProc"}),
-        Notes(493, Both(Msg(311), Msg(458)), {"CTeamMainUI::MessageProc", "CAddTeamMemberUI::MessageProc"}),
+        // The team window and the invite panel are built whole; tests/team follow what they
+        // make of the lists and the switches.
+        Keeps(315, "CTeamMainUI", Msg(311)),
+        Row{317, "", Both(Msg(311), Msg(458)), {}, {"CTeamMainUI", "CAddTeamMemberUI"}, {}, {"CTeamMainUI", "CAddTeamMemberUI"}},
+        Row{493, "", Both(Msg(311), Msg(458)), {}, {"CTeamMainUI", "CAddTeamMemberUI"}, {}, {"CTeamMainUI", "CAddTeamMemberUI"}},
         Creates(318, "CCountryBattleRule"),
         Destroys(319, "CCountryBattleRule", Msg(318)),
         Creates(320, "CMoneyUnenoughTipUI", Int(1)),

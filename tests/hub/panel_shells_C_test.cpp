@@ -171,20 +171,6 @@ std::vector<SShell> Shells()
                                  p.CloseUI();
                              },
                              {"CFriendNotice::MessageProc", "CFriendNotice::OpenUI", "CFriendNotice::CloseUI"}),
-        Shell<CAddTeamMemberUI>(
-            "CAddTeamMemberUI",
-            [](CAddTeamMemberUI& p) {
-                p.OpenUI();
-                p.CloseUI();
-                EXPECT_EQ(p.MessageProc(101, kPayload, sizeof kPayload), 1);
-            },
-            {"CAddTeamMemberUI::OpenUI", "CAddTeamMemberUI::CloseUI", "CAddTeamMemberUI::MessageProc"}),
-        Shell<CTeamMainUI>("CTeamMainUI",
-                           [](CTeamMainUI& p) {
-                               p.Init();
-                               EXPECT_EQ(p.MessageProc(101, kPayload, sizeof kPayload), 1);
-                           },
-                           {"CTeamMainUI::Init", "CTeamMainUI::MessageProc"}),
         Shell<CGodTree>("CGodTree",
                         [](CGodTree& p) {
                             delete CGodTree::CreateGodTree();

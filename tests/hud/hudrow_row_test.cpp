@@ -175,6 +175,9 @@ TEST_F(HudRowButtons, EveryButtonPostsMarksAndRaisesItsOwn)
         // once and reports its closing.
         if (c.slot == 2)
             raised.push_back({1002, 2});
+        // So does the team window on 311.
+        if (c.slot == 5)
+            raised.push_back({1047, 2});
         EXPECT_EQ(m_ops.Take(), raised);
         EXPECT_EQ(Row()->GetIdleSeconds() == 0.f, c.resets) << Row()->GetIdleSeconds();
         ASSERT_NE(Row(), nullptr);

@@ -1,6 +1,7 @@
 #include "ui/TeamLayouts.h"
 
 #include "ui/FlatLayout.h"
+#include "ui/TeamWindowLayouts.h"
 
 namespace uiw {
 
@@ -55,6 +56,6 @@ bool SaveTeamLayout(const std::string& root, const std::string& file, const std:
     return SaveOne(Layouts(), root, file, omit);
 }
 
-bool SaveTeamAssets(const std::string& root) { return SaveAll(Layouts(), root); }
+bool SaveTeamAssets(const std::string& root) { return SaveAll(Layouts(), root) && SaveTeamWindowAssets(root); }
 
 } // namespace uiw

@@ -26,7 +26,7 @@ std::vector<std::string> TeamLayoutFiles();
 // One of them with the named widgets left out; false for an unknown file.
 bool SaveTeamLayout(const std::string& root, const std::string& file,
                     const std::vector<std::string>& omit = std::vector<std::string>());
-// Every team window under `root`.
+// Every team window under `root`, the team window and the invite panel included.
 bool SaveTeamAssets(const std::string& root);
 
 } // namespace uiw

@@ -687,7 +687,7 @@ const CMsgRoutes<CGameUILogic>& CGameUILogic::ClientRoutes()
          }},
         {310, &H::_DestroyActivityFun},
         {311, Toggle<&H::m_pTeamMainUI, &H::_CreateTeamMainLogic, &H::_DestoryTeamMainLogic>},
-        {312, &H::_DestoryTeamMainLogic},
+        {MsgId::kTeamWindowClose, &H::_DestoryTeamMainLogic},
         {313, [](H& h) {
              CDataBuff request;
              request.PushInt(static_cast<int>(MsgId::kRankingRequest));
@@ -828,14 +828,16 @@ const CMsgRoutes<CGameUILogic>& CGameUILogic::ClientRoutes()
          }},
         {MsgId::kTeamPanelClose, &H::_DestroyTeam},
         {456, 457, &H::_OnKillBossActivityMsg},
-        {458, [](H& h) {
+        {MsgId::kTeamInviteOpen, [](H& h) {
              CDataBuff request;
              request.PushInt(static_cast<int>(MsgId::kTeamPlayersQuery));
              request.PushString(std::string());
              SendMsgToServer(request.GetData(), static_cast<unsigned>(request.GetLength()));
+             if (h.m_pAddTeamMemberUI)
+                 Sarnik::CLog::Log("GameUILogic.log", "the add team member ui is not null when to init it.");
              h._CreateAddTeamMemberUI();
          }},
-        {459, &H::_DestroyAddTeamMemberUI},
+        {MsgId::kTeamInviteClose, &H::_DestroyAddTeamMemberUI},
         {460, &H::_OnKillBossActivityMsg},
         {461, [](H& h, P p, N n) { if (!h.m_pTeamNotice) h._CreatTeamNotice(p, n); }},
         {462, &H::_DestroTeamNotice},

@@ -2,6 +2,7 @@
 
 #include "ActivityPanels/DaxWangFirst.h"
 #include "ActivityPanels/HorseRank.h"
+#include "ActivityPanels/TopLevel.h"
 
 #include <cstdio>
 #include <ctime>
@@ -135,6 +136,8 @@ void COpenServerMain::Update(float dt)
 {
     if (m_pHorseRank)
         m_pHorseRank->update(dt);
+    if (m_pTopLevel)
+        m_pTopLevel->Update(dt);
     m_fSecond += dt;
     if (m_fSecond <= 1.0f)
         return;
@@ -575,6 +578,10 @@ void COpenServerMain::CloseChildren()
         m_pHorseRank->CloseUI();
         m_pHorseRank.reset();
     }
+    if (m_pTopLevel) {
+        m_pTopLevel->CloseUI();
+        m_pTopLevel.reset();
+    }
     if (m_pDaxWangFirst) {
         m_pDaxWangFirst->CloseUI();
         m_pDaxWangFirst.reset();
@@ -584,6 +591,8 @@ void COpenServerMain::CloseChildren()
 
 int COpenServerMain::GetOpenTab() const
 {
+    if (m_pTopLevel)
+        return 3;
     if (m_pHorseRank)
         return 4;
     if (m_pDaxWangFirst)
@@ -621,6 +630,11 @@ void COpenServerMain::OnClickTab(CWidget* widget)
 void COpenServerMain::OpenTab(int tab, CWidgetForm* content)
 {
     switch (tab) {
+    case 3:
+        if (!m_pTopLevel)
+            m_pTopLevel.reset(new CTopLevel());
+        m_pTopLevel->OpenUI(content);
+        break;
     case 4:
         if (!m_pHorseRank)
             m_pHorseRank.reset(new CHorseRank());
@@ -632,7 +646,7 @@ void COpenServerMain::OpenTab(int tab, CWidgetForm* content)
         m_pDaxWangFirst->OpenUI(content);
         break;
     default:
-        // The recharge-gift, top-VIP, top-level and advancement-day panels are still to come.
+        // The recharge-gift, top-VIP and advancement-day panels are still to come.
         PanelJournal("COpenServerMain::OpenTab");
         m_nPlaceholderTab = tab;
         break;

@@ -26,6 +26,7 @@ class CCheckbox;
 class CDaxWangFirst;
 class CHorseRank;
 class CStaticText;
+class CTopLevel;
 class CWidget;
 class CWidgetForm;
 
@@ -150,6 +151,7 @@ public:
     // The tab whose panel is open (0 for none).
     int GetOpenTab() const;
     CHorseRank* GetHorseRankPanel() const { return m_pHorseRank.get(); }
+    CTopLevel* GetTopLevelPanel() const { return m_pTopLevel.get(); }
     CDaxWangFirst* GetDaxWangFirstPanel() const { return m_pDaxWangFirst.get(); }
 
 private:
@@ -174,6 +176,7 @@ private:
     CCheckbox* m_pTabs[kTabs] = {};
     CStaticText* m_pTitle = nullptr;
     std::unique_ptr<CHorseRank> m_pHorseRank;
+    std::unique_ptr<CTopLevel> m_pTopLevel;
     std::unique_ptr<CDaxWangFirst> m_pDaxWangFirst;
     // A tab whose panel is not built yet still counts as the open one.
     int m_nPlaceholderTab = 0;

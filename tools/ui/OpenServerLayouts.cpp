@@ -64,6 +64,30 @@ LayoutPiece HorseRank()
     return root;
 }
 
+LayoutPiece TopLevel()
+{
+    LayoutPiece root = Make(kForm, "form_newevent_level", 0, 0, 700, 460, true);
+    root.kids.push_back(Make(kStaticText, "static_txt_shang_ny", 120, 420, 300, 24));
+    root.kids.push_back(Make(kStaticText, "static_txt_shang_sysj", 420, 420, 260, 24));
+    const char* holders[] = {"static_txt_xwyd", "static_txt_xwyd2", "static_txt_xwyd3"};
+    for (int n = 1; n <= 3; ++n) {
+        const float x = 40.f + 220.f * static_cast<float>(n - 1);
+        const std::string k = std::to_string(n);
+        LayoutPiece icon = Make(kIcon, "icon_d" + k, x, 200, 60, 60, true);
+        icon.text.clear();
+        root.kids.push_back(icon);
+        root.kids.push_back(Make(kStaticText, "static_txt_d" + k + "sz", x, 180, 60, 20));
+        root.kids.push_back(Make(kButton, "currency_btn41" + k, x, 60, 120, 44, true));
+        root.kids.push_back(Make(kStaticText, holders[n - 1], x, 130, 160, 24));
+        root.kids.push_back(Make(kStaticText, "static_txt_xia_d" + k, x, 280, 160, 24));
+    }
+    root.kids.push_back(Make(kStaticText, std::string("static_txt") + '\x1F' + "_zhong_nrts", 40, 340, 300, 24));
+    root.kids.push_back(Make(kStaticText, "static_txt_zhong_nr", 40, 370, 600, 24));
+    root.kids.push_back(Make(kStaticText, "static_txt_shang_sj", 20, 420, 100, 24));
+    root.kids.push_back(Make(kStaticText, "static_txt_shang_by", 20, 440, 300, 20));
+    return root;
+}
+
 LayoutPiece FirstKing()
 {
     LayoutPiece root = Make(kForm, "form_newevent_kingworld", 0, 0, 700, 460, true);
@@ -223,6 +247,8 @@ bool SaveOpenServerLayout(const std::string& root, const std::string& file, cons
         tree = HorseRank();
     else if (file == kFirstKingLayout)
         tree = FirstKing();
+    else if (file == kTopLevelLayout)
+        tree = TopLevel();
     else if (file == kHubWindowLayout)
         tree = HubWindow();
     else if (file == kHubButtonLayout)
@@ -245,6 +271,7 @@ bool SaveOpenServerAssets(const std::string& root)
     return SaveOpenServerLayout(root, kCycleBuyLayout) && SaveOpenServerLayout(root, kCycleEntryLayout) &&
            SaveOpenServerLayout(root, kHubWindowLayout) && SaveOpenServerLayout(root, kHubButtonLayout) &&
            SaveOpenServerLayout(root, kHorseRankLayout) && SaveOpenServerLayout(root, kFirstKingLayout) &&
+           SaveOpenServerLayout(root, kTopLevelLayout) &&
            SaveOpenServerLayout(root, kHolidayLayout) && SaveOpenServerLayout(root, kHolidayButtonLayout) &&
            SaveOpenServerLayout(root, kCyclePanelLayout) && SaveOpenServerLayout(root, kCycleLabelLayout);
 }

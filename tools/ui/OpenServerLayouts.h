@@ -13,6 +13,10 @@
 //   count "static_txt_d<n>sz", get button "currency_btn41<n>", holder "static_txt_xwyd<n>";
 //   captions "static_txt_xia_d1"-"_d3", "static_txt" 0x1F "_zhong_nrts", "static_txt_zhong_nr",
 //   "static_txt_shang_sj", "static_txt_shang_by".
+// "newevent_level.ui" (the top-level tab): period "static_txt_shang_ny", countdown
+//   "static_txt_shang_sysj"; per slot n = 1-3 icon "icon_d<n>", count "static_txt_d<n>sz", get
+//   button "currency_btn41<n>", captions "static_txt_xia_d<n>"; holders "static_txt_xwyd",
+//   "static_txt_xwyd2", "static_txt_xwyd3"; the other captions as the mount-ranking tab's.
 // "newevent_kingworld.ui" (the first-king tab): per slot n = 1-4 icon "icon_djk_<n>", marker
 //   "currency_item_wron<n>", lock "currency_item_lock<n>", count "static_txt_gesz_<n>"; get
 //   button "currency_btn412"; captions "static_txt_liji", "static_txt_ewjl", "static_txt_viplx",
@@ -44,6 +48,7 @@ const char* const kRewardCellLayout = "zone_pass_grid.ui";
 const char* const kCycleEntryLayout = "main_loop.ui";
 const char* const kHorseRankLayout = "newevent_mounts.ui";
 const char* const kFirstKingLayout = "newevent_kingworld.ui";
+const char* const kTopLevelLayout = "newevent_level.ui";
 const char* const kHubWindowLayout = "newevent.ui";
 const char* const kHubButtonLayout = "main_kaifu.ui";
 const char* const kHolidayLayout = "firstrecharge.ui";

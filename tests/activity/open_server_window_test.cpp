@@ -6,6 +6,7 @@
 #include "ActivityListKit.h"
 #include "ActivityPanels/DaxWangFirst.h"
 #include "ActivityPanels/HorseRank.h"
+#include "ActivityPanels/TopLevel.h"
 #include "CycleDialogKit.h"
 #include "SDK/gui/CRadioGroup.h"
 #include "SDK/gui/CStaticImage.h"
@@ -40,7 +41,7 @@ protected:
                                         {102820031, "%d天%d时%d分%d秒"}}));
         m_words.reset();
         m_words.reset(new Dax::CLanguageWords());
-        for (const char* layout : {uiw::kHubWindowLayout, uiw::kHorseRankLayout, uiw::kFirstKingLayout})
+        for (const char* layout : {uiw::kHubWindowLayout, uiw::kHorseRankLayout, uiw::kFirstKingLayout, uiw::kTopLevelLayout})
             ASSERT_TRUE(uiw::SaveOpenServerLayout(m_root, layout)) << layout;
         m_list.reset(new COpenServerMain());
         m_reports.Attach();
@@ -211,6 +212,29 @@ TEST_F(OpenServerWindowTest, RecommendationMarksStandAtTheirTabsRightEdge)
     m_list->Update(0.6f);
     EXPECT_FALSE(Mark(3)->isVisible());
     EXPECT_TRUE(Mark(6)->isVisible());
+}
+
+TEST_F(OpenServerWindowTest, EachBuiltTabOpensItsOwnPanelAndOnlyOneAtATime)
+{
+    List({Row(4001, 10003), Row(4004, 10004), Row(5000, 10005)});
+    Toggle();
+    ASSERT_NE(m_list->GetTopLevelPanel(), nullptr) << "tab 3 is the first available";
+    EXPECT_EQ(m_list->GetOpenTab(), 3);
+    ASSERT_NE(m_list->GetTopLevelPanel()->GetForm(), nullptr);
+    EXPECT_EQ(m_list->GetTopLevelPanel()->GetForm()->getParent(), Content());
+    EXPECT_EQ(Content()->getChildren().size(), 1u) << "the default tab's second opening adds nothing";
+    struct Step {
+        int tab;
+        const char* form;
+    };
+    for (const Step& s : {Step{4, "form_newevent_mounts"}, Step{5, "form_newevent_kingworld"}, Step{3, "form_newevent_level"}}) {
+        ASSERT_TRUE(Tap(Box(s.tab))) << s.tab;
+        EXPECT_EQ(m_list->GetOpenTab(), s.tab);
+        ASSERT_EQ(Content()->getChildren().size(), 1u) << s.tab;
+        EXPECT_EQ(dynamic_cast<Dax::CWidgetForm*>(Content()->getChildren()[0])->GetName(), s.form);
+    }
+    EXPECT_EQ(m_list->GetHorseRankPanel(), nullptr);
+    EXPECT_EQ(m_list->GetDaxWangFirstPanel(), nullptr);
 }
 
 TEST_F(OpenServerWindowTest, AnActivityThatGoesHidesItsTabWithinASecondWhileItsPanelStays)

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "Config/EffectInfoMgr.h"
+#include "ActivityPanels/RingEffect.h"
 #include "Eneity/Role/Role.h"
 #include "Engine/Action.h"
 #include "Message/MsgIds.h"
@@ -16,7 +16,6 @@ namespace Dax {
 
 namespace {
 
-const char* const kRingKey = "ui/tx_yuan_xz";
 const float kSlideSeconds = 0.1f;
 
 } // namespace
@@ -49,32 +48,13 @@ void CCycleMainPanel::Init()
         button->SetEventListener(this, static_cast<WidgetCallBack>(&CCycleMainPanel::OnClick));
         button->SetImage("mainUI_btn_huodongbinfen_u.png");
         button->SetTouchImage("mainUI_btn_huodongbinfen_d.png");
-        if (!m_pEffect) {
-            SEffectInfo record;
-            if (CEffectInfoMgr* effects = CEffectInfoMgr::GetInstance())
-                effects->GetEffectInfoByKey(kRingKey, record);
-            if (COneAnimationShow* ring = COneAnimationShow::CreateWithFile(std::string("animation/effect/") + kRingKey + "/")) {
-                m_pEffect = ring;
-                m_pEffect->retain();
-                ring->setScale(record.Scale);
-                ring->SetAnimation(record.ActionID, 0, -1, 0, 0.2f);
-                ring->setVisible(true);
-                ring->setPosition(button->getContentSize().width / 2, button->getContentSize().height / 2);
-                button->addChild(ring, 2);
-            }
-        }
+        if (!m_pEffect)
+            m_pEffect = AddRingEffect(button);
     }
     m_ptHome = root->getPosition();
 }
 
-void CCycleMainPanel::RemoveEffect()
-{
-    if (!m_pEffect)
-        return;
-    m_pEffect->removeFromParentAndCleanup(true);
-    m_pEffect->release();
-    m_pEffect = nullptr;
-}
+void CCycleMainPanel::RemoveEffect() { RemoveRingEffect(m_pEffect); }
 
 void CCycleMainPanel::Destroy() { m_window.Close(); }
 

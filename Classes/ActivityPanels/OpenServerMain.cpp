@@ -1,5 +1,9 @@
 #include "ActivityPanels/OpenServerMain.h"
 
+#include "ActivityPanels/DaxWangFirst.h"
+#include "ActivityPanels/HorseRank.h"
+#include "ActivityPanels/TopLevel.h"
+
 #include <cstdio>
 #include <ctime>
 #include <exception>
@@ -15,7 +19,12 @@
 #include "Message/MsgIds.h"
 #include "SDK/core/CDataBuff.h"
 #include "SDK/core/CDataParse.h"
+#include "SDK/core/CLog.h"
 #include "SDK/core/Events.h"
+#include "SDK/gui/CButton.h"
+#include "SDK/gui/CRadioGroup.h"
+#include "SDK/gui/CStaticImage.h"
+#include "SDK/gui/CWidgetForm.h"
 #include "ShowObject/CPresageLogic.h"
 #include "Utility/PanelJournal.h"
 #include "Utility/SendMsg.h"
@@ -62,6 +71,7 @@ COpenServerMain::COpenServerMain()
 COpenServerMain::~COpenServerMain()
 {
     m_listeners.Clear();
+    CloseUI();
     if (g_instance == this)
         g_instance = nullptr;
 }
@@ -79,9 +89,14 @@ void COpenServerMain::SetServerClock(ServerClock clock)
 int COpenServerMain::MessageProc(unsigned int id, const void* payload, unsigned int length)
 {
     switch (id) {
-    case 523:
-    case 524:
-        PanelJournal("COpenServerMain::MessageProc");
+    case MsgId::kOpenServerWindowToggle:
+        if (m_window.GetWindow())
+            CloseUI();
+        else
+            OpenUI();
+        break;
+    case MsgId::kOpenServerWindowClose:
+        CloseUI();
         break;
     case MsgId::kActivityList:
     case MsgId::kActivityListAgain:
@@ -119,10 +134,14 @@ int COpenServerMain::MessageProc(unsigned int id, const void* payload, unsigned 
 
 void COpenServerMain::Update(float dt)
 {
-    PanelJournal("COpenServerMain::Update");
+    if (m_pHorseRank)
+        m_pHorseRank->update(dt);
+    if (m_pTopLevel)
+        m_pTopLevel->Update(dt);
     m_fSecond += dt;
     if (m_fSecond <= 1.0f)
         return;
+    ChangeServerDataTab();
     for (List::iterator it = m_activities.begin(); it != m_activities.end(); ++it)
         if (it->second->countdown != 0)
             --it->second->countdown;
@@ -176,6 +195,8 @@ void COpenServerMain::DealActivityInfo(const void* payload, unsigned int length)
         const ActivityInfo& a = *entry.second;
         engine::Log::print(kTag, "ID = %d  描述 = %s  解析: %s  活动类型: %d  分组类型: %d", a.id, a.desc.c_str(),
                            a.config.c_str(), a.type, a.group);
+        if (a.recommend == 1 && m_window.GetWindow())
+            ShowRecommend(GetPanelByActID(a.id));
     }
     CHideBtnLogic* hide = CHideBtnLogic::GetInstance();
     if (hide && !hide->GetCurHideFlag()) {
@@ -460,6 +481,242 @@ void COpenServerMain::PresageClick(Event& event)
     CPresageClick* click = dynamic_cast<CPresageClick*>(&event);
     if (click && click->nId == kPresageCycle)
         Post(MsgId::kCycleActivityToggle);
+}
+
+void COpenServerMain::ConfigValue(const std::string& text, std::string& out, const std::string& key)
+{
+    const size_t at = text.find(key);
+    if (at == std::string::npos)
+        return;
+    const size_t from = at + key.size();
+    const size_t end = text.find_first_of(",]", from);
+    out = text.substr(from, end == std::string::npos ? std::string::npos : end - from);
+}
+
+// ---- the open-server window ----
+
+const char* const COpenServerMain::kWindowLayout = "ui/newevent.ui";
+
+namespace {
+
+const char* const kWindowLog = "OpenServer.log";
+const char* const kTabPrefix = "currency_btn_banner4_u";
+const size_t kTabPrefixLength = 22;
+const int kTabCaptions[COpenServerMain::kTabs] = {102810006, 102810005, 102810004, 102810003, 102810002, 102810001};
+const int kWindowTitle = 102810007;
+const int kTabUnavailable = 102820032;
+const float kTabGap = 31.f;
+
+template <class T>
+T* Child(CWidgetForm* form, const char* name)
+{
+    return form ? dynamic_cast<T*>(form->GetChild(name)) : nullptr;
+}
+
+CStaticImage* RecommendMark(CWidgetForm* window, int tab)
+{
+    char name[32];
+    std::snprintf(name, sizeof name, "currency_icon_tuijian%d", tab);
+    return Child<CStaticImage>(window, name);
+}
+
+} // namespace
+
+void COpenServerMain::OpenUI()
+{
+    if (m_window.GetWindow())
+        CloseUI();
+    if (!m_window.Load(kWindowLayout) || !m_window.Place()) {
+        Sarnik::CLog::Log(kWindowLog, "开服界面的活动打不开了");
+        engine::Log::print(kTag, "开服界面的活动打不开了");
+        return;
+    }
+    if (CRadioGroup* group = m_window.Find<CRadioGroup>("radio_group"))
+        group->SetEventListener(this, static_cast<WidgetCallBack>(&COpenServerMain::OnClickTab));
+    if (CButton* close = m_window.Find<CButton>("btn_close"))
+        close->SetEventListener(this, static_cast<WidgetCallBack>(&COpenServerMain::OnClose));
+    bool all = true;
+    for (int i = 0; i < kTabs; ++i) {
+        const std::string name = kTabPrefix + std::to_string(i + 1);
+        m_pTabs[i] = m_window.Find<CCheckbox>(name.c_str());
+        all = all && m_pTabs[i];
+    }
+    m_pTitle = m_window.Find<CStaticText>("static_txt_bt");
+    if (!all || !m_pTitle) {
+        engine::Log::print(kTag, "open-server window lacks its tabs or title: opened as laid out");
+        return;
+    }
+    for (int i = 0; i < kTabs; ++i) {
+        m_pTabs[i]->SetText(UIText(kTabCaptions[i]));
+        m_pTabs[i]->SetColor(245, 222, 179);
+    }
+    m_pTitle->SetText(UIText(kWindowTitle));
+    ChangeServerDataTab();
+    ShowDefault();
+    RequestActivityInfo();
+}
+
+void COpenServerMain::CloseUI()
+{
+    if (!m_window.GetWindow())
+        return;
+    CloseChildren();
+    m_window.Close();
+    for (CCheckbox*& box : m_pTabs)
+        box = nullptr;
+    m_pTitle = nullptr;
+}
+
+void COpenServerMain::OnClose(CWidget*)
+{
+    Post(MsgId::kOpenServerWindowClose);
+}
+
+void COpenServerMain::CloseChildren()
+{
+    if (m_pHorseRank) {
+        m_pHorseRank->CloseUI();
+        m_pHorseRank.reset();
+    }
+    if (m_pTopLevel) {
+        m_pTopLevel->CloseUI();
+        m_pTopLevel.reset();
+    }
+    if (m_pDaxWangFirst) {
+        m_pDaxWangFirst->CloseUI();
+        m_pDaxWangFirst.reset();
+    }
+    m_nPlaceholderTab = 0;
+}
+
+int COpenServerMain::GetOpenTab() const
+{
+    if (m_pTopLevel)
+        return 3;
+    if (m_pHorseRank)
+        return 4;
+    if (m_pDaxWangFirst)
+        return 5;
+    return m_nPlaceholderTab;
+}
+
+CCheckbox* COpenServerMain::GetCheckBox(int tab) const
+{
+    return tab >= 1 && tab <= kTabs ? m_pTabs[tab - 1] : nullptr;
+}
+
+void COpenServerMain::OnClickTab(CWidget* widget)
+{
+    CRadioGroup* group = dynamic_cast<CRadioGroup*>(widget);
+    if (!group || !m_window.GetWindow())
+        return;
+    CWidgetForm* content = m_window.Find<CWidgetForm>("form_neirong");
+    if (!content)
+        return;
+    const std::string name = group->GetSelectedButton();
+    const int tab = name.size() > kTabPrefixLength ? StringToInt(name.c_str() + kTabPrefixLength) : 0;
+    if (!IsCanOpen(tab)) {
+        CReportMessageEvent notice;
+        notice.nType = 1;
+        notice.strText = UIText(kTabUnavailable);
+        if (CPublicDispatcher* bus = CPublicDispatcher::GetInstance())
+            bus->DispatchEvent(notice);
+        return;
+    }
+    CloseChildren();
+    OpenTab(tab, content);
+}
+
+void COpenServerMain::OpenTab(int tab, CWidgetForm* content)
+{
+    switch (tab) {
+    case 3:
+        if (!m_pTopLevel)
+            m_pTopLevel.reset(new CTopLevel());
+        m_pTopLevel->OpenUI(content);
+        break;
+    case 4:
+        if (!m_pHorseRank)
+            m_pHorseRank.reset(new CHorseRank());
+        m_pHorseRank->OpenUI(content);
+        break;
+    case 5:
+        if (!m_pDaxWangFirst)
+            m_pDaxWangFirst.reset(new CDaxWangFirst());
+        m_pDaxWangFirst->OpenUI(content);
+        break;
+    default:
+        // The recharge-gift, top-VIP and advancement-day panels are still to come.
+        PanelJournal("COpenServerMain::OpenTab");
+        m_nPlaceholderTab = tab;
+        break;
+    }
+}
+
+void COpenServerMain::ShowDefault()
+{
+    CWidgetForm* content = m_window.Find<CWidgetForm>("form_neirong");
+    CRadioGroup* group = m_window.Find<CRadioGroup>("radio_group");
+    if (!content || !group)
+        return;
+    int tab = 0;
+    for (int t = 1; t <= kTabs && tab == 0; ++t)
+        if (IsCanOpen(t))
+            tab = t;
+    if (tab == 0)
+        return;
+    group->SetSelectedButton(tab - 1);
+    // The selection above has opened it already; the panels take the second call.
+    if (!m_window.GetWindow())
+        return;
+    OpenTab(tab, content);
+}
+
+void COpenServerMain::ChangeServerDataTab()
+{
+    CWidgetForm* window = m_window.GetWindow();
+    if (!window)
+        return;
+    CRadioGroup* group = m_window.Find<CRadioGroup>("radio_group");
+    if (!group)
+        return;
+    for (CCheckbox* box : m_pTabs)
+        if (!box)
+            return;
+    engine::Vec2 p = m_pTabs[0]->getPosition();
+    for (int tab = 1; tab <= kTabs; ++tab) {
+        CCheckbox* box = m_pTabs[tab - 1];
+        CStaticImage* mark = RecommendMark(window, tab);
+        unsigned char recommended = 0;
+        if (!IsCanOpenAndTuiJian(tab, recommended)) {
+            box->setVisible(false);
+            if (mark)
+                mark->setVisible(false);
+            continue;
+        }
+        box->setVisible(true);
+        box->setPosition(p);
+        if (mark) {
+            if (recommended == 1) {
+                mark->setVisible(true);
+                if (mark->getParent() == window)
+                    window->reorderChild(mark, 10);
+                mark->setPosition(p.x + box->getContentSize().width - mark->getContentSize().width + PixelToPhysical(10.f),
+                                  group->getPositionY() + PixelToPhysical(7.f));
+            } else {
+                mark->setVisible(false);
+            }
+        }
+        p.x += box->getContentSize().width + PixelToPhysical(kTabGap);
+    }
+}
+
+void COpenServerMain::ShowRecommend(int tab)
+{
+    if (tab == 0)
+        return;
+    if (CStaticImage* mark = RecommendMark(m_window.GetWindow(), tab))
+        mark->setVisible(true);
 }
 
 } // namespace Dax

@@ -4,8 +4,9 @@
 // texts, the availability of the six open-server tabs and the per-second countdown. After
 // each list it tells the rest of the client what changed ("ActivityChanged", the holiday and
 // discount buttons, the to-do entry of the recurring activities, the HUD's activity entry and
-// the login gift). The open-server window itself (523 / 524) is not built yet: those calls
-// and the frame's tab ticks are noted in the panel journal.
+// the login gift). It also owns the open-server window (523 / 524): the tabs the list makes
+// available, laid out left to right with their recommendation marks, and the panel of the
+// selected tab.
 
 #include <cstddef>
 #include <map>
@@ -15,10 +16,19 @@
 
 #include "SDK/core/CEventDispatcher.h"
 #include "SDK/core/CObjectBase.h"
+#include "SDK/gui/CWindowHolder.h"
 
 class Event;
 
 namespace Dax {
+
+class CCheckbox;
+class CDaxWangFirst;
+class CHorseRank;
+class CStaticText;
+class CTopLevel;
+class CWidget;
+class CWidgetForm;
 
 // One server activity, in wire order.
 struct ActivityInfo {
@@ -108,6 +118,9 @@ public:
     // one of another type counts as absent (false, out unchanged); nothing throws.
     static bool JsonString(const std::string& text, const char* key, std::string& out);
     static bool JsonInt(const std::string& text, const char* key, int& out);
+    // The value after key in a config text, up to the next "," or "]" (or the end); out is
+    // left as it was when key does not occur.
+    static void ConfigValue(const std::string& text, std::string& out, const std::string& key);
     // In place: the part after / before the first "_" (the whole text without one).
     static void CutDownString(std::string& text);
     static void CutDownStringPre(std::string& text);
@@ -120,6 +133,27 @@ public:
 
     void PresageClick(Event& event);
 
+    // The open-server window ("ui/newevent.ui").
+    static const char* const kWindowLayout;
+    enum { kTabs = 6 };
+    void OpenUI();
+    void CloseUI();
+    void OnClose(CWidget* widget);
+    // The radio group's listener: opens the panel of the selected tab, or tells the player
+    // the tab has nothing to show.
+    void OnClickTab(CWidget* radioGroup);
+    void ShowDefault();
+    void CloseChildren();
+    // The available tabs side by side from tab 1's place, each with its recommendation mark.
+    void ChangeServerDataTab();
+    CCheckbox* GetCheckBox(int tab) const;
+    CWidgetForm* GetWindow() const { return m_window.GetWindow(); }
+    // The tab whose panel is open (0 for none).
+    int GetOpenTab() const;
+    CHorseRank* GetHorseRankPanel() const { return m_pHorseRank.get(); }
+    CTopLevel* GetTopLevelPanel() const { return m_pTopLevel.get(); }
+    CDaxWangFirst* GetDaxWangFirstPanel() const { return m_pDaxWangFirst.get(); }
+
 private:
     COpenServerMain(const COpenServerMain&) = delete;
     COpenServerMain& operator=(const COpenServerMain&) = delete;
@@ -130,11 +164,22 @@ private:
     // The first of the ids in the order given.
     const ActivityInfo* FirstOf(std::initializer_list<int> ids) const;
     void AfterList();
+    void OpenTab(int tab, CWidgetForm* content);
+    void ShowRecommend(int tab);
 
     List m_activities;
     bool m_bOverPosted = false;
     float m_fSecond = 0.0f;
     CListenerSet m_listeners;
+
+    CWindowHolder m_window;
+    CCheckbox* m_pTabs[kTabs] = {};
+    CStaticText* m_pTitle = nullptr;
+    std::unique_ptr<CHorseRank> m_pHorseRank;
+    std::unique_ptr<CTopLevel> m_pTopLevel;
+    std::unique_ptr<CDaxWangFirst> m_pDaxWangFirst;
+    // A tab whose panel is not built yet still counts as the open one.
+    int m_nPlaceholderTab = 0;
 };
 
 } // namespace Dax

@@ -998,6 +998,12 @@ enum : unsigned int {
     kActivityListAgain = 138110,       // the same as 138101
     kActivityServerPair = 138102,      // UInt32, Int8: read, nothing else
     kActivityZeroTime = 138103,        // UInt32: the server's midnight
+    kOpenServerWindowToggle = 523,     // no payload: the open-server window opens or closes
+    kOpenServerWindowClose = 524,      // no payload
+    kHolidayPanelToggle = 405,         // no payload: the holiday panel opens or closes
+    kHolidayPanelClose = 406,          // no payload
+    kCyclePanelClose = 10099,          // no payload: the recurring-activity panel goes
+    kCycleBatchClose = 10108,          // no payload: the recurring panel's batch convert dialog goes
     // Team: the hero's team, the map's teams and players, the team dialogs and notices
     kTeamMapTeamsChanged = 316,     // no payload: the map-team list was replaced
     kTeamMapPlayersChanged = 317,   // no payload: the map-player list was replaced

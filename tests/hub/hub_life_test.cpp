@@ -302,7 +302,6 @@ TEST_F(HubLifeTest, UpdateTicksWhatExistsBeforeAndAfterInit)
                           "CUserCenter::update", "CGuildButton::update",
                           "CShopUI::Update",
                           "CActivityBtnUILogic::update", "CCountryBtn::update", "CFlowersBtn::update",
-                          "COpenServerMain::Update",
                           "CReceiveVipRewards::Update", "CGodTree::Update",
                           "CRaceIslandLogic::Update", "CSystemTimeUI::update",
                           "CStallLogic::OnUpdate", "CCountryVote::Update",

@@ -2,6 +2,7 @@
 // destroys, toggles or forwards (seen through the panel journal and the hub's
 // panels), and the rows that decide something.
 
+#include "ui/OpenServerLayouts.h"
 #include "HubRouteFixture.h"
 #include "Eneity/Role/Role.h"
 
@@ -94,6 +95,11 @@ protected:
         return [this] { ASSERT_TRUE(uiw::SaveStarArrayAssets(m_root)); };
     }
     Setup LegendWindow() { return Both(LegendAssets(), Msg(74, std::string(4, '\0'))); }
+    // The recurring-activity panel is built whole: only with its layout is there one.
+    Setup CycleLayout()
+    {
+        return [this] { ASSERT_TRUE(uiw::SaveOpenServerLayout(m_root, uiw::kCyclePanelLayout)); };
+    }
 
     // The level-up banner's layout where the toolkit reads it.
     static Setup BannerLayout()
@@ -545,8 +551,9 @@ TEST_F(HubRoutes, ClientIdsBelow10000)
         CreatesAndFeeds(512, "CSeeOtherInfo"),
         Feeds(515, "CRaceIslandLogic", Op(&H::CreateRaceIslandLogic)),
         Feeds(522, "CRaceIslandLogic", Op(&H::CreateRaceIslandLogic)),
-        Feeds(523, "COpenServerMain", Op(&H::_CreateOpenServerActivity)),
-        Feeds(524, "COpenServerMain", Op(&H::_CreateOpenServerActivity)),
+        // The open-server window is built whole (tests/activity opens it).
+        Keeps(523, "COpenServerMain", Op(&H::_CreateOpenServerActivity)),
+        Keeps(524, "COpenServerMain", Op(&H::_CreateOpenServerActivity)),
         Notes(525, Msg(479), {"CCountryRankBtn::ShowUI"}),
         Creates(526, "CZoneBullNotice", Int(1)),
         Destroys(527, "CZoneBullNotice", Msg(526, Int(1))),
@@ -638,8 +645,8 @@ TEST_F(HubRoutes, ClientIdsFrom10000)
         // The mount weapon hands the stage-up windows' messages to its stage-up object.
         Feeds(10086, "CStageUpLogicBase", Single<Dax::CHorseWeaponLogic>()),
         Row{10097, std::string(), Single<Dax::CHorseWeaponLogic>(), {}, {}, {}, {}},
-        Creates(10098, "CCycleActivity"),
-        Destroys(10099, "CCycleActivity", Msg(10098)),
+        Row{10098, std::string(), CycleLayout(), {}, {"CCycleActivity"}, {}, {}},
+        Destroys(10099, "CCycleActivity", Both(CycleLayout(), Msg(10098))),
         Creates(10100, "CCycleMainPanel"),
         Destroys(10101, "CCycleMainPanel", Msg(10100)),
         Creates(10102, "COpenServerButton"),
@@ -648,7 +655,7 @@ TEST_F(HubRoutes, ClientIdsFrom10000)
         Destroys(10105, "CCycleActivityBuy", Msg(10104, Int(1))),
         Creates(10106, "CCycleImformation", Int(1)),
         Destroys(10107, "CCycleImformation", Msg(10106, Int(1))),
-        Feeds(10108, "CCycleActivity", Msg(10098)),
+        Feeds(10108, "CCycleActivity", Both(CycleLayout(), Msg(10098))),
         Creates(10109, "CCmdDisplay"),
         Destroys(10110, "CCmdDisplay", Msg(10109)),
         Keeps(10111, "CCmdDisplay", Msg(10109)),

@@ -466,13 +466,7 @@ std::vector<SShell> Shells()
             "CTransactionLogic",
             [](CTransactionLogic& p) { EXPECT_EQ(p.MessageProc(101, kPayload, sizeof kPayload), 1); },
             {"CTransactionLogic::MessageProc"}),
-        Shell<CCycleActivity>("CCycleActivity",
-                              [](CCycleActivity& p) {
-                                  delete CCycleActivity::Create();
-                                  EXPECT_EQ(p.MessageProc(101, kPayload, sizeof kPayload), 1);
-                                  p.OnUpdate(kFrame);
-                              },
-                              {"CCycleActivity::Create", "CCycleActivity::MessageProc", "CCycleActivity::OnUpdate"}),
+        // CCycleActivity is built whole: tests/activity.
         Shell<CDiscountActivityButton>("CDiscountActivityButton",
                                        [](CDiscountActivityButton& p) {
                                            p.Init();
@@ -485,32 +479,8 @@ std::vector<SShell> Shells()
                                        p.Destroy();
                                    },
                                    {"CDiscountActivityUI::Init", "CDiscountActivityUI::Destroy"}),
-        Shell<CHoliday>("CHoliday",
-                        [](CHoliday& p) {
-                            p.Init();
-                            p.Destroy();
-                        },
-                        {"CHoliday::Init", "CHoliday::Destroy"}),
-        Shell<CHolidayButton>("CHolidayButton",
-                              [](CHolidayButton& p) {
-                                  p.Init();
-                                  p.Destroy();
-                              },
-                              {"CHolidayButton::Init", "CHolidayButton::Destroy"}),
-        Shell<COpenServerButton>(
-            "COpenServerButton",
-            [](COpenServerButton& p) {
-                p.Init();
-                p.Destroy();
-                EXPECT_EQ(p.MessageProc(101, kPayload, sizeof kPayload), 1);
-            },
-            {"COpenServerButton::Init", "COpenServerButton::Destroy", "COpenServerButton::MessageProc"}),
-        Shell<COpenServerMain>("COpenServerMain",
-                               [](COpenServerMain& p) {
-                                   EXPECT_EQ(p.MessageProc(523, kPayload, sizeof kPayload), 1);
-                                   p.Update(kFrame);
-                               },
-                               {"COpenServerMain::MessageProc", "COpenServerMain::Update"}),
+        // CHoliday and CHolidayButton are built whole: tests/activity.
+        // COpenServerButton and COpenServerMain's window are built whole: tests/activity.
         Shell<CEpalaceHuntUI>(
             "CEpalaceHuntUI",
             [](CEpalaceHuntUI& p) {
@@ -666,7 +636,6 @@ TEST_F(PanelShells, CreateMakesANewObjectEveryCall)
         std::function<CObjectBase*()> create;
     } cases[] = {
         {"CStallLogic::Create", [] { return static_cast<CObjectBase*>(CStallLogic::Create()); }},
-        {"CCycleActivity::Create", [] { return static_cast<CObjectBase*>(CCycleActivity::Create()); }},
         {"CGodTree::CreateGodTree", [] { return static_cast<CObjectBase*>(CGodTree::CreateGodTree()); }},
     };
     for (const auto& c : cases) {

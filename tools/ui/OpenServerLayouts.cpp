@@ -64,6 +64,30 @@ LayoutPiece HorseRank()
     return root;
 }
 
+LayoutPiece TopLevel()
+{
+    LayoutPiece root = Make(kForm, "form_newevent_level", 0, 0, 700, 460, true);
+    root.kids.push_back(Make(kStaticText, "static_txt_shang_ny", 120, 420, 300, 24));
+    root.kids.push_back(Make(kStaticText, "static_txt_shang_sysj", 420, 420, 260, 24));
+    const char* holders[] = {"static_txt_xwyd", "static_txt_xwyd2", "static_txt_xwyd3"};
+    for (int n = 1; n <= 3; ++n) {
+        const float x = 40.f + 220.f * static_cast<float>(n - 1);
+        const std::string k = std::to_string(n);
+        LayoutPiece icon = Make(kIcon, "icon_d" + k, x, 200, 60, 60, true);
+        icon.text.clear();
+        root.kids.push_back(icon);
+        root.kids.push_back(Make(kStaticText, "static_txt_d" + k + "sz", x, 180, 60, 20));
+        root.kids.push_back(Make(kButton, "currency_btn41" + k, x, 60, 120, 44, true));
+        root.kids.push_back(Make(kStaticText, holders[n - 1], x, 130, 160, 24));
+        root.kids.push_back(Make(kStaticText, "static_txt_xia_d" + k, x, 280, 160, 24));
+    }
+    root.kids.push_back(Make(kStaticText, std::string("static_txt") + '\x1F' + "_zhong_nrts", 40, 340, 300, 24));
+    root.kids.push_back(Make(kStaticText, "static_txt_zhong_nr", 40, 370, 600, 24));
+    root.kids.push_back(Make(kStaticText, "static_txt_shang_sj", 20, 420, 100, 24));
+    root.kids.push_back(Make(kStaticText, "static_txt_shang_by", 20, 440, 300, 20));
+    return root;
+}
+
 LayoutPiece FirstKing()
 {
     LayoutPiece root = Make(kForm, "form_newevent_kingworld", 0, 0, 700, 460, true);
@@ -107,6 +131,105 @@ LayoutPiece RewardCell()
     return root;
 }
 
+LayoutPiece HubWindow()
+{
+    LayoutPiece root = Make(kForm, "newevent", 60, 40, 840, 560, true);
+    LayoutPiece group = Make(kRadioGroup, "radio_group", 40, 470, 760, 50, true);
+    group.text.clear();
+    // Laid out 141 apart; the hub packs the available ones from the first place.
+    for (int n = 1; n <= 6; ++n)
+        group.kids.push_back(
+            Make(kCheckbox, "currency_btn_banner4_u" + std::to_string(n), 141.f * static_cast<float>(n - 1), 0, 110, 44, true));
+    root.kids.push_back(group);
+    for (int n = 1; n <= 6; ++n) {
+        LayoutPiece mark = Make(kStaticImage, "currency_icon_tuijian" + std::to_string(n), 40.f + 141.f * static_cast<float>(n - 1), 500, 24, 24);
+        mark.text.clear();
+        mark.c.isVisible = false;
+        root.kids.push_back(mark);
+    }
+    root.kids.push_back(Make(kButton, "btn_close", 786, 506, 50, 50, true));
+    root.kids.push_back(Make(kStaticText, "static_txt_bt", 320, 526, 200, 30));
+    LayoutPiece content = Make(kForm, "form_neirong", 70, 10, 700, 460, true);
+    content.text.clear();
+    root.kids.push_back(content);
+    return root;
+}
+
+LayoutPiece HubButton()
+{
+    LayoutPiece root = Make(kForm, "form_main_kaifu", 620, 520, 80, 80, true);
+    LayoutPiece button = Make(kButton, "main_btn_kaifuhuodong_u1", 8, 8, 64, 64, true);
+    button.text.clear();
+    root.kids.push_back(button);
+    return root;
+}
+
+LayoutPiece HolidayPanel()
+{
+    LayoutPiece root = Make(kForm, "firstrecharge", 130, 70, 700, 500, true);
+    root.kids.push_back(Make(kButton, "currency_btn_close_u21", 650, 450, 44, 44, true));
+    root.kids.push_back(Make(kButton, "activity_btn_go_u1", 380, 30, 130, 48, true));
+    root.kids.push_back(Make(kButton, "currency_btn211", 540, 30, 130, 48, true));
+    root.kids.push_back(Make(kStaticImage, "activity_icon_downarrow1", 600, 90, 30, 30));
+    LayoutPiece pet = Make(kForm, "form1", 40, 120, 200, 260);
+    pet.text.clear();
+    root.kids.push_back(pet);
+    root.kids.push_back(Make(kStaticText, "static_txt1", 280, 400, 380, 30));
+    root.kids.push_back(Make(kStaticText, "static_txt2", 280, 300, 380, 90));
+    LayoutPiece area = Make(kScroll, "flip_area1", 300, 150, 300, 70, true);
+    area.text.clear();
+    root.kids.push_back(area);
+    root.kids.push_back(Make(kStaticImage, "currency_icon_left11", 280, 170, 16, 30));
+    root.kids.push_back(Make(kStaticImage, "currency_icon_right1", 604, 170, 16, 30));
+    return root;
+}
+
+LayoutPiece HolidayButton()
+{
+    LayoutPiece root = Make(kForm, "form_main_nextfirstrecharge", 860, 560, 80, 80, true);
+    LayoutPiece button = Make(kButton, "mainUI_btn_nextfirstrecharge", 8, 8, 64, 64, true);
+    button.text.clear();
+    root.kids.push_back(button);
+    return root;
+}
+
+LayoutPiece CyclePanel()
+{
+    // Left of the main-screen buttons on the right, so their taps still reach them.
+    LayoutPiece root = Make(kForm, "loop", 40, 30, 640, 580, true);
+    root.kids.push_back(Make(kButton, "currency_btn_close_u1", 586, 526, 50, 50, true));
+    root.kids.push_back(Make(kStaticText, "static_txt1", 220, 540, 200, 30));
+    LayoutPiece notice = Make(kStaticText, "static_txt2", 220, 280, 300, 30);
+    notice.c.isVisible = false;
+    root.kids.push_back(notice);
+    LayoutPiece group = Make(kRadioGroup, "radiogroup", 20, 480, 600, 44, true);
+    group.text.clear();
+    for (int n = 1; n <= 8; ++n)
+        group.kids.push_back(Make(kCheckbox, "currency_btn50" + std::to_string(n), 74.f * static_cast<float>(n - 1), 0, 70, 44, true));
+    root.kids.push_back(group);
+    LayoutPiece labels = Make(kScroll, "flip_area1", 20, 20, 180, 440, true);
+    labels.text.clear();
+    root.kids.push_back(labels);
+    LayoutPiece page = Make(kForm, "form1", 210, 20, 420, 440, true);
+    page.text.clear();
+    root.kids.push_back(page);
+    return root;
+}
+
+LayoutPiece CycleLabel()
+{
+    LayoutPiece root = Make(kForm, "loop_btn", 0, 0, 180, 50, true);
+    LayoutPiece button = Make(kButton, "currency_btn411", 0, 0, 180, 50, true);
+    root.kids.push_back(button);
+    LayoutPiece recommend = Make(kStaticImage, "loop_tuijian1", 150, 30, 20, 20);
+    recommend.text.clear();
+    root.kids.push_back(recommend);
+    LayoutPiece reach = Make(kStaticImage, "loop_yidacheng1", 4, 30, 20, 20);
+    reach.text.clear();
+    root.kids.push_back(reach);
+    return root;
+}
+
 } // namespace
 
 bool SaveOpenServerLayout(const std::string& root, const std::string& file, const std::set<std::string>& without)
@@ -124,6 +247,20 @@ bool SaveOpenServerLayout(const std::string& root, const std::string& file, cons
         tree = HorseRank();
     else if (file == kFirstKingLayout)
         tree = FirstKing();
+    else if (file == kTopLevelLayout)
+        tree = TopLevel();
+    else if (file == kHubWindowLayout)
+        tree = HubWindow();
+    else if (file == kHubButtonLayout)
+        tree = HubButton();
+    else if (file == kHolidayLayout)
+        tree = HolidayPanel();
+    else if (file == kHolidayButtonLayout)
+        tree = HolidayButton();
+    else if (file == kCyclePanelLayout)
+        tree = CyclePanel();
+    else if (file == kCycleLabelLayout)
+        tree = CycleLabel();
     else
         return false;
     return WriteLayoutTree(tree, cuts).Save(root + "/ui/960X640/" + file);
@@ -131,7 +268,12 @@ bool SaveOpenServerLayout(const std::string& root, const std::string& file, cons
 
 bool SaveOpenServerAssets(const std::string& root)
 {
-    return SaveOpenServerLayout(root, kCycleBuyLayout) && SaveOpenServerLayout(root, kCycleEntryLayout);
+    return SaveOpenServerLayout(root, kCycleBuyLayout) && SaveOpenServerLayout(root, kCycleEntryLayout) &&
+           SaveOpenServerLayout(root, kHubWindowLayout) && SaveOpenServerLayout(root, kHubButtonLayout) &&
+           SaveOpenServerLayout(root, kHorseRankLayout) && SaveOpenServerLayout(root, kFirstKingLayout) &&
+           SaveOpenServerLayout(root, kTopLevelLayout) &&
+           SaveOpenServerLayout(root, kHolidayLayout) && SaveOpenServerLayout(root, kHolidayButtonLayout) &&
+           SaveOpenServerLayout(root, kCyclePanelLayout) && SaveOpenServerLayout(root, kCycleLabelLayout);
 }
 
 } // namespace uiw

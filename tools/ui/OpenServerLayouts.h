@@ -13,10 +13,28 @@
 //   count "static_txt_d<n>sz", get button "currency_btn41<n>", holder "static_txt_xwyd<n>";
 //   captions "static_txt_xia_d1"-"_d3", "static_txt" 0x1F "_zhong_nrts", "static_txt_zhong_nr",
 //   "static_txt_shang_sj", "static_txt_shang_by".
+// "newevent_level.ui" (the top-level tab): period "static_txt_shang_ny", countdown
+//   "static_txt_shang_sysj"; per slot n = 1-3 icon "icon_d<n>", count "static_txt_d<n>sz", get
+//   button "currency_btn41<n>", captions "static_txt_xia_d<n>"; holders "static_txt_xwyd",
+//   "static_txt_xwyd2", "static_txt_xwyd3"; the other captions as the mount-ranking tab's.
 // "newevent_kingworld.ui" (the first-king tab): per slot n = 1-4 icon "icon_djk_<n>", marker
 //   "currency_item_wron<n>", lock "currency_item_lock<n>", count "static_txt_gesz_<n>"; get
 //   button "currency_btn412"; captions "static_txt_liji", "static_txt_ewjl", "static_txt_viplx",
 //   "static_txt_hdnr", "static_txt_shang_ny", "static_txt_shang_sj", "static_txt_shang_by".
+// "newevent.ui" (the open-server window, form "newevent"): "radio_group" holding the tabs
+//   "currency_btn_banner4_u1"-"_u6" and nothing else, marks "currency_icon_tuijian1"-"6",
+//   "btn_close", title "static_txt_bt", content form "form_neirong".
+// "main_kaifu.ui" (the open-server HUD button): button "main_btn_kaifuhuodong_u1".
+// "firstrecharge.ui" (the holiday panel, form "firstrecharge"): buttons "currency_btn_close_u21",
+//   "activity_btn_go_u1", "currency_btn211"; arrow "activity_icon_downarrow1"; pet place
+//   "form1"; texts "static_txt1", "static_txt2"; scroll area "flip_area1" with the marks
+//   "currency_icon_left11" and "currency_icon_right1".
+// "main_nextfirstrecharge.ui" (the holiday button): button "mainUI_btn_nextfirstrecharge".
+// "loop.ui" (the recurring-activity panel, form "loop"): close "currency_btn_close_u1", title
+//   "static_txt1", empty-list notice "static_txt2", "radiogroup" holding the main-type tabs
+//   "currency_btn501"-"508", label scroll "flip_area1", page form "form1".
+// "loop_btn.ui" (a category label): button "currency_btn411", marks "loop_tuijian1" and
+//   "loop_yidacheng1".
 // "zone_pass_grid.ui" (a reward cell): icon "icon_tb", count "static_txt_11", marks
 //   "currency_item_wron1" and "currency_item_lock1".
 
@@ -30,11 +48,18 @@ const char* const kRewardCellLayout = "zone_pass_grid.ui";
 const char* const kCycleEntryLayout = "main_loop.ui";
 const char* const kHorseRankLayout = "newevent_mounts.ui";
 const char* const kFirstKingLayout = "newevent_kingworld.ui";
+const char* const kTopLevelLayout = "newevent_level.ui";
+const char* const kHubWindowLayout = "newevent.ui";
+const char* const kHubButtonLayout = "main_kaifu.ui";
+const char* const kHolidayLayout = "firstrecharge.ui";
+const char* const kHolidayButtonLayout = "main_nextfirstrecharge.ui";
+const char* const kCyclePanelLayout = "loop.ui";
+const char* const kCycleLabelLayout = "loop_btn.ui";
 
 // One of them with the named widgets left out; false for an unknown file.
 bool SaveOpenServerLayout(const std::string& root, const std::string& file,
                           const std::set<std::string>& without = std::set<std::string>());
-// The dialogs and the entry button the dev server's package lacks (the reward cell has
+// The dialogs, windows and buttons the dev server's package lacks (the reward cell has
 // writers of its own there).
 bool SaveOpenServerAssets(const std::string& root);
 

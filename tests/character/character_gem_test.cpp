@@ -254,6 +254,11 @@ TEST_F(CharacterGem, TheTabHidesWhileItsFunctionIsLockedAndALayoutWithoutAWidget
     EXPECT_EQ(Panel()->GetCurTabName(), "gem");
     Open();
     ASSERT_EQ(Panel(), nullptr);
+    // The gone panel hears neither the gem data nor an unlock (ASan watches).
+    CGemInfoUpdate update;
+    Dax::CPublicDispatcher::GetInstance()->DispatchEvent(update);
+    Dax::CPublicDispatcher::GetInstance()->DispatchEvent(open);
+    ASSERT_NO_FATAL_FAILURE(SendGems(Even(2)));
 }
 
 class CharacterGemCut : public CharacterGem, public ::testing::WithParamInterface<const char*> {};

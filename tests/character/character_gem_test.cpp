@@ -205,6 +205,11 @@ TEST_F(CharacterGem, FullPositionsShowPurpleAndTheFirstLowestIsMarkedWeakest)
     EXPECT_EQ(GText("coordinate11_txt1"), "");
     EXPECT_TRUE(Purple(11));
     EXPECT_EQ(GText("coordinate11_txt2"), "");
+    // Position 6 has no record for hole 2 on: read as holes not yet open, nothing added.
+    Tap(6);
+    EXPECT_EQ(GText("gem3_txt1"), "t100620127");
+    EXPECT_FALSE(GShown("currency_icon_lingxing4"));
+    EXPECT_EQ(GText("gem7_txt2"), "3");
     // Tier 1 counts positions above 8: eight of them, so its icon stays grey and tier 2 hidden.
     EXPECT_EQ(G<Dax::CIcon>("full_icon1")->getKey(), 81);
     EXPECT_EQ(Fore("full_icon1"), "gem_icon_reward1_g.png");

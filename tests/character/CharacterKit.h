@@ -78,6 +78,7 @@ protected:
             items.AddRow(fixtures::LayoutRow(columns, {{1, id}, {2, "物品"}, {3, 2}, {6, 99}, {15, 1}, {46, id}}));
             pictures.push_back(id);
         }
+        ExtraItems(items, columns, pictures);
         ASSERT_TRUE(items.WriteFile(Asset("res/d_item.res")));
         ASSERT_TRUE(uiw::WriteItemPictureSheet(Asset("ui/hud_items.plist"), pictures));
         if (m_withMainTemplate) {
@@ -110,6 +111,8 @@ protected:
         ExtraAssets();
     }
     virtual void ExtraAssets() {}
+    // More rows of the item table, with their pictures.
+    virtual void ExtraItems(fixtures::TableWriter&, const std::vector<fixtures::Column>&, std::vector<int>&) {}
 
     void HeroRecord(fixtures::HeroEnterRecord& hero) override
     {
@@ -118,6 +121,8 @@ protected:
         hero.name = "英雄";
         hero.experience = m_experience;
         hero.equipment = m_worn;
+        hero.money = m_money;
+        hero.gold = m_gold;
     }
 
     // A worn piece of a body position: strengthening level, appended count, bound.
@@ -202,12 +207,33 @@ protected:
         return item ? item->GetItemImageName() : std::string();
     }
 
+    // Items of a template in a bag cell (1-based).
+    Dax::CItem* PutBagItem(int cell, int templateId, unsigned long long instanceId, int count = 1)
+    {
+        Dax::CTempletMgr* templates = Dax::CTempletMgr::GetInstance();
+        Dax::ITemplet* tpl = templates->GetTempletObj(Dax::ECT_ITEM, static_cast<unsigned int>(templateId));
+        EXPECT_NE(tpl, nullptr) << templateId;
+        if (!tpl)
+            return nullptr;
+        const Dax::EClassType type = tpl->Isa(Dax::ECT_EQUIPMENT) ? Dax::ECT_EQUIPMENT : Dax::ECT_ITEM;
+        Dax::CItem* item = dynamic_cast<Dax::CItem*>(
+            templates->CreateObjectBySpcTP(type, static_cast<unsigned long>(templateId), Dax::ECT_ITEM, nullptr));
+        if (!item)
+            return nullptr;
+        item->SetItemInstanceID(instanceId);
+        item->SetItemCurrentNum(count);
+        EXPECT_TRUE(Dax::CBackPackage::GetInstance()->AddItem(cell, item)) << "cell " << cell;
+        return item;
+    }
+
     uiw::LayoutCuts m_cuts;
     std::vector<fixtures::EquipmentRecord> m_worn;
     std::vector<std::string> m_figures;
     int m_level = 30;
     int m_sex = 1;
     uint64_t m_experience = 0;
+    int32_t m_money = 0;
+    int32_t m_gold = 0;
     bool m_withMainTemplate = true;
     OperatorLog m_operators;
 };

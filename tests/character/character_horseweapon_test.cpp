@@ -312,7 +312,8 @@ TEST_P(CharacterHorseWeaponLayout, APanelLayoutWithoutThePageOrItsButtonStopsThe
     ASSERT_NE(Panel(), nullptr);
     EXPECT_NE(Window(uiw::kCharacterPanelForm), nullptr) << "what was built stays";
     EXPECT_TRUE(m_operators.seen.empty());
-    EXPECT_EQ(Text("gem6_txt1"), "layout gem6_txt1") << "the fixed labels come after the page";
+    // A label only the fixed labels write (the gem page empties its own before this page).
+    EXPECT_EQ(Text("static_txt_ts02"), "layout static_txt_ts02") << "the fixed labels come after the page";
     Open();
     EXPECT_EQ(Panel(), nullptr);
 }

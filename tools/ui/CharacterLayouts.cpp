@@ -80,9 +80,31 @@ LayoutPiece MountPage()
 LayoutPiece GemPage()
 {
     LayoutPiece page = P(kForm, "form_gem", 0, 0, 960, 560);
-    Add(page, kStaticText, "gem7_txt1", 600, 500, 160, 24);
-    Add(page, kStaticText, "gem6_txt1", 600, 470, 160, 24);
-    Add(page, kStaticText, "gem_txt1", 600, 440, 160, 24);
+    // The gem widgets stand in their own form, apart from the strengthen page's names.
+    LayoutPiece gems = P(kForm, "gem_form", 0, 0, 960, 560);
+    Add(gems, kStaticText, "gem7_txt1", 600, 500, 160, 24);
+    Add(gems, kStaticText, "gem6_txt1", 600, 470, 160, 24);
+    Add(gems, kStaticText, "gem_txt1", 600, 440, 160, 24);
+    Add(gems, kStaticText, "gem7_txt2", 770, 500, 80, 24);
+    Add(gems, kStaticText, "gem6_txt2", 770, 470, 80, 24);
+    Add(gems, kStaticText, "nogem_txt", 600, 60, 300, 24);
+    for (int i = 1; i <= 11; ++i) {
+        const bool chosen = i == 11;
+        const float x = chosen ? 420.f : (i <= 5 ? 40.f : 140.f);
+        const float y = chosen ? 400.f : 440.f - 90.f * static_cast<float>((i - 1) % 5);
+        const std::string n = std::to_string(i);
+        Add(gems, kIcon, "item_icon" + n, x, y, 64, 64);
+        Add(gems, kStaticText, "coordinate" + n + "_txt1", x, y - 20, 40, 18);
+        Add(gems, kStaticText, "coordinate" + n + "_txt2", x + 44, y - 20, 30, 18);
+    }
+    for (int h = 1; h <= 5; ++h) {
+        const float y = 380.f - 44.f * static_cast<float>(h - 1);
+        Add(gems, kStaticImage, "currency_icon_lingxing" + std::to_string(h), 600, y, 24, 24);
+        Add(gems, kStaticText, "gem" + std::to_string(h) + "_txt1", 630, y, 260, 24);
+    }
+    for (int k = 1; k <= 4; ++k)
+        Add(gems, kIcon, "full_icon" + std::to_string(k), 240.f + 60.f * static_cast<float>(k - 1), 40, 48, 48);
+    page.kids.push_back(gems);
     return page;
 }
 
@@ -93,10 +115,69 @@ LayoutPiece StrengthenPage()
     Add(page, kStaticText, "static_txt_ts01", 600, 470, 200, 24);
     // The page's own caption; the window title is the first of the name.
     Add(page, kStaticText, "static_txt", 600, 440, 200, 24);
+    // The page's content comes from "ui/qh_form1.ui", added here by the panel.
+    Add(page, kForm, "qh_form", 0, 0, 960, 560);
     return page;
 }
 
 } // namespace
+
+LayoutPiece StrengthenFormTree()
+{
+    LayoutPiece root = P(kForm, kStrengthenForm, 0, 0, 960, 560);
+    // Ten pieces in two rows, the chosen one large beside them.
+    for (int i = 1; i <= 11; ++i) {
+        const bool chosen = i == 11;
+        const float x = chosen ? 560.f : 40.f + 90.f * static_cast<float>((i - 1) % 5);
+        const float y = chosen ? 380.f : (i <= 5 ? 420.f : 320.f);
+        const std::string n = std::to_string(i);
+        Add(root, kIcon, "item_icon" + n, x, y, chosen ? 96.f : 64.f, chosen ? 96.f : 64.f);
+        Add(root, kStaticText, "coordinate" + n + "_txt1", x, y - 20, 40, 18);
+        Add(root, kStaticText, "coordinate" + n + "_txt2", x + 44, y - 20, 20, 18);
+    }
+    Add(root, kButton, "currency_btn_carmine_d1", 700, 400, 100, 40);
+    Add(root, kButton, "currency_btn221", 520, 40, 120, 44);
+    Add(root, kButton, "currency_btn211", 660, 40, 120, 44);
+    Add(root, kButton, "stop_btn", 800, 40, 120, 44);
+    Add(root, kIcon, "qh7_icon", 40, 200, 48, 48);
+    Add(root, kIcon, "qh10_icon", 100, 200, 48, 48);
+    Add(root, kStaticText, "qh_txt", 40, 260, 200, 24);
+    const char* const lines[] = {"target_txt", "lose_txt", "loseinro_txt", "per_txt",
+                                 "needmoney_txt", "needitem_txt", "hide1_txt", "hide2_txt"};
+    float y = 320;
+    for (const char* line : lines) {
+        Add(root, kStaticText, line, 520, y, 300, 22);
+        y -= 26;
+    }
+    Add(root, kStaticImage, "currency_frame_loadground1", 520, 110, 300, 16);
+    LayoutPiece bar = P(kProgress, "currency_frame_lvload1", 520, 110, 300, 16);
+    bar.image = "qh_frame_load.png";
+    root.kids.push_back(bar);
+    for (int s = 1; s <= 10; ++s)
+        Add(root, kStaticImage, "currency_icon_emptystar" + std::to_string(s), 520.f + 28.f * static_cast<float>(s - 1),
+            350, 24, 24);
+    return root;
+}
+
+std::vector<std::string> GemSheetFrames()
+{
+    std::vector<std::string> frames = {"gem_blank.png", "currency_item_purple.png"};
+    for (int p = 1; p <= 9; ++p)
+        frames.push_back("gem_grid_0" + std::to_string(p) + ".png");
+    frames.push_back("gem_grid_10.png");
+    for (int k = 1; k <= 4; ++k)
+        for (const char* lit : {"_g.png", "_u.png"})
+            frames.push_back("gem_icon_reward" + std::to_string(k) + lit);
+    return frames;
+}
+
+std::vector<std::string> StrengthenSheetFrames()
+{
+    return {"qh_blank.png",          "qh_frame_load.png",        "qh_icon_greenplus.png",
+            "qh_icon_7_g.png",       "qh_icon_7_u.png",          "qh_icon_10_g.png",
+            "qh_icon_10_u.png",      "currency_item_yellow.png", "currency_icon_plus.png",
+            "currency_icon_fullstar.png", "currency_icon_emptystar.png"};
+}
 
 const std::vector<std::string>& CharacterSlotSuffixes()
 {
@@ -151,12 +232,14 @@ bool SaveCharacterPanelAssets(const std::string& root, const LayoutCuts& cuts)
         return false;
     for (const char* sheet : {"mounts", "shenqi48", "gem", "qh"}) {
         const std::string name = sheet;
-        const std::vector<std::string> one = {name + "_blank.png"};
-        if (!SaveBytes(root + "/ui/" + name + ".pvr", TinyImage(side, side)) ||
+        const std::vector<std::string> one = name == "qh"    ? StrengthenSheetFrames()
+                                             : name == "gem" ? GemSheetFrames()
+                                                             : std::vector<std::string>{name + "_blank.png"};
+        if (!SaveBytes(root + "/ui/" + name + ".pvr", TinyImage(static_cast<uint32_t>(side * one.size()), side)) ||
             !SaveText(root + "/ui/" + name + ".plist", SheetPlist(name + ".pvr", FrameStrip(one, side, side))))
             return false;
     }
-    return true;
+    return WriteLayoutTree(StrengthenFormTree(), cuts).Save(root + "/ui/960X640/qh_form1.ui");
 }
 
 } // namespace uiw

@@ -25,7 +25,15 @@ LayoutPiece CharacterPanelTree();
 // picture; the other four sheets of the panel are written empty of frames but present.
 std::vector<std::string> CharacterSheetFrames();
 
-// "ui/960X640/player.ui" and the five sheets under an asset root.
+// The strengthen page's content "ui/qh_form1.ui" and the frames of "ui/qh.plist".
+const char* const kStrengthenForm = "qh_form1";
+LayoutPiece StrengthenFormTree();
+std::vector<std::string> StrengthenSheetFrames();
+// The frames of "ui/gem.plist".
+std::vector<std::string> GemSheetFrames();
+
+// "ui/960X640/player.ui", "ui/960X640/qh_form1.ui" and the five sheets under an asset root;
+// `cuts` apply to both layouts.
 bool SaveCharacterPanelAssets(const std::string& root, const LayoutCuts& cuts = LayoutCuts());
 
 } // namespace uiw

@@ -363,6 +363,13 @@ void CRoleUILogic::EquipChangedCallBack(CRoleEquipChanged& event)
         _ShowEquip(event.nSlot);
     else if (event.cChange == 1 && event.nSlot >= 1 && event.nSlot <= 10)
         _ClearSlot(event.nSlot);
+    // The strengthen page follows; a result's take-off is followed by its put-on, which
+    // redraws the chosen piece once.
+    UpdateTotalState();
+    if (event.nSlot >= 1 && event.nSlot <= 10)
+        m_stageUpReady[event.nSlot] = InitStrengData(static_cast<char>(event.nSlot - 1), false) == 1;
+    if (event.nSlot == m_cChosenEquip + 1 && !(event.cChange == 1 && event.cCallerFlag == 1))
+        m_bStrengRedraw = true;
 }
 
 // ---- fly-over ----

@@ -141,12 +141,11 @@ CRoleUILogic::CRoleUILogic()
       m_pFlySprite(nullptr),
       m_pFlyAction(nullptr),
       m_ullFlyInstanceId(0),
-      m_nAutoMode(2),
-      m_nStrengState(0),
-      m_bStrengRedraw(false),
       m_window(m_pWindow),
       m_bOpenFunListened(false)
 {
+    ReSetGemTab();
+    ReSetStrengTab();
 }
 
 CRoleUILogic::~CRoleUILogic()
@@ -242,8 +241,15 @@ bool CRoleUILogic::Init()
     // The mount, gem and strengthen pages keep their check boxes; the pages behind them
     // are not built here.
     m_pHorseBox = _Find<CCheckbox>(kHorseBox);
-    m_pGemBox = _Find<CCheckbox>(kGemBox);
     m_pStrengBox = _Find<CCheckbox>(kStrengBox);
+    if (!InitGemTab()) {
+        m_cGemUnusable = 1;
+        return false;
+    }
+    if (!InitStrengTab()) {
+        m_cStrengUnusable = 1;
+        return false;
+    }
     if (!InitHorseWeaponTab())
         return false;
 
@@ -325,6 +331,15 @@ int CRoleUILogic::MessageProc(unsigned int id, const void* payload, unsigned int
                 box->setVisible(true);
             return 0;
         }
+        case MsgId::kAutoStrengthConfirmed:
+            m_nAutoMode = m_nStrengState == 0 ? 0 : m_nStrengState == 1 ? 1 : 2;
+            OnEquipIconClicked(nullptr);
+            return 0;
+        case MsgId::kStrengthenError: {
+            CDataParse in(payload, payload ? length : 0);
+            ErrorInfo(in);
+            return 0;
+        }
         default: return 0;
     }
 }
@@ -398,13 +413,37 @@ void CRoleUILogic::_OnTabButtonClicked(CWidget* widget)
         help(103220052, true);
     } else if (name == kGemBox) {
         title = 100220020;
-        // No position is chosen on a fresh gem page: the first-gem window opens.
-        _Post(MsgId::kFirstGemOpen);
+        if (m_nGemPos < 0) {
+            _Post(MsgId::kFirstGemOpen);
+        } else {
+            _Post(MsgId::kFirstGemClose);
+            OnGemIconClicked(m_pGemIcons[m_nGemPos]);
+        }
         _Post(MsgId::kNextHorseClose);
         _Post(MsgId::kBagWinClose);
+        // A fresh page opens on the weakest position.
+        if (m_nWeakestGem >= 0 && m_nWeakestGem <= 9 && m_pGemIcons[m_nWeakestGem] && m_nGemPos < 0)
+            OnGemIconClicked(m_pGemIcons[m_nWeakestGem]);
         help(0, false);
     } else if (name == kStrengBox) {
         title = 100220021;
+        UpdateStrengPage();
+        if (m_cLowestPos >= 1 && m_cLowestPos <= 10) {
+            m_cChosenEquip = static_cast<uint8_t>(m_cLowestPos - 1);
+            OnEquipIconClicked(nullptr);
+        } else {
+            int ready = 100;
+            for (const auto& position : m_stageUpReady)
+                if (position.second)
+                    ready = position.first;
+            if (ready == 100) {
+                ShowRecommend();
+                UpdateForgingNum(0, nullptr, 1);
+            } else {
+                m_cChosenEquip = static_cast<uint8_t>(ready - 1);
+                OnEquipIconClicked(nullptr);
+            }
+        }
         _Post(MsgId::kNextHorseClose);
         _Post(MsgId::kBagWinClose);
         help(103220079, true);
@@ -433,6 +472,17 @@ void CRoleUILogic::Update(float dt)
         m_reels[static_cast<size_t>(m_nRollingReel)]->Update(dt);
     if (m_pFlyAction && m_pFlyAction->isDone())
         _OnEquipFlyOver();
+    if (m_nAutoMode == 0 || m_nAutoMode == 1) {
+        if (GetAutoStepTimer() > 1.0f && m_bReadyForNext) {
+            OnStartStrengClicked(nullptr);
+            ResetAutoStepTimer();
+        }
+        _AddAutoStepTime(dt);
+    }
+    if (m_bStrengRedraw) {
+        OnEquipIconClicked(nullptr);
+        m_bStrengRedraw = false;
+    }
 }
 
 } // namespace Dax

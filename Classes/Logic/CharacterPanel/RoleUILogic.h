@@ -3,7 +3,8 @@
 // spread over files by page (RoleUILogic.cpp the frame, RoleUIRoleTab.cpp the figure and
 // banner, RoleUIEquip.cpp the slots, drops, fly-over and fight-power reels,
 // RoleUIAttrTab.cpp the attribute rows, RoleUIHorseWeaponTab.cpp the mount-weapon page and
-// the unlocks of the gated tabs). Created and owned by the UI hub; main thread only.
+// the unlocks of the gated tabs, RoleUIStrengTab.cpp the strengthen page and its
+// automatic run). Created and owned by the UI hub; main thread only.
 
 #include <cstdint>
 #include <map>
@@ -23,6 +24,7 @@ class CRoleFightPowerChgEvt;
 class CPlayerGuildChanged;
 class COpenFunEvent;
 class COneAnimationShow;
+class CGemInfoUpdate;
 
 namespace engine {
 class Action;
@@ -40,6 +42,10 @@ class CStaticText;
 class CTab;
 class CWidget;
 class CWidgetForm;
+class CDataParse;
+class CEquipment;
+class CProgressUI;
+struct SStrengData;
 
 // Where a worn piece sits: its kind code.
 enum EWearPosition {
@@ -134,6 +140,50 @@ public:
     // The gated tabs' buttons appear (and are chosen) when their function unlocks.
     void _OpenFunCallBack(COpenFunEvent& event);
 
+    // ---- gem tab ----
+    bool InitGemTab();
+    void ReSetGemTab();
+    void HideGemWidget();
+    void UpdateGemData(CGemInfoUpdate& event);
+    // A position icon asks the server about its gems; null redraws the chosen position.
+    void OnGemIconClicked(CWidget* widget);
+    void OnGemTitleClicked(CWidget* widget);
+    void TotalStateUpdate();
+    int GetGemPosition() const { return m_nGemPos; }
+    int GetWeakestGem() const { return m_nWeakestGem; }
+
+    // ---- strengthen tab ----
+    bool InitStrengTab();
+    void ReSetStrengTab();
+    // Draws one piece (index 0-9, its worn position index + 1) on its icon, or with
+    // `chosen` on the large icon; its strengthen state 0-4.
+    int InitStrengData(char index, bool chosen);
+    void UpdateStrengPage();
+    void UpdateTotalState();
+    void OnEquipIconClicked(CWidget* widget);
+    void UpdateStrengTxt();
+    void UpdateStageUpTxt();
+    void UpdateTmpNoStageUpTxt();
+    void UpdateFinalNoStageUpTxt();
+    void UpdateStateOtherTxt();
+    // kind 1 strengthening, 2 stage-up; a null row hides the bar.
+    void UpdateForgingNum(char index, const SStrengData* row, char kind);
+    void UpdateStarNum(char index);
+    void ShowRecommend();
+    void OnDetailInfoClicked(CWidget* widget);
+    void OnAddSevenClicked(CWidget* widget);
+    void OnAddTenClicked(CWidget* widget);
+    // One strengthening or stage-up step, also the automatic run's.
+    void OnStartStrengClicked(CWidget* widget);
+    void OnAutoStrengClicked(CWidget* widget);
+    void OnStopStrengClicked(CWidget* widget);
+    // 130103: any failure ends the run.
+    void ErrorInfo(CDataParse& in);
+    // The automatic step timer is one for the whole program; tests start it from 0.
+    static float GetAutoStepTimer();
+    static void ResetAutoStepTimer();
+    static void _AddAutoStepTime(float dt);
+
     // ---- for tests and the host's summary ----
     CWidgetForm* GetWindow() const { return m_pWindow; }
     const std::string& GetCurTabName() const { return m_strCurTab; }
@@ -145,6 +195,14 @@ public:
     int GetAutoMode() const { return m_nAutoMode; }
     COneAnimationShow* GetRealmEffect() const { return m_pRealmEffect; }
     COneAnimationShow* GetSlotEffect() const { return m_pSlotEffect; }
+    int GetStrengState() const { return m_nStrengState; }
+    int GetChosenEquip() const { return m_cChosenEquip; }
+    int GetShownTemplate() const { return m_nShownTemplate; }
+    bool IsReadyForNextStep() const { return m_bReadyForNext; }
+    int GetLowestPosition() const { return m_cLowestPos; }
+    const std::map<int, bool>& GetStageUpReadiness() const { return m_stageUpReady; }
+    // Also when the panel's build stopped before the page.
+    bool IsStrengUnusable() const { return !_StrengDrawable(); }
 
 private:
     CRoleUILogic(const CRoleUILogic&) = delete;
@@ -215,10 +273,58 @@ private:
     engine::Action* m_pFlyAction;
     unsigned long long m_ullFlyInstanceId;
 
-    // Strengthen tab state the frame reads.
+    // Gem tab.
+    CWidgetForm* m_pGemForm;
+    CIcon* m_pGemIcons[10];
+    CIcon* m_pGemChosenIcon;
+    CStaticText* m_pNoGemTxt;
+    CStaticText* m_pHoleLines[5];
+    CStaticImage* m_pHoleMarks[5];
+    CIcon* m_pRewardIcons[4];
+    CStaticText* m_pGemTotals[11];
+    CStaticText* m_pGemMarks[11];
+    CStaticText* m_pGemAttrTotal;
+    CStaticText* m_pGemLevelTotal;
+    CStaticText* m_pGemAttrCaption;
+    CStaticText* m_pGemLevelCaption;
+    int m_nGemPos;      // 0-9, -1 none chosen
+    int m_nWeakestGem;  // 0-9, -1 none marked yet
+
+    // Strengthen tab.
+    bool _StrengDrawable() const { return m_cStrengUnusable == 0 && m_pStrengForm; }
+    CEquipment* _ChosenPiece() const;
+    void _ShowStrengButtons(bool stepping, int startText, int autoText, int stopText);
+    void _HideStrengButtons();
+    void _ReadMaterial(const std::string& text);
+    void _StopRun();
+    CWidgetForm* m_pStrengForm;  // "ui/qh_form1.ui", a child of the page
+    CIcon* m_pStrengIcons[11];
+    CStaticText* m_pStrengLevels[11];
+    CStaticText* m_pStrengMarks[11];
+    CButton* m_pDetailBtn;
+    CButton* m_pStartBtn;
+    CButton* m_pAutoBtn;
+    CButton* m_pStopBtn;
+    CIcon* m_pSevenIcon;
+    CIcon* m_pTenIcon;
+    CStaticText* m_pTargetTxt;
+    CStaticText* m_pLoseTxt;
+    CStaticText* m_pLoseInfoTxt;
+    CStaticText* m_pPerTxt;
+    CStaticText* m_pNeedMoneyTxt;
+    CStaticText* m_pNeedItemTxt;
+    CStaticText* m_pHide1Txt;
+    CStaticText* m_pHide2Txt;
+    uint8_t m_cChosenEquip;  // 0-9, 200 none
+    int m_nShownTemplate;
+    int m_nMaterialId;
+    int m_nMaterialCount;
     int m_nAutoMode;  // 0 automatic strengthening, 1 automatic stage-up, 2 manual
     int m_nStrengState;
+    bool m_bReadyForNext;
     bool m_bStrengRedraw;
+    uint8_t m_cLowestPos;  // 1-10, 100 none
+    std::map<int, bool> m_stageUpReady;
 
     CWindowHolder m_window;
     CListenerSet m_heroListeners;

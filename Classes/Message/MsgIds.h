@@ -985,6 +985,8 @@ enum : unsigned int {
     kShopRebuyListRequest = 105205, // request: the id alone
     kGodTreeRipenDialogClose = 505, // no payload: the fruit tree's ripen dialog goes
     kGodTreeAskAgain = 133201,      // request: the id alone, after a paid ripening
+    kSellConfirmClose = 72,         // no payload: the sell question goes
+    kGoldShortTipClose = 321,       // no payload: the not-enough-gold tip goes
 
     // ---- the operational activity list and its panels (activity) ----
     kHolidayButtonOpen = 407,          // no payload: the holiday button appears

@@ -54,6 +54,7 @@
 #include "SDK/core/CDataBuff.h"
 #include "SDK/core/CDataParse.h"
 #include "Utility/PanelJournal.h"
+#include "ui/ShopLayouts.h"
 
 using namespace Dax;
 
@@ -105,6 +106,8 @@ protected:
         // The small HUD buttons and the questionnaire button load their layouts.
         ASSERT_TRUE(uiw::SaveSmallButtonAssets(m_root));
         ASSERT_TRUE(uiw::SaveSurveyButtonAssets(m_root));
+        // The main-screen recharge button stands only with its layout.
+        ASSERT_TRUE(uiw::SaveShopLayout(m_root, uiw::kRechargeButtonLayout));
         SetPanelJournal([this](const char* entry) {
             m_entries.push_back(entry);
             return m_fail.count(entry) == 0;
@@ -284,9 +287,9 @@ const SRow kRows[] = {
     {"m_pEpalaceHuntUI", [](Hub& h, CDataParse& parser) { (void)parser; h._CreateEpalaceHunUI(); }, [](Hub& h) { h._DestroyEpalaceHuntUI(); },
      {"CEpalaceHuntUI::CreateHuntFormUI"}, kKeep, nullptr, nullptr, false},
     {"m_pBuyGold", [](Hub& h, CDataParse& parser) { (void)parser; h._CreateBuyGold(); }, [](Hub& h) { h._DestroyBuyGold(); },
-     {"CBuyGold::Init"}, kKeep, nullptr, nullptr, false},
+     {/* built whole: notes nothing */}, kKeep, nullptr, nullptr, false},
     {"m_pPayUI", [](Hub& h, CDataParse& parser) { (void)parser; h._CreatePayUI(); }, [](Hub& h) { h._DestroyPayUI(); },
-     {"CPayUI::Init"}, kKeep, nullptr, nullptr, false},
+     {/* built whole: notes nothing */}, kKeep, nullptr, nullptr, false},
     {"m_pScenarioZoneUINew", [](Hub& h, CDataParse& parser) { (void)parser; h._CreateZone(); }, [](Hub& h) { h._DestroyZone(); },
      {"CScenarioZoneUINew::CreateUI"}, kKeep, nullptr, nullptr, true},
     {"m_pTeamMainUI", [](Hub& h, CDataParse& parser) { (void)parser; h._CreateTeamMainLogic(); }, [](Hub& h) { h._DestoryTeamMainLogic(); },
@@ -367,8 +370,6 @@ const SRow kRows[] = {
      {}, kKeep, nullptr, nullptr, false},
     {"m_pCountryVote", [](Hub& h, CDataParse& parser) { (void)parser; h.CreateCountryVote(); }, [](Hub& h) { h.DestroyCountryVote(); },
      {}, kKeep, nullptr, nullptr, false},
-    {"m_pMoneyUnenoughTipUI", [](Hub& h, CDataParse& parser) { (void)parser; h._CreateUnenoughUI(kPayload, sizeof kPayload); }, [](Hub& h) { h._DestroyUnenoughUI(); },
-     {"CMoneyUnenoughTipUI::CreateUI"}, kReplaceDirect, nullptr, nullptr, true},
     {"m_pZoneBullNotice", [](Hub& h, CDataParse& parser) { (void)parser; h._CreateZoneBullNotice(kPayload, sizeof kPayload); }, [](Hub& h) { h._DestroyZoneBullNotice(); },
      {/* built whole: notes nothing */}, kKeep, nullptr, nullptr, false},
     {"m_pBuyItem", [](Hub& h, CDataParse& parser) { (void)parser; h.CreateBuyItem(); }, [](Hub& h) { h.DestroyBuyItem(); },
@@ -456,7 +457,7 @@ const SRow kRows[] = {
     {"m_pOpenServerButton", [](Hub& h, CDataParse& parser) { (void)parser; h.CreateOpenServer(); }, [](Hub& h) { h.DestroyOpenServer(); },
      {/* built whole: notes nothing */}, kKeep, nullptr, nullptr, false},
     {"m_pRecharge", [](Hub& h, CDataParse& parser) { (void)parser; h.CreateRechargeBtn(); }, [](Hub& h) { h.DestroyRechargeBtn(); },
-     {"CRecharge::CreateUI"}, kKeep, nullptr, nullptr, true},
+     {/* built whole: notes nothing */}, kKeep, nullptr, nullptr, false},
     {"m_pMeihuaUI", [](Hub& h, CDataParse& parser) { (void)parser; h.CreateMeiHuaPlateUI(); }, [](Hub& h) { h.DestoryMeiHuaPlateUI(); },
      {"CMeihuaUI::Init"}, kKeep, "CMeihuaUI::Destroy", nullptr, false},
     {"m_pMeiHuaInfo", [](Hub& h, CDataParse& parser) { (void)parser; h.CreateMeiHuaInfoPlateUI(); }, [](Hub& h) { h.DestoryMeiHuaInfoPlateUI(); },
@@ -592,6 +593,28 @@ TEST_F(HubCatalogue, TheBlessWarningTakesAFailedBuildAwayAndKeepsABuiltOne)
     EXPECT_EQ(Calls(), Entries());
     m_hub->DestroyStrengthBlessUI();
     EXPECT_FALSE(Has("m_pStrengthBlessTipsUI"));
+    EXPECT_EQ(Windows(), 0u);
+}
+
+// The not-enough-gold tip is built whole and notes nothing: without its layout a create
+// leaves no panel; with it each create deletes the tip outright and builds a new one, and
+// the destroy takes it with its window (what it shows is in tests/shop).
+TEST_F(HubCatalogue, TheGoldTipTakesAFailedBuildAwayAndReplacesABuiltOne)
+{
+    m_hub->_CreateUnenoughUI(kPayload, sizeof kPayload);
+    EXPECT_FALSE(Has("m_pMoneyUnenoughTipUI"));
+    EXPECT_EQ(Windows(), 0u);
+    ASSERT_TRUE(uiw::SaveShopAssets(m_root));
+    engine::SpriteFrameCache::getInstance()->addSpriteFramesWithFile("ui/mainUI.plist");
+    m_hub->_CreateUnenoughUI(kPayload, sizeof kPayload);
+    ASSERT_TRUE(Has("m_pMoneyUnenoughTipUI"));
+    EXPECT_EQ(Windows(), 1u);
+    m_hub->_CreateUnenoughUI(kPayload, sizeof kPayload);
+    EXPECT_TRUE(Has("m_pMoneyUnenoughTipUI"));
+    EXPECT_EQ(Windows(), 1u) << "the old tip went";
+    EXPECT_EQ(Calls(), Entries());
+    m_hub->_DestroyUnenoughUI();
+    EXPECT_FALSE(Has("m_pMoneyUnenoughTipUI"));
     EXPECT_EQ(Windows(), 0u);
 }
 
@@ -1033,7 +1056,7 @@ TEST_F(HubCatalogue, RechargeButtonOnlyOnItsChannelOrWithoutLoginData)
             m_login->m_nPlatformId = c.platform;
         m_hub->CreateRechargeBtn();
         EXPECT_EQ(Has("m_pRecharge"), c.built);
-        EXPECT_EQ(Calls(), c.built ? Entries{"CRecharge::CreateUI"} : Entries());
+        EXPECT_EQ(Calls(), Entries());
         m_hub->DestroyRechargeBtn();
     }
 }

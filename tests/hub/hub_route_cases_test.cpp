@@ -192,7 +192,6 @@ TEST_F(HubRouteCases, RechargeOnTheAmountChannelOpensGoldPurchaseFrom300)
         Send(173, Int(c.amount));
         EXPECT_EQ(Has("CBuyGold"), c.gold);
         EXPECT_EQ(Has("CPayUI"), !c.gold);
-        EXPECT_EQ(Noted("CBuyGold::MessageProc"), c.gold ? 1 : 0) << "the gold dialog is fed the message";
         Send(174);
         EXPECT_FALSE(Has("CBuyGold"));
         EXPECT_FALSE(Has("CPayUI"));

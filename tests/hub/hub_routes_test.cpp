@@ -23,6 +23,8 @@
 #include "Logic/Setting/CSystemSetting.h"
 #include "ui/HudPopupLayouts.h"
 #include "ui/LegendLayouts.h"
+#include "ui/ShopLayouts.h"
+#include "Engine/SpriteFrameCache.h"
 #include "Logic/MainLogicUI/MultiRechargeBtn.h"
 #include "Logic/Shop/MultiCharge.h"
 #include "Logic/MainLogicUI/HideBtnLogic.h"
@@ -101,6 +103,14 @@ protected:
         return [this] { ASSERT_TRUE(uiw::SaveOpenServerLayout(m_root, uiw::kCyclePanelLayout)); };
     }
 
+    // The not-enough-gold tip's layout and digits.
+    static Setup GoldTipAssets()
+    {
+        return [] {
+            ASSERT_TRUE(uiw::SaveShopAssets(engine::Files::getInstance()->getAssetRoot()));
+            engine::SpriteFrameCache::getInstance()->addSpriteFramesWithFile("ui/mainUI.plist");
+        };
+    }
     // The level-up banner's layout where the toolkit reads it.
     static Setup BannerLayout()
     {
@@ -254,7 +264,9 @@ TEST_F(HubRoutes, ClientIdsBelow10000)
         Creates(70, "CMelting"),
         Destroys(71, "CMelting", Msg(70)),
         Destroys(72, "CSellConfirm", Msg(73)),
-        CreatesAndFeeds(73, "CSellConfirm"),
+        // Built whole: a 73 without its piece is dropped and the box waits for 72
+        // (tests/shop follows a whole one).
+        Creates(73, "CSellConfirm"),
         // Built whole (tests/legend follows its pages; the catalogue's test a 74 without
         // the layouts): with its layouts and sheets it is there.
         Row{74, std::string(4, '\0'), LegendAssets(), {}, {"CLegendWeaponUI"}, {}, {}},
@@ -419,8 +431,10 @@ TEST_F(HubRoutes, ClientIdsBelow10000)
         Row{493, "", Both(Msg(311), Msg(458)), {}, {"CTeamMainUI", "CAddTeamMemberUI"}, {}, {"CTeamMainUI", "CAddTeamMemberUI"}},
         Creates(318, "CCountryBattleRule"),
         Destroys(319, "CCountryBattleRule", Msg(318)),
-        Creates(320, "CMoneyUnenoughTipUI", Int(1)),
-        Destroys(321, "CMoneyUnenoughTipUI", Msg(320, Int(1))),
+        // Built whole: on a bare hub its layout is missing and the failed build goes
+        // (the catalogue's test and tests/shop follow a built one).
+        Row{320, Int(1), nullptr, {}, {}, {"CMoneyUnenoughTipUI"}, {}},
+        Destroys(321, "CMoneyUnenoughTipUI", Both(GoldTipAssets(), Msg(320, Int(1)))),
         Row{322, std::string(), nullptr, {}, {}, {"CLoginGiftUI"}, {}},
         Destroys(323, "CLoginGiftUI", Put(A::LoginGiftUI())),
         Destroys(324, "CLoginGiftBtn", Put(A::LoginGiftBtn())),

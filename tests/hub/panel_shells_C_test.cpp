@@ -386,19 +386,6 @@ std::vector<SShell> Shells()
                                 EXPECT_EQ(p.MessageProc(101, kPayload, sizeof kPayload), 1);
                             },
                             {"CCountryVote::Update", "CCountryVote::MessageProc"}),
-        Shell<CBuyConfirm>("CBuyConfirm",
-                           [](CBuyConfirm& p) {
-                               EXPECT_EQ(p.MessageProc(101, kPayload, sizeof kPayload), 1);
-                               p.Update(kFrame);
-                           },
-                           {"CBuyConfirm::MessageProc", "CBuyConfirm::Update"}),
-        Shell<CBuyGold>("CBuyGold",
-                        [](CBuyGold& p) {
-                            p.Init();
-                            EXPECT_EQ(p.MessageProc(101, kPayload, sizeof kPayload), 1);
-                            p.Update(kFrame);
-                        },
-                        {"CBuyGold::Init", "CBuyGold::MessageProc", "CBuyGold::Update"}),
         Shell<CFirstRechargeUI>("CFirstRechargeUI",
                                 [](CFirstRechargeUI& p) {
                                     p.Init(0.5f, 1.5f);
@@ -408,9 +395,6 @@ std::vector<SShell> Shells()
                                 },
                                 {"CFirstRechargeUI::Init", "CFirstRechargeUI::Destroy", "CFirstRechargeUI::MessageProc",
                                  "CFirstRechargeUI::Update"}),
-        Shell<CMoneyUnenoughTipUI>("CMoneyUnenoughTipUI",
-                                   [](CMoneyUnenoughTipUI& p) { EXPECT_TRUE(p.CreateUI(kPayload, sizeof kPayload)); },
-                                   {"CMoneyUnenoughTipUI::CreateUI"}),
         Shell<CMultiCharge>("CMultiCharge",
                             [](CMultiCharge& p) {
                                 EXPECT_EQ(p.MessageProc(101, kPayload, sizeof kPayload), 1);
@@ -418,16 +402,6 @@ std::vector<SShell> Shells()
                                 p.CloseUI();
                             },
                             {"CMultiCharge::MessageProc", "CMultiCharge::OpenUI", "CMultiCharge::CloseUI"}),
-        Shell<CPayUI>("CPayUI", [](CPayUI& p) { p.Init(); }, {"CPayUI::Init"}),
-        Shell<CRecharge>("CRecharge",
-                         [](CRecharge& p) {
-                             EXPECT_TRUE(p.CreateUI());
-                             EXPECT_EQ(p.MessageProc(101, kPayload, sizeof kPayload), 1);
-                         },
-                         {"CRecharge::CreateUI", "CRecharge::MessageProc"}),
-        Shell<CSellConfirm>("CSellConfirm",
-                            [](CSellConfirm& p) { EXPECT_EQ(p.MessageProc(101, kPayload, sizeof kPayload), 1); },
-                            {"CSellConfirm::MessageProc"}),
         Shell<CShopUI>("CShopUI",
                        [](CShopUI& p) {
                            EXPECT_EQ(p.MessageProc(101, kPayload, sizeof kPayload), 1);
@@ -595,16 +569,6 @@ TEST_F(PanelShells, ASetUpWithAResultAnswersWhatTheJournalAnswers)
         {"CJiaoChangResultUI::CreateUI",
          [] {
              CJiaoChangResultUI p;
-             return p.CreateUI();
-         }},
-        {"CMoneyUnenoughTipUI::CreateUI",
-         [] {
-             CMoneyUnenoughTipUI p;
-             return p.CreateUI(kPayload, sizeof kPayload);
-         }},
-        {"CRecharge::CreateUI",
-         [] {
-             CRecharge p;
              return p.CreateUI();
          }},
         {"CZoneActivityInfo::OpenUI",

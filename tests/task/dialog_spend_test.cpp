@@ -10,6 +10,7 @@
 #include "Logic/Shop/ConsumeConfirm.h"
 #include "Logic/Shop/MoneyUnenoughTipUI.h"
 #include "Message/MsgIds.h"
+#include "ui/ShopLayouts.h"
 
 namespace {
 
@@ -35,6 +36,12 @@ std::string Int32(int v) { return IntPayload(v); }
 
 class SpendConfirm : public DialogTest {
 protected:
+    // The tip's window, which it needs to stand.
+    void WriteAssets() override
+    {
+        DialogTest::WriteAssets();
+        ASSERT_TRUE(uiw::SaveShopAssets(m_assets));
+    }
     void Enter()
     {
         ASSERT_NO_FATAL_FAILURE(DialogTest::Enter({}));

@@ -41,6 +41,7 @@
 #include "devserver/LegendPlay.h"
 #include "devserver/GrowthPlay.h"  // equipment growth
 #include "devserver/ShopPlay.h"  // the shop
+#include "ui/ShopLayouts.h"  // the shop's dialogs
 #include "ui/GrowthLayouts.h"
 #include "devserver/PetPlay.h"
 #include "devserver/FourBeastsPlay.h"
@@ -885,6 +886,7 @@ std::map<std::string, std::string> DevServer::ResourceFiles() const
             uiw::SaveDownloadRewardAssets(folder) && fixtures::WriteUIExclude(folder, fixtures::DemoExcludeGroups()) &&
             WriteHudRowContent(folder) && uiw::WriteHudPopupAssets(folder) && uiw::WriteHudControlAssets(folder) &&
             uiw::WriteHudMainSheet(folder + std::string("/ui/mainUI.plist")) &&
+            uiw::SaveShopAssets(folder) &&  // the shop's dialogs, the tip's digits in the main sheet
             devserver::WriteOthersHeadContent(folder) && devserver::WriteChatStripContent(folder) &&
             uiw::SaveNpcDialogAssets(folder) && WriteHudMapContent(folder) &&
             uiw::SaveActivityHubAssets(folder) && WriteHudRoomContent(folder) &&

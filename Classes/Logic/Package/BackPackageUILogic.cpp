@@ -231,6 +231,8 @@ void CBackPackageUILogic::SetWindowLinks(const SWindowLinks& links) { s_links = 
 const CBackPackageUILogic::SWindowLinks& CBackPackageUILogic::GetWindowLinks() { return s_links; }
 void CBackPackageUILogic::SetDirectPayChannels(const std::set<int>& channels) { s_directPayChannels = channels; }
 
+bool CBackPackageUILogic::IsDirectPayChannel(int channel) { return s_directPayChannels.count(channel) != 0; }
+
 // ---- life ----
 
 CBackPackageUILogic::CBackPackageUILogic()

@@ -106,6 +106,8 @@ public:
     static const SWindowLinks& GetWindowLinks();
     // The channels that pay through the platform SDK (a setting of the platform).
     static void SetDirectPayChannels(const std::set<int>& channels);
+    // The shop's recharge buttons pay the same way on the same channels.
+    static bool IsDirectPayChannel(int channel);
 
     CBackPackageUILogic();
     ~CBackPackageUILogic() override;

@@ -4,7 +4,11 @@
 
 #include "RankingKit.h"
 
+#include "Config/CEquipment.h"
+#include "Logic/Package/CItemIconBox.h"
 #include "Logic/RankingList/RankingList.h"
+#include "Logic/Tips/EquipTips.h"
+#include "Logic/Tips/TipsMgr.h"
 #include "Message/MsgIds.h"
 #include "SDK/gui/CButton.h"
 #include "SDK/gui/CIcon.h"
@@ -500,4 +504,44 @@ TEST_F(RankingWindow, TheSkillMultiKillAndFightPowerPanesFillTheirRows)
     EXPECT_EQ(TextOf(right(), "static_txt_dcdd1"), "");
     EXPECT_EQ(TextOf(right(), "static_txt_dzdd2"), "(120,45)");
     EXPECT_EQ(TextOf(right(), "static_txt_jsgw"), "layout static_txt_jsgw");
+}
+
+TEST_F(RankingWindow, TheEquipmentPaneShowsWornPiecesInTheSlotsOfTheirKindAndTheirTips)
+{
+    ASSERT_NO_FATAL_FAILURE(EnterWithTexts());
+    Open();
+    loopback::RankingSnapshot s = Full(5, "[S1]甲");
+    // A piece of kind 20 has no slot among the worn ones.
+    s.worn = {Piece(1, kArmour), Piece(2, kSaddle), Piece(3, kSword, 4)};
+    Deliver(MsgId::kRankingReply, Reply(0, 1, {{s}}));
+    const auto& kids = m_list->GetMidForm(2)->getChildren();
+    Dax::CWidgetForm* pane = kids.empty() ? nullptr : dynamic_cast<Dax::CWidgetForm*>(kids.front());
+    ASSERT_NE(pane, nullptr);
+    EXPECT_EQ(pane->GetName(), "top_zhuangbei");
+    const std::map<int, Dax::CWidget*>& icons = m_list->GetEquipIcons();
+    ASSERT_EQ(icons.size(), 2u);
+    const std::vector<Dax::CEquipment*>& worn = m_list->GetSelectedData()->vEquipInf;
+    auto* armour = dynamic_cast<Dax::CItemIconBox*>(icons.at(0));
+    auto* sword = dynamic_cast<Dax::CItemIconBox*>(icons.at(1));
+    ASSERT_TRUE(armour && sword);
+    EXPECT_EQ(armour->GetBindingItem(), worn[0]);
+    EXPECT_EQ(sword->GetBindingItem(), worn[2]);
+    // Each icon stands in the middle of its kind's slot.
+    for (const auto& c : {std::make_pair(sword, "top_grid_011"), std::make_pair(armour, "top_grid_021")}) {
+        Dax::CStaticImage* slot = Child<Dax::CStaticImage>(pane, c.second);
+        ASSERT_NE(slot, nullptr);
+        EXPECT_EQ(c.first->getParent(), pane);
+        const engine::Size& size = slot->getContentSize();
+        EXPECT_NEAR(c.first->getPosition().x, slot->getPosition().x + size.width / 2, 1.f) << c.second;
+        EXPECT_NEAR(c.first->getPosition().y, slot->getPosition().y + size.height / 2, 1.f) << c.second;
+    }
+    // An icon's key is the count of icons built before it, used as the index of the worn
+    // list: the armour's tip for the armour, from the ranking (2), but the piece without
+    // a slot shifts the sword's key onto it.
+    Dax::CEquipTips& tips = Dax::CTipsMgr::GetInstance()->GetEquipTips();
+    m_list->_OnEquipIconClick(armour);
+    EXPECT_EQ(tips.GetTemplateId(), kArmour);
+    EXPECT_EQ(tips.GetFrom(), 2);
+    m_list->_OnEquipIconClick(sword);
+    EXPECT_EQ(tips.GetTemplateId(), kSaddle);
 }

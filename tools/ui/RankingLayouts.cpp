@@ -1,8 +1,10 @@
 #include "ui/RankingLayouts.h"
 
+#include <fstream>
 #include <functional>
 #include <map>
 
+#include "ui/HubLayouts.h"
 #include "ui/ImageFixture.h"
 #include "ui/LayoutTree.h"
 
@@ -121,6 +123,16 @@ LayoutPiece Skills()
     return root;
 }
 
+LayoutPiece Equipment()
+{
+    LayoutPiece root = Piece(kForm, "top_zhuangbei", 0, 0, 240, 370);
+    for (int k = 1; k <= 10; ++k) {
+        const std::string name = std::string("top_grid_") + (k < 10 ? "0" : "") + std::to_string(k) + "1";
+        root.kids.push_back(Piece(kStaticImage, name, k <= 5 ? 10.f : 170.f, 300 - 64.f * ((k - 1) % 5), 60, 60));
+    }
+    return root;
+}
+
 const std::map<std::string, std::function<LayoutPiece()>>& Layouts()
 {
     static const std::map<std::string, std::function<LayoutPiece()>> layouts = {
@@ -131,6 +143,7 @@ const std::map<std::string, std::function<LayoutPiece()>>& Layouts()
         {"top_zhandouli.ui", FightPower},
         {"top_lianzhan.ui", MultiKill},
         {"top_wugong.ui", Skills},
+        {"top_zhuangbei.ui", Equipment},
     };
     return layouts;
 }
@@ -162,7 +175,11 @@ bool SaveRankingAssets(const std::string& root)
         names.push_back("currency_no_2_" + std::to_string(d) + ".png");
         names.push_back("currency_no_1_" + std::to_string(d) + ".png");
     }
-    return ExtendSheet(root + "/ui/top.plist", "top.pvr", FrameStrip(names, 20, 24, 200), 200, 72);
+    // The item icons' three batch textures; a larger one another window wrote is kept.
+    for (const char* texture : {"/ui/currency2.pvr", "/icon/icon_01.pvr.ccz", "/ui/currency1.pvr"})
+        if (!std::ifstream(root + texture).good() && !SaveBytes(root + texture, TinyImage(64, 64))) return false;
+    return SaveItemBoxGridSheet(root) &&
+           ExtendSheet(root + "/ui/top.plist", "top.pvr", FrameStrip(names, 20, 24, 200), 200, 72);
 }
 
 } // namespace uiw

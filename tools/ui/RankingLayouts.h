@@ -13,7 +13,8 @@
 //   "top_select_list.ui" (one row, 100 x 123): "icon_tx", "static_txt_qu", "static_txt_mc",
 //       "static_txt_dj", "top_frame_self1", place digits "currency_num3_01" ... "04".
 //   "top_bangqi.ui", "top_jueseshuxing.ui", "top_zhandouli.ui", "top_lianzhan.ui",
-//       "top_wugong.ui": the detail panes with the widgets they look up.
+//       "top_wugong.ui", "top_zhuangbei.ui" (slots "top_grid_011" ... "top_grid_101"): the
+//       detail panes with the widgets they look up.
 // Names in `omit` are left out, so a test can build a window that lacks one.
 
 #include <set>

@@ -12,9 +12,12 @@
 #include "Eneity/TempletMgr.h"
 #include "Engine/Files.h"
 #include "Engine/Sprite.h"
+#include "Engine/SpriteBatch.h"
 #include "Engine/SpriteFrameCache.h"
 #include "Engine/TextureCache.h"
 #include "Logic/MainLogicUI/InterfaceFunEx.h"
+#include "Logic/Package/CItemIconBox.h"
+#include "Logic/Tips/TipsMgr.h"
 #include "Message/MsgIds.h"
 #include "SDK/core/CDataBuff.h"
 #include "SDK/core/CDataParse.h"
@@ -631,10 +634,13 @@ void CRankingList::_ShowInfo()
         return;
     }
     for (CWidgetForm* form : m_pMid) form->removeAllChildrenWithCleanup(true);
+    // The icons went with their panes.
+    m_equipIcons.clear();
     switch (m_nType) {
     case 1:
         _ShowInfoFlag(m_pMid[0]);
         _ShowInfoPlayerAtt(m_pMid[1]);
+        _ShowInfoPlayerEquip(m_pMid[2]);
         break;
     case 3:
         _ShowInfoFlag(m_pMid[0]);
@@ -738,6 +744,90 @@ void CRankingList::_ShowInfoPlayerAtt(CWidgetForm* form)
     }
     ShowPicNum(digits, 7, m_pSelected->nFightPower, 0);
     form->addChild(pane);
+}
+
+void CRankingList::_ShowInfoPlayerEquip(CWidgetForm* form)
+{
+    if (!_PaneReady() || !form) return;
+    if (m_pSelected->RankingType() != 0) {
+        _Fail("the selected ranking data is not lv when show player equip.");
+        return;
+    }
+    CWidgetForm* pane = CWidgetForm::Node("ui/top_zhuangbei.ui");
+    if (!pane) {
+        _Fail("init player equip ui faled.");
+        return;
+    }
+    CStaticImage* slots[10] = {};
+    for (int k = 1; k <= 10; ++k) {
+        const std::string name = std::string("top_grid_") + (k < 10 ? "0" : "") + std::to_string(k) + "1";
+        slots[k - 1] = ChildOf<CStaticImage>(pane, name);
+        if (!slots[k - 1]) {
+            _Fail("get child widget of player equip failed.");
+            return;
+        }
+    }
+    static const char* const kBatchFiles[3] = {"ui/currency2.pvr", "icon/icon_01.pvr.ccz", "ui/currency1.pvr"};
+    static const char* const kBatchFailures[3] = {"the back batchNode is init failed.", "the icon batchNode is init failed.",
+                                                  "the forhead batchNode is init failed."};
+    engine::SpriteBatch* batches[3] = {};
+    for (int i = 0; i < 3; ++i) {
+        engine::Texture* texture = engine::TextureCache::getInstance()->addImage(kBatchFiles[i]);
+        batches[i] = texture ? engine::SpriteBatch::createWithTexture(texture) : nullptr;
+        if (!batches[i]) {
+            _Fail(kBatchFailures[i]);
+            return;
+        }
+        batches[i]->setAnchorPoint(engine::Vec2(0.f, 0.f));
+        pane->addChild(batches[i]);
+    }
+    m_equipIcons.clear();
+    int counter = 0;
+    for (CEquipment* e : m_pSelected->vEquipInf) {
+        const int kind = e ? e->GetKind() : 0;
+        // Kinds without a slot get no icon.
+        if (kind < 1 || kind > 10) continue;
+        CStaticImage* slot = slots[kind - 1];
+        const engine::Size& size = slot->getContentSize();
+        SItemIconBoxParam param(batches[0], batches[1], batches[2],
+                                PhysicalToPixel(slot->getPosition().x + size.width / 2),
+                                PhysicalToPixel(slot->getPosition().y + size.height / 2));
+        CItemIconBox* box = CItemIconBox::Node(&param);
+        if (!box) {
+            _Fail("the pox is null when want to binding a equipment.");
+            continue;
+        }
+        box->Binding(e);
+        box->FlashUI();
+        box->SetClickOnceListener(this, static_cast<WidgetCallBackOf>(&CRankingList::_OnEquipIconClick));
+        pane->addChild(box);
+        m_equipIcons[counter++] = box;
+    }
+    form->addChild(pane);
+}
+
+void CRankingList::_OnEquipIconClick(CWidget* widget)
+{
+    if (!m_pSelected) {
+        _Fail("the select ranking data is null when want to worship it.");
+        return;
+    }
+    int index = 0;
+    for (const auto& icon : m_equipIcons)
+        if (icon.second == widget) index = icon.first;
+    const std::vector<CEquipment*>* list = nullptr;
+    if (m_nType == 2) {
+        const RankingDataHorse* horse = dynamic_cast<const RankingDataHorse*>(m_pSelected);
+        if (!horse) {
+            _Fail("the select _pHorseDat data is null when want to worship it.");
+            return;
+        }
+        list = &horse->vHorseequipinfo;
+    } else if (m_nType == 1) {
+        list = &m_pSelected->vEquipInf;
+    }
+    if (!list || index >= static_cast<int>(list->size())) return;
+    if (CTipsMgr* tips = CTipsMgr::GetInstance()) tips->ShowTips((*list)[static_cast<size_t>(index)], 2, 0);
 }
 
 void CRankingList::_ShowInfoFPInfo(CWidgetForm* form)

@@ -60,6 +60,7 @@ public:
     void _OnRankingChangeClick(CWidget* widget);
     void _OnWorshipBtnClick(CWidget* widget);
     void _OnItemInfoClick(CWidget* widget);
+    void _OnEquipIconClick(CWidget* widget);
     void OpenInterWin(const engine::Vec2& point);
 
     void _RefreshUIData();
@@ -72,6 +73,7 @@ public:
     void _ShowInfo();
     void _ShowInfoFlag(CWidgetForm* form);
     void _ShowInfoPlayerAtt(CWidgetForm* form);
+    void _ShowInfoPlayerEquip(CWidgetForm* form);
     void _ShowInfoFPInfo(CWidgetForm* form);
     void _ShowInfoMKInfo(CWidgetForm* form);
     void _ShowInfoSkillInfo(CWidgetForm* form);
@@ -87,6 +89,7 @@ public:
     const std::map<int, CWidgetForm*>& GetRows() const { return m_rows; }
     engine::Sprite* GetSelectionMarker() const { return m_pMarker; }
     CWidgetForm* GetMidForm(int n) const { return n >= 0 && n < 3 ? m_pMid[n] : nullptr; }
+    const std::map<int, CWidget*>& GetEquipIcons() const { return m_equipIcons; }
 
 private:
     CRankingList(const CRankingList&) = delete;
@@ -125,6 +128,8 @@ private:
     CRankingDataMgr m_data;
     std::map<int, CWidgetForm*> m_rows;
     engine::Sprite* m_pMarker = nullptr;
+    // Icons of the last equipment pane by the count of icons built before them.
+    std::map<int, CWidget*> m_equipIcons;
 };
 
 } // namespace Dax

@@ -1057,6 +1057,12 @@ enum : unsigned int {
     kRenameCardList = 103142,       // Int32 open type, Int16 n, n rename records
     kRenameCooldown = 103143,       // Int32 seconds left before the next rename
     kRenameAsk = 103218,            // request: the new name
+    // Rankings
+    kRankingWindowOpen = 313,       // no payload: the ranking window (the hub asks for type 1)
+    kRankingWindowClose = 314,      // no payload: it closes
+    kRankingReply = 142101,         // UInt8, UInt8 worships used, UInt8 type, 4 x (Int16 n, n snapshots)
+    kWorshipReply = 142102,         // UInt8, UInt8 worships used, Int64 player, Int32 worship total
+    kWorshipRequest = 142202,       // request: UInt64 player to worship
 
     // Ids from here up are the servers'; a server may post nothing below it but
     // the login replies.

@@ -295,7 +295,7 @@ const SRow kRows[] = {
     {"m_pTeamMainUI", [](Hub& h, CDataParse& parser) { (void)parser; h._CreateTeamMainLogic(); }, [](Hub& h) { h._DestoryTeamMainLogic(); },
      {/* built whole: notes nothing */}, kKeep, nullptr, nullptr, false},
     {"m_pRankingList", [](Hub& h, CDataParse& parser) { (void)parser; h._CreateRankingUI(); }, [](Hub& h) { h._DestroyRankingUI(); },
-     {"CRankingList::InitUI"}, kReplace, nullptr, nullptr, false},
+     {}, kReplace, nullptr, nullptr, false},
     {"m_pAddTeamMemberUI", [](Hub& h, CDataParse& parser) { (void)parser; h._CreateAddTeamMemberUI(); }, [](Hub& h) { h._DestroyAddTeamMemberUI(); },
      {/* built whole: notes nothing */}, kKeep, nullptr, nullptr, false},
     {"m_pMemNoticeUI", [](Hub& h, CDataParse& parser) { (void)parser; h._CreateMemNoticeUI(); }, [](Hub& h) { h._DestroyMemNoticeUI(); },

@@ -753,8 +753,9 @@ TEST_F(HubRoutes, ServerIds)
         // The combo counter is built whole and notes nothing (tests/hud follows it).
         Keeps(141101, "CFightBatter", Put(A::FightBatter())),
         Keeps(141102, "CFightBatter", Put(A::FightBatter())),
-        Feeds(142101, "CRankingList", Msg(313)),
-        Feeds(142102, "CRankingList", Msg(313)),
+        // The ranking window is built whole and notes nothing (tests/ranking follows it).
+        Keeps(142101, "CRankingList", Msg(313)),
+        Keeps(142102, "CRankingList", Msg(313)),
         Feeds(143101, "CEpalaceHuntUI", Msg(307), "MessagePro"),
         Feeds(143106, "CEpalaceHuntUI", Msg(307), "MessagePro"),
         Feeds(146115, "CCountryVote", Op(&H::CreateCountryVote)),

@@ -42,7 +42,6 @@
 #include "Logic/Promotion/CPromotion.h"
 #include "Logic/Promotion/PlatformActivity.h"
 #include "Logic/QiXiFlowers/QiXiFlowersUI.h"
-#include "Logic/RankingList/RankingList.h"
 #include "Logic/Shop/BuyConfirm.h"
 #include "Logic/Shop/BuyGold.h"
 #include "Logic/Shop/FirstRechargeReward.h"
@@ -156,12 +155,6 @@ std::vector<SShell> Shells()
                               p.update(kFrame);
                           },
                           {"CzhandouUI::Init", "CzhandouUI::Destroy", "CzhandouUI::update"}),
-        Shell<CRankingList>("CRankingList",
-                            [](CRankingList& p) {
-                                p.InitUI();
-                                EXPECT_EQ(p.MessageProc(101, kPayload, sizeof kPayload), 1);
-                            },
-                            {"CRankingList::InitUI", "CRankingList::MessageProc"}),
         Shell<CAddFriendsLogic>("CAddFriendsLogic", [](CAddFriendsLogic& p) { p.OpenUI(); },
                                 {"CAddFriendsLogic::OpenUI"}),
         Shell<CFriendNotice>("CFriendNotice",

@@ -63,6 +63,7 @@
 #include "devserver/ActivityListPlay.h"
 #include "devserver/MountPlay.h"
 #include "devserver/HorseWeaponPlay.h"
+#include "devserver/RankingPlay.h"  // the rankings
 #include "ui/RankLayouts.h"
 #include "ui/ActivityHubLayouts.h"
 #include "devserver/LoginServers.h"
@@ -708,6 +709,10 @@ DevServer::DevServer(const std::string& assetsDir, const std::string& appVersion
         }
         if (reply.empty())  // the mount weapon
             reply = HorseWeaponResponder::Shared().answer(f);
+        if (reply.empty()) {  // the rankings
+            static RankingResponder s_rankings(kDemoHeroId);
+            reply = s_rankings.answer(f);
+        }
         return reply.empty() ? HudRoomResponder::Shared().answer(f) : reply;
     });
     m_http->setServerList(ServerListDocument());
@@ -932,6 +937,7 @@ std::map<std::string, std::string> DevServer::ResourceFiles() const
             uiw::SaveCloakBowAssets(folder) &&    // the cloak page, the bow panel, the skill-book panel
             uiw::SaveRankAssets(folder, uiw::RankLayoutCuts(), "960X640", false) &&  // the army window and notice
             WriteActivityListContent(folder) &&  // the activity dialogs, entry button and login gift
+            WriteRankingContent(folder) &&  // the ranking window and its panes
             TaskPlay::WriteContent(folder, kSecondMapId) &&  // the main tasks and the tracker
             // The task window, its pages and sheets; its lists fill whichever "itemsbar.ui"
             // the other windows brought, as every list container is emptied first.

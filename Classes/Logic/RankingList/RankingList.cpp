@@ -1,10 +1,40 @@
 #include "Logic/RankingList/RankingList.h"
 
 #include <string>
+#include <vector>
 
+#include "Config/CEquipment.h"
+#include "Config/HorseData.h"
+#include "Config/LanguageWordsMgr.h"
+#include "Config/UITextFormat.h"
+#include "Eneity/Entity.h"
+#include "Eneity/Role/Role.h"
+#include "Eneity/TempletMgr.h"
+#include "Engine/Files.h"
+#include "Engine/Sprite.h"
+#include "Engine/SpriteBatch.h"
+#include "Engine/SpriteFrameCache.h"
+#include "Engine/TextureCache.h"
+#include "Logic/MainLogicUI/InterfaceFunEx.h"
+#include "Logic/Package/CItemIconBox.h"
+#include "Logic/Tips/TipsMgr.h"
+#include "Message/MsgIds.h"
+#include "SDK/core/CDataBuff.h"
+#include "SDK/core/CDataParse.h"
+#include "SDK/core/CLog.h"
 #include "SDK/core/CLoging.h"
+#include "SDK/font/CFontTTF.h"
+#include "SDK/gui/CButton.h"
+#include "SDK/gui/CIcon.h"
+#include "SDK/gui/CRadioGroup.h"
 #include "SDK/gui/CStaticImage.h"
-#include "Utility/PanelJournal.h"
+#include "SDK/gui/CStaticText.h"
+#include "SDK/gui/CWidgetForm.h"
+#include "Utility/CGlobalData.h"
+#include "Utility/FileExist.h"
+#include "Utility/SendMsg.h"
+#include "Utility/Utility.h"
+#include "World/GameMap.h"
 
 namespace Dax {
 
@@ -63,22 +93,854 @@ bool ShowPicNum(CStaticImage** array, int count, int number, unsigned char style
     return true;
 }
 
-CRankingList::CRankingList() {}
+namespace {
 
-CRankingList::~CRankingList() {}
+const char* const kReport = "排行榜有错，请查看RankingList.log";
+const char* const kLog = "RankingList.log";
+
+struct Tab {
+    const char* name;
+    int tag;
+};
+const Tab kTabs[6] = {{"currency_btn_banner4_u1", 1}, {"currency_btn_banner4_u3", 2}, {"currency_btn_banner4_u6", 3},
+                      {"currency_btn_banner4_u5", 5}, {"currency_btn_banner4_u2", 6}, {"currency_btn_banner4_u4", 7}};
+
+struct Label {
+    const char* name;
+    int text;
+};
+const Label kLabels[12] = {{"static_txt_1", 103310002},
+                           {"currency_btn_banner4_u1", 103310003},
+                           {"currency_btn_banner4_u2", 103310004},
+                           {"currency_btn_banner4_u3", 103310005},
+                           {"currency_btn_banner4_u4", 103310006},
+                           {"currency_btn_banner4_u6", 103310007},
+                           {"static_txt_dj", 103310008},
+                           {"currency_btn_banner4_u5", 103310009},
+                           {"static_txt_2", 103310010},
+                           {"currency_btn_banner3_d1", 103310011},
+                           {"currency_btn_banner2_d2", 103310012},
+                           {"currency_btn_banner2_d1", 103310013}};
+
+const unsigned char kLabelColour[3] = {245, 222, 179};
+// The most bytes of a shown player name after the zone tag.
+const std::size_t kNameBytes = 15;
+const std::size_t kPartBytes = 511;
+
+template <class T>
+T* ChildOf(CWidgetForm* form, const std::string& name)
+{
+    return form ? dynamic_cast<T*>(form->GetChild(name)) : nullptr;
+}
+
+std::string Decimal(long long v) { return std::to_string(v); }
+
+// Zone tag and name of "[zone]name": the part before the first "]" with it, and the
+// part after it up to white space, held to whole characters within kNameBytes.
+void SplitName(const std::string& full, std::string& zone, std::string& name)
+{
+    const std::string::size_type close = full.find(']');
+    name.clear();
+    if (close == std::string::npos) {
+        zone = CutUTF8(full + "]", kPartBytes);
+        return;
+    }
+    zone = CutUTF8(full.substr(0, close + 1), kPartBytes);
+    std::string rest = full.substr(close + 1);
+    const std::string::size_type space = rest.find_first_of(" \t\r\n");
+    if (space != std::string::npos) rest.erase(space);
+    std::vector<std::string> units;
+    CFontTTF::SplitChar(CutUTF8(rest, kPartBytes), units);
+    for (const std::string& u : units) {
+        if (name.size() + u.size() > kNameBytes) break;
+        name += u;
+    }
+}
+
+engine::Sprite* SpriteOfFile(const std::string& file) { return engine::Sprite::create(file); }
+
+} // namespace
+
+const char* const CRankingList::kLayout = "ui/top.ui";
+const char* const CRankingList::kRowLayout = "ui/top_select_list.ui";
+const char* const CRankingList::kSheet = "ui/top.plist";
+const char* const CRankingList::kTexture = "ui/top.pvr";
+
+CRankingList::CRankingList()
+{
+    engine::SpriteFrameCache::getInstance()->addSpriteFramesWithFile(kSheet);
+}
+
+CRankingList::~CRankingList() { CloseUI(); }
+
+void CRankingList::_Fail(const char* text) const
+{
+    ReportNoFileInfo("%s", kReport);
+    Sarnik::CLog::Log(kLog, "%s", text);
+}
+
+void CRankingList::CloseUI()
+{
+    if (!m_window.GetWindow()) return;
+    m_rows.clear();
+    m_pMarker = nullptr;
+    m_window.Close();
+    engine::SpriteFrameCache::getInstance()->removeSpriteFramesFromFile(kSheet);
+    engine::TextureCache::getInstance()->removeTextureForKey(kTexture);
+}
+
+bool CRankingList::_SetLabel(CWidgetForm* form, const char* name, int textId) const
+{
+    CStaticText* text = ChildOf<CStaticText>(form, name);
+    if (!text) {
+        ReportNoFileInfo("%s", kReport);
+        Sarnik::CLog::Log(kLog, "get child failed. name is %s", name);
+        return false;
+    }
+    text->SetText(UIText(textId));
+    return true;
+}
 
 void CRankingList::InitUI()
 {
-    PanelJournal("CRankingList::InitUI");
+    if (m_window.GetWindow()) {
+        _Fail("the m_pForm is not null when want to init.");
+        return;
+    }
+    if (!_Build()) {
+        // The window stays unshown; the hub keeps the object until 314.
+        m_window.Close();
+    }
+}
+
+bool CRankingList::_Build()
+{
+    if (!m_window.Load(kLayout)) {
+        _Fail("init m_pForm failed by init with ui file.");
+        return false;
+    }
+    m_window.Bind("radio_group", m_pTabs);
+    m_window.Bind("btn_close", m_pClose);
+    m_window.Bind("currency_btn_banner3_d1", m_pWorship);
+    m_window.Bind("radio_group2", m_pListSelector);
+    m_window.Bind("icon_horse", m_pHorse);
+    m_window.Bind("icon_wq", m_pWeaponMale);
+    m_window.Bind("icon_nvwuqi", m_pWeaponFemale);
+    m_window.Bind("icon_player", m_pBody);
+    m_window.Bind("top_frame_weidakai1", m_pNearHint1);
+    m_window.Bind("currency_frame_91", m_pNearHint2);
+    m_window.Bind("static_txt_djsz", m_pLevel);
+    m_window.Bind("form_110", m_pRowsForm);
+    m_window.Bind("static_txt_left_num", m_pLeftNum);
+    for (int i = 0; i < 3; ++i) m_window.Bind(("form_main_" + std::to_string(i + 1)).c_str(), m_pMid[i]);
+    if (!m_window.AllBound()) {
+        _Fail("get child of root ui failed.");
+        return false;
+    }
+    // Element 0 is the picture ending in 7: the number reads from the right.
+    bool digits = true;
+    for (int i = 0; i < 7; ++i)
+        digits = m_window.Bind(("currency_no_2_0" + std::to_string(7 - i)).c_str(), m_pWorshipDigits[i]) && digits;
+    if (!digits) {
+        _Fail("get fight power pic failed.");
+        return false;
+    }
+    CWidgetForm* form = m_window.GetWindow();
+    for (const Label& l : kLabels)
+        if (!_SetLabel(form, l.name, l.text)) return false;
+
+    CCheckbox* top = ChildOf<CCheckbox>(m_pListSelector, "currency_btn_banner2_d1");
+    CCheckbox* near = ChildOf<CCheckbox>(m_pListSelector, "currency_btn_banner2_d2");
+    if (!top || !near) {
+        _Fail("get exchange button failed.");
+        return false;
+    }
+    top->setTag(0);
+    near->setTag(1);
+    top->SetText(UIText(103320015));
+    near->SetText(UIText(103320016));
+    top->SetColor(kLabelColour[0], kLabelColour[1], kLabelColour[2]);
+    near->SetColor(kLabelColour[0], kLabelColour[1], kLabelColour[2]);
+    for (const Tab& t : kTabs) {
+        CCheckbox* box = ChildOf<CCheckbox>(m_pTabs, t.name);
+        if (!box) {
+            _Fail("get top label check box failed.");
+            return false;
+        }
+        box->SetColor(kLabelColour[0], kLabelColour[1], kLabelColour[2]);
+        box->setTag(t.tag);
+    }
+    if (!m_window.Place()) {
+        _Fail("get child of root ui failed.");
+        return false;
+    }
+    m_pClose->SetEventListener(this, static_cast<WidgetCallBack>(&CRankingList::_OnCloseBtnClick));
+    m_pTabs->SetEventListener(this, static_cast<WidgetCallBack>(&CRankingList::_OnRankingLabelClick));
+    m_pListSelector->SetEventListener(this, static_cast<WidgetCallBack>(&CRankingList::_OnRankingChangeClick));
+    m_pWorship->SetEventListener(this, static_cast<WidgetCallBack>(&CRankingList::_OnWorshipBtnClick));
+    return true;
 }
 
 int CRankingList::MessageProc(unsigned int id, const void* payload, unsigned int length)
 {
-    (void)id;
-    (void)payload;
-    (void)length;
-    PanelJournal("CRankingList::MessageProc");
+    if (id == MsgId::kRankingReply) {
+        m_bReplyReady = true;
+        CDataParse in(payload, payload ? length : 0);
+        // A reply that does not read whole keeps the records and the selection shown.
+        if (!m_data.Init(in) && in.Failed()) return 1;
+        if (m_data.GetTop5().empty()) {
+            m_pSelected = nullptr;
+            _RefreshUIData();
+            return 1;
+        }
+        m_pSelected = m_data.GetTop5().front();
+        // The selection is the first record, so the marker stands on the first row.
+        m_cSelected = 0;
+        // As a click would: a window showing the list around the hero returns to the top list.
+        if (m_pListSelector) m_pListSelector->SetSelectedButton(0);
+        m_cListChoice = 0;
+        m_pSelected = m_data.GetTop5().front();
+        _SetNearHints(false);
+        _RefreshUIData();
+    } else if (id == MsgId::kWorshipReply) {
+        CDataParse in(payload, payload ? length : 0);
+        _ManageWorshipData(in);
+    }
     return 1;
+}
+
+void CRankingList::_SetNearHints(bool visible)
+{
+    if (m_pNearHint1) m_pNearHint1->setVisible(visible);
+    if (m_pNearHint2) m_pNearHint2->setVisible(visible);
+}
+
+const std::vector<RankingDataBase*>* CRankingList::_ShownList()
+{
+    if (m_cListChoice == 0) return &m_data.GetTop5();
+    if (m_cListChoice == 1) return &m_data.GetNear5();
+    return nullptr;
+}
+
+void CRankingList::_RefreshUIData()
+{
+    _ShowInfo();
+    _ShowList();
+    _ShowPlayer();
+    _ShowWorshipData();
+}
+
+void CRankingList::_OnCloseBtnClick(CWidget* widget)
+{
+    (void)widget;
+    ::SendMsg(MsgId::kRankingWindowClose, nullptr, 0);
+}
+
+void CRankingList::_OnRankingLabelClick(CWidget* widget)
+{
+    (void)widget;
+    if (!m_bReplyReady) return;
+    if (!m_pTabs) {
+        _Fail("the ranking label radioGroup is null when want to exchange the label.");
+        return;
+    }
+    m_pSelected = nullptr;
+    const int tag = m_pTabs->GetSelectedButtonTag();
+    if (tag == m_nType) return;
+    m_nType = tag;
+    m_cSelected = 0;
+    m_bReplyReady = false;
+    CDataBuff request;
+    request.PushInt(MsgId::kRankingRequest);
+    request.PushChar(static_cast<char>(tag));
+    SendMsgToServer(request.GetData(), static_cast<unsigned>(request.GetLength()));
+}
+
+void CRankingList::_OnRankingChangeClick(CWidget* widget)
+{
+    (void)widget;
+    if (!m_pSelected || m_data.GetTop5().empty()) return;
+    if (!m_pListSelector) {
+        _Fail("the ranking exchange radioGroup is null when want to exchange it");
+        return;
+    }
+    const int tag = m_pListSelector->GetSelectedButtonTag();
+    if (tag == m_cListChoice) return;
+    m_cListChoice = static_cast<unsigned char>(tag);
+    m_cSelected = 0;
+    if (tag == 0) {
+        m_pSelected = m_data.GetTop5().front();
+        _SetNearHints(false);
+    } else if (tag == 1 && !m_data.GetNear5().empty()) {
+        m_pSelected = m_data.GetNear5().front();
+        _SetNearHints(true);
+    }
+    _RefreshUIData();
+}
+
+void CRankingList::_ShowList()
+{
+    if (!m_pRowsForm) {
+        _Fail("the ranking list form is null when want to add data to it.");
+        return;
+    }
+    m_pRowsForm->removeAllChildrenWithCleanup(true);
+    m_rows.clear();
+    m_pMarker = nullptr;
+    const std::vector<RankingDataBase*>* list = _ShownList();
+    if (!list) {
+        _Fail("get show ranking list failed.");
+        return;
+    }
+    const unsigned long long heroId = CRole::GetInstance() ? CRole::GetInstance()->GetEntityID() : 0;
+    for (size_t i = 0; i < list->size(); ++i) {
+        const RankingDataBase* r = (*list)[i];
+        CWidgetForm* row = CWidgetForm::Node(kRowLayout);
+        if (!row) {
+            _Fail("create player info widget failed.");
+            continue;
+        }
+        CIcon* head = ChildOf<CIcon>(row, "icon_tx");
+        CStaticText* zoneText = ChildOf<CStaticText>(row, "static_txt_qu");
+        CStaticText* nameText = ChildOf<CStaticText>(row, "static_txt_mc");
+        CStaticText* value = ChildOf<CStaticText>(row, "static_txt_dj");
+        CStaticImage* self = ChildOf<CStaticImage>(row, "top_frame_self1");
+        CStaticImage* place[4] = {};
+        bool complete = head && zoneText && nameText && value && self;
+        for (int k = 0; k < 4; ++k) {
+            place[k] = ChildOf<CStaticImage>(row, "currency_num3_0" + std::to_string(4 - k));
+            complete = complete && place[k];
+        }
+        if (!complete) {
+            _Fail("get child of ranking infor form failed.");
+            break;
+        }
+        const char* headFile = r->cSex == 1 ? "head/player/playerhead_520.png.bt"
+                               : r->cSex == 2 ? "head/player/playerhead_210.png.bt" : nullptr;
+        if (headFile)
+            if (engine::Sprite* picture = SpriteOfFile(headFile)) head->SetForeImage(picture);
+        std::string zone, name;
+        SplitName(r->strPlayername, zone, name);
+        zoneText->SetText(zone);
+        nameText->SetText(name);
+        std::string shown;
+        switch (m_nType) {
+        case 1: shown = UIText(103320012) + Decimal(r->nLevel); break;
+        case 2: {
+            CHorseDataMgr* horses = CHorseDataMgr::GetInstance();
+            const SHorseBasic* basic = horses && r->nHorselayer >= 0 && r->nHorselayer <= 255
+                                           ? horses->GetHorseBasic(static_cast<char>(r->nHorselayer))
+                                           : nullptr;
+            if (basic) shown = basic->strName;
+            break;
+        }
+        case 3:
+            if (const auto* s = dynamic_cast<const RankingDataSkill*>(r))
+                shown = UIText(103320013) + Decimal(s->nTotalSkillLevel);
+            break;
+        case 5:
+            if (const auto* mk = dynamic_cast<const RankingDataMK*>(r))
+                shown = UIText(103320014) + Decimal(mk->nMaxEventcut);
+            break;
+        case 6:
+            if (const auto* pet = dynamic_cast<const RankingDataPet*>(r)) {
+                CTempletMgr* templates = CTempletMgr::GetInstance();
+                const CEntity* tpl = templates ? dynamic_cast<const CEntity*>(templates->GetTempletObj(
+                                                     ECT_PET, static_cast<unsigned int>(pet->nPetmodelId)))
+                                               : nullptr;
+                if (tpl) shown = tpl->GetName();
+            }
+            break;
+        case 7: shown = Decimal(r->nFightPower); break;
+        default: break;
+        }
+        value->SetText(shown);
+        if (heroId != 0 && r->llPlayerid == heroId) {
+            self->setVisible(true);
+            _SetNearHints(false);
+        } else {
+            self->setVisible(false);
+        }
+        ShowPicNum(place, 4, r->nTopidx, 0);
+        row->SetEventListener(this, static_cast<WidgetCallBack>(&CRankingList::_OnItemInfoClick));
+        row->setPosition(engine::Vec2(static_cast<float>(i) * row->getContentSize().width, row->getPosition().y));
+        m_pRowsForm->addChild(row);
+        m_rows[static_cast<int>(i)] = row;
+    }
+    if (list->empty()) return;
+    engine::Sprite* marker = engine::Sprite::createWithSpriteFrameName("currency_btn2.png");
+    if (!marker) return;
+    const engine::Size& size = marker->getContentSize();
+    if (size.width > 0 && size.height > 0) {
+        marker->setScaleX(PixelToPhysical(100) / size.width);
+        marker->setScaleY(PixelToPhysical(123) / size.height);
+    }
+    marker->setAnchorPoint(engine::Vec2(0.f, 0.f));
+    marker->setPosition(engine::Vec2(PixelToPhysical(100.f * m_cSelected), 0.f));
+    m_pRowsForm->addChild(marker, 1);
+    m_pMarker = marker;
+}
+
+void CRankingList::_ShowPlayer()
+{
+    if (!m_pHorse || !m_pWeaponMale || !m_pWeaponFemale || !m_pBody) {
+        _Fail("the player show form is null when want to clear it.");
+        return;
+    }
+    for (CIcon* icon : {m_pHorse, m_pWeaponMale, m_pWeaponFemale, m_pBody}) icon->removeAllChildrenWithCleanup(true);
+    if (m_pLevel) m_pLevel->setVisible(m_pSelected != nullptr);
+    if (!m_pSelected) return;
+    const RankingDataBase& r = *m_pSelected;
+    CEquipment* weapon = nullptr;
+    CEquipment* armour = nullptr;
+    for (CEquipment* e : r.vEquipInf) {
+        if (!e) continue;
+        if (e->GetKind() == 1) weapon = e;
+        if (e->GetKind() == 2) armour = e;
+    }
+    if (weapon) {
+        const bool male = r.cSex == 1;
+        const std::string file =
+            (male ? "player/player_print_weaponmale/player_print_weaponmale"
+                  : "player/player_print_weaponfamale/player_print_weaponfamale") +
+            weapon->GetResourceNum() + ".pvr.ccz";
+        if (engine::Sprite* picture = SpriteOfFile(file))
+            (male ? m_pWeaponMale : m_pWeaponFemale)->SetForeImage(picture);
+        else
+            ReportNoFileInfo("根据文件[%s]创建武器精灵失败", file.c_str());
+    }
+    const std::string body =
+        armour ? "player/player_print_player/player_print_player" + armour->GetResourceNum() + ".pvr.ccz"
+        : r.cSex == 1 ? "player/player_print_player/player_print_player1.pvr.ccz"
+                      : "player/player_print_player/player_print_player2.pvr.ccz";
+    if (engine::Sprite* picture = SpriteOfFile(body))
+        m_pBody->SetForeImage(picture);
+    else
+        ReportNoFileInfo("根据文件[%s]创建角色精灵失败", body.c_str());
+    const int mount = r.nHorseduangu >= 100 ? 24 : r.nHorseduangu >= 50 ? 23 : r.nHorselayer - 1;
+    std::string file = "mounts/" + std::to_string(mount) + ".pvr.ccz";
+    engine::Files* files = engine::Files::getInstance();
+    if (!files || !IsFileExsit(files->fullPathForFilename(file))) file = "mounts/0.pvr.ccz";
+    if (engine::Sprite* picture = SpriteOfFile(file)) m_pHorse->SetForeImage(picture);
+    if (m_pLevel) m_pLevel->SetText(Decimal(r.nLevel));
+}
+
+void CRankingList::_ManageWorshipData(CDataParse& in)
+{
+    in.ReadUINT8();
+    const unsigned char used = in.ReadUINT8();
+    const unsigned long long player = in.ReadINT_64();
+    const int total = in.ReadINT();
+    if (in.Failed()) {
+        Sarnik::CLog::Log(kLog, "the worship reply is short: dropped");
+        return;
+    }
+    if (used != 0) {
+        for (std::vector<RankingDataBase*>* list : {&m_data.GetTop5(), &m_data.GetNear5()})
+            for (RankingDataBase* r : *list)
+                if (r->llPlayerid == player) {
+                    r->nAllworshipnum = total;
+                    r->cWorship = true;
+                }
+        if (CRole* hero = CRole::GetInstance()) hero->SetLeftWorshipNum(static_cast<char>(kWorshipMax - used));
+    }
+    _ShowWorshipData();
+}
+
+void CRankingList::_ShowWorshipData()
+{
+    bool digits = true;
+    for (CStaticImage* d : m_pWorshipDigits) digits = digits && d;
+    if (digits) ShowPicNum(m_pWorshipDigits, 7, 0, 0);
+    if (m_pWorship) m_pWorship->SetIsEnable(m_pSelected != nullptr);
+    if (!m_pSelected || m_data.GetTop5().empty()) return;
+    if (!m_pLeftNum || !digits) {
+        _Fail("the static text wiget is null when want to set the warshipNum and max warshipNum.");
+        return;
+    }
+    ShowPicNum(m_pWorshipDigits, 7, m_pSelected->nAllworshipnum, 0);
+    const unsigned char left = CRole::GetInstance() ? static_cast<unsigned char>(CRole::GetInstance()->GetLeftWorshipNum()) : 0;
+    m_pLeftNum->SetText(Decimal(left) + "/" + Decimal(kWorshipMax));
+    if (!m_pWorship) return;
+    if (left == 0) {
+        m_pWorship->SetIsEnable(false);
+        return;
+    }
+    if (m_pSelected->cWorship) {
+        m_pWorship->RemoveHintEffect();
+        return;
+    }
+    CGlobalData* globals = CGlobalData::GetInstance();
+    const GlobalData* level = globals ? globals->GetGlobalData(1001) : nullptr;
+    if (level && CRole::GetInstance() && CRole::GetInstance()->GetLevel() >= level->value)
+        m_pWorship->AddHintEffect(static_cast<E_HINT_EFFECT_TYPE>(0), true);
+}
+
+void CRankingList::_OnWorshipBtnClick(CWidget* widget)
+{
+    (void)widget;
+    if (!m_pSelected) {
+        _Fail("the select ranking data is null when want to worship it.");
+        return;
+    }
+    CDataBuff request;
+    request.PushInt(MsgId::kWorshipRequest);
+    request.PushUInt64(m_pSelected->llPlayerid);
+    SendMsgToServer(request.GetData(), static_cast<unsigned>(request.GetLength()));
+}
+
+void CRankingList::_OnItemInfoClick(CWidget* widget)
+{
+    int index = -1;
+    for (const auto& row : m_rows)
+        if (row.second == widget) index = row.first;
+    if (index < 0) {
+        _Fail("didn't get the index prefre to the select widget.");
+        return;
+    }
+    if (index == m_cSelected) {
+        CWidgetForm* row = m_rows[index];
+        const engine::Size& size = row->getContentSize();
+        const engine::Vec2 local(row->getPosition().x + size.width / 2, row->getPosition().y + size.height / 2);
+        OpenInterWin(m_pRowsForm ? m_pRowsForm->convertToWorldSpace(local) : local);
+    } else {
+        const std::vector<RankingDataBase*>* list = _ShownList();
+        if (!list || index >= static_cast<int>(list->size())) return;
+        m_cSelected = static_cast<unsigned char>(index);
+        m_pSelected = (*list)[static_cast<size_t>(index)];
+    }
+    _RefreshUIData();
+}
+
+void CRankingList::OpenInterWin(const engine::Vec2& point)
+{
+    if (!m_pSelected) return;
+    const unsigned long long heroId = CRole::GetInstance() ? CRole::GetInstance()->GetEntityID() : 0;
+    if (m_pSelected->llPlayerid == heroId) return;
+    CInterfaceFunEx* menu = CInterfaceFunEx::GetInstance();
+    if (!menu || !menu->InitShow(m_pSelected->strPlayername, m_pSelected->llPlayerid, 3)) return;
+    for (int type : {8, 0, 5, 6, 1, 7}) menu->AddFunction(type);
+    menu->FinishShow(point.x, point.y, 0);
+}
+
+// ---- the middle forms ----
+
+bool CRankingList::_PaneReady() const { return m_pSelected && !m_data.GetList(0).empty(); }
+
+void CRankingList::_ShowInfo()
+{
+    if (!m_pMid[0] || !m_pMid[1] || !m_pMid[2]) {
+        _Fail("one of the mid three form is null when want to show.");
+        return;
+    }
+    for (CWidgetForm* form : m_pMid) form->removeAllChildrenWithCleanup(true);
+    // The icons went with their panes.
+    m_equipIcons.clear();
+    switch (m_nType) {
+    case 1:
+        _ShowInfoFlag(m_pMid[0]);
+        _ShowInfoPlayerAtt(m_pMid[1]);
+        _ShowInfoPlayerEquip(m_pMid[2]);
+        break;
+    case 3:
+        _ShowInfoFlag(m_pMid[0]);
+        _ShowInfoPlayerAtt(m_pMid[1]);
+        _ShowInfoSkillInfo(m_pMid[2]);
+        break;
+    case 5:
+        _ShowInfoFlag(m_pMid[0]);
+        _ShowInfoPlayerAtt(m_pMid[1]);
+        _ShowInfoMKInfo(m_pMid[2]);
+        break;
+    case 7:
+        _ShowInfoFlag(m_pMid[0]);
+        _ShowInfoPlayerAtt(m_pMid[1]);
+        _ShowInfoFPInfo(m_pMid[2]);
+        break;
+    default: break;
+    }
+}
+
+void CRankingList::_ShowInfoFlag(CWidgetForm* form)
+{
+    if (!_PaneReady()) return;
+    if (!form) {
+        _Fail("_ShowInfoFlag:parameter is wrong.");
+        return;
+    }
+    CWidgetForm* pane = CWidgetForm::Node("ui/top_bangqi.ui");
+    if (!pane) {
+        _Fail("init flag ui failed.");
+        return;
+    }
+    CIcon* icon = ChildOf<CIcon>(pane, "icon_bq");
+    CStaticText* name = ChildOf<CStaticText>(pane, "static_txt_mc");
+    if (!icon || !name) {
+        _Fail("get child of flag ui failed.");
+        return;
+    }
+    const char* file = "player/player_print_qizhi/player_print_qizhi0.pvr.ccz";
+    if (engine::Sprite* banner = SpriteOfFile(file))
+        icon->SetForeImage(banner);
+    else
+        ReportNoFileInfo("根据文件[%s]创建旗帜精灵失败", file);
+    name->SetText(m_pSelected->strGuildName.empty() ? UIText(103320001) : m_pSelected->strGuildName);
+    form->addChild(pane);
+}
+
+void CRankingList::_ShowInfoPlayerAtt(CWidgetForm* form)
+{
+    if (!_PaneReady()) return;
+    if (!form) {
+        _Fail("_ShowInfoPlayerAtt:parameter is wrong.");
+        return;
+    }
+    CWidgetForm* pane = CWidgetForm::Node("ui/top_jueseshuxing.ui");
+    if (!pane) {
+        _Fail("init player attibute ui failed.");
+        return;
+    }
+    struct Row {
+        const char* label;
+        int text;
+        const char* value;
+        int type;
+    };
+    static const Row kRows[9] = {
+        {"static_txt_shengming", 103310015, "static_txt_smsz", 8}, {"static_txt_neili", 103310016, "static_txt_nlsz", 9},
+        {"static_txt_tili", 103310017, "static_txt_tlsz", 7},      {"static_txt_gongji", 103310018, "static_txt_gjsz", 11},
+        {"static_txt_fangyu", 103310019, "static_txt_fysz", 12},   {"static_txt_baoji", 103310020, "static_txt_bjsz", 14},
+        {"static_txt_shanbi", 103310021, "static_txt_sbsz", 13},   {"static_txt_gongsu", 103310022, "static_txt_gssz", 16},
+        {"static_txt_yisu", 103310023, "static_txt_yssz", 17}};
+    CStaticText* name = ChildOf<CStaticText>(pane, "static_txt_me");
+    CStaticText* values[9] = {};
+    bool complete = name != nullptr;
+    for (int i = 0; i < 9; ++i) {
+        values[i] = ChildOf<CStaticText>(pane, kRows[i].value);
+        complete = complete && values[i];
+    }
+    if (!complete) {
+        _Fail("get child of player attribute ui failed.");
+        return;
+    }
+    CStaticImage* digits[7] = {};
+    for (int i = 0; i < 7; ++i) {
+        digits[i] = ChildOf<CStaticImage>(pane, "currency_num_levelup_0" + std::to_string(7 - i));
+        if (!digits[i]) {
+            _Fail("get fight power img of player attribute ui failed.");
+            return;
+        }
+    }
+    for (const Row& r : kRows)
+        if (!_SetLabel(pane, r.label, r.text)) return;
+    name->SetText(m_pSelected->strPlayername);
+    for (int i = 0; i < 9; ++i) {
+        const auto found = m_pSelected->vAttributes.find(kRows[i].type);
+        if (found == m_pSelected->vAttributes.end()) {
+            _Fail("set static text failed while finding a attribute in _mPlayerAtt");
+            return;
+        }
+        values[i]->SetText(Decimal(found->second));
+    }
+    ShowPicNum(digits, 7, m_pSelected->nFightPower, 0);
+    form->addChild(pane);
+}
+
+void CRankingList::_ShowInfoPlayerEquip(CWidgetForm* form)
+{
+    if (!_PaneReady() || !form) return;
+    if (m_pSelected->RankingType() != 0) {
+        _Fail("the selected ranking data is not lv when show player equip.");
+        return;
+    }
+    CWidgetForm* pane = CWidgetForm::Node("ui/top_zhuangbei.ui");
+    if (!pane) {
+        _Fail("init player equip ui faled.");
+        return;
+    }
+    CStaticImage* slots[10] = {};
+    for (int k = 1; k <= 10; ++k) {
+        const std::string name = std::string("top_grid_") + (k < 10 ? "0" : "") + std::to_string(k) + "1";
+        slots[k - 1] = ChildOf<CStaticImage>(pane, name);
+        if (!slots[k - 1]) {
+            _Fail("get child widget of player equip failed.");
+            return;
+        }
+    }
+    static const char* const kBatchFiles[3] = {"ui/currency2.pvr", "icon/icon_01.pvr.ccz", "ui/currency1.pvr"};
+    static const char* const kBatchFailures[3] = {"the back batchNode is init failed.", "the icon batchNode is init failed.",
+                                                  "the forhead batchNode is init failed."};
+    engine::SpriteBatch* batches[3] = {};
+    for (int i = 0; i < 3; ++i) {
+        engine::Texture* texture = engine::TextureCache::getInstance()->addImage(kBatchFiles[i]);
+        batches[i] = texture ? engine::SpriteBatch::createWithTexture(texture) : nullptr;
+        if (!batches[i]) {
+            _Fail(kBatchFailures[i]);
+            return;
+        }
+        batches[i]->setAnchorPoint(engine::Vec2(0.f, 0.f));
+        pane->addChild(batches[i]);
+    }
+    m_equipIcons.clear();
+    int counter = 0;
+    for (CEquipment* e : m_pSelected->vEquipInf) {
+        const int kind = e ? e->GetKind() : 0;
+        // Kinds without a slot get no icon.
+        if (kind < 1 || kind > 10) continue;
+        CStaticImage* slot = slots[kind - 1];
+        const engine::Size& size = slot->getContentSize();
+        SItemIconBoxParam param(batches[0], batches[1], batches[2],
+                                PhysicalToPixel(slot->getPosition().x + size.width / 2),
+                                PhysicalToPixel(slot->getPosition().y + size.height / 2));
+        CItemIconBox* box = CItemIconBox::Node(&param);
+        if (!box) {
+            _Fail("the pox is null when want to binding a equipment.");
+            continue;
+        }
+        box->Binding(e);
+        box->FlashUI();
+        box->SetClickOnceListener(this, static_cast<WidgetCallBackOf>(&CRankingList::_OnEquipIconClick));
+        pane->addChild(box);
+        m_equipIcons[counter++] = box;
+    }
+    form->addChild(pane);
+}
+
+void CRankingList::_OnEquipIconClick(CWidget* widget)
+{
+    if (!m_pSelected) {
+        _Fail("the select ranking data is null when want to worship it.");
+        return;
+    }
+    int index = 0;
+    for (const auto& icon : m_equipIcons)
+        if (icon.second == widget) index = icon.first;
+    const std::vector<CEquipment*>* list = nullptr;
+    if (m_nType == 2) {
+        const RankingDataHorse* horse = dynamic_cast<const RankingDataHorse*>(m_pSelected);
+        if (!horse) {
+            _Fail("the select _pHorseDat data is null when want to worship it.");
+            return;
+        }
+        list = &horse->vHorseequipinfo;
+    } else if (m_nType == 1) {
+        list = &m_pSelected->vEquipInf;
+    }
+    if (!list || index >= static_cast<int>(list->size())) return;
+    if (CTipsMgr* tips = CTipsMgr::GetInstance()) tips->ShowTips((*list)[static_cast<size_t>(index)], 2, 0);
+}
+
+void CRankingList::_ShowInfoFPInfo(CWidgetForm* form)
+{
+    if (!_PaneReady() || !form) return;
+    if (m_pSelected->RankingType() != 7) {
+        _Fail("the selected ranking data is not fight power when to show it");
+        return;
+    }
+    const RankingDataFP* fp = dynamic_cast<const RankingDataFP*>(m_pSelected);
+    if (!fp) {
+        _Fail("the select data exchange to fight power data failed.");
+        return;
+    }
+    CWidgetForm* pane = CWidgetForm::Node("ui/top_zhandouli.ui");
+    if (!pane) {
+        _Fail("init fight power ui failed.");
+        return;
+    }
+    static const char* const kSuffix[3] = {"", "1", "11"};
+    const int numbers[3] = {fp->nAttrfightPower, fp->nEquipfightPower, fp->nSkillfightPower};
+    CStaticImage* rows[3][7] = {};
+    for (int row = 0; row < 3; ++row)
+        for (int i = 0; i < 7; ++i) {
+            rows[row][i] = ChildOf<CStaticImage>(pane, "currency_no_1_0" + std::to_string(7 - i) + kSuffix[row]);
+            if (!rows[row][i]) {
+                _Fail("get child of fight power ui failed.");
+                return;
+            }
+        }
+    for (int row = 0; row < 3; ++row) ShowPicNum(rows[row], 7, numbers[row], 1);
+    form->addChild(pane);
+}
+
+void CRankingList::_ShowInfoMKInfo(CWidgetForm* form)
+{
+    if (!_PaneReady() || !form) return;
+    if (m_pSelected->RankingType() != 5) {
+        _Fail("the selected ranking data is not multi kill when to show it");
+        return;
+    }
+    const RankingDataMK* mk = dynamic_cast<const RankingDataMK*>(m_pSelected);
+    if (!mk) {
+        _Fail("the select data exchange to multi kill data failed.");
+        return;
+    }
+    CWidgetForm* pane = CWidgetForm::Node("ui/top_lianzhan.ui");
+    if (!pane) {
+        _Fail("init multi kill ui failed.");
+        return;
+    }
+    CStaticText* date = ChildOf<CStaticText>(pane, "static_txt_dzsj");
+    CStaticText* map = ChildOf<CStaticText>(pane, "static_txt_dcdd1");
+    CStaticText* place = ChildOf<CStaticText>(pane, "static_txt_dzdd2");
+    CStaticText* monster = ChildOf<CStaticText>(pane, "static_txt_jsgw");
+    if (!date || !map || !place || !monster) {
+        _Fail("get child of multi kill ui failed.");
+        return;
+    }
+    // Shown even when a name below cannot be found.
+    form->addChild(pane);
+    date->SetText(mk->nMaxEventcutTime);
+    std::string mapName;
+    if (GameMap* current = GameMap::GetInstance())
+        if (const CDMapItem* item = current->GetDMapResInfo()->GetDMapItem(mk->nEvencutmapid))
+            mapName = item->GetMapName();
+    map->SetText(mapName);
+    place->SetText("(" + Decimal(mk->nEvencutmapx) + "," + Decimal(mk->nEvencutmapy) + ")");
+    CTempletMgr* templates = CTempletMgr::GetInstance();
+    const CEntity* tpl =
+        templates && mk->nEvencutmonid > 0
+            ? dynamic_cast<const CEntity*>(templates->GetTempletObj(ECT_MONSTER, static_cast<unsigned int>(mk->nEvencutmonid)))
+            : nullptr;
+    if (tpl)
+        monster->SetText(tpl->GetName());
+    else
+        Sarnik::CLog::Log(kLog, "get the last multi kill monster infor failed.monsterid:%lld, playerId:%lld",
+                          static_cast<long long>(mk->nEvencutmonid), static_cast<long long>(mk->llPlayerid));
+}
+
+void CRankingList::_ShowInfoSkillInfo(CWidgetForm* form)
+{
+    if (!_PaneReady() || !form) return;
+    if (m_pSelected->RankingType() != 3) {
+        _Fail("the selected ranking data is not skill when to show it");
+        return;
+    }
+    const RankingDataSkill* skill = dynamic_cast<const RankingDataSkill*>(m_pSelected);
+    if (!skill) {
+        _Fail("the select data exchange to skill data failed.");
+        return;
+    }
+    CWidgetForm* pane = CWidgetForm::Node("ui/top_wugong.ui");
+    if (!pane) {
+        _Fail("init skill ui failed.");
+        return;
+    }
+    const int numbers[4] = {skill->nMoziSkillLevel, skill->nMozibackSkillLevel, skill->nLongyuanSkillLevel,
+                            skill->nLongyuanbackSkillLevel};
+    CStaticImage* rows[4][3] = {};
+    for (int row = 0; row < 4; ++row)
+        for (int i = 0; i < 3; ++i) {
+            const int d = (row % 2 == 0 ? 3 : 6) - i;
+            const std::string name =
+                "currency_bloodnum_0" + std::to_string(d) + (row >= 2 ? "_" + std::to_string(d) : std::string());
+            rows[row][i] = ChildOf<CStaticImage>(pane, name);
+            if (!rows[row][i]) {
+                _Fail("get child of skill ui failed.");
+                return;
+            }
+        }
+    for (int row = 0; row < 4; ++row) ShowPicNum(rows[row], 3, numbers[row], 0);
+    form->addChild(pane);
 }
 
 } // namespace Dax

@@ -1,12 +1,31 @@
 #pragma once
-// The ranking lists with worship. What stands here so far: the calls the UI hub makes,
-// each noted in the panel journal; the feature fills them in.
+// The ranking window: six tabs, one per ranking type; the row of ranked players with the
+// choice between the top list and the list around the hero; the selected player's
+// figure and level, worship total and worship button; and three middle forms with the
+// detail panes of the ranking type.
 
+#include <map>
+#include <string>
+
+#include "Engine/Types.h"
+#include "Logic/RankingList/RankingDataMgr.h"
 #include "SDK/core/CObjectBase.h"
+#include "SDK/gui/CWindowHolder.h"
+
+namespace engine {
+class Sprite;
+}
 
 namespace Dax {
 
+class CButton;
+class CDataParse;
+class CIcon;
+class CRadioGroup;
 class CStaticImage;
+class CStaticText;
+class CWidget;
+class CWidgetForm;
 
 // A number in digit pictures over a row of `count` images, element 0 the rightmost: the
 // digits stand in the middle of the row, the other images hidden. Style 0 draws
@@ -22,15 +41,95 @@ unsigned char GetNumByDig(int number, unsigned char digit);
 class CRankingList : public CObjectBase
 {
 public:
+    static const char* const kLayout;      // "ui/top.ui"
+    static const char* const kRowLayout;   // "ui/top_select_list.ui"
+    static const char* const kSheet;       // "ui/top.plist"
+    static const char* const kTexture;     // "ui/top.pvr"
+    static const int kWorshipMax = 10;
+
     CRankingList();
     ~CRankingList() override;
 
     void InitUI();
+    void CloseUI();
     int MessageProc(unsigned int id, const void* payload, unsigned int length);
+
+    // Listeners.
+    void _OnCloseBtnClick(CWidget* widget);
+    void _OnRankingLabelClick(CWidget* widget);
+    void _OnRankingChangeClick(CWidget* widget);
+    void _OnWorshipBtnClick(CWidget* widget);
+    void _OnItemInfoClick(CWidget* widget);
+    void _OnEquipIconClick(CWidget* widget);
+    void OpenInterWin(const engine::Vec2& point);
+
+    void _RefreshUIData();
+    void _ManageWorshipData(CDataParse& in);
+    void _ShowWorshipData();
+    void _ShowList();
+    void _ShowPlayer();
+
+    // The detail panes of the middle forms.
+    void _ShowInfo();
+    void _ShowInfoFlag(CWidgetForm* form);
+    void _ShowInfoPlayerAtt(CWidgetForm* form);
+    void _ShowInfoPlayerEquip(CWidgetForm* form);
+    void _ShowInfoFPInfo(CWidgetForm* form);
+    void _ShowInfoMKInfo(CWidgetForm* form);
+    void _ShowInfoSkillInfo(CWidgetForm* form);
+
+    // What the tests and the hub read back.
+    CWidgetForm* GetWindow() const { return m_window.GetWindow(); }
+    CRankingDataMgr& GetDataMgr() { return m_data; }
+    int GetRankingType() const { return m_nType; }
+    unsigned char GetListChoice() const { return m_cListChoice; }
+    unsigned char GetSelectedIndex() const { return m_cSelected; }
+    RankingDataBase* GetSelectedData() const { return m_pSelected; }
+    bool IsReplyReady() const { return m_bReplyReady; }
+    const std::map<int, CWidgetForm*>& GetRows() const { return m_rows; }
+    engine::Sprite* GetSelectionMarker() const { return m_pMarker; }
+    CWidgetForm* GetMidForm(int n) const { return n >= 0 && n < 3 ? m_pMid[n] : nullptr; }
+    const std::map<int, CWidget*>& GetEquipIcons() const { return m_equipIcons; }
 
 private:
     CRankingList(const CRankingList&) = delete;
     CRankingList& operator=(const CRankingList&) = delete;
+
+    // The report line of the window and its diagnostic.
+    void _Fail(const char* text) const;
+    bool _SetLabel(CWidgetForm* form, const char* name, int textId) const;
+    bool _Build();
+    bool _PaneReady() const;
+    void _SetNearHints(bool visible);
+    const std::vector<RankingDataBase*>* _ShownList();
+
+    CWindowHolder m_window;
+    CRadioGroup* m_pTabs = nullptr;
+    CButton* m_pClose = nullptr;
+    CButton* m_pWorship = nullptr;
+    CRadioGroup* m_pListSelector = nullptr;
+    CIcon* m_pHorse = nullptr;
+    CIcon* m_pWeaponMale = nullptr;
+    CIcon* m_pWeaponFemale = nullptr;
+    CIcon* m_pBody = nullptr;
+    CStaticImage* m_pNearHint1 = nullptr;
+    CStaticImage* m_pNearHint2 = nullptr;
+    CStaticText* m_pLevel = nullptr;
+    CWidgetForm* m_pRowsForm = nullptr;
+    CStaticImage* m_pWorshipDigits[7] = {};
+    CStaticText* m_pLeftNum = nullptr;
+    CWidgetForm* m_pMid[3] = {};
+
+    int m_nType = 1;
+    unsigned char m_cListChoice = 0;
+    unsigned char m_cSelected = 0;
+    RankingDataBase* m_pSelected = nullptr;
+    bool m_bReplyReady = true;
+    CRankingDataMgr m_data;
+    std::map<int, CWidgetForm*> m_rows;
+    engine::Sprite* m_pMarker = nullptr;
+    // Icons of the last equipment pane by the count of icons built before them.
+    std::map<int, CWidget*> m_equipIcons;
 };
 
 } // namespace Dax

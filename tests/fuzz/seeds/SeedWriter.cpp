@@ -55,6 +55,7 @@
 #include "fixtures/CharacterMessages.h"
 #include "fixtures/CompanionRecords.h"
 #include "fixtures/SearchRecords.h"
+#include "loopback/RankingMessages.h"
 #include "ui/UiWriter.h"
 #include "VerUpdate/LZARI.h"
 
@@ -2129,6 +2130,33 @@ void RenameCardSeeds()
     Seed("rename_card", "name-info", fixtures::Bytes{2, 1, 0});
 }
 
+// --- rankings: the reply and the worship reply (see targets/ranking_messages.cpp; first byte: which) ---
+void RankingSeeds()
+{
+    loopback::RankingSnapshot a;
+    a.playerId = 31, a.name = "[S2]甲", a.level = 40, a.petModel = 401, a.maxKill = 3, a.fightPower = 900;
+    a.skill[0] = 5, a.mountGrade = 1, a.mountLevel = 2;
+    a.attributes = {{8, 100}, {11, 5}};
+    a.amulets = {{1, 501, 2}};
+    a.gemPlaces = {{1, 2}};
+    a.cloakStones = {{1, 7}};
+    loopback::RankingPetSkill skill;
+    skill.id = 5, skill.templateId = 3001, skill.adds = {{1, 2}};
+    a.petSkills = {skill};
+    loopback::RankingMountSkill mountSkill;
+    mountSkill.modelId = 101;
+    a.mountSkills = {mountSkill};
+    loopback::RankingSnapshot b = a;
+    b.playerId = 32, b.name = "[S3]乙";
+    for (int type : {1, 2, 3, 5, 6, 7})
+        Seed("ranking_messages", "type-" + std::to_string(type),
+             Prefixed({0}, loopback::EncodeRankingReply(2, static_cast<uint8_t>(type), {{a, b}, {b}, {}, {a}})));
+    Seed("ranking_messages", "empty", Prefixed({0}, loopback::EncodeRankingReply(0, 1, {})));
+    Seed("ranking_messages", "unknown-type", Prefixed({0}, loopback::EncodeRankingReply(11, 4, {{a}})));
+    Seed("ranking_messages", "worship", Prefixed({1}, loopback::EncodeWorshipReply(3, 7, 41)));
+    Seed("ranking_messages", "worship-none-used", Prefixed({1}, loopback::EncodeWorshipReply(0, 7, 41)));
+}
+
 int main(int argc, char** argv)
 {
     if (argc != 2) {
@@ -2214,5 +2242,6 @@ int main(int argc, char** argv)
     CloakStoneSeeds();
     WorldSearchSeeds();
     RenameCardSeeds();
+    RankingSeeds();
     return g_ok ? 0 : 1;
 }

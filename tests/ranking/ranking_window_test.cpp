@@ -1,0 +1,547 @@
+// The ranking window: its build, the tabs and the list choice, the rows of the shown
+// list, the figure of the selected player, worship, and the detail panes of the level,
+// skill, multi-kill and fight-power rankings.
+
+#include "RankingKit.h"
+
+#include "Config/CEquipment.h"
+#include "Logic/Package/CItemIconBox.h"
+#include "Logic/RankingList/RankingList.h"
+#include "Logic/Tips/EquipTips.h"
+#include "Logic/Tips/TipsMgr.h"
+#include "Message/MsgIds.h"
+#include "SDK/gui/CButton.h"
+#include "SDK/gui/CIcon.h"
+#include "SDK/gui/CRadioGroup.h"
+#include "SDK/gui/CStaticImage.h"
+#include "SDK/gui/CStaticText.h"
+#include "ui/RankingLayouts.h"
+
+using namespace rankingtest;
+using Dax::CRankingList;
+
+namespace {
+
+const char* const kWindow = "top";
+const char* const kReport = "排行榜有错，请查看RankingList.log";
+
+std::string T(int id) { return "t" + std::to_string(id); }
+
+template <class T>
+T* Child(Dax::CWidgetForm* form, const std::string& name)
+{
+    return form ? dynamic_cast<T*>(form->GetChild(name)) : nullptr;
+}
+
+std::string TextOf(Dax::CWidgetForm* form, const std::string& name)
+{
+    Dax::CStaticText* t = Child<Dax::CStaticText>(form, name);
+    return t ? t->GetText() : std::string("<none>");
+}
+
+// The pictures of a digit row as drawn: "-" for a hidden image, else its digit frame.
+std::string Digits(Dax::CWidgetForm* form, const std::vector<std::string>& names)
+{
+    std::string out;
+    for (const std::string& n : names) {
+        Dax::CStaticImage* image = Child<Dax::CStaticImage>(form, n);
+        if (!image) return "<missing " + n + ">";
+        out += image->isVisible() ? image->GetStrImage() : std::string("-");
+        out += " ";
+    }
+    return out;
+}
+
+std::vector<std::string> WorshipDigitNames()
+{
+    std::vector<std::string> out;
+    for (int d = 7; d >= 1; --d) out.push_back("currency_no_2_0" + std::to_string(d));
+    return out;
+}
+
+} // namespace
+
+class RankingWindow : public RankingTest {
+protected:
+    void ExtraAssets() override
+    {
+        ASSERT_TRUE(uiw::SaveRankingAssets(m_assets));
+        for (const auto& omit : m_omit) ASSERT_TRUE(uiw::SaveRankingLayout(m_assets, omit.first, omit.second));
+    }
+    void EnterWithTexts()
+    {
+        Words({103310002, 103310003, 103310004, 103310005, 103310006, 103310007, 103310008, 103310009, 103310010,
+               103310011, 103310012, 103310013, 103320015, 103320016, 103320012, 103320013, 103320014, 103320001,
+               103310015, 103310016, 103310017, 103310018, 103310019, 103310020, 103310021, 103310022, 103310023});
+        ASSERT_NO_FATAL_FAILURE(Enter());
+    }
+    void Open()
+    {
+        m_list.reset(new CRankingList());
+        m_list->InitUI();
+    }
+    void Deliver(unsigned int id, const std::string& payload)
+    {
+        EXPECT_EQ(m_list->MessageProc(id, payload.data(), static_cast<unsigned int>(payload.size())), 1);
+    }
+    Dax::CWidgetForm* Form() const { return m_list ? m_list->GetWindow() : nullptr; }
+    Dax::CRadioGroup* Tabs() const { return Child<Dax::CRadioGroup>(Form(), "radio_group"); }
+    Dax::CRadioGroup* Choice() const { return Child<Dax::CRadioGroup>(Form(), "radio_group2"); }
+    // A tab by its box's place in the group (the layout's order: u1 ... u6).
+    void ChooseTab(int box) { Tabs()->SetSelectedButton(box); }
+    static int BoxOfType(int type)
+    {
+        // u1 level, u2 pet, u3 mount, u4 fight power, u5 multi-kill, u6 skill
+        switch (type) {
+        case 1: return 0;
+        case 6: return 1;
+        case 2: return 2;
+        case 7: return 3;
+        case 5: return 4;
+        case 3: return 5;
+        default: return -1;
+        }
+    }
+    static loopback::RankingSnapshot Full(uint64_t id, const std::string& name)
+    {
+        loopback::RankingSnapshot s = Player(id, name);
+        s.attributes = {{7, 70}, {8, 80}, {9, 90}, {11, 110}, {12, 120}, {13, 130}, {14, 140}, {16, 160}, {17, 170}};
+        return s;
+    }
+    void TearDown() override
+    {
+        m_list.reset();
+        RankingTest::TearDown();
+    }
+
+    std::map<std::string, std::set<std::string>> m_omit;
+    std::unique_ptr<CRankingList> m_list;
+};
+
+TEST_F(RankingWindow, TheHubOpensTheWindowOnTheLevelRankingAndTheCloseButtonClosesIt)
+{
+    ASSERT_NO_FATAL_FAILURE(EnterWithTexts());
+    Post(MsgId::kRankingWindowOpen);
+    Frames(2);
+    const std::vector<loopback::ReceivedFrame> asked = AtServer(MsgId::kRankingRequest, 1);
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_EQ(asked[0].payload, std::string(1, '\1'));
+    Dax::CWidgetForm* window = Window(kWindow);
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(TextOf(window, "static_txt_1"), T(103310002));
+    EXPECT_EQ(TextOf(window, "currency_btn_banner2_d1"), T(103320015));
+    EXPECT_EQ(TextOf(window, "currency_btn_banner2_d2"), T(103320016));
+    EXPECT_EQ(TextOf(window, "currency_btn_banner4_u5"), T(103310009));
+
+    loopback::RankingSnapshot hero = Full(hudtest::kHeroId, "[S1]我");
+    ServerSends(MsgId::kRankingReply, Reply(2, 1, {{Full(71, "[S9]张三"), hero}}));
+    ASSERT_TRUE(UntilHandled(MsgId::kRankingReply));
+    Frames(1);
+    Dax::CWidgetForm* rows = Child<Dax::CWidgetForm>(window, "form_110");
+    ASSERT_NE(rows, nullptr);
+    std::vector<std::string> names;
+    for (engine::Node* n : rows->getChildren())
+        if (auto* row = dynamic_cast<Dax::CWidgetForm*>(n)) names.push_back(TextOf(row, "static_txt_mc"));
+    EXPECT_EQ(names, (std::vector<std::string>{"张三", "我"}));
+    EXPECT_EQ(TextOf(window, "static_txt_left_num"), "8/10");
+    EXPECT_EQ(TextOf(window, "static_txt_djsz"), "30");
+
+    Tap(Child<Dax::CButton>(window, "btn_close"));
+    ASSERT_TRUE(UntilHandled(MsgId::kRankingWindowClose));
+    Frames(1);
+    EXPECT_EQ(Window(kWindow), nullptr);
+}
+
+TEST_F(RankingWindow, AMissingWidgetLeavesTheWindowUnshownWithOneReport)
+{
+    // The build stops at the first of them.
+    m_omit["top.ui"] = {"form_main_2", "currency_no_2_04", "currency_btn_banner2_d2", "currency_btn_banner4_u3"};
+    ASSERT_NO_FATAL_FAILURE(EnterWithTexts());
+    Open();
+    EXPECT_EQ(Form(), nullptr);
+    EXPECT_EQ(Window(kWindow), nullptr);
+    EXPECT_EQ(Lines("Report.zip", kReport), 1);
+    // Replies reach a window without widgets and change only the records.
+    Deliver(MsgId::kRankingReply, Reply(0, 1, {{Player(5)}}));
+    EXPECT_EQ(m_list->GetDataMgr().GetTop5().size(), 1u);
+}
+
+TEST_F(RankingWindow, TabsAskOnceForANewTypeAndWaitForTheReply)
+{
+    ASSERT_NO_FATAL_FAILURE(EnterWithTexts());
+    Open();
+    ASSERT_NE(Form(), nullptr);
+    Deliver(MsgId::kRankingReply, Reply(0, 1, {{Full(5, "[S1]甲")}}));
+    ASSERT_NE(m_list->GetSelectedData(), nullptr);
+
+    // The level tab is the type shown: the click clears the selection and sends nothing.
+    ChooseTab(BoxOfType(1));
+    EXPECT_EQ(m_list->GetSelectedData(), nullptr);
+    EXPECT_TRUE(AtServer(MsgId::kRankingRequest).empty());
+
+    ChooseTab(BoxOfType(5));
+    EXPECT_FALSE(m_list->IsReplyReady());
+    EXPECT_EQ(m_list->GetRankingType(), 5);
+    ChooseTab(BoxOfType(7));  // ignored while the reply is pending
+    EXPECT_EQ(m_list->GetRankingType(), 5);
+    std::vector<loopback::ReceivedFrame> asked = AtServer(MsgId::kRankingRequest, 1);
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_EQ(asked[0].payload, std::string(1, '\5'));
+
+    Deliver(MsgId::kRankingReply, Reply(0, 5, {{Full(6, "[S1]乙")}}));
+    EXPECT_TRUE(m_list->IsReplyReady());
+    ChooseTab(BoxOfType(7));
+    asked = AtServer(MsgId::kRankingRequest, 2);
+    ASSERT_EQ(asked.size(), 2u);
+    EXPECT_EQ(asked[1].payload, std::string(1, '\7'));
+}
+
+TEST_F(RankingWindow, TheListChoiceSwitchesToTheListAroundTheHeroOnlyWhenItHoldsPlayers)
+{
+    ASSERT_NO_FATAL_FAILURE(EnterWithTexts());
+    Open();
+    Dax::CStaticImage* hint = Child<Dax::CStaticImage>(Form(), "top_frame_weidakai1");
+    Dax::CStaticImage* hint2 = Child<Dax::CStaticImage>(Form(), "currency_frame_91");
+    ASSERT_TRUE(hint && hint2);
+    Deliver(MsgId::kRankingReply, Reply(0, 1, {{Full(5, "[S1]甲"), Full(6, "[S1]乙")}, {}}));
+    Dax::RankingDataBase* first = m_list->GetSelectedData();
+    ASSERT_NE(first, nullptr);
+    EXPECT_FALSE(hint->isVisible());
+
+    // An empty list around the hero keeps the selection and the hints, and shows no rows.
+    Choice()->SetSelectedButton(1);
+    EXPECT_EQ(m_list->GetListChoice(), 1);
+    EXPECT_EQ(m_list->GetSelectedData(), first);
+    EXPECT_FALSE(hint->isVisible());
+    EXPECT_TRUE(m_list->GetRows().empty());
+
+    Deliver(MsgId::kRankingReply, Reply(0, 1, {{Full(5, "[S1]甲")}, {Full(8, "[S2]丙"), Full(9, "[S2]丁")}}));
+    EXPECT_EQ(m_list->GetListChoice(), 0) << "a reply returns to the top list";
+    Choice()->SetSelectedButton(1);
+    ASSERT_NE(m_list->GetSelectedData(), nullptr);
+    EXPECT_EQ(m_list->GetSelectedData()->llPlayerid, 8u);
+    EXPECT_TRUE(hint->isVisible() && hint2->isVisible());
+    EXPECT_EQ(m_list->GetRows().size(), 2u);
+    Choice()->SetSelectedButton(0);
+    EXPECT_EQ(m_list->GetSelectedData()->llPlayerid, 5u);
+    EXPECT_FALSE(hint->isVisible() || hint2->isVisible());
+}
+
+TEST_F(RankingWindow, RowsShowZoneNameRankedValueAndPlace)
+{
+    ASSERT_NO_FATAL_FAILURE(EnterWithTexts());
+    Open();
+    struct Case {
+        std::string full, zone, name;
+    };
+    const Case cases[] = {
+        {"[S12]Hero", "[S12]", "Hero"},
+        {"[S1]一二三四五六", "[S1]", "一二三四五"},  // five three-byte characters fit, a sixth not
+        {"[S1]abc def", "[S1]", "abc"},
+        {"NoZone", "NoZone]", ""},
+    };
+    std::vector<loopback::RankingSnapshot> top;
+    for (size_t i = 0; i < 4; ++i) {
+        loopback::RankingSnapshot s = Full(100 + i, cases[i].full);
+        s.topIdx = static_cast<int32_t>(i == 0 ? 7 : 1234);
+        s.sex = static_cast<uint8_t>(i == 0 ? 1 : 3);
+        top.push_back(s);
+    }
+    Deliver(MsgId::kRankingReply, Reply(0, 1, {top}));
+    ASSERT_EQ(m_list->GetRows().size(), 4u);
+    for (size_t i = 0; i < 4; ++i) {
+        SCOPED_TRACE(cases[i].full);
+        Dax::CWidgetForm* row = m_list->GetRows().at(static_cast<int>(i));
+        EXPECT_EQ(TextOf(row, "static_txt_qu"), cases[i].zone);
+        EXPECT_EQ(TextOf(row, "static_txt_mc"), cases[i].name);
+        EXPECT_EQ(TextOf(row, "static_txt_dj"), T(103320012) + "30");
+        EXPECT_FLOAT_EQ(row->getPosition().x, static_cast<float>(i) * row->getContentSize().width);
+    }
+    Dax::CWidgetForm* first = m_list->GetRows().at(0);
+    EXPECT_EQ(Digits(first, {"currency_num3_04", "currency_num3_03", "currency_num3_02", "currency_num3_01"}),
+              "- - currency_no_2_7.png - ");
+    Dax::CWidgetForm* second = m_list->GetRows().at(1);
+    EXPECT_EQ(Digits(second, {"currency_num3_04", "currency_num3_03", "currency_num3_02", "currency_num3_01"}),
+              "currency_no_2_4.png currency_no_2_3.png currency_no_2_2.png currency_no_2_1.png ");
+    ASSERT_NE(m_list->GetSelectionMarker(), nullptr);
+    EXPECT_FLOAT_EQ(m_list->GetSelectionMarker()->getPosition().x, 0.f);
+}
+
+TEST_F(RankingWindow, TheRankedValueFollowsTheRankingType)
+{
+    ASSERT_NO_FATAL_FAILURE(EnterWithTexts());
+    Open();
+    struct Case {
+        int type;
+        std::string shown;
+    };
+    const Case cases[] = {{1, T(103320012) + "30"}, {2, "良驹"}, {3, T(103320013) + "12"},
+                          {5, T(103320014) + "9"},  {7, "5000"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.type);
+        ChooseTab(BoxOfType(c.type));
+        Deliver(MsgId::kRankingReply, Reply(0, static_cast<uint8_t>(c.type), {{Full(5, "[S1]甲")}}));
+        ASSERT_EQ(m_list->GetRows().size(), 1u);
+        EXPECT_EQ(TextOf(m_list->GetRows().at(0), "static_txt_dj"), c.shown);
+    }
+}
+
+TEST_F(RankingWindow, TheHerosOwnRowIsMarkedAndOpensNoMenu)
+{
+    ASSERT_NO_FATAL_FAILURE(EnterWithTexts());
+    Open();
+    Deliver(MsgId::kRankingReply, Reply(0, 1, {{Full(hudtest::kHeroId, "[S1]我"), Full(7, "[S1]他")}, {Full(8, "[S1]近")}}));
+    Choice()->SetSelectedButton(1);
+    Choice()->SetSelectedButton(0);
+    Dax::CStaticImage* hint = Child<Dax::CStaticImage>(Form(), "top_frame_weidakai1");
+    EXPECT_FALSE(hint->isVisible());
+    EXPECT_TRUE(Child<Dax::CStaticImage>(m_list->GetRows().at(0), "top_frame_self1")->isVisible());
+    EXPECT_FALSE(Child<Dax::CStaticImage>(m_list->GetRows().at(1), "top_frame_self1")->isVisible());
+    // The selected own row: no menu, the selection stays.
+    m_list->_OnItemInfoClick(m_list->GetRows().at(0));
+    EXPECT_EQ(m_list->GetSelectedIndex(), 0);
+    EXPECT_EQ(m_list->GetSelectedData()->llPlayerid, hudtest::kHeroId);
+    // Another row becomes the selected one; the marker moves to it.
+    m_list->_OnItemInfoClick(m_list->GetRows().at(1));
+    EXPECT_EQ(m_list->GetSelectedIndex(), 1);
+    EXPECT_EQ(m_list->GetSelectedData()->llPlayerid, 7u);
+    ASSERT_NE(m_list->GetSelectionMarker(), nullptr);
+    EXPECT_GT(m_list->GetSelectionMarker()->getPosition().x, 0.f);
+    // A widget that is no row is refused with the report.
+    const int before = Lines("Report.zip", kReport);
+    m_list->_OnItemInfoClick(Form());
+    EXPECT_EQ(Lines("Report.zip", kReport), before + 1);
+}
+
+TEST_F(RankingWindow, WorshipShowsTheTotalAndTheRemainingWorshipsAndUpdatesBothLists)
+{
+    ASSERT_NO_FATAL_FAILURE(EnterWithTexts());
+    Open();
+    // An empty top list: total 0, the button disabled.
+    Deliver(MsgId::kRankingReply, Reply(3, 1, {{}}));
+    Dax::CButton* worship = Child<Dax::CButton>(Form(), "currency_btn_banner3_d1");
+    ASSERT_NE(worship, nullptr);
+    EXPECT_FALSE(worship->GetIsEnable());
+    EXPECT_EQ(Digits(Form(), WorshipDigitNames()), "- - - currency_no_2_0.png - - - ");
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(m_list->GetMidForm(i)->getChildren().size(), 0u);
+
+    loopback::RankingSnapshot a = Full(41, "[S1]甲");
+    a.allWorship = 1234;
+    Deliver(MsgId::kRankingReply, Reply(3, 1, {{a}, {a}}));
+    EXPECT_TRUE(worship->GetIsEnable());
+    EXPECT_EQ(TextOf(Form(), "static_txt_left_num"), "7/10");
+    EXPECT_EQ(Digits(Form(), WorshipDigitNames()),
+              "- - currency_no_2_4.png currency_no_2_3.png currency_no_2_2.png currency_no_2_1.png - ");
+
+    m_list->_OnWorshipBtnClick(worship);
+    const std::vector<loopback::ReceivedFrame> sent = AtServer(MsgId::kWorshipRequest, 1);
+    ASSERT_EQ(sent.size(), 1u);
+    const fixtures::Bytes id = fixtures::ByteWriter().U64(41).bytes();
+    EXPECT_EQ(sent[0].payload, std::string(id.begin(), id.end()));
+
+    // A used count of 0 changes nothing, not even the remaining worships.
+    Deliver(MsgId::kWorshipReply, loopback::EncodeWorshipReply(0, 41, 99));
+    EXPECT_EQ(m_list->GetDataMgr().GetTop5()[0]->nAllworshipnum, 1234);
+    EXPECT_EQ(LeftWorships(), 7);
+    // A cut reply changes nothing either.
+    const std::string cut = loopback::EncodeWorshipReply(10, 41, 99);
+    for (const std::string& part : loopback::NoticeCuts(cut)) Deliver(MsgId::kWorshipReply, part);
+    EXPECT_EQ(LeftWorships(), 7);
+
+    Deliver(MsgId::kWorshipReply, loopback::EncodeWorshipReply(10, 41, 1235));
+    for (auto* list : {&m_list->GetDataMgr().GetTop5(), &m_list->GetDataMgr().GetNear5()}) {
+        EXPECT_EQ((*list)[0]->nAllworshipnum, 1235);
+        EXPECT_TRUE((*list)[0]->cWorship);
+    }
+    EXPECT_EQ(TextOf(Form(), "static_txt_left_num"), "0/10");
+    EXPECT_FALSE(worship->GetIsEnable()) << "no worship left, though a player is selected";
+}
+
+TEST_F(RankingWindow, ACutReplyKeepsTheShownRecordsAndReadiesTheTabsAgain)
+{
+    ASSERT_NO_FATAL_FAILURE(EnterWithTexts());
+    Open();
+    Deliver(MsgId::kRankingReply, Reply(0, 1, {{Full(5, "[S1]甲"), Full(6, "[S1]乙")}}));
+    const Dax::RankingDataBase* first = m_list->GetDataMgr().GetTop5().at(0);
+    // The tab click clears the selection and waits for the reply.
+    ChooseTab(BoxOfType(3));
+    ASSERT_FALSE(m_list->IsReplyReady());
+    EXPECT_EQ(m_list->GetSelectedData(), nullptr);
+    const std::string whole = Reply(0, 3, {{Full(7, "[S1]丙"), Full(8, "[S1]丁")}});
+    for (const std::string& cut : loopback::NoticeCuts(whole)) {
+        Deliver(MsgId::kRankingReply, cut);
+        EXPECT_TRUE(m_list->IsReplyReady());
+        ASSERT_EQ(m_list->GetDataMgr().GetTop5().size(), 2u);
+        ASSERT_EQ(m_list->GetDataMgr().GetTop5().at(0), first);
+        ASSERT_EQ(m_list->GetRows().size(), 2u);
+        EXPECT_EQ(TextOf(m_list->GetRows().at(0), "static_txt_mc"), "甲");
+    }
+    Deliver(MsgId::kRankingReply, whole);
+    ASSERT_NE(m_list->GetSelectedData(), nullptr);
+    EXPECT_EQ(m_list->GetSelectedData()->llPlayerid, 7u);
+}
+
+TEST_F(RankingWindow, TheMiddleFormsShowThePanesOfTheRankingType)
+{
+    ASSERT_NO_FATAL_FAILURE(EnterWithTexts());
+    Open();
+    auto paneNames = [this]() {
+        std::vector<std::string> out;
+        for (int i = 0; i < 3; ++i) {
+            const auto& kids = m_list->GetMidForm(i)->getChildren();
+            auto* pane = kids.empty() ? nullptr : dynamic_cast<Dax::CWidgetForm*>(kids.front());
+            out.push_back(pane ? pane->GetName() : std::string("-"));
+        }
+        return out;
+    };
+    struct Case {
+        int type;
+        std::vector<std::string> panes;
+    };
+    const Case cases[] = {
+        {3, {"top_bangqi", "top_jueseshuxing", "top_wugong"}},
+        {5, {"top_bangqi", "top_jueseshuxing", "top_lianzhan"}},
+        {7, {"top_bangqi", "top_jueseshuxing", "top_zhandouli"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.type);
+        ChooseTab(BoxOfType(c.type));
+        Deliver(MsgId::kRankingReply, Reply(0, static_cast<uint8_t>(c.type), {{Full(5, "[S1]甲")}}));
+        EXPECT_EQ(paneNames(), c.panes);
+    }
+    // An unknown type empties the three forms.
+    Deliver(MsgId::kRankingReply, Reply(0, 4, {{Full(5, "[S1]甲")}}));
+    EXPECT_EQ(paneNames(), (std::vector<std::string>{"-", "-", "-"}));
+}
+
+TEST_F(RankingWindow, TheBannerAndAttributePanesShowGuildAttributesAndFightPower)
+{
+    ASSERT_NO_FATAL_FAILURE(EnterWithTexts());
+    Open();
+    loopback::RankingSnapshot guildless = Full(5, "[S1]甲");
+    guildless.fightPower = 4321;
+    Deliver(MsgId::kRankingReply, Reply(0, 1, {{guildless}}));
+    auto pane = [this](int i) {
+        const auto& kids = m_list->GetMidForm(i)->getChildren();
+        return kids.empty() ? nullptr : dynamic_cast<Dax::CWidgetForm*>(kids.front());
+    };
+    ASSERT_NE(pane(0), nullptr);
+    EXPECT_EQ(TextOf(pane(0), "static_txt_mc"), T(103320001));
+    Dax::CWidgetForm* att = pane(1);
+    ASSERT_NE(att, nullptr);
+    EXPECT_EQ(TextOf(att, "static_txt_me"), "[S1]甲");
+    EXPECT_EQ(TextOf(att, "static_txt_shengming"), T(103310015));
+    const std::pair<const char*, const char*> values[] = {
+        {"static_txt_smsz", "80"},  {"static_txt_nlsz", "90"},  {"static_txt_tlsz", "70"},
+        {"static_txt_gjsz", "110"}, {"static_txt_fysz", "120"}, {"static_txt_bjsz", "140"},
+        {"static_txt_sbsz", "130"}, {"static_txt_gssz", "160"}, {"static_txt_yssz", "170"}};
+    for (const auto& v : values) EXPECT_EQ(TextOf(att, v.first), v.second) << v.first;
+    std::vector<std::string> digitNames;
+    for (int d = 7; d >= 1; --d) digitNames.push_back("currency_num_levelup_0" + std::to_string(d));
+    EXPECT_EQ(Digits(att, digitNames),
+              "- - currency_no_2_1.png currency_no_2_2.png currency_no_2_3.png currency_no_2_4.png - ");
+
+    // A guild name shows; a record without move speed hides the attribute pane.
+    loopback::RankingSnapshot noSpeed = Full(6, "[S1]乙");
+    noSpeed.guildName = "天下会";
+    noSpeed.attributes.pop_back();
+    Deliver(MsgId::kRankingReply, Reply(0, 1, {{noSpeed}}));
+    EXPECT_EQ(TextOf(pane(0), "static_txt_mc"), "天下会");
+    EXPECT_EQ(pane(1), nullptr);
+}
+
+TEST_F(RankingWindow, TheSkillMultiKillAndFightPowerPanesFillTheirRows)
+{
+    ASSERT_NO_FATAL_FAILURE(EnterWithTexts());
+    Open();
+    auto right = [this]() {
+        const auto& kids = m_list->GetMidForm(2)->getChildren();
+        return kids.empty() ? nullptr : dynamic_cast<Dax::CWidgetForm*>(kids.front());
+    };
+    loopback::RankingSnapshot s = Full(5, "[S1]甲");
+    s.fp3[0] = 12345678;  // eight digits: refused, the row keeps its layout state
+    s.fp3[1] = 7;
+    s.fp3[2] = 1234567;
+    ChooseTab(BoxOfType(7));
+    Deliver(MsgId::kRankingReply, Reply(0, 7, {{s}}));
+    ASSERT_NE(right(), nullptr);
+    auto row = [](const std::string& suffix) {
+        std::vector<std::string> names;
+        for (int d = 7; d >= 1; --d) names.push_back("currency_no_1_0" + std::to_string(d) + suffix);
+        return names;
+    };
+    EXPECT_EQ(Digits(right(), row("")), std::string(7, ' ')) << "the layout state: shown, no picture";
+    EXPECT_EQ(Digits(right(), row("1")), "- - - currency_no_1_7.png - - - ");
+    EXPECT_EQ(Digits(right(), row("11")),
+              "currency_no_1_7.png currency_no_1_6.png currency_no_1_5.png currency_no_1_4.png currency_no_1_3.png "
+              "currency_no_1_2.png currency_no_1_1.png ");
+
+    s.skill[1] = 1000;  // four digits do not fit three
+    s.skill[2] = 45;
+    s.skill[3] = 6;
+    s.skill[4] = 999;
+    ChooseTab(BoxOfType(3));
+    Deliver(MsgId::kRankingReply, Reply(0, 3, {{s}}));
+    ASSERT_NE(right(), nullptr);
+    EXPECT_EQ(Digits(right(), {"currency_bloodnum_03", "currency_bloodnum_02", "currency_bloodnum_01"}),
+              std::string(3, ' '));
+    EXPECT_EQ(Digits(right(), {"currency_bloodnum_06", "currency_bloodnum_05", "currency_bloodnum_04"}),
+              "- currency_no_2_5.png currency_no_2_4.png ");
+    EXPECT_EQ(Digits(right(), {"currency_bloodnum_03_3", "currency_bloodnum_02_2", "currency_bloodnum_01_1"}),
+              "- currency_no_2_6.png - ");
+    EXPECT_EQ(Digits(right(), {"currency_bloodnum_06_6", "currency_bloodnum_05_5", "currency_bloodnum_04_4"}),
+              "currency_no_2_9.png currency_no_2_9.png currency_no_2_9.png ");
+
+    s.maxKillTime = 1398945600;
+    s.killPlace[0] = 424242;  // a map the table does not hold
+    s.killPlace[1] = 0;       // no such monster
+    s.killPlace[2] = 120;
+    s.killPlace[3] = 45;
+    ChooseTab(BoxOfType(5));
+    Deliver(MsgId::kRankingReply, Reply(0, 5, {{s}}));
+    ASSERT_NE(right(), nullptr);
+    EXPECT_EQ(TextOf(right(), "static_txt_dzsj"), "2014年5月1日");
+    EXPECT_EQ(TextOf(right(), "static_txt_dcdd1"), "");
+    EXPECT_EQ(TextOf(right(), "static_txt_dzdd2"), "(120,45)");
+    EXPECT_EQ(TextOf(right(), "static_txt_jsgw"), "layout static_txt_jsgw");
+}
+
+TEST_F(RankingWindow, TheEquipmentPaneShowsWornPiecesInTheSlotsOfTheirKindAndTheirTips)
+{
+    ASSERT_NO_FATAL_FAILURE(EnterWithTexts());
+    Open();
+    loopback::RankingSnapshot s = Full(5, "[S1]甲");
+    // A piece of kind 20 has no slot among the worn ones.
+    s.worn = {Piece(1, kArmour), Piece(2, kSaddle), Piece(3, kSword, 4)};
+    Deliver(MsgId::kRankingReply, Reply(0, 1, {{s}}));
+    const auto& kids = m_list->GetMidForm(2)->getChildren();
+    Dax::CWidgetForm* pane = kids.empty() ? nullptr : dynamic_cast<Dax::CWidgetForm*>(kids.front());
+    ASSERT_NE(pane, nullptr);
+    EXPECT_EQ(pane->GetName(), "top_zhuangbei");
+    const std::map<int, Dax::CWidget*>& icons = m_list->GetEquipIcons();
+    ASSERT_EQ(icons.size(), 2u);
+    const std::vector<Dax::CEquipment*>& worn = m_list->GetSelectedData()->vEquipInf;
+    auto* armour = dynamic_cast<Dax::CItemIconBox*>(icons.at(0));
+    auto* sword = dynamic_cast<Dax::CItemIconBox*>(icons.at(1));
+    ASSERT_TRUE(armour && sword);
+    EXPECT_EQ(armour->GetBindingItem(), worn[0]);
+    EXPECT_EQ(sword->GetBindingItem(), worn[2]);
+    // Each icon stands in the middle of its kind's slot.
+    for (const auto& c : {std::make_pair(sword, "top_grid_011"), std::make_pair(armour, "top_grid_021")}) {
+        Dax::CStaticImage* slot = Child<Dax::CStaticImage>(pane, c.second);
+        ASSERT_NE(slot, nullptr);
+        EXPECT_EQ(c.first->getParent(), pane);
+        const engine::Size& size = slot->getContentSize();
+        EXPECT_NEAR(c.first->getPosition().x, slot->getPosition().x + size.width / 2, 1.f) << c.second;
+        EXPECT_NEAR(c.first->getPosition().y, slot->getPosition().y + size.height / 2, 1.f) << c.second;
+    }
+    // An icon's key is the count of icons built before it, used as the index of the worn
+    // list: the armour's tip for the armour, from the ranking (2), but the piece without
+    // a slot shifts the sword's key onto it.
+    Dax::CEquipTips& tips = Dax::CTipsMgr::GetInstance()->GetEquipTips();
+    m_list->_OnEquipIconClick(armour);
+    EXPECT_EQ(tips.GetTemplateId(), kArmour);
+    EXPECT_EQ(tips.GetFrom(), 2);
+    m_list->_OnEquipIconClick(sword);
+    EXPECT_EQ(tips.GetTemplateId(), kSaddle);
+}

@@ -138,6 +138,31 @@ TEST_F(StageUpTest, TheStageUpWindowShowsTheCostAndBlessOfTheStage)
     EXPECT_EQ(Window(uiw::kStageUpForm), form);
 }
 
+TEST_F(StageUpTest, TheMountPillMakesUpForMissingMaterialFromStageFourOn)
+{
+    struct Case {
+        int stage, material, pills;
+        bool enough;
+    };
+    // Rank 3 costs four pieces, rank 4 five.
+    const Case cases[] = {{3, 0, 9, false}, {4, 0, 5, true}, {4, 1, 4, true}, {4, 1, 3, false}, {4, 5, 0, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE("stage " + std::to_string(c.stage) + ", " + std::to_string(c.material) + " pieces, " +
+                     std::to_string(c.pills) + " pills");
+        if (c.material)
+            PutItem(1, kWeaponMaterial, 9201, c.material);
+        if (c.pills)
+            PutItem(2, kWeaponPlus, 9202, c.pills);
+        ASSERT_NO_FATAL_FAILURE(OpenStageUp(c.stage, 0));
+        EXPECT_EQ(StageUp()->IsMaterialEnough(), c.enough);
+        ASSERT_NO_FATAL_FAILURE(PostHandled(MsgId::kStageUpClose));
+        // Each case starts from an empty bag.
+        Dax::CBackPackage::GetInstance()->RemoveItem(1);
+        Dax::CBackPackage::GetInstance()->RemoveItem(2);
+        Frames(1);
+    }
+}
+
 TEST_F(StageUpTest, StartSendsTheRightFlagOrOpensTheNeedWindow)
 {
     ASSERT_NO_FATAL_FAILURE(OpenStageUp());

@@ -147,7 +147,8 @@ CHorseSkillUpPanel::~CHorseSkillUpPanel()
     }
     m_window.Close();
     engine::SpriteFrameCache::getInstance()->removeSpriteFramesFromFile(kSheet);
-    engine::TextureCache::getInstance()->removeTextureForKey(kTexture);
+    if (engine::TextureCache* textures = engine::TextureCache::getInstance())
+        textures->removeTextureForKey(kTexture);
 }
 
 CWidgetForm* CHorseSkillUpPanel::GetReel(int k) const { return k >= 1 && k <= kReels ? m_reels[k - 1].get() : nullptr; }

@@ -149,7 +149,8 @@ CNextHorse::~CNextHorse()
     const bool built = m_window.IsPlaced();
     m_window.Close();
     engine::SpriteFrameCache::getInstance()->removeSpriteFramesFromFile(kSheet);
-    engine::TextureCache::getInstance()->removeTextureForKey(kTexture);
+    if (engine::TextureCache* textures = engine::TextureCache::getInstance())
+        textures->removeTextureForKey(kTexture);
     if (built)
         Operator(1017, 2);
 }

@@ -391,6 +391,23 @@ TEST_F(StageUpTest, AtTheHighestStageTheShowWindowHasNoStageUpAndNoAdditions)
     EXPECT_EQ(TextIn(uiw::kStageUpForm, "static_txt4"), "layout static_txt4");
 }
 
+TEST_F(StageUpTest, WithoutAWeaponBothWindowsKeepTheirCaptionsOnly)
+{
+    ASSERT_NO_FATAL_FAILURE(GiveWeapon(WeaponRecord(0)));
+    ASSERT_NO_FATAL_FAILURE(PostHandled(MsgId::kStageUpShowOpen));
+    const char* show = uiw::kStageUpShowForm;
+    ASSERT_NE(Window(show), nullptr);
+    EXPECT_EQ(TextIn(show, "static_txt_zqgj"), "layout static_txt_zqgj") << "no word: the layout's text";
+    EXPECT_EQ(TextIn(show, "static_txt_gjsz"), "layout static_txt_gjsz");
+    EXPECT_EQ(In<Dax::CWidgetForm>(show, "form_neiyong")->getChildrenCount(), 0u);
+    ASSERT_NO_FATAL_FAILURE(PostHandled(MsgId::kStageUpOpen));
+    EXPECT_EQ(TextIn(uiw::kStageUpForm, "static_txt_ts05"), "layout static_txt_ts05");
+    EXPECT_EQ(StageUp()->GetMaxBless(), 0);
+    // Nothing to stage up: the start button opens the need window for no material, sends nothing.
+    TapIn(uiw::kStageUpForm, "mounts_btn_ksjj_u1");
+    EXPECT_TRUE(Requests().empty());
+}
+
 TEST_F(StageUpTest, TheDigitsOfANoticeAreTheSignAndTheMagnitude)
 {
     struct Case {

@@ -21,6 +21,7 @@
 #include "Message/MsgIds.h"
 #include "SDK/core/CDataBuff.h"
 #include "SDK/core/CDataParse.h"
+#include "SDK/core/CLoging.h"
 #include "SDK/core/Events.h"
 #include "SDK/gui/CButton.h"
 #include "SDK/gui/CIcon.h"
@@ -71,7 +72,13 @@ void Caption(CWidgetForm* form, const char* name, int word)
     CStaticText* text = form ? dynamic_cast<CStaticText*>(form->GetChild(name)) : nullptr;
     if (!text)
         return;
-    text->SetText(UIText(word));
+    // A missing word keeps the layout's text.
+    const std::string value = UIText(word);
+    if (value.empty()) {
+        ReportNoFileInfo("CLanguageWords::GetInstance()->GetLanguageData(%d)返回空字符串", word);
+        return;
+    }
+    text->SetText(value);
     text->SetReturnWidth(text->getContentSize().width);
 }
 

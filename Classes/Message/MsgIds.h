@@ -936,6 +936,10 @@ enum : unsigned int {
     kHorseInfoAsk = 126201,         // request: the id alone, the hero's mount record
     kHorseLayerUpAsk = 126203,      // request: the id alone, the advancement panel
     kHorseAdvance = 126204,         // request: Int8 0, one advancement attempt
+    // ---- the mount skill draw ----
+    kHorseLuckyRod = 126205,        // request: the id alone, a lucky-rod draw for money
+    kHorseLuckyPente = 126206,      // request: the id alone, a lucky-pente draw (through the gold-spend confirmation)
+    kHorseSkillCdClear = 126208,    // request: the id alone, clear the draw cool-down for gold
     // ---- the mount weapon: its record, window, group skills and stage-up windows ----
     kStageUpShowOpen = 10086,          // no payload: the stage-up show window
     kStageUpShowClose = 10087,         // no payload

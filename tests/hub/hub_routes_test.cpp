@@ -656,8 +656,8 @@ TEST_F(HubRoutes, ClientIdsFrom10000)
         Row{10083, std::string(), nullptr, {}, {"CUniversalNotice"}, {}, {}},
         Destroys(10084, "CUniversalNotice", Msg(10083)),
         Keeps(10085, "CBackPackageUILogic", Op(&H::_CreatBackPackLogic)),
-        // The mount weapon hands the stage-up windows' messages to its stage-up object.
-        Feeds(10086, "CStageUpLogicBase", Single<Dax::CHorseWeaponLogic>()),
+        // The mount weapon hands the stage-up windows' messages to its stage-up object (tests/mounts).
+        Row{10086, std::string(), Single<Dax::CHorseWeaponLogic>(), {}, {}, {}, {}},
         Row{10097, std::string(), Single<Dax::CHorseWeaponLogic>(), {}, {}, {}, {}},
         Row{10098, std::string(), CycleLayout(), {}, {"CCycleActivity"}, {}, {}},
         Destroys(10099, "CCycleActivity", Both(CycleLayout(), Msg(10098))),
@@ -766,10 +766,10 @@ TEST_F(HubRoutes, ServerIds)
         Notes(147101, Both(Op(&H::_CreateReceiveVipRewardUI), Msg(113)), {"CReceiveVipRewards::MessagePro"}),
         // 153101 reaches the album through this route in tests/growth (its progress is read there).
         Keeps(154101, "CMelting", Msg(70)),
-        // The mount weapon reads its record (tests/mounts); the stage-up answers go on.
+        // The mount weapon reads its record and its stage-up answers (tests/mounts).
         Row{155101, std::string(), Single<Dax::CHorseWeaponLogic>(), {}, {}, {}, {}},
-        Feeds(155104, "CStageUpLogicBase", Single<Dax::CHorseWeaponLogic>()),
-        Feeds(155106, "CStageUpLogicBase", Single<Dax::CHorseWeaponLogic>()),
+        Row{155104, std::string(), Single<Dax::CHorseWeaponLogic>(), {}, {}, {}, {}},
+        Row{155106, std::string(), Single<Dax::CHorseWeaponLogic>(), {}, {}, {}, {}},
         Feeds(157101, "CRaceIslandLogic", Op(&H::CreateRaceIslandLogic)),
         Feeds(157106, "CRaceIslandLogic", Op(&H::CreateRaceIslandLogic)),
         Feeds(163101, "CMarriageLogic", Single<Dax::CMarriageLogic>()),

@@ -37,7 +37,7 @@
 #include "Logic/HiddenWeapon/HiddenWeaponSkillLearnUI.h"
 #include "Logic/HiddenWeapon/HiddenWeaponsLogic.h"
 #include "Logic/HorseWeapon/HorseWeaponLogic.h"
-#include "Logic/HorseWeapon/StageUpLogicBase.h"
+#include "Logic/HorseWeapon/HorseWeaponStageUpLogic.h"
 #include "Logic/Mount/HorseLogic.h"
 #include "Logic/Mount/HorseNotice.h"
 #include "Logic/OtherPlayer/SeeOtherInfo.h"
@@ -152,12 +152,7 @@ std::vector<SShellCase> Cases()
          {/* built whole: notes nothing */},
          false,
          {}},
-        {"stage-up base",
-         New<CStageUpLogicBase>(),
-         Void<CStageUpLogicBase>([](CStageUpLogicBase& o) { o.OpenStageUpShowUI(); }),
-         {"CStageUpLogicBase::OpenStageUpShowUI"},
-         false,
-         {}},
+        // the stage-up windows are built whole (tests/mounts).
         // legend weapon, star array, hidden weapon, cloak and bow: built whole (tests/legend)
         // cloak, bow, four beasts: the cloak stone panels are built whole (tests/legend).
         // pets, companions, amulets
@@ -281,7 +276,7 @@ const std::vector<SBaseCase>& BaseCases()
     static const std::vector<SBaseCase> cases = {
         {"mount hint", PlacedWith<CHorseNotice>(), true},
         {"skill-book study", PlacedWith<CSkillBookUseUI>(), true},
-        {"stage-up base", PlacedWith<CStageUpLogicBase>(), false},
+        {"mount weapon stage-up", PlacedWith<CHorseWeaponStageUpLogic>(), false},
     };
     return cases;
 }

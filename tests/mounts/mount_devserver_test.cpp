@@ -10,6 +10,7 @@
 
 #include "Kernel/AppDelegate.h"
 #include "Logic/Mount/HorseLayerUp.h"
+#include "Logic/Mount/HorseSkillUpPanel.h"
 #include "SDK/gui/CButton.h"
 #include "SDK/gui/CStaticText.h"
 #include "devserver/MountPlay.h"
@@ -240,6 +241,35 @@ TEST_F(MountDevServerTest, TheBlessReminderOpensTheAdvancementAndAnAttemptAddsBl
     const std::string printed = testing::internal::GetCapturedStdout();
     EXPECT_NE(printed.find("devserver: mount advancement panel 126203: opened (126104)\n"), std::string::npos);
     EXPECT_NE(printed.find("devserver: mount advancement 126204: failed, bless 40 (126105)\n"), std::string::npos);
+}
+
+TEST_F(MountDevServerTest, TheSkillPanelOpensOnItsAskAndADrawSpinsToTheServersSkills)
+{
+    ASSERT_TRUE(m_game.send(m_play.EntryFrames()));
+    ASSERT_TRUE(UntilHandled(MsgId::kHorseInfo));
+    Frames(1);
+    testing::internal::CaptureStdout();
+    Dax::CDataBuff ask;
+    ask.PushInt(static_cast<int>(MsgId::kMountStageAsk));
+    SendMsgToServer(ask.GetData(), static_cast<unsigned int>(ask.GetLength()));
+    ASSERT_TRUE(UntilHandled(MsgId::kHorseSkillPanelOpen));
+    Frames(1);
+    Dax::CHorseSkillUpPanel* panel = Logic()->GetHorseSkillUpPanel();
+    ASSERT_NE(panel, nullptr);
+    Dax::CWidgetForm* form = Window(uiw::kHorseSkillUpForm);
+    ASSERT_NE(form, nullptr);
+    EXPECT_EQ(dynamic_cast<Dax::CStaticText*>(form->GetChild("static_txt_sycs"))->GetText(), "0/10");
+    EXPECT_EQ(dynamic_cast<Dax::CStaticText*>(form->GetChild("static_txt_ldgsz"))->GetText(),
+              std::to_string(MountResponder::kRodPrice));
+    Tap(dynamic_cast<Dax::CButton*>(form->GetChild("mounts_btn_lagan_u1")));
+    ASSERT_TRUE(UntilHandled(MsgId::kHorseSkillList));
+    Frames(1);
+    EXPECT_TRUE(panel->IsRolling());
+    ASSERT_TRUE(FramesUntil([panel] { return !panel->IsRolling(); }, 400));
+    EXPECT_EQ(panel->GetReelResults().size(), 3u);
+    EXPECT_EQ(m_play.draws(), 1);
+    const std::string printed = testing::internal::GetCapturedStdout();
+    EXPECT_NE(printed.find("devserver: mount lucky rod 126205: three skills drawn (126106)\n"), std::string::npos);
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include <fstream>
 
 #include "ui/ImageFixture.h"
+#include "ui/StageUpLayouts.h"
 
 namespace uiw {
 
@@ -150,7 +151,7 @@ bool SaveHorseWeaponAssets(const std::string& root)
         skills.push_back(id);
     skills.push_back(25206);
     return SaveHorseWeaponLayouts(root) && WriteHorseWeaponSheet(root, 8, skills) &&
-           WriteHorseWeaponPictures(root, {1, 2, 3, 4, 5, 6, 7});
+           WriteHorseWeaponPictures(root, {1, 2, 3, 4, 5, 6, 7}) && SaveStageUpLayouts(root);
 }
 
 } // namespace uiw

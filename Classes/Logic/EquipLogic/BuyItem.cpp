@@ -52,6 +52,8 @@ void Post(unsigned int id) { SendMsg(id, nullptr, 0); }
 
 void CBuyItem::SetDirectPayPlatforms(const std::set<int>& platforms) { s_directPay = platforms; }
 
+bool CBuyItem::IsDirectPayPlatform(int platformId) { return s_directPay.count(platformId) != 0; }
+
 CBuyItem::CBuyItem() { Init(); }
 
 CBuyItem::~CBuyItem()

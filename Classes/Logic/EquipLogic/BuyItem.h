@@ -50,6 +50,8 @@ public:
     static long long Total(int count, int price) { return static_cast<long long>(count) * price; }
     // The platform ids whose recharge goes straight to the platform's payment (a setting).
     static void SetDirectPayPlatforms(const std::set<int>& platforms);
+    // Whether a platform pays through its own page (the buy-gold buttons).
+    static bool IsDirectPayPlatform(int platformId);
 
     int GetItemId() const { return m_nItemId; }
     int GetCount() const { return m_nCount; }

@@ -11,7 +11,7 @@
 #include "Engine/Log.h"
 #include "Engine/SpriteFrameCache.h"
 #include "Engine/TextureCache.h"
-#include "Logic/HorseWeapon/StageUpLogicBase.h"
+#include "Logic/HorseWeapon/HorseWeaponStageUpLogic.h"
 #include "Logic/Package/BackPackage.h"
 #include "Message/CPublicDispatcher.h"
 #include "SDK/Animation/NewAnimation.h"
@@ -64,7 +64,7 @@ CHorseWeaponLogic::CHorseWeaponLogic()
     _LoadAttrTable();
     _LoadSkillTable();
     _LoadWeaponTable();
-    m_pStageUpLogic.reset(new (std::nothrow) CStageUpLogicBase());
+    m_pStageUpLogic.reset(new (std::nothrow) CHorseWeaponStageUpLogic());
     if (!m_pStageUpLogic) {
         ReportNoFileInfo("%s", "坐骑界面有误，请点击忽略后，把HorseWeaponLogic.log 发给Torvik,或者点重试以获取DUMP文件");
         engine::Log::print(kLog, "new stage up logic failed.");

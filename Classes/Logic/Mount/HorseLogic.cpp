@@ -1,5 +1,6 @@
 #include "Logic/Mount/HorseLogic.h"
 
+#include <cstring>
 #include <ctime>
 #include <utility>
 #include <vector>
@@ -17,6 +18,8 @@
 #include "Engine/Node.h"
 #include "Logic/Mount/HorseLayerUp.h"
 #include "Logic/Mount/HorseNotice.h"
+#include "Logic/Mount/HorseSkillUpPanel.h"
+#include "Logic/Mount/NextHorse.h"
 #include "Logic/Setting/CSystemSetting.h"
 #include "Message/CPublicDispatcher.h"
 #include "Message/MsgIds.h"
@@ -133,6 +136,8 @@ CHorseLogic::CHorseLogic()
 CHorseLogic::~CHorseLogic()
 {
     m_listeners.Clear();
+    _DestroyHorseSkillUpPanel();
+    _DestroyNextHorsePanel();
     _DestroyHorseLayerUp();
     CloseHorseNoticeUI();
     m_progressWindow.Close();
@@ -144,7 +149,30 @@ int CHorseLogic::MessageProc(unsigned int id, const void* payload, unsigned int 
 {
     if (!payload)
         length = 0;
+    if (id >= MsgId::kHorseSkillCdFirst && id <= MsgId::kHorseSkillCdLast) {
+        if (m_pSkillUpPanel)
+            m_pSkillUpPanel->UpdateSkillUpCd();
+        return 1;
+    }
     switch (id) {
+    case MsgId::kHorseSkillPanelClose:
+        _DestroyHorseSkillUpPanel();
+        break;
+    case MsgId::kNextHorseOpen:
+        _CreateNextHorsePanel();
+        break;
+    case MsgId::kNextHorseClose:
+        _DestroyNextHorsePanel();
+        break;
+    case MsgId::kNextHorseSkillScroll:
+        if (length >= 2 * sizeof(float)) {
+            float at[2];
+            std::memcpy(at, payload, sizeof(at));
+            SetSkillScrollPos(at[0], at[1]);
+        } else {
+            engine::Log::print(kLog, "254 of %u bytes dropped", length);
+        }
+        break;
     case MsgId::kHorseLayerUpClose:
         _DestroyHorseLayerUp();
         break;
@@ -299,8 +327,13 @@ void CHorseLogic::_ResHorseInfo(const void* payload, unsigned int length)
         return;
     CRole* hero = CRole::GetInstance();
     // Another role's record is not kept; the panels still refresh.
-    if (hero && (role == 0 || role == hero->GetEntityID()))
+    if (hero && (role == 0 || role == hero->GetEntityID())) {
+        if (m_pSkillUpPanel)
+            for (const SHorseSkillInfo& s : record->vSkillList)
+                m_pSkillUpPanel->LeveRecord(s.nSkill, s.nSkillLevel);
         hero->SetHorseInfo(record.release());
+    }
+    _UpdateHorseSkillUpPanel();
     _UpdateHorseLayerUp();
     CHorseInfoUpdate update;
     if (CPublicDispatcher* bus = CPublicDispatcher::GetInstance())
@@ -481,6 +514,7 @@ void CHorseLogic::_OnLayerUpOpenMsg(const void* payload, unsigned int length)
         return;
     }
     ReqGetHorseInfo();
+    _DestroyNextHorsePanel();
     _CreateHorseLayerUp();
 }
 
@@ -545,23 +579,65 @@ void CHorseLogic::_OnSkillMsg(unsigned int id, const void* payload, unsigned int
         engine::Log::print(kLog, "%u of %u bytes dropped", id, length);
         return;
     }
+    if (!m_pSkillUpPanel)
+        return;
+    for (const SHorseSkillInfo& s : entries)
+        m_pSkillUpPanel->UpdateSkillList(s);
 }
 
 void CHorseLogic::_OnSkillPanelMsg(const void* payload, unsigned int length)
 {
     CDataParse in(payload, length);
-    in.ReadINT8();
-    in.ReadINT();
-    in.ReadINT();
+    const char count = static_cast<char>(in.ReadINT8());
+    const int rodCost = in.ReadINT();
+    const int penteCost = in.ReadINT();
     if (in.Failed()) {
         engine::Log::print(kLog, "126113 of %u bytes dropped", length);
         return;
     }
+    _CreateHorseSkillUpPanel();
+    if (m_pSkillUpPanel)
+        m_pSkillUpPanel->OpenSkillUpPanel(count, rodCost, penteCost);
 }
 
 void CHorseLogic::ReqGetHorseInfo() { Request(MsgId::kHorseInfoAsk); }
 
 // ---- panels ----
+
+void CHorseLogic::_CreateHorseSkillUpPanel()
+{
+    if (m_pSkillUpPanel)
+        return;
+    // A window that cannot be built leaves the panel inert (every step that reads a
+    // widget does nothing) until 245 takes it away.
+    m_pSkillUpPanel.reset(new CHorseSkillUpPanel());
+    m_pSkillUpPanel->Init();
+}
+
+void CHorseLogic::_DestroyHorseSkillUpPanel() { m_pSkillUpPanel.reset(); }
+
+void CHorseLogic::_CreateNextHorsePanel()
+{
+    if (m_pNextHorse || m_pSkillUpPanel)
+        return;
+    m_pNextHorse.reset(CNextHorse::Create());
+}
+
+void CHorseLogic::_DestroyNextHorsePanel() { m_pNextHorse.reset(); }
+
+void CHorseLogic::SetSkillScrollPos(float x, float y)
+{
+    if (m_pNextHorse)
+        m_pNextHorse->SetSkillScrollPos(x, y);
+}
+
+void CHorseLogic::_UpdateHorseSkillUpPanel()
+{
+    if (!m_pSkillUpPanel)
+        return;
+    m_pSkillUpPanel->UpdateSkillUpCd();
+    m_pSkillUpPanel->UpdateSkillIcon();
+}
 
 void CHorseLogic::_CreateHorseLayerUp()
 {
@@ -597,6 +673,8 @@ void CHorseLogic::CloseHorseNoticeUI()
 void CHorseLogic::Update(float dt)
 {
     _UpdateProgress(dt);
+    if (m_pSkillUpPanel)
+        m_pSkillUpPanel->Update(dt);
     if (m_pHorseLayerUp)
         m_pHorseLayerUp->Update(dt);
     _CheckBless(dt);

@@ -22,6 +22,8 @@ namespace Dax {
 class CDataParse;
 class CHorseLayerUp;
 class CHorseNotice;
+class CHorseSkillUpPanel;
+class CNextHorse;
 class CProgressUI;
 class CStaticImage;
 struct SRoleHorseInfo;
@@ -48,7 +50,7 @@ public:
 
     // A new mount logic for the UI hub, which owns it; null when it cannot be made.
     static CHorseLogic* Create();
-    // Client 245, 252-258; server 126101-126111, 126113, 126114. Other ids are ignored.
+    // Client 245, 252-258 (254: host-order float x, float y); server 126101-126111, 126113, 126114. Other ids are ignored.
     int MessageProc(unsigned int id, const void* payload, unsigned int length);
     void Update(float dt);
 
@@ -74,6 +76,14 @@ public:
     static void InsertSkill(SRoleHorseInfo& record, const SHorseSkillInfo& skill);
 
     // Panels.
+    void _CreateHorseSkillUpPanel();
+    void _DestroyHorseSkillUpPanel();
+    void _UpdateHorseSkillUpPanel();
+    CHorseSkillUpPanel* GetHorseSkillUpPanel() const { return m_pSkillUpPanel.get(); }
+    void _CreateNextHorsePanel();
+    void _DestroyNextHorsePanel();
+    CNextHorse* GetNextHorse() const { return m_pNextHorse.get(); }
+    void SetSkillScrollPos(float x, float y);
     void _CreateHorseLayerUp();
     void _DestroyHorseLayerUp();
     void _UpdateHorseLayerUp();
@@ -125,6 +135,8 @@ private:
     CStaticImage* m_pProgressBack = nullptr;
     float m_fDuration = 0.f;
     float m_fElapsed = 0.f;
+    std::unique_ptr<CHorseSkillUpPanel> m_pSkillUpPanel;
+    std::unique_ptr<CNextHorse> m_pNextHorse;
     std::unique_ptr<CHorseLayerUp> m_pHorseLayerUp;
     std::unique_ptr<CHorseNotice> m_pHorseNotice;
     CListenerSet m_listeners;

@@ -146,6 +146,12 @@ LayoutPiece BuyItemTree()
     root.kids.push_back(Piece(kButton, "mounts_btn_hqyb_u1", 130, 110, 120, 40));
     root.kids.push_back(Piece(kStaticText, "static_txt_hqtj", 20, 80, 200, 20));
     root.kids.push_back(Piece(kStaticImage, "currency_icon_lingxing2", 4, 80, 16, 16));
+    // The mount weapon's need-materials window reads the same file and wants these too.
+    LayoutPiece frame = Piece(kStaticImage, "currency_frame_title1", 20, 78, 200, 24);
+    frame.image = "currency_level_0.png";
+    root.kids.push_back(frame);
+    for (int i : {1, 3, 4})
+        root.kids.push_back(Piece(kStaticImage, "currency_icon_lingxing" + std::to_string(i), 4.f + 92.f * (i - 1), 62, 16, 16));
     for (int i = 1; i <= 4; ++i) {
         const float x = 20.f + 92.f * (i - 1);
         root.kids.push_back(Piece(kButton, "currency_btn_banner1_u" + std::to_string(i), x, 20, 88, 40));

@@ -88,13 +88,9 @@ LayoutPiece StageUpAddedTree()
 
 LayoutPiece StageUpNeedTree()
 {
-    LayoutPiece root = BuyItemTree();
-    LayoutPiece frame = Piece(kStaticImage, "currency_frame_title1", 20, 78, 200, 24);
-    frame.image = "currency_level_0.png";
-    root.kids.push_back(frame);
-    for (int i : {1, 3, 4})
-        root.kids.push_back(Piece(kStaticImage, "currency_icon_lingxing" + std::to_string(i), 4.f + 92.f * (i - 1), 62, 16, 16));
-    return root;
+    // One file serves the quick-buy dialog and the need-materials window: the growth and
+    // mount-weapon writers save the same tree, so whichever writes last leaves both whole.
+    return BuyItemTree();
 }
 
 LayoutPiece StageUpNoticeTree()

@@ -34,8 +34,10 @@ TEST_F(FriendTest, AWholeListReplacesEveryListAndCountsWhoStandsAbove)
     EXPECT_FALSE(Friends()->IsFriend(15, 0));
     EXPECT_TRUE(TakeChanges().empty()) << "a whole list raises no change";
 
-    // A second list drops what it lacks, quietly; count 0 leaves the lists empty.
-    Read(MsgId::kFriendsList, FriendsListPayload(Own("我", 30), {Friend(12, "乙", 29, 1, 3)}));
+    // A second list drops what it lacks, quietly; its own record replaces the old whole.
+    Read(MsgId::kFriendsList, FriendsListPayload(Own("", 30), {Friend(12, "乙", 29, 1, 3)}));
+    EXPECT_EQ(Friends()->GetOwnData().strName, "") << "read straight in, not merged";
+    EXPECT_EQ(Friends()->GetOwnData().nFans, 0);
     EXPECT_EQ(List(0), (Slots{{3, {12, "乙"}}}));
     EXPECT_TRUE(List(1).empty());
     Read(MsgId::kFriendsList, FriendsListPayload(Own("我", 30), {}));
@@ -247,6 +249,20 @@ TEST_F(FriendTest, CountsFromOutsideAreCheckedAgainstTheBytes)
             EXPECT_EQ(List(0), expected);
         }
     }
+}
+
+TEST_F(FriendTest, TheServersMessagesReachTheListsThroughTheHub)
+{
+    ServerSends(MsgId::kFriendsList, FriendsListPayload(Own("我", 30), {Friend(11, "甲", 40, 1, 0)}));
+    ASSERT_TRUE(UntilHandled(MsgId::kFriendsList));
+    EXPECT_EQ(List(0), (Slots{{0, {11, "甲"}}}));
+    ServerSends(MsgId::kFriendAdded, FriendAddedPayload(0, Friend(12, "乙", 40, 2, 0)));
+    ASSERT_TRUE(UntilHandled(MsgId::kFriendAdded));
+    EXPECT_EQ(List(1), (Slots{{0, {12, "乙"}}}));
+    ServerSends(MsgId::kFriendRemoved, FriendRemovedPayload(1, 11));
+    ASSERT_TRUE(UntilHandled(MsgId::kFriendRemoved));
+    EXPECT_TRUE(List(0).empty());
+    EXPECT_EQ(TakeChanges(), (std::vector<Change>{{1, 12}, {2, 11}}));
 }
 
 }  // namespace

@@ -77,6 +77,7 @@ CAddFriendsLogic::~CAddFriendsLogic()
 {
     m_listeners.Clear();
     m_window.Close();
+    RemoveForm();
 }
 
 void CAddFriendsLogic::_Search(const std::string& name)

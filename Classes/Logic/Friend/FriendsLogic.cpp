@@ -154,6 +154,21 @@ FriendData& FriendData::operator=(const FriendData& source)
     return *this;
 }
 
+void FriendData::Replace(const FriendData& source)
+{
+    llPlayerId = source.llPlayerId;
+    strName = source.strName;
+    nFans = source.nFans;
+    nLevel = source.nLevel;
+    cExtra = source.cExtra;
+    nMapId = source.nMapId;
+    strExtra = source.strExtra;
+    nScore = source.nScore;
+    nState = source.nState;
+    nType = source.nType;
+    nSlot = source.nSlot;
+}
+
 // ---- life ----
 
 CFriendsLogic::CFriendsLogic() : CSingleton<CFriendsLogic>(SSingletonTakeOver()) { InitArrayTypeName(); }
@@ -169,6 +184,7 @@ CFriendsLogic::~CFriendsLogic()
     if (_IsOpen())
         CloseUI();
     m_window.Close();
+    RemoveForm();
 }
 
 void CFriendsLogic::InitArrayTypeName()
@@ -287,7 +303,8 @@ void CFriendsLogic::DealWithFriendsList(CDataParse& in)
         return;
     }
     Correct(own, ownState, true);
-    m_stOwnData = own;
+    // Read straight in, not merged: the whole list's own record replaces every field.
+    m_stOwnData.Replace(own);
     for (int& standing : m_nStanding)
         standing = 1;
     for (auto& list : m_mapFriendList)

@@ -49,6 +49,8 @@ struct FriendData {
     // Merges: empty strings and zero values of the source keep this record's; the id,
     // state and slot are always taken, the type unless the source holds -1.
     FriendData& operator=(const FriendData& source);
+    // Takes every field, as the copy constructor does.
+    void Replace(const FriendData& source);
 };
 
 class CFriendsLogic : public CUILogicBase, public CSingleton<CFriendsLogic> {

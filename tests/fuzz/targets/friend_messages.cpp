@@ -67,9 +67,9 @@ void Drain(CProducerAndConsumer& queue)
 // The layouts, read apart from the client's readers: whether the payload holds every field.
 void SkipRecord(Dax::CDataParse& in)
 {
-    in.ReadINT_64(), in.ReadINT(), in.ReadString(), in.ReadINT(), in.ReadINT(), in.ReadINT();
-    in.ReadUINT8(), in.ReadUINT8(), in.ReadINT(), in.ReadString(), in.ReadINT(), in.ReadINT();
-    in.ReadUINT8(), in.ReadUINT8(), in.ReadUINT8();
+    in.ReadINT_64(); in.ReadINT(); in.ReadString(); in.ReadINT(); in.ReadINT(); in.ReadINT();
+    in.ReadUINT8(); in.ReadUINT8(); in.ReadINT(); in.ReadString(); in.ReadINT(); in.ReadINT();
+    in.ReadUINT8(); in.ReadUINT8(); in.ReadUINT8();
 }
 
 bool Whole(unsigned id, const void* bytes, size_t length)
@@ -91,14 +91,14 @@ bool Whole(unsigned id, const void* bytes, size_t length)
         SkipRecord(in);
         break;
     case 119103:
-        in.ReadUINT8(), in.ReadUINT8(), in.ReadINT_64();
+        in.ReadUINT8(); in.ReadUINT8(); in.ReadINT_64();
         break;
     default:
-        in.ReadUINT8(), in.ReadUINT8(), in.ReadINT_64(), in.ReadString(), in.ReadINT();
-        in.ReadUINT8(), in.ReadINT(), in.ReadINT(), in.ReadUINT8();
+        in.ReadUINT8(); in.ReadUINT8(); in.ReadINT_64(); in.ReadString(); in.ReadINT();
+        in.ReadUINT8(); in.ReadINT(); in.ReadINT(); in.ReadUINT8();
         for (int i = 0; i < 5; ++i)
             in.ReadINT();
-        in.ReadINT16(), in.ReadINT(), in.ReadINT(), in.ReadINT(), in.ReadINT8();
+        in.ReadINT16(); in.ReadINT(); in.ReadINT(); in.ReadINT(); in.ReadINT8();
         break;
     }
     return !in.Failed();

@@ -1068,6 +1068,20 @@ enum : unsigned int {
     kWorshipReply = 142102,         // UInt8, UInt8 worships used, Int64 player, Int32 worship total
     kWorshipRequest = 142202,       // request: UInt64 player to worship
 
+    // Friends: the relation lists, the friend window, the search panel and the requests
+    kFriendPanelClose = 10047,      // no payload: the friend window closes
+    kFriendSearchOpen = 10050,      // no payload: the search-and-add panel opens
+    kFriendSearchClose = 10051,     // no payload: it closes
+    kFriendConfirmClose = 10052,    // no payload: the friend-request answer dialog closes
+    kFriendNoticeHide = 10053,      // no payload: the friend-request notice button hides
+    kFriendsList = 119101,          // own record, UInt16 n, n relation records
+    kFriendAdded = 119102,          // Int8 result (0 done), one relation record
+    kFriendRemoved = 119103,        // UInt8, UInt8 list + 1, Int64 player id
+    kFriendRequested = 119104,      // UInt8, UInt8 list + 1, Int64 id, name, Int32 level, looks
+    kFriendDelete = 119203,         // request: UInt8 list + 1, UInt64 player id
+    kFriendSwitches = 119206,       // request: UInt8 share position, UInt8 show offline, UInt8 0
+    kFriendFlags = 119250,          // four UInt8 relation switches
+
     // Ids from here up are the servers'; a server may post nothing below it but
     // the login replies.
     kFirstServerId = 100000,

@@ -363,7 +363,7 @@ const SRow kRows[] = {
     {"m_pReceiveVipRewards", [](Hub& h, CDataParse& parser) { (void)parser; h._CreateReceiveVipRewardUI(); }, [](Hub& h) { h._DestroyReceiveVipRewardUI(); },
      {}, kReplace, "CReceiveVipRewards::CloseUI", nullptr, false},
     {"m_pAddFriendsLogic", [](Hub& h, CDataParse& parser) { (void)parser; h.CreateAddFriendsLogic(); }, [](Hub& h) { h.DestoryAddFriendsLogic(); },
-     {"CAddFriendsLogic::OpenUI"}, kKeep, nullptr, nullptr, false},
+     {/* built whole: notes nothing */}, kKeep, nullptr, nullptr, false},
     {"m_pFriendNotice", [](Hub& h, CDataParse& parser) { (void)parser; h.CreateFriendNoticeLogic(); }, [](Hub& h) { h.DestoryFriendNoticeLogic(); },
      {}, kKeep, nullptr, nullptr, false},
     {"m_pRaceIslandLogic", [](Hub& h, CDataParse& parser) { (void)parser; h.CreateRaceIslandLogic(); }, [](Hub& h) { h.DestroyRaceIslandLogic(); },

@@ -155,15 +155,6 @@ std::vector<SShell> Shells()
                               p.update(kFrame);
                           },
                           {"CzhandouUI::Init", "CzhandouUI::Destroy", "CzhandouUI::update"}),
-        Shell<CAddFriendsLogic>("CAddFriendsLogic", [](CAddFriendsLogic& p) { p.OpenUI(); },
-                                {"CAddFriendsLogic::OpenUI"}),
-        Shell<CFriendNotice>("CFriendNotice",
-                             [](CFriendNotice& p) {
-                                 EXPECT_EQ(p.MessageProc(101, kPayload, sizeof kPayload), 1);
-                                 p.OpenUI();
-                                 p.CloseUI();
-                             },
-                             {"CFriendNotice::MessageProc", "CFriendNotice::OpenUI", "CFriendNotice::CloseUI"}),
         Shell<CGodTree>("CGodTree",
                         [](CGodTree& p) {
                             delete CGodTree::CreateGodTree();
@@ -462,13 +453,6 @@ std::vector<SShell> Shells()
                                      p.Update(kFrame);
                                  },
                                  {"CPlatformActivity::MessageProc", "CPlatformActivity::Update"}),
-        Shell<CFriendsLogic>("CFriendsLogic",
-                             [](CFriendsLogic& p) {
-                                 p.OpenUI();
-                                 EXPECT_EQ(p.MessageProc(119101, kPayload, sizeof kPayload), 1);
-                                 p.CloseUI();
-                             },
-                             {"CFriendsLogic::OpenUI", "CFriendsLogic::MessageProc", "CFriendsLogic::CloseUI"}),
         Shell<CPromotion>("CPromotion",
                           [](CPromotion& p) { EXPECT_EQ(p.MessageProc(198101, kPayload, sizeof kPayload), 1); },
                           {"CPromotion::MessageProc"}),

@@ -46,6 +46,7 @@
 #include "devserver/PetPlay.h"
 #include "devserver/FourBeastsPlay.h"
 #include "devserver/TeamPlay.h"
+#include "devserver/FriendPlay.h"
 #include "ui/LegendLayouts.h"
 #include "ui/HudControlLayouts.h"
 #include "devserver/HudPopupPlay.h"
@@ -713,6 +714,10 @@ DevServer::DevServer(const std::string& assetsDir, const std::string& appVersion
             static RankingResponder s_rankings(kDemoHeroId);
             reply = s_rankings.answer(f);
         }
+        if (reply.empty()) {  // the hero's relation lists
+            static FriendResponder s_friends(kDemoHeroId);
+            reply = s_friends.answer(f);
+        }
         return reply.empty() ? HudRoomResponder::Shared().answer(f) : reply;
     });
     m_http->setServerList(ServerListDocument());
@@ -929,6 +934,7 @@ std::map<std::string, std::string> DevServer::ResourceFiles() const
             WriteCompanionContent(folder) &&  // the companion panels' layouts
             WriteFourBeastsContent(folder) &&  // the four beasts' table, window and dialogs
             WriteTeamContent(folder) &&     // the team's dialogs and HUD buttons
+            WriteFriendContent(folder) &&   // the friend windows
             WriteLegendContent(folder) &&   // the legend weapons' tables
             WriteGrowthContent(folder) &&   // the growth items' pictures and the sword's appended ranges
             uiw::SaveStarArrayAssets(folder) &&  // the legend-weapon window, its pages and warnings

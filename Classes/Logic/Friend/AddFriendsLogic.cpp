@@ -1,19 +1,283 @@
 #include "Logic/Friend/AddFriendsLogic.h"
 
-#include "Utility/PanelJournal.h"
+#include <algorithm>
+#include <cstdarg>
+#include <cstdio>
+
+#include "Config/LanguageWordsMgr.h"
+#include "Engine/Layer.h"
+#include "Logic/Friend/FriendsLogic.h"
+#include "Message/CPublicDispatcher.h"
+#include "Message/MsgIds.h"
+#include "SDK/core/CDataBuff.h"
+#include "SDK/core/CLoging.h"
+#include "SDK/core/Events.h"
+#include "SDK/gui/CButton.h"
+#include "SDK/gui/CEditbox.h"
+#include "SDK/gui/CScrollWidget.h"
+#include "SDK/gui/CStaticImage.h"
+#include "SDK/gui/CStaticText.h"
+#include "SDK/gui/CWidgetForm.h"
+#include "Utility/SendMsg.h"
+#include "Utility/Utility.h"
 
 namespace Dax {
 
-CAddFriendsLogic::CAddFriendsLogic() {}
+const char* const CAddFriendsLogic::kLayout = "ui/haoyou_chazhao.ui";
+const char* const CAddFriendsLogic::kRowLayout = "ui/haoyou_chazhao_btn.ui";
+
+namespace {
+
+const char* const kLog = "AddFriendsLogic.log";
+const char* const kReport = "好友界面有错误，请查看AddFriendsLogic.log";
+const char* const kRowsLayout = "ui/itemsbar.ui";
+const float kRowWidth = 334.f;
+const float kLayerWidth = 480.f;
+const float kRowHeight = 60.f;
+const int kMostRows = 7;
+const int kLevelTail = 101520007;
+
+// The buttons in lookup order, with their captions.
+const char* const kButtonNames[6] = {"currency_btn_close_u1", "currency_btn211", "currency_btn411",
+                                     "currency_btn212",       "currency_btn412", "currency_btn213"};
+enum { kClose, kSearch, kAddFriend, kAddBlack, kAddEnemy, kView };
+
+struct SCaption {
+    const char* widget;
+    int text;
+};
+const SCaption kCaptions[] = {
+    {"currency_btn213", 101610001}, {"currency_btn212", 101610002}, {"currency_btn412", 101610003},
+    {"currency_btn411", 101610004}, {"static_txt2", 101610005},     {"static_txt1", 101610006},
+    {"currency_btn211", 101610007}, {"static_txt", 101610008},
+};
+
+void Report(const char* format, ...) __attribute__((format(printf, 1, 2)));
+void Report(const char* format, ...)
+{
+    ReportNoFileInfo("%s", kReport);
+    char line[256];
+    va_list args;
+    va_start(args, format);
+    std::vsnprintf(line, sizeof(line), format, args);
+    va_end(args);
+    CLoging::Inst().Log(kLog, "%s", line);
+}
+
+}  // namespace
+
+CAddFriendsLogic::CAddFriendsLogic()
+{
+    m_listeners.Listen(CPublicDispatcher::GetInstance(), CWorldSearchOKEvt::EventName, this,
+                       &CAddFriendsLogic::CallBackSearchOk);
+    _Search(std::string());
+}
 
 CAddFriendsLogic::~CAddFriendsLogic()
 {
+    m_listeners.Clear();
+    m_window.Close();
     RemoveForm();
 }
 
-void CAddFriendsLogic::OpenUI()
+void CAddFriendsLogic::_Search(const std::string& name)
 {
-    PanelJournal("CAddFriendsLogic::OpenUI");
+    CWorldSearch* search = CWorldSearch::GetInstance();
+    if (!search)
+        return;
+    ReqSearchInfo request;
+    request.strName = name;
+    search->SearchToWorld(request);
+}
+
+void CAddFriendsLogic::OpenUI() { InitUI(); }
+
+void CAddFriendsLogic::InitUI()
+{
+    if (m_window.GetWindow()) {
+        Report("%s", "the root form is not null when want to init it.");
+        m_window.Close();
+    }
+    m_pSelColorLayer = nullptr;
+    if (!m_window.Load(kLayout)) {
+        Report("%s", "init the add friend ui failed.");
+        return;
+    }
+    for (int i = 0; i < 6; ++i)
+        m_window.Bind(kButtonNames[i], m_pButtons[i]);
+    m_window.Bind("flip_area", m_pListArea);
+    m_window.Bind("edit_box", m_pEdit);
+    static_assert(sizeof(kCaptions) / sizeof(kCaptions[0]) == 8, "one text slot per caption");
+    for (size_t i = 0; i < 8; ++i)
+        m_window.Bind(kCaptions[i].widget, m_pCaptions[i]);
+    if (!m_window.AllBound()) {
+        const bool missing = !m_window.GetMissing().empty();
+        Report("get child failed. name is %s",
+               (missing ? m_window.GetMissing().front() : m_window.GetMistyped().front()).c_str());
+        m_window.Close();
+        return;
+    }
+    if (!CLanguageWords::GetInstance())
+        Report("%s", "get the languageMgr failed.");
+    for (size_t i = 0; i < 8; ++i)
+        m_pCaptions[i]->SetText(UIText(kCaptions[i].text));
+    m_pListArea->SetContainerMark(m_window.Find<CStaticImage>("currency_icon_u11"),
+                                  m_window.Find<CStaticImage>("currency_icon_d11"));
+    typedef void (CObjectBase::*Handler)(CWidget*);
+    const Handler handlers[6] = {
+        static_cast<Handler>(&CAddFriendsLogic::OnCloseBtnClick),
+        static_cast<Handler>(&CAddFriendsLogic::OnSerchBtnClick),
+        static_cast<Handler>(&CAddFriendsLogic::OnAddFriendsBtnClick),
+        static_cast<Handler>(&CAddFriendsLogic::OnAddBlackListBtnClick),
+        static_cast<Handler>(&CAddFriendsLogic::OnAddEnemyBtnClick),
+        static_cast<Handler>(&CAddFriendsLogic::OnLookForBtnClick),
+    };
+    for (int i = 0; i < 6; ++i)
+        m_pButtons[i]->SetEventListener(this, handlers[i]);
+    if (!m_window.Place())
+        Report("%s", "init the add friend ui failed.");
+}
+
+void CAddFriendsLogic::CallBackSearchOk(Event& event)
+{
+    CWorldSearchOKEvt* done = dynamic_cast<CWorldSearchOKEvt*>(&event);
+    if (!done || event.name != CWorldSearchOKEvt::EventName || done->nPanelType != kPanelType)
+        return;
+    CWorldSearch* search = CWorldSearch::GetInstance();
+    if (search && search->GetSearchList(kPanelType, m_vecSearchList))
+        SetData();
+}
+
+void CAddFriendsLogic::SetData()
+{
+    if (m_vecSearchList.empty() || !m_pListArea)
+        return;
+    m_pListArea->removeAllChildrenWithCleanup(true);
+    m_pSelColorLayer = nullptr;
+    CWidgetForm* container = CWidgetForm::Node(kRowsLayout);
+    if (!container) {
+        Report("%s", "init the scroll's container failed.");
+        return;
+    }
+    container->removeAllChildrenWithCleanup(true);
+    const int n = static_cast<int>(m_vecSearchList.size());
+    const float rowH = PixelToPhysical(kRowHeight);
+    container->setContentSize(engine::Size(PixelToPhysical(kRowWidth), rowH * static_cast<float>(n)));
+    m_pSelColorLayer = engine::ColorLayer::create(engine::Color4B(110, 110, 110, 100), PixelToPhysical(kLayerWidth), rowH);
+    m_pSelColorLayer->setPosition(0, container->getContentSize().height - rowH);
+    container->addChild(m_pSelColorLayer.get());
+    const int first = n - std::min(n, kMostRows);
+    for (int d = first; d < n; ++d)
+        AddFriendItem(d, container, m_vecSearchList[static_cast<size_t>(n - 1 - d)]);
+    if (engine::Node* top = container->getChildByTag(n - 1))
+        m_llSelPlayerId = StringToInt64(static_cast<CWidget*>(top)->GetName().c_str());
+    const engine::Vec2 at(0, m_pListArea->getContentSize().height - container->getContentSize().height);
+    container->setPosition(at);
+    m_pListArea->SetContainer(container);
+    m_pListArea->SetDirection(1);
+    m_pListArea->SetMinDistance(engine::Size(PixelToPhysical(kRowWidth), rowH));
+    m_pListArea->SetBasicStartEnd(at, first, n - 1);
+    m_pListArea->SetScrollOverOneCallBack(
+        this, static_cast<ScrollOverOneHandler>(&CAddFriendsLogic::CallBackFriendsAreaScroll));
+}
+
+void CAddFriendsLogic::AddFriendItem(int index, CWidgetForm* container, const SearchPlayerInfo& player)
+{
+    if (!container) {
+        Report("%s", "the container of scroll is null when want to add item.");
+        return;
+    }
+    CWidgetForm* row = CWidgetForm::Node(kRowLayout);
+    if (!row) {
+        Report("init item of friends failed. index:%d", index);
+        return;
+    }
+    engine::RefPtr<CWidgetForm> keep(row);
+    CStaticText* name = dynamic_cast<CStaticText*>(row->GetChild("static_txt"));
+    CStaticText* level = dynamic_cast<CStaticText*>(row->GetChild("static_txt2"));
+    if (!name || !level) {
+        Report("get child failed. name is %s", name ? "static_txt2" : "static_txt");
+        return;
+    }
+    name->SetText(player.strPlayername);
+    level->SetText(std::to_string(player.nLevel) + UIText(kLevelTail));
+    row->setTag(index);
+    row->SetName(Int64ToString(static_cast<unsigned long long>(player.llPlayerid)));
+    row->SetClickEventListener(this, static_cast<WidgetCallBack>(&CAddFriendsLogic::OnItemClick));
+    row->setPosition(0, PixelToPhysical(kRowHeight) * static_cast<float>(index));
+    container->addChild(row);
+}
+
+void CAddFriendsLogic::CallBackFriendsAreaScroll(int leaving, int entering)
+{
+    if (!m_pListArea)
+        return;
+    CWidgetForm* container = m_pListArea->GetContainer();
+    if (!container) {
+        Report("%s", "get container of scroll widget failed. on the sroll one callback.");
+        return;
+    }
+    const int n = static_cast<int>(m_vecSearchList.size());
+    if (leaving >= 0 && leaving < n) {
+        if (engine::Node* row = container->getChildByTag(leaving))
+            container->removeChild(row, true);
+    }
+    if (entering >= 0 && entering < n && !container->getChildByTag(entering))
+        AddFriendItem(entering, container, m_vecSearchList[static_cast<size_t>(n - 1 - entering)]);
+}
+
+void CAddFriendsLogic::OnItemClick(CWidget* row)
+{
+    if (!row) {
+        Report("%s", "the widget is null when click it.");
+        return;
+    }
+    m_llSelPlayerId = StringToInt64(row->GetName().c_str());
+    if (!m_pSelColorLayer) {
+        Report("%s", "the m_pSelColorLayer is null when click it");
+        return;
+    }
+    m_pSelColorLayer->setPosition(row->getPosition());
+}
+
+void CAddFriendsLogic::OnCloseBtnClick(CWidget* widget)
+{
+    if (widget)
+        SendMsg(MsgId::kFriendSearchClose, nullptr, 0);
+}
+
+void CAddFriendsLogic::OnSerchBtnClick(CWidget* widget)
+{
+    if (!widget)
+        return;
+    _Search(m_pEdit ? m_pEdit->GetText() : std::string());
+}
+
+void CAddFriendsLogic::_Add(CWidget* widget, int type)
+{
+    if (!widget) {
+        Report("%s", "the pWidget is NULL in the button callback.");
+        return;
+    }
+    if (CFriendsLogic* friends = CFriendsLogic::GetInstance())
+        friends->AddFriend(m_llSelPlayerId, type);
+}
+
+void CAddFriendsLogic::OnAddFriendsBtnClick(CWidget* widget) { _Add(widget, 0); }
+void CAddFriendsLogic::OnAddEnemyBtnClick(CWidget* widget) { _Add(widget, 1); }
+void CAddFriendsLogic::OnAddBlackListBtnClick(CWidget* widget) { _Add(widget, 3); }
+
+void CAddFriendsLogic::OnLookForBtnClick(CWidget* widget)
+{
+    if (!widget)
+        return;
+    for (char part : {0, 1}) {
+        CDataBuff ask;
+        ask.PushInt(MsgId::kPlayerRecordRequest);
+        ask.PushUInt64(m_llSelPlayerId);
+        ask.PushChar(part);
+        SendMsgToServer(ask.GetData(), static_cast<unsigned int>(ask.GetLength()));
+    }
 }
 
 } // namespace Dax

@@ -1303,6 +1303,7 @@ public:
     CFriendChange() : Event(EventName, nullptr) {}
     virtual ~CFriendChange() {}
 
+    int nKind = 0;            // 1 added, 2 removed
     uint64_t llPlayerId = 0;  // whose entry in the hero's lists changed
 };
 

@@ -52,6 +52,7 @@
 #include "fixtures/ActivityRecords.h"
 #include "loopback/FourBeastsMessages.h"
 #include "loopback/TeamMessages.h"
+#include "loopback/FriendMessages.h"
 #include "fixtures/CharacterMessages.h"
 #include "fixtures/CompanionRecords.h"
 #include "fixtures/SearchRecords.h"
@@ -1389,9 +1390,30 @@ void TeamSeeds()
     p.id = 950, p.name = "丁", p.guild = "帮";
     Seed("team_messages", "map-players", Prefixed({9}, loopback::MapPlayersPayload({p, p})));
     Seed("team_messages", "map-players-lying", Prefixed({9}, loopback::MapPlayersPayload({p}, 65535)));
-    Seed("friend_messages", "flags", fixtures::ByteWriter().U8(1).U8(1).U8(1).U8(0).bytes());
-    Seed("friend_messages", "flags-short", fixtures::ByteWriter().U8(1).U8(0).bytes());
+    Seed("friend_messages", "flags", Prefixed({0}, fixtures::ByteWriter().U8(1).U8(1).U8(1).U8(0).bytes()));
+    Seed("friend_messages", "flags-short", Prefixed({0}, fixtures::ByteWriter().U8(1).U8(0).bytes()));
     Seed("team_messages", "tapped", Prefixed({10}, loopback::TappedTeamPayload({"甲", "乙", "丙"}, {3, 4}, {1, 2, 3})));
+}
+
+// --- the friends' module-119 messages (see targets/friend_messages.cpp; first byte: the id's index) ---
+void FriendSeeds()
+{
+    loopback::FriendRecord own;
+    own.id = 900, own.name = "我", own.level = 30, own.listByte = 0;
+    loopback::FriendRecord a;
+    a.id = 901, a.name = "甲", a.level = 31, a.mapId = 3001;
+    loopback::FriendRecord b = a;
+    b.id = 902, b.name = "乙", b.listByte = 2, b.slot = 1, b.state = 0;
+    Seed("friend_messages", "list", Prefixed({1}, loopback::FriendsListPayload(own, {a, b})));
+    Seed("friend_messages", "list-lying", Prefixed({1}, loopback::FriendsListPayload(own, {a}, 65535)));
+    Seed("friend_messages", "list-dev", Prefixed({1}, loopback::DevFriendsListPayload(900, "我", 30)));
+    loopback::FriendRecord c = a;
+    c.id = 903, c.slot = 2;
+    Seed("friend_messages", "added", Prefixed({2}, loopback::FriendAddedPayload(0, c)));
+    Seed("friend_messages", "added-refused", Prefixed({2}, loopback::FriendAddedPayload(1, c)));
+    Seed("friend_messages", "removed", Prefixed({3}, loopback::FriendRemovedPayload(1, 901)));
+    Seed("friend_messages", "request", Prefixed({4}, loopback::FriendRequestPayload(1, 950, "丙", 12)));
+    Seed("friend_messages", "request-enemy", Prefixed({4}, loopback::FriendRequestPayload(2, 951, "丁", 40)));
 }
 
 // --- the four beasts' 178101, 178102 and reward text 10147 (see targets/four_beasts.cpp) ---
@@ -2223,6 +2245,7 @@ int main(int argc, char** argv)
     AmuletSeeds();
     FourBeastsSeeds();
     TeamSeeds();
+    FriendSeeds();
     AmuletPanelSeeds();
     NpcTalkSeeds();
     NoticeSeeds();

@@ -1039,6 +1039,13 @@ enum : unsigned int {
     kRenameCooldown = 103143,       // Int32 seconds left before the next rename
     kRenameAsk = 103218,            // request: the new name
 
+    // Other player's view
+    kOtherPlayerClose = 510,        // no payload: the other player's panel goes
+    kOtherCompareToggle = 511,      // no payload: the compare view opens or closes
+    kOtherCompareClose = 512,       // no payload: the compare view closes
+    kOtherPlayerRecord = 103108,    // the other player's record
+    kOtherHorseRecord = 126112,     // the other player's mount record
+
     // Ids from here up are the servers'; a server may post nothing below it but
     // the login replies.
     kFirstServerId = 100000,

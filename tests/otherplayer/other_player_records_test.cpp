@@ -9,6 +9,7 @@
 
 #include "Logic/OtherPlayer/OtherPlayerRecords.h"
 #include "SDK/core/CDataParse.h"
+#include "Utility/SendMsg.h"
 #include "fixtures/OtherPlayerMessages.h"
 
 namespace {
@@ -352,6 +353,25 @@ TEST(OtherHorseRecord, AFullRecordReadsBackAndACutOneChangesNothing)
     ASSERT_TRUE(Dax::ReadOthersHorseInfoMessage(b.data(), static_cast<unsigned int>(b.size()), r));
     EXPECT_TRUE(r.vSkillList.empty());
     EXPECT_EQ(r.nHorseduangu, 100);
+}
+
+// 103203: the 32-bit id, the whole 64-bit player id and the kind byte.
+TEST(OtherPlayerRecord, TheViewRequestCarriesTheWholeIdAndTheKind)
+{
+    std::vector<std::string> sent;
+    Dax::SetSendToServerHook([&sent](const char* request, unsigned int length) {
+        sent.emplace_back(request, length);
+        return static_cast<int>(length);
+    });
+    Dax::SendViewPlayer(0x8877665544332211ULL, 0);
+    Dax::SendViewPlayer(0x8877665544332211ULL, 1);
+    Dax::SetSendToServerHook(nullptr);
+    fixtures::ByteWriter want0, want1;
+    want0.I32(103203).U64(0x8877665544332211ULL).U8(0);
+    want1.I32(103203).U64(0x8877665544332211ULL).U8(1);
+    ASSERT_EQ(sent.size(), 2u);
+    EXPECT_EQ(sent[0], std::string(want0.bytes().begin(), want0.bytes().end()));
+    EXPECT_EQ(sent[1], std::string(want1.bytes().begin(), want1.bytes().end()));
 }
 
 } // namespace

@@ -49,6 +49,18 @@ protected:
         for (const SkillRow& r : SkillRows())
             t.AddRow(fixtures::LayoutRow(cols, {{1, r.id}, {3, r.show}, {4, r.open}}));
         ASSERT_TRUE(t.WriteFile(Asset("res/d_horse_skills.res")));
+        // Grade 1 caps the level at 40; its additions at levels 30 and 40.
+        const std::vector<fixtures::Column> basicCols = fixtures::HorseBasicTableColumns();
+        fixtures::TableWriter basic(basicCols);
+        basic.AddRow(fixtures::LayoutRow(basicCols, {{1, 1}, {2, "青骢"}, {9, 40}}));
+        ASSERT_TRUE(basic.WriteFile(Asset("res/d_horse_basic.res")));
+        const std::vector<fixtures::Column> addCols = fixtures::HorseAdditionTableColumns();
+        fixtures::TableWriter add(addCols);
+        add.AddRow(fixtures::LayoutRow(
+            addCols, {{1, "1_30"}, {4, 10}, {5, 0}, {6, 0}, {7, 0}, {8, 5}, {9, 0}, {10, 0}, {11, 0}, {12, 2}}));
+        add.AddRow(fixtures::LayoutRow(
+            addCols, {{1, "1_40"}, {4, 100}, {5, 1}, {6, 1}, {7, 1}, {8, 0}, {9, 1}, {10, 1}, {11, 1}, {12, 0}}));
+        ASSERT_TRUE(add.WriteFile(Asset("res/d_horse_addition.res")));
         // The guild-flag tip: its layout, the banners' monster templates and the banner table.
         ASSERT_TRUE(uiw::SaveGuildFlagTipAssets(m_assets, m_tipCuts));
         fixtures::TableWriter monsters(fixtures::MonsterTableColumns());

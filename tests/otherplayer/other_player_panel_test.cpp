@@ -290,6 +290,39 @@ TEST_F(OtherPlayerPanel, MountSkillsAreKeptByOpenStageThenShowStageWithUnknownSk
     EXPECT_EQ(order, (std::vector<std::pair<int, int>>{{303, 1}, {303, 3}, {304, 2}, {302, 1}, {301, 1}, {999, 1}}));
 }
 
+// The mount's fight power: its addition record keyed by grade and the level within the
+// grade's cap, each bonus by its factor, all divided by 10; without a basic record nothing.
+TEST_F(OtherPlayerPanel, TheMountsFightPowerWeighsItsAdditionRecord)
+{
+    ASSERT_NO_FATAL_FAILURE(Enter());
+    struct Case {
+        int level;
+        uint16_t grade;
+        int power;
+    } cases[] = {
+        {30, 1, (10 * 14 + 5 * 2 + 2 * 15) / 10},
+        {60, 1, (100 * 14 + 10 + 40 + 40 + 1 + 1 + 25) / 10},  // the cap's record
+        {30, 2, 0},                                            // no basic record
+        {30, 0xFFFF, 0},                                       // a reset grade
+        {20, 1, 0},                                            // no addition at that level
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.level * 100000 + c.grade);
+        fixtures::OtherPlayerRecord record = Player("甲");
+        record.level = c.level;
+        fixtures::OtherHorseRecord horse = Horse();
+        horse.layer = 7;  // the stage does not key this table
+        horse.grade = c.grade;
+        ASSERT_NO_FATAL_FAILURE(Show(record, horse));
+        EXPECT_EQ(View()->GetHorseFightPower(), c.power);
+        EXPECT_EQ(View()->GetEquipFightPower(), 0);
+    }
+    const int factors[][2] = {{8, 2}, {9, 1}, {10, 1}, {11, 14}, {12, 10}, {13, 40},
+                              {14, 40}, {15, 8}, {16, 25}, {17, 15}, {7, 0}, {18, 0}};
+    for (const auto& f : factors)
+        EXPECT_EQ(Dax::CSeeOtherInfo::GetFightPowerFactor(f[0]), f[1]) << f[0];
+}
+
 class OtherPlayerBroken : public OtherPlayerTest, public ::testing::WithParamInterface<const char*> {};
 
 TEST_P(OtherPlayerBroken, ALayoutMissingAWidgetShowsNoWindowAndStaysInert)

@@ -1082,6 +1082,13 @@ enum : unsigned int {
     kFriendSwitches = 119206,       // request: UInt8 share position, UInt8 show offline, UInt8 0
     kFriendFlags = 119250,          // four UInt8 relation switches
 
+    // Other player's view
+    kOtherPlayerClose = 510,        // no payload: the other player's panel goes
+    kOtherCompareToggle = 511,      // no payload: the compare view opens or closes
+    kOtherCompareClose = 512,       // no payload: the compare view closes
+    kOtherPlayerRecord = 103108,    // the other player's record
+    kOtherHorseRecord = 126112,     // the other player's mount record
+
     // Ids from here up are the servers'; a server may post nothing below it but
     // the login replies.
     kFirstServerId = 100000,

@@ -20,6 +20,9 @@
 #include "Activity/Task/RoleTask.h"
 #include "SDK/core/CDataParse.h"
 #include "fixtures/TaskMessages.h"
+#include "fixtures/BagRecords.h"
+#include "fixtures/OtherPlayerMessages.h"
+#include "Logic/OtherPlayer/SeeOtherInfo.h"
 #include "Activity/TaskUI/TaskUI.h"
 #include "Eneity/Role/Role.h"
 #include "LogLines.h"
@@ -370,13 +373,15 @@ TEST_F(HubRouteCases, FightReplayKeepsTheOpenOneAndOpensAgainAfterItsClose)
 
 TEST_F(HubRouteCases, OtherPlayerViewIsMadeOnceAndReused)
 {
-    Send(103108, Int64(5));
+    fixtures::OtherPlayerRecord record;
+    record.name = "甲";
+    Send(103108, fixtures::AsString(record.Encode()));
     const void* view = Panel("CSeeOtherInfo");
     ASSERT_NE(view, nullptr);
-    Send(103108, Int64(6));
+    record.name = "乙";
+    Send(103108, fixtures::AsString(record.Encode()));
     EXPECT_EQ(Panel("CSeeOtherInfo"), view);
-    EXPECT_EQ(Noted("CSeeOtherInfo::CSeeOtherInfo"), 1);
-    EXPECT_EQ(Noted("CSeeOtherInfo::MessageProc"), 2);
+    EXPECT_EQ(static_cast<const Dax::CSeeOtherInfo*>(view)->GetOtherInfo().strPlayername, "乙");
     Send(510);
     EXPECT_FALSE(Has("CSeeOtherInfo"));
 }

@@ -561,8 +561,8 @@ TEST_F(HubRoutes, ClientIdsBelow10000)
         Feeds(502, "CGodTree", Op(&H::CreateGodTree)),
         Feeds(509, "CGodTree", Op(&H::CreateGodTree)),
         Destroys(510, "CSeeOtherInfo", Msg(511)),
-        CreatesAndFeeds(511, "CSeeOtherInfo"),
-        CreatesAndFeeds(512, "CSeeOtherInfo"),
+        Creates(511, "CSeeOtherInfo"),
+        Creates(512, "CSeeOtherInfo"),
         Feeds(515, "CRaceIslandLogic", Op(&H::CreateRaceIslandLogic)),
         Feeds(522, "CRaceIslandLogic", Op(&H::CreateRaceIslandLogic)),
         // The open-server window is built whole (tests/activity opens it).
@@ -703,8 +703,8 @@ TEST_F(HubRoutes, ClientIdsFrom10000)
 TEST_F(HubRoutes, ServerIds)
 {
     std::vector<Row> rows = {
-        CreatesAndFeeds(103108, "CSeeOtherInfo"),
-        CreatesAndFeeds(126112, "CSeeOtherInfo"),
+        Creates(103108, "CSeeOtherInfo"),
+        Creates(126112, "CSeeOtherInfo"),
         Feeds(103131, "CFirstRechargeUI", Msg(262, Int(1))),
         // The prestige is the arena logic's own (read in the four-beasts tests).
         Row{104115, Int(450), Single<Dax::CChallengeLogic>(), {}, {}, {}, {}},

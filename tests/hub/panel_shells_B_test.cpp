@@ -167,7 +167,7 @@ std::vector<SShellCase> Cases()
          {"CRoleAttrItemUI::Init"},
          true,
          {}},
-        {"other player", New<CSeeOtherInfo>(), None<CSeeOtherInfo>(), {"CSeeOtherInfo::CSeeOtherInfo"}, false, {}},
+        {"other player", New<CSeeOtherInfo>(), None<CSeeOtherInfo>(), {/* built whole: notes nothing */}, false, {}},
     };
 }
 

@@ -260,8 +260,9 @@ void CRoleUILogic::_OnIcon(CWidget*)
 void CRoleUILogic::_OnFlagIconClicked(CWidget* widget)
 {
     // The guild-flag tip belongs to the tips manager; it opens below the banner.
-    (void)widget;
-    RoleUILog("CRoleUILogic::_OnFlagIconClicked: no guild-flag tip to open");
+    CTipsMgr* tips = CTipsMgr::GetInstance();
+    if (widget && tips)
+        tips->ShowRoleUIGuildFlagTips(GuildFlagTipPoint(*widget));
 }
 
 void CRoleUILogic::SetRealmIconVisible()

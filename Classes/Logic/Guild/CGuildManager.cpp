@@ -80,6 +80,9 @@ const GuildFlagUpdata* CGuildManager::GetFlagData(int level) {
                 if (data.nLevel <= 0) continue;
                 xml.GetInt(data.expcof, section, "expcof");
                 xml.GetInt(data.dazuocof, section, "dazuocof");
+                xml.GetInt(data.atk, section, "atk");
+                xml.GetInt(data.def, section, "def");
+                xml.GetInt(data.maxhp, section, "maxhp");
                 m_mapFlagData.emplace(data.nLevel, data);
             }
         }

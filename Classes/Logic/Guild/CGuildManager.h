@@ -29,6 +29,9 @@ struct GuildFlagUpdata {
     int nLevel = 0;
     int expcof = 0;
     int dazuocof = 0;
+    int atk = 0;    // the banner's bonuses to attack, defence and maximum life
+    int def = 0;
+    int maxhp = 0;
 };
 
 // The hero's guild record; the guild feature fills it from 121390.

@@ -1,20 +1,214 @@
 #include "Logic/OtherPlayer/SeeOtherInfo.h"
 
-#include "Utility/PanelJournal.h"
+#include "Config/LanguageWordsMgr.h"
+#include "Engine/SpriteFrameCache.h"
+#include "Engine/TextureCache.h"
+#include "Engine/Files.h"
+#include "Logic/OtherPlayer/SeeOtherInfoShared.h"
+#include "Message/MsgIds.h"
+#include "SDK/gui/CButton.h"
+#include "SDK/gui/CRadioGroup.h"
+#include "SDK/gui/CWidgetForm.h"
+#include "ShowObject/OneAnimationShow.h"
+#include "Utility/FileExist.h"
+#include "Utility/SendMsg.h"
 
 namespace Dax {
 
-CSeeOtherInfo::CSeeOtherInfo()
+const char* const CSeeOtherInfo::kLayout = "ui/otherplayer.ui";
+const char* const CSeeOtherInfo::kRoleTab = "player_btn_juese_u1";
+const char* const CSeeOtherInfo::kAttrTab = "ability_btn_shuxing_u1";
+const char* const CSeeOtherInfo::kHorseTab = "mounts_btn_bqzq_u1";
+
+namespace {
+
+const char* const kSheets[] = {"ui/player_1.plist", "ui/mounts.plist", "ui/shenqi48.plist", "ui/gem.plist",
+                               "ui/qh.plist"};
+const char* const kTextures[] = {"ui/player_1.pvr", "ui/mounts.pvr", "ui/shenqi48.pvr", "ui/gem.pvr", "ui/qh.pvr"};
+
+bool Exists(const char* file)
 {
-    PanelJournal("CSeeOtherInfo::CSeeOtherInfo");
+    engine::Files* files = engine::Files::getInstance();
+    return files && IsFileExsit(files->fullPathForFilename(file));
 }
 
-CSeeOtherInfo::~CSeeOtherInfo() {}
+} // namespace
 
-int CSeeOtherInfo::MessageProc(unsigned int, const void*, unsigned int)
+CSeeOtherInfo::CSeeOtherInfo()
+    : m_pSeeOtherInfoForm(nullptr),
+      m_window(m_pSeeOtherInfoForm),
+      m_bInited(false),
+      m_bFailed(false),
+      m_pCloseBtn(nullptr),
+      m_pCompareBtn(nullptr),
+      m_pTab(nullptr),
+      m_pRoleForm(nullptr),
+      m_pRoleBox(nullptr),
+      m_pChapterIcon(nullptr),
+      m_pChapterFrame(nullptr),
+      m_pNameText(nullptr),
+      m_pSpouseText(nullptr),
+      m_pGuildNameText(nullptr),
+      m_pFigureIcon(nullptr),
+      m_pWeaponMaleIcon(nullptr),
+      m_pWeaponFemaleIcon(nullptr),
+      m_pFlagIcon(nullptr),
+      m_pRealmIcon(nullptr),
+      m_pFightPowerDigit(),
+      m_pRealmEffect(nullptr),
+      m_pAttrBox(nullptr),
+      m_pAttrText(),
+      m_pMenuBtn(),
+      m_bMenuTried(false)
 {
-    PanelJournal("CSeeOtherInfo::MessageProc");
+    Clear();
+}
+
+CSeeOtherInfo::~CSeeOtherInfo()
+{
+    if (m_pSeeOtherInfoForm) {
+        if (m_pRealmEffect)
+            m_pRealmEffect->removeFromParentAndCleanup(true);
+        m_pRealmEffect = nullptr;
+        m_window.Close();
+        Clear();
+    }
+    m_menu.Close();
+    engine::SpriteFrameCache* frames = engine::SpriteFrameCache::getInstance();
+    engine::TextureCache* textures = engine::TextureCache::getInstance();
+    for (const char* sheet : kSheets)
+        if (frames)
+            frames->removeSpriteFramesFromFile(sheet);
+    for (const char* texture : kTextures)
+        if (textures)
+            textures->removeTextureForKey(texture);
+}
+
+int CSeeOtherInfo::MessageProc(unsigned int id, const void* payload, unsigned int length)
+{
+    switch (id) {
+        case MsgId::kOtherPlayerRecord: OnOtherInfo(payload, length); break;
+        case MsgId::kOtherHorseRecord: OnOtherHorseInfo(payload, length); break;
+        default: break;
+    }
     return 1;
+}
+
+void CSeeOtherInfo::OnOtherInfo(const void* payload, unsigned int length)
+{
+    // Shown with the next mount record or tab switch.
+    if (!ReadOtherInfoMessage(payload, length, m_stOtherInfo))
+        SeeOtherLog("103108 dropped: %u bytes do not hold a whole record", length);
+}
+
+void CSeeOtherInfo::OnOtherHorseInfo(const void* payload, unsigned int length)
+{
+    if (!ReadOthersHorseInfoMessage(payload, length, m_stOthersHorseInfo)) {
+        SeeOtherLog("126112 dropped: %u bytes do not hold a whole record", length);
+        return;
+    }
+    if (!m_bInited) {
+        Init();
+        InitJiaoHu();
+    }
+    if (m_bInited)
+        _RefreshCurrentTab();
+}
+
+void CSeeOtherInfo::_RefreshCurrentTab()
+{
+    if (m_strCurTab == kRoleTab)
+        ShowRoleDataToUI();
+    else if (m_strCurTab == kAttrTab)
+        ShowAtrributeDataToUI();
+}
+
+bool CSeeOtherInfo::Init()
+{
+    if (!CLanguageWords::GetInstance() || m_bFailed)
+        return false;
+    if (m_pSeeOtherInfoForm)
+        return true;
+    engine::SpriteFrameCache* frames = engine::SpriteFrameCache::getInstance();
+    for (const char* sheet : kSheets)
+        if (frames && Exists(sheet))
+            frames->addSpriteFramesWithFile(sheet);
+    if (!m_window.Load(kLayout)) {
+        SeeOtherLog("Init get child m_pSeeOtherInfoForm is null");
+        m_bFailed = true;
+        return false;
+    }
+    m_window.Bind("form1", m_pRoleForm);
+    m_window.Bind("currency_btn_close_u1", m_pCloseBtn);
+    m_window.Bind("currency_btn_carmine_u1", m_pCompareBtn);
+    // Every tab is built before the window shows: a layout missing any widget shows nothing.
+    const bool role = InitRoleTab();
+    const bool attr = role && InitAttrTab();
+    if (!role || !attr || !m_window.Place()) {
+        SeeOtherLog(!role ? "InitRoleTab have child init fail" : !attr ? "InitAttrTab have child init fail"
+                                                               : "Init pCloseBtn or pBibiKan is null");
+        if (m_pRealmEffect)
+            m_pRealmEffect->removeFromParentAndCleanup(true);
+        m_pRealmEffect = nullptr;
+        m_window.Close();
+        m_bFailed = true;
+        return false;
+    }
+    m_pCloseBtn->SetEventListener(this, static_cast<WidgetCallBack>(&CSeeOtherInfo::OnBtnCloseClicked));
+    m_pCompareBtn->SetText(UIText(105810001));
+    m_pTab = m_window.Find<CTab>("lable");
+    if (m_pTab)
+        m_pTab->SetEventListener(this, static_cast<WidgetCallBack>(&CSeeOtherInfo::OnTabButtonClicked));
+    m_bInited = true;
+    return true;
+}
+
+void CSeeOtherInfo::OnTabButtonClicked(CWidget* widget)
+{
+    if (!CLanguageWords::GetInstance())
+        return;
+    if (!widget) {
+        SeeOtherLog("OnTabButtonClicked pWidget is null");
+        return;
+    }
+    CCheckbox* box = dynamic_cast<CCheckbox*>(widget);
+    if (!box || box->GetName() == m_strCurTab)
+        return;
+    m_strCurTab = box->GetName();
+    _RefreshCurrentTab();
+}
+
+void CSeeOtherInfo::OnBtnCloseClicked(CWidget* widget)
+{
+    if (!widget) {
+        SeeOtherLog("OnBtnCloseClicked pWidget is null");
+        return;
+    }
+    SendMsg(MsgId::kOtherPlayerClose, nullptr, 0);
+}
+
+void CSeeOtherInfo::Clear()
+{
+    m_pCloseBtn = nullptr;
+    m_pCompareBtn = nullptr;
+    m_pTab = nullptr;
+    m_pRoleForm = nullptr;
+    m_pRoleBox = nullptr;
+    m_pChapterIcon = nullptr;
+    m_pChapterFrame = nullptr;
+    m_pNameText = m_pSpouseText = m_pGuildNameText = nullptr;
+    m_pFigureIcon = m_pWeaponMaleIcon = m_pWeaponFemaleIcon = m_pFlagIcon = m_pRealmIcon = nullptr;
+    for (CStaticImage*& digit : m_pFightPowerDigit)
+        digit = nullptr;
+    for (SSlot& slot : m_pEquipSlot)
+        slot = SSlot();
+    m_pAttrBox = nullptr;
+    for (CStaticText*& text : m_pAttrText)
+        text = nullptr;
+    m_strCurTab = kRoleTab;
+    m_stOtherInfo.Clear();
+    m_stOthersHorseInfo.Clear();
+    m_bInited = false;
 }
 
 } // namespace Dax

@@ -1,23 +1,155 @@
 #pragma once
-// The other-player view. What stands here so far: the calls the UI hub makes, each noted
-// in the panel journal; the view comes with the feature.
+// Another player's panel "ui/otherplayer.ui": his role tab (figure, worn pieces, fight
+// power, realm), his attributes and his mount, from the two records the server answers
+// a view request with. One class spread over files by tab (SeeOtherInfo.cpp the frame and
+// readers, SeeOtherInfoRole.cpp the role tab and the piece builders, SeeOtherInfoAttr.cpp
+// the attribute rows and the fight-power helpers, SeeOtherInfoMenu.cpp the interaction
+// menu beside it). Created and deleted by the UI hub; main thread only.
 
+#include <memory>
+#include <string>
+
+#include "Logic/OtherPlayer/OtherPlayerRecords.h"
 #include "SDK/core/CObjectBase.h"
+#include "SDK/gui/CWindowHolder.h"
+
+class COneAnimationShow;
 
 namespace Dax {
+
+class CButton;
+class CCheckbox;
+class CEquipment;
+class CIcon;
+class CItemIconBox;
+class CStaticImage;
+class CStaticText;
+class CTab;
+class CWidget;
+class CWidgetForm;
 
 class CSeeOtherInfo : public CObjectBase
 {
 public:
+    static const char* const kLayout;  // "ui/otherplayer.ui"
+    static const char* const kRoleTab;   // "player_btn_juese_u1"
+    static const char* const kAttrTab;   // "ability_btn_shuxing_u1"
+    static const char* const kHorseTab;  // "mounts_btn_bqzq_u1"
+
+    // A temporary piece built from a record entry; the caller owns it.
+    typedef std::unique_ptr<CEquipment> Piece;
+
     CSeeOtherInfo();
     ~CSeeOtherInfo() override;
 
-    // 103108, 126112, local 511/512.
+    // 103108, 126112, local 511/512; always 1.
     int MessageProc(unsigned int id, const void* payload, unsigned int length);
+    void OnOtherInfo(const void* payload, unsigned int length);
+    void OnOtherHorseInfo(const void* payload, unsigned int length);
+
+    bool Init();
+    void Clear();
+    void OnTabButtonClicked(CWidget* widget);
+    void OnBtnCloseClicked(CWidget* widget);
+
+    // ---- role tab ----
+    bool InitRoleTab();
+    void ShowRoleDataToUI();
+    void HideControl();
+    void ShowEquipByPos(int position);
+    void ShowSingleEquip(int position, Piece piece);
+    void ShowPlayer();
+    Piece GetEquipByPos(int index) const;
+    Piece GetEquipByPosTmp(int position) const;
+    CEquipment* GetEquipTempletByPos(int position) const;
+    Piece GetHorseEquipByPos(int index) const;
+    Piece GetHorseEquipByPosTmp(int index) const;
+    int GetWearPositionByIcon(CIcon* icon) const;
+    void OnEquipClicked(CWidget* widget);
+    void OnFlagIconClicked(CWidget* widget);
+
+    // ---- attributes tab ----
+    bool InitAttrTab();
+    void ShowAtrributeDataToUI();
+    int GetValueByAttrType(int id) const { return m_stOtherInfo.GetValueByAttrType(id); }
+    int GetEquipFightPower() const;
+    int GetHorseFightPower() const;
+    static int GetFightPowerFactor(int attribute);
+
+    // ---- interaction menu "ui/main_jiaohu3.ui" ----
+    void InitJiaoHu();
+    void OnPrivite(CWidget* widget);
+    void OnTroop(CWidget* widget);
+    void OnGuild(CWidget* widget);
+    void OnFriend(CWidget* widget);
+    void OnStall(CWidget* widget);
+    void OnMarry(CWidget* widget);
+    void OnDeal(CWidget* widget);
+
+    // ---- for tests and the host's summary ----
+    CWidgetForm* GetMenuWindow() const { return m_menu.GetWindow(); }
+    CWidgetForm* GetWindow() const { return m_pSeeOtherInfoForm; }
+    const std::string& GetCurTabName() const { return m_strCurTab; }
+    bool IsInited() const { return m_bInited; }
+    const SOtherInfo& GetOtherInfo() const { return m_stOtherInfo; }
+    const SOthersHorseInfo& GetOthersHorseInfo() const { return m_stOthersHorseInfo; }
+    COneAnimationShow* GetRealmEffect() const { return m_pRealmEffect; }
 
 private:
     CSeeOtherInfo(const CSeeOtherInfo&) = delete;
     CSeeOtherInfo& operator=(const CSeeOtherInfo&) = delete;
+
+    struct SSlot {
+        CIcon* pIcon = nullptr;
+        CStaticImage* pStrengthen = nullptr;  // "currency_item_yellow_"
+        CStaticImage* pFullAppend = nullptr;  // "currency_item_blue_"
+        CStaticImage* pPurple = nullptr;      // "currency_item_purple_"
+        CStaticImage* pAnchor = nullptr;      // "currency_item_wron_"
+        CStaticImage* pBound = nullptr;       // "currency_item_lock_"
+    };
+
+    void _RefreshCurrentTab();
+    void _ShowRealm();
+    void _ShowFightPower();
+
+    CWidgetForm* m_pSeeOtherInfoForm;
+    CWindowHolder m_window;
+    std::string m_strCurTab;
+    bool m_bInited;
+    bool m_bFailed;  // a layout that could not be built: the panel stays inert
+    SOtherInfo m_stOtherInfo;
+    SOthersHorseInfo m_stOthersHorseInfo;
+
+    // Frame.
+    CButton* m_pCloseBtn;
+    CButton* m_pCompareBtn;
+    CTab* m_pTab;
+
+    // Role tab.
+    CWidgetForm* m_pRoleForm;
+    CCheckbox* m_pRoleBox;
+    CIcon* m_pChapterIcon;
+    CStaticImage* m_pChapterFrame;
+    CStaticText* m_pNameText;
+    CStaticText* m_pSpouseText;
+    CStaticText* m_pGuildNameText;
+    CIcon* m_pFigureIcon;
+    CIcon* m_pWeaponMaleIcon;
+    CIcon* m_pWeaponFemaleIcon;
+    CIcon* m_pFlagIcon;
+    CIcon* m_pRealmIcon;
+    CStaticImage* m_pFightPowerDigit[10];
+    SSlot m_pEquipSlot[10];
+    COneAnimationShow* m_pRealmEffect;
+
+    // Attributes tab: the value of row k is m_pAttrText[2k - 1], its label m_pAttrText[2k - 2].
+    CCheckbox* m_pAttrBox;
+    CStaticText* m_pAttrText[34];
+
+    // Interaction menu: "btn1" to "btn7".
+    CWindowHolder m_menu;
+    CButton* m_pMenuBtn[7];
+    bool m_bMenuTried;
 };
 
 } // namespace Dax

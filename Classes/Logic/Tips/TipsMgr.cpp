@@ -101,6 +101,7 @@ bool CTipsMgr::ccTouchBegan(engine::Touch* touch, engine::Event* event) {
                         m_duanGuTips.IsContainsPoint(location) ||
                         m_ningDanTips.IsContainsPoint(location) ||
                         m_ningQuanLuTips.IsContainsPoint(location) ||
+                        m_guildFlagTips.IsContainsPoint(location) ||
                         m_hideWeaponTips.IsContainsPoint(location) ||
                         m_siLingFuTiTips1.IsContainsPoint(location) ||
                         m_siLingFuTiTips2.IsContainsPoint(location);
@@ -158,6 +159,7 @@ void CTipsMgr::CloseAllTips() {
     m_amuletSkillTips.CloseTips();
     m_helpSysTips.CloseTips();
     m_duanGuTips.CloseTips();
+    m_guildFlagTips.CloseTips();
     m_hideWeaponTips.CloseTips();
     m_siLingFuTiTips1.CloseTips();
     m_siLingFuTiTips2.CloseTips();
@@ -227,6 +229,7 @@ void CTipsMgr::ShowHelpTips(CWidget* button) {
         m_helpSysTips.ShowTips(button->getTag(), m_touchPoint);
 }
 bool CTipsMgr::ShowDuanGuTips() { return m_duanGuTips.ShowTips(); }
+bool CTipsMgr::ShowRoleUIGuildFlagTips(const engine::Vec2& point) { return m_guildFlagTips.ShowTips(point); }
 bool CTipsMgr::ShowRenownTips() { return m_renownTips.Init(); }
 bool CTipsMgr::ShowActSkillTips(const void* data, unsigned int length) {
     std::string key;

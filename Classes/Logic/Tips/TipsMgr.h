@@ -8,6 +8,7 @@
 
 #include "Engine/Types.h"
 #include "Logic/Buff/BuffTips.h"
+#include "Logic/CharacterPanel/RoleUIGuildFalgTips.h"
 #include "Logic/MapLogic/MapShowTips.h"
 #include "Logic/Skill/ActiveSkillTipsUI.h"
 #include "Logic/Skill/PassiveSkillTipsUI.h"
@@ -109,6 +110,8 @@ public:
     // The listener of help buttons: the button's tag names the help text.
     void ShowHelpTips(CWidget* button);
     bool ShowDuanGuTips();
+    // The hero's guild banner, at a world point.
+    bool ShowRoleUIGuildFlagTips(const engine::Vec2& point);
     // A toggle: closes the reputation tip when it is open.
     bool ShowRenownTips();
     // Each reads one string (a 32-bit big-endian length, then its bytes); a short
@@ -175,6 +178,7 @@ public:
     CDuanGuTips& GetDuanGuTips() { return m_duanGuTips; }
     CNingDanTips& GetNingDanTips() { return m_ningDanTips; }
     CHideWeaponSkillTips& GetHideWeaponTips() { return m_hideWeaponTips; }
+    CRoleUIGuildFalgTips& GetGuildFlagTips() { return m_guildFlagTips; }
 
 private:
     CTipsMgr(const CTipsMgr&) = delete;
@@ -219,6 +223,7 @@ private:
     CDuanGuTips m_duanGuTips;                        // 37
     CNingDanTips m_ningDanTips;                      // 38
     CNingQuanLuTips m_ningQuanLuTips;                // 39
+    CRoleUIGuildFalgTips m_guildFlagTips;            // 40
     CHideWeaponSkillTips m_hideWeaponTips;           // 41
     CSiLingFuTiTips1 m_siLingFuTiTips1;              // 42
     CSiLingFuTiTips2 m_siLingFuTiTips2;              // 43

@@ -57,6 +57,7 @@
 #include "fixtures/CompanionRecords.h"
 #include "fixtures/SearchRecords.h"
 #include "loopback/RankingMessages.h"
+#include "fixtures/OtherPlayerMessages.h"
 #include "ui/UiWriter.h"
 #include "VerUpdate/LZARI.h"
 
@@ -2109,6 +2110,36 @@ void CloakStoneSeeds()
     Seed("cloak_stones", "choice", Prefixed({1}, stone));
 }
 
+// --- other player: the records 103108 and 126112 (targets/other_player.cpp) ---
+void OtherPlayerSeeds()
+{
+    fixtures::OtherPlayerRecord r;
+    r.id = 4242;
+    r.name = "张三丰";
+    r.attributes.items = {{11, 320}};
+    fixtures::EquipmentRecord e;
+    e.templateId = 8001;
+    e.extras = {{11, 1}};
+    r.equipment.items = {e};
+    fixtures::OtherGemSlot slot;
+    slot.pos = 1;
+    slot.gems.items = {{1001, 2, 1, 5, 0, 1, 0}};
+    r.gemSlots.items = {slot};
+    r.spouse = "李四";
+    r.amuletSkills.items = {{1, 901, 2}};
+    r.cloakStones.items = {{1, 5001}};
+    r.starStones.items = {{2, 6001}, {3, 6002}};
+    Seed("other_player", "record", Prefixed({0}, r.Encode()));
+    Seed("other_player", "empty-record", Prefixed({0}, fixtures::OtherPlayerRecord().Encode()));
+    fixtures::OtherHorseRecord h;
+    h.layer = 3;
+    h.grade = 2;
+    h.skills.items = {{1, 301, 0}, {2, 302, 10}};
+    h.equipment.items = {e};
+    h.duangu = 60;
+    Seed("other_player", "horse", Prefixed({1}, h.Encode()));
+}
+
 // --- world player search: the reply 118111 (targets/world_search.cpp) ---
 void WorldSearchSeeds()
 {
@@ -2263,6 +2294,7 @@ int main(int argc, char** argv)
     ShopCatalogueSeeds();
     ScriptSeeds();
     CloakStoneSeeds();
+    OtherPlayerSeeds();
     WorldSearchSeeds();
     RenameCardSeeds();
     RankingSeeds();

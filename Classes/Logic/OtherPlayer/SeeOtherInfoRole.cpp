@@ -1,0 +1,420 @@
+// The role tab: name, spouse, guild and flag, figure and weapon, the ten worn pieces with
+// their markers, the fight-power digits, the chapter and the realm; and the builders of
+// temporary pieces from the record's entries, which the other tabs use too.
+
+#include <cstdarg>
+#include <cstdio>
+
+#include "Config/CEquipment.h"
+#include "Config/EffectInfoMgr.h"
+#include "Config/LanguageWordsMgr.h"
+#include "Config/UITextFormat.h"
+#include "Eneity/TempletMgr.h"
+#include "Engine/Files.h"
+#include "Engine/Sprite.h"
+#include "Logic/ItemShow/ItemColorEffect.h"
+#include "Logic/OtherPlayer/SeeOtherInfo.h"
+#include "Logic/OtherPlayer/SeeOtherInfoShared.h"
+#include "Logic/Tips/TipsMgr.h"
+#include "SDK/core/CLog.h"
+#include "SDK/core/CLoging.h"
+#include "SDK/gui/CButton.h"
+#include "SDK/gui/CIcon.h"
+#include "SDK/gui/CRadioGroup.h"
+#include "SDK/gui/CStaticImage.h"
+#include "SDK/gui/CStaticText.h"
+#include "SDK/gui/CWidgetForm.h"
+#include "ShowObject/OneAnimationShow.h"
+#include "Utility/FileExist.h"
+
+namespace Dax {
+
+namespace {
+
+// Wear positions 1 to 10.
+const char* const kSuffixes[10] = {"wuqi",  "yifu",   "toukui",  "xianglian", "huwan",
+                                   "hutui", "jiezhi", "peishou", "yaodai",    "xiezi"};
+const char* const kDigitNames[10] = {"currency_no_2_1", "currency_no_2_2", "currency_no_2_3", "currency_no_2_4",
+                                     "currency_no_2_5", "currency_no_2_6", "currency_no_2_7", "currency_no_2_8",
+                                     "currency_no_2_9", "currency_no_2_0"};
+const char* const kRealmKeys[] = {"ui/mb_chu", "ui/mb_gao", "ui/mb_wu",   "ui/mb_xia",
+                                  "ui/mb_yi",  "ui/mb_ying", "ui/mb_zun", "ui/mb_sheng"};
+
+engine::Sprite* FileSprite(const std::string& path)
+{
+    engine::Files* files = engine::Files::getInstance();
+    if (!files || !IsFileExsit(files->fullPathForFilename(path)))
+        return nullptr;
+    return engine::Sprite::create(path);
+}
+
+// The quality colour by the appended count; -1 keeps what the slot has.
+int AppendColour(int appended)
+{
+    if (appended <= 1)
+        return 0;
+    switch (appended) {
+        case 2:
+        case 3: return 1;
+        case 4: return 2;
+        case 5: return 3;
+        case 6: return 4;
+        default: return -1;
+    }
+}
+
+CSeeOtherInfo::Piece BuildPiece(const SEquipInfo& entry)
+{
+    CTempletMgr* templates = CTempletMgr::GetInstance();
+    ITemplet* templet =
+        templates ? templates->GetTempletObj(ECT_ITEM, static_cast<unsigned int>(entry.nItemModelId)) : nullptr;
+    if (!templet)
+        return nullptr;
+    std::unique_ptr<ITemplet> object(templates->CreateObjectBySpcTP(
+        templet->ClassType(), static_cast<unsigned long>(static_cast<unsigned int>(entry.nItemModelId)), ECT_ITEM,
+        nullptr));
+    if (!dynamic_cast<CItem*>(object.get()) || object->ClassType() != ECT_EQUIPMENT)
+        return nullptr;
+    CSeeOtherInfo::Piece piece(static_cast<CEquipment*>(object.release()));
+    const size_t count = entry.vItemAttributes.size();
+    piece->SetAttributs(static_cast<unsigned char>(count > 255 ? 255 : count));
+    piece->SetFullAppend(count == 6 ? 1 : 0);
+    piece->SetIsBind(entry.cItemBind);
+    piece->SetIntensifyLV(entry.cItemLevel);
+    piece->ClearExpandAttribute();
+    for (const SEquipAttribute& a : entry.vItemAttributes)
+        piece->AddExpandAttribute(a.cAttributeType, a.cAttributeValue);
+    return piece;
+}
+
+} // namespace
+
+void SeeOtherLog(const char* format, ...)
+{
+    char text[512];
+    va_list args;
+    va_start(args, format);
+    std::vsnprintf(text, sizeof text, format, args);
+    va_end(args);
+    Sarnik::CLog::Log("SeeOtherInfo.log", "%s", text);
+}
+
+bool CSeeOtherInfo::InitRoleTab()
+{
+    if (!CLanguageWords::GetInstance() || !m_window.GetWindow()) {
+        SeeOtherLog("InitRoleTab m_pSeeOtherInfoForm is null");
+        return false;
+    }
+    CWindowHolder& w = m_window;
+    w.Bind("player_btn_juese_u1", m_pRoleBox);
+    w.Bind("icon_shenqi", m_pChapterIcon);
+    w.Bind("player_frame1", m_pChapterFrame);
+    for (int i = 0; i < 10; ++i)
+        w.Bind(kDigitNames[i], m_pFightPowerDigit[i]);
+    w.Bind("static_txt1", m_pNameText);
+    w.Bind("static_txt2", m_pSpouseText);
+    w.Bind("static_txt_bhmc_1", m_pGuildNameText);
+    w.Bind("player_print_player", m_pFigureIcon);
+    w.Bind("player_print_weaponmale", m_pWeaponMaleIcon);
+    w.Bind("player_print_weaponfamale", m_pWeaponFemaleIcon);
+    w.Bind("player_print_qizhi", m_pFlagIcon);
+    for (int i = 0; i < 10; ++i) {
+        const std::string s = kSuffixes[i];
+        SSlot& slot = m_pEquipSlot[i];
+        w.Bind(("icon_" + s).c_str(), slot.pIcon);
+        w.Bind(("currency_item_yellow_" + s).c_str(), slot.pStrengthen);
+        w.Bind(("currency_item_blue_" + s).c_str(), slot.pFullAppend);
+        w.Bind(("currency_item_purple_" + s).c_str(), slot.pPurple);
+        w.Bind(("currency_item_wron_" + s).c_str(), slot.pAnchor);
+        w.Bind(("currency_item_lock_" + s).c_str(), slot.pBound);
+    }
+    w.Bind("icon1_wuxuejingjie", m_pRealmIcon);
+    if (!w.AllBound()) {
+        SeeOtherLog("InitRoleTab member init fail");
+        return false;
+    }
+
+    m_pRoleBox->SetColor(245, 222, 179);
+    m_pRoleBox->SetText(UIText(100210032));
+    char frame[64];
+    std::snprintf(frame, sizeof frame, "task_icon_%d_48.png", m_stOtherInfo.nChapter);
+    m_pChapterIcon->setVisible(true);
+    m_pChapterIcon->SetForeImage(std::string(frame));
+    m_pChapterIcon->SetForeImageVisible(true);
+    for (CStaticImage* digit : m_pFightPowerDigit)
+        digit->setVisible(false);
+    for (CStaticText* text : {m_pNameText, m_pSpouseText, m_pGuildNameText})
+        text->SetColor(240, 230, 140);
+    m_pFigureIcon->SetIsPassMsg(true);
+    m_pWeaponMaleIcon->SetIsPassMsg(true);
+    m_pWeaponFemaleIcon->SetIsPassMsg(true);
+    m_pFlagIcon->SetClickOnceListener(this, static_cast<WidgetCallBackOf>(&CSeeOtherInfo::OnFlagIconClicked));
+    for (SSlot& slot : m_pEquipSlot) {
+        slot.pBound->setPosition(slot.pAnchor->getPosition());
+        slot.pIcon->SetClickOnceListener(this, static_cast<WidgetCallBackOf>(&CSeeOtherInfo::OnEquipClicked));
+    }
+    for (SSlot& slot : m_pEquipSlot)
+        for (CStaticImage* marker : {slot.pStrengthen, slot.pFullAppend, slot.pPurple, slot.pBound, slot.pAnchor})
+            marker->setVisible(false);
+    _ShowRealm();
+    return true;
+}
+
+// Set once, from the record present when the window is built.
+void CSeeOtherInfo::_ShowRealm()
+{
+    const int realm = m_stOtherInfo.nRealmLevel;
+    if (realm <= 0) {
+        m_pRealmIcon->SetForeImage(std::string("player_btn_chu_u.png"));
+        return;
+    }
+    if (m_pRealmEffect)
+        m_pRealmEffect->removeFromParentAndCleanup(true);
+    m_pRealmEffect = nullptr;
+    m_pRealmIcon->SetForeImage(std::string());
+    const std::string key = realm <= 8 ? kRealmKeys[realm - 1] : "";
+    SEffectInfo info;
+    if (CEffectInfoMgr* effects = CEffectInfoMgr::GetInstance())
+        effects->GetEffectInfoByKey(key, info);
+    m_pRealmEffect = COneAnimationShow::CreateWithFile("animation/effect/" + key + "/");
+    if (!m_pRealmEffect)
+        return;
+    m_pRealmEffect->setScale(info.Scale);
+    m_pRealmEffect->SetAnimation(info.ActionID, 0, -1, 0, 0.1f);
+    m_pRealmEffect->setVisible(true);
+    m_pRealmEffect->setAnchorPoint(engine::Vec2(0.f, 0.f));
+    const engine::Size& size = m_pRealmIcon->getContentSize();
+    const engine::Vec2& at = m_pRealmIcon->getPosition();
+    m_pRealmEffect->setPosition(engine::Vec2(at.x + size.width / 2.f, at.y + size.height / 2.f));
+    m_pRoleForm->addChild(m_pRealmEffect, 100);
+}
+
+void CSeeOtherInfo::ShowRoleDataToUI()
+{
+    if (!CLanguageWords::GetInstance() || !m_pNameText || !m_pSpouseText) {
+        SeeOtherLog("ShowRoleDataToUI member is null");
+        return;
+    }
+    m_pNameText->SetText(m_stOtherInfo.strPlayername);
+    m_pNameText->SetColor(240, 230, 140);
+    m_pSpouseText->SetColor(240, 230, 140);
+    if (m_stOtherInfo.strSpouseName.empty())
+        m_pSpouseText->SetText(UIText(105820015));
+    else  // The spouse's name is a word, never read as a format.
+        m_pSpouseText->SetText(
+            FormatUIText(UIText(109620072), std::vector<std::string>{m_stOtherInfo.strSpouseName}, 255));
+    HideControl();
+    for (int p = 1; p <= 10; ++p)
+        ShowEquipByPos(p);
+    ShowPlayer();
+    _ShowFightPower();
+}
+
+void CSeeOtherInfo::_ShowFightPower()
+{
+    for (CStaticImage* digit : m_pFightPowerDigit)
+        if (digit)
+            digit->setVisible(false);
+    const std::string digits = m_stOtherInfo.nFightPower > 0 ? std::to_string(m_stOtherInfo.nFightPower) : "";
+    for (size_t i = 0; i < digits.size() && i < 10; ++i) {
+        CStaticImage* picture = m_pFightPowerDigit[i];
+        if (!picture)
+            continue;
+        picture->SetImage(std::string("currency_no_2_") + digits[i] + ".png");
+        picture->setVisible(true);
+    }
+}
+
+void CSeeOtherInfo::HideControl()
+{
+    for (SSlot& slot : m_pEquipSlot)
+        for (CWidget* w : {static_cast<CWidget*>(slot.pIcon), static_cast<CWidget*>(slot.pStrengthen),
+                           static_cast<CWidget*>(slot.pFullAppend), static_cast<CWidget*>(slot.pBound)})
+            if (w)
+                w->setVisible(false);
+}
+
+void CSeeOtherInfo::ShowEquipByPos(int position)
+{
+    for (size_t i = 0; i < m_stOtherInfo.vEquipInfo.size(); ++i) {
+        Piece piece = GetEquipByPos(static_cast<int>(i));
+        if (piece && piece->GetKind() == position) {
+            ShowSingleEquip(position, std::move(piece));
+            return;
+        }
+    }
+}
+
+void CSeeOtherInfo::ShowSingleEquip(int position, Piece piece)
+{
+    if (position < 1 || position > 10 || !piece)
+        return;
+    SSlot& slot = m_pEquipSlot[position - 1];
+    if (!slot.pIcon)
+        return;
+    slot.pIcon->setVisible(true);
+    slot.pIcon->SetForeImage(piece->GetItemImageName());
+    slot.pIcon->SetBackImage(std::string("currency_grid_mask.png"));
+    const int colour = AppendColour(piece->GetAppendLevel());
+    if (colour >= 0)
+        SetItemColorEff(slot.pIcon, colour);
+    if (piece->GetIntensifyLV() == 10)
+        slot.pStrengthen->setVisible(true);
+    if (piece->GetIsFullAppend() == 1) {
+        slot.pFullAppend->setVisible(true);
+        if (!slot.pStrengthen->isVisible())
+            slot.pFullAppend->setPosition(slot.pStrengthen->getPosition());
+    }
+    if (piece->GetIsBind() == 1)
+        slot.pBound->setVisible(true);
+}
+
+void CSeeOtherInfo::ShowPlayer()
+{
+    if (!CLanguageWords::GetInstance() || !m_pFlagIcon || !m_pGuildNameText || !m_pFigureIcon)
+        return;
+    const OtherGuildInfo guild = m_stOtherInfo.stGuildInfo;
+    if (guild.llGuildId == 0) {
+        m_pFlagIcon->setVisible(false);
+        m_pGuildNameText->SetText(UIText(105820016));
+    } else {
+        m_pGuildNameText->SetText(guild.strGuildName);
+        char path[128];
+        std::snprintf(path, sizeof path, "player/player_print_qizhi/player_print_qizhi%d.pvr.ccz", 0);
+        if (engine::Sprite* flag = FileSprite(path)) {
+            m_pFlagIcon->setVisible(true);
+            m_pFlagIcon->SetForeImage(flag);
+        } else {
+            ReportNoFileInfo("根据文件[%s]创建旗帜精灵失败", path);
+            m_pFlagIcon->setVisible(false);
+        }
+    }
+
+    const bool male = (m_stOtherInfo.nSex & 0xFF) == 1;
+    if (CEquipment* weapon = GetEquipTempletByPos(1)) {
+        const std::string path =
+            (male ? "player/player_print_weaponmale/player_print_weaponmale"
+                  : "player/player_print_weaponfamale/player_print_weaponfamale") +
+            weapon->GetResourceNum() + ".pvr.ccz";
+        CIcon* icon = male ? m_pWeaponMaleIcon : m_pWeaponFemaleIcon;
+        // The panel shows one player after another: the last one's weapon of the other sex goes.
+        (male ? m_pWeaponFemaleIcon : m_pWeaponMaleIcon)->setVisible(false);
+        if (engine::Sprite* sprite = FileSprite(path)) {
+            icon->setVisible(true);
+            icon->SetForeImage(sprite);
+        } else {
+            ReportNoFileInfo("根据文件[%s]创建武器精灵失败", path.c_str());
+            icon->setVisible(false);
+        }
+    } else {
+        m_pWeaponMaleIcon->setVisible(false);
+        m_pWeaponFemaleIcon->setVisible(false);
+    }
+
+    std::string body;
+    if (CEquipment* clothes = GetEquipTempletByPos(2))
+        body = "player/player_print_player/player_print_player" + clothes->GetResourceNum() + ".pvr.ccz";
+    else
+        body = male ? "player/player_print_player/player_print_player1.pvr.ccz"
+                    : "player/player_print_player/player_print_player2.pvr.ccz";
+    if (engine::Sprite* sprite = FileSprite(body)) {
+        m_pFigureIcon->setVisible(true);
+        m_pFigureIcon->SetForeImage(sprite);
+    } else {
+        ReportNoFileInfo("根据文件[%s]创建角色精灵失败", body.c_str());
+        m_pFigureIcon->setVisible(false);
+    }
+}
+
+CSeeOtherInfo::Piece CSeeOtherInfo::GetEquipByPos(int index) const
+{
+    const std::vector<SEquipInfo>& list = m_stOtherInfo.vEquipInfo;
+    if (index < 0 || index > 9 || static_cast<size_t>(index) >= list.size())
+        return nullptr;
+    return BuildPiece(list[static_cast<size_t>(index)]);
+}
+
+CSeeOtherInfo::Piece CSeeOtherInfo::GetEquipByPosTmp(int position) const
+{
+    if (position < 1 || position > 10)
+        return nullptr;
+    for (const SEquipInfo& entry : m_stOtherInfo.vEquipInfo) {
+        Piece piece = BuildPiece(entry);
+        if (piece && piece->GetKind() == position)
+            return piece;
+    }
+    return nullptr;
+}
+
+CEquipment* CSeeOtherInfo::GetEquipTempletByPos(int position) const
+{
+    CTempletMgr* templates = CTempletMgr::GetInstance();
+    if (!templates || position < 0 || position > 9)
+        return nullptr;
+    for (const SEquipInfo& entry : m_stOtherInfo.vEquipInfo) {
+        CEquipment* templet = dynamic_cast<CEquipment*>(
+            templates->GetTempletObj(ECT_ITEM, static_cast<unsigned int>(entry.nItemModelId)));
+        if (templet && templet->GetKind() == position)
+            return templet;
+    }
+    return nullptr;
+}
+
+CSeeOtherInfo::Piece CSeeOtherInfo::GetHorseEquipByPos(int index) const
+{
+    const std::vector<SEquipInfo>& list = m_stOthersHorseInfo.vEquipInfo;
+    if (index < 0 || index > 3 || static_cast<size_t>(index) >= list.size())
+        return nullptr;
+    return BuildPiece(list[static_cast<size_t>(index)]);
+}
+
+CSeeOtherInfo::Piece CSeeOtherInfo::GetHorseEquipByPosTmp(int index) const
+{
+    if (index < 0 || index > 3)
+        return nullptr;
+    for (const SEquipInfo& entry : m_stOthersHorseInfo.vEquipInfo) {
+        Piece piece = BuildPiece(entry);
+        if (piece && piece->GetKind() - 20 == index)
+            return piece;
+    }
+    return nullptr;
+}
+
+int CSeeOtherInfo::GetWearPositionByIcon(CIcon* icon) const
+{
+    if (!icon) {
+        SeeOtherLog("GetWearPositionByIcon paramter:pIcon is null");
+        return 0;
+    }
+    for (int i = 0; i < 10; ++i)
+        if (m_pEquipSlot[i].pIcon == icon)
+            return i + 1;
+    return 0;
+}
+
+void CSeeOtherInfo::OnEquipClicked(CWidget* widget)
+{
+    if (!widget) {
+        SeeOtherLog("OnEquipClicked pWidget is null");
+        return;
+    }
+    Piece piece;
+    if (CIcon* icon = dynamic_cast<CIcon*>(widget))
+        piece = GetEquipByPosTmp(GetWearPositionByIcon(icon));
+    CTipsMgr* tips = CTipsMgr::GetInstance();
+    // Origin 11: no comparison with the hero's own piece.
+    if (piece && tips)
+        tips->ShowTips(piece.get(), 11, 0);
+}
+
+void CSeeOtherInfo::OnFlagIconClicked(CWidget* widget)
+{
+    if (!widget) {
+        SeeOtherLog("OnFlagIconClicked pWidget is null");
+        return;
+    }
+    if (CTipsMgr* tips = CTipsMgr::GetInstance())
+        tips->ShowRoleUIGuildFlagTips(GuildFlagTipPoint(*widget));
+}
+
+} // namespace Dax

@@ -45,6 +45,9 @@
 #include "Logic/EquipLogic/Melting.h"
 #include "Logic/StarArray/LegendWeaponUI.h"
 #include "Logic/StarArray/StarArrayLogic.h"
+#include "Logic/Team/CurrentMapTeam.h"
+#include "Logic/Team/RoleTeam.h"
+#include "Logic/Team/TeamMainUI.h"
 #include "Engine/ProgressTimer.h"
 #include "Utility/Utility.h"
 #include "World/CGameWorld.h"
@@ -459,6 +462,20 @@ extern "C" int valto_hudSummary(char* out, int size)
                 text += "; smelted position " + std::to_string(sent) + " \"" + piece->GetItemName() + "\"" +
                         SmeltedGrades(*piece);
             text += "\n";
+        }
+    }
+    // The team window while it is open: the hero's team with its members, and the teams
+    // the map's list holds.
+    {
+        const auto* window = static_cast<const Dax::CTeamMainUI*>(world->GetUILogic().FindPanel("m_pTeamMainUI"));
+        if (window && window->GetWindow()) {
+            const Dax::CRoleTeam* team = Dax::CRoleTeam::GetInstance();
+            text += "team: window open, " + std::to_string(team ? team->GetMemberInfoVec().size() : 0) + " members";
+            if (team)
+                for (const Dax::STeamMemberInfo& member : team->GetMemberInfoVec())
+                    text += "; \"" + member.strName + "\" level " + std::to_string(member.nLevel);
+            const Dax::CCurrentMapTeam* teams = Dax::CCurrentMapTeam::GetInstance();
+            text += "; " + std::to_string(teams ? teams->GetCount() : 0) + " teams on the map\n";
         }
     }
     if (out && size > 0) {

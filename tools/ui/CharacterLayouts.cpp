@@ -4,9 +4,7 @@
 
 namespace uiw {
 
-namespace {
-
-LayoutPiece P(uint8_t kind, const std::string& name, float x, float y, float w = 60, float h = 24)
+LayoutPiece CharacterPiece(uint8_t kind, const std::string& name, float x, float y, float w, float h)
 {
     LayoutPiece p = MakePiece(kind, name, x, y, w, h,
                               kind == kButton || kind == kIcon || kind == kCheckbox || kind == kForm || kind == kTab);
@@ -15,19 +13,31 @@ LayoutPiece P(uint8_t kind, const std::string& name, float x, float y, float w =
     return p;
 }
 
+namespace {
+
+LayoutPiece P(uint8_t kind, const std::string& name, float x, float y, float w = 60, float h = 24)
+{
+    return CharacterPiece(kind, name, x, y, w, h);
+}
+
 void Add(LayoutPiece& to, uint8_t kind, const std::string& name, float x, float y, float w = 60, float h = 24)
 {
     to.kids.push_back(P(kind, name, x, y, w, h));
 }
 
-LayoutPiece RolePage()
+} // namespace
+
+LayoutPiece CharacterRolePage(bool otherPlayer)
 {
     LayoutPiece page = P(kForm, "form1", 0, 0, 960, 560);
     Add(page, kIcon, "icon_shenqi", 40, 480, 48, 48);
+    if (otherPlayer)
+        Add(page, kStaticImage, "player_frame1", 36, 476, 56, 56);
     Add(page, kStaticText, "static_txt1", 380, 500, 200, 24);
     Add(page, kStaticText, "static_txt2", 380, 470, 200, 24);
     Add(page, kStaticText, "static_txt_bhmc_1", 380, 440, 200, 24);
-    Add(page, kIcon, "ring_icon", 590, 470, 32, 32);
+    if (!otherPlayer)
+        Add(page, kIcon, "ring_icon", 590, 470, 32, 32);
     Add(page, kIcon, "player_print_player", 380, 120, 200, 300);
     Add(page, kIcon, "player_print_weaponmale", 380, 120, 200, 300);
     Add(page, kIcon, "player_print_weaponfamale", 380, 120, 200, 300);
@@ -53,7 +63,7 @@ LayoutPiece RolePage()
     return page;
 }
 
-LayoutPiece AttrPage()
+LayoutPiece CharacterAttrPage()
 {
     LayoutPiece page = P(kForm, "form_sx", 0, 0, 960, 560);
     for (int i = 3; i <= 36; ++i) {
@@ -63,6 +73,8 @@ LayoutPiece AttrPage()
     }
     return page;
 }
+
+namespace {
 
 LayoutPiece MountPage()
 {
@@ -199,8 +211,8 @@ LayoutPiece CharacterPanelTree()
                                  "gem",                 "qh",                     "horseweapon"};
     for (int i = 0; i < 6; ++i)
         Add(tab, kCheckbox, boxes[i], 20.f + 130.f * static_cast<float>(i), 560, 120, 30);
-    tab.kids.push_back(RolePage());
-    tab.kids.push_back(AttrPage());
+    tab.kids.push_back(CharacterRolePage(false));
+    tab.kids.push_back(CharacterAttrPage());
     tab.kids.push_back(MountPage());
     tab.kids.push_back(GemPage());
     tab.kids.push_back(StrengthenPage());

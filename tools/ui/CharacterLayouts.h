@@ -21,6 +21,12 @@ const std::vector<std::string>& CharacterSlotSuffixes();
 
 LayoutPiece CharacterPanelTree();
 
+// What the hero's panel and the other player's panel share: a piece with the panel's
+// defaults (touchable kinds, a placeholder text), the role page and the attributes page.
+LayoutPiece CharacterPiece(uint8_t kind, const std::string& name, float x, float y, float w = 60, float h = 24);
+LayoutPiece CharacterRolePage(bool otherPlayer);
+LayoutPiece CharacterAttrPage();
+
 // The frames of "ui/player_1.plist": the ten reel digits, the slot mask, the realm
 // picture; the other four sheets of the panel are written empty of frames but present.
 std::vector<std::string> CharacterSheetFrames();

@@ -52,17 +52,6 @@ const SCaption kCaptions[] = {
     {"currency_btn211", 101610007}, {"static_txt", 101610008},
 };
 
-void Report(const char* format, ...) __attribute__((format(printf, 1, 2)));
-void Report(const char* format, ...)
-{
-    ReportNoFileInfo("%s", kReport);
-    char line[256];
-    va_list args;
-    va_start(args, format);
-    std::vsnprintf(line, sizeof(line), format, args);
-    va_end(args);
-    CLoging::Inst().Log(kLog, "%s", line);
-}
 
 }  // namespace
 
@@ -95,12 +84,12 @@ void CAddFriendsLogic::OpenUI() { InitUI(); }
 void CAddFriendsLogic::InitUI()
 {
     if (m_window.GetWindow()) {
-        Report("%s", "the root form is not null when want to init it.");
+        FriendReport(kLog, kReport, "%s", "the root form is not null when want to init it.");
         m_window.Close();
     }
     m_pSelColorLayer = nullptr;
     if (!m_window.Load(kLayout)) {
-        Report("%s", "init the add friend ui failed.");
+        FriendReport(kLog, kReport, "%s", "init the add friend ui failed.");
         return;
     }
     for (int i = 0; i < 6; ++i)
@@ -112,13 +101,13 @@ void CAddFriendsLogic::InitUI()
         m_window.Bind(kCaptions[i].widget, m_pCaptions[i]);
     if (!m_window.AllBound()) {
         const bool missing = !m_window.GetMissing().empty();
-        Report("get child failed. name is %s",
+        FriendReport(kLog, kReport, "get child failed. name is %s",
                (missing ? m_window.GetMissing().front() : m_window.GetMistyped().front()).c_str());
         m_window.Close();
         return;
     }
     if (!CLanguageWords::GetInstance())
-        Report("%s", "get the languageMgr failed.");
+        FriendReport(kLog, kReport, "%s", "get the languageMgr failed.");
     for (size_t i = 0; i < 8; ++i)
         m_pCaptions[i]->SetText(UIText(kCaptions[i].text));
     m_pListArea->SetContainerMark(m_window.Find<CStaticImage>("currency_icon_u11"),
@@ -135,7 +124,7 @@ void CAddFriendsLogic::InitUI()
     for (int i = 0; i < 6; ++i)
         m_pButtons[i]->SetEventListener(this, handlers[i]);
     if (!m_window.Place())
-        Report("%s", "init the add friend ui failed.");
+        FriendReport(kLog, kReport, "%s", "init the add friend ui failed.");
 }
 
 void CAddFriendsLogic::CallBackSearchOk(Event& event)
@@ -156,7 +145,7 @@ void CAddFriendsLogic::SetData()
     m_pSelColorLayer = nullptr;
     CWidgetForm* container = CWidgetForm::Node(kRowsLayout);
     if (!container) {
-        Report("%s", "init the scroll's container failed.");
+        FriendReport(kLog, kReport, "%s", "init the scroll's container failed.");
         return;
     }
     container->removeAllChildrenWithCleanup(true);
@@ -184,19 +173,19 @@ void CAddFriendsLogic::SetData()
 void CAddFriendsLogic::AddFriendItem(int index, CWidgetForm* container, const SearchPlayerInfo& player)
 {
     if (!container) {
-        Report("%s", "the container of scroll is null when want to add item.");
+        FriendReport(kLog, kReport, "%s", "the container of scroll is null when want to add item.");
         return;
     }
     CWidgetForm* row = CWidgetForm::Node(kRowLayout);
     if (!row) {
-        Report("init item of friends failed. index:%d", index);
+        FriendReport(kLog, kReport, "init item of friends failed. index:%d", index);
         return;
     }
     engine::RefPtr<CWidgetForm> keep(row);
     CStaticText* name = dynamic_cast<CStaticText*>(row->GetChild("static_txt"));
     CStaticText* level = dynamic_cast<CStaticText*>(row->GetChild("static_txt2"));
     if (!name || !level) {
-        Report("get child failed. name is %s", name ? "static_txt2" : "static_txt");
+        FriendReport(kLog, kReport, "get child failed. name is %s", name ? "static_txt2" : "static_txt");
         return;
     }
     name->SetText(player.strPlayername);
@@ -214,27 +203,24 @@ void CAddFriendsLogic::CallBackFriendsAreaScroll(int leaving, int entering)
         return;
     CWidgetForm* container = m_pListArea->GetContainer();
     if (!container) {
-        Report("%s", "get container of scroll widget failed. on the sroll one callback.");
+        FriendReport(kLog, kReport, "%s", "get container of scroll widget failed. on the sroll one callback.");
         return;
     }
     const int n = static_cast<int>(m_vecSearchList.size());
-    if (leaving >= 0 && leaving < n) {
-        if (engine::Node* row = container->getChildByTag(leaving))
-            container->removeChild(row, true);
-    }
-    if (entering >= 0 && entering < n && !container->getChildByTag(entering))
-        AddFriendItem(entering, container, m_vecSearchList[static_cast<size_t>(n - 1 - entering)]);
+    SwapScrollRows(container, leaving, entering, n, [&](int index) {
+        AddFriendItem(index, container, m_vecSearchList[static_cast<size_t>(n - 1 - index)]);
+    });
 }
 
 void CAddFriendsLogic::OnItemClick(CWidget* row)
 {
     if (!row) {
-        Report("%s", "the widget is null when click it.");
+        FriendReport(kLog, kReport, "%s", "the widget is null when click it.");
         return;
     }
     m_llSelPlayerId = StringToInt64(row->GetName().c_str());
     if (!m_pSelColorLayer) {
-        Report("%s", "the m_pSelColorLayer is null when click it");
+        FriendReport(kLog, kReport, "%s", "the m_pSelColorLayer is null when click it");
         return;
     }
     m_pSelColorLayer->setPosition(row->getPosition());
@@ -256,7 +242,7 @@ void CAddFriendsLogic::OnSerchBtnClick(CWidget* widget)
 void CAddFriendsLogic::_Add(CWidget* widget, int type)
 {
     if (!widget) {
-        Report("%s", "the pWidget is NULL in the button callback.");
+        FriendReport(kLog, kReport, "%s", "the pWidget is NULL in the button callback.");
         return;
     }
     if (CFriendsLogic* friends = CFriendsLogic::GetInstance())

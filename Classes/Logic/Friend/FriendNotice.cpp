@@ -20,17 +20,6 @@ namespace {
 const char* const kLog = "FriendNotice.log";
 const char* const kReport = "好友提示界面有错误，请查看FriendNotice.log";
 
-void Report(const char* format, ...) __attribute__((format(printf, 1, 2)));
-void Report(const char* format, ...)
-{
-    ReportNoFileInfo("%s", kReport);
-    char line[256];
-    va_list args;
-    va_start(args, format);
-    std::vsnprintf(line, sizeof(line), format, args);
-    va_end(args);
-    CLoging::Inst().Log(kLog, "%s", line);
-}
 
 }  // namespace
 
@@ -104,20 +93,20 @@ void CFriendNotice::OpenUI()
     if (m_window.IsPlaced())
         return;
     if (!m_window.Load(kLayout)) {
-        Report("%s", "init the root form failed.");
+        FriendReport(kLog, kReport, "%s", "init the root form failed.");
         return;
     }
     m_window.Bind("xiaoxi_btn", m_pButton);
     m_window.Bind("static_txt", m_pLeftNum);
     if (!m_window.AllBound()) {
         const bool missing = !m_window.GetMissing().empty();
-        Report("get child failed. name is %s",
+        FriendReport(kLog, kReport, "get child failed. name is %s",
                (missing ? m_window.GetMissing().front() : m_window.GetMistyped().front()).c_str());
         m_window.Close();
         return;
     }
     if (!m_window.Place()) {
-        Report("%s", "init the root form failed.");
+        FriendReport(kLog, kReport, "%s", "init the root form failed.");
         return;
     }
     m_pButton->SetEventListener(this,
@@ -133,7 +122,7 @@ void CFriendNotice::CloseUI()
 void CFriendNotice::SetLeftNum(int count)
 {
     if (!m_pLeftNum) {
-        Report("%s", "the left num text is null when want to set it.");
+        FriendReport(kLog, kReport, "%s", "the left num text is null when want to set it.");
         return;
     }
     m_pLeftNum->SetText(std::to_string(count));
@@ -142,11 +131,11 @@ void CFriendNotice::SetLeftNum(int count)
 void CFriendNotice::OnNoticeBtnClick(CWidget* widget)
 {
     if (!widget) {
-        Report("%s", "the widget is null when call back.");
+        FriendReport(kLog, kReport, "%s", "the widget is null when call back.");
         return;
     }
     if (m_vecData.empty()) {
-        Report("%s", "there is no data when click the notice button.");
+        FriendReport(kLog, kReport, "%s", "there is no data when click the notice button.");
         return;
     }
     const AddFriendData request = m_vecData.back();
@@ -158,7 +147,7 @@ void CFriendNotice::OnNoticeBtnClick(CWidget* widget)
     if (!m_pConfirm)
         m_pConfirm = new CBeAddFriendConfirm();
     if (!m_pConfirm->OpenUI(request)) {
-        Report("%s", "init confirm ui failed.");
+        FriendReport(kLog, kReport, "%s", "init confirm ui failed.");
         _DeleteConfirm();
     }
 }

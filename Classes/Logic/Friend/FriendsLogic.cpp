@@ -50,17 +50,6 @@ const int kLevelHead = 101620001;
 const int kScoreHead = 101620002;
 const int kFriendOperation = 1005;
 
-void Report(const char* format, ...) __attribute__((format(printf, 1, 2)));
-void Report(const char* format, ...)
-{
-    ReportNoFileInfo("%s", kReport);
-    char line[512];
-    va_list args;
-    va_start(args, format);
-    std::vsnprintf(line, sizeof(line), format, args);
-    va_end(args);
-    CLoging::Inst().Log(kLog, "%s", line);
-}
 
 bool ListType(int type) { return type >= 0 && type < CFriendsLogic::kListCount; }
 
@@ -90,11 +79,11 @@ void ReadFriendInf(CDataParse& in, FriendData& out, int& stateByte, int& typeByt
 void Correct(FriendData& record, int stateByte, bool ownRecord)
 {
     if (stateByte > 2) {
-        Report("the player's state readed failed. id:%lld", static_cast<long long>(record.llPlayerId));
+        FriendReport(kLog, kReport, "the player's state readed failed. id:%lld", static_cast<long long>(record.llPlayerId));
         record.nState = 0;
     }
     if (!ownRecord && (record.nType < -1 || record.nType > 3)) {
-        Report("the player's type readed failed. id:%lld", static_cast<long long>(record.llPlayerId));
+        FriendReport(kLog, kReport, "the player's type readed failed. id:%lld", static_cast<long long>(record.llPlayerId));
         record.nType = -1;
     }
 }
@@ -175,7 +164,7 @@ CFriendsLogic::CFriendsLogic() : CSingleton<CFriendsLogic>(SSingletonTakeOver())
 
 void CFriendsLogic::TakeOver(CFriendsLogic* older)
 {
-    Report("%s", "the instance is double init.");
+    FriendReport(kLog, kReport, "%s", "the instance is double init.");
     delete older;
 }
 
@@ -191,7 +180,7 @@ void CFriendsLogic::InitArrayTypeName()
 {
     CLanguageWords* words = CLanguageWords::GetInstance();
     if (!words) {
-        Report("%s", "get the words mgr failed.");
+        FriendReport(kLog, kReport, "%s", "get the words mgr failed.");
         return;
     }
     for (int i = 0; i < kListCount; ++i)
@@ -209,7 +198,7 @@ const std::string& CFriendsLogic::GetTypeName(E_FRIEND_TYPE type) const
 bool CFriendsLogic::IsFriend(unsigned long long playerId, E_FRIEND_TYPE type) const
 {
     if (type < -1 || type > 3) {
-        Report("The friend type is out of edget when want to test if is friend.type:%d", type);
+        FriendReport(kLog, kReport, "The friend type is out of edget when want to test if is friend.type:%d", type);
         return false;
     }
     for (const auto& list : m_mapFriendList) {
@@ -225,7 +214,7 @@ bool CFriendsLogic::IsFriend(unsigned long long playerId, E_FRIEND_TYPE type) co
 void CFriendsLogic::SetListed(unsigned long long playerId, E_FRIEND_TYPE type, bool listed)
 {
     if (!ListType(type)) {
-        Report("%s", kOutOfEdge);
+        FriendReport(kLog, kReport, "%s", kOutOfEdge);
         return;
     }
     SlotList& list = m_mapFriendList[type];
@@ -355,7 +344,7 @@ void CFriendsLogic::DeadWithAddFriend(CDataParse& in)
         return;
     }
     if (!ListType(record.nType)) {
-        Report("%s", kOutOfEdge);
+        FriendReport(kLog, kReport, "%s", kOutOfEdge);
         return;
     }
     SlotList& list = m_mapFriendList[record.nType];
@@ -393,7 +382,7 @@ void CFriendsLogic::DealWidtDelFriend(CDataParse& in)
         return;
     }
     if (!ListType(type)) {
-        Report("%s", kOutOfEdge);
+        FriendReport(kLog, kReport, "%s", kOutOfEdge);
         return;
     }
     SlotList& list = m_mapFriendList[type];
@@ -408,7 +397,7 @@ void CFriendsLogic::DealWidtDelFriend(CDataParse& in)
         _RaiseChange(2, playerId);
         return;
     }
-    Report("didnot found the del friend when get the del message.whose id is:%lld", static_cast<long long>(playerId));
+    FriendReport(kLog, kReport, "didnot found the del friend when get the del message.whose id is:%lld", static_cast<long long>(playerId));
 }
 
 // ---- requests ----
@@ -428,7 +417,7 @@ void CFriendsLogic::RequestFriendsList()
 void CFriendsLogic::AddFriend(unsigned long long playerId, E_FRIEND_TYPE type)
 {
     if (!ListType(type)) {
-        Report("%s", kOutOfEdge);
+        FriendReport(kLog, kReport, "%s", kOutOfEdge);
         return;
     }
     const auto list = m_mapFriendList.find(type);
@@ -485,11 +474,11 @@ void CFriendsLogic::CloseUI()
 void CFriendsLogic::InitUI()
 {
     if (m_window.GetWindow()) {
-        Report("%s", "the root form is not null when want to init it.");
+        FriendReport(kLog, kReport, "%s", "the root form is not null when want to init it.");
         return;
     }
     if (!m_window.Load(kMainLayout)) {
-        Report("%s", "init root ui failed.");
+        FriendReport(kLog, kReport, "%s", "init root ui failed.");
         return;
     }
     m_window.Bind("static_name", m_pOwnName);
@@ -511,7 +500,7 @@ void CFriendsLogic::InitUI()
     if (!m_window.AllBound()) {
         const std::vector<std::string>& missing = m_window.GetMissing();
         const std::string name = missing.empty() ? m_window.GetMistyped().front() : missing.front();
-        Report("get child failed. name is %s", name.c_str());
+        FriendReport(kLog, kReport, "get child failed. name is %s", name.c_str());
         m_window.Close();
         return;
     }
@@ -524,7 +513,7 @@ void CFriendsLogic::InitUI()
     m_pOfflineBox->SetIsSelected(m_bShowOffline);
     m_pPositionBox->SetIsSelected(m_bShowPosition);
     if (!m_window.Place()) {
-        Report("%s", "init root ui failed.");
+        FriendReport(kLog, kReport, "%s", "init root ui failed.");
         return;
     }
     typedef void (CObjectBase::*Handler)(CWidget*);
@@ -603,7 +592,7 @@ void CFriendsLogic::ShowFriendsArea()
     m_pSelColorLayer = nullptr;
     CWidgetForm* container = CWidgetForm::Node(kRowsLayout);
     if (!container) {
-        Report("%s", "init the scroll's container failed.");
+        FriendReport(kLog, kReport, "%s", "init the scroll's container failed.");
         return;
     }
     container->removeAllChildrenWithCleanup(true);
@@ -631,12 +620,12 @@ void CFriendsLogic::ShowFriendsArea()
 void CFriendsLogic::AddFriendItem(int index, CWidgetForm* container, const FriendData& data)
 {
     if (!container) {
-        Report("%s", "the container of scroll is null when want to add item.");
+        FriendReport(kLog, kReport, "%s", "the container of scroll is null when want to add item.");
         return;
     }
     CWidgetForm* row = CWidgetForm::Node(kRowLayout);
     if (!row) {
-        Report("init item of friends failed. index:%d", index);
+        FriendReport(kLog, kReport, "init item of friends failed. index:%d", index);
         return;
     }
     // Held until the container takes it, so a dropped row is released.
@@ -646,7 +635,7 @@ void CFriendsLogic::AddFriendItem(int index, CWidgetForm* container, const Frien
         const std::string name = "static_txt" + std::to_string(i + 1);
         texts[i] = RowChild<CStaticText>(row, name.c_str());
         if (!texts[i]) {
-            Report("get child failed. name is %s", name.c_str());
+            FriendReport(kLog, kReport, "get child failed. name is %s", name.c_str());
             return;
         }
     }
@@ -680,40 +669,35 @@ void CFriendsLogic::CallBackFriendsAreaScroll(int leaving, int entering)
         return;
     CWidgetForm* container = m_pListArea->GetContainer();
     if (!container) {
-        Report("%s", "get container of scroll widget failed. on the sroll one callback.");
+        FriendReport(kLog, kReport, "%s", "get container of scroll widget failed. on the sroll one callback.");
         return;
     }
-    const int n = static_cast<int>(m_shown.size());
-    if (leaving >= 0 && leaving < n) {
-        if (engine::Node* row = container->getChildByTag(leaving))
-            container->removeChild(row, true);
-    }
-    if (entering >= 0 && entering < n && !container->getChildByTag(entering))
-        AddFriendItem(entering, container, m_shown[entering]);
+    SwapScrollRows(container, leaving, entering, static_cast<int>(m_shown.size()),
+                   [&](int index) { AddFriendItem(index, container, m_shown[index]); });
 }
 
 void CFriendsLogic::OnFriendItemClick(CWidget* widget)
 {
     CWidgetForm* row = dynamic_cast<CWidgetForm*>(widget);
     if (!row) {
-        Report("%s", "OnFriendItemClick：the widget is null on its call back.");
+        FriendReport(kLog, kReport, "%s", "OnFriendItemClick：the widget is null on its call back.");
         return;
     }
     if (m_pSelColorLayer)
         m_pSelColorLayer->setPosition(row->getPosition());
     const auto real = m_mapRealPos.find(row->getTag());
     if (real == m_mapRealPos.end()) {
-        Report("get the real pos failed. showPos:%d", row->getTag());
+        FriendReport(kLog, kReport, "get the real pos failed. showPos:%d", row->getTag());
         return;
     }
     const auto list = m_mapFriendList.find(m_nSelectedType);
     if (list == m_mapFriendList.end()) {
-        Report("%s", "get the selected player's data failed.");
+        FriendReport(kLog, kReport, "%s", "get the selected player's data failed.");
         return;
     }
     const auto entry = list->second.find(real->second);
     if (entry == list->second.end()) {
-        Report("didnot find selected player data. index:%d", real->second);
+        FriendReport(kLog, kReport, "didnot find selected player data. index:%d", real->second);
         return;
     }
     engine::Vec2 at = row->getPosition();
@@ -770,12 +754,12 @@ void CFriendsLogic::OnAddBtnClick(CWidget* widget)
 void CFriendsLogic::OnGroupClick(CWidget* widget)
 {
     if (!widget) {
-        Report("%s", "the click widget is NULL when click friend type radio.");
+        FriendReport(kLog, kReport, "%s", "the click widget is NULL when click friend type radio.");
         return;
     }
     CRadioGroup* group = dynamic_cast<CRadioGroup*>(widget);
     if (!group) {
-        Report("%s", "the click widget is not radio on callback.");
+        FriendReport(kLog, kReport, "%s", "the click widget is not radio on callback.");
         return;
     }
     m_nSelectedType = group->GetSelectedButtonTag();
@@ -786,7 +770,7 @@ void CFriendsLogic::OnHideBtnClick(CWidget* widget)
 {
     CCheckbox* box = dynamic_cast<CCheckbox*>(widget);
     if (!box) {
-        Report("%s", "HideBtn:the widget is null or not check box on call back.");
+        FriendReport(kLog, kReport, "%s", "HideBtn:the widget is null or not check box on call back.");
         return;
     }
     m_bShowOffline = box->GetIsSelected();
@@ -798,11 +782,31 @@ void CFriendsLogic::OnShowPosBtnClick(CWidget* widget)
 {
     CCheckbox* box = dynamic_cast<CCheckbox*>(widget);
     if (!box) {
-        Report("%s", "HideBtn:the widget is null or not check box on call back.");
+        FriendReport(kLog, kReport, "%s", "HideBtn:the widget is null or not check box on call back.");
         return;
     }
     m_bShowPosition = box->GetIsSelected();
     _SendSwitches();
+}
+
+void FriendReport(const char* log, const char* notice, const char* format, ...)
+{
+    ReportNoFileInfo("%s", notice);
+    char line[512];
+    va_list args;
+    va_start(args, format);
+    std::vsnprintf(line, sizeof(line), format, args);
+    va_end(args);
+    CLoging::Inst().Log(log, "%s", line);
+}
+
+void SwapScrollRows(CWidgetForm* container, int leaving, int entering, int count, const std::function<void(int)>& add)
+{
+    if (leaving >= 0 && leaving < count)
+        if (engine::Node* row = container->getChildByTag(leaving))
+            container->removeChild(row, true);
+    if (entering >= 0 && entering < count && !container->getChildByTag(entering))
+        add(entering);
 }
 
 }  // namespace Dax

@@ -5,6 +5,7 @@
 // and put players on lists through AddFriend; nothing changes here until the server's
 // 119102 says so.
 
+#include <functional>
 #include <map>
 #include <string>
 
@@ -161,5 +162,12 @@ private:
     std::map<int, int> m_mapRealPos;
     std::map<int, FriendData> m_shown;
 };
+
+// One line to a friend panel's log, cut at 511 bytes, after the panel's notice on screen.
+void FriendReport(const char* log, const char* notice, const char* format, ...) __attribute__((format(printf, 3, 4)));
+
+// The scroll list's row swap: the row leaving the view goes, and `add` builds the one
+// entering unless it stands already; indices outside 0..count-1 are ignored.
+void SwapScrollRows(CWidgetForm* container, int leaving, int entering, int count, const std::function<void(int)>& add);
 
 }  // namespace Dax

@@ -446,13 +446,8 @@ void CBuyConfirm::OnBuyNumInput(CWidget* widget)
     CWidgetForm* form = m_window.GetWindow();
     if (!form || !m_pCount)
         return;
-    form->stopAllActions();
-    engine::MoveTo* lift = engine::MoveTo::create(kMoveSeconds, engine::Vec2(m_homeX, m_homeY + PixelToPhysical(kLift)));
-    if (!lift) {
-        Sarnik::CLog::Log("BuyConfirm.log", "创建输入框位置动作失败!");
+    if (!SlideAmountDialog(form, m_homeX, m_homeY + PixelToPhysical(kLift), "创建输入框位置动作失败!"))
         return;
-    }
-    form->runAction(lift);
     m_pCount->SetText("0");
 }
 
@@ -462,13 +457,8 @@ void CBuyConfirm::OnBuyNumLeave(CWidget* widget)
     CWidgetForm* form = m_window.GetWindow();
     if (!form || !m_pCount)
         return;
-    form->stopAllActions();
-    engine::MoveTo* back = engine::MoveTo::create(kMoveSeconds, engine::Vec2(m_homeX, m_homeY));
-    if (!back) {
-        Sarnik::CLog::Log("BuyConfirm.log", "创建输入框位置还原动作失败!");
+    if (!SlideAmountDialog(form, m_homeX, m_homeY, "创建输入框位置还原动作失败!"))
         return;
-    }
-    form->runAction(back);
     m_pCount->SetText(std::to_string(m_nCount));
 }
 
@@ -559,6 +549,18 @@ void CBuyConfirm::OnBuyBtnClicked(CWidget* widget)
         break;
     }
     Done();
+}
+
+bool SlideAmountDialog(CWidgetForm* form, float x, float y, const char* failure)
+{
+    form->stopAllActions();
+    engine::MoveTo* move = engine::MoveTo::create(kMoveSeconds, engine::Vec2(x, y));
+    if (!move) {
+        Sarnik::CLog::Log("BuyConfirm.log", "%s", failure);
+        return false;
+    }
+    form->runAction(move);
+    return true;
 }
 
 }  // namespace Dax

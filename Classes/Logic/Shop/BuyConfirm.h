@@ -114,4 +114,10 @@ private:
     static float s_fReduceHeld;
 };
 
+class CWidgetForm;
+// Slides an amount dialog's form to (x, y) in design-scaled pixels over 0.15 s, stopping what
+// it ran; false, with the log line, when the move cannot be made. The count field lifts the
+// dialog over the keyboard while it is typed into and brings it back after.
+bool SlideAmountDialog(CWidgetForm* form, float x, float y, const char* failure);
+
 } // namespace Dax

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "Config/LanguageWordsMgr.h"
+#include "Logic/Shop/BuyConfirm.h"
 #include "Engine/Action.h"
 #include "Engine/Log.h"
 #include "Message/CPublicDispatcher.h"
@@ -30,7 +31,6 @@ namespace {
 
 const char* const kLog = "BuyGold.log";
 const float kHoldSeconds = 1.f;
-const float kMoveSeconds = 0.15f;
 const float kLift = 150.f;
 const unsigned int kBoxChars = 8;
 const int kGoldPerUnit = 10;
@@ -207,13 +207,8 @@ void CBuyGold::OnBuyNumInput(CWidget* widget)
     CWidgetForm* form = m_window.GetWindow();
     if (!form || !m_pAmount)
         return;
-    form->stopAllActions();
-    engine::MoveTo* lift = engine::MoveTo::create(kMoveSeconds, engine::Vec2(m_homeX, m_homeY + PixelToPhysical(kLift)));
-    if (!lift) {
-        Sarnik::CLog::Log("BuyConfirm.log", "创建输入框位置动作失败!");
+    if (!SlideAmountDialog(form, m_homeX, m_homeY + PixelToPhysical(kLift), "创建输入框位置动作失败!"))
         return;
-    }
-    form->runAction(lift);
     m_nAmount = 0;
     m_pAmount->SetText("");
 }
@@ -224,13 +219,8 @@ void CBuyGold::OnBuyNumLeave(CWidget* widget)
     CWidgetForm* form = m_window.GetWindow();
     if (!form || !m_pAmount)
         return;
-    form->stopAllActions();
-    engine::MoveTo* back = engine::MoveTo::create(kMoveSeconds, engine::Vec2(m_homeX, m_homeY));
-    if (!back) {
-        Sarnik::CLog::Log("BuyConfirm.log", "创建输入框位置还原动作失败!");
+    if (!SlideAmountDialog(form, m_homeX, m_homeY, "创建输入框位置还原动作失败!"))
         return;
-    }
-    form->runAction(back);
     m_nAmount = m_pAmount->GetText().empty() ? 0 : Number(m_pAmount->GetText());
     if (m_nAmount > kMost) {
         m_nAmount = kMost;

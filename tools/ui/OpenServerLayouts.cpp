@@ -186,10 +186,10 @@ LayoutPiece HolidayPanel()
 
 LayoutPiece HolidayButton()
 {
-    // Left of the open-server button, not in the top right corner: the button is made again
-    // after each zone and then stands over the windows open at that moment, whose close
-    // buttons sit in that corner.
-    LayoutPiece root = Make(kForm, "form_main_nextfirstrecharge", 540, 520, 80, 80, true);
+    // Above the holiday panel and left of the open-server button, not in the top right
+    // corner: the button is made again after each zone and then stands over the windows
+    // open at that moment, whose close buttons sit in that corner.
+    LayoutPiece root = Make(kForm, "form_main_nextfirstrecharge", 540, 560, 80, 80, true);
     LayoutPiece button = Make(kButton, "mainUI_btn_nextfirstrecharge", 8, 8, 64, 64, true);
     button.text.clear();
     root.kids.push_back(button);

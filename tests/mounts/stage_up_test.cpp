@@ -478,8 +478,9 @@ TEST_F(StageUpWaysTest, TheWaysToObtainFollowTheirGatesAndTheSecondDoesNothing)
         for (bool open : {false, true}) {
             SCOPED_TRACE("way " + std::to_string(c.way) + (open ? ", open" : ", locked"));
             Dax::CGameGuide* guide = Dax::CGameGuide::GetInstance();
+            // Only the way's own gate decides: the others stand the other way.
             for (int gate : {910, 405, 109})
-                guide->SetFunOpen(gate, open);
+                guide->SetFunOpen(gate, gate == c.gate ? open : !open);
             // The rows stay hidden, their buttons wired: show this one to tap it.
             Dax::CButton* button = In<Dax::CButton>(need, "currency_btn_banner1_u" + std::to_string(c.way));
             ASSERT_NE(button, nullptr);

@@ -3,20 +3,31 @@
 // tables, the material and money check, single and automatic requests (one in flight, the
 // next half a second after its answer), the answers, closing with and without bless, a map
 // change, the need-materials window priced and bought from the last mall entry with the
-// stored auto-buy choice, the digits of the notices, and the logic deleted with its windows
-// open.
+// stored auto-buy choice, the ways to obtain behind their gates, a purchase beyond the gold
+// with the gold tip on and off, the top rank's animation and the picture fallback, the
+// second gain's label and effect by kind, a bless maximum of 0, the digits of the notices,
+// and the logic deleted with its windows open.
 
 #include "HorseWeaponKit.h"
 
+#include <algorithm>
 #include <climits>
+#include <cstdio>
 #include <cstring>
 
 #include "Engine/SpriteFrameCache.h"
+#include "SDK/Animation/NewAnimation.h"
+#include "ShowObject/Guide/GameGuide.h"
+#include "Utility/CGlobalInstanceMsg.h"
+#include "anim/FigureWriter.h"
+#include "fixtures/EffectTable.h"
+#include "fixtures/TransferWorld.h"
 #include "Logic/HorseWeapon/HorseWeaponStageUpLogic.h"
 #include "Logic/Setting/CSystemSetting.h"
 #include "Logic/Shop/Shop.h"
 #include "SDK/gui/CButton.h"
 #include "SDK/gui/CEditbox.h"
+#include "SDK/gui/CIcon.h"
 #include "SDK/gui/CProgressUI.h"
 #include "SDK/gui/CStaticText.h"
 #include "ui/HorseWeaponLayouts.h"
@@ -436,6 +447,295 @@ TEST_F(StageUpTest, TheDigitsOfANoticeAreTheSignAndTheMagnitude)
         EXPECT_EQ(frames, c.frames);
         digits->release();
     }
+}
+
+class StageUpWaysTest : public StageUpTest {
+protected:
+    void SetUp() override
+    {
+        Words({200020006});
+        StageUpTest::SetUp();
+    }
+};
+
+TEST_F(StageUpWaysTest, TheWaysToObtainFollowTheirGatesAndTheSecondDoesNothing)
+{
+    ASSERT_NO_FATAL_FAILURE(OpenStageUp());
+    ASSERT_NO_FATAL_FAILURE(PostHandled(MsgId::kStageUpNeedOpen));
+    const char* need = uiw::kStageUpNeedForm;
+    ASSERT_NE(Window(need), nullptr);
+    struct Case {
+        int way, gate;
+        unsigned int message;  // 0: none
+    };
+    const Case cases[] = {{1, 910, MsgId::kRankFieldBossList},
+                          {2, 0, 0},
+                          {3, 405, MsgId::kBagWinStallOpen},
+                          {4, 109, MsgId::kGodTreeOpen}};
+    const std::initializer_list<unsigned int> routes = {MsgId::kRankFieldBossList, MsgId::kBagWinStallOpen,
+                                                        MsgId::kGodTreeOpen, MsgId::kNoticeClient};
+    for (const Case& c : cases) {
+        for (bool open : {false, true}) {
+            SCOPED_TRACE("way " + std::to_string(c.way) + (open ? ", open" : ", locked"));
+            Dax::CGameGuide* guide = Dax::CGameGuide::GetInstance();
+            // Only the way's own gate decides: the others stand the other way.
+            for (int gate : {910, 405, 109})
+                guide->SetFunOpen(gate, gate == c.gate ? open : !open);
+            // The rows stay hidden, their buttons wired: show this one to tap it.
+            Dax::CButton* button = In<Dax::CButton>(need, "currency_btn_banner1_u" + std::to_string(c.way));
+            ASSERT_NE(button, nullptr);
+            EXPECT_FALSE(button->isVisible());
+            button->setVisible(true);
+            Frames(1);
+            TakeHandled();
+            Tap(button);
+            Frames(2);
+            button->setVisible(false);
+            std::vector<unsigned int> expected;
+            if (c.message)
+                expected.push_back(open ? c.message : static_cast<unsigned int>(MsgId::kNoticeClient));
+            EXPECT_EQ(TakeHandledOf(routes), expected);
+        }
+    }
+    // A locked way tells why, as a notice of type 2.
+    Dax::CGameGuide::GetInstance()->SetFunOpen(910, false);
+    TakeHandled();
+    StageUp()->OnGoto1BtnClick(nullptr);
+    Frames(1);
+    const std::vector<std::string> notices = HandledOf(MsgId::kNoticeClient);
+    ASSERT_EQ(notices.size(), 1u);
+    Dax::CDataParse in(notices[0].data(), static_cast<unsigned int>(notices[0].size()));
+    EXPECT_EQ(in.ReadINT8(), 2);
+    EXPECT_EQ(in.ReadString(), "t200020006");
+    EXPECT_NE(Window(need), nullptr) << "no way closes the window";
+}
+
+class StageUpShortGoldTest : public StageUpTest {
+protected:
+    void SetUp() override
+    {
+        m_gold = 25;  // two pieces at 10, not three
+        StageUpTest::SetUp();
+    }
+};
+
+TEST_F(StageUpShortGoldTest, ShortGoldAsksForGoldOrBuysAnywayWhenTheTipIsOff)
+{
+    ASSERT_NO_FATAL_FAILURE(OpenStageUp());
+    ASSERT_NO_FATAL_FAILURE(PostHandled(MsgId::kStageUpNeedOpen));
+    StageUp()->OnNeedNumEditClick("3");
+    ASSERT_EQ(StageUp()->GetBuyNum(), 3);
+    EXPECT_EQ(TextIn(uiw::kStageUpNeedForm, "static_txt_sxzjsz"), "30");
+    Dax::CGlobalInstanceMsg* world = Dax::CGlobalInstanceMsg::GetInstance();
+    ASSERT_NE(world, nullptr);
+    // The tip allowed: the shortfall goes to the not-enough-gold tip, nothing is bought.
+    world->SetIsShowMoneyUnenough(true);
+    TakeHandled();
+    StageUp()->OnBuyBtnClick(nullptr);
+    Frames(1);
+    const std::vector<std::string> tips = HandledOf(MsgId::kGoldShortTip);
+    ASSERT_EQ(tips.size(), 1u);
+    EXPECT_EQ(Ints(tips[0]), (std::vector<int>{5}));
+    EXPECT_TRUE(AtServer(MsgId::kShopBuyRequest).empty());
+    // The tip switched off: the purchase goes out all the same, for the count asked.
+    world->SetIsShowMoneyUnenough(false);
+    StageUp()->OnBuyBtnClick(nullptr);
+    const std::vector<loopback::ReceivedFrame> bought = AtServer(MsgId::kShopBuyRequest, 1);
+    ASSERT_EQ(bought.size(), 1u);
+    const std::vector<int> ints = Ints(bought[0].payload);
+    ASSERT_GE(ints.size(), 5u);
+    EXPECT_EQ(ints[1], 71);
+    EXPECT_EQ(ints[2], 3);
+    EXPECT_EQ(ints[4], kWeaponMaterial);
+    Frames(1);
+    EXPECT_TRUE(HandledOf(MsgId::kGoldShortTip).empty());
+    world->SetIsShowMoneyUnenough(true);
+}
+
+// The animation folders the stage-up plays, with their effect records; rank 3's weapon
+// picture is missing.
+class StageUpEffectTest : public StageUpTest {
+protected:
+    void SetUp() override
+    {
+        Words({100420007, 100420008, 100420009});
+        StageUpTest::SetUp();
+    }
+    void WeaponAssets() override
+    {
+        StageUpTest::WeaponAssets();
+        std::vector<std::string> folders = {"animation/effect/ui/271/", "animation/effect/ui/270/",
+                                            "animation/effect/ui/272/", "animation/effect/ui/265/", kTopStage};
+        std::vector<fixtures::EffectRecord> records;
+        fixtures::AppendWorldEffects(folders, records);
+        for (const char* key : {"animation/effect/ui/272/", "animation/effect/ui/265/", "horseweapon/horseweapon_8"}) {
+            fixtures::EffectRecord r;
+            r.key = key;
+            r.action = 3;
+            r.delay = 20.0;
+            r.scale = 2.0;
+            records.push_back(r);
+        }
+        ASSERT_TRUE(animw::WriteFigureSet(m_assets, "", folders));
+        ASSERT_TRUE(fixtures::WriteEffectTable(m_assets, records));
+        ASSERT_EQ(std::remove(Asset("horseweapon/horseweapon_3.pvr.ccz").c_str()), 0);
+    }
+    // The folders of the animations under a node.
+    static void Folders(engine::Node* root, std::vector<std::string>& out)
+    {
+        if (!root)
+            return;
+        if (CNewAnimation* a = dynamic_cast<CNewAnimation*>(root))
+            out.push_back(a->GetFolder());
+        for (engine::Node* child : root->getChildren())
+            Folders(child, out);
+    }
+    static std::vector<std::string> Folders(engine::Node* root)
+    {
+        std::vector<std::string> out;
+        Folders(root, out);
+        return out;
+    }
+    // What the weapon icon draws: the picture's texture or frame.
+    static std::vector<std::string> IconDrawn(const char* form)
+    {
+        std::vector<std::string> out;
+        for (const engine::DrawOp& op : DrawnIn(In<Dax::CIcon>(form, "icon_weapon")))
+            out.push_back(op.detail);
+        return out;
+    }
+    static bool Ends(const std::string& s, const std::string& tail)
+    {
+        return s.size() >= tail.size() && s.compare(s.size() - tail.size(), tail.size(), tail) == 0;
+    }
+
+    static constexpr const char* kTopStage = "animation/horseweapon/horseweapon_8/";
+};
+
+TEST_F(StageUpEffectTest, TheTopRankIsAnAnimationAndAMissingPictureFallsBackToTheFirst)
+{
+    struct Case {
+        int stage;           // the shown rank is the next one
+        const char* picture; // nullptr: the animation
+    };
+    const Case cases[] = {{2, "horseweapon/horseweapon_1.pvr.ccz"},  // rank 3 has no picture
+                          {3, "horseweapon/horseweapon_4.pvr.ccz"},
+                          {4, nullptr}};  // rank 5, the highest
+    for (const Case& c : cases) {
+        SCOPED_TRACE("stage " + std::to_string(c.stage));
+        ASSERT_NO_FATAL_FAILURE(GiveWeapon(WeaponRecord(c.stage, 1, 0, 0, 10)));
+        for (const char* form : {uiw::kStageUpShowForm, uiw::kStageUpForm}) {
+            SCOPED_TRACE(form);
+            const bool show = form == uiw::kStageUpShowForm;
+            ASSERT_NO_FATAL_FAILURE(PostHandled(show ? MsgId::kStageUpShowOpen : MsgId::kStageUpOpen));
+            ASSERT_NE(Window(form), nullptr);
+            // An animation draws from its first tick on.
+            Frames(1, 0.5f);
+            const std::vector<std::string> folders = Folders(Window(form));
+            const std::vector<std::string> drawn = IconDrawn(form);
+            if (c.picture) {
+                EXPECT_TRUE(folders.empty());
+                ASSERT_EQ(drawn.size(), 1u);
+                EXPECT_TRUE(Ends(drawn[0], c.picture)) << drawn[0];
+            } else {
+                EXPECT_EQ(folders, (std::vector<std::string>{kTopStage}));
+                EXPECT_TRUE(drawn.empty()) << "the icon's picture is cleared";
+                // The animation stands at the icon's centre, scaled by its record, and is drawn.
+                Dax::CIcon* icon = In<Dax::CIcon>(form, "icon_weapon");
+                engine::Node* top = nullptr;
+                for (engine::Node* n : Window(form)->getChildren())
+                    if (!Folders(n).empty())
+                        top = n;
+                ASSERT_NE(top, nullptr) << "on the form itself";
+                EXPECT_FLOAT_EQ(top->getPosition().x, icon->getPosition().x + icon->getContentSize().width / 2);
+                EXPECT_FLOAT_EQ(top->getPosition().y, icon->getPosition().y + icon->getContentSize().height / 2);
+                EXPECT_FLOAT_EQ(top->getScale(), 2.f);
+                CNewAnimation* animation = nullptr;
+                for (engine::Node* n = top; n && !animation; n = n->getChildren().empty() ? nullptr : n->getChildren()[0])
+                    animation = dynamic_cast<CNewAnimation*>(n);
+                ASSERT_NE(animation, nullptr);
+                EXPECT_EQ(animation->GetCurAniId(), 3);
+                EXPECT_FLOAT_EQ(animation->GetInterval(), 0.2f) << "the record's delay in hundredths";
+                EXPECT_FALSE(animation->IsFinish()) << "it loops";
+                EXPECT_FALSE(DrawnIn(top).empty());
+            }
+            ASSERT_NO_FATAL_FAILURE(PostHandled(show ? MsgId::kStageUpShowClose : MsgId::kStageUpClose));
+        }
+    }
+}
+
+TEST_F(StageUpEffectTest, TheSecondGainShowsItsEffectOnlyForKindsOneAndTwoAndNeverForZero)
+{
+    struct Case {
+        int second, kind;
+        std::string label;          // the second gain's label
+        std::vector<std::string> effect;
+    };
+    const Case cases[] = {{0, 1, "t100420008", {}},
+                          {0, 2, "t100420008", {}},
+                          {0, 0, "t100420008", {}},
+                          {7, 1, "t1004200097", {"animation/effect/ui/271/"}},
+                          {7, 2, "t1004200097", {"animation/effect/ui/270/"}},
+                          {7, 0, "t1004200097", {}},
+                          {7, 3, "t1004200097", {}},
+                          {-4, 255, "t100420009-4", {}}};
+    ASSERT_NO_FATAL_FAILURE(OpenStageUp(2, 10));
+    Dax::CWidgetForm* form = Window(uiw::kStageUpForm);
+    for (const Case& c : cases) {
+        SCOPED_TRACE("second " + std::to_string(c.second) + ", kind " + std::to_string(c.kind));
+        // The earlier notices have risen (and played) and gone.
+        for (int i = 0; i < 20; ++i)
+            Frames(1, 0.2f);
+        ASSERT_EQ(StageUp()->GetNoticeCount(), 0u);
+        ASSERT_NO_FATAL_FAILURE(Answer(0, 20, 10, c.second, c.kind));
+        Frames(1);
+        EXPECT_EQ(Folders(form), c.effect);
+        std::vector<std::string> labels = LabelsIn(form);
+        EXPECT_NE(std::find(labels.begin(), labels.end(), c.label), labels.end()) << ::testing::PrintToString(labels);
+        EXPECT_EQ(std::count(labels.begin(), labels.end(), "t100420007"), 1) << "the bless gain's label";
+        EXPECT_EQ(std::count_if(labels.begin(), labels.end(),
+                                [](const std::string& l) { return l.compare(0, 10, "t100420008") == 0 ||
+                                                                  l.compare(0, 10, "t100420009") == 0; }),
+                  1)
+            << "one label for the second gain";
+        EXPECT_EQ(StageUp()->GetNoticeCount(), 3u + c.effect.size());
+    }
+}
+
+class StageUpNoBlessTest : public StageUpTest {
+protected:
+    std::vector<WeaponRow> WeaponRows() const override
+    {
+        std::vector<WeaponRow> rows = StageUpTest::WeaponRows();
+        rows[1].blessMax = 0;  // rank 2
+        return rows;
+    }
+};
+
+TEST_F(StageUpNoBlessTest, ABlessMaximumOfZeroLeavesTheBlessTextAndBarAlone)
+{
+    ASSERT_NO_FATAL_FAILURE(OpenStageUp(2, 50));
+    EXPECT_EQ(StageUp()->GetMaxBless(), 0);
+    Dax::CProgressUI* bar = In<Dax::CProgressUI>(uiw::kStageUpForm, "currency_frame_load1");
+    ASSERT_NE(bar, nullptr);
+    const float before = bar->GetPercentage();
+    EXPECT_EQ(TextIn(uiw::kStageUpForm, "static_txt4"), "layout static_txt4");
+    // The rest of the window is filled.
+    EXPECT_EQ(TextIn(uiw::kStageUpForm, "static_txt_ts05"), "200");
+    // An answer keeps them too, while the record takes the new bless.
+    ASSERT_NO_FATAL_FAILURE(Answer(0, 60, 10));
+    EXPECT_EQ(TextIn(uiw::kStageUpForm, "static_txt4"), "layout static_txt4");
+    EXPECT_FLOAT_EQ(bar->GetPercentage(), before);
+    EXPECT_EQ(Weapon()->GetRoleHorseWeaponInfo().info.bless, 60);
+    // Closing asks first, with the bar as it stands.
+    TakeHandled();
+    TapIn(uiw::kStageUpForm, "currency_btn_close_u1");
+    const std::vector<std::string> asked = HandledOf(MsgId::kStageUpNoticeOpen);
+    ASSERT_EQ(asked.size(), 1u);
+    float percent = -1.f;
+    ASSERT_EQ(asked[0].size(), sizeof(percent));
+    std::memcpy(&percent, asked[0].data(), sizeof(percent));
+    EXPECT_FLOAT_EQ(percent, before);
 }
 
 TEST_F(StageUpTest, TheWeaponLogicGoesWithEveryStageUpWindowOpen)

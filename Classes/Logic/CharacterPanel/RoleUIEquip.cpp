@@ -238,6 +238,25 @@ void CRoleUILogic::_OnRollImgRollDone(CRollImage*)
 
 // ---- slots ----
 
+void ShowWornPiece(CIcon* icon, CStaticImage* strengthen, CStaticImage* fullAppend, CStaticImage* bound,
+                   CEquipment& piece, int colour)
+{
+    icon->setVisible(true);
+    icon->SetForeImage(piece.GetItemImageName());
+    icon->SetBackImage(std::string("currency_grid_mask.png"));
+    if (colour >= 0)
+        SetItemColorEff(icon, colour);
+    if (piece.GetIntensifyLV() == 10)
+        strengthen->setVisible(true);
+    if (piece.GetIsFullAppend() == 1) {
+        fullAppend->setVisible(true);
+        if (!strengthen->isVisible())
+            fullAppend->setPosition(strengthen->getPosition());
+    }
+    if (piece.GetIsBind() == 1)
+        bound->setVisible(true);
+}
+
 void CRoleUILogic::_ShowEquip(int position)
 {
     CRole* hero = CRole::GetInstance();
@@ -247,21 +266,8 @@ void CRoleUILogic::_ShowEquip(int position)
     SSlot& slot = m_slots[position - 1];
     if (!piece || !slot.pIcon)
         return;
-    slot.pIcon->setVisible(true);
-    slot.pIcon->SetForeImage(piece->GetItemImageName());
-    slot.pIcon->SetBackImage(std::string("currency_grid_mask.png"));
-    const int colour = AppendColour(piece->GetAppendLevel());
-    if (colour >= 0)
-        SetItemColorEff(slot.pIcon, colour);
-    if (piece->GetIntensifyLV() == 10)
-        slot.pStrengthen->setVisible(true);
-    if (piece->GetIsFullAppend() == 1) {
-        slot.pFullAppend->setVisible(true);
-        if (!slot.pStrengthen->isVisible())
-            slot.pFullAppend->setPosition(slot.pStrengthen->getPosition());
-    }
-    if (piece->GetIsBind() == 1)
-        slot.pBound->setVisible(true);
+    ShowWornPiece(slot.pIcon, slot.pStrengthen, slot.pFullAppend, slot.pBound, *piece,
+                  AppendColour(piece->GetAppendLevel()));
 }
 
 void CRoleUILogic::_ClearSlot(int position)

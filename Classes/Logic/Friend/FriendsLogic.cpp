@@ -94,13 +94,7 @@ void Dispatch(Event& event)
         bus->DispatchEvent(event);
 }
 
-void RaiseOperation(int state)
-{
-    COperatorEvent event;
-    event.nOperateId = kFriendOperation;
-    event.nValue = state;
-    Dispatch(event);
-}
+void RaiseOperation(int state) { RaiseOperatorEvent(kFriendOperation, state); }
 
 std::string MapName(int mapId)
 {

@@ -70,15 +70,6 @@ void Post(unsigned int id, const CDataBuff* payload = nullptr)
         SendMsg(id, nullptr, 0);
 }
 
-void Operator(int operation, int state)
-{
-    COperatorEvent event;
-    event.nOperateId = operation;
-    event.nValue = state;
-    if (CPublicDispatcher* bus = CPublicDispatcher::GetInstance())
-        bus->DispatchEvent(event);
-}
-
 void Report(const std::string& text)
 {
     CReportMessageEvent event;
@@ -199,7 +190,7 @@ CHorseLayerUp::~CHorseLayerUp()
     m_window.Close();
     engine::SpriteFrameCache::getInstance()->removeSpriteFramesFromFile(kSheet);
     if (built) {
-        Operator(1019, 2);
+        RaiseOperatorEvent(1019, 2);
         if (CSystemSetting* settings = CSystemSetting::GetInstance())
             settings->ClearAutoBuy();
     }
@@ -314,7 +305,7 @@ bool CHorseLayerUp::_Init()
     }
     if (!m_window.Place())
         return false;
-    Operator(1019, 1);
+    RaiseOperatorEvent(1019, 1);
     return true;
 }
 
@@ -501,14 +492,14 @@ void CHorseLayerUp::_AutoAdvanced()
 void CHorseLayerUp::OnLayerUpBtn(CWidget*)
 {
     _Advanced();
-    Operator(36, 0);
+    RaiseOperatorEvent(36, 0);
 }
 
 void CHorseLayerUp::OnAutoBtn(CWidget*)
 {
     _ChangeStatu(kAuto);
     _AutoAdvanced();
-    Operator(37, 0);
+    RaiseOperatorEvent(37, 0);
 }
 
 void CHorseLayerUp::OnStopBtn(CWidget*) { _ChangeStatu(kIdle); }

@@ -74,15 +74,6 @@ void Request(unsigned int id)
     SendMsgToServer(request.GetData(), static_cast<unsigned int>(request.GetLength()));
 }
 
-void Operator(int operation, int state)
-{
-    COperatorEvent event;
-    event.nOperateId = operation;
-    event.nValue = state;
-    if (CPublicDispatcher* bus = CPublicDispatcher::GetInstance())
-        bus->DispatchEvent(event);
-}
-
 void Report(const std::string& text)
 {
     CReportMessageEvent event;
@@ -140,7 +131,7 @@ CHorseSkillUpPanel::CHorseSkillUpPanel() {}
 
 CHorseSkillUpPanel::~CHorseSkillUpPanel()
 {
-    Operator(1018, 2);
+    RaiseOperatorEvent(1018, 2);
     for (int k = 0; k < kReels; ++k) {
         m_pScrolls[k] = nullptr;
         m_reels[k] = nullptr;
@@ -275,7 +266,7 @@ void CHorseSkillUpPanel::OpenSkillUpPanel(char count, int rodCost, int penteCost
             SetCell(strip, kCells, SkillPicture(stored->second.nSkill));
     }
     Request(MsgId::kHorseInfoAsk);
-    Operator(1018, 1);
+    RaiseOperatorEvent(1018, 1);
 }
 
 void CHorseSkillUpPanel::_ResetReels(bool always)
@@ -306,7 +297,7 @@ void CHorseSkillUpPanel::OnLuckyRodClicked(CWidget*)
     _ResetReels(false);
     Request(MsgId::kHorseLuckyRod);
     m_nLastClick = now;
-    Operator(34, 0);
+    RaiseOperatorEvent(34, 0);
 }
 
 void CHorseSkillUpPanel::OnLuckyPenteClicked(CWidget*)
@@ -338,7 +329,7 @@ void CHorseSkillUpPanel::OnLuckyPenteClicked(CWidget*)
         Post(MsgId::kGoldShortTip, &b);
     }
     m_nLastClick = now;
-    Operator(35, 0);
+    RaiseOperatorEvent(35, 0);
 }
 
 void CHorseSkillUpPanel::OnClearCDClicked(CWidget*)

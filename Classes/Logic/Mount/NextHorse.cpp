@@ -57,15 +57,6 @@ const struct {
     {"static_txt_sbsz", "static_txt_zqsb", 100210065}, {"static_txt_sdsz", "static_txt_zqsd", 100210064},
     {"static_txt_gjsz", "static_txt_zqgj", 100210068}, {"static_txt_fysz", "static_txt_zqfy", 100210067}};
 
-void Operator(int operation, int state)
-{
-    COperatorEvent event;
-    event.nOperateId = operation;
-    event.nValue = state;
-    if (CPublicDispatcher* bus = CPublicDispatcher::GetInstance())
-        bus->DispatchEvent(event);
-}
-
 SRoleHorseInfo* HeroHorse()
 {
     CRole* hero = CRole::GetInstance();
@@ -152,7 +143,7 @@ CNextHorse::~CNextHorse()
     if (engine::TextureCache* textures = engine::TextureCache::getInstance())
         textures->removeTextureForKey(kTexture);
     if (built)
-        Operator(1017, 2);
+        RaiseOperatorEvent(1017, 2);
 }
 
 CNextHorse* CNextHorse::Create()
@@ -218,7 +209,7 @@ bool CNextHorse::_Init()
         m_heroListeners.Listen(hero, this, &CNextHorse::_EquipChangeEvent);
         m_heroListeners.Listen(hero, this, &CNextHorse::_PlayerLevelUp);
     }
-    Operator(1017, 1);
+    RaiseOperatorEvent(1017, 1);
     return true;
 }
 
@@ -645,7 +636,7 @@ void CNextHorse::_HorseLayerUpCallBack(CWidget*)
     CDataBuff request;
     request.PushInt(static_cast<int>(MsgId::kHorseLayerUpAsk));
     SendMsgToServer(request.GetData(), static_cast<unsigned int>(request.GetLength()));
-    Operator(33, 0);
+    RaiseOperatorEvent(33, 0);
 }
 
 void CNextHorse::_EquipChangeEvent(CRoleEquipChanged& event)

@@ -12,7 +12,7 @@
 #include "Eneity/TempletMgr.h"
 #include "Engine/Files.h"
 #include "Engine/Sprite.h"
-#include "Logic/ItemShow/ItemColorEffect.h"
+#include "Logic/CharacterPanel/RoleUIShared.h"
 #include "Logic/OtherPlayer/SeeOtherInfo.h"
 #include "Logic/OtherPlayer/SeeOtherInfoShared.h"
 #include "Logic/Tips/TipsMgr.h"
@@ -252,21 +252,8 @@ void CSeeOtherInfo::ShowSingleEquip(int position, Piece piece)
     SSlot& slot = m_pEquipSlot[position - 1];
     if (!slot.pIcon)
         return;
-    slot.pIcon->setVisible(true);
-    slot.pIcon->SetForeImage(piece->GetItemImageName());
-    slot.pIcon->SetBackImage(std::string("currency_grid_mask.png"));
-    const int colour = AppendColour(piece->GetAppendLevel());
-    if (colour >= 0)
-        SetItemColorEff(slot.pIcon, colour);
-    if (piece->GetIntensifyLV() == 10)
-        slot.pStrengthen->setVisible(true);
-    if (piece->GetIsFullAppend() == 1) {
-        slot.pFullAppend->setVisible(true);
-        if (!slot.pStrengthen->isVisible())
-            slot.pFullAppend->setPosition(slot.pStrengthen->getPosition());
-    }
-    if (piece->GetIsBind() == 1)
-        slot.pBound->setVisible(true);
+    ShowWornPiece(slot.pIcon, slot.pStrengthen, slot.pFullAppend, slot.pBound, *piece,
+                  AppendColour(piece->GetAppendLevel()));
 }
 
 void CSeeOtherInfo::ShowPlayer()

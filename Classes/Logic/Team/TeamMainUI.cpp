@@ -54,14 +54,7 @@ const char* const kPageNames[3] = {"form_wodeduiwu", "form_fujinduiwu", "form_fu
 // The option buttons 211 .. 216 by their index in the window.
 enum { kQuit = 0, kFire = 1, kInvite = 2, kAppoint = 3, kAddFriend = 4, kSee = 5 };
 
-void RaiseOperator(int state)
-{
-    COperatorEvent event;
-    event.nOperateId = CTeamMainUI::kOperation;
-    event.nValue = state;
-    if (CPublicDispatcher* bus = CPublicDispatcher::GetInstance())
-        bus->DispatchEvent(event);
-}
+void RaiseOperator(int state) { RaiseOperatorEvent(CTeamMainUI::kOperation, state); }
 
 void RaisePosition(unsigned long long memberId)
 {

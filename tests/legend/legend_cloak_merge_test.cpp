@@ -204,6 +204,11 @@ TEST_F(CloakMerge, ANeededCountOfZeroMakesNothingAndAMissingRowChangesNothing)
     Post(105, std::string("\x00\x00\x47", 3));
     Frames(2);
     EXPECT_EQ(TemplateOf(panel->GetLowStone()), kNoRow);
+
+    // The largest id has no stone after it: nothing is shown for it and the texts stay.
+    Choose(0x7fffffff);
+    EXPECT_EQ(TemplateOf(panel->GetHighStone()), kNoRow + 1);
+    EXPECT_EQ(TextOf(form, "static_txt4"), "有4需0");
 }
 
 TEST_F(CloakMerge, TheListLaysItsStonesFourToARowFromTheTop)

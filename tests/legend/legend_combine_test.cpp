@@ -88,6 +88,13 @@ TEST_F(CombinePanel, CountsDecideTheButtonAndAPanelOpenedShortFollowsTheBag)
     EXPECT_EQ(sent[0].second, Bytes(want));
     OpenPanel(kFirstStone + 3);
     EXPECT_EQ(Panel(), panel) << "a second 80 keeps the panel";
+    // The largest id has no stone after it: the higher stone and the texts stay.
+    Post(84, Ints({0x7fffffff}));
+    Frames(2);
+    ASSERT_NE(panel->GetHighStone(), nullptr);
+    ASSERT_NE(panel->GetHighStone()->GetBindingItem(), nullptr);
+    EXPECT_EQ(static_cast<int>(panel->GetHighStone()->GetBindingItem()->GetTempleteId()), kFirstStone + 1);
+    EXPECT_EQ(TextOf(form, "static_txt4"), "有7需3");
     Post(81);
     Frames(2);
     EXPECT_EQ(Panel(), nullptr);

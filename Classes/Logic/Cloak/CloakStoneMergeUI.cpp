@@ -129,7 +129,7 @@ bool CCloakStoneMergeUI::CreateUI(const void* payload, unsigned int length)
     SetStoneData(stoneId, m_pLowStone, kCloakIconLow);
     if (m_pLowStone)
         m_pLowStone->SetClickOnceListener(this, static_cast<WidgetCallBackOf>(&CCloakStoneMergeUI::OnLowStoneIconClicked));
-    SetStoneData(stoneId + 1, m_pHighStone, kCloakIconHigh);
+    SetStoneData(NextStone(stoneId), m_pHighStone, kCloakIconHigh);
     if (m_pHighStone)
         m_pHighStone->SetClickOnceListener(this, static_cast<WidgetCallBackOf>(&CCloakStoneMergeUI::OnHighStoneIconClicked));
     UpdateStoneTxt(stoneId);
@@ -144,7 +144,7 @@ void CCloakStoneMergeUI::SetStoneData(int stoneId, CItemIconBox*& box, ECloakIco
 void CCloakStoneMergeUI::UpdateStoneTxt(int stoneId)
 {
     CItem* low = ItemTemplate(stoneId);
-    CItem* high = low ? ItemTemplate(stoneId + 1) : nullptr;
+    CItem* high = low ? ItemTemplate(NextStone(stoneId)) : nullptr;
     CCLoakLogic* logic = CCLoakLogic::GetInstance();
     const SCloakStone* row = high && logic ? logic->GetCloakStoneData(stoneId) : nullptr;
     if (!row) {
@@ -195,7 +195,7 @@ int CCloakStoneMergeUI::MessageProc(unsigned int id, const void* payload, unsign
             }
             // A box made only now (it did not exist before) gets no tap listener.
             SetStoneData(stoneId, m_pLowStone, kCloakIconLow);
-            SetStoneData(stoneId + 1, m_pHighStone, kCloakIconHigh);
+            SetStoneData(NextStone(stoneId), m_pHighStone, kCloakIconHigh);
             UpdateStoneTxt(stoneId);
             return 1;
         }

@@ -21,6 +21,8 @@ class CWidget;
 // Binds a new item of the stone to box; a box not made yet is made at the window's
 // placeholder icon "icon<pos>". Without the stone's template nothing changes.
 void ShowStoneInBox(CWindowHolder& window, int stoneId, CItemIconBox*& box, int pos, const char* log);
+// The stone a merge makes of stoneId: the next id; none (0) past the largest id.
+inline int NextStone(int stoneId) { return stoneId < 0x7fffffff ? stoneId + 1 : 0; }
 // Unbinds and deletes the box's item.
 void DropStoneItem(CItemIconBox* box);
 

@@ -118,7 +118,7 @@ void CStarArrayMergeStoneUI::_Show(int stoneId)
 {
     m_nStoneId = stoneId;
     SetIconData(stoneId, m_pLowStone, kLow);
-    SetIconData(stoneId + 1, m_pHighStone, kHigh);
+    SetIconData(NextStone(stoneId), m_pHighStone, kHigh);
     UpdateStoneTxt(stoneId);
 }
 
@@ -131,11 +131,12 @@ void CStarArrayMergeStoneUI::UpdateStoneTxt(int stoneId)
 {
     CTempletMgr* templates = CTempletMgr::GetInstance();
     CItem* items[2] = {};
+    const int ids[2] = {stoneId, NextStone(stoneId)};
     for (int i = 0; i < 2; ++i) {
-        items[i] = templates ? dynamic_cast<CItem*>(templates->GetTempletObj(ECT_ITEM, static_cast<unsigned int>(stoneId + i)))
+        items[i] = templates ? dynamic_cast<CItem*>(templates->GetTempletObj(ECT_ITEM, static_cast<unsigned int>(ids[i])))
                              : nullptr;
         if (!items[i]) {
-            Sarnik::CLog::Log(kLog, "CStarArrayMergeStoneUI::UpdateStoneTxt get the item data of %d failed~~~", stoneId + i);
+            Sarnik::CLog::Log(kLog, "CStarArrayMergeStoneUI::UpdateStoneTxt get the item data of %d failed~~~", ids[i]);
             return;
         }
     }

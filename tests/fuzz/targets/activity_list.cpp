@@ -14,8 +14,8 @@
 
 namespace {
 
-// The smallest record: eleven integers, five empty strings and an empty JSON list.
-const size_t kSmallestRecord = 11 * 4 + 5 * 4 + 2;
+// The smallest record: ten integers, five empty strings and an empty JSON list.
+const size_t kSmallestRecord = 10 * 4 + 5 * 4 + 2;
 
 struct Counter : CObjectBase {
     int changed = 0;

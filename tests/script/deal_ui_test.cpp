@@ -281,6 +281,11 @@ TEST_F(DealTest, PanelsOfOtherKindsAndTheElementTree) {
     Ui().CloseForm("panChangeAttr_1");
     EXPECT_FALSE(Ui().HasEntry("panChangeAttr_1"));
     EXPECT_EQ(Ui().getItemID("RenFJWuPanel", "sbtnFJtou"), 0u);
+    // A nameless window could never be closed or replaced: none is built.
+    Dax::Script_PanelInfo_STRU nameless;
+    nameless.xml = "<x id=\"\" width=\"10\" height=\"10\"><label id=\"a\" htmlText=\"b\"/></x>";
+    EXPECT_EQ(Ui().CreateForm(nameless), nullptr);
+    EXPECT_FALSE(Ui().HasEntry(""));
     // The element tree: a panel under a parent with a label; an image builds no children.
     Dax::CWidgetForm* parent = OpenBox();
     ASSERT_NE(parent, nullptr);

@@ -142,8 +142,9 @@ CWidgetForm* CScriptsDealUI::CreateForm(Script_PanelInfo_STRU& panel)
         engine::Log::print(kLog, "XML  data is Error data!");
         return nullptr;
     }
+    // A window without a name could never be closed or replaced by one.
     const char* id = root->Attribute("id");
-    if (!id) {
+    if (!id || !*id) {
         engine::Log::print(kLog, "read  root panel name is failure!");
         return nullptr;
     }

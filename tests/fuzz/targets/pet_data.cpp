@@ -37,7 +37,8 @@ void CheckSizes(Dax::CPetDataMgr& pets, size_t length) {
     for (const auto& entry : *pets.GetInstDataContainer()) {
         const Dax::CRolePetInstAttrib& p = *entry.second;
         fuzz::Check(p.GetInstID() != 0, "a pet of instance 0 kept");
-        fuzz::Check(p.GetSkills().size() * 22 <= length + 22, "more skills than the bytes carried");
+        // The smallest skill: instance, id, level and an empty effect count.
+        fuzz::Check(p.GetSkills().size() * 18 <= length, "more skills than the bytes carried");
         fuzz::Check(p.GetAddAttribs().size() * 8 <= length + 16, "more attributes than the bytes carried");
     }
 }

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "../hud/HudFixture.h"
+#include "WidgetChecks.h"
 #include "Logic/Friend/FriendsLogic.h"
 #include "Message/MsgIds.h"
 #include "SDK/core/CDataParse.h"
@@ -61,7 +62,7 @@ struct Change {
     bool operator==(const Change& o) const { return kind == o.kind && id == o.id; }
 };
 
-class FriendTest : public hudtest::HudTest {
+class FriendTest : public teamkit::WidgetChecks {
 protected:
     void SetUp() override
     {
@@ -141,34 +142,6 @@ protected:
         return out;
     }
 
-    template <class W>
-    static W* Child(Dax::CWidgetForm* form, const char* name)
-    {
-        W* w = form ? dynamic_cast<W*>(form->GetChild(name)) : nullptr;
-        EXPECT_NE(w, nullptr) << name;
-        return w;
-    }
-    static std::string Text(Dax::CWidgetForm* form, const char* name)
-    {
-        Dax::CStaticText* t = Child<Dax::CStaticText>(form, name);
-        return t ? t->GetText() : std::string();
-    }
-    // Whether the text widget shows that text and drew it last frame, one glyph per
-    // character (spaces and line breaks draw none).
-    static bool Drawn(Dax::CWidgetForm* form, const char* name, const std::string& text)
-    {
-        Dax::CStaticText* t = Child<Dax::CStaticText>(form, name);
-        if (!t || t->GetText() != text)
-            return false;
-        size_t characters = 0;
-        for (unsigned char c : text)
-            characters += (c & 0xC0) != 0x80 && c != ' ' && c != '\n' ? 1 : 0;
-        size_t glyphs = 0;
-        for (const engine::DrawOp& op : DrawnIn(t))
-            glyphs += op.kind == "sprite" ? 1 : 0;
-        EXPECT_EQ(glyphs, characters) << name << " draws " << text;
-        return glyphs == characters;
-    }
 
     struct Recorder : public CObjectBase {
         FriendTest* test = nullptr;

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "../hud/HudFixture.h"
+#include "WidgetChecks.h"
 #include "Logic/Team/CurrentMapPlayer.h"
 #include "Logic/Team/CurrentMapTeam.h"
 #include "Logic/Team/RoleTeam.h"
@@ -68,7 +69,7 @@ inline loopback::MapTeamEntry MapTeam(uint64_t id, uint8_t members)
     return t;
 }
 
-class TeamTest : public hudtest::HudTest {
+class TeamTest : public teamkit::WidgetChecks {
 protected:
     void SetUp() override
     {
@@ -113,34 +114,6 @@ protected:
 
     std::vector<unsigned int> TakePosts() { return TakeHandledOf(kTeamPosts); }
 
-    template <class T>
-    static T* Child(Dax::CWidgetForm* form, const char* name)
-    {
-        T* w = form ? dynamic_cast<T*>(form->GetChild(name)) : nullptr;
-        EXPECT_NE(w, nullptr) << name;
-        return w;
-    }
-    static std::string Text(Dax::CWidgetForm* form, const char* name)
-    {
-        Dax::CStaticText* t = Child<Dax::CStaticText>(form, name);
-        return t ? t->GetText() : std::string();
-    }
-    // Whether the text widget shows that text and drew it last frame, one glyph per
-    // character (spaces draw none).
-    static bool Drawn(Dax::CWidgetForm* form, const char* name, const std::string& text)
-    {
-        Dax::CStaticText* t = Child<Dax::CStaticText>(form, name);
-        if (!t || t->GetText() != text)
-            return false;
-        size_t characters = 0;
-        for (unsigned char c : text)
-            characters += (c & 0xC0) != 0x80 && c != ' ' && c != '\n' ? 1 : 0;
-        size_t glyphs = 0;
-        for (const engine::DrawOp& op : DrawnIn(t))
-            glyphs += op.kind == "sprite" ? 1 : 0;
-        EXPECT_EQ(glyphs, characters) << name << " draws " << text;
-        return glyphs == characters;
-    }
 
     std::map<std::string, std::vector<std::string>> m_omit;
     std::set<std::string> m_absent;

@@ -53,6 +53,56 @@ CWidgetForm* RowOf(CWidgetForm* container, int index)
 
 bool Valid(int index, size_t size) { return index >= 0 && static_cast<size_t>(index) < size; }
 
+// Where a picked entry stands in the list now; false when its id is gone.
+template <class Entry, class IdOf>
+bool RefindPick(const std::vector<Entry>& list, IdOf idOf, unsigned long long id, int& index)
+{
+    for (size_t i = 0; i < list.size(); ++i)
+        if (idOf(list[i]) == id) {
+            index = static_cast<int>(i);
+            return true;
+        }
+    return false;
+}
+
+void ClearPick(int& index, unsigned long long& id, CButton* look)
+{
+    index = -1;
+    id = 0;
+    if (look)
+        look->SetIsEnable(false);
+}
+
+// A scroll drops the row that left the view and builds the one that came in.
+template <class Build>
+void ScrollRows(CWidgetForm* container, size_t n, int dropIndex, int buildIndex, Build build)
+{
+    if (Valid(dropIndex, n))
+        if (CWidgetForm* row = RowOf(container, dropIndex))
+            container->removeChild(row, true);
+    if (Valid(buildIndex, n) && !RowOf(container, buildIndex))
+        build(buildIndex);
+}
+
+void ShowHighlightAt(CStaticImage* highlight, const engine::Vec2& at)
+{
+    if (!highlight)
+        return;
+    highlight->setPosition(at);
+    highlight->setVisible(true);
+}
+
+// The five text columns of a list row; false when one is missing.
+bool RowTexts(CWidgetForm* row, CStaticText* (&texts)[5])
+{
+    for (int i = 0; i < 5; ++i) {
+        texts[i] = ChildOf<CStaticText>(row, ("static_txt_0" + std::to_string(i + 1)).c_str());
+        if (!texts[i])
+            return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 // ---- set-up ----
@@ -227,14 +277,11 @@ bool CTeamMainUI::AddSingleList(int index, std::vector<SMapTeamInfo>& list, CWid
     if (!row)
         return false;
     CStaticText* texts[5];
-    for (int i = 0; i < 5; ++i)
-        texts[i] = ChildOf<CStaticText>(row, ("static_txt_0" + std::to_string(i + 1)).c_str());
+    if (!RowTexts(row, texts))
+        return false;
     CStaticImage* marks[3];
     for (int i = 0; i < 3; ++i)
         marks[i] = ChildOf<CStaticImage>(row, ("currency_icon_chat_vip3" + std::to_string(i + 2)).c_str());
-    for (CStaticText* t : texts)
-        if (!t)
-            return false;
     for (CStaticImage* m : marks)
         if (!m)
             return false;
@@ -288,13 +335,8 @@ bool CTeamMainUI::AddPlayerSingleList(int index, CWidgetForm* container)
     if (!row)
         return false;
     CStaticText* texts[5];
-    for (int i = 0; i < 5; ++i)
-        texts[i] = ChildOf<CStaticText>(row, ("static_txt_0" + std::to_string(i + 1)).c_str());
     CStaticImage* top = ChildOf<CStaticImage>(row, "currency_icon_chat_vip31");
-    for (CStaticText* t : texts)
-        if (!t)
-            return false;
-    if (!top)
+    if (!RowTexts(row, texts) || !top)
         return false;
     row->SetName(std::to_string(index));
     row->setTag(index);
@@ -389,11 +431,8 @@ void CTeamMainUI::ScrollMapTeamCallBack(int dropIndex, int buildIndex)
     if (!container || !teams)
         return;
     std::vector<SMapTeamInfo> list = teams->GetMapTeamInfoVec();
-    if (Valid(dropIndex, list.size()))
-        if (CWidgetForm* row = RowOf(container, dropIndex))
-            container->removeChild(row, true);
-    if (Valid(buildIndex, list.size()) && !RowOf(container, buildIndex))
-        AddSingleList(buildIndex, list, container);
+    ScrollRows(container, list.size(), dropIndex, buildIndex,
+               [&](int index) { AddSingleList(index, list, container); });
 }
 
 void CTeamMainUI::ScrollMapPlayerCallBack(int dropIndex, int buildIndex)
@@ -402,22 +441,17 @@ void CTeamMainUI::ScrollMapPlayerCallBack(int dropIndex, int buildIndex)
     CWidgetForm* container = m_playerList.pScroll ? m_playerList.pScroll->GetContainer() : nullptr;
     if (!container || !players)
         return;
-    const size_t n = players->GetMapPlayerInfoVec().size();
-    if (Valid(dropIndex, n))
-        if (CWidgetForm* row = RowOf(container, dropIndex))
-            container->removeChild(row, true);
-    if (Valid(buildIndex, n) && !RowOf(container, buildIndex))
-        AddPlayerSingleList(buildIndex, container);
+    ScrollRows(container, players->GetMapPlayerInfoVec().size(), dropIndex, buildIndex,
+               [&](int index) { AddPlayerSingleList(index, container); });
 }
 
 // ---- picks ----
 
 void CTeamMainUI::_ShowRowHighlight(SList& list, int index)
 {
-    if (!list.pHighlight)
-        return;
-    list.pHighlight->setPosition(engine::Vec2(list.pHighlight->getPositionX(), static_cast<float>(index) * RowPitch()));
-    list.pHighlight->setVisible(true);
+    if (list.pHighlight)
+        ShowHighlightAt(list.pHighlight,
+                        engine::Vec2(list.pHighlight->getPositionX(), static_cast<float>(index) * RowPitch()));
 }
 
 void CTeamMainUI::_FollowTeamPick()
@@ -425,14 +459,11 @@ void CTeamMainUI::_FollowTeamPick()
     if (m_nSelectTeam == -1)
         return;
     CCurrentMapTeam* teams = CCurrentMapTeam::GetInstance();
-    const std::vector<SMapTeamInfo>* list = teams ? &teams->GetMapTeamInfoVec() : nullptr;
-    for (size_t i = 0; list && i < list->size(); ++i)
-        if ((*list)[i].llTeamId == m_llSelectTeam) {
-            m_nSelectTeam = static_cast<int>(i);
-            _ShowRowHighlight(m_teamList, m_nSelectTeam);
-            return;
-        }
-    _ClearTeamPick();
+    if (teams && RefindPick(teams->GetMapTeamInfoVec(), [](const SMapTeamInfo& t) { return t.llTeamId; },
+                            m_llSelectTeam, m_nSelectTeam))
+        _ShowRowHighlight(m_teamList, m_nSelectTeam);
+    else
+        _ClearTeamPick();
 }
 
 void CTeamMainUI::_FollowPlayerPick()
@@ -440,31 +471,16 @@ void CTeamMainUI::_FollowPlayerPick()
     if (m_nSelectPlayer == -1)
         return;
     CCurrentMapPlayer* players = CCurrentMapPlayer::GetInstance();
-    const std::vector<SMapPlayerInfo>* list = players ? &players->GetMapPlayerInfoVec() : nullptr;
-    for (size_t i = 0; list && i < list->size(); ++i)
-        if ((*list)[i].llPlayerId == m_llSelectPlayer) {
-            m_nSelectPlayer = static_cast<int>(i);
-            _ShowRowHighlight(m_playerList, m_nSelectPlayer);
-            return;
-        }
-    _ClearPlayerPick();
+    if (players && RefindPick(players->GetMapPlayerInfoVec(), [](const SMapPlayerInfo& p) { return p.llPlayerId; },
+                              m_llSelectPlayer, m_nSelectPlayer))
+        _ShowRowHighlight(m_playerList, m_nSelectPlayer);
+    else
+        _ClearPlayerPick();
 }
 
-void CTeamMainUI::_ClearTeamPick()
-{
-    m_nSelectTeam = -1;
-    m_llSelectTeam = 0;
-    if (m_pTeamButtons[3])
-        m_pTeamButtons[3]->SetIsEnable(false);
-}
+void CTeamMainUI::_ClearTeamPick() { ClearPick(m_nSelectTeam, m_llSelectTeam, m_pTeamButtons[3]); }
 
-void CTeamMainUI::_ClearPlayerPick()
-{
-    m_nSelectPlayer = -1;
-    m_llSelectPlayer = 0;
-    if (m_pPlayerButtons[3])
-        m_pPlayerButtons[3]->SetIsEnable(false);
-}
+void CTeamMainUI::_ClearPlayerPick() { ClearPick(m_nSelectPlayer, m_llSelectPlayer, m_pPlayerButtons[3]); }
 
 void CTeamMainUI::_TeamListBtnClick(CWidget* widget)
 {
@@ -472,10 +488,7 @@ void CTeamMainUI::_TeamListBtnClick(CWidget* widget)
     CRole* hero = CRole::GetInstance();
     if (!widget || !teams || !hero || !m_pTeamButtons[3])
         return;
-    if (m_teamList.pHighlight) {
-        m_teamList.pHighlight->setPosition(widget->getPosition());
-        m_teamList.pHighlight->setVisible(true);
-    }
+    ShowHighlightAt(m_teamList.pHighlight, widget->getPosition());
     m_nSelectTeam = StringToInt(widget->GetName().c_str());
     m_llSelectTeam = teams->GetTeamIDByIndex(m_nSelectTeam);
     m_pTeamButtons[3]->SetIsEnable(teams->GetTeamCaptainIDByIndex(m_nSelectTeam) != hero->GetEntityID());
@@ -490,10 +503,7 @@ void CTeamMainUI::_PlayerListBtnClick(CWidget* widget)
     CCurrentMapPlayer* players = CCurrentMapPlayer::GetInstance();
     if (!widget || !m_pPlayerButtons[3])
         return;
-    if (m_playerList.pHighlight) {
-        m_playerList.pHighlight->setPosition(widget->getPosition());
-        m_playerList.pHighlight->setVisible(true);
-    }
+    ShowHighlightAt(m_playerList.pHighlight, widget->getPosition());
     m_nSelectPlayer = StringToInt(widget->GetName().c_str());
     m_llSelectPlayer = players ? players->GetPlayerIDByIndex(m_nSelectPlayer) : 0;
     m_pPlayerButtons[3]->SetIsEnable(true);

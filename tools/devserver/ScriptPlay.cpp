@@ -106,7 +106,9 @@ bool ScriptPlay::WriteContent(const std::string& folder)
 {
     return uiw::SaveText(folder + "/data/MessageProc.bin", kScript) &&
            uiw::WriteGiftBoxLayout().Save(folder + "/ui/960X640/giftbox.ui") &&
-           uiw::WriteScriptPanelLayout().Save(folder + "/ui/960X640/hintmap_huadong.ui");
+           uiw::WriteScriptPanelLayout().Save(folder + "/ui/960X640/hintmap_huadong.ui") &&
+           uiw::WriteHorseQHLayout().Save(folder + "/ui/960X640/qh_horseqh.ui") &&
+           uiw::WriteAttrToOneLayout().Save(folder + "/ui/960X640/qh_fujiasx.ui") && uiw::SaveScriptWindowSheet(folder);
 }
 
 void ScriptPlay::tick(loopback::ProtocolServer& game)

@@ -48,6 +48,7 @@
 #include "Logic/Team/CurrentMapTeam.h"
 #include "Logic/Team/RoleTeam.h"
 #include "Logic/Team/TeamMainUI.h"
+#include "Logic/CharacterPanel/RoleUILogic.h"
 #include "Engine/ProgressTimer.h"
 #include "Utility/Utility.h"
 #include "World/CGameWorld.h"
@@ -484,6 +485,45 @@ extern "C" int valto_hudSummary(char* out, int size)
         out[n] = '\0';
     }
     return static_cast<int>(std::min<size_t>(text.size(), 0x7fffffff));
+}
+
+// The hero's panel while it is open: the slots that show a piece, by their icons' names
+// without "icon_", the pieces the hero wears and the fight power its reels show. Apart from
+// the HUD summary: the mount reminder opens the panel under the windows of earlier steps.
+extern "C" int valto_heroPanelLine(char* out, int size)
+{
+    CMainLogic* logic = CMainLogic::GetInstance();
+    Dax::CGameWorld* world = logic ? dynamic_cast<Dax::CGameWorld*>(logic->GetWorld()) : nullptr;
+    const auto* panel =
+        world ? static_cast<const Dax::CRoleUILogic*>(world->GetUILogic().FindPanel("m_pRoleUILogic")) : nullptr;
+    Dax::CRole* hero = Dax::CRole::GetInstance();
+    if (!panel || !panel->GetWindow() || !hero)
+        return 0;
+    std::string filled;
+    std::vector<const engine::Node*> open = {panel->GetWindow()};
+    while (!open.empty()) {
+        const engine::Node* node = open.back();
+        open.pop_back();
+        const auto& kids = node->getChildren();
+        for (auto it = kids.rbegin(); it != kids.rend(); ++it)
+            open.push_back(*it);
+        const Dax::CIcon* icon = dynamic_cast<const Dax::CIcon*>(node);
+        if (icon && icon->GetName().compare(0, 5, "icon_") == 0 && icon->GetForeImage() &&
+            icon->GetForeImage()->isVisible())
+            filled += " " + icon->GetName().substr(5);
+    }
+    int worn = 0;
+    for (int position = 1; position <= 10; ++position)
+        worn += hero->GetEquipByPositon(position) ? 1 : 0;
+    const std::string text = "hero panel: open; filled slots" + (filled.empty() ? std::string(" none") : filled) +
+                             "; worn pieces " + std::to_string(worn) + "; fight power " +
+                             std::to_string(hero->GetFightPower()) + "\n";
+    if (out && size > 0) {
+        const size_t n = std::min(text.size(), static_cast<size_t>(size - 1));
+        std::memcpy(out, text.data(), n);
+        out[n] = '\0';
+    }
+    return static_cast<int>(text.size());
 }
 
 extern "C" int valto_deathDialogUp()

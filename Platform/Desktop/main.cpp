@@ -41,6 +41,7 @@ extern "C" int valto_taskTrackerLine(char* out, int size);
 extern "C" int valto_equipTipUp();
 extern "C" int valto_heroMapId();
 extern "C" int valto_windowUp(const char* name);
+extern "C" int valto_heroPanelLine(char* out, int size);
 
 namespace {
 
@@ -84,7 +85,20 @@ void writePicture(const char* what)
 
 // Prints the client's HUD summary under a title, with the frame's picture when pictures
 // are asked for; false while there is no HUD.
-bool printHudSummary(const char* when)
+// A line of the client's (a query of the form valto_hudSummary's), empty when it has none.
+std::string queryLine(int (*query)(char*, int))
+{
+    const int length = query ? query(nullptr, 0) : 0;
+    if (length <= 0)
+        return std::string();
+    std::string text(static_cast<size_t>(length) + 1, '\0');
+    query(&text[0], length + 1);
+    text.resize(static_cast<size_t>(length));
+    return text;
+}
+
+// `more` adds the lines of one more query to this summary only.
+bool printHudSummary(const char* when, int (*more)(char*, int) = nullptr)
 {
     const int length = valto_hudSummary(nullptr, 0);
     if (length <= 0)
@@ -92,6 +106,7 @@ bool printHudSummary(const char* when)
     std::string text(static_cast<size_t>(length) + 1, '\0');
     valto_hudSummary(&text[0], length + 1);
     text.resize(static_cast<size_t>(length));
+    text += queryLine(more);
     std::printf("valto-host: HUD summary (%s): %s", when, text.c_str());
     std::fflush(stdout);
     writePicture(when);
@@ -258,6 +273,18 @@ int main(int argc, char** argv)
         {"refix_form", "the smelting panel stands", 6.0, -1.0, false},
         {"form_party", "the team window stands", 2.0, -1.0, false},
     };
+    // Windows the demo opens again later, watched only from a game time on, with the lines
+    // of their own: the hero's panel (the mount reminder opens it earlier) with its weapon
+    // taken off, the ranking window and the script panel.
+    struct LateWatch {
+        WindowWatch watch;
+        double from;
+        int (*more)(char*, int);
+    } lateWatches[] = {
+        {{"player", "the hero's panel stands", 3.0, -1.0, false}, 124.0, valto_heroPanelLine},
+        {{"top", "the ranking window stands", 2.0, -1.0, false}, 124.0, nullptr},
+        {{"demo_gift", "the script panel stands", 1.5, -1.0, false}, 124.0, nullptr},
+    };
     auto last = std::chrono::steady_clock::now();
     while (!director->isEnded() && (options.seconds <= 0 || gameTime < options.seconds - 1e-9) &&
            (options.untilStatus == 0 || status != options.untilStatus)) {
@@ -333,6 +360,15 @@ int main(int argc, char** argv)
                     w.since = gameTime;
                 if (w.since >= 0.0 && gameTime >= w.since + w.settle)
                     w.shown = printHudSummary(w.when);
+            }
+            for (LateWatch& late : lateWatches) {
+                WindowWatch& w = late.watch;
+                if (w.shown || gameTime < late.from)
+                    continue;
+                if (w.since < 0.0 && valto_windowUp(w.form))
+                    w.since = gameTime;
+                if (w.since >= 0.0 && gameTime >= w.since + w.settle)
+                    w.shown = printHudSummary(w.when, late.more);
             }
         }
         while (gameTime >= nextReport - 1e-9) {

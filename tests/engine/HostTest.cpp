@@ -324,7 +324,7 @@ TEST_F(HostTest, TheDemoRunShowsNoAlertAndReadsEveryLayout)
 {
     if (::access("./valto-devserver", X_OK) != 0)
         GTEST_SKIP() << "valto-devserver is not built in this folder";
-    HostRun r = runHost("--seconds 124 --size 854x480 --devserver" + folders + " --pictures " + dir +
+    HostRun r = runHost("--seconds 141 --size 854x480 --devserver" + folders + " --pictures " + dir +
                         "/pictures --input " VALTO_SOURCE_DIR "/scripts/demo-input.txt");
     EXPECT_EQ(r.rc, 0) << r.out;
     // Each HUD summary leaves a picture of its frame.
@@ -342,7 +342,7 @@ TEST_F(HostTest, TheDemoRunShowsNoAlertAndReadsEveryLayout)
     ASSERT_NE(cut, std::string::npos) << r.out;
     EXPECT_LT(cut, r.out.find("update faild")) << r.out;
     for (const char* line : {"game status 4 -> 5", "devserver: 104202", "devserver: 152206: the hero signs in on the",
-                             "valto-host: time up after 124"})
+                             "valto-host: time up after 141"})
         EXPECT_NE(r.out.find(line), std::string::npos) << line << "\n" << r.out;
     // After the last step the sword formation: its summary shows the zone's window, and the
     // HUD comes back with the hero.
@@ -389,6 +389,38 @@ TEST_F(HostTest, TheDemoRunShowsNoAlertAndReadsEveryLayout)
                              "devserver: four-beasts attempt (178201): beast 1 gains bless",
                              "devserver: 154201 answered with 154101"})
         EXPECT_NE(r.out.find(line), std::string::npos) << line << "\n" << r.out;
+    // The hero's panel, the rankings and the script panel, after the team window: the
+    // weapon taken off, the ranking window with the lists, the script's gift box, whose
+    // button reaches the server.
+    {
+        const struct {
+            const char* when;
+            const char* form;
+            const char* line;
+        } late[] = {
+            {"the hero's panel stands", "  player at ", "hero panel: open; filled slots shenqi; worn pieces 0; fight power "},
+            {"the ranking window stands", "  top at ", "\"[S1]\" \"英雄\""},
+            {"the script panel stands", "  demo_gift at ", "\"演示礼包\" \"领取\""},
+        };
+        size_t after = r.out.find("valto-host: HUD summary (the team window stands)");
+        ASSERT_NE(after, std::string::npos) << r.out;
+        for (const auto& w : late) {
+            const size_t at = r.out.find("valto-host: HUD summary (" + std::string(w.when) + ")");
+            ASSERT_NE(at, std::string::npos) << w.when << "\n" << r.out;
+            EXPECT_GT(at, after) << w.when << ": the steps come one after another";
+            after = at;
+            const std::string summary = r.out.substr(at, r.out.find("valto-host: picture (", at) - at);
+            EXPECT_NE(summary.find(w.form), std::string::npos) << summary;
+            EXPECT_NE(summary.find(w.line), std::string::npos) << summary;
+        }
+        for (const char* line : {"devserver: take-off of ", "devserver: ranking lists of type 1 (142101)",
+                                 "devserver: a script panel described (148102)",
+                                 "devserver: script call 9001 getGift received (148201)"})
+            EXPECT_NE(r.out.find(line), std::string::npos) << line << "\n" << r.out;
+        // The panel came for this step only: no earlier summary shows it.
+        EXPECT_EQ(r.out.rfind("  demo_gift at ", r.out.find("valto-host: HUD summary (the script panel stands)")),
+                  std::string::npos);
+    }
     // The nearby list's row is tapped on the screen.
     const size_t row = r.out.find("tap-on batch_btn_kuang_u1 at ");
     ASSERT_NE(row, std::string::npos) << r.out;

@@ -65,6 +65,7 @@
 #include "devserver/MountPlay.h"
 #include "devserver/HorseWeaponPlay.h"
 #include "devserver/RankingPlay.h"  // the rankings
+#include "devserver/RolePanelPlay.h"  // the hero's character panel
 #include "ui/RankLayouts.h"
 #include "ui/ActivityHubLayouts.h"
 #include "devserver/LoginServers.h"
@@ -549,6 +550,8 @@ void DevServer::playGame()
     // After the last step (the heart method's star) the server takes the hero onto the
     // sword formation and back; it comes back to the tile where it stood.
     SwordVisit swordVisit(115202);
+    // The script panel, 4.5 s after the demo's ranking request, once the ranking window has closed.
+    ScriptPlay scriptPanel(142201, std::chrono::milliseconds(4500));
     int heroX = 0, heroY = 0;
     while (!m_stopGame.load()) {
         skillGrid.tick(*m_game);
@@ -631,6 +634,7 @@ void DevServer::playGame()
         hudRow.Tick(*m_game, transfers.MapId());
         task.Tick(*m_game, transfers.MapId());
         activities.Tick(*m_game);
+        scriptPanel.tick(*m_game);
         zones.Tick(*m_game);
         skillBook.Tick(*m_game, played);
         if (contentAfter != 0 && m_game->framesWithId(101207).size() >= contentAfter) {
@@ -717,6 +721,10 @@ DevServer::DevServer(const std::string& assetsDir, const std::string& appVersion
         if (reply.empty()) {  // the hero's relation lists
             static FriendResponder s_friends(kDemoHeroId);
             reply = s_friends.answer(f);
+        }
+        if (reply.empty()) {  // the hero's character panel
+            static RolePanelResponder s_rolePanel(kDemoHeroId);
+            reply = s_rolePanel.answer(f);
         }
         return reply.empty() ? HudRoomResponder::Shared().answer(f) : reply;
     });

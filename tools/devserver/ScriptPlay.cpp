@@ -106,15 +106,23 @@ bool ScriptPlay::WriteContent(const std::string& folder)
 {
     return uiw::SaveText(folder + "/data/MessageProc.bin", kScript) &&
            uiw::WriteGiftBoxLayout().Save(folder + "/ui/960X640/giftbox.ui") &&
-           uiw::WriteScriptPanelLayout().Save(folder + "/ui/960X640/hintmap_huadong.ui");
+           uiw::WriteScriptPanelLayout().Save(folder + "/ui/960X640/hintmap_huadong.ui") &&
+           uiw::WriteHorseQHLayout().Save(folder + "/ui/960X640/qh_horseqh.ui") &&
+           uiw::WriteAttrToOneLayout().Save(folder + "/ui/960X640/qh_fujiasx.ui") && uiw::SaveScriptWindowSheet(folder);
 }
 
 void ScriptPlay::tick(loopback::ProtocolServer& game)
 {
-    if (!m_timeline.Started(game))
-        return;
-    m_timeline.Step(game, 0, std::chrono::milliseconds(kPanelAfterMs), PanelFrame(),
-                    "a script panel described (148102)");
+    if (!m_triggered && !game.framesWithId(m_trigger).empty()) {
+        m_triggered = true;
+        m_since = std::chrono::steady_clock::now();
+    }
+    if (m_triggered && !m_sent && std::chrono::steady_clock::now() - m_since >= m_after) {
+        m_sent = true;
+        game.send(PanelFrame());
+        std::printf("devserver: a script panel described (148102)\n");
+        std::fflush(stdout);
+    }
     const size_t calls = game.framesWithId(kScriptCall).size();
     if (calls > m_calls) {
         m_calls = calls;

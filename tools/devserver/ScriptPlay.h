@@ -1,15 +1,16 @@
 #pragma once
 // The demo's script panel: the panel script rides in the base package
-// ("data/MessageProc.bin", Lua source) with the gift-box layout it opens; a game player
-// that ticks this play describes one panel (148102) three seconds after the hero's first
-// entry, which the script builds, and prints each script call request its button sends
-// (148201). The demo's game player does not tick it yet: the window stands in the middle
-// of the screen, and the demo's steps have to be laid out around it first.
+// ("data/MessageProc.bin", Lua source) with the gift-box layout it opens and the layouts of
+// the two fixed script windows; a game player that ticks this play describes one panel
+// (148102), which the script builds, a while after the client's first request of a given
+// id, and prints each script call request its button sends (148201). The panel stands in
+// the middle of the screen, so the demo has it come after its last ranking request, once
+// the steps before are done.
 
+#include <chrono>
 #include <cstddef>
+#include <cstdint>
 #include <string>
-
-#include "devserver/EntryTimeline.h"
 
 namespace loopback {
 class ProtocolServer;
@@ -19,7 +20,9 @@ namespace devserver {
 
 class ScriptPlay {
 public:
-    static constexpr int kPanelAfterMs = 3000;
+    // The panel goes `after` the first request `trigger` reaches the game server.
+    ScriptPlay(uint32_t trigger, std::chrono::milliseconds after) : m_trigger(trigger), m_after(after) {}
+
     static const char* const kScript;      // the script's source
     static const char* const kPanelName;   // the panel's name (its window's name)
     static const char* const kTitle;       // the title the window shows
@@ -38,7 +41,11 @@ public:
     void tick(loopback::ProtocolServer& game);
 
 private:
-    EntryTimeline m_timeline;
+    uint32_t m_trigger;
+    std::chrono::milliseconds m_after;
+    bool m_triggered = false;
+    bool m_sent = false;
+    std::chrono::steady_clock::time_point m_since;
     size_t m_calls = 0;
 };
 

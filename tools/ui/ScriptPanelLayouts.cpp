@@ -37,6 +37,22 @@ UiWriter WriteAttrToOneLayout(const LayoutCuts& cuts)
     return WriteLayoutTree(root, cuts);
 }
 
+UiWriter WriteHorseQHLayout(const LayoutCuts& cuts)
+{
+    LayoutPiece root = MakePiece(kForm, "qh_horseqh", 180, 90, 600, 460, true);
+    for (int i = 1; i <= 4; ++i)
+        root.kids.push_back(MakePiece(kIcon, "icon" + std::to_string(i), 40.f + 80.f * static_cast<float>(i - 1), 300, 64, 64, true));
+    root.kids.push_back(MakePiece(kIcon, "icon5", 420, 300, 80, 80, true));
+    for (int i = 1; i <= 3; ++i)
+        root.kids.push_back(MakePiece(kStaticText, "static_txt" + std::to_string(i), 40, 250.f - 30.f * static_cast<float>(i - 1), 500, 24, true));
+    root.kids.push_back(MakePiece(kStaticText, "static_txt4", 400, 390, 180, 24, true));
+    LayoutPiece start = MakePiece(kButton, "currency_labelframe111", 240, 40, 120, 40, true);
+    start.text = "start";
+    root.kids.push_back(start);
+    root.kids.push_back(MakePiece(kButton, "currency_btn_close_u21", 550, 410, 40, 40, true));
+    return WriteLayoutTree(root, cuts);
+}
+
 bool SaveScriptWindowSheet(const std::string& folder)
 {
     SheetFrame frame;

@@ -5,6 +5,10 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "Config/CEquipment.h"
+#include "Config/LanguageWordsMgr.h"
+#include "Eneity/PlayHorseInfo.h"
+#include "Eneity/Role/Role.h"
 #include "Engine/Log.h"
 #include "Engine/NinePatch.h"
 #include "Engine/Sprite.h"
@@ -17,6 +21,7 @@
 #include "SDK/core/CLog.h"
 #include "SDK/font/CFontManager.h"
 #include "SDK/gui/CButton.h"
+#include "SDK/gui/CIcon.h"
 #include "SDK/gui/CStaticText.h"
 #include "SDK/gui/CWidgetForm.h"
 #include "SDK/gui/CWidgetMgr.h"
@@ -32,6 +37,47 @@ const char* const kLog = "scriptsDealUI";
 const char* const kClassLog = "scriptsDealUI.log";
 const unsigned int kCloseMsg = MsgId::kScriptPanelClose;
 const unsigned int kTapMsg = MsgId::kScriptPanelTap;
+
+const char* const kHorseWindow = "panDialogRiderWeaponStrengthen";
+const char* const kHorseLayout = "ui/qh_horseqh.ui";
+const char* const kHorseSheet = "ui/qh.plist";
+const char* const kHorseTexture = "ui/qh.pvr";
+const char* const kHorseMarkFrame = "currency_btn2.png";
+// The name each slot's pick is reported under, by slot.
+const char* const kHorseSlotNames[SPlayHorseInfo::kEquipSlots] = {"sbtnAnJu", "sbtnShengJu", "sbtnDengJu",
+                                                                   "sbtnTiJu"};
+// The position of the start request's parameter that the picked piece's id fills.
+const int kHorseIdParam = 7;
+
+// The piece the hero's mount wears in a slot, or null.
+CEquipment* HorsePiece(int slot)
+{
+    CRole* hero = CRole::GetInstance();
+    SPlayHorseInfo* horse = hero ? hero->GetHorseInfo() : nullptr;
+    if (!horse || slot < 0 || slot >= SPlayHorseInfo::kEquipSlots)
+        return nullptr;
+    return horse->pHorseEquip[slot];
+}
+
+bool HeroHasHorse()
+{
+    CRole* hero = CRole::GetInstance();
+    return hero && hero->GetHorseInfo();
+}
+
+void ShowPiece(CIcon* icon, CEquipment& piece)
+{
+    icon->setVisible(true);
+    icon->setAnchorPoint(engine::Vec2(0, 0));
+    icon->SetForeOffPoint(engine::Vec2(0, 0));
+    icon->SetForeImage(piece.GetItemImageName());
+    icon->SetForeImageVisible(true);
+}
+
+std::string PieceText(const CEquipment& piece)
+{
+    return piece.GetItemName() + "+" + IntToString(piece.GetIntensifyLV());
+}
 
 std::string Lower(const char* text)
 {
@@ -85,7 +131,9 @@ void PostNames(unsigned int id, const std::string& window, const std::string* wi
 
 } // namespace
 
-CScriptsDealUI::CScriptsDealUI() : m_pAttrToOne(nullptr)
+CScriptsDealUI::CScriptsDealUI()
+    : m_pHorseIcons{}, m_pHorseTexts{}, m_pHorseStart(nullptr), m_pHorseClose(nullptr), m_nHorseItemID(0),
+      m_nHorseSlot(-1), m_pHorseMark(nullptr), m_pAttrToOne(nullptr)
 {
     m_formIds = {{WFI_BIANSHENG, "bianSheng_1"},         {WFI_FOURINONE, "FourInOnePanel_1"},
                  {WFI_YUANEGG_MIN, "OpenYuanEggBoxMin"}, {WFI_YUANEGG_MID, "OpenYuanEggBoxMid"},
@@ -109,6 +157,12 @@ CScriptsDealUI::~CScriptsDealUI()
     }
     m_forms.clear();
     m_formIds.clear();
+    if (m_pHorseMark) {
+        m_pHorseMark->removeFromParentAndCleanup(true);
+        m_pHorseMark->release();
+        m_pHorseMark = nullptr;
+    }
+    CloseHorseQH();
 }
 
 int CScriptsDealUI::getScriptIDByFormName(const char* name) const
@@ -154,9 +208,7 @@ CWidgetForm* CScriptsDealUI::CreateForm(Script_PanelInfo_STRU& panel)
     CWidgetForm* made = nullptr;
     switch (formId) {
     case WFI_HORSE_QH:
-        // The mount strengthening window is not served by this builder.
-        engine::Log::print(kLog, "id= %d , name = %s, has no window here", formId, name.c_str());
-        return nullptr;
+        return OpenHorseQH();
     case WFI_ATTR_TO_ONE:
         if (!m_pAttrToOne)
             m_pAttrToOne = new CAttrToOne();
@@ -188,8 +240,10 @@ void CScriptsDealUI::CloseForm(const std::string& name)
     if (name.empty())
         return;
     const int formId = getScriptIDByFormName(name.c_str());
-    if (formId == WFI_HORSE_QH)
+    if (formId == WFI_HORSE_QH) {
+        CloseHorseQH();
         return;
+    }
     if (formId == WFI_ATTR_TO_ONE) {
         delete m_pAttrToOne;
         m_pAttrToOne = nullptr;
@@ -525,6 +579,9 @@ std::string& CScriptsDealUI::SwitchAtNumber(std::string& text, const std::string
 
 void CScriptsDealUI::OnCloseWidgetForm(CWidget* widget)
 {
+    // Any close forgets the mount piece picked.
+    m_nHorseItemID = 0;
+    m_nHorseSlot = -1;
     if (!widget)
         return;
     if (CWidgetForm* window = dynamic_cast<CWidgetForm*>(widget->getParent()))
@@ -539,6 +596,138 @@ void CScriptsDealUI::OnCloseWidgetFormButton(CWidget* widget)
         const std::string name = widget->GetName();
         PostNames(kTapMsg, window->GetName(), &name);
     }
+}
+
+CWidgetForm* CScriptsDealUI::OpenHorseQH()
+{
+    CloseHorseQH();
+    engine::SpriteFrameCache::getInstance()->addSpriteFramesWithFile(kHorseSheet);
+    if (!m_horseWindow.Load(kHorseLayout)) {
+        Sarnik::CLog::Log(kClassLog, "create HorseQHForm failure!");
+        return nullptr;
+    }
+    m_horseWindow.GetWindow()->SetName(kHorseWindow);
+    if (!m_horseWindow.Place())
+        return nullptr;
+    CWidgetForm* window = m_horseWindow.GetWindow();
+    // Looked up in this order; the first one missing leaves the window open and inert.
+    bool found = true;
+    for (int i = 0; found && i < 5; ++i)
+        found = m_horseWindow.Bind(("icon" + std::to_string(i + 1)).c_str(), m_pHorseIcons[i]);
+    for (int i = 0; found && i < 4; ++i)
+        found = m_horseWindow.Bind(("static_txt" + std::to_string(i + 1)).c_str(), m_pHorseTexts[i]);
+    found = found && m_horseWindow.Bind("currency_labelframe111", m_pHorseStart) &&
+            m_horseWindow.Bind("currency_btn_close_u21", m_pHorseClose);
+    if (!found) {
+        const std::vector<std::string>& missing = m_horseWindow.GetMissing();
+        const std::vector<std::string>& mistyped = m_horseWindow.GetMistyped();
+        engine::Log::print(kLog, "%s: no widget %s", kHorseLayout,
+                           (missing.empty() ? mistyped : missing).back().c_str());
+        return window;
+    }
+    m_pHorseTexts[0]->SetText(UIText(109810003));
+    m_pHorseTexts[1]->SetText(UIText(109810001));
+    m_pHorseTexts[2]->SetText(UIText(109810002));
+    const WidgetCallBackOf picks[4] = {static_cast<WidgetCallBackOf>(&CScriptsDealUI::OnIconClicked1),
+                                       static_cast<WidgetCallBackOf>(&CScriptsDealUI::OnIconClicked2),
+                                       static_cast<WidgetCallBackOf>(&CScriptsDealUI::OnIconClicked3),
+                                       static_cast<WidgetCallBackOf>(&CScriptsDealUI::OnIconClicked4)};
+    for (int i = 0; i < 4; ++i)
+        m_pHorseIcons[i]->SetClickOnceListener(this, picks[i]);
+    m_pHorseStart->SetEventListener(this, static_cast<WidgetCallBackOf>(&CScriptsDealUI::OnButtonClicked));
+    m_pHorseClose->SetEventListener(this, static_cast<WidgetCallBackOf>(&CScriptsDealUI::OnCloseWidgetForm));
+    m_pHorseStart->SetText(UIText(100210120));
+    if (!HeroHasHorse())
+        return window;
+    for (int slot = 0; slot < SPlayHorseInfo::kEquipSlots; ++slot)
+        if (CEquipment* piece = HorsePiece(slot))
+            ShowPiece(m_pHorseIcons[slot], *piece);
+    if (m_nHorseItemID != 0 && m_nHorseSlot >= 0 && HorsePiece(m_nHorseSlot))
+        _ShowHorsePiece(m_nHorseSlot);
+    return window;
+}
+
+void CScriptsDealUI::_ShowHorsePiece(int slot)
+{
+    CEquipment* piece = HorsePiece(slot);
+    if (!piece || !m_pHorseIcons[4] || !m_pHorseTexts[3])
+        return;
+    m_pHorseTexts[3]->SetText(PieceText(*piece));
+    ShowPiece(m_pHorseIcons[4], *piece);
+}
+
+void CScriptsDealUI::CloseHorseQH()
+{
+    CWidgetForm* window = m_horseWindow.GetWindow();
+    if (!window)
+        return;
+    window->removeAllChildrenWithCleanup(true);
+    // Clears the bound widgets before the window goes.
+    m_horseWindow.Close();
+    engine::SpriteFrameCache::getInstance()->removeSpriteFramesFromFile(kHorseSheet);
+    engine::TextureCache::getInstance()->removeTextureForKey(kHorseTexture);
+}
+
+void CScriptsDealUI::_PickHorseSlot(int slot, CWidget* icon)
+{
+    if (!HeroHasHorse())
+        return;
+    ShowHorseStrangClick(icon);
+    const CEquipment* piece = HorsePiece(slot);
+    if (piece && m_pHorseIcons[4] && m_pHorseTexts[3]) {
+        m_nHorseItemID = piece->GetItemInstanceID();
+        m_nHorseSlot = slot;
+        _ShowHorsePiece(slot);
+    } else {
+        m_nHorseItemID = 0;
+        m_nHorseSlot = -1;
+        if (m_pHorseIcons[4] && m_pHorseTexts[3]) {
+            m_pHorseTexts[3]->SetText("");
+            m_pHorseIcons[4]->SetForeImageVisible(false);
+        }
+    }
+    const std::string name = kHorseSlotNames[slot];
+    PostNames(kTapMsg, kHorseWindow, &name);
+}
+
+void CScriptsDealUI::OnIconClicked1(CWidget* widget) { _PickHorseSlot(0, widget); }
+void CScriptsDealUI::OnIconClicked2(CWidget* widget) { _PickHorseSlot(1, widget); }
+void CScriptsDealUI::OnIconClicked3(CWidget* widget) { _PickHorseSlot(2, widget); }
+void CScriptsDealUI::OnIconClicked4(CWidget* widget) { _PickHorseSlot(3, widget); }
+
+void CScriptsDealUI::OnButtonClicked(CWidget*)
+{
+    CDataBuff out;
+    out.PushString(kHorseWindow);
+    out.PushString("btnBeggin");
+    out.PushInt(kHorseIdParam);
+    out.PushString(Int64ToString(m_nHorseItemID));
+    SendMsg(kTapMsg, out.GetData(), static_cast<unsigned int>(out.GetLength()));
+}
+
+void CScriptsDealUI::ShowHorseStrangClick(CWidget* icon)
+{
+    if (!icon)
+        return;
+    if (m_pHorseMark) {
+        m_pHorseMark->removeFromParentAndCleanup(true);
+        m_pHorseMark->release();
+        m_pHorseMark = nullptr;
+    }
+    engine::SpriteFrame* frame = engine::SpriteFrameCache::getInstance()->spriteFrameByName(kHorseMarkFrame);
+    if (!frame)
+        return;
+    const engine::Rect& rect = frame->getRect();
+    engine::NinePatch* mark = engine::NinePatch::createWithSpriteFrame(
+        frame, engine::Rect(rect.origin.x + PixelToPhysical(3), rect.origin.y + PixelToPhysical(3), PixelToPhysical(24),
+                            PixelToPhysical(24)));
+    if (!mark)
+        return;
+    mark->setContentSize(icon->getContentSize());
+    mark->setAnchorPoint(engine::Vec2(0, 0));
+    mark->retain();
+    icon->addChild(mark, -1);
+    m_pHorseMark = mark;
 }
 
 }  // namespace Dax

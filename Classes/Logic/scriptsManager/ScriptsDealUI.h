@@ -10,6 +10,7 @@
 #include "Engine/Types.h"
 #include "Logic/scriptsManager/ScriptsManager.h"
 #include "SDK/core/CObjectBase.h"
+#include "SDK/gui/CWindowHolder.h"
 
 namespace tinyxml2 {
 class XMLElement;
@@ -22,6 +23,9 @@ class Node;
 namespace Dax {
 
 class CAttrToOne;
+class CButton;
+class CIcon;
+class CStaticText;
 class CWidget;
 class CWidgetForm;
 
@@ -68,6 +72,22 @@ public:
     void OnCloseWidgetForm(CWidget* widget);
     void OnCloseWidgetFormButton(CWidget* widget);
 
+    // The mount strengthening window: the four pieces the hero's mount wears, one picked
+    // for the start button. It reports picks and the start as 514 and changes nothing itself.
+    CWidgetForm* OpenHorseQH();
+    void CloseHorseQH();
+    void OnIconClicked1(CWidget* widget);
+    void OnIconClicked2(CWidget* widget);
+    void OnIconClicked3(CWidget* widget);
+    void OnIconClicked4(CWidget* widget);
+    void OnButtonClicked(CWidget* widget);
+    void ShowHorseStrangClick(CWidget* icon);
+
+    CWidgetForm* GetHorseQHForm() const { return m_horseWindow.GetWindow(); }
+    unsigned long long GetHorseItemID() const { return m_nHorseItemID; }
+    int GetHorseSlot() const { return m_nHorseSlot; }
+    engine::Node* GetHorseMark() const { return m_pHorseMark; }
+
     // The window registered under a panel name (null for none or an empty entry).
     CWidgetForm* GetForm(const std::string& name) const;
     bool HasEntry(const std::string& name) const { return m_forms.count(name) != 0; }
@@ -81,8 +101,20 @@ private:
     bool _Background(tinyxml2::XMLElement* element, engine::Node* target, float width, float height, int z,
                      const engine::Vec2& at);
 
+    void _PickHorseSlot(int slot, CWidget* icon);
+    void _ShowHorsePiece(int slot);
+
     std::map<std::string, CWidgetForm*> m_forms;
     std::map<int, std::string> m_formIds;
+    CWindowHolder m_horseWindow;
+    CIcon* m_pHorseIcons[5];
+    CStaticText* m_pHorseTexts[4];
+    CButton* m_pHorseStart;
+    CButton* m_pHorseClose;
+    // The picked piece: instance id 0 and slot -1 for none; kept across closing.
+    unsigned long long m_nHorseItemID;
+    int m_nHorseSlot;
+    engine::Node* m_pHorseMark;
     CAttrToOne* m_pAttrToOne;
 };
 

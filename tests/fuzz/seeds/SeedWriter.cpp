@@ -2009,6 +2009,7 @@ void ScriptSeeds()
                      "background_image0=\"ui/sheet.vimg\" rectSize=\"10,10,40,30\"><label id=\"in\" width=\"9\" height=\"9\"/></panel>"
                      "<image id=\"i\" width=\"5\" height=\"5\" background_image0=\"bg.png\"/></panel>"));
     Seed("script_deal_ui", "egg", std::string("<x id=\"OpenYuanEggBoxMin\" width=\"10\" height=\"10\"><label id=\"a\" htmlText=\"b\"/></x>"));
+    Seed("script_deal_ui", "horse", std::string("<panel id=\"panDialogRiderWeaponStrengthen\"/>"));
     Seed("script_text", "failing", std::string("function MessageProc() error('x') end\nfunction DoMessage() os.execute('x') end\n"));
 }
 

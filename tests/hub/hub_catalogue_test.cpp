@@ -478,10 +478,8 @@ const SRow kRows[] = {
      {"CFlowersBtn::Init"}, kKeep, nullptr, nullptr, false},
     {"m_pGaiMingBtn", [](Hub& h, CDataParse& parser) { (void)parser; h.CreateGaiMingBtn(); }, [](Hub& h) { h.DestroyGaiMingBtn(); },
      {"CGaiMingBtn::Init"}, kKeep, nullptr, nullptr, true},
-    {"m_pGaiMingUI", [](Hub& h, CDataParse& parser) { (void)parser; h.CreateGaiMingUI(); }, [](Hub& h) { h.DestoryGaiMingUI(); },
-     {"CGaiMingUI::Create"}, kKeep, nullptr, nullptr, false},
-    {"m_pGaiMingKaMainUI", [](Hub& h, CDataParse& parser) { (void)parser; h.CreateGaiMingKaMainUI(); }, [](Hub& h) { h.DestoryGaiMingKaMainUI(); },
-     {"CGaiMingKaMainUI::Create"}, kKeep, nullptr, nullptr, false},
+    // The rename dialog and the rename-card panel are built whole: tests/search opens,
+    // keeps and closes them with their layouts (rename_windows_test).
     {"m_pDaZuoUILogic", [](Hub& h, CDataParse& parser) { (void)parser; h._CreatDaZuoUI(); }, [](Hub& h) { h._DestroyDaZuoUI(); },
      {/* built whole: notes nothing */}, kKeep, nullptr, nullptr, false},
 };
@@ -993,10 +991,12 @@ TEST_F(HubCatalogue, FirstRechargePanelTakesThePositionOrMinusOne)
 
 TEST_F(HubCatalogue, TheRenameButtonHidesBehindTheMainPanelEvenWhenNothingIsBuilt)
 {
-    // Without the button both operations only build and remove the panel.
+    // Without the button both operations only try to build and remove the panel, which
+    // without its layout is not made.
     m_hub->CreateGaiMingKaMainUI();
+    EXPECT_EQ(m_hub->FindPanel("m_pGaiMingKaMainUI"), nullptr);
     m_hub->DestoryGaiMingKaMainUI();
-    EXPECT_EQ(Calls(), Entries{"CGaiMingKaMainUI::Create"});
+    EXPECT_EQ(Calls(), Entries{});
 
     m_hub->CreateGaiMingBtn();
     const CGaiMingBtn* button = static_cast<const CGaiMingBtn*>(m_hub->FindPanel("m_pGaiMingBtn"));
@@ -1007,8 +1007,7 @@ TEST_F(HubCatalogue, TheRenameButtonHidesBehindTheMainPanelEvenWhenNothingIsBuil
     const_cast<CGaiMingBtn*>(button)->SetFormShow(true);
     m_hub->CreateGaiMingKaMainUI();
     EXPECT_FALSE(button->IsFormShow()) << "the panel already open still hides the button";
-    EXPECT_EQ(Calls(), (Entries{"CGaiMingBtn::SetFormShow", "CGaiMingKaMainUI::Create", "CGaiMingBtn::SetFormShow",
-                                "CGaiMingBtn::SetFormShow"}));
+    EXPECT_EQ(Calls(), (Entries{"CGaiMingBtn::SetFormShow", "CGaiMingBtn::SetFormShow", "CGaiMingBtn::SetFormShow"}));
 
     m_hub->DestoryGaiMingKaMainUI();
     EXPECT_TRUE(button->IsFormShow());

@@ -2,6 +2,7 @@
 // destroys, toggles or forwards (seen through the panel journal and the hub's
 // panels), and the rows that decide something.
 
+#include "ui/RenameCardLayouts.h"
 #include "ui/OpenServerLayouts.h"
 #include "HubRouteFixture.h"
 #include "Eneity/Role/Role.h"
@@ -110,6 +111,11 @@ protected:
             ASSERT_TRUE(uiw::SaveShopAssets(engine::Files::getInstance()->getAssetRoot()));
             engine::SpriteFrameCache::getInstance()->addSpriteFramesWithFile("ui/mainUI.plist");
         };
+    }
+    // The rename card's windows.
+    static Setup RenameLayouts()
+    {
+        return [] { ASSERT_TRUE(uiw::SaveRenameCardAssets(engine::Files::getInstance()->getAssetRoot())); };
     }
     // The level-up banner's layout where the toolkit reads it.
     static Setup BannerLayout()
@@ -382,10 +388,11 @@ TEST_F(HubRoutes, ClientIdsBelow10000)
         Notes(272, Op(&H::_CreateCountryLogic), {"CCountryBtn::SetFormShow"}),
         Notes(273, Op(&H::_CreateFlowersLogic), {"CFlowersBtn::SetFormShow"}),
         Notes(274, Op(&H::_CreateFlowersLogic), {"CFlowersBtn::SetFormShow"}),
-        Creates(275, "CGaiMingUI"),
-        Destroys(276, "CGaiMingUI", Msg(275)),
-        Creates(277, "CGaiMingKaMainUI"),
-        Destroys(278, "CGaiMingKaMainUI", Msg(277)),
+        // The rename dialog and panel are built whole from their layouts (tests/search).
+        Row{275, "", RenameLayouts(), {}, {"CGaiMingUI"}, {}, {}},
+        Destroys(276, "CGaiMingUI", Both(RenameLayouts(), Msg(275))),
+        Row{277, "", RenameLayouts(), {}, {"CGaiMingKaMainUI"}, {}, {}},
+        Destroys(278, "CGaiMingKaMainUI", Both(RenameLayouts(), Msg(277))),
         Creates(279, "CGaiMingBtn"),
         // The banner is built whole from its layout (tests/hud follows it).
         Row{281, Int(30), Both(BannerLayout(), Op(&H::_CreatBackPackLogic)), {}, {"CLevelUpTipsUI", "CBackPackageUILogic"}, {}, {}},

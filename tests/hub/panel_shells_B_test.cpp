@@ -21,8 +21,6 @@
 #include "Activity/Task/TaskMgr.h"
 #include "Activity/TaskUI/TaskUI.h"
 #include "Logic/ChangeName/ChangeNameCardLogic.h"
-#include "Logic/ChangeName/GaiMingKaMainUI.h"
-#include "Logic/ChangeName/GaiMingUI.h"
 #include "Logic/CharacterPanel/RoleAttrItemUI.h"
 #include "Logic/ChatLogic/ChatPrompt.h"
 #include "Logic/Cloak/CLoakLogic.h"
@@ -159,8 +157,7 @@ std::vector<SShellCase> Cases()
         // the amulet window, the appraisal panels and the study panel are built whole (tests/amulet).
         // the pet window, its revive countdown, the companion page and panels are built whole (tests/pet).
         // character panels
-        {"rename card", Made<CGaiMingKaMainUI>(), None<CGaiMingKaMainUI>(), {"CGaiMingKaMainUI::Create"}, false, {}},
-        {"rename", Made<CGaiMingUI>(), None<CGaiMingUI>(), {"CGaiMingUI::Create"}, false, {}},
+        // the rename dialog and the rename-card panel are built whole (tests/search).
         {"attribute items",
          New<CRoleAttrItemUI>(),
          Run<CRoleAttrItemUI>([](CRoleAttrItemUI& o) { return o.Init(); }),

@@ -44,6 +44,8 @@ protected:
     {
         ASSERT_TRUE(uiw::SaveOtherPlayerAssets(m_assets, m_otherCuts));
         ASSERT_TRUE(uiw::SaveOtherPlayerMenuAssets(m_assets, m_menuCuts));
+        ASSERT_TRUE(uiw::SaveOtherPlayerSheets(m_assets));
+        ASSERT_TRUE(uiw::SaveCompareAssets(m_assets, m_compareCuts));
         const std::vector<fixtures::Column> cols = fixtures::HorseSkillsTableColumns();
         fixtures::TableWriter t(cols);
         for (const SkillRow& r : SkillRows())
@@ -160,6 +162,7 @@ protected:
     uiw::LayoutCuts m_otherCuts;
     uiw::LayoutCuts m_tipCuts;
     uiw::LayoutCuts m_menuCuts;
+    uiw::LayoutCuts m_compareCuts;
 };
 
 } // namespace otherplayertest

@@ -51,6 +51,7 @@
 #include "ui/HudControlLayouts.h"
 #include "devserver/HudPopupPlay.h"
 #include "devserver/NearPlay.h"
+#include "devserver/OtherPlayerPlay.h"  // looking at another player, the rename card
 #include "devserver/ChatStripPlay.h"
 #include "devserver/HudMapPlay.h"
 #include "devserver/HudRoomPlay.h"
@@ -726,6 +727,10 @@ DevServer::DevServer(const std::string& assetsDir, const std::string& appVersion
             static RolePanelResponder s_rolePanel(kDemoHeroId);
             reply = s_rolePanel.answer(f);
         }
+        if (reply.empty()) {  // another player's records, the world search, the rename card
+            static OtherPlayerResponder s_otherPlayer(kDemoHeroId);
+            reply = s_otherPlayer.answer(f);
+        }
         return reply.empty() ? HudRoomResponder::Shared().answer(f) : reply;
     });
     m_http->setServerList(ServerListDocument());
@@ -952,6 +957,7 @@ std::map<std::string, std::string> DevServer::ResourceFiles() const
             uiw::SaveRankAssets(folder, uiw::RankLayoutCuts(), "960X640", false) &&  // the army window and notice
             WriteActivityListContent(folder) &&  // the activity dialogs, entry button and login gift
             WriteRankingContent(folder) &&  // the ranking window and its panes
+            WriteOtherPlayerContent(folder) &&  // the other player's panel, compare view, menu; the rename card
             TaskPlay::WriteContent(folder, kSecondMapId) &&  // the main tasks and the tracker
             // The task window, its pages and sheets; its lists fill whichever "itemsbar.ui"
             // the other windows brought, as every list container is emptied first.

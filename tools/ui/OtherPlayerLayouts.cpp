@@ -1,6 +1,10 @@
 #include "ui/OtherPlayerLayouts.h"
 
+#include <sys/stat.h>
+
 #include "ui/CharacterLayouts.h"
+#include "ui/ImageFixture.h"
+#include "ui/SkillGridLayouts.h"
 
 namespace uiw {
 
@@ -18,6 +22,39 @@ void Add(LayoutPiece& to, uint8_t kind, const std::string& name, float x, float 
 
 } // namespace
 
+LayoutPiece OtherMountPage(const std::string& name)
+{
+    LayoutPiece page = P(kForm, name, 0, 0, 960, 560);
+    Add(page, kIcon, "icon_zqzs", 200, 200, 300, 240);
+    Add(page, kIcon, "icon_zqmc", 200, 460, 160, 40);
+    Add(page, kIcon, "icon_zqjj", 380, 460, 60, 40);
+    LayoutPiece bar = P(kProgress, "mounts_frame_load1", 200, 160, 240, 20);
+    bar.image = "currency_grid_mask.png";  // a frame of the panel's own sheet, loaded before the window
+    page.kids.push_back(bar);
+    Add(page, kStaticText, "static_txt_zqdj", 450, 160, 120, 24);
+    Add(page, kStaticText, "qianli_txt", 200, 130, 240, 24);
+    Add(page, kStaticImage, "mounts_frame_qlwz1", 200, 100, 200, 24);
+    Add(page, kStaticText, "nohorse_txt", 300, 300, 300, 24);
+    const char* const values[8] = {"static_txt_smsz", "static_txt_nlsz", "static_txt_tlsz", "static_txt_bjsz",
+                                   "static_txt_sbsz", "static_txt_sdsz", "static_txt_gjsz", "static_txt_fysz"};
+    const char* const labels[8] = {"static_txt_zqsm", "static_txt_zqnl", "static_txt_zqtl", "static_txt_zqbj",
+                                   "static_txt_zqsb", "static_txt_zqsd", "static_txt_zqgj", "static_txt_zqfy"};
+    for (int i = 0; i < 8; ++i) {
+        const float y = 500.f - 28.f * static_cast<float>(i);
+        Add(page, kStaticText, labels[i], 600, y, 120, 24);
+        Add(page, kStaticText, values[i], 730, y, 120, 24);
+    }
+    Add(page, kStaticText, "static_txt_ts01", 600, 260, 300, 24);
+    Add(page, kStaticText, "static_txt_ts02", 600, 230, 300, 24);
+    Add(page, kScroll, "flip_area_dqzq", 600, 60, 240, 120);
+    Add(page, kStaticImage, "currency_icon_left1", 580, 110, 16, 24);
+    Add(page, kStaticImage, "currency_icon_right1", 844, 110, 16, 24);
+    const char* const slots[4] = {"mounts_grid_aj1", "mounts_grid_dj1", "mounts_grid_js1", "mounts_grid_tt1"};
+    for (int i = 0; i < 4; ++i)
+        Add(page, kStaticImage, slots[i], 60, 420.f - 90.f * static_cast<float>(i), 64, 64);
+    return page;
+}
+
 LayoutPiece OtherPlayerTree()
 {
     LayoutPiece root = MakePiece(kForm, kOtherPlayerForm, 0, 0, 960, 640, true);
@@ -30,7 +67,7 @@ LayoutPiece OtherPlayerTree()
         Add(tab, kCheckbox, boxes[i], 20.f + 130.f * static_cast<float>(i), 560, 120, 30);
     tab.kids.push_back(CharacterRolePage(true));
     tab.kids.push_back(CharacterAttrPage());
-    tab.kids.push_back(P(kForm, "form_zq", 0, 0, 960, 560));
+    tab.kids.push_back(OtherMountPage("form_zq"));
     root.kids.push_back(tab);
     return root;
 }
@@ -38,6 +75,50 @@ LayoutPiece OtherPlayerTree()
 bool SaveOtherPlayerAssets(const std::string& root, const LayoutCuts& cuts)
 {
     return WriteLayoutTree(OtherPlayerTree(), cuts).Save(root + "/ui/960X640/otherplayer.ui");
+}
+
+LayoutPiece CompareWindowTree()
+{
+    LayoutPiece root = MakePiece(kForm, kCompareForm, 0, 0, 960, 640, true);
+    Add(root, kButton, "currency_btn_close_u1", 910, 590, 44, 44);
+    Add(root, kForm, "maxform", 0, 0, 960, 580);
+    return root;
+}
+
+LayoutPiece CompareRolePage()
+{
+    LayoutPiece page = CharacterRolePage(true);
+    page.c.name = "player2_form1";
+    Add(page, kStaticImage, "icon1_wuxuejingjie", 40, 580, 48, 48);
+    return page;
+}
+
+LayoutPiece CompareAttrPage()
+{
+    LayoutPiece page = CharacterAttrPage();
+    page.c.name = "player2_form2";
+    return page;
+}
+
+bool SaveOtherPlayerSheets(const std::string& root)
+{
+    struct stat info;
+    for (const char* sheet : {"ui/currency2.pvr", "ui/currency1.pvr", "icon/icon_01.pvr.ccz", "icon/skillicon.pvr"}) {
+        const std::string path = root + "/" + sheet;
+        if (stat(path.c_str(), &info) != 0 && !SaveBytes(path, TinyImage(8, 8)))
+            return false;
+    }
+    const std::string cell = root + "/ui/960X640/player_mounts_jinengtubiao.ui";
+    return stat(cell.c_str(), &info) == 0 || WriteSkillCellLayout(cell);
+}
+
+bool SaveCompareAssets(const std::string& root, const LayoutCuts& cuts)
+{
+    const std::string ui = root + "/ui/960X640/";
+    return WriteLayoutTree(CompareWindowTree(), cuts).Save(ui + "player2.ui") &&
+           WriteLayoutTree(CompareRolePage(), cuts).Save(ui + "player2_form1.ui") &&
+           WriteLayoutTree(CompareAttrPage(), cuts).Save(ui + "player2_form2.ui") &&
+           WriteLayoutTree(OtherMountPage("player2_form3"), cuts).Save(ui + "player2_form3.ui");
 }
 
 LayoutPiece OtherPlayerMenuTree()

@@ -3,6 +3,7 @@
 #include "Config/LanguageWordsMgr.h"
 #include "Engine/SpriteFrameCache.h"
 #include "Engine/TextureCache.h"
+#include "Config/CEquipment.h"
 #include "Engine/Files.h"
 #include "Logic/OtherPlayer/SeeOtherInfoShared.h"
 #include "Message/MsgIds.h"
@@ -58,6 +59,23 @@ CSeeOtherInfo::CSeeOtherInfo()
       m_pRealmEffect(nullptr),
       m_pAttrBox(nullptr),
       m_pAttrText(),
+      m_pHorseLable(nullptr),
+      m_pHorseForm(nullptr),
+      m_pHorseBatch(nullptr),
+      m_pHorseScroll(nullptr),
+      m_pHSkillForm(nullptr),
+      m_pHSkillBatch(nullptr),
+      m_pHorseEquipBox(),
+      m_pHorseEquip(),
+      m_pBBKCloseBtn(nullptr),
+      m_pMaxForm(nullptr),
+      m_pMasterForm(nullptr),
+      m_pMasterAttrForm(nullptr),
+      m_pMasterHorseForm(nullptr),
+      m_pMasterSkillForm(nullptr),
+      m_pMasterSkillBatch(nullptr),
+      m_pMasterRealmEffect(nullptr),
+      m_pMasterHorseEquipIcons(),
       m_pMenuBtn(),
       m_bMenuTried(false)
 {
@@ -71,9 +89,11 @@ CSeeOtherInfo::~CSeeOtherInfo()
             m_pRealmEffect->removeFromParentAndCleanup(true);
         m_pRealmEffect = nullptr;
         m_window.Close();
-        Clear();
     }
+    // After the panel's window, before the menu.
+    OnCloseBBK();
     m_menu.Close();
+    Clear();
     engine::SpriteFrameCache* frames = engine::SpriteFrameCache::getInstance();
     engine::TextureCache* textures = engine::TextureCache::getInstance();
     for (const char* sheet : kSheets)
@@ -89,6 +109,13 @@ int CSeeOtherInfo::MessageProc(unsigned int id, const void* payload, unsigned in
     switch (id) {
         case MsgId::kOtherPlayerRecord: OnOtherInfo(payload, length); break;
         case MsgId::kOtherHorseRecord: OnOtherHorseInfo(payload, length); break;
+        case MsgId::kOtherCompareToggle:
+            if (!m_compare.GetWindow())
+                InitBBK(m_strCurTab);
+            else
+                OnCloseBBK();
+            break;
+        case MsgId::kOtherCompareClose: OnCloseBBK(); break;
         default: break;
     }
     return 1;
@@ -121,6 +148,8 @@ void CSeeOtherInfo::_RefreshCurrentTab()
         ShowRoleDataToUI();
     else if (m_strCurTab == kAttrTab)
         ShowAtrributeDataToUI();
+    else if (m_strCurTab == kHorseTab)
+        ShowHorseDataToUI();
 }
 
 bool CSeeOtherInfo::Init()
@@ -144,9 +173,11 @@ bool CSeeOtherInfo::Init()
     // Every tab is built before the window shows: a layout missing any widget shows nothing.
     const bool role = InitRoleTab();
     const bool attr = role && InitAttrTab();
-    if (!role || !attr || !m_window.Place()) {
+    const bool horse = attr && InitHorseTab();
+    if (!role || !attr || !horse || !m_window.Place()) {
         SeeOtherLog(!role ? "InitRoleTab have child init fail" : !attr ? "InitAttrTab have child init fail"
-                                                               : "Init pCloseBtn or pBibiKan is null");
+                                                    : !horse ? "InitHorseTab have child init fail"
+                                                             : "Init pCloseBtn or pBibiKan is null");
         if (m_pRealmEffect)
             m_pRealmEffect->removeFromParentAndCleanup(true);
         m_pRealmEffect = nullptr;
@@ -155,6 +186,7 @@ bool CSeeOtherInfo::Init()
         return false;
     }
     m_pCloseBtn->SetEventListener(this, static_cast<WidgetCallBack>(&CSeeOtherInfo::OnBtnCloseClicked));
+    m_pCompareBtn->SetEventListener(this, static_cast<WidgetCallBack>(&CSeeOtherInfo::BBKBtnClick));
     m_pCompareBtn->SetText(UIText(105810001));
     m_pTab = m_window.Find<CTab>("lable");
     if (m_pTab)
@@ -175,7 +207,17 @@ void CSeeOtherInfo::OnTabButtonClicked(CWidget* widget)
     if (!box || box->GetName() == m_strCurTab)
         return;
     m_strCurTab = box->GetName();
-    _RefreshCurrentTab();
+    // The compare view's page follows the tab; closed, its host is null and it shows nothing.
+    if (m_strCurTab == kRoleTab) {
+        ShowRoleDataToUI();
+        ShowMasterData(m_pMaxForm);
+    } else if (m_strCurTab == kAttrTab) {
+        ShowAtrributeDataToUI();
+        ShowMasterAttrData(m_pMaxForm);
+    } else if (m_strCurTab == kHorseTab) {
+        ShowHorseDataToUI();
+        ShowMasterHorseData(m_pMaxForm);
+    }
 }
 
 void CSeeOtherInfo::OnBtnCloseClicked(CWidget* widget)
@@ -205,10 +247,29 @@ void CSeeOtherInfo::Clear()
     m_pAttrBox = nullptr;
     for (CStaticText*& text : m_pAttrText)
         text = nullptr;
+    m_pHorseLable = nullptr;
+    m_pHorseForm = nullptr;
+    m_horsePage = SHorsePage();
+    m_pHorseBatch = nullptr;
+    m_pHorseScroll = nullptr;
+    m_pHSkillForm = nullptr;
+    m_pHSkillBatch = nullptr;
+    m_vHorseSkillShow.clear();
+    for (CItemIconBox*& box : m_pHorseEquipBox)
+        box = nullptr;
     m_strCurTab = kRoleTab;
     m_stOtherInfo.Clear();
     m_stOthersHorseInfo.Clear();
     m_bInited = false;
+    m_pMaxForm = m_pMasterForm = m_pMasterAttrForm = m_pMasterHorseForm = m_pMasterSkillForm = nullptr;
+    m_pMasterSkillBatch = nullptr;
+    m_pMasterRealmEffect = nullptr;
+    for (CItemIconBox*& box : m_pMasterHorseEquipIcons)
+        box = nullptr;
+    for (CEquipment*& piece : m_pHorseEquip) {
+        delete piece;
+        piece = nullptr;
+    }
 }
 
 } // namespace Dax

@@ -8,12 +8,19 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
+#include "Logic/CharacterPanel/HorseSkillShow.h"
+#include "Logic/OtherPlayer/HorsePage.h"
 #include "Logic/OtherPlayer/OtherPlayerRecords.h"
 #include "SDK/core/CObjectBase.h"
 #include "SDK/gui/CWindowHolder.h"
 
 class COneAnimationShow;
+
+namespace engine {
+class Node;
+}
 
 namespace Dax {
 
@@ -22,6 +29,7 @@ class CCheckbox;
 class CEquipment;
 class CIcon;
 class CItemIconBox;
+class CScrollWidget;
 class CStaticImage;
 class CStaticText;
 class CTab;
@@ -76,6 +84,31 @@ public:
     int GetHorseFightPower() const;
     static int GetFightPowerFactor(int attribute);
 
+    // ---- mount tab "form_zq" ----
+    bool InitHorseTab();
+    bool InitHorseEquip();
+    void ShowHorseDataToUI();
+    bool UpdateHorseData();
+    bool UpdateHorseSkillShow();
+    CWidgetForm* CreateHSkillForm();
+    void HorseSkillClicked(CWidget* widget);
+    void OnHorseEquipClicked(CWidget* widget);
+
+    // ---- compare view "ui/player2.ui": the hero's own data beside the panel ----
+    void BBKBtnClick(CWidget* widget);
+    void OnBBKCloseClick(CWidget* widget);
+    void InitBBK(const std::string& tab);
+    void OnCloseBBK();
+    void ShowMasterData(CWidgetForm* host);
+    void ShowMasterAttrData(CWidgetForm* host);
+    void ShowMasterHorseData(CWidgetForm* host);
+    void ShowMasterEquip(CWidgetForm* page);
+    void ShowMaster(CWidgetForm* page);
+    void ShowFightPower(CWidgetForm* page);
+    void IconClick(CWidget* widget);
+    void OnHorseEquipIcon(CWidget* widget);
+    unsigned char GetMasterHorseEquipPos(CItemIconBox* box) const;
+
     // ---- interaction menu "ui/main_jiaohu3.ui" ----
     void InitJiaoHu();
     void OnPrivite(CWidget* widget);
@@ -94,6 +127,17 @@ public:
     const SOtherInfo& GetOtherInfo() const { return m_stOtherInfo; }
     const SOthersHorseInfo& GetOthersHorseInfo() const { return m_stOthersHorseInfo; }
     COneAnimationShow* GetRealmEffect() const { return m_pRealmEffect; }
+    CWidgetForm* GetCompareWindow() const { return m_compare.GetWindow(); }
+    CWidgetForm* GetCompareHost() const { return m_pMaxForm; }
+    COneAnimationShow* GetMasterRealmEffect() const { return m_pMasterRealmEffect; }
+    CWidgetForm* GetHorseSkillForm() const { return m_pHSkillForm; }
+    const std::vector<SHorseSkillShow>& GetHorseSkillCells() const { return m_vHorseSkillShow; }
+    CItemIconBox* GetHorseEquipBox(int slot) const { return slot >= 0 && slot < 4 ? m_pHorseEquipBox[slot] : nullptr; }
+    CItemIconBox* GetMasterHorseEquipIcon(int slot) const
+    {
+        return slot >= 0 && slot < 4 ? m_pMasterHorseEquipIcons[slot] : nullptr;
+    }
+    CWidgetForm* GetMasterSkillForm() const { return m_pMasterSkillForm; }
 
 private:
     CSeeOtherInfo(const CSeeOtherInfo&) = delete;
@@ -145,6 +189,30 @@ private:
     // Attributes tab: the value of row k is m_pAttrText[2k - 1], its label m_pAttrText[2k - 2].
     CCheckbox* m_pAttrBox;
     CStaticText* m_pAttrText[34];
+
+    // Mount tab: the page's widgets, the grid and the pieces the boxes show (owned).
+    CCheckbox* m_pHorseLable;
+    CWidgetForm* m_pHorseForm;
+    SHorsePage m_horsePage;
+    engine::Node* m_pHorseBatch;
+    CScrollWidget* m_pHorseScroll;
+    CWidgetForm* m_pHSkillForm;
+    engine::Node* m_pHSkillBatch;
+    std::vector<SHorseSkillShow> m_vHorseSkillShow;
+    CItemIconBox* m_pHorseEquipBox[4];
+    CEquipment* m_pHorseEquip[4];
+
+    // Compare view: its window, the page host and the page now shown.
+    CWindowHolder m_compare;
+    CButton* m_pBBKCloseBtn;
+    CWidgetForm* m_pMaxForm;
+    CWidgetForm* m_pMasterForm;
+    CWidgetForm* m_pMasterAttrForm;
+    CWidgetForm* m_pMasterHorseForm;
+    CWidgetForm* m_pMasterSkillForm;
+    engine::Node* m_pMasterSkillBatch;
+    COneAnimationShow* m_pMasterRealmEffect;
+    CItemIconBox* m_pMasterHorseEquipIcons[4];
 
     // Interaction menu: "btn1" to "btn7".
     CWindowHolder m_menu;

@@ -413,7 +413,7 @@ TEST_F(HubRoutes, ClientIdsBelow10000)
         Destroys(300, "CAddNewItem", Msg(299, Int64(5))),
         Row{301, std::string(), Single<Dax::CHideBtnLogic>(), {}, {}, {}, {}},
         Creates(303, "CCountryInterface"),
-        Feeds(304, "CCountryInterface", Msg(303)),
+        Keeps(304, "CCountryInterface", Msg(303)),
         Destroys(305, "CCountryInterface", Msg(303)),
         Keeps(306, "CNeiLiDunLogic", Op(&H::_CreatNeiLiDunUI)),
         Creates(307, "CEpalaceHuntUI"),

@@ -83,6 +83,7 @@ protected:
     void ExtraAssets() override
     {
         ASSERT_TRUE(uiw::SaveArenaAssets(m_assets));
+        ASSERT_TRUE(uiw::SaveArenaLayout(m_assets, "country.ui"));
         for (const auto& omit : m_omit) ASSERT_TRUE(uiw::SaveArenaLayout(m_assets, omit.first, omit.second));
         for (const std::string& file : Pictures()) {
             if (m_missing.count(file)) continue;

@@ -433,3 +433,55 @@ TEST_F(ArenaMainPanel, APurchaseLayoutMissingAWidgetStopsThereWithItsName)
     EXPECT_EQ(HandledCount(MsgId::kArenaPanelClose), 0u);
     EXPECT_NE(Logic()->GetPayUI(), nullptr);
 }
+
+TEST_F(ArenaMainPanel, TheCountryWindowsArenaTabHoldsTheMainPanelThroughTheHub)
+{
+    ASSERT_NO_FATAL_FAILURE(EnterArena());
+    Post(MsgId::kCountryPanelOpen);
+    Frames(1);
+    Dax::CWidgetForm* country = Window("country");
+    ASSERT_NE(country, nullptr);
+    EXPECT_FALSE(Logic()->IsMainOpen());
+    Dax::CDataBuff tab;
+    tab.PushShort(4);
+    Post(MsgId::kCountryPanelPage, tab);
+    Frames(1);
+    ASSERT_TRUE(Logic()->IsMainOpen());
+    EXPECT_EQ(Panel()->getParent(), Child<Dax::CWidgetForm>(country, "form_qianxiong"));
+    EXPECT_EQ(AtServer(MsgId::kArenaListRequest, 1).size(), 1u);
+
+    loopback::ArenaState state;
+    state.topIdx = 16;
+    ServerSends(MsgId::kArenaList, List(state, Ranks({11, 12, 13, 14, 15})));
+    ASSERT_TRUE(UntilHandled(MsgId::kArenaList));
+    Frames(1);
+    EXPECT_EQ(TextOf(Panel(), "StaticText_pm"), "第16名");
+    EXPECT_EQ(TextOf(Panel(), "StaticText2"), "[S1]r11");
+    EXPECT_EQ(TextOf(Panel(), "StaticText20"), "11");
+    EXPECT_EQ(TextOf(Panel(), "StaticText7"), Hero()->GetName());
+
+    // The sand-field tab leaves the arena page; the close button takes the window away.
+    tab.ResetData();
+    tab.PushShort(3);
+    Post(MsgId::kCountryPanelPage, tab);
+    Frames(1);
+    EXPECT_FALSE(Child<Dax::CWidgetForm>(country, "form_qianxiong")->isVisible());
+    TakeHandled();
+    Tap(Child<Dax::CButton>(country, "currency_btn_close_u1"));
+    ASSERT_TRUE(UntilHandled(MsgId::kCountryPanelClose));
+    Frames(2);
+    EXPECT_EQ(Window("country"), nullptr);
+    EXPECT_FALSE(Logic()->IsMainOpen());
+    EXPECT_GE(HandledCount(MsgId::kArenaPanelClose), 1u);
+}
+
+TEST_F(ArenaMainPanel, ACountryLayoutWithoutItsTabsAsksToBeClosed)
+{
+    m_omit["country.ui"] = {"lable"};
+    ASSERT_NO_FATAL_FAILURE(EnterArena());
+    Post(MsgId::kCountryPanelOpen);
+    ASSERT_TRUE(UntilHandled(MsgId::kCountryPanelClose));
+    Frames(1);
+    EXPECT_EQ(Window("country"), nullptr);
+    EXPECT_EQ(Lines("Report.zip", "国家界面CCountryInterface 有成员指针为NULL"), 1);
+}

@@ -13,7 +13,7 @@ namespace {
 LayoutPiece Piece(uint8_t kind, const std::string& name, float x, float y, float w, float h)
 {
     LayoutPiece p = MakePiece(kind, name, x, y, w, h, kind != kStaticText && kind != kStaticImage);
-    if (kind == kStaticText || kind == kButton) p.text = "layout " + name;
+    if (kind == kStaticText || kind == kButton || kind == kCheckbox) p.text = "layout " + name;
     return p;
 }
 
@@ -62,12 +62,30 @@ LayoutPiece Purchase()
     return root;
 }
 
+// The country window with what the arena needs of it: the close button, the title and the
+// tab control whose third box shows the arena page.
+LayoutPiece Country()
+{
+    LayoutPiece root = Piece(kForm, "country", 0, 0, 960, 640);
+    root.kids.push_back(Piece(kStaticImage, "currency_frame_021", 0, 0, 960, 640));
+    root.kids.push_back(Piece(kStaticText, "static_txt_jiemian", 380, 600, 200, 28));
+    root.kids.push_back(Piece(kButton, "currency_btn_close_u1", 910, 590, 44, 44));
+    LayoutPiece tab = Piece(kTab, "lable", 0, 0, 960, 590);
+    const char* const boxes[] = {"currency_btn500", "currency_btn501", "currency_btn502", "currency_btn503"};
+    for (int i = 0; i < 4; ++i) tab.kids.push_back(Piece(kCheckbox, boxes[i], 20 + 130.f * i, 550, 120, 36));
+    const char* const pages[] = {"form_wangcheng", "form_guize", "form_shachang", "form_qianxiong"};
+    for (int i = 0; i < 4; ++i) tab.kids.push_back(Piece(kForm, pages[i], 30, 20, 900, 520));
+    root.kids.push_back(tab);
+    return root;
+}
+
 const std::map<std::string, std::function<LayoutPiece()>>& Layouts()
 {
     static const std::map<std::string, std::function<LayoutPiece()>> layouts = {
         {"QX_jm.ui", Main},
         {"QX_tzmb.ui", Target},
         {"QX_cishu.ui", Purchase},
+        {"country.ui", Country},
     };
     return layouts;
 }
@@ -92,8 +110,9 @@ bool SaveArenaLayout(const std::string& root, const std::string& file, const std
 
 bool SaveArenaAssets(const std::string& root)
 {
+    // The country window stays out of the demo's package until the country's own pages are built.
     for (const auto& l : Layouts())
-        if (!SaveArenaLayout(root, l.first)) return false;
+        if (l.first != "country.ui" && !SaveArenaLayout(root, l.first)) return false;
     return ExtendSheet(root + "/ui/qianxiong.plist", "qianxiong.pvr", FrameStrip({"qx_bg.png"}, 20, 24, 64), 64, 24);
 }
 

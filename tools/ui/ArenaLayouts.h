@@ -12,6 +12,9 @@
 //   "QX_tzmb.ui" (challenge target): buttons "Button1"-"Button3", texts "Text1"-"Text3".
 //   "QX_cishu.ui" (purchase): buttons "Button_queding", "Button_close", "Button_quxiao",
 //       text "StaticText".
+//   "country.ui" (the country window as far as the arena needs it): "currency_btn_close_u1",
+//       "static_txt_jiemian", and the tab control "lable" with boxes "currency_btn500"-"503"
+//       over the pages "form_wangcheng", "form_guize", "form_shachang", "form_qianxiong".
 // Names in `omit` are left out, so a test can build a window that lacks one.
 
 #include <set>
@@ -22,7 +25,7 @@ namespace uiw {
 
 std::vector<std::string> ArenaLayoutFiles();
 bool SaveArenaLayout(const std::string& root, const std::string& file, const std::set<std::string>& omit = {});
-// Every layout and the sheet "ui/qianxiong.plist".
+// Every layout but "country.ui", and the sheet "ui/qianxiong.plist".
 bool SaveArenaAssets(const std::string& root);
 
 } // namespace uiw

@@ -2,6 +2,8 @@
 // What the arena tests share on top of the ranking kit: snapshots and replies from the arena
 // message writers, and a reply read into a record.
 
+#include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -108,6 +110,7 @@ protected:
         Word(111100006, "冷却%d:%d:%d");
         Word(111100019, "清除%d:%d:%d");
         Words({111100001, 111100007, 111100016, 111100045, 111100046, 111100057, 111100068, 110810001});
+        for (const auto& w : m_texts) Word(w.first, w.second);
         Dax::SetArenaLocalTimeSource([](time_t when, struct tm& out) { return gmtime_r(&when, &out) != nullptr; });
         ASSERT_NO_FATAL_FAILURE(Enter());
         ASSERT_NE(Logic(), nullptr);
@@ -156,6 +159,8 @@ protected:
 
     std::map<std::string, std::set<std::string>> m_omit;
     std::set<std::string> m_missing;
+    // Texts a test words its own way, over the ones above.
+    std::map<int, std::string> m_texts;
     Dax::CWidgetForm* m_host = nullptr;
 };
 

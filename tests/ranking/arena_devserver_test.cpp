@@ -41,7 +41,7 @@ loopback::ReceivedFrame Asked(uint32_t id, const std::string& payload = std::str
 
 TEST(ArenaDevServer, TheRankingPutsTheHeroBelowFiveRivalsAndAWonChallengeCountsAnAttempt)
 {
-    devserver::ArenaResponder arena(900);
+    devserver::ArenaResponder arena;
     const auto list = OneFrame(arena.answer(Asked(177201)));
     ASSERT_EQ(list.first, 177101u);
     {

@@ -485,3 +485,25 @@ TEST_F(ArenaMainPanel, ACountryLayoutWithoutItsTabsAsksToBeClosed)
     EXPECT_EQ(Window("country"), nullptr);
     EXPECT_EQ(Lines("Report.zip", "国家界面CCountryInterface 有成员指针为NULL"), 1);
 }
+
+TEST_F(ArenaMainPanel, TableTextsAreFilledNeverRunAsFormatsAndCutAtAWholeCharacter)
+{
+    m_texts[111100002] = "%s%n%x第%d名%d";
+    std::string longText = "冷却%d:%d:%d";
+    while (longText.size() < 140) longText += "等";
+    m_texts[111100006] = longText;
+    ASSERT_NO_FATAL_FAILURE(EnterArena());
+    ASSERT_TRUE(OpenPanel());
+    loopback::ArenaState state;
+    state.topIdx = 16;
+    state.coolDown = 61;
+    Deliver(MsgId::kArenaList, List(state, Ranks({1, 2})));
+    EXPECT_EQ(TextOf(Panel(), "StaticText_pm"), "%s%n%x第16名%d");
+    const std::string wait = TextOf(Panel(), "Button_dd");
+    const std::string shown = "冷却0:1:1";
+    ASSERT_GE(wait.size(), shown.size());
+    EXPECT_EQ(wait.substr(0, shown.size()), shown);
+    EXPECT_LE(wait.size(), 100u);
+    EXPECT_GT(wait.size(), 96u);
+    EXPECT_EQ((wait.size() - shown.size()) % 3, 0u) << "whole characters only";
+}

@@ -17,13 +17,10 @@ bool WriteArenaContent(const std::string& dir);
 
 class ArenaResponder {
 public:
-    explicit ArenaResponder(unsigned long long heroId) : m_heroId(heroId) {}
-
     // Reply bytes (server frames) to a frame of the game server; empty for other ids.
     std::string answer(const loopback::ReceivedFrame& frame);
 
 private:
-    unsigned long long m_heroId;
     int32_t m_used = 0;
     uint64_t m_fights = 0;
 };

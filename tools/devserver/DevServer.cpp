@@ -716,7 +716,7 @@ DevServer::DevServer(const std::string& assetsDir, const std::string& appVersion
             reply = s_rankings.answer(f);
         }
         if (reply.empty()) {  // the arena
-            static ArenaResponder s_arena(kDemoHeroId);
+            static ArenaResponder s_arena;
             reply = s_arena.answer(f);
         }
         if (reply.empty()) {  // the hero's relation lists

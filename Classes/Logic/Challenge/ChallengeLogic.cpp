@@ -50,9 +50,9 @@ std::function<bool(time_t, struct tm&)>& LocalTimeSource()
 // Every instance shares the one-second accumulator.
 float s_fSecond = 0.0f;
 
-std::string Label(int textId, std::initializer_list<UITextValue> values)
+std::string Label(int textId, std::initializer_list<long long> numbers)
 {
-    return FormatUIValues(UIText(textId), std::vector<UITextValue>(values), kLabelBytes);
+    return CutUTF8(FormatUIText(UIText(textId), numbers), kLabelBytes);
 }
 
 void Post(unsigned int id) { ::SendMsg(id, nullptr, 0); }

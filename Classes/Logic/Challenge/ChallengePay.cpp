@@ -59,7 +59,7 @@ void CChallengePay::Init(int textId, int kind)
     std::string text;
     if (kind == 1) {
         const int h = info.nCoolDown / 3600, m = info.nCoolDown % 3600 / 60, s = info.nCoolDown % 60;
-        text = FormatUIValues(UIText(111100019), {h, m, s}, kTextBytes);
+        text = CutUTF8(FormatUIText(UIText(111100019), {h, m, s}), kTextBytes);
         if ((h == 0 && m == 0 && s == 0) || info.nUsedTimes == info.nMaxTimes) ok->SetIsEnable(false);
     } else {
         text = UIText(textId);

@@ -2205,6 +2205,7 @@ void ArenaSeeds()
     Seed("arena_messages", "list", Prefixed({0}, list));
     Seed("arena_messages", "list-empty", Prefixed({0}, loopback::EncodeArenaList({}, {}, {})));
     Seed("arena_messages", "list-twice", Prefixed({3}, list));
+    Seed("arena_messages", "list-stored", Prefixed({4}, list));
     Seed("arena_messages", "award", Prefixed({1}, loopback::EncodeArenaAward(1)));
     Seed("arena_messages", "purchased", Prefixed({2}, loopback::EncodeArenaPurchased(1, 2, "ok")));
 }

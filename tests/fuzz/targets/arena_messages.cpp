@@ -3,8 +3,11 @@
 //      by ascending rank and its top ten by descending rank, within the payload's bytes.
 //   1: the reward reply (177103); 2: the purchase reply (177104).
 //   3: the ranking reply read twice into the same reply (the first snapshots freed).
+//   4: the ranking reply handed to the arena logic, which keeps a reply that does not read
+//      whole out: its stored snapshots stay the same objects.
 
 #include "FuzzSupport.h"
+#include "Logic/Challenge/ChallengeLogic.h"
 #include "Logic/Challenge/ChallengeLogicDef.h"
 #include "SDK/core/CDataParse.h"
 
@@ -30,6 +33,23 @@ void Reply(const uint8_t* data, size_t size, int times)
     }
 }
 
+void Stored(const uint8_t* data, size_t size)
+{
+    static Dax::CChallengeLogic* s_logic = new Dax::CChallengeLogic();
+    const std::vector<Dax::STopInf*> before = s_logic->GetRandList().vTopListBean;
+    const int rank = s_logic->GetRandList().stSweepInfo.nTopidx;
+    s_logic->MessageProc(177101, size ? data : nullptr, static_cast<unsigned>(size));
+    Dax::SResSweepTopListToClient check;
+    Dax::CDataParse in(size ? data : nullptr, static_cast<unsigned>(size));
+    if (check.Update(in)) {
+        fuzz::Check(s_logic->GetRandList().vTopListBean.size() == check.vTopListBean.size(), "a whole reply is kept");
+        fuzz::Reached();
+    } else {
+        fuzz::Check(s_logic->GetRandList().vTopListBean == before, "a cut reply keeps the stored snapshots");
+        fuzz::Check(s_logic->GetRandList().stSweepInfo.nTopidx == rank, "a cut reply keeps the hero's rank");
+    }
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
@@ -43,7 +63,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const uint8_t* body = data + 1;
     const size_t n = size - 1;
     Dax::CDataParse in(n ? body : nullptr, static_cast<unsigned>(n));
-    switch (data[0] % 4) {
+    switch (data[0] % 5) {
     case 0:
         Reply(body, n, 1);
         break;
@@ -55,8 +75,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         if (Dax::SResSweepGoldServiceResultToGame(in).bRead) fuzz::Reached();
         else fuzz::Check(in.Failed(), "a purchase reply refused ran past its bytes");
         break;
-    default:
+    case 3:
         Reply(body, n, 2);
+        break;
+    default:
+        Stored(body, n);
         break;
     }
     fuzz::AfterInput();

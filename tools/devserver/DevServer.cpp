@@ -67,6 +67,7 @@
 #include "devserver/HorseWeaponPlay.h"
 #include "devserver/RankingPlay.h"  // the rankings
 #include "devserver/RolePanelPlay.h"  // the hero's character panel
+#include "devserver/ArenaPlay.h"  // the arena
 #include "ui/RankLayouts.h"
 #include "ui/ActivityHubLayouts.h"
 #include "devserver/LoginServers.h"
@@ -719,6 +720,10 @@ DevServer::DevServer(const std::string& assetsDir, const std::string& appVersion
             static RankingResponder s_rankings(kDemoHeroId);
             reply = s_rankings.answer(f);
         }
+        if (reply.empty()) {  // the arena
+            static ArenaResponder s_arena;
+            reply = s_arena.answer(f);
+        }
         if (reply.empty()) {  // the hero's relation lists
             static FriendResponder s_friends(kDemoHeroId);
             reply = s_friends.answer(f);
@@ -958,6 +963,7 @@ std::map<std::string, std::string> DevServer::ResourceFiles() const
             WriteActivityListContent(folder) &&  // the activity dialogs, entry button and login gift
             WriteRankingContent(folder) &&  // the ranking window and its panes
             WriteOtherPlayerContent(folder) &&  // the other player's panel, compare view, menu; the rename card
+            WriteArenaContent(folder) &&    // the arena's panel, dialogs and figures
             TaskPlay::WriteContent(folder, kSecondMapId) &&  // the main tasks and the tracker
             // The task window, its pages and sheets; its lists fill whichever "itemsbar.ui"
             // the other windows brought, as every list container is emptied first.

@@ -1089,6 +1089,27 @@ enum : unsigned int {
     kOtherPlayerRecord = 103108,    // the other player's record
     kOtherHorseRecord = 126112,     // the other player's mount record
 
+    // Arena: the ranking reply, the challenge, the side panels and the fight
+    kArenaChallengeTarget = 43,      // 32-bit place, 64-bit player, string name: open or retarget the dialog
+    kArenaChallengeClose = 44,       // no payload
+    kArenaReplayClose = 45,          // no payload
+    kArenaResultOpen = 46,           // 32-bit result, three 32-bit values
+    kArenaResultClose = 47,          // no payload
+    kCountryPanelClose = 305,        // no payload
+    kArenaRewardOpen = 10152,        // 32-bit rank
+    kArenaRewardClose = 10153,       // no payload
+    kArenaPanelOpen = 10154,         // 32-bit panel id; 1003 also 32-bit text id, 32-bit kind
+    kArenaPanelClose = 10155,        // 32-bit panel id or nothing
+    kArenaList = 177101,             // the hero's arena state, the snapshots, the top ten
+    kArenaFight = 177102,            // the fight reply
+    kArenaAward = 177103,            // 64-bit, not read
+    kArenaPurchased = 177104,        // 32-bit, 32-bit, string, not read
+    kArenaListRequest = 177201,      // request: nothing
+    kArenaChallenge = 177202,        // request: 32-bit place, 64-bit player
+    kArenaAwardRequest = 177203,     // request: nothing
+    kArenaPurchase = 177204,         // request: 32-bit kind (1 cool-down, 2 attempts)
+    kArenaFightSeen = 177205,        // request: nothing, the replay was seen or skipped
+
     // Ids from here up are the servers'; a server may post nothing below it but
     // the login replies.
     kFirstServerId = 100000,

@@ -57,6 +57,7 @@
 #include "fixtures/CompanionRecords.h"
 #include "fixtures/SearchRecords.h"
 #include "loopback/RankingMessages.h"
+#include "loopback/ArenaMessages.h"
 #include "fixtures/OtherPlayerMessages.h"
 #include "ui/UiWriter.h"
 #include "VerUpdate/LZARI.h"
@@ -2183,6 +2184,31 @@ void RenameCardSeeds()
     Seed("rename_card", "name-info", fixtures::Bytes{2, 1, 0});
 }
 
+// --- arena: the ranking reply and the two small replies (see targets/arena_messages.cpp) ---
+void ArenaSeeds()
+{
+    loopback::ArenaState state;
+    state.log.resize(2);
+    state.coolDown = 75;
+    loopback::RankingSnapshot a;
+    a.playerId = 11;
+    a.topIdx = 5;
+    fixtures::EquipmentRecord sword;
+    sword.templateId = 7001;
+    sword.extras = {{1, 2}};
+    a.worn = {sword};
+    a.gemPlaces = {{1, 1}};
+    loopback::RankingSnapshot b = a;
+    b.playerId = 12;
+    b.topIdx = 3;
+    const std::string list = loopback::EncodeArenaList(state, {a, b}, {{1, "t", 9}, {2, "u", 8}});
+    Seed("arena_messages", "list", Prefixed({0}, list));
+    Seed("arena_messages", "list-empty", Prefixed({0}, loopback::EncodeArenaList({}, {}, {})));
+    Seed("arena_messages", "list-twice", Prefixed({3}, list));
+    Seed("arena_messages", "award", Prefixed({1}, loopback::EncodeArenaAward(1)));
+    Seed("arena_messages", "purchased", Prefixed({2}, loopback::EncodeArenaPurchased(1, 2, "ok")));
+}
+
 // --- rankings: the reply and the worship reply (see targets/ranking_messages.cpp; first byte: which) ---
 void RankingSeeds()
 {
@@ -2298,5 +2324,6 @@ int main(int argc, char** argv)
     WorldSearchSeeds();
     RenameCardSeeds();
     RankingSeeds();
+    ArenaSeeds();
     return g_ok ? 0 : 1;
 }

@@ -298,7 +298,7 @@ TEST_F(HubLifeTest, UpdateTicksWhatExistsBeforeAndAfterInit)
         "CProphetNotifyUI::update",  // then the bow panel, built whole, unnoted
     };
     order.insert(order.end(), 10, "CSkillGridUI::update");
-    for (const char* t : {"CBuffLogic::OnUpdate", "CChallengeLogic::update",
+    for (const char* t : {"CBuffLogic::OnUpdate",
                           "CUserCenter::update", "CGuildButton::update",
                           "CShopUI::Update",
                           "CActivityBtnUILogic::update", "CCountryBtn::update", "CFlowersBtn::update",

@@ -241,10 +241,11 @@ TEST_F(HubRoutes, ClientIdsBelow10000)
         Destroys(40, "CQiXiFlowersUI", Msg(39)),
         Feeds(41, "CQiXiFlowersUI", Msg(39)),
         Feeds(42, "CQiXiFlowersUI", Msg(39)),
-        Row{43, Int(5) + Int64(77) + Str("name"), nullptr, {"CChallenge::Init"}, {"CChallenge"}, {}, {}},
-        Row{43, Int(6) + Int64(78) + Str("other"), Msg(43, Int(5) + Int64(77) + Str("name")),
-            {"CChallenge::Change"}, {"CChallenge"}, {}, {"CChallenge"}},
-        Row{44, "", Msg(43), {"CChallenge::Destroy"}, {}, {"CChallenge"}, {"CChallenge"}},
+        // The challenge dialog is built whole: what it shows is the arena tests'.
+        Row{43, Int(5) + Int64(77) + Str("name"), nullptr, {}, {"CChallenge"}, {}, {}},
+        Row{43, Int(6) + Int64(78) + Str("other"), Msg(43, Int(5) + Int64(77) + Str("name")), {}, {"CChallenge"}, {},
+            {"CChallenge"}},
+        Row{44, "", Msg(43), {}, {}, {"CChallenge"}, {"CChallenge"}},
         Row{46, Int(1) + Int(2) + Int(3) + Int(4), nullptr, {}, {"CResult"}, {}, {}},
         Row{47, "", Msg(46, Int(1) + Int(2) + Int(3) + Int(4)), {}, {}, {"CResult"}, {"CResult"}},
         Destroys(49, "CRoleUILogic", Msg(48)),
@@ -694,8 +695,8 @@ TEST_F(HubRoutes, ClientIdsFrom10000)
         Row{10145, "", nullptr, {}, {}, {"CFourBeastsTipsUI"}, {}},
         Row{10152, Int(3), nullptr, {"Cqxljzc::Init"}, {"Cqxljzc"}, {}, {}},
         Row{10153, "", Msg(10152, Int(3)), {"Cqxljzc::Destroy"}, {}, {"Cqxljzc"}, {"Cqxljzc"}},
-        Feeds(10154, "CChallengeLogic", Single<Dax::CChallengeLogic>()),
-        Feeds(10155, "CChallengeLogic", Single<Dax::CChallengeLogic>()),
+        Row{10154, "", Single<Dax::CChallengeLogic>(), {}, {}, {}, {}},
+        Row{10155, "", Single<Dax::CChallengeLogic>(), {}, {}, {}, {}},
     };
     Run(rows);
 }
@@ -708,9 +709,9 @@ TEST_F(HubRoutes, ServerIds)
         Feeds(103131, "CFirstRechargeUI", Msg(262, Int(1))),
         // The prestige is the arena logic's own (read in the four-beasts tests).
         Row{104115, Int(450), Single<Dax::CChallengeLogic>(), {}, {}, {}, {}},
-        Feeds(177101, "CChallengeLogic", Single<Dax::CChallengeLogic>()),
-        Feeds(177103, "CChallengeLogic", Single<Dax::CChallengeLogic>()),
-        Feeds(177104, "CChallengeLogic", Single<Dax::CChallengeLogic>()),
+        Row{177101, "", Single<Dax::CChallengeLogic>(), {}, {}, {}, {}},
+        Row{177103, "", Single<Dax::CChallengeLogic>(), {}, {}, {}, {}},
+        Row{177104, "", Single<Dax::CChallengeLogic>(), {}, {}, {}, {}},
         Feeds(109106, "CChatPrompt", Op(&H::_CreatChatPromptUI)),
         Feeds(111101, "CChatPrompt", Op(&H::_CreatChatPromptUI)),
         Feeds(111103, "CChatPrompt", Op(&H::_CreatChatPromptUI)),

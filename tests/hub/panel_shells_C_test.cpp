@@ -119,19 +119,6 @@ SShell Shell(const char* name, void (*calls)(T&), std::vector<std::string> journ
 std::vector<SShell> Shells()
 {
     return {
-        Shell<CChallenge>("CChallenge",
-                          [](CChallenge& p) {
-                              p.Init(3, 701ull, "甲乙");
-                              p.Change(3, 701ull, "甲乙");
-                              p.Destroy();
-                          },
-                          {"CChallenge::Init", "CChallenge::Change", "CChallenge::Destroy"}),
-        Shell<CChallengeLogic>("CChallengeLogic",
-                               [](CChallengeLogic& p) {
-                                   EXPECT_EQ(p.MessageProc(101, kPayload, sizeof kPayload), 1);
-                                   p.update(kFrame);
-                               },
-                               {"CChallengeLogic::MessageProc", "CChallengeLogic::update"}),
         Shell<Cqxljzc>("Cqxljzc",
                        [](Cqxljzc& p) {
                            p.Init(3);

@@ -65,6 +65,7 @@
 #include "devserver/MountPlay.h"
 #include "devserver/HorseWeaponPlay.h"
 #include "devserver/RankingPlay.h"  // the rankings
+#include "devserver/ArenaPlay.h"  // the arena
 #include "ui/RankLayouts.h"
 #include "ui/ActivityHubLayouts.h"
 #include "devserver/LoginServers.h"
@@ -714,6 +715,10 @@ DevServer::DevServer(const std::string& assetsDir, const std::string& appVersion
             static RankingResponder s_rankings(kDemoHeroId);
             reply = s_rankings.answer(f);
         }
+        if (reply.empty()) {  // the arena
+            static ArenaResponder s_arena(kDemoHeroId);
+            reply = s_arena.answer(f);
+        }
         if (reply.empty()) {  // the hero's relation lists
             static FriendResponder s_friends(kDemoHeroId);
             reply = s_friends.answer(f);
@@ -944,6 +949,7 @@ std::map<std::string, std::string> DevServer::ResourceFiles() const
             uiw::SaveRankAssets(folder, uiw::RankLayoutCuts(), "960X640", false) &&  // the army window and notice
             WriteActivityListContent(folder) &&  // the activity dialogs, entry button and login gift
             WriteRankingContent(folder) &&  // the ranking window and its panes
+            WriteArenaContent(folder) &&    // the arena's panel, dialogs and figures
             TaskPlay::WriteContent(folder, kSecondMapId) &&  // the main tasks and the tracker
             // The task window, its pages and sheets; its lists fill whichever "itemsbar.ui"
             // the other windows brought, as every list container is emptied first.

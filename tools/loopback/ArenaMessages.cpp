@@ -54,6 +54,15 @@ std::string EncodeArenaPrestige(int32_t prestige)
     return Text(w);
 }
 
+std::string EncodeArenaFight(const ArenaFight& fight)
+{
+    fixtures::ByteWriter w;
+    w.I32(fight.result);
+    for (int32_t v : fight.values) w.I32(v);
+    w.U64(fight.opponent).U64(fight.key);
+    return Text(w);
+}
+
 std::string EncodeArenaChallengeRequest(int32_t place, uint64_t playerId)
 {
     fixtures::ByteWriter w;

@@ -1,0 +1,33 @@
+#include "Logic/Challenge/ChallengeRankUI.h"
+
+#include "Message/MsgIds.h"
+#include "SDK/core/CDataBuff.h"
+#include "SDK/gui/CButton.h"
+#include "Utility/SendMsg.h"
+
+namespace Dax {
+
+namespace {
+
+void Open(CWidget* sender, bool purchase, int textId, int kind)
+{
+    CButton* button = dynamic_cast<CButton*>(sender);
+    if (!button) return;
+    CDataBuff payload;
+    payload.PushInt(button->getTag());
+    if (purchase) {
+        payload.PushInt(textId);
+        payload.PushInt(kind);
+    }
+    SendMsg(MsgId::kArenaPanelOpen, payload.GetData(), static_cast<unsigned int>(payload.GetLength()));
+}
+
+} // namespace
+
+void CChallengeRankUI::OnRankBtnClick(CWidget* sender) { Open(sender, false, 0, 0); }
+void CChallengeRankUI::OnBuyTimesBtnClick(CWidget* sender) { Open(sender, true, 111100016, 2); }
+void CChallengeRankUI::OnCoolDownBtnClick(CWidget* sender) { Open(sender, true, 111100019, 1); }
+void CChallengeRankUI::OnHistoryBtnClick(CWidget* sender) { Open(sender, false, 0, 0); }
+void CChallengeRankUI::OnPrestigeBtnClick(CWidget* sender) { Open(sender, false, 0, 0); }
+
+} // namespace Dax

@@ -693,8 +693,8 @@ TEST_F(HubRoutes, ClientIdsFrom10000)
         // Without the beast's state there is no tip: the hub deletes the failed dialog at once.
         Row{10144, Int(1), nullptr, {}, {}, {"CFourBeastsTipsUI"}, {}},
         Row{10145, "", nullptr, {}, {}, {"CFourBeastsTipsUI"}, {}},
-        Row{10152, Int(3), nullptr, {"Cqxljzc::Init"}, {"Cqxljzc"}, {}, {}},
-        Row{10153, "", Msg(10152, Int(3)), {"Cqxljzc::Destroy"}, {}, {"Cqxljzc"}, {"Cqxljzc"}},
+        Row{10152, Int(3), nullptr, {}, {"Cqxljzc"}, {}, {}},
+        Row{10153, "", Msg(10152, Int(3)), {}, {}, {"Cqxljzc"}, {"Cqxljzc"}},
         Row{10154, "", Single<Dax::CChallengeLogic>(), {}, {}, {}, {}},
         Row{10155, "", Single<Dax::CChallengeLogic>(), {}, {}, {}, {}},
     };

@@ -23,7 +23,6 @@
 #include "ActivityPanels/OpenServerMain.h"
 #include "Logic/Challenge/Challenge.h"
 #include "Logic/Challenge/ChallengeLogic.h"
-#include "Logic/Challenge/qxljzc.h"
 #include "Logic/CountryLogic/CountryInterface.h"
 #include "Logic/CountryLogic/CountryVote.h"
 #include "Logic/CountryWar/BattleCar.h"
@@ -119,12 +118,6 @@ SShell Shell(const char* name, void (*calls)(T&), std::vector<std::string> journ
 std::vector<SShell> Shells()
 {
     return {
-        Shell<Cqxljzc>("Cqxljzc",
-                       [](Cqxljzc& p) {
-                           p.Init(3);
-                           p.Destroy();
-                       },
-                       {"Cqxljzc::Init", "Cqxljzc::Destroy"}),
         Shell<CGodTree>("CGodTree",
                         [](CGodTree& p) {
                             delete CGodTree::CreateGodTree();

@@ -21,6 +21,7 @@
 #include "Utility/Utility.h"
 #include "anim/FigureWriter.h"
 #include "fixtures/EffectTable.h"
+#include "loopback/ArenaMessages.h"
 #include "fixtures/TransferWorld.h"
 #include "ui/ArenaFightLayouts.h"
 #include "ui/ImageFixture.h"
@@ -39,9 +40,15 @@ std::string T(int id) { return "t" + std::to_string(id); }
 // 177102: result, four values, the opponent, the fight key.
 std::string FightReply(int32_t result, int32_t v2 = 22, int32_t v3 = 33, int32_t v4 = 44)
 {
-    const fixtures::Bytes b =
-        fixtures::ByteWriter().I32(result).I32(v2).I32(v3).I32(v4).I32(55).U64(kOpponent).U64(kFightKey).bytes();
-    return std::string(b.begin(), b.end());
+    loopback::ArenaFight fight;
+    fight.result = result;
+    fight.values[0] = v2;
+    fight.values[1] = v3;
+    fight.values[2] = v4;
+    fight.values[3] = 55;
+    fight.opponent = kOpponent;
+    fight.key = kFightKey;
+    return loopback::EncodeArenaFight(fight);
 }
 
 template <class W>

@@ -84,17 +84,18 @@ int KindOf(int id)
     return piece ? piece->GetKind() : 0;
 }
 
-// The players of the arena logic's stored ranking reply. The logic does not offer them
-// yet: until it does, no opponent is listed and the replay plays without one.
+// The players of the arena logic's stored ranking reply.
 const std::vector<STopInf*>& ArenaPlayers()
 {
     static const std::vector<STopInf*> none;
-    return none;
+    CChallengeLogic* arena = CChallengeLogic::GetInstance();
+    return arena ? arena->GetRandList().vTopListBean : none;
 }
+
 const STopInf* ArenaPlayer(unsigned long long id)
 {
-    (void)id;
-    return nullptr;
+    CChallengeLogic* arena = CChallengeLogic::GetInstance();
+    return arena ? arena->GetSTopInf(id) : nullptr;
 }
 
 bool Riding(const SPlayerAppearInfo& look) { return look.nHorseId != 0; }

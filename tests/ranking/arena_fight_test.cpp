@@ -9,6 +9,7 @@
 
 #include "Engine/Sprite.h"
 #include "SDK/Animation/NewAnimation.h"
+#include "ShowObject/DressUpAnimationShow.h"
 #include "Engine/SpriteBatch.h"
 #include "Engine/SpriteFrameCache.h"
 #include "Logic/Challenge/Result.h"
@@ -76,6 +77,11 @@ protected:
                                             "animation/playerwalk/1/",  "animation/playerwalk/2/",
                                             "animation/playerwalk/0/",  "animation/playerride/0/",
                                             "animation/effect/uer/8/"};
+        // The mount, mount weapon and cloak looks the dressing tests use.
+        for (const char* look : {"mountup/0/", "mountdown/0/", "mountup/23/", "mountdown/23/", "mountup/24/",
+                                 "mountdown/24/", "horseweapon/male/handle/", "horseweapon/male/8/",
+                                 "horseweapon/male/9/", "Cloak/3/", "playerride/1/"})
+            folders.push_back(std::string("animation/") + look);
         std::vector<fixtures::EffectRecord> records;
         fixtures::AppendWorldEffects(folders, records);
         fixtures::EffectRecord effect;
@@ -326,8 +332,16 @@ TEST_F(ArenaFight, TheHubPlaysTheReplayOnTheFightReplyAndTheResultLeadsBackToThe
     TakeHandled();
     Tap(Find<Dax::CButton>(result, "Button3"));
     ASSERT_TRUE(UntilHandled(MsgId::kCountryPanelPage));
-    EXPECT_EQ(TakeHandledOf({MsgId::kArenaResultClose, MsgId::kCountryPanelOpen, MsgId::kCountryPanelPage}),
+    std::vector<unsigned int> closing;
+    std::string tab;
+    for (const auto& h : TakeHandled()) {
+        if (h.id == MsgId::kArenaResultClose || h.id == MsgId::kCountryPanelOpen || h.id == MsgId::kCountryPanelPage)
+            closing.push_back(h.id);
+        if (h.id == MsgId::kCountryPanelPage) tab = h.payload;
+    }
+    EXPECT_EQ(closing,
               (std::vector<unsigned int>{MsgId::kArenaResultClose, MsgId::kCountryPanelOpen, MsgId::kCountryPanelPage}));
+    EXPECT_EQ(tab, std::string("\0\4", 2)) << "the arena tab";
     Frames(2);
     EXPECT_EQ(Window("QX_jieshu"), nullptr);
 }
@@ -364,4 +378,53 @@ TEST_F(ArenaFight, TheResultTellsAWinOnlyForOneAndItsTextsAreNeverFormats)
     EXPECT_EQ(dialog.GetWindow(), nullptr);
     Frames(2);
     EXPECT_EQ(HandledCount(MsgId::kArenaResultClose), 1u);
+}
+
+TEST_F(ArenaFight, AMountedFigureWearsTheMountOfItsLevelItsCloakAndItsMountWeapon)
+{
+    ASSERT_NO_FATAL_FAILURE(EnterArena());
+    auto folder = [](CLWAnimationShow* figure, EDressUp_Animation part) {
+        CNewAnimation* animation = figure->GetPart(part);
+        return animation ? animation->GetFolder() : std::string("-");
+    };
+    struct Case {
+        const char* what;
+        short level;
+        int horseWeapon, cloak;
+        std::string mountUp, mountDown, cloakLook, handle, weapon;
+    };
+    // Grade 1's own look is model 0; the large looks go by the mount level.
+    const Case cases[] = {
+        {"level 49: its own look", 49, 0, 0, "animation/mountup/0/", "animation/mountdown/0/", "-", "-", "-"},
+        {"level 50", 50, 0, 35, "animation/mountup/23/", "animation/mountdown/23/", "animation/Cloak/3/", "-", "-"},
+        {"level 100 with a mount weapon", 100, 9, 0, "animation/mountup/24/", "animation/mountdown/24/", "-",
+         "animation/horseweapon/male/handle/", "animation/horseweapon/male/9/"},
+        {"mount weapon 8 has no handle", 10, 8, 0, "animation/mountup/0/", "animation/mountdown/0/", "-", "-",
+         "animation/horseweapon/male/8/"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        CLWAnimationShow* figure = CLWAnimationShow::CreateWithFile("animation/playerwalk/21/");
+        ASSERT_NE(figure, nullptr);
+        Dax::SPlayerAppearInfo look;
+        look.cSex = 1;
+        look.nHorseId = 1;
+        look.nHorseLevel = c.level;
+        look.nHorseWeaponId = c.horseWeapon;
+        look.nCloakId = c.cloak;
+        CzhandouUI::ChangeAmor(figure, look);
+        CzhandouUI::ChangeHorse(figure, look);
+        EXPECT_EQ(folder(figure, EDressUp_MountUp), c.mountUp);
+        EXPECT_EQ(folder(figure, EDressUp_MountDown), c.mountDown);
+        EXPECT_EQ(folder(figure, EDressUp_Cloak), c.cloakLook);
+        EXPECT_EQ(folder(figure, EDressUp_HorseWeaponHandle), c.handle);
+        EXPECT_EQ(folder(figure, EDressUp_HorseWeapon), c.weapon);
+        EXPECT_EQ(folder(figure, EDressUp_Body), "animation/playerride/1/") << "the default body, riding";
+    }
+    // A mount without its grade record is not dressed.
+    CLWAnimationShow* figure = CLWAnimationShow::CreateWithFile("animation/playerwalk/21/");
+    Dax::SPlayerAppearInfo look;
+    look.nHorseId = 3;
+    CzhandouUI::ChangeHorse(figure, look);
+    EXPECT_EQ(folder(figure, EDressUp_MountUp), "-");
 }

@@ -14,6 +14,7 @@
 #include "Engine/SpriteFrameCache.h"
 #include "Logic/Challenge/Result.h"
 #include "Logic/Challenge/zhandouUI.h"
+#include "Logic/Setting/CSystemSetting.h"
 #include "Message/MsgIds.h"
 #include "SDK/gui/CButton.h"
 #include "SDK/gui/CProgressUI.h"
@@ -427,4 +428,57 @@ TEST_F(ArenaFight, AMountedFigureWearsTheMountOfItsLevelItsCloakAndItsMountWeapo
     look.nHorseId = 3;
     CzhandouUI::ChangeHorse(figure, look);
     EXPECT_EQ(folder(figure, EDressUp_MountUp), "-");
+}
+
+TEST_F(ArenaFight, ABodyOrWeaponWithoutItsLookFallsBackAndAMissingPictureIsOfferedOrTold)
+{
+    ASSERT_NO_FATAL_FAILURE(EnterArena());
+    auto folder = [](CLWAnimationShow* figure, EDressUp_Animation part) {
+        CNewAnimation* animation = figure->GetPart(part);
+        return animation ? animation->GetFolder() : std::string("-");
+    };
+    // The armour's look is "2", the sword's "1"; of them only "animation/playerwalk/2/" exists.
+    struct Case {
+        const char* what;
+        unsigned char sex;
+        int horse;
+        std::string body;
+    };
+    const Case cases[] = {
+        {"on foot: its own look", 1, 0, "animation/playerwalk/2/"},
+        {"riding, male: the riding fallback", 1, 1, "animation/playerride/0/"},
+        {"riding, female: the fallback goes by sex", 2, 1, "animation/playerwalk/0/"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        CLWAnimationShow* figure = CLWAnimationShow::CreateWithFile("animation/playerwalk/21/");
+        Dax::SPlayerAppearInfo look;
+        look.cSex = c.sex;
+        look.nHorseId = c.horse;
+        look.nArmorId = kArmour;
+        CzhandouUI::ChangeAmor(figure, look);
+        EXPECT_EQ(folder(figure, EDressUp_Body), c.body);
+    }
+    // A weapon without its look: the download offer or the notice, by the setting.
+    for (bool offer : {true, false}) {
+        SCOPED_TRACE(offer);
+        Dax::CSystemSetting::GetInstance()->SetFirstShowDownloadUI(offer);
+        // Held: the frames below drain the pool.
+        engine::RefPtr<CLWAnimationShow> figure(CLWAnimationShow::CreateWithFile("animation/playerwalk/21/"));
+        Dax::SPlayerAppearInfo look;
+        look.cSex = 1;
+        look.nWeaponId = kSword;
+        TakeHandled();
+        CzhandouUI::ChangeWeapon(figure, look);
+        Frames(1);
+        EXPECT_EQ(TakeHandledOf({MsgId::kDownloadReward, MsgId::kNoticeClient}),
+                  (std::vector<unsigned int>{offer ? MsgId::kDownloadReward : MsgId::kNoticeClient}));
+        EXPECT_EQ(folder(figure, EDressUp_Weapon), "-");
+        // Riding with a mount weapon leaves the hand empty and tells nothing.
+        look.nHorseId = 1;
+        look.nHorseWeaponId = 9;
+        CzhandouUI::ChangeWeapon(figure, look);
+        Frames(1);
+        EXPECT_TRUE(TakeHandledOf({MsgId::kDownloadReward, MsgId::kNoticeClient}).empty());
+    }
 }

@@ -363,12 +363,10 @@ TEST_F(HubRouteCases, FightReplayKeepsTheOpenOneAndOpensAgainAfterItsClose)
     ASSERT_NE(first, nullptr);
     Send(177102, Int(2));
     EXPECT_EQ(Panel("CzhandouUI"), first);
-    EXPECT_EQ(Noted("CzhandouUI::Init"), 1);
     Send(45);
     EXPECT_FALSE(Has("CzhandouUI"));
     Send(177102, Int(3));
     EXPECT_TRUE(Has("CzhandouUI"));
-    EXPECT_EQ(Noted("CzhandouUI::Init"), 2);
 }
 
 TEST_F(HubRouteCases, OtherPlayerViewIsMadeOnceAndReused)

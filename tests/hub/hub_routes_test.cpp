@@ -252,8 +252,8 @@ TEST_F(HubRoutes, ClientIdsBelow10000)
         Row{43, Int(6) + Int64(78) + Str("other"), Msg(43, Int(5) + Int64(77) + Str("name")), {}, {"CChallenge"}, {},
             {"CChallenge"}},
         Row{44, "", Msg(43), {}, {}, {"CChallenge"}, {"CChallenge"}},
-        Row{46, Int(1), nullptr, {"CResult::Init"}, {"CResult"}, {}, {}},
-        Row{47, "", Msg(46, Int(1)), {"CResult::Destroy"}, {}, {"CResult"}, {"CResult"}},
+        Row{46, Int(1) + Int(2) + Int(3) + Int(4), nullptr, {}, {"CResult"}, {}, {}},
+        Row{47, "", Msg(46, Int(1) + Int(2) + Int(3) + Int(4)), {}, {}, {"CResult"}, {"CResult"}},
         Destroys(49, "CRoleUILogic", Msg(48)),
         Keeps(50, "CRoleUILogic", Msg(48)),
         CreatesAndFeeds(52, "CZoneDescTips"),
@@ -584,7 +584,7 @@ TEST_F(HubRoutes, ClientIdsBelow10000)
         Feeds(533, "CCountryInterface", Msg(303)),
     };
     // 45 closes the fight replay the server's 177102 opened.
-    rows.push_back(Row{45, "", Msg(177102), {"CzhandouUI::Destroy"}, {}, {"CzhandouUI"}, {"CzhandouUI"}});
+    rows.push_back(Row{45, "", Msg(177102), {}, {}, {"CzhandouUI"}, {"CzhandouUI"}});
     // Pairs that open and close on one id.
     Toggles(rows, 175, "CSettingUI", Msg(175));
     Toggles(rows, 242, "CPKModeChangeLogic", Msg(242));
@@ -700,8 +700,8 @@ TEST_F(HubRoutes, ClientIdsFrom10000)
         // Without the beast's state there is no tip: the hub deletes the failed dialog at once.
         Row{10144, Int(1), nullptr, {}, {}, {"CFourBeastsTipsUI"}, {}},
         Row{10145, "", nullptr, {}, {}, {"CFourBeastsTipsUI"}, {}},
-        Row{10152, Int(3), nullptr, {"Cqxljzc::Init"}, {"Cqxljzc"}, {}, {}},
-        Row{10153, "", Msg(10152, Int(3)), {"Cqxljzc::Destroy"}, {}, {"Cqxljzc"}, {"Cqxljzc"}},
+        Row{10152, Int(3), nullptr, {}, {"Cqxljzc"}, {}, {}},
+        Row{10153, "", Msg(10152, Int(3)), {}, {}, {"Cqxljzc"}, {"Cqxljzc"}},
         Row{10154, "", Single<Dax::CChallengeLogic>(), {}, {}, {}, {}},
         Row{10155, "", Single<Dax::CChallengeLogic>(), {}, {}, {}, {}},
     };
@@ -783,7 +783,7 @@ TEST_F(HubRoutes, ServerIds)
         Feeds(165101, "CClassicBattleLogic", Single<Dax::CClassicBattleLogic>()),
         Feeds(165104, "CClassicBattleLogic", Single<Dax::CClassicBattleLogic>()),
         Row{175103, Int(1), nullptr, {"CSCBZRequestList::MessageProc"}, {"CSCBZRequestList"}, {}, {}},
-        Row{177102, Int(1), nullptr, {"CzhandouUI::Init"}, {"CzhandouUI"}, {}, {}},
+        Row{177102, Int(1), nullptr, {}, {"CzhandouUI"}, {}, {}},
         Row{198101, "", nullptr, {"CPromotion::MessageProc"}, {}, {}, {}},
         Row{198104, "", nullptr, {"CPromotion::MessageProc"}, {}, {}, {}},
         Feeds(199101, "CMultiCharge", Put(A::MultiCharge())),

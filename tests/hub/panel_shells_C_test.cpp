@@ -23,9 +23,6 @@
 #include "ActivityPanels/OpenServerMain.h"
 #include "Logic/Challenge/Challenge.h"
 #include "Logic/Challenge/ChallengeLogic.h"
-#include "Logic/Challenge/Result.h"
-#include "Logic/Challenge/qxljzc.h"
-#include "Logic/Challenge/zhandouUI.h"
 #include "Logic/CountryLogic/CountryInterface.h"
 #include "Logic/CountryLogic/CountryVote.h"
 #include "Logic/CountryWar/BattleCar.h"
@@ -121,27 +118,6 @@ SShell Shell(const char* name, void (*calls)(T&), std::vector<std::string> journ
 std::vector<SShell> Shells()
 {
     return {
-        Shell<Cqxljzc>("Cqxljzc",
-                       [](Cqxljzc& p) {
-                           p.Init(3);
-                           p.Destroy();
-                       },
-                       {"Cqxljzc::Init", "Cqxljzc::Destroy"}),
-        Shell<CResult>("CResult",
-                       [](CResult& p) {
-                           Dax::CDataParse parser(kPayload, sizeof kPayload);
-                           p.Init(parser);
-                           p.Destroy();
-                       },
-                       {"CResult::Init", "CResult::Destroy"}),
-        Shell<CzhandouUI>("CzhandouUI",
-                          [](CzhandouUI& p) {
-                              Dax::CDataParse parser(kPayload, sizeof kPayload);
-                              p.Init(parser);
-                              p.Destroy();
-                              p.update(kFrame);
-                          },
-                          {"CzhandouUI::Init", "CzhandouUI::Destroy", "CzhandouUI::update"}),
         Shell<CGodTree>("CGodTree",
                         [](CGodTree& p) {
                             delete CGodTree::CreateGodTree();

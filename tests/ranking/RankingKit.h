@@ -1,8 +1,9 @@
 #pragma once
 // What the ranking tests share on top of the HUD fixture: an item table with worn and
-// mount equipment, the mount tables (skills unlocking at grades 1-3, grades 1 and 2, a
-// bonus row for grade 1 level 5), the date text, a UTC calendar for local time, and
-// snapshots and replies from the ranking message writers.
+// mount equipment, the mount tables (skills unlocking at grades 1-3, grades 1 and 2 and a
+// grade 10 without a level cap, a bonus row for grade 1 level 5), the pet template of the
+// snapshots with a level row, the date text, a UTC calendar for local time, and snapshots
+// and replies from the ranking message writers.
 
 #include <gtest/gtest.h>
 
@@ -15,6 +16,7 @@
 #include "Logic/RankingList/RankingDataMgr.h"
 #include "SDK/core/CDataParse.h"
 #include "SDK/core/CLoging.h"
+#include "fixtures/PetRecords.h"
 #include "fixtures/TableLayouts.h"
 #include "loopback/NoticeMessages.h"
 #include "loopback/RankingMessages.h"
@@ -30,6 +32,9 @@ enum : int {
 };
 // Mount skills by the grade that unlocks them.
 enum : int { kSkillGrade3 = 301, kSkillGrade1 = 101, kSkillGrade2 = 201, kSkillNoRow = 999 };
+enum : int { kSkillGrade1b = 102, kSkillGrade3b = 302 };
+// The snapshots' pet: template 401, portrait 41, level cap 60, a row for level 25 only.
+enum : int { kPetModel = 401, kPetPortrait = 41, kPetMaxLevel = 60, kPetRowLevel = 25 };
 
 const char* const kDateFormat = "%d年%d月%d日";
 
@@ -73,13 +78,17 @@ protected:
             skill(kSkillGrade3, 3);
             skill(kSkillGrade1, 1);
             skill(kSkillGrade2, 2);
+            skill(kSkillGrade1b, 1);
+            skill(kSkillGrade3b, 3);
             ASSERT_TRUE(t.WriteFile(Asset("res/d_horse_skills.res")));
         }
         {
             const std::vector<fixtures::Column> cols = fixtures::HorseBasicTableColumns();
             fixtures::TableWriter t(cols);
-            t.AddRow(fixtures::LayoutRow(cols, {{1, 1}, {2, "良驹"}, {9, 20}}));
-            t.AddRow(fixtures::LayoutRow(cols, {{1, 2}, {2, "宝驹"}, {9, 30}}));
+            // grade, name, level cap, skill level cap, potential
+            t.AddRow(fixtures::LayoutRow(cols, {{1, 1}, {2, "良驹"}, {9, 20}, {10, 10}, {11, 1234}}));
+            t.AddRow(fixtures::LayoutRow(cols, {{1, 2}, {2, "宝驹"}, {9, 30}, {10, 12}, {11, 56}}));
+            t.AddRow(fixtures::LayoutRow(cols, {{1, 10}, {2, "神驹"}, {9, 0}, {10, 0}, {11, 0}}));
             ASSERT_TRUE(t.WriteFile(Asset("res/d_horse_basic.res")));
         }
         {
@@ -89,6 +98,24 @@ protected:
             t.AddRow(fixtures::LayoutRow(cols, {{1, "1_5"}, {2, 0}, {3, 0}, {4, 20}, {5, 0}, {6, 2}, {7, 0},
                                                 {8, 100}, {9, 0}, {10, 8}, {11, 0}, {12, 6}}));
             ASSERT_TRUE(t.WriteFile(Asset("res/d_horse_addition.res")));
+        }
+        {
+            fixtures::PetTables pets;
+            fixtures::PetInfoRow pet;
+            pet.id = kPetModel;
+            pet.name = "青鸾";
+            pet.portrait = kPetPortrait;
+            pet.maxLevel = kPetMaxLevel;
+            pets.pets.push_back(pet);
+            fixtures::PetLevelRow row;
+            row.key = std::to_string(kPetModel) + "_" + std::to_string(kPetRowLevel);
+            row.maxHp = 2500;
+            row.attack = 250;
+            row.attackSpeed = 900;
+            row.crit = 25;
+            row.dodge = 26;
+            pets.levels.push_back(row);
+            ASSERT_TRUE(pets.Write(m_assets));
         }
         ExtraAssets();
     }
@@ -108,7 +135,7 @@ protected:
         s.level = 30;
         s.skill[0] = 12;
         s.fightPower = 5000;
-        s.petModel = 401;
+        s.petModel = kPetModel;
         s.maxKill = 9;
         s.mountGrade = 1;
         s.mountLevel = 5;

@@ -14,7 +14,10 @@
 //       "static_txt_dj", "top_frame_self1", place digits "currency_num3_01" ... "04".
 //   "top_bangqi.ui", "top_jueseshuxing.ui", "top_zhandouli.ui", "top_lianzhan.ui",
 //       "top_wugong.ui", "top_zhuangbei.ui" (slots "top_grid_011" ... "top_grid_101"): the
-//       detail panes with the widgets they look up.
+//       detail panes with the widgets they look up; the pet panes "top_meiren.ui",
+//       "top_meirenshuxing.ui", the mount panes "top_zuoqizhuangbei.ui" (slots "top_grid_aj1",
+//       "_dj1", "_js1", "_tt1"), "top_zuoqizengjiashuxing.ui", and their skill pane
+//       "top_jinengtongyong.ui" with its 72 x 72 cell "top_jinengtongyong_grid.ui".
 // Names in `omit` are left out, so a test can build a window that lacks one.
 
 #include <set>
@@ -26,7 +29,11 @@ namespace uiw {
 std::vector<std::string> RankingLayoutFiles();
 // One layout under `root` with the named widgets left out; false for an unknown file.
 bool SaveRankingLayout(const std::string& root, const std::string& file, const std::set<std::string>& omit = {});
-// Every layout and the sheet "ui/top.plist" (digit pictures, the selection marker).
+// Skill ids whose "skill_60_<id>.png" frames "ui/top.plist" holds.
+std::vector<int> RankingSkillFrames();
+// Every layout and the sheet "ui/top.plist" (digit pictures, the selection marker, skill
+// pictures); "ui/itemsbar.ui" and the mount sheet "ui/mounts.plist" unless another window
+// wrote them.
 bool SaveRankingAssets(const std::string& root);
 
 } // namespace uiw

@@ -1,5 +1,7 @@
 #include "Logic/RankingList/RankingList.h"
 
+#include <algorithm>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -8,15 +10,18 @@
 #include "Config/LanguageWordsMgr.h"
 #include "Config/UITextFormat.h"
 #include "Eneity/Entity.h"
+#include "Eneity/Pet.h"
 #include "Eneity/Role/Role.h"
 #include "Eneity/TempletMgr.h"
 #include "Engine/Files.h"
+#include "Engine/Layer.h"
 #include "Engine/Sprite.h"
 #include "Engine/SpriteBatch.h"
 #include "Engine/SpriteFrameCache.h"
 #include "Engine/TextureCache.h"
 #include "Logic/MainLogicUI/InterfaceFunEx.h"
 #include "Logic/Package/CItemIconBox.h"
+#include "Logic/Pet/PetDataMgr.h"
 #include "Logic/Tips/TipsMgr.h"
 #include "Message/MsgIds.h"
 #include "SDK/core/CDataBuff.h"
@@ -26,7 +31,9 @@
 #include "SDK/font/CFontTTF.h"
 #include "SDK/gui/CButton.h"
 #include "SDK/gui/CIcon.h"
+#include "SDK/gui/CProgressUI.h"
 #include "SDK/gui/CRadioGroup.h"
+#include "SDK/gui/CScrollWidget.h"
 #include "SDK/gui/CStaticImage.h"
 #include "SDK/gui/CStaticText.h"
 #include "SDK/gui/CWidgetForm.h"
@@ -159,6 +166,70 @@ void SplitName(const std::string& full, std::string& zone, std::string& name)
 
 engine::Sprite* SpriteOfFile(const std::string& file) { return engine::Sprite::create(file); }
 
+void Fail(const char* text)
+{
+    ReportNoFileInfo("%s", kReport);
+    Sarnik::CLog::Log(kLog, "%s", text);
+}
+
+// The grade record of a mount; a grade that is no byte has none.
+const SHorseBasic* HorseBasic(int grade)
+{
+    CHorseDataMgr* horses = CHorseDataMgr::GetInstance();
+    return horses && grade >= 0 && grade <= 255 ? horses->GetHorseBasic(static_cast<char>(grade)) : nullptr;
+}
+
+void FailHorseBasic(int grade)
+{
+    ReportNoFileInfo("%s", kReport);
+    Sarnik::CLog::Log(kLog, "CHorseDataMgr::GetInstance()->GetHorseBasic failed. _iHorseLayer=%d", grade);
+}
+
+CPet* PetTemplate(int id)
+{
+    CTempletMgr* templates = CTempletMgr::GetInstance();
+    return templates ? dynamic_cast<CPet*>(templates->GetTempletObj(ECT_PET, static_cast<unsigned int>(id))) : nullptr;
+}
+
+// part of whole in whole percent, integer division; a whole of 0 is an empty bar.
+float Percent(long long part, long long whole) { return whole == 0 ? 0.f : static_cast<float>(part * 100 / whole); }
+
+// Grid cells are squares of this many design pixels.
+const int kSkillCell = 72;
+
+// The two rows of a skill grid, row 0 the upper one, filled cell by cell: fill(cell,
+// icon, level text, cell number) puts the next skill into a cell while skills remain and
+// answers false to give up the grid. A cell that cannot be built is left out. Every cell
+// listens for a tap.
+template <class Fill>
+bool BuildSkillGrid(CWidgetForm* container, int columns, bool levelText, CObjectBase* target,
+                    WidgetCallBackOf listener, Fill fill)
+{
+    for (int r = 0; r < 2; ++r)
+        for (int c = 0; c < columns; ++c) {
+            CWidgetForm* cell = CWidgetForm::Node("ui/top_jinengtongyong_grid.ui");
+            if (!cell) {
+                Fail("init pet skill grid failed.");
+                continue;
+            }
+            CIcon* icon = ChildOf<CIcon>(cell, "icon_jinenggezhi");
+            CStaticText* level = levelText ? ChildOf<CStaticText>(cell, "static_txt_jndj") : nullptr;
+            if (!icon || (levelText && !level)) {
+                Fail("get child of skill grid failed.");
+                continue;
+            }
+            if (!fill(cell, icon, level, r * columns + c)) return false;
+            icon->SetClickOnceListener(target, listener);
+            cell->setPosition(engine::Vec2(PixelToPhysical(static_cast<float>(kSkillCell)) * static_cast<float>(c),
+                                           PixelToPhysical(static_cast<float>(kSkillCell - kSkillCell * r))));
+            container->addChild(cell);
+        }
+    container->setPosition(engine::Vec2(0.f, 0.f));
+    container->setContentSize(engine::Size(PixelToPhysical(static_cast<float>(columns * kSkillCell)),
+                                           2 * PixelToPhysical(static_cast<float>(kSkillCell))));
+    return true;
+}
+
 } // namespace
 
 const char* const CRankingList::kLayout = "ui/top.ui";
@@ -173,11 +244,7 @@ CRankingList::CRankingList()
 
 CRankingList::~CRankingList() { CloseUI(); }
 
-void CRankingList::_Fail(const char* text) const
-{
-    ReportNoFileInfo("%s", kReport);
-    Sarnik::CLog::Log(kLog, "%s", text);
-}
+void CRankingList::_Fail(const char* text) const { Fail(text); }
 
 void CRankingList::CloseUI()
 {
@@ -426,14 +493,9 @@ void CRankingList::_ShowList()
         std::string shown;
         switch (m_nType) {
         case 1: shown = UIText(103320012) + Decimal(r->nLevel); break;
-        case 2: {
-            CHorseDataMgr* horses = CHorseDataMgr::GetInstance();
-            const SHorseBasic* basic = horses && r->nHorselayer >= 0 && r->nHorselayer <= 255
-                                           ? horses->GetHorseBasic(static_cast<char>(r->nHorselayer))
-                                           : nullptr;
-            if (basic) shown = basic->strName;
+        case 2:
+            if (const SHorseBasic* basic = HorseBasic(r->nHorselayer)) shown = basic->strName;
             break;
-        }
         case 3:
             if (const auto* s = dynamic_cast<const RankingDataSkill*>(r))
                 shown = UIText(103320013) + Decimal(s->nTotalSkillLevel);
@@ -517,7 +579,7 @@ void CRankingList::_ShowPlayer()
         m_pBody->SetForeImage(picture);
     else
         ReportNoFileInfo("根据文件[%s]创建角色精灵失败", body.c_str());
-    const int mount = r.nHorseduangu >= 100 ? 24 : r.nHorseduangu >= 50 ? 23 : r.nHorselayer - 1;
+    const long long mount = r.nHorseduangu >= 100 ? 24 : r.nHorseduangu >= 50 ? 23 : r.nHorselayer - 1LL;
     std::string file = "mounts/" + std::to_string(mount) + ".pvr.ccz";
     engine::Files* files = engine::Files::getInstance();
     if (!files || !IsFileExsit(files->fullPathForFilename(file))) file = "mounts/0.pvr.ccz";
@@ -636,7 +698,20 @@ void CRankingList::_ShowInfo()
     for (CWidgetForm* form : m_pMid) form->removeAllChildrenWithCleanup(true);
     // The icons went with their panes.
     m_equipIcons.clear();
+    m_petSkillIcons.clear();
+    m_petSkills.clear();
+    m_horseSkillIcons.clear();
     switch (m_nType) {
+    case 2:
+        _ShowInfoHorseShow(m_pMid[0]);
+        _ShowInfoHorseAtt(m_pMid[1]);
+        _ShowInfoHorseInfo(m_pMid[2]);
+        break;
+    case 6:
+        _ShowInfoPetShow(m_pMid[0]);
+        _ShowInfoPetAtt(m_pMid[1]);
+        _ShowInfoPetInfo(m_pMid[2]);
+        break;
     case 1:
         _ShowInfoFlag(m_pMid[0]);
         _ShowInfoPlayerAtt(m_pMid[1]);
@@ -767,43 +842,53 @@ void CRankingList::_ShowInfoPlayerEquip(CWidgetForm* form)
             return;
         }
     }
-    static const char* const kBatchFiles[3] = {"ui/currency2.pvr", "icon/icon_01.pvr.ccz", "ui/currency1.pvr"};
-    static const char* const kBatchFailures[3] = {"the back batchNode is init failed.", "the icon batchNode is init failed.",
-                                                  "the forhead batchNode is init failed."};
     engine::SpriteBatch* batches[3] = {};
-    for (int i = 0; i < 3; ++i) {
-        engine::Texture* texture = engine::TextureCache::getInstance()->addImage(kBatchFiles[i]);
-        batches[i] = texture ? engine::SpriteBatch::createWithTexture(texture) : nullptr;
-        if (!batches[i]) {
-            _Fail(kBatchFailures[i]);
-            return;
-        }
-        batches[i]->setAnchorPoint(engine::Vec2(0.f, 0.f));
-        pane->addChild(batches[i]);
-    }
+    if (!_AddIconBatches(pane, batches)) return;
     m_equipIcons.clear();
     int counter = 0;
     for (CEquipment* e : m_pSelected->vEquipInf) {
         const int kind = e ? e->GetKind() : 0;
         // Kinds without a slot get no icon.
         if (kind < 1 || kind > 10) continue;
-        CStaticImage* slot = slots[kind - 1];
-        const engine::Size& size = slot->getContentSize();
-        SItemIconBoxParam param(batches[0], batches[1], batches[2],
-                                PhysicalToPixel(slot->getPosition().x + size.width / 2),
-                                PhysicalToPixel(slot->getPosition().y + size.height / 2));
-        CItemIconBox* box = CItemIconBox::Node(&param);
-        if (!box) {
-            _Fail("the pox is null when want to binding a equipment.");
-            continue;
-        }
-        box->Binding(e);
-        box->FlashUI();
-        box->SetClickOnceListener(this, static_cast<WidgetCallBackOf>(&CRankingList::_OnEquipIconClick));
-        pane->addChild(box);
-        m_equipIcons[counter++] = box;
+        _AddEquipIcon(pane, batches, slots[kind - 1], e, true, counter);
     }
     form->addChild(pane);
+}
+
+bool CRankingList::_AddIconBatches(CWidgetForm* pane, engine::SpriteBatch* (&batches)[3]) const
+{
+    static const char* const kBatchFiles[3] = {"ui/currency2.pvr", "icon/icon_01.pvr.ccz", "ui/currency1.pvr"};
+    static const char* const kBatchFailures[3] = {"the back batchNode is init failed.", "the icon batchNode is init failed.",
+                                                  "the forhead batchNode is init failed."};
+    for (int i = 0; i < 3; ++i) {
+        engine::Texture* texture = engine::TextureCache::getInstance()->addImage(kBatchFiles[i]);
+        batches[i] = texture ? engine::SpriteBatch::createWithTexture(texture) : nullptr;
+        if (!batches[i]) {
+            _Fail(kBatchFailures[i]);
+            return false;
+        }
+        batches[i]->setAnchorPoint(engine::Vec2(0.f, 0.f));
+        pane->addChild(batches[i]);
+    }
+    return true;
+}
+
+void CRankingList::_AddEquipIcon(CWidgetForm* pane, engine::SpriteBatch* const (&batches)[3], CStaticImage* slot,
+                                 CEquipment* piece, bool refresh, int& counter)
+{
+    const engine::Size& size = slot->getContentSize();
+    SItemIconBoxParam param(batches[0], batches[1], batches[2], PhysicalToPixel(slot->getPosition().x + size.width / 2),
+                            PhysicalToPixel(slot->getPosition().y + size.height / 2));
+    CItemIconBox* box = CItemIconBox::Node(&param);
+    if (!box) {
+        _Fail("the pox is null when want to binding a equipment.");
+        return;
+    }
+    box->Binding(piece);
+    if (refresh) box->FlashUI();
+    box->SetClickOnceListener(this, static_cast<WidgetCallBackOf>(&CRankingList::_OnEquipIconClick));
+    pane->addChild(box);
+    m_equipIcons[counter++] = box;
 }
 
 void CRankingList::_OnEquipIconClick(CWidget* widget)
@@ -941,6 +1026,402 @@ void CRankingList::_ShowInfoSkillInfo(CWidgetForm* form)
         }
     for (int row = 0; row < 4; ++row) ShowPicNum(rows[row], 3, numbers[row], 0);
     form->addChild(pane);
+}
+
+// ---- the pet panes ----
+
+const RankingDataPet* CRankingList::_SelectedPet(const char* notType) const
+{
+    if (m_pSelected->RankingType() != 6) {
+        _Fail(notType);
+        return nullptr;
+    }
+    const RankingDataPet* pet = dynamic_cast<const RankingDataPet*>(m_pSelected);
+    if (!pet) _Fail("the select data exchange to pet data failed.");
+    return pet;
+}
+
+void CRankingList::_ShowInfoPetShow(CWidgetForm* form)
+{
+    if (!_PaneReady() || !form) return;
+    const RankingDataPet* pet = _SelectedPet("the selected ranking data is not pet when show player equip.");
+    if (!pet) return;
+    CWidgetForm* pane = CWidgetForm::Node("ui/top_meiren.ui");
+    if (!pane) {
+        _Fail("init pet show ui failed.");
+        return;
+    }
+    CIcon* picture = ChildOf<CIcon>(pane, "icon_mr");
+    CStaticText* name = ChildOf<CStaticText>(pane, "static_txt_mc");
+    if (!picture || !name) {
+        _Fail("get child of pet show ui failed.");
+        return;
+    }
+    CPet* tpl = PetTemplate(pet->nPetmodelId);
+    if (!tpl) {
+        _Fail("get pet info form templete manager failed.");
+        return;
+    }
+    name->SetText(tpl->GetName());
+    if (const CPetTemplateAttribute* attrib = tpl->GetTemplateAttrib()) {
+        engine::Files* files = engine::Files::getInstance();
+        std::string file = "pet_show/" + Decimal(attrib->GetPortraitID()) + ".png.bt";
+        if (files) file = files->fullPathForFilename(file);
+        if (!files || !IsFileExsit(file)) file = "pet_show/0.png.bt";
+        engine::Sprite* sprite = SpriteOfFile(file);
+        // Without a picture the pane stays away, unreported.
+        if (!sprite) return;
+        picture->SetForeImage(sprite);
+    }
+    form->addChild(pane);
+}
+
+void CRankingList::_ShowInfoPetAtt(CWidgetForm* form)
+{
+    if (!_PaneReady() || !form) return;
+    const RankingDataPet* pet = _SelectedPet("the selected ranking data is not pet when show player equip.");
+    if (!pet) return;
+    CWidgetForm* pane = CWidgetForm::Node("ui/top_meirenshuxing.ui");
+    if (!pane) {
+        _Fail("init pet add attribute ui failed.");
+        return;
+    }
+    static const char* const kValues[5] = {"static_txt_smsz", "static_txt_gjsz", "static_txt_bjsz", "static_txt_sbsz",
+                                           "static_txt_gssz"};
+    static const char* const kAdded[3] = {"static_txt_shengming2", "static_txt_gongji2", "static_txt_baoji2"};
+    CStaticText* values[5] = {};
+    CStaticText* added[3] = {};
+    CStaticImage* digits[2] = {ChildOf<CStaticImage>(pane, "currency_no_1_02"),
+                               ChildOf<CStaticImage>(pane, "currency_no_1_01")};
+    bool complete = digits[0] && digits[1];
+    for (int i = 0; i < 5; ++i) complete = (values[i] = ChildOf<CStaticText>(pane, kValues[i])) && complete;
+    for (int i = 0; i < 3; ++i) complete = (added[i] = ChildOf<CStaticText>(pane, kAdded[i])) && complete;
+    if (!complete) {
+        _Fail("get child widget of pet add attribute ui failed.");
+        return;
+    }
+    static const Label kPetLabels[7] = {{"static_txt_mrsx", 103310024},     {"static_txt_shengming", 103310025},
+                                        {"static_txt_gongji", 103310026},   {"static_txt_baoji", 103310027},
+                                        {"static_txt_shanbi", 103310028},   {"static_txt_gongsu", 103310029},
+                                        {"static_txt_weizhuren", 103310030}};
+    for (const Label& l : kPetLabels)
+        if (!_SetLabel(pane, l.name, l.text)) return;
+    CTempletMgr* templates = CTempletMgr::GetInstance();
+    // The values of the level go to a copy: the template itself is shared by every reader.
+    std::unique_ptr<ITemplet> made(PetTemplate(pet->nPetmodelId) && templates
+                                       ? templates->CreateObjectBySpcTP(
+                                             ECT_PET, static_cast<unsigned int>(pet->nPetmodelId), ECT_PET, nullptr)
+                                       : nullptr);
+    CPet* copy = dynamic_cast<CPet*>(made.get());
+    if (!copy) {
+        ReportNoFileInfo("%s", kReport);
+        Sarnik::CLog::Log(kLog, "get pet data from templete manager failed.TempleteId:%d", pet->nPetmodelId);
+        return;
+    }
+    // A copy does not carry the template id its level rows are keyed by.
+    copy->SetTempleteId(static_cast<unsigned int>(pet->nPetmodelId));
+    copy->FlashTPAttribByLv(static_cast<unsigned char>(pet->nPetlevel));
+    const long long shown[5] = {copy->GetMaxpHP(), copy->GetAttack(), copy->GetCrit(), copy->GetDodge(),
+                                copy->GetAttackSpeed()};
+    for (int i = 0; i < 5; ++i) values[i]->SetText(Decimal(shown[i]));
+    size_t row = 0;
+    for (const std::pair<int, int>& a : pet->vPetAddAttr) {
+        if (row >= 3) {
+            _Fail("the attribute is too more to show");
+            break;
+        }
+        int label = 0;
+        switch (a.first) {
+        case 8: label = 103320006; break;
+        case 9: label = 103320007; break;
+        case 11: label = 103320002; break;
+        case 12: label = 103320003; break;
+        case 13: label = 103320005; break;
+        case 14: label = 103320004; break;
+        default: break;
+        }
+        added[row++]->SetText((label ? UIText(label) : std::string()) + Decimal(a.second));
+    }
+    ShowPicNum(digits, 2, pet->nPethtcount, 1);
+    form->addChild(pane);
+}
+
+CWidgetForm* CRankingList::_SkillPane(const char* layoutFailure, int title, int caption, CStaticText*& level,
+                                      CProgressUI*& bar, CScrollWidget*& scroll) const
+{
+    CWidgetForm* pane = CWidgetForm::Node("ui/top_jinengtongyong.ui");
+    if (!pane) {
+        _Fail(layoutFailure);
+        return nullptr;
+    }
+    CStaticText* name = ChildOf<CStaticText>(pane, "static_txt_mc");
+    CStaticText* skills = ChildOf<CStaticText>(pane, "static_txt_mrjn2");
+    level = ChildOf<CStaticText>(pane, "static_txt_mrdj");
+    bar = ChildOf<CProgressUI>(pane, "top_frame_load1");
+    scroll = ChildOf<CScrollWidget>(pane, "flip_area_jinenggezhi");
+    if (!name || !skills || !level || !bar || !scroll) {
+        _Fail("get child of skill ui failed.");
+        return nullptr;
+    }
+    scroll->SetContainerMark(ChildOf<CStaticImage>(pane, "currency_icon_left1"),
+                             ChildOf<CStaticImage>(pane, "currency_icon_right1"));
+    name->SetText(UIText(title));
+    skills->SetText(UIText(caption));
+    return pane;
+}
+
+void CRankingList::_ShowInfoPetInfo(CWidgetForm* form)
+{
+    if (!_PaneReady() || !form) return;
+    const RankingDataPet* pet = _SelectedPet("the selected ranking data is not Pet when show horse skill.");
+    if (!pet) return;
+    CStaticText* level = nullptr;
+    CProgressUI* bar = nullptr;
+    CScrollWidget* scroll = nullptr;
+    CWidgetForm* pane = _SkillPane("init horse skill ui failed.", 103320008, 103320009, level, bar, scroll);
+    if (!pane) return;
+    CPet* tpl = PetTemplate(pet->nPetmodelId);
+    if (!tpl) {
+        _Fail("get pet failed in templete manager.");
+        return;
+    }
+    const CPetTemplateAttribute* attrib = tpl->GetTemplateAttrib();
+    if (!attrib) {
+        _Fail("get pet templete data failed.");
+        return;
+    }
+    const int most = attrib->GetMaxLv();
+    level->SetText(Decimal(pet->nPetlevel) + "/" + Decimal(most));
+    bar->SetPercentage(Percent(pet->nPetlevel, most));
+    CWidgetForm* container = CWidgetForm::Node("ui/itemsbar.ui");
+    if (!container) {
+        _Fail("init filp area 's container failed.");
+        return;
+    }
+    m_petSkillIcons.clear();
+    m_petSkills.clear();
+    const std::vector<SSkillInfo>& list = pet->vPetskillinfolist;
+    const int columns = std::max(2, static_cast<int>(list.size() / 2 + 1));
+    size_t next = 0;
+    BuildSkillGrid(container, columns, false, this, static_cast<WidgetCallBackOf>(&CRankingList::_OnSkillIconClick),
+                   [&](CWidgetForm*, CIcon* icon, CStaticText*, int cell) {
+                       if (next >= list.size()) return true;
+                       const SSkillInfo& skill = list[next++];
+                       icon->SetForeImage("skill_60_" + Decimal(skill.nSkillId) + ".png");
+                       m_petSkillIcons[cell] = icon;
+                       SSkillInfo kept;
+                       kept.llInstanceId = skill.llInstanceId;
+                       kept.nSkillId = skill.nSkillId;
+                       kept.nLevel = skill.nLevel;
+                       m_petSkills[cell] = kept;
+                       return true;
+                   });
+    scroll->SetContainer(container);
+    form->addChild(pane);
+}
+
+void CRankingList::_OnSkillIconClick(CWidget* widget)
+{
+    if (!widget) {
+        _Fail("the clicked widget is null when call its call back funtion.");
+        return;
+    }
+    int index = -1;
+    for (const auto& icon : m_petSkillIcons)
+        if (icon.second == widget) index = icon.first;
+    if (index < 0) {
+        _Fail("did not find the clicked skill's index.");
+        return;
+    }
+    const auto skill = m_petSkills.find(index);
+    if (index >= static_cast<int>(m_petSkills.size()) || skill == m_petSkills.end()) {
+        _Fail("the found selected skill is out of the index to skill 's size;");
+        return;
+    }
+    const engine::Size& size = widget->getContentSize();
+    const engine::Vec2 at = widget->getPosition() + engine::Vec2(size.width / 2, size.height / 2);
+    if (CTipsMgr* tips = CTipsMgr::GetInstance()) tips->ShowPetSkillTips(skill->second.nSkillId, at);
+}
+
+// ---- the mount panes ----
+
+const RankingDataHorse* CRankingList::_SelectedHorse(const char* notType) const
+{
+    if (m_pSelected->RankingType() != 2) {
+        _Fail(notType);
+        return nullptr;
+    }
+    const RankingDataHorse* horse = dynamic_cast<const RankingDataHorse*>(m_pSelected);
+    if (!horse) _Fail("the select data exchange to horse data failed.");
+    return horse;
+}
+
+void CRankingList::_ShowInfoHorseShow(CWidgetForm* form)
+{
+    if (!_PaneReady() || !form) return;
+    const RankingDataHorse* horse = _SelectedHorse("the selected ranking data is not hose when show horse.");
+    if (!horse) return;
+    CWidgetForm* pane = CWidgetForm::Node("ui/top_zuoqizhuangbei.ui");
+    if (!pane) {
+        _Fail("init horse show ui failed.");
+        return;
+    }
+    static const char* const kSlots[4] = {"top_grid_aj1", "top_grid_dj1", "top_grid_js1", "top_grid_tt1"};
+    CIcon* name = ChildOf<CIcon>(pane, "icon_zqmc");
+    CIcon* grade = ChildOf<CIcon>(pane, "icon_zuoqijieji");
+    CStaticImage* digits[5] = {};
+    CStaticImage* slots[4] = {};
+    bool complete = name && grade;
+    for (int i = 0; i < 5; ++i)
+        complete = (digits[i] = ChildOf<CStaticImage>(pane, "currency_no_1_0" + Decimal(5 - i))) && complete;
+    for (int i = 0; i < 4; ++i) complete = (slots[i] = ChildOf<CStaticImage>(pane, kSlots[i])) && complete;
+    if (!complete) {
+        _Fail("get child of horse show ui failed.");
+        return;
+    }
+    engine::SpriteFrameCache* frames = engine::SpriteFrameCache::getInstance();
+    const std::string shown = Decimal(static_cast<long long>(horse->nHorselayer) - 1);
+    const std::string nameFrame = "mounts_horsename_" + shown + ".png";
+    if (!frames->spriteFrameByName(nameFrame)) frames->addSpriteFramesWithFile("ui/mounts.plist");
+    const std::string gradeFrame = "currency_level_" + shown + ".png";
+    for (const std::pair<CIcon*, const std::string*>& picture : {std::make_pair(name, &nameFrame),
+                                                               std::make_pair(grade, &gradeFrame)}) {
+        engine::Sprite* sprite = frames->spriteFrameByName(*picture.second)
+                                     ? engine::Sprite::createWithSpriteFrameName(*picture.second)
+                                     : nullptr;
+        if (!sprite) {
+            ReportNoFileInfo("%s", kReport);
+            Sarnik::CLog::Log(kLog, "no sprite frame named:%s", picture.second->c_str());
+            return;
+        }
+        picture.first->SetBackImage(sprite);
+    }
+    const SHorseBasic* basic = HorseBasic(horse->nHorselayer);
+    if (!basic) {
+        FailHorseBasic(horse->nHorselayer);
+        return;
+    }
+    ShowPicNum(digits, 5, basic->nPotential, 1);
+    engine::SpriteBatch* batches[3] = {};
+    if (!_AddIconBatches(pane, batches)) return;
+    m_equipIcons.clear();
+    int counter = 0;
+    for (CEquipment* e : horse->vHorseequipinfo) {
+        const int kind = e ? e->GetKind() : 0;
+        // Kinds without a slot get no icon.
+        if (kind < 20 || kind > 23) continue;
+        _AddEquipIcon(pane, batches, slots[kind - 20], e, false, counter);
+    }
+    form->addChild(pane);
+}
+
+void CRankingList::_ShowInfoHorseAtt(CWidgetForm* form)
+{
+    if (!_PaneReady() || !form) return;
+    const RankingDataHorse* horse =
+        _SelectedHorse("the selected ranking data is not hose when show horse add attribute.");
+    if (!horse) return;
+    CWidgetForm* pane = CWidgetForm::Node("ui/top_zuoqizengjiashuxing.ui");
+    if (!pane) {
+        _Fail("init horse add attribute ui failed.");
+        return;
+    }
+    struct Row {
+        const char* label;
+        int text;
+        const char* value;
+        int type;
+    };
+    static const Row kRows[8] = {
+        {"static_txt_shengming", 103310032, "static_txt_smsz", 8}, {"static_txt_neili", 103310033, "static_txt_nlsz", 9},
+        {"static_txt_tili", 103310034, "static_txt_tlsz", 7},      {"static_txt_gongji", 103310035, "static_txt_gjsz", 11},
+        {"static_txt_fangyu", 103310036, "static_txt_fysz", 12},   {"static_txt_baoji", 103310037, "static_txt_bjsz", 14},
+        {"static_txt_shanbi", 103310038, "static_txt_sbsz", 13},   {"static_txt_yisu", 103310039, "static_txt_yssz", 17}};
+    CStaticText* values[8] = {};
+    bool complete = true;
+    for (int i = 0; i < 8; ++i) complete = (values[i] = ChildOf<CStaticText>(pane, kRows[i].value)) && complete;
+    if (!complete) {
+        _Fail("get child of horse add attribute ui failed.");
+        return;
+    }
+    if (!_SetLabel(pane, "static_txt_me", 103310031)) return;
+    for (const Row& r : kRows)
+        if (!_SetLabel(pane, r.label, r.text)) return;
+    for (const auto& added : horse->mapHorseAddAtt)
+        for (int i = 0; i < 8; ++i)
+            if (kRows[i].type == added.first) values[i]->SetText(Decimal(added.second));
+    form->addChild(pane);
+}
+
+void CRankingList::_ShowInfoHorseInfo(CWidgetForm* form)
+{
+    if (!_PaneReady() || !form) return;
+    const RankingDataHorse* horse = _SelectedHorse("the selected ranking data is not hose when show horse skill.");
+    if (!horse) return;
+    CStaticText* level = nullptr;
+    CProgressUI* bar = nullptr;
+    CScrollWidget* scroll = nullptr;
+    CWidgetForm* pane = _SkillPane("init horse skill ui failed.", 103320010, 103320011, level, bar, scroll);
+    if (!pane) return;
+    const SHorseBasic* basic = HorseBasic(horse->nHorselayer);
+    if (!basic) {
+        FailHorseBasic(horse->nHorselayer);
+        return;
+    }
+    level->SetText(Decimal(horse->nHorselevel) + "/" + Decimal(basic->cLevelCap));
+    bar->SetPercentage(Percent(horse->nHorselevel, basic->cLevelCap));
+    CWidgetForm* container = CWidgetForm::Node("ui/itemsbar.ui");
+    if (!container) {
+        _Fail("init filp area 's container failed.");
+        return;
+    }
+    m_horseSkillIcons.clear();
+    CHorseDataMgr* horses = CHorseDataMgr::GetInstance();
+    const std::vector<SHorseSkillInfo>& list = horse->vSkillinfolist;
+    const int columns = std::max(2, static_cast<int>((list.size() + 1) / 2));
+    size_t next = 0;
+    const bool whole = BuildSkillGrid(
+        container, columns, true, this, static_cast<WidgetCallBackOf>(&CRankingList::_OnHorseSkillIconClick),
+        [&](CWidgetForm* cell, CIcon* icon, CStaticText* text, int) {
+            if (next >= list.size()) return true;
+            const SHorseSkillInfo& skill = list[next++];
+            icon->SetForeImage("skill_60_" + Decimal(skill.nSkill) + ".png");
+            m_horseSkillIcons[skill.nSkill] = icon;
+            text->SetText(Decimal(skill.nSkillLevel) + "/" + Decimal(basic->cSkillLevelCap));
+            const SHorseSkill* row = horses ? horses->GetHorseSkill(skill.nSkill) : nullptr;
+            if (!row) return false;
+            // Not open at this grade yet.
+            if (row->cOpenGrade > horse->nHorselayer) {
+                const engine::Size& size = cell->getContentSize();
+                if (engine::ColorLayer* dark =
+                        engine::ColorLayer::create(engine::Color4B(0, 0, 0, 180), size.width, size.height))
+                    cell->addChild(dark, icon->getZOrder() + 1);
+            }
+            return true;
+        });
+    if (!whole) {
+        // The pane stays away and its icons with it.
+        m_horseSkillIcons.clear();
+        return;
+    }
+    scroll->SetContainer(container);
+    form->addChild(pane);
+}
+
+void CRankingList::_OnHorseSkillIconClick(CWidget* widget)
+{
+    if (!widget) {
+        _Fail("the clicked widget is null when call its call back funtion.");
+        return;
+    }
+    for (const auto& icon : m_horseSkillIcons)
+        if (icon.second == widget) {
+            const engine::Size& size = widget->getContentSize();
+            const engine::Vec2 at = widget->getPosition() + engine::Vec2(size.width / 2, size.height / 2);
+            if (CTipsMgr* tips = CTipsMgr::GetInstance()) tips->ShowPetSkillTips(icon.first, at);
+            return;
+        }
+    _Fail("did not find the clicked skill's index.");
 }
 
 } // namespace Dax

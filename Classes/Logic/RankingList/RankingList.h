@@ -14,13 +14,17 @@
 
 namespace engine {
 class Sprite;
+class SpriteBatch;
 }
 
 namespace Dax {
 
 class CButton;
 class CDataParse;
+class CEquipment;
 class CIcon;
+class CProgressUI;
+class CScrollWidget;
 class CRadioGroup;
 class CStaticImage;
 class CStaticText;
@@ -61,6 +65,8 @@ public:
     void _OnWorshipBtnClick(CWidget* widget);
     void _OnItemInfoClick(CWidget* widget);
     void _OnEquipIconClick(CWidget* widget);
+    void _OnSkillIconClick(CWidget* widget);
+    void _OnHorseSkillIconClick(CWidget* widget);
     void OpenInterWin(const engine::Vec2& point);
 
     void _RefreshUIData();
@@ -77,6 +83,12 @@ public:
     void _ShowInfoFPInfo(CWidgetForm* form);
     void _ShowInfoMKInfo(CWidgetForm* form);
     void _ShowInfoSkillInfo(CWidgetForm* form);
+    void _ShowInfoPetShow(CWidgetForm* form);
+    void _ShowInfoPetAtt(CWidgetForm* form);
+    void _ShowInfoPetInfo(CWidgetForm* form);
+    void _ShowInfoHorseShow(CWidgetForm* form);
+    void _ShowInfoHorseAtt(CWidgetForm* form);
+    void _ShowInfoHorseInfo(CWidgetForm* form);
 
     // What the tests and the hub read back.
     CWidgetForm* GetWindow() const { return m_window.GetWindow(); }
@@ -90,6 +102,9 @@ public:
     engine::Sprite* GetSelectionMarker() const { return m_pMarker; }
     CWidgetForm* GetMidForm(int n) const { return n >= 0 && n < 3 ? m_pMid[n] : nullptr; }
     const std::map<int, CWidget*>& GetEquipIcons() const { return m_equipIcons; }
+    const std::map<int, CWidget*>& GetPetSkillIcons() const { return m_petSkillIcons; }
+    const std::map<int, SSkillInfo>& GetPetSkills() const { return m_petSkills; }
+    const std::map<int, CWidget*>& GetHorseSkillIcons() const { return m_horseSkillIcons; }
 
 private:
     CRankingList(const CRankingList&) = delete;
@@ -102,6 +117,18 @@ private:
     bool _PaneReady() const;
     void _SetNearHints(bool visible);
     const std::vector<RankingDataBase*>* _ShownList();
+    // The selected record as a pet or a mount, with the report of its pane when it is not one.
+    const RankingDataPet* _SelectedPet(const char* notType) const;
+    const RankingDataHorse* _SelectedHorse(const char* notType) const;
+    // The item icons' three batch layers added to a pane; false after the report.
+    bool _AddIconBatches(CWidgetForm* pane, engine::SpriteBatch* (&batches)[3]) const;
+    // An icon of a piece centred on its slot, bound, listening and keyed by the count of
+    // icons built so far.
+    void _AddEquipIcon(CWidgetForm* pane, engine::SpriteBatch* const (&batches)[3], CStaticImage* slot,
+                       CEquipment* piece, bool refresh, int& counter);
+    // The shared skill pane up to its grid: its widgets and captions; null after the report.
+    CWidgetForm* _SkillPane(const char* layoutFailure, int title, int caption, CStaticText*& level,
+                            CProgressUI*& bar, CScrollWidget*& scroll) const;
 
     CWindowHolder m_window;
     CRadioGroup* m_pTabs = nullptr;
@@ -130,6 +157,11 @@ private:
     engine::Sprite* m_pMarker = nullptr;
     // Icons of the last equipment pane by the count of icons built before them.
     std::map<int, CWidget*> m_equipIcons;
+    // The last pet skill pane's icons and skills by grid cell.
+    std::map<int, CWidget*> m_petSkillIcons;
+    std::map<int, SSkillInfo> m_petSkills;
+    // The last mount skill pane's icons by skill id.
+    std::map<int, CWidget*> m_horseSkillIcons;
 };
 
 } // namespace Dax

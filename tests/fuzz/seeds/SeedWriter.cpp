@@ -2211,6 +2211,19 @@ void ArenaSeeds()
     Seed("arena_messages", "purchased", Prefixed({2}, loopback::EncodeArenaPurchased(1, 2, "ok")));
 }
 
+// --- arena fight: the fight reply and the result (see targets/arena_fight.cpp; first byte: which) ---
+void ArenaFightSeeds()
+{
+    loopback::ArenaFight fight;
+    fight.result = 0;
+    fight.values[1] = 120;
+    fight.opponent = 7701;
+    fight.key = 0x0102030405060708ULL;
+    Seed("arena_fight", "fight", Prefixed({0}, loopback::EncodeArenaFight(fight)));
+    const fixtures::Bytes result = fixtures::ByteWriter().I32(1).I32(2).I32(3).I32(4).bytes();
+    Seed("arena_fight", "result", Prefixed({1}, result));
+}
+
 // --- rankings: the reply and the worship reply (see targets/ranking_messages.cpp; first byte: which) ---
 void RankingSeeds()
 {
@@ -2327,5 +2340,6 @@ int main(int argc, char** argv)
     RenameCardSeeds();
     RankingSeeds();
     ArenaSeeds();
+    ArenaFightSeeds();
     return g_ok ? 0 : 1;
 }

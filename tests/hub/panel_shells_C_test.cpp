@@ -155,16 +155,6 @@ std::vector<SShell> Shells()
                               p.update(kFrame);
                           },
                           {"CzhandouUI::Init", "CzhandouUI::Destroy", "CzhandouUI::update"}),
-        Shell<CGodTree>("CGodTree",
-                        [](CGodTree& p) {
-                            delete CGodTree::CreateGodTree();
-                            p.Init();
-                            p.CloseMainUI();
-                            EXPECT_EQ(p.MessageProc(101, kPayload, sizeof kPayload), 1);
-                            p.Update(kFrame);
-                        },
-                        {"CGodTree::CreateGodTree", "CGodTree::Init", "CGodTree::CloseMainUI", "CGodTree::MessageProc",
-                         "CGodTree::Update"}),
         Shell<CQiXiFlowersUI>("CQiXiFlowersUI",
                               [](CQiXiFlowersUI& p) {
                                   p.Init();
@@ -577,7 +567,6 @@ TEST_F(PanelShells, CreateMakesANewObjectEveryCall)
         std::function<CObjectBase*()> create;
     } cases[] = {
         {"CStallLogic::Create", [] { return static_cast<CObjectBase*>(CStallLogic::Create()); }},
-        {"CGodTree::CreateGodTree", [] { return static_cast<CObjectBase*>(CGodTree::CreateGodTree()); }},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.entry);

@@ -98,6 +98,7 @@
 #include "ui/TipsPetLayouts.h"
 #include "ui/TaskLayouts.h"
 #include "ui/UiWriter.h"
+#include "ui/GodTreeLayouts.h"  // fruit tree
 
 namespace devserver {
 
@@ -938,6 +939,7 @@ std::map<std::string, std::string> DevServer::ResourceFiles() const
             WriteLegendContent(folder) &&   // the legend weapons' tables
             WriteGrowthContent(folder) &&   // the growth items' pictures and the sword's appended ranges
             uiw::SaveStarArrayAssets(folder) &&  // the legend-weapon window, its pages and warnings
+            uiw::SaveGodTreeLayouts(folder) &&  // the fruit tree's window
             WriteBuffContent(folder) &&     // the hero's buffs and debuff
             // After the skill grid and the amulet: it adds its pictures to their sheets.
             uiw::SaveCloakBowAssets(folder) &&    // the cloak page, the bow panel, the skill-book panel

@@ -189,11 +189,7 @@ bool CGodTree::InitMainUI()
         engine::Log::print(kLog, "神树主界面CGodTree 有成员指针为NULL");
         return false;
     }
-    CButton* close = nullptr;
-    CStaticImage* background = nullptr;
-    CStaticText* caption = nullptr;
-    CButton* help = nullptr;
-    m_window.Bind("btn_close", close);
+    m_window.Bind("btn_close", m_pCloseBtn);
     m_window.Bind("lable", m_pTab);
     m_window.Bind(kMyTree, m_pMyTreeCheck);
     m_window.Bind(kFactionTree, m_pFactionTreeCheck);
@@ -201,9 +197,9 @@ bool CGodTree::InitMainUI()
     m_window.Bind("mytree_form", m_pMyTreeTabForm);
     m_window.Bind("factiontree_form", m_pFactionTreeTabForm);
     m_window.Bind("message_form", m_pFruitLogForm);
-    m_window.Bind("tree_frame_bg1", background);
-    m_window.Bind("ui_txt", caption);
-    m_window.Bind("currency_btn_bangzhu_d1", help);
+    m_window.Bind("tree_frame_bg1", m_pBackground);
+    m_window.Bind("ui_txt", m_pCaption);
+    m_window.Bind("currency_btn_bangzhu_d1", m_pHelpBtn);
     if (!m_window.AllBound()) {
         engine::Log::print(kLog, "神树主界面CGodTree 有成员指针为NULL");
         m_window.Close();
@@ -212,18 +208,26 @@ bool CGodTree::InitMainUI()
     m_pMyTreeCheck->SetText(UIText(103210012));
     m_pFactionTreeCheck->SetText(UIText(103210013));
     m_pMessageCheck->SetText(UIText(103210014));
-    caption->SetText(UIText(103210015));
-    background->setScaleX(1.41f);
-    background->setScaleY(1.56f);
+    m_pCaption->SetText(UIText(103210015));
+    if (!InitMyTree()) {
+        engine::Log::print(kLog, "CGodTree InitMyTree is NULL");
+        m_window.Close();
+        return false;
+    }
+    m_pBackground->setScaleX(1.41f);
+    m_pBackground->setScaleY(1.56f);
     m_pTab->SetSelCheckBox(m_pMyTreeCheck);
-    close->SetEventListener(this, static_cast<WidgetCallBack>(&CGodTree::CloseBtnClicked));
+    m_pCloseBtn->SetEventListener(this, static_cast<WidgetCallBack>(&CGodTree::CloseBtnClicked));
     m_pTab->SetEventListener(this, static_cast<WidgetCallBack>(&CGodTree::TabClickEvent));
-    help->setTag(kHelpText);
+    m_pHelpBtn->setTag(kHelpText);
     if (CTipsMgr* tips = CTipsMgr::GetInstance())
-        help->SetEventListener(tips, static_cast<WidgetCallBack>(&CTipsMgr::ShowHelpTips));
+        m_pHelpBtn->SetEventListener(tips, static_cast<WidgetCallBack>(&CTipsMgr::ShowHelpTips));
     for (CCheckbox* box : {m_pMyTreeCheck, m_pFactionTreeCheck, m_pMessageCheck})
         box->SetColor(245, 222, 179);
-    return m_window.Place();
+    if (!m_window.Place())
+        return false;
+    m_window.GetWindow()->setVisible(true);
+    return true;
 }
 
 std::string CGodTree::_SelectedTab() const { return m_pTab ? m_pTab->GetSelectedButton() : std::string(); }
@@ -257,10 +261,11 @@ void CGodTree::CloseBtnClicked(CWidget* widget)
 void CGodTree::CloseMainUI()
 {
     if (m_window.GetWindow()) {
+        // Pending waterings and picks whose animations have not ended are dropped.
+        _ReleaseAnimations();
+        // The holders clear every bound widget.
+        m_myTree.Close();
         m_window.Close();
-        m_pTab = nullptr;
-        m_pMyTreeCheck = m_pFactionTreeCheck = m_pMessageCheck = nullptr;
-        m_pMyTreeTabForm = m_pFactionTreeTabForm = m_pFruitLogForm = nullptr;
         hudbtn::RaiseOperator(kOperator, 2);
     }
     engine::SpriteFrameCache::getInstance()->removeSpriteFramesFromFile(kSheet);
@@ -327,6 +332,7 @@ void CGodTree::DoManFruitInfo(const void* payload, unsigned int length)
     const std::vector<SFruitInfo>& fruits = m_stManFruitInfo.vecFruit;
     if (m_nSelectIndex >= 0 && static_cast<size_t>(m_nSelectIndex) < fruits.size())
         m_llSelectFruitID = static_cast<unsigned long long>(fruits[static_cast<size_t>(m_nSelectIndex)].llFruitID);
+    ShowManFruitInfo();
 }
 
 void CGodTree::DoSingleFruitInfo(const void* payload, unsigned int length)
@@ -346,6 +352,7 @@ void CGodTree::DoSingleFruitInfo(const void* payload, unsigned int length)
         m_stManFruitInfo.vecFruit[static_cast<size_t>(slot)] = read.stFruit;
         m_llSelectFruitID = static_cast<unsigned long long>(id);
         m_stLastSingle = read;
+        ShowManFruitInfo();
     }
     for (std::vector<SFruitInfo>* list : {&m_stBangHuiFruitInfo.vecDry, &m_stBangHuiFruitInfo.vecRipe})
         for (SFruitInfo& fruit : *list)
@@ -449,7 +456,13 @@ void CGodTree::Update(float dt)
             SendIdOnly(kAskGuildTree);
         if (tab == kMessage)
             SendIdOnly(kAskGuildLog);
+        // The highest VIP type has its tree cared for while the window is open, on any tab.
+        if (hero && hero->GetVipType() == 3) {
+            AutoWater();
+            AutoPick();
+        }
     }
+    ReleaseAction();
 }
 
 // ---- queries and requests ----

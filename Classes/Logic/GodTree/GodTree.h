@@ -9,6 +9,9 @@
 #include <vector>
 
 #include "Logic/GodTree/GodTreeRecords.h"
+#include "Engine/Action.h"
+#include "Engine/Node.h"
+#include "Engine/RefPtr.h"
 #include "SDK/core/CEventDispatcher.h"
 #include "SDK/core/CObjectBase.h"
 #include "SDK/gui/CWindowHolder.h"
@@ -20,6 +23,7 @@ namespace Dax {
 
 class CButton;
 class CCheckbox;
+class CRadioGroup;
 class CStaticImage;
 class CStaticText;
 class CTab;
@@ -92,6 +96,28 @@ public:
     void TabClickEvent(CWidget* widget);
     void CloseBtnClicked(CWidget* widget);
 
+    // ---- the own-tree page ("ui/mytreeform.ui") ----
+    static const char* const kMyTreeLayout;  // "ui/mytreeform.ui"
+    CWidgetForm* GetMineTreeForm() const { return m_myTree.GetWindow(); }
+    // Redraws the eight slots; fruits past the eighth have no slot.
+    void ShowManFruitInfo();
+    // Water every dry fruit, pick every ripe ordinary fruit: each starts its animation and
+    // its request waits for the animation's end.
+    void AutoWater();
+    void AutoPick();
+    // The pick animation (the icon floats up) and the water animation (a text rises and fades).
+    void FruitIconAction(int slot);
+    void WaterAction(int slot);
+    bool IsPending(int entry) const { return entry >= 0 && entry < 2 * kSlots && m_stYijianInfo[entry].bPending; }
+
+    void VipBtnClick(CWidget* widget);
+    void SilverFruitBtnClick(CWidget* widget);
+    void GoldFruitBtnClick(CWidget* widget);
+    void LookOverBtnClick(CWidget* widget);
+    void WaterBtnClick(CWidget* widget);
+    void PickBtnClick(CWidget* widget);
+    void RefurbishClick(CWidget* widget);
+
 private:
     CGodTree(const CGodTree&) = delete;
     CGodTree& operator=(const CGodTree&) = delete;
@@ -99,6 +125,11 @@ private:
     // Every member to its start value.
     void Clear();
     bool InitMainUI();
+    bool InitMyTree();
+    void SetIconInfo(int slot, const std::string& upPicture, const std::string& overPicture, const SFruitInfo& fruit);
+    // Sends what waited for an animation that has ended.
+    void ReleaseAction();
+    void _ReleaseAnimations();
     // The selected tab's name, "" without the tab bar.
     std::string _SelectedTab() const;
     void _UpdateSpeedUpLimit();
@@ -152,6 +183,31 @@ private:
     CWidgetForm* m_pMyTreeTabForm = nullptr;
     CWidgetForm* m_pFactionTreeTabForm = nullptr;
     CWidgetForm* m_pFruitLogForm = nullptr;
+    CButton* m_pCloseBtn = nullptr;
+    CStaticImage* m_pBackground = nullptr;
+    CStaticText* m_pCaption = nullptr;
+    CButton* m_pHelpBtn = nullptr;
+
+    CWindowHolder m_myTree;
+    CRadioGroup* m_pMineRadioGroup = nullptr;
+    CCheckbox* m_pMineFruitIcon[kSlots] = {};
+    CButton* m_pVipBtn = nullptr;
+    CButton* m_pSilverFruitBtn = nullptr;
+    CButton* m_pGoldFruitBtn = nullptr;
+    CButton* m_pWaterBtn = nullptr;
+    CButton* m_pPickBtn = nullptr;
+    CButton* m_pIntroBtn = nullptr;
+    CButton* m_pRefreshBtn = nullptr;
+    CButton* m_pSingleWaterBtn = nullptr;
+    CStaticText* m_pNextPickText = nullptr;
+    CStaticText* m_pNextText = nullptr;
+    CStaticText* m_pWaterText = nullptr;
+    CStaticText* m_pGatherText = nullptr;
+    CWidgetForm* m_pMineViewForm = nullptr;
+    int m_ptMineIconPos[kSlots][2] = {};
+    // Retained while they run; released when they end or the window closes.
+    engine::RefPtr<engine::Action> m_pPickAction[kSlots];
+    engine::RefPtr<engine::Node> m_pWaterNode[kSlots];
 
     CListenerSet m_listeners;
 };

@@ -6,7 +6,6 @@
 #include "Config/LanguageWordsMgr.h"
 #include "Config/SpriteTreePacket.h"
 #include "Engine/Label.h"
-#include "Engine/Log.h"
 #include "Logic/GodTree/GodTree.h"
 #include "SDK/core/CDataBuff.h"
 #include "SDK/gui/CButton.h"
@@ -22,7 +21,6 @@ const char* const CGodTree::kMyTreeLayout = "ui/mytreeform.ui";
 
 namespace {
 
-const char* const kLog = "CGodTree";
 const int kSilverGroup = 10001;
 const int kGoldGroup = 20001;
 const int kWaterText = 103220039;

@@ -69,6 +69,7 @@
 #include "ui/ActivityHubLayouts.h"
 #include "devserver/LoginServers.h"
 #include "devserver/UpdateContent.h"
+#include "devserver/GodTreePlay.h"  // fruit tree
 #include "fixtures/BuffTables.h"
 #include "fixtures/CsvWriter.h"
 #include "fixtures/HeroSkillRecords.h"
@@ -711,6 +712,8 @@ DevServer::DevServer(const std::string& assetsDir, const std::string& appVersion
         }
         if (reply.empty())  // the mount weapon
             reply = HorseWeaponResponder::Shared().answer(f);
+        if (reply.empty())  // the fruit tree
+            reply = GodTreeResponder::Shared().answer(f);
         if (reply.empty()) {  // the rankings
             static RankingResponder s_rankings(kDemoHeroId);
             reply = s_rankings.answer(f);

@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "SDK/core/CDataParse.h"
+#include "SDK/gui/CStaticText.h"
 #include "Utility/SkillBuffInfo.h"
 
 namespace godtreetest {
@@ -150,6 +151,9 @@ TEST_F(GodTreeMine, ThePageButtons)
 {
     ASSERT_NO_FATAL_FAILURE(EnterWorld());
     ASSERT_NO_FATAL_FAILURE(Open());
+    // A ripe fruit: the pick button takes taps.
+    ASSERT_NO_FATAL_FAILURE(SendOwn(Own({1}, {})));
+    Frames(1);
     const struct {
         const char* button;
         unsigned int posted;  // 0: none
@@ -181,6 +185,62 @@ TEST_F(GodTreeMine, APageShortOfAWidgetLeavesTheWindowUnbuilt)
     EXPECT_FALSE(Tree()->IsOpened());
     EXPECT_EQ(Window("tree"), nullptr);
     EXPECT_EQ(Tree()->GetMineTreeForm(), nullptr);
+}
+
+TEST_F(GodTreeMine, TheWaterAndPickButtonsFollowTheFruits)
+{
+    ASSERT_NO_FATAL_FAILURE(EnterWorld());
+    ASSERT_NO_FATAL_FAILURE(Open());
+    const struct {
+        const char* what;
+        std::vector<int> ripe, dry;
+        bool water, pick;
+    } cases[] = {
+        {"nothing to do", {}, {}, false, false},
+        {"a dry fruit", {}, {3}, true, false},
+        {"a ripe gold fruit", {7}, {}, false, true},
+        {"both", {0}, {0, 5}, true, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_NO_FATAL_FAILURE(SendOwn(Own(c.ripe, c.dry)));
+        Frames(1);
+        EXPECT_EQ(PageChild("tree_pot_d1")->GetIsEnable(), c.water);
+        EXPECT_EQ(PageChild("tree_hand_d1")->GetIsEnable(), c.pick);
+    }
+}
+
+TEST_F(GodTreeMine, TheCountdownTicksOnceASecondOnTheOwnTab)
+{
+    ASSERT_NO_FATAL_FAILURE(EnterWorld());
+    ASSERT_NO_FATAL_FAILURE(Open());
+    loopback::OwnTree t = Own({}, {});
+    t.nextPick = 2;
+    t.coolDown = 1;
+    t.fruits[7].ripeLeft = 1;
+    ASSERT_NO_FATAL_FAILURE(SendOwn(t));
+    Frames(1);
+    Dax::CStaticText* nextPick = dynamic_cast<Dax::CStaticText*>(PageChild("nextpick_txt"));
+    Dax::CStaticText* next = dynamic_cast<Dax::CStaticText*>(PageChild("next_txt"));
+    ASSERT_NE(nextPick, nullptr);
+    ASSERT_NE(next, nullptr);
+    // Under a second no tick (the frames since the tree came count too).
+    Pass(0.9f);
+    EXPECT_EQ(Tree()->GetManFruitInfo().nNextPickTime, 2);
+    Pass(0.15f);
+    EXPECT_EQ(Tree()->GetManFruitInfo().nNextPickTime, 1);
+    EXPECT_TRUE(nextPick->isVisible());
+    EXPECT_EQ(nextPick->GetText(), "t1032200160t1039200270t1039200251t103920026");
+    EXPECT_FALSE(next->isVisible()) << "the cool-down is over";
+    EXPECT_EQ(Tree()->GetManFruitInfo().vecFruit[7].nRipeLeftTime, 0);
+    EXPECT_EQ(Tree()->GetManFruitInfo().vecFruit[0].nRipeLeftTime, 3599);
+    // The part above the second was dropped: a whole second is not yet the next tick.
+    Pass(1.0f);
+    EXPECT_EQ(Tree()->GetManFruitInfo().nNextPickTime, 1);
+    Pass(0.05f);
+    EXPECT_EQ(Tree()->GetManFruitInfo().nNextPickTime, 0);
+    EXPECT_FALSE(nextPick->isVisible());
+    EXPECT_EQ(Tree()->GetManFruitInfo().vecFruit[7].nRipeLeftTime, 0) << "a ripe fruit stays at 0";
 }
 
 }  // namespace

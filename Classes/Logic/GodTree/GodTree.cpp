@@ -462,7 +462,9 @@ void CGodTree::Update(float dt)
             AutoPick();
         }
     }
+    UpdateMyTreeTime(dt);
     ReleaseAction();
+    DealWaterPickBtn();
 }
 
 // ---- queries and requests ----

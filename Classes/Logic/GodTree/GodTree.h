@@ -130,6 +130,11 @@ private:
     // Sends what waited for an animation that has ended.
     void ReleaseAction();
     void _ReleaseAnimations();
+    // The water and pick buttons follow the fruits, with a hint effect while they can act.
+    void DealWaterPickBtn();
+    // Once a second while the own tab shows: the counters and ripening times go down.
+    void UpdateMyTreeTime(float dt);
+    void _RemoveHint(engine::RefPtr<engine::Node>& hint);
     // The selected tab's name, "" without the tab bar.
     std::string _SelectedTab() const;
     void _UpdateSpeedUpLimit();
@@ -208,6 +213,10 @@ private:
     // Retained while they run; released when they end or the window closes.
     engine::RefPtr<engine::Action> m_pPickAction[kSlots];
     engine::RefPtr<engine::Node> m_pWaterNode[kSlots];
+    engine::RefPtr<engine::Node> m_pWaterHint;
+    engine::RefPtr<engine::Node> m_pPickHint;
+    // The hint's animation could not be made: not tried again every frame while open.
+    bool m_bHintMissing = false;
 
     CListenerSet m_listeners;
 };

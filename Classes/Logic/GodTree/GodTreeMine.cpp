@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "Config/EffectInfoMgr.h"
 #include "Config/LanguageWordsMgr.h"
 #include "Config/SpriteTreePacket.h"
 #include "Engine/Label.h"
@@ -12,6 +13,7 @@
 #include "SDK/gui/CRadioGroup.h"
 #include "SDK/gui/CStaticText.h"
 #include "SDK/gui/CWidgetForm.h"
+#include "ShowObject/OneAnimationShow.h"
 #include "Utility/SendMsg.h"
 #include "Utility/Utility.h"
 
@@ -28,6 +30,29 @@ const float kPickRise = 60.f;
 const float kPickSeconds = 1.5f;
 
 void Post(unsigned int id) { SendMsg(id, nullptr, 0); }
+
+const char* const kHintKey = "ui/yq";
+const int kHintZ = 100;
+
+// The one-second step of the own tree's countdown, kept for the whole run.
+float s_fSecondTimer = 0.f;
+
+// The hint effect centred on a button; null when its animation cannot be made.
+engine::Node* HintOn(CButton* button)
+{
+    SEffectInfo info;
+    if (CEffectInfoMgr* effects = CEffectInfoMgr::GetInstance())
+        effects->GetEffectInfoByKey(kHintKey, info);
+    COneAnimationShow* show = COneAnimationShow::CreateWithFile(std::string("animation/effect/") + kHintKey + "/");
+    if (!show)
+        return nullptr;
+    show->SetAnimation(info.ActionID, 0, -1, 0, 0.1f);
+    show->setVisible(true);
+    const engine::Size& size = button->getContentSize();
+    show->setPosition(size.width / 2, size.height / 2);
+    button->addChild(show, kHintZ);
+    return show;
+}
 
 std::string Slot(const char* prefix, int slot, const char* suffix)
 {
@@ -321,8 +346,76 @@ void CGodTree::ReleaseAction()
     }
 }
 
+void CGodTree::_RemoveHint(engine::RefPtr<engine::Node>& hint)
+{
+    if (hint)
+        hint->removeFromParentAndCleanup(true);
+    hint.reset();
+}
+
+void CGodTree::DealWaterPickBtn()
+{
+    if (!m_myTree.GetWindow() || !m_pWaterBtn || !m_pPickBtn)
+        return;
+    const bool needWater = IsHaveNeedWater();
+    const bool canPick = IsHaveCanPick();
+    m_pWaterBtn->SetIsEnable(needWater);
+    if (needWater) {
+        if (!m_pWaterHint && m_bShowHint && !m_bHintMissing) {
+            m_pWaterHint = HintOn(m_pWaterBtn);
+            m_bHintMissing = !m_pWaterHint;
+        }
+    } else {
+        _RemoveHint(m_pWaterHint);
+    }
+    m_pPickBtn->SetIsEnable(canPick);
+    if (canPick) {
+        // The water hint comes first.
+        if (!needWater && m_bShowHint && !m_pPickHint && !m_bHintMissing) {
+            m_pPickHint = HintOn(m_pPickBtn);
+            m_bHintMissing = !m_pPickHint;
+        }
+    } else {
+        _RemoveHint(m_pPickHint);
+    }
+}
+
+void CGodTree::UpdateMyTreeTime(float dt)
+{
+    if (!m_window.GetWindow() || !m_pTab || !m_myTree.GetWindow() || !m_pMyTreeTabForm || _SelectedTab() != "mytree")
+        return;
+    s_fSecondTimer += dt;
+    if (m_stManFruitInfo.vecFruit.empty() || !m_pNextPickText || !m_pNextText) {
+        s_fSecondTimer = 0.f;
+        return;
+    }
+    if (s_fSecondTimer <= 1.0f)
+        return;
+    SManFruitInfo& own = m_stManFruitInfo;
+    --own.nSpeedUpCoolDown;
+    --own.nNextPickTime;
+    m_pNextPickText->setVisible(own.nNextPickTime >= 1);
+    if (own.nNextPickTime >= 1)
+        m_pNextPickText->SetText(GetTimeString(own.nNextPickTime, 0));
+    m_pNextText->setVisible(own.nSpeedUpCoolDown >= 1);
+    if (own.nSpeedUpCoolDown >= 1)
+        m_pNextText->SetText(GetTimeString(own.nSpeedUpCoolDown, 1));
+    if (m_nSelectIndex < 0 || static_cast<size_t>(m_nSelectIndex) >= own.vecFruit.size()) {
+        s_fSecondTimer = 0.f;
+        return;
+    }
+    for (SFruitInfo& fruit : own.vecFruit)
+        if (fruit.nRipeLeftTime > 0)
+            --fruit.nRipeLeftTime;
+    // The part above one second is dropped.
+    s_fSecondTimer = 0.f;
+}
+
 void CGodTree::_ReleaseAnimations()
 {
+    _RemoveHint(m_pWaterHint);
+    _RemoveHint(m_pPickHint);
+    m_bHintMissing = false;
     for (int slot = 0; slot < kSlots; ++slot) {
         if (m_pPickAction[slot] && m_pMineFruitIcon[slot])
             m_pMineFruitIcon[slot]->stopAllActions();

@@ -30,12 +30,13 @@ protected:
     void SetUp() override
     {
         HudTest::SetUp();
-        Words({103210012, 103210013, 103210014, 103210015, 106120005, 103920027, 103920025, 103920026, 103220016,
+        Words({103220050, 103220051, 103210049, 103210012, 103210013, 103210014, 103210015, 106120005, 103920027, 103920025, 103920026, 103220016,
                103220017, 103220018, 103220019, 103220020});
     }
     void WriteAssets() override
     {
         ASSERT_TRUE(uiw::SaveGodTreeLayouts(m_assets, m_cuts));
+        ASSERT_TRUE(uiw::SaveGodTreeQuestionLayout(m_assets, m_cuts));
         std::vector<fixtures::PresageRow> rows = fixtures::GamePresageRows();
         for (fixtures::PresageRow& r : rows)
             if (r.subType == Dax::CGodTree::kPresageSubType)

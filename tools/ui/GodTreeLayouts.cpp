@@ -65,6 +65,15 @@ LayoutPiece GodTreeMineTree()
     return root;
 }
 
+bool SaveGodTreeQuestionLayout(const std::string& root, const LayoutCuts& cuts)
+{
+    LayoutPiece box = MakePiece(kForm, "updatanews", 230, 170, 500, 300, true);
+    box.kids.push_back(Piece(kStaticText, "static_txt1", 20, 150, 460, 100));
+    box.kids.push_back(Piece(kButton, "currency_btn211", 40, 30, 160, 56));
+    box.kids.push_back(Piece(kButton, "currency_btn212", 300, 30, 160, 56));
+    return WriteLayoutTree(box, cuts).Save(root + "/ui/960X640/updatanews.ui");
+}
+
 bool SaveGodTreeLayouts(const std::string& root, const LayoutCuts& cuts)
 {
     return WriteLayoutTree(GodTreeTree(), cuts).Save(root + "/ui/960X640/tree.ui") &&

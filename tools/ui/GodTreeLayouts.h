@@ -19,6 +19,9 @@ LayoutPiece GodTreeTree();
 // "static<n>_txt" and labels "static_txt<n>", the page's buttons and texts and the
 // ordinary fruit view "view_form".
 LayoutPiece GodTreeMineTree();
+// The pick-all question "ui/updatanews.ui" (the shared yes/no box: "static_txt1",
+// "currency_btn211", "currency_btn212"), written apart: the base package has its own.
+bool SaveGodTreeQuestionLayout(const std::string& root, const LayoutCuts& cuts = LayoutCuts());
 // The layouts under an asset root; a cut applies to every layout ("ui/960X640/…").
 bool SaveGodTreeLayouts(const std::string& root, const LayoutCuts& cuts = LayoutCuts());
 

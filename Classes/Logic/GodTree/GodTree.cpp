@@ -246,9 +246,11 @@ void CGodTree::TabClickEvent(CWidget* widget)
         CRole* hero = CRole::GetInstance();
         if (hero && hero->GetBanghuiID() != 0)
             SendIdOnly(kAskGuildTree);
+        CloseSelectForm();
     } else if (tab == kMessage) {
         m_pTab->SetSelCheckBox(m_pMessageCheck);
         SendIdOnly(kAskGuildLog);
+        CloseSelectForm();
     }
 }
 
@@ -271,6 +273,7 @@ void CGodTree::CloseMainUI()
     engine::SpriteFrameCache::getInstance()->removeSpriteFramesFromFile(kSheet);
     if (engine::TextureCache* textures = engine::TextureCache::getInstance())
         textures->removeTextureForKey(kTexture);
+    CloseSelectForm();
     Clear();
     // After a close the next opening waits the whole period.
     m_fRefreshTime = 0.f;
@@ -308,6 +311,13 @@ int CGodTree::MessageProc(unsigned int id, const void* payload, unsigned int len
     if (!payload)
         length = 0;
     switch (id) {
+    case 10139:
+        if (!m_select.GetWindow() && m_myTree.GetWindow())
+            OpenSelectForm();
+        else
+            CloseSelectForm();
+        break;
+    case 10140: CloseSelectForm(); break;
     case 133101: DoManFruitInfo(payload, length); break;
     case 133102: DoSingleFruitInfo(payload, length); break;
     case 133103: DoBangHuiFruitInfo(payload, length); break;
@@ -550,6 +560,19 @@ void CGodTree::ProphetNotifyCheck(CProphetNotifyCheck& event)
     }
     _UpdateSpeedUpLimit();
     _RemindSpeedUps(parts[1]);
+}
+
+bool CGodTree::_RemindFormat(std::string& speedUps) const
+{
+    CGameGuide* guide = CGameGuide::GetInstance();
+    CPresageLogic* presage = CPresageLogic::GetInstance();
+    if (!guide || !presage || !guide->GetFunIsOpen(kFunction) || presage->GetShowFormat(kPresageSubType).empty())
+        return false;
+    const std::vector<std::string> parts = SplitFormat(presage->GetShowFormat(kPresageSubType));
+    if (parts.size() != 2)
+        return false;
+    speedUps = parts[1];
+    return true;
 }
 
 void CGodTree::_RemindSpeedUps(const std::string& format)

@@ -118,6 +118,15 @@ public:
     void PickBtnClick(CWidget* widget);
     void RefurbishClick(CWidget* widget);
 
+    // ---- the pick-all question ("ui/updatanews.ui") ----
+    static const char* const kQuestionLayout;
+    void OpenSelectForm();
+    void CloseSelectForm();
+    CWidgetForm* GetSelectForm() const { return m_select.GetWindow(); }
+    // Yes picks the ripe gold and silver fruits too; no only the ordinary ones.
+    void SelectBtnYes(CWidget* widget);
+    void SelectBtnNo(CWidget* widget);
+
 private:
     CGodTree(const CGodTree&) = delete;
     CGodTree& operator=(const CGodTree&) = delete;
@@ -135,11 +144,15 @@ private:
     // Once a second while the own tab shows: the counters and ripening times go down.
     void UpdateMyTreeTime(float dt);
     void _RemoveHint(engine::RefPtr<engine::Node>& hint);
+    void _PickAll(bool goldAndSilver);
     // The selected tab's name, "" without the tab bar.
     std::string _SelectedTab() const;
     void _UpdateSpeedUpLimit();
     // The reminder's speed-up step (after the ripe-fruit check, and after the pick-all answer).
     void _RemindSpeedUps(const std::string& format);
+    // The speed-up part of sub type 18's format; false when the function is locked or the
+    // format is not two parts.
+    bool _RemindFormat(std::string& speedUps) const;
     static void _SendEmpty(unsigned int id);
 
     void DoManFruitInfo(const void* payload, unsigned int length);
@@ -193,6 +206,7 @@ private:
     CStaticText* m_pCaption = nullptr;
     CButton* m_pHelpBtn = nullptr;
 
+    CWindowHolder m_select;
     CWindowHolder m_myTree;
     CRadioGroup* m_pMineRadioGroup = nullptr;
     CCheckbox* m_pMineFruitIcon[kSlots] = {};

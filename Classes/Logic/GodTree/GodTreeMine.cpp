@@ -20,6 +20,7 @@
 namespace Dax {
 
 const char* const CGodTree::kMyTreeLayout = "ui/mytreeform.ui";
+const char* const CGodTree::kQuestionLayout = "ui/updatanews.ui";
 
 namespace {
 
@@ -227,6 +228,69 @@ void CGodTree::WaterBtnClick(CWidget* widget)
     if (!widget || !m_myTree.Find<CButton>("tree_pot_d1"))
         return;
     AutoWater();
+}
+
+// ---- the pick-all question ----
+
+void CGodTree::OpenSelectForm()
+{
+    if (m_select.GetWindow() || !m_select.Load(kQuestionLayout))
+        return;
+    if (CButton* yes = m_select.Find<CButton>("currency_btn212")) {
+        yes->SetText(UIText(103220050));
+        yes->SetEventListener(this, static_cast<WidgetCallBack>(&CGodTree::SelectBtnYes));
+        if (CButton* no = m_select.Find<CButton>("currency_btn211")) {
+            no->SetText(UIText(103220051));
+            no->SetEventListener(this, static_cast<WidgetCallBack>(&CGodTree::SelectBtnNo));
+            if (CStaticText* question = m_select.Find<CStaticText>("static_txt1"))
+                question->SetText(UIText(103210049));
+        }
+    }
+    if (m_select.Place(999))
+        m_select.GetWindow()->setVisible(true);
+}
+
+void CGodTree::CloseSelectForm() { m_select.Close(); }
+
+void CGodTree::SelectBtnYes(CWidget* widget)
+{
+    if (widget)
+        _PickAll(true);
+}
+
+void CGodTree::SelectBtnNo(CWidget* widget)
+{
+    if (widget)
+        _PickAll(false);
+}
+
+void CGodTree::_PickAll(bool goldAndSilver)
+{
+    if (!m_myTree.GetWindow() || !m_myTree.Find<CButton>("tree_hand_d1"))
+        return;
+    _RemoveHint(m_pPickHint);
+    const std::vector<SFruitInfo> fruits = m_stManFruitInfo.vecFruit;
+    if (fruits.empty())
+        return;
+    bool ripeLeft = false;
+    for (size_t i = 0; i < fruits.size() && i < static_cast<size_t>(kSlots); ++i) {
+        if (fruits[i].nRipeLeftTime >= 1)
+            continue;
+        if (!goldAndSilver && fruits[i].byKind != 0) {
+            ripeLeft = ripeLeft || fruits[i].byKind == 1 || fruits[i].byKind == 2;
+            continue;
+        }
+        const int slot = static_cast<int>(i);
+        FruitIconAction(slot);
+        m_llLastFruitID = static_cast<unsigned long long>(fruits[i].llFruitID);
+        m_stYijianInfo[slot].bPending = true;
+        m_stYijianInfo[slot].llPendingFruitID = m_llLastFruitID;
+    }
+    Post(10140);
+    // With a ripe gold or silver fruit left the ripe-fruit reminder stays.
+    std::string format;
+    if (!ripeLeft && _RemindFormat(format))
+        _RemindSpeedUps(format);
 }
 
 // ---- care and animations ----

@@ -169,6 +169,12 @@ TEST_F(GodTreeMine, ThePageButtons)
         Frames(2);
         EXPECT_EQ(TakeHandledOf({502, 504, 506, 10139}), std::vector<unsigned int>{c.posted});
         EXPECT_EQ(Tree()->GetRipenKind(), c.ripenKind);
+        // The privilege dialog stands over the buttons: it goes before the next tap.
+        if (c.posted == 502) {
+            EXPECT_NE(Tree()->GetVipForm(), nullptr);
+            Post(503);
+            Frames(2);
+        }
     }
     const size_t asked = AtServer(133201).size();
     Tap(PageChild("tree_btn_update_u1"));
@@ -241,6 +247,51 @@ TEST_F(GodTreeMine, TheCountdownTicksOnceASecondOnTheOwnTab)
     EXPECT_EQ(Tree()->GetManFruitInfo().nNextPickTime, 0);
     EXPECT_FALSE(nextPick->isVisible());
     EXPECT_EQ(Tree()->GetManFruitInfo().vecFruit[7].nRipeLeftTime, 0) << "a ripe fruit stays at 0";
+}
+
+TEST_F(GodTreeMine, TheVipButtonOpensAndClosesThePrivilegeDialog)
+{
+    ASSERT_NO_FATAL_FAILURE(EnterWorld());
+    ASSERT_NO_FATAL_FAILURE(Open());
+    Tap(PageChild("tree_btn_vip_u1"));
+    Frames(2);
+    Dax::CWidgetForm* vip = Tree()->GetVipForm();
+    ASSERT_NE(vip, nullptr);
+    EXPECT_EQ(Window("treeviptips"), vip);
+    // The six privilege lines.
+    const char* const lines[] = {"t103210039", "t103210040", "t103210042", "t103210043", "t103210044", "t103210045"};
+    for (int i = 0; i < 6; ++i) {
+        Dax::CStaticText* text =
+            dynamic_cast<Dax::CStaticText*>(vip->GetChild("static" + std::to_string(i + 1) + "_txt"));
+        ASSERT_NE(text, nullptr);
+        EXPECT_EQ(text->GetText(), lines[i]);
+    }
+    // Its close button (503), then 502 toggles it open and closed.
+    Tap(vip->GetChild("currency_btn_close_d21"));
+    Frames(2);
+    EXPECT_EQ(Tree()->GetVipForm(), nullptr);
+    Post(502);
+    Frames(2);
+    EXPECT_NE(Tree()->GetVipForm(), nullptr);
+    Post(502);
+    Frames(2);
+    EXPECT_EQ(Tree()->GetVipForm(), nullptr);
+    // Closing the window closes the dialog.
+    Post(502);
+    Frames(2);
+    Post(498);
+    Frames(2);
+    EXPECT_EQ(Window("treeviptips"), nullptr);
+}
+
+TEST_F(GodTreeMine, APrivilegeDialogShortOfALineStaysClosed)
+{
+    m_cuts.without = {"static6_txt"};
+    ASSERT_NO_FATAL_FAILURE(EnterWorld());
+    Post(502);
+    Frames(2);
+    EXPECT_EQ(Tree()->GetVipForm(), nullptr);
+    EXPECT_EQ(Window("treeviptips"), nullptr);
 }
 
 }  // namespace

@@ -65,6 +65,16 @@ LayoutPiece GodTreeMineTree()
     return root;
 }
 
+LayoutPiece GodTreeVipTree()
+{
+    LayoutPiece root = MakePiece(kForm, "treeviptips", 200, 120, 560, 400, true);
+    root.kids.push_back(Piece(kButton, "currency_btn_close_d21", 500, 340, 50, 50));
+    for (int i = 0; i < 6; ++i)
+        root.kids.push_back(Piece(kStaticText, "static" + std::to_string(i + 1) + "_txt", 20,
+                                  300.f - 45.f * static_cast<float>(i), 460, 36));
+    return root;
+}
+
 bool SaveGodTreeQuestionLayout(const std::string& root, const LayoutCuts& cuts)
 {
     LayoutPiece box = MakePiece(kForm, "updatanews", 230, 170, 500, 300, true);
@@ -77,7 +87,8 @@ bool SaveGodTreeQuestionLayout(const std::string& root, const LayoutCuts& cuts)
 bool SaveGodTreeLayouts(const std::string& root, const LayoutCuts& cuts)
 {
     return WriteLayoutTree(GodTreeTree(), cuts).Save(root + "/ui/960X640/tree.ui") &&
-           WriteLayoutTree(GodTreeMineTree(), cuts).Save(root + "/ui/960X640/mytreeform.ui");
+           WriteLayoutTree(GodTreeMineTree(), cuts).Save(root + "/ui/960X640/mytreeform.ui") &&
+           WriteLayoutTree(GodTreeVipTree(), cuts).Save(root + "/ui/960X640/treeviptips.ui");
 }
 
 } // namespace uiw

@@ -19,6 +19,9 @@ LayoutPiece GodTreeTree();
 // "static<n>_txt" and labels "static_txt<n>", the page's buttons and texts and the
 // ordinary fruit view "view_form".
 LayoutPiece GodTreeMineTree();
+// The VIP privilege dialog "ui/treeviptips.ui": the close button "currency_btn_close_d21"
+// and the six texts "static1_txt".."static6_txt".
+LayoutPiece GodTreeVipTree();
 // The pick-all question "ui/updatanews.ui" (the shared yes/no box: "static_txt1",
 // "currency_btn211", "currency_btn212"), written apart: the base package has its own.
 bool SaveGodTreeQuestionLayout(const std::string& root, const LayoutCuts& cuts = LayoutCuts());

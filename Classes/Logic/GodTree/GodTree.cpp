@@ -274,6 +274,7 @@ void CGodTree::CloseMainUI()
     if (engine::TextureCache* textures = engine::TextureCache::getInstance())
         textures->removeTextureForKey(kTexture);
     CloseSelectForm();
+    OnCloseVipUI();
     Clear();
     // After a close the next opening waits the whole period.
     m_fRefreshTime = 0.f;
@@ -311,6 +312,13 @@ int CGodTree::MessageProc(unsigned int id, const void* payload, unsigned int len
     if (!payload)
         length = 0;
     switch (id) {
+    case 502:
+        if (m_vip.GetWindow())
+            OnCloseVipUI();
+        else
+            OnOpenVipUI();
+        break;
+    case 503: OnCloseVipUI(); break;
     case 10139:
         if (!m_select.GetWindow() && m_myTree.GetWindow())
             OpenSelectForm();

@@ -118,6 +118,13 @@ public:
     void PickBtnClick(CWidget* widget);
     void RefurbishClick(CWidget* widget);
 
+    // ---- the VIP privilege dialog ("ui/treeviptips.ui") ----
+    static const char* const kVipLayout;
+    void OnOpenVipUI();
+    void OnCloseVipUI();
+    void VipCloseBtn(CWidget* widget);
+    CWidgetForm* GetVipForm() const { return m_vip.GetWindow(); }
+
     // ---- the pick-all question ("ui/updatanews.ui") ----
     static const char* const kQuestionLayout;
     void OpenSelectForm();
@@ -207,6 +214,9 @@ private:
     CButton* m_pHelpBtn = nullptr;
 
     CWindowHolder m_select;
+    CWindowHolder m_vip;
+    CButton* m_pVipClose = nullptr;
+    CStaticText* m_pVipText[6] = {};
     CWindowHolder m_myTree;
     CRadioGroup* m_pMineRadioGroup = nullptr;
     CCheckbox* m_pMineFruitIcon[kSlots] = {};

@@ -230,6 +230,37 @@ void CGodTree::WaterBtnClick(CWidget* widget)
     AutoWater();
 }
 
+// ---- the VIP privilege dialog ----
+
+const char* const CGodTree::kVipLayout = "ui/treeviptips.ui";
+
+void CGodTree::OnOpenVipUI()
+{
+    if (m_vip.GetWindow() || !m_vip.Load(kVipLayout))
+        return;
+    static const int kTexts[6] = {103210039, 103210040, 103210042, 103210043, 103210044, 103210045};
+    m_vip.Bind("currency_btn_close_d21", m_pVipClose);
+    for (int i = 0; i < 6; ++i)
+        m_vip.Bind(("static" + std::to_string(i + 1) + "_txt").c_str(), m_pVipText[i]);
+    if (!m_vip.AllBound()) {
+        m_vip.Close();
+        return;
+    }
+    for (int i = 0; i < 6; ++i)
+        m_pVipText[i]->SetText(UIText(kTexts[i]));
+    m_pVipClose->SetEventListener(this, static_cast<WidgetCallBack>(&CGodTree::VipCloseBtn));
+    if (m_vip.Place())
+        m_vip.GetWindow()->setVisible(true);
+}
+
+void CGodTree::OnCloseVipUI() { m_vip.Close(); }
+
+void CGodTree::VipCloseBtn(CWidget* widget)
+{
+    if (widget)
+        Post(503);
+}
+
 // ---- the pick-all question ----
 
 void CGodTree::OpenSelectForm()

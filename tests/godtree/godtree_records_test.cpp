@@ -172,13 +172,14 @@ TEST(GodTreeRecords, TheSmallMessagesAndTheRipeningResults)
     EXPECT_EQ(guild.stLastNext.nNextTime, 200);
     EXPECT_EQ(guild.vecRipe.size(), 2u);
     EXPECT_EQ(guild.vecDry.size(), 3u);
-    // The picks used change alone; a new guild tree keeps the last and next fruit.
+    // The picks used change alone; a new guild tree starts clear, last and next fruit too.
     Feed(tree, 133109, loopback::TreePicksUsedPayload(4));
     EXPECT_EQ(guild.nPickCount, 4);
     EXPECT_EQ(guild.vecRipe.size(), 2u);
     Feed(tree, 133103, loopback::GuildTreePayload(TwoAndThree()));
     EXPECT_EQ(guild.nPickCount, 1);
-    EXPECT_EQ(guild.stLastNext.strLastName, "甲");
+    EXPECT_EQ(guild.stLastNext.strLastName, "");
+    EXPECT_EQ(guild.stLastNext.nNextTime, 0);
 
     // The log replaces the last; its reward kind is read as a signed value.
     loopback::TreeLogEntry e;

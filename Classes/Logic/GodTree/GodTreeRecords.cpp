@@ -165,13 +165,11 @@ bool ReadBangHuiFruitInfo(const void* payload, unsigned int length, SBangHuiFrui
     read.nPickCount = in.ReadINT();
     if (in.Failed())
         return false;
-    // The last and next fruit come with their own message and stay.
-    const SLastNextFruitInfo kept = out.stLastNext;
+    // A new guild tree starts clear, its last and next fruit included (133105 brings them).
     out.Clear();
     out.vecRipe.swap(read.vecRipe);
     out.vecDry.swap(read.vecDry);
     out.nPickCount = read.nPickCount;
-    out.stLastNext = kept;
     return true;
 }
 

@@ -379,7 +379,7 @@ const SRow kRows[] = {
     {"m_pRankTaskUI", [](Hub& h, CDataParse& parser) { (void)parser; h.CreateRankTaskUI(); }, [](Hub& h) { h.DestroyRankTaskUI(); },
      {}, kKeep, nullptr, nullptr, false},
     {"m_pGodTree", [](Hub& h, CDataParse& parser) { (void)parser; h.CreateGodTree(); }, [](Hub& h) { h.DestroyGodTree(); },
-     {"CGodTree::CreateGodTree"}, kKeep, nullptr, nullptr, false},
+     {/* built whole: notes nothing */}, kKeep, nullptr, nullptr, false},
     // Built whole: without its layout it posts its own close (501) and stays until then.
     {"m_pDianJiangChunUI", [](Hub& h, CDataParse& parser) { (void)parser; h._CreateDianJiangChunUI(); }, [](Hub& h) { h._DestroyDianJiangChunUI(); },
      {/* built whole: notes nothing */}, kReplaceDirect, nullptr, nullptr, false},

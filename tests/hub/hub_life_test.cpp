@@ -47,7 +47,7 @@ const std::vector<std::string> kInitOrder = {
     "CDeBuffLogic",      "CSkillGridUI",
     "CGuildButton",      "CFirstRechargeBtn",
     "CToBeVipBtn",
-    "CCountryBtn",       "CFlowersBtn",       "CGodTree",            "CSystemTimeUI",
+    "CCountryBtn",       "CFlowersBtn",       "CSystemTimeUI",
     "CProphetNotifyUI",  "CListenProphetNotifyCheck", "CClassicBattleLogic", "CMultiRechargeBtn",
     "CUserCenter",     "CFirstRechargeReward", "CTopVipRewardDataMgr",
     "CActivityFunBtn",
@@ -74,7 +74,7 @@ TEST_F(HubLifeTest, InitBuildsTheHudInItsOrderAndSendsTheTwoRequests)
     for (const char* member : {"m_pDoubleSelctUILogic", "m_pMasterHeadLogic", "m_pExperienceArticleUILogic",
                                "m_pTiaoyueLogic", "m_pNeiLiDunLogic", "m_pPKModeLogic", "m_pSitBtnLogic",
                                "m_pPlugBtnLogic", "m_pHorseBtn", "m_pBackPackageUILogic", "m_pGemLogic",
-                               "m_pHorseLogic"})
+                               "m_pHorseLogic", "m_pGodTree"})
         EXPECT_NE(Hub().FindPanel(member), nullptr) << member;
     EXPECT_NE(Dax::CHideBtnLogic::GetInstance(), nullptr);
     // So is the combo counter, and the task tracker (tests/task follows it).
@@ -302,7 +302,7 @@ TEST_F(HubLifeTest, UpdateTicksWhatExistsBeforeAndAfterInit)
                           "CUserCenter::update", "CGuildButton::update",
                           "CShopUI::Update",
                           "CActivityBtnUILogic::update", "CCountryBtn::update", "CFlowersBtn::update",
-                          "CReceiveVipRewards::Update", "CGodTree::Update",
+                          "CReceiveVipRewards::Update",
                           "CRaceIslandLogic::Update", "CSystemTimeUI::update",
                           "CStallLogic::OnUpdate", "CCountryVote::Update",
                           "CMarriageLogic::Update",

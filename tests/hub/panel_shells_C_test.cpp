@@ -21,7 +21,6 @@
 #include "ActivityPanels/HolidayButton.h"
 #include "ActivityPanels/OpenServerButton.h"
 #include "ActivityPanels/OpenServerMain.h"
-#include "Logic/Challenge/Challenge.h"
 #include "Logic/Challenge/ChallengeLogic.h"
 #include "Logic/CountryLogic/CountryInterface.h"
 #include "Logic/CountryLogic/CountryVote.h"
@@ -34,7 +33,6 @@
 #include "Logic/Friend/AddFriendsLogic.h"
 #include "Logic/Friend/FriendNotice.h"
 #include "Logic/Friend/FriendsLogic.h"
-#include "Logic/GodTree/GodTree.h"
 #include "Logic/Marriage/MarriageLogic.h"
 #include "Logic/Promotion/CPromotion.h"
 #include "Logic/Promotion/PlatformActivity.h"
@@ -118,16 +116,6 @@ SShell Shell(const char* name, void (*calls)(T&), std::vector<std::string> journ
 std::vector<SShell> Shells()
 {
     return {
-        Shell<CGodTree>("CGodTree",
-                        [](CGodTree& p) {
-                            delete CGodTree::CreateGodTree();
-                            p.Init();
-                            p.CloseMainUI();
-                            EXPECT_EQ(p.MessageProc(101, kPayload, sizeof kPayload), 1);
-                            p.Update(kFrame);
-                        },
-                        {"CGodTree::CreateGodTree", "CGodTree::Init", "CGodTree::CloseMainUI", "CGodTree::MessageProc",
-                         "CGodTree::Update"}),
         Shell<CQiXiFlowersUI>("CQiXiFlowersUI",
                               [](CQiXiFlowersUI& p) {
                                   p.Init();
@@ -540,7 +528,6 @@ TEST_F(PanelShells, CreateMakesANewObjectEveryCall)
         std::function<CObjectBase*()> create;
     } cases[] = {
         {"CStallLogic::Create", [] { return static_cast<CObjectBase*>(CStallLogic::Create()); }},
-        {"CGodTree::CreateGodTree", [] { return static_cast<CObjectBase*>(CGodTree::CreateGodTree()); }},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.entry);

@@ -280,5 +280,58 @@ TEST_F(ConsumeConfirmTest, ALayoutMissingAWidgetLeavesTheBoxWithoutAWindow)
     EXPECT_EQ(AtServer(128209, 1).size(), 1u);
 }
 
+// The fruit tree's two kinds with too little and with enough gold: short, the tip with the
+// shortfall and the close, nothing sent; enough, the request, and ripening asks again.
+TEST_F(ConsumeConfirmTest, TheFruitTreeKindsLookAtTheGold)
+{
+    ASSERT_NO_FATAL_FAILURE(Enter());
+    const struct {
+        const char* what;
+        int gold;
+        std::string payload;
+        uint32_t request;
+        int shortfall;  // 0: enough
+    } cases[] = {
+        {"one fruit, 3 short", 10, Spend(1, 13).I(133203).L(42).Bytes(), 133203, 3},
+        {"one fruit, exactly enough", 13, Spend(1, 13).I(133203).L(42).Bytes(), 133203, 0},
+        {"ripening, 1 short", 149, Spend(2, 150).I(133207).B(1).I(5).Bytes(), 133207, 1},
+        {"ripening, enough", 1500, Spend(2, 150).I(133207).B(1).I(5).Bytes(), 133207, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_NO_FATAL_FAILURE(Money(0, c.gold));
+        ASSERT_NO_FATAL_FAILURE(Open(c.payload));
+        const size_t before = AtServer(c.request).size();
+        const size_t againBefore = AtServer(MsgId::kGodTreeAskAgain).size();
+        TakeHandled();
+        Box()->OnBtnConfirmClicked();
+        Frames(2);
+        std::vector<unsigned int> ids;
+        std::string tip;
+        for (const hudtest::Handled& h : TakeHandled()) {
+            if (h.id == MsgId::kGoldShortTip)
+                tip = h.payload;
+            if (h.id == MsgId::kGoldShortTip || h.id == MsgId::kPresageConsumeClose ||
+                h.id == MsgId::kGodTreeRipenDialogClose)
+                ids.push_back(h.id);
+        }
+        if (c.shortfall) {
+            EXPECT_EQ(ids, (std::vector<unsigned int>{MsgId::kGoldShortTip, MsgId::kPresageConsumeClose}));
+            EXPECT_EQ(tip, Be({c.shortfall}));
+            EXPECT_EQ(AtServer(c.request).size(), before);
+            EXPECT_EQ(AtServer(MsgId::kGodTreeAskAgain).size(), againBefore);
+            Post(MsgId::kGoldShortTip + 1);
+            Frames(1);
+            continue;
+        }
+        EXPECT_EQ(AtServer(c.request, before + 1).size(), before + 1);
+        const bool ripening = c.request == 133207;
+        EXPECT_EQ(ids, ripening ? (std::vector<unsigned int>{MsgId::kPresageConsumeClose, MsgId::kGodTreeRipenDialogClose})
+                                : std::vector<unsigned int>{MsgId::kPresageConsumeClose});
+        EXPECT_EQ(AtServer(MsgId::kGodTreeAskAgain, ripening ? againBefore + 1 : 0).size(),
+                  againBefore + (ripening ? 1 : 0));
+    }
+}
+
 }  // namespace
 }  // namespace shoptest

@@ -72,6 +72,7 @@
 #include "ui/ActivityHubLayouts.h"
 #include "devserver/LoginServers.h"
 #include "devserver/UpdateContent.h"
+#include "devserver/GodTreePlay.h"  // fruit tree
 #include "fixtures/BuffTables.h"
 #include "fixtures/CsvWriter.h"
 #include "fixtures/HeroSkillRecords.h"
@@ -101,6 +102,7 @@
 #include "ui/TipsPetLayouts.h"
 #include "ui/TaskLayouts.h"
 #include "ui/UiWriter.h"
+#include "ui/GodTreeLayouts.h"  // fruit tree
 
 namespace devserver {
 
@@ -716,6 +718,8 @@ DevServer::DevServer(const std::string& assetsDir, const std::string& appVersion
         }
         if (reply.empty())  // the mount weapon
             reply = HorseWeaponResponder::Shared().answer(f);
+        if (reply.empty())  // the fruit tree
+            reply = GodTreeResponder::Shared().answer(f);
         if (reply.empty()) {  // the rankings
             static RankingResponder s_rankings(kDemoHeroId);
             reply = s_rankings.answer(f);
@@ -956,6 +960,7 @@ std::map<std::string, std::string> DevServer::ResourceFiles() const
             WriteLegendContent(folder) &&   // the legend weapons' tables
             WriteGrowthContent(folder) &&   // the growth items' pictures and the sword's appended ranges
             uiw::SaveStarArrayAssets(folder) &&  // the legend-weapon window, its pages and warnings
+            uiw::SaveGodTreeLayouts(folder) &&  // the fruit tree's window
             WriteBuffContent(folder) &&     // the hero's buffs and debuff
             // After the skill grid and the amulet: it adds its pictures to their sheets.
             uiw::SaveCloakBowAssets(folder) &&    // the cloak page, the bow panel, the skill-book panel

@@ -73,4 +73,32 @@ void ClearFruitInfo(std::vector<SFruitRewardinfo*>& list)
     list.clear();
 }
 
+SFruitRewardinfo* CopyFruitRewardInfo(const SFruitRewardinfo& from)
+{
+    std::unique_ptr<SFruitRewardinfo> copy(new SFruitRewardinfo());
+    copy->nFirst = from.nFirst;
+    copy->nItemId = from.nItemId;
+    copy->nCount = from.nCount;
+    copy->nFourth = from.nFourth;
+    copy->nStrengthLevel = from.nStrengthLevel;
+    copy->attributes.reserve(from.attributes.size());
+    for (const STempAttributes* attribute : from.attributes)
+        if (attribute)
+            copy->attributes.push_back(new STempAttributes(*attribute));
+    return copy.release();
+}
+
+void CopyFruitRewardList(const std::vector<SFruitRewardinfo*>& from, std::vector<SFruitRewardinfo*>& out)
+{
+    if (&from == &out)
+        return;
+    std::vector<SFruitRewardinfo*> copies;
+    copies.reserve(from.size());
+    for (const SFruitRewardinfo* record : from)
+        if (record)
+            copies.push_back(CopyFruitRewardInfo(*record));
+    ClearFruitInfo(out);
+    out.swap(copies);
+}
+
 }  // namespace Dax

@@ -40,4 +40,9 @@ bool ReadFruitRewardList(CDataParse& in, std::vector<SFruitRewardinfo*>& out);
 // Deletes every record with its attribute entries and empties the list.
 void ClearFruitInfo(std::vector<SFruitRewardinfo*>& list);
 
+// A new record with its own copies of the attribute entries.
+SFruitRewardinfo* CopyFruitRewardInfo(const SFruitRewardinfo& from);
+// Replaces `out` (its records deleted first) by copies of every record of `from`.
+void CopyFruitRewardList(const std::vector<SFruitRewardinfo*>& from, std::vector<SFruitRewardinfo*>& out);
+
 }  // namespace Dax

@@ -1,27 +1,248 @@
 #pragma once
-// The hero's and the guild's fruit trees. What stands here so far: the calls the UI hub makes,
-// each noted in the panel journal; the feature fills them in.
+// The hero's and the guild's fruit trees: the records the server's tree messages keep
+// (filled from the start of the game, also while the window is closed), the window with
+// its three tabs ("ui/tree.ui"), the periodic refresh while it is open, the requests of
+// the trees and the to-do reminder of sub type 18. The UI hub makes the one object,
+// routes 497/498, 502-509, 10139/10140 and 133101-133110 to it and ticks it.
 
+#include <string>
+#include <vector>
+
+#include "Logic/GodTree/GodTreeRecords.h"
+#include "Engine/Action.h"
+#include "Engine/Node.h"
+#include "Engine/RefPtr.h"
+#include "SDK/core/CEventDispatcher.h"
 #include "SDK/core/CObjectBase.h"
+#include "SDK/gui/CWindowHolder.h"
+
+class CProphetNotifyCheck;
+class CPresageClick;
 
 namespace Dax {
+
+class CButton;
+class CCheckbox;
+class CRadioGroup;
+class CStaticImage;
+class CStaticText;
+class CTab;
+class CWidget;
+class CWidgetForm;
 
 class CGodTree : public CObjectBase
 {
 public:
+    static const char* const kLayout;  // "ui/tree.ui"
+    static const char* const kSheet;   // "ui/tree.plist"
+    static const char* const kTexture; // "ui/tree.pvr"
+    static const int kSlots = 8;       // own slots: 0-5 ordinary, 6 silver, 7 gold
+    static const int kGuildIcons = 9;  // 1-3 dry, 4-9 ripe
+    static const int kPresageSubType = 18;
+    static const int kFunction = 109;
+    static const int kOperator = 1007;
+    static constexpr float kRefreshSeconds = 180.f;
+    // The first refresh after the first opening comes 20 s after it.
+    static constexpr float kFirstRefreshStart = 160.f;
+
     CGodTree();
     ~CGodTree() override;
 
-    // A new, set-up object.
+    // A new object that has asked for the own tree (133201).
     static CGodTree* CreateGodTree();
-    void Init();
+    // 497: opens the window; false, with 498 posted, when it stands already or cannot be built.
+    bool Init();
+    // 498: closes the window and drops what waited on it.
     void CloseMainUI();
     int MessageProc(unsigned int id, const void* payload, unsigned int length);
     void Update(float dt);
 
+    // The remaining-time text: [days 106120005] hours 103920027 minutes 103920025 seconds
+    // 103920026, with 103220016 (mode 0) or 103220017 (1) before it, or 103220018 (2),
+    // 103220019 (3) or 103220020 (4) after it; other modes plain.
+    static std::string GetTimeString(int seconds, int mode);
+
+    // ---- queries ----
+    int GetIndexByID(long long fruitId) const;
+    int GetFruitRewardItemID(long long fruitId, int n) const;
+    bool IsHaveNeedWater() const;
+    bool IsHaveCanPick() const;
+    bool IsBangHuiHaveNeedWater() const;
+    bool IsBangHuiHaveCanPick() const;
+    // 133202: kind 1 picks (op 3), kind 2 waters (op 1); fruit id 0 and other kinds send nothing.
+    void SendToServer(int kind, long long fruitId);
+
+    // The to-do list's periodic check and click.
+    void ProphetNotifyCheck(CProphetNotifyCheck& event);
+    void ProphetNotifyClick(CPresageClick& event);
+
+    // ---- what tests and the panels read ----
+    const SManFruitInfo& GetManFruitInfo() const { return m_stManFruitInfo; }
+    const SBangHuiFruitInfo& GetBangHuiFruitInfo() const { return m_stBangHuiFruitInfo; }
+    const std::vector<SGuildFruitLog>& GetFruitLog() const { return m_vecFruitLog; }
+    const std::vector<SRewardbriefinfo>& GetRewardBrief() const { return m_vecRewardBrief; }
+    const SSingleFruitInfo& GetLastSingleFruit() const { return m_stLastSingle; }
+    bool IsOpened() const { return m_bOpened; }
+    float GetRefreshTime() const { return m_fRefreshTime; }
+    int GetSelectIndex() const { return m_nSelectIndex; }
+    unsigned long long GetSelectFruitID() const { return m_llSelectFruitID; }
+    unsigned long long GetRewardFruitID() const { return m_llRewardFruitID; }
+    int GetSpeedUpLimit() const { return m_nSpeedUpLimit; }
+    int GetRipenKind() const { return m_nRipenKind; }
+    bool GetShowHint() const { return m_bShowHint; }
+    CWidgetForm* GetMainForm() const { return m_window.GetWindow(); }
+    CTab* GetTab() const { return m_pTab; }
+
+    void TabClickEvent(CWidget* widget);
+    void CloseBtnClicked(CWidget* widget);
+
+    // ---- the own-tree page ("ui/mytreeform.ui") ----
+    static const char* const kMyTreeLayout;  // "ui/mytreeform.ui"
+    CWidgetForm* GetMineTreeForm() const { return m_myTree.GetWindow(); }
+    // Redraws the eight slots; fruits past the eighth have no slot.
+    void ShowManFruitInfo();
+    // Water every dry fruit, pick every ripe ordinary fruit: each starts its animation and
+    // its request waits for the animation's end.
+    void AutoWater();
+    void AutoPick();
+    // The pick animation (the icon floats up) and the water animation (a text rises and fades).
+    void FruitIconAction(int slot);
+    void WaterAction(int slot);
+    bool IsPending(int entry) const { return entry >= 0 && entry < 2 * kSlots && m_stYijianInfo[entry].bPending; }
+
+    void VipBtnClick(CWidget* widget);
+    void SilverFruitBtnClick(CWidget* widget);
+    void GoldFruitBtnClick(CWidget* widget);
+    void LookOverBtnClick(CWidget* widget);
+    void WaterBtnClick(CWidget* widget);
+    void PickBtnClick(CWidget* widget);
+    void RefurbishClick(CWidget* widget);
+
+    // ---- the VIP privilege dialog ("ui/treeviptips.ui") ----
+    static const char* const kVipLayout;
+    void OnOpenVipUI();
+    void OnCloseVipUI();
+    void VipCloseBtn(CWidget* widget);
+    CWidgetForm* GetVipForm() const { return m_vip.GetWindow(); }
+
+    // ---- the pick-all question ("ui/updatanews.ui") ----
+    static const char* const kQuestionLayout;
+    void OpenSelectForm();
+    void CloseSelectForm();
+    CWidgetForm* GetSelectForm() const { return m_select.GetWindow(); }
+    // Yes picks the ripe gold and silver fruits too; no only the ordinary ones.
+    void SelectBtnYes(CWidget* widget);
+    void SelectBtnNo(CWidget* widget);
+
 private:
     CGodTree(const CGodTree&) = delete;
     CGodTree& operator=(const CGodTree&) = delete;
+
+    // Every member to its start value.
+    void Clear();
+    bool InitMainUI();
+    bool InitMyTree();
+    void SetIconInfo(int slot, const std::string& upPicture, const std::string& overPicture, const SFruitInfo& fruit);
+    // Sends what waited for an animation that has ended.
+    void ReleaseAction();
+    void _ReleaseAnimations();
+    // The water and pick buttons follow the fruits, with a hint effect while they can act.
+    void DealWaterPickBtn();
+    // Once a second while the own tab shows: the counters and ripening times go down.
+    void UpdateMyTreeTime(float dt);
+    void _RemoveHint(engine::RefPtr<engine::Node>& hint);
+    void _PickAll(bool goldAndSilver);
+    // The selected tab's name, "" without the tab bar.
+    std::string _SelectedTab() const;
+    void _UpdateSpeedUpLimit();
+    // The reminder's speed-up step (after the ripe-fruit check, and after the pick-all answer).
+    void _RemindSpeedUps(const std::string& format);
+    // The speed-up part of sub type 18's format; false when the function is locked or the
+    // format is not two parts.
+    bool _RemindFormat(std::string& speedUps) const;
+    static void _SendEmpty(unsigned int id);
+
+    void DoManFruitInfo(const void* payload, unsigned int length);
+    void DoSingleFruitInfo(const void* payload, unsigned int length);
+    void DoBangHuiFruitInfo(const void* payload, unsigned int length);
+    void DoFruitReward(const void* payload, unsigned int length);
+    void DoBangHuiLastNextFruitInfo(const void* payload, unsigned int length);
+    void DoFruitRipeSuccess(const void* payload, unsigned int length);
+    void DoBangHuiLog(const void* payload, unsigned int length);
+    void DoTreeError(const void* payload, unsigned int length);
+    void DoTreeGetOff(const void* payload, unsigned int length);
+    void DoContinuousRipe(const void* payload, unsigned int length);
+
+    SManFruitInfo m_stManFruitInfo;
+    SBangHuiFruitInfo m_stBangHuiFruitInfo;
+    std::vector<SGuildFruitLog> m_vecFruitLog;
+    // Continuous ripening results, oldest first; never cleared while the object lives.
+    std::vector<SRewardbriefinfo> m_vecRewardBrief;
+    SSingleFruitInfo m_stLastSingle;
+    SBangHuiShow m_stBangHuiShow[kGuildIcons];
+    // 0-7 picks of slots 0-7, 8-15 waterings of slots 0-7.
+    SYijianPickInfo m_stYijianInfo[2 * kSlots];
+
+    bool m_bOpened = false;
+    float m_fRefreshTime = kFirstRefreshStart;
+    int m_nSelectIndex = 7;
+    unsigned long long m_llSelectFruitID = 0;
+    int m_nRipenKind = -1;
+    int m_nSpeedUpLimit = 6;
+    unsigned long long m_llLastFruitID = 0;
+    unsigned long long m_llBangHuiFruitID = 0;
+    int m_nBangHuiPickCount = 0;
+    int m_nBangHuiWaterCount = 0;
+    bool m_bShowHint = true;
+    int m_nRewardState = 0;
+    float m_fRewardRollTime = 0.f;
+    float m_fRewardWaitTime = 0.f;
+    unsigned long long m_llRewardFruitID = 0;
+    int m_nSpeedUpCost = 0;
+
+    CWindowHolder m_window;
+    CTab* m_pTab = nullptr;
+    CCheckbox* m_pMyTreeCheck = nullptr;
+    CCheckbox* m_pFactionTreeCheck = nullptr;
+    CCheckbox* m_pMessageCheck = nullptr;
+    CWidgetForm* m_pMyTreeTabForm = nullptr;
+    CWidgetForm* m_pFactionTreeTabForm = nullptr;
+    CWidgetForm* m_pFruitLogForm = nullptr;
+    CButton* m_pCloseBtn = nullptr;
+    CStaticImage* m_pBackground = nullptr;
+    CStaticText* m_pCaption = nullptr;
+    CButton* m_pHelpBtn = nullptr;
+
+    CWindowHolder m_select;
+    CWindowHolder m_vip;
+    CButton* m_pVipClose = nullptr;
+    CStaticText* m_pVipText[6] = {};
+    CWindowHolder m_myTree;
+    CRadioGroup* m_pMineRadioGroup = nullptr;
+    CCheckbox* m_pMineFruitIcon[kSlots] = {};
+    CButton* m_pVipBtn = nullptr;
+    CButton* m_pSilverFruitBtn = nullptr;
+    CButton* m_pGoldFruitBtn = nullptr;
+    CButton* m_pWaterBtn = nullptr;
+    CButton* m_pPickBtn = nullptr;
+    CButton* m_pIntroBtn = nullptr;
+    CButton* m_pRefreshBtn = nullptr;
+    CButton* m_pSingleWaterBtn = nullptr;
+    CStaticText* m_pNextPickText = nullptr;
+    CStaticText* m_pNextText = nullptr;
+    CStaticText* m_pWaterText = nullptr;
+    CStaticText* m_pGatherText = nullptr;
+    CWidgetForm* m_pMineViewForm = nullptr;
+    int m_ptMineIconPos[kSlots][2] = {};
+    // Retained while they run; released when they end or the window closes.
+    engine::RefPtr<engine::Action> m_pPickAction[kSlots];
+    engine::RefPtr<engine::Node> m_pWaterNode[kSlots];
+    engine::RefPtr<engine::Node> m_pWaterHint;
+    engine::RefPtr<engine::Node> m_pPickHint;
+    // The hint's animation could not be made: not tried again every frame while open.
+    bool m_bHintMissing = false;
+
+    CListenerSet m_listeners;
 };
 
 } // namespace Dax

@@ -39,6 +39,8 @@
 #include "loopback/LegendMessages.h"
 #include "loopback/MountMessages.h"
 #include "loopback/HorseWeaponMessages.h"
+// fruit tree
+#include "loopback/GodTreeMessages.h"
 #include "loopback/ProtocolServer.h"
 #include "ui/ImageFixture.h"
 #include "ui/LoginLayouts.h"
@@ -2251,6 +2253,37 @@ void RankingSeeds()
     Seed("ranking_messages", "worship-none-used", Prefixed({1}, loopback::EncodeWorshipReply(0, 7, 41)));
 }
 
+// --- the fruit tree: module 133, first byte the message (targets/godtree_messages.cpp) ---
+void GodTreeSeeds()
+{
+    using loopback::SampleFruit;
+    loopback::OwnTree own;
+    for (int slot = 0; slot < 8; ++slot)
+        own.fruits.push_back(SampleFruit(100 + slot, slot, slot == 2 ? 0 : 300, slot < 2));
+    own.fruits[7].rewards[0].strengthLevel = 3;
+    own.nextPick = 60;
+    own.speedUps = 2;
+    Seed("godtree_messages", "own", Prefixed({0}, loopback::OwnTreePayload(own)));
+    Seed("godtree_messages", "own-empty", Prefixed({0}, loopback::OwnTreePayload(loopback::OwnTree())));
+    Seed("godtree_messages", "single", Prefixed({1}, loopback::SingleFruitPayload(SampleFruit(9, 0, 0, false), 3, 5, 0)));
+    loopback::GuildTree guild;
+    guild.ripe = {SampleFruit(200, 0, 0, false), SampleFruit(201, 1, 0, false)};
+    guild.dry = {SampleFruit(300, 0, 60, true)};
+    Seed("godtree_messages", "guild", Prefixed({2}, loopback::GuildTreePayload(guild)));
+    Seed("godtree_messages", "reward", Prefixed({3}, loopback::FruitRewardPayload(107, 0, 2)));
+    Seed("godtree_messages", "last-next", Prefixed({4}, loopback::LastNextFruitPayload("甲果", 30, "乙果", 90)));
+    Seed("godtree_messages", "ripe", Prefixed({5}, loopback::FruitRipePayload(1, 2, 3)));
+    loopback::TreeLogEntry e;
+    e.time = 1700000000;
+    e.type = 2;
+    e.actorName = "张三";
+    e.rewardKind = -2;
+    Seed("godtree_messages", "log", Prefixed({6}, loopback::TreeLogPayload({e, e})));
+    Seed("godtree_messages", "error", Prefixed({7}, loopback::TreeErrorPayload(4)));
+    Seed("godtree_messages", "picks", Prefixed({8}, loopback::TreePicksUsedPayload(2)));
+    Seed("godtree_messages", "results", Prefixed({9}, loopback::ContinuousRipePayload({{2001, 3}, {2002, 1}})));
+}
+
 int main(int argc, char** argv)
 {
     if (argc != 2) {
@@ -2341,5 +2374,6 @@ int main(int argc, char** argv)
     RankingSeeds();
     ArenaSeeds();
     ArenaFightSeeds();
+    GodTreeSeeds();
     return g_ok ? 0 : 1;
 }

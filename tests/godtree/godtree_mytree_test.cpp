@@ -1,0 +1,298 @@
+// The own-tree page in the running client: its buttons, and the waterings and picks that
+// go to the loopback server only when their animations have ended.
+
+#include "GodTreeKit.h"
+
+#include <algorithm>
+
+#include "SDK/core/CDataParse.h"
+#include "SDK/gui/CStaticText.h"
+#include "Utility/SkillBuffInfo.h"
+
+namespace godtreetest {
+namespace {
+
+class GodTreeMine : public GodTreeTest {
+protected:
+    Dax::CWidget* PageChild(const char* name)
+    {
+        Dax::CWidgetForm* page = Tree()->GetMineTreeForm();
+        return page ? page->GetChild(name) : nullptr;
+    }
+    // The 133202 requests the server got since the hero entered, as {op, fruit id}.
+    std::vector<std::pair<int, unsigned long long>> OwnRequests(size_t wait = 0)
+    {
+        std::vector<std::pair<int, unsigned long long>> out;
+        for (const loopback::ReceivedFrame& f : AtServer(133202, wait)) {
+            Dax::CDataParse in(f.payload.data(), static_cast<unsigned int>(f.payload.size()), true);
+            const int op = in.ReadUINT8();
+            out.push_back({op, in.ReadINT_64()});
+        }
+        return out;
+    }
+    // Frames of 0.1 s.
+    void Seconds(float seconds)
+    {
+        for (float t = 0.f; t < seconds - 0.001f; t += 0.1f)
+            Pass(0.1f);
+    }
+    void SetVip(int buffId)
+    {
+        Dax::SBuffInfo buff;
+        buff.nBuffId = buffId;
+        Hero()->AddBuff(buff);
+    }
+};
+
+using Requests = std::vector<std::pair<int, unsigned long long>>;
+
+TEST_F(GodTreeMine, WaterGoesOutForEachDryFruitOnlyWhenItsAnimationHasEnded)
+{
+    ASSERT_NO_FATAL_FAILURE(EnterWorld());
+    ASSERT_NO_FATAL_FAILURE(Open());
+    ASSERT_NO_FATAL_FAILURE(SendOwn(Own({}, {1, 4})));
+    Frames(1);
+    Dax::CWidget* water = PageChild("tree_pot_d1");
+    ASSERT_NE(water, nullptr);
+    Tap(water);
+    Frames(1);
+    EXPECT_TRUE(Tree()->IsPending(8 + 1));
+    EXPECT_TRUE(Tree()->IsPending(8 + 4));
+    EXPECT_FALSE(Tree()->IsPending(8 + 0));
+    // The text rises for 1 s, waits 0.2 s and fades for 0.3 s.
+    Seconds(1.3f);
+    EXPECT_TRUE(OwnRequests().empty()) << "nothing before the animations end";
+    Seconds(0.4f);
+    Frames(2);
+    EXPECT_EQ(OwnRequests(2), (Requests{{1, 101}, {1, 104}}));
+    EXPECT_FALSE(Tree()->IsPending(8 + 1));
+    // Nothing more afterwards.
+    Seconds(2.f);
+    EXPECT_EQ(OwnRequests().size(), 2u);
+}
+
+TEST_F(GodTreeMine, ClosingDropsTheWaterAndPicksStillWaiting)
+{
+    ASSERT_NO_FATAL_FAILURE(EnterWorld());
+    ASSERT_NO_FATAL_FAILURE(Open());
+    ASSERT_NO_FATAL_FAILURE(SendOwn(Own({}, {0, 2})));
+    Tap(PageChild("tree_pot_d1"));
+    Frames(1);
+    Seconds(0.5f);
+    Post(498);
+    Frames(2);
+    EXPECT_FALSE(Tree()->IsPending(8));
+    EXPECT_FALSE(Tree()->IsPending(10));
+    ASSERT_NO_FATAL_FAILURE(Open());
+    Seconds(2.f);
+    EXPECT_TRUE(OwnRequests().empty());
+}
+
+TEST_F(GodTreeMine, FruitsPastTheEighthHaveNoSlot)
+{
+    ASSERT_NO_FATAL_FAILURE(EnterWorld());
+    ASSERT_NO_FATAL_FAILURE(Open());
+    loopback::OwnTree nine = Own({}, {0, 1, 2, 3, 4, 5, 6, 7});
+    nine.fruits.push_back(loopback::SampleFruit(999, 5, 3600, true));
+    ASSERT_NO_FATAL_FAILURE(SendOwn(nine));
+    EXPECT_EQ(Tree()->GetManFruitInfo().vecFruit.size(), 9u) << "the ninth stays listed";
+    Tap(PageChild("tree_pot_d1"));
+    Frames(1);
+    Seconds(1.7f);
+    Frames(2);
+    const Requests got = OwnRequests(8);
+    ASSERT_EQ(got.size(), 8u);
+    for (const auto& r : got)
+        EXPECT_NE(r.second, 999u);
+}
+
+TEST_F(GodTreeMine, TheHighestVipTypeHasItsTreeCaredForAtTheRefresh)
+{
+    ASSERT_NO_FATAL_FAILURE(EnterWorld());
+    SetVip(1403);
+    ASSERT_NO_FATAL_FAILURE(Open());
+    // Three ripe ordinary fruits, a ripe gold fruit, one dry fruit.
+    ASSERT_NO_FATAL_FAILURE(SendOwn(Own({0, 2, 5, 7}, {3})));
+    const size_t asked = AtServer(133201, 1).size();
+    // The first refresh, 20 s after opening, starts the care.
+    Pass(20.f);
+    EXPECT_EQ(AtServer(133201, asked + 1).size(), asked + 1);
+    Frames(1);
+    EXPECT_TRUE(Tree()->IsPending(0));
+    EXPECT_TRUE(Tree()->IsPending(8 + 3));
+    EXPECT_FALSE(Tree()->IsPending(7)) << "the gold fruit is never picked on its own";
+    Seconds(1.2f);
+    EXPECT_TRUE(OwnRequests().empty()) << "the picks wait for the rise";
+    Seconds(0.5f);
+    Frames(3);
+    Requests got = OwnRequests(4);
+    std::sort(got.begin(), got.end());
+    EXPECT_EQ(got, (Requests{{1, 103}, {3, 100}, {3, 102}, {3, 105}}));
+    // One more own tree after the last pick: three picks, one 133201.
+    EXPECT_EQ(AtServer(133201, asked + 2).size(), asked + 2);
+    Seconds(1.f);
+    EXPECT_EQ(AtServer(133201).size(), asked + 2);
+}
+
+TEST_F(GodTreeMine, AVipTypeTwoHeroGetsNoCare)
+{
+    ASSERT_NO_FATAL_FAILURE(EnterWorld());
+    SetVip(1402);
+    ASSERT_NO_FATAL_FAILURE(Open());
+    ASSERT_NO_FATAL_FAILURE(SendOwn(Own({0, 2}, {3})));
+    Pass(20.f);
+    Seconds(2.f);
+    EXPECT_TRUE(OwnRequests().empty());
+    EXPECT_FALSE(Tree()->IsPending(0));
+    EXPECT_FALSE(Tree()->IsPending(8 + 3));
+}
+
+TEST_F(GodTreeMine, ThePageButtons)
+{
+    ASSERT_NO_FATAL_FAILURE(EnterWorld());
+    ASSERT_NO_FATAL_FAILURE(Open());
+    // A ripe fruit: the pick button takes taps.
+    ASSERT_NO_FATAL_FAILURE(SendOwn(Own({1}, {})));
+    Frames(1);
+    const struct {
+        const char* button;
+        unsigned int posted;  // 0: none
+        int ripenKind;        // after the tap
+    } cases[] = {
+        {"tree_btn_vip_u1", 502, -1},  {"tree_btn_silver_u1", 504, 1}, {"tree_btn_gold_u1", 504, 2},
+        {"currency_btn211", 506, 2},  {"tree_hand_d1", 10139, 2},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.button);
+        TakeHandled();
+        Tap(PageChild(c.button));
+        Frames(2);
+        EXPECT_EQ(TakeHandledOf({502, 504, 506, 10139}), std::vector<unsigned int>{c.posted});
+        EXPECT_EQ(Tree()->GetRipenKind(), c.ripenKind);
+        // The privilege dialog stands over the buttons: it goes before the next tap.
+        if (c.posted == 502) {
+            EXPECT_NE(Tree()->GetVipForm(), nullptr);
+            Post(503);
+            Frames(2);
+        }
+    }
+    const size_t asked = AtServer(133201).size();
+    Tap(PageChild("tree_btn_update_u1"));
+    Frames(1);
+    EXPECT_EQ(AtServer(133201, asked + 1).size(), asked + 1);
+}
+
+TEST_F(GodTreeMine, APageShortOfAWidgetLeavesTheWindowUnbuilt)
+{
+    m_cuts.without = {"icon8"};
+    ASSERT_NO_FATAL_FAILURE(EnterWorld());
+    Post(497);
+    Frames(3);
+    EXPECT_FALSE(Tree()->IsOpened());
+    EXPECT_EQ(Window("tree"), nullptr);
+    EXPECT_EQ(Tree()->GetMineTreeForm(), nullptr);
+}
+
+TEST_F(GodTreeMine, TheWaterAndPickButtonsFollowTheFruits)
+{
+    ASSERT_NO_FATAL_FAILURE(EnterWorld());
+    ASSERT_NO_FATAL_FAILURE(Open());
+    const struct {
+        const char* what;
+        std::vector<int> ripe, dry;
+        bool water, pick;
+    } cases[] = {
+        {"nothing to do", {}, {}, false, false},
+        {"a dry fruit", {}, {3}, true, false},
+        {"a ripe gold fruit", {7}, {}, false, true},
+        {"both", {0}, {0, 5}, true, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_NO_FATAL_FAILURE(SendOwn(Own(c.ripe, c.dry)));
+        Frames(1);
+        EXPECT_EQ(PageChild("tree_pot_d1")->GetIsEnable(), c.water);
+        EXPECT_EQ(PageChild("tree_hand_d1")->GetIsEnable(), c.pick);
+    }
+}
+
+TEST_F(GodTreeMine, TheCountdownTicksOnceASecondOnTheOwnTab)
+{
+    ASSERT_NO_FATAL_FAILURE(EnterWorld());
+    ASSERT_NO_FATAL_FAILURE(Open());
+    loopback::OwnTree t = Own({}, {});
+    t.nextPick = 2;
+    t.coolDown = 1;
+    t.fruits[7].ripeLeft = 1;
+    ASSERT_NO_FATAL_FAILURE(SendOwn(t));
+    Frames(1);
+    Dax::CStaticText* nextPick = dynamic_cast<Dax::CStaticText*>(PageChild("nextpick_txt"));
+    Dax::CStaticText* next = dynamic_cast<Dax::CStaticText*>(PageChild("next_txt"));
+    ASSERT_NE(nextPick, nullptr);
+    ASSERT_NE(next, nullptr);
+    // Under a second no tick (the frames since the tree came count too).
+    Pass(0.9f);
+    EXPECT_EQ(Tree()->GetManFruitInfo().nNextPickTime, 2);
+    Pass(0.15f);
+    EXPECT_EQ(Tree()->GetManFruitInfo().nNextPickTime, 1);
+    EXPECT_TRUE(nextPick->isVisible());
+    EXPECT_EQ(nextPick->GetText(), "t1032200160t1039200270t1039200251t103920026");
+    EXPECT_FALSE(next->isVisible()) << "the cool-down is over";
+    EXPECT_EQ(Tree()->GetManFruitInfo().vecFruit[7].nRipeLeftTime, 0);
+    EXPECT_EQ(Tree()->GetManFruitInfo().vecFruit[0].nRipeLeftTime, 3599);
+    // The part above the second was dropped: a whole second is not yet the next tick.
+    Pass(1.0f);
+    EXPECT_EQ(Tree()->GetManFruitInfo().nNextPickTime, 1);
+    Pass(0.05f);
+    EXPECT_EQ(Tree()->GetManFruitInfo().nNextPickTime, 0);
+    EXPECT_FALSE(nextPick->isVisible());
+    EXPECT_EQ(Tree()->GetManFruitInfo().vecFruit[7].nRipeLeftTime, 0) << "a ripe fruit stays at 0";
+}
+
+TEST_F(GodTreeMine, TheVipButtonOpensAndClosesThePrivilegeDialog)
+{
+    ASSERT_NO_FATAL_FAILURE(EnterWorld());
+    ASSERT_NO_FATAL_FAILURE(Open());
+    Tap(PageChild("tree_btn_vip_u1"));
+    Frames(2);
+    Dax::CWidgetForm* vip = Tree()->GetVipForm();
+    ASSERT_NE(vip, nullptr);
+    EXPECT_EQ(Window("treeviptips"), vip);
+    // The six privilege lines.
+    const char* const lines[] = {"t103210039", "t103210040", "t103210042", "t103210043", "t103210044", "t103210045"};
+    for (int i = 0; i < 6; ++i) {
+        Dax::CStaticText* text =
+            dynamic_cast<Dax::CStaticText*>(vip->GetChild("static" + std::to_string(i + 1) + "_txt"));
+        ASSERT_NE(text, nullptr);
+        EXPECT_EQ(text->GetText(), lines[i]);
+    }
+    // Its close button (503), then 502 toggles it open and closed.
+    Tap(vip->GetChild("currency_btn_close_d21"));
+    Frames(2);
+    EXPECT_EQ(Tree()->GetVipForm(), nullptr);
+    Post(502);
+    Frames(2);
+    EXPECT_NE(Tree()->GetVipForm(), nullptr);
+    Post(502);
+    Frames(2);
+    EXPECT_EQ(Tree()->GetVipForm(), nullptr);
+    // Closing the window closes the dialog.
+    Post(502);
+    Frames(2);
+    Post(498);
+    Frames(2);
+    EXPECT_EQ(Window("treeviptips"), nullptr);
+}
+
+TEST_F(GodTreeMine, APrivilegeDialogShortOfALineStaysClosed)
+{
+    m_cuts.without = {"static6_txt"};
+    ASSERT_NO_FATAL_FAILURE(EnterWorld());
+    Post(502);
+    Frames(2);
+    EXPECT_EQ(Tree()->GetVipForm(), nullptr);
+    EXPECT_EQ(Window("treeviptips"), nullptr);
+}
+
+}  // namespace
+}  // namespace godtreetest

@@ -1,0 +1,100 @@
+#include "devserver/GodTreePlay.h"
+
+#include "devserver/PlayFields.h"
+#include "loopback/ProtocolServer.h"
+
+namespace devserver {
+
+namespace {
+
+const uint32_t kOwnTree = 133101;
+const uint32_t kOneFruit = 133102;
+const uint32_t kGuildTree = 133103;
+const uint32_t kAskOwn = 133201;
+const uint32_t kAskAction = 133202;
+const uint32_t kAskGuild = 133204;
+const int kWater = 1;
+const int kPick = 3;
+const int32_t kGrowSeconds = 3600;
+
+std::string Frame(uint32_t id, const std::string& payload) { return loopback::EncodeServerFrame(id, payload); }
+
+void Say(const std::string& line) { PlaySay(line.c_str()); }
+
+}  // namespace
+
+GodTreeResponder::GodTreeResponder()
+{
+    for (int slot = 0; slot < 8; ++slot)
+        m_own.fruits.push_back(
+            loopback::SampleFruit(8001 + slot, slot, slot == 2 ? 0 : kGrowSeconds, slot == 1 || slot == 4));
+    m_own.nextPick = 600;
+    m_own.speedUps = 1;
+    m_guild.ripe = {loopback::SampleFruit(9101, 0, 0, false), loopback::SampleFruit(9102, 1, 0, false)};
+    m_guild.dry = {loopback::SampleFruit(9201, 2, 1800, true), loopback::SampleFruit(9202, 3, 1800, true)};
+}
+
+GodTreeResponder& GodTreeResponder::Shared()
+{
+    static GodTreeResponder responder;
+    return responder;
+}
+
+loopback::OwnTree GodTreeResponder::own()
+{
+    std::lock_guard<std::mutex> hold(m_mutex);
+    return m_own;
+}
+
+std::vector<std::pair<int, int64_t>> GodTreeResponder::actions()
+{
+    std::lock_guard<std::mutex> hold(m_mutex);
+    return m_actions;
+}
+
+std::string GodTreeResponder::answer(const loopback::ReceivedFrame& frame)
+{
+    if (frame.messageId != kAskOwn && frame.messageId != kAskAction && frame.messageId != kAskGuild)
+        return std::string();
+    return Answer(frame.messageId, std::string(frame.payload.begin(), frame.payload.end()));
+}
+
+std::string GodTreeResponder::Answer(uint32_t id, const std::string& payload)
+{
+    std::lock_guard<std::mutex> hold(m_mutex);
+    switch (id) {
+    case kAskOwn:
+        Say("fruit tree 133201: " + std::to_string(m_own.fruits.size()) + " fruits (133101)");
+        return Frame(kOwnTree, loopback::OwnTreePayload(m_own));
+    case kAskGuild:
+        Say("fruit tree 133204: " + std::to_string(m_guild.ripe.size()) + " ripe, " +
+            std::to_string(m_guild.dry.size()) + " dry (133103)");
+        return Frame(kGuildTree, loopback::GuildTreePayload(m_guild));
+    case kAskAction: {
+        PlayFields in(payload);
+        int32_t op = 0;
+        uint64_t fruitId = 0;
+        if (!in.U8(op) || !in.U64(fruitId)) {
+            Say("fruit tree 133202 cut short: not answered");
+            return std::string();
+        }
+        for (loopback::TreeFruit& fruit : m_own.fruits) {
+            if (static_cast<uint64_t>(fruit.id) != fruitId)
+                continue;
+            m_actions.push_back({op, fruit.id});
+            if (op == kWater)
+                fruit.needWater = 0;
+            else if (op == kPick)
+                fruit.ripeLeft = kGrowSeconds;
+            Say("fruit tree 133202 {" + std::to_string(op) + ", " + std::to_string(fruitId) + "} (133102)");
+            return Frame(kOneFruit, loopback::SingleFruitPayload(fruit, op, 0, 0));
+        }
+        Say("fruit tree 133202 for unknown fruit " + std::to_string(fruitId) + ": not answered");
+        return std::string();
+    }
+    default:
+        return std::string();
+    }
+}
+
+}  // namespace devserver

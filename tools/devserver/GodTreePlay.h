@@ -1,0 +1,44 @@
+#pragma once
+// The game server's side of the fruit tree in the demo. It answers the own-tree request
+// 133201 with eight fruits (slots 1 and 4 dry, slot 2 ripe) as 133101, the guild-tree
+// request 133204 with a guild tree of two ripe and two dry fruits as 133103, and a water or
+// pick of an own fruit 133202 {op, id} with that fruit watered or picked as 133102,
+// recording the request. A cut request or an unknown fruit is not answered. Each answer is
+// printed on a line.
+
+#include <cstdint>
+#include <mutex>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "loopback/GodTreeMessages.h"
+
+namespace loopback {
+struct ReceivedFrame;
+}
+
+namespace devserver {
+
+class GodTreeResponder {
+public:
+    GodTreeResponder();
+
+    // The answer frames to a fruit-tree request; "" for other requests or a cut one.
+    std::string answer(const loopback::ReceivedFrame& frame);
+    std::string Answer(uint32_t id, const std::string& payload);
+
+    loopback::OwnTree own();
+    // The 133202 requests taken so far, as {op, fruit id}.
+    std::vector<std::pair<int, int64_t>> actions();
+
+    static GodTreeResponder& Shared();
+
+private:
+    std::mutex m_mutex;
+    loopback::OwnTree m_own;
+    loopback::GuildTree m_guild;
+    std::vector<std::pair<int, int64_t>> m_actions;
+};
+
+}  // namespace devserver

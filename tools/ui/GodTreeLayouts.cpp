@@ -1,0 +1,94 @@
+#include "ui/GodTreeLayouts.h"
+
+namespace uiw {
+
+namespace {
+
+LayoutPiece Piece(uint8_t kind, const std::string& name, float x, float y, float w, float h)
+{
+    // Texts and pictures take no touch; everything else does.
+    LayoutPiece p = MakePiece(kind, name, x, y, w, h, kind != kStaticText && kind != kStaticImage);
+    if (kind == kStaticText || kind == kButton || kind == kCheckbox)
+        p.text = "layout " + name;
+    return p;
+}
+
+} // namespace
+
+LayoutPiece GodTreeTree()
+{
+    LayoutPiece root = MakePiece(kForm, "tree", 40, 20, 880, 600, true);
+    root.kids.push_back(Piece(kStaticImage, "tree_frame_bg1", 0, 0, 620, 380));
+    root.kids.push_back(Piece(kStaticText, "ui_txt", 360, 560, 160, 30));
+    root.kids.push_back(Piece(kButton, "btn_close", 820, 550, 50, 50));
+    root.kids.push_back(Piece(kButton, "currency_btn_bangzhu_d1", 760, 550, 50, 50));
+    LayoutPiece tabs = Piece(kTab, "lable", 0, 0, 880, 540);
+    tabs.kids.push_back(Piece(kCheckbox, "mytree", 20, 490, 120, 44));
+    tabs.kids.push_back(Piece(kCheckbox, "factiontree", 150, 490, 120, 44));
+    tabs.kids.push_back(Piece(kCheckbox, "message", 280, 490, 120, 44));
+    tabs.kids.push_back(Piece(kForm, "mytree_form", 0, 0, 880, 480));
+    tabs.kids.push_back(Piece(kForm, "factiontree_form", 0, 0, 880, 480));
+    tabs.kids.push_back(Piece(kForm, "message_form", 0, 0, 880, 480));
+    root.kids.push_back(tabs);
+    return root;
+}
+
+LayoutPiece GodTreeMineTree()
+{
+    LayoutPiece root = MakePiece(kForm, "mytreeform", 0, 0, 880, 480, true);
+    LayoutPiece group = Piece(kRadioGroup, "radiogroup", 0, 0, 620, 480);
+    for (int i = 0; i < 8; ++i) {
+        const float x = 40.f + 70.f * static_cast<float>(i);
+        const float y = i < 6 ? 300.f : 380.f;
+        group.kids.push_back(Piece(kCheckbox, "icon" + std::to_string(i + 1), x, y, 60, 60));
+    }
+    root.kids.push_back(group);
+    for (int i = 0; i < 8; ++i) {
+        const float x = 40.f + 70.f * static_cast<float>(i);
+        root.kids.push_back(Piece(kStaticText, "static" + std::to_string(i + 1) + "_txt", x, 260, 20, 20));
+        root.kids.push_back(Piece(kStaticText, "static_txt" + std::to_string(i + 1), x + 20, 260, 50, 20));
+    }
+    const char* const buttons[] = {"tree_btn_vip_u1", "tree_btn_silver_u1", "tree_btn_gold_u1", "tree_pot_d1",
+                                   "tree_hand_d1",    "currency_btn211",    "tree_btn_update_u1"};
+    for (int i = 0; i < 7; ++i)
+        root.kids.push_back(Piece(kButton, buttons[i], 640, 20.f + 60.f * static_cast<float>(i), 110, 50));
+    root.kids.push_back(Piece(kStaticText, "water_txt", 760, 200, 100, 24));
+    root.kids.push_back(Piece(kStaticText, "gather_txt", 760, 260, 100, 24));
+    root.kids.push_back(Piece(kStaticText, "nextpick_txt", 20, 20, 300, 24));
+    root.kids.push_back(Piece(kStaticText, "next_txt", 20, 50, 300, 24));
+    LayoutPiece view = Piece(kForm, "view_form", 300, 80, 320, 160);
+    for (const char* text : {"intro_txt1", "intro_txt2", "intro_txt3", "intro_txt4"})
+        view.kids.push_back(Piece(kStaticText, text, 10, 10, 300, 24));
+    view.kids.push_back(Piece(kButton, "currency_btn212", 10, 100, 100, 40));
+    view.kids.push_back(Piece(kButton, "currency_btn213", 150, 100, 100, 40));
+    root.kids.push_back(view);
+    return root;
+}
+
+LayoutPiece GodTreeVipTree()
+{
+    LayoutPiece root = MakePiece(kForm, "treeviptips", 200, 120, 560, 400, true);
+    root.kids.push_back(Piece(kButton, "currency_btn_close_d21", 500, 340, 50, 50));
+    for (int i = 0; i < 6; ++i)
+        root.kids.push_back(Piece(kStaticText, "static" + std::to_string(i + 1) + "_txt", 20,
+                                  300.f - 45.f * static_cast<float>(i), 460, 36));
+    return root;
+}
+
+bool SaveGodTreeQuestionLayout(const std::string& root, const LayoutCuts& cuts)
+{
+    LayoutPiece box = MakePiece(kForm, "updatanews", 230, 170, 500, 300, true);
+    box.kids.push_back(Piece(kStaticText, "static_txt1", 20, 150, 460, 100));
+    box.kids.push_back(Piece(kButton, "currency_btn211", 40, 30, 160, 56));
+    box.kids.push_back(Piece(kButton, "currency_btn212", 300, 30, 160, 56));
+    return WriteLayoutTree(box, cuts).Save(root + "/ui/960X640/updatanews.ui");
+}
+
+bool SaveGodTreeLayouts(const std::string& root, const LayoutCuts& cuts)
+{
+    return WriteLayoutTree(GodTreeTree(), cuts).Save(root + "/ui/960X640/tree.ui") &&
+           WriteLayoutTree(GodTreeMineTree(), cuts).Save(root + "/ui/960X640/mytreeform.ui") &&
+           WriteLayoutTree(GodTreeVipTree(), cuts).Save(root + "/ui/960X640/treeviptips.ui");
+}
+
+} // namespace uiw

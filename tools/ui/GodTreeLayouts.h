@@ -1,0 +1,33 @@
+#ifndef VALTO_TOOLS_UI_GODTREELAYOUTS_H
+#define VALTO_TOOLS_UI_GODTREELAYOUTS_H
+
+// The fruit tree's window "ui/tree.ui" with the widget names its frame looks up: the close
+// button, the tab bar "lable" with the three tabs and their pages, the background, the
+// caption and the help button. `cuts` leaves widgets out or writes them as plain texts.
+
+#include <string>
+
+#include "ui/LayoutTree.h"
+
+namespace uiw {
+
+const char* const kGodTreeLayout = "ui/tree.ui";
+const char* const kGodTreeMineLayout = "ui/mytreeform.ui";
+
+LayoutPiece GodTreeTree();
+// The own-tree page: the radio group of the eight fruit icons "icon1".."icon8", their marks
+// "static<n>_txt" and labels "static_txt<n>", the page's buttons and texts and the
+// ordinary fruit view "view_form".
+LayoutPiece GodTreeMineTree();
+// The VIP privilege dialog "ui/treeviptips.ui": the close button "currency_btn_close_d21"
+// and the six texts "static1_txt".."static6_txt".
+LayoutPiece GodTreeVipTree();
+// The pick-all question "ui/updatanews.ui" (the shared yes/no box: "static_txt1",
+// "currency_btn211", "currency_btn212"), written apart: the base package has its own.
+bool SaveGodTreeQuestionLayout(const std::string& root, const LayoutCuts& cuts = LayoutCuts());
+// The layouts under an asset root; a cut applies to every layout ("ui/960X640/…").
+bool SaveGodTreeLayouts(const std::string& root, const LayoutCuts& cuts = LayoutCuts());
+
+} // namespace uiw
+
+#endif

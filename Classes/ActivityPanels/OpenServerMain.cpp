@@ -14,6 +14,7 @@
 
 #include <json/json.h>
 
+#include "Activity/Task/RoleTask.h"
 #include "Config/LanguageWordsMgr.h"
 #include "Config/UITextFormat.h"
 #include "Engine/Log.h"
@@ -68,14 +69,26 @@ COpenServerMain::COpenServerMain()
     g_instance = this;
     m_listeners.Listen(CPublicDispatcher::GetInstance(), CPresageClick::EventName, this,
                        &COpenServerMain::PresageClick);
+    // The task system's open-server check asks the list whether its two buttons stand.
+    CRoleTask::SOpenServerQuery query;
+    query.hasOpenServer = [] { return g_instance && g_instance->hasOpenServer(); };
+    query.cycleCount = [] {
+        CycleMap cycles;
+        if (g_instance)
+            g_instance->GetCycleActiveData(cycles);
+        return static_cast<int>(cycles.size());
+    };
+    CRoleTask::SetOpenServerQuery(query);
 }
 
 COpenServerMain::~COpenServerMain()
 {
     m_listeners.Clear();
     CloseUI();
-    if (g_instance == this)
+    if (g_instance == this) {
         g_instance = nullptr;
+        CRoleTask::SetOpenServerQuery(CRoleTask::SOpenServerQuery());
+    }
 }
 
 COpenServerMain* COpenServerMain::GetInstance()

@@ -288,6 +288,41 @@ LayoutPiece RewardListRow(const std::string& form, bool hint)
     return root;
 }
 
+LayoutPiece DiscountButton()
+{
+    LayoutPiece root = Make(kForm, "form_main_tianjiangsq", 540, 520, 80, 80, true);
+    LayoutPiece button = Make(kButton, "mainUI_tianjiangsq", 8, 8, 64, 64, true);
+    button.text.clear();
+    root.kids.push_back(button);
+    return root;
+}
+
+LayoutPiece DiscountPanel()
+{
+    LayoutPiece root = Make(kForm, "newlegend", 100, 60, 700, 500, true);
+    root.kids.push_back(Make(kStaticText, "static_txt1", 250, 460, 200, 30));
+    root.kids.push_back(Make(kButton, "currency_btn_close_d21", 646, 446, 50, 50, true));
+    for (int n = 1; n <= 3; ++n)
+        root.kids.push_back(Make(kCheckbox, "currency_btn" + std::to_string(n), 20.f + 130.f * static_cast<float>(n - 1), 400, 120, 40, true));
+    LayoutPiece page = Make(kForm, "form1", 20, 20, 660, 370, true);
+    page.text.clear();
+    root.kids.push_back(page);
+    return root;
+}
+
+LayoutPiece DiscountPage()
+{
+    LayoutPiece root = Make(kForm, "form_newlegend_horesweapon", 0, 0, 660, 370, true);
+    root.kids.push_back(Make(kStaticText, "static_txt1", 300, 300, 300, 24));
+    root.kids.push_back(Make(kStaticText, "static_txt4", 300, 260, 300, 24));
+    root.kids.push_back(Make(kStaticImage, "horseweapon_71", 40, 120, 200, 200));
+    root.kids.push_back(Make(kButton, "currency_btn711", 440, 20, 140, 44, true));
+    LayoutPiece icon = Make(kIcon, "icon1", 320, 120, 60, 60, true);
+    icon.text.clear();
+    root.kids.push_back(icon);
+    return root;
+}
+
 LayoutPiece ItemsBar() { return Make(kForm, "form_itemsbar", 0, 0, 520, 74, true); }
 
 LayoutPiece TopVip()
@@ -360,6 +395,12 @@ bool SaveOpenServerLayout(const std::string& root, const std::string& file, cons
         tree = ItemsBar();
     else if (file == kTopVipLayout)
         tree = TopVip();
+    else if (file == kDiscountButtonLayout)
+        tree = DiscountButton();
+    else if (file == kDiscountPanelLayout)
+        tree = DiscountPanel();
+    else if (file == kDiscountPageLayout)
+        tree = DiscountPage();
     else
         return false;
     return WriteLayoutTree(tree, cuts).Save(root + "/ui/960X640/" + file);

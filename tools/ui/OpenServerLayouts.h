@@ -49,6 +49,11 @@
 // "newevent_vip.ui" (the top-VIP tab): period, countdown, first reward place
 //   "currency_grid_11", buttons "currency_btn411" (become VIP) and "currency_btn412" (claim),
 //   seventeen captions, the boxes' form "form_xia".
+// "main_tianjiangsq.ui" (the discount button): button "mainUI_tianjiangsq".
+// "newlegend.ui" (the discount panel, form "newlegend"): title "static_txt1", close
+//   "currency_btn_close_d21", tabs "currency_btn1"-"3", page form "form1".
+// "newlegend_horesweapon.ui" (an offer's page): texts "static_txt1", "static_txt4", picture
+//   "horseweapon_71", buy button "currency_btn711", reward place "icon1".
 // "zone_pass_grid.ui" (a reward cell): icon "icon_tb", count "static_txt_11", marks
 //   "currency_item_wron1" and "currency_item_lock1".
 
@@ -75,6 +80,9 @@ const char* const kHorseUpDayLayout = "newevent_zqjjr.ui";
 const char* const kHorseUpDayRowLayout = "newevent_zqjjr_list.ui";
 const char* const kRewardListBarLayout = "itemsbar.ui";
 const char* const kTopVipLayout = "newevent_vip.ui";
+const char* const kDiscountButtonLayout = "main_tianjiangsq.ui";
+const char* const kDiscountPanelLayout = "newlegend.ui";
+const char* const kDiscountPageLayout = "newlegend_horesweapon.ui";
 
 // One of them with the named widgets left out; false for an unknown file.
 bool SaveOpenServerLayout(const std::string& root, const std::string& file,

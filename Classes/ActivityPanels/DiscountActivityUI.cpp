@@ -121,7 +121,17 @@ CDiscountActivityUI::CDiscountActivityUI() {}
 CDiscountActivityUI::~CDiscountActivityUI()
 {
     m_listeners.Clear();
+    DropTipItem();
     m_window.Close();
+}
+
+void CDiscountActivityUI::DropTipItem()
+{
+    if (!m_pTipItem)
+        return;
+    if (CTipsMgr* tips = CTipsMgr::GetInstance())
+        tips->CloseAllTips();
+    m_pTipItem.reset();
 }
 
 void CDiscountActivityUI::FillOffers(std::vector<ActivityInfo*>& out, bool bagTests)
@@ -221,6 +231,7 @@ void CDiscountActivityUI::FillTabs()
 void CDiscountActivityUI::Destroy()
 {
     m_listeners.Clear();
+    DropTipItem();
     if (engine::SpriteFrameCache* frames = engine::SpriteFrameCache::getInstance()) {
         for (int i = 0; i < 2; ++i)
             if (IsFileExsit(engine::Files::getInstance()->fullPathForFilename(kSheets[i]))) {
@@ -366,11 +377,12 @@ void CDiscountActivityUI::ShowTip(const std::string& name)
     if (item->ClassType() == ECT_EQUIPMENT)
         if (CEquipment* equipment = dynamic_cast<CEquipment*>(item))
             equipment->SetIntensifyLV(static_cast<unsigned char>(r.intensifyLevel & 0xFF));
-    if (CTipsMgr* tips = CTipsMgr::GetInstance()) {
+    // The tip's icon borrows the item, so it lives until the next tip or the panel goes.
+    DropTipItem();
+    made.release();
+    m_pTipItem.reset(item);
+    if (CTipsMgr* tips = CTipsMgr::GetInstance())
         tips->ShowTips(item, from, 0);
-        // The tip's icon borrows the item: it closes before the item goes.
-        tips->CloseAllTips();
-    }
 }
 
 void CDiscountActivityUI::OnOpenServerDataChange(Event&)

@@ -4,6 +4,7 @@
 // the offer to the limited-buy dialog). An offer whose feature the hero already has is not
 // shown; the panel follows the list and closes itself and the button when nothing is left.
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,7 @@
 namespace Dax {
 
 struct ActivityInfo;
+class CItem;
 class CWidget;
 class CWidgetForm;
 
@@ -50,6 +52,8 @@ public:
     CWidgetForm* GetWindow() const { return m_window.GetWindow(); }
     int GetCurGroup() const { return m_nCurGroup; }
     const std::vector<ActivityInfo*>& GetOffers() const { return m_vecActivity; }
+    // The item the last reward tip showed (kept while the tip may show it).
+    CItem* GetTipItem() const { return m_pTipItem.get(); }
 
 private:
     CDiscountActivityUI(const CDiscountActivityUI&) = delete;
@@ -58,6 +62,7 @@ private:
     void FillTabs();
     void ClearTabs();
     void ShowTip(const std::string& rawReward);
+    void DropTipItem();
 
     CWindowHolder m_window;
     std::vector<ActivityInfo*> m_vecActivity;
@@ -65,6 +70,7 @@ private:
     float m_ptImage[2] = {0.f, 0.f};
     CListenerSet m_listeners;
     bool m_bSheets = false;
+    std::unique_ptr<CItem> m_pTipItem;
 };
 
 } // namespace Dax

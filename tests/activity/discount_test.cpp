@@ -149,6 +149,25 @@ TEST_F(DiscountTest, FourOffersGiveThreeTabsAndEachTabItsPage)
     Dax::CIcon* place = Child<Dax::CIcon>(Page(), "icon1");
     EXPECT_EQ(first->getParent()->getPosition(), place->getPosition());
 
+    // A reward's tip: its item with the reward's count, and an expiry date when the entry has one.
+    Sale()->OnIconClick(first);
+    ASSERT_NE(Sale()->GetTipItem(), nullptr);
+    EXPECT_EQ(static_cast<int>(Sale()->GetTipItem()->GetTempleteId()), 1001);
+    EXPECT_EQ(Sale()->GetTipItem()->GetItemCurrentNum(), 2);
+    Dax::CIcon dated;
+    dated.SetName("1002,1,0,1,77,0,2015-06-01 12:00:00");
+    Sale()->OnIconClick(&dated);
+    ASSERT_NE(Sale()->GetTipItem(), nullptr);
+    EXPECT_EQ(static_cast<int>(Sale()->GetTipItem()->GetTempleteId()), 1002);
+    EXPECT_EQ(Sale()->GetTipItem()->GetLostTime(), CDiscountActivityUI::GetTime("2015-06-01 12:00:00"));
+    EXPECT_EQ(Sale()->GetTipItem()->GetIsBind(), 1);
+    dated.SetName("1002,1,0,1,77");
+    Sale()->OnIconClick(&dated);
+    EXPECT_EQ(Sale()->GetTipItem()->GetLostTime(), 77) << "without a date the fifth field";
+    dated.SetName("9999,1");
+    Sale()->OnIconClick(&dated);
+    EXPECT_EQ(Sale()->GetTipItem()->GetLostTime(), 77) << "no item, no tip";
+
     Posted();
     ASSERT_TRUE(Tap(Child<Dax::CButton>(Page(), "currency_btn711")));
     const std::vector<hubtest::SPosted> posted = PostedWith();

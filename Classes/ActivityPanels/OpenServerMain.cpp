@@ -2,7 +2,10 @@
 
 #include "ActivityPanels/DaxWangFirst.h"
 #include "ActivityPanels/HorseRank.h"
+#include "ActivityPanels/HorseUpDay.h"
+#include "ActivityPanels/RechargeSendGifts.h"
 #include "ActivityPanels/TopLevel.h"
+#include "ActivityPanels/TopVipReward.h"
 
 #include <cstdio>
 #include <ctime>
@@ -11,6 +14,7 @@
 
 #include <json/json.h>
 
+#include "Activity/Task/RoleTask.h"
 #include "Config/LanguageWordsMgr.h"
 #include "Config/UITextFormat.h"
 #include "Engine/Log.h"
@@ -26,7 +30,6 @@
 #include "SDK/gui/CStaticImage.h"
 #include "SDK/gui/CWidgetForm.h"
 #include "ShowObject/CPresageLogic.h"
-#include "Utility/PanelJournal.h"
 #include "Utility/SendMsg.h"
 #include "Utility/Utility.h"
 
@@ -66,14 +69,26 @@ COpenServerMain::COpenServerMain()
     g_instance = this;
     m_listeners.Listen(CPublicDispatcher::GetInstance(), CPresageClick::EventName, this,
                        &COpenServerMain::PresageClick);
+    // The task system's open-server check asks the list whether its two buttons stand.
+    CRoleTask::SOpenServerQuery query;
+    query.hasOpenServer = [] { return g_instance && g_instance->hasOpenServer(); };
+    query.cycleCount = [] {
+        CycleMap cycles;
+        if (g_instance)
+            g_instance->GetCycleActiveData(cycles);
+        return static_cast<int>(cycles.size());
+    };
+    CRoleTask::SetOpenServerQuery(query);
 }
 
 COpenServerMain::~COpenServerMain()
 {
     m_listeners.Clear();
     CloseUI();
-    if (g_instance == this)
+    if (g_instance == this) {
         g_instance = nullptr;
+        CRoleTask::SetOpenServerQuery(CRoleTask::SOpenServerQuery());
+    }
 }
 
 COpenServerMain* COpenServerMain::GetInstance()
@@ -136,8 +151,14 @@ void COpenServerMain::Update(float dt)
 {
     if (m_pHorseRank)
         m_pHorseRank->update(dt);
+    if (m_pRechargeSendGifts)
+        m_pRechargeSendGifts->Update(dt);
     if (m_pTopLevel)
         m_pTopLevel->Update(dt);
+    if (m_pHorseUpDay)
+        m_pHorseUpDay->Update(dt);
+    if (m_pTopVipReward)
+        m_pTopVipReward->update(dt);
     m_fSecond += dt;
     if (m_fSecond <= 1.0f)
         return;
@@ -224,6 +245,11 @@ void COpenServerMain::AfterList()
         Post(MsgId::kOpenServerOver);
         m_bOverPosted = true;
     }
+    // The two reward lists show the new states of their claim buttons.
+    if (m_pRechargeSendGifts)
+        m_pRechargeSendGifts->UpDateUIData();
+    if (m_pHorseUpDay)
+        m_pHorseUpDay->UpDateUIData();
     CActivityChanged changed;
     if (CPublicDispatcher* bus = CPublicDispatcher::GetInstance())
         bus->DispatchEvent(changed);
@@ -578,26 +604,43 @@ void COpenServerMain::CloseChildren()
         m_pHorseRank->CloseUI();
         m_pHorseRank.reset();
     }
+    if (m_pRechargeSendGifts) {
+        m_pRechargeSendGifts->CloseUI();
+        m_pRechargeSendGifts.reset();
+    }
     if (m_pTopLevel) {
         m_pTopLevel->CloseUI();
         m_pTopLevel.reset();
+    }
+    if (m_pHorseUpDay) {
+        m_pHorseUpDay->CloseUI();
+        m_pHorseUpDay.reset();
     }
     if (m_pDaxWangFirst) {
         m_pDaxWangFirst->CloseUI();
         m_pDaxWangFirst.reset();
     }
-    m_nPlaceholderTab = 0;
+    if (m_pTopVipReward) {
+        m_pTopVipReward->CloseUI();
+        m_pTopVipReward.reset();
+    }
 }
 
 int COpenServerMain::GetOpenTab() const
 {
+    if (m_pRechargeSendGifts)
+        return 1;
+    if (m_pTopVipReward)
+        return 2;
+    if (m_pHorseUpDay)
+        return 6;
     if (m_pTopLevel)
         return 3;
     if (m_pHorseRank)
         return 4;
     if (m_pDaxWangFirst)
         return 5;
-    return m_nPlaceholderTab;
+    return 0;
 }
 
 CCheckbox* COpenServerMain::GetCheckBox(int tab) const
@@ -630,6 +673,16 @@ void COpenServerMain::OnClickTab(CWidget* widget)
 void COpenServerMain::OpenTab(int tab, CWidgetForm* content)
 {
     switch (tab) {
+    case 1:
+        if (!m_pRechargeSendGifts)
+            m_pRechargeSendGifts.reset(new CRechargeSendGifts());
+        m_pRechargeSendGifts->OpenUI(content);
+        break;
+    case 2:
+        if (!m_pTopVipReward)
+            m_pTopVipReward.reset(new CTopVipReward());
+        m_pTopVipReward->OpenUI(content);
+        break;
     case 3:
         if (!m_pTopLevel)
             m_pTopLevel.reset(new CTopLevel());
@@ -645,10 +698,12 @@ void COpenServerMain::OpenTab(int tab, CWidgetForm* content)
             m_pDaxWangFirst.reset(new CDaxWangFirst());
         m_pDaxWangFirst->OpenUI(content);
         break;
+    case 6:
+        if (!m_pHorseUpDay)
+            m_pHorseUpDay.reset(new CHorseUpDay());
+        m_pHorseUpDay->OpenUI(content);
+        break;
     default:
-        // The recharge-gift, top-VIP and advancement-day panels are still to come.
-        PanelJournal("COpenServerMain::OpenTab");
-        m_nPlaceholderTab = tab;
         break;
     }
 }

@@ -25,8 +25,11 @@ namespace Dax {
 class CCheckbox;
 class CDaxWangFirst;
 class CHorseRank;
+class CHorseUpDay;
+class CRechargeSendGifts;
 class CStaticText;
 class CTopLevel;
+class CTopVipReward;
 class CWidget;
 class CWidgetForm;
 
@@ -153,6 +156,9 @@ public:
     CHorseRank* GetHorseRankPanel() const { return m_pHorseRank.get(); }
     CTopLevel* GetTopLevelPanel() const { return m_pTopLevel.get(); }
     CDaxWangFirst* GetDaxWangFirstPanel() const { return m_pDaxWangFirst.get(); }
+    CRechargeSendGifts* GetRechargeSendGiftsPanel() const { return m_pRechargeSendGifts.get(); }
+    CTopVipReward* GetTopVipRewardPanel() const { return m_pTopVipReward.get(); }
+    CHorseUpDay* GetHorseUpDayPanel() const { return m_pHorseUpDay.get(); }
 
 private:
     COpenServerMain(const COpenServerMain&) = delete;
@@ -178,8 +184,9 @@ private:
     std::unique_ptr<CHorseRank> m_pHorseRank;
     std::unique_ptr<CTopLevel> m_pTopLevel;
     std::unique_ptr<CDaxWangFirst> m_pDaxWangFirst;
-    // A tab whose panel is not built yet still counts as the open one.
-    int m_nPlaceholderTab = 0;
+    std::unique_ptr<CRechargeSendGifts> m_pRechargeSendGifts;
+    std::unique_ptr<CTopVipReward> m_pTopVipReward;
+    std::unique_ptr<CHorseUpDay> m_pHorseUpDay;
 };
 
 } // namespace Dax

@@ -1010,6 +1010,10 @@ enum : unsigned int {
     kHolidayPanelClose = 406,          // no payload
     kCyclePanelClose = 10099,          // no payload: the recurring-activity panel goes
     kCycleBatchClose = 10108,          // no payload: the recurring panel's batch convert dialog goes
+    // ---- the discount sale ----
+    kDiscountPanelOpen = 421,          // no payload: the discount-sale panel opens
+    kDiscountPanelClose = 422,         // no payload
+    kCycleBuyOpen = 10104,             // Int32 activity, Int32 type, Int32 item: the limited-buy dialog
     // Team: the hero's team, the map's teams and players, the team dialogs and notices
     kTeamMapTeamsChanged = 316,     // no payload: the map-team list was replaced
     kTeamMapPlayersChanged = 317,   // no payload: the map-player list was replaced

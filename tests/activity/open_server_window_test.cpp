@@ -6,7 +6,11 @@
 #include "ActivityListKit.h"
 #include "ActivityPanels/DaxWangFirst.h"
 #include "ActivityPanels/HorseRank.h"
+#include "ActivityPanels/HorseUpDay.h"
+#include "ActivityPanels/RechargeSendGifts.h"
 #include "ActivityPanels/TopLevel.h"
+#include "ActivityPanels/TopVipReward.h"
+#include "SDK/gui/CScrollWidget.h"
 #include "CycleDialogKit.h"
 #include "SDK/gui/CRadioGroup.h"
 #include "SDK/gui/CStaticImage.h"
@@ -286,6 +290,68 @@ TEST_F(OpenServerWindowTest, MissingPiecesOfTheWindow)
     EXPECT_EQ(Window(), nullptr) << "no layout, no window";
     Toggle();
     EXPECT_EQ(Window(), nullptr);
+}
+
+// The recharge-gift, top-VIP and advancement-day tabs through the hub.
+TEST_F(OpenServerWindowTest, TheRewardListAndTopVipTabsOpenOnceAndTheListsRefreshTheRewardLists)
+{
+    for (const char* layout : {uiw::kRechargeGiftLayout, uiw::kRechargeGiftRowLayout, uiw::kHorseUpDayLayout,
+                               uiw::kHorseUpDayRowLayout, uiw::kRewardListBarLayout, uiw::kTopVipLayout})
+        ASSERT_TRUE(uiw::SaveOpenServerLayout(m_root, layout)) << layout;
+    ASSERT_TRUE(uiw::SaveRewardIconSheets(m_root));
+    ASSERT_TRUE(engine::SpriteFrameCache::getInstance()->addSpriteFramesWithFile("ui/currency2.plist"));
+    const auto claimable = [this](Dax::CRewardListTab* tab, int pos) {
+        Dax::CWidgetForm* rows = tab && tab->GetScroll() ? tab->GetScroll()->GetContainer() : nullptr;
+        for (engine::Node* n : rows ? rows->getChildren() : std::vector<engine::Node*>())
+            if (Dax::CButton* b = Child<Dax::CButton>(dynamic_cast<Dax::CWidgetForm*>(n), std::to_string(pos).c_str()))
+                return b->GetIsEnable() ? 1 : 0;
+        return -1;
+    };
+    ActivityRow gift = Row(1001, 10001);
+    gift.amount = 1;
+    ActivityRow day = Row(8001, 10012);
+    List({gift, Row(2001, 10002), day});
+    Toggle();
+    ASSERT_NE(m_list->GetRechargeSendGiftsPanel(), nullptr);
+    EXPECT_EQ(m_list->GetOpenTab(), 1);
+    ASSERT_EQ(Content()->getChildren().size(), 1u) << "the default tab's second opening replaced the first window";
+    EXPECT_EQ(m_list->GetRechargeSendGiftsPanel()->GetForm()->getParent(), Content());
+    EXPECT_EQ(claimable(m_list->GetRechargeSendGiftsPanel(), 0), 1);
+    gift.state = 0;
+    List({gift, Row(2001, 10002), day});
+    EXPECT_EQ(claimable(m_list->GetRechargeSendGiftsPanel(), 0), 0) << "the list refreshed the open tab";
+
+    ASSERT_TRUE(Tap(Box(6)));
+    ASSERT_NE(m_list->GetHorseUpDayPanel(), nullptr);
+    EXPECT_EQ(m_list->GetRechargeSendGiftsPanel(), nullptr);
+    EXPECT_EQ(m_list->GetOpenTab(), 6);
+    ASSERT_EQ(Content()->getChildren().size(), 1u);
+    EXPECT_EQ(claimable(m_list->GetHorseUpDayPanel(), 0), 1);
+    day.state = 2;
+    List({gift, Row(2001, 10002), day});
+    EXPECT_EQ(claimable(m_list->GetHorseUpDayPanel(), 0), 0);
+
+    ASSERT_TRUE(Tap(Box(2)));
+    ASSERT_NE(m_list->GetTopVipRewardPanel(), nullptr);
+    EXPECT_EQ(m_list->GetOpenTab(), 2);
+    EXPECT_EQ(Content()->getChildren().size(), 1u);
+    EXPECT_EQ(m_list->GetHorseUpDayPanel(), nullptr);
+
+    // Opened as the default tab, the top-VIP tab keeps its first window and reports the second call once.
+    Toggle();
+    List({Row(2001, 10002)});
+    ReportText();  // the report file starts again after this
+    Toggle();
+    ASSERT_NE(m_list->GetTopVipRewardPanel(), nullptr);
+    EXPECT_EQ(Content()->getChildren().size(), 1u);
+    const std::string report = ReportText();
+    size_t lines = 0;
+    for (size_t at = report.find("至尊VIP界面有误"); at != std::string::npos; at = report.find("至尊VIP界面有误", at + 1))
+        ++lines;
+    EXPECT_EQ(lines, 1u);
+    m_list->Update(1.01f);
+    Toggle();
+    EXPECT_EQ(m_list->GetTopVipRewardPanel(), nullptr);
 }
 
 } // namespace

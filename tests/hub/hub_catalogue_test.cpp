@@ -450,9 +450,9 @@ const SRow kRows[] = {
     {"m_pHiddenWeaponIco", [](Hub& h, CDataParse& parser) { (void)parser; h.CreateHiddenWeaponIcoUI(); }, [](Hub& h) { h.DestroyHiddenWeaponIcoUI(); },
      {/* built whole: notes nothing */}, kKeep, nullptr, nullptr, false},
     {"m_pDiscountActivityButton", [](Hub& h, CDataParse& parser) { (void)parser; h.CreateDiscountActivityButton(); }, [](Hub& h) { h.DestroyDiscountActivityButton(); },
-     {"CDiscountActivityButton::Init"}, kKeep, "CDiscountActivityButton::Destroy", nullptr, false},
+     {/* built whole: notes nothing */}, kKeep, nullptr, nullptr, false},
     {"m_pDiscountActivityUI", [](Hub& h, CDataParse& parser) { (void)parser; h.CreateDiscountActivityUI(); }, [](Hub& h) { h.DestroyDiscountActivityUI(); },
-     {"CDiscountActivityUI::Init"}, kKeep, "CDiscountActivityUI::Destroy", nullptr, false},
+     {/* built whole: notes nothing */}, kKeep, nullptr, nullptr, false},
     // m_pStrengthBlessTipsUI is built whole: TheBlessWarningTakesAFailedBuildAwayAndKeepsABuiltOne.
     {"m_pOpenServerButton", [](Hub& h, CDataParse& parser) { (void)parser; h.CreateOpenServer(); }, [](Hub& h) { h.DestroyOpenServer(); },
      {/* built whole: notes nothing */}, kKeep, nullptr, nullptr, false},

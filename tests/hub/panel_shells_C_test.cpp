@@ -15,8 +15,6 @@
 #include "ActivityPanels/CycleActivityBuy.h"
 #include "ActivityPanels/CycleImformation.h"
 #include "ActivityPanels/CycleMainPanel.h"
-#include "ActivityPanels/DiscountActivityButton.h"
-#include "ActivityPanels/DiscountActivityUI.h"
 #include "ActivityPanels/Holiday.h"
 #include "ActivityPanels/HolidayButton.h"
 #include "ActivityPanels/OpenServerButton.h"
@@ -376,18 +374,7 @@ std::vector<SShell> Shells()
             [](CTransactionLogic& p) { EXPECT_EQ(p.MessageProc(101, kPayload, sizeof kPayload), 1); },
             {"CTransactionLogic::MessageProc"}),
         // CCycleActivity is built whole: tests/activity.
-        Shell<CDiscountActivityButton>("CDiscountActivityButton",
-                                       [](CDiscountActivityButton& p) {
-                                           p.Init();
-                                           p.Destroy();
-                                       },
-                                       {"CDiscountActivityButton::Init", "CDiscountActivityButton::Destroy"}),
-        Shell<CDiscountActivityUI>("CDiscountActivityUI",
-                                   [](CDiscountActivityUI& p) {
-                                       p.Init();
-                                       p.Destroy();
-                                   },
-                                   {"CDiscountActivityUI::Init", "CDiscountActivityUI::Destroy"}),
+        // CDiscountActivityButton and CDiscountActivityUI are built whole: tests/activity.
         // CHoliday and CHolidayButton are built whole: tests/activity.
         // COpenServerButton and COpenServerMain's window are built whole: tests/activity.
         Shell<CEpalaceHuntUI>(

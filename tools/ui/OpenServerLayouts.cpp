@@ -233,6 +233,125 @@ LayoutPiece CycleLabel()
     return root;
 }
 
+// The period, countdown, list and captions both reward-list tabs share; the recharge-gift
+// window adds its recharge button.
+LayoutPiece RewardListWindow(const std::string& form, bool recharge)
+{
+    LayoutPiece root = Make(kForm, form, 0, 0, 700, 460, true);
+    root.kids.push_back(Make(kStaticText, "static_txt_shang_ny", 120, 420, 300, 24));
+    root.kids.push_back(Make(kStaticText, "static_txt_shang_sysj", 420, 420, 260, 24));
+    LayoutPiece list = Make(kScroll, "flip_area_xia_hd", 20, 20, 660, 300, true);
+    list.text.clear();
+    root.kids.push_back(list);
+    for (const char* mark : {"currency_icon_up1", "currency_icon_d1"}) {
+        LayoutPiece m = Make(kStaticImage, mark, 670, std::string(mark) == "currency_icon_up1" ? 300.f : 20.f, 16, 16);
+        m.text.clear();
+        root.kids.push_back(m);
+    }
+    const char* captions[] = {"static_txt_xia_wcqk", "static_txt_xia_hdjl", "static_txt_xia_hdyq"};
+    for (int i = 0; i < 3; ++i)
+        root.kids.push_back(Make(kStaticText, captions[i], 40.f + 220.f * static_cast<float>(i), 326, 200, 20));
+    root.kids.push_back(Make(kStaticText, std::string("static_txt") + '\x1F' + "_zhong_nrts", 40, 350, 500, 40));
+    root.kids.push_back(Make(kStaticText, "static_txt_zhong_nr", 40, 392, 300, 24));
+    root.kids.push_back(Make(kStaticText, "static_txt_shang_sj", 20, 420, 100, 24));
+    root.kids.push_back(Make(kStaticText, "static_txt_shang_by", 20, 440, 300, 20));
+    if (recharge)
+        root.kids.push_back(Make(kButton, "currency_btn411", 560, 350, 120, 44, true));
+    return root;
+}
+
+// One row of a reward-list tab: the condition, four reward slots and the claim button.
+LayoutPiece RewardListRow(const std::string& form, bool hint)
+{
+    LayoutPiece root = Make(kForm, form, 0, 0, 660, 75, true);
+    root.kids.push_back(Make(kStaticText, "static_txt_czshl_list_01", 10, 25, 180, 24));
+    for (int k = 1; k <= 4; ++k) {
+        const float x = 200.f + 70.f * static_cast<float>(k - 1);
+        const std::string n = std::to_string(k);
+        root.kids.push_back(Make(kStaticImage, "currency_grid_1" + n, x, 6, 64, 64));
+        LayoutPiece icon = Make(kIcon, "icon_0" + n, x + 4, 10, 56, 56, true);
+        icon.text.clear();
+        root.kids.push_back(icon);
+        root.kids.push_back(Make(kStaticImage, "currency_item_wron" + n, x, 6, 20, 20));
+        LayoutPiece lock = Make(kStaticImage, "currency_item_lock" + n, x + 44, 6, 20, 20);
+        lock.c.isVisible = false;
+        root.kids.push_back(lock);
+        root.kids.push_back(Make(kStaticText, "static_txt_0" + n, x + 30, 48, 30, 16));
+    }
+    LayoutPiece get = Make(kButton, "currency_btn411", 500, 16, 120, 44, true);
+    root.kids.push_back(get);
+    if (hint) {
+        LayoutPiece h = Make(kStaticText, "static_txt_ts", 490, 60, 160, 14);
+        h.c.isVisible = false;
+        root.kids.push_back(h);
+    }
+    return root;
+}
+
+LayoutPiece DiscountButton()
+{
+    LayoutPiece root = Make(kForm, "form_main_tianjiangsq", 540, 520, 80, 80, true);
+    LayoutPiece button = Make(kButton, "mainUI_tianjiangsq", 8, 8, 64, 64, true);
+    button.text.clear();
+    root.kids.push_back(button);
+    return root;
+}
+
+LayoutPiece DiscountPanel()
+{
+    LayoutPiece root = Make(kForm, "newlegend", 100, 60, 700, 500, true);
+    root.kids.push_back(Make(kStaticText, "static_txt1", 250, 460, 200, 30));
+    root.kids.push_back(Make(kButton, "currency_btn_close_d21", 646, 446, 50, 50, true));
+    for (int n = 1; n <= 3; ++n)
+        root.kids.push_back(Make(kCheckbox, "currency_btn" + std::to_string(n), 20.f + 130.f * static_cast<float>(n - 1), 400, 120, 40, true));
+    LayoutPiece page = Make(kForm, "form1", 20, 20, 660, 370, true);
+    page.text.clear();
+    root.kids.push_back(page);
+    return root;
+}
+
+LayoutPiece DiscountPage()
+{
+    LayoutPiece root = Make(kForm, "form_newlegend_horesweapon", 0, 0, 660, 370, true);
+    root.kids.push_back(Make(kStaticText, "static_txt1", 300, 300, 300, 24));
+    root.kids.push_back(Make(kStaticText, "static_txt4", 300, 260, 300, 24));
+    root.kids.push_back(Make(kStaticImage, "horseweapon_71", 40, 120, 200, 200));
+    root.kids.push_back(Make(kButton, "currency_btn711", 440, 20, 140, 44, true));
+    LayoutPiece icon = Make(kIcon, "icon1", 320, 120, 60, 60, true);
+    icon.text.clear();
+    root.kids.push_back(icon);
+    return root;
+}
+
+LayoutPiece ItemsBar() { return Make(kForm, "form_itemsbar", 0, 0, 520, 74, true); }
+
+LayoutPiece TopVip()
+{
+    LayoutPiece root = Make(kForm, "form_newevent_vip", 0, 0, 700, 460, true);
+    root.kids.push_back(Make(kStaticText, "static_txt_shang_ny", 120, 420, 300, 24));
+    root.kids.push_back(Make(kStaticText, "static_txt_shang_sysj", 420, 420, 260, 24));
+    root.kids.push_back(Make(kStaticImage, "currency_grid_11", 40, 100, 64, 64));
+    // The buttons stand above the boxes' form, which takes the taps of its whole width.
+    root.kids.push_back(Make(kButton, "currency_btn411", 360, 230, 120, 44, true));
+    LayoutPiece get = Make(kButton, "currency_btn412", 520, 230, 120, 44, true);
+    get.c.isEnable = false;
+    root.kids.push_back(get);
+    const char* captions[] = {"static_txt_zk",     "static_txt_ewjl",    "static_txt_1988yb", "static_txt_4000yb",
+                              "static_txt_zzvip",  "static_txt_988yb",   "static_txt_2000yb", "static_txt_zsvip",
+                              "static_txt_388yb",  "static_txt_700yb",   "static_txt_bjvip",  "static_txt_hdj",
+                              "static_txt_yj",     "static_txt_viplx",   "static_txt_hdnr",   "static_txt_shang_sj",
+                              "static_txt_shang_by"};
+    int i = 0;
+    for (const char* c : captions) {
+        root.kids.push_back(Make(kStaticText, c, 40.f + 220.f * static_cast<float>(i % 3), 400.f - 18.f * static_cast<float>(i / 3), 200, 16));
+        ++i;
+    }
+    LayoutPiece boxes = Make(kForm, "form_xia", 0, 0, 700, 200, true);
+    boxes.text.clear();
+    root.kids.push_back(boxes);
+    return root;
+}
+
 } // namespace
 
 bool SaveOpenServerLayout(const std::string& root, const std::string& file, const std::set<std::string>& without)
@@ -264,6 +383,24 @@ bool SaveOpenServerLayout(const std::string& root, const std::string& file, cons
         tree = CyclePanel();
     else if (file == kCycleLabelLayout)
         tree = CycleLabel();
+    else if (file == kRechargeGiftLayout)
+        tree = RewardListWindow("form_newevent_czshl", true);
+    else if (file == kRechargeGiftRowLayout)
+        tree = RewardListRow("form_newevent_czshl_list", true);
+    else if (file == kHorseUpDayLayout)
+        tree = RewardListWindow("form_newevent_zqjjr", false);
+    else if (file == kHorseUpDayRowLayout)
+        tree = RewardListRow("form_newevent_zqjjr_list", false);
+    else if (file == kRewardListBarLayout)
+        tree = ItemsBar();
+    else if (file == kTopVipLayout)
+        tree = TopVip();
+    else if (file == kDiscountButtonLayout)
+        tree = DiscountButton();
+    else if (file == kDiscountPanelLayout)
+        tree = DiscountPanel();
+    else if (file == kDiscountPageLayout)
+        tree = DiscountPage();
     else
         return false;
     return WriteLayoutTree(tree, cuts).Save(root + "/ui/960X640/" + file);
@@ -276,7 +413,10 @@ bool SaveOpenServerAssets(const std::string& root)
            SaveOpenServerLayout(root, kHorseRankLayout) && SaveOpenServerLayout(root, kFirstKingLayout) &&
            SaveOpenServerLayout(root, kTopLevelLayout) &&
            SaveOpenServerLayout(root, kHolidayLayout) && SaveOpenServerLayout(root, kHolidayButtonLayout) &&
-           SaveOpenServerLayout(root, kCyclePanelLayout) && SaveOpenServerLayout(root, kCycleLabelLayout);
+           SaveOpenServerLayout(root, kCyclePanelLayout) && SaveOpenServerLayout(root, kCycleLabelLayout) &&
+           SaveOpenServerLayout(root, kRechargeGiftLayout) && SaveOpenServerLayout(root, kRechargeGiftRowLayout) &&
+           SaveOpenServerLayout(root, kHorseUpDayLayout) && SaveOpenServerLayout(root, kHorseUpDayRowLayout) &&
+           SaveOpenServerLayout(root, kTopVipLayout);
 }
 
 } // namespace uiw

@@ -35,6 +35,25 @@
 //   "currency_btn501"-"508", label scroll "flip_area1", page form "form1".
 // "loop_btn.ui" (a category label): button "currency_btn411", marks "loop_tuijian1" and
 //   "loop_yidacheng1".
+// "newevent_czshl.ui" / "newevent_zqjjr.ui" (the recharge-gift / mount-advancement-day tabs):
+//   period "static_txt_shang_ny", countdown "static_txt_shang_sysj", list "flip_area_xia_hd"
+//   with marks "currency_icon_up1", "currency_icon_d1"; captions "static_txt_xia_wcqk",
+//   "_xia_hdjl", "_xia_hdyq", "static_txt" 0x1F "_zhong_nrts", "static_txt_zhong_nr",
+//   "static_txt_shang_sj", "static_txt_shang_by"; the recharge-gift one a recharge button
+//   "currency_btn411".
+// "newevent_czshl_list.ui" / "newevent_zqjjr_list.ui" (their rows): condition
+//   "static_txt_czshl_list_01", claim "currency_btn411", per slot k = 1-4 "currency_grid_1<k>",
+//   "icon_0<k>", "currency_item_wron<k>", "currency_item_lock<k>", "static_txt_0<k>"; the
+//   recharge-gift row a hint "static_txt_ts".
+// "itemsbar.ui" (the rows' container; the base package has its own): a form alone.
+// "newevent_vip.ui" (the top-VIP tab): period, countdown, first reward place
+//   "currency_grid_11", buttons "currency_btn411" (become VIP) and "currency_btn412" (claim),
+//   seventeen captions, the boxes' form "form_xia".
+// "main_tianjiangsq.ui" (the discount button): button "mainUI_tianjiangsq".
+// "newlegend.ui" (the discount panel, form "newlegend"): title "static_txt1", close
+//   "currency_btn_close_d21", tabs "currency_btn1"-"3", page form "form1".
+// "newlegend_horesweapon.ui" (an offer's page): texts "static_txt1", "static_txt4", picture
+//   "horseweapon_71", buy button "currency_btn711", reward place "icon1".
 // "zone_pass_grid.ui" (a reward cell): icon "icon_tb", count "static_txt_11", marks
 //   "currency_item_wron1" and "currency_item_lock1".
 
@@ -55,6 +74,15 @@ const char* const kHolidayLayout = "firstrecharge.ui";
 const char* const kHolidayButtonLayout = "main_nextfirstrecharge.ui";
 const char* const kCyclePanelLayout = "loop.ui";
 const char* const kCycleLabelLayout = "loop_btn.ui";
+const char* const kRechargeGiftLayout = "newevent_czshl.ui";
+const char* const kRechargeGiftRowLayout = "newevent_czshl_list.ui";
+const char* const kHorseUpDayLayout = "newevent_zqjjr.ui";
+const char* const kHorseUpDayRowLayout = "newevent_zqjjr_list.ui";
+const char* const kRewardListBarLayout = "itemsbar.ui";
+const char* const kTopVipLayout = "newevent_vip.ui";
+const char* const kDiscountButtonLayout = "main_tianjiangsq.ui";
+const char* const kDiscountPanelLayout = "newlegend.ui";
+const char* const kDiscountPageLayout = "newlegend_horesweapon.ui";
 
 // One of them with the named widgets left out; false for an unknown file.
 bool SaveOpenServerLayout(const std::string& root, const std::string& file,

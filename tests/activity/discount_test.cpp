@@ -1,0 +1,288 @@
+// The discount sale through the UI hub: the button while offers the hero can use exist; the
+// panel's tabs for at most three offers, the page of the selected offer with its rewards and
+// its buy button, the refresh that returns to the first offer, the feature an offer stands
+// for hiding it, and the panel's missing sheets.
+
+#include "ActivityListKit.h"
+#include "ActivityPanels/DiscountActivityButton.h"
+#include "ActivityPanels/DiscountActivityUI.h"
+#include "CycleDialogKit.h"
+#include "Logic/Setting/CSystemSetting.h"
+#include "Logic/HiddenWeapon/HiddenWeaponsLogic.h"
+#include "Logic/ProtectLection/ProtectLectionLogic.h"
+#include "SDK/gui/CStaticImage.h"
+#include "Utility/Utility.h"
+
+namespace activitytest {
+namespace {
+
+using Dax::CDiscountActivityButton;
+using Dax::CDiscountActivityUI;
+
+class DiscountTest : public CycleDialogTest {
+protected:
+    void SetUp() override
+    {
+        CycleDialogTest::SetUp();
+        saveText("Config/database/Language.csv",
+                 fixtures::LanguageCsv({{110710021, "天降神器"}, {101310031, "购买"}, {110810001, "资源缺失"}}));
+        m_words.reset();
+        m_words.reset(new Dax::CLanguageWords());
+        for (const char* layout : {uiw::kDiscountButtonLayout, uiw::kDiscountPanelLayout, uiw::kDiscountPageLayout})
+            ASSERT_TRUE(uiw::SaveOpenServerLayout(m_root, layout)) << layout;
+        ASSERT_TRUE(uiw::SaveBytes(m_root + "/ui/sale.vimg", uiw::TinyImage(16, 16)));
+        for (const char* sheet : {"ui/star.plist", "ui/tianjiangsq.plist"})
+            ASSERT_TRUE(uiw::SaveText(m_root + "/" + sheet, uiw::SheetPlist("sale.vimg", {Frame("cloak_frame_1.png")})));
+        m_list.reset(new Dax::COpenServerMain());
+    }
+    void TearDown() override
+    {
+        DropHub();
+        m_list.reset();
+        CycleDialogTest::TearDown();
+    }
+    static uiw::SheetFrame Frame(const char* name)
+    {
+        uiw::SheetFrame f;
+        f.name = name;
+        f.w = f.h = 16;
+        return f;
+    }
+    static ActivityRow Offer(int id, int group, const std::string& config, const std::string& reward = "1001,2")
+    {
+        ActivityRow r = Activity(id, 380001, 1);
+        r.group = group;
+        r.config = config;
+        r.reward = reward;
+        r.desc = "特惠" + std::to_string(id);
+        return r;
+    }
+    void List(const std::vector<ActivityRow>& rows)
+    {
+        const fixtures::Bytes bytes = fixtures::ActivityList(rows);
+        m_list->DealActivityInfo(bytes.data(), static_cast<unsigned int>(bytes.size()));
+    }
+    CDiscountActivityButton* Button() const
+    {
+        return static_cast<CDiscountActivityButton*>(const_cast<void*>(Panel("CDiscountActivityButton")));
+    }
+    CDiscountActivityUI* Sale() const
+    {
+        return static_cast<CDiscountActivityUI*>(const_cast<void*>(Panel("CDiscountActivityUI")));
+    }
+    Dax::CWidgetForm* Page() const
+    {
+        Dax::CWidgetForm* holder = Sale() ? Child<Dax::CWidgetForm>(Sale()->GetWindow(), "form1") : nullptr;
+        return holder && !holder->getChildren().empty() ? dynamic_cast<Dax::CWidgetForm*>(holder->getChildren()[0])
+                                                        : nullptr;
+    }
+    Dax::CCheckbox* Tab(int n) const
+    {
+        return Child<Dax::CCheckbox>(Sale() ? Sale()->GetWindow() : nullptr, ("currency_btn" + std::to_string(n)).c_str());
+    }
+    // Ids posted since the last call, the list's own follow-ups left out.
+    std::vector<unsigned int> Asked()
+    {
+        std::vector<unsigned int> ids;
+        for (unsigned int id : Posted())
+            if (id != 324 && id != 325 && id != 423 && id != 10141)
+                ids.push_back(id);
+        return ids;
+    }
+
+    std::unique_ptr<Dax::COpenServerMain> m_list;
+};
+
+TEST_F(DiscountTest, TheButtonStandsWhileOffersExistAndEachTapAsksForThePanel)
+{
+    List({});
+    Send(423);
+    EXPECT_EQ(Asked(), std::vector<unsigned int>({424}));
+    ASSERT_NE(Button(), nullptr);
+    EXPECT_EQ(Button()->GetWindow(), nullptr);
+    Send(424);
+
+    List({Offer(3801, 17026, "title:披风,cell:送披风]")});
+    Posted();
+    Send(423);
+    ASSERT_NE(Button(), nullptr);
+    ASSERT_NE(Button()->GetWindow(), nullptr);
+    EXPECT_TRUE(Asked().empty());
+    Dax::CButton* button = Child<Dax::CButton>(Button()->GetWindow(), "mainUI_tianjiangsq");
+    for (int tap = 1; tap <= 2; ++tap) {
+        ASSERT_TRUE(Tap(button)) << tap;
+        EXPECT_EQ(Asked(), std::vector<unsigned int>({421})) << tap;
+    }
+}
+
+TEST_F(DiscountTest, FourOffersGiveThreeTabsAndEachTabItsPage)
+{
+    List({Offer(3801, 17026, "title:披风,cell:送披风]", "1001,2;1002,0"), Offer(3802, 17099, "title:神器]x"),
+          Offer(3803, 17098, "cell:无题"), Offer(3804, 17097, "title:第四")});
+    Send(421);
+    ASSERT_NE(Sale(), nullptr);
+    ASSERT_NE(Sale()->GetWindow(), nullptr);
+    EXPECT_EQ(Child<Dax::CStaticText>(Sale()->GetWindow(), "static_txt1")->GetText(), "天降神器");
+    const char* labels[] = {"披风", "神器", ""};
+    for (int n = 1; n <= 3; ++n) {
+        ASSERT_NE(Tab(n), nullptr);
+        EXPECT_TRUE(Tab(n)->isVisible()) << n;
+        EXPECT_EQ(Tab(n)->GetText(), labels[n - 1]) << n;
+    }
+    EXPECT_EQ(Sale()->GetOffers().size(), 4u) << "the fourth offer has no tab";
+    EXPECT_EQ(Sale()->GetCurGroup(), 17026);
+    ASSERT_NE(Page(), nullptr);
+    EXPECT_EQ(Page()->getTag(), 17026);
+    EXPECT_EQ(Child<Dax::CStaticText>(Page(), "static_txt1")->GetText(), "送披风");
+    EXPECT_EQ(Child<Dax::CStaticText>(Page(), "static_txt4")->GetText(), "特惠3801");
+    EXPECT_EQ(Child<Dax::CButton>(Page(), "currency_btn711")->GetText(), "购买");
+    // The two rewards, both on the reward place: the first shows its count, the second none.
+    Dax::CIcon* first = Child<Dax::CIcon>(Page(), "1001,2");
+    Dax::CIcon* second = Child<Dax::CIcon>(Page(), "1002,0");
+    ASSERT_NE(first, nullptr);
+    ASSERT_NE(second, nullptr);
+    const auto count = [](Dax::CIcon* icon) {
+        return Child<Dax::CStaticText>(dynamic_cast<Dax::CWidgetForm*>(icon->getParent()), "static_txt_11")->GetText();
+    };
+    EXPECT_EQ(count(first), "2");
+    EXPECT_EQ(count(second), "layout:static_txt_11") << "a count of 0 shows none";
+    Dax::CIcon* place = Child<Dax::CIcon>(Page(), "icon1");
+    EXPECT_EQ(first->getParent()->getPosition(), place->getPosition());
+
+    // A reward's tip: its item with the reward's count, and an expiry date when the entry has one.
+    Sale()->OnIconClick(first);
+    ASSERT_NE(Sale()->GetTipItem(), nullptr);
+    EXPECT_EQ(static_cast<int>(Sale()->GetTipItem()->GetTempleteId()), 1001);
+    EXPECT_EQ(Sale()->GetTipItem()->GetItemCurrentNum(), 2);
+    Dax::CIcon dated;
+    dated.SetName("1002,1,0,1,77,0,2015-06-01 12:00:00");
+    Sale()->OnIconClick(&dated);
+    ASSERT_NE(Sale()->GetTipItem(), nullptr);
+    EXPECT_EQ(static_cast<int>(Sale()->GetTipItem()->GetTempleteId()), 1002);
+    EXPECT_EQ(Sale()->GetTipItem()->GetLostTime(), CDiscountActivityUI::GetTime("2015-06-01 12:00:00"));
+    EXPECT_EQ(Sale()->GetTipItem()->GetIsBind(), 1);
+    dated.SetName("1002,1,0,1,77");
+    Sale()->OnIconClick(&dated);
+    EXPECT_EQ(Sale()->GetTipItem()->GetLostTime(), 77) << "without a date the fifth field";
+    dated.SetName("9999,1");
+    Sale()->OnIconClick(&dated);
+    EXPECT_EQ(Sale()->GetTipItem()->GetLostTime(), 77) << "no item, no tip";
+
+    Posted();
+    ASSERT_TRUE(Tap(Child<Dax::CButton>(Page(), "currency_btn711")));
+    const std::vector<hubtest::SPosted> posted = PostedWith();
+    ASSERT_EQ(posted.size(), 1u);
+    EXPECT_EQ(posted[0].id, 10104u);
+    EXPECT_EQ(posted[0].payload, Ints({3801, 380001, 1001}));
+
+    ASSERT_TRUE(Tap(Tab(2)));
+    EXPECT_EQ(Sale()->GetCurGroup(), 17099);
+    ASSERT_NE(Page(), nullptr);
+    EXPECT_EQ(Page()->getTag(), 17099);
+    EXPECT_EQ(Child<Dax::CStaticText>(Page(), "static_txt1")->GetText(), "") << "no cell: in the config";
+    Dax::CWidgetForm* shown = Page();
+    Sale()->OnMainActivity(Tab(2));
+    EXPECT_EQ(Page(), shown) << "the tab of the page shown does nothing";
+    Sale()->OnMainActivity(Child<Dax::CStaticText>(Sale()->GetWindow(), "static_txt1"));
+    EXPECT_EQ(Page(), shown) << "only tabs are listened to";
+
+    // A new list returns the page to the first offer.
+    List({Offer(3801, 17026, "title:披风,cell:送披风]"), Offer(3802, 17099, "title:神器]x")});
+    EXPECT_EQ(Sale()->GetCurGroup(), 17026);
+    EXPECT_FALSE(Tab(3)->isVisible());
+    // And an empty one closes the panel and the button.
+    Posted();
+    List({});
+    EXPECT_EQ(Asked(), std::vector<unsigned int>({424, 422}));
+}
+
+TEST_F(DiscountTest, AnOfferWhoseFeatureTheHeroHasIsHidden)
+{
+    struct Case {
+        int group;
+        std::function<void()> give;
+    };
+    const std::vector<Case> cases = {
+        {17025, [this] {
+             Dax::HiddenWeaponInfo info;
+             info.level = 1;
+             Own<Dax::CHiddenWeaponsLogic>()->SetHiddenWeaponInfo(info);
+         }},
+        {17023, [this] {
+             Dax::AmuletInfo info;
+             info.amulet_id = 11;
+             Own<Dax::CProtectLectionLogic>()->SetAmuletInfo(info);
+         }},
+    };
+    for (const Case& c : cases) {
+        List({Offer(3801, c.group, "title:A"), Offer(3802, c.group, "title:B"), Offer(3803, 17099, "title:C")});
+        std::vector<Dax::ActivityInfo*> offers;
+        CDiscountActivityUI::FillOffers(offers, false);
+        EXPECT_EQ(offers.size(), 3u) << c.group << ": the hero lacks it";
+        c.give();
+        CDiscountActivityUI::FillOffers(offers, false);
+        ASSERT_EQ(offers.size(), 2u) << c.group << ": only the first offer of the group goes";
+        EXPECT_EQ(offers[0]->id, 3802) << c.group;
+        EXPECT_EQ(offers[1]->id, 3803) << c.group;
+    }
+    // Only owned features' offers: the button and the panel go.
+    List({Offer(3801, 17025, "title:A")});
+    Posted();
+    Send(423);
+    EXPECT_EQ(Asked(), std::vector<unsigned int>({424}));
+    Send(421);
+    EXPECT_EQ(Asked(), std::vector<unsigned int>({424, 422}));
+    EXPECT_EQ(Sale()->GetWindow(), nullptr);
+}
+
+TEST_F(DiscountTest, AMissingSheetClosesThePanelAfterTheDownloadOfferOrANotice)
+{
+    List({Offer(3801, 17026, "title:A")});
+    Dax::CSystemSetting* setting = Own<Dax::CSystemSetting>();
+    for (const char* sheet : {"ui/star.plist", "ui/tianjiangsq.plist"}) {
+        ASSERT_TRUE(uiw::SaveText(m_root + "/ui/star.plist", uiw::SheetPlist("sale.vimg", {Frame("a.png")})));
+        ASSERT_EQ(std::remove((m_root + "/" + sheet).c_str()), 0);
+        for (bool download : {true, false}) {
+            setting->SetFirstShowDownloadUI(download);
+            Posted();
+            Send(421);
+            ASSERT_NE(Sale(), nullptr) << sheet;
+            EXPECT_EQ(Sale()->GetWindow(), nullptr) << sheet;
+            // 481 offers the download; 109101 carries the notice 110810001.
+            EXPECT_EQ(Asked(), std::vector<unsigned int>({download ? 481u : 109101u, 422u})) << sheet;
+            Send(422);
+        }
+        ASSERT_TRUE(uiw::SaveText(m_root + "/" + sheet, uiw::SheetPlist("sale.vimg", {Frame("a.png")})));
+    }
+}
+
+TEST_F(DiscountTest, ConfigValuesAndExpiryDates)
+{
+    struct Case {
+        const char* config;
+        const char* key;
+        const char* value;
+    };
+    for (const Case& c : std::vector<Case>{{"title:A,cell:B", "title:", "A"},
+                                           {"title:A,cell:B", "cell:", "B"},
+                                           {"title:A]x", "title:", "A"},
+                                           {"title:A", "title:", "A"},
+                                           {"title:A", "cell:", "kept"}}) {
+        std::string out = "kept";
+        CDiscountActivityUI::GetString(c.config, out, c.key);
+        EXPECT_EQ(out, c.value) << c.config << " " << c.key;
+    }
+    struct tm t = tm();
+    t.tm_year = 115;
+    t.tm_mon = 5;
+    t.tm_mday = 1;
+    t.tm_hour = 12;
+    t.tm_isdst = -1;
+    EXPECT_EQ(CDiscountActivityUI::GetTime("2015-06-01 12:00:00"), static_cast<long long>(mktime(&t)));
+    for (const char* bad : {"", "2015-06-01", "20150601 12:00:00", "1900-01-01 00:00:00", "9999999999-99-99 99:99:99"})
+        EXPECT_GE(CDiscountActivityUI::GetTime(bad), 0) << bad;
+    EXPECT_EQ(CDiscountActivityUI::GetTime("2015-06-01"), 0);
+}
+
+} // namespace
+} // namespace activitytest

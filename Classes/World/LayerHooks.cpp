@@ -493,6 +493,13 @@ int HeroCountry()
     return hero ? hero->GetCountryID() : 0;
 }
 
+// The open-server day decides which activity buttons the main screen offers.
+void OpenServerActivity()
+{
+    if (CRoleTask* tasks = CRoleTask::GetInstance())
+        tasks->createOpenServerActivity();
+}
+
 CEventDispatcher* HeroDispatcher()
 {
     return CRole::GetInstance();
@@ -848,6 +855,7 @@ void InstallLayerHooks()
     world.pHero = &HeroDispatcher;
     world.pBus = &PublicBus;
     world.pMakeSceneEffect = &MakeSceneEffect;
+    world.pOpenServerActivity = &OpenServerActivity;
     CGlobalInstanceMsg::SetLinks(world);
     CMapSearch::SetRouteLinks(MapSearchRoutes());
 

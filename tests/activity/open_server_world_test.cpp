@@ -11,6 +11,7 @@
 #include "Logic/zone/ZoneManager.h"
 #include "SDK/gui/CButton.h"
 #include "SDK/gui/CStaticText.h"
+#include "Utility/CGlobalInstanceMsg.h"
 #include "ShowObject/OneAnimationShow.h"
 #include "Utility/Utility.h"
 #include "WidgetTap.h"
@@ -183,6 +184,32 @@ TEST_F(OpenServerWorld, TheButtonSlidesWithTheMainScreenAndStaysAwayInAZone)
     Frames(2);
     EXPECT_EQ(Window("form_main_kaifu"), nullptr);
     EXPECT_EQ(Button(), nullptr);
+}
+
+TEST_F(OpenServerWorld, TheOpenServerDayMakesTheButtonOutsideAZoneOnly)
+{
+    ASSERT_NO_FATAL_FAILURE(Enter());
+    ASSERT_EQ(Button(), nullptr);
+    Dax::CGlobalInstanceMsg* world = Dax::CGlobalInstanceMsg::GetInstance();
+    ASSERT_NE(world, nullptr);
+    Dax::CZoneManager::GetInstance()->SetCurZoneObj(new Dax::CZoneBase(5));
+    ASSERT_TRUE(Hero()->IsInZone());
+    TakeHandled();
+    world->SetOpenServerDay(3);
+    Frames(3);
+    for (unsigned int id : TakeHandledIds())
+        EXPECT_NE(id, 10102u) << "no button is asked for inside a zone";
+    EXPECT_EQ(Button(), nullptr);
+
+    Dax::CZoneManager::GetInstance()->SetCurZoneObj(nullptr);
+    ASSERT_FALSE(Hero()->IsInZone());
+    Frames(3);
+    TakeHandled();
+    ASSERT_EQ(Button(), nullptr);
+    world->SetOpenServerDay(4);
+    ASSERT_TRUE(UntilHandled(10102)) << "the list holds open-server tabs";
+    ASSERT_TRUE(FramesUntil([&] { return Window("form_main_kaifu") != nullptr; }));
+    EXPECT_NE(Button(), nullptr);
 }
 
 } // namespace

@@ -324,7 +324,7 @@ TEST_F(HostTest, TheDemoRunShowsNoAlertAndReadsEveryLayout)
 {
     if (::access("./valto-devserver", X_OK) != 0)
         GTEST_SKIP() << "valto-devserver is not built in this folder";
-    HostRun r = runHost("--seconds 141 --size 854x480 --devserver" + folders + " --pictures " + dir +
+    HostRun r = runHost("--seconds 161 --size 854x480 --devserver" + folders + " --pictures " + dir +
                         "/pictures --input " VALTO_SOURCE_DIR "/scripts/demo-input.txt");
     EXPECT_EQ(r.rc, 0) << r.out;
     // Each HUD summary leaves a picture of its frame.
@@ -342,7 +342,7 @@ TEST_F(HostTest, TheDemoRunShowsNoAlertAndReadsEveryLayout)
     ASSERT_NE(cut, std::string::npos) << r.out;
     EXPECT_LT(cut, r.out.find("update faild")) << r.out;
     for (const char* line : {"game status 4 -> 5", "devserver: 104202", "devserver: 152206: the hero signs in on the",
-                             "valto-host: time up after 141"})
+                             "valto-host: time up after 161"})
         EXPECT_NE(r.out.find(line), std::string::npos) << line << "\n" << r.out;
     // After the last step the sword formation: its summary shows the zone's window, and the
     // HUD comes back with the hero.
@@ -420,6 +420,39 @@ TEST_F(HostTest, TheDemoRunShowsNoAlertAndReadsEveryLayout)
         // The panel came for this step only: no earlier summary shows it.
         EXPECT_EQ(r.out.rfind("  demo_gift at ", r.out.find("valto-host: HUD summary (the script panel stands)")),
                   std::string::npos);
+    }
+    // Another player viewed through the nearby list, the portrait and its menu: the panel's
+    // summary names the passer-by the server was asked about, with his fight-power digits and
+    // his mount's grade; both answers came for him, and his panel and portrait are gone again.
+    {
+        const size_t at = r.out.find("valto-host: HUD summary (the other player's panel stands)");
+        ASSERT_NE(at, std::string::npos) << r.out;
+        EXPECT_GT(at, r.out.find("valto-host: HUD summary (the script panel stands)")) << "after the earlier steps";
+        EXPECT_EQ(r.out.rfind("  otherplayer at ", at), std::string::npos) << "no earlier summary shows the panel";
+        const std::string summary = r.out.substr(at, r.out.find("valto-host: picture (", at) - at);
+        EXPECT_NE(summary.find("  otherplayer at "), std::string::npos) << summary;
+        const struct {
+            const char* id;
+            const char* name;
+        } passers[] = {{"910", "路人甲"}, {"911", "路人乙"}};
+        int viewed = 0;
+        for (const auto& p : passers) {
+            if (summary.find(std::string("other player: ") + p.name + "; fight power 1234567; mount grade 1\n") ==
+                std::string::npos)
+                continue;
+            ++viewed;
+            for (const char* kind : {", 0} answered with 103108", ", 1} answered with 126112"}) {
+                const std::string answer = "devserver: 103203 {" + std::string(p.id) + kind;
+                EXPECT_NE(r.out.find(answer), std::string::npos) << answer << "\n" << r.out;
+                EXPECT_LT(r.out.find(answer), at) << answer;
+            }
+        }
+        EXPECT_EQ(viewed, 1) << "one passer-by's name, seven digits and grade 1\n" << summary;
+        const size_t end = r.out.find("valto-host: HUD summary (end of the run)");
+        ASSERT_NE(end, std::string::npos) << r.out;
+        const std::string last = r.out.substr(end);
+        EXPECT_EQ(last.find("  otherplayer at "), std::string::npos) << last;
+        EXPECT_EQ(last.find("  main_npchead at "), std::string::npos) << last;
     }
     // The nearby list's row is tapped on the screen.
     const size_t row = r.out.find("tap-on batch_btn_kuang_u1 at ");

@@ -421,9 +421,10 @@ TEST_F(HostTest, TheDemoRunShowsNoAlertAndReadsEveryLayout)
         EXPECT_EQ(r.out.rfind("  demo_gift at ", r.out.find("valto-host: HUD summary (the script panel stands)")),
                   std::string::npos);
     }
-    // Another player viewed through the nearby list, the portrait and its menu: the panel's
-    // summary names the passer-by the server was asked about, with his fight-power digits and
-    // his mount's grade; both answers came for him, and his panel and portrait are gone again.
+    // Another player viewed through the nearby list, the portrait and its menu: the server
+    // brings him into view on the hero's map (the demo map, or the second map in a slow build),
+    // both answers come for him, the panel's summary has his name, the fight power its digits
+    // spell and his mount's grade, and his panel and portrait are gone again by the end.
     {
         const size_t at = r.out.find("valto-host: HUD summary (the other player's panel stands)");
         ASSERT_NE(at, std::string::npos) << r.out;
@@ -431,23 +432,14 @@ TEST_F(HostTest, TheDemoRunShowsNoAlertAndReadsEveryLayout)
         EXPECT_EQ(r.out.rfind("  otherplayer at ", at), std::string::npos) << "no earlier summary shows the panel";
         const std::string summary = r.out.substr(at, r.out.find("valto-host: picture (", at) - at);
         EXPECT_NE(summary.find("  otherplayer at "), std::string::npos) << summary;
-        const struct {
-            const char* id;
-            const char* name;
-        } passers[] = {{"910", "路人甲"}, {"911", "路人乙"}};
-        int viewed = 0;
-        for (const auto& p : passers) {
-            if (summary.find(std::string("other player: ") + p.name + "; fight power 1234567; mount grade 1\n") ==
-                std::string::npos)
-                continue;
-            ++viewed;
-            for (const char* kind : {", 0} answered with 103108", ", 1} answered with 126112"}) {
-                const std::string answer = "devserver: 103203 {" + std::string(p.id) + kind;
-                EXPECT_NE(r.out.find(answer), std::string::npos) << answer << "\n" << r.out;
-                EXPECT_LT(r.out.find(answer), at) << answer;
-            }
+        EXPECT_NE(summary.find("\nother player: 白衣剑客; fight power 1234567; mount grade 1\n"), std::string::npos)
+            << summary;
+        for (const char* line : {"devserver: player 920 \"白衣剑客\" comes into view beside the hero (101101)",
+                                 "devserver: 103203 {920, 0} answered with 103108",
+                                 "devserver: 103203 {920, 1} answered with 126112"}) {
+            EXPECT_NE(r.out.find(line), std::string::npos) << line << "\n" << r.out;
+            EXPECT_LT(r.out.find(line), at) << line;
         }
-        EXPECT_EQ(viewed, 1) << "one passer-by's name, seven digits and grade 1\n" << summary;
         const size_t end = r.out.find("valto-host: HUD summary (end of the run)");
         ASSERT_NE(end, std::string::npos) << r.out;
         const std::string last = r.out.substr(end);

@@ -49,6 +49,8 @@
 #include "Logic/Team/RoleTeam.h"
 #include "Logic/Team/TeamMainUI.h"
 #include "Logic/CharacterPanel/RoleUILogic.h"
+#include "Logic/OtherPlayer/SeeOtherInfo.h"
+#include "SDK/gui/CStaticImage.h"
 #include "Engine/ProgressTimer.h"
 #include "Utility/Utility.h"
 #include "World/CGameWorld.h"
@@ -518,6 +520,61 @@ extern "C" int valto_heroPanelLine(char* out, int size)
     const std::string text = "hero panel: open; filled slots" + (filled.empty() ? std::string(" none") : filled) +
                              "; worn pieces " + std::to_string(worn) + "; fight power " +
                              std::to_string(hero->GetFightPower()) + "\n";
+    if (out && size > 0) {
+        const size_t n = std::min(text.size(), static_cast<size_t>(size - 1));
+        std::memcpy(out, text.data(), n);
+        out[n] = '\0';
+    }
+    return static_cast<int>(text.size());
+}
+
+// The other player's panel while it is open: the name its role tab shows, the fight power
+// its digit pictures spell (left to right) and the grade of his mount record.
+extern "C" int valto_otherPlayerLine(char* out, int size)
+{
+    CMainLogic* logic = CMainLogic::GetInstance();
+    Dax::CGameWorld* world = logic ? dynamic_cast<Dax::CGameWorld*>(logic->GetWorld()) : nullptr;
+    const auto* panel =
+        world ? static_cast<const Dax::CSeeOtherInfo*>(world->GetUILogic().FindPanel("m_pSeeOtherInfo")) : nullptr;
+    if (!panel || !panel->GetWindow())
+        return 0;
+    // The digit places are named 1 to 9, then 0 for the tenth.
+    static const char* const kPlaces = "1234567890";
+    std::string name, digits;
+    bool nameFound = false;
+    std::vector<const engine::Node*> open = {panel->GetWindow()};
+    std::vector<std::string> placed(10);
+    while (!open.empty()) {
+        const engine::Node* node = open.back();
+        open.pop_back();
+        for (const engine::Node* kid : node->getChildren())
+            open.push_back(kid);
+        const Dax::CWidget* widget = dynamic_cast<const Dax::CWidget*>(node);
+        if (!widget)
+            continue;
+        const std::string wn = widget->GetName();
+        if (!nameFound && wn == "static_txt1") {
+            if (const auto* text = dynamic_cast<const Dax::CStaticText*>(widget)) {
+                name = text->GetText();
+                nameFound = true;
+            }
+        }
+        const std::string prefix = "currency_no_2_";
+        if (wn.size() == prefix.size() + 1 && wn.compare(0, prefix.size(), prefix) == 0) {
+            const auto* picture = dynamic_cast<const Dax::CStaticImage*>(widget);
+            const char* place = std::strchr(kPlaces, wn.back());
+            const std::string image = picture ? picture->GetStrImage() : std::string();
+            // "currency_no_2_<digit>.png" while the place shows a digit.
+            if (place && picture->isVisible() && image.size() == prefix.size() + 5 &&
+                image.compare(0, prefix.size(), prefix) == 0)
+                placed[static_cast<size_t>(place - kPlaces)] = image.substr(prefix.size(), 1);
+        }
+    }
+    for (const std::string& d : placed)
+        digits += d;
+    const std::string text = "other player: " + (nameFound ? name : std::string("no name")) + "; fight power " +
+                             (digits.empty() ? std::string("no digits") : digits) + "; mount grade " +
+                             std::to_string(panel->GetOthersHorseInfo().nHorseGrade) + "\n";
     if (out && size > 0) {
         const size_t n = std::min(text.size(), static_cast<size_t>(size - 1));
         std::memcpy(out, text.data(), n);

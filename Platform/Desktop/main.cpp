@@ -42,6 +42,7 @@ extern "C" int valto_equipTipUp();
 extern "C" int valto_heroMapId();
 extern "C" int valto_windowUp(const char* name);
 extern "C" int valto_heroPanelLine(char* out, int size);
+extern "C" int valto_otherPlayerLine(char* out, int size);
 
 namespace {
 
@@ -284,6 +285,8 @@ int main(int argc, char** argv)
         {{"player", "the hero's panel stands", 3.0, -1.0, false}, 124.0, valto_heroPanelLine},
         {{"top", "the ranking window stands", 2.0, -1.0, false}, 124.0, nullptr},
         {{"demo_gift", "the script panel stands", 1.5, -1.0, false}, 124.0, nullptr},
+        // Another player's panel, viewed through the portrait's menu, with its own line.
+        {{"otherplayer", "the other player's panel stands", 2.0, -1.0, false}, 152.0, valto_otherPlayerLine},
     };
     auto last = std::chrono::steady_clock::now();
     while (!director->isEnded() && (options.seconds <= 0 || gameTime < options.seconds - 1e-9) &&

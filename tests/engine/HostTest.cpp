@@ -324,7 +324,7 @@ TEST_F(HostTest, TheDemoRunShowsNoAlertAndReadsEveryLayout)
 {
     if (::access("./valto-devserver", X_OK) != 0)
         GTEST_SKIP() << "valto-devserver is not built in this folder";
-    HostRun r = runHost("--seconds 141 --size 854x480 --devserver" + folders + " --pictures " + dir +
+    HostRun r = runHost("--seconds 161 --size 854x480 --devserver" + folders + " --pictures " + dir +
                         "/pictures --input " VALTO_SOURCE_DIR "/scripts/demo-input.txt");
     EXPECT_EQ(r.rc, 0) << r.out;
     // Each HUD summary leaves a picture of its frame.
@@ -342,7 +342,7 @@ TEST_F(HostTest, TheDemoRunShowsNoAlertAndReadsEveryLayout)
     ASSERT_NE(cut, std::string::npos) << r.out;
     EXPECT_LT(cut, r.out.find("update faild")) << r.out;
     for (const char* line : {"game status 4 -> 5", "devserver: 104202", "devserver: 152206: the hero signs in on the",
-                             "valto-host: time up after 141"})
+                             "valto-host: time up after 161"})
         EXPECT_NE(r.out.find(line), std::string::npos) << line << "\n" << r.out;
     // After the last step the sword formation: its summary shows the zone's window, and the
     // HUD comes back with the hero.
@@ -420,6 +420,31 @@ TEST_F(HostTest, TheDemoRunShowsNoAlertAndReadsEveryLayout)
         // The panel came for this step only: no earlier summary shows it.
         EXPECT_EQ(r.out.rfind("  demo_gift at ", r.out.find("valto-host: HUD summary (the script panel stands)")),
                   std::string::npos);
+    }
+    // Another player viewed through the nearby list, the portrait and its menu: the server
+    // brings him into view on the hero's map (the demo map, or the second map in a slow build),
+    // both answers come for him, the panel's summary has his name, the fight power its digits
+    // spell and his mount's grade, and his panel and portrait are gone again by the end.
+    {
+        const size_t at = r.out.find("valto-host: HUD summary (the other player's panel stands)");
+        ASSERT_NE(at, std::string::npos) << r.out;
+        EXPECT_GT(at, r.out.find("valto-host: HUD summary (the script panel stands)")) << "after the earlier steps";
+        EXPECT_EQ(r.out.rfind("  otherplayer at ", at), std::string::npos) << "no earlier summary shows the panel";
+        const std::string summary = r.out.substr(at, r.out.find("valto-host: picture (", at) - at);
+        EXPECT_NE(summary.find("  otherplayer at "), std::string::npos) << summary;
+        EXPECT_NE(summary.find("\nother player: 白衣剑客; fight power 1234567; mount grade 1\n"), std::string::npos)
+            << summary;
+        for (const char* line : {"devserver: player 920 \"白衣剑客\" comes into view beside the hero (101101)",
+                                 "devserver: 103203 {920, 0} answered with 103108",
+                                 "devserver: 103203 {920, 1} answered with 126112"}) {
+            EXPECT_NE(r.out.find(line), std::string::npos) << line << "\n" << r.out;
+            EXPECT_LT(r.out.find(line), at) << line;
+        }
+        const size_t end = r.out.find("valto-host: HUD summary (end of the run)");
+        ASSERT_NE(end, std::string::npos) << r.out;
+        const std::string last = r.out.substr(end);
+        EXPECT_EQ(last.find("  otherplayer at "), std::string::npos) << last;
+        EXPECT_EQ(last.find("  main_npchead at "), std::string::npos) << last;
     }
     // The nearby list's row is tapped on the screen.
     const size_t row = r.out.find("tap-on batch_btn_kuang_u1 at ");

@@ -4,6 +4,11 @@
 
 #include "OtherPlayerKit.h"
 
+#include <chrono>
+
+#include "Eneity/CPlayer.h"
+#include "Eneity/EntityManager/EntityManager.h"
+
 #include "Logic/ChangeName/ChangeNameCardLogic.h"
 #include "Logic/WorldSearch/WorldSearch.h"
 #include "Message/MsgIds.h"
@@ -84,6 +89,47 @@ TEST_F(OtherPlayerDevServer, TheSearchTheRenameAndTheRenameCardAreAnswered)
     EXPECT_EQ(info.nOpenType, 2);
     ASSERT_EQ(info.vInfoList.size(), 1u);
     EXPECT_EQ(info.vInfoList.front().strName1, "旧名");
+}
+
+// The searched-for player comes into view once, after the trigger request, a few tiles from
+// the hero's tile; viewing him opens his panel.
+TEST_F(OtherPlayerDevServer, TheSearchedForPlayerComesIntoViewOnceAfterTheTrigger)
+{
+    ASSERT_NO_FATAL_FAILURE(Enter());
+    Answering();
+    const unsigned long long id = devserver::OtherPlayerResponder::kPlayerId;
+    devserver::OtherPlayerVisit visit(148201, std::chrono::milliseconds(0));
+    TakeHandled();
+    visit.tick(m_game, 40, 30);
+    Frames(3);
+    EXPECT_EQ(Dax::CEntityManager::GetInstance()->GetEntity(id), nullptr) << "nothing before the trigger";
+
+    Dax::CDataBuff call;
+    call.PushInt(148201);
+    SendMsgToServer(call.GetData(), static_cast<unsigned int>(call.GetLength()));
+    ASSERT_TRUE(FramesUntil([&] { return !m_game.framesWithId(148201).empty(); }));
+    visit.tick(m_game, 40, 30);
+    visit.tick(m_game, 40, 30);
+    ASSERT_TRUE(UntilHandled(101101));
+    Frames(3);
+    size_t appearances = 0;
+    for (const auto& h : TakeHandled())
+        appearances += h.id == 101101 ? 1 : 0;
+    EXPECT_EQ(appearances, 1u) << "one appearance for two ticks";
+    auto* player = dynamic_cast<Dax::CPlayer*>(Dax::CEntityManager::GetInstance()->GetEntity(id));
+    ASSERT_NE(player, nullptr);
+    EXPECT_EQ(player->GetName(), "白衣剑客");
+    EXPECT_FLOAT_EQ(player->GetPixelX(), 37 * 25.f);
+
+    // Near the map's corner he stays on its first tiles.
+    EXPECT_EQ(devserver::OtherPlayerVisit::AppearFrame(2, 1), devserver::OtherPlayerVisit::AppearFrame(1, 0));
+
+    Dax::SendViewPlayer(id, 0);
+    Dax::SendViewPlayer(id, 1);
+    ASSERT_TRUE(UntilHandled(MsgId::kOtherHorseRecord));
+    Frames(2);
+    ASSERT_NE(View(), nullptr);
+    EXPECT_EQ(OText("static_txt1"), "白衣剑客");
 }
 
 } // namespace

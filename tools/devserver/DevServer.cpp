@@ -556,6 +556,8 @@ void DevServer::playGame()
     SwordVisit swordVisit(115202);
     // The script panel, 4.5 s after the demo's ranking request, once the ranking window has closed.
     ScriptPlay scriptPanel(142201, std::chrono::milliseconds(4500));
+    // The searched-for player comes into view 15 s after the script panel's call.
+    OtherPlayerVisit otherPlayer(148201, std::chrono::milliseconds(15000));
     int heroX = 0, heroY = 0;
     while (!m_stopGame.load()) {
         skillGrid.tick(*m_game);
@@ -639,6 +641,7 @@ void DevServer::playGame()
         task.Tick(*m_game, transfers.MapId());
         activities.Tick(*m_game);
         scriptPanel.tick(*m_game);
+        otherPlayer.tick(*m_game, heroX, heroY);
         zones.Tick(*m_game);
         skillBook.Tick(*m_game, played);
         if (contentAfter != 0 && m_game->framesWithId(101207).size() >= contentAfter) {

@@ -1,5 +1,6 @@
 #include "devserver/OtherPlayerPlay.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "fixtures/OtherPlayerMessages.h"
@@ -127,6 +128,38 @@ std::string OtherPlayerResponder::answer(const loopback::ReceivedFrame& frame)
         default:
             return std::string();
     }
+}
+
+std::string OtherPlayerVisit::AppearFrame(int heroTileX, int heroTileY)
+{
+    const int kTilePixel = 25;
+    fixtures::PlayerAppearRecord player;
+    player.name = kName;
+    // The passers-by's level: the nearby list puts him after them, on its last row.
+    player.level = 1;
+    // Three tiles west and two north of the hero, inside the map's first tiles.
+    player.x = static_cast<int16_t>(std::max(heroTileX - 3, 1) * kTilePixel);
+    player.y = static_cast<int16_t>(std::max(heroTileY - 2, 1) * kTilePixel);
+    player.guild = 77;
+    fixtures::ByteWriter w;  // the player's id leads its record
+    w.U64(OtherPlayerResponder::kPlayerId);
+    w.Raw(player.Encode());
+    return Frame(101101, w.bytes());
+}
+
+void OtherPlayerVisit::tick(loopback::ProtocolServer& game, int heroTileX, int heroTileY)
+{
+    if (!m_triggered && !game.framesWithId(m_trigger).empty()) {
+        m_triggered = true;
+        m_since = std::chrono::steady_clock::now();
+    }
+    if (!m_triggered || m_sent || std::chrono::steady_clock::now() - m_since < m_after)
+        return;
+    m_sent = true;
+    game.send(AppearFrame(heroTileX, heroTileY));
+    std::printf("devserver: player %llu \"%s\" comes into view beside the hero (101101)\n",
+                static_cast<unsigned long long>(OtherPlayerResponder::kPlayerId), kName);
+    std::fflush(stdout);
 }
 
 }  // namespace devserver

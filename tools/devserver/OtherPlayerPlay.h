@@ -7,10 +7,13 @@
 // package gets the other player's panel, its menu and compare view, the guild-flag tip
 // and the rename card's windows.
 
+#include <chrono>
+#include <cstdint>
 #include <string>
 #include <vector>
 
 namespace loopback {
+class ProtocolServer;
 struct ReceivedFrame;
 }
 
@@ -31,6 +34,27 @@ public:
 
 private:
     unsigned long long m_heroId;
+};
+
+// The searched-for player comes into view beside the hero, on whatever map it stands, a
+// while after the client's first request of a given id: the passers-by stand on the demo
+// map only, and a slow build may still have the hero on the second map then.
+class OtherPlayerVisit {
+public:
+    OtherPlayerVisit(uint32_t trigger, std::chrono::milliseconds after) : m_trigger(trigger), m_after(after) {}
+
+    // His appearance (101101) a few tiles from the hero's tile.
+    static std::string AppearFrame(int heroTileX, int heroTileY);
+
+    // Called on every pass of the game player, on its thread.
+    void tick(loopback::ProtocolServer& game, int heroTileX, int heroTileY);
+
+private:
+    uint32_t m_trigger;
+    std::chrono::milliseconds m_after;
+    bool m_triggered = false;
+    bool m_sent = false;
+    std::chrono::steady_clock::time_point m_since;
 };
 
 }  // namespace devserver

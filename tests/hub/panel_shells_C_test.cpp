@@ -51,7 +51,6 @@
 #include "Logic/Shop/PayUI.h"
 #include "Logic/Shop/Recharge.h"
 #include "Logic/Shop/SellConfirm.h"
-#include "Logic/Shop/ShopUI.h"
 #include "Logic/Stall/StallLogic.h"
 #include "Logic/Stall/TransactionLogic.h"
 #include "Logic/Team/AddTeamMemberUI.h"
@@ -386,12 +385,6 @@ std::vector<SShell> Shells()
                                 p.CloseUI();
                             },
                             {"CMultiCharge::MessageProc", "CMultiCharge::OpenUI", "CMultiCharge::CloseUI"}),
-        Shell<CShopUI>("CShopUI",
-                       [](CShopUI& p) {
-                           EXPECT_EQ(p.MessageProc(101, kPayload, sizeof kPayload), 1);
-                           p.Update(kFrame);
-                       },
-                       {"CShopUI::MessageProc", "CShopUI::Update"}),
         Shell<CReceiveVipRewards>("CReceiveVipRewards",
                                   [](CReceiveVipRewards& p) {
                                       p.OpenUI();

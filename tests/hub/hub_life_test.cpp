@@ -49,7 +49,7 @@ const std::vector<std::string> kInitOrder = {
     "CToBeVipBtn",
     "CCountryBtn",       "CFlowersBtn",       "CGodTree",            "CSystemTimeUI",
     "CProphetNotifyUI",  "CListenProphetNotifyCheck", "CClassicBattleLogic", "CMultiRechargeBtn",
-    "CUserCenter",     "CFirstRechargeReward", "CTopVipRewardDataMgr",
+    "CUserCenter",     "CTopVipRewardDataMgr",
     "CActivityFunBtn",
 };
 

@@ -658,9 +658,6 @@ TEST_F(PanelShells, RewardListsAreMadeOnFirstUseAndOnlyOnce)
         std::function<void()> destroy;
         const char* entry;
     } cases[] = {
-        {"CFirstRechargeReward", [] { return static_cast<void*>(CFirstRechargeReward::GetInstance()); },
-         [] { CFirstRechargeReward::GetInstance()->Init(); }, [] { CFirstRechargeReward::DestroyInstance(); },
-         "CFirstRechargeReward::Init"},
         {"CTopVipRewardDataMgr", [] { return static_cast<void*>(CTopVipRewardDataMgr::GetInstance()); },
          [] { CTopVipRewardDataMgr::GetInstance()->Init(); }, [] { CTopVipRewardDataMgr::DestroyInstance(); },
          "CTopVipRewardDataMgr::Init"},

@@ -257,6 +257,8 @@ int main(int argc, char** argv)
         {"legendweapon", "the legend-weapon window stands", kHudSettle, -1.0, false},
         {"refix_form", "the smelting panel stands", 6.0, -1.0, false},
         {"form_party", "the team window stands", 2.0, -1.0, false},
+        // The NPC shop: after the potion's purchase has come back into the bag.
+        {"shop", "the shop window stands", 3.5, -1.0, false},
     };
     auto last = std::chrono::steady_clock::now();
     while (!director->isEnded() && (options.seconds <= 0 || gameTime < options.seconds - 1e-9) &&

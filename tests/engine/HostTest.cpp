@@ -324,7 +324,7 @@ TEST_F(HostTest, TheDemoRunShowsNoAlertAndReadsEveryLayout)
 {
     if (::access("./valto-devserver", X_OK) != 0)
         GTEST_SKIP() << "valto-devserver is not built in this folder";
-    HostRun r = runHost("--seconds 124 --size 854x480 --devserver" + folders + " --pictures " + dir +
+    HostRun r = runHost("--seconds 148 --size 854x480 --devserver" + folders + " --pictures " + dir +
                         "/pictures --input " VALTO_SOURCE_DIR "/scripts/demo-input.txt");
     EXPECT_EQ(r.rc, 0) << r.out;
     // Each HUD summary leaves a picture of its frame.
@@ -342,7 +342,7 @@ TEST_F(HostTest, TheDemoRunShowsNoAlertAndReadsEveryLayout)
     ASSERT_NE(cut, std::string::npos) << r.out;
     EXPECT_LT(cut, r.out.find("update faild")) << r.out;
     for (const char* line : {"game status 4 -> 5", "devserver: 104202", "devserver: 152206: the hero signs in on the",
-                             "valto-host: time up after 124"})
+                             "valto-host: time up after 148"})
         EXPECT_NE(r.out.find(line), std::string::npos) << line << "\n" << r.out;
     // After the last step the sword formation: its summary shows the zone's window, and the
     // HUD comes back with the hero.
@@ -389,6 +389,17 @@ TEST_F(HostTest, TheDemoRunShowsNoAlertAndReadsEveryLayout)
                              "devserver: four-beasts attempt (178201): beast 1 gains bless",
                              "devserver: 154201 answered with 154101"})
         EXPECT_NE(r.out.find(line), std::string::npos) << line << "\n" << r.out;
+    // The NPC shop: from the bag's shop button on its medicine tab, a potion bought through
+    // the buy dialog and put into the bag by the dev server.
+    {
+        const size_t at = r.out.find("valto-host: HUD summary (the shop window stands)");
+        ASSERT_NE(at, std::string::npos) << r.out;
+        const std::string summary = r.out.substr(at, r.out.find("valto-host: picture (", at) - at);
+        EXPECT_NE(summary.find("  shop at "), std::string::npos) << summary;
+        EXPECT_NE(summary.find("shop: window open on tab 3, 1 rows; chosen goods 4, the bag holds "), std::string::npos)
+            << summary;
+        EXPECT_NE(r.out.find("devserver: shop purchase (105201) of 1 x 20001 into the bag"), std::string::npos) << r.out;
+    }
     // The nearby list's row is tapped on the screen.
     const size_t row = r.out.find("tap-on batch_btn_kuang_u1 at ");
     ASSERT_NE(row, std::string::npos) << r.out;

@@ -992,6 +992,10 @@ enum : unsigned int {
     kSellConfirmClose = 72,         // no payload: the sell question goes
     kGoldShortTipClose = 321,       // no payload: the not-enough-gold tip goes
 
+    // Shop and recharge: the first- and cumulative-recharge gifts
+    kFirstRechargeClaim = 103213,   // request: 32-bit 1201, 32-bit 1, string "": the first-recharge gift
+    kDrillGroundRanking = 103131,   // 32-bit, 32-bit, string; the first-recharge panel reads and drops it
+
     // ---- the operational activity list and its panels (activity) ----
     kHolidayButtonOpen = 407,          // no payload: the holiday button appears
     kDiscountButtonOpen = 423,         // no payload: the discount-sale button appears

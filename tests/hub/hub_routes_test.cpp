@@ -705,7 +705,7 @@ TEST_F(HubRoutes, ServerIds)
     std::vector<Row> rows = {
         Creates(103108, "CSeeOtherInfo"),
         Creates(126112, "CSeeOtherInfo"),
-        Feeds(103131, "CFirstRechargeUI", Msg(262, Int(1))),
+        Keeps(103131, "CFirstRechargeUI", Msg(262, Int(1))),
         // The prestige is the arena logic's own (read in the four-beasts tests).
         Row{104115, Int(450), Single<Dax::CChallengeLogic>(), {}, {}, {}, {}},
         Feeds(177101, "CChallengeLogic", Single<Dax::CChallengeLogic>()),

@@ -44,8 +44,6 @@
 #include "Logic/QiXiFlowers/QiXiFlowersUI.h"
 #include "Logic/Shop/BuyConfirm.h"
 #include "Logic/Shop/BuyGold.h"
-#include "Logic/Shop/FirstRechargeReward.h"
-#include "Logic/Shop/FirstRechargeUI.h"
 #include "Logic/Shop/MoneyUnenoughTipUI.h"
 #include "Logic/Shop/MultiCharge.h"
 #include "Logic/Shop/PayUI.h"
@@ -369,15 +367,6 @@ std::vector<SShell> Shells()
                                 EXPECT_EQ(p.MessageProc(101, kPayload, sizeof kPayload), 1);
                             },
                             {"CCountryVote::Update", "CCountryVote::MessageProc"}),
-        Shell<CFirstRechargeUI>("CFirstRechargeUI",
-                                [](CFirstRechargeUI& p) {
-                                    p.Init(0.5f, 1.5f);
-                                    p.Destroy();
-                                    EXPECT_EQ(p.MessageProc(101, kPayload, sizeof kPayload), 1);
-                                    p.Update(kFrame);
-                                },
-                                {"CFirstRechargeUI::Init", "CFirstRechargeUI::Destroy", "CFirstRechargeUI::MessageProc",
-                                 "CFirstRechargeUI::Update"}),
         Shell<CMultiCharge>("CMultiCharge",
                             [](CMultiCharge& p) {
                                 EXPECT_EQ(p.MessageProc(101, kPayload, sizeof kPayload), 1);

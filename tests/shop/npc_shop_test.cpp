@@ -522,6 +522,9 @@ TEST_F(NpcShop, TheRebuyTabNewestFirstWithItsMarksAndPrices)
     // The icon tap prices the entry it shows.
     Ui()->_OnRebuyItemClicked(InRow(Ui()->GetRow(CShopUI::kRebuy, 0), "icon"));
     EXPECT_EQ(Ui()->GetRebuyPrice(), 12);
+    // A piece of equipment too: its own kind made from the item table.
+    Ui()->_OnRebuyItemClicked(InRow(Ui()->GetRow(CShopUI::kRebuy, 2), "icon"));
+    EXPECT_EQ(Ui()->GetRebuyPrice(), 50);
 }
 
 TEST_F(NpcShop, RebuyChecksTheMoneyAndATopPieceAsksUntilTheOptionIsTicked)

@@ -175,6 +175,19 @@ LayoutPiece ShopSell()
     return root;
 }
 
+LayoutPiece FirstRecharge()
+{
+    LayoutPiece root = P(kForm, "firstrecharge_form", 130, 70, 700, 500);
+    root.kids = {P(kButton, "activity_btn_go_u1", 60, 30, 160, 50),
+                 P(kButton, "currency_btn211", 480, 30, 160, 50),
+                 P(kButton, "currency_btn_close_u21", 650, 450, 40, 40),
+                 P(kForm, "petsh_form", 40, 200, 260, 240),
+                 P(kStaticImage, "activity_icon_rightarrow1", 320, 300, 40, 30),
+                 P(kStaticImage, "activity_icon_downarrow1", 540, 100, 30, 40),
+                 P(kStaticImage, "currency_frame_071", 300, 130, 380, 90)};
+    return root;
+}
+
 }  // namespace
 
 bool SaveShopLayout(const std::string& root, const std::string& file, const LayoutCuts& cuts)
@@ -202,6 +215,8 @@ bool SaveShopLayout(const std::string& root, const std::string& file, const Layo
         piece = ShopBuy();
     else if (file == kShopSellLayout)
         piece = ShopSell();
+    else if (file == kFirstRechargeLayout)
+        piece = FirstRecharge();
     else
         return false;
     return WriteLayoutTree(piece, cuts, 20).Save(root + "/ui/960X640/" + file);
@@ -214,10 +229,13 @@ bool SaveShopAssets(const std::string& root)
         digits.push_back("currency_no_1_" + std::to_string(d) + ".png");
     for (const char* file : {kBuyBackConfirmLayout, kGoldTipLayout, kBuyGoldLayout, kRechargeButtonLayout, kPayLayout,
                              kQuickBuyLayout, kShopLayout, kShopContentLayout, kShopRowLayout, kShopBuyLayout,
-                             kShopSellLayout})
+                             kShopSellLayout, kFirstRechargeLayout})
         if (!SaveShopLayout(root, file))
             return false;
     return SaveBytes(root + "/ui/pay.pvr", TinyImage(64, 64)) &&
+           SaveBytes(root + "/ui/firstrecharge.pvr", TinyImage(64, 64)) &&
+           SaveText(root + "/ui/firstrecharge.plist",
+                    SheetPlist("firstrecharge.pvr", FrameStrip({"activity_frame_firstrecharge.png"}, 32, 32))) &&
            SaveText(root + "/ui/pay.plist", SheetPlist("pay.pvr", FrameStrip({"pay_icon_gold.png"}, 32, 32))) &&
            ExtendSheet(root + "/ui/mainUI.plist", "mainUI.pvr", FrameStrip(digits, 20, 30), 200, 30) &&
            ExtendSheet(root + "/ui/mainUI.plist", "mainUI.pvr", FrameStrip({"item_1.png"}, 64, 64), 64, 64);

@@ -43,6 +43,11 @@
 //   "ui/shop_good2.ui"     the sell confirmation "shop_good2": "icon", "static_txt",
 //                          "static_txt_01", close "currency_btn_close_d1", sell
 //                          "currency_btn_banner2_d1", keep "currency_btn_banner2_d2", the marks
+//   "ui/activity_firstrecharge.ui" the first-recharge gift "firstrecharge_form": go
+//                          "activity_btn_go_u1", claim "currency_btn211", close
+//                          "currency_btn_close_u21", pet area "petsh_form", arrows
+//                          "activity_icon_rightarrow1", "activity_icon_downarrow1", the icon
+//                          row's anchor "currency_frame_071"; its sheet "ui/firstrecharge.plist"
 // and the digit pictures "currency_no_1_0.png" to "_9.png" and the goods picture
 // "item_1.png", added to the main sheet "ui/mainUI.plist" the hub loads.
 
@@ -63,6 +68,7 @@ const char* const kShopContentLayout = "shop_kongbei.ui";
 const char* const kShopRowLayout = "shop_list.ui";
 const char* const kShopBuyLayout = "shop_good.ui";
 const char* const kShopSellLayout = "shop_good2.ui";
+const char* const kFirstRechargeLayout = "activity_firstrecharge.ui";
 
 // One layout by its file name above into the root's "ui/960X640/"; false for another name.
 bool SaveShopLayout(const std::string& root, const std::string& file, const LayoutCuts& cuts = LayoutCuts());

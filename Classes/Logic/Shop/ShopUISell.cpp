@@ -260,7 +260,7 @@ void CShopUI::_OnRebuyItemClicked(CWidget* widget)
         return;
     const EClassType kind = tpl->ClassType();
     CItem* item = dynamic_cast<CItem*>(
-        templates->CreateObjectBySpcTP(kind, static_cast<unsigned long>(entry.nTemplateId), kind, nullptr));
+        templates->CreateObjectBySpcTP(kind, static_cast<unsigned long>(entry.nTemplateId), ECT_ITEM, nullptr));
     if (!item)
         return;
     item->SetItemInstanceID(entry.llInstanceId);

@@ -673,8 +673,8 @@ TEST_F(HubRoutes, ClientIdsFrom10000)
         Creates(10109, "CCmdDisplay"),
         Destroys(10110, "CCmdDisplay", Msg(10109)),
         Keeps(10111, "CCmdDisplay", Msg(10109)),
-        Feeds(10125, "CMultiCharge", Put(A::MultiCharge())),
-        Feeds(10126, "CMultiCharge", Put(A::MultiCharge())),
+        Keeps(10125, "CMultiCharge", Put(A::MultiCharge())),
+        Keeps(10126, "CMultiCharge", Put(A::MultiCharge())),
         Destroys(10127, "CMultiRechargeBtn", Put(A::MultiRechargeBtn())),
         Notes(10128, Put(A::MultiRechargeBtn()), {"CMultiRechargeBtn::HideBtn"}),
         Notes(10129, Put(A::MultiRechargeBtn()), {"CMultiRechargeBtn::HideBtn"}),
@@ -778,8 +778,8 @@ TEST_F(HubRoutes, ServerIds)
         Row{177102, Int(1), nullptr, {"CzhandouUI::Init"}, {"CzhandouUI"}, {}, {}},
         Row{198101, "", nullptr, {"CPromotion::MessageProc"}, {}, {}, {}},
         Row{198104, "", nullptr, {"CPromotion::MessageProc"}, {}, {}, {}},
-        Feeds(199101, "CMultiCharge", Put(A::MultiCharge())),
-        Feeds(199102, "CMultiCharge", Put(A::MultiCharge())),
+        Keeps(199101, "CMultiCharge", Put(A::MultiCharge())),
+        Keeps(199102, "CMultiCharge", Put(A::MultiCharge())),
     };
     for (unsigned int id : {132101u, 132106u})
         rows.push_back(Keeps(id, "CGemLogic", Op(&H::_CreateGemLogic)));

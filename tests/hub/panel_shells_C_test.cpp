@@ -367,13 +367,6 @@ std::vector<SShell> Shells()
                                 EXPECT_EQ(p.MessageProc(101, kPayload, sizeof kPayload), 1);
                             },
                             {"CCountryVote::Update", "CCountryVote::MessageProc"}),
-        Shell<CMultiCharge>("CMultiCharge",
-                            [](CMultiCharge& p) {
-                                EXPECT_EQ(p.MessageProc(101, kPayload, sizeof kPayload), 1);
-                                p.OpenUI();
-                                p.CloseUI();
-                            },
-                            {"CMultiCharge::MessageProc", "CMultiCharge::OpenUI", "CMultiCharge::CloseUI"}),
         Shell<CReceiveVipRewards>("CReceiveVipRewards",
                                   [](CReceiveVipRewards& p) {
                                       p.OpenUI();

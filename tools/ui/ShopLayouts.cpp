@@ -188,6 +188,23 @@ LayoutPiece FirstRecharge()
     return root;
 }
 
+LayoutPiece RechargeGift()
+{
+    LayoutPiece root = P(kForm, "rechargegift", 40, 40, 880, 560);
+    root.kids = {P(kButton, "currency_btn_close_u1", 840, 520, 40, 40), P(kButton, "currency_btn_go_d1", 680, 20, 160, 44),
+                 P(kStaticText, "static_txt1", 20, 500, 360, 24), P(kStaticText, "static_txt2", 400, 500, 360, 24)};
+    for (int i = 3; i <= 11; ++i)
+        root.kids.push_back(P(kStaticText, "static_txt" + std::to_string(i), 20.f + 80.f * static_cast<float>(i - 3), 470, 76, 24));
+    // Three levels: the rows from the top, icon3_1 (level 0) highest.
+    for (int row = 1; row <= 3; ++row) {
+        const float y = 60.f + 130.f * static_cast<float>(row - 1);
+        root.kids.push_back(P(kIcon, "icon" + std::to_string(row) + "_1", 10, y, 64, 64));
+        // Right of ten icons 74 apart.
+        root.kids.push_back(P(kButton, "currency_btn21" + std::to_string(4 - row), 760, y + 10, 110, 44));
+    }
+    return root;
+}
+
 }  // namespace
 
 bool SaveShopLayout(const std::string& root, const std::string& file, const LayoutCuts& cuts)
@@ -217,6 +234,8 @@ bool SaveShopLayout(const std::string& root, const std::string& file, const Layo
         piece = ShopSell();
     else if (file == kFirstRechargeLayout)
         piece = FirstRecharge();
+    else if (file == kRechargeGiftLayout)
+        piece = RechargeGift();
     else
         return false;
     return WriteLayoutTree(piece, cuts, 20).Save(root + "/ui/960X640/" + file);
@@ -229,7 +248,7 @@ bool SaveShopAssets(const std::string& root)
         digits.push_back("currency_no_1_" + std::to_string(d) + ".png");
     for (const char* file : {kBuyBackConfirmLayout, kGoldTipLayout, kBuyGoldLayout, kRechargeButtonLayout, kPayLayout,
                              kQuickBuyLayout, kShopLayout, kShopContentLayout, kShopRowLayout, kShopBuyLayout,
-                             kShopSellLayout, kFirstRechargeLayout})
+                             kShopSellLayout, kFirstRechargeLayout, kRechargeGiftLayout})
         if (!SaveShopLayout(root, file))
             return false;
     return SaveBytes(root + "/ui/pay.pvr", TinyImage(64, 64)) &&

@@ -48,6 +48,10 @@
 //                          "currency_btn_close_u21", pet area "petsh_form", arrows
 //                          "activity_icon_rightarrow1", "activity_icon_downarrow1", the icon
 //                          row's anchor "currency_frame_071"; its sheet "ui/firstrecharge.plist"
+//   "ui/rechargegift.ui"   the cumulative-recharge panel "rechargegift" for three levels: close
+//                          "currency_btn_close_u1", go "currency_btn_go_d1", texts
+//                          "static_txt1" to "static_txt11", level buttons "currency_btn211"
+//                          to "213", row anchors "icon1_1" to "icon3_1" (icon3_1 for level 0)
 // and the digit pictures "currency_no_1_0.png" to "_9.png" and the goods picture
 // "item_1.png", added to the main sheet "ui/mainUI.plist" the hub loads.
 
@@ -69,6 +73,7 @@ const char* const kShopRowLayout = "shop_list.ui";
 const char* const kShopBuyLayout = "shop_good.ui";
 const char* const kShopSellLayout = "shop_good2.ui";
 const char* const kFirstRechargeLayout = "activity_firstrecharge.ui";
+const char* const kRechargeGiftLayout = "rechargegift.ui";
 
 // One layout by its file name above into the root's "ui/960X640/"; false for another name.
 bool SaveShopLayout(const std::string& root, const std::string& file, const LayoutCuts& cuts = LayoutCuts());

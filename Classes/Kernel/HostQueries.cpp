@@ -50,6 +50,7 @@
 #include "Logic/Team/TeamMainUI.h"
 #include "Logic/CharacterPanel/RoleUILogic.h"
 #include "Logic/OtherPlayer/SeeOtherInfo.h"
+#include "Logic/Shop/ShopUI.h"
 #include "SDK/gui/CStaticImage.h"
 #include "Engine/ProgressTimer.h"
 #include "Utility/Utility.h"
@@ -479,6 +480,25 @@ extern "C" int valto_hudSummary(char* out, int size)
                     text += "; \"" + member.strName + "\" level " + std::to_string(member.nLevel);
             const Dax::CCurrentMapTeam* teams = Dax::CCurrentMapTeam::GetInstance();
             text += "; " + std::to_string(teams ? teams->GetCount() : 0) + " teams on the map\n";
+        }
+    }
+    // The NPC shop window while it is open: the tab shown, its goods rows, and what the bag
+    // holds of the goods the dialog chose last.
+    {
+        const auto* shop = static_cast<const Dax::CShopUI*>(world->GetUILogic().FindPanel("m_pShopUI"));
+        if (shop && shop->GetWindow()) {
+            const int tab = shop->GetSelectedTab();
+            int rows = 0;
+            for (int slot = 0; slot < shop->GetRowSlots(tab); ++slot)
+                rows += shop->GetRow(tab, slot) ? 1 : 0;
+            text += "shop: window open on tab " + std::to_string(tab) + ", " + std::to_string(rows) + " rows";
+            if (shop->HasSelectedGoods()) {
+                const Dax::CBackPackage* bag = Dax::CBackPackage::GetInstance();
+                const int item = shop->GetSelectedGoods().nItemId;
+                text += "; chosen goods " + std::to_string(shop->GetSelectedGoods().nGoodsId) + ", the bag holds " +
+                        std::to_string(bag ? bag->GetItemNum(item) : 0) + " of item " + std::to_string(item);
+            }
+            text += "\n";
         }
     }
     if (out && size > 0) {

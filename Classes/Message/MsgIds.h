@@ -992,6 +992,15 @@ enum : unsigned int {
     kSellConfirmClose = 72,         // no payload: the sell question goes
     kGoldShortTipClose = 321,       // no payload: the not-enough-gold tip goes
 
+    // Shop and recharge: the first- and cumulative-recharge gifts
+    kFirstRechargeClaim = 103213,   // request: 32-bit 1201, 32-bit 1, string "": the first-recharge gift
+    kDrillGroundRanking = 103131,   // 32-bit, 32-bit, string; the first-recharge panel reads and drops it
+    kMultiChargeList = 199101,      // 32-bit total, 16-bit n, n levels: the cumulative-recharge rewards
+    kMultiChargeResult = 199102,    // 32-bit level, 32-bit state: a level claimed
+    kMultiChargeClaim = 199202,     // request: 32-bit level
+    kMultiRechargeClose = 10126,    // no payload: the cumulative-recharge panel goes
+    kMultiRechargeBtnHide = 10128,  // no payload: no level is left, the HUD button goes
+
     // ---- the operational activity list and its panels (activity) ----
     kHolidayButtonOpen = 407,          // no payload: the holiday button appears
     kDiscountButtonOpen = 423,         // no payload: the discount-sale button appears

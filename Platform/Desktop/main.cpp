@@ -273,6 +273,8 @@ int main(int argc, char** argv)
         {"legendweapon", "the legend-weapon window stands", kHudSettle, -1.0, false},
         {"refix_form", "the smelting panel stands", 6.0, -1.0, false},
         {"form_party", "the team window stands", 2.0, -1.0, false},
+        // The NPC shop: after the potion's purchase has come back into the bag.
+        {"shop", "the shop window stands", 3.5, -1.0, false},
     };
     // Windows the demo opens again later, watched only from a game time on, with the lines
     // of their own: the hero's panel (the mount reminder opens it earlier) with its weapon

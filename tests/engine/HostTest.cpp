@@ -421,6 +421,17 @@ TEST_F(HostTest, TheDemoRunShowsNoAlertAndReadsEveryLayout)
         EXPECT_EQ(r.out.rfind("  demo_gift at ", r.out.find("valto-host: HUD summary (the script panel stands)")),
                   std::string::npos);
     }
+    // The NPC shop: from the bag's shop button on its medicine tab, a potion bought through
+    // the buy dialog and put into the bag by the dev server.
+    {
+        const size_t at = r.out.find("valto-host: HUD summary (the shop window stands)");
+        ASSERT_NE(at, std::string::npos) << r.out;
+        const std::string summary = r.out.substr(at, r.out.find("valto-host: picture (", at) - at);
+        EXPECT_NE(summary.find("  shop at "), std::string::npos) << summary;
+        EXPECT_NE(summary.find("shop: window open on tab 3, 1 rows; chosen goods 4, the bag holds "), std::string::npos)
+            << summary;
+        EXPECT_NE(r.out.find("devserver: shop purchase (105201) of 1 x 20001 into the bag"), std::string::npos) << r.out;
+    }
     // Another player viewed through the nearby list, the portrait and its menu: the server
     // brings him into view on the hero's map (the demo map, or the second map in a slow build),
     // both answers come for him, the panel's summary has his name, the fight power its digits

@@ -265,7 +265,7 @@ const SRow kRows[] = {
     {"m_pAddNewItem", [](Hub& h, CDataParse& parser) { (void)parser; h._CreateAddNewItem(kPayload, sizeof kPayload); }, [](Hub& h) { h._DestroyAddNewItem(); },
      {/* built whole: notes nothing */}, kKeep, nullptr, nullptr, false},
     {"m_pFirstRechargeUI", [](Hub& h, CDataParse& parser) { (void)parser; h._CreateFirstRechargeUI(nullptr, 0); }, [](Hub& h) { h._DestroyFirstRechargeUI(); },
-     {"CFirstRechargeUI::Init"}, kKeep, "CFirstRechargeUI::Destroy", nullptr, false},
+     {/* built whole: notes nothing */}, kKeep, nullptr, nullptr, false},
     {"m_pFirstRechargeBtn", [](Hub& h, CDataParse& parser) { (void)parser; h._CreateFirstRechargeBtn(); }, [](Hub& h) { h._DestroyFirstRechargeBtn(); },
      {"CFirstRechargeBtn::Init"}, kKeep, "CFirstRechargeBtn::Destory", nullptr, false},
     {"m_pToBeVipBtn", [](Hub& h, CDataParse& parser) { (void)parser; h._CreateToBeVipBtn(); }, [](Hub& h) { h._DestroyToBeVipBtn(); },
@@ -985,8 +985,8 @@ TEST_F(HubCatalogue, FirstRechargePanelTakesThePositionOrMinusOne)
     m_hub->_CreateFirstRechargeUI(nullptr, 0);
     EXPECT_TRUE(Has("m_pFirstRechargeUI"));
     m_hub->_DestroyFirstRechargeUI();
-    EXPECT_EQ(Calls(), (Entries{"CFirstRechargeUI::Init", "CFirstRechargeUI::Destroy", "CFirstRechargeUI::Init",
-                                "CFirstRechargeUI::Destroy"}));
+    EXPECT_FALSE(Has("m_pFirstRechargeUI"));
+    // Where the window stands is tests/shop's (the panel is built whole).
 }
 
 TEST_F(HubCatalogue, TheRenameButtonHidesBehindTheMainPanelEvenWhenNothingIsBuilt)

@@ -49,7 +49,7 @@ const std::vector<std::string> kInitOrder = {
     "CToBeVipBtn",
     "CCountryBtn",       "CFlowersBtn",       "CSystemTimeUI",
     "CProphetNotifyUI",  "CListenProphetNotifyCheck", "CClassicBattleLogic", "CMultiRechargeBtn",
-    "CUserCenter",     "CFirstRechargeReward", "CTopVipRewardDataMgr",
+    "CUserCenter",     "CTopVipRewardDataMgr",
     "CActivityFunBtn",
 };
 
@@ -282,9 +282,8 @@ TEST_F(HubLifeTest, UpdateTicksWhatExistsBeforeAndAfterInit)
     Journal();
     Hub().update(0.5f);
     const std::vector<std::string> ticks = {"update", "Update", "OnUpdate"};
-    EXPECT_EQ(Only(Journal(), ticks),
-              (std::vector<std::string>{"CShopUI::Update"}))
-        << "the bow panel, built whole, ticks unnoted";
+    EXPECT_EQ(Only(Journal(), ticks), (std::vector<std::string>{}))
+        << "the shop and the bow panel, built whole, tick unnoted";
 
     m_guide->SetFunOpen(917, true);
     ASSERT_TRUE(Hub().Init());
@@ -300,7 +299,6 @@ TEST_F(HubLifeTest, UpdateTicksWhatExistsBeforeAndAfterInit)
     order.insert(order.end(), 10, "CSkillGridUI::update");
     for (const char* t : {"CBuffLogic::OnUpdate",
                           "CUserCenter::update", "CGuildButton::update",
-                          "CShopUI::Update",
                           "CActivityBtnUILogic::update", "CCountryBtn::update", "CFlowersBtn::update",
                           "CReceiveVipRewards::Update",
                           "CRaceIslandLogic::Update", "CSystemTimeUI::update",

@@ -37,14 +37,11 @@
 #include "Logic/QiXiFlowers/QiXiFlowersUI.h"
 #include "Logic/Shop/BuyConfirm.h"
 #include "Logic/Shop/BuyGold.h"
-#include "Logic/Shop/FirstRechargeReward.h"
-#include "Logic/Shop/FirstRechargeUI.h"
 #include "Logic/Shop/MoneyUnenoughTipUI.h"
 #include "Logic/Shop/MultiCharge.h"
 #include "Logic/Shop/PayUI.h"
 #include "Logic/Shop/Recharge.h"
 #include "Logic/Shop/SellConfirm.h"
-#include "Logic/Shop/ShopUI.h"
 #include "Logic/Stall/StallLogic.h"
 #include "Logic/Stall/TransactionLogic.h"
 #include "Logic/Team/AddTeamMemberUI.h"
@@ -319,28 +316,6 @@ std::vector<SShell> Shells()
                                 EXPECT_EQ(p.MessageProc(101, kPayload, sizeof kPayload), 1);
                             },
                             {"CCountryVote::Update", "CCountryVote::MessageProc"}),
-        Shell<CFirstRechargeUI>("CFirstRechargeUI",
-                                [](CFirstRechargeUI& p) {
-                                    p.Init(0.5f, 1.5f);
-                                    p.Destroy();
-                                    EXPECT_EQ(p.MessageProc(101, kPayload, sizeof kPayload), 1);
-                                    p.Update(kFrame);
-                                },
-                                {"CFirstRechargeUI::Init", "CFirstRechargeUI::Destroy", "CFirstRechargeUI::MessageProc",
-                                 "CFirstRechargeUI::Update"}),
-        Shell<CMultiCharge>("CMultiCharge",
-                            [](CMultiCharge& p) {
-                                EXPECT_EQ(p.MessageProc(101, kPayload, sizeof kPayload), 1);
-                                p.OpenUI();
-                                p.CloseUI();
-                            },
-                            {"CMultiCharge::MessageProc", "CMultiCharge::OpenUI", "CMultiCharge::CloseUI"}),
-        Shell<CShopUI>("CShopUI",
-                       [](CShopUI& p) {
-                           EXPECT_EQ(p.MessageProc(101, kPayload, sizeof kPayload), 1);
-                           p.Update(kFrame);
-                       },
-                       {"CShopUI::MessageProc", "CShopUI::Update"}),
         Shell<CReceiveVipRewards>("CReceiveVipRewards",
                                   [](CReceiveVipRewards& p) {
                                       p.OpenUI();
@@ -602,9 +577,6 @@ TEST_F(PanelShells, RewardListsAreMadeOnFirstUseAndOnlyOnce)
         std::function<void()> destroy;
         const char* entry;
     } cases[] = {
-        {"CFirstRechargeReward", [] { return static_cast<void*>(CFirstRechargeReward::GetInstance()); },
-         [] { CFirstRechargeReward::GetInstance()->Init(); }, [] { CFirstRechargeReward::DestroyInstance(); },
-         "CFirstRechargeReward::Init"},
         {"CTopVipRewardDataMgr", [] { return static_cast<void*>(CTopVipRewardDataMgr::GetInstance()); },
          [] { CTopVipRewardDataMgr::GetInstance()->Init(); }, [] { CTopVipRewardDataMgr::DestroyInstance(); },
          "CTopVipRewardDataMgr::Init"},

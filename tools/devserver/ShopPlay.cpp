@@ -5,6 +5,7 @@
 #include "devserver/BagPlay.h"
 #include "devserver/PlayFields.h"
 #include "fixtures/HeroRecords.h"
+#include "fixtures/MultiChargeMessages.h"
 #include "loopback/ProtocolServer.h"
 
 namespace devserver {
@@ -13,6 +14,8 @@ namespace {
 
 const uint32_t kBuy = 105201, kRebuy = 105204, kRebuyList = 105205, kCatalogue = 105206;
 const uint32_t kGoodsPage = 105105, kRebuyListMsg = 105104;
+// The cumulative-recharge rewards: the state asked (199201) is answered with the list.
+const uint32_t kMultiChargeAsk = 199201, kMultiChargeList = 199101;
 const int32_t kPotion = 20001;
 
 std::string Frame(uint32_t id, const fixtures::Bytes& payload)
@@ -67,6 +70,8 @@ std::string ShopResponder::_RebuyList() const
 
 std::string ShopResponder::answer(const loopback::ReceivedFrame& frame)
 {
+    if (frame.messageId == kMultiChargeAsk)
+        return _MultiChargeList();
     if (frame.messageId != kBuy && frame.messageId != kRebuy && frame.messageId != kRebuyList &&
         frame.messageId != kCatalogue)
         return std::string();
@@ -140,6 +145,24 @@ std::string ShopResponder::Answer(uint32_t id, const std::string& payload)
     m_rebuy.erase(it);
     Say("shop rebuy (105204): back into the bag, the list (105104) follows");
     return reply + _RebuyList();
+}
+
+// Nothing recharged yet: three levels, none claimed, so the HUD keeps its button.
+std::string ShopResponder::_MultiChargeList()
+{
+    fixtures::MultiChargeListMsg list;
+    list.recharged = 0;
+    for (int32_t threshold : {100, 1000, 5000}) {
+        fixtures::MultiChargeLevel level;
+        level.threshold = threshold;
+        fixtures::MultiChargeItem potions;
+        potions.itemId = kPotion;
+        potions.count = threshold / 20;
+        level.items.push_back(potions);
+        list.levels.push_back(level);
+    }
+    Say("cumulative-recharge state (199201) answered with the list (199101): 3 levels");
+    return Frame(kMultiChargeList, list.Encode());
 }
 
 ShopResponder& ShopResponder::Shared()

@@ -2,7 +2,8 @@
 // The game server's side of the shop in the demo: it answers a catalogue request (105206)
 // with that page's goods (105105), the rebuy-list request (105205) with the list (105104),
 // a purchase (105201) by putting the goods into the hero's bag (the bag's 104102), and a
-// rebuy (105204) by putting the sold entry back and sending the shorter list. Only what
+// rebuy (105204) by putting the sold entry back and sending the shorter list; the
+// cumulative-recharge state (199201) with a list of three open levels (199101). Only what
 // the client asks is answered; each answer is printed on a line, and the frames it took
 // are kept for whoever looks.
 
@@ -38,6 +39,7 @@ public:
 
 private:
     std::string _RebuyList() const;
+    static std::string _MultiChargeList();
 
     std::mutex m_mutex;
     std::vector<uint32_t> m_taken;

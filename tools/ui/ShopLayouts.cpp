@@ -101,6 +101,110 @@ LayoutPiece QuickBuy()
     return root;
 }
 
+LayoutPiece ShopWindow()
+{
+    const char* const boxes[5] = {"shop_btn_wuqi_d1", "shop_btn_fangju_d1", "shop_btn_shipin_d1", "shop_btn_yaopin_d1",
+                                  "shop_btn_huigou_d1"};
+    const char* const pages[5] = {"form_wuqi", "form_fangju", "form_shipin", "form_yaopin", "form_huigou"};
+    const char* const lists[5] = {"flip_area_wuqi", "flip_area_fangju", "flip_area_shipin", "flip_area_yaopin",
+                                  "flip_area_huigou"};
+    LayoutPiece tab = P(kTab, "lable", 0, 0, 380, 520);
+    for (int i = 0; i < 5; ++i)
+        tab.kids.push_back(P(kCheckbox, boxes[i], 10.f + 72.f * static_cast<float>(i), 440, 70, 36));
+    for (int i = 0; i < 5; ++i) {
+        LayoutPiece page = P(kForm, pages[i], 10, 10, 360, 420);
+        page.kids.push_back(P(kScroll, lists[i], 13, 10, 333, 400));
+        tab.kids.push_back(page);
+    }
+    LayoutPiece root = P(kForm, "shop", 90, 60, 380, 520);
+    root.kids = {tab,
+                 P(kStaticText, "static_txt", 130, 484, 120, 30),
+                 P(kButton, "currency_btn_close_d1", 340, 480, 40, 40),
+                 P(kStaticImage, "currency_icon_up1", 350, 400, 20, 20),
+                 P(kStaticImage, "currency_icon_d1", 350, 30, 20, 20)};
+    return root;
+}
+
+LayoutPiece ShopContent() { return P(kForm, "shop_kongbei", 0, 0, 333, 80); }
+
+LayoutPiece ShopRow()
+{
+    LayoutPiece root = P(kForm, "shop_list", 0, 0, 333, 80);
+    root.kids = {P(kIcon, "icon", 8, 8, 64, 64),
+                 P(kStaticText, "static_txt", 80, 46, 140, 24),
+                 P(kStaticText, "static_txt_price", 104, 12, 100, 24),
+                 P(kStaticImage, "currency_icon_money11", 80, 12, 20, 20),
+                 P(kStaticText, "static_txt_num", 40, 8, 30, 20),
+                 P(kButton, "currency_btn_banner3_d1", 230, 20, 90, 40),
+                 P(kStaticImage, "currency_item_yellow1", 8, 52, 20, 20),
+                 P(kStaticImage, "currency_item_blue1", 52, 52, 20, 20),
+                 P(kStaticImage, "currency_item_wron1", 8, 8, 20, 20),
+                 P(kStaticImage, "currency_item_lock1", 52, 8, 20, 20)};
+    return root;
+}
+
+LayoutPiece ShopBuy()
+{
+    LayoutPiece root = QuickBuy();
+    root.c.name = "shop_good";
+    root.kids.resize(7);  // the quick-buy's widgets up to the count box, without its currency pictures
+    root.kids.push_back(P(kButton, "currency_btn_max", 340, 150, 50, 44));
+    const char* const texts[] = {"static_txt1", "static_txt2", "static_txt3", "static_txt4", "static_txt5",
+                                 "static_txt_duidie", "static_txt_price", "static_txt_totalprice"};
+    float y = 330.f;
+    for (const char* t : texts) {
+        root.kids.push_back(P(kStaticText, t, 110, y, 200, 24));
+        y -= 26.f;
+    }
+    return root;
+}
+
+LayoutPiece ShopSell()
+{
+    LayoutPiece root = P(kForm, "shop_good2", 300, 180, 360, 260);
+    root.kids = {P(kIcon, "icon", 30, 150, 64, 64),
+                 P(kStaticText, "static_txt", 110, 210, 220, 24),
+                 P(kStaticText, "static_txt_01", 110, 170, 220, 24),
+                 P(kButton, "currency_btn_close_d1", 320, 220, 40, 40),
+                 P(kButton, "currency_btn_banner2_d1", 30, 20, 130, 44),
+                 P(kButton, "currency_btn_banner2_d2", 200, 20, 130, 44),
+                 P(kStaticImage, "currency_item_yellow1", 30, 194, 20, 20),
+                 P(kStaticImage, "currency_item_blue1", 74, 194, 20, 20),
+                 P(kStaticImage, "currency_item_wron1", 30, 150, 20, 20),
+                 P(kStaticImage, "currency_item_lock1", 74, 150, 20, 20)};
+    return root;
+}
+
+LayoutPiece FirstRecharge()
+{
+    LayoutPiece root = P(kForm, "firstrecharge_form", 130, 70, 700, 500);
+    root.kids = {P(kButton, "activity_btn_go_u1", 60, 30, 160, 50),
+                 P(kButton, "currency_btn211", 480, 30, 160, 50),
+                 P(kButton, "currency_btn_close_u21", 650, 450, 40, 40),
+                 P(kForm, "petsh_form", 40, 200, 260, 240),
+                 P(kStaticImage, "activity_icon_rightarrow1", 320, 300, 40, 30),
+                 P(kStaticImage, "activity_icon_downarrow1", 540, 100, 30, 40),
+                 P(kStaticImage, "currency_frame_071", 300, 130, 380, 90)};
+    return root;
+}
+
+LayoutPiece RechargeGift()
+{
+    LayoutPiece root = P(kForm, "rechargegift", 40, 40, 880, 560);
+    root.kids = {P(kButton, "currency_btn_close_u1", 840, 520, 40, 40), P(kButton, "currency_btn_go_d1", 680, 20, 160, 44),
+                 P(kStaticText, "static_txt1", 20, 500, 360, 24), P(kStaticText, "static_txt2", 400, 500, 360, 24)};
+    for (int i = 3; i <= 11; ++i)
+        root.kids.push_back(P(kStaticText, "static_txt" + std::to_string(i), 20.f + 80.f * static_cast<float>(i - 3), 470, 76, 24));
+    // Three levels: the rows from the top, icon3_1 (level 0) highest.
+    for (int row = 1; row <= 3; ++row) {
+        const float y = 60.f + 130.f * static_cast<float>(row - 1);
+        root.kids.push_back(P(kIcon, "icon" + std::to_string(row) + "_1", 10, y, 64, 64));
+        // Right of ten icons 74 apart.
+        root.kids.push_back(P(kButton, "currency_btn21" + std::to_string(4 - row), 760, y + 10, 110, 44));
+    }
+    return root;
+}
+
 }  // namespace
 
 bool SaveShopLayout(const std::string& root, const std::string& file, const LayoutCuts& cuts)
@@ -118,6 +222,20 @@ bool SaveShopLayout(const std::string& root, const std::string& file, const Layo
         piece = Pay();
     else if (file == kQuickBuyLayout)
         piece = QuickBuy();
+    else if (file == kShopLayout)
+        piece = ShopWindow();
+    else if (file == kShopContentLayout)
+        piece = ShopContent();
+    else if (file == kShopRowLayout)
+        piece = ShopRow();
+    else if (file == kShopBuyLayout)
+        piece = ShopBuy();
+    else if (file == kShopSellLayout)
+        piece = ShopSell();
+    else if (file == kFirstRechargeLayout)
+        piece = FirstRecharge();
+    else if (file == kRechargeGiftLayout)
+        piece = RechargeGift();
     else
         return false;
     return WriteLayoutTree(piece, cuts, 20).Save(root + "/ui/960X640/" + file);
@@ -129,12 +247,17 @@ bool SaveShopAssets(const std::string& root)
     for (int d = 0; d <= 9; ++d)
         digits.push_back("currency_no_1_" + std::to_string(d) + ".png");
     for (const char* file : {kBuyBackConfirmLayout, kGoldTipLayout, kBuyGoldLayout, kRechargeButtonLayout, kPayLayout,
-                             kQuickBuyLayout})
+                             kQuickBuyLayout, kShopLayout, kShopContentLayout, kShopRowLayout, kShopBuyLayout,
+                             kShopSellLayout, kFirstRechargeLayout, kRechargeGiftLayout})
         if (!SaveShopLayout(root, file))
             return false;
     return SaveBytes(root + "/ui/pay.pvr", TinyImage(64, 64)) &&
+           SaveBytes(root + "/ui/firstrecharge.pvr", TinyImage(64, 64)) &&
+           SaveText(root + "/ui/firstrecharge.plist",
+                    SheetPlist("firstrecharge.pvr", FrameStrip({"activity_frame_firstrecharge.png"}, 32, 32))) &&
            SaveText(root + "/ui/pay.plist", SheetPlist("pay.pvr", FrameStrip({"pay_icon_gold.png"}, 32, 32))) &&
-           ExtendSheet(root + "/ui/mainUI.plist", "mainUI.pvr", FrameStrip(digits, 20, 30), 200, 30);
+           ExtendSheet(root + "/ui/mainUI.plist", "mainUI.pvr", FrameStrip(digits, 20, 30), 200, 30) &&
+           ExtendSheet(root + "/ui/mainUI.plist", "mainUI.pvr", FrameStrip({"item_1.png"}, 64, 64), 64, 64);
 }
 
 }  // namespace uiw

@@ -28,8 +28,32 @@
 //                          count "edit_box_num", texts "static_txt1" to "5",
 //                          "static_txt_duidie", "static_txt_price", "static_txt_totalprice",
 //                          pictures "currency_icon_yuanbao1", "2", "currency_icon_lijin1", "2"
-// and the digit pictures "currency_no_1_0.png" to "_9.png", added to the main sheet
-// "ui/mainUI.plist" the hub loads.
+//   "ui/shop.ui"           the NPC shop "shop": tab "lable" with the boxes "shop_btn_wuqi_d1",
+//                          "_fangju_", "_shipin_", "_yaopin_", "_huigou_d1" and the pages
+//                          "form_wuqi" ... "form_huigou", each holding its list "flip_area_wuqi"
+//                          ... (333 x 400, five rows); title "static_txt", close
+//                          "currency_btn_close_d1", scroll marks "currency_icon_up1", "_d1"
+//   "ui/shop_kongbei.ui"   a list's content form "shop_kongbei"
+//   "ui/shop_list.ui"      a goods or rebuy row "shop_list" (333 x 80): "icon", name
+//                          "static_txt", "static_txt_price", "static_txt_num",
+//                          "currency_icon_money11", button "currency_btn_banner3_d1", marks
+//                          "currency_item_yellow1", "_blue1", "_wron1", "_lock1"
+//   "ui/shop_good.ui"      the NPC shop's buy dialog "shop_good": the quick-buy's widgets
+//                          without its currency pictures, and "currency_btn_max"
+//   "ui/shop_good2.ui"     the sell confirmation "shop_good2": "icon", "static_txt",
+//                          "static_txt_01", close "currency_btn_close_d1", sell
+//                          "currency_btn_banner2_d1", keep "currency_btn_banner2_d2", the marks
+//   "ui/activity_firstrecharge.ui" the first-recharge gift "firstrecharge_form": go
+//                          "activity_btn_go_u1", claim "currency_btn211", close
+//                          "currency_btn_close_u21", pet area "petsh_form", arrows
+//                          "activity_icon_rightarrow1", "activity_icon_downarrow1", the icon
+//                          row's anchor "currency_frame_071"; its sheet "ui/firstrecharge.plist"
+//   "ui/rechargegift.ui"   the cumulative-recharge panel "rechargegift" for three levels: close
+//                          "currency_btn_close_u1", go "currency_btn_go_d1", texts
+//                          "static_txt1" to "static_txt11", level buttons "currency_btn211"
+//                          to "213", row anchors "icon1_1" to "icon3_1" (icon3_1 for level 0)
+// and the digit pictures "currency_no_1_0.png" to "_9.png" and the goods picture
+// "item_1.png", added to the main sheet "ui/mainUI.plist" the hub loads.
 
 #include <string>
 
@@ -43,6 +67,13 @@ const char* const kBuyGoldLayout = "vipshop_gold.ui";
 const char* const kRechargeButtonLayout = "main_charge.ui";
 const char* const kPayLayout = "pay.ui";
 const char* const kQuickBuyLayout = "vipshop_good.ui";
+const char* const kShopLayout = "shop.ui";
+const char* const kShopContentLayout = "shop_kongbei.ui";
+const char* const kShopRowLayout = "shop_list.ui";
+const char* const kShopBuyLayout = "shop_good.ui";
+const char* const kShopSellLayout = "shop_good2.ui";
+const char* const kFirstRechargeLayout = "activity_firstrecharge.ui";
+const char* const kRechargeGiftLayout = "rechargegift.ui";
 
 // One layout by its file name above into the root's "ui/960X640/"; false for another name.
 bool SaveShopLayout(const std::string& root, const std::string& file, const LayoutCuts& cuts = LayoutCuts());

@@ -48,6 +48,7 @@
 #include "fixtures/DownloadRewardRecords.h"
 #include "fixtures/WaitingItems.h"
 #include "fixtures/ShopMessages.h"
+#include "fixtures/MultiChargeMessages.h"  // the cumulative-recharge rewards
 #include "fixtures/TaskMessages.h"
 #include "fixtures/ExhibitConfig.h"
 #include "fixtures/AmuletRecords.h"
@@ -2105,6 +2106,28 @@ void ShopCatalogueSeeds()
     Seed("shop_catalogue", "drop", Picked(2, fixtures::ShopRebuyDropMsg(70)));
 }
 
+// --- the cumulative-recharge rewards: the message's pick byte, then its payload ---------------------
+void MultiChargeSeeds()
+{
+    fixtures::MultiChargeListMsg list;
+    list.recharged = 500;
+    list.levels.resize(3);
+    list.levels[0].threshold = 100;
+    list.levels[1].threshold = 1000;
+    list.levels[2].threshold = 5000;
+    list.levels[2].state = 1;
+    fixtures::MultiChargeItem ring;
+    ring.itemId = 9487;
+    ring.pairs = {{8, 1}, {9, 2}};
+    ring.text = "t";
+    list.levels[0].items = {ring, ring};
+    list.levels[1].items = {ring};
+    Seed("multi_charge", "list", Picked(0, list.Encode()));
+    const fixtures::Bytes whole = list.Encode();
+    Seed("multi_charge", "list-cut", Picked(0, fixtures::Bytes(whole.begin(), whole.end() - 5)));
+    Seed("multi_charge", "result", Picked(1, fixtures::MultiChargeResultMsg(0, 1)));
+}
+
 // The cloak stone panels: the first byte picks the merge panel's opening 101 or a choice
 // 105 in an open panel; the rest is the 32-bit stone id.
 void CloakStoneSeeds()
@@ -2366,6 +2389,7 @@ int main(int argc, char** argv)
     MountSeeds();
     HorseWeaponSeeds();
     ShopCatalogueSeeds();
+    MultiChargeSeeds();
     ScriptSeeds();
     CloakStoneSeeds();
     OtherPlayerSeeds();

@@ -1,0 +1,266 @@
+// The cumulative-recharge rewards: the list and claim readers on their own, and the panel
+// through the hub against the loopback server.
+#include <string>
+#include <algorithm>
+#include <vector>
+
+#include "Logic/Package/CItemIconBox.h"
+#include "Config/CItem.h"
+#include "Logic/Shop/MultiCharge.h"
+#include "SDK/core/CDataParse.h"
+#include "SDK/gui/CButton.h"
+#include "ShopDialogKit.h"
+#include "ShopKit.h"
+#include "fixtures/MultiChargeMessages.h"
+#include "fixtures/ResWriter.h"
+#include "fixtures/TableLayouts.h"
+#include "ui/HubLayouts.h"
+#include "ui/ImageFixture.h"
+
+namespace shoptest {
+namespace {
+
+using Dax::CMultiCharge;
+using fixtures::MultiChargeItem;
+using fixtures::MultiChargeLevel;
+using fixtures::MultiChargeListMsg;
+
+MultiChargeLevel Level(int threshold, int state, int items = 1)
+{
+    MultiChargeLevel l;
+    l.threshold = threshold;
+    l.state = state;
+    for (int j = 0; j < items; ++j) {
+        MultiChargeItem item;
+        item.itemId = 5001 + j;
+        item.count = j + 1;
+        item.pairs = {{8, 1}};
+        item.text = "x";
+        l.items.push_back(item);
+    }
+    return l;
+}
+
+class MultiChargeModel : public ShopWire {
+protected:
+    void List(const MultiChargeListMsg& msg)
+    {
+        const fixtures::Bytes b = msg.Encode();
+        m_charge.MessageProc(MsgId::kMultiChargeList, b.data(), Len(b));
+    }
+    void Result(int level, int state)
+    {
+        const fixtures::Bytes b = fixtures::MultiChargeResultMsg(level, state);
+        m_charge.MessageProc(MsgId::kMultiChargeResult, b.data(), Len(b));
+    }
+    CMultiCharge m_charge;
+};
+
+TEST_F(MultiChargeModel, TheListTheGoldToTheNextLevelAndTheHudButton)
+{
+    const struct {
+        const char* what;
+        int recharged;
+        std::vector<MultiChargeLevel> levels;
+        int needed;
+        bool button;
+    } cases[] = {
+        {"500 of 100, 1000, 5000", 500, {Level(100, 0), Level(1000, 0), Level(5000, 0)}, 500, true},
+        {"at a threshold", 1000, {Level(100, 1), Level(1000, 0), Level(5000, 0)}, 4000, true},
+        {"past every threshold", 9000, {Level(100, 1), Level(1000, 0)}, 0, true},
+        {"every level claimed", 9000, {Level(100, 1), Level(1000, 1)}, 0, false},
+        {"a state neither 0 nor 1 is not open", 50, {Level(100, 2)}, 50, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        MultiChargeListMsg msg;
+        msg.recharged = c.recharged;
+        msg.levels = c.levels;
+        List(msg);
+        EXPECT_EQ(m_charge.GetRecharged(), c.recharged);
+        EXPECT_EQ(m_charge.GetLevelCount(), static_cast<int>(c.levels.size()));
+        EXPECT_EQ(m_charge.NeededGoldToNextLv(), c.needed);
+        EXPECT_EQ(m_charge.CanShowMainBtn(), c.button);
+        const std::vector<unsigned int> posted = PostedIds();
+        EXPECT_EQ(std::count(posted.begin(), posted.end(), static_cast<unsigned int>(MsgId::kMultiRechargeBtnHide)),
+                  c.button ? 0 : 1);
+    }
+}
+
+TEST_F(MultiChargeModel, AListCutAtAnyOffsetOrWithCountsPastItsBytesChangesNothing)
+{
+    MultiChargeListMsg kept;
+    kept.recharged = 70;
+    kept.levels = {Level(100, 0, 2), Level(200, 1)};
+    List(kept);
+    PostedIds();
+    MultiChargeListMsg other;
+    other.recharged = 5;
+    other.levels = {Level(10, 1, 3)};
+    const fixtures::Bytes whole = other.Encode();
+    for (size_t cut = 0; cut < whole.size(); ++cut) {
+        SCOPED_TRACE(cut);
+        m_charge.MessageProc(MsgId::kMultiChargeList, whole.data(), static_cast<unsigned int>(cut));
+        ASSERT_EQ(m_charge.GetRecharged(), 70);
+        ASSERT_EQ(m_charge.GetLevelCount(), 2);
+        ASSERT_EQ(m_charge.GetLevels().at(0).items.size(), 2u);
+    }
+    MultiChargeListMsg lying = other;
+    lying.levels[0].itemCount = 30000;
+    List(lying);
+    lying = other;
+    lying.levelCount = -2;
+    List(lying);
+    lying = other;
+    lying.levels[0].items[0].pairCount = 9000;
+    List(lying);
+    EXPECT_EQ(m_charge.GetRecharged(), 70);
+    EXPECT_TRUE(PostedIds().empty()) << "nothing decided on a dropped list";
+    // The whole one replaces it, its attribute pairs read.
+    List(other);
+    EXPECT_EQ(m_charge.GetRecharged(), 5);
+    ASSERT_EQ(m_charge.GetLevels().at(0).items.size(), 3u);
+    EXPECT_EQ(m_charge.GetLevels().at(0).items[2].nCount, 3);
+    EXPECT_EQ(m_charge.GetLevels().at(0).items[0].mapAppend.at(8), 1);
+}
+
+TEST_F(MultiChargeModel, MoreLevelsThanASignedByteGiveNoList)
+{
+    MultiChargeListMsg msg;
+    msg.recharged = 1;
+    for (int i = 0; i < 128; ++i)
+        msg.levels.push_back(Level(100 + i, 0, 0));
+    List(msg);
+    EXPECT_EQ(m_charge.GetRecharged(), 1);
+    EXPECT_EQ(m_charge.GetLevelCount(), 0);
+    EXPECT_TRUE(m_charge.GetLevels().empty());
+    msg.levels.pop_back();
+    List(msg);
+    EXPECT_EQ(m_charge.GetLevelCount(), 127);
+}
+
+TEST_F(MultiChargeModel, AClaimMarksItsLevelAndTheLastOneHidesTheButton)
+{
+    MultiChargeListMsg msg;
+    msg.levels = {Level(100, 0), Level(200, 0)};
+    List(msg);
+    PostedIds();
+    Result(0, 1);
+    EXPECT_EQ(m_charge.GetLevels().at(0).cState, 1);
+    EXPECT_TRUE(m_charge.CanShowMainBtn());
+    Result(7, 1);  // not in the list: nothing stored
+    EXPECT_EQ(m_charge.GetLevels().count(7), 0u);
+    EXPECT_TRUE(PostedIds().empty());
+    Result(1, 0x101);  // the low byte
+    EXPECT_EQ(m_charge.GetLevels().at(1).cState, 1);
+    EXPECT_FALSE(m_charge.CanShowMainBtn());
+    EXPECT_EQ(PostedIds(), (std::vector<unsigned int>{MsgId::kMultiRechargeBtnHide}));
+    // A short result is dropped.
+    const fixtures::Bytes b = fixtures::MultiChargeResultMsg(1, 0);
+    m_charge.MessageProc(MsgId::kMultiChargeResult, b.data(), 7);
+    EXPECT_EQ(m_charge.GetLevels().at(1).cState, 1);
+}
+
+TEST_F(MultiChargeModel, TheOpeningAsksTheListAndTheClaimButtonSendsItsLevel)
+{
+    m_charge.MessageProc(MsgId::kMultiRechargeOpen, nullptr, 0);
+    ASSERT_EQ(SentIds(), (std::vector<unsigned int>{MsgId::kMultiChargeRequest}));
+    EXPECT_TRUE(m_charge.GetOpenOnList());
+    m_charge.MessageProc(MsgId::kMultiRechargeClose, nullptr, 0);
+    EXPECT_FALSE(m_charge.GetOpenOnList());
+}
+
+}  // namespace
+}  // namespace shoptest
+
+namespace shoptest {
+namespace {
+
+class MultiChargePanel : public ShopDialogTest {
+protected:
+    void WriteAssets() override
+    {
+        ShopDialogTest::WriteAssets();
+        for (const char* sheet : {"/ui/currency2.pvr", "/icon/icon_01.pvr.ccz", "/ui/currency1.pvr"})
+            ASSERT_TRUE(uiw::SaveBytes(m_assets + sheet, uiw::TinyImage(64, 64)));
+        ASSERT_TRUE(uiw::SaveItemBoxGridSheet(m_assets));
+        const std::vector<fixtures::Column> columns = fixtures::ItemTableColumns();
+        fixtures::TableWriter items(columns);
+        for (int id = 5001; id <= 5012; ++id)
+            items.AddRow(fixtures::LayoutRow(columns, {{1, id}, {2, "item" + std::to_string(id)}, {3, 2}, {6, 20}, {46, 1}}));
+        ASSERT_TRUE(items.WriteFile(m_assets + "/res/d_item.res"));
+    }
+    CMultiCharge* Charge() { return Panel<CMultiCharge>("m_pMultiCharge"); }
+};
+
+TEST_F(MultiChargePanel, TheListOpensThePanelWithItsLevelsAndAtMostTenIconsALevel)
+{
+    Word(109320001, "已充值%d");
+    Word(109320002, "还差%d");
+    ASSERT_NO_FATAL_FAILURE(Enter({109320005, 109320006, 109320007, 109310001}));
+    ASSERT_NE(Charge(), nullptr);
+    ASSERT_NO_FATAL_FAILURE(Send(MsgId::kMultiRechargeOpen));
+    ASSERT_EQ(AtServer(MsgId::kMultiChargeRequest, 1).empty(), false);
+    EXPECT_EQ(Window("rechargegift"), nullptr) << "the panel waits for the list";
+    MultiChargeListMsg msg;
+    msg.recharged = 500;
+    msg.levels = {Level(100, 0, 12), Level(1000, 0, 2), Level(5000, 1, 1)};
+    const fixtures::Bytes b = msg.Encode();
+    Charge()->MessageProc(MsgId::kMultiChargeList, b.data(), Len(b));
+    Frames(1);
+    ASSERT_NE(Window("rechargegift"), nullptr);
+    EXPECT_FALSE(DrawnIn(Window("rechargegift")).empty());
+    EXPECT_EQ(TextOf("rechargegift", "static_txt1"), "已充值500");
+    EXPECT_EQ(TextOf("rechargegift", "static_txt2"), "还差500");
+    EXPECT_EQ(TextOf("rechargegift", "static_txt11"), "t109310001");
+    const struct {
+        const char* button;
+        const char* text;
+        bool enabled;
+    } buttons[] = {{"currency_btn211", "t109320005", true},
+                   {"currency_btn212", "t109320007", false},
+                   {"currency_btn213", "t109320006", false}};
+    for (const auto& c : buttons) {
+        SCOPED_TRACE(c.button);
+        EXPECT_EQ(TextOf("rechargegift", c.button), c.text);
+        EXPECT_EQ(Child<Dax::CButton>("rechargegift", c.button)->GetIsEnable(), c.enabled);
+    }
+    // Level 0's twelve items: ten shown, keyed 0-9, each its own; level 1 from key 10.
+    std::vector<int> keys;
+    for (const auto& item : Charge()->GetRewardItems())
+        keys.push_back(item.first);
+    EXPECT_EQ(keys, (std::vector<int>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 20}));
+    ASSERT_NE(Charge()->GetRewardItems().at(9), nullptr);
+    EXPECT_EQ(Charge()->GetRewardItems().at(9)->GetItemCurrentNum(), 10);
+    EXPECT_EQ(Charge()->GetRewardItems().at(11)->GetItemCurrentNum(), 2);
+    // Level 0's row stands on icon3_1, the highest.
+    Dax::CWidget* first = nullptr;
+    for (engine::Node* n : Window("rechargegift")->getChildren())
+        if (Dax::CWidget* w = dynamic_cast<Dax::CWidget*>(n))
+            if (w->getTag() == 300)
+                first = w;
+    ASSERT_NE(first, nullptr);
+    EXPECT_GT(first->getPositionY(), Child("rechargegift", "icon2_1")->getPositionY());
+
+    // The claimable level's button sends its level; the result marks it claimed.
+    Tap(Child<Dax::CButton>("rechargegift", "currency_btn211"));
+    const std::vector<loopback::ReceivedFrame> claims = AtServer(MsgId::kMultiChargeClaim, 1);
+    ASSERT_EQ(claims.size(), 1u);
+    EXPECT_EQ(claims[0].payload, IntsPayload({0}));
+    const fixtures::Bytes r = fixtures::MultiChargeResultMsg(0, 1);
+    Charge()->MessageProc(MsgId::kMultiChargeResult, r.data(), Len(r));
+    EXPECT_EQ(TextOf("rechargegift", "currency_btn211"), "t109320006");
+    EXPECT_FALSE(Child<Dax::CButton>("rechargegift", "currency_btn211")->GetIsEnable());
+    // Close: 10126, the window goes and the next list does not open it.
+    TakeHandled();
+    Tap(Child<Dax::CButton>("rechargegift", "currency_btn_close_u1"));
+    ASSERT_TRUE(UntilHandled(MsgId::kMultiRechargeClose));
+    Frames(1);
+    EXPECT_EQ(Window("rechargegift"), nullptr);
+    Charge()->MessageProc(MsgId::kMultiChargeList, b.data(), Len(b));
+    Frames(1);
+    EXPECT_EQ(Window("rechargegift"), nullptr);
+}
+
+}  // namespace
+}  // namespace shoptest

@@ -16,6 +16,9 @@ namespace uiw {
 
 const char* const kCharacterPanelForm = "player";
 
+// The mount page's eight value texts, in the order of the mount bonuses.
+const std::vector<std::string>& CharacterMountValueTexts();
+
 // The slot suffixes in wear-position order (1 weapon … 10 shoes).
 const std::vector<std::string>& CharacterSlotSuffixes();
 
@@ -35,11 +38,15 @@ std::vector<std::string> CharacterSheetFrames();
 const char* const kStrengthenForm = "qh_form1";
 LayoutPiece StrengthenFormTree();
 std::vector<std::string> StrengthenSheetFrames();
+// The frames of "ui/mounts.plist" the mount page shows: the stage names and levels 0-9.
+std::vector<std::string> MountPageSheetFrames();
 // The frames of "ui/gem.plist".
 std::vector<std::string> GemSheetFrames();
 
-// "ui/960X640/player.ui", "ui/960X640/qh_form1.ui" and the five sheets under an asset root;
-// `cuts` apply to both layouts.
+// "ui/960X640/player.ui", "ui/960X640/qh_form1.ui", the mount skill cell
+// "ui/960X640/player_mounts_jinengtubiao.ui", the five sheets and the panel's frames in the
+// shared sheets (digits in "ui/currency1.plist", grounds in "ui/currency2.plist") under an
+// asset root; `cuts` apply to the first two layouts.
 bool SaveCharacterPanelAssets(const std::string& root, const LayoutCuts& cuts = LayoutCuts());
 
 } // namespace uiw

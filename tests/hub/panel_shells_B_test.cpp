@@ -23,7 +23,6 @@
 #include "Logic/ChangeName/ChangeNameCardLogic.h"
 #include "Logic/ChangeName/GaiMingKaMainUI.h"
 #include "Logic/ChangeName/GaiMingUI.h"
-#include "Logic/CharacterPanel/RoleAttrItemUI.h"
 #include "Logic/ChatLogic/ChatPrompt.h"
 #include "Logic/Cloak/CLoakLogic.h"
 #include "Logic/Cloak/CloakBlessTipsUI.h"
@@ -161,12 +160,7 @@ std::vector<SShellCase> Cases()
         // character panels
         {"rename card", Made<CGaiMingKaMainUI>(), None<CGaiMingKaMainUI>(), {"CGaiMingKaMainUI::Create"}, false, {}},
         {"rename", Made<CGaiMingUI>(), None<CGaiMingUI>(), {"CGaiMingUI::Create"}, false, {}},
-        {"attribute items",
-         New<CRoleAttrItemUI>(),
-         Run<CRoleAttrItemUI>([](CRoleAttrItemUI& o) { return o.Init(); }),
-         {"CRoleAttrItemUI::Init"},
-         true,
-         {}},
+        // the attribute-item list is built whole (tests/character).
         {"other player", New<CSeeOtherInfo>(), None<CSeeOtherInfo>(), {/* built whole: notes nothing */}, false, {}},
     };
 }

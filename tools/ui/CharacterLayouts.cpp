@@ -197,6 +197,31 @@ LayoutPiece StrengthenFormTree()
     return root;
 }
 
+LayoutPiece AttrItemTree()
+{
+    LayoutPiece root = MakePiece(kForm, kAttrItemForm, 640, 60, 300, 500, true);
+    Add(root, kButton, "currency_btn_close_u21", 256, 456, 40, 40);
+    Add(root, kStaticText, "static_txt1", 20, 460, 200, 28);
+    Add(root, kStaticText, "static_txt2", 20, 430, 200, 24);
+    // The five total lines, the gained line and the description.
+    for (int i = 3; i <= 7; ++i)
+        Add(root, kStaticText, "static_txt" + std::to_string(i), 20, 400.f - 24.f * static_cast<float>(i - 3), 260, 22);
+    Add(root, kStaticText, "static_txt8", 20, 40, 260, 22);
+    Add(root, kStaticText, "static_txt9", 20, 10, 260, 22);
+    // Room for two rows of two 128 x 80 cells; the third row scrolls in.
+    root.kids.push_back(MakePiece(kScroll, "flip_area1", 22, 100, 256, 160, true));
+    return root;
+}
+
+LayoutPiece AttrItemCellTree()
+{
+    LayoutPiece root = MakePiece(kForm, kAttrItemCellForm, 0, 0, 128, 80, true);
+    Add(root, kIcon, "form_icon", 4, 16, 48, 48);
+    Add(root, kStaticText, "static_txt1", 56, 44, 70, 22);
+    Add(root, kStaticText, "static_txt2", 56, 16, 70, 22);
+    return root;
+}
+
 std::vector<std::string> MountPageSheetFrames()
 {
     std::vector<std::string> frames;
@@ -275,7 +300,7 @@ std::vector<std::string> CharacterSheetFrames()
     return frames;
 }
 
-bool SaveCharacterPanelAssets(const std::string& root, const LayoutCuts& cuts)
+bool SaveCharacterPanelAssets(const std::string& root, const LayoutCuts& cuts, const LayoutCuts& attrItemCuts)
 {
     if (!WriteLayoutTree(CharacterPanelTree(), cuts).Save(root + "/ui/960X640/player.ui"))
         return false;
@@ -301,14 +326,17 @@ bool SaveCharacterPanelAssets(const std::string& root, const LayoutCuts& cuts)
         digits.push_back("currency_no_2_" + std::to_string(d) + ".png");
     if (!ExtendSheet(root + "/ui/currency1.plist", "currency1.pvr", FrameStrip(digits, side, side), side * 10, side) ||
         !ExtendSheet(root + "/ui/currency2.plist", "currency2.pvr",
-                     FrameStrip({"currency_grid_min.png", kSkillCellGround}, side, side), side * 2, side) ||
+                     FrameStrip({"currency_grid_min.png", kSkillCellGround, "currency_warning.png"}, side, side),
+                     side * 3, side) ||
         !ExtendSheet(root + "/icon/icon_01.plist", "icon_01.pvr.ccz", FrameStrip({"item_1011.png"}, side, side), side,
                      side) ||
         !ExtendSheet(root + "/icon/skillicon.plist", "skillicon.pvr", FrameStrip({"skill_60_25027.png"}, side, side),
                      side, side))
         return false;
     return WriteLayoutTree(StrengthenFormTree(), cuts).Save(root + "/ui/960X640/qh_form1.ui") &&
-           WriteSkillCellLayout(root + "/ui/960X640/player_mounts_jinengtubiao.ui");
+           WriteSkillCellLayout(root + "/ui/960X640/player_mounts_jinengtubiao.ui") &&
+           WriteLayoutTree(AttrItemTree(), attrItemCuts).Save(root + "/ui/960X640/player_shuxingdan.ui") &&
+           WriteLayoutTree(AttrItemCellTree(), attrItemCuts).Save(root + "/ui/960X640/player_shuxingdan_btn.ui");
 }
 
 } // namespace uiw

@@ -38,6 +38,14 @@ std::vector<std::string> CharacterSheetFrames();
 const char* const kStrengthenForm = "qh_form1";
 LayoutPiece StrengthenFormTree();
 std::vector<std::string> StrengthenSheetFrames();
+// The attribute-item list "ui/player_shuxingdan.ui" (close, captions, five total lines, the
+// gained line, the description, the scroll area) and its cell "ui/player_shuxingdan_btn.ui"
+// (picture, name, uses), 128 x 80.
+const char* const kAttrItemForm = "player_shuxingdan";
+const char* const kAttrItemCellForm = "player_shuxingdan_btn";
+LayoutPiece AttrItemTree();
+LayoutPiece AttrItemCellTree();
+
 // The frames of "ui/mounts.plist" the mount page shows: the stage names and levels 0-9.
 std::vector<std::string> MountPageSheetFrames();
 // The frames of "ui/gem.plist".
@@ -45,9 +53,11 @@ std::vector<std::string> GemSheetFrames();
 
 // "ui/960X640/player.ui", "ui/960X640/qh_form1.ui", the mount skill cell
 // "ui/960X640/player_mounts_jinengtubiao.ui", the five sheets and the panel's frames in the
-// shared sheets (digits in "ui/currency1.plist", grounds in "ui/currency2.plist") under an
-// asset root; `cuts` apply to the first two layouts.
-bool SaveCharacterPanelAssets(const std::string& root, const LayoutCuts& cuts = LayoutCuts());
+// shared sheets (digits in "ui/currency1.plist", grounds and the selection frame in
+// "ui/currency2.plist") and the attribute-item list's two layouts under an asset root;
+// `cuts` apply to the panel's two layouts, `attrItemCuts` to the list's.
+bool SaveCharacterPanelAssets(const std::string& root, const LayoutCuts& cuts = LayoutCuts(),
+                              const LayoutCuts& attrItemCuts = LayoutCuts());
 
 } // namespace uiw
 

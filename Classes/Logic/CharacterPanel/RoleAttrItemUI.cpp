@@ -8,7 +8,6 @@
 #include "Config/CItem.h"
 #include "Config/LanguageWordsMgr.h"
 #include "Config/UITextFormat.h"
-#include "Eneity/EClassType.h"
 #include "Eneity/TempletMgr.h"
 #include "Engine/Log.h"
 #include "Engine/Sprite.h"

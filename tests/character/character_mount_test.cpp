@@ -15,6 +15,7 @@
 #include "SDK/gui/CDragEvent.h"
 #include "SDK/gui/CWidgetForm.h"
 #include "ShowObject/Guide/GameGuide.h"
+#include "devserver/MountPlay.h"
 
 namespace charactertest {
 namespace {
@@ -324,6 +325,31 @@ TEST_F(CharacterMount, ThePagesSpritesAreDrawnByTheirSheetsBatches)
                                      "item_" + std::to_string(MountPieceTemplate(0)) + ".png",
                                      "item_" + std::to_string(MountPieceTemplate(1)) + ".png"})
         EXPECT_EQ(batched.count(frame), 1u) << frame;
+}
+
+
+// The dev server's mount tables and record: the hero's panel builds whole with the demo's
+// mount, so the demo's later steps find every page and listener.
+class CharacterMountDemo : public CharacterTest {
+protected:
+    void ExtraAssets() override { ASSERT_TRUE(devserver::MountResponder::WriteContent(m_assets)); }
+};
+
+TEST_F(CharacterMountDemo, TheDemosMountRecordLetsThePanelBuildEveryPage)
+{
+    m_worn = {Piece(1)};
+    ASSERT_NO_FATAL_FAILURE(Enter());
+    Dax::CGameGuide::GetInstance()->SetFunOpen(202, true);
+    const size_t before = HandledCount(MsgId::kHorseInfo);
+    ServerSends(MsgId::kHorseInfo, loopback::HorseInfoPayload(devserver::MountResponder::DemoRecord(hudtest::kHeroId)));
+    ASSERT_TRUE(UntilHandled(MsgId::kHorseInfo, before + 1));
+    Open();
+    ASSERT_NE(Panel(), nullptr);
+    EXPECT_NE(std::find(m_operators.seen.begin(), m_operators.seen.end(), std::make_pair(1000, 1)),
+              m_operators.seen.end());
+    EXPECT_TRUE(Shown("mounts_btn_bqzq_u1"));
+    EXPECT_EQ(Text("static_txt_zqdj"), "10/10");
+    EXPECT_NE(SlotIcon(1)->GetForeImage(), nullptr) << "the worn weapon is drawn";
 }
 
 } // namespace

@@ -64,6 +64,8 @@ protected:
     void WriteAssets() override
     {
         ASSERT_TRUE(uiw::SaveCharacterPanelAssets(m_assets, m_cuts));
+        ASSERT_TRUE(uiw::SaveMountPageSheet(m_assets));
+        ASSERT_TRUE(uiw::SaveCharacterPanelSheets(m_assets));
         const std::vector<fixtures::Column> columns = fixtures::ItemTableColumns();
         fixtures::TableWriter items(columns);
         std::vector<int> pictures;

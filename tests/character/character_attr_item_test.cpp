@@ -37,6 +37,8 @@ protected:
     {
         CharacterTest::WriteAssets();
         ASSERT_TRUE(uiw::SaveCharacterPanelAssets(m_assets, m_cuts, m_attrCuts));
+        ASSERT_TRUE(uiw::SaveMountPageSheet(m_assets));
+        ASSERT_TRUE(uiw::SaveCharacterPanelSheets(m_assets));
         ASSERT_TRUE(uiw::BagGridLayout().Save(Asset("ui/960X640/itemsbar.ui")));
     }
     void ExtraItems(fixtures::TableWriter& items, const std::vector<fixtures::Column>& columns,

@@ -290,14 +290,50 @@ LayoutPiece CharacterPanelTree()
     return root;
 }
 
-std::vector<std::string> CharacterSheetFrames()
+std::vector<std::string> CharacterSheetFrames(bool withDigits)
 {
     std::vector<std::string> frames;
+    if (withDigits)
+        for (int d = 0; d <= 9; ++d)
+            frames.push_back("currency_no_2_" + std::to_string(d) + ".png");
     frames.push_back("currency_grid_mask.png");
     frames.push_back("player_btn_chu_u.png");
     for (int chapter = 0; chapter <= 9; ++chapter)
         frames.push_back("task_icon_" + std::to_string(chapter) + "_48.png");
     return frames;
+}
+
+bool SaveCharacterPanelSheets(const std::string& root)
+{
+    const int side = 8;
+    // The panel's own sheet without the digits, which the shared sheet holds.
+    const std::vector<std::string> own = CharacterSheetFrames(false);
+    if (!SaveBytes(root + "/ui/player_1.pvr", TinyImage(static_cast<uint32_t>(side * own.size()), side)) ||
+        !SaveText(root + "/ui/player_1.plist", SheetPlist("player_1.pvr", FrameStrip(own, side, side))))
+        return false;
+    // The shared sheets the panel's batches draw from: the digits, the box grounds and the
+    // skill cell's ground; the item and skill pictures are the features' own.
+    std::vector<std::string> digits;
+    for (int d = 0; d <= 9; ++d)
+        digits.push_back("currency_no_2_" + std::to_string(d) + ".png");
+    if (!ExtendSheet(root + "/ui/currency1.plist", "currency1.pvr", FrameStrip(digits, side, side), side * 10, side) ||
+        !ExtendSheet(root + "/ui/currency2.plist", "currency2.pvr",
+                     FrameStrip({"currency_grid_min.png", kSkillCellGround, "currency_warning.png"}, side, side),
+                     side * 3, side) ||
+        !ExtendSheet(root + "/icon/icon_01.plist", "icon_01.pvr.ccz", FrameStrip({"item_1011.png"}, side, side), side,
+                     side) ||
+        !ExtendSheet(root + "/icon/skillicon.plist", "skillicon.pvr", FrameStrip({"skill_60_25027.png"}, side, side),
+                     side, side))
+        return false;
+    return true;
+}
+
+bool SaveMountPageSheet(const std::string& root)
+{
+    const int side = 8;
+    const std::vector<std::string> frames = MountPageSheetFrames();
+    return SaveBytes(root + "/ui/mounts.pvr", TinyImage(static_cast<uint32_t>(side * frames.size()), side)) &&
+           SaveText(root + "/ui/mounts.plist", SheetPlist("mounts.pvr", FrameStrip(frames, side, side)));
 }
 
 bool SaveCharacterPanelAssets(const std::string& root, const LayoutCuts& cuts, const LayoutCuts& attrItemCuts)
@@ -313,26 +349,11 @@ bool SaveCharacterPanelAssets(const std::string& root, const LayoutCuts& cuts, c
         const std::string name = sheet;
         const std::vector<std::string> one = name == "qh"       ? StrengthenSheetFrames()
                                              : name == "gem"    ? GemSheetFrames()
-                                             : name == "mounts" ? MountPageSheetFrames()
                                                                 : std::vector<std::string>{name + "_blank.png"};
         if (!SaveBytes(root + "/ui/" + name + ".pvr", TinyImage(static_cast<uint32_t>(side * one.size()), side)) ||
             !SaveText(root + "/ui/" + name + ".plist", SheetPlist(name + ".pvr", FrameStrip(one, side, side))))
             return false;
     }
-    // The shared sheets the panel's batches draw from: the digits, the box grounds and the
-    // skill cell's ground; the item and skill pictures are the features' own.
-    std::vector<std::string> digits;
-    for (int d = 0; d <= 9; ++d)
-        digits.push_back("currency_no_2_" + std::to_string(d) + ".png");
-    if (!ExtendSheet(root + "/ui/currency1.plist", "currency1.pvr", FrameStrip(digits, side, side), side * 10, side) ||
-        !ExtendSheet(root + "/ui/currency2.plist", "currency2.pvr",
-                     FrameStrip({"currency_grid_min.png", kSkillCellGround, "currency_warning.png"}, side, side),
-                     side * 3, side) ||
-        !ExtendSheet(root + "/icon/icon_01.plist", "icon_01.pvr.ccz", FrameStrip({"item_1011.png"}, side, side), side,
-                     side) ||
-        !ExtendSheet(root + "/icon/skillicon.plist", "skillicon.pvr", FrameStrip({"skill_60_25027.png"}, side, side),
-                     side, side))
-        return false;
     return WriteLayoutTree(StrengthenFormTree(), cuts).Save(root + "/ui/960X640/qh_form1.ui") &&
            WriteSkillCellLayout(root + "/ui/960X640/player_mounts_jinengtubiao.ui") &&
            WriteLayoutTree(AttrItemTree(), attrItemCuts).Save(root + "/ui/960X640/player_shuxingdan.ui") &&

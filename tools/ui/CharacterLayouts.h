@@ -32,7 +32,12 @@ LayoutPiece CharacterAttrPage();
 
 // The frames of "ui/player_1.plist": the ten reel digits, the slot mask, the realm
 // picture; the other four sheets of the panel are written empty of frames but present.
-std::vector<std::string> CharacterSheetFrames();
+std::vector<std::string> CharacterSheetFrames(bool withDigits = true);
+// The panel's frames where its batches want them: the reel and potential digits in the
+// shared "ui/currency1.plist" (and not in "ui/player_1.plist"), the box grounds, the skill
+// cell's ground and the selection frame in "ui/currency2.plist", the bone-forging and fire
+// pictures in the item and skill sheets.
+bool SaveCharacterPanelSheets(const std::string& root);
 
 // The strengthen page's content "ui/qh_form1.ui" and the frames of "ui/qh.plist".
 const char* const kStrengthenForm = "qh_form1";
@@ -46,15 +51,16 @@ const char* const kAttrItemCellForm = "player_shuxingdan_btn";
 LayoutPiece AttrItemTree();
 LayoutPiece AttrItemCellTree();
 
-// The frames of "ui/mounts.plist" the mount page shows: the stage names and levels 0-9.
+// The frames of "ui/mounts.plist" the mount page shows: the stage names and levels 0-9;
+// the mount feature's writer brings the whole sheet, this one stands in where it is absent.
 std::vector<std::string> MountPageSheetFrames();
+bool SaveMountPageSheet(const std::string& root);
 // The frames of "ui/gem.plist".
 std::vector<std::string> GemSheetFrames();
 
 // "ui/960X640/player.ui", "ui/960X640/qh_form1.ui", the mount skill cell
-// "ui/960X640/player_mounts_jinengtubiao.ui", the five sheets and the panel's frames in the
-// shared sheets (digits in "ui/currency1.plist", grounds and the selection frame in
-// "ui/currency2.plist") and the attribute-item list's two layouts under an asset root;
+// "ui/960X640/player_mounts_jinengtubiao.ui", the five sheets and the attribute-item list's
+// two layouts under an asset root;
 // `cuts` apply to the panel's two layouts, `attrItemCuts` to the list's.
 bool SaveCharacterPanelAssets(const std::string& root, const LayoutCuts& cuts = LayoutCuts(),
                               const LayoutCuts& attrItemCuts = LayoutCuts());

@@ -1,7 +1,8 @@
 #pragma once
 // What the character-panel tests share on top of the HUD fixture: the panel's layout
 // and sheets, an item table with one piece per body position, the main-story task the
-// role tab needs, the figure pictures, the mount-weapon forms, the hero's worn pieces, a
+// role tab needs, the figure pictures and effects (the slot glow, the realms, the mount's
+// special skills), the mount-weapon forms, the hero's worn pieces, a
 // log of the tutorial's operator events, and ways to open the panel through the hub and
 // find its widgets.
 
@@ -63,6 +64,8 @@ protected:
     void WriteAssets() override
     {
         ASSERT_TRUE(uiw::SaveCharacterPanelAssets(m_assets, m_cuts));
+        ASSERT_TRUE(uiw::SaveMountPageSheet(m_assets));
+        ASSERT_TRUE(uiw::SaveCharacterPanelSheets(m_assets));
         const std::vector<fixtures::Column> columns = fixtures::ItemTableColumns();
         fixtures::TableWriter items(columns);
         std::vector<int> pictures;
@@ -92,10 +95,10 @@ protected:
                                             "animation/playerwalk/1/",  "animation/playerwalk/2/",
                                             "animation/playerwalk/0/",  "animation/playerride/0/",
                                             "animation/effect/ui/5/",   "animation/effect/ui/mb_sheng/",
-                                            "animation/effect/ui/mb_chu/"};
+                                            "animation/effect/ui/mb_chu/",  "animation/effect/ui/229/"};
         std::vector<fixtures::EffectRecord> records;
         fixtures::AppendWorldEffects(folders, records);
-        for (const char* key : {"ui/5", "ui/mb_sheng", "ui/mb_chu"}) {
+        for (const char* key : {"ui/5", "ui/mb_sheng", "ui/mb_chu", "ui/229"}) {
             fixtures::EffectRecord r;
             r.key = key;
             r.action = 0;
@@ -144,6 +147,9 @@ protected:
         ASSERT_NO_FATAL_FAILURE(EnterWorld());
         ASSERT_NO_FATAL_FAILURE(booktest::SetMainTask(*Dax::CRoleTask::GetInstance(), kMainTask));
         engine::SpriteFrameCache::getInstance()->addSpriteFramesWithFile("ui/hud_items.plist");
+        // The shared sheets the start-up screens load (the digits and grounds).
+        engine::SpriteFrameCache::getInstance()->addSpriteFramesWithFile("ui/currency1.plist");
+        engine::SpriteFrameCache::getInstance()->addSpriteFramesWithFile("ui/currency2.plist");
         m_operators.listeners.Listen(Dax::CPublicDispatcher::GetInstance(), &m_operators, &OperatorLog::On);
     }
 

@@ -216,6 +216,8 @@ TEST_F(CharacterFrame, ThePanelGoneTheHerosAndTheBussEventsReachNothing)
     CPlayerGuildChanged guild;
     guild.llPlayerId = hero->GetEntityID();
     Dax::CPublicDispatcher::GetInstance()->DispatchEvent(guild);
+    CHorseInfoUpdate horse;
+    Dax::CPublicDispatcher::GetInstance()->DispatchEvent(horse);
     Frames(2);
     EXPECT_EQ(Panel(), nullptr);
 }

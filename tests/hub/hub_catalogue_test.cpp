@@ -470,8 +470,7 @@ const SRow kRows[] = {
      {"CSCBZRequestList::Init"}, kKeep, "CSCBZRequestList::Destroy", nullptr, false},
     {"m_pMinRequestList", [](Hub& h, CDataParse& parser) { (void)parser; h.CreateMinSCBZLIST(); }, [](Hub& h) { h.DestoryMinSCBZLIST(); },
      {"CMinRequestList::Init"}, kKeep, "CMinRequestList::Destroy", nullptr, false},
-    {"m_pRoleAttrItemUI", [](Hub& h, CDataParse& parser) { (void)parser; h.OpenRoleAttrItemUI(); }, [](Hub& h) { h.DestroyRoleAttrItemUI(); },
-     {"CRoleAttrItemUI::Init"}, kKeep, nullptr, nullptr, true},
+    // m_pRoleAttrItemUI is built whole: ABuildThatStopsLeavesNoListAndTheNextTriesAgain (tests/character).
     {"m_pQiXiFlowersUI", [](Hub& h, CDataParse& parser) { (void)parser; h.CreateQiXiFlowers(); }, [](Hub& h) { h.DestoryFlowers(); },
      {"CQiXiFlowersUI::Init"}, kKeep, "CQiXiFlowersUI::Destroy", nullptr, false},
     {"m_pFlowersBtn", [](Hub& h, CDataParse& parser) { (void)parser; h._CreateFlowersLogic(); }, [](Hub& h) { h._DestroyFlowersLogic(); },

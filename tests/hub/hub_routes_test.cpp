@@ -296,8 +296,8 @@ TEST_F(HubRoutes, ClientIdsBelow10000)
         Destroys(116, "CRankTaskNotice", Msg(115, Int(40001))),
         Row{117, "", nullptr, {"CPromotion::MessageProc"}, {}, {}, {}},
         Row{124, "", nullptr, {"CPromotion::MessageProc"}, {}, {}, {}},
-        Creates(129, "CRoleAttrItemUI"),
-        Destroys(130, "CRoleAttrItemUI", Msg(129)),
+        // 129 and 130: the attribute-item list is built whole, from its layouts and the five
+        // items' templates; tests/character opens and closes it through the hub.
         Creates(135, "CLineBtnUI"),
         Destroys(136, "CLineBtnUI", Msg(135)),
         Destroys(147, "CChatForm", Msg(146)),

@@ -21,7 +21,6 @@
 #include "Activity/Task/TaskMgr.h"
 #include "Activity/TaskUI/TaskUI.h"
 #include "Logic/ChangeName/ChangeNameCardLogic.h"
-#include "Logic/CharacterPanel/RoleAttrItemUI.h"
 #include "Logic/ChatLogic/ChatPrompt.h"
 #include "Logic/Cloak/CLoakLogic.h"
 #include "Logic/Cloak/CloakBlessTipsUI.h"
@@ -158,12 +157,7 @@ std::vector<SShellCase> Cases()
         // the pet window, its revive countdown, the companion page and panels are built whole (tests/pet).
         // character panels
         // the rename dialog and the rename-card panel are built whole (tests/search).
-        {"attribute items",
-         New<CRoleAttrItemUI>(),
-         Run<CRoleAttrItemUI>([](CRoleAttrItemUI& o) { return o.Init(); }),
-         {"CRoleAttrItemUI::Init"},
-         true,
-         {}},
+        // the attribute-item list is built whole (tests/character).
         {"other player", New<CSeeOtherInfo>(), None<CSeeOtherInfo>(), {/* built whole: notes nothing */}, false, {}},
     };
 }

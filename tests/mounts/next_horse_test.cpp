@@ -197,10 +197,10 @@ TEST_F(NextHorseTest, SkillsStopAtTheFirstShownLaterAndLockedOnesAreGreyed)
     EXPECT_EQ(slots[0].nSkillId, 101);
     EXPECT_EQ(slots[1].nSkillId, 102);
     EXPECT_EQ(slots[2].nSkillId, 0) << "103 is shown only from stage 5";
-    ASSERT_NE(slots[0].pSprite, nullptr);
-    ASSERT_NE(slots[1].pSprite, nullptr);
-    EXPECT_EQ(slots[0].pSprite->getColor().r, 250);
-    EXPECT_EQ(slots[1].pSprite->getColor().r, 50) << "stage 2 does not unlock it yet";
+    ASSERT_NE(slots[0].pSkillSprite, nullptr);
+    ASSERT_NE(slots[1].pSkillSprite, nullptr);
+    EXPECT_EQ(slots[0].pSkillSprite->getColor().r, 250);
+    EXPECT_EQ(slots[1].pSkillSprite->getColor().r, 50) << "stage 2 does not unlock it yet";
     // Level against the next stage's highest skill level; the upper row of a page first,
     // the second page after the first.
     EXPECT_EQ(slots[0].pIcon->GetText(), "2/7");
@@ -240,7 +240,7 @@ TEST_F(NextHorseTest, AHighStageWithABonusShowsTheThreeExtraSkillsFirst)
     EXPECT_EQ(slots[2].nSkillId, 40303);
     EXPECT_EQ(slots[3].nSkillId, 101);
     for (int i = 0; i < 3; ++i) {
-        ASSERT_NE(slots[i].pSprite, nullptr) << i;
+        ASSERT_NE(slots[i].pSkillSprite, nullptr) << i;
         bool effect = false;
         for (engine::Node* child : slots[i].pIcon->getChildren())
             effect = effect || dynamic_cast<COneAnimationShow*>(child) != nullptr;

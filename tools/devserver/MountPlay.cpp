@@ -52,6 +52,11 @@ std::vector<MountResponder::Stage> MountResponder::DemoStages()
             {3, "神驹", 40, 1500, kMaterial, 10, 800}};
 }
 
+MountResponder::DemoMountGrade MountResponder::DemoPageGrade()
+{
+    return {5, 10, 5, 360};
+}
+
 loopback::HorseRecord MountResponder::DemoRecord(uint64_t heroId)
 {
     loopback::HorseRecord r;
@@ -242,9 +247,22 @@ bool MountResponder::WriteContent(const std::string& root)
     for (const Stage& s : DemoStages())
         basic.AddRow(fixtures::LayoutRow(basicColumns, {{1, s.grade}, {2, s.name}, {12, s.level}, {13, s.money},
                                                         {14, s.item}, {15, s.count}, {22, s.blessMax}}));
+    // The hero's panel: its mount page keys the basic record by the record's grade, and
+    // the additions by the stage and the rider's level held to that grade's level cap.
+    const DemoMountGrade page = DemoPageGrade();
+    basic.AddRow(fixtures::LayoutRow(basicColumns, {{1, page.grade}, {2, "坐骑"}, {9, page.levelCap},
+                                                    {10, page.skillCap}, {11, page.potential}}));
     const std::vector<fixtures::Column> addColumns = fixtures::HorseAdditionTableColumns();
     fixtures::TableWriter additions(addColumns);
     additions.AddRow(fixtures::LayoutRow(addColumns, {{1, "1_1"}}));
+    for (size_t stage = 0; stage <= DemoStages().size(); ++stage)
+        for (int level = 0; level <= page.levelCap; ++level) {
+            const std::string key = std::to_string(stage) + "_" + std::to_string(level);
+            if (key != "1_1")
+                additions.AddRow(fixtures::LayoutRow(addColumns, {{1, key}, {4, 10 * level}, {5, 8 * level},
+                                                                  {6, level}, {7, level}, {8, 50 * level},
+                                                                  {9, 20 * level}, {10, 20 * level}, {12, 5}}));
+        }
     const std::vector<fixtures::Column> expColumns = fixtures::HorseSkillExpTableColumns();
     fixtures::TableWriter exp(expColumns);
     for (const auto& s : kSkills)

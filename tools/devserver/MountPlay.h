@@ -31,6 +31,11 @@ public:
     };
     // The demo's stages (the basic table's rows, grade 0 up).
     static std::vector<Stage> DemoStages();
+    // The basic row of the demo record's grade: grade, level cap, skill level cap, potential.
+    struct DemoMountGrade {
+        int grade, levelCap, skillCap, potential;
+    };
+    static DemoMountGrade DemoPageGrade();
     static const int kBlessStep = 10;      // bless one failed attempt adds
     static const int kRodPrice = 100;      // gold of one lucky rod
     static const int kPentePrice = 500;    // gold of one lucky pente

@@ -1,6 +1,7 @@
 #include "ui/CharacterLayouts.h"
 
 #include "ui/ImageFixture.h"
+#include "ui/SkillGridLayouts.h"
 
 namespace uiw {
 
@@ -79,13 +80,38 @@ namespace {
 LayoutPiece MountPage()
 {
     LayoutPiece page = P(kForm, "form_zq", 0, 0, 960, 560);
-    for (const char* name : {"static_txt_zqsd", "static_txt_zqsb", "static_txt_zqbj", "static_txt_zqfy",
-                             "static_txt_zqgj", "static_txt_zqtl", "static_txt_zqnl", "static_txt_zqsm",
-                             "static_txt_zqdj"})
-        Add(page, kStaticText, name, 600, 500.f - 30.f * static_cast<float>(page.kids.size()), 160, 24);
+    // Captions and values of the eight bonuses in two columns, the grade text above them.
+    const char* const captions[] = {"static_txt_zqsm", "static_txt_zqnl", "static_txt_zqtl", "static_txt_zqbj",
+                                    "static_txt_zqsb", "static_txt_zqsd", "static_txt_zqgj", "static_txt_zqfy"};
+    const std::vector<std::string>& values = CharacterMountValueTexts();
+    for (int i = 0; i < 8; ++i) {
+        const float x = 600.f + 170.f * static_cast<float>(i % 2);
+        const float y = 400.f - 30.f * static_cast<float>(i / 2);
+        Add(page, kStaticText, captions[i], x, y, 80, 24);
+        Add(page, kStaticText, values[static_cast<size_t>(i)], x + 80, y, 80, 24);
+    }
+    Add(page, kStaticText, "static_txt_zqdj", 600, 470, 120, 24);
+    LayoutPiece bar = P(kProgress, "mounts_frame_load1", 600, 500, 300, 16);
+    bar.image = "currency_grid_min.png";
+    page.kids.push_back(bar);
+    // The potential's ten digit places.
+    for (int i = 0; i < 10; ++i)
+        Add(page, kStaticImage, "currency_no_2_" + std::to_string(i) + "1", 600.f + 14.f * static_cast<float>(i), 440,
+            14, 20);
     Add(page, kButton, "mounts_btn_jnsj_u1", 600, 60, 120, 44);
-    for (const char* grid : {"mounts_grid_aj1", "mounts_grid_dj1", "mounts_grid_js1", "mounts_grid_tt1"})
-        Add(page, kStaticImage, grid, 100, 420.f - 90.f * static_cast<float>(page.kids.size() - 10), 64, 64);
+    Add(page, kIcon, "icon_zqzs", 260, 240, 240, 240);
+    Add(page, kIcon, "icon_zqmc", 260, 500, 160, 40);
+    Add(page, kIcon, "icon_zqjj", 430, 500, 60, 40);
+    Add(page, kIcon, "icon1_duangu", 520, 380, 48, 48);
+    Add(page, kIcon, "icon2_liehuo", 520, 320, 48, 48);
+    // The four equipment slots down the left edge.
+    const char* const grids[] = {"mounts_grid_aj1", "mounts_grid_dj1", "mounts_grid_js1", "mounts_grid_tt1"};
+    for (int i = 0; i < 4; ++i)
+        Add(page, kStaticImage, grids[i], 100, 420.f - 90.f * static_cast<float>(i), 64, 64);
+    // The skill grid: four cells wide, two high, with its page marks.
+    page.kids.push_back(MakePiece(kScroll, "flip_area_dqzq", 600, 120, 288, 144, true));
+    Add(page, kStaticImage, "currency_icon_left1", 580, 180, 16, 20);
+    Add(page, kStaticImage, "currency_icon_right1", 892, 180, 16, 20);
     return page;
 }
 
@@ -171,6 +197,41 @@ LayoutPiece StrengthenFormTree()
     return root;
 }
 
+LayoutPiece AttrItemTree()
+{
+    LayoutPiece root = MakePiece(kForm, kAttrItemForm, 640, 60, 300, 500, true);
+    Add(root, kButton, "currency_btn_close_u21", 256, 456, 40, 40);
+    Add(root, kStaticText, "static_txt1", 20, 460, 200, 28);
+    Add(root, kStaticText, "static_txt2", 20, 430, 200, 24);
+    // The five total lines, the gained line and the description.
+    for (int i = 3; i <= 7; ++i)
+        Add(root, kStaticText, "static_txt" + std::to_string(i), 20, 400.f - 24.f * static_cast<float>(i - 3), 260, 22);
+    Add(root, kStaticText, "static_txt8", 20, 40, 260, 22);
+    Add(root, kStaticText, "static_txt9", 20, 10, 260, 22);
+    // Room for two rows of two 128 x 80 cells; the third row scrolls in.
+    root.kids.push_back(MakePiece(kScroll, "flip_area1", 22, 100, 256, 160, true));
+    return root;
+}
+
+LayoutPiece AttrItemCellTree()
+{
+    LayoutPiece root = MakePiece(kForm, kAttrItemCellForm, 0, 0, 128, 80, true);
+    Add(root, kIcon, "form_icon", 4, 16, 48, 48);
+    Add(root, kStaticText, "static_txt1", 56, 44, 70, 22);
+    Add(root, kStaticText, "static_txt2", 56, 16, 70, 22);
+    return root;
+}
+
+std::vector<std::string> MountPageSheetFrames()
+{
+    std::vector<std::string> frames;
+    for (int i = 0; i <= 9; ++i) {
+        frames.push_back("mounts_horsename_" + std::to_string(i) + ".png");
+        frames.push_back("currency_level_" + std::to_string(i) + ".png");
+    }
+    return frames;
+}
+
 std::vector<std::string> GemSheetFrames()
 {
     std::vector<std::string> frames = {"gem_blank.png", "currency_item_purple.png"};
@@ -189,6 +250,14 @@ std::vector<std::string> StrengthenSheetFrames()
             "qh_icon_7_g.png",       "qh_icon_7_u.png",          "qh_icon_10_g.png",
             "qh_icon_10_u.png",      "currency_item_yellow.png", "currency_icon_plus.png",
             "currency_icon_fullstar.png", "currency_icon_emptystar.png"};
+}
+
+const std::vector<std::string>& CharacterMountValueTexts()
+{
+    static const std::vector<std::string> names = {"static_txt_smsz", "static_txt_nlsz", "static_txt_tlsz",
+                                                   "static_txt_bjsz", "static_txt_sbsz", "static_txt_sdsz",
+                                                   "static_txt_gjsz", "static_txt_fysz"};
+    return names;
 }
 
 const std::vector<std::string>& CharacterSlotSuffixes()
@@ -221,11 +290,12 @@ LayoutPiece CharacterPanelTree()
     return root;
 }
 
-std::vector<std::string> CharacterSheetFrames()
+std::vector<std::string> CharacterSheetFrames(bool withDigits)
 {
     std::vector<std::string> frames;
-    for (int d = 0; d <= 9; ++d)
-        frames.push_back("currency_no_2_" + std::to_string(d) + ".png");
+    if (withDigits)
+        for (int d = 0; d <= 9; ++d)
+            frames.push_back("currency_no_2_" + std::to_string(d) + ".png");
     frames.push_back("currency_grid_mask.png");
     frames.push_back("player_btn_chu_u.png");
     for (int chapter = 0; chapter <= 9; ++chapter)
@@ -233,7 +303,40 @@ std::vector<std::string> CharacterSheetFrames()
     return frames;
 }
 
-bool SaveCharacterPanelAssets(const std::string& root, const LayoutCuts& cuts)
+bool SaveCharacterPanelSheets(const std::string& root)
+{
+    const int side = 8;
+    // The panel's own sheet without the digits, which the shared sheet holds.
+    const std::vector<std::string> own = CharacterSheetFrames(false);
+    if (!SaveBytes(root + "/ui/player_1.pvr", TinyImage(static_cast<uint32_t>(side * own.size()), side)) ||
+        !SaveText(root + "/ui/player_1.plist", SheetPlist("player_1.pvr", FrameStrip(own, side, side))))
+        return false;
+    // The shared sheets the panel's batches draw from: the digits, the box grounds and the
+    // skill cell's ground; the item and skill pictures are the features' own.
+    std::vector<std::string> digits;
+    for (int d = 0; d <= 9; ++d)
+        digits.push_back("currency_no_2_" + std::to_string(d) + ".png");
+    if (!ExtendSheet(root + "/ui/currency1.plist", "currency1.pvr", FrameStrip(digits, side, side), side * 10, side) ||
+        !ExtendSheet(root + "/ui/currency2.plist", "currency2.pvr",
+                     FrameStrip({"currency_grid_min.png", kSkillCellGround, "currency_warning.png"}, side, side),
+                     side * 3, side) ||
+        !ExtendSheet(root + "/icon/icon_01.plist", "icon_01.pvr.ccz", FrameStrip({"item_1011.png"}, side, side), side,
+                     side) ||
+        !ExtendSheet(root + "/icon/skillicon.plist", "skillicon.pvr", FrameStrip({"skill_60_25027.png"}, side, side),
+                     side, side))
+        return false;
+    return true;
+}
+
+bool SaveMountPageSheet(const std::string& root)
+{
+    const int side = 8;
+    const std::vector<std::string> frames = MountPageSheetFrames();
+    return SaveBytes(root + "/ui/mounts.pvr", TinyImage(static_cast<uint32_t>(side * frames.size()), side)) &&
+           SaveText(root + "/ui/mounts.plist", SheetPlist("mounts.pvr", FrameStrip(frames, side, side)));
+}
+
+bool SaveCharacterPanelAssets(const std::string& root, const LayoutCuts& cuts, const LayoutCuts& attrItemCuts)
 {
     if (!WriteLayoutTree(CharacterPanelTree(), cuts).Save(root + "/ui/960X640/player.ui"))
         return false;
@@ -244,14 +347,17 @@ bool SaveCharacterPanelAssets(const std::string& root, const LayoutCuts& cuts)
         return false;
     for (const char* sheet : {"mounts", "shenqi48", "gem", "qh"}) {
         const std::string name = sheet;
-        const std::vector<std::string> one = name == "qh"    ? StrengthenSheetFrames()
-                                             : name == "gem" ? GemSheetFrames()
-                                                             : std::vector<std::string>{name + "_blank.png"};
+        const std::vector<std::string> one = name == "qh"       ? StrengthenSheetFrames()
+                                             : name == "gem"    ? GemSheetFrames()
+                                                                : std::vector<std::string>{name + "_blank.png"};
         if (!SaveBytes(root + "/ui/" + name + ".pvr", TinyImage(static_cast<uint32_t>(side * one.size()), side)) ||
             !SaveText(root + "/ui/" + name + ".plist", SheetPlist(name + ".pvr", FrameStrip(one, side, side))))
             return false;
     }
-    return WriteLayoutTree(StrengthenFormTree(), cuts).Save(root + "/ui/960X640/qh_form1.ui");
+    return WriteLayoutTree(StrengthenFormTree(), cuts).Save(root + "/ui/960X640/qh_form1.ui") &&
+           WriteSkillCellLayout(root + "/ui/960X640/player_mounts_jinengtubiao.ui") &&
+           WriteLayoutTree(AttrItemTree(), attrItemCuts).Save(root + "/ui/960X640/player_shuxingdan.ui") &&
+           WriteLayoutTree(AttrItemCellTree(), attrItemCuts).Save(root + "/ui/960X640/player_shuxingdan_btn.ui");
 }
 
 } // namespace uiw

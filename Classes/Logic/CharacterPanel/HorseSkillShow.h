@@ -1,6 +1,7 @@
 #pragma once
-// One skill slot of the mount panels: the skill it shows, its icon and the skill picture
-// drawn over the icon (null until drawn). The panel that fills the slots owns the widgets.
+// One cell of the mount skill grids: the skill it shows (0 an empty cell), its icon and
+// the skill picture drawn over the icon (null until drawn). The entry owns nothing: the
+// grid's form holds the icon and the picture.
 
 namespace engine {
 class Sprite;
@@ -13,7 +14,7 @@ class CIcon;
 struct SHorseSkillShow {
     int nSkillId = 0;
     CIcon* pIcon = nullptr;
-    engine::Sprite* pSprite = nullptr;
+    engine::Sprite* pSkillSprite = nullptr;
 };
 
 } // namespace Dax

@@ -14,6 +14,7 @@
 #include "Logic/CharacterPanel/RoleUILogic.h"
 #include "Logic/CharacterPanel/RoleUIShared.h"
 #include "Logic/ItemShow/ItemColorEffect.h"
+#include "Logic/Package/CItemIconBox.h"
 #include "Logic/Tips/TipsMgr.h"
 #include "Message/MsgIds.h"
 #include "SDK/core/CDataBuff.h"
@@ -315,11 +316,19 @@ engine::Vec2 CRoleUILogic::_GetHorseEquipCoord(int position) const
     return parent ? parent->convertToWorldSpace(marker->getPosition()) : marker->getPosition();
 }
 
-void CRoleUILogic::_OnEquipClicked(CWidget* widget)
+// The worn piece a slot icon or a mount box shows, null for an empty one.
+CEquipment* CRoleUILogic::_PieceOf(CWidget* widget) const
 {
+    if (CItemIconBox* box = dynamic_cast<CItemIconBox*>(widget))
+        return _GetHorseEquip(_GetHorseEquipPos(box));
     CRole* hero = CRole::GetInstance();
     const int position = _GetWearPositionByIcon(dynamic_cast<CIcon*>(widget));
-    CEquipment* piece = hero && position ? hero->GetEquipByPositon(position) : nullptr;
+    return hero && position ? hero->GetEquipByPositon(position) : nullptr;
+}
+
+void CRoleUILogic::_OnEquipClicked(CWidget* widget)
+{
+    CEquipment* piece = _PieceOf(widget);
     CTipsMgr* tips = CTipsMgr::GetInstance();
     if (piece && tips)
         tips->ShowTips(piece, 0, 0);
@@ -327,9 +336,7 @@ void CRoleUILogic::_OnEquipClicked(CWidget* widget)
 
 void CRoleUILogic::_OnEquipDoubleClicked(CWidget* widget)
 {
-    CRole* hero = CRole::GetInstance();
-    const int position = _GetWearPositionByIcon(dynamic_cast<CIcon*>(widget));
-    CEquipment* piece = hero && position ? hero->GetEquipByPositon(position) : nullptr;
+    CEquipment* piece = _PieceOf(widget);
     // The slot clears when the server's take-off comes back as an equipment change.
     if (piece)
         SendTakeOff(piece->GetItemInstanceID());
@@ -369,6 +376,7 @@ void CRoleUILogic::EquipChangedCallBack(CRoleEquipChanged& event)
         _ShowEquip(event.nSlot);
     else if (event.cChange == 1 && event.nSlot >= 1 && event.nSlot <= 10)
         _ClearSlot(event.nSlot);
+    _UpdateHorseEquip(event.nSlot);
     // The strengthen page follows; a result's take-off is followed by its put-on, which
     // redraws the chosen piece once.
     UpdateTotalState();

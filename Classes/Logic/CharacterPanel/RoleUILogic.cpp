@@ -141,9 +141,29 @@ CRoleUILogic::CRoleUILogic()
       m_pFlySprite(nullptr),
       m_pFlyAction(nullptr),
       m_ullFlyInstanceId(0),
+      m_pHorseForm(nullptr),
+      m_pHorseSkillBtn(nullptr),
+      m_pHorseLookIcon(nullptr),
+      m_pHorseNameIcon(nullptr),
+      m_pHorseStageIcon(nullptr),
+      m_pDuanGuIcon(nullptr),
+      m_pFireSkillIcon(nullptr),
+      m_pGradeBar(nullptr),
+      m_pGradeText(nullptr),
+      m_pDigitBatch(nullptr),
+      m_pHSkillForm(nullptr),
+      m_pHSkillBatch(nullptr),
       m_window(m_pWindow),
       m_bOpenFunListened(false)
 {
+    for (int i = 0; i < kReelCount; ++i) {
+        m_pPotenPlaces[i] = nullptr;
+        m_pPotenDigits[i] = nullptr;
+    }
+    for (CStaticText*& text : m_pHorseAttrTexts)
+        text = nullptr;
+    for (CItemIconBox*& box : m_pHorseBoxes)
+        box = nullptr;
     ReSetGemTab();
     ReSetStrengTab();
 }
@@ -236,11 +256,8 @@ bool CRoleUILogic::Init()
         m_pWindow->addChild(m_pSlotEffect, 100);
     }
 
-    if (!_InitRoleTab() || !_InitAttrTab())
+    if (!_InitRoleTab() || !_InitAttrTab() || !_InitHorseTab())
         return false;
-    // The mount, gem and strengthen pages keep their check boxes; the pages behind them
-    // are not built here.
-    m_pHorseBox = _Find<CCheckbox>(kHorseBox);
     m_pStrengBox = _Find<CCheckbox>(kStrengBox);
     if (!InitGemTab()) {
         m_cGemUnusable = 1;
@@ -347,8 +364,10 @@ int CRoleUILogic::MessageProc(unsigned int id, const void* payload, unsigned int
 void CRoleUILogic::EventCallBack(CRoleAttrChanged& event)
 {
     _ShowAttrValue(event.nAttr);
-    if (event.nAttr == 1)
+    if (event.nAttr == 1) {
         SetRealmIconVisible();
+        _HorseLevelUp();
+    }
 }
 
 void CRoleUILogic::_OnBtnCloseClicked(CWidget*)

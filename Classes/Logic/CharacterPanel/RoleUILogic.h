@@ -2,7 +2,8 @@
 // The hero's character panel "ui/player.ui": one class holding the frame and its pages,
 // spread over files by page (RoleUILogic.cpp the frame, RoleUIRoleTab.cpp the figure and
 // banner, RoleUIEquip.cpp the slots, drops, fly-over and fight-power reels,
-// RoleUIAttrTab.cpp the attribute rows, RoleUIHorseWeaponTab.cpp the mount-weapon page and
+// RoleUIAttrTab.cpp the attribute rows, RoleUIHorseTab.cpp the mount page and its skill
+// grid, RoleUIHorseWeaponTab.cpp the mount-weapon page and
 // the unlocks of the gated tabs, RoleUIStrengTab.cpp the strengthen page and its
 // automatic run). Created and owned by the UI hub; main thread only.
 
@@ -12,6 +13,7 @@
 #include <vector>
 
 #include "Engine/Types.h"
+#include "Logic/CharacterPanel/HorseSkillShow.h"
 #include "SDK/core/CEventDispatcher.h"
 #include "SDK/core/CObjectBase.h"
 #include "SDK/gui/DragRecords.h"
@@ -25,10 +27,12 @@ class CPlayerGuildChanged;
 class COpenFunEvent;
 class COneAnimationShow;
 class CGemInfoUpdate;
+class CHorseInfoUpdate;
 
 namespace engine {
 class Action;
 class Sprite;
+class SpriteBatch;
 }
 
 namespace Dax {
@@ -44,8 +48,11 @@ class CWidget;
 class CWidgetForm;
 class CDataParse;
 class CEquipment;
+class CItemIconBox;
 class CProgressUI;
+class CScrollWidget;
 struct SStrengData;
+struct SHorseAdd;
 
 // Where a worn piece sits: its kind code.
 enum EWearPosition {
@@ -63,6 +70,20 @@ enum EWearPosition {
     WEAR_MOUNT_2 = 21,
     WEAR_MOUNT_3 = 22,
     WEAR_MOUNT_4 = 23,
+};
+
+// The eight bonuses a mount gives its rider: the equipment totals plus the addition row,
+// all but the move speed scaled by the bone-forging factor.
+enum EHorseAttr {
+    HORSE_MAX_HP = 0,
+    HORSE_MAX_MP,
+    HORSE_MAX_SP,
+    HORSE_CRIT,
+    HORSE_DODGE,
+    HORSE_MOVE_SPEED,
+    HORSE_ATTACK,
+    HORSE_DEFENCE,
+    HORSE_ATTR_COUNT,
 };
 
 // 48's payload from the better-equipment popup: a piece to fly onto its slot and wear.
@@ -135,6 +156,39 @@ public:
     // ---- attributes tab ----
     bool _InitAttrTab();
 
+    // ---- mount tab ----
+    bool _InitHorseTab();
+    // The full refresh, also on every new mount record.
+    bool _UpdateHorseData();
+    void _UpdateHorseInfo(CHorseInfoUpdate& event);
+    void _UpdateHorseEquip(int wearPosition);
+    void _HorseLevelUp();
+    void _ShowHorseEquip(char position);
+    // 0-3, or 4 for a box that is none of the four.
+    int _GetHorseEquipPos(CItemIconBox* box) const;
+    CEquipment* _GetHorseEquip(int entry) const;
+    void _SetHorseShow(unsigned char stage);
+    void _SetGrade(int level, int cap);
+    void _SetProten(int potential);
+    void _UpdateHorseAttr(CEquipment* const* pieces, const SHorseAdd* addition);
+    void _SetHorseAttr(EHorseAttr attr, int value);
+    void _OpenNextHorse(CWidget* widget);
+    void OnDuanGuClicked(CWidget* widget);
+    void OnSkillClicked(CWidget* widget);
+    void _OnHorseEquipDrag(CWidget* widget);
+    void _HSkillLevelUp(CWidget* widget);
+
+    // ---- mount skills ----
+    bool _InitHorseSkill();
+    bool _UpdateHorseSkillShow();
+    CWidgetForm* _CreateHSkillForm();
+    bool CreateYouMingSkillIcon(const int& cell);
+    void _UpdateHorseSkillLev(int cell, int stage, int level);
+    void _UpdateHorseSkillIcon(int cell, int grade, int openStage);
+    engine::Sprite* _CreateSkillIcon(int cell);
+    void CallBackSkillScrollEnd(float x, float y);
+    void _HorseSkillClicked(CWidget* widget);
+
     // ---- mount-weapon tab ----
     bool InitHorseWeaponTab();
     // The gated tabs' buttons appear (and are chosen) when their function unlocks.
@@ -203,6 +257,15 @@ public:
     const std::map<int, bool>& GetStageUpReadiness() const { return m_stageUpReady; }
     // Also when the panel's build stopped before the page.
     bool IsStrengUnusable() const { return !_StrengDrawable(); }
+    CWidgetForm* GetHorsePage() const { return m_pHorseForm; }
+    CItemIconBox* GetHorseEquipBox(int entry) const { return entry >= 0 && entry < 4 ? m_pHorseBoxes[entry] : nullptr; }
+    engine::Sprite* GetPotentialDigit(int place) const
+    {
+        return place >= 0 && place < kReelCount ? m_pPotenDigits[place] : nullptr;
+    }
+    engine::SpriteBatch* GetDigitBatch() const { return m_pDigitBatch; }
+    const std::vector<SHorseSkillShow>& GetHorseSkillCells() const { return m_vecHorseSkills; }
+    CWidgetForm* GetHorseSkillForm() const { return m_pHSkillForm; }
 
 private:
     CRoleUILogic(const CRoleUILogic&) = delete;
@@ -225,6 +288,7 @@ private:
     }
     void _SetTitle(int textId);
     void _ClearSlot(int position);
+    CEquipment* _PieceOf(CWidget* widget) const;
     bool _InitSlots();
     bool _BuildReels(CWidgetForm* form);
     void _ReleaseReels();
@@ -272,6 +336,33 @@ private:
     engine::Sprite* m_pFlySprite;
     engine::Action* m_pFlyAction;
     unsigned long long m_ullFlyInstanceId;
+
+    // Mount tab; its widgets are children of the page "form_zq".
+    template <class T>
+    T* _InPage(const char* name) const;
+    bool _InitHorseShow();
+    bool _InitGrade();
+    bool _InitPoten();
+    bool _InitHorseAttr();
+    bool _InitHorseEquip();
+    CWidgetForm* m_pHorseForm;
+    CButton* m_pHorseSkillBtn;
+    CIcon* m_pHorseLookIcon;
+    CIcon* m_pHorseNameIcon;
+    CIcon* m_pHorseStageIcon;
+    CIcon* m_pDuanGuIcon;
+    CIcon* m_pFireSkillIcon;
+    CProgressUI* m_pGradeBar;
+    CStaticText* m_pGradeText;
+    CStaticImage* m_pPotenPlaces[kReelCount];
+    engine::Sprite* m_pPotenDigits[kReelCount];
+    CStaticText* m_pHorseAttrTexts[HORSE_ATTR_COUNT];
+    engine::SpriteBatch* m_pDigitBatch;
+    CItemIconBox* m_pHorseBoxes[4];
+    // Mount skill grid: one entry per cell, the grid form and its picture batch.
+    std::vector<SHorseSkillShow> m_vecHorseSkills;
+    CWidgetForm* m_pHSkillForm;
+    engine::SpriteBatch* m_pHSkillBatch;
 
     // Gem tab.
     CWidgetForm* m_pGemForm;

@@ -576,7 +576,7 @@ engine::Sprite* CNextHorse::_CreateSkillIcon(size_t slot)
     if (slot >= m_vecSlots.size())
         return nullptr;
     SHorseSkillShow& show = m_vecSlots[slot];
-    if (!show.pSprite && m_pSkillBatch && show.pIcon) {
+    if (!show.pSkillSprite && m_pSkillBatch && show.pIcon) {
         engine::Sprite* sprite =
             engine::Sprite::createWithSpriteFrameName(FormatUIValues("skill_60_%d.png", {show.nSkillId}));
         if (sprite) {
@@ -587,10 +587,10 @@ engine::Sprite* CNextHorse::_CreateSkillIcon(size_t slot)
             sprite->setPosition(
                 engine::Vec2(at.x + (icon.width - size.width) / 2, at.y + (icon.height - size.height) / 2));
             m_pSkillBatch->addChild(sprite);
-            show.pSprite = sprite;
+            show.pSkillSprite = sprite;
         }
     }
-    return show.pSprite;
+    return show.pSkillSprite;
 }
 
 bool CNextHorse::CreateYouMingSkillIcon(size_t slot)

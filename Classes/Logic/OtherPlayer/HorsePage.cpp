@@ -90,8 +90,8 @@ engine::SpriteBatch* Batch(const char* file)
 
 engine::Sprite* CellPicture(SHorseSkillShow& entry, engine::Node* pictures)
 {
-    if (entry.pSprite || !pictures)
-        return entry.pSprite;
+    if (entry.pSkillSprite || !pictures)
+        return entry.pSkillSprite;
     const engine::Vec2 at = entry.pIcon ? entry.pIcon->getPosition() : engine::Vec2(0.f, 0.f);
     const engine::Size icon = entry.pIcon ? entry.pIcon->getContentSize() : engine::Size(0.f, 0.f);
     engine::Sprite* sprite =
@@ -101,9 +101,9 @@ engine::Sprite* CellPicture(SHorseSkillShow& entry, engine::Node* pictures)
         sprite->setAnchorPoint(engine::Vec2(0.f, 0.f));
         sprite->setPosition(engine::Vec2(at.x + (icon.width - size.width) / 2, at.y + (icon.height - size.height) / 2));
         pictures->addChild(sprite);
-        entry.pSprite = sprite;
+        entry.pSkillSprite = sprite;
     }
-    return entry.pSprite;
+    return entry.pSkillSprite;
 }
 
 } // namespace

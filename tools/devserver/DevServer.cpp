@@ -950,6 +950,10 @@ std::map<std::string, std::string> DevServer::ResourceFiles() const
             // Before the mounts, gems and script panels: their writers fill the sheets it
             // shares with them, which it writes blank.
             uiw::SaveCharacterPanelAssets(folder) &&  // the hero's character panel
+            // The mount page's cell and bone-forging pictures ride in the panel's own sheet:
+            // the shared sheets that also hold the cell lose it when a window closes.
+            uiw::ExtendSheet(std::string(folder) + "/ui/player_1.plist", "player_1.pvr",
+                             uiw::FrameStrip({"currency_grid_min.png", "item_1011.png"}, 8, 8), 16, 8) &&
             MountResponder::WriteContent(folder) &&  // the mount windows, their sheet and tables
             HorseWeaponResponder::WriteContent(folder) &&  // the mount weapon's windows, sheet and tables
             WriteAmuletContent(folder) &&   // the amulet's tables

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "Engine/Log.h"
 #include "Engine/Sprite.h"
 #include "SDK/core/Assert.h"
 
@@ -36,6 +37,7 @@ bool CIcon::_BuildLayer(const std::string& frame, engine::RefPtr<engine::Sprite>
         return false;
     engine::Sprite* sprite = engine::Sprite::createWithSpriteFrameName(frame);
     if (!sprite) {
+        engine::Log::print("CIcon", "%s 图片不存在", frame.c_str());
         DAX_ASSERT(false);
         return false;
     }

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "Engine/Log.h"
 #include "Engine/ProgressTimer.h"
 #include "Engine/Sprite.h"
 #include "SDK/core/Assert.h"
@@ -37,6 +38,7 @@ bool CProgressUI::_Init(const ProgressParam* param)
     engine::ProgressTimer* bar =
         engine::ProgressTimer::create(engine::Sprite::createWithSpriteFrameName(param->foreImage));
     if (!bar) {
+        engine::Log::print("CProgressUI", "%s 图片不存在", param->foreImage.c_str());
         DAX_ASSERT(false);
         return false;
     }

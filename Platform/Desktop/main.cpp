@@ -284,6 +284,8 @@ int main(int argc, char** argv)
         {{"player", "the hero's panel stands", 3.0, -1.0, false}, 124.0, valto_heroPanelLine},
         {{"top", "the ranking window stands", 2.0, -1.0, false}, 124.0, nullptr},
         {{"demo_gift", "the script panel stands", 1.5, -1.0, false}, 124.0, nullptr},
+        // The open-server hub, once its recharge gift is claimed.
+        {{"newevent", "the open-server window stands", 3.5, -1.0, false}, 141.0, nullptr},
     };
     auto last = std::chrono::steady_clock::now();
     while (!director->isEnded() && (options.seconds <= 0 || gameTime < options.seconds - 1e-9) &&

@@ -324,7 +324,7 @@ TEST_F(HostTest, TheDemoRunShowsNoAlertAndReadsEveryLayout)
 {
     if (::access("./valto-devserver", X_OK) != 0)
         GTEST_SKIP() << "valto-devserver is not built in this folder";
-    HostRun r = runHost("--seconds 141 --size 854x480 --devserver" + folders + " --pictures " + dir +
+    HostRun r = runHost("--seconds 155 --size 854x480 --devserver" + folders + " --pictures " + dir +
                         "/pictures --input " VALTO_SOURCE_DIR "/scripts/demo-input.txt");
     EXPECT_EQ(r.rc, 0) << r.out;
     // Each HUD summary leaves a picture of its frame.
@@ -342,7 +342,7 @@ TEST_F(HostTest, TheDemoRunShowsNoAlertAndReadsEveryLayout)
     ASSERT_NE(cut, std::string::npos) << r.out;
     EXPECT_LT(cut, r.out.find("update faild")) << r.out;
     for (const char* line : {"game status 4 -> 5", "devserver: 104202", "devserver: 152206: the hero signs in on the",
-                             "valto-host: time up after 141"})
+                             "valto-host: time up after 155"})
         EXPECT_NE(r.out.find(line), std::string::npos) << line << "\n" << r.out;
     // After the last step the sword formation: its summary shows the zone's window, and the
     // HUD comes back with the hero.
@@ -420,6 +420,27 @@ TEST_F(HostTest, TheDemoRunShowsNoAlertAndReadsEveryLayout)
         // The panel came for this step only: no earlier summary shows it.
         EXPECT_EQ(r.out.rfind("  demo_gift at ", r.out.find("valto-host: HUD summary (the script panel stands)")),
                   std::string::npos);
+    }
+    // The open-server hub: expanding the HUD again makes its button, whose tap opens the hub
+    // on the recharge gift; the row's claim reaches the server, and the hub closes by the end.
+    {
+        const size_t button = r.out.find("tap-on main_btn_kaifuhuodong_u1 at ");
+        ASSERT_NE(button, std::string::npos) << r.out;
+        const size_t at = r.out.find("valto-host: HUD summary (the open-server window stands)");
+        ASSERT_NE(at, std::string::npos) << r.out;
+        EXPECT_GT(at, r.out.find("valto-host: HUD summary (the script panel stands)"));
+        EXPECT_GT(at, button);
+        const std::string summary = r.out.substr(at, r.out.find("valto-host: picture (", at) - at);
+        EXPECT_NE(summary.find("  newevent at "), std::string::npos) << summary;
+        EXPECT_NE(summary.find("\"首次充值即可领取\""), std::string::npos) << summary;
+        const size_t claim = r.out.find("devserver: activity 1001 claimed (138201 10001, 0)");
+        ASSERT_NE(claim, std::string::npos) << r.out;
+        EXPECT_GT(claim, button);
+        EXPECT_LT(claim, at) << "the summary shows the hub after the claim";
+        const size_t end = r.out.find("valto-host: HUD summary (end of the run)");
+        ASSERT_NE(end, std::string::npos) << r.out;
+        const std::string last = r.out.substr(end, r.out.find("valto-host: picture (", end) - end);
+        EXPECT_EQ(last.find("  newevent at "), std::string::npos) << last;
     }
     // The nearby list's row is tapped on the screen.
     const size_t row = r.out.find("tap-on batch_btn_kuang_u1 at ");

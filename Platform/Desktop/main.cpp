@@ -289,6 +289,8 @@ int main(int argc, char** argv)
         {{"demo_gift", "the script panel stands", 1.5, -1.0, false}, 124.0, nullptr},
         // Another player's panel, viewed through the portrait's menu, with its own line.
         {{"otherplayer", "the other player's panel stands", 2.0, -1.0, false}, 152.0, valto_otherPlayerLine},
+        // The open-server hub, once its recharge gift is claimed.
+        {{"newevent", "the open-server window stands", 3.5, -1.0, false}, 141.0, nullptr},
     };
     auto last = std::chrono::steady_clock::now();
     while (!director->isEnded() && (options.seconds <= 0 || gameTime < options.seconds - 1e-9) &&

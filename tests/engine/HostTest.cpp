@@ -432,6 +432,27 @@ TEST_F(HostTest, TheDemoRunShowsNoAlertAndReadsEveryLayout)
             << summary;
         EXPECT_NE(r.out.find("devserver: shop purchase (105201) of 1 x 20001 into the bag"), std::string::npos) << r.out;
     }
+    // The open-server hub: its button, made once the list has open-server tabs, opens the hub
+    // on the recharge gift; the row's claim reaches the server, and the hub closes by the end.
+    {
+        const size_t button = r.out.find("tap-on main_btn_kaifuhuodong_u1 at ");
+        ASSERT_NE(button, std::string::npos) << r.out;
+        const size_t at = r.out.find("valto-host: HUD summary (the open-server window stands)");
+        ASSERT_NE(at, std::string::npos) << r.out;
+        EXPECT_GT(at, r.out.find("valto-host: HUD summary (the script panel stands)"));
+        EXPECT_GT(at, button);
+        const std::string summary = r.out.substr(at, r.out.find("valto-host: picture (", at) - at);
+        EXPECT_NE(summary.find("  newevent at "), std::string::npos) << summary;
+        EXPECT_NE(summary.find("\"首次充值即可领取\""), std::string::npos) << summary;
+        const size_t claim = r.out.find("devserver: activity 1001 claimed (138201 10001, 0)");
+        ASSERT_NE(claim, std::string::npos) << r.out;
+        EXPECT_GT(claim, button);
+        EXPECT_LT(claim, at) << "the summary shows the hub after the claim";
+        const size_t end = r.out.find("valto-host: HUD summary (end of the run)");
+        ASSERT_NE(end, std::string::npos) << r.out;
+        const std::string last = r.out.substr(end, r.out.find("valto-host: picture (", end) - end);
+        EXPECT_EQ(last.find("  newevent at "), std::string::npos) << last;
+    }
     // Another player viewed through the nearby list, the portrait and its menu: the server
     // brings him into view on the hero's map (the demo map, or the second map in a slow build),
     // both answers come for him, the panel's summary has his name, the fight power its digits

@@ -234,7 +234,7 @@ bool SaveShopLayout(const std::string& root, const std::string& file, const Layo
         piece = ShopSell();
     else if (file == kFirstRechargeLayout)
         piece = FirstRecharge();
-    else if (file == kRechargeGiftLayout)
+    else if (file == kMultiChargeLayout)
         piece = RechargeGift();
     else
         return false;
@@ -248,7 +248,7 @@ bool SaveShopAssets(const std::string& root)
         digits.push_back("currency_no_1_" + std::to_string(d) + ".png");
     for (const char* file : {kBuyBackConfirmLayout, kGoldTipLayout, kBuyGoldLayout, kRechargeButtonLayout, kPayLayout,
                              kQuickBuyLayout, kShopLayout, kShopContentLayout, kShopRowLayout, kShopBuyLayout,
-                             kShopSellLayout, kFirstRechargeLayout, kRechargeGiftLayout})
+                             kShopSellLayout, kFirstRechargeLayout, kMultiChargeLayout})
         if (!SaveShopLayout(root, file))
             return false;
     return SaveBytes(root + "/ui/pay.pvr", TinyImage(64, 64)) &&

@@ -73,7 +73,7 @@ const char* const kShopRowLayout = "shop_list.ui";
 const char* const kShopBuyLayout = "shop_good.ui";
 const char* const kShopSellLayout = "shop_good2.ui";
 const char* const kFirstRechargeLayout = "activity_firstrecharge.ui";
-const char* const kRechargeGiftLayout = "rechargegift.ui";
+const char* const kMultiChargeLayout = "rechargegift.ui";
 
 // One layout by its file name above into the root's "ui/960X640/"; false for another name.
 bool SaveShopLayout(const std::string& root, const std::string& file, const LayoutCuts& cuts = LayoutCuts());

@@ -398,7 +398,7 @@ TEST_F(HostTest, TheDemoRunShowsNoAlertAndReadsEveryLayout)
             const char* form;
             const char* line;
         } late[] = {
-            {"the hero's panel stands", "  player at ", "hero panel: open; filled slots shenqi; worn pieces 0; fight power "},
+            {"the hero's panel stands", "  player at ", "hero panel: open; filled slots shenqi zqzs; worn pieces 0; fight power "},
             {"the ranking window stands", "  top at ", "\"[S1]\" \"英雄\""},
             {"the script panel stands", "  demo_gift at ", "\"演示礼包\" \"领取\""},
         };

@@ -138,11 +138,20 @@ void CListenProphetNotifyCheck::_CheckPet(PresageSubType sub, int pet, int& reme
         return;
     }
     remembered = pet;
-    std::string text = Format(sub);
-    CPetDataMgr* pets = CPetDataMgr::Inst();
-    if (CPetTemplateAttribute* record = pets ? pets->GetPetTPData(static_cast<unsigned int>(pet)) : nullptr)
-        text = FormatUIText(text, std::vector<std::string>{record->GetName()}, kTextBytes);
-    SendAddPresageMsg(sub, text);
+    const int slot = sub == kAppointPet ? 0 : 1;
+    const std::string& format = Format(sub);
+    if (pet != m_nPetShown[slot] || format != m_strPetFormat[slot]) {
+        m_nPetShown[slot] = pet;
+        m_strPetFormat[slot] = format;
+        std::string text = format;
+        CPetDataMgr* pets = CPetDataMgr::Inst();
+        if (CPetTemplateAttribute* record = pets ? pets->GetPetTPData(static_cast<unsigned int>(pet)) : nullptr)
+            text = FormatUIText(text, std::vector<std::string>{record->GetName()}, kTextBytes);
+        else
+            m_nPetShown[slot] = 0;  // the name is filled in once the pet's record is there
+        m_strPetText[slot] = text;
+    }
+    SendAddPresageMsg(sub, m_strPetText[slot]);
 }
 
 void CListenProphetNotifyCheck::OnProphetNotifyCheck(Event& event)

@@ -60,6 +60,11 @@ private:
     // The classic-battle text, laid out again only when its count or format changes.
     int m_nBattleLeft = 0;
     std::string m_strBattleFormat;
+    // The two pet reminders' lines (appoint, fit), made again only when the pet or the
+    // format changes: the check runs in frames that otherwise allocate nothing.
+    int m_nPetShown[2] = {0, 0};
+    std::string m_strPetFormat[2];
+    std::string m_strPetText[2];
     std::string m_strBattleText;
     CListenerSet m_listeners;
 };

@@ -559,8 +559,10 @@ void CGodTree::ProphetNotifyCheck(CProphetNotifyCheck& event)
     CPresageLogic* presage = CPresageLogic::GetInstance();
     if (!guide || !presage || !guide->GetFunIsOpen(kFunction))
         return;
-    const std::vector<std::string> parts = SplitFormat(presage->GetShowFormat(kPresageSubType));
-    if (presage->GetShowFormat(kPresageSubType).empty() || parts.size() != 2)
+    if (presage->GetShowFormat(kPresageSubType).empty())
+        return;
+    const std::vector<std::string>& parts = _RemindParts(presage->GetShowFormat(kPresageSubType));
+    if (parts.size() != 2)
         return;
     if (IsHaveCanPick()) {
         PostPresage(kPresageAdd, &parts[0]);
@@ -576,11 +578,20 @@ bool CGodTree::_RemindFormat(std::string& speedUps) const
     CPresageLogic* presage = CPresageLogic::GetInstance();
     if (!guide || !presage || !guide->GetFunIsOpen(kFunction) || presage->GetShowFormat(kPresageSubType).empty())
         return false;
-    const std::vector<std::string> parts = SplitFormat(presage->GetShowFormat(kPresageSubType));
+    const std::vector<std::string>& parts = _RemindParts(presage->GetShowFormat(kPresageSubType));
     if (parts.size() != 2)
         return false;
     speedUps = parts[1];
     return true;
+}
+
+const std::vector<std::string>& CGodTree::_RemindParts(const std::string& format) const
+{
+    if (format != m_strRemindFormat || m_vecRemindParts.empty()) {
+        m_strRemindFormat = format;
+        m_vecRemindParts = SplitFormat(format);
+    }
+    return m_vecRemindParts;
 }
 
 void CGodTree::_RemindSpeedUps(const std::string& format)
@@ -590,9 +601,13 @@ void CGodTree::_RemindSpeedUps(const std::string& format)
         PostPresage(kPresageRemove, nullptr);
         return;
     }
-    const std::string text = CutUTF8(FormatUIText(format, {remaining}), kRemindBytes);
+    if (remaining != m_llRemindCount || format != m_strRemindFormatUsed) {
+        m_llRemindCount = remaining;
+        m_strRemindFormatUsed = format;
+        m_strRemindText = CutUTF8(FormatUIText(format, {remaining}), kRemindBytes);
+    }
     CPresageLogic* presage = CPresageLogic::GetInstance();
-    PostPresage(presage && presage->HasItem(kPresageSubType) ? kPresageChange : kPresageAdd, &text);
+    PostPresage(presage && presage->HasItem(kPresageSubType) ? kPresageChange : kPresageAdd, &m_strRemindText);
 }
 
 void CGodTree::ProphetNotifyClick(CPresageClick& event)

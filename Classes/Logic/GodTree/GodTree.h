@@ -160,6 +160,9 @@ private:
     // The speed-up part of sub type 18's format; false when the function is locked or the
     // format is not two parts.
     bool _RemindFormat(std::string& speedUps) const;
+    // The format's parts, split again only when the format text changes: the reminder check
+    // runs in frames that otherwise allocate nothing.
+    const std::vector<std::string>& _RemindParts(const std::string& format) const;
     static void _SendEmpty(unsigned int id);
 
     void DoManFruitInfo(const void* payload, unsigned int length);
@@ -243,6 +246,12 @@ private:
     bool m_bHintMissing = false;
 
     CListenerSet m_listeners;
+    mutable std::string m_strRemindFormat;
+    mutable std::vector<std::string> m_vecRemindParts;
+    // The speed-up line, made again only when its count changes.
+    long long m_llRemindCount = -1;
+    std::string m_strRemindFormatUsed;
+    std::string m_strRemindText;
 };
 
 } // namespace Dax

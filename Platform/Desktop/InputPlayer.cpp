@@ -8,85 +8,30 @@
 namespace host {
 
 InputPlayer::InputPlayer(std::vector<Gesture> gestures, WidgetQuery query, Report report)
-    : m_gestures(std::move(gestures)), m_state(m_gestures.size(), 0), m_query(std::move(query)),
+    : m_gestures(std::move(gestures)), m_state(m_gestures.size(), 0), m_firstAsked(m_gestures.size(), -1.0),
+      m_query(std::move(query)),
       m_report(std::move(report))
 {
 }
 
 void InputPlayer::feed(double now, engine::TouchDispatcher* touches)
 {
+    // One finger at a time: fingers down move or lift first, and a gesture starts only in a frame
+    // where none is down or has just lifted. After a long frame (a slow build writing a picture)
+    // gestures whose times passed during it still come one after another, never together.
+    bool busy = false;
     for (size_t i = 0; i < m_gestures.size(); ++i) {
-        Gesture& g = m_gestures[i];
-        int id = static_cast<int>(i);
-        if (m_state[i] == 0 && now >= g.at && g.kind == Gesture::Type) {
-            const bool typed = engine::Keyboard::getInstance()->type(g.widget);
-            m_state[i] = 2;
-            if (m_report)
-                m_report("type " + g.widget + (typed ? ": typed" : ": the keyboard is closed, nothing typed"));
-            continue;
-        }
-        if (m_state[i] == 0 && now >= g.at) {
-            if (g.kind == Gesture::TapOn) {
-                float x = 0.f, y = 0.f;
-                if (!m_query || !m_query(g.widget, &x, &y)) {
-                    if (now >= g.at + g.timeout) {
-                        m_state[i] = 2;
-                        if (m_report) {
-                            char when[64];
-                            std::snprintf(when, sizeof when, "%.2f", now);
-                            m_report("tap-on " + g.widget + ": nothing to tap by t=" + when + "s, given up");
-                        }
-                    }
-                    continue; // asked again next frame
-                }
-                g.x1 = g.x2 = x;
-                g.y1 = g.y2 = y;
-                if (m_report) {
-                    char where[96];
-                    std::snprintf(where, sizeof where, " at %.0f,%.0f (t=%.2fs)", x, y, now);
-                    m_report("tap-on " + g.widget + where);
-                }
-            }
-            if (g.kind == Gesture::DragOn) {
-                float x1 = 0.f, y1 = 0.f, x2 = 0.f, y2 = 0.f;
-                if (!m_query || !m_query(g.widget, &x1, &y1) || !m_query(g.target, &x2, &y2)) {
-                    if (now >= g.at + g.timeout) {
-                        m_state[i] = 2;
-                        if (m_report) {
-                            char when[64];
-                            std::snprintf(when, sizeof when, "%.2f", now);
-                            m_report("drag-on " + g.widget + " " + g.target + ": nothing to drag by t=" + when +
-                                     "s, given up");
-                        }
-                    }
-                    continue; // asked again next frame
-                }
-                g.x1 = x1;
-                g.y1 = y1;
-                g.x2 = x2;
-                g.y2 = y2;
-                // From here on it plays as a drag that starts now.
-                g.at = now;
-                if (m_report) {
-                    char where[128];
-                    std::snprintf(where, sizeof where, " from %.0f,%.0f to %.0f,%.0f (t=%.2fs)", x1, y1, x2, y2, now);
-                    m_report("drag-on " + g.widget + " " + g.target + where);
-                }
-            }
-            touches->touchesBegan(id, g.x1, g.y1);
-            m_state[i] = 1;
-            if (g.kind == Gesture::DragOn)
-                g.at = now + kDragOnHold;
-            continue; // the end comes with a later frame
-        }
         if (m_state[i] != 1)
             continue;
+        busy = true;
+        Gesture& g = m_gestures[i];
         if (now < g.at)
-            continue;  // a drag-on's finger still rests on its first widget
-        double end = g.at + g.duration;
+            continue; // a drag-on's finger still rests on its first widget
+        const int id = static_cast<int>(i);
+        const double end = g.at + g.duration;
         const bool drag = g.kind == Gesture::Drag || g.kind == Gesture::DragOn;
         if (drag && now < end && g.duration > 0.0) {
-            float t = static_cast<float>((now - g.at) / g.duration);
+            const float t = static_cast<float>((now - g.at) / g.duration);
             touches->touchesMoved(id, g.x1 + (g.x2 - g.x1) * t, g.y1 + (g.y2 - g.y1) * t);
         } else {
             if (drag)
@@ -94,6 +39,75 @@ void InputPlayer::feed(double now, engine::TouchDispatcher* touches)
             touches->touchesEnded(id, g.x2, g.y2);
             m_state[i] = 2;
         }
+    }
+    if (busy)
+        return;
+
+    for (size_t i = 0; i < m_gestures.size(); ++i) {
+        Gesture& g = m_gestures[i];
+        if (m_state[i] != 0 || now < g.at)
+            continue;
+        if (g.kind == Gesture::Type) {
+            const bool typed = engine::Keyboard::getInstance()->type(g.widget);
+            m_state[i] = 2;
+            if (m_report)
+                m_report("type " + g.widget + (typed ? ": typed" : ": the keyboard is closed, nothing typed"));
+            return; // what the text does shows in the next frame
+        }
+        // The time-out runs from the first frame the gesture could be played, so a long frame or
+        // a finger still down does not use it up.
+        if (m_firstAsked[i] < 0.0)
+            m_firstAsked[i] = now;
+        const bool late = now >= m_firstAsked[i] + g.timeout;
+        char when[64];
+        std::snprintf(when, sizeof when, "%.2f", now);
+        if (g.kind == Gesture::TapOn) {
+            float x = 0.f, y = 0.f;
+            if (!m_query || !m_query(g.widget, &x, &y)) {
+                if (late) {
+                    m_state[i] = 2;
+                    if (m_report)
+                        m_report("tap-on " + g.widget + ": nothing to tap by t=" + when + "s, given up");
+                }
+                continue; // asked again next frame
+            }
+            g.x1 = g.x2 = x;
+            g.y1 = g.y2 = y;
+            if (m_report) {
+                char where[96];
+                std::snprintf(where, sizeof where, " at %.0f,%.0f (t=%.2fs)", x, y, now);
+                m_report("tap-on " + g.widget + where);
+            }
+        }
+        if (g.kind == Gesture::DragOn) {
+            float x1 = 0.f, y1 = 0.f, x2 = 0.f, y2 = 0.f;
+            if (!m_query || !m_query(g.widget, &x1, &y1) || !m_query(g.target, &x2, &y2)) {
+                if (late) {
+                    m_state[i] = 2;
+                    if (m_report)
+                        m_report("drag-on " + g.widget + " " + g.target + ": nothing to drag by t=" + when +
+                                 "s, given up");
+                }
+                continue; // asked again next frame
+            }
+            g.x1 = x1;
+            g.y1 = y1;
+            g.x2 = x2;
+            g.y2 = y2;
+            if (m_report) {
+                char where[128];
+                std::snprintf(where, sizeof where, " from %.0f,%.0f to %.0f,%.0f (t=%.2fs)", x1, y1, x2, y2, now);
+                m_report("drag-on " + g.widget + " " + g.target + where);
+            }
+        }
+        // A tap or drag that was due during a long frame plays from now.
+        if (g.kind == Gesture::DragOn)
+            g.at = now + kDragOnHold;
+        else
+            g.at = now;
+        touches->touchesBegan(static_cast<int>(i), g.x1, g.y1);
+        m_state[i] = 1;
+        return; // the end comes with a later frame
     }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
-// Replays the scripted gestures against the game clock, one touch id per gesture.
+// Replays the scripted gestures against the game clock, one touch id per gesture and one finger
+// down at a time.
 
 #include <functional>
 #include <string>
@@ -31,6 +32,7 @@ public:
 private:
     std::vector<Gesture> m_gestures;
     std::vector<int> m_state; // 0 waiting, 1 down, 2 done
+    std::vector<double> m_firstAsked; // game time it was first due and the finger free; -1 before
     WidgetQuery m_query;
     Report m_report;
 };

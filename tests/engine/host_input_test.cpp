@@ -295,7 +295,12 @@ TEST(HostInput, DragOnWaitsForBothWidgetsThenDragsBetweenTheirCentres)
     for (; (now = frame / 60.0) < 1.5 + host::kDragOnHold - 0.05; ++frame)
         player.feed(now, &touches);
     EXPECT_EQ(log.calls, std::vector<std::string>{"began 100,50"});
-    for (; (now = frame / 60.0) < 3.5; ++frame)
+    // The second waits for the first finger to lift (at about 2.75), then looks for its target for
+    // its whole time-out.
+    for (; (now = frame / 60.0) < 3.7; ++frame)
+        player.feed(now, &touches);
+    EXPECT_FALSE(player.done());
+    for (; (now = frame / 60.0) < 4.0; ++frame)
         player.feed(now, &touches);
     EXPECT_TRUE(player.done());
     ASSERT_GE(log.calls.size(), 3u);
@@ -304,7 +309,52 @@ TEST(HostInput, DragOnWaitsForBothWidgetsThenDragsBetweenTheirCentres)
     EXPECT_EQ(log.calls.back(), "ended 200,50");
     ASSERT_EQ(reports.size(), 2u);
     EXPECT_EQ(reports[0].rfind("drag-on from to from 100,50 to 200,50 (t=1.5", 0), 0u) << reports[0];
-    EXPECT_EQ(reports[1].rfind("drag-on from nowhere: nothing to drag by t=3.0", 0), 0u) << reports[1];
+    EXPECT_EQ(reports[1].rfind("drag-on from nowhere: nothing to drag by t=3.7", 0), 0u) << reports[1];
+    touches.removeDelegate(&log);
+    engine::PoolManager::getInstance()->drain();
+}
+
+TEST(HostInput, GesturesDueDuringALongFrameComeOneAfterAnother)
+{
+    // A slow frame from 1.0 to 3.0 (a picture being written): the two taps and the tap-on due
+    // meanwhile play one finger at a time afterwards, and the tap-on, whose time-out ran out
+    // during the long frame, still gets its whole second of looking.
+    std::vector<Gesture> gestures;
+    std::string error;
+    ASSERT_TRUE(host::parseInput("1.5 tap 10 20\n2 tap 30 40\n2.5 tap-on enter_btn 1\n", &gestures, &error));
+    engine::TouchDispatcher touches;
+    TouchLog log;
+    touches.addTargetedDelegate(&log, 0, true);
+    std::vector<std::string> reports;
+    double now = 0.0;
+    std::vector<double> asked;
+    host::InputPlayer player(
+        gestures,
+        [&](const std::string&, float* px, float* py) {
+            asked.push_back(now);
+            if (now < 3.3)
+                return false;
+            *px = 412.f;
+            *py = 300.f;
+            return true;
+        },
+        [&](const std::string& line) { reports.push_back(line); });
+    const std::vector<double> frames = {0.5, 1.0, 3.0, 3.02, 3.04, 3.06, 3.08, 3.1, 3.2, 3.3, 3.32, 3.4};
+    std::vector<size_t> callsAfter;
+    for (double t : frames) {
+        now = t;
+        player.feed(now, &touches);
+        callsAfter.push_back(log.calls.size());
+    }
+    EXPECT_EQ(log.calls, (std::vector<std::string>{"began 10,20", "ended 10,20", "began 30,40", "ended 30,40",
+                                                   "began 412,300", "ended 412,300"}));
+    // Never two fingers down together, and nothing starts in the frame a finger lifts.
+    EXPECT_EQ(callsAfter, (std::vector<size_t>{0, 0, 1, 2, 3, 4, 4, 4, 4, 5, 6, 6}));
+    ASSERT_FALSE(asked.empty());
+    EXPECT_DOUBLE_EQ(asked.front(), 3.08) << "asked only once the fingers are free";
+    ASSERT_EQ(reports.size(), 1u);
+    EXPECT_EQ(reports[0].rfind("tap-on enter_btn at 412,300 (t=3.30", 0), 0u) << reports[0];
+    EXPECT_TRUE(player.done());
     touches.removeDelegate(&log);
     engine::PoolManager::getInstance()->drain();
 }

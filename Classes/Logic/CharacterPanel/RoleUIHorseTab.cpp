@@ -20,6 +20,7 @@
 #include "Engine/TextureCache.h"
 #include "Logic/CharacterPanel/RoleUILogic.h"
 #include "Logic/CharacterPanel/RoleUIShared.h"
+#include "Logic/Mount/HorseAttrValues.h"
 #include "Logic/Package/CItemIconBox.h"
 #include "Logic/Skill/SkillIconSet.h"
 #include "Logic/Tips/TipsMgr.h"
@@ -95,46 +96,6 @@ int HeroLevel()
 bool ShowsSpecialSkills(const SPlayHorseInfo* horse)
 {
     return horse && horse->nHorseLayer > 9 && horse->nHorseduangu > 49;
-}
-
-int AddValue(const SHorseAdd& a, int attr)
-{
-    switch (attr) {
-        case HORSE_MAX_HP: return a.nMaxHP;
-        case HORSE_MAX_MP: return a.nMaxMP;
-        case HORSE_MAX_SP: return a.nMaxSP;
-        case HORSE_CRIT: return a.nCrit;
-        case HORSE_DODGE: return a.nDodge;
-        case HORSE_MOVE_SPEED: return a.nMoveSpeed;
-        case HORSE_ATTACK: return a.nAttack;
-        case HORSE_DEFENCE: return a.nDefence;
-        default: return 0;
-    }
-}
-
-long long EquipValue(CEquipment& e, int attr)
-{
-    switch (attr) {
-        case HORSE_MAX_HP: return e.GetTotalMaxHP();
-        case HORSE_MAX_MP: return e.GetTotalMaxMP();
-        case HORSE_MAX_SP: return e.GetTotalMaxSp();
-        case HORSE_CRIT: return e.GetTotalCrit();
-        case HORSE_DODGE: return e.GetTotalDodge();
-        case HORSE_MOVE_SPEED: return e.GetTotalSpeed();
-        case HORSE_ATTACK: return e.GetTotalAttack();
-        case HORSE_DEFENCE: return e.GetTotalDefence();
-        default: return 0;
-    }
-}
-
-// A shown value held to what an int can show.
-int Clamped(double value)
-{
-    if (!(value > static_cast<double>(INT_MIN)))
-        return INT_MIN;
-    if (!(value < static_cast<double>(INT_MAX)))
-        return INT_MAX;
-    return static_cast<int>(value);
 }
 
 engine::SpriteBatch* NewBatch(const char* sheet)
@@ -481,27 +442,16 @@ void CRoleUILogic::_UpdateHorseAttr(CEquipment* const* pieces, const SHorseAdd* 
 {
     if (!pieces || !addition)
         return;
-    // Table and server values summed wide.
-    long long sums[HORSE_ATTR_COUNT] = {};
-    for (int slot = 0; slot < SPlayHorseInfo::kEquipSlots; ++slot)
-        if (CEquipment* piece = pieces[slot])
-            for (int a = 0; a < HORSE_ATTR_COUNT; ++a)
-                sums[a] += EquipValue(*piece, a);
-    float factor = 0.f;
+    int forging = 0;
     if (const SPlayHorseInfo* horse = HeroHorse()) {
-        factor = static_cast<float>(2.0 * horse->nHorseduangu / 100.0);
+        forging = horse->nHorseduangu;
         if (horse->nHorseduangu > 49 && m_pFireSkillIcon)
             m_pFireSkillIcon->setVisible(true);
     }
-    for (int a = 0; a < HORSE_ATTR_COUNT; ++a) {
-        const int add = AddValue(*addition, a);
-        if (a == HORSE_MOVE_SPEED) {
-            _SetHorseAttr(static_cast<EHorseAttr>(a), Clamped(static_cast<double>(sums[a] + add)));
-            continue;
-        }
-        const float value = static_cast<float>(sums[a] + add) + static_cast<float>(add) * factor;
-        _SetHorseAttr(static_cast<EHorseAttr>(a), Clamped(static_cast<double>(value)));
-    }
+    int values[kHorseAttrValues] = {};
+    HorseAttrValues(pieces, SPlayHorseInfo::kEquipSlots, *addition, forging, values);
+    for (int a = 0; a < HORSE_ATTR_COUNT; ++a)
+        _SetHorseAttr(static_cast<EHorseAttr>(a), values[a]);
 }
 
 void CRoleUILogic::_SetHorseAttr(EHorseAttr attr, int value)

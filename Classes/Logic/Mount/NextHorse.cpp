@@ -1,4 +1,5 @@
 #include "Logic/Mount/NextHorse.h"
+#include "Logic/Mount/HorseAttrValues.h"
 
 #include <algorithm>
 #include <string>
@@ -81,37 +82,6 @@ int HeroLevel()
 {
     CRole* hero = CRole::GetInstance();
     return hero ? hero->GetLevel() : 0;
-}
-
-// The addition record's value of an attribute.
-int AddValue(const SHorseAdd& a, int attr)
-{
-    switch (attr) {
-    case CNextHorse::kLife: return a.nMaxHP;
-    case CNextHorse::kInner: return a.nMaxMP;
-    case CNextHorse::kStamina: return a.nMaxSP;
-    case CNextHorse::kCrit: return a.nCrit;
-    case CNextHorse::kDodge: return a.nDodge;
-    case CNextHorse::kSpeed: return a.nMoveSpeed;
-    case CNextHorse::kAttack: return a.nAttack;
-    case CNextHorse::kDefence: return a.nDefence;
-    default: return 0;
-    }
-}
-
-int EquipValue(CEquipment& e, int attr)
-{
-    switch (attr) {
-    case CNextHorse::kLife: return e.GetTotalMaxHP();
-    case CNextHorse::kInner: return e.GetTotalMaxMP();
-    case CNextHorse::kStamina: return e.GetTotalMaxSp();
-    case CNextHorse::kCrit: return e.GetTotalCrit();
-    case CNextHorse::kDodge: return e.GetTotalDodge();
-    case CNextHorse::kSpeed: return e.GetTotalSpeed();
-    case CNextHorse::kAttack: return e.GetTotalAttack();
-    case CNextHorse::kDefence: return e.GetTotalDefence();
-    default: return 0;
-    }
 }
 
 SEffectInfo Effect(const std::string& key)
@@ -473,22 +443,11 @@ void CNextHorse::_UpdateHorseAttr(CEquipment* const* equips, const SHorseAdd* ad
 {
     if (!equips || !addition)
         return;
-    long long sums[kAttrs] = {};
-    for (int slot = 0; slot < SPlayHorseInfo::kEquipSlots; ++slot)
-        if (CEquipment* e = equips[slot])
-            for (int a = 0; a < kAttrs; ++a)
-                sums[a] += EquipValue(*e, a);
     const SRoleHorseInfo* horse = HeroHorse();
-    const float f = horse ? static_cast<float>(2.0 * horse->nHorseduangu / 100.0) : 0.f;
-    for (int a = 0; a < kAttrs; ++a) {
-        const int add = AddValue(*addition, a);
-        if (a == kSpeed) {
-            _SetAttr(a, static_cast<int>(sums[a] + add));
-            continue;
-        }
-        const float value = static_cast<float>(sums[a] + add) + static_cast<float>(add) * f;
-        _SetAttr(a, static_cast<int>(value));
-    }
+    int values[kHorseAttrValues] = {};
+    HorseAttrValues(equips, SPlayHorseInfo::kEquipSlots, *addition, horse ? horse->nHorseduangu : 0, values);
+    for (int a = 0; a < kAttrs; ++a)
+        _SetAttr(a, values[a]);
 }
 
 void CNextHorse::_UpdateHorseAttrIncr(const SHorseAdd* current, const SHorseAdd* next)
@@ -496,7 +455,7 @@ void CNextHorse::_UpdateHorseAttrIncr(const SHorseAdd* current, const SHorseAdd*
     if (!current || !next)
         return;
     for (int a = 0; a < kAttrs; ++a)
-        _SetAttrIncr(a, AddValue(*next, a) - AddValue(*current, a));
+        _SetAttrIncr(a, HorseAddValue(*next, a) - HorseAddValue(*current, a));
 }
 
 void CNextHorse::_SetAttr(int attr, int value)

@@ -13,6 +13,7 @@
 #include "Engine/SpriteBatch.h"
 #include "Engine/SpriteFrameCache.h"
 #include "Engine/TextureCache.h"
+#include "Logic/Mount/HorseAttrValues.h"
 #include "Logic/Tips/TipsMgr.h"
 #include "SDK/core/CDataBuff.h"
 #include "SDK/gui/CIcon.h"
@@ -42,7 +43,6 @@ const struct {
     {"static_txt_tlsz", "static_txt_zqtl", 100210021}, {"static_txt_bjsz", "static_txt_zqbj", 100210018},
     {"static_txt_sbsz", "static_txt_zqsb", 100210017}, {"static_txt_sdsz", "static_txt_zqsd", 100210016},
     {"static_txt_gjsz", "static_txt_zqgj", 100210020}, {"static_txt_fysz", "static_txt_zqfy", 100210019}};
-const int kSpeed = 5;
 const char* const kSlots[kHorseSlots] = {"mounts_grid_aj1", "mounts_grid_dj1", "mounts_grid_js1", "mounts_grid_tt1"};
 
 template <class T>
@@ -50,26 +50,6 @@ bool Get(CWidgetForm* page, const char* name, T*& slot)
 {
     slot = page ? dynamic_cast<T*>(page->GetChild(name)) : nullptr;
     return slot != nullptr;
-}
-
-int AddValue(const SHorseAdd& a, int attr)
-{
-    const int values[kHorseAttrs] = {a.nMaxHP, a.nMaxMP, a.nMaxSP, a.nCrit, a.nDodge, a.nMoveSpeed, a.nAttack, a.nDefence};
-    return values[attr];
-}
-
-int EquipValue(CEquipment& e, int attr)
-{
-    switch (attr) {
-        case 0: return e.GetTotalMaxHP();
-        case 1: return e.GetTotalMaxMP();
-        case 2: return e.GetTotalMaxSp();
-        case 3: return e.GetTotalCrit();
-        case 4: return e.GetTotalDodge();
-        case 5: return e.GetTotalSpeed();
-        case 6: return e.GetTotalAttack();
-        default: return e.GetTotalDefence();
-    }
 }
 
 bool Exists(const std::string& file)
@@ -206,25 +186,11 @@ const SHorseAdd* HorseAddition(int stage, int level)
 void SetHorseValues(const SHorsePage& page, const std::vector<CEquipment*>& pieces, const SHorseAdd& add,
                     int boneForging)
 {
-    long long sums[kHorseAttrs] = {};
-    for (CEquipment* piece : pieces)
-        if (piece)
-            for (int a = 0; a < kHorseAttrs; ++a)
-                sums[a] += EquipValue(*piece, a);
-    const float f = static_cast<float>(2.0 * boneForging / 100.0);
-    for (int a = 0; a < kHorseAttrs; ++a) {
-        const int addition = AddValue(add, a);
-        long long value = sums[a] + addition;
-        if (a != kSpeed) {
-            const float scaled = static_cast<float>(value) + static_cast<float>(addition) * f;
-            // Held inside 32 bits before the truncation, which is undefined outside them.
-            value = scaled >= 2147483647.f ? 2147483647LL
-                  : scaled <= -2147483648.f ? -2147483648LL
-                                            : static_cast<long long>(static_cast<int>(scaled));
-        }
+    int values[kHorseAttrValues] = {};
+    HorseAttrValues(pieces.data(), pieces.size(), add, boneForging, values);
+    for (int a = 0; a < kHorseAttrs; ++a)
         if (page.pValue[a])
-            page.pValue[a]->SetText("+" + std::to_string(value));
-    }
+            page.pValue[a]->SetText("+" + std::to_string(values[a]));
 }
 
 unsigned int HorseSkillCells(unsigned int records)

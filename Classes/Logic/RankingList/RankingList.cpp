@@ -701,38 +701,23 @@ void CRankingList::_ShowInfo()
     m_petSkillIcons.clear();
     m_petSkills.clear();
     m_horseSkillIcons.clear();
-    switch (m_nType) {
-    case 2:
-        _ShowInfoHorseShow(m_pMid[0]);
-        _ShowInfoHorseAtt(m_pMid[1]);
-        _ShowInfoHorseInfo(m_pMid[2]);
+    // The three panes of each ranking kind, left to right.
+    using Pane = void (CRankingList::*)(CWidgetForm*);
+    static const struct {
+        int type;
+        Pane panes[3];
+    } kPanes[] = {
+        {2, {&CRankingList::_ShowInfoHorseShow, &CRankingList::_ShowInfoHorseAtt, &CRankingList::_ShowInfoHorseInfo}},
+        {6, {&CRankingList::_ShowInfoPetShow, &CRankingList::_ShowInfoPetAtt, &CRankingList::_ShowInfoPetInfo}},
+        {1, {&CRankingList::_ShowInfoFlag, &CRankingList::_ShowInfoPlayerAtt, &CRankingList::_ShowInfoPlayerEquip}},
+        {3, {&CRankingList::_ShowInfoFlag, &CRankingList::_ShowInfoPlayerAtt, &CRankingList::_ShowInfoSkillInfo}},
+        {5, {&CRankingList::_ShowInfoFlag, &CRankingList::_ShowInfoPlayerAtt, &CRankingList::_ShowInfoMKInfo}},
+        {7, {&CRankingList::_ShowInfoFlag, &CRankingList::_ShowInfoPlayerAtt, &CRankingList::_ShowInfoFPInfo}},
+    };
+    for (const auto& kind : kPanes) {
+        if (kind.type != m_nType) continue;
+        for (int i = 0; i < 3; ++i) (this->*kind.panes[i])(m_pMid[i]);
         break;
-    case 6:
-        _ShowInfoPetShow(m_pMid[0]);
-        _ShowInfoPetAtt(m_pMid[1]);
-        _ShowInfoPetInfo(m_pMid[2]);
-        break;
-    case 1:
-        _ShowInfoFlag(m_pMid[0]);
-        _ShowInfoPlayerAtt(m_pMid[1]);
-        _ShowInfoPlayerEquip(m_pMid[2]);
-        break;
-    case 3:
-        _ShowInfoFlag(m_pMid[0]);
-        _ShowInfoPlayerAtt(m_pMid[1]);
-        _ShowInfoSkillInfo(m_pMid[2]);
-        break;
-    case 5:
-        _ShowInfoFlag(m_pMid[0]);
-        _ShowInfoPlayerAtt(m_pMid[1]);
-        _ShowInfoMKInfo(m_pMid[2]);
-        break;
-    case 7:
-        _ShowInfoFlag(m_pMid[0]);
-        _ShowInfoPlayerAtt(m_pMid[1]);
-        _ShowInfoFPInfo(m_pMid[2]);
-        break;
-    default: break;
     }
 }
 
@@ -1032,13 +1017,7 @@ void CRankingList::_ShowInfoSkillInfo(CWidgetForm* form)
 
 const RankingDataPet* CRankingList::_SelectedPet(const char* notType) const
 {
-    if (m_pSelected->RankingType() != 6) {
-        _Fail(notType);
-        return nullptr;
-    }
-    const RankingDataPet* pet = dynamic_cast<const RankingDataPet*>(m_pSelected);
-    if (!pet) _Fail("the select data exchange to pet data failed.");
-    return pet;
+    return _Selected<RankingDataPet>(6, notType, "the select data exchange to pet data failed.");
 }
 
 void CRankingList::_ShowInfoPetShow(CWidgetForm* form)
@@ -1247,13 +1226,7 @@ void CRankingList::_OnSkillIconClick(CWidget* widget)
 
 const RankingDataHorse* CRankingList::_SelectedHorse(const char* notType) const
 {
-    if (m_pSelected->RankingType() != 2) {
-        _Fail(notType);
-        return nullptr;
-    }
-    const RankingDataHorse* horse = dynamic_cast<const RankingDataHorse*>(m_pSelected);
-    if (!horse) _Fail("the select data exchange to horse data failed.");
-    return horse;
+    return _Selected<RankingDataHorse>(2, notType, "the select data exchange to horse data failed.");
 }
 
 void CRankingList::_ShowInfoHorseShow(CWidgetForm* form)

@@ -118,6 +118,18 @@ private:
     void _SetNearHints(bool visible);
     const std::vector<RankingDataBase*>* _ShownList();
     // The selected record as a pet or a mount, with the report of its pane when it is not one.
+    // The selected record as the pane's kind, or null with the pane's line.
+    template <class T>
+    const T* _Selected(int type, const char* notType, const char* badCast) const
+    {
+        if (m_pSelected->RankingType() != type) {
+            _Fail(notType);
+            return nullptr;
+        }
+        const T* data = dynamic_cast<const T*>(m_pSelected);
+        if (!data) _Fail(badCast);
+        return data;
+    }
     const RankingDataPet* _SelectedPet(const char* notType) const;
     const RankingDataHorse* _SelectedHorse(const char* notType) const;
     // The item icons' three batch layers added to a pane; false after the report.

@@ -99,6 +99,7 @@ public:
     void OnBBKCloseClick(CWidget* widget);
     void InitBBK(const std::string& tab);
     void OnCloseBBK();
+    bool _ClearMasterColumn(CWidgetForm* host, const char* page);
     void ShowMasterData(CWidgetForm* host);
     void ShowMasterAttrData(CWidgetForm* host);
     void ShowMasterHorseData(CWidgetForm* host);

@@ -144,18 +144,27 @@ void CSeeOtherInfo::OnCloseBBK()
         box = nullptr;
 }
 
-void CSeeOtherInfo::ShowMasterData(CWidgetForm* host)
+// Empties the hero's column for another page: every pointer into the old page goes with it.
+bool CSeeOtherInfo::_ClearMasterColumn(CWidgetForm* host, const char* page)
 {
-    CRole* hero = CRole::GetInstance();
-    if (!host || !hero || !CLanguageWords::GetInstance()) {
-        SeeOtherLog("ShowMasterData pForm || CRole::GetInstance() || CLanguageWords::GetInstance() is NULL");
-        return;
+    if (!host || !CRole::GetInstance() || !CLanguageWords::GetInstance()) {
+        SeeOtherLog("%s pForm || CRole::GetInstance() || CLanguageWords::GetInstance() is NULL", page);
+        return false;
     }
     host->removeAllChildrenWithCleanup(true);
-    m_pMasterForm = m_pMasterAttrForm = m_pMasterHorseForm = nullptr;
+    m_pMasterForm = m_pMasterAttrForm = m_pMasterHorseForm = m_pMasterSkillForm = nullptr;
     m_pMasterRealmEffect = nullptr;
+    m_pMasterSkillBatch = nullptr;
     for (CItemIconBox*& box : m_pMasterHorseEquipIcons)
         box = nullptr;
+    return true;
+}
+
+void CSeeOtherInfo::ShowMasterData(CWidgetForm* host)
+{
+    if (!_ClearMasterColumn(host, "ShowMasterData"))
+        return;
+    CRole* hero = CRole::GetInstance();
     // Held until it is added, so a stop drops it whole.
     engine::RefPtr<CWidgetForm> page(CWidgetForm::Node(kRolePage));
     if (!page) {
@@ -359,16 +368,9 @@ void CSeeOtherInfo::ShowFightPower(CWidgetForm* page)
 
 void CSeeOtherInfo::ShowMasterAttrData(CWidgetForm* host)
 {
-    CRole* hero = CRole::GetInstance();
-    if (!host || !hero || !CLanguageWords::GetInstance()) {
-        SeeOtherLog("ShowMasterAttrData pForm || CRole::GetInstance() || CLanguageWords::GetInstance() is NULL");
+    if (!_ClearMasterColumn(host, "ShowMasterAttrData"))
         return;
-    }
-    host->removeAllChildrenWithCleanup(true);
-    m_pMasterForm = m_pMasterAttrForm = m_pMasterHorseForm = nullptr;
-    m_pMasterRealmEffect = nullptr;
-    for (CItemIconBox*& box : m_pMasterHorseEquipIcons)
-        box = nullptr;
+    CRole* hero = CRole::GetInstance();
     engine::RefPtr<CWidgetForm> page(CWidgetForm::Node(kAttrPage));
     if (!page) {
         SeeOtherLog("ShowMasterAttrData m_pMasterAttrForm init fail");
@@ -409,17 +411,9 @@ void CSeeOtherInfo::ShowMasterAttrData(CWidgetForm* host)
 
 void CSeeOtherInfo::ShowMasterHorseData(CWidgetForm* host)
 {
-    CRole* hero = CRole::GetInstance();
-    if (!host || !hero || !CLanguageWords::GetInstance()) {
-        SeeOtherLog("ShowMasterHorseData pForm || CRole::GetInstance() || CLanguageWords::GetInstance() is NULL");
+    if (!_ClearMasterColumn(host, "ShowMasterHorseData"))
         return;
-    }
-    host->removeAllChildrenWithCleanup(true);
-    m_pMasterForm = m_pMasterAttrForm = m_pMasterHorseForm = m_pMasterSkillForm = nullptr;
-    m_pMasterRealmEffect = nullptr;
-    m_pMasterSkillBatch = nullptr;
-    for (CItemIconBox*& box : m_pMasterHorseEquipIcons)
-        box = nullptr;
+    CRole* hero = CRole::GetInstance();
     CWidgetForm* page = CWidgetForm::Node(kHorsePage);
     if (!page) {
         SeeOtherLog("ShowMasterHorseData m_pMasterAttrForm init fail");

@@ -70,6 +70,22 @@ protected:
         ASSERT_TRUE(Dax::CBackPackage::GetInstance()->MessageProc(MsgId::kBagGold, g.data(), 4));
     }
     static void Platform(int id) { Dax::CLoginData::GetInstance()->m_nPlatformId = id; }
+    // Five cells open: a stack of five in the first, one other item in the second, three free.
+    static void FiveCellBag(fixtures::HeroEnterRecord& hero, int stacked, int other)
+    {
+        hero.openCells = 5;
+        fixtures::BagItemRecord first;
+        first.instanceId = 31;
+        first.templateId = stacked;
+        first.count = 5;
+        first.cell = 1;
+        fixtures::BagItemRecord second = first;
+        second.instanceId = 32;
+        second.templateId = other;
+        second.count = 1;
+        second.cell = 2;
+        hero.items = {first, second};
+    }
     template <class T>
     T* Panel(const char* member)
     {

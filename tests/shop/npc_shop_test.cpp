@@ -77,22 +77,11 @@ protected:
         shops.AddRow(fixtures::LayoutRow(shopColumns, {{1, kPotion}, {2, 7}, {4, "药铺"}}));
         ASSERT_TRUE(shops.WriteFile(m_assets + "/res/d_shop.res"));
     }
-    // Five cells open: five potions in one, another item in a second, three free.
+    // Five potions in the first cell, another item in the second, three free.
     void HeroRecord(fixtures::HeroEnterRecord& hero) override
     {
-        hero.openCells = 5;
+        FiveCellBag(hero, kPotion, kOther);
         hero.money = m_money;
-        fixtures::BagItemRecord potions;
-        potions.instanceId = 31;
-        potions.templateId = kPotion;
-        potions.count = 5;
-        potions.cell = 1;
-        fixtures::BagItemRecord other = potions;
-        other.instanceId = 32;
-        other.templateId = kOther;
-        other.count = 1;
-        other.cell = 2;
-        hero.items = {potions, other};
     }
     void Enter()
     {

@@ -53,22 +53,8 @@ protected:
                 columns, {{1, row.first}, {2, "item" + std::to_string(row.first)}, {3, 2}, {6, row.second}, {46, 1}}));
         ASSERT_TRUE(items.WriteFile(m_assets + "/res/d_item.res"));
     }
-    // Five cells open: five elixirs in one, another item in a second, three free.
-    void HeroRecord(fixtures::HeroEnterRecord& hero) override
-    {
-        hero.openCells = 5;
-        fixtures::BagItemRecord elixirs;
-        elixirs.instanceId = 31;
-        elixirs.templateId = kElixir;
-        elixirs.count = 5;
-        elixirs.cell = 1;
-        fixtures::BagItemRecord other = elixirs;
-        other.instanceId = 32;
-        other.templateId = kOther;
-        other.count = 1;
-        other.cell = 2;
-        hero.items = {elixirs, other};
-    }
+    // Five elixirs in the first cell, another item in the second, three free.
+    void HeroRecord(fixtures::HeroEnterRecord& hero) override { FiveCellBag(hero, kElixir, kOther); }
     void Enter()
     {
         Word(CBuyConfirm::kBagNotice, "背包只能再放%d个");

@@ -1,4 +1,5 @@
 #include "Logic/Challenge/ChallengeMyRankUI.h"
+#include "Logic/Challenge/ChallengeSidePanel.h"
 
 #include <string>
 
@@ -6,12 +7,9 @@
 #include "Eneity/Role/Role.h"
 #include "Logic/Challenge/ChallengeLogic.h"
 #include "Logic/Challenge/ChallengeLogicDef.h"
-#include "Message/MsgIds.h"
-#include "SDK/core/CDataBuff.h"
 #include "SDK/core/CLoging.h"
 #include "SDK/gui/CButton.h"
 #include "SDK/gui/CStaticText.h"
-#include "Utility/SendMsg.h"
 
 namespace Dax {
 
@@ -26,14 +24,8 @@ CChallengeMyRankUI::~CChallengeMyRankUI() { DestroyUI(); }
 
 void CChallengeMyRankUI::Init()
 {
-    if (m_window.GetWindow()) {
-        ReportNoFileInfo("%s", "m_pMainForm != NULL");
+    if (!OpenArenaSidePanel(m_window, kLayout, ""))
         return;
-    }
-    if (!m_window.Load(kLayout) || !m_window.Place()) {
-        ReportNoFileInfo("%s", "m_pMainForm == NULL");
-        return;
-    }
     // A missing text of the hero's row ends the build before the close button.
     if (!_Fill()) return;
     if (CButton* close = m_window.Find<CButton>("Button2")) {
@@ -78,13 +70,6 @@ bool CChallengeMyRankUI::_Fill()
 
 void CChallengeMyRankUI::DestroyUI() { m_window.Close(); }
 
-void CChallengeMyRankUI::OnCloseBtnClick(CWidget* widget)
-{
-    CButton* button = dynamic_cast<CButton*>(widget);
-    if (!button) return;
-    CDataBuff id;
-    id.PushInt(button->getTag());
-    ::SendMsg(MsgId::kArenaPanelClose, id.GetData(), static_cast<unsigned int>(id.GetLength()));
-}
+void CChallengeMyRankUI::OnCloseBtnClick(CWidget* widget) { SendArenaSidePanelClose(widget); }
 
 } // namespace Dax

@@ -1,12 +1,10 @@
 #include "Logic/Challenge/ChallengePrestigeUI.h"
+#include "Logic/Challenge/ChallengeSidePanel.h"
 
 #include "Config/LanguageWordsMgr.h"
-#include "Message/MsgIds.h"
-#include "SDK/core/CDataBuff.h"
 #include "SDK/core/CLoging.h"
 #include "SDK/gui/CButton.h"
 #include "SDK/gui/CStaticText.h"
-#include "Utility/SendMsg.h"
 
 namespace Dax {
 
@@ -18,14 +16,8 @@ CChallengePrestigeUI::~CChallengePrestigeUI() { DestroyUI(); }
 
 void CChallengePrestigeUI::Init()
 {
-    if (m_window.GetWindow()) {
-        ReportNoFileInfo("%s", "威望：m_pMainForm != NULL");
+    if (!OpenArenaSidePanel(m_window, kLayout, "威望："))
         return;
-    }
-    if (!m_window.Load(kLayout) || !m_window.Place()) {
-        ReportNoFileInfo("%s", "威望：m_pMainForm == NULL");
-        return;
-    }
     // The close button comes first here.
     CButton* close = m_window.Find<CButton>("Button2");
     if (!close) {
@@ -45,13 +37,6 @@ void CChallengePrestigeUI::Init()
 
 void CChallengePrestigeUI::DestroyUI() { m_window.Close(); }
 
-void CChallengePrestigeUI::OnCloseBtnClick(CWidget* widget)
-{
-    CButton* button = dynamic_cast<CButton*>(widget);
-    if (!button) return;
-    CDataBuff id;
-    id.PushInt(button->getTag());
-    ::SendMsg(MsgId::kArenaPanelClose, id.GetData(), static_cast<unsigned int>(id.GetLength()));
-}
+void CChallengePrestigeUI::OnCloseBtnClick(CWidget* widget) { SendArenaSidePanelClose(widget); }
 
 } // namespace Dax

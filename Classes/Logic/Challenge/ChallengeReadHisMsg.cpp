@@ -1,4 +1,5 @@
 #include "Logic/Challenge/ChallengeReadHisMsg.h"
+#include "Logic/Challenge/ChallengeSidePanel.h"
 
 #include <vector>
 
@@ -6,12 +7,9 @@
 #include "Config/UITextFormat.h"
 #include "Logic/Challenge/ChallengeLogic.h"
 #include "Logic/Challenge/ChallengeLogicDef.h"
-#include "Message/MsgIds.h"
-#include "SDK/core/CDataBuff.h"
 #include "SDK/core/CLoging.h"
 #include "SDK/gui/CButton.h"
 #include "SDK/gui/CStaticText.h"
-#include "Utility/SendMsg.h"
 
 namespace Dax {
 
@@ -79,14 +77,8 @@ std::string CChallengeReadHisMsg::LineOf(const SSweepChallengeLogInfoBean& entry
 
 void CChallengeReadHisMsg::Init()
 {
-    if (m_window.GetWindow()) {
-        ReportNoFileInfo("%s", "m_pMainForm != NULL");
+    if (!OpenArenaSidePanel(m_window, kLayout, ""))
         return;
-    }
-    if (!m_window.Load(kLayout) || !m_window.Place()) {
-        ReportNoFileInfo("%s", "m_pMainForm == NULL");
-        return;
-    }
     if (CChallengeLogic* arena = CChallengeLogic::GetInstance()) {
         int label = kFirstLabel;
         for (const SSweepChallengeLogInfoBean& entry : arena->GetRandList().stSweepInfo.vLogList) {
@@ -110,13 +102,6 @@ void CChallengeReadHisMsg::Init()
 
 void CChallengeReadHisMsg::DestroyUI() { m_window.Close(); }
 
-void CChallengeReadHisMsg::OnCloseBtnClick(CWidget* widget)
-{
-    CButton* button = dynamic_cast<CButton*>(widget);
-    if (!button) return;
-    CDataBuff id;
-    id.PushInt(button->getTag());
-    ::SendMsg(MsgId::kArenaPanelClose, id.GetData(), static_cast<unsigned int>(id.GetLength()));
-}
+void CChallengeReadHisMsg::OnCloseBtnClick(CWidget* widget) { SendArenaSidePanelClose(widget); }
 
 } // namespace Dax

@@ -51,6 +51,8 @@
 #include "Logic/CharacterPanel/RoleUILogic.h"
 #include "Logic/OtherPlayer/SeeOtherInfo.h"
 #include "Logic/Shop/ShopUI.h"
+#include "Logic/ProtectLection/ProtectLectionLogic.h"
+#include "Logic/ProtectLection/ProtectLectionUI.h"
 #include "SDK/gui/CStaticImage.h"
 #include "Engine/ProgressTimer.h"
 #include "Utility/Utility.h"
@@ -419,6 +421,17 @@ extern "C" int valto_hudSummary(char* out, int size)
                 text += "; advancement panel open (state " + std::to_string(panel->GetStatu()) + ")";
             text += "\n";
         }
+    }
+    // The amulet record, and the window when it is open.
+    if (const Dax::CProtectLectionLogic* amulets = Dax::CProtectLectionLogic::GetInstance()) {
+        const Dax::AmuletInfo* info = amulets->GetAmuletInfo();
+        text += "amulet: stage " + std::to_string(info->amulet_id) + ", bless " + std::to_string(info->bless_value);
+        const auto* window =
+            static_cast<const Dax::CProtectLectionUI*>(world->GetUILogic().FindPanel("m_pProtectLectionUI"));
+        if (window && window->GetFrame())
+            text += std::string("; window open") + (window->IsAmuletOpened() ? " with the amulet page" : "") +
+                    (window->GetStageUpState() != 0 ? ", stage-up shown" : "");
+        text += "\n";
     }
     const std::string tracker = TaskTrackerLine(*world);
     if (!tracker.empty())

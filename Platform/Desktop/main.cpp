@@ -291,6 +291,8 @@ int main(int argc, char** argv)
         {{"otherplayer", "the other player's panel stands", 2.0, -1.0, false}, 152.0, valto_otherPlayerLine},
         // The open-server hub, once its recharge gift is claimed.
         {{"newevent", "the open-server window stands", 3.5, -1.0, false}, 141.0, nullptr},
+        // The amulet window, once its stage-up has been answered.
+        {{"wedding", "the amulet window stands", 3.5, -1.0, false}, 160.0, nullptr},
     };
     auto last = std::chrono::steady_clock::now();
     while (!director->isEnded() && (options.seconds <= 0 || gameTime < options.seconds - 1e-9) &&

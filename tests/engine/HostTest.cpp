@@ -324,7 +324,7 @@ TEST_F(HostTest, TheDemoRunShowsNoAlertAndReadsEveryLayout)
 {
     if (::access("./valto-devserver", X_OK) != 0)
         GTEST_SKIP() << "valto-devserver is not built in this folder";
-    HostRun r = runHost("--seconds 161 --size 854x480 --devserver" + folders + " --pictures " + dir +
+    HostRun r = runHost("--seconds 180 --size 854x480 --devserver" + folders + " --pictures " + dir +
                         "/pictures --input " VALTO_SOURCE_DIR "/scripts/demo-input.txt");
     EXPECT_EQ(r.rc, 0) << r.out;
     // Each HUD summary leaves a picture of its frame.
@@ -342,7 +342,7 @@ TEST_F(HostTest, TheDemoRunShowsNoAlertAndReadsEveryLayout)
     ASSERT_NE(cut, std::string::npos) << r.out;
     EXPECT_LT(cut, r.out.find("update faild")) << r.out;
     for (const char* line : {"game status 4 -> 5", "devserver: 104202", "devserver: 152206: the hero signs in on the",
-                             "valto-host: time up after 161"})
+                             "valto-host: time up after 180"})
         EXPECT_NE(r.out.find(line), std::string::npos) << line << "\n" << r.out;
     // After the last step the sword formation: its summary shows the zone's window, and the
     // HUD comes back with the hero.
@@ -477,6 +477,29 @@ TEST_F(HostTest, TheDemoRunShowsNoAlertAndReadsEveryLayout)
         const std::string last = r.out.substr(end);
         EXPECT_EQ(last.find("  otherplayer at "), std::string::npos) << last;
         EXPECT_EQ(last.find("  main_npchead at "), std::string::npos) << last;
+    }
+    // The amulet: the debug commands typed in the chat reach the dev server, the scroll opens the
+    // window on its amulet page, one stage-up is answered, and the window is gone by the end.
+    {
+        const size_t command = r.out.find("devserver: debug command 200201 \"&task10011;level55;item20517;item20516\"");
+        ASSERT_NE(command, std::string::npos) << r.out;
+        for (const char* line : {"devserver: debug command: the hero reaches level 55 (103119)",
+                                 "devserver: debug command: 10 x 20517 into the bag (104102)",
+                                 "devserver: 166202 answered with 166102: result 2"})
+            EXPECT_GT(r.out.find(line, command), command) << line << "\n" << r.out;
+        const size_t at = r.out.find("valto-host: HUD summary (the amulet window stands)");
+        ASSERT_NE(at, std::string::npos) << r.out;
+        const std::string summary = r.out.substr(at, r.out.find("valto-host: picture (", at) - at);
+        EXPECT_NE(summary.find("  wedding at "), std::string::npos) << summary;
+        EXPECT_NE(summary.find("amulet: stage 10, bless 500; window open with the amulet page, stage-up shown"),
+                  std::string::npos)
+            << summary;
+        EXPECT_NE(summary.find("main task 10011"), std::string::npos) << summary;
+        const size_t end = r.out.find("valto-host: HUD summary (end of the run)");
+        ASSERT_NE(end, std::string::npos) << r.out;
+        const std::string last = r.out.substr(end);
+        EXPECT_EQ(last.find("  wedding at "), std::string::npos) << last;
+        EXPECT_NE(last.find("amulet: stage 10, bless 500\n"), std::string::npos) << last;
     }
     // The nearby list's row is tapped on the screen.
     const size_t row = r.out.find("tap-on batch_btn_kuang_u1 at ");

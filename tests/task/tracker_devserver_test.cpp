@@ -7,6 +7,7 @@
 
 #include "Activity/Task/MainTask.h"
 #include "Activity/Task/TaskMgr.h"
+#include "devserver/GmPlay.h"
 #include "devserver/TaskPlay.h"
 #include "Utility/SendMsg.h"
 
@@ -213,3 +214,38 @@ TEST_F(TaskDemo, AfterTheLastTaskTheFirstComesBack)
 }
 
 } // namespace
+
+TEST_F(TaskDemo, ADebugJumpPutsTheNextChaptersTaskInHandThroughANewSnapshot)
+{
+    ASSERT_NO_FATAL_FAILURE(Enter());
+    TaskPlay play(hudtest::kMapId);
+    ASSERT_TRUE(TickUntil(play, 120101, 1));
+    play.JumpTo(m_game, hudtest::kMapId, TaskPlay::kChapterTwoTask);
+    ASSERT_TRUE(TickUntil(play, 120101, 2));
+    EXPECT_EQ(play.TaskId(), TaskPlay::kChapterTwoTask);
+    EXPECT_EQ(play.Kills(), 0);
+    int task = 0;
+    unsigned char state = 0;
+    ASSERT_TRUE(Book()->GetMainTaskID(task, state));
+    EXPECT_EQ(task, TaskPlay::kChapterTwoTask);
+    // The chapter's task is a row of the table like the road's.
+    const Dax::CMainTask* row = dynamic_cast<const Dax::CMainTask*>(Dax::CTaskMgr::GetInstance()->GetTaskTempletObj(
+        Dax::ETask_Main, static_cast<unsigned>(TaskPlay::kChapterTwoTask)));
+    ASSERT_NE(row, nullptr);
+    EXPECT_EQ(row->Get_EndNeedKillMonster(), TaskPlay::KillText(hudtest::kMapId));
+}
+
+TEST(GmCommands, ArgumentsAreOneToFiveDigitsAfterTheName)
+{
+    const struct {
+        const char* command;
+        const char* name;
+        int value;
+    } cases[] = {
+        {"&level55", "&level", 55},     {"&task10011", "&task", 10011}, {"&level", "&level", -1},
+        {"&level5a", "&level", -1},     {"&level123456", "&level", -1}, {"&levels5", "&level", -1},
+        {"&task10011", "&level", -1},   {"level55", "&level", -1},      {"&item0", "&item", 0},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(devserver::GmPlay::Argument(c.command, c.name), c.value) << c.command;
+}

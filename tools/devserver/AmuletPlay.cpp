@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "fixtures/AmuletRecords.h"
+#include "fixtures/TableLayouts.h"
 #include "loopback/ProtocolServer.h"
 #include "ui/AmuletLayouts.h"
 
@@ -51,6 +52,15 @@ bool WriteAmuletContent(const std::string& dir)
         tables.skills.push_back(s);
     }
     return tables.Write(dir) && uiw::WriteAmuletAssets(dir);
+}
+
+void AddAmuletItems(fixtures::TableWriter& items)
+{
+    // Used from the bag it opens the amulet window (once the amulet is open); its picture is
+    // the material's.
+    items.AddRow(fixtures::LayoutRow(items.columns(), {{1, AmuletResponder::kScroll}, {2, "护符卷轴"}, {3, 2},
+                                                       {6, 99}, {15, 1}, {39, 100916},
+                                                       {46, AmuletResponder::kMaterial}, {53, 0}}));
 }
 
 AmuletResponder& AmuletResponder::Shared()

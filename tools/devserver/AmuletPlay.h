@@ -11,15 +11,20 @@
 namespace loopback {
 struct ReceivedFrame;
 }
+namespace fixtures {
+class TableWriter;
+}
 
 namespace devserver {
 
 // "res/d_amulet.res", "res/d_amulet_skill.res" and "res/d_amulet_skill_add.res" under dir.
 bool WriteAmuletContent(const std::string& dir);
+// The amulet scroll (kScroll), whose use opens the amulet window, into the item table.
+void AddAmuletItems(fixtures::TableWriter& items);
 
 class AmuletResponder {
 public:
-    enum { kFirstStage = 10, kMaterial = 20516, kBook = 9269 };
+    enum { kFirstStage = 10, kMaterial = 20516, kBook = 9269, kScroll = 20517 };
 
     // Reply bytes (server frames) to a frame of the game server; empty for other ids.
     std::string answer(const loopback::ReceivedFrame& frame);

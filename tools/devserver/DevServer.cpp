@@ -61,6 +61,7 @@
 #include "devserver/ChatWinPlay.h"
 #include "devserver/GuidePlay.h"
 #include "devserver/TaskPlay.h"
+#include "devserver/GmPlay.h"
 #include "devserver/RankPlay.h"
 #include "devserver/ActivityListPlay.h"
 #include "devserver/MountPlay.h"
@@ -416,6 +417,7 @@ bool WriteGameContent(const std::string& dir)
     itemTable.AddRow(fixtures::LayoutRow(items, {{1, kDemoItemTemplate}, {46, kDemoItemPicture}}));
     AddLegendItems(itemTable);  // the legend weapons' materials and stones
     AddGrowthItems(itemTable);  // the worn sword and the smelting stone
+    AddAmuletItems(itemTable);  // the amulet scroll
     const std::vector<fixtures::Column> monsters = fixtures::MonsterTableColumns();
     fixtures::TableWriter monsterTable(monsters);
     // An ordinary monster (type 1): the client ignores the death of any type outside 1 to 5.
@@ -547,6 +549,7 @@ void DevServer::playGame()
     ChatPlay chat;
     GuidePlay guide;  // the level-up that unlocks function 103, later the hero's death
     TaskPlay task(kSecondMapId);  // one main task after another, its goal on the second map
+    GmPlay gm(kDemoHeroId);         // the debug commands typed in the chat
     SkillGridPlay skillGrid;        // prints the grid's default-skill requests
     ActivityListPlay activities;  // the activity list (with the army window's rewards) and its claims
     SkillBookPlay skillBook;  // the heart method and the martial realm from a kept state
@@ -639,6 +642,7 @@ void DevServer::playGame()
         }
         hudRow.Tick(*m_game, transfers.MapId());
         task.Tick(*m_game, transfers.MapId());
+        gm.Tick(*m_game, task, transfers.MapId());
         activities.Tick(*m_game);
         scriptPanel.tick(*m_game);
         otherPlayer.tick(*m_game, heroX, heroY);

@@ -60,7 +60,12 @@ bool WriteGuideDemoContent(const std::string& dir)
     pets.id = 104;
     pets.level = 1;
     pets.needTask = -1;
-    return WriteText(dir + "/Config/database/openFun.xml", fixtures::UnlockTableXml({unlock, pets})) &&
+    // The amulet: open from level 55, without an announcement.
+    fixtures::UnlockRow amulet;
+    amulet.id = 916;
+    amulet.level = 55;
+    amulet.needTask = -1;
+    return WriteText(dir + "/Config/database/openFun.xml", fixtures::UnlockTableXml({unlock, pets, amulet})) &&
            WriteText(dir + "/Config/database/guidance.xml", fixtures::StepTableXml({step})) &&
            uiw::WriteGuideAssets(dir) && uiw::WriteReviveAssets(dir) &&
            // The dialog's rose is drawn from the item pictures the game world loads.

@@ -64,10 +64,15 @@ bool TaskPlay::WriteContent(const std::string& dir, int goalMapId)
 {
     const std::vector<fixtures::Column> columns = fixtures::TaskMainTableColumns();
     fixtures::TableWriter tasks(columns);
+    std::vector<int> ids;
     for (int id = kFirstTask; id <= kLastTask; ++id)
+        ids.push_back(id);
+    ids.push_back(kChapterTwoTask);
+    for (int id : ids)
         tasks.AddRow(fixtures::LayoutRow(columns, {{1, 0},
                                                    {3, id},
-                                                   {4, "除狼之" + std::to_string(id - kFirstTask + 1)},
+                                                   {4, id == kChapterTwoTask ? std::string("再除狼")
+                                                                             : "除狼之" + std::to_string(id - kFirstTask + 1)},
                                                    {10, kHandInNpc},
                                                    {11, ""},
                                                    {12, KillText(goalMapId)},
@@ -338,7 +343,7 @@ void TaskPlay::Tick(loopback::ProtocolServer& game, int heroMapId)
         finished.taskId = taskId;
         game.send(Frame(120102, finished.Encode()));
         ++m_nHandIns;
-        m_nTaskId = m_nTaskId >= kLastTask ? kFirstTask : m_nTaskId + 1;
+        m_nTaskId = m_nTaskId == kChapterTwoTask || m_nTaskId >= kLastTask ? kFirstTask : m_nTaskId + 1;
         m_nKills = 0;
         // A hero still standing on the loaded goal map sees the new monsters at once.
         const bool onGoalMap = heroMapId == m_nGoalMap && m_bShown;
@@ -349,6 +354,26 @@ void TaskPlay::Tick(loopback::ProtocolServer& game, int heroMapId)
         if (onGoalMap)
             _ShowMonsters(game);
     }
+}
+
+void TaskPlay::JumpTo(loopback::ProtocolServer& game, int heroMapId, int taskId)
+{
+    // A new snapshot, as after an entry: the tracker shows the task without setting out for it.
+    const int from = m_nTaskId;
+    m_nTaskId = taskId;
+    m_nKills = 0;
+    const bool onGoalMap = heroMapId == m_nGoalMap && m_bShown;
+    _NewMonsters();
+    fixtures::TaskSnapshot snapshot;
+    fixtures::MainTaskRecord task;
+    task.taskId = m_nTaskId;
+    task.progress.kills = {{kGoalMonster, m_nKills}};
+    snapshot.main = {task};
+    game.send(Frame(120101, snapshot.Encode()));
+    Say("devserver: debug command: main task %d replaced by task %d (120101), %d kills to go\n", from, m_nTaskId,
+        kKills);
+    if (onGoalMap)
+        _ShowMonsters(game);
 }
 
 }  // namespace devserver

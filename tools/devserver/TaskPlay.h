@@ -37,6 +37,9 @@ namespace devserver {
 class TaskPlay {
 public:
     enum { kFirstTask = 9001, kLastTask = 9003, kGoalMonster = 7001, kKills = 2, kHandInNpc = 30101 };
+    // The first task of the next chapter, which a debug command can jump to; a kill task of the
+    // same kind, handed in like the road's.
+    enum { kChapterTwoTask = 10011 };
     enum { kFirstMonsterId = 6401 };
     // The conquer tasks of the snapshot: templates and instances.
     enum { kConquerA = 8101, kConquerB = 8102 };
@@ -59,6 +62,10 @@ public:
     static void AddTexts(std::vector<std::pair<int, std::string> >& texts);
     // The kill text of the road's tasks.
     static std::string KillText(int goalMapId);
+
+    // A debug command's jump: a new snapshot (120101) holds the given main task, its kills not
+    // yet made.
+    void JumpTo(loopback::ProtocolServer& game, int heroMapId, int taskId);
 
     int TaskId() const { return m_nTaskId; }
     const std::vector<uint64_t>& Conquers() const { return m_conquers; }

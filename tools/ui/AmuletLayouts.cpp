@@ -56,7 +56,7 @@ LayoutPiece Frame()
 LayoutPiece Page()
 {
     Names names = {{kButton, "currency_btn_left_u1"},    {kButton, "currency_btn_right_u1"},
-                   {kButton, "currency_btn212"},         {kButton, "currency_btn_warning_u1"},
+                   {kButton, "currency_btn_warning_u1"},
                    {kStaticImage, "hufu_name_11"},       {kStaticImage, "hufu_name_21"},
                    {kIcon, "hufu_name_121"},             {kIcon, "hufu_name_13"},
                    {kIcon, "hufu_name_12"},              {kStaticImage, "StaticImage86"}};
@@ -76,6 +76,8 @@ LayoutPiece Page()
     }
     LayoutPiece root = P(kForm, "hufu_main", 0, 0, 960, 590);
     root.kids = Grid(names, 10, 10);
+    // The stage-up button above the grid, clear of the HUD's bottom bars.
+    root.kids.push_back(P(kButton, "currency_btn212", 470, 280, 120, 40));
     root.kids.push_back(P(kForm, "form_qianghua", 10, 330, 440, 250));
     root.kids.push_back(P(kForm, "form_goumai", 470, 330, 480, 250));
     return root;

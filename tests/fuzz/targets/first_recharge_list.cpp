@@ -45,7 +45,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const std::vector<Dax::CRewardTempData*> rewards = list->GetReward();
 
     // What the file holds, read the way a section's keys are read.
-    Dax::CXmlParser parser;
+    CXmlParser parser;
     std::vector<std::string> sections;
     const bool readable = parser.LoadXmlResource(engine::Files::getInstance()->fullPathForFilename(
                               Dax::CFirstRechargeReward::kFile)) &&

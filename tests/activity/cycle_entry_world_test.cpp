@@ -8,6 +8,7 @@
 #include "ActivityPanels/CycleMainPanel.h"
 #include "Engine/SpriteFrameCache.h"
 #include "SDK/gui/CButton.h"
+#include "SDK/gui/CEditbox.h"
 #include "SDK/gui/CScrollWidget.h"
 #include "SDK/gui/CStaticText.h"
 #include "ShowObject/OneAnimationShow.h"
@@ -41,6 +42,7 @@ protected:
         Word(100910015, "确定");
         Word(108500003, "领取");
         Word(108500010, "可领%d份");
+        Word(108500012, "兑换数量");
         HudTest::SetUp();
     }
 
@@ -204,6 +206,52 @@ TEST_F(CycleEntryWorld, ThePanelDrawsTheGetAwardPageOfTheListAndClaimsAtTheServe
     const std::vector<loopback::ReceivedFrame> claims = AtServer(138201, 1);
     ASSERT_EQ(claims.size(), 1u);
     EXPECT_EQ(claims[0].payload, IntsPayload({9001, 5000009, 0}));
+}
+
+TEST_F(CycleEntryWorld, TheBatchDialogDrawsItsCountAndConvertsAtTheServer)
+{
+    ASSERT_NO_FATAL_FAILURE(Enter());
+    ASSERT_TRUE(uiw::SaveOpenServerLayout(m_assets, uiw::kRewardListBarLayout));
+    Post(10098);
+    ASSERT_TRUE(FramesUntil([&] { return Window("loop") != nullptr; }));
+    fixtures::ActivityRow exchange = fixtures::Activity(9003, 5000015, 1);
+    exchange.group = 1;
+    exchange.amount = 5;
+    exchange.jsonList = {"{\"showpanel\":1}"};
+    const fixtures::Bytes list = fixtures::ActivityList({exchange});
+    ServerSends(138101, std::string(list.begin(), list.end()));
+    ASSERT_TRUE(UntilHandled(138101));
+    Dax::CCycleActivity* panel =
+        static_cast<Dax::CCycleActivity*>(const_cast<void*>(Hub().FindPanel("m_pCycleActivity")));
+    ASSERT_NE(panel, nullptr);
+    Dax::CWidgetForm* holder = dynamic_cast<Dax::CWidgetForm*>(Window("loop")->GetChild("form1"));
+    ASSERT_NE(holder, nullptr);
+    ASSERT_EQ(holder->getChildren().size(), 1u);
+    Dax::CWidgetForm* page = dynamic_cast<Dax::CWidgetForm*>(holder->getChildren()[0]);
+    Dax::CScrollWidget* area = dynamic_cast<Dax::CScrollWidget*>(page->GetChild("flip_area1"));
+    ASSERT_TRUE(area && area->GetContainer() && area->GetContainer()->getChildren().size() == 1u);
+    Dax::CWidgetForm* row = dynamic_cast<Dax::CWidgetForm*>(area->GetContainer()->getChildren()[0]);
+    panel->OnInfoButton(dynamic_cast<Dax::CButton*>(row->GetChild("currency_btn211")));
+    ASSERT_NE(panel->GetBatchForm(), nullptr);
+    Dax::CWidgetForm* dialog = Window("form_loop_pay2");
+    ASSERT_EQ(dialog, panel->GetBatchForm()) << "the dialog stands in the registry";
+    Frames(1);
+    const auto glyphs = [this](engine::Node* node) {
+        size_t n = 0;
+        for (const engine::DrawOp& op : DrawnIn(node))
+            n += op.kind == "sprite" ? 1 : 0;
+        return n;
+    };
+    EXPECT_EQ(glyphs(dialog->GetChild("static_txt_mc")), 4u) << "兑换数量 is drawn";
+    ASSERT_TRUE(Tap(dynamic_cast<Dax::CWidget*>(dialog->GetChild("batch_btn_add_u1"))));
+    ASSERT_TRUE(Tap(dynamic_cast<Dax::CWidget*>(dialog->GetChild("batch_btn_add_u1"))));
+    EXPECT_EQ(dynamic_cast<Dax::CEditbox*>(dialog->GetChild("static_txt_sz"))->GetText(), "3");
+    ASSERT_TRUE(Tap(dynamic_cast<Dax::CWidget*>(dialog->GetChild("batch_btn_use_u1"))));
+    const std::vector<loopback::ReceivedFrame> claims = AtServer(138201, 1);
+    ASSERT_EQ(claims.size(), 1u);
+    EXPECT_EQ(claims[0].payload, IntsPayload({9003, 3, 0}));
+    ASSERT_TRUE(FramesUntil([&] { return Window("form_loop_pay2") == nullptr; })) << "10108 closed it";
+    EXPECT_NE(Window("loop"), nullptr) << "the panel stays";
 }
 
 } // namespace

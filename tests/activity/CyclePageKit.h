@@ -29,6 +29,17 @@ protected:
                                         {108500010, "可领取%d份"}, {108500012, "兑换数量"}, {100910012, "确定"}}));
         m_words.reset();
         m_words.reset(new Dax::CLanguageWords());
+        // The dialogs' items, and 2003 and 2004: equipment for sex 2 and for any sex.
+        const std::vector<fixtures::Column> columns = fixtures::ItemTableColumns();
+        fixtures::TableWriter items(columns);
+        items.AddRow(fixtures::LayoutRow(columns, {{1, 1001}, {2, "item1001"}, {3, 2}, {46, 7}}));
+        items.AddRow(fixtures::LayoutRow(columns, {{1, 1002}, {2, "item1002"}, {3, 2}, {46, 7}}));
+        items.AddRow(fixtures::LayoutRow(columns, {{1, 2003}, {2, "equip2003"}, {3, 1}, {4, 2}, {46, 7}}));
+        items.AddRow(fixtures::LayoutRow(columns, {{1, 2004}, {2, "equip2004"}, {3, 1}, {4, 0}, {46, 7}}));
+        ASSERT_TRUE(items.WriteFile(m_root + "/res/d_item.res"));
+        m_templates.reset();
+        m_templates.reset(new Dax::CTempletMgr());
+        ASSERT_TRUE(m_templates->Init());
         for (const char* layout : {uiw::kCyclePanelLayout, uiw::kCycleLabelLayout, uiw::kRewardListBarLayout})
             ASSERT_TRUE(uiw::SaveOpenServerLayout(m_root, layout)) << layout;
         ASSERT_TRUE(uiw::SaveCyclePageLayouts(m_root));

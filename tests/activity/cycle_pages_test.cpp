@@ -183,6 +183,20 @@ TEST_F(CyclePageTest, TheGetAwardPageListsItsActivitiesFromTheTop)
     EXPECT_EQ(m_sent.size(), 1u) << "a key of no activity does nothing";
 }
 
+TEST_F(CyclePageTest, EquipmentForTheOtherSexIsNotShownInAReward)
+{
+    // No hero here: only equipment for any sex is shown; its place stays a gap.
+    List({Cycle(9001, 9, 1, "2003,1;2004,1;1001,1")});
+    ASSERT_EQ(Rows().size(), 1u);
+    const std::vector<Dax::CWidgetForm*> cells = Cells(Child<Dax::CWidgetForm>(Rows()[0], "form1"));
+    ASSERT_EQ(cells.size(), 2u);
+    const float w = cells[0]->getContentSize().width;
+    EXPECT_NE(Child<Dax::CIcon>(cells[0], "2004,1"), nullptr);
+    EXPECT_FLOAT_EQ(cells[0]->getPositionX(), w);
+    EXPECT_NE(Child<Dax::CIcon>(cells[1], "1001,1"), nullptr);
+    EXPECT_FLOAT_EQ(cells[1]->getPositionX(), 2.f * w);
+}
+
 TEST_F(CyclePageTest, TheGetAwardListKeepsItsPlaceAcrossLists)
 {
     std::vector<ActivityRow> rows;

@@ -1,23 +1,35 @@
 #include "ActivityPanels/CycleActivity.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "ActivityPanels/OpenServerMain.h"
+#include "Config/CEquipment.h"
+#include "Config/CItem.h"
 #include "Config/LanguageWordsMgr.h"
 #include "Config/UITextFormat.h"
 #include "Eneity/Role/Role.h"
+#include "Eneity/TempletMgr.h"
+#include "Engine/Action.h"
 #include "Engine/SpriteFrameCache.h"
 #include "Engine/TextureCache.h"
+#include "Logic/ItemShow/ItemColorEffect.h"
+#include "Logic/Tips/TipsMgr.h"
 #include "Message/CPublicDispatcher.h"
 #include "Message/MsgIds.h"
+#include "SDK/core/CDataBuff.h"
 #include "SDK/core/CLog.h"
 #include "SDK/core/Events.h"
 #include "SDK/gui/CButton.h"
+#include "SDK/gui/CEditbox.h"
+#include "SDK/gui/CIcon.h"
 #include "SDK/gui/CRadioGroup.h"
 #include "SDK/gui/CScrollWidget.h"
 #include "SDK/gui/CStaticImage.h"
 #include "SDK/gui/CStaticText.h"
 #include "SDK/gui/CWidgetForm.h"
-#include "Utility/PanelJournal.h"
 #include "Utility/SendMsg.h"
+#include "Utility/Utility.h"
 
 namespace Dax {
 
@@ -31,6 +43,17 @@ const int kTitleText = 108500001;
 const int kEmptyText = 108510012;
 const int kResidTimeText = 102820031;
 const int kNoTimeText = 102810082;
+const int kPageTitleText = 108510014;
+const int kAmountText = 108500002;
+const int kGetAwardCaption = 108500003;
+const int kConvertCaption = 108500004;
+const int kRemainText = 108500008;
+const int kBuyCaption = 108500009;
+const int kInfoAmountText = 108500010;
+const int kBatchNameText = 108500012;
+const int kBatchConfirmCaption = 100910012;
+// Held frame times add up with rounding; a step is due when the interval is reached within this.
+const float kHoldSlack = 0.001f;
 // Belongs to the file: the next panel's first tick comes on its first frame.
 float s_fSecondAcc = 0.0f;
 
@@ -46,13 +69,84 @@ CButton* RowButton(engine::Node* row)
     return Child<CButton>(dynamic_cast<CWidgetForm*>(row), "currency_btn411");
 }
 
+void Post(unsigned int id, std::initializer_list<int> fields = {})
+{
+    CDataBuff payload;
+    for (int f : fields)
+        payload.PushInt(f);
+    ::SendMsg(id, fields.size() ? payload.GetData() : nullptr, static_cast<unsigned int>(payload.GetLength()));
+}
+
+void Claim(int id, int second)
+{
+    CDataBuff request;
+    request.PushInt(MsgId::kActivityRewardCollect);
+    request.PushInt(id);
+    request.PushInt(second);
+    request.PushInt(0);
+    SendMsgToServer(request.GetData(), static_cast<unsigned int>(request.GetLength()));
+}
+
+CItem* Template(int itemId)
+{
+    CTempletMgr* templates = CTempletMgr::GetInstance();
+    return templates && itemId > 0
+               ? dynamic_cast<CItem*>(templates->GetTempletObj(ECT_ITEM, static_cast<unsigned>(itemId)))
+               : nullptr;
+}
+
+// A text wrapped at its own width.
+void Wrap(CStaticText* text)
+{
+    if (text)
+        text->SetReturnWidth(text->getContentSize().width);
+}
+
+void SetText(CWidgetForm* form, const char* name, const std::string& value)
+{
+    if (CStaticText* text = Child<CStaticText>(form, name))
+        text->SetText(value);
+}
+
+void Show(CWidgetForm* form, const char* name, bool shown)
+{
+    if (CWidget* widget = Child<CWidget>(form, name))
+        widget->setVisible(shown);
+}
+
+// The claim state on a limited-buy or material-benefit page: claimed (mark, disabled),
+// claimable, or not yet.
+void ShowBuyState(CWidgetForm* page, CButton* button, int state)
+{
+    if (state == 0) {
+        if (CStaticImage* mark = Child<CStaticImage>(page, "loop_yidacheng1")) {
+            mark->SetImage("loop_yilingqu.png");
+            mark->setVisible(true);
+        }
+        button->SetIsEnable(false);
+    } else if (state == 1) {
+        button->SetIsEnable(true);
+    } else if (state == 2) {
+        button->SetIsEnable(false);
+    }
+}
+
 } // namespace
 
 const char* const CCycleActivity::kLayout = "ui/loop.ui";
 const char* const CCycleActivity::kLabelLayout = "ui/loop_btn.ui";
 const char* const CCycleActivity::kColumnLayout = "ui/itemsbar.ui";
+const char* const CCycleActivity::kBuyLayout = "ui/loop_form2_goumai.ui";
+const char* const CCycleActivity::kConvertLayout = "ui/loop_form3_duihuan.ui";
+const char* const CCycleActivity::kGetAwardLayout = "ui/loop_form1_lingjiang.ui";
+const char* const CCycleActivity::kMaterialLayout = "ui/loop_form2_tehuixiangou.ui";
+const char* const CCycleActivity::kGetAwardRowLayout = "ui/loop_form1_btn.ui";
+const char* const CCycleActivity::kConvertRowLayout = "ui/loop_form3_btn.ui";
+const char* const CCycleActivity::kRewardCellLayout = "ui/zone_pass_grid.ui";
+const char* const CCycleActivity::kBagCellLayout = "ui/baggrid.ui";
+const char* const CCycleActivity::kBatchLayout = "ui/loop_pay2.ui";
 
-CCycleActivity::CCycleActivity()
+CCycleActivity::CCycleActivity() : m_batch(m_pBatchForm)
 {
     for (const char* sheet : kSheets)
         engine::SpriteFrameCache::getInstance()->addSpriteFramesWithFile(sheet);
@@ -69,6 +163,8 @@ CCycleActivity::~CCycleActivity()
         m_pSelectEffect = nullptr;
     }
     ReleaseTime();
+    CloseBatchConvert();
+    DropTipItem();
     for (const char* sheet : kSheets)
         engine::SpriteFrameCache::getInstance()->removeSpriteFramesFromFile(sheet);
     for (const char* texture : kTextures)
@@ -111,13 +207,16 @@ bool CCycleActivity::Init()
 
 int CCycleActivity::MessageProc(unsigned int id, const void*, unsigned int)
 {
-    // 10108 closes the batch convert dialog, which is still to come.
     if (id == MsgId::kCycleBatchClose)
-        PanelJournal("CCycleActivity::MessageProc");
+        CloseBatchConvert();
     return 1;
 }
 
-void CCycleActivity::OnUpdate(float dt) { UpdateActivityTime(dt); }
+void CCycleActivity::OnUpdate(float dt)
+{
+    UpdateActivityTime(dt);
+    CheckLongTouch(dt);
+}
 
 void CCycleActivity::OnExit(CWidget*) { ::SendMsg(MsgId::kCyclePanelClose, nullptr, 0); }
 
@@ -369,11 +468,14 @@ CWidgetForm* CCycleActivity::CreateInfo(Activities& activities)
         return nullptr;
     }
     const int kind = activities.front()->type % 10000;
-    if (kind == 13 || kind == 15 || kind == 9 || kind % 100 == 16) {
-        // The buy, convert, get-award and material pages are still to come.
-        PanelJournal("CCycleActivity::CreateInfo");
-        return nullptr;
-    }
+    if (kind == 13)
+        return CreateBuy(activities);
+    if (kind == 15)
+        return CreateConvert(activities);
+    if (kind == 9)
+        return CreateGetAward(activities);
+    if (kind % 100 == 16)
+        return MaterialBenefit(activities);
     Sarnik::CLog::Log(kLog, "CCycleActivity::CreateInfo 其他未定义面板类型%d", kind);
     return nullptr;
 }
@@ -429,5 +531,607 @@ void CCycleActivity::UpdateActivityTime(float dt)
     }
     s_fSecondAcc = 0.0f;
 }
+
+// ---- pages ----
+
+void CCycleActivity::AddRewardRow(const ActivityInfo& activity, CWidgetForm* target)
+{
+    if (!target)
+        return;
+    std::vector<SRewardItem> rewards;
+    COpenServerMain::ParseItemData(activity.reward, rewards);
+    const std::vector<std::string> raw = StrSplit(activity.reward, ";");
+    const CRole* hero = CRole::GetInstance();
+    for (size_t k = 0; k < rewards.size(); ++k) {
+        CWidgetForm* cell = CWidgetForm::Node(kRewardCellLayout);
+        CItem* item = cell ? Template(rewards[k].itemId) : nullptr;
+        if (!item)
+            continue;
+        if (rewards[k].count > 0)
+            SetText(cell, "static_txt_11", IntToString(rewards[k].count));
+        Show(cell, "currency_item_wron1", true);
+        Show(cell, "currency_item_lock1", true);
+        CIcon* icon = Child<CIcon>(cell, "icon_tb");
+        if (!icon)
+            continue;
+        icon->SetName(k < raw.size() ? raw[k] : std::string());
+        icon->SetClickOnceListener(this, static_cast<WidgetCallBackOf>(&CCycleActivity::OnIconClick));
+        const CEquipment* equipment = item->ClassType() == ECT_EQUIPMENT ? dynamic_cast<CEquipment*>(item) : nullptr;
+        if (!equipment || equipment->GetSex() == 0 || (hero && equipment->GetSex() == hero->GetSex())) {
+            icon->SetForeImage(item->GetItemImageName());
+            cell->setPosition(static_cast<float>(k) * cell->getContentSize().width, 0.f);
+            target->addChild(cell);
+        }
+        SetItemColorEff(icon, item->GetDefaultColor());
+    }
+}
+
+CWidgetForm* CCycleActivity::MaterialBenefit(Activities& activities)
+{
+    CWidgetForm* page = CWidgetForm::Node(kMaterialLayout);
+    if (!page) {
+        Sarnik::CLog::Log(kLog, "CCycleActivity::MaterialBenefit 创建特惠限购子面板失败...");
+        return nullptr;
+    }
+    const ActivityInfo* first = activities.empty() ? nullptr : activities.front();
+    if (CStaticText* desc = Child<CStaticText>(page, "static_txt2")) {
+        Wrap(desc);
+        desc->SetText(first ? first->desc : std::string());
+    }
+    if (!first)
+        return page;
+    InitActivityTime(Child<CStaticText>(page, "static_txt1"), first->countdown);
+    if (CButton* button = Child<CButton>(page, "currency_btn411")) {
+        button->SetText(UIText(kBuyCaption));
+        button->setKey(first->id);
+        button->SetEventListener(this, static_cast<WidgetCallBack>(&CCycleActivity::OnInfoButton));
+        ShowBuyState(page, button, first->state);
+    }
+    // Every row starts at the left, so the first activity's cells end on top.
+    if (CWidgetForm* place = Child<CWidgetForm>(page, "form1"))
+        for (auto it = activities.rbegin(); it != activities.rend(); ++it)
+            AddRewardRow(**it, place);
+    return page;
+}
+
+CWidgetForm* CCycleActivity::CreateGetAward(Activities& activities)
+{
+    CWidgetForm* page = CWidgetForm::Node(kGetAwardLayout);
+    if (!page) {
+        Sarnik::CLog::Log(kLog, "CCycleActivity::CreateGetAward 创建领取子面板失败...");
+        return nullptr;
+    }
+    if (CStaticText* title = Child<CStaticText>(page, "static_txt2")) {
+        Wrap(title);
+        title->SetText(UIText(kPageTitleText));
+    }
+    if (!activities.empty())
+        InitActivityTime(Child<CStaticText>(page, "static_txt1"), activities.front()->countdown);
+    CWidgetForm* column = CWidgetForm::Node(kColumnLayout);
+    if (!column) {
+        Sarnik::CLog::Log(kLog, "CCycleActivity::CreateGetAward 创建滑动子控件失败...");
+        return nullptr;
+    }
+    const size_t n = activities.size();
+    float width = 0.f;
+    float height = 0.f;
+    for (size_t i = n; i-- > 0;) {
+        const ActivityInfo& a = *activities[i];
+        CWidgetForm* row = CWidgetForm::Node(kGetAwardRowLayout);
+        if (!row) {
+            Sarnik::CLog::Log(kLog, "CCycleActivity::CreateGetAward 创建领奖滑动区条目...");
+            return nullptr;
+        }
+        row->SetIsEnable(true);
+        row->SetIsPassMsg(false);
+        if (CStaticText* text = Child<CStaticText>(row, "static_txt1")) {
+            Wrap(text);
+            std::string desc = a.desc;
+            COpenServerMain::CutDownString(desc);
+            text->SetText(desc);
+        }
+        AddRewardRow(a, Child<CWidgetForm>(row, "form1"));
+        CButton* button = Child<CButton>(row, "currency_btn211");
+        if (button) {
+            button->SetText(UIText(kGetAwardCaption));
+            button->setKey(a.id);
+            button->SetEventListener(this, static_cast<WidgetCallBack>(&CCycleActivity::OnInfoButton));
+        }
+        CStaticImage* mark = Child<CStaticImage>(row, "loop_yidacheng1");
+        CStaticText* amount = Child<CStaticText>(row, "static_txt2");
+        if (mark)
+            mark->setVisible(false);
+        if (amount)
+            amount->setVisible(false);
+        if (a.state == 0) {
+            if (mark) {
+                mark->SetImage("loop_yilingqu.png");
+                mark->setVisible(true);
+            }
+            if (button)
+                button->SetIsEnable(false);
+        } else if (a.state == 1) {
+            if (amount) {
+                amount->setVisible(true);
+                amount->SetText(FormatUIText(UIText(a.option == 1 ? kInfoAmountText : kAmountText), {a.amount}));
+            }
+            if (button)
+                button->SetIsEnable(true);
+        } else if (a.state == 2 && button) {
+            button->SetIsEnable(false);
+        }
+        const float rowHeight = row->getContentSize().height;
+        row->setPosition(0.f, static_cast<float>(n - 1 - i) * rowHeight);
+        column->addChild(row);
+        width = row->getContentSize().width;
+        height += rowHeight;
+    }
+    column->setContentSize(engine::Size(width, height));
+    CScrollWidget* area = Child<CScrollWidget>(page, "flip_area1");
+    if (!area) {
+        Sarnik::CLog::Log(kLog, "CCycleActivity::CreateGetAward 获取领奖滑动区失败");
+        return nullptr;
+    }
+    area->SetContainer(column);
+    if (m_tScrollOffset.y == 1.0f)
+        area->SetContainerOffset(engine::Vec2(0.f, area->getContentSize().height - height), false);
+    else
+        area->SetContainerOffset(m_tScrollOffset, false);
+    area->SetCanFreeMove(true);
+    area->SetDirection(1);
+    area->SetStandEdge(1);
+    area->SetScrollEndCallBack(this, static_cast<ScrollEndHandler>(&CCycleActivity::OnScorllEnd));
+    return page;
+}
+
+CWidgetForm* CCycleActivity::CreateBuy(Activities& activities)
+{
+    CWidgetForm* page = CWidgetForm::Node(kBuyLayout);
+    if (!page) {
+        Sarnik::CLog::Log(kLog, "CCycleActivity::CreateBuy 创建限购子面板失败...");
+        return nullptr;
+    }
+    if (CStaticText* title = Child<CStaticText>(page, "static_txt2")) {
+        Wrap(title);
+        title->SetText(UIText(kPageTitleText));
+    }
+    if (!activities.empty())
+        InitActivityTime(Child<CStaticText>(page, "static_txt1"), activities.front()->countdown);
+    // The widgets are shared: the first activity's values are the ones left on screen.
+    for (auto it = activities.rbegin(); it != activities.rend(); ++it) {
+        const ActivityInfo& a = **it;
+        AddRewardRow(a, Child<CWidgetForm>(page, "form1"));
+        if (CStaticText* desc = Child<CStaticText>(page, "static_txt2")) {
+            desc->SetReturnWidth(PixelToPhysical(290.f));
+            std::string text = a.desc;
+            COpenServerMain::CutDownString(text);
+            desc->SetText(text);
+            desc->setVisible(true);
+        }
+        if (CStaticText* remain = Child<CStaticText>(page, "static_txt3")) {
+            remain->setVisible(true);
+            int left = 0;
+            if (!a.jsonList.empty() && COpenServerMain::JsonInt(a.jsonList[0], "remain", left))
+                remain->SetText(FormatUIText(UIText(kRemainText), {left}));
+        }
+        Show(page, "loop_yidacheng1", false);
+        if (CButton* button = Child<CButton>(page, "currency_btn411")) {
+            button->SetText(UIText(kBuyCaption));
+            button->setKey(a.id);
+            button->SetEventListener(this, static_cast<WidgetCallBack>(&CCycleActivity::OnInfoButton));
+            ShowBuyState(page, button, a.state);
+        }
+    }
+    return page;
+}
+
+CWidgetForm* CCycleActivity::CreateConvert(Activities& activities)
+{
+    CWidgetForm* page = CWidgetForm::Node(kConvertLayout);
+    if (!page) {
+        Sarnik::CLog::Log(kLog, "CCycleActivity::CreateConvert 创建兑换子面板失败...");
+        return nullptr;
+    }
+    if (CStaticText* title = Child<CStaticText>(page, "static_txt2")) {
+        Wrap(title);
+        title->SetText(UIText(kPageTitleText));
+    }
+    CScrollWidget* area = Child<CScrollWidget>(page, "flip_area1");
+    if (!area) {
+        Sarnik::CLog::Log(kLog, "CCycleActivity::CreateConvert 兑换滑动区不存在");
+        return nullptr;
+    }
+    CWidgetForm* column = CWidgetForm::Node(kColumnLayout);
+    if (!column) {
+        Sarnik::CLog::Log(kLog, "CCycleActivity::CreateConvert 创建兑换列表失败...");
+        return nullptr;
+    }
+    float width = 0.f;
+    float height = 0.f;
+    int rows = 0;
+    for (auto it = activities.rbegin(); it != activities.rend(); ++it) {
+        const ActivityInfo& a = **it;
+        CWidgetForm* row = CWidgetForm::Node(kConvertRowLayout);
+        if (!row) {
+            Sarnik::CLog::Log(kLog, "CCycleActivity::CreateConvert 创建兑换条目失败:%d", a.id);
+            continue;
+        }
+        row->SetIsEnable(true);
+        row->SetIsPassMsg(false);
+        if (CStaticText* text = Child<CStaticText>(row, "static_txt1")) {
+            Wrap(text);
+            text->SetText(a.desc);
+        }
+        AddItemsBox(Child<CWidgetForm>(row, "form1"), a.reward);
+        if (CButton* button = Child<CButton>(row, "currency_btn211")) {
+            button->setKey(a.id);
+            button->SetText(UIText(kConvertCaption));
+            button->SetEventListener(this, static_cast<WidgetCallBack>(&CCycleActivity::OnInfoButton));
+            button->SetIsEnable(a.state == 1);
+        }
+        if (CStaticImage* mark = Child<CStaticImage>(row, "loop_yidacheng1")) {
+            mark->setVisible(true);
+            if (a.state == 0 || a.state == 1) {
+                mark->SetImage(a.state == 0 ? "loop_yilingqu.png" : "loop_yidacheng.png");
+                mark->SetImageVisible(true);
+            } else {
+                mark->SetImageVisible(false);
+            }
+        }
+        if (CStaticText* amount = Child<CStaticText>(row, "static_txt2")) {
+            const bool shown = a.state == 1 && a.option == 0;
+            amount->setVisible(shown);
+            if (shown)
+                amount->SetText(FormatUIText(UIText(kAmountText), {a.amount}));
+        }
+        row->setPosition(0.f, height);
+        column->addChild(row);
+        width = row->getContentSize().width;
+        height += row->getContentSize().height;
+        ++rows;
+    }
+    column->setContentSize(engine::Size(width, height));
+    area->SetContainer(column);
+    area->SetContainerOffset(engine::Vec2(0.f, area->getContentSize().height - height), false);
+    area->SetDirection(1);
+    area->SetStandEdge(1);
+    // Stops at row boundaries; with no row there is no step to take.
+    if (rows > 0)
+        area->SetMinDistance(engine::Size(width, height / static_cast<float>(rows)));
+    if (!activities.empty())
+        InitActivityTime(Child<CStaticText>(page, "static_txt1"), activities.front()->countdown);
+    return page;
+}
+
+void CCycleActivity::AddItemsBox(CWidgetForm* window, const std::string& reward)
+{
+    if (!window) {
+        Sarnik::CLog::Log(kLog, "CCycleActivity::AddItems pForm is NULL");
+        return;
+    }
+    window->SetIsPassMsg(false);
+    std::vector<SRewardItem> rewards;
+    COpenServerMain::ParseItemData(reward, rewards);
+    const std::vector<std::string> raw = StrSplit(reward, ";");
+    engine::SpriteFrameCache* frames = engine::SpriteFrameCache::getInstance();
+    for (size_t k = 0; k < rewards.size(); ++k) {
+        CWidgetForm* cell = CWidgetForm::Node(kBagCellLayout);
+        if (!cell) {
+            Sarnik::CLog::Log(kLog, "CCycleActivity::AddItems 创建物品展示格子失败");
+            continue;
+        }
+        CItem* item = Template(rewards[k].itemId);
+        if (!item)
+            continue;
+        if (CIcon* icon = Child<CIcon>(cell, "icon")) {
+            if (k < raw.size())
+                icon->SetName(raw[k]);
+            icon->SetIsPassMsg(false);
+            icon->SetIsEnable(true);
+            const float side = PixelToPhysical(60.f);
+            icon->setContentSize(engine::Size(side, side));
+            icon->setPosition((cell->getContentSize().width - side) / 2.f, (cell->getContentSize().height - side) / 2.f);
+            icon->SetClickOnceListener(this, static_cast<WidgetCallBackOf>(&CCycleActivity::OnIconClick));
+            SetItemColorEff(icon, item->GetDefaultColor());
+            const std::string image = item->GetItemImageName();
+            icon->SetForeImage(frames && frames->spriteFrameByName(image) ? image : std::string());
+        }
+        if (rewards[k].count >= 2)
+            SetText(cell, "static_txt", IntToString(rewards[k].count));
+        if (CStaticImage* bound = Child<CStaticImage>(cell, "currency_item_wron1"))
+            bound->SetImage(rewards[k].isBind ? "currency_item_lock.png" : "");
+        for (const char* mark : {"currency_item_blue1", "currency_item_yellow1", "currency_item_lock1",
+                                 "currency_icon_minus1", "currency_icon_plus1"})
+            Show(cell, mark, false);
+        cell->setPosition(cell->getContentSize().width * static_cast<float>(k), 0.f);
+        window->addChild(cell);
+    }
+}
+
+void CCycleActivity::OnInfoButton(CWidget* widget)
+{
+    CButton* button = dynamic_cast<CButton*>(widget);
+    COpenServerMain* list = COpenServerMain::GetInstance();
+    const ActivityInfo* a = button && list ? list->GetActivityInfo(button->getKey()) : nullptr;
+    if (!a)
+        return;
+    const int kind = a->type % 10000;
+    if (kind == 13 || kind % 100 == 16) {
+        std::vector<SRewardItem> rewards;
+        COpenServerMain::ParseItemData(a->reward, rewards);
+        if (rewards.size() > 1) {
+            Post(MsgId::kRowVipShopTap, {1, 0});
+            Post(MsgId::kCyclePanelClose);
+        } else if (rewards.size() == 1) {
+            Post(MsgId::kCycleBuyOpen, {a->id, a->type, rewards.front().itemId});
+        }
+    } else if (kind == 15) {
+        if (a->jsonList.empty())
+            return;
+        // A text that is no object, or lacks the number, counts as 0: one exchange.
+        int showPanel = 0;
+        COpenServerMain::JsonInt(a->jsonList[0], "showpanel", showPanel);
+        if (showPanel != 0)
+            OpenBatchConvert(a);
+        else
+            Claim(a->id, a->type);
+    } else if (kind == 9) {
+        if (a->option == 1)
+            Post(MsgId::kCycleInfoOpen, {a->id, a->type, a->amount});
+        else
+            Claim(a->id, a->type);
+    } else {
+        Sarnik::CLog::Log(kLog, "CCycleActivity::OnInfoButton 其他未定义面板按钮被点击(%d)", kind);
+    }
+}
+
+void CCycleActivity::OnIconClick(CWidget* widget)
+{
+    if (widget)
+        ShowTip(widget->GetName());
+}
+
+void CCycleActivity::DropTipItem()
+{
+    if (!m_pTipItem)
+        return;
+    if (CTipsMgr* tips = CTipsMgr::GetInstance())
+        tips->CloseAllTips();
+    m_pTipItem.reset();
+}
+
+void CCycleActivity::ShowTip(const std::string& name)
+{
+    std::vector<SRewardItem> rewards;
+    COpenServerMain::ParseItemData(name, rewards);
+    if (rewards.empty())
+        return;
+    const SRewardItem& r = rewards.front();
+    CItem* templet = Template(r.itemId);
+    if (!templet)
+        return;
+    std::unique_ptr<ITemplet> made(CTempletMgr::GetInstance()->CreateObjectBySpcTP(
+        templet->ClassType(), static_cast<unsigned long>(r.itemId), ECT_ITEM, nullptr));
+    CItem* item = dynamic_cast<CItem*>(made.get());
+    if (!item)
+        return;
+    int from = 10;
+    long long lost = r.lostTime;
+    if (name.find('-') != std::string::npos) {
+        const std::string::size_type comma = name.rfind(',');
+        lost = GetTime(comma == std::string::npos ? name : name.substr(comma + 1));
+        from = 9;
+    }
+    item->SetItemCurrentNum(r.count);
+    item->SetIsBind(r.isBind);
+    item->SetLostTime(lost);
+    if (item->ClassType() == ECT_EQUIPMENT)
+        if (CEquipment* equipment = dynamic_cast<CEquipment*>(item))
+            equipment->SetIntensifyLV(static_cast<unsigned char>(r.intensifyLevel & 0xFF));
+    // The tip's icon borrows the item, so it lives until the next tip or the panel goes.
+    DropTipItem();
+    made.release();
+    m_pTipItem.reset(item);
+    if (CTipsMgr* tips = CTipsMgr::GetInstance())
+        tips->ShowTips(item, from, 0);
+}
+
+long long CCycleActivity::GetTime(const std::string& text)
+{
+    long long at = -1;
+    COpenServerMain::LocalTime(text, at);
+    if (at < 0) {
+        Sarnik::CLog::Log(kLog, "循环活动时间奖励物品时间错误：%s", text.c_str());
+        return 0;
+    }
+    return at;
+}
+
+// ---- the batch convert dialog ----
+
+void CCycleActivity::OpenBatchConvert(const ActivityInfo* activity)
+{
+    CloseBatchConvert();
+    if (!activity || !m_batch.Load(kBatchLayout))
+        return;
+    m_batch.Bind("static_txt_sz", m_pNumEdit);
+    m_batch.Bind("batch_btn_reduce_u1", m_pReduceBtn);
+    m_batch.Bind("batch_btn_add_u1", m_pAddBtn);
+    if (!m_batch.AllBound()) {
+        Sarnik::CLog::Log(kLog, "CCycleActivity::OpenBatchConvert 批量兑换面板缺少控件");
+        CloseBatchConvert();
+        return;
+    }
+    m_nBatchActID = activity->id;
+    m_nBatchMax = activity->amount;
+    m_fHoldTime = 0.f;
+    m_fRepeatDelay = 0.5f;
+    if (CStaticImage* grid = m_batch.Find<CStaticImage>("currency_grid_11"))
+        grid->setVisible(false);
+    if (CStaticText* name = m_batch.Find<CStaticText>("static_txt_mc"))
+        name->SetText(UIText(kBatchNameText));
+    m_pNumEdit->SetIsHideContent(false);
+    m_pNumEdit->SetMaxTextNum(10);
+    m_pNumEdit->SetText("1");
+    m_pNumEdit->SetTextChangeListener(this, static_cast<ObjectTextHandler>(&CCycleActivity::ConvertNumChange));
+    m_pNumEdit->SetAttachListener(this, static_cast<WidgetCallBackOf>(&CCycleActivity::OnNumEditAttach));
+    m_pNumEdit->SetDetachListener(this, static_cast<WidgetCallBackOf>(&CCycleActivity::OnNumEditDetach));
+    m_pReduceBtn->SetIsEnable(false);
+    m_pReduceBtn->SetEventListener(this, static_cast<WidgetCallBack>(&CCycleActivity::OnReduceBtn));
+    m_pAddBtn->SetIsEnable(m_nBatchMax > 1);
+    m_pAddBtn->SetEventListener(this, static_cast<WidgetCallBack>(&CCycleActivity::OnAddBtn));
+    if (CButton* use = m_batch.Find<CButton>("batch_btn_use_u1")) {
+        use->SetText(UIText(kBatchConfirmCaption));
+        use->SetEventListener(this, static_cast<WidgetCallBack>(&CCycleActivity::OnConfirmBtn));
+    }
+    if (CButton* max = m_batch.Find<CButton>("currency_btn711"))
+        max->SetEventListener(this, static_cast<WidgetCallBack>(&CCycleActivity::OnMaxBtn));
+    if (CButton* close = m_batch.Find<CButton>("currency_btn_close_u1"))
+        close->SetEventListener(this, static_cast<WidgetCallBack>(&CCycleActivity::OnCloseBtn));
+    if (!m_batch.Place()) {
+        Sarnik::CLog::Log(kLog, "CCycleActivity::OpenBatchConvert 批量兑换面板无法显示");
+        CloseBatchConvert();
+        return;
+    }
+    m_pBatchForm->setVisible(true);
+}
+
+void CCycleActivity::CloseBatchConvert()
+{
+    m_batch.Close();
+    m_pAddBtn = nullptr;
+    m_pReduceBtn = nullptr;
+    m_pNumEdit = nullptr;
+}
+
+int CCycleActivity::BatchCount() const { return m_pNumEdit ? StringToInt(m_pNumEdit->GetText().c_str()) : 0; }
+
+void CCycleActivity::SetBatchCount(int n)
+{
+    if (m_pNumEdit)
+        m_pNumEdit->SetText(IntToString(n));
+}
+
+void CCycleActivity::OnReduceBtn(CWidget*)
+{
+    if (m_pAddBtn)
+        m_pAddBtn->SetIsEnable(true);
+    if (!m_pReduceBtn || !m_pNumEdit)
+        return;
+    int n = BatchCount();
+    if (n > 0)
+        --n;
+    if (n < 2) {
+        n = 1;
+        m_pReduceBtn->SetIsEnable(false);
+    }
+    SetBatchCount(n);
+}
+
+void CCycleActivity::OnAddBtn(CWidget*)
+{
+    if (!m_pAddBtn || !m_pNumEdit)
+        return;
+    int n = BatchCount();
+    if (n < m_nBatchMax)
+        ++n;
+    if (n >= m_nBatchMax) {
+        n = m_nBatchMax;
+        m_pAddBtn->SetIsEnable(false);
+    }
+    if (m_pReduceBtn)
+        m_pReduceBtn->SetIsEnable(n > 1);
+    SetBatchCount(n);
+}
+
+void CCycleActivity::OnMaxBtn(CWidget*)
+{
+    if (m_pAddBtn)
+        m_pAddBtn->SetIsEnable(false);
+    if (m_pReduceBtn)
+        m_pReduceBtn->SetIsEnable(m_nBatchMax > 1);
+    SetBatchCount(std::max(m_nBatchMax, 1));
+}
+
+void CCycleActivity::ConvertNumChange(const std::string& text)
+{
+    if (m_pAddBtn)
+        m_pAddBtn->SetIsEnable(true);
+    if (m_pReduceBtn)
+        m_pReduceBtn->SetIsEnable(true);
+    int n = std::max(StringToInt(text.c_str()), 0);
+    if (n >= m_nBatchMax) {
+        n = m_nBatchMax;
+        if (m_pAddBtn)
+            m_pAddBtn->SetIsEnable(false);
+    }
+    if (m_pReduceBtn)
+        m_pReduceBtn->SetIsEnable(n > 1);
+    SetBatchCount(n);
+}
+
+void CCycleActivity::OnNumEditAttach(CWidget*)
+{
+    if (!m_pBatchForm)
+        return;
+    // Up, so the keyboard does not cover the dialog.
+    m_pBatchForm->stopAllActions();
+    if (!m_pBatchForm->runAction(
+            engine::MoveTo::create(0.15f, engine::Vec2(m_pBatchForm->getPositionX(), PixelToPhysical(100.f)))))
+        return;
+    SetBatchCount(0);
+    if (m_pAddBtn)
+        m_pAddBtn->SetIsEnable(true);
+    if (m_pReduceBtn)
+        m_pReduceBtn->SetIsEnable(false);
+}
+
+void CCycleActivity::OnNumEditDetach(CWidget*)
+{
+    if (!m_pBatchForm)
+        return;
+    m_pBatchForm->stopAllActions();
+    m_pBatchForm->runAction(engine::MoveTo::create(0.15f, engine::Vec2(0.f, 0.f)));
+}
+
+void CCycleActivity::CheckLongTouch(float dt)
+{
+    if (!m_pBatchForm || !m_pAddBtn || !m_pReduceBtn)
+        return;
+    const bool add = m_pAddBtn->GetIsTouched();
+    if (!add && !m_pReduceBtn->GetIsTouched()) {
+        m_fHoldTime = 0.f;
+        m_fRepeatDelay = 0.5f;
+        return;
+    }
+    m_fHoldTime += dt;
+    if (m_fHoldTime + kHoldSlack < m_fRepeatDelay)
+        return;
+    if (add)
+        OnAddBtn(m_pAddBtn);
+    else
+        OnReduceBtn(m_pReduceBtn);
+    m_fHoldTime = 0.f;
+    if (m_fRepeatDelay > 0.12f)
+        m_fRepeatDelay -= 0.1f;
+}
+
+void CCycleActivity::OnConfirmBtn(CWidget*)
+{
+    if (!m_pNumEdit)
+        return;
+    const int n = BatchCount();
+    if (n != 0) {
+        CDataBuff request;
+        request.PushInt(MsgId::kActivityRewardCollect);
+        request.PushInt(m_nBatchActID);
+        request.PushInt(n);
+        request.PushInt(0);
+        SendMsgToServer(request.GetData(), static_cast<unsigned int>(request.GetLength()));
+    }
+    Post(MsgId::kCycleBatchClose);
+}
+
+void CCycleActivity::OnCloseBtn(CWidget*) { Post(MsgId::kCycleBatchClose); }
 
 } // namespace Dax

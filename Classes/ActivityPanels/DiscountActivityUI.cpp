@@ -1,7 +1,6 @@
 #include "ActivityPanels/DiscountActivityUI.h"
 
 #include <algorithm>
-#include <ctime>
 #include <memory>
 
 #include "ActivityPanels/OpenServerMain.h"
@@ -406,36 +405,14 @@ void CDiscountActivityUI::GetString(const std::string& source, std::string& out,
 
 long long CDiscountActivityUI::GetTime(const std::string& text)
 {
-    struct tm t = tm();
-    const std::string::size_type dash1 = text.find('-');
-    const std::string::size_type dash2 = dash1 == std::string::npos ? std::string::npos : text.find('-', dash1 + 1);
-    const std::string::size_type blank = text.find(' ');
-    if (dash1 == std::string::npos || dash2 == std::string::npos || blank == std::string::npos)
+    long long at = 0;
+    if (!COpenServerMain::LocalTime(text, at))
         return 0;
-    const std::string::size_type colon1 = text.find(':', blank + 1);
-    const std::string::size_type colon2 = colon1 == std::string::npos ? std::string::npos : text.find(':', colon1 + 1);
-    if (colon1 == std::string::npos || colon2 == std::string::npos)
-        return 0;
-    // Each part saturates, so ten digits cannot overflow; the calendar record takes what fits.
-    const auto part = [&text](std::string::size_type from, std::string::size_type to) {
-        return StringToInt(text.substr(from, to == std::string::npos ? std::string::npos : to - from).c_str());
-    };
-    const int year = part(0, dash1), month = part(dash1 + 1, dash2), day = part(dash2 + 1, blank);
-    const int hour = part(blank + 1, colon1), minute = part(colon1 + 1, colon2), second = part(colon2 + 1, std::string::npos);
-    const auto clamp = [](int v, int low, int high) { return std::min(std::max(v, low), high); };
-    t.tm_year = clamp(year, 0, 100000) - 1900;
-    t.tm_mon = clamp(month, 0, 10000) - 1;
-    t.tm_mday = clamp(day, -100000, 100000);
-    t.tm_hour = clamp(hour, -100000, 100000);
-    t.tm_min = clamp(minute, -100000, 100000);
-    t.tm_sec = clamp(second, -100000, 100000);
-    t.tm_isdst = -1;
-    const time_t at = mktime(&t);
     if (at < 0) {
         Sarnik::CLog::Log(kLog, "GetTime: %s", text.c_str());
         return 0;
     }
-    return static_cast<long long>(at);
+    return at;
 }
 
 } // namespace Dax

@@ -7,6 +7,7 @@
 #include "ActivityPanels/TopLevel.h"
 #include "ActivityPanels/TopVipReward.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <ctime>
 #include <exception>
@@ -437,6 +438,36 @@ bool COpenServerMain::JsonInt(const std::string& text, const char* key, int& out
     if (!JsonMember(text, key, v) || !v.isInt())
         return false;
     out = v.asInt();
+    return true;
+}
+
+bool COpenServerMain::LocalTime(const std::string& text, long long& out)
+{
+    const std::string::size_type dash1 = text.find('-');
+    const std::string::size_type dash2 = dash1 == std::string::npos ? std::string::npos : text.find('-', dash1 + 1);
+    const std::string::size_type blank = text.find(' ');
+    if (dash1 == std::string::npos || dash2 == std::string::npos || blank == std::string::npos)
+        return false;
+    const std::string::size_type colon1 = text.find(':', blank + 1);
+    const std::string::size_type colon2 = colon1 == std::string::npos ? std::string::npos : text.find(':', colon1 + 1);
+    if (colon1 == std::string::npos || colon2 == std::string::npos)
+        return false;
+    const auto part = [&text](std::string::size_type from, std::string::size_type to) {
+        return StringToInt(text.substr(from, to == std::string::npos ? std::string::npos : to - from).c_str());
+    };
+    const int year = part(0, dash1), month = part(dash1 + 1, dash2), day = part(dash2 + 1, blank);
+    const int hour = part(blank + 1, colon1), minute = part(colon1 + 1, colon2), second = part(colon2 + 1, std::string::npos);
+    const auto clamp = [](int v, int low, int high) { return std::min(std::max(v, low), high); };
+    // The calendar record takes what fits.
+    struct tm t = tm();
+    t.tm_year = clamp(year, 0, 100000) - 1900;
+    t.tm_mon = clamp(month, 0, 10000) - 1;
+    t.tm_mday = clamp(day, -100000, 100000);
+    t.tm_hour = clamp(hour, -100000, 100000);
+    t.tm_min = clamp(minute, -100000, 100000);
+    t.tm_sec = clamp(second, -100000, 100000);
+    t.tm_isdst = -1;
+    out = static_cast<long long>(mktime(&t));
     return true;
 }
 

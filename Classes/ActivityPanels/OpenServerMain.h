@@ -124,6 +124,9 @@ public:
     // The value after key in a config text, up to the next "," or "]" (or the end); out is
     // left as it was when key does not occur.
     static void ConfigValue(const std::string& text, std::string& out, const std::string& key);
+    // "2014-05-01 10:00:00" as local time in seconds since 1970 (negative before it); false
+    // when the text lacks its separators. Each number saturates, so long digits cannot overflow.
+    static bool LocalTime(const std::string& text, long long& out);
     // In place: the part after / before the first "_" (the whole text without one).
     static void CutDownString(std::string& text);
     static void CutDownStringPre(std::string& text);

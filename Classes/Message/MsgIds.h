@@ -1023,6 +1023,8 @@ enum : unsigned int {
     kDiscountPanelOpen = 421,          // no payload: the discount-sale panel opens
     kDiscountPanelClose = 422,         // no payload
     kCycleBuyOpen = 10104,             // Int32 activity, Int32 type, Int32 item: the limited-buy dialog
+    // ---- the recurring activities' pages ----
+    kCycleInfoOpen = 10106,            // Int32 activity, Int32 type, Int32 amount: the information dialog
     // Team: the hero's team, the map's teams and players, the team dialogs and notices
     kTeamMapTeamsChanged = 316,     // no payload: the map-team list was replaced
     kTeamMapPlayersChanged = 317,   // no payload: the map-player list was replaced

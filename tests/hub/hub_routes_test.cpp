@@ -678,7 +678,7 @@ TEST_F(HubRoutes, ClientIdsFrom10000)
         Destroys(10105, "CCycleActivityBuy", Msg(10104, Int(1))),
         Creates(10106, "CCycleImformation", Int(1)),
         Destroys(10107, "CCycleImformation", Msg(10106, Int(1))),
-        Feeds(10108, "CCycleActivity", Both(CycleLayout(), Msg(10098))),
+        Keeps(10108, "CCycleActivity", Both(CycleLayout(), Msg(10098))),
         Creates(10109, "CCmdDisplay"),
         Destroys(10110, "CCmdDisplay", Msg(10109)),
         Keeps(10111, "CCmdDisplay", Msg(10109)),

@@ -13,9 +13,11 @@ LayoutPiece Make(uint8_t kind, const std::string& name, float x, float y, float 
     return p;
 }
 
-LayoutPiece CycleBuy()
+LayoutPiece CycleBuy(bool batch = false)
 {
-    LayoutPiece root = Make(kForm, "form_loop_pay1", 280, 160, 400, 320, true);
+    LayoutPiece root = Make(kForm, batch ? "form_loop_pay2" : "form_loop_pay1", 280, 160, 400, 320, true);
+    if (batch)
+        root.kids.push_back(Make(kButton, "currency_btn711", 320, 130, 60, 36, true));
     root.kids.push_back(Make(kStaticImage, "currency_grid_11", 40, 200, 60, 60));
     root.kids.push_back(Make(kStaticText, "static_txt_mc", 120, 220, 240, 30));
     root.kids.push_back(Make(kEditbox, "static_txt_sz", 150, 130, 100, 36, true));
@@ -323,6 +325,66 @@ LayoutPiece DiscountPage()
     return root;
 }
 
+LayoutPiece Place(const std::string& name, float x, float y, float w, float h)
+{
+    LayoutPiece p = Make(kForm, name, x, y, w, h, true);
+    p.text.clear();
+    return p;
+}
+
+// A page of the recurring-activity panel: its title and time left, then a list or the
+// reward place, mark and button of one activity.
+LayoutPiece CyclePage(const std::string& form, bool list, bool remain)
+{
+    LayoutPiece root = Make(kForm, form, 0, 0, 420, 440, true);
+    root.kids.push_back(Make(kStaticText, "static_txt2", 20, 400, 380, 30));
+    root.kids.push_back(Make(kStaticText, "static_txt1", 20, 370, 380, 24));
+    if (list) {
+        LayoutPiece area = Make(kScroll, "flip_area1", 10, 10, 400, 350, true);
+        area.text.clear();
+        root.kids.push_back(area);
+        return root;
+    }
+    if (remain)
+        root.kids.push_back(Make(kStaticText, "static_txt3", 20, 340, 380, 24));
+    root.kids.push_back(Place("form1", 20, 200, 380, 70));
+    LayoutPiece mark = Make(kStaticImage, "loop_yidacheng1", 300, 120, 60, 30);
+    mark.text.clear();
+    mark.c.isVisible = false;
+    root.kids.push_back(mark);
+    root.kids.push_back(Make(kButton, "currency_btn411", 140, 40, 140, 44, true));
+    return root;
+}
+
+LayoutPiece CyclePageRow(const std::string& form)
+{
+    LayoutPiece root = Make(kForm, form, 0, 0, 400, 90, true);
+    root.kids.push_back(Make(kStaticText, "static_txt1", 10, 60, 240, 24));
+    root.kids.push_back(Place("form1", 10, 4, 240, 54));
+    root.kids.push_back(Make(kButton, "currency_btn211", 270, 24, 110, 40, true));
+    LayoutPiece mark = Make(kStaticImage, "loop_yidacheng1", 270, 64, 60, 24);
+    mark.text.clear();
+    root.kids.push_back(mark);
+    root.kids.push_back(Make(kStaticText, "static_txt2", 260, 4, 130, 18));
+    return root;
+}
+
+LayoutPiece BagCell()
+{
+    LayoutPiece root = Make(kForm, "baggrid", 0, 0, 64, 64, true);
+    LayoutPiece icon = Make(kIcon, "icon", 2, 2, 60, 60, true);
+    icon.text.clear();
+    root.kids.push_back(icon);
+    root.kids.push_back(Make(kStaticText, "static_txt", 30, 2, 32, 16));
+    for (const char* mark : {"currency_item_wron1", "currency_item_blue1", "currency_item_yellow1", "currency_item_lock1",
+                             "currency_icon_minus1", "currency_icon_plus1"}) {
+        LayoutPiece m = Make(kStaticImage, mark, 0, 44, 20, 20);
+        m.text.clear();
+        root.kids.push_back(m);
+    }
+    return root;
+}
+
 LayoutPiece ItemsBar() { return Make(kForm, "form_itemsbar", 0, 0, 520, 74, true); }
 
 LayoutPiece TopVip()
@@ -401,6 +463,22 @@ bool SaveOpenServerLayout(const std::string& root, const std::string& file, cons
         tree = DiscountPanel();
     else if (file == kDiscountPageLayout)
         tree = DiscountPage();
+    else if (file == kCycleGetAwardLayout)
+        tree = CyclePage("form_loop_form1_lingjiang", true, false);
+    else if (file == kCycleConvertLayout)
+        tree = CyclePage("form_loop_form3_duihuan", true, false);
+    else if (file == kCycleBuyPageLayout)
+        tree = CyclePage("form_loop_form2_goumai", false, true);
+    else if (file == kCycleMaterialLayout)
+        tree = CyclePage("form_loop_form2_tehuixiangou", false, false);
+    else if (file == kCycleGetAwardRowLayout)
+        tree = CyclePageRow("form_loop_form1_btn");
+    else if (file == kCycleConvertRowLayout)
+        tree = CyclePageRow("form_loop_form3_btn");
+    else if (file == kBagCellLayout)
+        tree = BagCell();
+    else if (file == kCycleBatchLayout)
+        tree = CycleBuy(true);
     else
         return false;
     return WriteLayoutTree(tree, cuts).Save(root + "/ui/960X640/" + file);
@@ -416,7 +494,16 @@ bool SaveOpenServerAssets(const std::string& root)
            SaveOpenServerLayout(root, kCyclePanelLayout) && SaveOpenServerLayout(root, kCycleLabelLayout) &&
            SaveOpenServerLayout(root, kRechargeGiftLayout) && SaveOpenServerLayout(root, kRechargeGiftRowLayout) &&
            SaveOpenServerLayout(root, kHorseUpDayLayout) && SaveOpenServerLayout(root, kHorseUpDayRowLayout) &&
-           SaveOpenServerLayout(root, kTopVipLayout);
+           SaveOpenServerLayout(root, kTopVipLayout) && SaveCyclePageLayouts(root);
+}
+
+bool SaveCyclePageLayouts(const std::string& root)
+{
+    for (const char* file : {kCycleGetAwardLayout, kCycleGetAwardRowLayout, kCycleBuyPageLayout, kCycleMaterialLayout,
+                             kCycleConvertLayout, kCycleConvertRowLayout, kBagCellLayout, kCycleBatchLayout})
+        if (!SaveOpenServerLayout(root, file))
+            return false;
+    return true;
 }
 
 } // namespace uiw

@@ -56,6 +56,18 @@
 //   "horseweapon_71", buy button "currency_btn711", reward place "icon1".
 // "zone_pass_grid.ui" (a reward cell): icon "icon_tb", count "static_txt_11", marks
 //   "currency_item_wron1" and "currency_item_lock1".
+// The recurring activities' pages, each with a time-left text "static_txt1" and a title
+// "static_txt2": "loop_form1_lingjiang.ui" (get award) and "loop_form3_duihuan.ui" (exchange)
+//   with a list "flip_area1"; "loop_form2_goumai.ui" (limited buy, also "static_txt3") and
+//   "loop_form2_tehuixiangou.ui" (material benefit) with a reward place "form1", a mark
+//   "loop_yidacheng1" and a button "currency_btn411".
+// "loop_form1_btn.ui" / "loop_form3_btn.ui" (their rows): text "static_txt1", reward place
+//   "form1", button "currency_btn211", mark "loop_yidacheng1", amount "static_txt2".
+// "baggrid.ui" (a bag-style reward cell): icon "icon", count "static_txt", marks
+//   "currency_item_wron1", "currency_item_blue1", "currency_item_yellow1",
+//   "currency_item_lock1", "currency_icon_minus1", "currency_icon_plus1".
+// "loop_pay2.ui" (the batch convert dialog): as "loop_pay1.ui" with a maximum button
+//   "currency_btn711".
 
 #include <set>
 #include <string>
@@ -83,6 +95,14 @@ const char* const kTopVipLayout = "newevent_vip.ui";
 const char* const kDiscountButtonLayout = "main_tianjiangsq.ui";
 const char* const kDiscountPanelLayout = "newlegend.ui";
 const char* const kDiscountPageLayout = "newlegend_horesweapon.ui";
+const char* const kCycleGetAwardLayout = "loop_form1_lingjiang.ui";
+const char* const kCycleGetAwardRowLayout = "loop_form1_btn.ui";
+const char* const kCycleBuyPageLayout = "loop_form2_goumai.ui";
+const char* const kCycleMaterialLayout = "loop_form2_tehuixiangou.ui";
+const char* const kCycleConvertLayout = "loop_form3_duihuan.ui";
+const char* const kCycleConvertRowLayout = "loop_form3_btn.ui";
+const char* const kBagCellLayout = "baggrid.ui";
+const char* const kCycleBatchLayout = "loop_pay2.ui";
 
 // One of them with the named widgets left out; false for an unknown file.
 bool SaveOpenServerLayout(const std::string& root, const std::string& file,
@@ -90,6 +110,8 @@ bool SaveOpenServerLayout(const std::string& root, const std::string& file,
 // The dialogs, windows and buttons the dev server's package lacks (the reward cell has
 // writers of its own there).
 bool SaveOpenServerAssets(const std::string& root);
+// The recurring activities' pages, their rows, the bag-style cell and the batch dialog.
+bool SaveCyclePageLayouts(const std::string& root);
 
 } // namespace uiw
 

@@ -49,6 +49,7 @@
 #include "fixtures/WaitingItems.h"
 #include "fixtures/ShopMessages.h"
 #include "fixtures/MultiChargeMessages.h"  // the cumulative-recharge rewards
+#include "fixtures/FirstRechargeList.h"    // the first-recharge rewards
 #include "fixtures/TaskMessages.h"
 #include "fixtures/ExhibitConfig.h"
 #include "fixtures/AmuletRecords.h"
@@ -2128,6 +2129,36 @@ void MultiChargeSeeds()
     Seed("multi_charge", "result", Picked(1, fixtures::MultiChargeResultMsg(0, 1)));
 }
 
+// --- the first-recharge reward list (the file) and the NPC shop's opening 167 (its payload) ---
+void FirstRechargeAndShopOpenSeeds()
+{
+    fixtures::FirstRechargeRewardRow sword;
+    sword.section = "1";
+    sword.id = 2001;
+    sword.type = 2;
+    sword.icon = "equip_1.png";
+    sword.sex = 1;
+    fixtures::FirstRechargeRewardRow pills = sword;
+    pills.section = "2";
+    pills.id = 5001;
+    pills.type = 1;
+    pills.num = 20;
+    pills.sex = 0;
+    fixtures::FirstRechargeRewardRow cut = pills;
+    cut.section = "3";
+    cut.omit = "num";
+    Seed("first_recharge_list", "two", fixtures::FirstRechargeListXml({sword, pills}));
+    Seed("first_recharge_list", "short-section", fixtures::FirstRechargeListXml({sword, cut, pills}));
+    fixtures::ByteWriter open;
+    open.I32(77).I32(0).I32(3).I32(5001);
+    Seed("npc_shop_open", "npc", open.bytes());
+    fixtures::ByteWriter own;
+    own.I32(0).I32(9).I32(0).I32(0);
+    Seed("npc_shop_open", "own-shop", own.bytes());
+    const fixtures::Bytes whole = open.bytes();
+    Seed("npc_shop_open", "cut", fixtures::Bytes(whole.begin(), whole.end() - 3));
+}
+
 // The cloak stone panels: the first byte picks the merge panel's opening 101 or a choice
 // 105 in an open panel; the rest is the 32-bit stone id.
 void CloakStoneSeeds()
@@ -2390,6 +2421,7 @@ int main(int argc, char** argv)
     HorseWeaponSeeds();
     ShopCatalogueSeeds();
     MultiChargeSeeds();
+    FirstRechargeAndShopOpenSeeds();
     ScriptSeeds();
     CloakStoneSeeds();
     OtherPlayerSeeds();

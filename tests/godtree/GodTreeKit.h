@@ -14,8 +14,12 @@
 #include "SDK/gui/CRadioGroup.h"
 #include "ShowObject/Guide/GameGuide.h"
 #include "fixtures/PresageTable.h"
+#include "fixtures/ResWriter.h"
+#include "fixtures/TableLayouts.h"
 #include "loopback/GodTreeMessages.h"
+#include "ui/EquipTipLayouts.h"
 #include "ui/GodTreeLayouts.h"
+#include "ui/ItemTipLayouts.h"
 
 namespace godtreetest {
 
@@ -31,11 +35,19 @@ protected:
     {
         HudTest::SetUp();
         Words({103210039, 103210040, 103210042, 103210043, 103210044, 103210045, 103220050, 103220051, 103210049, 103210012, 103210013, 103210014, 103210015, 106120005, 103920027, 103920025, 103920026, 103220016,
-               103220017, 103220018, 103220019, 103220020});
+               103220017, 103220018, 103220019, 103220020, 103220047, 103220011, 103220012, 103220013, 103220014,
+               103220015, 103220031, 103220032, 103220049, 103220001, 103220002, 103220039, 103210046, 103210047,
+               103210048, 103210019, 103210020, 103210021, 103210022, 103210023, 103210024, 103210025, 103210026});
     }
     void WriteAssets() override
     {
         ASSERT_TRUE(uiw::SaveGodTreeLayouts(m_assets, m_cuts));
+        ASSERT_TRUE(uiw::SaveGodTreeSheets(m_assets));
+        // The reward icons' tips.
+        ASSERT_TRUE(uiw::WriteItemTipAssets(m_assets));
+        ASSERT_TRUE(uiw::SaveEquipTipLayouts(m_assets));
+        WriteFruitTable();
+        WriteItems();
         ASSERT_TRUE(uiw::SaveGodTreeQuestionLayout(m_assets, m_cuts));
         std::vector<fixtures::PresageRow> rows = fixtures::GamePresageRows();
         for (fixtures::PresageRow& r : rows)
@@ -43,6 +55,49 @@ protected:
                 r.showInfo = m_remindFormat;
         kerneltest::WriteText(Asset("Config/database/Presage.xml"), fixtures::PresageTableXml(rows));
     }
+    // The fruit groups: the ordinary fruits' 100-105, silver 10001, gold 20001; every group
+    // grows 1800 s, then 1800 s, then shows its ripe stage (named as text 103220047) below 0 s.
+    void WriteFruitTable()
+    {
+        const std::vector<fixtures::Column> columns = fixtures::SpirittreePacketTableColumns();
+        fixtures::TableWriter table(columns);
+        auto group = [&](int id, int price) {
+            const std::string p = std::to_string(id);
+            table.AddRow(fixtures::LayoutRow(
+                columns, {{2, id},
+                          {3, "果" + p},
+                          {4, "说明" + p},
+                          {9, "幼苗|" + p + "a|1800;成长|" + p + "b|1800;t103220047|" + p + "c|0"},
+                          {13, price}}));
+        };
+        for (int id = 100; id <= 105; ++id)
+            group(id, 0);
+        group(10001, m_silverPrice);
+        group(20001, m_goldPrice);
+        ASSERT_TRUE(table.WriteFile(Asset("res/d_spirittree_packet.res")));
+        fixtures::TableWriter packs(fixtures::SpirittreePackConTableColumns());
+        ASSERT_TRUE(packs.WriteFile(Asset("res/d_spirittree_pack_con.res")));
+    }
+    // The rewards' items: 2001-2007 and 2101-2110 plain items, 2008 (the gold fruit's
+    // sample reward) and 2111 equipment.
+    void WriteItems()
+    {
+        const std::vector<fixtures::Column> columns = fixtures::ItemTableColumns();
+        fixtures::TableWriter items(columns);
+        auto add = [&](int id, bool equipment) {
+            const std::string name = "物" + std::to_string(id);
+            if (equipment)
+                items.AddRow(fixtures::LayoutRow(columns, {{1, id}, {2, name}, {3, 1}, {14, 2}, {15, 1}, {46, id}, {47, "301"}}));
+            else
+                items.AddRow(fixtures::LayoutRow(columns, {{1, id}, {2, name}, {3, 2}, {6, 99}, {15, 1}, {46, id}}));
+        };
+        for (int id = 2001; id <= 2008; ++id)
+            add(id, id == 2008);
+        for (int id = 2101; id <= 2111; ++id)
+            add(id, id == 2111);
+        ASSERT_TRUE(items.WriteFile(Asset("res/d_item.res")));
+    }
+
     Dax::CGodTree* Tree() { return static_cast<Dax::CGodTree*>(const_cast<void*>(Hub().FindPanel("m_pGodTree"))); }
 
     // Opens the window with 497 as any feature does.
@@ -88,6 +143,8 @@ protected:
     }
 
     std::string m_remindFormat = kRemindFormat;
+    int m_silverPrice = 50;
+    int m_goldPrice = 25;
     uiw::LayoutCuts m_cuts;
 };
 

@@ -159,7 +159,8 @@ TEST_F(GodTreeMine, ThePageButtons)
         unsigned int posted;  // 0: none
         int ripenKind;        // after the tap
     } cases[] = {
-        {"tree_btn_vip_u1", 502, -1},  {"tree_btn_silver_u1", 504, 1}, {"tree_btn_gold_u1", 504, 2},
+        // The gold fruit's view stands from the start: its ripen kind is 2.
+        {"tree_btn_vip_u1", 502, 2},  {"tree_btn_silver_u1", 504, 1}, {"tree_btn_gold_u1", 504, 2},
         {"currency_btn211", 506, 2},  {"tree_hand_d1", 10139, 2},
     };
     for (const auto& c : cases) {

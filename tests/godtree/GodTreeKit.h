@@ -134,6 +134,13 @@ protected:
         return t;
     }
 
+    // Frames of 0.1 s.
+    void Seconds(float seconds)
+    {
+        for (float t = 0.f; t < seconds - 0.001f; t += 0.1f)
+            Pass(0.1f);
+    }
+
     size_t ServerCount(uint32_t id)
     {
         size_t n = 0;

@@ -13,6 +13,8 @@
 #include "SDK/gui/CButton.h"
 #include "SDK/gui/CRadioGroup.h"
 #include "ShowObject/Guide/GameGuide.h"
+#include "anim/FigureWriter.h"
+#include "fixtures/EffectTable.h"
 #include "fixtures/PresageTable.h"
 #include "fixtures/ResWriter.h"
 #include "fixtures/TableLayouts.h"
@@ -48,6 +50,8 @@ protected:
         ASSERT_TRUE(uiw::SaveEquipTipLayouts(m_assets));
         WriteFruitTable();
         WriteItems();
+        if (m_effects)
+            WriteEffects();
         ASSERT_TRUE(uiw::SaveGodTreeQuestionLayout(m_assets, m_cuts));
         std::vector<fixtures::PresageRow> rows = fixtures::GamePresageRows();
         for (fixtures::PresageRow& r : rows)
@@ -78,6 +82,25 @@ protected:
         fixtures::TableWriter packs(fixtures::SpirittreePackConTableColumns());
         ASSERT_TRUE(packs.WriteFile(Asset("res/d_spirittree_pack_con.res")));
     }
+    // The page's effects and the buttons' hint, each an animation of its own; "ui/5" scaled.
+    void WriteEffects()
+    {
+        std::vector<std::string> folders;
+        std::vector<fixtures::EffectRecord> records;
+        for (const char* key : {"ui/5", "ui/yg", "ui/jg", "ui/yq"}) {
+            folders.push_back(std::string("animation/effect/") + key + "/");
+            fixtures::EffectRecord record;
+            record.key = key;
+            record.action = 1;
+            record.loop = -1;
+            records.push_back(record);
+        }
+        records[0].scale = kButtonEffectScale;
+        ASSERT_TRUE(animw::WriteFigureSet(m_assets, "", folders));
+        ASSERT_TRUE(fixtures::WriteEffectTable(m_assets, records));
+    }
+    static constexpr float kButtonEffectScale = 1.5f;
+
     // The rewards' items: 2001-2007 and 2101-2110 plain items, 2008 (the gold fruit's
     // sample reward) and 2111 equipment.
     void WriteItems()
@@ -150,6 +173,7 @@ protected:
     }
 
     std::string m_remindFormat = kRemindFormat;
+    bool m_effects = false;
     int m_silverPrice = 50;
     int m_goldPrice = 25;
     uiw::LayoutCuts m_cuts;

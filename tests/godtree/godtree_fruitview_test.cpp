@@ -376,5 +376,51 @@ TEST_F(GodTreeView, AMissingRewardPlaceIsSkipped)
     EXPECT_EQ(Tree()->GetRewardMark(9), nullptr);
 }
 
+TEST_F(GodTreeView, ThePageCarriesItsFourEffects)
+{
+    m_effects = true;
+    ASSERT_NO_FATAL_FAILURE(EnterWorld());
+    ASSERT_NO_FATAL_FAILURE(Open());
+    Dax::CWidgetForm* page = Tree()->GetMineTreeForm();
+    const struct {
+        const char* what;
+        engine::Node* effect;
+        Dax::CWidget* over;  // centred over this button, in the page
+        float scale;
+    } buttons[] = {
+        {"silver button", Tree()->GetSilverBtnEffect(), Page("tree_btn_silver_u1"), kButtonEffectScale},
+        {"gold button", Tree()->GetGoldBtnEffect(), Page("tree_btn_gold_u1"), 1.f},  // not scaled
+    };
+    for (const auto& b : buttons) {
+        SCOPED_TRACE(b.what);
+        ASSERT_NE(b.effect, nullptr);
+        ASSERT_NE(b.over, nullptr);
+        EXPECT_EQ(b.effect->getParent(), page);
+        EXPECT_EQ(b.effect->getZOrder(), 100);
+        EXPECT_FLOAT_EQ(b.effect->getScale(), b.scale);
+        EXPECT_FLOAT_EQ(b.effect->getPositionX(), b.over->getPositionX() + b.over->getContentSize().width / 2);
+        EXPECT_FLOAT_EQ(b.effect->getPositionY(), b.over->getPositionY() + b.over->getContentSize().height / 2);
+    }
+    const struct {
+        const char* what;
+        engine::Node* effect;
+        int icon;
+    } fruits[] = {{"silver fruit", Tree()->GetSilverFruitEffect(), 7}, {"gold fruit", Tree()->GetGoldFruitEffect(), 8}};
+    for (const auto& f : fruits) {
+        SCOPED_TRACE(f.what);
+        ASSERT_NE(f.effect, nullptr);
+        Dax::CWidget* icon = Page("icon" + std::to_string(f.icon));
+        ASSERT_NE(icon, nullptr);
+        EXPECT_EQ(f.effect->getParent(), icon);
+        EXPECT_EQ(f.effect->getZOrder(), -1) << "behind the fruit";
+        EXPECT_FLOAT_EQ(f.effect->getPositionX(), icon->getContentSize().width / 2);
+    }
+    // Closing lets them go with the page.
+    Post(498);
+    Frames(2);
+    EXPECT_EQ(Tree()->GetSilverBtnEffect(), nullptr);
+    EXPECT_EQ(Tree()->GetGoldFruitEffect(), nullptr);
+}
+
 }  // namespace
 }  // namespace godtreetest

@@ -7,7 +7,9 @@
 
 #include "SDK/core/CDataParse.h"
 #include "SDK/gui/CStaticText.h"
+#include "Engine/Label.h"
 #include "Utility/SkillBuffInfo.h"
+#include "Utility/Utility.h"
 
 namespace godtreetest {
 namespace {
@@ -293,6 +295,45 @@ TEST_F(GodTreeMine, APrivilegeDialogShortOfALineStaysClosed)
     Frames(2);
     EXPECT_EQ(Tree()->GetVipForm(), nullptr);
     EXPECT_EQ(Window("treeviptips"), nullptr);
+}
+
+TEST_F(GodTreeMine, ASecondWateringRestartsItsTextAndASecondPickGoesOnWithTheFirst)
+{
+    ASSERT_NO_FATAL_FAILURE(EnterWorld());
+    ASSERT_NO_FATAL_FAILURE(Open());
+    loopback::OwnTree t = Own({}, {3});
+    t.fruits[4].ripeLeft = -1;
+    ASSERT_NO_FATAL_FAILURE(SendOwn(t));
+    Frames(1);
+    Dax::CWidget* dry = PageChild("103_3");
+    ASSERT_NE(dry, nullptr);
+    auto texts = [](engine::Node* icon) {
+        std::vector<engine::Label*> out;
+        for (engine::Node* child : icon->getChildren())
+            if (engine::Label* label = dynamic_cast<engine::Label*>(child))
+                out.push_back(label);
+        return out;
+    };
+    Tree()->WaterAction(3);
+    Seconds(0.5f);
+    ASSERT_EQ(texts(dry).size(), 1u);
+    const float centre = dry->getContentSize().height / 2;
+    EXPECT_NE(texts(dry)[0]->getPositionY(), centre) << "the text rises";
+    Tree()->WaterAction(3);
+    ASSERT_EQ(texts(dry).size(), 1u) << "the first text is replaced";
+    EXPECT_EQ(texts(dry)[0]->getString(), "t103220039");
+    EXPECT_FLOAT_EQ(texts(dry)[0]->getPositionY(), centre);
+
+    Dax::CWidget* ripe = PageChild("104_4");
+    ASSERT_NE(ripe, nullptr);
+    const float startY = ripe->getPositionY();
+    Tree()->FruitIconAction(4);
+    Seconds(1.f);
+    Tree()->FruitIconAction(4);
+    // The first rise ends 1.5 s after it began: a restarted one would still be moving.
+    Seconds(0.6f);
+    EXPECT_FALSE(ripe->isVisible()) << "the rise has ended and the icon is hidden";
+    EXPECT_FLOAT_EQ(ripe->getPositionY(), startY + PixelToPhysical(60.f));
 }
 
 }  // namespace

@@ -144,6 +144,11 @@ public:
     // The marker over reward place k, null outside 0-9 or while the window is closed.
     engine::Node* GetRewardMark(int k) const;
     CItemIconBox* GetRewardBox(int k) const;
+    // The page's effects: over the silver and the gold button, behind the silver and the gold fruit.
+    engine::Node* GetSilverBtnEffect() const { return m_pSilverBtnEffect; }
+    engine::Node* GetGoldBtnEffect() const { return m_pGoldBtnEffect; }
+    engine::Node* GetSilverFruitEffect() const { return m_pSilverFruitEffect; }
+    engine::Node* GetGoldFruitEffect() const { return m_pGoldFruitEffect; }
 
     // ---- speed-up and ripening ----
     static const char* const kRipenLayout;  // "ui/tree_quicken.ui"

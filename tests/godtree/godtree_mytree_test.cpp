@@ -178,6 +178,12 @@ TEST_F(GodTreeMine, ThePageButtons)
             Post(503);
             Frames(2);
         }
+        // So does the intro.
+        if (c.posted == 506) {
+            EXPECT_NE(Tree()->GetIntroForm(), nullptr);
+            Post(507);
+            Frames(2);
+        }
     }
     const size_t asked = AtServer(133201).size();
     Tap(PageChild("tree_btn_update_u1"));
@@ -334,6 +340,76 @@ TEST_F(GodTreeMine, ASecondWateringRestartsItsTextAndASecondPickGoesOnWithTheFir
     Seconds(0.6f);
     EXPECT_FALSE(ripe->isVisible()) << "the rise has ended and the icon is hidden";
     EXPECT_FLOAT_EQ(ripe->getPositionY(), startY + PixelToPhysical(60.f));
+}
+
+TEST_F(GodTreeMine, TheIntroShowsItsTextsAndTheSpeedUpsOfTheHerosVipType)
+{
+    ASSERT_NO_FATAL_FAILURE(EnterWorld());
+    ASSERT_NO_FATAL_FAILURE(Open());
+    // 507 while it is closed does nothing.
+    Post(507);
+    Frames(2);
+    EXPECT_EQ(Tree()->GetIntroForm(), nullptr);
+    Tap(PageChild("currency_btn211"));
+    Frames(2);
+    Dax::CWidgetForm* intro = Tree()->GetIntroForm();
+    ASSERT_NE(intro, nullptr);
+    EXPECT_EQ(Window("treeintro"), intro);
+    auto text = [&](int n) {
+        Dax::CStaticText* t = dynamic_cast<Dax::CStaticText*>(Tree()->GetIntroForm()->GetChild("static_txt" + std::to_string(n)));
+        return t;
+    };
+    const std::pair<int, const char*> lines[] = {
+        {1, "t103210027"}, {2, "t103210028"},  {4, "t103210029"},  {5, "t103210030"},  {6, "t103210031"},
+        {7, "t103210038"}, {8, "t103210032"},  {9, "t103210033"},  {10, "t103210034"}, {11, "t103210035"},
+        {12, "t103210036"}, {13, "t103210037"},
+    };
+    for (const auto& l : lines) {
+        ASSERT_NE(text(l.first), nullptr) << l.first;
+        EXPECT_EQ(text(l.first)->GetText(), l.second) << l.first;
+    }
+    // Its close button (507); 506 opens and closes it.
+    Tap(intro->GetChild("currency_btn_close_u21"));
+    Frames(2);
+    EXPECT_EQ(Tree()->GetIntroForm(), nullptr);
+    const struct {
+        int buff;  // 0: none
+        const char* line;
+        int r, g, b;
+    } vips[] = {{0, "t1032200336t103220041", 237, 145, 33},
+                {1402, "t1032200338t103220041", 250, 255, 240},
+                {1403, "t1032200339t103220041", 153, 51, 250}};
+    for (const auto& v : vips) {
+        SCOPED_TRACE(v.buff);
+        if (v.buff)
+            SetVip(v.buff);
+        Post(506);
+        Frames(2);
+        ASSERT_NE(Tree()->GetIntroForm(), nullptr);
+        EXPECT_EQ(text(3)->GetText(), v.line);
+        const engine::Color3B c = text(3)->GetColor();
+        EXPECT_TRUE(c.r == v.r && c.g == v.g && c.b == v.b);
+        Post(506);
+        Frames(2);
+        EXPECT_EQ(Tree()->GetIntroForm(), nullptr);
+    }
+    // Closing the window closes it.
+    Post(506);
+    Frames(2);
+    Post(498);
+    Frames(2);
+    EXPECT_EQ(Window("treeintro"), nullptr);
+}
+
+TEST_F(GodTreeMine, AnIntroShortOfALineIsNotShown)
+{
+    m_cuts.without = {"static_txt13"};
+    ASSERT_NO_FATAL_FAILURE(EnterWorld());
+    ASSERT_NO_FATAL_FAILURE(Open());
+    Post(506);
+    Frames(2);
+    EXPECT_EQ(Tree()->GetIntroForm(), nullptr);
+    EXPECT_EQ(Window("treeintro"), nullptr);
 }
 
 }  // namespace

@@ -98,6 +98,16 @@ LayoutPiece GodTreeRipenTree()
     return root;
 }
 
+LayoutPiece GodTreeIntroTree()
+{
+    LayoutPiece root = MakePiece(kForm, "treeintro", 180, 60, 600, 520, true);
+    root.kids.push_back(Piece(kButton, "currency_btn_close_u21", 540, 460, 50, 50));
+    for (int i = 0; i < 13; ++i)
+        root.kids.push_back(Piece(kStaticText, "static_txt" + std::to_string(i + 1), 20,
+                                  430.f - 32.f * static_cast<float>(i), 500, 28));
+    return root;
+}
+
 LayoutPiece GodTreeVipTree()
 {
     LayoutPiece root = MakePiece(kForm, "treeviptips", 200, 120, 560, 400, true);
@@ -125,6 +135,7 @@ bool SaveGodTreeLayouts(const std::string& root, const LayoutCuts& cuts)
            WriteLayoutTree(GodTreeMineTree(), cuts).Save(root + "/ui/960X640/mytreeform.ui") &&
            WriteLayoutTree(GodTreeGoldSilverTree(), cuts).Save(root + "/ui/960X640/viewform2.ui") &&
            WriteLayoutTree(GodTreeRipenTree(), cuts).Save(root + "/ui/960X640/tree_quicken.ui") &&
+           WriteLayoutTree(GodTreeIntroTree(), cuts).Save(root + "/ui/960X640/treeintro.ui") &&
            WriteLayoutTree(GodTreeVipTree(), cuts).Save(root + "/ui/960X640/treeviptips.ui");
 }
 

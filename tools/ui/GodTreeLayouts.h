@@ -27,6 +27,9 @@ LayoutPiece GodTreeGoldSilverTree();
 // count's "editbox", "max_btn", the confirm button "currency_btn211" and six texts
 // "static_txt0".."static_txt5".
 LayoutPiece GodTreeRipenTree();
+// The intro dialog "ui/treeintro.ui": the close button "currency_btn_close_u21" and the
+// thirteen texts "static_txt1".."static_txt13".
+LayoutPiece GodTreeIntroTree();
 // The VIP privilege dialog "ui/treeviptips.ui": the close button "currency_btn_close_d21"
 // and the six texts "static1_txt".."static6_txt".
 LayoutPiece GodTreeVipTree();

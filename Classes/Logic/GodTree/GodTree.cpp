@@ -282,6 +282,7 @@ void CGodTree::CloseMainUI()
     CloseSelectForm();
     OnCloseVipUI();
     OnCloseRipenUI();
+    OnCloseTreeIntro();
     Clear();
     // After a close the next opening waits the whole period.
     m_fRefreshTime = 0.f;
@@ -333,6 +334,13 @@ int CGodTree::MessageProc(unsigned int id, const void* payload, unsigned int len
             OnOpenRipenUI();
         break;
     case 505: OnCloseRipenUI(); break;
+    case 506:
+        if (m_intro.GetWindow())
+            OnCloseTreeIntro();
+        else
+            OnOpenTreeIntro();
+        break;
+    case 507: OnCloseTreeIntro(); break;
     case 10139:
         if (!m_select.GetWindow() && m_myTree.GetWindow())
             OpenSelectForm();

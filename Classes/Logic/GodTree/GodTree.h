@@ -170,6 +170,13 @@ public:
     void ShowSingleFruitInfo(const SSingleFruitInfo& info);
     engine::Node* GetSpeedUpTip() const { return m_pSpeedUpTip.get(); }
 
+    // ---- the intro dialog ("ui/treeintro.ui") ----
+    static const char* const kIntroLayout;
+    void OnOpenTreeIntro();
+    void OnCloseTreeIntro();
+    void TreeIntroClose(CWidget* widget);
+    CWidgetForm* GetIntroForm() const { return m_intro.GetWindow(); }
+
     // ---- the VIP privilege dialog ("ui/treeviptips.ui") ----
     static const char* const kVipLayout;
     void OnOpenVipUI();
@@ -327,6 +334,10 @@ private:
     engine::RefPtr<engine::Node> m_pRewardMark[kRewardPlaces];
     // The items the reward boxes show; owned, deleted when a box is bound again or closes.
     CItem* m_pRewardItem[kRewardPlaces] = {};
+
+    CWindowHolder m_intro;
+    CButton* m_pIntroClose = nullptr;
+    CStaticText* m_pIntroText[13] = {};
 
     CWindowHolder m_ripen;
     CEditbox* m_pRipenEdit = nullptr;

@@ -276,10 +276,11 @@ bool CGodTree::_GoldSilverCost(int group, int remaining)
         return false;
     const float cost = static_cast<float>(remaining) / static_cast<float>(total) *
                        static_cast<float>(table->GetYuanBaoByGroupID(group));
-    // Rounded up; a whole number stays as it is.
+    // Rounded up; a whole number stays as it is. A table price or a server time far out of
+    // range is held inside what the cost can hold.
     const float whole = std::floor(cost);
-    const float capped = whole > 2147483000.f ? 2147483000.f : whole;
-    m_nSpeedUpCost = static_cast<int>(capped) + (cost > whole ? 1 : 0);
+    const float capped = whole > 2147483000.f ? 2147483000.f : whole < -2147483000.f ? -2147483000.f : whole;
+    m_nSpeedUpCost = static_cast<int>(capped) + (cost > whole && capped < 2147483000.f ? 1 : 0);
     return true;
 }
 

@@ -6,6 +6,7 @@
 #include "Config/EffectInfoMgr.h"
 #include "Config/LanguageWordsMgr.h"
 #include "Config/SpriteTreePacket.h"
+#include "Eneity/Role/Role.h"
 #include "Engine/Label.h"
 #include "Logic/GodTree/GodTree.h"
 #include "SDK/core/CDataBuff.h"
@@ -241,6 +242,54 @@ void CGodTree::WaterBtnClick(CWidget* widget)
         return;
     _RemoveHint(m_pWaterHint);
     AutoWater();
+}
+
+// ---- the intro dialog ----
+
+const char* const CGodTree::kIntroLayout = "ui/treeintro.ui";
+
+void CGodTree::OnOpenTreeIntro()
+{
+    if (m_intro.GetWindow() || !m_intro.Load(kIntroLayout))
+        return;
+    m_intro.Bind("currency_btn_close_u21", m_pIntroClose);
+    for (int i = 0; i < 13; ++i)
+        m_intro.Bind(("static_txt" + std::to_string(i + 1)).c_str(), m_pIntroText[i]);
+    if (!m_intro.AllBound()) {
+        m_intro.Close();
+        return;
+    }
+    // Line 3 is the VIP line; line 7 takes 103210038, lines 8-13 103210032-103210037.
+    static const int kTexts[13] = {103210027, 103210028, 0,         103210029, 103210030, 103210031, 103210038,
+                                   103210032, 103210033, 103210034, 103210035, 103210036, 103210037};
+    for (int i = 0; i < 13; ++i)
+        if (kTexts[i] != 0)
+            m_pIntroText[i]->SetText(UIText(kTexts[i]));
+    if (CRole* hero = CRole::GetInstance()) {
+        // The daily speed-up limits of each VIP type, fixed in this dialog.
+        CStaticText* vip = m_pIntroText[2];
+        vip->SetText("");
+        const int type = hero->GetVipType();
+        const char* limit = type == 2 ? "8" : type == 3 ? "9" : "6";
+        vip->SetText(UIText(103220033) + limit + UIText(103220041));
+        if (type == 2)
+            vip->SetColor(250, 255, 240);
+        else if (type == 3)
+            vip->SetColor(153, 51, 250);
+        else
+            vip->SetColor(237, 145, 33);
+    }
+    m_pIntroClose->SetEventListener(this, static_cast<WidgetCallBack>(&CGodTree::TreeIntroClose));
+    if (m_intro.Place())
+        m_intro.GetWindow()->setVisible(true);
+}
+
+void CGodTree::OnCloseTreeIntro() { m_intro.Close(); }
+
+void CGodTree::TreeIntroClose(CWidget* widget)
+{
+    if (widget)
+        Post(507);
 }
 
 // ---- the VIP privilege dialog ----

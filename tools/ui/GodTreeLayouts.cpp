@@ -108,6 +108,28 @@ LayoutPiece GodTreeIntroTree()
     return root;
 }
 
+LayoutPiece GodTreeResultsTree()
+{
+    // Low on the screen, clear of the fruit icons and the page's buttons.
+    LayoutPiece root = MakePiece(kForm, "treeflips", 0, 0, 380, 290, true);
+    root.kids.push_back(Piece(kButton, "currency_btn_close_u11", 320, 240, 50, 45));
+    root.kids.push_back(Piece(kScroll, "flip_area", 10, 10, 360, 225));
+    return root;
+}
+
+LayoutPiece GodTreeResultRowTree()
+{
+    LayoutPiece root = MakePiece(kForm, "treeflips_content", 0, 0, 360, 30, true);
+    root.kids.push_back(Piece(kStaticText, "static_txt", 10, 3, 340, 24));
+    return root;
+}
+
+bool SaveGodTreeListContainer(const std::string& root)
+{
+    return WriteLayoutTree(MakePiece(kForm, "form_itemsbar", 0, 0, 360, 30, true), LayoutCuts())
+        .Save(root + "/ui/960X640/itemsbar.ui");
+}
+
 LayoutPiece GodTreeVipTree()
 {
     LayoutPiece root = MakePiece(kForm, "treeviptips", 200, 120, 560, 400, true);
@@ -136,6 +158,8 @@ bool SaveGodTreeLayouts(const std::string& root, const LayoutCuts& cuts)
            WriteLayoutTree(GodTreeGoldSilverTree(), cuts).Save(root + "/ui/960X640/viewform2.ui") &&
            WriteLayoutTree(GodTreeRipenTree(), cuts).Save(root + "/ui/960X640/tree_quicken.ui") &&
            WriteLayoutTree(GodTreeIntroTree(), cuts).Save(root + "/ui/960X640/treeintro.ui") &&
+           WriteLayoutTree(GodTreeResultsTree(), cuts).Save(root + "/ui/960X640/treeflips.ui") &&
+           WriteLayoutTree(GodTreeResultRowTree(), cuts).Save(root + "/ui/960X640/treeflips_content.ui") &&
            WriteLayoutTree(GodTreeVipTree(), cuts).Save(root + "/ui/960X640/treeviptips.ui");
 }
 

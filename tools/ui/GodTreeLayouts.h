@@ -30,6 +30,13 @@ LayoutPiece GodTreeRipenTree();
 // The intro dialog "ui/treeintro.ui": the close button "currency_btn_close_u21" and the
 // thirteen texts "static_txt1".."static_txt13".
 LayoutPiece GodTreeIntroTree();
+// The ripening results "ui/treeflips.ui": the scroll area "flip_area" and the close button
+// "currency_btn_close_u11"; a row "ui/treeflips_content.ui" with its text "static_txt".
+LayoutPiece GodTreeResultsTree();
+LayoutPiece GodTreeResultRowTree();
+// The plain list container "ui/itemsbar.ui" the results fill, for a package without one
+// (the dev server's base package has its own).
+bool SaveGodTreeListContainer(const std::string& root);
 // The VIP privilege dialog "ui/treeviptips.ui": the close button "currency_btn_close_d21"
 // and the six texts "static1_txt".."static6_txt".
 LayoutPiece GodTreeVipTree();

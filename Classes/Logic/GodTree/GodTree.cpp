@@ -283,6 +283,7 @@ void CGodTree::CloseMainUI()
     OnCloseVipUI();
     OnCloseRipenUI();
     OnCloseTreeIntro();
+    OnCloseRewardUI();
     Clear();
     // After a close the next opening waits the whole period.
     m_fRefreshTime = 0.f;
@@ -341,6 +342,13 @@ int CGodTree::MessageProc(unsigned int id, const void* payload, unsigned int len
             OnOpenTreeIntro();
         break;
     case 507: OnCloseTreeIntro(); break;
+    case 508:
+        if (m_reward.GetWindow())
+            ShowRewardsToArea();
+        else
+            OnOpenRewardUI();
+        break;
+    case 509: OnCloseRewardUI(); break;
     case 10139:
         if (!m_select.GetWindow() && m_myTree.GetWindow())
             OpenSelectForm();

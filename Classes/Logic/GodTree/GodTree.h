@@ -28,6 +28,7 @@ class CIcon;
 class CItem;
 class CItemIconBox;
 class CRadioGroup;
+class CScrollWidget;
 class CStaticImage;
 class CStaticText;
 class CTab;
@@ -176,6 +177,19 @@ public:
     void OnCloseTreeIntro();
     void TreeIntroClose(CWidget* widget);
     CWidgetForm* GetIntroForm() const { return m_intro.GetWindow(); }
+
+    // ---- the ripening results ("ui/treeflips.ui"): every batch of 133110, oldest first ----
+    static const char* const kRewardLayout;
+    static const int kMostRewardRows = 12;
+    void OnOpenRewardUI();
+    void OnCloseRewardUI();
+    void RewardClose(CWidget* widget);
+    // Rebuilds the list: the newest rows as widgets, the older ones as the view reaches them.
+    void ShowRewardsToArea();
+    void CallBackRewardsAreaScroll(int removeIndex, int addIndex);
+    void AddSingleReward(int index, CWidgetForm* content, const SRewardbriefinfo& row);
+    CWidgetForm* GetRewardForm() const { return m_reward.GetWindow(); }
+    CScrollWidget* GetRewardScroll() const { return m_pRewardScroll; }
 
     // ---- the VIP privilege dialog ("ui/treeviptips.ui") ----
     static const char* const kVipLayout;
@@ -334,6 +348,10 @@ private:
     engine::RefPtr<engine::Node> m_pRewardMark[kRewardPlaces];
     // The items the reward boxes show; owned, deleted when a box is bound again or closes.
     CItem* m_pRewardItem[kRewardPlaces] = {};
+
+    CWindowHolder m_reward;
+    CScrollWidget* m_pRewardScroll = nullptr;
+    CButton* m_pRewardClose = nullptr;
 
     CWindowHolder m_intro;
     CButton* m_pIntroClose = nullptr;

@@ -13,9 +13,15 @@
 #include "SDK/gui/CButton.h"
 #include "SDK/gui/CRadioGroup.h"
 #include "ShowObject/Guide/GameGuide.h"
+#include "anim/FigureWriter.h"
+#include "fixtures/EffectTable.h"
 #include "fixtures/PresageTable.h"
+#include "fixtures/ResWriter.h"
+#include "fixtures/TableLayouts.h"
 #include "loopback/GodTreeMessages.h"
+#include "ui/EquipTipLayouts.h"
 #include "ui/GodTreeLayouts.h"
+#include "ui/ItemTipLayouts.h"
 
 namespace godtreetest {
 
@@ -31,11 +37,23 @@ protected:
     {
         HudTest::SetUp();
         Words({103210039, 103210040, 103210042, 103210043, 103210044, 103210045, 103220050, 103220051, 103210049, 103210012, 103210013, 103210014, 103210015, 106120005, 103920027, 103920025, 103920026, 103220016,
-               103220017, 103220018, 103220019, 103220020});
+               103220017, 103220018, 103220019, 103220020, 103220047, 103220011, 103220012, 103220013, 103220014,
+               103220015, 103220034, 103220035, 103220036, 103220037, 103220042, 103220031, 103220032, 103220049, 103220001, 103220002, 103220039, 103210046, 103210047,
+               103210048, 103210027, 103210028, 103210029, 103210030, 103210031, 103210032, 103210033, 103210034,
+               103210035, 103210036, 103210037, 103210038, 103220033, 103220041, 103210019, 103210020, 103210021, 103210022, 103210023, 103210024, 103210025, 103210026});
     }
     void WriteAssets() override
     {
         ASSERT_TRUE(uiw::SaveGodTreeLayouts(m_assets, m_cuts));
+        ASSERT_TRUE(uiw::SaveGodTreeSheets(m_assets));
+        ASSERT_TRUE(uiw::SaveGodTreeListContainer(m_assets));
+        // The reward icons' tips.
+        ASSERT_TRUE(uiw::WriteItemTipAssets(m_assets));
+        ASSERT_TRUE(uiw::SaveEquipTipLayouts(m_assets));
+        WriteFruitTable();
+        WriteItems();
+        if (m_effects)
+            WriteEffects();
         ASSERT_TRUE(uiw::SaveGodTreeQuestionLayout(m_assets, m_cuts));
         std::vector<fixtures::PresageRow> rows = fixtures::GamePresageRows();
         for (fixtures::PresageRow& r : rows)
@@ -43,6 +61,68 @@ protected:
                 r.showInfo = m_remindFormat;
         kerneltest::WriteText(Asset("Config/database/Presage.xml"), fixtures::PresageTableXml(rows));
     }
+    // The fruit groups: the ordinary fruits' 100-105, silver 10001, gold 20001; every group
+    // grows 1800 s, then 1800 s, then shows its ripe stage (named as text 103220047) below 0 s.
+    void WriteFruitTable()
+    {
+        const std::vector<fixtures::Column> columns = fixtures::SpirittreePacketTableColumns();
+        fixtures::TableWriter table(columns);
+        auto group = [&](int id, int price) {
+            const std::string p = std::to_string(id);
+            table.AddRow(fixtures::LayoutRow(
+                columns, {{2, id},
+                          {3, "果" + p},
+                          {4, "说明" + p},
+                          {9, "幼苗|" + p + "a|1800;成长|" + p + "b|1800;t103220047|" + p + "c|0"},
+                          {13, price}}));
+        };
+        for (int id = 100; id <= 105; ++id)
+            group(id, 0);
+        group(10001, m_silverPrice);
+        group(20001, m_goldPrice);
+        ASSERT_TRUE(table.WriteFile(Asset("res/d_spirittree_packet.res")));
+        fixtures::TableWriter packs(fixtures::SpirittreePackConTableColumns());
+        ASSERT_TRUE(packs.WriteFile(Asset("res/d_spirittree_pack_con.res")));
+    }
+    // The page's effects and the buttons' hint, each an animation of its own; "ui/5" scaled.
+    void WriteEffects()
+    {
+        std::vector<std::string> folders;
+        std::vector<fixtures::EffectRecord> records;
+        for (const char* key : {"ui/5", "ui/yg", "ui/jg", "ui/yq"}) {
+            folders.push_back(std::string("animation/effect/") + key + "/");
+            fixtures::EffectRecord record;
+            record.key = key;
+            record.action = 1;
+            record.loop = -1;
+            records.push_back(record);
+        }
+        records[0].scale = kButtonEffectScale;
+        ASSERT_TRUE(animw::WriteFigureSet(m_assets, "", folders));
+        ASSERT_TRUE(fixtures::WriteEffectTable(m_assets, records));
+    }
+    static constexpr float kButtonEffectScale = 1.5f;
+
+    // The rewards' items: 2001-2007 and 2101-2110 plain items, 2008 (the gold fruit's
+    // sample reward) and 2111 equipment.
+    void WriteItems()
+    {
+        const std::vector<fixtures::Column> columns = fixtures::ItemTableColumns();
+        fixtures::TableWriter items(columns);
+        auto add = [&](int id, bool equipment) {
+            const std::string name = "物" + std::to_string(id);
+            if (equipment)
+                items.AddRow(fixtures::LayoutRow(columns, {{1, id}, {2, name}, {3, 1}, {14, 2}, {15, 1}, {46, id}, {47, "301"}}));
+            else
+                items.AddRow(fixtures::LayoutRow(columns, {{1, id}, {2, name}, {3, 2}, {6, 99}, {15, 1}, {46, id}}));
+        };
+        for (int id = 2001; id <= 2008; ++id)
+            add(id, id == 2008);
+        for (int id = 2101; id <= 2111; ++id)
+            add(id, id == 2111);
+        ASSERT_TRUE(items.WriteFile(Asset("res/d_item.res")));
+    }
+
     Dax::CGodTree* Tree() { return static_cast<Dax::CGodTree*>(const_cast<void*>(Hub().FindPanel("m_pGodTree"))); }
 
     // Opens the window with 497 as any feature does.
@@ -79,6 +159,13 @@ protected:
         return t;
     }
 
+    // Frames of 0.1 s.
+    void Seconds(float seconds)
+    {
+        for (float t = 0.f; t < seconds - 0.001f; t += 0.1f)
+            Pass(0.1f);
+    }
+
     size_t ServerCount(uint32_t id)
     {
         size_t n = 0;
@@ -88,6 +175,9 @@ protected:
     }
 
     std::string m_remindFormat = kRemindFormat;
+    bool m_effects = false;
+    int m_silverPrice = 50;
+    int m_goldPrice = 25;
     uiw::LayoutCuts m_cuts;
 };
 

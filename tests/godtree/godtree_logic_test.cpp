@@ -290,12 +290,16 @@ TEST_F(GodTreeLogic, AWindowShortOfAWidgetStaysClosedWithOneLine)
 {
     m_cuts.without = {"message_form"};
     ASSERT_NO_FATAL_FAILURE(EnterWorld());
+    // The hub's creation asks once; that request may still be on its way when the hero
+    // has entered, so it is awaited over the whole connection first.
+    ASSERT_TRUE(FramesUntil([&] { return m_game.framesWithId(133201).size() == 1; }));
     Post(497);
     Frames(3);
     EXPECT_FALSE(Tree()->IsOpened());
     EXPECT_EQ(Window("tree"), nullptr);
     EXPECT_EQ(TakeHandledOf({497, 498}), (std::vector<unsigned int>{497, 498}));
-    EXPECT_TRUE(AtServer(133201).empty());
+    AtServer(133201);  // a short settle of the connection
+    EXPECT_EQ(m_game.framesWithId(133201).size(), 1u) << "a failed opening asks for nothing";
 }
 
 }  // namespace

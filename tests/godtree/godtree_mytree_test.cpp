@@ -7,7 +7,9 @@
 
 #include "SDK/core/CDataParse.h"
 #include "SDK/gui/CStaticText.h"
+#include "Engine/Label.h"
 #include "Utility/SkillBuffInfo.h"
+#include "Utility/Utility.h"
 
 namespace godtreetest {
 namespace {
@@ -159,7 +161,8 @@ TEST_F(GodTreeMine, ThePageButtons)
         unsigned int posted;  // 0: none
         int ripenKind;        // after the tap
     } cases[] = {
-        {"tree_btn_vip_u1", 502, -1},  {"tree_btn_silver_u1", 504, 1}, {"tree_btn_gold_u1", 504, 2},
+        // The gold fruit's view stands from the start: its ripen kind is 2.
+        {"tree_btn_vip_u1", 502, 2},  {"tree_btn_silver_u1", 504, 1}, {"tree_btn_gold_u1", 504, 2},
         {"currency_btn211", 506, 2},  {"tree_hand_d1", 10139, 2},
     };
     for (const auto& c : cases) {
@@ -173,6 +176,12 @@ TEST_F(GodTreeMine, ThePageButtons)
         if (c.posted == 502) {
             EXPECT_NE(Tree()->GetVipForm(), nullptr);
             Post(503);
+            Frames(2);
+        }
+        // So does the intro.
+        if (c.posted == 506) {
+            EXPECT_NE(Tree()->GetIntroForm(), nullptr);
+            Post(507);
             Frames(2);
         }
     }
@@ -292,6 +301,115 @@ TEST_F(GodTreeMine, APrivilegeDialogShortOfALineStaysClosed)
     Frames(2);
     EXPECT_EQ(Tree()->GetVipForm(), nullptr);
     EXPECT_EQ(Window("treeviptips"), nullptr);
+}
+
+TEST_F(GodTreeMine, ASecondWateringRestartsItsTextAndASecondPickGoesOnWithTheFirst)
+{
+    ASSERT_NO_FATAL_FAILURE(EnterWorld());
+    ASSERT_NO_FATAL_FAILURE(Open());
+    loopback::OwnTree t = Own({}, {3});
+    t.fruits[4].ripeLeft = -1;
+    ASSERT_NO_FATAL_FAILURE(SendOwn(t));
+    Frames(1);
+    Dax::CWidget* dry = PageChild("103_3");
+    ASSERT_NE(dry, nullptr);
+    auto texts = [](engine::Node* icon) {
+        std::vector<engine::Label*> out;
+        for (engine::Node* child : icon->getChildren())
+            if (engine::Label* label = dynamic_cast<engine::Label*>(child))
+                out.push_back(label);
+        return out;
+    };
+    Tree()->WaterAction(3);
+    Seconds(0.5f);
+    ASSERT_EQ(texts(dry).size(), 1u);
+    const float centre = dry->getContentSize().height / 2;
+    EXPECT_NE(texts(dry)[0]->getPositionY(), centre) << "the text rises";
+    Tree()->WaterAction(3);
+    ASSERT_EQ(texts(dry).size(), 1u) << "the first text is replaced";
+    EXPECT_EQ(texts(dry)[0]->getString(), "t103220039");
+    EXPECT_FLOAT_EQ(texts(dry)[0]->getPositionY(), centre);
+
+    Dax::CWidget* ripe = PageChild("104_4");
+    ASSERT_NE(ripe, nullptr);
+    const float startY = ripe->getPositionY();
+    Tree()->FruitIconAction(4);
+    Seconds(1.f);
+    Tree()->FruitIconAction(4);
+    // The first rise ends 1.5 s after it began: a restarted one would still be moving.
+    Seconds(0.6f);
+    EXPECT_FALSE(ripe->isVisible()) << "the rise has ended and the icon is hidden";
+    EXPECT_FLOAT_EQ(ripe->getPositionY(), startY + PixelToPhysical(60.f));
+}
+
+TEST_F(GodTreeMine, TheIntroShowsItsTextsAndTheSpeedUpsOfTheHerosVipType)
+{
+    ASSERT_NO_FATAL_FAILURE(EnterWorld());
+    ASSERT_NO_FATAL_FAILURE(Open());
+    // 507 while it is closed does nothing.
+    Post(507);
+    Frames(2);
+    EXPECT_EQ(Tree()->GetIntroForm(), nullptr);
+    Tap(PageChild("currency_btn211"));
+    Frames(2);
+    Dax::CWidgetForm* intro = Tree()->GetIntroForm();
+    ASSERT_NE(intro, nullptr);
+    EXPECT_EQ(Window("treeintro"), intro);
+    auto text = [&](int n) {
+        Dax::CStaticText* t = dynamic_cast<Dax::CStaticText*>(Tree()->GetIntroForm()->GetChild("static_txt" + std::to_string(n)));
+        return t;
+    };
+    const std::pair<int, const char*> lines[] = {
+        {1, "t103210027"}, {2, "t103210028"},  {4, "t103210029"},  {5, "t103210030"},  {6, "t103210031"},
+        {7, "t103210038"}, {8, "t103210032"},  {9, "t103210033"},  {10, "t103210034"}, {11, "t103210035"},
+        {12, "t103210036"}, {13, "t103210037"},
+    };
+    for (const auto& l : lines) {
+        ASSERT_NE(text(l.first), nullptr) << l.first;
+        EXPECT_EQ(text(l.first)->GetText(), l.second) << l.first;
+    }
+    // Its close button (507); 506 opens and closes it.
+    Tap(intro->GetChild("currency_btn_close_u21"));
+    Frames(2);
+    EXPECT_EQ(Tree()->GetIntroForm(), nullptr);
+    const struct {
+        int buff;  // 0: none
+        const char* line;
+        int r, g, b;
+    } vips[] = {{0, "t1032200336t103220041", 237, 145, 33},
+                {1402, "t1032200338t103220041", 250, 255, 240},
+                {1403, "t1032200339t103220041", 153, 51, 250}};
+    for (const auto& v : vips) {
+        SCOPED_TRACE(v.buff);
+        if (v.buff)
+            SetVip(v.buff);
+        Post(506);
+        Frames(2);
+        ASSERT_NE(Tree()->GetIntroForm(), nullptr);
+        EXPECT_EQ(text(3)->GetText(), v.line);
+        const engine::Color3B c = text(3)->GetColor();
+        EXPECT_TRUE(c.r == v.r && c.g == v.g && c.b == v.b);
+        Post(506);
+        Frames(2);
+        EXPECT_EQ(Tree()->GetIntroForm(), nullptr);
+    }
+    // Closing the window closes it.
+    Post(506);
+    Frames(2);
+    Post(498);
+    Frames(2);
+    EXPECT_EQ(Window("treeintro"), nullptr);
+}
+
+TEST_F(GodTreeMine, AnIntroShortOfALineIsNotShown)
+{
+    m_cuts.without = {"static_txt13"};
+    ASSERT_NO_FATAL_FAILURE(EnterWorld());
+    ASSERT_NO_FATAL_FAILURE(Open());
+    Post(506);
+    Frames(2);
+    EXPECT_EQ(Tree()->GetIntroForm(), nullptr);
+    EXPECT_EQ(Window("treeintro"), nullptr);
 }
 
 }  // namespace

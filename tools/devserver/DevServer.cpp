@@ -972,6 +972,7 @@ std::map<std::string, std::string> DevServer::ResourceFiles() const
             WriteGrowthContent(folder) &&   // the growth items' pictures and the sword's appended ranges
             uiw::SaveStarArrayAssets(folder) &&  // the legend-weapon window, its pages and warnings
             uiw::SaveGodTreeLayouts(folder) &&  // the fruit tree's window
+            uiw::SaveGodTreeMarkerSheet(folder) &&  // the fruit tree's reward marker
             WriteBuffContent(folder) &&     // the hero's buffs and debuff
             // After the skill grid and the amulet: it adds its pictures to their sheets.
             uiw::SaveCloakBowAssets(folder) &&    // the cloak page, the bow panel, the skill-book panel

@@ -1,5 +1,8 @@
 #include "ui/GodTreeLayouts.h"
 
+#include "ui/HubLayouts.h"
+#include "ui/ImageFixture.h"
+
 namespace uiw {
 
 namespace {
@@ -65,6 +68,68 @@ LayoutPiece GodTreeMineTree()
     return root;
 }
 
+LayoutPiece GodTreeGoldSilverTree()
+{
+    LayoutPiece root = MakePiece(kForm, "viewform2", 300, 40, 320, 240, true);
+    root.kids.push_back(Piece(kStaticText, "name_txt", 10, 200, 200, 24));
+    root.kids.push_back(Piece(kStaticText, "nexttime_txt", 10, 175, 200, 24));
+    root.kids.push_back(Piece(kStaticText, "status_txt", 10, 150, 200, 24));
+    root.kids.push_back(Piece(kStaticText, "ad_txt", 10, 125, 200, 24));
+    root.kids.push_back(Piece(kStaticText, "static_txt11", 10, 100, 200, 24));
+    root.kids.push_back(Piece(kButton, "currency_btn711", 210, 150, 100, 40));
+    for (int i = 0; i < 10; ++i) {
+        const float x = 10.f + 60.f * static_cast<float>(i % 5);
+        const float y = i < 5 ? 50.f : 0.f;
+        root.kids.push_back(Piece(kIcon, "icon" + std::to_string(i + 1), x, y, 50, 50));
+    }
+    return root;
+}
+
+LayoutPiece GodTreeRipenTree()
+{
+    LayoutPiece root = MakePiece(kForm, "tree_quicken", 240, 140, 480, 340, true);
+    root.kids.push_back(Piece(kButton, "currency_btn_close_d21", 420, 280, 50, 50));
+    root.kids.push_back(Piece(kEditbox, "editbox", 160, 120, 120, 40));
+    root.kids.push_back(Piece(kButton, "max_btn", 300, 120, 80, 40));
+    root.kids.push_back(Piece(kButton, "currency_btn211", 180, 20, 120, 50));
+    for (int i = 0; i < 6; ++i)
+        root.kids.push_back(
+            Piece(kStaticText, "static_txt" + std::to_string(i), 20, 250.f - 22.f * static_cast<float>(i), 400, 20));
+    return root;
+}
+
+LayoutPiece GodTreeIntroTree()
+{
+    LayoutPiece root = MakePiece(kForm, "treeintro", 180, 60, 600, 520, true);
+    root.kids.push_back(Piece(kButton, "currency_btn_close_u21", 540, 460, 50, 50));
+    for (int i = 0; i < 13; ++i)
+        root.kids.push_back(Piece(kStaticText, "static_txt" + std::to_string(i + 1), 20,
+                                  430.f - 32.f * static_cast<float>(i), 500, 28));
+    return root;
+}
+
+LayoutPiece GodTreeResultsTree()
+{
+    // Low on the screen, clear of the fruit icons and the page's buttons.
+    LayoutPiece root = MakePiece(kForm, "treeflips", 0, 0, 380, 290, true);
+    root.kids.push_back(Piece(kButton, "currency_btn_close_u11", 320, 240, 50, 45));
+    root.kids.push_back(Piece(kScroll, "flip_area", 10, 10, 360, 225));
+    return root;
+}
+
+LayoutPiece GodTreeResultRowTree()
+{
+    LayoutPiece root = MakePiece(kForm, "treeflips_content", 0, 0, 360, 30, true);
+    root.kids.push_back(Piece(kStaticText, "static_txt", 10, 3, 340, 24));
+    return root;
+}
+
+bool SaveGodTreeListContainer(const std::string& root)
+{
+    return WriteLayoutTree(MakePiece(kForm, "form_itemsbar", 0, 0, 360, 30, true), LayoutCuts())
+        .Save(root + "/ui/960X640/itemsbar.ui");
+}
+
 LayoutPiece GodTreeVipTree()
 {
     LayoutPiece root = MakePiece(kForm, "treeviptips", 200, 120, 560, 400, true);
@@ -77,10 +142,12 @@ LayoutPiece GodTreeVipTree()
 
 bool SaveGodTreeQuestionLayout(const std::string& root, const LayoutCuts& cuts)
 {
-    LayoutPiece box = MakePiece(kForm, "updatanews", 230, 170, 500, 300, true);
-    box.kids.push_back(Piece(kStaticText, "static_txt1", 20, 150, 460, 100));
-    box.kids.push_back(Piece(kButton, "currency_btn211", 40, 30, 160, 56));
-    box.kids.push_back(Piece(kButton, "currency_btn212", 300, 30, 160, 56));
+    // In a corner: the launch's own message box shares the layout and may stand open over
+    // the window.
+    LayoutPiece box = MakePiece(kForm, "updatanews", 0, 0, 120, 60, true);
+    box.kids.push_back(Piece(kStaticText, "static_txt1", 0, 40, 120, 20));
+    box.kids.push_back(Piece(kButton, "currency_btn211", 0, 0, 55, 36));
+    box.kids.push_back(Piece(kButton, "currency_btn212", 60, 0, 55, 36));
     return WriteLayoutTree(box, cuts).Save(root + "/ui/960X640/updatanews.ui");
 }
 
@@ -88,7 +155,23 @@ bool SaveGodTreeLayouts(const std::string& root, const LayoutCuts& cuts)
 {
     return WriteLayoutTree(GodTreeTree(), cuts).Save(root + "/ui/960X640/tree.ui") &&
            WriteLayoutTree(GodTreeMineTree(), cuts).Save(root + "/ui/960X640/mytreeform.ui") &&
+           WriteLayoutTree(GodTreeGoldSilverTree(), cuts).Save(root + "/ui/960X640/viewform2.ui") &&
+           WriteLayoutTree(GodTreeRipenTree(), cuts).Save(root + "/ui/960X640/tree_quicken.ui") &&
+           WriteLayoutTree(GodTreeIntroTree(), cuts).Save(root + "/ui/960X640/treeintro.ui") &&
+           WriteLayoutTree(GodTreeResultsTree(), cuts).Save(root + "/ui/960X640/treeflips.ui") &&
+           WriteLayoutTree(GodTreeResultRowTree(), cuts).Save(root + "/ui/960X640/treeflips_content.ui") &&
            WriteLayoutTree(GodTreeVipTree(), cuts).Save(root + "/ui/960X640/treeviptips.ui");
 }
+
+bool SaveGodTreeMarkerSheet(const std::string& root)
+{
+    std::vector<SheetFrame> frames(1);
+    frames[0].name = "currency_icon_choose.png";
+    frames[0].w = 20;
+    frames[0].h = 20;
+    return ExtendSheet(root + "/ui/currency1.plist", "currency1.pvr", frames, 64, 64);
+}
+
+bool SaveGodTreeSheets(const std::string& root) { return SaveRewardIconSheets(root) && SaveGodTreeMarkerSheet(root); }
 
 } // namespace uiw

@@ -19,12 +19,35 @@ LayoutPiece GodTreeTree();
 // "static<n>_txt" and labels "static_txt<n>", the page's buttons and texts and the
 // ordinary fruit view "view_form".
 LayoutPiece GodTreeMineTree();
+// The silver or gold fruit view "ui/viewform2.ui": "name_txt", "nexttime_txt", "status_txt",
+// the button "currency_btn711", "ad_txt", "static_txt11" and the ten reward places
+// "icon1".."icon10" (icons).
+LayoutPiece GodTreeGoldSilverTree();
+// The ripen dialog "ui/tree_quicken.ui": the close button "currency_btn_close_d21", the
+// count's "editbox", "max_btn", the confirm button "currency_btn211" and six texts
+// "static_txt0".."static_txt5".
+LayoutPiece GodTreeRipenTree();
+// The intro dialog "ui/treeintro.ui": the close button "currency_btn_close_u21" and the
+// thirteen texts "static_txt1".."static_txt13".
+LayoutPiece GodTreeIntroTree();
+// The ripening results "ui/treeflips.ui": the scroll area "flip_area" and the close button
+// "currency_btn_close_u11"; a row "ui/treeflips_content.ui" with its text "static_txt".
+LayoutPiece GodTreeResultsTree();
+LayoutPiece GodTreeResultRowTree();
+// The plain list container "ui/itemsbar.ui" the results fill, for a package without one
+// (the dev server's base package has its own).
+bool SaveGodTreeListContainer(const std::string& root);
 // The VIP privilege dialog "ui/treeviptips.ui": the close button "currency_btn_close_d21"
 // and the six texts "static1_txt".."static6_txt".
 LayoutPiece GodTreeVipTree();
 // The pick-all question "ui/updatanews.ui" (the shared yes/no box: "static_txt1",
 // "currency_btn211", "currency_btn212"), written apart: the base package has its own.
 bool SaveGodTreeQuestionLayout(const std::string& root, const LayoutCuts& cuts = LayoutCuts());
+// The reward marker's picture "currency_icon_choose.png", added to "ui/currency1.plist".
+bool SaveGodTreeMarkerSheet(const std::string& root);
+// For a package without the HUD's sheets: the three sheets the reward icons draw into,
+// then the marker's picture.
+bool SaveGodTreeSheets(const std::string& root);
 // The layouts under an asset root; a cut applies to every layout ("ui/960X640/…").
 bool SaveGodTreeLayouts(const std::string& root, const LayoutCuts& cuts = LayoutCuts());
 

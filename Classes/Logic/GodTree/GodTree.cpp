@@ -11,6 +11,8 @@
 #include "Logic/MainLogicUI/HudButtonKit.h"
 #include "Logic/Tips/TipsMgr.h"
 #include "Message/CPublicDispatcher.h"
+#include "OS/Clock.h"
+#include "OS/Random.h"
 #include "SDK/core/CDataBuff.h"
 #include "SDK/core/CDataParse.h"
 #include "SDK/core/Events.h"
@@ -95,6 +97,8 @@ void PostPresage(unsigned int id, const std::string* text)
 
 CGodTree::CGodTree()
 {
+    // The reward roulette's generator.
+    os::srand48(static_cast<long>(os::WallMillis() / 1000));
     Clear();
     if (CPresageLogic* presage = CPresageLogic::GetInstance())
         m_listeners.Listen(presage, this, &CGodTree::ProphetNotifyCheck);
@@ -265,7 +269,9 @@ void CGodTree::CloseMainUI()
     if (m_window.GetWindow()) {
         // Pending waterings and picks whose animations have not ended are dropped.
         _ReleaseAnimations();
+        _ReleaseRewardItems();
         // The holders clear every bound widget.
+        m_goldSilver.Close();
         m_myTree.Close();
         m_window.Close();
         hudbtn::RaiseOperator(kOperator, 2);
@@ -275,6 +281,9 @@ void CGodTree::CloseMainUI()
         textures->removeTextureForKey(kTexture);
     CloseSelectForm();
     OnCloseVipUI();
+    OnCloseRipenUI();
+    OnCloseTreeIntro();
+    OnCloseRewardUI();
     Clear();
     // After a close the next opening waits the whole period.
     m_fRefreshTime = 0.f;
@@ -319,6 +328,27 @@ int CGodTree::MessageProc(unsigned int id, const void* payload, unsigned int len
             OnOpenVipUI();
         break;
     case 503: OnCloseVipUI(); break;
+    case 504:
+        if (m_ripen.GetWindow())
+            OnCloseRipenUI();
+        else
+            OnOpenRipenUI();
+        break;
+    case 505: OnCloseRipenUI(); break;
+    case 506:
+        if (m_intro.GetWindow())
+            OnCloseTreeIntro();
+        else
+            OnOpenTreeIntro();
+        break;
+    case 507: OnCloseTreeIntro(); break;
+    case 508:
+        if (m_reward.GetWindow())
+            ShowRewardsToArea();
+        else
+            OnOpenRewardUI();
+        break;
+    case 509: OnCloseRewardUI(); break;
     case 10139:
         if (!m_select.GetWindow() && m_myTree.GetWindow())
             OpenSelectForm();
@@ -371,6 +401,7 @@ void CGodTree::DoSingleFruitInfo(const void* payload, unsigned int length)
         m_llSelectFruitID = static_cast<unsigned long long>(id);
         m_stLastSingle = read;
         ShowManFruitInfo();
+        ShowSingleFruitInfo(read);
     }
     for (std::vector<SFruitInfo>* list : {&m_stBangHuiFruitInfo.vecDry, &m_stBangHuiFruitInfo.vecRipe})
         for (SFruitInfo& fruit : *list)
@@ -384,20 +415,6 @@ void CGodTree::DoBangHuiFruitInfo(const void* payload, unsigned int length)
 {
     if (!ReadBangHuiFruitInfo(payload, length, m_stBangHuiFruitInfo))
         engine::Log::print(kLog, "133103 of %u bytes ends inside the guild tree: dropped", length);
-}
-
-void CGodTree::DoFruitReward(const void* payload, unsigned int length)
-{
-    SFruitRewardResult result;
-    if (!ReadFruitRewardResult(payload, length, result)) {
-        engine::Log::print(kLog, "133104 of %u bytes is short: dropped", length);
-        return;
-    }
-    m_llRewardFruitID = result.llFruitID;
-    if (!m_pTab)
-        return;
-    if (_SelectedTab() != kMyTree)
-        m_nRewardState = 0;
 }
 
 void CGodTree::DoBangHuiLastNextFruitInfo(const void* payload, unsigned int length)
@@ -483,6 +500,7 @@ void CGodTree::Update(float dt)
     UpdateMyTreeTime(dt);
     ReleaseAction();
     DealWaterPickBtn();
+    ShowSelectRewardItem(dt);
 }
 
 // ---- queries and requests ----

@@ -23,7 +23,12 @@ namespace Dax {
 
 class CButton;
 class CCheckbox;
+class CEditbox;
+class CIcon;
+class CItem;
+class CItemIconBox;
 class CRadioGroup;
+class CScrollWidget;
 class CStaticImage;
 class CStaticText;
 class CTab;
@@ -110,6 +115,13 @@ public:
     void WaterAction(int slot);
     bool IsPending(int entry) const { return entry >= 0 && entry < 2 * kSlots && m_stYijianInfo[entry].bPending; }
 
+    // The selected fruit (the icon's name: fruit id, "_", slot) and its view.
+    void OnMineTreeRadioGroupClick(CWidget* widget);
+    void UpdateSelectInfo();
+    void SingleWaterBtnClick(CWidget* widget);
+    // A reward icon of the silver or gold view (named fruit id, "_", reward index): its item tip.
+    void IconClick(CWidget* widget);
+
     void VipBtnClick(CWidget* widget);
     void SilverFruitBtnClick(CWidget* widget);
     void GoldFruitBtnClick(CWidget* widget);
@@ -117,6 +129,67 @@ public:
     void WaterBtnClick(CWidget* widget);
     void PickBtnClick(CWidget* widget);
     void RefurbishClick(CWidget* widget);
+
+    // ---- the silver or gold fruit view ("ui/viewform2.ui") and its reward roulette ----
+    static const char* const kGoldSilverLayout;  // "ui/viewform2.ui"
+    static const int kRewardPlaces = 10;
+    CWidgetForm* GetGoldSilverFruitForm() const { return m_goldSilver.GetWindow(); }
+    CWidgetForm* GetMineViewForm() const { return m_pMineViewForm; }
+    // The reward icons of the selected silver or gold fruit.
+    void UpdateGoldSliverRewardItem();
+    // Per frame: the highlight jumps while the roulette rolls; a shown result goes after 2 s.
+    void ShowSelectRewardItem(float dt);
+    int GetRewardState() const { return m_nRewardState; }
+    int GetSpeedUpCost() const { return m_nSpeedUpCost; }
+    unsigned long long GetLastFruitID() const { return m_llLastFruitID; }
+    // The marker over reward place k, null outside 0-9 or while the window is closed.
+    engine::Node* GetRewardMark(int k) const;
+    CItemIconBox* GetRewardBox(int k) const;
+    // The page's effects: over the silver and the gold button, behind the silver and the gold fruit.
+    engine::Node* GetSilverBtnEffect() const { return m_pSilverBtnEffect; }
+    engine::Node* GetGoldBtnEffect() const { return m_pGoldBtnEffect; }
+    engine::Node* GetSilverFruitEffect() const { return m_pSilverFruitEffect; }
+    engine::Node* GetGoldFruitEffect() const { return m_pGoldFruitEffect; }
+
+    // ---- speed-up and ripening ----
+    static const char* const kRipenLayout;  // "ui/tree_quicken.ui"
+    static const int kMaxRipenings = 50;
+    // The ordinary view's button: pick when ripe, else a speed-up (133202 op 2).
+    void SinglePickSpeedBtnClick(CWidget* widget);
+    // The silver or gold view's button: pick (with the roulette when the bag has room), else
+    // the gold-spend confirmation (491 kind 1).
+    void GoldSilverFruitPickSpeedBtnClick(CWidget* widget);
+    void OnOpenRipenUI();
+    void OnCloseRipenUI();
+    void RipenCloseClick(CWidget* widget);
+    void OnEditChange(const std::string& text);
+    void OnMaxClick(CWidget* widget);
+    void OnRipenBtnClick(CWidget* widget);
+    CWidgetForm* GetRipenForm() const { return m_ripen.GetWindow(); }
+
+    // ---- the result of a fruit's action (133102 action 3 on an ordinary fruit) ----
+    void ShowSingleFruitInfo(const SSingleFruitInfo& info);
+    engine::Node* GetSpeedUpTip() const { return m_pSpeedUpTip.get(); }
+
+    // ---- the intro dialog ("ui/treeintro.ui") ----
+    static const char* const kIntroLayout;
+    void OnOpenTreeIntro();
+    void OnCloseTreeIntro();
+    void TreeIntroClose(CWidget* widget);
+    CWidgetForm* GetIntroForm() const { return m_intro.GetWindow(); }
+
+    // ---- the ripening results ("ui/treeflips.ui"): every batch of 133110, oldest first ----
+    static const char* const kRewardLayout;
+    static const int kMostRewardRows = 12;
+    void OnOpenRewardUI();
+    void OnCloseRewardUI();
+    void RewardClose(CWidget* widget);
+    // Rebuilds the list: the newest rows as widgets, the older ones as the view reaches them.
+    void ShowRewardsToArea();
+    void CallBackRewardsAreaScroll(int removeIndex, int addIndex);
+    void AddSingleReward(int index, CWidgetForm* content, const SRewardbriefinfo& row);
+    CWidgetForm* GetRewardForm() const { return m_reward.GetWindow(); }
+    CScrollWidget* GetRewardScroll() const { return m_pRewardScroll; }
 
     // ---- the VIP privilege dialog ("ui/treeviptips.ui") ----
     static const char* const kVipLayout;
@@ -152,6 +225,16 @@ private:
     void UpdateMyTreeTime(float dt);
     void _RemoveHint(engine::RefPtr<engine::Node>& hint);
     void _PickAll(bool goldAndSilver);
+    bool _InitGoldSilverView();
+    void _AddPageEffects();
+    // Starts a slot's pick and marks it pending.
+    void _PickSlot(int slot, long long fruitId);
+    // The speed-up cost of the silver or gold fruit with `remaining` seconds left; false
+    // (cost unchanged) when the group has no growing time.
+    bool _GoldSilverCost(int group, int remaining);
+    // The ordinary view's speed button after the countdown's tick.
+    bool _TickSpeedButton();
+    void _ReleaseRewardItems();
     // The selected tab's name, "" without the tab bar.
     std::string _SelectedTab() const;
     void _UpdateSpeedUpLimit();
@@ -244,6 +327,43 @@ private:
     engine::RefPtr<engine::Node> m_pPickHint;
     // The hint's animation could not be made: not tried again every frame while open.
     bool m_bHintMissing = false;
+    // The ordinary view's lines, found when a fruit is shown.
+    CStaticText* m_pViewTimeText = nullptr;
+    // The page's effects (children of the page and of icons 7 and 8).
+    engine::Node* m_pSilverBtnEffect = nullptr;
+    engine::Node* m_pGoldBtnEffect = nullptr;
+    engine::Node* m_pSilverFruitEffect = nullptr;
+    engine::Node* m_pGoldFruitEffect = nullptr;
+
+    CWindowHolder m_goldSilver;
+    CStaticText* m_pGoldSilverName = nullptr;
+    CStaticText* m_pGoldSilverStage = nullptr;
+    CStaticText* m_pGoldSilverFruitTime = nullptr;
+    CButton* m_pGoldSilverBtn = nullptr;
+    CStaticText* m_pGoldSilverAd = nullptr;
+    CStaticText* m_pGoldSilverCost = nullptr;
+    CIcon* m_pRewardIcon[kRewardPlaces] = {};
+    CItemIconBox* m_pRewardBox[kRewardPlaces] = {};
+    // Retained; released when replaced or when the window closes.
+    engine::RefPtr<engine::Node> m_pRewardMark[kRewardPlaces];
+    // The items the reward boxes show; owned, deleted when a box is bound again or closes.
+    CItem* m_pRewardItem[kRewardPlaces] = {};
+
+    CWindowHolder m_reward;
+    CScrollWidget* m_pRewardScroll = nullptr;
+    CButton* m_pRewardClose = nullptr;
+
+    CWindowHolder m_intro;
+    CButton* m_pIntroClose = nullptr;
+    CStaticText* m_pIntroText[13] = {};
+
+    CWindowHolder m_ripen;
+    CEditbox* m_pRipenEdit = nullptr;
+    CButton* m_pRipenClose = nullptr;
+    CButton* m_pRipenMax = nullptr;
+    CButton* m_pRipenConfirm = nullptr;
+    CStaticText* m_pRipenText[6] = {};
+    engine::RefPtr<engine::Node> m_pSpeedUpTip;
 
     CListenerSet m_listeners;
     mutable std::string m_strRemindFormat;

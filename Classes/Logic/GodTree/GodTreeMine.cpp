@@ -6,6 +6,7 @@
 #include "Config/EffectInfoMgr.h"
 #include "Config/LanguageWordsMgr.h"
 #include "Config/SpriteTreePacket.h"
+#include "Eneity/Role/Role.h"
 #include "Engine/Label.h"
 #include "Logic/GodTree/GodTree.h"
 #include "SDK/core/CDataBuff.h"
@@ -95,11 +96,19 @@ bool CGodTree::InitMyTree()
     // The gold fruit is selected first; no listener is attached yet.
     m_pMineRadioGroup->ClearSelect();
     m_pMineRadioGroup->SetSelectedButton(7);
+    _AddPageEffects();
     for (int slot = 0; slot < kSlots; ++slot) {
         m_ptMineIconPos[slot][0] = static_cast<int>(m_pMineFruitIcon[slot]->getPositionX());
         m_ptMineIconPos[slot][1] = static_cast<int>(m_pMineFruitIcon[slot]->getPositionY());
     }
-    m_pMineViewForm->setVisible(false);
+    if (!_InitGoldSilverView()) {
+        // Nothing of a half-built page stays for the next opening.
+        _ReleaseRewardItems();
+        m_goldSilver.Close();
+        m_myTree.Close();
+        return false;
+    }
+    m_pMineRadioGroup->SetEventListener(this, static_cast<WidgetCallBack>(&CGodTree::OnMineTreeRadioGroupClick));
     m_pVipBtn->SetEventListener(this, static_cast<WidgetCallBack>(&CGodTree::VipBtnClick));
     m_pSilverFruitBtn->SetEventListener(this, static_cast<WidgetCallBack>(&CGodTree::SilverFruitBtnClick));
     m_pGoldFruitBtn->SetEventListener(this, static_cast<WidgetCallBack>(&CGodTree::GoldFruitBtnClick));
@@ -131,6 +140,9 @@ void CGodTree::ShowManFruitInfo()
             continue;
         SetIconInfo(static_cast<int>(i), "tree_" + photo + "_up.png", "tree_" + photo + "_over.png", fruit);
     }
+    // Slots past the list's end keep what they showed.
+    if (!fruits.empty())
+        UpdateSelectInfo();
 }
 
 void CGodTree::SetIconInfo(int slot, const std::string& upPicture, const std::string& overPicture,
@@ -142,6 +154,7 @@ void CGodTree::SetIconInfo(int slot, const std::string& upPicture, const std::st
     if (!icon)
         return;
     icon->setVisible(true);
+    icon->SetImage(upPicture);
     icon->SetIsTouched(true);
     icon->SetTouchImage(overPicture);
     icon->SetIsTouched(false);
@@ -153,13 +166,13 @@ void CGodTree::SetIconInfo(int slot, const std::string& upPicture, const std::st
         if (fruit.nRipeLeftTime < 1) {
             mark->setVisible(true);
             label->setVisible(true);
-            mark->SetText("tree_icon_star.png");
+            mark->SetImage("tree_icon_star.png");
             label->SetText(UIText(103220031));
             label->SetColor(255, 153, 18);
         } else if (fruit.byNeedWater == 1) {
             mark->setVisible(true);
             label->setVisible(true);
-            mark->SetText("tree_icon_tear.png");
+            mark->SetImage("tree_icon_tear.png");
             label->SetText(UIText(103220032));
             label->SetColor(250, 235, 215);
         } else {
@@ -227,7 +240,56 @@ void CGodTree::WaterBtnClick(CWidget* widget)
 {
     if (!widget || !m_myTree.Find<CButton>("tree_pot_d1"))
         return;
+    _RemoveHint(m_pWaterHint);
     AutoWater();
+}
+
+// ---- the intro dialog ----
+
+const char* const CGodTree::kIntroLayout = "ui/treeintro.ui";
+
+void CGodTree::OnOpenTreeIntro()
+{
+    if (m_intro.GetWindow() || !m_intro.Load(kIntroLayout))
+        return;
+    m_intro.Bind("currency_btn_close_u21", m_pIntroClose);
+    for (int i = 0; i < 13; ++i)
+        m_intro.Bind(("static_txt" + std::to_string(i + 1)).c_str(), m_pIntroText[i]);
+    if (!m_intro.AllBound()) {
+        m_intro.Close();
+        return;
+    }
+    // Line 3 is the VIP line; line 7 takes 103210038, lines 8-13 103210032-103210037.
+    static const int kTexts[13] = {103210027, 103210028, 0,         103210029, 103210030, 103210031, 103210038,
+                                   103210032, 103210033, 103210034, 103210035, 103210036, 103210037};
+    for (int i = 0; i < 13; ++i)
+        if (kTexts[i] != 0)
+            m_pIntroText[i]->SetText(UIText(kTexts[i]));
+    if (CRole* hero = CRole::GetInstance()) {
+        // The daily speed-up limits of each VIP type, fixed in this dialog.
+        CStaticText* vip = m_pIntroText[2];
+        vip->SetText("");
+        const int type = hero->GetVipType();
+        const char* limit = type == 2 ? "8" : type == 3 ? "9" : "6";
+        vip->SetText(UIText(103220033) + limit + UIText(103220041));
+        if (type == 2)
+            vip->SetColor(250, 255, 240);
+        else if (type == 3)
+            vip->SetColor(153, 51, 250);
+        else
+            vip->SetColor(237, 145, 33);
+    }
+    m_pIntroClose->SetEventListener(this, static_cast<WidgetCallBack>(&CGodTree::TreeIntroClose));
+    if (m_intro.Place())
+        m_intro.GetWindow()->setVisible(true);
+}
+
+void CGodTree::OnCloseTreeIntro() { m_intro.Close(); }
+
+void CGodTree::TreeIntroClose(CWidget* widget)
+{
+    if (widget)
+        Post(507);
 }
 
 // ---- the VIP privilege dialog ----
@@ -439,6 +501,11 @@ void CGodTree::ReleaseAction()
         SendToServer(2, static_cast<long long>(water.llPendingFruitID));
         water.Clear();
     }
+    // The result notice goes once its fade (tag 1) has ended.
+    if (m_pSpeedUpTip && !m_pSpeedUpTip->getActionByTag(1)) {
+        m_pSpeedUpTip->removeFromParentAndCleanup(true);
+        m_pSpeedUpTip.reset();
+    }
 }
 
 void CGodTree::_RemoveHint(engine::RefPtr<engine::Node>& hint)
@@ -493,8 +560,12 @@ void CGodTree::UpdateMyTreeTime(float dt)
     if (own.nNextPickTime >= 1)
         m_pNextPickText->SetText(GetTimeString(own.nNextPickTime, 0));
     m_pNextText->setVisible(own.nSpeedUpCoolDown >= 1);
-    if (own.nSpeedUpCoolDown >= 1)
+    if (own.nSpeedUpCoolDown >= 1) {
         m_pNextText->SetText(GetTimeString(own.nSpeedUpCoolDown, 1));
+    } else if (!_TickSpeedButton()) {
+        s_fSecondTimer = 0.f;
+        return;
+    }
     if (m_nSelectIndex < 0 || static_cast<size_t>(m_nSelectIndex) >= own.vecFruit.size()) {
         s_fSecondTimer = 0.f;
         return;
@@ -502,14 +573,57 @@ void CGodTree::UpdateMyTreeTime(float dt)
     for (SFruitInfo& fruit : own.vecFruit)
         if (fruit.nRipeLeftTime > 0)
             --fruit.nRipeLeftTime;
+    const SFruitInfo& selected = own.vecFruit[static_cast<size_t>(m_nSelectIndex)];
+    if (selected.nRipeLeftTime > 0) {
+        if (m_nSelectIndex < 6 && m_pViewTimeText) {
+            m_pViewTimeText->SetText(GetTimeString(selected.nRipeLeftTime, 2));
+        } else if (m_nSelectIndex >= 6 && m_nSelectIndex < kSlots && m_pGoldSilverFruitTime) {
+            m_pGoldSilverFruitTime->SetText(GetTimeString(selected.nRipeLeftTime, 2));
+            _GoldSilverCost(m_nSelectIndex == 6 ? kSilverGroup : kGoldGroup, selected.nRipeLeftTime);
+        }
+    }
     // The part above one second is dropped.
     s_fSecondTimer = 0.f;
+}
+
+bool CGodTree::_TickSpeedButton()
+{
+    // Once the cool-down is over the ordinary view's button offers a speed-up again.
+    if (!m_pMineViewForm || !(m_pMineViewForm->isVisible() || m_pViewTimeText))
+        return true;
+    CButton* speed = m_myTree.Find<CButton>("currency_btn213");
+    if (!speed)
+        return false;
+    const std::vector<SFruitInfo>& fruits = m_stManFruitInfo.vecFruit;
+    if (m_nSelectIndex < 0 || static_cast<size_t>(m_nSelectIndex) >= fruits.size()) {
+        m_pMineViewForm->setVisible(false);
+        return true;
+    }
+    if (fruits[static_cast<size_t>(m_nSelectIndex)].nRipeLeftTime > 0) {
+        speed->SetIsEnable(true);
+        if (m_stManFruitInfo.nSpeedUpCount == m_nSpeedUpLimit) {
+            speed->SetIsEnable(false);
+            if (m_pViewTimeText)
+                m_pViewTimeText->setVisible(false);
+        } else {
+            speed->setVisible(true);
+            if (m_pViewTimeText)
+                m_pViewTimeText->setVisible(true);
+        }
+        speed->SetText(UIText(103220012) + "(" + std::to_string(m_stManFruitInfo.nSpeedUpCount) + "/" +
+                       std::to_string(m_nSpeedUpLimit) + ")");
+    } else {
+        speed->SetIsEnable(true);
+        speed->SetText(UIText(103220011));
+    }
+    return true;
 }
 
 void CGodTree::_ReleaseAnimations()
 {
     _RemoveHint(m_pWaterHint);
     _RemoveHint(m_pPickHint);
+    _RemoveHint(m_pSpeedUpTip);
     m_bHintMissing = false;
     for (int slot = 0; slot < kSlots; ++slot) {
         if (m_pPickAction[slot] && m_pMineFruitIcon[slot])

@@ -78,7 +78,7 @@ TEST_F(CharacterRoleTab, WithoutAGuildTheBannerHidesAndWithOneItShowsPictureZero
     Open();
 
     Dax::UIGuildInfo guild;
-    guild.strName = "青云门";
+    guild.strGuildName = "青云门";
     Dax::CGuildManager::GetInstance()->SetGuildInfo(guild);
     Open();
     EXPECT_EQ(Text("static_txt_bhmc_1"), "青云门");
@@ -102,7 +102,7 @@ TEST_F(CharacterRoleTab, ABannerPictureThatIsMissingHidesTheBanner)
 {
     ASSERT_NO_FATAL_FAILURE(Enter());
     Dax::UIGuildInfo guild;
-    guild.strName = "青云门";
+    guild.strGuildName = "青云门";
     Dax::CGuildManager::GetInstance()->SetGuildInfo(guild);
     Open();
     EXPECT_EQ(Text("static_txt_bhmc_1"), "青云门");

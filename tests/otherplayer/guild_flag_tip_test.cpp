@@ -57,11 +57,11 @@ protected:
     {
         Dax::UIGuildInfo guild;
         guild.llGuildId = 31;
-        guild.strName = "青云门";
-        guild.strFlagName = "青云旗";
-        guild.strLeaderName = "%s掌门";
-        guild.cFlagLevel = static_cast<unsigned char>(level);
-        guild.uTimeStamp = kMayFirst2014;
+        guild.strGuildName = "青云门";
+        guild.strGuildBanner = "青云旗";
+        guild.strBangZhuName = "%s掌门";
+        guild.cBannerLevel = static_cast<unsigned char>(level);
+        guild.nCreateTime = kMayFirst2014;
         Dax::CGuildManager::GetInstance()->SetGuildInfo(guild);
     }
     Dax::CRoleUIGuildFalgTips& Tip() { return Dax::CTipsMgr::GetInstance()->GetGuildFlagTips(); }

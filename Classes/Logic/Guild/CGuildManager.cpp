@@ -1,6 +1,7 @@
 #include "Logic/Guild/CGuildManager.h"
 
 #include "Config/LanguageWordsMgr.h"
+#include "Config/UITextFormat.h"
 #include "Engine/Files.h"
 #include "Eneity/Role/Role.h"
 #include "Logic/Guild/CGuildUI.h"
@@ -11,6 +12,8 @@
 #include "SDK/core/CLog.h"
 #include "Message/CPublicDispatcher.h"
 #include "SDK/core/Events.h"
+#include "SDK/gui/CButton.h"
+#include "SDK/gui/CStaticText.h"
 #include "SDK/xml/CXmlParser.h"
 #include "Utility/SendMsg.h"
 #include "Utility/Utility.h"
@@ -264,6 +267,140 @@ void CGuildManager::DelApplyByUserID(unsigned long long playerId) { m_mapApplies
 
 void CGuildManager::DelInviteByUserID(unsigned long long playerId) { m_mapInvites.erase(playerId); }
 
+namespace {
+
+// The answer dialogs' fixed texts and captions.
+const int kLevelSuffix = 101520007;
+const int kApplyQuestion = 101720064;
+const int kInviteQuestion = 101720065;
+const int kNobodyToView = 101720033;
+const unsigned int kDialogZ = 70;
+// The invitation's question with the guild's name: at most 300 bytes with its end.
+const size_t kQuestionBytes = 299;
+
+void WhiteText(CWindowHolder& dialog, const char* name, const std::string& text) {
+    if (CStaticText* label = dialog.Find<CStaticText>(name)) {
+        label->SetText(text);
+        label->SetColor(255, 255, 255);
+    }
+}
+
+void SendAnswer(unsigned long long guildId, unsigned long long playerId, bool yes) {
+    CDataBuff out;
+    out.PushInt(static_cast<int>(MsgId::kGuildAnswer));
+    out.PushUInt64(guildId);
+    out.PushUInt64(playerId);
+    out.PushChar(yes ? 1 : 0);
+    SendMsgToServer(out.GetData(), static_cast<unsigned int>(out.GetLength()));
+}
+
+void SendView(unsigned long long playerId) {
+    for (char part : {0, 1}) {
+        CDataBuff out;
+        out.PushInt(static_cast<int>(MsgId::kPlayerRecordRequest));
+        out.PushUInt64(playerId);
+        out.PushChar(part);
+        SendMsgToServer(out.GetData(), static_cast<unsigned int>(out.GetLength()));
+    }
+}
+
+}  // namespace
+
+bool CGuildManager::_BuildAnswerDialog(CWindowHolder& dialog, const std::string& name, unsigned short level,
+                                       const std::string& question, WidgetCallBack accept, WidgetCallBack refuse) {
+    if (!dialog.Load(kInviteLayout) || !dialog.Place(kDialogZ)) {
+        Sarnik::CLog::Log(kLog, "%s cannot be built: the answer dialog stays closed", kInviteLayout);
+        dialog.Close();
+        return false;
+    }
+    WhiteText(dialog, "static_txt2", name);
+    WhiteText(dialog, "static_txt4", std::to_string(level) + UIText(kLevelSuffix));
+    WhiteText(dialog, "static_txt5", question);
+    WhiteText(dialog, "static_txt1", UIText(102510140));
+    WhiteText(dialog, "static_txt3", UIText(102510139));
+    WhiteText(dialog, "static_txt6", UIText(102510138));
+    const struct {
+        const char* name;
+        int caption;
+        WidgetCallBack tap;
+    } buttons[] = {
+        {"currency_btn211", 102510137, accept},
+        {"currency_btn212", 102510136, refuse},
+        {"currency_btn213", 102510135, static_cast<WidgetCallBack>(&CGuildManager::OnSeePlayerMess)},
+    };
+    for (const auto& b : buttons) {
+        if (CButton* button = dialog.Find<CButton>(b.name)) {
+            button->SetText(UIText(b.caption));
+            button->SetEventListener(this, b.tap);
+        }
+    }
+    return true;
+}
+
+void CGuildManager::OpenApplyUI() {
+    closeApplyUI();
+    if (m_mapApplies.empty()) return;
+    const GuildApplyAdd& apply = m_mapApplies.begin()->second;
+    m_llCurApplicant = apply.applicantId;
+    _BuildAnswerDialog(m_applyDialog, apply.applicantName, apply.applicantLevel, UIText(kApplyQuestion),
+                       static_cast<WidgetCallBack>(&CGuildManager::OnApplyOK),
+                       static_cast<WidgetCallBack>(&CGuildManager::OnApplyCancel));
+}
+
+void CGuildManager::OpenInviteUI() {
+    closeInviteUI();
+    if (m_mapInvites.empty()) return;
+    const GuildInviteAdd& invite = m_mapInvites.begin()->second;
+    m_llCurInviter = invite.InviterId();
+    // The guild's name is only ever an argument: a "%" in it is shown as written.
+    const std::string question = FormatUIText(UIText(kInviteQuestion), {invite.inviteGuildName}, kQuestionBytes);
+    _BuildAnswerDialog(m_inviteDialog, invite.inviterName, invite.inviterLevel, question,
+                       static_cast<WidgetCallBack>(&CGuildManager::OnAcceptPlayerJion),
+                       static_cast<WidgetCallBack>(&CGuildManager::OnAcceptPlayerJUJUE));
+}
+
+void CGuildManager::_AnswerApply(CWidget* widget, bool yes) {
+    if (widget) {
+        SendAnswer(GetCurrentGuildID(), m_llCurApplicant, yes);
+        SendMsg(MsgId::kGuildApplyClose, nullptr, 0);
+    }
+    DelApplyByUserID(m_llCurApplicant);
+}
+
+void CGuildManager::OnApplyOK(CWidget* widget) { _AnswerApply(widget, true); }
+
+void CGuildManager::OnApplyCancel(CWidget* widget) { _AnswerApply(widget, false); }
+
+void CGuildManager::OnAcceptPlayerJion(CWidget* widget) {
+    (void)widget;
+    if (m_llCurInviter != 0) {
+        if (const GuildInviteAdd* invite = GetInviteByUserId(m_llCurInviter)) SendAnswer(invite->inviteGuildId, m_llCurInviter, true);
+        // Joining one guild answers every other invitation.
+        m_mapInvites.clear();
+    }
+    SendMsg(MsgId::kGuildInviteClose, nullptr, 0);
+}
+
+void CGuildManager::OnAcceptPlayerJUJUE(CWidget* widget) {
+    (void)widget;
+    if (m_llCurInviter != 0) {
+        if (const GuildInviteAdd* invite = GetInviteByUserId(m_llCurInviter)) SendAnswer(invite->inviteGuildId, m_llCurInviter, false);
+        DelInviteByUserID(m_llCurInviter);
+        m_llCurInviter = 0;
+    }
+    SendMsg(MsgId::kGuildInviteClose, nullptr, 0);
+}
+
+void CGuildManager::OnSeePlayerMess(CWidget* widget) {
+    (void)widget;
+    if (m_llCurInviter != 0)
+        SendView(m_llCurInviter);
+    else if (m_llCurApplicant != 0)
+        SendView(m_llCurApplicant);
+    else
+        Notice(1, kNobodyToView);
+}
+
 void CGuildManager::closeApplyUI() { m_applyDialog.Close(); }
 
 void CGuildManager::closeInviteUI() { m_inviteDialog.Close(); }
@@ -368,6 +505,28 @@ void CGuildManager::Update(float dt) {
 bool CGuildManager::MessageProc(unsigned int id, const void* payload, unsigned int length) {
     if (!payload) length = 0;
     switch (id) {
+    case MsgId::kRowGuildTap:
+        if (!m_pGuildUI) m_pGuildUI.reset(new CGuildUI());
+        if (m_pGuildUI->isOpen())
+            m_pGuildUI->destory();
+        else
+            m_pGuildUI->OpenABang(payload, length);
+        return true;
+    case MsgId::kGuildApplyOpen:
+        if (!m_mapApplies.empty()) {
+            OpenApplyUI();
+            return true;
+        }
+        break;
+    case MsgId::kGuildApplyClose:
+        closeApplyUI();
+        break;
+    case MsgId::kGuildInviteOpen:
+        OpenInviteUI();
+        return true;
+    case MsgId::kGuildInviteClose:
+        closeInviteUI();
+        return true;
     case MsgId::kGuildLeaveAnswer:
         SendGuildId(MsgId::kGuildLeave, GetCurrentGuildID());
         return true;

@@ -148,6 +148,10 @@ public:
 
 private:
     CGuildManager(const CGuildManager&) = delete;
+    bool _BuildAnswerDialog(CWindowHolder& dialog, const std::string& name, unsigned short level,
+                            const std::string& question, WidgetCallBack accept, WidgetCallBack refuse);
+    void _AnswerApply(CWidget* widget, bool yes);
+
     CGuildManager& operator=(const CGuildManager&) = delete;
 
     std::unique_ptr<CGuildUI> m_pGuildUI;

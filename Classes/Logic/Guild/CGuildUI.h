@@ -13,7 +13,7 @@
 
 namespace Dax {
 
-class CCheckBox;
+class CCheckbox;
 class CTab;
 class CWidget;
 

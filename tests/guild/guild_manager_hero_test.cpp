@@ -61,6 +61,33 @@ TEST_F(GuildHeroTest, TheAvatarFollowsTheRecordAndTheManagerAnnouncesOnlyANewRec
     ASSERT_TRUE(UntilHandled(10019));
 }
 
+TEST_F(GuildHeroTest, AHeroRecordWithAnAllyAndAnEnemyCutAtEveryLengthChangesNothing)
+{
+    ASSERT_NO_FATAL_FAILURE(EnterWorld());
+    ASSERT_NO_FATAL_FAILURE(SendOwn(OwnGuild(100)));
+    Frames(2);
+    TakeHandled();
+    const Dax::UIGuildInfo* before = Guilds().GetGuildInfo();
+    ASSERT_NE(before, nullptr);
+    loopback::GuildRecord other = guildfeed::Guild(555, "别派", {600}, {700});
+    other.leaderId = Hero()->GetEntityID();
+    const std::string whole = loopback::GuildHeroPayload(1, other);
+    for (const std::string& cut : loopback::GuildCuts(whole)) {
+        guildfeed::Feed(Guilds(), 121390, cut);
+        ASSERT_EQ(Guilds().GetGuildInfo(), before) << cut.size();
+        EXPECT_EQ(Guilds().GetCurrentGuildID(), 100u) << cut.size();
+        EXPECT_EQ(Guilds().GetGuildInfo()->friendGuildList.count(200), 1u) << cut.size();
+        EXPECT_EQ(Guilds().GetGuildInfo()->enemyGuildList.count(300), 1u) << cut.size();
+        EXPECT_EQ(Hero()->GetBanghuiID(), 100u) << cut.size();
+    }
+    Frames(2);
+    EXPECT_TRUE(TakeHandledOf({10019, 10020, 10014}).empty()) << "nothing was posted";
+    // The whole one goes through.
+    guildfeed::Feed(Guilds(), 121390, whole);
+    EXPECT_EQ(Hero()->GetBanghuiID(), 555u);
+    EXPECT_EQ(Guilds().GetGuildInfo()->friendGuildList.count(600), 1u);
+}
+
 TEST_F(GuildHeroTest, OnlyTheLeaderDisbandsTheGuild)
 {
     ASSERT_NO_FATAL_FAILURE(EnterWorld());

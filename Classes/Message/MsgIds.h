@@ -1125,6 +1125,69 @@ enum : unsigned int {
     kArenaPurchase = 177204,         // request: 32-bit kind (1 cool-down, 2 attempts)
     kArenaFightSeen = 177205,        // request: nothing, the replay was seen or skipped
 
+    // Guild: the manager and its records, applications and invitations, banners, the guild window and its tabs
+    // (10007 kTouchDownNotice, 10014 kRowGuildTap, 10019 kGuildRelationsChanged, 10021 kGuildApplyOpen, 10023 kGuildInviteOpen,
+    // 103203 kPlayerRecordRequest, 118215 kWorldSearchAsk, 121205 kGuildInvite, 121392 kPlayerGuild and
+    // 149201 kHubGuildRequest stand above)
+    kGuildRecruitClose = 10008,      // no payload: the recruiting window and the diplomacy search form close
+    kGuildOfficeClose = 10009,       // no payload: the office dialog and its confirmation close
+    kGuildOfficeOpen = 10010,        // no payload: the office dialog opens
+    kGuildRecruitRefresh = 10011,    // no payload: the recruiting list and the diplomacy list redraw
+    kGuildDiplomacyRefresh = 10012,  // no payload: the diplomacy list redraws
+    kGuildSearchOpen = 10013,        // no payload: the guild list is asked for again, the search form opens
+    kGuildLeaveAnswer = 10015,       // no payload: the hero leaves the guild (121208)
+    kGuildWindowClose = 10016,       // no payload: the guild window closes
+    kGuildDisbandAnswer = 10017,     // no payload: the leader disbands the guild (121220)
+    kGuildListClose = 10018,         // no payload: the guild list tab closes, the first tab is selected
+    kGuildTabRefresh = 10020,        // 32-bit tab kind, 32-bit view, 32-bit spare: that tab redraws
+    kGuildApplyClose = 10022,        // no payload: the application dialog closes
+    kGuildInviteClose = 10024,       // no payload: the invitation dialog closes
+    kGuildJoined = 121101,           // 8-bit, not read: the hero joined a guild
+    kGuildJoinResult = 121102,       // 8-bit result of 121204
+    kGuildList = 121103,             // 8-bit kind, 16-bit n, n guild records: the server's guild list
+    kGuildApplication = 121104,      // 8-bit kind, one application
+    kGuildInvitation = 121105,       // 8-bit kind, one invitation
+    kGuildMembers = 121106,          // 8-bit kind, 16-bit n, n member records
+    kGuildAnswerResult = 121107,     // 8-bit result of 121207
+    kGuildLeaveResult = 121108,      // 8-bit result of 121208
+    kGuildMemberResult = 121109,     // 8-bit result
+    kGuildOfficeResult = 121110,     // 8-bit result of 121210
+    kGuildExpelResult = 121111,      // 8-bit result of 121211
+    kGuildAutoAcceptResult = 121112, // 8-bit result of 121212
+    kGuildNoticeResult = 121113,     // 8-bit result of 121213
+    kGuildContributeResult = 121114, // 8-bit result of 121214
+    kGuildListResult = 121115,       // 8-bit result: the guild list is asked for again on success
+    kGuildRenameResult = 121116,     // 8-bit result of 121216
+    kGuildLevelUpResult = 121117,    // 8-bit result of 121217
+    kGuildDiplomacyAdd = 121118,     // a diplomacy entry (answer of 121218)
+    kGuildDiplomacyDel = 121119,     // a diplomacy entry (answer of 121219)
+    kGuildDisbandResult = 121120,    // 8-bit result of 121220
+    kGuildNews = 121121,             // the guild's events (answer of 121221)
+    kGuildShortNames = 121122,       // 8-bit kind, 16-bit n, n short guild names
+    kGuildHeroRecord = 121390,       // 8-bit kind, the hero's guild record (kind 2: no guild)
+    kGuildOneMember = 121391,        // 8-bit kind, at most one member record
+    kGuildCreate = 121201,           // request: the creation form's names and style
+    kGuildOwnAutoAccept = 121202,    // request: 8-bit flag, invitations accepted automatically
+    kGuildListRequest = 121203,      // request: the id alone, the server's guild list
+    kGuildJoinRequest = 121204,      // request: 64-bit guild id
+    kGuildMembersRequest = 121206,   // request: 64-bit guild id, its member list
+    kGuildAnswer = 121207,           // request: 64-bit guild id, 64-bit player id, 8-bit answer (1 yes)
+    kGuildLeave = 121208,            // request: 64-bit guild id
+    kGuildAppoint = 121210,          // request: 64-bit guild id, 64-bit member id, 8-bit office
+    kGuildExpel = 121211,            // request: 64-bit guild id, 64-bit member id
+    kGuildAutoAccept = 121212,       // request: 64-bit guild id, 8-bit flag
+    kGuildNotice = 121213,           // request: 64-bit guild id, the new guild notice
+    kGuildContribute = 121214,       // request: 64-bit guild id, 8-bit kind 1-5, 32-bit amount
+    kGuildRename = 121216,           // request: 64-bit guild id, the new name
+    kGuildLevelUp = 121217,          // request: 64-bit guild id, the banner level-up
+    kGuildDiplomacy = 121218,        // request: 64-bit guild id, 8-bit kind, 64-bit other guild, 8-bit 1 ask or accept, 0 refuse
+    kGuildDiplomacyEnd = 121219,     // request: 64-bit guild id, 8-bit kind, 64-bit other guild, 8-bit 1
+    kGuildDisband = 121220,          // request: 64-bit guild id
+    kGuildNewsRequest = 121221,      // request: 64-bit guild id
+    kGuildFlagList = 149101,         // 16-bit n, n planted banners, string description
+    kGuildFlagWar = 149102,          // 32-bit value: the banner war is on above 0
+    kGuildFlagPlant = 149202,        // request: the id alone, plant the banner
+
     // Ids from here up are the servers'; a server may post nothing below it but
     // the login replies.
     kFirstServerId = 100000,

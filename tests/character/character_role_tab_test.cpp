@@ -3,6 +3,7 @@
 
 #include "CharacterKit.h"
 
+#include "GuildFeed.h"
 #include "Logic/Guild/CGuildManager.h"
 #include "ShowObject/OneAnimationShow.h"
 #include "Engine/Texture.h"
@@ -77,16 +78,15 @@ TEST_F(CharacterRoleTab, WithoutAGuildTheBannerHidesAndWithOneItShowsPictureZero
     EXPECT_FALSE(Shown("player_print_qizhi"));
     Open();
 
-    Dax::UIGuildInfo guild;
-    guild.strName = "青云门";
-    Dax::CGuildManager::GetInstance()->SetGuildInfo(guild);
+    Dax::CGuildManager& guilds = *Dax::CGuildManager::GetInstance();
+    guildfeed::HeroGuild(guilds, 31, "青云门");
     Open();
     EXPECT_EQ(Text("static_txt_bhmc_1"), "青云门");
     EXPECT_TRUE(Shown("player_print_qizhi"));
     EXPECT_NE(Icon("player_print_qizhi")->GetForeImage(), nullptr);
 
-    // Leaving the guild redraws on the hero's own event; another player's does nothing.
-    Dax::CGuildManager::GetInstance()->ClearGuildInfo();
+    // A renamed guild redraws on the hero's own event; another player's does nothing.
+    guildfeed::HeroGuild(guilds, 31, "青云宗");
     CPlayerGuildChanged other;
     other.llPlayerId = Hero()->GetEntityID() + 1;
     Dax::CPublicDispatcher::GetInstance()->DispatchEvent(other);
@@ -94,6 +94,9 @@ TEST_F(CharacterRoleTab, WithoutAGuildTheBannerHidesAndWithOneItShowsPictureZero
     CPlayerGuildChanged own;
     own.llPlayerId = Hero()->GetEntityID();
     Dax::CPublicDispatcher::GetInstance()->DispatchEvent(own);
+    EXPECT_EQ(Text("static_txt_bhmc_1"), "青云宗");
+    // Leaving the guild changes the hero's guild, which raises the event by itself.
+    guildfeed::HeroLeavesGuild(guilds);
     EXPECT_EQ(Text("static_txt_bhmc_1"), "t105820016");
     EXPECT_FALSE(Shown("player_print_qizhi"));
 }
@@ -101,13 +104,11 @@ TEST_F(CharacterRoleTab, WithoutAGuildTheBannerHidesAndWithOneItShowsPictureZero
 TEST_F(CharacterRoleTab, ABannerPictureThatIsMissingHidesTheBanner)
 {
     ASSERT_NO_FATAL_FAILURE(Enter());
-    Dax::UIGuildInfo guild;
-    guild.strName = "青云门";
-    Dax::CGuildManager::GetInstance()->SetGuildInfo(guild);
+    guildfeed::HeroGuild(*Dax::CGuildManager::GetInstance(), 31, "青云门");
     Open();
     EXPECT_EQ(Text("static_txt_bhmc_1"), "青云门");
     EXPECT_FALSE(Shown("player_print_qizhi"));
-    Dax::CGuildManager::GetInstance()->ClearGuildInfo();
+    guildfeed::HeroLeavesGuild(*Dax::CGuildManager::GetInstance());
 }
 
 struct FigureCase {

@@ -12,6 +12,7 @@
 #include "Eneity/PetOwner.h"
 #include "EntityKit.h"
 #include "HeroFixture.h"
+#include "GuildFeed.h"
 #include "Logic/Guild/CGuildManager.h"
 
 namespace herotest {
@@ -132,8 +133,8 @@ protected:
     }
 
     void Guilds(unsigned long long mine, std::set<unsigned long long> allied, std::set<unsigned long long> enemies) {
-        m_guilds->SetMyGuild(mine, "本帮");
-        m_guilds->SetRelations(allied, enemies);
+        guildfeed::HeroGuild(*m_guilds, mine, "本帮", std::vector<uint64_t>(allied.begin(), allied.end()),
+                             std::vector<uint64_t>(enemies.begin(), enemies.end()));
     }
 
     std::unique_ptr<Dax::CGuildManager> m_guilds;

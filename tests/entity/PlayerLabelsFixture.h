@@ -19,6 +19,7 @@
 #include "Engine/SpriteFrameCache.h"
 #include "Engine/Texture.h"
 #include "HeroFixture.h"
+#include "GuildFeed.h"
 #include "Logic/Guild/CGuildManager.h"
 #include "ShowObject/COtherShow.h"
 #include "Utility/CGlobalInstanceMsg.h"
@@ -144,8 +145,8 @@ protected:
         m_skills.reset(new Dax::CSkillDataMgr());
         m_world.reset(new Dax::CGlobalInstanceMsg());
         m_guilds.reset(new Dax::CGuildManager());
-        m_guilds->SetShortGuildName(kGuild, "青龙");
-        m_guilds->SetShortGuildName(kKingGuild, "白虎");
+        guildfeed::ShortName(*m_guilds, kGuild, "青龙");
+        guildfeed::ShortName(*m_guilds, kKingGuild, "白虎");
 
         m_savedLinks = Dax::CPlayer::Links();
         Dax::InstallLayerHooks();

@@ -19,6 +19,7 @@
 #include "Engine/Texture.h"
 #include "EntityKit.h"
 #include "HeroFixture.h"
+#include "GuildFeed.h"
 #include "Logic/Guild/CGuildManager.h"
 #include "Logic/MainLogicUI/NeiLiDunLogic.h"
 #include "Logic/MainLogicUI/TiaoyueLogic.h"
@@ -123,7 +124,7 @@ protected:
     // The banner war as the guild manager tells it.
     void SetFlagWar(bool on) {
         if (!m_guilds) m_guilds.reset(new Dax::CGuildManager());
-        m_guilds->SetChaQiCount(on ? 1 : 0);
+        guildfeed::BannerWar(*m_guilds, on ? 1 : 0);
     }
 
     void FightState(const std::vector<unsigned char>& payload) {

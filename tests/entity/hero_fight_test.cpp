@@ -278,7 +278,7 @@ struct FightCase {
 
 TEST_F(HeroFightChecks, EachCheckDecidesWhetherTheFightStarts) {
     typedef HeroFightChecks T;
-    auto war = [](T& t) { t.GuildWar()->SetChaQiCount(1); };
+    auto war = [](T& t) { guildfeed::BannerWar(*t.GuildWar(), 1); };
     const FightCase cases[] = {
         {"a monster", [](T& t) { return t.Fighter(Dax::ECT_MONSTER, 300)->GetEntityID(); }, true, 0},
         {"a monster that may not be hit", [](T& t) {
@@ -450,7 +450,7 @@ TEST_F(HeroFightChecks, EachCheckDecidesWhetherTheFightStarts) {
         m_hero->SetTile(20, 20, false);
         m_hero->SetDefaultSkillID(1);
         m_hero->GetSkill(1)->fCoolDown = 0.f;
-        m_guilds->SetChaQiCount(0);
+        guildfeed::BannerWar(*m_guilds, 0);
     }
 }
 

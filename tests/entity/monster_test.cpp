@@ -12,6 +12,7 @@
 #include "Activity/FeignDeathActivity.h"
 #include "Activity/MonsterDisappear.h"
 #include "MonsterFixture.h"
+#include "GuildFeed.h"
 #include "Logic/Guild/CGuildManager.h"
 #include "World/LayerHooks.h"
 #include "SDK/core/CLoging.h"
@@ -697,16 +698,12 @@ TEST_F(MonsterTest, TheBannerRuleReadsTheGuildFeature) {
     record.templateId = 3000;
     std::unique_ptr<TestMonster> m = Build(record, 2);
     EXPECT_TRUE(m->IsCanBeAttack()) << "no banner record on the map";
-    Dax::GuildFlagInfo flag;
-    flag.llGuildId = 66;
-    flag.nId = 1001;
-    guilds.SetFlagInfo(flag);
+    guildfeed::Banners(guilds, {guildfeed::Banner(66, "本帮", 1, 1001)});
     EXPECT_FALSE(m->IsCanBeAttack()) << "the own guild's banner";
-    guilds.SetChaQiCount(1);
+    guildfeed::BannerWar(guilds, 1);
     EXPECT_TRUE(m->IsCanBeAttack()) << "during the banner war";
-    guilds.SetChaQiCount(0);
-    flag.llGuildId = 67;
-    guilds.SetFlagInfo(flag);
+    guildfeed::BannerWar(guilds, 0);
+    guildfeed::Banners(guilds, {guildfeed::Banner(67, "别派", 1, 1001)});
     EXPECT_TRUE(m->IsCanBeAttack()) << "another guild's banner";
     CMonster::SetGuildLinks(CMonster::SGuildLinks());
 }

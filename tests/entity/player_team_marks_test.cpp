@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "Message/MsgIds.h"
+#include "GuildFeed.h"
 #include "PlayerRideFixture.h"
 #include "SDK/core/Events.h"
 #include "ShowObject/COtherShow.h"
@@ -96,8 +97,7 @@ protected:
     void SetUp() override {
         RideTest::SetUp();
         EnterHero();
-        m_guilds->SetMyGuild(kOwnGuild, "青龙会");
-        m_guilds->SetRelations({kAlliedGuild}, {kEnemyGuild});
+        guildfeed::HeroGuild(*m_guilds, kOwnGuild, "青龙会", {kAlliedGuild}, {kEnemyGuild});
         Listen(CPlayerGuildChanged::EventName);
     }
 };
@@ -151,7 +151,7 @@ TEST_F(GuildMarks, TheHeroHasNoIcon) {
 }
 
 TEST_F(GuildMarks, TheHerosGuildChangeRebuildsEveryOtherIcon) {
-    m_guilds->SetMyGuild(0, "");
+    guildfeed::HeroLeavesGuild(*m_guilds);
     RidePlayer* a = AddRider(50);
     RidePlayer* b = AddRider(51);
     RidePlayer* none = AddRider(52);
@@ -160,9 +160,9 @@ TEST_F(GuildMarks, TheHerosGuildChangeRebuildsEveryOtherIcon) {
     a->UpdateBangGuanXI();
     b->UpdateBangGuanXI();
     EXPECT_TRUE(ChildFrames(*a).empty()) << "before the hero joins, guild 5 is a stranger";
-    EXPECT_EQ(std::vector<std::string>{"currency_mengbang.png"}, ChildFrames(*b));
+    EXPECT_TRUE(ChildFrames(*b).empty()) << "without a guild the hero has no allies";
 
-    m_guilds->SetMyGuild(kOwnGuild, "青龙会");
+    guildfeed::HeroGuild(*m_guilds, kOwnGuild, "青龙会", {kAlliedGuild}, {kEnemyGuild});
     m_hero->_SetBanghuiID(kOwnGuild);
     EXPECT_EQ(std::vector<std::string>{"currency_tongbang.png"}, ChildFrames(*a));
     EXPECT_EQ(std::vector<std::string>{"currency_mengbang.png"}, ChildFrames(*b));
@@ -175,7 +175,7 @@ TEST_F(GuildMarks, TheGuildRelationsMessageRebuildsTheIcons) {
     p->_SetBanghuiID(kStrangerGuild);
     p->UpdateBangGuanXI();
     ASSERT_TRUE(ChildFrames(*p).empty());
-    m_guilds->SetRelations({kAlliedGuild}, {kEnemyGuild, kStrangerGuild});
+    guildfeed::HeroGuild(*m_guilds, kOwnGuild, "青龙会", {kAlliedGuild}, {kEnemyGuild, kStrangerGuild});
     p->MessageProc(MsgId::kGuildRelationsChanged, nullptr, 0);
     EXPECT_EQ(std::vector<std::string>{"currency_dibang.png"}, ChildFrames(*p));
 }

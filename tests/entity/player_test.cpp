@@ -17,6 +17,7 @@
 #include "Eneity/CPlayer.h"
 #include "Eneity/EntityManager/EntityManager.h"
 #include "Eneity/TempletMgr.h"
+#include "GuildFeed.h"
 #include "Logic/Guild/CGuildManager.h"
 #include "Logic/Setting/CSystemSetting.h"
 #include "Logic/Team/RoleTeam.h"
@@ -1038,8 +1039,9 @@ TEST_F(PlayerTest, MountFightPower) {
 
 TEST(PlayerNeighbours, GuildRelations) {
     Dax::CGuildManager guilds;
-    guilds.SetMyGuild(10, "青龙会");
-    guilds.SetRelations({20, 21}, {30});
+    guildfeed::HeroGuild(guilds, 10, "青龙会", {20, 21}, {30});
+    // Only a guild of the server's list has a display name.
+    guildfeed::GuildList(guilds, {guildfeed::Guild(10, "青龙会")});
     struct Case {
         unsigned long long guild;
         int relation;
@@ -1050,10 +1052,12 @@ TEST(PlayerNeighbours, GuildRelations) {
         EXPECT_EQ(c.text, guilds.GetBangYuMine(c.guild, relation)) << c.guild;
         EXPECT_EQ(c.relation, relation) << c.guild;
     }
-    // Without a guild of its own, the hero's relation lists still answer.
-    guilds.SetMyGuild(0, "x");
+    // Without a guild of its own the hero has no allies or enemies.
+    guildfeed::HeroLeavesGuild(guilds);
     int relation = -1;
     guilds.GetBangYuMine(0, relation);
+    EXPECT_EQ(4, relation);
+    guilds.GetBangYuMine(20, relation);
     EXPECT_EQ(4, relation);
     EXPECT_EQ("", guilds.GetBangName());
 }

@@ -6,6 +6,7 @@
 #include "NpcDialogKit.h"
 
 #include "Engine/Log.h"
+#include "GuildFeed.h"
 #include "Logic/Guild/CGuildManager.h"
 #include "Logic/Setting/CSystemSetting.h"
 #include "Message/CPublicDispatcher.h"
@@ -239,7 +240,7 @@ TEST_F(InteractMenuTest, TheRequestsOfTheOtherEntries)
     ASSERT_NO_FATAL_FAILURE(Enter());
     for (int gate : {917, 106, 108})
         Gate(gate, true);
-    Dax::CGuildManager::GetInstance()->SetMyGuild(77, "g");
+    guildfeed::HeroGuild(*Dax::CGuildManager::GetInstance(), 77, "g");
     auto id = [](unsigned long long v) {
         Dax::CDataBuff b;
         b.PushUInt64(v);

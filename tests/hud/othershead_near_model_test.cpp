@@ -3,6 +3,7 @@
 // holder, the notices of notable monsters and drops, and the per-player listeners that
 // must not outlive the list.
 #include "Logic/Friend/FriendsLogic.h"
+#include "GuildFeed.h"
 #include "Logic/Guild/CGuildManager.h"
 #include "OthersHeadKit.h"
 
@@ -32,8 +33,7 @@ TEST_F(NearModelTest, SortValueOfEachPlayerRelation)
     ASSERT_NE(Dax::CFriendsLogic::GetInstance(), nullptr);
     ASSERT_NE(Dax::CGuildManager::GetInstance(), nullptr);
     const uint64_t own = 100, allied = 200, enemy = 300, unknown = 999;
-    Guilds().SetMyGuild(own, "own");
-    Guilds().SetRelations({allied}, {enemy});
+    guildfeed::HeroGuild(Guilds(), own, "own", {allied}, {enemy});
     const struct {
         uint64_t id;
         bool king;
@@ -214,8 +214,7 @@ TEST_F(NearModelTest, TheHeroLeavingHisGuildRebuildsThePlayersAnotherChangingIsR
 {
     ASSERT_NO_FATAL_FAILURE(Enter());
     const uint64_t own = 100, enemy = 300;
-    Guilds().SetMyGuild(own, "own");
-    Guilds().SetRelations({}, {enemy});
+    guildfeed::HeroGuild(Guilds(), own, "own", {}, {enemy});
     Hero()->_SetBanghuiID(own);
     ASSERT_NO_FATAL_FAILURE(AddPlayer(8001, "member", 20, own));
     ASSERT_NO_FATAL_FAILURE(AddPlayer(8002, "loner", 20, 0, 13, 12));
@@ -227,8 +226,8 @@ TEST_F(NearModelTest, TheHeroLeavingHisGuildRebuildsThePlayersAnotherChangingIsR
     EXPECT_EQ(ValueOf(8002), 2) << "re-sorted on his guild change";
     EXPECT_EQ(Ids(Near()->GetPlayers()), (std::vector<uint64_t>{8002, 8001}));
 
-    Guilds().SetMyGuild(0, "");
-    Hero()->_SetBanghuiID(0);
+    guildfeed::HeroLeavesGuild(Guilds());
+    EXPECT_EQ(Hero()->GetBanghuiID(), 0u);
     EXPECT_EQ(ValueOf(8001), 3) << "rebuilt: the former guild mate is a stranger now";
     EXPECT_EQ(Near()->GetPlayers().size(), 2u);
 }

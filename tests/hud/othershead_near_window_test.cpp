@@ -3,6 +3,7 @@
 // that keep their place when one is inserted mid-scroll, drawing only the rows within
 // one row of the band, the row colours and texts, and the row taps.
 #include "Logic/Friend/FriendsLogic.h"
+#include "GuildFeed.h"
 #include "Logic/Guild/CGuildManager.h"
 #include "OthersHeadKit.h"
 #include "SDK/gui/CButton.h"
@@ -260,8 +261,7 @@ TEST_F(NearWindowTest, OnlyRowsWithinOneRowOfTheBandAreDrawn)
 TEST_F(NearWindowTest, RowTextsAndColoursByRelationKindAndQuality)
 {
     ASSERT_NO_FATAL_FAILURE(Enter());
-    Dax::CGuildManager::GetInstance()->SetMyGuild(100, "own");
-    Dax::CGuildManager::GetInstance()->SetRelations({200}, {300});
+    guildfeed::HeroGuild(*Dax::CGuildManager::GetInstance(), 100, "own", {200}, {300});
     Dax::CFriendsLogic::GetInstance()->SetListed(8002, 0, true);
     Dax::CFriendsLogic::GetInstance()->SetListed(8003, 1, true);
     const struct {

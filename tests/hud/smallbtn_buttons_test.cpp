@@ -8,6 +8,7 @@
 #include "Engine/SpriteFrameCache.h"
 #include "Engine/TextureCache.h"
 #include "Logic/ChatLogic/ChatDateMgr.h"
+#include "GuildFeed.h"
 #include "Logic/Guild/CGuildManager.h"
 #include "Logic/MainLogicUI/ChatBtnLogic.h"
 #include "Logic/MainLogicUI/CountryBtn.h"
@@ -325,16 +326,34 @@ TEST_F(SmallButtons, TheGuildFormComesAndGoesWithTheCountAndFreesItsSheet)
         {7, 0, 2, 1, 9, 1},  // a member: diplomacy only
         {0, 0, 2, 1, 4, 4},  // no guild: invitations
     };
+    // What waits, as the server tells it: the applications arrive while the hero leads the
+    // guild, then the hero's record gives him his office (1 leader, 2 deputy, 0 member).
+    const unsigned long long hero = Hero()->GetEntityID();
+    auto state = [&](unsigned long long guildId, int power, int applications, int diplomacy, int invitations) {
+        guildfeed::HeroGuild(*guilds, guildfeed::Guild(7, "g", {}, {}, hero));
+        while (!guilds->GetApplies().empty()) guilds->DelApplyByUserID(guilds->GetApplies().begin()->first);
+        while (!guilds->GetInvites().empty()) guilds->DelInviteByUserID(guilds->GetInvites().begin()->first);
+        guildfeed::Applications(*guilds, applications);
+        guildfeed::Invitations(*guilds, invitations);
+        loopback::GuildRecord own = guildfeed::Guild(guildId, "g");
+        own.leaderId = power == 1 ? hero : 0;
+        own.viceId = power == 2 ? hero : 0;
+        if (guildId == 0)
+            guildfeed::HeroLeavesGuild(*guilds);
+        else
+            guildfeed::HeroGuild(*guilds, own);
+        // The diplomacy requests are the development tab's, set here directly.
+        guilds->SetPendingCounts(0, diplomacy, 0);
+        ASSERT_EQ(guilds->GetCurrentPower(), power);
+        ASSERT_EQ(guilds->ApplyNum(), applications);
+        ASSERT_EQ(guilds->InviteNum(), invitations);
+    };
     for (const auto& c : counts) {
-        guilds->SetMyGuild(c.guildId, "g");
-        guilds->SetCurrentPower(c.power);
-        guilds->SetPendingCounts(c.applications, c.diplomacy, c.invitations);
+        state(c.guildId, c.power, c.applications, c.diplomacy, c.invitations);
         EXPECT_EQ(CGuildButton::PendingCount(), c.count);
     }
 
-    guilds->SetMyGuild(7, "g");
-    guilds->SetCurrentPower(1);
-    guilds->SetPendingCounts(2, 1, 0);
+    state(7, 1, 2, 1, 0);
     Frames(2);
     ASSERT_NE(guild->GetForm(), nullptr);
     EXPECT_EQ(guild->GetCountText()->GetText(), "3");
@@ -344,14 +363,14 @@ TEST_F(SmallButtons, TheGuildFormComesAndGoesWithTheCountAndFreesItsSheet)
     ASSERT_TRUE(engine::SpriteFrameCache::getInstance()->addSpriteFramesWithFile("ui/faction2.plist"));
     ASSERT_NE(engine::SpriteFrameCache::getInstance()->spriteFrameByName("faction2_mark.png"), nullptr);
     ASSERT_NE(engine::TextureCache::getInstance()->textureForKey("ui/faction2.pvr"), nullptr);
-    guilds->SetPendingCounts(0, 0, 0);
+    state(7, 1, 0, 0, 0);
     Frames(2);
     EXPECT_EQ(guild->GetForm(), nullptr);
     EXPECT_EQ(Window("faction_xiaoxi"), nullptr);
     EXPECT_EQ(engine::SpriteFrameCache::getInstance()->spriteFrameByName("faction2_mark.png"), nullptr);
     EXPECT_EQ(engine::TextureCache::getInstance()->textureForKey("ui/faction2.pvr"), nullptr);
 
-    guilds->SetPendingCounts(0, 1, 0);
+    state(7, 1, 0, 1, 0);
     Frames(2);
     ASSERT_NE(guild->GetForm(), nullptr);
     EXPECT_EQ(guild->GetCountText()->GetText(), "1");
@@ -362,17 +381,17 @@ TEST_F(SmallButtons, TheGuildFormComesAndGoesWithTheCountAndFreesItsSheet)
     // A single tap is told from a double one once the double's time has passed.
     ASSERT_TRUE(Tap(guild->GetIcon()));
     Run(0.6f, 0.05f);
-    guilds->SetCurrentPower(0);
+    state(7, 0, 0, 1, 0);
     ASSERT_TRUE(Tap(guild->GetIcon()));
     Run(0.6f, 0.05f);
     EXPECT_EQ(TakeHandledOf({10021, 10023}), (std::vector<unsigned int>{10021, 10023}));
 
     // Built while the HUD is collapsed, the form hides at once.
-    guilds->SetPendingCounts(0, 0, 0);
+    state(7, 1, 0, 0, 0);
     Frames(2);
     Post(293);
     ASSERT_TRUE(UntilHandled(293));
-    guilds->SetPendingCounts(0, 2, 0);
+    state(7, 1, 0, 2, 0);
     Frames(2);
     ASSERT_NE(guild->GetForm(), nullptr);
     EXPECT_FALSE(guild->GetForm()->isVisible());

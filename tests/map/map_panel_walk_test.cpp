@@ -1,6 +1,7 @@
 // Tap-to-walk with its trail of dots, the guild line, the banner and the royal
 // city's seal.
 #include "Activity/MapSearch.h"
+#include "GuildFeed.h"
 #include "MapPanelFixture.h"
 
 namespace mappaneltest {
@@ -148,15 +149,13 @@ protected:
         }
     }
     void Show(int mapId) { m_panel->OnShowDangqianMap(mapId); }
+    // One more planted banner: the server lists them all again.
     void Flag(int mapId, int level) {
-        Dax::GuildFlagInfo flag;
-        flag.llGuildId = 5;
-        flag.nId = mapId;
-        flag.strGuildName = "青龙%n%s帮";  // a server's text is shown as written
-        flag.nLevel = level;
-        flag.strText2 = "帮主";
-        m_guilds->SetFlagInfo(flag);
+        // A server's text is shown as written.
+        m_planted.push_back(guildfeed::Banner(5, "青龙%n%s帮", level, mapId, 100, "帮主"));
+        guildfeed::Banners(*m_guilds, m_planted);
     }
+    std::vector<loopback::GuildBanner> m_planted;
 };
 
 TEST_F(MapGuildLineTest, TheBannerStandsOnItsSpotAndTwentySixteenHasNone) {

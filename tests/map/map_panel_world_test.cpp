@@ -1,6 +1,7 @@
 // The world map: the unlock scan, the lock tips, the hero's marker, and the region
 // hint window with its travel buttons.
 #include "Activity/MapSearch.h"
+#include "GuildFeed.h"
 #include "MapPanelFixture.h"
 #include "SDK/Animation/NewAnimation.h"
 #include "Message/MsgIds.h"
@@ -232,9 +233,7 @@ TEST_F(MapRegionTest, BannerLinesOfAHeldAFreeAndASpotlessRegion) {
     maps.push_back(plain);
     banners = {{2, 100, 300}};
     ASSERT_TRUE(StartWorld());
-    Dax::GuildFlagInfo flag;
-    flag.llGuildId = 5, flag.nId = 20003, flag.strGuildName = "青龙帮", flag.nLevel = 2, flag.strText2 = "帮主";
-    m_guilds->SetFlagInfo(flag);
+    guildfeed::Banners(*m_guilds, {guildfeed::Banner(5, "青龙帮", 2, 20003, 100, "帮主")});
     Message(251, Payload().Int(20003));
     EXPECT_EQ(HintText(1)->GetText(), "青龙帮");
     EXPECT_EQ(HintText(4)->GetText(), T(107020004));

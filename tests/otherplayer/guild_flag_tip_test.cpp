@@ -8,6 +8,7 @@
 #include <ctime>
 
 #include "Logic/CharacterPanel/RoleUIGuildFalgTips.h"
+#include "GuildFeed.h"
 #include "Logic/Guild/CGuildManager.h"
 #include "Logic/Tips/TipsMgr.h"
 #include "Utility/Utility.h"
@@ -55,14 +56,12 @@ protected:
     }
     void Guild(int level)
     {
-        Dax::UIGuildInfo guild;
-        guild.llGuildId = 31;
-        guild.strName = "青云门";
-        guild.strFlagName = "青云旗";
-        guild.strLeaderName = "%s掌门";
-        guild.cFlagLevel = static_cast<unsigned char>(level);
-        guild.uTimeStamp = kMayFirst2014;
-        Dax::CGuildManager::GetInstance()->SetGuildInfo(guild);
+        loopback::GuildRecord guild = guildfeed::Guild(31, "青云门");
+        guild.banner = "青云旗";
+        guild.leaderName = "%s掌门";
+        guild.bannerLevel = static_cast<uint8_t>(level);
+        guild.created = static_cast<uint32_t>(kMayFirst2014);
+        guildfeed::HeroGuild(*Dax::CGuildManager::GetInstance(), guild);
     }
     Dax::CRoleUIGuildFalgTips& Tip() { return Dax::CTipsMgr::GetInstance()->GetGuildFlagTips(); }
     std::string TipText(const char* name)
@@ -112,7 +111,7 @@ TEST_F(GuildFlagTip, TheBannerOfTheHerosGuildWithOrWithoutItsRecord)
 TEST_F(GuildFlagTip, NoGuildOrNoBannerTemplateOpensNothing)
 {
     ASSERT_NO_FATAL_FAILURE(Enter());
-    Dax::CGuildManager::GetInstance()->ClearGuildInfo();
+    guildfeed::HeroLeavesGuild(*Dax::CGuildManager::GetInstance());
     EXPECT_FALSE(Dax::CTipsMgr::GetInstance()->ShowRoleUIGuildFlagTips(engine::Vec2(0.f, 0.f)));
     EXPECT_FALSE(Tip().IsOpen());
     EXPECT_EQ(Window(uiw::kGuildFlagTipForm), nullptr);

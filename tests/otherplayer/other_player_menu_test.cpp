@@ -4,6 +4,7 @@
 
 #include "OtherPlayerKit.h"
 
+#include "GuildFeed.h"
 #include "Logic/Guild/CGuildManager.h"
 #include "Message/CPublicDispatcher.h"
 #include "SDK/core/Events.h"
@@ -93,7 +94,7 @@ TEST_F(OtherPlayerMenu, TheRequestsReachTheServerWithTheViewedPlayersId)
         EXPECT_EQ(got[0].payload, c.payload);
         m_seen = m_game.frames().size();
     }
-    Dax::CGuildManager::GetInstance()->SetMyGuild(77, "g");
+    guildfeed::HeroGuild(*Dax::CGuildManager::GetInstance(), 77, "g");
     ASSERT_NO_FATAL_FAILURE(Tap(Button(3)));
     Frames(1);
     const std::vector<loopback::ReceivedFrame> got = AtServer(MsgId::kGuildInvite, 1);

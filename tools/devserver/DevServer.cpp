@@ -19,6 +19,7 @@
 
 #include "devserver/TransferPlay.h"
 #include "devserver/ZonePlay.h"  // the zone manager
+#include "devserver/GuildPlay.h"
 #include "devserver/HubPlay.h"
 #include "devserver/BagPlay.h"
 #include "devserver/HudControlPlay.h"
@@ -104,6 +105,7 @@
 #include "ui/TaskLayouts.h"
 #include "ui/UiWriter.h"
 #include "ui/GodTreeLayouts.h"  // fruit tree
+#include "ui/GuildLayouts.h"  // guild
 
 namespace devserver {
 
@@ -747,6 +749,10 @@ DevServer::DevServer(const std::string& assetsDir, const std::string& appVersion
             static OtherPlayerResponder s_otherPlayer(kDemoHeroId);
             reply = s_otherPlayer.answer(f);
         }
+        if (reply.empty()) {  // the guild: the demo's hero has none
+            static GuildResponder s_guild;
+            reply = s_guild.answer(f);
+        }
         return reply.empty() ? HudRoomResponder::Shared().answer(f) : reply;
     });
     m_http->setServerList(ServerListDocument());
@@ -973,6 +979,7 @@ std::map<std::string, std::string> DevServer::ResourceFiles() const
             uiw::SaveStarArrayAssets(folder) &&  // the legend-weapon window, its pages and warnings
             uiw::SaveGodTreeLayouts(folder) &&  // the fruit tree's window
             uiw::SaveGodTreeMarkerSheet(folder) &&  // the fruit tree's reward marker
+            uiw::SaveGuildLayouts(folder) &&  // the guild window and its answer dialog
             WriteBuffContent(folder) &&     // the hero's buffs and debuff
             // After the skill grid and the amulet: it adds its pictures to their sheets.
             uiw::SaveCloakBowAssets(folder) &&    // the cloak page, the bow panel, the skill-book panel

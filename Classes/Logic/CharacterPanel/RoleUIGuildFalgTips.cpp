@@ -80,7 +80,7 @@ bool CRoleUIGuildFalgTips::_Init()
         return false;
     CTempletMgr* templates = CTempletMgr::GetInstance();
     CMonster* banner = templates ? dynamic_cast<CMonster*>(templates->GetTempletObj(
-                                       ECT_MONSTER, 2900u + 100u * static_cast<unsigned int>(guild->cFlagLevel)))
+                                       ECT_MONSTER, 2900u + 100u * static_cast<unsigned int>(guild->cBannerLevel)))
                                  : nullptr;
     if (!banner)
         return false;
@@ -89,7 +89,7 @@ bool CRoleUIGuildFalgTips::_Init()
 
     // Without a record for the level (level 0 has none) the banner grants the fixed values.
     int attack = 50, defence = 20, life = 180, exp = 1000, meditation = 1000;
-    if (const GuildFlagUpdata* row = guilds->GetFlagData(guild->cFlagLevel)) {
+    if (const GuildFlagUpdata* row = guilds->GetFlagData(guild->cBannerLevel)) {
         attack = row->atk;
         defence = row->def;
         life = row->maxhp;
@@ -97,10 +97,10 @@ bool CRoleUIGuildFalgTips::_Init()
         meditation = row->dazuocof;
     }
     const std::pair<const char*, std::string> values[] = {
-        {"static_txt2", guild->strFlagName},
-        {"static_txt4", guild->strLeaderName},
-        {"static_txt6", GetGuildTimeString(guild->uTimeStamp)},
-        {"static_txt8", std::to_string(guild->cFlagLevel) + "级"},
+        {"static_txt2", guild->strGuildBanner},
+        {"static_txt4", guild->strBangZhuName},
+        {"static_txt6", GetGuildTimeString(guild->nCreateTime)},
+        {"static_txt8", std::to_string(guild->cBannerLevel) + "级"},
         {"static_txt10", std::to_string(banner->GetHP())},
         {"static_txt13", "+" + std::to_string(attack)},
         {"static_txt15", "+" + std::to_string(defence)},

@@ -185,7 +185,7 @@ void CRoleUILogic::_ShowPlayer()
         m_pFlagIcon->setVisible(false);
         m_pGuildName->SetText(UIText(105820016));
     } else {
-        m_pGuildName->SetText(guild->strName);
+        m_pGuildName->SetText(guild->strGuildName);
         char path[128];
         std::snprintf(path, sizeof path, "player/player_print_qizhi/player_print_qizhi%d.pvr.ccz", 0);
         if (engine::Sprite* flag = FigureSprite(path)) {

@@ -1,52 +1,35 @@
 #pragma once
-// The hero's guild, its relations to other guilds and the banner war. Only what
-// the map avatars and the hero need stands here so far; the guild feature fills the lists
-// from its messages.
+// The hero's guild: its record from the server, the join applications and invitations
+// waiting for an answer, the planted banners and the banner configuration, and the
+// guild questions of the rest of the client (the hero's guild and office, a guild's
+// display name, another guild's relation to the hero's). Owns the guild window object
+// for its whole life; guild messages it does not handle itself go on to that object.
 
 #include <map>
+#include <memory>
 #include <set>
 #include <string>
 #include <vector>
 
+#include "Logic/Guild/GuildRecords.h"
+#include "SDK/core/CObjectBase.h"
 #include "SDK/core/Singleton.h"
+#include "SDK/gui/CWindowHolder.h"
 
 namespace Dax {
 
-// A guild banner planted on a map; the guild feature fills it from its messages.
-struct GuildFlagInfo {
-    unsigned long long llGuildId = 0;  // the owning guild
-    int nId = 0;                       // the map the banner stands on
-    std::string strGuildName;
-    int nLevel = 0;                    // the banner's level
-    int nValue1 = 0;
-    int nValue2 = 0;
-    unsigned long long llId2 = 0;
-    std::string strText2;
-};
+class CDataParse;
+class CGuildUI;
+class CWidget;
 
-// One banner level of "Config/database/qizhi.xml" (a section per level).
-struct GuildFlagUpdata {
-    int nLevel = 0;
-    int expcof = 0;
-    int dazuocof = 0;
-    int atk = 0;    // the banner's bonuses to attack, defence and maximum life
-    int def = 0;
-    int maxhp = 0;
-};
-
-// The hero's guild record; the guild feature fills it from 121390.
-struct UIGuildInfo {
-    unsigned long long llGuildId = 0;
-    std::string strName;
-    std::string strFlagName;
-    unsigned long long llLeaderId = 0;
-    std::string strLeaderName;
-    unsigned char cFlagLevel = 0;
-    unsigned int uTimeStamp = 0;  // seconds since 1970
-};
-
-class CGuildManager : public CSingleton<CGuildManager> {
+class CGuildManager : public CObjectBase, public CSingleton<CGuildManager> {
 public:
+    // Office codes of GetCurrentPower.
+    enum {
+        kPlainMember = 0,
+        kLeader = 1,
+        kViceLeader = 2,
+    };
     // Relation codes of GetBangYuMine.
     enum {
         kOwnGuild = 0,
@@ -54,80 +37,145 @@ public:
         kEnemy = 2,
         kNoRelation = 4,
     };
+    static const char* const kInviteLayout;   // "ui/faction_yaoqing.ui", both answer dialogs
+    static const char* const kFlagConfigFile; // "Config/database/qizhi.xml"
 
+    // Creates the guild window object (nothing shown) and asks for the server's guild list.
     CGuildManager();
-    virtual ~CGuildManager();
+    ~CGuildManager() override;
 
     void Update(float dt);
 
-    // client 10007-10018, 10020-10024, 149101, 149102 and module 121; false until the feature reads them.
+    // Client 10007-10018, 10020-10024, 149101, 149102 and module 121; true when handled
+    // here or handed to the guild window object.
     bool MessageProc(unsigned int id, const void* payload, unsigned int length);
 
-    // The guild's display text (its name when known) and its relation to the hero's
-    // guild; guild 0 has none.
-    std::string GetBangYuMine(unsigned long long guildId, int& relation) const;
-    const std::string& GetBangName() const { return m_strBangName; }
-    // The display name of a guild: text 101720066 and the short name the server
-    // gave it; empty for guild 0 or a guild known nowhere.
-    std::string GetBangName(unsigned long long guildId) const;
-    void SetShortGuildName(unsigned long long guildId, const std::string& name);
-
-    void SetMyGuild(unsigned long long guildId, const std::string& name);
-    unsigned long long GetMyGuildID() const { return m_llMyGuild; }
-    unsigned long long GetCurrentGuildID() const { return m_llMyGuild; }
-    // 1 the hero leads the guild, 2 is its deputy, 0 otherwise.
-    int GetCurrentPower() const { return m_nPower; }
-    void SetCurrentPower(int power) { m_nPower = power; }
-    // What waits for the hero: join applications to its guild, diplomacy requests and
-    // invitations to a guild; the guild feature counts them from its messages.
-    int ApplyNum() const { return m_nApplyNum; }
-    int waijiaoNum() const { return m_nWaijiaoNum; }
-    int InviteNum() const { return m_nInviteNum; }
-    void SetPendingCounts(int applications, int diplomacy, int invitations) {
-        m_nApplyNum = applications;
-        m_nWaijiaoNum = diplomacy;
-        m_nInviteNum = invitations;
-    }
-    // The two relation lists of the hero's guild.
-    // The banner kept for an id; null for an id of 0 or below or when none is kept.
-    const GuildFlagInfo* GetFlagInfoByID(int id) const;
-    void SetFlagInfo(const GuildFlagInfo& info);
-    // The banners in the order received; guild 0 is not kept.
-    const std::vector<GuildFlagInfo>& GetFlagInfoList() const { return m_vecFlags; }
-    // A banner level's record, read from "Config/database/qizhi.xml" on first use;
-    // null for a level of 0 or less or one the file lacks.
-    const GuildFlagUpdata* GetFlagData(int level);
-    void SetRelations(const std::set<unsigned long long>& allied, const std::set<unsigned long long>& enemies);
-
+    // ---- the hero's guild ----
+    // 0 without a record.
+    unsigned long long GetCurrentGuildID() const;
+    unsigned long long GetMyGuildID() const { return GetCurrentGuildID(); }
+    // kLeader, kViceLeader or kPlainMember (also without a record).
+    int GetCurrentPower() const;
     // The hero's guild record, null while the hero has none.
-    const UIGuildInfo* GetGuildInfo() const { return m_bHasGuildInfo ? &m_guildInfo : nullptr; }
-    void SetGuildInfo(const UIGuildInfo& info) { m_guildInfo = info; m_bHasGuildInfo = true; }
-    void ClearGuildInfo() { m_guildInfo = UIGuildInfo(); m_bHasGuildInfo = false; }
+    const UIGuildInfo* GetGuildInfo() const { return m_pGuildInfo.get(); }
+    UIGuildInfo* GetGuildInfo() { return m_pGuildInfo.get(); }
+    // A guild of the guild window's list; null for id 0 or a guild not listed.
+    const UIGuildInfo* GetGuildInfo(unsigned long long guildId) const;
+    // The hero's guild name; empty without a record.
+    const std::string& GetBangName() const;
+    // A guild's display name: the king's prefix 101720063 or 101720066, then its name;
+    // from the short names when it is not listed; empty for 0 or a guild known nowhere.
+    std::string GetBangName(unsigned long long guildId) const;
+    // The display name of a listed guild (else empty) and its relation to the hero's guild.
+    std::string GetBangYuMine(unsigned long long guildId, int& relation) const;
+    // The office title of a player of the king's guild for the chat; empty otherwise.
+    std::string GetBangMessForChat(unsigned long long guildId, unsigned long long playerId) const;
+    // The player is in the guild window's member list.
+    bool isMyMember(unsigned long long playerId) const;
+    // Pending invitations, applications and diplomacy requests.
+    int InviteNum() const;
+    int ApplyNum() const;
+    int waijiaoNum() const;
+    // Type 1 adds the guild to the hero's allies, type 2 to its enemies, dated now; an
+    // existing entry stays. Nothing without a record.
+    void DealFriendGuild(unsigned long long guildId, int type);
+    // The guild window object (always there while the manager lives, unless its
+    // creation failed).
+    CGuildUI* GetGuildUI() const { return m_pGuildUI.get(); }
 
-    // The banner-planting war is on while the server counts more than 0 (149102).
-    bool IsChaQi() const { return m_nChaQiCount > 0; }
-    void SetChaQiCount(int count) { m_nChaQiCount = count; }
+    // 121390: the hero's guild record.
+    void PushCurrentMess(const void* payload, unsigned int length);
+    // 121122: the short guild names.
+    void DealShortGuildInfo(const void* payload, unsigned int length);
+    const std::map<unsigned long long, GuildShortInfo>& GetShortGuildInfos() const { return m_mapShortNames; }
+
+    // ---- join applications and invitations ----
+    // 121104 and 121105.
+    void PlayerJoinApply(const void* payload, unsigned int length);
+    void DealYaoQingMess(const void* payload, unsigned int length);
+    // Null for id 0 or a player without a pending entry.
+    const GuildApplyAdd* GetApplyByUserId(unsigned long long playerId) const;
+    const GuildInviteAdd* GetInviteByUserId(unsigned long long playerId) const;
+    void DelApplyByUserID(unsigned long long playerId);
+    void DelInviteByUserID(unsigned long long playerId);
+    const std::map<unsigned long long, GuildApplyAdd>& GetApplies() const { return m_mapApplies; }
+    const std::map<unsigned long long, GuildInviteAdd>& GetInvites() const { return m_mapInvites; }
+    // The answer dialogs show the pending entry of the smallest player id.
+    void OpenApplyUI();
+    void OpenInviteUI();
+    void closeApplyUI();
+    void closeInviteUI();
+    CWidgetForm* GetApplyWindow() const { return m_applyDialog.GetWindow(); }
+    CWidgetForm* GetInviteWindow() const { return m_inviteDialog.GetWindow(); }
+    unsigned long long GetCurrentApplicant() const { return m_llCurApplicant; }
+    unsigned long long GetCurrentInviter() const { return m_llCurInviter; }
+    void OnApplyOK(CWidget* widget);
+    void OnApplyCancel(CWidget* widget);
+    void OnAcceptPlayerJion(CWidget* widget);
+    void OnAcceptPlayerJUJUE(CWidget* widget);
+    void OnSeePlayerMess(CWidget* widget);
+
+    // ---- banners ----
+    // The banner-planting war is on while the server's value is above 0 (149102).
+    bool IsChaQi() const { return m_bChaQi; }
+    unsigned int GetChaQiValue() const { return m_nChaQiValue; }
+    // The banner description of the last 149101.
+    const std::string& GetStrGuildDis() const { return m_strGuildDis; }
+    // The planted banners in message order; guild 0 is not kept.
+    const std::vector<GuildFlagInfo>& GetFlagInfoList() const { return m_vecFlags; }
+    // The first listed banner on a map; null for a map id of 0 or below or none there.
+    const GuildFlagInfo* GetFlagInfoByID(int mapId) const;
+    // A banner level's configuration, loaded again while none is loaded; null for a
+    // level of 0 or less or one the file lacks.
+    const GuildFlagUpdata* GetFlagData(int level);
+    // The number of listed banners of a guild; 0 for guild 0.
+    int GetTotalFlagNums(unsigned long long guildId) const;
+    // Loads "Config/database/qizhi.xml" into the banner configuration.
+    void ReadUpData();
+    // 149101: the banner list and description.
+    void PreaseOpenGuildFlagToClient(const void* payload, unsigned int length);
+
+    // ---- direct state for callers that predate the guild messages ----
+    void SetMyGuild(unsigned long long guildId, const std::string& name);
+    void SetCurrentPower(int power);
+    void SetPendingCounts(int applications, int diplomacy, int invitations);
+    void SetShortGuildName(unsigned long long guildId, const std::string& name);
+    void SetFlagInfo(const GuildFlagInfo& info);
+    void SetRelations(const std::set<unsigned long long>& allied, const std::set<unsigned long long>& enemies);
+    void SetGuildInfo(const UIGuildInfo& info);
+    void ClearGuildInfo();
+    void SetChaQiCount(int count);
 
 private:
     CGuildManager(const CGuildManager&) = delete;
+    bool _BuildAnswerDialog(CWindowHolder& dialog, const std::string& name, unsigned short level,
+                            const std::string& question, WidgetCallBack accept, WidgetCallBack refuse);
+    void _AnswerApply(CWidget* widget, bool yes);
+
     CGuildManager& operator=(const CGuildManager&) = delete;
 
-    unsigned long long m_llMyGuild = 0;
-    std::string m_strBangName;
-    std::set<unsigned long long> m_setAllied;
-    std::set<unsigned long long> m_setEnemy;
-    int m_nChaQiCount = 0;
+    std::unique_ptr<CGuildUI> m_pGuildUI;
+    std::unique_ptr<UIGuildInfo> m_pGuildInfo;
+    CWindowHolder m_applyDialog;
+    std::map<unsigned long long, GuildApplyAdd> m_mapApplies;
+    std::vector<GuildFlagInfo> m_vecFlags;
+    std::string m_strGuildDis;
+    bool m_bChaQi = false;
+    unsigned int m_nChaQiValue = 0;
+    std::map<unsigned long long, GuildShortInfo> m_mapShortNames;
+    std::map<unsigned long long, GuildInviteAdd> m_mapInvites;
+    CWindowHolder m_inviteDialog;
+    unsigned long long m_llCurInviter = 0;
+    unsigned long long m_llCurApplicant = 0;
+    std::map<int, GuildFlagUpdata> m_mapFlagData;
+    std::map<unsigned long long, int> m_mapFlagCounts;
+    bool m_bOpenOnJoin = false;
+
+    // Kept only for the direct setters.
     int m_nPower = 0;
     int m_nApplyNum = 0;
     int m_nWaijiaoNum = 0;
     int m_nInviteNum = 0;
-    std::map<int, GuildFlagInfo> m_mapFlags;
-    std::vector<GuildFlagInfo> m_vecFlags;
-    std::map<int, GuildFlagUpdata> m_mapFlagData;
-    bool m_bFlagDataRead = false;
-    UIGuildInfo m_guildInfo;
-    bool m_bHasGuildInfo = false;
-    std::map<unsigned long long, std::string> m_mapShortNames;
 };
 
 }  // namespace Dax

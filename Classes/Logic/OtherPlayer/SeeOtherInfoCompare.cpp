@@ -313,7 +313,7 @@ void CSeeOtherInfo::ShowMaster(CWidgetForm* page)
     CGuildManager* guilds = CGuildManager::GetInstance();
     const UIGuildInfo* guild = guilds ? guilds->GetGuildInfo() : nullptr;
     if (guild) {
-        guildName->SetText(guild->strName);
+        guildName->SetText(guild->strGuildName);
         ShowFigure(flag, FormatUIText("player/player_print_qizhi/player_print_qizhi%d.pvr.ccz", {0}),
                    "根据文件[%s]创建旗帜精灵失败");
     } else {

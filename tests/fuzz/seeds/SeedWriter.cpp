@@ -57,6 +57,7 @@
 #include "loopback/FourBeastsMessages.h"
 #include "loopback/TeamMessages.h"
 #include "loopback/FriendMessages.h"
+#include "loopback/GuildMessages.h"
 #include "fixtures/CharacterMessages.h"
 #include "fixtures/CompanionRecords.h"
 #include "fixtures/SearchRecords.h"
@@ -1401,6 +1402,47 @@ void TeamSeeds()
     Seed("team_messages", "tapped", Prefixed({10}, loopback::TappedTeamPayload({"甲", "乙", "丙"}, {3, 4}, {1, 2, 3})));
 }
 
+// --- the guild's messages (see targets/guild_messages.cpp; first byte: the id's index) ---
+void GuildSeeds()
+{
+    loopback::GuildRecord g;
+    g.id = 100, g.name = "青云门", g.banner = "青云", g.leaderId = 0, g.bannerLevel = 2;
+    g.allies = {{200, 1}}, g.enemies = {{300, 2}}, g.maps = {1001};
+    loopback::GuildRecord other = g;
+    other.id = 200, other.name = "盟派", other.kingCity = 1;
+    Seed("guild_messages", "hero", Prefixed({0}, loopback::GuildHeroPayload(0, g)));
+    Seed("guild_messages", "hero-gone", Prefixed({0}, loopback::GuildHeroGonePayload()));
+    loopback::GuildRecord lying = g;
+    lying.allyCount = 32767;
+    Seed("guild_messages", "hero-lying", Prefixed({0}, loopback::GuildHeroPayload(0, lying)));
+    Seed("guild_messages", "list", Prefixed({1}, loopback::GuildListPayload(0, {g, other})));
+    Seed("guild_messages", "list-remove", Prefixed({1}, loopback::GuildListPayload(2, {other})));
+    Seed("guild_messages", "list-lying", Prefixed({1}, loopback::GuildListPayload(1, {g}, 65535)));
+    loopback::GuildApplication a;
+    a.applicantId = 901, a.applicantName = "侠客", a.applicantLevel = 30, a.summary.id = 901;
+    Seed("guild_messages", "application", Prefixed({2}, loopback::GuildApplicationPayload(0, a)));
+    loopback::GuildInvitation i;
+    i.guildId = 100, i.guildName = "%s%n", i.inviterName = "掌门", i.summary.id = 77;
+    Seed("guild_messages", "invitation", Prefixed({3}, loopback::GuildInvitationPayload(1, i)));
+    Seed("guild_messages", "invitation-withdrawn", Prefixed({3}, loopback::GuildInvitationPayload(2, i)));
+    loopback::GuildMember m;
+    m.id = 501, m.name = "弟子", m.office = 7, m.officeTitle = "长老", m.givenMoney = 5;
+    loopback::GuildMember n = m;
+    n.id = 502;
+    Seed("guild_messages", "members", Prefixed({4}, loopback::GuildMembersPayload(0, {m, n})));
+    Seed("guild_messages", "members-lying", Prefixed({4}, loopback::GuildMembersPayload(1, {m}, 65535)));
+    Seed("guild_messages", "member", Prefixed({5}, loopback::GuildOneMemberPayload(1, &m)));
+    Seed("guild_messages", "member-kind-only", Prefixed({5}, loopback::GuildOneMemberPayload(0, nullptr)));
+    Seed("guild_messages", "short-names", Prefixed({6}, loopback::GuildShortNamesPayload(0, {{300, 0, "敌派"}, {400, 1, "丙"}})));
+    loopback::GuildBanner b;
+    b.guildId = 100, b.guildName = "青云门", b.level = 2, b.mapId = 1005, b.lifePercent = 90, b.text = "守旗";
+    Seed("guild_messages", "banners", Prefixed({7}, loopback::GuildBannersPayload({b, b}, "旗战")));
+    Seed("guild_messages", "banner-war", Prefixed({8}, loopback::GuildBannerWarPayload(3)));
+    Seed("guild_messages", "player-guild", Prefixed({9}, loopback::GuildPlayerGuildPayload(7, 100)));
+    Seed("guild_messages", "answer-result", Prefixed({10}, loopback::GuildResultPayload(1)));
+    Seed("guild_messages", "leave-result", Prefixed({11}, loopback::GuildResultPayload(0)));
+}
+
 // --- the friends' module-119 messages (see targets/friend_messages.cpp; first byte: the id's index) ---
 void FriendSeeds()
 {
@@ -2405,6 +2447,7 @@ int main(int argc, char** argv)
     FourBeastsSeeds();
     TeamSeeds();
     FriendSeeds();
+    GuildSeeds();
     AmuletPanelSeeds();
     NpcTalkSeeds();
     NoticeSeeds();

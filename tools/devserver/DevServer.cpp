@@ -103,6 +103,7 @@
 #include "ui/TaskLayouts.h"
 #include "ui/UiWriter.h"
 #include "ui/GodTreeLayouts.h"  // fruit tree
+#include "ui/GuildPanelsLayouts.h"  // the guild's development tab and creation form
 
 namespace devserver {
 
@@ -968,6 +969,7 @@ std::map<std::string, std::string> DevServer::ResourceFiles() const
             WriteGrowthContent(folder) &&   // the growth items' pictures and the sword's appended ranges
             uiw::SaveStarArrayAssets(folder) &&  // the legend-weapon window, its pages and warnings
             uiw::SaveGodTreeLayouts(folder) &&  // the fruit tree's window
+            uiw::SaveGuildPanelLayouts(folder) &&  // the guild's development tab, creation form and dialogs
             WriteBuffContent(folder) &&     // the hero's buffs and debuff
             // After the skill grid and the amulet: it adds its pictures to their sheets.
             uiw::SaveCloakBowAssets(folder) &&    // the cloak page, the bow panel, the skill-book panel

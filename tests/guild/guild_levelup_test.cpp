@@ -1,6 +1,8 @@
 // The banner level-up page with the rename costs, the banner tips and the level-up
 // request.
 
+#include <ctime>
+
 #include "GuildPanelsKit.h"
 #include "Eneity/Monster.h"
 
@@ -84,13 +86,22 @@ TEST_F(GuildLevelUpTest, ShortFundsShowWhatTheGuildHasAgainstTheCost)
 TEST_F(GuildLevelUpTest, LevelThreeComparesWithLevelFourOnTheTips)
 {
     ASSERT_NO_FATAL_FAILURE(EnterWorld());
-    GiveGuild(Guild(3, 5000000, 100));
+    Dax::UIGuildInfo g = Guild(3, 5000000, 100);
+    std::tm created = {};
+    created.tm_year = 2014 - 1900;
+    created.tm_mon = 4;
+    created.tm_mday = 1;
+    created.tm_hour = 12;
+    created.tm_isdst = -1;
+    g.nCreateTime = static_cast<unsigned int>(std::mktime(&created));
+    GiveGuild(g);
     ASSERT_NO_FATAL_FAILURE(Open());
     Grow().showBangUp();
     EXPECT_EQ(Text("static_txt32"), "80%");
     ASSERT_TRUE(TipsShown());
     EXPECT_EQ(Text("static_txt2", Tips()), "龙旗");
     EXPECT_EQ(Text("static_txt4", Tips()), "帮主");
+    EXPECT_EQ(Text("static_txt6", Tips()), "14-5-1") << "created on 1 May 2014";
     EXPECT_EQ(Text("static_txt8", Tips()), "3t101520007t1017200964t101520007");
     EXPECT_TRUE(Green(W<Dax::CStaticText>("static_txt8", Tips())));
     // Templates 3200 and 3300 hold 3000 and 4000 hit points.

@@ -140,6 +140,8 @@ TEST_F(GuildDiplomacyTest, RequestsReceivedAreShownOneAtATimeInGuildIdOrder)
     EXPECT_EQ(Text("static_txt5", Grow().GetRequestPanel()), "t101720073");
     EXPECT_EQ(Grow().GetAddWaiJiaoNum(), 1);
     Frames(1);
+    for (const char* name : {"static_txt2", "static_txt4", "static_txt8", "static_txt5"})
+        EXPECT_FALSE(DrawnIn(W<Dax::CStaticText>(name, Grow().GetRequestPanel())).empty()) << name;
     TakeHandled();
     Grow().OnClickTongYiWaiJiao(nullptr);
     Frames(2);

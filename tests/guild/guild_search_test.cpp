@@ -57,6 +57,24 @@ TEST_F(GuildSearchTest, ElevenGuildsMakeThreePagesLargestKeysFirst)
     EXPECT_EQ(Grow().GetFindPage(), 3);
 }
 
+TEST_F(GuildSearchTest, TheFormDrawsItsLinesAndPage)
+{
+    ASSERT_NO_FATAL_FAILURE(Ready());
+    ListGuild(1, "青龙堂", 9).strGuildBanner = "龙旗";
+    ListGuild(2, "白虎堂", 3);
+    Grow().OpenFindBangUI();
+    Frames(1);
+    // Each line's texts and the page label draw their glyphs in the registered form.
+    ASSERT_EQ(Grow().GetFindLines().size(), 2u);
+    for (const auto& line : Grow().GetFindLines())
+        for (const char* name : {"static_txt", "static_txt2"})
+            EXPECT_FALSE(DrawnIn(W<Dax::CStaticText>(name, line)).empty()) << Text(name, line);
+    EXPECT_FALSE(DrawnIn(W<Dax::CStaticText>("static_txt3", Form())).empty());
+    Grow().CloseWaJiaoAddForm();
+    Frames(1);
+    EXPECT_EQ(Window("faction_chazhao"), nullptr);
+}
+
 TEST_F(GuildSearchTest, TheLevelOrderComparesLevelsAsText)
 {
     ASSERT_NO_FATAL_FAILURE(Ready());

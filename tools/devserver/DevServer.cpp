@@ -106,6 +106,7 @@
 #include "ui/UiWriter.h"
 #include "ui/GodTreeLayouts.h"  // fruit tree
 #include "ui/GuildLayouts.h"  // guild
+#include "ui/GuildPanelsLayouts.h"  // the guild's development tab and creation form
 
 namespace devserver {
 
@@ -980,6 +981,7 @@ std::map<std::string, std::string> DevServer::ResourceFiles() const
             uiw::SaveGodTreeLayouts(folder) &&  // the fruit tree's window
             uiw::SaveGodTreeMarkerSheet(folder) &&  // the fruit tree's reward marker
             uiw::SaveGuildLayouts(folder) &&  // the guild window and its answer dialog
+            uiw::SaveGuildPanelLayouts(folder) &&  // the guild's development tab, creation form and dialogs
             WriteBuffContent(folder) &&     // the hero's buffs and debuff
             // After the skill grid and the amulet: it adds its pictures to their sheets.
             uiw::SaveCloakBowAssets(folder) &&    // the cloak page, the bow panel, the skill-book panel

@@ -63,6 +63,7 @@
 #include "fixtures/SearchRecords.h"
 #include "loopback/RankingMessages.h"
 #include "loopback/ArenaMessages.h"
+#include "loopback/GuildDiplomacyMessages.h"
 #include "fixtures/OtherPlayerMessages.h"
 #include "ui/UiWriter.h"
 #include "VerUpdate/LZARI.h"
@@ -2380,6 +2381,16 @@ void GodTreeSeeds()
     Seed("godtree_messages", "results", Prefixed({9}, loopback::ContinuousRipePayload({{2001, 3}, {2002, 1}})));
 }
 
+// --- the guild development tab: 121118, 121119, 10020 (targets/guild_diplomacy.cpp) ---
+void GuildDiplomacySeeds()
+{
+    Seed("guild_diplomacy", "alliance", Prefixed({0}, loopback::DiplomacyEventPayload(0, 3, 2)));
+    Seed("guild_diplomacy", "enemy", Prefixed({0}, loopback::DiplomacyEventPayload(0, 4, 3)));
+    Seed("guild_diplomacy", "refused", Prefixed({0}, loopback::DiplomacyEventPayload(1, 3, 2)));
+    Seed("guild_diplomacy", "end", Prefixed({1}, loopback::DiplomacyEndPayload(2)));
+    Seed("guild_diplomacy", "refresh", Prefixed({2}, loopback::GuildRefreshPayload(3)));
+}
+
 int main(int argc, char** argv)
 {
     if (argc != 2) {
@@ -2474,5 +2485,6 @@ int main(int argc, char** argv)
     ArenaSeeds();
     ArenaFightSeeds();
     GodTreeSeeds();
+    GuildDiplomacySeeds();
     return g_ok ? 0 : 1;
 }

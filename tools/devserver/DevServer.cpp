@@ -73,6 +73,7 @@
 #include "devserver/LoginServers.h"
 #include "devserver/UpdateContent.h"
 #include "devserver/GodTreePlay.h"  // fruit tree
+#include "devserver/MarriagePlay.h"  // marriage
 #include "fixtures/BuffTables.h"
 #include "fixtures/CsvWriter.h"
 #include "fixtures/HeroSkillRecords.h"
@@ -103,6 +104,7 @@
 #include "ui/TaskLayouts.h"
 #include "ui/UiWriter.h"
 #include "ui/GodTreeLayouts.h"  // fruit tree
+#include "ui/MarriageLayouts.h"  // marriage
 
 namespace devserver {
 
@@ -723,6 +725,8 @@ DevServer::DevServer(const std::string& assetsDir, const std::string& appVersion
             reply = HorseWeaponResponder::Shared().answer(f);
         if (reply.empty())  // the fruit tree
             reply = GodTreeResponder::Shared().answer(f);
+        if (reply.empty())  // marriage
+            reply = MarriageResponder::Shared().answer(f);
         if (reply.empty()) {  // the rankings
             static RankingResponder s_rankings(kDemoHeroId);
             reply = s_rankings.answer(f);
@@ -968,6 +972,7 @@ std::map<std::string, std::string> DevServer::ResourceFiles() const
             WriteGrowthContent(folder) &&   // the growth items' pictures and the sword's appended ranges
             uiw::SaveStarArrayAssets(folder) &&  // the legend-weapon window, its pages and warnings
             uiw::SaveGodTreeLayouts(folder) &&  // the fruit tree's window
+            uiw::SaveMarriageAssets(folder, uiw::LayoutCuts(), false) &&  // the marriage panels
             WriteBuffContent(folder) &&     // the hero's buffs and debuff
             // After the skill grid and the amulet: it adds its pictures to their sheets.
             uiw::SaveCloakBowAssets(folder) &&    // the cloak page, the bow panel, the skill-book panel

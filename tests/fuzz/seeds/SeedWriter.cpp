@@ -41,6 +41,8 @@
 #include "loopback/HorseWeaponMessages.h"
 // fruit tree
 #include "loopback/GodTreeMessages.h"
+// marriage
+#include "fixtures/MarriageRecords.h"
 #include "loopback/ProtocolServer.h"
 #include "ui/ImageFixture.h"
 #include "ui/LoginLayouts.h"
@@ -2307,6 +2309,31 @@ void GodTreeSeeds()
     Seed("godtree_messages", "results", Prefixed({9}, loopback::ContinuousRipePayload({{2001, 3}, {2002, 1}})));
 }
 
+// --- marriage: module 163, first byte the message (targets/marriage_messages.cpp) ---
+void MarriageSeeds()
+{
+    fixtures::MarryCard card;
+    card.playerId = 7001;
+    card.name = "阿秀";
+    card.guild = "青龙会";
+    card.ring = 18169;
+    fixtures::MarryRecord record;
+    record.spouseId = 7001;
+    record.spouseName = "阿秀";
+    Seed("marriage_messages", "target", Prefixed({0}, card.Target()));
+    Seed("marriage_messages", "proposal", Prefixed({1}, card.Proposal()));
+    Seed("marriage_messages", "ring", Prefixed({2}, fixtures::NewRing(18170)));
+    Seed("marriage_messages", "success", Prefixed({3}, fixtures::MarrySuccess("阿秀", 2)));
+    Seed("marriage_messages", "record", Prefixed({4}, record.Encode()));
+    Seed("marriage_messages", "dress", Prefixed({5}, fixtures::WeddingDress({900, 901})));
+    Seed("marriage_messages", "dress-empty", Prefixed({5}, fixtures::WeddingDress({})));
+    Seed("marriage_messages", "online", Prefixed({6}, fixtures::MateOnline(1)));
+    Seed("marriage_messages", "location", Prefixed({7}, fixtures::MateLocation((3ll << 32) | 20002, 1)));
+    Seed("marriage_messages", "shop", Prefixed({8}, fixtures::NewRing(18166)));
+    Seed("marriage_messages", "confirm", Prefixed({9}, fixtures::NewRing(18171)));
+    Seed("marriage_messages", "choice", Prefixed({10}, fixtures::NewRing(18171)));
+}
+
 int main(int argc, char** argv)
 {
     if (argc != 2) {
@@ -2399,5 +2426,6 @@ int main(int argc, char** argv)
     ArenaSeeds();
     ArenaFightSeeds();
     GodTreeSeeds();
+    MarriageSeeds();
     return g_ok ? 0 : 1;
 }

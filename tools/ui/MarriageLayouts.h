@@ -1,0 +1,31 @@
+#ifndef VALTO_TOOLS_UI_MARRIAGELAYOUTS_H
+#define VALTO_TOOLS_UI_MARRIAGELAYOUTS_H
+
+// The marriage panels with the widget names they look up:
+//   "ui/offer.ui"           the proposal and received-proposal panel; "ui/offer_flip.ui" a text page
+//   "ui/weddingrequired.ui" the button that announces received proposals
+//   "ui/ringshop.ui"        the ring shop; "ui/ringshop_flip.ui" one ring row
+//   "ui/ringconfirm.ui"     the ring confirmation
+//   "ui/finish.ui"          the marriage success panel; "ui/finish_flip.ui" a text page
+//   "ui/wedding_cele.ui"    the congratulation picture
+//   "ui/itemsbar.ui"        the empty list container (only with `withItemsBar`: the dev
+//                           server's base package brings its own)
+// `cuts` applies to every layout.
+
+#include <string>
+
+#include "ui/LayoutTree.h"
+
+namespace uiw {
+
+LayoutPiece MarriageOfferTree();
+LayoutPiece MarriageRingShopTree();
+LayoutPiece MarriageRingRowTree();
+LayoutPiece MarriageRingConfirmTree();
+LayoutPiece MarriageSuccessTree();
+
+bool SaveMarriageAssets(const std::string& root, const LayoutCuts& cuts = LayoutCuts(), bool withItemsBar = true);
+
+} // namespace uiw
+
+#endif

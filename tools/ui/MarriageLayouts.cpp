@@ -113,11 +113,48 @@ LayoutPiece MarriageSuccessTree()
     return root;
 }
 
+LayoutPiece MarriageFeastListTree()
+{
+    LayoutPiece root = MakePiece(kForm, "feastlist", 0, 0, 960, 590, true);
+    for (int i : {1, 2, 3, 4, 5, 7})
+        root.kids.push_back(Piece(kStaticText, "static_txt" + std::to_string(i), 20.f + 130.f * static_cast<float>(i - 1), 540, 120, 30));
+    root.kids.push_back(Piece(kScroll, "flip_area_list", 15, 90, 929, 440));
+    root.kids.push_back(Piece(kButton, "currency_btn211", 100, 20, 160, 56));
+    root.kids.push_back(Piece(kButton, "currency_btn212", 400, 20, 160, 56));
+    root.kids.push_back(Piece(kButton, "currency_btn213", 700, 20, 160, 56));
+    return root;
+}
+
+LayoutPiece MarriageFeastRowTree()
+{
+    LayoutPiece root = MakePiece(kForm, "feastlist_flip", 0, 0, 929, 45, true);
+    root.kids.push_back(Piece(kStaticImage, "currency_btn21", 0, 0, 929, 45));
+    for (int i = 1; i <= 6; ++i)
+        root.kids.push_back(Piece(kStaticText, "static_txt" + std::to_string(i), 10.f + 150.f * static_cast<float>(i - 1), 8, 140, 30));
+    return root;
+}
+
+LayoutPiece MarriageWeddingRequestTree()
+{
+    LayoutPiece root = MakePiece(kForm, "wedding_feast_re", 120, 60, 720, 520, true);
+    root.kids.push_back(Piece(kButton, "currency_btn_close_u21", 660, 460, 50, 50));
+    root.kids.push_back(Piece(kStaticText, "static_txt1", 200, 470, 320, 36));
+    root.kids.push_back(Piece(kStaticText, "static_txt2", 40, 420, 640, 30));
+    root.kids.push_back(Piece(kStaticText, "static_txt3", 40, 360, 640, 50));
+    root.kids.push_back(Piece(kScroll, "flip_area1", 114, 160, 491, 150));
+    root.kids.push_back(Piece(kStaticImage, "currency_icon_left1", 90, 220, 16, 24));
+    root.kids.push_back(Piece(kStaticImage, "currency_icon_right1", 612, 220, 16, 24));
+    return root;
+}
+
 bool SaveMarriageAssets(const std::string& root, const LayoutCuts& cuts, bool withItemsBar)
 {
     const std::string dir = root + "/ui/960X640/";
     LayoutPiece button = MakePiece(kForm, "weddingrequired", 700, 300, 80, 80, true);
     button.kids.push_back(Piece(kButton, "batch_btn_reduce_g1", 0, 0, 80, 80));
+    LayoutPiece card = MakePiece(kForm, "wedding_feast_re_flip", 0, 0, 491, 150, true);
+    card.kids.push_back(Piece(kStaticText, "static_txt1", 10, 60, 470, 80));
+    card.kids.push_back(Piece(kButton, "currency_btn211", 170, 6, 150, 50));
     LayoutPiece cele = MakePiece(kForm, "wedding_cele", 180, 120, 600, 400, true);
     cele.kids.push_back(Piece(kStaticImage, "wedding_cele_bg", 0, 0, 600, 400));
     bool ok = Save(MarriageOfferTree(), dir, "offer.ui", cuts) && Save(Page("offer_flip"), dir, "offer_flip.ui", cuts) &&
@@ -125,7 +162,10 @@ bool SaveMarriageAssets(const std::string& root, const LayoutCuts& cuts, bool wi
               Save(MarriageRingRowTree(), dir, "ringshop_flip.ui", cuts) &&
               Save(MarriageRingConfirmTree(), dir, "ringconfirm.ui", cuts) &&
               Save(MarriageSuccessTree(), dir, "finish.ui", cuts) && Save(Page("finish_flip"), dir, "finish_flip.ui", cuts) &&
-              Save(cele, dir, "wedding_cele.ui", cuts);
+              Save(cele, dir, "wedding_cele.ui", cuts) && Save(MarriageFeastListTree(), dir, "feastlist.ui", cuts) &&
+              Save(MarriageFeastRowTree(), dir, "feastlist_flip.ui", cuts) &&
+              Save(MarriageWeddingRequestTree(), dir, "wedding_feast_re.ui", cuts) &&
+              Save(card, dir, "wedding_feast_re_flip.ui", cuts);
     if (ok && withItemsBar)
         ok = Save(MakePiece(kForm, "itemsbar", 0, 0, 600, 0, true), dir, "itemsbar.ui", cuts);
     return ok;

@@ -8,6 +8,8 @@
 //   "ui/ringconfirm.ui"     the ring confirmation
 //   "ui/finish.ui"          the marriage success panel; "ui/finish_flip.ui" a text page
 //   "ui/wedding_cele.ui"    the congratulation picture
+//   "ui/feastlist.ui"       the wedding list page; "ui/feastlist_flip.ui" one wedding row
+//   "ui/wedding_feast_re.ui" the wedding request; "ui/wedding_feast_re_flip.ui" one type card
 //   "ui/itemsbar.ui"        the empty list container (only with `withItemsBar`: the dev
 //                           server's base package brings its own)
 // `cuts` applies to every layout.
@@ -23,6 +25,9 @@ LayoutPiece MarriageRingShopTree();
 LayoutPiece MarriageRingRowTree();
 LayoutPiece MarriageRingConfirmTree();
 LayoutPiece MarriageSuccessTree();
+LayoutPiece MarriageFeastListTree();
+LayoutPiece MarriageFeastRowTree();
+LayoutPiece MarriageWeddingRequestTree();
 
 bool SaveMarriageAssets(const std::string& root, const LayoutCuts& cuts = LayoutCuts(), bool withItemsBar = true);
 

@@ -13,6 +13,7 @@
 #include "SDK/core/CDataParse.h"
 #include "SDK/core/CLog.h"
 #include "SDK/core/Events.h"
+#include "SDK/gui/CStaticImage.h"
 #include "SDK/gui/CWidgetForm.h"
 #include "Utility/PanelJournal.h"
 #include "Utility/SendMsg.h"
@@ -48,6 +49,7 @@ CMarriageLogic::CMarriageLogic()
     engine::SpriteFrameCache::getInstance()->addSpriteFramesWithFile(kSheet);
     m_vecWeddingDress.clear();
     ReadRingPriceList();
+    InitLocalData();
     m_listeners.Listen(CPublicDispatcher::GetInstance(), this, &CMarriageLogic::OnMapChangeOver);
 }
 
@@ -60,11 +62,15 @@ CMarriageLogic::~CMarriageLogic()
     CloseSelectRingConfirmPanel();
     CloseMarrySuccessPanel();
     CloseCongratulationPanel();
+    DestroyWeddingRequest();
+    ClearWeddingList();
     m_vecRingPrice.clear();
     engine::SpriteFrameCache::getInstance()->removeSpriteFramesFromFile(kSheet);
     if (engine::TextureCache* textures = engine::TextureCache::getInstance())
         textures->removeTextureForKey(kSheetTexture);
     m_listeners.Clear();
+    if (m_pWeddingSelMark)
+        m_pWeddingSelMark->release();
 }
 
 int CMarriageLogic::MessageProc(unsigned int id, const void* payload, unsigned int length)
@@ -104,6 +110,8 @@ int CMarriageLogic::MessageProc(unsigned int id, const void* payload, unsigned i
         ChangeSelectRing(ring);
         break;
     }
+    case 345: InitWeddingRequest(); break;
+    case 346: DestroyWeddingRequest(); break;
     case 351: CloseMarrySuccessPanel(); break;
     case 352: CloseCongratulationPanel(); break;
     case MsgId::kAmuletMateShow: ShowMate(); break;
@@ -245,15 +253,6 @@ void CMarriageLogic::ResWeddingDress(const std::vector<unsigned long long>& ids)
         bus->DispatchEvent(changed);
 }
 
-void CMarriageLogic::OnMapChangeOver(CCMapChanged&)
-{
-    // After a transfer only the hero's own dress rule is looked at again.
-    CRole* hero = CRole::GetInstance();
-    if (!hero)
-        return;
-    hero->Enable(kDressBlockedActions, BeWeddingDress(hero->GetEntityID()) && hero->GetMapID() == kWeddingMap);
-}
-
 void CMarriageLogic::ReqDivorce(char kind)
 {
     CDataBuff request;
@@ -275,17 +274,6 @@ void CMarriageLogic::ReqSpouseInfo()
     CDataBuff request;
     request.PushInt(163209);
     SendRequest(request);
-}
-
-CWidgetForm* CMarriageLogic::InitWeddingList() const { return CWidgetForm::Node("ui/feastlist.ui"); }
-
-void CMarriageLogic::MsgResWeddingList(const void*, unsigned int)
-{
-    // The list's entries come with the wedding list; the amulet window's feast page is
-    // rebuilt on the event.
-    CWeddingListUpdate updated;
-    if (CPublicDispatcher* bus = CPublicDispatcher::GetInstance())
-        bus->DispatchEvent(updated);
 }
 
 void CMarriageLogic::ShowMate() { PanelJournal("CMarriageLogic::ShowMate"); }

@@ -4,7 +4,8 @@
 // the players in wedding dress, the ring prices and the received proposals; it owns every
 // marriage panel and takes every marriage message the hub forwards. Each panel family lives
 // in a source file of its own: the ring shop (MarriageRing.cpp), the proposals
-// (MarriageProposal.cpp), the success and congratulation panels (MarriageSuccess.cpp).
+// (MarriageProposal.cpp), the success and congratulation panels (MarriageSuccess.cpp), the
+// wedding list and request (MarriageWedding.cpp).
 
 #include <string>
 #include <vector>
@@ -28,6 +29,7 @@ class CDataParse;
 class CIcon;
 class CItem;
 class CItemIconBox;
+class CStaticImage;
 class CWidget;
 class CWidgetForm;
 class CMarryRingItem;
@@ -55,11 +57,27 @@ public:
     // Counts the congratulation down; once it has run out, posts its close until handled.
     void Update(float dt);
 
-    // The feast list page ("ui/feastlist.ui") for the amulet window's feast tab, or null;
-    // the caller adds it.
-    CWidgetForm* InitWeddingList() const;
-    // 163108, the answer to 163211: raises "WeddingListUpdate".
+    // --- weddings (MarriageWedding.cpp) ---
+    // A fresh wedding list page ("ui/feastlist.ui") for the amulet window's feast tab, or
+    // null when its layout is incomplete; the caller adds it.
+    CWidgetForm* InitWeddingList();
+    // 163108, the answer to 163211: the list replaced and sorted by type, then
+    // "WeddingListUpdate"; a cut list is dropped.
     void MsgResWeddingList(const void* payload, unsigned int length);
+    void ClearWeddingList();
+    void InitLocalData();
+    void OnFormWeddingItemClicked(CWidget* row);
+    void OnBtnHelpClicked(CWidget*);
+    void OnBtnGiveGiftClicked(CWidget*);
+    void OnBtnGetGiftClicked(CWidget*);
+    bool InitWeddingRequest();
+    void DestroyWeddingRequest();
+    void OnBtnRequestClicked(CWidget* button);
+    void OnBtnCloseRequestClicked(CWidget*);
+    const std::vector<SMarriageWeddingInfo>& GetWeddingList() const { return m_vecWeddingList; }
+    int GetSelWedding() const { return m_nSelWedding; }
+    int GetDefaultGiftNum(int type) const { return type >= 1 && type <= 3 ? m_nDefaultGiftNum[type - 1] : 0; }
+    CWidgetForm* GetWeddingRequest() const { return m_pWeddingRequest; }
     // 330: the spouse page goes into "mymate_form" of the open "wedding" window when that
     // container is empty. 331: it goes again.
     void ShowMate();
@@ -214,6 +232,14 @@ private:
     CWidgetForm* m_pCongratulationForm = nullptr;
     CWindowHolder m_congratulation{m_pCongratulationForm};
     float m_fCongratulationTime = -1.f;
+
+    // Weddings.
+    CWidgetForm* m_pWeddingRequest = nullptr;
+    CWindowHolder m_weddingRequest{m_pWeddingRequest};
+    CStaticImage* m_pWeddingSelMark = nullptr;  // retained
+    std::vector<SMarriageWeddingInfo> m_vecWeddingList;
+    int m_nDefaultGiftNum[3] = {0, 0, 0};
+    int m_nSelWedding = -1;
 
     long long m_llMateMapId = 0;
     bool m_bMateOnline = false;

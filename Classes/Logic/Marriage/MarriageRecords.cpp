@@ -58,6 +58,28 @@ bool ReadMarrySuccess(const void* payload, unsigned int length, SMarrySuccessInf
     return true;
 }
 
+bool ReadWeddingList(const void* payload, unsigned int length, std::vector<SMarriageWeddingInfo>& out)
+{
+    CDataParse in(payload, length, true);
+    const int n = in.ReadINT16();
+    std::vector<SMarriageWeddingInfo> list;
+    for (int i = 0; i < n && !in.Failed(); ++i) {
+        SMarriageWeddingInfo w;
+        w.llWeddingId = in.ReadINT_64();
+        w.nStartTime = in.ReadINT();
+        w.byType = in.ReadUINT8();
+        w.byState = in.ReadUINT8();
+        w.strFirstName = in.ReadString();
+        w.strSecondName = in.ReadString();
+        w.nValue = in.ReadINT();
+        list.push_back(w);
+    }
+    if (in.Failed())
+        return false;
+    out.swap(list);
+    return true;
+}
+
 bool ReadWeddingDressList(const void* payload, unsigned int length, std::vector<unsigned long long>& out)
 {
     CDataParse in(payload, length, true);

@@ -6,6 +6,8 @@
 //   163101  UInt64 target, String name, UInt16 level, String guild, Int32 portrait
 //   163102  UInt64 proposer, String name, UInt16 level, String guild, Int32 ring, Int32 portrait
 //   163103  Int32 new ring
+//   163108  Int16 n, n x (Int64 wedding, Int32 start time, Int8 type, Int8 state, String first name,
+//           String second name, Int32 value)
 //   163109  String spouse name, Int32 spouse portrait (read by the husband only)
 //   163114  UInt64 spouse, String spouse name, Int64 second value, Int32 third value, Int32 ring
 //   163119  Int16 n, n x Int64 player
@@ -39,6 +41,18 @@ struct SMarrySuccessInfo {
     int nSpousePortrait = -1;
 };
 bool ReadMarrySuccess(const void* payload, unsigned int length, SMarrySuccessInfo& out);
+
+// One wedding of the list.
+struct SMarriageWeddingInfo {
+    unsigned long long llWeddingId = 0;
+    int nStartTime = 0;  // seconds since 1970 UTC
+    unsigned char byType = 0;   // 1-3
+    unsigned char byState = 0;  // 0-2
+    std::string strFirstName;
+    std::string strSecondName;
+    int nValue = 0;
+};
+bool ReadWeddingList(const void* payload, unsigned int length, std::vector<SMarriageWeddingInfo>& out);
 
 bool ReadWeddingDressList(const void* payload, unsigned int length, std::vector<unsigned long long>& out);
 bool ReadMateOnline(const void* payload, unsigned int length, unsigned char& state);

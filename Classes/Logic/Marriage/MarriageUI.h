@@ -31,5 +31,10 @@ CItemIconBox* LayItemOver(CWidgetForm* form, const char* icon, CItem* item);
 // Deletes the item bound to the box and unbinds it.
 void DropItem(CItemIconBox* box);
 
+// The text id of a wedding type 1-3, 0 for any other.
+int WeddingTypeText(int type);
+// A wedding's month and day in local time: "MM<101020014>DD<101020015>".
+std::string WeddingDateText(int startTime);
+
 }  // namespace marriage
 }  // namespace Dax

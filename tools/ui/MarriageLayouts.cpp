@@ -147,7 +147,7 @@ LayoutPiece MarriageWeddingRequestTree()
     return root;
 }
 
-bool SaveMarriageAssets(const std::string& root, const LayoutCuts& cuts, bool withItemsBar)
+bool SaveMarriageAssets(const std::string& root, const LayoutCuts& cuts, bool withShared)
 {
     const std::string dir = root + "/ui/960X640/";
     LayoutPiece button = MakePiece(kForm, "weddingrequired", 700, 300, 80, 80, true);
@@ -166,9 +166,31 @@ bool SaveMarriageAssets(const std::string& root, const LayoutCuts& cuts, bool wi
               Save(MarriageFeastRowTree(), dir, "feastlist_flip.ui", cuts) &&
               Save(MarriageWeddingRequestTree(), dir, "wedding_feast_re.ui", cuts) &&
               Save(card, dir, "wedding_feast_re_flip.ui", cuts);
-    if (ok && withItemsBar)
+    LayoutPiece divorce = MakePiece(kForm, "divorceagreement", 120, 60, 720, 520, true);
+    divorce.kids = {Piece(kButton, "currency_btn_close_u21", 660, 460, 50, 50), Piece(kButton, "currency_btn211", 60, 20, 160, 56),
+                    Piece(kButton, "currency_btn212", 280, 20, 160, 56), Piece(kButton, "currency_btn213", 500, 20, 160, 56),
+                    Piece(kStaticText, "static_txt3", 40, 460, 500, 36), Piece(kScroll, "flip_area1", 40, 100, 640, 340),
+                    Piece(kStaticImage, "currency_icon_up1", 350, 440, 24, 16), Piece(kStaticImage, "currency_icon_d1", 350, 84, 24, 16)};
+    LayoutPiece block = MakePiece(kForm, "divorceagreement_flip", 0, 0, 640, 200, true);
+    block.kids = {Piece(kStaticText, "static_txt1", 0, 160, 640, 30), Piece(kStaticText, "static_txt2", 0, 4, 640, 150)};
+    LayoutPiece consent = MakePiece(kForm, "divorcebyconsent", 160, 100, 640, 440, true);
+    consent.kids = {Piece(kButton, "currency_btn_close_u21", 580, 380, 50, 50), Piece(kButton, "currency_btn211", 80, 20, 160, 56),
+                    Piece(kButton, "currency_btn212", 400, 20, 160, 56)};
+    for (int i = 1; i <= 5; ++i)
+        consent.kids.push_back(Piece(kStaticText, "static_txt" + std::to_string(i), 30, 360.f - 50.f * static_cast<float>(i), 580, 40));
+    ok = ok && Save(divorce, dir, "divorceagreement.ui", cuts) && Save(block, dir, "divorceagreement_flip.ui", cuts) &&
+         Save(consent, dir, "divorcebyconsent.ui", cuts);
+    if (ok && withShared)
         ok = Save(MakePiece(kForm, "itemsbar", 0, 0, 600, 0, true), dir, "itemsbar.ui", cuts);
     return ok;
+}
+
+bool SaveMarriageConfirmLayout(const std::string& root, const LayoutCuts& cuts)
+{
+    LayoutPiece box = MakePiece(kForm, "updatanews", 230, 170, 500, 300, true);
+    box.kids = {Piece(kStaticText, "static_txt1", 20, 150, 460, 100), Piece(kButton, "currency_btn211", 40, 30, 160, 56),
+                Piece(kButton, "currency_btn212", 300, 30, 160, 56)};
+    return Save(box, root + "/ui/960X640/", "updatanews.ui", cuts);
 }
 
 } // namespace uiw

@@ -10,7 +10,9 @@
 //   "ui/wedding_cele.ui"    the congratulation picture
 //   "ui/feastlist.ui"       the wedding list page; "ui/feastlist_flip.ui" one wedding row
 //   "ui/wedding_feast_re.ui" the wedding request; "ui/wedding_feast_re_flip.ui" one type card
-//   "ui/itemsbar.ui"        the empty list container (only with `withItemsBar`: the dev
+//   "ui/divorceagreement.ui" the divorce form; "ui/divorceagreement_flip.ui" its text block
+//   "ui/divorcebyconsent.ui" the consent form
+//   "ui/itemsbar.ui"        the empty list container (only with `withShared`: the dev
 //                           server's base package brings its own)
 // `cuts` applies to every layout.
 
@@ -29,7 +31,10 @@ LayoutPiece MarriageFeastListTree();
 LayoutPiece MarriageFeastRowTree();
 LayoutPiece MarriageWeddingRequestTree();
 
-bool SaveMarriageAssets(const std::string& root, const LayoutCuts& cuts = LayoutCuts(), bool withItemsBar = true);
+bool SaveMarriageAssets(const std::string& root, const LayoutCuts& cuts = LayoutCuts(), bool withShared = true);
+// The shared yes/no box "ui/updatanews.ui" the divorce confirmation uses, apart: the base
+// package has its own, and other pieces open it at the start when it is there.
+bool SaveMarriageConfirmLayout(const std::string& root, const LayoutCuts& cuts = LayoutCuts());
 
 } // namespace uiw
 

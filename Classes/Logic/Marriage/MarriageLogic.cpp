@@ -56,6 +56,10 @@ CMarriageLogic::CMarriageLogic()
 CMarriageLogic::~CMarriageLogic()
 {
     CloseReqMarryPanal();
+    CloseDivorceConfirm();
+    DisableAgreeDivIcon();
+    CloseAgreeDivorce();
+    CloseDivorceForm();
     CloseReceivePlayerInfoPanel();
     CloseReceiveBtn();
     CloseSelectRingPanel();
@@ -78,6 +82,12 @@ int CMarriageLogic::MessageProc(unsigned int id, const void* payload, unsigned i
     CDataParse in(payload, length, true);
     switch (id) {
     // The panels' own messages.
+    case 327: CloseDivorceForm(); break;
+    case 328: CloseDivorceConfirm(); break;
+    case 329:
+        CloseAgreeDivorce();
+        DisableAgreeDivIcon();
+        break;
     case 332: CloseReqMarryPanal(); break;
     case 333: {
         const int lowest = in.ReadINT();
@@ -146,6 +156,8 @@ int CMarriageLogic::MessageProc(unsigned int id, const void* payload, unsigned i
     }
     case 163104:
     case 163123: break;
+    case 163105: ShowAgreeDivIcon(); break;
+    case 163106: ResForceDivorce(); break;
     case MsgId::kWeddingList: MsgResWeddingList(payload, length); break;
     case 163109: {
         CRole* hero = CRole::GetInstance();

@@ -5,7 +5,7 @@
 // marriage panel and takes every marriage message the hub forwards. Each panel family lives
 // in a source file of its own: the ring shop (MarriageRing.cpp), the proposals
 // (MarriageProposal.cpp), the success and congratulation panels (MarriageSuccess.cpp), the
-// wedding list and request (MarriageWedding.cpp).
+// wedding list and request (MarriageWedding.cpp), divorce (MarriageDivorce.cpp).
 
 #include <string>
 #include <vector>
@@ -15,6 +15,7 @@
 #include "SDK/core/CEventDispatcher.h"
 #include "SDK/core/CObjectBase.h"
 #include "SDK/core/Singleton.h"
+#include "SDK/gui/CWidget.h"
 #include "SDK/gui/CWindowHolder.h"
 
 namespace engine {
@@ -171,6 +172,38 @@ public:
     engine::Sprite* GetReqHeadSprite() const { return m_pReqHeadSprite; }
     engine::Sprite* GetReceiveHeadSprite() const { return m_pReceiveHeadSprite; }
 
+    // --- divorce (MarriageDivorce.cpp) ---
+    void OpenDivorceForm();
+    bool InitDivorceForm();
+    void CloseDivorceForm();
+    void OnSendDivorceBtn(CWidget*);
+    void OnForceDivorceBtn(CWidget*);
+    void OnCloseDivorceBtn(CWidget*);
+    void OpenForceDivConfirm();
+    void OpenSendDivConfirm();
+    bool InitDivorceConfirm(WidgetCallBack confirm, const std::string& text);
+    void CloseDivorceConfirm();
+    void OnSendDivConfirmBtn(CWidget*);
+    void OnForceDivConfirmBtn(CWidget*);
+    void OnCancelDivConfirmBtn(CWidget*);
+    bool IsWedding() const;
+    bool IsEnoughMoneyForceDiv() const;
+    CWidgetForm* CreateTxtContainer(const std::string& title, const std::string& body);
+    void ShowAgreeDivIcon();
+    void DisableAgreeDivIcon();
+    void OnAgreeDivIcon(CWidget*);
+    void OpenAgreeDivorce();
+    bool InitAgreeDivorce();
+    void CloseAgreeDivorce();
+    void OnAgreeDivorceBtn(CWidget*);
+    void OnRefuseDivorceBtn(CWidget*);
+    // 163106: the marriage has ended on this client.
+    void ResForceDivorce();
+    CWidgetForm* GetDivorceForm() const { return m_pDivorceForm; }
+    CWidgetForm* GetDivorceConfirm() const { return m_pDivorceConfirm; }
+    CWidgetForm* GetAgreeDivorceForm() const { return m_pAgreeDivorceForm; }
+    CWidgetForm* GetAgreeDivIcon() const { return m_pAgreeDivIcon; }
+
     // --- the success and congratulation panels (MarriageSuccess.cpp) ---
     void OpenMarrySuccessPanel(const SMarrySuccessInfo& info);
     void CloseMarrySuccessPanel();
@@ -233,6 +266,15 @@ private:
     CWindowHolder m_congratulation{m_pCongratulationForm};
     float m_fCongratulationTime = -1.f;
 
+    // Divorce.
+    CWidgetForm* m_pDivorceForm = nullptr;
+    CWindowHolder m_divorceForm{m_pDivorceForm};
+    CWidgetForm* m_pDivorceConfirm = nullptr;
+    CWindowHolder m_divorceConfirm{m_pDivorceConfirm};
+    CWidgetForm* m_pAgreeDivorceForm = nullptr;
+    CWindowHolder m_agreeDivorce{m_pAgreeDivorceForm};
+    CWidgetForm* m_pAgreeDivIcon = nullptr;
+    CWindowHolder m_agreeDivIcon{m_pAgreeDivIcon};
     // Weddings.
     CWidgetForm* m_pWeddingRequest = nullptr;
     CWindowHolder m_weddingRequest{m_pWeddingRequest};

@@ -2332,6 +2332,13 @@ void MarriageSeeds()
     Seed("marriage_messages", "shop", Prefixed({8}, fixtures::NewRing(18166)));
     Seed("marriage_messages", "confirm", Prefixed({9}, fixtures::NewRing(18171)));
     Seed("marriage_messages", "choice", Prefixed({10}, fixtures::NewRing(18171)));
+    fixtures::WeddingEntry wedding;
+    wedding.id = 31;
+    wedding.type = 2;
+    wedding.first = "阿牛";
+    wedding.second = "阿秀";
+    Seed("marriage_messages", "weddings", Prefixed({11}, fixtures::WeddingList({wedding, wedding})));
+    Seed("marriage_messages", "weddings-empty", Prefixed({11}, fixtures::WeddingList({})));
 }
 
 int main(int argc, char** argv)

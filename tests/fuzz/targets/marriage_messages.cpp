@@ -13,7 +13,7 @@
 
 namespace {
 
-const unsigned int kIds[] = {163101, 163102, 163103, 163109, 163114, 163119, 163120, 163124, 333, 342, 344};
+const unsigned int kIds[] = {163101, 163102, 163103, 163109, 163114, 163119, 163120, 163124, 333, 342, 344, 163108};
 
 std::string Summary(const Dax::CMarriageLogic& logic)
 {
@@ -22,6 +22,8 @@ std::string Summary(const Dax::CMarriageLogic& logic)
                     std::to_string(logic.GetSelRingId()) + "|";
     for (unsigned long long id : logic.GetWeddingDressList())
         s += std::to_string(id) + ",";
+    for (const Dax::SMarriageWeddingInfo& w : logic.GetWeddingList())
+        s += std::to_string(w.llWeddingId) + ";";
     return s;
 }
 
@@ -68,6 +70,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             fuzz::Check(2 + 8 * ids.size() <= length, "the dress list was read past its bytes");
         break;
     }
+    case 163108: {
+        std::vector<Dax::SMarriageWeddingInfo> list;
+        whole = Dax::ReadWeddingList(body, length, list);
+        if (whole) {
+            size_t n = 2;
+            for (const Dax::SMarriageWeddingInfo& w : list)
+                n += 8 + 4 + 1 + 1 + 4 + 4 + 4 + w.strFirstName.size() + w.strSecondName.size();
+            fuzz::Check(n <= length, "the wedding list was read past its bytes");
+        }
+        break;
+    }
     case 163120: {
         unsigned char state = 0;
         whole = Dax::ReadMateOnline(body, length, state);
@@ -101,6 +114,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     logic->MessageProc(163119, kDress.data(), static_cast<unsigned int>(kDress.size()));
     logic->MessageProc(163124, kLocation.data(), static_cast<unsigned int>(kLocation.size()));
     logic->MessageProc(163102, kProposal.data(), static_cast<unsigned int>(kProposal.size()));
+    static const std::string kWeddings = [] {
+        fixtures::WeddingEntry e;
+        e.id = 77;
+        e.first = "甲";
+        return fixtures::WeddingList({e});
+    }();
+    logic->MessageProc(163108, kWeddings.data(), static_cast<unsigned int>(kWeddings.size()));
     const std::string before = Summary(*logic);
     logic->MessageProc(id, body, length);
     if (!whole)

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "ui/MarriageLayouts.h"
 #include "../hud/HudFixture.h"
 #include "../task/BookKit.h"
 #include "Eneity/TempletMgr.h"
@@ -33,6 +34,8 @@ class AmuletWindowTest : public hudtest::HudTest {
 protected:
     void WriteAssets() override {
         ASSERT_TRUE(uiw::WriteAmuletAssets(m_assets));
+        // The feast page's wedding list is the marriage panels' page, with its rows' container.
+        ASSERT_TRUE(uiw::SaveMarriageAssets(m_assets));
         fixtures::AmuletTables tables;
         for (int layer = 1; layer <= 4; ++layer)
             for (int star = 0; star <= 3; ++star) tables.stages.push_back(Row(layer * 10 + star));

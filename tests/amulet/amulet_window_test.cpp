@@ -2,6 +2,7 @@
 // amulet page's displays and browsing, the no-amulet page, closing with and without a
 // bless value, the feast list, and what the draw recorder shows.
 #include "AmuletWindowKit.h"
+#include "fixtures/MarriageRecords.h"
 #include "SDK/gui/CStaticImage.h"
 
 namespace amulettest {
@@ -222,13 +223,13 @@ TEST_F(AmuletWindowTest, TheWeddingListFillsTheFeastPage) {
     Dax::CWidgetForm* feast = dynamic_cast<Dax::CWidgetForm*>(Win()->GetFrame()->GetChild("feastlist_form"));
     ASSERT_NE(feast, nullptr);
     EXPECT_TRUE(feast->getChildren().empty());
-    ServerSends(MsgId::kWeddingList);
+    ServerSends(MsgId::kWeddingList, fixtures::WeddingList({}));
     ASSERT_TRUE(UntilHandled(MsgId::kWeddingList));
     Frames(1);
     ASSERT_EQ(feast->getChildren().size(), 1u);
     EXPECT_EQ(dynamic_cast<Dax::CWidget*>(feast->getChildren().front())->GetName(), "feastlist");
     // A second list replaces the first.
-    ServerSends(MsgId::kWeddingList);
+    ServerSends(MsgId::kWeddingList, fixtures::WeddingList({}));
     ASSERT_TRUE(UntilHandled(MsgId::kWeddingList, 2));
     Frames(1);
     EXPECT_EQ(feast->getChildren().size(), 1u);

@@ -303,7 +303,6 @@ TEST_F(HubLifeTest, UpdateTicksWhatExistsBeforeAndAfterInit)
                           "CReceiveVipRewards::Update",
                           "CRaceIslandLogic::Update", "CSystemTimeUI::update",
                           "CStallLogic::OnUpdate", "CCountryVote::Update",
-                          "CMarriageLogic::Update",
                           "CActivityFunBtn::Update", "CPlatformActivity::Update", "CClassicBattleLogic::Update"})
         order.push_back(t);
     EXPECT_EQ(Only(Journal(), ticks), order);

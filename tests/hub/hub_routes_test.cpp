@@ -779,8 +779,9 @@ TEST_F(HubRoutes, ServerIds)
         Row{155106, std::string(), Single<Dax::CHorseWeaponLogic>(), {}, {}, {}, {}},
         Feeds(157101, "CRaceIslandLogic", Op(&H::CreateRaceIslandLogic)),
         Feeds(157106, "CRaceIslandLogic", Op(&H::CreateRaceIslandLogic)),
-        Feeds(163101, "CMarriageLogic", Single<Dax::CMarriageLogic>()),
-        Feeds(163126, "CMarriageLogic", Single<Dax::CMarriageLogic>()),
+        // The marriage controller reads the proposals and the spouse's messages (tests/marriage).
+        Row{163101, std::string(), Single<Dax::CMarriageLogic>(), {}, {}, {}, {}},
+        Row{163126, std::string(), Single<Dax::CMarriageLogic>(), {}, {}, {}, {}},
         Feeds(165101, "CClassicBattleLogic", Single<Dax::CClassicBattleLogic>()),
         Feeds(165104, "CClassicBattleLogic", Single<Dax::CClassicBattleLogic>()),
         Row{175103, Int(1), nullptr, {"CSCBZRequestList::MessageProc"}, {"CSCBZRequestList"}, {}, {}},

@@ -544,15 +544,15 @@ TEST_F(PanelShells, SingletonsLiveExactlyAsLongAsTheirObject)
     }
 }
 
-// The marriage logic has no panel base; the hub forwards its messages and ticks it.
+// The marriage logic has no panel base; the hub forwards its messages and ticks it. The
+// leave messages' notices are still noted; the proposals and the tick are its own now.
 TEST_F(PanelShells, TheMarriageLogicNotesTheHubsCalls)
 {
     CMarriageLogic marriage;
     EXPECT_EQ(marriage.MessageProc(163101, kPayload, sizeof kPayload), 1);
-    EXPECT_EQ(marriage.MessageProc(327, nullptr, 0), 1);
+    EXPECT_EQ(marriage.MessageProc(337, nullptr, 0), 1);
     marriage.Update(kFrame);
-    EXPECT_EQ(Journal(), (std::vector<std::string>{"CMarriageLogic::MessageProc", "CMarriageLogic::MessageProc",
-                                                   "CMarriageLogic::Update"}));
+    EXPECT_EQ(Journal(), (std::vector<std::string>{"CMarriageLogic::MessageProc"}));
 }
 
 // Two hubs may stand at once (the showcase holds its own): the newer promoter is the

@@ -7,6 +7,8 @@
 #include <memory>
 
 #include "fixtures/PlayerRecords.h"
+#include "fixtures/TableLayouts.h"
+#include "fixtures/ZoneTipRows.h"
 
 namespace skilltest {
 namespace {
@@ -18,8 +20,21 @@ struct Notices : public CObjectBase {
     void On(CReportMessageEvent& e) { seen.push_back({e.strText, e.nType}); }
 };
 
+// A dungeon map: a spouse located there is in a zone.
+const int kDungeonMap = 4001;
+
 class GridCoolDownTest : public GridTest {
 protected:
+    void WriteAssets() override
+    {
+        GridTest::WriteAssets();
+        fixtures::TableWriter zones(fixtures::CloneActivityTableColumns());
+        fixtures::ZoneActivitySpec spec;
+        spec.zoneId = 3002;
+        spec.more = {{3, "[" + std::to_string(kDungeonMap) + "]"}};
+        zones.AddRow(fixtures::ZoneActivityRow(spec));
+        ASSERT_TRUE(zones.WriteFile(Asset("res/d_clone_activity.res")));
+    }
     void SetUp() override
     {
         GridTest::SetUp();
@@ -156,7 +171,8 @@ TEST_F(GridCoolDownTest, TheRescueSkillChecksTheSpouseAndTheFightFirst)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        marriage->SetMateState(c.online, c.inZone);
+        // The location's high bits are not the map's.
+        marriage->SetMateState(c.online, c.inZone ? (7ll << 32) | kDungeonMap : 3001);
         ASSERT_NO_FATAL_FAILURE(Fight(c.fight));
         Hero()->SkillCDReSet(c.coolDown, 40);
         TapIcon(3);

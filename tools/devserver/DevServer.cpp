@@ -75,6 +75,7 @@
 #include "devserver/LoginServers.h"
 #include "devserver/UpdateContent.h"
 #include "devserver/GodTreePlay.h"  // fruit tree
+#include "devserver/MarriagePlay.h"  // marriage
 #include "fixtures/BuffTables.h"
 #include "fixtures/CsvWriter.h"
 #include "fixtures/HeroSkillRecords.h"
@@ -107,6 +108,7 @@
 #include "ui/GodTreeLayouts.h"  // fruit tree
 #include "ui/GuildLayouts.h"  // guild
 #include "ui/GuildPanelsLayouts.h"  // the guild's development tab and creation form
+#include "ui/MarriageLayouts.h"  // marriage
 
 namespace devserver {
 
@@ -730,6 +732,8 @@ DevServer::DevServer(const std::string& assetsDir, const std::string& appVersion
             reply = HorseWeaponResponder::Shared().answer(f);
         if (reply.empty())  // the fruit tree
             reply = GodTreeResponder::Shared().answer(f);
+        if (reply.empty())  // marriage
+            reply = MarriageResponder::Shared().answer(f);
         if (reply.empty()) {  // the rankings
             static RankingResponder s_rankings(kDemoHeroId);
             reply = s_rankings.answer(f);
@@ -982,6 +986,7 @@ std::map<std::string, std::string> DevServer::ResourceFiles() const
             uiw::SaveGodTreeMarkerSheet(folder) &&  // the fruit tree's reward marker
             uiw::SaveGuildLayouts(folder) &&  // the guild window and its answer dialog
             uiw::SaveGuildPanelLayouts(folder) &&  // the guild's development tab, creation form and dialogs
+            uiw::SaveMarriageAssets(folder, uiw::LayoutCuts(), false) &&  // the marriage panels
             WriteBuffContent(folder) &&     // the hero's buffs and debuff
             // After the skill grid and the amulet: it adds its pictures to their sheets.
             uiw::SaveCloakBowAssets(folder) &&    // the cloak page, the bow panel, the skill-book panel

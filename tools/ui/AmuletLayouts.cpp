@@ -1,4 +1,5 @@
 #include "ui/AmuletLayouts.h"
+#include "ui/MarriageLayouts.h"
 
 #include <functional>
 #include <map>
@@ -170,12 +171,8 @@ LayoutPiece View(const std::string& name, const Names& names)
     return root;
 }
 
-LayoutPiece FeastList()
-{
-    LayoutPiece root = P(kForm, "feastlist", 0, 0, 960, 590);
-    root.kids = {P(kStaticText, "static_txt1", 100, 500, 400, 30)};
-    return root;
-}
+// The wedding list page is the marriage panels' own.
+LayoutPiece FeastList() { return MarriageFeastListTree(); }
 
 const std::map<std::string, std::function<LayoutPiece()> >& Writers()
 {

@@ -1,37 +1,88 @@
 #pragma once
-// The marriage controller. What stands here so far: the list of players who wear
-// the wedding dress, which every avatar asks and hears change, and the hand-over
-// of the marriage record to the hero, and the calls the UI hub makes (its messages
-// and its tick), each noted in the panel journal. Proposals, weddings and their
-// panels come with the feature.
+// The marriage controller: the one object of the feature, made by the UI hub once the
+// marriage function is open. It keeps what the server told of the spouse (online, where),
+// the players in wedding dress, the ring prices and the received proposals; it owns every
+// marriage panel and takes every marriage message the hub forwards. Each panel family lives
+// in a source file of its own: the ring shop (MarriageRing.cpp), the proposals
+// (MarriageProposal.cpp), the success and congratulation panels (MarriageSuccess.cpp), the
+// wedding list and request (MarriageWedding.cpp), divorce (MarriageDivorce.cpp).
 
+#include <string>
 #include <vector>
 
 #include "Eneity/Role/Role.h"
+#include "Logic/Marriage/MarriageRecords.h"
+#include "SDK/core/CEventDispatcher.h"
+#include "SDK/core/CObjectBase.h"
 #include "SDK/core/Singleton.h"
+#include "SDK/gui/CWidget.h"
+#include "SDK/gui/CWindowHolder.h"
+
+namespace engine {
+class Sprite;
+}
+
+class CCMapChanged;
 
 namespace Dax {
 
+class CDataParse;
+class CIcon;
+class CItem;
+class CItemIconBox;
+class CStaticImage;
+class CWidget;
 class CWidgetForm;
+class CMarryRingItem;
 
-class CMarriageLogic : public CSingleton<CMarriageLogic> {
+// One ring's price: money when at least 1, gold when the money is below 1 and this at least 1.
+struct SRingPriceInfo {
+    int nRingId = -1;
+    int nMoney = -1;
+    int nGold = -1;
+};
+
+class CMarriageLogic : public CObjectBase, public CSingleton<CMarriageLogic> {
 public:
+    // The rings, from the first to the best.
+    static const int kFirstRing = 18166;
+    static const int kBestRing = 18171;
+    static const char* const kReportLine;  // the report line of a panel missing a widget
+    static const char* const kLogFile;
+
     CMarriageLogic();
     virtual ~CMarriageLogic();
 
-    // 163101-163126 and the panel ids 327-358.
+    // 163101-163126 and the panel ids 326-358.
     int MessageProc(unsigned int id, const void* payload, unsigned int length);
+    // Counts the congratulation down; once it has run out, posts its close until handled.
+    void Update(float dt);
 
-    // The feast list page ("ui/feastlist.ui") for the amulet window's feast tab, or null;
-    // the caller adds it.
-    CWidgetForm* InitWeddingList() const;
-    // 163108, the answer to 163211: raises "WeddingListUpdate".
+    // --- weddings (MarriageWedding.cpp) ---
+    // A fresh wedding list page ("ui/feastlist.ui") for the amulet window's feast tab, or
+    // null when its layout is incomplete; the caller adds it.
+    CWidgetForm* InitWeddingList();
+    // 163108, the answer to 163211: the list replaced and sorted by type, then
+    // "WeddingListUpdate"; a cut list is dropped.
     void MsgResWeddingList(const void* payload, unsigned int length);
+    void ClearWeddingList();
+    void InitLocalData();
+    void OnFormWeddingItemClicked(CWidget* row);
+    void OnBtnHelpClicked(CWidget*);
+    void OnBtnGiveGiftClicked(CWidget*);
+    void OnBtnGetGiftClicked(CWidget*);
+    bool InitWeddingRequest();
+    void DestroyWeddingRequest();
+    void OnBtnRequestClicked(CWidget* button);
+    void OnBtnCloseRequestClicked(CWidget*);
+    const std::vector<SMarriageWeddingInfo>& GetWeddingList() const { return m_vecWeddingList; }
+    int GetSelWedding() const { return m_nSelWedding; }
+    int GetDefaultGiftNum(int type) const { return type >= 1 && type <= 3 ? m_nDefaultGiftNum[type - 1] : 0; }
+    CWidgetForm* GetWeddingRequest() const { return m_pWeddingRequest; }
     // 330: the spouse page goes into "mymate_form" of the open "wedding" window when that
     // container is empty. 331: it goes again.
     void ShowMate();
     void DisableMate();
-    void Update(float dt);
 
     // True when the player is listed as wearing the wedding dress.
     bool BeWeddingDress(unsigned long long playerId) const;
@@ -46,23 +97,197 @@ public:
     void ForceDivorce();
     const SMarryInfo& GetMarryInfo() const { return m_marry; }
 
-    // Where the spouse is, as the marriage messages last told; both false until then.
+    // What the server last said of the spouse: online (163120, 163124), and whether the map
+    // of the last location (its low 32 bits) is a zone map.
     bool IsMateOnline() const { return m_bMateOnline; }
-    bool IsMateInZone() const { return m_bMateInZone; }
-    void SetMateState(bool online, bool inZone)
+    bool IsMateInZone() const;
+    long long GetMateMapId() const { return m_llMateMapId; }
+    // What the spouse messages set, for callers that stand in for them.
+    void SetMateState(bool online, long long location)
     {
         m_bMateOnline = online;
-        m_bMateInZone = inZone;
+        m_llMateMapId = location;
     }
+
+    // Requests the other marriage panels send.
+    void ReqDivorce(char kind);
+    void ReqDivorceSelect(char answer);
+    void ReqSpouseInfo();
+
+    // --- the ring shop (MarriageRing.cpp) ---
+    void ReadRingPriceList();
+    const SRingPriceInfo* GetRingPriceInfo(int ringId) const;
+    const std::vector<SRingPriceInfo>& GetRingPrices() const { return m_vecRingPrice; }
+    void OpenSelectRingPanel(int lowestRing);
+    void CloseSelectRingPanel();
+    void OnSelectRingCloseBtnClicked(CWidget*);
+    bool OpenSelectRingConfirmPanel(int ring);
+    void CloseSelectRingConfirmPanel();
+    void OnSelectConfirmCfmBtnClicked(CWidget* button);
+    void OnSelectRingConfirmCloseBtnClicked(CWidget*);
+    void OnBuffIconClicked(CWidget*);
+    CWidgetForm* GetSelectRingForm() const { return m_pSelectRingForm; }
+    CWidgetForm* GetRingConfirmForm() const { return m_pRingConfirmForm; }
+    const std::vector<CMarryRingItem*>& GetRingItems() const { return m_vecRingItems; }
+    CItemIconBox* GetRingConfirmBox() const { return m_pRingConfirmBox; }
+
+    // --- the proposals (MarriageProposal.cpp) ---
+    void OpenReqMarryPanal(const SReqMarryPlayerInfo& card);
+    void OnSelectRingBtnClicked(CWidget*);
+    void ChangeSelectRing(int ring);
+    void OnReqMarryClicked(CWidget*);
+    void OnReqMarryCloseClicked(CWidget*);
+    void OnSeeOtherInfoClicked(CWidget*);
+    void CloseReqMarryPanal();
+    void OpenReceiveWeddingBtn(const SReqMarryPlayerInfo& card);
+    void OnReceiveMarryBtnClicked(CWidget*);
+    void OpenReceivePlayerInfoPanel();
+    void OnAcceptMarryBtnClicked(CWidget*);
+    void OnReceiveMarryCloseClicked(CWidget*);
+    void OnReceiveSeeOtherInfo(CWidget*);
+    void CloseReceivePlayerInfoPanel();
+    void CloseReceiveBtn();
+    void SetRingToPanal(int ring, CWidgetForm* panel, CItemIconBox*& box);
+    void OnItemIconClicked(CWidget* box);
+    void OnSkillIconClicked(CWidget* icon);
+    void SetReqFlipContent(CWidgetForm* panel);
+    void SetReceiveFlipContent(CWidgetForm* panel);
+    void UpdateContentTxt(int leaving, int entering);
+    void UpdateReceiveContentTxt(int leaving, int entering);
+    void AddContent(int page, CWidgetForm*& container);
+    void DelContent(int page, CWidgetForm*& container);
+    std::string GetHeadImage(int portrait) const;
+    void ReadMarryInfo(const SMarryInfo& info);
+    // Shows a new current ring on the spouse panels; none of them is built yet.
+    void RefreshRing(int ringId);
+    CWidgetForm* GetReqMarryForm() const { return m_pReqMarryForm; }
+    CWidgetForm* GetReceiveForm() const { return m_pReceiveForm; }
+    CWidgetForm* GetReceiveBtn() const { return m_pReceiveBtn; }
+    CItemIconBox* GetReqRingBox() const { return m_pReqRingBox; }
+    CItemIconBox* GetReceiveRingBox() const { return m_pReceiveRingBox; }
+    int GetSelRingId() const { return m_nSelRingId; }
+    long long GetReqTargetId() const { return m_llReqTargetId; }
+    long long GetReceiveFromId() const { return m_llReceiveFromId; }
+    const std::vector<SReqMarryPlayerInfo>& GetReqMarryPlayers() const { return m_vecReqMarryPlayer; }
+    engine::Sprite* GetReqHeadSprite() const { return m_pReqHeadSprite; }
+    engine::Sprite* GetReceiveHeadSprite() const { return m_pReceiveHeadSprite; }
+
+    // --- divorce (MarriageDivorce.cpp) ---
+    void OpenDivorceForm();
+    bool InitDivorceForm();
+    void CloseDivorceForm();
+    void OnSendDivorceBtn(CWidget*);
+    void OnForceDivorceBtn(CWidget*);
+    void OnCloseDivorceBtn(CWidget*);
+    void OpenForceDivConfirm();
+    void OpenSendDivConfirm();
+    bool InitDivorceConfirm(WidgetCallBack confirm, const std::string& text);
+    void CloseDivorceConfirm();
+    void OnSendDivConfirmBtn(CWidget*);
+    void OnForceDivConfirmBtn(CWidget*);
+    void OnCancelDivConfirmBtn(CWidget*);
+    bool IsWedding() const;
+    bool IsEnoughMoneyForceDiv() const;
+    CWidgetForm* CreateTxtContainer(const std::string& title, const std::string& body);
+    void ShowAgreeDivIcon();
+    void DisableAgreeDivIcon();
+    void OnAgreeDivIcon(CWidget*);
+    void OpenAgreeDivorce();
+    bool InitAgreeDivorce();
+    void CloseAgreeDivorce();
+    void OnAgreeDivorceBtn(CWidget*);
+    void OnRefuseDivorceBtn(CWidget*);
+    // 163106: the marriage has ended on this client.
+    void ResForceDivorce();
+    CWidgetForm* GetDivorceForm() const { return m_pDivorceForm; }
+    CWidgetForm* GetDivorceConfirm() const { return m_pDivorceConfirm; }
+    CWidgetForm* GetAgreeDivorceForm() const { return m_pAgreeDivorceForm; }
+    CWidgetForm* GetAgreeDivIcon() const { return m_pAgreeDivIcon; }
+
+    // --- the success and congratulation panels (MarriageSuccess.cpp) ---
+    void OpenMarrySuccessPanel(const SMarrySuccessInfo& info);
+    void CloseMarrySuccessPanel();
+    void OnMarrySuccessCfmBtnClicked(CWidget*);
+    void OnMarrySuccessCloseBtnClicked(CWidget*);
+    void OpenCongratulationPanel();
+    void CloseCongratulationPanel();
+    void RefreshMarriedSuccess();
+    CWidgetForm* GetMarrySuccessForm() const { return m_pMarrySuccessForm; }
+    CWidgetForm* GetCongratulationForm() const { return m_pCongratulationForm; }
+    float GetCongratulationTime() const { return m_fCongratulationTime; }
 
 private:
     CMarriageLogic(const CMarriageLogic&) = delete;
     CMarriageLogic& operator=(const CMarriageLogic&) = delete;
 
+    void OnMapChangeOver(CCMapChanged&);
+    void ResMateOnline(unsigned char state);
+    void ResWeddingDress(const std::vector<unsigned long long>& ids);
+    // The head picture of a proposal panel at its "icon1", replacing the one before.
+    void PlaceHead(CWindowHolder& panel, engine::Sprite*& head, int portrait);
+    void FillProposalTexts(CWindowHolder& panel, const SReqMarryPlayerInfo& card, bool received);
+    void SetRingSkillIcon(CWindowHolder& panel, CItemIconBox* box);
+    void BuildFlip(CWindowHolder& panel, CWidgetForm*& container, bool received);
+
+    // The proposal panel.
+    CWidgetForm* m_pReqMarryForm = nullptr;
+    CWindowHolder m_reqMarry{m_pReqMarryForm};
+    engine::Sprite* m_pReqHeadSprite = nullptr;
+    long long m_llReqTargetId = -1;
+    CItemIconBox* m_pReqRingBox = nullptr;
+    int m_nSelRingId = -1;
+    CWidgetForm* m_pReqFlipContent = nullptr;
+    // The ring shop.
+    CWidgetForm* m_pSelectRingForm = nullptr;
+    CWindowHolder m_selectRing{m_pSelectRingForm};
+    std::vector<CMarryRingItem*> m_vecRingItems;
+    std::vector<SRingPriceInfo> m_vecRingPrice;
+    // Received proposals.
+    CWidgetForm* m_pReceiveBtn = nullptr;
+    CWindowHolder m_receiveBtn{m_pReceiveBtn};
+    std::vector<SReqMarryPlayerInfo> m_vecReqMarryPlayer;
+    CWidgetForm* m_pReceiveForm = nullptr;
+    CWindowHolder m_receive{m_pReceiveForm};
+    engine::Sprite* m_pReceiveHeadSprite = nullptr;
+    long long m_llReceiveFromId = -1;
+    CItemIconBox* m_pReceiveRingBox = nullptr;
+    CWidgetForm* m_pReceiveFlipContent = nullptr;
+    // The ring confirmation.
+    CWidgetForm* m_pRingConfirmForm = nullptr;
+    CWindowHolder m_ringConfirm{m_pRingConfirmForm};
+    CItemIconBox* m_pRingConfirmBox = nullptr;
+    // Success and congratulation.
+    CWidgetForm* m_pMarrySuccessForm = nullptr;
+    CWindowHolder m_marrySuccess{m_pMarrySuccessForm};
+    engine::Sprite* m_pSuccessHead1 = nullptr;
+    engine::Sprite* m_pSuccessHead2 = nullptr;
+    CWidgetForm* m_pSuccessFlipContent = nullptr;
+    CWidgetForm* m_pCongratulationForm = nullptr;
+    CWindowHolder m_congratulation{m_pCongratulationForm};
+    float m_fCongratulationTime = -1.f;
+
+    // Divorce.
+    CWidgetForm* m_pDivorceForm = nullptr;
+    CWindowHolder m_divorceForm{m_pDivorceForm};
+    CWidgetForm* m_pDivorceConfirm = nullptr;
+    CWindowHolder m_divorceConfirm{m_pDivorceConfirm};
+    CWidgetForm* m_pAgreeDivorceForm = nullptr;
+    CWindowHolder m_agreeDivorce{m_pAgreeDivorceForm};
+    CWidgetForm* m_pAgreeDivIcon = nullptr;
+    CWindowHolder m_agreeDivIcon{m_pAgreeDivIcon};
+    // Weddings.
+    CWidgetForm* m_pWeddingRequest = nullptr;
+    CWindowHolder m_weddingRequest{m_pWeddingRequest};
+    CStaticImage* m_pWeddingSelMark = nullptr;  // retained
+    std::vector<SMarriageWeddingInfo> m_vecWeddingList;
+    int m_nDefaultGiftNum[3] = {0, 0, 0};
+    int m_nSelWedding = -1;
+
+    long long m_llMateMapId = 0;
+    bool m_bMateOnline = false;
     std::vector<unsigned long long> m_vecWeddingDress;
     SMarryInfo m_marry;
-    bool m_bMateOnline = false;
-    bool m_bMateInZone = false;
+    CListenerSet m_listeners;
 };
 
 }  // namespace Dax

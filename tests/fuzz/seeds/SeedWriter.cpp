@@ -41,6 +41,8 @@
 #include "loopback/HorseWeaponMessages.h"
 // fruit tree
 #include "loopback/GodTreeMessages.h"
+// marriage
+#include "fixtures/MarriageRecords.h"
 #include "loopback/ProtocolServer.h"
 #include "ui/ImageFixture.h"
 #include "ui/LoginLayouts.h"
@@ -2391,6 +2393,38 @@ void GuildDiplomacySeeds()
     Seed("guild_diplomacy", "refresh", Prefixed({2}, loopback::GuildRefreshPayload(3)));
 }
 
+// --- marriage: module 163, first byte the message (targets/marriage_messages.cpp) ---
+void MarriageSeeds()
+{
+    fixtures::MarryCard card;
+    card.playerId = 7001;
+    card.name = "阿秀";
+    card.guild = "青龙会";
+    card.ring = 18169;
+    fixtures::MarryRecord record;
+    record.spouseId = 7001;
+    record.spouseName = "阿秀";
+    Seed("marriage_messages", "target", Prefixed({0}, card.Target()));
+    Seed("marriage_messages", "proposal", Prefixed({1}, card.Proposal()));
+    Seed("marriage_messages", "ring", Prefixed({2}, fixtures::NewRing(18170)));
+    Seed("marriage_messages", "success", Prefixed({3}, fixtures::MarrySuccess("阿秀", 2)));
+    Seed("marriage_messages", "record", Prefixed({4}, record.Encode()));
+    Seed("marriage_messages", "dress", Prefixed({5}, fixtures::WeddingDress({900, 901})));
+    Seed("marriage_messages", "dress-empty", Prefixed({5}, fixtures::WeddingDress({})));
+    Seed("marriage_messages", "online", Prefixed({6}, fixtures::MateOnline(1)));
+    Seed("marriage_messages", "location", Prefixed({7}, fixtures::MateLocation((3ll << 32) | 20002, 1)));
+    Seed("marriage_messages", "shop", Prefixed({8}, fixtures::NewRing(18166)));
+    Seed("marriage_messages", "confirm", Prefixed({9}, fixtures::NewRing(18171)));
+    Seed("marriage_messages", "choice", Prefixed({10}, fixtures::NewRing(18171)));
+    fixtures::WeddingEntry wedding;
+    wedding.id = 31;
+    wedding.type = 2;
+    wedding.first = "阿牛";
+    wedding.second = "阿秀";
+    Seed("marriage_messages", "weddings", Prefixed({11}, fixtures::WeddingList({wedding, wedding})));
+    Seed("marriage_messages", "weddings-empty", Prefixed({11}, fixtures::WeddingList({})));
+}
+
 int main(int argc, char** argv)
 {
     if (argc != 2) {
@@ -2486,5 +2520,6 @@ int main(int argc, char** argv)
     ArenaFightSeeds();
     GodTreeSeeds();
     GuildDiplomacySeeds();
+    MarriageSeeds();
     return g_ok ? 0 : 1;
 }

@@ -1,0 +1,61 @@
+#pragma once
+// The marriage messages the client reads (module 163). Every reader fills the record it is
+// handed only when the payload held it whole; a message cut short or garbled leaves it as it
+// was, and the caller drops the message. Layouts (big-endian, strings an Int32 length and
+// the bytes, counts Int16 and a negative count lists nothing):
+//   163101  UInt64 target, String name, UInt16 level, String guild, Int32 portrait
+//   163102  UInt64 proposer, String name, UInt16 level, String guild, Int32 ring, Int32 portrait
+//   163103  Int32 new ring
+//   163108  Int16 n, n x (Int64 wedding, Int32 start time, Int8 type, Int8 state, String first name,
+//           String second name, Int32 value)
+//   163109  String spouse name, Int32 spouse portrait (read by the husband only)
+//   163114  UInt64 spouse, String spouse name, Int64 second value, Int32 third value, Int32 ring
+//   163119  Int16 n, n x Int64 player
+//   163120  UInt8 state (1 online, 2 offline)
+//   163124  Int64 location (its low 32 bits the map), Int32 unused
+
+#include <string>
+#include <vector>
+
+#include "Eneity/Role/Role.h"
+
+// One card of a proposal: the target's (163101) or a received proposal's (163102).
+struct SReqMarryPlayerInfo {
+    unsigned long long llPlayerId = ~0ull;
+    std::string strName;
+    unsigned short wLevel = 0xFFFF;
+    std::string strGuildName;
+    int nRingId = -1;  // received proposals only
+    int nPortrait = -1;
+};
+
+namespace Dax {
+
+// 163101 (withRing false) and 163102 (withRing true).
+bool ReadReqMarryPlayer(const void* payload, unsigned int length, bool withRing, SReqMarryPlayerInfo& out);
+bool ReadMarryRecord(const void* payload, unsigned int length, SMarryInfo& out);
+bool ReadNewRing(const void* payload, unsigned int length, int& ring);
+
+struct SMarrySuccessInfo {
+    std::string strSpouseName;
+    int nSpousePortrait = -1;
+};
+bool ReadMarrySuccess(const void* payload, unsigned int length, SMarrySuccessInfo& out);
+
+// One wedding of the list.
+struct SMarriageWeddingInfo {
+    unsigned long long llWeddingId = 0;
+    int nStartTime = 0;  // seconds since 1970 UTC
+    unsigned char byType = 0;   // 1-3
+    unsigned char byState = 0;  // 0-2
+    std::string strFirstName;
+    std::string strSecondName;
+    int nValue = 0;
+};
+bool ReadWeddingList(const void* payload, unsigned int length, std::vector<SMarriageWeddingInfo>& out);
+
+bool ReadWeddingDressList(const void* payload, unsigned int length, std::vector<unsigned long long>& out);
+bool ReadMateOnline(const void* payload, unsigned int length, unsigned char& state);
+bool ReadMateLocation(const void* payload, unsigned int length, long long& location);
+
+}  // namespace Dax

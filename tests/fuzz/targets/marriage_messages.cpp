@@ -1,0 +1,134 @@
+// The marriage readers of module 163: the first byte picks the message, the rest is its
+// payload. A message is taken whole or not at all: the controller fed a dropped message
+// keeps what it knew, and what a reader takes fits in the bytes given.
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "FuzzSupport.h"
+#include "Logic/Marriage/MarriageLogic.h"
+#include "Logic/Marriage/MarriageRecords.h"
+#include "fixtures/MarriageRecords.h"
+
+namespace {
+
+const unsigned int kIds[] = {163101, 163102, 163103, 163109, 163114, 163119, 163120, 163124, 333, 342, 344, 163108};
+
+std::string Summary(const Dax::CMarriageLogic& logic)
+{
+    std::string s = std::to_string(logic.GetReqTargetId()) + "|" + std::to_string(logic.GetReqMarryPlayers().size()) +
+                    "|" + std::to_string(logic.IsMateOnline()) + "|" + std::to_string(logic.GetMateMapId()) + "|" +
+                    std::to_string(logic.GetSelRingId()) + "|";
+    for (unsigned long long id : logic.GetWeddingDressList())
+        s += std::to_string(id) + ",";
+    for (const Dax::SMarriageWeddingInfo& w : logic.GetWeddingList())
+        s += std::to_string(w.llWeddingId) + ";";
+    return s;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    fuzz::SetUpEngine();
+    fuzz::InputCursor cursor(data, size);
+    const unsigned int id = kIds[cursor.Byte() % (sizeof kIds / sizeof kIds[0])];
+    const void* body = cursor.RestSize() ? cursor.Rest() : nullptr;
+    const unsigned int length = static_cast<unsigned int>(cursor.RestSize());
+
+    bool whole = false;
+    switch (id) {
+    case 163101:
+    case 163102: {
+        SReqMarryPlayerInfo card;
+        whole = Dax::ReadReqMarryPlayer(body, length, id == 163102, card);
+        if (whole)
+            fuzz::Check(8 + 4 + 2 + 4 + 4 + (id == 163102 ? 4 : 0) + card.strName.size() + card.strGuildName.size() <=
+                            length,
+                        "the card was read past its bytes");
+        break;
+    }
+    case 163114: {
+        Dax::SMarryInfo info;
+        whole = Dax::ReadMarryRecord(body, length, info);
+        if (whole)
+            fuzz::Check(8 + 4 + 8 + 4 + 4 + info.strName.size() <= length, "the record was read past its bytes");
+        break;
+    }
+    case 163109: {
+        Dax::SMarrySuccessInfo info;
+        whole = Dax::ReadMarrySuccess(body, length, info);
+        if (whole)
+            fuzz::Check(8 + info.strSpouseName.size() <= length, "the success was read past its bytes");
+        break;
+    }
+    case 163119: {
+        std::vector<unsigned long long> ids;
+        whole = Dax::ReadWeddingDressList(body, length, ids);
+        if (whole)
+            fuzz::Check(2 + 8 * ids.size() <= length, "the dress list was read past its bytes");
+        break;
+    }
+    case 163108: {
+        std::vector<Dax::SMarriageWeddingInfo> list;
+        whole = Dax::ReadWeddingList(body, length, list);
+        if (whole) {
+            size_t n = 2;
+            for (const Dax::SMarriageWeddingInfo& w : list)
+                n += 8 + 4 + 1 + 1 + 4 + 4 + 4 + w.strFirstName.size() + w.strSecondName.size();
+            fuzz::Check(n <= length, "the wedding list was read past its bytes");
+        }
+        break;
+    }
+    case 163120: {
+        unsigned char state = 0;
+        whole = Dax::ReadMateOnline(body, length, state);
+        fuzz::Check(whole == (length >= 1), "the state takes its byte");
+        break;
+    }
+    case 163124: {
+        long long location = 0;
+        whole = Dax::ReadMateLocation(body, length, location);
+        fuzz::Check(whole == (length >= 12), "the location takes its 12 bytes");
+        break;
+    }
+    default: {
+        int value = 0;
+        whole = Dax::ReadNewRing(body, length, value);
+        fuzz::Check(whole == (length >= 4), "a ring takes its 4 bytes");
+        break;
+    }
+    }
+
+    // The same bytes through a controller that already knows a spouse, a list and a proposal.
+    std::unique_ptr<Dax::CMarriageLogic> logic(new Dax::CMarriageLogic());
+    static const std::string kDress = fixtures::WeddingDress({3, 4});
+    static const std::string kLocation = fixtures::MateLocation(20002);
+    static const std::string kProposal = [] {
+        fixtures::MarryCard c;
+        c.playerId = 9;
+        c.name = "甲";
+        return c.Proposal();
+    }();
+    logic->MessageProc(163119, kDress.data(), static_cast<unsigned int>(kDress.size()));
+    logic->MessageProc(163124, kLocation.data(), static_cast<unsigned int>(kLocation.size()));
+    logic->MessageProc(163102, kProposal.data(), static_cast<unsigned int>(kProposal.size()));
+    static const std::string kWeddings = [] {
+        fixtures::WeddingEntry e;
+        e.id = 77;
+        e.first = "甲";
+        return fixtures::WeddingList({e});
+    }();
+    logic->MessageProc(163108, kWeddings.data(), static_cast<unsigned int>(kWeddings.size()));
+    const std::string before = Summary(*logic);
+    logic->MessageProc(id, body, length);
+    if (!whole)
+        fuzz::Check(Summary(*logic) == before, "a dropped message changed the controller");
+    logic->Update(0.5f);
+    logic.reset();
+    fuzz::AfterInput();
+    if (whole)
+        fuzz::Reached();
+    return 0;
+}

@@ -1,0 +1,54 @@
+// The dev server's marriage answers: the card for a proposal asked from the interaction
+// menu, the record and the concluded marriage for the proposal itself, nothing for a cut one.
+
+#include <gtest/gtest.h>
+
+#include "devserver/MarriagePlay.h"
+#include "fixtures/MarriageRecords.h"
+#include "loopback/ProtocolServer.h"
+
+namespace {
+
+std::string U64(uint64_t v)
+{
+    std::string s;
+    for (int i = 7; i >= 0; --i)
+        s.push_back(static_cast<char>((v >> (8 * i)) & 0xFF));
+    return s;
+}
+
+std::string I32(int32_t v)
+{
+    std::string s;
+    for (int i = 3; i >= 0; --i)
+        s.push_back(static_cast<char>((static_cast<uint32_t>(v) >> (8 * i)) & 0xFF));
+    return s;
+}
+
+TEST(MarriagePlay, TheMenusProposalGetsTheTargetsCardAndTheProposalTheMarriage)
+{
+    devserver::MarriageResponder play;
+    fixtures::MarryCard card;
+    card.playerId = 920;
+    card.name = "玩家920";
+    card.level = 40;
+    card.portrait = 1;
+    EXPECT_EQ(play.Answer(163201, U64(920)), loopback::EncodeServerFrame(163101, card.Target()));
+
+    fixtures::MarryRecord record;
+    record.spouseId = 920;
+    record.spouseName = "玩家920";
+    record.ring = 18168;
+    EXPECT_EQ(play.Answer(163202, I32(18168) + U64(920)),
+              loopback::EncodeServerFrame(163114, record.Encode()) +
+                  loopback::EncodeServerFrame(163109, fixtures::MarrySuccess("玩家920", 1)));
+}
+
+TEST(MarriagePlay, ACutRequestIsNotAnswered)
+{
+    devserver::MarriageResponder play;
+    EXPECT_EQ(play.Answer(163201, U64(920).substr(0, 7)), "");
+    EXPECT_EQ(play.Answer(163202, I32(18166) + U64(920).substr(0, 3)), "");
+}
+
+}  // namespace

@@ -1,0 +1,86 @@
+#include "devserver/MarriagePlay.h"
+
+#include "devserver/PlayFields.h"
+#include "fixtures/MarriageRecords.h"
+#include "loopback/ProtocolServer.h"
+
+namespace devserver {
+
+namespace {
+
+const uint32_t kAskPropose = 163201;
+const uint32_t kPropose = 163202;
+const uint32_t kTargetCard = 163101;
+const uint32_t kMarried = 163109;
+const uint32_t kRecord = 163114;
+
+std::string Frame(uint32_t id, const std::string& payload) { return loopback::EncodeServerFrame(id, payload); }
+
+bool ReadU64(const std::string& b, size_t at, uint64_t& out)
+{
+    if (b.size() < at + 8)
+        return false;
+    out = 0;
+    for (size_t i = 0; i < 8; ++i)
+        out = (out << 8) | static_cast<unsigned char>(b[at + i]);
+    return true;
+}
+
+bool ReadI32(const std::string& b, size_t at, int32_t& out)
+{
+    if (b.size() < at + 4)
+        return false;
+    uint32_t v = 0;
+    for (size_t i = 0; i < 4; ++i)
+        v = (v << 8) | static_cast<unsigned char>(b[at + i]);
+    out = static_cast<int32_t>(v);
+    return true;
+}
+
+std::string NameOf(uint64_t id) { return "玩家" + std::to_string(id); }
+
+}  // namespace
+
+MarriageResponder& MarriageResponder::Shared()
+{
+    static MarriageResponder responder;
+    return responder;
+}
+
+std::string MarriageResponder::answer(const loopback::ReceivedFrame& frame)
+{
+    if (frame.messageId != kAskPropose && frame.messageId != kPropose)
+        return std::string();
+    return Answer(frame.messageId, std::string(frame.payload.begin(), frame.payload.end()));
+}
+
+std::string MarriageResponder::Answer(uint32_t id, const std::string& payload)
+{
+    std::lock_guard<std::mutex> hold(m_mutex);
+    if (id == kAskPropose) {
+        uint64_t target = 0;
+        if (!ReadU64(payload, 0, target))
+            return std::string();
+        m_target = target;
+        fixtures::MarryCard card;
+        card.playerId = target;
+        card.name = NameOf(target);
+        card.level = 40;
+        card.guild = "";
+        card.portrait = 1;
+        PlaySay(("marriage: proposal panel for " + std::to_string(target)).c_str());
+        return Frame(kTargetCard, card.Target());
+    }
+    int32_t ring = 0;
+    uint64_t target = 0;
+    if (!ReadI32(payload, 0, ring) || !ReadU64(payload, 4, target))
+        return std::string();
+    fixtures::MarryRecord record;
+    record.spouseId = target;
+    record.spouseName = NameOf(target);
+    record.ring = ring;
+    PlaySay(("marriage: married to " + std::to_string(target) + " with ring " + std::to_string(ring)).c_str());
+    return Frame(kRecord, record.Encode()) + Frame(kMarried, fixtures::MarrySuccess(NameOf(target), 1));
+}
+
+}  // namespace devserver

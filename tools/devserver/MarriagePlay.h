@@ -1,0 +1,31 @@
+#pragma once
+// The game server's side of marriage in the demo. The hero's proposal to a player (the
+// interaction menu's 163201 {id}) is answered with that player's card as 163101; the
+// proposal itself (163202 {ring, id}) with the new marriage record as 163114 and the
+// concluded marriage as 163109. A cut request is not answered. Each answer is printed on
+// a line.
+
+#include <cstdint>
+#include <mutex>
+#include <string>
+
+namespace loopback {
+struct ReceivedFrame;
+}
+
+namespace devserver {
+
+class MarriageResponder {
+public:
+    // The answer frames to a marriage request; "" for other requests or a cut one.
+    std::string answer(const loopback::ReceivedFrame& frame);
+    std::string Answer(uint32_t id, const std::string& payload);
+
+    static MarriageResponder& Shared();
+
+private:
+    std::mutex m_mutex;
+    uint64_t m_target = 0;
+};
+
+}  // namespace devserver

@@ -1,0 +1,196 @@
+#include "ui/MarriageLayouts.h"
+
+namespace uiw {
+
+namespace {
+
+LayoutPiece Piece(uint8_t kind, const std::string& name, float x, float y, float w, float h)
+{
+    LayoutPiece p = MakePiece(kind, name, x, y, w, h, kind != kStaticText && kind != kStaticImage);
+    if (kind == kStaticText || kind == kButton)
+        p.text = "layout " + name;
+    return p;
+}
+
+LayoutPiece Page(const std::string& root)
+{
+    LayoutPiece page = MakePiece(kForm, root, 0, 0, 300, 120, true);
+    page.kids.push_back(Piece(kStaticText, "static_txt1", 10, 10, 280, 100));
+    return page;
+}
+
+bool Save(const LayoutPiece& root, const std::string& dir, const std::string& file, const LayoutCuts& cuts)
+{
+    return WriteLayoutTree(root, cuts).Save(dir + file);
+}
+
+} // namespace
+
+LayoutPiece MarriageOfferTree()
+{
+    LayoutPiece root = MakePiece(kForm, "offer", 80, 40, 800, 560, true);
+    root.kids.push_back(Piece(kStaticText, "title_txt", 200, 510, 400, 36));
+    root.kids.push_back(Piece(kButton, "currency_btn_close_u21", 740, 500, 50, 50));
+    root.kids.push_back(Piece(kIcon, "icon1", 30, 380, 100, 100));
+    for (int i = 1; i <= 3; ++i)
+        root.kids.push_back(Piece(kStaticText, "static_txt" + std::to_string(i), 150, 460.f - 36.f * static_cast<float>(i), 260, 30));
+    root.kids.push_back(Piece(kStaticText, "static_txt4", 30, 330, 380, 30));
+    root.kids.push_back(Piece(kStaticText, "ask_txt", 30, 290, 380, 30));
+    root.kids.push_back(Piece(kStaticText, "static_txt5", 30, 250, 120, 30));
+    root.kids.push_back(Piece(kStaticText, "static_txt6", 200, 250, 120, 30));
+    root.kids.push_back(Piece(kIcon, "icon2", 40, 170, 64, 64));
+    root.kids.push_back(Piece(kIcon, "icon3", 210, 170, 64, 64));
+    root.kids.push_back(Piece(kIcon, "icon4", 300, 170, 64, 64));
+    root.kids.push_back(Piece(kStaticText, "static_txt7", 440, 460, 300, 30));
+    root.kids.push_back(Piece(kScroll, "flip_area1", 440, 140, 300, 120));
+    root.kids.push_back(Piece(kStaticImage, "currency_icon_left1", 420, 190, 16, 24));
+    root.kids.push_back(Piece(kStaticImage, "currency_icon_right1", 744, 190, 16, 24));
+    root.kids.push_back(Piece(kButton, "currency_btn_carmine_u1", 120, 170, 80, 64));
+    root.kids.push_back(Piece(kButton, "currency_btn211", 60, 30, 160, 56));
+    root.kids.push_back(Piece(kButton, "currency_btn212", 320, 30, 160, 56));
+    root.kids.push_back(Piece(kButton, "currency_btn213", 580, 30, 160, 56));
+    return root;
+}
+
+LayoutPiece MarriageRingShopTree()
+{
+    LayoutPiece root = MakePiece(kForm, "ringshop", 160, 40, 640, 560, true);
+    root.kids.push_back(Piece(kButton, "currency_btn_close_u1", 580, 500, 50, 50));
+    root.kids.push_back(Piece(kStaticText, "static_txt2", 40, 500, 500, 36));
+    root.kids.push_back(Piece(kStaticText, "static_txt1", 40, 450, 560, 40));
+    root.kids.push_back(Piece(kScroll, "flip_area1", 20, 40, 600, 400));
+    root.kids.push_back(Piece(kStaticImage, "currency_icon_up1", 310, 440, 24, 16));
+    root.kids.push_back(Piece(kStaticImage, "currency_icon_d1", 310, 24, 24, 16));
+    return root;
+}
+
+LayoutPiece MarriageRingRowTree()
+{
+    LayoutPiece root = MakePiece(kForm, "ringshop_flip", 0, 0, 600, 100, true);
+    root.kids.push_back(Piece(kIcon, "icon1", 10, 18, 64, 64));
+    root.kids.push_back(Piece(kStaticText, "static_txt1", 90, 60, 200, 30));
+    root.kids.push_back(Piece(kStaticText, "static_txt2", 90, 20, 80, 30));
+    root.kids.push_back(Piece(kStaticText, "static_txt3", 200, 20, 90, 30));
+    root.kids.push_back(Piece(kStaticImage, "currency_icon_money11", 170, 20, 28, 28));
+    root.kids.push_back(Piece(kStaticText, "static_txt4", 300, 60, 80, 30));
+    root.kids.push_back(Piece(kIcon, "icon2", 300, 10, 44, 44));
+    root.kids.push_back(Piece(kIcon, "icon3", 360, 10, 44, 44));
+    root.kids.push_back(Piece(kButton, "currency_btn211", 460, 25, 120, 50));
+    return root;
+}
+
+LayoutPiece MarriageRingConfirmTree()
+{
+    LayoutPiece root = MakePiece(kForm, "ringconfirm", 200, 100, 560, 440, true);
+    root.kids.push_back(Piece(kStaticText, "tltle_txt", 140, 390, 280, 36));
+    root.kids.push_back(Piece(kButton, "currency_btn_close_u21", 500, 380, 50, 50));
+    root.kids.push_back(Piece(kIcon, "icon2", 30, 280, 64, 64));
+    root.kids.push_back(Piece(kStaticText, "static_txt2", 110, 310, 200, 30));
+    root.kids.push_back(Piece(kStaticText, "static_txt3", 110, 270, 80, 30));
+    root.kids.push_back(Piece(kStaticText, "static_txt4", 230, 270, 90, 30));
+    root.kids.push_back(Piece(kStaticImage, "currency_icon_money11", 196, 270, 28, 28));
+    root.kids.push_back(Piece(kStaticImage, "currency_icon_yuanbao1", 196, 270, 28, 28));
+    for (int i = 5; i <= 10; ++i)
+        root.kids.push_back(Piece(kStaticText, "static_txt" + std::to_string(i), 30, 240.f - 28.f * static_cast<float>(i - 5), 500, 26));
+    root.kids.push_back(Piece(kButton, "currency_btn211", 60, 20, 160, 56));
+    root.kids.push_back(Piece(kButton, "currency_btn212", 340, 20, 160, 56));
+    return root;
+}
+
+LayoutPiece MarriageSuccessTree()
+{
+    LayoutPiece root = MakePiece(kForm, "finish", 80, 40, 800, 560, true);
+    root.kids.push_back(Piece(kButton, "currency_btn_close_u21", 740, 500, 50, 50));
+    root.kids.push_back(Piece(kIcon, "icon1", 60, 380, 100, 100));
+    root.kids.push_back(Piece(kIcon, "icon2", 640, 380, 100, 100));
+    for (int i = 1; i <= 5; ++i)
+        root.kids.push_back(Piece(kStaticText, "static_txt" + std::to_string(i), 200, 480.f - 40.f * static_cast<float>(i), 400, 34));
+    root.kids.push_back(Piece(kScroll, "flip_area1", 200, 120, 300, 120));
+    root.kids.push_back(Piece(kStaticImage, "currency_icon_left1", 180, 170, 16, 24));
+    root.kids.push_back(Piece(kStaticImage, "currency_icon_right1", 504, 170, 16, 24));
+    root.kids.push_back(Piece(kButton, "currency_btn211", 160, 30, 160, 56));
+    root.kids.push_back(Piece(kButton, "currency_btn213", 480, 30, 160, 56));
+    return root;
+}
+
+LayoutPiece MarriageFeastListTree()
+{
+    LayoutPiece root = MakePiece(kForm, "feastlist", 0, 0, 960, 590, true);
+    for (int i : {1, 2, 3, 4, 5, 7})
+        root.kids.push_back(Piece(kStaticText, "static_txt" + std::to_string(i), 20.f + 130.f * static_cast<float>(i - 1), 540, 120, 30));
+    root.kids.push_back(Piece(kScroll, "flip_area_list", 15, 90, 929, 440));
+    root.kids.push_back(Piece(kButton, "currency_btn211", 100, 20, 160, 56));
+    root.kids.push_back(Piece(kButton, "currency_btn212", 400, 20, 160, 56));
+    root.kids.push_back(Piece(kButton, "currency_btn213", 700, 20, 160, 56));
+    return root;
+}
+
+LayoutPiece MarriageFeastRowTree()
+{
+    LayoutPiece root = MakePiece(kForm, "feastlist_flip", 0, 0, 929, 45, true);
+    root.kids.push_back(Piece(kStaticImage, "currency_btn21", 0, 0, 929, 45));
+    for (int i = 1; i <= 6; ++i)
+        root.kids.push_back(Piece(kStaticText, "static_txt" + std::to_string(i), 10.f + 150.f * static_cast<float>(i - 1), 8, 140, 30));
+    return root;
+}
+
+LayoutPiece MarriageWeddingRequestTree()
+{
+    LayoutPiece root = MakePiece(kForm, "wedding_feast_re", 120, 60, 720, 520, true);
+    root.kids.push_back(Piece(kButton, "currency_btn_close_u21", 660, 460, 50, 50));
+    root.kids.push_back(Piece(kStaticText, "static_txt1", 200, 470, 320, 36));
+    root.kids.push_back(Piece(kStaticText, "static_txt2", 40, 420, 640, 30));
+    root.kids.push_back(Piece(kStaticText, "static_txt3", 40, 360, 640, 50));
+    root.kids.push_back(Piece(kScroll, "flip_area1", 114, 160, 491, 150));
+    root.kids.push_back(Piece(kStaticImage, "currency_icon_left1", 90, 220, 16, 24));
+    root.kids.push_back(Piece(kStaticImage, "currency_icon_right1", 612, 220, 16, 24));
+    return root;
+}
+
+bool SaveMarriageAssets(const std::string& root, const LayoutCuts& cuts, bool withShared)
+{
+    const std::string dir = root + "/ui/960X640/";
+    LayoutPiece button = MakePiece(kForm, "weddingrequired", 700, 300, 80, 80, true);
+    button.kids.push_back(Piece(kButton, "batch_btn_reduce_g1", 0, 0, 80, 80));
+    LayoutPiece card = MakePiece(kForm, "wedding_feast_re_flip", 0, 0, 491, 150, true);
+    card.kids.push_back(Piece(kStaticText, "static_txt1", 10, 60, 470, 80));
+    card.kids.push_back(Piece(kButton, "currency_btn211", 170, 6, 150, 50));
+    LayoutPiece cele = MakePiece(kForm, "wedding_cele", 180, 120, 600, 400, true);
+    cele.kids.push_back(Piece(kStaticImage, "wedding_cele_bg", 0, 0, 600, 400));
+    bool ok = Save(MarriageOfferTree(), dir, "offer.ui", cuts) && Save(Page("offer_flip"), dir, "offer_flip.ui", cuts) &&
+              Save(button, dir, "weddingrequired.ui", cuts) && Save(MarriageRingShopTree(), dir, "ringshop.ui", cuts) &&
+              Save(MarriageRingRowTree(), dir, "ringshop_flip.ui", cuts) &&
+              Save(MarriageRingConfirmTree(), dir, "ringconfirm.ui", cuts) &&
+              Save(MarriageSuccessTree(), dir, "finish.ui", cuts) && Save(Page("finish_flip"), dir, "finish_flip.ui", cuts) &&
+              Save(cele, dir, "wedding_cele.ui", cuts) && Save(MarriageFeastListTree(), dir, "feastlist.ui", cuts) &&
+              Save(MarriageFeastRowTree(), dir, "feastlist_flip.ui", cuts) &&
+              Save(MarriageWeddingRequestTree(), dir, "wedding_feast_re.ui", cuts) &&
+              Save(card, dir, "wedding_feast_re_flip.ui", cuts);
+    LayoutPiece divorce = MakePiece(kForm, "divorceagreement", 120, 60, 720, 520, true);
+    divorce.kids = {Piece(kButton, "currency_btn_close_u21", 660, 460, 50, 50), Piece(kButton, "currency_btn211", 60, 20, 160, 56),
+                    Piece(kButton, "currency_btn212", 280, 20, 160, 56), Piece(kButton, "currency_btn213", 500, 20, 160, 56),
+                    Piece(kStaticText, "static_txt3", 40, 460, 500, 36), Piece(kScroll, "flip_area1", 40, 100, 640, 340),
+                    Piece(kStaticImage, "currency_icon_up1", 350, 440, 24, 16), Piece(kStaticImage, "currency_icon_d1", 350, 84, 24, 16)};
+    LayoutPiece block = MakePiece(kForm, "divorceagreement_flip", 0, 0, 640, 200, true);
+    block.kids = {Piece(kStaticText, "static_txt1", 0, 160, 640, 30), Piece(kStaticText, "static_txt2", 0, 4, 640, 150)};
+    LayoutPiece consent = MakePiece(kForm, "divorcebyconsent", 160, 100, 640, 440, true);
+    consent.kids = {Piece(kButton, "currency_btn_close_u21", 580, 380, 50, 50), Piece(kButton, "currency_btn211", 80, 20, 160, 56),
+                    Piece(kButton, "currency_btn212", 400, 20, 160, 56)};
+    for (int i = 1; i <= 5; ++i)
+        consent.kids.push_back(Piece(kStaticText, "static_txt" + std::to_string(i), 30, 360.f - 50.f * static_cast<float>(i), 580, 40));
+    ok = ok && Save(divorce, dir, "divorceagreement.ui", cuts) && Save(block, dir, "divorceagreement_flip.ui", cuts) &&
+         Save(consent, dir, "divorcebyconsent.ui", cuts);
+    if (ok && withShared)
+        ok = Save(MakePiece(kForm, "itemsbar", 0, 0, 600, 0, true), dir, "itemsbar.ui", cuts);
+    return ok;
+}
+
+bool SaveMarriageConfirmLayout(const std::string& root, const LayoutCuts& cuts)
+{
+    LayoutPiece box = MakePiece(kForm, "updatanews", 230, 170, 500, 300, true);
+    box.kids = {Piece(kStaticText, "static_txt1", 20, 150, 460, 100), Piece(kButton, "currency_btn211", 40, 30, 160, 56),
+                Piece(kButton, "currency_btn212", 300, 30, 160, 56)};
+    return Save(box, root + "/ui/960X640/", "updatanews.ui", cuts);
+}
+
+} // namespace uiw

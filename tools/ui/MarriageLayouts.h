@@ -1,0 +1,41 @@
+#ifndef VALTO_TOOLS_UI_MARRIAGELAYOUTS_H
+#define VALTO_TOOLS_UI_MARRIAGELAYOUTS_H
+
+// The marriage panels with the widget names they look up:
+//   "ui/offer.ui"           the proposal and received-proposal panel; "ui/offer_flip.ui" a text page
+//   "ui/weddingrequired.ui" the button that announces received proposals
+//   "ui/ringshop.ui"        the ring shop; "ui/ringshop_flip.ui" one ring row
+//   "ui/ringconfirm.ui"     the ring confirmation
+//   "ui/finish.ui"          the marriage success panel; "ui/finish_flip.ui" a text page
+//   "ui/wedding_cele.ui"    the congratulation picture
+//   "ui/feastlist.ui"       the wedding list page; "ui/feastlist_flip.ui" one wedding row
+//   "ui/wedding_feast_re.ui" the wedding request; "ui/wedding_feast_re_flip.ui" one type card
+//   "ui/divorceagreement.ui" the divorce form; "ui/divorceagreement_flip.ui" its text block
+//   "ui/divorcebyconsent.ui" the consent form
+//   "ui/itemsbar.ui"        the empty list container (only with `withShared`: the dev
+//                           server's base package brings its own)
+// `cuts` applies to every layout.
+
+#include <string>
+
+#include "ui/LayoutTree.h"
+
+namespace uiw {
+
+LayoutPiece MarriageOfferTree();
+LayoutPiece MarriageRingShopTree();
+LayoutPiece MarriageRingRowTree();
+LayoutPiece MarriageRingConfirmTree();
+LayoutPiece MarriageSuccessTree();
+LayoutPiece MarriageFeastListTree();
+LayoutPiece MarriageFeastRowTree();
+LayoutPiece MarriageWeddingRequestTree();
+
+bool SaveMarriageAssets(const std::string& root, const LayoutCuts& cuts = LayoutCuts(), bool withShared = true);
+// The shared yes/no box "ui/updatanews.ui" the divorce confirmation uses, apart: the base
+// package has its own, and other pieces open it at the start when it is there.
+bool SaveMarriageConfirmLayout(const std::string& root, const LayoutCuts& cuts = LayoutCuts());
+
+} // namespace uiw
+
+#endif

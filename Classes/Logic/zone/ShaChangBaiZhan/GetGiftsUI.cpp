@@ -50,8 +50,7 @@ bool CGetGiftsUI::_InitUI()
         Sarnik::CLog::Log(kLog, "CGetGiftsUI::_InitUI 加载UI失败");
         return false;
     }
-    CButton* confirm = nullptr;
-    m_window.Bind("currency_btn_banner4_u1", confirm);
+    m_window.Bind("currency_btn_banner4_u1", m_pConfirm);
     m_window.Bind("form1", m_pGiftsContainer);
     if (!m_window.AllBound()) {
         // Held, not shown: the confirm button is missing or there is nowhere to put icons.
@@ -60,8 +59,8 @@ bool CGetGiftsUI::_InitUI()
     }
     m_fWidth = m_pGiftsContainer->getContentSize().width;
     m_fHeight = m_pGiftsContainer->getContentSize().height;
-    confirm->SetText(UIText(100910012));
-    confirm->SetEventListener(this, static_cast<WidgetCallBack>(&CGetGiftsUI::_OnConfirmBtnClick));
+    m_pConfirm->SetText(UIText(100910012));
+    m_pConfirm->SetEventListener(this, static_cast<WidgetCallBack>(&CGetGiftsUI::_OnConfirmBtnClick));
     return m_window.Place();
 }
 

@@ -4,12 +4,15 @@
 // controller to delete the window (10116).
 
 #include <list>
+#include <string>
+#include <vector>
 
 #include "SDK/core/CObjectBase.h"
 #include "SDK/gui/CWindowHolder.h"
 
 namespace Dax {
 
+class CButton;
 class CItemIconBox;
 class CWidget;
 struct SScbzRewardInfo;
@@ -47,6 +50,7 @@ private:
     void _Fill(const std::string& rewards);
 
     CWindowHolder m_window;
+    CButton* m_pConfirm = nullptr;
     CWidgetForm* m_pGiftsContainer = nullptr;
     float m_fWidth = 0.f;
     float m_fHeight = 0.f;

@@ -1,0 +1,35 @@
+#ifndef VALTO_TOOLS_UI_SANDFIELDLAYOUTS_H
+#define VALTO_TOOLS_UI_SANDFIELDLAYOUTS_H
+
+// Layouts of the sand-field battle's windows ("ui/960X640/<file>"); every text reads
+// "layout " + its name.
+//
+// "country_shachang_ask.ui" (the timed question): heading "static_txt1", lines
+//   "static_txt2", "static_txt3", countdown "static_txt5", buttons
+//   "currency_btn_banner4_u1" and "currency_btn_banner4_u2".
+// "country_shachang_jiangpin.ui" (the reward window): confirm "currency_btn_banner4_u1",
+//   icon area "form1" (300 x 160).
+// "country_shachang_xinxi.ui" (the progress window): "static_txt1" ... "static_txt12".
+// "mainUI_btn_qiuyuan.ui" (the invitation and minimised help button):
+//   "mainUI_btn_qiuyuan1".
+
+#include <string>
+#include <vector>
+
+namespace uiw {
+
+const char* const kSandFieldAskLayout = "country_shachang_ask.ui";
+const char* const kSandFieldGiftsLayout = "country_shachang_jiangpin.ui";
+const char* const kSandFieldProgressLayout = "country_shachang_xinxi.ui";
+const char* const kSandFieldHelpButtonLayout = "mainUI_btn_qiuyuan.ui";
+
+std::vector<std::string> SandFieldLayoutFiles();
+// One of them with the named widgets left out; false for an unknown file.
+bool SaveSandFieldLayout(const std::string& root, const std::string& file,
+                         const std::vector<std::string>& omit = std::vector<std::string>());
+// Every sand-field window under `root`.
+bool SaveSandFieldAssets(const std::string& root);
+
+} // namespace uiw
+
+#endif

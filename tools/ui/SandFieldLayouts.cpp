@@ -31,6 +31,24 @@ std::vector<Widget> Progress()
     return w;
 }
 
+std::vector<Widget> HelpList()
+{
+    std::vector<Widget> w = {{kText, "static_txt8", 20, 300, 200, 20},
+                             {kBtn, "currency_btn_close_u21", 400, 300, 30, 30},
+                             {kText, "static_txt9", 20, 270, 200, 20},
+                             {kArea, "flip_area1", 20, 20, 400, 200}};
+    for (int i = 10; i <= 14; ++i)
+        w.push_back({kText, "static_txt" + std::to_string(i), 20.f + 80.f * static_cast<float>(i - 10), 240, 70, 18});
+    return w;
+}
+
+std::vector<Widget> HelpRow()
+{
+    return {{kText, "static_txt1", 0, 10, 90, 18},   {kText, "static_txt2", 95, 10, 50, 18},
+            {kText, "static_txt3", 150, 10, 50, 18}, {kText, "static_txt4", 205, 10, 50, 18},
+            {kText, "static_txt5", 260, 10, 60, 18}, {kBtn, "currency_btn_carmine_u1", 325, 2, 70, 36}};
+}
+
 std::vector<Widget> HelpButton() { return {{kBtn, "mainUI_btn_qiuyuan1", 0, 0, 64, 64}}; }
 
 const Catalogue& Layouts()
@@ -40,6 +58,9 @@ const Catalogue& Layouts()
         l[kSandFieldAskLayout] = {Rect("form_country_shachang_ask", 300, 200, 360, 240), Ask()};
         l[kSandFieldGiftsLayout] = {Rect("form_country_shachang_jiangpin", 300, 150, 360, 250), Gifts()};
         l[kSandFieldProgressLayout] = {Rect("form_country_shachang_xinxi", 720, 200, 220, 310), Progress()};
+        l[kSandFieldHelpListLayout] = {Rect("form_country_shachang_qiuyuan", 250, 120, 440, 340), HelpList()};
+        l[kSandFieldHelpRowLayout] = {Rect("form_country_shachang_qiuyuan_btn", 0, 0, 400, 40), HelpRow()};
+        l[kSandFieldRowsLayout] = {Rect("form_itemsbar", 0, 0, 10, 10), {}};
         l[kSandFieldHelpButtonLayout] = {Rect("form_mainUI_btn_qiuyuan", 620, 420, 64, 64), HelpButton()};
         return l;
     }();

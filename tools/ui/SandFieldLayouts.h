@@ -10,6 +10,12 @@
 // "country_shachang_jiangpin.ui" (the reward window): confirm "currency_btn_banner4_u1",
 //   icon area "form1" (300 x 160).
 // "country_shachang_xinxi.ui" (the progress window): "static_txt1" ... "static_txt12".
+// "country_shachang_qiuyuan.ui" (the help-request list): title "static_txt8", close
+//   "currency_btn_close_u21", floor "static_txt9", labels "static_txt10" ... "static_txt14",
+//   rows area "flip_area1" (400 x 200).
+// "country_shachang_qiuyuan_btn.ui" (one of its rows, 400 x 40): "static_txt1" ...
+//   "static_txt5", request button "currency_btn_carmine_u1".
+// "itemsbar.ui": an empty form the rows go into.
 // "mainUI_btn_qiuyuan.ui" (the invitation and minimised help button):
 //   "mainUI_btn_qiuyuan1".
 
@@ -22,6 +28,9 @@ const char* const kSandFieldAskLayout = "country_shachang_ask.ui";
 const char* const kSandFieldGiftsLayout = "country_shachang_jiangpin.ui";
 const char* const kSandFieldProgressLayout = "country_shachang_xinxi.ui";
 const char* const kSandFieldHelpButtonLayout = "mainUI_btn_qiuyuan.ui";
+const char* const kSandFieldHelpListLayout = "country_shachang_qiuyuan.ui";
+const char* const kSandFieldHelpRowLayout = "country_shachang_qiuyuan_btn.ui";
+const char* const kSandFieldRowsLayout = "itemsbar.ui";
 
 std::vector<std::string> SandFieldLayoutFiles();
 // One of them with the named widgets left out; false for an unknown file.

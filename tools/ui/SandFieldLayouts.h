@@ -15,6 +15,10 @@
 //   rows area "flip_area1" (400 x 200).
 // "country_shachang_qiuyuan_btn.ui" (one of its rows, 400 x 40): "static_txt1" ...
 //   "static_txt5", request button "currency_btn_carmine_u1".
+// "country_shachang_zhiyuan.ui" (the inviter list): close "currency_btn_close_u21", agree
+//   "currency_btn_banner4_u1", rows area "flip_area1" (300 x 160), reward "static_txt5",
+//   "static_txt8", "static_txt10" ... "static_txt17".
+// "country_shachang_zhiyuan_btn.ui" (one of its rows, 300 x 40): "static_txt1" ... "static_txt4".
 // "itemsbar.ui": an empty form the rows go into.
 // "mainUI_btn_qiuyuan.ui" (the invitation and minimised help button):
 //   "mainUI_btn_qiuyuan1".
@@ -31,6 +35,8 @@ const char* const kSandFieldHelpButtonLayout = "mainUI_btn_qiuyuan.ui";
 const char* const kSandFieldHelpListLayout = "country_shachang_qiuyuan.ui";
 const char* const kSandFieldHelpRowLayout = "country_shachang_qiuyuan_btn.ui";
 const char* const kSandFieldRowsLayout = "itemsbar.ui";
+const char* const kSandFieldInvitersLayout = "country_shachang_zhiyuan.ui";
+const char* const kSandFieldInviterRowLayout = "country_shachang_zhiyuan_btn.ui";
 
 std::vector<std::string> SandFieldLayoutFiles();
 // One of them with the named widgets left out; false for an unknown file.

@@ -11,6 +11,7 @@
 #include "Logic/Setting/CSystemSetting.h"
 #include "Logic/zone/ShaChangBaiZhan/ChallengeAsk.h"
 #include "Logic/zone/ShaChangBaiZhan/GetGiftsUI.h"
+#include "Logic/zone/ShaChangBaiZhan/ScbzInviterList.h"
 #include "Message/CPublicDispatcher.h"
 #include "Message/MsgIds.h"
 #include "SDK/core/CDataBuff.h"
@@ -68,6 +69,7 @@ CShaChangeBaiZhanLogic::CShaChangeBaiZhanLogic()
 CShaChangeBaiZhanLogic::~CShaChangeBaiZhanLogic()
 {
     CancelRequireList();
+    m_pInviters.reset();
     DestroyInviterBtn();
     CloseMainUI();
     m_pGifts.reset();
@@ -84,6 +86,12 @@ bool CShaChangeBaiZhanLogic::MessageProc(unsigned int id, const void* payload, u
     CDataParse in(payload, length);
     std::printf("==========%d\n", static_cast<int>(id));
     switch (id) {
+    case MsgId::kScbzInviterListOpen:
+        OpenInviterList();
+        return true;
+    case MsgId::kScbzInviterListClose:
+        DestroyInviterList();
+        return true;
     case MsgId::kScbzInviterBtnOpen:
         OpenInviterBtn();
         return true;
@@ -125,8 +133,23 @@ bool CShaChangeBaiZhanLogic::MessageProc(unsigned int id, const void* payload, u
         result.UpdateInfo(in);
         return true;
     }
+    case MsgId::kScbzInvite: {
+        MsgResScbzInvite check;
+        if (!check.UpdateInfo(in))
+            return true;  // a short invitation shows no button
+        if (!m_inviterBtn.GetWindow() && !m_bInviterListOpen)
+            ::SendMsg(MsgId::kScbzInviterBtnOpen, nullptr, 0);
+        if (!m_pInviters)
+            m_pInviters.reset(new CScbzInviterList());
+        m_pInviters->MessageProc(id, payload, length);
+        return true;
+    }
     case MsgId::kScbzInviteResponse:
         DealInviteResponse(in);
+        return true;
+    case MsgId::kScbzInviteCancel:
+        if (m_pInviters)
+            m_pInviters->MessageProc(id, payload, length);
         return true;
     case 175108:
     case 175109:
@@ -538,6 +561,20 @@ void CShaChangeBaiZhanLogic::OnInviterBtnClicked(CWidget* widget)
 }
 
 void CShaChangeBaiZhanLogic::DestroyInviterBtn() { m_inviterBtn.Close(); }
+
+void CShaChangeBaiZhanLogic::OpenInviterList()
+{
+    if (!m_pInviters)
+        m_pInviters.reset(new CScbzInviterList());
+    m_pInviters->CreateUI(m_info.nHelpsLeft);
+    m_bInviterListOpen = true;
+}
+
+void CShaChangeBaiZhanLogic::DestroyInviterList()
+{
+    m_pInviters.reset();
+    m_bInviterListOpen = false;
+}
 
 // ---- the to-do reminder ----
 

@@ -25,6 +25,7 @@ namespace Dax {
 class CChallengeAsk;
 class CDataParse;
 class CGetGiftsUI;
+class CScbzInviterList;
 class CWidget;
 class CWidgetForm;
 
@@ -104,6 +105,10 @@ public:
     void OnInviterBtnClicked(CWidget* widget);
     void DestroyInviterBtn();
     CWidgetForm* GetInviterBtn() const { return m_inviterBtn.GetWindow(); }
+    void OpenInviterList();
+    void DestroyInviterList();
+    CScbzInviterList* GetInviterList() const { return m_pInviters.get(); }
+    bool IsInviterListOpen() const { return m_bInviterListOpen; }
 
     // ---- the to-do reminder ----
     void OnEvtProphetNotifyCheck(CProphetNotifyCheck& event);
@@ -131,6 +136,7 @@ private:
 
     int m_nPendingRequests = 0;
     CWindowHolder m_inviterBtn;
+    std::unique_ptr<CScbzInviterList> m_pInviters;
     CWindowHolder m_progress;
     std::unique_ptr<CChallengeAsk> m_pEnterWarning;
     std::unique_ptr<CChallengeAsk> m_pExitAsk;

@@ -1022,10 +1022,10 @@ TEST_F(HubCatalogue, SandFieldListWithFalseAsksTheServerAndBuildsNothing)
     EXPECT_TRUE(m_sent.empty()) << "no sand-field logic: nothing asked";
     EXPECT_FALSE(Has("m_pSCBZRequestList"));
 
-    CShaChangeBaiZhanLogic sandField;
+    CShaChangeBaiZhanLogic sandField;  // asks for its record (175201) as it is made
     sandField.SetSelectZoneID(4107);
     m_hub->CreateSCBZLIST(false);
-    EXPECT_EQ(m_sent, std::vector<std::string>{Int32(175203) + Int32(4107)});
+    EXPECT_EQ(m_sent, (std::vector<std::string>{Int32(175201), Int32(175203) + Int32(4107)}));
     EXPECT_FALSE(Has("m_pSCBZRequestList"));
     EXPECT_EQ(Calls(), Entries());
 }

@@ -25,6 +25,7 @@
 #include "fixtures/SandFieldRecords.h"
 #include "fixtures/TableLayouts.h"
 #include "fixtures/ZoneTipRows.h"
+#include "ui/ImageFixture.h"
 #include "ui/SandFieldLayouts.h"
 
 namespace sandfield {
@@ -72,6 +73,16 @@ protected:
         boss.name = "沙场守将";
         monsters.AddRow(fixtures::MonsterPanelRow(boss));
         ASSERT_TRUE(monsters.WriteFile(Asset("res/d_monster.res")));
+        // Reward items 7 to 11, "奖品<id>".
+        fixtures::TableWriter items(fixtures::ItemTableColumns());
+        for (int id = 7; id <= 11; ++id)
+            items.AddRow(fixtures::LayoutRow(fixtures::ItemTableColumns(),
+                                             {{1, id}, {2, "奖品" + std::to_string(id)}, {3, 2}, {6, 99}, {15, 1},
+                                              {46, id}}));
+        ASSERT_TRUE(items.WriteFile(Asset("res/d_item.res")));
+        // The item box's ground and the selection frame, in the shared sheet loaded at start.
+        ASSERT_TRUE(uiw::ExtendSheet(m_assets + "/ui/currency2.plist", "currency2.pvr",
+                                     uiw::FrameStrip({"currency_grid_min.png", "currency_btn2.png"}, 60, 60), 120, 60));
     }
 
     static Dax::CShaChangeBaiZhanLogic* Logic() { return Dax::CShaChangeBaiZhanLogic::GetInstance(); }

@@ -9,6 +9,9 @@
 #include "Logic/zone/ShaChangeBaiZhanZone.h"
 #include "Logic/zone/ZoneManager.h"
 #include "SDK/core/Events.h"
+#include "Config/CItem.h"
+#include "Logic/Package/CItemIconBox.h"
+#include "Utility/Utility.h"
 
 namespace {
 
@@ -229,6 +232,41 @@ TEST_F(SandFieldController, TheRewardWindowCollectsWithTheMessagesValue)
     EXPECT_EQ(Logic()->GetGiftsUI(), nullptr);
     ASSERT_TRUE(WaitAtServer(MsgId::kScbzPrizeRequest, 1));
     EXPECT_EQ(Requests(MsgId::kScbzPrizeRequest).front(), Be(ByteWriter().I32(5006).bytes()));
+}
+
+TEST_F(SandFieldController, RewardIconsFillRowsFromTheTopLeftAndAMissingItemTakesNoPlace)
+{
+    ASSERT_NO_FATAL_FAILURE(EnterWorld());
+    // 99 has no template: the next reward takes its column.
+    ASSERT_NO_FATAL_FAILURE(Server(MsgId::kScbzFinish, fixtures::ScbzFinishMessage(5001, "7,1;99,1;8,2;9,3;10,4;11,5")));
+    Dax::CGetGiftsUI* gifts = Logic()->GetGiftsUI();
+    ASSERT_NE(gifts, nullptr);
+    ASSERT_EQ(gifts->GetIcons().size(), 5u);
+    const float w = gifts->GetIcons().front()->getContentSize().width;
+    const float h = gifts->GetIcons().front()->getContentSize().height;
+    const float g = PixelToPhysical(10.f);
+    const float width = gifts->GetContainer()->getContentSize().width;
+    const float height = gifts->GetContainer()->getContentSize().height;
+    std::vector<float> xs, ys;
+    for (Dax::CItemIconBox* box : gifts->GetIcons()) {
+        xs.push_back(box->getPositionX());
+        ys.push_back(box->getPositionY());
+    }
+    // With the layout's 300-wide area and 60-wide icons: 40, 110, 180, 250, then a new row.
+    ASSERT_FLOAT_EQ(w, 60.f);
+    ASSERT_FLOAT_EQ(g, 10.f);
+    ASSERT_FLOAT_EQ(width, 300.f);
+    EXPECT_EQ(xs, (std::vector<float>{40.f, 110.f, 180.f, 250.f, 40.f}));
+    EXPECT_FLOAT_EQ(ys[0], height - h / 2 - g);
+    EXPECT_FLOAT_EQ(ys[3], ys[0]);
+    EXPECT_FLOAT_EQ(ys[0] - ys[4], 70.f);
+    EXPECT_EQ(gifts->GetIcons().front()->GetBindingItem()->GetItemCurrentNum(), 1);
+    EXPECT_EQ(gifts->GetIcons().back()->GetBindingItem()->GetItemCurrentNum(), 5);
+    // A second finish refills it with its own value.
+    ASSERT_NO_FATAL_FAILURE(Server(MsgId::kScbzFinish, fixtures::ScbzFinishMessage(5002, "8,1")));
+    EXPECT_EQ(CountWindows(kGifts), 1);
+    EXPECT_EQ(gifts->GetIcons().size(), 1u);
+    EXPECT_EQ(gifts->GetValue(), 5002);
 }
 
 TEST(SandFieldRewards, PiecesWithFewerThanTwoNumbersAreSkipped)

@@ -63,7 +63,7 @@ TEST_F(SandFieldInviters, TheFirstInvitationShowsTheButtonWhichOpensTheListNewes
     EXPECT_FLOAT_EQ(newest.pRow->getPositionY(), 2 * h) << "the newest on top";
     EXPECT_EQ(List()->GetSelectRoleID(), 32u);
     EXPECT_EQ(List()->GetSelectZoneID(), 5003);
-    EXPECT_EQ(Text(window, "static_txt5"), "t1113000424\n\nt111300043\n") << "no item template: names left out";
+    EXPECT_EQ(Text(window, "static_txt5"), "t1113000424\n\nt111300043\n奖品7:3\n");
 
     // Another invitation while the list is open: no button.
     TakeHandled();

@@ -1187,6 +1187,51 @@ enum : unsigned int {
     kGuildFlagList = 149101,         // 16-bit n, n planted banners, string description
     kGuildFlagWar = 149102,          // 32-bit value: the banner war is on above 0
     kGuildFlagPlant = 149202,        // request: the id alone, plant the banner
+    // Sand-field battle: its windows' client messages, module 175
+    kScbzHelpListAsk = 34,           // no payload: the hub asks for the help candidates (175203)
+    kScbzHelpListClose = 35,         // Bool clear: the hub closes the help-request list
+    kScbzHelpMinOpen = 36,           // no payload: the minimised help button
+    kScbzHelpMinClose = 37,          // no payload
+    kScbzHelpMinCheck = 38,          // no payload: the minimised button closes when nothing waits
+    kSevenWarriorEnterGo = 10079,    // no payload: the seven-warrior window goes on with its entry
+    kClassicBattleConfirm = 361,     // no payload: the classic battle opens its confirmation
+    kZoneActivitySingleGo = 470,     // no payload: the dungeon panel's confirmed single entry
+    kZoneActivityGroupGo = 471,      // no payload: its confirmed group entry
+    kScbzInviterListOpen = 10112,    // no payload
+    kScbzInviterListClose = 10113,   // no payload
+    kScbzInviterBtnOpen = 10114,     // no payload
+    kScbzInviterBtnClose = 10115,    // no payload
+    kScbzRewardClose = 10116,        // no payload
+    kScbzProgressClose = 10117,      // no payload
+    kScbzEnterWarningClose = 10118,  // no payload
+    kScbzExitAskClose = 10119,       // no payload
+    kScbzZoneId = 10120,             // Int32 zone id of the running battle, for the zone object
+    kScbzTeamInZone = 10121,         // Bool
+    kScbzExitNoticeClose = 10122,    // no payload
+    kScbzCancelAskOpen = 10123,      // Int32 entry kind 3 to 7
+    kScbzCancelAskClose = 10124,     // no payload
+    kScbzInfo = 175101,
+    kScbzResult = 175102,
+    kScbzInviteList = 175103,
+    kScbzInvite = 175104,
+    kScbzInviteResponse = 175105,
+    kScbzInviteCancel = 175107,
+    kScbzDpsAndSec = 175110,
+    kScbzFinish = 175111,
+    kScbzFailed = 175114,
+    kScbzExitInfo = 175115,
+    kScbzInviteToSelf = 175116,
+    kScbzEnter = 175117,
+    kScbzExitWait = 175118,
+    kScbzOffLine = 175119,
+    kScbzInfoRequest = 175201,       // request: the id alone
+    kScbzPrizeRequest = 175202,      // request: Int32 zone id
+    kScbzAskHelpRequest = 175204,    // request: Int32 zone id, UInt64 role id
+    kScbzInviteAnswerRequest = 175205, // request: Int32 zone id, UInt64 inviter, UInt8 answer
+    kScbzEnterRequest = 175206,      // request: Int32 zone id, UInt64 partner (0 alone)
+    kScbzInviteCancelRequest = 175207, // request: Int32 zone id, UInt64 role id
+    kScbzExitRequest = 175210,       // request: UInt8 0 leave, 1 stay
+    kScbzSweepRequest = 175211,      // request: Int32 zone id
 
     // Ids from here up are the servers'; a server may post nothing below it but
     // the login replies.

@@ -467,9 +467,9 @@ const SRow kRows[] = {
     {"m_pMeihuaBtn", [](Hub& h, CDataParse& parser) { (void)parser; h.CreateMeiHuaBtn(); }, [](Hub& h) { h.DestoryMeiHuaBtn(); },
      {"CMeihuaBtn::Init"}, kToggle, "CMeihuaBtn::Destroy", nullptr, false},
     {"m_pSCBZRequestList", [](Hub& h, CDataParse& parser) { (void)parser; h.CreateSCBZLIST(true); }, [](Hub& h) { h.DestorySCBZLIST(true); },
-     {"CSCBZRequestList::Init"}, kKeep, "CSCBZRequestList::Destroy", nullptr, false},
+     {/* built whole: notes nothing */}, kKeep, nullptr, nullptr, false},
     {"m_pMinRequestList", [](Hub& h, CDataParse& parser) { (void)parser; h.CreateMinSCBZLIST(); }, [](Hub& h) { h.DestoryMinSCBZLIST(); },
-     {"CMinRequestList::Init"}, kKeep, "CMinRequestList::Destroy", nullptr, false},
+     {/* built whole: notes nothing */}, kKeep, nullptr, nullptr, false},
     // m_pRoleAttrItemUI is built whole: ABuildThatStopsLeavesNoListAndTheNextTriesAgain (tests/character).
     {"m_pQiXiFlowersUI", [](Hub& h, CDataParse& parser) { (void)parser; h.CreateQiXiFlowers(); }, [](Hub& h) { h.DestoryFlowers(); },
      {"CQiXiFlowersUI::Init"}, kKeep, "CQiXiFlowersUI::Destroy", nullptr, false},
@@ -1022,10 +1022,10 @@ TEST_F(HubCatalogue, SandFieldListWithFalseAsksTheServerAndBuildsNothing)
     EXPECT_TRUE(m_sent.empty()) << "no sand-field logic: nothing asked";
     EXPECT_FALSE(Has("m_pSCBZRequestList"));
 
-    CShaChangeBaiZhanLogic sandField;
+    CShaChangeBaiZhanLogic sandField;  // asks for its record (175201) as it is made
     sandField.SetSelectZoneID(4107);
     m_hub->CreateSCBZLIST(false);
-    EXPECT_EQ(m_sent, std::vector<std::string>{Int32(175203) + Int32(4107)});
+    EXPECT_EQ(m_sent, (std::vector<std::string>{Int32(175201), Int32(175203) + Int32(4107)}));
     EXPECT_FALSE(Has("m_pSCBZRequestList"));
     EXPECT_EQ(Calls(), Entries());
 }

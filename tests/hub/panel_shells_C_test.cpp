@@ -72,8 +72,6 @@
 #include "Logic/zone/ScenarioZoneQuitUI.h"
 #include "Logic/zone/ScenarioZoneUINew.h"
 #include "Logic/zone/SevenWarriorUI.h"
-#include "Logic/zone/ShaChangBaiZhan/MinRequestList.h"
-#include "Logic/zone/ShaChangBaiZhan/SCBZRequestList.h"
 #include "Logic/zone/ShaChangeBaiZhanLogic.h"
 #include "Logic/zone/ShowReward.h"
 #include "Logic/zone/scenarioZoneTimeUI.h"
@@ -118,22 +116,6 @@ std::vector<SShell> Shells()
                                   EXPECT_EQ(p.MessageProc(101, kPayload, sizeof kPayload), 1);
                               },
                               {"CQiXiFlowersUI::Init", "CQiXiFlowersUI::Destroy", "CQiXiFlowersUI::MessageProc"}),
-        Shell<CMinRequestList>("CMinRequestList",
-                               [](CMinRequestList& p) {
-                                   p.Init();
-                                   p.Destroy();
-                                   EXPECT_TRUE(p.IsHide()) << "no request is pending";
-                               },
-                               {"CMinRequestList::Init", "CMinRequestList::Destroy", "CMinRequestList::IsHide"}),
-        Shell<CSCBZRequestList>("CSCBZRequestList",
-                                [](CSCBZRequestList& p) {
-                                    p.Init();
-                                    p.Destroy(true);
-                                    EXPECT_EQ(p.MessageProc(101, kPayload, sizeof kPayload), 1);
-                                    p.Update(kFrame);
-                                },
-                                {"CSCBZRequestList::Init", "CSCBZRequestList::Destroy", "CSCBZRequestList::MessageProc",
-                                 "CSCBZRequestList::Update"}),
         Shell<CScenarioZoneQuitBox>("CScenarioZoneQuitBox",
                                     [](CScenarioZoneQuitBox& p) {
                                         p.Init();

@@ -66,6 +66,7 @@
 #include "loopback/RankingMessages.h"
 #include "loopback/ArenaMessages.h"
 #include "loopback/GuildDiplomacyMessages.h"
+#include "fixtures/SandFieldRecords.h"
 #include "fixtures/OtherPlayerMessages.h"
 #include "ui/UiWriter.h"
 #include "VerUpdate/LZARI.h"
@@ -1107,6 +1108,16 @@ void ZoneWindowSeeds()
     Seed("zone_windows", "bagua-closed", Prefixed({3}, fixtures::ByteWriter().I32(3002).bytes()));
     Seed("zone_windows", "sword-text",
          Prefixed({4}, fixtures::ZoneTextMessage(4010, 1, "{\"kill\":37,\"loop\":2,\"max\":120}")));
+}
+
+// ---- the sand-field battle: the pick byte is the message's place in ScbzAllMessages ----
+void SandFieldSeeds()
+{
+    const std::vector<fixtures::ScbzMessage> all = fixtures::ScbzAllMessages();
+    for (size_t i = 0; i < all.size(); ++i)
+        Seed("sand_field_messages", std::to_string(all[i].id),
+             Prefixed({static_cast<unsigned char>(i)}, all[i].payload));
+    Seed("sand_field_messages", "175105-refused", Prefixed({4}, fixtures::ScbzInviteResponseMessage(5000, 3, 0)));
 }
 
 // The character panel's client messages.
@@ -2469,6 +2480,7 @@ int main(int argc, char** argv)
     FloodZoneSeeds();
     ZoneMessageSeeds();
     ZoneWindowSeeds();
+    SandFieldSeeds();
     CharacterPanelSeeds();
     MapTableSeeds();
     OptionsSeeds();

@@ -16,6 +16,8 @@
 #include "devserver/HubPlay.h"
 #include "Logic/GameUI/HubPanels.h"
 #include "Logic/Setting/CSystemSetting.h"
+#include "Logic/Vip/TopVipRewardDataMgr.h"
+#include "fixtures/VipTables.h"
 #include "SDK/core/Events.h"
 #include "Logic/DianJiangChun/ListenProphetNotifyCheck.h"
 #include "Utility/SkillBuffInfo.h"
@@ -30,11 +32,6 @@ std::vector<std::string> Without(std::vector<std::string> list, const std::vecto
     for (const std::string& d : drop)
         list.erase(std::remove(list.begin(), list.end(), d), list.end());
     return list;
-}
-
-bool Has(const std::vector<std::string>& list, const std::string& entry)
-{
-    return std::find(list.begin(), list.end(), entry) != list.end();
 }
 
 // The panels the start-up builds, in its order, as their journal shows them (the
@@ -206,9 +203,10 @@ TEST_F(HubLifeTest, TheTopVipRewardsAreReadOnlyForAHeroWithoutVip)
             buff.nBuffId = c.vipBuff;
             m_hero->AddBuff(buff);
         }
-        Journal();
+        Dax::CTopVipRewardDataMgr::DestroyInstance();
+        ASSERT_TRUE(fixtures::WriteTopVipRewardList(m_root, {{"", 501, 2, 0, ""}, {"", 502, 1, 0, ""}}));
         ASSERT_TRUE(Hub().Init());
-        EXPECT_EQ(Has(Journal(), "CTopVipRewardDataMgr::Init"), c.read);
+        EXPECT_EQ(Dax::CTopVipRewardDataMgr::GetInstance()->GetTopVipRewardDat().size(), c.read ? 2u : 0u);
     }
 }
 

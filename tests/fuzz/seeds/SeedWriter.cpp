@@ -59,6 +59,7 @@
 #include "fixtures/CharacterMessages.h"
 #include "fixtures/CompanionRecords.h"
 #include "fixtures/SearchRecords.h"
+#include "fixtures/VipTables.h"
 #include "loopback/RankingMessages.h"
 #include "loopback/ArenaMessages.h"
 #include "fixtures/OtherPlayerMessages.h"
@@ -566,6 +567,7 @@ void TableSeeds()
         {"CGlobalData", {[]() { return std::vector<Column>{{"id", kInt32}, {"value", kInt32}, {"text", kString32}}; }}},
         {"CRealmBasicDataMgr", {&RealmBasicTableColumns}},
         {"CRealmBreakDataMgr", {&RealmBreakTableColumns}},
+        {"CVipAuthorityDataMgr", {&VipTableColumns}},
     };
     const std::vector<fuzz::STableTarget>& targets = fuzz::TableTargets();
     if (layouts.size() != targets.size()) {

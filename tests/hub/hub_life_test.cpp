@@ -46,7 +46,7 @@ const std::vector<std::string> kInitOrder = {
     "CToBeVipBtn",
     "CCountryBtn",       "CFlowersBtn",       "CSystemTimeUI",
     "CProphetNotifyUI",  "CListenProphetNotifyCheck", "CClassicBattleLogic", "CMultiRechargeBtn",
-    "CUserCenter",     "CTopVipRewardDataMgr",
+    "CUserCenter",  // the top-VIP reward list is read here (its own test)
     "CActivityFunBtn",
 };
 

@@ -579,7 +579,7 @@ TEST_F(PanelShells, RewardListsAreMadeOnFirstUseAndOnlyOnce)
     } cases[] = {
         {"CTopVipRewardDataMgr", [] { return static_cast<void*>(CTopVipRewardDataMgr::GetInstance()); },
          [] { CTopVipRewardDataMgr::GetInstance()->Init(); }, [] { CTopVipRewardDataMgr::DestroyInstance(); },
-         "CTopVipRewardDataMgr::Init"},
+         nullptr},  // a built list, no journal line
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -588,7 +588,7 @@ TEST_F(PanelShells, RewardListsAreMadeOnFirstUseAndOnlyOnce)
         EXPECT_EQ(c.instance(), first);
         c.init();
         EXPECT_EQ(c.instance(), first) << "Init reads into the same list";
-        EXPECT_EQ(Journal(), std::vector<std::string>{c.entry});
+        EXPECT_EQ(Journal(), c.entry ? std::vector<std::string>{c.entry} : std::vector<std::string>{});
         c.destroy();
         c.destroy(); // nothing left to delete
         EXPECT_NE(c.instance(), nullptr) << "a later use makes it again";

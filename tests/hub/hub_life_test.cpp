@@ -298,7 +298,6 @@ TEST_F(HubLifeTest, UpdateTicksWhatExistsBeforeAndAfterInit)
     for (const char* t : {"CBuffLogic::OnUpdate",
                           "CUserCenter::update", "CGuildButton::update",
                           "CActivityBtnUILogic::update", "CCountryBtn::update", "CFlowersBtn::update",
-                          "CReceiveVipRewards::Update",
                           "CRaceIslandLogic::Update", "CSystemTimeUI::update",
                           "CStallLogic::OnUpdate", "CCountryVote::Update",
                           "CMarriageLogic::Update",
@@ -324,7 +323,7 @@ TEST_F(HubLifeTest, TheDestructorTearsDownInItsOrder)
         "CChatBtnLogic::~CChatBtnLogic", "CGuildButton::~CGuildButton",
         "CFirstRechargeBtn::Destory", "CFirstRechargeBtn::~CFirstRechargeBtn", "CCountryBtn::~CCountryBtn",
         "CFlowersBtn::~CFlowersBtn", "CActivityFunBtn::CloseUI", "CProphetNotifyUI::Destroy",
-        "CReceiveVipRewards::CloseUI", "CToBeVipBtn::Destory", "CToBeVipBtn::~CToBeVipBtn",
+        "CToBeVipBtn::Destory",  // the VIP reward window, built whole, before it "CToBeVipBtn::~CToBeVipBtn",
         "CSystemTimeUI::Destroy", "CSystemTimeUI::~CSystemTimeUI",  // the bow panel, built whole
        
         "CMultiRechargeBtn::~CMultiRechargeBtn", "CUserCenter::~CUserCenter",

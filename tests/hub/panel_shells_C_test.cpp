@@ -316,21 +316,7 @@ std::vector<SShell> Shells()
                                 EXPECT_EQ(p.MessageProc(101, kPayload, sizeof kPayload), 1);
                             },
                             {"CCountryVote::Update", "CCountryVote::MessageProc"}),
-        Shell<CReceiveVipRewards>("CReceiveVipRewards",
-                                  [](CReceiveVipRewards& p) {
-                                      p.OpenUI();
-                                      p.CloseUI();
-                                      EXPECT_EQ(p.MessagePro(101, kPayload, sizeof kPayload), 1);
-                                      p.Update(kFrame);
-                                  },
-                                  {"CReceiveVipRewards::OpenUI", "CReceiveVipRewards::CloseUI",
-                                   "CReceiveVipRewards::MessagePro", "CReceiveVipRewards::Update"}),
-        Shell<CToBeVipUI>("CToBeVipUI",
-                          [](CToBeVipUI& p) {
-                              p.OpenUI();
-                              p.CloseUI();
-                          },
-                          {"CToBeVipUI::OpenUI", "CToBeVipUI::CloseUI"}),
+        // CReceiveVipRewards and CToBeVipUI are built whole: tests/shop.
         Shell<CVipShopUI>("CVipShopUI",
                           [](CVipShopUI& p) {
                               p.Init();

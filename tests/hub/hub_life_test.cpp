@@ -323,7 +323,8 @@ TEST_F(HubLifeTest, TheDestructorTearsDownInItsOrder)
         "CChatBtnLogic::~CChatBtnLogic", "CGuildButton::~CGuildButton",
         "CFirstRechargeBtn::Destory", "CFirstRechargeBtn::~CFirstRechargeBtn", "CCountryBtn::~CCountryBtn",
         "CFlowersBtn::~CFlowersBtn", "CActivityFunBtn::CloseUI", "CProphetNotifyUI::Destroy",
-        "CToBeVipBtn::Destory",  // the VIP reward window, built whole, before it "CToBeVipBtn::~CToBeVipBtn",
+        // the VIP reward window, built whole, goes here unnoted
+        "CToBeVipBtn::Destory", "CToBeVipBtn::~CToBeVipBtn",
         "CSystemTimeUI::Destroy", "CSystemTimeUI::~CSystemTimeUI",  // the bow panel, built whole
        
         "CMultiRechargeBtn::~CMultiRechargeBtn", "CUserCenter::~CUserCenter",

@@ -1,7 +1,7 @@
 // The VIP readers: the hero's VIP state 147101 on the open reward window (first byte 0)
 // and the top-VIP reward dictionary (1). Whatever the bytes, a cut state leaves the kept
-// one unchanged, the strip holds no more icons than the list and the day's four rewards,
-// and the dictionary gives whole entries only.
+// one unchanged, a whole one refills the strip with no more icons than the list and the
+// day's four rewards, and the dictionary gives whole entries only.
 
 #include <string>
 #include <vector>
@@ -85,11 +85,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             fuzz::Check(after.vipType == before.vipType && after.leftSeconds == before.leftSeconds &&
                             after.dailyState == before.dailyState && after.topState == before.topState,
                         "a cut state changed the kept one");
-        const size_t top = Dax::CTopVipRewardDataMgr::GetInstance()->GetTopVipRewardDat().size();
-        fuzz::Check(window->GetRewardIcons().size() <= top + 4, "more icons than rewards");
         fuzz::Check(window->GetMasks().size() == window->GetRewardIcons().size(), "a mask per icon");
-        if (payload.size() >= 13)
+        if (payload.size() >= 13) {
+            // A whole state refills the strip from the list as it stands now.
+            const size_t top = Dax::CTopVipRewardDataMgr::GetInstance()->GetTopVipRewardDat().size();
+            fuzz::Check(window->GetRewardIcons().size() <= top + 4, "more icons than rewards");
             fuzz::Reached();
+        }
     } else {
         fuzz::WriteAsset(Dax::CTopVipRewardDataMgr::kFile, payload.data(), payload.size());
         Dax::CTopVipRewardDataMgr* list = Dax::CTopVipRewardDataMgr::GetInstance();

@@ -344,7 +344,7 @@ enum : unsigned int {
     kHudExpand = 301,               // no payload: the HUD collapse switch expands the HUD
     kChatNotice = 109102,           // 8-bit notice kind first; the hub sees kinds 6, 30-34
     kRankingRequest = 142201,       // request: 8-bit 1, the ranking lists
-    kRankTaskRequest = 147202,      // request: the id alone, the military-rank task state
+    kRankTaskRequest = 147202,      // request: the id alone, the hero's VIP state (147101 answers; the rank panel reads it)
 
     // ---- the UI hub's start-up and reactions (hubcore) ----
     kToBeVipBtnOpen = 267,             // no payload: the become-VIP button of the HUD appears
@@ -691,7 +691,7 @@ enum : unsigned int {
     kCoupleRescue = 163218,         // request: the id alone (couple skill 25005)
     // ---- the military-rank panel and its notice (ranktask) ----
     kRankTaskPanelClose = 114,      // no payload: the military-rank panel closes
-    kRankVipRewardState = 147101,   // Int32, Int32, Int32 flag (1: VIP reward ready), UInt8
+    kRankVipRewardState = 147101,   // the hero's VIP state: Int32 VIP type, Int32 seconds left, Int32 daily reward (1: ready), UInt8 top-VIP reward (1: ready)
     kActivityRewardCollect = 138201, // request: Int32 activity id, Int32, Int32
     kRankOpenVipRewards = 487,      // no payload: asks the VIP reward state and opens its window
     kRankFieldBossList = 456,       // no payload: the field-boss list panel
@@ -1232,6 +1232,11 @@ enum : unsigned int {
     kScbzInviteCancelRequest = 175207, // request: Int32 zone id, UInt64 role id
     kScbzExitRequest = 175210,       // request: UInt8 0 leave, 1 stay
     kScbzSweepRequest = 175211,      // request: Int32 zone id
+    // VIP windows
+    kToBeVipClose = 486,             // no payload: the become-VIP window goes
+    kVipRewardsClose = 488,          // no payload: the VIP reward window closes
+    kVipDailyRewardClaim = 147201,   // request: nothing, the daily VIP reward
+    kVipTopRewardClaim = 147203,     // request: nothing, the top-VIP reward
 
     // Ids from here up are the servers'; a server may post nothing below it but
     // the login replies.

@@ -175,7 +175,9 @@ bool CGameWorld::_Init()
         if (ZoneDataMgr* zones = _MakeNew<ZoneDataMgr>())
             zones->Init();
     }
-    // Read again on every start of the game world.
+    // Read again on every start of the game world; a start that fails takes it along.
+    if (!CSingleton<CVipAuthorityDataMgr>::GetInstance())
+        _MakeNew<CVipAuthorityDataMgr>();
     if (CVipAuthorityDataMgr* vip = CVipAuthorityDataMgr::GetInstance())
         vip->Init();
     _MakeNew<CRole>();
@@ -300,6 +302,10 @@ void CGameWorld::_TearDown(bool onlyMade)
     _Delete<CRole>(onlyMade);
     _Delete<CGlobalInstanceMsg>(onlyMade);
     _Delete<ZoneDataMgr>(onlyMade);
+    // Its GetInstance makes one, so the registered one is looked at directly.
+    if (CVipAuthorityDataMgr* vip = CSingleton<CVipAuthorityDataMgr>::GetInstance())
+        if (!onlyMade || m_pMade->Has(typeid(CVipAuthorityDataMgr)))
+            delete vip;
     _Delete<CLoadingUI>(onlyMade);
     _Delete<GameMap>(onlyMade);
     _Delete<CBackPackage>(onlyMade);

@@ -16,6 +16,8 @@
 #include "devserver/HubPlay.h"
 #include "Logic/GameUI/HubPanels.h"
 #include "Logic/Setting/CSystemSetting.h"
+#include "Logic/Vip/TopVipRewardDataMgr.h"
+#include "fixtures/VipTables.h"
 #include "SDK/core/Events.h"
 #include "Logic/DianJiangChun/ListenProphetNotifyCheck.h"
 #include "Utility/SkillBuffInfo.h"
@@ -32,11 +34,6 @@ std::vector<std::string> Without(std::vector<std::string> list, const std::vecto
     return list;
 }
 
-bool Has(const std::vector<std::string>& list, const std::string& entry)
-{
-    return std::find(list.begin(), list.end(), entry) != list.end();
-}
-
 // The panels the start-up builds, in its order, as their journal shows them (the
 // panels that note nothing are looked for by their instance).
 const std::vector<std::string> kInitOrder = {
@@ -49,7 +46,7 @@ const std::vector<std::string> kInitOrder = {
     "CToBeVipBtn",
     "CCountryBtn",       "CFlowersBtn",       "CSystemTimeUI",
     "CProphetNotifyUI",  "CListenProphetNotifyCheck", "CClassicBattleLogic", "CMultiRechargeBtn",
-    "CUserCenter",     "CTopVipRewardDataMgr",
+    "CUserCenter",  // the top-VIP reward list is read here (its own test)
     "CActivityFunBtn",
 };
 
@@ -206,9 +203,10 @@ TEST_F(HubLifeTest, TheTopVipRewardsAreReadOnlyForAHeroWithoutVip)
             buff.nBuffId = c.vipBuff;
             m_hero->AddBuff(buff);
         }
-        Journal();
+        Dax::CTopVipRewardDataMgr::DestroyInstance();
+        ASSERT_TRUE(fixtures::WriteTopVipRewardList(m_root, {{"", 501, 2, 0, ""}, {"", 502, 1, 0, ""}}));
         ASSERT_TRUE(Hub().Init());
-        EXPECT_EQ(Has(Journal(), "CTopVipRewardDataMgr::Init"), c.read);
+        EXPECT_EQ(Dax::CTopVipRewardDataMgr::GetInstance()->GetTopVipRewardDat().size(), c.read ? 2u : 0u);
     }
 }
 
@@ -300,7 +298,6 @@ TEST_F(HubLifeTest, UpdateTicksWhatExistsBeforeAndAfterInit)
     for (const char* t : {"CBuffLogic::OnUpdate",
                           "CUserCenter::update", "CGuildButton::update",
                           "CActivityBtnUILogic::update", "CCountryBtn::update", "CFlowersBtn::update",
-                          "CReceiveVipRewards::Update",
                           "CRaceIslandLogic::Update", "CSystemTimeUI::update",
                           "CStallLogic::OnUpdate", "CCountryVote::Update",
                           "CActivityFunBtn::Update", "CPlatformActivity::Update", "CClassicBattleLogic::Update"})
@@ -325,7 +322,8 @@ TEST_F(HubLifeTest, TheDestructorTearsDownInItsOrder)
         "CChatBtnLogic::~CChatBtnLogic", "CGuildButton::~CGuildButton",
         "CFirstRechargeBtn::Destory", "CFirstRechargeBtn::~CFirstRechargeBtn", "CCountryBtn::~CCountryBtn",
         "CFlowersBtn::~CFlowersBtn", "CActivityFunBtn::CloseUI", "CProphetNotifyUI::Destroy",
-        "CReceiveVipRewards::CloseUI", "CToBeVipBtn::Destory", "CToBeVipBtn::~CToBeVipBtn",
+        // the VIP reward window, built whole, goes here unnoted
+        "CToBeVipBtn::Destory", "CToBeVipBtn::~CToBeVipBtn",
         "CSystemTimeUI::Destroy", "CSystemTimeUI::~CSystemTimeUI",  // the bow panel, built whole
        
         "CMultiRechargeBtn::~CMultiRechargeBtn", "CUserCenter::~CUserCenter",

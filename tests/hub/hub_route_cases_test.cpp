@@ -499,8 +499,8 @@ TEST_F(HubRouteCases, VipRowsReportInsteadWhileVipIsHidden)
     Send(485);
     Send(487);
     EXPECT_TRUE(Has("CToBeVipUI"));
-    EXPECT_EQ(Requests(), std::vector<unsigned>{147202});
-    EXPECT_EQ(Noted("CReceiveVipRewards::OpenUI"), 1);
+    // The reward window's object asks once when made, the hub once more on 487.
+    EXPECT_EQ(Requests(), (std::vector<unsigned>{147202, 147202}));
     EXPECT_TRUE(m_spy.reports.empty());
 }
 

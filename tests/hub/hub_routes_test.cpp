@@ -550,10 +550,11 @@ TEST_F(HubRoutes, ClientIdsBelow10000)
         Creates(479, "CCountryRankBtn"),
         Destroys(480, "CCountryRankBtn", Msg(479)),
         Notes(482, Op(&H::_CreateDownLoadRewardUI), {}),
+        // The VIP windows are built whole and note nothing (tests/shop follows them).
         Creates(485, "CToBeVipUI"),
         Destroys(486, "CToBeVipUI", Msg(485)),
-        Notes(487, Op(&H::_CreateReceiveVipRewardUI), {"CReceiveVipRewards::OpenUI"}),
-        Notes(488, Op(&H::_CreateReceiveVipRewardUI), {"CReceiveVipRewards::CloseUI"}),
+        Keeps(487, "CReceiveVipRewards", Op(&H::_CreateReceiveVipRewardUI)),
+        Keeps(488, "CReceiveVipRewards", Op(&H::_CreateReceiveVipRewardUI)),
         // Built whole: without its layout and table the opening fails and leaves no panel.
         Row{489, Str("killer") + Int(1), nullptr, {}, {}, {"CBecomeStrong"}, {}},
         Destroys(490, "CBecomeStrong", Put(A::BecomeStrong())),
@@ -767,10 +768,10 @@ TEST_F(HubRoutes, ServerIds)
         Feeds(143106, "CEpalaceHuntUI", Msg(307), "MessagePro"),
         Feeds(146115, "CCountryVote", Op(&H::CreateCountryVote)),
         Feeds(146116, "CCountryVote", Op(&H::CreateCountryVote)),
-        Feeds(147101, "CReceiveVipRewards", Op(&H::_CreateReceiveVipRewardUI), "MessagePro"),
-        // With the rank panel open the VIP reward window still sees it (the panel's
-        // share and the order are the rank tests').
-        Notes(147101, Both(Op(&H::_CreateReceiveVipRewardUI), Msg(113)), {"CReceiveVipRewards::MessagePro"}),
+        // The VIP reward window reads it (tests/shop); with the rank panel open both see it
+        // (the panel's share is the rank tests').
+        Keeps(147101, "CReceiveVipRewards", Op(&H::_CreateReceiveVipRewardUI)),
+        Keeps(147101, "CReceiveVipRewards", Both(Op(&H::_CreateReceiveVipRewardUI), Msg(113))),
         // 153101 reaches the album through this route in tests/growth (its progress is read there).
         Keeps(154101, "CMelting", Msg(70)),
         // The mount weapon reads its record and its stage-up answers (tests/mounts).

@@ -298,21 +298,7 @@ std::vector<SShell> Shells()
                                 EXPECT_EQ(p.MessageProc(101, kPayload, sizeof kPayload), 1);
                             },
                             {"CCountryVote::Update", "CCountryVote::MessageProc"}),
-        Shell<CReceiveVipRewards>("CReceiveVipRewards",
-                                  [](CReceiveVipRewards& p) {
-                                      p.OpenUI();
-                                      p.CloseUI();
-                                      EXPECT_EQ(p.MessagePro(101, kPayload, sizeof kPayload), 1);
-                                      p.Update(kFrame);
-                                  },
-                                  {"CReceiveVipRewards::OpenUI", "CReceiveVipRewards::CloseUI",
-                                   "CReceiveVipRewards::MessagePro", "CReceiveVipRewards::Update"}),
-        Shell<CToBeVipUI>("CToBeVipUI",
-                          [](CToBeVipUI& p) {
-                              p.OpenUI();
-                              p.CloseUI();
-                          },
-                          {"CToBeVipUI::OpenUI", "CToBeVipUI::CloseUI"}),
+        // CReceiveVipRewards and CToBeVipUI are built whole: tests/shop.
         Shell<CVipShopUI>("CVipShopUI",
                           [](CVipShopUI& p) {
                               p.Init();
@@ -561,7 +547,7 @@ TEST_F(PanelShells, RewardListsAreMadeOnFirstUseAndOnlyOnce)
     } cases[] = {
         {"CTopVipRewardDataMgr", [] { return static_cast<void*>(CTopVipRewardDataMgr::GetInstance()); },
          [] { CTopVipRewardDataMgr::GetInstance()->Init(); }, [] { CTopVipRewardDataMgr::DestroyInstance(); },
-         "CTopVipRewardDataMgr::Init"},
+         nullptr},  // a built list, no journal line
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -570,7 +556,7 @@ TEST_F(PanelShells, RewardListsAreMadeOnFirstUseAndOnlyOnce)
         EXPECT_EQ(c.instance(), first);
         c.init();
         EXPECT_EQ(c.instance(), first) << "Init reads into the same list";
-        EXPECT_EQ(Journal(), std::vector<std::string>{c.entry});
+        EXPECT_EQ(Journal(), c.entry ? std::vector<std::string>{c.entry} : std::vector<std::string>{});
         c.destroy();
         c.destroy(); // nothing left to delete
         EXPECT_NE(c.instance(), nullptr) << "a later use makes it again";

@@ -8,6 +8,8 @@
 #include "Config/CItem.h"
 #include "Logic/Package/CItemIconBox.h"
 #include "SDK/core/CDataBuff.h"
+#include "../hub/HubRouteAccess.h"
+#include "Logic/Vip/ReceiveVipRewards.h"
 #include "Utility/PanelJournal.h"
 #include "Utility/SkillBuffInfo.h"
 
@@ -160,18 +162,14 @@ TEST_F(RankRewards, AShort147101IsDroppedAndTheVipRewardWindowSeesItFirst)
         EXPECT_NE(vipButton->GetText(), "已领取");
     }
     Hub()._CreateReceiveVipRewardUI();
-    // When the VIP reward window notes the message, the panel has not seen it yet.
-    std::vector<bool> enabledThen;
-    Dax::SetPanelJournal([&](const char* entry) {
-        if (std::string(entry) == "CReceiveVipRewards::MessagePro")
-            enabledThen.push_back(vipButton->GetIsEnable());
-        return true;
-    });
+    // The VIP reward window keeps the same state the panel reads.
     TakeHandled();
     ServerSends(147101, full);
     ASSERT_TRUE(UntilHandled(147101));
-    Dax::SetPanelJournal(nullptr);
-    EXPECT_EQ(enabledThen, (std::vector<bool>{true}));
+    const Dax::CReceiveVipRewards* rewards =
+        static_cast<const Dax::CReceiveVipRewards*>(Dax::CGameUILogicRouteAccess::Panel(Hub(), "CReceiveVipRewards"));
+    ASSERT_NE(rewards, nullptr);
+    EXPECT_EQ(rewards->GetVipInfo().dailyState, 0);
     EXPECT_FALSE(vipButton->GetIsEnable());
 }
 

@@ -1,5 +1,7 @@
 #include "Logic/Shop/VipAuthorityDataMgr.h"
 
+#include <cstdlib>
+
 #include "Config/TableFile.h"
 #include "SDK/core/CDataParse.h"
 #include "SDK/core/CLog.h"
@@ -38,6 +40,21 @@ void ReadRow(CDataParse& in, VipAuthorityData& row)
 CVipAuthorityDataMgr::CVipAuthorityDataMgr() {}
 
 CVipAuthorityDataMgr::~CVipAuthorityDataMgr() {}
+
+CVipAuthorityDataMgr* CVipAuthorityDataMgr::GetInstance()
+{
+    if (!CSingleton<CVipAuthorityDataMgr>::GetInstance()) {
+        static const bool s_registered = std::atexit(&DestroyAtExit) == 0;
+        (void)s_registered;
+        Create();
+    }
+    return CSingleton<CVipAuthorityDataMgr>::GetInstance();
+}
+
+void CVipAuthorityDataMgr::DestroyAtExit()
+{
+    DestroyInstance();
+}
 
 void CVipAuthorityDataMgr::Init()
 {

@@ -33,6 +33,10 @@ public:
     CVipAuthorityDataMgr();
     virtual ~CVipAuthorityDataMgr();
 
+    // The table, made on first use (the game world's start reads it); it lives until the
+    // process ends.
+    static CVipAuthorityDataMgr* GetInstance();
+
     // Drops the rows held and reads the table again. A row cut short by the end of the
     // file is logged and left out, and reading stops there.
     void Init();
@@ -45,6 +49,8 @@ public:
 private:
     CVipAuthorityDataMgr(const CVipAuthorityDataMgr&) = delete;
     CVipAuthorityDataMgr& operator=(const CVipAuthorityDataMgr&) = delete;
+
+    static void DestroyAtExit();
 
     int m_nInits = 0;
     std::vector<std::unique_ptr<VipAuthorityData> > m_rows;  // file order

@@ -63,6 +63,7 @@
 #include "fixtures/CharacterMessages.h"
 #include "fixtures/CompanionRecords.h"
 #include "fixtures/SearchRecords.h"
+#include "fixtures/VipTables.h"
 #include "loopback/RankingMessages.h"
 #include "loopback/ArenaMessages.h"
 #include "loopback/GuildDiplomacyMessages.h"
@@ -572,6 +573,7 @@ void TableSeeds()
         {"CGlobalData", {[]() { return std::vector<Column>{{"id", kInt32}, {"value", kInt32}, {"text", kString32}}; }}},
         {"CRealmBasicDataMgr", {&RealmBasicTableColumns}},
         {"CRealmBreakDataMgr", {&RealmBreakTableColumns}},
+        {"CVipAuthorityDataMgr", {&VipTableColumns}},
     };
     const std::vector<fuzz::STableTarget>& targets = fuzz::TableTargets();
     if (layouts.size() != targets.size()) {
@@ -1948,6 +1950,17 @@ void VersionSeeds()
     Seed("update_version", "app", Prefixed({3}, WriteAppVersionXml("1.2")));
 }
 
+// VIP: the state on the reward window (0), the top-VIP dictionary (1)
+void VipWindowSeeds()
+{
+    using fixtures::ByteWriter;
+    Seed("vip_windows", "top-open", Prefixed({0}, ByteWriter().I32(3).I32(600).I32(0).U8(1).bytes()));
+    Seed("vip_windows", "daily-open", Prefixed({0}, ByteWriter().I32(1).I32(59).I32(1).U8(0).bytes()));
+    Seed("vip_windows", "cut", Prefixed({0}, ByteWriter().I32(3).I32(600).bytes()));
+    const std::string list = fixtures::TopVipRewardListXml({{"", 501, 2, 3600, ""}, {"", 502, 1, 0, ""}, {"", 503, 1, 0, "num"}});
+    Seed("vip_windows", "rewards", Prefixed({1}, fixtures::Bytes(list.begin(), list.end())));
+}
+
 void ServerListSeeds()
 {
     Seed("server_list", "two", std::string("1|One|127.0.0.1|7001|x|new|3,2|Two|127.0.0.1|7002|x|hot|1"));
@@ -2507,6 +2520,7 @@ int main(int argc, char** argv)
     GuildSeeds();
     AmuletPanelSeeds();
     NpcTalkSeeds();
+    VipWindowSeeds();
     NoticeSeeds();
     ChatStoreSeeds();
     FuncStateSeeds();

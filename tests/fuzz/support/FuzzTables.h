@@ -41,6 +41,8 @@ inline const std::vector<STableTarget>& TableTargets()
         {"CGlobalData", {"d_global.res"}},
         {"CRealmBasicDataMgr", {"d_realm_basic.res"}},
         {"CRealmBreakDataMgr", {"d_realm_break.res"}},
+        // VIP privileges
+        {"CVipAuthorityDataMgr", {"d_vip.res"}},
     };
     return all;
 }

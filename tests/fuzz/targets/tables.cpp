@@ -29,6 +29,7 @@
 #include "FuzzTables.h"
 #include "Logic/Skill/RealmBasicDataMgr.h"
 #include "Logic/Skill/RealmBreakDataMgr.h"
+#include "Logic/Shop/VipAuthorityDataMgr.h"
 #include "SDK/core/CDataParse.h"
 #include "Utility/CGlobalData.h"
 #include "fixtures/ResWriter.h"
@@ -79,6 +80,7 @@ const std::vector<std::function<void()>>& Loaders()
         [] { Scoped<CGlobalData>([](CGlobalData& m) { m.Init(); }); },
         [] { Scoped<CRealmBasicDataMgr>(); },
         [] { Scoped<CRealmBreakDataMgr>(); },
+        [] { Scoped<CVipAuthorityDataMgr>([](CVipAuthorityDataMgr& m) { m.Init(); }); },
     };
     return all;
 }

@@ -62,6 +62,7 @@
 #include "loopback/RankingMessages.h"
 #include "loopback/ArenaMessages.h"
 #include "fixtures/OtherPlayerMessages.h"
+#include "fixtures/TradeMessages.h"
 #include "ui/UiWriter.h"
 #include "VerUpdate/LZARI.h"
 
@@ -2307,6 +2308,37 @@ void GodTreeSeeds()
     Seed("godtree_messages", "results", Prefixed({9}, loopback::ContinuousRipePayload({{2001, 3}, {2002, 1}})));
 }
 
+// --- the face-to-face trade: an index into the target's ids, 1 (a trade open), the payload
+void TradeSeeds()
+{
+    auto at = [](uint8_t index, const fixtures::Bytes& body) { return Prefixed({index, 1}, body); };
+    fixtures::TradeRoleRecord partner;
+    partner.roleId = 5150;
+    partner.name = "p";
+    partner.level = 45;
+    fixtures::TradeRoleRecord hero;
+    fixtures::WaitingItemRecord gem;
+    gem.instanceId = 902;
+    gem.templateId = 5001;
+    gem.count = 2;
+    gem.attributes = {{1, 2}};
+    fixtures::WaitingItemRecord unknown = gem;
+    unknown.templateId = 4242;
+    Seed("trade_messages", "request", Prefixed({0, 0}, fixtures::TradeRequestMsg(partner, 3, 111)));
+    Seed("trade_messages", "cancel", at(1, fixtures::Bytes()));
+    Seed("trade_messages", "start", Prefixed({2, 0}, fixtures::TradeStartMsg(hero, partner)));
+    Seed("trade_messages", "item-partner", at(3, fixtures::TradeItemInMsg(5150, 6, gem)));
+    Seed("trade_messages", "item-hero", at(3, fixtures::TradeItemInMsg(0, 8, gem)));
+    Seed("trade_messages", "item-unknown", at(3, fixtures::TradeItemInMsg(5150, 7, unknown)));
+    Seed("trade_messages", "item-out", at(4, fixtures::TradeItemOutMsg(5150, 902)));
+    Seed("trade_messages", "copper", at(5, fixtures::TradeAmountMsg(5150, 250)));
+    Seed("trade_messages", "gold", at(6, fixtures::TradeAmountMsg(0, 30)));
+    Seed("trade_messages", "lock", at(7, fixtures::TradeSideStateMsg(5150, 1)));
+    Seed("trade_messages", "success", at(8, fixtures::TradeSuccessMsg(0)));
+    Seed("trade_messages", "error", at(9, fixtures::TradeErrorMsg(4)));
+    Seed("trade_messages", "close", at(10, fixtures::Bytes()));
+}
+
 int main(int argc, char** argv)
 {
     if (argc != 2) {
@@ -2399,5 +2431,6 @@ int main(int argc, char** argv)
     ArenaSeeds();
     ArenaFightSeeds();
     GodTreeSeeds();
+    TradeSeeds();
     return g_ok ? 0 : 1;
 }

@@ -1135,6 +1135,7 @@ enum : unsigned int {
     kTradeSideState = 122108,        // 64-bit actor, 8-bit 1 locked / 2 confirmed
     kTradeSucceeded = 122109,        // 64-bit role, not read
     kStallEarnings = 122110,         // the stall's earned gold
+    kStallEarningsClose = 10033,     // no payload: the earnings dialog closes
     kTradeError = 122111,            // 32-bit code, read only
     kTradeAccept = 122202,           // request: 64-bit request id
     kTradeRefuse = 122203,           // request: 64-bit request id

@@ -56,6 +56,7 @@ protected:
     {
         ASSERT_TRUE(uiw::SaveTradeAssets(m_assets, m_mainCuts));
         ASSERT_TRUE(uiw::SaveItemBoxGridSheet(m_assets));
+        ASSERT_TRUE(uiw::SaveTradeSheet(m_assets));
         ASSERT_TRUE(uiw::SaveVirtualKeyboard(m_assets, m_keyboard));
         const std::vector<fixtures::Column> columns = fixtures::ItemTableColumns();
         fixtures::TableWriter items(columns);

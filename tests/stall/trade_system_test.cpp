@@ -279,6 +279,9 @@ TEST_F(TradeFlow, LevelsTakeOneTwoOrThreeDigits)
     ASSERT_TRUE(third && first);
     EXPECT_FALSE(third->isVisible());
     EXPECT_TRUE(first->isVisible());
+    const std::vector<engine::DrawOp> drawn = DrawnIn(first);
+    ASSERT_FALSE(drawn.empty());
+    EXPECT_NE(drawn[0].detail.find("currency_bloodnum_4.png"), std::string::npos) << drawn[0].detail;
 }
 
 TEST_F(TradeFlow, TheHerosAmountsAreCappedAtTheBagAndASignCountsAsNone)

@@ -1,6 +1,7 @@
 #include "ui/TradeLayouts.h"
 
 #include "fixtures/PlistWriter.h"
+#include "ui/ImageFixture.h"
 
 namespace uiw {
 
@@ -97,6 +98,19 @@ bool SaveTradeAssets(const std::string& root, const LayoutCuts& mainCuts, const 
     return WriteLayoutTree(TradeIconTree(), LayoutCuts()).Save(ui + "trade_main.ui") &&
            WriteLayoutTree(TradeRequestTree(), requestCuts).Save(ui + "trade_launch.ui") &&
            WriteLayoutTree(TradeMainTree(), mainCuts).Save(ui + "trade.ui");
+}
+
+bool SaveTradeSheet(const std::string& root)
+{
+    std::vector<std::string> names;
+    for (int d = 0; d < 10; ++d) {
+        names.push_back("currency_no_1_" + std::to_string(d) + ".png");
+        names.push_back("currency_bloodnum_" + std::to_string(d) + ".png");
+    }
+    names.push_back("trade_icon_lock1.png");
+    const std::vector<SheetFrame> frames = FrameStrip(names, 16, 24, 256);
+    return SaveBytes(root + "/ui/trade.pvr", TinyImage(256, 64)) &&
+           SaveText(root + "/ui/trade.plist", SheetPlist("trade.pvr", frames));
 }
 
 bool SaveVirtualKeyboard(const std::string& root, const std::vector<std::pair<std::string, std::string> >& rows)

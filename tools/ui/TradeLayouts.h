@@ -24,6 +24,10 @@ LayoutPiece TradeMainTree();
 bool SaveTradeAssets(const std::string& root, const LayoutCuts& mainCuts = LayoutCuts(),
                      const LayoutCuts& requestCuts = LayoutCuts());
 
+// "ui/trade.plist" over "ui/trade.pvr": the level digits of both windows
+// ("currency_no_1_0.png" to 9, "currency_bloodnum_0.png" to 9) and the lock picture.
+bool SaveTradeSheet(const std::string& root);
+
 // Resolution text -> height, in the order given; an empty height writes the key without
 // "Height".
 bool SaveVirtualKeyboard(const std::string& root, const std::vector<std::pair<std::string, std::string> >& rows);

@@ -63,6 +63,7 @@
 #include "loopback/ArenaMessages.h"
 #include "fixtures/OtherPlayerMessages.h"
 #include "fixtures/TradeMessages.h"
+#include "fixtures/StallMessages.h"
 #include "ui/UiWriter.h"
 #include "VerUpdate/LZARI.h"
 
@@ -2308,6 +2309,44 @@ void GodTreeSeeds()
     Seed("godtree_messages", "results", Prefixed({9}, loopback::ContinuousRipePayload({{2001, 3}, {2002, 1}})));
 }
 
+// --- the stall market: an index into the target's ids, then the payload ---
+void StallSeeds()
+{
+    auto at = [](uint8_t index, const fixtures::Bytes& body) { return Prefixed({index}, body); };
+    fixtures::StallEntry entry;
+    entry.sellerId = 11;
+    entry.sellerName = "s";
+    entry.goodsCount = 2;
+    fixtures::StallListMsg list;
+    list.total = 2;
+    list.entries = {entry, entry};
+    list.entries[1].stallName.clear();
+    fixtures::StallGoods goods;
+    goods.copperPrice = 100;
+    goods.item.instanceId = 501;
+    goods.item.templateId = 2001;
+    goods.item.attributes = {{1, 2}};
+    fixtures::StallGoods unknown = goods;
+    unknown.item.templateId = 4242;
+    fixtures::WholeStallMsg stall;
+    stall.sellerId = 11;
+    stall.goods = {goods, unknown, goods};
+    fixtures::StallLogEntry log;
+    log.item = goods.item;
+    fixtures::StallLogMsg logs;
+    logs.entries = {log, log};
+    Seed("stall_messages", "list", at(0, list.Encode()));
+    Seed("stall_messages", "stall", at(1, stall.Encode()));
+    Seed("stall_messages", "sorted", at(2, list.Encode()));
+    Seed("stall_messages", "stall-5", at(4, stall.Encode()));
+    Seed("stall_messages", "log", at(8, logs.Encode()));
+    Seed("stall_messages", "name", at(9, fixtures::StallNameMsg("n", 0)));
+    Seed("stall_messages", "name-for", at(10, fixtures::StallNameForMsg(11, "n", 1)));
+    fixtures::ByteWriter view;
+    view.U64(11).String32("s");
+    Seed("stall_messages", "view", at(11, view.bytes()));
+}
+
 // --- the face-to-face trade: an index into the target's ids, 1 (a trade open), the payload
 void TradeSeeds()
 {
@@ -2432,5 +2471,6 @@ int main(int argc, char** argv)
     ArenaFightSeeds();
     GodTreeSeeds();
     TradeSeeds();
+    StallSeeds();
     return g_ok ? 0 : 1;
 }

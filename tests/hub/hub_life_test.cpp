@@ -43,7 +43,7 @@ const std::vector<std::string> kInitOrder = {
     "CLineMapUILogic",   "CActivityBtnUILogic",
     "CChatPrompt",
     "CChatBtnLogic",
-    "CStallLogic",       "CBuffLogic",
+    "CBuffLogic",
     "CDeBuffLogic",      "CSkillGridUI",
     "CGuildButton",      "CFirstRechargeBtn",
     "CToBeVipBtn",
@@ -302,7 +302,7 @@ TEST_F(HubLifeTest, UpdateTicksWhatExistsBeforeAndAfterInit)
                           "CActivityBtnUILogic::update", "CCountryBtn::update", "CFlowersBtn::update",
                           "CReceiveVipRewards::Update",
                           "CRaceIslandLogic::Update", "CSystemTimeUI::update",
-                          "CStallLogic::OnUpdate", "CCountryVote::Update",
+                          "CCountryVote::Update",
                           "CMarriageLogic::Update",
                           "CActivityFunBtn::Update", "CPlatformActivity::Update", "CClassicBattleLogic::Update"})
         order.push_back(t);

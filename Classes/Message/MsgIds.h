@@ -1237,6 +1237,51 @@ enum : unsigned int {
     kVipRewardsClose = 488,          // no payload: the VIP reward window closes
     kVipDailyRewardClaim = 147201,   // request: nothing, the daily VIP reward
     kVipTopRewardClaim = 147203,     // request: nothing, the top-VIP reward
+    // Stall and trade: the trade's module 122, the stall market's module 123, their client messages
+    kTradeClose = 10070,             // no payload: a window that excludes the trade opened; the trade closes
+    kTradeRequested = 122101,        // requester's role record, 32-bit value, 64-bit request id
+    kTradeCancelled = 122102,        // nothing read: the trade is off
+    kTradeStarted = 122103,          // two role records, either may be the hero
+    kTradeItemIn = 122104,           // 64-bit owner, 16-bit slot (6-11), item record
+    kTradeItemOut = 122105,          // 64-bit owner, 64-bit item instance
+    kTradeCopper = 122106,           // 64-bit owner, 32-bit copper
+    kTradeGold = 122107,             // 64-bit owner, 32-bit gold
+    kTradeSideState = 122108,        // 64-bit actor, 8-bit 1 locked / 2 confirmed
+    kTradeSucceeded = 122109,        // 64-bit role, not read
+    kStallEarnings = 122110,         // the stall's earned gold
+    kStallEarningsClose = 10033,     // no payload: the earnings dialog closes
+    kTradeError = 122111,            // 32-bit code, read only
+    kTradeAccept = 122202,           // request: 64-bit request id
+    kTradeRefuse = 122203,           // request: 64-bit request id
+    kTradeCancel = 122204,           // request: nothing
+    kTradeSetCopper = 122207,        // request: 32-bit copper
+    kTradeSetGold = 122208,          // request: 32-bit gold
+    kTradeSetState = 122209,         // request: 8-bit 1 lock / 2 confirm
+    kStallEarningsCollect = 122213,  // request: nothing
+    kStallCloseUI = 10031,           // no payload: the market closes
+    kStallConfirmBuyClose = 10034,   // no payload: the purchase confirmation goes
+    kStallAdjustClose = 10035,       // no payload: the re-price dialog goes
+    kStallList = 123101,             // start, end, total, kind, 16-bit n, n stall entries
+    kStallWhole = 123102,            // a whole stall: names, id, byte, 16-bit n, n goods
+    kStallListSorted = 123103,       // as 123101
+    kStallWhole4 = 123104,           // as 123102
+    kStallWhole5 = 123105,
+    kStallWhole6 = 123106,
+    kStallWhole7 = 123107,
+    kStallListSearched = 123108,     // as 123101
+    kStallLog = 123109,              // 16-bit n, n log entries
+    kStallName = 123110,             // string name, 8-bit result (1: refused)
+    kStallNameFor = 123111,          // 64-bit player, then as 123110
+    kStallOpenUp = 123201,           // request: 32-bit start, 32-bit end
+    kStallByPlayer = 123202,         // request: 64-bit player id
+    kStallSort = 123203,             // request: 8-bit kind, 32-bit start, 32-bit end
+    kStallBuy = 123204,              // request: 64-bit seller, copper, gold, 64-bit goods key
+    kStallPutOn = 123205,            // request: 64-bit key, copper, gold, count, goods now on the stall
+    kStallReprice = 123206,          // request: 64-bit key, template, copper, gold, value, count, count
+    kStallTakeOff = 123207,          // request: 64-bit key, 32-bit count
+    kStallSearch = 123208,           // request: item name, seller name, 8-bit kind
+    kStallLogRequest = 123209,       // request: nothing
+    kStallRename = 123211,           // request: string name
 
     // Ids from here up are the servers'; a server may post nothing below it but
     // the login replies.

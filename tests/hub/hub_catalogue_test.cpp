@@ -357,7 +357,7 @@ const SRow kRows[] = {
     {"m_pStrengthLogic", [](Hub& h, CDataParse& parser) { (void)parser; h._CreateStrengthLogic(); }, [](Hub& h) { h._DestroyStrengthLogic(); },
      {}, kKeep, nullptr, nullptr, false},
     {"m_pStallLogic", [](Hub& h, CDataParse& parser) { (void)parser; h._CreateStallLogic(); }, [](Hub& h) { h._DestroyStallLogic(); },
-     {"CStallLogic::Create"}, kKeep, nullptr, nullptr, false},
+     {}, kKeep, nullptr, nullptr, false},
     {"m_pToBeVipUI", [](Hub& h, CDataParse& parser) { (void)parser; h._CreateToBeVipUI(); }, [](Hub& h) { h._DestroyToBeVipUI(); },
      {/* built whole: notes nothing */}, kReplace, nullptr, nullptr, false},
     {"m_pReceiveVipRewards", [](Hub& h, CDataParse& parser) { (void)parser; h._CreateReceiveVipRewardUI(); }, [](Hub& h) { h._DestroyReceiveVipRewardUI(); },

@@ -40,7 +40,7 @@ const std::vector<std::string> kInitOrder = {
     "CLineMapUILogic",   "CActivityBtnUILogic",
     "CChatPrompt",
     "CChatBtnLogic",
-    "CStallLogic",       "CBuffLogic",
+    "CBuffLogic",
     "CDeBuffLogic",      "CSkillGridUI",
     "CGuildButton",      "CFirstRechargeBtn",
     "CToBeVipBtn",
@@ -299,7 +299,7 @@ TEST_F(HubLifeTest, UpdateTicksWhatExistsBeforeAndAfterInit)
                           "CUserCenter::update", "CGuildButton::update",
                           "CActivityBtnUILogic::update", "CCountryBtn::update", "CFlowersBtn::update",
                           "CRaceIslandLogic::Update", "CSystemTimeUI::update",
-                          "CStallLogic::OnUpdate", "CCountryVote::Update",
+                          "CCountryVote::Update",
                           "CActivityFunBtn::Update", "CPlatformActivity::Update", "CClassicBattleLogic::Update"})
         order.push_back(t);
     EXPECT_EQ(Only(Journal(), ticks), order);

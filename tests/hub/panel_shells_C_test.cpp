@@ -311,11 +311,9 @@ std::vector<SShell> Shells()
                                EXPECT_EQ(p.MessageProc(101, kPayload, sizeof kPayload), 1);
                                p.OnUpdate(kFrame);
                            },
-                           {"CStallLogic::Create", "CStallLogic::MessageProc", "CStallLogic::OnUpdate"}),
-        Shell<CTransactionLogic>(
-            "CTransactionLogic",
-            [](CTransactionLogic& p) { EXPECT_EQ(p.MessageProc(101, kPayload, sizeof kPayload), 1); },
-            {"CTransactionLogic::MessageProc"}),
+                           // The market's model is built (tests/stall); only the dialogs' ids still note.
+                           {"CStallLogic::MessageProc"}),
+        // CTransactionLogic is built whole: tests/stall.
         // CCycleActivity is built whole: tests/activity.
         // CDiscountActivityButton and CDiscountActivityUI are built whole: tests/activity.
         // CHoliday and CHolidayButton are built whole: tests/activity.
@@ -456,8 +454,9 @@ TEST_F(PanelShells, CreateMakesANewObjectEveryCall)
     const struct {
         const char* entry;
         std::function<CObjectBase*()> create;
+        std::vector<std::string> journal;
     } cases[] = {
-        {"CStallLogic::Create", [] { return static_cast<CObjectBase*>(CStallLogic::Create()); }},
+        {"CStallLogic::Create", [] { return static_cast<CObjectBase*>(CStallLogic::Create()); }, {}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.entry);
@@ -466,7 +465,7 @@ TEST_F(PanelShells, CreateMakesANewObjectEveryCall)
         ASSERT_NE(first, nullptr);
         ASSERT_NE(second, nullptr);
         EXPECT_NE(first, second);
-        EXPECT_EQ(Journal(), (std::vector<std::string>{c.entry, c.entry}));
+        EXPECT_EQ(Journal(), c.journal);
         delete first;
         delete second;
     }

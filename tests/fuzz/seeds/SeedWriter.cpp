@@ -69,6 +69,8 @@
 #include "loopback/GuildDiplomacyMessages.h"
 #include "fixtures/SandFieldRecords.h"
 #include "fixtures/OtherPlayerMessages.h"
+#include "fixtures/TradeMessages.h"
+#include "fixtures/StallMessages.h"
 #include "ui/UiWriter.h"
 #include "VerUpdate/LZARI.h"
 
@@ -2449,6 +2451,75 @@ void MarriageSeeds()
     Seed("marriage_messages", "weddings-empty", Prefixed({11}, fixtures::WeddingList({})));
 }
 
+// --- the stall market: an index into the target's ids, then the payload ---
+void StallSeeds()
+{
+    auto at = [](uint8_t index, const fixtures::Bytes& body) { return Prefixed({index}, body); };
+    fixtures::StallEntry entry;
+    entry.sellerId = 11;
+    entry.sellerName = "s";
+    entry.goodsCount = 2;
+    fixtures::StallListMsg list;
+    list.total = 2;
+    list.entries = {entry, entry};
+    list.entries[1].stallName.clear();
+    fixtures::StallGoods goods;
+    goods.copperPrice = 100;
+    goods.item.instanceId = 501;
+    goods.item.templateId = 2001;
+    goods.item.attributes = {{1, 2}};
+    fixtures::StallGoods unknown = goods;
+    unknown.item.templateId = 4242;
+    fixtures::WholeStallMsg stall;
+    stall.sellerId = 11;
+    stall.goods = {goods, unknown, goods};
+    fixtures::StallLogEntry log;
+    log.item = goods.item;
+    fixtures::StallLogMsg logs;
+    logs.entries = {log, log};
+    Seed("stall_messages", "list", at(0, list.Encode()));
+    Seed("stall_messages", "stall", at(1, stall.Encode()));
+    Seed("stall_messages", "sorted", at(2, list.Encode()));
+    Seed("stall_messages", "stall-5", at(4, stall.Encode()));
+    Seed("stall_messages", "log", at(8, logs.Encode()));
+    Seed("stall_messages", "name", at(9, fixtures::StallNameMsg("n", 0)));
+    Seed("stall_messages", "name-for", at(10, fixtures::StallNameForMsg(11, "n", 1)));
+    fixtures::ByteWriter view;
+    view.U64(11).String32("s");
+    Seed("stall_messages", "view", at(11, view.bytes()));
+}
+
+// --- the face-to-face trade: an index into the target's ids, 1 (a trade open), the payload
+void TradeSeeds()
+{
+    auto at = [](uint8_t index, const fixtures::Bytes& body) { return Prefixed({index, 1}, body); };
+    fixtures::TradeRoleRecord partner;
+    partner.roleId = 5150;
+    partner.name = "p";
+    partner.level = 45;
+    fixtures::TradeRoleRecord hero;
+    fixtures::WaitingItemRecord gem;
+    gem.instanceId = 902;
+    gem.templateId = 5001;
+    gem.count = 2;
+    gem.attributes = {{1, 2}};
+    fixtures::WaitingItemRecord unknown = gem;
+    unknown.templateId = 4242;
+    Seed("trade_messages", "request", Prefixed({0, 0}, fixtures::TradeRequestMsg(partner, 3, 111)));
+    Seed("trade_messages", "cancel", at(1, fixtures::Bytes()));
+    Seed("trade_messages", "start", Prefixed({2, 0}, fixtures::TradeStartMsg(hero, partner)));
+    Seed("trade_messages", "item-partner", at(3, fixtures::TradeItemInMsg(5150, 6, gem)));
+    Seed("trade_messages", "item-hero", at(3, fixtures::TradeItemInMsg(0, 8, gem)));
+    Seed("trade_messages", "item-unknown", at(3, fixtures::TradeItemInMsg(5150, 7, unknown)));
+    Seed("trade_messages", "item-out", at(4, fixtures::TradeItemOutMsg(5150, 902)));
+    Seed("trade_messages", "copper", at(5, fixtures::TradeAmountMsg(5150, 250)));
+    Seed("trade_messages", "gold", at(6, fixtures::TradeAmountMsg(0, 30)));
+    Seed("trade_messages", "lock", at(7, fixtures::TradeSideStateMsg(5150, 1)));
+    Seed("trade_messages", "success", at(8, fixtures::TradeSuccessMsg(0)));
+    Seed("trade_messages", "error", at(9, fixtures::TradeErrorMsg(4)));
+    Seed("trade_messages", "close", at(10, fixtures::Bytes()));
+}
+
 int main(int argc, char** argv)
 {
     if (argc != 2) {
@@ -2547,5 +2618,7 @@ int main(int argc, char** argv)
     GodTreeSeeds();
     GuildDiplomacySeeds();
     MarriageSeeds();
+    TradeSeeds();
+    StallSeeds();
     return g_ok ? 0 : 1;
 }

@@ -342,8 +342,10 @@ TEST_F(SmallButtons, TheGuildFormComesAndGoesWithTheCountAndFreesItsSheet)
             guildfeed::HeroLeavesGuild(*guilds);
         else
             guildfeed::HeroGuild(*guilds, own);
-        // The diplomacy requests are the development tab's, set here directly.
-        guilds->SetPendingCounts(0, diplomacy, 0);
+        // The diplomacy request waits in the guild window's development tab.
+        guildfeed::DiplomacyEnd(*guilds, 8501);
+        if (diplomacy) guildfeed::DiplomacyRequest(*guilds, 8501);
+        ASSERT_EQ(guilds->waijiaoNum(), diplomacy);
         ASSERT_EQ(guilds->GetCurrentPower(), power);
         ASSERT_EQ(guilds->ApplyNum(), applications);
         ASSERT_EQ(guilds->InviteNum(), invitations);

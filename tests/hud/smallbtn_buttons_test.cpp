@@ -343,8 +343,8 @@ TEST_F(SmallButtons, TheGuildFormComesAndGoesWithTheCountAndFreesItsSheet)
         else
             guildfeed::HeroGuild(*guilds, own);
         // The diplomacy request waits in the guild window's development tab.
-        guildfeed::DiplomacyEnd(*guilds, 8501);
-        if (diplomacy) guildfeed::DiplomacyRequest(*guilds, 8501);
+        for (uint64_t other = 8501; other < 8505; ++other) guildfeed::DiplomacyEnd(*guilds, other);
+        for (int i = 0; i < diplomacy; ++i) guildfeed::DiplomacyRequest(*guilds, 8501 + static_cast<uint64_t>(i));
         ASSERT_EQ(guilds->waijiaoNum(), diplomacy);
         ASSERT_EQ(guilds->GetCurrentPower(), power);
         ASSERT_EQ(guilds->ApplyNum(), applications);

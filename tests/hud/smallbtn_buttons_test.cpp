@@ -342,8 +342,10 @@ TEST_F(SmallButtons, TheGuildFormComesAndGoesWithTheCountAndFreesItsSheet)
             guildfeed::HeroLeavesGuild(*guilds);
         else
             guildfeed::HeroGuild(*guilds, own);
-        // The diplomacy requests are the development tab's, set here directly.
-        guilds->SetPendingCounts(0, diplomacy, 0);
+        // The diplomacy request waits in the guild window's development tab.
+        for (uint64_t other = 8501; other < 8505; ++other) guildfeed::DiplomacyEnd(*guilds, other);
+        for (int i = 0; i < diplomacy; ++i) guildfeed::DiplomacyRequest(*guilds, 8501 + static_cast<uint64_t>(i));
+        ASSERT_EQ(guilds->waijiaoNum(), diplomacy);
         ASSERT_EQ(guilds->GetCurrentPower(), power);
         ASSERT_EQ(guilds->ApplyNum(), applications);
         ASSERT_EQ(guilds->InviteNum(), invitations);

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "Logic/Guild/CGuildManager.h"
+#include "loopback/GuildDiplomacyMessages.h"
 #include "loopback/GuildMessages.h"
 
 namespace guildfeed {
@@ -95,6 +96,16 @@ inline void Invitations(Dax::CGuildManager& guilds, int count, uint64_t firstId 
         inv.summary.id = firstId + static_cast<uint64_t>(i);
         Feed(guilds, 121105, loopback::GuildInvitationPayload(0, inv));
     }
+}
+
+// A guild's alliance request waiting for the hero's answer (121118), and its end (121119).
+inline void DiplomacyRequest(Dax::CGuildManager& guilds, uint64_t guildId)
+{
+    Feed(guilds, 121118, loopback::DiplomacyEventPayload(0, 3, guildId));
+}
+inline void DiplomacyEnd(Dax::CGuildManager& guilds, uint64_t guildId)
+{
+    Feed(guilds, 121119, loopback::DiplomacyEndPayload(guildId));
 }
 
 }  // namespace guildfeed

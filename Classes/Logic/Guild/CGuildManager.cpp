@@ -136,11 +136,11 @@ bool CGuildManager::isMyMember(unsigned long long playerId) const {
     return m_pGuildUI && m_pGuildUI->isMyBangMember(playerId);
 }
 
-int CGuildManager::InviteNum() const { return static_cast<int>(m_mapInvites.size()) + m_nInviteNum; }
+int CGuildManager::InviteNum() const { return static_cast<int>(m_mapInvites.size()); }
 
-int CGuildManager::ApplyNum() const { return static_cast<int>(m_mapApplies.size()) + m_nApplyNum; }
+int CGuildManager::ApplyNum() const { return static_cast<int>(m_mapApplies.size()); }
 
-int CGuildManager::waijiaoNum() const { return (m_pGuildUI ? m_pGuildUI->getWaiJiaoNum() : 0) + m_nWaijiaoNum; }
+int CGuildManager::waijiaoNum() const { return m_pGuildUI ? m_pGuildUI->getWaiJiaoNum() : 0; }
 
 void CGuildManager::DealFriendGuild(unsigned long long guildId, int type) {
     if (!m_pGuildInfo) return;
@@ -608,12 +608,6 @@ void CGuildManager::SetMyGuild(unsigned long long guildId, const std::string& na
 }
 
 void CGuildManager::SetCurrentPower(int power) { m_nPower = power; }
-
-void CGuildManager::SetPendingCounts(int applications, int diplomacy, int invitations) {
-    m_nApplyNum = applications;
-    m_nWaijiaoNum = diplomacy;
-    m_nInviteNum = invitations;
-}
 
 void CGuildManager::SetShortGuildName(unsigned long long guildId, const std::string& name) {
     if (guildId == 0) return;

@@ -138,7 +138,6 @@ public:
     // ---- direct state for callers that predate the guild messages ----
     void SetMyGuild(unsigned long long guildId, const std::string& name);
     void SetCurrentPower(int power);
-    void SetPendingCounts(int applications, int diplomacy, int invitations);
     void SetShortGuildName(unsigned long long guildId, const std::string& name);
     void SetFlagInfo(const GuildFlagInfo& info);
     void SetRelations(const std::set<unsigned long long>& allied, const std::set<unsigned long long>& enemies);
@@ -173,9 +172,6 @@ private:
 
     // Kept only for the direct setters.
     int m_nPower = 0;
-    int m_nApplyNum = 0;
-    int m_nWaijiaoNum = 0;
-    int m_nInviteNum = 0;
 };
 
 }  // namespace Dax

@@ -9,6 +9,8 @@
 #include "Engine/TextureCache.h"
 #include "Logic/Friend/FriendManager.h"
 #include "Logic/MainLogicUI/HudButtonKit.h"
+#include "Logic/Guild/CGuildCreate.h"
+#include "Logic/Guild/CGuildGrow.h"
 #include "Logic/Guild/CGuildManager.h"
 #include "Message/MsgIds.h"
 #include "SDK/core/CDataBuff.h"
@@ -88,18 +90,20 @@ void GotoSort(Guild_Class_Type kind, int view, int spare) {
     SendMsg(MsgId::kGuildTabRefresh, out.GetData(), static_cast<unsigned int>(out.GetLength()));
 }
 
-CGuildUI::CGuildUI() {}
+CGuildUI::CGuildUI() : m_pCreate(new CGuildCreate()), m_pGrow(new CGuildGrow()) {}
 
 CGuildUI::~CGuildUI() {
+    // The development tab keeps pointers into the lists: it goes first.
+    m_pGrow.reset();
     ClearGuildListData();
     ClearMemberListData();
-    m_createForm.Close();
+    m_pCreate.reset();
     m_window.Close();
 }
 
 bool CGuildUI::isOpen() const { return m_window.GetWindow() != nullptr; }
 
-void CGuildUI::Update(float dt) { (void)dt; }
+void CGuildUI::Update(float dt) { m_pGrow->Update(dt); }
 
 void CGuildUI::FlushAll() {
     GotoSort(Guild_Class_News, 0, 0);
@@ -117,6 +121,8 @@ void CGuildUI::MessProc(unsigned int id, const void* payload, unsigned int lengt
         return;
     case MsgId::kGuildList:
         DealGuildListMess(payload, length);
+        m_pGrow->SetDataList(&m_mapGuilds);
+        m_pGrow->FlushBangList();
         return;
     case MsgId::kGuildMembers:
         SetData(payload, length);
@@ -166,6 +172,7 @@ void CGuildUI::MessProc(unsigned int id, const void* payload, unsigned int lengt
             Notice(101720010);
         else
             GotoSort(Guild_Class_Grow, 0, 0);
+        m_pGrow->GongSuccessUI();
         return;
     case MsgId::kGuildListResult:
         if (ResultByte(id, payload, length, result) && result != 0) Notice(101720009);
@@ -174,14 +181,43 @@ void CGuildUI::MessProc(unsigned int id, const void* payload, unsigned int lengt
         if (!ResultByte(id, payload, length, result)) return;
         if (result != 0) Notice(101720008);
         GotoSort(Guild_Class_Grow, 0, 0);
+        m_pGrow->GuildNameChange();
         return;
     case MsgId::kGuildLevelUpResult:
         if (!ResultByte(id, payload, length, result)) return;
         if (result != 0) Notice(101720007);
         GotoSort(Guild_Class_Grow, 0, 0);
+        m_pGrow->GuildUpEvent();
+        return;
+    case MsgId::kGuildDiplomacyAdd:
+        m_pGrow->DealWaiJiaoAdd(payload, length);
+        return;
+    case MsgId::kGuildDiplomacyDel:
+        m_pGrow->DealWaiJiaoDel(payload, length);
         return;
     case MsgId::kGuildDisbandResult:
+        // The tab's disband question goes whatever the result.
+        m_pGrow->JiesangBang();
         if (ResultByte(id, payload, length, result) && result != 0) Notice(101720006);
+        return;
+    case MsgId::kGuildRecruitClose:
+        m_pGrow->CloseWaJiaoAddForm();
+        return;
+    case MsgId::kGuildRecruitRefresh:
+    case MsgId::kGuildDiplomacyRefresh:
+        m_pGrow->FlushBangList();
+        return;
+    case MsgId::kGuildSearchOpen:
+        m_pGrow->OpenFindBangUI();
+        return;
+    case MsgId::kGuildTabRefresh:
+        m_pGrow->FlushUI(payload, length);
+        return;
+    case MsgId::kGuildApplyOpen:
+        m_pGrow->SendAddWaiJiaBack();
+        return;
+    case MsgId::kGuildApplyClose:
+        m_pGrow->CloseWaiJiaBack();
         return;
     case MsgId::kGuildListClose:
         if (m_pTab && m_window.GetWindow())
@@ -288,7 +324,11 @@ void CGuildUI::DealSingerUserData(const void* payload, unsigned int length) {
     GotoSort(Guild_Class_Grow, 0, 0);
 }
 
-void CGuildUI::_MemberListRead() { SendMsg(MsgId::kGuildRelationsChanged, nullptr, 0); }
+void CGuildUI::_MemberListRead() {
+    const CRole* hero = CRole::GetInstance();
+    m_pGrow->SetMemberInfo(hero ? GetMemberInfo(hero->GetEntityID()) : nullptr);
+    SendMsg(MsgId::kGuildRelationsChanged, nullptr, 0);
+}
 
 const UIGuildInfo* CGuildUI::GetGuildInfo(unsigned long long guildId) const {
     if (guildId == 0) return nullptr;
@@ -303,7 +343,7 @@ const GuildMemberInfo* CGuildUI::GetMemberInfo(unsigned long long memberId) cons
 
 bool CGuildUI::isMyBangMember(unsigned long long memberId) const { return m_mapMembers.count(memberId) != 0; }
 
-int CGuildUI::getWaiJiaoNum() const { return 0; }
+int CGuildUI::getWaiJiaoNum() const { return m_pGrow->GetAddWaiJiaoNum(); }
 
 void CGuildUI::ClearGuildListData() { m_mapGuilds.clear(); }
 
@@ -410,12 +450,12 @@ void CGuildUI::OpenUI() {
             offline->SetEventListener(this, static_cast<WidgetCallBack>(&CGuildUI::OnClickOutLine));
         header->setVisible(false);
     }
-    if (inGuild) {
-        if (!m_strCurTab.empty()) {
-            if (CCheckbox* box = m_window.Find<CCheckbox>(m_strCurTab.c_str())) onDealTab(box);
-        } else {
-            ShowFirstFrom(GetTabForm("currency_1"));
-        }
+    if (!inGuild) {
+        _ShowCreateForm();
+    } else if (!m_strCurTab.empty()) {
+        if (CCheckbox* box = m_window.Find<CCheckbox>(m_strCurTab.c_str())) onDealTab(box);
+    } else {
+        ShowFirstFrom(GetTabForm("currency_1"));
     }
     hudbtn::RaiseOperator(kOperatorGuild, 1);
 }
@@ -455,23 +495,31 @@ void CGuildUI::onDealTab(CWidget* checkBox) {
     switch (TabNumber(name)) {
     case 1:
         if (inGuild) {
-            m_createForm.Close();
+            m_pCreate->RemoveForm();
             if (m_mapMembers.empty()) AskMembers(HeroGuild());
             ShowFirstFrom(page);
+            m_pGrow->closeUI();
+        } else {
+            _ShowCreateForm();
         }
         break;
     case 2:
         if (inGuild) {
             if (header) header->setVisible(false);
+            m_pGrow->OpenUI(dynamic_cast<CWidgetForm*>(page));
         } else {
-            m_createForm.Close();
+            m_pCreate->RemoveForm();
         }
         break;
     case 3:
-        if (inGuild && header) header->setVisible(false);
+        if (inGuild) {
+            m_pGrow->closeUI();
+            if (header) header->setVisible(false);
+        }
         break;
     case 4:
         if (header) header->setVisible(false);
+        m_pGrow->closeUI();
         break;
     default:
         break;
@@ -501,7 +549,9 @@ void CGuildUI::ShowFirstFrom(CWidget* pageForm) {
     }
 }
 
-void CGuildUI::ClearListUI() {}
+void CGuildUI::ClearListUI() { m_pGrow->closeUI(); }
+
+void CGuildUI::_ShowCreateForm() { m_pCreate->CreateUserForm(dynamic_cast<CWidgetForm*>(GetTabForm("currency_1"))); }
 
 void CGuildUI::OnClickGuildAutoAccept(CWidget* checkBox) {
     CCheckbox* box = dynamic_cast<CCheckbox*>(checkBox);
@@ -539,7 +589,7 @@ void CGuildUI::destory() {
     m_strCurTab.clear();
     ClearListUI();
     m_mapTabForms.clear();
-    m_createForm.Close();
+    m_pCreate->RemoveForm();
     m_window.Close();
     m_pTab = nullptr;
     if (!wasOpen) return;

@@ -5,6 +5,7 @@
 // manager; the window is built on opening and torn down on closing.
 
 #include <map>
+#include <memory>
 #include <string>
 
 #include "Logic/Guild/GuildRecords.h"
@@ -14,6 +15,8 @@
 namespace Dax {
 
 class CCheckbox;
+class CGuildCreate;
+class CGuildGrow;
 class CTab;
 class CWidget;
 
@@ -81,15 +84,21 @@ public:
     void DeleteBangID(unsigned long long guildId);
     const GuildList& GetGuildList() const { return m_mapGuilds; }
     const MemberList& GetMemberList() const { return m_mapMembers; }
+    // The tab objects, kept from construction to destruction.
+    CGuildGrow* GetGrow() const { return m_pGrow.get(); }
+    CGuildCreate* GetCreate() const { return m_pCreate.get(); }
 
 private:
     CGuildUI(const CGuildUI&) = delete;
     CGuildUI& operator=(const CGuildUI&) = delete;
 
     void _MemberListRead();
+    // The first page without a guild: the creation form on "currency_1"'s page.
+    void _ShowCreateForm();
 
     CWindowHolder m_window;
-    CWindowHolder m_createForm;
+    std::unique_ptr<CGuildCreate> m_pCreate;
+    std::unique_ptr<CGuildGrow> m_pGrow;
     GuildList m_mapGuilds;
     std::map<std::string, CWidget*> m_mapTabForms;
     MemberList m_mapMembers;

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include <string>
 
 #include "Config/UserDefaultManager.h"
@@ -257,17 +259,18 @@ TEST_F(WorldRoutes, LeavingWritesTheSettingsBeforeSayingGoodbye) {
     CUserDefaultManager store;
     store.setIntegerForKey("leaving_probe", 5);
     ASSERT_NE(engine::Settings::getInstance()->getIntegerForKey("leaving_probe", 0), 5);
-    // What the engine's store holds at the moment the goodbye leaves.
-    int storedAtGoodbye = 0;
-    Dax::SetSendToServerHook([&](const char* request, unsigned int length) {
+    // What the engine's store holds at the moment the goodbye leaves. Shared with the hook, which
+    // stays installed until the world's teardown (the trade system says goodbye there too).
+    auto storedAtGoodbye = std::make_shared<int>(0);
+    Dax::SetSendToServerHook([this, storedAtGoodbye](const char* request, unsigned int length) {
         Dax::CDataParse in(request, length);
         m_requests.push_back(Request{in.ReadUINT(), std::string()});
-        storedAtGoodbye = engine::Settings::getInstance()->getIntegerForKey("leaving_probe", 0);
+        *storedAtGoodbye = engine::Settings::getInstance()->getIntegerForKey("leaving_probe", 0);
         return static_cast<int>(length);
     });
     Proc(MsgId::kLeaveWorld);
     EXPECT_EQ(SentIds(), std::vector<unsigned>{MsgId::kLeaving});
-    EXPECT_EQ(storedAtGoodbye, 5);
+    EXPECT_EQ(*storedAtGoodbye, 5);
     EXPECT_EQ(PostedIds(), (std::vector<unsigned>{MsgId::kLeaveGame, MsgId::kEndFrame, MsgId::kReopenLogin}));
 }
 

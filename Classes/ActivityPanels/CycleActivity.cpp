@@ -902,38 +902,15 @@ void CCycleActivity::DropTipItem()
 
 void CCycleActivity::ShowTip(const std::string& name)
 {
-    std::vector<SRewardItem> rewards;
-    COpenServerMain::ParseItemData(name, rewards);
-    if (rewards.empty())
-        return;
-    const SRewardItem& r = rewards.front();
-    CItem* templet = Template(r.itemId);
-    if (!templet)
-        return;
-    std::unique_ptr<ITemplet> made(CTempletMgr::GetInstance()->CreateObjectBySpcTP(
-        templet->ClassType(), static_cast<unsigned long>(r.itemId), ECT_ITEM, nullptr));
-    CItem* item = dynamic_cast<CItem*>(made.get());
+    int from = 10;
+    std::unique_ptr<CItem> item(COpenServerMain::MakeRewardTipItem(name, &CCycleActivity::GetTime, from));
     if (!item)
         return;
-    int from = 10;
-    long long lost = r.lostTime;
-    if (name.find('-') != std::string::npos) {
-        const std::string::size_type comma = name.rfind(',');
-        lost = GetTime(comma == std::string::npos ? name : name.substr(comma + 1));
-        from = 9;
-    }
-    item->SetItemCurrentNum(r.count);
-    item->SetIsBind(r.isBind);
-    item->SetLostTime(lost);
-    if (item->ClassType() == ECT_EQUIPMENT)
-        if (CEquipment* equipment = dynamic_cast<CEquipment*>(item))
-            equipment->SetIntensifyLV(static_cast<unsigned char>(r.intensifyLevel & 0xFF));
     // The tip's icon borrows the item, so it lives until the next tip or the panel goes.
     DropTipItem();
-    made.release();
-    m_pTipItem.reset(item);
+    m_pTipItem = std::move(item);
     if (CTipsMgr* tips = CTipsMgr::GetInstance())
-        tips->ShowTips(item, from, 0);
+        tips->ShowTips(m_pTipItem.get(), from, 0);
 }
 
 long long CCycleActivity::GetTime(const std::string& text)

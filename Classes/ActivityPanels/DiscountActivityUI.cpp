@@ -349,39 +349,15 @@ void CDiscountActivityUI::OnIconClick(CWidget* widget)
 
 void CDiscountActivityUI::ShowTip(const std::string& name)
 {
-    std::vector<SRewardItem> rewards;
-    COpenServerMain::ParseItemData(name, rewards);
-    if (rewards.empty())
-        return;
-    SRewardItem r = rewards.front();
-    CItem* templet = Template(r.itemId);
-    if (!templet)
-        return;
-    CTempletMgr* templates = CTempletMgr::GetInstance();
-    std::unique_ptr<ITemplet> made(
-        templates->CreateObjectBySpcTP(templet->ClassType(), static_cast<unsigned long>(r.itemId), ECT_ITEM, nullptr));
-    CItem* item = dynamic_cast<CItem*>(made.get());
+    int from = 10;
+    std::unique_ptr<CItem> item(COpenServerMain::MakeRewardTipItem(name, &CDiscountActivityUI::GetTime, from));
     if (!item)
         return;
-    int from = 10;
-    long long lost = static_cast<long long>(r.lostTime);
-    if (name.find('-') != std::string::npos) {
-        const std::string::size_type comma = name.rfind(',');
-        lost = GetTime(comma == std::string::npos ? name : name.substr(comma + 1));
-        from = 9;
-    }
-    item->SetItemCurrentNum(r.count);
-    item->SetIsBind(r.isBind);
-    item->SetLostTime(lost);
-    if (item->ClassType() == ECT_EQUIPMENT)
-        if (CEquipment* equipment = dynamic_cast<CEquipment*>(item))
-            equipment->SetIntensifyLV(static_cast<unsigned char>(r.intensifyLevel & 0xFF));
     // The tip's icon borrows the item, so it lives until the next tip or the panel goes.
     DropTipItem();
-    made.release();
-    m_pTipItem.reset(item);
+    m_pTipItem = std::move(item);
     if (CTipsMgr* tips = CTipsMgr::GetInstance())
-        tips->ShowTips(item, from, 0);
+        tips->ShowTips(m_pTipItem.get(), from, 0);
 }
 
 void CDiscountActivityUI::OnOpenServerDataChange(Event&)

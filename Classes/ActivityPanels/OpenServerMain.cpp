@@ -11,11 +11,15 @@
 #include <cstdio>
 #include <ctime>
 #include <exception>
+#include <memory>
 #include <sstream>
 
 #include <json/json.h>
 
 #include "Activity/Task/RoleTask.h"
+#include "Config/CEquipment.h"
+#include "Config/CItem.h"
+#include "Eneity/TempletMgr.h"
 #include "Config/LanguageWordsMgr.h"
 #include "Config/UITextFormat.h"
 #include "Engine/Log.h"
@@ -803,6 +807,40 @@ void COpenServerMain::ShowRecommend(int tab)
         return;
     if (CStaticImage* mark = RecommendMark(m_window.GetWindow(), tab))
         mark->setVisible(true);
+}
+
+CItem* COpenServerMain::MakeRewardTipItem(const std::string& name, long long (*getTime)(const std::string&),
+                                          int& from)
+{
+    std::vector<SRewardItem> rewards;
+    ParseItemData(name, rewards);
+    CTempletMgr* templates = CTempletMgr::GetInstance();
+    if (rewards.empty() || !templates || rewards.front().itemId <= 0)
+        return nullptr;
+    const SRewardItem& r = rewards.front();
+    CItem* templet = dynamic_cast<CItem*>(templates->GetTempletObj(ECT_ITEM, static_cast<unsigned>(r.itemId)));
+    if (!templet)
+        return nullptr;
+    std::unique_ptr<ITemplet> made(
+        templates->CreateObjectBySpcTP(templet->ClassType(), static_cast<unsigned long>(r.itemId), ECT_ITEM, nullptr));
+    CItem* item = dynamic_cast<CItem*>(made.get());
+    if (!item)
+        return nullptr;
+    from = 10;
+    long long lost = static_cast<long long>(r.lostTime);
+    if (name.find('-') != std::string::npos) {
+        const std::string::size_type comma = name.rfind(',');
+        lost = getTime ? getTime(comma == std::string::npos ? name : name.substr(comma + 1)) : 0;
+        from = 9;
+    }
+    item->SetItemCurrentNum(r.count);
+    item->SetIsBind(r.isBind);
+    item->SetLostTime(lost);
+    if (item->ClassType() == ECT_EQUIPMENT)
+        if (CEquipment* equipment = dynamic_cast<CEquipment*>(item))
+            equipment->SetIntensifyLV(static_cast<unsigned char>(r.intensifyLevel & 0xFF));
+    made.release();
+    return item;
 }
 
 } // namespace Dax

@@ -23,6 +23,7 @@ class Event;
 namespace Dax {
 
 class CCheckbox;
+class CItem;
 class CDaxWangFirst;
 class CHorseRank;
 class CHorseUpDay;
@@ -127,6 +128,10 @@ public:
     // "2014-05-01 10:00:00" as local time in seconds since 1970 (negative before it); false
     // when the text lacks its separators. Each number saturates, so long digits cannot overflow.
     static bool LocalTime(const std::string& text, long long& out);
+    // The item a reward text's first entry names, for its tip, with its count, binding, expiry
+    // (a dated name: its time through getTime, and the tip's origin 9 instead of 10) and
+    // strengthening; null without a template. The caller owns it.
+    static CItem* MakeRewardTipItem(const std::string& name, long long (*getTime)(const std::string&), int& from);
     // In place: the part after / before the first "_" (the whole text without one).
     static void CutDownString(std::string& text);
     static void CutDownStringPre(std::string& text);

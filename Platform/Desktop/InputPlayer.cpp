@@ -9,6 +9,7 @@ namespace host {
 
 InputPlayer::InputPlayer(std::vector<Gesture> gestures, WidgetQuery query, Report report)
     : m_gestures(std::move(gestures)), m_state(m_gestures.size(), 0), m_firstAsked(m_gestures.size(), -1.0),
+      m_looks(m_gestures.size(), 0),
       m_query(std::move(query)),
       m_report(std::move(report))
 {
@@ -58,7 +59,8 @@ void InputPlayer::feed(double now, engine::TouchDispatcher* touches)
         // a finger still down does not use it up.
         if (m_firstAsked[i] < 0.0)
             m_firstAsked[i] = now;
-        const bool late = now >= m_firstAsked[i] + g.timeout;
+        const bool late = now >= m_firstAsked[i] + g.timeout && m_looks[i] >= g.timeout * kMinLooksPerSecond;
+        ++m_looks[i];
         char when[64];
         std::snprintf(when, sizeof when, "%.2f", now);
         if (g.kind == Gesture::TapOn) {

@@ -14,6 +14,11 @@ class TouchDispatcher;
 
 namespace host {
 
+// A wait gives up only after its time-out and after as many frames of looking as a machine
+// drawing this many frames a second would give it: a loaded machine's few, long frames (a
+// sanitizer build writing pictures) do not use up a wait in a handful of looks.
+constexpr double kMinLooksPerSecond = 20.0;
+
 class InputPlayer
 {
 public:
@@ -33,6 +38,7 @@ private:
     std::vector<Gesture> m_gestures;
     std::vector<int> m_state; // 0 waiting, 1 down, 2 done
     std::vector<double> m_firstAsked; // game time it was first due and the finger free; -1 before
+    std::vector<int> m_looks;         // frames it has looked for its widget since then
     WidgetQuery m_query;
     Report m_report;
 };

@@ -358,3 +358,44 @@ TEST(HostInput, GesturesDueDuringALongFrameComeOneAfterAnother)
     touches.removeDelegate(&log);
     engine::PoolManager::getInstance()->drain();
 }
+
+TEST(HostInput, OnASlowMachineAWaitLastsItsFramesOfLookingAsWellAsItsTime)
+{
+    // Five frames a second: a tap-on with a second's time-out looks for twenty frames (four
+    // seconds) before it gives up, so a widget that shows after two seconds is still tapped,
+    // and one that never shows is given up only once those frames are over.
+    std::vector<Gesture> gestures;
+    std::string error;
+    ASSERT_TRUE(host::parseInput("1 tap-on late_btn 1\n1 tap-on never_btn 1\n", &gestures, &error));
+    engine::TouchDispatcher touches;
+    TouchLog log;
+    touches.addTargetedDelegate(&log, 0, true);
+    std::vector<std::string> reports;
+    double now = 0.0;
+    host::InputPlayer player(
+        gestures,
+        [&](const std::string& name, float* px, float* py) {
+            if (name != "late_btn" || now < 3.0)
+                return false;
+            *px = 5.f;
+            *py = 6.f;
+            return true;
+        },
+        [&](const std::string& line) { reports.push_back(line); });
+    double givenUpAt = -1.0;
+    for (int frame = 0; (now = frame * 0.2) < 8.0 && !player.done(); ++frame) {
+        player.feed(now, &touches);
+        if (givenUpAt < 0.0 && !reports.empty() && reports.back().find("never_btn") != std::string::npos)
+            givenUpAt = now;
+    }
+    EXPECT_TRUE(player.done());
+    EXPECT_EQ(log.calls, (std::vector<std::string>{"began 5,6", "ended 5,6"}));
+    ASSERT_EQ(reports.size(), 2u);
+    EXPECT_EQ(reports[0].rfind("tap-on late_btn at 5,6 (t=3.0", 0), 0u) << reports[0];
+    EXPECT_NE(reports[1].find("never_btn: nothing to tap"), std::string::npos) << reports[1];
+    // Twenty looks, minus the frames the other tap's finger was down.
+    EXPECT_GE(givenUpAt, 4.9);
+    EXPECT_LT(givenUpAt, 5.9);
+    touches.removeDelegate(&log);
+    engine::PoolManager::getInstance()->drain();
+}

@@ -4,7 +4,7 @@
 // claim, whose tap claims at the server and takes the panel and the button away. The
 // list's discount offer brings the sale's button; its panel draws the offer's tab, page,
 // picture and reward, and its buy button opens the limited-buy dialog, which buys at the
-// server.
+// server. In a zone both buttons ask to go as soon as they are made.
 
 #include "../hud/HudFixture.h"
 #include "ActivityPanels/CycleActivityBuy.h"
@@ -22,6 +22,7 @@
 #include "ShowObject/OneAnimationShow.h"
 #include "WidgetTap.h"
 #include "anim/FigureWriter.h"
+#include "Logic/zone/ZoneManager.h"
 #include "fixtures/ActivityRecords.h"
 #include "fixtures/TableLayouts.h"
 #include "fixtures/TransferWorld.h"
@@ -294,6 +295,30 @@ TEST_F(HolidaySaleWorld, TheSalesBuyButtonOpensTheLimitedBuyDialogWhichBuysAtThe
     EXPECT_EQ(buys[0].payload, IntsPayload({3801, 380001, 0}));
     ASSERT_TRUE(FramesUntil([&] { return Window("form_loop_pay1") == nullptr; })) << "10105 closed it";
     EXPECT_NE(Window("newlegend"), nullptr) << "the sale's panel stays";
+}
+
+TEST_F(HolidaySaleWorld, InAZoneTheListsButtonsAskToGoAtOnce)
+{
+    ASSERT_NO_FATAL_FAILURE(Enter());
+    Dax::CZoneManager::GetInstance()->SetCurZoneObj(new Dax::CZoneBase(5));
+    ASSERT_TRUE(Hero()->IsInZone());
+    fixtures::ActivityRow holiday = fixtures::Activity(370001, 370002, 1);
+    holiday.reward = "1001,3";
+    TakeHandled();
+    ASSERT_NO_FATAL_FAILURE(ServerList({holiday, Offer()}, 1));
+    ASSERT_TRUE(UntilHandled(408)) << "the holiday button asks to go";
+    ASSERT_TRUE(UntilHandled(424)) << "the sale's button asks to go";
+    Frames(2);
+    EXPECT_EQ(Window("form_main_nextfirstrecharge"), nullptr);
+    EXPECT_EQ(Window("form_main_tianjiangsq"), nullptr);
+    EXPECT_EQ(Panel<Dax::CHolidayButton>("m_pHolidayButton"), nullptr);
+    EXPECT_EQ(Panel<Dax::CDiscountActivityButton>("m_pDiscountActivityButton"), nullptr);
+
+    Dax::CZoneManager::GetInstance()->SetCurZoneObj(nullptr);
+    ASSERT_NO_FATAL_FAILURE(ServerList({holiday, Offer()}, 2));
+    ASSERT_TRUE(FramesUntil([&] {
+        return Window("form_main_nextfirstrecharge") != nullptr && Window("form_main_tianjiangsq") != nullptr;
+    })) << "outside the zone the next list brings both";
 }
 
 } // namespace

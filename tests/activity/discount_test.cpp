@@ -358,7 +358,18 @@ TEST_F(DiscountTest, AMissingSheetClosesThePanelAfterTheDownloadOfferOrANotice)
             ASSERT_NE(Sale(), nullptr) << sheet;
             EXPECT_EQ(Sale()->GetWindow(), nullptr) << sheet;
             // 481 offers the download; 109101 carries the notice 110810001.
-            EXPECT_EQ(Asked(), std::vector<unsigned int>({download ? 481u : 109101u, 422u})) << sheet;
+            const std::vector<hubtest::SPosted> posted = PostedWith();
+            std::vector<unsigned int> ids;
+            for (const hubtest::SPosted& p : posted)
+                if (p.id != 324 && p.id != 325 && p.id != 423 && p.id != 10141)
+                    ids.push_back(p.id);
+            EXPECT_EQ(ids, std::vector<unsigned int>({download ? 481u : 109101u, 422u})) << sheet;
+            for (const hubtest::SPosted& p : posted) {
+                if (p.id == 109101u) {
+                    EXPECT_EQ(p.payload, std::string(1, '\1') + hubtest::Str("资源缺失") + hubtest::Short(0))
+                        << "a notice of type 1 with the text";
+                }
+            }
             Send(422);
         }
         ASSERT_TRUE(uiw::SaveText(m_root + "/" + sheet, uiw::SheetPlist("sale.vimg", {Frame("a.png")})));

@@ -330,6 +330,26 @@ TEST_F(DiscountTest, AnUnexpiredBagItemHidesItsOfferOnlyWhileThePanelOpens)
     }
 }
 
+TEST_F(DiscountTest, TwoOffersOfOneGroupShareTheFirstOnesPage)
+{
+    List({Offer(3801, 17099, "title:A"), Offer(3802, 17099, "title:B"), Offer(3803, 17098, "title:C")});
+    Send(421);
+    ASSERT_NE(Page(), nullptr);
+    const auto desc = [this] { return Child<Dax::CStaticText>(Page(), "static_txt4")->GetText(); };
+    EXPECT_EQ(desc(), "特惠3801");
+    EXPECT_EQ(Tab(2)->GetText(), "B") << "each offer has its tab";
+    ASSERT_TRUE(Tap(Tab(3)));
+    EXPECT_EQ(desc(), "特惠3803");
+    ASSERT_TRUE(Tap(Tab(2)));
+    EXPECT_EQ(Sale()->GetCurGroup(), 17099);
+    EXPECT_EQ(desc(), "特惠3801") << "the second offer's tab shows the first one's page";
+    Posted();
+    ASSERT_TRUE(Tap(Child<Dax::CButton>(Page(), "currency_btn711")));
+    const std::vector<hubtest::SPosted> posted = PostedWith();
+    ASSERT_EQ(posted.size(), 1u);
+    EXPECT_EQ(posted[0].payload, Ints({3801, 380001, 1001})) << "and buys the first one";
+}
+
 TEST_F(DiscountTest, AGroupOutsideTheFeaturesKeepsThePageLayoutsPicture)
 {
     Dax::CWidgetForm* laid = Dax::CWidgetForm::Node(CDiscountActivityUI::kPageLayout);

@@ -3,7 +3,7 @@
 // panel (the next closes it), which asks for the list and draws the title, the text, the reward row and the
 // claim, whose tap claims at the server and takes the panel and the button away. The
 // list's discount offer brings the sale's button; its panel draws the offer's tab, page,
-// picture and reward, and its buy button opens the limited-buy dialog, which buys at the
+// picture and reward (a tap shows the reward's tip), and its buy button opens the limited-buy dialog, which buys at the
 // server. In a zone both buttons ask to go as soon as they are made.
 
 #include "../hud/HudFixture.h"
@@ -12,6 +12,7 @@
 #include "ActivityPanels/DiscountActivityUI.h"
 #include "ActivityPanels/Holiday.h"
 #include "ActivityPanels/HolidayButton.h"
+#include "Config/CItem.h"
 #include "Engine/SpriteFrameCache.h"
 #include "SDK/gui/CButton.h"
 #include "SDK/gui/CEditbox.h"
@@ -255,6 +256,13 @@ TEST_F(HolidaySaleWorld, TheSaleButtonOpensThePanelWithTheOffersPage)
     Dax::CIcon* reward = Child<Dax::CIcon>(page, "1001,2");
     ASSERT_NE(reward, nullptr);
     EXPECT_TRUE(Draws(reward, "item_7.png")) << "the reward's item is drawn";
+    ASSERT_TRUE(Tap(reward));
+    Dax::CDiscountActivityUI* sale = Panel<Dax::CDiscountActivityUI>("m_pDiscountActivityUI");
+    ASSERT_NE(sale, nullptr);
+    // A single tap counts once the double tap's time is over.
+    ASSERT_TRUE(FramesUntil([&] { return sale->GetTipItem() != nullptr; })) << "a tap on the reward shows its tip";
+    EXPECT_EQ(static_cast<int>(sale->GetTipItem()->GetTempleteId()), 1001);
+    EXPECT_EQ(sale->GetTipItem()->GetItemCurrentNum(), 2);
 
     ASSERT_TRUE(Tap(Child<Dax::CButton>(window, "currency_btn_close_d21")));
     ASSERT_TRUE(UntilHandled(422));

@@ -1,15 +1,21 @@
 // The discount sale through the UI hub: the button while offers the hero can use exist; the
 // panel's tabs for at most three offers, the page of the selected offer with its rewards and
-// its buy button, the refresh that returns to the first offer, the feature an offer stands
-// for hiding it, and the panel's missing sheets.
+// its buy button, the refresh that returns to the first offer, each feature an offer stands
+// for hiding it (and, when the panel opens, the bag item that stands for it), the page's
+// picture per feature, and the panel's missing sheets.
 
 #include "ActivityListKit.h"
 #include "ActivityPanels/DiscountActivityButton.h"
 #include "ActivityPanels/DiscountActivityUI.h"
 #include "CycleDialogKit.h"
-#include "Logic/Setting/CSystemSetting.h"
+#include "Eneity/Role/Role.h"
+#include "Logic/Cloak/CLoakLogic.h"
 #include "Logic/HiddenWeapon/HiddenWeaponsLogic.h"
+#include "Logic/HorseWeapon/HorseWeaponLogic.h"
+#include "Logic/Package/BackPackage.h"
 #include "Logic/ProtectLection/ProtectLectionLogic.h"
+#include "Logic/Setting/CSystemSetting.h"
+#include "Logic/StarArray/StarArrayLogic.h"
 #include "SDK/gui/CStaticImage.h"
 #include "Utility/Utility.h"
 
@@ -31,8 +37,23 @@ protected:
         for (const char* layout : {uiw::kDiscountButtonLayout, uiw::kDiscountPanelLayout, uiw::kDiscountPageLayout})
             ASSERT_TRUE(uiw::SaveOpenServerLayout(m_root, layout)) << layout;
         ASSERT_TRUE(uiw::SaveBytes(m_root + "/ui/sale.vimg", uiw::TinyImage(16, 16)));
+        std::vector<uiw::SheetFrame> pictures;
+        for (const char* name : {"wuxue_1.png", "horseweapon_1.png", "hufu_hufu_1.png", "star_frame_xingzhen.png",
+                                 "anqi_1.png", "cloak_frame_1.png"})
+            pictures.push_back(Frame(name));
         for (const char* sheet : {"ui/star.plist", "ui/tianjiangsq.plist"})
-            ASSERT_TRUE(uiw::SaveText(m_root + "/" + sheet, uiw::SheetPlist("sale.vimg", {Frame("cloak_frame_1.png")})));
+            ASSERT_TRUE(uiw::SaveText(m_root + "/" + sheet, uiw::SheetPlist("sale.vimg", pictures)));
+        // The bag items that stand for the martial realm (18137) and the mount weapon (3017).
+        const std::vector<fixtures::Column> columns = fixtures::ItemTableColumns();
+        fixtures::TableWriter items(columns);
+        items.AddRow(fixtures::LayoutRow(columns, {{1, 1001}, {2, "item1001"}, {3, 2}, {46, 7}}));
+        items.AddRow(fixtures::LayoutRow(columns, {{1, 1002}, {2, "item1002"}, {3, 2}, {46, 7}}));
+        items.AddRow(fixtures::LayoutRow(columns, {{1, 3017}, {2, "item3017"}, {3, 2}, {46, 7}}));
+        items.AddRow(fixtures::LayoutRow(columns, {{1, 18137}, {2, "item18137"}, {3, 2}, {46, 7}}));
+        ASSERT_TRUE(items.WriteFile(m_root + "/res/d_item.res"));
+        m_templates.reset();
+        m_templates.reset(new Dax::CTempletMgr());
+        ASSERT_TRUE(m_templates->Init());
         m_list.reset(new Dax::COpenServerMain());
     }
     void TearDown() override
@@ -79,6 +100,24 @@ protected:
     Dax::CCheckbox* Tab(int n) const
     {
         return Child<Dax::CCheckbox>(Sale() ? Sale()->GetWindow() : nullptr, ("currency_btn" + std::to_string(n)).c_str());
+    }
+    // An item of a template in a bag cell, expiring at a time (0: never).
+    void PutInBag(int cell, int templateId, long long lostTime)
+    {
+        Dax::CItem* item = dynamic_cast<Dax::CItem*>(
+            m_templates->CreateObjectBySpcTP(Dax::ECT_ITEM, static_cast<unsigned long>(templateId), Dax::ECT_ITEM, nullptr));
+        ASSERT_NE(item, nullptr) << templateId;
+        item->SetItemCurrentNum(1);
+        item->SetLostTime(lostTime);
+        Dax::CBackPackage* bag = Own<Dax::CBackPackage>();
+        if (bag->GetOpenedSpace() < cell)
+            bag->_SetOpenedSpace(cell);
+        ASSERT_TRUE(bag->AddItem(cell, item)) << cell;
+    }
+    std::string Picture() const
+    {
+        Dax::CStaticImage* picture = Child<Dax::CStaticImage>(Page(), "horseweapon_71");
+        return picture ? picture->GetStrImage() : "<none>";
     }
     // Ids posted since the last call, the list's own follow-ups left out.
     std::vector<unsigned int> Asked()
@@ -200,15 +239,34 @@ TEST_F(DiscountTest, AnOfferWhoseFeatureTheHeroHasIsHidden)
 {
     struct Case {
         int group;
+        const char* picture;
         std::function<void()> give;
     };
     const std::vector<Case> cases = {
-        {17025, [this] {
+        {17021, "wuxue_1.png", [this] {
+             const std::string realm = Ints({3, 1, 0});
+             Own<Dax::CRole>()->MessageProc(158101, realm.data(), static_cast<unsigned>(realm.size()));
+         }},
+        {17022, "horseweapon_1.png", [this] {
+             // Stage 1, worn rank 2: the rank worn is what counts.
+             const std::string record = hubtest::Int64(7) + hubtest::Short(0) + hubtest::Short(2) +
+                                        hubtest::Byte(1) + Ints({0, 0}) + hubtest::Short(0);
+             Own<Dax::CHorseWeaponLogic>()->MessageProc(155101, record.data(), static_cast<unsigned>(record.size()));
+         }},
+        {17024, "star_frame_xingzhen.png", [this] {
+             const std::string record = hubtest::Int64(7) + Ints({5, 0, 0, 0}) + hubtest::Short(0);
+             Own<Dax::CStarArrayLogic>()->MessageProc(173101, record.data(), static_cast<unsigned>(record.size()));
+         }},
+        {17026, "cloak_frame_1.png", [this] {
+             const std::string record = hubtest::Int64(7) + Ints({3, 0, 0, 0}) + hubtest::Short(0);
+             Own<Dax::CCLoakLogic>()->MessageProc(170101, record.data(), static_cast<unsigned>(record.size()));
+         }},
+        {17025, "anqi_1.png", [this] {
              Dax::HiddenWeaponInfo info;
              info.level = 1;
              Own<Dax::CHiddenWeaponsLogic>()->SetHiddenWeaponInfo(info);
          }},
-        {17023, [this] {
+        {17023, "hufu_hufu_1.png", [this] {
              Dax::AmuletInfo info;
              info.amulet_id = 11;
              Own<Dax::CProtectLectionLogic>()->SetAmuletInfo(info);
@@ -219,6 +277,11 @@ TEST_F(DiscountTest, AnOfferWhoseFeatureTheHeroHasIsHidden)
         std::vector<Dax::ActivityInfo*> offers;
         CDiscountActivityUI::FillOffers(offers, false);
         EXPECT_EQ(offers.size(), 3u) << c.group << ": the hero lacks it";
+        Send(421);
+        ASSERT_NE(Page(), nullptr) << c.group;
+        EXPECT_EQ(Page()->getTag(), c.group);
+        EXPECT_EQ(Picture(), c.picture) << "the page shows the group's picture";
+        Send(422);
         c.give();
         CDiscountActivityUI::FillOffers(offers, false);
         ASSERT_EQ(offers.size(), 2u) << c.group << ": only the first offer of the group goes";
@@ -235,6 +298,72 @@ TEST_F(DiscountTest, AnOfferWhoseFeatureTheHeroHasIsHidden)
     EXPECT_EQ(Sale()->GetWindow(), nullptr);
 }
 
+TEST_F(DiscountTest, AnUnexpiredBagItemHidesItsOfferOnlyWhileThePanelOpens)
+{
+    struct Case {
+        int group;
+        int item;
+    };
+    int cell = 1;
+    for (const Case& c : std::vector<Case>{{17021, 18137}, {17022, 3017}}) {
+        List({Offer(3801, c.group, "title:A"), Offer(3802, 17099, "title:B")});
+        ASSERT_NO_FATAL_FAILURE(PutInBag(cell++, c.item, 1000));
+        Send(421);
+        ASSERT_NE(Sale(), nullptr) << c.group;
+        EXPECT_EQ(Sale()->GetOffers().size(), 2u) << c.group << ": an expired item does not count";
+        Send(422);
+
+        ASSERT_NO_FATAL_FAILURE(PutInBag(cell++, c.item, 0));
+        std::vector<Dax::ActivityInfo*> offers;
+        CDiscountActivityUI::FillOffers(offers, false);
+        EXPECT_EQ(offers.size(), 2u) << c.group << ": the button does not look into the bag";
+        Send(421);
+        ASSERT_NE(Sale(), nullptr) << c.group;
+        ASSERT_EQ(Sale()->GetOffers().size(), 1u) << c.group;
+        EXPECT_EQ(Sale()->GetOffers()[0]->id, 3802) << c.group;
+        EXPECT_EQ(Sale()->GetCurGroup(), 17099) << c.group;
+        // A later list has no bag tests: the offer comes back and its page is the first.
+        List({Offer(3801, c.group, "title:A"), Offer(3802, 17099, "title:B")});
+        EXPECT_EQ(Sale()->GetOffers().size(), 2u) << c.group;
+        EXPECT_EQ(Sale()->GetCurGroup(), c.group);
+        Send(422);
+    }
+}
+
+TEST_F(DiscountTest, TwoOffersOfOneGroupShareTheFirstOnesPage)
+{
+    List({Offer(3801, 17099, "title:A"), Offer(3802, 17099, "title:B"), Offer(3803, 17098, "title:C")});
+    Send(421);
+    ASSERT_NE(Page(), nullptr);
+    const auto desc = [this] { return Child<Dax::CStaticText>(Page(), "static_txt4")->GetText(); };
+    EXPECT_EQ(desc(), "特惠3801");
+    EXPECT_EQ(Tab(2)->GetText(), "B") << "each offer has its tab";
+    ASSERT_TRUE(Tap(Tab(3)));
+    EXPECT_EQ(desc(), "特惠3803");
+    ASSERT_TRUE(Tap(Tab(2)));
+    EXPECT_EQ(Sale()->GetCurGroup(), 17099);
+    EXPECT_EQ(desc(), "特惠3801") << "the second offer's tab shows the first one's page";
+    Posted();
+    ASSERT_TRUE(Tap(Child<Dax::CButton>(Page(), "currency_btn711")));
+    const std::vector<hubtest::SPosted> posted = PostedWith();
+    ASSERT_EQ(posted.size(), 1u);
+    EXPECT_EQ(posted[0].payload, Ints({3801, 380001, 1001})) << "and buys the first one";
+}
+
+TEST_F(DiscountTest, AGroupOutsideTheFeaturesKeepsThePageLayoutsPicture)
+{
+    Dax::CWidgetForm* laid = Dax::CWidgetForm::Node(CDiscountActivityUI::kPageLayout);
+    ASSERT_NE(laid, nullptr);
+    Dax::CStaticImage* original = Child<Dax::CStaticImage>(laid, "horseweapon_71");
+    ASSERT_NE(original, nullptr);
+    List({Offer(3801, 17099, "title:A"), Offer(3802, 17026, "title:B")});
+    Send(421);
+    ASSERT_NE(Page(), nullptr);
+    EXPECT_EQ(Picture(), original->GetStrImage());
+    ASSERT_TRUE(Tap(Tab(2)));
+    EXPECT_EQ(Picture(), "cloak_frame_1.png");
+}
+
 TEST_F(DiscountTest, AMissingSheetClosesThePanelAfterTheDownloadOfferOrANotice)
 {
     List({Offer(3801, 17026, "title:A")});
@@ -249,7 +378,18 @@ TEST_F(DiscountTest, AMissingSheetClosesThePanelAfterTheDownloadOfferOrANotice)
             ASSERT_NE(Sale(), nullptr) << sheet;
             EXPECT_EQ(Sale()->GetWindow(), nullptr) << sheet;
             // 481 offers the download; 109101 carries the notice 110810001.
-            EXPECT_EQ(Asked(), std::vector<unsigned int>({download ? 481u : 109101u, 422u})) << sheet;
+            const std::vector<hubtest::SPosted> posted = PostedWith();
+            std::vector<unsigned int> ids;
+            for (const hubtest::SPosted& p : posted)
+                if (p.id != 324 && p.id != 325 && p.id != 423 && p.id != 10141)
+                    ids.push_back(p.id);
+            EXPECT_EQ(ids, std::vector<unsigned int>({download ? 481u : 109101u, 422u})) << sheet;
+            for (const hubtest::SPosted& p : posted) {
+                if (p.id == 109101u) {
+                    EXPECT_EQ(p.payload, std::string(1, '\1') + hubtest::Str("资源缺失") + hubtest::Short(0))
+                        << "a notice of type 1 with the text";
+                }
+            }
             Send(422);
         }
         ASSERT_TRUE(uiw::SaveText(m_root + "/" + sheet, uiw::SheetPlist("sale.vimg", {Frame("a.png")})));

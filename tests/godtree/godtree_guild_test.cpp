@@ -4,6 +4,7 @@
 
 #include "GodTreeKit.h"
 
+#include <algorithm>
 #include <tuple>
 
 #include "Message/CPublicDispatcher.h"
@@ -417,6 +418,51 @@ TEST_F(GodTreeGuild, TheLastFruitLineCountsUpAndTheNextDownToOneSecond)
     EXPECT_EQ(Text("nextpick_txt"), "t103220004金果0t1039200270t10392002513t103920026t103220019");
     EXPECT_EQ(Text("next_txt"), "t103220005银果0t1039200270t1039200251t103920026t103220020") << "stays at 1 s";
     EXPECT_EQ(Tree()->GetBangHuiFruitInfo().vecDry[0].nRipeLeftTime, 0) << "counted down to 0, not below";
+}
+
+TEST_F(GodTreeGuild, TheGuildTabIsDrawnWithItsCaptionsPicksLineAndFruitMarks)
+{
+    ASSERT_NO_FATAL_FAILURE(OpenGuildTab());
+    loopback::GuildTree t;
+    t.picksUsed = 1;
+    t.dry = {GuildFruit(1, 3600, true)};
+    t.ripe = {GuildFruit(2, -1, false)};
+    ASSERT_NO_FATAL_FAILURE(SendGuild(t));
+    Frames(2);
+    EXPECT_EQ(Text("lefttime_txt"), "今日采摘1/5");
+    for (const char* name : {"water_txt", "gather_txt", "lefttime_txt", "tree_pot_d1", "tree_hand_u1", "static_txt1",
+                             "static_txt4"})
+        EXPECT_FALSE(DrawnIn(Page(name)).empty()) << name;
+    EXPECT_FALSE(DrawnIn(Tree()->GetBangHuiIcon(0)).empty());
+    EXPECT_FALSE(DrawnIn(Tree()->GetBangHuiIcon(3)).empty());
+    EXPECT_TRUE(DrawnIn(Tree()->GetBangHuiIcon(1)).empty()) << "no second dry fruit";
+    EXPECT_TRUE(DrawnIn(Tree()->GetNoBangHuiTreeForm()).empty()) << "the page without a guild is hidden";
+    EXPECT_TRUE(DrawnIn(Tree()->GetBangHuiTreeViewForm()).empty()) << "the detail view is hidden";
+}
+
+TEST_F(GodTreeGuild, AGuildFruitThatLosesItsGroupsIsNeitherDrawnNorCountedInTheView)
+{
+    ASSERT_NO_FATAL_FAILURE(OpenGuildTab());
+    // 133102 means something only once the own tree is known.
+    ASSERT_NO_FATAL_FAILURE(SendOwn(Own({}, {})));
+    loopback::GuildTree t;
+    t.dry = {GuildFruit(5, 3600, true)};
+    ASSERT_NO_FATAL_FAILURE(SendGuild(t));
+    Frames(1);
+    Tap(IconOf(5));
+    Frames(1);
+    ASSERT_EQ(Tree()->GetBangHuiFruitID(), 5u);
+    loopback::TreeFruit bare = GuildFruit(5, 3000, true);
+    bare.groups.clear();
+    TakeHandled();
+    ServerSends(133102, loopback::SingleFruitPayload(bare, 1, 0, 0));
+    ASSERT_TRUE(UntilHandled(133102));
+    Frames(1);
+    EXPECT_EQ(IconOf(5), nullptr) << "the redraw skips it";
+    const std::string before = Text("intro_txt6");
+    Pass(1.05f);
+    EXPECT_EQ(Text("intro_txt6"), before) << "the view's countdown skips it too";
+    EXPECT_EQ(Tree()->GetBangHuiFruitInfo().vecDry[0].nRipeLeftTime, 2999);
 }
 
 class GodTreeNoGuild : public GodTreeTest {};

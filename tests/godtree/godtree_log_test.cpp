@@ -3,6 +3,7 @@
 
 #include "GodTreeKit.h"
 
+#include <algorithm>
 #include <ctime>
 
 #include "SDK/gui/CScrollWidget.h"
@@ -116,6 +117,19 @@ TEST_F(GodTreeLog, TwentyEntriesOfTodayCreateTheSeventeenLinesAtTheTopAndTheRest
     Tree()->CallBackLogAreaScroll(25, -1);
     Tree()->CallBackLogAreaScroll(-1, 20);
     EXPECT_EQ(LineCount(), 17);
+}
+
+TEST_F(GodTreeLog, TheLogTabIsDrawnWithItsFiltersAndLines)
+{
+    s_now = LocalTime(2026, 6, 15, 20, 0);
+    ASSERT_NO_FATAL_FAILURE(OpenLogTab());
+    ASSERT_NO_FATAL_FAILURE(SendLog({Entry(LocalTime(2026, 6, 15, 8, 0), 3, "丙")}));
+    Frames(2);
+    for (const char* name : {"today", "yesterday", "else"})
+        EXPECT_FALSE(DrawnIn(Tree()->GetLogMainForm()->GetChild(name)).empty()) << name;
+    EXPECT_EQ(Lines(1), (std::vector<std::string>{"06/15 08:00 果100被丙催熟"}));
+    EXPECT_FALSE(DrawnIn(Content()->getChildByTag(0)).empty());
+    EXPECT_TRUE(DrawnIn(Tree()->GetMineTreeForm()).empty()) << "the own page is not shown on the log tab";
 }
 
 TEST_F(GodTreeLog, OnTheFirstOfAMonthYesterdayIsEmptyAndTheLastDayOfTheMonthBeforeIsAnotherDay)

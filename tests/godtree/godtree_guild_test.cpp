@@ -465,6 +465,29 @@ TEST_F(GodTreeGuild, AGuildFruitThatLosesItsGroupsIsNeitherDrawnNorCountedInTheV
     EXPECT_EQ(Tree()->GetBangHuiFruitInfo().vecDry[0].nRipeLeftTime, 2999);
 }
 
+TEST_F(GodTreeGuild, WateringAnIconAgainReplacesItsTextAndStillAsksForTheTreeAfterwards)
+{
+    ASSERT_NO_FATAL_FAILURE(OpenGuildTab());
+    loopback::GuildTree t;
+    t.dry = {GuildFruit(7, 3600, true)};
+    ASSERT_NO_FATAL_FAILURE(SendGuild(t));
+    const size_t asked = AtServer(133204).size();
+    Frames(1);
+    Tap(Page("tree_pot_d1"));
+    Frames(1);
+    Seconds(1.f);
+    Tap(Page("tree_pot_d1"));
+    Frames(1);
+    EXPECT_EQ(Tree()->GetBangHuiWaterCount(), 1) << "one text, one request";
+    // The new text runs its whole 2 s.
+    Seconds(1.5f);
+    EXPECT_TRUE(GuildAt().empty());
+    Seconds(0.7f);
+    Frames(2);
+    EXPECT_EQ(GuildAt(1), (GuildRequests{GuildRequest{1, 7, 70}}));
+    EXPECT_EQ(AtServer(133204, asked + 1).size(), asked + 1);
+}
+
 class GodTreeNoGuild : public GodTreeTest {};
 
 TEST_F(GodTreeNoGuild, AHeroWithoutAGuildGetsThePageThatOpensTheGuildWindow)

@@ -22,6 +22,7 @@
 #include "Eneity/Role/RoleLinks.h"
 #include "Eneity/SceneItem.h"
 #include "Logic/DownloadReward/LoadResRewardDataMgr.h"
+#include "Logic/GodTree/GodTree.h"
 #include "Logic/Guild/CGuildManager.h"
 #include "Logic/HiddenWeapon/HiddenWeaponsLogic.h"
 #include "Logic/Marriage/MarriageLogic.h"
@@ -825,6 +826,7 @@ void InstallLayerHooks()
     CSceneItem::SetServerClock(&GetServSeconds);
     CZoneManager::SetServerClock(&GetServSeconds);
     COpenServerMain::SetServerClock(&GetServSeconds);
+    CGodTree::SetServerClock(&GetServSeconds);
     CPlayer::SetLinks(PlayerLinks());
     CMonster::SetGuildLinks(MonsterGuildLinks());
     CRole::SetRoleLinks(HeroFeatureLinks());

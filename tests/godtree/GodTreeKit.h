@@ -19,6 +19,7 @@
 #include "fixtures/ResWriter.h"
 #include "fixtures/TableLayouts.h"
 #include "loopback/GodTreeMessages.h"
+#include "loopback/GuildMessages.h"
 #include "ui/EquipTipLayouts.h"
 #include "ui/GodTreeLayouts.h"
 #include "ui/ItemTipLayouts.h"
@@ -41,12 +42,22 @@ protected:
                103220015, 103220034, 103220035, 103220036, 103220037, 103220042, 103220031, 103220032, 103220049, 103220001, 103220002, 103220039, 103210046, 103210047,
                103210048, 103210027, 103210028, 103210029, 103210030, 103210031, 103210032, 103210033, 103210034,
                103210035, 103210036, 103210037, 103210038, 103220033, 103220041, 103210019, 103210020, 103210021, 103210022, 103210023, 103210024, 103210025, 103210026});
+        // The guild page, its care and its log.
+        Words({103210001, 103210002, 103210007, 103210008, 103210009, 103210010, 103210016, 103210017, 103210018,
+               103220004, 103220005, 103220021, 103220022, 103220023, 103220024, 103220025, 103220026, 103220038,
+               103220040});
+        Word(103220048, "今日采摘%d/%d");
+        Word(103220027, "%s %s摘了%s得%s%d");
+        Word(103220028, "%s %s摘了%s得%s%d共%d");
+        Word(103220030, "%s %s浇了%s第%d次");
+        Word(103220029, "%s %s被%s催熟");
     }
     void WriteAssets() override
     {
         ASSERT_TRUE(uiw::SaveGodTreeLayouts(m_assets, m_cuts));
         ASSERT_TRUE(uiw::SaveGodTreeSheets(m_assets));
         ASSERT_TRUE(uiw::SaveGodTreeListContainer(m_assets));
+        ASSERT_TRUE(uiw::SaveGodTreeLogContainer(m_assets));
         // The reward icons' tips.
         ASSERT_TRUE(uiw::WriteItemTipAssets(m_assets));
         ASSERT_TRUE(uiw::SaveEquipTipLayouts(m_assets));
@@ -157,6 +168,41 @@ protected:
         t.speedUps = speedUps;
         t.coolDown = coolDown;
         return t;
+    }
+
+    // The hero joins a guild as the server tells it (121390).
+    void JoinGuild(uint64_t id = 100)
+    {
+        loopback::GuildRecord g;
+        g.id = id;
+        g.name = "青云门";
+        g.leaderId = Hero()->GetEntityID();
+        TakeHandled();
+        ServerSends(121390, loopback::GuildHeroPayload(0, g));
+        ASSERT_TRUE(UntilHandled(121390));
+    }
+
+    // The guild tree from the server.
+    void SendGuild(const loopback::GuildTree& t)
+    {
+        TakeHandled();
+        ServerSends(133103, loopback::GuildTreePayload(t));
+        ASSERT_TRUE(UntilHandled(133103));
+    }
+
+    // A guild fruit of group 100 + n % 6 with key id * 10.
+    static loopback::TreeFruit GuildFruit(int64_t id, int32_t ripeLeft, bool dry, uint8_t kind = 0)
+    {
+        loopback::TreeFruit f;
+        f.id = id;
+        f.kind = kind;
+        f.ripeLeft = ripeLeft;
+        f.needWater = dry ? 1 : 0;
+        f.groups = {static_cast<int32_t>(100 + id % 6)};
+        f.yieldPercent = 50;
+        f.key = id * 10;
+        f.text = "文" + std::to_string(id);
+        return f;
     }
 
     // Frames of 0.1 s.

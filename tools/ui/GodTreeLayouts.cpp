@@ -151,6 +151,72 @@ bool SaveGodTreeQuestionLayout(const std::string& root, const LayoutCuts& cuts)
     return WriteLayoutTree(box, cuts).Save(root + "/ui/960X640/updatanews.ui");
 }
 
+LayoutPiece GodTreeGuildTree()
+{
+    LayoutPiece root = MakePiece(kForm, "factiontreeform", 0, 0, 880, 480, true);
+    LayoutPiece group = Piece(kRadioGroup, "radio_group", 0, 0, 620, 480);
+    for (int i = 0; i < 9; ++i) {
+        const float x = 40.f + 65.f * static_cast<float>(i);
+        const float y = i < 3 ? 380.f : 300.f;
+        group.kids.push_back(Piece(kCheckbox, "icon" + std::to_string(i + 1), x, y, 60, 60));
+    }
+    root.kids.push_back(group);
+    for (int i = 0; i < 9; ++i) {
+        const float x = 40.f + 65.f * static_cast<float>(i);
+        root.kids.push_back(Piece(kStaticText, "static" + std::to_string(i + 1) + "_txt", x, 260, 20, 20));
+        root.kids.push_back(Piece(kStaticText, "static_txt" + std::to_string(i + 1), x + 20, 260, 45, 20));
+    }
+    const char* const buttons[] = {"tree_btn_update_u1", "tree_pot_d1", "tree_hand_u1"};
+    for (int i = 0; i < 3; ++i)
+        root.kids.push_back(Piece(kButton, buttons[i], 640, 20.f + 60.f * static_cast<float>(i), 110, 50));
+    root.kids.push_back(Piece(kStaticText, "water_txt", 760, 80, 100, 24));
+    root.kids.push_back(Piece(kStaticText, "gather_txt", 760, 140, 100, 24));
+    root.kids.push_back(Piece(kStaticText, "nextpick_txt", 20, 20, 300, 24));
+    root.kids.push_back(Piece(kStaticText, "next_txt", 20, 50, 300, 24));
+    root.kids.push_back(Piece(kStaticText, "lefttime_txt", 20, 80, 300, 24));
+    LayoutPiece view = Piece(kForm, "view_form", 640, 200, 230, 270);
+    for (int i = 0; i < 6; ++i)
+        view.kids.push_back(
+            Piece(kStaticText, "intro_txt" + std::to_string(i + 1), 10, 240.f - 30.f * static_cast<float>(i), 210, 24));
+    view.kids.push_back(Piece(kButton, "currency_btn711", 60, 10, 100, 40));
+    root.kids.push_back(view);
+    return root;
+}
+
+LayoutPiece GodTreeNoGuildTree()
+{
+    LayoutPiece root = MakePiece(kForm, "nofactiontreeform", 0, 0, 880, 480, true);
+    for (int i = 0; i < 3; ++i)
+        root.kids.push_back(Piece(kStaticText, "static_txt" + std::to_string(i + 1), 240,
+                                  360.f - 40.f * static_cast<float>(i), 400, 30));
+    root.kids.push_back(Piece(kButton, "currency_btn411", 380, 160, 120, 50));
+    return root;
+}
+
+LayoutPiece GodTreeLogTree()
+{
+    LayoutPiece root = MakePiece(kForm, "tree_message", 0, 0, 880, 480, true);
+    root.kids.push_back(Piece(kButton, "today", 20, 420, 110, 44));
+    root.kids.push_back(Piece(kButton, "yesterday", 140, 420, 110, 44));
+    root.kids.push_back(Piece(kButton, "else", 260, 420, 110, 44));
+    root.kids.push_back(Piece(kForm, "content_form", 20, 10, 840, 400));
+    root.kids.push_back(Piece(kScroll, "flip_area", 30, 20, 822, 390));
+    return root;
+}
+
+LayoutPiece GodTreeLogLineTree()
+{
+    LayoutPiece root = MakePiece(kForm, "singlemessage", 0, 0, 822, 30, true);
+    root.kids.push_back(Piece(kStaticText, "static_txt", 10, 3, 800, 24));
+    return root;
+}
+
+bool SaveGodTreeLogContainer(const std::string& root)
+{
+    return WriteLayoutTree(MakePiece(kForm, "form_party_container", 0, 0, 822, 30, true), LayoutCuts())
+        .Save(root + "/ui/960X640/party_container.ui");
+}
+
 bool SaveGodTreeLayouts(const std::string& root, const LayoutCuts& cuts)
 {
     return WriteLayoutTree(GodTreeTree(), cuts).Save(root + "/ui/960X640/tree.ui") &&
@@ -160,7 +226,11 @@ bool SaveGodTreeLayouts(const std::string& root, const LayoutCuts& cuts)
            WriteLayoutTree(GodTreeIntroTree(), cuts).Save(root + "/ui/960X640/treeintro.ui") &&
            WriteLayoutTree(GodTreeResultsTree(), cuts).Save(root + "/ui/960X640/treeflips.ui") &&
            WriteLayoutTree(GodTreeResultRowTree(), cuts).Save(root + "/ui/960X640/treeflips_content.ui") &&
-           WriteLayoutTree(GodTreeVipTree(), cuts).Save(root + "/ui/960X640/treeviptips.ui");
+           WriteLayoutTree(GodTreeVipTree(), cuts).Save(root + "/ui/960X640/treeviptips.ui") &&
+           WriteLayoutTree(GodTreeGuildTree(), cuts).Save(root + "/ui/960X640/factiontreeform.ui") &&
+           WriteLayoutTree(GodTreeNoGuildTree(), cuts).Save(root + "/ui/960X640/nofactiontreeform.ui") &&
+           WriteLayoutTree(GodTreeLogTree(), cuts).Save(root + "/ui/960X640/tree_message.ui") &&
+           WriteLayoutTree(GodTreeLogLineTree(), cuts).Save(root + "/ui/960X640/singlemessage.ui");
 }
 
 bool SaveGodTreeMarkerSheet(const std::string& root)

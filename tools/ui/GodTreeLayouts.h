@@ -48,6 +48,24 @@ bool SaveGodTreeMarkerSheet(const std::string& root);
 // For a package without the HUD's sheets: the three sheets the reward icons draw into,
 // then the marker's picture.
 bool SaveGodTreeSheets(const std::string& root);
+// The guild tree page "ui/factiontreeform.ui": the radio group "radio_group" of the nine
+// fruit icons "icon1".."icon9" (1-3 dry, 4-9 ripe), their marks "static<n>_txt" and
+// captions "static_txt<n>", the lines "nextpick_txt", "next_txt", "lefttime_txt",
+// "water_txt", "gather_txt", the buttons "tree_btn_update_u1", "tree_pot_d1",
+// "tree_hand_u1" and the detail view "view_form" ("intro_txt1".."intro_txt6",
+// "currency_btn711").
+LayoutPiece GodTreeGuildTree();
+// The page without a guild "ui/nofactiontreeform.ui": "currency_btn411" and
+// "static_txt1".."static_txt3".
+LayoutPiece GodTreeNoGuildTree();
+// The guild log page "ui/tree_message.ui": the filters "today", "yesterday", "else", the
+// form "content_form" and the list "flip_area"; a line "ui/singlemessage.ui", 30 high,
+// with its text "static_txt".
+LayoutPiece GodTreeLogTree();
+LayoutPiece GodTreeLogLineTree();
+// The log's list container "ui/party_container.ui", for a package without one (the dev
+// server's base package has the team's).
+bool SaveGodTreeLogContainer(const std::string& root);
 // The layouts under an asset root; a cut applies to every layout ("ui/960X640/…").
 bool SaveGodTreeLayouts(const std::string& root, const LayoutCuts& cuts = LayoutCuts());
 

@@ -8,6 +8,7 @@
 #include "Engine/Log.h"
 #include "Engine/SpriteFrameCache.h"
 #include "Engine/TextureCache.h"
+#include "Logic/Guild/CGuildManager.h"
 #include "Logic/MainLogicUI/HudButtonKit.h"
 #include "Logic/Tips/TipsMgr.h"
 #include "Message/CPublicDispatcher.h"
@@ -146,6 +147,8 @@ void CGodTree::Clear()
     m_fRewardWaitTime = 0.f;
     m_llRewardFruitID = 0;
     m_nSpeedUpCost = 0;
+    m_nBangHuiSelIndex = 0;
+    m_nLogType = 0;
 }
 
 void CGodTree::_SendEmpty(unsigned int id) { SendMsg(id, nullptr, 0); }
@@ -213,11 +216,21 @@ bool CGodTree::InitMainUI()
     m_pFactionTreeCheck->SetText(UIText(103210013));
     m_pMessageCheck->SetText(UIText(103210014));
     m_pCaption->SetText(UIText(103210015));
-    if (!InitMyTree()) {
-        engine::Log::print(kLog, "CGodTree InitMyTree is NULL");
-        m_window.Close();
-        return false;
-    }
+    if (!InitMyTree())
+        return _FailPages("CGodTree InitMyTree is NULL");
+    if (!InitBangHuiTree())
+        return _FailPages("CGodTree InitBangHuiTree is NULL");
+    if (!InitTreeLog())
+        return _FailPages("CGodTree InitTreeLog is NULL");
+    if (!InitNoBangHui())
+        return _FailPages("CGodTree InitNoBangHui is NULL");
+    CGuildManager* guilds = CGuildManager::GetInstance();
+    if (!guilds)
+        return _FailPages("CGodTree without the guild manager");
+    // Decided once at opening: the page stays while the window does.
+    const bool inGuild = guilds->GetCurrentGuildID() != 0;
+    m_noBangHui.GetWindow()->setVisible(!inGuild);
+    m_bangHui.GetWindow()->setVisible(inGuild);
     m_pBackground->setScaleX(1.41f);
     m_pBackground->setScaleY(1.56f);
     m_pTab->SetSelCheckBox(m_pMyTreeCheck);
@@ -234,6 +247,27 @@ bool CGodTree::InitMainUI()
     return true;
 }
 
+bool CGodTree::_FailPages(const char* line)
+{
+    engine::Log::print(kLog, "%s", line);
+    // Nothing of a half-built window stays for the next opening.
+    _ReleaseAnimations();
+    _ReleaseBangHuiAnimations();
+    _ReleaseRewardItems();
+    _ClosePages();
+    m_window.Close();
+    return false;
+}
+
+void CGodTree::_ClosePages()
+{
+    m_goldSilver.Close();
+    m_myTree.Close();
+    m_bangHui.Close();
+    m_noBangHui.Close();
+    m_log.Close();
+}
+
 std::string CGodTree::_SelectedTab() const { return m_pTab ? m_pTab->GetSelectedButton() : std::string(); }
 
 void CGodTree::TabClickEvent(CWidget* widget)
@@ -247,6 +281,10 @@ void CGodTree::TabClickEvent(CWidget* widget)
         SendIdOnly(kAskOwnTree);
     } else if (tab == kFactionTree) {
         m_pTab->SetSelCheckBox(m_pFactionTreeCheck);
+        if (m_pBangHuiTreeViewForm)
+            m_pBangHuiTreeViewForm->setVisible(false);
+        if (m_pBangHuiRadioGroup)
+            m_pBangHuiRadioGroup->ClearSelect();
         CRole* hero = CRole::GetInstance();
         if (hero && hero->GetBanghuiID() != 0)
             SendIdOnly(kAskGuildTree);
@@ -269,10 +307,10 @@ void CGodTree::CloseMainUI()
     if (m_window.GetWindow()) {
         // Pending waterings and picks whose animations have not ended are dropped.
         _ReleaseAnimations();
+        _ReleaseBangHuiAnimations();
         _ReleaseRewardItems();
         // The holders clear every bound widget.
-        m_goldSilver.Close();
-        m_myTree.Close();
+        _ClosePages();
         m_window.Close();
         hudbtn::RaiseOperator(kOperator, 2);
     }
@@ -409,12 +447,16 @@ void CGodTree::DoSingleFruitInfo(const void* payload, unsigned int length)
                 fruit = read.stFruit;
                 break;
             }
+    ShowBangHuiFruitInfo();
 }
 
 void CGodTree::DoBangHuiFruitInfo(const void* payload, unsigned int length)
 {
-    if (!ReadBangHuiFruitInfo(payload, length, m_stBangHuiFruitInfo))
+    if (!ReadBangHuiFruitInfo(payload, length, m_stBangHuiFruitInfo)) {
         engine::Log::print(kLog, "133103 of %u bytes ends inside the guild tree: dropped", length);
+        return;
+    }
+    ShowBangHuiFruitInfo();
 }
 
 void CGodTree::DoBangHuiLastNextFruitInfo(const void* payload, unsigned int length)
@@ -435,8 +477,11 @@ void CGodTree::DoFruitRipeSuccess(const void* payload, unsigned int length)
 
 void CGodTree::DoBangHuiLog(const void* payload, unsigned int length)
 {
-    if (!ReadGuildFruitLog(payload, length, m_vecFruitLog))
+    if (!ReadGuildFruitLog(payload, length, m_vecFruitLog)) {
         engine::Log::print(kLog, "133107 of %u bytes ends inside the log: dropped", length);
+        return;
+    }
+    ShowBangHuiLog();
 }
 
 void CGodTree::DoTreeError(const void* payload, unsigned int length)
@@ -498,6 +543,7 @@ void CGodTree::Update(float dt)
         }
     }
     UpdateMyTreeTime(dt);
+    UpdateBangHuiTreeInfo(dt);
     ReleaseAction();
     DealWaterPickBtn();
     ShowSelectRewardItem(dt);

@@ -207,6 +207,71 @@ public:
     void SelectBtnYes(CWidget* widget);
     void SelectBtnNo(CWidget* widget);
 
+    // ---- the guild tree page ("ui/factiontreeform.ui") and the page without a guild ----
+    static const char* const kGuildLayout;    // "ui/factiontreeform.ui"
+    static const char* const kNoGuildLayout;  // "ui/nofactiontreeform.ui"
+    static const int kGuildPickMax = 125;     // global constant: guild picks a day
+    CWidgetForm* GetBangHuiTreeChildForm() const { return m_bangHui.GetWindow(); }
+    CWidgetForm* GetNoBangHuiTreeForm() const { return m_noBangHui.GetWindow(); }
+    CWidgetForm* GetBangHuiTreeViewForm() const { return m_pBangHuiTreeViewForm; }
+    CCheckbox* GetBangHuiIcon(int index) const
+    {
+        return index >= 0 && index < kGuildIcons ? m_pBangHuiCheckbox[index] : nullptr;
+    }
+    bool InitBangHuiTree();
+    bool InitNoBangHui();
+    // Redraws the nine icons (1-3 the dry list, 4-9 the ripe list) and the picks line.
+    void ShowBangHuiFruitInfo();
+    void SetBangHuiAridFruitInfo(int index, const std::string& upImage, const std::string& overImage,
+                                 const SFruitInfo& fruit);
+    void SetBangHuiMatureFruitInfo(int index, const std::string& upImage, const std::string& overImage,
+                                   const SFruitInfo& fruit);
+    // The guild fruit with that id from the dry list, then the ripe list; otherwise an
+    // empty record (id 0), cleared again on every call.
+    SFruitInfo& GetBangHuiFruitInfo(long long fruitId);
+    void OnBangHuiRadioGroupClick(CWidget* widget);
+    // Once a second while the guild tab shows: the last and next fruit lines and the fruits' times.
+    void UpdateBangHuiTreeInfo(float dt);
+    void ClickToInBangHui(CWidget* widget);
+    unsigned long long GetBangHuiFruitID() const { return m_llBangHuiFruitID; }
+    int GetBangHuiSelIndex() const { return m_nBangHuiSelIndex; }
+
+    // ---- care of the guild tree: each watering and pick waits for its animation ----
+    void BangHuiPickRipenClick(CWidget* widget);
+    void BangHuiAutoWaterClick(CWidget* widget);
+    void BangHuiAutoPickClick(CWidget* widget);
+    void BangHuiTreeRefurbish(CWidget* widget);
+    // The rise of guild icon 0-8 before its pick (133205 op 2 with `key`).
+    void BangHuiFruitAction(int index, unsigned long long key);
+    // The rising text on dry icon 0-2 before its watering (133205 op 1).
+    void BangHuiWaterAction(int index);
+    int GetBangHuiPickCount() const { return m_nBangHuiPickCount; }
+    int GetBangHuiWaterCount() const { return m_nBangHuiWaterCount; }
+
+    // ---- the guild tree log ("ui/tree_message.ui") ----
+    static const char* const kLogLayout;      // "ui/tree_message.ui"
+    static const char* const kLogListLayout;  // "ui/party_container.ui"
+    static const char* const kLogLineLayout;  // "ui/singlemessage.ui"
+    static const int kMostLogLines = 17;
+    // The server's clock in seconds, for the log's day filters; the world sets it.
+    typedef unsigned long long (*ServerClock)();
+    static void SetServerClock(ServerClock clock);
+    CWidgetForm* GetLogMainForm() const { return m_log.GetWindow(); }
+    CScrollWidget* GetLogScroll() const { return m_pLogScroll; }
+    int GetLogType() const { return m_nLogType; }
+    bool InitTreeLog();
+    void ShowBangHuiLog();
+    void ShowBangHuiLog(int type);
+    // Whether a log time passes day filter 0 (today), 1 (yesterday, within the month) or
+    // 2 (any other day).
+    bool IsTypeLog(int type, int time) const;
+    void AddLogItem(int index, CWidgetForm* container, const SGuildFruitLog* entry);
+    void CallBackLogAreaScroll(int removeIndex, int addIndex);
+    std::string ConvertLog(const SGuildFruitLog* entry) const;
+    void BangHuiLogTodayClick(CWidget* widget);
+    void BangHuiLogYesterdayClick(CWidget* widget);
+    void BangHuiLogOtherClick(CWidget* widget);
+
 private:
     CGodTree(const CGodTree&) = delete;
     CGodTree& operator=(const CGodTree&) = delete;
@@ -247,6 +312,22 @@ private:
     // runs in frames that otherwise allocate nothing.
     const std::vector<std::string>& _RemindParts(const std::string& format) const;
     static void _SendEmpty(unsigned int id);
+    // A page of the window could not be built: logged, everything built so far dropped.
+    bool _FailPages(const char* line);
+    void _ClosePages();
+    // The guild log filtered by day, newest first.
+    std::vector<const SGuildFruitLog*> _FilteredLog(int type) const;
+    // The share line of a ripe guild fruit: its count times its yield percent, a hundredth.
+    std::string _BangHuiShareText(int group, const SFruitInfo& fruit) const;
+    void _ReleaseBangHuiAnimations();
+    // The deferred sender's guild steps: picks first, waterings last.
+    void _ReleaseBangHuiPicks();
+    void _ReleaseBangHuiWaters();
+    // The guild tree's buttons follow its fruits as the own page's do.
+    void _DealBangHuiButtons();
+    // Global constant 125; false when the table lacks it.
+    bool _GuildPickMax(int& most) const;
+    void _RaiseTooManyPicks();
 
     void DoManFruitInfo(const void* payload, unsigned int length);
     void DoSingleFruitInfo(const void* payload, unsigned int length);
@@ -364,6 +445,42 @@ private:
     CButton* m_pRipenConfirm = nullptr;
     CStaticText* m_pRipenText[6] = {};
     engine::RefPtr<engine::Node> m_pSpeedUpTip;
+
+    CWindowHolder m_bangHui;
+    CCheckbox* m_pBangHuiCheckbox[kGuildIcons] = {};
+    int m_tBangHuiIconPos[kGuildIcons][2] = {};
+    CRadioGroup* m_pBangHuiRadioGroup = nullptr;
+    CWidgetForm* m_pBangHuiTreeViewForm = nullptr;
+    CStaticText* m_pBangHuiNextPickText = nullptr;
+    CStaticText* m_pBangHuiNextText = nullptr;
+    CStaticText* m_pBangHuiIntroText4 = nullptr;
+    CStaticText* m_pBangHuiIntroText5 = nullptr;
+    CStaticText* m_pBangHuiIntroText6 = nullptr;
+    CStaticText* m_pBangHuiLeftTimeText = nullptr;
+    CStaticText* m_pBangHuiWaterText = nullptr;
+    CStaticText* m_pBangHuiGatherText = nullptr;
+    CButton* m_pBangHuiPickRipenBtn = nullptr;
+    CButton* m_pBangHuiRefurbishBtn = nullptr;
+    CButton* m_pBangHuiWaterBtn = nullptr;
+    CButton* m_pBangHuiPickBtn = nullptr;
+    int m_nBangHuiSelIndex = 0;
+    // What a lookup of a fruit in neither guild list hands back.
+    SFruitInfo m_stNoBangHuiFruit;
+    // Retained while they run; released when they end or the window closes.
+    engine::RefPtr<engine::Node> m_pBangHuiWaterNode[3];
+    engine::RefPtr<engine::Node> m_pBangHuiWaterHint;
+    engine::RefPtr<engine::Node> m_pBangHuiPickHint;
+    CWindowHolder m_noBangHui;
+    CButton* m_pNoBangHuiBtn = nullptr;
+    CStaticText* m_pNoBangHuiText[3] = {};
+
+    CWindowHolder m_log;
+    CButton* m_pLogButtonToday = nullptr;
+    CButton* m_pLogButtonYesterday = nullptr;
+    CButton* m_pLogButtonOther = nullptr;
+    CWidgetForm* m_pLogContentForm = nullptr;
+    CScrollWidget* m_pLogScroll = nullptr;
+    int m_nLogType = 0;
 
     CListenerSet m_listeners;
     mutable std::string m_strRemindFormat;

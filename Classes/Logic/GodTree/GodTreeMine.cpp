@@ -472,6 +472,7 @@ void CGodTree::WaterAction(int slot)
 
 void CGodTree::ReleaseAction()
 {
+    _ReleaseBangHuiPicks();
     // Own picks: the icon goes when its rise ends, and its pick goes out.
     for (int slot = 0; slot < kSlots; ++slot) {
         if (!m_pMineFruitIcon[slot] || !m_pPickAction[slot] || !m_pPickAction[slot]->isDone())
@@ -506,6 +507,7 @@ void CGodTree::ReleaseAction()
         m_pSpeedUpTip->removeFromParentAndCleanup(true);
         m_pSpeedUpTip.reset();
     }
+    _ReleaseBangHuiWaters();
 }
 
 void CGodTree::_RemoveHint(engine::RefPtr<engine::Node>& hint)
@@ -539,6 +541,33 @@ void CGodTree::DealWaterPickBtn()
         }
     } else {
         _RemoveHint(m_pPickHint);
+    }
+    _DealBangHuiButtons();
+}
+
+void CGodTree::_DealBangHuiButtons()
+{
+    if (!m_bangHui.GetWindow() || !m_pBangHuiWaterBtn || !m_pBangHuiPickBtn)
+        return;
+    const bool needWater = IsBangHuiHaveNeedWater();
+    const bool canPick = IsBangHuiHaveCanPick();
+    m_pBangHuiWaterBtn->SetIsEnable(needWater);
+    if (needWater) {
+        if (!m_pBangHuiWaterHint && m_bShowHint && !m_bHintMissing) {
+            m_pBangHuiWaterHint = HintOn(m_pBangHuiWaterBtn);
+            m_bHintMissing = !m_pBangHuiWaterHint;
+        }
+    } else {
+        _RemoveHint(m_pBangHuiWaterHint);
+    }
+    m_pBangHuiPickBtn->SetIsEnable(canPick);
+    if (canPick) {
+        if (!needWater && m_bShowHint && !m_pBangHuiPickHint && !m_bHintMissing) {
+            m_pBangHuiPickHint = HintOn(m_pBangHuiPickBtn);
+            m_bHintMissing = !m_pBangHuiPickHint;
+        }
+    } else {
+        _RemoveHint(m_pBangHuiPickHint);
     }
 }
 

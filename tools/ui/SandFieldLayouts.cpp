@@ -73,9 +73,9 @@ std::vector<Widget> HelpButton() { return {{kBtn, "mainUI_btn_qiuyuan1", 0, 0, 6
 // in the middle over the reward strip, the information panel on the right.
 std::vector<Widget> MainTab()
 {
-    std::vector<Widget> w = {{kArea, "flip_area1", 10, 20, 200, 480},
-                             {kImg, "currency_icon_up1", 100, 502, 16, 12},
-                             {kImg, "currency_icon_d1", 100, 6, 16, 12},
+    std::vector<Widget> w = {{kArea, "flip_area1", 10, 140, 200, 240},
+                             {kImg, "currency_icon_up1", 100, 382, 16, 12},
+                             {kImg, "currency_icon_d1", 100, 126, 16, 12},
                              {kSub, "form_boss", 220, 160, 230, 300},
                              {kSub, "form_wanjia", 460, 160, 200, 300},
                              {kText, "static_txt1", 220, 470, 110, 20},

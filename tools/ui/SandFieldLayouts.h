@@ -23,7 +23,7 @@
 // "mainUI_btn_qiuyuan.ui" (the invitation and minimised help button):
 //   "mainUI_btn_qiuyuan1".
 // "country_shachang.ui" (the country window's sand-field page, 900 x 520): boss list
-//   "flip_area1" (200 x 480) with edge marks "currency_icon_up1", "currency_icon_d1"; boss
+//   "flip_area1" (200 x 240, five rows) with edge marks "currency_icon_up1", "currency_icon_d1"; boss
 //   area "form_boss", hero area "form_wanjia" (200 x 300); reward strip "flip_area2";
 //   defeated mark "shachangbaizhan_die1"; buttons "currency_btn_banner4_u1",
 //   "currency_btn_banner4_u2", "currency_btn_carmine_u1", "currency_btn411"; texts

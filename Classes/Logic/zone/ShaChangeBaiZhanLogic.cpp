@@ -240,6 +240,12 @@ void CShaChangeBaiZhanLogic::DealScbzInfo(CDataParse& in)
         m_nNextZoneID = h + 1;
     else
         m_nNextZoneID = h;
+    if (m_mainTab.GetWindow()) {
+        // Every record brings the choice and the list back to the next battle.
+        const int next = m_nNextZoneID;
+        SetBossListIsEnable(next);
+        OnAutoBossItemClicked(next);
+    }
 }
 
 const SScbzResult* CShaChangeBaiZhanLogic::GetFirstPassPlayerInfo(const int& zoneId) const

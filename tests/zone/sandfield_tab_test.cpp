@@ -603,3 +603,28 @@ TEST_F(SandFieldTab, AMissingBodyOrWeaponFallsBackAndTellsThePlayer)
 }
 
 } // namespace
+
+namespace {
+
+class SandFieldTabTexts : public SandFieldTab {
+};
+
+TEST_F(SandFieldTabTexts, TableTextsAreFilledNeverRunAsFormatsAndCutAtAWholeCharacter)
+{
+    Word(111300019, "%s%n次%d");
+    std::string wide;
+    for (int i = 0; i < 300; ++i)
+        wide += "沙";
+    Word(111300020, wide + "%d");
+    Word(111300021, "%s第%d战%n");
+    ASSERT_NO_FATAL_FAILURE(EnterWorld());
+    ASSERT_NO_FATAL_FAILURE(OpenTab());
+    ASSERT_NO_FATAL_FAILURE(Record(0, 3, 4));
+    EXPECT_EQ(TabText("static_txt5"), "%s%n次%d") << "a word's place is not given a number";
+    const std::string cut = TabText("static_txt4");
+    EXPECT_EQ(cut.size(), 510u);
+    EXPECT_EQ(cut, wide.substr(0, 510));
+    EXPECT_EQ(Text(Row(0), "currency_btn211"), "%s第%d战%n");
+}
+
+} // namespace

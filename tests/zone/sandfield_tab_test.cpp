@@ -176,6 +176,9 @@ TEST_F(SandFieldTab, TheCountryWindowsTabOpensThePageAndTheFirstRecordSelectsBat
     Frames(1);
     EXPECT_TRUE(Drawn(Tab(), "static_txt7"));
     EXPECT_TRUE(Drawn(Tab(), "static_txt3"));
+    EXPECT_FALSE(DrawnIn(Logic()->GetRoleSprite()).empty()) << "the hero is drawn";
+    // The boss's pages load in the background.
+    EXPECT_TRUE(FramesUntil([] { return !DrawnIn(Logic()->GetBossShow()).empty(); })) << "the boss is drawn";
 
     // The tab again: only the request; the page stays.
     Dax::CWidgetForm* page = Tab();
@@ -339,6 +342,21 @@ TEST_F(SandFieldTab, RowsClosedUnderAnEarlierNextBattleStayClosed)
     ASSERT_EQ(Tab(), nullptr);
     ASSERT_NO_FATAL_FAILURE(OpenTab());
     EXPECT_TRUE(Row(4)->GetIsEnable());
+}
+
+TEST_F(SandFieldTab, AShortRecordLeavesTheChoiceAndTheRows)
+{
+    ASSERT_NO_FATAL_FAILURE(EnterWorld());
+    ASSERT_NO_FATAL_FAILURE(OpenTab());
+    ASSERT_NO_FATAL_FAILURE(Record(5003, 1, 1));
+    ASSERT_NO_FATAL_FAILURE(TapRow(0));
+    ASSERT_EQ(Logic()->GetSelectZoneID(), 5000);
+    const Bytes whole = fixtures::ScbzInfoMessage(0, 1, 1, {{4, "甲", 5001, 30}}, {{5001, 40, 1}});
+    for (size_t n : {size_t(0), size_t(5), whole.size() - 1}) {
+        ASSERT_NO_FATAL_FAILURE(Server(MsgId::kScbzInfo, fixtures::ScbzCut(whole, n)));
+        EXPECT_EQ(Logic()->GetSelectZoneID(), 5000) << n;
+        EXPECT_TRUE(Row(3)->GetIsEnable()) << n;
+    }
 }
 
 TEST_F(SandFieldTab, TheListScrollsToABattleAndTheLastPageStaysFilled)

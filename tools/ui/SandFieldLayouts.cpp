@@ -69,6 +69,39 @@ std::vector<Widget> InviterRow()
 
 std::vector<Widget> HelpButton() { return {{kBtn, "mainUI_btn_qiuyuan1", 0, 0, 64, 64}}; }
 
+// The country window's sand-field page: the boss list on the left, the boss and the hero
+// in the middle over the reward strip, the information panel on the right.
+std::vector<Widget> MainTab()
+{
+    std::vector<Widget> w = {{kArea, "flip_area1", 10, 140, 200, 240},
+                             {kImg, "currency_icon_up1", 100, 382, 16, 12},
+                             {kImg, "currency_icon_d1", 100, 126, 16, 12},
+                             {kSub, "form_boss", 220, 160, 230, 300},
+                             {kSub, "form_wanjia", 460, 160, 200, 300},
+                             {kText, "static_txt1", 220, 470, 110, 20},
+                             {kText, "static_txt3", 340, 470, 110, 20},
+                             {kText, "static_txt2", 220, 130, 440, 20},
+                             {kArea, "flip_area2", 220, 30, 440, 80},
+                             {kImg, "shachangbaizhan_die1", 300, 300, 80, 80},
+                             {kText, "static_txt15", 300, 280, 80, 20},
+                             {kBtn, "currency_btn_banner4_u1", 680, 80, 100, 36},
+                             {kBtn, "currency_btn_banner4_u2", 790, 80, 100, 36},
+                             {kBtn, "currency_btn_carmine_u1", 680, 30, 100, 36},
+                             {kBtn, "currency_btn411", 790, 30, 100, 36}};
+    // Captions and values of the information panel, top down.
+    const char* const panel[] = {"static_txt14", "static_txt6", "static_txt7", "static_txt8", "static_txt11",
+                                 "static_txt10", "static_txt12", "static_txt13", "static_txt5", "static_txt4"};
+    float y = 480;
+    for (const char* name : panel) {
+        w.push_back({kText, name, 680, y, 210, 20});
+        y -= 34;
+    }
+    return w;
+}
+
+// One battle of the boss list.
+std::vector<Widget> BossRow() { return {{kBtn, "currency_btn211", 0, 0, 200, 48}}; }
+
 const Catalogue& Layouts()
 {
     static const Catalogue layouts = [] {
@@ -82,6 +115,8 @@ const Catalogue& Layouts()
         l[kSandFieldInviterRowLayout] = {Rect("form_country_shachang_zhiyuan_btn", 0, 0, 300, 40), InviterRow()};
         l[kSandFieldRowsLayout] = {Rect("form_itemsbar", 0, 0, 10, 10), {}};
         l[kSandFieldHelpButtonLayout] = {Rect("form_mainUI_btn_qiuyuan", 620, 420, 64, 64), HelpButton()};
+        l[kSandFieldMainTabLayout] = {Rect("form_country_shachang", 0, 0, 900, 520), MainTab()};
+        l[kSandFieldBossRowLayout] = {Rect("form_country_shachang_btn", 0, 0, 200, 48), BossRow()};
         return l;
     }();
     return layouts;

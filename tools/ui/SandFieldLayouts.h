@@ -22,6 +22,13 @@
 // "itemsbar.ui": an empty form the rows go into.
 // "mainUI_btn_qiuyuan.ui" (the invitation and minimised help button):
 //   "mainUI_btn_qiuyuan1".
+// "country_shachang.ui" (the country window's sand-field page, 900 x 520): boss list
+//   "flip_area1" (200 x 240, five rows) with edge marks "currency_icon_up1", "currency_icon_d1"; boss
+//   area "form_boss", hero area "form_wanjia" (200 x 300); reward strip "flip_area2";
+//   defeated mark "shachangbaizhan_die1"; buttons "currency_btn_banner4_u1",
+//   "currency_btn_banner4_u2", "currency_btn_carmine_u1", "currency_btn411"; texts
+//   "static_txt1" ... "static_txt15".
+// "country_shachang_btn.ui" (one battle of the list, 200 x 48): "currency_btn211".
 
 #include <string>
 #include <vector>
@@ -37,6 +44,8 @@ const char* const kSandFieldHelpRowLayout = "country_shachang_qiuyuan_btn.ui";
 const char* const kSandFieldRowsLayout = "itemsbar.ui";
 const char* const kSandFieldInvitersLayout = "country_shachang_zhiyuan.ui";
 const char* const kSandFieldInviterRowLayout = "country_shachang_zhiyuan_btn.ui";
+const char* const kSandFieldMainTabLayout = "country_shachang.ui";
+const char* const kSandFieldBossRowLayout = "country_shachang_btn.ui";
 
 std::vector<std::string> SandFieldLayoutFiles();
 // One of them with the named widgets left out; false for an unknown file.

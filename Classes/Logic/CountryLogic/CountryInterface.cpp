@@ -3,6 +3,7 @@
 #include "Config/LanguageWordsMgr.h"
 #include "Engine/SpriteFrameCache.h"
 #include "Logic/Challenge/ChallengeLogic.h"
+#include "Logic/zone/ShaChangeBaiZhanLogic.h"
 #include "Message/MsgIds.h"
 #include "SDK/core/CDataParse.h"
 #include "SDK/core/CLoging.h"
@@ -20,6 +21,7 @@ namespace {
 const char* const kArenaTab = "currency_btn503";
 const char* const kSandFieldTab = "currency_btn502";
 const char* const kArenaPage = "form_qianxiong";
+const char* const kSandFieldPage = "form_shachang";
 
 void PostClosing()
 {
@@ -36,6 +38,7 @@ CCountryInterface::CCountryInterface() {}
 CCountryInterface::~CCountryInterface()
 {
     if (CChallengeLogic* arena = CChallengeLogic::GetInstance()) arena->CloseMainUI();
+    if (CShaChangeBaiZhanLogic* sandField = CShaChangeBaiZhanLogic::GetInstance()) sandField->CloseMainUI();
     m_window.Close();
     PostClosing();
 }
@@ -93,7 +96,14 @@ void CCountryInterface::_SelectTab(const char* box)
 void CCountryInterface::OnClickTab(CWidget* sender)
 {
     (void)sender;
-    if (!m_pTab || m_pTab->GetSelectedButton() != kArenaTab) return;
+    if (!m_pTab) return;
+    if (m_pTab->GetSelectedButton() == kSandFieldTab) {
+        CWidgetForm* page = m_window.Find<CWidgetForm>(kSandFieldPage);
+        CShaChangeBaiZhanLogic* sandField = CShaChangeBaiZhanLogic::GetInstance();
+        if (page && sandField) sandField->OpenMainUI(page);
+        return;
+    }
+    if (m_pTab->GetSelectedButton() != kArenaTab) return;
     CChallengeLogic* arena = CChallengeLogic::GetInstance();
     if (!arena) return;
     arena->OpenMainUI(m_window.Find<CWidgetForm>(kArenaPage));

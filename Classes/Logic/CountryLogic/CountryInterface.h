@@ -1,7 +1,7 @@
 #pragma once
 // The country window. What it does so far: its tab control, whose arena tab holds the arena
-// main panel, tab selection by code (304), and its close button; the country pages are
-// still to come.
+// main panel and whose sand-field tab the sand-field page, tab selection by code (304), and
+// its close button; the country pages are still to come.
 
 #include "SDK/core/CObjectBase.h"
 #include "SDK/gui/CWindowHolder.h"

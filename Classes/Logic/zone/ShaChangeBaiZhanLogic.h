@@ -7,6 +7,7 @@
 // invitations he got. The game world makes it, ticks it first every frame, hands it
 // client 10112-10119, 10121-10124 and module 175, and deletes it.
 
+#include <list>
 #include <map>
 #include <memory>
 #include <string>
@@ -20,10 +21,19 @@
 #include "SDK/gui/CWindowHolder.h"
 
 
+class CLWAnimationShow;
+class COneAnimationShow;
+
+namespace engine {
+class Sprite;
+}
+
 namespace Dax {
 
 class CChallengeAsk;
 class CDataParse;
+class CItemIconBox;
+struct SPlayerAppearInfo;
 class CGetGiftsUI;
 class CScbzInviterList;
 class CWidget;
@@ -116,10 +126,50 @@ public:
     void SendAddPresageMsg(int sub, std::string text);
     void SendDelPresageMsg(int sub);
 
-    // ---- the main tab ----
+    // ---- the main tab (the country window's sand-field page) ----
+    static const char* const kMainTabLayout;  // "ui/country_shachang.ui"
+    static const char* const kBossRowLayout;  // "ui/country_shachang_btn.ui"
+    static const char* const kBossRowPrefix;  // "#chanlleng_" + list index
+
     // Asks for the record (175201) in every case; false for a null parent.
     bool OpenMainUI(CWidgetForm* parent);
     void CloseMainUI();
+    // Disables the list from the battle's index to the end; nothing is enabled again.
+    void SetBossListIsEnable(const int& zoneId);
+    void OnAutoBossItemClicked(const int& zoneId);
+    void OnBossItemSelected(CWidget* item);
+    void SetInfo(const int& zoneId);
+    void OnChallengeBtnClicked(CWidget* widget);
+    void OnAskHelpBtnClicked(CWidget* widget);
+    void OnBackBtnClicked(CWidget* widget);
+    void OnViewNextRewardBtnClicked(CWidget* widget);
+
+    // The boss list, the boss and the reward strip.
+    bool InitBossListFlip();
+    void CreateSelectSprite();
+    void SetFlipPosition(const int& zoneId);
+    bool SetBossInformation(const int& zoneId);
+    void DestroyBossInfo();
+    bool SetReward(const int& zoneId);
+    void ClearReward();
+    void OnItemIconClicked(CWidget* widget);
+
+    // The hero's figure.
+    bool InitRoleSprite();
+    bool InitPlayerSprite(const SPlayerAppearInfo& look);
+    void ChangeAmor(const SPlayerAppearInfo& look);
+    void ChangeWeapon(const SPlayerAppearInfo& look);
+    void ChangeHorse(const SPlayerAppearInfo& look);
+    void DressUpCloak(const SPlayerAppearInfo& look);
+    void DressUpHorseWeapon(const SPlayerAppearInfo& look);
+    void CreateStarArray(const SPlayerAppearInfo& look);
+
+    CWidgetForm* GetMainForm() const { return m_mainTab.GetWindow(); }
+    CWidgetForm* GetBossList() const { return m_pBossList; }
+    engine::Sprite* GetSelectSprite() const { return m_pSelectSprite; }
+    COneAnimationShow* GetBossShow() const { return m_pBossShow; }
+    CLWAnimationShow* GetRoleSprite() const { return m_pRoleSprite; }
+    const std::list<CItemIconBox*>& GetRewardIcons() const { return m_rewardIcons; }
 
     // The process-wide one-second accumulator of the request countdown.
     static float& SecondAccumulator();
@@ -133,6 +183,8 @@ private:
     void _Tick(float dt);
     void _WriteProgressTime();
     RequestItem* _FindRequest(unsigned long long roleId);
+    template <class T>
+    T* _TabChild(const char* name) const;
 
     int m_nPendingRequests = 0;
     CWindowHolder m_inviterBtn;
@@ -152,6 +204,12 @@ private:
     std::unique_ptr<CGetGiftsUI> m_pGifts;
     std::map<int, RequestItem> m_requests;
     std::map<unsigned long long, RequestItem> m_savedRequests;
+    CWindowHolder m_mainTab;
+    CWidgetForm* m_pBossList = nullptr;        // child of "flip_area1"
+    engine::Sprite* m_pSelectSprite = nullptr;  // child of the boss list
+    COneAnimationShow* m_pBossShow = nullptr;   // one reference of ours
+    CLWAnimationShow* m_pRoleSprite = nullptr;  // one reference of ours
+    std::list<CItemIconBox*> m_rewardIcons;     // their items are ours
     CListenerSet m_listeners;
 };
 

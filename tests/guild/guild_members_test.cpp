@@ -349,3 +349,105 @@ TEST_F(GuildMembersPageTest, AClosedPageDropsItsWindowsAndResetsItsSortButKeepsT
 
 }  // namespace
 }  // namespace guildtest
+
+namespace guildtest {
+namespace {
+
+// The members tab inside the guild window, opened from the row's guild button (10014).
+class GuildWindowMembersTest : public GuildMembersTest {
+protected:
+    void WriteAssets() override
+    {
+        ASSERT_NO_FATAL_FAILURE(GuildMembersTest::WriteAssets());
+        ASSERT_TRUE(uiw::SaveGuildLayouts(m_assets));
+    }
+    template <class T>
+    static T* InFrame(const char* name)
+    {
+        Dax::CWidgetForm* frame = Window().GetWindow();
+        return frame ? dynamic_cast<T*>(frame->GetChild(name)) : nullptr;
+    }
+    void Toggle()
+    {
+        TakeHandled();
+        Post(10014);
+        ASSERT_TRUE(UntilHandled(10014));
+        Frames(3);
+    }
+};
+
+TEST_F(GuildWindowMembersTest, TheFirstTabDrawsTheMembersPageAndOtherTabsCloseIt)
+{
+    ASSERT_NO_FATAL_FAILURE(InGuild());
+    GuildMember away = Member(22, "离线者");
+    away.offlineTime = 1000;
+    ASSERT_NO_FATAL_FAILURE(SendMembers({HeroMember(1), Member(21, "成员甲"), away}));
+    ASSERT_NO_FATAL_FAILURE(Toggle());
+    ASSERT_NE(Window().GetWindow(), nullptr);
+    ASSERT_NE(Members().GetPageForm(), nullptr) << "the window opens on the members page";
+    EXPECT_EQ(Members().GetParentForm(), InFrame<Dax::CWidgetForm>("form_1"));
+    EXPECT_EQ(Members().GetGuildName(), "[龙]青龙会");
+    EXPECT_EQ(PageText("static_txt2"), "[龙]青龙会");
+    EXPECT_EQ(PageText("static_txt3"), "[1级]");
+    Frames(1);
+    for (uint64_t id : {21u, 22u}) {
+        Dax::CWidgetForm* row = RowOf(id);
+        ASSERT_NE(row, nullptr) << id;
+        EXPECT_FALSE(DrawnIn(row->GetChild("static_txt")).empty()) << "the name of " << id << " is drawn";
+    }
+    EXPECT_EQ(RowText(RowOf(hudtest::kHeroId), "static_txt4"), "t101720053") << "the leader's office";
+    EXPECT_FALSE(DrawnIn(RowOf(hudtest::kHeroId)->GetChild("static_txt4")).empty());
+
+    // The header's check box hides the offline members.
+    Dax::CCheckbox* offline = InFrame<Dax::CCheckbox>("currency_checkbox_grid12");
+    ASSERT_NE(offline, nullptr);
+    ASSERT_TRUE(offline->GetIsSelected());
+    Tap(offline);
+    Frames(3);
+    EXPECT_FALSE(Members().GetShowOffline());
+    EXPECT_EQ(RowOf(22), nullptr);
+    EXPECT_EQ(Members().GetRowForms().size(), 2u);
+
+    // A member joining (121391) redraws the open page.
+    GuildMember joined = Member(23, "新人");
+    TakeHandled();
+    ServerSends(121391, loopback::GuildOneMemberPayload(1, &joined));
+    ASSERT_TRUE(UntilHandled(121391));
+    Frames(3);
+    EXPECT_NE(RowOf(23), nullptr);
+
+    Tap(InFrame<Dax::CCheckbox>("currency_2"));
+    Frames(2);
+    EXPECT_EQ(Members().GetPageForm(), nullptr);
+    Tap(InFrame<Dax::CCheckbox>("currency_1"));
+    Frames(2);
+    ASSERT_NE(Members().GetPageForm(), nullptr);
+    ASSERT_NO_FATAL_FAILURE(Toggle());
+    EXPECT_EQ(Window().GetWindow(), nullptr);
+    EXPECT_EQ(Members().GetPageForm(), nullptr);
+}
+
+TEST_F(GuildWindowMembersTest, TheWindowRoutesTheOfficeAndRecruitingMessagesToTheTab)
+{
+    ASSERT_NO_FATAL_FAILURE(InGuild());
+    ASSERT_NO_FATAL_FAILURE(SendMembers({HeroMember(1), Member(21, "成员甲")}));
+    ASSERT_NO_FATAL_FAILURE(Toggle());
+    ASSERT_NE(Members().GetPageForm(), nullptr);
+    Tap(InPage<Dax::CWidget>("currency_btn211"));
+    Frames(2);
+    ASSERT_NE(Members().GetRecruitForm(), nullptr);
+    Frames(1);
+    EXPECT_FALSE(DrawnIn(Members().GetRecruitForm()).empty());
+    Post(10008);
+    Frames(3);
+    EXPECT_EQ(Members().GetRecruitForm(), nullptr);
+
+    Members().OnClickMemberFun(RowOf(21)->GetChild("currency_frame_91"));
+    ASSERT_NE(Members().GetOfficeForm(), nullptr);
+    Post(10009);
+    Frames(3);
+    EXPECT_EQ(Members().GetOfficeForm(), nullptr);
+}
+
+}  // namespace
+}  // namespace guildtest

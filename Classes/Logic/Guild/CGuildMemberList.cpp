@@ -9,7 +9,6 @@
 #include <cstdlib>
 
 #include "Config/UITextFormat.h"
-#include "Eneity/EClassType.h"
 #include "Eneity/Monster.h"
 #include "Eneity/Role/Role.h"
 #include "Eneity/TempletMgr.h"

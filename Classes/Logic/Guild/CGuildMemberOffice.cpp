@@ -7,7 +7,6 @@
 #include <map>
 
 #include "Eneity/CPlayer.h"
-#include "Eneity/EClassType.h"
 #include "Eneity/EntityManager/EntityManager.h"
 #include "Eneity/Role/Role.h"
 #include "Engine/NinePatch.h"

@@ -347,6 +347,32 @@ TEST_F(GuildMembersPageTest, AClosedPageDropsItsWindowsAndResetsItsSortButKeepsT
     EXPECT_TRUE(Members().GetRowForms().empty());
 }
 
+// A page layout without its office list's scroll area and its "next" button, and with the
+// recruit button written as a plain text: the rest of the page still works.
+class GuildMembersCutPageTest : public GuildMembersPageTest {
+protected:
+    GuildMembersCutPageTest()
+    {
+        m_memberCuts.without = {"flip_area", "currency_btn215"};
+        m_memberCuts.asText = {"currency_btn211"};
+    }
+};
+
+TEST_F(GuildMembersCutPageTest, MissingWidgetsAreSkippedAndTheOtherListsStillDraw)
+{
+    ASSERT_NO_FATAL_FAILURE(InGuild());
+    ASSERT_NO_FATAL_FAILURE(SendMembers({HeroMember(1), Member(21, "甲")}));
+    ASSERT_NO_FATAL_FAILURE(OpenPage());
+    EXPECT_TRUE(Members().GetRowForms().empty());
+    EXPECT_EQ(Members().GetListContainer(), nullptr);
+    EXPECT_EQ(InPage<Dax::CButton>("currency_btn211"), nullptr);
+    EXPECT_EQ(PageText("currency_btn211"), "t102510017") << "a plain text still takes its caption";
+    Members().OnClickBox(InPage<Dax::CWidget>("checkbox_gongxian"));
+    Frames(2);
+    EXPECT_EQ(Members().GetRowForms().size(), 2u);
+    EXPECT_NE(Members().GetBannerForm(), nullptr);
+}
+
 }  // namespace
 }  // namespace guildtest
 

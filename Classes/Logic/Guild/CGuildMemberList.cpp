@@ -172,6 +172,8 @@ void CGuildMemberList::OpenUI(CWidgetForm* parent)
     RequestMember();
     if (m_page.GetWindow())
         CloseUI();
+    // A layout that failed to build last time left its listener: one registration only.
+    m_listeners.Clear();
     m_listeners.Listen(CPublicDispatcher::GetInstance(), CWorldSearchOKEvt::EventName, this,
                        &CGuildMemberList::GetSearchPlayerList);
     if (!m_page.Load(kLayout)) {

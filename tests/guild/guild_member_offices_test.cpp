@@ -133,6 +133,7 @@ TEST_F(GuildOfficesTest, AnotherRowRetargetsTheOpenDialogAndTheSameBoxKeepsItsCh
     EXPECT_FALSE(first->GetIsSelected());
     EXPECT_EQ(Members().GetChosenOffice(), 15);
     Tap(second);
+    EXPECT_FALSE(second->GetIsSelected()) << "the box's own state toggles";
     EXPECT_EQ(Members().GetChosenOffice(), 15);
 }
 

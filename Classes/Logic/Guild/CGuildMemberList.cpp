@@ -341,7 +341,7 @@ const GuildMemberInfo* CGuildMemberList::GetMemberInfo(unsigned long long id) co
 void CGuildMemberList::RequestMember()
 {
     const long long now = NowSeconds();
-    if (m_llLastRequestTime != 0 && now - m_llLastRequestTime < kRequestGap)
+    if (now - m_llLastRequestTime < kRequestGap)
         return;
     m_llLastRequestTime = now;
     AskMembers();

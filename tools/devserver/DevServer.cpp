@@ -108,6 +108,7 @@
 #include "ui/GodTreeLayouts.h"  // fruit tree
 #include "ui/GuildLayouts.h"  // guild
 #include "ui/GuildPanelsLayouts.h"  // the guild's development tab and creation form
+#include "ui/GuildMembersLayouts.h"  // the guild's members tab and its office dialogs
 #include "ui/MarriageLayouts.h"  // marriage
 
 namespace devserver {
@@ -986,6 +987,7 @@ std::map<std::string, std::string> DevServer::ResourceFiles() const
             uiw::SaveGodTreeMarkerSheet(folder) &&  // the fruit tree's reward marker
             uiw::SaveGuildLayouts(folder) &&  // the guild window and its answer dialog
             uiw::SaveGuildPanelLayouts(folder) &&  // the guild's development tab, creation form and dialogs
+            uiw::SaveGuildMembersLayouts(folder) &&  // the guild's members tab and its office dialogs
             uiw::SaveMarriageAssets(folder, uiw::LayoutCuts(), false) &&  // the marriage panels
             WriteBuffContent(folder) &&     // the hero's buffs and debuff
             // After the skill grid and the amulet: it adds its pictures to their sheets.

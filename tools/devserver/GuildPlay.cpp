@@ -14,6 +14,8 @@ const uint32_t kGuildList = 121103;
 const uint32_t kGuildStateRequest = 149201;
 const uint32_t kHeroGuild = 121390;
 const uint32_t kBannerList = 149101;
+const uint32_t kMembersRequest = 121206;
+const uint32_t kMembers = 121106;
 
 }  // namespace
 
@@ -27,6 +29,9 @@ std::string GuildResponder::answer(const loopback::ReceivedFrame& frame)
     case kGuildStateRequest:
         return loopback::GuildFrame(kHeroGuild, loopback::GuildHeroGonePayload()) +
                loopback::GuildFrame(kBannerList, loopback::GuildBannersPayload({}, ""));
+    case kMembersRequest:
+        // The members tab asks for its list on opening: a full list, empty.
+        return loopback::GuildFrame(kMembers, loopback::GuildMembersPayload(0, {}));
     default:
         return std::string();
     }

@@ -2,7 +2,8 @@
 // The game server's side of the guild in the demo: the hero belongs to no guild. The guild
 // list request (121203) is answered with an empty list (121103), and the hub's guild-state
 // request (149201) with the hero's guild-less record (121390 of kind 2) and an empty banner
-// list (149101). Nothing here opens a window by itself.
+// list (149101). The member list request (121206) gets an empty full list (121106).
+// Nothing here opens a window by itself.
 
 #include <string>
 

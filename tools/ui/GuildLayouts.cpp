@@ -27,13 +27,8 @@ LayoutPiece GuildMainTree()
         Piece(kStaticText, "static_txt5", 240, 5, 200, 24),
         Piece(kStaticText, "static_txt6", 460, 5, 200, 24),
     };
-    // Boxes first, then their pages in the same order: the strip pairs them by position.
-    LayoutPiece tabs = Piece(kTab, "lable", 0, 30, 800, 340);
-    for (int n = 1; n <= 4; ++n)
-        tabs.kids.push_back(Piece(kCheckbox, "currency_" + std::to_string(n), 20.f + 130.f * static_cast<float>(n - 1), 290, 120, 44));
-    for (int n = 1; n <= 4; ++n)
-        tabs.kids.push_back(Piece(kForm, "form_" + std::to_string(n), 0, 0, 800, 280));
-    root.kids.push_back(tabs);
+    // The header before the tab strip: its texts are found by name before those of the
+    // members page that the first tab's page holds.
     LayoutPiece header = Piece(kForm, "form_chengyuan", 0, 376, 540, 40);
     header.kids = {
         Piece(kCheckbox, "currency_checkbox_grid12", 5, 0, 40, 40),
@@ -41,6 +36,13 @@ LayoutPiece GuildMainTree()
         Piece(kStaticText, "static_txt7", 260, 8, 200, 24),
     };
     root.kids.push_back(header);
+    // Boxes first, then their pages in the same order: the strip pairs them by position.
+    LayoutPiece tabs = Piece(kTab, "lable", 0, 30, 800, 340);
+    for (int n = 1; n <= 4; ++n)
+        tabs.kids.push_back(Piece(kCheckbox, "currency_" + std::to_string(n), 20.f + 130.f * static_cast<float>(n - 1), 290, 120, 44));
+    for (int n = 1; n <= 4; ++n)
+        tabs.kids.push_back(Piece(kForm, "form_" + std::to_string(n), 0, 0, 800, 280));
+    root.kids.push_back(tabs);
     return root;
 }
 

@@ -12,6 +12,7 @@
 #include "Logic/Guild/CGuildCreate.h"
 #include "Logic/Guild/CGuildGrow.h"
 #include "Logic/Guild/CGuildManager.h"
+#include "Logic/Guild/CGuildMemberList.h"
 #include "Message/MsgIds.h"
 #include "SDK/core/CDataBuff.h"
 #include "SDK/core/CDataParse.h"
@@ -90,11 +91,12 @@ void GotoSort(Guild_Class_Type kind, int view, int spare) {
     SendMsg(MsgId::kGuildTabRefresh, out.GetData(), static_cast<unsigned int>(out.GetLength()));
 }
 
-CGuildUI::CGuildUI() : m_pCreate(new CGuildCreate()), m_pGrow(new CGuildGrow()) {}
+CGuildUI::CGuildUI() : m_pMembers(new CGuildMemberList()), m_pCreate(new CGuildCreate()), m_pGrow(new CGuildGrow()) {}
 
 CGuildUI::~CGuildUI() {
     // The development tab keeps pointers into the lists: it goes first.
     m_pGrow.reset();
+    m_pMembers.reset();
     ClearGuildListData();
     ClearMemberListData();
     m_pCreate.reset();
@@ -201,9 +203,20 @@ void CGuildUI::MessProc(unsigned int id, const void* payload, unsigned int lengt
         if (ResultByte(id, payload, length, result) && result != 0) Notice(101720006);
         return;
     case MsgId::kGuildRecruitClose:
+        m_pMembers->CloseZhaoPlayerUI();
         m_pGrow->CloseWaJiaoAddForm();
         return;
+    case MsgId::kGuildOfficeClose:
+        m_pMembers->CloseZhiWeriUI();
+        m_pMembers->ClosePowerUI();
+        return;
+    case MsgId::kGuildOfficeOpen:
+        m_pMembers->OpenZhiWeriUI();
+        return;
     case MsgId::kGuildRecruitRefresh:
+        m_pMembers->UpdateZhouWeiPlayerUI();
+        m_pGrow->FlushBangList();
+        return;
     case MsgId::kGuildDiplomacyRefresh:
         m_pGrow->FlushBangList();
         return;
@@ -211,6 +224,7 @@ void CGuildUI::MessProc(unsigned int id, const void* payload, unsigned int lengt
         m_pGrow->OpenFindBangUI();
         return;
     case MsgId::kGuildTabRefresh:
+        m_pMembers->flushUI(payload, length);
         m_pGrow->FlushUI(payload, length);
         return;
     case MsgId::kGuildApplyOpen:
@@ -327,6 +341,8 @@ void CGuildUI::DealSingerUserData(const void* payload, unsigned int length) {
 void CGuildUI::_MemberListRead() {
     const CRole* hero = CRole::GetInstance();
     m_pGrow->SetMemberInfo(hero ? GetMemberInfo(hero->GetEntityID()) : nullptr);
+    // The members tab redraws from the new records: none of its rows points at a gone one.
+    m_pMembers->SetData(&m_mapMembers);
     SendMsg(MsgId::kGuildRelationsChanged, nullptr, 0);
 }
 
@@ -351,7 +367,10 @@ void CGuildUI::ClearMemberListData() { m_mapMembers.clear(); }
 
 void CGuildUI::DeleteBangID(unsigned long long guildId) {
     m_mapGuilds.erase(guildId);
-    if (guildId != 0 && guildId == HeroGuild()) ClearMemberListData();
+    if (guildId != 0 && guildId == HeroGuild()) {
+        ClearMemberListData();
+        m_pMembers->SetData(&m_mapMembers);
+    }
 }
 
 void CGuildUI::OpenABang(const void* payload, unsigned int length) {
@@ -505,6 +524,7 @@ void CGuildUI::onDealTab(CWidget* checkBox) {
         break;
     case 2:
         if (inGuild) {
+            m_pMembers->CloseUI();
             if (header) header->setVisible(false);
             m_pGrow->OpenUI(dynamic_cast<CWidgetForm*>(page));
         } else {
@@ -514,12 +534,14 @@ void CGuildUI::onDealTab(CWidget* checkBox) {
     case 3:
         if (inGuild) {
             m_pGrow->closeUI();
+            m_pMembers->CloseUI();
             if (header) header->setVisible(false);
         }
         break;
     case 4:
         if (header) header->setVisible(false);
         m_pGrow->closeUI();
+        m_pMembers->CloseUI();
         break;
     default:
         break;
@@ -527,12 +549,14 @@ void CGuildUI::onDealTab(CWidget* checkBox) {
 }
 
 void CGuildUI::ShowFirstFrom(CWidget* pageForm) {
-    (void)pageForm;
     if (!m_window.GetWindow()) return;
     if (CWidgetForm* header = m_window.Find<CWidgetForm>(kMembersHeader)) header->setVisible(true);
     CGuildManager* guilds = Guilds();
     const UIGuildInfo* own = guilds ? guilds->GetGuildInfo() : nullptr;
-    if (!own) return;
+    if (!own) {
+        m_pMembers->OpenUI(dynamic_cast<CWidgetForm*>(pageForm));
+        return;
+    }
     if (CCheckbox* offline = m_window.Find<CCheckbox>(kOfflineBox)) offline->SetIsSelected(true);
     int limit = kDefaultMemberLimit;
     if (const GuildFlagUpdata* level = guilds->GetFlagData(own->cBannerLevel)) {
@@ -547,9 +571,14 @@ void CGuildUI::ShowFirstFrom(CWidget* pageForm) {
         power->SetAlign(3);
         power->SetText(std::to_string(own->nMemberFightPower));
     }
+    m_pMembers->OpenUI(dynamic_cast<CWidgetForm*>(pageForm));
+    m_pMembers->SetNameText(own->strGuildName, own->strGuildBanner, own->cBannerLevel, true);
 }
 
-void CGuildUI::ClearListUI() { m_pGrow->closeUI(); }
+void CGuildUI::ClearListUI() {
+    m_pGrow->closeUI();
+    m_pMembers->CloseUI();
+}
 
 void CGuildUI::_ShowCreateForm() { m_pCreate->CreateUserForm(dynamic_cast<CWidgetForm*>(GetTabForm("currency_1"))); }
 
@@ -577,7 +606,9 @@ void CGuildUI::OnClickAutoAcceptTo(CWidget* checkBox) {
     SendMsgToServer(out.GetData(), static_cast<unsigned int>(out.GetLength()));
 }
 
-void CGuildUI::OnClickOutLine(CWidget* checkBox) { (void)checkBox; }
+void CGuildUI::OnClickOutLine(CWidget* checkBox) {
+    if (CCheckbox* box = dynamic_cast<CCheckbox*>(checkBox)) m_pMembers->SetIsOutLine(box->GetIsSelected());
+}
 
 void CGuildUI::OnClickClose(CWidget* button) {
     (void)button;

@@ -17,6 +17,7 @@ namespace Dax {
 class CCheckbox;
 class CGuildCreate;
 class CGuildGrow;
+class CGuildMemberList;
 class CTab;
 class CWidget;
 
@@ -87,6 +88,7 @@ public:
     // The tab objects, kept from construction to destruction.
     CGuildGrow* GetGrow() const { return m_pGrow.get(); }
     CGuildCreate* GetCreate() const { return m_pCreate.get(); }
+    CGuildMemberList* GetMembers() const { return m_pMembers.get(); }
 
 private:
     CGuildUI(const CGuildUI&) = delete;
@@ -97,6 +99,7 @@ private:
     void _ShowCreateForm();
 
     CWindowHolder m_window;
+    std::unique_ptr<CGuildMemberList> m_pMembers;
     std::unique_ptr<CGuildCreate> m_pCreate;
     std::unique_ptr<CGuildGrow> m_pGrow;
     GuildList m_mapGuilds;

@@ -1459,6 +1459,9 @@ void GuildSeeds()
     Seed("guild_messages", "player-guild", Prefixed({9}, loopback::GuildPlayerGuildPayload(7, 100)));
     Seed("guild_messages", "answer-result", Prefixed({10}, loopback::GuildResultPayload(1)));
     Seed("guild_messages", "leave-result", Prefixed({11}, loopback::GuildResultPayload(0)));
+    // The members tab's refresh {kind 1, view 0, spare 0}, and the news tab's cut after its kind.
+    Seed("guild_messages", "members-refresh", Prefixed({12}, loopback::BE32(1) + loopback::BE32(0) + loopback::BE32(0)));
+    Seed("guild_messages", "news-refresh-cut", Prefixed({12}, loopback::BE32(2)));
 }
 
 // --- the friends' module-119 messages (see targets/friend_messages.cpp; first byte: the id's index) ---

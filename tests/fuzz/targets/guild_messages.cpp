@@ -1,8 +1,9 @@
 // The guild's readers of the server's messages: the hero's guild record (121390), the
 // server's guild list (121103), an application (121104), an invitation (121105), the member
 // list (121106), one member (121391), the short guild names (121122), the banner list
-// (149101), the banner war (149102), a player's guild change (121392) and the result bytes
-// (121107, 121108). The first byte picks the id; the rest is the payload, short or garbled.
+// (149101), the banner war (149102), a player's guild change (121392), the result bytes
+// (121107, 121108) and the tabs' refresh request (10020, read by the members and the
+// development tabs). The first byte picks the id; the rest is the payload, short or garbled.
 // A 121390 that ends inside its record leaves the hero's record, the avatar's guild id and
 // the queue as they were.
 
@@ -22,7 +23,8 @@
 
 namespace {
 
-const unsigned kIds[] = {121390, 121103, 121104, 121105, 121106, 121391, 121122, 149101, 149102, 121392, 121107, 121108};
+const unsigned kIds[] = {121390, 121103, 121104, 121105, 121106, 121391, 121122, 149101, 149102, 121392, 121107, 121108,
+                         10020};
 
 struct World {
     CProducerAndConsumer queue;
@@ -150,6 +152,9 @@ bool Whole(unsigned id, const void* bytes, size_t length)
         break;
     case 121392:
         in.ReadINT_64(); in.ReadINT_64();
+        break;
+    case 10020:
+        in.ReadINT(); in.ReadINT(); in.ReadINT();
         break;
     default:
         in.ReadUINT8();

@@ -455,10 +455,4 @@ void CMarriageLogic::ReadMarryInfo(const SMarryInfo& info)
     RefreshRing(info.nValue2);
 }
 
-void CMarriageLogic::RefreshRing(int ringId)
-{
-    // The ring pictures live on the spouse panels, which are not built here.
-    (void)ringId;
-}
-
 }  // namespace Dax

@@ -57,7 +57,12 @@ protected:
         std::vector<std::string> frames = {"currency_grid_min.png"};
         for (int ring = Dax::CMarriageLogic::kFirstRing; ring <= Dax::CMarriageLogic::kBestRing; ++ring)
             frames.push_back("item_" + std::to_string(ring) + ".png");
-        ASSERT_TRUE(uiw::ExtendSheet(Asset(kSheet), "marriage_kit.vimg", uiw::FrameStrip(frames, 8, 8), 64, 8));
+        // The spouse page's skill and ring-skill pictures and the realm and artifact icons.
+        for (int skill = 25005; skill <= 25009; ++skill)
+            frames.push_back("skill_60_" + std::to_string(skill) + ".png");
+        for (const char* frame : {"wedding_frame_skill.png", "player_btn_chu_u.png", "task_icon_0_48.png"})
+            frames.push_back(frame);
+        ASSERT_TRUE(uiw::ExtendSheet(Asset(kSheet), "marriage_kit.vimg", uiw::FrameStrip(frames, 8, 8, 64), 64, 24));
         if (m_writePrices) {
             fixtures::TableWriter globals(fixtures::layouts::GlobalData());
             globals.AddRow({176, 0, m_prices});

@@ -215,7 +215,7 @@ void CMarriageLogic::ChangeSelectRing(int ring)
         m_nSelRingId = ring;
         return;
     }
-    // The ring change panel takes it once it is built; nothing else wants a ring.
+    RefreshSelectedRing(ring);
 }
 
 void CMarriageLogic::OnReqMarryClicked(CWidget*)

@@ -58,11 +58,14 @@ int HeroRing()
 
 std::string CoupleSkillPicture() { return "skill_60_" + std::to_string(25005) + ".png"; }
 
+// Each lookup below is of a widget the panel needs: a miss is reported and ends the build.
 bool Button(CWindowHolder& window, const char* name, int text, CObjectBase* owner, WidgetCallBack tap)
 {
-    CButton* button = nullptr;
-    if (!window.Bind(name, button))
+    CButton* button = window.Find<CButton>(name);
+    if (!button) {
+        marriage::ReportMissing(name);
         return false;
+    }
     if (text)
         button->SetText(marriage::Word(text));
     button->SetEventListener(owner, tap);
@@ -71,9 +74,11 @@ bool Button(CWindowHolder& window, const char* name, int text, CObjectBase* owne
 
 bool Text(CWindowHolder& window, const char* name, int text, bool wrap = false)
 {
-    CStaticText* widget = nullptr;
-    if (!window.Bind(name, widget))
+    CStaticText* widget = window.Find<CStaticText>(name);
+    if (!widget) {
+        marriage::ReportMissing(name);
         return false;
+    }
     if (wrap)
         widget->SetReturnWidth(widget->getContentSize().width);
     widget->SetText(marriage::Word(text));
@@ -83,9 +88,11 @@ bool Text(CWindowHolder& window, const char* name, int text, bool wrap = false)
 // The ring change panel's ring (a tag) or ring-skill (a key) icon.
 bool RingIcon(CWindowHolder& window, const char* name, CMarriageLogic* owner, WidgetCallBackOf tap)
 {
-    CIcon* icon = nullptr;
-    if (!window.Bind(name, icon))
+    CIcon* icon = window.Find<CIcon>(name);
+    if (!icon) {
+        marriage::ReportMissing(name);
         return false;
+    }
     icon->SetBottonImage(kGrid);
     icon->SetClickOnceListener(owner, tap);
     return true;
@@ -201,10 +208,8 @@ bool CMarriageLogic::InitSpeakForm()
                            static_cast<WidgetCallBack>(&CMarriageLogic::OnSendSpeakBtn)) &&
                     Button(m_speak, "currency_btn212", 109420043, this, cancel) &&
                     Button(m_speak, "currency_btn_close_u21", 0, this, cancel);
-    if (!ok) {
-        marriage::ReportMissing(marriage::FirstMissing(m_speak));
+    if (!ok)
         return false;
-    }
     return m_speak.Place();
 }
 
@@ -256,10 +261,8 @@ bool CMarriageLogic::InitRingChange()
                 static_cast<WidgetCallBack>(&CMarriageLogic::OnBeChangeRingBtn)) &&
          Button(m_ringChange, "currency_btn212", 109420030, this,
                 static_cast<WidgetCallBack>(&CMarriageLogic::OnSelectRingBtn));
-    if (!ok) {
-        marriage::ReportMissing(marriage::FirstMissing(m_ringChange));
+    if (!ok)
         return false;
-    }
     // The current ring on the left, the next one on the right, each with its two skills.
     for (int side = 0; side < 2; ++side) {
         const int ring = current + side;

@@ -235,6 +235,32 @@ LayoutPiece MarriageMateEquipTree()
     return root;
 }
 
+LayoutPiece MarriageMateSkillTree()
+{
+    LayoutPiece root = MakePiece(kForm, "mate_skill", 100, 40, 760, 560, true);
+    LayoutPiece stars = MakePiece(kForm, "xinfa_page", 0, 0, 760, 490, true);
+    stars.kids.push_back(Piece(kScroll, "xinfa_flip_area", 10, 80, 528, 320));
+    LayoutPiece totals = MakePiece(kForm, "xinfa_form", 550, 80, 200, 320, true);
+    const char* labels[] = {"allability_txt", "att_txt", "def_txt", "life_txt", "neili_txt", "tili_txt", "crit_txt", "doge_txt"};
+    const char* values[] = {"attnum_txt", "defnum_txt", "lifenum_txt", "neilinum_txt", "tilinum_txt", "critnum_txt", "dogenum_txt"};
+    for (int i = 0; i < 8; ++i)
+        totals.kids.push_back(Piece(kStaticText, labels[i], 0, 290.f - 36.f * static_cast<float>(i), 90, 30));
+    for (int i = 0; i < 7; ++i)
+        totals.kids.push_back(Piece(kStaticText, values[i], 100, 254.f - 36.f * static_cast<float>(i), 90, 30));
+    stars.kids.push_back(totals);
+    LayoutPiece skills = MakePiece(kForm, "xinfaskill_page", 0, 0, 760, 490, true);
+    skills.kids = {Piece(kScroll, "xinfaskill_flip_area", 20, 40, 720, 400), Piece(kStaticImage, "currency_icon_up1", 370, 440, 24, 16),
+                   Piece(kStaticImage, "currency_icon_d1", 370, 24, 24, 16)};
+    LayoutPiece tab = MakePiece(kTab, "lable", 0, 0, 760, 560, true);
+    tab.kids = {Piece(kCheckbox, "skill_btn_jineng_u2", 20, 500, 120, 40), Piece(kCheckbox, "skill_btn_jineng_u3", 150, 500, 120, 40),
+                stars, skills};
+    root.kids.push_back(tab);
+    // Above the pages, which span the panel.
+    root.kids.push_back(Piece(kButton, "currency_btn_close_u1", 700, 500, 50, 50));
+    root.kids.push_back(Piece(kStaticText, "static_txt", 280, 510, 200, 36));
+    return root;
+}
+
 bool SaveMarriageAssets(const std::string& root, const LayoutCuts& cuts, bool withShared)
 {
     const std::string dir = root + "/ui/960X640/";
@@ -272,7 +298,8 @@ bool SaveMarriageAssets(const std::string& root, const LayoutCuts& cuts, bool wi
          Save(MarriageRingChangeTree(), dir, "ringchange.ui", cuts) &&
          Save(MarriageNoticeTree(), dir, "receivewhisper.ui", cuts) && Save(MarriageMateTree(), dir, "mymate.ui", cuts) &&
          Save(MarriageMateAttrTree(), dir, "mymate_ab.ui", cuts) && Save(MarriageNoMateTree(), dir, "mate_intr.ui", cuts) &&
-         Save(MarriageMateEquipTree(), dir, "mymate_item.ui", cuts);
+         Save(MarriageMateEquipTree(), dir, "mymate_item.ui", cuts) &&
+         Save(MarriageMateSkillTree(), dir, "mate_skill.ui", cuts);
     if (ok && withShared)
         ok = Save(MakePiece(kForm, "itemsbar", 0, 0, 600, 0, true), dir, "itemsbar.ui", cuts);
     return ok;

@@ -17,6 +17,7 @@
 //   "ui/mymate.ui"          the spouse page; "ui/mymate_ab.ui" its attributes,
 //                           "ui/mymate_item.ui" its equipment view, "ui/mate_intr.ui" the
 //                           page without a spouse
+//   "ui/mate_skill.ui"      the couple skills: the star-map page and the martial-skill page
 //   "ui/itemsbar.ui"        the empty list container (only with `withShared`: the dev
 //                           server's base package brings its own)
 // `cuts` applies to every layout.
@@ -42,6 +43,7 @@ LayoutPiece MarriageMateTree();
 LayoutPiece MarriageMateAttrTree();
 LayoutPiece MarriageNoMateTree();
 LayoutPiece MarriageMateEquipTree();
+LayoutPiece MarriageMateSkillTree();
 
 bool SaveMarriageAssets(const std::string& root, const LayoutCuts& cuts = LayoutCuts(), bool withShared = true);
 // The shared yes/no box "ui/updatanews.ui" the divorce confirmation uses, apart: the base

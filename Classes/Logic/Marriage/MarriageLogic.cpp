@@ -73,6 +73,7 @@ CMarriageLogic::~CMarriageLogic()
     CloseChgRingNotice();
     CloseDivorceNotice();
     DisableMate();
+    CloseSheLYAndWuXuePanel();
     ClearWeddingList();
     m_vecRingPrice.clear();
     engine::SpriteFrameCache::getInstance()->removeSpriteFramesFromFile(kSheet);
@@ -135,6 +136,16 @@ int CMarriageLogic::MessageProc(unsigned int id, const void* payload, unsigned i
     case 346: DestroyWeddingRequest(); break;
     case 351: CloseMarrySuccessPanel(); break;
     case 352: CloseCongratulationPanel(); break;
+    case 353: CloseSheLYAndWuXuePanel(); break;
+    case 354: {
+        const unsigned char tab = in.ReadUINT8();
+        if (in.Failed()) {
+            Drop(id);
+            break;
+        }
+        OpenSheLYAndWuXuePanel(tab);
+        break;
+    }
     case MsgId::kAmuletMateShow: ShowMate(); break;
     case MsgId::kAmuletMateRemove: DisableMate(); break;
     // The server's.
@@ -205,6 +216,24 @@ int CMarriageLogic::MessageProc(unsigned int id, const void* payload, unsigned i
         break;
     }
     case 163121: OpenChgRingNotice(); break;
+    case 163116: {
+        SMateStarMapInfo map;
+        if (!ReadMateStarMap(payload, length, map)) {
+            Drop(id);
+            break;
+        }
+        ReadSheLongYuan(map);
+        break;
+    }
+    case 163117: {
+        std::vector<SSkillInfo> skills;
+        if (!ReadMateSkills(payload, length, skills)) {
+            Drop(id);
+            break;
+        }
+        ReadSheWuGong(skills);
+        break;
+    }
     case 163114: {
         SMarryInfo info;
         if (!ReadMarryRecord(payload, length, info)) {
@@ -251,7 +280,7 @@ int CMarriageLogic::MessageProc(unsigned int id, const void* payload, unsigned i
     case 163125:
     case 163126: break;  // two Int32 the client has no use for
     default:
-        // The panels still to come (gifts and feasts, couple skills).
+        // The panels still to come (gifts and feasts).
         PanelJournal("CMarriageLogic::MessageProc");
         break;
     }

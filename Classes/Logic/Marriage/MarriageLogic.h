@@ -7,7 +7,7 @@
 // (MarriageProposal.cpp), the success and congratulation panels (MarriageSuccess.cpp), the
 // wedding list and request (MarriageWedding.cpp), divorce (MarriageDivorce.cpp), the leave
 // messages, ring change and notices (MarriageSpeak.cpp), the spouse page (MarriageSpouse.cpp)
-// and its equipment view (MarriageSpouseEquip.cpp).
+// and its equipment view (MarriageSpouseEquip.cpp), the couple skills (MarriageCoupleSkill.cpp).
 
 #include <string>
 #include <vector>
@@ -25,6 +25,7 @@ class Sprite;
 }
 
 class CCMapChanged;
+class COneAnimationShow;
 
 namespace Dax {
 
@@ -33,6 +34,7 @@ class CIcon;
 class CItem;
 class CItemIconBox;
 class CScrollWidget;
+class CSkillButtonUI;
 class CButton;
 class CStaticText;
 class CEquipment;
@@ -42,6 +44,11 @@ class CWidgetForm;
 class CMarryRingItem;
 
 // One ring's price: money when at least 1, gold when the money is below 1 and this at least 1.
+// The nine heart-method star maps: names, sprite sheets and layouts, map index 1 first.
+extern const char* const pMapNameArr[9];
+extern const char* const pPlistNameArr[9];
+extern const char* const pStarMapNameArr[9];
+
 struct SRingPriceInfo {
     int nRingId = -1;
     int nMoney = -1;
@@ -304,6 +311,23 @@ public:
     CItemIconBox* GetMateEquipBox(int slot) const { return slot >= 0 && slot < 10 ? m_pMateEquipBoxes[slot] : nullptr; }
     const std::vector<CEquipment*>& GetMateEquip() const { return m_vecMateEquip; }
 
+    // --- the couple skills (MarriageCoupleSkill.cpp) ---
+    void OpenSheLYAndWuXuePanel(unsigned char tab);
+    void CloseSheLYAndWuXuePanel();
+    void OnSheLYSkillCloseBtnClicked(CWidget*);
+    void ReadSheLongYuan(const SMateStarMapInfo& info);
+    void MapAttributeSum(unsigned char map, unsigned char star);
+    void SetStarMapIcon(unsigned char map, unsigned char star);
+    void StarMapIconClicked(CWidget*);
+    void ReadSheWuGong(std::vector<SSkillInfo>& skills);
+    CWidgetForm* GetSheLYForm() const { return m_pSheLYForm; }
+    CWidgetForm* GetStarMapForm() const { return m_pStarMapForm; }
+    CWidgetForm* GetWuGongForm() const { return m_pWuGongForm; }
+    unsigned char GetStarMap() const { return m_byStarMap; }
+    unsigned char GetStar() const { return m_byStar; }
+    const std::vector<SSkillInfo>& GetWuGongSkills() const { return m_vecWuGongSkill; }
+    size_t GetSkillButtonCount() const { return m_vecSkillButton.size(); }
+
 private:
     CMarriageLogic(const CMarriageLogic&) = delete;
     CMarriageLogic& operator=(const CMarriageLogic&) = delete;
@@ -393,6 +417,18 @@ private:
     std::vector<CEquipment*> m_vecMateEquip;
     CWidgetForm* m_pNoMateForm = nullptr;
     CScrollWidget* m_pSpeakScroll = nullptr;
+
+    // The couple skills.
+    CWidgetForm* m_pSheLYForm = nullptr;
+    CWindowHolder m_sheLY{m_pSheLYForm};
+    CWidgetForm* m_pStarMapForm = nullptr;  // owned by the panel's scroll
+    CWidgetForm* m_pWuGongForm = nullptr;   // owned by the panel's scroll
+    unsigned char m_byStarMap = 0;
+    unsigned char m_byStar = 0;
+    SLongYuanStrengthInfo m_MateStrengthInfo;
+    ::COneAnimationShow* m_pStarMapIcon = nullptr;  // a child of the star map
+    std::vector<SSkillInfo> m_vecWuGongSkill;
+    std::vector<CSkillButtonUI*> m_vecSkillButton;
 
     long long m_llMateMapId = 0;
     bool m_bMateOnline = false;

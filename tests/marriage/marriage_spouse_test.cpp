@@ -8,6 +8,7 @@
 #include <ctime>
 
 #include "Message/CPublicDispatcher.h"
+#include "Logic/Marriage/MarriageUI.h"
 #include "Message/MsgIds.h"
 #include "SDK/core/Events.h"
 #include "SDK/gui/CEditbox.h"
@@ -112,6 +113,12 @@ protected:
     Dax::CWidgetForm* m_host = nullptr;
     ReportLog m_log;
 };
+
+TEST(MarriageRingSkill, TheTipKeyCarriesTheRingsLevel)
+{
+    EXPECT_EQ(Dax::marriage::RingSkillKey(18166), "25005_1");
+    EXPECT_EQ(Dax::marriage::RingSkillKey(18171), "25005_6");
+}
 
 TEST_F(MarriageSpouse, ThePageWantsTheTabbedWindowAndIsBuiltOnce)
 {

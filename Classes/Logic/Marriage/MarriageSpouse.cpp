@@ -439,7 +439,7 @@ void CMarriageLogic::OnRingSkillIcon(CWidget* widget)
         CSkillDataMgr* skills = CSkillDataMgr::GetInstance();
         SkillData_add* skill = skills ? skills->GetSkillData(kRingSkill) : nullptr;
         if (skill)
-            ShowSkillTip(*skill, std::to_string(kRingSkill) + "_" + std::to_string(icon->getKey() - (kFirstRing - 1)));
+            ShowSkillTip(*skill, marriage::RingSkillKey(icon->getKey()));
         return;
     }
     CBuffDataMgr* buffs = CBuffDataMgr::GetInstance();

@@ -2470,6 +2470,7 @@ void MarriageSeeds()
     skill.skill = 20101;
     skill.pairs = {{1, 2}};
     Seed("marriage_messages", "martial-skills", Prefixed({15}, fixtures::MateSkills({skill, skill})));
+    Seed("marriage_messages", "couple-skills-tab", Prefixed({16}, std::string(1, '\x02')));
 }
 
 // --- the stall market: an index into the target's ids, then the payload ---

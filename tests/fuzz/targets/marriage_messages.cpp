@@ -1,7 +1,7 @@
-// The marriage readers of module 163 (the spouse record and leave messages included): the
-// first byte picks the message, the rest is its
-// payload. A message is taken whole or not at all: the controller fed a dropped message
-// keeps what it knew, and what a reader takes fits in the bytes given.
+// The marriage readers of module 163 (the spouse record and leave messages included) and
+// of the panels' messages: the first byte picks the message, the rest is its payload. A
+// message is taken whole or not at all: the controller fed a dropped message keeps what it
+// knew, and what a reader takes fits in the bytes given.
 
 #include <memory>
 #include <string>
@@ -15,7 +15,7 @@
 namespace {
 
 const unsigned int kIds[] = {163101, 163102, 163103, 163109, 163114, 163119, 163120, 163124, 333, 342, 344, 163108,
-                            163110, 163111, 163116, 163117};
+                            163110, 163111, 163116, 163117, 354};
 
 std::string Summary(const Dax::CMarriageLogic& logic)
 {
@@ -125,6 +125,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         }
         break;
     }
+    case 354:
+        // The couple-skill panel's tab byte.
+        whole = length >= 1;
+        break;
     case 163120: {
         unsigned char state = 0;
         whole = Dax::ReadMateOnline(body, length, state);

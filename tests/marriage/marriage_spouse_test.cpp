@@ -10,6 +10,8 @@
 #include "Message/CPublicDispatcher.h"
 #include "Logic/Marriage/MarriageUI.h"
 #include "Message/MsgIds.h"
+#include "Config/CEquipment.h"
+#include "Logic/Package/CItemIconBox.h"
 #include "SDK/core/Events.h"
 #include "SDK/gui/CEditbox.h"
 #include "SDK/gui/CIcon.h"
@@ -249,6 +251,61 @@ TEST_F(MarriageSpouse, TheSpousesRecordFillsTheAttributesAndTheEquipmentView)
     ASSERT_NO_FATAL_FAILURE(Server(163120, fixtures::MateOnline(1)));
     EXPECT_FALSE(Child(equip, "wedding_frame_outline1")->isVisible());
     EXPECT_FALSE(AtServer(163209, 2).empty()) << "online again, the record is asked for";
+}
+
+TEST_F(MarriageSpouse, EquipmentIsMadeFromItsEntryAndFoundBySlot)
+{
+    ASSERT_NO_FATAL_FAILURE(Enter());
+    Dax::SEquipInfo entry;
+    entry.nItemModelId = kSword;
+    entry.cItemLevel = 7;
+    entry.cItemBind = 1;
+    for (int pairs : {6, 5}) {
+        SCOPED_TRACE(pairs);
+        entry.vItemAttributes.assign(static_cast<size_t>(pairs), Dax::SEquipAttribute{3, 2});
+        Dax::CEquipment* made = Logic()->CreateEquip(&entry);
+        ASSERT_NE(made, nullptr);
+        EXPECT_EQ(made->GetIsFullAppend(), pairs == 6 ? 1 : 0);
+        EXPECT_EQ(made->GetIntensifyLV(), 7);
+        EXPECT_EQ(made->GetExpandAttrOriginal().size(), static_cast<size_t>(pairs));
+        delete made;
+    }
+    entry.nItemModelId = 99999;
+    EXPECT_EQ(Logic()->CreateEquip(&entry), nullptr) << "no template";
+    entry.nItemModelId = 18166;
+    EXPECT_EQ(Logic()->CreateEquip(&entry), nullptr) << "a ring is no equipment";
+    EXPECT_EQ(Logic()->CreateEquip(nullptr), nullptr);
+    const std::vector<Dax::CEquipment*> none = {nullptr};
+    for (int slot : {-1, 0, 9, 10})
+        EXPECT_EQ(Logic()->GetEquip(slot, none), nullptr) << slot;
+
+    // In the page: two weapons, the first in wire order shows; the robe is the clothes.
+    ASSERT_NO_FATAL_FAILURE(Marry(18166));
+    ASSERT_NO_FATAL_FAILURE(OpenPage());
+    fixtures::OtherPlayerRecord r = Record();
+    fixtures::EquipmentRecord old;
+    old.templateId = kOldSword;
+    fixtures::EquipmentRecord sword;
+    sword.templateId = kSword;
+    fixtures::EquipmentRecord gone;
+    gone.templateId = 99999;
+    fixtures::EquipmentRecord robe;
+    robe.templateId = kRobe;
+    r.equipment.items = {old, sword, gone, robe};
+    ASSERT_NO_FATAL_FAILURE(Server(163110, fixtures::SpouseInfo(r)));
+    ASSERT_EQ(Logic()->GetMateEquip().size(), 4u) << "the missing one kept as nothing";
+    EXPECT_EQ(Logic()->GetMateEquip()[2], nullptr);
+    ASSERT_NE(Logic()->GetMateEquipBox(0), nullptr);
+    ASSERT_NE(Logic()->GetMateEquipBox(0)->GetBindingItem(), nullptr);
+    EXPECT_EQ(Logic()->GetMateEquipBox(0)->GetBindingItem(), Logic()->GetMateEquip()[0]);
+    EXPECT_EQ(Logic()->GetMateEquipBox(1)->GetBindingItem(), Logic()->GetMateEquip()[3]);
+    EXPECT_EQ(Logic()->GetMateEquipBox(2)->GetBindingItem(), nullptr);
+    // A second record replaces them; the boxes never hold what was deleted.
+    r.equipment.items = {robe};
+    ASSERT_NO_FATAL_FAILURE(Server(163110, fixtures::SpouseInfo(r)));
+    EXPECT_EQ(Logic()->GetMateEquipBox(0)->GetBindingItem(), nullptr);
+    EXPECT_EQ(Logic()->GetMateEquipBox(1)->GetBindingItem(), Logic()->GetMateEquip()[0]);
+    Frames(2);
 }
 
 TEST_F(MarriageSpouse, ACutSpouseRecordChangesNothing)

@@ -1,6 +1,7 @@
 // The spouse's equipment view inside the spouse page: the figure drawn from picture layers,
 // the ten worn slots, the ring and artifact, the martial realm, the name lines.
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -244,14 +245,10 @@ CEquipment* CMarriageLogic::CreateEquip(const SEquipInfo* entry) const
     ITemplet* templet = templates->GetTempletObj(ECT_ITEM, id);
     if (!templet)
         return nullptr;
-    CItem* item = dynamic_cast<CItem*>(templates->CreateObjectBySpcTP(ECT_ITEM, id, ECT_ITEM, nullptr));
-    if (!item)
+    std::unique_ptr<ITemplet> object(templates->CreateObjectBySpcTP(templet->ClassType(), id, ECT_ITEM, nullptr));
+    if (!dynamic_cast<CItem*>(object.get()) || object->ClassType() != ECT_EQUIPMENT)
         return nullptr;
-    CEquipment* equipment = dynamic_cast<CEquipment*>(item);
-    if (!equipment) {
-        delete item;
-        return nullptr;
-    }
+    CEquipment* equipment = static_cast<CEquipment*>(object.release());
     const size_t pairs = entry->vItemAttributes.size();
     equipment->SetAttributs(static_cast<unsigned char>(static_cast<uint16_t>(pairs)));
     equipment->SetFullAppend(pairs == 6 ? 1 : 0);

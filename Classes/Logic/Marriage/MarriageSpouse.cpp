@@ -9,6 +9,7 @@
 #include "Config/CItem.h"
 #include "Config/SkillDataMgr.h"
 #include "Eneity/Role/Role.h"
+#include "Eneity/TempletMgr.h"
 #include "Engine/Layer.h"
 #include "Logic/Marriage/MarriageLogic.h"
 #include "Logic/Marriage/MarriageUI.h"
@@ -421,13 +422,12 @@ void CMarriageLogic::OnRingIcon(CWidget* icon)
 {
     const int ring = icon ? icon->getTag() : 0;
     CTipsMgr* tips = CTipsMgr::GetInstance();
-    if (ring <= 0 || !tips)
+    CTempletMgr* templates = CTempletMgr::GetInstance();
+    if (ring <= 0 || !tips || !templates)
         return;
-    CItem* item = marriage::MakeItem(ring);
-    if (!item)
-        return;
-    tips->ShowRingTips(item, 14);
-    delete item;
+    // The template itself: the tip may keep what it shows.
+    if (CItem* item = dynamic_cast<CItem*>(templates->GetTempletObj(ECT_ITEM, static_cast<unsigned int>(ring))))
+        tips->ShowRingTips(item, 14);
 }
 
 void CMarriageLogic::OnRingSkillIcon(CWidget* widget)

@@ -251,6 +251,20 @@ TEST_F(MarriageSpouse, TheSpousesRecordFillsTheAttributesAndTheEquipmentView)
     ASSERT_NO_FATAL_FAILURE(Server(163120, fixtures::MateOnline(1)));
     EXPECT_FALSE(Child(equip, "wedding_frame_outline1")->isVisible());
     EXPECT_FALSE(AtServer(163209, 2).empty()) << "online again, the record is asked for";
+    // Online, the two buttons open the couple skills on their pages.
+    const std::pair<const char*, char> pageOf[] = {{"currency_btn_carmine_u1", '\x01'}, {"currency_btn_carmine_u3", '\x02'}};
+    for (const auto& [button, page] : pageOf) {
+        SCOPED_TRACE(button);
+        ASSERT_NO_FATAL_FAILURE(Client(353));
+        TakeHandled();
+        Tap(Child(attrs, button));
+        Frames(2);
+        std::vector<std::string> pages;
+        for (const Handled& h : TakeHandled())
+            if (h.id == 354)
+                pages.push_back(h.payload);
+        EXPECT_EQ(pages, std::vector<std::string>{std::string(1, page)});
+    }
 }
 
 TEST_F(MarriageSpouse, EquipmentIsMadeFromItsEntryAndFoundBySlot)

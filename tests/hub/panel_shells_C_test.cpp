@@ -512,12 +512,12 @@ TEST_F(PanelShells, SingletonsLiveExactlyAsLongAsTheirObject)
 }
 
 // The marriage logic has no panel base; the hub forwards its messages and ticks it. The
-// leave messages' notices are still noted; the proposals and the tick are its own now.
+// gift notice is still noted; the proposals, the notices and the tick are its own now.
 TEST_F(PanelShells, TheMarriageLogicNotesTheHubsCalls)
 {
     CMarriageLogic marriage;
     EXPECT_EQ(marriage.MessageProc(163101, kPayload, sizeof kPayload), 1);
-    EXPECT_EQ(marriage.MessageProc(337, nullptr, 0), 1);
+    EXPECT_EQ(marriage.MessageProc(163118, nullptr, 0), 1);
     marriage.Update(kFrame);
     EXPECT_EQ(Journal(), (std::vector<std::string>{"CMarriageLogic::MessageProc"}));
 }

@@ -28,6 +28,7 @@ namespace marriagetest {
 using hudtest::Handled;
 
 const int kRingSkill = 25010;
+const int kSword = 30001, kOldSword = 30002, kRobe = 30003;
 const unsigned long long kSuitor = 7001;
 const char* const kSheet = "ui/marriage_kit.plist";
 
@@ -52,12 +53,28 @@ protected:
         for (int ring = Dax::CMarriageLogic::kFirstRing; ring <= Dax::CMarriageLogic::kBestRing; ++ring)
             items.AddRow(fixtures::LayoutRow(columns, {{1, ring}, {2, RingName(ring)}, {3, 2}, {6, 1}, {37, kRingSkill},
                                                        {46, ring}}));
+        // Two weapons and a robe for the spouse's equipment view.
+        auto equip = [&](int id, const char* name, int kind) {
+            std::vector<std::pair<int, fixtures::Cell>> cells = {{1, id}, {2, name}, {3, 1},  {4, 0},   {9, 77},
+                                                                 {14, kind}, {15, 1}, {16, 10}, {46, id}, {47, "301"}};
+            for (int c : {17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27, 43})
+                cells.push_back({c, 0});
+            items.AddRow(fixtures::LayoutRow(columns, cells));
+        };
+        equip(kSword, "青锋剑", 1);
+        equip(kOldSword, "旧剑", 1);
+        equip(kRobe, "长袍", 2);
         ASSERT_TRUE(items.WriteFile(Asset("res/d_item.res")));
         // The item boxes' grid and the rings' pictures (the shared sheets bring them in a run).
         std::vector<std::string> frames = {"currency_grid_min.png"};
         for (int ring = Dax::CMarriageLogic::kFirstRing; ring <= Dax::CMarriageLogic::kBestRing; ++ring)
             frames.push_back("item_" + std::to_string(ring) + ".png");
-        ASSERT_TRUE(uiw::ExtendSheet(Asset(kSheet), "marriage_kit.vimg", uiw::FrameStrip(frames, 8, 8), 64, 8));
+        // The spouse page's skill and ring-skill pictures and the realm and artifact icons.
+        for (int skill = 25005; skill <= 25009; ++skill)
+            frames.push_back("skill_60_" + std::to_string(skill) + ".png");
+        for (const char* frame : {"wedding_frame_skill.png", "player_btn_chu_u.png", "task_icon_0_48.png"})
+            frames.push_back(frame);
+        ASSERT_TRUE(uiw::ExtendSheet(Asset(kSheet), "marriage_kit.vimg", uiw::FrameStrip(frames, 8, 8, 64), 64, 24));
         if (m_writePrices) {
             fixtures::TableWriter globals(fixtures::layouts::GlobalData());
             globals.AddRow({176, 0, m_prices});

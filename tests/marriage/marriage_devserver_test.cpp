@@ -44,6 +44,21 @@ TEST(MarriagePlay, TheMenusProposalGetsTheTargetsCardAndTheProposalTheMarriage)
                   loopback::EncodeServerFrame(163109, fixtures::MarrySuccess("玩家920", 1)));
 }
 
+TEST(MarriagePlay, TheSpousePageGetsTheRecordOfTheSpouseMarriedHere)
+{
+    devserver::MarriageResponder play;
+    EXPECT_EQ(play.Answer(163209, std::string()),
+              loopback::EncodeServerFrame(163110, fixtures::SpouseInfo(fixtures::OtherPlayerRecord())))
+        << "nobody before a marriage";
+    play.Answer(163202, I32(18169) + U64(920));
+    fixtures::OtherPlayerRecord spouse;
+    spouse.id = 920;
+    spouse.name = "玩家920";
+    spouse.level = 40;
+    spouse.ring = 18169;
+    EXPECT_EQ(play.Answer(163209, std::string()), loopback::EncodeServerFrame(163110, fixtures::SpouseInfo(spouse)));
+}
+
 TEST(MarriagePlay, ACutRequestIsNotAnswered)
 {
     devserver::MarriageResponder play;

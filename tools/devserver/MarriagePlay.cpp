@@ -13,6 +13,8 @@ const uint32_t kPropose = 163202;
 const uint32_t kTargetCard = 163101;
 const uint32_t kMarried = 163109;
 const uint32_t kRecord = 163114;
+const uint32_t kAskSpouse = 163209;
+const uint32_t kSpouse = 163110;
 
 std::string Frame(uint32_t id, const std::string& payload) { return loopback::EncodeServerFrame(id, payload); }
 
@@ -49,7 +51,7 @@ MarriageResponder& MarriageResponder::Shared()
 
 std::string MarriageResponder::answer(const loopback::ReceivedFrame& frame)
 {
-    if (frame.messageId != kAskPropose && frame.messageId != kPropose)
+    if (frame.messageId != kAskPropose && frame.messageId != kPropose && frame.messageId != kAskSpouse)
         return std::string();
     return Answer(frame.messageId, std::string(frame.payload.begin(), frame.payload.end()));
 }
@@ -57,6 +59,19 @@ std::string MarriageResponder::answer(const loopback::ReceivedFrame& frame)
 std::string MarriageResponder::Answer(uint32_t id, const std::string& payload)
 {
     std::lock_guard<std::mutex> hold(m_mutex);
+    if (id == kAskSpouse) {
+        // The spouse married here, online; before a marriage a record of nobody.
+        fixtures::OtherPlayerRecord spouse;
+        if (m_spouse) {
+            spouse.id = static_cast<int64_t>(m_spouse);
+            spouse.name = NameOf(m_spouse);
+            spouse.level = 40;
+            spouse.spouse = "";
+            spouse.ring = m_ring;
+        }
+        PlaySay(("marriage: spouse record of " + std::to_string(m_spouse)).c_str());
+        return Frame(kSpouse, fixtures::SpouseInfo(spouse));
+    }
     if (id == kAskPropose) {
         uint64_t target = 0;
         if (!ReadU64(payload, 0, target))
@@ -79,6 +94,8 @@ std::string MarriageResponder::Answer(uint32_t id, const std::string& payload)
     record.spouseId = target;
     record.spouseName = NameOf(target);
     record.ring = ring;
+    m_spouse = target;
+    m_ring = ring;
     PlaySay(("marriage: married to " + std::to_string(target) + " with ring " + std::to_string(ring)).c_str());
     return Frame(kRecord, record.Encode()) + Frame(kMarried, fixtures::MarrySuccess(NameOf(target), 1));
 }

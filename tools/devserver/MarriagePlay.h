@@ -2,8 +2,9 @@
 // The game server's side of marriage in the demo. The hero's proposal to a player (the
 // interaction menu's 163201 {id}) is answered with that player's card as 163101; the
 // proposal itself (163202 {ring, id}) with the new marriage record as 163114 and the
-// concluded marriage as 163109. A cut request is not answered. Each answer is printed on
-// a line.
+// concluded marriage as 163109; the spouse page's 163209 with the spouse's record as 163110
+// (a record of nobody before a marriage). A cut request is not answered. Each answer is
+// printed on a line.
 
 #include <cstdint>
 #include <mutex>
@@ -26,6 +27,8 @@ public:
 private:
     std::mutex m_mutex;
     uint64_t m_target = 0;
+    uint64_t m_spouse = 0;
+    int32_t m_ring = 0;
 };
 
 }  // namespace devserver

@@ -147,6 +147,120 @@ LayoutPiece MarriageWeddingRequestTree()
     return root;
 }
 
+LayoutPiece MarriageSpeakTree()
+{
+    LayoutPiece root = MakePiece(kForm, "sendwhisper", 230, 150, 500, 340, true);
+    root.kids = {Piece(kStaticText, "title_txt", 100, 290, 300, 36), Piece(kStaticText, "static_txt1", 30, 240, 440, 36),
+                 Piece(kEditbox, "static_txt2", 30, 110, 440, 120), Piece(kButton, "currency_btn211", 40, 20, 160, 56),
+                 Piece(kButton, "currency_btn212", 300, 20, 160, 56), Piece(kButton, "currency_btn_close_u21", 440, 280, 50, 50)};
+    return root;
+}
+
+LayoutPiece MarriageRingChangeTree()
+{
+    LayoutPiece root = MakePiece(kForm, "ringchange", 130, 60, 700, 500, true);
+    root.kids = {Piece(kStaticText, "title_txt", 200, 450, 300, 36), Piece(kButton, "currency_btn_close_u21", 640, 440, 50, 50),
+                 Piece(kButton, "currency_btn211", 120, 20, 160, 56), Piece(kButton, "currency_btn212", 420, 20, 160, 56)};
+    const char* texts[] = {"static_txt1", "static_txt2", "static_txt3", "static_txt4", "static_txt5", "static_txt6"};
+    for (int i = 0; i < 6; ++i)
+        root.kids.push_back(Piece(kStaticText, texts[i], i < 3 ? 40.f : 380.f, 400.f - 60.f * static_cast<float>(i % 3), 280, 30));
+    root.kids.push_back(Piece(kStaticText, "static_txt7", 40, 90, 620, 60));
+    for (int i = 1; i <= 6; ++i)
+        root.kids.push_back(Piece(kIcon, "icon" + std::to_string(i), (i <= 3 ? 60.f : 400.f) + 90.f * static_cast<float>((i - 1) % 3), 180, 64, 64));
+    return root;
+}
+
+LayoutPiece MarriageNoticeTree()
+{
+    LayoutPiece root = MakePiece(kForm, "receivewhisper", 280, 200, 400, 240, true);
+    root.kids = {Piece(kStaticText, "static_txt1", 40, 190, 320, 36), Piece(kStaticText, "static_txt2", 40, 100, 320, 80),
+                 Piece(kButton, "currency_btn212", 120, 20, 160, 56), Piece(kButton, "currency_btn_close_u21", 340, 180, 50, 50)};
+    return root;
+}
+
+LayoutPiece MarriageMateTree()
+{
+    LayoutPiece root = MakePiece(kForm, "mymate", 0, 0, 960, 590, true);
+    for (int i = 1; i <= 3; ++i)
+        root.kids.push_back(Piece(kButton, "currency_btn_carmine_u" + std::to_string(i), 640.f + 100.f * static_cast<float>(i - 1), 20, 90, 50));
+    for (int i = 1; i <= 7; ++i)
+        root.kids.push_back(Piece(kIcon, "icon" + std::to_string(i), 640.f + 44.f * static_cast<float>(i - 1), 100, 40, 40));
+    for (int i = 1; i <= 4; ++i)
+        root.kids.push_back(Piece(kStaticText, "static_txt" + std::to_string(i), 640, 540.f - 30.f * static_cast<float>(i), 300, 26));
+    root.kids.push_back(Piece(kScroll, "flip_area1", 640, 160, 300, 250));
+    root.kids.push_back(MakePiece(kForm, "form1", 0, 0, 320, 590, true));
+    root.kids.push_back(MakePiece(kForm, "form2", 320, 0, 320, 590, true));
+    return root;
+}
+
+LayoutPiece MarriageMateAttrTree()
+{
+    LayoutPiece root = MakePiece(kForm, "mymate_ab", 0, 0, 320, 590, true);
+    for (int i = 1; i <= 4; ++i)
+        root.kids.push_back(Piece(kButton, "currency_btn_carmine_u" + std::to_string(i), 10.f + 76.f * static_cast<float>(i - 1), 10, 72, 44));
+    for (int i = 0; i < 13; ++i) {
+        const float y = 540.f - 36.f * static_cast<float>(i);
+        root.kids.push_back(Piece(kStaticText, "static_txt" + std::to_string(2 * i + 3), 10, y, 140, 30));
+        root.kids.push_back(Piece(kStaticText, "static_txt" + std::to_string(2 * i + 4), 160, y, 150, 30));
+    }
+    return root;
+}
+
+LayoutPiece MarriageNoMateTree()
+{
+    LayoutPiece root = MakePiece(kForm, "mate_intr", 0, 0, 640, 590, true);
+    for (int i = 1; i <= 16; ++i)
+        root.kids.push_back(Piece(kStaticText, "static_txt" + std::to_string(i), 20, 560.f - 34.f * static_cast<float>(i), 600, 30));
+    return root;
+}
+
+LayoutPiece MarriageMateEquipTree()
+{
+    LayoutPiece root = MakePiece(kForm, "mymate_item", 0, 0, 320, 590, true);
+    const char* slots[] = {"icon_wuqi", "icon_yifu", "icon_huwan", "icon_hutui", "icon_xiezi",
+                           "icon_toukui", "icon_xianglian", "icon_jiezhi", "icon_peishou", "icon_yaodai"};
+    for (int i = 0; i < 10; ++i)
+        root.kids.push_back(Piece(kIcon, slots[i], i < 5 ? 10.f : 250.f, 420.f - 70.f * static_cast<float>(i % 5), 60, 60));
+    root.kids.push_back(Piece(kIcon, "icon_ring", 90, 40, 60, 60));
+    root.kids.push_back(Piece(kIcon, "icon_shenqi", 170, 40, 60, 60));
+    root.kids.push_back(Piece(kIcon, "icon1_wuxuejingjie", 130, 480, 60, 60));
+    root.kids.push_back(Piece(kStaticText, "static_txt1", 80, 550, 160, 30));
+    root.kids.push_back(Piece(kStaticText, "static_txt2", 60, 120, 200, 30));
+    root.kids.push_back(Piece(kStaticText, "static_txt_bhmc_1", 60, 150, 200, 30));
+    root.kids.push_back(Piece(kIcon, "player_print_qizhi", 80, 180, 40, 60));
+    root.kids.push_back(Piece(kIcon, "player_print_player", 90, 180, 140, 280));
+    root.kids.push_back(Piece(kIcon, "player_print_weaponmale", 90, 180, 140, 280));
+    root.kids.push_back(Piece(kIcon, "player_print_weaponfamale", 90, 180, 140, 280));
+    root.kids.push_back(Piece(kStaticImage, "wedding_frame_outline1", 0, 0, 320, 590));
+    return root;
+}
+
+LayoutPiece MarriageMateSkillTree()
+{
+    LayoutPiece root = MakePiece(kForm, "mate_skill", 100, 40, 760, 560, true);
+    LayoutPiece stars = MakePiece(kForm, "xinfa_page", 0, 0, 760, 490, true);
+    stars.kids.push_back(Piece(kScroll, "xinfa_flip_area", 10, 80, 528, 320));
+    LayoutPiece totals = MakePiece(kForm, "xinfa_form", 550, 80, 200, 320, true);
+    const char* labels[] = {"allability_txt", "att_txt", "def_txt", "life_txt", "neili_txt", "tili_txt", "crit_txt", "doge_txt"};
+    const char* values[] = {"attnum_txt", "defnum_txt", "lifenum_txt", "neilinum_txt", "tilinum_txt", "critnum_txt", "dogenum_txt"};
+    for (int i = 0; i < 8; ++i)
+        totals.kids.push_back(Piece(kStaticText, labels[i], 0, 290.f - 36.f * static_cast<float>(i), 90, 30));
+    for (int i = 0; i < 7; ++i)
+        totals.kids.push_back(Piece(kStaticText, values[i], 100, 254.f - 36.f * static_cast<float>(i), 90, 30));
+    stars.kids.push_back(totals);
+    LayoutPiece skills = MakePiece(kForm, "xinfaskill_page", 0, 0, 760, 490, true);
+    skills.kids = {Piece(kScroll, "xinfaskill_flip_area", 20, 40, 720, 400), Piece(kStaticImage, "currency_icon_up1", 370, 440, 24, 16),
+                   Piece(kStaticImage, "currency_icon_d1", 370, 24, 24, 16)};
+    LayoutPiece tab = MakePiece(kTab, "lable", 0, 0, 760, 560, true);
+    tab.kids = {Piece(kCheckbox, "skill_btn_jineng_u2", 20, 500, 120, 40), Piece(kCheckbox, "skill_btn_jineng_u3", 150, 500, 120, 40),
+                stars, skills};
+    root.kids.push_back(tab);
+    // Above the pages, which span the panel.
+    root.kids.push_back(Piece(kButton, "currency_btn_close_u1", 700, 500, 50, 50));
+    root.kids.push_back(Piece(kStaticText, "static_txt", 280, 510, 200, 36));
+    return root;
+}
+
 bool SaveMarriageAssets(const std::string& root, const LayoutCuts& cuts, bool withShared)
 {
     const std::string dir = root + "/ui/960X640/";
@@ -180,6 +294,12 @@ bool SaveMarriageAssets(const std::string& root, const LayoutCuts& cuts, bool wi
         consent.kids.push_back(Piece(kStaticText, "static_txt" + std::to_string(i), 30, 360.f - 50.f * static_cast<float>(i), 580, 40));
     ok = ok && Save(divorce, dir, "divorceagreement.ui", cuts) && Save(block, dir, "divorceagreement_flip.ui", cuts) &&
          Save(consent, dir, "divorcebyconsent.ui", cuts);
+    ok = ok && Save(MarriageSpeakTree(), dir, "sendwhisper.ui", cuts) &&
+         Save(MarriageRingChangeTree(), dir, "ringchange.ui", cuts) &&
+         Save(MarriageNoticeTree(), dir, "receivewhisper.ui", cuts) && Save(MarriageMateTree(), dir, "mymate.ui", cuts) &&
+         Save(MarriageMateAttrTree(), dir, "mymate_ab.ui", cuts) && Save(MarriageNoMateTree(), dir, "mate_intr.ui", cuts) &&
+         Save(MarriageMateEquipTree(), dir, "mymate_item.ui", cuts) &&
+         Save(MarriageMateSkillTree(), dir, "mate_skill.ui", cuts);
     if (ok && withShared)
         ok = Save(MakePiece(kForm, "itemsbar", 0, 0, 600, 0, true), dir, "itemsbar.ui", cuts);
     return ok;

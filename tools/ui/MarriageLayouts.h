@@ -12,6 +12,12 @@
 //   "ui/wedding_feast_re.ui" the wedding request; "ui/wedding_feast_re_flip.ui" one type card
 //   "ui/divorceagreement.ui" the divorce form; "ui/divorceagreement_flip.ui" its text block
 //   "ui/divorcebyconsent.ui" the consent form
+//   "ui/sendwhisper.ui"     the leave-message writing form; "ui/receivewhisper.ui" a notice
+//   "ui/ringchange.ui"      the ring change panel
+//   "ui/mymate.ui"          the spouse page; "ui/mymate_ab.ui" its attributes,
+//                           "ui/mymate_item.ui" its equipment view, "ui/mate_intr.ui" the
+//                           page without a spouse
+//   "ui/mate_skill.ui"      the couple skills: the star-map page and the martial-skill page
 //   "ui/itemsbar.ui"        the empty list container (only with `withShared`: the dev
 //                           server's base package brings its own)
 // `cuts` applies to every layout.
@@ -30,6 +36,14 @@ LayoutPiece MarriageSuccessTree();
 LayoutPiece MarriageFeastListTree();
 LayoutPiece MarriageFeastRowTree();
 LayoutPiece MarriageWeddingRequestTree();
+LayoutPiece MarriageSpeakTree();
+LayoutPiece MarriageRingChangeTree();
+LayoutPiece MarriageNoticeTree();
+LayoutPiece MarriageMateTree();
+LayoutPiece MarriageMateAttrTree();
+LayoutPiece MarriageNoMateTree();
+LayoutPiece MarriageMateEquipTree();
+LayoutPiece MarriageMateSkillTree();
 
 bool SaveMarriageAssets(const std::string& root, const LayoutCuts& cuts = LayoutCuts(), bool withShared = true);
 // The shared yes/no box "ui/updatanews.ui" the divorce confirmation uses, apart: the base

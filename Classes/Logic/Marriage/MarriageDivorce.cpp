@@ -3,6 +3,7 @@
 // of the marriage on this client (163106), which also takes the couple skills off the bar.
 
 #include <string>
+#include <vector>
 
 #include "Eneity/Role/Role.h"
 #include "Logic/Marriage/MarriageLogic.h"
@@ -253,10 +254,21 @@ void CMarriageLogic::OnRefuseDivorceBtn(CWidget*)
 
 void CMarriageLogic::ResForceDivorce()
 {
-    // The divorce notice and the spouse panels come with the leave messages.
+    OpenDivorceNotice();
     ForceDivorce();
     m_llMateMapId = 0;
     m_bMateOnline = false;
+    if (m_pNoMateForm)
+        m_pNoMateForm->setVisible(true);
+    if (m_pMateAttrForm)
+        m_pMateAttrForm->setVisible(false);
+    if (m_pMateEquipForm)
+        m_pMateEquipForm->setVisible(false);
+    EnableMateFun(false);
+    if (m_pSpeakScroll) {
+        std::vector<SMarriageLeaveMsgInfo> none;
+        RefreshSpeak(none);
+    }
     CRole* hero = CRole::GetInstance();
     if (!hero)
         return;

@@ -67,6 +67,13 @@ CMarriageLogic::~CMarriageLogic()
     CloseMarrySuccessPanel();
     CloseCongratulationPanel();
     DestroyWeddingRequest();
+    DestroySpeakForm();
+    DestroyRingChange();
+    CloseNewSpeakNotice();
+    CloseChgRingNotice();
+    CloseDivorceNotice();
+    DisableMate();
+    CloseSheLYAndWuXuePanel();
     ClearWeddingList();
     m_vecRingPrice.clear();
     engine::SpriteFrameCache::getInstance()->removeSpriteFramesFromFile(kSheet);
@@ -120,10 +127,25 @@ int CMarriageLogic::MessageProc(unsigned int id, const void* payload, unsigned i
         ChangeSelectRing(ring);
         break;
     }
+    case 335: DestroyRingChange(); break;
+    case 336: DestroySpeakForm(); break;
+    case 337: CloseNewSpeakNotice(); break;
+    case 338: CloseChgRingNotice(); break;
+    case 339: CloseDivorceNotice(); break;
     case 345: InitWeddingRequest(); break;
     case 346: DestroyWeddingRequest(); break;
     case 351: CloseMarrySuccessPanel(); break;
     case 352: CloseCongratulationPanel(); break;
+    case 353: CloseSheLYAndWuXuePanel(); break;
+    case 354: {
+        const unsigned char tab = in.ReadUINT8();
+        if (in.Failed()) {
+            Drop(id);
+            break;
+        }
+        OpenSheLYAndWuXuePanel(tab);
+        break;
+    }
     case MsgId::kAmuletMateShow: ShowMate(); break;
     case MsgId::kAmuletMateRemove: DisableMate(); break;
     // The server's.
@@ -173,6 +195,45 @@ int CMarriageLogic::MessageProc(unsigned int id, const void* payload, unsigned i
         RefreshMarriedSuccess();
         break;
     }
+    case 163110: {
+        SOtherInfo record;
+        std::vector<SMarriageLeaveMsgInfo> messages;
+        if (!ReadSpouseInfo(payload, length, record, messages)) {
+            Drop(id);
+            break;
+        }
+        ResSpouseInfo(record, messages);
+        break;
+    }
+    case 163111: {
+        long long player = 0;
+        std::vector<SMarriageLeaveMsgInfo> messages;
+        if (!ReadNewLeaveMsgs(payload, length, player, messages)) {
+            Drop(id);
+            break;
+        }
+        ResNewSpeakMsg(player, messages);
+        break;
+    }
+    case 163121: OpenChgRingNotice(); break;
+    case 163116: {
+        SMateStarMapInfo map;
+        if (!ReadMateStarMap(payload, length, map)) {
+            Drop(id);
+            break;
+        }
+        ReadSheLongYuan(map);
+        break;
+    }
+    case 163117: {
+        std::vector<SSkillInfo> skills;
+        if (!ReadMateSkills(payload, length, skills)) {
+            Drop(id);
+            break;
+        }
+        ReadSheWuGong(skills);
+        break;
+    }
     case 163114: {
         SMarryInfo info;
         if (!ReadMarryRecord(payload, length, info)) {
@@ -219,7 +280,7 @@ int CMarriageLogic::MessageProc(unsigned int id, const void* payload, unsigned i
     case 163125:
     case 163126: break;  // two Int32 the client has no use for
     default:
-        // The panels still to come (spouse, divorce, weddings and gifts, couple skills).
+        // The panels still to come (gifts and feasts).
         PanelJournal("CMarriageLogic::MessageProc");
         break;
     }
@@ -247,10 +308,14 @@ void CMarriageLogic::ResMateOnline(unsigned char state)
 {
     if (state == 1) {
         m_bMateOnline = true;
-        // The spouse page asks again; it comes with the spouse panels.
+        if (m_pMateForm)
+            ReqSpouseInfo();
     } else if (state == 2) {
         m_bMateOnline = false;
     }
+    if (CWidget* outline = m_pMateEquipForm ? m_pMateEquipForm->GetChild("wedding_frame_outline1") : nullptr)
+        if (dynamic_cast<CStaticImage*>(outline))
+            outline->setVisible(!m_bMateOnline);
 }
 
 void CMarriageLogic::ResWeddingDress(const std::vector<unsigned long long>& ids)
@@ -288,9 +353,6 @@ void CMarriageLogic::ReqSpouseInfo()
     SendRequest(request);
 }
 
-void CMarriageLogic::ShowMate() { PanelJournal("CMarriageLogic::ShowMate"); }
-
-void CMarriageLogic::DisableMate() { PanelJournal("CMarriageLogic::DisableMate"); }
 
 bool CMarriageLogic::BeWeddingDress(unsigned long long playerId) const
 {

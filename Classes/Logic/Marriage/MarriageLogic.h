@@ -5,7 +5,9 @@
 // marriage panel and takes every marriage message the hub forwards. Each panel family lives
 // in a source file of its own: the ring shop (MarriageRing.cpp), the proposals
 // (MarriageProposal.cpp), the success and congratulation panels (MarriageSuccess.cpp), the
-// wedding list and request (MarriageWedding.cpp), divorce (MarriageDivorce.cpp).
+// wedding list and request (MarriageWedding.cpp), divorce (MarriageDivorce.cpp), the leave
+// messages, ring change and notices (MarriageSpeak.cpp), the spouse page (MarriageSpouse.cpp)
+// and its equipment view (MarriageSpouseEquip.cpp), the couple skills (MarriageCoupleSkill.cpp).
 
 #include <string>
 #include <vector>
@@ -23,6 +25,7 @@ class Sprite;
 }
 
 class CCMapChanged;
+class COneAnimationShow;
 
 namespace Dax {
 
@@ -30,12 +33,22 @@ class CDataParse;
 class CIcon;
 class CItem;
 class CItemIconBox;
+class CScrollWidget;
+class CSkillButtonUI;
+class CButton;
+class CStaticText;
+class CEquipment;
 class CStaticImage;
 class CWidget;
 class CWidgetForm;
 class CMarryRingItem;
 
 // One ring's price: money when at least 1, gold when the money is below 1 and this at least 1.
+// The nine heart-method star maps: names, sprite sheets and layouts, map index 1 first.
+extern const char* const pMapNameArr[9];
+extern const char* const pPlistNameArr[9];
+extern const char* const pStarMapNameArr[9];
+
 struct SRingPriceInfo {
     int nRingId = -1;
     int nMoney = -1;
@@ -158,8 +171,6 @@ public:
     void DelContent(int page, CWidgetForm*& container);
     std::string GetHeadImage(int portrait) const;
     void ReadMarryInfo(const SMarryInfo& info);
-    // Shows a new current ring on the spouse panels; none of them is built yet.
-    void RefreshRing(int ringId);
     CWidgetForm* GetReqMarryForm() const { return m_pReqMarryForm; }
     CWidgetForm* GetReceiveForm() const { return m_pReceiveForm; }
     CWidgetForm* GetReceiveBtn() const { return m_pReceiveBtn; }
@@ -215,6 +226,107 @@ public:
     CWidgetForm* GetMarrySuccessForm() const { return m_pMarrySuccessForm; }
     CWidgetForm* GetCongratulationForm() const { return m_pCongratulationForm; }
     float GetCongratulationTime() const { return m_fCongratulationTime; }
+
+    // --- leave messages, ring change and notices (MarriageSpeak.cpp) ---
+    // Appends one leave list read at the parser; false (nothing appended) when it was cut.
+    bool GetLeaveMsgs(CDataParse& in, std::vector<SMarriageLeaveMsgInfo>& out);
+    void ResNewSpeakMsg(long long playerId, std::vector<SMarriageLeaveMsgInfo>& messages);
+    // The list form of the messages, the first at the bottom; null without its layout.
+    CWidgetForm* CreateLeaveMsgForm(std::vector<SMarriageLeaveMsgInfo>& messages);
+    std::string GetRingImgName(int ringId) const;
+    void OpenSpeakForm();
+    bool InitSpeakForm();
+    void DestroySpeakForm();
+    void OnSendSpeakBtn(CWidget*);
+    void OnCancelSpeakBtn(CWidget*);
+    void OpenRingChange();
+    bool InitRingChange();
+    void DestroyRingChange();
+    void OnCloseRingChangeBtn(CWidget*);
+    void OnBeChangeRingBtn(CWidget*);
+    void OnSelectRingBtn(CWidget*);
+    // Shows a new current ring on every marriage panel that shows one.
+    void RefreshRing(int ringId);
+    void RefreshSelectedRing(int ringId);
+    CWidgetForm* CreateNoticeForm(int titleText, int bodyText, int buttonText, WidgetCallBack button,
+                                  WidgetCallBack close);
+    void OpenNewSpeakNotice();
+    void CloseNewSpeakNotice();
+    void OnNewSpeakFunBtn(CWidget*);
+    void OnCloseNewSpeakBtn(CWidget*);
+    void OpenChgRingNotice();
+    void CloseChgRingNotice();
+    void OnCloseChgRingBtn(CWidget*);
+    void OpenDivorceNotice();
+    void CloseDivorceNotice();
+    void OnCloseDivNoticeBtn(CWidget*);
+    CWidgetForm* GetSpeakForm() const { return m_pSpeakForm; }
+    CWidgetForm* GetRingChangeForm() const { return m_pRingChangeForm; }
+    CWidgetForm* GetNewSpeakNotice() const { return m_pNewSpeakNotice; }
+    CWidgetForm* GetChgRingNotice() const { return m_pChgRingNotice; }
+    CWidgetForm* GetDivorceNotice() const { return m_pDivorceNotice; }
+
+    // --- the spouse page (MarriageSpouse.cpp) and its equipment view (MarriageSpouseEquip.cpp) ---
+    bool InitMateForm();
+    void DestroyMateForm();
+    bool InitMateAttrForm();
+    void DestroyMateAttrForm();
+    bool InitNoMateMsg();
+    void DestroyNoMateMsg();
+    bool HaveBeenMarried() const;
+    void EnableMateFun(bool enable);
+    void EnableMateFunBtns(bool enable);
+    void ResSpouseInfo(SOtherInfo& record, std::vector<SMarriageLeaveMsgInfo>& messages);
+    void RefreshMateAttrForm(const SOtherInfo& record);
+    int GetValueByAttrType(const SOtherInfo* record, int index) const;
+    void RefreshSpeak(std::vector<SMarriageLeaveMsgInfo>& messages);
+    bool IsCanConvey() const { return IsMateOnline() && !IsMateInZone(); }
+    void OnNewSpeakBtn(CWidget*);
+    void OnChangeRingBtn(CWidget*);
+    void OnOneDivorceBtn(CWidget*);
+    void OnCouplesSkillIcon(CWidget* icon);
+    void OnRingIcon(CWidget* icon);
+    void OnRingSkillIcon(CWidget* icon);
+    void OnHisLongYuanBtn(CWidget*);
+    void OnWeddingBtn(CWidget*);
+    void OnHisMartialArtsBtn(CWidget*);
+    void OnTouchHimBtn(CWidget*);
+    // The record read from the parser, or nothing without a record; the spouse counts as
+    // online when its id is not 0.
+    bool GetSpousePlayerInfo(CDataParse& in, SOtherInfo* record);
+    bool InitMateEquipForm();
+    void DestroyMateEquipForm();
+    void RefreshMateEquipForm(const SOtherInfo* record);
+    void SetWuXueIcon(int level);
+    CEquipment* CreateEquip(const SEquipInfo* entry) const;
+    CEquipment* GetEquip(int slot, const std::vector<CEquipment*>& equipment) const;
+    void ClearEquipData();
+    void OnEquipClickIcon(CWidget* box);
+    void OnRingClickIcon(CWidget* icon);
+    void OnShengQiClickIcon(CWidget*);
+    CWidgetForm* GetMateForm() const { return m_pMateForm; }
+    CWidgetForm* GetMateAttrForm() const { return m_pMateAttrForm; }
+    CWidgetForm* GetMateEquipForm() const { return m_pMateEquipForm; }
+    CWidgetForm* GetNoMateForm() const { return m_pNoMateForm; }
+    CItemIconBox* GetMateEquipBox(int slot) const { return slot >= 0 && slot < 10 ? m_pMateEquipBoxes[slot] : nullptr; }
+    const std::vector<CEquipment*>& GetMateEquip() const { return m_vecMateEquip; }
+
+    // --- the couple skills (MarriageCoupleSkill.cpp) ---
+    void OpenSheLYAndWuXuePanel(unsigned char tab);
+    void CloseSheLYAndWuXuePanel();
+    void OnSheLYSkillCloseBtnClicked(CWidget*);
+    void ReadSheLongYuan(const SMateStarMapInfo& info);
+    void MapAttributeSum(unsigned char map, unsigned char star);
+    void SetStarMapIcon(unsigned char map, unsigned char star);
+    void StarMapIconClicked(CWidget*);
+    void ReadSheWuGong(std::vector<SSkillInfo>& skills);
+    CWidgetForm* GetSheLYForm() const { return m_pSheLYForm; }
+    CWidgetForm* GetStarMapForm() const { return m_pStarMapForm; }
+    CWidgetForm* GetWuGongForm() const { return m_pWuGongForm; }
+    unsigned char GetStarMap() const { return m_byStarMap; }
+    unsigned char GetStar() const { return m_byStar; }
+    const std::vector<SSkillInfo>& GetWuGongSkills() const { return m_vecWuGongSkill; }
+    size_t GetSkillButtonCount() const { return m_vecSkillButton.size(); }
 
 private:
     CMarriageLogic(const CMarriageLogic&) = delete;
@@ -282,6 +394,41 @@ private:
     std::vector<SMarriageWeddingInfo> m_vecWeddingList;
     int m_nDefaultGiftNum[3] = {0, 0, 0};
     int m_nSelWedding = -1;
+
+    // Leave messages, ring change and notices.
+    CWidgetForm* m_pSpeakForm = nullptr;
+    CWindowHolder m_speak{m_pSpeakForm};
+    CWidgetForm* m_pRingChangeForm = nullptr;
+    CWindowHolder m_ringChange{m_pRingChangeForm};
+    CWidgetForm* m_pNewSpeakNotice = nullptr;
+    CWidgetForm* m_pChgRingNotice = nullptr;
+    CWidgetForm* m_pDivorceNotice = nullptr;
+    // The spouse page: forms retained while they exist, widgets borrowed from them.
+    CWidgetForm* m_pMateForm = nullptr;
+    CButton* m_pMateBtns[3] = {nullptr, nullptr, nullptr};
+    CButton* m_pMateAttrBtns[4] = {nullptr, nullptr, nullptr, nullptr};
+    CIcon* m_pCoupleSkillIcons[4] = {nullptr, nullptr, nullptr, nullptr};
+    CIcon* m_pMateRingIcon = nullptr;
+    CIcon* m_pRingSkillIcons[2] = {nullptr, nullptr};
+    CWidgetForm* m_pMateAttrForm = nullptr;
+    CStaticText* m_pMateAttrTexts[13] = {};
+    CWidgetForm* m_pMateEquipForm = nullptr;
+    CItemIconBox* m_pMateEquipBoxes[10] = {};
+    std::vector<CEquipment*> m_vecMateEquip;
+    CWidgetForm* m_pNoMateForm = nullptr;
+    CScrollWidget* m_pSpeakScroll = nullptr;
+
+    // The couple skills.
+    CWidgetForm* m_pSheLYForm = nullptr;
+    CWindowHolder m_sheLY{m_pSheLYForm};
+    CWidgetForm* m_pStarMapForm = nullptr;  // owned by the panel's scroll
+    CWidgetForm* m_pWuGongForm = nullptr;   // owned by the panel's scroll
+    unsigned char m_byStarMap = 0;
+    unsigned char m_byStar = 0;
+    SLongYuanStrengthInfo m_MateStrengthInfo;
+    ::COneAnimationShow* m_pStarMapIcon = nullptr;  // a child of the star map
+    std::vector<SSkillInfo> m_vecWuGongSkill;
+    std::vector<CSkillButtonUI*> m_vecSkillButton;
 
     long long m_llMateMapId = 0;
     bool m_bMateOnline = false;

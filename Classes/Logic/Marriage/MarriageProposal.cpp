@@ -215,7 +215,7 @@ void CMarriageLogic::ChangeSelectRing(int ring)
         m_nSelRingId = ring;
         return;
     }
-    // The ring change panel takes it once it is built; nothing else wants a ring.
+    RefreshSelectedRing(ring);
 }
 
 void CMarriageLogic::OnReqMarryClicked(CWidget*)
@@ -453,12 +453,6 @@ void CMarriageLogic::ReadMarryInfo(const SMarryInfo& info)
 {
     SetMarryInfo(info);
     RefreshRing(info.nValue2);
-}
-
-void CMarriageLogic::RefreshRing(int ringId)
-{
-    // The ring pictures live on the spouse panels, which are not built here.
-    (void)ringId;
 }
 
 }  // namespace Dax

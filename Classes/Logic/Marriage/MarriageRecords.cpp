@@ -2,6 +2,8 @@
 
 #include "SDK/core/CDataParse.h"
 
+#include <utility>
+
 namespace Dax {
 
 bool ReadReqMarryPlayer(const void* payload, unsigned int length, bool withRing, SReqMarryPlayerInfo& out)
@@ -112,6 +114,96 @@ bool ReadMateLocation(const void* payload, unsigned int length, long long& locat
     if (in.Failed())
         return false;
     location = read;
+    return true;
+}
+
+bool ReadLeaveMsgs(CDataParse& in, std::vector<SMarriageLeaveMsgInfo>& out)
+{
+    const unsigned int n = in.ReadUINT16();
+    std::vector<SMarriageLeaveMsgInfo> read;
+    for (unsigned int i = 0; i < n && !in.Failed(); ++i) {
+        SMarriageLeaveMsgInfo m;
+        m.nTime = in.ReadINT();
+        m.strName = in.ReadString();
+        m.strText = in.ReadString();
+        m.cMark = static_cast<signed char>(in.ReadUINT8());
+        m.llNumber = static_cast<long long>(in.ReadINT_64());
+        read.push_back(m);
+    }
+    if (in.Failed())
+        return false;
+    out.insert(out.end(), read.begin(), read.end());
+    return true;
+}
+
+bool ReadSpouseInfo(const void* payload, unsigned int length, SOtherInfo& record,
+                    std::vector<SMarriageLeaveMsgInfo>& messages)
+{
+    CDataParse in(payload, payload ? length : 0, true);
+    SOtherInfo r;
+    std::vector<SMarriageLeaveMsgInfo> list;
+    if (!ReadOtherInfo(in, r) || !ReadLeaveMsgs(in, list))
+        return false;
+    in.ReadINT();
+    if (in.Failed())
+        return false;
+    record = std::move(r);
+    messages.swap(list);
+    return true;
+}
+
+bool ReadNewLeaveMsgs(const void* payload, unsigned int length, long long& playerId,
+                      std::vector<SMarriageLeaveMsgInfo>& messages)
+{
+    CDataParse in(payload, payload ? length : 0, true);
+    const long long id = static_cast<long long>(in.ReadINT_64());
+    std::vector<SMarriageLeaveMsgInfo> list;
+    if (in.Failed() || !ReadLeaveMsgs(in, list))
+        return false;
+    playerId = id;
+    messages.swap(list);
+    return true;
+}
+
+bool ReadMateStarMap(const void* payload, unsigned int length, SMateStarMapInfo& out)
+{
+    CDataParse in(payload, payload ? length : 0, true);
+    SMateStarMapInfo r;
+    r.byMap = in.ReadUINT8();
+    r.byStar = in.ReadUINT8();
+    r.strength.nLevel = in.ReadINT16();
+    r.strength.nValue1 = in.ReadINT();
+    r.strength.nValue2 = in.ReadINT();
+    if (in.Failed())
+        return false;
+    out = r;
+    return true;
+}
+
+bool ReadMateSkills(const void* payload, unsigned int length, std::vector<SSkillInfo>& out)
+{
+    CDataParse in(payload, payload ? length : 0, true);
+    in.ReadINT();
+    const int n = in.ReadINT16();
+    std::vector<SSkillInfo> read;
+    for (int i = 0; i < n && !in.Failed(); ++i) {
+        SSkillInfo s;
+        s.llInstanceId = in.ReadINT_64();
+        s.nSkillId = in.ReadINT();
+        s.nLevel = in.ReadINT();
+        s.nEffectCount = in.ReadINT16();
+        // Pair by pair: a count beyond the bytes stops at their end.
+        for (int k = 0; k < s.nEffectCount && !in.Failed(); ++k) {
+            const int32_t a = in.ReadINT();
+            const int32_t b = in.ReadINT();
+            s.effects.push_back({a, b});
+        }
+        read.push_back(std::move(s));
+    }
+    if (in.Failed())
+        return false;
+    for (SSkillInfo& s : read)
+        out.push_back(std::move(s));
     return true;
 }
 

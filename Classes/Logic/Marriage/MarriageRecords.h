@@ -13,11 +13,18 @@
 //   163119  Int16 n, n x Int64 player
 //   163120  UInt8 state (1 online, 2 offline)
 //   163124  Int64 location (its low 32 bits the map), Int32 unused
+//   163110  the spouse's full record (the other-player record), a leave list, Int32 unused
+//   163111  Int64 player, a leave list
+//   163116  UInt8 map, UInt8 star, Int16 rounds, Int32 strength map, Int32 strength star
+//   163117  Int32 unused, Int16 n, n x (Int64 id, Int32 skill, Int32 level, Int16 m, m x 2 Int32)
+//   a leave list: UInt16 n, n x (Int32 time, String sender, String text, Int8 mark, Int64 number)
 
 #include <string>
 #include <vector>
 
 #include "Eneity/Role/Role.h"
+#include "Logic/OtherPlayer/OtherPlayerRecords.h"
+#include "Utility/SkillBuffInfo.h"
 
 // One card of a proposal: the target's (163101) or a received proposal's (163102).
 struct SReqMarryPlayerInfo {
@@ -27,6 +34,15 @@ struct SReqMarryPlayerInfo {
     std::string strGuildName;
     int nRingId = -1;  // received proposals only
     int nPortrait = -1;
+};
+
+// One leave message between the spouses.
+struct SMarriageLeaveMsgInfo {
+    int nTime = 0;  // seconds since 1970 UTC
+    std::string strName;  // who wrote it
+    std::string strText;
+    signed char cMark = 0;
+    long long llNumber = 0;
 };
 
 namespace Dax {
@@ -57,5 +73,23 @@ bool ReadWeddingList(const void* payload, unsigned int length, std::vector<SMarr
 bool ReadWeddingDressList(const void* payload, unsigned int length, std::vector<unsigned long long>& out);
 bool ReadMateOnline(const void* payload, unsigned int length, unsigned char& state);
 bool ReadMateLocation(const void* payload, unsigned int length, long long& location);
+
+// A leave list at the parser's position, appended to `out` only when it was whole.
+bool ReadLeaveMsgs(CDataParse& in, std::vector<SMarriageLeaveMsgInfo>& out);
+// 163110 whole: the record, then the leave list.
+bool ReadSpouseInfo(const void* payload, unsigned int length, SOtherInfo& record,
+                    std::vector<SMarriageLeaveMsgInfo>& messages);
+bool ReadNewLeaveMsgs(const void* payload, unsigned int length, long long& playerId,
+                      std::vector<SMarriageLeaveMsgInfo>& messages);
+
+// 163116: where the spouse stands on the heart-method star maps.
+struct SMateStarMapInfo {
+    unsigned char byMap = 0;
+    unsigned char byStar = 0;
+    SLongYuanStrengthInfo strength;
+};
+bool ReadMateStarMap(const void* payload, unsigned int length, SMateStarMapInfo& out);
+// 163117: the spouse's martial skills, appended to `out` only when whole.
+bool ReadMateSkills(const void* payload, unsigned int length, std::vector<SSkillInfo>& out);
 
 }  // namespace Dax

@@ -175,7 +175,13 @@ void CMarriageLogic::CloseCongratulationPanel()
 
 void CMarriageLogic::RefreshMarriedSuccess()
 {
-    // The spouse panels are not built yet; the record is asked for all the same.
+    if (m_pNoMateForm)
+        m_pNoMateForm->setVisible(false);
+    if (m_pMateAttrForm && m_pMateEquipForm) {
+        m_pMateAttrForm->setVisible(true);
+        m_pMateEquipForm->setVisible(true);
+    }
+    EnableMateFun(true);
     ReqSpouseInfo();
 }
 

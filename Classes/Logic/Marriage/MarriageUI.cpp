@@ -96,5 +96,7 @@ void DropItem(CItemIconBox* box)
     delete item;
 }
 
+std::string RingSkillKey(int ring) { return "25005_" + std::to_string(ring - (CMarriageLogic::kFirstRing - 1)); }
+
 }  // namespace marriage
 }  // namespace Dax

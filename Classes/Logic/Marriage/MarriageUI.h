@@ -31,6 +31,9 @@ CItemIconBox* LayItemOver(CWidgetForm* form, const char* icon, CItem* item);
 // Deletes the item bound to the box and unbinds it.
 void DropItem(CItemIconBox* box);
 
+// The tip key of the ring skill 25005 at a ring's level (ring 18166 is level 1).
+std::string RingSkillKey(int ring);
+
 // The text id of a wedding type 1-3, 0 for any other.
 int WeddingTypeText(int type);
 // A wedding's month and day in local time: "MM<101020014>DD<101020015>".

@@ -2452,6 +2452,28 @@ void MarriageSeeds()
     wedding.second = "阿秀";
     Seed("marriage_messages", "weddings", Prefixed({11}, fixtures::WeddingList({wedding, wedding})));
     Seed("marriage_messages", "weddings-empty", Prefixed({11}, fixtures::WeddingList({})));
+    fixtures::OtherPlayerRecord spouse;
+    spouse.id = 7001;
+    spouse.name = "阿秀";
+    spouse.spouse = "阿牛";
+    spouse.ring = 18168;
+    fixtures::EquipmentRecord worn;
+    worn.templateId = 30001;
+    worn.extras = {{1, 2}};
+    spouse.equipment.items = {worn};
+    fixtures::LeaveMsg note;
+    note.time = 1677805500;
+    note.sender = "阿秀";
+    note.text = "想你";
+    Seed("marriage_messages", "spouse", Prefixed({12}, fixtures::SpouseInfo(spouse, {note, note})));
+    Seed("marriage_messages", "spouse-offline", Prefixed({12}, fixtures::SpouseInfo(fixtures::OtherPlayerRecord())));
+    Seed("marriage_messages", "leave", Prefixed({13}, fixtures::NewLeaveMsgs(900, {note})));
+    Seed("marriage_messages", "star-map", Prefixed({14}, fixtures::MateStarMap(1, 15, 2, 3, 4)));
+    fixtures::MateSkill skill;
+    skill.skill = 20101;
+    skill.pairs = {{1, 2}};
+    Seed("marriage_messages", "martial-skills", Prefixed({15}, fixtures::MateSkills({skill, skill})));
+    Seed("marriage_messages", "couple-skills-tab", Prefixed({16}, std::string(1, '\x02')));
 }
 
 // --- the stall market: an index into the target's ids, then the payload ---

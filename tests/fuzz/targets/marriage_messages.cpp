@@ -1,6 +1,7 @@
-// The marriage readers of module 163: the first byte picks the message, the rest is its
-// payload. A message is taken whole or not at all: the controller fed a dropped message
-// keeps what it knew, and what a reader takes fits in the bytes given.
+// The marriage readers of module 163 (the spouse record and leave messages included) and
+// of the panels' messages: the first byte picks the message, the rest is its payload. A
+// message is taken whole or not at all: the controller fed a dropped message keeps what it
+// knew, and what a reader takes fits in the bytes given.
 
 #include <memory>
 #include <string>
@@ -13,7 +14,8 @@
 
 namespace {
 
-const unsigned int kIds[] = {163101, 163102, 163103, 163109, 163114, 163119, 163120, 163124, 333, 342, 344, 163108};
+const unsigned int kIds[] = {163101, 163102, 163103, 163109, 163114, 163119, 163120, 163124, 333, 342, 344, 163108,
+                            163110, 163111, 163116, 163117, 354};
 
 std::string Summary(const Dax::CMarriageLogic& logic)
 {
@@ -81,6 +83,52 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         }
         break;
     }
+    case 163110: {
+        Dax::SOtherInfo record;
+        std::vector<SMarriageLeaveMsgInfo> messages;
+        whole = Dax::ReadSpouseInfo(body, length, record, messages);
+        if (whole) {
+            // Every message holds at least its time, two lengths, mark and number.
+            size_t n = 2 + 4;
+            for (const SMarriageLeaveMsgInfo& m : messages)
+                n += 21 + m.strName.size() + m.strText.size();
+            fuzz::Check(n + record.strPlayername.size() <= length, "the spouse record was read past its bytes");
+        }
+        break;
+    }
+    case 163111: {
+        long long player = 0;
+        std::vector<SMarriageLeaveMsgInfo> messages;
+        whole = Dax::ReadNewLeaveMsgs(body, length, player, messages);
+        if (whole) {
+            size_t n = 8 + 2;
+            for (const SMarriageLeaveMsgInfo& m : messages)
+                n += 21 + m.strName.size() + m.strText.size();
+            fuzz::Check(n <= length, "the leave list was read past its bytes");
+        }
+        break;
+    }
+    case 163116: {
+        Dax::SMateStarMapInfo map;
+        whole = Dax::ReadMateStarMap(body, length, map);
+        fuzz::Check(whole == (length >= 12), "the star map takes its 12 bytes");
+        break;
+    }
+    case 163117: {
+        std::vector<Dax::SSkillInfo> skills;
+        whole = Dax::ReadMateSkills(body, length, skills);
+        if (whole) {
+            size_t n = 4 + 2;
+            for (const Dax::SSkillInfo& k : skills)
+                n += 18 + 8 * k.effects.size();
+            fuzz::Check(n <= length, "the martial skills were read past their bytes");
+        }
+        break;
+    }
+    case 354:
+        // The couple-skill panel's tab byte.
+        whole = length >= 1;
+        break;
     case 163120: {
         unsigned char state = 0;
         whole = Dax::ReadMateOnline(body, length, state);

@@ -80,7 +80,7 @@ TEST_F(SandFieldRequests, ThreeCandidatesStackWithTheLastOnTop)
     Logic()->SetSelectZoneID(5004);
     // The waits for the server run frames, as many as a loaded machine needs: hold the shared
     // second back meanwhile, so the rows are seen before their first tick.
-    CShaChangeBaiZhanLogic::SecondAccumulator() = -1000.f;
+    Dax::CShaChangeBaiZhanLogic::SecondAccumulator() = -1000.f;
     ASSERT_NO_FATAL_FAILURE(OpenList({{71, "甲", 1, 2, 3}, {72, "乙", 4, 5, 6}, {73, "丙", 7, 8, 9}}));
     EXPECT_EQ(Requests(MsgId::kSandFieldHelpList).back(), Str(ByteWriter().I32(5004).bytes()));
     Dax::CWidgetForm* list = Window(kList);
@@ -100,7 +100,7 @@ TEST_F(SandFieldRequests, ThreeCandidatesStackWithTheLastOnTop)
     EXPECT_FLOAT_EQ(area->GetContainer()->getPositionY(), area->getContentSize().height - 3 * h);
     // The buttons show from the first tick on.
     EXPECT_FALSE(Button(0)->isVisible());
-    CShaChangeBaiZhanLogic::SecondAccumulator() = 0.f;
+    Dax::CShaChangeBaiZhanLogic::SecondAccumulator() = 0.f;
     Tick();
     Frames(1);
     EXPECT_TRUE(Button(0)->isVisible());

@@ -1,5 +1,5 @@
 #pragma once
-// The platform lottery on the widget registry: the bulletin settings it reads, a server
+// The platform lottery on a bare UI hub (which routes its messages to it): the bulletin settings it reads, a server
 // clock of the test's own, the hero and its login names, an item table with the reward
 // items, the layouts, the raw HTTP responder for the code request, and frames that let
 // the engine's HTTP client deliver its reply.
@@ -11,7 +11,7 @@
 #include <thread>
 #include <vector>
 
-#include "../hub/HubFixture.h"
+#include "../hub/HubRouteFixture.h"
 #include "Config/CItem.h"
 #include "Eneity/Role/Role.h"
 #include "Eneity/TempletMgr.h"
@@ -60,7 +60,7 @@ inline int LocalSeconds(int year, int month, int day, int hour, int minute, int 
 
 const char* const kPeriod = "2026/12/1 10:00:00,2026/12/31 22:00:00";
 
-class LotteryTest : public hubtest::HubTest {
+class LotteryTest : public hubtest::HubRouteTest {
 protected:
     LotteryTest()
     {
@@ -69,7 +69,7 @@ protected:
     }
     void SetUp() override
     {
-        HubTest::SetUp();
+        HubRouteTest::SetUp();
         Dax::CPlatformActivity::SetServerClock(&ServerClock);
         ServerNow() = static_cast<unsigned long long>(LocalSeconds(2026, 12, 15, 12, 0, 0));
         const std::vector<fixtures::Column> columns = fixtures::ItemTableColumns();
@@ -107,7 +107,7 @@ protected:
         m_hero = nullptr;
         m_templates.reset();
         Dax::CPlatformActivity::SetServerClock(nullptr);
-        HubTest::TearDown();
+        HubRouteTest::TearDown();
     }
 
     // The settings of the current platform ("0"), then a new activity reading them.

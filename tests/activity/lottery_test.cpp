@@ -84,6 +84,23 @@ TEST_F(LotteryTest, TheButtonShowsStrictlyInsideAPeriodUnlessHidden)
     EXPECT_NE(ReportText().find("消息类型错误:300"), std::string::npos);
 }
 
+TEST_F(LotteryTest, TheHubHandsItsMessagesToTheLottery)
+{
+    Make(KeyTemplate());
+    Dax::CWidgetForm* button = m_activity->GetButtonWindow();
+    ASSERT_NE(button, nullptr);
+    m_activity->Update(0.f);
+    ASSERT_TRUE(button->isVisible());
+    Send(126);
+    EXPECT_FALSE(button->isVisible());
+    EXPECT_TRUE(m_activity->IsHidden());
+    Send(127);
+    EXPECT_TRUE(button->isVisible());
+    ASSERT_TRUE(m_activity->InitActivityFormUI());
+    Send(125);
+    EXPECT_EQ(Panel(), nullptr);
+}
+
 TEST_F(LotteryTest, TheCollapseSlidesTheButtonOutAndBack)
 {
     Make(KeyTemplate());

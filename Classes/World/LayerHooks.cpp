@@ -35,6 +35,7 @@
 #include "Logic/Package/BackPackage.h"
 #include "Logic/Package/BackPackageUILogic.h"
 #include "Logic/Package/CItemUse.h"
+#include "Logic/Promotion/PlatformActivity.h"
 #include "Logic/ProtectLection/ProtectLectionLogic.h"
 #include "Logic/RoleArrow/RoleArrowLogic.h"
 #include "Logic/Setting/CSystemSetting.h"
@@ -827,6 +828,7 @@ void InstallLayerHooks()
     CZoneManager::SetServerClock(&GetServSeconds);
     COpenServerMain::SetServerClock(&GetServSeconds);
     CGodTree::SetServerClock(&GetServSeconds);
+    CPlatformActivity::SetServerClock(&GetServSeconds);
     CPlayer::SetLinks(PlayerLinks());
     CMonster::SetGuildLinks(MonsterGuildLinks());
     CRole::SetRoleLinks(HeroFeatureLinks());

@@ -48,6 +48,12 @@ public:
     void setResponseCallback(Object* target, Callback callback);
     void setResponseCallback(Callback callback) { setResponseCallback(nullptr, std::move(callback)); }
 
+    // The most body bytes a reply may carry (default 64 KiB); a longer body makes the
+    // reply a failed one with the error "body over N bytes" and no body.
+    static const size_t kDefaultMaxBodyBytes = 64 * 1024;
+    void setMaxBodyBytes(size_t bytes) { m_maxBodyBytes = bytes; }
+    size_t getMaxBodyBytes() const { return m_maxBodyBytes; }
+
     Object* getTarget() const { return m_target; }
     const Callback& getCallback() const { return m_callback; }
 
@@ -58,6 +64,7 @@ private:
     std::vector<std::string> m_headers;
     Object* m_target = nullptr;
     Callback m_callback;
+    size_t m_maxBodyBytes = kDefaultMaxBodyBytes;
 };
 
 }  // namespace engine

@@ -7,6 +7,7 @@
 
 #include "Engine/Director.h"
 #include "Engine/HttpClient.h"
+#include "Engine/Log.h"
 #include "Engine/HttpRequest.h"
 #include "Engine/HttpResponse.h"
 #include "Engine/Object.h"
@@ -60,8 +61,9 @@ protected:
     }
 
     // Sends a GET for url with the receiver's member as handler.
-    void Get(const std::string& url, const std::string& tag = "tag") {
+    void Get(const std::string& url, const std::string& tag = "tag", size_t maxBody = 0) {
         auto* request = new HttpRequest();
+        if (maxBody) request->setMaxBodyBytes(maxBody);
         request->setRequestType(HttpRequest::Type::GET);
         request->setUrl(url);
         request->setTag(tag);
@@ -131,6 +133,45 @@ TEST_F(HttpClientTest, FailedTransfersReportFailure) {
         EXPECT_FALSE(m_receiver->succeed);
         EXPECT_EQ(m_receiver->code, c.code);
         EXPECT_FALSE(m_receiver->error.empty());
+    }
+}
+
+TEST_F(HttpClientTest, ABodyOverItsRequestsLimitIsAFailedReplyWithoutTheBody) {
+    struct Case {
+        const char* name;
+        size_t limit;  // 0: the default
+        size_t bodyBytes;
+        bool lengthSent;
+        bool succeed;
+    };
+    const Case cases[] = {
+        {"the default limit exactly", 0, 64 * 1024, true, true},
+        {"one byte over the default", 0, 64 * 1024 + 1, true, false},
+        {"a small limit exactly", 10, 10, true, true},
+        {"over a small limit", 10, 11, true, false},
+        {"over it without a length", 10, 5000, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        m_receiver->calls = 0;
+        RawHttpResponse response = RawHttpResponse::Ok(std::string(c.bodyBytes, 'x'));
+        response.sendContentLength = c.lengthSent;
+        m_server.enqueue(response);
+        engine::Log::clearEntries();
+        Get(m_server.url("/big"), "tag", c.limit);
+        ASSERT_TRUE(PumpUntilReply());
+        EXPECT_EQ(m_receiver->succeed, c.succeed);
+        const std::string limit = std::to_string(c.limit ? c.limit : HttpRequest::kDefaultMaxBodyBytes);
+        if (c.succeed) {
+            EXPECT_EQ(m_receiver->body.size(), c.bodyBytes);
+            continue;
+        }
+        EXPECT_EQ(m_receiver->error, "body over " + limit + " bytes");
+        EXPECT_TRUE(m_receiver->body.empty());
+        bool logged = false;
+        for (const auto& e : engine::Log::entries())
+            logged = logged || e.text.find("body over " + limit + " bytes") != std::string::npos;
+        EXPECT_TRUE(logged);
     }
 }
 

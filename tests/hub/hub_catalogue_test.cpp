@@ -207,7 +207,7 @@ const SRow kRows[] = {
     {"m_pShopUI", [](Hub& h, CDataParse& parser) { (void)parser; h._CreateShopUI(kPayload, sizeof kPayload); }, [](Hub& h) { h._DestroyShopUI(); },
      {}, kReplace, nullptr, nullptr, false},
     {"m_pVipShopUI", [](Hub& h, CDataParse& parser) { (void)parser; h._CreateVipShopUI(); }, [](Hub& h) { h._DestroyVipShopUI(); },
-     {"CVipShopUI::Init"}, kKeep, nullptr, nullptr, false},
+     {}, kKeep, nullptr, nullptr, false},
     {"m_pBuyConfirm", [](Hub& h, CDataParse& parser) { (void)parser; h._CreateBuyConfirmUI(); }, [](Hub& h) { h._DestroyBuyConfirmUI(); },
      {}, kKeep, nullptr, nullptr, false},
     {"m_pFuncNpcUI", [](Hub& h, CDataParse& parser) { (void)parser; h._CreateFuncNpcUI(); }, [](Hub& h) { h._DestroyFuncNpcUI(); },

@@ -252,8 +252,7 @@ TEST_F(HubExcludeTest, TheHudCollapseReachesExactlyThePiecesThatExistInOrder)
         std::vector<std::string> expected;
         expected.insert(expected.end(), 10, "CSkillGridUI::MessageProc");
         expected.push_back("CToBeVipBtn::MessageProc");
-        // The meditation panel, built whole, takes it between these but notes nothing.
-        expected.push_back("CPlatformActivity::MessageProc");
+        // The meditation panel and the lottery, built whole, take it but note nothing.
         EXPECT_EQ(journal, expected) << "no piece is made for it";
         m_hub.reset();
     }

@@ -300,7 +300,7 @@ TEST_F(HubLifeTest, UpdateTicksWhatExistsBeforeAndAfterInit)
                           "CActivityBtnUILogic::update", "CCountryBtn::update", "CFlowersBtn::update",
                           "CRaceIslandLogic::Update", "CSystemTimeUI::update",
                           "CCountryVote::Update",
-                          "CActivityFunBtn::Update", "CPlatformActivity::Update", "CClassicBattleLogic::Update"})
+                          "CActivityFunBtn::Update", "CClassicBattleLogic::Update"})
         order.push_back(t);
     EXPECT_EQ(Only(Journal(), ticks), order);
 }

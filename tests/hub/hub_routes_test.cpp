@@ -322,7 +322,7 @@ TEST_F(HubRoutes, ClientIdsBelow10000)
         Keeps(166, "COthersHeadUILogic", Op(&H::_CreatOthersHeadUI)),
         Creates(167, "CShopUI", Int(1)),
         Destroys(168, "CShopUI", Msg(167, Int(1))),
-        CreatesAndFeeds(169, "CVipShopUI"),
+        Creates(169, "CVipShopUI"),
         Destroys(169, "CVipShopUI", Msg(169)),
         Destroys(170, "CVipShopUI", Msg(169)),
         Creates(171, "CBuyConfirm"),
@@ -603,8 +603,9 @@ TEST_F(HubRoutes, ClientIdsBelow10000)
     // and notes nothing (tests/growth follows its window and a fragment's hand-in).
     rows.push_back(Row{111, std::string("\xff\xff\xff\xff\0", 5), Single<Dax::CCollectLogic>(), {}, {}, {}, {}});
     rows.push_back(Row{112, std::string(), Single<Dax::CCollectLogic>(), {}, {}, {}, {}});
+    // The lottery is built whole and notes nothing: it is still there afterwards.
     for (unsigned int id : {125u, 127u})
-        rows.push_back(Feeds(id, "CPlatformActivity", Single<Dax::CPlatformActivity>()));
+        rows.push_back(Row{id, std::string(), Single<Dax::CPlatformActivity>(), {}, {}, {}, {}});
     for (unsigned int id : {143u, 145u})
         rows.push_back(Keeps(id, "CBackPackageUILogic", Op(&H::_CreatBackPackLogic)));
     Run(rows);

@@ -298,13 +298,7 @@ std::vector<SShell> Shells()
                                 EXPECT_EQ(p.MessageProc(101, kPayload, sizeof kPayload), 1);
                             },
                             {"CCountryVote::Update", "CCountryVote::MessageProc"}),
-        // CReceiveVipRewards and CToBeVipUI are built whole: tests/shop.
-        Shell<CVipShopUI>("CVipShopUI",
-                          [](CVipShopUI& p) {
-                              p.Init();
-                              EXPECT_EQ(p.MessageProc(101, kPayload, sizeof kPayload), 1);
-                          },
-                          {"CVipShopUI::Init", "CVipShopUI::MessageProc"}),
+        // CReceiveVipRewards, CToBeVipUI and CVipShopUI are built whole: tests/shop.
         Shell<CStallLogic>("CStallLogic",
                            [](CStallLogic& p) {
                                delete CStallLogic::Create();
@@ -326,12 +320,7 @@ std::vector<SShell> Shells()
                 p.update(kFrame);
             },
             {"CEpalaceHuntUI::CreateHuntFormUI", "CEpalaceHuntUI::MessagePro", "CEpalaceHuntUI::update"}),
-        Shell<CPlatformActivity>("CPlatformActivity",
-                                 [](CPlatformActivity& p) {
-                                     EXPECT_EQ(p.MessageProc(101, kPayload, sizeof kPayload), 1);
-                                     p.Update(kFrame);
-                                 },
-                                 {"CPlatformActivity::MessageProc", "CPlatformActivity::Update"}),
+        // CPlatformActivity is built whole: tests/activity.
         Shell<CPromotion>("CPromotion",
                           [](CPromotion& p) { EXPECT_EQ(p.MessageProc(198101, kPayload, sizeof kPayload), 1); },
                           {"CPromotion::MessageProc"}),

@@ -1966,6 +1966,16 @@ void VipWindowSeeds()
     Seed("vip_windows", "rewards", Prefixed({1}, fixtures::Bytes(list.begin(), list.end())));
 }
 
+// The lottery's code reply: whole, without a point, an array, a member of another kind, cut.
+void LotterySeeds()
+{
+    Seed("lottery_reply", "whole", std::string("{\"key\":\"R-1\",\"point\":\"42\",\"key2\":\"A-2\"}"));
+    Seed("lottery_reply", "no-point", std::string("{\"key\":\"R-1\",\"key2\":\"A-2\"}"));
+    Seed("lottery_reply", "array", std::string("[\"key\",\"X\"]"));
+    Seed("lottery_reply", "number-key", std::string("{\"key\":5,\"point\":12}"));
+    Seed("lottery_reply", "cut", std::string("{\"key\":\"R"));
+}
+
 void ServerListSeeds()
 {
     Seed("server_list", "two", std::string("1|One|127.0.0.1|7001|x|new|3,2|Two|127.0.0.1|7002|x|hot|1"));
@@ -2617,6 +2627,7 @@ int main(int argc, char** argv)
     AmuletPanelSeeds();
     NpcTalkSeeds();
     VipWindowSeeds();
+    LotterySeeds();
     NoticeSeeds();
     ChatStoreSeeds();
     FuncStateSeeds();

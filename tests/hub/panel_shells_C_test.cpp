@@ -46,7 +46,6 @@
 #include "Logic/Stall/TransactionLogic.h"
 #include "Logic/Team/AddTeamMemberUI.h"
 #include "Logic/Team/TeamMainUI.h"
-#include "Logic/TreasureHunt/EpalaceHuntUI.h"
 #include "Logic/Vip/ReceiveVipRewards.h"
 #include "Logic/Vip/ToBeVipUI.h"
 #include "Logic/Vip/TopVipRewardDataMgr.h"
@@ -318,14 +317,7 @@ std::vector<SShell> Shells()
         // CDiscountActivityButton and CDiscountActivityUI are built whole: tests/activity.
         // CHoliday and CHolidayButton are built whole: tests/activity.
         // COpenServerButton and COpenServerMain's window are built whole: tests/activity.
-        Shell<CEpalaceHuntUI>(
-            "CEpalaceHuntUI",
-            [](CEpalaceHuntUI& p) {
-                p.CreateHuntFormUI();
-                EXPECT_EQ(p.MessagePro(101, kPayload, sizeof kPayload), 1);
-                p.update(kFrame);
-            },
-            {"CEpalaceHuntUI::CreateHuntFormUI", "CEpalaceHuntUI::MessagePro", "CEpalaceHuntUI::update"}),
+        // CEpalaceHuntUI is built whole: tests/activity.
         Shell<CPlatformActivity>("CPlatformActivity",
                                  [](CPlatformActivity& p) {
                                      EXPECT_EQ(p.MessageProc(101, kPayload, sizeof kPayload), 1);

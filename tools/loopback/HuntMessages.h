@@ -34,6 +34,9 @@ std::string HuntStepPayload(int8_t direction, uint8_t cell, int32_t value, int8_
 std::string HuntForkPayload(uint8_t forkId, int8_t direction);
 
 struct HuntReward {
+    HuntReward() {}
+    HuntReward(int32_t first_, int32_t kind_, int32_t amount_, std::vector<std::pair<uint8_t, int32_t>> attributes_ = {})
+        : first(first_), kind(kind_), amount(amount_), attributes(std::move(attributes_)) {}
     int32_t first = 0;
     int32_t kind = 0;    // -8..-1 a currency, above 0 an item template
     int32_t amount = 0;

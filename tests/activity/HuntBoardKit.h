@@ -130,7 +130,8 @@ protected:
             ASSERT_TRUE(animw::WriteFigureSet(m_assets, "",
                                               {"animation/effect/ui/dgxb_touzi/", "animation/playerwalk/21/",
                                                "animation/playerwalk/22/", "animation/playerwalk/1/",
-                                               "animation/playerwalk/2/"}));
+                                               "animation/playerwalk/2/", "animation/effect/ui/yq/",
+                                               "animation/effect/ui/lk/"}));
         }
         std::vector<fixtures::PresageRow> rows = fixtures::GamePresageRows();
         for (fixtures::PresageRow& r : rows)

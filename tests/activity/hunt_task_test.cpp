@@ -238,3 +238,74 @@ INSTANTIATE_TEST_SUITE_P(Cases, HuntTaskPay,
 
 }  // namespace
 }  // namespace hunttest
+
+namespace hunttest {
+namespace {
+
+class HuntTaskOpen : public HuntTest {};
+
+TEST_F(HuntTaskOpen, ABoardThatNamesATaskOpensOnItsForm) {
+    ASSERT_NO_FATAL_FAILURE(EnterWorld());
+    ASSERT_NO_FATAL_FAILURE(GiveHuntTask(kSmallTask, 4));
+    loopback::HuntBoard b;
+    b.task = kSmallTask;
+    ASSERT_NO_FATAL_FAILURE(Open(b));
+    ASSERT_NE(Board(), nullptr);
+    ASSERT_TRUE(Board()->IsBuilt());
+    EXPECT_TRUE(Child<Dax::CWidgetForm>("form_renwu")->isVisible());
+    EXPECT_FALSE(Child<Dax::CWidgetForm>("form_shuoming")->isVisible());
+    EXPECT_EQ(TextOf("static_mbgs_jisu"), "(4/4)");
+    EXPECT_EQ(Child<Dax::CButton>("btn_renwu")->getKey(), 0) << "reached: hand in";
+    EXPECT_EQ(TextOf("static_jy_sz"), "10000");
+    EXPECT_EQ(TextOf("static_zq_sz"), "2W");
+
+    // A VIP buff coming and going swaps the find-path button's pictures.
+    CVipChangeEvt vip;
+    vip.nFlag = 1;
+    Hero()->DispatchEvent(vip);
+    EXPECT_EQ(Child<Dax::CButton>("xunlu")->GetStrImage(), "currency_btn_vipchuansong_d.png");
+    EXPECT_EQ(Child<Dax::CButton>("xunlu")->GetTouchImg(), "currency_btn_vipchuansong_u.png");
+    vip.nFlag = 0;
+    Hero()->DispatchEvent(vip);
+    EXPECT_EQ(Child<Dax::CButton>("xunlu")->GetStrImage(), "dgxb_btn_xunlu_d.png");
+    EXPECT_EQ(Child<Dax::CButton>("xunlu")->GetTouchImg(), "dgxb_btn_xunlu_u.png");
+}
+
+TEST_F(HuntTaskOpen, AnAddedTaskRemindsOfItsMonster) {
+    ASSERT_NO_FATAL_FAILURE(EnterWorld());
+    ASSERT_NO_FATAL_FAILURE(OpenWith(12));
+    TakeHandled();
+    CEpalaceHuntTaskAdd added;
+    added.palaceTaskId = kTask;
+    Dax::CPublicDispatcher::GetInstance()->DispatchEvent(added);
+    Frames(2);
+    std::vector<std::string> texts;
+    for (const hudtest::Handled& h : TakeHandled())
+        if (h.id == 411 || h.id == 412)
+            texts.push_back(h.payload);
+    ASSERT_EQ(texts.size(), 1u);
+    EXPECT_NE(texts[0].find("去猎杀石像于石像"), std::string::npos) << "the second piece, the name twice";
+    EXPECT_FALSE(Child<Dax::CWidgetForm>("form_renwu")->isVisible()) << "the form waits 1.5 s";
+}
+
+class HuntHint : public HuntTest {
+protected:
+    void SetUp() override
+    {
+        HuntTest::SetUp();
+        m_hintLevel = 50;  // above the hero's 40
+    }
+};
+
+TEST_F(HuntHint, ALowHeroWithThrowsSeesTheDieHinted) {
+    ASSERT_NO_FATAL_FAILURE(EnterWorld());
+    ASSERT_NO_FATAL_FAILURE(OpenWith(3));
+    EXPECT_NE(Child<Dax::CIcon>("icon_touzi")->GetHintEffect(), nullptr);
+    Post(308);
+    Frames(2);
+    ASSERT_NO_FATAL_FAILURE(OpenWith(0));
+    EXPECT_EQ(Child<Dax::CIcon>("icon_touzi")->GetHintEffect(), nullptr) << "no throws, no hint";
+}
+
+}  // namespace
+}  // namespace hunttest

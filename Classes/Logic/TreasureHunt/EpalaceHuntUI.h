@@ -199,7 +199,6 @@ private:
     float m_fTaskFormDelay = -1.f;
     bool m_bTaskFormPending = false;
     bool m_bAwaitingBoard = false;
-    bool m_bClosing = false;
     CListenerSet m_listeners;
 };
 

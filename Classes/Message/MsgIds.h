@@ -636,6 +636,14 @@ enum : unsigned int {
     kPresageConsumeClose = 492,     // no payload: the gold-spend confirmation closes
     kPalaceHuntState = 143103,      // Int32, Int32 task id, UInt8, UInt8 throws left, ...
     kPalaceHuntAsk = 143202,        // request: the id alone
+    // The treasure-hunt board's own messages.
+    kPalaceHuntClose = 308,         // no payload: the treasure-hunt board closes
+    kPalaceHuntStep = 143101,       // Int8 direction, UInt8 cell, Int32, Int8 follow-up: one step
+    kPalaceHuntThrow = 143102,      // UInt8 number, UInt8 throws left, Int32 seconds since a free throw
+    kPalaceHuntFork = 143105,       // UInt8 fork id, Int8 direction chosen
+    kPalaceHuntReward = 143106,     // Int32 cell kind, Int16 n, n reward records, Int32 buff id
+    kPalaceHuntThrowAsk = 143201,   // request: the id alone (throw the die)
+    kPalaceHuntTaskEnd = 143203,    // request: UInt8 mode (0 hand in, 1 pay), Int32 task id
     kWageState = 152102,            // the activity room's wage state (its reader)
     kWageAsk = 152204,              // request: the id alone
     kZoneRewardAsk = 128214,        // request: Int32 1, the zone reward

@@ -285,7 +285,7 @@ const SRow kRows[] = {
     {"m_pCountryInterface", [](Hub& h, CDataParse& parser) { (void)parser; h._CreateCountryInterface(); }, [](Hub& h) { h._DestroyCountryInterface(); },
      {"CCountryInterface::Init"}, kKeep, nullptr, nullptr, false},
     {"m_pEpalaceHuntUI", [](Hub& h, CDataParse& parser) { (void)parser; h._CreateEpalaceHunUI(); }, [](Hub& h) { h._DestroyEpalaceHuntUI(); },
-     {"CEpalaceHuntUI::CreateHuntFormUI"}, kKeep, nullptr, nullptr, false},
+     {/* built whole: notes nothing */}, kKeep, nullptr, nullptr, false},
     {"m_pBuyGold", [](Hub& h, CDataParse& parser) { (void)parser; h._CreateBuyGold(); }, [](Hub& h) { h._DestroyBuyGold(); },
      {/* built whole: notes nothing */}, kKeep, nullptr, nullptr, false},
     {"m_pPayUI", [](Hub& h, CDataParse& parser) { (void)parser; h._CreatePayUI(); }, [](Hub& h) { h._DestroyPayUI(); },

@@ -765,8 +765,9 @@ TEST_F(HubRoutes, ServerIds)
         // The ranking window is built whole and notes nothing (tests/ranking follows it).
         Keeps(142101, "CRankingList", Msg(313)),
         Keeps(142102, "CRankingList", Msg(313)),
-        Feeds(143101, "CEpalaceHuntUI", Msg(307), "MessagePro"),
-        Feeds(143106, "CEpalaceHuntUI", Msg(307), "MessagePro"),
+        // The treasure-hunt board is built whole and notes nothing (tests/activity follows it).
+        Keeps(143101, "CEpalaceHuntUI", Msg(307)),
+        Keeps(143106, "CEpalaceHuntUI", Msg(307)),
         Feeds(146115, "CCountryVote", Op(&H::CreateCountryVote)),
         Feeds(146116, "CCountryVote", Op(&H::CreateCountryVote)),
         // The VIP reward window reads it (tests/shop); with the rank panel open both see it

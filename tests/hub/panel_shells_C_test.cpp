@@ -46,7 +46,6 @@
 #include "Logic/Stall/TransactionLogic.h"
 #include "Logic/Team/AddTeamMemberUI.h"
 #include "Logic/Team/TeamMainUI.h"
-#include "Logic/TreasureHunt/EpalaceHuntUI.h"
 #include "Logic/Vip/ReceiveVipRewards.h"
 #include "Logic/Vip/ToBeVipUI.h"
 #include "Logic/Vip/TopVipRewardDataMgr.h"
@@ -312,14 +311,7 @@ std::vector<SShell> Shells()
         // CDiscountActivityButton and CDiscountActivityUI are built whole: tests/activity.
         // CHoliday and CHolidayButton are built whole: tests/activity.
         // COpenServerButton and COpenServerMain's window are built whole: tests/activity.
-        Shell<CEpalaceHuntUI>(
-            "CEpalaceHuntUI",
-            [](CEpalaceHuntUI& p) {
-                p.CreateHuntFormUI();
-                EXPECT_EQ(p.MessagePro(101, kPayload, sizeof kPayload), 1);
-                p.update(kFrame);
-            },
-            {"CEpalaceHuntUI::CreateHuntFormUI", "CEpalaceHuntUI::MessagePro", "CEpalaceHuntUI::update"}),
+        // CEpalaceHuntUI is built whole: tests/activity.
         // CPlatformActivity is built whole: tests/activity.
         Shell<CPromotion>("CPromotion",
                           [](CPromotion& p) { EXPECT_EQ(p.MessageProc(198101, kPayload, sizeof kPayload), 1); },

@@ -106,6 +106,7 @@
 #include "ui/TaskLayouts.h"
 #include "ui/UiWriter.h"
 #include "ui/GodTreeLayouts.h"  // fruit tree
+#include "ui/EpalaceHuntLayouts.h"  // treasure-hunt board
 #include "ui/GuildLayouts.h"  // guild
 #include "ui/GuildPanelsLayouts.h"  // the guild's development tab and creation form
 #include "ui/GuildMembersLayouts.h"  // the guild's members tab and its office dialogs
@@ -985,6 +986,7 @@ std::map<std::string, std::string> DevServer::ResourceFiles() const
             uiw::SaveStarArrayAssets(folder) &&  // the legend-weapon window, its pages and warnings
             uiw::SaveGodTreeLayouts(folder) &&  // the fruit tree's window
             uiw::SaveGodTreeMarkerSheet(folder) &&  // the fruit tree's reward marker
+            uiw::SaveEpalaceHuntLayouts(folder) && uiw::SaveEpalaceHuntSheet(folder) &&  // the treasure-hunt board
             uiw::SaveGuildLayouts(folder) &&  // the guild window and its answer dialog
             uiw::SaveGuildPanelLayouts(folder) &&  // the guild's development tab, creation form and dialogs
             uiw::SaveGuildMembersLayouts(folder) &&  // the guild's members tab and its office dialogs

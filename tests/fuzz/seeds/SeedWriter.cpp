@@ -41,6 +41,7 @@
 #include "loopback/HorseWeaponMessages.h"
 // fruit tree
 #include "loopback/GodTreeMessages.h"
+#include "loopback/HuntMessages.h"
 // marriage
 #include "fixtures/MarriageRecords.h"
 #include "loopback/ProtocolServer.h"
@@ -2422,6 +2423,22 @@ void GodTreeSeeds()
     Seed("godtree_messages", "results", Prefixed({9}, loopback::ContinuousRipePayload({{2001, 3}, {2002, 1}})));
 }
 
+// --- the treasure hunt: module 143, first byte the message (targets/hunt_messages.cpp) ---
+void HuntSeeds()
+{
+    loopback::HuntBoard board;
+    board.elapsed = 100;
+    board.task = 7;
+    board.cell = 5;
+    board.throws = 11;
+    Seed("hunt_messages", "step", Prefixed({0}, loopback::HuntStepPayload(2, 6, 0, 4)));
+    Seed("hunt_messages", "throw", Prefixed({1}, loopback::HuntThrowPayload(4, 3, 7300)));
+    Seed("hunt_messages", "board", Prefixed({2}, loopback::HuntBoardPayload(board)));
+    Seed("hunt_messages", "fork", Prefixed({3}, loopback::HuntForkPayload(17, 6)));
+    Seed("hunt_messages", "reward", Prefixed({4}, loopback::HuntRewardPayload(1005, {{0, -1, 5, {}}, {0, 3001, 2, {{1, 7}}}}, 601)));
+    Seed("hunt_messages", "reward-count-lies", Prefixed({4}, loopback::HuntRewardPayload(1003, {{0, -4, 9, {}}}, 0, 4)));
+}
+
 // --- the guild development tab: 121118, 121119, 10020 (targets/guild_diplomacy.cpp) ---
 void GuildDiplomacySeeds()
 {
@@ -2652,6 +2669,7 @@ int main(int argc, char** argv)
     ArenaSeeds();
     ArenaFightSeeds();
     GodTreeSeeds();
+    HuntSeeds();
     GuildDiplomacySeeds();
     MarriageSeeds();
     TradeSeeds();

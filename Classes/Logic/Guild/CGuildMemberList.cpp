@@ -5,8 +5,6 @@
 #include "Logic/Guild/CGuildMemberList.h"
 
 #include <algorithm>
-#include <cerrno>
-#include <cstdlib>
 
 #include "Config/UITextFormat.h"
 #include "Eneity/Monster.h"
@@ -19,6 +17,7 @@
 #include "Logic/Guild/CGuildManager.h"
 #include "Logic/Guild/CGuildUI.h"
 #include "Logic/Guild/GuildGrowUtil.h"
+#include "Logic/Guild/GuildMemberShared.h"
 #include "Logic/MainLogicUI/InterfaceFunEx.h"
 #include "Message/CPublicDispatcher.h"
 #include "Message/MsgIds.h"
@@ -34,6 +33,7 @@
 namespace Dax {
 
 using namespace guildgrow;
+using namespace guildmembers;
 
 const char* const CGuildMemberList::kLayout = "ui/faction_chengyuan.ui";
 const char* const CGuildMemberList::kContainerLayout = "ui/hintmap_huadong.ui";
@@ -55,18 +55,6 @@ const char* const kSortPrefix = "faction_paixu_u";
 
 long long NowSeconds() { return os::WallMillis() / 1000; }
 
-unsigned long long HeroId()
-{
-    const CRole* hero = CRole::GetInstance();
-    return hero ? hero->GetEntityID() : 0;
-}
-
-unsigned long long OwnGuild()
-{
-    const CGuildManager* guilds = CGuildManager::GetInstance();
-    return guilds ? guilds->GetCurrentGuildID() : 0;
-}
-
 int HeroOffice()
 {
     const CGuildManager* guilds = CGuildManager::GetInstance();
@@ -82,31 +70,6 @@ void AskMembers()
 }
 
 void Refresh() { GotoSort(Guild_Class_Members, 0, 0); }
-
-// A decimal id from a widget name; 0 for anything else.
-unsigned long long IdOfName(const std::string& name)
-{
-    if (name.empty() || name.find_first_not_of("0123456789") != std::string::npos)
-        return 0;
-    errno = 0;
-    const unsigned long long id = std::strtoull(name.c_str(), nullptr, 10);
-    return errno == ERANGE ? 0 : id;
-}
-
-// The decimal number a name carries from `at` on; 0 when none.
-int NumberFrom(const std::string& name, size_t at)
-{
-    int n = 0;
-    for (size_t i = at; i < name.size() && i < at + 6 && name[i] >= '0' && name[i] <= '9'; ++i)
-        n = n * 10 + (name[i] - '0');
-    return n;
-}
-
-template <class F>
-WidgetCallBackOf Cb(F f)
-{
-    return static_cast<WidgetCallBackOf>(f);
-}
 
 // The sort key of a member under a sort type; smaller keys are drawn first. `nameRank`
 // is the member's place in the byte-wise name order, counted from 1.

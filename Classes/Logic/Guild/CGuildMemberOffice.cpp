@@ -2,8 +2,6 @@
 // the recruiting window with the nearby players and the world search's results.
 
 #include <algorithm>
-#include <cerrno>
-#include <cstdlib>
 #include <map>
 
 #include "Eneity/CPlayer.h"
@@ -15,6 +13,7 @@
 #include "Logic/Guild/CGuildMemberList.h"
 #include "Logic/Guild/CGuildUI.h"
 #include "Logic/Guild/GuildGrowUtil.h"
+#include "Logic/Guild/GuildMemberShared.h"
 #include "Message/MsgIds.h"
 #include "SDK/core/CDataBuff.h"
 #include "SDK/core/Events.h"
@@ -26,47 +25,13 @@
 namespace Dax {
 
 using namespace guildgrow;
+using namespace guildmembers;
 
 namespace {
 
 const int kSearchHint = 101720029;
 const char* const kOfficeBox = "currency_checkbox_grid";
 const int kLevelWord = 101520007;
-
-unsigned long long HeroId()
-{
-    const CRole* hero = CRole::GetInstance();
-    return hero ? hero->GetEntityID() : 0;
-}
-
-unsigned long long OwnGuild()
-{
-    const CGuildManager* guilds = CGuildManager::GetInstance();
-    return guilds ? guilds->GetCurrentGuildID() : 0;
-}
-
-unsigned long long IdOfName(const std::string& name)
-{
-    if (name.empty() || name.find_first_not_of("0123456789") != std::string::npos)
-        return 0;
-    errno = 0;
-    const unsigned long long id = std::strtoull(name.c_str(), nullptr, 10);
-    return errno == ERANGE ? 0 : id;
-}
-
-int NumberFrom(const std::string& name, size_t at)
-{
-    int n = 0;
-    for (size_t i = at; i < name.size() && i < at + 6 && name[i] >= '0' && name[i] <= '9'; ++i)
-        n = n * 10 + (name[i] - '0');
-    return n;
-}
-
-template <class F>
-WidgetCallBackOf Cb(F f)
-{
-    return static_cast<WidgetCallBackOf>(f);
-}
 
 engine::NinePatch* Highlight(CWidget* row, int z)
 {

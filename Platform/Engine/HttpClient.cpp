@@ -9,6 +9,7 @@
 #include "Engine/Director.h"
 #include "Engine/HttpRequest.h"
 #include "Engine/HttpResponse.h"
+#include "Engine/Log.h"
 #include "Engine/Scheduler.h"
 
 namespace engine {
@@ -22,13 +23,20 @@ std::once_flag s_curlInit;
 struct TransferState {
     HttpResponse* response;
     const std::atomic<bool>* quit;
+    size_t limit;
+    bool overLimit;
 };
 
 size_t onBody(char* data, size_t size, size_t count, void* user) {
     auto* state = static_cast<TransferState*>(user);
     std::vector<char>& out = state->response->mutableData();
-    out.insert(out.end(), data, data + size * count);
-    return size * count;
+    const size_t n = size * count;
+    if (n > state->limit - out.size()) {
+        state->overLimit = true;
+        return 0;  // anything but n aborts the transfer
+    }
+    out.insert(out.end(), data, data + n);
+    return n;
 }
 
 int onProgress(void* user, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
@@ -181,7 +189,7 @@ void HttpClient::perform(HttpRequest* request, HttpResponse* response, long conn
         return;
     }
     char error[CURL_ERROR_SIZE] = {0};
-    TransferState state{response, &m_quit};
+    TransferState state{response, &m_quit, request->getBodyLimit(), false};
     curl_slist* headers = nullptr;
     for (const std::string& h : request->getHeaders()) headers = curl_slist_append(headers, h.c_str());
 
@@ -202,7 +210,12 @@ void HttpClient::perform(HttpRequest* request, HttpResponse* response, long conn
     long code = 0;
     curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &code);
     response->setResponseCode(code);
-    if (rc != CURLE_OK) {
+    if (state.overLimit) {
+        const std::string error = "body over " + std::to_string(request->getBodyLimit()) + " bytes";
+        Log::print("HttpClient", "%s: %s", url.c_str(), error.c_str());
+        response->mutableData().clear();
+        response->setErrorBuffer(error);
+    } else if (rc != CURLE_OK) {
         response->setErrorBuffer(error[0] ? error : curl_easy_strerror(rc));
     } else if (code < 200 || code >= 300) {
         response->setErrorBuffer("HTTP status " + std::to_string(code));

@@ -2,6 +2,7 @@
 // One HTTP request for HttpClient. The reply is delivered to the target's member
 // function (or a plain function) on the main thread during a frame.
 
+#include <cstddef>
 #include <functional>
 #include <string>
 #include <vector>
@@ -48,6 +49,12 @@ public:
     void setResponseCallback(Object* target, Callback callback);
     void setResponseCallback(Callback callback) { setResponseCallback(nullptr, std::move(callback)); }
 
+    // The most body bytes a reply may carry; a longer body ends the transfer and the reply
+    // fails with "body over N bytes", so a server cannot make the client hold any amount.
+    static const size_t kDefaultBodyLimit = 64 * 1024;
+    void setBodyLimit(size_t bytes) { m_bodyLimit = bytes; }
+    size_t getBodyLimit() const { return m_bodyLimit; }
+
     Object* getTarget() const { return m_target; }
     const Callback& getCallback() const { return m_callback; }
 
@@ -56,6 +63,7 @@ private:
     std::string m_url;
     std::string m_tag;
     std::vector<std::string> m_headers;
+    size_t m_bodyLimit = kDefaultBodyLimit;
     Object* m_target = nullptr;
     Callback m_callback;
 };

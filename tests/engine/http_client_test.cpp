@@ -9,6 +9,7 @@
 #include "Engine/HttpClient.h"
 #include "Engine/HttpRequest.h"
 #include "Engine/HttpResponse.h"
+#include "Engine/Log.h"
 #include "Engine/Object.h"
 #include "loopback/RawHttpResponder.h"
 
@@ -159,6 +160,47 @@ TEST_F(HttpClientTest, BodiesWithoutALengthEndAtTheClose) {
         ASSERT_TRUE(PumpUntilReply());
         EXPECT_TRUE(m_receiver->succeed);
         EXPECT_EQ(m_receiver->body, c.body);
+    }
+}
+
+TEST_F(HttpClientTest, ABodyOverTheRequestsLimitIsAFailedReplyWithoutTheBody) {
+    struct Case {
+        const char* name;
+        size_t limit;  // 0: the default
+        size_t bodyBytes;
+        bool sendLength;
+        bool succeed;
+        const char* error;
+    };
+    const Case cases[] = {
+        {"default limit, exactly at it", 0, 64 * 1024, true, true, ""},
+        {"default limit, one byte over", 0, 64 * 1024 + 1, true, false, "body over 65536 bytes"},
+        {"default limit, over without a length", 0, 200 * 1024, false, false, "body over 65536 bytes"},
+        {"own limit, one byte over", 10, 11, true, false, "body over 10 bytes"},
+        {"own limit, at it", 10, 10, true, true, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        engine::Log::clearEntries();
+        m_receiver->calls = 0;
+        RawHttpResponse reply = RawHttpResponse::Ok(std::string(c.bodyBytes, 'x'));
+        reply.sendContentLength = c.sendLength;
+        m_server.enqueue(reply);
+        auto* request = new HttpRequest();
+        request->setRequestType(HttpRequest::Type::GET);
+        request->setUrl(m_server.url("/big"));
+        if (c.limit) request->setBodyLimit(c.limit);
+        request->setResponseCallback(m_receiver, &Receiver::OnReply);
+        HttpClient::getInstance()->send(request);
+        request->release();
+        ASSERT_TRUE(PumpUntilReply());
+        EXPECT_EQ(m_receiver->succeed, c.succeed);
+        EXPECT_EQ(m_receiver->error, c.error);
+        EXPECT_EQ(m_receiver->body.size(), c.succeed ? c.bodyBytes : 0u);
+        bool logged = false;
+        for (const engine::Log::Entry& e : engine::Log::entries())
+            logged = logged || (e.tag == "HttpClient" && *c.error && e.text.find(c.error) != std::string::npos);
+        EXPECT_EQ(logged, !c.succeed);
     }
 }
 

@@ -332,9 +332,7 @@ std::vector<SShell> Shells()
                                      p.Update(kFrame);
                                  },
                                  {"CPlatformActivity::MessageProc", "CPlatformActivity::Update"}),
-        Shell<CPromotion>("CPromotion",
-                          [](CPromotion& p) { EXPECT_EQ(p.MessageProc(198101, kPayload, sizeof kPayload), 1); },
-                          {"CPromotion::MessageProc"}),
+        // CPromotion is built whole: tests/activity.
     };
 }
 

@@ -1291,6 +1291,24 @@ enum : unsigned int {
     kStallLogRequest = 123209,       // request: nothing
     kStallRename = 123211,           // request: string name
 
+    // ---- the promoter system and its windows (promotion) ----
+    kPromoterUiOpen = 117,        // no payload: posted with the HUD's 198201 kind 0; nothing to do
+    kPromoterUiClose = 118,       // no payload: the promoter window closes
+    kPromoterUiIdle = 119,        // no payload: nothing to do
+    kPromoterSmsClose = 120,      // no payload: the invitation-text form closes
+    kPromoterConfirmOpen = 121,   // no payload: the send confirmation opens
+    kPromoterConfirmClose = 122,  // no payload: the send confirmation closes
+    kPromoterClaimOpen = 123,     // no payload: the claim-count form opens on the chosen tier
+    kPromoterClaimClose = 124,    // no payload: the claim-count form closes
+    kPromoterData = 198101,       // 32-bit, 32-bit accept tab, id, 32-bit number, inviter id, 64-bit role, name, 32-bit
+    kPromoterTiers = 198102,      // 32-bit list kind, 16-bit n tiers (5 x 32-bit, 16-bit n items)
+    kPromoterSmsData = 198103,    // own promoter id, 32-bit text number
+    kPromoterBindResult = 198104, // 32-bit result (1 success), two strings, 32-bit
+    kPromoterSmsAsk = 198202,     // request: nothing
+    kPromoterBind = 198203,       // request: device id, promoter id
+    kPromoterClaim = 198204,      // request: 32-bit count, 32-bit tier id (the promoter's list)
+    kPromoterClaimOne = 198205,   // request: 32-bit 1, 32-bit tier id (the invited player's list)
+
     // Ids from here up are the servers'; a server may post nothing below it but
     // the login replies.
     kFirstServerId = 100000,

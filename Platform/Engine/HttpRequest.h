@@ -2,6 +2,7 @@
 // One HTTP request for HttpClient. The reply is delivered to the target's member
 // function (or a plain function) on the main thread during a frame.
 
+#include <cstddef>
 #include <functional>
 #include <string>
 #include <vector>

@@ -1,6 +1,7 @@
-# The lottery's clipboard and browser calls are checked against the stand-in Java classes
-# in a real JVM, through the bridge area's host, in a child run of this binary (the JVM
-# needs its own SIGSEGV handling); the other activity tests keep the plain sanitizer options.
+# The cases that reach the platform side (the lottery's clipboard and browser, the promoter's
+# clipboard, device information and text message) are checked against the stand-in Java classes
+# in a real JVM, through the bridge area's host, in a child run of this binary (the JVM needs its
+# own SIGSEGV handling); the other activity tests keep the plain sanitizer options.
 add_dependencies(${_target} valto_java)
 target_sources(${_target} PRIVATE ${CMAKE_SOURCE_DIR}/tests/bridge/JvmHost.cpp)
 target_include_directories(${_target} PRIVATE ${CMAKE_SOURCE_DIR}/tests/bridge)

@@ -10,6 +10,7 @@
 #include "Engine/Log.h"
 #include "Engine/HttpRequest.h"
 #include "Engine/HttpResponse.h"
+#include "Engine/Log.h"
 #include "Engine/Object.h"
 #include "loopback/RawHttpResponder.h"
 
@@ -150,6 +151,7 @@ TEST_F(HttpClientTest, ABodyOverItsRequestsLimitIsAFailedReplyWithoutTheBody) {
         {"a small limit exactly", 10, 10, true, true},
         {"over a small limit", 10, 11, true, false},
         {"over it without a length", 10, 5000, false, false},
+        {"over the default without a length", 0, 200 * 1024, false, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -294,8 +294,8 @@ TEST_F(HubRoutes, ClientIdsBelow10000)
         // Without its task id: no notice.
         Row{115, "", nullptr, {}, {}, {"CRankTaskNotice"}, {}},
         Destroys(116, "CRankTaskNotice", Msg(115, Int(40001))),
-        Row{117, "", nullptr, {"CPromotion::MessageProc"}, {}, {}, {}},
-        Row{124, "", nullptr, {"CPromotion::MessageProc"}, {}, {}, {}},
+        // 117-124: the promoter's windows are built whole; tests/activity opens and closes
+        // them through the hub.
         // 129 and 130: the attribute-item list is built whole, from its layouts and the five
         // items' templates; tests/character opens and closes it through the hub.
         Creates(135, "CLineBtnUI"),
@@ -789,8 +789,7 @@ TEST_F(HubRoutes, ServerIds)
         Feeds(165104, "CClassicBattleLogic", Single<Dax::CClassicBattleLogic>()),
         Row{175103, Int(1), nullptr, {}, {"CSCBZRequestList"}, {}, {}},
         Row{177102, Int(1), nullptr, {}, {"CzhandouUI"}, {}, {}},
-        Row{198101, "", nullptr, {"CPromotion::MessageProc"}, {}, {}, {}},
-        Row{198104, "", nullptr, {"CPromotion::MessageProc"}, {}, {}, {}},
+        // 198101-198104: the promoter system reads them (tests/activity feeds them through the hub).
         Keeps(199101, "CMultiCharge", Put(A::MultiCharge())),
         Keeps(199102, "CMultiCharge", Put(A::MultiCharge())),
     };

@@ -313,9 +313,7 @@ std::vector<SShell> Shells()
         // COpenServerButton and COpenServerMain's window are built whole: tests/activity.
         // CEpalaceHuntUI is built whole: tests/activity.
         // CPlatformActivity is built whole: tests/activity.
-        Shell<CPromotion>("CPromotion",
-                          [](CPromotion& p) { EXPECT_EQ(p.MessageProc(198101, kPayload, sizeof kPayload), 1); },
-                          {"CPromotion::MessageProc"}),
+        // CPromotion is built whole: tests/activity.
     };
 }
 

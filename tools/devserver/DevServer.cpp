@@ -111,6 +111,7 @@
 #include "ui/GuildPanelsLayouts.h"  // the guild's development tab and creation form
 #include "ui/GuildMembersLayouts.h"  // the guild's members tab and its office dialogs
 #include "ui/MarriageLayouts.h"  // marriage
+#include "ui/PromoterLayouts.h"  // promoter
 
 namespace devserver {
 
@@ -991,6 +992,7 @@ std::map<std::string, std::string> DevServer::ResourceFiles() const
             uiw::SaveGuildPanelLayouts(folder) &&  // the guild's development tab, creation form and dialogs
             uiw::SaveGuildMembersLayouts(folder) &&  // the guild's members tab and its office dialogs
             uiw::SaveMarriageAssets(folder, uiw::LayoutCuts(), false) &&  // the marriage panels
+            uiw::SavePromoterAssets(folder, uiw::LayoutCuts(), false) &&  // the promoter windows
             WriteBuffContent(folder) &&     // the hero's buffs and debuff
             // After the skill grid and the amulet: it adds its pictures to their sheets.
             uiw::SaveCloakBowAssets(folder) &&    // the cloak page, the bow panel, the skill-book panel

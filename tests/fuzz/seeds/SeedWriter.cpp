@@ -72,6 +72,7 @@
 #include "fixtures/OtherPlayerMessages.h"
 #include "fixtures/TradeMessages.h"
 #include "fixtures/StallMessages.h"
+#include "fixtures/PromoterMessages.h"
 #include "ui/UiWriter.h"
 #include "VerUpdate/LZARI.h"
 
@@ -2572,6 +2573,49 @@ void TradeSeeds()
     Seed("trade_messages", "close", at(10, fixtures::Bytes()));
 }
 
+// The promoter's messages (first byte: 198101-198104, 4 the list document; second byte odd:
+// the window open).
+void PromoterSeeds()
+{
+    fixtures::PromoterData data;
+    data.fromPromId = "P1";
+    data.fromRoleId = 4321;
+    data.fromName = "inviter";
+    data.smsNum = 7;
+    Seed("promoter_messages", "data", Prefixed({0, 1}, data.Encode()));
+    fixtures::WaitingItemRecord item;
+    item.instanceId = 501;
+    item.templateId = 1001;
+    item.count = 2;
+    fixtures::WaitingItemRecord unknown = item;
+    unknown.templateId = 4242;
+    fixtures::PromoterTierList list;
+    list.kind = 1;
+    fixtures::PromoterTier tier;
+    tier.rewardId = 1;
+    tier.maxNum = 5;
+    tier.canGetNum = 2;
+    tier.curNum = 1;
+    tier.canGet = 1;
+    tier.items = {item, item};
+    list.tiers = {tier, tier};
+    Seed("promoter_messages", "tiers", Prefixed({1, 1}, list.Encode()));
+    Seed("promoter_messages", "tiers-closed", Prefixed({1, 0}, list.Encode()));
+    fixtures::PromoterTierList eleven = list;
+    eleven.tiers.assign(11, tier);
+    Seed("promoter_messages", "tiers-eleven", Prefixed({1, 1}, eleven.Encode()));
+    fixtures::PromoterTierList invited = list;
+    invited.kind = 2;
+    invited.tiers[1].items = {item, unknown};
+    Seed("promoter_messages", "tiers-unknown-item", Prefixed({1, 1}, invited.Encode()));
+    Seed("promoter_messages", "sms", Prefixed({2, 1}, fixtures::PromoterSmsData("P555", 7)));
+    Seed("promoter_messages", "bound", Prefixed({3, 1}, fixtures::PromoterBindResult(1)));
+    Seed("promoter_messages", "list",
+         Prefixed({4, 0}, fixtures::PromoterListXml({{"-1", {{"Name", "n"}, {"Url", "u"}, {"PlatName", "default"},
+                                                            {"NameEx", "ex"}}},
+                                                     {"108", {{"OS", "ios"}, {"Name", "x"}}}})));
+}
+
 int main(int argc, char** argv)
 {
     if (argc != 2) {
@@ -2594,6 +2638,7 @@ int main(int argc, char** argv)
     PlistSeeds();
     TextSeeds();
     HttpSeeds();
+    PromoterSeeds();
     MoverSeeds();
     AttacherSeeds();
     DeffenderSeeds();

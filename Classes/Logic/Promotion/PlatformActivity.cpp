@@ -383,8 +383,7 @@ bool CPlatformActivity::InitActivityBtnUI()
         ReportNoFileInfo("%s创建失败", kButtonLayout);
         return false;
     }
-    CButton* button = nullptr;
-    m_button.Bind("batch_btn_add_d1", button);
+    m_button.Bind("batch_btn_add_d1", m_pActivityBtn);
     if (!m_button.Place()) {
         ReportNoFileInfo("控件获取失败:%s", "batch_btn_add_d1");
         return false;
@@ -392,7 +391,7 @@ bool CPlatformActivity::InitActivityBtnUI()
     CWidgetForm* window = m_button.GetWindow();
     window->setVisible(false);
     m_home = window->getPosition();
-    button->SetEventListener(this, static_cast<WidgetCallBack>(&CPlatformActivity::OnActivityBtnClicked));
+    m_pActivityBtn->SetEventListener(this, static_cast<WidgetCallBack>(&CPlatformActivity::OnActivityBtnClicked));
     SEffectInfo info;
     if (CEffectInfoMgr* effects = CEffectInfoMgr::GetInstance())
         effects->GetEffectInfoByKey("ui/tx_yuan_xz", info);

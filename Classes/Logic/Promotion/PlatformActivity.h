@@ -95,6 +95,7 @@ private:
     bool m_bOpenOnReply = false;
     bool m_bHidden = false;
     CWindowHolder m_button;
+    CButton* m_pActivityBtn = nullptr;  // bound: the holder clears it when the button closes
     CWindowHolder m_panel;
     engine::Vec2 m_home;
     engine::Action* m_pSlide = nullptr;

@@ -112,6 +112,7 @@
 #include "ui/GuildMembersLayouts.h"  // the guild's members tab and its office dialogs
 #include "ui/MarriageLayouts.h"  // marriage
 #include "ui/PromoterLayouts.h"  // promoter
+#include "ui/LotteryLayouts.h"  // the platform lottery
 
 namespace devserver {
 
@@ -993,6 +994,7 @@ std::map<std::string, std::string> DevServer::ResourceFiles() const
             uiw::SaveGuildMembersLayouts(folder) &&  // the guild's members tab and its office dialogs
             uiw::SaveMarriageAssets(folder, uiw::LayoutCuts(), false) &&  // the marriage panels
             uiw::SavePromoterAssets(folder, uiw::LayoutCuts(), false) &&  // the promoter windows
+            uiw::SaveLotteryAssets(folder) &&  // the lottery's button (made hidden at the hub's start) and panel
             WriteBuffContent(folder) &&     // the hero's buffs and debuff
             // After the skill grid and the amulet: it adds its pictures to their sheets.
             uiw::SaveCloakBowAssets(folder) &&    // the cloak page, the bow panel, the skill-book panel

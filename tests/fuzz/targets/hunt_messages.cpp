@@ -71,6 +71,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     }
     }
 
+    if (whole)
+        fuzz::Reached();
+
     // The same bytes through a board that has not been built: only its counters move.
     if (id == 143102 || id == 143101) {
         std::unique_ptr<Dax::CEpalaceHuntUI> board(new Dax::CEpalaceHuntUI());

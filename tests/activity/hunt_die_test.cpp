@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <map>
 
 namespace hunttest {
@@ -113,6 +114,22 @@ TEST_F(HuntDie, ATapRollsTheDieAndAsksOnceOnTheFirstFrameAfterOneAndAHalfSeconds
     EXPECT_EQ(Board()->GetThrowsLeft(), 3);
     EXPECT_EQ(TextOf("static_jinri_cisu"), "t1039200113");
     EXPECT_EQ(SpritesIn("form_saizi")["dgxb_touzi_4.png"], 1);
+}
+
+TEST_F(HuntDie, TheNextThrowsCountdownStaysWithinAPeriodWhateverTheServerCounted) {
+    ASSERT_NO_FATAL_FAILURE(EnterWorld());
+    ASSERT_NO_FATAL_FAILURE(OpenWith(5));
+    struct Case {
+        int32_t elapsed;
+        float next;
+    };
+    const Case cases[] = {{100, 7100.f}, {0, 7200.f}, {-100, 7200.f}, {INT32_MIN, 7200.f}, {INT32_MAX, -7200.f}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.elapsed);
+        ASSERT_NO_FATAL_FAILURE(Send(143102, loopback::HuntThrowPayload(4, 3, c.elapsed)));
+        EXPECT_FLOAT_EQ(Board()->GetSecondsToNextThrow(), c.next);
+        Pass(0.25f);
+    }
 }
 
 TEST_F(HuntDie, TheNumberKeepsTheThrowsReminder) {

@@ -2,6 +2,7 @@
 
 #include "Logic/TreasureHunt/HuntMessages.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <memory>
@@ -62,6 +63,14 @@ const unsigned int kFork = MsgId::kPalaceHuntFork;
 const unsigned int kReward = MsgId::kPalaceHuntReward;
 
 const float kThrowPeriod = 7200.f;     // seconds between two free throws
+
+// Seconds to the next free throw from the server's seconds since the last one, held to one
+// period either way: the figure comes from outside and is shown through an int.
+float NextThrowIn(int elapsed)
+{
+    const double next = static_cast<double>(kThrowPeriod) - static_cast<double>(elapsed);
+    return static_cast<float>(std::max(-static_cast<double>(kThrowPeriod), std::min(static_cast<double>(kThrowPeriod), next)));
+}
 const float kRequestDelay = 1.5f;      // the die rolls this long before 143201 goes
 const float kShortLock = 2.5f;
 const float kForkLock = 7.0f;          // a fork follows: the wheel needs its time
@@ -284,7 +293,7 @@ bool CEpalaceHuntUI::_Init(const void* payload, unsigned int length)
     const unsigned char cell = board.cCell;
     const unsigned char throws = board.cThrows;
     const SPlayerAppearanceInfo& look = board.look;
-    m_fNextThrowSeconds = kThrowPeriod - static_cast<float>(elapsed);
+    m_fNextThrowSeconds = NextThrowIn(elapsed);
     m_cThrowsLeft = throws;
 
     engine::SpriteFrameCache::getInstance()->addSpriteFramesWithFile(kSheet);
@@ -693,7 +702,7 @@ void CEpalaceHuntUI::_SetSaiZiNum(const void* payload, unsigned int length)
     }
     const unsigned char number = read.cNumber;
     const unsigned char throws = read.cThrows;
-    m_fNextThrowSeconds = kThrowPeriod - static_cast<float>(read.nElapsed);
+    m_fNextThrowSeconds = NextThrowIn(read.nElapsed);
     _RefreshTimeAndNum(throws, static_cast<int>(m_fNextThrowSeconds));
     m_cThrowsLeft = throws;
 

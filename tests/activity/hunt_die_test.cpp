@@ -119,16 +119,20 @@ TEST_F(HuntDie, ATapRollsTheDieAndAsksOnceOnTheFirstFrameAfterOneAndAHalfSeconds
 TEST_F(HuntDie, TheNextThrowsCountdownStaysWithinAPeriodWhateverTheServerCounted) {
     ASSERT_NO_FATAL_FAILURE(EnterWorld());
     ASSERT_NO_FATAL_FAILURE(OpenWith(5));
+    // Seconds since the last free throw, as the server counts them: at most a period ahead;
+    // a period or more behind gives the throw in the frame that reads it and starts the next.
     struct Case {
         int32_t elapsed;
         float next;
+        int throwsLeft;
     };
-    const Case cases[] = {{100, 7100.f}, {0, 7200.f}, {-100, 7200.f}, {INT32_MIN, 7200.f}, {INT32_MAX, -7200.f}};
+    const Case cases[] = {{100, 7100.f, 3}, {0, 7200.f, 3}, {-100, 7200.f, 3}, {INT32_MIN, 7200.f, 3},
+                          {INT32_MAX, 7200.f, 4}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.elapsed);
         ASSERT_NO_FATAL_FAILURE(Send(143102, loopback::HuntThrowPayload(4, 3, c.elapsed)));
-        EXPECT_FLOAT_EQ(Board()->GetSecondsToNextThrow(), c.next);
-        Pass(0.25f);
+        EXPECT_NEAR(Board()->GetSecondsToNextThrow(), c.next, 0.1f) << "at most the frame that read it gone";
+        EXPECT_EQ(Board()->GetThrowsLeft(), c.throwsLeft);
     }
 }
 

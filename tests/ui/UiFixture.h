@@ -14,6 +14,7 @@
 #include "Engine/Director.h"
 #include "Engine/DrawRecorder.h"
 #include "Engine/Files.h"
+#include "Engine/HttpClient.h"
 #include "Engine/Object.h"
 #include "Engine/Scene.h"
 #include "Engine/SpriteFrameCache.h"
@@ -59,6 +60,9 @@ protected:
         m_fonts.reset();
         m_settings.reset();
         delete Dax::CExchangeFileMgr::GetInstance();
+        // A transfer still under way (the promoter list the hub asks for at its start) holds
+        // its request and reply until it ends: end it while its reply can still be dropped.
+        engine::HttpClient::destroyInstance();
         engine::SpriteFrameCache::destroyInstance();
         engine::TextureCache::destroyInstance();
         engine::Director::destroyInstance();

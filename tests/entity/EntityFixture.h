@@ -15,6 +15,7 @@
 #include "Engine/Alert.h"
 #include "Engine/AudioEngine.h"
 #include "Engine/Director.h"
+#include "Engine/HttpClient.h"
 #include "Engine/Files.h"
 #include "Engine/Object.h"
 #include "Engine/SpriteFrameCache.h"
@@ -81,6 +82,9 @@ protected:
     }
 
     static void ResetEngine() {
+        // The HTTP worker hands replies to the director: it stops first (the hub asks for the
+        // promoter list at its start).
+        engine::HttpClient::destroyInstance();
         engine::Director::destroyInstance();
         engine::SpriteFrameCache::destroyInstance();
         engine::TextureCache::destroyInstance();

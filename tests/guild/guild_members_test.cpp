@@ -2,6 +2,9 @@
 // request limit, the row selection with the interaction menu, the rows of each list kind,
 // leaving, and the tab in the guild window opened from the row's guild button.
 
+#include <chrono>
+#include <thread>
+
 #include "GuildMembersKit.h"
 #include "Engine/NinePatch.h"
 #include "Logic/MainLogicUI/InterfaceFunEx.h"
@@ -28,9 +31,16 @@ protected:
     // The member list requests at the server once those on their way arrived.
     size_t SettledRequests()
     {
-        Frames(5);
-        AtServer(121206);
-        return Requests();
+        // Until none has been on its way for a while: a loaded machine carries them late.
+        size_t n = Requests();
+        for (int quiet = 0; quiet < 3;) {
+            Frames(5);
+            std::this_thread::sleep_for(std::chrono::milliseconds(30));
+            const size_t now = Requests();
+            quiet = now == n ? quiet + 1 : 0;
+            n = now;
+        }
+        return n;
     }
 };
 

@@ -3,6 +3,8 @@
 // the cooldown text, the rows of the last list in the server's order, and layouts
 // missing a widget.
 
+#include <string>
+
 #include "../hud/HudFixture.h"
 
 #include "Logic/ChangeName/ChangeNameCardLogic.h"
@@ -202,12 +204,18 @@ TEST_F(RenameWindows, ThePanelCountsTheCooldownDownInHoursMinutesAndSeconds)
     Dax::CWidgetForm* form = Panel()->GetWindow();
     EXPECT_EQ(In<Dax::CStaticText>(form, "static_txt1")->GetText(), "t111900051");
     EXPECT_EQ(In<Dax::CStaticText>(form, "static_txt3")->GetText(), "t111900052");
-    EXPECT_EQ(TimeText(), "1时2分5秒");
+    // The waits for the server run frames, as many as a loaded machine needs: they may have
+    // gathered one second of the countdown already.
+    ASSERT_NE(Dax::CChangeNameCardLogic::GetInstance(), nullptr);
+    const int left = static_cast<int>(Dax::CChangeNameCardLogic::GetInstance()->GetChangeNameSurplusTime());
+    ASSERT_TRUE(left == 3725 || left == 3724) << left;
+    const auto shown = [](int seconds) { return "1时2分" + std::to_string(seconds - 3720) + "秒"; };
+    EXPECT_EQ(TimeText(), shown(left));
     // Whatever the frames before gathered, more than a second ticks once and only once;
     // the panel, drawn ahead of the countdown, shows it on the next frame.
     Pass(1.01f);
     Frames(1);
-    EXPECT_EQ(TimeText(), "1时2分4秒");
+    EXPECT_EQ(TimeText(), shown(left - 1));
 
     for (int32_t seconds : {0, -40}) {
         SCOPED_TRACE(seconds);

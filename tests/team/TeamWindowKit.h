@@ -4,6 +4,8 @@
 // weapon and one armour and the portrait pictures a test names; helpers that open the
 // window through the hub, read its widgets and the notices and events it raised.
 
+#include <chrono>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -205,7 +207,19 @@ protected:
             payloads.push_back(f.payload);
         return payloads;
     }
-    void ForgetSent() { m_seen = m_game.frames().size(); }
+    // What is still on its way belongs to what came before: let it land first (a loaded
+    // machine carries frames late).
+    void ForgetSent()
+    {
+        size_t n = m_game.frames().size();
+        for (int quiet = 0; quiet < 3;) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(30));
+            const size_t now = m_game.frames().size();
+            quiet = now == n ? quiet + 1 : 0;
+            n = now;
+        }
+        m_seen = n;
+    }
 
     std::map<std::string, uiw::LayoutCuts> m_cuts;
     std::vector<std::string> m_figures;

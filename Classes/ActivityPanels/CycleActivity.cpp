@@ -131,6 +131,22 @@ void ShowBuyState(CWidgetForm* page, CButton* button, int state)
     }
 }
 
+// A page from its layout with the shared title; null, with the log line, when the layout
+// cannot be read.
+CWidgetForm* TitledPage(const char* layout, const char* failure)
+{
+    CWidgetForm* page = CWidgetForm::Node(layout);
+    if (!page) {
+        Sarnik::CLog::Log(kLog, "%s", failure);
+        return nullptr;
+    }
+    if (CStaticText* title = Child<CStaticText>(page, "static_txt2")) {
+        Wrap(title);
+        title->SetText(UIText(kPageTitleText));
+    }
+    return page;
+}
+
 } // namespace
 
 const char* const CCycleActivity::kLayout = "ui/loop.ui";
@@ -596,15 +612,9 @@ CWidgetForm* CCycleActivity::MaterialBenefit(Activities& activities)
 
 CWidgetForm* CCycleActivity::CreateGetAward(Activities& activities)
 {
-    CWidgetForm* page = CWidgetForm::Node(kGetAwardLayout);
-    if (!page) {
-        Sarnik::CLog::Log(kLog, "CCycleActivity::CreateGetAward 创建领取子面板失败...");
+    CWidgetForm* page = TitledPage(kGetAwardLayout, "CCycleActivity::CreateGetAward 创建领取子面板失败...");
+    if (!page)
         return nullptr;
-    }
-    if (CStaticText* title = Child<CStaticText>(page, "static_txt2")) {
-        Wrap(title);
-        title->SetText(UIText(kPageTitleText));
-    }
     if (!activities.empty())
         InitActivityTime(Child<CStaticText>(page, "static_txt1"), activities.front()->countdown);
     CWidgetForm* column = CWidgetForm::Node(kColumnLayout);
@@ -686,15 +696,9 @@ CWidgetForm* CCycleActivity::CreateGetAward(Activities& activities)
 
 CWidgetForm* CCycleActivity::CreateBuy(Activities& activities)
 {
-    CWidgetForm* page = CWidgetForm::Node(kBuyLayout);
-    if (!page) {
-        Sarnik::CLog::Log(kLog, "CCycleActivity::CreateBuy 创建限购子面板失败...");
+    CWidgetForm* page = TitledPage(kBuyLayout, "CCycleActivity::CreateBuy 创建限购子面板失败...");
+    if (!page)
         return nullptr;
-    }
-    if (CStaticText* title = Child<CStaticText>(page, "static_txt2")) {
-        Wrap(title);
-        title->SetText(UIText(kPageTitleText));
-    }
     if (!activities.empty())
         InitActivityTime(Child<CStaticText>(page, "static_txt1"), activities.front()->countdown);
     // The widgets are shared: the first activity's values are the ones left on screen.
@@ -727,15 +731,9 @@ CWidgetForm* CCycleActivity::CreateBuy(Activities& activities)
 
 CWidgetForm* CCycleActivity::CreateConvert(Activities& activities)
 {
-    CWidgetForm* page = CWidgetForm::Node(kConvertLayout);
-    if (!page) {
-        Sarnik::CLog::Log(kLog, "CCycleActivity::CreateConvert 创建兑换子面板失败...");
+    CWidgetForm* page = TitledPage(kConvertLayout, "CCycleActivity::CreateConvert 创建兑换子面板失败...");
+    if (!page)
         return nullptr;
-    }
-    if (CStaticText* title = Child<CStaticText>(page, "static_txt2")) {
-        Wrap(title);
-        title->SetText(UIText(kPageTitleText));
-    }
     CScrollWidget* area = Child<CScrollWidget>(page, "flip_area1");
     if (!area) {
         Sarnik::CLog::Log(kLog, "CCycleActivity::CreateConvert 兑换滑动区不存在");
@@ -891,26 +889,11 @@ void CCycleActivity::OnIconClick(CWidget* widget)
         ShowTip(widget->GetName());
 }
 
-void CCycleActivity::DropTipItem()
-{
-    if (!m_pTipItem)
-        return;
-    if (CTipsMgr* tips = CTipsMgr::GetInstance())
-        tips->CloseAllTips();
-    m_pTipItem.reset();
-}
+void CCycleActivity::DropTipItem() { COpenServerMain::DropRewardTip(m_pTipItem); }
 
 void CCycleActivity::ShowTip(const std::string& name)
 {
-    int from = 10;
-    std::unique_ptr<CItem> item(COpenServerMain::MakeRewardTipItem(name, &CCycleActivity::GetTime, from));
-    if (!item)
-        return;
-    // The tip's icon borrows the item, so it lives until the next tip or the panel goes.
-    DropTipItem();
-    m_pTipItem = std::move(item);
-    if (CTipsMgr* tips = CTipsMgr::GetInstance())
-        tips->ShowTips(m_pTipItem.get(), from, 0);
+    COpenServerMain::ShowRewardTip(name, &CCycleActivity::GetTime, m_pTipItem);
 }
 
 long long CCycleActivity::GetTime(const std::string& text)

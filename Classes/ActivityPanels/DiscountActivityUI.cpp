@@ -124,14 +124,7 @@ CDiscountActivityUI::~CDiscountActivityUI()
     m_window.Close();
 }
 
-void CDiscountActivityUI::DropTipItem()
-{
-    if (!m_pTipItem)
-        return;
-    if (CTipsMgr* tips = CTipsMgr::GetInstance())
-        tips->CloseAllTips();
-    m_pTipItem.reset();
-}
+void CDiscountActivityUI::DropTipItem() { COpenServerMain::DropRewardTip(m_pTipItem); }
 
 void CDiscountActivityUI::FillOffers(std::vector<ActivityInfo*>& out, bool bagTests)
 {
@@ -349,15 +342,7 @@ void CDiscountActivityUI::OnIconClick(CWidget* widget)
 
 void CDiscountActivityUI::ShowTip(const std::string& name)
 {
-    int from = 10;
-    std::unique_ptr<CItem> item(COpenServerMain::MakeRewardTipItem(name, &CDiscountActivityUI::GetTime, from));
-    if (!item)
-        return;
-    // The tip's icon borrows the item, so it lives until the next tip or the panel goes.
-    DropTipItem();
-    m_pTipItem = std::move(item);
-    if (CTipsMgr* tips = CTipsMgr::GetInstance())
-        tips->ShowTips(m_pTipItem.get(), from, 0);
+    COpenServerMain::ShowRewardTip(name, &CDiscountActivityUI::GetTime, m_pTipItem);
 }
 
 void CDiscountActivityUI::OnOpenServerDataChange(Event&)

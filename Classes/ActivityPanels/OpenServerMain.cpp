@@ -24,6 +24,7 @@
 #include "Config/UITextFormat.h"
 #include "Engine/Log.h"
 #include "Logic/MainLogicUI/HideBtnLogic.h"
+#include "Logic/Tips/TipsMgr.h"
 #include "Message/CPublicDispatcher.h"
 #include "Message/MsgIds.h"
 #include "SDK/core/CDataBuff.h"
@@ -807,6 +808,28 @@ void COpenServerMain::ShowRecommend(int tab)
         return;
     if (CStaticImage* mark = RecommendMark(m_window.GetWindow(), tab))
         mark->setVisible(true);
+}
+
+void COpenServerMain::ShowRewardTip(const std::string& name, long long (*getTime)(const std::string&),
+                                    std::unique_ptr<CItem>& held)
+{
+    int from = 10;
+    std::unique_ptr<CItem> item(MakeRewardTipItem(name, getTime, from));
+    if (!item)
+        return;
+    DropRewardTip(held);
+    held = std::move(item);
+    if (CTipsMgr* tips = CTipsMgr::GetInstance())
+        tips->ShowTips(held.get(), from, 0);
+}
+
+void COpenServerMain::DropRewardTip(std::unique_ptr<CItem>& held)
+{
+    if (!held)
+        return;
+    if (CTipsMgr* tips = CTipsMgr::GetInstance())
+        tips->CloseAllTips();
+    held.reset();
 }
 
 CItem* COpenServerMain::MakeRewardTipItem(const std::string& name, long long (*getTime)(const std::string&),

@@ -132,6 +132,13 @@ public:
     // (a dated name: its time through getTime, and the tip's origin 9 instead of 10) and
     // strengthening; null without a template. The caller owns it.
     static CItem* MakeRewardTipItem(const std::string& name, long long (*getTime)(const std::string&), int& from);
+    // The reward tip of a panel that keeps the tip's item in `held`: the icon borrows the
+    // item, so it lives until the next tip or the panel goes. A name without an item shows
+    // nothing and keeps the tip that stands.
+    static void ShowRewardTip(const std::string& name, long long (*getTime)(const std::string&),
+                              std::unique_ptr<CItem>& held);
+    // Closes the tips and lets the held item go, when there is one.
+    static void DropRewardTip(std::unique_ptr<CItem>& held);
     // In place: the part after / before the first "_" (the whole text without one).
     static void CutDownString(std::string& text);
     static void CutDownStringPre(std::string& text);

@@ -180,6 +180,13 @@ protected:
             << "the hub's start asks for the bag";
         ASSERT_NE(Hero(), nullptr);
         Frames(2);
+        // Requests the start sent after those two may still be on their way; one frame of
+        // our own behind them, on the same connection, shows when they have all arrived.
+        Dax::CDataBuff fence;
+        fence.PushInt(static_cast<int>(kFenceId));
+        ASSERT_GE(SendMsgToServer(fence.GetData(), static_cast<unsigned int>(fence.GetLength())), 0);
+        ASSERT_TRUE(FramesUntil([&] { return !m_game.framesWithId(kFenceId).empty(); }))
+            << "the start's requests reach the server";
         m_seen = m_game.frames().size();
         m_handled.clear();
         CMainLogic::SetHandledObserver([this](unsigned int id, const void* payload, unsigned int length) {
@@ -365,6 +372,7 @@ protected:
     Dax::CGameWorld* m_world = nullptr;
     std::vector<Handled> m_handled;
     size_t m_seen = 0;  // server frames before the hero entered
+    static const uint32_t kFenceId = 0x7FFFFF01u;  // no message of the protocol
 };
 
 } // namespace hudtest

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
+#include <atomic>
 #include <chrono>
 #include <cstdlib>
 #include <fstream>
@@ -95,6 +96,14 @@ protected:
         engine::Alert::clearHistory();
         updateGlobal::getInstance()->set_resource_subfolder("");
         updateGlobal::getInstance()->set_is_read_from_app(true);
+        // The main loop cuts a frame short once its handlers used 40 ms of processor time;
+        // under sanitizers on a loaded machine one handler can, and a test's "two frames
+        // later" would then fail. A counting clock keeps budgets out of tests that do not
+        // set their own.
+        os::SetThreadCpuClockForTest([] {
+            static std::atomic<int64_t> ticks{0};
+            return ticks.fetch_add(1);
+        });
         m_liveBefore = engine::Object::liveCount();
     }
 

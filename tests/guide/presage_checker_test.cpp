@@ -7,6 +7,9 @@
 
 #include "Logic/zone/ClassicBattleLogic.h"
 #include "Utility/CGlobalInstanceMsg.h"
+#include "fixtures/MapPanelTables.h"
+#include "fixtures/ResWriter.h"
+#include "fixtures/TableLayouts.h"
 
 namespace presagetest {
 namespace {
@@ -117,6 +120,56 @@ TEST_F(PresageChecker, ThePalaceHuntAnswerKeepsSubTypeSeventeen)
     ASSERT_FALSE(Checker()->IsEpalacePending());
     ASSERT_NO_FATAL_FAILURE(Server(143103, Hunt(0, 0)));
     EXPECT_TRUE(ToDo(17).empty());
+}
+
+// A hunt task with its kill record and monster in the tables: the reminder names the monster
+// (the kill record is made anew for each answer and must not outlive it).
+class PresageCheckerWithHuntTask : public PresageChecker {
+protected:
+    void WriteAssets() override
+    {
+        PresageChecker::WriteAssets();
+        const std::vector<fixtures::Column> columns = fixtures::TaskExplorepalaceTableColumns();
+        fixtures::TableWriter tasks(columns);
+        tasks.AddRow(fixtures::LayoutRow(columns, {{1, 7}, {2, 0}, {3, 0}, {4, "2001_4_12_7_7@2001_4_12_7_7"},
+                                                   {5, 100}, {6, 0}, {7, 100}, {8, 0}, {9, 0}, {10, 40}}));
+        tasks.AddRow(fixtures::LayoutRow(columns, {{1, 8}, {2, 0}, {3, 0}, {4, "2999_4_12_7_7"},
+                                                   {5, 100}, {6, 0}, {7, 100}, {8, 0}, {9, 0}, {10, 40}}));
+        ASSERT_TRUE(tasks.WriteFile(Asset("res/d_task_explorepalace.res")));
+        fixtures::MonsterPanelSpec monster;
+        monster.id = 2001;
+        monster.name = "石像";
+        fixtures::TableWriter monsters(fixtures::MonsterTableColumns());
+        monsters.AddRow(fixtures::MonsterPanelRow(monster));
+        ASSERT_TRUE(monsters.WriteFile(Asset("res/d_monster.res")));
+    }
+};
+
+TEST_F(PresageCheckerWithHuntTask, ARunningTaskNamesItsMonsterOrWaitsForItsTemplate)
+{
+    ASSERT_NO_FATAL_FAILURE(Enter());
+    Format(17, "掷骰%d次_击杀%s");
+    ASSERT_TRUE(fixtures::WritePresageTable(m_assets, m_rows));
+    List().Init();
+    struct Case {
+        const char* what;
+        int task;
+        std::vector<Post3> posted;
+        bool pendingAfter;
+    };
+    const std::vector<Case> cases = {
+        {"the task's monster is named", 7, {{411, 17, "击杀石像"}}, false},
+        {"a monster without a template leaves the answer pending", 8, {}, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Check();
+        ToDo(17);
+        ASSERT_TRUE(Checker()->IsEpalacePending());
+        ASSERT_NO_FATAL_FAILURE(Server(143103, Hunt(c.task, 0)));
+        EXPECT_EQ(ToDo(17), c.posted);
+        EXPECT_EQ(Checker()->IsEpalacePending(), c.pendingAfter);
+    }
 }
 
 TEST_F(PresageChecker, TheWageAnswerCountsWaitingGiftsAndKeepsSubTypeTwentySix)

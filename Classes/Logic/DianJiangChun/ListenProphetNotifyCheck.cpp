@@ -1,5 +1,6 @@
 #include "Logic/DianJiangChun/ListenProphetNotifyCheck.h"
 
+#include <memory>
 #include <vector>
 
 #include "ActivityPanels/OpenServerMain.h"
@@ -215,7 +216,9 @@ void CListenProphetNotifyCheck::DealEpalaceInfo(CDataParse& in)
     const std::vector<std::string> parts = format.empty() ? std::vector<std::string>() : SplitFormat(format);
     if (task > 0) {
         CTaskExplorEpalaceMgr* tasks = CTaskExplorEpalaceMgr::GetInstance();
-        SExplorEpalaceKill* kill = tasks && tasks->GetInfoByID(task) ? tasks->GetKillData(task) : nullptr;
+        // The table makes a new record on each call.
+        const std::unique_ptr<SExplorEpalaceKill> kill(tasks && tasks->GetInfoByID(task) ? tasks->GetKillData(task)
+                                                                                           : nullptr);
         CTempletMgr* templates = CTempletMgr::GetInstance();
         CMonster* monster =
             kill && templates ? dynamic_cast<CMonster*>(templates->GetTempletObj(

@@ -8,13 +8,21 @@
 #include "Logic/Package/CItemIconBox.h"
 #include "Logic/Shop/FirstRechargeReward.h"
 #include "Logic/Shop/FirstRechargeUI.h"
+#include "Logic/Setting/CSystemSetting.h"
+#include "Logic/Tips/TipsMgr.h"
+#include "SDK/Animation/NewAnimation.h"
 #include "SDK/gui/CButton.h"
 #include "ShopDialogKit.h"
 #include "Utility/Utility.h"
+#include "anim/AnimWriter.h"
 #include "fixtures/FirstRechargeList.h"
 #include "fixtures/ResWriter.h"
 #include "fixtures/TableLayouts.h"
+#include "ui/EquipTipLayouts.h"
 #include "ui/HubLayouts.h"
+#include "ui/ItemTipLayouts.h"
+#include "ui/TipsLayouts.h"
+#include "ui/TipsPetLayouts.h"
 #include "ui/ImageFixture.h"
 
 namespace shoptest {
@@ -198,6 +206,131 @@ TEST_F(FirstRechargePanel, ThePositionTheClaimOnEveryTapAndTheClose)
     Frames(1);
     EXPECT_EQ(Panel(), nullptr);
     EXPECT_EQ(Window("firstrecharge_form"), nullptr);
+}
+
+// The same panel with the tips' layouts and the gift pet's animation in the assets.
+class FirstRechargeTaps : public FirstRechargePanel {
+protected:
+    void WriteAssets() override
+    {
+        FirstRechargePanel::WriteAssets();
+        ASSERT_TRUE(uiw::WriteItemTipAssets(m_assets));
+        ASSERT_TRUE(uiw::SaveEquipTipLayouts(m_assets));
+        ASSERT_TRUE(uiw::SaveTipsPetLayouts(m_assets));
+        ASSERT_TRUE(uiw::SaveTipsSheet(m_assets));
+        // The equipment tip of a +10 piece reads the sword's strengthening at 10.
+        const std::vector<fixtures::Column> streng = fixtures::ItemStrengthTableColumns();
+        fixtures::TableWriter strengthen(streng);
+        std::vector<std::pair<int, fixtures::Cell>> cells = {{1, std::to_string(kSword) + "_10"}, {16, 30}, {17, 0}};
+        for (int c = 18; c <= 25; ++c)
+            cells.push_back({c, 0});
+        strengthen.AddRow(fixtures::LayoutRow(streng, cells));
+        ASSERT_TRUE(strengthen.WriteFile(m_assets + "/res/d_item_strength.res"));
+        // The mount (action 60) and the pet; the pet's 47 lasts six ticks, at 0.15 s a tick
+        // its single play takes 0.9 s.
+        animw::BSpriteWriter anim;
+        const int module = anim.AddModule(0, 0, 60, 80);
+        for (int action = 0; action <= 60; ++action)
+            anim.AddSimpleAnimation({{module, 0, 0, 0}}, {2, 2, 2});
+        for (const char* folder : {"animation/mountdown/14/", "animation/effect/ui/roleshow/pet/620/"})
+            ASSERT_TRUE(animw::WriteAnimFolder(m_assets, folder, anim, 1, 64));
+    }
+    void TearDown() override
+    {
+        if (Dax::CTipsMgr* tips = Dax::CTipsMgr::GetInstance())
+            tips->CloseAllTips();
+        FirstRechargePanel::TearDown();
+    }
+    // An icon's single tap lands once the double tap's wait (0.3 s) has passed.
+    void TapIcon(int shown)
+    {
+        ASSERT_EQ(Panel()->GetIcons().count(shown), 1u);
+        Tap(Panel()->GetIcons().at(shown));
+        Frames(24);
+    }
+};
+
+TEST_F(FirstRechargeTaps, ARewardIconOpensItsOwnTip)
+{
+    ASSERT_NO_FATAL_FAILURE(Enter({Dax::CFirstRechargeUI::kClaimText}));
+    ASSERT_NO_FATAL_FAILURE(Open());
+    ASSERT_EQ(Panel()->GetShownRewards(), (std::vector<int>{0, 3, 4}));
+    Dax::CTipsMgr* tips = Dax::CTipsMgr::GetInstance();
+    ASSERT_NE(tips, nullptr);
+    // Shown position 0 is the pet (reward 0), 1 the +10 sword (reward 3), 2 the potion (reward 4).
+    tips->CloseAllTips();
+    TapIcon(0);
+    ASSERT_TRUE(tips->GetPetInfoTips().IsOpen()) << "the pet's tip";
+    EXPECT_FALSE(tips->GetEquipTips().IsOpen());
+    EXPECT_FALSE(tips->GetItemTips().IsOpen());
+    // At the icon, in world space.
+    const engine::Vec2 at = Window("firstrecharge_form")->convertToWorldSpace(Panel()->GetIcons().at(0)->getPosition());
+    const float scale = Dax::CSystemSetting::GetInstance()->GetScale();
+    const float s = scale > 0.f ? scale : 1.f;
+    EXPECT_NEAR(tips->GetPetInfoTips().GetWindow()->getPositionX(), at.x / s, 0.5f);
+    EXPECT_NEAR(tips->GetPetInfoTips().GetWindow()->getPositionY(), at.y / s, 0.5f);
+
+    tips->CloseAllTips();
+    TapIcon(1);
+    const Dax::CEquipTips& equip = tips->GetEquipTips();
+    ASSERT_TRUE(equip.IsOpen()) << "the equipment tip";
+    EXPECT_FALSE(tips->GetPetInfoTips().IsOpen());
+    EXPECT_EQ(equip.GetTemplateId(), kSword);
+    EXPECT_EQ(equip.GetFrom(), 8) << "no comparison with the worn piece";
+    EXPECT_EQ(equip.GetValue(), 3) << "the reward's index in the list";
+    EXPECT_FALSE(tips->GetCompareTips().IsOpen());
+
+    tips->CloseAllTips();
+    TapIcon(2);
+    const Dax::CItemTips& item = tips->GetItemTips();
+    ASSERT_TRUE(item.IsOpen()) << "the item tip";
+    EXPECT_EQ(item.GetTemplateId(), kPotion);
+    EXPECT_EQ(item.GetFrom(), 8);
+    EXPECT_FALSE(equip.IsOpen());
+
+    // A widget that is no icon of the panel opens nothing.
+    tips->CloseAllTips();
+    Panel()->_OnIconClick(Window("firstrecharge_form"));
+    EXPECT_FALSE(tips->GetPetInfoTips().IsOpen());
+    EXPECT_FALSE(tips->GetEquipTips().IsOpen());
+    EXPECT_FALSE(tips->GetItemTips().IsOpen());
+}
+
+TEST_F(FirstRechargeTaps, ASecondQuickTapOnThePetIsIgnoredUntilItsSinglePlayEnds)
+{
+    ASSERT_NO_FATAL_FAILURE(Enter({Dax::CFirstRechargeUI::kClaimText}));
+    ASSERT_NO_FATAL_FAILURE(Open());
+    CNewAnimation* pet = Panel()->GetPetShow();
+    Dax::CWidgetForm* area = Panel()->GetPetArea();
+    ASSERT_NE(pet, nullptr);
+    ASSERT_NE(area, nullptr);
+    const int action = Dax::CFirstRechargeUI::kPetAction;
+    EXPECT_EQ(pet->GetCurAniId(), action);
+    Frames(20);  // 0.33 s of the endless loop
+    EXPECT_FALSE(pet->IsFinish());
+    ASSERT_GT(pet->GetCurFrameId(), 0);
+
+    Tap(area);
+    EXPECT_EQ(pet->GetCurFrameId(), 0) << "the tap replays 47 from its start";
+    EXPECT_FALSE(area->GetIsEnable());
+    Frames(24);  // 0.4 s: the single play is half through
+    const int tick = pet->GetCurFrameId();
+    ASSERT_GT(tick, 0);
+    Tap(area);
+    EXPECT_EQ(pet->GetCurFrameId(), tick) << "the second tap is ignored";
+    EXPECT_FALSE(area->GetIsEnable());
+
+    Frames(60);  // past the end of the single play: the pet loops and takes taps again
+    EXPECT_TRUE(area->GetIsEnable());
+    EXPECT_EQ(pet->GetCurAniId(), action);
+    Frames(120);
+    EXPECT_FALSE(pet->IsFinish()) << "endless again";
+    if (pet->GetCurFrameId() == 0)
+        Frames(5);
+    ASSERT_GT(pet->GetCurFrameId(), 0);
+    Tap(area);
+    EXPECT_EQ(pet->GetCurFrameId(), 0);
+    EXPECT_FALSE(area->GetIsEnable());
 }
 
 }  // namespace

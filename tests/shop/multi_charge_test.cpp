@@ -7,14 +7,17 @@
 #include "Logic/Package/CItemIconBox.h"
 #include "Config/CItem.h"
 #include "Logic/Shop/MultiCharge.h"
+#include "Logic/Tips/TipsMgr.h"
 #include "SDK/core/CDataParse.h"
 #include "SDK/gui/CButton.h"
 #include "ShopDialogKit.h"
 #include "ShopKit.h"
+#include "Utility/Utility.h"
 #include "fixtures/MultiChargeMessages.h"
 #include "fixtures/ResWriter.h"
 #include "fixtures/TableLayouts.h"
 #include "ui/HubLayouts.h"
+#include "ui/ItemTipLayouts.h"
 #include "ui/ImageFixture.h"
 
 namespace shoptest {
@@ -189,8 +192,37 @@ protected:
         for (int id = 5001; id <= 5012; ++id)
             items.AddRow(fixtures::LayoutRow(columns, {{1, id}, {2, "item" + std::to_string(id)}, {3, 2}, {6, 20}, {46, 1}}));
         ASSERT_TRUE(items.WriteFile(m_assets + "/res/d_item.res"));
+        ASSERT_TRUE(uiw::WriteItemTipAssets(m_assets));
+    }
+    void TearDown() override
+    {
+        if (Dax::CTipsMgr* tips = Dax::CTipsMgr::GetInstance())
+            tips->CloseAllTips();
+        ShopDialogTest::TearDown();
     }
     CMultiCharge* Charge() { return Panel<CMultiCharge>("m_pMultiCharge"); }
+    // Opens the panel on a list through 10125.
+    void OpenOn(const MultiChargeListMsg& msg)
+    {
+        ASSERT_NE(Charge(), nullptr);
+        ASSERT_NO_FATAL_FAILURE(Send(MsgId::kMultiRechargeOpen));
+        const fixtures::Bytes b = msg.Encode();
+        Charge()->MessageProc(MsgId::kMultiChargeList, b.data(), Len(b));
+        Frames(1);
+        ASSERT_NE(Window("rechargegift"), nullptr);
+    }
+    // The reward icon of a level's position, found by its tag on the window.
+    static Dax::CWidget* Icon(int level, int position)
+    {
+        Dax::CWidgetForm* form = Window("rechargegift");
+        if (!form)
+            return nullptr;
+        for (engine::Node* n : form->getChildren())
+            if (Dax::CItemIconBox* box = dynamic_cast<Dax::CItemIconBox*>(n))
+                if (box->getTag() == 300 + 10 * level + position)
+                    return box;
+        return nullptr;
+    }
 };
 
 TEST_F(MultiChargePanel, TheListOpensThePanelWithItsLevelsAndAtMostTenIconsALevel)
@@ -260,6 +292,59 @@ TEST_F(MultiChargePanel, TheListOpensThePanelWithItsLevelsAndAtMostTenIconsALeve
     Charge()->MessageProc(MsgId::kMultiChargeList, b.data(), Len(b));
     Frames(1);
     EXPECT_EQ(Window("rechargegift"), nullptr);
+}
+
+TEST_F(MultiChargePanel, TwelveItemsShowTenAndEachIconTapsItsOwnItemsTip)
+{
+    ASSERT_NO_FATAL_FAILURE(Enter({109320005, 109320006, 109320007}));
+    MultiChargeListMsg msg;
+    msg.recharged = 500;
+    msg.levels = {Level(100, 0, 12), Level(1000, 0, 3)};
+    ASSERT_NO_FATAL_FAILURE(OpenOn(msg));
+    // Ten icons of level 0's twelve and level 1's three, each tag once.
+    std::vector<int> tags;
+    for (engine::Node* n : Window("rechargegift")->getChildren())
+        if (Dax::CItemIconBox* box = dynamic_cast<Dax::CItemIconBox*>(n))
+            tags.push_back(box->getTag());
+    std::sort(tags.begin(), tags.end());
+    EXPECT_EQ(tags, (std::vector<int>{300, 301, 302, 303, 304, 305, 306, 307, 308, 309, 310, 311, 312}));
+    Dax::CTipsMgr* tips = Dax::CTipsMgr::GetInstance();
+    ASSERT_NE(tips, nullptr);
+    const Dax::CItemTips& shown = tips->GetItemTips();
+    const struct {
+        int level, position, templateId;
+    } taps[] = {{0, 0, 5001}, {0, 4, 5005}, {0, 9, 5010}, {1, 0, 5001}, {1, 2, 5003}};
+    for (const auto& t : taps) {
+        SCOPED_TRACE(std::to_string(t.level) + "/" + std::to_string(t.position));
+        tips->CloseAllTips();
+        Dax::CWidget* icon = Icon(t.level, t.position);
+        ASSERT_NE(icon, nullptr);
+        Tap(icon);
+        Frames(24);  // a single tap lands once the double tap's wait (0.3 s) has passed
+        ASSERT_TRUE(shown.IsOpen());
+        EXPECT_EQ(shown.GetTemplateId(), t.templateId);
+        EXPECT_EQ(shown.GetFrom(), 5);
+    }
+    // The last icon of level 0 stands 9 pitches right of its first, on one row.
+    EXPECT_NEAR(Icon(0, 9)->getPositionX() - Icon(0, 0)->getPositionX(), 9 * PixelToPhysical(74.f), 0.5f);
+    EXPECT_FLOAT_EQ(Icon(0, 9)->getPositionY(), Icon(0, 0)->getPositionY());
+}
+
+TEST_F(MultiChargePanel, TheRechargeButtonOpensTheRechargeAndThePanelStays)
+{
+    ASSERT_NO_FATAL_FAILURE(Enter({109320005, 109320006, 109320007}));
+    Platform(1);
+    MultiChargeListMsg msg;
+    msg.levels = {Level(100, 0, 1)};
+    ASSERT_NO_FATAL_FAILURE(OpenOn(msg));
+    Dax::CWidgetForm* form = Window("rechargegift");
+    TakeHandled();
+    Tap(Child<Dax::CButton>("rechargegift", "currency_btn_go_d1"));
+    ASSERT_TRUE(UntilHandled(MsgId::kBagWinRecharge));
+    Frames(1);
+    EXPECT_EQ(Window("rechargegift"), form);
+    EXPECT_TRUE(Charge()->GetOpenOnList());
+    EXPECT_TRUE(HandledOf(MsgId::kMultiRechargeClose).empty());
 }
 
 }  // namespace

@@ -11,6 +11,8 @@
 #include "Message/CPublicDispatcher.h"
 #include "SDK/core/Events.h"
 #include "SDK/gui/CButton.h"
+#include "SDK/gui/CDrag.h"
+#include "SDK/gui/DragRecords.h"
 #include "SDK/gui/CEditbox.h"
 #include "SDK/gui/CRadioGroup.h"
 #include "SDK/gui/CStaticImage.h"
@@ -605,6 +607,48 @@ TEST_F(NpcShop, AShortOpeningIsDropped)
     ASSERT_NE(Ui(), nullptr);
     EXPECT_EQ(Window("shop"), nullptr);
     EXPECT_EQ(Ui()->GetNpcId(), -1);
+}
+
+// A bag cell dragged over the window: the window hands the drop to the bag's rule as the
+// shop ("shopUI"), and the rule sells the cell.
+TEST_F(NpcShop, ABagCellDroppedOnTheWindowIsSoldThroughTheBagsRule)
+{
+    ASSERT_NO_FATAL_FAILURE(Enter());
+    ASSERT_NO_FATAL_FAILURE(Open(kNpc, 0, 3));
+    ASSERT_NE(Ui(), nullptr);
+    Dax::CDrag* drag = Dax::CDrag::GetInstance();
+    ASSERT_NE(drag, nullptr);
+    // A touch on the window with nothing dragged sells nothing.
+    Tap(Child("shop", "form_yaopin"));
+    Frames(1);
+    EXPECT_TRUE(Payloads(MsgId::kSellItemRequest).empty());
+
+    const struct {
+        const char* where;
+        int cell;
+        unsigned long long instance;
+        int tab;
+    } drops[] = {{"the medicine page", 1, 31, CShopUI::kMedicine},
+                 {"the rebuy page", 2, 32, CShopUI::kRebuy}};
+    for (const auto& d : drops) {
+        SCOPED_TRACE(d.where);
+        Ui()->SelectPage(d.tab);
+        Frames(1);
+        Dax::PackUIDragParam* source = new Dax::PackUIDragParam();
+        source->kind = "packUI";
+        source->image = "item_1.png";
+        source->nCell = d.cell;
+        source->ullInstanceId = d.instance;
+        ASSERT_TRUE(drag->Start(source));
+        ASSERT_TRUE(drag->IsDraging());
+        Tap(Child("shop", d.tab == CShopUI::kMedicine ? "form_yaopin" : "form_huigou"));
+        Frames(1);
+        EXPECT_FALSE(drag->IsDraging()) << "the drop ends the drag";
+        const std::vector<loopback::ReceivedFrame> sold = AtServer(MsgId::kSellItemRequest, 1);
+        ASSERT_EQ(sold.size(), 1u);
+        EXPECT_EQ(sold[0].payload, Be64(d.instance));
+        m_seen = m_game.frames().size();
+    }
 }
 
 class NpcShopCut : public NpcShop {

@@ -8,11 +8,14 @@
 #include "Logic/GameUI/CGameUILogic.h"
 #include "Logic/Package/BackPackageUILogic.h"
 #include "Logic/Shop/BuyGold.h"
+#include "Logic/Shop/FirstRechargeUI.h"
+#include "Logic/Shop/MultiCharge.h"
 #include "Logic/Shop/PayUI.h"
 #include "SDK/gui/CButton.h"
 #include "SDK/gui/CEditbox.h"
 #include "ShopDialogKit.h"
 #include "VerUpdate/CMoneyManager.h"
+#include "fixtures/MultiChargeMessages.h"
 
 namespace shoptest {
 namespace {
@@ -47,9 +50,9 @@ protected:
         CMoneyManager::SetLinks(SMoneyManagerLinks());
         ShopDialogTest::TearDown();
     }
-    void Enter()
+    void Enter(std::initializer_list<int> words = {})
     {
-        ShopDialogTest::Enter({});
+        ShopDialogTest::Enter(words);
         Dax::CLoginData* login = Dax::CLoginData::GetInstance();
         login->m_strAccountName = "li";
         login->m_nZoneId = 7;
@@ -134,6 +137,53 @@ TEST_F(ShopPay, AProductButtonPaysItsProductAndANameOutsideTheSixPaysNothing)
     pay->PayBtnClicked(nullptr, -1);
     EXPECT_EQ(bridgetest::DrainCalls(), "");
     EXPECT_NE(Panel<Dax::CPayUI>("m_pPayUI"), nullptr) << "the panel stays open";
+}
+
+// The gift panels' go-recharge buttons: 10 paid at once on a direct channel, the recharge
+// panel elsewhere; the panel stays.
+TEST_F(ShopPay, TheGiftPanelsGoButtonsPayTenOnADirectChannelAndOpenTheRechargeElsewhere)
+{
+    ASSERT_NO_FATAL_FAILURE(Enter({Dax::CFirstRechargeUI::kClaimText}));
+    const struct {
+        int platform;
+        const char* calls;
+        size_t recharges;
+    } cases[] = {{kDirectChannel, "doSdkPay(li,,valtogoldorder,1000,0,7,900)", 0}, {1, "", 1}};
+    fixtures::MultiChargeListMsg list;
+    fixtures::MultiChargeLevel level;
+    level.threshold = 100;
+    list.levels = {level};
+    const fixtures::Bytes listBytes = list.Encode();
+    const struct {
+        const char* panel;
+        unsigned int open;
+        const char* window;
+        const char* button;
+    } panels[] = {{"first recharge", MsgId::kFirstRechargeOpen, "firstrecharge_form", "activity_btn_go_u1"},
+                  {"cumulative recharge", MsgId::kMultiRechargeOpen, "rechargegift", "currency_btn_go_d1"}};
+    for (const auto& p : panels) {
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::string(p.panel) + " on " + std::to_string(c.platform));
+            Platform(c.platform);
+            ASSERT_NO_FATAL_FAILURE(Send(p.open));
+            if (p.open == MsgId::kMultiRechargeOpen) {
+                Dax::CMultiCharge* charge = Panel<Dax::CMultiCharge>("m_pMultiCharge");
+                ASSERT_NE(charge, nullptr);
+                charge->MessageProc(MsgId::kMultiChargeList, listBytes.data(), static_cast<unsigned int>(listBytes.size()));
+            }
+            Frames(1);
+            Dax::CWidgetForm* form = Window(p.window);
+            ASSERT_NE(form, nullptr);
+            bridgetest::DrainCalls();
+            TakeHandled();
+            Tap(Child(p.window, p.button));
+            Frames(2);
+            EXPECT_EQ(bridgetest::DrainCalls(), c.calls);
+            EXPECT_EQ(HandledOf(MsgId::kBagWinRecharge).size(), c.recharges);
+            EXPECT_EQ(Window(p.window), form) << "the panel stays";
+            ASSERT_NO_FATAL_FAILURE(Send(MsgId::kRechargeClose));
+        }
+    }
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 // for the record, the game world hands the amulet messages to the logic, a whole record
 // reaches the hero's look and a cut one nothing, and the appraisal answer reaches the hub.
 #include "../hud/HudFixture.h"
+#include "Logic/Marriage/MarriageRecords.h"
 #include "Logic/ProtectLection/ProtectLectionLogic.h"
 #include "Message/MsgIds.h"
 #include "devserver/AmuletPlay.h"
@@ -12,6 +13,14 @@ namespace amulettest {
 namespace {
 
 std::string Str(const fixtures::Bytes& b) { return std::string(b.begin(), b.end()); }
+
+uint32_t Be32(const std::string& s, size_t at)
+{
+    uint32_t v = 0;
+    for (size_t i = at; i < at + 4; ++i)
+        v = (v << 8) | static_cast<unsigned char>(s[i]);
+    return v;
+}
 
 class AmuletWorldTest : public hudtest::HudTest {
 protected:
@@ -94,10 +103,18 @@ TEST(AmuletPlayTest, TheDemoServerAdvancesOnTheThirdStageUp) {
     const std::string record = loopback::EncodeServerFrame(MsgId::kAmuletRecord, Str(second.Encode()));
     ASSERT_GE(last.size(), record.size());
     EXPECT_EQ(last.substr(last.size() - record.size()), record);
-    // The feast page's list: an empty wedding list.
+    // The feast page's list: one whole 163108 of no weddings, which the marriage reader takes
+    // (an empty payload it drops as cut, and the feast list never fills).
     loopback::ReceivedFrame weddings;
     weddings.messageId = MsgId::kWeddingListQuery;
-    EXPECT_EQ(server.answer(weddings), loopback::EncodeServerFrame(MsgId::kWeddingList, std::string()));
+    const std::string list = server.answer(weddings);
+    ASSERT_GE(list.size(), 8u);
+    EXPECT_EQ(Be32(list, 0), list.size() - 4) << "one frame";
+    EXPECT_EQ(Be32(list, 4), static_cast<uint32_t>(MsgId::kWeddingList));
+    const std::string payload = list.substr(8);
+    std::vector<Dax::SMarriageWeddingInfo> read(1);
+    EXPECT_TRUE(Dax::ReadWeddingList(payload.data(), static_cast<unsigned int>(payload.size()), read));
+    EXPECT_TRUE(read.empty()) << "the list replaced by none";
     loopback::ReceivedFrame other;
     other.messageId = MsgId::kAmuletStudy + 100;
     EXPECT_TRUE(server.answer(other).empty());

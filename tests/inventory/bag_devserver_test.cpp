@@ -116,6 +116,7 @@ TEST_F(BagDevServer, RequestsTheServerCannotHonourGetNoAnswer)
     const std::string before = ClientCells();
     Bag().ReqUseItem(999, 1);
     Bag().ReqUseItem(41, 21);
+    Bag().ReqUseItem(43, 1);  // a piece is worn, not used up: the bag leaves it to the role panel's play
     Bag().ReqItemMoveTo(41, 11, 20);
     Bag().ReqItemMoveTo(41, 4, 5);  // a split onto a taken cell
     Bag().ReqDiscardItem(2);

@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "fixtures/AmuletRecords.h"
+#include "fixtures/MarriageRecords.h"
 #include "fixtures/TableLayouts.h"
 #include "loopback/ProtocolServer.h"
 #include "ui/AmuletLayouts.h"
@@ -113,9 +114,10 @@ std::string AmuletResponder::answer(const loopback::ReceivedFrame& frame)
             return Frame(166103, set.Encode());
         }
         case 163211:
-            // The feast page's list: no weddings in the demo.
+            // The feast page's list: no weddings in the demo, but the count is still sent, or
+            // the client drops the list as cut.
             Say("163211 answered with 163108: the wedding list");
-            return loopback::EncodeServerFrame(163108, std::string());
+            return loopback::EncodeServerFrame(163108, fixtures::WeddingList({}));
         case 166204:
             Say("166204 answered with 166105: the book changed");
             return Frame(166105, fixtures::AmuletAppraisalMsg(0, kBook, kBook + 1));

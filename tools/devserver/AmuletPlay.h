@@ -2,8 +2,9 @@
 // The game server's side of the amulet in the demo: the record request (166201) is
 // answered with a layer-1 record (166101); each stage-up (166202) with 166102, result 2
 // twice and then result 1 followed by the record of the next stage; a study (166203)
-// with the skill list (166103) and an appraisal (166204) with its answer (166105); the feast page's wedding list (163211) with an
-// empty 163108. The base package gets the amulet's three tables, layouts and sheet.
+// with the skill list (166103) and an appraisal (166204) with its answer (166105); the feast
+// page's wedding list (163211) with a 163108 of no weddings (its count 0). The base package
+// gets the amulet's three tables, layouts and sheet.
 
 #include <mutex>
 #include <string>

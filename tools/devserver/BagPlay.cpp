@@ -95,6 +95,24 @@ bool BagResponder::PutIn(fixtures::BagItemRecord item, std::string& reply)
     return false;
 }
 
+bool BagResponder::TakeOutPiece(uint64_t instanceId, fixtures::BagItemRecord& item, std::string& reply)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    fixtures::BagItemRecord* found = _Find(instanceId);
+    if (!found || !m_equipment.count(found->templateId))
+        return false;
+    item = *found;
+    m_items.erase(m_items.begin() + (found - m_items.data()));
+    reply = Frame(104104, fixtures::BagItemRemoved(instanceId));
+    return true;
+}
+
+void BagResponder::AddEquipment(int32_t templateId)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_equipment.insert(templateId);
+}
+
 fixtures::BagItemRecord* BagResponder::_Find(uint64_t instanceId)
 {
     for (fixtures::BagItemRecord& item : m_items)
@@ -175,6 +193,9 @@ std::string BagResponder::answer(const loopback::ReceivedFrame& frame)
                 return std::string();
             fixtures::BagItemRecord* item = _Find(instance);
             if (!item || a < 1 || a > item->count)
+                return std::string();
+            // A piece is used by wearing it: not consumed here, the role panel's play puts it on.
+            if (m_equipment.count(item->templateId))
                 return std::string();
             const int32_t templateId = item->templateId;
             std::string reply;

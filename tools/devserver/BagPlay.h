@@ -3,8 +3,9 @@
 // gold and answers the bag's requests with the bag messages, as the live server does -
 // the item list (104201 -> 104101), moves and split moves (104202 -> 104103, or 104103
 // and 104102 for a split onto an empty cell), uses (104203 -> 104103 or 104104, then
-// 104107), sorting (104205 -> a full, compacted 104101), cells for gold (104207 -> 104110
-// and 104106), the cell time (104208 -> 104109), discarding (104209 -> 104104), the
+// 104107; a use of an equipment piece is its wear, left to the role panel's play),
+// sorting (104205 -> a full, compacted 104101), cells for gold (104207 -> 104110 and
+// 104106), the cell time (104208 -> 104109), discarding (104209 -> 104104), the
 // opening by time (104213 -> 104110) and selling (105202 -> 104104 and 104105). A request
 // it cannot honour (an unknown instance, a cell out of range) gets no answer.
 
@@ -46,6 +47,11 @@ public:
     // each also gives the bag message that tells the client (104104, 104102).
     bool TakeOut(int32_t cell, fixtures::BagItemRecord& item, std::string& reply);
     bool PutIn(fixtures::BagItemRecord item, std::string& reply);
+    // The wear (RolePanelPlay): takes out the equipment piece of that instance (false, nothing
+    // changed, for an unknown instance or an item that is no piece), with its 104104.
+    bool TakeOutPiece(uint64_t instanceId, fixtures::BagItemRecord& item, std::string& reply);
+    // Items of this template are equipment pieces from now on.
+    void AddEquipment(int32_t templateId);
 
     // The demo hero's bag: 40 cells, a few stacks of the demo item, which the dev
     // server's game connection asks.

@@ -751,7 +751,7 @@ DevServer::DevServer(const std::string& assetsDir, const std::string& appVersion
             reply = s_friends.answer(f);
         }
         if (reply.empty()) {  // the hero's character panel
-            static RolePanelResponder s_rolePanel(kDemoHeroId);
+            static RolePanelResponder s_rolePanel(kDemoHeroId, &BagResponder::Shared(), &GrowthResponder::Shared());
             reply = s_rolePanel.answer(f);
         }
         if (reply.empty()) {  // another player's records, the world search, the rename card

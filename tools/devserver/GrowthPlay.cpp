@@ -149,6 +149,8 @@ void GrowthResponder::FillHero(fixtures::HeroEnterRecord& hero, BagResponder& ba
         }
     }
     if (give) {
+        // Should the sword reach the bag, a use of it is its wear.
+        bag.AddEquipment(kSword);
         // The record carries the cells: no bag message for the stone.
         fixtures::BagItemRecord stone;
         stone.instanceId = kStoneId;
@@ -157,6 +159,12 @@ void GrowthResponder::FillHero(fixtures::HeroEnterRecord& hero, BagResponder& ba
         std::string unsent;
         bag.PutIn(stone, unsent);
     }
+}
+
+bool GrowthResponder::Keeps(uint64_t instanceId)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_pieces.count(instanceId) != 0;
 }
 
 const GrowthResponder::SPiece* GrowthResponder::Find(uint64_t instanceId) const

@@ -62,6 +62,8 @@ public:
     std::string answer(const loopback::ReceivedFrame& frame);
 
     const SPiece* Find(uint64_t instanceId) const;
+    // Whether the hero wears that piece here (its strengthen and stage-up are answered).
+    bool Keeps(uint64_t instanceId);
 
     // The process's responder (the game server's reply handler runs on its thread).
     static GrowthResponder& Shared();

@@ -181,6 +181,8 @@ void CDiscountActivityUI::Init()
     m_bSheets = true;
     if (!m_window.Load(kLayout) || !m_window.Place()) {
         Sarnik::CLog::Log(kLog, "newlegend.ui 创建失败");
+        // The hub keeps a panel it holds: without a window it must go, or no 421 opens one again.
+        Post(MsgId::kDiscountPanelClose);
         return;
     }
     if (CStaticText* title = m_window.Find<CStaticText>("static_txt1"))

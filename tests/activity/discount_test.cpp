@@ -2,7 +2,7 @@
 // panel's tabs for at most three offers, the page of the selected offer with its rewards and
 // its buy button, the refresh that returns to the first offer, each feature an offer stands
 // for hiding it (and, when the panel opens, the bag item that stands for it), the page's
-// picture per feature, and the panel's missing sheets.
+// picture per feature, the panel's missing sheets, and the panel without its layout asking to go.
 
 #include "ActivityListKit.h"
 #include "ActivityPanels/DiscountActivityButton.h"
@@ -394,6 +394,29 @@ TEST_F(DiscountTest, AMissingSheetClosesThePanelAfterTheDownloadOfferOrANotice)
         }
         ASSERT_TRUE(uiw::SaveText(m_root + "/" + sheet, uiw::SheetPlist("sale.vimg", {Frame("a.png")})));
     }
+}
+
+TEST_F(DiscountTest, APanelWithoutItsLayoutAsksToGoAndTheNextOneOpens)
+{
+    List({Offer(3801, 17026, "title:A")});
+    const std::string layout = m_root + "/ui/960X640/" + uiw::kDiscountPanelLayout;
+    ASSERT_EQ(std::remove(layout.c_str()), 0);
+    Posted();
+    Send(421);
+    ASSERT_NE(Sale(), nullptr);
+    EXPECT_EQ(Sale()->GetWindow(), nullptr);
+    // What the panel posted is what the hub runs next: only its own destruction.
+    const std::vector<unsigned int> asked = Asked();
+    EXPECT_EQ(asked, std::vector<unsigned int>({422})) << "the panel asks for its own destruction";
+    for (unsigned int id : asked)
+        Send(id);
+    EXPECT_EQ(Sale(), nullptr);
+
+    ASSERT_TRUE(uiw::SaveOpenServerLayout(m_root, uiw::kDiscountPanelLayout));
+    Send(421);
+    ASSERT_NE(Sale(), nullptr);
+    ASSERT_NE(Sale()->GetWindow(), nullptr) << "the next 421 opens the panel";
+    EXPECT_TRUE(Asked().empty());
 }
 
 TEST_F(DiscountTest, ConfigValuesAndExpiryDates)

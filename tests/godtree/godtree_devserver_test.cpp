@@ -5,6 +5,8 @@
 #include "GodTreeKit.h"
 
 #include "devserver/GodTreePlay.h"
+#include "fixtures/ResWriter.h"
+#include "loopback/ProtocolServer.h"
 
 namespace godtreetest {
 namespace {
@@ -64,6 +66,49 @@ TEST_F(GodTreeDevServer, ACutOrUnknownRequestIsNotAnswered)
     }
     EXPECT_TRUE(play.actions().empty());
     EXPECT_FALSE(play.Answer(133204, "").empty());
+}
+
+// A guild fruit's water or pick is answered only for a fruit of the right list with the key
+// the guild tree gave it; a watered fruit stays dry no more, a picked one leaves the tree.
+TEST_F(GodTreeDevServer, GuildFruitActionsNeedTheFruitsOwnKey)
+{
+    auto request = [](int op, uint64_t id, uint64_t key) {
+        const fixtures::Bytes b = fixtures::ByteWriter().U8(static_cast<uint8_t>(op)).U64(id).U64(key).bytes();
+        return std::string(b.begin(), b.end());
+    };
+    const struct {
+        const char* what;
+        std::string payload;
+        bool answered;
+    } cases[] = {
+        {"water on a dry fruit", request(1, 9201, 92010), true},
+        {"pick of a ripe fruit", request(2, 9101, 91010), true},
+        {"another fruit's key", request(1, 9202, 92010), false},
+        {"water on a ripe fruit", request(1, 9102, 91020), false},
+        {"pick of a dry fruit", request(2, 9202, 92020), false},
+        {"unknown op", request(3, 9102, 91020), false},
+        {"unknown fruit", request(1, 7, 70), false},
+        {"cut before the key", request(1, 9202, 92020).substr(0, 12), false},
+    };
+    devserver::GodTreeResponder play;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string reply = play.Answer(133205, c.payload);
+        EXPECT_EQ(!reply.empty(), c.answered);
+    }
+    EXPECT_EQ(play.guildActions(), (std::vector<std::pair<int, int64_t>>{{1, 9201}, {2, 9101}}));
+    EXPECT_TRUE(play.actions().empty()) << "the own tree's record stays apart";
+    const loopback::GuildTree after = play.guild();
+    ASSERT_EQ(after.ripe.size(), 1u);
+    EXPECT_EQ(after.ripe[0].id, 9102) << "the picked fruit left";
+    EXPECT_EQ(after.picksUsed, 1);
+    ASSERT_EQ(after.dry.size(), 2u);
+    EXPECT_EQ(after.dry[0].needWater, 0);
+    EXPECT_EQ(after.dry[1].needWater, 1);
+    // The answer is the fruit as 133102, which the client reads into its guild tree.
+    const std::string reply = devserver::GodTreeResponder().Answer(133205, request(1, 9202, 92020));
+    loopback::TreeFruit watered = loopback::SampleFruit(9202, 3, 1800, false);
+    EXPECT_EQ(reply, loopback::EncodeServerFrame(133102, loopback::SingleFruitPayload(watered, 1, 0, 0)));
 }
 
 }  // namespace

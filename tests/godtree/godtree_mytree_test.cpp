@@ -412,5 +412,103 @@ TEST_F(GodTreeMine, AnIntroShortOfALineIsNotShown)
     EXPECT_EQ(Window("treeintro"), nullptr);
 }
 
+// What the own tab draws: its buttons and the eight fruits; a watering's text is drawn over
+// its dry fruit while it rises, a picked fruit no longer once its rise has ended.
+TEST_F(GodTreeMine, TheOwnTabIsDrawnWithItsButtonsFruitsAndActionTexts)
+{
+    ASSERT_NO_FATAL_FAILURE(EnterWorld());
+    ASSERT_NO_FATAL_FAILURE(Open());
+    loopback::OwnTree t = Own({}, {1});
+    t.fruits[2].ripeLeft = -1;
+    ASSERT_NO_FATAL_FAILURE(SendOwn(t));
+    Frames(2);
+    for (const char* name :
+         {"tree_pot_d1", "tree_hand_d1", "tree_btn_vip_u1", "tree_btn_silver_u1", "tree_btn_gold_u1", "tree_btn_update_u1"})
+        EXPECT_FALSE(DrawnIn(PageChild(name)).empty()) << name;
+    for (int slot = 0; slot < 8; ++slot) {
+        const std::string icon = std::to_string(100 + slot) + "_" + std::to_string(slot);
+        EXPECT_FALSE(DrawnIn(PageChild(icon.c_str())).empty()) << icon;
+    }
+    EXPECT_EQ(Tree()->GetVipForm(), nullptr);
+    EXPECT_EQ(Tree()->GetIntroForm(), nullptr);
+    Dax::CWidget* dry = PageChild("101_1");
+    Dax::CWidget* ripe = PageChild("102_2");
+    Dax::CWidget* other = PageChild("103_3");
+    ASSERT_TRUE(dry && ripe && other);
+    // What is drawn and can be seen (a faded text draws at no opacity).
+    auto seen = [](const engine::Node* n) {
+        size_t count = 0;
+        for (const engine::DrawOp& op : DrawnIn(n))
+            count += op.opacity > 0 ? 1 : 0;
+        return count;
+    };
+    const size_t dryBefore = seen(dry), otherBefore = seen(other);
+    Tree()->WaterAction(1);
+    Tree()->FruitIconAction(2);
+    Seconds(0.5f);
+    const size_t dryDuring = seen(dry);
+    EXPECT_GT(dryDuring, dryBefore) << "the watering's text is drawn over the fruit";
+    EXPECT_EQ(seen(other), otherBefore);
+    EXPECT_FALSE(DrawnIn(ripe).empty()) << "still rising";
+    Seconds(1.5f);
+    Frames(1);
+    EXPECT_EQ(seen(dry), dryBefore) << "the text has gone";
+    EXPECT_TRUE(DrawnIn(ripe).empty()) << "the picked fruit is hidden";
+}
+
+// The privilege dialog draws its six lines and its close button over the window.
+TEST_F(GodTreeMine, ThePrivilegeDialogIsDrawnWithItsLines)
+{
+    ASSERT_NO_FATAL_FAILURE(EnterWorld());
+    ASSERT_NO_FATAL_FAILURE(Open());
+    Tap(PageChild("tree_btn_vip_u1"));
+    Frames(2);
+    Dax::CWidgetForm* vip = Tree()->GetVipForm();
+    ASSERT_NE(vip, nullptr);
+    for (int i = 1; i <= 6; ++i)
+        EXPECT_FALSE(DrawnIn(vip->GetChild("static" + std::to_string(i) + "_txt")).empty()) << i;
+    EXPECT_FALSE(DrawnIn(vip->GetChild("currency_btn_close_d21")).empty());
+    EXPECT_FALSE(DrawnIn(PageChild("tree_pot_d1")).empty()) << "the own tab stays drawn under it";
+    Post(503);
+    Frames(2);
+    EXPECT_EQ(Window("treeviptips"), nullptr);
+    EXPECT_FALSE(DrawnIn(PageChild("tree_pot_d1")).empty());
+}
+
+// The intro draws its lines, the speed-up line in the colour of the hero's VIP type.
+TEST_F(GodTreeMine, TheIntroIsDrawnWithItsLinesAndTheVipColour)
+{
+    ASSERT_NO_FATAL_FAILURE(EnterWorld());
+    ASSERT_NO_FATAL_FAILURE(Open());
+    const struct {
+        int buff;  // 0: none
+        int r, g, b;
+    } vips[] = {{0, 237, 145, 33}, {1402, 250, 255, 240}, {1403, 153, 51, 250}};
+    for (const auto& v : vips) {
+        SCOPED_TRACE(v.buff);
+        if (v.buff)
+            SetVip(v.buff);
+        Post(506);
+        Frames(2);
+        Dax::CWidgetForm* intro = Tree()->GetIntroForm();
+        ASSERT_NE(intro, nullptr);
+        for (int n = 1; n <= 13; ++n)
+            EXPECT_FALSE(DrawnIn(intro->GetChild("static_txt" + std::to_string(n))).empty()) << n;
+        const std::vector<engine::DrawOp> line = DrawnIn(intro->GetChild("static_txt3"));
+        ASSERT_FALSE(line.empty());
+        // Its glyphs carry the colour.
+        for (const engine::DrawOp& op : line) {
+            if (op.kind != "sprite")
+                continue;
+            EXPECT_TRUE(op.color.r == v.r && op.color.g == v.g && op.color.b == v.b)
+                << int(op.color.r) << "," << int(op.color.g) << "," << int(op.color.b);
+        }
+        EXPECT_FALSE(DrawnIn(intro->GetChild("currency_btn_close_u21")).empty());
+        Post(507);
+        Frames(2);
+        EXPECT_EQ(Window("treeintro"), nullptr);
+    }
+}
+
 }  // namespace
 }  // namespace godtreetest

@@ -112,6 +112,37 @@ TEST_F(GodTreeResults, BatchesListTopToBottomAndOnlyTwelveRowsAreMade)
     EXPECT_EQ(Tree()->GetRewardBrief().size(), 15u) << "never cleared";
 }
 
+// The results dialog draws each row it made, top to bottom in list order, and its close
+// button.
+TEST_F(GodTreeResults, TheResultsAreDrawnTopToBottom)
+{
+    ASSERT_NO_FATAL_FAILURE(EnterWorld());
+    ASSERT_NO_FATAL_FAILURE(Open());
+    ASSERT_NO_FATAL_FAILURE(SendOwn(Own({}, {})));
+    Frames(1);
+    ASSERT_NO_FATAL_FAILURE(Select(106, 6));
+    ASSERT_NO_FATAL_FAILURE(Results({{2101, 3}, {2102, 4}}));
+    Frames(1);
+    Dax::CWidgetForm* dialog = Tree()->GetRewardForm();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_FALSE(DrawnIn(dialog->GetChild("currency_btn_close_u11")).empty());
+    Dax::CWidgetForm* content = Tree()->GetRewardScroll()->GetContainer();
+    ASSERT_NE(content, nullptr);
+    // The header and its two items, each drawn, the header highest.
+    std::vector<std::pair<float, int>> drawn;
+    for (engine::Node* child : content->getChildren()) {
+        const std::vector<engine::DrawOp> ops = DrawnIn(child);
+        EXPECT_FALSE(ops.empty()) << child->getTag();
+        if (!ops.empty())
+            drawn.push_back({ops.front().position.y, child->getTag()});
+    }
+    std::sort(drawn.begin(), drawn.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+    std::vector<int> tags;
+    for (const auto& d : drawn)
+        tags.push_back(d.second);
+    EXPECT_EQ(tags, (std::vector<int>{2, 1, 0}));
+}
+
 TEST_F(GodTreeResults, AResultsLayoutShortOfItsCloseButtonIsNotShown)
 {
     m_cuts.without = {"currency_btn_close_u11"};

@@ -252,6 +252,33 @@ TEST_F(GodTreeSpeedUp, ARipenDialogShortOfAWidgetIsNotShown)
     EXPECT_EQ(Window("tree_quicken"), nullptr);
 }
 
+// The ripen dialog draws its captions, the count box and its buttons; the count box draws
+// what is typed into it.
+TEST_F(GodTreeSpeedUp, TheRipenDialogIsDrawnWithItsCaptionsAndCount)
+{
+    ASSERT_NO_FATAL_FAILURE(EnterWorld());
+    ASSERT_NO_FATAL_FAILURE(Open());
+    Tap(Page("tree_btn_gold_u1"));
+    Frames(2);
+    Dax::CWidgetForm* dialog = Tree()->GetRipenForm();
+    ASSERT_NE(dialog, nullptr);
+    for (const char* name : {"static_txt0", "static_txt1", "static_txt2", "static_txt3", "static_txt4", "static_txt5",
+                             "max_btn", "currency_btn211", "currency_btn_close_d21", "editbox"})
+        EXPECT_FALSE(DrawnIn(dialog->GetChild(name)).empty()) << name;
+    const size_t one = DrawnIn(Edit()).size();
+    ASSERT_GT(one, 0u);
+    Type("99");
+    Frames(1);
+    EXPECT_EQ(DrawnIn(Edit()).size(), one + 1) << "two digits drawn, the capped 50";
+    Edit()->deleteBackward();
+    Edit()->deleteBackward();
+    Frames(1);
+    EXPECT_TRUE(DrawnIn(Edit()).empty()) << "an emptied box draws nothing";
+    Post(505);
+    Frames(2);
+    EXPECT_EQ(Window("tree_quicken"), nullptr);
+}
+
 // The notice a fruit's result (133102, action 3 on an ordinary fruit) shows in the page.
 TEST_F(GodTreeSpeedUp, ASpedUpOrdinaryFruitShowsItsResultForFiveSeconds)
 {

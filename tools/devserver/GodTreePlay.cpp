@@ -1,5 +1,7 @@
 #include "devserver/GodTreePlay.h"
 
+#include <cstddef>
+
 #include "devserver/PlayFields.h"
 #include "loopback/ProtocolServer.h"
 
@@ -13,6 +15,8 @@ const uint32_t kGuildTree = 133103;
 const uint32_t kAskOwn = 133201;
 const uint32_t kAskAction = 133202;
 const uint32_t kAskGuild = 133204;
+const uint32_t kAskGuildAction = 133205;
+const int kGuildPick = 2;
 const int kWater = 1;
 const int kPick = 3;
 const int32_t kGrowSeconds = 3600;
@@ -52,9 +56,22 @@ std::vector<std::pair<int, int64_t>> GodTreeResponder::actions()
     return m_actions;
 }
 
+loopback::GuildTree GodTreeResponder::guild()
+{
+    std::lock_guard<std::mutex> hold(m_mutex);
+    return m_guild;
+}
+
+std::vector<std::pair<int, int64_t>> GodTreeResponder::guildActions()
+{
+    std::lock_guard<std::mutex> hold(m_mutex);
+    return m_guildActions;
+}
+
 std::string GodTreeResponder::answer(const loopback::ReceivedFrame& frame)
 {
-    if (frame.messageId != kAskOwn && frame.messageId != kAskAction && frame.messageId != kAskGuild)
+    if (frame.messageId != kAskOwn && frame.messageId != kAskAction && frame.messageId != kAskGuild &&
+        frame.messageId != kAskGuildAction)
         return std::string();
     return Answer(frame.messageId, std::string(frame.payload.begin(), frame.payload.end()));
 }
@@ -90,6 +107,36 @@ std::string GodTreeResponder::Answer(uint32_t id, const std::string& payload)
             return Frame(kOneFruit, loopback::SingleFruitPayload(fruit, op, 0, 0));
         }
         Say("fruit tree 133202 for unknown fruit " + std::to_string(fruitId) + ": not answered");
+        return std::string();
+    }
+    case kAskGuildAction: {
+        PlayFields in(payload);
+        int32_t op = 0;
+        uint64_t fruitId = 0, key = 0;
+        if (!in.U8(op) || !in.U64(fruitId) || !in.U64(key)) {
+            Say("fruit tree 133205 cut short: not answered");
+            return std::string();
+        }
+        // A water goes to a dry fruit, a pick to a ripe one; the key must be the fruit's own.
+        std::vector<loopback::TreeFruit>* list = op == kWater ? &m_guild.dry : op == kGuildPick ? &m_guild.ripe : nullptr;
+        for (size_t i = 0; list && i < list->size(); ++i) {
+            loopback::TreeFruit fruit = (*list)[i];
+            if (static_cast<uint64_t>(fruit.id) != fruitId || static_cast<uint64_t>(fruit.key) != key)
+                continue;
+            m_guildActions.push_back({op, fruit.id});
+            if (op == kWater) {
+                fruit.needWater = 0;
+                (*list)[i] = fruit;
+            } else {
+                // A picked guild fruit leaves the tree; the next 133204 no longer lists it.
+                list->erase(list->begin() + static_cast<std::ptrdiff_t>(i));
+                ++m_guild.picksUsed;
+            }
+            Say("fruit tree 133205 {" + std::to_string(op) + ", " + std::to_string(fruitId) + ", " +
+                std::to_string(key) + "} (133102)");
+            return Frame(kOneFruit, loopback::SingleFruitPayload(fruit, static_cast<uint8_t>(op), 0, 0));
+        }
+        Say("fruit tree 133205 for unknown guild fruit " + std::to_string(fruitId) + ": not answered");
         return std::string();
     }
     default:

@@ -3,8 +3,9 @@
 // 133201 with eight fruits (slots 1 and 4 dry, slot 2 ripe) as 133101, the guild-tree
 // request 133204 with a guild tree of two ripe and two dry fruits as 133103, and a water or
 // pick of an own fruit 133202 {op, id} with that fruit watered or picked as 133102,
-// recording the request. A cut request or an unknown fruit is not answered. Each answer is
-// printed on a line.
+// recording the request, and a guild fruit's water or pick 133205 {op, id, key} (the key
+// the guild tree gave it) likewise; a picked guild fruit leaves the guild tree. A cut
+// request or an unknown fruit is not answered. Each answer is printed on a line.
 
 #include <cstdint>
 #include <mutex>
@@ -31,6 +32,9 @@ public:
     loopback::OwnTree own();
     // The 133202 requests taken so far, as {op, fruit id}.
     std::vector<std::pair<int, int64_t>> actions();
+    loopback::GuildTree guild();
+    // The 133205 requests taken so far, as {op, fruit id}.
+    std::vector<std::pair<int, int64_t>> guildActions();
 
     static GodTreeResponder& Shared();
 
@@ -39,6 +43,7 @@ private:
     loopback::OwnTree m_own;
     loopback::GuildTree m_guild;
     std::vector<std::pair<int, int64_t>> m_actions;
+    std::vector<std::pair<int, int64_t>> m_guildActions;
 };
 
 }  // namespace devserver

@@ -6,7 +6,9 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <fstream>
 #include <functional>
+#include <iterator>
 #include <string>
 #include <utility>
 #include <vector>
@@ -15,9 +17,11 @@
 #include "Logic/zone/ShaChangBaiZhan/ScbzMessages.h"
 #include "SDK/core/CDataParse.h"
 #include "SandFieldKit.h"
+#include "../hud/DemoAssets.h"
 #include "devserver/SandFieldPlay.h"
 #include "fixtures/ResWriter.h"
 #include "fixtures/TransferWorld.h"
+#include "ui/SandFieldLayouts.h"
 #include "loopback/ProtocolServer.h"
 
 namespace {
@@ -66,6 +70,12 @@ bool ReadWhole(T& record, const std::string& payload)
 }
 
 std::string Str(const fixtures::Bytes& b) { return std::string(b.begin(), b.end()); }
+
+std::string FileText(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
 
 TEST(SandFieldDevServer, RequestsAreAnsweredWithMessagesTheClientReads)
 {
@@ -284,6 +294,43 @@ TEST_F(SandFieldPlayRun, LeavingTheBattleTakesTheHeroBackAndStayingDoesNot)
     EXPECT_TRUE(Tick(play, t0 + milliseconds(5000 + SandFieldPlay::kBattleMs)).empty());
     Frames(2);
     EXPECT_EQ(HandledCount(MsgId::kScbzFinish), 0u) << "a battle left has no end";
+}
+
+// The windows come from the base package, as in a real run: the prompt and the reward
+// window open on its layouts. Its rows' container is the one the other windows brought.
+class SandFieldPackage : public sandfield::SandFieldTest {
+protected:
+    void WriteAssets() override
+    {
+        for (const std::string& file : uiw::SandFieldLayoutFiles())
+            m_absent.insert(file);
+        SandFieldTest::WriteAssets();
+        std::vector<std::string> names;
+        for (const std::string& file : uiw::SandFieldLayoutFiles())
+            names.push_back("ui/960X640/" + file);
+        ASSERT_NO_FATAL_FAILURE(hudtest::CopyBasePackage(names, [this](const std::string& name) { return Asset(name); }));
+    }
+};
+
+TEST_F(SandFieldPackage, TheBasePackageCarriesTheWindowsAndKeepsTheSharedRowsContainer)
+{
+    {
+        TempDir own("valto_sandfield_own");
+        ASSERT_TRUE(uiw::SaveSandFieldLayout(own.path(), uiw::kSandFieldRowsLayout));
+        EXPECT_NE(FileText(Asset(std::string("ui/960X640/") + uiw::kSandFieldRowsLayout)),
+                  FileText(own.path() + "/ui/960X640/" + uiw::kSandFieldRowsLayout))
+            << "the package's container is another window's, not replaced by the sand field's";
+    }
+    ASSERT_NO_FATAL_FAILURE(EnterWorld());
+    ASSERT_NO_FATAL_FAILURE(Server(MsgId::kScbzEnter, fixtures::ScbzEnterMessage(5001, "", 5, 2)));
+    Dax::CWidgetForm* ask = Window(sandfield::kAsk);
+    ASSERT_NE(ask, nullptr);
+    EXPECT_EQ(Text(ask, "static_txt3"), "第2战");
+    EXPECT_TRUE(Drawn(ask, "static_txt3"));
+    ASSERT_NO_FATAL_FAILURE(Server(MsgId::kScbzFinish, fixtures::ScbzFinishMessage(5001, "7,2")));
+    Dax::CWidgetForm* gifts = Window(sandfield::kGifts);
+    ASSERT_NE(gifts, nullptr);
+    EXPECT_NE(gifts->GetChild("currency_btn_banner4_u1"), nullptr);
 }
 
 }  // namespace

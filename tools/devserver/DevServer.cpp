@@ -114,6 +114,7 @@
 #include "ui/MarriageLayouts.h"  // marriage
 #include "ui/PromoterLayouts.h"  // promoter
 #include "ui/LotteryLayouts.h"  // the platform lottery
+#include "ui/SandFieldLayouts.h"  // the sand-field windows
 
 namespace devserver {
 
@@ -1023,7 +1024,9 @@ std::map<std::string, std::string> DevServer::ResourceFiles() const
             TaskPlay::WriteContent(folder, kSecondMapId) &&  // the main tasks and the tracker
             // The task window, its pages and sheets; its lists fill whichever "itemsbar.ui"
             // the other windows brought, as every list container is emptied first.
-            uiw::WriteTaskLayouts(folder, TaskWindowCuts()) && uiw::WriteTaskSheets(folder))
+            uiw::WriteTaskLayouts(folder, TaskWindowCuts()) && uiw::WriteTaskSheets(folder) &&
+            // The sand-field windows, last: they keep the rows' container the others brought.
+            uiw::SaveSandFieldAssets(folder))
             ReadTree(folder, "", files);
         RemoveTree(folder);
     }

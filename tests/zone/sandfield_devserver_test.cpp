@@ -1,20 +1,34 @@
-// The dev server's sand-field answers, read back with the client's own readers: the record
-// for the page, the enter warning and progress of a challenge, the reward of a sweep, and
-// nothing for a request that does not name its battle.
+// The dev server's sand-field play, read back with the client's own readers: the answers
+// to the record, help and sweep requests; then, against the running client, the record
+// after the map report and a challenge from the enter warning through the battle map,
+// its progress and reward to the way back, which nothing but the client's challenge starts.
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <fstream>
+#include <functional>
+#include <iterator>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "Eneity/Role/Role.h"
 #include "Logic/zone/ShaChangBaiZhan/ScbzMessages.h"
 #include "SDK/core/CDataParse.h"
+#include "SandFieldKit.h"
+#include "../hud/DemoAssets.h"
 #include "devserver/SandFieldPlay.h"
 #include "fixtures/ResWriter.h"
+#include "fixtures/TransferWorld.h"
+#include "ui/SandFieldLayouts.h"
 #include "loopback/ProtocolServer.h"
 
 namespace {
+
+using devserver::SandFieldPlay;
+using devserver::SandFieldResponder;
+using fixtures::ByteWriter;
 
 uint32_t Be32(const std::string& s, size_t at)
 {
@@ -57,47 +71,266 @@ bool ReadWhole(T& record, const std::string& payload)
 
 std::string Str(const fixtures::Bytes& b) { return std::string(b.begin(), b.end()); }
 
-TEST(SandFieldDevServer, TheRecordChallengeAndSweepAreAnsweredWithMessagesTheClientReads)
+std::string FileText(const std::string& path)
 {
-    devserver::SandFieldResponder server;
-    const auto record = Frames(server.answer(Asked(175201)));
-    ASSERT_EQ(record.size(), 1u);
-    ASSERT_EQ(record[0].first, 175101u);
-    Dax::MsgResZoneShaChangbaizhanInfo info;
-    ASSERT_TRUE(ReadWhole(info, record[0].second));
-    EXPECT_EQ(info.nHighestZone, devserver::SandFieldResponder::kHighest);
-    EXPECT_GT(info.nChallengesLeft, 0);
-    EXPECT_EQ(info.vecFirstPass.size(), 2u);
-    EXPECT_EQ(info.vecSelf.size(), 3u);
-
-    const auto challenge = Frames(server.answer(Asked(175206, Str(fixtures::ByteWriter().I32(5004).U64(0).bytes()))));
-    ASSERT_EQ(challenge.size(), 2u);
-    ASSERT_EQ(challenge[0].first, 175117u);
-    Dax::MsgResScbzEnter enter;
-    ASSERT_TRUE(ReadWhole(enter, challenge[0].second));
-    EXPECT_EQ(enter.nZoneId, 5004);
-    EXPECT_EQ(enter.cKind, 2) << "alone";
-    ASSERT_EQ(challenge[1].first, 175110u);
-    Dax::MsgResScbzDpsAndSec progress;
-    ASSERT_TRUE(ReadWhole(progress, challenge[1].second));
-    EXPECT_EQ(progress.nZoneId, 5004);
-    EXPECT_EQ(progress.nSeconds, devserver::SandFieldResponder::kBattleSeconds);
-
-    const auto sweep = Frames(server.answer(Asked(175211, Str(fixtures::ByteWriter().I32(5001).bytes()))));
-    ASSERT_EQ(sweep.size(), 1u);
-    ASSERT_EQ(sweep[0].first, 175111u);
-    Dax::MsgResScbzFinish finish;
-    ASSERT_TRUE(ReadWhole(finish, sweep[0].second));
-    EXPECT_EQ(finish.nValue, 5001);
-    EXPECT_EQ(finish.strReward, "7,2;8,1");
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
-TEST(SandFieldDevServer, ARequestThatDoesNotNameItsBattleOrAnotherIdGetsNothing)
+TEST(SandFieldDevServer, RequestsAreAnsweredWithMessagesTheClientReads)
 {
-    devserver::SandFieldResponder server;
-    EXPECT_TRUE(server.answer(Asked(175206, std::string(3, '\0'))).empty());
-    EXPECT_TRUE(server.answer(Asked(175211)).empty());
-    EXPECT_TRUE(server.answer(Asked(175202, std::string(4, '\0'))).empty());
+    using Reply = std::vector<std::pair<uint32_t, std::string>>;
+    const struct {
+        const char* what;
+        uint32_t id;
+        std::string payload;
+        std::vector<uint32_t> ids;
+        std::function<void(const Reply&)> check;
+    } cases[] = {
+        {"the record", 175201, "", {175101},
+         [](const Reply& r) {
+             Dax::MsgResZoneShaChangbaizhanInfo info;
+             ASSERT_TRUE(ReadWhole(info, r[0].second));
+             EXPECT_EQ(info.nHighestZone, SandFieldResponder::kHighest);
+             EXPECT_GT(info.nChallengesLeft, 0);
+             EXPECT_EQ(info.vecFirstPass.size(), 2u);
+             EXPECT_EQ(info.vecSelf.size(), 3u);
+         }},
+        {"a help request", 175204, Str(ByteWriter().I32(5004).U64(9301).bytes()), {175116, 175105},
+         [](const Reply& r) {
+             Dax::MsgResScbzInviteToSelf delivered;
+             ASSERT_TRUE(ReadWhole(delivered, r[0].second));
+             EXPECT_EQ(delivered.nZoneId, 5004);
+             EXPECT_EQ(delivered.llRoleId, 9301u);
+             EXPECT_EQ(delivered.cResult, 0) << "delivered";
+             Dax::MsgResScbzInviteResponse yes;
+             ASSERT_TRUE(ReadWhole(yes, r[1].second)) << "the look comes with the yes";
+             EXPECT_EQ(yes.nZoneId, 5004);
+             EXPECT_EQ(yes.llRoleId, 9301u);
+             EXPECT_EQ(yes.cAnswer, 1);
+         }},
+        {"a sweep", 175211, Str(ByteWriter().I32(5001).bytes()), {175111},
+         [](const Reply& r) {
+             Dax::MsgResScbzFinish finish;
+             ASSERT_TRUE(ReadWhole(finish, r[0].second));
+             EXPECT_EQ(finish.nValue, 5001);
+             EXPECT_EQ(finish.strReward, SandFieldPlay::kReward);
+         }},
+        // A challenge takes time: the play answers it, never the responder.
+        {"a challenge", 175206, Str(ByteWriter().I32(5000).U64(0).bytes()), {}, nullptr},
+        {"a help request without its role", 175204, Str(ByteWriter().I32(5004).I32(0).bytes()), {}, nullptr},
+        {"a sweep without its battle", 175211, std::string(3, '\0'), {}, nullptr},
+        {"a reward collected", 175202, Str(ByteWriter().I32(5000).bytes()), {}, nullptr},
+    };
+    SandFieldResponder server;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const Reply reply = Frames(server.answer(Asked(c.id, c.payload)));
+        std::vector<uint32_t> ids;
+        for (const auto& frame : reply)
+            ids.push_back(frame.first);
+        ASSERT_EQ(ids, c.ids);
+        if (c.check)
+            c.check(reply);
+    }
+}
+
+// ---- against the running client ----
+
+const int kBattleMap = SandFieldPlay::kBattleMap;
+const int kTileX = 7, kTileY = 9;
+
+class SandFieldPlayRun : public sandfield::SandFieldTest {
+protected:
+    std::vector<mapw::MapEntry> Maps() const override
+    {
+        std::vector<mapw::MapEntry> maps = HudTest::Maps();
+        maps.push_back(SandFieldPlay::BattleMap());
+        return maps;
+    }
+    // Sends what the play returns, as the dev server does.
+    std::vector<std::string> Tick(SandFieldPlay& play, SandFieldPlay::Clock::time_point now)
+    {
+        const int map = Hero()->GetMapID();
+        const std::vector<std::string> transfer = play.Tick(m_game, now, map, Hero()->GetTileX(), Hero()->GetTileY());
+        for (const std::string& frame : transfer)
+            EXPECT_TRUE(m_game.send(frame));
+        return transfer;
+    }
+    bool UntilLoaded(size_t loads)
+    {
+        return FramesUntil([&] {
+            Pass(0.1f);
+            return m_game.framesWithId(MsgId::kMapLoadedReport).size() > loads;
+        });
+    }
+};
+
+TEST_F(SandFieldPlayRun, AChallengeGoesFromTheWarningOntoTheBattleMapToTheRewardAndBack)
+{
+    ASSERT_NO_FATAL_FAILURE(EnterWorld(kTileX, kTileY));
+    SandFieldResponder responder;
+    m_game.setReplyHandler([&responder](const loopback::ReceivedFrame& f) { return responder.answer(f); });
+    using std::chrono::milliseconds;
+    SandFieldPlay play;
+    const SandFieldPlay::Clock::time_point t0;
+
+    // The map report brings the record, once; nothing else comes without a challenge.
+    const size_t records = HandledCount(MsgId::kScbzInfo);
+    EXPECT_TRUE(Tick(play, t0).empty());
+    ASSERT_TRUE(UntilHandled(MsgId::kScbzInfo, records + 1));
+    EXPECT_EQ(Logic()->GetNextZoneID(), SandFieldResponder::kHighest + 1);
+    EXPECT_TRUE(Tick(play, t0 + milliseconds(600000)).empty());
+    Frames(2);
+    EXPECT_EQ(HandledCount(MsgId::kScbzInfo), records + 1);
+    EXPECT_EQ(HandledCount(MsgId::kScbzEnter), 0u);
+    EXPECT_EQ(Hero()->GetMapID(), hudtest::kMapId);
+
+    // The client's challenge: the warning at once, the move when its seconds are gone.
+    const SandFieldPlay::Clock::time_point t1 = t0 + milliseconds(700000);
+    ASSERT_GE(Dax::MsgReqScbzEnterZone(5000, 0).Send(), 0);
+    ASSERT_TRUE(WaitAtServer(MsgId::kScbzEnterRequest, 1));
+    EXPECT_TRUE(Tick(play, t1).empty());
+    ASSERT_TRUE(UntilHandled(MsgId::kScbzEnter));
+    Frames(1);
+    Dax::CWidgetForm* ask = Window(sandfield::kAsk);
+    ASSERT_NE(ask, nullptr);
+    EXPECT_EQ(Text(ask, "static_txt2"), "") << "alone";
+    EXPECT_EQ(Text(ask, "static_txt3"), "第1战");
+    // The prompt runs out on the client's clock and closes itself.
+    for (int i = 0; i < 10 && Window(sandfield::kAsk); ++i)
+        Pass(0.5f);
+    Frames(2);
+    EXPECT_EQ(Window(sandfield::kAsk), nullptr);
+    EXPECT_GE(HandledCount(MsgId::kScbzEnterWarningClose), 1u);
+    EXPECT_TRUE(Tick(play, t1 + milliseconds(SandFieldPlay::kEnterSeconds * 1000 - 1)).empty());
+    const size_t loads = m_game.framesWithId(MsgId::kMapLoadedReport).size();
+    const std::vector<std::string> in = Tick(play, t1 + milliseconds(SandFieldPlay::kEnterSeconds * 1000));
+    ASSERT_EQ(in, (std::vector<std::string>{fixtures::TransferStartFrame(kBattleMap),
+                                            fixtures::TransferEndFrame(1, 10 * 25 + 12, 10 * 25 + 12)}));
+    EXPECT_EQ(play.TargetMap(), kBattleMap);
+    ASSERT_TRUE(UntilLoaded(loads)) << "the client loads the battle map";
+    ASSERT_EQ(Hero()->GetMapID(), kBattleMap);
+
+    // A second challenge while this one runs gets nothing.
+    ASSERT_GE(Dax::MsgReqScbzEnterZone(5001, 0).Send(), 0);
+    ASSERT_TRUE(WaitAtServer(MsgId::kScbzEnterRequest, 2));
+
+    // Loaded: the progress, with the battle's time.
+    const SandFieldPlay::Clock::time_point t2 = t1 + milliseconds(10000);
+    EXPECT_TRUE(Tick(play, t2).empty());
+    ASSERT_TRUE(UntilHandled(MsgId::kScbzDpsAndSec));
+    Frames(1);
+    Dax::CWidgetForm* progress = Window(sandfield::kProgress);
+    ASSERT_NE(progress, nullptr);
+    EXPECT_EQ(Text(progress, "static_txt1"), "第1战");
+    // The window counts from the frame it opened in.
+    const std::string left = Text(progress, "static_txt12");
+    EXPECT_TRUE(left == "2分0秒" || left == "1分59秒") << left;
+    EXPECT_EQ(Logic()->GetSelectZoneID(), 5000);
+    EXPECT_EQ(HandledCount(MsgId::kScbzEnter), 1u) << "the second challenge was not answered";
+
+    // The battle's end: the reward window, whose confirm collects with the message's value.
+    EXPECT_TRUE(Tick(play, t2 + milliseconds(SandFieldPlay::kBattleMs - 1)).empty());
+    Frames(2);
+    EXPECT_EQ(HandledCount(MsgId::kScbzFinish), 0u);
+    EXPECT_TRUE(Tick(play, t2 + milliseconds(SandFieldPlay::kBattleMs)).empty());
+    ASSERT_TRUE(UntilHandled(MsgId::kScbzFinish));
+    Frames(1);
+    Dax::CWidgetForm* gifts = Window(sandfield::kGifts);
+    ASSERT_NE(gifts, nullptr);
+    Dax::CButton* confirm = dynamic_cast<Dax::CButton*>(gifts->GetChild("currency_btn_banner4_u1"));
+    ASSERT_NE(confirm, nullptr);
+    Tap(confirm);
+    ASSERT_TRUE(WaitAtServer(MsgId::kScbzPrizeRequest, 1));
+    const std::vector<loopback::ReceivedFrame> collected = AtServer(MsgId::kScbzPrizeRequest);
+    ASSERT_EQ(collected.size(), 1u);
+    EXPECT_EQ(collected[0].payload, Str(ByteWriter().I32(5000).bytes()));
+
+    // Collected: back to the map and tile it left.
+    const std::vector<std::string> out = Tick(play, t2 + milliseconds(SandFieldPlay::kBattleMs + 1));
+    ASSERT_EQ(out, (std::vector<std::string>{fixtures::TransferStartFrame(hudtest::kMapId),
+                                             fixtures::TransferEndFrame(1, kTileX * 25 + 12, kTileY * 25 + 12)}));
+    ASSERT_TRUE(FramesUntil([&] {
+        Pass(0.1f);
+        return Hero()->GetMapID() == hudtest::kMapId && Hero()->GetTileX() == kTileX && Hero()->GetTileY() == kTileY;
+    })) << "the hero on map " << Hero()->GetMapID() << " at (" << Hero()->GetTileX() << ", " << Hero()->GetTileY()
+        << ")";
+    EXPECT_TRUE(Tick(play, t2 + milliseconds(600000)).empty()) << "once";
+}
+
+// Leaving the battle (175210 {0}) takes the hero back before the end; a stay (1) does not.
+TEST_F(SandFieldPlayRun, LeavingTheBattleTakesTheHeroBackAndStayingDoesNot)
+{
+    ASSERT_NO_FATAL_FAILURE(EnterWorld(kTileX, kTileY));
+    using std::chrono::milliseconds;
+    SandFieldPlay play;
+    const SandFieldPlay::Clock::time_point t0;
+    ASSERT_GE(Dax::MsgReqScbzEnterZone(5002, 9301).Send(), 0);
+    ASSERT_TRUE(WaitAtServer(MsgId::kScbzEnterRequest, 1));
+    Tick(play, t0);
+    ASSERT_TRUE(UntilHandled(MsgId::kScbzEnter));
+    Frames(1);
+    EXPECT_EQ(Text(Window(sandfield::kAsk), "static_txt2"), std::string(SandFieldResponder::kPartnerName) + "随你进入")
+        << "with the partner the challenge names";
+    const size_t loads = m_game.framesWithId(MsgId::kMapLoadedReport).size();
+    ASSERT_EQ(Tick(play, t0 + milliseconds(SandFieldPlay::kEnterSeconds * 1000)).size(), 2u);
+    ASSERT_TRUE(UntilLoaded(loads));
+    Tick(play, t0 + milliseconds(5000));
+    ASSERT_TRUE(UntilHandled(MsgId::kScbzDpsAndSec));
+
+    ASSERT_GE(Dax::MsgReqScbzExit(1).Send(), 0);
+    ASSERT_TRUE(WaitAtServer(MsgId::kScbzExitRequest, 1));
+    EXPECT_TRUE(Tick(play, t0 + milliseconds(5001)).empty()) << "staying";
+    ASSERT_GE(Dax::MsgReqScbzExit(0).Send(), 0);
+    ASSERT_TRUE(WaitAtServer(MsgId::kScbzExitRequest, 2));
+    const std::vector<std::string> out = Tick(play, t0 + milliseconds(5002));
+    EXPECT_EQ(out, (std::vector<std::string>{fixtures::TransferStartFrame(hudtest::kMapId),
+                                             fixtures::TransferEndFrame(1, kTileX * 25 + 12, kTileY * 25 + 12)}));
+    ASSERT_TRUE(FramesUntil([&] {
+        Pass(0.1f);
+        return Hero()->GetMapID() == hudtest::kMapId;
+    }));
+    EXPECT_TRUE(Tick(play, t0 + milliseconds(5000 + SandFieldPlay::kBattleMs)).empty());
+    Frames(2);
+    EXPECT_EQ(HandledCount(MsgId::kScbzFinish), 0u) << "a battle left has no end";
+}
+
+// The windows come from the base package, as in a real run: the prompt and the reward
+// window open on its layouts. Its rows' container is the one the other windows brought.
+class SandFieldPackage : public sandfield::SandFieldTest {
+protected:
+    void WriteAssets() override
+    {
+        for (const std::string& file : uiw::SandFieldLayoutFiles())
+            m_absent.insert(file);
+        SandFieldTest::WriteAssets();
+        std::vector<std::string> names;
+        for (const std::string& file : uiw::SandFieldLayoutFiles())
+            names.push_back("ui/960X640/" + file);
+        ASSERT_NO_FATAL_FAILURE(hudtest::CopyBasePackage(names, [this](const std::string& name) { return Asset(name); }));
+    }
+};
+
+TEST_F(SandFieldPackage, TheBasePackageCarriesTheWindowsAndKeepsTheSharedRowsContainer)
+{
+    {
+        TempDir own("valto_sandfield_own");
+        ASSERT_TRUE(uiw::SaveSandFieldLayout(own.path(), uiw::kSandFieldRowsLayout));
+        EXPECT_NE(FileText(Asset(std::string("ui/960X640/") + uiw::kSandFieldRowsLayout)),
+                  FileText(own.path() + "/ui/960X640/" + uiw::kSandFieldRowsLayout))
+            << "the package's container is another window's, not replaced by the sand field's";
+    }
+    ASSERT_NO_FATAL_FAILURE(EnterWorld());
+    ASSERT_NO_FATAL_FAILURE(Server(MsgId::kScbzEnter, fixtures::ScbzEnterMessage(5001, "", 5, 2)));
+    Dax::CWidgetForm* ask = Window(sandfield::kAsk);
+    ASSERT_NE(ask, nullptr);
+    EXPECT_EQ(Text(ask, "static_txt3"), "第2战");
+    EXPECT_TRUE(Drawn(ask, "static_txt3"));
+    ASSERT_NO_FATAL_FAILURE(Server(MsgId::kScbzFinish, fixtures::ScbzFinishMessage(5001, "7,2")));
+    Dax::CWidgetForm* gifts = Window(sandfield::kGifts);
+    ASSERT_NE(gifts, nullptr);
+    EXPECT_NE(gifts->GetChild("currency_btn_banner4_u1"), nullptr);
 }
 
 }  // namespace

@@ -69,6 +69,7 @@
 #include "devserver/HorseWeaponPlay.h"
 #include "devserver/RankingPlay.h"  // the rankings
 #include "devserver/RolePanelPlay.h"  // the hero's character panel
+#include "devserver/SandFieldPlay.h"  // the sand-field challenge
 #include "devserver/ArenaPlay.h"  // the arena
 #include "ui/RankLayouts.h"
 #include "ui/ActivityHubLayouts.h"
@@ -113,6 +114,7 @@
 #include "ui/MarriageLayouts.h"  // marriage
 #include "ui/PromoterLayouts.h"  // promoter
 #include "ui/LotteryLayouts.h"  // the platform lottery
+#include "ui/SandFieldLayouts.h"  // the sand-field windows
 
 namespace devserver {
 
@@ -419,6 +421,7 @@ bool WriteGameContent(const std::string& dir)
     maps[1].name = "演示二图";
     maps[1].grid = mapw::MapGrid(40, 30);
     maps.push_back(ZonePlay::SwordMap());  // the sword formation, behind a point of the second map
+    maps.push_back(SandFieldPlay::BattleMap());  // the sand field's battles, reached by a challenge only
     if (!fixtures::WriteTransferWorld(dir, maps, DevServer::TransferPoints()))
         return false;
     const std::vector<fixtures::Column> items = fixtures::ItemTableColumns();
@@ -566,6 +569,7 @@ void DevServer::playGame()
     // After the last step (the heart method's star) the server takes the hero onto the
     // sword formation and back; it comes back to the tile where it stood.
     SwordVisit swordVisit(115202);
+    SandFieldPlay sandField;  // the record after each map report; a challenge's battle map
     // The script panel, 4.5 s after the demo's ranking request, once the ranking window has closed.
     ScriptPlay scriptPanel(142201, std::chrono::milliseconds(4500));
     // The searched-for player comes into view 15 s after the script panel's call.
@@ -635,6 +639,16 @@ void DevServer::playGame()
                             swordVisit.Done() ? ", back where it stood" : ", the sword formation");
                 std::fflush(stdout);
                 transfers.MoveTo(swordVisit.TargetMap());
+            }
+        }
+        if (transfer.empty()) {
+            transfer = sandField.Tick(*m_game, std::chrono::steady_clock::now(), transfers.MapId(), heroX, heroY);
+            if (!transfer.empty()) {
+                transferAt = std::chrono::steady_clock::now();
+                std::printf("devserver: the sand field takes the hero from map %d to map %d\n", transfers.MapId(),
+                            sandField.TargetMap());
+                std::fflush(stdout);
+                transfers.MoveTo(sandField.TargetMap());
             }
         }
         if (!transfer.empty() && std::chrono::steady_clock::now() >= transferAt) {
@@ -757,6 +771,10 @@ DevServer::DevServer(const std::string& assetsDir, const std::string& appVersion
         if (reply.empty()) {  // another player's records, the world search, the rename card
             static OtherPlayerResponder s_otherPlayer(kDemoHeroId);
             reply = s_otherPlayer.answer(f);
+        }
+        if (reply.empty()) {  // the sand field's record, help requests and sweeps
+            static SandFieldResponder s_sandField;
+            reply = s_sandField.answer(f);
         }
         if (reply.empty()) {  // the guild: the demo's hero has none
             static GuildResponder s_guild;
@@ -1006,7 +1024,9 @@ std::map<std::string, std::string> DevServer::ResourceFiles() const
             TaskPlay::WriteContent(folder, kSecondMapId) &&  // the main tasks and the tracker
             // The task window, its pages and sheets; its lists fill whichever "itemsbar.ui"
             // the other windows brought, as every list container is emptied first.
-            uiw::WriteTaskLayouts(folder, TaskWindowCuts()) && uiw::WriteTaskSheets(folder))
+            uiw::WriteTaskLayouts(folder, TaskWindowCuts()) && uiw::WriteTaskSheets(folder) &&
+            // The sand-field windows, last: they keep the rows' container the others brought.
+            uiw::SaveSandFieldAssets(folder))
             ReadTree(folder, "", files);
         RemoveTree(folder);
     }

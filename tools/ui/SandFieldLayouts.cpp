@@ -1,5 +1,7 @@
 #include "ui/SandFieldLayouts.h"
 
+#include <fstream>
+
 #include "ui/FlatLayout.h"
 
 namespace uiw {
@@ -131,6 +133,17 @@ bool SaveSandFieldLayout(const std::string& root, const std::string& file, const
     return SaveOne(Layouts(), root, file, omit);
 }
 
-bool SaveSandFieldAssets(const std::string& root) { return SaveAll(Layouts(), root); }
+bool SaveSandFieldAssets(const std::string& root)
+{
+    // The rows' container is shared: one another window wrote (the bag's grid) is kept.
+    const bool haveRows = std::ifstream(root + "/ui/960X640/" + kSandFieldRowsLayout).good();
+    for (const std::string& file : SandFieldLayoutFiles()) {
+        if (haveRows && file == kSandFieldRowsLayout)
+            continue;
+        if (!SaveSandFieldLayout(root, file))
+            return false;
+    }
+    return true;
+}
 
 } // namespace uiw

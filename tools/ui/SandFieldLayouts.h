@@ -51,7 +51,7 @@ std::vector<std::string> SandFieldLayoutFiles();
 // One of them with the named widgets left out; false for an unknown file.
 bool SaveSandFieldLayout(const std::string& root, const std::string& file,
                          const std::vector<std::string>& omit = std::vector<std::string>());
-// Every sand-field window under `root`.
+// Every sand-field window under `root`; an "itemsbar.ui" already there is kept.
 bool SaveSandFieldAssets(const std::string& root);
 
 } // namespace uiw

@@ -1009,6 +1009,7 @@ std::map<std::string, std::string> DevServer::ResourceFiles() const
             uiw::SaveMarriageAssets(folder, uiw::LayoutCuts(), false) &&  // the marriage panels
             uiw::SavePromoterAssets(folder, uiw::LayoutCuts(), false) &&  // the promoter windows
             uiw::SaveLotteryAssets(folder) &&  // the lottery's button (made hidden at the hub's start) and panel
+            WriteVipHuntContent(folder) &&  // the VIP windows, the gold mall, the hunt board's cells
             WriteBuffContent(folder) &&     // the hero's buffs and debuff
             // After the skill grid and the amulet: it adds its pictures to their sheets.
             uiw::SaveCloakBowAssets(folder) &&    // the cloak page, the bow panel, the skill-book panel

@@ -5,8 +5,11 @@
 #include "devserver/PlayFields.h"
 #include "fixtures/PromoterMessages.h"
 #include "fixtures/ResWriter.h"
+#include "fixtures/TableLayouts.h"
+#include "fixtures/VipTables.h"
 #include "loopback/HuntMessages.h"
 #include "loopback/ProtocolServer.h"
+#include "ui/VipLayouts.h"
 
 namespace devserver {
 
@@ -75,7 +78,31 @@ private:
     size_t m_at = 0;
 };
 
+// The demo item of the base package's item table.
+const int kDemoItem = 20001;
+
 }  // namespace
+
+bool WriteVipHuntContent(const std::string& dir)
+{
+    std::vector<fixtures::VipRowSpec> grades;
+    for (unsigned type = 1; type <= 3; ++type) {
+        fixtures::VipRowSpec row;
+        row.type = type;
+        row.name = type == 3 ? "至尊" : "VIP" + std::to_string(type);
+        row.giftItemId = kDemoItem;
+        row.rewardAmount1 = static_cast<int>(type) * 10;
+        grades.push_back(row);
+    }
+    const std::vector<fixtures::Column> cellColumns = fixtures::ExplorepalaceMapTableColumns();
+    fixtures::TableWriter cells(cellColumns);
+    for (int n = 1; n <= kCells; ++n)
+        cells.AddRow(fixtures::LayoutRow(cellColumns, {{1, n}, {2, 0}, {3, 0}, {4, 0}, {5, 0}, {6, HuntResponder::CellKind(n)}}));
+    return uiw::SaveVipAssets(dir) && uiw::SaveVipShopAssets(dir) &&
+           fixtures::VipTable(grades).WriteFile(dir + "/res/d_vip.res") &&
+           fixtures::WriteTopVipRewardList(dir, {{"", kDemoItem, 1, 0, ""}, {"", kDemoItem, 2, 0, ""}}) &&
+           cells.WriteFile(dir + "/res/d_explorepalace_map.res");
+}
 
 // ---- VIP ----
 

@@ -29,6 +29,11 @@ struct ReceivedFrame;
 
 namespace devserver {
 
+// The windows' content in the base package under dir: the VIP windows' and the gold
+// mall's layouts and sheets, the VIP table with its top-VIP rewards (the demo item), and
+// the treasure-hunt board's cells of the kinds the hunt play walks on.
+bool WriteVipHuntContent(const std::string& dir);
+
 class VipResponder {
 public:
     struct State {

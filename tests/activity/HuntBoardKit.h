@@ -44,6 +44,9 @@ const int kTask = 7;        // kills 4 of the monster; experience 10001, energy 
 const int kSmallTask = 8;   // experience 10000, energy 20000
 const int kItem = 3001;
 const int kBuff = 601;
+// Equipment templates of the figure's look (the folders written: playerwalk/301, weaponwalk/<sex>/501).
+const int kArmour = 4101, kArmourWithoutFolder = 4102, kArmourWithoutLook = 4103;
+const int kWeapon = 4201, kWeaponWithoutFolder = 4202;
 
 // The notices the board raises.
 class NoticeRecorder : public CObjectBase {
@@ -107,6 +110,12 @@ protected:
             const std::vector<fixtures::Column> columns = fixtures::ItemTableColumns();
             fixtures::TableWriter items(columns);
             items.AddRow(fixtures::LayoutRow(columns, {{1, kItem}, {2, "宝珠"}, {3, 2}, {6, 99}, {15, 1}, {46, kItem}}));
+            // The figure's equipment: column 47 is the look's resource number.
+            const std::pair<int, const char*> wear[] = {{kArmour, "301"}, {kArmourWithoutFolder, "399"},
+                                                        {kArmourWithoutLook, ""}, {kWeapon, "501"},
+                                                        {kWeaponWithoutFolder, "599"}};
+            for (const auto& w : wear)
+                items.AddRow(fixtures::LayoutRow(columns, {{1, w.first}, {2, "装备"}, {3, 1}, {47, w.second}}));
             ASSERT_TRUE(items.WriteFile(Asset("res/d_item.res")));
         }
         {
@@ -131,7 +140,10 @@ protected:
                                               {"animation/effect/ui/dgxb_touzi/", "animation/playerwalk/21/",
                                                "animation/playerwalk/22/", "animation/playerwalk/1/",
                                                "animation/playerwalk/2/", "animation/effect/ui/yq/",
-                                               "animation/effect/ui/lk/"}));
+                                               "animation/effect/ui/lk/", "animation/playerwalk/301/",
+                                               "animation/playerwalk/0/", "animation/playerride/0/",
+                                               "animation/weaponwalk/male/501/", "animation/weaponwalk/male/1/",
+                                               "animation/weaponwalk/female/1/"}));
         }
         std::vector<fixtures::PresageRow> rows = fixtures::GamePresageRows();
         for (fixtures::PresageRow& r : rows)

@@ -5,6 +5,8 @@
 #include "HuntBoardKit.h"
 
 #include "Engine/Director.h"
+#include "SDK/Animation/NewAnimation.h"
+#include "ShowObject/DressUpAnimationShow.h"
 #include "Utility/Utility.h"
 
 namespace hunttest {
@@ -137,6 +139,48 @@ TEST_F(HuntBoard, ACellOutsideTheRingLeavesTheFigureUnplaced) {
         ASSERT_NO_FATAL_FAILURE(OpenWith(12, cell));
         EXPECT_FLOAT_EQ(Board()->GetLastDestination().x, 0.f) << int(cell);
         EXPECT_FLOAT_EQ(Board()->GetLastDestination().y, 0.f) << int(cell);
+        Post(308);
+        Frames(2);
+        ASSERT_EQ(Board(), nullptr);
+    }
+}
+
+TEST_F(HuntBoard, TheFigureWearsTheLooksFoldersOrTheFallbacksOfItsSex) {
+    const struct {
+        const char* what;
+        uint8_t sex;
+        int armour, weapon;
+        const char* body;
+        const char* weapon_;  // "" when no weapon is drawn
+    } cases[] = {
+        {"nothing worn, male", 1, 0, 0, "animation/playerwalk/1/", ""},
+        {"nothing worn, female", 2, 0, 0, "animation/playerwalk/2/", ""},
+        {"both folders there", 1, kArmour, kWeapon, "animation/playerwalk/301/", "animation/weaponwalk/male/501/"},
+        {"no folders, male", 1, kArmourWithoutFolder, kWeaponWithoutFolder, "animation/playerride/0/",
+         "animation/weaponwalk/male/1/"},
+        {"no folders, female", 2, kArmourWithoutFolder, kWeaponWithoutFolder, "animation/playerwalk/0/",
+         "animation/weaponwalk/female/1/"},
+        {"a female weapon of the male folder falls back", 2, kArmour, kWeapon, "animation/playerwalk/301/",
+         "animation/weaponwalk/female/1/"},
+        {"templates unknown", 1, 9999, 9998, "animation/playerwalk/1/", ""},
+        {"an armour without a look", 2, kArmourWithoutLook, 0, "animation/playerwalk/2/", ""},
+    };
+    ASSERT_NO_FATAL_FAILURE(EnterWorld());
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        loopback::HuntBoard b;
+        b.sex = c.sex;
+        b.armour = c.armour;
+        b.weapon = c.weapon;
+        ASSERT_NO_FATAL_FAILURE(Open(b));
+        ASSERT_NE(Board(), nullptr);
+        ASSERT_TRUE(Board()->IsBuilt()) << "the board opens whatever is worn";
+        ::CLWAnimationShow* figure = Board()->GetFigure();
+        ASSERT_NE(figure, nullptr);
+        ASSERT_NE(figure->GetPart(::EDressUp_Body), nullptr);
+        EXPECT_EQ(figure->GetPart(::EDressUp_Body)->GetFolder(), c.body);
+        ::CNewAnimation* weapon = figure->GetPart(::EDressUp_Weapon);
+        EXPECT_EQ(weapon ? weapon->GetFolder() : std::string(), c.weapon_);
         Post(308);
         Frames(2);
         ASSERT_EQ(Board(), nullptr);

@@ -5,6 +5,9 @@
 #include "HuntBoardKit.h"
 
 #include "SDK/core/CDataParse.h"
+#include "Activity/Task/RoleTask.h"
+#include "SDK/gui/CButton.h"
+#include "Utility/SkillBuffInfo.h"
 
 namespace hunttest {
 namespace {
@@ -269,6 +272,44 @@ TEST_F(HuntTaskOpen, ABoardThatNamesATaskOpensOnItsForm) {
     Hero()->DispatchEvent(vip);
     EXPECT_EQ(Child<Dax::CButton>("xunlu")->GetStrImage(), "dgxb_btn_xunlu_d.png");
     EXPECT_EQ(Child<Dax::CButton>("xunlu")->GetTouchImg(), "dgxb_btn_xunlu_u.png");
+}
+
+TEST_F(HuntTaskOpen, TheFindPathButtonWalksTheHeroOrFliesAVipOneToTheMonster) {
+    ASSERT_NO_FATAL_FAILURE(EnterWorld());
+    ASSERT_NO_FATAL_FAILURE(GiveHuntTask(kTask, 1));
+    loopback::HuntBoard b;
+    b.task = kTask;
+    ASSERT_NO_FATAL_FAILURE(Open(b));
+    ASSERT_TRUE(Board()->IsBuilt());
+    Dax::CButton* findPath = Child<Dax::CButton>("xunlu");
+    ASSERT_NE(findPath, nullptr);
+    Dax::CRoleTask* tasks = Dax::CRoleTask::GetInstance();
+    ASSERT_NE(tasks, nullptr);
+    ASSERT_NE(tasks->GetAutoFightMonsterId(), kMonster);
+    // Not a VIP: the hero sets off on foot to the monster's map (12, tile 7, 7), to fight
+    // the monster once there.
+    Tap(findPath);
+    EXPECT_EQ(tasks->GetAutoFightMonsterId(), kMonster);
+    EXPECT_FALSE(tasks->IsResetPending());
+    EXPECT_TRUE(AtServer(120212).empty()) << "on foot: no flight asked";
+
+    // A VIP asks the server to fly it there.
+    Dax::SBuffInfo buff;
+    buff.llInstanceId = 5;
+    buff.nBuffId = 1403;
+    Hero()->AddBuff(buff);
+    ASSERT_TRUE(Hero()->IsVip());
+    Tap(findPath);
+    const std::vector<loopback::ReceivedFrame> fly = AtServer(120212, 1);
+    ASSERT_EQ(fly.size(), 1u);
+    Dax::CDataParse in(fly[0].payload.data(), static_cast<unsigned int>(fly[0].payload.size()));
+    EXPECT_EQ(in.ReadINT_64(), 0u) << "the hunt task's instance";
+    EXPECT_EQ(in.ReadINT(), 12);
+    EXPECT_EQ(in.ReadINT(), 7);
+    EXPECT_EQ(in.ReadINT(), 7);
+    in.ReadINT();
+    EXPECT_FALSE(in.Failed());
+    EXPECT_TRUE(tasks->IsResetPending()) << "the fight starts after the flight";
 }
 
 TEST_F(HuntTaskOpen, AnAddedTaskRemindsOfItsMonster) {

@@ -77,6 +77,7 @@
 #include "devserver/UpdateContent.h"
 #include "devserver/GodTreePlay.h"  // fruit tree
 #include "devserver/MarriagePlay.h"  // marriage
+#include "devserver/VipHuntPlay.h"  // the VIP windows, the treasure hunt, the promoter
 #include "fixtures/BuffTables.h"
 #include "fixtures/CsvWriter.h"
 #include "fixtures/HeroSkillRecords.h"
@@ -340,6 +341,11 @@ std::string HttpServer::answer(const std::string& target, bool* found) const
         return m_switchList;
     if (path == "/Game-Statistics/statistics/add-statisticsinfo.do")
         return StatisticsEcho(target);
+    // The promoter list and the lottery codes.
+    if (path == kPromoterListPath)
+        return PromoterListDocument("http://127.0.0.1:" + std::to_string(m_port));
+    if (path == kLotteryKeyPath)
+        return LotteryReply(target, found);
     *found = false;
     return std::string();
 }
@@ -780,6 +786,12 @@ DevServer::DevServer(const std::string& assetsDir, const std::string& appVersion
             static GuildResponder s_guild;
             reply = s_guild.answer(f);
         }
+        if (reply.empty())  // the VIP windows, the treasure hunt, the promoter: answers only
+            reply = VipResponder::Shared().answer(f);
+        if (reply.empty())
+            reply = HuntResponder::Shared().answer(f);
+        if (reply.empty())
+            reply = PromoterResponder::Shared().answer(f);
         return reply.empty() ? HudRoomResponder::Shared().answer(f) : reply;
     });
     m_http->setServerList(ServerListDocument());
@@ -964,7 +976,9 @@ std::map<std::string, std::string> DevServer::ResourceFiles() const
             uiw::SaveActivityHubAssets(folder) && WriteHudRoomContent(folder) &&
             uiw::WriteNoticeAssets(folder) &&  // the notices' tip, report and announcement
             ScriptPlay::WriteContent(folder) &&  // the panel script and the gift box it opens
-            WriteMailContent(folder) && WriteChatWinContent(folder) &&
+            // the bulletin settings carry the lottery's code request at our HTTP port
+            WriteMailContent(folder, LotteryKeyTemplate("http://127.0.0.1:" + std::to_string(m_http->port()))) &&
+            WriteChatWinContent(folder) &&
             WriteGuideDemoContent(folder) &&  // the unlock, the tutorial step and the death dialog
             // the partner chooser the HUD builds at its start: its box, strip and row face
             uiw::WriteShuangxiuBoxLayout(folder + std::string("/ui/960X640/shuangxiubox.ui")) &&
@@ -1013,6 +1027,7 @@ std::map<std::string, std::string> DevServer::ResourceFiles() const
             uiw::SaveMarriageAssets(folder, uiw::LayoutCuts(), false) &&  // the marriage panels
             uiw::SavePromoterAssets(folder, uiw::LayoutCuts(), false) &&  // the promoter windows
             uiw::SaveLotteryAssets(folder) &&  // the lottery's button (made hidden at the hub's start) and panel
+            WriteVipHuntContent(folder) &&  // the VIP windows, the gold mall, the hunt board's cells
             WriteBuffContent(folder) &&     // the hero's buffs and debuff
             // After the skill grid and the amulet: it adds its pictures to their sheets.
             uiw::SaveCloakBowAssets(folder) &&    // the cloak page, the bow panel, the skill-book panel
@@ -1037,6 +1052,8 @@ std::map<std::string, std::string> DevServer::ResourceFiles() const
     fixtures::TableWriter global(fixtures::layouts::GlobalData());
     global.AddRow({505, 0, "http://127.0.0.1"});
     global.AddRow({506, static_cast<int>(m_http->port()), ""});
+    // The promoter list the hub fetches at its start.
+    global.AddRow({1061, 0, "http://127.0.0.1:" + std::to_string(m_http->port()) + kPromoterListPath});
     global.AddRow({209, 0, kTigerPrestigeTable});  // the White Tiger's prestige per stage
     fixtures::Bytes table = global.Compressed();
     files["res/d_global.res"] = std::string(table.begin(), table.end());

@@ -17,17 +17,18 @@ const int kAttachmentTemplate = 20001;
 
 } // namespace
 
-bool WriteMailContent(const std::string& dir)
+bool WriteMailContent(const std::string& dir, const std::string& activityKey)
 {
+    fixtures::BulletinConfigWriter settings;
+    settings.Platform("0")
+        .Set("AutoOpenLevel", "1")
+        .Set("Bulletin", "http://127.0.0.1/notice2/%d_%d.html")
+        .Set("BecomeStrong", "http://127.0.0.1/strong.html")
+        .Set("FanKui", "http://127.0.0.1/ask?u=%s&a=%s&n=%s&z=%d");
+    if (!activityKey.empty())
+        settings.Set("ActivityKey", activityKey);
     // "itemsbar.ui" and the icon sheets come with the other HUD pieces.
-    return uiw::SaveMailLayouts(dir) && uiw::SaveBulletinBoardAssets(dir) &&
-           fixtures::BulletinConfigWriter()
-               .Platform("0")
-               .Set("AutoOpenLevel", "1")
-               .Set("Bulletin", "http://127.0.0.1/notice2/%d_%d.html")
-               .Set("BecomeStrong", "http://127.0.0.1/strong.html")
-               .Set("FanKui", "http://127.0.0.1/ask?u=%s&a=%s&n=%s&z=%d")
-               .Write(dir);
+    return uiw::SaveMailLayouts(dir) && uiw::SaveBulletinBoardAssets(dir) && settings.Write(dir);
 }
 
 void AddMailBoardTexts(std::vector<std::pair<int, std::string> >& texts)

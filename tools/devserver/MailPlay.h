@@ -16,8 +16,9 @@ struct ReceivedFrame;
 
 namespace devserver {
 
-// The mail and board layouts and "Config/database/bulletinConfig.xml" under dir.
-bool WriteMailContent(const std::string& dir);
+// The mail and board layouts and "Config/database/bulletinConfig.xml" under dir; the
+// lottery's code request address (empty: none) goes into the settings as "ActivityKey".
+bool WriteMailContent(const std::string& dir, const std::string& activityKey = std::string());
 // The labels of the mail window and the board for the demo's text table.
 void AddMailBoardTexts(std::vector<std::pair<int, std::string> >& texts);
 

@@ -1,8 +1,15 @@
 #include "devserver/VipHuntPlay.h"
 
+#include <cstdio>
+
 #include "devserver/PlayFields.h"
+#include "fixtures/PromoterMessages.h"
 #include "fixtures/ResWriter.h"
+#include "fixtures/TableLayouts.h"
+#include "fixtures/VipTables.h"
+#include "loopback/HuntMessages.h"
 #include "loopback/ProtocolServer.h"
+#include "ui/VipLayouts.h"
 
 namespace devserver {
 
@@ -13,7 +20,91 @@ const uint32_t kDailyClaim = 147201;
 const uint32_t kAsk = 147202;
 const uint32_t kTopClaim = 147203;
 
+const uint32_t kHuntStep = 143101;
+const uint32_t kHuntThrown = 143102;
+const uint32_t kHuntBoard = 143103;
+const uint32_t kHuntFork = 143105;
+const uint32_t kHuntReward = 143106;
+const uint32_t kHuntThrow = 143201;
+const uint32_t kHuntAsk = 143202;
+
+const uint32_t kPromoterData = 198101;
+const uint32_t kPromoterList = 198102;
+const uint32_t kPromoterSms = 198103;
+const uint32_t kPromoterBound = 198104;
+const uint32_t kPromoterAsk = 198201;
+const uint32_t kPromoterSmsAsk = 198202;
+const uint32_t kPromoterBind = 198203;
+const uint32_t kPromoterClaim = 198204;
+const uint32_t kPromoterClaimInvited = 198205;
+
+const int kCells = 36;
+const uint8_t kMostThrows = 12;
+
+void Say(const std::string& line) { PlaySay(line.c_str()); }
+
+std::string Frame(uint32_t id, const fixtures::Bytes& body)
+{
+    return loopback::EncodeServerFrame(id, std::string(body.begin(), body.end()));
+}
+
+// The fields of a request after its id, strings with a 32-bit length; each read is false
+// once the payload is used up.
+class Fields {
+public:
+    explicit Fields(const std::string& payload) : m_payload(payload) {}
+    bool I32(int32_t& v)
+    {
+        if (m_payload.size() - m_at < 4)
+            return false;
+        uint32_t u = 0;
+        for (int i = 0; i < 4; ++i)
+            u = (u << 8) | static_cast<unsigned char>(m_payload[m_at++]);
+        v = static_cast<int32_t>(u);
+        return true;
+    }
+    bool Text(std::string& v)
+    {
+        int32_t length = 0;
+        if (!I32(length) || length < 0 || static_cast<size_t>(length) > m_payload.size() - m_at)
+            return false;
+        v = m_payload.substr(m_at, static_cast<size_t>(length));
+        m_at += static_cast<size_t>(length);
+        return true;
+    }
+
+private:
+    const std::string& m_payload;
+    size_t m_at = 0;
+};
+
+// The demo item of the base package's item table.
+const int kDemoItem = 20001;
+
 }  // namespace
+
+bool WriteVipHuntContent(const std::string& dir)
+{
+    std::vector<fixtures::VipRowSpec> grades;
+    for (unsigned type = 1; type <= 3; ++type) {
+        fixtures::VipRowSpec row;
+        row.type = type;
+        row.name = type == 3 ? "至尊" : "VIP" + std::to_string(type);
+        row.giftItemId = kDemoItem;
+        row.rewardAmount1 = static_cast<int>(type) * 10;
+        grades.push_back(row);
+    }
+    const std::vector<fixtures::Column> cellColumns = fixtures::ExplorepalaceMapTableColumns();
+    fixtures::TableWriter cells(cellColumns);
+    for (int n = 1; n <= kCells; ++n)
+        cells.AddRow(fixtures::LayoutRow(cellColumns, {{1, n}, {2, 0}, {3, 0}, {4, 0}, {5, 0}, {6, HuntResponder::CellKind(n)}}));
+    return uiw::SaveVipAssets(dir) && uiw::SaveVipShopAssets(dir) &&
+           fixtures::VipTable(grades).WriteFile(dir + "/res/d_vip.res") &&
+           fixtures::WriteTopVipRewardList(dir, {{"", kDemoItem, 1, 0, ""}, {"", kDemoItem, 2, 0, ""}}) &&
+           cells.WriteFile(dir + "/res/d_explorepalace_map.res");
+}
+
+// ---- VIP ----
 
 std::string VipResponder::StatePayload(const State& s)
 {
@@ -44,10 +135,10 @@ std::string VipResponder::Answer(uint32_t id)
     m_taken.push_back(id);
     if (id == kDailyClaim) {
         m_state.dailyState = 0;
-        PlaySay("devserver: the daily VIP reward claimed (147201)");
+        PlaySay("the daily VIP reward claimed (147201)");
     } else if (id == kTopClaim) {
         m_state.topState = 0;
-        PlaySay("devserver: the top-VIP reward claimed (147203)");
+        PlaySay("the top-VIP reward claimed (147203)");
     }
     return loopback::EncodeServerFrame(kState, StatePayload(m_state));
 }
@@ -56,6 +147,362 @@ std::vector<uint32_t> VipResponder::taken()
 {
     std::lock_guard<std::mutex> hold(m_mutex);
     return m_taken;
+}
+
+VipResponder& VipResponder::Shared()
+{
+    static VipResponder s_vip;
+    return s_vip;
+}
+
+// ---- treasure hunt ----
+
+int HuntResponder::CellKind(int cell) { return 1002 + cell % 4; }
+
+bool HuntResponder::IsFork(int cell) { return cell == 3 || cell == 17 || cell == 20 || cell == 34; }
+
+int8_t HuntResponder::StepDirection(int cell)
+{
+    if (cell >= 1 && cell <= 9)
+        return 2;
+    if (cell >= 10 && cell <= 18)
+        return 0;
+    if (cell >= 19 && cell <= 27)
+        return 6;
+    return 4;
+}
+
+int HuntResponder::NextCell(int cell) { return cell >= kCells ? 1 : cell + 1; }
+
+void HuntResponder::SetState(const State& s)
+{
+    std::lock_guard<std::mutex> hold(m_mutex);
+    m_state = s;
+}
+
+HuntResponder::State HuntResponder::GetState()
+{
+    std::lock_guard<std::mutex> hold(m_mutex);
+    return m_state;
+}
+
+void HuntResponder::SetDice(const std::vector<uint8_t>& numbers)
+{
+    std::lock_guard<std::mutex> hold(m_mutex);
+    if (numbers.empty())
+        return;
+    m_dice = numbers;
+    m_nextDie = 0;
+}
+
+std::string HuntResponder::answer(const loopback::ReceivedFrame& frame)
+{
+    return Answer(frame.messageId, frame.payload);
+}
+
+std::string HuntResponder::Answer(uint32_t id, const std::string& payload)
+{
+    (void)payload;  // both requests carry nothing after their id
+    if (id != kHuntAsk && id != kHuntThrow)
+        return std::string();
+    std::lock_guard<std::mutex> hold(m_mutex);
+    if (id == kHuntAsk) {
+        m_taken.push_back(id);
+        loopback::HuntBoard board;
+        board.elapsed = m_state.elapsed;
+        board.cell = m_state.cell;
+        board.throws = m_state.throws;
+        board.sex = m_state.sex;
+        Say("the treasure-hunt board, the figure on cell " + std::to_string(m_state.cell) + ", " +
+            std::to_string(m_state.throws) + " throws left (143103)");
+        return loopback::EncodeServerFrame(kHuntBoard, loopback::HuntBoardPayload(board));
+    }
+    if (m_state.throws == 0) {
+        PlaySay("a treasure-hunt throw without throws left, not answered (143201)");
+        return std::string();
+    }
+    m_taken.push_back(id);
+    return ThrowFrames();
+}
+
+std::string HuntResponder::ThrowFrames()
+{
+    const uint8_t number = m_dice[m_nextDie];
+    m_nextDie = (m_nextDie + 1) % m_dice.size();
+    m_state.throws = static_cast<uint8_t>(m_state.throws - 1);
+    std::string frames = loopback::EncodeServerFrame(kHuntThrown,
+                                                     loopback::HuntThrowPayload(number, m_state.throws, m_state.elapsed));
+    int cell = m_state.cell >= 1 && m_state.cell <= kCells ? m_state.cell : 1;
+    std::string walked;
+    for (int step = 0; step < number; ++step) {
+        const int8_t direction = StepDirection(cell);
+        // The wheel turns before the step out of a fork and stops on the way taken.
+        if (IsFork(cell))
+            frames += loopback::EncodeServerFrame(kHuntFork,
+                                                  loopback::HuntForkPayload(static_cast<uint8_t>(cell), direction));
+        cell = NextCell(cell);
+        // A fork reached with steps left is followed by its wheel: the die stays locked longer.
+        const bool wheelNext = IsFork(cell) && step + 1 < number;
+        frames += loopback::EncodeServerFrame(
+            kHuntStep, loopback::HuntStepPayload(direction, static_cast<uint8_t>(cell), 0,
+                                                 wheelNext ? StepDirection(cell) : static_cast<int8_t>(-1)));
+        walked += (walked.empty() ? "" : ",") + std::to_string(cell);
+    }
+    m_state.cell = static_cast<uint8_t>(cell);
+    const int kind = CellKind(cell);
+    std::vector<loopback::HuntReward> rewards;
+    if (kind == 1002) {
+        // The free-throws cell: two more, up to the most a hero holds.
+        m_state.throws = static_cast<uint8_t>(m_state.throws + 2 > kMostThrows ? kMostThrows : m_state.throws + 2);
+    } else if (kind == 1003) {
+        rewards.push_back(loopback::HuntReward(0, -4, 1000));  // experience
+    } else if (kind == 1004) {
+        rewards.push_back(loopback::HuntReward(0, -1, 200));
+    } else {
+        rewards.push_back(loopback::HuntReward(0, -3, 300));  // true energy
+    }
+    frames += loopback::EncodeServerFrame(kHuntReward, loopback::HuntRewardPayload(kind, rewards, 0));
+    Say("the treasure-hunt throw: " + std::to_string(number) + ", the figure walks cells " + walked +
+        " to a cell of kind " + std::to_string(kind) + ", " + std::to_string(m_state.throws) +
+        " throws left (143102, 143101, 143106)");
+    return frames;
+}
+
+std::vector<uint32_t> HuntResponder::taken()
+{
+    std::lock_guard<std::mutex> hold(m_mutex);
+    return m_taken;
+}
+
+HuntResponder& HuntResponder::Shared()
+{
+    static HuntResponder s_hunt;
+    return s_hunt;
+}
+
+// ---- promoter ----
+
+PromoterResponder::PromoterResponder()
+{
+    m_state.tiers[0] = {{1, 5, 3, 5}, {2, 10, 0, 5}, {3, 20, 0, 5}};
+    m_state.tiers[1] = {{11, 1, 1, 1}};
+    m_known = {{"P100", {901, "引路人"}}};
+}
+
+void PromoterResponder::SetState(const State& s)
+{
+    std::lock_guard<std::mutex> hold(m_mutex);
+    m_state = s;
+}
+
+PromoterResponder::State PromoterResponder::GetState()
+{
+    std::lock_guard<std::mutex> hold(m_mutex);
+    return m_state;
+}
+
+void PromoterResponder::SetKnown(const std::map<std::string, Inviter>& known)
+{
+    std::lock_guard<std::mutex> hold(m_mutex);
+    m_known = known;
+}
+
+std::string PromoterResponder::answer(const loopback::ReceivedFrame& frame)
+{
+    return Answer(frame.messageId, frame.payload);
+}
+
+std::string PromoterResponder::ListFrame(int kind)
+{
+    fixtures::PromoterTierList list;
+    list.kind = kind;
+    for (const Tier& t : m_state.tiers[kind - 1]) {
+        fixtures::PromoterTier tier;
+        tier.rewardId = t.id;
+        tier.maxNum = t.maxNum;
+        tier.canGetNum = t.canGetNum;
+        tier.curNum = t.curNum;
+        tier.canGet = t.canGetNum > 0 ? 1 : 0;
+        list.tiers.push_back(tier);
+    }
+    return Frame(kPromoterList, list.Encode());
+}
+
+std::string PromoterResponder::Claim(int kind, int32_t count, int32_t tierId)
+{
+    for (Tier& t : m_state.tiers[kind - 1]) {
+        if (t.id != tierId)
+            continue;
+        if (count < 1 || count > t.canGetNum)
+            break;
+        t.canGetNum -= count;
+        m_claims.push_back({tierId, count});
+        Say("promoter tier " + std::to_string(tierId) + " claimed " + std::to_string(count) +
+            " times, the list of kind " + std::to_string(kind) + " again (198102)");
+        return ListFrame(kind);
+    }
+    Say("a promoter claim of tier " + std::to_string(tierId) + " for " + std::to_string(count) +
+        " not answered");
+    return std::string();
+}
+
+std::string PromoterResponder::Answer(uint32_t id, const std::string& payload)
+{
+    if (id < kPromoterAsk || id > kPromoterClaimInvited)
+        return std::string();
+    std::lock_guard<std::mutex> hold(m_mutex);
+    Fields in(payload);
+    if (id == kPromoterAsk) {
+        int32_t kind = -1;
+        if (!in.I32(kind))
+            return std::string();
+        if (kind == 1 || kind == 2) {
+            Say("the promoter's tier list of kind " + std::to_string(kind) + " (198102)");
+            return ListFrame(kind);
+        }
+        if (kind != 0)
+            return std::string();
+        fixtures::PromoterData d;
+        d.showAccept = m_state.showAccept;
+        d.promId = m_state.promId;
+        d.inviteNum = m_state.inviteNum;
+        d.fromPromId = m_state.fromPromId;
+        d.fromRoleId = m_state.fromPromId.empty() ? 0 : m_state.from.roleId;
+        d.fromName = m_state.fromPromId.empty() ? std::string() : m_state.from.name;
+        d.smsNum = m_state.smsNum;
+        Say("the promoter data of " + m_state.promId + " (198101)");
+        return Frame(kPromoterData, d.Encode());
+    }
+    if (id == kPromoterSmsAsk) {
+        Say("the invitation text's data (198103)");
+        return Frame(kPromoterSms, fixtures::PromoterSmsData(m_state.promId, m_state.smsNum));
+    }
+    if (id == kPromoterBind) {
+        std::string device, promId;
+        if (!in.Text(device) || !in.Text(promId))
+            return std::string();
+        const auto known = m_known.find(promId);
+        const bool bound = m_state.fromPromId.empty() && promId != m_state.promId && known != m_known.end();
+        if (bound) {
+            m_state.fromPromId = promId;
+            m_state.from = known->second;
+        }
+        Say("the bind to promoter " + promId + (bound ? " taken" : " refused") + " (198104)");
+        return Frame(kPromoterBound, fixtures::PromoterBindResult(bound ? 1 : 0));
+    }
+    int32_t count = 0, tierId = 0;
+    if (!in.I32(count) || !in.I32(tierId))
+        return std::string();
+    return Claim(id == kPromoterClaim ? 1 : 2, count, tierId);
+}
+
+std::vector<std::pair<int32_t, int32_t>> PromoterResponder::claims()
+{
+    std::lock_guard<std::mutex> hold(m_mutex);
+    return m_claims;
+}
+
+PromoterResponder& PromoterResponder::Shared()
+{
+    static PromoterResponder s_promoter;
+    return s_promoter;
+}
+
+// ---- HTTP ----
+
+const char* const kPromoterListPath = "/valto/Promoter.xml";
+const char* const kLotteryKeyPath = "/valto/lottery/key";
+
+std::string PromoterListDocument(const std::string& origin)
+{
+    return fixtures::PromoterListXml({{"0", {{"Name", "演示侠客"}, {"Url", origin + "/valto/invite"}}}});
+}
+
+std::string LotteryKeyTemplate(const std::string& origin)
+{
+    return origin + kLotteryKeyPath + "?user=%s&role=%s&platform=%d&agent=%s&zone=%d";
+}
+
+namespace {
+
+int HexDigit(char c)
+{
+    if (c >= '0' && c <= '9')
+        return c - '0';
+    if (c >= 'a' && c <= 'f')
+        return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F')
+        return c - 'A' + 10;
+    return -1;
+}
+
+// A query value with its %XX escapes undone; a broken escape stays as it is.
+std::string Unescaped(const std::string& text)
+{
+    std::string out;
+    for (size_t i = 0; i < text.size(); ++i) {
+        const int high = text[i] == '%' && i + 2 < text.size() ? HexDigit(text[i + 1]) : -1;
+        const int low = high >= 0 ? HexDigit(text[i + 2]) : -1;
+        if (low >= 0) {
+            out += static_cast<char>(high * 16 + low);
+            i += 2;
+        } else {
+            out += text[i];
+        }
+    }
+    return out;
+}
+
+std::string QueryField(const std::string& target, const std::string& key)
+{
+    const size_t q = target.find('?');
+    if (q == std::string::npos)
+        return std::string();
+    const std::string query = target.substr(q + 1);
+    for (size_t at = 0; at <= query.size();) {
+        size_t amp = query.find('&', at);
+        if (amp == std::string::npos)
+            amp = query.size();
+        const std::string pair = query.substr(at, amp - at);
+        if (pair.compare(0, key.size() + 1, key + "=") == 0)
+            return Unescaped(pair.substr(key.size() + 1));
+        at = amp + 1;
+    }
+    return std::string();
+}
+
+// A JSON string literal: quotes, backslashes and control bytes escaped.
+std::string JsonText(const std::string& text)
+{
+    std::string out = "\"";
+    for (char c : text) {
+        if (c == '"' || c == '\\') {
+            out += '\\';
+            out += c;
+        } else if (static_cast<unsigned char>(c) < 0x20) {
+            char escaped[8];
+            std::snprintf(escaped, sizeof escaped, "\\u%04x", static_cast<unsigned>(static_cast<unsigned char>(c)));
+            out += escaped;
+        } else {
+            out += c;
+        }
+    }
+    return out + "\"";
+}
+
+}  // namespace
+
+std::string LotteryReply(const std::string& target, bool* found)
+{
+    *found = false;
+    if (target.substr(0, target.find('?')) != kLotteryKeyPath)
+        return std::string();
+    const std::string role = QueryField(target, "role");
+    if (role.empty() || role.find_first_not_of("0123456789") != std::string::npos)
+        return std::string();
+    *found = true;
+    return "{\"key\":" + JsonText("R-" + role) + ",\"point\":\"100\",\"key2\":" +
+           JsonText("A-" + QueryField(target, "user")) + "}";
 }
 
 }  // namespace devserver

@@ -3,6 +3,7 @@
 // text, and the members' contributions under each sort column.
 
 #include "GuildNewsKit.h"
+#include "../hud/DemoAssets.h"
 #include "Engine/NinePatch.h"
 #include "SDK/core/CDataBuff.h"
 
@@ -288,6 +289,42 @@ TEST_F(GuildNewsTabTest, CutAndLyingEventListsChangeNothing)
     ASSERT_NO_FATAL_FAILURE(SendEvents(0, {Event(At(2), "x", Said("新"))}, -1));
     EXPECT_TRUE(News().GetEvents().empty());
     EXPECT_EQ(EventText(), Stamp(1) + " 旧");
+}
+
+// The dev server's base package carries both tabs' layouts: the tabs draw from them.
+class GuildNewsDemoLayoutsTest : public GuildNewsTabTest {
+protected:
+    void WriteAssets() override
+    {
+        ASSERT_NO_FATAL_FAILURE(GuildMembersTest::WriteAssets());
+        ASSERT_TRUE(uiw::SaveGuildLayouts(m_assets));
+        ASSERT_NO_FATAL_FAILURE(hudtest::CopyBasePackage(
+            {"ui/960X640/faction_jianwen.ui", "ui/960X640/faction_jianwen_txt.ui", "ui/960X640/faction_jianwen_btn.ui",
+             "ui/960X640/faction_liebiao.ui", "ui/960X640/faction_liebiao_btn.ui", "ui/960X640/faction_baquan_yuxi.ui"},
+            [this](const std::string& name) { return Asset(name); }));
+    }
+};
+
+TEST_F(GuildNewsDemoLayoutsTest, BothTabsDrawFromTheBasePackagesLayouts)
+{
+    ASSERT_NO_FATAL_FAILURE(InGuild());
+    ASSERT_NO_FATAL_FAILURE(SendMembers({HeroMember(1)}));
+    ASSERT_NO_FATAL_FAILURE(OpenTab("currency_3"));
+    ASSERT_NO_FATAL_FAILURE(SendEvents(0, {Event(At(0), "创建", Said("帮会创立"))}));
+    Frames(1);
+    EXPECT_EQ(EventText(), Stamp(0) + " 帮会创立");
+    EXPECT_FALSE(DrawnIn(News().GetEventTextForm()).empty());
+    Tap(In<Dax::CWidget>(News().GetForm(), "currency_gongxian"));
+    Frames(3);
+    ASSERT_EQ(News().GetRows().size(), 1u);
+    Frames(1);
+    EXPECT_FALSE(DrawnIn(News().GetRows()[0].get()).empty()) << "the contribution row is drawn";
+
+    ASSERT_NO_FATAL_FAILURE(OpenTab("currency_4"));
+    ASSERT_NO_FATAL_FAILURE(SendList({ListGuild(kOwnGuild, "[龙]青龙会", 30)}));
+    ASSERT_NE(ListRow(kOwnGuild), nullptr);
+    Frames(1);
+    EXPECT_FALSE(DrawnIn(ListRow(kOwnGuild)).empty()) << "the guild row is drawn";
 }
 
 }  // namespace

@@ -108,6 +108,7 @@
 #include "ui/GodTreeLayouts.h"  // fruit tree
 #include "ui/EpalaceHuntLayouts.h"  // treasure-hunt board
 #include "ui/GuildLayouts.h"  // guild
+#include "ui/GuildNewsLayouts.h"  // guild news and server list
 #include "ui/GuildPanelsLayouts.h"  // the guild's development tab and creation form
 #include "ui/GuildMembersLayouts.h"  // the guild's members tab and its office dialogs
 #include "ui/MarriageLayouts.h"  // marriage
@@ -992,6 +993,7 @@ std::map<std::string, std::string> DevServer::ResourceFiles() const
             uiw::SaveGuildLayouts(folder) &&  // the guild window and its answer dialog
             uiw::SaveGuildPanelLayouts(folder) &&  // the guild's development tab, creation form and dialogs
             uiw::SaveGuildMembersLayouts(folder) &&  // the guild's members tab and its office dialogs
+            uiw::SaveGuildNewsLayouts(folder) &&  // the guild's news tab and the server's guild list
             uiw::SaveMarriageAssets(folder, uiw::LayoutCuts(), false) &&  // the marriage panels
             uiw::SavePromoterAssets(folder, uiw::LayoutCuts(), false) &&  // the promoter windows
             uiw::SaveLotteryAssets(folder) &&  // the lottery's button (made hidden at the hub's start) and panel

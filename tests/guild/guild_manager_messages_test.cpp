@@ -408,7 +408,8 @@ TEST_F(GuildManagerAlone, RequestResultsPostTheirRefreshes)
         {MsgId::kGuildNoticeResult, 1, {"3.0.0"}, {}},
         {MsgId::kGuildContributeResult, 0, {"3.0.0"}, {}},
         {MsgId::kGuildContributeResult, 1, {}, {}},
-        {MsgId::kGuildRenameResult, 0, {"3.0.0"}, {}},
+        // A rename that went through asks for the server's guild list again.
+        {MsgId::kGuildRenameResult, 0, {"3.0.0"}, {MsgId::kGuildListRequest}},
         {MsgId::kGuildLevelUpResult, 2, {"3.0.0"}, {}},
         {MsgId::kGuildJoinResult, 1, {}, {}},
     };

@@ -110,6 +110,7 @@
 #include "ui/GodTreeLayouts.h"  // fruit tree
 #include "ui/EpalaceHuntLayouts.h"  // treasure-hunt board
 #include "ui/GuildLayouts.h"  // guild
+#include "ui/GuildNewsLayouts.h"  // guild news and server list
 #include "ui/GuildPanelsLayouts.h"  // the guild's development tab and creation form
 #include "ui/GuildMembersLayouts.h"  // the guild's members tab and its office dialogs
 #include "ui/MarriageLayouts.h"  // marriage
@@ -407,6 +408,14 @@ std::string Frame(uint32_t id, const fixtures::Bytes& body)
 // Shown on the map (30000 to 30010 are never shown): the main tasks are handed in to it.
 const int kDemoNpcTemplate = TaskPlay::kHandInNpc;
 const uint64_t kDemoHeroId = 900;  // the hero of MapContentFrames
+
+// The guild's side of the game server: the demo's hero leads a guild with an ally and an enemy.
+GuildResponder& DemoGuild()
+{
+    static GuildResponder s_guild(true, kDemoHeroId);
+    return s_guild;
+}
+
 const int kDemoMonsterTemplate = 7001;
 const int kDemoItemTemplate = 20001;
 const int kDemoItemPicture = 2001;  // its "item_<id>.png"
@@ -595,8 +604,13 @@ void DevServer::playGame()
                 m_game->send(frame);
             // The hero's mount record once, at the entry. No riding state with it: a riding state
             // stops a walk the client may have begun (the hero is on foot until it asks to mount).
-            if (reports == 1)
+            if (reports == 1) {
                 m_game->send(MountResponder::Shared().RecordFrames());
+                // The hero's guild and the planted banners.
+                const std::string guild = DemoGuild().EntryFrames();
+                if (!guild.empty())
+                    m_game->send(guild);
+            }
             std::printf("devserver: map %d loaded: hero, players, monster, NPC and drop sent\n", kDemoMapId);
             std::fflush(stdout);
             walking = true;
@@ -782,10 +796,8 @@ DevServer::DevServer(const std::string& assetsDir, const std::string& appVersion
             static SandFieldResponder s_sandField;
             reply = s_sandField.answer(f);
         }
-        if (reply.empty()) {  // the guild: the demo's hero has none
-            static GuildResponder s_guild;
-            reply = s_guild.answer(f);
-        }
+        if (reply.empty())  // the guild: the hero's, its list, members and events
+            reply = DemoGuild().answer(f);
         if (reply.empty())  // the VIP windows, the treasure hunt, the promoter: answers only
             reply = VipResponder::Shared().answer(f);
         if (reply.empty())
@@ -1024,6 +1036,7 @@ std::map<std::string, std::string> DevServer::ResourceFiles() const
             uiw::SaveGuildLayouts(folder) &&  // the guild window and its answer dialog
             uiw::SaveGuildPanelLayouts(folder) &&  // the guild's development tab, creation form and dialogs
             uiw::SaveGuildMembersLayouts(folder) &&  // the guild's members tab and its office dialogs
+            uiw::SaveGuildNewsLayouts(folder) &&  // the guild's news tab and the server's guild list
             uiw::SaveMarriageAssets(folder, uiw::LayoutCuts(), false) &&  // the marriage panels
             uiw::SavePromoterAssets(folder, uiw::LayoutCuts(), false) &&  // the promoter windows
             uiw::SaveLotteryAssets(folder) &&  // the lottery's button (made hidden at the hub's start) and panel
@@ -1049,6 +1062,7 @@ std::map<std::string, std::string> DevServer::ResourceFiles() const
     if (files.count("ui/login.plist"))
         files["ui/enter_1.plist"] = files["ui/login.plist"];
     files["Config/database/exchange_ui_file.csv"] = "login.ui\r\nloading.ui\r\n";
+    files["Config/database/qizhi.xml"] = GuildResponder::BannerConfig();  // the guild banners' levels
     fixtures::TableWriter global(fixtures::layouts::GlobalData());
     global.AddRow({505, 0, "http://127.0.0.1"});
     global.AddRow({506, static_cast<int>(m_http->port()), ""});

@@ -125,6 +125,15 @@ std::string GuildShortNamesPayload(uint8_t kind, const std::vector<GuildShortNam
     return Text(w);
 }
 
+std::string GuildNewsPayload(uint8_t mode, const std::vector<GuildEvent>& events, int count)
+{
+    fixtures::ByteWriter w;
+    w.U8(mode).I16(static_cast<int16_t>(Count(count, events.size())));
+    for (const GuildEvent& e : events)
+        w.I64(e.firstId).I64(e.secondId).String32(e.note).U32(e.time).String32(e.kind).String32(e.content);
+    return Text(w);
+}
+
 std::string GuildPlayerGuildPayload(uint64_t playerId, uint64_t guildId)
 {
     fixtures::ByteWriter w;

@@ -9,6 +9,8 @@
 //   121391  UInt8 kind, at most one member record
 //   121122  UInt8 kind, UInt16 n, n x {UInt64 guild, UInt32 value, String name}
 //   121392  Int64 player, Int64 guild
+//   121121  UInt8 mode (0 replace), Int16 n, n x {Int64, Int64, String note, UInt32 time,
+//           String kind, String content}
 //   149101  Int16 n, n banners, String description
 //   149102  UInt32 value
 //   result  UInt8 (0 success) for 121102, 121107-121117, 121120
@@ -129,6 +131,15 @@ struct GuildShortName {
     std::string name;
 };
 
+struct GuildEvent {
+    int64_t firstId = 0;
+    int64_t secondId = 0;
+    std::string note;
+    uint32_t time = 0;
+    std::string kind;
+    std::string content;
+};
+
 struct GuildBanner {
     uint64_t guildId = 0;
     std::string guildName;
@@ -153,6 +164,7 @@ std::string GuildMembersPayload(uint8_t kind, const std::vector<GuildMember>& me
 // A 121391: the kind and the member, or the kind alone without one.
 std::string GuildOneMemberPayload(uint8_t kind, const GuildMember* member);
 std::string GuildShortNamesPayload(uint8_t kind, const std::vector<GuildShortName>& names, int count = kGuildOwnCount);
+std::string GuildNewsPayload(uint8_t mode, const std::vector<GuildEvent>& events, int count = kGuildOwnCount);
 std::string GuildPlayerGuildPayload(uint64_t playerId, uint64_t guildId);
 std::string GuildBannersPayload(const std::vector<GuildBanner>& banners, const std::string& description,
                                 int count = kGuildOwnCount);

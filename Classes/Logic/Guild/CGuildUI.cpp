@@ -13,6 +13,8 @@
 #include "Logic/Guild/CGuildGrow.h"
 #include "Logic/Guild/CGuildManager.h"
 #include "Logic/Guild/CGuildMemberList.h"
+#include "Logic/Guild/CGuildNews.h"
+#include "Logic/Guild/CGuildServerList.h"
 #include "Message/MsgIds.h"
 #include "SDK/core/CDataBuff.h"
 #include "SDK/core/CDataParse.h"
@@ -91,12 +93,19 @@ void GotoSort(Guild_Class_Type kind, int view, int spare) {
     SendMsg(MsgId::kGuildTabRefresh, out.GetData(), static_cast<unsigned int>(out.GetLength()));
 }
 
-CGuildUI::CGuildUI() : m_pMembers(new CGuildMemberList()), m_pCreate(new CGuildCreate()), m_pGrow(new CGuildGrow()) {}
+CGuildUI::CGuildUI()
+    : m_pMembers(new CGuildMemberList()),
+      m_pNews(new CGuildNews()),
+      m_pServerList(new CGuildServerList()),
+      m_pCreate(new CGuildCreate()),
+      m_pGrow(new CGuildGrow()) {}
 
 CGuildUI::~CGuildUI() {
     // The development tab keeps pointers into the lists: it goes first.
     m_pGrow.reset();
+    m_pServerList.reset();
     m_pMembers.reset();
+    m_pNews.reset();
     ClearGuildListData();
     ClearMemberListData();
     m_pCreate.reset();
@@ -123,6 +132,7 @@ void CGuildUI::MessProc(unsigned int id, const void* payload, unsigned int lengt
         return;
     case MsgId::kGuildList:
         DealGuildListMess(payload, length);
+        m_pServerList->setDataList(&m_mapGuilds);
         m_pGrow->SetDataList(&m_mapGuilds);
         m_pGrow->FlushBangList();
         return;
@@ -177,30 +187,52 @@ void CGuildUI::MessProc(unsigned int id, const void* payload, unsigned int lengt
         m_pGrow->GongSuccessUI();
         return;
     case MsgId::kGuildListResult:
-        if (ResultByte(id, payload, length, result) && result != 0) Notice(101720009);
+        if (!ResultByte(id, payload, length, result)) return;
+        if (result != 0)
+            Notice(101720009);
+        else
+            m_pServerList->RequestGuildList();
         return;
     case MsgId::kGuildRenameResult:
         if (!ResultByte(id, payload, length, result)) return;
-        if (result != 0) Notice(101720008);
+        if (result != 0)
+            Notice(101720008);
+        else
+            m_pServerList->RequestGuildList();
         GotoSort(Guild_Class_Grow, 0, 0);
         m_pGrow->GuildNameChange();
         return;
     case MsgId::kGuildLevelUpResult:
         if (!ResultByte(id, payload, length, result)) return;
-        if (result != 0) Notice(101720007);
+        if (result != 0)
+            Notice(101720007);
+        else
+            m_pServerList->RequestGuildList();
         GotoSort(Guild_Class_Grow, 0, 0);
         m_pGrow->GuildUpEvent();
         return;
     case MsgId::kGuildDiplomacyAdd:
+        m_pServerList->RequestGuildList();
         m_pGrow->DealWaiJiaoAdd(payload, length);
         return;
     case MsgId::kGuildDiplomacyDel:
+        m_pServerList->RequestGuildList();
         m_pGrow->DealWaiJiaoDel(payload, length);
         return;
     case MsgId::kGuildDisbandResult:
         // The tab's disband question goes whatever the result.
         m_pGrow->JiesangBang();
-        if (ResultByte(id, payload, length, result) && result != 0) Notice(101720006);
+        if (!ResultByte(id, payload, length, result)) return;
+        if (result != 0)
+            Notice(101720006);
+        else
+            m_pServerList->RequestGuildList();
+        return;
+    case MsgId::kGuildNews:
+        m_pNews->setEventData(payload, length);
+        return;
+    case MsgId::kTouchDownNotice:
+        if (m_window.GetWindow()) m_pServerList->CloseYuXiTips();
         return;
     case MsgId::kGuildRecruitClose:
         m_pMembers->CloseZhaoPlayerUI();
@@ -221,9 +253,12 @@ void CGuildUI::MessProc(unsigned int id, const void* payload, unsigned int lengt
         m_pGrow->FlushBangList();
         return;
     case MsgId::kGuildSearchOpen:
+        m_pServerList->RequestGuildList();
         m_pGrow->OpenFindBangUI();
         return;
     case MsgId::kGuildTabRefresh:
+        m_pNews->flushUI(payload, length);
+        m_pServerList->flushUI(payload, length);
         m_pMembers->flushUI(payload, length);
         m_pGrow->FlushUI(payload, length);
         return;
@@ -234,6 +269,7 @@ void CGuildUI::MessProc(unsigned int id, const void* payload, unsigned int lengt
         m_pGrow->CloseWaiJiaBack();
         return;
     case MsgId::kGuildListClose:
+        m_pServerList->CloseGuildListUI();
         if (m_pTab && m_window.GetWindow())
             if (CCheckbox* first = m_window.Find<CCheckbox>("currency_1")) m_pTab->SetSelCheckBox(first);
         return;
@@ -343,6 +379,7 @@ void CGuildUI::_MemberListRead() {
     m_pGrow->SetMemberInfo(hero ? GetMemberInfo(hero->GetEntityID()) : nullptr);
     // The members tab redraws from the new records: none of its rows points at a gone one.
     m_pMembers->SetData(&m_mapMembers);
+    m_pNews->setGongXieData(&m_mapMembers);
     SendMsg(MsgId::kGuildRelationsChanged, nullptr, 0);
 }
 
@@ -513,10 +550,12 @@ void CGuildUI::onDealTab(CWidget* checkBox) {
     CWidgetForm* header = m_window.Find<CWidgetForm>(kMembersHeader);
     switch (TabNumber(name)) {
     case 1:
+        m_pServerList->CloseGuildListUI();
         if (inGuild) {
             m_pCreate->RemoveForm();
             if (m_mapMembers.empty()) AskMembers(HeroGuild());
             ShowFirstFrom(page);
+            m_pNews->CloseUI();
             m_pGrow->closeUI();
         } else {
             _ShowCreateForm();
@@ -524,24 +563,31 @@ void CGuildUI::onDealTab(CWidget* checkBox) {
         break;
     case 2:
         if (inGuild) {
+            m_pServerList->CloseGuildListUI();
             m_pMembers->CloseUI();
             if (header) header->setVisible(false);
+            m_pNews->CloseUI();
             m_pGrow->OpenUI(dynamic_cast<CWidgetForm*>(page));
         } else {
             m_pCreate->RemoveForm();
+            m_pServerList->OpenGuildListUI(dynamic_cast<CWidgetForm*>(page));
         }
         break;
     case 3:
         if (inGuild) {
+            m_pServerList->CloseGuildListUI();
             m_pGrow->closeUI();
             m_pMembers->CloseUI();
             if (header) header->setVisible(false);
+            m_pNews->OpenUI(dynamic_cast<CWidgetForm*>(page));
         }
         break;
     case 4:
+        m_pNews->CloseUI();
         if (header) header->setVisible(false);
         m_pGrow->closeUI();
         m_pMembers->CloseUI();
+        m_pServerList->OpenGuildListUI(dynamic_cast<CWidgetForm*>(page));
         break;
     default:
         break;
@@ -578,6 +624,8 @@ void CGuildUI::ShowFirstFrom(CWidget* pageForm) {
 void CGuildUI::ClearListUI() {
     m_pGrow->closeUI();
     m_pMembers->CloseUI();
+    m_pServerList->CloseGuildListUI();
+    m_pNews->CloseUI();
 }
 
 void CGuildUI::_ShowCreateForm() { m_pCreate->CreateUserForm(dynamic_cast<CWidgetForm*>(GetTabForm("currency_1"))); }

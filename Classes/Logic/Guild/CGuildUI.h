@@ -18,6 +18,8 @@ class CCheckbox;
 class CGuildCreate;
 class CGuildGrow;
 class CGuildMemberList;
+class CGuildNews;
+class CGuildServerList;
 class CTab;
 class CWidget;
 
@@ -89,6 +91,8 @@ public:
     CGuildGrow* GetGrow() const { return m_pGrow.get(); }
     CGuildCreate* GetCreate() const { return m_pCreate.get(); }
     CGuildMemberList* GetMembers() const { return m_pMembers.get(); }
+    CGuildNews* GetNews() const { return m_pNews.get(); }
+    CGuildServerList* GetServerList() const { return m_pServerList.get(); }
 
 private:
     CGuildUI(const CGuildUI&) = delete;
@@ -100,6 +104,8 @@ private:
 
     CWindowHolder m_window;
     std::unique_ptr<CGuildMemberList> m_pMembers;
+    std::unique_ptr<CGuildNews> m_pNews;
+    std::unique_ptr<CGuildServerList> m_pServerList;
     std::unique_ptr<CGuildCreate> m_pCreate;
     std::unique_ptr<CGuildGrow> m_pGrow;
     GuildList m_mapGuilds;

@@ -1464,6 +1464,18 @@ void GuildSeeds()
     // The members tab's refresh {kind 1, view 0, spare 0}, and the news tab's cut after its kind.
     Seed("guild_messages", "members-refresh", Prefixed({12}, loopback::BE32(1) + loopback::BE32(0) + loopback::BE32(0)));
     Seed("guild_messages", "news-refresh-cut", Prefixed({12}, loopback::BE32(2)));
+    // The event log: texts of JSON, one of each wrong kind, and a count beyond the bytes.
+    loopback::GuildEvent e;
+    e.firstId = 1, e.secondId = 2, e.note = "n", e.time = 1714557600u, e.kind = "帮旗升级";
+    e.content = "{\"t\":\"{@}升级帮旗\",\"ps\":[{\"name\":\"甲\"}]}";
+    loopback::GuildEvent wrongT = e, wrongPs = e, wrongName = e, plain = e;
+    wrongT.content = "{\"t\":[1]}";
+    wrongPs.content = "{\"t\":\"a\",\"ps\":\"x\"}";
+    wrongName.content = "{\"t\":\"a{@}\",\"ps\":[{\"name\":{}}]}";
+    plain.content = "不是JSON";
+    Seed("guild_messages", "news", Prefixed({13}, loopback::GuildNewsPayload(0, {e, plain})));
+    Seed("guild_messages", "news-wrong-kinds", Prefixed({13}, loopback::GuildNewsPayload(1, {wrongT, wrongPs, wrongName})));
+    Seed("guild_messages", "news-lying", Prefixed({13}, loopback::GuildNewsPayload(1, {e}, 32767)));
 }
 
 // --- the friends' module-119 messages (see targets/friend_messages.cpp; first byte: the id's index) ---

@@ -2,8 +2,8 @@
 // server's guild list (121103), an application (121104), an invitation (121105), the member
 // list (121106), one member (121391), the short guild names (121122), the banner list
 // (149101), the banner war (149102), a player's guild change (121392), the result bytes
-// (121107, 121108) and the tabs' refresh request (10020, read by the members and the
-// development tabs). The first byte picks the id; the rest is the payload, short or garbled.
+// (121107, 121108), the tabs' refresh request (10020, read by the members, development,
+// news and list tabs) and the guild's event log (121121, whose texts hold JSON). The first byte picks the id; the rest is the payload, short or garbled.
 // A 121390 that ends inside its record leaves the hero's record, the avatar's guild id and
 // the queue as they were.
 
@@ -15,6 +15,7 @@
 #include "Eneity/EntityManager/EntityManager.h"
 #include "Eneity/Role/Role.h"
 #include "Logic/Guild/CGuildManager.h"
+#include "Logic/Guild/CGuildNews.h"
 #include "Logic/Guild/CGuildUI.h"
 #include "Message/CPublicDispatcher.h"
 #include "SDK/core/CDataParse.h"
@@ -24,7 +25,7 @@
 namespace {
 
 const unsigned kIds[] = {121390, 121103, 121104, 121105, 121106, 121391, 121122, 149101, 149102, 121392, 121107, 121108,
-                         10020};
+                         10020, 121121};
 
 struct World {
     CProducerAndConsumer queue;
@@ -156,6 +157,14 @@ bool Whole(unsigned id, const void* bytes, size_t length)
     case 10020:
         in.ReadINT(); in.ReadINT(); in.ReadINT();
         break;
+    case 121121: {
+        in.ReadUINT8();
+        const short n = in.ReadINT16();
+        for (short i = 0; i < n && !in.Failed(); ++i) {
+            in.ReadINT_64(); in.ReadINT_64(); in.ReadString(); in.ReadUINT(); in.ReadString(); in.ReadString();
+        }
+        break;
+    }
     default:
         in.ReadUINT8();
         break;
@@ -183,6 +192,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const int appliesBefore = w->guilds->ApplyNum();
     const int invitesBefore = w->guilds->InviteNum();
     const size_t flagsBefore = w->guilds->GetFlagInfoList().size();
+    Dax::CGuildNews* news = w->guilds->GetGuildUI()->GetNews();
+    const size_t eventsBefore = news->GetEvents().size();
     Drain(w->queue);
 
     w->guilds->MessageProc(id, bytes, static_cast<unsigned>(length));
@@ -190,6 +201,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 
     // The lists stay bounded by what one message can hold.
     fuzz::Check(w->guilds->GetGuildUI()->GetGuildList().size() <= 65535, "the guild list is bounded");
+    // Every event's text decodes without throwing, whatever its JSON holds.
+    for (const auto& event : news->GetEvents())
+        Dax::CGuildNews::Jiejson(event->content);
     if (whole) {
         fuzz::Reached();
         return 0;
@@ -209,6 +223,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         break;
     case 149101:
         fuzz::Check(w->guilds->GetFlagInfoList().size() == flagsBefore && posted == 0, "a cut banner list changes nothing");
+        break;
+    case 121121:
+        fuzz::Check(news->GetEvents().size() == eventsBefore, "a cut event list changes nothing");
         break;
     default:
         break;

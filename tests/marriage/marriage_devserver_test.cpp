@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "devserver/MarriagePlay.h"
 #include "fixtures/MarriageRecords.h"
 #include "loopback/ProtocolServer.h"
@@ -57,6 +59,21 @@ TEST(MarriagePlay, TheSpousePageGetsTheRecordOfTheSpouseMarriedHere)
     spouse.level = 40;
     spouse.ring = 18169;
     EXPECT_EQ(play.Answer(163209, std::string()), loopback::EncodeServerFrame(163110, fixtures::SpouseInfo(spouse)));
+}
+
+TEST(MarriagePlay, TheGiftButtonGetsTwoGuestsGifts)
+{
+    devserver::MarriageResponder play;
+    std::vector<fixtures::GiftEntry> gifts(2);
+    gifts[0].giverId = 930;
+    gifts[0].giverName = "玩家930";
+    gifts[1].giverId = 931;
+    gifts[1].giverName = "玩家931";
+    for (fixtures::GiftEntry& g : gifts) {
+        g.value1 = 520;
+        g.value2 = 1;
+    }
+    EXPECT_EQ(play.Answer(163210, std::string()), loopback::EncodeServerFrame(163107, fixtures::GiftList(gifts, 1040)));
 }
 
 TEST(MarriagePlay, ACutRequestIsNotAnswered)

@@ -1,5 +1,7 @@
 #include "devserver/MarriagePlay.h"
 
+#include <vector>
+
 #include "devserver/PlayFields.h"
 #include "fixtures/MarriageRecords.h"
 #include "loopback/ProtocolServer.h"
@@ -15,6 +17,8 @@ const uint32_t kMarried = 163109;
 const uint32_t kRecord = 163114;
 const uint32_t kAskSpouse = 163209;
 const uint32_t kSpouse = 163110;
+const uint32_t kAskGifts = 163210;
+const uint32_t kGifts = 163107;
 
 std::string Frame(uint32_t id, const std::string& payload) { return loopback::EncodeServerFrame(id, payload); }
 
@@ -51,7 +55,8 @@ MarriageResponder& MarriageResponder::Shared()
 
 std::string MarriageResponder::answer(const loopback::ReceivedFrame& frame)
 {
-    if (frame.messageId != kAskPropose && frame.messageId != kPropose && frame.messageId != kAskSpouse)
+    if (frame.messageId != kAskPropose && frame.messageId != kPropose && frame.messageId != kAskSpouse &&
+        frame.messageId != kAskGifts)
         return std::string();
     return Answer(frame.messageId, std::string(frame.payload.begin(), frame.payload.end()));
 }
@@ -71,6 +76,18 @@ std::string MarriageResponder::Answer(uint32_t id, const std::string& payload)
         }
         PlaySay(("marriage: spouse record of " + std::to_string(m_spouse)).c_str());
         return Frame(kSpouse, fixtures::SpouseInfo(spouse));
+    }
+    if (id == kAskGifts) {
+        // Two guests' gifts, whatever the hero's marriage.
+        std::vector<fixtures::GiftEntry> gifts(2);
+        for (size_t i = 0; i < gifts.size(); ++i) {
+            gifts[i].giverId = 930 + i;
+            gifts[i].giverName = NameOf(gifts[i].giverId);
+            gifts[i].value1 = 520;
+            gifts[i].value2 = 1;
+        }
+        PlaySay("marriage: gift list of 2 gifts");
+        return Frame(kGifts, fixtures::GiftList(gifts, 1040));
     }
     if (id == kAskPropose) {
         uint64_t target = 0;

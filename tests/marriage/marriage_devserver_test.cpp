@@ -76,6 +76,24 @@ TEST(MarriagePlay, TheGiftButtonGetsTwoGuestsGifts)
     EXPECT_EQ(play.Answer(163210, std::string()), loopback::EncodeServerFrame(163107, fixtures::GiftList(gifts, 1040)));
 }
 
+TEST(MarriagePlay, TheFlowerPanelGetsTheRankings)
+{
+    devserver::MarriageResponder play;
+    std::vector<fixtures::FlowerRank> givers(2);
+    givers[0].playerId = 930;
+    givers[0].name = "玩家930";
+    givers[0].flowers = 999;
+    givers[1].playerId = 931;
+    givers[1].name = "玩家931";
+    givers[1].flowers = 99;
+    fixtures::FlowerRank receiver;
+    receiver.playerId = 932;
+    receiver.name = "玩家932";
+    receiver.flowers = 1098;
+    EXPECT_EQ(play.Answer(176201, std::string()),
+              loopback::EncodeServerFrame(176101, fixtures::FlowerTop(givers, {receiver}, 99, 0)));
+}
+
 TEST(MarriagePlay, ACutRequestIsNotAnswered)
 {
     devserver::MarriageResponder play;

@@ -2524,6 +2524,21 @@ void MarriageSeeds()
     Seed("marriage_messages", "wedding-notice", Prefixed({20}, fixtures::WeddingNotice(1, 2, 3)));
 }
 
+// --- the flower event: the first byte the message (targets/flower_messages.cpp) ---
+void FlowerSeeds()
+{
+    fixtures::FlowerRank giver;
+    giver.playerId = 7002;
+    giver.name = "阿牛";
+    giver.flowers = 999;
+    fixtures::FlowerRank receiver = giver;
+    receiver.playerId = 7001;
+    receiver.name = "阿秀";
+    Seed("flower_messages", "rankings", Prefixed({0}, fixtures::FlowerTop({giver, giver}, {receiver}, 99, 9)));
+    Seed("flower_messages", "rankings-empty", Prefixed({0}, fixtures::FlowerTop({}, {}, 0, 0)));
+    Seed("flower_messages", "rankings-negative", Prefixed({0}, fixtures::FlowerTop({}, {receiver}, 0, 0, -2)));
+}
+
 // --- the stall market: an index into the target's ids, then the payload ---
 void StallSeeds()
 {
@@ -2737,6 +2752,7 @@ int main(int argc, char** argv)
     HuntSeeds();
     GuildDiplomacySeeds();
     MarriageSeeds();
+    FlowerSeeds();
     TradeSeeds();
     StallSeeds();
     return g_ok ? 0 : 1;

@@ -148,6 +148,18 @@ TEST_F(MarriageGift, TwelveGiftsBuildTheTopFiveRowsAndScrollingSwapsOneRow)
     Logic()->UpdateGiftItem(-1, 12);
     EXPECT_EQ(RowTags(), (std::vector<int>{7, 8, 9, 10, 11}));
     EXPECT_FALSE(Logic()->InitGiftItem(12));
+    // The selection mark outlives the row it sat on when that row scrolls away.
+    Logic()->OnGiftItemClicked(Row(11));
+    Logic()->UpdateGiftItem(11, 6);
+    ASSERT_EQ(Row(11), nullptr);
+    Logic()->OnGiftItemClicked(Row(6));
+    Frames(1);
+    int marks = 0;
+    for (engine::Node* n : Row(6)->getChildren()) {
+        Dax::CWidget* w = dynamic_cast<Dax::CWidget*>(n);
+        marks += w && w->GetName() == "currency_btn21" && w->isVisible() ? 1 : 0;
+    }
+    EXPECT_EQ(marks, 1);
 }
 
 TEST_F(MarriageGift, TotalsAndAnEmptyList)
@@ -397,7 +409,7 @@ TEST_F(MarriageGift, TheNoticesAskForTheGiftsOrOpenTheFeastPage)
     EXPECT_EQ(Logic()->GetWeddingNotice(), nullptr);
 }
 
-TEST_F(MarriageGift, CutDetailsAndOffersOpenNothing)
+TEST_F(MarriageGift, CutDetailsOffersAndNoticesOpenNothing)
 {
     ASSERT_NO_FATAL_FAILURE(Enter());
     const std::string details = Details(1).Encode();
@@ -406,6 +418,10 @@ TEST_F(MarriageGift, CutDetailsAndOffersOpenNothing)
         Logic()->MessageProc(163112, details.data(), static_cast<unsigned int>(n));
     for (size_t n = 0; n < offer.size(); ++n)
         Logic()->MessageProc(163113, offer.data(), static_cast<unsigned int>(n));
+    const std::string notice = fixtures::WeddingNotice(1, 2, 3);
+    for (size_t n = 0; n < notice.size(); ++n)
+        Logic()->MessageProc(163122, notice.data(), static_cast<unsigned int>(n));
+    EXPECT_EQ(Logic()->GetWeddingNotice(), nullptr);
     EXPECT_EQ(Logic()->GetGiveGiftForm(), nullptr);
     EXPECT_EQ(Logic()->GetFoodForm(), nullptr);
     EXPECT_EQ(Logic()->GetGiveWeddingId(), ~0ull);

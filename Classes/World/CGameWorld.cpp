@@ -30,7 +30,7 @@
 #include "Logic/Login/CLoadingUI.h"
 #include "Logic/MainLogicUI/InterfaceFunEx.h"
 #include "Logic/MainLogicUI/LineBtnUI.h"
-#include "Logic/Marriage/QiXiFlowerLogic.h"
+#include "Logic/QiXiFlowers/QiXiFlowerLogic.h"
 #include "Logic/Package/BackPackage.h"
 #include "Logic/Package/CItemUse.h"
 #include "Logic/Pet/PetDataMgr.h"

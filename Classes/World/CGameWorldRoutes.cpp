@@ -23,7 +23,7 @@
 #include "Logic/Login/CLogin.h"
 #include "Logic/MainLogicUI/LineBtnUI.h"
 #include "Logic/MapLogic/Maplogic.h"
-#include "Logic/Marriage/QiXiFlowerLogic.h"
+#include "Logic/QiXiFlowers/QiXiFlowerLogic.h"
 #include "Logic/Package/BackPackage.h"
 #include "Logic/Package/CItemUse.h"
 #include "Logic/ProtectLection/ProtectLectionLogic.h"

@@ -447,7 +447,7 @@ TEST_F(HubRoutes, ClientIdsBelow10000)
         Destroys(323, "CLoginGiftUI", Put(A::LoginGiftUI())),
         Destroys(324, "CLoginGiftBtn", Put(A::LoginGiftBtn())),
         Feeds(326, "CMarriageLogic", Single<Dax::CMarriageLogic>()),
-        Feeds(358, "CMarriageLogic", Single<Dax::CMarriageLogic>()),
+        Feeds(355, "CMarriageLogic", Single<Dax::CMarriageLogic>()),
         Feeds(359, "CClassicBattleLogic", Single<Dax::CClassicBattleLogic>()),
         Feeds(367, "CClassicBattleLogic", Single<Dax::CClassicBattleLogic>()),
         Destroys(370, "CScenarioZoneUINew", Msg(369)),

@@ -490,13 +490,15 @@ TEST_F(PanelShells, SingletonsLiveExactlyAsLongAsTheirObject)
     }
 }
 
-// The marriage logic has no panel base; the hub forwards its messages and ticks it. The
-// gift notice is still noted; the proposals, the notices and the tick are its own now.
+// The marriage logic has no panel base; the hub forwards its messages and ticks it. An id of
+// its range it takes nothing from is still noted; the proposals, the notices (the gift
+// notice among them) and the tick are its own now.
 TEST_F(PanelShells, TheMarriageLogicNotesTheHubsCalls)
 {
     CMarriageLogic marriage;
     EXPECT_EQ(marriage.MessageProc(163101, kPayload, sizeof kPayload), 1);
     EXPECT_EQ(marriage.MessageProc(163118, nullptr, 0), 1);
+    EXPECT_EQ(marriage.MessageProc(355, nullptr, 0), 1);
     marriage.Update(kFrame);
     EXPECT_EQ(Journal(), (std::vector<std::string>{"CMarriageLogic::MessageProc"}));
 }

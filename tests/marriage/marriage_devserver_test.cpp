@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "devserver/MarriagePlay.h"
 #include "fixtures/MarriageRecords.h"
 #include "loopback/ProtocolServer.h"
@@ -57,6 +59,39 @@ TEST(MarriagePlay, TheSpousePageGetsTheRecordOfTheSpouseMarriedHere)
     spouse.level = 40;
     spouse.ring = 18169;
     EXPECT_EQ(play.Answer(163209, std::string()), loopback::EncodeServerFrame(163110, fixtures::SpouseInfo(spouse)));
+}
+
+TEST(MarriagePlay, TheGiftButtonGetsTwoGuestsGifts)
+{
+    devserver::MarriageResponder play;
+    std::vector<fixtures::GiftEntry> gifts(2);
+    gifts[0].giverId = 930;
+    gifts[0].giverName = "玩家930";
+    gifts[1].giverId = 931;
+    gifts[1].giverName = "玩家931";
+    for (fixtures::GiftEntry& g : gifts) {
+        g.value1 = 520;
+        g.value2 = 1;
+    }
+    EXPECT_EQ(play.Answer(163210, std::string()), loopback::EncodeServerFrame(163107, fixtures::GiftList(gifts, 1040)));
+}
+
+TEST(MarriagePlay, TheFlowerPanelGetsTheRankings)
+{
+    devserver::MarriageResponder play;
+    std::vector<fixtures::FlowerRank> givers(2);
+    givers[0].playerId = 930;
+    givers[0].name = "玩家930";
+    givers[0].flowers = 999;
+    givers[1].playerId = 931;
+    givers[1].name = "玩家931";
+    givers[1].flowers = 99;
+    fixtures::FlowerRank receiver;
+    receiver.playerId = 932;
+    receiver.name = "玩家932";
+    receiver.flowers = 1098;
+    EXPECT_EQ(play.Answer(176201, std::string()),
+              loopback::EncodeServerFrame(176101, fixtures::FlowerTop(givers, {receiver}, 99, 0)));
 }
 
 TEST(MarriagePlay, ACutRequestIsNotAnswered)

@@ -212,7 +212,9 @@ TEST_F(MarriageGiftAmounts, Constant178GivesTheThreeAmounts)
     EXPECT_EQ(Logic()->GetDefaultGiftNum(1), 100);
     EXPECT_EQ(Logic()->GetDefaultGiftNum(2), 200);
     EXPECT_EQ(Logic()->GetDefaultGiftNum(3), 300);
-    EXPECT_EQ(Logic()->GetDefaultGiftNum(4), 0);
+    // A type the server invents takes type 1's amount, never a fourth entry of the constant.
+    for (int type : {0, 4, 255, -1})
+        EXPECT_EQ(Logic()->GetDefaultGiftNum(type), 100) << type;
 }
 
 TEST_F(MarriageGiftAmounts, WithoutConstant177NothingIsLoaded)

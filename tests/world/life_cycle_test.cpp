@@ -21,7 +21,7 @@
 #include "Logic/Friend/FriendsLogic.h"
 #include "Logic/Guild/CGuildManager.h"
 #include "Logic/MainLogicUI/InterfaceFunEx.h"
-#include "Logic/Marriage/QiXiFlowerLogic.h"
+#include "Logic/QiXiFlowers/QiXiFlowerLogic.h"
 #include "Logic/Tips/TipsMgr.h"
 #include "Logic/Trade/TradeSystem.h"
 #include "Logic/WorldSearch/WorldSearch.h"

@@ -1,5 +1,7 @@
 #include "devserver/MarriagePlay.h"
 
+#include <vector>
+
 #include "devserver/PlayFields.h"
 #include "fixtures/MarriageRecords.h"
 #include "loopback/ProtocolServer.h"
@@ -15,6 +17,10 @@ const uint32_t kMarried = 163109;
 const uint32_t kRecord = 163114;
 const uint32_t kAskSpouse = 163209;
 const uint32_t kSpouse = 163110;
+const uint32_t kAskGifts = 163210;
+const uint32_t kGifts = 163107;
+const uint32_t kAskFlowerTop = 176201;
+const uint32_t kFlowerTop = 176101;
 
 std::string Frame(uint32_t id, const std::string& payload) { return loopback::EncodeServerFrame(id, payload); }
 
@@ -51,7 +57,8 @@ MarriageResponder& MarriageResponder::Shared()
 
 std::string MarriageResponder::answer(const loopback::ReceivedFrame& frame)
 {
-    if (frame.messageId != kAskPropose && frame.messageId != kPropose && frame.messageId != kAskSpouse)
+    if (frame.messageId != kAskPropose && frame.messageId != kPropose && frame.messageId != kAskSpouse &&
+        frame.messageId != kAskGifts && frame.messageId != kAskFlowerTop)
         return std::string();
     return Answer(frame.messageId, std::string(frame.payload.begin(), frame.payload.end()));
 }
@@ -71,6 +78,34 @@ std::string MarriageResponder::Answer(uint32_t id, const std::string& payload)
         }
         PlaySay(("marriage: spouse record of " + std::to_string(m_spouse)).c_str());
         return Frame(kSpouse, fixtures::SpouseInfo(spouse));
+    }
+    if (id == kAskFlowerTop) {
+        // Two givers and one receiver; the hero gave 99 and got none.
+        std::vector<fixtures::FlowerRank> givers(2);
+        givers[0].playerId = 930;
+        givers[0].flowers = 999;
+        givers[1].playerId = 931;
+        givers[1].flowers = 99;
+        for (fixtures::FlowerRank& r : givers)
+            r.name = NameOf(r.playerId);
+        fixtures::FlowerRank receiver;
+        receiver.playerId = 932;
+        receiver.name = NameOf(receiver.playerId);
+        receiver.flowers = 1098;
+        PlaySay("marriage: flower rankings of 2 givers and 1 receiver");
+        return Frame(kFlowerTop, fixtures::FlowerTop(givers, {receiver}, 99, 0));
+    }
+    if (id == kAskGifts) {
+        // Two guests' gifts, whatever the hero's marriage.
+        std::vector<fixtures::GiftEntry> gifts(2);
+        for (size_t i = 0; i < gifts.size(); ++i) {
+            gifts[i].giverId = 930 + i;
+            gifts[i].giverName = NameOf(gifts[i].giverId);
+            gifts[i].value1 = 520;
+            gifts[i].value2 = 1;
+        }
+        PlaySay("marriage: gift list of 2 gifts");
+        return Frame(kGifts, fixtures::GiftList(gifts, 1040));
     }
     if (id == kAskPropose) {
         uint64_t target = 0;

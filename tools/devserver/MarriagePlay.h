@@ -3,8 +3,9 @@
 // interaction menu's 163201 {id}) is answered with that player's card as 163101; the
 // proposal itself (163202 {ring, id}) with the new marriage record as 163114 and the
 // concluded marriage as 163109; the spouse page's 163209 with the spouse's record as 163110
-// (a record of nobody before a marriage). A cut request is not answered. Each answer is
-// printed on a line.
+// (a record of nobody before a marriage); the gift button's 163210 with two guests' gifts as
+// 163107; the flower panel's 176201 with two givers and one receiver as 176101. A cut
+// request is not answered. Each answer is printed on a line.
 
 #include <cstdint>
 #include <mutex>

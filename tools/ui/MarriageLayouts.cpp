@@ -261,6 +261,48 @@ LayoutPiece MarriageMateSkillTree()
     return root;
 }
 
+LayoutPiece MarriageGiftListTree()
+{
+    LayoutPiece root = MakePiece(kForm, "weddinggift", 130, 40, 700, 560, true);
+    root.kids = {Piece(kStaticText, "static_txt9", 200, 510, 300, 36), Piece(kButton, "currency_btn_close_u21", 640, 500, 50, 50),
+                 Piece(kStaticText, "static_txt4", 30, 460, 640, 30), Piece(kStaticText, "static_txt1", 30, 420, 200, 30),
+                 Piece(kStaticText, "static_txt2", 250, 420, 200, 30), Piece(kStaticText, "static_txt3", 470, 420, 200, 30),
+                 Piece(kScroll, "flip_area1", 30, 110, 640, 300), Piece(kStaticImage, "currency_icon_up1", 340, 412, 24, 16),
+                 Piece(kStaticImage, "currency_icon_d1", 340, 92, 24, 16), Piece(kStaticText, "static_txt5", 30, 60, 200, 30),
+                 Piece(kStaticText, "static_txt6", 250, 60, 200, 30), Piece(kStaticText, "static_txt7", 470, 60, 200, 30),
+                 Piece(kStaticText, "static_txt8", 30, 20, 400, 30), Piece(kButton, "currency_btn211", 500, 10, 160, 50)};
+    return root;
+}
+
+LayoutPiece MarriageGiftRowTree()
+{
+    LayoutPiece row = MakePiece(kForm, "weddinggift_flip", 0, 0, 640, 60, true);
+    row.kids = {Piece(kStaticImage, "currency_btn21", 0, 0, 640, 60), Piece(kStaticText, "static_txt1", 10, 15, 200, 30),
+                Piece(kStaticText, "static_txt2", 230, 15, 200, 30), Piece(kStaticText, "static_txt3", 450, 15, 180, 30)};
+    return row;
+}
+
+LayoutPiece MarriageGiveGiftTree()
+{
+    LayoutPiece root = MakePiece(kForm, "attendfeastlist", 230, 120, 500, 400, true);
+    root.kids = {Piece(kStaticText, "static_txt1", 100, 350, 300, 36), Piece(kButton, "currency_btn_close_u21", 440, 340, 50, 50),
+                 Piece(kStaticText, "static_txt2", 20, 300, 460, 40), Piece(kStaticText, "static_txt3", 20, 250, 150, 30),
+                 Piece(kStaticText, "static_txt4", 20, 210, 460, 30), Piece(kStaticText, "static_txt5", 20, 160, 150, 30),
+                 Piece(kEditbox, "static_txt6", 180, 160, 200, 30), Piece(kEditbox, "static_txt7", 180, 120, 200, 30),
+                 Piece(kStaticText, "static_txt8", 20, 80, 460, 30), Piece(kButton, "currency_btn_carmine_u1", 170, 10, 160, 56)};
+    return root;
+}
+
+LayoutPiece MarriageFeastJoinTree()
+{
+    LayoutPiece root = MakePiece(kForm, "feastlist_join", 230, 100, 500, 440, true);
+    root.kids = {Piece(kButton, "currency_btn_close_u21", 440, 380, 50, 50), Piece(kButton, "currency_btn211", 170, 10, 160, 56)};
+    for (int i = 1; i <= 12; ++i)
+        root.kids.push_back(Piece(kStaticText, "static_txt" + std::to_string(i), i % 2 ? 20.f : 260.f,
+                                  390.f - 50.f * static_cast<float>((i - 1) / 2), 220, 30));
+    return root;
+}
+
 bool SaveMarriageAssets(const std::string& root, const LayoutCuts& cuts, bool withShared)
 {
     const std::string dir = root + "/ui/960X640/";
@@ -300,6 +342,10 @@ bool SaveMarriageAssets(const std::string& root, const LayoutCuts& cuts, bool wi
          Save(MarriageMateAttrTree(), dir, "mymate_ab.ui", cuts) && Save(MarriageNoMateTree(), dir, "mate_intr.ui", cuts) &&
          Save(MarriageMateEquipTree(), dir, "mymate_item.ui", cuts) &&
          Save(MarriageMateSkillTree(), dir, "mate_skill.ui", cuts);
+    ok = ok && Save(MarriageGiftListTree(), dir, "weddinggift.ui", cuts) &&
+         Save(MarriageGiftRowTree(), dir, "weddinggift_flip.ui", cuts) &&
+         Save(MarriageGiveGiftTree(), dir, "attendfeastlist.ui", cuts) &&
+         Save(MarriageFeastJoinTree(), dir, "feastlist_join.ui", cuts);
     if (ok && withShared)
         ok = Save(MakePiece(kForm, "itemsbar", 0, 0, 600, 0, true), dir, "itemsbar.ui", cuts);
     return ok;

@@ -18,6 +18,9 @@
 //                           "ui/mymate_item.ui" its equipment view, "ui/mate_intr.ui" the
 //                           page without a spouse
 //   "ui/mate_skill.ui"      the couple skills: the star-map page and the martial-skill page
+//   "ui/weddinggift.ui"     the received gifts, "ui/weddinggift_flip.ui" one gift's row;
+//                           "ui/attendfeastlist.ui" the give-gift form; "ui/feastlist_join.ui"
+//                           the feast offer
 //   "ui/itemsbar.ui"        the empty list container (only with `withShared`: the dev
 //                           server's base package brings its own)
 // `cuts` applies to every layout.
@@ -44,6 +47,10 @@ LayoutPiece MarriageMateAttrTree();
 LayoutPiece MarriageNoMateTree();
 LayoutPiece MarriageMateEquipTree();
 LayoutPiece MarriageMateSkillTree();
+LayoutPiece MarriageGiftListTree();
+LayoutPiece MarriageGiftRowTree();
+LayoutPiece MarriageGiveGiftTree();
+LayoutPiece MarriageFeastJoinTree();
 
 bool SaveMarriageAssets(const std::string& root, const LayoutCuts& cuts = LayoutCuts(), bool withShared = true);
 // The shared yes/no box "ui/updatanews.ui" the divorce confirmation uses, apart: the base

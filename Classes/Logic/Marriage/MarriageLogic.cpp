@@ -67,6 +67,12 @@ CMarriageLogic::~CMarriageLogic()
     CloseMarrySuccessPanel();
     CloseCongratulationPanel();
     DestroyWeddingRequest();
+    DestroyGiftList();
+    DestroyGiveGiftForm();
+    DestroyFoodForm();
+    DestroyGiftNotice();
+    DestroyWedNotice();
+    ClearGiftList();
     DestroySpeakForm();
     DestroyRingChange();
     CloseNewSpeakNotice();
@@ -134,6 +140,11 @@ int CMarriageLogic::MessageProc(unsigned int id, const void* payload, unsigned i
     case 339: CloseDivorceNotice(); break;
     case 345: InitWeddingRequest(); break;
     case 346: DestroyWeddingRequest(); break;
+    case 348: DestroyGiftList(); break;
+    case 350: DestroyGiveGiftForm(); break;
+    case 356: DestroyFoodForm(); break;
+    case 357: DestroyGiftNotice(); break;
+    case 358: DestroyWedNotice(); break;
     case 351: CloseMarrySuccessPanel(); break;
     case 352: CloseCongratulationPanel(); break;
     case 353: CloseSheLYAndWuXuePanel(); break;
@@ -216,6 +227,11 @@ int CMarriageLogic::MessageProc(unsigned int id, const void* payload, unsigned i
         break;
     }
     case 163121: OpenChgRingNotice(); break;
+    case 163107: MsgResGiftList(payload, length); break;
+    case 163112: MsgResWeddingInfo(payload, length); break;
+    case 163113: MsgResEatingInfo(payload, length); break;
+    case 163118: InitGiftNotice(); break;
+    case 163122: MsgResWeddingNotice(payload, length); break;
     case 163116: {
         SMateStarMapInfo map;
         if (!ReadMateStarMap(payload, length, map)) {
@@ -280,7 +296,7 @@ int CMarriageLogic::MessageProc(unsigned int id, const void* payload, unsigned i
     case 163125:
     case 163126: break;  // two Int32 the client has no use for
     default:
-        // The panels still to come (gifts and feasts).
+        // Ids of the range the controller takes nothing from.
         PanelJournal("CMarriageLogic::MessageProc");
         break;
     }

@@ -7,7 +7,8 @@
 // (MarriageProposal.cpp), the success and congratulation panels (MarriageSuccess.cpp), the
 // wedding list and request (MarriageWedding.cpp), divorce (MarriageDivorce.cpp), the leave
 // messages, ring change and notices (MarriageSpeak.cpp), the spouse page (MarriageSpouse.cpp)
-// and its equipment view (MarriageSpouseEquip.cpp), the couple skills (MarriageCoupleSkill.cpp).
+// and its equipment view (MarriageSpouseEquip.cpp), the couple skills (MarriageCoupleSkill.cpp),
+// the wedding gifts, feasts and wedding notices (MarriageGift.cpp).
 
 #include <string>
 #include <vector>
@@ -90,7 +91,8 @@ public:
     void OnBtnCloseRequestClicked(CWidget*);
     const std::vector<SMarriageWeddingInfo>& GetWeddingList() const { return m_vecWeddingList; }
     int GetSelWedding() const { return m_nSelWedding; }
-    int GetDefaultGiftNum(int type) const { return type >= 1 && type <= 3 ? m_nDefaultGiftNum[type - 1] : 0; }
+    // A type outside 1-3 takes type 1's amount, as it takes type 1's text.
+    int GetDefaultGiftNum(int type) const { return m_nDefaultGiftNum[type >= 1 && type <= 3 ? type - 1 : 0]; }
     CWidgetForm* GetWeddingRequest() const { return m_pWeddingRequest; }
     // 330: the spouse page goes into "mymate_form" of the open "wedding" window when that
     // container is empty. 331: it goes again.
@@ -214,6 +216,51 @@ public:
     CWidgetForm* GetDivorceConfirm() const { return m_pDivorceConfirm; }
     CWidgetForm* GetAgreeDivorceForm() const { return m_pAgreeDivorceForm; }
     CWidgetForm* GetAgreeDivIcon() const { return m_pAgreeDivIcon; }
+
+    // --- wedding gifts, feasts and notices (MarriageGift.cpp) ---
+    void MsgResGiftList(const void* payload, unsigned int length);
+    void MsgResWeddingInfo(const void* payload, unsigned int length);
+    void MsgResEatingInfo(const void* payload, unsigned int length);
+    void MsgResWeddingNotice(const void* payload, unsigned int length);
+    void ClearGiftList();
+    bool InitGiftList(int total);
+    bool InitGiftItem(int index);
+    // The gift list's scroll callback: the row that left the visible range goes, the one
+    // that entered is built (-1 for none).
+    void UpdateGiftItem(int left, int entered);
+    void DestroyGiftList();
+    bool InitGiveGiftForm(const SWeddingInfo& info);
+    void DestroyGiveGiftForm();
+    bool InitFoodForm(const SWeddingFoodInfo& info);
+    void DestroyFoodForm();
+    bool InitGiftNotice();
+    void DestroyGiftNotice();
+    bool InitWedNotice();
+    void DestroyWedNotice();
+    void OnBtnGetClicked(CWidget*);
+    void OnBtnCloseGetClicked(CWidget*);
+    void OnGiftItemClicked(CWidget* row);
+    void OnBtnGiveClicked(CWidget*);
+    void OnBtnCloseGiveClicked(CWidget*);
+    void OnGiftBeginInput(CWidget*);
+    void OnGiftEndInput(CWidget*);
+    void OnGiftNumChange(const std::string& text);
+    void OnBtnEatBtnClicked(CWidget*);
+    void OnBtnCloseFoodClicked(CWidget*);
+    void OnBtnCloseGNoticeClicked(CWidget*);
+    void OnBtnLookClicked(CWidget*);
+    void OnBtnCloseWedNoticeClicked(CWidget*);
+    CWidgetForm* GetGiftList() const { return m_pGiftList; }
+    CWidgetForm* GetGiveGiftForm() const { return m_pGiveGiftForm; }
+    CWidgetForm* GetFoodForm() const { return m_pFoodForm; }
+    CWidgetForm* GetGiftNotice() const { return m_pGiftNotice; }
+    CWidgetForm* GetWeddingNotice() const { return m_pWeddingNotice; }
+    const std::vector<SMarriageRedEnvelopeInfo*>& GetGifts() const { return m_vecGiftList; }
+    int GetGiftNum() const { return m_nGiftNum; }
+    int GetGiveGiftType() const { return m_nGiveGiftType; }
+    unsigned long long GetGiveWeddingId() const { return m_llGiveWeddingId; }
+    unsigned long long GetFoodId1() const { return m_llFoodId1; }
+    unsigned long long GetFoodId2() const { return m_llFoodId2; }
 
     // --- the success and congratulation panels (MarriageSuccess.cpp) ---
     void OpenMarrySuccessPanel(const SMarrySuccessInfo& info);
@@ -394,6 +441,22 @@ private:
     std::vector<SMarriageWeddingInfo> m_vecWeddingList;
     int m_nDefaultGiftNum[3] = {0, 0, 0};
     int m_nSelWedding = -1;
+    // Gifts and feasts.
+    CWidgetForm* m_pGiftList = nullptr;
+    CWindowHolder m_giftList{m_pGiftList};
+    CWidgetForm* m_pGiveGiftForm = nullptr;
+    CWindowHolder m_giveGift{m_pGiveGiftForm};
+    CWidgetForm* m_pFoodForm = nullptr;
+    CWindowHolder m_food{m_pFoodForm};
+    CWidgetForm* m_pGiftNotice = nullptr;
+    CWidgetForm* m_pWeddingNotice = nullptr;
+    CStaticImage* m_pGiftSelMark = nullptr;  // retained
+    std::vector<SMarriageRedEnvelopeInfo*> m_vecGiftList;
+    int m_nGiveGiftType = 1;
+    int m_nGiftNum = 0;
+    unsigned long long m_llGiveWeddingId = ~0ull;
+    unsigned long long m_llFoodId1 = ~0ull;
+    unsigned long long m_llFoodId2 = ~0ull;
 
     // Leave messages, ring change and notices.
     CWidgetForm* m_pSpeakForm = nullptr;

@@ -207,4 +207,70 @@ bool ReadMateSkills(const void* payload, unsigned int length, std::vector<SSkill
     return true;
 }
 
+bool ReadGiftList(const void* payload, unsigned int length, std::vector<SMarriageRedEnvelopeInfo>& out, int& total)
+{
+    CDataParse in(payload, length, true);
+    const int n = in.ReadINT16();
+    std::vector<SMarriageRedEnvelopeInfo> gifts;
+    for (int i = 0; i < n && !in.Failed(); ++i) {
+        SMarriageRedEnvelopeInfo g;
+        g.llGiverId = in.ReadINT_64();
+        g.strGiverName = in.ReadString();
+        g.nValue1 = in.ReadINT();
+        g.nValue2 = in.ReadINT();
+        gifts.push_back(g);
+    }
+    const int sum = in.ReadINT();
+    in.ReadINT8();
+    if (in.Failed())
+        return false;
+    out.swap(gifts);
+    total = sum;
+    return true;
+}
+
+bool ReadWeddingInfo(const void* payload, unsigned int length, SWeddingInfo& out)
+{
+    CDataParse in(payload, length, true);
+    SWeddingInfo info;
+    info.strFirstName = in.ReadString();
+    info.strSecondName = in.ReadString();
+    info.nValue1 = in.ReadINT();
+    info.llWeddingId = in.ReadINT_64();
+    info.llOtherId = in.ReadINT_64();
+    info.nValue2 = in.ReadINT();
+    info.byType = in.ReadUINT8();
+    if (in.Failed())
+        return false;
+    out = info;
+    return true;
+}
+
+bool ReadEatingInfo(const void* payload, unsigned int length, SWeddingFoodInfo& out)
+{
+    CDataParse in(payload, length, true);
+    SWeddingFoodInfo info;
+    info.strFirstName = in.ReadString();
+    info.strSecondName = in.ReadString();
+    info.nValue1 = in.ReadINT();
+    info.nValue2 = in.ReadINT();
+    info.nValue3 = in.ReadINT();
+    info.llFirstId = in.ReadINT_64();
+    info.llSecondId = in.ReadINT_64();
+    info.byType = in.ReadUINT8();
+    if (in.Failed())
+        return false;
+    out = info;
+    return true;
+}
+
+bool ReadWeddingNotice(const void* payload, unsigned int length)
+{
+    CDataParse in(payload, length, true);
+    in.ReadINT8();
+    in.ReadINT8();
+    in.ReadINT8();
+    return !in.Failed();
+}
+
 }  // namespace Dax

@@ -17,6 +17,10 @@
 //   163111  Int64 player, a leave list
 //   163116  UInt8 map, UInt8 star, Int16 rounds, Int32 strength map, Int32 strength star
 //   163117  Int32 unused, Int16 n, n x (Int64 id, Int32 skill, Int32 level, Int16 m, m x 2 Int32)
+//   163107  Int16 n, n x (Int64 giver, String name, Int32 value, Int32 value), Int32 total, Int8 flag
+//   163112  String first, String second, Int32 value, Int64 wedding, Int64 other, Int32 value, Int8 type
+//   163113  String first, String second, 3 x Int32, Int64 first, Int64 second, Int8 type
+//   163122  3 x Int8
 //   a leave list: UInt16 n, n x (Int32 time, String sender, String text, Int8 mark, Int64 number)
 
 #include <string>
@@ -91,5 +95,43 @@ struct SMateStarMapInfo {
 bool ReadMateStarMap(const void* payload, unsigned int length, SMateStarMapInfo& out);
 // 163117: the spouse's martial skills, appended to `out` only when whole.
 bool ReadMateSkills(const void* payload, unsigned int length, std::vector<SSkillInfo>& out);
+
+// One received wedding gift (163107).
+struct SMarriageRedEnvelopeInfo {
+    unsigned long long llGiverId;
+    std::string strGiverName;
+    int nValue1;
+    int nValue2;
+    SMarriageRedEnvelopeInfo() : llGiverId(0), nValue1(0), nValue2(0) {}
+};
+// The gifts and the total, filled only when the message was whole.
+bool ReadGiftList(const void* payload, unsigned int length, std::vector<SMarriageRedEnvelopeInfo>& out, int& total);
+
+// One wedding's details for the give-gift form (163112).
+struct SWeddingInfo {
+    std::string strFirstName;
+    std::string strSecondName;
+    int nValue1 = 0;
+    unsigned long long llWeddingId = ~0ull;
+    unsigned long long llOtherId = ~0ull;
+    int nValue2 = 0;
+    unsigned char byType = 0;
+};
+bool ReadWeddingInfo(const void* payload, unsigned int length, SWeddingInfo& out);
+
+// One feast offer (163113).
+struct SWeddingFoodInfo {
+    std::string strFirstName;
+    std::string strSecondName;
+    int nValue1 = 0;
+    int nValue2 = 0;
+    int nValue3 = 0;
+    unsigned long long llFirstId = ~0ull;
+    unsigned long long llSecondId = ~0ull;
+    unsigned char byType = 0;
+};
+bool ReadEatingInfo(const void* payload, unsigned int length, SWeddingFoodInfo& out);
+// 163122: three bytes the client does not use; false when they are not all there.
+bool ReadWeddingNotice(const void* payload, unsigned int length);
 
 }  // namespace Dax

@@ -2514,6 +2514,41 @@ void MarriageSeeds()
     skill.pairs = {{1, 2}};
     Seed("marriage_messages", "martial-skills", Prefixed({15}, fixtures::MateSkills({skill, skill})));
     Seed("marriage_messages", "couple-skills-tab", Prefixed({16}, std::string(1, '\x02')));
+    fixtures::GiftEntry gift;
+    gift.giverId = 7002;
+    gift.giverName = "阿牛";
+    gift.value1 = 520;
+    gift.value2 = 1;
+    Seed("marriage_messages", "gifts", Prefixed({17}, fixtures::GiftList({gift, gift}, 1040)));
+    Seed("marriage_messages", "gifts-empty", Prefixed({17}, fixtures::GiftList({}, 0)));
+    fixtures::WeddingDetails details;
+    details.first = "阿牛";
+    details.second = "阿秀";
+    details.weddingId = 31;
+    details.type = 2;
+    Seed("marriage_messages", "wedding-details", Prefixed({18}, details.Encode()));
+    fixtures::FeastOffer offer;
+    offer.first = "阿牛";
+    offer.second = "阿秀";
+    offer.firstId = 31;
+    offer.secondId = 32;
+    Seed("marriage_messages", "feast", Prefixed({19}, offer.Encode()));
+    Seed("marriage_messages", "wedding-notice", Prefixed({20}, fixtures::WeddingNotice(1, 2, 3)));
+}
+
+// --- the flower event: the first byte the message (targets/flower_messages.cpp) ---
+void FlowerSeeds()
+{
+    fixtures::FlowerRank giver;
+    giver.playerId = 7002;
+    giver.name = "阿牛";
+    giver.flowers = 999;
+    fixtures::FlowerRank receiver = giver;
+    receiver.playerId = 7001;
+    receiver.name = "阿秀";
+    Seed("flower_messages", "rankings", Prefixed({0}, fixtures::FlowerTop({giver, giver}, {receiver}, 99, 9)));
+    Seed("flower_messages", "rankings-empty", Prefixed({0}, fixtures::FlowerTop({}, {}, 0, 0)));
+    Seed("flower_messages", "rankings-negative", Prefixed({0}, fixtures::FlowerTop({}, {receiver}, 0, 0, -2)));
 }
 
 // --- the stall market: an index into the target's ids, then the payload ---
@@ -2729,6 +2764,7 @@ int main(int argc, char** argv)
     HuntSeeds();
     GuildDiplomacySeeds();
     MarriageSeeds();
+    FlowerSeeds();
     TradeSeeds();
     StallSeeds();
     return g_ok ? 0 : 1;

@@ -15,7 +15,7 @@
 namespace {
 
 const unsigned int kIds[] = {163101, 163102, 163103, 163109, 163114, 163119, 163120, 163124, 333, 342, 344, 163108,
-                            163110, 163111, 163116, 163117, 354};
+                            163110, 163111, 163116, 163117, 354, 163107, 163112, 163113, 163122};
 
 std::string Summary(const Dax::CMarriageLogic& logic)
 {
@@ -26,6 +26,11 @@ std::string Summary(const Dax::CMarriageLogic& logic)
         s += std::to_string(id) + ",";
     for (const Dax::SMarriageWeddingInfo& w : logic.GetWeddingList())
         s += std::to_string(w.llWeddingId) + ";";
+    s += "|";
+    for (const Dax::SMarriageRedEnvelopeInfo* g : logic.GetGifts())
+        s += std::to_string(g->llGiverId) + g->strGiverName + ";";
+    s += "|" + std::to_string(logic.GetGiveWeddingId()) + "|" + std::to_string(logic.GetGiftNum()) + "|" +
+         std::to_string(logic.GetFoodId1()) + "|" + std::to_string(logic.GetFoodId2());
     return s;
 }
 
@@ -141,6 +146,38 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         fuzz::Check(whole == (length >= 12), "the location takes its 12 bytes");
         break;
     }
+    case 163107: {
+        std::vector<Dax::SMarriageRedEnvelopeInfo> gifts;
+        int total = 0;
+        whole = Dax::ReadGiftList(body, length, gifts, total);
+        if (whole) {
+            size_t n = 2 + 4 + 1;
+            for (const Dax::SMarriageRedEnvelopeInfo& g : gifts)
+                n += 20 + g.strGiverName.size();
+            fuzz::Check(n <= length, "the gift list was read past its bytes");
+        }
+        break;
+    }
+    case 163112: {
+        Dax::SWeddingInfo info;
+        whole = Dax::ReadWeddingInfo(body, length, info);
+        if (whole)
+            fuzz::Check(33 + info.strFirstName.size() + info.strSecondName.size() <= length,
+                        "the wedding details were read past their bytes");
+        break;
+    }
+    case 163113: {
+        Dax::SWeddingFoodInfo info;
+        whole = Dax::ReadEatingInfo(body, length, info);
+        if (whole)
+            fuzz::Check(37 + info.strFirstName.size() + info.strSecondName.size() <= length,
+                        "the feast offer was read past its bytes");
+        break;
+    }
+    case 163122:
+        whole = Dax::ReadWeddingNotice(body, length);
+        fuzz::Check(whole == (length >= 3), "the wedding notice takes its 3 bytes");
+        break;
     default: {
         int value = 0;
         whole = Dax::ReadNewRing(body, length, value);
@@ -169,6 +206,26 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         return fixtures::WeddingList({e});
     }();
     logic->MessageProc(163108, kWeddings.data(), static_cast<unsigned int>(kWeddings.size()));
+    static const std::string kGifts = [] {
+        fixtures::GiftEntry g;
+        g.giverId = 88;
+        g.giverName = "乙";
+        return fixtures::GiftList({g}, 5);
+    }();
+    static const std::string kDetails = [] {
+        fixtures::WeddingDetails d;
+        d.weddingId = 66;
+        return d.Encode();
+    }();
+    static const std::string kOffer = [] {
+        fixtures::FeastOffer o;
+        o.firstId = 5;
+        o.secondId = 6;
+        return o.Encode();
+    }();
+    logic->MessageProc(163107, kGifts.data(), static_cast<unsigned int>(kGifts.size()));
+    logic->MessageProc(163112, kDetails.data(), static_cast<unsigned int>(kDetails.size()));
+    logic->MessageProc(163113, kOffer.data(), static_cast<unsigned int>(kOffer.size()));
     const std::string before = Summary(*logic);
     logic->MessageProc(id, body, length);
     if (!whole)

@@ -325,6 +325,9 @@ private:
     void _ReleaseBangHuiWaters();
     // The guild tree's buttons follow its fruits as the own page's do.
     void _DealBangHuiButtons();
+    // A water and pick button pair enabled by what the fruits need, each with its hint.
+    void _DealButtonPair(CButton* water, CButton* pick, engine::RefPtr<engine::Node>& waterHint,
+                         engine::RefPtr<engine::Node>& pickHint, bool needWater, bool canPick);
     // Global constant 125; false when the table lacks it.
     bool _GuildPickMax(int& most) const;
     void _RaiseTooManyPicks();

@@ -521,27 +521,7 @@ void CGodTree::DealWaterPickBtn()
 {
     if (!m_myTree.GetWindow() || !m_pWaterBtn || !m_pPickBtn)
         return;
-    const bool needWater = IsHaveNeedWater();
-    const bool canPick = IsHaveCanPick();
-    m_pWaterBtn->SetIsEnable(needWater);
-    if (needWater) {
-        if (!m_pWaterHint && m_bShowHint && !m_bHintMissing) {
-            m_pWaterHint = HintOn(m_pWaterBtn);
-            m_bHintMissing = !m_pWaterHint;
-        }
-    } else {
-        _RemoveHint(m_pWaterHint);
-    }
-    m_pPickBtn->SetIsEnable(canPick);
-    if (canPick) {
-        // The water hint comes first.
-        if (!needWater && m_bShowHint && !m_pPickHint && !m_bHintMissing) {
-            m_pPickHint = HintOn(m_pPickBtn);
-            m_bHintMissing = !m_pPickHint;
-        }
-    } else {
-        _RemoveHint(m_pPickHint);
-    }
+    _DealButtonPair(m_pWaterBtn, m_pPickBtn, m_pWaterHint, m_pPickHint, IsHaveNeedWater(), IsHaveCanPick());
     _DealBangHuiButtons();
 }
 
@@ -549,25 +529,31 @@ void CGodTree::_DealBangHuiButtons()
 {
     if (!m_bangHui.GetWindow() || !m_pBangHuiWaterBtn || !m_pBangHuiPickBtn)
         return;
-    const bool needWater = IsBangHuiHaveNeedWater();
-    const bool canPick = IsBangHuiHaveCanPick();
-    m_pBangHuiWaterBtn->SetIsEnable(needWater);
+    _DealButtonPair(m_pBangHuiWaterBtn, m_pBangHuiPickBtn, m_pBangHuiWaterHint, m_pBangHuiPickHint,
+                    IsBangHuiHaveNeedWater(), IsBangHuiHaveCanPick());
+}
+
+void CGodTree::_DealButtonPair(CButton* water, CButton* pick, engine::RefPtr<engine::Node>& waterHint,
+                               engine::RefPtr<engine::Node>& pickHint, bool needWater, bool canPick)
+{
+    water->SetIsEnable(needWater);
     if (needWater) {
-        if (!m_pBangHuiWaterHint && m_bShowHint && !m_bHintMissing) {
-            m_pBangHuiWaterHint = HintOn(m_pBangHuiWaterBtn);
-            m_bHintMissing = !m_pBangHuiWaterHint;
+        if (!waterHint && m_bShowHint && !m_bHintMissing) {
+            waterHint = HintOn(water);
+            m_bHintMissing = !waterHint;
         }
     } else {
-        _RemoveHint(m_pBangHuiWaterHint);
+        _RemoveHint(waterHint);
     }
-    m_pBangHuiPickBtn->SetIsEnable(canPick);
+    pick->SetIsEnable(canPick);
     if (canPick) {
-        if (!needWater && m_bShowHint && !m_pBangHuiPickHint && !m_bHintMissing) {
-            m_pBangHuiPickHint = HintOn(m_pBangHuiPickBtn);
-            m_bHintMissing = !m_pBangHuiPickHint;
+        // The water hint comes first.
+        if (!needWater && m_bShowHint && !pickHint && !m_bHintMissing) {
+            pickHint = HintOn(pick);
+            m_bHintMissing = !pickHint;
         }
     } else {
-        _RemoveHint(m_pBangHuiPickHint);
+        _RemoveHint(pickHint);
     }
 }
 

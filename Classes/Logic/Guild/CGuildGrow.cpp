@@ -271,10 +271,7 @@ void CGuildGrow::FlushUI(const void* payload, unsigned int length)
 void CGuildGrow::CloseDataUI()
 {
     engine::RemoveAndRelease(m_relationHighlight);
-    std::vector<engine::RefPtr<CWidgetForm> > rows;
-    rows.swap(m_rows);
-    for (engine::RefPtr<CWidgetForm>& row : rows)
-        engine::RemoveAndRelease(row);
+    guildgrow::ReleaseRows(m_rows);
     m_list.Close();
 }
 

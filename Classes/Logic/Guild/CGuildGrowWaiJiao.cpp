@@ -574,10 +574,7 @@ void CGuildGrow::CloseWaJiaoAddForm()
 void CGuildGrow::clearWaiJiaoFrom()
 {
     engine::RemoveAndRelease(m_findHighlight);
-    std::vector<engine::RefPtr<CWidgetForm> > lines;
-    lines.swap(m_findLines);
-    for (engine::RefPtr<CWidgetForm>& line : lines)
-        engine::RemoveAndRelease(line);
+    guildgrow::ReleaseRows(m_findLines);
     m_findList.Close();
 }
 

@@ -227,10 +227,7 @@ void CGuildMemberList::CloseUI()
     m_nListKind = 1;
     m_sortedMembers.clear();
     engine::RemoveAndRelease(m_rowHighlight);
-    std::vector<engine::RefPtr<CWidgetForm> > rows;
-    rows.swap(m_rows);
-    for (engine::RefPtr<CWidgetForm>& row : rows)
-        engine::RemoveAndRelease(row);
+    guildgrow::ReleaseRows(m_rows);
     engine::RemoveAndRelease(m_listContainer);
     m_page.Close();
     m_pParentForm = nullptr;
@@ -313,10 +310,7 @@ void CGuildMemberList::RequestMember()
 void CGuildMemberList::ClearScrollUI()
 {
     engine::RemoveAndRelease(m_rowHighlight);
-    std::vector<engine::RefPtr<CWidgetForm> > rows;
-    rows.swap(m_rows);
-    for (engine::RefPtr<CWidgetForm>& row : rows)
-        engine::RemoveAndRelease(row);
+    guildgrow::ReleaseRows(m_rows);
     engine::RemoveAndRelease(m_listContainer);
 }
 

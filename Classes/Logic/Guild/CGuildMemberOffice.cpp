@@ -346,10 +346,7 @@ void CGuildMemberList::UpdateZhouWeiPlayer()
 void CGuildMemberList::ClearUserFormList()
 {
     engine::RemoveAndRelease(m_recruitHighlight);
-    std::vector<engine::RefPtr<CWidgetForm> > rows;
-    rows.swap(m_recruitRows);
-    for (engine::RefPtr<CWidgetForm>& row : rows)
-        engine::RemoveAndRelease(row);
+    guildgrow::ReleaseRows(m_recruitRows);
     engine::RemoveAndRelease(m_recruitContainer);
 }
 

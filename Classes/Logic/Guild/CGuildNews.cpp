@@ -178,10 +178,7 @@ void CGuildNews::CloseUI()
 void CGuildNews::ClearListData()
 {
     engine::RemoveAndRelease(m_highlight);
-    std::vector<engine::RefPtr<CWidgetForm> > rows;
-    rows.swap(m_rows);
-    for (engine::RefPtr<CWidgetForm>& row : rows)
-        engine::RemoveAndRelease(row);
+    guildgrow::ReleaseRows(m_rows);
     engine::RemoveAndRelease(m_rankContainer);
 }
 

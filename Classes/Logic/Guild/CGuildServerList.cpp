@@ -179,10 +179,7 @@ const UIGuildInfo* CGuildServerList::GetGuildInfo(unsigned long long guildId) co
 
 void CGuildServerList::ClearOtherUI()
 {
-    std::vector<engine::RefPtr<CWidgetForm> > rows;
-    rows.swap(m_rows);
-    for (engine::RefPtr<CWidgetForm>& row : rows)
-        engine::RemoveAndRelease(row);
+    guildgrow::ReleaseRows(m_rows);
     engine::RemoveAndRelease(m_highlight);
     engine::RemoveAndRelease(m_rowContainer);
     m_llSelectedGuildId = 0;

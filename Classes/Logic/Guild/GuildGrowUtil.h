@@ -3,8 +3,10 @@
 // mistyped widget, the panel colours and the posting helpers.
 
 #include <string>
+#include <vector>
 
 #include "Config/LanguageWordsMgr.h"
+#include "Engine/RefPtr.h"
 #include "SDK/gui/CButton.h"
 #include "SDK/gui/CStaticText.h"
 #include "SDK/gui/CWidgetForm.h"
@@ -12,6 +14,16 @@
 
 namespace Dax {
 namespace guildgrow {
+
+// Drops a list's rows: the list is emptied before the first row leaves its parent, so code
+// run by the removal finds it empty.
+inline void ReleaseRows(std::vector<engine::RefPtr<CWidgetForm>>& held)
+{
+    std::vector<engine::RefPtr<CWidgetForm>> rows;
+    rows.swap(held);
+    for (engine::RefPtr<CWidgetForm>& row : rows)
+        engine::RemoveAndRelease(row);
+}
 
 template <class T>
 T* Child(CWidgetForm* form, const char* name)

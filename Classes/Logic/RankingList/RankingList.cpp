@@ -903,15 +903,11 @@ void CRankingList::_OnEquipIconClick(CWidget* widget)
 void CRankingList::_ShowInfoFPInfo(CWidgetForm* form)
 {
     if (!_PaneReady() || !form) return;
-    if (m_pSelected->RankingType() != 7) {
-        _Fail("the selected ranking data is not fight power when to show it");
+    const RankingDataFP* fp =
+        _Selected<RankingDataFP>(7, "the selected ranking data is not fight power when to show it",
+                                 "the select data exchange to fight power data failed.");
+    if (!fp)
         return;
-    }
-    const RankingDataFP* fp = dynamic_cast<const RankingDataFP*>(m_pSelected);
-    if (!fp) {
-        _Fail("the select data exchange to fight power data failed.");
-        return;
-    }
     CWidgetForm* pane = CWidgetForm::Node("ui/top_zhandouli.ui");
     if (!pane) {
         _Fail("init fight power ui failed.");
@@ -935,15 +931,10 @@ void CRankingList::_ShowInfoFPInfo(CWidgetForm* form)
 void CRankingList::_ShowInfoMKInfo(CWidgetForm* form)
 {
     if (!_PaneReady() || !form) return;
-    if (m_pSelected->RankingType() != 5) {
-        _Fail("the selected ranking data is not multi kill when to show it");
+    const RankingDataMK* mk = _Selected<RankingDataMK>(5, "the selected ranking data is not multi kill when to show it",
+                                                       "the select data exchange to multi kill data failed.");
+    if (!mk)
         return;
-    }
-    const RankingDataMK* mk = dynamic_cast<const RankingDataMK*>(m_pSelected);
-    if (!mk) {
-        _Fail("the select data exchange to multi kill data failed.");
-        return;
-    }
     CWidgetForm* pane = CWidgetForm::Node("ui/top_lianzhan.ui");
     if (!pane) {
         _Fail("init multi kill ui failed.");
@@ -981,15 +972,10 @@ void CRankingList::_ShowInfoMKInfo(CWidgetForm* form)
 void CRankingList::_ShowInfoSkillInfo(CWidgetForm* form)
 {
     if (!_PaneReady() || !form) return;
-    if (m_pSelected->RankingType() != 3) {
-        _Fail("the selected ranking data is not skill when to show it");
+    const RankingDataSkill* skill = _Selected<RankingDataSkill>(
+        3, "the selected ranking data is not skill when to show it", "the select data exchange to skill data failed.");
+    if (!skill)
         return;
-    }
-    const RankingDataSkill* skill = dynamic_cast<const RankingDataSkill*>(m_pSelected);
-    if (!skill) {
-        _Fail("the select data exchange to skill data failed.");
-        return;
-    }
     CWidgetForm* pane = CWidgetForm::Node("ui/top_wugong.ui");
     if (!pane) {
         _Fail("init skill ui failed.");

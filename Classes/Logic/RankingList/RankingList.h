@@ -117,7 +117,6 @@ private:
     bool _PaneReady() const;
     void _SetNearHints(bool visible);
     const std::vector<RankingDataBase*>* _ShownList();
-    // The selected record as a pet or a mount, with the report of its pane when it is not one.
     // The selected record as the pane's kind, or null with the pane's line.
     template <class T>
     const T* _Selected(int type, const char* notType, const char* badCast) const
@@ -130,6 +129,7 @@ private:
         if (!data) _Fail(badCast);
         return data;
     }
+    // The selected record as a pet or a mount, with the report of its pane when it is not one.
     const RankingDataPet* _SelectedPet(const char* notType) const;
     const RankingDataHorse* _SelectedHorse(const char* notType) const;
     // The item icons' three batch layers added to a pane; false after the report.

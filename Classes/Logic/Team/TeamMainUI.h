@@ -141,6 +141,8 @@ private:
 
     bool _InitTeamMainUI();
     bool _InitRoleTeam();
+    // A map tab's four buttons: captions, handlers, the last two enabled.
+    void _SetUpTabButtons(CButton* const (&buttons)[4], const int (&labels)[4], const WidgetCallBack (&handlers)[4]);
     bool _InitMapTeam();
     bool _InitMapPlayer();
     bool _InitTeamListForm();

@@ -107,6 +107,17 @@ bool RowTexts(CWidgetForm* row, CStaticText* (&texts)[5])
 
 // ---- set-up ----
 
+void CTeamMainUI::_SetUpTabButtons(CButton* const (&buttons)[4], const int (&labels)[4],
+                                   const WidgetCallBack (&handlers)[4])
+{
+    for (int i = 0; i < 4; ++i) {
+        buttons[i]->SetText(UIText(labels[i]));
+        buttons[i]->SetEventListener(this, handlers[i]);
+    }
+    buttons[2]->SetIsEnable(true);
+    buttons[3]->SetIsEnable(true);
+}
+
 bool CTeamMainUI::_InitMapTeam()
 {
     m_window.Bind("form_fujinduiwu", m_pPages[1]);
@@ -118,16 +129,11 @@ bool CTeamMainUI::_InitMapTeam()
     if (!m_window.AllBound() || !m_pTabButtons[1] || !_InitTeamListForm())
         return false;
     static const int kLabels[4] = {101710009, 101710008, 101710007, 101710006};
-    for (int i = 0; i < 4; ++i)
-        m_pTeamButtons[i]->SetText(UIText(kLabels[i]));
-    m_pTeamButtons[3]->SetIsEnable(true);
-    m_pTeamButtons[2]->SetIsEnable(true);
     static const WidgetCallBack kHandlers[4] = {static_cast<WidgetCallBack>(&CTeamMainUI::_ShuaXinClicked),
                                                 static_cast<WidgetCallBack>(&CTeamMainUI::_ApplyTeamClicked),
                                                 static_cast<WidgetCallBack>(&CTeamMainUI::_MapAddFriendClicked),
                                                 static_cast<WidgetCallBack>(&CTeamMainUI::_SeeCaptainClicked)};
-    for (int i = 0; i < 4; ++i)
-        m_pTeamButtons[i]->SetEventListener(this, kHandlers[i]);
+    _SetUpTabButtons(m_pTeamButtons, kLabels, kHandlers);
     CCurrentMapTeam* teams = CCurrentMapTeam::GetInstance();
     if (!teams)
         return false;
@@ -150,16 +156,11 @@ bool CTeamMainUI::_InitMapPlayer()
     if (!m_window.AllBound() || !m_pTabButtons[2] || !_InitPlayerTeamListForm())
         return false;
     static const int kLabels[4] = {101710004, 101710003, 101710002, 101710001};
-    for (int i = 0; i < 4; ++i)
-        m_pPlayerButtons[i]->SetText(UIText(kLabels[i]));
-    m_pPlayerButtons[2]->SetIsEnable(true);
-    m_pPlayerButtons[3]->SetIsEnable(true);
     static const WidgetCallBack kHandlers[4] = {static_cast<WidgetCallBack>(&CTeamMainUI::_PlayerShuaXinClicked),
                                                 static_cast<WidgetCallBack>(&CTeamMainUI::_InviteClicked),
                                                 static_cast<WidgetCallBack>(&CTeamMainUI::_PlayerAddFriendClicked),
                                                 static_cast<WidgetCallBack>(&CTeamMainUI::_SeeDataClicked)};
-    for (int i = 0; i < 4; ++i)
-        m_pPlayerButtons[i]->SetEventListener(this, kHandlers[i]);
+    _SetUpTabButtons(m_pPlayerButtons, kLabels, kHandlers);
     _UpdateMapPlayerUI();
     return true;
 }

@@ -7,6 +7,7 @@
 #include "Engine/TouchDispatcher.h"
 #include "Logic/Friend/FriendsLogic.h"
 #include "Logic/Guild/CGuildManager.h"
+#include "Logic/OtherPlayer/OtherPlayerRecords.h"
 #include "Logic/Setting/CSystemSetting.h"
 #include "Logic/Trade/TradeSystem.h"
 #include "Message/CPublicDispatcher.h"
@@ -238,13 +239,8 @@ void CInterfaceFunEx::_Reset() {
 
 void CInterfaceFunEx::_OnView(CWidget* widget) {
     (void)widget;
-    for (char which : {0, 1}) {
-        CDataBuff request;
-        request.PushInt(MsgId::kPlayerRecordRequest);
-        request.PushUInt64(m_llPlayerId);
-        request.PushChar(which);
-        Request(request);
-    }
+    SendViewPlayer(static_cast<uint64_t>(m_llPlayerId), 0);
+    SendViewPlayer(static_cast<uint64_t>(m_llPlayerId), 1);
     _Reset();
 }
 

@@ -316,6 +316,28 @@ TEST_F(OtherMount, TheCompareViewTogglesAndKeepsOnePageAsTheTabsChange)
     EXPECT_EQ(Window(uiw::kCompareForm), nullptr);
 }
 
+TEST_F(OtherMount, TheCompareCloseMessageClosesOnlyTheView)
+{
+    ASSERT_NO_FATAL_FAILURE(EnterMount());
+    ASSERT_NO_FATAL_FAILURE(Show(Player("李四")));
+    ASSERT_NO_FATAL_FAILURE(Compare());
+    ASSERT_NE(View()->GetCompareWindow(), nullptr);
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round == 0 ? "the view open" : "no view open");
+        TakeHandled();
+        Post(MsgId::kOtherCompareClose);
+        ASSERT_TRUE(UntilHandled(MsgId::kOtherCompareClose));
+        Frames(1);
+        ASSERT_NE(View(), nullptr) << "the panel stays";
+        EXPECT_EQ(View()->GetCompareWindow(), nullptr);
+        EXPECT_EQ(Window(uiw::kCompareForm), nullptr);
+    }
+    // The toggle opens it again afterwards.
+    ASSERT_NO_FATAL_FAILURE(Compare());
+    EXPECT_NE(View()->GetCompareWindow(), nullptr);
+    EXPECT_NE(ComparePage(), nullptr);
+}
+
 TEST_F(OtherMount, TheComparePageShowsTheHerosMountByItsGrade)
 {
     m_level = 40;

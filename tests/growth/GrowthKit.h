@@ -7,7 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "../hud/HudFixture.h"
@@ -189,6 +191,26 @@ protected:
         HudTest::ServerSends(id, payload);
         ASSERT_TRUE(UntilHandled(id)) << id;
         Frames(1);
+        TakeHandled();
+    }
+
+    // As ServerSends, in frames of no time: an effect already playing cannot run out while a
+    // loaded machine takes many frames to hand the message over.
+    void ServerSendsInStillFrames(unsigned int id, const std::string& payload)
+    {
+        HudTest::ServerSends(id, payload);
+        auto handled = [&] {
+            for (const hudtest::Handled& h : m_handled)
+                if (h.id == id)
+                    return true;
+            return false;
+        };
+        for (int i = 0; i < 5000 && !handled(); ++i) {
+            Frames(1, 0.f);
+            std::this_thread::sleep_for(std::chrono::microseconds(200));
+        }
+        ASSERT_TRUE(handled()) << id;
+        Frames(1, 0.f);
         TakeHandled();
     }
 

@@ -97,7 +97,7 @@ TEST_F(StrengthLogic, ResultsUpdateThePieceAndTheCacheAndOnlySuccessPlays)
 
     // A stage-up for the same piece replaces its record and wears the next stage; its
     // effect stands at the default depth.
-    ServerSends(MsgId::kStageUpResult, Result(kSword2, 0, 1, Bless(kSwordId, 0, 0, 4)));
+    ServerSendsInStillFrames(MsgId::kStageUpResult, Result(kSword2, 0, 1, Bless(kSwordId, 0, 0, 4)));
     ASSERT_NE(Worn(kSwordPos), nullptr);
     EXPECT_EQ(Worn(kSwordPos)->GetTempleteId(), static_cast<unsigned>(kSword2));
     EXPECT_EQ(Cache().GetStrengthInfo(kSwordId).stageUpBless, 4);

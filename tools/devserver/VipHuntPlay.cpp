@@ -98,9 +98,15 @@ bool WriteVipHuntContent(const std::string& dir)
     fixtures::TableWriter cells(cellColumns);
     for (int n = 1; n <= kCells; ++n)
         cells.AddRow(fixtures::LayoutRow(cellColumns, {{1, n}, {2, 0}, {3, 0}, {4, 0}, {5, 0}, {6, HuntResponder::CellKind(n)}}));
+    // Filled field by field: GCC 12 under ThreadSanitizer warns of a braced list of these rows.
+    std::vector<fixtures::TopVipRewardRow> rewards(2);
+    for (size_t i = 0; i < rewards.size(); ++i) {
+        rewards[i].id = kDemoItem;
+        rewards[i].num = static_cast<int>(i) + 1;
+    }
     return uiw::SaveVipAssets(dir) && uiw::SaveVipShopAssets(dir) &&
            fixtures::VipTable(grades).WriteFile(dir + "/res/d_vip.res") &&
-           fixtures::WriteTopVipRewardList(dir, {{"", kDemoItem, 1, 0, ""}, {"", kDemoItem, 2, 0, ""}}) &&
+           fixtures::WriteTopVipRewardList(dir, rewards) &&
            cells.WriteFile(dir + "/res/d_explorepalace_map.res");
 }
 

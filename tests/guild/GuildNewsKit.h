@@ -55,8 +55,8 @@ protected:
         ASSERT_NO_FATAL_FAILURE(GuildMembersTest::WriteAssets());
         ASSERT_TRUE(uiw::SaveGuildLayouts(m_assets));
         ASSERT_TRUE(uiw::SaveGuildNewsLayouts(m_assets, m_newsCuts));
-        // The seal holder's icon.
-        ASSERT_TRUE(uiw::ExtendSheet(m_assets + "/ui/currency2.plist", "currency2.pvr",
+        // The seal holder's icon, in the sheet the guild window loads.
+        ASSERT_TRUE(uiw::ExtendSheet(m_assets + "/ui/faction.plist", "faction.pvr",
                                      uiw::FrameStrip({"currency_yuxi.png"}, 60, 60), 60, 60));
     }
 

@@ -6,6 +6,7 @@
 #include "../hud/DemoAssets.h"
 #include "Engine/NinePatch.h"
 #include "SDK/core/CDataBuff.h"
+#include "SDK/gui/CIcon.h"
 
 namespace guildtest {
 namespace {
@@ -300,7 +301,8 @@ protected:
         ASSERT_TRUE(uiw::SaveGuildLayouts(m_assets));
         ASSERT_NO_FATAL_FAILURE(hudtest::CopyBasePackage(
             {"ui/960X640/faction_jianwen.ui", "ui/960X640/faction_jianwen_txt.ui", "ui/960X640/faction_jianwen_btn.ui",
-             "ui/960X640/faction_liebiao.ui", "ui/960X640/faction_liebiao_btn.ui", "ui/960X640/faction_baquan_yuxi.ui"},
+             "ui/960X640/faction_liebiao.ui", "ui/960X640/faction_liebiao_btn.ui", "ui/960X640/faction_baquan_yuxi.ui",
+             "ui/faction.plist", "ui/faction.pvr"},
             [this](const std::string& name) { return Asset(name); }));
     }
 };
@@ -321,10 +323,23 @@ TEST_F(GuildNewsDemoLayoutsTest, BothTabsDrawFromTheBasePackagesLayouts)
     EXPECT_FALSE(DrawnIn(News().GetRows()[0].get()).empty()) << "the contribution row is drawn";
 
     ASSERT_NO_FATAL_FAILURE(OpenTab("currency_4"));
-    ASSERT_NO_FATAL_FAILURE(SendList({ListGuild(kOwnGuild, "[龙]青龙会", 30)}));
+    loopback::GuildRecord seal = ListGuild(kOwnGuild + 1, "玉玺帮", 20);
+    seal.kingCity = 1;
+    ASSERT_NO_FATAL_FAILURE(SendList({ListGuild(kOwnGuild, "[龙]青龙会", 30), seal}));
     ASSERT_NE(ListRow(kOwnGuild), nullptr);
+    ASSERT_NE(ListRow(kOwnGuild + 1), nullptr);
     Frames(1);
     EXPECT_FALSE(DrawnIn(ListRow(kOwnGuild)).empty()) << "the guild row is drawn";
+    // The seal holder's icon comes from the guild window's own sheet in the package.
+    const auto frames = [](uint64_t id) {
+        std::vector<std::string> out;
+        for (const engine::DrawOp& op : DrawnIn(In<Dax::CIcon>(ListRow(id), "icon")))
+            if (op.kind == "sprite")
+                out.push_back(op.detail);
+        return out;
+    };
+    EXPECT_EQ(frames(kOwnGuild + 1), std::vector<std::string>{"currency_yuxi.png"});
+    EXPECT_TRUE(frames(kOwnGuild).empty()) << "no seal on the other row";
 }
 
 }  // namespace

@@ -1037,6 +1037,9 @@ std::map<std::string, std::string> DevServer::ResourceFiles() const
             uiw::SaveGuildPanelLayouts(folder) &&  // the guild's development tab, creation form and dialogs
             uiw::SaveGuildMembersLayouts(folder) &&  // the guild's members tab and its office dialogs
             uiw::SaveGuildNewsLayouts(folder) &&  // the guild's news tab and the server's guild list
+            // The seal holder's icon in the list rides in the sheet the guild window loads.
+            uiw::ExtendSheet(std::string(folder) + "/ui/faction.plist", "faction.pvr",
+                             uiw::FrameStrip({"currency_yuxi.png"}, 24, 24), 24, 24) &&
             uiw::SaveMarriageAssets(folder, uiw::LayoutCuts(), false) &&  // the marriage panels
             uiw::SavePromoterAssets(folder, uiw::LayoutCuts(), false) &&  // the promoter windows
             uiw::SaveLotteryAssets(folder) &&  // the lottery's button (made hidden at the hub's start) and panel

@@ -102,6 +102,19 @@ protected:
         return t ? t->GetText() : std::string("<none>");
     }
 
+    // The glyphs a text drew last frame, and the characters they stand for.
+    static size_t Glyphs(const engine::Node* text)
+    {
+        const std::vector<engine::DrawOp> ops = DrawnIn(text);
+        return static_cast<size_t>(
+            std::count_if(ops.begin(), ops.end(), [](const engine::DrawOp& op) { return op.kind == "sprite"; }));
+    }
+    static size_t Characters(const std::string& utf8)
+    {
+        return static_cast<size_t>(
+            std::count_if(utf8.begin(), utf8.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
+    }
+
     std::vector<std::string> m_omit;
 };
 
@@ -229,22 +242,39 @@ TEST_F(ConsumeConfirmTest, TheMoneyIsLookedAtAgainOnConfirmation)
 TEST_F(ConsumeConfirmTest, TheCostSentenceAndTheCurrencyOfTheLastWholeRequest)
 {
     ASSERT_NO_FATAL_FAILURE(Enter());
-    ASSERT_NO_FATAL_FAILURE(Open(Spend(3, 30).I(128215).I(12).F(true).Bytes()));
-    Frames(1);
-    Dax::CWidgetForm* form = Window("task_ask");
-    ASSERT_NE(form, nullptr);
-    EXPECT_EQ(MainText(), "花费30声望");
-    EXPECT_FALSE(form->GetChild("static_txt2")->isVisible());
-    // What the last frame drew: the sentence, and no gold line under it.
-    EXPECT_FALSE(DrawnIn(form->GetChild("static_txt1")).empty());
-    EXPECT_TRUE(DrawnIn(form->GetChild("static_txt2")).empty());
-    // Kind 1 over the pending reputation request: the box now asks for gold.
-    ASSERT_NO_FATAL_FAILURE(Open(Spend(1, 10).I(133203).L(5).Bytes()));
-    Frames(1);
-    EXPECT_FALSE(Box()->GetPaysReputation());
-    EXPECT_EQ(MainText(), "花费10元宝");
-    EXPECT_TRUE(form->GetChild("static_txt2")->isVisible());
-    EXPECT_FALSE(DrawnIn(form->GetChild("static_txt2")).empty());
+    const std::string goldLine = "t" + std::to_string(CConsumeConfirm::kGoldSecondText);
+    // The fruit tree's kinds, each over a pending reputation request: the box now asks for
+    // gold. Kind 1 comes last and stays pending.
+    const struct {
+        const char* what;
+        std::string payload;
+        std::string sentence;
+    } fruitKinds[] = {
+        {"2 ripening", Spend(2, 150).I(133207).B(1).I(5).Bytes(), "花费150元宝"},
+        {"1 one fruit", Spend(1, 10).I(133203).L(5).Bytes(), "花费10元宝"},
+    };
+    Dax::CWidgetForm* form = nullptr;
+    for (const auto& c : fruitKinds) {
+        SCOPED_TRACE(c.what);
+        ASSERT_NO_FATAL_FAILURE(Open(Spend(3, 30).I(128215).I(12).F(true).Bytes()));
+        Frames(1);
+        form = Window("task_ask");
+        ASSERT_NE(form, nullptr);
+        EXPECT_EQ(MainText(), "花费30声望");
+        EXPECT_FALSE(form->GetChild("static_txt2")->isVisible());
+        // What the last frame drew: the sentence, and no gold line under it.
+        EXPECT_EQ(Glyphs(form->GetChild("static_txt1")), Characters("花费30声望"));
+        EXPECT_TRUE(DrawnIn(form->GetChild("static_txt2")).empty());
+
+        ASSERT_NO_FATAL_FAILURE(Open(c.payload));
+        Frames(1);
+        ASSERT_EQ(Window("task_ask"), form);
+        EXPECT_FALSE(Box()->GetPaysReputation());
+        EXPECT_EQ(MainText(), c.sentence);
+        EXPECT_TRUE(form->GetChild("static_txt2")->isVisible());
+        EXPECT_EQ(Glyphs(form->GetChild("static_txt1")), Characters(c.sentence)) << "the whole sentence";
+        EXPECT_EQ(Glyphs(form->GetChild("static_txt2")), Characters(goldLine)) << "the gold line under it";
+    }
 
     // A cut payload and a kind past 13 keep what is pending.
     const std::string whole = Spend(12, 90).I(176202).L(77).I(1).Bytes();

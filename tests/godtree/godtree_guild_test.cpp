@@ -488,7 +488,16 @@ TEST_F(GodTreeGuild, WateringAnIconAgainReplacesItsTextAndStillAsksForTheTreeAft
     EXPECT_EQ(AtServer(133204, asked + 1).size(), asked + 1);
 }
 
-class GodTreeNoGuild : public GodTreeTest {};
+class GodTreeNoGuild : public GodTreeTest {
+protected:
+    // The glyphs a widget drew last frame.
+    static size_t Glyphs(const engine::Node* node)
+    {
+        const std::vector<engine::DrawOp> ops = DrawnIn(node);
+        return static_cast<size_t>(
+            std::count_if(ops.begin(), ops.end(), [](const engine::DrawOp& op) { return op.kind == "sprite"; }));
+    }
+};
 
 TEST_F(GodTreeNoGuild, AHeroWithoutAGuildGetsThePageThatOpensTheGuildWindow)
 {
@@ -509,6 +518,30 @@ TEST_F(GodTreeNoGuild, AHeroWithoutAGuildGetsThePageThatOpensTheGuildWindow)
     Frames(1);
     EXPECT_EQ(HandledOf(10014).size(), 1u);
     EXPECT_TRUE(Tree()->IsOpened()) << "the tree window stays";
+}
+
+TEST_F(GodTreeNoGuild, ThePageWithoutAGuildIsDrawnWithItsLinesAndItsButton)
+{
+    ASSERT_NO_FATAL_FAILURE(EnterWorld());
+    ASSERT_NO_FATAL_FAILURE(Open());
+    Tap(Tree()->GetMainForm()->GetChild("factiontree"));
+    Frames(2);
+    Dax::CWidgetForm* page = Tree()->GetNoBangHuiTreeForm();
+    ASSERT_NE(page, nullptr);
+    const struct {
+        const char* name;
+        const char* text;
+    } lines[] = {{"static_txt1", "t103210007"}, {"static_txt2", "t103210009"}, {"static_txt3", "t103210010"}};
+    for (const auto& l : lines) {
+        SCOPED_TRACE(l.name);
+        Dax::CStaticText* line = dynamic_cast<Dax::CStaticText*>(page->GetChild(l.name));
+        ASSERT_NE(line, nullptr);
+        EXPECT_EQ(line->GetText(), l.text);
+        EXPECT_EQ(Glyphs(line), std::string(l.text).size()) << "the whole line";
+    }
+    EXPECT_FALSE(DrawnIn(page->GetChild("currency_btn411")).empty()) << "the button to the guild window";
+    EXPECT_TRUE(DrawnIn(Tree()->GetBangHuiTreeChildForm()).empty()) << "the guild tree page is hidden";
+    EXPECT_TRUE(DrawnIn(Tree()->GetMineTreeForm()).empty()) << "the own page is not shown on the guild tab";
 }
 
 class GodTreePageCut : public GodTreeTest, public ::testing::WithParamInterface<const char*> {};

@@ -2,13 +2,15 @@
 // board its play answers opens on the hero's hunt task, which the board and the task
 // logic look up in the dev server's own tables; the task button ends the task at the play
 // (handed in, or paid through the consume confirmation), whose answer turns the board
-// back to its die with the task's news.
+// back to its die with the task's news. The to-do reminder the play's answer gives names
+// the task's monster.
 
 #include <algorithm>
 
 #include "../hud/DemoAssets.h"
 #include "Activity/Task/RoleTask.h"
 #include "HuntBoardKit.h"
+#include "Logic/DianJiangChun/ListenProphetNotifyCheck.h"
 #include "Logic/Shop/ConsumeConfirm.h"
 #include "Message/MsgIds.h"
 #include "SDK/core/CDataParse.h"
@@ -139,6 +141,53 @@ TEST_P(HuntDevServer, TheBoardOpensOnTheHeldTaskAndItsEndReturnsItToTheDie)
 INSTANTIATE_TEST_SUITE_P(Endings, HuntDevServer,
                          ::testing::Values(Ending{"paid", 0, "(0/3)", 1, 1}, Ending{"handedIn", 3, "(3/3)", 0, 0}),
                          [](const ::testing::TestParamInfo<Ending>& info) { return std::string(info.param.name); });
+
+// The reminder checker's own ask, with the dev server's to-do formats: the answer names the
+// task, whose monster the reminder names.
+class HuntDevServerReminder : public HuntTest {
+protected:
+    void SetUp() override
+    {
+        HuntTest::SetUp();
+        m_server.SetState(HuntResponder::Shared().GetState());
+        m_game.setReplyHandler([this](const loopback::ReceivedFrame& f) { return m_server.answer(f); });
+    }
+    void TearDown() override
+    {
+        m_game.setReplyHandler(nullptr);
+        HuntTest::TearDown();
+    }
+    void WriteAssets() override
+    {
+        HuntTest::WriteAssets();
+        ASSERT_NO_FATAL_FAILURE(hudtest::CopyBasePackage(
+            {"res/d_task_explorepalace.res", "res/d_monster.res", "Config/database/Presage.xml"},
+            [this](const std::string& name) { return Asset(name); }));
+    }
+    HuntResponder m_server;
+};
+
+TEST_F(HuntDevServerReminder, TheAnswerNamingTheTaskRemindsOfItsMonster)
+{
+    ASSERT_NO_FATAL_FAILURE(EnterWorld());
+    Dax::CListenProphetNotifyCheck* checker = Dax::CListenProphetNotifyCheck::GetInstance();
+    ASSERT_NE(checker, nullptr);
+    TakeHandled();
+    checker->ReqEpalaceInfo();
+    ASSERT_TRUE(checker->IsEpalacePending());
+    ASSERT_TRUE(UntilHandled(143103));
+    ASSERT_TRUE(FramesUntil([checker] { return !checker->IsEpalacePending(); })) << "the task and its monster found";
+    Frames(2);
+    std::vector<std::string> texts;
+    for (const hudtest::Handled& h : TakeHandled())
+        if (h.id == 411 || h.id == 412) {
+            Dax::CDataParse in(h.payload.data(), static_cast<unsigned int>(h.payload.size()));
+            if (in.ReadINT() == 17)
+                texts.push_back(in.ReadString());
+        }
+    ASSERT_FALSE(texts.empty());
+    EXPECT_EQ(texts.back(), "击杀野狼") << "the hunt half of the dev server's format";
+}
 
 }  // namespace
 }  // namespace hunttest

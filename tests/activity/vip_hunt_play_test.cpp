@@ -1,13 +1,15 @@
 // The dev server's VIP, treasure-hunt and promoter plays and its two HTTP documents,
 // each answer read back with the client's own readers: the VIP state, a throw walked
 // cell by cell through a fork, the promoter's data, lists, bind and claims as the
-// client's requests reach the play, the promoter list and the lottery codes.
+// client's requests reach the play, the promoter list and the lottery codes. The hunt
+// task the board names and its end.
 
 #include <algorithm>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "Activity/Task/TaskRecords.h"
 #include "Logic/GodTree/FruitRewardInfo.h"
 #include "Logic/Promotion/PlatformActivity.h"
 #include "Logic/Promotion/PromotionShared.h"
@@ -232,6 +234,79 @@ TEST(HuntPlay, EveryForkTurnsTheWheelToADirectionOfItsSet)
         ASSERT_EQ(t.steps.size(), 1u);
         EXPECT_EQ(t.steps[0].cDirection, chosen) << "the figure goes the way the wheel shows";
     }
+}
+
+// The task held comes as the hero's record before the board that names it; 143203 ends
+// only the task held, handed in with its kills made or paid at any time.
+TEST(HuntPlay, TheHeldTaskComesBeforeItsBoardAndEndsOnlyAsTheHuntAllows)
+{
+    EXPECT_EQ(devserver::HuntResponder::Shared().GetState().task, devserver::HuntResponder::kHuntTask)
+        << "the dev server's hero holds the hunt task";
+    devserver::HuntResponder play;
+    devserver::HuntResponder::State s;
+    s.task = devserver::HuntResponder::kHuntTask;
+    s.kills = 1;
+    play.SetState(s);
+
+    std::vector<ServerFrame> board = Split(play.Answer(143202, ""));
+    ASSERT_EQ(Ids(board), (std::vector<uint32_t>{120111, 143103})) << "the record first: the board looks it up";
+    {
+        Dax::CDataParse in(board[0].payload.data(), unsigned(board[0].payload.size()));
+        Dax::TreasureHuntTaskInfo record;
+        ASSERT_TRUE(Dax::ReadTreasureHuntTaskInfo(in, record));
+        EXPECT_TRUE(in.End()) << "read whole";
+        EXPECT_EQ(record.palaceTaskId, devserver::HuntResponder::kHuntTask);
+        EXPECT_EQ(record.instanceId, devserver::HuntResponder::kHuntInstance);
+        ASSERT_EQ(record.killProgress.size(), 1u);
+        EXPECT_EQ(record.killProgress[0].id, devserver::HuntResponder::kHuntMonster);
+        EXPECT_EQ(record.killProgress[0].count, 1);
+        Dax::SHuntBoardInfo info;
+        ASSERT_TRUE(Dax::ReadHuntBoard(board[1].payload.data(), unsigned(board[1].payload.size()), info));
+        EXPECT_EQ(info.nTask, devserver::HuntResponder::kHuntTask);
+    }
+
+    const std::string task = Be32(devserver::HuntResponder::kHuntTask);
+    const struct {
+        const char* what;
+        std::string payload;
+        int kills;
+        bool ends;
+    } cases[] = {
+        {"cut inside the task id", std::string("\1", 1) + task.substr(0, 3), 1, false},
+        {"a hand-in short of the kills", std::string("\0", 1) + task, 2, false},
+        {"another task", std::string("\1", 1) + Be32(devserver::HuntResponder::kHuntTask + 1), 1, false},
+        {"an unknown mode", std::string("\2", 1) + task, 1, false},
+        {"a hand-in with the kills made", std::string("\0", 1) + task, 3, true},
+        {"paid before the kills", std::string("\1", 1) + task, 0, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        s.task = devserver::HuntResponder::kHuntTask;
+        s.kills = c.kills;
+        play.SetState(s);
+        const std::vector<ServerFrame> end = Split(play.Answer(143203, c.payload));
+        if (!c.ends) {
+            EXPECT_TRUE(end.empty());
+            EXPECT_EQ(play.GetState().task, devserver::HuntResponder::kHuntTask) << "still held";
+            continue;
+        }
+        ASSERT_EQ(Ids(end), std::vector<uint32_t>{120102});
+        Dax::CDataParse in(end[0].payload.data(), unsigned(end[0].payload.size()));
+        EXPECT_EQ(in.ReadUINT8(), 3) << "a palace-hunt task";
+        EXPECT_EQ(in.ReadINT(), devserver::HuntResponder::kHuntTask);
+        EXPECT_EQ(in.ReadINT_64(), devserver::HuntResponder::kHuntInstance);
+        in.ReadINT();
+        EXPECT_FALSE(in.Failed());
+        EXPECT_TRUE(in.End());
+        EXPECT_LT(play.GetState().task, 0);
+        EXPECT_TRUE(play.Answer(143203, c.payload).empty()) << "ended once";
+    }
+    board = Split(play.Answer(143202, ""));
+    ASSERT_EQ(Ids(board), std::vector<uint32_t>{143103}) << "no task: the die";
+    Dax::SHuntBoardInfo info;
+    ASSERT_TRUE(Dax::ReadHuntBoard(board[0].payload.data(), unsigned(board[0].payload.size()), info));
+    EXPECT_LT(info.nTask, 0);
+    EXPECT_EQ(play.taken(), (std::vector<uint32_t>{143202, 143203, 143203, 143202}));
 }
 
 class PromoterPlay : public PromoterTest {

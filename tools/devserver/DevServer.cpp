@@ -966,6 +966,7 @@ std::map<std::string, std::string> DevServer::ResourceFiles() const
     AddChatWinTexts(login.extraTexts);
     AddGuideDemoTexts(login.extraTexts);
     TaskPlay::AddTexts(login.extraTexts);
+    HuntResponder::AddTexts(login.extraTexts);  // the treasure-hunt board
     ZonePlay::AddTexts(login.extraTexts);  // the sword-formation HUD
     AddGrowthTexts(login.extraTexts);  // the smelting panel
     for (const auto& text : uiw::EquipTipTexts())  // the equipment tip
@@ -1043,7 +1044,7 @@ std::map<std::string, std::string> DevServer::ResourceFiles() const
             uiw::SaveMarriageAssets(folder, uiw::LayoutCuts(), false) &&  // the marriage panels
             uiw::SavePromoterAssets(folder, uiw::LayoutCuts(), false) &&  // the promoter windows
             uiw::SaveLotteryAssets(folder) &&  // the lottery's button (made hidden at the hub's start) and panel
-            WriteVipHuntContent(folder) &&  // the VIP windows, the gold mall, the hunt board's cells
+            WriteVipHuntContent(folder, kDemoMapId) &&  // the VIP windows, the gold mall, the hunt board and task
             WriteBuffContent(folder) &&     // the hero's buffs and debuff
             // After the skill grid and the amulet: it adds its pictures to their sheets.
             uiw::SaveCloakBowAssets(folder) &&    // the cloak page, the bow panel, the skill-book panel

@@ -5,6 +5,7 @@
 #include "devserver/PlayFields.h"
 #include "fixtures/PromoterMessages.h"
 #include "fixtures/ResWriter.h"
+#include "fixtures/TaskMessages.h"
 #include "fixtures/TableLayouts.h"
 #include "fixtures/VipTables.h"
 #include "loopback/HuntMessages.h"
@@ -27,6 +28,10 @@ const uint32_t kHuntFork = 143105;
 const uint32_t kHuntReward = 143106;
 const uint32_t kHuntThrow = 143201;
 const uint32_t kHuntAsk = 143202;
+const uint32_t kHuntTaskEnd = 143203;
+const uint32_t kHuntTaskRecord = 120111;
+const uint32_t kTaskReport = 120102;
+const uint8_t kHuntTaskKind = 3;  // 120102's kind of a palace-hunt task
 
 const uint32_t kPromoterData = 198101;
 const uint32_t kPromoterList = 198102;
@@ -63,6 +68,13 @@ public:
         v = static_cast<int32_t>(u);
         return true;
     }
+    bool U8(uint8_t& v)
+    {
+        if (m_payload.size() - m_at < 1)
+            return false;
+        v = static_cast<uint8_t>(m_payload[m_at++]);
+        return true;
+    }
     bool Text(std::string& v)
     {
         int32_t length = 0;
@@ -83,7 +95,7 @@ const int kDemoItem = 20001;
 
 }  // namespace
 
-bool WriteVipHuntContent(const std::string& dir)
+bool WriteVipHuntContent(const std::string& dir, int goalMapId)
 {
     std::vector<fixtures::VipRowSpec> grades;
     for (unsigned type = 1; type <= 3; ++type) {
@@ -98,6 +110,18 @@ bool WriteVipHuntContent(const std::string& dir)
     fixtures::TableWriter cells(cellColumns);
     for (int n = 1; n <= kCells; ++n)
         cells.AddRow(fixtures::LayoutRow(cellColumns, {{1, n}, {2, 0}, {3, 0}, {4, 0}, {5, 0}, {6, HuntResponder::CellKind(n)}}));
+    const std::vector<fixtures::Column> taskColumns = fixtures::TaskExplorepalaceTableColumns();
+    fixtures::TableWriter tasks(taskColumns);
+    tasks.AddRow(fixtures::LayoutRow(taskColumns, {{1, HuntResponder::kHuntTask},
+                                                   {2, 0},
+                                                   {3, 0},
+                                                   {4, HuntResponder::KillText(goalMapId)},
+                                                   {5, HuntResponder::kHuntExperience},
+                                                   {6, HuntResponder::kHuntSecond},
+                                                   {7, HuntResponder::kHuntEnergy},
+                                                   {8, 0},
+                                                   {9, 0},
+                                                   {10, HuntResponder::kHuntPrice}}));
     // Filled field by field: GCC 12 under ThreadSanitizer warns of a braced list of these rows.
     std::vector<fixtures::TopVipRewardRow> rewards(2);
     for (size_t i = 0; i < rewards.size(); ++i) {
@@ -107,7 +131,8 @@ bool WriteVipHuntContent(const std::string& dir)
     return uiw::SaveVipAssets(dir) && uiw::SaveVipShopAssets(dir) &&
            fixtures::VipTable(grades).WriteFile(dir + "/res/d_vip.res") &&
            fixtures::WriteTopVipRewardList(dir, rewards) &&
-           cells.WriteFile(dir + "/res/d_explorepalace_map.res");
+           cells.WriteFile(dir + "/res/d_explorepalace_map.res") &&
+           tasks.WriteFile(dir + "/res/d_task_explorepalace.res");
 }
 
 // ---- VIP ----
@@ -163,6 +188,26 @@ VipResponder& VipResponder::Shared()
 
 // ---- treasure hunt ----
 
+std::string HuntResponder::KillText(int goalMapId)
+{
+    // monster_kills_map_column_row, one goal
+    return std::to_string(kHuntMonster) + "_" + std::to_string(kHuntKills) + "_" + std::to_string(goalMapId) + "_" +
+           std::to_string(kHuntGoalX) + "_" + std::to_string(kHuntGoalY);
+}
+
+void HuntResponder::AddTexts(std::vector<std::pair<int, std::string> >& texts)
+{
+    // The board's labels, its news' reward names and the task button's two faces.
+    const std::pair<int, const char*> board[] = {
+        {103910001, "寻宝规则"}, {103910002, "任务奖励"}, {103910003, "经验"},     {103910004, "真气"},
+        {103910005, "目标个数"}, {103910006, "目标怪物"}, {103910007, "任务目标"}, {103910008, "地宫寻宝"},
+        {103920001, "铜钱"},     {103920003, "经验"},     {103920004, "真气"},     {103920012, "完成任务获得:"},
+        {103920013, "获得:"},    {103920014, "获得:"},    {103920021, "交付任务"}, {103920022, "立即完成"},
+    };
+    for (const auto& t : board)
+        texts.emplace_back(t.first, t.second);
+}
+
 int HuntResponder::CellKind(int cell) { return 1002 + cell % 4; }
 
 bool HuntResponder::IsFork(int cell) { return cell == 3 || cell == 17 || cell == 20 || cell == 34; }
@@ -208,27 +253,77 @@ std::string HuntResponder::answer(const loopback::ReceivedFrame& frame)
 
 std::string HuntResponder::Answer(uint32_t id, const std::string& payload)
 {
-    (void)payload;  // both requests carry nothing after their id
-    if (id != kHuntAsk && id != kHuntThrow)
+    if (id != kHuntAsk && id != kHuntThrow && id != kHuntTaskEnd)
         return std::string();
     std::lock_guard<std::mutex> hold(m_mutex);
     if (id == kHuntAsk) {
         m_taken.push_back(id);
-        loopback::HuntBoard board;
-        board.elapsed = m_state.elapsed;
-        board.cell = m_state.cell;
-        board.throws = m_state.throws;
-        board.sex = m_state.sex;
-        Say("the treasure-hunt board, the figure on cell " + std::to_string(m_state.cell) + ", " +
-            std::to_string(m_state.throws) + " throws left (143103)");
-        return loopback::EncodeServerFrame(kHuntBoard, loopback::HuntBoardPayload(board));
+        return BoardFrames();
     }
+    if (id == kHuntTaskEnd)
+        return TaskEnd(payload);
     if (m_state.throws == 0) {
         PlaySay("a treasure-hunt throw without throws left, not answered (143201)");
         return std::string();
     }
     m_taken.push_back(id);
     return ThrowFrames();
+}
+
+std::string HuntResponder::BoardFrames()
+{
+    loopback::HuntBoard board;
+    board.elapsed = m_state.elapsed;
+    board.task = m_state.task > 0 ? m_state.task : -1;
+    board.cell = m_state.cell;
+    board.throws = m_state.throws;
+    board.sex = m_state.sex;
+    std::string frames;
+    if (board.task > 0) {
+        // The board fills its form from the hero's record of the task: it comes first. The
+        // task logic takes a second copy of a task held as its kill count.
+        fixtures::TreasureHuntTaskRecord record;
+        record.instanceId = kHuntInstance;
+        record.palaceTaskId = m_state.task;
+        record.progress.kills = {{kHuntMonster, m_state.kills}};
+        fixtures::ByteWriter w;
+        record.Write(w);
+        frames = Frame(kHuntTaskRecord, w.bytes());
+    }
+    Say("the treasure-hunt board, the figure on cell " + std::to_string(m_state.cell) + ", " +
+        std::to_string(m_state.throws) + " throws left" +
+        (board.task > 0 ? ", hunt task " + std::to_string(board.task) + " with " + std::to_string(m_state.kills) +
+                              " of " + std::to_string(kHuntKills) + " kills (120111, 143103)"
+                        : " (143103)"));
+    return frames + loopback::EncodeServerFrame(kHuntBoard, loopback::HuntBoardPayload(board));
+}
+
+std::string HuntResponder::TaskEnd(const std::string& payload)
+{
+    Fields in(payload);
+    uint8_t mode = 0;
+    int32_t task = 0;
+    if (!in.U8(mode) || !in.I32(task)) {
+        PlaySay("a cut treasure-hunt task end, not answered (143203)");
+        return std::string();
+    }
+    const bool held = task > 0 && task == m_state.task;
+    const bool ends = held && (mode == 1 || (mode == 0 && m_state.kills >= kHuntKills));
+    if (!ends) {
+        Say("the treasure-hunt task end of task " + std::to_string(task) + " in mode " + std::to_string(mode) +
+            (held ? " short of its kills" : " not held") + ", not answered (143203)");
+        return std::string();
+    }
+    m_taken.push_back(kHuntTaskEnd);
+    m_state.task = -1;
+    m_state.kills = 0;
+    fixtures::TaskFinished done;
+    done.kind = kHuntTaskKind;
+    done.taskId = task;
+    done.instanceId = kHuntInstance;
+    Say("the treasure-hunt task " + std::to_string(task) + (mode == 0 ? " handed in" : " finished by paying") +
+        ", the board shows the die again (143203, 120102)");
+    return Frame(kTaskReport, done.Encode());
 }
 
 std::string HuntResponder::ThrowFrames()
@@ -282,7 +377,13 @@ std::vector<uint32_t> HuntResponder::taken()
 
 HuntResponder& HuntResponder::Shared()
 {
-    static HuntResponder s_hunt;
+    static HuntResponder& s_hunt = *[] {
+        static HuntResponder hunt;
+        State s;
+        s.task = kHuntTask;
+        hunt.SetState(s);
+        return &hunt;
+    }();
     return s_hunt;
 }
 

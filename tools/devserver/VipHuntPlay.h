@@ -10,6 +10,12 @@
 //    with the number and the throws left (143102), one step per cell walked along the ring
 //    (143101), the wheel's choice (143105) before each step out of a fork cell, and the
 //    reached cell's rewards (143106). Without throws left a throw is not answered.
+//    While the hero holds the hunt task, the board names it and comes after the task's
+//    record (120111), so the hero holds it as the board looks it up; the task's end
+//    (143203) of the task held, handed in once its kills are made (mode 0) or paid at any
+//    time (mode 1), is answered with its completion (120102 kind 3), after which the board
+//    shows the die. Another task, another mode or a hand-in short of the kills is not
+//    answered.
 //  - Promoter: 198201 {kind} with the promoter data (kind 0, 198101) or a tier list (kinds
 //    1 and 2, 198102); 198202 with the invitation-text data (198103); the bind 198203
 //    {device, promoter id} with its result (198104), binding a known promoter once; a claim
@@ -21,6 +27,7 @@
 #include <map>
 #include <mutex>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace loopback {
@@ -31,8 +38,10 @@ namespace devserver {
 
 // The windows' content in the base package under dir: the VIP windows' and the gold
 // mall's layouts and sheets, the VIP table with its top-VIP rewards (the demo item), and
-// the treasure-hunt board's cells of the kinds the hunt play walks on.
-bool WriteVipHuntContent(const std::string& dir);
+// the treasure-hunt board's cells of the kinds the hunt play walks on, and the hunt task's
+// row: kills of the demo's monster at a point of goalMapId (the monster's row is the demo
+// map's own).
+bool WriteVipHuntContent(const std::string& dir, int goalMapId);
 
 class VipResponder {
 public:
@@ -64,12 +73,24 @@ private:
 
 class HuntResponder {
 public:
+    // The hunt task: kHuntKills of the demo monster (kHuntMonster) at a goal tile; its pay
+    // is experience, true energy and the second value; it costs kHuntPrice gold.
+    enum { kHuntTask = 501, kHuntMonster = 7001, kHuntKills = 3, kHuntPrice = 20 };
+    enum { kHuntExperience = 12000, kHuntSecond = 500, kHuntEnergy = 8000 };
+    enum { kHuntGoalX = 14, kHuntGoalY = 9 };
+    static constexpr uint64_t kHuntInstance = 70501;
+
     struct State {
         uint8_t cell = 1;      // where the figure stands, 1 to 36
         uint8_t throws = 12;   // throws left
         int32_t elapsed = 0;   // seconds since the last free throw
         uint8_t sex = 1;
+        int32_t task = -1;     // the hunt task held; -1 none
+        int32_t kills = 0;     // of the task's kHuntKills
     };
+    // The hunt task's row as the task table reads it, and its texts.
+    static std::string KillText(int goalMapId);
+    static void AddTexts(std::vector<std::pair<int, std::string> >& texts);
 
     // The ring as the board's layout lays it out: ten cells along the bottom, eight up the
     // right, ten along the top, eight down the left; the kind of each cell and its forks.
@@ -88,9 +109,12 @@ public:
     // The ids of the hunt requests answered, in order.
     std::vector<uint32_t> taken();
 
+    // The dev server's: the hero holds the hunt task, none of its kills made.
     static HuntResponder& Shared();
 
 private:
+    std::string BoardFrames();
+    std::string TaskEnd(const std::string& payload);
     std::string ThrowFrames();
 
     std::mutex m_mutex;

@@ -402,6 +402,9 @@ enum : unsigned int {
     kChatArrived = 150,             // bool: the ring plays endlessly (channel 2)
     kFirstRechargeOpen = 262,       // no payload
     kFlowersPanelOpen = 39,         // no payload
+    kFlowersPanelClose = 40,        // no payload
+    kFlowersRankingArrived = 41,    // no payload: the flower logic holds a new 176101
+    kFlowersReceiverChosen = 42,    // 64-bit player id, string name: the flower picker's choice
     kGuildApplyOpen = 10021,        // no payload: the guild's join-application window
     kGuildInviteOpen = 10023,       // no payload: the guild's invitation window
     kMultiRechargeOpen = 10125,     // no payload

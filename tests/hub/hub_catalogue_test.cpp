@@ -472,7 +472,7 @@ const SRow kRows[] = {
      {/* built whole: notes nothing */}, kKeep, nullptr, nullptr, false},
     // m_pRoleAttrItemUI is built whole: ABuildThatStopsLeavesNoListAndTheNextTriesAgain (tests/character).
     {"m_pQiXiFlowersUI", [](Hub& h, CDataParse& parser) { (void)parser; h.CreateQiXiFlowers(); }, [](Hub& h) { h.DestoryFlowers(); },
-     {"CQiXiFlowersUI::Init"}, kKeep, "CQiXiFlowersUI::Destroy", nullptr, false},
+     {/* built whole: notes nothing */}, kKeep, nullptr, nullptr, false},
     {"m_pFlowersBtn", [](Hub& h, CDataParse& parser) { (void)parser; h._CreateFlowersLogic(); }, [](Hub& h) { h._DestroyFlowersLogic(); },
      {"CFlowersBtn::Init"}, kKeep, nullptr, nullptr, false},
     {"m_pGaiMingBtn", [](Hub& h, CDataParse& parser) { (void)parser; h.CreateGaiMingBtn(); }, [](Hub& h) { h.DestroyGaiMingBtn(); },

@@ -245,8 +245,9 @@ TEST_F(HubRoutes, ClientIdsBelow10000)
         Keeps(38, "CMinRequestList", Msg(36)),
         Creates(39, "CQiXiFlowersUI"),
         Destroys(40, "CQiXiFlowersUI", Msg(39)),
-        Feeds(41, "CQiXiFlowersUI", Msg(39)),
-        Feeds(42, "CQiXiFlowersUI", Msg(39)),
+        // Built whole: kept for both (tests/marriage follows what it makes of them).
+        Keeps(41, "CQiXiFlowersUI", Msg(39)),
+        Keeps(42, "CQiXiFlowersUI", Msg(39)),
         // The challenge dialog is built whole: what it shows is the arena tests'.
         Row{43, Int(5) + Int64(77) + Str("name"), nullptr, {}, {"CChallenge"}, {}, {}},
         Row{43, Int(6) + Int64(78) + Str("other"), Msg(43, Int(5) + Int64(77) + Str("name")), {}, {"CChallenge"}, {},

@@ -34,7 +34,6 @@
 #include "Logic/Marriage/MarriageLogic.h"
 #include "Logic/Promotion/CPromotion.h"
 #include "Logic/Promotion/PlatformActivity.h"
-#include "Logic/QiXiFlowers/QiXiFlowersUI.h"
 #include "Logic/Shop/BuyConfirm.h"
 #include "Logic/Shop/BuyGold.h"
 #include "Logic/Shop/MoneyUnenoughTipUI.h"
@@ -108,13 +107,7 @@ SShell Shell(const char* name, void (*calls)(T&), std::vector<std::string> journ
 std::vector<SShell> Shells()
 {
     return {
-        Shell<CQiXiFlowersUI>("CQiXiFlowersUI",
-                              [](CQiXiFlowersUI& p) {
-                                  p.Init();
-                                  p.Destroy();
-                                  EXPECT_EQ(p.MessageProc(101, kPayload, sizeof kPayload), 1);
-                              },
-                              {"CQiXiFlowersUI::Init", "CQiXiFlowersUI::Destroy", "CQiXiFlowersUI::MessageProc"}),
+        // the flower panel is built whole (tests/marriage).
         Shell<CScenarioZoneQuitBox>("CScenarioZoneQuitBox",
                                     [](CScenarioZoneQuitBox& p) {
                                         p.Init();

@@ -31,6 +31,8 @@ const int kRingSkill = 25010;
 const int kSword = 30001, kOldSword = 30002, kRobe = 30003;
 const unsigned long long kSuitor = 7001;
 const char* const kSheet = "ui/marriage_kit.plist";
+// The flower rankings' reward items: ranks 1 to 4 of the givers, then of the receivers.
+const int kFlowerRewards[] = {9920, 9921, 9922, 9923, 9924, 9925, 9926, 9928};
 
 // The rings' names as the item table has them.
 inline std::string RingName(int ring) { return "戒指" + std::to_string(ring - 18165); }
@@ -64,6 +66,9 @@ protected:
         equip(kSword, "青锋剑", 1);
         equip(kOldSword, "旧剑", 1);
         equip(kRobe, "长袍", 2);
+        // The flower rankings' rewards.
+        for (int reward : kFlowerRewards)
+            items.AddRow(fixtures::LayoutRow(columns, {{1, reward}, {2, "花礼" + std::to_string(reward)}, {3, 2}, {46, reward}}));
         ASSERT_TRUE(items.WriteFile(Asset("res/d_item.res")));
         // The item boxes' grid and the rings' pictures (the shared sheets bring them in a run).
         std::vector<std::string> frames = {"currency_grid_min.png"};
@@ -74,6 +79,8 @@ protected:
             frames.push_back("skill_60_" + std::to_string(skill) + ".png");
         for (const char* frame : {"wedding_frame_skill.png", "player_btn_chu_u.png", "task_icon_0_48.png"})
             frames.push_back(frame);
+        for (int reward : kFlowerRewards)
+            frames.push_back("item_" + std::to_string(reward) + ".png");
         ASSERT_TRUE(uiw::ExtendSheet(Asset(kSheet), "marriage_kit.vimg", uiw::FrameStrip(frames, 8, 8, 64), 64, 24));
         if (m_writePrices) {
             fixtures::TableWriter globals(fixtures::layouts::GlobalData());

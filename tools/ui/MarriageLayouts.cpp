@@ -1,5 +1,7 @@
 #include "ui/MarriageLayouts.h"
 
+#include "ui/ImageFixture.h"
+
 namespace uiw {
 
 namespace {
@@ -303,6 +305,70 @@ LayoutPiece MarriageFeastJoinTree()
     return root;
 }
 
+LayoutPiece FlowerPanelTree()
+{
+    LayoutPiece root = MakePiece(kForm, "qingrenjie_songhua", 40, 20, 880, 600, true);
+    root.kids.push_back(Piece(kButton, "Button3", 820, 540, 50, 50));
+    root.kids.push_back(Piece(kStaticText, "StaticText2", 300, 550, 300, 36));
+    root.kids.push_back(Piece(kScroll, "Scroll13", 20, 140, 400, 360));
+    root.kids.push_back(Piece(kStaticImage, "StaticImage12", 210, 500, 24, 16));
+    root.kids.push_back(Piece(kStaticImage, "StaticImage11", 210, 124, 24, 16));
+    root.kids.push_back(Piece(kScroll, "Scroll17", 460, 140, 400, 360));
+    root.kids.push_back(Piece(kStaticImage, "StaticImage16", 650, 500, 24, 16));
+    root.kids.push_back(Piece(kStaticImage, "StaticImage15", 650, 124, 24, 16));
+    root.kids.push_back(Piece(kStaticText, "StaticText23", 20, 100, 400, 30));
+    root.kids.push_back(Piece(kStaticText, "StaticText24", 460, 100, 400, 30));
+    LayoutPiece give = MakePiece(kForm, "WidgetForm4", 20, 10, 840, 80, true);
+    give.kids.push_back(Piece(kStaticText, "StaticText26", 0, 50, 120, 30));
+    give.kids.push_back(Piece(kStaticText, "StaticText19", 120, 50, 200, 30));
+    give.kids.push_back(Piece(kButton, "Button18", 330, 44, 100, 36));
+    give.kids.push_back(Piece(kButton, "Button20", 0, 0, 120, 40));
+    give.kids.push_back(Piece(kButton, "Button21", 140, 0, 120, 40));
+    give.kids.push_back(Piece(kButton, "Button22", 280, 0, 120, 40));
+    give.kids.push_back(Piece(kButton, "Button25", 660, 0, 160, 56));
+    root.kids.push_back(give);
+    return root;
+}
+
+LayoutPiece FlowerRankRowTree()
+{
+    LayoutPiece root = MakePiece(kForm, "songhuapaihang", 0, 0, 400, 72, true);
+    root.kids.push_back(Piece(kStaticText, "StaticText1", 6, 20, 70, 30));
+    root.kids.push_back(Piece(kStaticText, "StaticText4", 80, 36, 170, 30));
+    root.kids.push_back(Piece(kStaticText, "StaticText3", 80, 4, 170, 30));
+    root.kids.push_back(Piece(kIcon, "Icon2", 320, 6, 60, 60));
+    return root;
+}
+
+LayoutPiece FlowerFriendPickerTree()
+{
+    LayoutPiece root = MakePiece(kForm, "songhua_duixiang", 300, 120, 360, 400, true);
+    root.kids.push_back(Piece(kButton, "Button3", 300, 340, 50, 50));
+    root.kids.push_back(Piece(kScroll, "Scroll4", 20, 80, 320, 250));
+    root.kids.push_back(Piece(kStaticImage, "StaticImage7", 170, 330, 24, 16));
+    root.kids.push_back(Piece(kStaticImage, "StaticImage6", 170, 64, 24, 16));
+    root.kids.push_back(Piece(kButton, "Button5", 110, 10, 140, 50));
+    return root;
+}
+
+LayoutPiece FlowerFriendRowTree()
+{
+    LayoutPiece root = MakePiece(kForm, "duixiang_haoyou", 0, 0, 320, 50, true);
+    root.kids.push_back(Piece(kStaticText, "StaticText1", 10, 10, 300, 30));
+    return root;
+}
+
+bool SaveFlowerAssets(const std::string& root, const LayoutCuts& cuts)
+{
+    const std::string dir = root + "/ui/960X640/";
+    return Save(FlowerPanelTree(), dir, "qingrenjie_songhua.ui", cuts) &&
+           Save(FlowerRankRowTree(), dir, "songhuapaihang.ui", cuts) &&
+           Save(FlowerFriendPickerTree(), dir, "songhua_duixiang.ui", cuts) &&
+           Save(FlowerFriendRowTree(), dir, "duixiang_haoyou.ui", cuts) &&
+           ExtendSheet(root + "/" + kFlowerSheet, "qingrenjiesonghua.pvr",
+                       FrameStrip({"currency_warning.png", "currency_btn2.png"}, 8, 8), 16, 8);
+}
+
 bool SaveMarriageAssets(const std::string& root, const LayoutCuts& cuts, bool withShared)
 {
     const std::string dir = root + "/ui/960X640/";
@@ -346,6 +412,7 @@ bool SaveMarriageAssets(const std::string& root, const LayoutCuts& cuts, bool wi
          Save(MarriageGiftRowTree(), dir, "weddinggift_flip.ui", cuts) &&
          Save(MarriageGiveGiftTree(), dir, "attendfeastlist.ui", cuts) &&
          Save(MarriageFeastJoinTree(), dir, "feastlist_join.ui", cuts);
+    ok = ok && SaveFlowerAssets(root, cuts);
     if (ok && withShared)
         ok = Save(MakePiece(kForm, "itemsbar", 0, 0, 600, 0, true), dir, "itemsbar.ui", cuts);
     return ok;

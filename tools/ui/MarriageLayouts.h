@@ -21,6 +21,9 @@
 //   "ui/weddinggift.ui"     the received gifts, "ui/weddinggift_flip.ui" one gift's row;
 //                           "ui/attendfeastlist.ui" the give-gift form; "ui/feastlist_join.ui"
 //                           the feast offer
+//   "ui/qingrenjie_songhua.ui" the flower panel; "ui/songhuapaihang.ui" one ranking row;
+//                           "ui/songhua_duixiang.ui" the flower friend picker,
+//                           "ui/duixiang_haoyou.ui" one of its rows; with the panel's sheet
 //   "ui/itemsbar.ui"        the empty list container (only with `withShared`: the dev
 //                           server's base package brings its own)
 // `cuts` applies to every layout.
@@ -51,6 +54,14 @@ LayoutPiece MarriageGiftListTree();
 LayoutPiece MarriageGiftRowTree();
 LayoutPiece MarriageGiveGiftTree();
 LayoutPiece MarriageFeastJoinTree();
+
+LayoutPiece FlowerPanelTree();
+LayoutPiece FlowerRankRowTree();
+LayoutPiece FlowerFriendPickerTree();
+LayoutPiece FlowerFriendRowTree();
+const char* const kFlowerSheet = "ui/qingrenjiesonghua.plist";
+// The flower panel's and picker's layouts and the panel's sheet (SaveMarriageAssets writes them too).
+bool SaveFlowerAssets(const std::string& root, const LayoutCuts& cuts = LayoutCuts());
 
 bool SaveMarriageAssets(const std::string& root, const LayoutCuts& cuts = LayoutCuts(), bool withShared = true);
 // The shared yes/no box "ui/updatanews.ui" the divorce confirmation uses, apart: the base

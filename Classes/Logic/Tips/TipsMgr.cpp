@@ -98,6 +98,7 @@ bool CTipsMgr::ccTouchBegan(engine::Touch* touch, engine::Event* event) {
                         m_weddingHisActTips.IsContainsPoint(location) ||
                         m_helpSysTips.IsContainsPoint(location) ||
                         m_renownTips.IsContainsPoint(location) ||
+                        m_flowerFriendList.IsContainsPoint(location) ||
                         m_duanGuTips.IsContainsPoint(location) ||
                         m_ningDanTips.IsContainsPoint(location) ||
                         m_ningQuanLuTips.IsContainsPoint(location) ||
@@ -158,6 +159,7 @@ void CTipsMgr::CloseAllTips() {
     m_weddingHisActTips.CloseTips();
     m_amuletSkillTips.CloseTips();
     m_helpSysTips.CloseTips();
+    m_flowerFriendList.CloseTips();
     m_duanGuTips.CloseTips();
     m_guildFlagTips.CloseTips();
     m_hideWeaponTips.CloseTips();
@@ -229,6 +231,8 @@ void CTipsMgr::ShowHelpTips(CWidget* button) {
         m_helpSysTips.ShowTips(button->getTag(), m_touchPoint);
 }
 bool CTipsMgr::ShowDuanGuTips() { return m_duanGuTips.ShowTips(); }
+
+bool CTipsMgr::ShowFriendList() { return m_flowerFriendList.ShowTips(m_touchPoint); }
 bool CTipsMgr::ShowRoleUIGuildFlagTips(const engine::Vec2& point) { return m_guildFlagTips.ShowTips(point); }
 bool CTipsMgr::ShowRenownTips() { return m_renownTips.Init(); }
 bool CTipsMgr::ShowActSkillTips(const void* data, unsigned int length) {

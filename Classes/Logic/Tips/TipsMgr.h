@@ -10,6 +10,7 @@
 #include "Logic/Buff/BuffTips.h"
 #include "Logic/CharacterPanel/RoleUIGuildFalgTips.h"
 #include "Logic/MapLogic/MapShowTips.h"
+#include "Logic/QiXiFlowers/QiXiFlowerFriendList.h"
 #include "Logic/Skill/ActiveSkillTipsUI.h"
 #include "Logic/Skill/PassiveSkillTipsUI.h"
 #include "Logic/Skill/SkillLevelUpUI.h"
@@ -110,6 +111,8 @@ public:
     // The listener of help buttons: the button's tag names the help text.
     void ShowHelpTips(CWidget* button);
     bool ShowDuanGuTips();
+    // The flower panel's receiver picker, at the last touch-down.
+    bool ShowFriendList();
     // The hero's guild banner, at a world point.
     bool ShowRoleUIGuildFlagTips(const engine::Vec2& point);
     // A toggle: closes the reputation tip when it is open.
@@ -176,6 +179,7 @@ public:
     CHelpSysTips& GetHelpSysTips() { return m_helpSysTips; }
     CRenownTips& GetRenownTips() { return m_renownTips; }
     CDuanGuTips& GetDuanGuTips() { return m_duanGuTips; }
+    CQiXiFlowerFriendList& GetFlowerFriendList() { return m_flowerFriendList; }
     CNingDanTips& GetNingDanTips() { return m_ningDanTips; }
     CHideWeaponSkillTips& GetHideWeaponTips() { return m_hideWeaponTips; }
     CRoleUIGuildFalgTips& GetGuildFlagTips() { return m_guildFlagTips; }
@@ -220,6 +224,7 @@ private:
     CAmuletSkillTips m_amuletSkillTips;              // 33
     CHelpSysTips m_helpSysTips;                      // 34
     CRenownTips m_renownTips;                        // 35
+    CQiXiFlowerFriendList m_flowerFriendList;        // 36
     CDuanGuTips m_duanGuTips;                        // 37
     CNingDanTips m_ningDanTips;                      // 38
     CNingQuanLuTips m_ningQuanLuTips;                // 39

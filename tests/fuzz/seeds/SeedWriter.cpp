@@ -2549,6 +2549,7 @@ void FlowerSeeds()
     Seed("flower_messages", "rankings", Prefixed({0}, fixtures::FlowerTop({giver, giver}, {receiver}, 99, 9)));
     Seed("flower_messages", "rankings-empty", Prefixed({0}, fixtures::FlowerTop({}, {}, 0, 0)));
     Seed("flower_messages", "rankings-negative", Prefixed({0}, fixtures::FlowerTop({}, {receiver}, 0, 0, -2)));
+    Seed("flower_messages", "receiver", Prefixed({1}, fixtures::FlowerReceiver(7001, "阿秀")));
 }
 
 // --- the stall market: an index into the target's ids, then the payload ---

@@ -1,6 +1,6 @@
 // The flower event's readers: the first byte picks the message, the rest is its payload. A
 // reply is taken whole or not at all: the logic fed a dropped one keeps the reply it had,
-// and what the reader takes fits in the bytes given.
+// and what the reader takes fits in the bytes given. The picker's 42 to the panel alike.
 
 #include <memory>
 #include <string>
@@ -8,11 +8,12 @@
 
 #include "FuzzSupport.h"
 #include "Logic/QiXiFlowers/QiXiFlowerLogic.h"
+#include "Logic/QiXiFlowers/QiXiFlowersUI.h"
 #include "fixtures/MarriageRecords.h"
 
 namespace {
 
-const unsigned int kIds[] = {176101};
+const unsigned int kIds[] = {176101, 42};
 
 std::string Summary(const Dax::SResQixiTopInfoMsg& top)
 {
@@ -34,6 +35,20 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const unsigned int id = kIds[cursor.Byte() % (sizeof kIds / sizeof kIds[0])];
     const void* body = cursor.RestSize() ? cursor.Rest() : nullptr;
     const unsigned int length = static_cast<unsigned int>(cursor.RestSize());
+
+    if (id == 42) {
+        unsigned long long player = 5;
+        std::string name = "kept";
+        const bool whole = Dax::ReadFlowerReceiver(body, length, player, name);
+        if (whole)
+            fuzz::Check(8 + 4 + name.size() <= length, "the receiver was read past its bytes");
+        else
+            fuzz::Check(player == 5 && name == "kept", "a dropped receiver changed what it was read into");
+        fuzz::AfterInput();
+        if (whole)
+            fuzz::Reached();
+        return 0;
+    }
 
     Dax::SResQixiTopInfoMsg top;
     const bool whole = Dax::ReadQixiTopInfo(body, length, top);

@@ -97,26 +97,6 @@ bool Button(CWidgetForm* form, const char* name, int text, CObjectBase* target, 
     return true;
 }
 
-void OpenNotice(CWidgetForm*& member, CWidgetForm* form)
-{
-    CWidgetMgr* widgets = CWidgetMgr::GetInstance();
-    if (!form || !widgets)
-        return;
-    form->retain();
-    member = form;
-    widgets->addChild(form);
-}
-
-void CloseNotice(CWidgetForm*& notice)
-{
-    if (!notice)
-        return;
-    CWidgetForm* form = notice;
-    notice = nullptr;
-    form->removeFromParentAndCleanup(true);
-    form->release();
-}
-
 // The form slides up or down by the keyboard's lift, from wherever it stands now.
 void SlideForm(CWidgetForm* form, float lift, const char* failure)
 {
@@ -487,9 +467,10 @@ void CMarriageLogic::DestroyFoodForm()
 bool CMarriageLogic::InitGiftNotice()
 {
     DestroyGiftNotice();
-    OpenNotice(m_pGiftNotice, CreateNoticeForm(109410111, 109410112, 109420010,
-                                               static_cast<WidgetCallBack>(&CMarriageLogic::OnBtnGetGiftClicked),
-                                               static_cast<WidgetCallBack>(&CMarriageLogic::OnBtnCloseGNoticeClicked)));
+    marriage::OpenNotice(m_pGiftNotice,
+                         CreateNoticeForm(109410111, 109410112, 109420010,
+                                          static_cast<WidgetCallBack>(&CMarriageLogic::OnBtnGetGiftClicked),
+                                          static_cast<WidgetCallBack>(&CMarriageLogic::OnBtnCloseGNoticeClicked)));
     if (!m_pGiftNotice) {
         Missing("receivewhisper.ui = NULL");
         return false;
@@ -499,7 +480,10 @@ bool CMarriageLogic::InitGiftNotice()
 
 void CMarriageLogic::OnBtnCloseGNoticeClicked(CWidget*) { Post(357); }
 
-void CMarriageLogic::DestroyGiftNotice() { CloseNotice(m_pGiftNotice); }
+void CMarriageLogic::DestroyGiftNotice()
+{
+    marriage::CloseNotice(m_pGiftNotice);
+}
 
 void CMarriageLogic::MsgResWeddingNotice(const void* payload, unsigned int length)
 {
@@ -513,9 +497,10 @@ void CMarriageLogic::MsgResWeddingNotice(const void* payload, unsigned int lengt
 bool CMarriageLogic::InitWedNotice()
 {
     DestroyWedNotice();
-    OpenNotice(m_pWeddingNotice,
-               CreateNoticeForm(109410120, 109410121, 109420014, static_cast<WidgetCallBack>(&CMarriageLogic::OnBtnLookClicked),
-                                static_cast<WidgetCallBack>(&CMarriageLogic::OnBtnCloseWedNoticeClicked)));
+    marriage::OpenNotice(m_pWeddingNotice,
+                         CreateNoticeForm(109410120, 109410121, 109420014,
+                                          static_cast<WidgetCallBack>(&CMarriageLogic::OnBtnLookClicked),
+                                          static_cast<WidgetCallBack>(&CMarriageLogic::OnBtnCloseWedNoticeClicked)));
     if (!m_pWeddingNotice) {
         Missing("m_pWeddingNotice == NULL");
         return false;
@@ -534,6 +519,9 @@ void CMarriageLogic::OnBtnLookClicked(CWidget*)
 
 void CMarriageLogic::OnBtnCloseWedNoticeClicked(CWidget*) { Post(358); }
 
-void CMarriageLogic::DestroyWedNotice() { CloseNotice(m_pWeddingNotice); }
+void CMarriageLogic::DestroyWedNotice()
+{
+    marriage::CloseNotice(m_pWeddingNotice);
+}
 
 }  // namespace Dax

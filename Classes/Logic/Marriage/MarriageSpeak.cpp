@@ -107,16 +107,6 @@ void ShowRing(CIcon* icon, int ring, const std::string& picture)
     icon->SetForeImageVisible(true);
 }
 
-void CloseNotice(CWidgetForm*& notice)
-{
-    if (!notice)
-        return;
-    CWidgetForm* form = notice;
-    notice = nullptr;
-    form->removeFromParentAndCleanup(true);
-    form->release();
-}
-
 }  // namespace
 
 // --- leave messages ---
@@ -360,31 +350,20 @@ CWidgetForm* CMarriageLogic::CreateNoticeForm(int titleText, int bodyText, int b
     return form;
 }
 
-namespace {
-
-void OpenNotice(CWidgetForm*& member, CWidgetForm* form)
-{
-    CWidgetMgr* widgets = CWidgetMgr::GetInstance();
-    if (!form || !widgets)
-        return;
-    form->retain();
-    member = form;
-    widgets->addChild(form);
-}
-
-}  // namespace
-
 void CMarriageLogic::OpenNewSpeakNotice()
 {
     if (m_pNewSpeakNotice)
         return;
-    OpenNotice(m_pNewSpeakNotice,
-               CreateNoticeForm(109410068, 109410069, 109420028,
-                                static_cast<WidgetCallBack>(&CMarriageLogic::OnNewSpeakFunBtn),
-                                static_cast<WidgetCallBack>(&CMarriageLogic::OnCloseNewSpeakBtn)));
+    marriage::OpenNotice(m_pNewSpeakNotice,
+                         CreateNoticeForm(109410068, 109410069, 109420028,
+                                          static_cast<WidgetCallBack>(&CMarriageLogic::OnNewSpeakFunBtn),
+                                          static_cast<WidgetCallBack>(&CMarriageLogic::OnCloseNewSpeakBtn)));
 }
 
-void CMarriageLogic::CloseNewSpeakNotice() { CloseNotice(m_pNewSpeakNotice); }
+void CMarriageLogic::CloseNewSpeakNotice()
+{
+    marriage::CloseNotice(m_pNewSpeakNotice);
+}
 
 void CMarriageLogic::OnNewSpeakFunBtn(CWidget*)
 {
@@ -400,10 +379,13 @@ void CMarriageLogic::OpenChgRingNotice()
     if (m_pChgRingNotice)
         return;
     const WidgetCallBack close = static_cast<WidgetCallBack>(&CMarriageLogic::OnCloseChgRingBtn);
-    OpenNotice(m_pChgRingNotice, CreateNoticeForm(109410118, 109410119, 106620063, close, close));
+    marriage::OpenNotice(m_pChgRingNotice, CreateNoticeForm(109410118, 109410119, 106620063, close, close));
 }
 
-void CMarriageLogic::CloseChgRingNotice() { CloseNotice(m_pChgRingNotice); }
+void CMarriageLogic::CloseChgRingNotice()
+{
+    marriage::CloseNotice(m_pChgRingNotice);
+}
 
 void CMarriageLogic::OnCloseChgRingBtn(CWidget*) { Post(338); }
 
@@ -412,10 +394,13 @@ void CMarriageLogic::OpenDivorceNotice()
     if (m_pDivorceNotice)
         return;
     const WidgetCallBack close = static_cast<WidgetCallBack>(&CMarriageLogic::OnCloseDivNoticeBtn);
-    OpenNotice(m_pDivorceNotice, CreateNoticeForm(109410006, 109410007, 109420002, close, close));
+    marriage::OpenNotice(m_pDivorceNotice, CreateNoticeForm(109410006, 109410007, 109420002, close, close));
 }
 
-void CMarriageLogic::CloseDivorceNotice() { CloseNotice(m_pDivorceNotice); }
+void CMarriageLogic::CloseDivorceNotice()
+{
+    marriage::CloseNotice(m_pDivorceNotice);
+}
 
 void CMarriageLogic::OnCloseDivNoticeBtn(CWidget*) { Post(339); }
 

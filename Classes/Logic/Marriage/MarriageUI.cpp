@@ -10,6 +10,7 @@
 #include "SDK/gui/CIcon.h"
 #include "SDK/gui/CStaticText.h"
 #include "SDK/gui/CWidgetForm.h"
+#include "SDK/gui/CWidgetMgr.h"
 #include "SDK/gui/CWindowHolder.h"
 #include "Utility/Utility.h"
 
@@ -97,6 +98,26 @@ void DropItem(CItemIconBox* box)
 }
 
 std::string RingSkillKey(int ring) { return "25005_" + std::to_string(ring - (CMarriageLogic::kFirstRing - 1)); }
+
+void OpenNotice(CWidgetForm*& member, CWidgetForm* form)
+{
+    CWidgetMgr* widgets = CWidgetMgr::GetInstance();
+    if (!form || !widgets)
+        return;
+    form->retain();
+    member = form;
+    widgets->addChild(form);
+}
+
+void CloseNotice(CWidgetForm*& notice)
+{
+    if (!notice)
+        return;
+    CWidgetForm* form = notice;
+    notice = nullptr;
+    form->removeFromParentAndCleanup(true);
+    form->release();
+}
 
 }  // namespace marriage
 }  // namespace Dax

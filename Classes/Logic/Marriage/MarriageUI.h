@@ -31,6 +31,11 @@ CItemIconBox* LayItemOver(CWidgetForm* form, const char* icon, CItem* item);
 // Deletes the item bound to the box and unbinds it.
 void DropItem(CItemIconBox* box);
 
+// A notice form held by the member and shown over the widgets; the member takes a reference.
+void OpenNotice(CWidgetForm*& member, CWidgetForm* form);
+// The member emptied first, then the form off the screen and its reference gone.
+void CloseNotice(CWidgetForm*& notice);
+
 // The tip key of the ring skill 25005 at a ring's level (ring 18166 is level 1).
 std::string RingSkillKey(int ring);
 

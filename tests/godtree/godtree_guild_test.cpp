@@ -175,7 +175,8 @@ TEST_F(GodTreeGuild, WateringEveryDryFruitSendsEachOnlyAfterItsAnimationThenAsks
     loopback::GuildTree t;
     t.dry = {GuildFruit(21, 3600, true), GuildFruit(22, 3600, false), GuildFruit(23, 3600, true)};
     ASSERT_NO_FATAL_FAILURE(SendGuild(t));
-    const size_t asked = AtServer(133204).size();
+    // The tab asked for the tree once; its request may still be on its way.
+    const size_t asked = AtServer(133204, 1).size();
     Frames(2);
     ASSERT_TRUE(Page("tree_pot_d1")->GetIsEnable()) << "a dry fruit enables the water button";
     Tap(Page("tree_pot_d1"));
@@ -471,7 +472,8 @@ TEST_F(GodTreeGuild, WateringAnIconAgainReplacesItsTextAndStillAsksForTheTreeAft
     loopback::GuildTree t;
     t.dry = {GuildFruit(7, 3600, true)};
     ASSERT_NO_FATAL_FAILURE(SendGuild(t));
-    const size_t asked = AtServer(133204).size();
+    // The tab asked for the tree once; its request may still be on its way.
+    const size_t asked = AtServer(133204, 1).size();
     Frames(1);
     Tap(Page("tree_pot_d1"));
     Frames(1);

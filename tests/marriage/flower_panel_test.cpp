@@ -16,10 +16,12 @@
 #include "Logic/QiXiFlowers/QiXiFlowerFriendList.h"
 #include "Logic/QiXiFlowers/QiXiFlowersUI.h"
 #include "Logic/Shop/ConsumeConfirm.h"
+#include "Logic/Tips/ItemTips.h"
 #include "Logic/Tips/TipsMgr.h"
 #include "Message/MsgIds.h"
 #include "SDK/core/CDataBuff.h"
 #include "SDK/gui/CScrollWidget.h"
+#include "ui/ItemTipLayouts.h"
 #include "ui/TaskDialogLayouts.h"
 
 namespace marriagetest {
@@ -74,6 +76,7 @@ protected:
     void WriteAssets() override
     {
         MarriageTest::WriteAssets();
+        ASSERT_TRUE(uiw::WriteItemTipAssets(m_assets));
         ASSERT_TRUE(uiw::WriteTaskDialogLayout(uiw::kTaskAskLayout, Asset("ui/960X640/task_ask.ui")));
         if (m_withoutSheet) {
             ASSERT_EQ(std::remove(Asset(uiw::kFlowerSheet).c_str()), 0);
@@ -214,6 +217,50 @@ TEST_F(FlowerPanel, TheRankingsShowTheReplyAndPlaceholdersUpToTen)
     for (CWidgetForm* row : placeholders)
         EXPECT_EQ(TextOf(row, "StaticText4"), "t102810029");
     EXPECT_EQ(Rows(Form(), "Scroll17").size(), 10u);
+}
+
+// A tap on a ranking's reward shows that item's tip, from the flower panel's place.
+TEST_F(FlowerPanel, ARewardTapShowsTheTipOfThatRowsItem)
+{
+    ASSERT_NO_FATAL_FAILURE(Enter());
+    ASSERT_NO_FATAL_FAILURE(Open());
+    ASSERT_NO_FATAL_FAILURE(Server(176101, fixtures::FlowerTop(Ranks(2, 100), Ranks(1, 200), 0, 0)));
+    Frames(2);
+    std::vector<CWidgetForm*> givers = Rows(Form(), "Scroll13");
+    ASSERT_GE(givers.size(), 2u);
+    Dax::CItemIconBox* second = nullptr;
+    for (engine::Node* child : givers[1]->getChildren())
+        if (Dax::CItemIconBox* box = dynamic_cast<Dax::CItemIconBox*>(child))
+            second = box;
+    ASSERT_NE(second, nullptr);
+    const Dax::CItemTips& tip = Dax::CTipsMgr::GetInstance()->GetItemTips();
+    EXPECT_FALSE(tip.IsOpen());
+    Tap(second);
+    // The list holds the tap a moment for a drag, then the icon waits for a second tap.
+    Pass(0.5f);
+    Pass(0.5f);
+    ASSERT_TRUE(tip.IsOpen());
+    EXPECT_EQ(tip.GetTemplateId(), 9921) << "the tapped row's reward, not the first";
+    EXPECT_EQ(tip.GetFrom(), 10);
+    ASSERT_NO_FATAL_FAILURE(Close());
+}
+
+// A row layout without its reward place still shows rank, name and count, only no reward.
+TEST_F(FlowerPanel, ARowLayoutWithoutItsRewardPlaceStillShowsTheRanking)
+{
+    m_cuts.without = {"Icon2"};
+    ASSERT_NO_FATAL_FAILURE(Enter());
+    ASSERT_NO_FATAL_FAILURE(Open());
+    ASSERT_NO_FATAL_FAILURE(Server(176101, fixtures::FlowerTop(Ranks(2, 100), {}, 0, 0)));
+    Frames(2);
+    const std::vector<CWidgetForm*> givers = Rows(Form(), "Scroll13");
+    ASSERT_EQ(givers.size(), 10u);
+    EXPECT_TRUE(Drawn(givers[0], "StaticText4", "花1"));
+    EXPECT_EQ(TextOf(givers[1], "StaticText3"), "2名899朵");
+    EXPECT_EQ(TextOf(givers[9], "StaticText1"), "第10名");
+    for (CWidgetForm* row : givers)
+        EXPECT_EQ(Reward(row), 0u);
+    ASSERT_NO_FATAL_FAILURE(Close());
 }
 
 TEST_F(FlowerPanel, TheDefaultReceiverIsTheSpouseElseTheFirstFriend)

@@ -23,6 +23,7 @@
 #include "Eneity/SceneItem.h"
 #include "Logic/DownloadReward/LoadResRewardDataMgr.h"
 #include "Logic/GodTree/GodTree.h"
+#include "Logic/activity_zones/KillBoss.h"
 #include "Logic/Guild/CGuildManager.h"
 #include "Logic/HiddenWeapon/HiddenWeaponsLogic.h"
 #include "Logic/Marriage/MarriageLogic.h"
@@ -828,6 +829,7 @@ void InstallLayerHooks()
     CZoneManager::SetServerClock(&GetServSeconds);
     COpenServerMain::SetServerClock(&GetServSeconds);
     CGodTree::SetServerClock(&GetServSeconds);
+    CKillBoss::SetServerClock(&GetServSeconds);
     CPlatformActivity::SetServerClock(&GetServSeconds);
     CPlayer::SetLinks(PlayerLinks());
     CMonster::SetGuildLinks(MonsterGuildLinks());

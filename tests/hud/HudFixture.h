@@ -120,11 +120,14 @@ protected:
         return {m};
     }
 
+    // The transfer points joining those maps; none by default.
+    virtual std::vector<fixtures::TransferRowSpec> TransferPoints() const { return {}; }
+
     // Launches the client into the game world with the hero at a tile; the hub stands
     // when this returns. Call it as ASSERT_NO_FATAL_FAILURE(EnterWorld()).
     void EnterWorld(int tileX = 10, int tileY = 10)
     {
-        ASSERT_TRUE(fixtures::WriteTransferWorld(m_assets, Maps(), {}));
+        ASSERT_TRUE(fixtures::WriteTransferWorld(m_assets, Maps(), TransferPoints()));
         std::vector<std::pair<int, std::string> > rows(m_words.begin(), m_words.end());
         kerneltest::WriteText(Asset("Config/database/Language.csv"), fixtures::LanguageCsv(rows));
         // The tutorial's tables: no steps, and every function locked (no level or task

@@ -49,6 +49,7 @@
 #include "devserver/TeamPlay.h"
 #include "devserver/FriendPlay.h"
 #include "ui/LegendLayouts.h"
+#include "ui/DungeonLayouts.h"
 #include "ui/HudControlLayouts.h"
 #include "devserver/HudPopupPlay.h"
 #include "devserver/NearPlay.h"
@@ -1043,6 +1044,7 @@ std::map<std::string, std::string> DevServer::ResourceFiles() const
                              uiw::FrameStrip({"currency_yuxi.png"}, 24, 24), 24, 24) &&
             uiw::SaveMarriageAssets(folder, uiw::LayoutCuts(), false) &&  // the marriage panels
             uiw::SavePromoterAssets(folder, uiw::LayoutCuts(), false) &&  // the promoter windows
+            uiw::SaveDungeonAssets(folder) &&  // the field-boss list
             uiw::SaveLotteryAssets(folder) &&  // the lottery's button (made hidden at the hub's start) and panel
             WriteVipHuntContent(folder, kDemoMapId) &&  // the VIP windows, the gold mall, the hunt board and task
             WriteBuffContent(folder) &&     // the hero's buffs and debuff

@@ -283,6 +283,7 @@ void CGameUILogic::update(float dt)
     HUB_TICK(m_pGodTree, Update);
     HUB_TICK(m_pBatchUseItem, Update);
     HUB_TICK(m_pZoneActivityInfo, Update);
+    HUB_TICK(m_pKillBoss, Update);
     HUB_TICK(m_pStrengthLogic, Update);
     HUB_TICK(m_pPlugBtnLogic, Update);
     // These two are ticked through the panel base.

@@ -40,4 +40,72 @@ bool SaveStallEarningsAssets(const std::string& root, const LayoutCuts& dialogCu
            WriteLayoutTree(StallEarningsDialogTree(), dialogCuts).Save(ui + "baitan_yiyuanbao.ui");
 }
 
+LayoutPiece StallMainTree()
+{
+    LayoutPiece root = MakePiece(kForm, "baitan_main", 80, 40, 800, 560, true);
+    Add(root, kStaticText, "static_txt2", 20, 520, 200, 30);
+    LayoutPiece tabs = MakePiece(kRadioGroup, "form_biaoqian", 240, 500, 420, 50, true);
+    const char* const names[] = {"currency_btn501", "currency_btn502", "currency_btn503"};
+    for (int i = 0; i < 3; ++i) tabs.kids.push_back(MakePiece(kCheckbox, names[i], 140.f * i, 0, 130, 46, true));
+    root.kids.push_back(tabs);
+    Add(root, kStaticText, "static_txt1", 20, 470, 120, 24);
+    Add(root, kStaticText, "static_txt4", 600, 470, 120, 24);
+    Add(root, kStaticText, "static_txt3", 150, 470, 80, 24);
+    Add(root, kButton, "currency_btn_close_u1", 750, 510, 44, 44);
+    Add(root, kForm, "form_1", 20, 20, 760, 440);
+    return root;
+}
+
+LayoutPiece StallSearchTree()
+{
+    LayoutPiece root = MakePiece(kForm, "baitan_sousuo", 0, 0, 760, 440, true);
+    Add(root, kEditbox, "edit_box2", 20, 400, 180, 30);
+    Add(root, kEditbox, "edit_box1", 220, 400, 180, 30);
+    Add(root, kButton, "currency_btn311", 420, 396, 80, 36);
+    Add(root, kButton, "currency_btn312", 510, 396, 80, 36);
+    Add(root, kButton, "currency_btn313", 600, 396, 80, 36);
+    Add(root, kButton, "currency_btn411", 690, 396, 60, 36);
+    const char* const heads[] = {"currency_paixu_d1", "currency_paixu_d2", "currency_paixu_d3",
+                                 "currency_paixu_d4", "currency_paixu_d5", "currency_paixu_d6"};
+    for (int i = 0; i < 6; ++i) Add(root, i == 3 || i == 4 ? kButton : kStaticText, heads[i], 20 + 120.f * i, 365, 110, 28);
+    Add(root, kForm, "form2", 20, 45, 720, 360);
+    Add(root, kButton, "currency_btn211", 300, 5, 60, 36);
+    Add(root, kStaticText, "static_txt", 370, 5, 60, 36);
+    Add(root, kButton, "currency_btn212", 440, 5, 60, 36);
+    Add(root, kButton, "currency_btn413", 560, 5, 90, 36);
+    Add(root, kButton, "currency_btn412", 660, 5, 90, 36);
+    Add(root, kStaticText, "static_txt2", 20, 5, 120, 30);
+    Add(root, kStaticText, "static_txt1", 150, 5, 120, 30);
+    return root;
+}
+
+LayoutPiece StallRowTree()
+{
+    LayoutPiece root = MakePiece(kForm, "baitan_sousuo_btn", 0, 0, 720, 50, true);
+    Add(root, kStaticText, "static_txt1", 0, 10, 60, 30);
+    Add(root, kStaticText, "static_txt2", 70, 10, 180, 30);
+    Add(root, kStaticText, "static_txt3", 260, 10, 140, 30);
+    Add(root, kStaticText, "static_txt4", 410, 10, 60, 30);
+    Add(root, kStaticText, "static_txt5", 480, 10, 60, 30);
+    Add(root, kStaticImage, "currency_icon_money11", 560, 10, 30, 30);
+    Add(root, kStaticImage, "currency_icon_yuanbao1", 600, 10, 30, 30);
+    return root;
+}
+
+LayoutPiece StallLogTree()
+{
+    LayoutPiece root = MakePiece(kForm, "baitan_rizhi", 0, 0, 760, 440, true);
+    Add(root, kStaticText, "static_txt1", 20, 400, 300, 30);
+    return root;
+}
+
+bool SaveStallMarketAssets(const std::string& root, const StallMarketCuts& cuts)
+{
+    const std::string ui = root + "/ui/960X640/";
+    return WriteLayoutTree(StallMainTree(), cuts.main).Save(ui + "baitan_main.ui") &&
+           WriteLayoutTree(StallSearchTree(), cuts.search).Save(ui + "baitan_sousuo.ui") &&
+           WriteLayoutTree(StallRowTree(), cuts.row).Save(ui + "baitan_sousuo_btn.ui") &&
+           WriteLayoutTree(StallLogTree(), LayoutCuts()).Save(ui + "baitan_rizhi.ui");
+}
+
 } // namespace uiw

@@ -16,6 +16,22 @@ LayoutPiece StallEarningsDialogTree();
 
 bool SaveStallEarningsAssets(const std::string& root, const LayoutCuts& dialogCuts = LayoutCuts());
 
+// The market window "ui/baitan_main.ui" with its tab group, the browse form
+// "ui/baitan_sousuo.ui" (its list area 360 high), one list row "ui/baitan_sousuo_btn.ui"
+// (50 high) and the log form "ui/baitan_rizhi.ui".
+LayoutPiece StallMainTree();
+LayoutPiece StallSearchTree();
+LayoutPiece StallRowTree();
+LayoutPiece StallLogTree();
+
+struct StallMarketCuts {
+    LayoutCuts main;
+    LayoutCuts search;
+    LayoutCuts row;
+};
+
+bool SaveStallMarketAssets(const std::string& root, const StallMarketCuts& cuts = StallMarketCuts());
+
 } // namespace uiw
 
 #endif

@@ -7,12 +7,25 @@
 #include <memory>
 #include <string>
 
+#include "Engine/RefPtr.h"
 #include "Logic/Stall/StallRecords.h"
 #include "SDK/core/CObjectBase.h"
+#include "SDK/gui/CWindowHolder.h"
+
+namespace engine {
+class ColorLayer;
+class Sprite;
+}  // namespace engine
 
 namespace Dax {
 
+class CButton;
 class CDataParse;
+class CEditbox;
+class CRadioGroup;
+class CStaticText;
+class CWidget;
+class CWidgetForm;
 
 class CStallLogic : public CObjectBase
 {
@@ -25,9 +38,63 @@ public:
     int MessageProc(unsigned int id, const void* payload, unsigned int length);
     void OnUpdate(float dt);
 
-    // The market window; not built in this client yet, so opening fails with a log line.
+    // The market window: opens on the browse tab and asks for the first page.
     bool OnOpenUI();
     void OnCloseUI();
+    bool IsOpen() const { return m_pMainForm != nullptr; }
+
+    // The main window and the browse tab.
+    bool OpenStallMainUI();
+    bool CreateSearchForm();
+    bool InitSearchFormBtns();
+    void UpdateBriefList(unsigned int offset);
+    void UpdateBriefItem(int row, const SStallsBriefInfo* entry, int base);
+    void UpdateBriefTotalNum();
+    void CheckPage();
+
+    void CloseBtnCallBack(CWidget* sender);
+    void LableSelectedCallBack(CWidget* sender);
+    void SearchBtnCallBack(CWidget* sender);
+    void GoldStallBtnCallBack(CWidget* sender);
+    void MoneyStallBtnCallBack(CWidget* sender);
+    void RereshBtnCallBack(CWidget* sender);
+    void PageUpCallBack(CWidget* sender);
+    void PageDownCallBack(CWidget* sender);
+    void SellerInfoCallBack(CWidget* sender);
+    void StallGoodsCallBack(CWidget* sender);
+    void SortByLevel(CWidget* sender);
+    void SortByGoodsNum(CWidget* sender);
+    void AttachSearchEdit(CWidget* sender);
+    void DetachSearchEdit(CWidget* sender);
+    void ItemTxtChange(const std::string& text);
+    void SellerTxtChange(const std::string& text);
+
+    // The six list rows, the selection and the sort marker.
+    bool CreateItemList();
+    void SetStallId(CWidgetForm* row, std::string text);
+    void SetStallName(CWidgetForm* row, std::string& text);
+    void SetSellerName(CWidgetForm* row, std::string& text);
+    void SetSellerLv(CWidgetForm* row, std::string text);
+    void SetGoodsNum(CWidgetForm* row, std::string text);
+    void SetMoneyInSell(CWidgetForm* row, int copper, int gold);
+    void StallItemCallBack(CWidget* row);
+    int GetSelectStallIndex(CWidget* row) const;
+    void SetSelectEffect(CWidget* widget);
+    void SetSelectIndex(int index) { m_nSelectIndex = index; }
+    void UnSelect();
+    int GetSelectIndex() const { return m_nSelectIndex; }
+    void SetSelEff(CWidget* button);
+    void UnSelEff();
+
+    CWidgetForm* GetMainForm() const { return m_pMainForm; }
+    CWidgetForm* GetSearchForm() const { return m_pSearchForm.get(); }
+    CWidgetForm* GetStallRow(int row) const { return row >= 0 && row < 6 ? m_pStallItem[row].get() : nullptr; }
+    CWidgetForm* GetLogForm() const { return m_pStallsLogForm.get(); }
+    engine::ColorLayer* GetSelectEffect() const { return m_pSelectEffect.get(); }
+    engine::Sprite* GetSortMark() const { return m_pSortMark.get(); }
+    const std::string& GetCurLable() const { return m_strCurLable; }
+    int GetStallIndex() const { return m_nStallIndex; }
+    int GetLittle() const { return m_nLittle; }
 
     SStallsBriefList* GetStallsList();
     // 0 the hero's own stall, 1 the viewed one, 2 the own one on the own-stall tab and the
@@ -69,6 +136,30 @@ private:
 
     void _HandleStallGoodsInfo(const void* payload, unsigned int length);
     void _ApplyStallName(const std::string& name, int result);
+    const SStallsBriefInfo* _SelectedEntry(const char* who);
+    void _ResetSearchEdits();
+
+    CWidgetForm* m_pMainForm = nullptr;
+    CWindowHolder m_main;
+    CWidgetForm* m_pContainerForm = nullptr;
+    CStaticText* m_pStallsNumTxt = nullptr;
+    CRadioGroup* m_pLableGroup = nullptr;
+    engine::RefPtr<CWidgetForm> m_pSearchForm;
+    engine::RefPtr<CWidgetForm> m_pStallsLogForm;
+    CEditbox* m_pItemNameEdit = nullptr;
+    CEditbox* m_pSellerNameEdit = nullptr;
+    CWidgetForm* m_pResultArea = nullptr;
+    CStaticText* m_pPageTxt = nullptr;
+    CButton* m_pPageUpBtn = nullptr;
+    CButton* m_pPageDownBtn = nullptr;
+    engine::RefPtr<CWidgetForm> m_pStallItem[6];
+    engine::RefPtr<engine::ColorLayer> m_pSelectEffect;
+    engine::RefPtr<engine::Sprite> m_pSortMark;
+    int m_nSelectIndex = -1;
+    int m_nStallIndex = 0;
+    float m_fMainFormY = 0.f;
+    bool m_bItemEditEmpty = true;
+    bool m_bSellerEditEmpty = true;
 
     std::unique_ptr<SStallsBriefList> m_pBriefList;
     std::unique_ptr<SStallsInfo> m_pOtherStallInfo;

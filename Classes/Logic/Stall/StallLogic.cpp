@@ -316,6 +316,21 @@ void CStallLogic::OnCloseUI()
     m_pPageTxt = nullptr;
     m_pPageUpBtn = nullptr;
     m_pPageDownBtn = nullptr;
+    if (m_pMyStallForm) m_pMyStallForm->removeFromParent();
+    m_pMyStallForm = nullptr;
+    m_pMyStallNameEdit = nullptr;
+    m_pMyStallContainer = nullptr;
+    if (m_pOtherStallForm) m_pOtherStallForm->removeFromParent();
+    m_pOtherStallForm = nullptr;
+    m_pOtherStallNameTxt = nullptr;
+    m_pOtherSellerNameTxt = nullptr;
+    m_pOtherStallContainer = nullptr;
+    if (m_pStallGoodsForm) m_pStallGoodsForm->removeFromParent();
+    m_pStallGoodsForm = nullptr;
+    for (int i = 0; i < 12; ++i) {
+        m_pGoodsIconBox[i] = nullptr;
+        m_pGoodsItemForm[i] = nullptr;
+    }
     if (m_pStallsLogForm) m_pStallsLogForm->removeFromParent();
     m_pStallsLogForm = nullptr;
     m_pSelectEffect = nullptr;
@@ -346,15 +361,24 @@ void CStallLogic::_HandleStallGoodsInfo(const void* payload, unsigned int length
         return;
     }
     const unsigned long long seller = stall->ullSellerId;
-    if (seller == HeroId() && seller != 0)
-        m_pMyStallInfo = std::move(stall);
-    else
-        m_pOtherStallInfo = std::move(stall);
+    const bool own = seller == HeroId() && seller != 0;
+    std::unique_ptr<SStallsInfo>& record = own ? m_pMyStallInfo : m_pOtherStallInfo;
+    _ForgetGridItemsOf(record.get());
+    record = std::move(stall);
     if (m_nWaitStall == 1 && seller == m_ullWaitPlayerId) {
         m_nWaitStall = 0;
         m_ullWaitPlayerId = 0;
-        OnOpenUI();
+        CWidgetForm* view = GetOtherStallForm();
+        if (OnOpenUI() && m_pLableGroup && view && m_pContainerForm) {
+            m_pLableGroup->SetSelectedButton(0);
+            if (m_pSearchForm) m_pSearchForm->setVisible(false);
+            if (!view->getParent()) m_pContainerForm->addChild(view);
+            view->setVisible(true);
+            UnSelect();
+        }
     }
+    if (IsOpen() && ((m_strCurLable == "currency_btn502" && own) || (m_strCurLable == "currency_btn501" && !own)))
+        UpdateStallGoodsForm();
 }
 
 int CStallLogic::MessageProc(unsigned int id, const void* payload, unsigned int length)
@@ -397,7 +421,7 @@ int CStallLogic::MessageProc(unsigned int id, const void* payload, unsigned int 
             UpdateBriefList(0);
         }
         // A list answers any pending step; the awaited stall no longer opens the window.
-        m_nWaitStall = 0;
+        CheckStallGoodsUpdate();
         return 1;
     }
     case MsgId::kStallWhole:
@@ -414,6 +438,7 @@ int CStallLogic::MessageProc(unsigned int id, const void* payload, unsigned int 
             return 1;
         }
         m_pStallLogList = std::move(log);
+        if (IsOpen()) UpdateLogForm();
         return 1;
     }
     case MsgId::kStallNameFor:

@@ -21,6 +21,8 @@ namespace Dax {
 
 class CButton;
 class CDataParse;
+class CItemIconBox;
+class CScrollWidget;
 class CEditbox;
 class CRadioGroup;
 class CStaticText;
@@ -86,6 +88,56 @@ public:
     void SetSelEff(CWidget* button);
     void UnSelEff();
 
+    // The twelve-slot goods grid, shared by the own stall tab and the other stall view.
+    CWidgetForm* GetStallGoodsForm();
+    CWidgetForm* CreateStallGoodsForm();
+    CWidgetForm* GetGoodsItemForm(int slot) const { return slot >= 0 && slot < 12 ? m_pGoodsItemForm[slot] : nullptr; }
+    CItemIconBox* GetGoodsIconBox(int slot) const { return slot >= 0 && slot < 12 ? m_pGoodsIconBox[slot] : nullptr; }
+    void UpdateStallGoodsForm();
+    void UpdateGoodsItem(int slot, const SStallsGoodsInfo* goods);
+    void SetItemName(CWidgetForm* slot, const std::string& text);
+    void SetItemNameColor(CWidgetForm* slot, const unsigned char colour[3]);
+    void SetPrice(CWidgetForm* slot, int copper, int gold);
+    // The name colour of an item's quality as red, green, blue.
+    static void GetColorType(const CItem* item, unsigned char colour[3]);
+    void ItemClickCallBack(CWidget* icon);
+    int GetClickItemIndex(CWidget* icon) const;
+    void GoodsItemCallBack(CWidget* slot);
+    int GetSelectGoodsIndex(CWidget* slot) const;
+
+    // The hero's own stall tab.
+    bool CreateMyStallForm();
+    void ChangeNameCallBack(CWidget* sender);
+    void GoodsShelvesCallBack(CWidget* sender);
+    void GoodsOffShelfCallBack(CWidget* sender);
+    void AttachMyStallNameEdit(CWidget* sender);
+    void DetachMyStallNameEdit(CWidget* sender);
+    SStallsGoodsInfo* GetRoleGoodsInfo(int slot);
+    CWidgetForm* GetMyStallForm() const { return m_pMyStallForm.get(); }
+
+    // Another player's stall.
+    bool CreateOtherStallForm();
+    CWidgetForm* GetOtherStallForm();
+    void OtherSellerInfoCallBack(CWidget* sender);
+    void SpeakToSellerCallBack(CWidget* sender);
+    void RefreshStallInfoCallBack(CWidget* sender);
+    void LastStallInfoCallBack(CWidget* sender);
+    void NextStallInfoCallBack(CWidget* sender);
+    void BuyGoodsCallBack(CWidget* sender);
+    void ReturnStallListCallBack(CWidget* sender);
+    SStallsGoodsInfo* GetGoodsInfo(int index);
+    CWidgetForm* GetOtherStallFormIfAny() const { return m_pOtherStallForm.get(); }
+
+    // The log tab.
+    void UpdateLogForm();
+    CWidgetForm* GetLogItem(const SStallsSingleLogInfo* entry);
+    std::string GetLogString(const SStallsSingleLogInfo* entry);
+    void ScrollOverCallBack(int leaving, int entering);
+    void LogIconCallBack(CWidget* icon);
+
+    // After each stall list: finishes a previous or next step that needed a new page.
+    void CheckStallGoodsUpdate();
+
     CWidgetForm* GetMainForm() const { return m_pMainForm; }
     CWidgetForm* GetSearchForm() const { return m_pSearchForm.get(); }
     CWidgetForm* GetStallRow(int row) const { return row >= 0 && row < 6 ? m_pStallItem[row].get() : nullptr; }
@@ -138,6 +190,28 @@ private:
     void _ApplyStallName(const std::string& name, int result);
     const SStallsBriefInfo* _SelectedEntry(const char* who);
     void _ResetSearchEdits();
+    void _FillGoodsSlot(int slot, CItem* item, int copper, int gold);
+    // Moves the grid into a view's scroll container, hidden and scrolled to its top.
+    bool _MoveGridInto(CWidgetForm* container);
+    // Unbinds the grid's icons from the items of a record about to go.
+    void _ForgetGridItemsOf(const SStallsInfo* stall);
+    void _StepStall(int direction);
+    void _ShowOtherStall();
+    void _OwnSlotAction(int slot);
+    // Where the windows hand over to the re-price and purchase dialogs.
+    void _OpenAdjustGoods(const SStallsGoodsInfo& goods);
+    void _OpenConfirmBuy(unsigned long long seller, const SStallsGoodsInfo& goods);
+
+    engine::RefPtr<CWidgetForm> m_pStallGoodsForm;
+    CWidgetForm* m_pGoodsItemForm[12] = {};
+    CItemIconBox* m_pGoodsIconBox[12] = {};
+    engine::RefPtr<CWidgetForm> m_pMyStallForm;
+    CEditbox* m_pMyStallNameEdit = nullptr;
+    CWidgetForm* m_pMyStallContainer = nullptr;
+    engine::RefPtr<CWidgetForm> m_pOtherStallForm;
+    CStaticText* m_pOtherStallNameTxt = nullptr;
+    CStaticText* m_pOtherSellerNameTxt = nullptr;
+    CWidgetForm* m_pOtherStallContainer = nullptr;
 
     CWidgetForm* m_pMainForm = nullptr;
     CWindowHolder m_main;

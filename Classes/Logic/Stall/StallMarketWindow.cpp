@@ -472,13 +472,22 @@ void CStallLogic::StallGoodsCallBack(CWidget*)
     const SStallsBriefInfo shown = *entry;
     ReqStallsByPlayerId(shown.ullSellerId);
     if (m_pSearchForm) m_pSearchForm->setVisible(false);
+    CWidgetForm* view = GetOtherStallForm();
+    if (!m_pContainerForm || !view) return;
     UnSelect();
+    if (!view->getParent())
+        m_pContainerForm->addChild(view);
+    else
+        view->setVisible(true);
     // The viewed record takes the entry's names until the seller's whole stall arrives.
     SStallsInfo* viewed = GetStallsInfo(1);
+    _ForgetGridItemsOf(viewed);
     viewed->vecGoods.clear();
     viewed->strStallName = shown.strStallName;
     viewed->strSellerName = shown.strSellerName;
     viewed->ullSellerId = shown.ullSellerId;
+    if (m_pOtherStallNameTxt) m_pOtherStallNameTxt->SetText(shown.strStallName);
+    if (m_pOtherSellerNameTxt) m_pOtherSellerNameTxt->SetText(shown.strSellerName);
 }
 
 // ---- tabs ----
@@ -492,7 +501,10 @@ void CStallLogic::LableSelectedCallBack(CWidget* sender)
     }
     if (m_strCurLable == kBrowseTab) {
         if (m_pSearchForm) m_pSearchForm->setVisible(false);
-    } else if (m_strCurLable != kOwnTab) {
+        if (m_pOtherStallForm) m_pOtherStallForm->setVisible(false);
+    } else if (m_strCurLable == kOwnTab) {
+        if (m_pMyStallForm) m_pMyStallForm->setVisible(false);
+    } else {
         if (m_pStallsLogForm) {
             m_pStallsLogForm->removeFromParent();
             m_pStallsLogForm = nullptr;
@@ -504,8 +516,17 @@ void CStallLogic::LableSelectedCallBack(CWidget* sender)
         if (m_pSearchForm) m_pSearchForm->setVisible(true);
         UnSelect();
     } else if (m_strCurLable == kOwnTab) {
-        UnSelect();
-        if (!m_pMyStallInfo) ReqStallsByPlayerId(Hero());
+        if (m_pMyStallForm) {
+            m_pMyStallForm->setVisible(true);
+            UnSelect();
+        } else {
+            CreateMyStallForm();
+        }
+        _MoveGridInto(m_pMyStallContainer);
+        if (m_pMyStallInfo)
+            UpdateStallGoodsForm();
+        else
+            ReqStallsByPlayerId(Hero());
     } else {
         engine::RefPtr<CWidgetForm> form = CWidgetForm::Node(kLogLayout);
         if (form && m_pContainerForm) {

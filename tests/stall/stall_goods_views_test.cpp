@@ -8,6 +8,7 @@
 
 #include "Config/CEquipment.h"
 #include "Engine/Layer.h"
+#include "Engine/Sprite.h"
 #include "Logic/Package/CItemIconBox.h"
 #include "SDK/core/CDataBuff.h"
 #include "SDK/gui/CScrollWidget.h"
@@ -128,6 +129,13 @@ TEST_F(StallViews, RenamingSendsOnlyATypedNameAndTheKeyboardMovesTheWindow)
     ASSERT_NO_FATAL_FAILURE(Open());
     ASSERT_NO_FATAL_FAILURE(Tab(1));
     ASSERT_NO_FATAL_FAILURE(OwnStall({}));
+    // No goods: copper and gold stand in slots 0 and 1 without a price, the rest are empty.
+    EXPECT_EQ(SlotText(0, "static_txt1"), "铜钱");
+    EXPECT_EQ(SlotText(0, "static_txt2"), "t101020011");
+    EXPECT_EQ(SlotText(0, "static_txt3"), "");
+    EXPECT_EQ(SlotText(1, "static_txt1"), "元宝");
+    EXPECT_EQ(SlotText(1, "static_txt2"), "t101020011");
+    for (int i = 2; i < 12; ++i) EXPECT_EQ(SlotText(i, "static_txt1"), "") << i;
     Dax::CWidgetForm* main = Window("baitan_main");
     const float savedY = main->getPositionY();
     Dax::CEditbox* name = dynamic_cast<Dax::CEditbox*>(Stall()->GetMyStallForm()->GetChild("static_txt2"));
@@ -308,6 +316,22 @@ TEST_F(StallViews, SlotTapsMoveTheOneHighlight)
     EXPECT_EQ(Stall()->GetSelectIndex(), 7);
     Frames(3);
     EXPECT_TRUE(HandledOf(10041).empty()) << "outside the own tab a tap only selects";
+}
+
+TEST_F(StallViews, OneSortMarkerFollowsTheSortChosenAndAFilterClearsIt)
+{
+    ASSERT_NO_FATAL_FAILURE(Open());
+    Dax::CWidget* byLevel = Stall()->GetSearchForm()->GetChild("currency_paixu_d4");
+    Dax::CWidget* byGoods = Stall()->GetSearchForm()->GetChild("currency_paixu_d5");
+    Stall()->SortByLevel(byLevel);
+    ASSERT_NE(Stall()->GetSortMark(), nullptr);
+    EXPECT_EQ(Stall()->GetSortMark()->getParent(), byLevel);
+    Stall()->SortByGoodsNum(byGoods);
+    EXPECT_EQ(Stall()->GetSortMark()->getParent(), byGoods) << "the one marker moves";
+    EXPECT_EQ(byLevel->getChildren().size(), byGoods->getChildren().size() - 1);
+    Stall()->GoldStallBtnCallBack(nullptr);
+    EXPECT_EQ(Stall()->GetSortMark(), nullptr);
+    EXPECT_EQ(byLevel->getChildren().size(), byGoods->getChildren().size());
 }
 
 TEST_F(StallViews, PreviousAndNextStepAcrossPagesAndPastTheHerosOwnStall)

@@ -167,7 +167,12 @@ bool SaveStallMarketAssets(const std::string& root, const StallMarketCuts& cuts)
         ok = WriteLayoutTree(MakePiece(kForm, "itemsbar", 0, 0, 0, 0, true), LayoutCuts()).Save(ui + "itemsbar.ui");
     for (const char* sheet : {"/ui/currency2.pvr", "/icon/icon_01.pvr.ccz", "/ui/currency1.pvr"})
         if (ok && !std::ifstream(root + sheet).good()) ok = SaveBytes(root + sheet, TinyImage(64, 64));
-    return ok && SaveItemBoxGridSheet(root);
+    // The sort marker and the slots' currency pictures ride in the shared sheet.
+    return ok && SaveItemBoxGridSheet(root) &&
+           ExtendSheet(root + "/ui/currency2.plist", "currency2.pvr",
+                       FrameStrip({"currency_warning.png", "currency_icon_money1.png", "currency_icon_yuanbao.png"},
+                                  20, 20),
+                       64, 64);
 }
 
 } // namespace uiw

@@ -639,16 +639,6 @@ CWidgetForm* CStallLogic::GetOtherStallForm()
     return m_pOtherStallForm.get();
 }
 
-void CStallLogic::_ShowOtherStall()
-{
-    CWidgetForm* view = GetOtherStallForm();
-    if (!m_pContainerForm || !view) return;
-    if (m_pSearchForm) m_pSearchForm->setVisible(false);
-    UnSelect();
-    if (!view->getParent()) m_pContainerForm->addChild(view);
-    view->setVisible(true);
-}
-
 SStallsGoodsInfo* CStallLogic::GetGoodsInfo(int index)
 {
     if (!m_pOtherStallInfo || index < 0 || index >= static_cast<int>(m_pOtherStallInfo->vecGoods.size()))

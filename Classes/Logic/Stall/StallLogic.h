@@ -196,7 +196,6 @@ private:
     // Unbinds the grid's icons from the items of a record about to go.
     void _ForgetGridItemsOf(const SStallsInfo* stall);
     void _StepStall(int direction);
-    void _ShowOtherStall();
     void _OwnSlotAction(int slot);
     // Where the windows hand over to the re-price and purchase dialogs.
     void _OpenAdjustGoods(const SStallsGoodsInfo& goods);

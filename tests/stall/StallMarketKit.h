@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "Logic/Stall/StallLogic.h"
+#include "Logic/Tips/ItemTips.h"
+#include "Logic/Tips/TipsMgr.h"
 #include "Message/CPublicDispatcher.h"
 #include "SDK/core/Events.h"
 #include "SDK/gui/CEditbox.h"
@@ -17,6 +19,7 @@
 #include "TradeKit.h"
 #include "Utility/PanelJournal.h"
 #include "fixtures/StallMessages.h"
+#include "ui/ItemTipLayouts.h"
 #include "ui/StallLayouts.h"
 
 namespace stalltest {
@@ -50,6 +53,7 @@ protected:
     {
         TradeTest::WriteAssets();
         ASSERT_TRUE(uiw::SaveStallMarketAssets(m_assets, m_cuts));
+        ASSERT_TRUE(uiw::WriteItemTipAssets(m_assets));
         const std::vector<fixtures::Column> columns = fixtures::ItemTableColumns();
         fixtures::TableWriter items(columns);
         items.AddRow(fixtures::LayoutRow(columns, {{1, kGem}, {2, "玉佩"}, {3, 2}, {6, 20}, {46, 1}}));
@@ -170,6 +174,14 @@ protected:
     {
         Dax::CWidgetForm* form = Stall()->GetGoodsItemForm(slot);
         return form ? form->GetChild(name) : nullptr;
+    }
+
+    // The item tip shown: (template, origin), or (0, 0) when none is open.
+    static std::pair<int, int> ItemTip()
+    {
+        Dax::CTipsMgr* tips = Dax::CTipsMgr::GetInstance();
+        if (!tips || !tips->GetItemTips().IsOpen()) return {0, 0};
+        return {tips->GetItemTips().GetTemplateId(), tips->GetItemTips().GetFrom()};
     }
 
     uiw::StallMarketCuts m_cuts;

@@ -95,6 +95,7 @@ TEST_F(StallViews, TheOwnTabPutsCopperAndGoldFirstAndActsOnItsSlots)
     EXPECT_EQ(ReadBE64(offered[0]), kGoldKey);
     Stall()->ItemClickCallBack(Stall()->GetGoodsIconBox(0));
     EXPECT_EQ(Stall()->GetSelectIndex(), 0) << "the copper icon acts as its slot";
+    EXPECT_EQ(ItemTip(), (std::pair<int, int>{0, 0})) << "and shows no tip";
     EXPECT_EQ(Journal("CAdjustGoodsInfo"), std::vector<std::string>{"CAdjustGoodsInfo::SetData " +
                                                                      std::to_string(kCopperKey) + " 0 50"});
 
@@ -267,6 +268,12 @@ TEST_F(StallViews, AnotherPlayersStallShowsTwelveGoodsAndItsSellerButtons)
     EXPECT_TRUE(Drawn(view->GetChild("static_txt2")) && Drawn(SlotLabel(2, "static_txt1")))
         << "the view and its grid are drawn";
     EXPECT_FALSE(Drawn(Stall()->GetSearchForm())) << "the list is hidden";
+
+    // Icon taps tip the items, never copper or gold.
+    Stall()->ItemClickCallBack(Stall()->GetGoodsIconBox(2));
+    EXPECT_EQ(ItemTip(), (std::pair<int, int>{0, 0}));
+    Stall()->ItemClickCallBack(Stall()->GetGoodsIconBox(0));
+    EXPECT_EQ(ItemTip(), (std::pair<int, int>{kGem, 5}));
 
     // The seller's record, a private chat and a refresh.
     Stall()->OtherSellerInfoCallBack(nullptr);

@@ -154,6 +154,10 @@ TEST_F(StallLog, IconTapsTipRealItemsOnly)
     ASSERT_NE(copper->GetBindingItem(), nullptr) << "the copper entry's box shows its item";
     EXPECT_EQ(static_cast<int>(copper->GetBindingItem()->GetTempleteId()), kCopper);
     EXPECT_EQ(gem->GetBindingItem()->GetItemInstanceID(), 401u) << "icon tags count from the bottom";
+    Stall()->LogIconCallBack(copper);
+    EXPECT_EQ(ItemTip(), (std::pair<int, int>{0, 0})) << "copper shows no tip";
+    Stall()->LogIconCallBack(gem);
+    EXPECT_EQ(ItemTip(), (std::pair<int, int>{kGem, 5}));
 }
 
 }  // namespace

@@ -445,7 +445,7 @@ bool CStallLogic::CreateMyStallForm()
         if (CButton* button = ChildAs<CButton>(form.get(), rule.name)) {
             button->SetEventListener(this, rule.handler);
         } else {
-            Sarnik::CLog::Log(kLog, rule.missing);
+            Sarnik::CLog::Log(kLog, "%s", rule.missing);
             whole = false;
         }
     }
@@ -625,7 +625,7 @@ bool CStallLogic::CreateOtherStallForm()
         if (CButton* button = ChildAs<CButton>(form.get(), rule.name)) {
             button->SetEventListener(this, rule.handler);
         } else {
-            Sarnik::CLog::Log(kLog, rule.missing);
+            Sarnik::CLog::Log(kLog, "%s", rule.missing);
             whole = false;
         }
     }

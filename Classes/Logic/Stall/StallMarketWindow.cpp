@@ -161,7 +161,7 @@ bool CStallLogic::CreateSearchForm()
     for (const EditRule& rule : edits) {
         CEditbox* edit = ChildAs<CEditbox>(form.get(), rule.name);
         if (!edit) {
-            Sarnik::CLog::Log(kLog, rule.missing);
+            Sarnik::CLog::Log(kLog, "%s", rule.missing);
             return false;
         }
         edit->SetColor(255, 255, 255);
@@ -572,7 +572,7 @@ void SetRowText(CWidgetForm* row, const char* name, const std::string& text, con
     }
     CStaticText* label = dynamic_cast<CStaticText*>(row->GetChild(name));
     if (!label) {
-        Sarnik::CLog::Log("CStallLogic.log", missing);
+        Sarnik::CLog::Log("CStallLogic.log", "%s", missing);
         return;
     }
     label->SetText(text);

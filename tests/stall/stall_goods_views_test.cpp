@@ -381,6 +381,22 @@ TEST_F(StallViews, PreviousAndNextStepAcrossPagesAndPastTheHerosOwnStall)
     EXPECT_EQ(m_watch.notices.back(), (std::pair<std::string, int>{"t101020028", 0}));
 }
 
+TEST_F(StallViews, AStepWaitingForAPageIsDroppedWhenTheBrowseTabIsLeft)
+{
+    ASSERT_NO_FATAL_FAILURE(Open());
+    ASSERT_NO_FATAL_FAILURE(Server(123101, List(0, 6, 14, 0, 6).Encode()));
+    ASSERT_NO_FATAL_FAILURE(View(5));
+    Stall()->NextStallInfoCallBack(nullptr);
+    const std::vector<std::string> page = Got(123203, 1);
+    ASSERT_EQ(page.size(), 1u);
+    EXPECT_EQ(page[0], std::string(1, '\0') + BE32(6) + BE32(12));
+    EXPECT_EQ(Stall()->GetWaitStall(), 3);
+    ASSERT_NO_FATAL_FAILURE(Tab(1));
+    ASSERT_NO_FATAL_FAILURE(Server(123103, List(6, 12, 14, 0, 6).Encode()));
+    EXPECT_EQ(Stall()->GetWaitStall(), 0);
+    EXPECT_EQ(AskedStalls(2), (std::vector<uint64_t>{105, kHeroId})) << "only the own tab's request followed";
+}
+
 TEST_F(StallViews, TheFirstStallAndTheEndOfAHeldResultOnlyWarn)
 {
     ASSERT_NO_FATAL_FAILURE(Open());

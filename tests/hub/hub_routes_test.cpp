@@ -619,7 +619,7 @@ TEST_F(HubRoutes, ClientIdsFrom10000)
         // (tests/chat follows them).
         Keeps(10028, "CMailLogic", Op(&H::_CreateMailLogic)),
         Keeps(10029, "CMailLogic", Op(&H::_CreateMailLogic)),
-        Feeds(10030, "CStallLogic", Op(&H::_CreateStallLogic), "OnOpenUI"),
+        Keeps(10030, "CStallLogic", Op(&H::_CreateStallLogic)),
         Keeps(10032, "CStallLogic", Op(&H::_CreateStallLogic)),
         Keeps(10033, "CTransactionLogic", Op(&H::CreateTransactionLogic)),
         Feeds(10034, "CStallLogic", Op(&H::_CreateStallLogic)),

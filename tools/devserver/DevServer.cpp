@@ -118,6 +118,7 @@
 #include "ui/PromoterLayouts.h"  // promoter
 #include "ui/LotteryLayouts.h"  // the platform lottery
 #include "ui/SandFieldLayouts.h"  // the sand-field windows
+#include "ui/StallLayouts.h"  // the stall market
 
 namespace devserver {
 
@@ -1055,6 +1056,7 @@ std::map<std::string, std::string> DevServer::ResourceFiles() const
             WriteRankingContent(folder) &&  // the ranking window and its panes
             WriteOtherPlayerContent(folder) &&  // the other player's panel, compare view, menu; the rename card
             WriteArenaContent(folder) &&    // the arena's panel, dialogs and figures
+            uiw::SaveStallMarketAssets(folder) &&  // the stall market, its tabs, goods grid and log
             TaskPlay::WriteContent(folder, kSecondMapId) &&  // the main tasks and the tracker
             // The task window, its pages and sheets; its lists fill whichever "itemsbar.ui"
             // the other windows brought, as every list container is emptied first.

@@ -3,8 +3,12 @@
 #include "Config/CItem.h"
 #include "Config/LanguageWordsMgr.h"
 #include "Eneity/Role/Role.h"
+#include "Engine/Layer.h"
+#include "Engine/Sprite.h"
 #include "Logic/Trade/TradeMessages.h"
 #include "Message/MsgIds.h"
+#include "SDK/gui/CRadioGroup.h"
+#include "SDK/gui/CWidgetForm.h"
 #include "SDK/core/CDataBuff.h"
 #include "SDK/core/CDataParse.h"
 #include "SDK/core/CLog.h"
@@ -48,7 +52,7 @@ unsigned long long GoodsKey(const CItem& item)
     return item.GetItemInstanceID();
 }
 
-CStallLogic::CStallLogic() {}
+CStallLogic::CStallLogic() : m_main(m_pMainForm) {}
 
 CStallLogic::~CStallLogic() { OnCloseUI(); }
 
@@ -279,19 +283,66 @@ void CStallLogic::ReqStallsLog()
 
 bool CStallLogic::OnOpenUI()
 {
-    // The market window is not part of this client yet.
-    PanelJournal("CStallLogic::OnOpenUI");
-    Sarnik::CLog::Log(kLog, "CStallLogic::_Init open main ui fail");
-    OnCloseUI();
-    return false;
+    if (m_pMainForm) return true;
+    if (!OpenStallMainUI()) {
+        Sarnik::CLog::Log(kLog, "CStallLogic::_Init open main ui fail");
+        OnCloseUI();
+        return false;
+    }
+    if (!CreateSearchForm()) {
+        Sarnik::CLog::Log(kLog, "CStallLogic::Init 创建搜索列表失败");
+        OnCloseUI();
+        return false;
+    }
+    m_pContainerForm->addChild(m_pSearchForm.get());
+    m_strCurLable = "currency_btn501";
+    ReqStallsOpenUp(0, 6);
+    return true;
 }
 
 void CStallLogic::OnCloseUI()
 {
+    m_main.Close();
+    m_pMainForm = nullptr;
+    m_pContainerForm = nullptr;
+    m_pStallsNumTxt = nullptr;
+    m_pLableGroup = nullptr;
+    if (m_pSearchForm) m_pSearchForm->removeFromParent();
+    m_pSearchForm = nullptr;
+    for (auto& row : m_pStallItem) row = nullptr;
+    m_pItemNameEdit = nullptr;
+    m_pSellerNameEdit = nullptr;
+    m_pResultArea = nullptr;
+    m_pPageTxt = nullptr;
+    m_pPageUpBtn = nullptr;
+    m_pPageDownBtn = nullptr;
+    if (m_pMyStallForm) m_pMyStallForm->removeFromParent();
+    m_pMyStallForm = nullptr;
+    m_pMyStallNameEdit = nullptr;
+    m_pMyStallContainer = nullptr;
+    if (m_pOtherStallForm) m_pOtherStallForm->removeFromParent();
+    m_pOtherStallForm = nullptr;
+    m_pOtherStallNameTxt = nullptr;
+    m_pOtherSellerNameTxt = nullptr;
+    m_pOtherStallContainer = nullptr;
+    if (m_pStallGoodsForm) m_pStallGoodsForm->removeFromParent();
+    m_pStallGoodsForm = nullptr;
+    for (int i = 0; i < 12; ++i) {
+        m_pGoodsIconBox[i] = nullptr;
+        m_pGoodsItemForm[i] = nullptr;
+    }
+    if (m_pStallsLogForm) m_pStallsLogForm->removeFromParent();
+    m_pStallsLogForm = nullptr;
+    m_pSelectEffect = nullptr;
+    m_pSortMark = nullptr;
     SendMsg(MsgId::kBagWinStallOff, nullptr, 0);
     m_strCurLable.clear();
     m_nWaitStall = 0;
+    m_nSelectIndex = -1;
+    m_nStallIndex = 0;
     m_nLittle = 0;
+    m_bItemEditEmpty = true;
+    m_bSellerEditEmpty = true;
 }
 
 void CStallLogic::OnUpdate(float dt) { (void)dt; }
@@ -310,15 +361,24 @@ void CStallLogic::_HandleStallGoodsInfo(const void* payload, unsigned int length
         return;
     }
     const unsigned long long seller = stall->ullSellerId;
-    if (seller == HeroId() && seller != 0)
-        m_pMyStallInfo = std::move(stall);
-    else
-        m_pOtherStallInfo = std::move(stall);
+    const bool own = seller == HeroId() && seller != 0;
+    std::unique_ptr<SStallsInfo>& record = own ? m_pMyStallInfo : m_pOtherStallInfo;
+    _ForgetGridItemsOf(record.get());
+    record = std::move(stall);
     if (m_nWaitStall == 1 && seller == m_ullWaitPlayerId) {
         m_nWaitStall = 0;
         m_ullWaitPlayerId = 0;
-        OnOpenUI();
+        CWidgetForm* view = GetOtherStallForm();
+        if (OnOpenUI() && m_pLableGroup && view && m_pContainerForm) {
+            m_pLableGroup->SetSelectedButton(0);
+            if (m_pSearchForm) m_pSearchForm->setVisible(false);
+            if (!view->getParent()) m_pContainerForm->addChild(view);
+            view->setVisible(true);
+            UnSelect();
+        }
     }
+    if (IsOpen() && ((m_strCurLable == "currency_btn502" && own) || (m_strCurLable == "currency_btn501" && !own)))
+        UpdateStallGoodsForm();
 }
 
 int CStallLogic::MessageProc(unsigned int id, const void* payload, unsigned int length)
@@ -338,7 +398,7 @@ int CStallLogic::MessageProc(unsigned int id, const void* payload, unsigned int 
             return 1;
         }
         if (player == HeroId() && player != 0) {
-            OnOpenUI();
+            if (OnOpenUI() && m_pLableGroup) m_pLableGroup->SetSelectedButton(1);
             return 1;
         }
         ReqStallsByPlayerId(player);
@@ -356,8 +416,12 @@ int CStallLogic::MessageProc(unsigned int id, const void* payload, unsigned int 
         }
         m_pBriefList = std::move(list);
         m_nLittle = 0;
+        if (IsOpen()) {
+            UpdateBriefTotalNum();
+            UpdateBriefList(0);
+        }
         // A list answers any pending step; the awaited stall no longer opens the window.
-        m_nWaitStall = 0;
+        CheckStallGoodsUpdate();
         return 1;
     }
     case MsgId::kStallWhole:
@@ -374,6 +438,7 @@ int CStallLogic::MessageProc(unsigned int id, const void* payload, unsigned int 
             return 1;
         }
         m_pStallLogList = std::move(log);
+        if (IsOpen()) UpdateLogForm();
         return 1;
     }
     case MsgId::kStallNameFor:

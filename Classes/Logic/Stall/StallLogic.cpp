@@ -288,13 +288,14 @@ bool CStallLogic::OnOpenUI()
 
 void CStallLogic::OnCloseUI()
 {
+    m_dialogs.CloseAll();
     SendMsg(MsgId::kBagWinStallOff, nullptr, 0);
     m_strCurLable.clear();
     m_nWaitStall = 0;
     m_nLittle = 0;
 }
 
-void CStallLogic::OnUpdate(float dt) { (void)dt; }
+void CStallLogic::OnUpdate(float dt) { m_dialogs.OnUpdate(dt); }
 
 void CStallLogic::_ApplyStallName(const std::string& name, int result)
 {
@@ -310,9 +311,10 @@ void CStallLogic::_HandleStallGoodsInfo(const void* payload, unsigned int length
         return;
     }
     const unsigned long long seller = stall->ullSellerId;
-    if (seller == HeroId() && seller != 0)
+    if (seller == HeroId() && seller != 0) {
         m_pMyStallInfo = std::move(stall);
-    else
+        m_dialogs.OnOwnStall(*m_pMyStallInfo);
+    } else
         m_pOtherStallInfo = std::move(stall);
     if (m_nWaitStall == 1 && seller == m_ullWaitPlayerId) {
         m_nWaitStall = 0;
@@ -394,8 +396,8 @@ int CStallLogic::MessageProc(unsigned int id, const void* payload, unsigned int 
         return 1;
     }
     default:
-        // 10034, 10035, 10041, 10042: the dialogs, not built yet.
-        PanelJournal("CStallLogic::MessageProc");
+        // 10034, 10035, 10041, 10042: the dialogs.
+        if (!m_dialogs.MessageProc(id, payload, length, GetStallsInfo(0))) PanelJournal("CStallLogic::MessageProc");
         return 1;
     }
 }

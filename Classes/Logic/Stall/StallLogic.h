@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "Logic/Stall/StallDialogs.h"
 #include "Logic/Stall/StallRecords.h"
 #include "SDK/core/CObjectBase.h"
 
@@ -62,6 +63,7 @@ public:
 
     int GetWaitStall() const { return m_nWaitStall; }
     unsigned long long GetWaitPlayerId() const { return m_ullWaitPlayerId; }
+    CStallDialogs& GetDialogs() { return m_dialogs; }
 
 private:
     CStallLogic(const CStallLogic&) = delete;
@@ -78,6 +80,7 @@ private:
     int m_nWaitStall = 0;
     unsigned long long m_ullWaitPlayerId = 0;
     int m_nLittle = 0;
+    CStallDialogs m_dialogs;
 };
 
 } // namespace Dax

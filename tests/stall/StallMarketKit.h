@@ -20,6 +20,9 @@
 #include "Utility/PanelJournal.h"
 #include "fixtures/StallMessages.h"
 #include "ui/ItemTipLayouts.h"
+#include "Logic/Stall/ConfirmBuy.h"
+#include "Logic/Stall/AdjustGoodsInfo.h"
+#include "ui/StallDialogLayouts.h"
 #include "ui/StallLayouts.h"
 
 namespace stalltest {
@@ -53,6 +56,8 @@ protected:
     {
         TradeTest::WriteAssets();
         ASSERT_TRUE(uiw::SaveStallMarketAssets(m_assets, m_cuts));
+        // The re-price and purchase dialogs the grid opens.
+        ASSERT_TRUE(uiw::SaveStallDialogAssets(m_assets));
         ASSERT_TRUE(uiw::WriteItemTipAssets(m_assets));
         const std::vector<fixtures::Column> columns = fixtures::ItemTableColumns();
         fixtures::TableWriter items(columns);
@@ -160,6 +165,23 @@ protected:
     {
         FramesUntil([&] { return HandledCount(id) >= n; }, 50);
         return HandledOf(id);
+    }
+    // The purchase confirmation the grid opened: "seller copper gold key", "" when none.
+    std::string BuyDialog()
+    {
+        Dax::CConfirmBuy* d = Stall()->GetDialogs().GetConfirmBuy();
+        if (!d || !d->GetForm())
+            return "";
+        return std::to_string(d->GetSellerId()) + " " + std::to_string(d->GetCopper()) + " " +
+               std::to_string(d->GetGold()) + " " + std::to_string(d->GetGoodsKey());
+    }
+    // The re-price dialog the grid opened: "key gold-edit", "" when none.
+    std::string AdjustDialog()
+    {
+        Dax::CAdjustGoodsInfo* d = Stall()->GetDialogs().GetAdjust();
+        if (!d || !d->IsDataSet() || !d->GetGoldEdit())
+            return "";
+        return std::to_string(d->GetCurItemId()) + " " + d->GetGoldEdit()->GetText();
     }
     std::vector<std::string> Journal(const std::string& prefix)
     {

@@ -96,8 +96,7 @@ TEST_F(StallViews, TheOwnTabPutsCopperAndGoldFirstAndActsOnItsSlots)
     Stall()->ItemClickCallBack(Stall()->GetGoodsIconBox(0));
     EXPECT_EQ(Stall()->GetSelectIndex(), 0) << "the copper icon acts as its slot";
     EXPECT_EQ(ItemTip(), (std::pair<int, int>{0, 0})) << "and shows no tip";
-    EXPECT_EQ(Journal("CAdjustGoodsInfo"), std::vector<std::string>{"CAdjustGoodsInfo::SetData " +
-                                                                     std::to_string(kCopperKey) + " 0 50"});
+    EXPECT_EQ(AdjustDialog(), std::to_string(kCopperKey) + " 50") << "the re-price dialog on the copper's prices";
 
     // Take-off lifts the whole selected entry; an empty slot or no selection sends nothing.
     Stall()->GoodsItemCallBack(Stall()->GetGoodsItemForm(3));
@@ -196,12 +195,11 @@ TEST_F(StallViews, GoodsSlotsShowTheirPricesByCurrency)
     // A selected slot past the last goods buys nothing; gold goods carry all bits but the lowest.
     Stall()->GoodsItemCallBack(Stall()->GetGoodsItemForm(4));
     Stall()->BuyGoodsCallBack(nullptr);
-    EXPECT_TRUE(Journal("CConfirmBuy").empty());
+    EXPECT_EQ(BuyDialog(), "");
     ASSERT_NO_FATAL_FAILURE(Server(123102, WholeStall(100, "卖家0", {Goods(9, kGold, 70, 0)}).Encode()));
     Stall()->GoodsItemCallBack(Stall()->GetGoodsItemForm(0));
     Stall()->BuyGoodsCallBack(nullptr);
-    EXPECT_EQ(Journal("CConfirmBuy"),
-              std::vector<std::string>{"CConfirmBuy::SetData 100 70 0 " + std::to_string(kGoldKey)});
+    EXPECT_EQ(BuyDialog(), "100 70 0 " + std::to_string(kGoldKey));
 }
 
 TEST_F(StallViews, NameColoursFollowQualityAndForEquipmentTheAppendLevel)
@@ -291,14 +289,14 @@ TEST_F(StallViews, AnotherPlayersStallShowsTwelveGoodsAndItsSellerButtons)
     // Buying: nothing selected does nothing; the dialog gets the viewed prices, and copper
     // goods the key with all bits set.
     Stall()->BuyGoodsCallBack(nullptr);
+    EXPECT_EQ(BuyDialog(), "");
     Stall()->GoodsItemCallBack(Stall()->GetGoodsItemForm(11));
     Stall()->BuyGoodsCallBack(nullptr);
+    EXPECT_EQ(BuyDialog(), "101 21 0 211");
     Stall()->GoodsItemCallBack(Stall()->GetGoodsItemForm(2));
     EXPECT_EQ(Stall()->GetSelectIndex(), 2);
     Stall()->BuyGoodsCallBack(nullptr);
-    EXPECT_EQ(Journal("CConfirmBuy"),
-              (std::vector<std::string>{"CConfirmBuy::SetData 101 21 0 211",
-                                        "CConfirmBuy::SetData 101 0 9 " + std::to_string(kCopperKey)}));
+    EXPECT_EQ(BuyDialog(), "101 0 9 " + std::to_string(kCopperKey));
 
     // Back to the list: the view goes, the list and no selection come back.
     Stall()->ReturnStallListCallBack(nullptr);

@@ -119,6 +119,7 @@
 #include "ui/LotteryLayouts.h"  // the platform lottery
 #include "ui/SandFieldLayouts.h"  // the sand-field windows
 #include "ui/StallLayouts.h"  // the stall market
+#include "ui/StallDialogLayouts.h"  // the stall's put-on-shelf, re-price and purchase dialogs
 
 namespace devserver {
 
@@ -986,6 +987,7 @@ std::map<std::string, std::string> DevServer::ResourceFiles() const
             WriteHudRowContent(folder) && uiw::WriteHudPopupAssets(folder) && uiw::WriteHudControlAssets(folder) &&
             uiw::WriteHudMainSheet(folder + std::string("/ui/mainUI.plist")) &&
             uiw::SaveShopAssets(folder) &&  // the shop's dialogs, the tip's digits in the main sheet
+            uiw::SaveStallDialogAssets(folder) &&  // the stall's put-on-shelf, re-price and purchase dialogs
             devserver::WriteOthersHeadContent(folder) && devserver::WriteChatStripContent(folder) &&
             uiw::SaveNpcDialogAssets(folder) && WriteHudMapContent(folder) &&
             uiw::SaveActivityHubAssets(folder) && WriteHudRoomContent(folder) &&

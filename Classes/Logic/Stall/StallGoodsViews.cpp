@@ -30,7 +30,6 @@
 #include "SDK/gui/CStaticImage.h"
 #include "SDK/gui/CStaticText.h"
 #include "SDK/gui/CWidgetForm.h"
-#include "Utility/PanelJournal.h"
 #include "Utility/SendMsg.h"
 #include "Utility/Utility.h"
 
@@ -542,20 +541,12 @@ void CStallLogic::_OwnSlotAction(int slot)
 
 void CStallLogic::_OpenAdjustGoods(const SStallsGoodsInfo& goods)
 {
-    // The re-price dialog is made and filled here (item, copper, gold, 0) once it exists.
-    const std::string note = "CAdjustGoodsInfo::SetData " +
-                             std::to_string(goods.pItem ? GoodsKey(*goods.pItem) : 0ULL) + " " +
-                             std::to_string(goods.nCopperPrice) + " " + std::to_string(goods.nGoldPrice);
-    PanelJournal(note.c_str());
+    m_dialogs.OpenAdjust(goods.pItem, goods.nCopperPrice, goods.nGoldPrice, 0);
 }
 
 void CStallLogic::_OpenConfirmBuy(unsigned long long seller, const SStallsGoodsInfo& goods)
 {
-    // The purchase confirmation is made and filled here (seller, copper, gold, item).
-    const std::string note = "CConfirmBuy::SetData " + std::to_string(seller) + " " +
-                             std::to_string(goods.nCopperPrice) + " " + std::to_string(goods.nGoldPrice) + " " +
-                             std::to_string(goods.pItem ? GoodsKey(*goods.pItem) : 0ULL);
-    PanelJournal(note.c_str());
+    m_dialogs.OpenConfirmBuy(seller, goods.nCopperPrice, goods.nGoldPrice, goods.pItem);
 }
 
 // ---- another player's stall ----

@@ -335,6 +335,7 @@ void CStallLogic::OnCloseUI()
     m_pStallsLogForm = nullptr;
     m_pSelectEffect = nullptr;
     m_pSortMark = nullptr;
+    m_dialogs.CloseAll();
     SendMsg(MsgId::kBagWinStallOff, nullptr, 0);
     m_strCurLable.clear();
     m_nWaitStall = 0;
@@ -345,7 +346,7 @@ void CStallLogic::OnCloseUI()
     m_bSellerEditEmpty = true;
 }
 
-void CStallLogic::OnUpdate(float dt) { (void)dt; }
+void CStallLogic::OnUpdate(float dt) { m_dialogs.OnUpdate(dt); }
 
 void CStallLogic::_ApplyStallName(const std::string& name, int result)
 {
@@ -365,6 +366,8 @@ void CStallLogic::_HandleStallGoodsInfo(const void* payload, unsigned int length
     std::unique_ptr<SStallsInfo>& record = own ? m_pMyStallInfo : m_pOtherStallInfo;
     _ForgetGridItemsOf(record.get());
     record = std::move(stall);
+    if (own)
+        m_dialogs.OnOwnStall(*m_pMyStallInfo);
     if (m_nWaitStall == 1 && seller == m_ullWaitPlayerId) {
         m_nWaitStall = 0;
         m_ullWaitPlayerId = 0;
@@ -459,8 +462,8 @@ int CStallLogic::MessageProc(unsigned int id, const void* payload, unsigned int 
         return 1;
     }
     default:
-        // 10034, 10035, 10041, 10042: the dialogs, not built yet.
-        PanelJournal("CStallLogic::MessageProc");
+        // 10034, 10035, 10041, 10042: the dialogs.
+        if (!m_dialogs.MessageProc(id, payload, length, GetStallsInfo(0))) PanelJournal("CStallLogic::MessageProc");
         return 1;
     }
 }

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "Engine/RefPtr.h"
+#include "Logic/Stall/StallDialogs.h"
 #include "Logic/Stall/StallRecords.h"
 #include "SDK/core/CObjectBase.h"
 #include "SDK/gui/CWindowHolder.h"
@@ -181,6 +182,7 @@ public:
 
     int GetWaitStall() const { return m_nWaitStall; }
     unsigned long long GetWaitPlayerId() const { return m_ullWaitPlayerId; }
+    CStallDialogs& GetDialogs() { return m_dialogs; }
 
 private:
     CStallLogic(const CStallLogic&) = delete;
@@ -242,6 +244,7 @@ private:
     int m_nWaitStall = 0;
     unsigned long long m_ullWaitPlayerId = 0;
     int m_nLittle = 0;
+    CStallDialogs m_dialogs;
 };
 
 } // namespace Dax

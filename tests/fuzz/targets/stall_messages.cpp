@@ -1,7 +1,7 @@
 // The stall market's readers: the stall lists (123101, 123103, 123108), whole stalls
-// (123102, 123104-123107), the log (123109), the stall name (123110, 123111) and the
-// client's 10032, on a controller with one plain item template in the table. First byte
-// picks the message; the rest is the payload. Whatever the bytes, a message either
+// (123102, 123104-123107), the log (123109), the stall name (123110, 123111), the
+// client's 10032 and the on-shelf key of 10041, on a controller with one plain item
+// template in the table. First byte picks the message; the rest is the payload. Whatever the bytes, a message either
 // replaces its record whole or leaves every record as it was, and no entry holds more
 // than its payload could carry.
 
@@ -91,6 +91,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         if (whole) fuzz::Check(19 + held * 28 <= length, "more goods than the payload holds");
     }
     fuzz::Check(parse.GetLength() <= length, "a stall reader read past its payload");
+    // The same bytes as the on-shelf dialog's key (10041): whole exactly when eight are there.
+    Dax::CDataParse keyParse(body, static_cast<unsigned>(length), true);
+    unsigned long long key = 0;
+    const bool keyWhole = Dax::CStallDialogs::ReadShelfKey(keyParse, key);
+    fuzz::Check(keyWhole == (length >= 8), "the on-shelf key was taken from the wrong length");
+    fuzz::Check(keyWhole || key == 0, "a short on-shelf key was kept");
     if (!whole) fuzz::Check(before == after, "a cut stall message changed the records");
     if (whole && (held > 0 || id >= 123110)) fuzz::Reached();
     if (whole && id == 10032 && length >= 8) fuzz::Reached();

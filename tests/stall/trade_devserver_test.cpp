@@ -2,6 +2,7 @@
 // through the client's dialog, his offer of two items and copper, his lock, the hero's item,
 // lock and confirmation, to the server's success with the slots empty and the offers
 // changed bags; the hero's own request and a cancel; and what the partner does not answer.
+#include <chrono>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -113,6 +114,29 @@ TEST_F(TradePackage, TheBasePackageCarriesTheTradesWindows)
 {
     ASSERT_NO_FATAL_FAILURE(Enter());
     ASSERT_NO_FATAL_FAILURE(WholeTrade());
+}
+
+// The partner asks once, after the market's first list request, however often the game
+// player ticks.
+TEST_F(TradeDevServer, ThePartnerAsksOnceAfterTheMarketOpened)
+{
+    ASSERT_NO_FATAL_FAILURE(Enter());
+    devserver::TradePartnerVisit visit(std::chrono::milliseconds(0));
+    visit.tick(m_game, *m_play);
+    Frames(3);
+    EXPECT_EQ(HandledCount(122101), 0u) << "nothing before the market opened";
+    Dax::CStallLogic::ReqStallsOpenUp(0, 6);
+    ASSERT_TRUE(FramesUntil([&] { return !m_game.framesWithId(123201).empty(); }));
+    visit.tick(m_game, *m_play);
+    visit.tick(m_game, *m_play);
+    ASSERT_TRUE(FramesUntil([&] { return Trade()->GetRequestIcon() != nullptr; }));
+    Frames(3);
+    EXPECT_EQ(HandledCount(122101), 1u) << "one request for two ticks";
+    // Accepting it opens the trade: the request id is the play's.
+    Trade()->_OnRequestIconClicked(nullptr);
+    ASSERT_NE(Trade()->GetRequestForm(), nullptr);
+    Trade()->_OnAcceptBtnClicked(Trade()->GetRequestForm()->GetChild("currency_btn211"));
+    ASSERT_NO_FATAL_FAILURE(PartnerOffered());
 }
 
 TEST_F(TradeDevServer, TheHerosOwnRequestOpensTheTradeAndHisAmountsAndCancelAreAnswered)

@@ -78,6 +78,7 @@
 #include "devserver/UpdateContent.h"
 #include "devserver/GodTreePlay.h"  // fruit tree
 #include "devserver/MarriagePlay.h"  // marriage
+#include "devserver/StallPlay.h"  // the stall market, the trade partner
 #include "devserver/VipHuntPlay.h"  // the VIP windows, the treasure hunt, the promoter
 #include "fixtures/BuffTables.h"
 #include "fixtures/CsvWriter.h"
@@ -115,6 +116,8 @@
 #include "ui/GuildPanelsLayouts.h"  // the guild's development tab and creation form
 #include "ui/GuildMembersLayouts.h"  // the guild's members tab and its office dialogs
 #include "ui/MarriageLayouts.h"  // marriage
+#include "ui/StallLayouts.h"  // the stall earnings
+#include "ui/TradeLayouts.h"  // face-to-face trade
 #include "ui/PromoterLayouts.h"  // promoter
 #include "ui/LotteryLayouts.h"  // the platform lottery
 #include "ui/SandFieldLayouts.h"  // the sand-field windows
@@ -592,6 +595,8 @@ void DevServer::playGame()
     ScriptPlay scriptPanel(142201, std::chrono::milliseconds(4500));
     // The searched-for player comes into view 15 s after the script panel's call.
     OtherPlayerVisit otherPlayer(148201, std::chrono::milliseconds(15000));
+    // The trade partner asks to trade a while after the stall market first opened.
+    TradePartnerVisit tradePartner(std::chrono::milliseconds(3000));
     int heroX = 0, heroY = 0;
     while (!m_stopGame.load()) {
         skillGrid.tick(*m_game);
@@ -692,6 +697,7 @@ void DevServer::playGame()
         activities.Tick(*m_game);
         scriptPanel.tick(*m_game);
         otherPlayer.tick(*m_game, heroX, heroY);
+        tradePartner.tick(*m_game, StallResponder::Shared());
         zones.Tick(*m_game);
         skillBook.Tick(*m_game, played);
         if (contentAfter != 0 && m_game->framesWithId(101207).size() >= contentAfter) {
@@ -775,6 +781,8 @@ DevServer::DevServer(const std::string& assetsDir, const std::string& appVersion
             reply = GodTreeResponder::Shared().answer(f);
         if (reply.empty())  // marriage
             reply = MarriageResponder::Shared().answer(f);
+        if (reply.empty())  // the stall market and the trade partner
+            reply = StallResponder::Shared().answer(f);
         if (reply.empty()) {  // the rankings
             static RankingResponder s_rankings(kDemoHeroId);
             reply = s_rankings.answer(f);
@@ -1046,6 +1054,10 @@ std::map<std::string, std::string> DevServer::ResourceFiles() const
             uiw::ExtendSheet(std::string(folder) + "/ui/faction.plist", "faction.pvr",
                              uiw::FrameStrip({"currency_yuxi.png"}, 24, 24), 24, 24) &&
             uiw::SaveMarriageAssets(folder, uiw::LayoutCuts(), false) &&  // the marriage panels
+            uiw::SaveStallEarningsAssets(folder) &&  // the stall earnings' button and dialog
+            // the trade's icon, request dialog and window, their sheet and the keyboard heights
+            uiw::SaveTradeAssets(folder) && uiw::SaveTradeSheet(folder) &&
+            uiw::SaveVirtualKeyboard(folder, {{"960X640", "300"}}) &&
             uiw::SavePromoterAssets(folder, uiw::LayoutCuts(), false) &&  // the promoter windows
             uiw::SaveDungeonAssets(folder) &&  // the field-boss list
             uiw::SaveLotteryAssets(folder) &&  // the lottery's button (made hidden at the hub's start) and panel

@@ -116,7 +116,6 @@
 #include "ui/MarriageLayouts.h"  // marriage
 #include "ui/PromoterLayouts.h"  // promoter
 #include "ui/LotteryLayouts.h"  // the platform lottery
-#include "ui/SandFieldLayouts.h"  // the sand-field windows
 
 namespace devserver {
 
@@ -445,11 +444,13 @@ bool WriteGameContent(const std::string& dir)
     AddLegendItems(itemTable);  // the legend weapons' materials and stones
     AddGrowthItems(itemTable);  // the worn sword and the smelting stone
     AddAmuletItems(itemTable);  // the amulet scroll
+    SandFieldResponder::AddItems(itemTable);  // the sand field's rewards
     const std::vector<fixtures::Column> monsters = fixtures::MonsterTableColumns();
     fixtures::TableWriter monsterTable(monsters);
     // An ordinary monster (type 1): the client ignores the death of any type outside 1 to 5.
     monsterTable.AddRow(fixtures::LayoutRow(monsters, {{1, kDemoMonsterTemplate}, {2, "野狼"}, {5, 1}}));
     monsterTable.AddRow(fixtures::LayoutRow(monsters, {{1, HudRowPlay::kBossTemplate}, {5, 3}}));  // a boss
+    SandFieldResponder::AddMonsters(monsterTable);  // the sand field's boss
     const std::vector<fixtures::Column> npcs = fixtures::NpcTableColumns();
     fixtures::TableWriter npcTable(npcs);
     // Where the NPC stands (its appear record's tile): the main tasks are handed in there.
@@ -792,7 +793,7 @@ DevServer::DevServer(const std::string& assetsDir, const std::string& appVersion
             static OtherPlayerResponder s_otherPlayer(kDemoHeroId);
             reply = s_otherPlayer.answer(f);
         }
-        if (reply.empty()) {  // the sand field's record, help requests and sweeps
+        if (reply.empty()) {  // the sand field's record, help candidates and requests, sweeps
             static SandFieldResponder s_sandField;
             reply = s_sandField.answer(f);
         }
@@ -968,6 +969,7 @@ std::map<std::string, std::string> DevServer::ResourceFiles() const
     TaskPlay::AddTexts(login.extraTexts);
     HuntResponder::AddTexts(login.extraTexts);  // the treasure-hunt board
     ZonePlay::AddTexts(login.extraTexts);  // the sword-formation HUD
+    SandFieldResponder::AddTexts(login.extraTexts);  // the sand-field tab's buttons and counters
     AddGrowthTexts(login.extraTexts);  // the smelting panel
     for (const auto& text : uiw::EquipTipTexts())  // the equipment tip
         login.extraTexts.push_back(text);
@@ -1057,8 +1059,9 @@ std::map<std::string, std::string> DevServer::ResourceFiles() const
             // The task window, its pages and sheets; its lists fill whichever "itemsbar.ui"
             // the other windows brought, as every list container is emptied first.
             uiw::WriteTaskLayouts(folder, TaskWindowCuts()) && uiw::WriteTaskSheets(folder) &&
-            // The sand-field windows, last: they keep the rows' container the others brought.
-            uiw::SaveSandFieldAssets(folder))
+            // The sand-field windows, the battles' rows and the country window with its tab,
+            // last: they keep the rows' container the others brought.
+            SandFieldResponder::WriteContent(folder))
             ReadTree(folder, "", files);
         RemoveTree(folder);
     }

@@ -577,6 +577,8 @@ void DevServer::playGame()
     ChatPlay chat;
     GuidePlay guide;  // the level-up that unlocks function 103, later the hero's death
     TaskPlay task(kSecondMapId);  // one main task after another, its goal on the second map
+    size_t huntKills = 0;  // the task play's kills the hunt has counted
+    size_t flights = 0;  // the hunt flights (120212) answered
     GmPlay gm(kDemoHeroId);         // the debug commands typed in the chat
     SkillGridPlay skillGrid;        // prints the grid's default-skill requests
     ActivityListPlay activities;  // the activity list (with the army window's rewards) and its claims
@@ -672,6 +674,24 @@ void DevServer::playGame()
                 transfers.MoveTo(sandField.TargetMap());
             }
         }
+        // A VIP's flight to the treasure-hunt task's goal, once no transfer is on its way.
+        const std::vector<loopback::ReceivedFrame> huntFlights = m_game->framesWithId(120212);
+        for (; transfer.empty() && flights < huntFlights.size(); ++flights) {
+            int target = 0, column = 0, row = 0;
+            const std::vector<std::string> frames = HuntResponder::Shared().Fly(
+                huntFlights[flights].payload, transfers.MapId(), kDemoHeroId, target, column, row);
+            if (frames.empty())
+                continue;
+            heroX = column, heroY = row;
+            if (target == transfers.MapId()) {
+                for (const std::string& frame : frames)
+                    m_game->send(frame);
+                continue;
+            }
+            transfer = frames;
+            transferAt = std::chrono::steady_clock::now();
+            transfers.MoveTo(target);
+        }
         if (!transfer.empty() && std::chrono::steady_clock::now() >= transferAt) {
             for (const std::string& frame : transfer)
                 m_game->send(frame);
@@ -686,6 +706,12 @@ void DevServer::playGame()
         }
         hudRow.Tick(*m_game, transfers.MapId());
         task.Tick(*m_game, transfers.MapId());
+        // The task play's kills of the goal monster count for the hunt task too.
+        for (; huntKills < task.KillsMade(); ++huntKills) {
+            const std::string record = HuntResponder::Shared().Killed(TaskPlay::kGoalMonster);
+            if (!record.empty())
+                m_game->send(record);
+        }
         gm.Tick(*m_game, task, transfers.MapId());
         activities.Tick(*m_game);
         scriptPanel.tick(*m_game);

@@ -53,6 +53,11 @@
 #include "Logic/Shop/ShopUI.h"
 #include "Logic/ProtectLection/ProtectLectionLogic.h"
 #include "Logic/ProtectLection/ProtectLectionUI.h"
+#include "Logic/zone/ShaChangeBaiZhanLogic.h"
+#include "Logic/Package/CItemIconBox.h"
+#include "Config/ZoneDataMgr.h"
+#include "Eneity/TempletMgr.h"
+#include "Eneity/Monster.h"
 #include "SDK/gui/CStaticImage.h"
 #include "Engine/ProgressTimer.h"
 #include "Utility/Utility.h"
@@ -136,6 +141,54 @@ std::string WindowLine(const Dax::CWidgetForm& form, const std::vector<engine::D
     if (pictures.size() > kPicturesShown)
         line += " and " + std::to_string(pictures.size() - kPicturesShown) + " more";
     return line;
+}
+
+// The country window's sand-field tab while it is open: how many battles its list holds and
+// how many are open, the battle chosen (the next one once the record came) with its row's
+// caption, that battle's bosses from the zone table and the items of its reward strip.
+std::string SandFieldTabLine()
+{
+    const Dax::CShaChangeBaiZhanLogic* sand = Dax::CShaChangeBaiZhanLogic::GetInstance();
+    Dax::CWidgetForm* list = sand ? sand->GetBossList() : nullptr;
+    if (!sand || !sand->GetMainForm() || !list)
+        return std::string();
+    int rows = 0, open = 0;
+    for (engine::Node* child : list->getChildren()) {
+        const Dax::CWidget* row = dynamic_cast<const Dax::CWidget*>(child);
+        if (!row || row->GetName().compare(0, std::strlen(Dax::CShaChangeBaiZhanLogic::kBossRowPrefix),
+                                           Dax::CShaChangeBaiZhanLogic::kBossRowPrefix) != 0)
+            continue;
+        ++rows;
+        open += row->GetIsEnable() ? 1 : 0;
+    }
+    const int chosen = sand->GetSelectZoneID();
+    std::string line = "sand field: tab open, " + std::to_string(rows) + " battles listed, " + std::to_string(open) +
+                       " open; next battle " + std::to_string(sand->GetNextZoneID()) + ", chosen " +
+                       std::to_string(chosen);
+    Dax::CWidgetForm* row = dynamic_cast<Dax::CWidgetForm*>(
+        list->GetChild(Dax::CShaChangeBaiZhanLogic::kBossRowPrefix + std::to_string(chosen - Dax::kScbzFirstZone)));
+    if (const Dax::CButton* caption = row ? dynamic_cast<const Dax::CButton*>(row->GetChild("currency_btn211")) : nullptr)
+        line += " \"" + caption->GetText() + "\"";
+    line += "; bosses";
+    const Dax::ZoneDataMgr* zones = Dax::ZoneDataMgr::GetInstance();
+    const Dax::SActivityResData* zone = zones ? zones->GetZoneData(chosen) : nullptr;
+    Dax::CTempletMgr* templates = Dax::CTempletMgr::GetInstance();
+    std::string bosses;
+    for (const std::string& id : zone ? StrSplit(zone->strBoss, ",") : std::vector<std::string>()) {
+        const int bossId = StringToInt(id.c_str());
+        const Dax::CMonster* boss =
+            templates ? dynamic_cast<const Dax::CMonster*>(
+                            templates->GetTempletObj(Dax::ECT_MONSTER, static_cast<unsigned int>(bossId)))
+                      : nullptr;
+        bosses += " " + std::to_string(bossId) + (boss ? " \"" + boss->GetName() + "\"" : std::string());
+    }
+    line += (bosses.empty() ? std::string(" none") : bosses) + "; reward strip";
+    std::string strip;
+    for (Dax::CItemIconBox* icon : sand->GetRewardIcons())
+        if (Dax::CItem* item = icon ? icon->GetBindingItem() : nullptr)
+            strip += std::string(strip.empty() ? " " : ", ") + "\"" + item->GetItemName() + "\" x" +
+                     std::to_string(item->GetItemCurrentNum());
+    return line + (strip.empty() ? std::string(" empty") : strip) + "\n";
 }
 
 // The main-screen chat strip's lines, newest first: each line's texts in reading order
@@ -514,6 +567,7 @@ extern "C" int valto_hudSummary(char* out, int size)
             text += "\n";
         }
     }
+    text += SandFieldTabLine();
     if (out && size > 0) {
         const size_t n = std::min(text.size(), static_cast<size_t>(size - 1));
         std::memcpy(out, text.data(), n);

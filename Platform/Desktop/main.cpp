@@ -293,6 +293,8 @@ int main(int argc, char** argv)
         {{"newevent", "the open-server window stands", 3.5, -1.0, false}, 141.0, nullptr},
         // The amulet window, once its stage-up has been answered.
         {{"wedding", "the amulet window stands", 3.5, -1.0, false}, 160.0, nullptr},
+        // The country window on its sand-field tab, once the record has chosen the battle.
+        {{"country", "the country window's sand-field tab stands", 3.0, -1.0, false}, 229.0, nullptr},
     };
     auto last = std::chrono::steady_clock::now();
     while (!director->isEnded() && (options.seconds <= 0 || gameTime < options.seconds - 1e-9) &&

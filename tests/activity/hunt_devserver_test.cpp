@@ -142,6 +142,61 @@ INSTANTIATE_TEST_SUITE_P(Endings, HuntDevServer,
                          ::testing::Values(Ending{"paid", 0, "(0/3)", 1, 1}, Ending{"handedIn", 3, "(3/3)", 0, 0}),
                          [](const ::testing::TestParamInfo<Ending>& info) { return std::string(info.param.name); });
 
+// The kills the play counts reach the open board: each record moves its count on, and the
+// last turns the pay button into the hand-in, which the play then answers.
+class HuntDevServerKills : public HuntTest {
+protected:
+    void SetUp() override
+    {
+        HuntTest::SetUp();
+        m_server.SetState(HuntResponder::Shared().GetState());
+        m_game.setReplyHandler([this](const loopback::ReceivedFrame& f) { return m_server.answer(f); });
+    }
+    void TearDown() override
+    {
+        m_game.setReplyHandler(nullptr);
+        HuntTest::TearDown();
+    }
+    void WriteAssets() override
+    {
+        HuntTest::WriteAssets();
+        ASSERT_NO_FATAL_FAILURE(hudtest::CopyBasePackage(
+            {"res/d_explorepalace_map.res", "res/d_task_explorepalace.res", "res/d_monster.res"},
+            [this](const std::string& name) { return Asset(name); }));
+    }
+    HuntResponder m_server;
+};
+
+TEST_F(HuntDevServerKills, EachKillMovesTheBoardsCountOnAndTheLastOpensTheHandIn)
+{
+    ASSERT_NO_FATAL_FAILURE(EnterWorld());
+    Post(307);
+    ASSERT_TRUE(FramesUntil([this] { return Board() && Board()->IsBuilt(); }));
+    Frames(1);
+    EXPECT_EQ(TextOf("static_mbgs_jisu"), "(0/3)");
+    Dax::CButton* button = Child<Dax::CButton>("btn_renwu");
+    ASSERT_NE(button, nullptr);
+    EXPECT_EQ(button->getKey(), 1) << "pay, before any kill";
+    const char* const counts[] = {"(1/3)", "(2/3)", "(3/3)"};
+    for (int kill = 0; kill < HuntResponder::kHuntKills; ++kill) {
+        SCOPED_TRACE(kill);
+        const size_t seen = HandledCount(120111);
+        const std::string record = m_server.Killed(HuntResponder::kHuntMonster);
+        ASSERT_FALSE(record.empty());
+        ASSERT_TRUE(m_game.send(record));
+        ASSERT_TRUE(UntilHandled(120111, seen + 1));
+        Frames(1);
+        EXPECT_EQ(TextOf("static_mbgs_jisu"), counts[kill]);
+    }
+    EXPECT_EQ(button->getKey(), 0) << "the kills made: hand in";
+    Tap(button);
+    const std::vector<loopback::ReceivedFrame> ended = AtServer(143203, 1);
+    ASSERT_EQ(ended.size(), 1u);
+    EXPECT_EQ(ended[0].payload[0], 0) << "handed in";
+    ASSERT_TRUE(UntilHandled(120102)) << "the play takes the hand-in of the kills it counted";
+    EXPECT_EQ(m_server.GetState().task, -1);
+}
+
 // The reminder checker's own ask, with the dev server's to-do formats: the answer names the
 // task, whose monster the reminder names.
 class HuntDevServerReminder : public HuntTest {

@@ -17,7 +17,10 @@
 #include "Logic/Vip/ReceiveVipRewards.h"
 #include "PromoterKit.h"
 #include "SDK/core/CDataParse.h"
+#include "devserver/BagPlay.h"
 #include "devserver/VipHuntPlay.h"
+#include "fixtures/ResWriter.h"
+#include "fixtures/TransferWorld.h"
 #include "loopback/ProtocolServer.h"
 
 namespace activitytest {
@@ -307,6 +310,171 @@ TEST(HuntPlay, TheHeldTaskComesBeforeItsBoardAndEndsOnlyAsTheHuntAllows)
     ASSERT_TRUE(Dax::ReadHuntBoard(board[0].payload.data(), unsigned(board[0].payload.size()), info));
     EXPECT_LT(info.nTask, 0);
     EXPECT_EQ(play.taken(), (std::vector<uint32_t>{143202, 143203, 143203, 143202}));
+}
+
+// The hero's kills of the task's monster count, one record each, up to the task's kills,
+// which then lets the hand-in end it; the throw after an end hands out the next task as a
+// new instance, after the cell's rewards, and only that one throw does.
+TEST(HuntPlay, KillsCountForTheHeldTaskAndTheThrowAfterItsEndHandsOutTheNext)
+{
+    using devserver::HuntResponder;
+    HuntResponder play;
+    HuntResponder::State s;
+    s.task = HuntResponder::kHuntTask;
+    play.SetState(s);
+    auto record = [](const ServerFrame& f) {
+        Dax::CDataParse in(f.payload.data(), unsigned(f.payload.size()));
+        Dax::TreasureHuntTaskInfo info;
+        EXPECT_TRUE(Dax::ReadTreasureHuntTaskInfo(in, info) && in.End());
+        return info;
+    };
+    const struct {
+        const char* what;
+        int monster;
+        int counted;  // the record's count; -1 no record
+    } kills[] = {
+        {"another monster", HuntResponder::kHuntMonster + 1, -1},
+        {"the first", HuntResponder::kHuntMonster, 1},
+        {"the second", HuntResponder::kHuntMonster, 2},
+        {"the third", HuntResponder::kHuntMonster, 3},
+        {"one past the task's kills", HuntResponder::kHuntMonster, -1},
+    };
+    for (const auto& k : kills) {
+        SCOPED_TRACE(k.what);
+        const std::vector<ServerFrame> frames = Split(play.Killed(k.monster));
+        if (k.counted < 0) {
+            EXPECT_TRUE(frames.empty());
+            continue;
+        }
+        ASSERT_EQ(Ids(frames), std::vector<uint32_t>{120111});
+        const Dax::TreasureHuntTaskInfo info = record(frames[0]);
+        EXPECT_EQ(info.palaceTaskId, HuntResponder::kHuntTask);
+        EXPECT_EQ(info.instanceId, HuntResponder::kHuntInstance);
+        ASSERT_EQ(info.killProgress.size(), 1u);
+        EXPECT_EQ(info.killProgress[0].count, k.counted);
+    }
+    EXPECT_EQ(play.GetState().kills, HuntResponder::kHuntKills);
+    ASSERT_EQ(Ids(Split(play.Answer(143203, std::string("\0", 1) + Be32(HuntResponder::kHuntTask)))),
+              std::vector<uint32_t>{120102})
+        << "handed in with the kills the play counted";
+    EXPECT_TRUE(play.Killed(HuntResponder::kHuntMonster).empty()) << "no task held";
+
+    const std::vector<ServerFrame> thrown = Split(play.Answer(143201, ""));
+    ASSERT_GE(thrown.size(), 3u);
+    EXPECT_EQ(thrown[thrown.size() - 2].id, 143106u);
+    ASSERT_EQ(thrown.back().id, 120111u) << "the next task after the cell's rewards";
+    const Dax::TreasureHuntTaskInfo next = record(thrown.back());
+    EXPECT_EQ(next.palaceTaskId, HuntResponder::kHuntTask);
+    EXPECT_NE(next.instanceId, HuntResponder::kHuntInstance) << "a task of its own";
+    ASSERT_EQ(next.killProgress.size(), 1u);
+    EXPECT_EQ(next.killProgress[0].count, 0);
+    EXPECT_EQ(play.GetState().task, HuntResponder::kHuntTask);
+    EXPECT_EQ(Split(play.Answer(143201, "")).back().id, 143106u) << "one task per end";
+    // The new task's kills count from none.
+    const std::vector<ServerFrame> again = Split(play.Killed(HuntResponder::kHuntMonster));
+    ASSERT_EQ(Ids(again), std::vector<uint32_t>{120111});
+    EXPECT_EQ(record(again[0]).killProgress[0].count, 1);
+    EXPECT_EQ(record(again[0]).instanceId, next.instanceId);
+}
+
+// A paid end takes the task's price from the purse and says what is left before the
+// completion; a purse short of it gets no answer and keeps the task; a hand-in is free.
+TEST(HuntPlay, APaidEndTakesThePriceFromThePurseAndAShortPurseIsNotAnswered)
+{
+    using devserver::HuntResponder;
+    const std::string task = Be32(HuntResponder::kHuntTask);
+    const struct {
+        const char* what;
+        int32_t gold;
+        uint8_t mode;
+        int32_t kills;
+        std::vector<uint32_t> ids;
+        int32_t left;
+    } cases[] = {
+        {"paid from 100", 100, 1, 0, {104106, 120102}, 100 - HuntResponder::kHuntPrice},
+        {"paid from the price exactly", HuntResponder::kHuntPrice, 1, 0, {104106, 120102}, 0},
+        {"one gold short", HuntResponder::kHuntPrice - 1, 1, 0, {}, HuntResponder::kHuntPrice - 1},
+        {"handed in with the kills", 100, 0, HuntResponder::kHuntKills, {120102}, 100},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        devserver::BagResponder purse(40, {}, 0, c.gold);
+        HuntResponder play;
+        play.SetPurse(&purse);
+        HuntResponder::State s;
+        s.task = HuntResponder::kHuntTask;
+        s.kills = c.kills;
+        play.SetState(s);
+        const std::vector<ServerFrame> end = Split(play.Answer(143203, std::string(1, char(c.mode)) + task));
+        ASSERT_EQ(Ids(end), c.ids);
+        EXPECT_EQ(purse.gold(), c.left);
+        if (c.ids.empty()) {
+            EXPECT_EQ(play.GetState().task, HuntResponder::kHuntTask) << "still held";
+            continue;
+        }
+        if (c.ids.size() == 2) {
+            Dax::CDataParse in(end[0].payload.data(), unsigned(end[0].payload.size()));
+            EXPECT_EQ(in.ReadINT(), c.left) << "the gold left, as the bag reads it";
+            EXPECT_TRUE(in.End());
+        }
+        EXPECT_LT(play.GetState().task, 0);
+    }
+}
+
+// A VIP's flight to the goal: on the hero's map the server moves him (101128, to the tile's
+// middle pixel), to another map it transfers him there; a cut request, another instance's
+// or one while no task is held gets nothing.
+TEST(HuntPlay, AFlightMovesTheHeroToTheGoalOrTransfersHimToItsMap)
+{
+    using devserver::HuntResponder;
+    const uint64_t hero = 900;
+    const int goalMap = 10001, otherMap = 10002;
+    auto flight = [](uint64_t instance, int map) {
+        const fixtures::Bytes b = fixtures::ByteWriter().U64(instance).I32(map).I32(14).I32(9).I32(1).bytes();
+        return std::string(b.begin(), b.end());
+    };
+    const int px = 14 * 25 + 12, py = 9 * 25 + 12;
+    const std::string moved = loopback::EncodeServerFrame(
+        101128, [&] {
+            const fixtures::Bytes b = fixtures::ByteWriter().U64(hero).I16(px).I16(py).bytes();
+            return std::string(b.begin(), b.end());
+        }());
+    const struct {
+        const char* what;
+        bool held;
+        std::string payload;
+        int heroMap;
+        std::vector<std::string> frames;
+    } cases[] = {
+        {"on the goal's map", true, flight(HuntResponder::kHuntInstance, goalMap), goalMap, {moved}},
+        {"from another map", true, flight(HuntResponder::kHuntInstance, goalMap), otherMap,
+         {fixtures::TransferStartFrame(goalMap), fixtures::TransferEndFrame(1, px, py)}},
+        {"cut before the line", true, flight(HuntResponder::kHuntInstance, goalMap).substr(0, 23), goalMap, {}},
+        {"another instance", true, flight(HuntResponder::kHuntInstance + 1, goalMap), goalMap, {}},
+        {"no task held", false, flight(HuntResponder::kHuntInstance, goalMap), goalMap, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        HuntResponder play;
+        HuntResponder::State s;
+        s.task = c.held ? int32_t(HuntResponder::kHuntTask) : -1;
+        play.SetState(s);
+        int target = 0, column = 0, row = 0;
+        EXPECT_EQ(play.Fly(c.payload, c.heroMap, hero, target, column, row), c.frames);
+        if (c.frames.empty())
+            continue;
+        EXPECT_EQ(target, goalMap);
+        EXPECT_EQ(column, 14);
+        EXPECT_EQ(row, 9);
+    }
+    // The move reads back as the hero's handler reads it.
+    const std::vector<ServerFrame> read = Split(moved);
+    ASSERT_EQ(Ids(read), std::vector<uint32_t>{101128});
+    Dax::CDataParse in(read[0].payload.data(), unsigned(read[0].payload.size()));
+    EXPECT_EQ(in.ReadINT_64(), hero);
+    EXPECT_EQ(in.ReadINT16(), px);
+    EXPECT_EQ(in.ReadINT16(), py);
+    EXPECT_TRUE(in.End());
 }
 
 class PromoterPlay : public PromoterTest {

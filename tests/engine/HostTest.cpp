@@ -324,7 +324,7 @@ TEST_F(HostTest, TheDemoRunShowsNoAlertAndReadsEveryLayout)
 {
     if (::access("./valto-devserver", X_OK) != 0)
         GTEST_SKIP() << "valto-devserver is not built in this folder";
-    HostRun r = runHost("--seconds 180 --size 854x480 --devserver" + folders + " --pictures " + dir +
+    HostRun r = runHost("--seconds 245 --size 854x480 --devserver" + folders + " --pictures " + dir +
                         "/pictures --input " VALTO_SOURCE_DIR "/scripts/demo-input.txt");
     EXPECT_EQ(r.rc, 0) << r.out;
     // Each HUD summary leaves a picture of its frame.
@@ -342,7 +342,7 @@ TEST_F(HostTest, TheDemoRunShowsNoAlertAndReadsEveryLayout)
     ASSERT_NE(cut, std::string::npos) << r.out;
     EXPECT_LT(cut, r.out.find("update faild")) << r.out;
     for (const char* line : {"game status 4 -> 5", "devserver: 104202", "devserver: 152206: the hero signs in on the",
-                             "valto-host: time up after 180"})
+                             "valto-host: time up after 245"})
         EXPECT_NE(r.out.find(line), std::string::npos) << line << "\n" << r.out;
     // After the last step the sword formation: its summary shows the zone's window, and the
     // HUD comes back with the hero.
@@ -500,6 +500,28 @@ TEST_F(HostTest, TheDemoRunShowsNoAlertAndReadsEveryLayout)
         const std::string last = r.out.substr(end);
         EXPECT_EQ(last.find("  wedding at "), std::string::npos) << last;
         EXPECT_NE(last.find("amulet: stage 10, bless 500\n"), std::string::npos) << last;
+    }
+    // The sand field: the country button's window on its sand-field tab, whose record request
+    // the dev server answers; the summary lists the battles, the next one chosen, its boss and
+    // its first-pass rewards, and the window is gone by the end.
+    {
+        const size_t record = r.out.find("devserver: sand field record, battles 1-4 passed (175101)");
+        ASSERT_NE(record, std::string::npos) << r.out;
+        const size_t at = r.out.find("valto-host: HUD summary (the country window's sand-field tab stands)");
+        ASSERT_NE(at, std::string::npos) << r.out;
+        EXPECT_GT(at, record);
+        const std::string summary = r.out.substr(at, r.out.find("valto-host: picture (", at) - at);
+        EXPECT_NE(summary.find("  country at "), std::string::npos) << summary;
+        EXPECT_NE(summary.find("\nsand field: tab open, 100 battles listed, 5 open; next battle 5004, chosen 5004 "
+                               "\"第5战\"; bosses 13501 \"沙场守将\"; reward strip \"沙场战功\" x10, "
+                               "\"沙场宝箱\" x1\n"),
+                  std::string::npos)
+            << summary;
+        const size_t end = r.out.find("valto-host: HUD summary (end of the run)");
+        ASSERT_NE(end, std::string::npos) << r.out;
+        const std::string last = r.out.substr(end);
+        EXPECT_EQ(last.find("  country at "), std::string::npos) << last;
+        EXPECT_EQ(last.find("sand field: "), std::string::npos) << last;
     }
     // The nearby list's row is tapped on the screen.
     const size_t row = r.out.find("tap-on batch_btn_kuang_u1 at ");

@@ -9,11 +9,16 @@
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <map>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "Config/CItem.h"
+#include "Config/ZoneDataMgr.h"
 #include "Eneity/Role/Role.h"
+#include "Engine/SpriteFrameCache.h"
+#include "Logic/Package/CItemIconBox.h"
 #include "Logic/zone/ShaChangBaiZhan/ScbzMessages.h"
 #include "SDK/core/CDataParse.h"
 #include "SandFieldKit.h"
@@ -96,6 +101,16 @@ TEST(SandFieldDevServer, RequestsAreAnsweredWithMessagesTheClientReads)
              EXPECT_EQ(info.vecFirstPass.size(), 2u);
              EXPECT_EQ(info.vecSelf.size(), 3u);
          }},
+        {"the help candidates", 175203, Str(ByteWriter().I32(5004).bytes()), {175103},
+         [](const Reply& r) {
+             Dax::MsgResScbzInviteList list;
+             Dax::CDataParse in(r[0].second.data(), static_cast<unsigned int>(r[0].second.size()));
+             ASSERT_TRUE(list.Parse(in) && in.End());
+             ASSERT_EQ(list.vecList.size(), 2u);
+             EXPECT_EQ(list.vecList[0].llRoleId, SandFieldResponder::kPartnerId) << "the partner who says yes";
+             EXPECT_EQ(list.vecList[0].strName, SandFieldResponder::kPartnerName);
+             EXPECT_NE(list.vecList[1].llRoleId, list.vecList[0].llRoleId);
+         }},
         {"a help request", 175204, Str(ByteWriter().I32(5004).U64(9301).bytes()), {175116, 175105},
          [](const Reply& r) {
              Dax::MsgResScbzInviteToSelf delivered;
@@ -118,6 +133,7 @@ TEST(SandFieldDevServer, RequestsAreAnsweredWithMessagesTheClientReads)
          }},
         // A challenge takes time: the play answers it, never the responder.
         {"a challenge", 175206, Str(ByteWriter().I32(5000).U64(0).bytes()), {}, nullptr},
+        {"a candidates ask without its battle", 175203, std::string(3, '\0'), {}, nullptr},
         {"a help request without its role", 175204, Str(ByteWriter().I32(5004).I32(0).bytes()), {}, nullptr},
         {"a sweep without its battle", 175211, std::string(3, '\0'), {}, nullptr},
         {"a reward collected", 175202, Str(ByteWriter().I32(5000).bytes()), {}, nullptr},
@@ -296,6 +312,42 @@ TEST_F(SandFieldPlayRun, LeavingTheBattleTakesTheHeroBackAndStayingDoesNot)
     EXPECT_EQ(HandledCount(MsgId::kScbzFinish), 0u) << "a battle left has no end";
 }
 
+// The tab's help button, as in a run: its ask (34, then 175203 with the selected battle)
+// brings the candidates, whose list opens with a row for each.
+TEST_F(SandFieldPlayRun, TheTabsHelpButtonOpensTheCandidatesListTheServerSends)
+{
+    ASSERT_NO_FATAL_FAILURE(EnterWorld());
+    SandFieldResponder responder;
+    m_game.setReplyHandler([&responder](const loopback::ReceivedFrame& f) { return responder.answer(f); });
+    ASSERT_NO_FATAL_FAILURE(Client(MsgId::kCountryPanelOpen));
+    Frames(1);
+    Dax::CWidgetForm* country = Window("country");
+    ASSERT_NE(country, nullptr);
+    const size_t records = HandledCount(MsgId::kScbzInfo);
+    Tap(dynamic_cast<Dax::CWidget*>(country->GetChild("currency_btn502")));
+    ASSERT_TRUE(UntilHandled(MsgId::kScbzInfo, records + 1)) << "the tab asks for the record";
+    Frames(1);
+    ASSERT_NE(Logic()->GetMainForm(), nullptr);
+    EXPECT_EQ(Logic()->GetSelectZoneID(), SandFieldResponder::kHighest + 1);
+    Dax::CWidget* help = Logic()->GetMainForm()->GetChild("currency_btn_banner4_u2");
+    ASSERT_NE(help, nullptr);
+    ASSERT_TRUE(help->isVisible()) << "the next battle's help button";
+    Tap(help);
+    Frames(2);
+    ASSERT_TRUE(WaitAtServer(MsgId::kSandFieldHelpList, 1));
+    EXPECT_EQ(AtServer(MsgId::kSandFieldHelpList).back().payload,
+              Str(ByteWriter().I32(SandFieldResponder::kHighest + 1).bytes()));
+    ASSERT_TRUE(UntilHandled(MsgId::kScbzInviteList));
+    Frames(1);
+    Dax::CWidgetForm* list = Window("form_country_shachang_qiuyuan");
+    ASSERT_NE(list, nullptr);
+    std::map<int, Dax::RequestItem>& rows = Logic()->GetRequestList();
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(rows[0].llRoleId, SandFieldResponder::kPartnerId);
+    EXPECT_EQ(Text(rows[0].pRow, "static_txt1"), SandFieldResponder::kPartnerName);
+    EXPECT_EQ(Text(rows[1].pRow, "static_txt1"), "[S2]钱二");
+}
+
 // The windows come from the base package, as in a real run: the prompt and the reward
 // window open on its layouts. Its rows' container is the one the other windows brought.
 class SandFieldPackage : public sandfield::SandFieldTest {
@@ -331,6 +383,65 @@ TEST_F(SandFieldPackage, TheBasePackageCarriesTheWindowsAndKeepsTheSharedRowsCon
     Dax::CWidgetForm* gifts = Window(sandfield::kGifts);
     ASSERT_NE(gifts, nullptr);
     EXPECT_NE(gifts->GetChild("currency_btn_banner4_u1"), nullptr);
+}
+
+// The country window, the battles' rows, their boss and reward items from the base package
+// too: the tab opens through the window's tab box, and the record selects the next battle
+// with the package's first-pass rewards in the strip.
+class SandFieldPackageTab : public SandFieldPackage {
+protected:
+    void WriteAssets() override
+    {
+        SandFieldPackage::WriteAssets();
+        ASSERT_NO_FATAL_FAILURE(hudtest::CopyBasePackage(
+            {"ui/960X640/country.ui", "res/d_clone_activity.res", "res/d_item.res", "res/d_monster.res",
+             "ui/shachangbaizhan.plist", "ui/shachangbaizhan.pvr"},
+            [this](const std::string& name) { return Asset(name); }));
+    }
+};
+
+TEST_F(SandFieldPackageTab, TheTabShowsTheNextBattleWithThePackagesBossAndRewards)
+{
+    ASSERT_NO_FATAL_FAILURE(EnterWorld());
+    SandFieldResponder responder;
+    m_game.setReplyHandler([&responder](const loopback::ReceivedFrame& f) { return responder.answer(f); });
+    Dax::ZoneDataMgr* zones = Dax::ZoneDataMgr::GetInstance();
+    ASSERT_NE(zones, nullptr);
+    for (int zone : {5000, 5004, 5099}) {
+        SCOPED_TRACE(zone);
+        EXPECT_EQ(zones->GetBossIDByZoneID(zone), static_cast<int>(SandFieldResponder::kBoss));
+        std::vector<Dax::SScbzRewardInfo> firstPass;
+        EXPECT_TRUE(zones->GetScbzRewardByType(zone, Dax::ESRT_REWARD2, firstPass));
+        EXPECT_EQ(firstPass.size(), 2u);
+    }
+    ASSERT_NO_FATAL_FAILURE(Client(MsgId::kCountryPanelOpen));
+    Frames(1);
+    Dax::CWidgetForm* country = Window("country");
+    ASSERT_NE(country, nullptr);
+    // In a run the shared sheets that hold the boxes' ground and the selection frame come
+    // and go with other windows: the tab's own sheet brings them.
+    for (const char* frame : {"currency_grid_min.png", "currency_btn2.png"})
+        engine::SpriteFrameCache::getInstance()->removeSpriteFrameByName(frame);
+    const size_t records = HandledCount(MsgId::kScbzInfo);
+    Tap(dynamic_cast<Dax::CWidget*>(country->GetChild("currency_btn502")));
+    ASSERT_TRUE(UntilHandled(MsgId::kScbzInfo, records + 1));
+    Frames(1);
+    Dax::CWidgetForm* tab = Logic()->GetMainForm();
+    ASSERT_NE(tab, nullptr);
+    EXPECT_EQ(tab->getParent(), country->GetChild("form_shachang"));
+    ASSERT_NE(Logic()->GetBossList(), nullptr);
+    EXPECT_NE(Logic()->GetBossList()->GetChild("#chanlleng_99"), nullptr) << "a row for each battle";
+    EXPECT_EQ(Logic()->GetSelectZoneID(), 5004);
+    EXPECT_NE(Logic()->GetSelectSprite(), nullptr);
+    // Battle 5's first pass: ten badges and a chest, by the package's names.
+    std::vector<std::pair<std::string, int>> strip;
+    for (Dax::CItemIconBox* icon : Logic()->GetRewardIcons()) {
+        Dax::CItem* item = icon->GetBindingItem();
+        ASSERT_NE(item, nullptr);
+        EXPECT_NE(icon->GetIconSprite(), nullptr) << "its picture is in the sheet the tab loads";
+        strip.push_back({item->GetItemName(), item->GetItemCurrentNum()});
+    }
+    EXPECT_EQ(strip, (std::vector<std::pair<std::string, int>>{{"沙场战功", 10}, {"沙场宝箱", 1}}));
 }
 
 }  // namespace

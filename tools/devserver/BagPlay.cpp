@@ -65,6 +65,22 @@ std::vector<fixtures::BagItemRecord> BagResponder::items() const
     return m_items;
 }
 
+bool BagResponder::TakeGold(int32_t gold, std::string& reply)
+{
+    std::lock_guard<std::mutex> hold(m_mutex);
+    if (gold < 0 || gold > m_gold)
+        return false;
+    m_gold -= gold;
+    reply = Frame(104106, fixtures::BagAmount(m_gold));
+    return true;
+}
+
+int32_t BagResponder::gold() const
+{
+    std::lock_guard<std::mutex> hold(m_mutex);
+    return m_gold;
+}
+
 bool BagResponder::TakeOut(int32_t cell, fixtures::BagItemRecord& item, std::string& reply)
 {
     std::lock_guard<std::mutex> lock(m_mutex);

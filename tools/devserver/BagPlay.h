@@ -52,6 +52,10 @@ public:
     bool TakeOutPiece(uint64_t instanceId, fixtures::BagItemRecord& item, std::string& reply);
     // Items of this template are equipment pieces from now on.
     void AddEquipment(int32_t templateId);
+    // A payment in gold (VipHuntPlay's paid task end): false, nothing taken, when the hero
+    // holds less; else the gold left and its message (104106).
+    bool TakeGold(int32_t gold, std::string& reply);
+    int32_t gold() const;
 
     // The demo hero's bag: 40 cells, a few stacks of the demo item, which the dev
     // server's game connection asks.

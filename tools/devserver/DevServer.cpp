@@ -116,12 +116,10 @@
 #include "ui/GuildPanelsLayouts.h"  // the guild's development tab and creation form
 #include "ui/GuildMembersLayouts.h"  // the guild's members tab and its office dialogs
 #include "ui/MarriageLayouts.h"  // marriage
-#include "ui/StallLayouts.h"  // the stall earnings
+#include "ui/StallLayouts.h"  // the stall market and its earnings
 #include "ui/TradeLayouts.h"  // face-to-face trade
 #include "ui/PromoterLayouts.h"  // promoter
 #include "ui/LotteryLayouts.h"  // the platform lottery
-#include "ui/SandFieldLayouts.h"  // the sand-field windows
-#include "ui/StallLayouts.h"  // the stall market
 #include "ui/StallDialogLayouts.h"  // the stall's put-on-shelf, re-price and purchase dialogs
 
 namespace devserver {
@@ -451,11 +449,13 @@ bool WriteGameContent(const std::string& dir)
     AddLegendItems(itemTable);  // the legend weapons' materials and stones
     AddGrowthItems(itemTable);  // the worn sword and the smelting stone
     AddAmuletItems(itemTable);  // the amulet scroll
+    SandFieldResponder::AddItems(itemTable);  // the sand field's rewards
     const std::vector<fixtures::Column> monsters = fixtures::MonsterTableColumns();
     fixtures::TableWriter monsterTable(monsters);
     // An ordinary monster (type 1): the client ignores the death of any type outside 1 to 5.
     monsterTable.AddRow(fixtures::LayoutRow(monsters, {{1, kDemoMonsterTemplate}, {2, "野狼"}, {5, 1}}));
     monsterTable.AddRow(fixtures::LayoutRow(monsters, {{1, HudRowPlay::kBossTemplate}, {5, 3}}));  // a boss
+    SandFieldResponder::AddMonsters(monsterTable);  // the sand field's boss
     const std::vector<fixtures::Column> npcs = fixtures::NpcTableColumns();
     fixtures::TableWriter npcTable(npcs);
     // Where the NPC stands (its appear record's tile): the main tasks are handed in there.
@@ -582,6 +582,8 @@ void DevServer::playGame()
     ChatPlay chat;
     GuidePlay guide;  // the level-up that unlocks function 103, later the hero's death
     TaskPlay task(kSecondMapId);  // one main task after another, its goal on the second map
+    size_t huntKills = 0;  // the task play's kills the hunt has counted
+    size_t flights = 0;  // the hunt flights (120212) answered
     GmPlay gm(kDemoHeroId);         // the debug commands typed in the chat
     SkillGridPlay skillGrid;        // prints the grid's default-skill requests
     ActivityListPlay activities;  // the activity list (with the army window's rewards) and its claims
@@ -679,6 +681,24 @@ void DevServer::playGame()
                 transfers.MoveTo(sandField.TargetMap());
             }
         }
+        // A VIP's flight to the treasure-hunt task's goal, once no transfer is on its way.
+        const std::vector<loopback::ReceivedFrame> huntFlights = m_game->framesWithId(120212);
+        for (; transfer.empty() && flights < huntFlights.size(); ++flights) {
+            int target = 0, column = 0, row = 0;
+            const std::vector<std::string> frames = HuntResponder::Shared().Fly(
+                huntFlights[flights].payload, transfers.MapId(), kDemoHeroId, target, column, row);
+            if (frames.empty())
+                continue;
+            heroX = column, heroY = row;
+            if (target == transfers.MapId()) {
+                for (const std::string& frame : frames)
+                    m_game->send(frame);
+                continue;
+            }
+            transfer = frames;
+            transferAt = std::chrono::steady_clock::now();
+            transfers.MoveTo(target);
+        }
         if (!transfer.empty() && std::chrono::steady_clock::now() >= transferAt) {
             for (const std::string& frame : transfer)
                 m_game->send(frame);
@@ -693,6 +713,12 @@ void DevServer::playGame()
         }
         hudRow.Tick(*m_game, transfers.MapId());
         task.Tick(*m_game, transfers.MapId());
+        // The task play's kills of the goal monster count for the hunt task too.
+        for (; huntKills < task.KillsMade(); ++huntKills) {
+            const std::string record = HuntResponder::Shared().Killed(TaskPlay::kGoalMonster);
+            if (!record.empty())
+                m_game->send(record);
+        }
         gm.Tick(*m_game, task, transfers.MapId());
         activities.Tick(*m_game);
         scriptPanel.tick(*m_game);
@@ -803,7 +829,7 @@ DevServer::DevServer(const std::string& assetsDir, const std::string& appVersion
             static OtherPlayerResponder s_otherPlayer(kDemoHeroId);
             reply = s_otherPlayer.answer(f);
         }
-        if (reply.empty()) {  // the sand field's record, help requests and sweeps
+        if (reply.empty()) {  // the sand field's record, help candidates and requests, sweeps
             static SandFieldResponder s_sandField;
             reply = s_sandField.answer(f);
         }
@@ -979,6 +1005,7 @@ std::map<std::string, std::string> DevServer::ResourceFiles() const
     TaskPlay::AddTexts(login.extraTexts);
     HuntResponder::AddTexts(login.extraTexts);  // the treasure-hunt board
     ZonePlay::AddTexts(login.extraTexts);  // the sword-formation HUD
+    SandFieldResponder::AddTexts(login.extraTexts);  // the sand-field tab's buttons and counters
     AddGrowthTexts(login.extraTexts);  // the smelting panel
     for (const auto& text : uiw::EquipTipTexts())  // the equipment tip
         login.extraTexts.push_back(text);
@@ -1075,8 +1102,9 @@ std::map<std::string, std::string> DevServer::ResourceFiles() const
             // The task window, its pages and sheets; its lists fill whichever "itemsbar.ui"
             // the other windows brought, as every list container is emptied first.
             uiw::WriteTaskLayouts(folder, TaskWindowCuts()) && uiw::WriteTaskSheets(folder) &&
-            // The sand-field windows, last: they keep the rows' container the others brought.
-            uiw::SaveSandFieldAssets(folder))
+            // The sand-field windows, the battles' rows and the country window with its tab,
+            // last: they keep the rows' container the others brought.
+            SandFieldResponder::WriteContent(folder))
             ReadTree(folder, "", files);
         RemoveTree(folder);
     }

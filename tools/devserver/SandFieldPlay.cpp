@@ -2,9 +2,15 @@
 
 #include <cstdio>
 
+#include "fixtures/ResWriter.h"
 #include "fixtures/SandFieldRecords.h"
+#include "fixtures/TableLayouts.h"
 #include "fixtures/TransferWorld.h"
+#include "fixtures/ZoneTipRows.h"
 #include "loopback/ProtocolServer.h"
+#include "ui/ArenaLayouts.h"
+#include "ui/ImageFixture.h"
+#include "ui/SandFieldLayouts.h"
 
 namespace devserver {
 
@@ -14,6 +20,7 @@ const uint32_t kMapReport = 100204;
 const uint32_t kMapLoaded = 101207;
 const uint32_t kRecordAsk = 175201;
 const uint32_t kCollect = 175202;
+const uint32_t kCandidatesAsk = 175203;
 const uint32_t kAskHelp = 175204;
 const uint32_t kChallenge = 175206;
 const uint32_t kExit = 175210;
@@ -50,10 +57,65 @@ void Say(const char* line)
 
 }  // namespace
 
+bool SandFieldResponder::WriteContent(const std::string& dir)
+{
+    // Every battle has the same boss; the first-pass list (the tab's strip) grows by ten.
+    fixtures::TableWriter zones(fixtures::CloneActivityTableColumns());
+    for (int zone = 5000; zone <= 5099; ++zone) {
+        const int n = zone - 4999;
+        zones.AddRow(fixtures::SandFieldZoneRow(
+            zone, std::to_string(kBoss), std::to_string(kBadge) + "_" + std::to_string(n),
+            std::to_string(kBadge) + "_" + std::to_string(n * 2) + ";" + std::to_string(kChest) + "_1",
+            std::to_string(kBadge) + "_1", "沙场第" + std::to_string(n) + "战的守将"));
+    }
+    // The reward items' pictures, their boxes' ground and the list's selection frame ride in
+    // the sheet the tab loads: the shared sheets that hold the ground come and go with
+    // other windows.
+    const std::vector<uiw::SheetFrame> pictures =
+        uiw::FrameStrip({"item_" + std::to_string(kBadge) + ".png", "item_" + std::to_string(kChest) + ".png",
+                         "currency_grid_min.png", "currency_btn2.png"},
+                        60, 60);
+    return zones.WriteFile(dir + "/res/d_clone_activity.res") && uiw::SaveArenaLayout(dir, "country.ui") &&
+           uiw::ExtendSheet(dir + "/ui/shachangbaizhan.plist", "shachangbaizhan.pvr", pictures, 240, 60) &&
+           uiw::SaveSandFieldAssets(dir);
+}
+
+void SandFieldResponder::AddMonsters(fixtures::TableWriter& monsters)
+{
+    monsters.AddRow(fixtures::LayoutRow(monsters.columns(),
+                                        {{1, kBoss}, {2, "沙场守将"}, {5, 3}, {7, std::to_string(kBoss)}, {14, kBossLevel}}));
+}
+
+void SandFieldResponder::AddItems(fixtures::TableWriter& items)
+{
+    const std::pair<int, const char*> rewards[] = {{kBadge, "沙场战功"}, {kChest, "沙场宝箱"}};
+    for (const auto& r : rewards)
+        items.AddRow(fixtures::LayoutRow(items.columns(),
+                                         {{1, r.first}, {2, r.second}, {3, 2}, {6, 99}, {15, 1}, {46, r.first}}));
+}
+
+void SandFieldResponder::AddTexts(std::vector<std::pair<int, std::string> >& texts)
+{
+    texts.insert(texts.end(), {{111300013, "挑战"},
+                               {111300015, "求援"},
+                               {111300016, "下一奖励"},
+                               {111300018, "返回"},
+                               {111300019, "剩余挑战%d次"},
+                               {111300020, "剩余求援%d次"},
+                               {111300025, "第%d战求援"},
+                               {111300036, "%d秒"}});
+}
+
+std::string SandFieldResponder::CandidatesFrame()
+{
+    return Frame(175103, fixtures::ScbzInviteListMessage(0, {{kPartnerId, kPartnerName, 60, 3, 52000},
+                                                             {9302, "[S2]钱二", 58, 2, 47000}}));
+}
+
 std::string SandFieldResponder::RecordFrame()
 {
     return Frame(175101, fixtures::ScbzInfoMessage(kHighest, 5, 3,
-                                                   {{9301, kPartnerName, 5000, 61}, {9302, "[S2]钱二", 5001, 95}},
+                                                   {{kPartnerId, kPartnerName, 5000, 61}, {9302, "[S2]钱二", 5001, 95}},
                                                    {{5000, 75, 1}, {5001, 130, 0}, {5002, 88, 1}}));
 }
 
@@ -65,6 +127,11 @@ std::string SandFieldResponder::answer(const loopback::ReceivedFrame& frame)
     }
     int32_t zone = 0;
     uint64_t role = 0;
+    if (frame.messageId == kCandidatesAsk && ReadI32(frame.payload, 0, zone)) {
+        std::printf("devserver: sand field help candidates for battle %d (175103)\n", static_cast<int>(zone));
+        std::fflush(stdout);
+        return CandidatesFrame();
+    }
     if (frame.messageId == kAskHelp && ReadI32(frame.payload, 0, zone) && ReadU64(frame.payload, 4, role)) {
         std::printf("devserver: sand field help asked of %llu for battle %d: delivered and accepted (175116, 175105)\n",
                     static_cast<unsigned long long>(role), static_cast<int>(zone));

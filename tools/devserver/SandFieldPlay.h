@@ -1,18 +1,23 @@
 #pragma once
 // The game server's side of the sand-field page. SandFieldResponder answers requests at
-// once: the record request (175201) with a record of battles 1-4 passed (175101), a help
-// request (175204) with its delivery (175116) and the partner's yes (175105, which makes
-// the client challenge with the partner), a sweep (175211) with the battle's reward
-// (175111). SandFieldPlay plays what takes time: the record after each map report, and a
+// once: the record request (175201) with a record of battles 1-4 passed (175101), the ask
+// for help candidates (175203) with their list (175103), a help request (175204) with its
+// delivery (175116) and the partner's yes (175105, which makes the client challenge with
+// the partner), a sweep (175211) with the battle's reward (175111). SandFieldPlay plays what takes time: the record after each map report, and a
 // challenge (175206) from the enter warning to the reward on the battle map.
 
 #include <chrono>
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "maps/MapWriter.h"
+
+namespace fixtures {
+class TableWriter;
+}
 
 namespace loopback {
 class ProtocolServer;
@@ -27,6 +32,17 @@ public:
     static constexpr int kBattleSeconds = 120;
     // The partner who answers every help request, whatever role it names.
     static constexpr const char* kPartnerName = "[S1]赵一";
+    static constexpr uint64_t kPartnerId = 9301;
+
+    // The battles' rows (5000-5099, each with the boss and reward lists), the country
+    // window with its sand-field tab and the sand-field windows, into the base package.
+    // The rows' container another window brought is kept, so this goes after them.
+    static bool WriteContent(const std::string& dir);
+    // The battles' boss and the items of their reward lists (each its own picture).
+    static void AddMonsters(fixtures::TableWriter& monsters);
+    static void AddItems(fixtures::TableWriter& items);
+    static void AddTexts(std::vector<std::pair<int, std::string> >& texts);
+    enum { kBoss = 13501, kBossLevel = 42, kBadge = 20701, kChest = 20702 };
 
     // Reply bytes (server frames) to a frame of the game server; empty for other ids and
     // for a request too short to name its battle.
@@ -34,6 +50,8 @@ public:
 
     // The 175101 frame of the record.
     static std::string RecordFrame();
+    // The 175103 frame of the help candidates; the first is the partner.
+    static std::string CandidatesFrame();
 };
 
 // A challenge, only ever on the client's 175206: the enter warning (175117, kind 2 alone,

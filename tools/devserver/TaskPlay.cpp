@@ -315,6 +315,7 @@ void TaskPlay::Tick(loopback::ProtocolServer& game, int heroMapId)
         if (!m_living.erase(target))
             continue;
         game.send(Frame(114108, fixtures::ByteWriter().U64(target).U8(0).U64(kHeroId).bytes()));
+        ++m_nKillsMade;
         if (m_nKills < kKills)
             ++m_nKills;
         game.send(_MainUpdateFrame());

@@ -73,6 +73,8 @@ public:
     int DailyAccepted() const { return m_nDailyAccepted; }
     bool DailyDone() const { return m_bDailyDone; }
     int Kills() const { return m_nKills; }
+    // Every kill of a goal monster since the start, whatever task it counted for.
+    size_t KillsMade() const { return m_nKillsMade; }
     int HandIns() const { return m_nHandIns; }
     // The talk requests (140201) read, and the NPC instance the last one named.
     size_t Talks() const { return m_nTalksRead; }
@@ -93,6 +95,7 @@ private:
     int m_nGoalMap;
     int m_nTaskId = kFirstTask;
     int m_nKills = 0;
+    size_t m_nKillsMade = 0;
     int m_nHandIns = 0;
     uint64_t m_nNextMonsterId = kFirstMonsterId;
     std::set<uint64_t> m_living;

@@ -2,11 +2,13 @@
 
 #include <cstdio>
 
+#include "devserver/BagPlay.h"
 #include "devserver/PlayFields.h"
 #include "fixtures/PromoterMessages.h"
 #include "fixtures/ResWriter.h"
 #include "fixtures/TaskMessages.h"
 #include "fixtures/TableLayouts.h"
+#include "fixtures/TransferWorld.h"
 #include "fixtures/VipTables.h"
 #include "loopback/HuntMessages.h"
 #include "loopback/ProtocolServer.h"
@@ -278,24 +280,37 @@ std::string HuntResponder::BoardFrames()
     board.cell = m_state.cell;
     board.throws = m_state.throws;
     board.sex = m_state.sex;
-    std::string frames;
-    if (board.task > 0) {
-        // The board fills its form from the hero's record of the task: it comes first. The
-        // task logic takes a second copy of a task held as its kill count.
-        fixtures::TreasureHuntTaskRecord record;
-        record.instanceId = kHuntInstance;
-        record.palaceTaskId = m_state.task;
-        record.progress.kills = {{kHuntMonster, m_state.kills}};
-        fixtures::ByteWriter w;
-        record.Write(w);
-        frames = Frame(kHuntTaskRecord, w.bytes());
-    }
+    // The board fills its form from the hero's record of the task: it comes first. The
+    // task logic takes a second copy of a task held as its kill count.
+    const std::string frames = board.task > 0 ? RecordFrame() : std::string();
     Say("the treasure-hunt board, the figure on cell " + std::to_string(m_state.cell) + ", " +
         std::to_string(m_state.throws) + " throws left" +
         (board.task > 0 ? ", hunt task " + std::to_string(board.task) + " with " + std::to_string(m_state.kills) +
                               " of " + std::to_string(kHuntKills) + " kills (120111, 143103)"
                         : " (143103)"));
     return frames + loopback::EncodeServerFrame(kHuntBoard, loopback::HuntBoardPayload(board));
+}
+
+std::string HuntResponder::RecordFrame() const
+{
+    fixtures::TreasureHuntTaskRecord record;
+    record.instanceId = m_state.instance;
+    record.palaceTaskId = m_state.task;
+    record.progress.kills = {{kHuntMonster, m_state.kills}};
+    fixtures::ByteWriter w;
+    record.Write(w);
+    return Frame(kHuntTaskRecord, w.bytes());
+}
+
+std::string HuntResponder::Killed(int monsterTemplate)
+{
+    std::lock_guard<std::mutex> hold(m_mutex);
+    if (m_state.task <= 0 || monsterTemplate != kHuntMonster || m_state.kills >= kHuntKills)
+        return std::string();
+    ++m_state.kills;
+    Say("a kill for the treasure-hunt task " + std::to_string(m_state.task) + ": " + std::to_string(m_state.kills) +
+        " of " + std::to_string(kHuntKills) + " (120111)");
+    return RecordFrame();
 }
 
 std::string HuntResponder::TaskEnd(const std::string& payload)
@@ -314,16 +329,63 @@ std::string HuntResponder::TaskEnd(const std::string& payload)
             (held ? " short of its kills" : " not held") + ", not answered (143203)");
         return std::string();
     }
+    std::string paid;
+    if (mode == 1 && m_purse && !m_purse->TakeGold(kHuntPrice, paid)) {
+        Say("the treasure-hunt task " + std::to_string(task) + " paid for without " + std::to_string(kHuntPrice) +
+            " gold, not answered (143203)");
+        return std::string();
+    }
+    if (!paid.empty())
+        Say("the treasure-hunt task's price taken: " + std::to_string(kHuntPrice) + " gold, " +
+            std::to_string(m_purse->gold()) + " left (104106)");
     m_taken.push_back(kHuntTaskEnd);
+    const uint64_t ended = m_state.instance;
     m_state.task = -1;
     m_state.kills = 0;
+    m_state.nextDue = true;
     fixtures::TaskFinished done;
     done.kind = kHuntTaskKind;
     done.taskId = task;
-    done.instanceId = kHuntInstance;
+    done.instanceId = ended;
     Say("the treasure-hunt task " + std::to_string(task) + (mode == 0 ? " handed in" : " finished by paying") +
         ", the board shows the die again (143203, 120102)");
-    return Frame(kTaskReport, done.Encode());
+    return paid + Frame(kTaskReport, done.Encode());
+}
+
+void HuntResponder::SetPurse(BagResponder* purse)
+{
+    std::lock_guard<std::mutex> hold(m_mutex);
+    m_purse = purse;
+}
+
+std::vector<std::string> HuntResponder::Fly(const std::string& payload, int heroMap, uint64_t heroId, int& targetMap,
+                                            int& column, int& row)
+{
+    const int kTile = 25;
+    Fields in(payload);
+    int32_t high = 0, low = 0, map = 0, x = 0, y = 0, line = 0;
+    if (!in.I32(high) || !in.I32(low) || !in.I32(map) || !in.I32(x) || !in.I32(y) || !in.I32(line)) {
+        PlaySay("a cut treasure-hunt flight, not answered (120212)");
+        return {};
+    }
+    const uint64_t instance = (static_cast<uint64_t>(static_cast<uint32_t>(high)) << 32) | static_cast<uint32_t>(low);
+    {
+        std::lock_guard<std::mutex> hold(m_mutex);
+        if (m_state.task <= 0 || instance != m_state.instance) {
+            Say("a treasure-hunt flight for instance " + std::to_string(instance) + ", not the task held (120212)");
+            return {};
+        }
+    }
+    targetMap = map;
+    column = x;
+    row = y;
+    const int px = x * kTile + kTile / 2, py = y * kTile + kTile / 2;
+    Say("the VIP hero flies to the treasure-hunt goal, map " + std::to_string(map) + " tile (" + std::to_string(x) +
+        ", " + std::to_string(y) + ")" + (map == heroMap ? " (120212, 101128)" : " (120212, a transfer)"));
+    if (map == heroMap)
+        return {Frame(101128, fixtures::ByteWriter().U64(heroId).I16(static_cast<int16_t>(px))
+                                  .I16(static_cast<int16_t>(py)).bytes())};
+    return {fixtures::TransferStartFrame(map), fixtures::TransferEndFrame(1, px, py)};
 }
 
 std::string HuntResponder::ThrowFrames()
@@ -366,6 +428,14 @@ std::string HuntResponder::ThrowFrames()
     Say("the treasure-hunt throw: " + std::to_string(number) + ", the figure walks cells " + walked +
         " to a cell of kind " + std::to_string(kind) + ", " + std::to_string(m_state.throws) +
         " throws left (143102, 143101, 143106)");
+    if (m_state.nextDue && m_state.task < 0) {
+        m_state.nextDue = false;
+        m_state.task = kHuntTask;
+        m_state.kills = 0;
+        ++m_state.instance;
+        frames += RecordFrame();
+        Say("the cell hands out the next treasure-hunt task " + std::to_string(m_state.task) + " (120111)");
+    }
     return frames;
 }
 
@@ -382,6 +452,7 @@ HuntResponder& HuntResponder::Shared()
         State s;
         s.task = kHuntTask;
         hunt.SetState(s);
+        hunt.SetPurse(&BagResponder::Shared());
         return &hunt;
     }();
     return s_hunt;

@@ -15,7 +15,14 @@
 //    (143203) of the task held, handed in once its kills are made (mode 0) or paid at any
 //    time (mode 1), is answered with its completion (120102 kind 3), after which the board
 //    shows the die. Another task, another mode or a hand-in short of the kills is not
-//    answered.
+//    answered. A paid end takes the task's price in gold from the hero's purse (the bag's
+//    gold, said with 104106 before the completion); a hero short of it gets no answer.
+//    The dev server's hero has no reputation, so the client offers gold. A VIP's flight to
+//    the task's goal (120212 {instance, map, column, row, line}) moves the hero there: on
+//    its map with 101128, to another map with a transfer. Each kill of the held task's monster (the hero's kills, seen by the task
+//    play's attacks) counts, up to the task's kills, and comes as the task's record again
+//    (120111). After an end, the next throw's cell hands out the next hunt task: its record
+//    (120111, a new instance) after the cell's rewards.
 //  - Promoter: 198201 {kind} with the promoter data (kind 0, 198101) or a tier list (kinds
 //    1 and 2, 198102); 198202 with the invitation-text data (198103); the bind 198203
 //    {device, promoter id} with its result (198104), binding a known promoter once; a claim
@@ -35,6 +42,8 @@ struct ReceivedFrame;
 }
 
 namespace devserver {
+
+class BagResponder;
 
 // The windows' content in the base package under dir: the VIP windows' and the gold
 // mall's layouts and sheets, the VIP table with its top-VIP rewards (the demo item), and
@@ -87,6 +96,8 @@ public:
         uint8_t sex = 1;
         int32_t task = -1;     // the hunt task held; -1 none
         int32_t kills = 0;     // of the task's kHuntKills
+        uint64_t instance = kHuntInstance;  // the held task's
+        bool nextDue = false;  // a task ended: the next throw hands out the next one
     };
     // The hunt task's row as the task table reads it, and its texts.
     static std::string KillText(int goalMapId);
@@ -106,6 +117,18 @@ public:
     void SetDice(const std::vector<uint8_t>& numbers);
     std::string answer(const loopback::ReceivedFrame& frame);
     std::string Answer(uint32_t id, const std::string& payload);
+    // Where a paid end takes its gold from; none (a play of the board alone) takes the
+    // payment as made.
+    void SetPurse(BagResponder* purse);
+    // The answer to a flight (120212) of the hero `heroId` standing on `heroMap`: 101128 to
+    // the goal's pixel on that map, or the transfer's start and end to another; targetMap
+    // names where the frames take the hero, (column, row) the tile. Nothing for a cut
+    // request or one of another task instance.
+    std::vector<std::string> Fly(const std::string& payload, int heroMap, uint64_t heroId, int& targetMap, int& column,
+                                 int& row);
+    // A monster of this template killed by the hero: the held task's record with the kill
+    // counted; "" for another monster, without a task or once its kills are made.
+    std::string Killed(int monsterTemplate);
     // The ids of the hunt requests answered, in order.
     std::vector<uint32_t> taken();
 
@@ -114,11 +137,13 @@ public:
 
 private:
     std::string BoardFrames();
+    std::string RecordFrame() const;
     std::string TaskEnd(const std::string& payload);
     std::string ThrowFrames();
 
     std::mutex m_mutex;
     State m_state;
+    BagResponder* m_purse = nullptr;
     std::vector<uint8_t> m_dice = {3, 5, 2, 6, 1, 4};
     size_t m_nextDie = 0;
     std::vector<uint32_t> m_taken;

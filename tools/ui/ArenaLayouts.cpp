@@ -110,7 +110,7 @@ bool SaveArenaLayout(const std::string& root, const std::string& file, const std
 
 bool SaveArenaAssets(const std::string& root)
 {
-    // The country window stays out of the demo's package until the country's own pages are built.
+    // The country window is written apart: the sand field's content brings it to the demo's package.
     for (const auto& l : Layouts())
         if (l.first != "country.ui" && !SaveArenaLayout(root, l.first)) return false;
     return ExtendSheet(root + "/ui/qianxiong.plist", "qianxiong.pvr", FrameStrip({"qx_bg.png"}, 20, 24, 64), 64, 24);

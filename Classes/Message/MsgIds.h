@@ -903,6 +903,7 @@ enum : unsigned int {
     kZoneOpened = 128119,            // Int32 zone id
     kFloodZoneApply = 128120,        // application record, Int32 state
     kZoneRewardRequest = 128207,     // request: Int8 on an ordinary map, Int32 zone id
+    kZoneCardRequest = 128203,       // request: Int32 0, Int8 zone kind (0 for types 1 and 2)
 
     // The four spirit beasts
     kFourBeastsClose = 10143,        // no payload: the four-beasts window closes

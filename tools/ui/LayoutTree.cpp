@@ -30,11 +30,15 @@ void Emit(UiWriter& w, const LayoutPiece& p, const LayoutCuts& cuts)
     case kScroll:
         w.ScrollRec(p.c);
         return;
-    case kStaticImage: {
+    case kStaticImage:
+    case kTouchImage: {
         StaticImage s;
         static_cast<Common&>(s) = p.c;
         s.image = p.image;
-        w.Image(s);
+        if (kind == kTouchImage)
+            w.TouchImage(s);
+        else
+            w.Image(s);
         return;
     }
     case kIcon: {

@@ -771,7 +771,14 @@ const CMsgRoutes<CGameUILogic>& CGameUILogic::ClientRoutes()
          }},
         {410, &H::DestroyPresageUI},
         {411, 414, &H::_OnReminder},
-        {415, [](H& h, CDataParse& in) { h.CreateCountDownTimeUI(in.ReadINT()); }},
+        {415, [](H& h, CDataParse& in) {
+             const int zone = in.ReadINT();
+             if (in.Failed()) {
+                 ReportNoFileInfo("short message 415 dropped");
+                 return;
+             }
+             h.CreateCountDownTimeUI(zone);
+         }},
         {416, &H::DestroyCountDownTimeUI},
         {417, &H::CreateHiddenWeaponSkillLearnUI},
         {418, &H::DestroyHiddenWeaponSkillLearnUI},

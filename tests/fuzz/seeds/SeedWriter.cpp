@@ -1116,6 +1116,20 @@ void ZoneWindowSeeds()
          Prefixed({4}, fixtures::ZoneTextMessage(4010, 1, "{\"kill\":37,\"loop\":2,\"max\":120}")));
 }
 
+// ---- the reward cards: 0 the result, 1 the chosen card, 2 the window on the result ----
+void ZoneCardSeeds()
+{
+    fixtures::ZoneItemRecord item;
+    item.templateId = 1001;
+    item.attributes = {{1, 10}, {2, 20}};
+    item.text = "x";
+    const fixtures::Bytes result = fixtures::ZoneRewardItemsMessage({item, item}, 0, 1003, 3, 77);
+    Seed("zone_cards", "result", Prefixed({0}, result));
+    Seed("zone_cards", "result-empty", Prefixed({0}, fixtures::ZoneRewardItemsMessage({}, 1, 3005)));
+    Seed("zone_cards", "chosen", Prefixed({1}, fixtures::ZoneChosenRewardMessage(item)));
+    Seed("zone_cards", "window", Prefixed({2}, result));
+}
+
 // ---- the sand-field battle: the pick byte is the message's place in ScbzAllMessages ----
 void SandFieldSeeds()
 {
@@ -2709,6 +2723,7 @@ int main(int argc, char** argv)
     FloodZoneSeeds();
     ZoneMessageSeeds();
     ZoneWindowSeeds();
+    ZoneCardSeeds();
     SandFieldSeeds();
     CharacterPanelSeeds();
     MapTableSeeds();

@@ -969,6 +969,7 @@ std::map<std::string, std::string> DevServer::ResourceFiles() const
     HuntResponder::AddTexts(login.extraTexts);  // the treasure-hunt board
     ZonePlay::AddTexts(login.extraTexts);  // the sword-formation HUD
     AddGrowthTexts(login.extraTexts);  // the smelting panel
+    AddGoldMallTexts(login.extraTexts);  // the gold mall
     for (const auto& text : uiw::EquipTipTexts())  // the equipment tip
         login.extraTexts.push_back(text);
     for (const auto& text : fixtures::BuffTexts())  // the buff tip's time, the debuff row's units

@@ -1034,6 +1034,7 @@ std::map<std::string, std::string> DevServer::ResourceFiles() const
             uiw::SaveStarArrayAssets(folder) &&  // the legend-weapon window, its pages and warnings
             uiw::SaveGodTreeLayouts(folder) &&  // the fruit tree's window
             uiw::SaveGodTreeMarkerSheet(folder) &&  // the fruit tree's reward marker
+            WriteGodTreeContent(folder) &&  // the fruit tree's groups and its window's own sheet
             uiw::SaveEpalaceHuntLayouts(folder) && uiw::SaveEpalaceHuntSheet(folder) &&  // the treasure-hunt board
             uiw::SaveGuildLayouts(folder) &&  // the guild window and its answer dialog
             uiw::SaveGuildPanelLayouts(folder) &&  // the guild's development tab, creation form and dialogs

@@ -42,6 +42,7 @@
 #include "Logic/Skill/SkillGridUI.h"
 #include "Logic/Tips/TipsMgr.h"
 #include "Logic/FourBeasts/FourBeastsLogic.h"
+#include "Logic/GodTree/GodTree.h"
 #include "Logic/EquipLogic/Melting.h"
 #include "Logic/StarArray/LegendWeaponUI.h"
 #include "Logic/StarArray/StarArrayLogic.h"
@@ -485,6 +486,20 @@ extern "C" int valto_hudSummary(char* out, int size)
             text += std::string("; window open") + (window->IsAmuletOpened() ? " with the amulet page" : "") +
                     (window->GetStageUpState() != 0 ? ", stage-up shown" : "");
         text += "\n";
+    }
+    // The hero's fruit tree while its window is open: its fruits, those to water and to pick.
+    if (const auto* tree = static_cast<const Dax::CGodTree*>(world->GetUILogic().FindPanel("m_pGodTree"))) {
+        const std::vector<Dax::SFruitInfo>& fruits = tree->GetManFruitInfo().vecFruit;
+        if (tree->IsOpened()) {
+            int dry = 0, ripe = 0;
+            for (const Dax::SFruitInfo& fruit : fruits) {
+                dry += fruit.byNeedWater != 0 ? 1 : 0;
+                ripe += fruit.nRipeLeftTime < 1 ? 1 : 0;
+            }
+            text += "fruit tree: " + std::to_string(fruits.size()) + " fruits, " + std::to_string(dry) + " dry, " +
+                    std::to_string(ripe) + " ripe; window open" +
+                    (tree->GetMineTreeForm() && tree->GetMineTreeForm()->isVisible() ? " on the own tree" : "") + "\n";
+        }
     }
     const std::string tracker = TaskTrackerLine(*world);
     if (!tracker.empty())

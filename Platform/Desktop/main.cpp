@@ -293,6 +293,15 @@ int main(int argc, char** argv)
         {{"newevent", "the open-server window stands", 3.5, -1.0, false}, 141.0, nullptr},
         // The amulet window, once its stage-up has been answered.
         {{"wedding", "the amulet window stands", 3.5, -1.0, false}, 160.0, nullptr},
+        // The guild window from the row's guild button.
+        {{"faction_main", "the guild window stands", 2.0, -1.0, false}, 176.0, nullptr},
+        // The fruit tree window from its to-do entry, once both dry fruits' waterings have
+        // gone out after their animations and come back.
+        {{"tree", "the fruit tree window stands", 5.0, -1.0, false}, 176.0, nullptr},
+        // The proposal panel, from the interaction menu's marriage entry.
+        {{"offer", "the proposal panel stands", 2.0, -1.0, false}, 176.0, nullptr},
+        // The gold mall from the row's button, once its first page shows the goods.
+        {{"vipshop_UI", "the gold mall stands", 3.5, -1.0, false}, 176.0, nullptr},
         // The country window on its sand-field tab, once the record has chosen the battle.
         {{"country", "the country window's sand-field tab stands", 3.0, -1.0, false}, 229.0, nullptr},
     };

@@ -501,6 +501,85 @@ TEST_F(HostTest, TheDemoRunShowsNoAlertAndReadsEveryLayout)
         EXPECT_EQ(last.find("  wedding at "), std::string::npos) << last;
         EXPECT_NE(last.find("amulet: stage 10, bless 500\n"), std::string::npos) << last;
     }
+    // The steps after the amulet, one after another: the guild window from the row, the fruit
+    // tree from its to-do entry, the proposal panel from the interaction menu, the gold mall
+    // from the row on its first page. Each window has its summary, no earlier summary shows it,
+    // and it is gone by the end.
+    {
+        const struct {
+            const char* when;
+            const char* form;
+            const char* line;
+        } late[] = {
+            {"the guild window stands", "  faction_main at ", "\"青云门\""},
+            {"the fruit tree window stands", "  tree at ",
+             "\nfruit tree: 8 fruits, 0 dry, 1 ripe; window open on the own tree\n"},
+            {"the proposal panel stands", "  offer at ", "\"您向玩家920发起求婚\""},
+            {"the gold mall stands", "  vipshop_UI at ", "\"元宝商城\""},
+        };
+        size_t after = r.out.find("valto-host: HUD summary (the amulet window stands)");
+        ASSERT_NE(after, std::string::npos) << r.out;
+        const size_t end = r.out.find("valto-host: HUD summary (end of the run)");
+        ASSERT_NE(end, std::string::npos) << r.out;
+        const std::string last = r.out.substr(end);
+        for (const auto& w : late) {
+            const size_t at = r.out.find("valto-host: HUD summary (" + std::string(w.when) + ")");
+            ASSERT_NE(at, std::string::npos) << w.when << "\n" << r.out;
+            EXPECT_GT(at, after) << w.when << ": the steps come one after another";
+            after = at;
+            EXPECT_EQ(r.out.rfind(w.form, at), std::string::npos) << w.when << ": no earlier summary shows it";
+            const std::string summary = r.out.substr(at, r.out.find("valto-host: picture (", at) - at);
+            EXPECT_NE(summary.find(w.form), std::string::npos) << summary;
+            EXPECT_NE(summary.find(w.line), std::string::npos) << summary;
+            EXPECT_EQ(last.find(w.form), std::string::npos) << w.when << "\n" << last;
+        }
+        EXPECT_EQ(r.out.rfind("\nfruit tree: ", r.out.find("valto-host: HUD summary (the fruit tree window stands)")),
+                  std::string::npos)
+            << "the tree's line stands only with its window";
+    }
+    // The fruit tree: the debug command ripens a fruit after the guild step, only then is the
+    // to-do entry tapped; the water button waters both dry fruits, each watering reaching the
+    // server after the water tap (once its animation has ended) and coming back before the
+    // window's summary.
+    {
+        const size_t ripe = r.out.find("devserver: debug command: the own tree's fruit 8003 in slot 2 ripens (133101)");
+        ASSERT_NE(ripe, std::string::npos) << r.out;
+        EXPECT_GT(ripe, r.out.find("valto-host: HUD summary (the guild window stands)"));
+        const size_t entry = r.out.find("tap-on currency_frame_91 at ", ripe);
+        ASSERT_NE(entry, std::string::npos) << r.out;
+        const size_t water = r.out.find("tap-on tree_pot_d1 at ", entry);
+        ASSERT_NE(water, std::string::npos) << r.out;
+        const size_t at = r.out.find("valto-host: HUD summary (the fruit tree window stands)");
+        ASSERT_NE(at, std::string::npos) << r.out;
+        for (const char* line : {"devserver: fruit tree 133202 {1, 8002} (133102)",
+                                 "devserver: fruit tree 133202 {1, 8005} (133102)"}) {
+            const size_t sent = r.out.find(line);
+            ASSERT_NE(sent, std::string::npos) << line << "\n" << r.out;
+            EXPECT_GT(sent, water) << line;
+            EXPECT_LT(sent, at) << line;
+        }
+        EXPECT_EQ(r.out.find("fruit tree 133202 for unknown fruit"), std::string::npos) << r.out;
+    }
+    // The proposal: the menu's marriage entry asks for the player's card, which opens the panel.
+    {
+        const size_t tap = r.out.find("tap-on Marry at ");
+        ASSERT_NE(tap, std::string::npos) << r.out;
+        const size_t card = r.out.find("devserver: marriage: proposal panel for 920", tap);
+        ASSERT_NE(card, std::string::npos) << r.out;
+        EXPECT_LT(card, r.out.find("valto-host: HUD summary (the proposal panel stands)"));
+    }
+    // The gold mall's first page holds the server's goods: the potion at its gold price, with
+    // the description only the first page's goods have.
+    {
+        const size_t open = r.out.find("tap-on mainUI_btn_vipshop_u1 at ");
+        ASSERT_NE(open, std::string::npos) << r.out;
+        EXPECT_GT(r.out.find("devserver: shop goods page (105105) 2/1", open), open) << r.out;
+        const size_t at = r.out.find("valto-host: HUD summary (the gold mall stands)");
+        ASSERT_NE(at, std::string::npos) << r.out;
+        const std::string summary = r.out.substr(at, r.out.find("valto-host: picture (", at) - at);
+        EXPECT_NE(summary.find("\"售价\" \"5\" \"药品\" \"回复气血\""), std::string::npos) << summary;
+        EXPECT_EQ(summary.find("\"丹药\""), std::string::npos) << "the second page is not shown\n" << summary;
+    }
     // The sand field: the country button's window on its sand-field tab, whose record request
     // the dev server answers; the summary lists the battles, the next one chosen, its boss and
     // its first-pass rewards, and the window is gone by the end.

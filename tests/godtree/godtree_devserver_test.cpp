@@ -5,6 +5,7 @@
 #include "GodTreeKit.h"
 
 #include "devserver/GodTreePlay.h"
+#include "SDK/core/Events.h"
 #include "fixtures/ResWriter.h"
 #include "loopback/ProtocolServer.h"
 
@@ -46,6 +47,60 @@ TEST_F(GodTreeDevServer, WaterOnTheTwoDryFruitsReachesThePlayAfterTheAnimations)
     // The answers come back as the watered fruits.
     ASSERT_TRUE(FramesUntil([&] { return !Tree()->IsHaveNeedWater(); }));
     EXPECT_EQ(Tree()->GetSelectIndex(), 4) << "the last watered fruit is selected";
+}
+
+// The demo's tree: nothing to pick and the day's speed-ups used, so the to-do check only takes
+// its entry away, until a ripening (the debug command's) sends the whole tree again; then the
+// check lists the ripe fruit.
+class GodTreeDemoDevServer : public GodTreeTest {
+protected:
+    void SetUp() override
+    {
+        GodTreeTest::SetUp();
+        m_game.setReplyHandler([this](const loopback::ReceivedFrame& f) { return m_server.answer(f); });
+    }
+    void TearDown() override
+    {
+        m_game.setReplyHandler(nullptr);
+        GodTreeTest::TearDown();
+    }
+    // The reminder messages (411-413) one check posts.
+    std::vector<hudtest::Handled> Check()
+    {
+        TakeHandled();
+        CProphetNotifyCheck check;
+        Tree()->ProphetNotifyCheck(check);
+        Frames(2);
+        std::vector<hudtest::Handled> out;
+        for (const hudtest::Handled& h : TakeHandled())
+            if (h.id >= 411 && h.id <= 413)
+                out.push_back(h);
+        return out;
+    }
+    devserver::GodTreeResponder m_server{false};
+};
+
+TEST_F(GodTreeDemoDevServer, ItsToDoEntryComesWithTheRipening)
+{
+    ASSERT_NO_FATAL_FAILURE(EnterWorld());
+    Dax::CGameGuide::GetInstance()->SetFunOpen(Dax::CGodTree::kFunction, true);
+    ASSERT_TRUE(FramesUntil([&] { return Tree()->GetManFruitInfo().vecFruit.size() == 8u; }));
+    EXPECT_FALSE(Tree()->IsHaveCanPick());
+    EXPECT_TRUE(Tree()->IsHaveNeedWater()) << "the dry fruits are the demo's as well";
+    std::vector<hudtest::Handled> posted = Check();
+    ASSERT_EQ(posted.size(), 1u);
+    EXPECT_EQ(posted[0].id, 413u) << "no entry before the ripening";
+    for (int slot : {-1, 8})
+        EXPECT_TRUE(m_server.Ripen(slot).empty()) << slot;
+    m_game.send(m_server.Ripen(2));
+    ASSERT_TRUE(FramesUntil([&] { return Tree()->IsHaveCanPick(); }));
+    for (const Dax::SFruitInfo& fruit : Tree()->GetManFruitInfo().vecFruit)
+        EXPECT_EQ(fruit.nRipeLeftTime < 1, fruit.llFruitID == 8003) << fruit.llFruitID;
+    posted = Check();
+    ASSERT_EQ(posted.size(), 1u);
+    EXPECT_EQ(posted[0].id, 411u);
+    EXPECT_NE(posted[0].payload.find("神树果实已成熟"), std::string::npos);
+    EXPECT_TRUE(m_server.actions().empty()) << "a ripening is no request of the client's";
 }
 
 TEST_F(GodTreeDevServer, ACutOrUnknownRequestIsNotAnswered)

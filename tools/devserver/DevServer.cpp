@@ -1007,6 +1007,7 @@ std::map<std::string, std::string> DevServer::ResourceFiles() const
     ZonePlay::AddTexts(login.extraTexts);  // the sword-formation HUD
     SandFieldResponder::AddTexts(login.extraTexts);  // the sand-field tab's buttons and counters
     AddGrowthTexts(login.extraTexts);  // the smelting panel
+    AddGoldMallTexts(login.extraTexts);  // the gold mall
     for (const auto& text : uiw::EquipTipTexts())  // the equipment tip
         login.extraTexts.push_back(text);
     for (const auto& text : fixtures::BuffTexts())  // the buff tip's time, the debuff row's units
@@ -1072,6 +1073,7 @@ std::map<std::string, std::string> DevServer::ResourceFiles() const
             uiw::SaveStarArrayAssets(folder) &&  // the legend-weapon window, its pages and warnings
             uiw::SaveGodTreeLayouts(folder) &&  // the fruit tree's window
             uiw::SaveGodTreeMarkerSheet(folder) &&  // the fruit tree's reward marker
+            WriteGodTreeContent(folder) &&  // the fruit tree's groups and its window's own sheet
             uiw::SaveEpalaceHuntLayouts(folder) && uiw::SaveEpalaceHuntSheet(folder) &&  // the treasure-hunt board
             uiw::SaveGuildLayouts(folder) &&  // the guild window and its answer dialog
             uiw::SaveGuildPanelLayouts(folder) &&  // the guild's development tab, creation form and dialogs

@@ -7,6 +7,7 @@
 
 #include "devserver/BagPlay.h"
 #include "devserver/ChatWinPlay.h"
+#include "devserver/GodTreePlay.h"
 #include "devserver/TaskPlay.h"
 #include "fixtures/ResWriter.h"
 #include "loopback/ProtocolServer.h"
@@ -64,6 +65,13 @@ void GmPlay::Tick(loopback::ProtocolServer& game, TaskPlay& tasks, int heroMapId
         const int task = Argument(command, "&task");
         if (task > 0) {
             tasks.JumpTo(game, heroMapId, task);
+            continue;
+        }
+        const int slot = Argument(command, "&tree");
+        if (slot >= 0) {
+            const std::string tree = GodTreeResponder::Shared().Ripen(slot);
+            if (!tree.empty())
+                game.send(tree);
             continue;
         }
         const int item = Argument(command, "&item");

@@ -1,8 +1,9 @@
 #pragma once
 // The debug commands a test server obeys, typed in the chat as "GM…" (the client sends them as
 // 200201 "&…"): "&levelN" sets the hero's level to N (103119), "&taskN" puts main task N in hand
-// (a new snapshot), "&itemN" puts ten of item N into the bag's first free cell (104102). They run in the game loop, in the order they came; others are
-// only recorded.
+// (a new snapshot), "&itemN" puts ten of item N into the bag's first free cell (104102),
+// "&treeN" ripens the own fruit tree's fruit in slot N (133101). They run in the game loop, in
+// the order they came; others are only recorded.
 
 #include <cstddef>
 #include <cstdint>

@@ -3,7 +3,10 @@
 #include <cstddef>
 
 #include "devserver/PlayFields.h"
+#include "fixtures/ResWriter.h"
+#include "fixtures/TableLayouts.h"
 #include "loopback/ProtocolServer.h"
+#include "ui/ImageFixture.h"
 
 namespace devserver {
 
@@ -20,6 +23,7 @@ const int kGuildPick = 2;
 const int kWater = 1;
 const int kPick = 3;
 const int32_t kGrowSeconds = 3600;
+const int32_t kSpeedUpsADay = 6;  // the client's limit without VIP
 
 std::string Frame(uint32_t id, const std::string& payload) { return loopback::EncodeServerFrame(id, payload); }
 
@@ -27,21 +31,64 @@ void Say(const std::string& line) { PlaySay(line.c_str()); }
 
 }  // namespace
 
-GodTreeResponder::GodTreeResponder()
+bool WriteGodTreeContent(const std::string& dir)
+{
+    // The fruit groups the responder's fruits name: ordinary 100-105, silver 10001, gold
+    // 20001; each grows twice 1800 s before its ripe stage.
+    const std::vector<fixtures::Column> columns = fixtures::SpirittreePacketTableColumns();
+    fixtures::TableWriter table(columns);
+    auto group = [&](int id, int price) {
+        const std::string p = std::to_string(id);
+        table.AddRow(fixtures::LayoutRow(columns, {{2, id},
+                                                   {3, "果" + p},
+                                                   {4, "神树之果" + p},
+                                                   {9, "幼苗|" + p + "a|1800;成长|" + p + "b|1800;成熟|" + p + "c|0"},
+                                                   {13, price}}));
+    };
+    for (int id = 100; id <= 105; ++id)
+        group(id, 0);
+    group(10001, 30);
+    group(20001, 50);
+    fixtures::TableWriter packs(fixtures::SpirittreePackConTableColumns());
+    // The window's own sheet, which it loads as it opens: the reward boxes' grid cell and
+    // the reward marker. The shared sheets holding them are gone from the cache in the world.
+    const std::vector<uiw::SheetFrame> frames =
+        uiw::FrameStrip({"currency_grid_min.png", "currency_icon_choose.png"}, 16, 16);
+    return table.WriteFile(dir + "/res/d_spirittree_packet.res") &&
+           packs.WriteFile(dir + "/res/d_spirittree_pack_con.res") &&
+           uiw::SaveBytes(dir + "/ui/tree.pvr", uiw::TinyImage(32, 16)) &&
+           uiw::SaveText(dir + "/ui/tree.plist", uiw::SheetPlist("tree.pvr", frames));
+}
+
+GodTreeResponder::GodTreeResponder(bool ripe)
 {
     for (int slot = 0; slot < 8; ++slot)
-        m_own.fruits.push_back(
-            loopback::SampleFruit(8001 + slot, slot, slot == 2 ? 0 : kGrowSeconds, slot == 1 || slot == 4));
+        m_own.fruits.push_back(loopback::SampleFruit(8001 + slot, slot, slot == 2 && ripe ? 0 : kGrowSeconds,
+                                                     slot == 1 || slot == 4));
     m_own.nextPick = 600;
-    m_own.speedUps = 1;
+    m_own.speedUps = ripe ? 1 : kSpeedUpsADay;
     m_guild.ripe = {loopback::SampleFruit(9101, 0, 0, false), loopback::SampleFruit(9102, 1, 0, false)};
     m_guild.dry = {loopback::SampleFruit(9201, 2, 1800, true), loopback::SampleFruit(9202, 3, 1800, true)};
 }
 
 GodTreeResponder& GodTreeResponder::Shared()
 {
-    static GodTreeResponder responder;
+    static GodTreeResponder responder(false);
     return responder;
+}
+
+std::string GodTreeResponder::Ripen(int slot)
+{
+    std::lock_guard<std::mutex> hold(m_mutex);
+    if (slot < 0 || static_cast<size_t>(slot) >= m_own.fruits.size()) {
+        Say("debug command: the own tree has no slot " + std::to_string(slot));
+        return std::string();
+    }
+    loopback::TreeFruit& fruit = m_own.fruits[static_cast<size_t>(slot)];
+    fruit.ripeLeft = 0;
+    Say("debug command: the own tree's fruit " + std::to_string(fruit.id) + " in slot " + std::to_string(slot) +
+        " ripens (133101)");
+    return Frame(kOwnTree, loopback::OwnTreePayload(m_own));
 }
 
 loopback::OwnTree GodTreeResponder::own()

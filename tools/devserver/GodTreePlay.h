@@ -5,7 +5,9 @@
 // pick of an own fruit 133202 {op, id} with that fruit watered or picked as 133102,
 // recording the request, and a guild fruit's water or pick 133205 {op, id, key} (the key
 // the guild tree gave it) likewise; a picked guild fruit leaves the guild tree. A cut
-// request or an unknown fruit is not answered. Each answer is printed on a line.
+// request or an unknown fruit is not answered. Each answer is printed on a line. The demo's
+// own tree starts with nothing to pick and no speed-up left, so its to-do entry waits for
+// the debug command that ripens a fruit.
 
 #include <cstdint>
 #include <mutex>
@@ -21,13 +23,21 @@ struct ReceivedFrame;
 
 namespace devserver {
 
+// The fruit groups' table, an empty pack table and the window's own sheet under dir.
+bool WriteGodTreeContent(const std::string& dir);
+
 class GodTreeResponder {
 public:
-    GodTreeResponder();
+    // ripe: slot 2 starts ripe with one speed-up used; else nothing is ripe and the day's
+    // six speed-ups are used.
+    explicit GodTreeResponder(bool ripe = true);
 
     // The answer frames to a fruit-tree request; "" for other requests or a cut one.
     std::string answer(const loopback::ReceivedFrame& frame);
     std::string Answer(uint32_t id, const std::string& payload);
+
+    // The own tree's fruit in slot ripens now: the whole tree as 133101, "" for no such slot.
+    std::string Ripen(int slot);
 
     loopback::OwnTree own();
     // The 133202 requests taken so far, as {op, fruit id}.

@@ -19,6 +19,10 @@ bool WritePresageContent(const std::string& dir)
         {21, 3, 5, "成为VIP享受更多特权", "成为VIP"},   {2, 0, 3, "%s可以升级了", "技能升级"},
         {17, 2, 4, "还可掷骰%d次_击杀%s", "宫廷寻宝"},  {5, 2, 6, "经典战役还可挑战%d次", "经典战役"},
         {31, 0, 7, "坐骑祝福值将在今日清空", "坐骑进阶"},  // the mount's unspent bless
+        // The fruit tree: the ripe-fruit text, "_", the speed-up text. The demo's tree has
+        // neither to remind of until a debug command ripens a fruit, so the rows tapped
+        // before keep their places.
+        {18, 1, 0, "神树果实已成熟_今日还可加速%d次", "神树"},
     };
     std::vector<fixtures::PresageRow> rows;
     std::vector<std::string> images;

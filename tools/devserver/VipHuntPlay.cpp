@@ -4,6 +4,7 @@
 
 #include "devserver/BagPlay.h"
 #include "devserver/PlayFields.h"
+#include "devserver/ShopPlay.h"
 #include "fixtures/PromoterMessages.h"
 #include "fixtures/ResWriter.h"
 #include "fixtures/TaskMessages.h"
@@ -17,6 +18,8 @@
 namespace devserver {
 
 namespace {
+
+const int kGoldMall = 2;  // the gold mall's shop type
 
 const uint32_t kState = 147101;
 const uint32_t kDailyClaim = 147201;
@@ -97,6 +100,16 @@ const int kDemoItem = 20001;
 
 }  // namespace
 
+void AddGoldMallTexts(std::vector<std::pair<int, std::string> >& texts)
+{
+    const std::pair<int, const char*> mall[] = {
+        {103110026, "元宝商城"}, {103110027, "热销道具"}, {103110028, "成长必备"}, {103110029, "礼金专区"},
+        {103110032, "特惠"},     {103110018, "售价"},     {103110020, "原价"},     {103110019, "购买"},
+    };
+    for (const auto& t : mall)
+        texts.emplace_back(t.first, t.second);
+}
+
 bool WriteVipHuntContent(const std::string& dir, int goalMapId)
 {
     std::vector<fixtures::VipRowSpec> grades;
@@ -130,7 +143,16 @@ bool WriteVipHuntContent(const std::string& dir, int goalMapId)
         rewards[i].id = kDemoItem;
         rewards[i].num = static_cast<int>(i) + 1;
     }
-    return uiw::SaveVipAssets(dir) && uiw::SaveVipShopAssets(dir) &&
+    // The descriptions of the gold mall's goods, one on each of its three pages: a cell whose
+    // goods have none is left out.
+    const std::vector<fixtures::Column> shopColumns = fixtures::ShopTableColumns();
+    fixtures::TableWriter shops(shopColumns);
+    const char* const descriptions[] = {"药品;回复气血", "丹药;提升修为", "礼金;绑定元宝购买"};
+    for (int page = 1; page <= 3; ++page)
+        for (const fixtures::ShopGoodsEntry& goods : ShopResponder::DemoGoods(kGoldMall, page))
+            shops.AddRow(
+                fixtures::LayoutRow(shopColumns, {{1, goods.goodsId}, {2, kGoldMall}, {21, descriptions[page - 1]}}));
+    return uiw::SaveVipAssets(dir) && uiw::SaveVipShopAssets(dir) && shops.WriteFile(dir + "/res/d_shop.res") &&
            fixtures::VipTable(grades).WriteFile(dir + "/res/d_vip.res") &&
            fixtures::WriteTopVipRewardList(dir, rewards) &&
            cells.WriteFile(dir + "/res/d_explorepalace_map.res") &&

@@ -46,11 +46,13 @@ namespace devserver {
 class BagResponder;
 
 // The windows' content in the base package under dir: the VIP windows' and the gold
-// mall's layouts and sheets, the VIP table with its top-VIP rewards (the demo item), and
-// the treasure-hunt board's cells of the kinds the hunt play walks on, and the hunt task's
-// row: kills of the demo's monster at a point of goalMapId (the monster's row is the demo
-// map's own).
+// mall's layouts and sheets, the mall's goods' descriptions, the VIP table with its top-VIP
+// rewards (the demo item), and the treasure-hunt board's cells of the kinds the hunt play
+// walks on, and the hunt task's row: kills of the demo's monster at a point of goalMapId (the
+// monster's row is the demo map's own).
 bool WriteVipHuntContent(const std::string& dir, int goalMapId);
+// The gold mall's title, page tabs and goods labels.
+void AddGoldMallTexts(std::vector<std::pair<int, std::string> >& texts);
 
 class VipResponder {
 public:

@@ -541,12 +541,12 @@ void CStallLogic::_OwnSlotAction(int slot)
 
 void CStallLogic::_OpenAdjustGoods(const SStallsGoodsInfo& goods)
 {
-    m_dialogs.OpenAdjust(goods.pItem, goods.nCopperPrice, goods.nGoldPrice, 0);
+    m_dialogs.OpenAdjust(goods.pItem.get(), goods.nCopperPrice, goods.nGoldPrice, 0);
 }
 
 void CStallLogic::_OpenConfirmBuy(unsigned long long seller, const SStallsGoodsInfo& goods)
 {
-    m_dialogs.OpenConfirmBuy(seller, goods.nCopperPrice, goods.nGoldPrice, goods.pItem);
+    m_dialogs.OpenConfirmBuy(seller, goods.nCopperPrice, goods.nGoldPrice, goods.pItem.get());
 }
 
 // ---- another player's stall ----

@@ -83,7 +83,7 @@ protected:
 TEST_F(SevenWindow, OpeningThroughTheHubDrawsEachFloorWithItsState)
 {
     ASSERT_NO_FATAL_FAILURE(EnterWorld());
-    ASSERT_NO_FATAL_FAILURE(Open({Record(4001, 1, 1, 3), Record(4002, 1, 0, 0), Record(4003, 1, 0, 0),
+    ASSERT_NO_FATAL_FAILURE(Open({Record(4001, 1, 1, 3), Record(4002, 1, 0, 0), Record(4003, 1, 1, 4),
                                   Record(4004, 0, 0, 0), Record(4005, 0, 0, 0)}));
     Frames(1);
     ASSERT_NO_FATAL_FAILURE(Fence());
@@ -99,7 +99,7 @@ TEST_F(SevenWindow, OpeningThroughTheHubDrawsEachFloorWithItsState)
     } floors[] = {
         {4001, "t103620009", 3},  // used up for today
         {4002, "t103620008", 0},  // entries left
-        {4003, "t103620008", 0},  // open: the floor before was passed
+        {4003, "t103620009", 2},  // four stars show the first two images
         {4004, "t103620024", 0},  // level 31 needed
         {4005, "t103620002", 0},  // the floor before was never passed
         {4006, "layout static_txt_sj", 3},  // no record: the entry stays as its layout has it

@@ -9,6 +9,7 @@
 #include "Eneity/Role/Role.h"
 #include "Logic/Setting/CSystemSetting.h"
 #include "SevenWarriorKit.h"
+#include "ShowObject/OneAnimationShow.h"
 #include "Utility/SkillBuffInfo.h"
 
 namespace {
@@ -148,6 +149,39 @@ TEST_F(SevenSearch, SixSparklesFlyOnlyOnALaterRefreshWithMoreFightSpirit)
     for (int i = 0; i < 25; ++i)
         Pass(0.1f);
     EXPECT_EQ(Ui()->GetFlightCount(), 0u);
+
+    // The first sparkle's curve from the centre of "over1" (320, 40) to that of "static_txt5"
+    // (400, 200) has the control points (320 + 7, 40 - 13) and (400 - 250 % 80, 200 + 3) from
+    // the draws: mid-flight it stands on that curve, however many frames the wait took.
+    const long seq[] = {7, 13, 250, 3};
+    size_t next = 0;
+    m_random = [&]() -> long { return seq[next++ % 4]; };
+    ASSERT_NO_FATAL_FAILURE(Spirit(50));
+    ASSERT_EQ(Ui()->GetFlightCount(), 6u);
+    COneAnimationShow* first = nullptr;
+    for (engine::Node* child : Panel()->getChildren())
+        if (!first)
+            first = dynamic_cast<COneAnimationShow*>(child);
+    ASSERT_NE(first, nullptr);
+    Pass(0.75f);
+    auto cubic = [](float a, float b, float c, float d, float t) {
+        const float u = 1.f - t;
+        return u * u * u * a + 3.f * u * u * t * b + 3.f * u * t * t * c + t * t * t * d;
+    };
+    const engine::Vec2 at = first->getPosition();
+    float nearest = 1e9f, when = -1.f;
+    for (int i = 0; i <= 4000; ++i) {
+        const float t = static_cast<float>(i) / 4000.f;
+        const float dx = cubic(320, 327, 390, 400, t) - at.x;
+        const float dy = cubic(40, 27, 203, 200, t) - at.y;
+        if (dx * dx + dy * dy < nearest) {
+            nearest = dx * dx + dy * dy;
+            when = t;
+        }
+    }
+    EXPECT_LT(nearest, 0.25f) << at.x << "," << at.y;
+    EXPECT_GT(when, 0.4f) << "mid-flight";
+    EXPECT_LT(when, 0.95f) << "mid-flight";
 
     // Another floor's tap closes the panel.
     ASSERT_NE(Entry(4002), nullptr);

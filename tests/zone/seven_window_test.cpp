@@ -257,10 +257,14 @@ TEST_F(SevenWindow, GrindAndOneKeySendTheirRequestsAndTheOneKeyFormFollowsTheSwe
     ASSERT_TRUE(AwaitMore(MsgId::kZoneOneKeyStop, 1));
     EXPECT_EQ(Requests(MsgId::kZoneOneKeyStop), std::vector<std::string>{IntsPayload({4})});
 
-    // A story-zone sweep's end removes the form too; the next tick brings it back.
+    // A story-zone sweep's end removes the form too; the next tick brings it back. The
+    // manager's clock runs on, so the end is raised here and read before any frame.
     ASSERT_NO_FATAL_FAILURE(Fence());
     Requests(MsgId::kZoneDataAsk);
-    ASSERT_NO_FATAL_FAILURE(Server(MsgId::kZoneSaodangEnd, fixtures::ZoneSaodangEndMessage(0, 1, 1)));
+    CzoneEndSaodang storyEnd;
+    storyEnd.nSuccess = 1;
+    storyEnd.cType = 1;
+    Dax::CPublicDispatcher::GetInstance()->DispatchEvent(storyEnd);
     EXPECT_EQ(Ui()->GetOneKeyForm(), nullptr);
     EXPECT_EQ(Button("currency_btn214")->GetText(), "t104420026");
     ASSERT_TRUE(AwaitMore(MsgId::kZoneDataAsk, 1)) << "asks for fresh data";
@@ -321,18 +325,19 @@ TEST_F(SevenWindow, FinishingNowCostsAMinuteUpToSixtySecondsAndReputationFirstFo
     m_gold = 100;
     ASSERT_NO_FATAL_FAILURE(EnterWorld());
     ASSERT_NO_FATAL_FAILURE(Open(AllOpen()));
+    auto grind = [](int minutes) { return Be(ByteWriter().I32(8).I32(minutes).I32(128205).I8(4).bytes()); };
+    // Before the first tick the window holds 0 seconds: one minute (no clock runs yet).
+    TakeHandled();
+    Ui()->MsgReqAutoImmediately();
+    ASSERT_TRUE(UntilHandled(MsgId::kGoldSpendConfirm));
+    EXPECT_EQ(HandledOf(MsgId::kGoldSpendConfirm), std::vector<std::string>{grind(1)});
+    // From here the manager's clock ticks too: each case sets the time left just before its tap.
     ASSERT_NO_FATAL_FAILURE(Server(MsgId::kZoneAutoBegin, fixtures::ZoneAutoBeginMessage(600, 4002)));
     ASSERT_NE(Ui()->GetAutoForm(), nullptr);
     Dax::CButton* grindFinish =
         dynamic_cast<Dax::CButton*>(Ui()->GetAutoForm()->GetChild("currency_btn_banner4_u1"));
     ASSERT_NE(grindFinish, nullptr);
     EXPECT_EQ(grindFinish->GetText(), "t109110009");
-    auto grind = [](int minutes) { return Be(ByteWriter().I32(8).I32(minutes).I32(128205).I8(4).bytes()); };
-    // Before the first tick the window holds 0 seconds: one minute.
-    TakeHandled();
-    ASSERT_NO_FATAL_FAILURE(Tap(grindFinish));
-    ASSERT_TRUE(UntilHandled(MsgId::kGoldSpendConfirm));
-    EXPECT_EQ(HandledOf(MsgId::kGoldSpendConfirm), std::vector<std::string>{grind(1)});
     const struct {
         int remain, gold;
         unsigned int id;

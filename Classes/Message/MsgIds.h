@@ -1301,6 +1301,17 @@ enum : unsigned int {
     kPromoterUiIdle = 119,        // no payload: nothing to do
     kPromoterSmsClose = 120,      // no payload: the invitation-text form closes
     kPromoterConfirmOpen = 121,   // no payload: the send confirmation opens
+    // Seven-warrior window and its boss search
+    kSevenWarriorClose = 10077,      // no payload: the hub deletes the seven-warrior window
+    kSevenWarriorSearchClose = 10080, // no payload: the window closes its search panel
+    kZoneInto = 128202,              // request: Int32 zone id, Int8 mode (0 enter, 1 sweep)
+    kQiYaoFinishAuto = 128205,       // request: Int8 4, finish the grind at once
+    kZoneDataAsk = 128206,           // request: the id alone, fresh zone records
+    kZoneOneKeyStart = 128208,       // request: Int32 sweep type
+    kQiYaoFinishOneKey = 128209,     // request: Int32 4, finish the one-key sweep at once
+    kZoneOneKeyStop = 128210,        // request: Int32 sweep type
+    kQiYaoSearchAsk = 151204,        // request: Int32 zone id, the floor's search information
+    kQiYaoSearch = 151205,           // request: Int32 0, Int32 zone id, one search
     kPromoterConfirmClose = 122,  // no payload: the send confirmation closes
     kPromoterClaimOpen = 123,     // no payload: the claim-count form opens on the chosen tier
     kPromoterClaimClose = 124,    // no payload: the claim-count form closes

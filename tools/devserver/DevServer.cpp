@@ -71,6 +71,7 @@
 #include "devserver/RankingPlay.h"  // the rankings
 #include "devserver/RolePanelPlay.h"  // the hero's character panel
 #include "devserver/SandFieldPlay.h"  // the sand-field challenge
+#include "devserver/SevenWarriorPlay.h"  // the seven-warrior boss search
 #include "devserver/ArenaPlay.h"  // the arena
 #include "ui/RankLayouts.h"
 #include "ui/ActivityHubLayouts.h"
@@ -833,6 +834,8 @@ DevServer::DevServer(const std::string& assetsDir, const std::string& appVersion
             static SandFieldResponder s_sandField;
             reply = s_sandField.answer(f);
         }
+        if (reply.empty())  // the seven-warrior boss search
+            reply = SevenWarriorResponder::Shared().answer(f);
         if (reply.empty())  // the guild: the hero's, its list, members and events
             reply = DemoGuild().answer(f);
         if (reply.empty())  // the VIP windows, the treasure hunt, the promoter: answers only

@@ -209,6 +209,20 @@ void FloodZoneSeeds()
     Seed("flood_zone", "reward-closed", Prefixed({1}, fixtures::ByteWriter().I32(3005).bytes()));
 }
 
+// The seven-warrior zone's target: first byte 0 a scene item added, 1 removed, 2 the reward
+// display over; the zone holds the holes 0x10 and 0x20 of floor 4001.
+void SevenWarriorSeeds()
+{
+    using fixtures::ByteWriter;
+    Seed("seven_warrior", "hole", Prefixed({0}, ByteWriter().U64(0x30).U32(154).I8(1).I16(120).I16(80).I32(0).U64(0).bytes()));
+    Seed("seven_warrior", "hole-again", Prefixed({0}, ByteWriter().U64(0x10).U32(154).I8(1).I16(1).I16(2).I32(0).U64(0).bytes()));
+    Seed("seven_warrior", "other-kind", Prefixed({0}, ByteWriter().U64(0x31).U32(153).I8(1).I16(1).I16(2).I32(0).U64(0).bytes()));
+    Seed("seven_warrior", "gone", Prefixed({1}, ByteWriter().I16(2).U64(0x99).U64(0x20).bytes()));
+    Seed("seven_warrior", "gone-cut", Prefixed({1}, ByteWriter().I16(3).U64(0x10).U64(0x20).bytes()));
+    Seed("seven_warrior", "shown", Prefixed({2}, ByteWriter().I32(4001).bytes()));
+    Seed("seven_warrior", "shown-other", Prefixed({2}, ByteWriter().I32(4002).bytes()));
+}
+
 void ZoneMessageSeeds()
 {
     fixtures::RaidZoneRecord raid;
@@ -2721,6 +2735,7 @@ int main(int argc, char** argv)
     WorldMessageSeeds();
     WorldStateSeeds();
     FloodZoneSeeds();
+    SevenWarriorSeeds();
     ZoneMessageSeeds();
     ZoneWindowSeeds();
     ZoneCardSeeds();

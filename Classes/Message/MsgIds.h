@@ -925,6 +925,16 @@ enum : unsigned int {
     kBaGuaHudText = 434,             // the payload of 103130: Int32 kind, Int32 sub kind, string text
     kZoneTeamInviteClose = 476,      // no payload: the team-zone invitation goes
     kZoneTeamChoice = 128212,        // request: Int8 choice (2 agree, 1 refuse), Int32 zone id
+    // ---- the story-zone window ----
+    kZoneAutoChallengeOpen = 385,    // Int32 zone id, or nothing: the one-zone sweep countdown
+    kZoneEnterRequest = 128202,      // request: Int32 zone id, Int8 flag (0 enter, 1 one-zone sweep)
+    kZoneDataAsk = 128206,           // request: the id alone, the zone records again
+    kZoneSweepStart = 128208,        // request: Int32 1, the continuous sweep starts
+    kZoneSweepFinish = 128209,       // request: Int32 1, the continuous sweep ends at once (paid)
+    kZoneSweepStop = 128210,         // request: Int32 1, the continuous sweep stops
+    kStoryZoneQuitBoxOpen = 381,     // no payload: the zone quit box
+    kStoryZoneQuitBoxClose = 382,    // no payload
+    kZoneCardPick = 128203,          // request: the reward card picked (the server chooses the item)
     // ---- the mount: its logic, advancement, hints and skill panel (mount) ----
     kHorseSkillPanelClose = 245,    // no payload: the mount skill panel goes
     kNextHorseOpen = 252,           // no payload: the mount information panel opens

@@ -16,6 +16,8 @@
 #include "SDK/gui/CIcon.h"
 #include "SDK/gui/CProgressUI.h"
 #include "StoryZoneKit.h"
+#include "Utility/SkillBuffInfo.h"
+#include "fixtures/VipTables.h"
 #include "Utility/Utility.h"
 
 namespace {
@@ -340,6 +342,77 @@ TEST_F(StoryWindow, ClosingPostsItsCloseThePromptsAndTheTimersWindowsClose)
     EXPECT_NE(Panel(), nullptr);
     ASSERT_NO_FATAL_FAILURE(Open());
     EXPECT_EQ(Panel(), nullptr);
+}
+
+class StoryWindowVip : public StoryZoneTest {
+protected:
+    void WriteAssets() override
+    {
+        StoryZoneTest::WriteAssets();
+        fixtures::VipRowSpec row;
+        row.type = 3;
+        row.name = "至尊";
+        row.extraZoneEntries = 1;
+        ASSERT_TRUE(fixtures::VipTable({row}).WriteFile(Asset("res/d_vip.res")));
+    }
+    void BecomeVip()
+    {
+        Dax::SBuffInfo buff;
+        buff.llInstanceId = 5;
+        buff.nBuffId = 1403;  // the buff of VIP type 3
+        Hero()->AddBuff(buff);
+        ASSERT_EQ(Hero()->GetVipType(), 3);
+    }
+};
+
+TEST_F(StoryWindowVip, EntriesLeftCountTheVipExtraAndTheStateFormOffersWhatApplies)
+{
+    ASSERT_NO_FATAL_FAILURE(EnterWorld());
+    // Both daily entries used, with stars: none left without VIP.
+    ASSERT_NO_FATAL_FAILURE(Records({Record(1000, 1, 2, 2), Record(1001, 0, 0, 0)}));
+    ASSERT_NO_FATAL_FAILURE(Open());
+    ASSERT_NE(Panel(), nullptr);
+    EXPECT_EQ(TitleText(Title(1000), "static_txt_cs"), "t103620009");
+    EXPECT_EQ(TitleText(Title(1001), "static_txt_vipcs"), "t103620011");
+    EXPECT_EQ(Panel()->GetSelectZoneID(), 1001) << "the first zone with entries left is chosen";
+    // The strip stands one title on, at the chosen zone: back to its start, then 1000.
+    EXPECT_FLOAT_EQ(Panel()->GetTitleScroll()->GetContainer()->getPosition().x, -PixelToPhysical(173.f));
+    Panel()->GetTitleScroll()->SetContainerOffset(engine::Vec2(0.f, 0.f), false);
+    ASSERT_NO_FATAL_FAILURE(TapTitle(1000));
+    ASSERT_EQ(Panel()->GetSelectZoneID(), 1000);
+    EXPECT_TRUE(Shown("static_txt_vipgn"));
+    EXPECT_EQ(Text("static_txt_vipgn"), "t104420062");
+    EXPECT_TRUE(Shown("currency_btn213"));
+    EXPECT_FALSE(Shown("static_txt_csyw"));
+    EXPECT_EQ(In<Dax::CButton>("jinru_1000"), nullptr) << "nothing to enter";
+    TakeHandled();
+    ASSERT_NO_FATAL_FAILURE(TapButton("currency_btn213"));
+    EXPECT_EQ(HandledOf(MsgId::kOpenVipPanel).size(), 1u);
+
+    // VIP type 3 gives one more entry a day: one left, in green, and the buttons.
+    ASSERT_NO_FATAL_FAILURE(BecomeVip());
+    ASSERT_NO_FATAL_FAILURE(Records({Record(1000, 1, 2, 2), Record(1001, 0, 0, 0)}));
+    EXPECT_EQ(TitleText(Title(1000), "static_txt_cs"), "t1036200101");
+    EXPECT_EQ(TitleLabel(Title(1000), "static_txt_cs")->GetColor().g, 255);
+    EXPECT_EQ(TitleText(Title(1001), "static_txt_vipcs"), "至尊+1t103620012");
+    EXPECT_EQ(TitleText(Title(1001), "static_txt_cs"), "t1036200063t103620007") << "2 daily + 1 VIP";
+    EXPECT_EQ(Panel()->GetSelectZoneID(), 1000) << "its VIP entry makes it the first with one left";
+    EXPECT_FALSE(Shown("static_txt_vipgn"));
+    EXPECT_FALSE(Shown("currency_btn213"));
+    EXPECT_TRUE(Shown("jinru_1000"));
+    EXPECT_TRUE(Shown("saodang_1000"));
+
+    // The VIP entry used as well: the used-up text and its frame instead.
+    ASSERT_NO_FATAL_FAILURE(Records({Record(1000, 1, 3, 2), Record(1001, 0, 0, 0)}));
+    EXPECT_EQ(TitleText(Title(1000), "static_txt_cs"), "t103620009");
+    Panel()->GetTitleScroll()->SetContainerOffset(engine::Vec2(0.f, 0.f), false);
+    ASSERT_NO_FATAL_FAILURE(TapTitle(1000));
+    ASSERT_EQ(Panel()->GetSelectZoneID(), 1000);
+    EXPECT_TRUE(Shown("static_txt_csyw"));
+    EXPECT_TRUE(Shown("currency_frame_93"));
+    EXPECT_FALSE(Shown("currency_btn213"));
+    // The enter button keeps the name the refill of 1001 gave it, hidden.
+    EXPECT_FALSE(Shown("jinru_1001"));
 }
 
 // ---- the continuous sweep ----

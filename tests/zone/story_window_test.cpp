@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <climits>
 #include <string>
 #include <vector>
 
@@ -475,6 +476,8 @@ TEST_F(StorySweep, TheProgressShowsTheTimeLeftAndAClampedShareOfTheTotal)
         {30000000, 40000000, "2777:46:40", 75.f},
         // No total to divide by: the bar keeps what it had.
         {-5, 0, "0:0:5", 75.f},
+        // Counts far apart: the time left is held to 32 bits, the bar to empty.
+        {-2000000000, 2000000000, "596523:14:7", 0.f},
         // A negative elapsed time is clamped at an empty bar.
         {-100, 200, "0:5:0", 0.f},
     };
@@ -515,11 +518,13 @@ TEST_F(StorySweep, FinishNowCostsWholeMinutesInReputationOrElseGold)
         {61, 19, 2, confirm(2, false), 0},
         {61, 19, 1, "", 1},
         {3725, 0, 0, "", 63},
+        // The longest time the window holds still prices whole minutes.
+        {INT_MAX, 0, 0, "", 35791395},
     };
     for (const auto& c : cases) {
         ASSERT_NO_FATAL_FAILURE(Money(c.reputation, c.gold));
         if (c.left > 0)
-            Time(4000 - c.left, 4000);
+            Time(c.left == INT_MAX ? -2000000000 : 4000 - c.left, c.left == INT_MAX ? 2000000000 : 4000);
         ASSERT_EQ(Panel()->GetSweepLeftTime(), c.left);
         TakeHandled();
         ASSERT_NO_FATAL_FAILURE(TapButton("currency_btn411"));

@@ -1,6 +1,7 @@
 #include "Logic/zone/ScenarioZoneUINew.h"
 
 #include <algorithm>
+#include <climits>
 #include <cstdlib>
 #include <string>
 
@@ -984,7 +985,9 @@ void CScenarioZoneUINew::OnLianXuShaoDang(CWidget* widget)
 void CScenarioZoneUINew::OnLiJiWanCheng(CWidget* widget)
 {
     (void)widget;
-    const int minutes = m_nSweepLeftTime <= 60 ? 1 : (m_nSweepLeftTime + 59) / 60;
+    // Rounded up in 64 bits: the seconds come from the server.
+    const int minutes =
+        m_nSweepLeftTime <= 60 ? 1 : static_cast<int>((static_cast<long long>(m_nSweepLeftTime) + 59) / 60);
     CBackPackage* bag = CBackPackage::GetInstance();
     const long long reputation = bag ? bag->GetReputation() : 0;
     const long long gold = bag ? bag->GetGold() : 0;
@@ -1041,7 +1044,9 @@ void CScenarioZoneUINew::OnZoneSaoDangTime(CzoneSaodangTime& event)
         return;
     }
     if (CStaticText* time = m_window.Find<CStaticText>("static_txt1")) {
-        m_nSweepLeftTime = event.nTotal - event.nElapsed;
+        // The server's two counts may lie far apart: the difference is held to 32 bits.
+        const long long left = static_cast<long long>(event.nTotal) - event.nElapsed;
+        m_nSweepLeftTime = static_cast<int>(std::min<long long>(left, INT_MAX));
         if (m_nSweepLeftTime >= 0) {
             const int left = m_nSweepLeftTime;
             time->SetText(std::to_string(left / 3600) + ":" + std::to_string(left % 3600 / 60) + ":" +

@@ -926,6 +926,15 @@ enum : unsigned int {
     kBaGuaHudText = 434,             // the payload of 103130: Int32 kind, Int32 sub kind, string text
     kZoneTeamInviteClose = 476,      // no payload: the team-zone invitation goes
     kZoneTeamChoice = 128212,        // request: Int8 choice (2 agree, 1 refuse), Int32 zone id
+    // ---- the story-zone window ----
+    kZoneAutoChallengeOpen = 385,    // Int32 zone id, or nothing: the one-zone sweep countdown
+    kZoneEnterRequest = 128202,      // request: Int32 zone id, Int8 flag (0 enter, 1 one-zone sweep)
+    kZoneDataAsk = 128206,           // request: the id alone, the zone records again
+    kZoneSweepStart = 128208,        // request: Int32 sweep type (1 story, 4 seven warriors): the sweep starts
+    kZoneSweepFinish = 128209,       // request: Int32 sweep type: the sweep ends at once (paid)
+    kZoneSweepStop = 128210,         // request: Int32 sweep type: the sweep stops
+    kStoryZoneQuitBoxOpen = 381,     // no payload: the zone quit box
+    kStoryZoneQuitBoxClose = 382,    // no payload
     // ---- the mount: its logic, advancement, hints and skill panel (mount) ----
     kHorseSkillPanelClose = 245,    // no payload: the mount skill panel goes
     kNextHorseOpen = 252,           // no payload: the mount information panel opens
@@ -1304,12 +1313,7 @@ enum : unsigned int {
     // Seven-warrior window and its boss search
     kSevenWarriorClose = 10077,      // no payload: the hub deletes the seven-warrior window
     kSevenWarriorSearchClose = 10080, // no payload: the window closes its search panel
-    kZoneInto = 128202,              // request: Int32 zone id, Int8 mode (0 enter, 1 sweep)
     kQiYaoFinishAuto = 128205,       // request: Int8 4, finish the grind at once
-    kZoneDataAsk = 128206,           // request: the id alone, fresh zone records
-    kZoneOneKeyStart = 128208,       // request: Int32 sweep type
-    kQiYaoFinishOneKey = 128209,     // request: Int32 4, finish the one-key sweep at once
-    kZoneOneKeyStop = 128210,        // request: Int32 sweep type
     kQiYaoSearchAsk = 151204,        // request: Int32 zone id, the floor's search information
     kQiYaoSearch = 151205,           // request: Int32 0, Int32 zone id, one search
     kPromoterConfirmClose = 122,  // no payload: the send confirmation closes

@@ -290,8 +290,8 @@ const SRow kRows[] = {
      {/* built whole: notes nothing */}, kKeep, nullptr, nullptr, false},
     {"m_pPayUI", [](Hub& h, CDataParse& parser) { (void)parser; h._CreatePayUI(); }, [](Hub& h) { h._DestroyPayUI(); },
      {/* built whole: notes nothing */}, kKeep, nullptr, nullptr, false},
-    {"m_pScenarioZoneUINew", [](Hub& h, CDataParse& parser) { (void)parser; h._CreateZone(); }, [](Hub& h) { h._DestroyZone(); },
-     {"CScenarioZoneUINew::CreateUI"}, kKeep, nullptr, nullptr, true},
+    // m_pScenarioZoneUINew is built whole and needs its layouts: tests/zone opens, toggles
+    // and closes it (story_window_test), and a failed build leaves no window there.
     {"m_pTeamMainUI", [](Hub& h, CDataParse& parser) { (void)parser; h._CreateTeamMainLogic(); }, [](Hub& h) { h._DestoryTeamMainLogic(); },
      {/* built whole: notes nothing */}, kKeep, nullptr, nullptr, false},
     {"m_pRankingList", [](Hub& h, CDataParse& parser) { (void)parser; h._CreateRankingUI(); }, [](Hub& h) { h._DestroyRankingUI(); },
@@ -309,7 +309,7 @@ const SRow kRows[] = {
     {"m_pSureCancelFrame", [](Hub& h, CDataParse& parser) { (void)parser; h._CreateSureCancel(kConfirm, sizeof kConfirm); }, [](Hub& h) { h._DestroySureCancel(); },
      {/* built whole: notes nothing */}, kKeep, nullptr, nullptr, false},
     {"m_pScenarioZoneQuitUI", [](Hub& h, CDataParse& parser) { (void)parser; h._CreateScenarioZoneQuitUI(); }, [](Hub& h) { h._DestroyScenarioZoneQuitUI(); },
-     {"CScenarioZoneQuitUI::Init"}, kKeep, "CScenarioZoneQuitUI::Destroy", nullptr, false},
+     {/* built whole: notes nothing */}, kKeep, nullptr, nullptr, false},
     {"m_pscenarioZoneTimeUI", [](Hub& h, CDataParse& parser) { (void)parser; h._CreateScenarioZoneTimeUI(3); }, [](Hub& h) { h._DestroyScenarioZoneTimeUI(); },
      {/* built whole: notes nothing */}, kKeep, nullptr, nullptr, false},
     {"m_pCountryBattleInfo", [](Hub& h, CDataParse& parser) { (void)parser; h._CreateCountryBattleInfo(); }, [](Hub& h) { h._DestroyCountryBattleInfo(); },
@@ -339,7 +339,7 @@ const SRow kRows[] = {
     {"m_pXianTianBaGuaUI", [](Hub& h, CDataParse& parser) { (void)parser; h._CreateXianTianBaGuaUI(); }, [](Hub& h) { h._DestroyXianTianBaGuaUI(); },
      {}, kKeep, nullptr, nullptr, false},
     {"m_pScenarioZoneQuitBox", [](Hub& h, CDataParse& parser) { (void)parser; h._CreateScenariozoneQuitBoxUI(); }, [](Hub& h) { h._DestroyScenarioZoneQuitBoxUI(); },
-     {"CScenarioZoneQuitBox::Init"}, kKeep, "CScenarioZoneQuitBox::Destroy", nullptr, false},
+     {/* built whole: notes nothing */}, kKeep, nullptr, nullptr, false},
     {"m_pZoneTeamNotice", [](Hub& h, CDataParse& parser) { (void)parser; h._CreateZoneTeamNotice(kInvite, sizeof kInvite); }, [](Hub& h) { h._DestroyZoneTeamNotice(); },
      {/* built whole: notes nothing */}, kKeep, nullptr, nullptr, false},
     {"m_pZoneActivityInfo", [](Hub& h, CDataParse& parser) { (void)parser; h._CreateZoneActivityInfo(); }, [](Hub& h) { h._DestroyZoneActivityInfo(); },

@@ -3,6 +3,7 @@
 // panels), and the rows that decide something.
 
 #include "ui/RenameCardLayouts.h"
+#include "ui/StoryZoneLayouts.h"
 #include "ui/OpenServerLayouts.h"
 #include "HubRouteFixture.h"
 #include "Eneity/Role/Role.h"
@@ -116,6 +117,11 @@ protected:
     static Setup RenameLayouts()
     {
         return [] { ASSERT_TRUE(uiw::SaveRenameCardAssets(engine::Files::getInstance()->getAssetRoot())); };
+    }
+    // The story-zone window is built whole: only with its layouts is there one.
+    Setup StoryLayouts()
+    {
+        return [this] { ASSERT_TRUE(uiw::SaveStoryZoneAssets(m_root)); };
     }
     // The level-up banner's layout where the toolkit reads it.
     static Setup BannerLayout()
@@ -451,7 +457,7 @@ TEST_F(HubRoutes, ClientIdsBelow10000)
         Feeds(355, "CMarriageLogic", Single<Dax::CMarriageLogic>()),
         Feeds(359, "CClassicBattleLogic", Single<Dax::CClassicBattleLogic>()),
         Feeds(367, "CClassicBattleLogic", Single<Dax::CClassicBattleLogic>()),
-        Destroys(370, "CScenarioZoneUINew", Msg(369)),
+        Destroys(370, "CScenarioZoneUINew", Both(StoryLayouts(), Msg(369))),
         Creates(371, "CScenarioZoneQuitUI"),
         Destroys(372, "CScenarioZoneQuitUI", Msg(371)),
         Creates(373, "CScenarioZoneMonsterUI", Int(12)),
@@ -592,7 +598,8 @@ TEST_F(HubRoutes, ClientIdsBelow10000)
     Toggles(rows, 175, "CSettingUI", Msg(175));
     Toggles(rows, 242, "CPKModeChangeLogic", Msg(242));
     Toggles(rows, 311, "CTeamMainUI", Msg(311));
-    Toggles(rows, 369, "CScenarioZoneUINew", Msg(369));
+    rows.push_back(Row{369, std::string(), StoryLayouts(), {}, {"CScenarioZoneUINew"}, {}, {}});
+    rows.push_back(Destroys(369, "CScenarioZoneUINew", Both(StoryLayouts(), Msg(369))));
     // Forward ranges: both ends and a middle id reach the panel.
     for (unsigned int id : {76u, 79u, 87u, 90u, 93u, 96u, 98u, 106u, 110u})
         rows.push_back(Keeps(id, "CLegendWeaponUI", LegendWindow()));

@@ -66,9 +66,6 @@
 #include "Logic/zone/MiGongPassUI.h"
 #include "Logic/zone/ScenarioZoneAutoChallengeUI.h"
 #include "Logic/zone/ScenarioZoneMonsterUI.h"
-#include "Logic/zone/ScenarioZoneQuitBox.h"
-#include "Logic/zone/ScenarioZoneQuitUI.h"
-#include "Logic/zone/ScenarioZoneUINew.h"
 #include "Logic/zone/SevenWarriorUI.h"
 #include "Logic/zone/ShaChangeBaiZhanLogic.h"
 #include "Logic/zone/ShowReward.h"
@@ -108,20 +105,7 @@ std::vector<SShell> Shells()
 {
     return {
         // the flower panel is built whole (tests/marriage).
-        Shell<CScenarioZoneQuitBox>("CScenarioZoneQuitBox",
-                                    [](CScenarioZoneQuitBox& p) {
-                                        p.Init();
-                                        p.Destroy();
-                                    },
-                                    {"CScenarioZoneQuitBox::Init", "CScenarioZoneQuitBox::Destroy"}),
-        Shell<CScenarioZoneQuitUI>("CScenarioZoneQuitUI",
-                                   [](CScenarioZoneQuitUI& p) {
-                                       p.Init();
-                                       p.Destroy();
-                                   },
-                                   {"CScenarioZoneQuitUI::Init", "CScenarioZoneQuitUI::Destroy"}),
-        Shell<CScenarioZoneUINew>("CScenarioZoneUINew", [](CScenarioZoneUINew& p) { EXPECT_TRUE(p.CreateUI()); },
-                                  {"CScenarioZoneUINew::CreateUI"}),
+        // CScenarioZoneQuitBox, CScenarioZoneQuitUI and CScenarioZoneUINew are built whole: tests/zone.
         Shell<CSevenWarriorUI>("CSevenWarriorUI",
                                [](CSevenWarriorUI& p) {
                                    EXPECT_EQ(p.MsgProc(101, kPayload, sizeof kPayload), 1);
@@ -353,11 +337,6 @@ TEST_F(PanelShells, ASetUpWithAResultAnswersWhatTheJournalAnswers)
         const char* entry;
         std::function<bool()> setUp;
     } cases[] = {
-        {"CScenarioZoneUINew::CreateUI",
-         [] {
-             CScenarioZoneUINew p;
-             return p.CreateUI();
-         }},
         {"CJiaoChangRankUI::CreateUI",
          [] {
              CJiaoChangRankUI p;

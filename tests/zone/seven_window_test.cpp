@@ -187,7 +187,7 @@ TEST_F(SevenWindow, EnterChecksSweepMapsAndHelpRequestsBeforeItSends)
     ASSERT_TRUE(UntilHandled(kNotice));
     EXPECT_EQ(errors.heard, 1);
     EXPECT_TRUE(Noticed("t103620023"));
-    EXPECT_TRUE(SentAfterFence(MsgId::kZoneInto).empty());
+    EXPECT_TRUE(SentAfterFence(MsgId::kZoneEnterRequest).empty());
     EXPECT_NE(Ui(), nullptr) << "the window stays";
 
     // Help requests waiting: the question instead of the entry; agreeing goes on.
@@ -199,21 +199,21 @@ TEST_F(SevenWindow, EnterChecksSweepMapsAndHelpRequestsBeforeItSends)
     ASSERT_NO_FATAL_FAILURE(Tap(enter));
     ASSERT_TRUE(UntilHandled(MsgId::kScbzCancelAskOpen));
     EXPECT_EQ(HandledOf(MsgId::kScbzCancelAskOpen), std::vector<std::string>{IntsPayload({4})});
-    EXPECT_TRUE(SentAfterFence(MsgId::kZoneInto).empty());
+    EXPECT_TRUE(SentAfterFence(MsgId::kZoneEnterRequest).empty());
     Frames(1);
     Dax::CChallengeAsk* ask = sand->GetCancelAsk();
     ASSERT_NE(ask, nullptr);
     ASSERT_NO_FATAL_FAILURE(Tap(dynamic_cast<Dax::CButton*>(ask->GetWindow()->GetChild("currency_btn_banner4_u1"))));
     ASSERT_TRUE(UntilHandled(MsgId::kSevenWarriorEnterGo));
-    ASSERT_TRUE(AwaitMore(MsgId::kZoneInto, 1));
-    EXPECT_EQ(Requests(MsgId::kZoneInto), std::vector<std::string>{Be(ByteWriter().I32(4003).I8(0).bytes())});
+    ASSERT_TRUE(AwaitMore(MsgId::kZoneEnterRequest, 1));
+    EXPECT_EQ(Requests(MsgId::kZoneEnterRequest), std::vector<std::string>{Be(ByteWriter().I32(4003).I8(0).bytes())});
     EXPECT_FALSE(sand->IsHaveRequireItem());
 
     // Nothing in the way: the entry itself.
     ASSERT_NO_FATAL_FAILURE(Tap(enter));
-    ASSERT_TRUE(AwaitMore(MsgId::kZoneInto, 1));
+    ASSERT_TRUE(AwaitMore(MsgId::kZoneEnterRequest, 1));
     EXPECT_EQ(HandledCount(MsgId::kScbzCancelAskOpen), 0u) << "no question this time";
-    EXPECT_EQ(Requests(MsgId::kZoneInto), std::vector<std::string>{Be(ByteWriter().I32(4003).I8(0).bytes())});
+    EXPECT_EQ(Requests(MsgId::kZoneEnterRequest), std::vector<std::string>{Be(ByteWriter().I32(4003).I8(0).bytes())});
 }
 
 TEST_F(SevenWindow, WhileAGrindRunsEnterGrindAndOneKeyAreRefused)
@@ -233,7 +233,7 @@ TEST_F(SevenWindow, WhileAGrindRunsEnterGrindAndOneKeyAreRefused)
         EXPECT_TRUE(Noticed("t103620022")) << name;
     }
     ASSERT_NO_FATAL_FAILURE(Fence());
-    for (uint32_t id : {MsgId::kZoneInto, MsgId::kZoneOneKeyStart, MsgId::kZoneOneKeyStop})
+    for (uint32_t id : {MsgId::kZoneEnterRequest, MsgId::kZoneSweepStart, MsgId::kZoneSweepStop})
         EXPECT_TRUE(Requests(id).empty()) << id;
 }
 
@@ -243,19 +243,19 @@ TEST_F(SevenWindow, GrindAndOneKeySendTheirRequestsAndTheOneKeyFormFollowsTheSwe
     ASSERT_NO_FATAL_FAILURE(Open(AllOpen()));
     ASSERT_NO_FATAL_FAILURE(Select(4002));
     ASSERT_NO_FATAL_FAILURE(Tap(Button("currency_btn212")));
-    ASSERT_TRUE(AwaitMore(MsgId::kZoneInto, 1));
-    EXPECT_EQ(Requests(MsgId::kZoneInto), std::vector<std::string>{Be(ByteWriter().I32(4002).I8(1).bytes())});
+    ASSERT_TRUE(AwaitMore(MsgId::kZoneEnterRequest, 1));
+    EXPECT_EQ(Requests(MsgId::kZoneEnterRequest), std::vector<std::string>{Be(ByteWriter().I32(4002).I8(1).bytes())});
     ASSERT_NO_FATAL_FAILURE(Tap(Button("currency_btn214")));
-    ASSERT_TRUE(AwaitMore(MsgId::kZoneOneKeyStart, 1));
-    EXPECT_EQ(Requests(MsgId::kZoneOneKeyStart), std::vector<std::string>{IntsPayload({4})});
+    ASSERT_TRUE(AwaitMore(MsgId::kZoneSweepStart, 1));
+    EXPECT_EQ(Requests(MsgId::kZoneSweepStart), std::vector<std::string>{IntsPayload({4})});
 
     ASSERT_NO_FATAL_FAILURE(Server(MsgId::kZoneSaodangBegin, fixtures::ZoneSaodangBeginMessage(3725, 0, 7, 4)));
     ASSERT_NE(Ui()->GetOneKeyForm(), nullptr);
     EXPECT_EQ(Button("currency_btn214")->GetText(), "t104420027");
     EXPECT_EQ(Text(Ui()->GetOneKeyForm(), "static_txt2"), "t104420030");
     ASSERT_NO_FATAL_FAILURE(Tap(Button("currency_btn214")));
-    ASSERT_TRUE(AwaitMore(MsgId::kZoneOneKeyStop, 1));
-    EXPECT_EQ(Requests(MsgId::kZoneOneKeyStop), std::vector<std::string>{IntsPayload({4})});
+    ASSERT_TRUE(AwaitMore(MsgId::kZoneSweepStop, 1));
+    EXPECT_EQ(Requests(MsgId::kZoneSweepStop), std::vector<std::string>{IntsPayload({4})});
 
     // A story-zone sweep's end removes the form too; the next tick brings it back. The
     // manager's clock runs on, so the end is raised here and read before any frame.

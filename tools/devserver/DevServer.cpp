@@ -72,6 +72,7 @@
 #include "devserver/RolePanelPlay.h"  // the hero's character panel
 #include "devserver/SandFieldPlay.h"  // the sand-field challenge
 #include "devserver/SevenWarriorPlay.h"  // the seven-warrior boss search
+#include "devserver/StoryZonePlay.h"  // a story-zone run
 #include "devserver/ArenaPlay.h"  // the arena
 #include "ui/RankLayouts.h"
 #include "ui/ActivityHubLayouts.h"
@@ -122,6 +123,7 @@
 #include "ui/PromoterLayouts.h"  // promoter
 #include "ui/LotteryLayouts.h"  // the platform lottery
 #include "ui/StallDialogLayouts.h"  // the stall's put-on-shelf, re-price and purchase dialogs
+#include "ui/StoryZoneLayouts.h"  // the story-zone window and the quit dialogs
 
 namespace devserver {
 
@@ -442,6 +444,7 @@ bool WriteGameContent(const std::string& dir)
     maps[1].grid = mapw::MapGrid(40, 30);
     maps.push_back(ZonePlay::SwordMap());  // the sword formation, behind a point of the second map
     maps.push_back(SandFieldPlay::BattleMap());  // the sand field's battles, reached by a challenge only
+    maps.push_back(StoryZonePlay::StoryMap());  // story zone 1000, reached by its entry only
     if (!fixtures::WriteTransferWorld(dir, maps, DevServer::TransferPoints()))
         return false;
     const std::vector<fixtures::Column> items = fixtures::ItemTableColumns();
@@ -594,6 +597,7 @@ void DevServer::playGame()
     // sword formation and back; it comes back to the tile where it stood.
     SwordVisit swordVisit(115202);
     SandFieldPlay sandField;  // the record after each map report; a challenge's battle map
+    StoryZonePlay story;      // story zone 1000: its map, result, chosen card and the way back
     // The script panel, 4.5 s after the demo's ranking request, once the ranking window has closed.
     ScriptPlay scriptPanel(142201, std::chrono::milliseconds(4500));
     // The searched-for player comes into view 15 s after the script panel's call.
@@ -699,6 +703,16 @@ void DevServer::playGame()
             transfer = frames;
             transferAt = std::chrono::steady_clock::now();
             transfers.MoveTo(target);
+        }
+        if (transfer.empty()) {
+            transfer = story.Tick(*m_game, std::chrono::steady_clock::now(), transfers.MapId(), heroX, heroY);
+            if (!transfer.empty()) {
+                transferAt = std::chrono::steady_clock::now();
+                std::printf("devserver: the story zone takes the hero from map %d to map %d\n", transfers.MapId(),
+                            story.TargetMap());
+                std::fflush(stdout);
+                transfers.MoveTo(story.TargetMap());
+            }
         }
         if (!transfer.empty() && std::chrono::steady_clock::now() >= transferAt) {
             for (const std::string& frame : transfer)
@@ -1107,6 +1121,9 @@ std::map<std::string, std::string> DevServer::ResourceFiles() const
             // The task window, its pages and sheets; its lists fill whichever "itemsbar.ui"
             // the other windows brought, as every list container is emptied first.
             uiw::WriteTaskLayouts(folder, TaskWindowCuts()) && uiw::WriteTaskSheets(folder) &&
+            // The story-zone window and its quit dialogs, before the sand field, both
+            // keeping the rows' container the others brought.
+            uiw::SaveStoryZoneAssets(folder) &&
             // The sand-field windows, the battles' rows and the country window with its tab,
             // last: they keep the rows' container the others brought.
             SandFieldResponder::WriteContent(folder))

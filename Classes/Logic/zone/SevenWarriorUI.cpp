@@ -693,7 +693,7 @@ void CSevenWarriorUI::MsgReqOneKeyImmediately()
     CDataBuff payload;
     payload.PushInt(9);
     payload.PushInt(byReputation ? 10 * minutes : minutes);
-    payload.PushInt(static_cast<int>(MsgId::kQiYaoFinishOneKey));
+    payload.PushInt(static_cast<int>(MsgId::kZoneSweepFinish));
     payload.PushInt(kSweepType);
     payload.PushBool(byReputation);
     Post(MsgId::kGoldSpendConfirm, payload);
@@ -704,15 +704,15 @@ void CSevenWarriorUI::MsgReqOneKeyImmediately()
 void CSevenWarriorUI::MsgReqZoneInto(int zoneId, char mode)
 {
     CDataBuff request;
-    request.PushInt(static_cast<int>(MsgId::kZoneInto));
+    request.PushInt(static_cast<int>(MsgId::kZoneEnterRequest));
     request.PushInt(zoneId);
     request.PushChar(mode);
     Send(request);
 }
 
-void CSevenWarriorUI::MsgReqStartOneKey() { SendIdInt(MsgId::kZoneOneKeyStart, kSweepType); }
+void CSevenWarriorUI::MsgReqStartOneKey() { SendIdInt(MsgId::kZoneSweepStart, kSweepType); }
 
-void CSevenWarriorUI::MsgReqStopOneKey() { SendIdInt(MsgId::kZoneOneKeyStop, kSweepType); }
+void CSevenWarriorUI::MsgReqStopOneKey() { SendIdInt(MsgId::kZoneSweepStop, kSweepType); }
 
 void CSevenWarriorUI::MsgReqUpdateData()
 {

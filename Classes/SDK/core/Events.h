@@ -1489,6 +1489,8 @@ public:
     static std::string EventName;
     CScbzJQFBOption() : Event(EventName, nullptr) {}
     virtual ~CScbzJQFBOption() {}
+
+    uint8_t cOption = 0;  // 0: the entry goes on
 };
 
 class CChangeName : public Event

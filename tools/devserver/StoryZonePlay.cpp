@@ -1,0 +1,136 @@
+#include "devserver/StoryZonePlay.h"
+
+#include <cstdint>
+#include <cstdio>
+
+#include "fixtures/TransferWorld.h"
+#include "fixtures/ZoneRecords.h"
+#include "loopback/ProtocolServer.h"
+
+namespace devserver {
+
+namespace {
+
+const uint32_t kMapLoaded = 101207;
+const uint32_t kEnter = 128202;
+const uint32_t kPick = 128203;
+const uint32_t kLeave = 128204;
+const int kTile = 25;
+
+bool ReadI32(const std::string& s, size_t at, int32_t& out)
+{
+    if (s.size() < at + 4) return false;
+    uint32_t v = 0;
+    for (size_t i = at; i < at + 4; ++i) v = (v << 8) | static_cast<unsigned char>(s[i]);
+    out = static_cast<int32_t>(v);
+    return true;
+}
+
+std::string Frame(uint32_t id, const fixtures::Bytes& payload)
+{
+    return loopback::EncodeServerFrame(id, std::string(payload.begin(), payload.end()));
+}
+
+fixtures::ZoneItemRecord Reward()
+{
+    fixtures::ZoneItemRecord item;
+    item.instanceId = 7001;
+    item.templateId = StoryZonePlay::kRewardItem;
+    return item;
+}
+
+void Say(const char* line)
+{
+    std::printf("devserver: %s\n", line);
+    std::fflush(stdout);
+}
+
+}  // namespace
+
+mapw::MapEntry StoryZonePlay::StoryMap()
+{
+    mapw::MapEntry map;
+    map.id = kStoryMap;
+    map.name = "剧情一";
+    map.grid = mapw::MapGrid(30, 20);
+    return map;
+}
+
+std::string StoryZonePlay::ResultFrame()
+{
+    return Frame(128103, fixtures::ZoneRewardItemsMessage({Reward()}, 1, kZone));
+}
+
+std::string StoryZonePlay::ChosenFrame() { return Frame(128104, fixtures::ZoneChosenRewardMessage(Reward())); }
+
+std::vector<std::string> StoryZonePlay::Tick(loopback::ProtocolServer& game, Clock::time_point now, int mapId, int x,
+                                             int y)
+{
+    std::vector<std::string> transfer;
+    bool entered = false;
+    const std::vector<loopback::ReceivedFrame> entries = game.framesWithId(kEnter);
+    for (; m_nEntries < entries.size(); ++m_nEntries) {
+        int32_t zone = 0;
+        const std::string& p = entries[m_nEntries].payload;
+        // Only an entry of the story zone itself, flag 0; a one-zone sweep stays on the map.
+        if (ReadI32(p, 0, zone) && zone == kZone && p.size() == 5 && p[4] == 0)
+            entered = true;
+    }
+    const size_t picks = game.framesWithId(kPick).size();
+    const bool picked = picks > m_nPicks;
+    m_nPicks = picks;
+    const size_t leaves = game.framesWithId(kLeave).size();
+    const bool left = leaves > m_nLeaves;
+    m_nLeaves = leaves;
+
+    if (m_state == kIdle) {
+        if (!entered)
+            return transfer;
+        m_nFromMap = mapId, m_nFromX = x, m_nFromY = y;
+        m_nLoads = game.framesWithId(kMapLoaded).size();
+        transfer.push_back(fixtures::TransferStartFrame(kStoryMap));
+        transfer.push_back(fixtures::TransferEndFrame(1, kArrivalX * kTile + kTile / 2, kArrivalY * kTile + kTile / 2));
+        m_nTarget = kStoryMap;
+        m_state = kLoading;
+        Say("story zone 1000 entered: the hero goes onto map 43001");
+        return transfer;
+    }
+    if (mapId != kStoryMap && m_state != kLoading) {
+        m_state = kIdle;  // taken off the zone's map by another road
+        return transfer;
+    }
+    if (left && mapId == kStoryMap) {
+        transfer.push_back(fixtures::TransferStartFrame(m_nFromMap));
+        transfer.push_back(fixtures::TransferEndFrame(1, m_nFromX * kTile + kTile / 2, m_nFromY * kTile + kTile / 2));
+        m_nTarget = m_nFromMap;
+        m_state = kIdle;
+        Say("the hero leaves story zone 1000: back where it stood");
+        return transfer;
+    }
+    switch (m_state) {
+    case kLoading:
+        if (mapId == kStoryMap && game.framesWithId(kMapLoaded).size() > m_nLoads) {
+            m_state = kRunning;
+            m_at = now + std::chrono::milliseconds(kResultMs);
+        }
+        break;
+    case kRunning:
+        if (now >= m_at) {
+            game.send(ResultFrame());
+            m_state = kDone;
+            Say("story zone 1000 is won: its result and cards (128103)");
+        }
+        break;
+    case kDone:
+        if (picked) {
+            game.send(ChosenFrame());
+            Say("a card is picked: the chosen reward (128104)");
+        }
+        break;
+    case kIdle:
+        break;
+    }
+    return transfer;
+}
+
+}  // namespace devserver

@@ -1,0 +1,50 @@
+#pragma once
+// The game server's side of a story-zone run in the demo. The client's entry into story
+// zone 1000 (128202 {1000, 0}) takes the hero onto the zone's map 43001; kResultMs after
+// the client has loaded it the run's result comes (128103: one reward item, the card
+// window's figures); the card the player picks (128203) is answered with the chosen
+// reward (128104); leaving (128204) takes the hero back to the map and tile it left.
+// Any other entry (another zone, a one-zone sweep) is not answered.
+
+#include <chrono>
+#include <cstddef>
+#include <string>
+#include <vector>
+
+#include "maps/MapWriter.h"
+
+namespace loopback {
+class ProtocolServer;
+}
+
+namespace devserver {
+
+class StoryZonePlay {
+public:
+    using Clock = std::chrono::steady_clock;
+    enum { kZone = 1000, kStoryMap = 43001, kResultMs = 3000, kRewardItem = 7, kArrivalX = 10, kArrivalY = 10 };
+
+    // Sends the timed messages due at `now` and returns transfer frames for the caller to
+    // send (TargetMap() names where they take the hero); the hero stands on `mapId` at
+    // tile (x, y).
+    std::vector<std::string> Tick(loopback::ProtocolServer& game, Clock::time_point now, int mapId, int x, int y);
+    int TargetMap() const { return m_nTarget; }
+    // The zone's map for the map table.
+    static mapw::MapEntry StoryMap();
+    // The 128103 and 128104 frames.
+    static std::string ResultFrame();
+    static std::string ChosenFrame();
+
+private:
+    enum State { kIdle, kLoading, kRunning, kDone };
+    State m_state = kIdle;
+    size_t m_nEntries = 0;  // 128202 frames seen
+    size_t m_nPicks = 0;    // 128203 frames seen
+    size_t m_nLeaves = 0;   // 128204 frames seen
+    size_t m_nLoads = 0;    // 101207 frames when the hero was taken in
+    Clock::time_point m_at;
+    int m_nFromMap = 0, m_nFromX = 0, m_nFromY = 0;
+    int m_nTarget = 0;
+};
+
+}  // namespace devserver

@@ -1067,7 +1067,8 @@ TEST_F(HubCatalogue, KillBossMessagesMakeThePanelOnceAndReachItEveryTime)
     ASSERT_NE(panel, nullptr);
     m_hub->_OnKillBossActivityMsg(457, kPayload, sizeof kPayload);
     EXPECT_EQ(m_hub->FindPanel("m_pKillBoss"), panel);
-    EXPECT_EQ(Calls(), (Entries{"CKillBoss::MsgProc", "CKillBoss::MsgProc"}));
+    // Built whole, it notes nothing (tests/zone follows it).
+    EXPECT_EQ(Calls(), Entries());
 }
 
 TEST_F(HubCatalogue, ProcessWideLogicsAreMadeOnceAndDeletedByTheirDestroys)

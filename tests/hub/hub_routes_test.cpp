@@ -629,12 +629,12 @@ TEST_F(HubRoutes, ClientIdsFrom10000)
         Keeps(10030, "CStallLogic", Op(&H::_CreateStallLogic)),
         Keeps(10032, "CStallLogic", Op(&H::_CreateStallLogic)),
         Keeps(10033, "CTransactionLogic", Op(&H::CreateTransactionLogic)),
-        Feeds(10034, "CStallLogic", Op(&H::_CreateStallLogic)),
-        Feeds(10035, "CStallLogic", Op(&H::_CreateStallLogic)),
+        Keeps(10034, "CStallLogic", Op(&H::_CreateStallLogic)),
+        Keeps(10035, "CStallLogic", Op(&H::_CreateStallLogic)),
         Keeps(10036, "CBackPackageUILogic", Op(&H::_CreatBackPackLogic)),
         Keeps(10040, "CBackPackageUILogic", Op(&H::_CreatBackPackLogic)),
-        Feeds(10041, "CStallLogic", Op(&H::_CreateStallLogic)),
-        Feeds(10042, "CStallLogic", Op(&H::_CreateStallLogic)),
+        Keeps(10041, "CStallLogic", Op(&H::_CreateStallLogic)),
+        Keeps(10042, "CStallLogic", Op(&H::_CreateStallLogic)),
         // 10046, 10047 and 119101-119103 reach the friend lists: the team area's tests
         // follow them through the hub.
         // The batch-use dialog is built whole: made on its first message and kept.
@@ -667,8 +667,8 @@ TEST_F(HubRoutes, ClientIdsFrom10000)
         Keeps(10073, "CGetBeautyByPhoneUI", Op(&H::_CreateGetBeautyByPhoneUI)),
         Creates(10076, "CSevenWarriorUI"),
         Destroys(10077, "CSevenWarriorUI", Msg(10076)),
-        Feeds(10078, "CSevenWarriorUI", Msg(10076), "MsgProc"),
-        Feeds(10080, "CSevenWarriorUI", Msg(10076), "MsgProc"),
+        Keeps(10078, "CSevenWarriorUI", Msg(10076)),
+        Keeps(10080, "CSevenWarriorUI", Msg(10076)),
         CreatesAndFeeds(10081, "CSkillChangeUI"),
         Destroys(10082, "CSkillChangeUI", Msg(10081)),
         // The confirm dialog is built whole; without its layout it asks to go (10084).

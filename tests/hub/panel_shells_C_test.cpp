@@ -49,7 +49,6 @@
 #include "Logic/Vip/ToBeVipUI.h"
 #include "Logic/Vip/TopVipRewardDataMgr.h"
 #include "Logic/Vip/VipShopUI.h"
-#include "Logic/activity_zones/KillBoss.h"
 #include "Logic/activity_zones/RaceIslandLogic.h"
 #include "Logic/activity_zones/ZoneActivityInfo.h"
 #include "Logic/zone/ClassicBattleLogic.h"
@@ -66,7 +65,6 @@
 #include "Logic/zone/MiGongPassUI.h"
 #include "Logic/zone/ScenarioZoneAutoChallengeUI.h"
 #include "Logic/zone/ScenarioZoneMonsterUI.h"
-#include "Logic/zone/SevenWarriorUI.h"
 #include "Logic/zone/ShaChangeBaiZhanLogic.h"
 #include "Logic/zone/ShowReward.h"
 #include "Logic/zone/scenarioZoneTimeUI.h"
@@ -106,12 +104,7 @@ std::vector<SShell> Shells()
     return {
         // the flower panel is built whole (tests/marriage).
         // CScenarioZoneQuitBox, CScenarioZoneQuitUI and CScenarioZoneUINew are built whole: tests/zone.
-        Shell<CSevenWarriorUI>("CSevenWarriorUI",
-                               [](CSevenWarriorUI& p) {
-                                   EXPECT_EQ(p.MsgProc(101, kPayload, sizeof kPayload), 1);
-                                   p.Update(kFrame);
-                               },
-                               {"CSevenWarriorUI::MsgProc", "CSevenWarriorUI::Update"}),
+        // CSevenWarriorUI is built whole: tests/zone.
         Shell<CDaxFengGuYunUI>("CDaxFengGuYunUI",
                                [](CDaxFengGuYunUI& p) {
                                    Dax::CDataParse parser(kPayload, sizeof kPayload);
@@ -199,8 +192,7 @@ std::vector<SShell> Shells()
                                 },
                                 {"CRaceIslandLogic::Update", "CRaceIslandLogic::MessageProc",
                                  "CRaceIslandLogic::OpenUI", "CRaceIslandLogic::CloseUI"}),
-        Shell<CKillBoss>("CKillBoss", [](CKillBoss& p) { EXPECT_EQ(p.MsgProc(101, kPayload, sizeof kPayload), 1); },
-                         {"CKillBoss::MsgProc"}),
+        // CKillBoss is built whole: tests/zone.
         Shell<CBattleCar>("CBattleCar",
                           [](CBattleCar& p) {
                               p.Init();

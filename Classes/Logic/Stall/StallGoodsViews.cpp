@@ -3,6 +3,7 @@
 // refresh, previous and next stall, buy, back to the list). One grid serves both; each
 // view takes it into its own scroll area when it is shown.
 #include "Logic/Stall/StallLogic.h"
+#include "Logic/Stall/StallWidgets.h"
 
 #include <string>
 
@@ -37,6 +38,12 @@ namespace Dax {
 
 namespace {
 
+using stallui::ButtonRule;
+using stallui::ChildAs;
+using stallui::MakeGridContainer;
+using stallui::SetLabel;
+using stallui::WireButtons;
+
 const char* const kLog = "StallLogic.log";
 const char* const kGridLayout = "ui/itemsbar.ui";
 const char* const kSlotLayout = "ui/baitan_dianpu_btn.ui";
@@ -51,24 +58,6 @@ const int kLastStallNotice = 101020028;
 const float kKeyboardSeconds = 0.15f;
 const unsigned long long kCopperKey = ~0ULL;
 const unsigned long long kGoldKey = ~0ULL - 1;
-
-void SetLabel(CWidget* widget, int id)
-{
-    CStaticText* label = dynamic_cast<CStaticText*>(widget);
-    if (!label) return;
-    const std::string text = UIText(id);
-    if (text.empty()) {
-        ReportNoFileInfo("CLanguageWords::GetInstance()->GetLanguageData(%d)返回空字符串", id);
-        return;
-    }
-    label->SetText(text);
-}
-
-template <class T>
-T* ChildAs(CWidgetForm* form, const char* name)
-{
-    return form ? dynamic_cast<T*>(form->GetChild(name)) : nullptr;
-}
 
 unsigned long long Hero()
 {
@@ -414,25 +403,10 @@ bool CStallLogic::CreateMyStallForm()
         Sarnik::CLog::Log(kLog, "CStallLogic::_CreateMyStallForm 我的摊位名输入框获取失败");
         whole = false;
     }
-    if (CScrollWidget* scroll = ChildAs<CScrollWidget>(form.get(), "flip_area1_huadong")) {
-        m_pMyStallContainer = CWidgetForm::Node(kGridLayout);
-        if (m_pMyStallContainer) {
-            scroll->SetContainer(m_pMyStallContainer);
-            scroll->SetDirection(1);
-            scroll->SetCanFreeMove(true);
-        } else {
-            Sarnik::CLog::Log(kLog, "CStallLogic::_CreateMyStallForm 获取摊位展示区失败");
-            whole = false;
-        }
-    } else {
-        Sarnik::CLog::Log(kLog, "CStallLogic::_CreateMyStallForm 获取滑动区失败");
-        whole = false;
-    }
-    struct ButtonRule {
-        const char* name;
-        WidgetCallBackOf handler;
-        const char* missing;
-    };
+    whole = MakeGridContainer(form.get(), kGridLayout, m_pMyStallContainer, kLog,
+                              "CStallLogic::_CreateMyStallForm 获取摊位展示区失败",
+                              "CStallLogic::_CreateMyStallForm 获取滑动区失败") &&
+            whole;
     static const ButtonRule kButtons[] = {
         {"currency_btn211", static_cast<WidgetCallBackOf>(&CStallLogic::ChangeNameCallBack),
          "CStallLogic::_CreateMyStallForm 获得改名按钮失败"},
@@ -440,14 +414,7 @@ bool CStallLogic::CreateMyStallForm()
          "CStallLogic::_CreateMyStallForm 商品上架按钮获取失败"},
         {"currency_btn412", static_cast<WidgetCallBackOf>(&CStallLogic::GoodsOffShelfCallBack),
          "CStallLogic::_CreateMyStallForm 商品下架按钮获取失败"}};
-    for (const ButtonRule& rule : kButtons) {
-        if (CButton* button = ChildAs<CButton>(form.get(), rule.name)) {
-            button->SetEventListener(this, rule.handler);
-        } else {
-            Sarnik::CLog::Log(kLog, "%s", rule.missing);
-            whole = false;
-        }
-    }
+    whole = WireButtons(form.get(), this, kButtons, kLog) && whole;
     m_pContainerForm->addChild(form.get());
     UnSelect();
     return whole;
@@ -578,25 +545,10 @@ bool CStallLogic::CreateOtherStallForm()
         Sarnik::CLog::Log(kLog, "CStallLogic::CreateOtherStallForm 摊位名控件获取失败");
         whole = false;
     }
-    if (CScrollWidget* scroll = ChildAs<CScrollWidget>(form.get(), "flip_area1_huadong")) {
-        m_pOtherStallContainer = CWidgetForm::Node(kGridLayout);
-        if (m_pOtherStallContainer) {
-            scroll->SetContainer(m_pOtherStallContainer);
-            scroll->SetDirection(1);
-            scroll->SetCanFreeMove(true);
-        } else {
-            Sarnik::CLog::Log(kLog, "CStallLogic::CreateOtherStallForm 创建摊位展示区失败");
-            whole = false;
-        }
-    } else {
-        Sarnik::CLog::Log(kLog, "CStallLogic::CreateOtherStallForm 获取滑动区失败");
-        whole = false;
-    }
-    struct ButtonRule {
-        const char* name;
-        WidgetCallBackOf handler;
-        const char* missing;
-    };
+    whole = MakeGridContainer(form.get(), kGridLayout, m_pOtherStallContainer, kLog,
+                              "CStallLogic::CreateOtherStallForm 创建摊位展示区失败",
+                              "CStallLogic::CreateOtherStallForm 获取滑动区失败") &&
+            whole;
     static const ButtonRule kButtons[] = {
         {"currency_btn311", static_cast<WidgetCallBackOf>(&CStallLogic::OtherSellerInfoCallBack),
          "CStallLogic::CreateOtherStallForm 获取玩家信息按钮失败"},
@@ -612,14 +564,7 @@ bool CStallLogic::CreateOtherStallForm()
          "CStallLogic::CreateOtherStallForm 获取购买按钮失败"},
         {"currency_btn412", static_cast<WidgetCallBackOf>(&CStallLogic::ReturnStallListCallBack),
          "CStallLogic::CreateOtherStallForm 获取返回按钮失败"}};
-    for (const ButtonRule& rule : kButtons) {
-        if (CButton* button = ChildAs<CButton>(form.get(), rule.name)) {
-            button->SetEventListener(this, rule.handler);
-        } else {
-            Sarnik::CLog::Log(kLog, "%s", rule.missing);
-            whole = false;
-        }
-    }
+    whole = WireButtons(form.get(), this, kButtons, kLog) && whole;
     return whole;
 }
 

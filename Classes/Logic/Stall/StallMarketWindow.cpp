@@ -2,6 +2,7 @@
 // the search edits, filters, sort buttons and pager, and the six stall rows with the
 // selection highlight and the sort marker.
 #include "Logic/Stall/StallLogic.h"
+#include "Logic/Stall/StallWidgets.h"
 
 #include <string>
 
@@ -27,6 +28,9 @@ namespace Dax {
 
 namespace {
 
+using stallui::ChildAs;
+using stallui::SetLabel;
+
 const char* const kLog = "StallLogic.log";
 const char* const kMainLayout = "ui/baitan_main.ui";
 const char* const kSearchLayout = "ui/baitan_sousuo.ui";
@@ -39,27 +43,9 @@ const int kEmptySearchNotice = 101020010;
 const int kRows = 6;
 const unsigned int kMostOffset = 599;
 
-void SetLabel(CWidget* widget, int id)
-{
-    CStaticText* label = dynamic_cast<CStaticText*>(widget);
-    if (!label) return;
-    const std::string text = UIText(id);
-    if (text.empty()) {
-        ReportNoFileInfo("CLanguageWords::GetInstance()->GetLanguageData(%d)返回空字符串", id);
-        return;
-    }
-    label->SetText(text);
-}
-
 void SetLabels(CWidgetForm* form, const std::pair<const char*, int>* labels, int n)
 {
     for (int i = 0; i < n; ++i) SetLabel(form->GetChild(labels[i].first), labels[i].second);
-}
-
-template <class T>
-T* ChildAs(CWidgetForm* form, const char* name)
-{
-    return form ? dynamic_cast<T*>(form->GetChild(name)) : nullptr;
 }
 
 unsigned long long Hero()

@@ -4,6 +4,7 @@
 
 #include "Config/LanguageWordsMgr.h"
 #include "Logic/EquipLogic/BuyItem.h"
+#include "Logic/Stall/StallWidgets.h"
 #include "Message/MsgIds.h"
 #include "SDK/core/CDataBuff.h"
 #include "SDK/core/CDataParse.h"
@@ -23,18 +24,6 @@ namespace {
 const char* const kLog = "CanReceiveGold.log";
 const char* const kButtonLayout = "ui/baitan_mail_xiaoxi.ui";
 const char* const kDialogLayout = "ui/baitan_yiyuanbao.ui";
-
-void SetText(CWidget* widget, int id)
-{
-    CStaticText* label = dynamic_cast<CStaticText*>(widget);
-    if (!label) return;
-    const std::string text = UIText(id);
-    if (text.empty()) {
-        ReportNoFileInfo("CLanguageWords::GetInstance()->GetLanguageData(%d)返回空字符串", id);
-        return;
-    }
-    label->SetText(text);
-}
 
 }  // namespace
 
@@ -88,15 +77,15 @@ bool CCanReceiveGold::CreateReceiveGold()
         return false;
     }
     m_bDialogShown = false;
-    SetText(m_dialog.Find<CWidget>("static_txt6"), 101010053);
-    SetText(m_dialog.Find<CWidget>("static_txt4"), 101010054);
-    SetText(m_dialog.Find<CWidget>("static_txt3"), 101010057);
-    SetText(m_dialog.Find<CWidget>("static_txt2"), 101010058);
-    SetText(m_dialog.Find<CWidget>("static_txt1"), 101010059);
+    stallui::SetLabel(m_dialog.Find<CWidget>("static_txt6"), 101010053);
+    stallui::SetLabel(m_dialog.Find<CWidget>("static_txt4"), 101010054);
+    stallui::SetLabel(m_dialog.Find<CWidget>("static_txt3"), 101010057);
+    stallui::SetLabel(m_dialog.Find<CWidget>("static_txt2"), 101010058);
+    stallui::SetLabel(m_dialog.Find<CWidget>("static_txt1"), 101010059);
     CButton* collect = m_dialog.Find<CButton>("currency_btn212");
     CButton* recharge = m_dialog.Find<CButton>("currency_btn211");
-    SetText(collect, 101010055);
-    SetText(recharge, 101010056);
+    stallui::SetLabel(collect, 101010055);
+    stallui::SetLabel(recharge, 101010056);
     CButton* close = m_dialog.Find<CButton>("currency_btn_close_u21");
     if (!close) {
         Sarnik::CLog::Log(kLog, "CCanReceiveGold::Init 关闭按钮");

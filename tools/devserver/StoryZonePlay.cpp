@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <cstdio>
 
+#include "devserver/PlayFields.h"
 #include "fixtures/TransferWorld.h"
 #include "fixtures/ZoneRecords.h"
 #include "loopback/ProtocolServer.h"
@@ -17,15 +18,6 @@ const uint32_t kPick = 128203;
 const uint32_t kLeave = 128204;
 const int kTile = 25;
 
-bool ReadI32(const std::string& s, size_t at, int32_t& out)
-{
-    if (s.size() < at + 4) return false;
-    uint32_t v = 0;
-    for (size_t i = at; i < at + 4; ++i) v = (v << 8) | static_cast<unsigned char>(s[i]);
-    out = static_cast<int32_t>(v);
-    return true;
-}
-
 std::string Frame(uint32_t id, const fixtures::Bytes& payload)
 {
     return loopback::EncodeServerFrame(id, std::string(payload.begin(), payload.end()));
@@ -37,12 +29,6 @@ fixtures::ZoneItemRecord Reward()
     item.instanceId = 7001;
     item.templateId = StoryZonePlay::kRewardItem;
     return item;
-}
-
-void Say(const char* line)
-{
-    std::printf("devserver: %s\n", line);
-    std::fflush(stdout);
 }
 
 }  // namespace
@@ -73,7 +59,7 @@ std::vector<std::string> StoryZonePlay::Tick(loopback::ProtocolServer& game, Clo
         int32_t zone = 0;
         const std::string& p = entries[m_nEntries].payload;
         // Only an entry of the story zone itself, flag 0; a one-zone sweep stays on the map.
-        if (ReadI32(p, 0, zone) && zone == kZone && p.size() == 5 && p[4] == 0)
+        if (PlayFields(p).I32(zone) && zone == kZone && p.size() == 5 && p[4] == 0)
             entered = true;
     }
     const size_t picks = game.framesWithId(kPick).size();
@@ -92,7 +78,7 @@ std::vector<std::string> StoryZonePlay::Tick(loopback::ProtocolServer& game, Clo
         transfer.push_back(fixtures::TransferEndFrame(1, kArrivalX * kTile + kTile / 2, kArrivalY * kTile + kTile / 2));
         m_nTarget = kStoryMap;
         m_state = kLoading;
-        Say("story zone 1000 entered: the hero goes onto map 43001");
+        PlaySay("story zone 1000 entered: the hero goes onto map 43001");
         return transfer;
     }
     if (mapId != kStoryMap && m_state != kLoading) {
@@ -104,7 +90,7 @@ std::vector<std::string> StoryZonePlay::Tick(loopback::ProtocolServer& game, Clo
         transfer.push_back(fixtures::TransferEndFrame(1, m_nFromX * kTile + kTile / 2, m_nFromY * kTile + kTile / 2));
         m_nTarget = m_nFromMap;
         m_state = kIdle;
-        Say("the hero leaves story zone 1000: back where it stood");
+        PlaySay("the hero leaves story zone 1000: back where it stood");
         return transfer;
     }
     switch (m_state) {
@@ -118,13 +104,13 @@ std::vector<std::string> StoryZonePlay::Tick(loopback::ProtocolServer& game, Clo
         if (now >= m_at) {
             game.send(ResultFrame());
             m_state = kDone;
-            Say("story zone 1000 is won: its result and cards (128103)");
+            PlaySay("story zone 1000 is won: its result and cards (128103)");
         }
         break;
     case kDone:
         if (picked) {
             game.send(ChosenFrame());
-            Say("a card is picked: the chosen reward (128104)");
+            PlaySay("a card is picked: the chosen reward (128104)");
         }
         break;
     case kIdle:

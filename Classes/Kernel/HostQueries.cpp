@@ -52,6 +52,7 @@
 #include "Logic/CharacterPanel/RoleUILogic.h"
 #include "Logic/OtherPlayer/SeeOtherInfo.h"
 #include "Logic/Shop/ShopUI.h"
+#include "Logic/Stall/StallLogic.h"
 #include "Logic/ProtectLection/ProtectLectionLogic.h"
 #include "Logic/ProtectLection/ProtectLectionUI.h"
 #include "Logic/zone/ShaChangeBaiZhanLogic.h"
@@ -580,6 +581,27 @@ extern "C" int valto_hudSummary(char* out, int size)
                         std::to_string(bag ? bag->GetItemNum(item) : 0) + " of item " + std::to_string(item);
             }
             text += "\n";
+        }
+    }
+    // The stall market while it is open: the tab shown, the total and pager as drawn, and the
+    // seller of each filled row from the top.
+    {
+        const auto* market = static_cast<const Dax::CStallLogic*>(world->GetUILogic().FindPanel("m_pStallLogic"));
+        if (market && market->GetMainForm()) {
+            auto shown = [](Dax::CWidgetForm* form, const char* name) {
+                const auto* label = form ? dynamic_cast<const Dax::CStaticText*>(form->GetChild(name)) : nullptr;
+                return label ? "\"" + label->GetText() + "\"" : std::string("none");
+            };
+            text += "stall market: window open on tab " + market->GetCurLable() + ", total " +
+                    shown(market->GetMainForm(), "static_txt3") + ", page " +
+                    shown(market->GetSearchForm(), "static_txt") + "; sellers";
+            std::string sellers;
+            for (int row = 0; row < 6; ++row) {
+                const std::string seller = shown(market->GetStallRow(row), "static_txt3");
+                if (seller != "\"\"" && seller != "none")
+                    sellers += (sellers.empty() ? " " : ", ") + seller;
+            }
+            text += (sellers.empty() ? std::string(" none") : sellers) + "\n";
         }
     }
     text += SandFieldTabLine();

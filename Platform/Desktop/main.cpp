@@ -302,6 +302,8 @@ int main(int argc, char** argv)
         {{"offer", "the proposal panel stands", 2.0, -1.0, false}, 176.0, nullptr},
         // The gold mall from the row's button, once its first page shows the goods.
         {{"vipshop_UI", "the gold mall stands", 3.5, -1.0, false}, 176.0, nullptr},
+        // The stall market from the bag's stall button, once its first page has come.
+        {{"baitan_main", "the stall market stands", 2.5, -1.0, false}, 218.0, nullptr},
         // The country window on its sand-field tab, once the record has chosen the battle.
         {{"country", "the country window's sand-field tab stands", 3.0, -1.0, false}, 229.0, nullptr},
     };

@@ -503,8 +503,8 @@ TEST_F(HostTest, TheDemoRunShowsNoAlertAndReadsEveryLayout)
     }
     // The steps after the amulet, one after another: the guild window from the row, the fruit
     // tree from its to-do entry, the proposal panel from the interaction menu, the gold mall
-    // from the row on its first page. Each window has its summary, no earlier summary shows it,
-    // and it is gone by the end.
+    // from the row on its first page, the stall market from the bag on its first page. Each
+    // window has its summary, no earlier summary shows it, and it is gone by the end.
     {
         const struct {
             const char* when;
@@ -516,6 +516,9 @@ TEST_F(HostTest, TheDemoRunShowsNoAlertAndReadsEveryLayout)
              "\nfruit tree: 8 fruits, 0 dry, 1 ripe; window open on the own tree\n"},
             {"the proposal panel stands", "  offer at ", "\"您向玩家920发起求婚\""},
             {"the gold mall stands", "  vipshop_UI at ", "\"元宝商城\""},
+            {"the stall market stands", "  baitan_main at ",
+             "\nstall market: window open on tab currency_btn501, total \"8\", page \"1/2\"; sellers \"路人甲\", "
+             "\"路人乙\", \"摊主丙\", \"摊主丁\", \"摊主戊\", \"摊主己\"\n"},
         };
         size_t after = r.out.find("valto-host: HUD summary (the amulet window stands)");
         ASSERT_NE(after, std::string::npos) << r.out;
@@ -579,6 +582,25 @@ TEST_F(HostTest, TheDemoRunShowsNoAlertAndReadsEveryLayout)
         const std::string summary = r.out.substr(at, r.out.find("valto-host: picture (", at) - at);
         EXPECT_NE(summary.find("\"售价\" \"5\" \"药品\" \"回复气血\""), std::string::npos) << summary;
         EXPECT_EQ(summary.find("\"丹药\""), std::string::npos) << "the second page is not shown\n" << summary;
+    }
+    // The stall market: the bag's stall button asks for the first page, which comes before the
+    // summary; the partner's trade request, which comes while the market is open, is refused
+    // through its icon's dialog, and neither the market's line nor the icon is left at the end.
+    {
+        const size_t open = r.out.find("tap-on selfshop_btn at ");
+        ASSERT_NE(open, std::string::npos) << r.out;
+        const size_t page = r.out.find("devserver: stall list (123101) kind 0: 6 of 8 from 0", open);
+        ASSERT_NE(page, std::string::npos) << r.out;
+        EXPECT_LT(page, r.out.find("valto-host: HUD summary (the stall market stands)")) << r.out;
+        const size_t asked = r.out.find("devserver: trade: 路人甲 asks the hero to trade (122101)", open);
+        ASSERT_NE(asked, std::string::npos) << r.out;
+        EXPECT_NE(r.out.find("devserver: trade: the hero refuses the partner's request", asked), std::string::npos)
+            << r.out;
+        const size_t end = r.out.find("valto-host: HUD summary (end of the run)");
+        ASSERT_NE(end, std::string::npos) << r.out;
+        const std::string last = r.out.substr(end);
+        EXPECT_EQ(last.find("stall market: "), std::string::npos) << last;
+        EXPECT_EQ(last.find("  trade_main at "), std::string::npos) << last;
     }
     // The sand field: the country button's window on its sand-field tab, whose record request
     // the dev server answers; the summary lists the battles, the next one chosen, its boss and

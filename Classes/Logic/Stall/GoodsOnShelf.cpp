@@ -125,12 +125,11 @@ bool CGoodsOnShelf::Init()
     StallDialogText(m_window.Find<CWidget>("currency_btn211"), 101010026);
     StallDialogText(m_window.Find<CWidget>("static_txt4"), 101010027);
     StallDialogText(m_window.Find<CWidget>("static_txt3"), 101010028);
-    CButton* cancel = nullptr;
-    CButton* confirm = nullptr;
+    // Bound into members: the holder clears its bound pointers when the window closes.
     m_window.Bind("batch_btn_add_u1", m_pAdd);
     m_window.Bind("batch_btn_reduce_u1", m_pReduce);
-    m_window.Bind("currency_btn212", cancel);
-    m_window.Bind("currency_btn211", confirm);
+    m_window.Bind("currency_btn212", m_pCancel);
+    m_window.Bind("currency_btn211", m_pConfirm);
     m_window.Bind("edit_box1", m_pCount);
     m_window.Bind("edit_box3", m_pGold);
     m_window.Bind("edit_box2", m_pMoney);
@@ -145,8 +144,8 @@ bool CGoodsOnShelf::Init()
     }
     m_pAdd->SetEventListener(this, static_cast<WidgetCallBackOf>(&CGoodsOnShelf::AddItemNum));
     m_pReduce->SetEventListener(this, static_cast<WidgetCallBackOf>(&CGoodsOnShelf::DecItemNum));
-    cancel->SetEventListener(this, static_cast<WidgetCallBackOf>(&CGoodsOnShelf::Cancel));
-    confirm->SetEventListener(this, static_cast<WidgetCallBackOf>(&CGoodsOnShelf::Confirm));
+    m_pCancel->SetEventListener(this, static_cast<WidgetCallBackOf>(&CGoodsOnShelf::Cancel));
+    m_pConfirm->SetEventListener(this, static_cast<WidgetCallBackOf>(&CGoodsOnShelf::Confirm));
     m_pCount->SetTextChangeListener(this, static_cast<ObjectTextHandler>(&CGoodsOnShelf::ItemNumChange));
     m_pGold->SetTextChangeListener(this, static_cast<ObjectTextHandler>(&CGoodsOnShelf::GoldChange));
     m_pMoney->SetTextChangeListener(this, static_cast<ObjectTextHandler>(&CGoodsOnShelf::MoneyChange));

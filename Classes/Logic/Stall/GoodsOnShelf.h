@@ -87,6 +87,8 @@ private:
     CListenerSet m_listeners;
     CButton* m_pAdd = nullptr;
     CButton* m_pReduce = nullptr;
+    CButton* m_pCancel = nullptr;
+    CButton* m_pConfirm = nullptr;
     CEditbox* m_pCount = nullptr;
     CEditbox* m_pMoney = nullptr;
     CEditbox* m_pGold = nullptr;

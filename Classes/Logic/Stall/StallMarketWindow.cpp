@@ -87,8 +87,9 @@ bool CStallLogic::OpenStallMainUI()
         m_main.Close();
         return false;
     }
-    CButton* close = nullptr;
-    if (!m_main.Bind("currency_btn_close_u1", close)) {
+    // Found, not bound: the holder would clear a bound local after this function returned.
+    CButton* close = m_main.Find<CButton>("currency_btn_close_u1");
+    if (!close) {
         Sarnik::CLog::Log(kLog, "CStallLogic::_OpenStallMainUI 关闭按钮获取失败");
         m_main.Close();
         return false;

@@ -145,9 +145,9 @@ protected:
         fixtures::TargetMonsterList list;
         list.monsters = lines;
         const fixtures::Bytes b = list.Encode();
-        const size_t before = HandledCount(460);
+        const size_t before = HandledCount(MsgId::kKillBossActivity);
         ServerSends(MsgId::kTargetMonsterList, std::string(b.begin(), b.end()));
-        ASSERT_TRUE(FramesUntil([&] { return HandledCount(460) > before; }));
+        ASSERT_TRUE(FramesUntil([&] { return HandledCount(MsgId::kKillBossActivity) > before; }));
         Frames(1, 0.f);
     }
     static fixtures::TargetMonsterRecord Line(int boss, int line, bool alive, int mapId = hudtest::kMapId,
@@ -171,7 +171,7 @@ protected:
     {
         // The world sets its own clock when it starts.
         Dax::CKillBoss::SetServerClock(&TestServerClock);
-        Post(456);
+        Post(MsgId::kRankFieldBossList);
         Frames(2, 0.f);
     }
     // Asks (456), lets the request reach the server, answers and lets the panel open.

@@ -15,6 +15,7 @@
 #include "Engine/Sprite.h"
 #include "Engine/SpriteFrameCache.h"
 #include "Engine/TextureCache.h"
+#include "Message/MsgIds.h"
 #include "SDK/Map/DMapInfo.h"
 #include "SDK/core/CDataBuff.h"
 #include "SDK/core/CLoging.h"
@@ -44,10 +45,9 @@ CKillBoss::ServerClock CKillBoss::s_clock = nullptr;
 
 namespace {
 
+// Neither has a name of its own in the id table.
 const unsigned int kBossRequest = 114203;
-const unsigned int kOpenRequest = 456;
 const unsigned int kCloseRequest = 457;
-const unsigned int kBossSync = 460;
 const float kFullRequestAge = 10.0f;
 const int kTilePixels = 25;
 // Text buffers of the statuses, the tips and one refresh-state line.
@@ -162,13 +162,13 @@ int CKillBoss::MsgProc(unsigned int id, const void* payload, unsigned int length
     (void)payload;
     (void)length;
     switch (id) {
-    case kOpenRequest:
+    case MsgId::kRankFieldBossList:
         _RequestOpenUI();
         break;
     case kCloseRequest:
         _CloseUI();
         break;
-    case kBossSync:
+    case MsgId::kKillBossActivity:
         if (!m_window.GetWindow() && m_fDataAge > 0.0f)
             _OpenUI();
         break;

@@ -33,10 +33,12 @@ TEST_F(GuildWindowTest, TheRowsGuildButtonOpensTheMembersPageOfTheHerosGuildAndC
     ASSERT_NE(Frame(), nullptr);
     EXPECT_EQ(Window("faction_main"), Frame()) << "registered in the widget registry";
     EXPECT_EQ(Frame()->getZOrder(), 600);
-    // The member list is asked for with the hero's guild.
-    const std::vector<loopback::ReceivedFrame> asked = AtServer(121206, 1);
-    ASSERT_EQ(asked.size(), 1u);
-    EXPECT_EQ(asked[0].payload, loopback::GuildPlayerGuildPayload(100, 0).substr(0, 8));
+    // The window and its members page each ask for the member list with the hero's guild
+    // (the page's own limit does not know the window's request).
+    const std::vector<loopback::ReceivedFrame> asked = AtServer(121206, 2);
+    ASSERT_EQ(asked.size(), 2u);
+    for (const loopback::ReceivedFrame& f : asked)
+        EXPECT_EQ(f.payload, loopback::GuildPlayerGuildPayload(100, 0).substr(0, 8));
     EXPECT_EQ(TabCaptions(), (std::vector<std::string>{"t101720005", "t101720003", "t101720002", "t101720001"}));
     EXPECT_EQ(Text("static_txt"), "t101720024");
     EXPECT_EQ(Text("static_txt3"), "t102510116");

@@ -55,6 +55,7 @@
 #include "Logic/Stall/StallLogic.h"
 #include "Logic/ProtectLection/ProtectLectionLogic.h"
 #include "Logic/ProtectLection/ProtectLectionUI.h"
+#include "Logic/zone/ScenarioZoneUINew.h"
 #include "Logic/zone/ShaChangeBaiZhanLogic.h"
 #include "Logic/Package/CItemIconBox.h"
 #include "Config/ZoneDataMgr.h"
@@ -191,6 +192,40 @@ std::string SandFieldTabLine()
             strip += std::string(strip.empty() ? " " : ", ") + "\"" + item->GetItemName() + "\" x" +
                      std::to_string(item->GetItemCurrentNum());
     return line + (strip.empty() ? std::string(" empty") : strip) + "\n";
+}
+
+// The story window while it is open: the titles of its strip in list order, each with its
+// name, the star images shown and its entry-count text, and the zone chosen.
+std::string StoryZoneLine(Dax::CGameWorld& world)
+{
+    const auto* story =
+        static_cast<const Dax::CScenarioZoneUINew*>(world.GetUILogic().FindPanel("m_pScenarioZoneUINew"));
+    const Dax::ZoneDataMgr* table = Dax::ZoneDataMgr::GetInstance();
+    if (!story || !story->GetWindow() || !table)
+        return std::string();
+    std::vector<Dax::SActivityResData*> zones;
+    table->GetZoneData_Type(1, &zones);
+    auto shownText = [](Dax::CWidgetForm* title, const char* name) {
+        const auto* label = dynamic_cast<const Dax::CStaticText*>(title->GetChild(name));
+        return label && label->isVisible() ? label->GetText() : std::string();
+    };
+    std::string titles;
+    int count = 0;
+    for (const Dax::SActivityResData* zone : zones) {
+        Dax::CWidgetForm* title = story->GetTitle(zone->nZoneId);
+        if (!title)
+            continue;
+        ++count;
+        int stars = 0;
+        for (const char* name : {"currency_icon_fullstar1", "currency_icon_fullstar2", "currency_icon_fullstar3"}) {
+            const auto* star = dynamic_cast<const Dax::CStaticImage*>(title->GetChild(name));
+            stars += star && star->isVisible() ? 1 : 0;
+        }
+        titles += "; \"" + shownText(title, "static_txt_mc") + "\" " + std::to_string(stars) + " stars \"" +
+                  shownText(title, "static_txt_cs") + "\"";
+    }
+    return "story zone: window open, " + std::to_string(count) + " titles" + titles + "; chosen " +
+           std::to_string(story->GetSelectZoneID()) + "\n";
 }
 
 // The main-screen chat strip's lines, newest first: each line's texts in reading order
@@ -605,6 +640,7 @@ extern "C" int valto_hudSummary(char* out, int size)
         }
     }
     text += SandFieldTabLine();
+    text += StoryZoneLine(*world);
     if (out && size > 0) {
         const size_t n = std::min(text.size(), static_cast<size_t>(size - 1));
         std::memcpy(out, text.data(), n);

@@ -9,15 +9,24 @@
 #include <string>
 #include <vector>
 
+#include "../hud/DemoAssets.h"
+#include "Config/ZoneDataMgr.h"
 #include "Logic/zone/ZoneBase.h"
+#include "Message/CPublicDispatcher.h"
+#include "SDK/core/Events.h"
+#include "ShowObject/CPresageLogic.h"
+#include "ShowObject/Guide/GameGuide.h"
+#include "fixtures/TaskMessages.h"
 #include "StoryZoneKit.h"
 #include "devserver/StoryZonePlay.h"
+#include "devserver/ZonePlay.h"
 #include "fixtures/TransferWorld.h"
 #include "loopback/ProtocolServer.h"
 
 namespace {
 
 using devserver::StoryZonePlay;
+using devserver::ZonePlay;
 using storyzone::Record;
 
 const int kTileX = 7, kTileY = 9;
@@ -111,6 +120,105 @@ TEST_F(StoryZonePlayRun, TheEntryGoesOntoTheZoneMapToTheResultTheCardAndBack)
         << "the hero on map " << Hero()->GetMapID() << " at (" << Hero()->GetTileX() << ", " << Hero()->GetTileY()
         << ")";
     EXPECT_TRUE(Tick(play, t1 + milliseconds(600000)).empty()) << "once";
+}
+
+// The demo's story zones against the dev server's tables: its zone table holds them beside
+// the sand field's battles; the records that come with each map report name none, so
+// nothing reminds of them until they are given; then the to-do list's top row counts the
+// entries left, and that entry opens the window, whose strip the host's summary lists.
+class StoryZoneDemo : public storyzone::StoryZoneTest {
+protected:
+    void SetUp() override
+    {
+        StoryZoneTest::SetUp();
+        std::vector<std::pair<int, std::string> > texts;
+        StoryZonePlay::AddTexts(texts);
+        for (const auto& t : texts)
+            Word(t.first, t.second);
+    }
+    void HeroRecord(fixtures::HeroEnterRecord& record) override
+    {
+        StoryZoneTest::HeroRecord(record);
+        record.level = 55;  // the level the demo's story zones open at
+    }
+    void WriteAssets() override
+    {
+        StoryZoneTest::WriteAssets();
+        ASSERT_NO_FATAL_FAILURE(hudtest::CopyBasePackage(
+            {"res/d_clone_activity.res", "Config/database/Presage.xml", "Config/database/openFun.xml"},
+            [this](const std::string& name) { return Asset(name); }));
+    }
+    void Send(const std::string& frame, unsigned int id)
+    {
+        const size_t seen = HandledCount(id);
+        ASSERT_TRUE(m_game.send(frame));
+        ASSERT_TRUE(UntilHandled(id, seen + 1)) << id;
+        Frames(1);
+    }
+    static std::string SummaryLine()
+    {
+        const std::string text = hudtest::HostSummary();
+        const size_t at = text.find("\nstory zone: ");
+        return at == std::string::npos ? std::string() : text.substr(at + 1, text.find('\n', at + 1) - at - 1);
+    }
+};
+
+TEST_F(StoryZoneDemo, GivenRecordsRemindOfTheEntriesLeftAndTheEntryOpensTheStrip)
+{
+    ASSERT_NO_FATAL_FAILURE(EnterWorld());
+    Dax::ZoneDataMgr* table = Dax::ZoneDataMgr::GetInstance();
+    ASSERT_NE(table, nullptr);
+    std::vector<Dax::SActivityResData*> story;
+    table->GetZoneData_Type(1, &story);
+    std::vector<int> ids;
+    for (const Dax::SActivityResData* row : story)
+        ids.push_back(row->nZoneId);
+    EXPECT_EQ(ids, (std::vector<int>{1000, 1001, 1002, 1003}));
+    for (int battle : {5000, 5099})
+        EXPECT_NE(table->GetZoneData(battle), nullptr) << "the sand field keeps battle " << battle;
+
+    // The task snapshot of the entry has the guide open what the hero's level opens.
+    const fixtures::Bytes snapshot = fixtures::TaskSnapshot().Encode();
+    ASSERT_NO_FATAL_FAILURE(Send(loopback::EncodeServerFrame(120101, storyzone::Str(snapshot)), 120101));
+    ASSERT_NE(Dax::CGameGuide::GetInstance(), nullptr);
+    ASSERT_TRUE(Dax::CGameGuide::GetInstance()->GetFunIsOpen(909)) << "the story zones at level 55";
+    Dax::CPresageLogic* todo = Dax::CPresageLogic::GetInstance();
+    ASSERT_NE(todo, nullptr);
+    ASSERT_NO_FATAL_FAILURE(Send(ZonePlay::RecordsFrame(), MsgId::kZoneRecords));
+    ASSERT_NO_FATAL_FAILURE(Send(ZonePlay::NothingPendingFrame(), MsgId::kZonePendingRewards));
+    EXPECT_FALSE(todo->HasItem(0)) << "no story record, nothing to remind of";
+
+    ZonePlay play;
+    const size_t pending = HandledCount(MsgId::kZonePendingRewards);
+    testing::internal::CaptureStdout();
+    play.GiveStoryRecords(m_game);
+    ASSERT_TRUE(UntilHandled(MsgId::kZonePendingRewards, pending + 1));
+    Frames(1);
+    EXPECT_NE(testing::internal::GetCapturedStdout().find("devserver: debug command: the story zones' records"),
+              std::string::npos);
+    ASSERT_TRUE(todo->HasItem(0));
+    const Dax::presageData& top = todo->GetAllUserData().back();
+    EXPECT_EQ(top.SubType, 0) << "the panel's top row";
+    // Entries left in the open zones only: the third's two; the fourth is still shut.
+    EXPECT_EQ(top.text, "剧情副本还可挑战2次");
+    EXPECT_EQ(SummaryLine(), "");
+
+    const size_t opens = HandledCount(MsgId::kRankStoryDungeon);
+    CPresageClick click;
+    click.nId = 0;
+    Dax::CPublicDispatcher::GetInstance()->DispatchEvent(click);
+    ASSERT_TRUE(UntilHandled(MsgId::kRankStoryDungeon, opens + 1));
+    Frames(2);
+    ASSERT_NE(Root(), nullptr);
+    // The used-up titles show their record's stars; the others keep the layout's three.
+    EXPECT_EQ(SummaryLine(), "story zone: window open, 4 titles; \"黑风岭\" 3 stars \"次数已用完\"; \"落雁谷\" 2 stars "
+                             "\"次数已用完\"; \"断魂桥\" 3 stars \"剩余2次\"; \"天门关\" 3 stars \"通关上一关开启\"; "
+                             "chosen 1002");
+
+    ASSERT_NO_FATAL_FAILURE(TapButton("currency_btn_close_d1"));
+    Frames(2);
+    EXPECT_EQ(Root(), nullptr);
+    EXPECT_EQ(SummaryLine(), "") << "gone with the window";
 }
 
 } // namespace

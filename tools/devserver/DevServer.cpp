@@ -734,7 +734,7 @@ void DevServer::playGame()
             if (!record.empty())
                 m_game->send(record);
         }
-        gm.Tick(*m_game, task, transfers.MapId());
+        gm.Tick(*m_game, task, zones, transfers.MapId());
         activities.Tick(*m_game);
         scriptPanel.tick(*m_game);
         otherPlayer.tick(*m_game, heroX, heroY);
@@ -1023,6 +1023,7 @@ std::map<std::string, std::string> DevServer::ResourceFiles() const
     HuntResponder::AddTexts(login.extraTexts);  // the treasure-hunt board
     ZonePlay::AddTexts(login.extraTexts);  // the sword-formation HUD
     SandFieldResponder::AddTexts(login.extraTexts);  // the sand-field tab's buttons and counters
+    StoryZonePlay::AddTexts(login.extraTexts);  // the story window's titles
     AddGrowthTexts(login.extraTexts);  // the smelting panel
     AddGoldMallTexts(login.extraTexts);  // the gold mall
     for (const auto& text : uiw::EquipTipTexts())  // the equipment tip
@@ -1126,7 +1127,8 @@ std::map<std::string, std::string> DevServer::ResourceFiles() const
             uiw::SaveStoryZoneAssets(folder) &&
             // The sand-field windows, the battles' rows and the country window with its tab,
             // last: they keep the rows' container the others brought.
-            SandFieldResponder::WriteContent(folder))
+            // The story zones' rows ride in the battles' table.
+            SandFieldResponder::WriteContent(folder, StoryZonePlay::AddZones))
             ReadTree(folder, "", files);
         RemoveTree(folder);
     }

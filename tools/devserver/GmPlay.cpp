@@ -9,6 +9,7 @@
 #include "devserver/ChatWinPlay.h"
 #include "devserver/GodTreePlay.h"
 #include "devserver/TaskPlay.h"
+#include "devserver/ZonePlay.h"
 #include "fixtures/ResWriter.h"
 #include "loopback/ProtocolServer.h"
 
@@ -34,7 +35,7 @@ int GmPlay::Argument(const std::string& command, const char* name)
     return value;
 }
 
-void GmPlay::Tick(loopback::ProtocolServer& game, TaskPlay& tasks, int heroMapId)
+void GmPlay::Tick(loopback::ProtocolServer& game, TaskPlay& tasks, ZonePlay& zones, int heroMapId)
 {
     const std::vector<std::string> commands = ChatWinResponder::Shared().commands();
     std::vector<std::string> pending;
@@ -60,6 +61,10 @@ void GmPlay::Tick(loopback::ProtocolServer& game, TaskPlay& tasks, int heroMapId
             game.send(loopback::EncodeServerFrame(kHeroAttrList, std::string(body.begin(), body.end())));
             std::printf("devserver: debug command: the hero reaches level %d (103119)\n", level);
             std::fflush(stdout);
+            continue;
+        }
+        if (command == "&story") {
+            zones.GiveStoryRecords(game);
             continue;
         }
         const int task = Argument(command, "&task");

@@ -65,7 +65,13 @@ bool WriteGuideDemoContent(const std::string& dir)
     amulet.id = 916;
     amulet.level = 55;
     amulet.needTask = -1;
-    return WriteText(dir + "/Config/database/openFun.xml", fixtures::UnlockTableXml({unlock, pets, amulet})) &&
+    // The story zones: open from level 55 too; the to-do list reminds of their entries.
+    fixtures::UnlockRow story;
+    story.id = 909;
+    story.level = 55;
+    story.needTask = -1;
+    return WriteText(dir + "/Config/database/openFun.xml",
+                     fixtures::UnlockTableXml({unlock, pets, amulet, story})) &&
            WriteText(dir + "/Config/database/guidance.xml", fixtures::StepTableXml({step})) &&
            uiw::WriteGuideAssets(dir) && uiw::WriteReviveAssets(dir) &&
            // The dialog's rose is drawn from the item pictures the game world loads.

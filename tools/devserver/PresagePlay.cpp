@@ -23,6 +23,9 @@ bool WritePresageContent(const std::string& dir)
         // neither to remind of until a debug command ripens a fruit, so the rows tapped
         // before keep their places.
         {18, 1, 0, "神树果实已成熟_今日还可加速%d次", "神树"},
+        // The story zones' entries left, last in the list (the panel's top row): their
+        // records come only with a debug command, so the earlier rows keep their places.
+        {0, 2, 8, "剧情副本还可挑战%d次", "剧情副本"},
     };
     std::vector<fixtures::PresageRow> rows;
     std::vector<std::string> images;

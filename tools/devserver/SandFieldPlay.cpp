@@ -57,7 +57,7 @@ void Say(const char* line)
 
 }  // namespace
 
-bool SandFieldResponder::WriteContent(const std::string& dir)
+bool SandFieldResponder::WriteContent(const std::string& dir, void (*moreZones)(fixtures::TableWriter&))
 {
     // Every battle has the same boss; the first-pass list (the tab's strip) grows by ten.
     fixtures::TableWriter zones(fixtures::CloneActivityTableColumns());
@@ -68,6 +68,8 @@ bool SandFieldResponder::WriteContent(const std::string& dir)
             std::to_string(kBadge) + "_" + std::to_string(n * 2) + ";" + std::to_string(kChest) + "_1",
             std::to_string(kBadge) + "_1", "沙场第" + std::to_string(n) + "战的守将"));
     }
+    if (moreZones)
+        moreZones(zones);
     // The reward items' pictures, their boxes' ground and the list's selection frame ride in
     // the sheet the tab loads: the shared sheets that hold the ground come and go with
     // other windows.

@@ -37,7 +37,8 @@ public:
     // The battles' rows (5000-5099, each with the boss and reward lists), the country
     // window with its sand-field tab and the sand-field windows, into the base package.
     // The rows' container another window brought is kept, so this goes after them.
-    static bool WriteContent(const std::string& dir);
+    // `moreZones` adds other zones' rows to the same table.
+    static bool WriteContent(const std::string& dir, void (*moreZones)(fixtures::TableWriter&) = nullptr);
     // The battles' boss and the items of their reward lists (each its own picture).
     static void AddMonsters(fixtures::TableWriter& monsters);
     static void AddItems(fixtures::TableWriter& items);

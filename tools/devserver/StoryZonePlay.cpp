@@ -4,8 +4,10 @@
 #include <cstdio>
 
 #include "devserver/PlayFields.h"
+#include "fixtures/ResWriter.h"
 #include "fixtures/TransferWorld.h"
 #include "fixtures/ZoneRecords.h"
+#include "fixtures/ZoneTipRows.h"
 #include "loopback/ProtocolServer.h"
 
 namespace devserver {
@@ -31,7 +33,68 @@ fixtures::ZoneItemRecord Reward()
     return item;
 }
 
+struct SStoryZone {
+    int id;
+    const char* name;
+    int daily;
+    const char* reward;
+    const char* explain;
+    int cleared, used, stars;
+};
+
+// Rewards in money, true qi and experience only: an item without a template would fail
+// the window.
+const SStoryZone kStoryZones[] = {
+    {1000, "黑风岭", 2, "-1_1000;-3_2000;-4_30000", "黑风寨主占山为王/击败寨主/首通奖励", 1, 2, 3},
+    {1001, "落雁谷", 2, "-1_1500;-3_3000;-4_45000", "谷中妖雁作乱/驱散雁群/首通奖励", 1, 2, 2},
+    {1002, "断魂桥", 2, "-1_2000;-3_4000;-4_60000", "断魂桥头鬼影重重/守住桥头/首通奖励", 0, 0, 0},
+    {1003, "天门关", 1, "-1_3000;-3_6000;-4_90000", "天门关外大军压境/击退敌军/首通奖励", 0, 0, 0},
+};
+
 }  // namespace
+
+void StoryZonePlay::AddZones(fixtures::TableWriter& zones)
+{
+    for (const SStoryZone& z : kStoryZones) {
+        fixtures::ZoneActivitySpec spec;
+        spec.zoneId = z.id;
+        spec.type = 1;
+        spec.name = z.name;
+        spec.dailyTimes = z.daily;
+        spec.reward = z.reward;
+        spec.introduction = z.explain;
+        spec.more = {{3, "[" + std::to_string(kStoryMap) + "]"}, {8, 1}, {9, 100}};
+        zones.AddRow(fixtures::ZoneActivityRow(spec));
+    }
+}
+
+std::vector<fixtures::RaidZoneRecord> StoryZonePlay::Records()
+{
+    std::vector<fixtures::RaidZoneRecord> records;
+    for (const SStoryZone& z : kStoryZones) {
+        fixtures::RaidZoneRecord r;
+        r.zoneId = z.id;
+        r.clearCount = z.cleared;
+        r.used = static_cast<int8_t>(z.used);
+        r.stars = static_cast<int8_t>(z.stars);
+        records.push_back(r);
+    }
+    return records;
+}
+
+void StoryZonePlay::AddTexts(std::vector<std::pair<int, std::string> >& texts)
+{
+    texts.insert(texts.end(), {{103620001, "未开启"},
+                               {103620002, "通关上一关开启"},
+                               {103620005, "可挑战"},
+                               {103620006, "剩余"},
+                               {103620007, "次"},
+                               {103620008, "未评星"},
+                               {103620009, "次数已用完"},
+                               {103620010, "VIP剩余"},
+                               {103620011, "VIP可增加次数"},
+                               {103620020, "通关上一关开启"}});
+}
 
 mapw::MapEntry StoryZonePlay::StoryMap()
 {

@@ -5,13 +5,22 @@
 // window's figures); the card the player picks (128203) is answered with the chosen
 // reward (128104); leaving (128204) takes the hero back to the map and tile it left.
 // Any other entry (another zone, a one-zone sweep) is not answered.
+// The story zones 1000-1003 stand in the zone table; their records come only with the
+// debug command that gives them (ZonePlay), so the to-do list reminds of their entries
+// from then on.
 
 #include <chrono>
 #include <cstddef>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "fixtures/ZoneRecords.h"
 #include "maps/MapWriter.h"
+
+namespace fixtures {
+class TableWriter;
+}
 
 namespace loopback {
 class ProtocolServer;
@@ -31,6 +40,13 @@ public:
     int TargetMap() const { return m_nTarget; }
     // The zone's map for the map table.
     static mapw::MapEntry StoryMap();
+    // The story zones' rows (type 1, in list order) for the zone table.
+    static void AddZones(fixtures::TableWriter& zones);
+    // Their records: the first two passed with three and two stars, their entries used
+    // today; the third never entered (two entries left), the fourth still shut.
+    static std::vector<fixtures::RaidZoneRecord> Records();
+    // The story window's texts for the demo's text table.
+    static void AddTexts(std::vector<std::pair<int, std::string> >& texts);
     // The 128103 and 128104 frames.
     static std::string ResultFrame();
     static std::string ChosenFrame();

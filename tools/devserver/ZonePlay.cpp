@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "devserver/StoryZonePlay.h"
 #include "fixtures/ResWriter.h"
 #include "fixtures/TransferWorld.h"
 #include "fixtures/ZoneRecords.h"
@@ -83,14 +84,29 @@ std::string ZoneResponder::answer(const loopback::ReceivedFrame& frame)
     }
 }
 
-std::string ZonePlay::RecordsFrame()
+std::string ZonePlay::RecordsFrame(bool story)
 {
     std::vector<fixtures::RaidZoneRecord> records(2);
     records[0].zoneId = 3002;
     records[0].used = 1;
     records[1].zoneId = 3003;
     records[1].used = 1;
+    if (story) {
+        const std::vector<fixtures::RaidZoneRecord> more = StoryZonePlay::Records();
+        records.insert(records.end(), more.begin(), more.end());
+    }
     return Frame(kRecords, fixtures::ZoneRecordsMessage(records));
+}
+
+std::string ZonePlay::NothingPendingFrame() { return Frame(kPending, fixtures::ZonePendingRewardsMessage({})); }
+
+void ZonePlay::GiveStoryRecords(loopback::ProtocolServer& game)
+{
+    m_bStory = true;
+    game.send(RecordsFrame(true));
+    game.send(NothingPendingFrame());
+    std::printf("devserver: debug command: the story zones' records (128106), nothing pending (128108)\n");
+    std::fflush(stdout);
 }
 
 void ZonePlay::Tick(loopback::ProtocolServer& game)
@@ -99,7 +115,7 @@ void ZonePlay::Tick(loopback::ProtocolServer& game)
     if (reports <= m_nReports)
         return;
     m_nReports = reports;
-    game.send(RecordsFrame());
+    game.send(RecordsFrame(m_bStory));
 }
 
 mapw::MapEntry ZonePlay::SwordMap()

@@ -1,6 +1,7 @@
 #pragma once
 // The game server's side of the zone manager in the demo: after each map report (100204)
-// the zone records (128106) of the two evening zones; the seven-warrior reward request
+// the zone records (128106) of the two evening zones (and the story zones' once a debug
+// command has given them); the seven-warrior reward request
 // (128214) is answered with that zone's pending count (128108), a group entry (128211
 // kind 1) with the team-zone invitation (128117, the hero inviting) and each decision
 // (128212) with the answer notice (128118) of the hero. The sword formation's map 42111
@@ -47,8 +48,15 @@ public:
 
     // The zone records once after every map report not yet answered.
     void Tick(loopback::ProtocolServer& game);
-    // The 128106 frame: zones 3002 and 3003, each entered once today.
-    static std::string RecordsFrame();
+    // The 128106 frame: zones 3002 and 3003, each entered once today, and with `story` the
+    // story zones' records too.
+    static std::string RecordsFrame(bool story = false);
+    // From now on the records hold the story zones': they come at once, followed by the
+    // pending-rewards list (128108, none pending), on which the client checks its zone
+    // reminders.
+    void GiveStoryRecords(loopback::ProtocolServer& game);
+    // The 128108 frame that follows them.
+    static std::string NothingPendingFrame();
 
     // The sword formation's map and the transfer points between it and `fromMap`: one
     // on `fromMap` at (x, y), one back beside the formation's arrival.
@@ -59,6 +67,7 @@ public:
 
 private:
     size_t m_nReports = 0;
+    bool m_bStory = false;
 };
 
 // The demo's visit of the sword formation, after its last step: once kDelayMs after the

@@ -306,6 +306,8 @@ int main(int argc, char** argv)
         {{"baitan_main", "the stall market stands", 2.5, -1.0, false}, 218.0, nullptr},
         // The country window on its sand-field tab, once the record has chosen the battle.
         {{"country", "the country window's sand-field tab stands", 3.0, -1.0, false}, 229.0, nullptr},
+        // The story window from its to-do entry, once its strip is laid out.
+        {{"zone_new", "the story window stands", 1.5, -1.0, false}, 237.0, nullptr},
     };
     auto last = std::chrono::steady_clock::now();
     while (!director->isEnded() && (options.seconds <= 0 || gameTime < options.seconds - 1e-9) &&

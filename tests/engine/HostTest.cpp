@@ -503,8 +503,9 @@ TEST_F(HostTest, TheDemoRunShowsNoAlertAndReadsEveryLayout)
     }
     // The steps after the amulet, one after another: the guild window from the row, the fruit
     // tree from its to-do entry, the proposal panel from the interaction menu, the gold mall
-    // from the row on its first page, the stall market from the bag on its first page. Each
-    // window has its summary, no earlier summary shows it, and it is gone by the end.
+    // from the row on its first page, the stall market from the bag on its first page, the
+    // story window from its to-do entry. Each window has its summary, no earlier summary shows
+    // it, and it is gone by the end.
     {
         const struct {
             const char* when;
@@ -519,6 +520,9 @@ TEST_F(HostTest, TheDemoRunShowsNoAlertAndReadsEveryLayout)
             {"the stall market stands", "  baitan_main at ",
              "\nstall market: window open on tab currency_btn501, total \"8\", page \"1/2\"; sellers \"路人甲\", "
              "\"路人乙\", \"摊主丙\", \"摊主丁\", \"摊主戊\", \"摊主己\"\n"},
+            {"the story window stands", "  zone_new at ",
+             "\nstory zone: window open, 4 titles; \"黑风岭\" 3 stars \"次数已用完\"; \"落雁谷\" 2 stars \"次数已用完\"; "
+             "\"断魂桥\" 3 stars \"剩余2次\"; \"天门关\" 3 stars \"通关上一关开启\"; chosen 1002\n"},
         };
         size_t after = r.out.find("valto-host: HUD summary (the amulet window stands)");
         ASSERT_NE(after, std::string::npos) << r.out;
@@ -623,6 +627,28 @@ TEST_F(HostTest, TheDemoRunShowsNoAlertAndReadsEveryLayout)
         const std::string last = r.out.substr(end);
         EXPECT_EQ(last.find("  country at "), std::string::npos) << last;
         EXPECT_EQ(last.find("sand field: "), std::string::npos) << last;
+    }
+    // The story zones: after the sand field the debug command gives their records, only then
+    // does the to-do list remind of their entries left, and that entry, the panel's top row,
+    // opens the story window; its line stands only with the window.
+    {
+        const size_t sand = r.out.find("valto-host: HUD summary (the country window's sand-field tab stands)");
+        ASSERT_NE(sand, std::string::npos) << r.out;
+        const size_t given = r.out.find("devserver: debug command: the story zones' records (128106)");
+        ASSERT_NE(given, std::string::npos) << r.out;
+        EXPECT_GT(given, sand);
+        const std::string entry = "; 0 \"剧情副本还可挑战2次\"";
+        EXPECT_EQ(r.out.rfind(entry, given), std::string::npos) << "no reminder before the records";
+        const size_t at = r.out.find("valto-host: HUD summary (the story window stands)");
+        ASSERT_NE(at, std::string::npos) << r.out;
+        EXPECT_GT(at, given);
+        EXPECT_GT(at, r.out.find("tap-on currency_frame_91 at ", given)) << "opened from the to-do entry";
+        const std::string summary = r.out.substr(at, r.out.find("valto-host: picture (", at) - at);
+        EXPECT_NE(summary.find(entry + "; button"), std::string::npos) << "the last entry, the top row\n" << summary;
+        EXPECT_EQ(r.out.rfind("\nstory zone: ", at), std::string::npos) << "no earlier summary has the line";
+        const size_t end = r.out.find("valto-host: HUD summary (end of the run)");
+        ASSERT_NE(end, std::string::npos) << r.out;
+        EXPECT_EQ(r.out.find("story zone: ", end), std::string::npos) << r.out.substr(end);
     }
     // The nearby list's row is tapped on the screen.
     const size_t row = r.out.find("tap-on batch_btn_kuang_u1 at ");

@@ -928,6 +928,18 @@ enum : unsigned int {
     kZoneTeamChoice = 128212,        // request: Int8 choice (2 agree, 1 refuse), Int32 zone id
     // ---- the story-zone window ----
     kZoneAutoChallengeOpen = 385,    // Int32 zone id, or nothing: the one-zone sweep countdown
+    // ---- the story zone and its HUD ----
+    kStoryMonsterHudOpen = 373,      // Int32 zone id: the monster HUD
+    kStoryMonsterHudClose = 374,     // no payload
+    kZoneClockOpen = 376,            // Int32 zone id: the zone clock
+    kZoneClockClose = 377,           // no payload
+    kZoneCountdownOpen = 415,        // Int32 zone id: the zone countdown
+    kZoneCountdownClose = 416,       // no payload
+    kStoryZoneRecord = 128101,       // zone record, Int32, Int32
+    kStoryZoneGoals = 128102,        // 5 Int32, Int8, Int16 n, n (Int32 monster, Int32 required)
+    kStoryZonePassed = 128105,       // Int32
+    kStoryZoneKill = 128109,         // 4 Int32, Int8, Int32 monster, Int32 killed
+    kStoryZoneGoal = 128111,         // Int32 monster, Int32 required
     kZoneEnterRequest = 128202,      // request: Int32 zone id, Int8 flag (0 enter, 1 one-zone sweep)
     kZoneDataAsk = 128206,           // request: the id alone, the zone records again
     kZoneSweepStart = 128208,        // request: Int32 sweep type (1 story, 4 seven warriors): the sweep starts

@@ -327,7 +327,7 @@ const SRow kRows[] = {
     {"m_pTeamNotice", [](Hub& h, CDataParse& parser) { (void)parser; h._CreatTeamNotice(kQuestion, sizeof kQuestion); }, [](Hub& h) { h._DestroTeamNotice(); },
      {/* built whole: notes nothing */}, kKeep, nullptr, nullptr, false},
     {"m_pScenarioZoneMonsterUI", [](Hub& h, CDataParse& parser) { (void)parser; h._CreateScenarioZoneMonsterUI(3); }, [](Hub& h) { h._DestroyScenarioZoneMonsterUI(); },
-     {"CScenarioZoneMonsterUI::Init"}, kKeep, "CScenarioZoneMonsterUI::Destroy", nullptr, false},
+     {/* built whole: notes nothing */}, kKeep, nullptr, nullptr, false},
     {"m_pShowReward", [](Hub& h, CDataParse& parser) { (void)parser; h._CreateScenariozoneShowRewardUI(kPayload, sizeof kPayload); }, [](Hub& h) { h._DestroyScenarioZoneRewardUI(); },
      {/* built whole: notes nothing */}, kKeep, nullptr, nullptr, false},
     {"m_pDaxFengGuYunUI", [](Hub& h, CDataParse& parser) { (void)parser; h._CreateDaxFengGuYunUI(); }, [](Hub& h) { h._DestroyDaxFengGuYunUI(); },

@@ -158,14 +158,7 @@ std::vector<SShell> Shells()
                           {"CMiGongDir::OpenUI"}),
         Shell<CMiGongPassUI>("CMiGongPassUI", [](CMiGongPassUI& p) { p.OpenUI(kPayload, sizeof kPayload); },
                              {"CMiGongPassUI::OpenUI"}),
-        Shell<CScenarioZoneMonsterUI>(
-            "CScenarioZoneMonsterUI",
-            [](CScenarioZoneMonsterUI& p) {
-                p.Init(3);
-                p.Destroy();
-                p.Update(kFrame);
-            },
-            {"CScenarioZoneMonsterUI::Init", "CScenarioZoneMonsterUI::Destroy", "CScenarioZoneMonsterUI::Update"}),
+        // CScenarioZoneMonsterUI is built whole: tests/zone.
         Shell<CClassicBattleLogic>(
             "CClassicBattleLogic",
             [](CClassicBattleLogic& p) {

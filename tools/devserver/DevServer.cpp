@@ -73,6 +73,7 @@
 #include "devserver/SandFieldPlay.h"  // the sand-field challenge
 #include "devserver/SevenWarriorPlay.h"  // the seven-warrior boss search
 #include "devserver/StoryZonePlay.h"  // a story-zone run
+#include "devserver/ZoneTypePlay.h"   // the story zone's own messages
 #include "devserver/ArenaPlay.h"  // the arena
 #include "ui/RankLayouts.h"
 #include "ui/ActivityHubLayouts.h"
@@ -858,6 +859,8 @@ DevServer::DevServer(const std::string& assetsDir, const std::string& appVersion
             reply = HuntResponder::Shared().answer(f);
         if (reply.empty())
             reply = PromoterResponder::Shared().answer(f);
+        if (reply.empty())  // the story zone's record, goals, kills and finish
+            reply = ZoneTypeResponder::Shared().answer(f);
         return reply.empty() ? HudRoomResponder::Shared().answer(f) : reply;
     });
     m_http->setServerList(ServerListDocument());
@@ -1125,6 +1128,7 @@ std::map<std::string, std::string> DevServer::ResourceFiles() const
             // The story-zone window and its quit dialogs, before the sand field, both
             // keeping the rows' container the others brought.
             uiw::SaveStoryZoneAssets(folder) &&
+            ZoneTypeResponder::WriteContent(folder) &&  // the zone types' HUDs, after the zone sheet
             // The sand-field windows, the battles' rows and the country window with its tab,
             // last: they keep the rows' container the others brought.
             // The story zones' rows ride in the battles' table.

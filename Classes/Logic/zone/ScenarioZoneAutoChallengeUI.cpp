@@ -1,16 +1,26 @@
 #include "Logic/zone/ScenarioZoneAutoChallengeUI.h"
 
 #include "Config/LanguageWordsMgr.h"
+#include "Logic/Package/BackPackage.h"
 #include "Logic/zone/CountDownTimeUI.h"
 #include "Message/CPublicDispatcher.h"
+#include "Message/MsgIds.h"
+#include "SDK/core/CDataBuff.h"
 #include "SDK/core/CLog.h"
 #include "SDK/gui/CButton.h"
 #include "SDK/gui/CProgressUI.h"
 #include "SDK/gui/CStaticText.h"
+#include "Utility/SendMsg.h"
 
 namespace Dax {
 
 const char* const CScenarioZoneAutoChallengeUI::kLayout = "ui/zone_sweep.ui";
+
+namespace {
+
+const int kConsumeSweep = 4;  // the gold-spend confirmation's kind for this finish
+
+} // namespace
 
 CScenarioZoneAutoChallengeUI::CScenarioZoneAutoChallengeUI() {}
 
@@ -28,8 +38,10 @@ void CScenarioZoneAutoChallengeUI::Init(int zoneId)
         return;
     }
     m_window.GetWindow()->setVisible(true);
-    if (CButton* finish = m_window.Find<CButton>("currency_btn_banner4_u1"))
+    if (CButton* finish = m_window.Find<CButton>("currency_btn_banner4_u1")) {
         finish->SetText(UIText(103610044));
+        finish->SetEventListener(this, static_cast<WidgetCallBack>(&CScenarioZoneAutoChallengeUI::OnFastFinish));
+    }
     if (CProgressUI* bar = m_window.Find<CProgressUI>("currency_frame_load1")) {
         bar->SetProcessType(0);
         bar->SetPercentage(0.f);
@@ -58,6 +70,39 @@ void CScenarioZoneAutoChallengeUI::UpdateTime(CUpdateTime& event)
         bar->SetProcessType(0);
         bar->SetPercentage(event.fPercent);
     }
+}
+
+} // namespace Dax
+
+namespace Dax {
+
+int CScenarioZoneAutoChallengeUI::FastFinishPrice(int remainingSeconds)
+{
+    if (remainingSeconds <= 60)
+        return 1;
+    return static_cast<int>((static_cast<long long>(remainingSeconds) + 59) / 60);
+}
+
+void CScenarioZoneAutoChallengeUI::OnFastFinish(CWidget* widget)
+{
+    (void)widget;
+    const long long price = FastFinishPrice(m_nRemaining);
+    CBackPackage* bag = CBackPackage::GetInstance();
+    const long long reputation = bag ? bag->GetReputation() : 0;
+    const long long gold = bag ? bag->GetGold() : 0;
+    CDataBuff payload;
+    if (reputation >= price * 10 || gold >= price) {
+        const bool byReputation = reputation >= price * 10;
+        payload.PushInt(kConsumeSweep);
+        payload.PushInt(static_cast<int>(byReputation ? price * 10 : price));
+        payload.PushInt(static_cast<int>(MsgId::kQiYaoFinishAuto));
+        payload.PushChar(1);
+        payload.PushBool(byReputation);
+        ::SendMsg(MsgId::kGoldSpendConfirm, payload.GetData(), static_cast<unsigned int>(payload.GetLength()));
+        return;
+    }
+    payload.PushInt(static_cast<int>(price - gold));
+    ::SendMsg(MsgId::kGoldShortTip, payload.GetData(), static_cast<unsigned int>(payload.GetLength()));
 }
 
 } // namespace Dax

@@ -287,6 +287,22 @@ ZoneApplyDataInfo* CZoneManager::Get_ZoneApplyDataInfo_net(CDataParse& in)
     return in.Failed() ? nullptr : r.release();
 }
 
+ZoneMonstrInfo* CZoneManager::Get_ZoneMonstrInfo_net(CDataParse& in)
+{
+    std::unique_ptr<ZoneMonstrInfo> r(new ZoneMonstrInfo());
+    r->nMonsterId = in.ReadINT();
+    r->nRequired = in.ReadINT();
+    return in.Failed() ? nullptr : r.release();
+}
+
+ZoneRewardNumInfo* CZoneManager::Get_ZoneRewardNumInfo_net(CDataParse& in)
+{
+    std::unique_ptr<ZoneRewardNumInfo> r(new ZoneRewardNumInfo());
+    r->nZoneId = in.ReadINT();
+    r->nCount = in.ReadINT();
+    return in.Failed() ? nullptr : r.release();
+}
+
 // ---- dispatch ----
 
 bool CZoneManager::_ToZone(unsigned int id, const void* payload, unsigned int length)
@@ -1031,10 +1047,10 @@ void CZoneManager::_OnServNotifyReward(CDataParse& in)
     const short count = in.ReadINT16();
     std::vector<SRewardCount> pairs;
     for (short i = 0; i < count && !in.Failed(); ++i) {
-        SRewardCount pair;
-        pair.nZoneId = in.ReadINT();
-        pair.nCount = in.ReadINT();
-        pairs.push_back(pair);
+        std::unique_ptr<ZoneRewardNumInfo> pair(Get_ZoneRewardNumInfo_net(in));
+        if (!pair)
+            break;
+        pairs.push_back(*pair);
     }
     if (in.Failed() || count < 0) {
         Sarnik::CLog::Log(kManagerLog, "短消息 %u 丢弃", static_cast<unsigned int>(MsgId::kZonePendingRewards));

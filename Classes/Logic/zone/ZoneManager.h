@@ -43,6 +43,21 @@ struct ZoneTeamInfo {
     unsigned char cKept4 = 0;
 };
 
+// One monster goal of a story zone (128102, 128111): the killed count is not on the
+// wire, 128109 sets it.
+struct ZoneMonstrInfo {
+    int nMonsterId = 0;
+    int nKilled = 0;
+    int nRequired = 0;
+};
+
+// One zone's count of rewards waiting to be claimed (128108).
+struct ZoneRewardNumInfo {
+    int nZoneId = 0;
+    int nCount = 0;
+    bool operator==(int zoneId) const { return nZoneId == zoneId; }
+};
+
 // Reward items (128103, 128104) are ItemInfo records with their GoodsAttribute pairs.
 
 // The flood zone's application (128120): member names and one figure each.
@@ -58,11 +73,7 @@ class CZoneManager : public CObjectBase, public CSingleton<CZoneManager>
 {
 public:
     typedef int SAODANGTYPE;
-    struct SRewardCount {
-        int nZoneId;
-        int nCount;
-        bool operator==(int zoneId) const { return nZoneId == zoneId; }
-    };
+    typedef ZoneRewardNumInfo SRewardCount;
 
     CZoneManager();
     ~CZoneManager() override;
@@ -96,6 +107,8 @@ public:
     static ItemInfo* Get_ItemInfo_net(CDataParse& in);
     static GoodsAttribute GetGoodsAttribute_net(CDataParse& in);
     static ZoneApplyDataInfo* Get_ZoneApplyDataInfo_net(CDataParse& in);
+    static ZoneMonstrInfo* Get_ZoneMonstrInfo_net(CDataParse& in);
+    static ZoneRewardNumInfo* Get_ZoneRewardNumInfo_net(CDataParse& in);
 
     int GetStarNum(int mapId) const;
     int GetResidualFightTimes(int zoneId) const;

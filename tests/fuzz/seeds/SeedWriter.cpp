@@ -13,6 +13,7 @@
 #include "FuzzTables.h"
 #include "anim/AnimWriter.h"
 #include "fixtures/ZoneRecords.h"
+#include "fixtures/ZoneTypeMessages.h"
 #include "fixtures/AreaRecords.h"
 #include "fixtures/BagRecords.h"
 #include "fixtures/StoreRecords.h"
@@ -207,6 +208,23 @@ void FloodZoneSeeds()
     Seed("flood_zone", "end", Prefixed({0}, text(4012, 2, "{\"exp\":-5,\"result\":1,\"groupmark\":2}")));
     Seed("flood_zone", "garbled-json", Prefixed({0}, text(4012, 1, "{\"target_1\":")));
     Seed("flood_zone", "reward-closed", Prefixed({1}, fixtures::ByteWriter().I32(3005).bytes()));
+}
+
+// --- story zone: 0 the record 128101, 1 the goals 128102, 2 a kill 128109, 3 the elapsed
+// time 128110, 4 one goal 128111, 5 the finish 128103, 6 the closed reward display 380 ----
+void StoryZoneSeeds()
+{
+    fixtures::RaidZoneRecord record;
+    record.zoneId = 1000;
+    record.bestTime = 90;
+    Seed("story_zone", "record", Prefixed({0}, fixtures::StoryZoneRecordMessage(record)));
+    Seed("story_zone", "goals", Prefixed({1}, fixtures::StoryZoneGoalsMessage({{20103, 6}, {20104, 1}})));
+    Seed("story_zone", "goals-cut", Prefixed({1}, fixtures::ZoneTypeCut(fixtures::StoryZoneGoalsMessage({{20104, 1}}), 27)));
+    Seed("story_zone", "kill", Prefixed({2}, fixtures::StoryZoneKillMessage(20103, 2)));
+    Seed("story_zone", "elapsed", Prefixed({3}, fixtures::StoryZoneElapsedMessage(40)));
+    Seed("story_zone", "goal", Prefixed({4}, fixtures::StoryZoneGoalMessage({20105, 3})));
+    Seed("story_zone", "finish", Prefixed({5}, fixtures::ZoneRewardItemsMessage({}, 0, 1000)));
+    Seed("story_zone", "reward-closed", Prefixed({6}, fixtures::ByteWriter().I32(1000).bytes()));
 }
 
 // The seven-warrior zone's target: first byte 0 a scene item added, 1 removed, 2 the reward
@@ -2735,6 +2753,7 @@ int main(int argc, char** argv)
     WorldMessageSeeds();
     WorldStateSeeds();
     FloodZoneSeeds();
+    StoryZoneSeeds();
     SevenWarriorSeeds();
     ZoneMessageSeeds();
     ZoneWindowSeeds();

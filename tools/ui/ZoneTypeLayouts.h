@@ -1,0 +1,33 @@
+#ifndef VALTO_TOOLS_UI_ZONETYPELAYOUTS_H
+#define VALTO_TOOLS_UI_ZONETYPELAYOUTS_H
+
+// Layouts and sheets of the zone types' HUD windows ("ui/960X640/<file>"); every text
+// reads "layout " + its name.
+//
+// "zone_main_guaiwu.ui" (form_zone_main_guaiwu), the story zone's monster HUD: the name
+//   "static_txt_mc", the kill progress "static_txt_sl", the picture "zone_boss_20103"
+//   (hidden until a monster is chosen), the labels "static_txt3" and "static_txt5", the
+//   damage figure "static_txt4" and the zone's figure "static_txt6".
+// The window's sheet "ui/zone.plist" ("zone.pvr") gains "zone_boss_<id>.png" for the
+// monster ids asked for; the frames it already holds stay.
+
+#include <string>
+#include <vector>
+
+namespace uiw {
+
+const char* const kStoryMonsterHudLayout = "zone_main_guaiwu.ui";
+const char* const kStoryMonsterHudForm = "form_zone_main_guaiwu";
+
+std::vector<std::string> ZoneTypeLayoutFiles();
+// One of them with the named widgets left out; false for an unknown file.
+bool SaveZoneTypeLayout(const std::string& root, const std::string& file,
+                        const std::vector<std::string>& omit = std::vector<std::string>());
+// The monster pictures, added to the zone sheet.
+bool SaveZoneTypeSheet(const std::string& root, const std::vector<int>& monsters);
+// Every layout above and the pictures of `monsters`, under `root`.
+bool SaveZoneTypeAssets(const std::string& root, const std::vector<int>& monsters = {20103});
+
+} // namespace uiw
+
+#endif

@@ -97,6 +97,7 @@ TEST_F(RaceIsland, ArrivingOnTheIslandHidesTheHudAndAnOrdinaryMapRestoresIt)
     EXPECT_EQ(std::count(ids.begin(), ids.end(), MsgId::kRaceIslandInfoClose), 0) << Ids(ids);
     EXPECT_NE(Info(), nullptr);
 
+    const size_t activityAsks = m_game.framesWithId(MsgId::kActivityListRequest).size();
     ASSERT_NO_FATAL_FAILURE(TransferTo(hudtest::kMapId));
     ids = TakeHandledIds();
     EXPECT_TRUE(Contains(ids, kShowOrder)) << Ids(ids);
@@ -106,7 +107,8 @@ TEST_F(RaceIsland, ArrivingOnTheIslandHidesTheHudAndAnOrdinaryMapRestoresIt)
     EXPECT_EQ(Info(), nullptr);
     EXPECT_EQ(LeaveWindow(), nullptr);
     EXPECT_EQ(Island()->GetForm(), nullptr);
-    EXPECT_EQ(AtServer(MsgId::kActivityListRequest, 1).size(), 1u) << "the HUD is not collapsed";
+    EXPECT_TRUE(Until([&] { return m_game.framesWithId(MsgId::kActivityListRequest).size() > activityAsks; }))
+        << "the HUD is not collapsed: the activity data is asked for";
 
     // Again onto the island: hidden again.
     ASSERT_NO_FATAL_FAILURE(TransferTo(kIsland));

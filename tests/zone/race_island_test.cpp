@@ -368,6 +368,15 @@ TEST_F(RaceIsland, AHeroOfLevel39GetsNeitherNoticeNorReminder)
     }
     PostNow(MsgId::kRaceIslandNoticeOpen);
     EXPECT_EQ(Notice(), nullptr);
+
+    // Reaching level 40 later brings the notice but no reminder from the controller.
+    ServerSends(MsgId::kPlayerLevel, loopback::BE32(0) + loopback::BE32(static_cast<uint32_t>(hudtest::kHeroId)) +
+                                         loopback::BE32(40));
+    ASSERT_TRUE(Until([&] { return Hero()->GetLevel() == 40; }));
+    Frames(2, 0.f);
+    EXPECT_FALSE(presage->HasItem(Dax::CRaceIslandLogic::kPresageKind));
+    ASSERT_NO_FATAL_FAILURE(Sends(MsgId::kRaceIslandLeftTime, fixtures::RaceIslandLeftTimeMessage(298)));
+    EXPECT_NE(Notice(), nullptr);
 }
 
 TEST_F(RaceIsland, TheEntryWindowAsksToEnterAndTheLeaveButtonToLeave)

@@ -1339,6 +1339,36 @@ enum : unsigned int {
     kPromoterBind = 198203,       // request: device id, promoter id
     kPromoterClaim = 198204,      // request: 32-bit count, 32-bit tier id (the promoter's list)
     kPromoterClaimOne = 198205,   // request: 32-bit 1, 32-bit tier id (the invited player's list)
+    // The contest island (CRaceIslandLogic) and the HUD pieces it hides and restores
+    kRaceIslandEnterClose = 516,    // no payload: the island's entry window closes
+    kRaceIslandInfoOpen = 517,      // no payload: the island's info window opens
+    kRaceIslandInfoClose = 518,     // no payload
+    kRaceIslandLeaveOpen = 519,     // no payload: the island's leave button opens
+    kRaceIslandLeaveClose = 520,    // no payload
+    kRaceIslandNoticeOpen = 521,    // no payload: the event's notice (heroes above level 39)
+    kRaceIslandNoticeClose = 522,   // no payload
+    kRaceIslandAll = 157101,        // Int32 rate, exp, zhenqi, String guild, Int64 guild id, 4 x Int32 totals, Int32 left, Int32 cool-down
+    kRaceIslandTotals = 157103,     // 4 x Int32: the hero's running totals
+    kRaceIslandFaction = 157104,    // String guild name, Int64 guild id: the flag's holder
+    kRaceIslandCoolDown = 157105,   // Int32 seconds of the flag's cool-down
+    kRaceIslandLeftTime = 157106,   // Int32 seconds left of the event
+    kActivityButtonHide = 442,      // no payload
+    kActivityButtonShow = 441,      // no payload
+    kFirstRechargeBtnHide = 265,    // no payload
+    kFirstRechargeBtnShow = 266,    // no payload
+    kTaskTrackerHide = 453,         // no payload
+    kCountryButtonHide = 272,       // no payload
+    kCountryButtonShow = 271,       // no payload
+    kFlowerButtonHide = 274,        // no payload
+    kFlowerButtonShow = 273,        // no payload
+    kBecomeVipBtnHide = 270,        // no payload
+    kBecomeVipBtnShow = 269,        // no payload
+    kMultiRechargeBtnShow = 10129,  // no payload: under the hub's own condition
+    kRechargeButtonClose = 426,     // no payload
+    kRechargeButtonOpen = 425,      // no payload
+    kPlatformPanelClose = 125,      // no payload: the platform activity panel goes
+    kPlatformButtonHide = 126,      // no payload
+    kPlatformButtonShow = 127,      // no payload
 
     // Ids from here up are the servers'; a server may post nothing below it but
     // the login replies.

@@ -298,7 +298,7 @@ TEST_F(HubLifeTest, UpdateTicksWhatExistsBeforeAndAfterInit)
     for (const char* t : {"CBuffLogic::OnUpdate",
                           "CUserCenter::update", "CGuildButton::update",
                           "CActivityBtnUILogic::update", "CCountryBtn::update", "CFlowersBtn::update",
-                          "CRaceIslandLogic::Update", "CSystemTimeUI::update",
+                          "CSystemTimeUI::update",  // the contest island, built whole, ticks unnoted
                           "CCountryVote::Update",
                           "CActivityFunBtn::Update", "CClassicBattleLogic::Update"})
         order.push_back(t);

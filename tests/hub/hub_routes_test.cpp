@@ -580,8 +580,9 @@ TEST_F(HubRoutes, ClientIdsBelow10000)
         Destroys(510, "CSeeOtherInfo", Msg(511)),
         Creates(511, "CSeeOtherInfo"),
         Creates(512, "CSeeOtherInfo"),
-        Feeds(515, "CRaceIslandLogic", Op(&H::CreateRaceIslandLogic)),
-        Feeds(522, "CRaceIslandLogic", Op(&H::CreateRaceIslandLogic)),
+        // The contest island is built whole (tests/zone): it stays through its messages.
+        Keeps(515, "CRaceIslandLogic", Op(&H::CreateRaceIslandLogic)),
+        Keeps(522, "CRaceIslandLogic", Op(&H::CreateRaceIslandLogic)),
         // The open-server window is built whole (tests/activity opens it).
         Keeps(523, "COpenServerMain", Op(&H::_CreateOpenServerActivity)),
         Keeps(524, "COpenServerMain", Op(&H::_CreateOpenServerActivity)),
@@ -788,8 +789,8 @@ TEST_F(HubRoutes, ServerIds)
         Row{155101, std::string(), Single<Dax::CHorseWeaponLogic>(), {}, {}, {}, {}},
         Row{155104, std::string(), Single<Dax::CHorseWeaponLogic>(), {}, {}, {}, {}},
         Row{155106, std::string(), Single<Dax::CHorseWeaponLogic>(), {}, {}, {}, {}},
-        Feeds(157101, "CRaceIslandLogic", Op(&H::CreateRaceIslandLogic)),
-        Feeds(157106, "CRaceIslandLogic", Op(&H::CreateRaceIslandLogic)),
+        Keeps(157101, "CRaceIslandLogic", Op(&H::CreateRaceIslandLogic)),
+        Keeps(157106, "CRaceIslandLogic", Op(&H::CreateRaceIslandLogic)),
         // The marriage controller reads the proposals and the spouse's messages (tests/marriage).
         Row{163101, std::string(), Single<Dax::CMarriageLogic>(), {}, {}, {}, {}},
         Row{163126, std::string(), Single<Dax::CMarriageLogic>(), {}, {}, {}, {}},

@@ -176,15 +176,7 @@ std::vector<SShell> Shells()
                                  },
                                  {"CZoneActivityInfo::OpenUI", "CZoneActivityInfo::CloseUI",
                                   "CZoneActivityInfo::MsgProc", "CZoneActivityInfo::Update"}),
-        Shell<CRaceIslandLogic>("CRaceIslandLogic",
-                                [](CRaceIslandLogic& p) {
-                                    p.Update(kFrame);
-                                    EXPECT_EQ(p.MessageProc(101, kPayload, sizeof kPayload), 1);
-                                    p.OpenUI();
-                                    p.CloseUI();
-                                },
-                                {"CRaceIslandLogic::Update", "CRaceIslandLogic::MessageProc",
-                                 "CRaceIslandLogic::OpenUI", "CRaceIslandLogic::CloseUI"}),
+        // CRaceIslandLogic is built whole: tests/zone.
         // CKillBoss is built whole: tests/zone.
         Shell<CBattleCar>("CBattleCar",
                           [](CBattleCar& p) {

@@ -70,6 +70,7 @@
 #include "devserver/HorseWeaponPlay.h"
 #include "devserver/RankingPlay.h"  // the rankings
 #include "devserver/RolePanelPlay.h"  // the hero's character panel
+#include "devserver/RaceIslandPlay.h"  // the contest island
 #include "devserver/SandFieldPlay.h"  // the sand-field challenge
 #include "devserver/SevenWarriorPlay.h"  // the seven-warrior boss search
 #include "devserver/StoryZonePlay.h"  // a story-zone run
@@ -446,6 +447,7 @@ bool WriteGameContent(const std::string& dir)
     maps.push_back(ZonePlay::SwordMap());  // the sword formation, behind a point of the second map
     maps.push_back(SandFieldPlay::BattleMap());  // the sand field's battles, reached by a challenge only
     maps.push_back(StoryZonePlay::StoryMap());  // story zone 1000, reached by its entry only
+    maps.push_back(RaceIslandResponder::IslandMap());  // the contest island, reached by its entry only
     if (!fixtures::WriteTransferWorld(dir, maps, DevServer::TransferPoints()))
         return false;
     const std::vector<fixtures::Column> items = fixtures::ItemTableColumns();
@@ -849,6 +851,10 @@ DevServer::DevServer(const std::string& assetsDir, const std::string& appVersion
             static SandFieldResponder s_sandField;
             reply = s_sandField.answer(f);
         }
+        if (reply.empty()) {  // the contest island: enter and leave
+            static RaceIslandResponder s_island(kDemoMapId, 10, 10);
+            reply = s_island.answer(f);
+        }
         if (reply.empty())  // the seven-warrior boss search
             reply = SevenWarriorResponder::Shared().answer(f);
         if (reply.empty())  // the guild: the hero's, its list, members and events
@@ -1027,6 +1033,7 @@ std::map<std::string, std::string> DevServer::ResourceFiles() const
     ZonePlay::AddTexts(login.extraTexts);  // the sword-formation HUD
     SandFieldResponder::AddTexts(login.extraTexts);  // the sand-field tab's buttons and counters
     StoryZonePlay::AddTexts(login.extraTexts);  // the story window's titles
+    RaceIslandResponder::AddTexts(login.extraTexts);  // the contest island's windows
     AddGrowthTexts(login.extraTexts);  // the smelting panel
     AddGoldMallTexts(login.extraTexts);  // the gold mall
     for (const auto& text : uiw::EquipTipTexts())  // the equipment tip

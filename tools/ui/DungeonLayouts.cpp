@@ -1,6 +1,7 @@
 #include "ui/DungeonLayouts.h"
 
 #include "ui/ImageFixture.h"
+#include "ui/RaceIslandLayouts.h"
 
 namespace uiw {
 
@@ -78,6 +79,6 @@ bool SaveKillBossAssets(const std::string& root, const LayoutCuts& cuts)
                        8);
 }
 
-bool SaveDungeonAssets(const std::string& root, const LayoutCuts& cuts) { return SaveKillBossAssets(root, cuts); }
+bool SaveDungeonAssets(const std::string& root, const LayoutCuts& cuts) { return SaveKillBossAssets(root, cuts) && SaveRaceIslandAssets(root, cuts); }
 
 } // namespace uiw

@@ -38,6 +38,10 @@ struct Data {
 };
 
 Data ConvertToData(unsigned int milliseconds);
+// "%02d:%02d:%02d" with the days folded into the hours, in one buffer that every call
+// overwrites: a caller copies the text at once.
+const char* ConvertToDataString(const Data& data);
+const char* ConvertToDataString(unsigned int milliseconds);
 
 } // namespace Dax
 

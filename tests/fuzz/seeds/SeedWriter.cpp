@@ -74,6 +74,7 @@
 #include "fixtures/TradeMessages.h"
 #include "fixtures/StallMessages.h"
 #include "fixtures/PromoterMessages.h"
+#include "fixtures/RaceIslandRecords.h"
 #include "ui/UiWriter.h"
 #include "VerUpdate/LZARI.h"
 
@@ -1146,6 +1147,20 @@ void ZoneWindowSeeds()
     Seed("zone_windows", "bagua-closed", Prefixed({3}, fixtures::ByteWriter().I32(3002).bytes()));
     Seed("zone_windows", "sword-text",
          Prefixed({4}, fixtures::ZoneTextMessage(4010, 1, "{\"kill\":37,\"loop\":2,\"max\":120}")));
+}
+
+// ---- the contest island: 0 all information, 1 the totals, 2 the guild, 3 the cool-down, 4 the time left ----
+void RaceIslandSeeds()
+{
+    const char* const names[] = {"all", "totals", "faction", "cooldown", "lefttime"};
+    uint8_t pick = 0;
+    for (const fixtures::RaceIslandMessage& m : fixtures::RaceIslandAllMessages()) {
+        Seed("race_island", names[pick], Prefixed({pick}, m.payload));
+        Seed("race_island", std::string(names[pick]) + "-cut",
+             Prefixed({pick}, fixtures::RaceIslandCut(m.payload, m.payload.size() - 1)));
+        ++pick;
+    }
+    Seed("race_island", "faction-garbled", Prefixed({2}, fixtures::RaceIslandGarbledFaction()));
 }
 
 // ---- the reward cards: 0 the result, 1 the chosen card, 2 the window on the result ----
@@ -2757,6 +2772,7 @@ int main(int argc, char** argv)
     SevenWarriorSeeds();
     ZoneMessageSeeds();
     ZoneWindowSeeds();
+    RaceIslandSeeds();
     ZoneCardSeeds();
     SandFieldSeeds();
     CharacterPanelSeeds();

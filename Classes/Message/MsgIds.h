@@ -882,6 +882,7 @@ enum : unsigned int {
     kZoneRewardCards = 378,          // the payload of 128103: the hub opens the reward cards
     kZoneRewardCardsClose = 379,     // no payload
     kZoneAutoChallengeClose = 386,   // no payload: the hub closes the auto-challenge countdown
+    kFloodZoneMatchOpen = 392,       // no payload: the hub creates the flood-zone matching window
     kFloodZoneMatchRefresh = 393,    // no payload: the matching window reads the application again
     kZoneListRefresh = 469,          // no payload: the dungeon activity panel refreshes
     kZoneTeamInvite = 475,           // Int64 inviter, string name, Int32 zone, Int32 invite s, Int32 entry s
@@ -902,6 +903,7 @@ enum : unsigned int {
     kZoneTeamAnswerServ = 128118,    // as 477
     kZoneOpened = 128119,            // Int32 zone id
     kFloodZoneApply = 128120,        // application record, Int32 state
+    kFloodZoneCancel = 128216,       // request: Int32 kind 1, Int32 zone id 3005
     kZoneRewardRequest = 128207,     // request: Int8 on an ordinary map, Int32 zone id
     kZoneCardRequest = 128203,       // request: Int32 0, Int8 zone kind (0 for types 1 and 2)
 

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "EntityKit.h"
@@ -89,7 +90,9 @@ TEST_F(FloodZoneTest, HexadecimalIds) {
     struct Case {
         const char* text;
         unsigned long long id;
-    } cases[] = {{"1A3f", 6719}, {"", 0}, {"ffffffffffffffff", ~0ull}, {"1ffffffffffffffff", ~0ull}, {"10", 16}};
+    } cases[] = {{"1A3f", 6719}, {"", 0}, {"ffffffffffffffff", ~0ull}, {"1ffffffffffffffff", ~0ull}, {"10", 16},
+                   // Any character but a hex digit makes the text no id at all.
+                   {"1A3g", 0}, {"0x1A3f", 0}, {" 1A3f", 0}, {"1A-3f", 0}, {"g000000000000000001", 0}};
     for (const Case& c : cases) EXPECT_EQ(Dax::hexTodec(c.text), c.id) << c.text;
 }
 
@@ -109,6 +112,27 @@ TEST_F(FloodZoneTest, LiveFiguresRaiseTheEventWithEveryKey) {
     EXPECT_EQ(m_zone.GetGroupmark(), 2);
 }
 
+TEST_F(FloodZoneTest, KeysOfAnotherKindCountAsMissing) {
+    MarkedPlayer* a = Player(0x1A3F);
+    Send(MsgId::kZoneText, Text(4012, 1,
+                                "{\"S_CURKILLNUM1\":\"5\",\"S_CURKILLNUM2\":[6],\"groupmark\":true,"
+                                "\"target_1\":6719,\"target_2\":{\"id\":\"1A3f\"},\"zonemodelid\":null}"));
+    ASSERT_EQ(m_events.seen.size(), 1u);
+    const CFloodZoneInfo& e = m_events.seen[0];
+    EXPECT_EQ(std::vector<int>({e.nCurKill1, e.nCurKill2, e.nGroupMark, e.nZoneModelId}), std::vector<int>({0, 0, 0, 0}));
+    EXPECT_EQ(e.llTarget1, 0u);
+    EXPECT_EQ(e.llTarget2, 0u);
+    EXPECT_FALSE(a->marked);
+    // A root that is no object reads as empty too.
+    Send(MsgId::kZoneText, Text(4012, 1, "[{\"groupmark\":2}]"));
+    ASSERT_EQ(m_events.seen.size(), 2u);
+    EXPECT_EQ(m_events.seen[1].nGroupMark, 0);
+    Send(MsgId::kZoneText, Text(4012, 2, "{\"exp\":\"-5\",\"result\":1.0,\"groupmark\":\"2\"}"));
+    EXPECT_EQ(m_zone.GetFloodZoneExp(), 0);
+    EXPECT_EQ(m_zone.GetFloodZoneResult(), 1);
+    EXPECT_EQ(m_zone.GetGroupmark(), 0);
+}
+
 TEST_F(FloodZoneTest, TargetsAreMarkedAndThePreviousOnesUnmarked) {
     MarkedPlayer* a = Player(0x100);
     MarkedPlayer* b = Player(0x200);
@@ -122,11 +146,31 @@ TEST_F(FloodZoneTest, TargetsAreMarkedAndThePreviousOnesUnmarked) {
     EXPECT_TRUE(c->marked);
     EXPECT_EQ(m_zone.GetTarget1(), 0x300u);
 
-    // The old second target becomes the first: unmarking the old second takes its new mark off.
+    // The old second target becomes the first: both old marks go before the new ones are
+    // set, so the player keeps its new mark.
     Send(MsgId::kZoneText, Text(4012, 1, Targets("200", "")));
-    EXPECT_FALSE(b->marked);
-    EXPECT_EQ(b->calls, (std::vector<bool>{true, false, true, true, false}));
+    EXPECT_TRUE(b->marked);
+    EXPECT_EQ(b->calls, (std::vector<bool>{true, false, true, false, true}));
     EXPECT_FALSE(c->marked);
+    EXPECT_EQ(m_zone.GetTarget1(), 0x200u);
+}
+
+TEST_F(FloodZoneTest, TheTwoTargetsSwappedKeepBothMarks) {
+    MarkedPlayer* a = Player(0x100);
+    MarkedPlayer* b = Player(0x200);
+    Send(MsgId::kZoneText, Text(4012, 1, Targets("100", "200")));
+    for (const auto& swap : {std::make_pair("200", "100"), std::make_pair("100", "200")}) {
+        SCOPED_TRACE(swap.first);
+        Send(MsgId::kZoneText, Text(4012, 1, Targets(swap.first, swap.second)));
+        EXPECT_TRUE(a->marked);
+        EXPECT_TRUE(b->marked);
+        EXPECT_EQ(m_zone.GetTarget1(), Dax::hexTodec(swap.first));
+        EXPECT_EQ(m_zone.GetTarget2(), Dax::hexTodec(swap.second));
+    }
+    // A garbled id is no target: the old marks go, nobody new is marked.
+    Send(MsgId::kZoneText, Text(4012, 1, Targets("10z", "2 00")));
+    EXPECT_FALSE(a->marked);
+    EXPECT_FALSE(b->marked);
 }
 
 TEST_F(FloodZoneTest, ATargetThatIsNoPlayerIsLeftAlone) {

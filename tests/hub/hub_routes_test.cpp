@@ -478,7 +478,7 @@ TEST_F(HubRoutes, ClientIdsBelow10000)
         Creates(390, "CFloodZoneUI"),
         Destroys(391, "CFloodZoneUI", Msg(390)),
         Creates(392, "CFloodZoneAdapterUI"),
-        Notes(393, Msg(392), {"CFloodZoneAdapterUI::Add"}),
+        Keeps(393, "CFloodZoneAdapterUI", Msg(392)),
         Destroys(394, "CFloodZoneAdapterUI", Msg(392)),
         Creates(395, "CProphetNotifyUI"),
         Destroys(396, "CProphetNotifyUI", Msg(395)),

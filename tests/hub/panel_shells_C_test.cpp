@@ -112,20 +112,7 @@ std::vector<SShell> Shells()
                                    p.Update(kFrame);
                                },
                                {"CDaxFengGuYunUI::DataUpdate", "CDaxFengGuYunUI::Update"}),
-        Shell<CFloodZoneAdapterUI>(
-            "CFloodZoneAdapterUI",
-            [](CFloodZoneAdapterUI& p) {
-                p.Init();
-                p.Destroy();
-                p.Add();
-            },
-            {"CFloodZoneAdapterUI::Init", "CFloodZoneAdapterUI::Destroy", "CFloodZoneAdapterUI::Add"}),
-        Shell<CFloodZoneUI>("CFloodZoneUI",
-                            [](CFloodZoneUI& p) {
-                                p.Init();
-                                p.Destroy();
-                            },
-                            {"CFloodZoneUI::Init", "CFloodZoneUI::Destroy"}),
+        // CFloodZoneAdapterUI and CFloodZoneUI are built whole: tests/zone.
         Shell<CJiaoChangRankUI>("CJiaoChangRankUI",
                                 [](CJiaoChangRankUI& p) {
                                     EXPECT_TRUE(p.CreateUI());

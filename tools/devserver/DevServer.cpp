@@ -73,6 +73,7 @@
 #include "devserver/RaceIslandPlay.h"  // the contest island
 #include "devserver/SandFieldPlay.h"  // the sand-field challenge
 #include "devserver/SevenWarriorPlay.h"  // the seven-warrior boss search
+#include "devserver/FloodZonePlay.h"  // the flood zone: its application, map and figures
 #include "devserver/StoryZonePlay.h"  // a story-zone run
 #include "devserver/ZoneTypePlay.h"   // the story zone's own messages
 #include "devserver/ArenaPlay.h"  // the arena
@@ -448,6 +449,7 @@ bool WriteGameContent(const std::string& dir)
     maps.push_back(SandFieldPlay::BattleMap());  // the sand field's battles, reached by a challenge only
     maps.push_back(StoryZonePlay::StoryMap());  // story zone 1000, reached by its entry only
     maps.push_back(RaceIslandResponder::IslandMap());  // the contest island, reached by its entry only
+    maps.push_back(FloodZoneResponder::FloodMap());  // the flood zone, reached by its application only
     if (!fixtures::WriteTransferWorld(dir, maps, DevServer::TransferPoints()))
         return false;
     const std::vector<fixtures::Column> items = fixtures::ItemTableColumns();
@@ -805,6 +807,8 @@ DevServer::DevServer(const std::string& assetsDir, const std::string& appVersion
             reply = LegendResponder::Shared().answer(f);
         if (reply.empty())
             reply = ZoneResponder::Shared().answer(f);
+        if (reply.empty())  // the flood zone's application (128211 {2, 3005}) and figures
+            reply = FloodZoneResponder::Shared().answer(f);
         if (reply.empty())  // equipment growth
             reply = GrowthResponder::Shared().answer(f);
         if (reply.empty())

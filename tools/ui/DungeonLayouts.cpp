@@ -1,5 +1,6 @@
 #include "ui/DungeonLayouts.h"
 
+#include "ui/FloodZoneLayouts.h"
 #include "ui/ImageFixture.h"
 #include "ui/RaceIslandLayouts.h"
 
@@ -79,6 +80,9 @@ bool SaveKillBossAssets(const std::string& root, const LayoutCuts& cuts)
                        8);
 }
 
-bool SaveDungeonAssets(const std::string& root, const LayoutCuts& cuts) { return SaveKillBossAssets(root, cuts) && SaveRaceIslandAssets(root, cuts); }
+bool SaveDungeonAssets(const std::string& root, const LayoutCuts& cuts)
+{
+    return SaveKillBossAssets(root, cuts) && SaveRaceIslandAssets(root, cuts) && SaveFloodZoneAssets(root, cuts);
+}
 
 } // namespace uiw

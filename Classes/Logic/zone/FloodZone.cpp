@@ -61,7 +61,6 @@ unsigned long long hexTodec(const std::string& text) {
     unsigned long long value = 0;
     int position = 0;
     for (std::string::const_reverse_iterator it = text.rbegin(); it != text.rend(); ++it, ++position) {
-        if (position >= 16) break;  // beyond 64 bits
         const char c = *it;
         unsigned long long digit = 0;
         if (c >= '0' && c <= '9')
@@ -70,7 +69,10 @@ unsigned long long hexTodec(const std::string& text) {
             digit = static_cast<unsigned long long>(c - 'a' + 10);
         else if (c >= 'A' && c <= 'F')
             digit = static_cast<unsigned long long>(c - 'A' + 10);
-        value += digit << (4 * position);
+        else
+            return 0;  // not an id: no player is marked by a garbled text
+        if (position < 16)  // beyond 64 bits
+            value += digit << (4 * position);
     }
     return value;
 }
@@ -86,8 +88,8 @@ void CFloodZone::OnLeaveMap()
 {
     CZoneBase::OnLeaveMap();
     Post(MsgId::kFloodZoneInfoClose);
-    if (CEntity* first = MarkablePlayer(m_llTarget1)) first->SetMonsterTarget(false);
-    if (CEntity* second = MarkablePlayer(m_llTarget2)) second->SetMonsterTarget(false);
+    _Unmark(m_llTarget1);
+    _Unmark(m_llTarget2);
 }
 
 int CFloodZone::MsgProc(unsigned int id, const void* payload, unsigned int length)
@@ -142,8 +144,12 @@ void CFloodZone::_OnLiveFigures(const std::string& json)
     info.nZoneModelId = IntOf(root, "zonemodelid");
     m_nGroupMark = info.nGroupMark;
     if (CPublicDispatcher* bus = CPublicDispatcher::GetInstance()) bus->DispatchEvent(info);
-    _Remark(m_llTarget1, info.llTarget1);
-    _Remark(m_llTarget2, info.llTarget2);
+    // Both old marks go before either new one is set: a player moving from one side's
+    // target to the other's keeps the new mark.
+    _Unmark(m_llTarget1);
+    _Unmark(m_llTarget2);
+    _Mark(m_llTarget1, info.llTarget1);
+    _Mark(m_llTarget2, info.llTarget2);
 }
 
 void CFloodZone::_OnBattleEnd(const std::string& json)
@@ -154,9 +160,13 @@ void CFloodZone::_OnBattleEnd(const std::string& json)
     m_nGroupMark = IntOf(root, "groupmark");
 }
 
-void CFloodZone::_Remark(unsigned long long& remembered, unsigned long long next)
+void CFloodZone::_Unmark(unsigned long long remembered)
 {
     if (CEntity* old = MarkablePlayer(remembered)) old->SetMonsterTarget(false);
+}
+
+void CFloodZone::_Mark(unsigned long long& remembered, unsigned long long next)
+{
     if (CEntity* target = MarkablePlayer(next)) {
         target->SetMonsterTarget(true);
         remembered = next;

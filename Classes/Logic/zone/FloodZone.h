@@ -41,8 +41,11 @@ public:
 private:
     void _OnLiveFigures(const std::string& json);
     void _OnBattleEnd(const std::string& json);
-    // Takes the mark off the remembered target, puts it on the new one and remembers that.
-    static void _Remark(unsigned long long& remembered, unsigned long long next);
+    // Takes the mark off a remembered target that is a player on the map.
+    static void _Unmark(unsigned long long remembered);
+    // Marks the new target when it is a player on the map and remembers it; else the
+    // remembered id stays.
+    static void _Mark(unsigned long long& remembered, unsigned long long next);
 
     unsigned long long m_llTarget1 = 0;
     unsigned long long m_llTarget2 = 0;
@@ -51,7 +54,8 @@ private:
     int m_nGroupMark = 0;
 };
 
-// An entity id written in hexadecimal; only the last 16 digits count, other characters count 0.
+// An entity id written in hexadecimal; only the last 16 digits count. A text with any
+// other character gives 0.
 unsigned long long hexTodec(const std::string& text);
 
 } // namespace Dax

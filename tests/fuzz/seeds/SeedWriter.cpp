@@ -195,7 +195,8 @@ void PlayerSeeds()
 }
 
 // --- a pet's appear record and messages --------------------------------------------------
-// --- flood zone: 0 the zone text 103130, 1 the closed reward window 380 ----------------------
+// --- flood zone: 0 the zone text 103130, 1 the closed reward window 380; 2 a run of
+// messages, each [byte: 0 or 1][16-bit length, low byte first][payload] ------------------
 void FloodZoneSeeds()
 {
     auto text = [](int kind, int subKind, const std::string& json) {
@@ -209,6 +210,17 @@ void FloodZoneSeeds()
     Seed("flood_zone", "end", Prefixed({0}, text(4012, 2, "{\"exp\":-5,\"result\":1,\"groupmark\":2}")));
     Seed("flood_zone", "garbled-json", Prefixed({0}, text(4012, 1, "{\"target_1\":")));
     Seed("flood_zone", "reward-closed", Prefixed({1}, fixtures::ByteWriter().I32(3005).bytes()));
+    // The two targets swapped, then the second moved onto the first.
+    fixtures::Bytes run{2};
+    for (const char* json : {"{\"target_1\":\"100\",\"target_2\":\"200\"}", "{\"target_1\":\"200\",\"target_2\":\"100\"}",
+                             "{\"target_1\":\"100\",\"target_2\":\"\"}"}) {
+        const fixtures::Bytes message = text(4012, 1, json);
+        run.push_back(0);
+        run.push_back(static_cast<uint8_t>(message.size() & 0xff));
+        run.push_back(static_cast<uint8_t>(message.size() >> 8));
+        run.insert(run.end(), message.begin(), message.end());
+    }
+    Seed("flood_zone", "target-swaps", run);
 }
 
 // --- story zone: 0 the record 128101, 1 the goals 128102, 2 a kill 128109, 3 the elapsed

@@ -2,6 +2,8 @@
 
 #include <cstdio>
 
+#include "devserver/DungeonPlay.h"
+
 #include "fixtures/ResWriter.h"
 #include "fixtures/SandFieldRecords.h"
 #include "fixtures/TableLayouts.h"
@@ -68,6 +70,7 @@ bool SandFieldResponder::WriteContent(const std::string& dir)
             std::to_string(kBadge) + "_" + std::to_string(n * 2) + ";" + std::to_string(kChest) + "_1",
             std::to_string(kBadge) + "_1", "沙场第" + std::to_string(n) + "战的守将"));
     }
+    DungeonResponder::AddZones(zones);  // the dungeon panel's zones share the table
     // The reward items' pictures, their boxes' ground and the list's selection frame ride in
     // the sheet the tab loads: the shared sheets that hold the ground come and go with
     // other windows.

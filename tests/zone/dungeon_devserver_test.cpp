@@ -1,8 +1,12 @@
 // The dev server's dungeon play: the records it gives the dungeon panel, a single entry
 // counted against them, the entries it leaves to other plays, and the field-boss lines it
-// answers the list's ask with; the replies read back with the client's own readers.
+// answers the list's ask with; the replies read back with the client's own readers. Then
+// the panel built from the base package against the play, as in a real run.
 
 #include <gtest/gtest.h>
+
+#include "../hud/DemoAssets.h"
+#include "DungeonKit.h"
 
 #include <map>
 #include <memory>
@@ -138,6 +142,57 @@ TEST(DungeonDevServer, TheFieldBossAskIsAnsweredWithALivingLineOfEachBoss)
     // A list cut short, or one that says more ids than it holds, is not answered.
     EXPECT_TRUE(responder.answer(Request(MsgId::kFieldBossAsk, fixtures::ByteWriter().I8(0).bytes())).empty());
     EXPECT_TRUE(responder.answer(Request(MsgId::kFieldBossAsk, fixtures::ByteWriter().I16(2).I32(1).bytes())).empty());
+}
+
+// ---- the panel on the base package, against the dungeon play ----
+
+// The panel's layouts, sheet and zone rows come from the base package, and the test's
+// game server answers as the dev server's dungeon play does.
+class DungeonPackage : public dungeontest::ZoneActivityTest {
+protected:
+    void WriteAssets() override
+    {
+        ZoneActivityTest::WriteAssets();
+        ASSERT_NO_FATAL_FAILURE(hudtest::CopyBasePackage(
+            {"ui/960X640/militarystrategy.ui", "ui/960X640/militarystrategy_list.ui", "ui/militarystrategy.plist",
+             "res/d_clone_activity.res", "Config/database/zoumazhanjiang.xml"},
+            [this](const std::string& name) { return Asset(name); }));
+    }
+    // The demo map the package's zones name, with its resources.
+    std::vector<mapw::MapEntry> Maps() const override
+    {
+        std::vector<mapw::MapEntry> maps = ZoneActivityTest::Maps();
+        mapw::MapEntry demo;
+        demo.id = devserver::DevServer::kDemoMapId;
+        demo.name = "演示地图";
+        demo.grid = mapw::MapGrid(60, 40);
+        maps.push_back(demo);
+        return maps;
+    }
+    std::string CountOf(int zone)
+    {
+        const Dax::SActivityTitle* title = TitleOf(zone);
+        return title ? title->pCount->GetText() : "<none>";
+    }
+};
+
+TEST_F(DungeonPackage, ThePanelOpensWithThePlaysRecordsAndASingleEntryUsesOne)
+{
+    ASSERT_NO_FATAL_FAILURE(EnterWorld());
+    DungeonResponder play(devserver::DevServer::kDemoMapId);
+    m_game.setReplyHandler([&play](const loopback::ReceivedFrame& f) { return play.answer(f); });
+    OpenPanel();
+    ASSERT_NE(PanelWindow(), nullptr);
+    // The opening's zone-data request brings the records: every zone has its two entries.
+    ASSERT_TRUE(FramesUntil([&] { return CountOf(3001) == "还有2次"; })) << CountOf(3001);
+    EXPECT_EQ(TitleZones(), (std::vector<int>{3, 7, 3001, 3002, 3003, 3005, 3004}));
+    EXPECT_EQ(TitleOf(3001)->pName->GetText(), "抵抗外敌");
+    ASSERT_NO_FATAL_FAILURE(Select(3001));
+    ASSERT_NO_FATAL_FAILURE(TapWidget(ActivityPanel()->GetSingleBtn()));
+    EXPECT_EQ(Requests(MsgId::kZoneActivityEnter, 1), (std::vector<std::string>{Enter(0, 3001)}));
+    ASSERT_TRUE(FramesUntil([&] { return CountOf(3001) == "还有1次"; })) << CountOf(3001);
+    EXPECT_EQ(CountOf(3002), "还有2次");
+    m_game.setReplyHandler(nullptr);
 }
 
 } // namespace

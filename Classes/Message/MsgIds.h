@@ -708,6 +708,12 @@ enum : unsigned int {
     kRankFieldBossList = 456,       // no payload: the field-boss list panel
     kRankStoryDungeon = 369,        // no payload: the story dungeon panel, or closes it
     kRankDungeonActivity = 467,     // no payload: the dungeon activity panel
+    // ---- the dungeon activity panel and the field-boss list ----
+    kRankDungeonActivityClose = 468, // no payload: the dungeon activity panel closes
+    kZoneActivityEnter = 128211,    // request: Int8 kind (0 single, 1 group, 2 flood queue), Int32 zone id
+    kZoneNoTimeFinish = 128215,     // request: Int32 zone id, after a confirmed no-time payment
+    kFieldBossAsk = 114203,         // request: Int16 n, n Int32 boss ids
+    kFieldBossClose = 457,          // no payload: the field-boss list closes
     // ---- the amulet ----
     kAmuletRecord = 166101,          // the hero's amulet record: 64-bit, five Int32, Int16 count, the skills
     kAmuletLevelUpResult = 166102,   // Int8 result, Int32 bless value, bless gain, second gain, bless seconds

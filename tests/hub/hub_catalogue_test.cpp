@@ -342,8 +342,8 @@ const SRow kRows[] = {
      {/* built whole: notes nothing */}, kKeep, nullptr, nullptr, false},
     {"m_pZoneTeamNotice", [](Hub& h, CDataParse& parser) { (void)parser; h._CreateZoneTeamNotice(kInvite, sizeof kInvite); }, [](Hub& h) { h._DestroyZoneTeamNotice(); },
      {/* built whole: notes nothing */}, kKeep, nullptr, nullptr, false},
-    {"m_pZoneActivityInfo", [](Hub& h, CDataParse& parser) { (void)parser; h._CreateZoneActivityInfo(); }, [](Hub& h) { h._DestroyZoneActivityInfo(); },
-     {"CZoneActivityInfo::OpenUI"}, kKeep, "CZoneActivityInfo::CloseUI", nullptr, true},
+    // m_pZoneActivityInfo is built whole and needs its layouts and zones: tests/zone opens
+    // and closes it, and a failed build leaves no panel (hub_routes_test's 467).
     {"m_pGuildButton", [](Hub& h, CDataParse& parser) { (void)parser; h._CreateGuildButton(); }, [](Hub& h) { h._DestoryGuildButton(); },
      {"CGuildButton::Init"}, kKeep, nullptr, nullptr, false},
     {"m_pSwordPositionalUI", [](Hub& h, CDataParse& parser) { (void)parser; h._CreateSwordPositionalUI(); }, [](Hub& h) { h._DestroySwordPositionalUI(); },

@@ -544,10 +544,12 @@ TEST_F(HubRoutes, ClientIdsBelow10000)
         Destroys(464, "CJiaoChangRankUI", Msg(463)),
         Creates(465, "CJiaoChangResultUI"),
         Destroys(466, "CJiaoChangResultUI", Msg(465)),
-        Creates(467, "CZoneActivityInfo"),
-        Destroys(468, "CZoneActivityInfo", Msg(467)),
-        Feeds(469, "CZoneActivityInfo", Msg(467), "MsgProc"),
-        Feeds(471, "CZoneActivityInfo", Msg(467), "MsgProc"),
+        // Built whole: on a bare hub its layouts and zones are missing and the failed build
+        // goes; without a panel 468 to 471 make none (tests/zone follows a built one).
+        Row{467, "", nullptr, {}, {}, {"CZoneActivityInfo"}, {}},
+        Row{468, "", Msg(467), {}, {}, {"CZoneActivityInfo"}, {}},
+        Row{469, "", nullptr, {}, {}, {"CZoneActivityInfo"}, {}},
+        Row{471, "", nullptr, {}, {}, {"CZoneActivityInfo"}, {}},
         Creates(473, "CMemNoticeUI"),
         Destroys(474, "CMemNoticeUI", Msg(473)),
         Creates(475, "CZoneTeamNotice", Int64(101) + Str("") + Int(5) + Int(6) + Int(7)),

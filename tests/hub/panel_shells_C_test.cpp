@@ -50,7 +50,6 @@
 #include "Logic/Vip/TopVipRewardDataMgr.h"
 #include "Logic/Vip/VipShopUI.h"
 #include "Logic/activity_zones/RaceIslandLogic.h"
-#include "Logic/activity_zones/ZoneActivityInfo.h"
 #include "Logic/zone/ClassicBattleLogic.h"
 #include "Logic/zone/CountDownTimeUI.h"
 #include "Logic/zone/DaxFengGuYunUI.h"
@@ -154,15 +153,7 @@ std::vector<SShell> Shells()
                 p.Update(kFrame);
             },
             {"CClassicBattleLogic::GetBattleInfo", "CClassicBattleLogic::MessageProc", "CClassicBattleLogic::Update"}),
-        Shell<CZoneActivityInfo>("CZoneActivityInfo",
-                                 [](CZoneActivityInfo& p) {
-                                     EXPECT_TRUE(p.OpenUI());
-                                     p.CloseUI();
-                                     EXPECT_EQ(p.MsgProc(101, kPayload, sizeof kPayload), 1);
-                                     p.Update(kFrame);
-                                 },
-                                 {"CZoneActivityInfo::OpenUI", "CZoneActivityInfo::CloseUI",
-                                  "CZoneActivityInfo::MsgProc", "CZoneActivityInfo::Update"}),
+        // CZoneActivityInfo is built whole: tests/zone.
         // CRaceIslandLogic is built whole: tests/zone.
         // CKillBoss is built whole: tests/zone.
         Shell<CBattleCar>("CBattleCar",
@@ -310,11 +301,6 @@ TEST_F(PanelShells, ASetUpWithAResultAnswersWhatTheJournalAnswers)
          [] {
              CJiaoChangResultUI p;
              return p.CreateUI();
-         }},
-        {"CZoneActivityInfo::OpenUI",
-         [] {
-             CZoneActivityInfo p;
-             return p.OpenUI();
          }},
     };
     for (const auto& c : cases) {

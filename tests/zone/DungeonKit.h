@@ -1,15 +1,27 @@
 #pragma once
 // The dungeon panels in the running client: the world of HudFixture with the dungeon
 // layouts (a test may leave widgets out), the field-boss dictionary and its monsters, a
-// second, larger map, and an injected server clock.
+// second, larger map, and an injected server clock. The activity panel's world adds the
+// zone table, eight reward items, the level rows, the hint-level constant and a zone
+// clock in UTC.
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <ctime>
 #include <string>
 #include <vector>
 
 #include "../hud/HudFixture.h"
 #include "Logic/activity_zones/KillBoss.h"
+#include "Logic/activity_zones/ZoneActivityInfo.h"
+#include "Logic/zone/ZoneManager.h"
+#include "SDK/gui/CButton.h"
+#include "Utility/CGlobalInstanceMsg.h"
+#include "anim/FigureWriter.h"
+#include "fixtures/Layouts.h"
+#include "fixtures/ZoneRecords.h"
+#include "fixtures/ZoneTipRows.h"
 #include "Message/MsgIds.h"
 #include "SDK/core/CDataParse.h"
 #include "SDK/gui/CScrollWidget.h"
@@ -19,6 +31,7 @@
 #include "fixtures/TableLayouts.h"
 #include "fixtures/TaskMessages.h"
 #include "ui/DungeonLayouts.h"
+#include "ui/HubLayouts.h"
 #include "ui/ImageFixture.h"
 
 namespace dungeontest {
@@ -214,6 +227,244 @@ protected:
     uiw::LayoutCuts m_cuts;
     int m_heroLevel = 40;
     size_t m_requestsSeen = 0;
+};
+
+// ---- the dungeon activity panel ----
+
+const int kFirstItem = 7001;  // items 7001 to 7008, pictures "item_7001.png" ...
+const int kItemCount = 8;
+const int kBasicExp = 1000;   // the hero's level's basic experience
+const char* const kPanelWindow = "militarystrategy";
+
+// The zone clock the test sets; UTC.
+inline unsigned long long& ZoneNow()
+{
+    static unsigned long long now = 0;
+    return now;
+}
+inline unsigned long long ZoneClock() { return ZoneNow(); }
+// Sunday 27 December 2026 00:00 UTC and a time of day on a weekday (1 Monday) of that week
+// and the next.
+const long long kSunday = 1798329600LL;
+inline long long At(int weekday, int hour, int minute)
+{
+    return kSunday + (weekday % 7) * 86400LL + hour * 3600LL + minute * 60LL;
+}
+
+class ZoneActivityTest : public DungeonTest {
+protected:
+    void SetUp() override
+    {
+        setenv("TZ", "UTC", 1);
+        tzset();
+        m_nowMs = At(2, 10, 0) * 1000;
+        ZoneNow() = static_cast<unsigned long long>(At(2, 10, 0));
+        Dax::CZoneActivityInfo::ResetChallengeWatch();
+        m_zones = fixtures::DungeonPanelZones(hudtest::kMapId, kFirstItem);
+        DungeonTest::SetUp();
+        Words({105410001, 105410002, 105410003, 105410004, 105410005, 105410006, 105410007, 105410008, 105410009,
+               105410010, 105410011, 105410012, 105410013, 105410014, 105410015, 105410016, 105120002, 105420001,
+               105420002, 105420003, 105420006, 105420007, 105420020, 105420022, 105420023, 105420024, 105420026,
+               107020019, 101020014, 101020015, 103620022, 103620023, 104420016, 104420017, 104420018, 104420025});
+        const char* const days[] = {"周一", "周二", "周三", "周四", "周五", "周六", "周日"};
+        for (int d = 0; d < 7; ++d)
+            Word(105420012 + d, days[d]);
+        Word(105420004, "还有%d次");
+        Word(105420005, "%d万");
+        Word(105420021, "需要[%d]元宝");
+        Word(105420025, "需要等级%d");
+    }
+    void TearDown() override
+    {
+        Dax::CZoneManager::SetServerClock(&GetServSeconds);
+        Dax::CZoneActivityInfo::ResetChallengeWatch();
+        DungeonTest::TearDown();
+    }
+
+    void WriteAssets() override
+    {
+        DungeonTest::WriteAssets();
+        ASSERT_TRUE(uiw::SaveZoneActivityAssets(m_assets, m_panelCuts, m_listWidth));
+        fixtures::TableWriter zones(fixtures::CloneActivityTableColumns());
+        for (const fixtures::ZoneActivitySpec& spec : m_zones)
+            zones.AddRow(fixtures::ZoneActivityRow(spec));
+        ASSERT_TRUE(zones.WriteFile(Asset("res/d_clone_activity.res")));
+        fixtures::TableWriter items(fixtures::ItemTableColumns());
+        std::vector<std::string> pictures;
+        for (int id = kFirstItem; id < kFirstItem + kItemCount; ++id) {
+            items.AddRow(fixtures::LayoutRow(fixtures::ItemTableColumns(),
+                                             {{1, id}, {2, "奖品" + std::to_string(id)}, {3, 2}, {6, 99}, {15, 1}, {46, id}}));
+            pictures.push_back("item_" + std::to_string(id) + ".png");
+        }
+        ASSERT_TRUE(items.WriteFile(Asset("res/d_item.res")));
+        ASSERT_TRUE(uiw::SaveRewardIconSheets(m_assets));
+        ASSERT_TRUE(uiw::ExtendSheet(Asset("icon/icon_01.plist"), "icon_01.pvr.ccz", uiw::FrameStrip(pictures, 16, 16),
+                                     16 * kItemCount, 16));
+        fixtures::TableWriter levels(fixtures::CharacterTableColumns());
+        levels.AddRow(fixtures::CharacterRow(m_heroLevel, kBasicExp, 50, 20));
+        ASSERT_TRUE(levels.WriteFile(Asset("res/d_character.res")));
+        if (m_hintLevel > 0) {  // the buttons' glow, with the world's own figures
+            ASSERT_TRUE(animw::WriteFigureSet(
+                m_assets, "",
+                {"animation/effect/ui/lk/", "animation/playerwalk/21/", "animation/playerwalk/22/",
+                 "animation/playerwalk/1/", "animation/playerwalk/2/", "animation/playerwalk/0/",
+                 "animation/playerride/0/", "animation/weaponwalk/male/1/", "animation/weaponwalk/female/1/"}));
+        }
+        fixtures::TableWriter globals(fixtures::layouts::GlobalData());
+        globals.AddRow({1001, m_hintLevel, ""});
+        ASSERT_TRUE(globals.WriteFile(Asset("res/d_global.res")));
+    }
+
+    // The zone spec of the test's table, to change before the world starts.
+    fixtures::ZoneActivitySpec& ZoneSpec(int zone)
+    {
+        for (fixtures::ZoneActivitySpec& spec : m_zones)
+            if (spec.zoneId == zone)
+                return spec;
+        ADD_FAILURE() << "no zone " << zone;
+        return m_zones.front();
+    }
+    static void SetColumn(fixtures::ZoneActivitySpec& spec, int column, const fixtures::Cell& value)
+    {
+        for (auto& c : spec.more)
+            if (c.first == column) {
+                c.second = value;
+                return;
+            }
+        spec.more.push_back({column, value});
+    }
+    void DropZone(int zone)
+    {
+        for (size_t i = 0; i < m_zones.size(); ++i)
+            if (m_zones[i].zoneId == zone) {
+                m_zones.erase(m_zones.begin() + static_cast<long>(i));
+                return;
+            }
+    }
+
+    // The world with the zone clock and the server's zone records: every zone with
+    // `used` entries used, and three challenges left for the drill ground.
+    void Start(int used = 0)
+    {
+        ASSERT_NO_FATAL_FAILURE(EnterWorld());
+        Dax::CZoneManager::SetServerClock(&ZoneClock);
+        std::vector<fixtures::RaidZoneRecord> records;
+        std::vector<fixtures::ZoneTeamRecord> teams;
+        for (const fixtures::ZoneActivitySpec& spec : m_zones) {
+            fixtures::RaidZoneRecord r;
+            r.zoneId = spec.zoneId;
+            r.used = static_cast<int8_t>(used);
+            records.push_back(r);
+            fixtures::ZoneTeamRecord t;
+            t.zoneId = spec.zoneId;
+            t.used = used;
+            teams.push_back(t);
+        }
+        ASSERT_NO_FATAL_FAILURE(Server(MsgId::kZoneRecords, fixtures::ZoneRecordsMessage(records)));
+        ASSERT_NO_FATAL_FAILURE(Server(MsgId::kZoneTeamRecords, fixtures::ZoneTeamRecordsMessage(teams)));
+        Dax::CGlobalInstanceMsg::GetInstance()->GetChanllengeInfo()->nRemainCount = 3;
+        TakeHandled();
+    }
+    void Server(unsigned int id, const fixtures::Bytes& payload)
+    {
+        const size_t seen = HandledCount(id);
+        ServerSends(id, std::string(payload.begin(), payload.end()));
+        ASSERT_TRUE(UntilHandled(id, seen + 1)) << id;
+        Frames(1, 0.f);
+    }
+
+    void OpenPanel()
+    {
+        const size_t seen = HandledCount(MsgId::kRankDungeonActivity);
+        Post(MsgId::kRankDungeonActivity);
+        ASSERT_TRUE(UntilHandled(MsgId::kRankDungeonActivity, seen + 1));
+        Frames(1, 0.f);
+    }
+    Dax::CZoneActivityInfo* ActivityPanel()
+    {
+        return static_cast<Dax::CZoneActivityInfo*>(const_cast<void*>(Hub().FindPanel("m_pZoneActivityInfo")));
+    }
+    static Dax::CWidgetForm* PanelWindow() { return Window(kPanelWindow); }
+
+    // The title of a zone, or null.
+    const Dax::SActivityTitle* TitleOf(int zone)
+    {
+        Dax::CZoneActivityInfo* panel = ActivityPanel();
+        if (!panel)
+            return nullptr;
+        for (const Dax::SActivityTitle& t : panel->GetTitles())
+            if (t.nZoneId == zone)
+                return &t;
+        return nullptr;
+    }
+    std::vector<int> TitleZones()
+    {
+        std::vector<int> out;
+        if (Dax::CZoneActivityInfo* panel = ActivityPanel())
+            for (const Dax::SActivityTitle& t : panel->GetTitles())
+                out.push_back(t.nZoneId);
+        return out;
+    }
+    // Taps the zone's title, first scrolling it into the list as the player would.
+    void Select(int zone)
+    {
+        const Dax::SActivityTitle* title = TitleOf(zone);
+        ASSERT_NE(title, nullptr) << zone;
+        Dax::CScrollWidget* list = ActivityPanel()->GetTitleList();
+        const float right = title->pForm->getPositionX() + title->pForm->getContentSize().width;
+        const float width = list->getContentSize().width;
+        list->GetContainer()->setPositionX(right > width ? width - right : 0.f);
+        Tap(title->pForm);
+        // The list hands a tap on after its click delay (0.1 s).
+        Frames(2, 0.06f);
+        ASSERT_EQ(ActivityPanel()->GetProfit().nZoneId, zone);
+    }
+    void TapWidget(Dax::CWidget* widget)
+    {
+        ASSERT_NE(widget, nullptr);
+        Tap(widget);
+        Frames(2, 0.f);
+    }
+    static bool Shown(const engine::Node* node)
+    {
+        for (const engine::Node* n = node; n; n = n->getParent())
+            if (!n->isVisible())
+                return false;
+        return node != nullptr;
+    }
+    // Whether the last frame drew anything of the widget.
+    static bool Drawn(const engine::Node* node) { return node && !DrawnIn(node).empty(); }
+
+    // The requests of an id the server got since the hero entered, waiting for n of them.
+    std::vector<std::string> Requests(uint32_t id, size_t n = 0)
+    {
+        std::vector<std::string> out;
+        for (const loopback::ReceivedFrame& f : AtServer(id, n))
+            out.push_back(f.payload);
+        return out;
+    }
+    static std::string Enter(int kind, int zone)
+    {
+        return std::string(1, static_cast<char>(kind)) + loopback::BE32(static_cast<uint32_t>(zone));
+    }
+    // The notices (109101) of a kind handled since the last take.
+    std::vector<std::string> NoticesOf(unsigned char wanted)
+    {
+        std::vector<std::string> out;
+        for (const std::string& p : HandledOf(109101)) {
+            Dax::CDataParse in(p.data(), static_cast<unsigned int>(p.size()));
+            const unsigned char kind = in.ReadUINT8();
+            const std::string text = in.ReadString();
+            if (!in.Failed() && kind == wanted)
+                out.push_back(text);
+        }
+        return out;
+    }
+
+    std::vector<fixtures::ZoneActivitySpec> m_zones;
+    uiw::LayoutCuts m_panelCuts;
+    float m_listWidth = uiw::kZoneActivityListWidth;
+    int m_hintLevel = 0;
 };
 
 } // namespace dungeontest

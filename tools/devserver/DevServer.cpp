@@ -76,6 +76,7 @@
 #include "devserver/FloodZonePlay.h"  // the flood zone: its application, map and figures
 #include "devserver/StoryZonePlay.h"  // a story-zone run
 #include "devserver/ZoneTypePlay.h"   // the story zone's own messages
+#include "devserver/DungeonPlay.h"  // the dungeon panel and the field-boss list
 #include "devserver/ArenaPlay.h"  // the arena
 #include "ui/RankLayouts.h"
 #include "ui/ActivityHubLayouts.h"
@@ -459,12 +460,14 @@ bool WriteGameContent(const std::string& dir)
     AddGrowthItems(itemTable);  // the worn sword and the smelting stone
     AddAmuletItems(itemTable);  // the amulet scroll
     SandFieldResponder::AddItems(itemTable);  // the sand field's rewards
+    DungeonResponder::AddItems(itemTable);  // the dungeon panel's reward
     const std::vector<fixtures::Column> monsters = fixtures::MonsterTableColumns();
     fixtures::TableWriter monsterTable(monsters);
     // An ordinary monster (type 1): the client ignores the death of any type outside 1 to 5.
     monsterTable.AddRow(fixtures::LayoutRow(monsters, {{1, kDemoMonsterTemplate}, {2, "野狼"}, {5, 1}}));
     monsterTable.AddRow(fixtures::LayoutRow(monsters, {{1, HudRowPlay::kBossTemplate}, {5, 3}}));  // a boss
     SandFieldResponder::AddMonsters(monsterTable);  // the sand field's boss
+    DungeonResponder::AddMonsters(monsterTable);  // the field bosses
     const std::vector<fixtures::Column> npcs = fixtures::NpcTableColumns();
     fixtures::TableWriter npcTable(npcs);
     // Where the NPC stands (its appear record's tile): the main tasks are handed in there.
@@ -859,6 +862,8 @@ DevServer::DevServer(const std::string& assetsDir, const std::string& appVersion
             static RaceIslandResponder s_island(kDemoMapId, 10, 10);
             reply = s_island.answer(f);
         }
+        if (reply.empty())  // the dungeon panel's records and entries, the field-boss lines
+            reply = DungeonResponder::Shared().answer(f);
         if (reply.empty())  // the seven-warrior boss search
             reply = SevenWarriorResponder::Shared().answer(f);
         if (reply.empty())  // the guild: the hero's, its list, members and events
@@ -1038,6 +1043,7 @@ std::map<std::string, std::string> DevServer::ResourceFiles() const
     SandFieldResponder::AddTexts(login.extraTexts);  // the sand-field tab's buttons and counters
     StoryZonePlay::AddTexts(login.extraTexts);  // the story window's titles
     RaceIslandResponder::AddTexts(login.extraTexts);  // the contest island's windows
+    DungeonResponder::AddTexts(login.extraTexts);  // the dungeon panel's counts
     AddGrowthTexts(login.extraTexts);  // the smelting panel
     AddGoldMallTexts(login.extraTexts);  // the gold mall
     for (const auto& text : uiw::EquipTipTexts())  // the equipment tip
@@ -1120,7 +1126,7 @@ std::map<std::string, std::string> DevServer::ResourceFiles() const
             uiw::SaveTradeAssets(folder) && uiw::SaveTradeSheet(folder) &&
             uiw::SaveVirtualKeyboard(folder, {{"960X640", "300"}}) &&
             uiw::SavePromoterAssets(folder, uiw::LayoutCuts(), false) &&  // the promoter windows
-            uiw::SaveDungeonAssets(folder) &&  // the field-boss list
+            DungeonResponder::WriteContent(folder) &&  // the field-boss list and the dungeon panel
             uiw::SaveLotteryAssets(folder) &&  // the lottery's button (made hidden at the hub's start) and panel
             WriteVipHuntContent(folder, kDemoMapId) &&  // the VIP windows, the gold mall, the hunt board and task
             WriteBuffContent(folder) &&     // the hero's buffs and debuff

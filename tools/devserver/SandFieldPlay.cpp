@@ -2,6 +2,8 @@
 
 #include <cstdio>
 
+#include "devserver/DungeonPlay.h"
+
 #include "fixtures/ResWriter.h"
 #include "fixtures/SandFieldRecords.h"
 #include "fixtures/TableLayouts.h"
@@ -70,6 +72,7 @@ bool SandFieldResponder::WriteContent(const std::string& dir, void (*moreZones)(
     }
     if (moreZones)
         moreZones(zones);
+    DungeonResponder::AddZones(zones);  // the dungeon panel's zones share the table
     // The reward items' pictures, their boxes' ground and the list's selection frame ride in
     // the sheet the tab loads: the shared sheets that hold the ground come and go with
     // other windows.

@@ -16,6 +16,21 @@
 // "zoumazhanjiang_zhuangtai.ui": "static_txt1".
 // "itemsbar.ui": the list container. Sheet "ui/zoumazhanjiang.plist" with
 //   "currency_warning.png".
+//
+// The dungeon activity panel:
+// "militarystrategy.ui": title "static_txt_baioti", close "currency_btn_close_d1", title
+//   list "flip_area_list" (scroll) with edge marks, zone name "static_txt_fbmc" and
+//   description "static_txt_fbjs", reward heading "static_txt_jbjl", the reward rows
+//   "currency_frame_075" to "_079" with their icons, names and amounts, the buttons
+//   "currency_btn213" (no time), "currency_btn211" (single), "currency_btn212" (group),
+//   "static_txt_jswz" with "currency_frame_91", the maze block ("currency_frame_title4",
+//   "static_txt_cyj", "currency_grid_11"/"_12" with icons, labels and amounts) and the
+//   daily totals "flip_area_max" (scroll).
+// "militarystrategy_list.ui" (a title, 160 x 120): picture "currency_grid_mask1", name
+//   "static_txt_mc", times "static_txt_sj", count "static_txt_cs".
+// Sheet "ui/militarystrategy.plist" with "currency_warning.png", the totals' currency pictures
+//   and the title pictures;
+//   "itemsbar.ui" and "zone_pass_grid.ui" unless another window brought them.
 
 #include <string>
 
@@ -31,6 +46,19 @@ LayoutPiece KillBossDetailTree();
 LayoutPiece KillBossStateTree();
 
 bool SaveKillBossAssets(const std::string& root, const LayoutCuts& cuts = LayoutCuts());
+
+const char* const kZoneActivitySheet = "ui/militarystrategy.plist";
+const char* const kZoneActivityPictures[] = {
+    "militarystrategy_frame_tzxc.png", "militarystrategy_frame_tzmg.png", "militarystrategy_frame_dfgy.png",
+    "militarystrategy_frame_xtbgt.png", "militarystrategy_frame_sxjz.png", "militarystrategy_frame_sydl.png",
+    "militarystrategy_frame_mhz.png"};
+const float kZoneActivityListWidth = 860.f;
+
+// The title list is `listWidth` wide (seven titles take 1120).
+LayoutPiece ZoneActivityMainTree(float listWidth = kZoneActivityListWidth);
+LayoutPiece ZoneActivityTitleTree();
+bool SaveZoneActivityAssets(const std::string& root, const LayoutCuts& cuts = LayoutCuts(),
+                            float listWidth = kZoneActivityListWidth);
 // Every dungeon panel under `root`.
 bool SaveDungeonAssets(const std::string& root, const LayoutCuts& cuts = LayoutCuts());
 

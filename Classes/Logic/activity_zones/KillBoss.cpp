@@ -45,9 +45,6 @@ CKillBoss::ServerClock CKillBoss::s_clock = nullptr;
 
 namespace {
 
-// Neither has a name of its own in the id table.
-const unsigned int kBossRequest = 114203;
-const unsigned int kCloseRequest = 457;
 const float kFullRequestAge = 10.0f;
 const int kTilePixels = 25;
 // Text buffers of the statuses, the tips and one refresh-state line.
@@ -96,7 +93,7 @@ unsigned int HeroLevel()
 void SendBossRequest(const std::vector<int>& ids)
 {
     CDataBuff request;
-    request.PushInt(static_cast<int>(kBossRequest));
+    request.PushInt(static_cast<int>(MsgId::kFieldBossAsk));
     request.PushShort(static_cast<short>(ids.size()));
     for (int id : ids)
         request.PushInt(id);
@@ -165,7 +162,7 @@ int CKillBoss::MsgProc(unsigned int id, const void* payload, unsigned int length
     case MsgId::kRankFieldBossList:
         _RequestOpenUI();
         break;
-    case kCloseRequest:
+    case MsgId::kFieldBossClose:
         _CloseUI();
         break;
     case MsgId::kKillBossActivity:
@@ -555,7 +552,7 @@ void CKillBoss::_OnGoBtnClick(CWidget*)
         hero->StartMove(static_cast<unsigned int>(line->mapId), PathSeek::Position(tx, ty), true);
 }
 
-void CKillBoss::_OnCloseBtnClick(CWidget*) { ::SendMsg(kCloseRequest, nullptr, 0); }
+void CKillBoss::_OnCloseBtnClick(CWidget*) { ::SendMsg(MsgId::kFieldBossClose, nullptr, 0); }
 
 void CKillBoss::Update(float dt)
 {

@@ -1,0 +1,51 @@
+#pragma once
+// The game server's side of the dungeon panels in the demo. DungeonResponder answers at
+// once: the panel's zone-data request (128213) with the records of its zones (128106,
+// 128116, two entries each), a single entry (128211 kind 0) with those records less the
+// entry it used, and the field-boss list's ask (114203) with the asked bosses' lines on
+// the demo map (120113), on which the list opens. The flood zone's queue (128211 kind 2)
+// is another play's; the entry's move into the zone is not played here.
+
+#include <map>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace fixtures {
+class TableWriter;
+}
+
+namespace loopback {
+struct ReceivedFrame;
+}
+
+namespace devserver {
+
+class DungeonResponder {
+public:
+    enum { kRewardItem = 20801, kWolfBoss = 13601, kBearBoss = 13602, kEntries = 2 };
+
+    // The field-boss dictionary and the panel's layouts, into the base package.
+    static bool WriteContent(const std::string& dir);
+    // The panel's zones (3, 7, 3001-3005, 4009) on the demo map, their reward item, the
+    // field bosses and the panel's counting texts.
+    static void AddZones(fixtures::TableWriter& zones);
+    static void AddItems(fixtures::TableWriter& items);
+    static void AddMonsters(fixtures::TableWriter& monsters);
+    static void AddTexts(std::vector<std::pair<int, std::string> >& texts);
+
+    explicit DungeonResponder(int mapId) : m_nMapId(mapId) {}
+    // Reply bytes (server frames) to a frame of the game server; empty for other ids, for
+    // another kind of entry and for a request too short to read.
+    std::string answer(const loopback::ReceivedFrame& frame);
+
+    static DungeonResponder& Shared();
+
+private:
+    std::string _Records() const;
+
+    int m_nMapId;
+    std::map<int, int> m_used;  // entries used per zone
+};
+
+}  // namespace devserver

@@ -1,5 +1,6 @@
 #include "ui/DungeonLayouts.h"
 
+#include "ui/ClassicBattleLayouts.h"
 #include "ui/ImageFixture.h"
 
 namespace uiw {
@@ -78,6 +79,9 @@ bool SaveKillBossAssets(const std::string& root, const LayoutCuts& cuts)
                        8);
 }
 
-bool SaveDungeonAssets(const std::string& root, const LayoutCuts& cuts) { return SaveKillBossAssets(root, cuts); }
+bool SaveDungeonAssets(const std::string& root, const LayoutCuts& cuts)
+{
+    return SaveKillBossAssets(root, cuts) && SaveClassicBattleAssets(root, cuts);
+}
 
 } // namespace uiw

@@ -111,8 +111,9 @@ TEST_F(ClassicZone, TheCountdownRunsFrom3599SecondsDownToZeroAndStops)
     const struct Step {
         float dt;
         const char* text;
-    } steps[] = {{0.5f, "59分58秒"}, {1.0f, "59分57秒"}, {3000.f, "9分57秒"}, {597.f, "0分0秒"},
-                 {1.0f, "0分0秒"},   {5.0f, "0分0秒"}};
+    } steps[] = {{0.5f, "59分58秒"}, {1.0f, "59分57秒"}, {3000.f, "9分57秒"}, {596.f, "0分1秒"},
+                 // A frame past zero shows zero, not the seconds it overshot.
+                 {5.0f, "0分0秒"},   {1.0f, "0分0秒"}};
     for (const Step& s : steps) {
         Pass(s.dt);
         EXPECT_EQ(Text(kProcess, "static_txt9"), s.text) << "after " << s.dt;

@@ -9,6 +9,7 @@
 #include "Config/CItem.h"
 #include "Engine/Sprite.h"
 #include "Logic/Package/CItemIconBox.h"
+#include "Logic/zone/ShaChangeBaiZhanLogic.h"
 
 namespace classicbattle {
 namespace {
@@ -188,6 +189,28 @@ TEST_F(ClassicMain, TheCloseButtonClosesTheConfirmationTheWindowAndTheSandFieldQ
               (std::vector<unsigned int>{362, 360, 10124}));
     EXPECT_EQ(Window(kMain), nullptr);
     EXPECT_EQ(Window(kConfirm), nullptr);
+}
+
+TEST_F(ClassicMain, AWaitingSandFieldRequestTurnsTheChallengeIntoTheCancelQuestion)
+{
+    ASSERT_NO_FATAL_FAILURE(EnterWorld());
+    Dax::CShaChangeBaiZhanLogic* sand = Dax::CShaChangeBaiZhanLogic::GetInstance();
+    ASSERT_NE(sand, nullptr);
+    sand->GetRequestList()[0] = {true, 30, nullptr, 71};  // asked, 30 seconds left
+    ASSERT_TRUE(sand->IsHaveRequireItem());
+    ASSERT_NO_FATAL_FAILURE(OpenMain(2, Layers(8)));
+    TakeHandled();
+    ASSERT_NO_FATAL_FAILURE(TapIn(kMain, "currency_btn_banner4_d1"));
+    ASSERT_TRUE(Handled(MsgId::kScbzCancelAskOpen));
+    Frames(1, 0.f);
+    EXPECT_EQ(HandledOf(MsgId::kScbzCancelAskOpen), (std::vector<std::string>{IntsPayload({5})})) << "asked by the classic battle";
+    EXPECT_EQ(Window(kConfirm), nullptr) << "the question comes first";
+
+    sand->GetRequestList().clear();
+    ASSERT_NO_FATAL_FAILURE(TapIn(kMain, "currency_btn_banner4_d1"));
+    ASSERT_TRUE(Handled(MsgId::kClassicBattleConfirm));
+    Frames(1, 0.f);
+    EXPECT_NE(Window(kConfirm), nullptr);
 }
 
 TEST_F(ClassicMain, WithEveryLayerPassedTheChallengeLeadsNowhere)

@@ -1236,6 +1236,21 @@ enum : unsigned int {
     kScbzHelpMinCheck = 38,          // no payload: the minimised button closes when nothing waits
     kSevenWarriorEnterGo = 10079,    // no payload: the seven-warrior window goes on with its entry
     kClassicBattleConfirm = 361,     // no payload: the classic battle opens its confirmation
+    // The classic battle's other windows and its module 165 (CClassicBattleLogic)
+    kClassicBattleMainClose = 360,        // no payload: the main window closes
+    kClassicBattleConfirmClose = 362,     // no payload: the challenge confirmation closes
+    kClassicBattlePassClose = 363,        // no payload: the first-pass reward window closes
+    kClassicBattleProcessOpen = 364,      // no payload: the battle-process window opens (or takes the layer)
+    kClassicBattleProcessClose = 365,     // no payload: the battle-process window closes
+    kClassicBattleNextOpen = 366,         // no payload: the next-layer confirmation opens
+    kClassicBattleNextClose = 367,        // no payload: the next-layer confirmation closes
+    kClassicBattleInfo = 165101,          // Int32, Int32 layers passed, Int16 n, n x (string boss, string reward, UInt8)
+    kClassicBattleChallengeAnswer = 165102,  // read by nobody
+    kClassicBattleSuccess = 165103,       // Int32, Int32 layers passed
+    kClassicBattleFirstPass = 165104,     // string reward, Int32 number echoed in 165202
+    kClassicBattleFirstPassAnswer = 165202,  // request: Int32 the 165104's number
+    kClassicBattleChallenge = 165204,     // request: Int32 1
+    kClassicBattleNextLayer = 165205,     // request: the id alone
     kZoneActivitySingleGo = 470,     // no payload: the dungeon panel's confirmed single entry
     kZoneActivityGroupGo = 471,      // no payload: its confirmed group entry
     kScbzInviterListOpen = 10112,    // no payload

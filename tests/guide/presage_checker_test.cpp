@@ -6,6 +6,7 @@
 #include "PresageKit.h"
 
 #include "Logic/zone/ClassicBattleLogic.h"
+#include "fixtures/ClassicBattleRecords.h"
 #include "Utility/CGlobalInstanceMsg.h"
 #include "fixtures/MapPanelTables.h"
 #include "fixtures/ResWriter.h"
@@ -204,6 +205,13 @@ TEST_F(PresageChecker, TheWageAnswerCountsWaitingGiftsAndKeepsSubTypeTwentySix)
     }
 }
 
+// The battle information as the server sends it, with the layers passed.
+void Passed(Dax::CClassicBattleLogic& battle, int layers)
+{
+    const fixtures::Bytes info = fixtures::ClassicBattleInfoMessage(layers, {});
+    battle.MessageProc(MsgId::kClassicBattleInfo, info.data(), static_cast<unsigned int>(info.size()));
+}
+
 TEST_F(PresageChecker, TheClassicBattleReminderFollowsItsAttemptsOnlyWhileFunction918IsOpen)
 {
     Format(5, "%n%s经典战役剩%d次");
@@ -219,14 +227,14 @@ TEST_F(PresageChecker, TheClassicBattleReminderFollowsItsAttemptsOnlyWhileFuncti
     EXPECT_TRUE(List().HasItem(5));
 
     Dax::CGameGuide::GetInstance()->SetFunOpen(918, true);
-    battle->SetUsedChallengeCount(3);
+    Passed(*battle, 3);
     Check();
     EXPECT_EQ(ToDo(5), (std::vector<Post3>{{412, 5, "%n%s经典战役剩5次"}}));
-    battle->SetUsedChallengeCount(8);
+    Passed(*battle, 8);
     Check();
     EXPECT_EQ(ToDo(5), (std::vector<Post3>{{413, 5, ""}}));
     EXPECT_FALSE(List().HasItem(5));
-    battle->SetUsedChallengeCount(0);
+    Passed(*battle, 0);
     Check();
     EXPECT_EQ(ToDo(5), (std::vector<Post3>{{411, 5, "%n%s经典战役剩8次"}}));
 }

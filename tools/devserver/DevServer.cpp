@@ -72,6 +72,7 @@
 #include "devserver/RolePanelPlay.h"  // the hero's character panel
 #include "devserver/RaceIslandPlay.h"  // the contest island
 #include "devserver/SandFieldPlay.h"  // the sand-field challenge
+#include "devserver/ClassicBattlePlay.h"  // the classic battle
 #include "devserver/SevenWarriorPlay.h"  // the seven-warrior boss search
 #include "devserver/FloodZonePlay.h"  // the flood zone: its application, map and figures
 #include "devserver/StoryZonePlay.h"  // a story-zone run
@@ -866,6 +867,8 @@ DevServer::DevServer(const std::string& assetsDir, const std::string& appVersion
             reply = DungeonResponder::Shared().answer(f);
         if (reply.empty())  // the seven-warrior boss search
             reply = SevenWarriorResponder::Shared().answer(f);
+        if (reply.empty())  // the classic battle's information
+            reply = ClassicBattleResponder::Shared().answer(f);
         if (reply.empty())  // the guild: the hero's, its list, members and events
             reply = DemoGuild().answer(f);
         if (reply.empty())  // the VIP windows, the treasure hunt, the promoter: answers only

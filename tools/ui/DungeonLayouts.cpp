@@ -2,6 +2,7 @@
 
 #include <fstream>
 
+#include "ui/ClassicBattleLayouts.h"
 #include "ui/FloodZoneLayouts.h"
 #include "ui/HubLayouts.h"
 #include "ui/ImageFixture.h"
@@ -184,7 +185,7 @@ bool SaveZoneActivityAssets(const std::string& root, const LayoutCuts& cuts, flo
 bool SaveDungeonAssets(const std::string& root, const LayoutCuts& cuts)
 {
     return SaveKillBossAssets(root, cuts) && SaveZoneActivityAssets(root, cuts) && SaveRaceIslandAssets(root, cuts) &&
-           SaveFloodZoneAssets(root, cuts);
+           SaveFloodZoneAssets(root, cuts) && SaveClassicBattleAssets(root, cuts);
 }
 
 } // namespace uiw

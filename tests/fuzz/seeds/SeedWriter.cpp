@@ -70,6 +70,7 @@
 #include "loopback/ArenaMessages.h"
 #include "loopback/GuildDiplomacyMessages.h"
 #include "fixtures/SandFieldRecords.h"
+#include "fixtures/ClassicBattleRecords.h"
 #include "fixtures/OtherPlayerMessages.h"
 #include "fixtures/TradeMessages.h"
 #include "fixtures/StallMessages.h"
@@ -1149,6 +1150,19 @@ void WorldStateSeeds()
 }
 
 // --- map tables: 0 the map table, 1 the transfer table, then the inflated table ---------------
+// ---- the classic battle: 0 the battle information, 1 a success, 2 a first pass ----
+void ClassicBattleSeeds()
+{
+    const std::vector<fixtures::ClassicLayer> eight = fixtures::ClassicEightLayers(7300, 7);
+    Seed("classic_battle", "info", Prefixed({0}, fixtures::ClassicBattleInfoMessage(2, eight)));
+    Seed("classic_battle", "info-none", Prefixed({0}, fixtures::ClassicBattleInfoMessage(8, {}, -1)));
+    Seed("classic_battle", "info-cut", Prefixed({0}, fixtures::ClassicCut(fixtures::ClassicBattleInfoMessage(2, eight), 40)));
+    Seed("classic_battle", "info-overcount", Prefixed({0}, fixtures::ClassicBattleInfoMessage(2, eight, 9)));
+    Seed("classic_battle", "success", Prefixed({1}, fixtures::ClassicBattleSuccessMessage(3)));
+    Seed("classic_battle", "first-pass", Prefixed({2}, fixtures::ClassicFirstPassMessage("-10000,1,0", 7)));
+    Seed("classic_battle", "first-pass-item", Prefixed({2}, fixtures::ClassicFirstPassMessage("7,5,0,1;7,1,0,0", 8)));
+}
+
 // ---- the zone windows ----
 void ZoneWindowSeeds()
 {
@@ -2785,6 +2799,7 @@ int main(int argc, char** argv)
     ZoneMessageSeeds();
     ZoneWindowSeeds();
     RaceIslandSeeds();
+    ClassicBattleSeeds();
     ZoneCardSeeds();
     SandFieldSeeds();
     CharacterPanelSeeds();

@@ -50,6 +50,7 @@
 #include "devserver/FriendPlay.h"
 #include "ui/LegendLayouts.h"
 #include "ui/DungeonLayouts.h"
+#include "ui/CountryLayouts.h"
 #include "ui/HudControlLayouts.h"
 #include "devserver/HudPopupPlay.h"
 #include "devserver/NearPlay.h"
@@ -72,6 +73,7 @@
 #include "devserver/RolePanelPlay.h"  // the hero's character panel
 #include "devserver/SandFieldPlay.h"  // the sand-field challenge
 #include "devserver/SevenWarriorPlay.h"  // the seven-warrior boss search
+#include "devserver/CountryPlay.h"  // the country war on 20017
 #include "devserver/StoryZonePlay.h"  // a story-zone run
 #include "devserver/ArenaPlay.h"  // the arena
 #include "ui/RankLayouts.h"
@@ -83,6 +85,7 @@
 #include "devserver/StallPlay.h"  // the stall market, the trade partner
 #include "devserver/VipHuntPlay.h"  // the VIP windows, the treasure hunt, the promoter
 #include "fixtures/BuffTables.h"
+#include "fixtures/CountryRecords.h"
 #include "fixtures/CsvWriter.h"
 #include "fixtures/HeroSkillRecords.h"
 #include "ui/BuffLayouts.h"
@@ -445,6 +448,7 @@ bool WriteGameContent(const std::string& dir)
     maps.push_back(ZonePlay::SwordMap());  // the sword formation, behind a point of the second map
     maps.push_back(SandFieldPlay::BattleMap());  // the sand field's battles, reached by a challenge only
     maps.push_back(StoryZonePlay::StoryMap());  // story zone 1000, reached by its entry only
+    maps.push_back(fixtures::CountryWarMapEntry());  // the country war's map, reached by the war's entry only
     if (!fixtures::WriteTransferWorld(dir, maps, DevServer::TransferPoints()))
         return false;
     const std::vector<fixtures::Column> items = fixtures::ItemTableColumns();
@@ -850,6 +854,8 @@ DevServer::DevServer(const std::string& assetsDir, const std::string& appVersion
         }
         if (reply.empty())  // the seven-warrior boss search
             reply = SevenWarriorResponder::Shared().answer(f);
+        if (reply.empty())  // the country war: its start, battle information, shots and ranking
+            reply = CountryResponder::Shared().answer(f);
         if (reply.empty())  // the guild: the hero's, its list, members and events
             reply = DemoGuild().answer(f);
         if (reply.empty())  // the VIP windows, the treasure hunt, the promoter: answers only
@@ -1106,6 +1112,7 @@ std::map<std::string, std::string> DevServer::ResourceFiles() const
             uiw::SaveVirtualKeyboard(folder, {{"960X640", "300"}}) &&
             uiw::SavePromoterAssets(folder, uiw::LayoutCuts(), false) &&  // the promoter windows
             uiw::SaveDungeonAssets(folder) &&  // the field-boss list
+            uiw::SaveCountryAssets(folder) &&  // the country-war windows and the war map's overview
             uiw::SaveLotteryAssets(folder) &&  // the lottery's button (made hidden at the hub's start) and panel
             WriteVipHuntContent(folder, kDemoMapId) &&  // the VIP windows, the gold mall, the hunt board and task
             WriteBuffContent(folder) &&     // the hero's buffs and debuff

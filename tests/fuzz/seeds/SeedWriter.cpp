@@ -13,6 +13,7 @@
 #include "FuzzTables.h"
 #include "anim/AnimWriter.h"
 #include "fixtures/ZoneRecords.h"
+#include "fixtures/CountryRecords.h"
 #include "fixtures/AreaRecords.h"
 #include "fixtures/BagRecords.h"
 #include "fixtures/StoreRecords.h"
@@ -207,6 +208,35 @@ void FloodZoneSeeds()
     Seed("flood_zone", "end", Prefixed({0}, text(4012, 2, "{\"exp\":-5,\"result\":1,\"groupmark\":2}")));
     Seed("flood_zone", "garbled-json", Prefixed({0}, text(4012, 1, "{\"target_1\":")));
     Seed("flood_zone", "reward-closed", Prefixed({1}, fixtures::ByteWriter().I32(3005).bytes()));
+}
+
+// The country-war zone's target: first byte 0 battle information, 1 impact, 2 rewards,
+// 3 car damage, 4 ranking, 5 the siege car's shot.
+void CountryWarSeeds()
+{
+    fixtures::CountryBattleInfoSpec info;
+    info.side = 7;
+    info.holder = 0x100;
+    info.name = "holder";
+    info.sealX = 5350;
+    info.sealY = -24;
+    info.held = 30;
+    info.end = -5;
+    const fixtures::Bytes battle = fixtures::CountryBattleInfoMessage(info);
+    Seed("country_war", "battle-info", Prefixed({0}, battle));
+    Seed("country_war", "battle-info-cut", Prefixed({0}, fixtures::CountryCut(battle, 20)));
+    Seed("country_war", "impact", Prefixed({1}, fixtures::CountryImpactMessage(4, 0, 0, 0x100)));
+    Seed("country_war", "impact-bad-type", Prefixed({1}, fixtures::CountryImpactMessage(9, 5, 5, 1)));
+    Seed("country_war", "reward", Prefixed({2}, fixtures::CountryRewardMessage(100, 200)));
+    Seed("country_war", "damage", Prefixed({3}, fixtures::CountryCarDamageMessage(1, 2, 3)));
+    fixtures::CountryRankRow row;
+    row.first = "a";
+    row.second = "b";
+    row.count1 = 5;
+    row.count2 = 7;
+    Seed("country_war", "rank", Prefixed({4}, fixtures::CountryRankMessage({row})));
+    Seed("country_war", "shot", Prefixed({5}, fixtures::CountryShotPayload(12330, 4, 100, 60)));
+    Seed("country_war", "shot-cut", Prefixed({5}, fixtures::CountryCut(fixtures::CountryShotPayload(0, 1, 2, 3), 12)));
 }
 
 // The seven-warrior zone's target: first byte 0 a scene item added, 1 removed, 2 the reward
@@ -2735,6 +2765,7 @@ int main(int argc, char** argv)
     WorldMessageSeeds();
     WorldStateSeeds();
     FloodZoneSeeds();
+    CountryWarSeeds();
     SevenWarriorSeeds();
     ZoneMessageSeeds();
     ZoneWindowSeeds();

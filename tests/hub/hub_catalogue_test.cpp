@@ -315,7 +315,7 @@ const SRow kRows[] = {
     {"m_pCountryBattleInfo", [](Hub& h, CDataParse& parser) { (void)parser; h._CreateCountryBattleInfo(); }, [](Hub& h) { h._DestroyCountryBattleInfo(); },
      {"CCountryBattleInfo::Init"}, kKeep, "CCountryBattleInfo::Clear", nullptr, false},
     {"m_pBattleCar", [](Hub& h, CDataParse& parser) { (void)parser; h._CreateBattleCar(); }, [](Hub& h) { h._DestroyBattleCar(); },
-     {"CBattleCar::Init"}, kKeep, nullptr, nullptr, false},
+     {/* built whole: notes nothing */}, kKeep, nullptr, nullptr, false},
     {"m_pCountryEnter", [](Hub& h, CDataParse& parser) { (void)parser; h._CreateCountryEnter(); }, [](Hub& h) { h._DestroyCountryEnter(); },
      {"CCountryEnter::Init"}, kKeep, nullptr, nullptr, false},
     {"m_pCountryRank", [](Hub& h, CDataParse& parser) { (void)parser; h._CreateCountryRank(); }, [](Hub& h) { h._DestroyCountryRank(); },

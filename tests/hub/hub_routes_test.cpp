@@ -527,7 +527,7 @@ TEST_F(HubRoutes, ClientIdsBelow10000)
         Creates(445, "CCountryRank"),
         Destroys(446, "CCountryRank", Msg(445)),
         Notes(447, Msg(445), {"CCountryRank::UpdateContent"}, Int(1)),
-        CreatesAndFeeds(448, "CBattleCar"),
+        Creates(448, "CBattleCar"),  // built whole: its window only with its layout
         Destroys(449, "CBattleCar", Msg(448)),
         Feeds(450, "CCountryVote", Op(&H::CreateCountryVote)),
         Feeds(451, "CCountryVote", Op(&H::CreateCountryVote)),

@@ -193,13 +193,7 @@ std::vector<SShell> Shells()
                                 {"CRaceIslandLogic::Update", "CRaceIslandLogic::MessageProc",
                                  "CRaceIslandLogic::OpenUI", "CRaceIslandLogic::CloseUI"}),
         // CKillBoss is built whole: tests/zone.
-        Shell<CBattleCar>("CBattleCar",
-                          [](CBattleCar& p) {
-                              p.Init();
-                              EXPECT_EQ(p.MessageProc(101, kPayload, sizeof kPayload), 1);
-                              p.update(kFrame);
-                          },
-                          {"CBattleCar::Init", "CBattleCar::MessageProc", "CBattleCar::update"}),
+        // CBattleCar is built whole: tests/country.
         Shell<CCountryBattleInfo>(
             "CCountryBattleInfo",
             [](CCountryBattleInfo& p) {

@@ -30,6 +30,7 @@ LayoutPiece SiegeCarTree()
     root.kids.push_back(Piece(kButton, "btn_close", 820, 500, 50, 50));
     root.kids.push_back(Piece(kButton, "currency_btn211", 680, 20, 140, 44));
     LayoutPiece bar = Piece(kProgress, "currency_frame_load1", 620, 80, 240, 20);
+    bar.image = "currency_frame_load.png";  // from the car's sheet, loaded first
     root.kids.push_back(bar);
     root.kids.push_back(Piece(kTouchImage, "imagebig", 10, 100, 600, 400));
     root.kids.push_back(Piece(kCheckbox, "check_dangqian", 620, 480, 180, 30));
@@ -125,7 +126,7 @@ bool SaveCountryAssets(const std::string& root, const std::map<std::string, Layo
             return false;
     }
     return ExtendSheet(root + "/" + kSiegeCarSheet, "wangchengzhengba.pvr",
-                       FrameStrip({"wangcheng_zhunxing.png", "currency_yuxi.png"}, 16, 16), 32, 16) &&
+                       FrameStrip({"wangcheng_zhunxing.png", "currency_yuxi.png", "currency_frame_load.png"}, 16, 16), 48, 16) &&
            SaveBytes(root + "/" + kWarOverview, TinyImage(600, 400));
 }
 

@@ -9,7 +9,8 @@
 //   image, 600 x 400: 2.5 pixels a tile), values "static_txt4", "static_txt7", "static_txt9",
 //   "static_txt11", box "check_dangqian", labels "static_txt13", "static_txt12",
 //   "static_txt10", "static_txt8", "static_txt6", "static_txt5", "static_txt3", "static_txt".
-//   Sheet "ui/wangchengzhengba.plist" with "wangcheng_zhunxing.png", "currency_yuxi.png".
+//   Sheet "ui/wangchengzhengba.plist" with "wangcheng_zhunxing.png", "currency_yuxi.png" and
+//   the bar's "currency_frame_load.png".
 // "countrt_yuxi_jiantou.ui" (the seal arrow, 80 x 80): the arrow "form1".
 // "country_zhengba_xingxi.ui" (the war information): values "static_txt2", "static_txt4",
 //   "static_txt6", "static_txt8", "static_txt9", "static_txt11", "static_txt12"; labels

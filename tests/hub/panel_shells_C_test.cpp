@@ -194,17 +194,7 @@ std::vector<SShell> Shells()
                                  "CRaceIslandLogic::OpenUI", "CRaceIslandLogic::CloseUI"}),
         // CKillBoss is built whole: tests/zone.
         // CBattleCar is built whole: tests/country.
-        Shell<CCountryBattleInfo>(
-            "CCountryBattleInfo",
-            [](CCountryBattleInfo& p) {
-                p.Init();
-                p.Clear();
-                p.OnUpdate(kFrame);
-            },
-            {"CCountryBattleInfo::Init", "CCountryBattleInfo::Clear", "CCountryBattleInfo::OnUpdate"}),
-        Shell<CCountryBattleRule>("CCountryBattleRule", [](CCountryBattleRule& p) { p.Init(); },
-                                  {"CCountryBattleRule::Init"}),
-        Shell<CCountryEnter>("CCountryEnter", [](CCountryEnter& p) { p.Init(); }, {"CCountryEnter::Init"}),
+        // CCountryBattleInfo, CCountryBattleRule and CCountryEnter are built whole: tests/country.
         Shell<CCountryRank>("CCountryRank",
                             [](CCountryRank& p) {
                                 Dax::CDataParse parser(kPayload, sizeof kPayload);

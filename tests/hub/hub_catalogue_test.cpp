@@ -305,7 +305,7 @@ const SRow kRows[] = {
     {"m_pCountryBattleRule", [](Hub& h, CDataParse& parser) { (void)parser; h._CreateCountryBattleRule(); }, [](Hub& h) { h._DestroyCountryBattleRule(); },
      {/* built whole: notes nothing */}, kKeep, nullptr, nullptr, false},
     {"m_pCountryRankBtn", [](Hub& h, CDataParse& parser) { (void)parser; h._CreateCountryRankBtn(); }, [](Hub& h) { h._DestroyCountryRankBtn(); },
-     {"CCountryRankBtn::Init"}, kReplace, nullptr, nullptr, false},
+     {/* built whole: notes nothing */}, kReplace, nullptr, nullptr, false},
     {"m_pSureCancelFrame", [](Hub& h, CDataParse& parser) { (void)parser; h._CreateSureCancel(kConfirm, sizeof kConfirm); }, [](Hub& h) { h._DestroySureCancel(); },
      {/* built whole: notes nothing */}, kKeep, nullptr, nullptr, false},
     {"m_pScenarioZoneQuitUI", [](Hub& h, CDataParse& parser) { (void)parser; h._CreateScenarioZoneQuitUI(); }, [](Hub& h) { h._DestroyScenarioZoneQuitUI(); },

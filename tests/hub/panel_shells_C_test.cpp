@@ -193,20 +193,8 @@ std::vector<SShell> Shells()
                                 {"CRaceIslandLogic::Update", "CRaceIslandLogic::MessageProc",
                                  "CRaceIslandLogic::OpenUI", "CRaceIslandLogic::CloseUI"}),
         // CKillBoss is built whole: tests/zone.
-        // CBattleCar is built whole: tests/country.
-        // CCountryBattleInfo, CCountryBattleRule and CCountryEnter are built whole: tests/country.
-        Shell<CCountryRank>("CCountryRank",
-                            [](CCountryRank& p) {
-                                Dax::CDataParse parser(kPayload, sizeof kPayload);
-                                p.UpdateContent(parser);
-                            },
-                            {"CCountryRank::UpdateContent"}),
-        Shell<CCountryRankBtn>("CCountryRankBtn",
-                               [](CCountryRankBtn& p) {
-                                   p.Init();
-                                   p.ShowUI();
-                               },
-                               {"CCountryRankBtn::Init", "CCountryRankBtn::ShowUI"}),
+        // CBattleCar, CCountryBattleInfo, CCountryBattleRule, CCountryEnter, CCountryRank and
+        // CCountryRankBtn are built whole: tests/country.
         Shell<CCountryInterface>("CCountryInterface",
                                  [](CCountryInterface& p) {
                                      p.Init();

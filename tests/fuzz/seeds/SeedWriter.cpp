@@ -211,7 +211,7 @@ void FloodZoneSeeds()
 }
 
 // The country-war zone's target: first byte 0 battle information, 1 impact, 2 rewards,
-// 3 car damage, 4 ranking, 5 the siege car's shot.
+// 3 car damage, 4 ranking, 5 the siege car's shot, 6 the siege-car panel's 448.
 void CountryWarSeeds()
 {
     fixtures::CountryBattleInfoSpec info;
@@ -237,6 +237,9 @@ void CountryWarSeeds()
     Seed("country_war", "rank", Prefixed({4}, fixtures::CountryRankMessage({row})));
     Seed("country_war", "shot", Prefixed({5}, fixtures::CountryShotPayload(12330, 4, 100, 60)));
     Seed("country_war", "shot-cut", Prefixed({5}, fixtures::CountryCut(fixtures::CountryShotPayload(0, 1, 2, 3), 12)));
+    Seed("country_war", "car", Prefixed({6}, fixtures::ByteWriter().I32(12330).I32(0).bytes()));
+    Seed("country_war", "car-unknown", Prefixed({6}, fixtures::ByteWriter().I32(4).I32(0).bytes()));
+    Seed("country_war", "car-cut", Prefixed({6}, fixtures::ByteWriter().I32(12330).bytes()));
 }
 
 // The seven-warrior zone's target: first byte 0 a scene item added, 1 removed, 2 the reward

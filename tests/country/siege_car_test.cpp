@@ -199,3 +199,34 @@ TEST_F(SiegeCar, ItsOwnCarLeavingClosesThePanel)
 }
 
 } // namespace
+
+namespace {
+
+using namespace countrytest;
+
+using fixtures::ByteWriter;
+
+class SiegeCarInput : public SiegeCar {};
+
+TEST_F(SiegeCarInput, AShort448IsDroppedAndTheCarStays)
+{
+    ASSERT_NO_FATAL_FAILURE(EnterWorld());
+    ASSERT_NO_FATAL_FAILURE(Open(12360));
+    const struct {
+        fixtures::Bytes payload;
+        int key;
+    } cases[] = {
+        {ByteWriter().I32(12330).bytes(), 12360},               // the second value missing
+        {fixtures::Bytes(), 12360},                             // nothing
+        {ByteWriter().I32(12330).I32(0).U8(9).bytes(), 12330},  // bytes past the end are left
+    };
+    for (const auto& c : cases) {
+        ASSERT_NO_FATAL_FAILURE(Client(MsgId::kSiegeCarWindow, c.payload));
+        Frames(1);
+        ASSERT_NE(Car(), nullptr);
+        EXPECT_EQ(Car()->GetCarKey(), c.key) << c.payload.size();
+        EXPECT_EQ(Text(Form(), "static_txt4"), c.key == 12360 ? "7000" : "5000") << c.payload.size();
+    }
+}
+
+} // namespace

@@ -1393,6 +1393,30 @@ enum : unsigned int {
     kPlatformButtonHide = 126,      // no payload
     kPlatformButtonShow = 127,      // no payload
 
+    // ---- the country war: its map, siege car and windows ----
+    kCountryRuleOpen = 318,          // no payload: the war's rules window
+    kCountryRuleClose = 319,         // no payload
+    kCountryWarInfoOpen = 439,       // no payload: the war information panel, on entering the war map
+    kCountryWarInfoClose = 440,      // no payload
+    kCountryEnterOpen = 443,         // no payload: the war-started entry dialog
+    kCountryEnterClose = 444,        // no payload
+    kCountryRankOpen = 445,          // no payload: the contest ranking window
+    kCountryRankClose = 446,         // no payload
+    kCountryRankData = 447,          // the payload of 146114, unchanged, to the open ranking window
+    kSiegeCarClose = 449,            // no payload: the siege-car window goes
+    kSiegeCarShot = 472,             // 32-bit car key (0 keeps the last), 8-bit type, 32-bit x, 32-bit y (tiles)
+    kCountryRankButtonMake = 479,    // no payload: the ranking HUD button, replaced when it stands
+    kCountryRankButtonDrop = 480,    // no payload
+    kCountryRankButtonShow = 525,    // no payload: the hidden ranking button shows again
+    kCountryBattleInfo = 146104,     // 64-bit side, 64-bit holder, name, 16-bit x, y (pixels), 32-bit held s, end s
+    kCountryShotImpact = 146106,     // 8-bit car type, 32-bit x, 32-bit y (tiles), 64-bit shooter
+    kCountryWarReward = 146110,      // 32-bit true qi, 32-bit experience
+    kCountryCarDamage = 146112,      // three 16-bit values, read and dropped
+    kCountryRankReply = 146114,      // 16-bit n rows: two names, 64-bit id, six 32-bit values
+    kCountryShot = 146202,           // request: 32-bit car key, 8-bit type, 32-bit x, 32-bit y, after the aim
+    kSiegeCarFire = 146206,          // request: the same four fields, when the car has charged
+    kCountryRankQuery = 146207,      // request: nothing, the ranking window is built
+
     // Ids from here up are the servers'; a server may post nothing below it but
     // the login replies.
     kFirstServerId = 100000,

@@ -526,8 +526,8 @@ TEST_F(HubRoutes, ClientIdsBelow10000)
         Destroys(444, "CCountryEnter", Msg(443)),
         Creates(445, "CCountryRank"),
         Destroys(446, "CCountryRank", Msg(445)),
-        Notes(447, Msg(445), {"CCountryRank::UpdateContent"}, Int(1)),
-        CreatesAndFeeds(448, "CBattleCar"),
+        Notes(447, Msg(445), {/* built whole: notes nothing */}, Int(1)),
+        Creates(448, "CBattleCar"),  // built whole: its window only with its layout
         Destroys(449, "CBattleCar", Msg(448)),
         Feeds(450, "CCountryVote", Op(&H::CreateCountryVote)),
         Feeds(451, "CCountryVote", Op(&H::CreateCountryVote)),
@@ -588,7 +588,7 @@ TEST_F(HubRoutes, ClientIdsBelow10000)
         // The open-server window is built whole (tests/activity opens it).
         Keeps(523, "COpenServerMain", Op(&H::_CreateOpenServerActivity)),
         Keeps(524, "COpenServerMain", Op(&H::_CreateOpenServerActivity)),
-        Notes(525, Msg(479), {"CCountryRankBtn::ShowUI"}),
+        Keeps(525, "CCountryRankBtn", Msg(479)),  // built whole: notes nothing
         Creates(526, "CZoneBullNotice", Int(1)),
         Destroys(527, "CZoneBullNotice", Msg(526, Int(1))),
         Feeds(528, "CActivityBtnUILogic", Op(&H::_CreatActivityBtnUI)),

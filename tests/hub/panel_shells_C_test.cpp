@@ -156,36 +156,8 @@ std::vector<SShell> Shells()
         // CZoneActivityInfo is built whole: tests/zone.
         // CRaceIslandLogic is built whole: tests/zone.
         // CKillBoss is built whole: tests/zone.
-        Shell<CBattleCar>("CBattleCar",
-                          [](CBattleCar& p) {
-                              p.Init();
-                              EXPECT_EQ(p.MessageProc(101, kPayload, sizeof kPayload), 1);
-                              p.update(kFrame);
-                          },
-                          {"CBattleCar::Init", "CBattleCar::MessageProc", "CBattleCar::update"}),
-        Shell<CCountryBattleInfo>(
-            "CCountryBattleInfo",
-            [](CCountryBattleInfo& p) {
-                p.Init();
-                p.Clear();
-                p.OnUpdate(kFrame);
-            },
-            {"CCountryBattleInfo::Init", "CCountryBattleInfo::Clear", "CCountryBattleInfo::OnUpdate"}),
-        Shell<CCountryBattleRule>("CCountryBattleRule", [](CCountryBattleRule& p) { p.Init(); },
-                                  {"CCountryBattleRule::Init"}),
-        Shell<CCountryEnter>("CCountryEnter", [](CCountryEnter& p) { p.Init(); }, {"CCountryEnter::Init"}),
-        Shell<CCountryRank>("CCountryRank",
-                            [](CCountryRank& p) {
-                                Dax::CDataParse parser(kPayload, sizeof kPayload);
-                                p.UpdateContent(parser);
-                            },
-                            {"CCountryRank::UpdateContent"}),
-        Shell<CCountryRankBtn>("CCountryRankBtn",
-                               [](CCountryRankBtn& p) {
-                                   p.Init();
-                                   p.ShowUI();
-                               },
-                               {"CCountryRankBtn::Init", "CCountryRankBtn::ShowUI"}),
+        // CBattleCar, CCountryBattleInfo, CCountryBattleRule, CCountryEnter, CCountryRank and
+        // CCountryRankBtn are built whole: tests/country.
         Shell<CCountryInterface>("CCountryInterface",
                                  [](CCountryInterface& p) {
                                      p.Init();

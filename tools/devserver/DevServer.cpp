@@ -50,6 +50,7 @@
 #include "devserver/FriendPlay.h"
 #include "ui/LegendLayouts.h"
 #include "ui/DungeonLayouts.h"
+#include "ui/CountryLayouts.h"
 #include "ui/HudControlLayouts.h"
 #include "devserver/HudPopupPlay.h"
 #include "devserver/NearPlay.h"
@@ -75,6 +76,7 @@
 #include "devserver/ClassicBattlePlay.h"  // the classic battle
 #include "devserver/SevenWarriorPlay.h"  // the seven-warrior boss search
 #include "devserver/FloodZonePlay.h"  // the flood zone: its application, map and figures
+#include "devserver/CountryPlay.h"  // the country war on 20017
 #include "devserver/StoryZonePlay.h"  // a story-zone run
 #include "devserver/ZoneTypePlay.h"   // the story zone's own messages
 #include "devserver/DungeonPlay.h"  // the dungeon panel and the field-boss list
@@ -88,6 +90,7 @@
 #include "devserver/StallPlay.h"  // the stall market, the trade partner
 #include "devserver/VipHuntPlay.h"  // the VIP windows, the treasure hunt, the promoter
 #include "fixtures/BuffTables.h"
+#include "fixtures/CountryRecords.h"
 #include "fixtures/CsvWriter.h"
 #include "fixtures/HeroSkillRecords.h"
 #include "ui/BuffLayouts.h"
@@ -452,6 +455,7 @@ bool WriteGameContent(const std::string& dir)
     maps.push_back(StoryZonePlay::StoryMap());  // story zone 1000, reached by its entry only
     maps.push_back(RaceIslandResponder::IslandMap());  // the contest island, reached by its entry only
     maps.push_back(FloodZoneResponder::FloodMap());  // the flood zone, reached by its application only
+    maps.push_back(fixtures::CountryWarMapEntry());  // the country war's map, reached by the war's entry only
     if (!fixtures::WriteTransferWorld(dir, maps, DevServer::TransferPoints()))
         return false;
     const std::vector<fixtures::Column> items = fixtures::ItemTableColumns();
@@ -869,6 +873,8 @@ DevServer::DevServer(const std::string& assetsDir, const std::string& appVersion
             reply = SevenWarriorResponder::Shared().answer(f);
         if (reply.empty())  // the classic battle's information
             reply = ClassicBattleResponder::Shared().answer(f);
+        if (reply.empty())  // the country war: its start, battle information, shots and ranking
+            reply = CountryResponder::Shared().answer(f);
         if (reply.empty())  // the guild: the hero's, its list, members and events
             reply = DemoGuild().answer(f);
         if (reply.empty())  // the VIP windows, the treasure hunt, the promoter: answers only
@@ -1130,6 +1136,7 @@ std::map<std::string, std::string> DevServer::ResourceFiles() const
             uiw::SaveVirtualKeyboard(folder, {{"960X640", "300"}}) &&
             uiw::SavePromoterAssets(folder, uiw::LayoutCuts(), false) &&  // the promoter windows
             DungeonResponder::WriteContent(folder) &&  // the field-boss list and the dungeon panel
+            uiw::SaveCountryAssets(folder) &&  // the country-war windows and the war map's overview
             uiw::SaveLotteryAssets(folder) &&  // the lottery's button (made hidden at the hub's start) and panel
             WriteVipHuntContent(folder, kDemoMapId) &&  // the VIP windows, the gold mall, the hunt board and task
             WriteBuffContent(folder) &&     // the hero's buffs and debuff

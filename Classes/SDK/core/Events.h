@@ -820,8 +820,13 @@ public:
     CCountryBatInfo() : Event(EventName, nullptr) {}
     virtual ~CCountryBatInfo() {}
 
+    uint64_t llSideId = 0;
     uint64_t llHolderId = 0;  // the player who holds the country
     std::string strHolderName;
+    int16_t sSealX = 0;  // tiles
+    int16_t sSealY = 0;
+    int32_t nHoldTime = 0;  // seconds
+    int32_t nEndTime = 0;   // seconds left, never negative
 };
 
 class CCountryRewrad : public Event
@@ -830,6 +835,9 @@ public:
     static std::string EventName;
     CCountryRewrad() : Event(EventName, nullptr) {}
     virtual ~CCountryRewrad() {}
+
+    int32_t nZhenQi = 0;
+    int32_t nExperience = 0;
 };
 
 // cTaken: the seal was taken up

@@ -14,6 +14,7 @@
 #include "anim/AnimWriter.h"
 #include "fixtures/ZoneRecords.h"
 #include "fixtures/ZoneTypeMessages.h"
+#include "fixtures/CountryRecords.h"
 #include "fixtures/AreaRecords.h"
 #include "fixtures/BagRecords.h"
 #include "fixtures/StoreRecords.h"
@@ -239,6 +240,38 @@ void StoryZoneSeeds()
     Seed("story_zone", "goal", Prefixed({4}, fixtures::StoryZoneGoalMessage({20105, 3})));
     Seed("story_zone", "finish", Prefixed({5}, fixtures::ZoneRewardItemsMessage({}, 0, 1000)));
     Seed("story_zone", "reward-closed", Prefixed({6}, fixtures::ByteWriter().I32(1000).bytes()));
+}
+
+// The country-war zone's target: first byte 0 battle information, 1 impact, 2 rewards,
+// 3 car damage, 4 ranking, 5 the siege car's shot, 6 the siege-car panel's 448.
+void CountryWarSeeds()
+{
+    fixtures::CountryBattleInfoSpec info;
+    info.side = 7;
+    info.holder = 0x100;
+    info.name = "holder";
+    info.sealX = 5350;
+    info.sealY = -24;
+    info.held = 30;
+    info.end = -5;
+    const fixtures::Bytes battle = fixtures::CountryBattleInfoMessage(info);
+    Seed("country_war", "battle-info", Prefixed({0}, battle));
+    Seed("country_war", "battle-info-cut", Prefixed({0}, fixtures::CountryCut(battle, 20)));
+    Seed("country_war", "impact", Prefixed({1}, fixtures::CountryImpactMessage(4, 0, 0, 0x100)));
+    Seed("country_war", "impact-bad-type", Prefixed({1}, fixtures::CountryImpactMessage(9, 5, 5, 1)));
+    Seed("country_war", "reward", Prefixed({2}, fixtures::CountryRewardMessage(100, 200)));
+    Seed("country_war", "damage", Prefixed({3}, fixtures::CountryCarDamageMessage(1, 2, 3)));
+    fixtures::CountryRankRow row;
+    row.first = "a";
+    row.second = "b";
+    row.count1 = 5;
+    row.count2 = 7;
+    Seed("country_war", "rank", Prefixed({4}, fixtures::CountryRankMessage({row})));
+    Seed("country_war", "shot", Prefixed({5}, fixtures::CountryShotPayload(12330, 4, 100, 60)));
+    Seed("country_war", "shot-cut", Prefixed({5}, fixtures::CountryCut(fixtures::CountryShotPayload(0, 1, 2, 3), 12)));
+    Seed("country_war", "car", Prefixed({6}, fixtures::ByteWriter().I32(12330).I32(0).bytes()));
+    Seed("country_war", "car-unknown", Prefixed({6}, fixtures::ByteWriter().I32(4).I32(0).bytes()));
+    Seed("country_war", "car-cut", Prefixed({6}, fixtures::ByteWriter().I32(12330).bytes()));
 }
 
 // The seven-warrior zone's target: first byte 0 a scene item added, 1 removed, 2 the reward
@@ -2795,6 +2828,7 @@ int main(int argc, char** argv)
     WorldStateSeeds();
     FloodZoneSeeds();
     StoryZoneSeeds();
+    CountryWarSeeds();
     SevenWarriorSeeds();
     ZoneMessageSeeds();
     ZoneWindowSeeds();

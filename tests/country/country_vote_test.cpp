@@ -141,6 +141,17 @@ struct NumbersCase {
 
 const std::map<int, int> kDefaults = {{22214, 0}, {22218, 0}, {22219, 0}, {22220, 0}};
 
+fixtures::VoteNumbersRecord Numbers(std::vector<int32_t> buffs, std::vector<int32_t> counts, int32_t seconds,
+                                    int claimBuffs = fixtures::VoteNumbersRecord::kListed)
+{
+    fixtures::VoteNumbersRecord r;
+    r.buffs = std::move(buffs);
+    r.counts = std::move(counts);
+    r.secondsLeft = seconds;
+    r.claimBuffs = claimBuffs;
+    return r;
+}
+
 class VoteNumbers : public CountryVoteTest, public ::testing::WithParamInterface<NumbersCase> {};
 
 TEST_P(VoteNumbers, AreReadToTheirEnd)
@@ -168,19 +179,19 @@ TEST_P(VoteNumbers, AreReadToTheirEnd)
 INSTANTIATE_TEST_SUITE_P(
     Edges, VoteNumbers,
     ::testing::Values(
-        NumbersCase{"five candidates", {{1, 2, 3, 4, 5}, {}, 60, fixtures::VoteNumbersRecord::kListed, fixtures::VoteNumbersRecord::kListed}, 0, {}, 0.f, false, "gbk"},
-        NumbersCase{"five counts", {{22214, 22218}, {1, 2, 3, 4, 5}, 60, fixtures::VoteNumbersRecord::kListed, fixtures::VoteNumbersRecord::kListed}, 0, {{22214, 0}, {22218, 0}}, 0.f,
+        NumbersCase{"five candidates", Numbers({1, 2, 3, 4, 5}, {}, 60), 0, {}, 0.f, false, "gbk"},
+        NumbersCase{"five counts", Numbers({22214, 22218}, {1, 2, 3, 4, 5}, 60), 0, {{22214, 0}, {22218, 0}}, 0.f,
                     false, "gbk"},
-        NumbersCase{"surplus counts", {{22214, 22218}, {4, 5, 6}, 45, fixtures::VoteNumbersRecord::kListed, fixtures::VoteNumbersRecord::kListed}, 0, {{22214, 4}, {22218, 5}}, 45.f, true,
+        NumbersCase{"surplus counts", Numbers({22214, 22218}, {4, 5, 6}, 45), 0, {{22214, 4}, {22218, 5}}, 45.f, true,
                     nullptr},
-        NumbersCase{"fewer counts", {{22214, 22218, 22219}, {9}, 20, fixtures::VoteNumbersRecord::kListed, fixtures::VoteNumbersRecord::kListed}, 0,
+        NumbersCase{"fewer counts", Numbers({22214, 22218, 22219}, {9}, 20), 0,
                     {{22214, 9}, {22218, 0}, {22219, 0}}, 20.f, true, nullptr},
-        NumbersCase{"no seconds", {{22214, 22218}, {4, 5}, 45, fixtures::VoteNumbersRecord::kListed, fixtures::VoteNumbersRecord::kListed}, 4, kDefaults, 0.f, false,
+        NumbersCase{"no seconds", Numbers({22214, 22218}, {4, 5}, 45), 4, kDefaults, 0.f, false,
                     "146115 of 20 bytes dropped"},
-        NumbersCase{"a missing id", {{22214, 22218}, {}, 45, fixtures::VoteNumbersRecord::kListed, fixtures::VoteNumbersRecord::kListed}, 10, kDefaults, 0.f, false,
+        NumbersCase{"a missing id", Numbers({22214, 22218}, {}, 45), 10, kDefaults, 0.f, false,
                     "146115 of 6 bytes dropped"},
-        NumbersCase{"a negative count", {{}, {}, 45, -2, fixtures::VoteNumbersRecord::kListed}, 0, kDefaults, 0.f, false, "146115 of 8 bytes dropped"},
-        NumbersCase{"one byte", {{}, {}, 45, fixtures::VoteNumbersRecord::kListed, fixtures::VoteNumbersRecord::kListed}, 7, kDefaults, 0.f, false, "146115 of 1 bytes dropped"}),
+        NumbersCase{"a negative count", Numbers({}, {}, 45, -2), 0, kDefaults, 0.f, false, "146115 of 8 bytes dropped"},
+        NumbersCase{"one byte", Numbers({}, {}, 45), 7, kDefaults, 0.f, false, "146115 of 1 bytes dropped"}),
     [](const ::testing::TestParamInfo<NumbersCase>& info) {
         std::string name = info.param.what;
         for (char& ch : name)
@@ -286,6 +297,19 @@ TEST_F(CountryVoteTest, AWarStartingDuringTheResultClosesEverythingAtOnce)
     Pass(0.1f);
     EXPECT_EQ(ResultButton(), nullptr);
     EXPECT_EQ(ResultWindow(), nullptr);
+}
+
+TEST_F(CountryVoteTest, AResultDuringWarState1OnlySetsTheBuff)
+{
+    ASSERT_NO_FATAL_FAILURE(EnterEligible());
+    ASSERT_NO_FATAL_FAILURE(Period({22214, 22218}, {1, 2}, 30));
+    ASSERT_NE(VoteButton(), nullptr);
+    SetWarState(1);
+    ASSERT_NO_FATAL_FAILURE(Result(22218, 2));
+    EXPECT_EQ(Dax::CGlobalInstanceMsg::GetInstance()->GetCountryDebuff(), 22218);
+    EXPECT_EQ(ResultButton(), nullptr);
+    EXPECT_EQ(ResultWindow(), nullptr);
+    EXPECT_NE(VoteButton(), nullptr) << "the period's button stays";
 }
 
 struct HeroCase {

@@ -299,7 +299,6 @@ TEST_F(HubLifeTest, UpdateTicksWhatExistsBeforeAndAfterInit)
                           "CUserCenter::update", "CGuildButton::update",
                           "CActivityBtnUILogic::update", "CCountryBtn::update", "CFlowersBtn::update",
                           "CRaceIslandLogic::Update", "CSystemTimeUI::update",
-                          "CCountryVote::Update",
                           "CActivityFunBtn::Update", "CClassicBattleLogic::Update"})
         order.push_back(t);
     EXPECT_EQ(Only(Journal(), ticks), order);

@@ -223,18 +223,7 @@ std::vector<SShell> Shells()
                                    p.ShowUI();
                                },
                                {"CCountryRankBtn::Init", "CCountryRankBtn::ShowUI"}),
-        Shell<CCountryInterface>("CCountryInterface",
-                                 [](CCountryInterface& p) {
-                                     p.Init();
-                                     EXPECT_EQ(p.MessageProc(101, kPayload, sizeof kPayload), 1);
-                                 },
-                                 {"CCountryInterface::Init", "CCountryInterface::MessageProc"}),
-        Shell<CCountryVote>("CCountryVote",
-                            [](CCountryVote& p) {
-                                p.Update(kFrame);
-                                EXPECT_EQ(p.MessageProc(101, kPayload, sizeof kPayload), 1);
-                            },
-                            {"CCountryVote::Update", "CCountryVote::MessageProc"}),
+        // CCountryInterface and CCountryVote are built whole: tests/country.
         // CReceiveVipRewards, CToBeVipUI and CVipShopUI are built whole: tests/shop.
         Shell<CStallLogic>("CStallLogic",
                            [](CStallLogic& p) {

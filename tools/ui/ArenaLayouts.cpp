@@ -92,6 +92,8 @@ bool SaveArenaLayout(const std::string& root, const std::string& file, const std
     if (found == Layouts().end()) return false;
     LayoutCuts cuts;
     cuts.without = omit;
+    // The country window draws its seal from its own sheet.
+    if (file == "country.ui" && !SaveCountrySheet(root)) return false;
     return WriteLayoutTree(found->second(), cuts).Save(root + "/ui/960X640/" + file);
 }
 

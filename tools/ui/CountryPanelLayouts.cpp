@@ -168,18 +168,23 @@ bool SaveCountryPanelLayout(const std::string& root, const std::string& file, co
     return WriteLayoutTree(found->second(), cuts).Save(root + "/ui/960X640/" + file);
 }
 
-bool SaveCountryPanelAssets(const std::string& root, const LayoutCuts& cuts, const std::vector<std::string>& buffIcons)
+bool SaveCountrySheet(const std::string& root)
 {
-    for (const auto& l : Layouts())
-        if (!SaveCountryPanelLayout(root, l.first, cuts)) return false;
     std::vector<std::string> court = {"currency_baquan_yuxi.png", "country_queen.png", "country_daxwang.png"};
     for (const char* stem : {"daxwang", "liehou", "chengxiang", "taiwei", "yushi", "wanghou"}) {
         court.push_back(std::string(stem) + "_0.png");
         court.push_back(std::string(stem) + "_1.png");
     }
+    return ExtendSheet(root + "/ui/country.plist", "country.pvr", FrameStrip(court, 8, 8, 64), 64, 32);
+}
+
+bool SaveCountryPanelAssets(const std::string& root, const LayoutCuts& cuts, const std::vector<std::string>& buffIcons)
+{
+    for (const auto& l : Layouts())
+        if (!SaveCountryPanelLayout(root, l.first, cuts)) return false;
     std::vector<std::string> vote = {"currency_warning.png"};
     for (const std::string& icon : buffIcons) vote.push_back("buff_64_" + icon + ".png");
-    return ExtendSheet(root + "/ui/country.plist", "country.pvr", FrameStrip(court, 8, 8, 64), 64, 32) &&
+    return SaveCountrySheet(root) &&
            ExtendSheet(root + "/ui/tianxiadashi.plist", "tianxiadashi.pvr", FrameStrip({"currency_btn2.png"}, 8, 8), 8,
                        8) &&
            ExtendSheet(root + "/ui/currency_toupiao.plist", "currency_toupiao.pvr", FrameStrip(vote, 8, 8, 64), 64, 32);

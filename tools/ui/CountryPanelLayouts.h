@@ -47,6 +47,8 @@ LayoutPiece CountryResultTree();
 
 // The files above by name; false for another name.
 bool SaveCountryPanelLayout(const std::string& root, const std::string& file, const LayoutCuts& cuts = LayoutCuts());
+// The country window's sheet "ui/country.plist" (the seal and the post pictures).
+bool SaveCountrySheet(const std::string& root);
 // Every layout and sheet above under `root`.
 bool SaveCountryPanelAssets(const std::string& root, const LayoutCuts& cuts = LayoutCuts(),
                             const std::vector<std::string>& buffIcons = {});

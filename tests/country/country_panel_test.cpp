@@ -6,6 +6,7 @@
 #include "Eneity/Role/Role.h"
 #include "SDK/core/CDataParse.h"
 #include "SDK/gui/CIcon.h"
+#include "ui/TipsPetLayouts.h"
 
 using namespace countrytest;
 
@@ -273,6 +274,28 @@ TEST_F(CountryPanel, TabsOpenTheRealmMapAndPage3SelectsTheHiddenSandFieldTab)
     Frames(1);
     EXPECT_EQ(tabs->GetSelectedButton(), "currency_labelframe211");
     EXPECT_EQ(realm->GetForm(), nullptr);
+}
+
+class CountryPanelSeal : public CountryTest {
+protected:
+    void WriteAssets() override
+    {
+        CountryTest::WriteAssets();
+        ASSERT_TRUE(uiw::SaveTipsPetLayout(m_assets, "country_zhengba_yuxi.ui"));
+    }
+};
+
+TEST_F(CountryPanelSeal, TheSealsTipNamesTheKingOfTheLastRefresh)
+{
+    Words({106220100, 106220101, 106220102});
+    ASSERT_NO_FATAL_FAILURE(Enter());
+    ASSERT_NO_FATAL_FAILURE(Open());
+    ASSERT_NO_FATAL_FAILURE(SendCountries({Court({Official(1, "秦王", 1)})}));
+    Tap(Child<Dax::CWidget>(Country(), "icon_yuxi"));
+    Pass(0.5f);  // a single tap is told from a double one after the gap
+    Dax::CWidgetForm* tip = Window("form_yuxi");
+    ASSERT_NE(tip, nullptr);
+    EXPECT_EQ(Text(tip, "static_txt8"), T(106220101) + "秦王" + T(106220102));
 }
 
 TEST_F(CountryPanel, MessagesWithoutAPanelAreDroppedAndAMissingWidgetClosesIt)

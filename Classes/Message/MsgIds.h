@@ -1417,6 +1417,18 @@ enum : unsigned int {
     kSiegeCarFire = 146206,          // request: the same four fields, when the car has charged
     kCountryRankQuery = 146207,      // request: nothing, the ranking window is built
 
+    // Country panel, realm map and country-buff vote
+    kCountryWarRulesOpen = 318,      // no payload: the country-war rules panel
+    kCountryVoteClose = 450,         // no payload: the vote window closes
+    kCountryVoteResultClose = 451,   // no payload: the vote result window closes
+    kCountryPanelRefresh = 478,      // no payload: the world state read a 146105
+    kCountryRealmRulesClose = 533,   // no payload: the realm map's rules window closes
+    kCountryVoteNumbers = 146115,    // 16-bit n, n buff ids, 16-bit m, m counts, 32-bit seconds left
+    kCountryVoteResult = 146116,     // 32-bit winning buff, 32-bit votes, 32-bit unread
+    kCountrySalary = 146204,         // request: the id alone, the king guild's salary
+    kCountryVoteCast = 146208,       // request: 32-bit buff id
+    kCountryVoteAsk = 146209,        // request: the id alone, the HUD vote button was tapped
+
     // Ids from here up are the servers'; a server may post nothing below it but
     // the login replies.
     kFirstServerId = 100000,

@@ -283,7 +283,7 @@ const SRow kRows[] = {
     {"m_pCountryBtn", [](Hub& h, CDataParse& parser) { (void)parser; h._CreateCountryLogic(); }, [](Hub& h) { h._DestroyCountryLogic(); },
      {"CCountryBtn::Init"}, kKeep, nullptr, nullptr, false},
     {"m_pCountryInterface", [](Hub& h, CDataParse& parser) { (void)parser; h._CreateCountryInterface(); }, [](Hub& h) { h._DestroyCountryInterface(); },
-     {"CCountryInterface::Init"}, kKeep, nullptr, nullptr, false},
+     {/* built whole: notes nothing */}, kKeep, nullptr, nullptr, false},
     {"m_pEpalaceHuntUI", [](Hub& h, CDataParse& parser) { (void)parser; h._CreateEpalaceHunUI(); }, [](Hub& h) { h._DestroyEpalaceHuntUI(); },
      {/* built whole: notes nothing */}, kKeep, nullptr, nullptr, false},
     {"m_pBuyGold", [](Hub& h, CDataParse& parser) { (void)parser; h._CreateBuyGold(); }, [](Hub& h) { h._DestroyBuyGold(); },

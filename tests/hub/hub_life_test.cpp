@@ -298,8 +298,7 @@ TEST_F(HubLifeTest, UpdateTicksWhatExistsBeforeAndAfterInit)
     for (const char* t : {"CBuffLogic::OnUpdate",
                           "CUserCenter::update", "CGuildButton::update",
                           "CActivityBtnUILogic::update", "CCountryBtn::update", "CFlowersBtn::update",
-                          "CSystemTimeUI::update",  // the contest island, built whole, ticks unnoted
-                          "CCountryVote::Update",
+                          "CSystemTimeUI::update",  // the contest island and the vote, built whole, tick unnoted
                           "CActivityFunBtn::Update", "CClassicBattleLogic::Update"})
         order.push_back(t);
     EXPECT_EQ(Only(Journal(), ticks), order);

@@ -529,8 +529,8 @@ TEST_F(HubRoutes, ClientIdsBelow10000)
         Notes(447, Msg(445), {/* built whole: notes nothing */}, Int(1)),
         Creates(448, "CBattleCar"),  // built whole: its window only with its layout
         Destroys(449, "CBattleCar", Msg(448)),
-        Feeds(450, "CCountryVote", Op(&H::CreateCountryVote)),
-        Feeds(451, "CCountryVote", Op(&H::CreateCountryVote)),
+        Keeps(450, "CCountryVote", Op(&H::CreateCountryVote)),
+        Keeps(451, "CCountryVote", Op(&H::CreateCountryVote)),
         Keeps(452, "CTaskTrackShow", Op(&H::_CreateTaskTrackShow)),
         Keeps(453, "CTaskTrackShow", Op(&H::_CreateTaskTrackShow)),
         Creates(454, "CTeam"),
@@ -555,7 +555,7 @@ TEST_F(HubRoutes, ClientIdsBelow10000)
         Creates(475, "CZoneTeamNotice", Int64(101) + Str("") + Int(5) + Int(6) + Int(7)),
         Destroys(476, "CZoneTeamNotice", Msg(475, Int64(101) + Str("") + Int(5) + Int(6) + Int(7))),
         Keeps(477, "CZoneTeamNotice", Msg(475, Int64(101) + Str("") + Int(5) + Int(6) + Int(7))),
-        Feeds(478, "CCountryInterface", Msg(303)),
+        Keeps(478, "CCountryInterface", Msg(303)),
         Creates(479, "CCountryRankBtn"),
         Destroys(480, "CCountryRankBtn", Msg(479)),
         Notes(482, Op(&H::_CreateDownLoadRewardUI), {}),
@@ -593,7 +593,7 @@ TEST_F(HubRoutes, ClientIdsBelow10000)
         Destroys(527, "CZoneBullNotice", Msg(526, Int(1))),
         Feeds(528, "CActivityBtnUILogic", Op(&H::_CreatActivityBtnUI)),
         Feeds(529, "CActivityFunBtn", Put(A::ActivityFunBtn())),
-        Feeds(533, "CCountryInterface", Msg(303)),
+        Keeps(533, "CCountryInterface", Msg(303)),
     };
     // 45 closes the fight replay the server's 177102 opened.
     rows.push_back(Row{45, "", Msg(177102), {}, {}, {"CzhandouUI"}, {"CzhandouUI"}});
@@ -779,8 +779,8 @@ TEST_F(HubRoutes, ServerIds)
         // The treasure-hunt board is built whole and notes nothing (tests/activity follows it).
         Keeps(143101, "CEpalaceHuntUI", Msg(307)),
         Keeps(143106, "CEpalaceHuntUI", Msg(307)),
-        Feeds(146115, "CCountryVote", Op(&H::CreateCountryVote)),
-        Feeds(146116, "CCountryVote", Op(&H::CreateCountryVote)),
+        Keeps(146115, "CCountryVote", Op(&H::CreateCountryVote)),
+        Keeps(146116, "CCountryVote", Op(&H::CreateCountryVote)),
         // The VIP reward window reads it (tests/shop); with the rank panel open both see it
         // (the panel's share is the rank tests').
         Keeps(147101, "CReceiveVipRewards", Op(&H::_CreateReceiveVipRewardUI)),

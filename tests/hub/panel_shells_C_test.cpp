@@ -156,20 +156,8 @@ std::vector<SShell> Shells()
         // CZoneActivityInfo is built whole: tests/zone.
         // CRaceIslandLogic is built whole: tests/zone.
         // CKillBoss is built whole: tests/zone.
-        // CBattleCar, CCountryBattleInfo, CCountryBattleRule, CCountryEnter, CCountryRank and
-        // CCountryRankBtn are built whole: tests/country.
-        Shell<CCountryInterface>("CCountryInterface",
-                                 [](CCountryInterface& p) {
-                                     p.Init();
-                                     EXPECT_EQ(p.MessageProc(101, kPayload, sizeof kPayload), 1);
-                                 },
-                                 {"CCountryInterface::Init", "CCountryInterface::MessageProc"}),
-        Shell<CCountryVote>("CCountryVote",
-                            [](CCountryVote& p) {
-                                p.Update(kFrame);
-                                EXPECT_EQ(p.MessageProc(101, kPayload, sizeof kPayload), 1);
-                            },
-                            {"CCountryVote::Update", "CCountryVote::MessageProc"}),
+        // CBattleCar, CCountryBattleInfo, CCountryBattleRule, CCountryEnter, CCountryRank,
+        // CCountryRankBtn, CCountryInterface and CCountryVote are built whole: tests/country.
         // CReceiveVipRewards, CToBeVipUI and CVipShopUI are built whole: tests/shop.
         Shell<CStallLogic>("CStallLogic",
                            [](CStallLogic& p) {

@@ -22,6 +22,7 @@
 #include "Logic/zone/ShaChangBaiZhan/ScbzMessages.h"
 #include "SDK/core/CDataParse.h"
 #include "SandFieldKit.h"
+#include "ShowObject/Guide/GameGuide.h"
 #include "../hud/DemoAssets.h"
 #include "devserver/SandFieldPlay.h"
 #include "fixtures/ResWriter.h"
@@ -319,6 +320,8 @@ TEST_F(SandFieldPlayRun, TheTabsHelpButtonOpensTheCandidatesListTheServerSends)
     ASSERT_NO_FATAL_FAILURE(EnterWorld());
     SandFieldResponder responder;
     m_game.setReplyHandler([&responder](const loopback::ReceivedFrame& f) { return responder.answer(f); });
+    // The country window shows its sand-field tab once the function is open.
+    Dax::CGameGuide::GetInstance()->SetFunOpen(922, true);
     ASSERT_NO_FATAL_FAILURE(Client(MsgId::kCountryPanelOpen));
     Frames(1);
     Dax::CWidgetForm* country = Window("country");
@@ -414,6 +417,8 @@ TEST_F(SandFieldPackageTab, TheTabShowsTheNextBattleWithThePackagesBossAndReward
         EXPECT_TRUE(zones->GetScbzRewardByType(zone, Dax::ESRT_REWARD2, firstPass));
         EXPECT_EQ(firstPass.size(), 2u);
     }
+    // The country window shows its sand-field tab once the function is open.
+    Dax::CGameGuide::GetInstance()->SetFunOpen(922, true);
     ASSERT_NO_FATAL_FAILURE(Client(MsgId::kCountryPanelOpen));
     Frames(1);
     Dax::CWidgetForm* country = Window("country");

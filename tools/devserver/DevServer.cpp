@@ -25,6 +25,7 @@
 #include "devserver/HudControlPlay.h"
 #include "devserver/SkillGridPlay.h"
 #include "devserver/SkillBookPlay.h"
+#include "devserver/CountryCourtPlay.h"
 #include "devserver/HudRowPlay.h"
 #include "devserver/MailPlay.h"
 #include "ui/CharacterLayouts.h"
@@ -877,6 +878,8 @@ DevServer::DevServer(const std::string& assetsDir, const std::string& appVersion
             reply = CountryResponder::Shared().answer(f);
         if (reply.empty())  // the guild: the hero's, its list, members and events
             reply = DemoGuild().answer(f);
+        if (reply.empty())  // the court, the country-buff vote and the salary
+            reply = CountryCourtResponder::Shared().answer(f);
         if (reply.empty())  // the VIP windows, the treasure hunt, the promoter: answers only
             reply = VipResponder::Shared().answer(f);
         if (reply.empty())
@@ -1137,6 +1140,7 @@ std::map<std::string, std::string> DevServer::ResourceFiles() const
             uiw::SavePromoterAssets(folder, uiw::LayoutCuts(), false) &&  // the promoter windows
             DungeonResponder::WriteContent(folder) &&  // the field-boss list and the dungeon panel
             uiw::SaveCountryAssets(folder) &&  // the country-war windows and the war map's overview
+            WriteCountryCourtContent(folder) &&  // the country panel, realm map and vote
             uiw::SaveLotteryAssets(folder) &&  // the lottery's button (made hidden at the hub's start) and panel
             WriteVipHuntContent(folder, kDemoMapId) &&  // the VIP windows, the gold mall, the hunt board and task
             WriteBuffContent(folder) &&     // the hero's buffs and debuff

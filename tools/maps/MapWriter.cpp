@@ -178,7 +178,7 @@ bool MapSetWriter::Write(const std::string& root) const {
             if (!layout.WriteFile(root + "/DaxMap/" + n + "/" + n + ".xml")) return false;
         }
         if (entry.inTable) {
-            fixtures::Row row = {entry.name.empty() ? "map" + id : entry.name, entry.id, 0, xPixel, yPixel, 1, 100,
+            fixtures::Row row = {entry.name.empty() ? "map" + id : entry.name, entry.id, 0, xPixel, yPixel, entry.enterLevel, 100,
                                  entry.safe, 1, 1, 1, 0, 0, 0, 0, entry.id, 0, 0, entry.id, 0, 0, "|1|", 0, 0, 0, 0,
                                  "[0,0]", 1, 0, "", 0, 0, "[", "[", 0, entry.roseResurrection};
             table.AddRow(row);

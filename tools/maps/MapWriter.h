@@ -78,6 +78,7 @@ struct MapEntry {
     std::string name;
     int safe = 0;
     int roseResurrection = 0;  // 1 or more: the death dialog's rose revive is refused here
+    int enterLevel = 1;        // the lowest hero level that may enter
     bool writeInfo = true;    // "DaxMap/<id>/<id>.res"
     bool writeLayout = true;  // "DaxMap/<n>/<n>.xml"
     bool inDictionary = true; // a section in "DaxMap/map.xml"

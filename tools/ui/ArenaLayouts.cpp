@@ -3,6 +3,7 @@
 #include <functional>
 #include <map>
 
+#include "ui/CountryPanelLayouts.h"
 #include "ui/ImageFixture.h"
 #include "ui/LayoutTree.h"
 
@@ -62,22 +63,8 @@ LayoutPiece Purchase()
     return root;
 }
 
-// The country window with what the arena needs of it: the close button, the title and the
-// tab control whose third box shows the arena page.
-LayoutPiece Country()
-{
-    LayoutPiece root = Piece(kForm, "country", 0, 0, 960, 640);
-    root.kids.push_back(Piece(kStaticImage, "currency_frame_021", 0, 0, 960, 640));
-    root.kids.push_back(Piece(kStaticText, "static_txt_jiemian", 380, 600, 200, 28));
-    root.kids.push_back(Piece(kButton, "currency_btn_close_u1", 910, 590, 44, 44));
-    LayoutPiece tab = Piece(kTab, "lable", 0, 0, 960, 590);
-    const char* const boxes[] = {"currency_btn500", "currency_btn501", "currency_btn502", "currency_btn503"};
-    for (int i = 0; i < 4; ++i) tab.kids.push_back(Piece(kCheckbox, boxes[i], 20 + 130.f * i, 550, 120, 36));
-    const char* const pages[] = {"form_wangcheng", "form_guize", "form_shachang", "form_qianxiong"};
-    for (int i = 0; i < 4; ++i) tab.kids.push_back(Piece(kForm, pages[i], 30, 20, 900, 520));
-    root.kids.push_back(tab);
-    return root;
-}
+// The country window, whose arena tab shows the arena page.
+LayoutPiece Country() { return CountryPanelTree(); }
 
 const std::map<std::string, std::function<LayoutPiece()>>& Layouts()
 {
@@ -105,6 +92,8 @@ bool SaveArenaLayout(const std::string& root, const std::string& file, const std
     if (found == Layouts().end()) return false;
     LayoutCuts cuts;
     cuts.without = omit;
+    // The country window draws its seal from its own sheet.
+    if (file == "country.ui" && !SaveCountrySheet(root)) return false;
     return WriteLayoutTree(found->second(), cuts).Save(root + "/ui/960X640/" + file);
 }
 

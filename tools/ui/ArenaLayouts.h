@@ -12,9 +12,8 @@
 //   "QX_tzmb.ui" (challenge target): buttons "Button1"-"Button3", texts "Text1"-"Text3".
 //   "QX_cishu.ui" (purchase): buttons "Button_queding", "Button_close", "Button_quxiao",
 //       text "StaticText".
-//   "country.ui" (the country window as far as the arena needs it): "currency_btn_close_u1",
-//       "static_txt_jiemian", and the tab control "lable" with boxes "currency_btn500"-"503"
-//       over the pages "form_wangcheng", "form_guize", "form_shachang", "form_qianxiong".
+//   "country.ui": the whole country window (ui/CountryPanelLayouts.h), whose tab "lable"
+//       holds the pages "form_shachang" and "form_qianxiong".
 // Names in `omit` are left out, so a test can build a window that lacks one.
 
 #include <set>

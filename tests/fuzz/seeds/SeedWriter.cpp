@@ -77,6 +77,7 @@
 #include "fixtures/StallMessages.h"
 #include "fixtures/PromoterMessages.h"
 #include "fixtures/RaceIslandRecords.h"
+#include "fixtures/CountryVoteRecords.h"
 #include "ui/UiWriter.h"
 #include "VerUpdate/LZARI.h"
 
@@ -2673,6 +2674,30 @@ void FlowerSeeds()
 }
 
 // --- the stall market: an index into the target's ids, then the payload ---
+// --- the country-buff vote and the country panel's tab code: a pick byte, the payload ---
+void CountryVoteSeeds()
+{
+    fixtures::VoteNumbersRecord numbers;
+    numbers.buffs = {22220, 22214, 22219, 22218};
+    numbers.counts = {5, 6, 7, 8};
+    Seed("country_vote", "numbers", Prefixed({0}, numbers.Encode()));
+    Seed("country_vote", "numbers-cut", Prefixed({0}, numbers.Encode(3)));
+    fixtures::VoteNumbersRecord five = numbers;
+    five.buffs.push_back(22230);
+    Seed("country_vote", "numbers-five", Prefixed({0}, five.Encode()));
+    fixtures::VoteNumbersRecord surplus;
+    surplus.buffs = {22214};
+    surplus.counts = {1, 2, 3};
+    Seed("country_vote", "numbers-surplus", Prefixed({0}, surplus.Encode()));
+    fixtures::VoteResultRecord result;
+    result.buff = 22218;
+    result.votes = 9;
+    Seed("country_vote", "result", Prefixed({1}, result.Encode()));
+    Seed("country_vote", "result-cut", Prefixed({1}, result.Encode(1)));
+    Seed("country_vote", "page", Prefixed({2}, fixtures::ByteWriter().I16(3).bytes()));
+    Seed("country_vote", "page-cut", Prefixed({2}, fixtures::ByteWriter().U8(3).bytes()));
+}
+
 void StallSeeds()
 {
     auto at = [](uint8_t index, const fixtures::Bytes& body) { return Prefixed({index}, body); };
@@ -2894,5 +2919,6 @@ int main(int argc, char** argv)
     FlowerSeeds();
     TradeSeeds();
     StallSeeds();
+    CountryVoteSeeds();
     return g_ok ? 0 : 1;
 }

@@ -1418,7 +1418,6 @@ enum : unsigned int {
     kCountryRankQuery = 146207,      // request: nothing, the ranking window is built
 
     // Country panel, realm map and country-buff vote
-    kCountryWarRulesOpen = 318,      // no payload: the country-war rules panel
     kCountryVoteClose = 450,         // no payload: the vote window closes
     kCountryVoteResultClose = 451,   // no payload: the vote result window closes
     kCountryPanelRefresh = 478,      // no payload: the world state read a 146105

@@ -53,7 +53,7 @@ const engine::Color3B kWarColour(255, 153, 18);
 const unsigned int kWarEnterRequest = MsgId::kCountryWarEnter;
 const unsigned int kWarStructureRequest = MsgId::kGuideQuery;  // the war structure
 const unsigned int kSalaryRequest = MsgId::kCountrySalary;
-const unsigned int kWarRulesOpen = MsgId::kCountryWarRulesOpen;
+const unsigned int kWarRulesOpen = MsgId::kCountryRuleOpen;
 
 const char* const kNameTexts[6] = {"static_txt_king",       "static_txt_queen", "static_txt_liehou",
                                    "static_txt_chengxiang", "static_txt_yushi", "static_txt_taiwei"};

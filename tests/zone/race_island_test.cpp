@@ -62,12 +62,22 @@ TEST_F(RaceIsland, ArrivingOnTheIslandHidesTheHudAndAnOrdinaryMapRestoresIt)
 {
     ASSERT_NO_FATAL_FAILURE(EnterWorld());
     ASSERT_NO_FATAL_FAILURE(Align());
+    // An ordinary map change away from the island leaves the HUD alone: nothing to restore.
+    TakeHandled();
+    const size_t asksBefore = m_game.framesWithId(MsgId::kActivityListRequest).size();
+    ASSERT_NO_FATAL_FAILURE(TransferTo(hudtest::kMapId));
+    std::vector<unsigned int> ids = TakeHandledIds();
+    EXPECT_FALSE(Contains(ids, kShowOrder)) << Ids(ids);
+    EXPECT_EQ(std::count(ids.begin(), ids.end(), MsgId::kRaceIslandInfoClose), 0) << Ids(ids);
+    Frames(5);
+    EXPECT_EQ(m_game.framesWithId(MsgId::kActivityListRequest).size(), asksBefore);
+
     PostNow(MsgId::kPresageRaceIsland);
     ASSERT_NE(Entry(), nullptr);
     TakeHandled();
 
     ASSERT_NO_FATAL_FAILURE(TransferTo(kIsland));
-    std::vector<unsigned int> ids = TakeHandledIds();
+    ids = TakeHandledIds();
     EXPECT_TRUE(Contains(ids, kHideOrder)) << Ids(ids);
     EXPECT_EQ(Entry(), nullptr) << "the arrival closes the entry window";
     ASSERT_NE(Info(), nullptr);

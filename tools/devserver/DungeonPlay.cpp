@@ -23,6 +23,7 @@ const uint32_t kBossAsk = 114203;
 const uint32_t kRecords = 128106;
 const uint32_t kTeamRecords = 128116;
 const uint32_t kBossLines = 120113;
+const uint32_t kOpening = 128119;
 
 std::string Frame(uint32_t id, const fixtures::Bytes& payload)
 {
@@ -83,6 +84,11 @@ bool DungeonResponder::WriteContent(const std::string& dir)
     bosses.Section("2").SetInteger("BoosID", kBearBoss).SetInteger("NeedLevel", 30);
     bosses.SetString("DropEquipDesc", "熊掌盾").SetString("DropTreasureDesc", "熊王宝箱;熊胆");
     return bosses.WriteFile(dir + "/Config/database/zoumazhanjiang.xml") && uiw::SaveDungeonAssets(dir);
+}
+
+std::string DungeonResponder::OpeningFrame(int zone)
+{
+    return Frame(kOpening, fixtures::ByteWriter().I32(zone).bytes());
 }
 
 std::string DungeonResponder::_Records() const

@@ -212,6 +212,13 @@ protected:
         for (const auto& t : texts)
             Word(t.first, t.second);
     }
+    // The package's items too: the reward item's cell in the totals needs its picture.
+    void WriteAssets() override
+    {
+        DungeonPackage::WriteAssets();
+        ASSERT_NO_FATAL_FAILURE(
+            hudtest::CopyBasePackage({"res/d_item.res"}, [this](const std::string& name) { return Asset(name); }));
+    }
 };
 
 // The demo's way in: the opening frame the debug command sends brings the zone-opening
@@ -236,14 +243,22 @@ TEST_F(DungeonDemo, TheOpeningNoticeOpensThePanelWhoseLineTheSummaryGives)
     EXPECT_EQ(Window("huodongtishi"), nullptr) << "the enter button closes the notice";
     // Zone 3's entries follow the world's challenges (none here), the maze always has one;
     // the totals add every listed zone's rewards: experience 3000 + 20000 + 8000, essence
-    // 40 + 120, true qi 600, copper 500 + 800 + 300 (the reward item has no template here).
+    // 40 + 120, true qi 600, copper 500 + 800 + 300, the reward item two and one.
     EXPECT_EQ(SummaryLine(),
               "dungeon panel: window open, 7 titles; \"校场挑战\" \"每天/00:00-23:59\" \"次数已用完\"; \"迷宫挑战\" "
               "\"每天/00:00-23:59\" \"剩余1次\"; \"抵抗外敌\" \"每天/00:00-23:59\" \"剩余2次\"; \"八卦阵\" "
               "\"每天/00:00-23:59\" \"剩余2次\"; \"剑阵\" \"每天/00:00-23:59\" \"剩余2次\"; \"水淹七军\" "
               "\"周二,周六/20:00-21:00\" \"剩余2次\"; \"梅花阵\" \"每天/00:00-23:59\" \"剩余2次\"; selected 3 "
               "\"校场挑战\", rewards \"t105410009\" \"3000\", \"t105410007\" \"500\"; daily totals \"3万\" \"160\" "
-              "\"600\" \"1600\"");
+              "\"600\" \"1600\" \"3\"");
+    const Dax::CWidgetForm* totals = ActivityPanel()->GetTotalsStrip();
+    ASSERT_NE(totals, nullptr);
+    ASSERT_EQ(totals->getChildren().size(), 5u);
+    bool picture = false;
+    for (const engine::DrawOp& op : DrawnIn(totals->getChildren().back()))
+        picture = picture || op.detail.find("item_" + std::to_string(DungeonResponder::kRewardItem) + ".png") !=
+                                 std::string::npos;
+    EXPECT_TRUE(picture) << "the item cell shows its picture";
 
     ASSERT_NO_FATAL_FAILURE(TapWidget(PanelWindow()->GetChild("currency_btn_close_d1")));
     ASSERT_TRUE(FramesUntil([] { return PanelWindow() == nullptr; }));

@@ -56,6 +56,7 @@
 #include "Logic/ProtectLection/ProtectLectionLogic.h"
 #include "Logic/ProtectLection/ProtectLectionUI.h"
 #include "Logic/zone/ScenarioZoneUINew.h"
+#include "Logic/activity_zones/ZoneActivityInfo.h"
 #include "Logic/zone/ShaChangeBaiZhanLogic.h"
 #include "Logic/Package/CItemIconBox.h"
 #include "Config/ZoneDataMgr.h"
@@ -226,6 +227,43 @@ std::string StoryZoneLine(Dax::CGameWorld& world)
     }
     return "story zone: window open, " + std::to_string(count) + " titles" + titles + "; chosen " +
            std::to_string(story->GetSelectZoneID()) + "\n";
+}
+
+// The dungeon panel while it is open: its titles in list order (name, open times, entries
+// left), the selected zone's name and shown reward rows (label and amount), and the amounts
+// of the daily totals' cells in strip order.
+std::string DungeonPanelLine(Dax::CGameWorld& world)
+{
+    const auto* panel =
+        static_cast<const Dax::CZoneActivityInfo*>(world.GetUILogic().FindPanel("m_pZoneActivityInfo"));
+    Dax::CWidgetForm* window = panel ? panel->GetWindow() : nullptr;
+    if (!window)
+        return std::string();
+    // A title's open times run over lines: one line here.
+    auto shown = [](const Dax::CStaticText* text) {
+        std::string s = text && text->isVisible() ? text->GetText() : std::string();
+        s.erase(std::remove(s.begin(), s.end(), '\r'), s.end());
+        std::replace(s.begin(), s.end(), '\n', '/');
+        return "\"" + s + "\"";
+    };
+    std::string line = "dungeon panel: window open, " + std::to_string(panel->GetTitles().size()) + " titles";
+    for (const Dax::SActivityTitle& title : panel->GetTitles())
+        line += "; " + shown(title.pName) + " " + shown(title.pTime) + " " + shown(title.pCount);
+    const Dax::SSingleActivityProfit& profit = panel->GetProfit();
+    line += "; selected " + std::to_string(profit.nZoneId) + " " +
+            shown(dynamic_cast<const Dax::CStaticText*>(window->GetChild("static_txt_fbmc"))) + ", rewards";
+    std::string rewards;
+    for (const Dax::SImageStc& row : profit.rows)
+        if (row.pFrame && row.pFrame->isVisible())
+            rewards += " " + shown(row.pName) + (row.pAmount ? " " + shown(row.pAmount) : std::string()) + ",";
+    line += rewards.empty() ? std::string(" none") : rewards.substr(0, rewards.size() - 1);
+    line += "; daily totals";
+    std::string totals;
+    if (Dax::CWidgetForm* strip = panel->GetTotalsStrip())
+        for (engine::Node* child : strip->getChildren())
+            if (Dax::CWidgetForm* cell = dynamic_cast<Dax::CWidgetForm*>(child))
+                totals += " " + shown(dynamic_cast<const Dax::CStaticText*>(cell->GetChild("static_txt_11")));
+    return line + (totals.empty() ? std::string(" none") : totals) + "\n";
 }
 
 // The main-screen chat strip's lines, newest first: each line's texts in reading order
@@ -641,6 +679,7 @@ extern "C" int valto_hudSummary(char* out, int size)
     }
     text += SandFieldTabLine();
     text += StoryZoneLine(*world);
+    text += DungeonPanelLine(*world);
     if (out && size > 0) {
         const size_t n = std::min(text.size(), static_cast<size_t>(size - 1));
         std::memcpy(out, text.data(), n);

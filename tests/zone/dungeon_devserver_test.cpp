@@ -155,7 +155,7 @@ protected:
         ZoneActivityTest::WriteAssets();
         ASSERT_NO_FATAL_FAILURE(hudtest::CopyBasePackage(
             {"ui/960X640/militarystrategy.ui", "ui/960X640/militarystrategy_list.ui", "ui/militarystrategy.plist",
-             "res/d_clone_activity.res", "Config/database/zoumazhanjiang.xml"},
+             "ui/960X640/huodongtishi.ui", "res/d_clone_activity.res", "Config/database/zoumazhanjiang.xml"},
             [this](const std::string& name) { return Asset(name); }));
     }
     // The demo map the package's zones name, with its resources.
@@ -173,6 +173,12 @@ protected:
     {
         const Dax::SActivityTitle* title = TitleOf(zone);
         return title ? title->pCount->GetText() : "<none>";
+    }
+    static std::string SummaryLine()
+    {
+        const std::string text = hudtest::HostSummary();
+        const size_t at = text.find("\ndungeon panel: ");
+        return at == std::string::npos ? std::string() : text.substr(at + 1, text.find('\n', at + 1) - at - 1);
     }
 };
 
@@ -192,6 +198,71 @@ TEST_F(DungeonPackage, ThePanelOpensWithThePlaysRecordsAndASingleEntryUsesOne)
     EXPECT_EQ(Requests(MsgId::kZoneActivityEnter, 1), (std::vector<std::string>{Enter(0, 3001)}));
     ASSERT_TRUE(FramesUntil([&] { return CountOf(3001) == "还有1次"; })) << CountOf(3001);
     EXPECT_EQ(CountOf(3002), "还有2次");
+    m_game.setReplyHandler(nullptr);
+}
+
+// The panel with the dev server's own texts, as the demo shows it.
+class DungeonDemo : public DungeonPackage {
+protected:
+    void SetUp() override
+    {
+        DungeonPackage::SetUp();
+        std::vector<std::pair<int, std::string> > texts;
+        DungeonResponder::AddTexts(texts);
+        for (const auto& t : texts)
+            Word(t.first, t.second);
+    }
+    // The package's items too: the reward item's cell in the totals needs its picture.
+    void WriteAssets() override
+    {
+        DungeonPackage::WriteAssets();
+        ASSERT_NO_FATAL_FAILURE(
+            hudtest::CopyBasePackage({"res/d_item.res"}, [this](const std::string& name) { return Asset(name); }));
+    }
+};
+
+// The demo's way in: the opening frame the debug command sends brings the zone-opening
+// notice, whose enter button opens the panel and closes the notice; the host's summary then
+// lists the titles, the selected zone's name and rewards and the daily totals, and loses
+// the line with the panel.
+TEST_F(DungeonDemo, TheOpeningNoticeOpensThePanelWhoseLineTheSummaryGives)
+{
+    ASSERT_NO_FATAL_FAILURE(EnterWorld());
+    DungeonResponder play(devserver::DevServer::kDemoMapId);
+    m_game.setReplyHandler([&play](const loopback::ReceivedFrame& f) { return play.answer(f); });
+    const size_t seen = HandledCount(MsgId::kZoneOpened);
+    ASSERT_TRUE(m_game.send(DungeonResponder::OpeningFrame(DungeonResponder::kNoticeZone)));
+    ASSERT_TRUE(UntilHandled(MsgId::kZoneOpened, seen + 1));
+    ASSERT_TRUE(FramesUntil([] { return Window("huodongtishi") != nullptr; })) << "the notice";
+    EXPECT_EQ(PanelWindow(), nullptr);
+    EXPECT_EQ(SummaryLine(), "");
+
+    ASSERT_NO_FATAL_FAILURE(TapWidget(Window("huodongtishi")->GetChild("currency_btn_banner2_d3")));
+    ASSERT_TRUE(FramesUntil([&] { return PanelWindow() != nullptr && CountOf(3001) == "剩余2次"; }))
+        << CountOf(3001);
+    EXPECT_EQ(Window("huodongtishi"), nullptr) << "the enter button closes the notice";
+    // Zone 3's entries follow the world's challenges (none here), the maze always has one;
+    // the totals add every listed zone's rewards: experience 3000 + 20000 + 8000, essence
+    // 40 + 120, true qi 600, copper 500 + 800 + 300, the reward item two and one.
+    EXPECT_EQ(SummaryLine(),
+              "dungeon panel: window open, 7 titles; \"校场挑战\" \"每天/00:00-23:59\" \"次数已用完\"; \"迷宫挑战\" "
+              "\"每天/00:00-23:59\" \"剩余1次\"; \"抵抗外敌\" \"每天/00:00-23:59\" \"剩余2次\"; \"八卦阵\" "
+              "\"每天/00:00-23:59\" \"剩余2次\"; \"剑阵\" \"每天/00:00-23:59\" \"剩余2次\"; \"水淹七军\" "
+              "\"周二,周六/20:00-21:00\" \"剩余2次\"; \"梅花阵\" \"每天/00:00-23:59\" \"剩余2次\"; selected 3 "
+              "\"校场挑战\", rewards \"t105410009\" \"3000\", \"t105410007\" \"500\"; daily totals \"3万\" \"160\" "
+              "\"600\" \"1600\" \"3\"");
+    const Dax::CWidgetForm* totals = ActivityPanel()->GetTotalsStrip();
+    ASSERT_NE(totals, nullptr);
+    ASSERT_EQ(totals->getChildren().size(), 5u);
+    bool picture = false;
+    for (const engine::DrawOp& op : DrawnIn(totals->getChildren().back()))
+        picture = picture || op.detail.find("item_" + std::to_string(DungeonResponder::kRewardItem) + ".png") !=
+                                 std::string::npos;
+    EXPECT_TRUE(picture) << "the item cell shows its picture";
+
+    ASSERT_NO_FATAL_FAILURE(TapWidget(PanelWindow()->GetChild("currency_btn_close_d1")));
+    ASSERT_TRUE(FramesUntil([] { return PanelWindow() == nullptr; }));
+    EXPECT_EQ(SummaryLine(), "") << "gone with the panel";
     m_game.setReplyHandler(nullptr);
 }
 

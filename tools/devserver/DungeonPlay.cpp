@@ -12,6 +12,7 @@
 #include "fixtures/ZoneTipRows.h"
 #include "loopback/ProtocolServer.h"
 #include "ui/DungeonLayouts.h"
+#include "ui/ImageFixture.h"
 
 namespace devserver {
 
@@ -23,6 +24,7 @@ const uint32_t kBossAsk = 114203;
 const uint32_t kRecords = 128106;
 const uint32_t kTeamRecords = 128116;
 const uint32_t kBossLines = 120113;
+const uint32_t kOpening = 128119;
 
 std::string Frame(uint32_t id, const fixtures::Bytes& payload)
 {
@@ -82,7 +84,15 @@ bool DungeonResponder::WriteContent(const std::string& dir)
     bosses.SetString("DropEquipDesc", "狼牙刀;狼皮甲").SetString("DropTreasureDesc", "狼王宝箱");
     bosses.Section("2").SetInteger("BoosID", kBearBoss).SetInteger("NeedLevel", 30);
     bosses.SetString("DropEquipDesc", "熊掌盾").SetString("DropTreasureDesc", "熊王宝箱;熊胆");
-    return bosses.WriteFile(dir + "/Config/database/zoumazhanjiang.xml") && uiw::SaveDungeonAssets(dir);
+    // The reward item's picture rides in the panel's own sheet, for its totals' item cell.
+    return bosses.WriteFile(dir + "/Config/database/zoumazhanjiang.xml") && uiw::SaveDungeonAssets(dir) &&
+           uiw::ExtendSheet(dir + "/" + uiw::kZoneActivitySheet, "militarystrategy.pvr",
+                            uiw::FrameStrip({"item_" + std::to_string(kRewardItem) + ".png"}, 8, 8), 8, 8);
+}
+
+std::string DungeonResponder::OpeningFrame(int zone)
+{
+    return Frame(kOpening, fixtures::ByteWriter().I32(zone).bytes());
 }
 
 std::string DungeonResponder::_Records() const

@@ -23,7 +23,7 @@ namespace devserver {
 
 class DungeonResponder {
 public:
-    enum { kRewardItem = 20801, kWolfBoss = 13601, kBearBoss = 13602, kEntries = 2 };
+    enum { kRewardItem = 20801, kWolfBoss = 13601, kBearBoss = 13602, kEntries = 2, kNoticeZone = 3002 };
 
     // The field-boss dictionary and the panel's layouts, into the base package.
     static bool WriteContent(const std::string& dir);
@@ -33,6 +33,8 @@ public:
     static void AddItems(fixtures::TableWriter& items);
     static void AddMonsters(fixtures::TableWriter& monsters);
     static void AddTexts(std::vector<std::pair<int, std::string> >& texts);
+    // The zone-opening frame (128119) of `zone`, whose notice's enter button opens the panel.
+    static std::string OpeningFrame(int zone);
 
     explicit DungeonResponder(int mapId) : m_nMapId(mapId) {}
     // Reply bytes (server frames) to a frame of the game server; empty for other ids, for

@@ -7,6 +7,7 @@
 
 #include "devserver/BagPlay.h"
 #include "devserver/ChatWinPlay.h"
+#include "devserver/DungeonPlay.h"
 #include "devserver/GodTreePlay.h"
 #include "devserver/TaskPlay.h"
 #include "devserver/ZonePlay.h"
@@ -65,6 +66,14 @@ void GmPlay::Tick(loopback::ProtocolServer& game, TaskPlay& tasks, ZonePlay& zon
         }
         if (command == "&story") {
             zones.GiveStoryRecords(game);
+            continue;
+        }
+        if (command == "&dungeon") {
+            // As the server does when an evening zone opens: the notice with its enter button.
+            game.send(DungeonResponder::OpeningFrame(DungeonResponder::kNoticeZone));
+            std::printf("devserver: debug command: zone %d opens (128119)\n",
+                        static_cast<int>(DungeonResponder::kNoticeZone));
+            std::fflush(stdout);
             continue;
         }
         const int task = Argument(command, "&task");

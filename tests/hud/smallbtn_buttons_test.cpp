@@ -237,6 +237,7 @@ struct GuardCase {
     int map;
     int zone;  // 0: none
     bool slides;
+    bool flowersStay;  // the country-war zone takes the flower button away on arrival
 };
 
 class GuardedButtons : public SmallButtons, public ::testing::WithParamInterface<GuardCase> {};
@@ -259,7 +260,10 @@ TEST_P(GuardedButtons, InAZoneTheCountryAndFlowerButtonsStayUnlessOnTheCountryWa
     Run(0.2f);
     EXPECT_EQ(country->GetSlide().IsCollapsed(), c.slides);
     EXPECT_FLOAT_EQ(country->GetForm()->getPositionY(), countryY + (c.slides ? PixelToPhysical(150.f) : 0.f));
-    EXPECT_FLOAT_EQ(flowers->GetForm()->getPositionY(), flowersY + (c.slides ? PixelToPhysical(310.f) : 0.f));
+    if (c.flowersStay)
+        EXPECT_FLOAT_EQ(flowers->GetForm()->getPositionY(), flowersY + (c.slides ? PixelToPhysical(310.f) : 0.f));
+    else
+        EXPECT_FALSE(flowers->GetForm()->isVisible());
     EXPECT_EQ(country->GetForm()->isVisible(), !c.slides);
     // The unguarded buttons slide everywhere.
     EXPECT_FLOAT_EQ(first->GetForm()->getPositionY(), firstY + PixelToPhysical(350.f));
@@ -267,9 +271,10 @@ TEST_P(GuardedButtons, InAZoneTheCountryAndFlowerButtonsStayUnlessOnTheCountryWa
 }
 
 INSTANTIATE_TEST_SUITE_P(Maps, GuardedButtons,
-                         ::testing::Values(GuardCase{"plain", kMapId, 0, true}, GuardCase{"zone", kMapId, 5, false},
-                                           GuardCase{"countryWar", 20017, 5, true},
-                                           GuardCase{"raceIsland", 42123, 0, false}),
+                         ::testing::Values(GuardCase{"plain", kMapId, 0, true, true},
+                                           GuardCase{"zone", kMapId, 5, false, true},
+                                           GuardCase{"countryWar", 20017, 5, true, false},
+                                           GuardCase{"raceIsland", 42123, 0, false, true}),
                          [](const ::testing::TestParamInfo<GuardCase>& info) { return std::string(info.param.what); });
 
 TEST_F(SmallButtons, SwitchedOnWhileTheHudIsCollapsedTheCountryButtonShowsAtItsRaisedPlace)

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "../hud/HudFixture.h"
+#include "ZoneMapKit.h"
 #include "Logic/zone/ClassicBattleLogic.h"
 #include "Logic/zone/ZoneManager.h"
 #include "Message/MsgIds.h"
@@ -47,7 +48,7 @@ const char* const kPass = "jingdianzhanyi_lingqu";
 
 inline std::string Str(const fixtures::Bytes& b) { return std::string(b.begin(), b.end()); }
 
-class ClassicBattleTest : public hudtest::HudTest {
+class ClassicBattleTest : public zonemap::ZoneMapTest {
 protected:
     void SetUp() override
     {
@@ -169,24 +170,6 @@ protected:
         ASSERT_NO_FATAL_FAILURE(Info(layer, layers));
         ASSERT_NO_FATAL_FAILURE(Client(MsgId::kPresageClassicBattle));
         ASSERT_NE(Window(kMain), nullptr);
-    }
-
-    // The hero carried onto a map by the server, the way a transfer point does it.
-    void TransferTo(int mapId)
-    {
-        ServerSends(MsgId::kHeroTransferStart, std::string("\x01", 1) + loopback::BE32(static_cast<uint32_t>(mapId)));
-        ASSERT_TRUE(UntilHandled(MsgId::kHeroTransferStart));
-        const fixtures::Bytes end = fixtures::ByteWriter().I32(1).I16(300).I16(300).bytes();
-        const size_t before = HandledCount(MsgId::kChangeMap);
-        const size_t endsBefore = HandledCount(MsgId::kHeroTransferEnd);
-        ServerSends(MsgId::kHeroTransferEnd, Str(end));
-        ASSERT_TRUE(FramesUntil([&] {
-            Pass(0.1f);
-            return HandledCount(MsgId::kChangeMap) > before && HandledCount(MsgId::kHeroTransferEnd) > endsBefore;
-        })) << "the transfer changes the map and ends";
-        Frames(3);
-        ASSERT_NE(Dax::GameMap::GetInstance(), nullptr);
-        ASSERT_EQ(Dax::GameMap::GetInstance()->GetMapID(), mapId);
     }
 
     // ---- the windows ----

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "../hud/HudFixture.h"
+#include "ZoneMapKit.h"
 #include "Logic/zone/FloodZoneAdapterUI.h"
 #include "Logic/zone/FloodZoneUI.h"
 #include "Logic/zone/ZoneManager.h"
@@ -34,7 +35,7 @@ const char* const kWait = "main_btn_fbwait";
 
 inline std::string Str(const fixtures::Bytes& b) { return std::string(b.begin(), b.end()); }
 
-class FloodZoneTest : public hudtest::HudTest {
+class FloodZoneTest : public zonemap::ZoneMapTest {
 protected:
     void SetUp() override
     {
@@ -77,24 +78,6 @@ protected:
     }
 
     // ---- the road ----
-
-    // The hero carried onto a map by the server, the way a transfer point does it.
-    void TransferTo(int mapId)
-    {
-        const size_t before = HandledCount(MsgId::kChangeMap);
-        const size_t endsBefore = HandledCount(MsgId::kHeroTransferEnd);
-        ASSERT_TRUE(m_game.send(fixtures::TransferStartFrame(mapId)));
-        ASSERT_TRUE(m_game.send(fixtures::TransferEndFrame(1, 300, 300)));
-        // The end can land after the map change on a loaded machine; the zone is entered
-        // only by the end.
-        ASSERT_TRUE(FramesUntil([&] {
-            Pass(0.1f);
-            return HandledCount(MsgId::kChangeMap) > before && HandledCount(MsgId::kHeroTransferEnd) > endsBefore;
-        })) << "the transfer changes the map and ends";
-        Frames(3);
-        ASSERT_NE(Dax::GameMap::GetInstance(), nullptr);
-        ASSERT_EQ(Dax::GameMap::GetInstance()->GetMapID(), mapId);
-    }
 
     // A 103130 from the server, handled.
     void ServerText(const fixtures::Bytes& payload)

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "../hud/HudFixture.h"
+#include "ZoneMapKit.h"
 #include "../support/LogLines.h"
 #include "Logic/zone/ScenarioZoneQuitBox.h"
 #include "Logic/zone/ScenarioZoneQuitUI.h"
@@ -66,7 +67,7 @@ struct StoryZoneRow {
     int maxLevel = 100;
 };
 
-class StoryZoneTest : public hudtest::HudTest {
+class StoryZoneTest : public zonemap::ZoneMapTest {
 protected:
     void SetUp() override
     {
@@ -255,24 +256,6 @@ protected:
     }
 
     int ReportLines(const std::string& text) { return testsupport::CountLogLines(m_storage + "/", "Report.zip", text); }
-
-    // The hero carried onto a map by the server, the way a transfer point does it.
-    void TransferTo(int mapId)
-    {
-        ServerSends(MsgId::kHeroTransferStart, std::string("\x01", 1) + loopback::BE32(static_cast<uint32_t>(mapId)));
-        ASSERT_TRUE(UntilHandled(MsgId::kHeroTransferStart));
-        const fixtures::Bytes end = fixtures::ByteWriter().I32(1).I16(300).I16(300).bytes();
-        const size_t before = HandledCount(MsgId::kChangeMap);
-        const size_t endsBefore = HandledCount(MsgId::kHeroTransferEnd);
-        ServerSends(MsgId::kHeroTransferEnd, Str(end));
-        ASSERT_TRUE(FramesUntil([&] {
-            Pass(0.1f);
-            return HandledCount(MsgId::kChangeMap) > before && HandledCount(MsgId::kHeroTransferEnd) > endsBefore;
-        })) << "the transfer changes the map and ends";
-        Frames(3);
-        ASSERT_NE(Dax::GameMap::GetInstance(), nullptr);
-        ASSERT_EQ(Dax::GameMap::GetInstance()->GetMapID(), mapId);
-    }
 
     // The payloads of one id among messages taken together.
     static std::vector<std::string> Of(const std::vector<hudtest::Handled>& handled, unsigned int id)

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "../hud/HudFixture.h"
+#include "ZoneMapKit.h"
 #include "Logic/Team/RoleTeam.h"
 #include "Message/MsgIds.h"
 #include "SDK/gui/CButton.h"
@@ -28,7 +29,7 @@ const int kBaGuaMap = 42001;
 
 inline std::string Str(const fixtures::Bytes& b) { return std::string(b.begin(), b.end()); }
 
-class ZoneWindowTest : public hudtest::HudTest {
+class ZoneWindowTest : public zonemap::ZoneMapTest {
 protected:
     void SetUp() override
     {
@@ -95,26 +96,6 @@ protected:
             m.nLevel = 10 + static_cast<int>(i);
             team->GetMemberInfoVec().push_back(m);
         }
-    }
-
-    // The hero carried onto a map by the server, the way a transfer point does it.
-    void TransferTo(int mapId)
-    {
-        ServerSends(MsgId::kHeroTransferStart, std::string("\x01", 1) + loopback::BE32(static_cast<uint32_t>(mapId)));
-        ASSERT_TRUE(UntilHandled(MsgId::kHeroTransferStart));
-        const fixtures::Bytes end = fixtures::ByteWriter().I32(1).I16(300).I16(300).bytes();
-        const size_t before = HandledCount(MsgId::kChangeMap);
-        const size_t endsBefore = HandledCount(MsgId::kHeroTransferEnd);
-        ServerSends(MsgId::kHeroTransferEnd, Str(end));
-        // The end comes through the socket: on a loaded machine it can land after the map
-        // change, and the zone is entered only by the end.
-        ASSERT_TRUE(FramesUntil([&] {
-            Pass(0.1f);
-            return HandledCount(MsgId::kChangeMap) > before && HandledCount(MsgId::kHeroTransferEnd) > endsBefore;
-        })) << "the transfer changes the map and ends";
-        Frames(3);
-        ASSERT_NE(Dax::GameMap::GetInstance(), nullptr);
-        ASSERT_EQ(Dax::GameMap::GetInstance()->GetMapID(), mapId);
     }
 
     // ---- reading the windows ----

@@ -237,6 +237,15 @@ TEST_F(CountryZone, AShotMovesTheCameraAndReachesTheServerAfterOneSecondOfFrameT
     EXPECT_EQ(Requests(MsgId::kCountryShot), std::vector<std::string>{Str(fixtures::CountryShotPayload(12330, 4, 100, 60))});
     EXPECT_EQ(Zone()->GetShotState(), Dax::CCountryBattleZone::kShotIdle);
 
+    // A target at the end of the int range aims the camera without overflowing.
+    ASSERT_NO_FATAL_FAILURE(Shoot(0, 4, INT_MAX, INT_MIN));
+    Frames(1, 0.f);
+    EXPECT_EQ(Zone()->GetShotState(), Dax::CCountryBattleZone::kShotWait);
+    Pass(1.1f);
+    ASSERT_TRUE(WaitAtServer(MsgId::kCountryShot, 1));
+    EXPECT_EQ(Requests(MsgId::kCountryShot),
+              std::vector<std::string>{Str(fixtures::CountryShotPayload(12330, 4, INT_MAX, INT_MIN))});
+
     // A second shot with key 0 keeps key and type and takes the new target.
     ASSERT_NO_FATAL_FAILURE(Shoot(0, 1, 20, 30));
     EXPECT_EQ(Zone()->GetCarKey(), 12330);
@@ -330,6 +339,14 @@ TEST_F(CountryZone, AHitAtTheCornerDrawsOnlyInsideTheMapWhereTheSequenceSays)
     for (int k : {97, 98, 99})
         far.push_back(std::make_pair(230 + k / 11, 160 + k % 11));
     EXPECT_EQ(Zone()->GetEffectTiles(), far);
+
+    // A hit at the ends of the int range lies off the map: nothing drawn, nothing drawn from
+    // the sequence, and the square around it does not overflow.
+    for (int edge : {INT_MAX, INT_MIN}) {
+        impact(4, edge, edge);
+        EXPECT_TRUE(Zone()->GetEffectTiles().empty()) << edge;
+        EXPECT_EQ(next, 0) << edge;
+    }
 
     // A car type outside 1-4 draws nothing.
     for (int type : {0, 5}) {

@@ -273,7 +273,9 @@ void CCountryBattleZone::Update(float dt)
     switch (m_nShotState) {
     case kShotAim:
         Post(MsgId::kSiegeCarClose);
-        _MoveView(static_cast<float>(m_nTargetX * kTile + 12), static_cast<float>(m_nTargetY * kTile + 12));
+        // The target's tile comes from outside: its pixel is formed wide enough not to overflow.
+        _MoveView(static_cast<float>(static_cast<long long>(m_nTargetX) * kTile + 12),
+                  static_cast<float>(static_cast<long long>(m_nTargetY) * kTile + 12));
         m_nShotState = kShotWait;
         break;
     case kShotWait:
@@ -346,10 +348,13 @@ void CCountryBattleZone::_PlayEffect(const std::string& key)
     }
     const int d = distance[m_cCarType - 1];
     os::srand48(static_cast<long>(time(nullptr)));
-    std::vector<std::pair<int, int> > tiles;
+    // The hit's tile comes from the server: the square around it is walked in 64 bits, so a
+    // tile at the edge of the int range cannot overflow; tiles off the map are skipped below.
+    std::vector<std::pair<long long, long long> > tiles;
     tiles.reserve(static_cast<size_t>((2 * d + 1) * (2 * d + 1)));
-    for (int x = m_nHitX - d; x <= m_nHitX + d; ++x)
-        for (int y = m_nHitY - d; y <= m_nHitY + d; ++y)
+    const long long hitX = m_nHitX, hitY = m_nHitY;
+    for (long long x = hitX - d; x <= hitX + d; ++x)
+        for (long long y = hitY - d; y <= hitY + d; ++y)
             tiles.push_back(std::make_pair(x, y));
     const std::string folder = "animation/effect/" + key + "/";
     GameMap* map = GameMap::GetInstance();
@@ -377,7 +382,7 @@ void CCountryBattleZone::_PlayEffect(const std::string& key)
                                     px, py);
         show->GetNode()->setPosition(PixelToPhysical(px), PixelToPhysical(pixelHeight - py));
         show->OnPlayAnimation(info.ActionID, 0, info.Loop, 0, 0.1f);
-        m_effectTiles.push_back(tile);
+        m_effectTiles.push_back(std::make_pair(static_cast<int>(tile.first), static_cast<int>(tile.second)));
         if (scenes)
             scenes->AddOtherShow(key, show, info.Under != 0, false);
         else

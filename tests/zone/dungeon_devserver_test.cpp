@@ -80,6 +80,8 @@ std::map<int, int> Used(const Frame& f)
 TEST(DungeonDevServer, TheRecordsCountASingleEntryAndLeaveOtherEntriesAlone)
 {
     DungeonResponder responder(devserver::DevServer::kDemoMapId);
+    EXPECT_TRUE(responder.answer(Request(MsgId::kDungeonActivitySpend, {})).empty()) << "no zone has opened yet";
+    responder.Announce();
     std::vector<Frame> records = Frames(responder.answer(Request(MsgId::kDungeonActivitySpend, {})));
     ASSERT_EQ(records.size(), 2u);
     const std::map<int, int> fresh = Used(records[0]);
@@ -186,6 +188,7 @@ TEST_F(DungeonPackage, ThePanelOpensWithThePlaysRecordsAndASingleEntryUsesOne)
 {
     ASSERT_NO_FATAL_FAILURE(EnterWorld());
     DungeonResponder play(devserver::DevServer::kDemoMapId);
+    play.Announce();
     m_game.setReplyHandler([&play](const loopback::ReceivedFrame& f) { return play.answer(f); });
     OpenPanel();
     ASSERT_NE(PanelWindow(), nullptr);
@@ -229,6 +232,7 @@ TEST_F(DungeonDemo, TheOpeningNoticeOpensThePanelWhoseLineTheSummaryGives)
 {
     ASSERT_NO_FATAL_FAILURE(EnterWorld());
     DungeonResponder play(devserver::DevServer::kDemoMapId);
+    play.Announce();
     m_game.setReplyHandler([&play](const loopback::ReceivedFrame& f) { return play.answer(f); });
     const size_t seen = HandledCount(MsgId::kZoneOpened);
     ASSERT_TRUE(m_game.send(DungeonResponder::OpeningFrame(DungeonResponder::kNoticeZone)));

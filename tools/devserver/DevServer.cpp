@@ -77,7 +77,6 @@
 #include "devserver/ClassicBattlePlay.h"  // the classic battle
 #include "devserver/SevenWarriorPlay.h"  // the seven-warrior boss search
 #include "devserver/FloodZonePlay.h"  // the flood zone: its application, map and figures
-#include "devserver/CountryPlay.h"  // the country war on 20017
 #include "devserver/StoryZonePlay.h"  // a story-zone run
 #include "devserver/ZoneTypePlay.h"   // the story zone's own messages
 #include "devserver/DungeonPlay.h"  // the dungeon panel and the field-boss list
@@ -874,12 +873,11 @@ DevServer::DevServer(const std::string& assetsDir, const std::string& appVersion
             reply = SevenWarriorResponder::Shared().answer(f);
         if (reply.empty())  // the classic battle's information
             reply = ClassicBattleResponder::Shared().answer(f);
-        if (reply.empty())  // the country war: its start, battle information, shots and ranking
-            reply = CountryResponder::Shared().answer(f);
         if (reply.empty())  // the guild: the hero's, its list, members and events
             reply = DemoGuild().answer(f);
-        if (reply.empty())  // the court, the country-buff vote and the salary
-            reply = CountryCourtResponder::Shared().answer(f);
+        // The country war's and the court's plays (CountryPlay, CountryCourtPlay) stay out of the
+        // chain: both answer 146203, which every login sends, with a war or a vote period that
+        // would take the demo's HUD from its first frames; their tests drive them directly.
         if (reply.empty())  // the VIP windows, the treasure hunt, the promoter: answers only
             reply = VipResponder::Shared().answer(f);
         if (reply.empty())

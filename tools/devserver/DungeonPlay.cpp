@@ -117,6 +117,8 @@ std::string DungeonResponder::_Records() const
 std::string DungeonResponder::answer(const loopback::ReceivedFrame& frame)
 {
     if (frame.messageId == kZoneData) {
+        if (!m_bAnnounced)
+            return std::string();
         PlaySay("dungeon panel: the zone records (128106, 128116)");
         return _Records();
     }

@@ -42,12 +42,17 @@ public:
     std::string answer(const loopback::ReceivedFrame& frame);
 
     static DungeonResponder& Shared();
+    // The records are answered only once a zone has opened (the debug command): before, the
+    // hero's entry ask finds none, so the to-do list does not keep reminding of the panel's
+    // zones from the first frames.
+    void Announce() { m_bAnnounced = true; }
 
 private:
     std::string _Records() const;
 
     int m_nMapId;
     std::map<int, int> m_used;  // entries used per zone
+    bool m_bAnnounced = false;
 };
 
 }  // namespace devserver

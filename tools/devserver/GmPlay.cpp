@@ -70,6 +70,7 @@ void GmPlay::Tick(loopback::ProtocolServer& game, TaskPlay& tasks, ZonePlay& zon
         }
         if (command == "&dungeon") {
             // As the server does when an evening zone opens: the notice with its enter button.
+            DungeonResponder::Shared().Announce();
             game.send(DungeonResponder::OpeningFrame(DungeonResponder::kNoticeZone));
             std::printf("devserver: debug command: zone %d opens (128119)\n",
                         static_cast<int>(DungeonResponder::kNoticeZone));

@@ -85,8 +85,9 @@ TEST(DungeonDevServer, TheRecordsCountASingleEntryAndLeaveOtherEntriesAlone)
     std::vector<Frame> records = Frames(responder.answer(Request(MsgId::kDungeonActivitySpend, {})));
     ASSERT_EQ(records.size(), 2u);
     const std::map<int, int> fresh = Used(records[0]);
-    for (int zone : {3, 7, 3001, 3002, 3003, 3004, 3005, 4009})
+    for (int zone : {3, 3001, 3002, 3003, 3004, 3005, 4009})
         EXPECT_EQ(fresh.count(zone) ? fresh.at(zone) : -1, 0) << zone;
+    EXPECT_EQ(fresh.count(7), 0u) << "the maze's zone is not the dev server's";
     EXPECT_EQ(records[1].id, MsgId::kZoneTeamRecords);
 
     const struct {
@@ -194,7 +195,7 @@ TEST_F(DungeonPackage, ThePanelOpensWithThePlaysRecordsAndASingleEntryUsesOne)
     ASSERT_NE(PanelWindow(), nullptr);
     // The opening's zone-data request brings the records: every zone has its two entries.
     ASSERT_TRUE(FramesUntil([&] { return CountOf(3001) == "还有2次"; })) << CountOf(3001);
-    EXPECT_EQ(TitleZones(), (std::vector<int>{3, 7, 3001, 3002, 3003, 3005, 3004}));
+    EXPECT_EQ(TitleZones(), (std::vector<int>{3, 3001, 3002, 3003, 3005, 3004}));
     EXPECT_EQ(TitleOf(3001)->pName->GetText(), "抵抗外敌");
     ASSERT_NO_FATAL_FAILURE(Select(3001));
     ASSERT_NO_FATAL_FAILURE(TapWidget(ActivityPanel()->GetSingleBtn()));
@@ -245,15 +246,14 @@ TEST_F(DungeonDemo, TheOpeningNoticeOpensThePanelWhoseLineTheSummaryGives)
     ASSERT_TRUE(FramesUntil([&] { return PanelWindow() != nullptr && CountOf(3001) == "剩余2次"; }))
         << CountOf(3001);
     EXPECT_EQ(Window("huodongtishi"), nullptr) << "the enter button closes the notice";
-    // Zone 3's entries follow the world's challenges (none here), the maze always has one;
-    // the totals add every listed zone's rewards: experience 3000 + 20000 + 8000, essence
-    // 40 + 120, true qi 600, copper 500 + 800 + 300, the reward item two and one.
+    // Zone 3's entries follow the world's challenges (none here); the totals add every listed
+    // zone's rewards (the dev server lists no maze, whose essence the totals once held).
     EXPECT_EQ(SummaryLine(),
-              "dungeon panel: window open, 7 titles; \"校场挑战\" \"每天/00:00-23:59\" \"次数已用完\"; \"迷宫挑战\" "
-              "\"每天/00:00-23:59\" \"剩余1次\"; \"抵抗外敌\" \"每天/00:00-23:59\" \"剩余2次\"; \"八卦阵\" "
+              "dungeon panel: window open, 6 titles; \"校场挑战\" \"每天/00:00-23:59\" \"次数已用完\"; "
+              "\"抵抗外敌\" \"每天/00:00-23:59\" \"剩余2次\"; \"八卦阵\" "
               "\"每天/00:00-23:59\" \"剩余2次\"; \"剑阵\" \"每天/00:00-23:59\" \"剩余2次\"; \"水淹七军\" "
               "\"周二,周六/20:00-21:00\" \"剩余2次\"; \"梅花阵\" \"每天/00:00-23:59\" \"剩余2次\"; selected 3 "
-              "\"校场挑战\", rewards \"t105410009\" \"3000\", \"t105410007\" \"500\"; daily totals \"3万\" \"160\" "
+              "\"校场挑战\", rewards \"t105410009\" \"3000\", \"t105410007\" \"500\"; daily totals \"3万\" \"120\" "
               "\"600\" \"1600\" \"3\"");
     const Dax::CWidgetForm* totals = ActivityPanel()->GetTotalsStrip();
     ASSERT_NE(totals, nullptr);

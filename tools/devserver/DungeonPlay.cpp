@@ -33,7 +33,7 @@ std::string Frame(uint32_t id, const fixtures::Bytes& payload)
 
 std::vector<int> PanelZones()
 {
-    return {3, 7, 3001, 3002, 3003, 3004, 3005, 4009};
+    return {3, 3001, 3002, 3003, 3004, 3005, 4009};
 }
 
 }  // namespace
@@ -46,8 +46,11 @@ DungeonResponder& DungeonResponder::Shared()
 
 void DungeonResponder::AddZones(fixtures::TableWriter& zones)
 {
+    // Not zone 7: its row would have the to-do check read its opening hours on every round,
+    // and the demo's hero never meets its cycle.
     for (const fixtures::ZoneActivitySpec& spec : fixtures::DungeonPanelZones(DevServer::kDemoMapId, kRewardItem))
-        zones.AddRow(fixtures::ZoneActivityRow(spec));
+        if (spec.zoneId != 7)
+            zones.AddRow(fixtures::ZoneActivityRow(spec));
 }
 
 void DungeonResponder::AddItems(fixtures::TableWriter& items)

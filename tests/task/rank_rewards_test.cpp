@@ -3,7 +3,9 @@
 
 #include "RankKit.h"
 
+#include <chrono>
 #include <climits>
+#include <thread>
 
 #include "Config/CItem.h"
 #include "Logic/Package/CItemIconBox.h"
@@ -271,8 +273,17 @@ TEST_F(RankRewards, TheDevServerAnswersTheActivityListRequestWithTheRankRewards)
     EXPECT_EQ(TextOf(rows[1], "required_txt"), "需要:军衔达到3级");
     EXPECT_FALSE(Child<Dax::CButton>(rows[4], "receive")->GetIsEnable());
     EXPECT_EQ(Icons(rows[0]).size(), 1u);
-    // Each further request is answered once.
+    // Each request is answered once. No frame runs from here on, so once the requests still
+    // on their way (a loaded machine carries them late) have all arrived, nothing new comes.
+    for (size_t seen = 0, quiet = 0; quiet < 3;) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(30));
+        const size_t now = m_game.framesWithId(138202).size();
+        quiet = now == seen ? quiet + 1 : 0;
+        seen = now;
+    }
+    play.Tick(m_game);
     const size_t answered = play.Answered();
+    EXPECT_EQ(answered, m_game.framesWithId(138202).size());
     play.Tick(m_game);
     EXPECT_EQ(play.Answered(), answered);
 }

@@ -875,9 +875,10 @@ DevServer::DevServer(const std::string& assetsDir, const std::string& appVersion
             reply = ClassicBattleResponder::Shared().answer(f);
         if (reply.empty())  // the guild: the hero's, its list, members and events
             reply = DemoGuild().answer(f);
-        // The country war's and the court's plays (CountryPlay, CountryCourtPlay) stay out of the
-        // chain: both answer 146203, which every login sends, with a war or a vote period that
-        // would take the demo's HUD from its first frames; their tests drive them directly.
+        if (reply.empty())  // the court, the country-buff vote and the salary
+            reply = CountryCourtResponder::Shared().answer(f);
+        // The country war's play (CountryPlay) stays out of the chain: it starts its war on the
+        // hero's first 146203, which every login sends, and the war would take the demo's HUD.
         if (reply.empty())  // the VIP windows, the treasure hunt, the promoter: answers only
             reply = VipResponder::Shared().answer(f);
         if (reply.empty())

@@ -58,6 +58,7 @@
 #include "Logic/zone/ScenarioZoneUINew.h"
 #include "Logic/activity_zones/ZoneActivityInfo.h"
 #include "Logic/zone/ShaChangeBaiZhanLogic.h"
+#include "Logic/CountryLogic/CountryInterface.h"
 #include "Logic/Package/CItemIconBox.h"
 #include "Config/ZoneDataMgr.h"
 #include "Eneity/TempletMgr.h"
@@ -227,6 +228,33 @@ std::string StoryZoneLine(Dax::CGameWorld& world)
     }
     return "story zone: window open, " + std::to_string(count) + " titles" + titles + "; chosen " +
            std::to_string(story->GetSelectZoneID()) + "\n";
+}
+
+// The country window while its court page is up: the six posts' holders as drawn (king,
+// queen, marquis, chancellor, censor, marshal), the royal-city guild and the war's opening text.
+std::string CountryCourtLine(Dax::CGameWorld& world)
+{
+    const auto* country =
+        static_cast<const Dax::CCountryInterface*>(world.GetUILogic().FindPanel("m_pCountryInterface"));
+    Dax::CWidgetForm* window = country ? country->GetWindow() : nullptr;
+    // The tab shows one page and hides the others.
+    const auto* court = window ? dynamic_cast<const Dax::CWidgetForm*>(window->GetChild("kingform")) : nullptr;
+    if (!court || !court->isVisible())
+        return std::string();
+    auto shown = [window](const char* name) {
+        const auto* text = dynamic_cast<const Dax::CStaticText*>(window->GetChild(name));
+        return text && text->isVisible() ? "\"" + text->GetText() + "\"" : std::string("none");
+    };
+    static const struct {
+        const char* post;
+        const char* widget;
+    } kPosts[] = {{"king", "static_txt_king"},           {"queen", "static_txt_queen"},
+                  {"marquis", "static_txt_liehou"},      {"chancellor", "static_txt_chengxiang"},
+                  {"censor", "static_txt_yushi"},        {"marshal", "static_txt_taiwei"}};
+    std::string line = "country: court page open";
+    for (const auto& p : kPosts)
+        line += std::string("; ") + p.post + " " + shown(p.widget);
+    return line + "; guild " + shown("static_txt_bangpai") + "; war " + shown("static_txt_shuoming") + "\n";
 }
 
 // The dungeon panel while it is open: its titles in list order (name, open times, entries
@@ -677,6 +705,7 @@ extern "C" int valto_hudSummary(char* out, int size)
             text += (sellers.empty() ? std::string(" none") : sellers) + "\n";
         }
     }
+    text += CountryCourtLine(*world);
     text += SandFieldTabLine();
     text += StoryZoneLine(*world);
     text += DungeonPanelLine(*world);

@@ -304,8 +304,10 @@ int main(int argc, char** argv)
         {{"vipshop_UI", "the gold mall stands", 3.5, -1.0, false}, 176.0, nullptr},
         // The stall market from the bag's stall button, once its first page has come.
         {{"baitan_main", "the stall market stands", 2.5, -1.0, false}, 218.0, nullptr},
-        // The country window on its sand-field tab, once the record has chosen the battle.
-        {{"country", "the country window's sand-field tab stands", 3.0, -1.0, false}, 229.0, nullptr},
+        // The country window on its court page, once the court's refresh has filled it.
+        {{"country", "the country window's court page stands", 1.0, -1.0, false}, 229.0, nullptr},
+        // The same window on its sand-field tab, once the record has chosen the battle.
+        {{"country", "the country window's sand-field tab stands", 3.0, -1.0, false}, 231.0, nullptr},
         // The story window from its to-do entry, once its strip is laid out.
         {{"zone_new", "the story window stands", 1.5, -1.0, false}, 237.0, nullptr},
     };

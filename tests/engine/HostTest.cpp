@@ -606,6 +606,24 @@ TEST_F(HostTest, TheDemoRunShowsNoAlertAndReadsEveryLayout)
         EXPECT_EQ(last.find("stall market: "), std::string::npos) << last;
         EXPECT_EQ(last.find("  trade_main at "), std::string::npos) << last;
     }
+    // The country: the HUD's country button opens the window on its court page, filled from the
+    // court's refresh before the sand-field tab is tapped; the line goes with the page.
+    {
+        const size_t at = r.out.find("valto-host: HUD summary (the country window's court page stands)");
+        ASSERT_NE(at, std::string::npos) << r.out;
+        EXPECT_GT(r.out.find("tap-on currency_btn502 at ", at), at) << "the court page before the sand field";
+        const std::string summary = r.out.substr(at, r.out.find("valto-host: picture (", at) - at);
+        EXPECT_NE(summary.find("  country at "), std::string::npos) << summary;
+        EXPECT_NE(summary.find("\ncountry: court page open; king \"嬴政\"; queen \"芈月\"; marquis \"白起\"; "
+                               "chancellor \"李斯\"; censor \"王翦\"; marshal \"蒙恬\"; guild \"逐鹿盟\"; war "
+                               "\"国战每周六20:00开启\"\n"),
+                  std::string::npos)
+            << summary;
+        EXPECT_EQ(r.out.rfind("\ncountry: ", at), std::string::npos) << "no earlier summary has the line";
+        const size_t sand = r.out.find("valto-host: HUD summary (the country window's sand-field tab stands)");
+        ASSERT_NE(sand, std::string::npos) << r.out;
+        EXPECT_EQ(r.out.find("\ncountry: ", sand), std::string::npos) << "the line goes with the court page";
+    }
     // The sand field: the country button's window on its sand-field tab, whose record request
     // the dev server answers; the summary lists the battles, the next one chosen, its boss and
     // its first-pass rewards, and the window is gone by the end.

@@ -890,7 +890,8 @@ DevServer::DevServer(const std::string& assetsDir, const std::string& appVersion
         return reply.empty() ? HudRoomResponder::Shared().answer(f) : reply;
     });
     m_http->setServerList(ServerListDocument());
-    m_http->setSwitchList("ios_config=1,ios_open_beauty=1,ios_open_multi_recharge=1,ios_open_update=1");
+    // The sand field shows: the country window's tab and its reminder wait for its switch.
+    m_http->setSwitchList("ios_config=1,ios_open_beauty=1,ios_open_multi_recharge=1,ios_open_update=1,ios_open_scbz=1");
     if (!writeAssets(assetsDir, appVersion)) {
         m_error = "cannot write the demo assets under " + assetsDir;
         return;

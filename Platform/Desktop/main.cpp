@@ -310,6 +310,8 @@ int main(int argc, char** argv)
         {{"country", "the country window's sand-field tab stands", 3.0, -1.0, false}, 231.0, nullptr},
         // The story window from its to-do entry, once its strip is laid out.
         {{"zone_new", "the story window stands", 1.5, -1.0, false}, 237.0, nullptr},
+        // The dungeon panel from the zone-opening notice, once the records have filled its titles.
+        {{"militarystrategy", "the dungeon panel stands", 2.0, -1.0, false}, 246.0, nullptr},
     };
     auto last = std::chrono::steady_clock::now();
     while (!director->isEnded() && (options.seconds <= 0 || gameTime < options.seconds - 1e-9) &&

@@ -324,7 +324,7 @@ TEST_F(HostTest, TheDemoRunShowsNoAlertAndReadsEveryLayout)
 {
     if (::access("./valto-devserver", X_OK) != 0)
         GTEST_SKIP() << "valto-devserver is not built in this folder";
-    HostRun r = runHost("--seconds 245 --size 854x480 --devserver" + folders + " --pictures " + dir +
+    HostRun r = runHost("--seconds 255 --size 854x480 --devserver" + folders + " --pictures " + dir +
                         "/pictures --input " VALTO_SOURCE_DIR "/scripts/demo-input.txt");
     EXPECT_EQ(r.rc, 0) << r.out;
     // Each HUD summary leaves a picture of its frame.
@@ -342,7 +342,7 @@ TEST_F(HostTest, TheDemoRunShowsNoAlertAndReadsEveryLayout)
     ASSERT_NE(cut, std::string::npos) << r.out;
     EXPECT_LT(cut, r.out.find("update faild")) << r.out;
     for (const char* line : {"game status 4 -> 5", "devserver: 104202", "devserver: 152206: the hero signs in on the",
-                             "valto-host: time up after 245"})
+                             "valto-host: time up after 255"})
         EXPECT_NE(r.out.find(line), std::string::npos) << line << "\n" << r.out;
     // After the last step the sword formation: its summary shows the zone's window, and the
     // HUD comes back with the hero.
@@ -504,8 +504,8 @@ TEST_F(HostTest, TheDemoRunShowsNoAlertAndReadsEveryLayout)
     // The steps after the amulet, one after another: the guild window from the row, the fruit
     // tree from its to-do entry, the proposal panel from the interaction menu, the gold mall
     // from the row on its first page, the stall market from the bag on its first page, the
-    // story window from its to-do entry. Each window has its summary, no earlier summary shows
-    // it, and it is gone by the end.
+    // story window from its to-do entry, the dungeon panel from the zone-opening notice. Each
+    // window has its summary, no earlier summary shows it, and it is gone by the end.
     {
         const struct {
             const char* when;
@@ -523,6 +523,11 @@ TEST_F(HostTest, TheDemoRunShowsNoAlertAndReadsEveryLayout)
             {"the story window stands", "  zone_new at ",
              "\nstory zone: window open, 4 titles; \"黑风岭\" 3 stars \"次数已用完\"; \"落雁谷\" 2 stars \"次数已用完\"; "
              "\"断魂桥\" 3 stars \"剩余2次\"; \"天门关\" 3 stars \"通关上一关开启\"; chosen 1002\n"},
+            // The flood zone's title, sixth, follows the weekday: the block below checks the rest.
+            {"the dungeon panel stands", "  militarystrategy at ",
+             "\ndungeon panel: window open, 7 titles; \"校场挑战\" \"每天/00:00-23:59\" \"次数已用完\"; \"迷宫挑战\" "
+             "\"每天/00:00-23:59\" \"剩余1次\"; \"抵抗外敌\" \"每天/00:00-23:59\" \"剩余2次\"; \"八卦阵\" "
+             "\"每天/00:00-23:59\" \"剩余2次\"; \"剑阵\" \"每天/00:00-23:59\" \"剩余2次\"; \"水淹七军\" "},
         };
         size_t after = r.out.find("valto-host: HUD summary (the amulet window stands)");
         ASSERT_NE(after, std::string::npos) << r.out;
@@ -667,6 +672,38 @@ TEST_F(HostTest, TheDemoRunShowsNoAlertAndReadsEveryLayout)
         const size_t end = r.out.find("valto-host: HUD summary (end of the run)");
         ASSERT_NE(end, std::string::npos) << r.out;
         EXPECT_EQ(r.out.find("story zone: ", end), std::string::npos) << r.out.substr(end);
+    }
+    // The dungeon panel: after the story window the debug command has the zone-opening notice
+    // come, whose enter button opens the panel; its opening asks for the records and the
+    // summary comes after their answer; its line stands only with the panel.
+    {
+        const size_t story = r.out.find("valto-host: HUD summary (the story window stands)");
+        ASSERT_NE(story, std::string::npos) << r.out;
+        const size_t opens = r.out.find("devserver: debug command: zone 3002 opens (128119)");
+        ASSERT_NE(opens, std::string::npos) << r.out;
+        EXPECT_GT(opens, story);
+        const size_t enter = r.out.find("tap-on currency_btn_banner2_d3 at ", opens);
+        ASSERT_NE(enter, std::string::npos) << "the notice's enter button\n" << r.out.substr(opens);
+        const size_t records = r.out.find("devserver: dungeon panel: the zone records (128106, 128116)", enter);
+        ASSERT_NE(records, std::string::npos) << r.out.substr(enter);
+        const size_t at = r.out.find("valto-host: HUD summary (the dungeon panel stands)");
+        ASSERT_NE(at, std::string::npos) << r.out;
+        EXPECT_GT(at, records);
+        EXPECT_EQ(r.out.rfind("\ndungeon panel: ", at), std::string::npos) << "no earlier summary has the line";
+        // The zone selected first and its rewards; the totals add every listed zone's, the
+        // reward item's two and one last.
+        const std::string summary = r.out.substr(at, r.out.find("valto-host: picture (", at) - at);
+        EXPECT_NE(summary.find("; \"梅花阵\" \"每天/00:00-23:59\" \"剩余2次\"; selected 3 \"校场挑战\", rewards "
+                               "\"layout static_txt_jbjl_jymc\" \"3000\", \"layout static_txt_jbjl_tbmc\" \"500\"; "
+                               "daily totals \"3万\" \"160\" \"600\" \"1600\" \"3\"\n"),
+                  std::string::npos)
+            << summary;
+        EXPECT_EQ(r.out.rfind("  huodongtishi at ", at), std::string::npos) << "no notice before the command";
+        const size_t end = r.out.find("valto-host: HUD summary (end of the run)");
+        ASSERT_NE(end, std::string::npos) << r.out;
+        const std::string last = r.out.substr(end);
+        EXPECT_EQ(last.find("dungeon panel: "), std::string::npos) << last;
+        EXPECT_EQ(last.find("  huodongtishi at "), std::string::npos) << "the enter button closed the notice\n" << last;
     }
     // The nearby list's row is tapped on the screen.
     const size_t row = r.out.find("tap-on batch_btn_kuang_u1 at ");

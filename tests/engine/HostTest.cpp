@@ -525,8 +525,8 @@ TEST_F(HostTest, TheDemoRunShowsNoAlertAndReadsEveryLayout)
              "\"断魂桥\" 3 stars \"剩余2次\"; \"天门关\" 3 stars \"通关上一关开启\"; chosen 1002\n"},
             // The flood zone's title, sixth, follows the weekday: the block below checks the rest.
             {"the dungeon panel stands", "  militarystrategy at ",
-             "\ndungeon panel: window open, 7 titles; \"校场挑战\" \"每天/00:00-23:59\" \"次数已用完\"; \"迷宫挑战\" "
-             "\"每天/00:00-23:59\" \"剩余1次\"; \"抵抗外敌\" \"每天/00:00-23:59\" \"剩余2次\"; \"八卦阵\" "
+             "\ndungeon panel: window open, 6 titles; \"校场挑战\" \"每天/00:00-23:59\" \"次数已用完\"; "
+             "\"抵抗外敌\" \"每天/00:00-23:59\" \"剩余2次\"; \"八卦阵\" "
              "\"每天/00:00-23:59\" \"剩余2次\"; \"剑阵\" \"每天/00:00-23:59\" \"剩余2次\"; \"水淹七军\" "},
         };
         size_t after = r.out.find("valto-host: HUD summary (the amulet window stands)");
@@ -690,12 +690,12 @@ TEST_F(HostTest, TheDemoRunShowsNoAlertAndReadsEveryLayout)
         ASSERT_NE(at, std::string::npos) << r.out;
         EXPECT_GT(at, records);
         EXPECT_EQ(r.out.rfind("\ndungeon panel: ", at), std::string::npos) << "no earlier summary has the line";
-        // The zone selected first and its rewards; the totals add every listed zone's, the
-        // reward item's two and one last.
+        // The zone selected first and its rewards; the totals add every listed zone's (the dev
+        // server lists no maze), the reward item's two and one last.
         const std::string summary = r.out.substr(at, r.out.find("valto-host: picture (", at) - at);
         EXPECT_NE(summary.find("; \"梅花阵\" \"每天/00:00-23:59\" \"剩余2次\"; selected 3 \"校场挑战\", rewards "
                                "\"layout static_txt_jbjl_jymc\" \"3000\", \"layout static_txt_jbjl_tbmc\" \"500\"; "
-                               "daily totals \"3万\" \"160\" \"600\" \"1600\" \"3\"\n"),
+                               "daily totals \"3万\" \"120\" \"600\" \"1600\" \"3\"\n"),
                   std::string::npos)
             << summary;
         EXPECT_EQ(r.out.rfind("  huodongtishi at ", at), std::string::npos) << "no notice before the command";

@@ -1428,6 +1428,11 @@ enum : unsigned int {
     kCountryVoteCast = 146208,       // request: 32-bit buff id
     kCountryVoteAsk = 146209,        // request: the id alone, the HUD vote button was tapped
 
+    // ---- the wave-defence zone and its HUD ----
+    kWaveHudOpen = 429,              // no payload: the wave-defence HUD
+    kWaveHudClose = 430,             // no payload
+    kWaveHudText = 431,              // the payload of 103130: Int32 kind, Int32 sub kind, string text
+
     // Ids from here up are the servers'; a server may post nothing below it but
     // the login replies.
     kFirstServerId = 100000,

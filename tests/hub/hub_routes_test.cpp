@@ -510,7 +510,7 @@ TEST_F(HubRoutes, ClientIdsBelow10000)
         Destroys(428, "CUserCenter", Msg(427)),
         Creates(429, "CDaxFengGuYunUI"),
         Destroys(430, "CDaxFengGuYunUI", Msg(429)),
-        Notes(431, Msg(429), {"CDaxFengGuYunUI::DataUpdate"}, Int(4009)),
+        Keeps(431, "CDaxFengGuYunUI", Msg(429)),
         Creates(432, "CXianTianBaGuaUI"),
         Destroys(433, "CXianTianBaGuaUI", Msg(432)),
         Creates(434, "CXianTianBaGuaUI", Int(4008)),

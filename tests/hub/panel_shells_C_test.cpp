@@ -104,13 +104,7 @@ std::vector<SShell> Shells()
         // the flower panel is built whole (tests/marriage).
         // CScenarioZoneQuitBox, CScenarioZoneQuitUI and CScenarioZoneUINew are built whole: tests/zone.
         // CSevenWarriorUI is built whole: tests/zone.
-        Shell<CDaxFengGuYunUI>("CDaxFengGuYunUI",
-                               [](CDaxFengGuYunUI& p) {
-                                   Dax::CDataParse parser(kPayload, sizeof kPayload);
-                                   p.DataUpdate(parser);
-                                   p.Update(kFrame);
-                               },
-                               {"CDaxFengGuYunUI::DataUpdate", "CDaxFengGuYunUI::Update"}),
+        // CDaxFengGuYunUI is built whole: tests/zone.
         // CFloodZoneAdapterUI and CFloodZoneUI are built whole: tests/zone.
         Shell<CJiaoChangRankUI>("CJiaoChangRankUI",
                                 [](CJiaoChangRankUI& p) {

@@ -71,7 +71,23 @@ bool SaveZoneTypeAssets(const std::string& root, const std::vector<int>& monster
     for (const std::string& file : ZoneTypeLayoutFiles())
         if (!SaveZoneTypeLayout(root, file))
             return false;
+    if (!SaveWaveZoneLayout(root))
+        return false;
     return SaveZoneTypeSheet(root, monsters);
+}
+
+// ---- the wave-defence zone ----
+
+bool SaveWaveZoneLayout(const std::string& root, const std::vector<std::string>& omit)
+{
+    LayoutPiece form = P(kForm, kWaveHudForm, 700, 420, 250, 150);
+    form.kids = {P(kStaticText, "static_txt1", 6, 124, 80, 18), P(kStaticText, "static_txt2", 90, 124, 150, 18),
+                 P(kStaticText, "static_txt3", 6, 100, 80, 18), P(kStaticText, "static_txt4", 90, 100, 150, 18),
+                 P(kStaticText, "static_txt5", 6, 40, 238, 56), P(kStaticText, "static_txt6", 6, 20, 238, 16),
+                 P(kStaticText, "static_txt7", 6, 2, 238, 16)};
+    LayoutCuts cuts;
+    cuts.without.insert(omit.begin(), omit.end());
+    return WriteLayoutTree(form, cuts).Save(root + "/ui/960X640/" + kWaveHudLayout);
 }
 
 } // namespace uiw

@@ -28,6 +28,15 @@ bool SaveZoneTypeSheet(const std::string& root, const std::vector<int>& monsters
 // Every layout above and the pictures of `monsters`, under `root`.
 bool SaveZoneTypeAssets(const std::string& root, const std::vector<int>& monsters = {20103});
 
+// ---- the wave-defence zone ----
+// "qfgy.ui" (form_qfgy), its HUD: the labels "static_txt1", "static_txt3", "static_txt6"
+// and "static_txt7", the progress "static_txt2", the wave "static_txt4" and the message
+// "static_txt5".
+const char* const kWaveHudLayout = "qfgy.ui";
+const char* const kWaveHudForm = "form_qfgy";
+// The HUD's layout with the named widgets left out.
+bool SaveWaveZoneLayout(const std::string& root, const std::vector<std::string>& omit = std::vector<std::string>());
+
 } // namespace uiw
 
 #endif

@@ -243,6 +243,43 @@ void StoryZoneSeeds()
     Seed("story_zone", "reward-closed", Prefixed({6}, fixtures::ByteWriter().I32(1000).bytes()));
 }
 
+// --- wave-defence HUD: a run of script strings, each [16-bit length, low byte first]
+// [payload][byte of frame time in tenths of a second] ----------------------------------------
+void WaveZoneSeeds()
+{
+    auto run = [](const std::vector<std::pair<fixtures::Bytes, uint8_t>>& strings) {
+        fixtures::Bytes out;
+        for (const auto& s : strings) {
+            out.push_back(static_cast<uint8_t>(s.first.size() & 0xff));
+            out.push_back(static_cast<uint8_t>(s.first.size() >> 8));
+            out.insert(out.end(), s.first.begin(), s.first.end());
+            out.push_back(s.second);
+        }
+        return out;
+    };
+    fixtures::WaveZoneState wave;
+    wave.type = 1;
+    wave.progress = 40;
+    wave.boci = "第3波";
+    wave.shunxu = "东门";
+    fixtures::WaveZoneState countdown;
+    countdown.type = 2;
+    countdown.progress = 60;
+    countdown.time = "15";
+    fixtures::WaveZoneState message;
+    message.progress = 100;
+    message.showstr = "守住了";
+    const fixtures::Bytes waveText = fixtures::WaveZoneTextMessage(wave);
+    Seed("wave_zone", "wave", run({{waveText, 10}}));
+    Seed("wave_zone", "wave-countdown-message",
+         run({{waveText, 1}, {fixtures::WaveZoneTextMessage(countdown), 30}, {fixtures::WaveZoneTextMessage(message), 1}}));
+    Seed("wave_zone", "progress-text",
+         run({{fixtures::WaveZoneTextMessage("{\"zonemodelid\":3001,\"type\":1,\"progress\":\"50\",\"boci\":3}"), 1}}));
+    Seed("wave_zone", "not-an-object", run({{fixtures::WaveZoneTextMessage("[3001]"), 1}}));
+    Seed("wave_zone", "other-kind", run({{fixtures::WaveZoneTextMessage(fixtures::WaveZoneJson(wave), 4012), 1}}));
+    Seed("wave_zone", "cut", run({{waveText, 1}, {fixtures::ZoneTypeCut(waveText, 14), 1}}));
+}
+
 // The country-war zone's target: first byte 0 battle information, 1 impact, 2 rewards,
 // 3 car damage, 4 ranking, 5 the siege car's shot, 6 the siege-car panel's 448.
 void CountryWarSeeds()
@@ -2853,6 +2890,7 @@ int main(int argc, char** argv)
     WorldStateSeeds();
     FloodZoneSeeds();
     StoryZoneSeeds();
+    WaveZoneSeeds();
     CountryWarSeeds();
     SevenWarriorSeeds();
     ZoneMessageSeeds();

@@ -1428,6 +1428,11 @@ enum : unsigned int {
     kCountryVoteCast = 146208,       // request: 32-bit buff id
     kCountryVoteAsk = 146209,        // request: the id alone, the HUD vote button was tapped
 
+    // Prison
+    kPrisonWindowOpen = 10044,       // no payload: the prison zone opens its notice window
+    kPrisonWindowClose = 10045,      // no payload
+    kPrisonInfo = 103134,            // 32-bit shown value, 32-bit seconds until release
+
     // Ids from here up are the servers'; a server may post nothing below it but
     // the login replies.
     kFirstServerId = 100000,

@@ -71,7 +71,22 @@ bool SaveZoneTypeAssets(const std::string& root, const std::vector<int>& monster
     for (const std::string& file : ZoneTypeLayoutFiles())
         if (!SaveZoneTypeLayout(root, file))
             return false;
+    if (!SavePrisonLayout(root))
+        return false;
     return SaveZoneTypeSheet(root, monsters);
+}
+
+// ---- the prison ----
+
+bool SavePrisonLayout(const std::string& root, const std::vector<std::string>& omit)
+{
+    LayoutPiece form = P(kForm, kPrisonForm, 280, 400, 400, 120);
+    form.kids = {P(kStaticText, "static_txt_01", 20, 84, 360, 20),
+                 P(kStaticText, "static_txt_02", 20, 50, 360, 20),
+                 P(kStaticText, "static_txt_03", 20, 16, 360, 20)};
+    LayoutCuts cuts;
+    cuts.without.insert(omit.begin(), omit.end());
+    return WriteLayoutTree(form, cuts).Save(root + "/ui/960X640/" + kPrisonLayout);
 }
 
 } // namespace uiw

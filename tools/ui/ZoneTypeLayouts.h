@@ -28,6 +28,13 @@ bool SaveZoneTypeSheet(const std::string& root, const std::vector<int>& monsters
 // Every layout above and the pictures of `monsters`, under `root`.
 bool SaveZoneTypeAssets(const std::string& root, const std::vector<int>& monsters = {20103});
 
+// "jianyutishi.ui" (jianyutishi), the prison's notice window: the title "static_txt_01",
+//   the time left "static_txt_02" and the shown value "static_txt_03".
+const char* const kPrisonLayout = "jianyutishi.ui";
+const char* const kPrisonForm = "jianyutishi";
+// The prison's window with the named widgets left out.
+bool SavePrisonLayout(const std::string& root, const std::vector<std::string>& omit = std::vector<std::string>());
+
 } // namespace uiw
 
 #endif

@@ -1432,6 +1432,10 @@ enum : unsigned int {
     kWaveHudOpen = 429,              // no payload: the wave-defence HUD
     kWaveHudClose = 430,             // no payload
     kWaveHudText = 431,              // the payload of 103130: Int32 kind, Int32 sub kind, string text
+    // Prison
+    kPrisonWindowOpen = 10044,       // no payload: the prison zone opens its notice window
+    kPrisonWindowClose = 10045,      // no payload
+    kPrisonInfo = 103134,            // 32-bit shown value, 32-bit seconds until release
 
     // Ids from here up are the servers'; a server may post nothing below it but
     // the login replies.

@@ -24,6 +24,11 @@ using namespace zonetest;
 const std::vector<unsigned int> kHidden = {371, 291, 442, 265, 272, 274, 270, 396, 10101, 10103, 453,
                                            408, 424, 324, 10128, 426, 428, 33, 370, 468, 125, 126};
 const std::vector<unsigned int> kShown = {372, 292, 441, 266, 271, 273, 269, 325, 10129, 127, 425, 427};
+// A zone that runs the base's enter and leave, after closing the story panel (370) and
+// its own HUD (433).
+const int kBaGuaMap = 42001;
+const std::vector<unsigned int> kBaGuaEnter = {370};
+const std::vector<unsigned int> kBaGuaLeave = {433};
 
 std::vector<unsigned int> Join(std::vector<unsigned int> a, const std::vector<unsigned int>& b)
 {
@@ -123,11 +128,11 @@ TEST_F(ZoneObjectsTest, EnteringHidesTheHudAndForcesModeTwoLeavingPutsBothBack)
 TEST_F(ZoneObjectsTest, LeavingWithTheCollapseSwitchOpenAlsoBringsBackTheReminderAndTracker)
 {
     Dax::CHideBtnLogic collapse;
-    Transfer(42122);
+    Transfer(kBaGuaMap);
     Drain();
     m_sent.clear();
     Transfer(20003);
-    EXPECT_EQ(PostedIds(), Join(kShown, {395, 452, 32}));
+    EXPECT_EQ(PostedIds(), Join(kBaGuaLeave, Join(kShown, {395, 452, 32})));
     EXPECT_EQ(SentIds(), (std::vector<unsigned int>{MsgId::kActivityListRequest, MsgId::kAutomationRulesSave}));
 }
 
@@ -149,14 +154,14 @@ TEST_F(ZoneObjectsTest, TheFloodZoneDropsTheZoneReminderAfterEntering)
 
 TEST_F(ZoneObjectsTest, EnteringHappensOncePerObject)
 {
-    m_hero->SetMapID(42122);
+    m_hero->SetMapID(kBaGuaMap);
     CCMapChanged start;
     start.nPhase = 1;
     Dax::CPublicDispatcher::GetInstance()->DispatchEvent(start);
     EXPECT_TRUE(PostedIds().empty());
     CRoleEnterMap placed;
     Dax::CPublicDispatcher::GetInstance()->DispatchEvent(placed);
-    EXPECT_EQ(PostedIds(), kHidden);
+    EXPECT_EQ(PostedIds(), Join(kBaGuaEnter, kHidden));
     CCMapChanged end;
     end.nPhase = 2;
     Dax::CPublicDispatcher::GetInstance()->DispatchEvent(end);
@@ -196,19 +201,19 @@ TEST_F(ZoneObjectsTest, LoadingAsksForTheZoneStateAndAnObjectNeverEnteredKeepsTh
 TEST_F(ZoneObjectsTest, WithoutAutoPlayRulesOnlyTheHudChanges)
 {
     m_rules.reset();
-    Transfer(42122);
-    EXPECT_EQ(PostedIds(), kHidden);
+    Transfer(kBaGuaMap);
+    EXPECT_EQ(PostedIds(), Join(kBaGuaEnter, kHidden));
     Transfer(20003);
-    EXPECT_EQ(PostedIds(), kShown);
+    EXPECT_EQ(PostedIds(), Join(kBaGuaLeave, kShown));
     EXPECT_TRUE(SentModes().empty());
 }
 
 TEST_F(ZoneObjectsTest, ClearLeavesAnEnteredObjectOnly)
 {
-    Transfer(42122);
+    Transfer(kBaGuaMap);
     Drain();
     m_zones->Clear();
-    EXPECT_EQ(PostedIds(), kShown);
+    EXPECT_EQ(PostedIds(), Join(kBaGuaLeave, kShown));
     EXPECT_EQ(m_zones->GetCurZoneObj(), nullptr);
 }
 

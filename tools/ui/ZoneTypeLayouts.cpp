@@ -73,6 +73,8 @@ bool SaveZoneTypeAssets(const std::string& root, const std::vector<int>& monster
             return false;
     if (!SaveWaveZoneLayout(root))
         return false;
+    if (!SavePrisonLayout(root))
+        return false;
     return SaveZoneTypeSheet(root, monsters);
 }
 
@@ -88,6 +90,19 @@ bool SaveWaveZoneLayout(const std::string& root, const std::vector<std::string>&
     LayoutCuts cuts;
     cuts.without.insert(omit.begin(), omit.end());
     return WriteLayoutTree(form, cuts).Save(root + "/ui/960X640/" + kWaveHudLayout);
+}
+
+// ---- the prison ----
+
+bool SavePrisonLayout(const std::string& root, const std::vector<std::string>& omit)
+{
+    LayoutPiece form = P(kForm, kPrisonForm, 280, 400, 400, 120);
+    form.kids = {P(kStaticText, "static_txt_01", 20, 84, 360, 20),
+                 P(kStaticText, "static_txt_02", 20, 50, 360, 20),
+                 P(kStaticText, "static_txt_03", 20, 16, 360, 20)};
+    LayoutCuts cuts;
+    cuts.without.insert(omit.begin(), omit.end());
+    return WriteLayoutTree(form, cuts).Save(root + "/ui/960X640/" + kPrisonLayout);
 }
 
 } // namespace uiw

@@ -36,6 +36,12 @@ const char* const kWaveHudLayout = "qfgy.ui";
 const char* const kWaveHudForm = "form_qfgy";
 // The HUD's layout with the named widgets left out.
 bool SaveWaveZoneLayout(const std::string& root, const std::vector<std::string>& omit = std::vector<std::string>());
+// "jianyutishi.ui" (jianyutishi), the prison's notice window: the title "static_txt_01",
+//   the time left "static_txt_02" and the shown value "static_txt_03".
+const char* const kPrisonLayout = "jianyutishi.ui";
+const char* const kPrisonForm = "jianyutishi";
+// The prison's window with the named widgets left out.
+bool SavePrisonLayout(const std::string& root, const std::vector<std::string>& omit = std::vector<std::string>());
 
 } // namespace uiw
 

@@ -280,6 +280,15 @@ void WaveZoneSeeds()
     Seed("wave_zone", "cut", run({{waveText, 1}, {fixtures::ZoneTypeCut(waveText, 14), 1}}));
 }
 
+// --- prison: first byte bit 0 opens the window first, bit 1 closes it after; then 103134 ----
+void PrisonZoneSeeds()
+{
+    Seed("prison_zone", "info", Prefixed({0}, fixtures::PrisonInfoMessage(7, 3661)));
+    Seed("prison_zone", "info-open", Prefixed({3}, fixtures::PrisonInfoMessage(2, 4294969)));
+    Seed("prison_zone", "info-last", Prefixed({1}, fixtures::PrisonInfoMessage(0, INT32_MIN)));
+    Seed("prison_zone", "info-cut", Prefixed({1}, fixtures::ZoneTypeCut(fixtures::PrisonInfoMessage(9, 60), 7)));
+}
+
 // The country-war zone's target: first byte 0 battle information, 1 impact, 2 rewards,
 // 3 car damage, 4 ranking, 5 the siege car's shot, 6 the siege-car panel's 448.
 void CountryWarSeeds()
@@ -2891,6 +2900,7 @@ int main(int argc, char** argv)
     FloodZoneSeeds();
     StoryZoneSeeds();
     WaveZoneSeeds();
+    PrisonZoneSeeds();
     CountryWarSeeds();
     SevenWarriorSeeds();
     ZoneMessageSeeds();

@@ -169,6 +169,8 @@ TEST_F(MazeZone, TheFloorRewardOpensThePassWindowWithTheRecordAndACutOneIsDroppe
     ASSERT_NO_FATAL_FAILURE(Server(MsgId::kMazeFloorReward, ZoneTypeCut(fixtures::MazeRewardMessage(other), 27)));
     EXPECT_TRUE(HandledOf(MsgId::kMazePassOpen).empty()) << "a record cut in its last value opens nothing";
     EXPECT_EQ(Maze()->GetReward().id, reward.id);
+    Frames(1);
+    EXPECT_NE(Window(uiw::kMazePassForm), nullptr) << "the first one's window stands";
 }
 
 TEST_F(MazeZone, IndicationsKeepTheValidPortalsInTextOrderAndReportTheRest)
@@ -224,6 +226,12 @@ TEST_F(MazeZone, AnIndicationOutlivesItsFloorAndOpensTheDirectionWindowOnTheFloo
     ASSERT_NO_FATAL_FAILURE(Server(MsgId::kMazeFloorChange, MazeFloorMessage(1, 3, 20)));
     ASSERT_NO_FATAL_FAILURE(Onto(kFloor3));
     EXPECT_EQ(PortalsPosted(), std::vector<int>{3}) << "entering the named floor";
+    Frames(1);
+    Dax::CWidgetForm* window = Window(uiw::kMazeDirForm);
+    ASSERT_NE(window, nullptr);
+    Dax::CStaticImage* arrow = Child<Dax::CStaticImage>(window, "currency_icon_jiantou1");
+    ASSERT_NE(arrow, nullptr);
+    EXPECT_FLOAT_EQ(arrow->getRotation(), 135.f);
     EXPECT_EQ(Maze()->GetFloorPicture(), nullptr) << "each floor starts without a picture";
 }
 

@@ -1436,6 +1436,14 @@ enum : unsigned int {
     kPrisonWindowOpen = 10044,       // no payload: the prison zone opens its notice window
     kPrisonWindowClose = 10045,      // no payload
     kPrisonInfo = 103134,            // 32-bit shown value, 32-bit seconds until release
+    // Maze
+    kMazePassOpen = 10054,           // the 32-byte floor reward, host order: 64-bit id, five 32-bit values, filler
+    kMazePassClose = 10055,          // no payload: the floor-pass window goes
+    kMazeDirOpen = 10056,            // 32-bit portal number 1 to 4, host order
+    kMazeDirClose = 10057,           // no payload: the direction window goes
+    kMazeQuitRequest = 140202,       // request: 64-bit reward id, string (empty)
+    kMazeFloorChange = 145101,       // 32-bit kind; unless 0 or 3: 32-bit left figure, right figure
+    kMazeFloorReward = 145102,       // 64-bit id, 32-bit pass figure, used s, bound gold, experience, true qi
 
     // Ids from here up are the servers'; a server may post nothing below it but
     // the login replies.

@@ -3,6 +3,7 @@
 // panels replaced or kept on a second message, the switches that silence a row, and
 // server messages cut short.
 
+#include "Logic/zone/MiGongPassUI.h"
 #include "Logic/EquipLogic/GemLogic.h"
 #include "Logic/EquipLogic/StrengthLogic.h"
 #include "ShowObject/PlayerDieUI.h"
@@ -338,20 +339,25 @@ TEST_F(HubRouteCases, MainButtonsExpandCreateOrPrepareToGo)
 }
 
 // The first pass is deleted (a leak of it fails the sanitizer build) and the member
-// holds the newer one while it opens.
+// holds the newer one; a record cut short replaces nothing.
 TEST_F(HubRouteCases, ASecondMazePassReplacesTheFirst)
 {
-    std::vector<const void*> openedAs;
-    Dax::SetPanelJournal([this, &openedAs](const char* entry) {
-        if (std::string(entry) == "CMiGongPassUI::OpenUI")
-            openedAs.push_back(Panel("CMiGongPassUI"));
-        return true;
-    });
-    Send(10054, Int(1));
-    Send(10054, Int(2));
-    ASSERT_EQ(openedAs.size(), 2u);
-    EXPECT_NE(openedAs[0], nullptr);
-    EXPECT_EQ(Panel("CMiGongPassUI"), openedAs[1]);
+    const auto record = [](char id) {
+        std::string r(32, '\0');
+        r[0] = id;  // the id's low byte on a little-endian host
+        return r;
+    };
+    const auto held = [this]() {
+        return static_cast<const Dax::CMiGongPassUI*>(Panel("CMiGongPassUI"));
+    };
+    Send(10054, record(1));
+    ASSERT_NE(held(), nullptr);
+    Send(10054, record(2));
+    ASSERT_NE(held(), nullptr);
+    EXPECT_EQ(held()->GetId() & 0xFF, 2);
+    Send(10054, record(3).substr(0, 31));
+    ASSERT_NE(held(), nullptr);
+    EXPECT_EQ(held()->GetId() & 0xFF, 2);
     Send(10055);
     EXPECT_FALSE(Has("CMiGongPassUI"));
 }

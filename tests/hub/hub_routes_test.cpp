@@ -647,10 +647,12 @@ TEST_F(HubRoutes, ClientIdsFrom10000)
         Destroys(10051, "CAddFriendsLogic", Msg(10050)),
         Keeps(10052, "CFriendNotice", Op(&H::CreateFriendNoticeLogic)),
         Keeps(10053, "CFriendNotice", Op(&H::CreateFriendNoticeLogic)),
-        Row{10054, Int(1), nullptr, {"CMiGongPassUI::OpenUI"}, {"CMiGongPassUI"}, {}, {}},
-        Destroys(10055, "CMiGongPassUI", Msg(10054, Int(1))),
-        Row{10056, Int(1), nullptr, {"CMiGongDir::OpenUI"}, {"CMiGongDir"}, {}, {}},
-        Row{10056, Int(2), Msg(10056, Int(1)), {"CMiGongDir::OpenUI"}, {"CMiGongDir"}, {}, {"CMiGongDir"}},
+        // The pass needs the whole 32-byte record: a shorter one makes nothing.
+        Creates(10054, "CMiGongPassUI", std::string(32, '\0')),
+        Row{10054, Int(1), nullptr, {}, {}, {"CMiGongPassUI"}, {}},
+        Destroys(10055, "CMiGongPassUI", Msg(10054, std::string(32, '\0'))),
+        Creates(10056, "CMiGongDir", Int(1)),
+        Row{10056, Int(2), Msg(10056, Int(1)), {}, {"CMiGongDir"}, {}, {"CMiGongDir"}},
         Destroys(10057, "CMiGongDir", Msg(10056, Int(1))),
         // No companion layouts here: the companion panels cannot be set up and are not
         // kept (tests/pet opens them through the hub).

@@ -60,8 +60,6 @@
 #include "Logic/zone/MeiHuaInfo.h"
 #include "Logic/zone/MeihuaBtn.h"
 #include "Logic/zone/MeihuaUI.h"
-#include "Logic/zone/MiGongDir.h"
-#include "Logic/zone/MiGongPassUI.h"
 #include "Logic/zone/ScenarioZoneAutoChallengeUI.h"
 #include "Logic/zone/ScenarioZoneMonsterUI.h"
 #include "Logic/zone/ShaChangeBaiZhanLogic.h"
@@ -134,10 +132,7 @@ std::vector<SShell> Shells()
                              p.Update(kFrame);
                          },
                          {"CMeihuaUI::Init", "CMeihuaUI::Destroy", "CMeihuaUI::Update"}),
-        Shell<CMiGongDir>("CMiGongDir", [](CMiGongDir& p) { p.OpenUI(kPayload, sizeof kPayload); },
-                          {"CMiGongDir::OpenUI"}),
-        Shell<CMiGongPassUI>("CMiGongPassUI", [](CMiGongPassUI& p) { p.OpenUI(kPayload, sizeof kPayload); },
-                             {"CMiGongPassUI::OpenUI"}),
+        // CMiGongDir and CMiGongPassUI are built whole: tests/zone.
         // CScenarioZoneMonsterUI is built whole: tests/zone.
         Shell<CClassicBattleLogic>(
             "CClassicBattleLogic",

@@ -76,6 +76,75 @@ bool SaveZoneTypeAssets(const std::string& root, const std::vector<int>& monster
     if (!SavePrisonLayout(root))
         return false;
     return SaveZoneTypeSheet(root, monsters);
+    return SaveMazeAssets(root) && SaveZoneTypeSheet(root, monsters);
+}
+
+// ---- the maze ----
+
+namespace {
+
+LayoutPiece MazeDir()
+{
+    LayoutPiece root = P(kForm, kMazeDirForm, 700, 300, 120, 140);
+    root.kids = {P(kStaticText, "static_txt1", 10, 110, 100, 20), P(kStaticImage, "currency_frame_91", 20, 20, 80, 80),
+                 P(kStaticImage, "currency_icon_jiantou1", 45, 45, 30, 30)};
+    return root;
+}
+
+LayoutPiece MazePass()
+{
+    LayoutPiece root = P(kForm, kMazePassForm, 280, 120, 400, 300);
+    root.kids = {P(kStaticText, "static_txt2", 40, 250, 320, 20), P(kStaticText, "static_txt3", 40, 200, 80, 20),
+                 P(kStaticText, "static_txt4", 200, 200, 60, 20), P(kStaticText, "static_txt5", 40, 170, 320, 20),
+                 P(kStaticText, "static_txt6", 40, 140, 320, 20)};
+    const struct {
+        const char* grid;
+        const char* icon;
+        const char* label;
+        const char* value;
+    } lines[] = {{"currency_grid_11", "currency_income_lijing1", "static_txt10", "static_txt7"},
+                 {"currency_grid_12", "currency_income_exp1", "static_txt11", "static_txt8"},
+                 {"currency_grid_13", "currency_income_zhenqi1", "static_txt12", "static_txt9"}};
+    float y = 110;
+    for (const auto& line : lines) {
+        root.kids.push_back(P(kStaticImage, line.grid, 40, y, 24, 24));
+        root.kids.push_back(P(kStaticImage, line.icon, 44, y + 4, 16, 16));
+        root.kids.push_back(P(kStaticText, line.label, 70, y, 100, 20));
+        root.kids.push_back(P(kStaticText, line.value, 180, y, 100, 20));
+        y -= 30;
+    }
+    root.kids.push_back(P(kStaticText, "static_txt13", 40, 20, 200, 20));
+    root.kids.push_back(P(kButton, "currency_btn411", 260, 14, 100, 32));
+    return root;
+}
+
+} // namespace
+
+bool SaveMazeLayout(const std::string& root, const std::string& file, const std::vector<std::string>& omit)
+{
+    LayoutPiece piece;
+    if (file == kMazeDirLayout)
+        piece = MazeDir();
+    else if (file == kMazePassLayout)
+        piece = MazePass();
+    else
+        return false;
+    LayoutCuts cuts;
+    cuts.without.insert(omit.begin(), omit.end());
+    return WriteLayoutTree(piece, cuts).Save(root + "/ui/960X640/" + file);
+}
+
+bool SaveMazeAssets(const std::string& root)
+{
+    std::vector<std::string> digits;
+    for (int d = 0; d <= 9; ++d)
+        digits.push_back("currency_num_levelup_" + std::to_string(d) + ".png");
+    return SaveMazeLayout(root, kMazeDirLayout) && SaveMazeLayout(root, kMazePassLayout) &&
+           SaveBytes(root + "/ui/mazefloor.pvr", TinyImage(kMazeFloorWidth, kMazeFloorHeight)) &&
+           SaveText(root + "/ui/mazefloor.plist",
+                    SheetPlist("mazefloor.pvr", FrameStrip({"mazefloor.png"}, kMazeFloorWidth, kMazeFloorHeight))) &&
+           ExtendSheet(root + "/ui/currency2.plist", "currency2.pvr",
+                       FrameStrip(digits, kMazeDigitWidth, kMazeDigitHeight), 10 * kMazeDigitWidth, kMazeDigitHeight);
 }
 
 // ---- the wave-defence zone ----

@@ -42,6 +42,31 @@ const char* const kPrisonLayout = "jianyutishi.ui";
 const char* const kPrisonForm = "jianyutishi";
 // The prison's window with the named widgets left out.
 bool SavePrisonLayout(const std::string& root, const std::vector<std::string>& omit = std::vector<std::string>());
+// ---- the maze ----
+// "challengethemaze_lbzy.ui" (form_challengethemaze_lbzy), the direction window: the
+//   title "static_txt1", the frame "currency_frame_91" at (20, 20) of 80 x 80 and the
+//   arrow "currency_icon_jiantou1" of 30 x 30.
+// "challengethemaze_pass.ui" (form_challengethemaze_pass), the floor-pass window: texts
+//   "static_txt2" to "static_txt13", the reward lines' images "currency_grid_11" to
+//   "_13" and "currency_income_lijing1", "_exp1", "_zhenqi1", the button "currency_btn411";
+//   "static_txt3" stands at (40, 200), 80 wide.
+// The floor picture "mazefloor.png" (kMazeFloorWidth x kMazeFloorHeight) in
+// "ui/mazefloor.plist" ("mazefloor.pvr"); the digits "currency_num_levelup_0.png" to
+// "_9.png" (kMazeDigitWidth x kMazeDigitHeight) join the shared "ui/currency2.plist".
+const char* const kMazeDirLayout = "challengethemaze_lbzy.ui";
+const char* const kMazeDirForm = "form_challengethemaze_lbzy";
+const char* const kMazePassLayout = "challengethemaze_pass.ui";
+const char* const kMazePassForm = "form_challengethemaze_pass";
+const int kMazeFloorWidth = 320;
+const int kMazeFloorHeight = 60;
+const int kMazeDigitWidth = 16;
+const int kMazeDigitHeight = 24;
+
+// One of the two layouts with the named widgets left out; false for another file.
+bool SaveMazeLayout(const std::string& root, const std::string& file,
+                    const std::vector<std::string>& omit = std::vector<std::string>());
+// Both layouts, the floor sheet and the digits.
+bool SaveMazeAssets(const std::string& root);
 
 } // namespace uiw
 

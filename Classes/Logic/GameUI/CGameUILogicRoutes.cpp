@@ -194,6 +194,7 @@
 #include "Logic/zone/MeiHuaInfo.h"
 #include "Logic/zone/MeihuaBtn.h"
 #include "Logic/zone/MeihuaUI.h"
+#include "Logic/zone/MiGong.h"
 #include "Logic/zone/MiGongDir.h"
 #include "Logic/zone/MiGongPassUI.h"
 #include "Logic/zone/ScenarioZoneAutoChallengeUI.h"
@@ -1479,7 +1480,11 @@ void CGameUILogic::_OnReminder(unsigned int id, const void* payload, unsigned in
 
 void CGameUILogic::_OnMazePass(const void* payload, unsigned int length)
 {
-    // The newer pass replaces an open one.
+    // A short record replaces nothing; the newer pass replaces an open one.
+    if (!payload || length < CMiGong::kRewardBytes) {
+        Sarnik::CLog::Log("GameUILogic.log", "短消息 10054 丢弃 (%u 字节)", length);
+        return;
+    }
     Drop(m_pMiGongPassUI);
     m_pMiGongPassUI = new CMiGongPassUI();
     m_pMiGongPassUI->OpenUI(payload, length);

@@ -289,6 +289,31 @@ void PrisonZoneSeeds()
     Seed("prison_zone", "info-cut", Prefixed({1}, fixtures::ZoneTypeCut(fixtures::PrisonInfoMessage(9, 60), 7)));
 }
 
+// --- maze: 0 the floor change 145101, 1 the floor reward 145102, 2 the indications 103130,
+// 3 the direction window's 10056, 4 the pass window's 10054 ----
+void MazeZoneSeeds()
+{
+    Seed("maze_zone", "floor", Prefixed({0}, fixtures::MazeFloorMessage(1, 12, 5)));
+    Seed("maze_zone", "floor-none", Prefixed({0}, fixtures::MazeFloorMessage(3, 0, 0, false)));
+    Seed("maze_zone", "floor-wide", Prefixed({0}, fixtures::MazeFloorMessage(1, 123, -4)));
+    Seed("maze_zone", "floor-cut", Prefixed({0}, fixtures::ZoneTypeCut(fixtures::MazeFloorMessage(1, 7, 5), 6)));
+    fixtures::MazeRewardRecord reward;
+    reward.id = 77;
+    reward.passFigure = 12;
+    reward.usedSeconds = 3661;
+    reward.boundGold = 500;
+    reward.experience = 25000;
+    reward.trueQi = 40;
+    Seed("maze_zone", "reward", Prefixed({1}, fixtures::MazeRewardMessage(reward)));
+    Seed("maze_zone", "reward-cut", Prefixed({1}, fixtures::ZoneTypeCut(fixtures::MazeRewardMessage(reward), 27)));
+    Seed("maze_zone", "indications", Prefixed({2}, fixtures::MazeIndicationMessage(R"({"41101":2,"41102":5})")));
+    Seed("maze_zone", "indication-braces", Prefixed({2}, fixtures::MazeIndicationMessage("{}")));
+    Seed("maze_zone", "indication-other", Prefixed({2}, fixtures::MazeIndicationMessage("", 4012)));
+    Seed("maze_zone", "dir", Prefixed({3}, fixtures::ByteWriter().Raw("\x03\0\0\0", 4).bytes()));
+    const std::string pass = fixtures::MazePassPayload(reward);
+    Seed("maze_zone", "pass", Prefixed({4}, fixtures::ByteWriter().Raw(pass.data(), pass.size()).bytes()));
+}
+
 // The country-war zone's target: first byte 0 battle information, 1 impact, 2 rewards,
 // 3 car damage, 4 ranking, 5 the siege car's shot, 6 the siege-car panel's 448.
 void CountryWarSeeds()
@@ -2901,6 +2926,7 @@ int main(int argc, char** argv)
     StoryZoneSeeds();
     WaveZoneSeeds();
     PrisonZoneSeeds();
+    MazeZoneSeeds();
     CountryWarSeeds();
     SevenWarriorSeeds();
     ZoneMessageSeeds();

@@ -1428,6 +1428,15 @@ enum : unsigned int {
     kCountryVoteCast = 146208,       // request: 32-bit buff id
     kCountryVoteAsk = 146209,        // request: the id alone, the HUD vote button was tapped
 
+    // Plum-blossom formation (map 42121): its map window, map button and info HUD
+    kFormationMapToggle = 25,        // no payload: the hub opens the formation map, or closes an open one
+    kFormationMapClose = 26,         // no payload
+    kFormationButtonToggle = 27,     // no payload: the hub makes the map button, or destroys one there
+    kFormationButtonClose = 28,      // no payload
+    kFormationHudOpen = 29,          // no payload: the hub makes the info HUD unless one exists
+    kFormationHudClose = 30,         // no payload
+    kFormationButtonDisable = 31,    // no payload: the map button is disabled for good
+
     // Ids from here up are the servers'; a server may post nothing below it but
     // the login replies.
     kFirstServerId = 100000,

@@ -459,7 +459,7 @@ const SRow kRows[] = {
     {"m_pRecharge", [](Hub& h, CDataParse& parser) { (void)parser; h.CreateRechargeBtn(); }, [](Hub& h) { h.DestroyRechargeBtn(); },
      {/* built whole: notes nothing */}, kKeep, nullptr, nullptr, false},
     {"m_pMeihuaUI", [](Hub& h, CDataParse& parser) { (void)parser; h.CreateMeiHuaPlateUI(); }, [](Hub& h) { h.DestoryMeiHuaPlateUI(); },
-     {"CMeihuaUI::Init"}, kKeep, "CMeihuaUI::Destroy", nullptr, false},
+     {/* built whole: notes nothing */}, kKeep, nullptr, nullptr, false},
     {"m_pMeiHuaInfo", [](Hub& h, CDataParse& parser) { (void)parser; h.CreateMeiHuaInfoPlateUI(); }, [](Hub& h) { h.DestoryMeiHuaInfoPlateUI(); },
      {"CMeiHuaInfo::Init"}, kToggle, "CMeiHuaInfo::Destroy", nullptr, false},
     {"m_pFaceBookButton", [](Hub& h, CDataParse& parser) { (void)parser; h.CreateFaceBookBtn(); }, [](Hub& h) { h.DestoryFaceBookBtn(); },

@@ -133,13 +133,7 @@ std::vector<SShell> Shells()
                                p.Destroy();
                            },
                            {"CMeiHuaInfo::Init", "CMeiHuaInfo::Destroy"}),
-        Shell<CMeihuaUI>("CMeihuaUI",
-                         [](CMeihuaUI& p) {
-                             p.Init();
-                             p.Destroy();
-                             p.Update(kFrame);
-                         },
-                         {"CMeihuaUI::Init", "CMeihuaUI::Destroy", "CMeihuaUI::Update"}),
+        // CMeihuaUI is built whole: tests/zone.
         Shell<CMiGongDir>("CMiGongDir", [](CMiGongDir& p) { p.OpenUI(kPayload, sizeof kPayload); },
                           {"CMiGongDir::OpenUI"}),
         Shell<CMiGongPassUI>("CMiGongPassUI", [](CMiGongPassUI& p) { p.OpenUI(kPayload, sizeof kPayload); },

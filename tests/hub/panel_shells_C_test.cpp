@@ -120,20 +120,7 @@ std::vector<SShell> Shells()
                                 {"CJiaoChangRankUI::CreateUI", "CJiaoChangRankUI::Update"}),
         Shell<CJiaoChangResultUI>("CJiaoChangResultUI", [](CJiaoChangResultUI& p) { EXPECT_TRUE(p.CreateUI()); },
                                   {"CJiaoChangResultUI::CreateUI"}),
-        Shell<CMeihuaBtn>("CMeihuaBtn",
-                          [](CMeihuaBtn& p) {
-                              p.Init();
-                              p.Destroy();
-                              p.SetEnable();
-                          },
-                          {"CMeihuaBtn::Init", "CMeihuaBtn::Destroy", "CMeihuaBtn::SetEnable"}),
-        Shell<CMeiHuaInfo>("CMeiHuaInfo",
-                           [](CMeiHuaInfo& p) {
-                               p.Init();
-                               p.Destroy();
-                           },
-                           {"CMeiHuaInfo::Init", "CMeiHuaInfo::Destroy"}),
-        // CMeihuaUI is built whole: tests/zone.
+        // CMeihuaBtn, CMeiHuaInfo and CMeihuaUI are built whole: tests/zone.
         Shell<CMiGongDir>("CMiGongDir", [](CMiGongDir& p) { p.OpenUI(kPayload, sizeof kPayload); },
                           {"CMiGongDir::OpenUI"}),
         Shell<CMiGongPassUI>("CMiGongPassUI", [](CMiGongPassUI& p) { p.OpenUI(kPayload, sizeof kPayload); },

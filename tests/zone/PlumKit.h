@@ -9,7 +9,9 @@
 #include <vector>
 
 #include "Eneity/Mover.h"
+#include "Logic/zone/MeiHuaInfo.h"
 #include "Logic/zone/MeiHuaXuanWu.h"
+#include "Logic/zone/MeihuaBtn.h"
 #include "Logic/zone/MeihuaUI.h"
 #include "SDK/gui/CButton.h"
 #include "ZoneTypeKit.h"
@@ -113,6 +115,14 @@ protected:
         Dax::CEntity* e = Registry()->GetEntity(id);
         ASSERT_EQ(e->GetTileX(), tileX) << id;
         ASSERT_EQ(e->GetTileY(), tileY) << id;
+    }
+    // The whole formation, cell c holding template kFormationTemplates[c % 4], ids 6000 + c (the hero is 900).
+    void FullFormation()
+    {
+        for (int c = 0; c < Dax::CMeiHuaInfo::kCells; ++c) {
+            const PathSeek::Position tile = Dax::CMeiHuaInfo::CellTile(c);
+            ASSERT_NO_FATAL_FAILURE(MonsterOn(6000 + c, kFormationTemplates[c % 4], tile.x, tile.y));
+        }
     }
     // A formation monster taken out of view by the server.
     void Remove(unsigned long long id)

@@ -244,7 +244,7 @@ void StoryZoneSeeds()
 }
 
 // --- plum-blossom formation: 0 the zone text 103130, 1 the closed reward display 380, 2 the
-// info HUD's JSON text ---------------------------------------------------------------------
+// info HUD's JSON text, 3 a cell name of the formation map ---------------------------------
 void PlumZoneSeeds()
 {
     const std::string info = "{\"remaintime\":3725,\"zonetime\":90,\"hitnum\":250,\"exp\":40,\"curcombo\":24,"
@@ -256,6 +256,10 @@ void PlumZoneSeeds()
     Seed("plum_zone", "hud-text", Prefixed({2}, fixtures::Bytes(info.begin(), info.end())));
     const std::string wrongKinds = "{\"hitnum\":\"9\",\"bosshp\":2.5,\"remaintime\":[1]}";
     Seed("plum_zone", "hud-wrong-kinds", Prefixed({2}, fixtures::Bytes(wrongKinds.begin(), wrongKinds.end())));
+    for (const char* name : {"StaticImage6", "StaticImage29", "StaticImage30"}) {
+        const std::string n = name;
+        Seed("plum_zone", std::string("cell-") + name, Prefixed({3}, fixtures::Bytes(n.begin(), n.end())));
+    }
 }
 
 // The country-war zone's target: first byte 0 battle information, 1 impact, 2 rewards,

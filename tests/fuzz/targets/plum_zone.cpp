@@ -1,12 +1,14 @@
 // The plum-blossom formation's readers: the script string 103130, the end of a reward
-// display 380 and the info HUD's JSON text. First byte picks which. The zone starts with
-// a text of its own; only a whole information message (kind 4011, sub 1) replaces it.
+// display 380, the info HUD's JSON text and a cell name of the formation map. First byte
+// picks which. The zone starts with a text of its own; only a whole information message
+// (kind 4011, sub 1) replaces it, and a cell name gives one of the 24 cells or none.
 
 #include <memory>
 #include <string>
 
 #include "FuzzMap.h"
 #include "FuzzSupport.h"
+#include "Logic/zone/MeiHuaInfo.h"
 #include "Logic/zone/MeiHuaXuanWu.h"
 #include "Logic/zone/MeihuaUI.h"
 #include "Message/CPublicDispatcher.h"
@@ -39,7 +41,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     SetUp();
     fuzz::InputCursor in(data, size);
-    const unsigned pick = in.Byte() % 3;
+    const unsigned pick = in.Byte() % 4;
     const uint8_t* rest = static_cast<const uint8_t*>(in.Rest());
     const size_t n = in.RestSize();
     if (pick <= 1) {
@@ -59,13 +61,20 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             fuzz::Reached();
         }
         fuzz::Check(zone->GetIsGuaJI() == 0, "a message changed the auto-fight mode");
-    } else {
+    } else if (pick == 2) {
         // A HUD without its window still reads its times.
         Dax::CMeihuaUI hud;
         hud.UpdateInfo(std::string(reinterpret_cast<const char*>(rest), n));
         hud.Update(0.5f);
         if (hud.GetRemainTime() != 0 || hud.GetZoneTime() != 0)
             fuzz::Reached();
+    } else {
+        const int cell = Dax::CMeiHuaInfo::GetIndex(std::string(reinterpret_cast<const char*>(rest), n));
+        fuzz::Check(cell >= -1 && cell < Dax::CMeiHuaInfo::kCells, "a cell past the 24");
+        if (cell >= 0) {
+            fuzz::Check(!Dax::CMeiHuaInfo::GettextName(cell).empty(), "a cell without a widget");
+            fuzz::Reached();
+        }
     }
     fuzz::AfterInput();
     return 0;

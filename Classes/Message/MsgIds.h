@@ -1444,6 +1444,14 @@ enum : unsigned int {
     kMazeQuitRequest = 140202,       // request: 64-bit reward id, string (empty)
     kMazeFloorChange = 145101,       // 32-bit kind; unless 0 or 3: 32-bit left figure, right figure
     kMazeFloorReward = 145102,       // 64-bit id, 32-bit pass figure, used s, bound gold, experience, true qi
+    // Plum-blossom formation (map 42121): its map window, map button and info HUD
+    kFormationMapToggle = 25,        // no payload: the hub opens the formation map, or closes an open one
+    kFormationMapClose = 26,         // no payload
+    kFormationButtonToggle = 27,     // no payload: the hub makes the map button, or destroys one there
+    kFormationButtonClose = 28,      // no payload
+    kFormationHudOpen = 29,          // no payload: the hub makes the info HUD unless one exists
+    kFormationHudClose = 30,         // no payload
+    kFormationButtonDisable = 31,    // no payload: the map button is disabled for good
 
     // Ids from here up are the servers'; a server may post nothing below it but
     // the login replies.

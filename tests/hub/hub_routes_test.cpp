@@ -243,7 +243,7 @@ TEST_F(HubRoutes, ClientIdsBelow10000)
         Destroys(28, "CMeihuaBtn", Msg(27)),
         Creates(29, "CMeihuaUI"),
         Destroys(30, "CMeihuaUI", Msg(29)),
-        Notes(31, Msg(27), {"CMeihuaBtn::SetEnable"}),
+        Keeps(31, "CMeihuaBtn", Msg(27)),
         Row{34, "", Single<Dax::CShaChangeBaiZhanLogic>(), {}, {}, {"CSCBZRequestList"}, {}},
         Destroys(35, "CSCBZRequestList", Msg(175103, Int(1))),
         Creates(36, "CMinRequestList"),

@@ -133,6 +133,11 @@ std::vector<SShell> Shells()
                          },
                          {"CMeihuaUI::Init", "CMeihuaUI::Destroy", "CMeihuaUI::Update"}),
         // CMiGongDir and CMiGongPassUI are built whole: tests/zone.
+        // CMeihuaBtn, CMeiHuaInfo and CMeihuaUI are built whole: tests/zone.
+        Shell<CMiGongDir>("CMiGongDir", [](CMiGongDir& p) { p.OpenUI(kPayload, sizeof kPayload); },
+                          {"CMiGongDir::OpenUI"}),
+        Shell<CMiGongPassUI>("CMiGongPassUI", [](CMiGongPassUI& p) { p.OpenUI(kPayload, sizeof kPayload); },
+                             {"CMiGongPassUI::OpenUI"}),
         // CScenarioZoneMonsterUI is built whole: tests/zone.
         Shell<CClassicBattleLogic>(
             "CClassicBattleLogic",

@@ -1473,6 +1473,8 @@ public:
     static std::string EventName;
     CMeihuaZoneInfo() : Event(EventName, nullptr) {}
     virtual ~CMeihuaZoneInfo() {}
+
+    std::string strText;  // the formation's information text, a JSON object
 };
 
 class CMeihuaMonsterInfo : public Event

@@ -314,6 +314,25 @@ void MazeZoneSeeds()
     Seed("maze_zone", "pass", Prefixed({4}, fixtures::ByteWriter().Raw(pass.data(), pass.size()).bytes()));
 }
 
+// --- plum-blossom formation: 0 the zone text 103130, 1 the closed reward display 380, 2 the
+// info HUD's JSON text, 3 a cell name of the formation map ---------------------------------
+void PlumZoneSeeds()
+{
+    const std::string info = "{\"remaintime\":3725,\"zonetime\":90,\"hitnum\":250,\"exp\":40,\"curcombo\":24,"
+                             "\"bosshp\":4200}";
+    Seed("plum_zone", "info", Prefixed({0}, fixtures::PlumZoneTextMessage(info)));
+    Seed("plum_zone", "info-other-sub", Prefixed({0}, fixtures::PlumZoneTextMessage(info, 4011, 2)));
+    Seed("plum_zone", "info-cut", Prefixed({0}, fixtures::ZoneTypeCut(fixtures::PlumZoneTextMessage(info), 20)));
+    Seed("plum_zone", "reward-closed", Prefixed({1}, fixtures::ByteWriter().I32(42121).bytes()));
+    Seed("plum_zone", "hud-text", Prefixed({2}, fixtures::Bytes(info.begin(), info.end())));
+    const std::string wrongKinds = "{\"hitnum\":\"9\",\"bosshp\":2.5,\"remaintime\":[1]}";
+    Seed("plum_zone", "hud-wrong-kinds", Prefixed({2}, fixtures::Bytes(wrongKinds.begin(), wrongKinds.end())));
+    for (const char* name : {"StaticImage6", "StaticImage29", "StaticImage30"}) {
+        const std::string n = name;
+        Seed("plum_zone", std::string("cell-") + name, Prefixed({3}, fixtures::Bytes(n.begin(), n.end())));
+    }
+}
+
 // The country-war zone's target: first byte 0 battle information, 1 impact, 2 rewards,
 // 3 car damage, 4 ranking, 5 the siege car's shot, 6 the siege-car panel's 448.
 void CountryWarSeeds()
@@ -2927,6 +2946,7 @@ int main(int argc, char** argv)
     WaveZoneSeeds();
     PrisonZoneSeeds();
     MazeZoneSeeds();
+    PlumZoneSeeds();
     CountryWarSeeds();
     SevenWarriorSeeds();
     ZoneMessageSeeds();

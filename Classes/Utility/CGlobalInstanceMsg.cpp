@@ -412,7 +412,7 @@ void CGlobalInstanceMsg::SetKingGuildID(int country, unsigned long long guildId)
     info->llKingGuildId = guildId;
 }
 
-std::string CGlobalInstanceMsg::GetWarBeginTime(int country)
+const std::string& CGlobalInstanceMsg::GetWarBeginTime(int country)
 {
     SCountryInfo* info = GetCountryInfo(_Country(country));
     if (!info || info->strWarBeginTime.empty())

@@ -139,7 +139,7 @@ public:
     SCountryInfo* GetCountryInfo(int country);
     std::string GetKingGuildName(int country);
     unsigned long long GetKingGuildID(int country);
-    std::string GetWarBeginTime(int country);
+    const std::string& GetWarBeginTime(int country);
     // One record kept here, overwritten by the next call: the official of the post, or
     // cleared when the country has none.
     SKingMemberInfo* GetKingMemberInfo(SKingPost post, int country);

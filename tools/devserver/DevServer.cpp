@@ -26,6 +26,7 @@
 #include "devserver/SkillGridPlay.h"
 #include "devserver/SkillBookPlay.h"
 #include "devserver/CountryCourtPlay.h"
+#include "devserver/CountryPlay.h"
 #include "devserver/HudRowPlay.h"
 #include "devserver/MailPlay.h"
 #include "ui/CharacterLayouts.h"
@@ -458,6 +459,8 @@ bool WriteGameContent(const std::string& dir)
     maps.push_back(fixtures::CountryWarMapEntry());  // the country war's map, reached by the war's entry only
     if (!fixtures::WriteTransferWorld(dir, maps, DevServer::TransferPoints()))
         return false;
+    if (!CountryResponder::WriteEffects(dir))  // the siege car's impact, the court page's seal
+        return false;
     const std::vector<fixtures::Column> items = fixtures::ItemTableColumns();
     fixtures::TableWriter itemTable(items);
     itemTable.AddRow(fixtures::LayoutRow(items, {{1, kDemoItemTemplate}, {46, kDemoItemPicture}}));
@@ -727,6 +730,16 @@ void DevServer::playGame()
                 transfers.MoveTo(story.TargetMap());
             }
         }
+        if (transfer.empty()) {
+            transfer = CountryResponder::Shared().Tick(*m_game, transfers.MapId(), heroX, heroY);
+            if (!transfer.empty()) {
+                transferAt = std::chrono::steady_clock::now();
+                std::printf("devserver: the country war takes the hero from map %d to map %d\n", transfers.MapId(),
+                            CountryResponder::Shared().TargetMap());
+                std::fflush(stdout);
+                transfers.MoveTo(CountryResponder::Shared().TargetMap());
+            }
+        }
         if (!transfer.empty() && std::chrono::steady_clock::now() >= transferAt) {
             for (const std::string& frame : transfer)
                 m_game->send(frame);
@@ -877,8 +890,8 @@ DevServer::DevServer(const std::string& assetsDir, const std::string& appVersion
             reply = DemoGuild().answer(f);
         if (reply.empty())  // the court, the country-buff vote and the salary
             reply = CountryCourtResponder::Shared().answer(f);
-        // The country war's play (CountryPlay) stays out of the chain: it starts its war on the
-        // hero's first 146203, which every login sends, and the war would take the demo's HUD.
+        if (reply.empty())  // the country war: entered by the court's war button, shots, ranking
+            reply = CountryResponder::Shared().answer(f);
         if (reply.empty())  // the VIP windows, the treasure hunt, the promoter: answers only
             reply = VipResponder::Shared().answer(f);
         if (reply.empty())

@@ -7,6 +7,7 @@
 
 #include "devserver/BagPlay.h"
 #include "devserver/ChatWinPlay.h"
+#include "devserver/CountryPlay.h"
 #include "devserver/DungeonPlay.h"
 #include "devserver/GodTreePlay.h"
 #include "devserver/TaskPlay.h"
@@ -66,6 +67,10 @@ void GmPlay::Tick(loopback::ProtocolServer& game, TaskPlay& tasks, ZonePlay& zon
         }
         if (command == "&story") {
             zones.GiveStoryRecords(game);
+            continue;
+        }
+        if (command == "&war") {
+            game.send(CountryResponder::Shared().Open());
             continue;
         }
         if (command == "&dungeon") {

@@ -3,7 +3,8 @@
 // 200201 "&…"): "&levelN" sets the hero's level to N (103119), "&taskN" puts main task N in hand
 // (a new snapshot), "&itemN" puts ten of item N into the bag's first free cell (104102),
 // "&treeN" ripens the own fruit tree's fruit in slot N (133101), "&story" gives the story
-// zones' records (ZonePlay), "&dungeon" announces the opening of an evening zone (128119).
+// zones' records (ZonePlay), "&dungeon" announces the opening of an evening zone (128119),
+// "&war" opens the country war (CountryPlay: the war state 1, 146107).
 // They run in the game loop, in the order they came; others are only recorded.
 
 #include <cstddef>

@@ -193,7 +193,12 @@ std::vector<fixtures::EffectRecord> BookEffects()
 
 bool SkillBookPlay::WriteEffects(const std::string& root, const std::string& version)
 {
-    const std::vector<fixtures::EffectRecord> effects = BookEffects();
+    return AddEffectFolders(root, BookEffects(), version);
+}
+
+bool AddEffectFolders(const std::string& root, const std::vector<fixtures::EffectRecord>& effects,
+                      const std::string& version)
+{
     animw::BSpriteWriter sprite;
     const int piece = sprite.AddModule(0, 0, 40, 40);
     for (int id = 0; id < 2; ++id)

@@ -17,11 +17,21 @@
 #include "fixtures/SkillGridTables.h"
 #include "loopback/SkillBookMessages.h"
 
+namespace fixtures {
+struct EffectRecord;
+}
+
 namespace loopback {
 class ProtocolServer;
 }
 
 namespace devserver {
+
+// Effects other writers' worlds play: a one-piece folder each (two animations, 0 and 1),
+// added to the texture and effect tables already under root; an effect the tables list
+// keeps its entry. With a version, the texture table is also written as that version's.
+bool AddEffectFolders(const std::string& root, const std::vector<fixtures::EffectRecord>& effects,
+                      const std::string& version = "");
 
 class SkillBookPlay {
 public:

@@ -72,16 +72,23 @@ void CCountryBtn::ProphetNotifyCheck(CProphetNotifyCheck&) {
     CGlobalInstanceMsg* world = CGlobalInstanceMsg::GetInstance();
     CPresageLogic* presage = CPresageLogic::GetInstance();
     if (!world || !presage) return;
-    const std::string start = world->GetWarBeginTime(0);
+    const std::string& start = world->GetWarBeginTime(0);
     if (start.empty()) {
         hudbtn::PostReminderGone(kReminder);
         return;
     }
     // The table's format is data: only its "%s" takes the server's time, and the whole
-    // text stays within the reminder's bound.
-    const std::string text = FormatUIText(presage->GetShowFormat(kReminder), std::vector<std::string>{start},
-                                          static_cast<std::size_t>(kReminderBytes));
-    hudbtn::PostReminder(presage->HasItem(kReminder) ? MsgId::kPresageText : MsgId::kPresageAdd, kReminder, text);
+    // text stays within the reminder's bound. The check comes every round: the text is
+    // made again only when the time or the format has changed.
+    const std::string& format = presage->GetShowFormat(kReminder);
+    if (!m_bTextMade || start != m_strStart || format != m_strFormat) {
+        m_bTextMade = true;
+        m_strStart = start;
+        m_strFormat = format;
+        m_strText = FormatUIText(format, std::vector<std::string>{start}, static_cast<std::size_t>(kReminderBytes));
+    }
+    hudbtn::PostReminder(presage->HasItem(kReminder) ? MsgId::kPresageText : MsgId::kPresageAdd, kReminder,
+                         m_strText);
 }
 
 void CCountryBtn::ProphetNotifyClick(CPresageClick& event) {

@@ -4,6 +4,8 @@
 // map; 271 and 272 show and hide it. It keeps the to-do entry 28 with the start time
 // of the hero's country war, and a tap on that entry opens the panel too.
 
+#include <string>
+
 #include "Logic/MainLogicUI/HudSlide.h"
 #include "SDK/core/CEventDispatcher.h"
 #include "SDK/core/CObjectBase.h"
@@ -57,6 +59,9 @@ private:
     CHudSlide m_slide;
     bool m_bFormShow = true;
     CListenerSet m_listeners;
+    // The reminder's last text and what it was made of.
+    std::string m_strStart, m_strFormat, m_strText;
+    bool m_bTextMade = false;
 };
 
 }  // namespace Dax

@@ -112,32 +112,8 @@ std::vector<SShell> Shells()
                                 {"CJiaoChangRankUI::CreateUI", "CJiaoChangRankUI::Update"}),
         Shell<CJiaoChangResultUI>("CJiaoChangResultUI", [](CJiaoChangResultUI& p) { EXPECT_TRUE(p.CreateUI()); },
                                   {"CJiaoChangResultUI::CreateUI"}),
-        Shell<CMeihuaBtn>("CMeihuaBtn",
-                          [](CMeihuaBtn& p) {
-                              p.Init();
-                              p.Destroy();
-                              p.SetEnable();
-                          },
-                          {"CMeihuaBtn::Init", "CMeihuaBtn::Destroy", "CMeihuaBtn::SetEnable"}),
-        Shell<CMeiHuaInfo>("CMeiHuaInfo",
-                           [](CMeiHuaInfo& p) {
-                               p.Init();
-                               p.Destroy();
-                           },
-                           {"CMeiHuaInfo::Init", "CMeiHuaInfo::Destroy"}),
-        Shell<CMeihuaUI>("CMeihuaUI",
-                         [](CMeihuaUI& p) {
-                             p.Init();
-                             p.Destroy();
-                             p.Update(kFrame);
-                         },
-                         {"CMeihuaUI::Init", "CMeihuaUI::Destroy", "CMeihuaUI::Update"}),
         // CMiGongDir and CMiGongPassUI are built whole: tests/zone.
         // CMeihuaBtn, CMeiHuaInfo and CMeihuaUI are built whole: tests/zone.
-        Shell<CMiGongDir>("CMiGongDir", [](CMiGongDir& p) { p.OpenUI(kPayload, sizeof kPayload); },
-                          {"CMiGongDir::OpenUI"}),
-        Shell<CMiGongPassUI>("CMiGongPassUI", [](CMiGongPassUI& p) { p.OpenUI(kPayload, sizeof kPayload); },
-                             {"CMiGongPassUI::OpenUI"}),
         // CScenarioZoneMonsterUI is built whole: tests/zone.
         Shell<CClassicBattleLogic>(
             "CClassicBattleLogic",

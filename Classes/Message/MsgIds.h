@@ -1428,6 +1428,13 @@ enum : unsigned int {
     kCountryVoteCast = 146208,       // request: 32-bit buff id
     kCountryVoteAsk = 146209,        // request: the id alone, the HUD vote button was tapped
 
+    // Drill ground: its HUD windows (the leave request 128204, the nearby list's
+    // 295/296 and 103130/103131 stand above)
+    kDrillRankHudOpen = 463,         // no payload: the ranking HUD is made
+    kDrillRankHudClose = 464,        // no payload: the ranking HUD goes
+    kDrillResultOpen = 465,          // no payload: the result window is made hidden
+    kDrillResultClose = 466,         // no payload: the result window goes
+
     // Ids from here up are the servers'; a server may post nothing below it but
     // the login replies.
     kFirstServerId = 100000,

@@ -55,8 +55,6 @@
 #include "Logic/zone/DaxFengGuYunUI.h"
 #include "Logic/zone/FloodZoneAdapterUI.h"
 #include "Logic/zone/FloodZoneUI.h"
-#include "Logic/zone/JiaoChangRankUI.h"
-#include "Logic/zone/JiaoChangResultUI.h"
 #include "Logic/zone/MeiHuaInfo.h"
 #include "Logic/zone/MeihuaBtn.h"
 #include "Logic/zone/MeihuaUI.h"
@@ -112,14 +110,7 @@ std::vector<SShell> Shells()
                                },
                                {"CDaxFengGuYunUI::DataUpdate", "CDaxFengGuYunUI::Update"}),
         // CFloodZoneAdapterUI and CFloodZoneUI are built whole: tests/zone.
-        Shell<CJiaoChangRankUI>("CJiaoChangRankUI",
-                                [](CJiaoChangRankUI& p) {
-                                    EXPECT_TRUE(p.CreateUI());
-                                    p.Update(kFrame);
-                                },
-                                {"CJiaoChangRankUI::CreateUI", "CJiaoChangRankUI::Update"}),
-        Shell<CJiaoChangResultUI>("CJiaoChangResultUI", [](CJiaoChangResultUI& p) { EXPECT_TRUE(p.CreateUI()); },
-                                  {"CJiaoChangResultUI::CreateUI"}),
+        // CJiaoChangRankUI and CJiaoChangResultUI are built whole: tests/zone.
         Shell<CMeihuaBtn>("CMeihuaBtn",
                           [](CMeihuaBtn& p) {
                               p.Init();
@@ -246,38 +237,6 @@ TEST_F(PanelShells, EachNotesTheHubsCallsUnderItsOwnNameAndGoesWithoutAWindow)
     }
 }
 
-TEST_F(PanelShells, ASetUpWithAResultAnswersWhatTheJournalAnswers)
-{
-    const struct {
-        const char* entry;
-        std::function<bool()> setUp;
-    } cases[] = {
-        {"CJiaoChangRankUI::CreateUI",
-         [] {
-             CJiaoChangRankUI p;
-             return p.CreateUI();
-         }},
-        {"CJiaoChangResultUI::CreateUI",
-         [] {
-             CJiaoChangResultUI p;
-             return p.CreateUI();
-         }},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.entry);
-        for (bool answer : {true, false}) {
-            m_answer = answer;
-            EXPECT_EQ(c.setUp(), answer);
-            EXPECT_EQ(Journal(), std::vector<std::string>{c.entry});
-        }
-        SetPanelJournal(nullptr);
-        EXPECT_TRUE(c.setUp()) << "with no journal every set-up succeeds";
-        SetPanelJournal([this](const char* entry) {
-            m_journal.push_back(entry);
-            return m_answer;
-        });
-    }
-}
 
 TEST_F(PanelShells, CreateMakesANewObjectEveryCall)
 {

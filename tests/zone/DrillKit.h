@@ -188,8 +188,8 @@ protected:
         Server(MsgId::kDrillGroundRanking, fixtures::DrillRankingMessage(fixtures::DrillRankingJson(rows)));
     }
 
-    // The hero carried onto a map by the server, frames of `dt` until the message that
-    // shows the map's zone was entered (or left) was handled.
+    // The hero carried onto a map by the server, frames of `dt` until the map is the hero's
+    // and the message that shows its zone was entered (or the last one left) was handled.
     void TransferTo(int mapId, unsigned int enteredBy, float dt = 1.0f / 60.0f)
     {
         ServerSends(MsgId::kHeroTransferStart, std::string("\x01", 1) + loopback::BE32(static_cast<uint32_t>(mapId)));
@@ -199,7 +199,8 @@ protected:
         ASSERT_TRUE(FramesUntil([&] {
             m_nowMs += static_cast<int64_t>(dt * 1000.f);
             Frames(1, dt);
-            return HandledCount(enteredBy) > seen;
+            // Leaving posts its message before the map changes.
+            return HandledCount(enteredBy) > seen && Dax::GameMap::GetInstance()->GetMapID() == mapId;
         })) << "map " << mapId;
         ASSERT_EQ(Dax::GameMap::GetInstance()->GetMapID(), mapId);
         Frames(1, dt);

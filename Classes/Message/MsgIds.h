@@ -1452,6 +1452,12 @@ enum : unsigned int {
     kFormationHudOpen = 29,          // no payload: the hub makes the info HUD unless one exists
     kFormationHudClose = 30,         // no payload
     kFormationButtonDisable = 31,    // no payload: the map button is disabled for good
+    // Drill ground: its HUD windows (the leave request 128204, the nearby list's
+    // 295/296 and 103130/103131 stand above)
+    kDrillRankHudOpen = 463,         // no payload: the ranking HUD is made
+    kDrillRankHudClose = 464,        // no payload: the ranking HUD goes
+    kDrillResultOpen = 465,          // no payload: the result window is made hidden
+    kDrillResultClose = 466,         // no payload: the result window goes
 
     // Ids from here up are the servers'; a server may post nothing below it but
     // the login replies.

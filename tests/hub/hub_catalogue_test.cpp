@@ -332,10 +332,8 @@ const SRow kRows[] = {
      {/* built whole: notes nothing */}, kKeep, nullptr, nullptr, false},
     {"m_pDaxFengGuYunUI", [](Hub& h, CDataParse& parser) { (void)parser; h._CreateDaxFengGuYunUI(); }, [](Hub& h) { h._DestroyDaxFengGuYunUI(); },
      {}, kKeep, nullptr, nullptr, false},
-    {"m_pJiaoChangRankUI", [](Hub& h, CDataParse& parser) { (void)parser; h._CreateJiaoChangeRankUI(); }, [](Hub& h) { h._DestroyJiaoChangeRankUI(); },
-     {"CJiaoChangRankUI::CreateUI"}, kReplaceDirect, nullptr, nullptr, true},
-    {"m_pJiaoChangResultUI", [](Hub& h, CDataParse& parser) { (void)parser; h._CreateJiaoChangeResultUI(); }, [](Hub& h) { h._DestroyJiaoChangeResultUI(); },
-     {"CJiaoChangResultUI::CreateUI"}, kReplaceDirect, nullptr, nullptr, true},
+    // m_pJiaoChangRankUI and m_pJiaoChangResultUI are built whole and need their layouts:
+    // tests/zone opens them on the drill ground, and a failed build leaves no window there.
     {"m_pXianTianBaGuaUI", [](Hub& h, CDataParse& parser) { (void)parser; h._CreateXianTianBaGuaUI(); }, [](Hub& h) { h._DestroyXianTianBaGuaUI(); },
      {}, kKeep, nullptr, nullptr, false},
     {"m_pScenarioZoneQuitBox", [](Hub& h, CDataParse& parser) { (void)parser; h._CreateScenariozoneQuitBoxUI(); }, [](Hub& h) { h._DestroyScenarioZoneQuitBoxUI(); },

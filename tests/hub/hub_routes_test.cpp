@@ -540,10 +540,12 @@ TEST_F(HubRoutes, ClientIdsBelow10000)
         Destroys(459, "CAddTeamMemberUI", Msg(458)),
         Creates(461, "CTeamNotice", Int64(1) + Int64(2) + Str("n") + Int(3) + Int(118205) + Str("c")),
         Destroys(462, "CTeamNotice", Msg(461, Int64(1) + Int64(2) + Str("n") + Int(3) + Int(118205) + Str("c"))),
-        Creates(463, "CJiaoChangRankUI"),
-        Destroys(464, "CJiaoChangRankUI", Msg(463)),
-        Creates(465, "CJiaoChangResultUI"),
-        Destroys(466, "CJiaoChangResultUI", Msg(465)),
+        // Built whole: on a bare hub their layouts are missing and the failed build goes
+        // (tests/zone opens them on the drill ground).
+        Row{463, "", nullptr, {}, {}, {"CJiaoChangRankUI"}, {}},
+        Row{464, "", Msg(463), {}, {}, {"CJiaoChangRankUI"}, {}},
+        Row{465, "", nullptr, {}, {}, {"CJiaoChangResultUI"}, {}},
+        Row{466, "", Msg(465), {}, {}, {"CJiaoChangResultUI"}, {}},
         // Built whole: on a bare hub its layouts and zones are missing and the failed build
         // goes; without a panel 468 to 471 make none (tests/zone follows a built one).
         Row{467, "", nullptr, {}, {}, {"CZoneActivityInfo"}, {}},

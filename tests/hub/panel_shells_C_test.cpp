@@ -55,8 +55,6 @@
 #include "Logic/zone/DaxFengGuYunUI.h"
 #include "Logic/zone/FloodZoneAdapterUI.h"
 #include "Logic/zone/FloodZoneUI.h"
-#include "Logic/zone/JiaoChangRankUI.h"
-#include "Logic/zone/JiaoChangResultUI.h"
 #include "Logic/zone/MeiHuaInfo.h"
 #include "Logic/zone/MeihuaBtn.h"
 #include "Logic/zone/MeihuaUI.h"
@@ -104,14 +102,7 @@ std::vector<SShell> Shells()
         // CSevenWarriorUI is built whole: tests/zone.
         // CDaxFengGuYunUI is built whole: tests/zone.
         // CFloodZoneAdapterUI and CFloodZoneUI are built whole: tests/zone.
-        Shell<CJiaoChangRankUI>("CJiaoChangRankUI",
-                                [](CJiaoChangRankUI& p) {
-                                    EXPECT_TRUE(p.CreateUI());
-                                    p.Update(kFrame);
-                                },
-                                {"CJiaoChangRankUI::CreateUI", "CJiaoChangRankUI::Update"}),
-        Shell<CJiaoChangResultUI>("CJiaoChangResultUI", [](CJiaoChangResultUI& p) { EXPECT_TRUE(p.CreateUI()); },
-                                  {"CJiaoChangResultUI::CreateUI"}),
+        // CJiaoChangRankUI and CJiaoChangResultUI are built whole: tests/zone.
         // CMiGongDir and CMiGongPassUI are built whole: tests/zone.
         // CMeihuaBtn, CMeiHuaInfo and CMeihuaUI are built whole: tests/zone.
         // CScenarioZoneMonsterUI is built whole: tests/zone.
@@ -216,38 +207,6 @@ TEST_F(PanelShells, EachNotesTheHubsCallsUnderItsOwnNameAndGoesWithoutAWindow)
     }
 }
 
-TEST_F(PanelShells, ASetUpWithAResultAnswersWhatTheJournalAnswers)
-{
-    const struct {
-        const char* entry;
-        std::function<bool()> setUp;
-    } cases[] = {
-        {"CJiaoChangRankUI::CreateUI",
-         [] {
-             CJiaoChangRankUI p;
-             return p.CreateUI();
-         }},
-        {"CJiaoChangResultUI::CreateUI",
-         [] {
-             CJiaoChangResultUI p;
-             return p.CreateUI();
-         }},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.entry);
-        for (bool answer : {true, false}) {
-            m_answer = answer;
-            EXPECT_EQ(c.setUp(), answer);
-            EXPECT_EQ(Journal(), std::vector<std::string>{c.entry});
-        }
-        SetPanelJournal(nullptr);
-        EXPECT_TRUE(c.setUp()) << "with no journal every set-up succeeds";
-        SetPanelJournal([this](const char* entry) {
-            m_journal.push_back(entry);
-            return m_answer;
-        });
-    }
-}
 
 TEST_F(PanelShells, CreateMakesANewObjectEveryCall)
 {

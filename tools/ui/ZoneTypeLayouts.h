@@ -89,6 +89,29 @@ const char* const kPlumButtonForm = "form_meihuaxuanwuzhen_zhentu_anniu";
 // the map's sheet.
 bool SavePlumLayouts(const std::string& root,
                      const std::map<std::string, std::vector<std::string>>& omit = {});
+// ---- the drill ground ----
+// "jiaochang.ui" (form_jiaochang), the ranking HUD: the time "static_time", the caption
+//   "static_txt0", five rows of name "static_txt1".."static_txt5" and score
+//   "static_txt1_n".."static_txt5_n", the score "static_txt6" and best combo "static_txt7".
+// "jc_jiesuan.ui" (form_jc_jiesuan), the result window: captions "static_txt_0".."_3",
+//   "static_txt_exp2", "static_txt_lijin2"; the score "static_txt_df" and combo
+//   "static_txt_lj"; the reward form "form_youjiangli" with "static_txt_exp" and
+//   "static_txt_lijin"; the no-score form "form_meiyoujifen"; the exit "currency_btn411".
+// The sheet "ui/jiaochang.plist" ("jiaochang.pvr"): "currency_no_1_0.png".."_9.png" (20 x 30)
+//   and the pictures "jc_start.png" (120 x 40), "jc_lianji.png", "jc_cheng.png", "jc_chu.png",
+//   "jc_yanchang.png", "jc_jiakuai.png", "jc_timeup.png" (80 x 30 each).
+const char* const kDrillRankLayout = "jiaochang.ui";
+const char* const kDrillRankForm = "form_jiaochang";
+const char* const kDrillResultLayout = "jc_jiesuan.ui";
+const char* const kDrillResultForm = "form_jc_jiesuan";
+
+std::vector<std::string> DrillLayoutFiles();
+// One of them with widgets left out or written as plain texts; false for an unknown file.
+bool SaveDrillLayout(const std::string& root, const std::string& file,
+                     const std::vector<std::string>& omit = std::vector<std::string>(),
+                     const std::vector<std::string>& asText = std::vector<std::string>());
+bool SaveDrillSheet(const std::string& root);
+bool SaveDrillAssets(const std::string& root);
 
 } // namespace uiw
 

@@ -916,6 +916,9 @@ public:
     static std::string EventName;
     CJCDataUpdate() : Event(EventName, nullptr) {}
     virtual ~CJCDataUpdate() {}
+
+    // 1 challenge time, 2 ranking, 3 current state, 4 result.
+    int nType = 0;
 };
 
 class CZonePast : public Event

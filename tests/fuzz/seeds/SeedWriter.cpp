@@ -333,6 +333,37 @@ void PlumZoneSeeds()
     }
 }
 
+// --- drill ground: 0 the zone text 103130, 1 the ranking 103131; 2 a run of messages,
+// each [byte: 0 or 1][16-bit length, low byte first][payload] ---------------------------
+void DrillZoneSeeds()
+{
+    const fixtures::Bytes action =
+        fixtures::ZoneTextMessage(4003, 1, fixtures::DrillActionJson(1, 123, 480, 4, 123, 500));
+    const fixtures::Bytes ranking =
+        fixtures::DrillRankingMessage(fixtures::DrillRankingJson({{50, "a", 1}, {40, "张三李四王五赵六钱七", 2}}));
+    Seed("drill_zone", "action", Prefixed({0}, action));
+    Seed("drill_zone", "action-cut", Prefixed({0}, fixtures::ZoneTypeCut(action, 20)));
+    Seed("drill_zone", "time", Prefixed({0}, fixtures::ZoneTextMessage(4003, 4, "{\"time\":300}")));
+    Seed("drill_zone", "result", Prefixed({0}, fixtures::ZoneTextMessage(4003, 5, fixtures::DrillResultJson(30000, 24))));
+    Seed("drill_zone", "wrong-kinds",
+         Prefixed({0}, fixtures::ZoneTextMessage(4003, 1, "{\"actiontype\":\"2\",\"curcombom\":[1],\"maxjifen\":7}")));
+    Seed("drill_zone", "not-object", Prefixed({0}, fixtures::ZoneTextMessage(4003, 5, "[1]")));
+    Seed("drill_zone", "ranking", Prefixed({1}, ranking));
+    Seed("drill_zone", "ranking-cut", Prefixed({1}, fixtures::ZoneTypeCut(ranking, 30)));
+    Seed("drill_zone", "ranking-not-objects", Prefixed({1}, fixtures::DrillRankingMessage("[{\"jifen\":1},3]")));
+    // A ranking of two, then one of one, then a combo broken.
+    fixtures::Bytes run{2};
+    for (const auto& m : {std::make_pair(1, ranking),
+                          std::make_pair(1, fixtures::DrillRankingMessage(fixtures::DrillRankingJson({{9, "b", 1}}))),
+                          std::make_pair(0, fixtures::ZoneTextMessage(4003, 1, fixtures::DrillActionJson(-1, 0, 0, 0, 0, 0)))}) {
+        run.push_back(static_cast<uint8_t>(m.first));
+        run.push_back(static_cast<uint8_t>(m.second.size() & 0xff));
+        run.push_back(static_cast<uint8_t>(m.second.size() >> 8));
+        run.insert(run.end(), m.second.begin(), m.second.end());
+    }
+    Seed("drill_zone", "run", run);
+}
+
 // The country-war zone's target: first byte 0 battle information, 1 impact, 2 rewards,
 // 3 car damage, 4 ranking, 5 the siege car's shot, 6 the siege-car panel's 448.
 void CountryWarSeeds()
@@ -2947,6 +2978,7 @@ int main(int argc, char** argv)
     PrisonZoneSeeds();
     MazeZoneSeeds();
     PlumZoneSeeds();
+    DrillZoneSeeds();
     CountryWarSeeds();
     SevenWarriorSeeds();
     ZoneMessageSeeds();

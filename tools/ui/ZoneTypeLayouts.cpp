@@ -79,7 +79,6 @@ bool SaveZoneTypeAssets(const std::string& root, const std::vector<int>& monster
         return false;
     if (!SaveDrillAssets(root))
         return false;
-    return SaveZoneTypeSheet(root, monsters);
     return SaveMazeAssets(root) && SaveZoneTypeSheet(root, monsters);
 }
 

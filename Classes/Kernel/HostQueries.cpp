@@ -56,6 +56,8 @@
 #include "Logic/ProtectLection/ProtectLectionLogic.h"
 #include "Logic/ProtectLection/ProtectLectionUI.h"
 #include "Logic/zone/ScenarioZoneUINew.h"
+#include "Logic/zone/ScenarioZoneMonsterUI.h"
+#include "Logic/zone/ZoneManager.h"
 #include "Logic/activity_zones/ZoneActivityInfo.h"
 #include "Logic/zone/ShaChangeBaiZhanLogic.h"
 #include "Logic/CountryLogic/CountryInterface.h"
@@ -255,6 +257,26 @@ std::string CountryCourtLine(Dax::CGameWorld& world)
     for (const auto& p : kPosts)
         line += std::string("; ") + p.post + " " + shown(p.widget);
     return line + "; guild " + shown("static_txt_bangpai") + "; war " + shown("static_txt_shuoming") + "\n";
+}
+
+// The story zone's monster HUD while the hero is in the zone: the zone, the picked goal
+// monster's name, its kill progress and the damage figure as drawn.
+std::string StoryZoneHudLine(Dax::CGameWorld& world)
+{
+    const auto* hud =
+        static_cast<const Dax::CScenarioZoneMonsterUI*>(world.GetUILogic().FindPanel("m_pScenarioZoneMonsterUI"));
+    Dax::CWidgetForm* form = hud ? hud->GetForm() : nullptr;
+    if (!form)
+        return std::string();
+    auto shown = [form](const char* name) {
+        const auto* text = dynamic_cast<const Dax::CStaticText*>(form->GetChild(name));
+        return text && text->isVisible() ? "\"" + text->GetText() + "\"" : std::string("none");
+    };
+    const Dax::CZoneManager* zones = Dax::CZoneManager::GetInstance();
+    const Dax::CZoneBase* zone = zones ? zones->GetCurZoneObj() : nullptr;
+    return "story zone HUD: zone " + std::to_string(zone ? zone->GetZoneID() : 0) + ", monster " +
+           std::to_string(hud->GetSelected()) + " " + shown("static_txt_mc") + " killed " + shown("static_txt_sl") +
+           ", damage " + shown("static_txt4") + "\n";
 }
 
 // The dungeon panel while it is open: its titles in list order (name, open times, entries
@@ -709,6 +731,7 @@ extern "C" int valto_hudSummary(char* out, int size)
     text += SandFieldTabLine();
     text += StoryZoneLine(*world);
     text += DungeonPanelLine(*world);
+    text += StoryZoneHudLine(*world);
     if (out && size > 0) {
         const size_t n = std::min(text.size(), static_cast<size_t>(size - 1));
         std::memcpy(out, text.data(), n);

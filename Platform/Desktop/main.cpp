@@ -312,6 +312,8 @@ int main(int argc, char** argv)
         {{"zone_new", "the story window stands", 1.5, -1.0, false}, 237.0, nullptr},
         // The dungeon panel from the zone-opening notice, once the records have filled its titles.
         {{"militarystrategy", "the dungeon panel stands", 2.0, -1.0, false}, 246.0, nullptr},
+        // The story zone's monster HUD, once the zone's goal and monster have come.
+        {{"form_zone_main_guaiwu", "the story zone's monster HUD stands", 2.0, -1.0, false}, 255.0, nullptr},
     };
     auto last = std::chrono::steady_clock::now();
     while (!director->isEnded() && (options.seconds <= 0 || gameTime < options.seconds - 1e-9) &&

@@ -453,7 +453,8 @@ bool WriteGameContent(const std::string& dir)
     maps[1].grid = mapw::MapGrid(40, 30);
     maps.push_back(ZonePlay::SwordMap());  // the sword formation, behind a point of the second map
     maps.push_back(SandFieldPlay::BattleMap());  // the sand field's battles, reached by a challenge only
-    maps.push_back(StoryZonePlay::StoryMap());  // story zone 1000, reached by its entry only
+    for (const mapw::MapEntry& map : StoryZonePlay::StoryMaps())  // the story zones, reached by their entries only
+        maps.push_back(map);
     maps.push_back(RaceIslandResponder::IslandMap());  // the contest island, reached by its entry only
     maps.push_back(FloodZoneResponder::FloodMap());  // the flood zone, reached by its application only
     maps.push_back(fixtures::CountryWarMapEntry());  // the country war's map, reached by the war's entry only
@@ -1191,6 +1192,9 @@ std::map<std::string, std::string> DevServer::ResourceFiles() const
     // The promoter list the hub fetches at its start.
     global.AddRow({1061, 0, "http://127.0.0.1:" + std::to_string(m_http->port()) + kPromoterListPath});
     global.AddRow({209, 0, kTigerPrestigeTable});  // the White Tiger's prestige per stage
+    // The hint level: no window hints the hero below it; the story window shows its enter
+    // button only where the table has it.
+    global.AddRow({1001, 0, ""});
     fixtures::Bytes table = global.Compressed();
     files["res/d_global.res"] = std::string(table.begin(), table.end());
     return files;

@@ -49,4 +49,6 @@ inline void PlaySay(const char* line)
     std::fflush(stdout);
 }
 
+inline void PlaySay(const std::string& line) { PlaySay(line.c_str()); }
+
 } // namespace devserver

@@ -63,7 +63,8 @@ void StoryZonePlay::AddZones(fixtures::TableWriter& zones)
         spec.dailyTimes = z.daily;
         spec.reward = z.reward;
         spec.introduction = z.explain;
-        spec.more = {{3, "[" + std::to_string(kStoryMap) + "]"}, {8, 1}, {9, 100}};
+        // Ten minutes in the zone: its countdown asks to leave once they are up.
+        spec.more = {{3, "[" + std::to_string(MapOf(z.id)) + "]"}, {5, 600000}, {8, 1}, {9, 100}};
         zones.AddRow(fixtures::ZoneActivityRow(spec));
     }
 }
@@ -96,18 +97,31 @@ void StoryZonePlay::AddTexts(std::vector<std::pair<int, std::string> >& texts)
                                {103620020, "通关上一关开启"}});
 }
 
-mapw::MapEntry StoryZonePlay::StoryMap()
+std::vector<mapw::MapEntry> StoryZonePlay::StoryMaps()
 {
-    mapw::MapEntry map;
-    map.id = kStoryMap;
-    map.name = "剧情一";
-    map.grid = mapw::MapGrid(30, 20);
-    return map;
+    static const char* const kNames[] = {"剧情一", "剧情二", "剧情三", "剧情四"};
+    std::vector<mapw::MapEntry> maps;
+    for (size_t i = 0; i < sizeof kStoryZones / sizeof kStoryZones[0]; ++i) {
+        mapw::MapEntry map;
+        map.id = MapOf(kStoryZones[i].id);
+        map.name = kNames[i];
+        map.grid = mapw::MapGrid(30, 20);
+        maps.push_back(map);
+    }
+    return maps;
 }
 
-std::string StoryZonePlay::ResultFrame()
+bool StoryZonePlay::IsListed(int zone)
 {
-    return Frame(128103, fixtures::ZoneRewardItemsMessage({Reward()}, 1, kZone));
+    for (const SStoryZone& z : kStoryZones)
+        if (z.id == zone)
+            return true;
+    return false;
+}
+
+std::string StoryZonePlay::ResultFrame(int zone)
+{
+    return Frame(128103, fixtures::ZoneRewardItemsMessage({Reward()}, 1, zone));
 }
 
 std::string StoryZonePlay::ChosenFrame() { return Frame(128104, fixtures::ZoneChosenRewardMessage(Reward())); }
@@ -121,9 +135,11 @@ std::vector<std::string> StoryZonePlay::Tick(loopback::ProtocolServer& game, Clo
     for (; m_nEntries < entries.size(); ++m_nEntries) {
         int32_t zone = 0;
         const std::string& p = entries[m_nEntries].payload;
-        // Only an entry of the story zone itself, flag 0; a one-zone sweep stays on the map.
-        if (PlayFields(p).I32(zone) && zone == kZone && p.size() == 5 && p[4] == 0)
+        // Only an entry of a story zone itself, flag 0; a one-zone sweep stays on the map.
+        if (PlayFields(p).I32(zone) && IsListed(zone) && p.size() == 5 && p[4] == 0 && m_state == kIdle) {
             entered = true;
+            m_nZone = zone;
+        }
     }
     const size_t picks = game.framesWithId(kPick).size();
     const bool picked = picks > m_nPicks;
@@ -137,37 +153,38 @@ std::vector<std::string> StoryZonePlay::Tick(loopback::ProtocolServer& game, Clo
             return transfer;
         m_nFromMap = mapId, m_nFromX = x, m_nFromY = y;
         m_nLoads = game.framesWithId(kMapLoaded).size();
-        transfer.push_back(fixtures::TransferStartFrame(kStoryMap));
+        transfer.push_back(fixtures::TransferStartFrame(MapOf(m_nZone)));
         transfer.push_back(fixtures::TransferEndFrame(1, kArrivalX * kTile + kTile / 2, kArrivalY * kTile + kTile / 2));
-        m_nTarget = kStoryMap;
+        m_nTarget = MapOf(m_nZone);
         m_state = kLoading;
-        PlaySay("story zone 1000 entered: the hero goes onto map 43001");
+        PlaySay("story zone " + std::to_string(m_nZone) + " entered: the hero goes onto map " + std::to_string(MapOf(m_nZone)));
         return transfer;
     }
-    if (mapId != kStoryMap && m_state != kLoading) {
+    const int zoneMap = MapOf(m_nZone);
+    if (mapId != zoneMap && m_state != kLoading) {
         m_state = kIdle;  // taken off the zone's map by another road
         return transfer;
     }
-    if (left && mapId == kStoryMap) {
+    if (left && mapId == zoneMap) {
         transfer.push_back(fixtures::TransferStartFrame(m_nFromMap));
         transfer.push_back(fixtures::TransferEndFrame(1, m_nFromX * kTile + kTile / 2, m_nFromY * kTile + kTile / 2));
         m_nTarget = m_nFromMap;
         m_state = kIdle;
-        PlaySay("the hero leaves story zone 1000: back where it stood");
+        PlaySay("the hero leaves story zone " + std::to_string(m_nZone) + ": back where it stood");
         return transfer;
     }
     switch (m_state) {
     case kLoading:
-        if (mapId == kStoryMap && game.framesWithId(kMapLoaded).size() > m_nLoads) {
+        if (mapId == zoneMap && game.framesWithId(kMapLoaded).size() > m_nLoads) {
             m_state = kRunning;
             m_at = now + std::chrono::milliseconds(kResultMs);
         }
         break;
     case kRunning:
         if (now >= m_at) {
-            game.send(ResultFrame());
+            game.send(ResultFrame(m_nZone));
             m_state = kDone;
-            PlaySay("story zone 1000 is won: its result and cards (128103)");
+            PlaySay("story zone " + std::to_string(m_nZone) + " is won: its result and cards (128103)");
         }
         break;
     case kDone:

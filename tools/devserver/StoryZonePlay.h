@@ -38,8 +38,10 @@ public:
     // tile (x, y).
     std::vector<std::string> Tick(loopback::ProtocolServer& game, Clock::time_point now, int mapId, int x, int y);
     int TargetMap() const { return m_nTarget; }
-    // The zone's map for the map table.
-    static mapw::MapEntry StoryMap();
+    // The zones' maps for the map table: each story zone has its own (kStoryMap for the
+    // first), since the client knows a zone by its map.
+    static std::vector<mapw::MapEntry> StoryMaps();
+    static int MapOf(int zone) { return kStoryMap + (zone - kZone); }
     // The story zones' rows (type 1, in list order) for the zone table.
     static void AddZones(fixtures::TableWriter& zones);
     // Their records: the first two passed with three and two stars, their entries used
@@ -47,13 +49,16 @@ public:
     static std::vector<fixtures::RaidZoneRecord> Records();
     // The story window's texts for the demo's text table.
     static void AddTexts(std::vector<std::pair<int, std::string> >& texts);
+    // Whether `zone` is one of the story zones the table lists: each plays the same run.
+    static bool IsListed(int zone);
     // The 128103 and 128104 frames.
-    static std::string ResultFrame();
+    static std::string ResultFrame(int zone = kZone);
     static std::string ChosenFrame();
 
 private:
     enum State { kIdle, kLoading, kRunning, kDone };
     State m_state = kIdle;
+    int m_nZone = kZone;    // the zone entered last
     size_t m_nEntries = 0;  // 128202 frames seen
     size_t m_nPicks = 0;    // 128203 frames seen
     size_t m_nLeaves = 0;   // 128204 frames seen

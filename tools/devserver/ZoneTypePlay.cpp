@@ -1,6 +1,7 @@
 #include "devserver/ZoneTypePlay.h"
 
 #include "devserver/PlayFields.h"
+#include "devserver/StoryZonePlay.h"
 #include "fixtures/MonsterRecords.h"
 #include "fixtures/ZoneRecords.h"
 #include "fixtures/ZoneTypeMessages.h"
@@ -53,8 +54,10 @@ std::string ZoneTypeResponder::answer(const loopback::ReceivedFrame& frame)
     switch (frame.messageId) {
     case kEnter: {
         int32_t zone = 0;
-        if (PlayFields(p).I32(zone) && zone == kZone && p.size() == 5 && p[4] == 0)
+        if (PlayFields(p).I32(zone) && StoryZonePlay::IsListed(zone) && p.size() == 5 && p[4] == 0 && !m_bInZone) {
             m_bEntering = true;
+            m_nZone = zone;
+        }
         return std::string();
     }
     case kMapLoaded: {
@@ -64,16 +67,16 @@ std::string ZoneTypeResponder::answer(const loopback::ReceivedFrame& frame)
         m_bInZone = true;
         m_nKills = 0;
         fixtures::RaidZoneRecord record;
-        record.zoneId = kZone;
+        record.zoneId = m_nZone;
         record.bestTime = 120;
         fixtures::MonsterAppearRecord monster;
         monster.id = kMonsterEntity;
         monster.templateId = kMonster;
         monster.name = "山贼";
-        monster.mapId = kStoryMap;
+        monster.mapId = StoryZonePlay::MapOf(m_nZone);
         monster.x = 12 * 25 + 12;
         monster.y = 12 * 25 + 12;
-        PlaySay("story zone 1000 loaded: its record, goal, kills, time and goal monster");
+        PlaySay("story zone " + std::to_string(m_nZone) + " loaded: its record, goal, kills, time and goal monster");
         return Frame(128101, fixtures::StoryZoneRecordMessage(record)) +
                Frame(128102, fixtures::StoryZoneGoalsMessage({{kMonster, kGoalKills}})) +
                Frame(128109, fixtures::StoryZoneKillMessage(kMonster, 0)) +
@@ -86,14 +89,14 @@ std::string ZoneTypeResponder::answer(const loopback::ReceivedFrame& frame)
         std::string reply = Frame(114108, fixtures::ByteWriter().U64(kMonsterEntity).U8(0).U64(kHeroId).bytes()) +
                             Frame(128109, fixtures::StoryZoneKillMessage(kMonster, m_nKills));
         if (m_nKills >= kGoalKills) {
-            reply += Frame(128103, fixtures::ZoneRewardItemsMessage({}, 0, kZone));
+            reply += Frame(128103, fixtures::ZoneRewardItemsMessage({}, 0, m_nZone));
             PlaySay("the story zone's goal monster is killed: the zone is finished (128103)");
         }
         return reply;
     }
     case kLeave:
         if (m_bInZone)
-            PlaySay("the hero asks to leave story zone 1000 (128204)");
+            PlaySay("the hero asks to leave story zone " + std::to_string(m_nZone) + " (128204)");
         m_bInZone = false;
         m_bEntering = false;
         return std::string();

@@ -1,6 +1,6 @@
 #pragma once
 // The game server's side of a story-zone run, as far as the zone itself goes. Once the
-// client has asked to enter story zone 1000 (128202 {1000, 0}), its next map report
+// client has asked to enter a story zone (128202 {1000, 0}; any the story play lists), its next map report
 // (101207: it has loaded the zone's map) is answered with the zone's record (128101), its
 // monster goal (128102: kGoalKills of kMonster), the kills so far (128109), the time spent
 // (128110) and the goal monster in view (101102). A strike at that monster (102201) kills
@@ -38,6 +38,7 @@ private:
     bool m_bEntering = false;
     bool m_bInZone = false;
     int m_nKills = 0;
+    int m_nZone = kZone;  // the story zone entered last
 };
 
 }  // namespace devserver

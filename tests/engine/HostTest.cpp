@@ -324,7 +324,7 @@ TEST_F(HostTest, TheDemoRunShowsNoAlertAndReadsEveryLayout)
 {
     if (::access("./valto-devserver", X_OK) != 0)
         GTEST_SKIP() << "valto-devserver is not built in this folder";
-    HostRun r = runHost("--seconds 255 --size 854x480 --devserver" + folders + " --pictures " + dir +
+    HostRun r = runHost("--seconds 280 --size 854x480 --devserver" + folders + " --pictures " + dir +
                         "/pictures --input " VALTO_SOURCE_DIR "/scripts/demo-input.txt");
     EXPECT_EQ(r.rc, 0) << r.out;
     // Each HUD summary leaves a picture of its frame.
@@ -342,7 +342,7 @@ TEST_F(HostTest, TheDemoRunShowsNoAlertAndReadsEveryLayout)
     ASSERT_NE(cut, std::string::npos) << r.out;
     EXPECT_LT(cut, r.out.find("update faild")) << r.out;
     for (const char* line : {"game status 4 -> 5", "devserver: 104202", "devserver: 152206: the hero signs in on the",
-                             "valto-host: time up after 255"})
+                             "valto-host: time up after 280"})
         EXPECT_NE(r.out.find(line), std::string::npos) << line << "\n" << r.out;
     // After the last step the sword formation: its summary shows the zone's window, and the
     // HUD comes back with the hero.
@@ -528,6 +528,10 @@ TEST_F(HostTest, TheDemoRunShowsNoAlertAndReadsEveryLayout)
              "\ndungeon panel: window open, 6 titles; \"校场挑战\" \"每天/00:00-23:59\" \"次数已用完\"; "
              "\"抵抗外敌\" \"每天/00:00-23:59\" \"剩余2次\"; \"八卦阵\" "
              "\"每天/00:00-23:59\" \"剩余2次\"; \"剑阵\" \"每天/00:00-23:59\" \"剩余2次\"; \"水淹七军\" "},
+            // The goal monster falls to the hero's auto-fight as soon as it stands: its kills
+            // show as the pick left them, the block below checks the run at the server.
+            {"the story zone's monster HUD stands", "  form_zone_main_guaiwu at ",
+             "\nstory zone HUD: zone 1002, monster 7001 \"野狼\" killed \""},
         };
         size_t after = r.out.find("valto-host: HUD summary (the amulet window stands)");
         ASSERT_NE(after, std::string::npos) << r.out;
@@ -704,6 +708,39 @@ TEST_F(HostTest, TheDemoRunShowsNoAlertAndReadsEveryLayout)
         const std::string last = r.out.substr(end);
         EXPECT_EQ(last.find("dungeon panel: "), std::string::npos) << last;
         EXPECT_EQ(last.find("  huodongtishi at "), std::string::npos) << "the enter button closed the notice\n" << last;
+    }
+    // The story zone: the story window's enter button takes the hero into the zone with entries
+    // left, whose monster HUD shows its goal; a card turned, the display closes, the zone asks
+    // to leave once, and the server's record of the run ends with that request.
+    {
+        const size_t entered = r.out.find("devserver: story zone 1002 entered: the hero goes onto map 43003");
+        ASSERT_NE(entered, std::string::npos) << r.out;
+        EXPECT_GT(entered, r.out.find("tap-on jinru_1002 at "));
+        const size_t at = r.out.find("valto-host: HUD summary (the story zone's monster HUD stands)");
+        ASSERT_NE(at, std::string::npos) << r.out.substr(entered);
+        EXPECT_GT(at, entered);
+        EXPECT_EQ(r.out.rfind("\nstory zone HUD: ", at), std::string::npos) << "no earlier summary has the line";
+        const std::string summary = r.out.substr(at, r.out.find("valto-host: picture (", at) - at);
+        const size_t line = summary.find("\nstory zone HUD: zone 1002, monster 7001 \"野狼\" killed \"");
+        ASSERT_NE(line, std::string::npos) << summary;
+        const std::string kills = summary.substr(line, summary.find('\n', line + 1) - line);
+        EXPECT_TRUE(kills.find("killed \"0/1\"") != std::string::npos ||
+                    kills.find("killed \"1/1\"") != std::string::npos)
+            << kills;
+        const size_t picked = r.out.find("devserver: a card is picked: the chosen reward (128104)", entered);
+        ASSERT_NE(picked, std::string::npos) << r.out.substr(entered);
+        const std::string leave = "devserver: the hero asks to leave story zone 1002 (128204)";
+        const size_t left = r.out.find(leave, picked);
+        ASSERT_NE(left, std::string::npos) << r.out.substr(picked);
+        EXPECT_EQ(r.out.find(leave, left + 1), std::string::npos) << "asked once";
+        EXPECT_EQ(r.out.find(leave), left) << "not before the card";
+        EXPECT_NE(r.out.find("devserver: the hero leaves story zone 1002: back where it stood", left), std::string::npos)
+            << r.out.substr(left);
+        const size_t end = r.out.find("valto-host: HUD summary (end of the run)");
+        ASSERT_NE(end, std::string::npos) << r.out;
+        const std::string last = r.out.substr(end);
+        EXPECT_EQ(last.find("story zone HUD: "), std::string::npos) << last;
+        EXPECT_EQ(last.find("  form_zone_pass at "), std::string::npos) << last;
     }
     // The nearby list's row is tapped on the screen.
     const size_t row = r.out.find("tap-on batch_btn_kuang_u1 at ");

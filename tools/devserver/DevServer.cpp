@@ -462,6 +462,8 @@ bool WriteGameContent(const std::string& dir)
         return false;
     if (!CountryResponder::WriteEffects(dir))  // the siege car's impact, the court page's seal
         return false;
+    if (!StoryZonePlay::WriteEffects(dir))  // the reward cards' flip
+        return false;
     const std::vector<fixtures::Column> items = fixtures::ItemTableColumns();
     fixtures::TableWriter itemTable(items);
     itemTable.AddRow(fixtures::LayoutRow(items, {{1, kDemoItemTemplate}, {46, kDemoItemPicture}}));

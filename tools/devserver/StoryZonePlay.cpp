@@ -4,6 +4,8 @@
 #include <cstdio>
 
 #include "devserver/PlayFields.h"
+#include "devserver/SkillBookPlay.h"
+#include "fixtures/EffectTable.h"
 #include "fixtures/ResWriter.h"
 #include "fixtures/TransferWorld.h"
 #include "fixtures/ZoneRecords.h"
@@ -109,6 +111,14 @@ std::vector<mapw::MapEntry> StoryZonePlay::StoryMaps()
         maps.push_back(map);
     }
     return maps;
+}
+
+bool StoryZonePlay::WriteEffects(const std::string& root)
+{
+    fixtures::EffectRecord flip;
+    flip.key = "ui/fanpai";
+    flip.action = 1;
+    return AddEffectFolders(root, {flip});
 }
 
 bool StoryZonePlay::IsListed(int zone)

@@ -51,6 +51,9 @@ public:
     static void AddTexts(std::vector<std::pair<int, std::string> >& texts);
     // Whether `zone` is one of the story zones the table lists: each plays the same run.
     static bool IsListed(int zone);
+    // The reward cards' flip effect ("ui/fanpai"): the display closes only after a turned
+    // card's flip has played.
+    static bool WriteEffects(const std::string& root);
     // The 128103 and 128104 frames.
     static std::string ResultFrame(int zone = kZone);
     static std::string ChosenFrame();

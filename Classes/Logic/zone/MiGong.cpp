@@ -209,12 +209,12 @@ bool CMiGong::_DrawFigure(int figure, float twoDigitX, float unitsX, float oneDi
         int digit;
         float x;
     };
-    std::vector<Place> places;
-    if (tens != 0)
-        places = {{tens, twoDigitX}, {units, unitsX}};
-    else
-        places = {{units, oneDigitX}};
-    for (const Place& place : places) {
+    const Place two[] = {{tens, twoDigitX}, {units, unitsX}};
+    const Place one[] = {{units, oneDigitX}};
+    const Place* const first = tens != 0 ? two : one;
+    const Place* const last = tens != 0 ? two + 2 : one + 1;
+    for (const Place* at = first; at != last; ++at) {
+        const Place& place = *at;
         const std::string frame = "currency_num_levelup_" + std::to_string(place.digit) + ".png";
         engine::Sprite* digit = engine::Sprite::createWithSpriteFrameName(frame);
         if (!digit) {

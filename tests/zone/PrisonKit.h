@@ -122,16 +122,7 @@ protected:
     static bool Drawn(Dax::CWidgetForm* form, const char* name, const std::string& text)
     {
         Dax::CStaticText* t = form ? dynamic_cast<Dax::CStaticText*>(form->GetChild(name)) : nullptr;
-        if (!t || t->GetText() != text)
-            return false;
-        size_t characters = 0;
-        for (unsigned char c : text)
-            characters += (c & 0xC0) != 0x80 ? 1 : 0;
-        size_t glyphs = 0;
-        for (const engine::DrawOp& op : DrawnIn(t))
-            glyphs += op.kind == "sprite" ? 1 : 0;
-        EXPECT_EQ(glyphs, characters) << name << " draws " << text;
-        return glyphs == characters;
+        return GlyphsDrawn(t, name, text);
     }
 
     std::vector<std::string> m_omit;  // texts left out of the window's layout

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "../hud/HudFixture.h"
+#include "ZoneMapKit.h"
 #include "Logic/zone/DaxFengGuYun.h"
 #include "Logic/zone/DaxFengGuYunUI.h"
 #include "Logic/zone/ZoneManager.h"
@@ -30,7 +31,7 @@ const char* const kCountdownText = "还有%.0f秒";
 
 inline std::string Str(const fixtures::Bytes& b) { return std::string(b.begin(), b.end()); }
 
-class WaveZoneTest : public hudtest::HudTest {
+class WaveZoneTest : public zonemap::ZoneMapTest {
 protected:
     void SetUp() override
     {
@@ -135,16 +136,7 @@ protected:
     static bool DrawnText(Dax::CWidgetForm* form, const char* name, const std::string& text)
     {
         Dax::CStaticText* t = form ? dynamic_cast<Dax::CStaticText*>(form->GetChild(name)) : nullptr;
-        if (!t || t->GetText() != text)
-            return false;
-        size_t characters = 0;
-        for (unsigned char c : text)
-            characters += (c & 0xC0) != 0x80 ? 1 : 0;
-        size_t glyphs = 0;
-        for (const engine::DrawOp& op : DrawnIn(t))
-            glyphs += op.kind == "sprite" ? 1 : 0;
-        EXPECT_EQ(glyphs, characters) << name << " draws " << text;
-        return glyphs == characters;
+        return GlyphsDrawn(t, name, text);
     }
 
     std::vector<std::string> m_omit;  // widgets the layout leaves out

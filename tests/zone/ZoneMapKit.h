@@ -1,4 +1,5 @@
-// The zone windows' tests share how the server carries the hero onto a zone's map.
+// The zone windows' tests share how the server carries the hero onto a zone's map and how
+// a text is found drawn.
 
 #pragma once
 
@@ -9,6 +10,7 @@
 
 #include "../hud/HudFixture.h"
 #include "Message/MsgIds.h"
+#include "SDK/gui/CStaticText.h"
 #include "World/GameMap.h"
 #include "fixtures/ResWriter.h"
 
@@ -34,6 +36,22 @@ protected:
         Frames(3);
         ASSERT_NE(Dax::GameMap::GetInstance(), nullptr);
         ASSERT_EQ(Dax::GameMap::GetInstance()->GetMapID(), mapId);
+    }
+
+    // Whether the text widget shows that text and drew it last frame, one glyph per
+    // character.
+    static bool GlyphsDrawn(const Dax::CStaticText* t, const std::string& name, const std::string& text)
+    {
+        if (!t || t->GetText() != text)
+            return false;
+        size_t characters = 0;
+        for (unsigned char c : text)
+            characters += (c & 0xC0) != 0x80 ? 1 : 0;
+        size_t glyphs = 0;
+        for (const engine::DrawOp& op : DrawnIn(t))
+            glyphs += op.kind == "sprite" ? 1 : 0;
+        EXPECT_EQ(glyphs, characters) << name << " draws " << text;
+        return glyphs == characters;
     }
 };
 

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "../hud/HudFixture.h"
+#include "ZoneMapKit.h"
 #include "Logic/zone/ScenarioZone.h"
 #include "Logic/zone/ZoneManager.h"
 #include "Message/MsgIds.h"
@@ -68,7 +69,7 @@ struct BusRecord : public CObjectBase {
     void OnPast(CZonePast&) { ++passes; }
 };
 
-class ZoneTypeTest : public hudtest::HudTest {
+class ZoneTypeTest : public zonemap::ZoneMapTest {
 protected:
     void SetUp() override
     {
@@ -212,16 +213,7 @@ protected:
     static bool DrawnText(Dax::CWidgetForm* form, const char* name, const std::string& text)
     {
         Dax::CStaticText* t = Child<Dax::CStaticText>(form, name);
-        if (!t || t->GetText() != text)
-            return false;
-        size_t characters = 0;
-        for (unsigned char c : text)
-            characters += (c & 0xC0) != 0x80 ? 1 : 0;
-        size_t glyphs = 0;
-        for (const engine::DrawOp& op : DrawnIn(t))
-            glyphs += op.kind == "sprite" ? 1 : 0;
-        EXPECT_EQ(glyphs, characters) << name << " draws " << text;
-        return glyphs == characters;
+        return GlyphsDrawn(t, name, text);
     }
 
     std::map<std::string, std::vector<std::string>> m_omit;  // widgets left out, by file

@@ -117,16 +117,7 @@ protected:
     static bool Drawn(Dax::CWidgetForm* form, const char* name, const std::string& text)
     {
         Dax::CStaticText* t = Child<Dax::CStaticText>(form, name);
-        if (!t || t->GetText() != text)
-            return false;
-        size_t characters = 0;
-        for (unsigned char c : text)
-            characters += (c & 0xC0) != 0x80 ? 1 : 0;
-        size_t glyphs = 0;
-        for (const engine::DrawOp& op : DrawnIn(t))
-            glyphs += op.kind == "sprite" ? 1 : 0;
-        EXPECT_EQ(glyphs, characters) << name << " draws " << text;
-        return glyphs == characters;
+        return GlyphsDrawn(t, name, text);
     }
     static bool Shown(Dax::CWidgetForm* form, const char* name)
     {

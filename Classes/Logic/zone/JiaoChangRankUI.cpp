@@ -17,18 +17,9 @@ namespace {
 const char* const kLog = "CJiaoChangRankUI.log";
 const std::size_t kWholeRow = 21;  // a row text up to this many bytes shows whole
 
-const struct {
-    const char* name;
-    int text;
-} kFixedTexts[] = {{"static_time", 104510009}, {"static_txt0", 104510010}, {"static_txt1", 104510011},
+const SDrillText kFixedTexts[] = {{"static_time", 104510009}, {"static_txt0", 104510010}, {"static_txt1", 104510011},
                    {"static_txt2", 104510012},  {"static_txt3", 104510013}, {"static_txt4", 104510014},
                    {"static_txt5", 104510015},  {"static_txt6", 104510016}, {"static_txt7", 104510017}};
-
-CJiaoChangeZone* DrillZone()
-{
-    CZoneManager* zones = CZoneManager::GetInstance();
-    return zones ? dynamic_cast<CJiaoChangeZone*>(zones->GetCurZoneObj()) : nullptr;
-}
 
 void Show(CStaticText* text, const std::string& value)
 {
@@ -48,18 +39,7 @@ bool CJiaoChangRankUI::CreateUI() { return _Init(); }
 
 bool CJiaoChangRankUI::InitContentTxt()
 {
-    CWidgetForm* root = m_window.GetWindow();
-    if (!root)
-        return false;
-    for (const auto& fixed : kFixedTexts) {
-        CStaticText* text = m_window.Find<CStaticText>(fixed.name);
-        if (!text) {
-            Sarnik::CLog::Log(kLog, "Get %s child %s failed!!!", root->GetName().c_str(), fixed.name);
-            return false;
-        }
-        text->SetText(UIText(fixed.text));
-    }
-    return true;
+    return SetDrillTexts(m_window, kFixedTexts, sizeof kFixedTexts / sizeof kFixedTexts[0], kLog);
 }
 
 bool CJiaoChangRankUI::_Init()
@@ -99,7 +79,7 @@ bool CJiaoChangRankUI::_Init()
     if (!m_window.Place())
         return false;
     m_listeners.Listen(CPublicDispatcher::GetInstance(), this, &CJiaoChangRankUI::_OnJiaoChangeDataChange);
-    if (DrillZone())
+    if (CurrentDrillZone())
         _RefreshRankList();
     return true;
 }
@@ -114,7 +94,7 @@ void CJiaoChangRankUI::_OnJiaoChangeDataChange(CJCDataUpdate& event)
 {
     switch (event.nType) {
     case 1:
-        if (CJiaoChangeZone* zone = DrillZone())
+        if (CJiaoChangeZone* zone = CurrentDrillZone())
             m_fRemainTime = zone->GetChanllageTime() / 10000.f;
         break;
     case 2:
@@ -130,7 +110,7 @@ void CJiaoChangRankUI::_OnJiaoChangeDataChange(CJCDataUpdate& event)
 
 void CJiaoChangRankUI::_RefreshJiFen()
 {
-    CJiaoChangeZone* zone = DrillZone();
+    CJiaoChangeZone* zone = CurrentDrillZone();
     if (!zone || !m_window.GetWindow() || !m_pScore || !m_pCombo)
         return;
     const SCurrentInfo& current = zone->GetCurrentInfo();
@@ -144,7 +124,7 @@ void CJiaoChangRankUI::_RefreshRankList()
         Sarnik::CLog::Log(kLog, "CJiaoChangRankUI::_RefreshRankList get zone manager instance failed!!!");
         return;
     }
-    CJiaoChangeZone* zone = DrillZone();
+    CJiaoChangeZone* zone = CurrentDrillZone();
     if (!zone || !m_window.GetWindow())
         return;
     const std::vector<SJCRankList> rows = zone->GetRankList();

@@ -23,18 +23,9 @@ namespace {
 
 const char* const kLog = "CJiaoChangResultUI.log";
 
-const struct {
-    const char* name;
-    int text;
-} kFixedTexts[] = {{"static_txt_3", 104510001},      {"static_txt_2", 104510002},   {"static_txt_0", 104510003},
+const SDrillText kFixedTexts[] = {{"static_txt_3", 104510001},      {"static_txt_2", 104510002},   {"static_txt_0", 104510003},
                    {"static_txt_lijin2", 104510004}, {"static_txt_exp2", 104510005}, {"static_txt_1", 104510006},
                    {"static_txt_lj", 104510007},     {"static_txt_df", 104510008}};
-
-CJiaoChangeZone* DrillZone()
-{
-    CZoneManager* zones = CZoneManager::GetInstance();
-    return zones ? dynamic_cast<CJiaoChangeZone*>(zones->GetCurZoneObj()) : nullptr;
-}
 
 } // namespace
 
@@ -68,18 +59,7 @@ long long CJiaoChangResultUI::Experience(int score, int meditationExp)
 
 bool CJiaoChangResultUI::InitContentTxt()
 {
-    CWidgetForm* root = m_window.GetWindow();
-    if (!root)
-        return false;
-    for (const auto& fixed : kFixedTexts) {
-        CStaticText* text = m_window.Find<CStaticText>(fixed.name);
-        if (!text) {
-            Sarnik::CLog::Log(kLog, "Get %s child %s failed!!!", root->GetName().c_str(), fixed.name);
-            return false;
-        }
-        text->SetText(UIText(fixed.text));
-    }
-    return true;
+    return SetDrillTexts(m_window, kFixedTexts, sizeof kFixedTexts / sizeof kFixedTexts[0], kLog);
 }
 
 bool CJiaoChangResultUI::_Init()
@@ -124,7 +104,7 @@ void CJiaoChangResultUI::_RefreshResultUI(CJCDataUpdate& event)
 {
     if (event.nType != 4)
         return;
-    CJiaoChangeZone* zone = DrillZone();
+    CJiaoChangeZone* zone = CurrentDrillZone();
     CWidgetForm* root = m_window.GetWindow();
     if (!CZoneManager::GetInstance() || !zone || !root || !m_pReward || !m_pNoScore)
         return;

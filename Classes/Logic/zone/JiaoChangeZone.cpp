@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "Config/JiaoChangeDataMgr.h"
+#include "Config/LanguageWordsMgr.h"
 #include "Config/TableColumns.h"
 #include "Config/ZoneDataMgr.h"
 #include "Eneity/Role/Role.h"
@@ -13,11 +14,15 @@
 #include "Engine/SpriteFrameCache.h"
 #include "Engine/TextureCache.h"
 #include "Logic/Setting/CSystemSetting.h"
+#include "Logic/zone/ZoneManager.h"
 #include "Message/CPublicDispatcher.h"
 #include "Message/MsgIds.h"
 #include "SDK/core/CDataParse.h"
 #include "SDK/core/CLog.h"
 #include "SDK/core/Events.h"
+#include "SDK/gui/CStaticText.h"
+#include "SDK/gui/CWindowHolder.h"
+#include "SDK/gui/CWidgetForm.h"
 #include "ShowObject/COtherShow.h"
 #include "ShowObject/SceneMgr.h"
 #include "Utility/SendMsg.h"
@@ -432,6 +437,28 @@ void CJiaoChangeZone::_Raise(int kind)
     event.nType = kind;
     if (CEventDispatcher* bus = CPublicDispatcher::GetInstance())
         bus->DispatchEvent(event);
+}
+
+CJiaoChangeZone* CurrentDrillZone()
+{
+    CZoneManager* zones = CZoneManager::GetInstance();
+    return zones ? dynamic_cast<CJiaoChangeZone*>(zones->GetCurZoneObj()) : nullptr;
+}
+
+bool SetDrillTexts(const CWindowHolder& window, const SDrillText* texts, size_t count, const char* log)
+{
+    CWidgetForm* root = window.GetWindow();
+    if (!root)
+        return false;
+    for (size_t i = 0; i < count; ++i) {
+        CStaticText* text = window.Find<CStaticText>(texts[i].name);
+        if (!text) {
+            Sarnik::CLog::Log(log, "Get %s child %s failed!!!", root->GetName().c_str(), texts[i].name);
+            return false;
+        }
+        text->SetText(UIText(texts[i].text));
+    }
+    return true;
 }
 
 } // namespace Dax

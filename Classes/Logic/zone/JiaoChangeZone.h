@@ -17,6 +17,7 @@ class COtherShow;
 namespace Dax {
 
 class CDataParse;
+class CWindowHolder;
 
 struct SCurrentInfo {
     int nActionType = 0;  // "actiontype"
@@ -100,6 +101,17 @@ private:
     COtherShow* m_pTimeAddDigits[2] = {nullptr, nullptr};
     COtherShow* m_pTimeUp = nullptr;
 };
+
+// The drill ground while the hero is on its map, or null.
+CJiaoChangeZone* CurrentDrillZone();
+
+// A fixed text of a drill window: its widget and UI text id.
+struct SDrillText {
+    const char* name;
+    int text;
+};
+// Sets each text of `window`; false, logged to `log`, at the first one the layout lacks.
+bool SetDrillTexts(const CWindowHolder& window, const SDrillText* texts, size_t count, const char* log);
 
 } // namespace Dax
 

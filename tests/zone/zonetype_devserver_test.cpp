@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "ZoneTypeKit.h"
+#include "devserver/StoryZonePlay.h"
 #include "devserver/ZoneTypePlay.h"
 #include "loopback/ProtocolServer.h"
 
@@ -100,12 +101,13 @@ TEST(ZoneTypePlay, AnswersOnlyTheRunsOwnFrames)
     // No entry yet: a map report and a strike are someone else's.
     EXPECT_TRUE(play.answer(asked(101207, fixtures::ByteWriter().I32(960).I32(640).bytes())).empty());
     EXPECT_TRUE(play.answer(asked(102201, strike)).empty());
-    // A one-zone sweep and another zone are no entry.
+    // A one-zone sweep and a zone that is no story zone (a sand-field battle) are no entry.
     EXPECT_TRUE(play.answer(asked(128202, fixtures::ByteWriter().I32(1000).I8(1).bytes())).empty());
-    EXPECT_TRUE(play.answer(asked(128202, fixtures::ByteWriter().I32(1001).I8(0).bytes())).empty());
+    EXPECT_TRUE(play.answer(asked(128202, fixtures::ByteWriter().I32(5000).I8(0).bytes())).empty());
     EXPECT_TRUE(play.answer(asked(101207, fixtures::Bytes())).empty());
     EXPECT_TRUE(play.answer(asked(128202, fixtures::ByteWriter().I32(1000).I8(0).bytes())).empty());
-    EXPECT_FALSE(play.answer(asked(101207, fixtures::Bytes())).empty());
+    const std::string first = play.answer(asked(101207, fixtures::Bytes()));
+    EXPECT_FALSE(first.empty());
     EXPECT_TRUE(play.InZone());
     // A strike too short to name its target is not answered.
     EXPECT_TRUE(play.answer(asked(102201, fixtures::ZoneTypeCut(strike, 15))).empty());
@@ -113,6 +115,15 @@ TEST(ZoneTypePlay, AnswersOnlyTheRunsOwnFrames)
     EXPECT_TRUE(play.answer(asked(102201, strike)).empty()) << "a dead monster dies once";
     EXPECT_TRUE(play.answer(asked(128204, fixtures::Bytes())).empty());
     EXPECT_FALSE(play.InZone());
+    // Each listed story zone plays as itself: its record and its monster's map are its own.
+    EXPECT_TRUE(play.answer(asked(128202, fixtures::ByteWriter().I32(1002).I8(0).bytes())).empty());
+    const std::string other = play.answer(asked(101207, fixtures::Bytes()));
+    EXPECT_FALSE(other.empty());
+    EXPECT_NE(other, first);
+    EXPECT_NE(other.find(loopback::BE32(1002)), std::string::npos) << "the record names zone 1002";
+    EXPECT_NE(other.find(loopback::BE32(static_cast<uint32_t>(devserver::StoryZonePlay::MapOf(1002)))), std::string::npos)
+        << "the monster stands on the zone's own map";
+    EXPECT_EQ(devserver::StoryZonePlay::MapOf(1002), 43003);
 }
 
 } // namespace

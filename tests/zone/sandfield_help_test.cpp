@@ -57,8 +57,14 @@ TEST_F(SandFieldHelp, DeliveriesCountUpRefusalsDownAndAnAcceptanceEntersWithTheS
     for (unsigned long long role = 71; role <= 75; ++role)
         ASSERT_NO_FATAL_FAILURE(Server(MsgId::kScbzInviteToSelf, fixtures::ScbzInviteToSelfMessage(5001, role, 0)));
     EXPECT_EQ(Logic()->GetMaxRequestNum(), 5);
-    EXPECT_TRUE(Entry(0).bPending);
-    EXPECT_GE(Entry(0).nSeconds, 59);
+    // Each delivery starts a minute; the earlier ones may have ticked while later ones were on
+    // their way (a loaded machine runs many frames per delivery), the last at most once.
+    for (int n = 0; n < 5; ++n) {
+        EXPECT_TRUE(Entry(n).bPending) << n;
+        EXPECT_GT(Entry(n).nSeconds, 0) << n;
+        EXPECT_LE(Entry(n).nSeconds, 60) << n;
+    }
+    EXPECT_GE(Entry(4).nSeconds, 59);
     EXPECT_TRUE(Logic()->IsHaveRequireItem());
     // Not delivered, or nobody of that role: nothing.
     ASSERT_NO_FATAL_FAILURE(Server(MsgId::kScbzInviteToSelf, fixtures::ScbzInviteToSelfMessage(5001, 76, 1)));

@@ -324,7 +324,7 @@ TEST_F(HostTest, TheDemoRunShowsNoAlertAndReadsEveryLayout)
 {
     if (::access("./valto-devserver", X_OK) != 0)
         GTEST_SKIP() << "valto-devserver is not built in this folder";
-    HostRun r = runHost("--seconds 280 --size 854x480 --devserver" + folders + " --pictures " + dir +
+    HostRun r = runHost("--seconds 290 --size 854x480 --devserver" + folders + " --pictures " + dir +
                         "/pictures --input " VALTO_SOURCE_DIR "/scripts/demo-input.txt");
     EXPECT_EQ(r.rc, 0) << r.out;
     // Each HUD summary leaves a picture of its frame.
@@ -342,7 +342,7 @@ TEST_F(HostTest, TheDemoRunShowsNoAlertAndReadsEveryLayout)
     ASSERT_NE(cut, std::string::npos) << r.out;
     EXPECT_LT(cut, r.out.find("update faild")) << r.out;
     for (const char* line : {"game status 4 -> 5", "devserver: 104202", "devserver: 152206: the hero signs in on the",
-                             "valto-host: time up after 280"})
+                             "valto-host: time up after 290"})
         EXPECT_NE(r.out.find(line), std::string::npos) << line << "\n" << r.out;
     // After the last step the sword formation: its summary shows the zone's window, and the
     // HUD comes back with the hero.
@@ -513,8 +513,6 @@ TEST_F(HostTest, TheDemoRunShowsNoAlertAndReadsEveryLayout)
             const char* line;
         } late[] = {
             {"the guild window stands", "  faction_main at ", "\"青云门\""},
-            {"the fruit tree window stands", "  tree at ",
-             "\nfruit tree: 8 fruits, 0 dry, 1 ripe; window open on the own tree\n"},
             {"the proposal panel stands", "  offer at ", "\"您向玩家920发起求婚\""},
             {"the gold mall stands", "  vipshop_UI at ", "\"元宝商城\""},
             {"the stall market stands", "  baitan_main at ",
@@ -532,6 +530,10 @@ TEST_F(HostTest, TheDemoRunShowsNoAlertAndReadsEveryLayout)
             // show as the pick left them, the block below checks the run at the server.
             {"the story zone's monster HUD stands", "  form_zone_main_guaiwu at ",
              "\nstory zone HUD: zone 1002, monster 7001 \"野狼\" killed \""},
+            // The fruit tree from its reminder, which the ripening brings once the reminders'
+            // turns come round to it: at the end, long after the ripening.
+            {"the fruit tree window stands", "  tree at ",
+             "\nfruit tree: 8 fruits, 0 dry, 1 ripe; window open on the own tree\n"},
         };
         size_t after = r.out.find("valto-host: HUD summary (the amulet window stands)");
         ASSERT_NE(after, std::string::npos) << r.out;

@@ -232,6 +232,13 @@ std::string StoryZoneLine(Dax::CGameWorld& world)
            std::to_string(story->GetSelectZoneID()) + "\n";
 }
 
+// A text widget of a window as drawn: its text in quotes, or none when it is missing or hidden.
+std::string QuotedShownText(Dax::CWidgetForm* form, const char* name)
+{
+    const auto* text = dynamic_cast<const Dax::CStaticText*>(form->GetChild(name));
+    return text && text->isVisible() ? "\"" + text->GetText() + "\"" : std::string("none");
+}
+
 // The country window while its court page is up: the six posts' holders as drawn (king,
 // queen, marquis, chancellor, censor, marshal), the royal-city guild and the war's opening text.
 std::string CountryCourtLine(Dax::CGameWorld& world)
@@ -243,10 +250,7 @@ std::string CountryCourtLine(Dax::CGameWorld& world)
     const auto* court = window ? dynamic_cast<const Dax::CWidgetForm*>(window->GetChild("kingform")) : nullptr;
     if (!court || !court->isVisible())
         return std::string();
-    auto shown = [window](const char* name) {
-        const auto* text = dynamic_cast<const Dax::CStaticText*>(window->GetChild(name));
-        return text && text->isVisible() ? "\"" + text->GetText() + "\"" : std::string("none");
-    };
+    auto shown = [window](const char* name) { return QuotedShownText(window, name); };
     static const struct {
         const char* post;
         const char* widget;
@@ -268,10 +272,7 @@ std::string StoryZoneHudLine(Dax::CGameWorld& world)
     Dax::CWidgetForm* form = hud ? hud->GetForm() : nullptr;
     if (!form)
         return std::string();
-    auto shown = [form](const char* name) {
-        const auto* text = dynamic_cast<const Dax::CStaticText*>(form->GetChild(name));
-        return text && text->isVisible() ? "\"" + text->GetText() + "\"" : std::string("none");
-    };
+    auto shown = [form](const char* name) { return QuotedShownText(form, name); };
     const Dax::CZoneManager* zones = Dax::CZoneManager::GetInstance();
     const Dax::CZoneBase* zone = zones ? zones->GetCurZoneObj() : nullptr;
     return "story zone HUD: zone " + std::to_string(zone ? zone->GetZoneID() : 0) + ", monster " +

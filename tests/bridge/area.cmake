@@ -1,4 +1,5 @@
 # The bridge tests start a real JVM with our stand-in Java classes.
+target_sources(${_target} PRIVATE $<TARGET_OBJECTS:valto_test_jvmhost>)
 add_dependencies(${_target} valto_java)
 # Only the application class (no SDK class), for the run that proves the defaults.
 file(GLOB _valto_nosdk_sources ${CMAKE_SOURCE_DIR}/Platform/Android/java/com/morvane77/valto.java

@@ -1,5 +1,4 @@
 # The desktop host's own logic (command line, scripted input) is tested here, without the host.
-target_sources(${_target} PRIVATE ${CMAKE_SOURCE_DIR}/Platform/Desktop/HostOptions.cpp
-                                  ${CMAKE_SOURCE_DIR}/Platform/Desktop/InputPlayer.cpp)
+target_sources(${_target} PRIVATE $<TARGET_OBJECTS:valto_host_logic>)
 # The frame pictures' tests read the PNG files back.
 target_link_libraries(${_target} PRIVATE PNG::PNG)

@@ -2,7 +2,7 @@
 # against the stand-in Java classes in a real JVM, through the bridge area's host, in a
 # child run of this binary (the JVM needs its own SIGSEGV handling).
 add_dependencies(${_target} valto_java)
-target_sources(${_target} PRIVATE ${CMAKE_SOURCE_DIR}/tests/bridge/JvmHost.cpp)
+target_sources(${_target} PRIVATE $<TARGET_OBJECTS:valto_test_jvmhost>)
 target_include_directories(${_target} PRIVATE ${CMAKE_SOURCE_DIR}/tests/bridge)
 target_link_libraries(${_target} PRIVATE valto_jvm)
 target_compile_definitions(${_target} PRIVATE VALTO_JAR_PATH="${VALTO_JAR}")

@@ -456,6 +456,30 @@ TEST_F(Melting, AResultAfterTheChoiceMovedChangesThePieceThatWasSent)
     EXPECT_EQ(Panel()->GetChosenPosition(), kRingPos);
 }
 
+TEST_F(Melting, AResultAfterTheChoiceWasUndoneChangesNothing)
+{
+    ASSERT_NO_FATAL_FAILURE(Start());
+    Open();
+    ASSERT_NE(Panel(), nullptr);
+    Choose(kSwordPos);
+    Dax::CSystemSetting::GetInstance()->setAutoMelt(true);
+    Tap(Panel()->GetMeltButton());
+    Frames(1);
+    ASSERT_EQ(AtServer(MsgId::kSmeltRequest, 1).size(), 1u);
+    // The same material used from the bag again: back to the material page, nothing chosen.
+    Open();
+    ASSERT_EQ(Panel()->GetChosenPosition(), 0);
+    ASSERT_EQ(Shown(), Panel()->GetNoEquipPage());
+    const std::vector<std::string> sword = Lines(Worn(kSwordPos));
+    ServerSends(MsgId::kSmeltResult, loopback::SmeltResultPayload(Change(6, {{11, 100}, {12, 100}, {8, 100},
+                                                                           {13, 100}, {14, 100}, {16, 100}})));
+    EXPECT_EQ(Shown(), Panel()->GetNoEquipPage());
+    EXPECT_EQ(Panel()->GetChosenPosition(), 0);
+    EXPECT_EQ(Panel()->GetEffectCount(), 0u);
+    EXPECT_TRUE(SceneLabels().empty());
+    EXPECT_EQ(Lines(Worn(kSwordPos)), sword);
+}
+
 TEST_F(Melting, AResultCutAtAnyByteChangesNothing)
 {
     ASSERT_NO_FATAL_FAILURE(Start());

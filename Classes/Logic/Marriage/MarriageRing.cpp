@@ -3,7 +3,6 @@
 
 #include <json/json.h>
 
-#include <algorithm>
 #include <functional>
 #include <memory>
 #include <string>
@@ -158,7 +157,7 @@ void CMarriageLogic::OpenSelectRingPanel(int lowest)
         return;
     // The lowest ring comes from the server's record: held to the rings, one above the best
     // listing none.
-    const int first = std::clamp(lowest, kFirstRing, kBestRing + 1);
+    const int first = lowest < kFirstRing ? kFirstRing : lowest > kBestRing ? kBestRing + 1 : lowest;
     for (int ring = kBestRing; ring >= first; --ring) {
         if (CMarryRingItem* row = CMarryRingItem::CreateRingItem(ring)) {
             m_vecRingItems.push_back(row);

@@ -121,3 +121,5 @@ endforeach()
 # The connection against a misbehaving server for 20 s (scripts/test runs it under ASan).
 add_test(NAME soak COMMAND bench_soak --seconds 20)
 set_tests_properties(soak PROPERTIES LABELS soak TIMEOUT 300)
+
+include(${CMAKE_SOURCE_DIR}/cmake/HeaderCheck.cmake)

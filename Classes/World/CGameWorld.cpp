@@ -425,6 +425,9 @@ void CGameWorld::ChangeMap(int mapId)
     if (CSceneMgr* scenes = Scenes())
         scenes->RemoveLayer(ELayer_Map);
     _LoadMap(mapId);
+    // An arrival read before this map was in kept the tile of its pixel; now it can be held to the map.
+    if (hero)
+        hero->KeepTileOnMap();
     m_bChangingMap = false;
 }
 

@@ -91,8 +91,7 @@ void GameMap::_RemoveTileMap() {
 }
 
 void GameMap::LoadMap(int mapId) {
-    int id = mapId;
-    if (id >= kFoldFirst && id <= kFoldLast) id = kFoldFirst;
+    const int id = LoadedId(mapId);
     _RemoveTileMap();
     LoadConfig("map.xml", id);
     if (m_nImageRes == 0) m_nImageRes = id;

@@ -65,6 +65,10 @@ public:
     int GetExpFlag(unsigned x, unsigned y) const;
 
     int GetMapID() const { return m_nMapID; }
+    // Whether the map loaded is the one of that id.
+    bool Holds(int mapId) const { return m_nMapID == LoadedId(mapId); }
+    // The id a map is loaded as: the folded maps share the first one's.
+    static int LoadedId(int mapId) { return mapId >= kFoldFirst && mapId <= kFoldLast ? kFoldFirst : mapId; }
     int GetXTiledNum() const { return m_xTileNum; }
     int GetYTiledNum() const { return m_yTileNum; }
     int GetXPixelNum() const { return m_xPixelNum; }

@@ -284,6 +284,20 @@ TEST_F(GemReminder, TheRuleCases)
     // Every hole activated: the lowest gem (level 2) wants two 1007, the bag holds five.
     AllGems({{5, {Rec(0, 2, 3, 0, 1)}}});
     EXPECT_TRUE(Gem()->HasGemUp());
+
+    // Hole 3 of slot 5 not activated and the bag down to two 1007: the activation cannot be
+    // paid, the lowest gem can still be fed.
+    ASSERT_TRUE(Dax::CBackPackage::GetInstance()->RemoveItem(1));
+    PutItem(1, kGemStone, 8102, 2);
+    AllGems({{5, {Rec(0, 2, 3, 0, 1), Rec(3, 0, 3, 0, 0)}}});
+    EXPECT_TRUE(Gem()->HasGemUp());
+    EXPECT_EQ(Answer(), MsgId::kPresageAdd);
+    // One 1007: neither.
+    ASSERT_TRUE(Dax::CBackPackage::GetInstance()->RemoveItem(1));
+    PutItem(1, kGemStone, 8103, 1);
+    EXPECT_FALSE(Gem()->HasGemUp());
+    EXPECT_EQ(Answer(), MsgId::kPresageDel);
+    PutItem(2, kGemStone, 8104, 1);
     Dax::CGameGuide::GetInstance()->SetFunOpen(204, false);
     EXPECT_FALSE(Gem()->HasGemUp());
     EXPECT_EQ(Answer(), MsgId::kPresageDel);

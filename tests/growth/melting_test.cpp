@@ -165,6 +165,24 @@ protected:
         Panel()->OnItemClicked(icon);
         Frames(1);
     }
+    // The panel open on the stone, a piece chosen and its 154201 at the server.
+    void SmeltChosen(int position)
+    {
+        ASSERT_NO_FATAL_FAILURE(Start());
+        Open();
+        ASSERT_NE(Panel(), nullptr);
+        ASSERT_NO_FATAL_FAILURE(Choose(position));
+        Dax::CSystemSetting::GetInstance()->setAutoMelt(true);
+        Tap(Panel()->GetMeltButton());
+        Frames(1);
+        ASSERT_EQ(AtServer(MsgId::kSmeltRequest, 1).size(), 1u);
+    }
+    // A result raising all six appended values to 100.
+    void AllToAHundred()
+    {
+        ServerSends(MsgId::kSmeltResult, loopback::SmeltResultPayload(Change(6, {{11, 100}, {12, 100}, {8, 100},
+                                                                               {13, 100}, {14, 100}, {16, 100}})));
+    }
     // The attribute lines a piece shows: name text, then the value.
     static std::vector<std::string> Lines(Dax::CEquipment* piece)
     {
@@ -439,21 +457,29 @@ TEST_F(Melting, AResultRedrawsTheLinesAndRisesWithTheLastChangedOne)
 
 TEST_F(Melting, AResultAfterTheChoiceMovedChangesThePieceThatWasSent)
 {
-    ASSERT_NO_FATAL_FAILURE(Start());
-    Open();
-    ASSERT_NE(Panel(), nullptr);
-    Choose(kSwordPos);
-    Dax::CSystemSetting::GetInstance()->setAutoMelt(true);
-    Tap(Panel()->GetMeltButton());
-    Frames(1);
-    ASSERT_EQ(AtServer(MsgId::kSmeltRequest, 1).size(), 1u);
+    ASSERT_NO_FATAL_FAILURE(SmeltChosen(kSwordPos));
     Choose(kRingPos);
     const std::vector<std::string> ring = Lines(Worn(kRingPos));
-    ServerSends(MsgId::kSmeltResult, loopback::SmeltResultPayload(Change(6, {{11, 100}, {12, 100}, {8, 100},
-                                                                           {13, 100}, {14, 100}, {16, 100}})));
+    AllToAHundred();
     EXPECT_EQ(Lines(Worn(kRingPos)), ring) << "the ring was not sent";
     EXPECT_EQ(Worn(kSwordPos)->GetExpandAttrOriginal().find(11)->second, 100);
     EXPECT_EQ(Panel()->GetChosenPosition(), kRingPos);
+}
+
+TEST_F(Melting, AResultAfterTheChoiceWasUndoneChangesNothing)
+{
+    ASSERT_NO_FATAL_FAILURE(SmeltChosen(kSwordPos));
+    // The same material used from the bag again: back to the material page, nothing chosen.
+    Open();
+    ASSERT_EQ(Panel()->GetChosenPosition(), 0);
+    ASSERT_EQ(Shown(), Panel()->GetNoEquipPage());
+    const std::vector<std::string> sword = Lines(Worn(kSwordPos));
+    AllToAHundred();
+    EXPECT_EQ(Shown(), Panel()->GetNoEquipPage());
+    EXPECT_EQ(Panel()->GetChosenPosition(), 0);
+    EXPECT_EQ(Panel()->GetEffectCount(), 0u);
+    EXPECT_TRUE(SceneLabels().empty());
+    EXPECT_EQ(Lines(Worn(kSwordPos)), sword);
 }
 
 TEST_F(Melting, AResultCutAtAnyByteChangesNothing)

@@ -244,4 +244,81 @@ TEST_F(TransferFlow, TheEightPointsOfTheMapLeftAreAllRemoved)
     EXPECT_EQ(EffectsOnMap(), 1u);
 }
 
+// A small map left for a larger one: the end, right behind the start, names a tile beyond
+// the edges of the map still loaded when it is read.
+class TransferArrival : public TransferFlow {
+protected:
+    std::vector<mapw::MapEntry> Maps() const override
+    {
+        std::vector<mapw::MapEntry> maps = TransferFlow::Maps();
+        maps[0].grid = mapw::MapGrid(40, 30);
+        maps[1].grid = mapw::MapGrid(60, 40);
+        return maps;
+    }
+};
+
+TEST_F(TransferArrival, TheHeroStandsOnTheArrivalPixelsTileOfTheMapArrivedOn)
+{
+    EnterWorld(kFirstMap, 5, 5);
+    ASSERT_EQ(Dax::GameMap::GetInstance()->GetXTiledNum(), 40);
+    m_game.send(fixtures::TransferStartFrame(kSecondMap) + fixtures::TransferEndFrame(1, 50 * 25 + 12, 35 * 25 + 12));
+    ASSERT_TRUE(FramesUntil([&] { return m_bus.Count(CCTransferOverEvent::EventName) > 0; }));
+    ASSERT_EQ(LoadedMap(), kSecondMap);
+    EXPECT_EQ(Hero()->GetTileX(), 50);
+    EXPECT_EQ(Hero()->GetTileY(), 35);
+    // A walk from there to a tile the map left has not: the path starts where the hero stands.
+    Hero()->StartMove(PathSeek::Position(58, 38), false);
+    ASSERT_TRUE(FramesUntil([&] { return m_game.framesWithId(101201).size() > m_earlier[101201]; }));
+    const std::vector<loopback::ReceivedFrame> walks = AtServer(101201, 1);
+    ASSERT_EQ(walks.size(), 1u);
+    const std::string& walk = walks[0].payload;
+    ASSERT_GE(walk.size(), 4u);
+    const auto be16 = [&](size_t at) {
+        return static_cast<int>(static_cast<uint8_t>(walk[at]) << 8 | static_cast<uint8_t>(walk[at + 1]));
+    };
+    EXPECT_EQ(be16(0) / 25, 50);
+    EXPECT_EQ(be16(2) / 25, 35);
+    int endX = 0, endY = 0;
+    ASSERT_TRUE(fixtures::WalkReportEnd(walk, endX, endY));
+    EXPECT_EQ(endX, 58);
+    EXPECT_EQ(endY, 38);
+}
+
+// A pixel past the edges of the map arrived on puts the hero on that map's nearest tile,
+// whether the end comes before the map is in or after, or without a change of map.
+TEST_F(TransferArrival, AnArrivalPastTheEdgesOfItsMapStandsOnItsNearestTile)
+{
+    const struct {
+        const char* name;
+        int map;           // 0: no change of map
+        bool endBeforeLoad;
+        int x, y;          // the arrival tile named by the pixel
+        int tileX, tileY;  // where the hero stands
+    } cases[] = {{"end before the load", kSecondMap, true, 70, 45, 59, 39},
+                 {"end after the load", kSecondMap, false, 61, 12, 59, 12},
+                 {"no change of map", 0, true, 45, 31, 39, 29}};
+    EnterWorld(kFirstMap, 5, 5);
+    int arrivals = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string end = fixtures::TransferEndFrame(1, c.x * 25 + 12, c.y * 25 + 12);
+        if (c.map == 0) {
+            m_game.send(end);
+        } else {
+            m_game.send(fixtures::TransferStartFrame(c.map) + (c.endBeforeLoad ? end : std::string()));
+            ASSERT_TRUE(FramesUntil([&] { return LoadedMap() == c.map; }));
+            if (!c.endBeforeLoad)
+                m_game.send(end);
+        }
+        ++arrivals;
+        ASSERT_TRUE(FramesUntil([&] { return m_game.framesWithId(149201).size() >= m_earlier[149201] + arrivals; }));
+        Frames(2);
+        EXPECT_EQ(Hero()->GetTileX(), c.tileX);
+        EXPECT_EQ(Hero()->GetTileY(), c.tileY);
+        m_game.send(fixtures::TransferStartFrame(kFirstMap) + fixtures::TransferEndFrame(1, 5 * 25 + 12, 5 * 25 + 12));
+        ++arrivals;
+        ASSERT_TRUE(FramesUntil([&] { return LoadedMap() == kFirstMap && Hero()->GetTileX() == 5; }));
+    }
+}
+
 } // namespace

@@ -9,6 +9,8 @@
 #include "SDK/gui/CScrollWidget.h"
 #include "SDK/gui/CStaticImage.h"
 
+#include <limits>
+
 namespace marriagetest {
 namespace {
 
@@ -139,6 +141,29 @@ TEST_F(MarriageProposal, TheShopListsTheBestRingOnTopDownToTheLowestAsked)
     ASSERT_NO_FATAL_FAILURE(Client(333, Int(18172)));
     ASSERT_NE(Window("ringshop"), nullptr);
     EXPECT_TRUE(Logic()->GetRingItems().empty());
+}
+
+TEST_F(MarriageProposal, TheLowestRingAskedIsHeldToTheRingTemplates)
+{
+    // The worn ring + 1 comes from the server's record: a far-off id lists the whole range
+    // or nothing, and never counts its way down to it.
+    const struct {
+        int lowest;
+        size_t rows;
+    } cases[] = {{18166, 6u}, {18170, 2u}, {18172, 0u}, {std::numeric_limits<int>::min(), 6u},
+                 {std::numeric_limits<int>::max(), 0u}};
+    ASSERT_NO_FATAL_FAILURE(Enter());
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.lowest);
+        ASSERT_NO_FATAL_FAILURE(Client(333, Int(c.lowest)));
+        ASSERT_NE(Window("ringshop"), nullptr);
+        const std::vector<Dax::CMarryRingItem*>& rows = Logic()->GetRingItems();
+        ASSERT_EQ(rows.size(), c.rows);
+        for (size_t i = 0; i < rows.size(); ++i)
+            EXPECT_EQ(rows[i]->GetRingId(), 18171 - static_cast<int>(i));
+        ASSERT_NO_FATAL_FAILURE(Client(334));
+        ASSERT_EQ(Window("ringshop"), nullptr);
+    }
 }
 
 TEST_F(MarriageProposal, ChoosingTheBestRingReplacesTheOfferedOneAndIsWhatProposingSends)

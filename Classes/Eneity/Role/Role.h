@@ -271,6 +271,8 @@ public:
     // ---- map entry and transfer ----
     void _onTransfer(int mapId);
     void _endTrandsfer(CDataParse& record);
+    // Holds the hero's tile to the grid of its map once that map is the one loaded.
+    void KeepTileOnMap();
     void OnTransferFailed();
     bool IsOverVipTrasferTimes();
     bool IsInZone();

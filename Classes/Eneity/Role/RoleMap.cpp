@@ -2,6 +2,7 @@
 // entry events, the step into water, the server's transfers with their locks,
 // and the small map, zone and VIP tests many panels ask.
 
+#include <algorithm>
 #include <string>
 
 #include "Activity/RoleAutoAttackSelTarg.h"
@@ -155,10 +156,13 @@ void CRole::_endTrandsfer(CDataParse& record) {
         return;
     }
     m_nLineNum = line;
-    // A pixel off the map from the server puts the hero on the nearest map tile, not off the grid.
-    const PathSeek::Position tile = NearestMapTile(x, y);
-    SetTile(static_cast<unsigned short>(tile.x), static_cast<unsigned short>(tile.y), false);
+    // The arrival pixel's own tile: the map loaded now may still be the one being left, whose
+    // edges say nothing of the map arrived on.
+    const int tileX = x < 0 ? 0 : x / kTilePixel;
+    const int tileY = y < 0 ? 0 : y / kTilePixel;
+    SetTile(static_cast<unsigned short>(tileX), static_cast<unsigned short>(tileY), false);
     SetPixel(static_cast<float>(x), static_cast<float>(y));
+    KeepTileOnMap();
     // A walk still under way (a cross-map travel's leg survives the transfer) would go on
     // towards the old map's way points from here; the travel plans its next leg anew.
     GetPathWay().ClearPathWay();
@@ -186,6 +190,18 @@ void CRole::_endTrandsfer(CDataParse& record) {
         Raise(missing);
     }
     SendMsg(MsgId::kTransferEnded, nullptr, 0);
+}
+
+void CRole::KeepTileOnMap() {
+    // Only against the hero's own map: before it has loaded, the grid is the one left.
+    GameMap* map = GameMap::GetInstance();
+    if (!map || !map->Holds(m_nMapID)) return;
+    const int width = map->GetXTiledNum();
+    const int height = map->GetYTiledNum();
+    if (width <= 0 || height <= 0 || (m_nTileX < width && m_nTileY < height)) return;
+    // A pixel off the map from the server puts the hero on the nearest map tile, not off the grid.
+    SetTile(static_cast<unsigned short>(std::min<int>(m_nTileX, width - 1)),
+            static_cast<unsigned short>(std::min<int>(m_nTileY, height - 1)), false);
 }
 
 void CRole::OnTransferFailed() {

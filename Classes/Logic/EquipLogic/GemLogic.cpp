@@ -291,12 +291,14 @@ bool CGemLogic::HasGemUp()
         }
     }
     const int held = bag->GetItemNumNotExpired(kMaterial);
+    // A hole that cannot be paid for yet does not hide a gem the stones can feed.
     if (slot >= 0) {
         if (const GemActiviteData* activation = tables->GetGemActiviteData(Key(slot + 1, hole + 1))) {
-            if (hole <= 2)
-                return static_cast<unsigned int>(hero->GetZhenQi()) >=
-                       static_cast<unsigned int>(activation->nZhenQiCost);
-            return held >= activation->nMaterialCount;
+            const bool payable = hole <= 2 ? static_cast<unsigned int>(hero->GetZhenQi()) >=
+                                                 static_cast<unsigned int>(activation->nZhenQiCost)
+                                           : held >= activation->nMaterialCount;
+            if (payable)
+                return true;
         }
     }
     if (lowest < kTopLevel) {

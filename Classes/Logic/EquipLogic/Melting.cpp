@@ -367,6 +367,9 @@ void CMelting::CloseHasEquipUI()
         icon->FlashUI();
     }
     m_nChosenPos = 0;
+    // A result still under way belongs to the choice undone here: it finds nothing to change.
+    m_nSentPos = 0;
+    m_llSentEquip = 0;
     m_pDetailBtn->setVisible(false);
     m_pMeltBtn->setVisible(false);
     m_pHintText->SetText(std::string());
@@ -604,8 +607,8 @@ void CMelting::MeltRet(const void* payload, unsigned int length)
         engine::Log::print(kLog, "%u dropped: %u bytes", MsgId::kSmeltResult, length);
         return;
     }
-    // The result belongs to the piece the request was sent for, wherever the choice
-    // has moved since.
+    // The result belongs to the piece the request was sent for, wherever the choice has
+    // moved since; once the choice was undone it belongs to nothing.
     CRole* hero = CRole::GetInstance();
     CEquipment* piece = hero && m_nSentPos > 0 ? hero->GetEquipByPositon(m_nSentPos) : nullptr;
     if (!piece || piece->GetItemInstanceID() != m_llSentEquip)

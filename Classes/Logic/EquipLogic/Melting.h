@@ -146,7 +146,7 @@ private:
     unsigned char m_cMaterialLevel = 60;
     signed char m_cMaterialBind = 0;
     int m_nChosenPos = 0;
-    // The position and piece the last 154201 was sent for.
+    // The position and piece the last 154201 was sent for; cleared when the choice is undone.
     int m_nSentPos = 0;
     unsigned long long m_llSentEquip = 0;
     bool m_bReady = false;

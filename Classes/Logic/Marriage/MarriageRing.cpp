@@ -155,7 +155,10 @@ void CMarriageLogic::OpenSelectRingPanel(int lowest)
     CWidgetForm* list = CWidgetForm::Node(kListLayout);
     if (!list)
         return;
-    for (int ring = kBestRing; ring >= lowest; --ring) {
+    // The lowest ring comes from the server's record: held to the rings, one above the best
+    // listing none.
+    const int first = lowest < kFirstRing ? kFirstRing : lowest > kBestRing ? kBestRing + 1 : lowest;
+    for (int ring = kBestRing; ring >= first; --ring) {
         if (CMarryRingItem* row = CMarryRingItem::CreateRingItem(ring)) {
             m_vecRingItems.push_back(row);
             list->addChild(row->GetForm());

@@ -16,7 +16,6 @@
 
 class CLWAnimationShow;
 class COneAnimationShow;
-class CDataParse;
 class Event;
 class CEpalaceHuntTaskAdd;
 class CEpalaceHuntTaskChange;

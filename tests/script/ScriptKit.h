@@ -118,8 +118,22 @@ protected:
         return out;
     }
 
-    // The window of the layout, open in the registry under `name`.
+    // The window of the layout, open in the registry under `name` as the script-panel
+    // path opens its windows (known to the script manager, made when there is none).
     Dax::CWidgetForm* OpenBox(const std::string& name = "script_box")
+    {
+        Dax::CWidgetForm* form = OpenClientBox(name);
+        if (!form)
+            return nullptr;
+        if (!Dax::CScriptsManager::GetInstance())
+            m_scripts.reset(new Dax::CScriptsManager());
+        Dax::CScriptsManager::OpenedWindows()->Open(form);
+        return form;
+    }
+
+    // The same window opened by a piece of the client, under `name`: the script's to
+    // leave alone.
+    Dax::CWidgetForm* OpenClientBox(const std::string& name)
     {
         Dax::CWidgetForm* form = Dax::CWidgetForm::Node("ui/script_box.ui");
         if (!form)

@@ -29,6 +29,17 @@ namespace scripttest {
 
 inline std::string Bytes(const Dax::CDataBuff& b) { return std::string(b.GetData(), static_cast<size_t>(b.GetLength())); }
 
+// A 148390 payload: the panel's widgets to remove.
+inline std::string RemoveWidgets(const std::string& panel, const std::vector<std::string>& widgets)
+{
+    fixtures::ByteWriter w;
+    w.String32(panel).U16(static_cast<uint16_t>(widgets.size()));
+    for (const std::string& widget : widgets)
+        w.String32(widget);
+    const fixtures::Bytes bytes = w.bytes();
+    return std::string(bytes.begin(), bytes.end());
+}
+
 // The GBK bytes of a report text.
 const char* const kToNumberFailed = "\xB5\xF7\xD3\xC3Lua_ToNumber\xCA\xA7\xB0\xDC";
 const char* const kMessageProcFailed = "lua_pcall\xB5\xF7\xD3\xC3MessageProc\xCA\xA7\xB0\xDC: ";

@@ -65,16 +65,6 @@ std::vector<std::string> Snapshot(engine::Node* registry)
     return out;
 }
 
-std::string RemoveWidgets(const std::string& window, const std::vector<std::string>& names)
-{
-    fixtures::ByteWriter w;
-    w.String32(window).U16(static_cast<uint16_t>(names.size()));
-    for (const std::string& name : names)
-        w.String32(name);
-    const fixtures::Bytes bytes = w.bytes();
-    return std::string(bytes.begin(), bytes.end());
-}
-
 std::string ClosePanel(const std::string& window)
 {
     fixtures::ByteWriter w;

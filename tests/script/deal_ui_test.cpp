@@ -204,12 +204,7 @@ TEST_F(DealTest, AServersWidgetRemovalTakesTheBuiltWindowsWidgets) {
     Dax::CWidgetForm* form = m_mgr->getWidgetForm("gift_1");
     ASSERT_NE(form, nullptr);
     ASSERT_NE(form->GetChild("static_txt1"), nullptr);
-    Dax::CDataBuff remove;
-    remove.PushString("gift_1");
-    remove.PushShort(2);
-    remove.PushString("static_txt1");
-    remove.PushString("btnSecond");
-    const std::string bytes = Bytes(remove);
+    const std::string bytes = RemoveWidgets("gift_1", {"static_txt1", "btnSecond"});
     ASSERT_NE(Dax::CScriptsManager::GetInstance(), nullptr);
     EXPECT_EQ(Dax::CScriptsManager::GetInstance()->MessageProc(148390, bytes.data(), static_cast<unsigned>(bytes.size())),
               -1);

@@ -29,6 +29,17 @@ namespace scripttest {
 
 inline std::string Bytes(const Dax::CDataBuff& b) { return std::string(b.GetData(), static_cast<size_t>(b.GetLength())); }
 
+// A 148390 payload: the panel's widgets to remove.
+inline std::string RemoveWidgets(const std::string& panel, const std::vector<std::string>& widgets)
+{
+    fixtures::ByteWriter w;
+    w.String32(panel).U16(static_cast<uint16_t>(widgets.size()));
+    for (const std::string& widget : widgets)
+        w.String32(widget);
+    const fixtures::Bytes bytes = w.bytes();
+    return std::string(bytes.begin(), bytes.end());
+}
+
 // The GBK bytes of a report text.
 const char* const kToNumberFailed = "\xB5\xF7\xD3\xC3Lua_ToNumber\xCA\xA7\xB0\xDC";
 const char* const kMessageProcFailed = "lua_pcall\xB5\xF7\xD3\xC3MessageProc\xCA\xA7\xB0\xDC: ";
@@ -118,8 +129,22 @@ protected:
         return out;
     }
 
-    // The window of the layout, open in the registry under `name`.
+    // The window of the layout, open in the registry under `name` as the script-panel
+    // path opens its windows (known to the script manager, made when there is none).
     Dax::CWidgetForm* OpenBox(const std::string& name = "script_box")
+    {
+        Dax::CWidgetForm* form = OpenClientBox(name);
+        if (!form)
+            return nullptr;
+        if (!Dax::CScriptsManager::GetInstance())
+            m_scripts.reset(new Dax::CScriptsManager());
+        Dax::CScriptsManager::OpenedWindows()->Open(form);
+        return form;
+    }
+
+    // The same window opened by a piece of the client, under `name`: the script's to
+    // leave alone.
+    Dax::CWidgetForm* OpenClientBox(const std::string& name)
     {
         Dax::CWidgetForm* form = Dax::CWidgetForm::Node("ui/script_box.ui");
         if (!form)

@@ -199,6 +199,20 @@ TEST_F(DealTest, ACustomFormShowsTheTitleAndTheLastButton) {
     EXPECT_FALSE(Ui().HasEntry("gift_1"));
 }
 
+TEST_F(DealTest, AServersWidgetRemovalTakesTheBuiltWindowsWidgets) {
+    Proc(148102, Open(kPanel, {{"btnSecond", 12, "claim", 0, {"a"}}}));
+    Dax::CWidgetForm* form = m_mgr->getWidgetForm("gift_1");
+    ASSERT_NE(form, nullptr);
+    ASSERT_NE(form->GetChild("static_txt1"), nullptr);
+    const std::string bytes = RemoveWidgets("gift_1", {"static_txt1", "btnSecond"});
+    ASSERT_NE(Dax::CScriptsManager::GetInstance(), nullptr);
+    EXPECT_EQ(Dax::CScriptsManager::GetInstance()->MessageProc(148390, bytes.data(), static_cast<unsigned>(bytes.size())),
+              -1);
+    EXPECT_EQ(form->GetChild("static_txt1"), nullptr);
+    EXPECT_EQ(form->GetChild("btnSecond"), nullptr);
+    EXPECT_NE(form->GetChild("currency_btn_close_u21"), nullptr);
+}
+
 TEST_F(DealTest, ANewDescriptionReplacesTheWindowAndTheButtons) {
     Proc(148102, Open(kPanel, {{"btnSecond", 1, "old", 0, {}}}));
     Dax::CWidgetForm* first = m_mgr->getWidgetForm("gift_1");

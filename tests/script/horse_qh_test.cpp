@@ -273,6 +273,29 @@ TEST_F(HorseQHTest, WithoutTheSheetAPickHasNoFrameButIsReported)
     EXPECT_EQ(Text("static_txt4"), "青锋剑+7");
 }
 
+// The window's widgets are the builder's to keep: a server's removal naming them takes none,
+// and a pick shows in them afterwards as before.
+TEST_F(HorseQHTest, AServersWidgetRemovalLeavesTheWidgetsTheWindowHolds)
+{
+    ASSERT_NO_FATAL_FAILURE(Enter());
+    GiveMount();
+    Dax::CWidgetForm* window = Open();
+    ASSERT_NE(window, nullptr);
+    const unsigned int children = window->getChildrenCount();
+    Dax::CDataBuff remove;
+    remove.PushString(kWindow);
+    remove.PushShort(3);
+    for (const char* name : {"icon5", "static_txt4", "currency_labelframe111"})
+        remove.PushString(name);
+    ASSERT_NO_FATAL_FAILURE(ServerSends(148390, growthtest::Bytes(remove)));
+    EXPECT_EQ(window->getChildrenCount(), children);
+    TapOn(Child("icon1"));
+    EXPECT_EQ(Text("static_txt4"), "青锋剑+7");
+    EXPECT_TRUE(ForeShown(Icon("icon5")));
+    TapOn(Child("currency_labelframe111"));
+    EXPECT_EQ(HandledOf(514), (std::vector<std::string>{Names({kWindow, "sbtnAnJu"}), Start("9100000000001")}));
+}
+
 // A layout missing a widget: the window opens with what was found before it, and nothing
 // is filled in or wired up.
 class HorseQHCutTest : public HorseQHTest, public ::testing::WithParamInterface<const char*> {};

@@ -20,6 +20,8 @@ protected:
         m_textIds = {4711};
         ScriptTest::SetUp();
         Load("");
+        // The game world makes both: the windows the script opens are kept by the manager.
+        m_scripts.reset(new Dax::CScriptsManager());
     }
     template <class T>
     T* Child(Dax::CWidgetForm* form, const std::string& name)
@@ -51,8 +53,8 @@ TEST_F(NativesTest, SendDataOfAClosingIdPostsTheCloseInsteadOfSending) {
         EXPECT_EQ(posted[0].id, 148388u);
         // Nothing closes inside the call; the handler closes it when the message comes.
         ASSERT_NE(m_mgr->getWidgetForm("panel"), nullptr);
-        Dax::CScriptsManager scripts;
-        EXPECT_EQ(scripts.MessageProc(148388, posted[0].payload.data(), static_cast<unsigned>(posted[0].payload.size())), 0);
+        EXPECT_EQ(m_scripts->MessageProc(148388, posted[0].payload.data(), static_cast<unsigned>(posted[0].payload.size())),
+                  0);
         EXPECT_EQ(m_mgr->getWidgetForm("panel"), nullptr);
         EXPECT_TRUE(m_sent.empty());
     }

@@ -59,16 +59,6 @@ std::string Update(const std::string& name, unsigned char kind, const std::vecto
     return std::string(bytes.begin(), bytes.end());
 }
 
-std::string Remove(const std::string& name, const std::vector<std::string>& widgets)
-{
-    fixtures::ByteWriter w;
-    w.String32(name).U16(static_cast<uint16_t>(widgets.size()));
-    for (const std::string& widget : widgets)
-        w.String32(widget);
-    const fixtures::Bytes bytes = w.bytes();
-    return std::string(bytes.begin(), bytes.end());
-}
-
 class PanelsTest : public ScriptTest {
 protected:
     void SetUp() override
@@ -124,10 +114,10 @@ TEST_F(PanelsTest, UpdatesCloseOrReachDoMessage) {
 }
 
 TEST_F(PanelsTest, RemovingWidgetsTakesDirectChildrenOfAnOpenPanel) {
-    EXPECT_EQ(Proc(148390, Remove("panel", {"txt"})), -1);
+    EXPECT_EQ(Proc(148390, RemoveWidgets("panel", {"txt"})), -1);
     Dax::CWidgetForm* box = OpenBox("panel");
     ASSERT_NE(box, nullptr);
-    EXPECT_EQ(Proc(148390, Remove("panel", {"txt", "deep", "none"})), -1);
+    EXPECT_EQ(Proc(148390, RemoveWidgets("panel", {"txt", "deep", "none"})), -1);
     EXPECT_EQ(box->GetChild("txt"), nullptr);
     EXPECT_NE(box->GetChild("deep"), nullptr);
     EXPECT_NE(box->GetChild("icon"), nullptr);
@@ -137,7 +127,7 @@ TEST_F(PanelsTest, MessagesCutAtAnyLengthAreDropped) {
     ASSERT_NE(OpenBox("panel"), nullptr);
     const std::string open = Open("<p id=\"p\"/>", {{"b1", 7, "m", 1, {"p", "q"}}}, {{"t", 0, "x"}}, true);
     const std::string update = Update("panel", 2, {{"e", 9, "go", 0, {"v", "w"}}});
-    const std::string remove = Remove("panel", {"txt", "icon"});
+    const std::string remove = RemoveWidgets("panel", {"txt", "icon"});
     for (size_t cut = 0; cut < open.size(); ++cut) {
         SCOPED_TRACE(cut);
         // Taken (0): the world must not answer a panel it cannot read either.
@@ -163,7 +153,7 @@ TEST_F(PanelsTest, MessagesCutAtAnyLengthAreDropped) {
 TEST_F(PanelsTest, OtherIdsAreNotTaken) {
     for (unsigned id : {513u, 514u, 148101u, 148389u}) {
         SCOPED_TRACE(id);
-        EXPECT_EQ(Proc(id, Remove("panel", {})), -1);
+        EXPECT_EQ(Proc(id, RemoveWidgets("panel", {})), -1);
     }
     EXPECT_TRUE(Calls().empty());
 }

@@ -112,6 +112,9 @@ CWidgetForm* CAttrToOne::CreateForm(const std::string& name, const Script_PanelI
     form->retain();
     m_pForm = form;
     registry->addChild(form);
+    // The big icon and the name label are this window's own to keep.
+    if (CScriptWindows* windows = CScriptsManager::OpenedWindows())
+        windows->Open(form, {Find<CIcon>(form, "icon11"), Find<CStaticText>(form, "static_txt20")});
     if (CButton* close = Find<CButton>(form, "currency_btn_close_u1"))
         close->SetEventListener(this, static_cast<WidgetCallBackOf>(&CAttrToOne::OnClose));
     CIcon* icons[10] = {};

@@ -33,6 +33,7 @@ extern "C" {
 #include "Logic/Tips/TipsMgr.h"
 #include "Logic/scriptsManager/LuaXML.h"
 #include "Logic/scriptsManager/ScriptTexts.h"
+#include "Logic/scriptsManager/ScriptWindows.h"
 #include "Logic/scriptsManager/ScriptsManager.h"
 #include "Message/MsgIds.h"
 #include "SDK/core/CDataBuff.h"
@@ -116,10 +117,12 @@ int RefuseName(const std::string& name)
     return Fail(std::string(scripttext::kCreateUIFailed) + name);
 }
 
+// A window the script-panel path opened. Every other window is a piece's of the client,
+// which may still use its widgets: the script reaches none of them.
 CWidgetForm* TopForm(const std::string& name)
 {
-    CWidgetMgr* registry = CWidgetMgr::GetInstance();
-    return registry ? registry->getWidgetForm(name) : nullptr;
+    CScriptWindows* windows = CScriptsManager::OpenedWindows();
+    return windows ? windows->Window(name) : nullptr;
 }
 
 CWidgetForm* TopFormOrLog(const std::string& name)
@@ -130,10 +133,19 @@ CWidgetForm* TopFormOrLog(const std::string& name)
     return form;
 }
 
+// A widget the path made below a form of its own.
 template <class T>
 T* ChildOf(CWidgetForm* form, const std::string& name)
 {
-    return form ? dynamic_cast<T*>(form->GetChild(name)) : nullptr;
+    CScriptWindows* windows = CScriptsManager::OpenedWindows();
+    return form && windows ? dynamic_cast<T*>(windows->Widget(form, name)) : nullptr;
+}
+
+// What the script put below one of its windows is its own too.
+void Adopt(CWidget* widget)
+{
+    if (CScriptWindows* windows = CScriptsManager::OpenedWindows())
+        windows->Adopt(widget);
 }
 
 // Arguments first..last name a top-level form and then child forms in turn.
@@ -154,6 +166,13 @@ CWidgetForm* FormPath(lua_State* state, int first, int last)
         }
     }
     return form;
+}
+
+// The attribute ids run without a gap from the level to the PK mode; another number is
+// no attribute (and no value of the enumeration).
+bool IsPlayerAttribute(int id)
+{
+    return id >= EPA_LEVEL && id <= EPA_PKMODE;
 }
 
 bool ParseUnsigned64(const std::string& text, unsigned long long& out)
@@ -615,6 +634,14 @@ int Impl_Lua_CreateUI(lua_State* state)
     const std::string name = CLuaManager::Lua_ToString(state, n - 1);
     const int y = CLuaManager::Lua_ToInt(state, n - 2);
     const int x = CLuaManager::Lua_ToInt(state, n - 3);
+    // Without the script manager nothing would keep the window as the script's; and a
+    // window of another piece keeps its name to itself.
+    CScriptWindows* windows = CScriptsManager::OpenedWindows();
+    if (!windows || (!parent && windows->IsClientWindow(name))) {
+        Sarnik::CLog::Log(kLog, "%s%s", scripttext::kCreateUIFailed, name.c_str());
+        lua_pushinteger(state, 0);
+        return 1;
+    }
     CWidgetForm* old = parent ? ChildOf<CWidgetForm>(parent, name) : TopForm(name);
     if (old && old->getParent())
         old->getParent()->removeChild(old, true);
@@ -629,9 +656,11 @@ int Impl_Lua_CreateUI(lua_State* state)
         window->setPosition(PixelToPhysical(static_cast<float>(x)), PixelToPhysical(static_cast<float>(y)));
     if (parent) {
         parent->addChild(window);
+        windows->Adopt(window);
     } else if (CWidgetMgr* registry = CWidgetMgr::GetInstance()) {
         window->setVisible(true);
         registry->addChild(window);
+        windows->Open(window);
     }
     lua_pushinteger(state, 1);
     return 1;
@@ -738,7 +767,8 @@ int Impl_Lua_GetPlayerAttribute(lua_State* state)
     if (entities && ParseUnsigned64(idText, id))
         if (CEntity* entity = entities->GetEntity(id))
             if (entity->Isa(ECT_PLAYER))
-                value = static_cast<CPlayer*>(entity)->GetAttribute(static_cast<EPlayerAttributes>(attribute));
+                if (IsPlayerAttribute(attribute))
+                    value = static_cast<CPlayer*>(entity)->GetAttribute(static_cast<EPlayerAttributes>(attribute));
     lua_pushstring(state, std::to_string(value).c_str());
     return 1;
 }
@@ -834,6 +864,7 @@ int Impl_Lua_SetItemIconBox(lua_State* state)
     box->SetName(boxName);
     box->Binding(held->m_item.get());
     form->addChild(box, 999);
+    Adopt(box);
     return 0;
 }
 
@@ -859,6 +890,7 @@ int Impl_Lua_CreateForm(lua_State* state)
     window->SetName(name);
     window->setPosition(static_cast<float>(x), static_cast<float>(y));
     parent->addChild(window);
+    Adopt(window);
     lua_pushinteger(state, 1);
     return 1;
 }
@@ -872,7 +904,7 @@ int Impl_Lua_RemoveForm(lua_State* state)
     CWidgetForm* form = TopFormOrLog(formName);
     if (!form)
         return 0;
-    CWidget* child = form->GetChild(childName);
+    CWidget* child = ChildOf<CWidget>(form, childName);
     if (!child) {
         Sarnik::CLog::Log(kLog, "%s%s", scripttext::kNoChildForm, childName.c_str());
         return 0;
@@ -913,7 +945,7 @@ int Impl_Lua_SetWidgetName(lua_State* state)
     }
     const std::string oldName = CLuaManager::Lua_ToString(state, n - 1);
     const std::string newName = CLuaManager::Lua_ToString(state, n);
-    CWidget* widget = form->GetChild(oldName);
+    CWidget* widget = ChildOf<CWidget>(form, oldName);
     if (!widget) {
         Sarnik::CLog::Log(kLog, "%s%s", scripttext::kNoWidget, oldName.c_str());
         lua_pushinteger(state, 0);

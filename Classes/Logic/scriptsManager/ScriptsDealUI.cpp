@@ -4,6 +4,8 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <iterator>
+#include <vector>
 
 #include "Config/CEquipment.h"
 #include "Config/LanguageWordsMgr.h"
@@ -118,6 +120,13 @@ std::string Markup(std::string text)
         if (c >= 'a' && c <= 'z')
             c = static_cast<char>(c - 'a' + 'A');
     return text;
+}
+
+// A window the builder opened, for module 148 and the script to know as a panel's.
+void Opened(CWidgetForm* window, const std::vector<CWidget*>& kept = std::vector<CWidget*>())
+{
+    if (CScriptWindows* windows = CScriptsManager::OpenedWindows())
+        windows->Open(window, kept);
 }
 
 void PostNames(unsigned int id, const std::string& window, const std::string* widget)
@@ -359,6 +368,7 @@ CWidgetForm* CScriptsDealUI::getCustomForm(tinyxml2::XMLElement* root, const std
             action->SetEventListener(this, static_cast<WidgetCallBackOf>(&CScriptsDealUI::OnCloseWidgetFormButton));
         }
     }
+    Opened(form);
     return form;
 }
 
@@ -390,6 +400,8 @@ void CScriptsDealUI::DealElement(tinyxml2::XMLElement* element, CWidget* parent)
         engine::Log::print(kLog, "create widget is NULL");
         return;
     }
+    if (CScriptWindows* windows = CScriptsManager::OpenedWindows())
+        windows->Adopt(made);
     for (tinyxml2::XMLElement* child = element->FirstChildElement(); child; child = child->NextSiblingElement())
         DealElement(child, made);
 }
@@ -474,8 +486,10 @@ CWidget* CScriptsDealUI::CreatePanel(tinyxml2::XMLElement* element, CWidget* par
         CSystemSetting* settings = CSystemSetting::GetInstance();
         const engine::Size screen = settings ? settings->getResolutionSize() : engine::Size(960, 640);
         window->setPosition((screen.width - static_cast<float>(width)) * 0.5f, (screen.height - static_cast<float>(height)) * 0.5f);
-        if (CWidgetMgr* registry = CWidgetMgr::GetInstance())
+        if (CWidgetMgr* registry = CWidgetMgr::GetInstance()) {
             registry->addChild(window, z);
+            Opened(window);
+        }
     } else {
         window->setPosition(Converted(element, "x"), Converted(element, "y"));
         parent->addChild(window, z);
@@ -618,6 +632,12 @@ CWidgetForm* CScriptsDealUI::OpenHorseQH()
         found = m_horseWindow.Bind(("static_txt" + std::to_string(i + 1)).c_str(), m_pHorseTexts[i]);
     found = found && m_horseWindow.Bind("currency_labelframe111", m_pHorseStart) &&
             m_horseWindow.Bind("currency_btn_close_u21", m_pHorseClose);
+    // The widgets bound here are this window's own to keep.
+    std::vector<CWidget*> kept(std::begin(m_pHorseIcons), std::end(m_pHorseIcons));
+    kept.insert(kept.end(), std::begin(m_pHorseTexts), std::end(m_pHorseTexts));
+    kept.push_back(m_pHorseStart);
+    kept.push_back(m_pHorseClose);
+    Opened(window, kept);
     if (!found) {
         const std::vector<std::string>& missing = m_horseWindow.GetMissing();
         const std::vector<std::string>& mistyped = m_horseWindow.GetMistyped();

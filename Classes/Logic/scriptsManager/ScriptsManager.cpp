@@ -16,7 +16,6 @@
 #include "SDK/gui/CIcon.h"
 #include "SDK/gui/CWidget.h"
 #include "SDK/gui/CWidgetForm.h"
-#include "SDK/gui/CWidgetMgr.h"
 
 namespace Dax {
 
@@ -257,23 +256,32 @@ void CScriptsManager::DestoryXiaLa(const void* payload, unsigned int length)
         ReportNoFileInfo("script panel widget removal cut short (%u bytes) dropped", length);
         return;
     }
-    CWidgetMgr* registry = CWidgetMgr::GetInstance();
-    CWidgetForm* form = registry ? registry->getWidgetForm(panelName) : nullptr;
+    // Another piece's window of that name, and the widgets a piece holds, are not the
+    // server's to free.
+    CWidgetForm* form = m_windows.Window(panelName);
     if (!form) {
         Sarnik::CLog::Log(kLog, "%s%s", scripttext::kNoUI, panelName.c_str());
         return;
     }
     for (const std::string& name : names)
-        if (CWidget* widget = form->GetChild(name))
+        if (CWidget* widget = m_windows.Widget(form, name))
             form->removeChild(widget, true);
 }
 
 void CScriptsManager::onClose(const std::string& panelName)
 {
-    CWidgetMgr* registry = CWidgetMgr::GetInstance();
-    CWidgetForm* form = registry ? registry->getWidgetForm(panelName) : nullptr;
-    if (form && form->getParent())
-        form->getParent()->removeChild(form, true);
+    CWidgetForm* form = m_windows.Window(panelName);
+    if (!form) {
+        Sarnik::CLog::Log(kLog, "%s%s", scripttext::kNoUI, panelName.c_str());
+        return;
+    }
+    form->getParent()->removeChild(form, true);
+}
+
+CScriptWindows* CScriptsManager::OpenedWindows()
+{
+    CScriptsManager* scripts = GetInstance();
+    return scripts ? &scripts->m_windows : nullptr;
 }
 
 std::string CScriptsManager::GetFormRootName(CWidget* widget)
@@ -288,9 +296,8 @@ std::string CScriptsManager::GetFormRootName(CWidget* widget)
 template <class T>
 T* CScriptsManager::_Find(const std::string& form, const std::string& widget)
 {
-    CWidgetMgr* registry = CWidgetMgr::GetInstance();
-    CWidgetForm* window = registry ? registry->getWidgetForm(form) : nullptr;
-    return window ? dynamic_cast<T*>(window->GetChild(widget)) : nullptr;
+    CWidgetForm* window = m_windows.Window(form);
+    return window ? dynamic_cast<T*>(m_windows.Widget(window, widget)) : nullptr;
 }
 
 void CScriptsManager::_Hold(CWidget* widget)

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "Activity/Task/ItemInfo.h"
+#include "Logic/scriptsManager/ScriptWindows.h"
 #include "SDK/core/CObjectBase.h"
 #include "SDK/core/Singleton.h"
 
@@ -74,6 +75,12 @@ public:
 
     static std::string GetFormRootName(CWidget* widget);
 
+    // The windows the script-panel path opened: the only ones module 148 and the natives
+    // act on.
+    CScriptWindows& Windows() { return m_windows; }
+    // Those of the registered instance; null when there is none.
+    static CScriptWindows* OpenedWindows();
+
     void setIconEventListen(const std::string& form, const std::string& widget);
     void setIconDoubleEventLister(const std::string& form, const std::string& widget);
     void setBtnEventListen(const std::string& form, const std::string& widget);
@@ -95,6 +102,7 @@ private:
     void _Hold(CWidget* widget);
 
     std::vector<CWidget*> m_listened;
+    CScriptWindows m_windows;
 };
 
 }  // namespace Dax

@@ -1,9 +1,9 @@
 // Seeds of the sequence targets from the dev server's plays: what its game server sends
 // once the hero entered (the map content, the monster's walk, the chat, guide, popup,
-// notice and skill plays, a transfer between the demo maps), and what its login and game
-// servers answer at sign-in, with frames, taps, target changes and touches between, as
-// a player would. Usage: fuzz_sequence_seeds <seed folder>; writes <folder>/world_sequence/
-// and <folder>/login_sequence/.
+// notice and skill plays, a transfer between the demo maps, the script panel beside the
+// HUD), and what its login and game servers answer at sign-in, with frames, taps, target
+// changes and touches between, as a player would. Usage: fuzz_sequence_seeds <seed
+// folder>; writes <folder>/world_sequence/ and <folder>/login_sequence/.
 
 #include <cstdio>
 #include <cstdlib>
@@ -102,6 +102,28 @@ void WorldSeeds()
         s.Target(2).Frames(4).Target(4).Frames(4);
         s.Touch(40000, 30000).Frames(8, 30).Target(0).Frames(2);
         Seed("world_sequence", "hud", s);
+    }
+    {
+        // The demo's script panel beside the HUD: widgets of the HUD's windows and of the
+        // panel named for removal, the windows closed by name, a panel under a HUD window's
+        // name, a tap on the panel, the panel closed.
+        enum { kOpen, kUpdate, kClose, kNothing, kRemove };
+        enum { kPanel, kGrid, kChat };
+        enum { kTitle, kButton, kIcon, kArea };
+        fuzz::SequenceWriter s(ids);
+        for (size_t i = 1; i < content.size(); ++i)
+            s.ServerFrame(content[i]);
+        s.Frames(2).ScriptPanel(kOpen, kPanel).Frames(2);
+        s.ScriptPanel(kRemove, kGrid, 0, {kIcon}).Frames(2);
+        s.ScriptPanel(kRemove, kChat, 0, {kArea, kTitle}).Frames(2);
+        s.ScriptPanel(kRemove, kPanel, 0, {kTitle, kIcon}).Frames(2);
+        s.ScriptPanel(kClose, kGrid).ScriptPanel(kUpdate, kChat, 1).ScriptPanel(kNothing, kChat).Frames(2);
+        s.ScriptPanel(kOpen, kChat).ScriptPanel(kUpdate, kPanel, 2).Frames(2);
+        for (uint16_t pick : {0, 5, 9})
+            s.Tap(pick).Frames(2);
+        s.ScriptPanel(kRemove, 3, 0, {5, 6, 7}).Frames(2);
+        s.ScriptPanel(kClose, kPanel).Frames(2);
+        Seed("world_sequence", "script-panels", s);
     }
 }
 

@@ -13,6 +13,12 @@
 //   kTransfer   kind, map pick (0: the first demo map, 1: the second, else the next
 //               32-bit id), 16-bit pixel x, 16-bit pixel y
 //   kDocument   16-bit length, the server-list document (the login world only)
+//   kScriptPanel a panel message by kind % 5 (148102, 148103, 148388, 148389, 148390), a
+//               16-bit window pick, then for 148103 the update kind, for 148390 a count
+//               (n % 4) and that many 16-bit widget picks. A pick below the fixed names
+//               takes one of them (kPanelWindows, kPanelWidgets); above, it picks among
+//               the open windows, or among the picked window's widgets (the game world
+//               only)
 // The seed writer writes the same grammar (SequenceWriter).
 
 #include <algorithm>
@@ -28,6 +34,7 @@
 #include "Message/MsgRoute.h"
 #include "World/CGameWorld.h"
 #include "World/CMainLogic.h"
+#include "devserver/ScriptPlay.h"
 
 namespace fuzz {
 
@@ -40,8 +47,20 @@ enum SequenceOp : uint8_t {
     kTouch,
     kTransfer,
     kDocument,
+    kScriptPanel,
     kOpCount
 };
+
+// The script-panel messages of a kScriptPanel step, by its kind.
+const unsigned kPanelIds[] = {MsgId::kScriptPanels, MsgId::kScriptPanelUpdate, MsgId::kScriptPanelCloseAsk, 148389,
+                              MsgId::kScriptPanelRemove};
+const unsigned kPanelKinds = sizeof kPanelIds / sizeof kPanelIds[0];
+// Names a panel message may take without a look at the screen: the demo's script panel
+// and windows of the HUD whose pieces use the widgets named next every frame.
+const char* const kPanelWindows[] = {devserver::ScriptPlay::kPanelName, "main_skillgrid1", "chat_sys"};
+const uint16_t kPanelWindowCount = sizeof kPanelWindows / sizeof kPanelWindows[0];
+const char* const kPanelWidgets[] = {"static_txt1", "currency_btn211", "icon", "flip_area1", "currency_btn_close_u21"};
+const uint16_t kPanelWidgetCount = sizeof kPanelWidgets / sizeof kPanelWidgets[0];
 
 const int kMaxSteps = 64;
 const unsigned kMaxPayload = 4096;
@@ -180,6 +199,24 @@ public:
         m_bytes.push_back(static_cast<char>(mapPick));
         U16(x);
         U16(y);
+        return *this;
+    }
+    // A panel message of a kind (an index of kPanelIds) for a window pick, with the
+    // update kind (148103) or the widget picks (148390, at most 3).
+    SequenceWriter& ScriptPanel(uint8_t kind, uint16_t window, uint8_t update = 0,
+                                const std::vector<uint16_t>& widgets = std::vector<uint16_t>())
+    {
+        Op(kScriptPanel);
+        m_bytes.push_back(static_cast<char>(kind));
+        U16(window);
+        if (kPanelIds[kind % kPanelKinds] == MsgId::kScriptPanelUpdate)
+            m_bytes.push_back(static_cast<char>(update));
+        if (kPanelIds[kind % kPanelKinds] == MsgId::kScriptPanelRemove) {
+            const size_t n = std::min<size_t>(widgets.size(), 3);
+            m_bytes.push_back(static_cast<char>(n));
+            for (size_t i = 0; i < n; ++i)
+                U16(widgets[i]);
+        }
         return *this;
     }
     SequenceWriter& Document(const std::string& text)

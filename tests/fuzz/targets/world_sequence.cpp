@@ -1,9 +1,10 @@
 // The whole client in the game world, driven by a sequence of steps (SequenceSteps.h):
 // server messages with ids from the route tables of the main logic, the world, the hero,
 // the players and the UI hub, frames, taps on visible widgets, target changes, touches on
-// the map and map transfers. Every input starts from a fresh game world on the demo map
-// with the dev server's hero entered. After each step: the main queue drains, the hero is
-// registered once under its own id and every registered entity is alive.
+// the map, map transfers and the script-panel messages naming open windows and their
+// widgets (the HUD's own among them). Every input starts from a fresh game world on the
+// demo map with the dev server's hero entered. After each step: the main queue drains,
+// the hero is registered once under its own id and every registered entity is alive.
 
 #include <cstdint>
 #include <string>
@@ -14,8 +15,11 @@
 #include "Engine/Director.h"
 #include "FuzzSupport.h"
 #include "SDK/gui/CWidget.h"
+#include "SDK/gui/CWidgetForm.h"
+#include "SDK/gui/CWidgetMgr.h"
 #include "SequenceClient.h"
 #include "SequenceSteps.h"
+#include "fixtures/PlistWriter.h"
 #include "fixtures/ResWriter.h"
 
 namespace {
@@ -43,6 +47,86 @@ size_t RegistrySize()
 std::string Fields(const fixtures::ByteWriter& w)
 {
     return std::string(w.bytes().begin(), w.bytes().end());
+}
+
+// The names of the open top-level windows, topmost last.
+std::vector<std::string> OpenWindowNames()
+{
+    std::vector<std::string> names;
+    if (Dax::CWidgetMgr* registry = Dax::CWidgetMgr::GetInstance())
+        for (engine::Node* node : registry->getChildren())
+            if (Dax::CWidgetForm* window = dynamic_cast<Dax::CWidgetForm*>(node))
+                names.push_back(window->GetName());
+    return names;
+}
+
+void CollectNames(engine::Node* node, std::vector<std::string>& out)
+{
+    for (engine::Node* child : node->getChildren()) {
+        if (Dax::CWidget* widget = dynamic_cast<Dax::CWidget*>(child))
+            if (!widget->GetName().empty())
+                out.push_back(widget->GetName());
+        CollectNames(child, out);
+    }
+}
+
+std::string PickWindow(uint16_t pick)
+{
+    if (pick < fuzz::kPanelWindowCount)
+        return fuzz::kPanelWindows[pick];
+    const std::vector<std::string> open = OpenWindowNames();
+    return open.empty() ? fuzz::kPanelWindows[0] : open[(pick - fuzz::kPanelWindowCount) % open.size()];
+}
+
+std::string PickWidget(const std::string& window, uint16_t pick)
+{
+    if (pick < fuzz::kPanelWidgetCount)
+        return fuzz::kPanelWidgets[pick];
+    std::vector<std::string> names;
+    Dax::CWidgetMgr* registry = Dax::CWidgetMgr::GetInstance();
+    if (Dax::CWidgetForm* form = registry ? registry->getWidgetForm(window) : nullptr)
+        CollectNames(form, names);
+    return names.empty() ? fuzz::kPanelWidgets[0] : names[(pick - fuzz::kPanelWidgetCount) % names.size()];
+}
+
+// The demo's panel under the window's name: the script opens it as its gift box.
+std::string OpenPanel(const std::string& window)
+{
+    fixtures::ByteWriter w;
+    w.String32("<panel id=\"" + fixtures::XmlEscape(window) + "\"><label id=\"labTitle\" htmlText=\"t\"/>"
+               "<button id=\"btnGet\" text=\"b\"/></panel>");
+    w.U16(1).String32("btnGet").U32(7).String32("m").U8(1).U16(1).String32("p");
+    w.U16(0).U16(0);
+    return Fields(w);
+}
+
+void ScriptPanelStep(SequenceClient& client, fuzz::InputCursor& in)
+{
+    const unsigned id = fuzz::kPanelIds[in.Byte() % fuzz::kPanelKinds];
+    const std::string window = PickWindow(in.Word());
+    fixtures::ByteWriter w;
+    if (id == MsgId::kScriptPanels) {
+        client.ServerSends(id, OpenPanel(window));
+    } else if (id == MsgId::kScriptPanelUpdate) {
+        const uint8_t kind = in.Byte();
+        w.String32(window).U8(kind);
+        if (kind != 1)
+            w.U16(1).String32("btnGet").U32(7).String32("m").U8(0).U16(0);
+        client.ServerSends(id, Fields(w));
+    } else if (id == MsgId::kScriptPanelCloseAsk) {
+        w.I32(0).String32(window);
+        client.ServerSends(id, Fields(w));
+    } else if (id == MsgId::kScriptPanelRemove) {
+        const uint8_t count = in.Byte() % 4;
+        w.String32(window).U16(count);
+        for (uint8_t i = 0; i < count; ++i)
+            w.String32(PickWidget(window, in.Word()));
+        client.ServerSends(id, Fields(w));
+    } else {
+        w.String32(window);
+        client.ServerSends(id, Fields(w));
+    }
+    client.Frames(1);
 }
 
 } // namespace
@@ -123,6 +207,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             client.Frames(1);
             break;
         }
+        case fuzz::kScriptPanel:
+            ScriptPanelStep(client, in);
+            message = true;
+            break;
         default:
             // The server-list document belongs to the login world: a frame here.
             client.Frames(1);

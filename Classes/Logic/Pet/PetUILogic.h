@@ -32,6 +32,7 @@ class CCheckbox;
 class CIcon;
 class CPet;
 class CPetTemplateAttribute;
+class CRolePetInstAttrib;
 class CProgressUI;
 class CRadioGroup;
 class CScrollWidget;
@@ -167,6 +168,14 @@ private:
     void _TakePage(CWidgetForm* page);
     void _ClearPageRefs();
     void _SetAttribRows(int petTemplateId, bool training);
+    // The part the fit and the training views share: the gained attributes, the view's
+    // button (returned, null when missing), its count and whether a round is open now.
+    CButton* _ShowCultivateView(bool training, const CRolePetInstAttrib& pet, const CPetTemplateAttribute& record);
+    // Sends a fit or training request for the selected pet; its template id, or -1 (the
+    // click named by action in the report) when none is selected or owned.
+    int _SendCultivate(unsigned int request, const char* action);
+    // The effect over the shaman frame, afresh with the action; false when it cannot be shown.
+    bool _PlayShade(int action);
     void _StartCultivateEffect(int state);
     void _UpdateCultivate(float dt, bool training);
     void _RemoveShade();

@@ -21,19 +21,14 @@ void LZARI::ResetState()
 // Each operation codes with a fresh coder; only the output buffer carries over.
 void LZARI::ResetCoder()
 {
-    textsize = 0;
-    codesize = 0;
-    printcount = 0;
-    match_position = 0;
-    match_length = 0;
-    low = 0;
+    textsize = codesize = printcount = 0;
+    match_position = match_length = 0;
+    // The whole interval, nothing pending.
+    low = value = 0;
     high = Q4;
-    value = 0;
     shifts = 0;
-    m_putBuffer = 0;
+    m_putBuffer = m_getBuffer = m_getMask = 0;
     m_putMask = 128;
-    m_getBuffer = 0;
-    m_getMask = 0;
 }
 
 void LZARI::Release()

@@ -168,9 +168,15 @@ private:
     void _TakePage(CWidgetForm* page);
     void _ClearPageRefs();
     void _SetAttribRows(int petTemplateId, bool training);
-    // The part the fit and the training views share: the gained attributes, the view's
-    // button (returned, null when missing), its count and whether a round is open now.
-    CButton* _ShowCultivateView(bool training, const CRolePetInstAttrib& pet, const CPetTemplateAttribute& record);
+    // What the fit and the training views share: the attribute rows with what the pet has
+    // gained, the view's button, its count and whether a round is open now. The pet and
+    // its record are null when the view cannot be shown; the button is null when missing.
+    struct SCultivateView {
+        const CRolePetInstAttrib* pet = nullptr;
+        const CPetTemplateAttribute* record = nullptr;
+        CButton* button = nullptr;
+    };
+    SCultivateView _ShowCultivateView(int petTemplateId, bool training);
     // Sends a fit or training request for the selected pet; its template id, or -1 (the
     // click named by action in the report) when none is selected or owned.
     int _SendCultivate(unsigned int request, const char* action);

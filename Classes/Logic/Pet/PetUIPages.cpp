@@ -553,10 +553,21 @@ const SView kTrainView = {true, 3, "pet_btn_happy", "pet_btn_sex", 101320016, 10
 
 }  // namespace
 
-CButton* CPetUILogic::_ShowCultivateView(bool training, const CRolePetInstAttrib& pet,
-                                         const CPetTemplateAttribute& record)
+CPetUILogic::SCultivateView CPetUILogic::_ShowCultivateView(int petTemplateId, bool training)
 {
+    if (petTemplateId == -1)
+        return SCultivateView();
     const SView& view = training ? kTrainView : kFitView;
+    _SetAttribRows(petTemplateId, training);
+    m_nPageKind = view.kind;
+    CRole* hero = CRole::GetInstance();
+    SCultivateView result;
+    result.pet = hero ? hero->GetPetInstData(static_cast<unsigned long>(petTemplateId)) : nullptr;
+    result.record = _Record(petTemplateId);
+    if (!result.pet || !result.record)
+        return SCultivateView();
+    const CRolePetInstAttrib& pet = *result.pet;
+    const CPetTemplateAttribute& record = *result.record;
     for (const auto& row : m_attribRows) {
         CStaticText* text = _Page<CStaticText>(("static_txt" + std::to_string(row.first + 1)).c_str());
         if (!text)
@@ -569,7 +580,7 @@ CButton* CPetUILogic::_ShowCultivateView(bool training, const CRolePetInstAttrib
             }
         text->SetText(text->GetText() + std::to_string(value));
     }
-    CButton* button = _Page<CButton>(view.shown);
+    CButton* button = result.button = _Page<CButton>(view.shown);
     CButton* other = _Page<CButton>(view.hidden);
     if (button && other) {
         button->setVisible(true);
@@ -599,21 +610,16 @@ CButton* CPetUILogic::_ShowCultivateView(bool training, const CRolePetInstAttrib
                 add->SetText(std::to_string(training ? GetMLValue(&record, row.second)
                                                      : _GetFitValue(&record, first, row.second)));
     }
-    return button;
+    return result;
 }
 
 bool CPetUILogic::_SetFitAddAttr(int petTemplateId)
 {
-    if (petTemplateId == -1)
+    const SCultivateView view = _ShowCultivateView(petTemplateId, false);
+    const CPetTemplateAttribute* record = view.record;
+    if (!record)
         return false;
-    _SetViewFitAtt(petTemplateId);
-    m_nPageKind = kFitView.kind;
-    CRole* hero = CRole::GetInstance();
-    const CRolePetInstAttrib* pet = hero ? hero->GetPetInstData(static_cast<unsigned long>(petTemplateId)) : nullptr;
-    const CPetTemplateAttribute* record = _Record(petTemplateId);
-    if (!pet || !record)
-        return false;
-    CButton* fit = _ShowCultivateView(false, *pet, *record);
+    CButton* fit = view.button;
     CStaticText* caption = _Page<CStaticText>("require_txt");
     if (m_pTitle && caption) {
         m_pTitle->SetText("[" + record->GetName() + UIText(101320003) +
@@ -625,6 +631,7 @@ bool CPetUILogic::_SetFitAddAttr(int petTemplateId)
     if (fit && _CanFit(petTemplateId)) {
         CGlobalData* globals = CGlobalData::GetInstance();
         GlobalData* hint = globals ? globals->GetGlobalData(1001) : nullptr;
+        CRole* hero = CRole::GetInstance();
         if (hint && hero && hero->GetLevel() < hint->value)
             fit->AddHintEffect(E_HINT_EFFECT_YQ, false);
     }
@@ -633,18 +640,12 @@ bool CPetUILogic::_SetFitAddAttr(int petTemplateId)
 
 bool CPetUILogic::SetMLAddAttr(int petTemplateId)
 {
-    if (petTemplateId == -1)
+    const SCultivateView view = _ShowCultivateView(petTemplateId, true);
+    const CPetTemplateAttribute* record = view.record;
+    if (!record)
         return false;
-    SetViewMLAtt(petTemplateId);
-    m_nPageKind = kTrainView.kind;
-    CRole* hero = CRole::GetInstance();
-    const CRolePetInstAttrib* pet = hero ? hero->GetPetInstData(static_cast<unsigned long>(petTemplateId)) : nullptr;
-    const CPetTemplateAttribute* record = _Record(petTemplateId);
-    if (!pet || !record)
-        return false;
-    _ShowCultivateView(true, *pet, *record);
     // The training view comes after the last fit only.
-    if (pet->GetFitTimesTotal() < record->GetAddAttrTimesByCommFit())
+    if (view.pet->GetFitTimesTotal() < record->GetAddAttrTimesByCommFit())
         return true;
     CStaticText* caption = _Page<CStaticText>("require_txt");
     if (m_pTitle && caption) {

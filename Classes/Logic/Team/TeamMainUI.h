@@ -170,6 +170,8 @@ private:
     // picked (told by a notice) or the list is gone.
     unsigned long long _PickedCaptain();
     unsigned long long _PickedPlayer();
+    // True when the pick stands in a list of that size; otherwise the notice is shown.
+    bool _PickInList(int index, size_t size, int notice);
     void _Notice(int textId);
     void _ReportNotice(int textId);
 

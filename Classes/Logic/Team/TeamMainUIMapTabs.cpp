@@ -640,28 +640,26 @@ void CTeamMainUI::_ApplyTeamClicked(CWidget* widget)
     _SendEmptyString(MsgId::kTeamListQuery);
 }
 
+bool CTeamMainUI::_PickInList(int index, size_t size, int notice)
+{
+    if (Valid(index, size))
+        return true;
+    _Notice(notice);
+    return false;
+}
+
 unsigned long long CTeamMainUI::_PickedCaptain()
 {
     CCurrentMapTeam* teams = CCurrentMapTeam::GetInstance();
-    if (!teams)
-        return 0;
-    if (!Valid(m_nSelectTeam, teams->GetMapTeamInfoVec().size())) {
-        _Notice(101520026);
-        return 0;
-    }
-    return teams->GetTeamCaptainIDByIndex(m_nSelectTeam);
+    const bool picked = teams && _PickInList(m_nSelectTeam, teams->GetMapTeamInfoVec().size(), 101520026);
+    return picked ? teams->GetTeamCaptainIDByIndex(m_nSelectTeam) : 0;
 }
 
 unsigned long long CTeamMainUI::_PickedPlayer()
 {
     CCurrentMapPlayer* players = CCurrentMapPlayer::GetInstance();
-    if (!players)
-        return 0;
-    if (!Valid(m_nSelectPlayer, players->GetMapPlayerInfoVec().size())) {
-        _Notice(101520035);
-        return 0;
-    }
-    return players->GetPlayerIDByIndex(m_nSelectPlayer);
+    const bool picked = players && _PickInList(m_nSelectPlayer, players->GetMapPlayerInfoVec().size(), 101520035);
+    return picked ? players->GetPlayerIDByIndex(m_nSelectPlayer) : 0;
 }
 
 void CTeamMainUI::_MapAddFriendClicked(CWidget* widget)

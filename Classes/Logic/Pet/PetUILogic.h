@@ -177,6 +177,8 @@ private:
         CButton* button = nullptr;
     };
     SCultivateView _ShowCultivateView(int petTemplateId, bool training);
+    // The view's title and the caption of its requirements (text id, with its fallback).
+    void _SetCultivateTitle(const std::string& title, int caption);
     // Sends a fit or training request for the selected pet; its template id, or -1 (the
     // click named by action in the report) when none is selected or owned.
     int _SendCultivate(unsigned int request, const char* action);

@@ -620,13 +620,8 @@ bool CPetUILogic::_SetFitAddAttr(int petTemplateId)
     if (!record)
         return false;
     CButton* fit = view.button;
-    CStaticText* caption = _Page<CStaticText>("require_txt");
-    if (m_pTitle && caption) {
-        m_pTitle->SetText("[" + record->GetName() + UIText(101320003) +
-                          std::to_string(record->GetAddAttrTimesByCommFit()) + UIText(101320013));
-        CLanguageWords* words = CLanguageWords::GetInstance();
-        caption->SetText(words ? words->GetLanguageData(101310001, "亲热需求:") : "亲热需求:");
-    }
+    const std::string fits = std::to_string(record->GetAddAttrTimesByCommFit());
+    _SetCultivateTitle("[" + record->GetName() + UIText(101320003) + fits + UIText(101320013), 101310001);
     _SetFitNeed(petTemplateId);
     if (fit && _CanFit(petTemplateId)) {
         CGlobalData* globals = CGlobalData::GetInstance();
@@ -647,14 +642,19 @@ bool CPetUILogic::SetMLAddAttr(int petTemplateId)
     // The training view comes after the last fit only.
     if (view.pet->GetFitTimesTotal() < record->GetAddAttrTimesByCommFit())
         return true;
-    CStaticText* caption = _Page<CStaticText>("require_txt");
-    if (m_pTitle && caption) {
-        m_pTitle->SetText(FormatUIValues(UIText(101320018), {record->GetName(), record->GetMLMaxCount()}, 511));
-        CLanguageWords* words = CLanguageWords::GetInstance();
-        caption->SetText(words ? words->GetLanguageData(101320019, "亲热需求:") : "亲热需求:");
-    }
+    _SetCultivateTitle(FormatUIValues(UIText(101320018), {record->GetName(), record->GetMLMaxCount()}, 511), 101320019);
     SetMLNeed(petTemplateId);
     return true;
+}
+
+void CPetUILogic::_SetCultivateTitle(const std::string& title, int caption)
+{
+    CStaticText* text = _Page<CStaticText>("require_txt");
+    if (!m_pTitle || !text)
+        return;
+    m_pTitle->SetText(title);
+    CLanguageWords* words = CLanguageWords::GetInstance();
+    text->SetText(words ? words->GetLanguageData(caption, "亲热需求:") : "亲热需求:");
 }
 
 bool CPetUILogic::_SetFitNeed(int petTemplateId)

@@ -228,8 +228,8 @@ static uint32_t Scale(uint32_t range, int32_t count, int32_t total)
     return static_cast<uint32_t>((static_cast<uint64_t>(range) * static_cast<uint32_t>(count)) / static_cast<uint32_t>(total));
 }
 
-// Narrows [low, high) to the part [upper, lower) of total (cumulative counts fall
-// as the index rises) and sends the bits that part has settled.
+// Narrows [low, high) to the share [upper, lower) of total (cumulative counts fall
+// as the index rises) and sends the bits that share has settled.
 void LZARI::EncodeInterval(int32_t upper, int32_t lower, int32_t total)
 {
     const uint32_t range = high - low;

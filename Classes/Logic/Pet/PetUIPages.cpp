@@ -616,19 +616,17 @@ CPetUILogic::SCultivateView CPetUILogic::_ShowCultivateView(int petTemplateId, b
 bool CPetUILogic::_SetFitAddAttr(int petTemplateId)
 {
     const SCultivateView view = _ShowCultivateView(petTemplateId, false);
-    const CPetTemplateAttribute* record = view.record;
-    if (!record)
+    if (!view.record)
         return false;
-    CButton* fit = view.button;
-    const std::string fits = std::to_string(record->GetAddAttrTimesByCommFit());
-    _SetCultivateTitle("[" + record->GetName() + UIText(101320003) + fits + UIText(101320013), 101310001);
+    const std::string fits = std::to_string(view.record->GetAddAttrTimesByCommFit());
+    _SetCultivateTitle("[" + view.record->GetName() + UIText(101320003) + fits + UIText(101320013), 101310001);
     _SetFitNeed(petTemplateId);
-    if (fit && _CanFit(petTemplateId)) {
+    if (view.button && _CanFit(petTemplateId)) {
         CGlobalData* globals = CGlobalData::GetInstance();
         GlobalData* hint = globals ? globals->GetGlobalData(1001) : nullptr;
         CRole* hero = CRole::GetInstance();
         if (hint && hero && hero->GetLevel() < hint->value)
-            fit->AddHintEffect(E_HINT_EFFECT_YQ, false);
+            view.button->AddHintEffect(E_HINT_EFFECT_YQ, false);
     }
     return true;
 }

@@ -27,6 +27,22 @@ namespace {
 // The server's version file is small; a transfer beyond this is not one.
 const int32_t kVersionFileCap = 1024 * 1024;
 
+// The screen reads the run's figures on the main thread while the worker fills them:
+// each is read and written under the one lock.
+template <class T>
+T Locked(std::mutex& lock, const T& field)
+{
+    std::lock_guard<std::mutex> hold(lock);
+    return field;
+}
+
+template <class T, class V>
+void SetLocked(std::mutex& lock, T& field, const V& value)
+{
+    std::lock_guard<std::mutex> hold(lock);
+    field = value;
+}
+
 }  // namespace
 
 CupdateProcess::CupdateProcess(const std::string&, const std::string&, const std::string&)
@@ -81,86 +97,34 @@ void CupdateProcess::clearData()
 
 void CupdateProcess::update_next_base_res() { m_baseFirst.store(true); }
 
-void CupdateProcess::setUpdateProgress(int progress)
-{
-    std::lock_guard<std::mutex> hold(mutex);
-    m_updateProgress = progress;
-}
+void CupdateProcess::setUpdateProgress(int progress) { SetLocked(mutex, m_updateProgress, progress); }
 
-int CupdateProcess::getUpdateProgress() const
-{
-    std::lock_guard<std::mutex> hold(mutex);
-    return m_updateProgress;
-}
+int CupdateProcess::getUpdateProgress() const { return Locked(mutex, m_updateProgress); }
 
-void CupdateProcess::setUpdateResult(int result)
-{
-    std::lock_guard<std::mutex> hold(mutex);
-    m_updateResult = result;
-}
+void CupdateProcess::setUpdateResult(int result) { SetLocked(mutex, m_updateResult, result); }
 
-int CupdateProcess::getUpdateResult() const
-{
-    std::lock_guard<std::mutex> hold(mutex);
-    return m_updateResult;
-}
+int CupdateProcess::getUpdateResult() const { return Locked(mutex, m_updateResult); }
 
 void CupdateProcess::setUpdateError(int error) { m_update_error.store(error); }
 int CupdateProcess::getUpdateError() { return m_update_error.load(); }
 
-void CupdateProcess::setFrom(const std::string& version)
-{
-    std::lock_guard<std::mutex> hold(mutex);
-    m_fromVersion = version;
-}
+void CupdateProcess::setFrom(const std::string& version) { SetLocked(mutex, m_fromVersion, version); }
 
-std::string CupdateProcess::getFrom() const
-{
-    std::lock_guard<std::mutex> hold(mutex);
-    return m_fromVersion;
-}
+std::string CupdateProcess::getFrom() const { return Locked(mutex, m_fromVersion); }
 
-void CupdateProcess::setTo(const std::string& version)
-{
-    std::lock_guard<std::mutex> hold(mutex);
-    m_toVersion = version;
-}
+void CupdateProcess::setTo(const std::string& version) { SetLocked(mutex, m_toVersion, version); }
 
-std::string CupdateProcess::getTo() const
-{
-    std::lock_guard<std::mutex> hold(mutex);
-    return m_toVersion;
-}
+std::string CupdateProcess::getTo() const { return Locked(mutex, m_toVersion); }
 
-void CupdateProcess::setUpdateFileSize(int32_t size)
-{
-    std::lock_guard<std::mutex> hold(mutex);
-    m_updateFileSize = size;
-}
+void CupdateProcess::setUpdateFileSize(int32_t size) { SetLocked(mutex, m_updateFileSize, size); }
 
-int32_t CupdateProcess::getAllDownload()
-{
-    std::lock_guard<std::mutex> hold(mutex);
-    return m_updateFileSize;
-}
+int32_t CupdateProcess::getAllDownload() { return Locked(mutex, m_updateFileSize); }
 
-void CupdateProcess::setDownloadedUpdateFileSize(int32_t size)
-{
-    std::lock_guard<std::mutex> hold(mutex);
-    m_downloadedUpdateFileSize = size;
-}
+void CupdateProcess::setDownloadedUpdateFileSize(int32_t size) { SetLocked(mutex, m_downloadedUpdateFileSize, size); }
 
-int32_t CupdateProcess::gethaveDownload()
-{
-    std::lock_guard<std::mutex> hold(mutex);
-    return m_downloadedUpdateFileSize;
-}
+int32_t CupdateProcess::gethaveDownload() { return Locked(mutex, m_downloadedUpdateFileSize); }
 
-void CupdateProcess::setDownLoadPercentage(int32_t percentage)
-{
-    std::lock_guard<std::mutex> hold(mutex);
-    m_downLoadPercentage = percentage;
-}
+void CupdateProcess::setDownLoadPercentage(int32_t percentage) { SetLocked(mutex, m_downLoadPercentage, percentage); }
 
 int32_t CupdateProcess::getDownLoadPercentage()
 {
@@ -171,11 +135,7 @@ int32_t CupdateProcess::getDownLoadPercentage()
     return m_downLoadPercentage;
 }
 
-void CupdateProcess::setInsatllPercentage(int32_t percentage)
-{
-    std::lock_guard<std::mutex> hold(mutex);
-    m_installPercentage = percentage;
-}
+void CupdateProcess::setInsatllPercentage(int32_t percentage) { SetLocked(mutex, m_installPercentage, percentage); }
 
 int32_t CupdateProcess::getInstallPercentage()
 {
@@ -186,29 +146,15 @@ int32_t CupdateProcess::getInstallPercentage()
     return m_installPercentage;
 }
 
-int32_t CupdateProcess::getInsatllPercentage() const
-{
-    std::lock_guard<std::mutex> hold(mutex);
-    return m_installPercentage;
-}
+int32_t CupdateProcess::getInsatllPercentage() const { return Locked(mutex, m_installPercentage); }
 
-// The screen reads these on the main thread while the worker fills them.
-std::string CupdateProcess::getAppVersion() const
-{
-    std::lock_guard<std::mutex> hold(mutex);
-    return m_appLocalVersion;
-}
+std::string CupdateProcess::getAppVersion() const { return Locked(mutex, m_appLocalVersion); }
 
-std::string CupdateProcess::getCurrentBaseResVersion() const
-{
-    std::lock_guard<std::mutex> hold(mutex);
-    return m_localBaseResVersion;
-}
+std::string CupdateProcess::getCurrentBaseResVersion() const { return Locked(mutex, m_localBaseResVersion); }
 
 void CupdateProcess::setCurrentBaseResVersion(const std::string& version)
 {
-    std::lock_guard<std::mutex> hold(mutex);
-    m_localBaseResVersion = version;
+    SetLocked(mutex, m_localBaseResVersion, version);
 }
 
 void CupdateProcess::setFailTag(int32_t tag)
@@ -279,11 +225,7 @@ bool CupdateProcess::isConsentChannel(const std::string& platformName)
     return !channel.empty() && platformName == channel;
 }
 
-std::string CupdateProcess::getHasCopyRes() const
-{
-    std::lock_guard<std::mutex> hold(mutex);
-    return m_hasCopyRes;
-}
+std::string CupdateProcess::getHasCopyRes() const { return Locked(mutex, m_hasCopyRes); }
 
 bool CupdateProcess::isSafeFileName(const std::string& name)
 {
@@ -387,20 +329,20 @@ int CupdateProcess::beginRun(int32_t appCopyError, int32_t localCopyError)
         setUpdateError(UPDATE_ERROR_NO_STORAGE);
         return -100;
     }
-    std::remove((m_resRootPath + "appVersion.xml").c_str());
-    if (copyAppVersionToResource() != 0) {
-        logUtil("--ERROR-1- copyAppVersionToResource error");
+    // The packaged version files are copied afresh; a failed copy ends the run.
+    auto copied = [this](const char* file, int (CupdateProcess::*copy)(), const char* step, int32_t error) {
+        std::remove((m_resRootPath + file).c_str());
+        if ((this->*copy)() == 0) return true;
+        logUtil("--ERROR-1- %s error", step);
         setUpdateResult(UPDATE_RESULT_FAILED);
-        if (appCopyError != 0) setUpdateError(appCopyError);
+        if (error != 0) setUpdateError(error);
+        return false;
+    };
+    if (!copied("appVersion.xml", &CupdateProcess::copyAppVersionToResource, "copyAppVersionToResource", appCopyError))
         return -100;
-    }
-    std::remove((m_resRootPath + "ResourceVersion.xml").c_str());
-    if (copyLocalVersionToResource() != 0) {
-        logUtil("--ERROR-1- copyLocalVersionToResource error");
-        setUpdateResult(UPDATE_RESULT_FAILED);
-        if (localCopyError != 0) setUpdateError(localCopyError);
+    if (!copied("ResourceVersion.xml", &CupdateProcess::copyLocalVersionToResource, "copyLocalVersionToResource",
+                localCopyError))
         return -7;
-    }
     if (getLocalResVersion(m_resRootPath + "localVersion.xml") != 0) {
         logUtil("--ERROR-1- getLocalResVersion:%s", "localVersion.xml");
         setUpdateResult(UPDATE_RESULT_FAILED);

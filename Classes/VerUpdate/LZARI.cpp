@@ -8,44 +8,27 @@ LZARI::~LZARI() { Release(); }
 
 void LZARI::ResetState()
 {
+    ResetCoder();
     infile = nullptr;
     outfile = nullptr;
-    textsize = 0;
-    codesize = 0;
-    printcount = 0;
-    match_position = 0;
-    match_length = 0;
-    low = 0;
-    high = Q4;
-    value = 0;
-    shifts = 0;
     m_memoryMode = false;
     m_decodedLength = 0;
     m_input = nullptr;
     m_inputLength = 0;
     m_readPos = 0;
-    m_putBuffer = 0;
-    m_putMask = 128;
-    m_getBuffer = 0;
-    m_getMask = 0;
 }
 
 // Each operation codes with a fresh coder; only the output buffer carries over.
 void LZARI::ResetCoder()
 {
-    textsize = 0;
-    codesize = 0;
-    printcount = 0;
-    match_position = 0;
-    match_length = 0;
-    low = 0;
+    textsize = codesize = printcount = 0;
+    match_position = match_length = 0;
+    // The whole interval, nothing pending.
+    low = value = 0;
     high = Q4;
-    value = 0;
     shifts = 0;
-    m_putBuffer = 0;
+    m_putBuffer = m_getBuffer = m_getMask = 0;
     m_putMask = 128;
-    m_getBuffer = 0;
-    m_getMask = 0;
 }
 
 void LZARI::Release()
@@ -245,12 +228,13 @@ static uint32_t Scale(uint32_t range, int32_t count, int32_t total)
     return static_cast<uint32_t>((static_cast<uint64_t>(range) * static_cast<uint32_t>(count)) / static_cast<uint32_t>(total));
 }
 
-void LZARI::EncodeChar(int ch)
+// Narrows [low, high) to the share [upper, lower) of total (cumulative counts fall
+// as the index rises) and sends the bits that share has settled.
+void LZARI::EncodeInterval(int32_t upper, int32_t lower, int32_t total)
 {
-    const int sym = char_to_sym[ch];
     const uint32_t range = high - low;
-    high = low + Scale(range, sym_cum[sym - 1], sym_cum[0]);
-    low += Scale(range, sym_cum[sym], sym_cum[0]);
+    high = low + Scale(range, upper, total);
+    low += Scale(range, lower, total);
     for (;;) {
         if (high <= Q2) {
             Output(0);
@@ -268,31 +252,18 @@ void LZARI::EncodeChar(int ch)
         low += low;
         high += high;
     }
+}
+
+void LZARI::EncodeChar(int ch)
+{
+    const int sym = char_to_sym[ch];
+    EncodeInterval(sym_cum[sym - 1], sym_cum[sym], sym_cum[0]);
     UpdateModel(sym);
 }
 
 void LZARI::EncodePosition(int position)
 {
-    const uint32_t range = high - low;
-    high = low + Scale(range, position_cum[position], position_cum[0]);
-    low += Scale(range, position_cum[position + 1], position_cum[0]);
-    for (;;) {
-        if (high <= Q2) {
-            Output(0);
-        } else if (low >= Q2) {
-            Output(1);
-            low -= Q2;
-            high -= Q2;
-        } else if (low >= Q1 && high <= Q3) {
-            shifts++;
-            low -= Q1;
-            high -= Q1;
-        } else {
-            break;
-        }
-        low += low;
-        high += high;
-    }
+    EncodeInterval(position_cum[position], position_cum[position + 1], position_cum[0]);
 }
 
 void LZARI::EncodeEnd()
@@ -305,12 +276,13 @@ void LZARI::EncodeEnd()
     FlushBitBuffer();
 }
 
-int LZARI::BinarySearchSym(uint32_t x) const
+// The first index in [1, last] whose cumulative count is not above x (last when none).
+static int SearchCum(const int32_t* cum, int last, uint32_t x)
 {
-    int i = 1, j = N_CHAR;
+    int i = 1, j = last;
     while (i < j) {
         const int k = (i + j) / 2;
-        if (static_cast<uint32_t>(sym_cum[k]) > x)
+        if (static_cast<uint32_t>(cum[k]) > x)
             i = k + 1;
         else
             j = k;
@@ -318,31 +290,28 @@ int LZARI::BinarySearchSym(uint32_t x) const
     return i;
 }
 
-int LZARI::BinarySearchPos(uint32_t x) const
-{
-    int i = 1, j = N;
-    while (i < j) {
-        const int k = (i + j) / 2;
-        if (static_cast<uint32_t>(position_cum[k]) > x)
-            i = k + 1;
-        else
-            j = k;
-    }
-    return i - 1;
-}
+int LZARI::BinarySearchSym(uint32_t x) const { return SearchCum(sym_cum, N_CHAR, x); }
+
+int LZARI::BinarySearchPos(uint32_t x) const { return SearchCum(position_cum, N, x) - 1; }
 
 void LZARI::StartDecode()
 {
     for (uint32_t i = 0; i < M + 2; i++) value = 2 * value + GetBit();
 }
 
-int LZARI::DecodeChar()
+// Where value stands in [low, high), scaled to total: the count the decoded index covers.
+uint32_t LZARI::DecodeTarget(int32_t total) const
+{
+    const uint64_t scaled = (static_cast<uint64_t>(value - low) + 1) * static_cast<uint32_t>(total);
+    return static_cast<uint32_t>((scaled - 1) / (high - low));
+}
+
+// The decoder's side of EncodeInterval: the same narrowing, reading the settled bits.
+void LZARI::DecodeInterval(int32_t upper, int32_t lower, int32_t total)
 {
     const uint32_t range = high - low;
-    const uint64_t scaled = (static_cast<uint64_t>(value - low) + 1) * static_cast<uint32_t>(sym_cum[0]);
-    const int sym = BinarySearchSym(static_cast<uint32_t>((scaled - 1) / range));
-    high = low + Scale(range, sym_cum[sym - 1], sym_cum[0]);
-    low += Scale(range, sym_cum[sym], sym_cum[0]);
+    high = low + Scale(range, upper, total);
+    low += Scale(range, lower, total);
     for (;;) {
         if (low >= Q2) {
             value -= Q2;
@@ -359,6 +328,12 @@ int LZARI::DecodeChar()
         high += high;
         value = 2 * value + GetBit();
     }
+}
+
+int LZARI::DecodeChar()
+{
+    const int sym = BinarySearchSym(DecodeTarget(sym_cum[0]));
+    DecodeInterval(sym_cum[sym - 1], sym_cum[sym], sym_cum[0]);
     const int ch = sym_to_char[sym];
     UpdateModel(sym);
     return ch;
@@ -366,27 +341,8 @@ int LZARI::DecodeChar()
 
 int LZARI::DecodePosition()
 {
-    const uint32_t range = high - low;
-    const uint64_t scaled = (static_cast<uint64_t>(value - low) + 1) * static_cast<uint32_t>(position_cum[0]);
-    const int position = BinarySearchPos(static_cast<uint32_t>((scaled - 1) / range));
-    high = low + Scale(range, position_cum[position], position_cum[0]);
-    low += Scale(range, position_cum[position + 1], position_cum[0]);
-    for (;;) {
-        if (low >= Q2) {
-            value -= Q2;
-            low -= Q2;
-            high -= Q2;
-        } else if (low >= Q1 && high <= Q3) {
-            value -= Q1;
-            low -= Q1;
-            high -= Q1;
-        } else if (high > Q2) {
-            break;
-        }
-        low += low;
-        high += high;
-        value = 2 * value + GetBit();
-    }
+    const int position = BinarySearchPos(DecodeTarget(position_cum[0]));
+    DecodeInterval(position_cum[position], position_cum[position + 1], position_cum[0]);
     return position;
 }
 
@@ -477,24 +433,22 @@ void LZARI::Decode()
     std::memset(text_buf, ' ', sizeof text_buf);
     int r = N - F;
     uint32_t count = 0;
+    // A decoded byte goes out and into the ring.
+    auto emit = [&](unsigned char b) {
+        PutByte(b);
+        text_buf[r++] = b;
+        r &= (N - 1);
+        count++;
+    };
     while (count < textsize) {
         const int c = DecodeChar();
         if (c < 256) {
-            PutByte(c);
-            text_buf[r++] = static_cast<unsigned char>(c);
-            r &= (N - 1);
-            count++;
+            emit(static_cast<unsigned char>(c));
         } else {
             const int i = (r - DecodePosition() - 1) & (N - 1);
             const int j = c - 255 + THRESHOLD;
             // A garbled stream may code a match past the stored length; stop at the length.
-            for (int k = 0; k < j && count < textsize; k++) {
-                const unsigned char b = text_buf[(i + k) & (N - 1)];
-                PutByte(b);
-                text_buf[r++] = b;
-                r &= (N - 1);
-                count++;
-            }
+            for (int k = 0; k < j && count < textsize; k++) emit(text_buf[(i + k) & (N - 1)]);
         }
         if (count > printcount) {
             std::printf("%12lu\r", static_cast<unsigned long>(count));
@@ -504,39 +458,17 @@ void LZARI::Decode()
     std::printf("%12lu\n", static_cast<unsigned long>(count));
 }
 
-void LZARI::Compress(const char* inPath, const char* outPath)
+void LZARI::EncodeFile()
 {
-    if (inPath == nullptr || outPath == nullptr) return;
-    std::FILE* in = std::fopen(inPath, "rb");
-    if (in == nullptr) return;
-    std::FILE* out = std::fopen(outPath, "wb");
-    if (out == nullptr) {
-        std::fclose(in);
-        return;
-    }
-    ResetCoder();
-    infile = in;
-    outfile = out;
-    m_memoryMode = false;
     long size = -1;
-    if (std::fseek(in, 0, SEEK_END) == 0) size = std::ftell(in);
-    std::rewind(in);
-    try {
-        if (size < 0 || static_cast<unsigned long>(size) > 0xFFFFFFFFul) Error("Read Error");
-        textsize = static_cast<uint32_t>(size);
-        Encode();
-    } catch (...) {
-        std::fclose(in);
-        std::fclose(out);
-        infile = outfile = nullptr;
-        throw;
-    }
-    std::fclose(in);
-    std::fclose(out);
-    infile = outfile = nullptr;
+    if (std::fseek(infile, 0, SEEK_END) == 0) size = std::ftell(infile);
+    std::rewind(infile);
+    if (size < 0 || static_cast<unsigned long>(size) > 0xFFFFFFFFul) Error("Read Error");
+    textsize = static_cast<uint32_t>(size);
+    Encode();
 }
 
-void LZARI::UnCompress(const char* inPath, const char* outPath)
+void LZARI::CodeFiles(const char* inPath, const char* outPath, void (LZARI::*code)())
 {
     if (inPath == nullptr || outPath == nullptr) return;
     std::FILE* in = std::fopen(inPath, "rb");
@@ -550,27 +482,37 @@ void LZARI::UnCompress(const char* inPath, const char* outPath)
     infile = in;
     outfile = out;
     m_memoryMode = false;
-    try {
-        Decode();
-    } catch (...) {
+    auto close = [&] {
         std::fclose(in);
         std::fclose(out);
         infile = outfile = nullptr;
+    };
+    try {
+        (this->*code)();
+    } catch (...) {
+        close();
         throw;
     }
-    std::fclose(in);
-    std::fclose(out);
-    infile = outfile = nullptr;
+    close();
 }
 
-void LZARI::Compress(const unsigned char* in, int32_t inLen, unsigned char** out, int32_t* outLen)
+void LZARI::Compress(const char* inPath, const char* outPath) { CodeFiles(inPath, outPath, &LZARI::EncodeFile); }
+
+void LZARI::UnCompress(const char* inPath, const char* outPath) { CodeFiles(inPath, outPath, &LZARI::Decode); }
+
+void LZARI::StartMemory(const unsigned char* in, int32_t inLen)
 {
-    if (inLen < 0 || (inLen > 0 && in == nullptr)) Error("Read Error");
     ResetCoder();
     m_memoryMode = true;
     m_input = in;
     m_inputLength = inLen;
     m_readPos = 0;
+}
+
+void LZARI::Compress(const unsigned char* in, int32_t inLen, unsigned char** out, int32_t* outLen)
+{
+    if (inLen < 0 || (inLen > 0 && in == nullptr)) Error("Read Error");
+    StartMemory(in, inLen);
     m_outBuffer.resize(4);
     m_terminated = false;
     textsize = static_cast<uint32_t>(inLen);
@@ -582,11 +524,7 @@ void LZARI::Compress(const unsigned char* in, int32_t inLen, unsigned char** out
 void LZARI::UnCompress(const unsigned char* in, int32_t inLen, unsigned char** out, int32_t* outLen)
 {
     if (in == nullptr || inLen <= 3) Error("Read Error");
-    ResetCoder();
-    m_memoryMode = true;
-    m_input = in;
-    m_inputLength = inLen;
-    m_readPos = 0;
+    StartMemory(in, inLen);
     // Earlier output stays in front of the new one, without its terminating zero.
     const bool hadTerminator = m_terminated;
     if (hadTerminator) m_outBuffer.pop_back();

@@ -59,18 +59,26 @@ private:
     void StartModel();
     void UpdateModel(int sym);
     void Output(int bit);
+    void EncodeInterval(int32_t upper, int32_t lower, int32_t total);
     void EncodeChar(int ch);
     void EncodePosition(int position);
     void EncodeEnd();
     int BinarySearchSym(uint32_t x) const;
     int BinarySearchPos(uint32_t x) const;
     void StartDecode();
+    uint32_t DecodeTarget(int32_t total) const;
+    void DecodeInterval(int32_t upper, int32_t lower, int32_t total);
     int DecodeChar();
     int DecodePosition();
     void Encode();
     void Decode();
     void WriteHeader(uint32_t length);
     bool ReadHeader(uint32_t& length);
+    // File mode around one coding step: both files open, closed however it ends.
+    void CodeFiles(const char* inPath, const char* outPath, void (LZARI::*code)());
+    void EncodeFile();
+    // Memory mode over the input, with a fresh coder.
+    void StartMemory(const unsigned char* in, int32_t inLen);
 
     std::FILE* infile;
     std::FILE* outfile;

@@ -67,6 +67,41 @@ CEntity* AsEntity(ITemplet* object, unsigned long long id)
     return nullptr;
 }
 
+// The head of an appear record, the entity and template ids, and the registries its
+// entity is made with; the reader is set back to the record's start, since the template
+// reads the whole record. False, logged as `dropped`, when the head is cut short or a
+// registry is missing.
+struct SAppearHead {
+    unsigned long long id = 0;
+    unsigned int templateId = 0;
+    CEntityManager* entities = nullptr;
+    CTempletMgr* templates = nullptr;
+};
+
+bool ReadAppearHead(CDataParse& in, const char* dropped, SAppearHead& head)
+{
+    const unsigned int start = in.GetLength();
+    head.id = in.ReadINT_64();
+    head.templateId = in.ReadUINT();
+    head.entities = CEntityManager::GetInstance();
+    head.templates = CTempletMgr::GetInstance();
+    if (in.Failed() || !head.entities || !head.templates) {
+        Sarnik::CLog::Log(kLog, "%s", dropped);
+        return false;
+    }
+    in.SetCurReadPos(static_cast<int>(start));
+    return true;
+}
+
+// A goods or pet list never takes the hero off the map.
+void DeleteUnlessHero(unsigned long long id)
+{
+    CEntityManager* entities = CEntityManager::GetInstance();
+    CEntity* entity = entities ? entities->GetEntity(id) : nullptr;
+    if (entity && entity->ClassType() != ECT_ROLE)
+        entities->DeleteEntity(id);
+}
+
 // A removal list read whole: the count is not believed past the payload, and a
 // list cut short is dropped entirely, so that no removal is half applied.
 bool ReadIdList(CDataParse& in, std::vector<unsigned long long>& ids, unsigned int msgId)
@@ -428,23 +463,16 @@ void CGameWorld::_CreateResMonster(const void* payload, unsigned int length)
 
 void CGameWorld::_CreateResMonster(CDataParse& in)
 {
-    const unsigned int start = in.GetLength();
-    const unsigned long long id = in.ReadINT_64();
-    const unsigned int templateId = in.ReadUINT();
-    CEntityManager* entities = CEntityManager::GetInstance();
-    CTempletMgr* templates = CTempletMgr::GetInstance();
-    if (in.Failed() || !entities || !templates) {
-        Sarnik::CLog::Log(kLog, "monster appear record without ids, registry or templates, dropped");
+    SAppearHead head;
+    if (!ReadAppearHead(in, "monster appear record without ids, registry or templates, dropped", head))
         return;
-    }
-    in.SetCurReadPos(static_cast<int>(start));
-    CEntity* monster = AsEntity(templates->CreateObject(ECT_MONSTER, templateId, &in), id);
+    CEntity* monster = AsEntity(head.templates->CreateObject(ECT_MONSTER, head.templateId, &in), head.id);
     if (!monster) {
         Sarnik::CLog::Log(kLog, "monster create fail!!!, Templete id:%d,   instance id:%lld",
-                          static_cast<int>(templateId), static_cast<long long>(id));
+                          static_cast<int>(head.templateId), static_cast<long long>(head.id));
         return;
     }
-    if (entities->GetEntity(id) || !entities->AddEntity(monster)) {
+    if (head.entities->GetEntity(head.id) || !head.entities->AddEntity(monster)) {
         delete monster;
         return;
     }
@@ -490,30 +518,23 @@ bool CGameWorld::_CreatResRoundGoods(const void* payload, unsigned int length)
 
 bool CGameWorld::_CreatResRoundGoods(CDataParse& in)
 {
-    const unsigned int start = in.GetLength();
-    const unsigned long long id = in.ReadINT_64();
-    const unsigned int templateId = in.ReadUINT();
-    CEntityManager* entities = CEntityManager::GetInstance();
-    CTempletMgr* templates = CTempletMgr::GetInstance();
-    if (in.Failed() || !entities || !templates) {
-        Sarnik::CLog::Log(kLog, "goods record without ids, registry or templates, dropped");
+    SAppearHead head;
+    if (!ReadAppearHead(in, "goods record without ids, registry or templates, dropped", head))
         return false;
-    }
-    if (entities->GetEntity(id))
+    if (head.entities->GetEntity(head.id))
         return false;
-    in.SetCurReadPos(static_cast<int>(start));
-    CEntity* goods = AsEntity(templates->CreateObject(ECT_SCENEITEM, templateId, &in), id);
+    CEntity* goods = AsEntity(head.templates->CreateObject(ECT_SCENEITEM, head.templateId, &in), head.id);
     if (!goods) {
         Sarnik::CLog::Log("BackPackage.log", "CBackPackage::_AddItem creat item fail!!!");
         return false;
     }
-    if (!entities->AddEntity(goods)) {
+    if (!head.entities->AddEntity(goods)) {
         delete goods;
         return false;
     }
     CSystemSetting* settings = CSystemSetting::GetInstance();
     if (settings && !settings->getClientValue(CLIENT_SOUND_OFF) &&
-        templateId == static_cast<unsigned int>(kDropSoundTemplate))
+        head.templateId == static_cast<unsigned int>(kDropSoundTemplate))
         engine::AudioEngine::getInstance()->playEffect(settings->GetAudioPath(AUDIO_DROP));
     return true;
 }
@@ -529,46 +550,32 @@ void CGameWorld::_DeleteResRoundGoods(CDataParse& in)
     std::vector<unsigned long long> ids;
     if (!ReadIdList(in, ids, MsgId::kGoodsLeave))
         return;
-    CEntityManager* entities = CEntityManager::GetInstance();
-    if (!entities)
-        return;
-    for (unsigned long long id : ids) {
-        CEntity* entity = entities->GetEntity(id);
-        // A goods list never takes the hero off the map.
-        if (entity && entity->ClassType() != ECT_ROLE)
-            entities->DeleteEntity(id);
-    }
+    for (unsigned long long id : ids)
+        DeleteUnlessHero(id);
 }
 
 void CGameWorld::_OnServPetAppear(CDataParse& in)
 {
-    const unsigned int start = in.GetLength();
-    const unsigned long long id = in.ReadINT_64();
-    const unsigned int templateId = in.ReadUINT();
-    CEntityManager* entities = CEntityManager::GetInstance();
-    CTempletMgr* templates = CTempletMgr::GetInstance();
-    if (in.Failed() || !entities || !templates) {
-        Sarnik::CLog::Log(kLog, "pet appear record without ids, registry or templates, dropped");
+    SAppearHead head;
+    if (!ReadAppearHead(in, "pet appear record without ids, registry or templates, dropped", head))
         return;
-    }
-    in.SetCurReadPos(static_cast<int>(start));
-    if (CEntity* present = entities->GetEntity(id)) {
+    if (CEntity* present = head.entities->GetEntity(head.id)) {
         if (present->ClassType() == ECT_PET)
             present->InitInstance(&in);
         else
-            ReportNoFileInfo("原来实体[%lli]未删除", static_cast<long long>(id));
+            ReportNoFileInfo("原来实体[%lli]未删除", static_cast<long long>(head.id));
         return;
     }
-    CEntity* pet = AsEntity(templates->CreateObject(ECT_PET, templateId, &in), id);
+    CEntity* pet = AsEntity(head.templates->CreateObject(ECT_PET, head.templateId, &in), head.id);
     if (!pet) {
-        ReportNoFileInfo("添加实体[%lli]到客户端时, 根据模板ID[%d]创建实例对象失败", static_cast<long long>(id),
-                         static_cast<int>(templateId));
+        ReportNoFileInfo("添加实体[%lli]到客户端时, 根据模板ID[%d]创建实例对象失败", static_cast<long long>(head.id),
+                         static_cast<int>(head.templateId));
         return;
     }
-    if (!entities->AddEntity(pet)) {
+    if (!head.entities->AddEntity(pet)) {
         delete pet;
-        ReportNoFileInfo("添加实体[%lli](模板ID[%d])到实体管理器失败", static_cast<long long>(id),
-                         static_cast<int>(templateId));
+        ReportNoFileInfo("添加实体[%lli](模板ID[%d])到实体管理器失败", static_cast<long long>(head.id),
+                         static_cast<int>(head.templateId));
     }
 }
 
@@ -578,11 +585,7 @@ void CGameWorld::_OnServPetDisapper(CDataParse& in)
     if (!ReadIdList(in, ids, MsgId::kPetLeave))
         return;
     for (unsigned long long id : ids) {
-        CEntityManager* entities = CEntityManager::GetInstance();
-        CEntity* entity = entities ? entities->GetEntity(id) : nullptr;
-        // A pet list never takes the hero off the map.
-        if (entity && entity->ClassType() != ECT_ROLE)
-            entities->DeleteEntity(id);
+        DeleteUnlessHero(id);
         CPetLeaveMap event;
         event.llPetId = id;
         Raise(event);
@@ -591,26 +594,21 @@ void CGameWorld::_OnServPetDisapper(CDataParse& in)
 
 void CGameWorld::_CreateRoundNpc(CDataParse& in)
 {
-    const unsigned int start = in.GetLength();
-    const unsigned long long id = in.ReadINT_64();
-    const int templateId = in.ReadINT();
-    CEntityManager* entities = CEntityManager::GetInstance();
-    CTempletMgr* templates = CTempletMgr::GetInstance();
-    if (in.Failed() || !entities || !templates) {
-        Sarnik::CLog::Log(kLog, "npc appear record without ids, registry or templates, dropped");
+    SAppearHead head;
+    if (!ReadAppearHead(in, "npc appear record without ids, registry or templates, dropped", head))
         return;
-    }
+    // The NPC table's ids are signed.
+    const int templateId = static_cast<int>(head.templateId);
     if (templateId >= kHiddenNpcFirst && templateId <= kHiddenNpcLast)
         return;
-    if (entities->GetEntity(id))
+    if (head.entities->GetEntity(head.id))
         return;
-    in.SetCurReadPos(static_cast<int>(start));
-    CEntity* npc = AsEntity(templates->CreateObject(ECT_NPC, static_cast<unsigned int>(templateId), &in), id);
+    CEntity* npc = AsEntity(head.templates->CreateObject(ECT_NPC, head.templateId, &in), head.id);
     if (!npc) {
         Sarnik::CLog::Log(kLog, "npc creat fail!!!");
         return;
     }
-    if (!entities->AddEntity(npc))
+    if (!head.entities->AddEntity(npc))
         delete npc;
 }
 

@@ -102,7 +102,7 @@ bool FitsScreen(const char* file)
     return exchange && exchange->IsExchangeFile(file);
 }
 
-CEventDispatcher* Bus()
+CEventDispatcher* PublicBus()
 {
     return CPublicDispatcher::GetInstance();
 }
@@ -241,30 +241,34 @@ SLoginLinks LoginLinks()
     return links;
 }
 
+// Every entity of the registry through `act`.
+template <class Act>
+void EachEntity(Act act)
+{
+    CEntityManager* entities = CEntityManager::GetInstance();
+    if (!entities)
+        return;
+    for (CEntityManager::EntityMap::value_type& entry : entities->GetEntityChache())
+        if (entry.second)
+            act(*entry.second);
+}
+
 // The name and guild-name switches over the registry: other players and pets
 // take the name switch, players the guild-name switch; the hero is never touched.
 void OtherNamesHidden(bool hide)
 {
-    CEntityManager* entities = CEntityManager::GetInstance();
-    if (!entities)
-        return;
-    for (CEntityManager::EntityMap::value_type& entry : entities->GetEntityChache()) {
-        CEntity* entity = entry.second;
-        if (entity && (entity->ClassType() == ECT_PLAYER || entity->ClassType() == ECT_PET))
-            entity->HideName(hide);
-    }
+    EachEntity([hide](CEntity& entity) {
+        if (entity.ClassType() == ECT_PLAYER || entity.ClassType() == ECT_PET)
+            entity.HideName(hide);
+    });
 }
 
 void OtherGuildNamesHidden(bool hide)
 {
-    CEntityManager* entities = CEntityManager::GetInstance();
-    if (!entities)
-        return;
-    for (CEntityManager::EntityMap::value_type& entry : entities->GetEntityChache()) {
-        CEntity* entity = entry.second;
-        if (entity && entity->ClassType() == ECT_PLAYER && entity->Isa(ECT_PLAYER))
-            static_cast<CPlayer*>(entity)->HideFactionName(hide);
-    }
+    EachEntity([hide](CEntity& entity) {
+        if (entity.ClassType() == ECT_PLAYER && entity.Isa(ECT_PLAYER))
+            static_cast<CPlayer&>(entity).HideFactionName(hide);
+    });
 }
 
 // What the map avatars read of the team, guild and bag features.
@@ -306,6 +310,13 @@ SPlayerLinks PlayerLinks()
     return links;
 }
 
+// The guild war over the banners is on.
+bool GuildFlagWar()
+{
+    CGuildManager* guilds = CGuildManager::GetInstance();
+    return guilds && guilds->IsChaQi();
+}
+
 template <class T>
 SOwnedFeatureLinks OwnedFeature(void (*start)(T&))
 {
@@ -341,10 +352,7 @@ SRoleLinks HeroFeatureLinks()
         CZoneBase* zone = zones ? zones->GetCurZoneObj() : nullptr;
         return zone ? zone->Type() : 0;
     };
-    links.flagWar = []() {
-        CGuildManager* guilds = CGuildManager::GetInstance();
-        return guilds && guilds->IsChaQi();
-    };
+    links.flagWar = &GuildFlagWar;
     return links;
 }
 
@@ -357,10 +365,7 @@ SPlayerLinks PlayerFeatureLinks()
 CMonster::SGuildLinks MonsterGuildLinks()
 {
     CMonster::SGuildLinks links;
-    links.isChaQi = []() {
-        CGuildManager* guilds = CGuildManager::GetInstance();
-        return guilds && guilds->IsChaQi();
-    };
+    links.isChaQi = &GuildFlagWar;
     links.flagOwner = [](int mapId, unsigned long long& ownerGuild) {
         CGuildManager* guilds = CGuildManager::GetInstance();
         const GuildFlagInfo* flag = guilds ? guilds->GetFlagInfoByID(mapId) : nullptr;
@@ -508,11 +513,6 @@ CEventDispatcher* HeroDispatcher()
     return CRole::GetInstance();
 }
 
-CEventDispatcher* PublicBus()
-{
-    return CPublicDispatcher::GetInstance();
-}
-
 // One minus destination colour, one: the effect table's blend 1.
 const unsigned int kOneMinusDstColor = 0x0307;
 
@@ -563,10 +563,16 @@ SHeroMapLinks HeroMapFeatureLinks()
     return links;
 }
 
-bool MapDisplayName(int mapId, std::string& name)
+// The map table's row of a map, or null.
+const CDMapItem* MapRow(int mapId)
 {
     GameMap* map = GameMap::GetInstance();
-    const CDMapItem* item = map ? map->GetDMapResInfo()->GetDMapItem(mapId) : nullptr;
+    return map ? map->GetDMapResInfo()->GetDMapItem(mapId) : nullptr;
+}
+
+bool MapDisplayName(int mapId, std::string& name)
+{
+    const CDMapItem* item = MapRow(mapId);
     if (!item)
         return false;
     name = item->GetMapName();
@@ -731,12 +737,6 @@ static void GuideLevelReport(int level)
 }
 
 // ---- the death dialog's links ----
-static int DieItemCount(int templateId)
-{
-    CBackPackage* bag = CBackPackage::GetInstance();
-    return bag ? bag->GetItemNum(templateId) : 0;
-}
-
 static bool DieHero(int& level, int& mapId)
 {
     CRole* hero = CRole::GetInstance();
@@ -749,8 +749,7 @@ static bool DieHero(int& level, int& mapId)
 
 static bool DieMapRose(int mapId, int& value)
 {
-    GameMap* map = GameMap::GetInstance();
-    const CDMapItem* row = map ? map->GetDMapResInfo()->GetDMapItem(mapId) : nullptr;
+    const CDMapItem* row = MapRow(mapId);
     if (!row)
         return false;
     value = row->GetRoseResurrection();
@@ -798,7 +797,7 @@ void InstallLayerHooks()
     toolkit.pLayoutPath = &LayoutPath;
     toolkit.pFitsScreen = &FitsScreen;
     toolkit.pText = &UIText;
-    toolkit.pBus = &Bus;
+    toolkit.pBus = &PublicBus;
     toolkit.pHintEffect = &HintEffect;
     SetToolkitHooks(toolkit);
 
@@ -885,7 +884,7 @@ void InstallLayerHooks()
     SetGuideLinks(guide);
 
     SPlayerDieLinks die;
-    die.pItemCount = &DieItemCount;
+    die.pItemCount = &BagCount;
     die.pHero = &DieHero;
     die.pMapRose = &DieMapRose;
     die.pMonsterName = &DieMonsterName;

@@ -91,6 +91,50 @@ void Stars(CWidgetForm* detail, int first, int value)
             star->SetImage(kHalfStar);
 }
 
+struct SCurrency {
+    int amount;
+    const char* image;
+};
+
+// The currencies a reward row shows before its goods, in this order.
+std::vector<SCurrency> Currencies(const CExtraRewards& extra)
+{
+    return {{extra.GetRewards_Exp(), "currency_income_exp.png"},
+            {extra.GetRewards_Coin(), "currency_income_money.png"},
+            {extra.GetRewards_Zq(), "currency_income_zhenqi.png"},
+            {extra.GetRewards_Bindyuanbao(), "currency_income_lijing.png"}};
+}
+
+std::vector<SCurrency> Currencies(const DailyTaskReward& reward)
+{
+    return {{reward.GetRewards_Exp(), "currency_income_exp.png"},
+            {reward.GetRewards_Coin(), "currency_income_money.png"},
+            {reward.GetRewards_Zq(), "currency_income_zhenqi.png"}};
+}
+
+// A reward cell shows its picture and its amount.
+void ShowReward(CIcon* icon, CStaticText* text, const std::string& image, const std::string& amount)
+{
+    if (icon) {
+        icon->setVisible(true);
+        icon->SetForeOffPoint(engine::Vec2(0, 1));
+        icon->SetForeImage(image);
+        icon->SetForeImageVisible(true);
+    }
+    if (text) {
+        text->setVisible(true);
+        text->SetText(amount);
+    }
+}
+
+// A goods cell's icon opens the item's tips.
+void ListenForTips(CIcon* icon, int itemId, CTaskUI* page)
+{
+    icon->setKey(itemId);
+    icon->SetIsEnable(true);
+    icon->SetClickOnceListener(page, static_cast<WidgetCallBackOf>(&CTaskUI::OnShowRiChangRewardTips));
+}
+
 const char* QualityFrame(int colour)
 {
     switch (colour) {
@@ -165,26 +209,10 @@ void CTaskUI::DailyTaskInit()
             int s = 1;
             auto place = [&](const std::string& image, const std::string& amount) -> CIcon* {
                 CIcon* icon = In<CIcon>(frame, "icon" + std::to_string(s + 1));
-                if (icon) {
-                    icon->setVisible(true);
-                    icon->SetForeOffPoint(engine::Vec2(0, 1));
-                    icon->SetForeImage(image);
-                    icon->SetForeImageVisible(true);
-                }
-                if (CStaticText* text = In<CStaticText>(frame, "static_txt" + std::to_string(s + 7))) {
-                    text->setVisible(true);
-                    text->SetText(amount);
-                }
+                ShowReward(icon, In<CStaticText>(frame, "static_txt" + std::to_string(s + 7)), image, amount);
                 return icon;
             };
-            const struct {
-                int amount;
-                const char* image;
-            } currencies[] = {{extra->GetRewards_Exp(), "currency_income_exp.png"},
-                              {extra->GetRewards_Coin(), "currency_income_money.png"},
-                              {extra->GetRewards_Zq(), "currency_income_zhenqi.png"},
-                              {extra->GetRewards_Bindyuanbao(), "currency_income_lijing.png"}};
-            for (const auto& c : currencies) {
+            for (const SCurrency& c : Currencies(*extra)) {
                 if (c.amount <= 0 || s > kRewardSlots)
                     continue;
                 place(c.image, AmountText(c.amount, 63));
@@ -204,11 +232,8 @@ void CTaskUI::DailyTaskInit()
                 CItem* item = Templet<CItem>(ECT_ITEM, g.id);
                 if (!item)
                     continue;
-                if (CIcon* icon = place(item->GetItemImageName(), std::to_string(g.count))) {
-                    icon->setKey(g.id);
-                    icon->SetClickOnceListener(this, static_cast<WidgetCallBackOf>(&CTaskUI::OnShowRiChangRewardTips));
-                    icon->SetIsEnable(true);
-                }
+                if (CIcon* icon = place(item->GetItemImageName(), std::to_string(g.count)))
+                    ListenForTips(icon, g.id, this);
                 if (CStaticText* text = In<CStaticText>(frame, "static_txt" + std::to_string(s + 7)))
                     text->SetIsEnable(false);
                 if (CStaticImage* grid = In<CStaticImage>(frame, "currency_grid_61" + std::to_string(s))) {
@@ -283,39 +308,21 @@ void CTaskUI::DailyTaskInit()
             int s = 1;
             auto place = [&](const std::string& image, const std::string& amount) -> CIcon* {
                 CIcon* icon = In<CIcon>(detail, "icon" + std::to_string(s));
-                if (icon) {
-                    icon->setVisible(true);
-                    icon->SetForeOffPoint(engine::Vec2(0, 1));
-                    icon->SetForeImage(image);
-                    icon->SetForeImageVisible(true);
-                }
-                if (CStaticText* text = In<CStaticText>(detail, "static_txt" + std::to_string(s + 8))) {
-                    text->setVisible(true);
-                    text->SetText(amount);
-                }
+                ShowReward(icon, In<CStaticText>(detail, "static_txt" + std::to_string(s + 8)), image, amount);
                 if (CStaticImage* grid = In<CStaticImage>(detail, "currency_grid_61" + std::to_string(s)))
                     grid->setVisible(true);
                 ++s;
                 return icon;
             };
-            const struct {
-                int amount;
-                const char* image;
-            } currencies[] = {{reward->GetRewards_Exp(), "currency_income_exp.png"},
-                              {reward->GetRewards_Coin(), "currency_income_money.png"},
-                              {reward->GetRewards_Zq(), "currency_income_zhenqi.png"}};
-            for (const auto& c : currencies)
+            for (const SCurrency& c : Currencies(*reward))
                 if (c.amount > 0)
                     place(c.image, AmountText(c.amount, 63));
             for (const SGoods& g : Goods(reward->GetRewards_Goods())) {
                 CItem* item = Templet<CItem>(ECT_ITEM, g.id);
                 if (!item)
                     continue;
-                if (CIcon* icon = place(item->GetItemImageName(), std::to_string(g.count))) {
-                    icon->setKey(g.id);
-                    icon->SetIsEnable(true);
-                    icon->SetClickOnceListener(this, static_cast<WidgetCallBackOf>(&CTaskUI::OnShowRiChangRewardTips));
-                }
+                if (CIcon* icon = place(item->GetItemImageName(), std::to_string(g.count)))
+                    ListenForTips(icon, g.id, this);
             }
         }
     }
@@ -364,26 +371,10 @@ void CTaskUI::ChangeDailyButton()
                     return nullptr;
                 grids.push_back(g);
                 CIcon* icon = In<CIcon>(g, "icon_tb");
-                if (icon) {
-                    icon->setVisible(true);
-                    icon->SetForeOffPoint(engine::Vec2(0, 1));
-                    icon->SetForeImage(image);
-                    icon->SetForeImageVisible(true);
-                }
-                if (CStaticText* text = In<CStaticText>(g, "static_txt_11")) {
-                    text->setVisible(true);
-                    text->SetText(amount);
-                }
+                ShowReward(icon, In<CStaticText>(g, "static_txt_11"), image, amount);
                 return icon;
             };
-            const struct {
-                int amount;
-                const char* image;
-            } currencies[] = {{extra->GetRewards_Exp(), "currency_income_exp.png"},
-                              {extra->GetRewards_Coin(), "currency_income_money.png"},
-                              {extra->GetRewards_Zq(), "currency_income_zhenqi.png"},
-                              {extra->GetRewards_Bindyuanbao(), "currency_income_lijing.png"}};
-            for (const auto& c : currencies)
+            for (const SCurrency& c : Currencies(*extra))
                 if (c.amount > 0)
                     grid(c.image, AmountText(c.amount, 63));
             for (const SGoods& g : Goods(extra->GetRewards_Goods())) {
@@ -393,9 +384,7 @@ void CTaskUI::ChangeDailyButton()
                 CIcon* icon = grid(item->GetItemImageName(), std::to_string(g.count));
                 if (!icon)
                     continue;
-                icon->setKey(g.id);
-                icon->SetIsEnable(true);
-                icon->SetClickOnceListener(this, static_cast<WidgetCallBackOf>(&CTaskUI::OnShowRiChangRewardTips));
+                ListenForTips(icon, g.id, this);
                 if (const char* frame = QualityFrame(item->GetDefaultColor()))
                     if (CStaticImage* q = In<CStaticImage>(grids.back(), frame))
                         q->setVisible(true);

@@ -75,6 +75,15 @@ void Skip(CDataParse& in, int count) {
     for (int i = 0; i < count; ++i) in.ReadINT();
 }
 
+// Both pet tables inflate in steps of kTableStep and go to the report on a fault.
+bool OpenPetTable(const char* name, CTableReader& table) {
+    STableFile file(name);
+    file.logStyle = ETableLog::kReport;
+    file.reserve = kTableStep;
+    file.growth = kTableStep;
+    return table.Open(file) == CTableReader::kReady;
+}
+
 // A count of pairs, then that many (id, value); false when the count is negative.
 bool ReadPairs(CDataParse& in, std::vector<std::pair<int, int>>& pairs) {
     const short count = in.ReadINT16();
@@ -249,12 +258,8 @@ CPetDataMgr* CPetDataMgr::Inst() {
 }
 
 bool CPetDataMgr::_LoadLevels() {
-    STableFile file("d_petattribute.res");
-    file.logStyle = ETableLog::kReport;
-    file.reserve = kTableStep;
-    file.growth = kTableStep;
     CTableReader table;
-    if (table.Open(file) != CTableReader::kReady) return false;
+    if (!OpenPetTable("d_petattribute.res", table)) return false;
     CDataParse& in = table.In();
     while (table.NextRow()) {
         const std::string key = in.ReadString();
@@ -281,12 +286,8 @@ bool CPetDataMgr::_LoadLevels() {
 }
 
 bool CPetDataMgr::_LoadTemplates() {
-    STableFile file("d_petinfo.res");
-    file.logStyle = ETableLog::kReport;
-    file.reserve = kTableStep;
-    file.growth = kTableStep;
     CTableReader table;
-    if (table.Open(file) != CTableReader::kReady) return false;
+    if (!OpenPetTable("d_petinfo.res", table)) return false;
     CDataParse& in = table.In();
     while (table.NextRow()) {
         const unsigned int templateId = in.ReadUINT();
@@ -474,63 +475,70 @@ bool CPetDataMgr::_OnServAddPet(const void* payload, unsigned int length) {
 }
 
 bool CPetDataMgr::_OnServRelive(const void* payload, unsigned int length) {
-    unsigned int templateId = 0;
-    const int replaced = _OneRecord(110107, payload, length, &templateId);
-    if (replaced < 0) return false;
-    if (replaced == 0) ReportNoFileInfo("宠物复活时,宠物并不在列表中。模板ID[%u]", templateId);
+    if (!_OnServRecord(110107, payload, length)) return false;
     Post(MsgId::kPetReliveClose);
     return true;
 }
 
-bool CPetDataMgr::_OnServFitResult(const void* payload, unsigned int length) {
+bool CPetDataMgr::_OnServRecord(unsigned int id, const void* payload, unsigned int length) {
+    unsigned int templateId = 0;
+    const int replaced = _OneRecord(id, payload, length, &templateId);
+    if (replaced != 0) return replaced > 0;
+    // A record of a pet the list lacks is kept all the same; only the report differs by message.
+    switch (id) {
+    case 110103: ReportNoFileInfo("改变宠物信息时,宠物并不在列表中。模板ID[%u]", templateId); break;
+    case 110106: ReportNoFileInfo("宠物死亡时,宠物并不在列表中。模板ID[%u]", templateId); break;
+    case 110107: ReportNoFileInfo("宠物复活时,宠物并不在列表中。模板ID[%u]", templateId); break;
+    case 110108: ReportNoFileInfo("宠物出战时,宠物并不在列表中。模板ID[%u]", templateId); break;
+    case 110109: ReportNoFileInfo("宠物休息时,宠物并不在列表中。模板ID[%u]", templateId); break;
+    case 110112: ReportNoFileInfo("清空模板ID为[%u]的宠物,该宠物不在宠物实例表中", templateId); break;
+    default: break;
+    }
+    return true;
+}
+
+CRolePetInstAttrib* CPetDataMgr::_ReadCultivation(unsigned int id, const void* payload, unsigned int length,
+                                                  bool skipByte, SCultivation& result) {
     CDataParse in(payload, length);
     const unsigned long long instanceId = in.ReadINT_64();
-    const int total = in.ReadINT();
-    const int today = in.ReadINT();
+    result.total = in.ReadINT();
+    result.today = in.ReadINT();
     in.ReadINT();
-    in.ReadUINT8();
-    std::vector<std::pair<int, int>> pairs;
-    if (!ReadPairs(in, pairs) || in.Failed() || instanceId == 0) {
-        ReportNoFileInfo("宠物消息[%u]不完整(%u字节)，已丢弃", 110104u, length);
-        return false;
+    if (skipByte) in.ReadUINT8();
+    if (!ReadPairs(in, result.pairs) || in.Failed() || instanceId == 0) {
+        ReportNoFileInfo("宠物消息[%u]不完整(%u字节)，已丢弃", id, length);
+        return nullptr;
     }
     CRolePetInstAttrib* pet = _GetPetInstData(instanceId);
-    if (!pet) {
+    if (!pet)
         ReportNoFileInfo("根据宠物实例ID[%lli]获得宠物实例数据失败", static_cast<long long>(instanceId));
-        return false;
-    }
-    pet->_SetFitTimesTotal(static_cast<unsigned short>(total));
-    pet->_SetFitTimesToday(static_cast<unsigned short>(today));
+    return pet;
+}
+
+bool CPetDataMgr::_OnServFitResult(const void* payload, unsigned int length) {
+    SCultivation fit;
+    CRolePetInstAttrib* pet = _ReadCultivation(110104, payload, length, true, fit);
+    if (!pet) return false;
+    pet->_SetFitTimesTotal(static_cast<unsigned short>(fit.total));
+    pet->_SetFitTimesToday(static_cast<unsigned short>(fit.today));
     pet->_AddAttribs().clear();
-    for (const auto& pair : pairs)
+    for (const auto& pair : fit.pairs)
         if (pair.second != 0) pet->_AddAttribs().push_back(pair);
     return true;
 }
 
 bool CPetDataMgr::OnServMLResult(const void* payload, unsigned int length) {
-    CDataParse in(payload, length);
-    const unsigned long long instanceId = in.ReadINT_64();
-    const int total = in.ReadINT();
-    const int today = in.ReadINT();
-    in.ReadINT();
-    std::vector<std::pair<int, int>> pairs;
-    if (!ReadPairs(in, pairs) || in.Failed() || instanceId == 0) {
-        ReportNoFileInfo("宠物消息[%u]不完整(%u字节)，已丢弃", 110115u, length);
-        return false;
-    }
-    CRolePetInstAttrib* pet = _GetPetInstData(instanceId);
-    if (!pet) {
-        ReportNoFileInfo("根据宠物实例ID[%lli]获得宠物实例数据失败", static_cast<long long>(instanceId));
-        return false;
-    }
-    pet->_SetMLTimesTotal(total);
-    pet->_SetMLTimesToday(today);
+    SCultivation training;
+    CRolePetInstAttrib* pet = _ReadCultivation(110115, payload, length, false, training);
+    if (!pet) return false;
+    pet->_SetMLTimesTotal(training.total);
+    pet->_SetMLTimesToday(training.today);
     // The previous training's increments are already in the added attributes.
     for (const auto& latest : pet->_LatestMLAttribs())
         for (auto& added : pet->_AddAttribs())
             if (added.first == latest.first) added.second = AddHeld(added.second, -static_cast<long long>(latest.second));
     pet->_LatestMLAttribs().clear();
-    for (const auto& pair : pairs) pet->_MergeML(pair.first, pair.second);
+    for (const auto& pair : training.pairs) pet->_MergeML(pair.first, pair.second);
     return true;
 }
 
@@ -596,44 +604,20 @@ bool CPetDataMgr::MessageProc(unsigned int id, const void* payload, unsigned int
         return _OnServInitPetList(payload, length);
     case 110102:
         return _OnServAddPet(payload, length);
-    case 110103: {
-        unsigned int templateId = 0;
-        const int replaced = _OneRecord(id, payload, length, &templateId);
-        if (replaced == 0) ReportNoFileInfo("改变宠物信息时,宠物并不在列表中。模板ID[%u]", templateId);
-        return replaced >= 0;
-    }
+    case 110103:
+    case 110106:
+    case 110108:
+    case 110109:
+    case 110112:
+        return _OnServRecord(id, payload, length);
     case 110104:
         return _OnServFitResult(payload, length);
     case 110105:
         return _OnServChangeSingleInfo(payload, length);
-    case 110106: {
-        unsigned int templateId = 0;
-        const int replaced = _OneRecord(id, payload, length, &templateId);
-        if (replaced == 0) ReportNoFileInfo("宠物死亡时,宠物并不在列表中。模板ID[%u]", templateId);
-        return replaced >= 0;
-    }
     case 110107:
         return _OnServRelive(payload, length);
-    case 110108: {
-        unsigned int templateId = 0;
-        const int replaced = _OneRecord(id, payload, length, &templateId);
-        if (replaced == 0) ReportNoFileInfo("宠物出战时,宠物并不在列表中。模板ID[%u]", templateId);
-        return replaced >= 0;
-    }
-    case 110109: {
-        unsigned int templateId = 0;
-        const int replaced = _OneRecord(id, payload, length, &templateId);
-        if (replaced == 0) ReportNoFileInfo("宠物休息时,宠物并不在列表中。模板ID[%u]", templateId);
-        return replaced >= 0;
-    }
     case 110110:
         return _OnServSkillShift(payload, length);
-    case 110112: {
-        unsigned int templateId = 0;
-        const int replaced = _OneRecord(id, payload, length, &templateId);
-        if (replaced == 0) ReportNoFileInfo("清空模板ID为[%u]的宠物,该宠物不在宠物实例表中", templateId);
-        return replaced >= 0;
-    }
     case 110115:
         return OnServMLResult(payload, length);
     default:

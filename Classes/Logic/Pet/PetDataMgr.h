@@ -249,6 +249,20 @@ private:
     // -1 refused, 0 a new record, 1 a replaced one.
     int _OneRecord(unsigned int id, const void* payload, unsigned int length, unsigned int* templateId);
 
+    // A message that is one whole record (110103, 110106-110109, 110112): read and put in
+    // place; a pet the list lacked is reported. False when the record is refused.
+    bool _OnServRecord(unsigned int id, const void* payload, unsigned int length);
+    // What a fit (110104) and a spirit training (110115) result share.
+    struct SCultivation {
+        int total = 0;
+        int today = 0;
+        CRolePetInstAttrib::AttribList pairs;
+    };
+    // The result's counts and pairs, and the pet its instance id names; null, reported,
+    // for a cut message or an unknown pet. A fit has one byte more before the pairs.
+    CRolePetInstAttrib* _ReadCultivation(unsigned int id, const void* payload, unsigned int length, bool skipByte,
+                                         SCultivation& result);
+
     bool _OnServInitPetList(const void* payload, unsigned int length);
     bool _OnServAddPet(const void* payload, unsigned int length);
     bool _OnServFitResult(const void* payload, unsigned int length);

@@ -32,6 +32,7 @@ class CCheckbox;
 class CIcon;
 class CPet;
 class CPetTemplateAttribute;
+class CRolePetInstAttrib;
 class CProgressUI;
 class CRadioGroup;
 class CScrollWidget;
@@ -167,6 +168,22 @@ private:
     void _TakePage(CWidgetForm* page);
     void _ClearPageRefs();
     void _SetAttribRows(int petTemplateId, bool training);
+    // What the fit and the training views share: the attribute rows with what the pet has
+    // gained, the view's button, its count and whether a round is open now. The pet and
+    // its record are null when the view cannot be shown; the button is null when missing.
+    struct SCultivateView {
+        const CRolePetInstAttrib* pet = nullptr;
+        const CPetTemplateAttribute* record = nullptr;
+        CButton* button = nullptr;
+    };
+    SCultivateView _ShowCultivateView(int petTemplateId, bool training);
+    // The view's title and the caption of its requirements (text id, with its fallback).
+    void _SetCultivateTitle(const std::string& title, int caption);
+    // Sends a fit or training request for the selected pet; its template id, or -1 (the
+    // click named by action in the report) when none is selected or owned.
+    int _SendCultivate(unsigned int request, const char* action);
+    // The effect over the shaman frame, afresh with the action; false when it cannot be shown.
+    bool _PlayShade(int action);
     void _StartCultivateEffect(int state);
     void _UpdateCultivate(float dt, bool training);
     void _RemoveShade();

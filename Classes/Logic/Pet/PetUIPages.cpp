@@ -10,6 +10,7 @@
 #include "Eneity/Pet.h"
 #include "Eneity/Role/Role.h"
 #include "Eneity/TempletMgr.h"
+#include "Engine/RefPtr.h"
 #include "Engine/Sprite.h"
 #include "Engine/SpriteBatch.h"
 #include "Engine/TextureCache.h"
@@ -107,6 +108,39 @@ int BagMoney()
     return bag ? bag->GetMoney() : 0;
 }
 
+typedef std::pair<const char*, int> SCaption;
+
+// A page's fixed captions; false, with the report, at the first one missing (or
+// without the text table).
+template <size_t N>
+bool SetCaptions(CWidgetForm* page, const SCaption (&captions)[N])
+{
+    for (const SCaption& caption : captions) {
+        CStaticText* widget = page ? dynamic_cast<CStaticText*>(page->GetChild(caption.first)) : nullptr;
+        if (!widget || !CLanguageWords::GetInstance()) {
+            ReportNoFileInfo("%s", kBadLayout);
+            return false;
+        }
+        widget->SetText(UIText(caption.second));
+    }
+    return true;
+}
+
+// The appointment page's six condition rows and their value texts; false when one is missing.
+bool AppointRows(CWidgetForm* page, CWidgetForm* (&rows)[6], CStaticText* (&values)[6])
+{
+    static const char* const kRowNames[6] = {"form1", "form2", "form3", "form4", "form5", "form6"};
+    static const char* const kValueNames[6] = {"static_txt2", "static_txt4", "static_txt6",
+                                               "static_txt8", "static_txt9", "static_txt11"};
+    for (int i = 0; i < 6; ++i) {
+        rows[i] = page ? dynamic_cast<CWidgetForm*>(page->GetChild(kRowNames[i])) : nullptr;
+        values[i] = page ? dynamic_cast<CStaticText*>(page->GetChild(kValueNames[i])) : nullptr;
+        if (!rows[i] || !values[i])
+            return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 template <class T>
@@ -171,27 +205,13 @@ bool CPetUILogic::_InitAppointUI(int petTemplateId)
     const CPetTemplateAttribute* record = pet ? pet->GetTemplateAttrib() : nullptr;
     if (!record)
         return false;
-    CWidgetForm* page = CWidgetForm::Node(kAppointLayout);
+    const engine::RefPtr<CWidgetForm> page = CWidgetForm::Node(kAppointLayout);
     if (!page)
         return false;
-    page->retain();
-    struct SRelease {
-        CWidgetForm* form;
-        ~SRelease() { form->release(); }
-    } keep{page};
-
-    auto text = [page](const char* name) { return dynamic_cast<CStaticText*>(page->GetChild(name)); };
     CWidgetForm* rows[6];
     CStaticText* values[6];
-    const char* const rowNames[6] = {"form1", "form2", "form3", "form4", "form5", "form6"};
-    const char* const valueNames[6] = {"static_txt2", "static_txt4", "static_txt6",
-                                       "static_txt8", "static_txt9", "static_txt11"};
-    for (int i = 0; i < 6; ++i) {
-        rows[i] = dynamic_cast<CWidgetForm*>(page->GetChild(rowNames[i]));
-        values[i] = text(valueNames[i]);
-        if (!rows[i] || !values[i])
-            return false;
-    }
+    if (!AppointRows(page.get(), rows, values))
+        return false;
     CButton* appoint = dynamic_cast<CButton*>(page->GetChild("pet_btn_qindian_u1"));
     CStaticImage* frame = dynamic_cast<CStaticImage*>(page->GetChild("pet_frame_shaman21"));
     if (!appoint || !frame)
@@ -203,21 +223,15 @@ bool CPetUILogic::_InitAppointUI(int petTemplateId)
         sixthCaption = 101310025;
     else if (petTemplateId == 12)
         sixthCaption = CompanionPlatform(Platform()) ? 101310016 : 101310028;
-    const std::pair<const char*, int> captions[] = {{"static_txt10", sixthCaption}, {"static_txt7", 101310016},
-                                                    {"static_txt5", 101310017},     {"static_txt3", 101310018},
-                                                    {"static_txt1", 101310019},     {"static_txt", 101310020}};
-    for (const auto& caption : captions) {
-        CStaticText* widget = text(caption.first);
-        if (!widget || !CLanguageWords::GetInstance()) {
-            ReportNoFileInfo("%s", kBadLayout);
-            return false;
-        }
-        widget->SetText(UIText(caption.second));
-    }
+    const SCaption captions[] = {{"static_txt10", sixthCaption}, {"static_txt7", 101310016},
+                                 {"static_txt5", 101310017},     {"static_txt3", 101310018},
+                                 {"static_txt1", 101310019},     {"static_txt", 101310020}};
+    if (!SetCaptions(page.get(), captions))
+        return false;
     appoint->SetEventListener(this, static_cast<WidgetCallBack>(&CPetUILogic::_OnAppointBtnClicked));
     _SetAppointConditionCallBack();
 
-    _TakePage(page);
+    _TakePage(page.get());
     m_pAppointBtn = appoint;
     m_pShamanFrame = frame;
     m_pNeedLevel = values[2];
@@ -236,15 +250,8 @@ bool CPetUILogic::_SetAppointFormView(const CPetTemplateAttribute* record, int p
         return false;
     CWidgetForm* rows[6];
     CStaticText* values[6];
-    const char* const rowNames[6] = {"form1", "form2", "form3", "form4", "form5", "form6"};
-    const char* const valueNames[6] = {"static_txt2", "static_txt4", "static_txt6",
-                                       "static_txt8", "static_txt9", "static_txt11"};
-    for (int i = 0; i < 6; ++i) {
-        rows[i] = _Page<CWidgetForm>(rowNames[i]);
-        values[i] = _Page<CStaticText>(valueNames[i]);
-        if (!rows[i] || !values[i])
-            return false;
-    }
+    if (!AppointRows(m_pPageForm, rows, values))
+        return false;
     CStaticText** refs[6] = {nullptr, nullptr, &m_pNeedLevel, &m_pNeedItem1, &m_pNeedItem2, &m_pNeedMoney};
     float y = static_cast<float>(static_cast<int>(rows[0]->getPositionY()));
     const float step = static_cast<float>(static_cast<int>(rows[1]->getPositionY() - y));
@@ -350,15 +357,24 @@ void CPetUILogic::_OnAppointBtnClicked(CWidget*)
         return;
     if (m_pShamanFrame)
         m_pShamanFrame->setVisible(false);
+    _PlayShade(kEffectEnd);
+}
+
+bool CPetUILogic::_PlayShade(int action)
+{
     _RemoveShade();
     m_pShadeShow = CNewAnimation::AnimationWithFile(kEffectFolder, false, true, false);
-    if (!m_pShadeShow || !m_pPageForm)
-        return;
-    m_pShadeShow->OnPlay(kEffectEnd, 0, 1, 0, kFrameTime);
+    // An effect the page does not hold would be released under the pointer.
+    if (!m_pShadeShow || !m_pPageForm) {
+        m_pShadeShow = nullptr;
+        return false;
+    }
+    m_pShadeShow->OnPlay(action, 0, 1, 0, kFrameTime);
     if (m_pShamanForm)
         m_pShadeShow->setPosition(engine::Vec2(m_pShamanForm->getPositionX() - m_pPageForm->getPositionX() - Px(8),
                                                m_pShamanForm->getPositionY() - m_pPageForm->getPositionY()));
     m_pPageForm->addChild(m_pShadeShow);
+    return true;
 }
 
 void CPetUILogic::_UpdateAppoint()
@@ -391,14 +407,9 @@ bool CPetUILogic::IsCanML(int petTemplateId) const
 
 bool CPetUILogic::_InitFitUI(int petTemplateId)
 {
-    CWidgetForm* page = CWidgetForm::Node(kFitLayout);
+    const engine::RefPtr<CWidgetForm> page = CWidgetForm::Node(kFitLayout);
     if (!page)
         return false;
-    page->retain();
-    struct SRelease {
-        CWidgetForm* form;
-        ~SRelease() { form->release(); }
-    } keep{page};
 
     const char* const needed[] = {"form1",       "static_txt1",  "static_txt2",  "static_txt3",
                                   "static_txt7", "static_txt8",  "static_txt9",  "time_txt",
@@ -419,20 +430,14 @@ bool CPetUILogic::_InitFitUI(int petTemplateId)
     fit->setVisible(false);
     train->setVisible(false);
 
-    const std::pair<const char*, int> captions[] = {
+    const SCaption captions[] = {
         {"require_txt", 101310001},  {"static_txt28", 101310002}, {"static_txt27", 101310003},
         {"static_txt26", 101310004}, {"static_txt25", 101310005}, {"static_txt24", 101310006},
         {"static_txt18", 101310007}, {"static_txt17", 101310008}, {"static_txt16", 101310009},
         {"static_txt15", 101310010}, {"static_txt14", 101310011}, {"static_txt13", 101310012},
         {"static_txt12", 101310013}, {"static_txt10", 101310014}};
-    for (const auto& caption : captions) {
-        CStaticText* widget = dynamic_cast<CStaticText*>(page->GetChild(caption.first));
-        if (!widget || !CLanguageWords::GetInstance()) {
-            ReportNoFileInfo("%s", kBadLayout);
-            return false;
-        }
-        widget->SetText(UIText(caption.second));
-    }
+    if (!SetCaptions(page.get(), captions))
+        return false;
     skills->SetContainerMark(dynamic_cast<CStaticImage*>(page->GetChild("currency_icon_left1")),
                              dynamic_cast<CStaticImage*>(page->GetChild("currency_icon_right1")));
     for (const char* name : {"petmax_txt", "require_txt1", "require_txt"})
@@ -445,7 +450,7 @@ bool CPetUILogic::_InitFitUI(int petTemplateId)
         offered = offered || id == petTemplateId;
     companion->setVisible(Platform() == 117 && offered);
 
-    _TakePage(page);
+    _TakePage(page.get());
     m_pSkillScroll = skills;
     m_pLevelBar = bar;
     m_pLevelText = _Page<CStaticText>("static_txt11");
@@ -548,127 +553,106 @@ const SView kTrainView = {true, 3, "pet_btn_happy", "pet_btn_sex", 101320016, 10
 
 }  // namespace
 
-bool CPetUILogic::_SetFitAddAttr(int petTemplateId)
+CPetUILogic::SCultivateView CPetUILogic::_ShowCultivateView(int petTemplateId, bool training)
 {
     if (petTemplateId == -1)
-        return false;
-    _SetViewFitAtt(petTemplateId);
-    m_nPageKind = kFitView.kind;
+        return SCultivateView();
+    const SView& view = training ? kTrainView : kFitView;
+    _SetAttribRows(petTemplateId, training);
+    m_nPageKind = view.kind;
     CRole* hero = CRole::GetInstance();
-    const CRolePetInstAttrib* pet = hero ? hero->GetPetInstData(static_cast<unsigned long>(petTemplateId)) : nullptr;
-    const CPetTemplateAttribute* record = _Record(petTemplateId);
-    if (!pet || !record)
-        return false;
+    SCultivateView result;
+    result.pet = hero ? hero->GetPetInstData(static_cast<unsigned long>(petTemplateId)) : nullptr;
+    result.record = _Record(petTemplateId);
+    if (!result.pet || !result.record)
+        return SCultivateView();
+    const CRolePetInstAttrib& pet = *result.pet;
+    const CPetTemplateAttribute& record = *result.record;
     for (const auto& row : m_attribRows) {
         CStaticText* text = _Page<CStaticText>(("static_txt" + std::to_string(row.first + 1)).c_str());
         if (!text)
             continue;
         int value = 0;
-        for (const auto& added : pet->GetAddAttribs())
+        for (const auto& added : pet.GetAddAttribs())
             if (added.first == row.second) {
                 value = added.second;
                 break;
             }
         text->SetText(text->GetText() + std::to_string(value));
     }
-    CButton* fit = _Page<CButton>(kFitView.shown);
-    CButton* other = _Page<CButton>(kFitView.hidden);
-    if (fit && other) {
-        fit->setVisible(true);
+    CButton* button = result.button = _Page<CButton>(view.shown);
+    CButton* other = _Page<CButton>(view.hidden);
+    if (button && other) {
+        button->setVisible(true);
         other->setVisible(false);
     }
+    const int total = training ? pet.GetMLTimesTotal() : pet.GetFitTimesTotal();
+    const int today = training ? pet.GetMLTimesToday() : pet.GetFitTimesToday();
+    const int most = training ? record.GetMLMaxCount() : record.GetAddAttrTimesByCommFit();
+    const int daily = training ? record.GetMLDayCount() : record.GetFitTimesPerDay();
     if (CStaticText* times = _Page<CStaticText>("time_txt"))
-        times->SetText(std::to_string(pet->GetFitTimesTotal()));
+        times->SetText(std::to_string(total));
     CWidgetForm* block = _Page<CWidgetForm>("form1");
     CStaticText* limit = _Page<CStaticText>("sexed_txt");
-    const bool allDone = pet->GetFitTimesTotal() >= record->GetAddAttrTimesByCommFit();
-    const bool todayDone = pet->GetFitTimesToday() >= record->GetFitTimesPerDay();
+    const bool allDone = total >= most;
+    const bool todayDone = today >= daily;
     if (allDone || todayDone) {
         if (block) block->setVisible(false);
-        if (fit) fit->SetIsEnable(false);
-        if (limit) limit->SetText(UIText(allDone ? kFitView.totalText : kFitView.dailyText));
+        if (button) button->SetIsEnable(false);
+        if (limit) limit->SetText(UIText(allDone ? view.totalText : view.dailyText));
     } else {
         if (block) block->setVisible(true);
-        if (fit) fit->SetIsEnable(true);
-        const bool first = pet->GetFitTimesTotal() == 0;
+        if (button) button->SetIsEnable(true);
+        // A pet's first fit raises by its own amounts.
+        const bool first = total == 0;
         for (const auto& row : m_attribRows)
             if (CStaticText* add = _Page<CStaticText>(("static_txt" + std::to_string(row.first + 7)).c_str()))
-                add->SetText(std::to_string(_GetFitValue(record, first, row.second)));
+                add->SetText(std::to_string(training ? GetMLValue(&record, row.second)
+                                                     : _GetFitValue(&record, first, row.second)));
     }
-    CStaticText* caption = _Page<CStaticText>("require_txt");
-    if (m_pTitle && caption) {
-        m_pTitle->SetText("[" + record->GetName() + UIText(101320003) +
-                          std::to_string(record->GetAddAttrTimesByCommFit()) + UIText(101320013));
-        CLanguageWords* words = CLanguageWords::GetInstance();
-        caption->SetText(words ? words->GetLanguageData(101310001, "亲热需求:") : "亲热需求:");
-    }
+    return result;
+}
+
+bool CPetUILogic::_SetFitAddAttr(int petTemplateId)
+{
+    const SCultivateView view = _ShowCultivateView(petTemplateId, false);
+    if (!view.record)
+        return false;
+    const std::string fits = std::to_string(view.record->GetAddAttrTimesByCommFit());
+    _SetCultivateTitle("[" + view.record->GetName() + UIText(101320003) + fits + UIText(101320013), 101310001);
     _SetFitNeed(petTemplateId);
-    if (fit && _CanFit(petTemplateId)) {
+    if (view.button && _CanFit(petTemplateId)) {
         CGlobalData* globals = CGlobalData::GetInstance();
         GlobalData* hint = globals ? globals->GetGlobalData(1001) : nullptr;
+        CRole* hero = CRole::GetInstance();
         if (hint && hero && hero->GetLevel() < hint->value)
-            fit->AddHintEffect(E_HINT_EFFECT_YQ, false);
+            view.button->AddHintEffect(E_HINT_EFFECT_YQ, false);
     }
     return true;
 }
 
 bool CPetUILogic::SetMLAddAttr(int petTemplateId)
 {
-    if (petTemplateId == -1)
+    const SCultivateView view = _ShowCultivateView(petTemplateId, true);
+    const CPetTemplateAttribute* record = view.record;
+    if (!record)
         return false;
-    SetViewMLAtt(petTemplateId);
-    m_nPageKind = kTrainView.kind;
-    CRole* hero = CRole::GetInstance();
-    const CRolePetInstAttrib* pet = hero ? hero->GetPetInstData(static_cast<unsigned long>(petTemplateId)) : nullptr;
-    const CPetTemplateAttribute* record = _Record(petTemplateId);
-    if (!pet || !record)
-        return false;
-    for (const auto& row : m_attribRows) {
-        CStaticText* text = _Page<CStaticText>(("static_txt" + std::to_string(row.first + 1)).c_str());
-        if (!text)
-            continue;
-        int value = 0;
-        for (const auto& added : pet->GetAddAttribs())
-            if (added.first == row.second) {
-                value = added.second;
-                break;
-            }
-        text->SetText(text->GetText() + std::to_string(value));
-    }
-    CButton* train = _Page<CButton>(kTrainView.shown);
-    CButton* other = _Page<CButton>(kTrainView.hidden);
-    if (train && other) {
-        train->setVisible(true);
-        other->setVisible(false);
-    }
-    if (CStaticText* times = _Page<CStaticText>("time_txt"))
-        times->SetText(std::to_string(pet->GetMLTimesTotal()));
-    CWidgetForm* block = _Page<CWidgetForm>("form1");
-    CStaticText* limit = _Page<CStaticText>("sexed_txt");
-    const bool allDone = pet->GetMLTimesTotal() >= record->GetMLMaxCount();
-    const bool todayDone = pet->GetMLTimesToday() >= record->GetMLDayCount();
-    if (allDone || todayDone) {
-        if (block) block->setVisible(false);
-        if (train) train->SetIsEnable(false);
-        if (limit) limit->SetText(UIText(allDone ? kTrainView.totalText : kTrainView.dailyText));
-    } else {
-        if (block) block->setVisible(true);
-        if (train) train->SetIsEnable(true);
-        for (const auto& row : m_attribRows)
-            if (CStaticText* add = _Page<CStaticText>(("static_txt" + std::to_string(row.first + 7)).c_str()))
-                add->SetText(std::to_string(GetMLValue(record, row.second)));
-    }
     // The training view comes after the last fit only.
-    if (pet->GetFitTimesTotal() < record->GetAddAttrTimesByCommFit())
+    if (view.pet->GetFitTimesTotal() < record->GetAddAttrTimesByCommFit())
         return true;
-    CStaticText* caption = _Page<CStaticText>("require_txt");
-    if (m_pTitle && caption) {
-        m_pTitle->SetText(FormatUIValues(UIText(101320018), {record->GetName(), record->GetMLMaxCount()}, 511));
-        CLanguageWords* words = CLanguageWords::GetInstance();
-        caption->SetText(words ? words->GetLanguageData(101320019, "亲热需求:") : "亲热需求:");
-    }
+    _SetCultivateTitle(FormatUIValues(UIText(101320018), {record->GetName(), record->GetMLMaxCount()}, 511), 101320019);
     SetMLNeed(petTemplateId);
     return true;
+}
+
+void CPetUILogic::_SetCultivateTitle(const std::string& title, int caption)
+{
+    CStaticText* text = _Page<CStaticText>("require_txt");
+    if (!m_pTitle || !text)
+        return;
+    m_pTitle->SetText(title);
+    CLanguageWords* words = CLanguageWords::GetInstance();
+    text->SetText(words ? words->GetLanguageData(caption, "亲热需求:") : "亲热需求:");
 }
 
 bool CPetUILogic::_SetFitNeed(int petTemplateId)
@@ -802,6 +786,24 @@ bool CPetUILogic::_SetFitPetFightInfo(int petTemplateId)
     return true;
 }
 
+int CPetUILogic::_SendCultivate(unsigned int request, const char* action)
+{
+    const int selected = _GetSelectPetId();
+    if (selected == -1)
+        return -1;
+    CRole* hero = CRole::GetInstance();
+    const CRolePetInstAttrib* pet = hero ? hero->GetPetInstData(static_cast<unsigned long>(selected)) : nullptr;
+    if (!pet) {
+        ReportNoFileInfo("点击%s，根据模板ID[%d]获得宠物实例数据失败", action, selected);
+        return -1;
+    }
+    CDataBuff out;
+    out.PushInt(static_cast<int>(request));
+    out.PushUInt64(pet->GetInstID());
+    SendMsgToServer(out.GetData(), out.GetLength(), 0);
+    return selected;
+}
+
 void CPetUILogic::_OnFitBtnClicked(CWidget*)
 {
     COperatorEvent event;
@@ -809,19 +811,9 @@ void CPetUILogic::_OnFitBtnClicked(CWidget*)
     event.nValue = 0;
     if (CPublicDispatcher* bus = CPublicDispatcher::GetInstance())
         bus->DispatchEvent(event);
-    const int selected = _GetSelectPetId();
+    const int selected = _SendCultivate(MsgId::kPetFit, "亲热");
     if (selected == -1)
         return;
-    CRole* hero = CRole::GetInstance();
-    const CRolePetInstAttrib* pet = hero ? hero->GetPetInstData(static_cast<unsigned long>(selected)) : nullptr;
-    if (!pet) {
-        ReportNoFileInfo("点击亲热，根据模板ID[%d]获得宠物实例数据失败", selected);
-        return;
-    }
-    CDataBuff out;
-    out.PushInt(static_cast<int>(MsgId::kPetFit));
-    out.PushUInt64(pet->GetInstID());
-    SendMsgToServer(out.GetData(), out.GetLength(), 0);
     if (CListenProphetNotifyCheck::GetInstance())
         CListenProphetNotifyCheck::SendDelPresageMsg(CListenProphetNotifyCheck::kFitPet);
     if (_CanFit(selected))
@@ -830,20 +822,8 @@ void CPetUILogic::_OnFitBtnClicked(CWidget*)
 
 void CPetUILogic::OnMLBtnClicked(CWidget*)
 {
-    const int selected = _GetSelectPetId();
-    if (selected == -1)
-        return;
-    CRole* hero = CRole::GetInstance();
-    const CRolePetInstAttrib* pet = hero ? hero->GetPetInstData(static_cast<unsigned long>(selected)) : nullptr;
-    if (!pet) {
-        ReportNoFileInfo("点击灵修，根据模板ID[%d]获得宠物实例数据失败", selected);
-        return;
-    }
-    CDataBuff out;
-    out.PushInt(static_cast<int>(MsgId::kPetTrain));
-    out.PushUInt64(pet->GetInstID());
-    SendMsgToServer(out.GetData(), out.GetLength(), 0);
-    if (IsCanML(selected))
+    const int selected = _SendCultivate(MsgId::kPetTrain, "灵修");
+    if (selected != -1 && IsCanML(selected))
         _StartCultivateEffect(kTraining);
 }
 
@@ -857,17 +837,8 @@ void CPetUILogic::_StartCultivateEffect(int state)
     m_cOpacity = 255;
     m_bEffectLogged = false;
     if (!CompanionsHidden()) {
-        _RemoveShade();
-        m_pShadeShow = CNewAnimation::AnimationWithFile(kEffectFolder, false, true, false);
-        if (!m_pShadeShow || !m_pPageForm) {
-            m_pShadeShow = nullptr;
+        if (!_PlayShade(kFigureAction))
             return;
-        }
-        m_pShadeShow->OnPlay(kFigureAction, 0, 1, 0, kFrameTime);
-        if (m_pShamanForm)
-            m_pShadeShow->setPosition(engine::Vec2(m_pShamanForm->getPositionX() - m_pPageForm->getPositionX() - Px(8),
-                                                   m_pShamanForm->getPositionY() - m_pPageForm->getPositionY()));
-        m_pPageForm->addChild(m_pShadeShow);
     } else if (m_pPetShow) {
         m_pPetShow->OnPlay(kFigureAction, 0, 1, 0, kFrameTime);
     }

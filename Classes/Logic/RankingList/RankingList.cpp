@@ -129,6 +129,27 @@ const Label kLabels[12] = {{"static_txt_1", 103310002},
                            {"currency_btn_banner2_d2", 103310012},
                            {"currency_btn_banner2_d1", 103310013}};
 
+// The rows of the hero's and the mount's attribute panes: label widget, its text on each
+// pane (0: the mount pane has no such row), value widget and attribute type.
+struct AttRow {
+    const char* label;
+    int playerText;
+    int horseText;
+    const char* value;
+    int type;
+};
+const AttRow kAttRows[9] = {{"static_txt_shengming", 103310015, 103310032, "static_txt_smsz", 8},
+                            {"static_txt_neili", 103310016, 103310033, "static_txt_nlsz", 9},
+                            {"static_txt_tili", 103310017, 103310034, "static_txt_tlsz", 7},
+                            {"static_txt_gongji", 103310018, 103310035, "static_txt_gjsz", 11},
+                            {"static_txt_fangyu", 103310019, 103310036, "static_txt_fysz", 12},
+                            {"static_txt_baoji", 103310020, 103310037, "static_txt_bjsz", 14},
+                            {"static_txt_shanbi", 103310021, 103310038, "static_txt_sbsz", 13},
+                            {"static_txt_gongsu", 103310022, 0, "static_txt_gssz", 16},
+                            {"static_txt_yisu", 103310023, 103310039, "static_txt_yssz", 17}};
+
+int AttText(const AttRow& row, bool horse) { return horse ? row.horseText : row.playerText; }
+
 const unsigned char kLabelColour[3] = {245, 222, 179};
 // The most bytes of a shown player name after the zone tag.
 const std::size_t kNameBytes = 15;
@@ -138,6 +159,19 @@ template <class T>
 T* ChildOf(CWidgetForm* form, const std::string& name)
 {
     return form ? dynamic_cast<T*>(form->GetChild(name)) : nullptr;
+}
+
+// The value widgets of the attribute rows the pane has (null for the rows it lacks);
+// false when one of them is missing.
+bool AttValues(CWidgetForm* pane, bool horse, CStaticText* (&values)[9])
+{
+    bool complete = true;
+    for (int i = 0; i < 9; ++i) {
+        const bool shown = AttText(kAttRows[i], horse) != 0;
+        values[i] = shown ? ChildOf<CStaticText>(pane, kAttRows[i].value) : nullptr;
+        complete = complete && (!shown || values[i]);
+    }
+    return complete;
 }
 
 std::string Decimal(long long v) { return std::to_string(v); }
@@ -265,6 +299,13 @@ bool CRankingList::_SetLabel(CWidgetForm* form, const char* name, int textId) co
         return false;
     }
     text->SetText(UIText(textId));
+    return true;
+}
+
+bool CRankingList::_SetAttLabels(CWidgetForm* pane, bool horse) const
+{
+    for (const AttRow& row : kAttRows)
+        if (AttText(row, horse) != 0 && !_SetLabel(pane, row.label, AttText(row, horse))) return false;
     return true;
 }
 
@@ -760,26 +801,10 @@ void CRankingList::_ShowInfoPlayerAtt(CWidgetForm* form)
         _Fail("init player attibute ui failed.");
         return;
     }
-    struct Row {
-        const char* label;
-        int text;
-        const char* value;
-        int type;
-    };
-    static const Row kRows[9] = {
-        {"static_txt_shengming", 103310015, "static_txt_smsz", 8}, {"static_txt_neili", 103310016, "static_txt_nlsz", 9},
-        {"static_txt_tili", 103310017, "static_txt_tlsz", 7},      {"static_txt_gongji", 103310018, "static_txt_gjsz", 11},
-        {"static_txt_fangyu", 103310019, "static_txt_fysz", 12},   {"static_txt_baoji", 103310020, "static_txt_bjsz", 14},
-        {"static_txt_shanbi", 103310021, "static_txt_sbsz", 13},   {"static_txt_gongsu", 103310022, "static_txt_gssz", 16},
-        {"static_txt_yisu", 103310023, "static_txt_yssz", 17}};
     CStaticText* name = ChildOf<CStaticText>(pane, "static_txt_me");
     CStaticText* values[9] = {};
-    bool complete = name != nullptr;
-    for (int i = 0; i < 9; ++i) {
-        values[i] = ChildOf<CStaticText>(pane, kRows[i].value);
-        complete = complete && values[i];
-    }
-    if (!complete) {
+    const bool complete = AttValues(pane, false, values);
+    if (!name || !complete) {
         _Fail("get child of player attribute ui failed.");
         return;
     }
@@ -791,11 +816,10 @@ void CRankingList::_ShowInfoPlayerAtt(CWidgetForm* form)
             return;
         }
     }
-    for (const Row& r : kRows)
-        if (!_SetLabel(pane, r.label, r.text)) return;
+    if (!_SetAttLabels(pane, false)) return;
     name->SetText(m_pSelected->strPlayername);
     for (int i = 0; i < 9; ++i) {
-        const auto found = m_pSelected->vAttributes.find(kRows[i].type);
+        const auto found = m_pSelected->vAttributes.find(kAttRows[i].type);
         if (found == m_pSelected->vAttributes.end()) {
             _Fail("set static text failed while finding a attribute in _mPlayerAtt");
             return;
@@ -1285,30 +1309,16 @@ void CRankingList::_ShowInfoHorseAtt(CWidgetForm* form)
         _Fail("init horse add attribute ui failed.");
         return;
     }
-    struct Row {
-        const char* label;
-        int text;
-        const char* value;
-        int type;
-    };
-    static const Row kRows[8] = {
-        {"static_txt_shengming", 103310032, "static_txt_smsz", 8}, {"static_txt_neili", 103310033, "static_txt_nlsz", 9},
-        {"static_txt_tili", 103310034, "static_txt_tlsz", 7},      {"static_txt_gongji", 103310035, "static_txt_gjsz", 11},
-        {"static_txt_fangyu", 103310036, "static_txt_fysz", 12},   {"static_txt_baoji", 103310037, "static_txt_bjsz", 14},
-        {"static_txt_shanbi", 103310038, "static_txt_sbsz", 13},   {"static_txt_yisu", 103310039, "static_txt_yssz", 17}};
-    CStaticText* values[8] = {};
-    bool complete = true;
-    for (int i = 0; i < 8; ++i) complete = (values[i] = ChildOf<CStaticText>(pane, kRows[i].value)) && complete;
-    if (!complete) {
+    CStaticText* values[9] = {};
+    if (!AttValues(pane, true, values)) {
         _Fail("get child of horse add attribute ui failed.");
         return;
     }
     if (!_SetLabel(pane, "static_txt_me", 103310031)) return;
-    for (const Row& r : kRows)
-        if (!_SetLabel(pane, r.label, r.text)) return;
+    if (!_SetAttLabels(pane, true)) return;
     for (const auto& added : horse->mapHorseAddAtt)
-        for (int i = 0; i < 8; ++i)
-            if (kRows[i].type == added.first) values[i]->SetText(Decimal(added.second));
+        for (int i = 0; i < 9; ++i)
+            if (values[i] && kAttRows[i].type == added.first) values[i]->SetText(Decimal(added.second));
     form->addChild(pane);
 }
 

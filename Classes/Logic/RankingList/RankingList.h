@@ -113,6 +113,9 @@ private:
     // The report line of the window and its diagnostic.
     void _Fail(const char* text) const;
     bool _SetLabel(CWidgetForm* form, const char* name, int textId) const;
+    // The labels of the hero's (or the mount's) attribute pane, in table order; false at
+    // the first missing one.
+    bool _SetAttLabels(CWidgetForm* pane, bool horse) const;
     bool _Build();
     bool _PaneReady() const;
     void _SetNearHints(bool visible);

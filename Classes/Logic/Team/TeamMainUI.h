@@ -166,6 +166,12 @@ private:
     void _ClearPlayerPick();
     static void _SendEmptyString(unsigned int id);
     static void _SendPlayerRecord(unsigned long long playerId);
+    // The captain of the picked team and the id of the picked player: 0 when none is
+    // picked (told by a notice) or the list is gone.
+    unsigned long long _PickedCaptain();
+    unsigned long long _PickedPlayer();
+    // True when the pick stands in a list of that size; otherwise the notice is shown.
+    bool _PickInList(int index, size_t size, int notice);
     void _Notice(int textId);
     void _ReportNotice(int textId);
 

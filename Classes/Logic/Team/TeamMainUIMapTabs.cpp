@@ -640,17 +640,34 @@ void CTeamMainUI::_ApplyTeamClicked(CWidget* widget)
     _SendEmptyString(MsgId::kTeamListQuery);
 }
 
+bool CTeamMainUI::_PickInList(int index, size_t size, int notice)
+{
+    if (Valid(index, size))
+        return true;
+    _Notice(notice);
+    return false;
+}
+
+unsigned long long CTeamMainUI::_PickedCaptain()
+{
+    CCurrentMapTeam* teams = CCurrentMapTeam::GetInstance();
+    const bool picked = teams && _PickInList(m_nSelectTeam, teams->GetMapTeamInfoVec().size(), 101520026);
+    return picked ? teams->GetTeamCaptainIDByIndex(m_nSelectTeam) : 0;
+}
+
+unsigned long long CTeamMainUI::_PickedPlayer()
+{
+    CCurrentMapPlayer* players = CCurrentMapPlayer::GetInstance();
+    const bool picked = players && _PickInList(m_nSelectPlayer, players->GetMapPlayerInfoVec().size(), 101520035);
+    return picked ? players->GetPlayerIDByIndex(m_nSelectPlayer) : 0;
+}
+
 void CTeamMainUI::_MapAddFriendClicked(CWidget* widget)
 {
     CRole* hero = CRole::GetInstance();
-    CCurrentMapTeam* teams = CCurrentMapTeam::GetInstance();
-    if (!widget || !hero || !teams || !CLanguageWords::GetInstance())
+    if (!widget || !hero || !CCurrentMapTeam::GetInstance() || !CLanguageWords::GetInstance())
         return;
-    if (!Valid(m_nSelectTeam, teams->GetMapTeamInfoVec().size())) {
-        _Notice(101520026);
-        return;
-    }
-    const unsigned long long captain = teams->GetTeamCaptainIDByIndex(m_nSelectTeam);
+    const unsigned long long captain = _PickedCaptain();
     if (captain == 0)
         return;
     if (captain == hero->GetEntityID()) {
@@ -663,14 +680,9 @@ void CTeamMainUI::_MapAddFriendClicked(CWidget* widget)
 
 void CTeamMainUI::_SeeCaptainClicked(CWidget* widget)
 {
-    CCurrentMapTeam* teams = CCurrentMapTeam::GetInstance();
-    if (!widget || !teams)
+    if (!widget)
         return;
-    if (!Valid(m_nSelectTeam, teams->GetMapTeamInfoVec().size())) {
-        _Notice(101520026);
-        return;
-    }
-    const unsigned long long captain = teams->GetTeamCaptainIDByIndex(m_nSelectTeam);
+    const unsigned long long captain = _PickedCaptain();
     if (captain != 0)
         _SendPlayerRecord(captain);
 }
@@ -719,29 +731,19 @@ void CTeamMainUI::_InviteClicked(CWidget* widget)
 
 void CTeamMainUI::_PlayerAddFriendClicked(CWidget* widget)
 {
-    CCurrentMapPlayer* players = CCurrentMapPlayer::GetInstance();
     CFriendsLogic* friends = CFriendsLogic::GetInstance();
-    if (!widget || !players || !friends)
+    if (!widget || !friends)
         return;
-    if (!Valid(m_nSelectPlayer, players->GetMapPlayerInfoVec().size())) {
-        _Notice(101520035);
-        return;
-    }
-    const unsigned long long id = players->GetPlayerIDByIndex(m_nSelectPlayer);
+    const unsigned long long id = _PickedPlayer();
     if (id != 0)
         friends->AddFriend(id, 0);
 }
 
 void CTeamMainUI::_SeeDataClicked(CWidget* widget)
 {
-    CCurrentMapPlayer* players = CCurrentMapPlayer::GetInstance();
-    if (!widget || !players)
+    if (!widget)
         return;
-    if (!Valid(m_nSelectPlayer, players->GetMapPlayerInfoVec().size())) {
-        _Notice(101520035);
-        return;
-    }
-    const unsigned long long id = players->GetPlayerIDByIndex(m_nSelectPlayer);
+    const unsigned long long id = _PickedPlayer();
     if (id != 0)
         _SendPlayerRecord(id);
 }

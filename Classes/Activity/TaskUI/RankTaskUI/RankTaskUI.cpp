@@ -522,24 +522,19 @@ void CRankTaskUI::OnFinishTaskClicked(CWidget* widget)
     const long long reputation = bag ? bag->GetReputation() : 0;
     const long long gold = bag ? bag->GetGold() : 0;
     CDataBuff payload;
-    if (reputation >= 20 * points) {
-        payload.PushInt(6);
-        payload.PushInt(static_cast<int>(20 * points));
-        payload.PushInt(MsgId::kRankTaskPaidFinish);
-        payload.PushInt(done->getKey());
-        payload.PushBool(true);
-        Post(MsgId::kGoldSpendConfirm, payload);
-    } else if (gold >= 2 * points) {
-        payload.PushInt(3);
-        payload.PushInt(static_cast<int>(2 * points));
-        payload.PushInt(MsgId::kRankTaskPaidFinish);
-        payload.PushInt(done->getKey());
-        payload.PushBool(false);
-        Post(MsgId::kGoldSpendConfirm, payload);
-    } else {
+    // Reputation pays 20 a point when it covers the task, else gold pays 2 a point.
+    const bool byReputation = reputation >= 20 * points;
+    if (!byReputation && gold < 2 * points) {
         payload.PushInt(static_cast<int>(2 * points - gold));
         Post(MsgId::kGoldShortTip, payload);
+        return;
     }
+    payload.PushInt(byReputation ? 6 : 3);
+    payload.PushInt(static_cast<int>((byReputation ? 20 : 2) * points));
+    payload.PushInt(MsgId::kRankTaskPaidFinish);
+    payload.PushInt(done->getKey());
+    payload.PushBool(byReputation);
+    Post(MsgId::kGoldSpendConfirm, payload);
 }
 
 void CRankTaskUI::OnTaskItemClicked(CWidget* widget)

@@ -294,16 +294,14 @@ bool CCLoakLogic::IsItemMeetingCondition(int& itemId, int& needCount) const {
         Sarnik::CLog::Log(kLog, "CCLoakLogic::IsItemMeetingCondition get the cloak data of %d failed!!!", cloakId);
         return false;
     }
-    const SLevelUpData* step = levels->GetLevelUpDataByID(row->nLevelUpID);
+    SLevelUpData* step = levels->GetLevelUpDataByID(row->nLevelUpID);
     if (!step) {
         Sarnik::CLog::Log(kLog, "CCLoakLogic::IsItemMeetingCondition the level up data is null");
         return false;
     }
-    std::vector<SLegendNeed> needs;
-    ParseLegendNeeds(step->strItems, needs);
-    for (const SLegendNeed& n : needs) {
+    for (const SNeedEntry& n : CCommonLevelUpDataMgr::NeedListOf(*step).entries) {
         itemId = n.nItemId;
-        needCount = n.nCount;
+        needCount = n.nNeedNum;
         int owned = bag->GetItemNumNotExpired(itemId);
         if (cloakId > 39) owned += bag->GetItemNumNotExpired(kSubstituteItem);
         if (owned < needCount) return false;
@@ -361,12 +359,12 @@ bool CCLoakLogic::_ReminderDue() const {
     if (!row || !GetCloakData(row->nNextID)) return false;
     CCommonLevelUpDataMgr* levels = CCommonLevelUpDataMgr::GetInstance();
     CBackPackage* bag = CBackPackage::GetInstance();
-    const SLevelUpData* step = levels ? levels->GetLevelUpDataByID(row->nLevelUpID) : nullptr;
+    SLevelUpData* step = levels ? levels->GetLevelUpDataByID(row->nLevelUpID) : nullptr;
     if (!step || !bag) return false;
-    std::vector<SItemCond> needs;
-    levels->ParseNeedItems(step->strItems, needs);
-    for (const SItemCond& n : needs)
-        if (bag->GetItemNumNotExpired(n.nItemId) < n.nNeedNum) return false;
+    // The list the table was loaded with: the check runs on every turn of the to-do list.
+    CCommonLevelUpDataMgr::ReportBadNeedList(*step);
+    for (const SNeedEntry& n : CCommonLevelUpDataMgr::NeedListOf(*step).entries)
+        if (n.bNumbers && bag->GetItemNumNotExpired(n.nItemId) < n.nNeedNum) return false;
     return bag->GetMoney() >= step->nMoney;
 }
 

@@ -196,17 +196,15 @@ bool CStarArrayLogic::IsItemMeetingCondition(int& item, int& need) const {
         Sarnik::CLog::Log(kLog, "CStarArrayLogic::IsItemMeetingCondition the star model data is null");
         return false;
     }
-    const SLevelUpData* step = levels->GetLevelUpDataByID(row->d_levelup_id);
+    SLevelUpData* step = levels->GetLevelUpDataByID(row->d_levelup_id);
     if (!step) {
         Sarnik::CLog::Log(kLog, "CStarArrayLogic::IsItemMeetingCondition the level up data is null");
         return false;
     }
     // A text that is not JSON lists nothing: the server decides.
-    std::vector<SLegendNeed> needs;
-    ParseLegendNeeds(step->strItems, needs);
-    for (const SLegendNeed& n : needs) {
+    for (const SNeedEntry& n : CCommonLevelUpDataMgr::NeedListOf(*step).entries) {
         item = n.nItemId;
-        need = n.nCount;
+        need = n.nNeedNum;
         int have = bag->GetItemNumNotExpired(item);
         if (m_info.stInfo.nArrayID > 39) have += bag->GetItemNumNotExpired(kSubstituteItem);
         if (need > have) return false;

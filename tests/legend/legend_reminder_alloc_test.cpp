@@ -8,12 +8,6 @@
 namespace legendtest {
 namespace {
 
-#if defined(__SANITIZE_THREAD__)
-constexpr bool kAllocationsCounted = false;  // ThreadSanitizer's allocator takes no hooks
-#else
-constexpr bool kAllocationsCounted = true;
-#endif
-
 class ReminderAllocations : public LegendTest {
 protected:
     // The allocations of this thread while a check runs; the queue's blocks were kept by
@@ -28,8 +22,6 @@ protected:
 
 TEST_F(ReminderAllocations, ARoundOfChecksBuildsNothingOnceTheTablesAreLoaded)
 {
-    if (!kAllocationsCounted)
-        GTEST_SKIP() << "allocations are not counted in this build";
     {
         const long before = t_allocations;
         std::unique_ptr<int> probe(new int(1));

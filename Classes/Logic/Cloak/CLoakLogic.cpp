@@ -62,6 +62,17 @@ SLevelUpData* StepOf(const CCLoakLogic& logic, CBackPackage*& bag, const char* t
 }
 }  // namespace
 
+const SCloakInfo& HeroCloakInfo() {
+    static const SCloakInfo none;
+    CCLoakLogic* logic = CCLoakLogic::GetInstance();
+    return logic ? logic->GetCloakInfo()->stInfo : none;
+}
+
+const SCloak* CloakRowOf(int id) {
+    CCLoakLogic* logic = CCLoakLogic::GetInstance();
+    return logic ? logic->GetCloakData(id) : nullptr;
+}
+
 CCLoakLogic::CCLoakLogic() : CSingleton("Classes/Logic/Cloak/CLoakLogic", "CCLoakLogic", 24) { Init(); }
 
 CCLoakLogic::~CCLoakLogic() {
@@ -308,8 +319,7 @@ bool CCLoakLogic::_ReminderDue() const {
     return bag->GetMoney() >= step->nMoney;
 }
 
-void CCLoakLogic::OnEvtProphetNotifyCheck(Event& event) {
-    (void)event;
+void CCLoakLogic::OnEvtProphetNotifyCheck(Event&) {
     if (!CPresageLogic::GetInstance()) return;
     if (_ReminderDue())
         PostLegendStageUpReminder(kReminderStageUp, GetCloakData(GetCloakData(m_stCloakInfo.stInfo.nCloakID)->nNextID)->strName,

@@ -293,13 +293,9 @@ void CHiddenWeaponsLogic::OnStoneUse(int itemId, unsigned long long instanceId) 
     OpenLegendTab();
 }
 
-void CHiddenWeaponsLogic::OnHWNotifyCheck(Event& event) {
-    (void)event;
+void CHiddenWeaponsLogic::OnHWNotifyCheck(Event&) {
     CPresageLogic* presage = CPresageLogic::GetInstance();
-    if (!presage) {
-        Report("pPresage == NULL");
-        return;
-    }
+    if (!presage) return Report("pPresage == NULL");
     if (CanStageUp()) {
         const CHiddenWeapon* next = GetWeaponInfo(m_HiddenWeaponInfo.layer + 1);
         if (!next) return;

@@ -262,13 +262,8 @@ void CStarArrayLogic::OnStoneUse(int itemId, unsigned long long instanceId) {
     MsgCCOpenLegendUI(kLegendTabStarArray).send();
 }
 
-void CStarArrayLogic::OnStarNotifyCheck(Event& event) {
-    (void)event;
-    CPresageLogic* presage = CPresageLogic::GetInstance();
-    if (!presage) {
-        Report("pPresage == NULL");
-        return;
-    }
+void CStarArrayLogic::OnStarNotifyCheck(Event&) {
+    if (!CPresageLogic::GetInstance()) return Report("pPresage == NULL");
     if (CanStageUp()) {
         const int next = m_pData->GetNextArrayId(m_info.stInfo.nArrayID);
         const SStarArray* row = m_pData->GetArrayData(next);

@@ -495,45 +495,6 @@ TEST_F(CloakPageGoldTest, APurchaseOnItsWayIsNotBoughtAgain)
     EXPECT_EQ(SentOf({105201}).size(), 1u);
 }
 
-// A step of two materials: the purchase is for the first, the short one, and its arrival
-// ends the wait although the material test then names the last one.
-class CloakTwoMaterialsTest : public CloakPageGoldTest {
-protected:
-    void WriteMoreAssets() override
-    {
-        CloakPageGoldTest::WriteMoreAssets();
-        using fixtures::LayoutRow;
-        const std::vector<fixtures::Column> columns = fixtures::CommonLevelUpTableColumns();
-        fixtures::TableWriter levels(columns);
-        levels.AddRow(LayoutRow(columns, {{1, 1}, {3, "[[100,5],[5001,1]]"}, {4, 1000}, {10, 50}}));
-        ASSERT_TRUE(levels.WriteFile(Asset("res/d_common_levelup.res")));
-    }
-};
-
-TEST_F(CloakTwoMaterialsTest, TheBoughtMaterialEndsTheWait)
-{
-    ASSERT_NO_FATAL_FAILURE(Enter());
-    Dax::ShopItemInfo entry;
-    entry.nGoodsId = 31;
-    entry.nItemId = kMaterial;
-    entry.nGoldPrice = 2;
-    Dax::CShop::GetInstance()->SetShopData(2, 2, {entry});
-    Dax::CSystemSetting::GetInstance()->setAutoBuyItem(kMaterial, true);
-    Give(kStone1, 1);  // the second material, held
-    CloakState(20, 600, 0, 0);
-    ASSERT_NE(Build(), nullptr);
-    m_page->OnBreakBtnClicked(nullptr);
-    Dax::CCloakStartBreakUI* panel = m_page->GetBreakUI();
-    ASSERT_NE(panel, nullptr);
-    Mark();
-    panel->OnAutoBreakBtnClicked(nullptr);
-    EXPECT_EQ(panel->GetState(), 3) << "automatic, waiting for the purchase";
-    EXPECT_EQ(SentOf({105201}, 1).size(), 1u);
-    Give(kMaterial, 5);  // the purchase arrives
-    EXPECT_EQ(panel->GetState(), 1);
-    EXPECT_EQ(SentOf({170202}, 1).size(), 1u) << "the attempt follows";
-}
-
 // The break panel's edges: a step whose full bless is 0 and whose first material has no
 // item template (cloak 60), shortages of gold and copper, the substitute from cloak 40,
 // replies without experience and cut replies.
@@ -581,6 +542,37 @@ protected:
         Dax::CShop::GetInstance()->SetShopData(2, 2, {entry});
     }
 };
+
+// A step of two materials: the purchase is for the first, the short one, and its arrival
+// ends the wait although the material test then names the last one.
+class CloakTwoMaterialsTest : public CloakBreakEdgeTest {
+protected:
+    void WriteMoreAssets() override
+    {
+        CloakBreakEdgeTest::WriteMoreAssets();
+        const std::vector<fixtures::Column> columns = fixtures::CommonLevelUpTableColumns();
+        fixtures::TableWriter levels(columns);
+        levels.AddRow(fixtures::LayoutRow(columns, {{1, 1}, {3, "[[100,5],[5001,1]]"}, {4, 1000}, {10, 50}}));
+        ASSERT_TRUE(levels.WriteFile(Asset("res/d_common_levelup.res")));
+    }
+};
+
+TEST_F(CloakTwoMaterialsTest, TheBoughtMaterialEndsTheWait)
+{
+    ASSERT_NO_FATAL_FAILURE(Enter());
+    SellAt(2);
+    Dax::CSystemSetting::GetInstance()->setAutoBuyItem(kMaterial, true);
+    Give(kStone1, 1);  // the second material, held
+    Dax::CCloakStartBreakUI* panel = OpenPanel(20);
+    ASSERT_NE(panel, nullptr);
+    Mark();
+    panel->OnAutoBreakBtnClicked(nullptr);
+    EXPECT_EQ(panel->GetState(), 3) << "automatic, waiting for the purchase of the first material";
+    EXPECT_EQ(SentOf({105201}, 1).size(), 1u);
+    Give(kMaterial, 5);  // it arrives
+    EXPECT_EQ(panel->GetState(), 1);
+    EXPECT_EQ(SentOf({170202}, 1).size(), 1u) << "the attempt follows";
+}
 
 TEST_F(CloakBreakEdgeTest, ShortGoldForTheAutomaticPurchaseTipsNoticesOffersAndEndsTheRun)
 {

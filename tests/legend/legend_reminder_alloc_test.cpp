@@ -33,20 +33,10 @@ TEST_F(ReminderAllocations, ARoundOfChecksBuildsNothingOnceTheTablesAreLoaded)
     // Two of the five materials the next step asks for: no break-through is due, the steady
     // case of a hero between two steps.
     Give(kMaterial, 2);
-    loopback::CloakState cloak;
-    cloak.player = static_cast<int64_t>(hudtest::kHeroId);
-    cloak.cloakId = 20;
-    cloak.seconds = 600;
-    Feed(Cloak(), 170101, loopback::CloakInfoPayload(cloak));
-    loopback::StarArrayState star;
-    star.role = hudtest::kHeroId;
-    star.arrayId = 11;
-    star.seconds = 600;
-    Feed(Star(), 173101, loopback::StarArrayInfoPayload(star));
-    loopback::HiddenWeaponState hidden;
-    hidden.level = 2;
-    hidden.layer = 2;
-    Feed(Hidden(), 162101, loopback::HiddenWeaponInfoPayload(hidden));
+    const int64_t hero = static_cast<int64_t>(hudtest::kHeroId);
+    Feed(Cloak(), 170101, loopback::CloakInfoPayload({hero, 20, 600, 0, 0, {}}));
+    Feed(Star(), 173101, loopback::StarArrayInfoPayload({hudtest::kHeroId, 11, 600, 0, 0, {}}));
+    Feed(Hidden(), 162101, loopback::HiddenWeaponInfoPayload({2, 2, 0, 0, 0, 0, 0, {}}));
     Event check;
     const struct {
         const char* what;

@@ -130,15 +130,10 @@ bool CCloakStartBreakUI::IsMeetBreakCondition()
 
 bool CCloakStartBreakUI::MaterialsHeld(int& item, int& need) const
 {
-    CCLoakLogic* logic = CCLoakLogic::GetInstance();
-    return logic && logic->IsItemMeetingCondition(item, need);
+    return LegendLogicTest(&CCLoakLogic::IsItemMeetingCondition, item, need);
 }
 
-bool CCloakStartBreakUI::MoneyHeld(int& money) const
-{
-    CCLoakLogic* logic = CCLoakLogic::GetInstance();
-    return logic && logic->IsMoneyMettingCondition(money);
-}
+bool CCloakStartBreakUI::MoneyHeld(int& money) const { return LegendLogicTest(&CCLoakLogic::IsMoneyMettingCondition, money); }
 
 bool CCloakStartBreakUI::BuyDrug(int item, int count) { return BuyMaterial(item, count); }
 

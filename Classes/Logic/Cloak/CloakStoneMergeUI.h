@@ -3,7 +3,8 @@
 // makes (n + 1), how many the bag holds against how many one merge takes, how many can be
 // made, and the merge button (170204, flag 1). Tapping the lower stone opens the stone
 // list, whose choice becomes the panel's stone; tapping the higher one shows its tip. The
-// hub makes it on 101, deletes it on 102 and hands it 103-105.
+// hub makes it on 101, deletes it on 102 and hands it 103-105: 103 closes the list, 104
+// opens it, 105 (32-bit stone id) shows that stone.
 //
 // The merge button's tag is the last stone shown with enough held: the merge request and
 // the refresh after a bag change both take their stone from it.
@@ -22,10 +23,6 @@ public:
     CCloakStoneMergeUI();
     ~CCloakStoneMergeUI() override;
 
-    // 101's payload (32-bit stone id); false when the sheet, the window or the payload is wrong.
-    using CLegendStoneMergeBase::CreateUI;
-    // 103 closes the list, 104 opens it, 105 (32-bit stone id) shows that stone: 1; other ids 0.
-    using CLegendStoneMergeBase::MessageProc;
     void SetStoneData(int stoneId, CItemIconBox*& box, ECloakIconPos pos);
     void OnHighStoneIconClicked(CWidget* widget);
 

@@ -92,14 +92,12 @@ int CHideWeaponStartBreakUI::HeldBless() const
 
 bool CHideWeaponStartBreakUI::MaterialsHeld(int& item, int& need) const
 {
-    CHiddenWeaponsLogic* logic = CHiddenWeaponsLogic::GetInstance();
-    return logic && logic->IsItemMeetingCondition(item, need);
+    return LegendLogicTest(&CHiddenWeaponsLogic::IsItemMeetingCondition, item, need);
 }
 
 bool CHideWeaponStartBreakUI::MoneyHeld(int& money) const
 {
-    CHiddenWeaponsLogic* logic = CHiddenWeaponsLogic::GetInstance();
-    return logic && logic->IsMoneyMettinCondition(money);
+    return LegendLogicTest(&CHiddenWeaponsLogic::IsMoneyMettinCondition, money);
 }
 
 void CHideWeaponStartBreakUI::SetData()

@@ -45,6 +45,14 @@ void LegendPostInts(unsigned int id, std::initializer_list<int> values);
 // columns 3, 8, 4, 5, 6 and 7.
 void CommonRowValues(const SCommonAttr& attr, int out[6]);
 
+// A test of the feature logic's instance (the material or the money test); false without one.
+template <class Logic, class... Out>
+bool LegendLogicTest(bool (Logic::*test)(Out&...) const, Out&... out)
+{
+    Logic* logic = Logic::GetInstance();
+    return logic && (logic->*test)(out...);
+}
+
 class CLegendBreakPanel : public CObjectBase
 {
 public:

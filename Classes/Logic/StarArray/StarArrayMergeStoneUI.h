@@ -3,8 +3,9 @@
 // combine makes (id + 1), how many the bag holds and one combine takes, and the combine
 // button (173204, mode 1). Tapping the chosen stone opens the stone picker, whose choice
 // becomes the panel's stone. The hub makes it on 80 and deletes it on 81, and hands it
-// 82-84. The panel keeps its stone and every bag change refreshes its texts, so a panel
-// opened short of stones enables once the bag holds enough.
+// 82-84: 82 closes the picker, 83 opens it, 84 (32-bit stone id) shows that stone. The
+// panel keeps its stone and every bag change refreshes its texts, so a panel opened short
+// of stones enables once the bag holds enough.
 
 #include "Logic/StarArray/LegendStoneMergeBase.h"
 
@@ -20,10 +21,6 @@ public:
     CStarArrayMergeStoneUI();
     ~CStarArrayMergeStoneUI() override;
 
-    // 80's payload (32-bit stone id); false when the sheet or the window is missing.
-    using CLegendStoneMergeBase::CreateUI;
-    // 82 closes the picker, 83 opens it, 84 (32-bit stone id) shows that stone: 1; other ids 0.
-    using CLegendStoneMergeBase::MessageProc;
     void SetIconData(int stoneId, CItemIconBox*& box, EIconPos pos);
     void OnStoneIconClicked(CWidget* widget);
 

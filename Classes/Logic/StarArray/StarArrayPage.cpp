@@ -55,6 +55,16 @@ SStarArrayInfo State()
     return logic ? logic->GetStarArrayInfo().stInfo : SStarArrayInfo();
 }
 
+// The container of form 1's or 3's ring; null (reported) without the form or the container.
+CWidgetForm* HolderOf(CWidgetForm* form, const char* formName, const char* container)
+{
+    if (!form) {
+        LegendReport("%s == NULL", formName);
+        return nullptr;
+    }
+    return LegendNeed<CWidgetForm>(form, container);
+}
+
 // The record of an activated star array; null (reported) before the activation or without its row.
 const SStarArray* ActiveRow(const SStarArrayInfo& state)
 {
@@ -96,11 +106,7 @@ bool CLegendWeaponUI::InitFormNone() { return _InitNoneForm(UIText(110510017)); 
 
 bool CLegendWeaponUI::_InitRing(CWidgetForm* form, const char* formName, const char* container, int tag)
 {
-    if (!form) {
-        LegendReport("%s == NULL", formName);
-        return false;
-    }
-    CWidgetForm* holder = LegendNeed<CWidgetForm>(form, container);
+    CWidgetForm* holder = HolderOf(form, formName, container);
     if (!holder)
         return false;
     CWidgetForm* ring = CWidgetForm::Node("ui/star_turn_form.ui");
@@ -138,11 +144,7 @@ bool CLegendWeaponUI::InitStarForm3()
 CWidgetForm* CLegendWeaponUI::_RingOf(CWidgetForm* form, const char* formName, const char* container, int tag,
                                      const char* tagName)
 {
-    if (!form) {
-        LegendReport("%s == NULL", formName);
-        return nullptr;
-    }
-    CWidgetForm* holder = LegendNeed<CWidgetForm>(form, container);
+    CWidgetForm* holder = HolderOf(form, formName, container);
     if (!holder)
         return nullptr;
     CWidgetForm* ring = dynamic_cast<CWidgetForm*>(holder->getChildByTag(tag));

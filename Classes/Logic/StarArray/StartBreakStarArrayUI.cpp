@@ -159,14 +159,12 @@ bool CStartBreakStarArrayUI::IsMeetBreakCondition()
 
 bool CStartBreakStarArrayUI::MaterialsHeld(int& item, int& need) const
 {
-    CStarArrayLogic* logic = CStarArrayLogic::GetInstance();
-    return logic && logic->IsItemMeetingCondition(item, need);
+    return LegendLogicTest(&CStarArrayLogic::IsItemMeetingCondition, item, need);
 }
 
 bool CStartBreakStarArrayUI::MoneyHeld(int& money) const
 {
-    CStarArrayLogic* logic = CStarArrayLogic::GetInstance();
-    return logic && logic->IsMoneyMettinCondition(money);
+    return LegendLogicTest(&CStarArrayLogic::IsMoneyMettinCondition, money);
 }
 
 bool CStartBreakStarArrayUI::BuyDrug(int item, int count) { return BuyMaterial(item, count); }

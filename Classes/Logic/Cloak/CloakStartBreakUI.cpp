@@ -165,17 +165,9 @@ void CCloakStartBreakUI::OnStarBreakBtnClicked(CWidget*)
     }
 }
 
-void CCloakStartBreakUI::OnAutoBreakBtnClicked(CWidget*)
-{
-    ChangeState(kAuto);
-    AutoBreak();
-}
+void CCloakStartBreakUI::OnAutoBreakBtnClicked(CWidget*) { StartAutomatic(); }
 
-void CCloakStartBreakUI::OnStopBreakBtnClicked(CWidget*)
-{
-    ChangeState(0);
-    Close();
-}
+void CCloakStartBreakUI::OnStopBreakBtnClicked(CWidget*) { StopAndClose(); }
 
 void CCloakStartBreakUI::UpdateItem(CCBackPackItemUpdate& event) { ResumeAfterPurchase(event); }
 

@@ -234,15 +234,10 @@ void CHideWeaponStartBreakUI::OnStarBreakBtnClicked(CWidget*)
 void CHideWeaponStartBreakUI::OnAutoBreakBtnClicked(CWidget*)
 {
     SetTimer(kAutoDelay);
-    ChangeState(kAuto);
-    AutoBreak();
+    StartAutomatic();
 }
 
-void CHideWeaponStartBreakUI::OnStopBreakBtnClicked(CWidget*)
-{
-    ChangeState(0);
-    Close();
-}
+void CHideWeaponStartBreakUI::OnStopBreakBtnClicked(CWidget*) { StopAndClose(); }
 
 void CHideWeaponStartBreakUI::AutoBreak()
 {

@@ -339,4 +339,16 @@ void CLegendBreakPanel::DropFinishedNotices()
 
 void CLegendBreakPanel::Close() const { SendMsg(m_kind.close, nullptr, 0); }
 
+void CLegendBreakPanel::StartAutomatic()
+{
+    SetStateByte(kAutoBit);
+    AutoBreak();
+}
+
+void CLegendBreakPanel::StopAndClose()
+{
+    SetStateByte(0);
+    Close();
+}
+
 } // namespace Dax

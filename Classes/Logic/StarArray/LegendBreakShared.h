@@ -155,6 +155,10 @@ protected:
     // In the automatic mode the next attempt comes after kAutoDelay.
     void TimeNextAttempt();
     void Close() const;
+    // The automatic button: the automatic mode and its first attempt at once.
+    void StartAutomatic();
+    // The stop button: the automatic mode ends and the panel asks to be closed.
+    void StopAndClose();
 
     engine::RefPtr<CWidgetForm> m_pForm;
     CButton* m_pStartBreakBtn = nullptr;

@@ -182,17 +182,9 @@ void CStartBreakStarArrayUI::OnStartBreakBtnClicked(CWidget*)
     _Send();
 }
 
-void CStartBreakStarArrayUI::OnAutoBreakBtnClicked(CWidget*)
-{
-    ChangeState(kAuto);
-    AutoBreak();
-}
+void CStartBreakStarArrayUI::OnAutoBreakBtnClicked(CWidget*) { StartAutomatic(); }
 
-void CStartBreakStarArrayUI::OnStopBreakBtnClicked(CWidget*)
-{
-    ChangeState(0);
-    Close();
-}
+void CStartBreakStarArrayUI::OnStopBreakBtnClicked(CWidget*) { StopAndClose(); }
 
 void CStartBreakStarArrayUI::AutoBreak()
 {

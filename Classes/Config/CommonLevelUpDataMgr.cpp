@@ -13,6 +13,12 @@ namespace Dax {
 namespace {
 const char* const kBadItemsText = "物品需求格式错误：%s";
 
+// A text that is not a list at all (but for an empty one), or a list with an entry that
+// cannot be read.
+void ReportIfBad(const SNeedList& list, const std::string& text) {
+    if ((!list.bArray && !text.empty()) || list.bMalformed) ReportNoFileInfo(kBadItemsText, text.c_str());
+}
+
 std::function<int(int)>& HeldCountSource() {
     static std::function<int(int)> source;
     return source;
@@ -56,6 +62,8 @@ int CCommonLevelUpDataMgr::InitData() {
             r.nKept12 = row.I(12);
             r.nKept13 = row.I(13);
             r.nKept14 = row.I(14);
+            ParseNeedList(r.strItems, r.needList);
+            r.needListText = r.strItems;
         },
         [this](std::unique_ptr<SLevelUpData> r) { m_listData.push_back(std::move(r)); });
 }
@@ -68,34 +76,56 @@ SLevelUpData* CCommonLevelUpDataMgr::GetLevelUpDataByID(int id) const {
     return nullptr;
 }
 
-void CCommonLevelUpDataMgr::ParseNeedItems(std::string items, std::vector<SItemCond>& out) {
-    out.clear();
+void CCommonLevelUpDataMgr::ParseNeedList(const std::string& text, SNeedList& out) {
+    out = SNeedList();
     Json::Value root;
     Json::CharReaderBuilder builder;
     std::string errors;
-    std::istringstream stream(items);
-    if (!Json::parseFromStream(builder, stream, &root, &errors) || !root.isArray()) {
-        if (!items.empty()) ReportNoFileInfo(kBadItemsText, items.c_str());
-        return;
-    }
-    bool malformed = false;
+    std::istringstream stream(text);
+    if (!Json::parseFromStream(builder, stream, &root, &errors) || !root.isArray()) return;
+    out.bArray = true;
     for (Json::ArrayIndex i = 0; i < root.size(); ++i) {
         const Json::Value& pair = root[i];
         if (!pair.isArray()) {
-            malformed = true;
+            out.bMalformed = true;
             continue;
         }
         if (pair.size() < 2) continue;
-        // Entries that are not numbers are skipped rather than thrown on.
+        // Entries that are not numbers are kept as 0 rather than thrown on.
+        SNeedEntry entry;
+        const bool item = JsonNumberToInt(pair[0], entry.nItemId);
+        const bool count = JsonNumberToInt(pair[1], entry.nNeedNum);
+        entry.bNumbers = item && count;
+        if (!entry.bNumbers) out.bMalformed = true;
+        out.entries.push_back(entry);
+    }
+}
+
+const SNeedList& CCommonLevelUpDataMgr::NeedListOf(SLevelUpData& step) {
+    if (step.needListText != step.strItems) {
+        ParseNeedList(step.strItems, step.needList);
+        step.needListText = step.strItems;
+    }
+    return step.needList;
+}
+
+void CCommonLevelUpDataMgr::ReportBadNeedList(SLevelUpData& step) {
+    ReportIfBad(NeedListOf(step), step.strItems);
+}
+
+void CCommonLevelUpDataMgr::ParseNeedItems(std::string items, std::vector<SItemCond>& out) {
+    out.clear();
+    SNeedList list;
+    ParseNeedList(items, list);
+    ReportIfBad(list, items);
+    for (const SNeedEntry& entry : list.entries) {
+        if (!entry.bNumbers) continue;
         SItemCond cond;
-        if (!JsonNumberToInt(pair[0], cond.nItemId) || !JsonNumberToInt(pair[1], cond.nNeedNum)) {
-            malformed = true;
-            continue;
-        }
+        cond.nItemId = entry.nItemId;
+        cond.nNeedNum = entry.nNeedNum;
         cond.nHaveNum = HeldCountSource() ? HeldCountSource()(cond.nItemId) : 0;
         out.push_back(cond);
     }
-    if (malformed) ReportNoFileInfo(kBadItemsText, items.c_str());
 }
 
 }  // namespace Dax

@@ -219,6 +219,46 @@ TEST_F(LevelUpTable, RowsAndTheirItemLists) {
     EXPECT_EQ(conds[0].nHaveNum, 3);
 }
 
+TEST_F(LevelUpTable, AStepKeepsTheItemListItWasLoadedWithUntilItsTextChanges) {
+    SLevelUpData* step = m_mgr->GetLevelUpDataByID(8);
+    ASSERT_NE(step, nullptr);
+    const SNeedList* list = &CCommonLevelUpDataMgr::NeedListOf(*step);
+    EXPECT_EQ(list, &step->needList) << "read when the table loaded";
+    ASSERT_TRUE(list->bArray);
+    EXPECT_FALSE(list->bMalformed) << "a short entry is left out quietly";
+    ASSERT_EQ(list->entries.size(), 1u);
+    EXPECT_EQ(list->entries[0].nItemId, 1007);
+    EXPECT_EQ(list->entries[0].nNeedNum, 5);
+    struct {
+        const char* text;
+        bool array, malformed;
+        std::vector<std::pair<int, int>> entries;  // entries that read as two integers
+        size_t all;
+    } cases[] = {
+        {"[[9,1],[4,2]]", true, false, {{9, 1}, {4, 2}}, 2},
+        {"[[\"a\",2],[3,4]]", true, true, {{3, 4}}, 2},
+        {"五个", false, false, {}, 0},
+        {"[[1007,5],[2001]]", true, false, {{1007, 5}}, 1},
+    };
+    for (const auto& c : cases) {
+        step->strItems = c.text;
+        const SNeedList& now = CCommonLevelUpDataMgr::NeedListOf(*step);
+        EXPECT_EQ(now.bArray, c.array) << c.text;
+        EXPECT_EQ(now.bMalformed, c.malformed) << c.text;
+        ASSERT_EQ(now.entries.size(), c.all) << c.text;
+        std::vector<std::pair<int, int>> read;
+        for (const SNeedEntry& e : now.entries)
+            if (e.bNumbers)
+                read.push_back({e.nItemId, e.nNeedNum});
+        EXPECT_EQ(read, c.entries) << c.text;
+        std::vector<SItemCond> conds;
+        m_mgr->ParseNeedItems(c.text, conds);
+        ASSERT_EQ(conds.size(), read.size()) << "the same list as ParseNeedItems: " << c.text;
+        for (size_t i = 0; i < conds.size(); ++i)
+            EXPECT_EQ(std::make_pair(conds[i].nItemId, conds[i].nNeedNum), read[i]) << c.text;
+    }
+}
+
 TEST_F(LevelUpTable, MalformedItemListsGiveNoConditionsInsteadOfThrowing) {
     struct {
         const char* text;

@@ -346,6 +346,16 @@ TEST_F(CloakMergeNoSheet, AMissingSheetOffersTheDownloadAndOpensNothing)
     EXPECT_EQ(Windows()->FindShownWidget("crystalball"), nullptr);
 }
 
+TEST_F(CloakMergeNoSheet, ACutOpeningStillOffersTheMissingSheet)
+{
+    Dax::CSystemSetting::GetInstance()->SetFirstShowDownloadUI(true);
+    Mark();
+    Post(101, std::string("\x00\x47", 2));
+    Frames(2);
+    EXPECT_EQ(Panel(), nullptr);
+    EXPECT_EQ(PostedIdsOf({481}), (std::vector<unsigned int>{481})) << "the sheet is looked for first";
+}
+
 // Layouts without a required widget: no panel, or no list; the labels are optional.
 class CloakMergeCut : public CloakMerge {
 protected:

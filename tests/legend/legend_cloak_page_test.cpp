@@ -543,6 +543,37 @@ protected:
     }
 };
 
+// A step of two materials: the purchase is for the first, the short one, and its arrival
+// ends the wait although the material test then names the last one.
+class CloakTwoMaterialsTest : public CloakBreakEdgeTest {
+protected:
+    void WriteMoreAssets() override
+    {
+        CloakBreakEdgeTest::WriteMoreAssets();
+        const std::vector<fixtures::Column> columns = fixtures::CommonLevelUpTableColumns();
+        fixtures::TableWriter levels(columns);
+        levels.AddRow(fixtures::LayoutRow(columns, {{1, 1}, {3, "[[100,5],[5001,1]]"}, {4, 1000}, {10, 50}}));
+        ASSERT_TRUE(levels.WriteFile(Asset("res/d_common_levelup.res")));
+    }
+};
+
+TEST_F(CloakTwoMaterialsTest, TheBoughtMaterialEndsTheWait)
+{
+    ASSERT_NO_FATAL_FAILURE(Enter());
+    SellAt(2);
+    Dax::CSystemSetting::GetInstance()->setAutoBuyItem(kMaterial, true);
+    Give(kStone1, 1);  // the second material, held
+    Dax::CCloakStartBreakUI* panel = OpenPanel(20);
+    ASSERT_NE(panel, nullptr);
+    Mark();
+    panel->OnAutoBreakBtnClicked(nullptr);
+    EXPECT_EQ(panel->GetState(), 3) << "automatic, waiting for the purchase of the first material";
+    EXPECT_EQ(SentOf({105201}, 1).size(), 1u);
+    Give(kMaterial, 5);  // it arrives
+    EXPECT_EQ(panel->GetState(), 1);
+    EXPECT_EQ(SentOf({170202}, 1).size(), 1u) << "the attempt follows";
+}
+
 TEST_F(CloakBreakEdgeTest, ShortGoldForTheAutomaticPurchaseTipsNoticesOffersAndEndsTheRun)
 {
     ASSERT_NO_FATAL_FAILURE(Enter());

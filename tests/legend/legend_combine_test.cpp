@@ -100,6 +100,20 @@ TEST_F(CombinePanel, CountsDecideTheButtonAndAPanelOpenedShortFollowsTheBag)
     EXPECT_EQ(Panel(), nullptr);
 }
 
+TEST_F(CombinePanel, TheFixedLabelsAndTheCombineButtonWrapShortOfTheirWidth)
+{
+    Give(kFirstStone, 3);
+    OpenPanel(kFirstStone);
+    ASSERT_NE(Panel(), nullptr);
+    Dax::CWidgetForm* form = Panel()->GetForm();
+    for (const char* name : {"static_txt1", "static_txt2", "static_txt7", "currency_btn_banner4_u1"}) {
+        Dax::CStaticText* label = In<Dax::CStaticText>(form, name);
+        ASSERT_NE(label, nullptr) << name;
+        EXPECT_FLOAT_EQ(label->GetReturnWidth(), label->getContentSize().width - ::PixelToPhysical(10.f)) << name;
+    }
+    EXPECT_EQ(Panel()->GetMergeButton(), In<Dax::CStaticText>(form, "currency_btn_banner4_u1"));
+}
+
 TEST_F(CombinePanel, ThePickerLaysItsStonesFourToARowFromTheTop)
 {
     struct Case {

@@ -7,10 +7,9 @@
 #include "Config/CommonLevelUpDataMgr.h"
 #include "Config/TableFile.h"
 #include "Config/UITextFormat.h"
-#include "Eneity/CPlayer.h"
-#include "Eneity/EntityManager/EntityManager.h"
 #include "Logic/Cloak/LegendMsgs.h"
 #include "Logic/Cloak/LegendReminders.h"
+#include "Logic/Cloak/LegendState.h"
 #include "Logic/Package/BackPackage.h"
 #include "Message/CPublicDispatcher.h"
 #include "Message/MsgIds.h"
@@ -20,7 +19,6 @@
 #include "ShowObject/CPresageLogic.h"
 #include "ShowObject/GameGuide.h"
 #include "Utility/CGlobalInstanceMsg.h"
-#include "Utility/SendMsg.h"
 
 namespace Dax {
 
@@ -29,33 +27,51 @@ const int kLegendTabCloak = 1;
 const int kReminderStageUp = 40;
 const int kReminderBless = 41;
 const int kCloakFunction = 921;
-const int kSubstituteItem = 20516;
 // The stage-up entry's text is filled into a buffer of 512 bytes.
 const std::size_t kStageUpTextBytes = 511;
 const char* const kLog = "CCLoakLogic.log";
 const char* const kDataLog = "CCloakDataMgr.log";
-const double kExpiryBound = static_cast<double>(1e-5f);
-const unsigned kStoneBytes = 5;
 
 bool ReadStones(CDataParse& in, unsigned int length, std::vector<SCloakStoneInfo>& out) {
-    const short n = in.ReadINT16();
-    if (n < 0 || n > CCLoakLogic::kGrids) return false;
-    if (in.GetLength() + static_cast<unsigned>(n) * kStoneBytes > length) return false;
-    for (short i = 0; i < n; ++i) {
-        SCloakStoneInfo stone;
-        stone.byGrid = in.ReadUINT8();
-        stone.nItemID = in.ReadINT();
-        if (stone.byGrid < 1 || stone.byGrid > CCLoakLogic::kGrids) return false;
-        out.push_back(stone);
-    }
-    return true;
+    return ReadLegendStones(in, length, CCLoakLogic::kGrids, &SCloakStoneInfo::byGrid, &SCloakStoneInfo::nItemID, out);
 }
 
 bool FunctionOpen(int id) {
     CGameGuide* guide = CGameGuide::GetInstance();
     return guide && guide->GetFunIsOpen(id);
 }
+
+// The level-up step of the hero's cloak for the material and the money test; null after
+// the test's log line.
+SLevelUpData* StepOf(const CCLoakLogic& logic, CBackPackage*& bag, const char* test) {
+    CCommonLevelUpDataMgr* levels = CCommonLevelUpDataMgr::GetInstance();
+    bag = CBackPackage::GetInstance();
+    if (!levels || !bag) {
+        Sarnik::CLog::Log(kLog, "CCLoakLogic::%s the data manager is null", test);
+        return nullptr;
+    }
+    const int cloakId = logic.GetCloakInfo()->stInfo.nCloakID;
+    const SCloak* row = logic.GetCloakData(cloakId);
+    if (!row) {
+        Sarnik::CLog::Log(kLog, "CCLoakLogic::%s get the cloak data of %d failed!!!", test, cloakId);
+        return nullptr;
+    }
+    SLevelUpData* step = levels->GetLevelUpDataByID(row->nLevelUpID);
+    if (!step) Sarnik::CLog::Log(kLog, "CCLoakLogic::%s the level up data is null", test);
+    return step;
+}
 }  // namespace
+
+const SCloakInfo& HeroCloakInfo() {
+    static const SCloakInfo none;
+    CCLoakLogic* logic = CCLoakLogic::GetInstance();
+    return logic ? logic->GetCloakInfo()->stInfo : none;
+}
+
+const SCloak* CloakRowOf(int id) {
+    CCLoakLogic* logic = CCLoakLogic::GetInstance();
+    return logic ? logic->GetCloakData(id) : nullptr;
+}
 
 CCLoakLogic::CCLoakLogic() : CSingleton("Classes/Logic/Cloak/CLoakLogic", "CCLoakLogic", 24) { Init(); }
 
@@ -175,29 +191,17 @@ void CCLoakLogic::_OnInfo(const void* payload, unsigned int length) {
     // A grid listed twice keeps its first stone.
     for (const SCloakStoneInfo& stone : stones) info.stInfo.mapStone.emplace(stone.byGrid, stone);
     m_stCloakInfo = info;
-    CGlobalInstanceMsg* world = CGlobalInstanceMsg::GetInstance();
-    if (world && world->getActCloak()) {
-        ::SendMsg(MsgId::kVipShopClose, nullptr, 0);
-        MsgCCOpenLegendUI(kLegendTabCloak).send();
-        world->setActCloak(false);
-    }
+    OpenLegendOnPurchase(&CGlobalInstanceMsg::getActCloak, &CGlobalInstanceMsg::setActCloak, kLegendTabCloak);
     MsgCCUpdateCloakInfo().send();
 }
 
 void CCLoakLogic::_OnLevelUp(const void* payload, unsigned int length) {
-    CDataParse in(payload, length, true);
-    const char result = static_cast<char>(in.ReadUINT8());
-    const int bless = in.ReadINT();
-    const int blessAdd = in.ReadINT();
-    const int expAdd = in.ReadINT();
-    const int blessSeconds = in.ReadINT();
-    if (in.Failed()) {
+    SLegendLevelUp answer;
+    if (!TakeLegendLevelUp(m_stCloakInfo.stInfo, payload, length, answer)) {
         Sarnik::CLog::Log(kLog, "CCLoakLogic: a garbled 170102 of %u bytes is dropped", length);
         return;
     }
-    m_stCloakInfo.stInfo.nBless = bless;
-    m_stCloakInfo.stInfo.fBlessTime = static_cast<float>(blessSeconds);
-    MsgCCCloakLevelUp(result, bless, blessAdd, expAdd).send();
+    MsgCCCloakLevelUp(answer.result, answer.bless, answer.blessAdd, answer.expAdd).send();
 }
 
 // All the stones of the message or none; an empty list still redraws.
@@ -216,32 +220,15 @@ void CCLoakLogic::_OnStoneSet(const void* payload, unsigned int length) {
 }
 
 void CCLoakLogic::_OnOther(unsigned int id, const void* payload, unsigned int length) {
-    CDataParse in(payload, length, true);
-    const unsigned long long playerId = in.ReadINT_64();
-    in.ReadINT();
-    if (in.Failed()) return;
-    CEntityManager* entities = CEntityManager::GetInstance();
-    CPlayer* player = entities ? dynamic_cast<CPlayer*>(entities->GetEntity(playerId)) : nullptr;
-    if (player) player->MessageProc(id, payload, length);
+    HandLegendLookOn(id, payload, length);
 }
 
 void CCLoakLogic::Update(float dt) {
-    // A countdown stops at 0, so a cloak that runs out here is expired.
-    SCloakInfo& info = m_stCloakInfo.stInfo;
-    if (info.fBlessTime > 0) {
-        info.fBlessTime -= dt;
-        if (info.fBlessTime < 0) info.fBlessTime = 0;
-    }
-    if (info.dLifeTime > 0) {
-        info.dLifeTime -= static_cast<double>(dt);
-        if (info.dLifeTime < 0) info.dLifeTime = 0;
-    }
+    CountLegendDown(m_stCloakInfo.stInfo.fBlessTime, dt);
+    CountLegendDown(m_stCloakInfo.stInfo.dLifeTime, dt);
 }
 
-bool CCLoakLogic::IsCloakExpired() const {
-    const double t = m_stCloakInfo.stInfo.dLifeTime;
-    return t >= -kExpiryBound && t <= kExpiryBound;
-}
+bool CCLoakLogic::IsCloakExpired() const { return LegendTimeOver(m_stCloakInfo.stInfo.dLifeTime); }
 
 void CCLoakLogic::GetStoneAddAttr(int stage, SCloakStone& sum) const {
     for (const auto& entry : m_stCloakInfo.stInfo.mapStone) {
@@ -282,53 +269,15 @@ int CCLoakLogic::GetFightPower(int cloakId) const {
 }
 
 bool CCLoakLogic::IsItemMeetingCondition(int& itemId, int& needCount) const {
-    CCommonLevelUpDataMgr* levels = CCommonLevelUpDataMgr::GetInstance();
-    CBackPackage* bag = CBackPackage::GetInstance();
-    if (!levels || !bag) {
-        Sarnik::CLog::Log(kLog, "CCLoakLogic::IsItemMeetingCondition the data manager is null");
-        return false;
-    }
-    const int cloakId = m_stCloakInfo.stInfo.nCloakID;
-    const SCloak* row = GetCloakData(cloakId);
-    if (!row) {
-        Sarnik::CLog::Log(kLog, "CCLoakLogic::IsItemMeetingCondition get the cloak data of %d failed!!!", cloakId);
-        return false;
-    }
-    const SLevelUpData* step = levels->GetLevelUpDataByID(row->nLevelUpID);
-    if (!step) {
-        Sarnik::CLog::Log(kLog, "CCLoakLogic::IsItemMeetingCondition the level up data is null");
-        return false;
-    }
-    std::vector<SLegendNeed> needs;
-    ParseLegendNeeds(step->strItems, needs);
-    for (const SLegendNeed& n : needs) {
-        itemId = n.nItemId;
-        needCount = n.nCount;
-        int owned = bag->GetItemNumNotExpired(itemId);
-        if (cloakId > 39) owned += bag->GetItemNumNotExpired(kSubstituteItem);
-        if (owned < needCount) return false;
-    }
-    return true;
+    CBackPackage* bag = nullptr;
+    SLevelUpData* step = StepOf(*this, bag, "IsItemMeetingCondition");
+    return step && LegendStepItemsHeld(*step, m_stCloakInfo.stInfo.nCloakID, *bag, itemId, needCount);
 }
 
 bool CCLoakLogic::IsMoneyMettingCondition(int& needMoney) const {
-    CCommonLevelUpDataMgr* levels = CCommonLevelUpDataMgr::GetInstance();
-    CBackPackage* bag = CBackPackage::GetInstance();
-    if (!levels || !bag) {
-        Sarnik::CLog::Log(kLog, "CCLoakLogic::IsMoneyMettinCondition the data manager is null");
-        return false;
-    }
-    const int cloakId = m_stCloakInfo.stInfo.nCloakID;
-    const SCloak* row = GetCloakData(cloakId);
-    if (!row) {
-        Sarnik::CLog::Log(kLog, "CCLoakLogic::IsMoneyMettinCondition get the cloak data of %d failed!!!", cloakId);
-        return false;
-    }
-    const SLevelUpData* step = levels->GetLevelUpDataByID(row->nLevelUpID);
-    if (!step) {
-        Sarnik::CLog::Log(kLog, "CCLoakLogic::IsMoneyMettinCondition the level up data is null");
-        return false;
-    }
+    CBackPackage* bag = nullptr;
+    const SLevelUpData* step = StepOf(*this, bag, "IsMoneyMettinCondition");
+    if (!step) return false;
     needMoney = step->nMoney;
     return bag->GetMoney() >= needMoney;
 }
@@ -361,40 +310,27 @@ bool CCLoakLogic::_ReminderDue() const {
     if (!row || !GetCloakData(row->nNextID)) return false;
     CCommonLevelUpDataMgr* levels = CCommonLevelUpDataMgr::GetInstance();
     CBackPackage* bag = CBackPackage::GetInstance();
-    const SLevelUpData* step = levels ? levels->GetLevelUpDataByID(row->nLevelUpID) : nullptr;
+    SLevelUpData* step = levels ? levels->GetLevelUpDataByID(row->nLevelUpID) : nullptr;
     if (!step || !bag) return false;
-    std::vector<SItemCond> needs;
-    levels->ParseNeedItems(step->strItems, needs);
-    for (const SItemCond& n : needs)
-        if (bag->GetItemNumNotExpired(n.nItemId) < n.nNeedNum) return false;
+    // The list the table was loaded with: the check runs on every turn of the to-do list.
+    CCommonLevelUpDataMgr::ReportBadNeedList(*step);
+    for (const SNeedEntry& n : CCommonLevelUpDataMgr::NeedListOf(*step).entries)
+        if (n.bNumbers && bag->GetItemNumNotExpired(n.nItemId) < n.nNeedNum) return false;
     return bag->GetMoney() >= step->nMoney;
 }
 
-void CCLoakLogic::OnEvtProphetNotifyCheck(Event& event) {
-    (void)event;
-    CPresageLogic* presage = CPresageLogic::GetInstance();
-    if (!presage) return;
-    if (_ReminderDue()) {
-        const SCloak* next = GetCloakData(GetCloakData(m_stCloakInfo.stInfo.nCloakID)->nNextID);
-        PostLegendReminder(kReminderStageUp, FormatUIText(presage->GetShowFormat(kReminderStageUp),
-                                                          std::vector<std::string>{next->strName}, kStageUpTextBytes));
-    } else {
+void CCLoakLogic::OnEvtProphetNotifyCheck(Event&) {
+    if (!CPresageLogic::GetInstance()) return;
+    if (_ReminderDue())
+        PostLegendStageUpReminder(kReminderStageUp, GetCloakData(GetCloakData(m_stCloakInfo.stInfo.nCloakID)->nNextID)->strName,
+                                  kStageUpTextBytes);
+    else
         PostLegendReminderGone(kReminderStageUp);
-    }
-    const int t = static_cast<int>(m_stCloakInfo.stInfo.fBlessTime);
-    if (m_stCloakInfo.stInfo.nBless >= 1 && t >= 1) {
-        const std::string text =
-            FormatUIText(presage->GetShowFormat(kReminderBless), {t / 3600, (t % 3600) / 60, t % 60});
-        PostLegendReminder(kReminderBless, CutUTF8(text, kLegendReminderBytes));
-    } else {
-        PostLegendReminderGone(kReminderBless);
-    }
+    PostLegendBlessReminder(kReminderBless, m_stCloakInfo.stInfo.nBless, m_stCloakInfo.stInfo.fBlessTime);
 }
 
 void CCLoakLogic::OnEvtProphetNotifyClick(Event& event) {
-    if (event.name != CPresageClick::EventName) return;
-    CPresageClick* click = dynamic_cast<CPresageClick*>(&event);
-    if (click && (click->nId == kReminderStageUp || click->nId == kReminderBless) && FunctionOpen(kCloakFunction))
+    if (LegendReminderClicked(event, kReminderStageUp, kReminderBless) && FunctionOpen(kCloakFunction))
         MsgCCOpenLegendUI(kLegendTabCloak).send();
 }
 

@@ -117,4 +117,9 @@ private:
     CListenerSet m_listeners;
 };
 
+// The hero's cloak record (an empty one without the logic) and a cloak row (null without
+// the logic), for the cloak page and its panels.
+const SCloakInfo& HeroCloakInfo();
+const SCloak* CloakRowOf(int id);
+
 }  // namespace Dax

@@ -61,19 +61,6 @@ void SetLabel(CStaticText* label, const std::string& text)
     label->SetReturnWidth(label->getContentSize().width);
 }
 
-const SCloakInfo& Info()
-{
-    static const SCloakInfo none;
-    CCLoakLogic* logic = CCLoakLogic::GetInstance();
-    return logic ? logic->GetCloakInfo()->stInfo : none;
-}
-
-const SCloak* Row(int id)
-{
-    CCLoakLogic* logic = CCLoakLogic::GetInstance();
-    return logic ? logic->GetCloakData(id) : nullptr;
-}
-
 CItem* ItemTemplate(int id)
 {
     CTempletMgr* templates = CTempletMgr::GetInstance();
@@ -133,7 +120,7 @@ CWidgetForm* CCloakModule::InitUI()
         name.replace(at, 5, "cloak_");
     m_pPageForm->SetName(name);
 
-    if (Info().nCloakID == 0) {
+    if (HeroCloakInfo().nCloakID == 0) {
         if (!CreateFormNone()) {
             Destroy();
             return nullptr;
@@ -359,7 +346,7 @@ void CCloakModule::OpenWarningForm()
         if (logic && logic->IsCloakExpired()) {
             SetLabel(t3, FormatUIText(UIText(110720040), {name}, 1024));
         } else {
-            const int s = static_cast<int>(Info().dLifeTime);
+            const int s = static_cast<int>(HeroCloakInfo().dLifeTime);
             const std::string time = std::to_string(s / 3600) + UIText(103120108) + std::to_string((s % 3600) / 60) +
                                      UIText(103120107) + std::to_string(s % 60) + UIText(103120106);
             SetLabel(t3, FormatUIText(UIText(110720008), {name, time}, 1024));
@@ -467,8 +454,8 @@ bool CCloakModule::UpdateStarFormLeft()
         if (!lines[i])
             return _Missing(name);
     }
-    const SCloakInfo& info = Info();
-    const SCloak* row = Row(info.nCloakID);
+    const SCloakInfo& info = HeroCloakInfo();
+    const SCloak* row = CloakRowOf(info.nCloakID);
     if (!row)
         return false;
     if (info.nCloakID == 10) {
@@ -483,7 +470,7 @@ bool CCloakModule::UpdateStarFormLeft()
     } else {
         lines[0]->setVisible(false);
         lines[2]->setVisible(false);
-        if (!Row(row->nNextID)) {
+        if (!CloakRowOf(row->nNextID)) {
             lines[1]->setVisible(false);
         } else {
             SetLabel(lines[1], FormatUIText(UIText(110720001), {row->nStage + 1, row->nOpenGrid + 1}));
@@ -498,7 +485,7 @@ bool CCloakModule::UpdateStarFormLeft()
         ReportNoFileInfo("开启格子数异常 [%d]", row->nOpenGrid);
         return false;
     }
-    const SCloak* nextStage = Row((row->nStage + 1) * 10);
+    const SCloak* nextStage = CloakRowOf((row->nStage + 1) * 10);
     const int nextOpen = nextStage ? nextStage->nOpenGrid : row->nOpenGrid;
     for (int i = 1; i <= 6; ++i) {
         const std::string lockName = "star_icon_lock" + std::to_string(i);
@@ -538,12 +525,12 @@ bool CCloakModule::UpdateStarFormLeft()
 
 bool CCloakModule::UpdateStarFormMid()
 {
-    const SCloakInfo& info = Info();
+    const SCloakInfo& info = HeroCloakInfo();
     if (info.nCloakID < 1) {
         ReportNoFileInfo("披风没有激活~~~");
         return false;
     }
-    const SCloak* row = Row(info.nCloakID);
+    const SCloak* row = CloakRowOf(info.nCloakID);
     if (!row) {
         ReportNoFileInfo("获取披风模板数据失败!!!nModelID = %d", info.nCloakID);
         return false;
@@ -629,11 +616,11 @@ bool CCloakModule::UpdateStarFormMid()
 
 bool CCloakModule::UpdateStarFormRight()
 {
-    const SCloakInfo& info = Info();
-    const SCloak* row = Row(info.nCloakID);
+    const SCloakInfo& info = HeroCloakInfo();
+    const SCloak* row = CloakRowOf(info.nCloakID);
     if (!row)
         return false;
-    const SCloak* next = Row(row->nNextID);
+    const SCloak* next = CloakRowOf(row->nNextID);
     const int stage = next ? next->nStage : row->nStage;
     CWidgetForm* form = m_pRightForm;
     if (!Get<CIcon>(form, "weapon_icon"))
@@ -677,11 +664,11 @@ bool CCloakModule::UpdateStarFormRight()
 
 bool CCloakModule::UpdateBreakeItem()
 {
-    const SCloakInfo& info = Info();
-    const SCloak* row = Row(info.nCloakID);
+    const SCloakInfo& info = HeroCloakInfo();
+    const SCloak* row = CloakRowOf(info.nCloakID);
     if (!row)
         return false;
-    const SCloak* next = Row(row->nNextID);
+    const SCloak* next = CloakRowOf(row->nNextID);
     CWidgetForm* form = m_pRightForm;
     CStaticText* material = Get<CStaticText>(form, "static_txt2");
     if (!material)

@@ -6,32 +6,20 @@
 // It never deletes itself: it posts 98 after a success, from its stop button and on a
 // map change, and the page deletes it.
 
-#include <list>
 #include <string>
 
-#include "Engine/RefPtr.h"
-#include "SDK/core/CEventDispatcher.h"
-#include "SDK/core/CObjectBase.h"
+#include "Logic/StarArray/LegendBreakShared.h"
 #include "SDK/core/Events.h"
-
-class COtherShow;
 
 namespace Dax {
 
-class CButton;
 class CDataParse;
-class CProgressUI;
-class CStaticText;
-class CWidget;
-class CWidgetForm;
 struct GamePoint;
 
-class CCloakStartBreakUI : public CObjectBase
+class CCloakStartBreakUI : public CLegendBreakPanel
 {
 public:
-    static const char* const kLayout;  // "ui/star_qianghua.ui"
-    enum : unsigned char { kAuto = 1, kWaitingPurchase = 2 };
-    static constexpr float kAutoDelay = 0.3f;
+    enum : unsigned char { kAuto = kAutoBit, kWaitingPurchase = kAwaitBit };
 
     // The new panel over parent, or null (a panel that fails to build is deleted).
     static CCloakStartBreakUI* CreateUI(CWidgetForm*& parent);
@@ -39,7 +27,6 @@ public:
     CCloakStartBreakUI();
     ~CCloakStartBreakUI() override;
 
-    bool InitUI(CWidgetForm*& parent);
     void MessageProc(unsigned int id, const void* payload, unsigned int length);
     void Update(float dt);
 
@@ -50,10 +37,10 @@ public:
     bool BuyDrug(int item, int count);
     void ChangeState(unsigned char state);
     void ChangeBtnEnable(bool automatic);
-    void AutoBreak();
+    void AutoBreak() override;
     void DoAutoBreak();
-    void SetData();
-    void SetBless(int bless);
+    void SetData() override;
+    void SetBless(int bless) override;
 
     void OnStarBreakBtnClicked(CWidget* widget);
     void OnAutoBreakBtnClicked(CWidget* widget);
@@ -61,10 +48,15 @@ public:
     void UpdateItem(CCBackPackItemUpdate& event);
     void OnRoleChangeMap(CCMapChanged& event);
 
-    CWidgetForm* GetForm() const { return m_pForm.get(); }
-    unsigned char GetState() const { return m_cState; }
-    float GetAutoTimer() const { return m_fAutoTimer; }
-    size_t GetRisingCount() const { return m_listShow.size(); }
+    unsigned char GetState() const { return m_cStatu; }
+    size_t GetRisingCount() const { return m_listNotice.size(); }
+
+protected:
+    int HeldBless() const override;
+    void ListenForChanges() override;
+    bool MaterialsHeld(int& item, int& need) const override;
+    bool MoneyHeld(int& money) const override;
+    bool GainedPercent(int gained, double& percent) const override;
 
 private:
     CCloakStartBreakUI(const CCloakStartBreakUI&) = delete;
@@ -72,16 +64,7 @@ private:
 
     void _Attempt();
 
-    engine::RefPtr<CWidgetForm> m_pForm;
-    CButton* m_pStopBtn;
-    CButton* m_pBreakBtn;
-    CButton* m_pAutoBtn;
-    CStaticText* m_pBlessText;
-    CProgressUI* m_pBlessBar;
-    std::list<COtherShow*> m_listShow;
-    unsigned char m_cState;
-    float m_fAutoTimer;
-    CListenerSet m_listeners;
+    static const SKind kKind;
 };
 
 } // namespace Dax

@@ -5,16 +5,15 @@
 
 namespace Dax {
 
-void MsgCSReqBase::SendMsg() const {
-    SendMsgToServer(m_buff.GetData(), static_cast<unsigned int>(m_buff.GetLength()), 0);
-}
-
-void MsgCCBase::send() const {
+void CLegendLocalMsg::send() const {
     ::SendMsg(m_id, m_payload.GetData(), static_cast<unsigned int>(m_payload.GetLength()));
 }
 
-void MsgCCCloakBase::send() const {
-    ::SendMsg(m_id, m_payload.GetData(), static_cast<unsigned int>(m_payload.GetLength()));
+void CLegendLocalMsg::PushLevelUp(char result, int bless, int blessAdd, int expAdd) {
+    m_payload.PushChar(result);
+    m_payload.PushInt(bless);
+    m_payload.PushInt(blessAdd);
+    m_payload.PushInt(expAdd);
 }
 
 MsgCCOpenLegendUI::MsgCCOpenLegendUI(int tab) : MsgCCBase(MsgId::kOpenLegendUI) { m_payload.PushInt(tab); }
@@ -36,10 +35,7 @@ MsgCSStoneCombine::MsgCSStoneCombine(int stoneId, unsigned char flag) : MsgCSReq
 
 MsgCCCloakLevelUp::MsgCCCloakLevelUp(char result, int bless, int blessAdd, int expAdd)
     : MsgCCCloakBase(MsgId::kCloakLevelUp) {
-    m_payload.PushChar(result);
-    m_payload.PushInt(bless);
-    m_payload.PushInt(blessAdd);
-    m_payload.PushInt(expAdd);
+    PushLevelUp(result, bless, blessAdd, expAdd);
 }
 
 MsgCCCloseCloakBreakUI::MsgCCCloseCloakBreakUI() : MsgCCCloakBase(MsgId::kCloakBreakClose) {}

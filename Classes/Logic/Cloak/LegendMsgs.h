@@ -1,64 +1,57 @@
 #pragma once
 // The messages of the legend weapons: one record per message, built on the stack, its id
 // and fields written by the constructor as the receiver reads them, sent once.
-//  - MsgCSReqBase: a request to the game server, the id first (SendMsg()).
+//  - MsgCSReqBase: a request to the game server, the id first (SendMsg()), on the shop's
+//    request shape.
 //  - MsgCCBase / MsgCCCloakBase: a local message for the main queue, the payload
 //    without the id (send()).
 
+#include "Logic/Shop/MsgReqBase.h"
 #include "SDK/core/CDataBuff.h"
 
 namespace Dax {
 
-class MsgCSReqBase {
+// The cloak's request shape: the shop's request under the name the cloak records use, sent
+// with SendMsg().
+class MsgCSReqBase : protected MsgReqBase {
 public:
-    explicit MsgCSReqBase(int id) : m_nMsgId(id) { m_buff.PushInt(id); }
-    void SendMsg() const;
+    explicit MsgCSReqBase(int id) : MsgReqBase(id) {}
+    void SendMsg() const { send(); }
 
-    int GetMsgId() const { return m_nMsgId; }
-    const CDataBuff& GetBuff() const { return m_buff; }
-
-protected:
-    int m_nMsgId;
-    CDataBuff m_buff;
-
-private:
-    MsgCSReqBase(const MsgCSReqBase&) = delete;
-    MsgCSReqBase& operator=(const MsgCSReqBase&) = delete;
+    using MsgReqBase::GetBuff;
+    using MsgReqBase::GetMsgId;
 };
 
-class MsgCCBase {
+// What the two local message shapes are: the id and the payload without it.
+class CLegendLocalMsg {
 public:
-    explicit MsgCCBase(unsigned int id) : m_id(id) {}
     void send() const;
 
     unsigned int GetMsgId() const { return m_id; }
     const CDataBuff& GetPayload() const { return m_payload; }
 
 protected:
+    explicit CLegendLocalMsg(unsigned int id) : m_id(id) {}
+    // A break-through's answer as the break panels read it.
+    void PushLevelUp(char result, int bless, int blessAdd, int expAdd);
+
     unsigned int m_id;
     CDataBuff m_payload;
 
 private:
-    MsgCCBase(const MsgCCBase&) = delete;
-    MsgCCBase& operator=(const MsgCCBase&) = delete;
+    CLegendLocalMsg(const CLegendLocalMsg&) = delete;
+    CLegendLocalMsg& operator=(const CLegendLocalMsg&) = delete;
+};
+
+class MsgCCBase : public CLegendLocalMsg {
+public:
+    explicit MsgCCBase(unsigned int id) : CLegendLocalMsg(id) {}
 };
 
 // The cloak's twin of MsgCCBase.
-class MsgCCCloakBase {
+class MsgCCCloakBase : public CLegendLocalMsg {
 public:
-    explicit MsgCCCloakBase(unsigned int id) : m_id(id) {}
-    void send() const;
-
-    unsigned int GetMsgId() const { return m_id; }
-    const CDataBuff& GetPayload() const { return m_payload; }
-
-protected:
-    unsigned int m_id;
-    CDataBuff m_payload;
-
-private:
-    MsgCCCloakBase(const MsgCCCloakBase&) = delete;
-    MsgCCCloakBase& operator=(const MsgCCCloakBase&) = delete;
+    explicit MsgCCCloakBase(unsigned int id) : CLegendLocalMsg(id) {}
 };
 
 // 74: the legend-weapon window opens on a tab (0 star array, 1 cloak, 2 hidden weapon).

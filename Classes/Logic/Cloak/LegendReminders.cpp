@@ -1,10 +1,5 @@
 #include "Logic/Cloak/LegendReminders.h"
 
-#include <json/json.h>
-
-#include <memory>
-
-#include "Config/TableColumns.h"
 #include "Message/MsgIds.h"
 #include "SDK/core/CDataBuff.h"
 #include "ShowObject/CPresageLogic.h"
@@ -26,24 +21,6 @@ void PostLegendReminderGone(int sub) {
     CDataBuff buff;
     buff.PushInt(sub);
     ::SendMsg(MsgId::kPresageDel, buff.GetData(), static_cast<unsigned int>(buff.GetLength()));
-}
-
-bool ParseLegendNeeds(const std::string& text, std::vector<SLegendNeed>& out) {
-    out.clear();
-    Json::CharReaderBuilder builder;
-    std::unique_ptr<Json::CharReader> reader(builder.newCharReader());
-    Json::Value root;
-    std::string errors;
-    if (!reader->parse(text.data(), text.data() + text.size(), &root, &errors) || !root.isArray()) return false;
-    for (Json::ArrayIndex i = 0; i < root.size(); ++i) {
-        const Json::Value& pair = root[i];
-        if (!pair.isArray() || pair.size() < 2) continue;
-        SLegendNeed need = {0, 0};
-        JsonNumberToInt(pair[0], need.nItemId);
-        JsonNumberToInt(pair[1], need.nCount);
-        out.push_back(need);
-    }
-    return true;
 }
 
 }  // namespace Dax

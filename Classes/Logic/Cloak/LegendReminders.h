@@ -4,7 +4,6 @@
 
 #include <cstddef>
 #include <string>
-#include <vector>
 
 namespace Dax {
 
@@ -14,13 +13,5 @@ const std::size_t kLegendReminderBytes = 1023;
 // 411 when the list holds no entry of the sub type yet, 412 otherwise.
 void PostLegendReminder(int sub, const std::string& text);
 void PostLegendReminderGone(int sub);
-
-// The need-items text of a level-up record as [item, count] pairs; a text that is not a
-// JSON array gives none.
-struct SLegendNeed {
-    int nItemId;
-    int nCount;
-};
-bool ParseLegendNeeds(const std::string& text, std::vector<SLegendNeed>& out);
 
 }  // namespace Dax

@@ -6,6 +6,7 @@
 #include "Eneity/Role/Role.h"
 #include "Logic/Cloak/LegendMsgs.h"
 #include "Logic/Cloak/LegendReminders.h"
+#include "Logic/Cloak/LegendState.h"
 #include "Logic/Package/BackPackage.h"
 #include "Message/CPublicDispatcher.h"
 #include "Message/MsgIds.h"
@@ -26,7 +27,6 @@ const int kReminderStageUp = 38;
 const int kReminderBless = 39;
 const int kSubstituteItem = 20516;
 const char* const kLog = "HideWeapon.log";
-const double kExpiryBound = static_cast<double>(1e-5f);
 // One skill entry: slot byte, skill and level ints.
 const unsigned kSkillBytes = 9;
 
@@ -42,17 +42,14 @@ void ReportNoStage(int layer) {
 }
 
 bool ReadSkills(CDataParse& in, unsigned int length, std::vector<HiddenWeaponSkillInfo>& out) {
-    const short n = in.ReadINT16();
-    if (n < 0 || n > CHiddenWeaponsLogic::kSkills) return false;
-    if (in.GetLength() + static_cast<unsigned>(n) * kSkillBytes > length) return false;
-    for (short i = 0; i < n; ++i) {
+    return ReadLegendList(in, length, CHiddenWeaponsLogic::kSkills, kSkillBytes, [&out](CDataParse& at) {
         HiddenWeaponSkillInfo skill;
-        skill.cIndex = static_cast<char>(in.ReadUINT8());
-        skill.nSkill = in.ReadINT();
-        skill.nLevel = in.ReadINT();
+        skill.cIndex = static_cast<char>(at.ReadUINT8());
+        skill.nSkill = at.ReadINT();
+        skill.nLevel = at.ReadINT();
         out.push_back(skill);
-    }
-    return true;
+        return true;
+    });
 }
 
 // Slots compared as unsigned bytes, exchanging as the list is walked.
@@ -122,12 +119,8 @@ void CHiddenWeaponsLogic::ParserHiddenWeaponInfo(const void* payload, unsigned i
     }
     SortSkills(info.skills);
     m_HiddenWeaponInfo = info;
-    CGlobalInstanceMsg* world = CGlobalInstanceMsg::GetInstance();
-    if (world && world->getActHideWeapon()) {
-        ::SendMsg(MsgId::kVipShopClose, nullptr, 0);
-        OpenLegendTab();
-        world->setActHideWeapon(false);
-    }
+    OpenLegendOnPurchase(&CGlobalInstanceMsg::getActHideWeapon, &CGlobalInstanceMsg::setActHideWeapon,
+                         kLegendTabHiddenWeapon);
     if (CRole* hero = CRole::GetInstance()) {
         hero->SetHiddenWeapon(m_HiddenWeaponInfo.level);
         hero->CreateAnQiShow();
@@ -211,14 +204,7 @@ void CHiddenWeaponsLogic::ParserHiddenWeaponSkillIco(const void* payload, unsign
     }
 }
 
-void CHiddenWeaponsLogic::Update(float dt) {
-    // Stops at 0, so a timed layer that runs out here is expired.
-    double& t = m_HiddenWeaponInfo.remainTime;
-    if (t > 0) {
-        t -= dt;
-        if (t < 0) t = 0;
-    }
-}
+void CHiddenWeaponsLogic::Update(float dt) { CountLegendDown(m_HiddenWeaponInfo.remainTime, dt); }
 
 const CHiddenWeapon* CHiddenWeaponsLogic::GetWeaponInfo(int layer) const {
     return m_pHiddenWeaponMgr
@@ -282,8 +268,7 @@ bool CHiddenWeaponsLogic::CanStageUp() const {
 }
 
 bool CHiddenWeaponsLogic::IsHideWeaponExpired() const {
-    const double t = m_HiddenWeaponInfo.remainTime;
-    return m_HiddenWeaponInfo.layer == 1 && t >= -kExpiryBound && t <= kExpiryBound;
+    return m_HiddenWeaponInfo.layer == 1 && LegendTimeOver(m_HiddenWeaponInfo.remainTime);
 }
 
 int CHiddenWeaponsLogic::GetSkillID(int itemId) const {
@@ -308,19 +293,13 @@ void CHiddenWeaponsLogic::OnStoneUse(int itemId, unsigned long long instanceId) 
     OpenLegendTab();
 }
 
-void CHiddenWeaponsLogic::OnHWNotifyCheck(Event& event) {
-    (void)event;
+void CHiddenWeaponsLogic::OnHWNotifyCheck(Event&) {
     CPresageLogic* presage = CPresageLogic::GetInstance();
-    if (!presage) {
-        Report("pPresage == NULL");
-        return;
-    }
+    if (!presage) return Report("pPresage == NULL");
     if (CanStageUp()) {
         const CHiddenWeapon* next = GetWeaponInfo(m_HiddenWeaponInfo.layer + 1);
         if (!next) return;
-        PostLegendReminder(kReminderStageUp, FormatUIText(presage->GetShowFormat(kReminderStageUp),
-                                                          std::vector<std::string>{next->get_d_name()},
-                                                          kLegendReminderBytes));
+        PostLegendStageUpReminder(kReminderStageUp, next->get_d_name(), kLegendReminderBytes);
     } else {
         PostLegendReminderGone(kReminderStageUp);
     }
@@ -331,9 +310,7 @@ void CHiddenWeaponsLogic::OnHWNotifyCheck(Event& event) {
 }
 
 void CHiddenWeaponsLogic::OnHWNotifyBtnClicked(Event& event) {
-    if (event.name != CPresageClick::EventName) return;
-    CPresageClick* click = dynamic_cast<CPresageClick*>(&event);
-    if (click && (click->nId == kReminderStageUp || click->nId == kReminderBless)) OpenLegendTab();
+    if (LegendReminderClicked(event, kReminderStageUp, kReminderBless)) OpenLegendTab();
 }
 
 }  // namespace Dax

@@ -31,14 +31,12 @@
 
 namespace Dax {
 
-constexpr float CHideWeaponStartBreakUI::kAutoDelay;
-
 namespace {
 
-const char* const kLayout = "ui/star_qianghua.ui";
 const int kSubstitute = 20516;
 const int kSubstituteStage = 4;
-const int kNoticeKind = 2;
+
+void WriteLog(const char* line) { LegendReport("%s", line); }
 
 const HiddenWeaponInfo* Info()
 {
@@ -54,79 +52,58 @@ int Held(int item)
 
 } // namespace
 
-CHideWeaponStartBreakUI::CHideWeaponStartBreakUI()
+const CLegendBreakPanel::SKind CHideWeaponStartBreakUI::kKind = {
+    WriteLog,
+    "NULL == pParent",
+    "CWidgetForm::Node(\"ui/star_qianghua.ui\") == NULL",
+    "NULL == m_pStartBreakBtn || NULL == m_pAutoBreakBtn || NULL == m_pStopBreakBtn || NULL == m_pProgressTxt || NULL == "
+    "m_pProgress",
+    nullptr,
+    nullptr,
+    static_cast<WidgetCallBack>(&CHideWeaponStartBreakUI::OnStarBreakBtnClicked),
+    static_cast<WidgetCallBack>(&CHideWeaponStartBreakUI::OnAutoBreakBtnClicked),
+    static_cast<WidgetCallBack>(&CHideWeaponStartBreakUI::OnStopBreakBtnClicked),
+    MsgId::kHiddenBreakClose,
+};
+
+CHideWeaponStartBreakUI::CHideWeaponStartBreakUI() : CLegendBreakPanel(kKind)
 {
     m_listeners.Listen(CPublicDispatcher::GetInstance(), this, &CHideWeaponStartBreakUI::OnMapChange);
 }
 
 CHideWeaponStartBreakUI* CHideWeaponStartBreakUI::CreateUI(CWidgetForm*& parent)
 {
-    CHideWeaponStartBreakUI* panel = new CHideWeaponStartBreakUI();
-    if (!panel->InitUI(parent)) {
-        delete panel;
-        return nullptr;
-    }
-    return panel;
+    return Made(new CHideWeaponStartBreakUI(), parent);
 }
 
 CHideWeaponStartBreakUI::~CHideWeaponStartBreakUI()
 {
-    m_listeners.Clear();
-    DeleteShowsIf(m_listNotice, [](COtherShow*) { return true; });
     for (COneAnimationShow* effect : m_listEffect)
         if (effect->getParent())
             effect->getParent()->removeChild(effect, true);
     m_listEffect.clear();
-    if (m_pBreakForm) {
-        if (m_pBreakForm->getParent())
-            m_pBreakForm->getParent()->removeChild(m_pBreakForm, true);
-        m_pBreakForm->release();
-    }
-    m_pBreakForm = nullptr;
-    m_pStopBreakBtn = m_pStartBreakBtn = m_pAutoBreakBtn = nullptr;
-    m_pProgressTxt = nullptr;
-    m_pProgress = nullptr;
 }
 
-bool CHideWeaponStartBreakUI::InitUI(CWidgetForm*& parent)
+int CHideWeaponStartBreakUI::HeldBless() const
 {
-    if (!parent) {
-        LegendReport("NULL == pParent");
-        return false;
-    }
-    m_pBreakForm = CWidgetForm::Node(kLayout);
-    if (!m_pBreakForm) {
-        LegendReport("CWidgetForm::Node(\"ui/star_qianghua.ui\") == NULL");
-        return false;
-    }
-    m_pBreakForm->retain();
-    parent->addChild(m_pBreakForm);
-    m_pStartBreakBtn = dynamic_cast<CButton*>(m_pBreakForm->GetChild("currency_btn_banner4_u1"));
-    m_pAutoBreakBtn = dynamic_cast<CButton*>(m_pBreakForm->GetChild("currency_btn_banner4_u2"));
-    m_pStopBreakBtn = dynamic_cast<CButton*>(m_pBreakForm->GetChild("currency_btn_banner4_u3"));
-    m_pProgressTxt = dynamic_cast<CStaticText*>(m_pBreakForm->GetChild("static_txt1"));
-    m_pProgress = dynamic_cast<CProgressUI*>(m_pBreakForm->GetChild("currency_frame_load1"));
-    if (!m_pStartBreakBtn || !m_pAutoBreakBtn || !m_pStopBreakBtn || !m_pProgressTxt || !m_pProgress) {
-        LegendReport("NULL == m_pStartBreakBtn || NULL == m_pAutoBreakBtn || NULL == m_pStopBreakBtn || NULL == "
-                     "m_pProgressTxt || NULL == m_pProgress");
-        return false;
-    }
-    SetData();
     const HiddenWeaponInfo* info = Info();
-    SetBless(info ? info->bless : 0);
-    m_pStartBreakBtn->SetEventListener(this, static_cast<WidgetCallBack>(&CHideWeaponStartBreakUI::OnStarBreakBtnClicked));
-    m_pStartBreakBtn->SetText(UIText(109610033));
-    m_pAutoBreakBtn->SetEventListener(this, static_cast<WidgetCallBack>(&CHideWeaponStartBreakUI::OnAutoBreakBtnClicked));
-    m_pAutoBreakBtn->SetText(UIText(109610034));
-    m_pStopBreakBtn->SetEventListener(this, static_cast<WidgetCallBack>(&CHideWeaponStartBreakUI::OnStopBreakBtnClicked));
-    m_pStopBreakBtn->SetText(UIText(109610031));
-    return true;
+    return info ? info->bless : 0;
+}
+
+bool CHideWeaponStartBreakUI::MaterialsHeld(int& item, int& need) const
+{
+    return LegendLogicTest(&CHiddenWeaponsLogic::IsItemMeetingCondition, item, need);
+}
+
+bool CHideWeaponStartBreakUI::MoneyHeld(int& money) const
+{
+    return LegendLogicTest(&CHiddenWeaponsLogic::IsMoneyMettinCondition, money);
 }
 
 void CHideWeaponStartBreakUI::SetData()
 {
     CHiddenWeaponsLogic* logic = CHiddenWeaponsLogic::GetInstance();
-    if (!m_pBreakForm || !logic)
+    if (!m_pForm || !logic)
         return;
     const int layer = logic->GetHiddenWeaponInfo().layer;
     const CHiddenWeapon_Attr* now = logic->GetWeaponAttr(layer);
@@ -136,25 +113,15 @@ void CHideWeaponStartBreakUI::SetData()
         return;
     }
     CStaticText* texts[15] = {};
-    for (int i = 0; i < 7; ++i) {
-        texts[i] = dynamic_cast<CStaticText*>(m_pBreakForm->GetChild("static_txt" + std::to_string(i + 3)));
-        texts[7 + i] = dynamic_cast<CStaticText*>(m_pBreakForm->GetChild("addstatic_txt" + std::to_string(i + 3)));
+    if (!RowTexts(texts)) {
+        LegendReport("SetData has NULL widget!");
+        return;
     }
-    texts[14] = dynamic_cast<CStaticText*>(m_pBreakForm->GetChild("static_txt2"));
-    for (CStaticText* t : texts)
-        if (!t) {
-            LegendReport("SetData has NULL widget!");
-            return;
-        }
-    const int kTexts[6] = {110520010, 110520011, 110520012, 110520013, 110520014, 110520015};
     const int current[6] = {now->get_d_hp(),      now->get_d_mp(),       now->get_d_attack(),
                             now->get_d_defence(), now->get_d_critical(), now->get_d_doge()};
     const int coming[6] = {then->get_d_hp(),      then->get_d_mp(),       then->get_d_attack(),
                            then->get_d_defence(), then->get_d_critical(), then->get_d_doge()};
-    for (int i = 0; i < 6; ++i) {
-        texts[i]->SetText(FormatUIText(UIText(kTexts[i]), {static_cast<long long>(current[i])}));
-        texts[7 + i]->SetText(std::to_string(static_cast<long long>(coming[i]) - current[i]));
-    }
+    FillRows(texts, current, coming);
     // The stage rows themselves may be missing where the attribute rows are not.
     const CHiddenWeapon* stage = logic->GetWeaponInfo(layer);
     const CHiddenWeapon* next = logic->GetWeaponInfo(layer + 1);
@@ -168,7 +135,7 @@ void CHideWeaponStartBreakUI::SetData()
 void CHideWeaponStartBreakUI::SetBless(int bless)
 {
     CHiddenWeaponsLogic* logic = CHiddenWeaponsLogic::GetInstance();
-    if (!m_pBreakForm || !logic)
+    if (!m_pForm || !logic)
         return;
     const int layer = logic->GetHiddenWeaponInfo().layer;
     const CHiddenWeapon* stage = logic->GetWeaponInfo(layer);
@@ -204,6 +171,14 @@ bool CHideWeaponStartBreakUI::IsGoldEnough(int item, int count)
     return false;
 }
 
+bool CHideWeaponStartBreakUI::BuyMaterial(int item, int count)
+{
+    if (!IsGoldEnough(item, count))
+        return false;
+    SendLegendMallPurchase(*LegendMallEntry(item), count);
+    return true;
+}
+
 bool CHideWeaponStartBreakUI::IsMeetBreakCondition()
 {
     CHiddenWeaponsLogic* logic = CHiddenWeaponsLogic::GetInstance();
@@ -212,37 +187,28 @@ bool CHideWeaponStartBreakUI::IsMeetBreakCondition()
     const int layer = logic->GetHiddenWeaponInfo().layer;
     bool met = true;
     int item = 0, need = 0, money = 0;
-    if (!logic->IsItemMeetingCondition(item, need)) {
+    if (!MaterialsHeld(item, need)) {
         met = false;
         const int missing = need - Held(item);
         CSystemSetting* settings = CSystemSetting::GetInstance();
-        if (settings && settings->getAutoBuyItem(item) && IsGoldEnough(item, missing)) {
-            SendLegendMallPurchase(*LegendMallEntry(item), missing);
+        if (settings && settings->getAutoBuyItem(item) && BuyMaterial(item, missing)) {
             met = true;
         } else {
-            CTempletMgr* templates = CTempletMgr::GetInstance();
-            CItem* material = templates ? dynamic_cast<CItem*>(templates->GetTempletObj(ECT_ITEM, static_cast<unsigned int>(item)))
-                                        : nullptr;
-            if (!material) {
-                LegendReport("pItem == NULL:%d", item);
-                return false;
-            }
             int shown = need;
             if (layer >= kSubstituteStage) {
                 const int substitutes = Held(kSubstitute);
                 if (substitutes >= 1)
                     shown = need - substitutes;
             }
-            const std::string text = FormatUIValues(LegendText(110520052, "需要%s:%d颗,才可继续进阶"),
-                                                    {material->GetItemName(), shown}, 1024);
-            SendNoticeMsg(kNoticeKind, text.c_str());
-            LegendPostInts(MsgId::kQuickBuyOpen, {item, need});
+            if (!TellShortMaterial(item, shown, need, 1024)) {
+                LegendReport("pItem == NULL:%d", item);
+                return false;
+            }
         }
     }
-    if (!logic->IsMoneyMettinCondition(money)) {
+    if (!MoneyHeld(money)) {
         met = false;
-        const std::string text = FormatUIText(LegendText(110520057, "需要铜币:%d才可继续进阶"), {static_cast<long long>(money)});
-        SendNoticeMsg(kNoticeKind, text.c_str());
+        TellShortMoney(money);
     }
     if (!met)
         ChangeState(0);
@@ -267,16 +233,11 @@ void CHideWeaponStartBreakUI::OnStarBreakBtnClicked(CWidget*)
 
 void CHideWeaponStartBreakUI::OnAutoBreakBtnClicked(CWidget*)
 {
-    m_fAutoBreakTime = kAutoDelay;
-    ChangeState(kAuto);
-    AutoBreak();
+    SetTimer(kAutoDelay);
+    StartAutomatic();
 }
 
-void CHideWeaponStartBreakUI::OnStopBreakBtnClicked(CWidget*)
-{
-    ChangeState(0);
-    SendMsg(MsgId::kHiddenBreakClose, nullptr, 0);
-}
+void CHideWeaponStartBreakUI::OnStopBreakBtnClicked(CWidget*) { StopAndClose(); }
 
 void CHideWeaponStartBreakUI::AutoBreak()
 {
@@ -284,23 +245,16 @@ void CHideWeaponStartBreakUI::AutoBreak()
         _Send();
 }
 
-void CHideWeaponStartBreakUI::DoAutoBreak() { m_fAutoBreakTime = kAutoDelay; }
+void CHideWeaponStartBreakUI::DoAutoBreak() { SetTimer(kAutoDelay); }
 
 void CHideWeaponStartBreakUI::ChangeState(char state)
 {
     if (static_cast<unsigned char>(state) > 3)
         LegendReport("cStatu: 0x%x", static_cast<unsigned int>(static_cast<unsigned char>(state)));
-    m_cStatu = static_cast<unsigned char>(state);
-    ChangeBtnEnable((m_cStatu & kAuto) != 0);
+    SetStateByte(static_cast<unsigned char>(state));
 }
 
-void CHideWeaponStartBreakUI::ChangeBtnEnable(bool automatic)
-{
-    if (!m_pStartBreakBtn || !m_pAutoBreakBtn || !m_pStopBreakBtn)
-        return;
-    m_pStartBreakBtn->SetIsEnable(!automatic);
-    m_pAutoBreakBtn->SetIsEnable(!automatic);
-}
+void CHideWeaponStartBreakUI::ChangeBtnEnable(bool automatic) { EnableButtons(automatic); }
 
 int CHideWeaponStartBreakUI::MessageProc(unsigned int id, const void* payload, unsigned int length)
 {
@@ -330,11 +284,11 @@ void CHideWeaponStartBreakUI::_Effect(int kind)
     show->setScale(info.Scale);
     show->SetAnimation(info.ActionID, 0, 1, 0, 0.3f);
     show->setVisible(true);
-    if (!m_pBreakForm)
+    if (!m_pForm)
         return;
-    const engine::Size& size = m_pBreakForm->getContentSize();
+    const engine::Size& size = m_pForm->getContentSize();
     show->setPosition(size.width / 2, size.height / 2);
-    m_pBreakForm->addChild(show);
+    m_pForm->addChild(show);
     m_listEffect.push_back(show);
 }
 
@@ -352,20 +306,14 @@ void CHideWeaponStartBreakUI::DealLevelUp(CDataParse& in)
     }
     if (result != 1)
         _Effect(kind);
-    if (result == 1) {
-        if (CSystemSetting* settings = CSystemSetting::GetInstance())
-            settings->ClearAutoBuy();
-        SendMsg(MsgId::kHiddenBreakClose, nullptr, 0);
+    if (TakeSuccess(result))
         return;
-    }
     SetBless(bless);
-    if (!m_pBreakForm) {
+    if (!m_pForm) {
         LegendReport("NULL == m_pBreakForm");
         return;
     }
-    const std::string first =
-        exp == 0 ? UIText(100420008) : FormatUIText(LegendText(110520050, "人物经验:+%d"), {static_cast<long long>(exp)});
-    LegendRiseNotice(m_pBreakForm, m_listNotice, first, 0.f, 0.f, PixelToPhysical(80.f));
+    RiseExperience(exp, true);
     const HiddenWeaponInfo* info = Info();
     CHiddenWeaponsLogic* logic = CHiddenWeaponsLogic::GetInstance();
     const int layer = info ? info->layer : 0;
@@ -374,23 +322,21 @@ void CHideWeaponStartBreakUI::DealLevelUp(CDataParse& in)
         return;
     }
     const std::string second = LegendText(100420007, "祝福值:") + "+" + std::to_string(gained);
-    LegendRiseNotice(m_pBreakForm, m_listNotice, second, 0.f, 100.f, PixelToPhysical(60.f));
+    LegendRiseNotice(m_pForm.get(), m_listNotice, second, 0.f, 100.f, PixelToPhysical(60.f));
 }
 
-void CHideWeaponStartBreakUI::OnMapChange(CCMapChanged&) { SendMsg(MsgId::kHiddenBreakClose, nullptr, 0); }
+void CHideWeaponStartBreakUI::OnMapChange(CCMapChanged&) { Close(); }
 
 void CHideWeaponStartBreakUI::Update(float dt)
 {
+    // The timer runs only in the automatic mode and starts again each time it has run out.
     if (m_cStatu & kAuto) {
-        if (m_fAutoBreakTime > 0.f) {
-            m_fAutoBreakTime -= dt;
-            if (m_fAutoBreakTime < 0.f)
-                AutoBreak();
-        } else {
+        if (m_fAutoBreakTime > 0.f)
+            RunTimer(dt);
+        else
             DoAutoBreak();
-        }
     }
-    DeleteShowsIf(m_listNotice, [](COtherShow* show) { return show->IsDone(); });
+    DropFinishedNotices();
     for (auto it = m_listEffect.begin(); it != m_listEffect.end();) {
         if ((*it)->PlayEnd()) {
             if ((*it)->getParent())

@@ -16,7 +16,7 @@
 #include "Logic/HiddenWeapon/HiddenWeaponsLogic.h"
 #include "Logic/Package/BackPackage.h"
 #include "Logic/Skill/SkillIconSet.h"
-#include "Logic/StarArray/LegendWeaponReport.h"
+#include "Logic/StarArray/LegendPageParts.h"
 #include "Logic/StarArray/LegendWeaponUI.h"
 #include "Logic/Tips/TipsMgr.h"
 #include "SDK/gui/CButton.h"
@@ -36,120 +36,40 @@ const int kSubstitute = 20516;
 const int kSubstituteStage = 4;
 const float kFloatSeconds = 1.0f;
 
-std::string Name(const char* pattern, int n)
-{
-    std::string s(pattern);
-    const size_t at = s.find("%d");
-    return at == std::string::npos ? s : s.replace(at, 2, std::to_string(n));
-}
-
-template <class T>
-T* Need(CWidgetForm* form, const std::string& name)
-{
-    if (!form) {
-        LegendReport("father == NULL!");
-        return nullptr;
-    }
-    T* widget = dynamic_cast<T*>(form->GetChild(name));
-    if (!widget)
-        LegendReport("控件获取失败:%s", name.c_str());
-    return widget;
-}
-
 HiddenWeaponInfo State()
 {
     CHiddenWeaponsLogic* logic = CHiddenWeaponsLogic::GetInstance();
     return logic ? logic->GetHiddenWeaponInfo() : HiddenWeaponInfo();
 }
 
-void Coloured(CWidgetForm* form, const char* name, const std::string& text, bool met)
-{
-    if (!SetWrappedText(form, name, text))
-        return;
-    CStaticText* label = dynamic_cast<CStaticText*>(form->GetChild(name));
-    if (met)
-        label->SetColor(0, 201, 87);
-    else
-        label->SetColor(255, 0, 0);
-}
-
-bool Picture(CWidgetForm* form, const std::string& name, const std::string& frame)
-{
-    CStaticImage* image = Need<CStaticImage>(form, name);
-    if (!image)
-        return false;
-    image->SetImage(frame);
-    return true;
-}
-
 } // namespace
 
 bool CLegendWeaponUI::InitHideWpPage()
 {
-    if (!_SheetReady("ui/star.plist", "cloak_print_1.png"))
-        return false;
-    CWidgetForm* page = Need<CWidgetForm>(m_window.GetWindow(), "hiddenweapon_form");
-    if (!page)
-        return false;
-    page->removeAllChildrenWithCleanup(true);
-    CWidgetForm* main = CWidgetForm::Node("ui/star_main.ui");
-    if (!main) {
-        LegendReport("pHideWeapon.ui创建失败");
-        return false;
-    }
-    page->addChild(main);
-    if (State().layer > 0) {
-        CWidgetForm* forms[3] = {CWidgetForm::Node("ui/star_form1.ui"), CWidgetForm::Node("ui/star_form2.ui"),
-                                 CWidgetForm::Node("ui/star_form3.ui")};
-        if (!forms[0] || !forms[1] || !forms[2]) {
-            LegendReport("m_pHideWpForm.ui创建失败");
+    CWidgetForm** const forms[3] = {&m_pHideWpForm1, &m_pHideWpForm2, &m_pHideWpForm3};
+    switch (_BuildPage("hiddenweapon_form", State().layer > 0, "pHideWeapon.ui创建失败", "m_pHideWpForm.ui创建失败",
+                       forms)) {
+        case kPageNone:
+            return InitHideWpFormNone();
+        case kPageForms:
+            InitHideWpForm1();
+            InitHideWpForm2();
+            InitHideWpForm3();
+            return true;
+        default:
             return false;
-        }
-        CWidgetForm** fields[3] = {&m_pHideWpForm1, &m_pHideWpForm2, &m_pHideWpForm3};
-        for (int i = 0; i < 3; ++i) {
-            CWidgetForm* slot = Need<CWidgetForm>(main, Name("star_form%d", i + 1));
-            if (!slot)
-                return false;
-            slot->addChild(forms[i]);
-            *fields[i] = forms[i];
-        }
-        InitHideWpForm1();
-        InitHideWpForm2();
-        InitHideWpForm3();
-        return true;
     }
-    CWidgetForm* none = CWidgetForm::Node("ui/star_form2_none.ui");
-    if (!none) {
-        LegendReport("m_pHideWpForm.ui创建失败");
-        return false;
-    }
-    CWidgetForm* slot = Need<CWidgetForm>(main, "star_form2");
-    if (!slot)
-        return false;
-    slot->addChild(none);
-    m_pFormNone = none;
-    return InitHideWpFormNone();
 }
 
 bool CLegendWeaponUI::InitHideWpFormNone()
 {
-    if (!m_pFormNone) {
-        LegendReport("m_pFormNone == NULL");
-        return false;
-    }
     const std::string name = UIText(110510030);
-    SetWrappedText(m_pFormNone, "static_txt1", FormatUIText(UIText(110720037), {name, name}, 1024));
-    CButton* shop = Need<CButton>(m_pFormNone, "currency_btn_banner4_d1");
-    if (!shop)
-        return false;
-    shop->SetText(UIText(108500009));
-    shop->SetEventListener(this, static_cast<WidgetCallBack>(&CLegendWeaponUI::OnGoShopBtnClicked));
-    return true;
+    return _InitNoneForm(FormatUIText(UIText(110720037), {name, name}, 1024));
 }
 
 bool CLegendWeaponUI::_InitWeapon(CWidgetForm* form, const char* container, int tag)
 {
-    CWidgetForm* holder = Need<CWidgetForm>(form, container);
+    CWidgetForm* holder = LegendNeed<CWidgetForm>(form, container);
     if (!holder)
         return false;
     CWidgetForm* weapon = CWidgetForm::Node("ui/star_weapon.ui");
@@ -167,13 +87,13 @@ bool CLegendWeaponUI::_InitWeapon(CWidgetForm* form, const char* container, int 
 
 void CLegendWeaponUI::_WeaponPicture(CWidgetForm* form, const char* container, int tag, int stage)
 {
-    CWidgetForm* holder = Need<CWidgetForm>(form, container);
+    CWidgetForm* holder = LegendNeed<CWidgetForm>(form, container);
     CWidgetForm* weapon = holder ? dynamic_cast<CWidgetForm*>(holder->getChildByTag(tag)) : nullptr;
     if (holder && !weapon) {
         LegendReport(tag == STARFORM_ONE_TAG ? "STARFORM_ONE_TAG == NULL" : "STARFORM_THREE_TAG == NULL");
         return;
     }
-    CIcon* icon = weapon ? Need<CIcon>(weapon, "weapon_icon") : nullptr;
+    CIcon* icon = weapon ? LegendNeed<CIcon>(weapon, "weapon_icon") : nullptr;
     if (!icon)
         return;
     const std::string frame = "anqi_" + std::to_string(stage) + ".png";
@@ -201,14 +121,14 @@ bool CLegendWeaponUI::InitHideWpForm1()
                     {"currency_btn_right_u1", &CLegendWeaponUI::OnRightBtnClicked},
                     {"currency_btn_warning_u1", &CLegendWeaponUI::OnWarningBtnClicked}};
     for (const auto& b : kButtons) {
-        CButton* button = Need<CButton>(m_pHideWpForm1, b.name);
+        CButton* button = LegendNeed<CButton>(m_pHideWpForm1, b.name);
         if (!button)
             return false;
         button->SetEventListener(this, static_cast<WidgetCallBack>(b.handler));
     }
     const HiddenWeaponInfo state = State();
     for (const HiddenWeaponSkillInfo& skill : state.skills) {
-        CIcon* icon = dynamic_cast<CIcon*>(m_pHideWpForm1->GetChild(Name("icon%d", skill.cIndex)));
+        CIcon* icon = dynamic_cast<CIcon*>(m_pHideWpForm1->GetChild(LegendName("icon%d", skill.cIndex)));
         if (!icon)
             continue;
         CSkillIconSet::SetSkillIcon(skill.nSkill, icon);
@@ -237,7 +157,7 @@ bool CLegendWeaponUI::UpdateHideWpForm1(int stage)
     const HiddenWeaponInfo state = State();
     const int s = state.layer;
     _WeaponPicture(m_pHideWpForm1, "star_turn_form", STARFORM_ONE_TAG, stage);
-    CButton* warning = Need<CButton>(m_pHideWpForm1, "currency_btn_warning_u1");
+    CButton* warning = LegendNeed<CButton>(m_pHideWpForm1, "currency_btn_warning_u1");
     if (!warning)
         return false;
     if (s != 1)
@@ -252,19 +172,19 @@ bool CLegendWeaponUI::UpdateHideWpForm1(int stage)
         texts[1] = FormatUIText(UIText(110610018), {static_cast<long long>(s + 1), static_cast<long long>(s)});
     }
     for (int i = 0; i < 3; ++i)
-        SetWrappedText(m_pHideWpForm1, Name("static_txt%d", i + 1).c_str(), texts[i]);
+        SetWrappedText(m_pHideWpForm1, LegendName("static_txt%d", i + 1).c_str(), texts[i]);
     for (int i = 4; i <= 9; ++i)
-        SetWrappedText(m_pHideWpForm1, Name("static_txt%d", i).c_str(), std::string());
+        SetWrappedText(m_pHideWpForm1, LegendName("static_txt%d", i).c_str(), std::string());
     if (s >= 1 && s <= 6)
-        SetWrappedText(m_pHideWpForm1, Name("static_txt%d", s + 3).c_str(), UIText(108220005));
-    CButton* left = Need<CButton>(m_pHideWpForm1, "currency_btn_left_u1");
-    CButton* right = Need<CButton>(m_pHideWpForm1, "currency_btn_right_u1");
+        SetWrappedText(m_pHideWpForm1, LegendName("static_txt%d", s + 3).c_str(), UIText(108220005));
+    CButton* left = LegendNeed<CButton>(m_pHideWpForm1, "currency_btn_left_u1");
+    CButton* right = LegendNeed<CButton>(m_pHideWpForm1, "currency_btn_right_u1");
     if (!left || !right)
         return false;
     left->setVisible(stage > 1);
     right->setVisible(s > stage);
     for (int i = 2; i <= s && i <= kTopStage; ++i) {
-        CStaticImage* lock = Need<CStaticImage>(m_pHideWpForm1, Name("star_icon_lock%d", i - 1));
+        CStaticImage* lock = LegendNeed<CStaticImage>(m_pHideWpForm1, LegendName("star_icon_lock%d", i - 1));
         if (!lock)
             return false;
         lock->setVisible(false);
@@ -274,19 +194,7 @@ bool CLegendWeaponUI::UpdateHideWpForm1(int stage)
 
 bool CLegendWeaponUI::InitHideWpForm2()
 {
-    if (!m_pHideWpForm2) {
-        LegendReport("m_pHideWpForm2 == NULL");
-        return false;
-    }
-    SetWrappedText(m_pHideWpForm2, "title_txt1", UIText(109610021));
-    SetWrappedText(m_pHideWpForm2, "static_txt", UIText(109610001));
-    SetWrappedText(m_pHideWpForm2, "title_txt2", UIText(109610014));
-    CButton* stageUp = Need<CButton>(m_pHideWpForm2, "currency_btn_banner4_u1");
-    if (!stageUp)
-        return false;
-    stageUp->SetEventListener(this, static_cast<WidgetCallBack>(&CLegendWeaponUI::OnStageUpBtnClicked));
-    stageUp->SetText(UIText(109610030));
-    return UpdateHideWpForm2(State().layer);
+    return _InitStageForm(m_pHideWpForm2, "m_pHideWpForm2") && UpdateHideWpForm2(State().layer);
 }
 
 bool CLegendWeaponUI::UpdateHideWpForm2(int stage)
@@ -295,35 +203,16 @@ bool CLegendWeaponUI::UpdateHideWpForm2(int stage)
         LegendReport("m_pHideWpForm2 == NULL");
         return false;
     }
-    for (int i = 1; i <= 3; ++i) {
-        CStaticImage* mark = Need<CStaticImage>(m_pHideWpForm2, Name("currency_icon_emptystar%d", i));
-        if (!mark)
-            return false;
-        mark->setVisible(false);
-    }
-    if (!Picture(m_pHideWpForm2, "star_print_11", Name("anqi_name_%d.png", stage)) ||
-        !Picture(m_pHideWpForm2, "currency_level_01", Name("currency_level_%d.png", stage - 1)))
+    if (!LegendHideStarMarks(m_pHideWpForm2))
+        return false;
+    if (!LegendPicture(m_pHideWpForm2, "star_print_11", LegendName("anqi_name_%d.png", stage)) ||
+        !LegendPicture(m_pHideWpForm2, "currency_level_01", LegendName("currency_level_%d.png", stage - 1)))
         return false;
     CHiddenWeaponsLogic* logic = CHiddenWeaponsLogic::GetInstance();
-    if (State().layer == kTopStage) {
-        CButton* stageUp = Need<CButton>(m_pHideWpForm2, "currency_btn_banner4_u1");
-        if (!stageUp)
-            return false;
-        stageUp->setVisible(false);
-    }
-    int power = logic ? logic->GetFightPower(stage) : 0;
-    for (int d = 6; d >= 1; --d) {
-        CStaticImage* digit = Need<CStaticImage>(m_pHideWpForm2, Name("currency_no_1_0%d", d));
-        if (!digit)
-            return false;
-        if (power < 1) {
-            digit->setVisible(false);
-            continue;
-        }
-        digit->setVisible(true);
-        digit->SetImage(Name("currency_no_1_%d.png", power % 10));
-        power /= 10;
-    }
+    if (State().layer == kTopStage && !_HideStageUp(m_pHideWpForm2))
+        return false;
+    if (!LegendFightDigits(m_pHideWpForm2, logic ? logic->GetFightPower(stage) : 0))
+        return false;
     const CHiddenWeapon_Attr* attr = logic ? logic->GetWeaponAttr(stage) : nullptr;
     const CHiddenWeapon* row = logic ? logic->GetWeaponInfo(stage) : nullptr;
     if (!attr || !row) {
@@ -336,17 +225,17 @@ bool CLegendWeaponUI::UpdateHideWpForm2(int stage)
     if (logic->IsHideWeaponExpired()) {
         const int texts[6] = {110520010, 110520011, 110520012, 110520013, 110520014, 110520015};
         for (int i = 0; i < 6; ++i)
-            SetWrappedText(m_pHideWpForm2, Name("static_txt%d", 7 - i).c_str(),
+            SetWrappedText(m_pHideWpForm2, LegendName("static_txt%d", 7 - i).c_str(),
                            FormatUIText(UIText(texts[i]), {static_cast<long long>(values[i])}));
         SetWrappedText(m_pHideWpForm2, "static_txt1", UIText(110610009) + throws);
         for (int i = 7; i >= 1; --i)
-            SetWrappedText(m_pHideWpForm2, Name("addstatic_txt%d", i).c_str(), UIText(110610043));
+            SetWrappedText(m_pHideWpForm2, LegendName("addstatic_txt%d", i).c_str(), UIText(110610043));
         return true;
     }
     const int labels[7] = {101120045, 101120047, 101120049, 101120051, 108310060, 108310070, 110610009};
     for (int i = 0; i < 7; ++i) {
-        SetWrappedText(m_pHideWpForm2, Name("static_txt%d", 7 - i).c_str(), UIText(labels[i]));
-        SetWrappedText(m_pHideWpForm2, Name("addstatic_txt%d", 7 - i).c_str(), "+" + std::to_string(values[i]));
+        SetWrappedText(m_pHideWpForm2, LegendName("static_txt%d", 7 - i).c_str(), UIText(labels[i]));
+        SetWrappedText(m_pHideWpForm2, LegendName("addstatic_txt%d", 7 - i).c_str(), "+" + std::to_string(values[i]));
     }
     return true;
 }
@@ -370,12 +259,8 @@ bool CLegendWeaponUI::UpdateHideWpForm3(int stage)
     }
     const int next = stage > 6 ? kTopStage : stage + 1;
     _WeaponPicture(m_pHideWpForm3, "star_turn_form2", STARFORM_THREE_TAG, next);
-    for (int i = 1; i <= 3; ++i) {
-        CStaticImage* mark = Need<CStaticImage>(m_pHideWpForm3, Name("currency_icon_emptystar%d", i));
-        if (!mark)
-            return false;
-        mark->setVisible(false);
-    }
+    if (!LegendHideStarMarks(m_pHideWpForm3))
+        return false;
     SetWrappedText(m_pHideWpForm3, "static_txt1", UIText(stage == kTopStage ? 110610044 : 109610023));
     CHiddenWeaponsLogic* logic = CHiddenWeaponsLogic::GetInstance();
     int item = 0, count = 0, money = 0;
@@ -394,15 +279,15 @@ bool CLegendWeaponUI::UpdateHideWpForm3(int stage)
         }
         text = FormatUIValues(UIText(109610012), {shown, material->GetItemName()}, 1024);
     }
-    Coloured(m_pHideWpForm3, "static_txt2", text, met);
+    LegendCostLine(m_pHideWpForm3, "static_txt2", text, met);
     if (stage == kTopStage)
         SetWrappedText(m_pHideWpForm3, "static_txt2", FormatUIText(UIText(110720028), {UIText(110510030)}, 1024));
     const bool rich = logic && logic->IsMoneyMettinCondition(money);
-    Coloured(m_pHideWpForm3, "static_txt3", FormatUIText(UIText(109610013), {static_cast<long long>(money)}), rich);
+    LegendCostLine(m_pHideWpForm3, "static_txt3", FormatUIText(UIText(109610013), {static_cast<long long>(money)}), rich);
     if (stage == kTopStage)
         SetWrappedText(m_pHideWpForm3, "static_txt3", std::string());
-    return Picture(m_pHideWpForm3, "star_print_11", Name("anqi_name_%d.png", next)) &&
-           Picture(m_pHideWpForm3, "currency_level_01", Name("currency_level_%d.png", next - 1));
+    return LegendPicture(m_pHideWpForm3, "star_print_11", LegendName("anqi_name_%d.png", next)) &&
+           LegendPicture(m_pHideWpForm3, "currency_level_01", LegendName("currency_level_%d.png", next - 1));
 }
 
 void CLegendWeaponUI::OnLeftBtnClicked(CWidget*)

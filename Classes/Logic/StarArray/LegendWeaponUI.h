@@ -107,16 +107,34 @@ private:
     CLegendWeaponUI(const CLegendWeaponUI&) = delete;
     CLegendWeaponUI& operator=(const CLegendWeaponUI&) = delete;
 
-    // The page's form from a layout, placed into a container found by name in `into`;
-    // null (reported) when either fails.
-    CWidgetForm* _LoadInto(CWidgetForm* into, const char* container, const char* layout);
     // Form 1's or 3's grid ring: loaded, tagged, turning.
     bool _InitRing(CWidgetForm* form, const char* formName, const char* container, int tag);
+    // Form 1's or 3's turning ring by its tag; null (reported) when it is not there.
+    static CWidgetForm* _RingOf(CWidgetForm* form, const char* formName, const char* container, int tag,
+                                const char* tagName);
+    // The lit grids of a level on a ring: the centre and each grid below the level, its icon
+    // tagged with the grid and tapped to its tip (on form 1's own icons too, its lock hidden,
+    // when `own` is set).
+    bool _LightRing(CWidgetForm* ring, int level, CWidgetForm* own);
+    // The ring's seventh position with the fixed item, then the set stones.
+    bool _FillRing(CWidgetForm* ring, CWidgetForm* own, int effectTagBase);
     // Set stones on a ring (and on form 1's own icons when `own` is set).
     void _DrawStones(CWidgetForm* ring, CWidgetForm* own, int effectTagBase);
     // Star marks by an id's last digit; false when a picture is missing.
     bool _StarMarks(CWidgetForm* form, int id, bool reportOther);
     static bool _SheetReady(const char* sheet, const char* testFrame);
+    enum EPageBuilt { kPageFailed, kPageNone, kPageForms };
+    // A page's "ui/star_main.ui" in the window's container `page`: the three forms of
+    // "ui/star_form<n>.ui" into `forms` when the hero has the feature, otherwise the none
+    // form (m_pFormNone); the two texts are reported when a layout does not load.
+    EPageBuilt _BuildPage(const char* page, bool owned, const char* mainFailure, const char* formFailure,
+                          CWidgetForm** const forms[3]);
+    // The none form's text and its button to the mall.
+    bool _InitNoneForm(const std::string& text);
+    // A second form's fixed texts and its stage-up button.
+    bool _InitStageForm(CWidgetForm* form, const char* formName);
+    // The stage-up button of a second form hidden: there is no stage after this one.
+    bool _HideStageUp(CWidgetForm* form);
     // A hidden-weapon panel's floating weapon form under a tag.
     bool _InitWeapon(CWidgetForm* form, const char* container, int tag);
     void _WeaponPicture(CWidgetForm* form, const char* container, int tag, int stage);

@@ -6,9 +6,8 @@
 #include "Config/CommonAttributeDataMgr.h"
 #include "Config/CommonLevelUpDataMgr.h"
 #include "Config/UITextFormat.h"
-#include "Eneity/CPlayer.h"
-#include "Eneity/EntityManager/EntityManager.h"
 #include "Logic/Cloak/LegendReminders.h"
+#include "Logic/Cloak/LegendState.h"
 #include "Logic/Package/BackPackage.h"
 #include "Logic/StarArray/StarArrayDataMgr.h"
 #include "Logic/StarArray/StarArrayMsgs.h"
@@ -28,32 +27,35 @@ namespace {
 const int kLegendTabStarArray = 0;
 const int kReminderStageUp = 36;
 const int kReminderBless = 37;
-// Stands in for a missing material from record 40 on.
-const int kSubstituteItem = 20516;
 const char* const kLog = "CStarArrayLogic.log";
-const double kExpiryBound = static_cast<double>(1e-5f);
 
 void Report(const char* text) {
     ReportNoFileInfo("%s", text);
     Sarnik::CLog::Log("StarArray.log", "%s", text);
 }
 
-// One stone entry of 173101 / 173103 is a byte grid and an int stone.
-const unsigned kStoneBytes = 5;
-
-// Reads n stones into out; false when the count or a grid cannot be a state's.
 bool ReadStones(CDataParse& in, unsigned int length, std::vector<SStarArrayStoneInfo>& out) {
-    const short n = in.ReadINT16();
-    if (n < 0 || n > CStarArrayLogic::kGrids) return false;
-    if (in.GetLength() + static_cast<unsigned>(n) * kStoneBytes > length) return false;
-    for (short i = 0; i < n; ++i) {
-        SStarArrayStoneInfo stone;
-        stone.cIndex = in.ReadUINT8();
-        stone.nItemModel = in.ReadINT();
-        if (stone.cIndex < 1 || stone.cIndex > CStarArrayLogic::kGrids) return false;
-        out.push_back(stone);
+    return ReadLegendStones(in, length, CStarArrayLogic::kGrids, &SStarArrayStoneInfo::cIndex,
+                            &SStarArrayStoneInfo::nItemModel, out);
+}
+
+// The level-up step of the star array's record for the material and the money test; null
+// after the test's log line.
+SLevelUpData* StepOf(const CStarArrayDataMgr* data, int arrayId, CBackPackage*& bag, const char* test) {
+    CCommonLevelUpDataMgr* levels = CCommonLevelUpDataMgr::GetInstance();
+    bag = CBackPackage::GetInstance();
+    if (!data || !levels || !bag) {
+        Sarnik::CLog::Log(kLog, "CStarArrayLogic::%s the data manager is null", test);
+        return nullptr;
     }
-    return true;
+    const SStarArray* row = data->GetArrayData(arrayId);
+    if (!row) {
+        Sarnik::CLog::Log(kLog, "CStarArrayLogic::%s the star model data is null", test);
+        return nullptr;
+    }
+    SLevelUpData* step = levels->GetLevelUpDataByID(row->d_levelup_id);
+    if (!step) Sarnik::CLog::Log(kLog, "CStarArrayLogic::%s the level up data is null", test);
+    return step;
 }
 }  // namespace
 
@@ -116,29 +118,18 @@ void CStarArrayLogic::_OnInfo(const void* payload, unsigned int length) {
     // A grid named twice keeps the later stone.
     for (const SStarArrayStoneInfo& stone : stones) info.stInfo.mapStone[stone.cIndex] = stone;
     m_info = info;
-    CGlobalInstanceMsg* world = CGlobalInstanceMsg::GetInstance();
-    if (world && world->getActStarArray()) {
-        ::SendMsg(MsgId::kVipShopClose, nullptr, 0);
-        MsgCCOpenLegendUI(kLegendTabStarArray).send();
-        world->setActStarArray(false);
-    }
+    OpenLegendOnPurchase(&CGlobalInstanceMsg::getActStarArray, &CGlobalInstanceMsg::setActStarArray,
+                         kLegendTabStarArray);
     ::SendMsg(MsgId::kStarArrayChanged, nullptr, 0);
 }
 
 void CStarArrayLogic::_OnLevelUp(const void* payload, unsigned int length) {
-    CDataParse in(payload, length, true);
-    const char result = static_cast<char>(in.ReadUINT8());
-    const int bless = in.ReadINT();
-    const int blessAdd = in.ReadINT();
-    const int expAdd = in.ReadINT();
-    const int blessSeconds = in.ReadINT();
-    if (in.Failed()) {
+    SLegendLevelUp answer;
+    if (!TakeLegendLevelUp(m_info.stInfo, payload, length, answer)) {
         Sarnik::CLog::Log(kLog, "CStarArrayLogic: a garbled 173102 of %u bytes is dropped", length);
         return;
     }
-    m_info.stInfo.nBless = bless;
-    m_info.stInfo.fBlessTime = static_cast<float>(blessSeconds);
-    MsgCCStarLevelUp(result, bless, blessAdd, expAdd).send();
+    MsgCCStarLevelUp(answer.result, answer.bless, answer.blessAdd, answer.expAdd).send();
 }
 
 // All the stones of the message or none.
@@ -157,80 +148,26 @@ void CStarArrayLogic::_OnStoneSet(const void* payload, unsigned int length) {
 }
 
 void CStarArrayLogic::_OnOther(unsigned int id, const void* payload, unsigned int length) {
-    CDataParse in(payload, length, true);
-    const unsigned long long playerId = in.ReadINT_64();
-    in.ReadINT();
-    if (in.Failed()) return;
-    CEntityManager* entities = CEntityManager::GetInstance();
-    CPlayer* player = entities ? dynamic_cast<CPlayer*>(entities->GetEntity(playerId)) : nullptr;
-    if (player) player->MessageProc(id, payload, length);
+    HandLegendLookOn(id, payload, length);
 }
 
 void CStarArrayLogic::Update(float dt) {
-    // A countdown stops at 0, so one that runs out here is expired like one the server ended.
-    SStarArrayInfo& info = m_info.stInfo;
-    if (info.fBlessTime > 0) {
-        info.fBlessTime -= dt;
-        if (info.fBlessTime < 0) info.fBlessTime = 0;
-    }
-    if (info.dRemainTime > 0) {
-        info.dRemainTime -= dt;
-        if (info.dRemainTime < 0) info.dRemainTime = 0;
-    }
+    CountLegendDown(m_info.stInfo.fBlessTime, dt);
+    CountLegendDown(m_info.stInfo.dRemainTime, dt);
 }
 
-bool CStarArrayLogic::IsStarArrayExpired() const {
-    const double t = m_info.stInfo.dRemainTime;
-    return t >= -kExpiryBound && t <= kExpiryBound;
-}
+bool CStarArrayLogic::IsStarArrayExpired() const { return LegendTimeOver(m_info.stInfo.dRemainTime); }
 
 bool CStarArrayLogic::IsItemMeetingCondition(int& item, int& need) const {
-    CCommonLevelUpDataMgr* levels = CCommonLevelUpDataMgr::GetInstance();
-    CBackPackage* bag = CBackPackage::GetInstance();
-    if (!m_pData || !levels || !bag) {
-        Sarnik::CLog::Log(kLog, "CStarArrayLogic::IsItemMeetingCondition the data manager is null");
-        return false;
-    }
-    const SStarArray* row = m_pData->GetArrayData(m_info.stInfo.nArrayID);
-    if (!row) {
-        Sarnik::CLog::Log(kLog, "CStarArrayLogic::IsItemMeetingCondition the star model data is null");
-        return false;
-    }
-    const SLevelUpData* step = levels->GetLevelUpDataByID(row->d_levelup_id);
-    if (!step) {
-        Sarnik::CLog::Log(kLog, "CStarArrayLogic::IsItemMeetingCondition the level up data is null");
-        return false;
-    }
-    // A text that is not JSON lists nothing: the server decides.
-    std::vector<SLegendNeed> needs;
-    ParseLegendNeeds(step->strItems, needs);
-    for (const SLegendNeed& n : needs) {
-        item = n.nItemId;
-        need = n.nCount;
-        int have = bag->GetItemNumNotExpired(item);
-        if (m_info.stInfo.nArrayID > 39) have += bag->GetItemNumNotExpired(kSubstituteItem);
-        if (need > have) return false;
-    }
-    return true;
+    CBackPackage* bag = nullptr;
+    SLevelUpData* step = StepOf(m_pData.get(), m_info.stInfo.nArrayID, bag, "IsItemMeetingCondition");
+    return step && LegendStepItemsHeld(*step, m_info.stInfo.nArrayID, *bag, item, need);
 }
 
 bool CStarArrayLogic::IsMoneyMettinCondition(int& money) const {
-    CCommonLevelUpDataMgr* levels = CCommonLevelUpDataMgr::GetInstance();
-    CBackPackage* bag = CBackPackage::GetInstance();
-    if (!m_pData || !levels || !bag) {
-        Sarnik::CLog::Log(kLog, "CStarArrayLogic::IsMoneyMettinCondition the data manager is null");
-        return false;
-    }
-    const SStarArray* row = m_pData->GetArrayData(m_info.stInfo.nArrayID);
-    if (!row) {
-        Sarnik::CLog::Log(kLog, "CStarArrayLogic::IsMoneyMettinCondition the star model data is null");
-        return false;
-    }
-    const SLevelUpData* step = levels->GetLevelUpDataByID(row->d_levelup_id);
-    if (!step) {
-        Sarnik::CLog::Log(kLog, "CStarArrayLogic::IsMoneyMettinCondition the level up data is null");
-        return false;
-    }
+    CBackPackage* bag = nullptr;
+    const SLevelUpData* step = StepOf(m_pData.get(), m_info.stInfo.nArrayID, bag, "IsMoneyMettinCondition");
+    if (!step) return false;
     money = step->nMoney;
     return bag->GetMoney() >= money;
 }
@@ -325,13 +262,8 @@ void CStarArrayLogic::OnStoneUse(int itemId, unsigned long long instanceId) {
     MsgCCOpenLegendUI(kLegendTabStarArray).send();
 }
 
-void CStarArrayLogic::OnStarNotifyCheck(Event& event) {
-    (void)event;
-    CPresageLogic* presage = CPresageLogic::GetInstance();
-    if (!presage) {
-        Report("pPresage == NULL");
-        return;
-    }
+void CStarArrayLogic::OnStarNotifyCheck(Event&) {
+    if (!CPresageLogic::GetInstance()) return Report("pPresage == NULL");
     if (CanStageUp()) {
         const int next = m_pData->GetNextArrayId(m_info.stInfo.nArrayID);
         const SStarArray* row = m_pData->GetArrayData(next);
@@ -340,26 +272,15 @@ void CStarArrayLogic::OnStarNotifyCheck(Event& event) {
             Sarnik::CLog::Log("StarArray.log", "stModelInfo == NULL:%d", m_info.stInfo.nArrayID);
             return;
         }
-        PostLegendReminder(kReminderStageUp, FormatUIText(presage->GetShowFormat(kReminderStageUp),
-                                                          std::vector<std::string>{row->d_name}, kLegendReminderBytes));
+        PostLegendStageUpReminder(kReminderStageUp, row->d_name, kLegendReminderBytes);
     } else {
         PostLegendReminderGone(kReminderStageUp);
     }
-    const int secs = static_cast<int>(m_info.stInfo.fBlessTime);
-    if (m_info.stInfo.nBless >= 1 && secs >= 1) {
-        const std::string text =
-            FormatUIText(presage->GetShowFormat(kReminderBless), {secs / 3600, (secs % 3600) / 60, secs % 60});
-        PostLegendReminder(kReminderBless, CutUTF8(text, kLegendReminderBytes));
-    } else {
-        PostLegendReminderGone(kReminderBless);
-    }
+    PostLegendBlessReminder(kReminderBless, m_info.stInfo.nBless, m_info.stInfo.fBlessTime);
 }
 
 void CStarArrayLogic::OnStarNotifyBtnClicked(Event& event) {
-    if (event.name != CPresageClick::EventName) return;
-    CPresageClick* click = dynamic_cast<CPresageClick*>(&event);
-    if (click && (click->nId == kReminderStageUp || click->nId == kReminderBless))
-        MsgCCOpenLegendUI(kLegendTabStarArray).send();
+    if (LegendReminderClicked(event, kReminderStageUp, kReminderBless)) MsgCCOpenLegendUI(kLegendTabStarArray).send();
 }
 
 }  // namespace Dax

@@ -23,10 +23,7 @@ ReqStarArrayStoneCombine::ReqStarArrayStoneCombine(int stoneId, unsigned char mo
 
 MsgCCStarLevelUp::MsgCCStarLevelUp(char result, int bless, int blessAdd, int expAdd)
     : MsgCCBase(MsgId::kStarLevelUp) {
-    m_payload.PushChar(result);
-    m_payload.PushInt(bless);
-    m_payload.PushInt(blessAdd);
-    m_payload.PushInt(expAdd);
+    PushLevelUp(result, bless, blessAdd, expAdd);
 }
 
 MsgCCOpenMergeStoneUI::MsgCCOpenMergeStoneUI(int stoneId) : MsgCCBase(MsgId::kStarStoneCombineOpen) {

@@ -13,7 +13,7 @@
 #include "Engine/Action.h"
 #include "Engine/ActionsExtra.h"
 #include "Eneity/TempletMgr.h"
-#include "Logic/StarArray/LegendWeaponReport.h"
+#include "Logic/StarArray/LegendPageParts.h"
 #include "Logic/StarArray/LegendWeaponUI.h"
 #include "Logic/StarArray/StarArrayDataMgr.h"
 #include "Logic/StarArray/StarArrayLogic.h"
@@ -37,32 +37,6 @@ const int kFixedItem = 18324;  // its picture stands on each ring's seventh posi
 const float kTurnSeconds = 10.f;
 const int kEffectZ = 1000;
 
-std::string Name(const char* pattern, int n)
-{
-    std::string s(pattern);
-    const size_t at = s.find("%d");
-    return at == std::string::npos ? s : s.replace(at, 2, std::to_string(n));
-}
-
-template <class T>
-T* Child(CWidgetForm* form, const std::string& name)
-{
-    if (!form) {
-        LegendReport("father == NULL!");
-        return nullptr;
-    }
-    return dynamic_cast<T*>(form->GetChild(name));
-}
-
-template <class T>
-T* Need(CWidgetForm* form, const std::string& name)
-{
-    T* widget = Child<T>(form, name);
-    if (!widget && form)
-        LegendReport("控件获取失败:%s", name.c_str());
-    return widget;
-}
-
 CItem* ItemTemplate(int id)
 {
     CTempletMgr* templates = CTempletMgr::GetInstance();
@@ -81,13 +55,27 @@ SStarArrayInfo State()
     return logic ? logic->GetStarArrayInfo().stInfo : SStarArrayInfo();
 }
 
-bool Picture(CWidgetForm* form, const std::string& name, const std::string& frame)
+// The container of form 1's or 3's ring; null (reported) without the form or the container.
+CWidgetForm* HolderOf(CWidgetForm* form, const char* formName, const char* container)
 {
-    CStaticImage* image = Need<CStaticImage>(form, name);
-    if (!image)
-        return false;
-    image->SetImage(frame);
-    return true;
+    if (!form) {
+        LegendReport("%s == NULL", formName);
+        return nullptr;
+    }
+    return LegendNeed<CWidgetForm>(form, container);
+}
+
+// The record of an activated star array; null (reported) before the activation or without its row.
+const SStarArray* ActiveRow(const SStarArrayInfo& state)
+{
+    if (state.nArrayID == 0) {
+        LegendReport("星阵未激活");
+        return nullptr;
+    }
+    const SStarArray* row = Row(state.nArrayID);
+    if (!row)
+        LegendReport("stModelInfo == NULL:%d", state.nArrayID);
+    return row;
 }
 
 // A text that is there is set; one that is not is reported and skipped.
@@ -98,87 +86,27 @@ void Text(CWidgetForm* form, const std::string& name, const std::string& value)
 
 } // namespace
 
-CWidgetForm* CLegendWeaponUI::_LoadInto(CWidgetForm* into, const char* container, const char* layout)
-{
-    CWidgetForm* holder = Need<CWidgetForm>(into, container);
-    if (!holder)
-        return nullptr;
-    CWidgetForm* form = CWidgetForm::Node(layout);
-    if (!form)
-        return nullptr;
-    holder->addChild(form);
-    return form;
-}
-
 bool CLegendWeaponUI::InitStarArrayPage()
 {
-    if (!_SheetReady("ui/star.plist", "cloak_print_1.png"))
-        return false;
-    CWidgetForm* page = Need<CWidgetForm>(m_window.GetWindow(), "star_form");
-    if (!page)
-        return false;
-    page->removeAllChildrenWithCleanup(true);
-    CWidgetForm* main = CWidgetForm::Node("ui/star_main.ui");
-    if (!main) {
-        LegendReport("star_main.ui创建失败");
-        return false;
-    }
-    page->addChild(main);
-    if (State().nArrayID == 0) {
-        CWidgetForm* none = CWidgetForm::Node("ui/star_form2_none.ui");
-        if (!none) {
-            LegendReport("star_form.ui创建失败");
+    CWidgetForm** const forms[3] = {&m_pStarForm1, &m_pStarForm2, &m_pStarForm3};
+    switch (_BuildPage("star_form", State().nArrayID != 0, "star_main.ui创建失败", "star_form.ui创建失败", forms)) {
+        case kPageNone:
+            return InitFormNone();
+        case kPageForms:
+            InitStarForm1();
+            InitStarForm2();
+            InitStarForm3();
+            return true;
+        default:
             return false;
-        }
-        CWidgetForm* slot = Need<CWidgetForm>(main, "star_form2");
-        if (!slot)
-            return false;
-        slot->addChild(none);
-        m_pFormNone = none;
-        return InitFormNone();
     }
-    CWidgetForm* forms[3] = {CWidgetForm::Node("ui/star_form1.ui"), CWidgetForm::Node("ui/star_form2.ui"),
-                             CWidgetForm::Node("ui/star_form3.ui")};
-    if (!forms[0] || !forms[1] || !forms[2]) {
-        LegendReport("star_form.ui创建失败");
-        return false;
-    }
-    CWidgetForm** fields[3] = {&m_pStarForm1, &m_pStarForm2, &m_pStarForm3};
-    for (int i = 0; i < 3; ++i) {
-        CWidgetForm* slot = Need<CWidgetForm>(main, Name("star_form%d", i + 1));
-        if (!slot)
-            return false;
-        slot->addChild(forms[i]);
-        *fields[i] = forms[i];
-    }
-    InitStarForm1();
-    InitStarForm2();
-    InitStarForm3();
-    return true;
 }
 
-bool CLegendWeaponUI::InitFormNone()
-{
-    if (!m_pFormNone) {
-        LegendReport("m_pFormNone == NULL");
-        return false;
-    }
-    Text(m_pFormNone, "static_txt1", UIText(110510017));
-    CButton* shop = Need<CButton>(m_pFormNone, "currency_btn_banner4_d1");
-    if (!shop)
-        return false;
-    shop->SetText(UIText(108500009));
-    shop->SetEventListener(this, static_cast<WidgetCallBack>(&CLegendWeaponUI::OnGoShopBtnClicked));
-    return true;
-}
+bool CLegendWeaponUI::InitFormNone() { return _InitNoneForm(UIText(110510017)); }
 
 bool CLegendWeaponUI::_InitRing(CWidgetForm* form, const char* formName, const char* container, int tag)
 {
-    if (!form) {
-        LegendReport("%s == NULL", formName);
-        return false;
-    }
-    CWidgetForm* holder = Need<CWidgetForm>(form, container);
+    CWidgetForm* holder = HolderOf(form, formName, container);
     if (!holder)
         return false;
     CWidgetForm* ring = CWidgetForm::Node("ui/star_turn_form.ui");
@@ -203,19 +131,7 @@ bool CLegendWeaponUI::InitStarForm1()
 
 bool CLegendWeaponUI::InitStarForm2()
 {
-    if (!m_pStarForm2) {
-        LegendReport("m_pStarForm2 == NULL");
-        return false;
-    }
-    Text(m_pStarForm2, "title_txt1", UIText(109610021));
-    Text(m_pStarForm2, "static_txt", UIText(109610001));
-    Text(m_pStarForm2, "title_txt2", UIText(109610014));
-    CButton* stageUp = Need<CButton>(m_pStarForm2, "currency_btn_banner4_u1");
-    if (!stageUp)
-        return false;
-    stageUp->SetEventListener(this, static_cast<WidgetCallBack>(&CLegendWeaponUI::OnStageUpBtnClicked));
-    stageUp->SetText(UIText(109610030));
-    return UpdateStarForm2();
+    return _InitStageForm(m_pStarForm2, "m_pStarForm2") && UpdateStarForm2();
 }
 
 bool CLegendWeaponUI::InitStarForm3()
@@ -223,6 +139,55 @@ bool CLegendWeaponUI::InitStarForm3()
     if (!_InitRing(m_pStarForm3, "m_pStarForm3", "star_turn_form2", STARFORM_THREE_TAG))
         return false;
     return UpdateStarForm3();
+}
+
+CWidgetForm* CLegendWeaponUI::_RingOf(CWidgetForm* form, const char* formName, const char* container, int tag,
+                                     const char* tagName)
+{
+    CWidgetForm* holder = HolderOf(form, formName, container);
+    if (!holder)
+        return nullptr;
+    CWidgetForm* ring = dynamic_cast<CWidgetForm*>(holder->getChildByTag(tag));
+    if (!ring)
+        LegendReport("%s == NULL", tagName);
+    return ring;
+}
+
+bool CLegendWeaponUI::_LightRing(CWidgetForm* ring, int level, CWidgetForm* own)
+{
+    if (level >= 1 && !LegendPicture(ring, "star_icon_close7", "star_icon_open.png"))
+        return false;
+    for (int g = 1; g <= level - 1 && g <= CStarArrayLogic::kGrids; ++g) {
+        if (!LegendPicture(ring, LegendName("star_icon_close2%d", g), "star_icon_open2.png"))
+            return false;
+        if (own) {
+            CStaticImage* lock = LegendNeed<CStaticImage>(own, LegendName("star_icon_lock%d", g));
+            if (!lock)
+                return false;
+            lock->setVisible(false);
+        }
+        for (CWidgetForm* form : {ring, own}) {
+            if (!form)
+                continue;
+            CIcon* icon = LegendNeed<CIcon>(form, LegendName("icon%d", g));
+            if (!icon)
+                return false;
+            icon->setTag(g);
+            icon->SetClickOnceListener(this, static_cast<WidgetCallBackOf>(&CLegendWeaponUI::OnStoneIconClicked));
+        }
+    }
+    return true;
+}
+
+bool CLegendWeaponUI::_FillRing(CWidgetForm* ring, CWidgetForm* own, int effectTagBase)
+{
+    CIcon* seventh = LegendNeed<CIcon>(ring, "icon7");
+    if (!seventh)
+        return false;
+    if (CItem* fixed = ItemTemplate(kFixedItem))
+        seventh->SetForeImage(fixed->GetItemImageName());
+    _DrawStones(ring, own, effectTagBase);
+    return true;
 }
 
 void CLegendWeaponUI::_DrawStones(CWidgetForm* ring, CWidgetForm* own, int effectTagBase)
@@ -241,14 +206,14 @@ void CLegendWeaponUI::_DrawStones(CWidgetForm* ring, CWidgetForm* own, int effec
             return;
         }
         const std::string picture = item->GetItemImageName();
-        CIcon* icon = Need<CIcon>(ring, Name("icon%d", g));
+        CIcon* icon = LegendNeed<CIcon>(ring, LegendName("icon%d", g));
         if (!icon)
             return;
         icon->SetForeImage(picture);
         icon->setTag(g);
         icon->SetClickOnceListener(this, static_cast<WidgetCallBackOf>(&CLegendWeaponUI::OnStoneIconClicked));
         if (!icon->getChildByTag(effectTagBase + g)) {
-            const std::string key = Name("ui/star_%d", g);
+            const std::string key = LegendName("ui/star_%d", g);
             SEffectInfo info;
             if (CEffectInfoMgr* effects = CEffectInfoMgr::GetInstance())
                 effects->GetEffectInfoByKey(key, info);
@@ -266,7 +231,7 @@ void CLegendWeaponUI::_DrawStones(CWidgetForm* ring, CWidgetForm* own, int effec
             icon->addChild(effect, kEffectZ, effectTagBase + g);
         }
         if (own) {
-            if (CIcon* mine = Need<CIcon>(own, Name("icon%d", g))) {
+            if (CIcon* mine = LegendNeed<CIcon>(own, LegendName("icon%d", g))) {
                 mine->SetForeImage(picture);
                 mine->setTag(g);
                 mine->SetClickOnceListener(this, static_cast<WidgetCallBackOf>(&CLegendWeaponUI::OnStoneIconClicked));
@@ -277,58 +242,24 @@ void CLegendWeaponUI::_DrawStones(CWidgetForm* ring, CWidgetForm* own, int effec
 
 bool CLegendWeaponUI::UpdateStarForm1()
 {
-    if (!m_pStarForm1) {
-        LegendReport("m_pStarForm1 == NULL");
+    CWidgetForm* ring = _RingOf(m_pStarForm1, "m_pStarForm1", "star_turn_form", STARFORM_ONE_TAG, "STARFORM_ONE_TAG");
+    if (!ring)
         return false;
-    }
-    CWidgetForm* holder = Need<CWidgetForm>(m_pStarForm1, "star_turn_form");
-    if (!holder)
-        return false;
-    CWidgetForm* ring = dynamic_cast<CWidgetForm*>(holder->getChildByTag(STARFORM_ONE_TAG));
-    if (!ring) {
-        LegendReport("STARFORM_ONE_TAG == NULL");
-        return false;
-    }
     const SStarArrayInfo state = State();
-    if (state.nArrayID == 0) {
-        LegendReport("星阵未激活");
+    const SStarArray* row = ActiveRow(state);
+    if (!row)
         return false;
-    }
-    const SStarArray* row = Row(state.nArrayID);
-    if (!row) {
-        LegendReport("stModelInfo == NULL:%d", state.nArrayID);
-        return false;
-    }
     const int level = row->d_star_level;
-    if (level >= 1 && !Picture(ring, "star_icon_close7", "star_icon_open.png"))
+    if (!_LightRing(ring, level, m_pStarForm1))
         return false;
-    for (int g = 1; g <= level - 1 && g <= CStarArrayLogic::kGrids; ++g) {
-        if (!Picture(ring, Name("star_icon_close2%d", g), "star_icon_open2.png"))
-            return false;
-        CStaticImage* lock = Need<CStaticImage>(m_pStarForm1, Name("star_icon_lock%d", g));
-        if (!lock)
-            return false;
-        lock->setVisible(false);
-        for (CWidgetForm* form : {ring, m_pStarForm1}) {
-            CIcon* icon = Need<CIcon>(form, Name("icon%d", g));
-            if (!icon)
-                return false;
-            icon->setTag(g);
-            icon->SetClickOnceListener(this, static_cast<WidgetCallBackOf>(&CLegendWeaponUI::OnStoneIconClicked));
-        }
-    }
     for (int i = 4; i <= 9; ++i)
-        Text(m_pStarForm1, Name("static_txt%d", i), std::string());
+        Text(m_pStarForm1, LegendName("static_txt%d", i), std::string());
     CStarArrayDataMgr* data = CStarArrayDataMgr::GetInstance();
     if (data && data->GetNextArrayId(state.nArrayID) - state.nArrayID > 7)
-        Text(m_pStarForm1, Name("static_txt%d", level + 3), UIText(108220005));
-    CIcon* seventh = Need<CIcon>(ring, "icon7");
-    if (!seventh)
+        Text(m_pStarForm1, LegendName("static_txt%d", level + 3), UIText(108220005));
+    if (!_FillRing(ring, m_pStarForm1, kEffectTagOne))
         return false;
-    if (CItem* fixed = ItemTemplate(kFixedItem))
-        seventh->SetForeImage(fixed->GetItemImageName());
-    _DrawStones(ring, m_pStarForm1, kEffectTagOne);
-    CButton* warning = Need<CButton>(m_pStarForm1, "currency_btn_warning_u1");
+    CButton* warning = LegendNeed<CButton>(m_pStarForm1, "currency_btn_warning_u1");
     if (!warning)
         return false;
     warning->SetEventListener(this, static_cast<WidgetCallBack>(&CLegendWeaponUI::OnWarningBtnClicked));
@@ -344,7 +275,7 @@ bool CLegendWeaponUI::UpdateStarForm1()
                                                     static_cast<long long>(row->d_open_grid + 1)});
     }
     for (int i = 0; i < 3; ++i)
-        Text(m_pStarForm1, Name("static_txt%d", i + 1), texts[i]);
+        Text(m_pStarForm1, LegendName("static_txt%d", i + 1), texts[i]);
     return true;
 }
 
@@ -352,7 +283,7 @@ bool CLegendWeaponUI::_StarMarks(CWidgetForm* form, int id, bool reportOther)
 {
     CStaticImage* marks[3] = {};
     for (int i = 0; i < 3; ++i) {
-        marks[i] = Need<CStaticImage>(form, Name("currency_icon_emptystar%d", i + 1));
+        marks[i] = LegendNeed<CStaticImage>(form, LegendName("currency_icon_emptystar%d", i + 1));
         if (!marks[i])
             return false;
         marks[i]->setVisible(true);
@@ -375,50 +306,25 @@ bool CLegendWeaponUI::UpdateStarForm2()
         return false;
     }
     const SStarArrayInfo state = State();
-    if (state.nArrayID == 0) {
-        LegendReport("星阵未激活");
+    const SStarArray* row = ActiveRow(state);
+    if (!row)
         return false;
-    }
-    const SStarArray* row = Row(state.nArrayID);
-    if (!row) {
-        LegendReport("stModelInfo == NULL:%d", state.nArrayID);
-        return false;
-    }
     const SStarArray* next = Row(row->d_next_id);
     const int level = row->d_star_level;
-    if (!Picture(m_pStarForm2, "star_print_11", Name("star_print_%d.png", level)) ||
-        !Picture(m_pStarForm2, "currency_level_01", Name("currency_level_%d.png", level - 1)))
+    if (!LegendPicture(m_pStarForm2, "star_print_11", LegendName("star_print_%d.png", level)) ||
+        !LegendPicture(m_pStarForm2, "currency_level_01", LegendName("currency_level_%d.png", level - 1)))
         return false;
     if (level < 4 || !next) {
-        for (int i = 1; i <= 3; ++i) {
-            CStaticImage* mark = Need<CStaticImage>(m_pStarForm2, Name("currency_icon_emptystar%d", i));
-            if (!mark)
-                return false;
-            mark->setVisible(false);
-        }
+        if (!LegendHideStarMarks(m_pStarForm2))
+            return false;
     } else if (!_StarMarks(m_pStarForm2, state.nArrayID, false)) {
         return false;
     }
-    if (!next) {
-        CButton* stageUp = Need<CButton>(m_pStarForm2, "currency_btn_banner4_u1");
-        if (!stageUp)
-            return false;
-        stageUp->setVisible(false);
-    }
+    if (!next && !_HideStageUp(m_pStarForm2))
+        return false;
     CStarArrayLogic* logic = CStarArrayLogic::GetInstance();
-    int power = logic ? logic->GetFightPower(state.nArrayID) : 0;
-    for (int d = 6; d >= 1; --d) {
-        CStaticImage* digit = Need<CStaticImage>(m_pStarForm2, Name("currency_no_1_0%d", d));
-        if (!digit)
-            return false;
-        if (power < 1) {
-            digit->setVisible(false);
-            continue;
-        }
-        digit->setVisible(true);
-        digit->SetImage(Name("currency_no_1_%d.png", power % 10));
-        power /= 10;
-    }
+    if (!LegendFightDigits(m_pStarForm2, logic ? logic->GetFightPower(state.nArrayID) : 0))
+        return false;
     CCommonAttributeDataMgr* attrs = CCommonAttributeDataMgr::GetInstance();
     const SCommonAttr* attr = attrs ? attrs->GetCommAttrByID(row->d_attr_id) : nullptr;
     if (!attr) {
@@ -440,29 +346,21 @@ bool CLegendWeaponUI::UpdateStarForm2()
                   {3, 110520014, attr->nValue6, plus(add->d_attr[3])}, {2, 110520015, attr->nValue7, plus(add->d_attr[4])},
                   {1, 110520009, -1, plus(add->d_attr[5])}};
     for (const auto& l : kLines) {
-        Text(m_pStarForm2, Name("static_txt%d", l.line),
+        Text(m_pStarForm2, LegendName("static_txt%d", l.line),
              l.value < 0 ? UIText(l.text) : FormatUIText(UIText(l.text), {static_cast<long long>(l.value)}));
-        Text(m_pStarForm2, Name("addstatic_txt%d", l.line), l.addition);
+        Text(m_pStarForm2, LegendName("addstatic_txt%d", l.line), l.addition);
     }
     return true;
 }
 
 bool CLegendWeaponUI::UpdateStarForm3()
 {
-    if (!m_pStarForm3) {
-        LegendReport("m_pStarForm3 == NULL");
+    CWidgetForm* ring =
+        _RingOf(m_pStarForm3, "m_pStarForm3", "star_turn_form2", STARFORM_THREE_TAG, "STARFORM_THREE_TAG");
+    if (!ring)
         return false;
-    }
-    CWidgetForm* holder = Need<CWidgetForm>(m_pStarForm3, "star_turn_form2");
-    if (!holder)
-        return false;
-    CWidgetForm* ring = dynamic_cast<CWidgetForm*>(holder->getChildByTag(STARFORM_THREE_TAG));
-    if (!ring) {
-        LegendReport("STARFORM_THREE_TAG == NULL");
-        return false;
-    }
     for (int i = 1; i <= 3; ++i)
-        if (!Need<CStaticImage>(m_pStarForm3, Name("currency_icon_emptystar%d", i)))
+        if (!LegendNeed<CStaticImage>(m_pStarForm3, LegendName("currency_icon_emptystar%d", i)))
             return false;
     const SStarArrayInfo state = State();
     if (state.nArrayID == 0) {
@@ -477,8 +375,7 @@ bool CLegendWeaponUI::UpdateStarForm3()
         return false;
     }
     if (row->d_show_stars == 0) {
-        for (int i = 1; i <= 3; ++i)
-            Child<CStaticImage>(m_pStarForm3, Name("currency_icon_emptystar%d", i))->setVisible(false);
+        LegendHideStarMarks(m_pStarForm3);
     } else {
         _StarMarks(m_pStarForm3, nextId, true);
     }
@@ -493,49 +390,19 @@ bool CLegendWeaponUI::UpdateStarForm3()
     std::string itemLine = FormatUIValues(UIText(109610012), {need, materialName}, kBuffer);
     if (!next)
         itemLine = UIText(110520054);
-    Text(m_pStarForm3, "static_txt2", itemLine);
-    if (CStaticText* t = Child<CStaticText>(m_pStarForm3, "static_txt2")) {
-        if (enough)
-            t->SetColor(0, 201, 87);
-        else
-            t->SetColor(255, 0, 0);
-    }
+    LegendCostLine(m_pStarForm3, "static_txt2", itemLine, enough);
     const bool rich = logic && logic->IsMoneyMettinCondition(money);
-    Text(m_pStarForm3, "static_txt3",
-         next ? FormatUIText(UIText(109610013), {static_cast<long long>(money)}) : std::string());
-    if (CStaticText* t = Child<CStaticText>(m_pStarForm3, "static_txt3")) {
-        if (rich)
-            t->SetColor(0, 201, 87);
-        else
-            t->SetColor(255, 0, 0);
-    }
-    if (!Picture(m_pStarForm3, "star_print_11", Name("star_print_%d.png", nextId / 10)) ||
-        !Picture(m_pStarForm3, "currency_level_01", Name("currency_level_%d.png", nextId / 10 - 1)))
+    LegendCostLine(m_pStarForm3, "static_txt3",
+                   next ? FormatUIText(UIText(109610013), {static_cast<long long>(money)}) : std::string(), rich);
+    if (!LegendPicture(m_pStarForm3, "star_print_11", LegendName("star_print_%d.png", nextId / 10)) ||
+        !LegendPicture(m_pStarForm3, "currency_level_01", LegendName("currency_level_%d.png", nextId / 10 - 1)))
         return false;
     const SStarArray* shown = Row(nextId);
     if (!shown) {
         LegendReport("stModelInfo == NULL:%d", nextId);
         return false;
     }
-    const int level = shown->d_star_level;
-    if (level >= 1 && !Picture(ring, "star_icon_close7", "star_icon_open.png"))
-        return false;
-    for (int g = 1; g <= level - 1 && g <= CStarArrayLogic::kGrids; ++g) {
-        if (!Picture(ring, Name("star_icon_close2%d", g), "star_icon_open2.png"))
-            return false;
-        CIcon* icon = Need<CIcon>(ring, Name("icon%d", g));
-        if (!icon)
-            return false;
-        icon->setTag(g);
-        icon->SetClickOnceListener(this, static_cast<WidgetCallBackOf>(&CLegendWeaponUI::OnStoneIconClicked));
-    }
-    CIcon* seventh = Need<CIcon>(ring, "icon7");
-    if (!seventh)
-        return false;
-    if (CItem* fixed = ItemTemplate(kFixedItem))
-        seventh->SetForeImage(fixed->GetItemImageName());
-    _DrawStones(ring, nullptr, kEffectTagThree);
-    return true;
+    return _LightRing(ring, shown->d_star_level, nullptr) && _FillRing(ring, nullptr, kEffectTagThree);
 }
 
 void CLegendWeaponUI::ClearStarUI()

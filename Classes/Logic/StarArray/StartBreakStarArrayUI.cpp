@@ -1,18 +1,10 @@
 #include "Logic/StarArray/StartBreakStarArrayUI.h"
 
-#include <climits>
 #include <string>
 
-#include "Config/CItem.h"
 #include "Config/CommonAttributeDataMgr.h"
 #include "Config/CommonLevelUpDataMgr.h"
-#include "Config/LanguageWordsMgr.h"
-#include "Config/UITextFormat.h"
-#include "Eneity/TempletMgr.h"
 #include "Logic/Package/BackPackage.h"
-#include "Logic/Setting/CSystemSetting.h"
-#include "Logic/Shop/Shop.h"
-#include "Logic/StarArray/LegendBreakShared.h"
 #include "Logic/StarArray/StarArrayDataMgr.h"
 #include "Logic/StarArray/StarArrayLogic.h"
 #include "Logic/StarArray/StarArrayMsgs.h"
@@ -21,26 +13,16 @@
 #include "SDK/core/CDataParse.h"
 #include "SDK/core/CLog.h"
 #include "SDK/core/Events.h"
-#include "SDK/gui/CButton.h"
-#include "SDK/gui/CProgressUI.h"
 #include "SDK/gui/CStaticImage.h"
 #include "SDK/gui/CStaticText.h"
-#include "SDK/gui/CWidgetForm.h"
-#include "ShowObject/COtherShow.h"
-#include "Utility/SendMsg.h"
-#include "Utility/Utility.h"
 
 namespace Dax {
-
-const char* const CStartBreakStarArrayUI::kLayout = "ui/star_qianghua.ui";
-constexpr float CStartBreakStarArrayUI::kAutoDelay;
 
 namespace {
 
 const char* const kLog = "CStartBreakStarArrayUI.log";
-const int kSubstitute = 20516;
-const int kSubstituteFrom = 39;  // records above count the substitute
-const int kNoticeKind = 2;
+
+void WriteLog(const char* line) { Sarnik::CLog::Log(kLog, "%s", line); }
 
 const SStarArray* CurrentRow()
 {
@@ -49,82 +31,47 @@ const SStarArray* CurrentRow()
     return logic && data ? data->GetArrayData(logic->GetStarArrayInfo().stInfo.nArrayID) : nullptr;
 }
 
-int Held(int item)
-{
-    CBackPackage* bag = CBackPackage::GetInstance();
-    return bag ? bag->GetItemNumNotExpired(item) : 0;
-}
-
 } // namespace
 
-CStartBreakStarArrayUI::CStartBreakStarArrayUI() {}
+const CLegendBreakPanel::SKind CStartBreakStarArrayUI::kKind = {
+    WriteLog,
+    "CStartBreakStarArrayUI::InitUI the parent Form pointer is NULL!!!",
+    "CStartBreakStarArrayUI::InitUI Node the ui file of ui/star_qianghua.ui failed!!!",
+    "CStartBreakStarArrayUI::InitUI there have null pointer",
+    "CStartBreakStarArrayUI::IsMeetBreakCondition get item data failed!!! !!!",
+    "77 dropped: short",
+    static_cast<WidgetCallBack>(&CStartBreakStarArrayUI::OnStartBreakBtnClicked),
+    static_cast<WidgetCallBack>(&CStartBreakStarArrayUI::OnAutoBreakBtnClicked),
+    static_cast<WidgetCallBack>(&CStartBreakStarArrayUI::OnStopBreakBtnClicked),
+    MsgId::kStarBreakClose,
+};
+
+CStartBreakStarArrayUI::CStartBreakStarArrayUI() : CLegendBreakPanel(kKind) {}
 
 CStartBreakStarArrayUI* CStartBreakStarArrayUI::CreateUI(CWidgetForm*& parent)
 {
-    CStartBreakStarArrayUI* panel = new CStartBreakStarArrayUI();
-    if (!panel->InitUI(parent)) {
-        delete panel;
-        return nullptr;
-    }
-    return panel;
+    return Made(new CStartBreakStarArrayUI(), parent);
 }
 
-CStartBreakStarArrayUI::~CStartBreakStarArrayUI()
-{
-    m_listeners.Clear();
-    DeleteShowsIf(m_listNotice, [](COtherShow*) { return true; });
-    if (m_pBreakForm) {
-        if (m_pBreakForm->getParent())
-            m_pBreakForm->getParent()->removeChild(m_pBreakForm, true);
-        m_pBreakForm->release();
-    }
-    m_pBreakForm = nullptr;
-    m_pStartBreakBtn = m_pAutoBreakBtn = m_pStopBreakBtn = nullptr;
-    m_pProgressTxt = nullptr;
-    m_pProgress = nullptr;
-}
+CStartBreakStarArrayUI::~CStartBreakStarArrayUI() {}
 
-bool CStartBreakStarArrayUI::InitUI(CWidgetForm*& parent)
+int CStartBreakStarArrayUI::HeldBless() const
 {
-    if (!parent) {
-        Sarnik::CLog::Log(kLog, "CStartBreakStarArrayUI::InitUI the parent Form pointer is NULL!!!");
-        return false;
-    }
-    m_pBreakForm = CWidgetForm::Node(kLayout);
-    if (!m_pBreakForm) {
-        Sarnik::CLog::Log(kLog, "CStartBreakStarArrayUI::InitUI Node the ui file of %s failed!!!", kLayout);
-        return false;
-    }
-    m_pBreakForm->retain();
-    parent->addChild(m_pBreakForm);
-    m_pStartBreakBtn = dynamic_cast<CButton*>(m_pBreakForm->GetChild("currency_btn_banner4_u1"));
-    m_pAutoBreakBtn = dynamic_cast<CButton*>(m_pBreakForm->GetChild("currency_btn_banner4_u2"));
-    m_pStopBreakBtn = dynamic_cast<CButton*>(m_pBreakForm->GetChild("currency_btn_banner4_u3"));
-    m_pProgressTxt = dynamic_cast<CStaticText*>(m_pBreakForm->GetChild("static_txt1"));
-    m_pProgress = dynamic_cast<CProgressUI*>(m_pBreakForm->GetChild("currency_frame_load1"));
-    if (!m_pStartBreakBtn || !m_pAutoBreakBtn || !m_pStopBreakBtn || !m_pProgressTxt || !m_pProgress) {
-        Sarnik::CLog::Log(kLog, "CStartBreakStarArrayUI::InitUI there have null pointer");
-        return false;
-    }
-    SetData();
     CStarArrayLogic* logic = CStarArrayLogic::GetInstance();
-    SetBless(logic ? logic->GetStarArrayInfo().stInfo.nBless : 0);
-    m_pStartBreakBtn->SetEventListener(this, static_cast<WidgetCallBack>(&CStartBreakStarArrayUI::OnStartBreakBtnClicked));
-    m_pStartBreakBtn->SetText(UIText(109610033));
-    m_pAutoBreakBtn->SetEventListener(this, static_cast<WidgetCallBack>(&CStartBreakStarArrayUI::OnAutoBreakBtnClicked));
-    m_pAutoBreakBtn->SetText(UIText(109610034));
-    m_pStopBreakBtn->SetEventListener(this, static_cast<WidgetCallBack>(&CStartBreakStarArrayUI::OnStopBreakBtnClicked));
-    m_pStopBreakBtn->SetText(UIText(109610031));
+    return logic ? logic->GetStarArrayInfo().stInfo.nBless : 0;
+}
+
+void CStartBreakStarArrayUI::ListenForChanges()
+{
     if (CBackPackage* bag = CBackPackage::GetInstance())
         m_listeners.Listen(&bag->GetEventDispatcher(), this, &CStartBreakStarArrayUI::UpdateItem);
     m_listeners.Listen(CPublicDispatcher::GetInstance(), this, &CStartBreakStarArrayUI::OnRoleChangeMap);
-    return true;
 }
 
 void CStartBreakStarArrayUI::SetData()
 {
     CStarArrayLogic* logic = CStarArrayLogic::GetInstance();
-    if (!m_pBreakForm || !logic) {
+    if (!m_pForm || !logic) {
         Sarnik::CLog::Log(kLog, "CStartBreakStarArrayUI::SetData the form pointer is null or the star logic is null~~~");
         return;
     }
@@ -152,34 +99,20 @@ void CStartBreakStarArrayUI::SetData()
         return;
     }
     CStaticText* texts[15] = {};
-    for (int i = 0; i < 7; ++i) {
-        texts[i] = dynamic_cast<CStaticText*>(m_pBreakForm->GetChild("static_txt" + std::to_string(i + 3)));
-        texts[7 + i] = dynamic_cast<CStaticText*>(m_pBreakForm->GetChild("addstatic_txt" + std::to_string(i + 3)));
+    if (!RowTexts(texts)) {
+        Sarnik::CLog::Log(kLog, "CStartBreakStarArrayUI::SetData get the child of form failed~~~");
+        return;
     }
-    texts[14] = dynamic_cast<CStaticText*>(m_pBreakForm->GetChild("static_txt2"));
-    for (CStaticText* t : texts)
-        if (!t) {
-            Sarnik::CLog::Log(kLog, "CStartBreakStarArrayUI::SetData get the child of form failed~~~");
-            return;
-        }
-    CStaticImage* plus = dynamic_cast<CStaticImage*>(m_pBreakForm->GetChild("currency_icon_plus7"));
+    CStaticImage* plus = dynamic_cast<CStaticImage*>(m_pForm->GetChild("currency_icon_plus7"));
     if (!plus) {
         Sarnik::CLog::Log(kLog, "CStartBreakStarArrayUI::SetData get the up image %d child of form failed~~~", 7);
         return;
     }
     plus->setVisible(false);
-    // Columns 3, 8, 4, 5, 6 and 7 of the common attribute record.
-    const struct {
-        int text;
-        int SCommonAttr::*value;
-    } kRows[] = {{110520010, &SCommonAttr::nMaxHP},   {110520011, &SCommonAttr::nValue8},
-                 {110520012, &SCommonAttr::nAttack},  {110520013, &SCommonAttr::nDefence},
-                 {110520014, &SCommonAttr::nValue6},  {110520015, &SCommonAttr::nValue7}};
-    for (int i = 0; i < 6; ++i) {
-        const int current = now->*kRows[i].value;
-        texts[i]->SetText(FormatUIText(UIText(kRows[i].text), {static_cast<long long>(current)}));
-        texts[7 + i]->SetText(std::to_string(static_cast<long long>(then->*kRows[i].value) - current));
-    }
+    int nowValues[6], thenValues[6];
+    CommonRowValues(*now, nowValues);
+    CommonRowValues(*then, thenValues);
+    FillRows(texts, nowValues, thenValues);
     texts[14]->SetText(next->d_name);
 }
 
@@ -203,7 +136,7 @@ int CStartBreakStarArrayUI::_BlessLimit(bool report, const char* where) const
 
 void CStartBreakStarArrayUI::SetBless(int bless)
 {
-    if (!m_pBreakForm || !CStarArrayLogic::GetInstance()) {
+    if (!m_pForm || !CStarArrayLogic::GetInstance()) {
         Sarnik::CLog::Log(kLog, "CStartBreakStarArrayUI::SetBless the form pointer is null or the star logic is null~~~");
         return;
     }
@@ -211,10 +144,7 @@ void CStartBreakStarArrayUI::SetBless(int bless)
     if (limit < 0)
         return;
     // A limit of 0 shows an empty bar.
-    const float percent = limit > 0 ? static_cast<float>(bless) / static_cast<float>(limit) * 100.f : 0.f;
-    m_pProgress->SetPercentage(percent);
-    if (CStaticText* text = dynamic_cast<CStaticText*>(m_pBreakForm->GetChild("static_txt1")))
-        text->SetText(FormatUIValues(UIText(109610032), {static_cast<double>(percent)}, 512));
+    ShowBless(limit > 0 ? static_cast<float>(bless) / static_cast<float>(limit) * 100.f : 0.f, 512);
 }
 
 bool CStartBreakStarArrayUI::IsMeetBreakCondition()
@@ -224,59 +154,20 @@ bool CStartBreakStarArrayUI::IsMeetBreakCondition()
         Sarnik::CLog::Log(kLog, "CStartBreakStarArrayUI::IsMeetBreakCondition the star logic is null !!!");
         return false;
     }
-    ChangeState(static_cast<char>(m_cStatu & ~kWaitBag));
-    bool met = true;
-    int item = 0, need = 0, money = 0;
-    if (!logic->IsItemMeetingCondition(item, need)) {
-        met = false;
-        int have = Held(item);
-        if (logic->GetStarArrayInfo().stInfo.nArrayID > kSubstituteFrom)
-            have += Held(kSubstitute);
-        const int missing = need - have;
-        CSystemSetting* settings = CSystemSetting::GetInstance();
-        if (settings && settings->getAutoBuyItem(item) && BuyDrug(item, missing)) {
-            m_nWaitItem = item;
-            ChangeState(static_cast<char>(m_cStatu | kWaitBag));
-        } else {
-            CTempletMgr* templates = CTempletMgr::GetInstance();
-            CItem* material = templates ? dynamic_cast<CItem*>(templates->GetTempletObj(ECT_ITEM, static_cast<unsigned int>(item)))
-                                        : nullptr;
-            if (!material) {
-                Sarnik::CLog::Log(kLog, "CStartBreakStarArrayUI::IsMeetBreakCondition get item data failed!!! !!!");
-                return false;
-            }
-            const std::string text = FormatUIValues(LegendText(110520052, "需要%s:%d颗,才可继续进阶"),
-                                                    {material->GetItemName(), missing}, 1024);
-            SendNoticeMsg(kNoticeKind, text.c_str());
-            LegendPostInts(MsgId::kQuickBuyOpen, {item, missing});
-        }
-    }
-    if (!logic->IsMoneyMettinCondition(money)) {
-        met = false;
-        const std::string text = FormatUIText(LegendText(110520057, "需要铜币:%d才可继续进阶"), {static_cast<long long>(money)});
-        SendNoticeMsg(kNoticeKind, text.c_str());
-    }
-    if (!met && (m_cStatu & kWaitBag) == 0)
-        ChangeState(0);
-    return met;
+    return MeetOrAwaitPurchase(logic->GetStarArrayInfo().stInfo.nArrayID, 1024);
 }
 
-bool CStartBreakStarArrayUI::BuyDrug(int item, int count)
+bool CStartBreakStarArrayUI::MaterialsHeld(int& item, int& need) const
 {
-    const ShopItemInfo* entry = LegendMallEntry(item);
-    if (!entry)
-        return false;
-    CBackPackage* bag = CBackPackage::GetInstance();
-    const long long gold = bag ? bag->GetGold() : 0;
-    const long long cost = static_cast<long long>(entry->nGoldPrice) * count;
-    if (gold >= cost) {
-        SendLegendMallPurchase(*entry, count);
-        return true;
-    }
-    const long long shortfall = cost - gold;
-    LegendPostInts(MsgId::kGoldShortTip, {static_cast<int>(shortfall > INT_MAX ? INT_MAX : shortfall)});
-    return false;
+    return LegendLogicTest(&CStarArrayLogic::IsItemMeetingCondition, item, need);
 }
+
+bool CStartBreakStarArrayUI::MoneyHeld(int& money) const
+{
+    return LegendLogicTest(&CStarArrayLogic::IsMoneyMettinCondition, money);
+}
+
+bool CStartBreakStarArrayUI::BuyDrug(int item, int count) { return BuyMaterial(item, count); }
 
 void CStartBreakStarArrayUI::_Send() { MsgReqStarArrayLevelUp(0).send(); }
 
@@ -291,17 +182,9 @@ void CStartBreakStarArrayUI::OnStartBreakBtnClicked(CWidget*)
     _Send();
 }
 
-void CStartBreakStarArrayUI::OnAutoBreakBtnClicked(CWidget*)
-{
-    ChangeState(kAuto);
-    AutoBreak();
-}
+void CStartBreakStarArrayUI::OnAutoBreakBtnClicked(CWidget*) { StartAutomatic(); }
 
-void CStartBreakStarArrayUI::OnStopBreakBtnClicked(CWidget*)
-{
-    ChangeState(0);
-    SendMsg(MsgId::kStarBreakClose, nullptr, 0);
-}
+void CStartBreakStarArrayUI::OnStopBreakBtnClicked(CWidget*) { StopAndClose(); }
 
 void CStartBreakStarArrayUI::AutoBreak()
 {
@@ -311,25 +194,11 @@ void CStartBreakStarArrayUI::AutoBreak()
         _Send();
 }
 
-void CStartBreakStarArrayUI::DoAutoBreak()
-{
-    if (m_cStatu & kAuto)
-        m_fAutoBreakTime = kAutoDelay;
-}
+void CStartBreakStarArrayUI::DoAutoBreak() { TimeNextAttempt(); }
 
-void CStartBreakStarArrayUI::ChangeState(char state)
-{
-    m_cStatu = static_cast<unsigned char>(state);
-    ChangeBtnView((m_cStatu & kAuto) != 0);
-}
+void CStartBreakStarArrayUI::ChangeState(char state) { SetStateByte(static_cast<unsigned char>(state)); }
 
-void CStartBreakStarArrayUI::ChangeBtnView(bool automatic)
-{
-    if (!m_pStartBreakBtn || !m_pAutoBreakBtn || !m_pStopBreakBtn)
-        return;
-    m_pStartBreakBtn->SetIsEnable(!automatic);
-    m_pAutoBreakBtn->SetIsEnable(!automatic);
-}
+void CStartBreakStarArrayUI::ChangeBtnView(bool automatic) { EnableButtons(automatic); }
 
 int CStartBreakStarArrayUI::MessageProc(unsigned int id, const void* payload, unsigned int length)
 {
@@ -345,71 +214,33 @@ int CStartBreakStarArrayUI::MessageProc(unsigned int id, const void* payload, un
     return 0;
 }
 
-void CStartBreakStarArrayUI::DealLevelUp(CDataParse& in)
+void CStartBreakStarArrayUI::DealLevelUp(CDataParse& in) { TakeAnswer(in, 512); }
+
+bool CStartBreakStarArrayUI::GainedPercent(int gained, double& percent) const
 {
-    const int result = static_cast<signed char>(in.ReadINT8());
-    const int bless = in.ReadINT();
-    const int gained = in.ReadINT();
-    const int exp = in.ReadINT();
-    if (in.Failed()) {
-        Sarnik::CLog::Log(kLog, "77 dropped: short");
-        return;
-    }
-    if (result == 1) {
-        if (CSystemSetting* settings = CSystemSetting::GetInstance())
-            settings->ClearAutoBuy();
-        SendMsg(MsgId::kStarBreakClose, nullptr, 0);
-        return;
-    }
-    SetBless(bless);
-    const std::string first =
-        exp <= 0 ? UIText(100420008) : FormatUIText(LegendText(110520050, "人物经验:+%d"), {static_cast<long long>(exp)});
-    LegendRiseNotice(m_pBreakForm, m_listNotice, first, 0.f, 0.f, PixelToPhysical(80.f));
-    if (!m_pBreakForm || !CStarArrayLogic::GetInstance()) {
+    if (!m_pForm || !CStarArrayLogic::GetInstance()) {
         Sarnik::CLog::Log(kLog, "CStartBreakStarArrayUI::DealLevelUp the form pointer is null or the star logic is null~~~");
-        return;
+        return false;
     }
     const int limit = _BlessLimit(true, "DealLevelUp");
     if (limit < 0)
-        return;
-    const double percent = limit > 0 ? static_cast<double>(gained) / limit * 100.0 : 0.0;
-    LegendRiseNotice(m_pBreakForm, m_listNotice, FormatUIValues(LegendText(110520051, "进度:+%.2f%"), {percent}, 512),
-                     0.f, 100.f, PixelToPhysical(60.f));
-    DoAutoBreak();
+        return false;
+    percent = limit > 0 ? static_cast<double>(gained) / limit * 100.0 : 0.0;
+    return true;
 }
 
-void CStartBreakStarArrayUI::UpdateItem(CCBackPackItemUpdate& event)
-{
-    if ((m_cStatu & kWaitBag) == 0)
-        return;
-    if (event.pItem && static_cast<int>(event.pItem->GetTempleteId()) != m_nWaitItem)
-        return;
-    // Any other bag change goes by while the bought material is still on its way.
-    CStarArrayLogic* logic = CStarArrayLogic::GetInstance();
-    int item = 0, need = 0;
-    if (!logic || !logic->IsItemMeetingCondition(item, need))
-        return;
-    ChangeState(static_cast<char>(m_cStatu & ~kWaitBag));
-    if (m_cStatu != 0)
-        AutoBreak();
-    else
-        OnStartBreakBtnClicked(nullptr);
-}
+void CStartBreakStarArrayUI::UpdateItem(CCBackPackItemUpdate& event) { ResumeAfterPurchase(event); }
 
 void CStartBreakStarArrayUI::OnRoleChangeMap(CCMapChanged& event)
 {
     if (event.name == CCMapChanged::EventName)
-        SendMsg(MsgId::kStarBreakClose, nullptr, 0);
+        Close();
 }
 
 void CStartBreakStarArrayUI::Update(float dt)
 {
-    if (m_fAutoBreakTime > 0.f) {
-        m_fAutoBreakTime -= dt;
-        if (m_fAutoBreakTime < 0.f)
-            AutoBreak();
-    }
-    DeleteShowsIf(m_listNotice, [](COtherShow* show) { return show->IsDone(); });
+    RunTimer(dt);
+    DropFinishedNotices();
 }
 
 } // namespace Dax

@@ -1,14 +1,23 @@
 #pragma once
-// What the character panel's files share: its log and the missing-widget line.
+// What the character panel's files share: its log and the missing-widget line; and what
+// the hero's panel and the other player's draw alike: the worn pieces, the role tab's
+// head, the marriage line and the figure with its guild banner.
+
+#include <cstdarg>
+#include <string>
 
 namespace Dax {
 
+class CCheckbox;
 class CEquipment;
 class CIcon;
 class CStaticImage;
+class CStaticText;
 
 // The panel's own log file.
 void RoleUILog(const char* format, ...) __attribute__((format(printf, 1, 2)));
+// A panel's log line into its file, from a variadic logger's arguments.
+void LogPanelLine(const char* file, const char* format, va_list args) __attribute__((format(printf, 2, 0)));
 // Logs the missing widget; false, for the builder to return.
 bool RoleUIMissing(const char* widget);
 // Whether a sheet of the panel stands in the assets.
@@ -19,5 +28,34 @@ bool SheetExists(const char* plist);
 // when that one is not shown. The hero's panel and the other player's draw slots alike.
 void ShowWornPiece(CIcon* icon, CStaticImage* strengthen, CStaticImage* fullAppend, CStaticImage* bound,
                    CEquipment& piece, int colour);
+
+// The chapter of the hero's current main-story task. False when there is none: the
+// missing task state, current task or task template is written with `log` (nothing
+// for a template that is not a main-story task).
+bool HeroMainChapter(int& chapter, void (*log)(const char* format, ...));
+
+// The role tab's head: the role check box's colour and text (when given) and the
+// chapter icon with the chapter's picture.
+void ShowRoleHead(CCheckbox* roleBox, CIcon* chapterIcon, int chapter);
+
+// The marriage line: text 105820015 without a spouse, else text 109620072 with the
+// spouse's name as a word (never read as a format), at most 255 bytes.
+std::string SpouseLine(const std::string& spouse);
+
+// Where a player's figure is drawn.
+struct SFigureIcons {
+    CIcon* flag;
+    CStaticText* guildName;
+    CIcon* body;
+    CIcon* weaponMale;
+    CIcon* weaponFemale;
+};
+// The guild's name and banner (no banner and text 105820016 when `guild` is null), the
+// worn weapon's picture on the icon of the player's sex and the clothes' picture, or the
+// bare figure of the sex, on the body. A picture that does not load is reported and its
+// icon hidden. `hideOtherWeapon`: the other sex's weapon icon is hidden as well, for a
+// panel that shows one player after another.
+void ShowFigure(const SFigureIcons& icons, const std::string* guild, bool male, const CEquipment* weapon,
+                const CEquipment* clothes, bool hideOtherWeapon);
 
 } // namespace Dax

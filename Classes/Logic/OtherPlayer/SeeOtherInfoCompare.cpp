@@ -3,27 +3,22 @@
 
 #include <string>
 
-#include "Activity/Task/MainTask.h"
-#include "Activity/Task/RoleTask.h"
-#include "Activity/Task/TaskMgr.h"
 #include "Config/CEquipment.h"
 #include "Config/EffectInfoMgr.h"
 #include "Config/HorseData.h"
 #include "Config/LanguageWordsMgr.h"
-#include "Config/UITextFormat.h"
 #include "Eneity/PlayHorseInfo.h"
 #include "Eneity/Role/Role.h"
-#include "Engine/Files.h"
 #include "Engine/Sprite.h"
 #include "Engine/SpriteBatch.h"
 #include "Engine/TextureCache.h"
+#include "Logic/CharacterPanel/RoleUIShared.h"
 #include "Logic/Guild/CGuildManager.h"
 #include "Logic/OtherPlayer/SeeOtherInfo.h"
 #include "Logic/OtherPlayer/SeeOtherInfoShared.h"
 #include "Logic/Package/CItemIconBox.h"
 #include "Logic/Tips/TipsMgr.h"
 #include "Message/MsgIds.h"
-#include "SDK/core/CLoging.h"
 #include "SDK/gui/CButton.h"
 #include "SDK/gui/CIcon.h"
 #include "SDK/gui/CScrollWidget.h"
@@ -31,7 +26,6 @@
 #include "SDK/gui/CStaticText.h"
 #include "SDK/gui/CWidgetForm.h"
 #include "ShowObject/OneAnimationShow.h"
-#include "Utility/FileExist.h"
 #include "Utility/SendMsg.h"
 #include "Utility/Utility.h"
 
@@ -57,36 +51,6 @@ template <class T>
 T* Child(CWidgetForm* form, const char* name)
 {
     return form ? dynamic_cast<T*>(form->GetChild(name)) : nullptr;
-}
-
-engine::Sprite* FileSprite(const std::string& path)
-{
-    engine::Files* files = engine::Files::getInstance();
-    if (!files || !IsFileExsit(files->fullPathForFilename(path)))
-        return nullptr;
-    return engine::Sprite::create(path);
-}
-
-engine::SpriteBatch* NewBatch(const char* file)
-{
-    engine::TextureCache* textures = engine::TextureCache::getInstance();
-    engine::Texture* texture = textures ? textures->addImage(file) : nullptr;
-    engine::SpriteBatch* batch = texture ? engine::SpriteBatch::createWithTexture(texture) : nullptr;
-    if (batch)
-        batch->setAnchorPoint(engine::Vec2(0.f, 0.f));
-    return batch;
-}
-
-// A figure picture onto its icon, or the icon hidden with the report.
-void ShowFigure(CIcon* icon, const std::string& path, const char* report)
-{
-    if (engine::Sprite* sprite = FileSprite(path)) {
-        icon->setVisible(true);
-        icon->SetForeImage(sprite);
-    } else {
-        ReportNoFileInfo(report, path.c_str());
-        icon->setVisible(false);
-    }
 }
 
 } // namespace
@@ -178,10 +142,7 @@ void CSeeOtherInfo::ShowMasterData(CWidgetForm* host)
         return;
     }
     name->SetText(hero->GetName());
-    const std::string married = hero->GetMarryInfo().strName;
-    // The spouse's name is a word, never read as a format.
-    spouse->SetText(married.empty() ? UIText(105820015)
-                                    : FormatUIText(UIText(109620072), std::vector<std::string>{married}, 255));
+    spouse->SetText(SpouseLine(hero->GetMarryInfo().strName));
     name->SetColor(240, 230, 140);
     spouse->SetColor(240, 230, 140);
 
@@ -190,28 +151,10 @@ void CSeeOtherInfo::ShowMasterData(CWidgetForm* host)
         SeeOtherLog("ShowMasterData get pImgChapter fail");
         return;
     }
-    CRoleTask* book = CRoleTask::GetInstance();
-    if (!book) {
-        SeeOtherLog("获取主角当前主线任务单键失败...");
+    int chapterNo = 0;
+    if (!HeroMainChapter(chapterNo, SeeOtherLog))
         return;
-    }
-    const MainTaskInfo* current = book->GetMainTask();
-    if (!current) {
-        SeeOtherLog("获取主角当前主线任务信息失败...");
-        return;
-    }
-    CTaskMgr* tasks = CTaskMgr::GetInstance();
-    ITaskBase* templet = tasks ? tasks->GetTaskTempletObj(0, static_cast<unsigned int>(current->taskId)) : nullptr;
-    if (!templet) {
-        SeeOtherLog("获取主角当前具体某个主线任务信息失败...");
-        return;
-    }
-    const CMainTask* main = dynamic_cast<const CMainTask*>(templet);
-    if (!main)
-        return;
-    chapter->setVisible(true);
-    chapter->SetForeImage(FormatUIText("task_icon_%d_48.png", {main->Get_Chapter()}));
-    chapter->SetForeImageVisible(true);
+    ShowRoleHead(nullptr, chapter, chapterNo);
 
     CStaticImage* realmImage = Child<CStaticImage>(page.get(), "icon1_wuxuejingjie");
     if (!realmImage) {
@@ -269,7 +212,7 @@ void CSeeOtherInfo::ShowMasterEquip(CWidgetForm* page)
             continue;
         engine::SpriteBatch* batches[3] = {};
         for (int b = 0; b < 3; ++b) {
-            batches[b] = NewBatch(kBatches[b]);
+            batches[b] = SeeOtherBatch(kBatches[b]);
             if (!batches[b]) {
                 SeeOtherLog("%s", kBatchLogs[b]);
                 return;
@@ -312,34 +255,9 @@ void CSeeOtherInfo::ShowMaster(CWidgetForm* page)
     guildName->SetColor(240, 230, 140);
     CGuildManager* guilds = CGuildManager::GetInstance();
     const UIGuildInfo* guild = guilds ? guilds->GetGuildInfo() : nullptr;
-    if (guild) {
-        guildName->SetText(guild->strGuildName);
-        ShowFigure(flag, FormatUIText("player/player_print_qizhi/player_print_qizhi%d.pvr.ccz", {0}),
-                   "根据文件[%s]创建旗帜精灵失败");
-    } else {
-        flag->setVisible(false);
-        guildName->SetText(UIText(105820016));
-    }
-    const bool isMale = hero->GetSex() == 1;
-    if (CEquipment* weapon = hero->GetEquipByPositon(1)) {
-        if (isMale)
-            ShowFigure(male, "player/player_print_weaponmale/player_print_weaponmale" + weapon->GetResourceNum() +
-                                 ".pvr.ccz",
-                       "根据文件[%s]创建武器精灵失败");
-        else
-            ShowFigure(female, "player/player_print_weaponfamale/player_print_weaponfamale" +
-                                   weapon->GetResourceNum() + ".pvr.ccz",
-                       "根据文件[%s]创建武器精灵失败");
-    } else {
-        male->setVisible(false);
-        female->setVisible(false);
-    }
-    CEquipment* clothes = hero->GetEquipByPositon(2);
-    const std::string figure =
-        clothes ? "player/player_print_player/player_print_player" + clothes->GetResourceNum() + ".pvr.ccz"
-                : std::string(isMale ? "player/player_print_player/player_print_player1.pvr.ccz"
-                                     : "player/player_print_player/player_print_player2.pvr.ccz");
-    ShowFigure(body, figure, "根据文件[%s]创建角色精灵失败");
+    // The hero's own figure: the other weapon icon keeps what the layout gives it.
+    ShowFigure({flag, guildName, body, male, female}, guild ? &guild->strGuildName : nullptr, hero->GetSex() == 1,
+               hero->GetEquipByPositon(1), hero->GetEquipByPositon(2), false);
 }
 
 void CSeeOtherInfo::ShowFightPower(CWidgetForm* page)
@@ -458,8 +376,8 @@ void CSeeOtherInfo::ShowMasterHorseData(CWidgetForm* host)
         return;
     SetHorseValues(widgets, std::vector<CEquipment*>(horse->pHorseEquip, horse->pHorseEquip + kHorseSlots), *add, v);
 
-    engine::SpriteBatch* batches[3] = {NewBatch("ui/currency2.pvr"), NewBatch("icon/icon_01.pvr.ccz"),
-                                       NewBatch("ui/currency1.pvr")};
+    engine::SpriteBatch* batches[3] = {SeeOtherBatch("ui/currency2.pvr"), SeeOtherBatch("icon/icon_01.pvr.ccz"),
+                                       SeeOtherBatch("ui/currency1.pvr")};
     if (!batches[0] || !batches[1] || !batches[2])
         return;
     for (engine::SpriteBatch* batch : batches)

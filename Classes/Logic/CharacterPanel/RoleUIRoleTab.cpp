@@ -37,12 +37,12 @@
 
 namespace Dax {
 
+const char* const kRealmEffectKeys[8] = {"ui/mb_chu", "ui/mb_gao",  "ui/mb_wu",  "ui/mb_xia",
+                                         "ui/mb_yi",  "ui/mb_ying", "ui/mb_zun", "ui/mb_sheng"};
+
 namespace {
 
 const char* const kLog = "RoleUILogic.log";
-
-const char* const kRealmKeys[] = {"ui/mb_chu", "ui/mb_gao", "ui/mb_wu",   "ui/mb_xia",
-                                  "ui/mb_yi",  "ui/mb_ying", "ui/mb_zun", "ui/mb_sheng"};
 
 // A sprite from a file of the assets; null (and no engine complaint) when it is missing.
 engine::Sprite* FigureSprite(const std::string& path)
@@ -316,7 +316,7 @@ void CRoleUILogic::_ShowRealm()
         m_pRealmIcon->SetForeImage(std::string("player_btn_chu_u.png"));
         return;
     }
-    m_pRealmEffect = CreateRealmSelectEffect(m_pRealmEffect, m_pRealmIcon, kRealmKeys[realm - 1]);
+    m_pRealmEffect = CreateRealmSelectEffect(m_pRealmEffect, m_pRealmIcon, kRealmEffectKeys[realm - 1]);
     if (m_pRealmEffect) {
         const engine::Size& size = m_pRealmIcon->getContentSize();
         m_pRealmEffect->setPosition(engine::Vec2(size.width / 2.f, size.height / 2.f));

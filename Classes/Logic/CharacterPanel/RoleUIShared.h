@@ -22,6 +22,28 @@ void LogPanelLine(const char* file, const char* format, va_list args) __attribut
 bool RoleUIMissing(const char* widget);
 // Whether a sheet of the panel stands in the assets.
 bool SheetExists(const char* plist);
+// The sheets the hero's panel and the other player's draw from: those the assets hold
+// are loaded when a panel opens; all are dropped from the caches when it goes.
+void LoadRolePanelSheets();
+void DropRolePanelSheets();
+
+// Wear positions 1 to 10: the name ending of each slot's widgets.
+extern const char* const kWornSlotEndings[10];
+// The six widgets of one body slot.
+struct SWornSlot {
+    CIcon* pIcon = nullptr;
+    CStaticImage* pStrengthen = nullptr;  // "currency_item_yellow_"
+    CStaticImage* pFullAppend = nullptr;  // "currency_item_blue_"
+    CStaticImage* pPurple = nullptr;      // "currency_item_purple_"
+    CStaticImage* pAnchor = nullptr;      // "currency_item_wron_"
+    CStaticImage* pBound = nullptr;       // "currency_item_lock_"
+};
+// The widget names of the slot of wear position index + 1, in SWornSlot's order.
+void WornSlotNames(int index, std::string (&names)[6]);
+// The fight power's ten digit pictures, "currency_no_2_1" ... "currency_no_2_9", "currency_no_2_0".
+extern const char* const kFightPowerDigits[10];
+// The realm effects of realm levels 1 to 8.
+extern const char* const kRealmEffectKeys[8];
 
 // A worn piece in its slot: picture, mask, quality colour (-1 keeps the slot's), and the
 // +10, full-append and bound markers; the full-append marker takes the +10 one's place

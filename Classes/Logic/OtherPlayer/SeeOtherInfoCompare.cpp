@@ -37,13 +37,6 @@ const char* const kCompareLayout = "ui/player2.ui";
 const char* const kRolePage = "ui/player2_form1.ui";
 const char* const kAttrPage = "ui/player2_form2.ui";
 const char* const kHorsePage = "ui/player2_form3.ui";
-const char* const kPlaceholders[10] = {"icon_wuqi",   "icon_yifu",  "icon_toukui", "icon_xianglian", "icon_huwan",
-                                       "icon_hutui",  "icon_jiezhi", "icon_peishou", "icon_yaodai",   "icon_xiezi"};
-const char* const kDigits[10] = {"currency_no_2_1", "currency_no_2_2", "currency_no_2_3", "currency_no_2_4",
-                                 "currency_no_2_5", "currency_no_2_6", "currency_no_2_7", "currency_no_2_8",
-                                 "currency_no_2_9", "currency_no_2_0"};
-const char* const kRealmKeys[8] = {"ui/mb_chu", "ui/mb_gao",  "ui/mb_wu",  "ui/mb_xia",
-                                   "ui/mb_yi",  "ui/mb_ying", "ui/mb_zun", "ui/mb_sheng"};
 const int kAttrLabels[13] = {105820001, 105820002, 105820003, 105820004, 105820005, 105820006, 105820007,
                              105820008, 105820009, 105820010, 105820011, 105820012, 100210030};
 
@@ -167,7 +160,7 @@ void CSeeOtherInfo::ShowMasterData(CWidgetForm* host)
         realmImage->SetImage(std::string("player_btn_chu_u.png"));
     } else {
         realmImage->SetImage(std::string());
-        const std::string key = realm >= 1 && realm <= 8 ? kRealmKeys[realm - 1] : "";
+        const std::string key = realm >= 1 && realm <= 8 ? kRealmEffectKeys[realm - 1] : "";
         SEffectInfo info;
         if (CEffectInfoMgr* effects = CEffectInfoMgr::GetInstance())
             effects->GetEffectInfoByKey(key, info);
@@ -198,7 +191,7 @@ void CSeeOtherInfo::ShowMasterEquip(CWidgetForm* page)
         return;
     }
     for (int p = 1; p <= 10; ++p)
-        if (CIcon* holder = Child<CIcon>(page, kPlaceholders[p - 1]))
+        if (CIcon* holder = Child<CIcon>(page, ("icon_" + std::string(kWornSlotEndings[p - 1])).c_str()))
             holder->setTag(p);
     static const char* const kBatches[3] = {"ui/currency2.pvr", "icon/icon_01.pvr.ccz", "ui/currency1.pvr"};
     static const char* const kBatchLogs[3] = {"the back batchNode is init failed.", "the item batchNode is init failed.",
@@ -269,7 +262,7 @@ void CSeeOtherInfo::ShowFightPower(CWidgetForm* page)
     }
     CStaticImage* slots[10] = {};
     for (int i = 0; i < 10; ++i) {
-        slots[i] = Child<CStaticImage>(page, kDigits[i]);
+        slots[i] = Child<CStaticImage>(page, kFightPowerDigits[i]);
         if (!slots[i]) {
             SeeOtherLog("InitRoleTab zhandouImage member init fail");
             return;

@@ -27,14 +27,6 @@ namespace Dax {
 
 namespace {
 
-// Wear positions 1 to 10.
-const char* const kSuffixes[10] = {"wuqi",  "yifu",   "toukui",  "xianglian", "huwan",
-                                   "hutui", "jiezhi", "peishou", "yaodai",    "xiezi"};
-const char* const kDigitNames[10] = {"currency_no_2_1", "currency_no_2_2", "currency_no_2_3", "currency_no_2_4",
-                                     "currency_no_2_5", "currency_no_2_6", "currency_no_2_7", "currency_no_2_8",
-                                     "currency_no_2_9", "currency_no_2_0"};
-const char* const kRealmKeys[] = {"ui/mb_chu", "ui/mb_gao", "ui/mb_wu",   "ui/mb_xia",
-                                  "ui/mb_yi",  "ui/mb_ying", "ui/mb_zun", "ui/mb_sheng"};
 
 // The quality colour by the appended count; -1 keeps what the slot has.
 int AppendColour(int appended)
@@ -106,7 +98,7 @@ bool CSeeOtherInfo::InitRoleTab()
     w.Bind("icon_shenqi", m_pChapterIcon);
     w.Bind("player_frame1", m_pChapterFrame);
     for (int i = 0; i < 10; ++i)
-        w.Bind(kDigitNames[i], m_pFightPowerDigit[i]);
+        w.Bind(kFightPowerDigits[i], m_pFightPowerDigit[i]);
     w.Bind("static_txt1", m_pNameText);
     w.Bind("static_txt2", m_pSpouseText);
     w.Bind("static_txt_bhmc_1", m_pGuildNameText);
@@ -115,14 +107,15 @@ bool CSeeOtherInfo::InitRoleTab()
     w.Bind("player_print_weaponfamale", m_pWeaponFemaleIcon);
     w.Bind("player_print_qizhi", m_pFlagIcon);
     for (int i = 0; i < 10; ++i) {
-        const std::string s = kSuffixes[i];
         SSlot& slot = m_pEquipSlot[i];
-        w.Bind(("icon_" + s).c_str(), slot.pIcon);
-        w.Bind(("currency_item_yellow_" + s).c_str(), slot.pStrengthen);
-        w.Bind(("currency_item_blue_" + s).c_str(), slot.pFullAppend);
-        w.Bind(("currency_item_purple_" + s).c_str(), slot.pPurple);
-        w.Bind(("currency_item_wron_" + s).c_str(), slot.pAnchor);
-        w.Bind(("currency_item_lock_" + s).c_str(), slot.pBound);
+        std::string names[6];
+        WornSlotNames(i, names);
+        w.Bind(names[0].c_str(), slot.pIcon);
+        w.Bind(names[1].c_str(), slot.pStrengthen);
+        w.Bind(names[2].c_str(), slot.pFullAppend);
+        w.Bind(names[3].c_str(), slot.pPurple);
+        w.Bind(names[4].c_str(), slot.pAnchor);
+        w.Bind(names[5].c_str(), slot.pBound);
     }
     w.Bind("icon1_wuxuejingjie", m_pRealmIcon);
     if (!w.AllBound()) {
@@ -162,7 +155,7 @@ void CSeeOtherInfo::_ShowRealm()
         m_pRealmEffect->removeFromParentAndCleanup(true);
     m_pRealmEffect = nullptr;
     m_pRealmIcon->SetForeImage(std::string());
-    const std::string key = realm <= 8 ? kRealmKeys[realm - 1] : "";
+    const std::string key = realm <= 8 ? kRealmEffectKeys[realm - 1] : "";
     SEffectInfo info;
     if (CEffectInfoMgr* effects = CEffectInfoMgr::GetInstance())
         effects->GetEffectInfoByKey(key, info);

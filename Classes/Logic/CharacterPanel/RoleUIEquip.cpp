@@ -34,10 +34,24 @@
 
 namespace Dax {
 
+const char* const kWornSlotEndings[10] = {"wuqi",  "yifu",   "toukui",  "xianglian", "huwan",
+                                          "hutui", "jiezhi", "peishou", "yaodai",    "xiezi"};
+const char* const kFightPowerDigits[10] = {"currency_no_2_1", "currency_no_2_2", "currency_no_2_3",
+                                           "currency_no_2_4", "currency_no_2_5", "currency_no_2_6",
+                                           "currency_no_2_7", "currency_no_2_8", "currency_no_2_9",
+                                           "currency_no_2_0"};
+
+void WornSlotNames(int index, std::string (&names)[6])
+{
+    const std::string s = kWornSlotEndings[index];
+    const char* const kinds[6] = {"icon_",           "currency_item_yellow_", "currency_item_blue_",
+                                  "currency_item_purple_", "currency_item_wron_",   "currency_item_lock_"};
+    for (int k = 0; k < 6; ++k)
+        names[k] = kinds[k] + s;
+}
+
 namespace {
 
-const char* const kSuffixes[10] = {"wuqi",  "yifu",   "toukui",  "xianglian", "huwan",
-                                   "hutui", "jiezhi", "peishou", "yaodai",    "xiezi"};
 const int kTextSize = 128;
 const float kRollSpeed = 480.f;
 const float kFlySeconds = 0.5f;
@@ -86,14 +100,9 @@ std::string Plus(long long value)
 bool CRoleUILogic::_InitSlots()
 {
     for (int i = 0; i < 10; ++i) {
-        const std::string s = kSuffixes[i];
         SSlot& slot = m_slots[i];
-        const std::string names[6] = {"icon_" + s,
-                                      "currency_item_yellow_" + s,
-                                      "currency_item_blue_" + s,
-                                      "currency_item_purple_" + s,
-                                      "currency_item_wron_" + s,
-                                      "currency_item_lock_" + s};
+        std::string names[6];
+        WornSlotNames(i, names);
         slot.pIcon = _Find<CIcon>(names[0].c_str());
         slot.pStrengthen = _Find<CStaticImage>(names[1].c_str());
         slot.pFullAppend = _Find<CStaticImage>(names[2].c_str());
@@ -122,11 +131,8 @@ bool CRoleUILogic::_InitSlots()
 
 bool CRoleUILogic::_BuildReels(CWidgetForm* form)
 {
-    const char* const placeholders[10] = {"currency_no_2_1", "currency_no_2_2", "currency_no_2_3", "currency_no_2_4",
-                                          "currency_no_2_5", "currency_no_2_6", "currency_no_2_7", "currency_no_2_8",
-                                          "currency_no_2_9", "currency_no_2_0"};
     CStaticImage* first = nullptr;
-    for (const char* name : placeholders) {
+    for (const char* name : kFightPowerDigits) {
         CStaticImage* image = _Find<CStaticImage>(name);
         if (!image)
             return RoleUIMissing(name);

@@ -174,14 +174,7 @@ CRoleUILogic::~CRoleUILogic()
     if (CHorseWeaponLogic* weapon = CHorseWeaponLogic::GetInstance())
         weapon->Destroy();
     m_window.Close();
-    engine::SpriteFrameCache* frames = engine::SpriteFrameCache::getInstance();
-    engine::TextureCache* textures = engine::TextureCache::getInstance();
-    for (const char* sheet : kSheets)
-        if (frames)
-            frames->removeSpriteFramesFromFile(sheet);
-    for (const char* texture : kTextures)
-        if (textures)
-            textures->removeTextureForKey(texture);
+    DropRolePanelSheets();
     if (CPublicDispatcher::GetInstance()) {
         m_busListeners.Clear();
         RaiseOperatorEvent(501, 2);
@@ -200,6 +193,26 @@ CRoleUILogic::~CRoleUILogic()
         settings->ClearAutoBuy();
 }
 
+void LoadRolePanelSheets()
+{
+    engine::SpriteFrameCache* frames = engine::SpriteFrameCache::getInstance();
+    for (const char* sheet : kSheets)
+        if (frames && SheetExists(sheet))
+            frames->addSpriteFramesWithFile(sheet);
+}
+
+void DropRolePanelSheets()
+{
+    engine::SpriteFrameCache* frames = engine::SpriteFrameCache::getInstance();
+    engine::TextureCache* textures = engine::TextureCache::getInstance();
+    for (const char* sheet : kSheets)
+        if (frames)
+            frames->removeSpriteFramesFromFile(sheet);
+    for (const char* texture : kTextures)
+        if (textures)
+            textures->removeTextureForKey(texture);
+}
+
 void CRoleUILogic::_Post(unsigned int id)
 {
     SendMsg(id, nullptr, 0);
@@ -209,10 +222,7 @@ bool CRoleUILogic::Init()
 {
     if (m_pWindow)
         return true;
-    engine::SpriteFrameCache* frames = engine::SpriteFrameCache::getInstance();
-    for (const char* sheet : kSheets)
-        if (frames && SheetExists(sheet))
-            frames->addSpriteFramesWithFile(sheet);
+    LoadRolePanelSheets();
     _Post(MsgId::kStrengthLogicOpen);
     if (!m_window.Load(kLayout) || !m_window.Place()) {
         RoleUILog("CRoleUILogic::Init %s cannot be loaded", kLayout);

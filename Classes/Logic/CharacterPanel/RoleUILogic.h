@@ -14,6 +14,7 @@
 
 #include "Engine/Types.h"
 #include "Logic/CharacterPanel/HorseSkillShow.h"
+#include "Logic/CharacterPanel/RoleUIShared.h"
 #include "SDK/core/CEventDispatcher.h"
 #include "SDK/core/CObjectBase.h"
 #include "SDK/gui/DragRecords.h"
@@ -271,15 +272,7 @@ private:
     CRoleUILogic(const CRoleUILogic&) = delete;
     CRoleUILogic& operator=(const CRoleUILogic&) = delete;
 
-    // The six widgets of one body slot.
-    struct SSlot {
-        CIcon* pIcon = nullptr;
-        CStaticImage* pStrengthen = nullptr;  // "currency_item_yellow_"
-        CStaticImage* pFullAppend = nullptr;  // "currency_item_blue_"
-        CStaticImage* pPurple = nullptr;      // "currency_item_purple_"
-        CStaticImage* pAnchor = nullptr;      // "currency_item_wron_"
-        CStaticImage* pBound = nullptr;       // "currency_item_lock_"
-    };
+    using SSlot = SWornSlot;
 
     template <class T>
     T* _Find(const char* name) const

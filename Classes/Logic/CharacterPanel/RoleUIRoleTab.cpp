@@ -37,12 +37,12 @@
 
 namespace Dax {
 
+const char* const kRealmEffectKeys[8] = {"ui/mb_chu", "ui/mb_gao",  "ui/mb_wu",  "ui/mb_xia",
+                                         "ui/mb_yi",  "ui/mb_ying", "ui/mb_zun", "ui/mb_sheng"};
+
 namespace {
 
 const char* const kLog = "RoleUILogic.log";
-
-const char* const kRealmKeys[] = {"ui/mb_chu", "ui/mb_gao", "ui/mb_wu",   "ui/mb_xia",
-                                  "ui/mb_yi",  "ui/mb_ying", "ui/mb_zun", "ui/mb_sheng"};
 
 // A sprite from a file of the assets; null (and no engine complaint) when it is missing.
 engine::Sprite* FigureSprite(const std::string& path)
@@ -53,6 +53,18 @@ engine::Sprite* FigureSprite(const std::string& path)
     return engine::Sprite::create(path);
 }
 
+// A figure picture onto its icon, or the icon hidden with the report ("%s": the path).
+void FigurePicture(CIcon* icon, const std::string& path, const char* report)
+{
+    if (engine::Sprite* sprite = FigureSprite(path)) {
+        icon->setVisible(true);
+        icon->SetForeImage(sprite);
+    } else {
+        ReportNoFileInfo(report, path.c_str());
+        icon->setVisible(false);
+    }
+}
+
 void ColourText(CStaticText* text, unsigned char r, unsigned char g, unsigned char b)
 {
     if (text)
@@ -61,14 +73,19 @@ void ColourText(CStaticText* text, unsigned char r, unsigned char g, unsigned ch
 
 } // namespace
 
-void RoleUILog(const char* format, ...)
+void LogPanelLine(const char* file, const char* format, va_list args)
 {
     char text[512];
+    std::vsnprintf(text, sizeof text, format, args);
+    Sarnik::CLog::Log(file, "%s", text);
+}
+
+void RoleUILog(const char* format, ...)
+{
     va_list args;
     va_start(args, format);
-    std::vsnprintf(text, sizeof text, format, args);
+    LogPanelLine(kLog, format, args);
     va_end(args);
-    Sarnik::CLog::Log(kLog, "%s", text);
 }
 
 bool RoleUIMissing(const char* widget)
@@ -83,43 +100,99 @@ bool SheetExists(const char* plist)
     return files && IsFileExsit(files->fullPathForFilename(plist));
 }
 
-bool CRoleUILogic::_InitRoleTab()
+bool HeroMainChapter(int& chapter, void (*log)(const char* format, ...))
 {
-    m_pChapterIcon = _Find<CIcon>("icon_shenqi");
-    if (!m_pChapterIcon)
-        return RoleUIMissing("icon_shenqi");
     CRoleTask* book = CRoleTask::GetInstance();
     if (!book) {
-        RoleUILog("获取主角当前主线任务单键失败...");
+        log("获取主角当前主线任务单键失败...");
         return false;
     }
     const MainTaskInfo* current = book->GetMainTask();
     if (!current) {
-        RoleUILog("获取主角当前主线任务信息失败...");
+        log("获取主角当前主线任务信息失败...");
         return false;
     }
     CTaskMgr* tasks = CTaskMgr::GetInstance();
     ITaskBase* templet =
         tasks ? tasks->GetTaskTempletObj(0, static_cast<unsigned int>(current->taskId)) : nullptr;
     if (!templet) {
-        RoleUILog("获取主角当前具体某个主线任务信息失败...");
+        log("获取主角当前具体某个主线任务信息失败...");
         return false;
     }
     const CMainTask* main = dynamic_cast<const CMainTask*>(templet);
     if (!main)
         return false;
+    chapter = main->Get_Chapter();
+    return true;
+}
+
+void ShowRoleHead(CCheckbox* roleBox, CIcon* chapterIcon, int chapter)
+{
+    if (roleBox) {
+        roleBox->SetColor(245, 222, 179);
+        roleBox->SetText(UIText(100210032));
+    }
+    char frame[64];
+    std::snprintf(frame, sizeof frame, "task_icon_%d_48.png", chapter);
+    chapterIcon->setVisible(true);
+    chapterIcon->SetForeImage(std::string(frame));
+    chapterIcon->SetForeImageVisible(true);
+}
+
+std::string SpouseLine(const std::string& spouse)
+{
+    if (spouse.empty())
+        return UIText(105820015);
+    return FormatUIText(UIText(109620072), std::vector<std::string>{spouse}, 255);
+}
+
+void ShowFigure(const SFigureIcons& icons, const std::string* guild, bool male, const CEquipment* weapon,
+                const CEquipment* clothes, bool hideOtherWeapon)
+{
+    if (!guild) {
+        icons.flag->setVisible(false);
+        icons.guildName->SetText(UIText(105820016));
+    } else {
+        icons.guildName->SetText(*guild);
+        char path[128];
+        std::snprintf(path, sizeof path, "player/player_print_qizhi/player_print_qizhi%d.pvr.ccz", 0);
+        FigurePicture(icons.flag, path, "根据文件[%s]创建旗帜精灵失败");
+    }
+
+    if (weapon) {
+        const std::string path = (male ? "player/player_print_weaponmale/player_print_weaponmale"
+                                       : "player/player_print_weaponfamale/player_print_weaponfamale") +
+                                 weapon->GetResourceNum() + ".pvr.ccz";
+        if (hideOtherWeapon)
+            (male ? icons.weaponFemale : icons.weaponMale)->setVisible(false);
+        FigurePicture(male ? icons.weaponMale : icons.weaponFemale, path, "根据文件[%s]创建武器精灵失败");
+    } else {
+        icons.weaponFemale->setVisible(false);
+        icons.weaponMale->setVisible(false);
+    }
+
+    std::string body;
+    if (clothes)
+        body = "player/player_print_player/player_print_player" + clothes->GetResourceNum() + ".pvr.ccz";
+    else
+        body = male ? "player/player_print_player/player_print_player1.pvr.ccz"
+                    : "player/player_print_player/player_print_player2.pvr.ccz";
+    FigurePicture(icons.body, body, "根据文件[%s]创建角色精灵失败");
+}
+
+bool CRoleUILogic::_InitRoleTab()
+{
+    m_pChapterIcon = _Find<CIcon>("icon_shenqi");
+    if (!m_pChapterIcon)
+        return RoleUIMissing("icon_shenqi");
+    int chapter = 0;
+    if (!HeroMainChapter(chapter, RoleUILog))
+        return false;
 
     CCheckbox* roleBox = _Find<CCheckbox>("player_btn_juese_u1");
     if (!roleBox)
         return RoleUIMissing("player_btn_juese_u1");
-    roleBox->SetColor(245, 222, 179);
-    roleBox->SetText(UIText(100210032));
-
-    char frame[64];
-    std::snprintf(frame, sizeof frame, "task_icon_%d_48.png", main->Get_Chapter());
-    m_pChapterIcon->setVisible(true);
-    m_pChapterIcon->SetForeImage(std::string(frame));
-    m_pChapterIcon->SetForeImageVisible(true);
+    ShowRoleHead(roleBox, m_pChapterIcon, chapter);
     m_pChapterIcon->SetClickOnceListener(this, static_cast<WidgetCallBackOf>(&CRoleUILogic::_OnIcon));
 
     CRole* hero = CRole::GetInstance();
@@ -134,10 +207,7 @@ bool CRoleUILogic::_InitRoleTab()
         return RoleUIMissing("static_txt2");
     ColourText(marriage, 240, 230, 140);
     const SMarryInfo marry = hero ? hero->GetMarryInfo() : SMarryInfo();
-    if (marry.strName.empty())
-        marriage->SetText(UIText(105820015));
-    else  // The spouse's name is a word, never read as a format.
-        marriage->SetText(FormatUIText(UIText(109620072), std::vector<std::string>{marry.strName}, 255));
+    marriage->SetText(SpouseLine(marry.strName));
 
     m_pGuildName = _Find<CStaticText>("static_txt_bhmc_1");
     if (!m_pGuildName)
@@ -181,53 +251,10 @@ void CRoleUILogic::_ShowPlayer()
         return;
     CGuildManager* guilds = CGuildManager::GetInstance();
     const UIGuildInfo* guild = guilds ? guilds->GetGuildInfo() : nullptr;
-    if (!guild) {
-        m_pFlagIcon->setVisible(false);
-        m_pGuildName->SetText(UIText(105820016));
-    } else {
-        m_pGuildName->SetText(guild->strGuildName);
-        char path[128];
-        std::snprintf(path, sizeof path, "player/player_print_qizhi/player_print_qizhi%d.pvr.ccz", 0);
-        if (engine::Sprite* flag = FigureSprite(path)) {
-            m_pFlagIcon->setVisible(true);
-            m_pFlagIcon->SetForeImage(flag);
-        } else {
-            ReportNoFileInfo("根据文件[%s]创建旗帜精灵失败", path);
-            m_pFlagIcon->setVisible(false);
-        }
-    }
-
-    const bool male = hero->GetSex() == 1;
-    if (CEquipment* weapon = hero->GetEquipByPositon(WEAR_WEAPON)) {
-        const char* const folder = male ? "player/player_print_weaponmale/player_print_weaponmale"
-                                        : "player/player_print_weaponfamale/player_print_weaponfamale";
-        CIcon* icon = male ? m_pWeaponMaleIcon : m_pWeaponFemaleIcon;
-        const std::string path = folder + weapon->GetResourceNum() + ".pvr.ccz";
-        if (engine::Sprite* sprite = FigureSprite(path)) {
-            icon->setVisible(true);
-            icon->SetForeImage(sprite);
-        } else {
-            ReportNoFileInfo("根据文件[%s]创建武器精灵失败", path.c_str());
-            icon->setVisible(false);
-        }
-    } else {
-        m_pWeaponFemaleIcon->setVisible(false);
-        m_pWeaponMaleIcon->setVisible(false);
-    }
-
-    std::string body;
-    if (CEquipment* clothes = hero->GetEquipByPositon(WEAR_CLOTHES))
-        body = "player/player_print_player/player_print_player" + clothes->GetResourceNum() + ".pvr.ccz";
-    else
-        body = male ? "player/player_print_player/player_print_player1.pvr.ccz"
-                    : "player/player_print_player/player_print_player2.pvr.ccz";
-    if (engine::Sprite* sprite = FigureSprite(body)) {
-        m_pBodyIcon->setVisible(true);
-        m_pBodyIcon->SetForeImage(sprite);
-    } else {
-        ReportNoFileInfo("根据文件[%s]创建角色精灵失败", body.c_str());
-        m_pBodyIcon->setVisible(false);
-    }
+    // The hero's sex does not change: the other weapon icon is left as it is.
+    ShowFigure({m_pFlagIcon, m_pGuildName, m_pBodyIcon, m_pWeaponMaleIcon, m_pWeaponFemaleIcon},
+               guild ? &guild->strGuildName : nullptr, hero->GetSex() == 1, hero->GetEquipByPositon(WEAR_WEAPON),
+               hero->GetEquipByPositon(WEAR_CLOTHES), false);
 }
 
 void CRoleUILogic::OnGuildChanged(CPlayerGuildChanged& event)
@@ -289,7 +316,7 @@ void CRoleUILogic::_ShowRealm()
         m_pRealmIcon->SetForeImage(std::string("player_btn_chu_u.png"));
         return;
     }
-    m_pRealmEffect = CreateRealmSelectEffect(m_pRealmEffect, m_pRealmIcon, kRealmKeys[realm - 1]);
+    m_pRealmEffect = CreateRealmSelectEffect(m_pRealmEffect, m_pRealmIcon, kRealmEffectKeys[realm - 1]);
     if (m_pRealmEffect) {
         const engine::Size& size = m_pRealmIcon->getContentSize();
         m_pRealmEffect->setPosition(engine::Vec2(size.width / 2.f, size.height / 2.f));

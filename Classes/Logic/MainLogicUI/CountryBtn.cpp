@@ -2,10 +2,8 @@
 
 #include "Config/UITextFormat.h"
 #include "Logic/MainLogicUI/HudButtonKit.h"
-#include "SDK/gui/CButton.h"
 #include "ShowObject/CPresageLogic.h"
 #include "Utility/CGlobalInstanceMsg.h"
-#include "Utility/PanelJournal.h"
 #include "Utility/Utility.h"
 
 namespace Dax {
@@ -14,57 +12,26 @@ const char* const CCountryBtn::kLayout = "ui/main_tianxiayitong.ui";
 const char* const CCountryBtn::kButton = "mainUI_btn_tianxiayitong_u1";
 
 CCountryBtn::CCountryBtn()
-    : m_window(m_pForm), m_slide(kSlide, true, HudSlideGuard::ZoneOrIslandExceptCountryWar) {
-    PanelJournal("CCountryBtn::CCountryBtn");
+    : CHudSlideButton("CCountryBtn", kSlide, true, HudSlideGuard::ZoneOrIslandExceptCountryWar,
+                      static_cast<WidgetCallBack>(&CCountryBtn::_CountryBtnClicked)) {
     if (CPresageLogic* presage = CPresageLogic::GetInstance())
         m_listeners.Listen(presage, this, &CCountryBtn::ProphetNotifyCheck);
     if (CEventDispatcher* bus = CPublicDispatcher::GetInstance())
         m_listeners.Listen(bus, this, &CCountryBtn::ProphetNotifyClick);
 }
 
-CCountryBtn::~CCountryBtn() {
-    PanelJournal("CCountryBtn::~CCountryBtn");
-    m_listeners.Clear();
-    m_slide.Detach();
-    m_window.Close();
-}
+CCountryBtn::~CCountryBtn() { m_listeners.Clear(); }
 
 bool CCountryBtn::Init() {
-    PanelJournal("CCountryBtn::Init");
+    Note("Init");
     return _InitCountryBtnUI();
 }
 
-bool CCountryBtn::_InitCountryBtnUI() {
-    if (m_pForm) return true;
-    if (!hudbtn::BuildButton(m_window, kLayout, kButton, m_pButton, this, &CCountryBtn::_CountryBtnClicked)) return false;
-    m_slide.Attach(m_pForm);
-    return true;
-}
-
-int CCountryBtn::MessageProc(unsigned int id, const void* payload, unsigned int length) {
-    (void)payload;
-    (void)length;
-    PanelJournal("CCountryBtn::MessageProc");
-    if (id == hudbtn::kCollapse) {
-        m_slide.Collapse();
-        return 1;
-    }
-    if (id == hudbtn::kExpand) {
-        m_slide.Expand();
-        return 1;
-    }
-    return 0;
-}
-
-void CCountryBtn::SetFormShow(bool show) {
-    PanelJournal("CCountryBtn::SetFormShow");
-    m_bFormShow = show;
-    m_slide.SetFormShow(show);
-}
+bool CCountryBtn::_InitCountryBtnUI() { return Build(kLayout, kButton) == hudbtn::HudBuilt::Yes; }
 
 void CCountryBtn::update(float dt) {
     (void)dt;
-    PanelJournal("CCountryBtn::update");
+    Note("update");
     m_slide.Update();
 }
 

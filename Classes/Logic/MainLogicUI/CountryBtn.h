@@ -6,21 +6,15 @@
 
 #include <string>
 
-#include "Logic/MainLogicUI/HudSlide.h"
+#include "Logic/MainLogicUI/HudSlideButton.h"
 #include "SDK/core/CEventDispatcher.h"
-#include "SDK/core/CObjectBase.h"
-#include "SDK/gui/CWindowHolder.h"
 
 class CPresageClick;
 class CProphetNotifyCheck;
 
 namespace Dax {
 
-class CButton;
-class CWidget;
-class CWidgetForm;
-
-class CCountryBtn : public CObjectBase {
+class CCountryBtn : public CHudSlideButton {
 public:
     static const char* const kLayout;  // "ui/main_tianxiayitong.ui"
     static const char* const kButton;  // "mainUI_btn_tianxiayitong_u1"
@@ -33,31 +27,19 @@ public:
     ~CCountryBtn() override;
 
     bool Init();
-    // 293 / 294 (1); every other id 0.
-    int MessageProc(unsigned int id, const void* payload, unsigned int length);
-    void SetFormShow(bool show);
+    using CHudSlideButton::SetFormShow;
     void update(float dt);
 
-    bool IsFormShow() const { return m_bFormShow; }
-    CWidgetForm* GetForm() const { return m_pForm; }
-    CButton* GetButton() const { return m_pButton; }
-    const CHudSlide& GetSlide() const { return m_slide; }
+    using CHudSlideButton::IsFormShow;
+    using CHudSlideButton::GetSlide;
 
     void ProphetNotifyCheck(CProphetNotifyCheck& event);
     void ProphetNotifyClick(CPresageClick& event);
 
 private:
-    CCountryBtn(const CCountryBtn&) = delete;
-    CCountryBtn& operator=(const CCountryBtn&) = delete;
-
     bool _InitCountryBtnUI();
     void _CountryBtnClicked(CWidget* widget);
 
-    CWidgetForm* m_pForm = nullptr;
-    CWindowHolder m_window;
-    CButton* m_pButton = nullptr;
-    CHudSlide m_slide;
-    bool m_bFormShow = true;
     CListenerSet m_listeners;
     // The reminder's last text and what it was made of.
     std::string m_strStart, m_strFormat, m_strText;

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "Logic/MainLogicUI/HudSlide.h"
 #include "Message/CPublicDispatcher.h"
 #include "Message/MsgIds.h"
 #include "SDK/core/CDataBuff.h"
@@ -16,22 +17,31 @@
 namespace Dax {
 namespace hudbtn {
 
-const unsigned int kCollapse = 293;
-const unsigned int kExpand = 294;
+const unsigned int kCollapse = CHudSlide::kCollapseId;
+const unsigned int kExpand = CHudSlide::kExpandId;
+
+enum class HudBuilt { Yes, Missing, NotPlaced };
 
 // A window of one button: loads it, binds the button to the owner's handler and places
-// it. False, with nothing registered, when the layout or the button is missing.
+// it. Missing when the layout or the button is, NotPlaced when the registry refused the
+// window; either way nothing is registered.
+inline HudBuilt BuildButtonWindow(CWindowHolder& window, const char* layout, const char* name, CButton*& button,
+                                  CObjectBase* owner, WidgetCallBack handler) {
+    button = nullptr;
+    if (window.Load(layout)) window.Bind(name, button);
+    if (!button) {
+        window.Close();
+        return HudBuilt::Missing;
+    }
+    button->SetEventListener(owner, handler);
+    return window.Place() ? HudBuilt::Yes : HudBuilt::NotPlaced;
+}
+
 template <class T>
 bool BuildButton(CWindowHolder& window, const char* layout, const char* name, CButton*& button, T* owner,
                  void (T::*handler)(CWidget*)) {
-    if (!window.Load(layout)) return false;
-    window.Bind(name, button);
-    if (!button) {
-        window.Close();
-        return false;
-    }
-    button->SetEventListener(owner, static_cast<WidgetCallBack>(handler));
-    return window.Place();
+    return BuildButtonWindow(window, layout, name, button, owner, static_cast<WidgetCallBack>(handler)) ==
+           HudBuilt::Yes;
 }
 
 inline void Post(unsigned int id) { ::SendMsg(id, nullptr, 0); }

@@ -60,6 +60,18 @@ bool CHudSlide::Expand() {
     return true;
 }
 
+int CHudSlide::OnHudMessage(unsigned int id) {
+    if (id == kCollapseId) {
+        Collapse();
+        return 1;
+    }
+    if (id == kExpandId) {
+        Expand();
+        return 1;
+    }
+    return 0;
+}
+
 void CHudSlide::Update() {
     if (!m_pForm) return;
     if (m_bCollapsed) {

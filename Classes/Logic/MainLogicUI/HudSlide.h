@@ -35,6 +35,8 @@ enum class HudSlideGuard {
 
 class CHudSlide {
 public:
+    static const unsigned int kCollapseId = 293;
+    static const unsigned int kExpandId = 294;
     static const int kCountryWarMap = 20017;
     static constexpr float kDuration = 0.1f;
 
@@ -62,6 +64,9 @@ public:
     // flag changes.
     bool Collapse();
     bool Expand();
+    // A button's MessageProc for the two: 293 collapses, 294 expands (1); any other id
+    // leaves the slide alone (0).
+    int OnHudMessage(unsigned int id);
 
     // Each frame: collapsed → the form hides once the held slide has finished, which is
     // then dropped; expanded → the form shows, and a finished slide is dropped.

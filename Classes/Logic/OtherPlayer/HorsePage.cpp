@@ -14,6 +14,7 @@
 #include "Engine/SpriteFrameCache.h"
 #include "Engine/TextureCache.h"
 #include "Logic/Mount/HorseAttrValues.h"
+#include "Logic/OtherPlayer/SeeOtherInfoShared.h"
 #include "Logic/Tips/TipsMgr.h"
 #include "SDK/core/CDataBuff.h"
 #include "SDK/gui/CIcon.h"
@@ -56,16 +57,6 @@ bool Exists(const std::string& file)
 {
     engine::Files* files = engine::Files::getInstance();
     return files && IsFileExsit(files->fullPathForFilename(file));
-}
-
-engine::SpriteBatch* Batch(const char* file)
-{
-    engine::TextureCache* textures = engine::TextureCache::getInstance();
-    engine::Texture* texture = textures ? textures->addImage(file) : nullptr;
-    engine::SpriteBatch* batch = texture ? engine::SpriteBatch::createWithTexture(texture) : nullptr;
-    if (batch)
-        batch->setAnchorPoint(engine::Vec2(0.f, 0.f));
-    return batch;
 }
 
 engine::Sprite* CellPicture(SHorseSkillShow& entry, engine::Node* pictures)
@@ -217,8 +208,8 @@ CWidgetForm* CreateHorseSkillGrid(unsigned int cells, std::vector<SHorseSkillSho
     if (CStaticImage* picture = dynamic_cast<CStaticImage*>(grid->GetChild("currency_grid_611")))
         frame = picture->GetStrImage();
     grid->removeAllChildrenWithCleanup(true);
-    engine::SpriteBatch* frames = Batch("ui/currency2.pvr");
-    engine::SpriteBatch* skills = Batch("icon/skillicon.pvr");
+    engine::SpriteBatch* frames = SeeOtherBatch("ui/currency2.pvr");
+    engine::SpriteBatch* skills = SeeOtherBatch("icon/skillicon.pvr");
     if (!frames || !skills)
         return nullptr;
     grid->addChild(frames);

@@ -1,17 +1,13 @@
 #include "Logic/OtherPlayer/SeeOtherInfo.h"
 
-#include "Config/LanguageWordsMgr.h"
-#include "Engine/SpriteFrameCache.h"
-#include "Engine/TextureCache.h"
 #include "Config/CEquipment.h"
-#include "Engine/Files.h"
+#include "Config/LanguageWordsMgr.h"
 #include "Logic/OtherPlayer/SeeOtherInfoShared.h"
 #include "Message/MsgIds.h"
 #include "SDK/gui/CButton.h"
 #include "SDK/gui/CRadioGroup.h"
 #include "SDK/gui/CWidgetForm.h"
 #include "ShowObject/OneAnimationShow.h"
-#include "Utility/FileExist.h"
 #include "Utility/SendMsg.h"
 
 namespace Dax {
@@ -20,20 +16,6 @@ const char* const CSeeOtherInfo::kLayout = "ui/otherplayer.ui";
 const char* const CSeeOtherInfo::kRoleTab = "player_btn_juese_u1";
 const char* const CSeeOtherInfo::kAttrTab = "ability_btn_shuxing_u1";
 const char* const CSeeOtherInfo::kHorseTab = "mounts_btn_bqzq_u1";
-
-namespace {
-
-const char* const kSheets[] = {"ui/player_1.plist", "ui/mounts.plist", "ui/shenqi48.plist", "ui/gem.plist",
-                               "ui/qh.plist"};
-const char* const kTextures[] = {"ui/player_1.pvr", "ui/mounts.pvr", "ui/shenqi48.pvr", "ui/gem.pvr", "ui/qh.pvr"};
-
-bool Exists(const char* file)
-{
-    engine::Files* files = engine::Files::getInstance();
-    return files && IsFileExsit(files->fullPathForFilename(file));
-}
-
-} // namespace
 
 CSeeOtherInfo::CSeeOtherInfo()
     : m_pSeeOtherInfoForm(nullptr),
@@ -94,14 +76,7 @@ CSeeOtherInfo::~CSeeOtherInfo()
     OnCloseBBK();
     m_menu.Close();
     Clear();
-    engine::SpriteFrameCache* frames = engine::SpriteFrameCache::getInstance();
-    engine::TextureCache* textures = engine::TextureCache::getInstance();
-    for (const char* sheet : kSheets)
-        if (frames)
-            frames->removeSpriteFramesFromFile(sheet);
-    for (const char* texture : kTextures)
-        if (textures)
-            textures->removeTextureForKey(texture);
+    DropRolePanelSheets();
 }
 
 int CSeeOtherInfo::MessageProc(unsigned int id, const void* payload, unsigned int length)
@@ -158,10 +133,7 @@ bool CSeeOtherInfo::Init()
         return false;
     if (m_pSeeOtherInfoForm)
         return true;
-    engine::SpriteFrameCache* frames = engine::SpriteFrameCache::getInstance();
-    for (const char* sheet : kSheets)
-        if (frames && Exists(sheet))
-            frames->addSpriteFramesWithFile(sheet);
+    LoadRolePanelSheets();
     if (!m_window.Load(kLayout)) {
         SeeOtherLog("Init get child m_pSeeOtherInfoForm is null");
         m_bFailed = true;

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "Logic/CharacterPanel/HorseSkillShow.h"
+#include "Logic/CharacterPanel/RoleUIShared.h"
 #include "Logic/OtherPlayer/HorsePage.h"
 #include "Logic/OtherPlayer/OtherPlayerRecords.h"
 #include "SDK/core/CObjectBase.h"
@@ -144,14 +145,7 @@ private:
     CSeeOtherInfo(const CSeeOtherInfo&) = delete;
     CSeeOtherInfo& operator=(const CSeeOtherInfo&) = delete;
 
-    struct SSlot {
-        CIcon* pIcon = nullptr;
-        CStaticImage* pStrengthen = nullptr;  // "currency_item_yellow_"
-        CStaticImage* pFullAppend = nullptr;  // "currency_item_blue_"
-        CStaticImage* pPurple = nullptr;      // "currency_item_purple_"
-        CStaticImage* pAnchor = nullptr;      // "currency_item_wron_"
-        CStaticImage* pBound = nullptr;       // "currency_item_lock_"
-    };
+    using SSlot = SWornSlot;
 
     void _RefreshCurrentTab();
     void _ShowRealm();

@@ -3,27 +3,22 @@
 
 #include <string>
 
-#include "Activity/Task/MainTask.h"
-#include "Activity/Task/RoleTask.h"
-#include "Activity/Task/TaskMgr.h"
 #include "Config/CEquipment.h"
 #include "Config/EffectInfoMgr.h"
 #include "Config/HorseData.h"
 #include "Config/LanguageWordsMgr.h"
-#include "Config/UITextFormat.h"
 #include "Eneity/PlayHorseInfo.h"
 #include "Eneity/Role/Role.h"
-#include "Engine/Files.h"
 #include "Engine/Sprite.h"
 #include "Engine/SpriteBatch.h"
 #include "Engine/TextureCache.h"
+#include "Logic/CharacterPanel/RoleUIShared.h"
 #include "Logic/Guild/CGuildManager.h"
 #include "Logic/OtherPlayer/SeeOtherInfo.h"
 #include "Logic/OtherPlayer/SeeOtherInfoShared.h"
 #include "Logic/Package/CItemIconBox.h"
 #include "Logic/Tips/TipsMgr.h"
 #include "Message/MsgIds.h"
-#include "SDK/core/CLoging.h"
 #include "SDK/gui/CButton.h"
 #include "SDK/gui/CIcon.h"
 #include "SDK/gui/CScrollWidget.h"
@@ -31,7 +26,6 @@
 #include "SDK/gui/CStaticText.h"
 #include "SDK/gui/CWidgetForm.h"
 #include "ShowObject/OneAnimationShow.h"
-#include "Utility/FileExist.h"
 #include "Utility/SendMsg.h"
 #include "Utility/Utility.h"
 
@@ -43,13 +37,6 @@ const char* const kCompareLayout = "ui/player2.ui";
 const char* const kRolePage = "ui/player2_form1.ui";
 const char* const kAttrPage = "ui/player2_form2.ui";
 const char* const kHorsePage = "ui/player2_form3.ui";
-const char* const kPlaceholders[10] = {"icon_wuqi",   "icon_yifu",  "icon_toukui", "icon_xianglian", "icon_huwan",
-                                       "icon_hutui",  "icon_jiezhi", "icon_peishou", "icon_yaodai",   "icon_xiezi"};
-const char* const kDigits[10] = {"currency_no_2_1", "currency_no_2_2", "currency_no_2_3", "currency_no_2_4",
-                                 "currency_no_2_5", "currency_no_2_6", "currency_no_2_7", "currency_no_2_8",
-                                 "currency_no_2_9", "currency_no_2_0"};
-const char* const kRealmKeys[8] = {"ui/mb_chu", "ui/mb_gao",  "ui/mb_wu",  "ui/mb_xia",
-                                   "ui/mb_yi",  "ui/mb_ying", "ui/mb_zun", "ui/mb_sheng"};
 const int kAttrLabels[13] = {105820001, 105820002, 105820003, 105820004, 105820005, 105820006, 105820007,
                              105820008, 105820009, 105820010, 105820011, 105820012, 100210030};
 
@@ -57,36 +44,6 @@ template <class T>
 T* Child(CWidgetForm* form, const char* name)
 {
     return form ? dynamic_cast<T*>(form->GetChild(name)) : nullptr;
-}
-
-engine::Sprite* FileSprite(const std::string& path)
-{
-    engine::Files* files = engine::Files::getInstance();
-    if (!files || !IsFileExsit(files->fullPathForFilename(path)))
-        return nullptr;
-    return engine::Sprite::create(path);
-}
-
-engine::SpriteBatch* NewBatch(const char* file)
-{
-    engine::TextureCache* textures = engine::TextureCache::getInstance();
-    engine::Texture* texture = textures ? textures->addImage(file) : nullptr;
-    engine::SpriteBatch* batch = texture ? engine::SpriteBatch::createWithTexture(texture) : nullptr;
-    if (batch)
-        batch->setAnchorPoint(engine::Vec2(0.f, 0.f));
-    return batch;
-}
-
-// A figure picture onto its icon, or the icon hidden with the report.
-void ShowFigure(CIcon* icon, const std::string& path, const char* report)
-{
-    if (engine::Sprite* sprite = FileSprite(path)) {
-        icon->setVisible(true);
-        icon->SetForeImage(sprite);
-    } else {
-        ReportNoFileInfo(report, path.c_str());
-        icon->setVisible(false);
-    }
 }
 
 } // namespace
@@ -178,10 +135,7 @@ void CSeeOtherInfo::ShowMasterData(CWidgetForm* host)
         return;
     }
     name->SetText(hero->GetName());
-    const std::string married = hero->GetMarryInfo().strName;
-    // The spouse's name is a word, never read as a format.
-    spouse->SetText(married.empty() ? UIText(105820015)
-                                    : FormatUIText(UIText(109620072), std::vector<std::string>{married}, 255));
+    spouse->SetText(SpouseLine(hero->GetMarryInfo().strName));
     name->SetColor(240, 230, 140);
     spouse->SetColor(240, 230, 140);
 
@@ -190,28 +144,10 @@ void CSeeOtherInfo::ShowMasterData(CWidgetForm* host)
         SeeOtherLog("ShowMasterData get pImgChapter fail");
         return;
     }
-    CRoleTask* book = CRoleTask::GetInstance();
-    if (!book) {
-        SeeOtherLog("获取主角当前主线任务单键失败...");
+    int chapterNo = 0;
+    if (!HeroMainChapter(chapterNo, SeeOtherLog))
         return;
-    }
-    const MainTaskInfo* current = book->GetMainTask();
-    if (!current) {
-        SeeOtherLog("获取主角当前主线任务信息失败...");
-        return;
-    }
-    CTaskMgr* tasks = CTaskMgr::GetInstance();
-    ITaskBase* templet = tasks ? tasks->GetTaskTempletObj(0, static_cast<unsigned int>(current->taskId)) : nullptr;
-    if (!templet) {
-        SeeOtherLog("获取主角当前具体某个主线任务信息失败...");
-        return;
-    }
-    const CMainTask* main = dynamic_cast<const CMainTask*>(templet);
-    if (!main)
-        return;
-    chapter->setVisible(true);
-    chapter->SetForeImage(FormatUIText("task_icon_%d_48.png", {main->Get_Chapter()}));
-    chapter->SetForeImageVisible(true);
+    ShowRoleHead(nullptr, chapter, chapterNo);
 
     CStaticImage* realmImage = Child<CStaticImage>(page.get(), "icon1_wuxuejingjie");
     if (!realmImage) {
@@ -224,7 +160,7 @@ void CSeeOtherInfo::ShowMasterData(CWidgetForm* host)
         realmImage->SetImage(std::string("player_btn_chu_u.png"));
     } else {
         realmImage->SetImage(std::string());
-        const std::string key = realm >= 1 && realm <= 8 ? kRealmKeys[realm - 1] : "";
+        const std::string key = realm >= 1 && realm <= 8 ? kRealmEffectKeys[realm - 1] : "";
         SEffectInfo info;
         if (CEffectInfoMgr* effects = CEffectInfoMgr::GetInstance())
             effects->GetEffectInfoByKey(key, info);
@@ -255,7 +191,7 @@ void CSeeOtherInfo::ShowMasterEquip(CWidgetForm* page)
         return;
     }
     for (int p = 1; p <= 10; ++p)
-        if (CIcon* holder = Child<CIcon>(page, kPlaceholders[p - 1]))
+        if (CIcon* holder = Child<CIcon>(page, ("icon_" + std::string(kWornSlotEndings[p - 1])).c_str()))
             holder->setTag(p);
     static const char* const kBatches[3] = {"ui/currency2.pvr", "icon/icon_01.pvr.ccz", "ui/currency1.pvr"};
     static const char* const kBatchLogs[3] = {"the back batchNode is init failed.", "the item batchNode is init failed.",
@@ -269,7 +205,7 @@ void CSeeOtherInfo::ShowMasterEquip(CWidgetForm* page)
             continue;
         engine::SpriteBatch* batches[3] = {};
         for (int b = 0; b < 3; ++b) {
-            batches[b] = NewBatch(kBatches[b]);
+            batches[b] = SeeOtherBatch(kBatches[b]);
             if (!batches[b]) {
                 SeeOtherLog("%s", kBatchLogs[b]);
                 return;
@@ -312,34 +248,9 @@ void CSeeOtherInfo::ShowMaster(CWidgetForm* page)
     guildName->SetColor(240, 230, 140);
     CGuildManager* guilds = CGuildManager::GetInstance();
     const UIGuildInfo* guild = guilds ? guilds->GetGuildInfo() : nullptr;
-    if (guild) {
-        guildName->SetText(guild->strGuildName);
-        ShowFigure(flag, FormatUIText("player/player_print_qizhi/player_print_qizhi%d.pvr.ccz", {0}),
-                   "根据文件[%s]创建旗帜精灵失败");
-    } else {
-        flag->setVisible(false);
-        guildName->SetText(UIText(105820016));
-    }
-    const bool isMale = hero->GetSex() == 1;
-    if (CEquipment* weapon = hero->GetEquipByPositon(1)) {
-        if (isMale)
-            ShowFigure(male, "player/player_print_weaponmale/player_print_weaponmale" + weapon->GetResourceNum() +
-                                 ".pvr.ccz",
-                       "根据文件[%s]创建武器精灵失败");
-        else
-            ShowFigure(female, "player/player_print_weaponfamale/player_print_weaponfamale" +
-                                   weapon->GetResourceNum() + ".pvr.ccz",
-                       "根据文件[%s]创建武器精灵失败");
-    } else {
-        male->setVisible(false);
-        female->setVisible(false);
-    }
-    CEquipment* clothes = hero->GetEquipByPositon(2);
-    const std::string figure =
-        clothes ? "player/player_print_player/player_print_player" + clothes->GetResourceNum() + ".pvr.ccz"
-                : std::string(isMale ? "player/player_print_player/player_print_player1.pvr.ccz"
-                                     : "player/player_print_player/player_print_player2.pvr.ccz");
-    ShowFigure(body, figure, "根据文件[%s]创建角色精灵失败");
+    // The hero's own figure: the other weapon icon keeps what the layout gives it.
+    ShowFigure({flag, guildName, body, male, female}, guild ? &guild->strGuildName : nullptr, hero->GetSex() == 1,
+               hero->GetEquipByPositon(1), hero->GetEquipByPositon(2), false);
 }
 
 void CSeeOtherInfo::ShowFightPower(CWidgetForm* page)
@@ -351,7 +262,7 @@ void CSeeOtherInfo::ShowFightPower(CWidgetForm* page)
     }
     CStaticImage* slots[10] = {};
     for (int i = 0; i < 10; ++i) {
-        slots[i] = Child<CStaticImage>(page, kDigits[i]);
+        slots[i] = Child<CStaticImage>(page, kFightPowerDigits[i]);
         if (!slots[i]) {
             SeeOtherLog("InitRoleTab zhandouImage member init fail");
             return;
@@ -458,8 +369,8 @@ void CSeeOtherInfo::ShowMasterHorseData(CWidgetForm* host)
         return;
     SetHorseValues(widgets, std::vector<CEquipment*>(horse->pHorseEquip, horse->pHorseEquip + kHorseSlots), *add, v);
 
-    engine::SpriteBatch* batches[3] = {NewBatch("ui/currency2.pvr"), NewBatch("icon/icon_01.pvr.ccz"),
-                                       NewBatch("ui/currency1.pvr")};
+    engine::SpriteBatch* batches[3] = {SeeOtherBatch("ui/currency2.pvr"), SeeOtherBatch("icon/icon_01.pvr.ccz"),
+                                       SeeOtherBatch("ui/currency1.pvr")};
     if (!batches[0] || !batches[1] || !batches[2])
         return;
     for (engine::SpriteBatch* batch : batches)

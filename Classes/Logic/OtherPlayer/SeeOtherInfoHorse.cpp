@@ -25,20 +25,6 @@
 
 namespace Dax {
 
-namespace {
-
-engine::SpriteBatch* NewBatch(const char* file)
-{
-    engine::TextureCache* textures = engine::TextureCache::getInstance();
-    engine::Texture* texture = textures ? textures->addImage(file) : nullptr;
-    engine::SpriteBatch* batch = texture ? engine::SpriteBatch::createWithTexture(texture) : nullptr;
-    if (batch)
-        batch->setAnchorPoint(engine::Vec2(0.f, 0.f));
-    return batch;
-}
-
-} // namespace
-
 bool CSeeOtherInfo::InitHorseTab()
 {
     if (!CLanguageWords::GetInstance())
@@ -57,7 +43,7 @@ bool CSeeOtherInfo::InitHorseTab()
         SeeOtherLog("InitHorseTab m_pHorseForm init fail");
         return false;
     }
-    if ((m_pHorseBatch = NewBatch("ui/currency2.pvr")))
+    if ((m_pHorseBatch = SeeOtherBatch("ui/currency2.pvr")))
         m_pHorseForm->addChild(m_pHorseBatch);
     if (!m_horsePage.Find(m_pHorseForm)) {
         SeeOtherLog("InitHorseTab m_pHGradePro or m_pHGradeTxt Init fail");
@@ -85,8 +71,8 @@ bool CSeeOtherInfo::InitHorseEquip()
 {
     if (!m_pHorseForm || !m_pHorseBatch)
         return false;
-    engine::SpriteBatch* items = NewBatch("icon/icon_01.pvr.ccz");
-    engine::SpriteBatch* fronts = NewBatch("ui/currency1.pvr");
+    engine::SpriteBatch* items = SeeOtherBatch("icon/icon_01.pvr.ccz");
+    engine::SpriteBatch* fronts = SeeOtherBatch("ui/currency1.pvr");
     if (!items || !fronts)
         return false;
     m_pHorseForm->addChild(items);

@@ -8,16 +8,13 @@
 #include "Config/CEquipment.h"
 #include "Config/EffectInfoMgr.h"
 #include "Config/LanguageWordsMgr.h"
-#include "Config/UITextFormat.h"
 #include "Eneity/TempletMgr.h"
-#include "Engine/Files.h"
-#include "Engine/Sprite.h"
+#include "Engine/SpriteBatch.h"
+#include "Engine/TextureCache.h"
 #include "Logic/CharacterPanel/RoleUIShared.h"
 #include "Logic/OtherPlayer/SeeOtherInfo.h"
 #include "Logic/OtherPlayer/SeeOtherInfoShared.h"
 #include "Logic/Tips/TipsMgr.h"
-#include "SDK/core/CLog.h"
-#include "SDK/core/CLoging.h"
 #include "SDK/gui/CButton.h"
 #include "SDK/gui/CIcon.h"
 #include "SDK/gui/CRadioGroup.h"
@@ -25,28 +22,11 @@
 #include "SDK/gui/CStaticText.h"
 #include "SDK/gui/CWidgetForm.h"
 #include "ShowObject/OneAnimationShow.h"
-#include "Utility/FileExist.h"
 
 namespace Dax {
 
 namespace {
 
-// Wear positions 1 to 10.
-const char* const kSuffixes[10] = {"wuqi",  "yifu",   "toukui",  "xianglian", "huwan",
-                                   "hutui", "jiezhi", "peishou", "yaodai",    "xiezi"};
-const char* const kDigitNames[10] = {"currency_no_2_1", "currency_no_2_2", "currency_no_2_3", "currency_no_2_4",
-                                     "currency_no_2_5", "currency_no_2_6", "currency_no_2_7", "currency_no_2_8",
-                                     "currency_no_2_9", "currency_no_2_0"};
-const char* const kRealmKeys[] = {"ui/mb_chu", "ui/mb_gao", "ui/mb_wu",   "ui/mb_xia",
-                                  "ui/mb_yi",  "ui/mb_ying", "ui/mb_zun", "ui/mb_sheng"};
-
-engine::Sprite* FileSprite(const std::string& path)
-{
-    engine::Files* files = engine::Files::getInstance();
-    if (!files || !IsFileExsit(files->fullPathForFilename(path)))
-        return nullptr;
-    return engine::Sprite::create(path);
-}
 
 // The quality colour by the appended count; -1 keeps what the slot has.
 int AppendColour(int appended)
@@ -91,12 +71,20 @@ CSeeOtherInfo::Piece BuildPiece(const SEquipInfo& entry)
 
 void SeeOtherLog(const char* format, ...)
 {
-    char text[512];
     va_list args;
     va_start(args, format);
-    std::vsnprintf(text, sizeof text, format, args);
+    LogPanelLine("SeeOtherInfo.log", format, args);
     va_end(args);
-    Sarnik::CLog::Log("SeeOtherInfo.log", "%s", text);
+}
+
+engine::SpriteBatch* SeeOtherBatch(const char* file)
+{
+    engine::TextureCache* textures = engine::TextureCache::getInstance();
+    engine::Texture* texture = textures ? textures->addImage(file) : nullptr;
+    engine::SpriteBatch* batch = texture ? engine::SpriteBatch::createWithTexture(texture) : nullptr;
+    if (batch)
+        batch->setAnchorPoint(engine::Vec2(0.f, 0.f));
+    return batch;
 }
 
 bool CSeeOtherInfo::InitRoleTab()
@@ -110,7 +98,7 @@ bool CSeeOtherInfo::InitRoleTab()
     w.Bind("icon_shenqi", m_pChapterIcon);
     w.Bind("player_frame1", m_pChapterFrame);
     for (int i = 0; i < 10; ++i)
-        w.Bind(kDigitNames[i], m_pFightPowerDigit[i]);
+        w.Bind(kFightPowerDigits[i], m_pFightPowerDigit[i]);
     w.Bind("static_txt1", m_pNameText);
     w.Bind("static_txt2", m_pSpouseText);
     w.Bind("static_txt_bhmc_1", m_pGuildNameText);
@@ -119,14 +107,15 @@ bool CSeeOtherInfo::InitRoleTab()
     w.Bind("player_print_weaponfamale", m_pWeaponFemaleIcon);
     w.Bind("player_print_qizhi", m_pFlagIcon);
     for (int i = 0; i < 10; ++i) {
-        const std::string s = kSuffixes[i];
         SSlot& slot = m_pEquipSlot[i];
-        w.Bind(("icon_" + s).c_str(), slot.pIcon);
-        w.Bind(("currency_item_yellow_" + s).c_str(), slot.pStrengthen);
-        w.Bind(("currency_item_blue_" + s).c_str(), slot.pFullAppend);
-        w.Bind(("currency_item_purple_" + s).c_str(), slot.pPurple);
-        w.Bind(("currency_item_wron_" + s).c_str(), slot.pAnchor);
-        w.Bind(("currency_item_lock_" + s).c_str(), slot.pBound);
+        std::string names[6];
+        WornSlotNames(i, names);
+        w.Bind(names[0].c_str(), slot.pIcon);
+        w.Bind(names[1].c_str(), slot.pStrengthen);
+        w.Bind(names[2].c_str(), slot.pFullAppend);
+        w.Bind(names[3].c_str(), slot.pPurple);
+        w.Bind(names[4].c_str(), slot.pAnchor);
+        w.Bind(names[5].c_str(), slot.pBound);
     }
     w.Bind("icon1_wuxuejingjie", m_pRealmIcon);
     if (!w.AllBound()) {
@@ -134,13 +123,7 @@ bool CSeeOtherInfo::InitRoleTab()
         return false;
     }
 
-    m_pRoleBox->SetColor(245, 222, 179);
-    m_pRoleBox->SetText(UIText(100210032));
-    char frame[64];
-    std::snprintf(frame, sizeof frame, "task_icon_%d_48.png", m_stOtherInfo.nChapter);
-    m_pChapterIcon->setVisible(true);
-    m_pChapterIcon->SetForeImage(std::string(frame));
-    m_pChapterIcon->SetForeImageVisible(true);
+    ShowRoleHead(m_pRoleBox, m_pChapterIcon, m_stOtherInfo.nChapter);
     for (CStaticImage* digit : m_pFightPowerDigit)
         digit->setVisible(false);
     for (CStaticText* text : {m_pNameText, m_pSpouseText, m_pGuildNameText})
@@ -172,7 +155,7 @@ void CSeeOtherInfo::_ShowRealm()
         m_pRealmEffect->removeFromParentAndCleanup(true);
     m_pRealmEffect = nullptr;
     m_pRealmIcon->SetForeImage(std::string());
-    const std::string key = realm <= 8 ? kRealmKeys[realm - 1] : "";
+    const std::string key = realm <= 8 ? kRealmEffectKeys[realm - 1] : "";
     SEffectInfo info;
     if (CEffectInfoMgr* effects = CEffectInfoMgr::GetInstance())
         effects->GetEffectInfoByKey(key, info);
@@ -198,11 +181,7 @@ void CSeeOtherInfo::ShowRoleDataToUI()
     m_pNameText->SetText(m_stOtherInfo.strPlayername);
     m_pNameText->SetColor(240, 230, 140);
     m_pSpouseText->SetColor(240, 230, 140);
-    if (m_stOtherInfo.strSpouseName.empty())
-        m_pSpouseText->SetText(UIText(105820015));
-    else  // The spouse's name is a word, never read as a format.
-        m_pSpouseText->SetText(
-            FormatUIText(UIText(109620072), std::vector<std::string>{m_stOtherInfo.strSpouseName}, 255));
+    m_pSpouseText->SetText(SpouseLine(m_stOtherInfo.strSpouseName));
     HideControl();
     for (int p = 1; p <= 10; ++p)
         ShowEquipByPos(p);
@@ -261,56 +240,10 @@ void CSeeOtherInfo::ShowPlayer()
     if (!CLanguageWords::GetInstance() || !m_pFlagIcon || !m_pGuildNameText || !m_pFigureIcon)
         return;
     const OtherGuildInfo guild = m_stOtherInfo.stGuildInfo;
-    if (guild.llGuildId == 0) {
-        m_pFlagIcon->setVisible(false);
-        m_pGuildNameText->SetText(UIText(105820016));
-    } else {
-        m_pGuildNameText->SetText(guild.strGuildName);
-        char path[128];
-        std::snprintf(path, sizeof path, "player/player_print_qizhi/player_print_qizhi%d.pvr.ccz", 0);
-        if (engine::Sprite* flag = FileSprite(path)) {
-            m_pFlagIcon->setVisible(true);
-            m_pFlagIcon->SetForeImage(flag);
-        } else {
-            ReportNoFileInfo("根据文件[%s]创建旗帜精灵失败", path);
-            m_pFlagIcon->setVisible(false);
-        }
-    }
-
-    const bool male = (m_stOtherInfo.nSex & 0xFF) == 1;
-    if (CEquipment* weapon = GetEquipTempletByPos(1)) {
-        const std::string path =
-            (male ? "player/player_print_weaponmale/player_print_weaponmale"
-                  : "player/player_print_weaponfamale/player_print_weaponfamale") +
-            weapon->GetResourceNum() + ".pvr.ccz";
-        CIcon* icon = male ? m_pWeaponMaleIcon : m_pWeaponFemaleIcon;
-        // The panel shows one player after another: the last one's weapon of the other sex goes.
-        (male ? m_pWeaponFemaleIcon : m_pWeaponMaleIcon)->setVisible(false);
-        if (engine::Sprite* sprite = FileSprite(path)) {
-            icon->setVisible(true);
-            icon->SetForeImage(sprite);
-        } else {
-            ReportNoFileInfo("根据文件[%s]创建武器精灵失败", path.c_str());
-            icon->setVisible(false);
-        }
-    } else {
-        m_pWeaponMaleIcon->setVisible(false);
-        m_pWeaponFemaleIcon->setVisible(false);
-    }
-
-    std::string body;
-    if (CEquipment* clothes = GetEquipTempletByPos(2))
-        body = "player/player_print_player/player_print_player" + clothes->GetResourceNum() + ".pvr.ccz";
-    else
-        body = male ? "player/player_print_player/player_print_player1.pvr.ccz"
-                    : "player/player_print_player/player_print_player2.pvr.ccz";
-    if (engine::Sprite* sprite = FileSprite(body)) {
-        m_pFigureIcon->setVisible(true);
-        m_pFigureIcon->SetForeImage(sprite);
-    } else {
-        ReportNoFileInfo("根据文件[%s]创建角色精灵失败", body.c_str());
-        m_pFigureIcon->setVisible(false);
-    }
+    // The panel shows one player after another: the last one's weapon of the other sex goes.
+    ShowFigure({m_pFlagIcon, m_pGuildNameText, m_pFigureIcon, m_pWeaponMaleIcon, m_pWeaponFemaleIcon},
+               guild.llGuildId == 0 ? nullptr : &guild.strGuildName, (m_stOtherInfo.nSex & 0xFF) == 1,
+               GetEquipTempletByPos(1), GetEquipTempletByPos(2), true);
 }
 
 CSeeOtherInfo::Piece CSeeOtherInfo::GetEquipByPos(int index) const

@@ -9,7 +9,6 @@
 #include "Engine/Settings.h"
 #include "Logic/Package/BackPackage.h"
 #include "Logic/Shop/VipAuthorityDataMgr.h"
-#include "Logic/Tips/TipsMgr.h"
 #include "Logic/Vip/TopVipRewardDataMgr.h"
 #include "Logic/Vip/VipWindowParts.h"
 #include "Message/CPublicDispatcher.h"
@@ -33,27 +32,12 @@ namespace Dax {
 namespace {
 
 const char* const kLog = "ReceiveVipRewards.log";
-const vipui::SWindowLog kFail = {"VIP领奖界面有误，请查看日志文件", kLog};
-const char* const kContainer = "ui/itemsbar.ui";
 
 void Request(unsigned int id)
 {
     CDataBuff b;
     b.PushInt(static_cast<int>(id));
     SendMsgToServer(b.GetData(), static_cast<unsigned int>(b.GetLength()));
-}
-
-template <class T>
-void SetWord(T* widget, int id)
-{
-    if (!widget)
-        return;
-    const std::string word = UIText(id);
-    if (word.empty()) {
-        ReportNoFileInfo("CLanguageWords::GetInstance()->GetLanguageData(%d)返回空字符串", id);
-        return;
-    }
-    widget->SetText(word);
 }
 
 std::string Today()
@@ -83,9 +67,22 @@ const VipAuthorityData* HeroVipRow()
 
 }  // namespace
 
-const char* const CReceiveVipRewards::kLayout = "ui/vipmain.ui";
 const char* const CReceiveVipRewards::kRootName = "vipmain_reward";
 const char* const CReceiveVipRewards::kClaimMark = "VIPRewairds";
+
+namespace {
+
+const SVipWindowTexts kTexts = {
+    {"VIP领奖界面有误，请查看日志文件", kLog},
+    MsgId::kVipRewardsClose,
+    CReceiveVipRewards::kRootName,
+    "the reward form is null when want to show reward item",
+    "init the reward's container failed.",
+    "the clicked widget is null.",
+    "get selet widget's index error.",
+};
+
+}  // namespace
 
 bool ReadVipInfo(const void* payload, unsigned int length, DaxVipInfo& out)
 {
@@ -102,82 +99,38 @@ bool ReadVipInfo(const void* payload, unsigned int length, DaxVipInfo& out)
     return true;
 }
 
-CReceiveVipRewards::CReceiveVipRewards() { Request(MsgId::kRankTaskRequest); }
+CReceiveVipRewards::CReceiveVipRewards() : CVipWindowBase(kTexts) { Request(MsgId::kRankTaskRequest); }
 
 CReceiveVipRewards::~CReceiveVipRewards() { CloseUI(); }
 
-CItem* CReceiveVipRewards::GetRewardItem(int index) const
+void CReceiveVipRewards::_BindOwn(CWindowHolder& holder)
 {
-    std::map<int, CItem*>::const_iterator it = m_items.find(index);
-    return it == m_items.end() ? nullptr : it->second;
+    holder.Bind("static_txt5", m_pTime);
+    holder.Bind("currency_btn211", m_pClaimBtn);
+    holder.Bind("currency_btn212", m_pLvUpBtn);
 }
 
-void CReceiveVipRewards::OpenUI()
+void CReceiveVipRewards::_DressOwn()
 {
-    if (!_InitUI()) {
-        kFail("init ui failed.");
-        return;
-    }
-    _SetData();
-}
-
-bool CReceiveVipRewards::_InitUI()
-{
-    CloseUI();
-    if (!m_holder.Load(kLayout)) {
-        kFail("init the root ui failed.");
-        return false;
-    }
-    m_holder.GetWindow()->SetName(kRootName);
-    m_holder.Bind("static_txt2", m_pName);
-    m_holder.Bind("static_txt5", m_pTime);
-    m_holder.Bind("flip_area_shouchong", m_pRewardScroll);
-    m_holder.Bind("form_btn", m_pVipListForm);
-    m_holder.Bind("flip_area", m_pInfoScroll);
-    m_holder.Bind("currency_btn_close_d1", m_pCloseBtn);
-    m_holder.Bind("currency_btn211", m_pClaimBtn);
-    m_holder.Bind("currency_btn212", m_pLvUpBtn);
-    m_holder.Bind("static_txt1", m_pTitle);
-    m_holder.Bind("static_txt4", m_pHint);
-    if (!m_holder.AllBound()) {
-        kFail("get child of root form failed.");
-        m_holder.Close();
-        return false;
-    }
-    SetWord(m_pTitle, 103110001);
-    SetWord(m_pLvUpBtn, 103110003);
-    SetWord(m_pHint, 103120104);
+    vipui::SetWord(m_pTitle, 103110001);
+    vipui::SetWord(m_pLvUpBtn, 103110003);
+    vipui::SetWord(m_pHint, 103120104);
     if (const VipAuthorityData* row = HeroVipRow())
         m_pTitle->SetText(row->name + "：");
-    m_pCloseBtn->SetEventListener(this, static_cast<WidgetCallBack>(&CReceiveVipRewards::_OnCloseBtnClick));
     m_pClaimBtn->SetEventListener(this, static_cast<WidgetCallBack>(&CReceiveVipRewards::_OnReceiveBtnClick));
     m_pLvUpBtn->SetEventListener(this, static_cast<WidgetCallBack>(&CReceiveVipRewards::_OnLvUpBtnClick));
     m_pClaimBtn->SetImage("currency_btn_fuli_u.png");
     m_pClaimBtn->SetTouchImage("currency_btn_fuli_d.png");
-    if (!m_holder.Place()) {
-        kFail("init the root ui failed.");
-        return false;
-    }
-    m_pSelectFrame = vipui::MakeSelectionFrame(m_pVipListForm, kFail);
-    m_nSelected = 0;
-    return true;
 }
 
-void CReceiveVipRewards::CloseUI()
+void CReceiveVipRewards::_ForgetOwn()
 {
-    if (m_pRoot || m_holder.GetWindow())
-        m_holder.Close();
-    m_pName = m_pTime = m_pTitle = m_pHint = nullptr;
-    m_pRewardScroll = m_pInfoScroll = nullptr;
-    m_pVipListForm = nullptr;
-    m_pClaimBtn = m_pLvUpBtn = m_pCloseBtn = nullptr;
-    m_pSelectFrame = nullptr;
+    m_pTime = nullptr;
+    m_pClaimBtn = m_pLvUpBtn = nullptr;
     m_nSelected = 0;
     m_ullCountdown = 0;
     m_fTick = 0.f;
-    m_grades.clear();
     m_masks.clear();
-    vipui::DropItems(m_icons, m_items);
 }
 
 int CReceiveVipRewards::MessagePro(unsigned int id, const void* payload, unsigned int length)
@@ -206,27 +159,15 @@ void CReceiveVipRewards::_SetData()
         return;
     if (const CRole* hero = CRole::GetInstance())
         m_pName->SetText(hero->GetName());
-    if (!m_pRewardScroll) {
-        kFail("the reward form is null when want to show reward item");
-        return;
-    }
-    m_pRewardScroll->removeAllChildrenWithCleanup(true);
-    vipui::DropItems(m_icons, m_items);
     m_masks.clear();
-    CWidgetForm* container = CWidgetForm::Node(kContainer);
-    if (!container) {
-        kFail("init the reward's container failed.");
-        return;
-    }
     vipui::SRewardLayers layers;
-    if (!vipui::MakeRewardLayers(container, layers, kFail))
+    CWidgetForm* container = _StartRewardStrip(layers);
+    if (!container)
         return;
     const int heroType = HeroVipType();
     int c = 0;
     auto add = [&](int itemId, int num, int seconds) {
-        if (!vipui::AddRewardItem(container, c, itemId, num, seconds, layers, this,
-                                  static_cast<WidgetCallBackOf>(&CReceiveVipRewards::_OnRewardItemClick), m_icons,
-                                  m_items, kFail))
+        if (!_AddReward(container, c, itemId, num, seconds, layers))
             return;
         engine::ColorLayer* mask = engine::ColorLayer::create(engine::Color4B(0, 0, 0, 180), PixelToPhysical(vipui::kCell),
                                                              PixelToPhysical(vipui::kCell));
@@ -258,30 +199,12 @@ void CReceiveVipRewards::_SetData()
         if (row->rankValue > 0)
             add(-7, row->rankValue, 0);
     }
-    container->setContentSize(
-        engine::Size(PixelToPhysical(vipui::kCell * static_cast<float>(c)), PixelToPhysical(vipui::kCell)));
-    m_pRewardScroll->SetContainer(container);
+    _EndRewardStrip(container, c);
     m_pRewardScroll->SetCanFreeMove(true);
-
-    if (!m_pVipListForm) {
-        kFail("the m_pVipListForm is null when want to show vip buttons");
-    } else {
-        for (auto& entry : m_grades)
-            m_pVipListForm->removeChild(entry.second, true);
-        m_grades.clear();
-        for (int j = 0; j < vipui::kGrades; ++j) {
-            CWidget* button = vipui::MakeGradeButton(m_pVipListForm, j, this,
-                                                     static_cast<WidgetCallBack>(&CReceiveVipRewards::_OnVipBtnClick), kFail);
-            if (!button)
-                return;
-            m_grades[j] = button;
-        }
-        if (m_pSelectFrame)
-            m_pSelectFrame->setPosition(m_grades[m_nSelected]->getPosition());
-        vipui::ShowCardInfo(m_pInfoScroll, m_nSelected, kFail);
-        if (heroType < m_nSelected + 1)
-            SetWord(m_pLvUpBtn, 103120105);
-    }
+    if (!_FillGrades())
+        return;
+    if (m_pVipListForm && heroType < m_nSelected + 1)
+        vipui::SetWord(m_pLvUpBtn, 103120105);
 
     bool taken = m_vipInfo.dailyState == 0;
     if (heroType == 3 && taken) {
@@ -333,11 +256,6 @@ void CReceiveVipRewards::Update(float dt)
     m_fTick = 0.f;
 }
 
-void CReceiveVipRewards::_OnCloseBtnClick(CWidget*)
-{
-    ::SendMsg(MsgId::kVipRewardsClose, nullptr, 0);
-}
-
 void CReceiveVipRewards::_OnReceiveBtnClick(CWidget*)
 {
     const int heroType = HeroVipType();
@@ -371,35 +289,6 @@ void CReceiveVipRewards::_OnReceiveBtnClick(CWidget*)
 void CReceiveVipRewards::_OnLvUpBtnClick(CWidget*)
 {
     vipui::BuyCard(m_nSelected, true, kLog);
-}
-
-void CReceiveVipRewards::_OnVipBtnClick(CWidget* widget)
-{
-    if (!widget) {
-        kFail("the widget is null on its call back function.");
-        return;
-    }
-    const int index = vipui::IndexOf(m_grades, widget);
-    if (index >= 0)
-        m_nSelected = index;
-    if (m_pSelectFrame)
-        m_pSelectFrame->setPosition(widget->getPosition());
-    vipui::ShowCardInfo(m_pInfoScroll, m_nSelected, kFail);
-}
-
-void CReceiveVipRewards::_OnRewardItemClick(CWidget* widget)
-{
-    if (!widget) {
-        kFail("the clicked widget is null.");
-        return;
-    }
-    CItem* item = GetRewardItem(vipui::IndexOf(m_icons, widget));
-    if (!item) {
-        kFail("get selet widget's index error.");
-        return;
-    }
-    if (CTipsMgr* tips = CTipsMgr::GetInstance())
-        tips->ShowTips(item, 10, 0);
 }
 
 } // namespace Dax

@@ -5,26 +5,15 @@
 // object lives as long as the hub; the window opens on 487 and closes on 488. Every 147101
 // (the hero's VIP state) is kept, and refills the window while it is open.
 
-#include <map>
-#include <string>
 #include <vector>
 
-#include "SDK/core/CObjectBase.h"
-#include "SDK/gui/CWindowHolder.h"
+#include "Logic/Vip/VipWindowBase.h"
 
 namespace engine {
 class ColorLayer;
-class Node;
 }
 
 namespace Dax {
-
-class CButton;
-class CItem;
-class CScrollWidget;
-class CStaticText;
-class CWidget;
-class CWidgetForm;
 
 // The server's view of the hero's VIP state (147101).
 struct DaxVipInfo {
@@ -37,65 +26,39 @@ struct DaxVipInfo {
 // Reads a whole 147101; false (nothing written) when it is cut short.
 bool ReadVipInfo(const void* payload, unsigned int length, DaxVipInfo& out);
 
-class CReceiveVipRewards : public CObjectBase
+class CReceiveVipRewards : public CVipWindowBase
 {
 public:
-    static const char* const kLayout;    // "ui/vipmain.ui"
     static const char* const kRootName;  // "vipmain_reward"
     static const char* const kClaimMark; // the stored setting "VIPRewairds"
 
     CReceiveVipRewards();
     ~CReceiveVipRewards() override;
 
-    void OpenUI();
-    void CloseUI();
     int MessagePro(unsigned int id, const void* payload, unsigned int length);
     void Update(float dt);
     // True when the stored claim mark is today's date.
     static bool CheckIsGet();
 
-    CWidgetForm* GetWindow() const { return m_pRoot; }
     const DaxVipInfo& GetVipInfo() const { return m_vipInfo; }
     unsigned long long GetCountdown() const { return m_ullCountdown; }
-    int GetSelected() const { return m_nSelected; }
-    const std::map<int, CWidget*>& GetRewardIcons() const { return m_icons; }
-    CItem* GetRewardItem(int index) const;
     const std::vector<engine::ColorLayer*>& GetMasks() const { return m_masks; }
-    const std::map<int, CWidget*>& GetGradeButtons() const { return m_grades; }
-    engine::Node* GetSelectionFrame() const { return m_pSelectFrame; }
+    using CVipWindowBase::GetSelectionFrame;
 
     void _OnReceiveBtnClick(CWidget* widget);
     void _OnLvUpBtnClick(CWidget* widget);
-    void _OnVipBtnClick(CWidget* widget);
-    void _OnRewardItemClick(CWidget* widget);
-    void _OnCloseBtnClick(CWidget* widget);
 
 private:
-    CReceiveVipRewards(const CReceiveVipRewards&) = delete;
-    CReceiveVipRewards& operator=(const CReceiveVipRewards&) = delete;
-
-    bool _InitUI();
-    void _SetData();
+    void _BindOwn(CWindowHolder& holder) override;
+    void _DressOwn() override;
+    void _SetData() override;
+    void _ForgetOwn() override;
     void _DealWithVipInfo(const DaxVipInfo& info);
     void _ShowMasks(size_t from);
 
-    CWidgetForm* m_pRoot = nullptr;
-    CWindowHolder m_holder{m_pRoot};
-    CStaticText* m_pName = nullptr;
     CStaticText* m_pTime = nullptr;
-    CScrollWidget* m_pRewardScroll = nullptr;
-    CWidgetForm* m_pVipListForm = nullptr;
-    CScrollWidget* m_pInfoScroll = nullptr;
     CButton* m_pClaimBtn = nullptr;
     CButton* m_pLvUpBtn = nullptr;
-    CButton* m_pCloseBtn = nullptr;
-    CStaticText* m_pTitle = nullptr;
-    CStaticText* m_pHint = nullptr;
-    int m_nSelected = 0;
-    std::map<int, CWidget*> m_grades;
-    engine::Node* m_pSelectFrame = nullptr;
-    std::map<int, CWidget*> m_icons;
-    std::map<int, CItem*> m_items;
     std::vector<engine::ColorLayer*> m_masks;
     DaxVipInfo m_vipInfo;
     unsigned long long m_ullCountdown = 0;

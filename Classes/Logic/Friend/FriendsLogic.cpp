@@ -8,6 +8,7 @@
 #include "Config/LanguageWordsMgr.h"
 #include "Eneity/Role/Role.h"
 #include "Engine/Layer.h"
+#include "Logic/Friend/FriendRows.h"
 #include "Logic/MainLogicUI/InterfaceFunEx.h"
 #include "Message/CPublicDispatcher.h"
 #include "Message/MsgIds.h"
@@ -38,9 +39,6 @@ namespace {
 const char* const kLog = "FriendsLogic.log";
 const char* const kReport = "好友界面有错误，请查看FriendsLogic.log";
 const char* const kOutOfEdge = "the friend type is out of edge.";
-
-const float kRowWidth = 334.f;
-const float kRowHeight = 60.f;
 
 const int kTypeNames[CFriendsLogic::kListCount] = {101620008, 101620009, 101620010, 101620011};
 const int kFullText = 101620006;
@@ -103,11 +101,8 @@ std::string MapName(int mapId)
     return item ? item->GetMapName() : std::string();
 }
 
-template <class T>
-T* RowChild(CWidgetForm* row, const char* name)
-{
-    return row ? dynamic_cast<T*>(row->GetChild(name)) : nullptr;
-}
+const friendrows::SPanel kRows = {kLog, kReport, CFriendsLogic::kRowLayout, engine::Color4B(200, 200, 200, 150),
+                                   334.f};
 
 }  // namespace
 
@@ -582,57 +577,22 @@ void CFriendsLogic::ShowFriendsArea()
     } else {
         m_pStanding->setVisible(false);
     }
-    m_pListArea->removeAllChildrenWithCleanup(true);
-    m_pSelColorLayer = nullptr;
-    CWidgetForm* container = CWidgetForm::Node(kRowsLayout);
-    if (!container) {
-        FriendReport(kLog, kReport, "%s", "init the scroll's container failed.");
+    CWidgetForm* container = friendrows::NewContent(m_pListArea, m_pSelColorLayer, kRows);
+    if (!container)
         return;
-    }
-    container->removeAllChildrenWithCleanup(true);
     GetShowFriends(m_shown);
-    const int n = static_cast<int>(m_shown.size());
-    const float rowW = PixelToPhysical(kRowWidth), rowH = PixelToPhysical(kRowHeight);
-    m_pSelColorLayer = engine::ColorLayer::create(engine::Color4B(200, 200, 200, 150), rowW, rowH);
-    m_pSelColorLayer->setPosition(0, rowH * static_cast<float>(n - 1));
-    container->addChild(m_pSelColorLayer.get());
-    const int first = n - std::min(n, kMostRows);
-    for (int i = first; i < n; ++i)
-        AddFriendItem(i, container, m_shown[i]);
-    container->setContentSize(engine::Size(rowW, rowH * static_cast<float>(n)));
-    const float areaHeight = m_pListArea->getContentSize().height;
-    const engine::Vec2 at(0, areaHeight - container->getContentSize().height);
-    container->setPosition(at);
-    m_pListArea->SetContainer(container);
-    m_pListArea->SetDirection(1);
-    m_pListArea->SetMinDistance(engine::Size(rowW, rowH));
-    m_pListArea->SetBasicStartEnd(at, first, n - 1);
-    m_pListArea->SetScrollOverOneCallBack(this,
-                                          static_cast<ScrollOverOneHandler>(&CFriendsLogic::CallBackFriendsAreaScroll));
+    friendrows::Show(m_pListArea, container, static_cast<int>(m_shown.size()), m_pSelColorLayer, kRows,
+                     [&](int i) { AddFriendItem(i, container, m_shown[i]); }, this,
+                     static_cast<ScrollOverOneHandler>(&CFriendsLogic::CallBackFriendsAreaScroll));
 }
 
 void CFriendsLogic::AddFriendItem(int index, CWidgetForm* container, const FriendData& data)
 {
-    if (!container) {
-        FriendReport(kLog, kReport, "%s", "the container of scroll is null when want to add item.");
-        return;
-    }
-    CWidgetForm* row = CWidgetForm::Node(kRowLayout);
-    if (!row) {
-        FriendReport(kLog, kReport, "init item of friends failed. index:%d", index);
-        return;
-    }
-    // Held until the container takes it, so a dropped row is released.
-    engine::RefPtr<CWidgetForm> keep(row);
+    engine::RefPtr<CWidgetForm> row = friendrows::NewRow(container, index, kRows);
+    static const char* const kTexts[] = {"static_txt1", "static_txt2", "static_txt3", "static_txt4"};
     CStaticText* texts[4];
-    for (int i = 0; i < 4; ++i) {
-        const std::string name = "static_txt" + std::to_string(i + 1);
-        texts[i] = RowChild<CStaticText>(row, name.c_str());
-        if (!texts[i]) {
-            FriendReport(kLog, kReport, "get child failed. name is %s", name.c_str());
-            return;
-        }
-    }
+    if (!row || !friendrows::FindTexts(row.get(), kTexts, texts, 4, kRows))
+        return;
     texts[0]->SetText(data.strName);
     texts[1]->SetText(UIText(kLevelHead) + std::to_string(data.nLevel));
     texts[2]->SetText(MapName(data.nMapId));
@@ -651,23 +611,14 @@ void CFriendsLogic::AddFriendItem(int index, CWidgetForm* container, const Frien
     if (data.nState == 0)
         for (CStaticText* text : texts)
             text->SetColor(110, 110, 110);
-    row->setTag(index);
-    row->SetClickEventListener(this, static_cast<WidgetCallBack>(&CFriendsLogic::OnFriendItemClick));
-    row->setPosition(0, PixelToPhysical(kRowHeight) * static_cast<float>(index));
-    container->addChild(row);
+    friendrows::AddRow(container, row.get(), index, this,
+                       static_cast<WidgetCallBack>(&CFriendsLogic::OnFriendItemClick));
 }
 
 void CFriendsLogic::CallBackFriendsAreaScroll(int leaving, int entering)
 {
-    if (!m_pListArea)
-        return;
-    CWidgetForm* container = m_pListArea->GetContainer();
-    if (!container) {
-        FriendReport(kLog, kReport, "%s", "get container of scroll widget failed. on the sroll one callback.");
-        return;
-    }
-    SwapScrollRows(container, leaving, entering, static_cast<int>(m_shown.size()),
-                   [&](int index) { AddFriendItem(index, container, m_shown[index]); });
+    friendrows::Scroll(m_pListArea, leaving, entering, static_cast<int>(m_shown.size()),
+                       [&](int index) { AddFriendItem(index, m_pListArea->GetContainer(), m_shown[index]); }, kRows);
 }
 
 void CFriendsLogic::OnFriendItemClick(CWidget* widget)
@@ -762,25 +713,22 @@ void CFriendsLogic::OnGroupClick(CWidget* widget)
 
 void CFriendsLogic::OnHideBtnClick(CWidget* widget)
 {
-    CCheckbox* box = dynamic_cast<CCheckbox*>(widget);
-    if (!box) {
-        FriendReport(kLog, kReport, "%s", "HideBtn:the widget is null or not check box on call back.");
-        return;
-    }
-    m_bShowOffline = box->GetIsSelected();
-    _SendSwitches();
-    ShowFriendsArea();
+    if (_TakeSwitch(widget, m_bShowOffline))
+        ShowFriendsArea();
 }
 
-void CFriendsLogic::OnShowPosBtnClick(CWidget* widget)
+void CFriendsLogic::OnShowPosBtnClick(CWidget* widget) { _TakeSwitch(widget, m_bShowPosition); }
+
+bool CFriendsLogic::_TakeSwitch(CWidget* widget, bool& flag)
 {
     CCheckbox* box = dynamic_cast<CCheckbox*>(widget);
     if (!box) {
         FriendReport(kLog, kReport, "%s", "HideBtn:the widget is null or not check box on call back.");
-        return;
+        return false;
     }
-    m_bShowPosition = box->GetIsSelected();
+    flag = box->GetIsSelected();
     _SendSwitches();
+    return true;
 }
 
 void FriendReport(const char* log, const char* notice, const char* format, ...)
@@ -792,15 +740,6 @@ void FriendReport(const char* log, const char* notice, const char* format, ...)
     std::vsnprintf(line, sizeof(line), format, args);
     va_end(args);
     CLoging::Inst().Log(log, "%s", line);
-}
-
-void SwapScrollRows(CWidgetForm* container, int leaving, int entering, int count, const std::function<void(int)>& add)
-{
-    if (leaving >= 0 && leaving < count)
-        if (engine::Node* row = container->getChildByTag(leaving))
-            container->removeChild(row, true);
-    if (entering >= 0 && entering < count && !container->getChildByTag(entering))
-        add(entering);
 }
 
 }  // namespace Dax

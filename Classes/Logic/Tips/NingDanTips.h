@@ -4,6 +4,7 @@
 
 #include "Engine/Types.h"
 #include "SDK/core/CObjectBase.h"
+#include "Logic/Tips/ItemTipShow.h"
 #include "SDK/gui/CWindowHolder.h"
 
 namespace Dax {
@@ -34,10 +35,10 @@ public:
 
     bool IsOpen() const { return m_window.IsPlaced(); }
     CWidgetForm* GetWindow() const { return m_window.GetWindow(); }
-    unsigned long long GetItemInstanceId() const { return m_llInstanceId; }
-    const std::string& GetItemName() const { return m_strItemName; }
-    int GetFrom() const { return m_nFrom; }
-    int GetCell() const { return m_nCell; }
+    unsigned long long GetItemInstanceId() const { return m_shown.instanceId; }
+    const std::string& GetItemName() const { return m_shown.name; }
+    int GetFrom() const { return m_shown.from; }
+    int GetCell() const { return m_shown.value; }
 
     // "PLAYER_NAME" of an item's parameter text: empty unless the text is a JSON object
     // whose member is a string.
@@ -47,12 +48,7 @@ private:
     CNingDanTips(const CNingDanTips&) = delete;
     CNingDanTips& operator=(const CNingDanTips&) = delete;
 
-    void _Forget();
-
-    unsigned long long m_llInstanceId = 0;
-    std::string m_strItemName;
-    int m_nFrom = 0;
-    int m_nCell = 0;
+    itemtip::SShown m_shown;  // the value is the cell
     CWindowHolder m_window;
 };
 

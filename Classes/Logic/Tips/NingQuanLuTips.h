@@ -7,6 +7,7 @@
 
 #include "Engine/Types.h"
 #include "SDK/core/CObjectBase.h"
+#include "Logic/Tips/ItemTipShow.h"
 #include "SDK/gui/CWindowHolder.h"
 
 namespace Dax {
@@ -31,21 +32,16 @@ public:
 
     bool IsOpen() const { return m_window.IsPlaced(); }
     CWidgetForm* GetWindow() const { return m_window.GetWindow(); }
-    unsigned long long GetItemInstanceId() const { return m_llInstanceId; }
-    const std::string& GetItemName() const { return m_strItemName; }
-    int GetFrom() const { return m_nFrom; }
-    int GetValue() const { return m_nValue; }
+    unsigned long long GetItemInstanceId() const { return m_shown.instanceId; }
+    const std::string& GetItemName() const { return m_shown.name; }
+    int GetFrom() const { return m_shown.from; }
+    int GetValue() const { return m_shown.value; }
 
 private:
     CNingQuanLuTips(const CNingQuanLuTips&) = delete;
     CNingQuanLuTips& operator=(const CNingQuanLuTips&) = delete;
 
-    void _Forget();
-
-    unsigned long long m_llInstanceId = 0;
-    std::string m_strItemName;
-    int m_nFrom = 0;
-    int m_nValue = 0;
+    itemtip::SShown m_shown;  // the caller's value is kept, not used
     CWindowHolder m_window;
 };
 

@@ -9,6 +9,7 @@
 #include "Engine/RefPtr.h"
 #include "Engine/Types.h"
 #include "SDK/core/CObjectBase.h"
+#include "Logic/Tips/SkillKeyTips.h"
 #include "SDK/gui/CWindowHolder.h"
 
 namespace Dax {
@@ -75,7 +76,7 @@ public:
     bool IsOpen() const { return m_window.IsPlaced(); }
     CWidgetForm* GetWindow() const { return m_window.GetWindow(); }
     // The scroll content holding the body texts; null while closed.
-    CWidgetForm* GetContainer() const { return m_container.get(); }
+    CWidgetForm* GetContainer() const { return m_body.GetContent(); }
 
 private:
     CWeddingHisActSkill(const CWeddingHisActSkill&) = delete;
@@ -83,13 +84,7 @@ private:
     bool _Fail(const char* line);
 
     CWindowHolder m_window;
-    engine::RefPtr<CWidgetForm> m_container;
-    // The window's children, bound while it is open (the holder clears them on close).
-    CScrollWidget* m_pList = nullptr;
-    CStaticText* m_pNameLevel = nullptr;
-    CStaticText* m_pSkillType = nullptr;
-    CIcon* m_pIcon = nullptr;
-    CButton* m_pClose = nullptr;
+    skilltip::CActiveSkillBody m_body;
 };
 
 }  // namespace Dax

@@ -130,6 +130,4 @@ void CNingDanTips::CloseTips() {
     m_shown.Forget();
 }
 
-bool CNingDanTips::IsContainsPoint(const engine::Vec2& point) { return m_window.ContainsPoint(point); }
-
 }  // namespace Dax

@@ -3,9 +3,8 @@
 #include <string>
 
 #include "Engine/Types.h"
-#include "SDK/core/CObjectBase.h"
 #include "Logic/Tips/ItemTipShow.h"
-#include "SDK/gui/CWindowHolder.h"
+#include "Logic/Tips/TipWindow.h"
 
 namespace Dax {
 
@@ -15,7 +14,7 @@ class CWidget;
 // The pill tip (template 9224): picture, name and fixed lines; from the bag also the
 // stack's count, its worth and the name kept in the pill, with a use button. It keeps
 // what it shows, so the caller may delete the item right after the show.
-class CNingDanTips : public CObjectBase {
+class CNingDanTips : public CTipWindow {
 public:
     enum { kPillTemplate = 9224 };
 
@@ -26,15 +25,11 @@ public:
     // null item or a layout that cannot be read (the tip stays closed).
     bool ShowTips(CItem* item, int from, const engine::Vec2& point, int value);
     void CloseTips();
-    // The point is the engine's touch location.
-    bool IsContainsPoint(const engine::Vec2& point);
     // Builds and fills the window; a missing widget leaves it unfilled.
     void InitForm(CItem* item, int from);
     void OnCloseCallBack(CWidget* widget);
     void OnUseCallBack(CWidget* widget);
 
-    bool IsOpen() const { return m_window.IsPlaced(); }
-    CWidgetForm* GetWindow() const { return m_window.GetWindow(); }
     unsigned long long GetItemInstanceId() const { return m_shown.instanceId; }
     const std::string& GetItemName() const { return m_shown.name; }
     int GetFrom() const { return m_shown.from; }
@@ -45,11 +40,7 @@ public:
     static std::string PlayerNameOf(const std::string& parameters);
 
 private:
-    CNingDanTips(const CNingDanTips&) = delete;
-    CNingDanTips& operator=(const CNingDanTips&) = delete;
-
     itemtip::SShown m_shown;  // the value is the cell
-    CWindowHolder m_window;
 };
 
 }  // namespace Dax

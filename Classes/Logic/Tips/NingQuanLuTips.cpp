@@ -82,6 +82,4 @@ void CNingQuanLuTips::CloseTips() {
     m_shown.Forget();
 }
 
-bool CNingQuanLuTips::IsContainsPoint(const engine::Vec2& point) { return m_window.ContainsPoint(point); }
-
 }  // namespace Dax

@@ -187,8 +187,6 @@ bool CSkillKeyTipBase::_Fail(const char* line) {
 
 void CSkillKeyTipBase::OnCloseBtnClicked(CWidget*) { skilltip::PostCloseAll(); }
 
-bool CSkillKeyTipBase::IsContainsPoint(const engine::Vec2& point) { return m_window.ContainsPoint(point); }
-
 // ---- CActiveSkillTipsNoUI ----
 
 CActiveSkillTipsNoUI::CActiveSkillTipsNoUI()
@@ -250,6 +248,33 @@ void CActiveSkillTipsNoUI::Clear() {
     m_body.Release();
 }
 
+// ---- CMountSkillKeyTipBase ----
+
+bool CMountSkillKeyTipBase::_Build(const std::string& key, const char* layout, const char* iconName, int typeText,
+                                   const std::function<void()>& bind,
+                                   const std::function<void(const SkillData_add&)>& fill) {
+    if (!_Load(layout))
+        return false;
+    m_window.Bind(iconName, m_pIcon);
+    m_window.Bind("currency_btn_close_u1", m_pClose);
+    m_window.Bind("namelevel_txt", m_pNameLevel);
+    m_window.Bind("skilltype_txt", m_pSkillType);
+    bind();
+    if (!m_window.AllBound())
+        return _Fail(m_lines.child);
+    m_pClose->SetEventListener(this, static_cast<WidgetCallBack>(&CMountSkillKeyTipBase::OnCloseBtnClicked));
+    SkillData* level = nullptr;
+    SkillData_add* skill = nullptr;
+    if (const char* missing = _FindRecords(key, level, skill))
+        return _Fail(missing);
+
+    m_pNameLevel->SetText(skilltip::NameLine(*level, *skill));
+    skilltip::SetText(m_pSkillType, typeText);
+    fill(*skill);
+    CSkillIconSet::SetSkillIcon(level->nSkillId, m_pIcon);
+    return m_window.Place();
+}
+
 // ---- CHorseWeaGroupSkillTipsUI ----
 
 CHorseWeaGroupSkillTipsUI::CHorseWeaGroupSkillTipsUI()
@@ -261,36 +286,24 @@ CHorseWeaGroupSkillTipsUI::CHorseWeaGroupSkillTipsUI()
                     "CHorseWeaGroupSkillTipsUI::InitActiveSkillTipsUI get skilldata failed!"}) {}
 
 bool CHorseWeaGroupSkillTipsUI::InitActiveSkillTipsUI(std::string key) {
-    if (!_Load("ui/horseweapon_activityskilltip.ui"))
-        return false;
-    m_window.Bind("icon_tbmc", m_pIcon);
-    m_window.Bind("currency_btn_close_u1", m_pClose);
-    m_window.Bind("namelevel_txt", m_pNameLevel);
-    m_window.Bind("skilltype_txt", m_pSkillType);
-    m_window.Bind("static_txt6", m_pText6);
-    m_window.Bind("static_txt7", m_pText7);
-    m_window.Bind("static_txt10", m_pText10);
-    if (!m_window.AllBound())
-        return _Fail(m_lines.child);
-    m_pClose->SetEventListener(this, static_cast<WidgetCallBack>(&CHorseWeaGroupSkillTipsUI::OnCloseBtnClicked));
-    SkillData* level = nullptr;
-    SkillData_add* skill = nullptr;
-    if (const char* missing = _FindRecords(key, level, skill))
-        return _Fail(missing);
-
-    m_pNameLevel->SetText(skilltip::NameLine(*level, *skill));
-    skilltip::SetText(m_pSkillType, 108210033);
-    const std::string lead = UIText(108220014);
-    if (lead.empty()) {
-        ReportNoFileInfo("CLanguageWords::GetInstance()->GetLanguageData(%d)返回空字符串", 108220014);
-    } else {
-        // The name is a word of the text, never read as a format.
-        SetWrapped(m_pText6, FormatUIText(lead, std::vector<std::string>{skill->strName}, 511));
-    }
-    m_pText7->SetText(skill->strName);
-    SetWrapped(m_pText10, skill->strDescribe);
-    CSkillIconSet::SetSkillIcon(level->nSkillId, m_pIcon);
-    return m_window.Place();
+    return _Build(
+        key, "ui/horseweapon_activityskilltip.ui", "icon_tbmc", 108210033,
+        [this] {
+            m_window.Bind("static_txt6", m_pText6);
+            m_window.Bind("static_txt7", m_pText7);
+            m_window.Bind("static_txt10", m_pText10);
+        },
+        [this](const SkillData_add& skill) {
+            const std::string lead = UIText(108220014);
+            if (lead.empty()) {
+                ReportNoFileInfo("CLanguageWords::GetInstance()->GetLanguageData(%d)返回空字符串", 108220014);
+            } else {
+                // The name is a word of the text, never read as a format.
+                SetWrapped(m_pText6, FormatUIText(lead, std::vector<std::string>{skill.strName}, 511));
+            }
+            m_pText7->SetText(skill.strName);
+            SetWrapped(m_pText10, skill.strDescribe);
+        });
 }
 
 // ---- CHorseWeaPassSkillTips ----
@@ -304,26 +317,10 @@ CHorseWeaPassSkillTips::CHorseWeaPassSkillTips()
                     "CHorseWeaPassSkillTips::InitActiveSkillTipsUI get skilldata failed!"}) {}
 
 bool CHorseWeaPassSkillTips::InitActiveSkillTipsUI(std::string key) {
-    if (!_Load("ui/horseweapon_passiveskilltip.ui"))
-        return false;
-    m_window.Bind("icon", m_pIcon);
-    m_window.Bind("currency_btn_close_u1", m_pClose);
-    m_window.Bind("namelevel_txt", m_pNameLevel);
-    m_window.Bind("skilltype_txt", m_pSkillType);
-    m_window.Bind("intro_txt", m_pIntro);
-    if (!m_window.AllBound())
-        return _Fail(m_lines.child);
-    m_pClose->SetEventListener(this, static_cast<WidgetCallBack>(&CHorseWeaPassSkillTips::OnCloseBtnClicked));
-    SkillData* level = nullptr;
-    SkillData_add* skill = nullptr;
-    if (const char* missing = _FindRecords(key, level, skill))
-        return _Fail(missing);
-
-    m_pNameLevel->SetText(skilltip::NameLine(*level, *skill));
-    skilltip::SetText(m_pSkillType, 108210039);
-    SetWrapped(m_pIntro, skill->strDescribe);
-    CSkillIconSet::SetSkillIcon(level->nSkillId, m_pIcon);
-    return m_window.Place();
+    return _Build(
+        key, "ui/horseweapon_passiveskilltip.ui", "icon", 108210039,
+        [this] { m_window.Bind("intro_txt", m_pIntro); },
+        [this](const SkillData_add& skill) { SetWrapped(m_pIntro, skill.strDescribe); });
 }
 
 }  // namespace Dax

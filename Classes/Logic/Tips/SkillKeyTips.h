@@ -5,11 +5,13 @@
 // once filled: a show that fails releases what it built and leaves the tip closed.
 
 #include <cstddef>
+#include <functional>
 #include <string>
 
 #include "Engine/RefPtr.h"
 #include "Engine/Types.h"
 #include "SDK/core/CObjectBase.h"
+#include "Logic/Tips/TipWindow.h"
 #include "SDK/gui/CWindowHolder.h"
 
 namespace Dax {
@@ -100,15 +102,11 @@ private:
 
 // What the three skill-key tips share: one window that stands where its layout puts it,
 // the panel's log, and a close button that closes every tip.
-class CSkillKeyTipBase : public CObjectBase {
+class CSkillKeyTipBase : public CTipWindow {
 public:
     ~CSkillKeyTipBase() override;
 
     void OnCloseBtnClicked(CWidget* button);
-    // The point is the engine's touch location.
-    bool IsContainsPoint(const engine::Vec2& point);
-    bool IsOpen() const { return m_window.IsPlaced(); }
-    CWidgetForm* GetWindow() const { return m_window.GetWindow(); }
 
 protected:
     // The lines a panel logs when its build stops, by the step that stops it.
@@ -129,25 +127,43 @@ protected:
     bool _Fail(const char* line);
     void _Log(const char* line) const;
 
-    CWindowHolder m_window;
     const SLogLines m_lines;
 
 private:
-    CSkillKeyTipBase(const CSkillKeyTipBase&) = delete;
-    CSkillKeyTipBase& operator=(const CSkillKeyTipBase&) = delete;
-
     const char* m_logFile;
 };
 
+// The mount-weapon tips: every text stands in the window, under a head of the icon, the
+// close button "currency_btn_close_u1", "namelevel_txt" and "skilltype_txt".
+class CMountSkillKeyTipBase : public CSkillKeyTipBase {
+public:
+    void Clear() { m_window.Close(); }
+
+protected:
+    using CSkillKeyTipBase::CSkillKeyTipBase;
+
+    // Builds and registers the tip of a key: the layout, the head (the icon of that
+    // name) and what `bind` binds; then the name line, the type text, what `fill`
+    // writes and the skill's picture. False, logged, at the first step that fails.
+    bool _Build(const std::string& key, const char* layout, const char* iconName, int typeText,
+                const std::function<void()>& bind, const std::function<void(const SkillData_add&)>& fill);
+
+private:
+    CIcon* m_pIcon = nullptr;
+    CButton* m_pClose = nullptr;
+    CStaticText* m_pNameLevel = nullptr;
+    CStaticText* m_pSkillType = nullptr;
+};
+
 // The operations the tips manager calls, on a panel's own build and clear.
-template <class Panel>
-class CSkillKeyTip : public CSkillKeyTipBase {
+template <class Panel, class Base = CSkillKeyTipBase>
+class CSkillKeyTip : public Base {
 public:
     bool Init(std::string key) { return static_cast<Panel*>(this)->InitActiveSkillTipsUI(key); }
     void CloseTips() { static_cast<Panel*>(this)->Clear(); }
 
 protected:
-    using CSkillKeyTipBase::CSkillKeyTipBase;
+    using Base::Base;
 };
 
 // The active-skill tip without shortcut buttons.
@@ -168,36 +184,26 @@ private:
 };
 
 // The mount-weapon group-skill tip.
-class CHorseWeaGroupSkillTipsUI : public CSkillKeyTip<CHorseWeaGroupSkillTipsUI> {
+class CHorseWeaGroupSkillTipsUI : public CSkillKeyTip<CHorseWeaGroupSkillTipsUI, CMountSkillKeyTipBase> {
 public:
     CHorseWeaGroupSkillTipsUI();
 
     bool InitActiveSkillTipsUI(std::string key);
-    void Clear() { m_window.Close(); }
 
 private:
-    CIcon* m_pIcon = nullptr;
-    CButton* m_pClose = nullptr;
-    CStaticText* m_pNameLevel = nullptr;
-    CStaticText* m_pSkillType = nullptr;
     CStaticText* m_pText6 = nullptr;
     CStaticText* m_pText7 = nullptr;
     CStaticText* m_pText10 = nullptr;
 };
 
 // The mount-weapon passive-skill tip.
-class CHorseWeaPassSkillTips : public CSkillKeyTip<CHorseWeaPassSkillTips> {
+class CHorseWeaPassSkillTips : public CSkillKeyTip<CHorseWeaPassSkillTips, CMountSkillKeyTipBase> {
 public:
     CHorseWeaPassSkillTips();
 
     bool InitActiveSkillTipsUI(std::string key);
-    void Clear() { m_window.Close(); }
 
 private:
-    CIcon* m_pIcon = nullptr;
-    CButton* m_pClose = nullptr;
-    CStaticText* m_pNameLevel = nullptr;
-    CStaticText* m_pSkillType = nullptr;
     CStaticText* m_pIntro = nullptr;
 };
 

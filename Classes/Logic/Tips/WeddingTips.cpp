@@ -74,8 +74,6 @@ bool CWeddingBuffTips::ShowTips(const SBuffData& buff, const engine::Vec2& point
 
 void CWeddingBuffTips::CloseTips() { m_window.Close(); }
 
-bool CWeddingBuffTips::IsContainsPoint(const engine::Vec2& point) { return m_window.ContainsPoint(point); }
-
 // ---- CWeddingSkillTips ----
 
 CWeddingSkillTips::CWeddingSkillTips() {}
@@ -133,8 +131,6 @@ void CWeddingSkillTips::CloseTips() { m_window.Close(); }
 
 void CWeddingSkillTips::OnCloseBtnClicked(CWidget*) { skilltip::PostCloseAll(); }
 
-bool CWeddingSkillTips::IsContainsPoint(const engine::Vec2& point) { return m_window.ContainsPoint(point); }
-
 // ---- CWeddingHisActSkill ----
 
 CWeddingHisActSkill::CWeddingHisActSkill() {}
@@ -182,7 +178,5 @@ void CWeddingHisActSkill::CloseTips() {
 }
 
 void CWeddingHisActSkill::OnCloseBtnClicked(CWidget*) { skilltip::PostCloseAll(); }
-
-bool CWeddingHisActSkill::IsContainsPoint(const engine::Vec2& point) { return m_window.ContainsPoint(point); }
 
 }  // namespace Dax

@@ -72,6 +72,21 @@ CEquipment* Worn(int position)
 
 std::string Key(int templateId, int level) { return std::to_string(templateId) + "_" + std::to_string(level); }
 
+// The strengthen record of a template at a level; null, logged, without the table or the record.
+const SStrengData* Record(int templateId, int level)
+{
+    CStrengDataMgr* table = CStrengDataMgr::GetInstance();
+    if (!table) {
+        engine::Log::print(kLog, "本地强化数据管理器空指针");
+        return nullptr;
+    }
+    const std::string key = Key(templateId, level);
+    const SStrengData* record = table->GetStrengData(key);
+    if (!record)
+        engine::Log::print(kLog, "装备强化数据为空:%s", key.c_str());
+    return record;
+}
+
 } // namespace
 
 CStrengthPreview::CStrengthPreview() : CStrengthSidePanel(kLog) { m_bInited = Init(); }
@@ -277,17 +292,9 @@ void CStrengthPreview::ShowStrengInfo(int position)
     m_pGray2->setVisible(true);
     m_pBlue->setVisible(false);
     _Quality(*piece);
-    CStrengDataMgr* table = CStrengDataMgr::GetInstance();
-    if (!table) {
-        engine::Log::print(kLog, "本地强化数据管理器空指针");
+    const SStrengData* record = Record(static_cast<int>(piece->GetTempleteId()), level + 1);
+    if (!record)
         return;
-    }
-    const std::string key = Key(static_cast<int>(piece->GetTempleteId()), level + 1);
-    const SStrengData* record = table->GetStrengData(key);
-    if (!record) {
-        engine::Log::print(kLog, "装备强化数据为空:%s", key.c_str());
-        return;
-    }
     _AttrRows(*record, *record, *piece);
     _AppendLevel(*piece);
     int row = 0;
@@ -318,17 +325,9 @@ void CStrengthPreview::ShowStageUpInfo(int position)
     m_pGray1->setVisible(false);
     m_pBlue->setVisible(false);
     m_pGray2->setVisible(true);
-    CStrengDataMgr* table = CStrengDataMgr::GetInstance();
-    if (!table) {
-        engine::Log::print(kLog, "本地强化数据管理器空指针");
+    const SStrengData* current = Record(static_cast<int>(piece->GetTempleteId()), 10);
+    if (!current)
         return;
-    }
-    const std::string key = Key(static_cast<int>(piece->GetTempleteId()), 10);
-    const SStrengData* current = table->GetStrengData(key);
-    if (!current) {
-        engine::Log::print(kLog, "装备强化数据为空:%s", key.c_str());
-        return;
-    }
     const int nextId = current->nNextStageId;
     CTempletMgr* templates = CTempletMgr::GetInstance();
     ITemplet* templet = templates ? templates->GetTempletObj(ECT_ITEM, static_cast<unsigned int>(nextId)) : nullptr;
@@ -339,12 +338,9 @@ void CStrengthPreview::ShowStageUpInfo(int position)
     }
     m_pIcon->SetForeImage(next->GetItemImageName());
     _Quality(*piece);
-    const std::string nextKey = Key(nextId, 10);
-    const SStrengData* nextRecord = table->GetStrengData(nextKey);
-    if (!nextRecord) {
-        engine::Log::print(kLog, "装备强化数据为空:%s", nextKey.c_str());
+    const SStrengData* nextRecord = Record(nextId, 10);
+    if (!nextRecord)
         return;
-    }
     m_pNextLevel->SetText(Fill("%s%s", {Word(100620222), next->GetItemName()}));
     m_pTimes->SetText(Fill("%s%d/10", {Word(100620202), level}));
     _AttrRows(*current, *nextRecord, *piece);

@@ -97,9 +97,7 @@ void CAddFriendsLogic::InitUI()
     for (size_t i = 0; i < 8; ++i)
         m_window.Bind(kCaptions[i].widget, m_pCaptions[i]);
     if (!m_window.AllBound()) {
-        const bool missing = !m_window.GetMissing().empty();
-        FriendReport(kLog, kReport, "get child failed. name is %s",
-               (missing ? m_window.GetMissing().front() : m_window.GetMistyped().front()).c_str());
+        FriendReportUnbound(m_window, kLog, kReport);
         m_window.Close();
         return;
     }

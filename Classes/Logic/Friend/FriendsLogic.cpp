@@ -94,6 +94,13 @@ void Dispatch(Event& event)
 
 void RaiseOperation(int state) { RaiseOperatorEvent(kFriendOperation, state); }
 
+// A player's entry in a list, or the list's end.
+CFriendsLogic::SlotList::iterator FindPlayer(CFriendsLogic::SlotList& list, unsigned long long playerId)
+{
+    return std::find_if(list.begin(), list.end(),
+                        [playerId](const CFriendsLogic::SlotList::value_type& entry) { return entry.second.llPlayerId == playerId; });
+}
+
 std::string MapName(int mapId)
 {
     GameMap* map = GameMap::GetInstance();
@@ -207,13 +214,12 @@ void CFriendsLogic::SetListed(unsigned long long playerId, E_FRIEND_TYPE type, b
         return;
     }
     SlotList& list = m_mapFriendList[type];
-    for (auto it = list.begin(); it != list.end(); ++it) {
-        if (it->second.llPlayerId != playerId)
-            continue;
-        if (listed)
-            return;
-        list.erase(it);
-        _RaiseChange(2, playerId);
+    const auto entry = FindPlayer(list, playerId);
+    if (entry != list.end()) {
+        if (!listed) {
+            list.erase(entry);
+            _RaiseChange(2, playerId);
+        }
         return;
     }
     if (!listed)
@@ -290,11 +296,8 @@ void CFriendsLogic::DealWithFriendsList(CDataParse& in)
     for (size_t i = 0; i < records.size(); ++i) {
         FriendData& record = records[i];
         Correct(record, states[i], false);
-        SlotList& list = m_mapFriendList[record.nType];
-        auto at = list.find(record.nSlot);
-        if (at == list.end())
-            at = list.emplace(record.nSlot, FriendData()).first;
-        at->second = record;
+        // Merged into the slot's record (a new slot starts empty).
+        m_mapFriendList[record.nType][record.nSlot] = record;
         if (record.nLevel > m_stOwnData.nLevel && ListType(record.nType))
             ++m_nStanding[record.nType];
     }
@@ -337,21 +340,17 @@ void CFriendsLogic::DeadWithAddFriend(CDataParse& in)
         return;
     }
     SlotList& list = m_mapFriendList[record.nType];
-    for (auto it = list.begin(); it != list.end(); ++it) {
-        if (it->second.llPlayerId != record.llPlayerId)
-            continue;
-        // Already listed: the entry moves to the record's slot.
-        list.erase(it);
-        auto at = list.find(record.nSlot);
-        if (at == list.end())
-            at = list.emplace(record.nSlot, FriendData()).first;
-        at->second = record;
+    const auto listed = FindPlayer(list, record.llPlayerId);
+    if (listed != list.end()) {
+        // Already listed: the entry moves to the record's slot, merged into what stands there.
+        list.erase(listed);
+        list[record.nSlot] = record;
         ShowFriendsArea();
         return;
     }
     if (static_cast<int>(list.size()) >= kCapacity[record.nType] || list.count(record.nSlot))
         return;
-    list.emplace(record.nSlot, FriendData()).first->second = record;
+    list[record.nSlot] = record;
     if (record.nLevel > m_stOwnData.nLevel)
         ++m_nStanding[record.nType];
     ShowFriendsTypeList();
@@ -375,12 +374,11 @@ void CFriendsLogic::DealWidtDelFriend(CDataParse& in)
         return;
     }
     SlotList& list = m_mapFriendList[type];
-    for (auto it = list.begin(); it != list.end(); ++it) {
-        if (it->second.llPlayerId != playerId)
-            continue;
-        if (it->second.nLevel > m_stOwnData.nLevel)
+    const auto entry = FindPlayer(list, playerId);
+    if (entry != list.end()) {
+        if (entry->second.nLevel > m_stOwnData.nLevel)
             --m_nStanding[type];
-        list.erase(it);
+        list.erase(entry);
         ShowFriendsTypeList();
         ShowFriendsArea();
         _RaiseChange(2, playerId);
@@ -487,9 +485,7 @@ void CFriendsLogic::InitUI()
     m_window.Bind("static_txt4", m_pCaptions[1]);
     m_window.Bind("static_txt2", m_pCaptions[2]);
     if (!m_window.AllBound()) {
-        const std::vector<std::string>& missing = m_window.GetMissing();
-        const std::string name = missing.empty() ? m_window.GetMistyped().front() : missing.front();
-        FriendReport(kLog, kReport, "get child failed. name is %s", name.c_str());
+        FriendReportUnbound(m_window, kLog, kReport);
         m_window.Close();
         return;
     }
@@ -729,6 +725,13 @@ bool CFriendsLogic::_TakeSwitch(CWidget* widget, bool& flag)
     flag = box->GetIsSelected();
     _SendSwitches();
     return true;
+}
+
+void FriendReportUnbound(const CWindowHolder& window, const char* log, const char* notice)
+{
+    const std::vector<std::string>& missing = window.GetMissing();
+    const std::string& name = missing.empty() ? window.GetMistyped().front() : missing.front();
+    FriendReport(log, notice, "get child failed. name is %s", name.c_str());
 }
 
 void FriendReport(const char* log, const char* notice, const char* format, ...)

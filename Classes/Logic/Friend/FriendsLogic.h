@@ -166,5 +166,7 @@ private:
 
 // One line to a friend panel's log, cut at 511 bytes, after the panel's notice on screen.
 void FriendReport(const char* log, const char* notice, const char* format, ...) __attribute__((format(printf, 3, 4)));
+// "get child failed. name is %s" with the first child the window could not bind.
+void FriendReportUnbound(const CWindowHolder& window, const char* log, const char* notice);
 
 }  // namespace Dax

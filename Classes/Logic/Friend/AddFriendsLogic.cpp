@@ -163,10 +163,13 @@ void CAddFriendsLogic::AddFriendItem(int index, CWidgetForm* container, const Se
 
 void CAddFriendsLogic::CallBackFriendsAreaScroll(int leaving, int entering)
 {
+    CWidgetForm* container = friendrows::ScrolledContent(m_pListArea, kRows);
+    if (!container)
+        return;
     const int n = static_cast<int>(m_vecSearchList.size());
-    friendrows::Scroll(m_pListArea, leaving, entering, n, [&](int index) {
-        AddFriendItem(index, m_pListArea->GetContainer(), m_vecSearchList[static_cast<size_t>(n - 1 - index)]);
-    }, kRows);
+    friendrows::SwapRows(container, leaving, entering, n, [&](int index) {
+        AddFriendItem(index, container, m_vecSearchList[static_cast<size_t>(n - 1 - index)]);
+    });
 }
 
 void CAddFriendsLogic::OnItemClick(CWidget* row)

@@ -86,16 +86,18 @@ void AddRow(CWidgetForm* content, CWidgetForm* row, int index, CObjectBase* owne
     content->addChild(row);
 }
 
-void Scroll(CScrollWidget* area, int leaving, int entering, int count, const std::function<void(int)>& build,
-            const SPanel& panel)
+CWidgetForm* ScrolledContent(CScrollWidget* area, const SPanel& panel)
 {
     if (!area)
-        return;
+        return nullptr;
     CWidgetForm* content = area->GetContainer();
-    if (!content) {
+    if (!content)
         FriendReport(panel.log, panel.notice, "%s", "get container of scroll widget failed. on the sroll one callback.");
-        return;
-    }
+    return content;
+}
+
+void SwapRows(CWidgetForm* content, int leaving, int entering, int count, const std::function<void(int)>& build)
+{
     if (leaving >= 0 && leaving < count)
         if (engine::Node* row = content->getChildByTag(leaving))
             content->removeChild(row, true);

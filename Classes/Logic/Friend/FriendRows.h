@@ -50,10 +50,12 @@ bool FindTexts(CWidgetForm* row, const char* const* names, CStaticText** texts, 
 // Puts the row into the content at its index, tagged with it, its tap going to `onTap`.
 void AddRow(CWidgetForm* content, CWidgetForm* row, int index, CObjectBase* owner, WidgetCallBack onTap);
 
-// Scrolling passed one row: the leaving row goes and `build` makes the entering one
-// unless it stands already; indices outside 0 to count - 1 are ignored.
-void Scroll(CScrollWidget* area, int leaving, int entering, int count, const std::function<void(int)>& build,
-            const SPanel& panel);
+// The content as scrolling passes one row: null without an area, null and reported when
+// the area holds none.
+CWidgetForm* ScrolledContent(CScrollWidget* area, const SPanel& panel);
+// The leaving row goes and `build` makes the entering one unless it stands already;
+// indices outside 0 to count - 1 are ignored.
+void SwapRows(CWidgetForm* content, int leaving, int entering, int count, const std::function<void(int)>& build);
 
 }  // namespace friendrows
 

@@ -451,7 +451,6 @@ void CFriendsLogic::CloseUI()
     m_window.Close();
     RemoveForm();
     m_pSelColorLayer = nullptr;
-    m_shown.clear();
     m_mapRealPos.clear();
     m_nSelectedType = 0;
     if (wasOpen)
@@ -576,9 +575,10 @@ void CFriendsLogic::ShowFriendsArea()
     CWidgetForm* container = friendrows::NewContent(m_pListArea, m_pSelColorLayer, kRows);
     if (!container)
         return;
-    GetShowFriends(m_shown);
-    friendrows::Show(m_pListArea, container, static_cast<int>(m_shown.size()), m_pSelColorLayer, kRows,
-                     [&](int i) { AddFriendItem(i, container, m_shown[i]); }, this,
+    std::map<int, FriendData> shown;
+    GetShowFriends(shown);
+    friendrows::Show(m_pListArea, container, static_cast<int>(shown.size()), m_pSelColorLayer, kRows,
+                     [&](int i) { AddFriendItem(i, container, shown[i]); }, this,
                      static_cast<ScrollOverOneHandler>(&CFriendsLogic::CallBackFriendsAreaScroll));
 }
 
@@ -613,8 +613,21 @@ void CFriendsLogic::AddFriendItem(int index, CWidgetForm* container, const Frien
 
 void CFriendsLogic::CallBackFriendsAreaScroll(int leaving, int entering)
 {
-    friendrows::Scroll(m_pListArea, leaving, entering, static_cast<int>(m_shown.size()),
-                       [&](int index) { AddFriendItem(index, m_pListArea->GetContainer(), m_shown[index]); }, kRows);
+    CWidgetForm* container = friendrows::ScrolledContent(m_pListArea, kRows);
+    if (!container)
+        return;
+    const auto list = m_mapFriendList.find(m_nSelectedType);
+    if (list == m_mapFriendList.end()) {
+        FriendReport(kLog, kReport, "find the friend list failed. whoes type is:%d", m_nSelectedType);
+        return;
+    }
+    // The row comes from the list as it stands now, through the slot of its display index.
+    friendrows::SwapRows(container, leaving, entering, static_cast<int>(m_mapRealPos.size()), [&](int index) {
+        const auto slot = m_mapRealPos.find(index);
+        const auto entry = slot == m_mapRealPos.end() ? list->second.end() : list->second.find(slot->second);
+        if (entry != list->second.end())
+            AddFriendItem(index, container, entry->second);
+    });
 }
 
 void CFriendsLogic::OnFriendItemClick(CWidget* widget)

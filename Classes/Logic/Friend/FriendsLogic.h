@@ -161,7 +161,6 @@ private:
     bool m_bShowOffline = true;
     bool m_bShowPosition = true;
     std::map<int, int> m_mapRealPos;
-    std::map<int, FriendData> m_shown;
 };
 
 // One line to a friend panel's log, cut at 511 bytes, after the panel's notice on screen.

@@ -32,7 +32,8 @@ namespace {
 const char* const kLog = "AddFriendsLogic.log";
 const char* const kReport = "好友界面有错误，请查看AddFriendsLogic.log";
 const int kLevelTail = 101520007;
-const friendrows::SPanel kRows = {kLog, kReport, CAddFriendsLogic::kRowLayout, engine::Color4B(110, 110, 110, 100), 480.f};
+const friendrows::SPanel kRows = {kLog, kReport, CAddFriendsLogic::kRowLayout, engine::Color4B(110, 110, 110, 100),
+                                   480.f};
 
 // The buttons in lookup order, with their captions.
 const char* const kButtonNames[6] = {"currency_btn_close_u1", "currency_btn211", "currency_btn411",

@@ -17,7 +17,7 @@ const float kRowWidth = 334.f;
 const float kRowHeight = 60.f;
 const int kMostRows = 7;
 
-}  // namespace
+} // namespace
 
 CWidgetForm* NewContent(CScrollWidget* area, engine::RefPtr<engine::ColorLayer>& highlight, const SPanel& panel)
 {
@@ -33,8 +33,7 @@ CWidgetForm* NewContent(CScrollWidget* area, engine::RefPtr<engine::ColorLayer>&
 }
 
 void Show(CScrollWidget* area, CWidgetForm* content, int count, engine::RefPtr<engine::ColorLayer>& highlight,
-          const SPanel& panel, const std::function<void(int)>& build, CObjectBase* owner,
-          ScrollOverOneHandler onScroll)
+          const SPanel& panel, const std::function<void(int)>& build, CObjectBase* owner, ScrollOverOneHandler onScroll)
 {
     const float rowW = PixelToPhysical(kRowWidth), rowH = PixelToPhysical(kRowHeight);
     content->setContentSize(engine::Size(rowW, rowH * static_cast<float>(count)));
@@ -92,7 +91,8 @@ CWidgetForm* ScrolledContent(CScrollWidget* area, const SPanel& panel)
         return nullptr;
     CWidgetForm* content = area->GetContainer();
     if (!content)
-        FriendReport(panel.log, panel.notice, "%s", "get container of scroll widget failed. on the sroll one callback.");
+        FriendReport(panel.log, panel.notice, "%s",
+                     "get container of scroll widget failed. on the sroll one callback.");
     return content;
 }
 
@@ -105,6 +105,6 @@ void SwapRows(CWidgetForm* content, int leaving, int entering, int count, const 
         build(entering);
 }
 
-}  // namespace friendrows
+} // namespace friendrows
 
-}  // namespace Dax
+} // namespace Dax

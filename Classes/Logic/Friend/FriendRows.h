@@ -28,7 +28,7 @@ struct SPanel {
     const char* notice;
     const char* rowLayout;
     engine::Color4B highlight;
-    float highlightWidth;  // design pixels
+    float highlightWidth; // design pixels
 };
 
 // Empties the area and forgets the highlight; the new content, or null (reported) when
@@ -57,6 +57,6 @@ CWidgetForm* ScrolledContent(CScrollWidget* area, const SPanel& panel);
 // indices outside 0 to count - 1 are ignored.
 void SwapRows(CWidgetForm* content, int leaving, int entering, int count, const std::function<void(int)>& build);
 
-}  // namespace friendrows
+} // namespace friendrows
 
-}  // namespace Dax
+} // namespace Dax

@@ -97,8 +97,9 @@ void RaiseOperation(int state) { RaiseOperatorEvent(kFriendOperation, state); }
 // A player's entry in a list, or the list's end.
 CFriendsLogic::SlotList::iterator FindPlayer(CFriendsLogic::SlotList& list, unsigned long long playerId)
 {
-    return std::find_if(list.begin(), list.end(),
-                        [playerId](const CFriendsLogic::SlotList::value_type& entry) { return entry.second.llPlayerId == playerId; });
+    return std::find_if(list.begin(), list.end(), [playerId](const CFriendsLogic::SlotList::value_type& entry) {
+        return entry.second.llPlayerId == playerId;
+    });
 }
 
 std::string MapName(int mapId)

@@ -229,7 +229,7 @@ bool CActiveSkillTipsNoUI::InitActiveSkillTipsUI(std::string key) {
     if (const char* missing = _FindRecords(key, level, skill))
         return _FailWithBody(missing);
 
-    // The cool-down as a single-precision value, as the table's milliseconds were kept.
+    // This tip reads the milliseconds as a float first, unlike the active-skill tip with slots.
     const float millis = static_cast<float>(static_cast<unsigned int>(skill->nCoolTime));
     m_body.Fill(*level, *skill, skilltip::SpeedCoolDownSeconds(millis), &skilltip::SetText);
     CSkillIconSet::SetSkillIcon(level->nSkillId, m_body.icon);

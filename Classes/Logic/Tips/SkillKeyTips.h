@@ -10,7 +10,6 @@
 
 #include "Engine/RefPtr.h"
 #include "Engine/Types.h"
-#include "SDK/core/CObjectBase.h"
 #include "Logic/Tips/TipWindow.h"
 #include "SDK/gui/CWindowHolder.h"
 

@@ -98,7 +98,8 @@ bool CWeddingSkillTips::ShowTips(const std::string& key, const engine::Vec2& poi
     }
 
     CSkillIconSet::SetSkillIcon(skill->nSkillId, m_window.Find<CIcon>("icon1"));
-    if (CStaticText* text = m_window.Find<CStaticText>("static_txt1")) text->SetText(skilltip::NameLine(*level, *skill));
+    if (CStaticText* text = m_window.Find<CStaticText>("static_txt1"))
+        text->SetText(skilltip::NameLine(*level, *skill));
     if (CStaticText* text = m_window.Find<CStaticText>("static_txt3")) {
         if (skill->cKind == 1) text->SetText(UIText(101120002));
         else if (skill->cKind == 2) text->SetText(UIText(101120010));

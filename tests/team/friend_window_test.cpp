@@ -4,6 +4,7 @@
 // waits for the server's 119103.
 
 #include "FriendKit.h"
+#include "LogLines.h"
 
 #include "Engine/Layer.h"
 #include "Logic/MainLogicUI/InterfaceFunEx.h"
@@ -200,6 +201,28 @@ TEST_F(FriendWindow, TheEnemyListShowsScoresOfOnlineEnemiesAndListsTwoAndThreeHi
     EXPECT_TRUE(Child<Dax::CStaticText>(window, "static_dengji")->isVisible());
     EXPECT_TRUE(BuiltRows().empty());
     EXPECT_FLOAT_EQ(Rows()->getContentSize().height, 0.f) << "an empty list builds no rows";
+}
+
+// A row scrolled in is drawn from the list as it stands then, through the slot of its
+// display index, not from a copy taken when the area was drawn; with the shown list gone
+// the scroll is reported and draws nothing.
+TEST_F(FriendWindow, ARowScrolledInShowsTheListAsItIsNowAndAMissingListIsReported)
+{
+    Read(MsgId::kFriendsList, FriendsListPayloadOf(Ten(0)));
+    ASSERT_NE(Open(), nullptr);
+    ASSERT_EQ(BuiltRows().count(2), 0u) << "the seven top rows, 3 to 9";
+    Friends()->GetFriendList()[0][2].strName = "改名";
+    Friends()->CallBackFriendsAreaScroll(9, 2);
+    EXPECT_EQ(BuiltRows().count(9), 0u);
+    ASSERT_EQ(BuiltRows().count(2), 1u);
+    EXPECT_EQ(BuiltRows().at(2), "改名");
+
+    const std::string report = "好友界面有错误，请查看FriendsLogic.log";
+    const int before = testsupport::CountLogLines(m_storage + "/", "Report.zip", report);
+    Friends()->GetFriendList().erase(0);
+    Friends()->CallBackFriendsAreaScroll(8, 1);
+    EXPECT_EQ(testsupport::CountLogLines(m_storage + "/", "Report.zip", report), before + 1);
+    EXPECT_EQ(BuiltRows().count(1), 0u);
 }
 
 TEST_F(FriendWindow, ARowTapOpensTheMenuAndTheDeleteWaitsForTheServer)

@@ -1,10 +1,10 @@
 #include "Logic/EquipLogic/StrengthPreview.h"
 
+#include <algorithm>
 #include <string>
 
 #include "Config/CEquipment.h"
 #include "Config/EquipAppendDataMgr.h"
-#include "Config/LanguageWordsMgr.h"
 #include "Config/StrengDataMgr.h"
 #include "Config/UITextFormat.h"
 #include "Eneity/Role/Role.h"
@@ -14,7 +14,6 @@
 #include "Message/MsgIds.h"
 #include "SDK/core/CDataParse.h"
 #include "Engine/Log.h"
-#include "SDK/core/Events.h"
 #include "SDK/gui/CButton.h"
 #include "SDK/gui/CIcon.h"
 #include "SDK/gui/CStaticImage.h"
@@ -29,12 +28,6 @@ const char* const CStrengthPreview::kLayout = "ui/qh_form3.ui";
 namespace {
 
 const char* const kLog = "StrengthPreview.log";
-
-std::string Word(int id)
-{
-    CLanguageWords* words = CLanguageWords::GetInstance();
-    return words ? words->GetLanguageData(id) : std::string();
-}
 
 std::string Fill(const char* format, const std::vector<UITextValue>& values)
 {
@@ -68,7 +61,7 @@ int AppendName(int type)
 std::string AppendWord(int type)
 {
     const int id = AppendName(type);
-    return id ? Word(id) : std::to_string(type);
+    return id ? CStrengthSidePanel::Word(id) : std::to_string(type);
 }
 
 CEquipment* Worn(int position)
@@ -79,9 +72,24 @@ CEquipment* Worn(int position)
 
 std::string Key(int templateId, int level) { return std::to_string(templateId) + "_" + std::to_string(level); }
 
+// The strengthen record of a template at a level; null, logged, without the table or the record.
+const SStrengData* Record(int templateId, int level)
+{
+    CStrengDataMgr* table = CStrengDataMgr::GetInstance();
+    if (!table) {
+        engine::Log::print(kLog, "本地强化数据管理器空指针");
+        return nullptr;
+    }
+    const std::string key = Key(templateId, level);
+    const SStrengData* record = table->GetStrengData(key);
+    if (!record)
+        engine::Log::print(kLog, "装备强化数据为空:%s", key.c_str());
+    return record;
+}
+
 } // namespace
 
-CStrengthPreview::CStrengthPreview() { m_bInited = Init(); }
+CStrengthPreview::CStrengthPreview() : CStrengthSidePanel(kLog) { m_bInited = Init(); }
 
 CStrengthPreview::~CStrengthPreview() { m_window.Close(); }
 
@@ -89,14 +97,8 @@ CStaticText* CStrengthPreview::GetText(const char* name) const { return m_window
 
 bool CStrengthPreview::Init()
 {
-    if (m_window.GetWindow()) {
-        engine::Log::print(kLog, "m_pMainUI重复创建");
+    if (!_Load(kLayout))
         return false;
-    }
-    if (!m_window.Load(kLayout)) {
-        engine::Log::print(kLog, "m_pMainUI创建失败...");
-        return false;
-    }
     m_window.Bind("icon", m_pIcon);
     m_window.Bind("item_txt", m_pName);
     m_window.Bind("nextlevel_txt", m_pNextLevel);
@@ -105,11 +107,8 @@ bool CStrengthPreview::Init()
     m_window.Bind("qhtimes_txt", m_pTimes);
     m_window.Bind("gemlevel_txt", m_pAppendLevel);
     m_window.Bind("static_txt", m_pCaption);
-    if (!m_window.AllBound()) {
-        engine::Log::print(kLog, "控件空指针--1");
-        m_window.Close();
-        return false;
-    }
+    if (!m_window.AllBound())
+        return _Fail("控件空指针--1");
     m_pCaption->SetText(Word(100210047));
     for (int i = 0; i < kAttrRows; ++i) {
         const std::string n = std::to_string(i + 1);
@@ -117,19 +116,13 @@ bool CStrengthPreview::Init()
         m_window.Bind(("currency_icon_plus" + n).c_str(), m_attr[i].plus);
         m_window.Bind(("qhability" + n + "_txt1").c_str(), m_attr[i].first);
         m_window.Bind(("qhability" + n + "_txt2").c_str(), m_attr[i].second);
-        if (!m_window.AllBound()) {
-            engine::Log::print(kLog, "控件空指针--2--%d", i);
-            m_window.Close();
-            return false;
-        }
+        if (!m_window.AllBound())
+            return _Fail("控件空指针--2--" + std::to_string(i));
     }
     m_window.Bind("currency_item_gray1", m_pGray1);
     m_window.Bind("currency_item_gray2", m_pGray2);
-    if (!m_window.AllBound()) {
-        engine::Log::print(kLog, "控件空指针--3");
-        m_window.Close();
-        return false;
-    }
+    if (!m_window.AllBound())
+        return _Fail("控件空指针--3");
     for (int i = 0; i < kAppendRows; ++i) {
         const std::string n = std::to_string(i + 3);
         const std::string row = std::to_string(i + 1);
@@ -137,31 +130,16 @@ bool CStrengthPreview::Init()
         m_window.Bind(("currency_icon_plus" + n).c_str(), m_append[i].plus);
         m_window.Bind(("gemability" + row + "_txt1").c_str(), m_append[i].first);
         m_window.Bind(("gemability" + row + "_txt2").c_str(), m_append[i].second);
-        if (!m_window.AllBound()) {
-            engine::Log::print(kLog, "控件空指针--4--%d", i);
-            m_window.Close();
-            return false;
-        }
+        if (!m_window.AllBound())
+            return _Fail("控件空指针--4--" + std::to_string(i));
     }
     for (int i = 0; i < 5; ++i)
         m_window.Bind(("static_txt" + std::to_string(i + 1)).c_str(), m_pFooter[i]);
-    if (!m_window.AllBound()) {
-        engine::Log::print(kLog, "控件空指针--5");
-        m_window.Close();
-        return false;
-    }
-    CButton* close = m_window.Find<CButton>("currency_btn_close_u21");
-    if (!m_window.Place())
-        return false;
-    m_window.GetWindow()->setVisible(true);
-    COperatorEvent opened;
-    opened.nOperateId = 518;
-    opened.nValue = 0;
-    if (CPublicDispatcher* bus = CPublicDispatcher::GetInstance())
-        bus->DispatchEvent(opened);
-    if (close)
-        close->SetEventListener(this, static_cast<WidgetCallBack>(&CStrengthPreview::OnBtnCloseClicked));
-    return true;
+    if (!m_window.AllBound())
+        return _Fail("控件空指针--5");
+    // The tutorial waits for the preview.
+    return _Open([] { RaiseOperatorEvent(518, 0); },
+                 static_cast<WidgetCallBack>(&CStrengthPreview::OnBtnCloseClicked));
 }
 
 void CStrengthPreview::UpdateInfo(const void* payload, unsigned int length)
@@ -235,7 +213,8 @@ int CStrengthPreview::GetAppendValue(int templateId, int type, int roll, int qua
 void CStrengthPreview::_Quality(CEquipment& piece)
 {
     const int level = piece.GetAppendLevel();
-    const int quality = level <= 1 ? 0 : level <= 3 ? 1 : level == 4 ? 2 : level == 5 ? 3 : 4;
+    // The colours stop at the highest quality, 4.
+    const int quality = std::min(GlowQuality(level), 4);
     m_colour[0] = kLooks[quality].r;
     m_colour[1] = kLooks[quality].g;
     m_colour[2] = kLooks[quality].b;
@@ -313,17 +292,9 @@ void CStrengthPreview::ShowStrengInfo(int position)
     m_pGray2->setVisible(true);
     m_pBlue->setVisible(false);
     _Quality(*piece);
-    CStrengDataMgr* table = CStrengDataMgr::GetInstance();
-    if (!table) {
-        engine::Log::print(kLog, "本地强化数据管理器空指针");
+    const SStrengData* record = Record(static_cast<int>(piece->GetTempleteId()), level + 1);
+    if (!record)
         return;
-    }
-    const std::string key = Key(static_cast<int>(piece->GetTempleteId()), level + 1);
-    const SStrengData* record = table->GetStrengData(key);
-    if (!record) {
-        engine::Log::print(kLog, "装备强化数据为空:%s", key.c_str());
-        return;
-    }
     _AttrRows(*record, *record, *piece);
     _AppendLevel(*piece);
     int row = 0;
@@ -354,17 +325,9 @@ void CStrengthPreview::ShowStageUpInfo(int position)
     m_pGray1->setVisible(false);
     m_pBlue->setVisible(false);
     m_pGray2->setVisible(true);
-    CStrengDataMgr* table = CStrengDataMgr::GetInstance();
-    if (!table) {
-        engine::Log::print(kLog, "本地强化数据管理器空指针");
+    const SStrengData* current = Record(static_cast<int>(piece->GetTempleteId()), 10);
+    if (!current)
         return;
-    }
-    const std::string key = Key(static_cast<int>(piece->GetTempleteId()), 10);
-    const SStrengData* current = table->GetStrengData(key);
-    if (!current) {
-        engine::Log::print(kLog, "装备强化数据为空:%s", key.c_str());
-        return;
-    }
     const int nextId = current->nNextStageId;
     CTempletMgr* templates = CTempletMgr::GetInstance();
     ITemplet* templet = templates ? templates->GetTempletObj(ECT_ITEM, static_cast<unsigned int>(nextId)) : nullptr;
@@ -375,12 +338,9 @@ void CStrengthPreview::ShowStageUpInfo(int position)
     }
     m_pIcon->SetForeImage(next->GetItemImageName());
     _Quality(*piece);
-    const std::string nextKey = Key(nextId, 10);
-    const SStrengData* nextRecord = table->GetStrengData(nextKey);
-    if (!nextRecord) {
-        engine::Log::print(kLog, "装备强化数据为空:%s", nextKey.c_str());
+    const SStrengData* nextRecord = Record(nextId, 10);
+    if (!nextRecord)
         return;
-    }
     m_pNextLevel->SetText(Fill("%s%s", {Word(100620222), next->GetItemName()}));
     m_pTimes->SetText(Fill("%s%d/10", {Word(100620202), level}));
     _AttrRows(*current, *nextRecord, *piece);

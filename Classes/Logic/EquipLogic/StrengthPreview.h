@@ -4,8 +4,7 @@
 // their bonus, six appended rows, fight power and its gain, level, sex and bound state.
 // It only shows; its close button posts 66.
 
-#include "SDK/core/CObjectBase.h"
-#include "SDK/gui/CWindowHolder.h"
+#include "Logic/EquipLogic/StrengthSidePanel.h"
 
 namespace Dax {
 
@@ -17,7 +16,7 @@ class CStaticText;
 class CWidget;
 struct SStrengData;
 
-class CStrengthPreview : public CObjectBase
+class CStrengthPreview : public CStrengthSidePanel
 {
 public:
     static const char* const kLayout;  // "ui/qh_form3.ui"
@@ -41,9 +40,6 @@ public:
     // The quality 0-4 of an append level 0-6.
     static int GetQuality(int appendLevel);
 
-    bool IsInited() const { return m_bInited; }
-    CWidgetForm* GetForm() const { return m_window.GetWindow(); }
-
     struct SRow {
         CStaticImage* star = nullptr;
         CStaticImage* plus = nullptr;
@@ -55,15 +51,11 @@ public:
     CStaticText* GetText(const char* name) const;
 
 private:
-    CStrengthPreview(const CStrengthPreview&) = delete;
-    CStrengthPreview& operator=(const CStrengthPreview&) = delete;
-
     void _Quality(CEquipment& piece);
     void _AttrRows(const SStrengData& current, const SStrengData& bonus, CEquipment& piece);
     void _AppendLevel(CEquipment& piece);
     void _Footer(CEquipment& piece, int gain);
 
-    CWindowHolder m_window;
     CIcon* m_pIcon = nullptr;
     CStaticText* m_pName = nullptr;
     CStaticText* m_pNextLevel = nullptr;
@@ -78,7 +70,6 @@ private:
     SRow m_append[kAppendRows];
     CStaticText* m_pFooter[5] = {nullptr, nullptr, nullptr, nullptr, nullptr};
     unsigned char m_colour[3] = {255, 255, 255};
-    bool m_bInited = false;
 };
 
 } // namespace Dax

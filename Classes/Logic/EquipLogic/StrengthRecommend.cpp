@@ -1,7 +1,6 @@
 #include "Logic/EquipLogic/StrengthRecommend.h"
 
 #include "Config/CEquipment.h"
-#include "Config/LanguageWordsMgr.h"
 #include "Eneity/Role/Role.h"
 #include "Logic/ItemShow/ItemColorEffect.h"
 #include "Message/MsgIds.h"
@@ -22,47 +21,26 @@ namespace {
 
 const char* const kLog = "StrengthRecommend.log";
 
-std::string Word(int id)
-{
-    CLanguageWords* words = CLanguageWords::GetInstance();
-    return words ? words->GetLanguageData(id) : std::string();
-}
-
 } // namespace
 
-CStrengthRecommend::CStrengthRecommend() { m_bInited = Init(); }
+CStrengthRecommend::CStrengthRecommend() : CStrengthSidePanel(kLog) { m_bInited = Init(); }
 
 CStrengthRecommend::~CStrengthRecommend() { m_window.Close(); }
 
 bool CStrengthRecommend::Init()
 {
-    if (m_window.GetWindow()) {
-        engine::Log::print(kLog, "m_pMainUI重复创建");
+    if (!_Load(kLayout))
         return false;
-    }
-    if (!m_window.Load(kLayout)) {
-        engine::Log::print(kLog, "m_pMainUI创建失败...");
-        return false;
-    }
     m_window.Bind("icon1", m_pIcon);
     m_window.Bind("intro1_txt", m_pIntro1);
     m_window.Bind("intro2_txt", m_pIntro2);
     m_window.Bind("currency_grid_min1", m_pCell);
     m_window.Bind("qh_font_tj1", m_pStrengthenCaption);
     m_window.Bind("qh_font_sjtj1", m_pStageUpCaption);
-    if (!m_window.AllBound()) {
-        engine::Log::print(kLog, "控件空指针");
-        m_window.Close();
-        return false;
-    }
-    CButton* close = m_window.Find<CButton>("currency_btn_close_u21");
-    if (!m_window.Place())
-        return false;
-    m_window.GetWindow()->setVisible(true);
-    SetLanguageWord();
-    if (close)
-        close->SetEventListener(this, static_cast<WidgetCallBack>(&CStrengthRecommend::OnBtnCloseClicked));
-    return true;
+    if (!m_window.AllBound())
+        return _Fail("控件空指针");
+    return _Open([this] { SetLanguageWord(); },
+                 static_cast<WidgetCallBack>(&CStrengthRecommend::OnBtnCloseClicked));
 }
 
 void CStrengthRecommend::SetLanguageWord()
@@ -102,17 +80,6 @@ void CStrengthRecommend::_ShowIntro()
     m_pCell->setVisible(false);
     m_pIntro1->setVisible(true);
     m_pIntro2->setVisible(true);
-}
-
-int CStrengthRecommend::GlowQuality(int appendLevel)
-{
-    if (appendLevel <= 1)
-        return 0;
-    if (appendLevel <= 3)
-        return 1;
-    if (appendLevel <= 6)
-        return appendLevel - 2;
-    return 5;
 }
 
 void CStrengthRecommend::ToStrength(int position, int kind)

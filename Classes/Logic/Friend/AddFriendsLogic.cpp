@@ -6,6 +6,7 @@
 
 #include "Config/LanguageWordsMgr.h"
 #include "Engine/Layer.h"
+#include "Logic/Friend/FriendRows.h"
 #include "Logic/Friend/FriendsLogic.h"
 #include "Message/CPublicDispatcher.h"
 #include "Message/MsgIds.h"
@@ -30,12 +31,9 @@ namespace {
 
 const char* const kLog = "AddFriendsLogic.log";
 const char* const kReport = "好友界面有错误，请查看AddFriendsLogic.log";
-const char* const kRowsLayout = "ui/itemsbar.ui";
-const float kRowWidth = 334.f;
-const float kLayerWidth = 480.f;
-const float kRowHeight = 60.f;
-const int kMostRows = 7;
 const int kLevelTail = 101520007;
+const friendrows::SPanel kRows = {kLog, kReport, CAddFriendsLogic::kRowLayout, engine::Color4B(110, 110, 110, 100),
+                                   480.f};
 
 // The buttons in lookup order, with their captions.
 const char* const kButtonNames[6] = {"currency_btn_close_u1", "currency_btn211", "currency_btn411",
@@ -100,9 +98,7 @@ void CAddFriendsLogic::InitUI()
     for (size_t i = 0; i < 8; ++i)
         m_window.Bind(kCaptions[i].widget, m_pCaptions[i]);
     if (!m_window.AllBound()) {
-        const bool missing = !m_window.GetMissing().empty();
-        FriendReport(kLog, kReport, "get child failed. name is %s",
-               (missing ? m_window.GetMissing().front() : m_window.GetMistyped().front()).c_str());
+        FriendReportUnbound(m_window, kLog, kReport);
         m_window.Close();
         return;
     }
@@ -141,73 +137,38 @@ void CAddFriendsLogic::SetData()
 {
     if (m_vecSearchList.empty() || !m_pListArea)
         return;
-    m_pListArea->removeAllChildrenWithCleanup(true);
-    m_pSelColorLayer = nullptr;
-    CWidgetForm* container = CWidgetForm::Node(kRowsLayout);
-    if (!container) {
-        FriendReport(kLog, kReport, "%s", "init the scroll's container failed.");
+    CWidgetForm* container = friendrows::NewContent(m_pListArea, m_pSelColorLayer, kRows);
+    if (!container)
         return;
-    }
-    container->removeAllChildrenWithCleanup(true);
     const int n = static_cast<int>(m_vecSearchList.size());
-    const float rowH = PixelToPhysical(kRowHeight);
-    container->setContentSize(engine::Size(PixelToPhysical(kRowWidth), rowH * static_cast<float>(n)));
-    m_pSelColorLayer = engine::ColorLayer::create(engine::Color4B(110, 110, 110, 100), PixelToPhysical(kLayerWidth), rowH);
-    m_pSelColorLayer->setPosition(0, container->getContentSize().height - rowH);
-    container->addChild(m_pSelColorLayer.get());
-    const int first = n - std::min(n, kMostRows);
-    for (int d = first; d < n; ++d)
-        AddFriendItem(d, container, m_vecSearchList[static_cast<size_t>(n - 1 - d)]);
+    friendrows::Show(
+        m_pListArea, container, n, m_pSelColorLayer, kRows,
+        [&](int d) { AddFriendItem(d, container, m_vecSearchList[static_cast<size_t>(n - 1 - d)]); }, this,
+        static_cast<ScrollOverOneHandler>(&CAddFriendsLogic::CallBackFriendsAreaScroll));
     if (engine::Node* top = container->getChildByTag(n - 1))
         m_llSelPlayerId = StringToInt64(static_cast<CWidget*>(top)->GetName().c_str());
-    const engine::Vec2 at(0, m_pListArea->getContentSize().height - container->getContentSize().height);
-    container->setPosition(at);
-    m_pListArea->SetContainer(container);
-    m_pListArea->SetDirection(1);
-    m_pListArea->SetMinDistance(engine::Size(PixelToPhysical(kRowWidth), rowH));
-    m_pListArea->SetBasicStartEnd(at, first, n - 1);
-    m_pListArea->SetScrollOverOneCallBack(
-        this, static_cast<ScrollOverOneHandler>(&CAddFriendsLogic::CallBackFriendsAreaScroll));
 }
 
 void CAddFriendsLogic::AddFriendItem(int index, CWidgetForm* container, const SearchPlayerInfo& player)
 {
-    if (!container) {
-        FriendReport(kLog, kReport, "%s", "the container of scroll is null when want to add item.");
+    engine::RefPtr<CWidgetForm> row = friendrows::NewRow(container, index, kRows);
+    static const char* const kTexts[] = {"static_txt", "static_txt2"};
+    CStaticText* texts[2];
+    if (!row || !friendrows::FindTexts(row.get(), kTexts, texts, 2, kRows))
         return;
-    }
-    CWidgetForm* row = CWidgetForm::Node(kRowLayout);
-    if (!row) {
-        FriendReport(kLog, kReport, "init item of friends failed. index:%d", index);
-        return;
-    }
-    engine::RefPtr<CWidgetForm> keep(row);
-    CStaticText* name = dynamic_cast<CStaticText*>(row->GetChild("static_txt"));
-    CStaticText* level = dynamic_cast<CStaticText*>(row->GetChild("static_txt2"));
-    if (!name || !level) {
-        FriendReport(kLog, kReport, "get child failed. name is %s", name ? "static_txt2" : "static_txt");
-        return;
-    }
-    name->SetText(player.strPlayername);
-    level->SetText(std::to_string(player.nLevel) + UIText(kLevelTail));
-    row->setTag(index);
+    texts[0]->SetText(player.strPlayername);
+    texts[1]->SetText(std::to_string(player.nLevel) + UIText(kLevelTail));
     row->SetName(Int64ToString(static_cast<unsigned long long>(player.llPlayerid)));
-    row->SetClickEventListener(this, static_cast<WidgetCallBack>(&CAddFriendsLogic::OnItemClick));
-    row->setPosition(0, PixelToPhysical(kRowHeight) * static_cast<float>(index));
-    container->addChild(row);
+    friendrows::AddRow(container, row.get(), index, this, static_cast<WidgetCallBack>(&CAddFriendsLogic::OnItemClick));
 }
 
 void CAddFriendsLogic::CallBackFriendsAreaScroll(int leaving, int entering)
 {
-    if (!m_pListArea)
+    CWidgetForm* container = friendrows::ScrolledContent(m_pListArea, kRows);
+    if (!container)
         return;
-    CWidgetForm* container = m_pListArea->GetContainer();
-    if (!container) {
-        FriendReport(kLog, kReport, "%s", "get container of scroll widget failed. on the sroll one callback.");
-        return;
-    }
     const int n = static_cast<int>(m_vecSearchList.size());
-    SwapScrollRows(container, leaving, entering, n, [&](int index) {
+    friendrows::SwapRows(container, leaving, entering, n, [&](int index) {
         AddFriendItem(index, container, m_vecSearchList[static_cast<size_t>(n - 1 - index)]);
     });
 }

@@ -8,6 +8,7 @@
 #include "Config/LanguageWordsMgr.h"
 #include "Eneity/Role/Role.h"
 #include "Engine/Layer.h"
+#include "Logic/Friend/FriendRows.h"
 #include "Logic/MainLogicUI/InterfaceFunEx.h"
 #include "Message/CPublicDispatcher.h"
 #include "Message/MsgIds.h"
@@ -38,9 +39,6 @@ namespace {
 const char* const kLog = "FriendsLogic.log";
 const char* const kReport = "好友界面有错误，请查看FriendsLogic.log";
 const char* const kOutOfEdge = "the friend type is out of edge.";
-
-const float kRowWidth = 334.f;
-const float kRowHeight = 60.f;
 
 const int kTypeNames[CFriendsLogic::kListCount] = {101620008, 101620009, 101620010, 101620011};
 const int kFullText = 101620006;
@@ -96,6 +94,14 @@ void Dispatch(Event& event)
 
 void RaiseOperation(int state) { RaiseOperatorEvent(kFriendOperation, state); }
 
+// A player's entry in a list, or the list's end.
+CFriendsLogic::SlotList::iterator FindPlayer(CFriendsLogic::SlotList& list, unsigned long long playerId)
+{
+    return std::find_if(list.begin(), list.end(), [playerId](const CFriendsLogic::SlotList::value_type& entry) {
+        return entry.second.llPlayerId == playerId;
+    });
+}
+
 std::string MapName(int mapId)
 {
     GameMap* map = GameMap::GetInstance();
@@ -103,11 +109,8 @@ std::string MapName(int mapId)
     return item ? item->GetMapName() : std::string();
 }
 
-template <class T>
-T* RowChild(CWidgetForm* row, const char* name)
-{
-    return row ? dynamic_cast<T*>(row->GetChild(name)) : nullptr;
-}
+const friendrows::SPanel kRows = {kLog, kReport, CFriendsLogic::kRowLayout, engine::Color4B(200, 200, 200, 150),
+                                   334.f};
 
 }  // namespace
 
@@ -212,13 +215,12 @@ void CFriendsLogic::SetListed(unsigned long long playerId, E_FRIEND_TYPE type, b
         return;
     }
     SlotList& list = m_mapFriendList[type];
-    for (auto it = list.begin(); it != list.end(); ++it) {
-        if (it->second.llPlayerId != playerId)
-            continue;
-        if (listed)
-            return;
-        list.erase(it);
-        _RaiseChange(2, playerId);
+    const auto entry = FindPlayer(list, playerId);
+    if (entry != list.end()) {
+        if (!listed) {
+            list.erase(entry);
+            _RaiseChange(2, playerId);
+        }
         return;
     }
     if (!listed)
@@ -295,11 +297,8 @@ void CFriendsLogic::DealWithFriendsList(CDataParse& in)
     for (size_t i = 0; i < records.size(); ++i) {
         FriendData& record = records[i];
         Correct(record, states[i], false);
-        SlotList& list = m_mapFriendList[record.nType];
-        auto at = list.find(record.nSlot);
-        if (at == list.end())
-            at = list.emplace(record.nSlot, FriendData()).first;
-        at->second = record;
+        // Merged into the slot's record (a new slot starts empty).
+        m_mapFriendList[record.nType][record.nSlot] = record;
         if (record.nLevel > m_stOwnData.nLevel && ListType(record.nType))
             ++m_nStanding[record.nType];
     }
@@ -342,21 +341,17 @@ void CFriendsLogic::DeadWithAddFriend(CDataParse& in)
         return;
     }
     SlotList& list = m_mapFriendList[record.nType];
-    for (auto it = list.begin(); it != list.end(); ++it) {
-        if (it->second.llPlayerId != record.llPlayerId)
-            continue;
-        // Already listed: the entry moves to the record's slot.
-        list.erase(it);
-        auto at = list.find(record.nSlot);
-        if (at == list.end())
-            at = list.emplace(record.nSlot, FriendData()).first;
-        at->second = record;
+    const auto listed = FindPlayer(list, record.llPlayerId);
+    if (listed != list.end()) {
+        // Already listed: the entry moves to the record's slot, merged into what stands there.
+        list.erase(listed);
+        list[record.nSlot] = record;
         ShowFriendsArea();
         return;
     }
     if (static_cast<int>(list.size()) >= kCapacity[record.nType] || list.count(record.nSlot))
         return;
-    list.emplace(record.nSlot, FriendData()).first->second = record;
+    list[record.nSlot] = record;
     if (record.nLevel > m_stOwnData.nLevel)
         ++m_nStanding[record.nType];
     ShowFriendsTypeList();
@@ -380,12 +375,11 @@ void CFriendsLogic::DealWidtDelFriend(CDataParse& in)
         return;
     }
     SlotList& list = m_mapFriendList[type];
-    for (auto it = list.begin(); it != list.end(); ++it) {
-        if (it->second.llPlayerId != playerId)
-            continue;
-        if (it->second.nLevel > m_stOwnData.nLevel)
+    const auto entry = FindPlayer(list, playerId);
+    if (entry != list.end()) {
+        if (entry->second.nLevel > m_stOwnData.nLevel)
             --m_nStanding[type];
-        list.erase(it);
+        list.erase(entry);
         ShowFriendsTypeList();
         ShowFriendsArea();
         _RaiseChange(2, playerId);
@@ -458,7 +452,6 @@ void CFriendsLogic::CloseUI()
     m_window.Close();
     RemoveForm();
     m_pSelColorLayer = nullptr;
-    m_shown.clear();
     m_mapRealPos.clear();
     m_nSelectedType = 0;
     if (wasOpen)
@@ -492,9 +485,7 @@ void CFriendsLogic::InitUI()
     m_window.Bind("static_txt4", m_pCaptions[1]);
     m_window.Bind("static_txt2", m_pCaptions[2]);
     if (!m_window.AllBound()) {
-        const std::vector<std::string>& missing = m_window.GetMissing();
-        const std::string name = missing.empty() ? m_window.GetMistyped().front() : missing.front();
-        FriendReport(kLog, kReport, "get child failed. name is %s", name.c_str());
+        FriendReportUnbound(m_window, kLog, kReport);
         m_window.Close();
         return;
     }
@@ -582,57 +573,23 @@ void CFriendsLogic::ShowFriendsArea()
     } else {
         m_pStanding->setVisible(false);
     }
-    m_pListArea->removeAllChildrenWithCleanup(true);
-    m_pSelColorLayer = nullptr;
-    CWidgetForm* container = CWidgetForm::Node(kRowsLayout);
-    if (!container) {
-        FriendReport(kLog, kReport, "%s", "init the scroll's container failed.");
+    CWidgetForm* container = friendrows::NewContent(m_pListArea, m_pSelColorLayer, kRows);
+    if (!container)
         return;
-    }
-    container->removeAllChildrenWithCleanup(true);
-    GetShowFriends(m_shown);
-    const int n = static_cast<int>(m_shown.size());
-    const float rowW = PixelToPhysical(kRowWidth), rowH = PixelToPhysical(kRowHeight);
-    m_pSelColorLayer = engine::ColorLayer::create(engine::Color4B(200, 200, 200, 150), rowW, rowH);
-    m_pSelColorLayer->setPosition(0, rowH * static_cast<float>(n - 1));
-    container->addChild(m_pSelColorLayer.get());
-    const int first = n - std::min(n, kMostRows);
-    for (int i = first; i < n; ++i)
-        AddFriendItem(i, container, m_shown[i]);
-    container->setContentSize(engine::Size(rowW, rowH * static_cast<float>(n)));
-    const float areaHeight = m_pListArea->getContentSize().height;
-    const engine::Vec2 at(0, areaHeight - container->getContentSize().height);
-    container->setPosition(at);
-    m_pListArea->SetContainer(container);
-    m_pListArea->SetDirection(1);
-    m_pListArea->SetMinDistance(engine::Size(rowW, rowH));
-    m_pListArea->SetBasicStartEnd(at, first, n - 1);
-    m_pListArea->SetScrollOverOneCallBack(this,
-                                          static_cast<ScrollOverOneHandler>(&CFriendsLogic::CallBackFriendsAreaScroll));
+    std::map<int, FriendData> shown;
+    GetShowFriends(shown);
+    friendrows::Show(m_pListArea, container, static_cast<int>(shown.size()), m_pSelColorLayer, kRows,
+                     [&](int i) { AddFriendItem(i, container, shown[i]); }, this,
+                     static_cast<ScrollOverOneHandler>(&CFriendsLogic::CallBackFriendsAreaScroll));
 }
 
 void CFriendsLogic::AddFriendItem(int index, CWidgetForm* container, const FriendData& data)
 {
-    if (!container) {
-        FriendReport(kLog, kReport, "%s", "the container of scroll is null when want to add item.");
-        return;
-    }
-    CWidgetForm* row = CWidgetForm::Node(kRowLayout);
-    if (!row) {
-        FriendReport(kLog, kReport, "init item of friends failed. index:%d", index);
-        return;
-    }
-    // Held until the container takes it, so a dropped row is released.
-    engine::RefPtr<CWidgetForm> keep(row);
+    engine::RefPtr<CWidgetForm> row = friendrows::NewRow(container, index, kRows);
+    static const char* const kTexts[] = {"static_txt1", "static_txt2", "static_txt3", "static_txt4"};
     CStaticText* texts[4];
-    for (int i = 0; i < 4; ++i) {
-        const std::string name = "static_txt" + std::to_string(i + 1);
-        texts[i] = RowChild<CStaticText>(row, name.c_str());
-        if (!texts[i]) {
-            FriendReport(kLog, kReport, "get child failed. name is %s", name.c_str());
-            return;
-        }
-    }
+    if (!row || !friendrows::FindTexts(row.get(), kTexts, texts, 4, kRows))
+        return;
     texts[0]->SetText(data.strName);
     texts[1]->SetText(UIText(kLevelHead) + std::to_string(data.nLevel));
     texts[2]->SetText(MapName(data.nMapId));
@@ -651,23 +608,27 @@ void CFriendsLogic::AddFriendItem(int index, CWidgetForm* container, const Frien
     if (data.nState == 0)
         for (CStaticText* text : texts)
             text->SetColor(110, 110, 110);
-    row->setTag(index);
-    row->SetClickEventListener(this, static_cast<WidgetCallBack>(&CFriendsLogic::OnFriendItemClick));
-    row->setPosition(0, PixelToPhysical(kRowHeight) * static_cast<float>(index));
-    container->addChild(row);
+    friendrows::AddRow(container, row.get(), index, this,
+                       static_cast<WidgetCallBack>(&CFriendsLogic::OnFriendItemClick));
 }
 
 void CFriendsLogic::CallBackFriendsAreaScroll(int leaving, int entering)
 {
-    if (!m_pListArea)
+    CWidgetForm* container = friendrows::ScrolledContent(m_pListArea, kRows);
+    if (!container)
         return;
-    CWidgetForm* container = m_pListArea->GetContainer();
-    if (!container) {
-        FriendReport(kLog, kReport, "%s", "get container of scroll widget failed. on the sroll one callback.");
+    const auto list = m_mapFriendList.find(m_nSelectedType);
+    if (list == m_mapFriendList.end()) {
+        FriendReport(kLog, kReport, "find the friend list failed. whoes type is:%d", m_nSelectedType);
         return;
     }
-    SwapScrollRows(container, leaving, entering, static_cast<int>(m_shown.size()),
-                   [&](int index) { AddFriendItem(index, container, m_shown[index]); });
+    // The row comes from the list as it stands now, through the slot of its display index.
+    friendrows::SwapRows(container, leaving, entering, static_cast<int>(m_mapRealPos.size()), [&](int index) {
+        const auto slot = m_mapRealPos.find(index);
+        const auto entry = slot == m_mapRealPos.end() ? list->second.end() : list->second.find(slot->second);
+        if (entry != list->second.end())
+            AddFriendItem(index, container, entry->second);
+    });
 }
 
 void CFriendsLogic::OnFriendItemClick(CWidget* widget)
@@ -762,25 +723,29 @@ void CFriendsLogic::OnGroupClick(CWidget* widget)
 
 void CFriendsLogic::OnHideBtnClick(CWidget* widget)
 {
-    CCheckbox* box = dynamic_cast<CCheckbox*>(widget);
-    if (!box) {
-        FriendReport(kLog, kReport, "%s", "HideBtn:the widget is null or not check box on call back.");
-        return;
-    }
-    m_bShowOffline = box->GetIsSelected();
-    _SendSwitches();
-    ShowFriendsArea();
+    if (_TakeSwitch(widget, m_bShowOffline))
+        ShowFriendsArea();
 }
 
-void CFriendsLogic::OnShowPosBtnClick(CWidget* widget)
+void CFriendsLogic::OnShowPosBtnClick(CWidget* widget) { _TakeSwitch(widget, m_bShowPosition); }
+
+bool CFriendsLogic::_TakeSwitch(CWidget* widget, bool& flag)
 {
     CCheckbox* box = dynamic_cast<CCheckbox*>(widget);
     if (!box) {
         FriendReport(kLog, kReport, "%s", "HideBtn:the widget is null or not check box on call back.");
-        return;
+        return false;
     }
-    m_bShowPosition = box->GetIsSelected();
+    flag = box->GetIsSelected();
     _SendSwitches();
+    return true;
+}
+
+void FriendReportUnbound(const CWindowHolder& window, const char* log, const char* notice)
+{
+    const std::vector<std::string>& missing = window.GetMissing();
+    const std::string& name = missing.empty() ? window.GetMistyped().front() : missing.front();
+    FriendReport(log, notice, "get child failed. name is %s", name.c_str());
 }
 
 void FriendReport(const char* log, const char* notice, const char* format, ...)
@@ -792,15 +757,6 @@ void FriendReport(const char* log, const char* notice, const char* format, ...)
     std::vsnprintf(line, sizeof(line), format, args);
     va_end(args);
     CLoging::Inst().Log(log, "%s", line);
-}
-
-void SwapScrollRows(CWidgetForm* container, int leaving, int entering, int count, const std::function<void(int)>& add)
-{
-    if (leaving >= 0 && leaving < count)
-        if (engine::Node* row = container->getChildByTag(leaving))
-            container->removeChild(row, true);
-    if (entering >= 0 && entering < count && !container->getChildByTag(entering))
-        add(entering);
 }
 
 }  // namespace Dax

@@ -5,7 +5,6 @@
 // and put players on lists through AddFriend; nothing changes here until the server's
 // 119102 says so.
 
-#include <functional>
 #include <map>
 #include <string>
 
@@ -134,6 +133,8 @@ private:
     void DeadWithAddFriend(CDataParse& in);
     void DealWidtDelFriend(CDataParse& in);
     void _SendSwitches();
+    // A switch box's state into its flag, then 119206; false (reported) for anything but a box.
+    bool _TakeSwitch(CWidget* widget, bool& flag);
     void _RaiseChange(int kind, unsigned long long playerId);
     bool _IsOpen() const { return m_window.IsPlaced(); }
 
@@ -160,14 +161,11 @@ private:
     bool m_bShowOffline = true;
     bool m_bShowPosition = true;
     std::map<int, int> m_mapRealPos;
-    std::map<int, FriendData> m_shown;
 };
 
 // One line to a friend panel's log, cut at 511 bytes, after the panel's notice on screen.
 void FriendReport(const char* log, const char* notice, const char* format, ...) __attribute__((format(printf, 3, 4)));
-
-// The scroll list's row swap: the row leaving the view goes, and `add` builds the one
-// entering unless it stands already; indices outside 0..count-1 are ignored.
-void SwapScrollRows(CWidgetForm* container, int leaving, int entering, int count, const std::function<void(int)>& add);
+// "get child failed. name is %s" with the first child the window could not bind.
+void FriendReportUnbound(const CWindowHolder& window, const char* log, const char* notice);
 
 }  // namespace Dax

@@ -9,7 +9,6 @@
 #include "Config/UITextFormat.h"
 #include "Eneity/Role/Role.h"
 #include "Logic/Skill/SkillIconSet.h"
-#include "Logic/Tips/SkillKeyTips.h"
 #include "Message/MsgIds.h"
 #include "SDK/core/CDataBuff.h"
 #include "SDK/core/CLoging.h"
@@ -41,10 +40,7 @@ void Send(const CDataBuff& request) {
 float SkillTipCoolDownSeconds(int skillId, int level, unsigned int coolMs) {
     const double millis = static_cast<double>(coolMs);
     if (skillId == kTripleSkill) return static_cast<float>(millis / 1000.0 / std::pow(3.0, level - 1));
-    CRole* hero = CRole::GetInstance();
-    const double speed = hero ? hero->GetAttackSpeed() : 0;
-    const float seconds = static_cast<float>(millis / (1.0 + speed / 1000.0) / 1000.0);
-    return seconds < 0.6f ? 0.6f : seconds;
+    return skilltip::SpeedCoolDownSeconds(millis);
 }
 
 CActiveSkillTipsUI::CActiveSkillTipsUI() {}
@@ -59,34 +55,15 @@ bool CActiveSkillTipsUI::_Fail(const char* line) {
 }
 
 bool CActiveSkillTipsUI::Init(const std::string& key) {
-    if (m_window.GetWindow() || m_container) {
+    if (m_window.GetWindow() || m_body.GetContent()) {
         CLoging::Inst().Log(kLogFile, "%s", "Init: a tip is open");
         return false;
     }
     if (!m_window.Load("ui/activeskilltips.ui")) return _Fail("Init: no ui/activeskilltips.ui");
-    m_container = CWidgetForm::Node("ui/activesskilltipsflip.ui");
-    if (!m_container) return _Fail("Init: no ui/activesskilltipsflip.ui");
+    if (!m_body.LoadContent()) return _Fail("Init: no ui/activesskilltipsflip.ui");
 
-    // Bound into members: the holder clears its bound pointers when the window closes.
-    CScrollWidget*& list = m_pList;
-    CIcon*& icon = m_pIcon;
-    CButton*& close = m_pClose;
-    CStaticText*& nameLevel = m_pNameLevel;
-    CStaticText*& skillType = m_pSkillType;
-    m_window.Bind("flip_area", list);
-    m_window.Bind("icon", icon);
-    m_window.Bind("currency_btn_close_u1", close);
-    m_window.Bind("namelevel_txt", nameLevel);
-    m_window.Bind("skilltype_txt", skillType);
-    static const char* const kBody[] = {"neili_txt",       "neilinum_txt",       "colddown_txt",
-                                        "colddownnum_txt", "addattack_txt",      "addattacknum_txt",
-                                        "superattack_txt", "superattacknum_txt", "intro_txt"};
-    CStaticText* body[9] = {};
-    bool bodyFound = true;
-    for (int i = 0; i < 9; ++i) {
-        body[i] = dynamic_cast<CStaticText*>(m_container->GetChild(kBody[i]));
-        bodyFound = bodyFound && body[i];
-    }
+    m_body.BindHead(m_window);
+    const bool bodyFound = m_body.FindTexts();
     for (int i = 0; i < kSlots; ++i) {
         char name[16];
         std::snprintf(name, sizeof name, "icon%d", i + 1);
@@ -95,7 +72,7 @@ bool CActiveSkillTipsUI::Init(const std::string& key) {
         m_window.Bind(name, m_numbers[i]);
     }
     if (!m_window.AllBound() || !bodyFound) return _Fail("Init: a widget is missing");
-    body[8]->SetReturnWidth(PixelToPhysical(225));
+    m_body.GetIntro()->SetReturnWidth(PixelToPhysical(225));
 
     for (int i = 0; i < kSlots; ++i) {
         m_slots[i].index = i;
@@ -104,38 +81,23 @@ bool CActiveSkillTipsUI::Init(const std::string& key) {
         m_numbers[i]->SetText(std::to_string(i + 1));
     }
 
-    list->SetContainerMark(m_window.Find<CStaticImage>("currency_icon_up1"),
-                           m_window.Find<CStaticImage>("currency_icon_d2"));
-    list->SetContainer(m_container.get());
-    list->SetContainerOffset(
-        engine::Vec2(0.f, list->getContentSize().height - m_container->getContentSize().height), false);
-    list->SetDirection(1);
-    list->SetMinDistance(engine::Size(0.f, 1.0f));
+    m_body.list->SetContainerMark(m_window.Find<CStaticImage>("currency_icon_up1"),
+                                  m_window.Find<CStaticImage>("currency_icon_d2"));
+    m_body.ScrollFromTop();
 
-    close->SetEventListener(this, static_cast<WidgetCallBack>(&CActiveSkillTipsUI::OnCloseBtnClicked));
+    m_body.close->SetEventListener(this, static_cast<WidgetCallBack>(&CActiveSkillTipsUI::OnCloseBtnClicked));
     CRole* hero = CRole::GetInstance();
     if (!hero) return _Fail("Init: no hero");
     m_listeners.Listen(hero, this, &CActiveSkillTipsUI::OnShortCut);
 
-    CSkillDataMgr* table = CSkillDataMgr::GetInstance();
-    SkillData* level = table ? table->GetSkillData(key) : nullptr;
-    SkillData_add* skill = level ? table->GetSkillData(static_cast<int>(level->nSkillId)) : nullptr;
-    if (!skill) return _Fail("Init: no skill records for the key");
+    SkillData* level = nullptr;
+    SkillData_add* skill = nullptr;
+    if (!skilltip::FindSkill(key, level, skill)) return _Fail("Init: no skill records for the key");
     m_nSkillId = level->nSkillId;
 
     const float seconds =
         SkillTipCoolDownSeconds(skill->nSkillId, level->nLevel, static_cast<unsigned int>(skill->nCoolTime));
-    nameLevel->SetText(skill->strName + " " + std::to_string(level->nLevel) + UIText(101120001));
-    skilltip::SetText(skillType, 101120002);
-    skilltip::SetText(body[0], 101120003);
-    body[1]->SetText(std::to_string(level->nMPCost));
-    skilltip::SetText(body[2], 101120004);
-    body[3]->SetText(FormatUIValues("%.2f", {static_cast<double>(seconds)}) + UIText(101120005));
-    skilltip::SetText(body[4], 101120006);
-    body[5]->SetText(std::to_string(level->nKept48));  // added attack
-    skilltip::SetText(body[6], 101120007);
-    body[7]->SetText(std::to_string(level->nKept49));  // super attack
-    body[8]->SetText(skill->strDescribe);
+    m_body.Fill(*level, *skill, seconds, &skilltip::SetText);
 
     // A copy: showing a picture must not meet a list that changes under it.
     std::vector<SShortCutInfo> bar;
@@ -145,7 +107,7 @@ bool CActiveSkillTipsUI::Init(const std::string& key) {
         for (int i = 0; i < kSlots; ++i)
             if (entry.nSlot == i + 1) CSkillIconSet::SetSkillIcon(entry.nObjectId, m_slots[i].icon);
 
-    CSkillIconSet::SetSkillIcon(m_nSkillId, icon);
+    CSkillIconSet::SetSkillIcon(m_nSkillId, m_body.icon);
     if (!_FillCaptions()) return _Fail("Init: a caption is missing");
     if (!m_window.Place()) return _Fail("Init: the tip could not be placed");
     return true;
@@ -172,7 +134,7 @@ bool CActiveSkillTipsUI::_FillCaptions() {
 
 void CActiveSkillTipsUI::CloseTips() {
     m_window.Close();
-    m_container.reset();
+    m_body.Release();
     for (SSlot& slot : m_slots) slot = SSlot();
     m_pRemembered = nullptr;
     m_listeners.Clear();

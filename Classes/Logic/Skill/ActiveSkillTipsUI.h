@@ -10,6 +10,7 @@
 #include "Engine/Types.h"
 #include "SDK/core/CEventDispatcher.h"
 #include "SDK/core/CObjectBase.h"
+#include "Logic/Tips/SkillKeyTips.h"
 #include "SDK/gui/CWindowHolder.h"
 
 class CShortCut;
@@ -42,7 +43,7 @@ public:
     bool IsOpen() const { return m_window.IsPlaced(); }
     CWidgetForm* GetWindow() const { return m_window.GetWindow(); }
     // The scroll content holding the body texts; null while closed.
-    CWidgetForm* GetContainer() const { return m_container.get(); }
+    CWidgetForm* GetContainer() const { return m_body.GetContent(); }
     // The icon of shortcut slot i + 1; null while closed.
     CIcon* GetSlotIcon(int i) const { return i >= 0 && i < kSlots ? m_slots[i].icon : nullptr; }
 
@@ -70,12 +71,7 @@ private:
     void _SendRemove(unsigned long long shortCutId);
 
     CWindowHolder m_window;
-    engine::RefPtr<CWidgetForm> m_container;
-    CScrollWidget* m_pList = nullptr;
-    CIcon* m_pIcon = nullptr;
-    CButton* m_pClose = nullptr;
-    CStaticText* m_pNameLevel = nullptr;
-    CStaticText* m_pSkillType = nullptr;
+    skilltip::CActiveSkillBody m_body;
     int m_nSkillId = 0;
     SSlot m_slots[kSlots];
     CStaticText* m_numbers[kSlots] = {};

@@ -12,7 +12,6 @@
 #include "Logic/Package/CItemUse.h"
 #include "Message/CPublicDispatcher.h"
 #include "Message/MsgIds.h"
-#include "SDK/core/Events.h"
 #include "SDK/gui/CButton.h"
 #include "SDK/gui/CIcon.h"
 #include "SDK/gui/CStaticText.h"
@@ -24,7 +23,6 @@ namespace Dax {
 namespace {
 
 const char* const kLayout = "ui/ningdan_tips.ui";
-const int kOperateId = 1022;  // the same as the item tip's
 const int kUseOperateId = 46;
 const int kFromBag = 1;
 const int kFromCondense = 12;
@@ -34,16 +32,6 @@ const int kWorthText = 104120024;  // the count and 100 times it
 const int kOwnerText = 104120025;  // the name kept in the pill
 // Rows 2 to 6.
 const int kFixedTexts[] = {104110012, 104110013, 104110020, 104110015, 104110016};
-
-void Operator(int id, int state) {
-    CPublicDispatcher* bus = CPublicDispatcher::GetInstance();
-    if (!bus)
-        return;
-    COperatorEvent event;
-    event.nOperateId = id;
-    event.nValue = state;
-    bus->DispatchEvent(event);
-}
 
 }  // namespace
 
@@ -68,29 +56,7 @@ std::string CNingDanTips::PlayerNameOf(const std::string& parameters) {
 }
 
 bool CNingDanTips::ShowTips(CItem* item, int from, const engine::Vec2& point, int value) {
-    if (!item)
-        return false;
-    m_window.Close();
-    m_llInstanceId = item->GetItemInstanceID();
-    m_strItemName = item->GetItemName();
-    m_nFrom = from;
-    m_nCell = value;
-    InitForm(item, from);
-    CWidgetForm* window = m_window.GetWindow();
-    if (!window) {
-        _Forget();
-        return false;
-    }
-    const float width = window->getContentSize().width;
-    const float x = point.x - width > 0 ? point.x - width : point.x;
-    window->setPosition(x, 0.f);
-    if (!m_window.Place(100)) {
-        // Nothing was registered: the holder has let the window go.
-        _Forget();
-        return false;
-    }
-    Operator(kOperateId, 1);
-    return true;
+    return itemtip::Show(m_window, m_shown, item, from, value, point, [&] { InitForm(item, from); });
 }
 
 void CNingDanTips::InitForm(CItem* item, int from) {
@@ -112,14 +78,11 @@ void CNingDanTips::InitForm(CItem* item, int from) {
     close->SetEventListener(this, static_cast<WidgetCallBack>(&CNingDanTips::OnCloseCallBack));
     use->SetEventListener(this, static_cast<WidgetCallBack>(&CNingDanTips::OnUseCallBack));
 
-    icon->setVisible(true);
-    icon->SetForeOffPoint(engine::Vec2(0.f, 0.f));
-    icon->SetForeImage(item->GetItemImageName());
-    icon->SetForeImageVisible(true);
+    itemtip::ShowPicture(icon, *item);
 
     for (int n = 2; n <= 6; ++n)
         rows[n]->SetText(UIText(kFixedTexts[n - 2]));
-    rows[1]->SetText(m_strItemName);
+    rows[1]->SetText(m_shown.name);
     use->SetText(UIText(kUseText));
 
     if (from == kFromBag) {
@@ -149,7 +112,7 @@ void CNingDanTips::OnUseCallBack(CWidget* widget) {
     if (!widget || !IsOpen() || !bag)
         return;
     // The pill may have been used up or moved since the tip opened: it is found anew.
-    const int cell = bag->GetPackage().GetCellId(m_llInstanceId);
+    const int cell = bag->GetPackage().GetCellId(m_shown.instanceId);
     CItem* item = cell < 0 ? nullptr : bag->GetPackage().GetItem(cell);
     if (!item)
         return;
@@ -157,23 +120,14 @@ void CNingDanTips::OnUseCallBack(CWidget* widget) {
         if (CItemUse* use = CItemUse::GetInstance())
             use->OnUseItem(item, nullptr);
     SendMsg(MsgId::kCloseAllTips, nullptr, 0);
-    Operator(kUseOperateId, 0);
+    RaiseOperatorEvent(kUseOperateId, 0);
 }
 
 void CNingDanTips::CloseTips() {
     if (!m_window.GetWindow())
         return;
     m_window.Close();
-    _Forget();
+    m_shown.Forget();
 }
-
-void CNingDanTips::_Forget() {
-    m_llInstanceId = 0;
-    m_strItemName.clear();
-    m_nFrom = 0;
-    m_nCell = 0;
-}
-
-bool CNingDanTips::IsContainsPoint(const engine::Vec2& point) { return m_window.ContainsPoint(point); }
 
 }  // namespace Dax

@@ -3,8 +3,8 @@
 #include <string>
 
 #include "Engine/Types.h"
-#include "SDK/core/CObjectBase.h"
-#include "SDK/gui/CWindowHolder.h"
+#include "Logic/Tips/ItemTipShow.h"
+#include "Logic/Tips/TipWindow.h"
 
 namespace Dax {
 
@@ -14,7 +14,7 @@ class CWidget;
 // The pill tip (template 9224): picture, name and fixed lines; from the bag also the
 // stack's count, its worth and the name kept in the pill, with a use button. It keeps
 // what it shows, so the caller may delete the item right after the show.
-class CNingDanTips : public CObjectBase {
+class CNingDanTips : public CTipWindow {
 public:
     enum { kPillTemplate = 9224 };
 
@@ -25,35 +25,22 @@ public:
     // null item or a layout that cannot be read (the tip stays closed).
     bool ShowTips(CItem* item, int from, const engine::Vec2& point, int value);
     void CloseTips();
-    // The point is the engine's touch location.
-    bool IsContainsPoint(const engine::Vec2& point);
     // Builds and fills the window; a missing widget leaves it unfilled.
     void InitForm(CItem* item, int from);
     void OnCloseCallBack(CWidget* widget);
     void OnUseCallBack(CWidget* widget);
 
-    bool IsOpen() const { return m_window.IsPlaced(); }
-    CWidgetForm* GetWindow() const { return m_window.GetWindow(); }
-    unsigned long long GetItemInstanceId() const { return m_llInstanceId; }
-    const std::string& GetItemName() const { return m_strItemName; }
-    int GetFrom() const { return m_nFrom; }
-    int GetCell() const { return m_nCell; }
+    unsigned long long GetItemInstanceId() const { return m_shown.instanceId; }
+    const std::string& GetItemName() const { return m_shown.name; }
+    int GetFrom() const { return m_shown.from; }
+    int GetCell() const { return m_shown.value; }
 
     // "PLAYER_NAME" of an item's parameter text: empty unless the text is a JSON object
     // whose member is a string.
     static std::string PlayerNameOf(const std::string& parameters);
 
 private:
-    CNingDanTips(const CNingDanTips&) = delete;
-    CNingDanTips& operator=(const CNingDanTips&) = delete;
-
-    void _Forget();
-
-    unsigned long long m_llInstanceId = 0;
-    std::string m_strItemName;
-    int m_nFrom = 0;
-    int m_nCell = 0;
-    CWindowHolder m_window;
+    itemtip::SShown m_shown;  // the value is the cell
 };
 
 }  // namespace Dax

@@ -4,9 +4,7 @@
 #include "Config/LanguageWordsMgr.h"
 #include "Config/UITextFormat.h"
 #include "Logic/Tips/TipsChild.h"
-#include "Message/CPublicDispatcher.h"
 #include "Message/MsgIds.h"
-#include "SDK/core/Events.h"
 #include "SDK/gui/CButton.h"
 #include "SDK/gui/CIcon.h"
 #include "SDK/gui/CStaticText.h"
@@ -18,8 +16,6 @@ namespace Dax {
 namespace {
 
 const char* const kLayout = "ui/lingquanlu_tips.ui";
-const int kTipsZ = 100;
-const int kOperateId = 1022;  // the same as the item tip's
 const int kFromBag = 1;
 const int kFromNotice = 12;
 const int kCountText = 104120026;  // the stack's count
@@ -27,43 +23,13 @@ const int kPriceText = 104120027;  // the sell price
 // Rows 11 to 14.
 const int kFixedTexts[] = {104110018, 104110019, 104110020, 104110015};
 
-void Operator(int id, int state) {
-    CPublicDispatcher* bus = CPublicDispatcher::GetInstance();
-    if (!bus)
-        return;
-    COperatorEvent event;
-    event.nOperateId = id;
-    event.nValue = state;
-    bus->DispatchEvent(event);
-}
-
 }  // namespace
 
 CNingQuanLuTips::CNingQuanLuTips() = default;
 CNingQuanLuTips::~CNingQuanLuTips() { CloseTips(); }
 
 bool CNingQuanLuTips::ShowTips(CItem* item, int from, const engine::Vec2& point, int value) {
-    if (!item)
-        return false;
-    m_window.Close();
-    m_llInstanceId = item->GetItemInstanceID();
-    m_strItemName = item->GetItemName();
-    m_nFrom = from;
-    m_nValue = value;
-    InitForm(item, from);
-    CWidgetForm* window = m_window.GetWindow();
-    if (!window) {
-        _Forget();
-        return false;
-    }
-    const float width = window->getContentSize().width;
-    window->setPosition(point.x - width > 0 ? point.x - width : point.x, 0.f);
-    if (!m_window.Place(kTipsZ)) {
-        _Forget();
-        return false;
-    }
-    Operator(kOperateId, 1);
-    return true;
+    return itemtip::Show(m_window, m_shown, item, from, value, point, [&] { InitForm(item, from); });
 }
 
 void CNingQuanLuTips::InitForm(CItem* item, int from) {
@@ -86,14 +52,11 @@ void CNingQuanLuTips::InitForm(CItem* item, int from) {
     }
     close->SetEventListener(this, static_cast<WidgetCallBackOf>(&CNingQuanLuTips::OnCloseCallBack));
 
-    icon->setVisible(true);
-    icon->SetForeOffPoint(engine::Vec2(0.f, 0.f));
-    icon->SetForeImage(item->GetItemImageName());
-    icon->SetForeImageVisible(true);
+    itemtip::ShowPicture(icon, *item);
 
     for (int n = 11; n <= 14; ++n)
         rows[n]->SetText(UIText(kFixedTexts[n - 11]));
-    rows[10]->SetText(m_strItemName);
+    rows[10]->SetText(m_shown.name);
 
     if (from == kFromBag) {
         const long long count = item->GetItemCurrentNum();
@@ -115,18 +78,8 @@ void CNingQuanLuTips::OnCloseCallBack(CWidget* widget) {
 }
 
 void CNingQuanLuTips::CloseTips() {
-    if (m_window.GetWindow())
-        m_window.Close();
-    _Forget();
+    m_window.Close();
+    m_shown.Forget();
 }
-
-void CNingQuanLuTips::_Forget() {
-    m_llInstanceId = 0;
-    m_strItemName.clear();
-    m_nFrom = 0;
-    m_nValue = 0;
-}
-
-bool CNingQuanLuTips::IsContainsPoint(const engine::Vec2& point) { return m_window.ContainsPoint(point); }
 
 }  // namespace Dax

@@ -6,15 +6,15 @@
 #include <string>
 
 #include "Engine/Types.h"
-#include "SDK/core/CObjectBase.h"
-#include "SDK/gui/CWindowHolder.h"
+#include "Logic/Tips/ItemTipShow.h"
+#include "Logic/Tips/TipWindow.h"
 
 namespace Dax {
 
 class CItem;
 class CWidget;
 
-class CNingQuanLuTips : public CObjectBase {
+class CNingQuanLuTips : public CTipWindow {
 public:
     CNingQuanLuTips();
     ~CNingQuanLuTips() override;
@@ -23,30 +23,17 @@ public:
     // null item (the open tip stays) or a layout that cannot be built (closed).
     bool ShowTips(CItem* item, int from, const engine::Vec2& point, int value);
     void CloseTips();
-    // The point is the engine's touch location.
-    bool IsContainsPoint(const engine::Vec2& point);
     // Builds and fills the window; nothing when one exists or a widget is missing.
     void InitForm(CItem* item, int from);
     void OnCloseCallBack(CWidget* widget);
 
-    bool IsOpen() const { return m_window.IsPlaced(); }
-    CWidgetForm* GetWindow() const { return m_window.GetWindow(); }
-    unsigned long long GetItemInstanceId() const { return m_llInstanceId; }
-    const std::string& GetItemName() const { return m_strItemName; }
-    int GetFrom() const { return m_nFrom; }
-    int GetValue() const { return m_nValue; }
+    unsigned long long GetItemInstanceId() const { return m_shown.instanceId; }
+    const std::string& GetItemName() const { return m_shown.name; }
+    int GetFrom() const { return m_shown.from; }
+    int GetValue() const { return m_shown.value; }
 
 private:
-    CNingQuanLuTips(const CNingQuanLuTips&) = delete;
-    CNingQuanLuTips& operator=(const CNingQuanLuTips&) = delete;
-
-    void _Forget();
-
-    unsigned long long m_llInstanceId = 0;
-    std::string m_strItemName;
-    int m_nFrom = 0;
-    int m_nValue = 0;
-    CWindowHolder m_window;
+    itemtip::SShown m_shown;  // the caller's value is kept, not used
 };
 
 }  // namespace Dax

@@ -64,13 +64,6 @@ CWidgetForm* OpenAt(const char* layout, const engine::Vec2& point) {
     return form->getParent() == widgets ? form : nullptr;
 }
 
-}  // namespace skilltip
-
-namespace {
-
-const int kAlignWrapped = 20;
-
-// The skill's level record and skill record of a key, or false.
 bool FindSkill(const std::string& key, SkillData*& level, SkillData_add*& skill) {
     CSkillDataMgr* table = CSkillDataMgr::GetInstance();
     level = table ? table->GetSkillData(key) : nullptr;
@@ -78,10 +71,79 @@ bool FindSkill(const std::string& key, SkillData*& level, SkillData_add*& skill)
     return skill != nullptr;
 }
 
-// Skill name, one blank, the level and the level word.
 std::string NameLine(const SkillData& level, const SkillData_add& skill) {
     return skill.strName + " " + std::to_string(level.nLevel) + UIText(101120001);
 }
+
+float SpeedCoolDownSeconds(double millis) {
+    CRole* hero = CRole::GetInstance();
+    const double speed = hero ? hero->GetAttackSpeed() : 0;
+    const float seconds = static_cast<float>(millis / (speed / 1000.0 + 1.0) / 1000.0);
+    return seconds < 0.6f ? 0.6f : seconds;
+}
+
+std::string SecondsText(double seconds) { return FormatUIValues("%.2f", {seconds}) + UIText(101120005); }
+
+// ---- CActiveSkillBody ----
+
+void CActiveSkillBody::BindHead(CWindowHolder& window) {
+    window.Bind("flip_area", list);
+    window.Bind("icon", icon);
+    window.Bind("currency_btn_close_u1", close);
+    window.Bind("namelevel_txt", nameLevel);
+    window.Bind("skilltype_txt", skillType);
+}
+
+bool CActiveSkillBody::LoadContent() {
+    m_content = CWidgetForm::Node("ui/activesskilltipsflip.ui");
+    return m_content != nullptr;
+}
+
+bool CActiveSkillBody::FindTexts() {
+    static const char* const kNames[kTexts] = {"neili_txt",       "neilinum_txt",       "colddown_txt",
+                                               "colddownnum_txt", "addattack_txt",      "addattacknum_txt",
+                                               "superattack_txt", "superattacknum_txt", "intro_txt"};
+    bool found = true;
+    for (int i = 0; i < kTexts; ++i) {
+        m_texts[i] = m_content ? dynamic_cast<CStaticText*>(m_content->GetChild(kNames[i])) : nullptr;
+        found = found && m_texts[i];
+    }
+    return found;
+}
+
+void CActiveSkillBody::ScrollFromTop() {
+    list->SetContainer(m_content.get());
+    list->SetContainerOffset(
+        engine::Vec2(0.f, list->getContentSize().height - m_content->getContentSize().height), false);
+    list->SetDirection(1);
+    list->SetMinDistance(engine::Size(0.f, 1.0f));
+}
+
+void CActiveSkillBody::Fill(const SkillData& level, const SkillData_add& skill, double seconds, TextSetter setText) {
+    nameLevel->SetText(NameLine(level, skill));
+    setText(skillType, 101120002);
+    setText(m_texts[0], 101120003);
+    m_texts[1]->SetText(std::to_string(level.nMPCost));
+    setText(m_texts[2], 101120004);
+    m_texts[3]->SetText(SecondsText(seconds));
+    setText(m_texts[4], 101120006);
+    m_texts[5]->SetText(std::to_string(level.nKept48));  // added attack
+    setText(m_texts[6], 101120007);
+    m_texts[7]->SetText(std::to_string(level.nKept49));  // super attack
+    m_texts[8]->SetText(skill.strDescribe);
+}
+
+void CActiveSkillBody::Release() {
+    m_content.reset();
+    for (CStaticText*& text : m_texts)
+        text = nullptr;
+}
+
+}  // namespace skilltip
+
+namespace {
+
+const int kAlignWrapped = 20;
 
 void SetWrapped(CStaticText* widget, const std::string& text) {
     widget->SetReturnWidth(PixelToPhysical(270));
@@ -89,240 +151,176 @@ void SetWrapped(CStaticText* widget, const std::string& text) {
     widget->SetText(text);
 }
 
-template <class T>
-T* ChildOf(CWidgetForm* form, const char* name) {
-    return form ? dynamic_cast<T*>(form->GetChild(name)) : nullptr;
-}
-
 }  // namespace
 
-// ---- CActiveSkillTipsNoUI ----
+// ---- CSkillKeyTipBase ----
 
-CActiveSkillTipsNoUI::CActiveSkillTipsNoUI() {}
+CSkillKeyTipBase::CSkillKeyTipBase(const char* logFile, const SLogLines& lines) : m_lines(lines), m_logFile(logFile) {}
 
-CActiveSkillTipsNoUI::~CActiveSkillTipsNoUI() { Clear(); }
+// The holder takes the window from the registry; the panels' bound pointers go with them.
+CSkillKeyTipBase::~CSkillKeyTipBase() = default;
 
-bool CActiveSkillTipsNoUI::Init(std::string key) { return InitActiveSkillTipsUI(key); }
+void CSkillKeyTipBase::_Log(const char* line) const { CLoging::Inst().Log(m_logFile, "%s", line); }
 
-bool CActiveSkillTipsNoUI::_Fail(const char* line) {
-    CLoging::Inst().Log("CActiveSkillTipsNoUI.log", "%s", line);
-    // Nothing half-built is kept: the next show starts afresh.
-    m_window.Close();
-    m_container.reset();
+bool CSkillKeyTipBase::_Load(const char* layout) {
+    if (m_window.GetWindow()) {
+        _Log(m_lines.held);
+        return false;
+    }
+    if (m_window.Load(layout))
+        return true;
+    _Log(m_lines.unbuilt);
     return false;
 }
 
-bool CActiveSkillTipsNoUI::InitActiveSkillTipsUI(std::string key) {
-    if (m_window.GetWindow()) {
-        CLoging::Inst().Log("CActiveSkillTipsNoUI.log", "%s",
-                            "CActiveSkillTipsNoUI::_InitActiveSkillTipsUI m_pFuncActSkillTipsForm is not NULL!");
-        return false;
-    }
-    if (!m_window.Load("ui/horseweapon_skilltip.ui"))
-        return _Fail("CActiveSkillTipsNoUI::_InitActiveSkillTipsUI Node m_pFuncActSkillTipsForm failed!");
-    if (m_container) return _Fail("CActiveSkillTipsNoUI::_InitActiveSkillTipsUI m_pScrollContainer is not NULL!");
-    m_container = CWidgetForm::Node("ui/activesskilltipsflip.ui");
-    if (!m_container) return _Fail("CActiveSkillTipsNoUI::_InitActiveSkillTipsUI Node m_pScrollContainer failed!");
-
-    // Bound into members: the holder clears its bound pointers when the window closes.
-    CScrollWidget*& list = m_pList;
-    CIcon*& icon = m_pIcon;
-    CButton*& close = m_pClose;
-    CStaticText*& nameLevel = m_pNameLevel;
-    CStaticText*& skillType = m_pSkillType;
-    m_window.Bind("flip_area", list);
-    m_window.Bind("icon", icon);
-    m_window.Bind("currency_btn_close_u1", close);
-    m_window.Bind("namelevel_txt", nameLevel);
-    m_window.Bind("skilltype_txt", skillType);
-    static const char* const kBody[] = {"neili_txt",       "neilinum_txt",     "colddown_txt",
-                                        "colddownnum_txt", "addattack_txt",    "addattacknum_txt",
-                                        "superattack_txt", "superattacknum_txt", "intro_txt"};
-    CStaticText* body[9] = {};
-    bool bodyFound = true;
-    for (int i = 0; i < 9; ++i) {
-        body[i] = ChildOf<CStaticText>(m_container.get(), kBody[i]);
-        bodyFound = bodyFound && body[i];
-    }
-    if (!m_window.AllBound() || !bodyFound)
-        return _Fail("CActiveSkillTipsNoUI::_InitActiveSkillTipsUI get child failed!");
-    CStaticText* intro = body[8];
-    intro->SetReturnWidth(PixelToPhysical(225));
-
-    list->SetContainerMark(m_window.Find<CStaticImage>("currency_icon_up1"),
-                           m_window.Find<CStaticImage>("currency_icon_d1"));
-    list->SetContainer(m_container.get());
-    list->SetContainerOffset(
-        engine::Vec2(0.f, list->getContentSize().height - m_container->getContentSize().height), false);
-    list->SetDirection(1);
-    list->SetMinDistance(engine::Size(0.f, 1.0f));
-
-    close->SetEventListener(this, static_cast<WidgetCallBack>(&CActiveSkillTipsNoUI::OnCloseBtnClicked));
-
+const char* CSkillKeyTipBase::_FindRecords(const std::string& key, SkillData*& level, SkillData_add*& skill) const {
     if (!CSkillDataMgr::GetInstance())
-        return _Fail("CActiveSkillTipsNoUI::_InitActiveSkillTipsUI get p_instance failed!");
+        return m_lines.table;
+    return skilltip::FindSkill(key, level, skill) ? nullptr : m_lines.records;
+}
+
+bool CSkillKeyTipBase::_Fail(const char* line) {
+    _Log(line);
+    m_window.Close();
+    return false;
+}
+
+void CSkillKeyTipBase::OnCloseBtnClicked(CWidget*) { skilltip::PostCloseAll(); }
+
+// ---- CActiveSkillTipsNoUI ----
+
+CActiveSkillTipsNoUI::CActiveSkillTipsNoUI()
+    : CSkillKeyTip("CActiveSkillTipsNoUI.log",
+                   {"CActiveSkillTipsNoUI::_InitActiveSkillTipsUI m_pFuncActSkillTipsForm is not NULL!",
+                    "CActiveSkillTipsNoUI::_InitActiveSkillTipsUI Node m_pFuncActSkillTipsForm failed!",
+                    "CActiveSkillTipsNoUI::_InitActiveSkillTipsUI get child failed!",
+                    "CActiveSkillTipsNoUI::_InitActiveSkillTipsUI get p_instance failed!",
+                    "CActiveSkillTipsNoUI::_InitActiveSkillTipsUI get skilldata failed!"}) {}
+
+CActiveSkillTipsNoUI::~CActiveSkillTipsNoUI() { Clear(); }
+
+bool CActiveSkillTipsNoUI::_FailWithBody(const char* line) {
+    m_body.Release();
+    return _Fail(line);
+}
+
+bool CActiveSkillTipsNoUI::InitActiveSkillTipsUI(std::string key) {
+    if (!_Load("ui/horseweapon_skilltip.ui"))
+        return false;
+    if (m_body.GetContent())
+        return _FailWithBody("CActiveSkillTipsNoUI::_InitActiveSkillTipsUI m_pScrollContainer is not NULL!");
+    if (!m_body.LoadContent())
+        return _FailWithBody("CActiveSkillTipsNoUI::_InitActiveSkillTipsUI Node m_pScrollContainer failed!");
+
+    m_body.BindHead(m_window);
+    const bool bodyFound = m_body.FindTexts();
+    if (!m_window.AllBound() || !bodyFound)
+        return _FailWithBody(m_lines.child);
+    m_body.GetIntro()->SetReturnWidth(PixelToPhysical(225));
+
+    m_body.list->SetContainerMark(m_window.Find<CStaticImage>("currency_icon_up1"),
+                                  m_window.Find<CStaticImage>("currency_icon_d1"));
+    m_body.ScrollFromTop();
+
+    m_body.close->SetEventListener(this, static_cast<WidgetCallBack>(&CActiveSkillTipsNoUI::OnCloseBtnClicked));
+
     SkillData* level = nullptr;
     SkillData_add* skill = nullptr;
-    if (!FindSkill(key, level, skill))
-        return _Fail("CActiveSkillTipsNoUI::_InitActiveSkillTipsUI get skilldata failed!");
+    if (const char* missing = _FindRecords(key, level, skill))
+        return _FailWithBody(missing);
 
-    // The cool-down shortens with the hero's attack speed, never below 0.6 s.
-    CRole* hero = CRole::GetInstance();
-    const double speed = hero ? hero->GetAttackSpeed() : 0;
-    const double millis = static_cast<float>(static_cast<unsigned int>(skill->nCoolTime));
-    float seconds = static_cast<float>(millis / (speed / 1000.0 + 1.0) / 1000.0);
-    if (seconds < 0.6f) seconds = 0.6f;
-
-    nameLevel->SetText(NameLine(*level, *skill));
-    skilltip::SetText(skillType, 101120002);
-    skilltip::SetText(body[0], 101120003);
-    body[1]->SetText(std::to_string(level->nMPCost));
-    skilltip::SetText(body[2], 101120004);
-    body[3]->SetText(FormatUIValues("%.2f", {static_cast<double>(seconds)}) + UIText(101120005));
-    skilltip::SetText(body[4], 101120006);
-    body[5]->SetText(std::to_string(level->nKept48));  // added attack
-    skilltip::SetText(body[6], 101120007);
-    body[7]->SetText(std::to_string(level->nKept49));  // super attack
-    intro->SetText(skill->strDescribe);
-
-    CSkillIconSet::SetSkillIcon(level->nSkillId, icon);
+    // This tip reads the milliseconds as a float first, unlike the active-skill tip with slots.
+    const float millis = static_cast<float>(static_cast<unsigned int>(skill->nCoolTime));
+    m_body.Fill(*level, *skill, skilltip::SpeedCoolDownSeconds(millis), &skilltip::SetText);
+    CSkillIconSet::SetSkillIcon(level->nSkillId, m_body.icon);
 
     if (!m_window.Place()) {
-        m_container.reset();
+        m_body.Release();
         return false;
     }
     return true;
 }
 
 void CActiveSkillTipsNoUI::Clear() {
-    if (!m_window.GetWindow()) return;
+    if (!m_window.GetWindow())
+        return;
     m_window.Close();
-    m_container.reset();
+    m_body.Release();
 }
 
-void CActiveSkillTipsNoUI::CloseTips() { Clear(); }
+// ---- CMountSkillKeyTipBase ----
 
-void CActiveSkillTipsNoUI::OnCloseBtnClicked(CWidget*) { skilltip::PostCloseAll(); }
+bool CMountSkillKeyTipBase::_Build(const std::string& key, const char* layout, const char* iconName, int typeText,
+                                   const std::function<void()>& bind,
+                                   const std::function<void(const SkillData_add&)>& fill) {
+    if (!_Load(layout))
+        return false;
+    m_window.Bind(iconName, m_pIcon);
+    m_window.Bind("currency_btn_close_u1", m_pClose);
+    m_window.Bind("namelevel_txt", m_pNameLevel);
+    m_window.Bind("skilltype_txt", m_pSkillType);
+    bind();
+    if (!m_window.AllBound())
+        return _Fail(m_lines.child);
+    m_pClose->SetEventListener(this, static_cast<WidgetCallBack>(&CMountSkillKeyTipBase::OnCloseBtnClicked));
+    SkillData* level = nullptr;
+    SkillData_add* skill = nullptr;
+    if (const char* missing = _FindRecords(key, level, skill))
+        return _Fail(missing);
 
-bool CActiveSkillTipsNoUI::IsContainsPoint(const engine::Vec2& point) { return m_window.ContainsPoint(point); }
+    m_pNameLevel->SetText(skilltip::NameLine(*level, *skill));
+    skilltip::SetText(m_pSkillType, typeText);
+    fill(*skill);
+    CSkillIconSet::SetSkillIcon(level->nSkillId, m_pIcon);
+    return m_window.Place();
+}
 
 // ---- CHorseWeaGroupSkillTipsUI ----
 
-CHorseWeaGroupSkillTipsUI::CHorseWeaGroupSkillTipsUI() {}
-
-CHorseWeaGroupSkillTipsUI::~CHorseWeaGroupSkillTipsUI() { Clear(); }
-
-bool CHorseWeaGroupSkillTipsUI::Init(std::string key) { return InitActiveSkillTipsUI(key); }
-
-bool CHorseWeaGroupSkillTipsUI::_Fail(const char* line) {
-    CLoging::Inst().Log("CHorseWeaGroupSkillTipsUI.log", "%s", line);
-    m_window.Close();
-    return false;
-}
+CHorseWeaGroupSkillTipsUI::CHorseWeaGroupSkillTipsUI()
+    : CSkillKeyTip("CHorseWeaGroupSkillTipsUI.log",
+                   {"CHorseWeaGroupSkillTipsUI::InitActiveSkillTipsUI m_pFuncActSkillTipsForm is not NULL!",
+                    "CHorseWeaGroupSkillTipsUI::InitActiveSkillTipsUI Node m_pFuncActSkillTipsForm failed!",
+                    "CHorseWeaGroupSkillTipsUI::_InitActiveSkillTipsUI get child failed!",
+                    "CHorseWeaGroupSkillTipsUI::InitActiveSkillTipsUI get p_instance failed!",
+                    "CHorseWeaGroupSkillTipsUI::InitActiveSkillTipsUI get skilldata failed!"}) {}
 
 bool CHorseWeaGroupSkillTipsUI::InitActiveSkillTipsUI(std::string key) {
-    if (m_window.GetWindow()) {
-        CLoging::Inst().Log("CHorseWeaGroupSkillTipsUI.log", "%s",
-                            "CHorseWeaGroupSkillTipsUI::InitActiveSkillTipsUI m_pFuncActSkillTipsForm is not NULL!");
-        return false;
-    }
-    if (!m_window.Load("ui/horseweapon_activityskilltip.ui"))
-        return _Fail("CHorseWeaGroupSkillTipsUI::InitActiveSkillTipsUI Node m_pFuncActSkillTipsForm failed!");
-    m_window.Bind("icon_tbmc", m_pIcon);
-    m_window.Bind("currency_btn_close_u1", m_pClose);
-    m_window.Bind("namelevel_txt", m_pNameLevel);
-    m_window.Bind("skilltype_txt", m_pSkillType);
-    m_window.Bind("static_txt6", m_pText6);
-    m_window.Bind("static_txt7", m_pText7);
-    m_window.Bind("static_txt10", m_pText10);
-    if (!m_window.AllBound()) return _Fail("CHorseWeaGroupSkillTipsUI::_InitActiveSkillTipsUI get child failed!");
-    m_pClose->SetEventListener(this, static_cast<WidgetCallBack>(&CHorseWeaGroupSkillTipsUI::OnCloseBtnClicked));
-    if (!CSkillDataMgr::GetInstance())
-        return _Fail("CHorseWeaGroupSkillTipsUI::InitActiveSkillTipsUI get p_instance failed!");
-    SkillData* level = nullptr;
-    SkillData_add* skill = nullptr;
-    if (!FindSkill(key, level, skill))
-        return _Fail("CHorseWeaGroupSkillTipsUI::InitActiveSkillTipsUI get skilldata failed!");
-
-    m_pNameLevel->SetText(NameLine(*level, *skill));
-    skilltip::SetText(m_pSkillType, 108210033);
-    const std::string lead = UIText(108220014);
-    if (lead.empty()) {
-        ReportNoFileInfo("CLanguageWords::GetInstance()->GetLanguageData(%d)返回空字符串", 108220014);
-    } else {
-        // The name is a word of the text, never read as a format.
-        SetWrapped(m_pText6, FormatUIText(lead, std::vector<std::string>{skill->strName}, 511));
-    }
-    m_pText7->SetText(skill->strName);
-    SetWrapped(m_pText10, skill->strDescribe);
-    CSkillIconSet::SetSkillIcon(level->nSkillId, m_pIcon);
-    return m_window.Place();
+    return _Build(
+        key, "ui/horseweapon_activityskilltip.ui", "icon_tbmc", 108210033,
+        [this] {
+            m_window.Bind("static_txt6", m_pText6);
+            m_window.Bind("static_txt7", m_pText7);
+            m_window.Bind("static_txt10", m_pText10);
+        },
+        [this](const SkillData_add& skill) {
+            const std::string lead = UIText(108220014);
+            if (lead.empty()) {
+                ReportNoFileInfo("CLanguageWords::GetInstance()->GetLanguageData(%d)返回空字符串", 108220014);
+            } else {
+                // The name is a word of the text, never read as a format.
+                SetWrapped(m_pText6, FormatUIText(lead, std::vector<std::string>{skill.strName}, 511));
+            }
+            m_pText7->SetText(skill.strName);
+            SetWrapped(m_pText10, skill.strDescribe);
+        });
 }
-
-void CHorseWeaGroupSkillTipsUI::Clear() {
-    if (!m_window.GetWindow()) return;
-    // Closing clears every bound widget pointer with the window.
-    m_window.Close();
-}
-
-void CHorseWeaGroupSkillTipsUI::CloseTips() { Clear(); }
-
-void CHorseWeaGroupSkillTipsUI::OnCloseBtnClicked(CWidget*) { skilltip::PostCloseAll(); }
-
-bool CHorseWeaGroupSkillTipsUI::IsContainsPoint(const engine::Vec2& point) { return m_window.ContainsPoint(point); }
 
 // ---- CHorseWeaPassSkillTips ----
 
-CHorseWeaPassSkillTips::CHorseWeaPassSkillTips() {}
-
-CHorseWeaPassSkillTips::~CHorseWeaPassSkillTips() { Clear(); }
-
-bool CHorseWeaPassSkillTips::Init(std::string key) { return InitActiveSkillTipsUI(key); }
-
-bool CHorseWeaPassSkillTips::_Fail(const char* line) {
-    CLoging::Inst().Log("CHorseWeaPassSkillTips.log", "%s", line);
-    m_window.Close();
-    return false;
-}
+CHorseWeaPassSkillTips::CHorseWeaPassSkillTips()
+    : CSkillKeyTip("CHorseWeaPassSkillTips.log",
+                   {"CHorseWeaPassSkillTips::InitActiveSkillTipsUI m_pFuncActSkillTipsForm is not NULL!",
+                    "CHorseWeaPassSkillTips::InitActiveSkillTipsUI Node m_pFuncActSkillTipsForm failed!",
+                    "CHorseWeaPassSkillTips::_InitActiveSkillTipsUI get child failed!",
+                    "CHorseWeaPassSkillTips::InitActiveSkillTipsUI get p_instance failed!",
+                    "CHorseWeaPassSkillTips::InitActiveSkillTipsUI get skilldata failed!"}) {}
 
 bool CHorseWeaPassSkillTips::InitActiveSkillTipsUI(std::string key) {
-    if (m_window.GetWindow()) {
-        CLoging::Inst().Log("CHorseWeaPassSkillTips.log", "%s",
-                            "CHorseWeaPassSkillTips::InitActiveSkillTipsUI m_pFuncActSkillTipsForm is not NULL!");
-        return false;
-    }
-    if (!m_window.Load("ui/horseweapon_passiveskilltip.ui"))
-        return _Fail("CHorseWeaPassSkillTips::InitActiveSkillTipsUI Node m_pFuncActSkillTipsForm failed!");
-    m_window.Bind("icon", m_pIcon);
-    m_window.Bind("currency_btn_close_u1", m_pClose);
-    m_window.Bind("namelevel_txt", m_pNameLevel);
-    m_window.Bind("skilltype_txt", m_pSkillType);
-    m_window.Bind("intro_txt", m_pIntro);
-    if (!m_window.AllBound()) return _Fail("CHorseWeaPassSkillTips::_InitActiveSkillTipsUI get child failed!");
-    m_pClose->SetEventListener(this, static_cast<WidgetCallBack>(&CHorseWeaPassSkillTips::OnCloseBtnClicked));
-    if (!CSkillDataMgr::GetInstance())
-        return _Fail("CHorseWeaPassSkillTips::InitActiveSkillTipsUI get p_instance failed!");
-    SkillData* level = nullptr;
-    SkillData_add* skill = nullptr;
-    if (!FindSkill(key, level, skill))
-        return _Fail("CHorseWeaPassSkillTips::InitActiveSkillTipsUI get skilldata failed!");
-
-    m_pNameLevel->SetText(NameLine(*level, *skill));
-    skilltip::SetText(m_pSkillType, 108210039);
-    SetWrapped(m_pIntro, skill->strDescribe);
-    CSkillIconSet::SetSkillIcon(level->nSkillId, m_pIcon);
-    return m_window.Place();
+    return _Build(
+        key, "ui/horseweapon_passiveskilltip.ui", "icon", 108210039,
+        [this] { m_window.Bind("intro_txt", m_pIntro); },
+        [this](const SkillData_add& skill) { SetWrapped(m_pIntro, skill.strDescribe); });
 }
-
-void CHorseWeaPassSkillTips::Clear() {
-    if (!m_window.GetWindow()) return;
-    m_window.Close();
-}
-
-void CHorseWeaPassSkillTips::CloseTips() { Clear(); }
-
-void CHorseWeaPassSkillTips::OnCloseBtnClicked(CWidget*) { skilltip::PostCloseAll(); }
-
-bool CHorseWeaPassSkillTips::IsContainsPoint(const engine::Vec2& point) { return m_window.ContainsPoint(point); }
 
 }  // namespace Dax

@@ -43,23 +43,8 @@ float FitX(float x, float width) {
     return x;
 }
 
-template <class T>
-T* ChildOf(CWidgetForm* form, const char* name) {
-    return form ? dynamic_cast<T*>(form->GetChild(name)) : nullptr;
-}
-
-bool FindSkill(const std::string& key, SkillData*& level, SkillData_add*& skill) {
-    CSkillDataMgr* table = CSkillDataMgr::GetInstance();
-    level = table ? table->GetSkillData(key) : nullptr;
-    skill = level ? table->GetSkillData(static_cast<int>(level->nSkillId)) : nullptr;
-    return skill != nullptr;
-}
-
-std::string NameLine(const SkillData& level, const SkillData_add& skill) {
-    return skill.strName + " " + std::to_string(level.nLevel) + UIText(101120001);
-}
-
-std::string Seconds(double seconds) { return FormatUIValues("%.2f", {seconds}) + UIText(101120005); }
+// This tip's fixed texts: the table's text as it is, also when it is empty.
+void PlainText(CStaticText* widget, int textId) { widget->SetText(UIText(textId)); }
 
 }  // namespace
 
@@ -89,8 +74,6 @@ bool CWeddingBuffTips::ShowTips(const SBuffData& buff, const engine::Vec2& point
 
 void CWeddingBuffTips::CloseTips() { m_window.Close(); }
 
-bool CWeddingBuffTips::IsContainsPoint(const engine::Vec2& point) { return m_window.ContainsPoint(point); }
-
 // ---- CWeddingSkillTips ----
 
 CWeddingSkillTips::CWeddingSkillTips() {}
@@ -107,7 +90,7 @@ bool CWeddingSkillTips::ShowTips(const std::string& key, const engine::Vec2& poi
         close->SetEventListener(this, static_cast<WidgetCallBack>(&CWeddingSkillTips::OnCloseBtnClicked));
     SkillData* level = nullptr;
     SkillData_add* skill = nullptr;
-    if (!FindSkill(key, level, skill)) {
+    if (!skilltip::FindSkill(key, level, skill)) {
         CLoging::Inst().Log(kLogFile, "CWeddingSkillTips: no skill records for %s", key.c_str());
         // Nothing half-built is kept: the tip stays closed and the next show starts afresh.
         m_window.Close();
@@ -115,7 +98,8 @@ bool CWeddingSkillTips::ShowTips(const std::string& key, const engine::Vec2& poi
     }
 
     CSkillIconSet::SetSkillIcon(skill->nSkillId, m_window.Find<CIcon>("icon1"));
-    if (CStaticText* text = m_window.Find<CStaticText>("static_txt1")) text->SetText(NameLine(*level, *skill));
+    if (CStaticText* text = m_window.Find<CStaticText>("static_txt1"))
+        text->SetText(skilltip::NameLine(*level, *skill));
     if (CStaticText* text = m_window.Find<CStaticText>("static_txt3")) {
         if (skill->cKind == 1) text->SetText(UIText(101120002));
         else if (skill->cKind == 2) text->SetText(UIText(101120010));
@@ -125,7 +109,7 @@ bool CWeddingSkillTips::ShowTips(const std::string& key, const engine::Vec2& poi
     if (CStaticText* text = m_window.Find<CStaticText>("static_txt5")) {
         const float seconds = SkillTipCoolDownSeconds(skill->nSkillId, level->nLevel,
                                                       static_cast<unsigned int>(skill->nCoolTime));
-        text->SetText(UIText(101120004) + Seconds(seconds));
+        text->SetText(UIText(101120004) + skilltip::SecondsText(seconds));
     }
     if (CStaticText* text = m_window.Find<CStaticText>("static_txt6"))
         text->SetText(UIText(101120006) + std::to_string(level->nKept48));  // added attack
@@ -148,8 +132,6 @@ void CWeddingSkillTips::CloseTips() { m_window.Close(); }
 
 void CWeddingSkillTips::OnCloseBtnClicked(CWidget*) { skilltip::PostCloseAll(); }
 
-bool CWeddingSkillTips::IsContainsPoint(const engine::Vec2& point) { return m_window.ContainsPoint(point); }
-
 // ---- CWeddingHisActSkill ----
 
 CWeddingHisActSkill::CWeddingHisActSkill() {}
@@ -159,67 +141,33 @@ CWeddingHisActSkill::~CWeddingHisActSkill() { CloseTips(); }
 bool CWeddingHisActSkill::_Fail(const char* line) {
     CLoging::Inst().Log(kLogFile, "CWeddingHisActSkill: %s", line);
     // Nothing half-built is kept: the tip stays closed and the next show starts afresh.
-    m_window.Close();
-    m_container.reset();
+    CloseTips();
     return false;
 }
 
 bool CWeddingHisActSkill::ShowTips(const std::string& key) {
     if (m_window.GetWindow()) return true;
     if (!m_window.Load("ui/wedding_actskill.ui")) return _Fail("no ui/wedding_actskill.ui");
-    m_container = CWidgetForm::Node("ui/activesskilltipsflip.ui");
-    if (!m_container) return _Fail("no ui/activesskilltipsflip.ui");
+    if (!m_body.LoadContent()) return _Fail("no ui/activesskilltipsflip.ui");
 
-    // Bound into members: the holder clears its bound pointers when the window closes.
-    CScrollWidget*& list = m_pList;
-    CStaticText*& nameLevel = m_pNameLevel;
-    CStaticText*& skillType = m_pSkillType;
-    CIcon*& icon = m_pIcon;
-    CButton*& close = m_pClose;
-    m_window.Bind("flip_area", list);
-    m_window.Bind("namelevel_txt", nameLevel);
-    m_window.Bind("skilltype_txt", skillType);
-    m_window.Bind("icon", icon);
-    m_window.Bind("currency_btn_close_u1", close);
+    m_body.BindHead(m_window);
     if (!m_window.AllBound()) return _Fail("a widget of the tip is missing");
-    close->SetEventListener(this, static_cast<WidgetCallBack>(&CWeddingHisActSkill::OnCloseBtnClicked));
-
-    list->SetContainer(m_container.get());
-    list->SetContainerOffset(
-        engine::Vec2(0.f, list->getContentSize().height - m_container->getContentSize().height), false);
-    list->SetDirection(1);
-    list->SetMinDistance(engine::Size(0.f, 1.0f));
+    m_body.close->SetEventListener(this, static_cast<WidgetCallBack>(&CWeddingHisActSkill::OnCloseBtnClicked));
+    m_body.ScrollFromTop();
 
     SkillData* level = nullptr;
     SkillData_add* skill = nullptr;
-    if (!FindSkill(key, level, skill)) return _Fail("no skill records");
+    if (!skilltip::FindSkill(key, level, skill)) return _Fail("no skill records");
+    if (!m_body.FindTexts()) return _Fail("a widget of the content is missing");
 
-    static const char* const kBody[] = {"neili_txt",       "neilinum_txt",       "colddown_txt",
-                                        "colddownnum_txt", "addattack_txt",      "addattacknum_txt",
-                                        "superattack_txt", "superattacknum_txt", "intro_txt"};
-    CStaticText* body[9] = {};
-    for (int i = 0; i < 9; ++i) {
-        body[i] = ChildOf<CStaticText>(m_container.get(), kBody[i]);
-        if (!body[i]) return _Fail("a widget of the content is missing");
-    }
-
-    nameLevel->SetText(NameLine(*level, *skill));
-    skillType->SetText(UIText(101120002));
-    body[0]->SetText(UIText(101120003));
-    body[1]->SetText(std::to_string(level->nMPCost));
-    body[2]->SetText(UIText(101120004));
+    CStaticText* intro = m_body.GetIntro();
+    intro->SetReturnWidth(intro->getContentSize().width - PixelToPhysical(10));
     // The stored value itself: this tip does not turn it into seconds.
-    body[3]->SetText(Seconds(static_cast<double>(static_cast<unsigned int>(skill->nCoolTime))));
-    body[4]->SetText(UIText(101120006));
-    body[5]->SetText(std::to_string(level->nKept48));  // added attack
-    body[6]->SetText(UIText(101120007));
-    body[7]->SetText(std::to_string(level->nKept49));  // extra attack
-    body[8]->SetReturnWidth(body[8]->getContentSize().width - PixelToPhysical(10));
-    body[8]->SetText(skill->strDescribe);
-    CSkillIconSet::SetSkillIcon(skill->nSkillId, icon);
+    m_body.Fill(*level, *skill, static_cast<double>(static_cast<unsigned int>(skill->nCoolTime)), &PlainText);
+    CSkillIconSet::SetSkillIcon(skill->nSkillId, m_body.icon);
 
     if (!m_window.Place()) {
-        m_container.reset();
+        m_body.Release();
         return false;
     }
     return true;
@@ -227,11 +175,9 @@ bool CWeddingHisActSkill::ShowTips(const std::string& key) {
 
 void CWeddingHisActSkill::CloseTips() {
     m_window.Close();
-    m_container.reset();
+    m_body.Release();
 }
 
 void CWeddingHisActSkill::OnCloseBtnClicked(CWidget*) { skilltip::PostCloseAll(); }
-
-bool CWeddingHisActSkill::IsContainsPoint(const engine::Vec2& point) { return m_window.ContainsPoint(point); }
 
 }  // namespace Dax

@@ -6,21 +6,16 @@
 
 #include <string>
 
-#include "Engine/RefPtr.h"
 #include "Engine/Types.h"
-#include "SDK/core/CObjectBase.h"
-#include "SDK/gui/CWindowHolder.h"
+#include "Logic/Tips/SkillKeyTips.h"
+#include "Logic/Tips/TipWindow.h"
 
 namespace Dax {
 
 struct SBuffData;
-class CButton;
-class CIcon;
-class CScrollWidget;
-class CStaticText;
 class CWidget;
 
-class CWeddingBuffTips : public CObjectBase {
+class CWeddingBuffTips : public CTipWindow {
 public:
     CWeddingBuffTips();
     ~CWeddingBuffTips() override;
@@ -28,19 +23,9 @@ public:
     // At the point (UI units), moved left to fit the screen; true when shown or open.
     bool ShowTips(const SBuffData& buff, const engine::Vec2& point);
     void CloseTips();
-    // The point is the engine's touch location.
-    bool IsContainsPoint(const engine::Vec2& point);
-    bool IsOpen() const { return m_window.IsPlaced(); }
-    CWidgetForm* GetWindow() const { return m_window.GetWindow(); }
-
-private:
-    CWeddingBuffTips(const CWeddingBuffTips&) = delete;
-    CWeddingBuffTips& operator=(const CWeddingBuffTips&) = delete;
-
-    CWindowHolder m_window;
 };
 
-class CWeddingSkillTips : public CObjectBase {
+class CWeddingSkillTips : public CTipWindow {
 public:
     CWeddingSkillTips();
     ~CWeddingSkillTips() override;
@@ -49,19 +34,9 @@ public:
     bool ShowTips(const std::string& key, const engine::Vec2& point);
     void CloseTips();
     void OnCloseBtnClicked(CWidget* button);
-    // The point is the engine's touch location.
-    bool IsContainsPoint(const engine::Vec2& point);
-    bool IsOpen() const { return m_window.IsPlaced(); }
-    CWidgetForm* GetWindow() const { return m_window.GetWindow(); }
-
-private:
-    CWeddingSkillTips(const CWeddingSkillTips&) = delete;
-    CWeddingSkillTips& operator=(const CWeddingSkillTips&) = delete;
-
-    CWindowHolder m_window;
 };
 
-class CWeddingHisActSkill : public CObjectBase {
+class CWeddingHisActSkill : public CTipWindow {
 public:
     CWeddingHisActSkill();
     ~CWeddingHisActSkill() override;
@@ -70,26 +45,13 @@ public:
     bool ShowTips(const std::string& key);
     void CloseTips();
     void OnCloseBtnClicked(CWidget* button);
-    // The point is the engine's touch location.
-    bool IsContainsPoint(const engine::Vec2& point);
-    bool IsOpen() const { return m_window.IsPlaced(); }
-    CWidgetForm* GetWindow() const { return m_window.GetWindow(); }
     // The scroll content holding the body texts; null while closed.
-    CWidgetForm* GetContainer() const { return m_container.get(); }
+    CWidgetForm* GetContainer() const { return m_body.GetContent(); }
 
 private:
-    CWeddingHisActSkill(const CWeddingHisActSkill&) = delete;
-    CWeddingHisActSkill& operator=(const CWeddingHisActSkill&) = delete;
     bool _Fail(const char* line);
 
-    CWindowHolder m_window;
-    engine::RefPtr<CWidgetForm> m_container;
-    // The window's children, bound while it is open (the holder clears them on close).
-    CScrollWidget* m_pList = nullptr;
-    CStaticText* m_pNameLevel = nullptr;
-    CStaticText* m_pSkillType = nullptr;
-    CIcon* m_pIcon = nullptr;
-    CButton* m_pClose = nullptr;
+    skilltip::CActiveSkillBody m_body;
 };
 
 }  // namespace Dax

@@ -9,12 +9,24 @@
 // Prints ns per frame of both, their ratio, and the heap allocations (this thread's) per
 // steady frame, a frame in which no message was handled. Fails on an allocation in a
 // steady frame, never on the ratio.
-//   bench_world_frame [--quick]
+//
+// --long plays five minutes of game time in fixed frame steps, untimed, with 200 players
+// and monsters walking in view, the kill-streak and boss-combo counters standing, the
+// to-do list's reminders taking their turns and the function-button row sliding away
+// by itself and raised again. It counts the allocations of every steady frame over the
+// whole run, prints the backtrace of the first one (and of a few other places that
+// allocate) and fails on any.
+//   bench_world_frame [--quick | --long]
 #include <algorithm>
 #include <chrono>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <dlfcn.h>
+#include <elf.h>
+#include <execinfo.h>
+#include <link.h>
 #include <map>
 #include <string>
 #include <thread>
@@ -33,12 +45,14 @@
 #include "SDK/core/CDataBuff.h"
 #include "SDK/core/CLoging.h"
 #include "SDK/core/Events.h"
+#include "ShowObject/CPresageLogic.h"
 #include "Utility/SendMsg.h"
 #include "VerUpdate/updateGlobal.h"
 #include "World/CMainLogic.h"
 #include "alloc/AllocationCounter.h"
 #include "devserver/ChatPlay.h"
 #include "devserver/DevServer.h"
+#include "devserver/HudPopupPlay.h"
 #include "fixtures/AreaRecords.h"
 #include "fixtures/MonsterRecords.h"
 #include "loopback/ProtocolServer.h"
@@ -47,6 +61,7 @@
 
 extern "C" int valto_hudSummary(char* out, int size);
 extern "C" int valto_hudRowUp();
+extern "C" int valto_windowUp(const char* name);
 
 namespace {
 
@@ -54,6 +69,8 @@ typedef std::chrono::steady_clock Clock;
 
 const float kFrame = 1.f / 60.f;
 const int kWalkers = 300;
+const int kLongWalkers = 200;
+const int kLongSeconds = 300;
 const int kDemoMonsterTemplate = 7001;  // the demo's monster row
 
 double Nanos(Clock::duration d) { return std::chrono::duration<double, std::nano>(d).count(); }
@@ -121,14 +138,14 @@ struct Walker {
     int pixelX, pixelY;
 };
 
-// 150 players and 150 monsters on a grid of tiles around the hero, inside the view and
+// Players and monsters by halves on a grid of tiles around the hero, inside the view and
 // the map, each one walking from where it stands.
-std::vector<Walker> PlaceWalkers(int heroX, int heroY, int mapW, int mapH, fixtures::AreaBatch& batch)
+std::vector<Walker> PlaceWalkers(int count, int heroX, int heroY, int mapW, int mapH, fixtures::AreaBatch& batch)
 {
     std::vector<Walker> walkers;
     const int left = std::max(1, std::min(heroX - 14, mapW - 30));
     const int top = std::max(1, std::min(heroY - 7, mapH - 16));
-    for (int i = 0; i < kWalkers; ++i) {
+    for (int i = 0; i < count; ++i) {
         const int tx = left + (i % 20) * 3 / 2 + (i / 20) % 2;
         const int ty = top + i / 20;
         const Walker w = {static_cast<uint64_t>(20000 + i), tx * 25 + 12, ty * 25 + 12};
@@ -155,8 +172,253 @@ std::vector<Walker> PlaceWalkers(int heroX, int heroY, int mapW, int mapH, fixtu
     return walkers;
 }
 
-bool Run(bool quick, const std::string& root)
+// ---- The long run ----
+
+// The backtrace of the first allocation in a frame, taken by the allocation probe while
+// armed: one per frame, so the handled frames cost little more.
+const int kDepth = 40;
+struct Site {
+    int depth = 0;
+    void* pc[kDepth];
+};
+thread_local bool t_armed = false;
+thread_local Site t_site;
+
+void TakeSite()
 {
+    if (!t_armed)
+        return;
+    t_armed = false;  // before backtrace, which must not come back here
+    t_site.depth = backtrace(t_site.pc, kDepth);
+}
+
+// The frames below operator new (the probe and operator new itself are left out), as
+// function, file and line where addr2line knows them (one call for each module), else
+// as module and offset.
+void PrintSite(const Site& site, int frames)
+{
+    Dl_info self;
+    dladdr(reinterpret_cast<void*>(&PrintSite), &self);
+    // addr2line's own /proc/self/exe would be itself.
+    char program[512] = {};
+    if (readlink("/proc/self/exe", program, sizeof program - 1) <= 0)
+        std::strcpy(program, "bench_world_frame");
+    const int first = 2, last = std::min(site.depth, first + frames);
+    std::vector<std::string> modules(kDepth), where(kDepth);
+    std::vector<uintptr_t> offsets(kDepth, 0);
+    for (int i = first; i < last; ++i) {
+        Dl_info info;
+        if (!dladdr(site.pc[i], &info) || !info.dli_fbase)
+            continue;
+        // A return address: the call is the byte before it.
+        uintptr_t address = reinterpret_cast<uintptr_t>(site.pc[i]) - 1;
+        const auto* header = static_cast<const ElfW(Ehdr)*>(info.dli_fbase);
+        if (header->e_type == ET_DYN)
+            address -= reinterpret_cast<uintptr_t>(info.dli_fbase);
+        modules[i] = info.dli_fbase == self.dli_fbase ? std::string(program) : std::string(info.dli_fname);
+        offsets[i] = address;
+    }
+    for (int i = first; i < last; ++i) {
+        if (modules[i].empty() || !where[i].empty())
+            continue;
+        std::string command = "addr2line -a -C -f -i -p -e '" + modules[i] + "'";
+        std::vector<int> asked;
+        for (int j = i; j < last; ++j)
+            if (modules[j] == modules[i]) {
+                char hex[32];
+                std::snprintf(hex, sizeof hex, " 0x%lx", static_cast<unsigned long>(offsets[j]));
+                command += hex;
+                asked.push_back(j);
+            }
+        command += " 2>/dev/null";
+        FILE* pipe = popen(command.c_str(), "r");
+        if (!pipe)
+            continue;
+        // Each address starts a line "0x...: "; the lines after it until the next are
+        // the calls inlined there. Whole template names would fill screens: a line keeps
+        // its start and its place.
+        char line[4096];
+        int at = -1;
+        while (std::fgets(line, sizeof line, pipe)) {
+            std::string text(line);
+            if (text.compare(0, 2, "0x") == 0) {
+                ++at;
+                const size_t colon = text.find(": ");
+                text = colon == std::string::npos ? text : text.substr(colon + 2);
+            } else {
+                text = "       " + text.substr(text.find_first_not_of(' '));
+            }
+            const size_t place = text.rfind(" at ");
+            if (place != std::string::npos && place > 100)
+                text = text.substr(0, 96) + " ..." + text.substr(place);
+            if (at >= 0 && at < static_cast<int>(asked.size()))
+                where[asked[at]] += text;
+        }
+        pclose(pipe);
+    }
+    for (int i = first; i < last; ++i) {
+        if (where[i].empty() || where[i][0] == '?')
+            std::printf("    #%d %s+0x%lx\n", i - first, modules[i].empty() ? "?" : modules[i].c_str(),
+                        static_cast<unsigned long>(offsets[i]));
+        else
+            std::printf("    #%d %s", i - first, where[i].c_str());
+    }
+}
+
+bool SameSite(const Site& a, const Site& b)
+{
+    return a.depth == b.depth && std::equal(a.pc, a.pc + a.depth, b.pc);
+}
+
+bool LongRun(devserver::DevServer& servers, const std::vector<Walker>& walkers)
+{
+    Dax::CPresageLogic* todo = Dax::CPresageLogic::GetInstance();
+    if (!todo)
+        return Fail("no to-do list");
+    // Both counters stand the whole run: the server refreshes them before they run out.
+    const int counterSeconds = 15, refreshEvery = 5;
+    int streak = 12, combo = 25;
+    servers.game().send(devserver::HudPopupPlay::StreakFrame(1, counterSeconds, streak));
+    servers.game().send(devserver::HudPopupPlay::StreakFrame(2, counterSeconds, combo));
+    if (!FramesUntil([] { return valto_windowUp("form_main_lianzhan") && valto_windowUp("form_main_lianji"); },
+                     std::chrono::seconds(5)))
+        return Fail("the counters did not stand");
+
+    // The first call of backtrace loads the unwinder, which allocates: not in the run.
+    TakeSite();
+    void* warm[4];
+    backtrace(warm, 4);
+    t_allocationProbe = &TakeSite;
+
+    long handled = 0;
+    CMainLogic::SetHandledObserver([&handled](unsigned int, const void*, unsigned int) { ++handled; });
+    const int frames = kLongSeconds * 60;
+    long steadyFrames = 0, steadyAllocations = 0, worstAllocations = 0, allocatingFrames = 0;
+    int firstAllocating = -1;
+    std::vector<Site> sites;
+    sites.reserve(8);
+    const size_t kSitesShown = 5;
+    // The list hands each check to the listener whose turn it is: the cursor counts the
+    // checks and, wrapping, the rounds.
+    long checks = 0, cursorWraps = 0;
+    int lastCursor = todo->GetDispatchCursor(), highestCursor = lastCursor;
+    int rowRisen = 0, rowGone = 0;
+    bool rowUp = valto_hudRowUp() != 0;
+    // Gone already when its idle time ran out while the walkers came.
+    int rowDownSince = rowUp ? -1 : 0;
+    bool countersStood = true;
+    size_t turn = 0;
+    engine::Director* director = engine::Director::getInstance();
+    for (int f = 0; f < frames; ++f) {
+        const int second = f / 60;
+        if (f % 60 == 30) {
+            // A chat line, and four walkers set out again: each of the 200 gets a new walk
+            // before its last one (some 50 s) ends.
+            servers.game().send(devserver::ChatPlay::WorldLineFrame());
+            for (int k = 0; k < 4; ++k, ++turn) {
+                const Walker& w = walkers[turn % walkers.size()];
+                servers.game().send(
+                    WalkFrame(w.id, w.pixelX, w.pixelY, BackAndForth(static_cast<int>((turn / walkers.size()) % 2))));
+            }
+            if (second % refreshEvery == 0) {
+                servers.game().send(devserver::HudPopupPlay::StreakFrame(1, counterSeconds, ++streak));
+                servers.game().send(devserver::HudPopupPlay::StreakFrame(2, counterSeconds, ++combo));
+            }
+            // The row slides away by itself after its idle time; a few seconds after it is
+            // gone the head's round button raises it again.
+            if (rowDownSince >= 0 && second - rowDownSince >= 5) {
+                Dax::CDataBuff rowAsk;
+                rowAsk.PushInt(0);
+                rowAsk.PushBool(false);
+                rowAsk.PushShort(0);
+                ::SendMsg(MsgId::kMainButtonsAsk, rowAsk.GetData(), static_cast<unsigned>(rowAsk.GetLength()));
+                rowDownSince = -1;
+            }
+        }
+        handled = 0;
+        t_site.depth = 0;
+        t_armed = true;
+        const long before = t_allocations;
+        director->frame(kFrame);
+        const long made = t_allocations - before;
+        t_armed = false;
+        if (handled == 0) {
+            ++steadyFrames;
+            steadyAllocations += made;
+            worstAllocations = std::max(worstAllocations, made);
+            if (made > 0) {
+                ++allocatingFrames;
+                if (firstAllocating < 0)
+                    firstAllocating = f;
+                bool known = false;
+                for (const Site& s : sites)
+                    known = known || SameSite(s, t_site);
+                if (!known && sites.size() < kSitesShown)
+                    sites.push_back(t_site);
+            }
+        }
+        const int cursor = todo->GetDispatchCursor();
+        if (cursor != lastCursor) {
+            ++checks;
+            cursorWraps += cursor == 0 ? 1 : 0;
+            lastCursor = cursor;
+            highestCursor = std::max(highestCursor, cursor);
+        }
+        const bool up = valto_hudRowUp() != 0;
+        if (up != rowUp) {
+            (up ? rowRisen : rowGone) += 1;
+            rowUp = up;
+            if (!up)
+                rowDownSince = second;
+        }
+        if (f % 60 == 59)
+            countersStood =
+                countersStood && valto_windowUp("form_main_lianzhan") && valto_windowUp("form_main_lianji");
+    }
+    t_allocationProbe = nullptr;
+    CMainLogic::SetHandledObserver(nullptr);
+
+    size_t inView = 0;
+    Dax::CEntityManager* registry = Dax::CEntityManager::GetInstance();
+    for (const Walker& w : walkers)
+        inView += registry->GetEntity(w.id) ? 1 : 0;
+    std::printf("long run: %d frames (%d s of game time), walkers %zu of %zu registered, steady frames %ld\n",
+                frames, kLongSeconds, inView, walkers.size(), steadyFrames);
+    const int listeners = highestCursor + 1;
+    std::printf("reminder checks: %ld over %d listeners, every one's turn came %ld times\n", checks, listeners,
+                cursorWraps);
+    std::printf("function-button row: slid away %d times, raised again %d times\n", rowGone, rowRisen);
+    std::printf("counters: kill streak at %d, boss combo at %d, %s\n", streak, combo,
+                countersStood ? "standing throughout" : "not standing throughout");
+    std::printf("heap allocations per steady frame: %.4f (at most %ld in one, %ld allocating frames)\n",
+                steadyFrames ? static_cast<double>(steadyAllocations) / steadyFrames : 0.0, worstAllocations,
+                allocatingFrames);
+    for (size_t i = 0; i < sites.size(); ++i) {
+        if (i == 0)
+            std::printf("first allocation in a steady frame (frame %d, %.2f s):\n", firstAllocating,
+                        firstAllocating * kFrame);
+        else
+            std::printf("another place that allocates in a steady frame:\n");
+        PrintSite(sites[i], i == 0 ? 24 : 12);
+    }
+    if (steadyFrames == 0)
+        return Fail("no steady frame");
+    if (!countersStood)
+        return Fail("the counters did not stand the whole run");
+    if (cursorWraps < 2)
+        return Fail("the reminders did not all take their turns");
+    if (rowGone == 0 || rowRisen == 0)
+        return Fail("the function-button row did not slide away and back");
+    if (steadyAllocations != 0)
+        return Fail("a steady frame allocated");
+    return true;
+}
+
+enum class Mode { Timed, Quick, Long };
+
+bool Run(Mode mode, const std::string& root)
+{
+    const bool quick = mode == Mode::Quick;
     const std::string assets = root + "/assets";
     const std::string storage = root + "/storage";
     if (std::system(("mkdir -p '" + assets + "' '" + storage + "'").c_str()) != 0)
@@ -224,7 +486,8 @@ bool Run(bool quick, const std::string& root)
     // The walkers around the hero, all walking.
     Dax::CRole* hero = Dax::CRole::GetInstance();
     fixtures::AreaBatch batch;
-    const std::vector<Walker> walkers = PlaceWalkers(hero->GetTileX(), hero->GetTileY(), 60, 40, batch);
+    const std::vector<Walker> walkers = PlaceWalkers(mode == Mode::Long ? kLongWalkers : kWalkers, hero->GetTileX(),
+                                                     hero->GetTileY(), 60, 40, batch);
     const fixtures::Bytes area = batch.Encode();
     servers.game().send(loopback::EncodeServerFrame(101125, std::string(area.begin(), area.end())));
     for (size_t i = 0; i < walkers.size(); ++i)
@@ -235,6 +498,8 @@ bool Run(bool quick, const std::string& root)
         return Fail("the walkers did not appear");
     FramesUntil([] { return false; }, std::chrono::milliseconds(300));
     std::printf("%s\n", Summary().c_str());
+    if (mode == Mode::Long)
+        return LongRun(servers, walkers);
 
     long handled = 0;
     CMainLogic::SetHandledObserver([&handled](unsigned int, const void*, unsigned int) { ++handled; });
@@ -275,7 +540,7 @@ bool Run(bool quick, const std::string& root)
         inView += registry->GetEntity(w.id) ? 1 : 0;
     const double oursNs = Nanos(ours) / frames;
     const double visitNs = Nanos(visit) / frames;
-    std::printf("frames %d, walkers %zu of %d registered, steady frames %ld\n", frames, inView, kWalkers,
+    std::printf("frames %d, walkers %zu of %zu registered, steady frames %ld\n", frames, inView, walkers.size(),
                 steadyFrames);
     std::printf("client frame:   %12.1f ns/frame (steady frames %.1f)\n", oursNs,
                 steadyFrames ? Nanos(steady) / steadyFrames : 0.0);
@@ -294,13 +559,17 @@ bool Run(bool quick, const std::string& root)
 
 int main(int argc, char** argv)
 {
-    const bool quick = argc > 1 && std::strcmp(argv[1], "--quick") == 0;
+    Mode mode = Mode::Timed;
+    if (argc > 1 && std::strcmp(argv[1], "--quick") == 0)
+        mode = Mode::Quick;
+    else if (argc > 1 && std::strcmp(argv[1], "--long") == 0)
+        mode = Mode::Long;
     char pattern[] = "/tmp/bench_world_XXXXXX";
     const char* tmp = mkdtemp(pattern);
     if (!tmp)
         return Fail("no temporary folder") ? 0 : 1;
     const std::string root = tmp;
-    const bool ok = Run(quick, root);
+    const bool ok = Run(mode, root);
     valto_shutdown();
     delete CMainLogic::GetInstance();
     if (std::system(("rm -rf '" + root + "'").c_str()) != 0)

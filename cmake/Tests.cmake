@@ -118,6 +118,11 @@ foreach(_b ${_benches})
   set_tests_properties(bench.${_name} PROPERTIES LABELS bench TIMEOUT 300)
 endforeach()
 
+# The long run of the game world: five minutes of game time in fixed frame steps, with no
+# allocation allowed in a steady frame (some 20 s).
+add_test(NAME bench.world_frame_long COMMAND bench_world_frame --long)
+set_tests_properties(bench.world_frame_long PROPERTIES LABELS bench TIMEOUT 300)
+
 # The connection against a misbehaving server for 20 s (scripts/test runs it under ASan).
 add_test(NAME soak COMMAND bench_soak --seconds 20)
 set_tests_properties(soak PROPERTIES LABELS soak TIMEOUT 300)

@@ -74,6 +74,7 @@ void SStrengData::From(const ItemStrengData& row) {
     cKept3 = static_cast<unsigned char>(row.nKept3);
     cKept4 = static_cast<unsigned char>(row.nKept4);
     strMaterial = row.strMaterial;
+    material.Read(strMaterial);
     nCost = row.nCost;
     strPanelText = row.strPanelText;
     strKept13 = row.strKept13;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "Config/TableFile.h"
+#include "Utility/Utility.h"
 
 namespace Dax {
 
@@ -54,6 +55,7 @@ struct SStrengData {
     int nKept2 = 0;
     unsigned char cKept3 = 0, cKept4 = 0;
     std::string strMaterial;
+    SIdAndCount material;  // strMaterial, read with the row
     int nCost = 0;
     std::string strPanelText;
     std::string strKept13;

@@ -43,6 +43,29 @@ bool SZoneOpenTime::Parse(const std::string& text) {
     return true;
 }
 
+void SZoneOpening::Read(const std::string& text) {
+    *this = SZoneOpening();
+    SZoneOpenTime groups;
+    groups.Parse(text);
+    weekDays = groups.weekDays;
+    const std::vector<std::string> parts = StrSplit(text, "]");
+    if (parts.size() < 5) return;
+    bFiveParts = true;
+    const std::string& week = parts[3];
+    bEveryDay = week.compare(0, 2, "[*") == 0;
+    if (!bEveryDay) {
+        // The parts are never empty.
+        for (const std::string& day : StrSplit(week.substr(week[0] != '[' ? 0 : 1), ","))
+            for (int d = 1; d <= 7; ++d)
+                if (day == "w" + std::to_string(d)) weekMask = static_cast<unsigned char>(weekMask | 1u << d);
+    }
+    const std::string& part = parts[4];
+    const std::string time = part.substr(part[0] == '[' ? 1 : 0);
+    bWholeDay = time == "00:00-23:59";
+    // A window that does not read whole keeps what was read of it.
+    std::sscanf(time.c_str(), "%d:%d-%d:%d", &startHour, &startMinute, &endHour, &endMinute);
+}
+
 ZoneDataMgr::ZoneDataMgr() : CSingleton("Classes/Config/ZoneDataMgr", "ZoneDataMgr", 12) { InitQiYaoData(); }
 
 ZoneDataMgr::~ZoneDataMgr() {
@@ -63,6 +86,7 @@ int ZoneDataMgr::Init() {
             d.strName = r.S(4);
             d.nDuration = r.I(5);
             d.strOpenTime = r.S(6);
+            d.opening.Read(d.strOpenTime);
             d.strKept7 = r.S(7);
             d.nMinLevel = r.I(8);
             d.nMaxLevel = r.I(9);

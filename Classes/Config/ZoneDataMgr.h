@@ -10,6 +10,24 @@
 
 namespace Dax {
 
+// What the zone checks of every reminder round and of the opening notice read of a row's
+// opening time, read once with the row: splitting the text on every check would allocate.
+struct SZoneOpening {
+    // The week days as SZoneOpenTime reads them (empty unless the text is five bracketed
+    // groups; a "w" followed by 1 to 7 anywhere in the week group).
+    std::vector<int> weekDays;
+    // As the closing-time check reads the text: five or more "]"-separated parts, the
+    // week part "[*..." for every day or else its ","-separated items, of which exactly
+    // "w1".."w7" count (bit 1 to 7 of weekMask), and the time part "hh:mm-hh:mm".
+    bool bFiveParts = false;
+    bool bEveryDay = false;
+    unsigned char weekMask = 0;
+    bool bWholeDay = false;  // the time part is "00:00-23:59"
+    int startHour = 0, startMinute = 0, endHour = 0, endMinute = 0;
+
+    void Read(const std::string& text);
+};
+
 struct SActivityResData {
     int nZoneId = 0;              // 1
     int nType = 0;                // 2
@@ -17,6 +35,7 @@ struct SActivityResData {
     std::string strName;          // 4
     int nDuration = 0;            // 5, ms
     std::string strOpenTime;      // 6: "[year][month][day][week][hh:mm-hh:mm]"
+    SZoneOpening opening;         // read from strOpenTime with the row
     std::string strKept7;
     int nMinLevel = 0;            // 8
     int nMaxLevel = 0;            // 9

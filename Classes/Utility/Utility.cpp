@@ -88,6 +88,14 @@ std::vector<std::string> StrSplit(const std::string& text, const std::string& se
     return pieces;
 }
 
+void SIdAndCount::Read(const std::string& text)
+{
+    const std::vector<std::string> pieces = StrSplit(text, "_");
+    parts = static_cast<int>(pieces.size());
+    id = parts >= 1 ? StringToInt(pieces[0].c_str()) : 0;
+    count = parts >= 2 ? StringToInt(pieces[1].c_str()) : 0;
+}
+
 float PixelToPhysical(float value)
 {
     return g_retina ? value / 2.0f : value;

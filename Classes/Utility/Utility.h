@@ -16,6 +16,16 @@ unsigned long long StringToInt64(const char* text);
 // Cuts at every character of separators; empty pieces are dropped.
 std::vector<std::string> StrSplit(const std::string& text, const std::string& separators);
 
+// A table's "id_count", read once with its row (checks that come every reminder round
+// read the numbers, not the text): the pieces of StrSplit at "_", of which the first is
+// the id and the second the count; a missing piece reads 0 and is not counted in parts.
+struct SIdAndCount {
+    int parts = 0;
+    int id = 0;
+    int count = 0;
+    void Read(const std::string& text);
+};
+
 // Layout pixels <-> screen points: halved / doubled on retina displays.
 float PixelToPhysical(float value);
 float PhysicalToPixel(float value);

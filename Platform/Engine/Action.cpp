@@ -357,6 +357,7 @@ void ActionManager::addAction(Action* action, Node* target, bool paused) {
         e->paused = paused;
         target->retain();
         m_elements.push_back(e);
+        keepRoom();
     }
     action->retain();
     e->actions.push_back(action);
@@ -438,7 +439,10 @@ void ActionManager::resumeTarget(Node* target) {
 void ActionManager::purgeEmpty() {
     // Outside a pass, empty elements go at once (releasing the target may destroy it).
     if (m_inPass) return;
+    // The kept storage, taken for this purge: a purge that a release below runs finds it
+    // empty and grows its own, which is kept in turn when it is the larger.
     std::vector<std::shared_ptr<Element>> dropped;
+    dropped.swap(m_dropped);
     for (auto it = m_elements.begin(); it != m_elements.end();) {
         if ((*it)->gone || (*it)->live() == 0) {
             dropped.push_back(*it);
@@ -453,6 +457,18 @@ void ActionManager::purgeEmpty() {
             e->target->release();
         }
     }
+    dropped.clear();
+    if (dropped.capacity() > m_dropped.capacity()) m_dropped.swap(dropped);
+}
+
+void ActionManager::keepRoom() {
+    // Grown where an action is added (which allocates anyway), so that neither the next
+    // pass's copy nor a purge of every target grows in a frame; never during a pass,
+    // whose copy is being walked.
+    if (m_inPass) return;
+    if (m_passLists.empty()) m_passLists.resize(1);
+    m_passLists[0].reserve(m_elements.capacity());
+    m_dropped.reserve(m_elements.capacity());
 }
 
 void ActionManager::update(float dt) {
@@ -492,6 +508,8 @@ void ActionManager::update(float dt) {
             v.erase(std::remove(v.begin(), v.end(), nullptr), v.end());
         }
         purgeEmpty();
+        // Targets given actions during the pass: room for them in the next one.
+        keepRoom();
     }
 }
 

@@ -286,12 +286,15 @@ private:
     struct Element;
     std::shared_ptr<Element> find(Node* target) const;
     void purgeEmpty();
+    void keepRoom();
 
     std::vector<std::shared_ptr<Element>> m_elements;  // in order of first action
     bool m_inPass = false;
     // The copy each pass works on, one per depth of nested passes, kept for its storage.
     std::vector<std::vector<std::shared_ptr<Element>>> m_passLists;
     size_t m_passDepth = 0;
+    // The elements a purge drops, kept for its storage.
+    std::vector<std::shared_ptr<Element>> m_dropped;
 };
 
 }  // namespace engine

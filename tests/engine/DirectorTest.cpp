@@ -110,6 +110,33 @@ TEST_F(DirectorTest, AFrameAfterOneThatDrewMoreThanEverClearsWithoutAllocating) 
     }
 }
 
+TEST_F(DirectorTest, FramesThatStepAndPurgeSlidesOfMoreTargetsThanEverAllocateNothing) {
+    Scene* scene = runScene();
+    std::vector<Node*> row;
+    for (int i = 0; i < 12; ++i) {
+        Node* n = Node::create();
+        scene->addChild(n);
+        row.push_back(n);
+    }
+    frames(2);  // the scene's first frames
+    // A few slides first, then more than ever, each started between frames as a message
+    // handler starts them; every target's action ends in the same frame and is purged there.
+    for (size_t count : {3u, 12u}) {
+        for (size_t i = 0; i < count; ++i) row[i]->runAction(MoveTo::create(0.2f, Vec2(0.f, 10.f)));
+        long made = 0;
+        for (int f = 0; f < 20; ++f) {
+            const long before = t_allocations;
+            director()->frame(1.f / 60.f);
+            made += t_allocations - before;
+        }
+        EXPECT_EQ(made, 0) << count << " slides";
+        for (size_t i = 0; i < count; ++i) {
+            EXPECT_EQ(row[i]->numberOfRunningActions(), 0u);
+            EXPECT_FLOAT_EQ(row[i]->getPosition().y, 10.f);
+        }
+    }
+}
+
 TEST_F(DirectorTest, AutoreleasedObjectsLiveUntilTheEndOfTheFrame) {
     long before = Object::liveCount();
     Node* temp = Node::create();

@@ -1,6 +1,7 @@
 // The hero's readiness checks (strengthening, gems, heart method, realm, mount,
-// skills, pets), the three reminders built by substitution, their taps and the
-// skill level-up notice.
+// skills, pets; those of a reminder round read their table rows as read, without
+// allocating), the three reminders built by substitution, their taps and the skill
+// level-up notice.
 
 #include <gtest/gtest.h>
 
@@ -24,6 +25,7 @@
 #include "SDK/core/Events.h"
 #include "ShowObject/GameGuide.h"
 #include "Utility/SkillBuffInfo.h"
+#include "alloc/AllocationCount.h"
 #include "fixtures/PresageTable.h"
 #include "fixtures/TableLayouts.h"
 
@@ -439,6 +441,18 @@ TEST_F(ReadinessTest, RealmStrengtheningAndBreakThrough) {
         EXPECT_EQ(m_hero->IsRealmFullAttr(), c.full);
         EXPECT_EQ(m_hero->GetRealmCanBreak(), c.lit);
     }
+}
+
+TEST_F(ReadinessTest, TheStrengtheningAndBreakThroughChecksOfARoundAllocateNothing) {
+    EnterHero(30, 0, 3, 5);
+    Realm(1, 2);
+    Bag(1000, 50, {{kStone, 3}, {kRealmItem, 2}});
+    const long before = ThisThreadAllocations();
+    const bool strengthen = m_hero->HasEquipUp();
+    const bool breakThrough = m_hero->GetRealmCanBreak();
+    EXPECT_EQ(ThisThreadAllocations() - before, 0) << "the material texts are not split on each check";
+    EXPECT_TRUE(strengthen);
+    EXPECT_TRUE(breakThrough);
 }
 
 TEST_F(ReadinessTest, MountAdvancement) {

@@ -1,7 +1,10 @@
 // The kill-streak and boss-combo counter (141101) in the client: what a message shows,
 // how the bar empties with the time left, the two windows side by side, the empty
-// duration, the types out of range, short messages, and the sheet's unloading.
+// duration, the types out of range, short messages, the sheet's unloading, and the
+// standing counters' frames, which allocate nothing.
 #include "HudPopupKit.h"
+
+#include "alloc/AllocationCounter.h"
 
 #include "Engine/SpriteFrameCache.h"
 #include "Logic/MainLogicUI/FightBatter.h"
@@ -173,6 +176,32 @@ TEST_F(CounterTest, OutOfRangeTypesZeroDurationsAndShortMessagesChangeNothingHar
         Frames(1, 0.f);
         EXPECT_EQ(c.GetForm(1), nullptr) << seconds;
     }
+}
+
+TEST_F(CounterTest, StandingCountersTickWithoutAllocatingAndANewWindowGetsItsOwnBar)
+{
+    ASSERT_NO_FATAL_FAILURE(EnterWorld());
+    ASSERT_NO_FATAL_FAILURE(Send(Batter(1, 30, 0, 12)));
+    ASSERT_NO_FATAL_FAILURE(Send(Batter(2, 20, 0, 25)));
+    CFightBatter& c = Counter();
+    ASSERT_NE(c.GetForm(1), nullptr);
+    ASSERT_NE(c.GetForm(2), nullptr);
+    // A second of frames as the hub ticks them, both bars running down.
+    const long before = t_allocations;
+    for (int i = 0; i < 60; ++i)
+        c.Update(1.f / 60.f);
+    EXPECT_EQ(t_allocations - before, 0) << "a standing counter's frame allocates nothing";
+    EXPECT_NEAR(Bar(c, 1), 100.f * 29.f / 30.f, 0.5f);
+    EXPECT_NEAR(Bar(c, 2), 100.f * 19.f / 20.f, 0.5f);
+
+    // Run out and come again: the bar that moves is the new window's.
+    Pass(20.f);
+    ASSERT_EQ(c.GetForm(2), nullptr);
+    ASSERT_NO_FATAL_FAILURE(Send(Batter(2, 10, 0, 3)));
+    ASSERT_NE(c.GetForm(2), nullptr);
+    EXPECT_NEAR(Bar(c, 2), 100.f, 0.5f);
+    Pass(5.f);
+    EXPECT_NEAR(Bar(c, 2), 50.f, 0.5f);
 }
 
 TEST_F(CounterTest, TheSheetLeavesAfterFortySecondsWithoutACounter)

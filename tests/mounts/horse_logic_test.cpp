@@ -1,7 +1,8 @@
 // The mount logic against the loopback server: the hero's mount record from 126101 (its
 // edge cases, an unknown template in the middle of the list, a message cut anywhere), the
 // riding countdown, the advancement result's bless, the daily bless warning and the three
-// to-do reminders with their click.
+// to-do reminders with their click (the training text made again only when its count
+// changes).
 
 #include "MountKit.h"
 
@@ -12,6 +13,7 @@
 #include "SDK/core/CDataBuff.h"
 #include "SDK/gui/CProgressUI.h"
 #include "ShowObject/Guide/GameGuide.h"
+#include "alloc/AllocationCounter.h"
 
 using namespace mounttest;
 
@@ -415,6 +417,30 @@ TEST_F(HorseLogicTest, TheTrainingReminderCountsTheChancesLeft)
             EXPECT_EQ(in.ReadString(), c.text);
         }
     }
+}
+
+TEST_F(HorseLogicTest, AnUnchangedTrainingCountPostsTheKeptTextWithoutAllocating)
+{
+    Dax::CGameGuide::GetInstance()->SetFunOpen(Dax::CHorseLogic::kMountFunction, true);
+    loopback::HorseRecord r = Record(1, 5, 0);
+    r.trainsToday = 3;
+    ASSERT_NO_FATAL_FAILURE(GiveHorse(r));
+    CProphetNotifyCheck check;
+    Logic()->OnNotifyCheck(check);
+    Frames(1);
+    TakeHandled();
+    const long before = t_allocations;
+    Logic()->OnNotifyCheck(check);
+    EXPECT_EQ(t_allocations - before, 0) << "the round comes every few seconds";
+    Frames(1);
+    std::vector<std::string> texts;
+    for (const hudtest::Handled& h : TakeHandled())
+        if (h.id == MsgId::kPresageText) {
+            Dax::CDataParse in(h.payload.data(), static_cast<unsigned int>(h.payload.size()));
+            EXPECT_EQ(in.ReadINT(), Dax::CHorseLogic::kRemindTrain);
+            texts.push_back(in.ReadString());
+        }
+    EXPECT_EQ(texts, std::vector<std::string>{"今日还可训练7次"});
 }
 
 TEST_F(HorseLogicTest, TheBlessAndStageUpRemindersFollowTheRecord)

@@ -1,7 +1,8 @@
 // The sand-field help requests and reminder as the controller keeps them in the running
 // client: deliveries, refusals and the acceptance from the loopback server, the
 // once-a-second countdown with "scbjtime", the rebuild of the candidate rows by role id,
-// and the to-do entry of the challenges left behind function 922.
+// and the to-do entry of the challenges left behind function 922, whose text is made
+// again only when the count changes.
 
 #include <gtest/gtest.h>
 
@@ -9,6 +10,7 @@
 #include "ShowObject/CPresageLogic.h"
 #include "ShowObject/Guide/GameGuide.h"
 #include "SDK/core/Events.h"
+#include "alloc/AllocationCount.h"
 #include "fixtures/PresageTable.h"
 
 namespace {
@@ -210,6 +212,36 @@ TEST_F(SandFieldHelp, TheReminderFollowsTheChallengesLeftOnlyWhileTheFunctionIsO
     const std::vector<unsigned int> ids = TakeHandledOf({MsgId::kCountryPanelOpen, MsgId::kCountryPanelPage});
     ASSERT_EQ(ids.size(), 2u);
     EXPECT_EQ(ids[0], static_cast<unsigned>(MsgId::kCountryPanelOpen));
+}
+
+TEST_F(SandFieldHelp, TheReminderTextIsMadeAgainOnlyWhenTheChallengesLeftChange)
+{
+    ASSERT_NO_FATAL_FAILURE(EnterWorld());
+    Dax::CGameGuide::GetInstance()->SetFunOpen(922, true);
+    CProphetNotifyCheck check;
+    const std::string sub = IntsPayload({44});
+    // The round's text as the list received it (411 or 412).
+    auto round = [&](long* made) {
+        TakeHandled();
+        const long before = ThisThreadAllocations();
+        Logic()->OnEvtProphetNotifyCheck(check);
+        if (made)
+            *made = ThisThreadAllocations() - before;
+        Frames(1);
+        std::vector<std::string> texts;
+        for (const hudtest::Handled& h : TakeHandled())
+            if ((h.id == MsgId::kPresageAdd || h.id == MsgId::kPresageText) && h.payload.compare(0, 4, sub) == 0)
+                texts.push_back(h.payload.substr(4));
+        return texts;
+    };
+    const auto text = [](const char* t) { return std::vector<std::string>{Str(ByteWriter().String32(t).bytes())}; };
+    ASSERT_NO_FATAL_FAILURE(Server(MsgId::kScbzInfo, fixtures::ScbzInfoMessage(5002, 3, 1, {}, {})));
+    EXPECT_EQ(round(nullptr), text("沙场还可挑战3次"));
+    long made = -1;
+    EXPECT_EQ(round(&made), text("沙场还可挑战3次"));
+    EXPECT_EQ(made, 0) << "an unchanged count posts the kept text";
+    ASSERT_NO_FATAL_FAILURE(Server(MsgId::kScbzInfo, fixtures::ScbzInfoMessage(5002, 2, 1, {}, {})));
+    EXPECT_EQ(round(nullptr), text("沙场还可挑战2次"));
 }
 
 } // namespace

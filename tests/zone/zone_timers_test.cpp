@@ -1,6 +1,6 @@
-// Entries left, opening days and closing times on the server clock, the soonest-closing
-// timed zone, and the once-a-second timers: the challenge countdown, the flood-zone
-// queue, sweeps and the seven-warrior run.
+// Entries left, opening days and closing times on the server clock (read from the rows
+// once, not on every check), the soonest-closing timed zone, and the once-a-second
+// timers: the challenge countdown, the flood-zone queue, sweeps and the seven-warrior run.
 
 #include <gtest/gtest.h>
 
@@ -10,6 +10,7 @@
 #include "Eneity/Role/Role.h"
 #include "Message/MsgIds.h"
 #include "ZoneKit.h"
+#include "alloc/AllocationCounter.h"
 
 namespace {
 
@@ -103,6 +104,24 @@ TEST_F(ZoneTimesTest, OpeningDaysReadOnlyTheDigitsOneToSeven)
     h1 = 7;
     EXPECT_EQ(m_zones->GetOpeningTime(4242, days, h1, m1, h2, 0), 0);
     EXPECT_EQ(h1, 7);
+}
+
+TEST_F(ZoneTimesTest, TheOpeningChecksOfEveryRoundAllocateNothing)
+{
+    // The opening notice and the reminder round ask these again and again, for every
+    // timed zone; a row whose time cannot be read is reported, which may allocate.
+    const int zones[] = {3, 7, 3002, 3003, 3010, 3011, 3013, 3014, 1003, 4242};
+    for (unsigned long long at : {kSunday1800, kSunday1800 + 24 * 60 * kMinute}) {
+        Now() = at;
+        long made = 0;
+        for (int zone : zones) {
+            const long before = t_allocations;
+            m_zones->GetEndingUTC(zone);
+            m_zones->IsOpeningToday(zone);
+            made += t_allocations - before;
+        }
+        EXPECT_EQ(made, 0) << "at " << at;
+    }
 }
 
 TEST_F(ZoneTimesTest, EntriesLeft)

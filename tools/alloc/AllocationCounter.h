@@ -2,15 +2,15 @@
 // Counts every allocation of the binary that includes this header, so that a test or a
 // benchmark can show a piece of work makes none. Include it in exactly one source file of
 // a binary: it replaces the global operator new, or, under a sanitizer, hooks its allocator.
+// Other files of the binary read the counts through alloc/AllocationCount.h.
 
-#include <atomic>
 #include <cstddef>
 #include <cstdlib>
 #include <new>
 
-inline std::atomic<long> g_allocations{0};
-// This thread's share of them: a benchmark with servers on other threads reads its own.
-inline thread_local long t_allocations = 0;
+#include "alloc/AllocationCount.h"
+
+long ThisThreadAllocations() { return t_allocations; }
 
 #if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
 extern "C" int __sanitizer_install_malloc_and_free_hooks(void (*malloc_hook)(const volatile void*, size_t),
@@ -20,6 +20,7 @@ void CountMalloc(const volatile void*, size_t)
 {
     g_allocations.fetch_add(1, std::memory_order_relaxed);
     ++t_allocations;
+    if (t_allocationProbe) t_allocationProbe();
 }
 void IgnoreFree(const volatile void*) {}
 const int g_hooked = __sanitizer_install_malloc_and_free_hooks(CountMalloc, IgnoreFree);
@@ -28,12 +29,14 @@ const int g_hooked = __sanitizer_install_malloc_and_free_hooks(CountMalloc, Igno
 __attribute__((noinline)) void* operator new(std::size_t size) {
     g_allocations.fetch_add(1, std::memory_order_relaxed);
     ++t_allocations;
+    if (t_allocationProbe) t_allocationProbe();
     if (void* p = std::malloc(size ? size : 1)) return p;
     throw std::bad_alloc();
 }
 __attribute__((noinline)) void* operator new[](std::size_t size) {
     g_allocations.fetch_add(1, std::memory_order_relaxed);
     ++t_allocations;
+    if (t_allocationProbe) t_allocationProbe();
     if (void* p = std::malloc(size ? size : 1)) return p;
     throw std::bad_alloc();
 }

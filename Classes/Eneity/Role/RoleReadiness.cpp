@@ -90,11 +90,10 @@ const std::string& ReminderFormat(int id) {
     return presage ? presage->GetShowFormat(id) : kNone;
 }
 
-// "id_count" as the tables write it; a missing part leaves its value as it was.
-void ReadIdAndCount(const std::string& text, int& id, int& count) {
-    const std::vector<std::string> parts = StrSplit(text, "_");
-    if (parts.size() >= 1) id = StringToInt(parts[0].c_str());
-    if (parts.size() >= 2) count = StringToInt(parts[1].c_str());
+// "id_count" as the table's row read it; a missing part leaves its value as it was.
+void ReadIdAndCount(const SIdAndCount& need, int& id, int& count) {
+    if (need.parts >= 1) id = need.id;
+    if (need.parts >= 2) count = need.count;
 }
 
 SHorseBasic* MountStage(int stage) {
@@ -177,10 +176,9 @@ bool CRole::GetRealmCanBreak() {
     CRealmBreakDataMgr* table = CRealmBreakDataMgr::GetInstance();
     SRealmBreakData* record = table ? table->GetRealmBreakData(level) : nullptr;
     if (!record) return false;
-    const std::vector<std::string> item = StrSplit(record->m_needItem, "_");
-    if (item.size() < 2) return false;
-    const bool itemMet =
-        BagItems(StringToInt(item[0].c_str())) >= StringToInt(item[1].c_str()) || BagItems(kRealmBreakCharm) > 0;
+    const SIdAndCount& item = record->m_need;
+    if (item.parts < 2) return false;
+    const bool itemMet = BagItems(item.id) >= item.count || BagItems(kRealmBreakCharm) > 0;
     return itemMet && BagMoney() >= record->m_needMoney && GetLevel() >= record->m_needLevel;
 }
 
@@ -253,7 +251,7 @@ bool CRole::HasEquipUp() {
                   : nullptr;
         if (!next) continue;
         int count = smallestCount;
-        ReadIdAndCount(next->strMaterial, stone, count);
+        ReadIdAndCount(next->material, stone, count);
         if (count < smallestCount) {
             smallestCount = count;
             goldCost = next->nCost;

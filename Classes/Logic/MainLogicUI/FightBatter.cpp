@@ -97,14 +97,13 @@ void CFightBatter::_OnServBatterMsg(const void* payload, unsigned int length) {
             ReportNoFileInfo("创建[%s]Form失败，文件[%s]", kNames[type], kLayouts[type]);
             return;
         }
-        CProgressUI* bar = ui.window.Find<CProgressUI>(kBarName);
-        if (!bar) {
+        if (!ui.window.Bind(kBarName, ui.bar)) {
             ReportNoFileInfo("获得%sUI中的进度条控件失败", kNames[type]);
             ui.window.Close();
             return;
         }
-        bar->SetProcessType(0);
-        bar->SetPercentage(m_data[type].Percent());
+        ui.bar->SetProcessType(0);
+        ui.bar->SetPercentage(m_data[type].Percent());
         if (!ui.window.Place()) {
             ReportNoFileInfo("创建[%s]Form失败，文件[%s]", kNames[type], kLayouts[type]);
             return;
@@ -157,7 +156,7 @@ void CFightBatter::_FlashNumToUI(int type) {
     }
 }
 
-CProgressUI* CFightBatter::_Bar(int type) const { return m_ui[type].window.Find<CProgressUI>(kBarName); }
+CProgressUI* CFightBatter::_Bar(int type) const { return m_ui[type].bar; }
 
 void CFightBatter::_CloseWindow(int type) {
     SUIComponent& ui = m_ui[type];

@@ -52,6 +52,9 @@ public:
 
     struct SUIComponent {
         CWindowHolder window;  // nothing held while the counter is not shown
+        // Bound once with the window (the holder clears it on closing): the bar changes
+        // every frame, and a look-up by its name would build the name on the heap each time.
+        CProgressUI* bar = nullptr;
         std::vector<engine::RefPtr<engine::Sprite>> digits;
         engine::Vec2 home;
     };

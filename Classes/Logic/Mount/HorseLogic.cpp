@@ -733,9 +733,15 @@ void CHorseLogic::OnNotifyCheck(CProphetNotifyCheck&)
         SendPresageDel(kRemindTrain);
         return;
     }
-    const std::string text =
-        FormatUIValues(presage->GetShowFormat(kRemindTrain), {kTrainsPerDay - static_cast<int>(horse->cBoxNum)}, 1023);
-    SendPresageAdd(kRemindTrain, text);
+    const int left = kTrainsPerDay - static_cast<int>(horse->cBoxNum);
+    const std::string& format = presage->GetShowFormat(kRemindTrain);
+    if (!m_bTrainTextMade || left != m_nTrainTextLeft || format != m_strTrainFormat) {
+        m_bTrainTextMade = true;
+        m_nTrainTextLeft = left;
+        m_strTrainFormat = format;
+        m_strTrainText = FormatUIValues(format, {left}, 1023);
+    }
+    SendPresageAdd(kRemindTrain, m_strTrainText);
 }
 
 void CHorseLogic::OnBlessCheck(CProphetNotifyCheck&)

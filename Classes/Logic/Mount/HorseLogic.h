@@ -139,6 +139,12 @@ private:
     std::unique_ptr<CNextHorse> m_pNextHorse;
     std::unique_ptr<CHorseLayerUp> m_pHorseLayerUp;
     std::unique_ptr<CHorseNotice> m_pHorseNotice;
+    // The training reminder's text, made again only when the trainings left or the
+    // format change: the check comes every round.
+    bool m_bTrainTextMade = false;
+    int m_nTrainTextLeft = 0;
+    std::string m_strTrainFormat;
+    std::string m_strTrainText;
     CListenerSet m_listeners;
 };
 

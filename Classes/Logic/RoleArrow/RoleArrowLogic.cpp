@@ -149,16 +149,24 @@ void CRoleArrowLogic::CheckNotify(Event& event) {
         PostLegendReminderGone(kReminderStar);
         return;
     }
-    std::string text;
+    static const std::string kNoText;
+    const std::string* text = &kNoText;
     if (group >= 1 && group <= 7 && lit >= 0 && lit <= 6) {
         CPresageLogic* presage = CPresageLogic::GetInstance();
         CLanguageWords* words = CLanguageWords::GetInstance();
-        if (presage && words)
-            text = FormatUIText(presage->GetShowFormat(kReminderStar),
-                                std::vector<std::string>{words->GetLanguageData(kFirstStarText + 7 * (group - 1) + lit)},
-                                kLegendReminderBytes);
+        if (presage && words) {
+            const std::string& format = presage->GetShowFormat(kReminderStar);
+            const char* name = words->GetLanguageData(kFirstStarText + 7 * (group - 1) + lit, "");
+            if (!m_bStarTextMade || format != m_strStarFormat || m_strStarName != name) {
+                m_bStarTextMade = true;
+                m_strStarFormat = format;
+                m_strStarName = name;
+                m_strStarText = FormatUIText(format, std::vector<std::string>{m_strStarName}, kLegendReminderBytes);
+            }
+            text = &m_strStarText;
+        }
     }
-    PostLegendReminder(kReminderStar, text);
+    PostLegendReminder(kReminderStar, *text);
 }
 
 void CRoleArrowLogic::NotifyClick(Event& event) {

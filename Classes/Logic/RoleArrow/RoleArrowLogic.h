@@ -4,6 +4,7 @@
 // the fight-spirit search. Raises "ArrowUpdate" when the whole state arrives and feeds the
 // to-do entry 8; a tap on it opens the bow panel.
 
+#include <string>
 #include <vector>
 
 #include "SDK/core/CEventDispatcher.h"
@@ -70,6 +71,12 @@ private:
 
     ArrowInfo m_info;
     SFightSpiritSearchTye m_search;
+    // The star reminder's text, made again only when its format or star name changes:
+    // the check comes every round.
+    bool m_bStarTextMade = false;
+    std::string m_strStarFormat;
+    std::string m_strStarName;
+    std::string m_strStarText;
     CListenerSet m_listeners;
 };
 

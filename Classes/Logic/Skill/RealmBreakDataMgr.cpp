@@ -37,6 +37,7 @@ int CRealmBreakDataMgr::Init()
             d.m_needLevel = r.I(6);
             d.m_needMoney = r.I(7);
             d.m_needItem = r.S(8);
+            d.m_need.Read(d.m_needItem);
             d.m_kept9 = r.I(9);
             d.m_kept10 = r.I(10);
             d.m_kept11 = r.I(11);

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "Config/TableFile.h"
+#include "Utility/Utility.h"
 
 namespace Dax {
 
@@ -20,6 +21,7 @@ struct SRealmBreakData {
     int m_needLevel = 0;
     int m_needMoney = 0;
     std::string m_needItem;  // item id "_" count
+    SIdAndCount m_need;      // m_needItem, read with the row
     int m_kept9 = 0, m_kept10 = 0, m_kept11 = 0, m_kept12 = 0, m_kept13 = 0;
     int m_blessMax = 0;
     std::string m_kept15, m_kept16, m_kept17;

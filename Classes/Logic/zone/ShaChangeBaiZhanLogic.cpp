@@ -614,9 +614,17 @@ void CShaChangeBaiZhanLogic::OnEvtProphetNotifyCheck(CProphetNotifyCheck& event)
         SendDelPresageMsg(kPresageSub);
         return;
     }
+    static const std::string kNoFormat;
     CPresageLogic* todo = CPresageLogic::GetInstance();
-    const std::string format = todo ? todo->GetShowFormat(kPresageSub) : std::string();
-    SendAddPresageMsg(kPresageSub, FormatUIValues(format, {m_info.nChallengesLeft}, kLineBytes));
+    const std::string& format = todo ? todo->GetShowFormat(kPresageSub) : kNoFormat;
+    const int left = m_info.nChallengesLeft;
+    if (!m_bReminderMade || left != m_nReminderLeft || format != m_strReminderFormat) {
+        m_bReminderMade = true;
+        m_nReminderLeft = left;
+        m_strReminderFormat = format;
+        m_strReminderText = FormatUIValues(format, {left}, kLineBytes);
+    }
+    SendAddPresageMsg(kPresageSub, m_strReminderText);
 }
 
 void CShaChangeBaiZhanLogic::OnEvtProphetNotifyClicked(CPresageClick& event)
@@ -629,7 +637,7 @@ void CShaChangeBaiZhanLogic::OnEvtProphetNotifyClicked(CPresageClick& event)
     ::SendMsg(MsgId::kCountryPanelPage, tab.GetData(), static_cast<unsigned>(tab.GetLength()));
 }
 
-void CShaChangeBaiZhanLogic::SendAddPresageMsg(int sub, std::string text)
+void CShaChangeBaiZhanLogic::SendAddPresageMsg(int sub, const std::string& text)
 {
     CPresageLogic* todo = CPresageLogic::GetInstance();
     CDataBuff b;

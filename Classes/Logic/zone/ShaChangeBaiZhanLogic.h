@@ -123,7 +123,7 @@ public:
     // ---- the to-do reminder ----
     void OnEvtProphetNotifyCheck(CProphetNotifyCheck& event);
     void OnEvtProphetNotifyClicked(CPresageClick& event);
-    void SendAddPresageMsg(int sub, std::string text);
+    void SendAddPresageMsg(int sub, const std::string& text);
     void SendDelPresageMsg(int sub);
 
     // ---- the main tab (the country window's sand-field page) ----
@@ -201,6 +201,12 @@ private:
     float m_fChallengeSeconds = -1.f;
     long long m_nShownSeconds = -1;  // the progress line's last whole second
     MsgResZoneShaChangbaizhanInfo m_info;
+    // The reminder's text, made again only when the challenges left or the format
+    // change: the check comes every round.
+    bool m_bReminderMade = false;
+    int m_nReminderLeft = 0;
+    std::string m_strReminderFormat;
+    std::string m_strReminderText;
     std::unique_ptr<CGetGiftsUI> m_pGifts;
     std::map<int, RequestItem> m_requests;
     std::map<unsigned long long, RequestItem> m_savedRequests;

@@ -643,9 +643,9 @@ bool CZoneManager::IsOpeningToday(int zone) const
         CLoging::Inst().Log(kOpeningTrace, "Zone[%d] Begin----------", zone);
         CLoging::Inst().Log(kOpeningTrace, "Local week[%d]", today);
     }
-    std::vector<int> days;
-    unsigned char h1 = 0, m1 = 0, h2 = 0;
-    GetOpeningTime(zone, days, h1, m1, h2, 0);
+    static const std::vector<int> kNoDays;
+    const SActivityResData* row = Row(zone);
+    const std::vector<int>& days = row ? row->opening.weekDays : kNoDays;
     if (days.empty()) {
         if (trace)
             CLoging::Inst().Log(kOpeningTrace, "Zone[%d] End daliy zone----------", zone);
@@ -670,27 +670,20 @@ int CZoneManager::GetEndingUTC(int zoneId) const
     const SActivityResData* row = Row(zoneId);
     if (!row)
         return -1;
-    const std::vector<std::string> parts = StrSplit(row->strOpenTime, "]");
-    if (parts.size() < 5) {
+    // Read with the row: the opening notice and the reminder round check it again and again.
+    const SZoneOpening& open = row->opening;
+    if (!open.bFiveParts) {
         ReportNoFileInfo("解析[%d]副本活动ID的开启时间异常[%s]", zoneId, row->strOpenTime.c_str());
         return 0;
     }
     struct tm now;
     if (!LocalNow(now))
         return 0;
-    const std::string& week = parts[3];
-    if (week.compare(0, 2, "[*") != 0) {
-        const std::string today = "w" + std::to_string(Weekday(now));
-        const std::vector<std::string> days = StrSplit(week.substr(week.empty() || week[0] != '[' ? 0 : 1), ",");
-        if (std::find(days.begin(), days.end(), today) == days.end())
-            return 0;
-    }
-    const std::string& part = parts[4];
-    const std::string time = part.substr(!part.empty() && part[0] == '[' ? 1 : 0);
-    if (time == "00:00-23:59")
+    if (!open.bEveryDay && (open.weekMask & 1u << Weekday(now)) == 0)
+        return 0;
+    if (open.bWholeDay)
         return -1;
-    int h1 = 0, m1 = 0, h2 = 0, m2 = 0;
-    std::sscanf(time.c_str(), "%d:%d-%d:%d", &h1, &m1, &h2, &m2);
+    const int h1 = open.startHour, m1 = open.startMinute, h2 = open.endHour, m2 = open.endMinute;
     const int at = now.tm_hour * 60 + now.tm_min;
     if (at >= h1 * 60 + m1 && at <= h2 * 60 + m2)
         return (h2 - now.tm_hour) * 3600 + (m2 - now.tm_min) * 60;

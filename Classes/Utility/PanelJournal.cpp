@@ -17,6 +17,11 @@ void SetPanelJournal(PanelJournalSink sink)
     Sink() = std::move(sink);
 }
 
+bool PanelJournalOn()
+{
+    return static_cast<bool>(Sink());
+}
+
 bool PanelJournal(const char* entry)
 {
     if (!Sink() || !entry)

@@ -14,6 +14,8 @@ using PanelJournalSink = std::function<bool(const char* entry)>;
 
 void SetPanelJournal(PanelJournalSink sink);
 bool PanelJournal(const char* entry);
+// Whether a sink is attached: a note made up at run time is made only then.
+bool PanelJournalOn();
 
 } // namespace Dax
 

@@ -21,6 +21,8 @@ CHudSlideButton::~CHudSlideButton() {
 }
 
 void CHudSlideButton::Note(const char* operation) const {
+    // Called from the buttons' frame updates: no string is made when nobody listens.
+    if (!PanelJournalOn()) return;
     PanelJournal((std::string(m_name) + "::" + operation).c_str());
 }
 

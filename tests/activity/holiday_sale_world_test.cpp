@@ -260,6 +260,7 @@ TEST_F(HolidaySaleWorld, TheSaleButtonOpensThePanelWithTheOffersPage)
     Dax::CDiscountActivityUI* sale = Panel<Dax::CDiscountActivityUI>("m_pDiscountActivityUI");
     ASSERT_NE(sale, nullptr);
     // A single tap counts once the double tap's time is over.
+    Pass(0.5f);
     ASSERT_TRUE(FramesUntil([&] { return sale->GetTipItem() != nullptr; })) << "a tap on the reward shows its tip";
     EXPECT_EQ(static_cast<int>(sale->GetTipItem()->GetTempleteId()), 1001);
     EXPECT_EQ(sale->GetTipItem()->GetItemCurrentNum(), 2);

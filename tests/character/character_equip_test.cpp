@@ -62,7 +62,7 @@ protected:
     int m_announced = 1;
     void RollToRest()
     {
-        ASSERT_TRUE(FramesUntil([&] { return Panel()->GetRollingReel() < 0; }, 400));
+        ASSERT_TRUE(FramesUntil([&] { return Panel()->GetRollingReel() < 0; }, 400, kFrameTime));
     }
     std::vector<bool> Visible()
     {

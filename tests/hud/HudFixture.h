@@ -281,19 +281,36 @@ protected:
     }
 
     // The frames of an id the game server got since the hero entered, after waiting for n
-    // (0: no wait; a short settle of the connection first).
+    // (0: all the client has sent so far, its fence behind them).
     std::vector<loopback::ReceivedFrame> AtServer(uint32_t id, size_t n = 0)
     {
         if (n > 0)
             EXPECT_TRUE(WaitAtServer(id, n)) << "server message " << id;
         else
-            std::this_thread::sleep_for(milliseconds(20));
+            EXPECT_TRUE(Fence()) << "the connection carries a frame of the test's";
         std::vector<loopback::ReceivedFrame> all = m_game.frames();
         std::vector<loopback::ReceivedFrame> out;
         for (size_t i = std::min(m_seen, all.size()); i < all.size(); ++i)
             if (all[i].messageId == id)
                 out.push_back(all[i]);
         return out;
+    }
+    // Sends a frame of no protocol behind what the client has sent and waits until the server
+    // has it: however late a loaded machine carries them, the frames before it are there.
+    bool Fence()
+    {
+        const size_t before = m_game.framesWithId(kFenceId).size();
+        Dax::CDataBuff fence;
+        fence.PushInt(static_cast<int>(kFenceId));
+        if (SendMsgToServer(fence.GetData(), static_cast<unsigned int>(fence.GetLength())) < 0)
+            return false;
+        const auto until = std::chrono::steady_clock::now() + milliseconds(10000);
+        while (m_game.framesWithId(kFenceId).size() <= before) {
+            if (std::chrono::steady_clock::now() >= until)
+                return false;
+            std::this_thread::sleep_for(milliseconds(1));
+        }
+        return true;
     }
     // A cap, not a delay: a loaded machine (sanitizers, parallel tests) can take seconds
     // to carry a request through the send thread.
@@ -356,12 +373,18 @@ protected:
         Frames(1, seconds);
     }
 
-    bool FramesUntil(const std::function<bool()>& cond, int most = 2000)
+    // A frame's length where a wait lets game time run.
+    static constexpr float kFrameTime = 1.0f / 60.0f;
+
+    // Runs frames until cond or a generous number of them passed. How many a wait takes
+    // depends on when the connection's thread hands a message over, so they are frames of
+    // no time unless the test gives their length (an animation it waits out).
+    bool FramesUntil(const std::function<bool()>& cond, int most = 2000, float dt = 0.f)
     {
         for (int i = 0; i < most; ++i) {
             if (cond())
                 return true;
-            Frames(1);
+            Frames(1, dt);
             std::this_thread::sleep_for(std::chrono::microseconds(200));
         }
         return cond();

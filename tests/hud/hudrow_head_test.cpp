@@ -181,6 +181,9 @@ TEST_F(HudHead, TheRoundButtonTogglesTheRow)
     EXPECT_EQ(TakeOf({235}), (std::vector<Handled>{{235, RowAsk(0, false)}}));
     EXPECT_EQ(m_ops.Take().front(), Operation(26, 0));
     ASSERT_TRUE(Tap(round));
+    // The row slides away in 0.2 s and then asks for its deletion.
+    ASSERT_TRUE(UntilHandled(235));
+    Pass(0.25f);
     ASSERT_TRUE(UntilHandled(236));
     Frames(1);
     EXPECT_EQ(Row(), nullptr);
@@ -339,6 +342,8 @@ TEST_F(HudExp, TheRowsRiseLiftsTheBar)
     Pass(0.25f);
     EXPECT_EQ(Pos(ExpBar()->GetForm()), engine::Vec2(rest.x, rest.y + Px(66)));
     Post(235, RowAsk(0, false));
+    ASSERT_TRUE(UntilHandled(235));
+    Pass(0.25f);
     ASSERT_TRUE(UntilHandled(236));
     Pass(0.25f);
     EXPECT_EQ(Pos(ExpBar()->GetForm()), rest);

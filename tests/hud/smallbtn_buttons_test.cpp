@@ -172,7 +172,7 @@ TEST_F(SmallButtons, APlainMessagesRingGoesWhenItHasPlayedOutAndAShort150IsDropp
     Post(150, Bool(false));
     Frames(2);
     ASSERT_NE(chat->GetRing(), nullptr);
-    ASSERT_TRUE(FramesUntil([&] { return chat->GetRing() == nullptr; }, 400)) << "five rounds, then gone";
+    ASSERT_TRUE(FramesUntil([&] { return chat->GetRing() == nullptr; }, 400, kFrameTime)) << "five rounds, then gone";
     // An endless ring stays.
     Post(150, Bool(true));
     Frames(2);

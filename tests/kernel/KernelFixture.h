@@ -63,9 +63,10 @@ inline void WriteText(const std::string& path, const std::string& text)
     out << text;
 }
 
-// Polls cond on this thread for up to timeout, running frames of dt meanwhile.
+// Polls cond on this thread for up to timeout, running frames of dt meanwhile: of no time
+// unless the caller says, since how many frames the wait takes is the machine's.
 inline bool FramesUntil(const std::function<bool()>& cond, std::chrono::milliseconds timeout = std::chrono::seconds(5),
-                        float dt = 1.0f / 60.0f)
+                        float dt = 0.f)
 {
     auto until = std::chrono::steady_clock::now() + timeout;
     while (std::chrono::steady_clock::now() < until) {

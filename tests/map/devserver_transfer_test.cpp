@@ -62,7 +62,8 @@ TEST_F(DevServerTransfer, TheHeroTravelsToTheSecondMapAndBack)
     servers.setTransferPace(0);
     CMainLogic* logic = Launch();
     ASSERT_NE(logic, nullptr);
-    ASSERT_TRUE(kerneltest::FramesUntil([&] { return logic->GetGameStatu() == Dax::EGS_UPDATE; }));
+    Frames(125);  // the logo's two seconds of fading in
+    ASSERT_EQ(logic->GetGameStatu(), Dax::EGS_UPDATE);
     PostUpdateDone("", "1.0.0", true);
     Frames(1);
     ASSERT_EQ(logic->GetGameStatu(), Dax::EGS_LOGIN);
@@ -115,7 +116,8 @@ TEST_F(DevServerTransfer, TheBasePackageAloneStartsTheGameWorld)
     ASSERT_TRUE(servers.ok()) << servers.error();
     CMainLogic* logic = Launch();
     ASSERT_NE(logic, nullptr);
-    ASSERT_TRUE(kerneltest::FramesUntil([&] { return logic->GetGameStatu() == Dax::EGS_UPDATE; }));
+    Frames(125);  // the logo's two seconds of fading in
+    ASSERT_EQ(logic->GetGameStatu(), Dax::EGS_UPDATE);
     PostUpdateDone("res_a", "1.0.0", false);
     Frames(1);
     ASSERT_EQ(logic->GetGameStatu(), Dax::EGS_LOGIN);

@@ -596,6 +596,18 @@ protected:
         Folders(root, out);
         return out;
     }
+    // The first animation under a node, or null.
+    static CNewAnimation* AnimationIn(engine::Node* root)
+    {
+        if (!root)
+            return nullptr;
+        if (CNewAnimation* a = dynamic_cast<CNewAnimation*>(root))
+            return a;
+        for (engine::Node* child : root->getChildren())
+            if (CNewAnimation* a = AnimationIn(child))
+                return a;
+        return nullptr;
+    }
     // What the weapon icon draws: the picture's texture or frame.
     static std::vector<std::string> IconDrawn(const char* form)
     {
@@ -629,7 +641,14 @@ TEST_F(StageUpEffectTest, TheTopRankIsAnAnimationAndAMissingPictureFallsBackToTh
             const bool show = form == uiw::kStageUpShowForm;
             ASSERT_NO_FATAL_FAILURE(PostHandled(show ? MsgId::kStageUpShowOpen : MsgId::kStageUpOpen));
             ASSERT_NE(Window(form), nullptr);
-            // An animation draws from its first tick on.
+            // The animation's pages come from the loader's thread, as late as a loaded machine
+            // hands them over; it draws from its first tick after.
+            if (!c.picture) {
+                ASSERT_TRUE(FramesUntil([&] {
+                    const CNewAnimation* a = AnimationIn(Window(form));
+                    return a && a->IsPageSizeKnown();
+                }));
+            }
             Frames(1, 0.5f);
             const std::vector<std::string> folders = Folders(Window(form));
             const std::vector<std::string> drawn = IconDrawn(form);

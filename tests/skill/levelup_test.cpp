@@ -203,7 +203,7 @@ TEST_F(LevelUpTip, AFailureOrAnotherSkillsResultOnlyPlaysItsEffect)
         EXPECT_FLOAT_EQ(effect->getScaleX(), c.scale);
     }
     // The manager's frame update lets the finished effect go.
-    ASSERT_TRUE(FramesUntil([&] { return Tip().GetEffect() == nullptr; }, 300));
+    ASSERT_TRUE(FramesUntil([&] { return Tip().GetEffect() == nullptr; }, 300, kFrameTime));
     EXPECT_TRUE(Tip().IsOpen());
 }
 

@@ -32,6 +32,8 @@ TEST_F(DemoConquerDetail, TheFastFinishButtonShowsInTheDetailAreaAndATapOnItAsks
     // The detail area first shows the top of the detail: the button must stand there.
     EXPECT_EQ(Windows()->FindShownWidget("currency_btn_start_u1"), fast);
     Tap(fast);
+    // The detail area hands the click on a tenth of a second after the tap.
+    Pass(0.1f);
     ASSERT_TRUE(UntilHandled(161)) << "the tap missed the button";
 }
 

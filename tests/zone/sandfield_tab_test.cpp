@@ -177,8 +177,13 @@ TEST_F(SandFieldTab, TheCountryWindowsTabOpensThePageAndTheFirstRecordSelectsBat
     EXPECT_TRUE(Drawn(Tab(), "static_txt7"));
     EXPECT_TRUE(Drawn(Tab(), "static_txt3"));
     EXPECT_FALSE(DrawnIn(Logic()->GetRoleSprite()).empty()) << "the hero is drawn";
-    // The boss's pages load in the background.
-    EXPECT_TRUE(FramesUntil([] { return !DrawnIn(Logic()->GetBossShow()).empty(); })) << "the boss is drawn";
+    // The boss's pages load in the background; its first tick after them shows it.
+    ASSERT_TRUE(FramesUntil([] {
+        const CNewAnimation* boss = Logic()->GetBossShow()->GetAnimation();
+        return boss && boss->IsPageSizeKnown();
+    }));
+    Pass(Logic()->GetBossShow()->GetAnimation()->GetInterval());
+    EXPECT_FALSE(DrawnIn(Logic()->GetBossShow()).empty()) << "the boss is drawn";
 
     // The tab again: only the request; the page stays.
     Dax::CWidgetForm* page = Tab();

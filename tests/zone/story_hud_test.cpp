@@ -28,8 +28,9 @@ protected:
     void InZone()
     {
         ASSERT_NO_FATAL_FAILURE(TransferTo(kStoryMap));
-        // The fighting hero picks targets itself; the tests pick them.
-        ASSERT_TRUE(FramesUntil([] { return Hero()->IsOpenAutoFight(); })) << "auto-fight starts again";
+        // The fighting hero picks targets itself; the tests pick them. The entry restarts it a
+        // tenth of a second on.
+        ASSERT_TRUE(FramesUntil([] { return Hero()->IsOpenAutoFight(); }, 60, kFrameTime)) << "auto-fight starts again";
         Hero()->EnableAutoFight(false, 0);
         ASSERT_NO_FATAL_FAILURE(Server(MsgId::kStoryZoneGoals,
                                        fixtures::StoryZoneGoalsMessage({{kMonster, 5}, {kBoss, 1}})));

@@ -69,8 +69,10 @@ protected:
             all.pieces.push_back({static_cast<uint8_t>(p), records});
         }
         const fixtures::Bytes bytes = all.Encode();
+        // Every record handled so far counts in UntilHandled: wait for this one.
+        const size_t before = HandledCount(MsgId::kGemAll);
         ServerSends(MsgId::kGemAll, std::string(bytes.begin(), bytes.end()));
-        ASSERT_TRUE(UntilHandled(MsgId::kGemAll));
+        ASSERT_TRUE(UntilHandled(MsgId::kGemAll, before + 1));
         Frames(1);
     }
     void OpenGemPage()

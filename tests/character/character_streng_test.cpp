@@ -171,7 +171,7 @@ protected:
     // The ids of the step's requests at the server since the hero entered, in order.
     std::vector<uint32_t> StepRequests()
     {
-        std::this_thread::sleep_for(std::chrono::milliseconds(30));
+        EXPECT_TRUE(Fence()) << "the connection carries a frame of the test's";
         std::vector<uint32_t> out;
         const std::vector<loopback::ReceivedFrame> all = m_game.frames();
         for (size_t i = std::min(m_seen, all.size()); i < all.size(); ++i)

@@ -45,10 +45,10 @@ protected:
             std::this_thread::sleep_for(std::chrono::milliseconds(2));
         return RequestCount() >= n;
     }
-    // Gives a request that should not come the time to arrive, then counts.
+    // Counts once everything the client sent so far has arrived.
     size_t SettledCount()
     {
-        std::this_thread::sleep_for(std::chrono::milliseconds(30));
+        EXPECT_TRUE(Fence()) << "the connection carries a frame of the test's";
         return RequestCount();
     }
     static bool KeyboardOpen() { return engine::Keyboard::getInstance()->isOpen(); }

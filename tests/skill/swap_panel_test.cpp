@@ -87,7 +87,7 @@ public:
 protected:
     std::vector<Request> Requests()
     {
-        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        EXPECT_TRUE(Fence()) << "the connection carries a frame of the test's";
         std::vector<loopback::ReceivedFrame> all = m_game.frames();
         std::vector<Request> out;
         for (size_t i = m_seen; i < all.size(); ++i) {

@@ -151,7 +151,7 @@ protected:
     // The ids the server got since the hero entered, of the trade's requests, in order.
     std::vector<uint32_t> TradeRequests()
     {
-        std::this_thread::sleep_for(std::chrono::milliseconds(30));
+        EXPECT_TRUE(Fence()) << "the connection carries a frame of the test's";
         std::vector<uint32_t> out;
         std::vector<loopback::ReceivedFrame> all = m_game.frames();
         for (size_t i = std::min(m_seen, all.size()); i < all.size(); ++i)

@@ -23,7 +23,14 @@ endif()
 # Every test source starts from one precompiled header of what nearly all of them include, made
 # once (valto_test_pch, with the test programs' flags) and used by every area: one of its own per
 # area would cost a few hundred megabytes of disk each.
-option(VALTO_PCH "Precompile the headers the test programs share" ON)
+# Not under ThreadSanitizer: with the header precompiled GCC keeps Boost.Asio's fenced blocks as
+# calls it refuses (-Wtsan), and that build compiles only the few threaded areas anyway.
+if(VALTO_SANITIZE STREQUAL "tsan")
+  set(_pch_default OFF)
+else()
+  set(_pch_default ON)
+endif()
+option(VALTO_PCH "Precompile the headers the test programs share" ${_pch_default})
 # The engine area tests the stand-ins under their own names (engine::Event beside the system's
 # Event) and goes without.
 set(VALTO_TEST_NO_PCH_AREAS engine)

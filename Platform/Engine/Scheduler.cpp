@@ -99,6 +99,7 @@ void Scheduler::scheduleTimer(Callback callback, Invoke invoke, void* target, st
     e->repeat = repeat;
     e->delay = delay;
     m_timers.push_back(std::move(e));
+    keepRoom();
 }
 
 void Scheduler::unschedule(std::string_view key, void* target) {
@@ -127,6 +128,7 @@ void Scheduler::scheduleUpdate(Callback callback, void* target, int priority, bo
     auto at = std::upper_bound(m_updates.begin(), m_updates.end(), priority,
                                [](int p, const EntryPtr& x) { return p < x->priority; });
     m_updates.insert(at, e);
+    keepRoom();
 }
 
 void Scheduler::unscheduleUpdate(void* target) {
@@ -186,6 +188,16 @@ void Scheduler::compact() {
     m_timers.erase(std::remove_if(m_timers.begin(), m_timers.end(), dead), m_timers.end());
 }
 
+void Scheduler::keepRoom() {
+    // Grown where an entry is added (which allocates anyway) or at the end of the pass that
+    // added it, so that the next pass's copies fit; never during a pass, whose copies are
+    // being walked.
+    if (m_inPass) return;
+    if (m_passLists.empty()) m_passLists.resize(1);
+    m_passLists[0].updates.reserve(m_updates.capacity());
+    m_passLists[0].timers.reserve(m_timers.capacity());
+}
+
 void Scheduler::update(float dt) {
     bool outer = !m_inPass;
     m_inPass = true;
@@ -228,6 +240,7 @@ void Scheduler::update(float dt) {
     if (outer) {
         m_inPass = false;
         compact();
+        keepRoom();
     }
 }
 

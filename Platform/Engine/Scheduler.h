@@ -137,6 +137,7 @@ private:
     bool targetHasEntries(void* target) const;
     void setPausedIfNew(void* target, bool paused);
     void compact();
+    void keepRoom();
     // A fresh entry, from the entries compacted away when there are any (their key's
     // storage kept), so that timers restarted each frame allocate nothing.
     EntryPtr takeEntry();

@@ -5,6 +5,7 @@
 #include "Engine/DrawRecorder.h"
 #include "alloc/AllocationCounter.h"
 #include "Engine/Node.h"
+#include "Engine/Scheduler.h"
 
 using namespace engine;
 
@@ -134,6 +135,35 @@ TEST_F(DirectorTest, FramesThatStepAndPurgeSlidesOfMoreTargetsThanEverAllocateNo
             EXPECT_EQ(row[i]->numberOfRunningActions(), 0u);
             EXPECT_FLOAT_EQ(row[i]->getPosition().y, 10.f);
         }
+    }
+}
+
+TEST_F(DirectorTest, TheFramesAfterOneThatScheduledMoreTimersThanEverAllocateNothing) {
+    runScene();
+    frames(2);  // the scene's first frames
+    Scheduler* scheduler = director()->getScheduler();
+    const char* const keys[] = {"t0", "t1", "t2", "t3", "t4", "t5", "t6", "t7", "t8", "t9", "t10", "t11"};
+    int target = 0, fired = 0;
+    // From inside a frame, as a handled message opens a dialog with its countdown: a few
+    // timers first, then more than ever.
+    for (size_t count : {3u, 12u}) {
+        scheduler->schedule(
+            [&, count](float) {
+                for (size_t i = 0; i < count; ++i) scheduler->schedule([&fired](float) { ++fired; }, &target, keys[i], 0.f, false);
+                scheduler->unschedule("opener", &target);
+            },
+            &target, "opener", 0.f, false);
+        frames(1);
+        fired = 0;
+        long made = 0;
+        for (int f = 0; f < 5; ++f) {
+            const long before = t_allocations;
+            director()->frame(1.f / 60.f);
+            made += t_allocations - before;
+        }
+        EXPECT_EQ(made, 0) << count << " timers";
+        EXPECT_EQ(fired, static_cast<int>(5 * count));
+        for (size_t i = 0; i < count; ++i) scheduler->unschedule(keys[i], &target);
     }
 }
 

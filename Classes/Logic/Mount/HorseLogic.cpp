@@ -332,6 +332,11 @@ void CHorseLogic::_ResHorseInfo(const void* payload, unsigned int length)
             for (const SHorseSkillInfo& s : record->vSkillList)
                 m_pSkillUpPanel->LeveRecord(s.nSkill, s.nSkillLevel);
         hero->SetHorseInfo(record.release());
+        // The reminder's text is made with the record, not in a later round.
+        CPresageLogic* presage = CPresageLogic::GetInstance();
+        if (const SRoleHorseInfo* horse = HeroHorse())
+            if (presage)
+                _TrainText(*presage, *horse);
     }
     _UpdateHorseSkillUpPanel();
     _UpdateHorseLayerUp();
@@ -733,15 +738,20 @@ void CHorseLogic::OnNotifyCheck(CProphetNotifyCheck&)
         SendPresageDel(kRemindTrain);
         return;
     }
-    const int left = kTrainsPerDay - static_cast<int>(horse->cBoxNum);
-    const std::string& format = presage->GetShowFormat(kRemindTrain);
+    SendPresageAdd(kRemindTrain, _TrainText(*presage, *horse));
+}
+
+const std::string& CHorseLogic::_TrainText(const CPresageLogic& presage, const SRoleHorseInfo& horse)
+{
+    const int left = kTrainsPerDay - static_cast<int>(horse.cBoxNum);
+    const std::string& format = presage.GetShowFormat(kRemindTrain);
     if (!m_bTrainTextMade || left != m_nTrainTextLeft || format != m_strTrainFormat) {
         m_bTrainTextMade = true;
         m_nTrainTextLeft = left;
         m_strTrainFormat = format;
         m_strTrainText = FormatUIValues(format, {left}, 1023);
     }
-    SendPresageAdd(kRemindTrain, m_strTrainText);
+    return m_strTrainText;
 }
 
 void CHorseLogic::OnBlessCheck(CProphetNotifyCheck&)

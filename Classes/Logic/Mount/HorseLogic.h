@@ -24,6 +24,7 @@ class CHorseLayerUp;
 class CHorseNotice;
 class CHorseSkillUpPanel;
 class CNextHorse;
+class CPresageLogic;
 class CProgressUI;
 class CStaticImage;
 struct SRoleHorseInfo;
@@ -129,6 +130,7 @@ private:
     void _CloseCountdown();
     void _UpdateProgress(float dt);
     void _CheckBless(float dt);
+    const std::string& _TrainText(const CPresageLogic& presage, const SRoleHorseInfo& horse);
 
     CWindowHolder m_progressWindow;
     CProgressUI* m_pRideProgress = nullptr;
@@ -139,8 +141,8 @@ private:
     std::unique_ptr<CNextHorse> m_pNextHorse;
     std::unique_ptr<CHorseLayerUp> m_pHorseLayerUp;
     std::unique_ptr<CHorseNotice> m_pHorseNotice;
-    // The training reminder's text, made again only when the trainings left or the
-    // format change: the check comes every round.
+    // The training reminder's text, made again only when the trainings left (with the
+    // record) or the format change: the check comes every round.
     bool m_bTrainTextMade = false;
     int m_nTrainTextLeft = 0;
     std::string m_strTrainFormat;

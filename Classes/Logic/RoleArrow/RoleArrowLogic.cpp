@@ -82,6 +82,8 @@ bool CRoleArrowLogic::MessageProc(unsigned int id, const void* payload, unsigned
                 return true;
             }
             m_info = info;
+            // The reminder's text is made with the state, not in a later round.
+            _StarText(m_info.stStarinfo.nStarMainLv, m_info.stStarinfo.nStarSubLv);
             if (CEventDispatcher* bus = CPublicDispatcher::GetInstance()) {
                 CArrowUpdate update;
                 bus->DispatchEvent(update);
@@ -149,24 +151,24 @@ void CRoleArrowLogic::CheckNotify(Event& event) {
         PostLegendReminderGone(kReminderStar);
         return;
     }
+    PostLegendReminder(kReminderStar, _StarText(group, lit));
+}
+
+const std::string& CRoleArrowLogic::_StarText(int group, int lit) {
     static const std::string kNoText;
-    const std::string* text = &kNoText;
-    if (group >= 1 && group <= 7 && lit >= 0 && lit <= 6) {
-        CPresageLogic* presage = CPresageLogic::GetInstance();
-        CLanguageWords* words = CLanguageWords::GetInstance();
-        if (presage && words) {
-            const std::string& format = presage->GetShowFormat(kReminderStar);
-            const char* name = words->GetLanguageData(kFirstStarText + 7 * (group - 1) + lit, "");
-            if (!m_bStarTextMade || format != m_strStarFormat || m_strStarName != name) {
-                m_bStarTextMade = true;
-                m_strStarFormat = format;
-                m_strStarName = name;
-                m_strStarText = FormatUIText(format, std::vector<std::string>{m_strStarName}, kLegendReminderBytes);
-            }
-            text = &m_strStarText;
-        }
+    if (group < 1 || group > 7 || lit < 0 || lit > 6) return kNoText;
+    CPresageLogic* presage = CPresageLogic::GetInstance();
+    CLanguageWords* words = CLanguageWords::GetInstance();
+    if (!presage || !words) return kNoText;
+    const std::string& format = presage->GetShowFormat(kReminderStar);
+    const char* name = words->GetLanguageData(kFirstStarText + 7 * (group - 1) + lit, "");
+    if (!m_bStarTextMade || format != m_strStarFormat || m_strStarName != name) {
+        m_bStarTextMade = true;
+        m_strStarFormat = format;
+        m_strStarName = name;
+        m_strStarText = FormatUIText(format, std::vector<std::string>{m_strStarName}, kLegendReminderBytes);
     }
-    PostLegendReminder(kReminderStar, *text);
+    return m_strStarText;
 }
 
 void CRoleArrowLogic::NotifyClick(Event& event) {

@@ -71,8 +71,10 @@ private:
 
     ArrowInfo m_info;
     SFightSpiritSearchTye m_search;
-    // The star reminder's text, made again only when its format or star name changes:
-    // the check comes every round.
+    // The star reminder's text for a group and its lit stars (empty outside groups 1 to 7
+    // and 0 to 6 stars), made again only when its format or star name changes (with the
+    // state): the check comes every round.
+    const std::string& _StarText(int group, int lit);
     bool m_bStarTextMade = false;
     std::string m_strStarFormat;
     std::string m_strStarName;

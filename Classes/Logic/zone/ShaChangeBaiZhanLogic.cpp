@@ -233,6 +233,8 @@ void CShaChangeBaiZhanLogic::DealScbzInfo(CDataParse& in)
 {
     if (!m_info.UpdateInfo(in))
         return;
+    // The reminder's text is made with the record, not in a later round.
+    _ReminderText();
     const int h = m_info.nHighestZone;
     if (h == 0)
         m_nNextZoneID = kScbzFirstZone;
@@ -614,6 +616,11 @@ void CShaChangeBaiZhanLogic::OnEvtProphetNotifyCheck(CProphetNotifyCheck& event)
         SendDelPresageMsg(kPresageSub);
         return;
     }
+    SendAddPresageMsg(kPresageSub, _ReminderText());
+}
+
+const std::string& CShaChangeBaiZhanLogic::_ReminderText()
+{
     static const std::string kNoFormat;
     CPresageLogic* todo = CPresageLogic::GetInstance();
     const std::string& format = todo ? todo->GetShowFormat(kPresageSub) : kNoFormat;
@@ -624,7 +631,7 @@ void CShaChangeBaiZhanLogic::OnEvtProphetNotifyCheck(CProphetNotifyCheck& event)
         m_strReminderFormat = format;
         m_strReminderText = FormatUIValues(format, {left}, kLineBytes);
     }
-    SendAddPresageMsg(kPresageSub, m_strReminderText);
+    return m_strReminderText;
 }
 
 void CShaChangeBaiZhanLogic::OnEvtProphetNotifyClicked(CPresageClick& event)

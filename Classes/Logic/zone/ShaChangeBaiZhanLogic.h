@@ -201,8 +201,9 @@ private:
     float m_fChallengeSeconds = -1.f;
     long long m_nShownSeconds = -1;  // the progress line's last whole second
     MsgResZoneShaChangbaizhanInfo m_info;
-    // The reminder's text, made again only when the challenges left or the format
-    // change: the check comes every round.
+    // The reminder's text, made again only when the challenges left (with the record) or
+    // the format change: the check comes every round.
+    const std::string& _ReminderText();
     bool m_bReminderMade = false;
     int m_nReminderLeft = 0;
     std::string m_strReminderFormat;

@@ -248,10 +248,15 @@ bool parseInput(const std::string& text, std::vector<Gesture>* out, std::string*
             ok = static_cast<bool>(in >> g.x1 >> g.y1);
             g.x2 = g.x1;
             g.y2 = g.y1;
-        } else if (ok && kind == "tap-on") {
-            g.kind = Gesture::TapOn;
+        } else if (ok && (kind == "tap-on" || kind == "double-tap-on" || kind == "tap-in")) {
+            g.kind = kind == "tap-on" ? Gesture::TapOn : kind == "tap-in" ? Gesture::TapIn : Gesture::DoubleTapOn;
             g.timeout = kTapOnTimeout;
             ok = static_cast<bool>(in >> g.widget);
+            if (ok && g.kind == Gesture::TapIn) {
+                ok = static_cast<bool>(in >> g.x1 >> g.y1);
+                g.x2 = g.x1;
+                g.y2 = g.y1;
+            }
             std::string limit;
             if (ok && (in >> limit))
                 ok = parseNumber(limit, &g.timeout) && g.timeout > 0.0 && std::isfinite(g.timeout);

@@ -35,8 +35,10 @@ public:
     bool done() const;
 
 private:
+    enum State { Waiting, Down, Lifted, DownAgain, Done };
+
     std::vector<Gesture> m_gestures;
-    std::vector<int> m_state; // 0 waiting, 1 down, 2 done
+    std::vector<State> m_state; // Lifted: a double tap between its presses
     std::vector<double> m_firstAsked; // game time it was first due and the finger free; -1 before
     std::vector<int> m_looks;         // frames it has looked for its widget since then
     WidgetQuery m_query;

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "Desktop/FrameClock.h"
 #include "Desktop/HostOptions.h"
 #include "Desktop/InputPlayer.h"
 #include "Engine/Object.h"
@@ -79,23 +80,36 @@ Played play(const std::string& script, double shownFrom, double until, float x =
 
 TEST(HostInput, TapOnLinesParse)
 {
+    const Gesture::Kind tapOn = Gesture::TapOn, twice = Gesture::DoubleTapOn;
     const struct {
         const char* line;
         bool ok;
         const char* widget;
         double at, timeout;
+        Gesture::Kind kind;
     } cases[] = {
-        {"3.5 tap-on enter_btn", true, "enter_btn", 3.5, host::kTapOnTimeout},
-        {"0 tap-on currency_btn211 12.5", true, "currency_btn211", 0.0, 12.5},
-        {"  2 tap-on 按钮  ", true, "按钮", 2.0, host::kTapOnTimeout},
-        {"2 tap-on", false, "", 0, 0},
-        {"2 tap-on enter_btn 0", false, "", 0, 0},
-        {"2 tap-on enter_btn -3", false, "", 0, 0},
-        {"2 tap-on enter_btn soon", false, "", 0, 0},
-        {"2 tap-on enter_btn inf", false, "", 0, 0},
-        {"2 tap-on enter_btn 5 more", false, "", 0, 0},
-        {"-1 tap-on enter_btn", false, "", 0, 0},
-        {"2 tapon enter_btn", false, "", 0, 0},
+        {"3.5 tap-on enter_btn", true, "enter_btn", 3.5, host::kTapOnTimeout, tapOn},
+        {"0 tap-on currency_btn211 12.5", true, "currency_btn211", 0.0, 12.5, tapOn},
+        {"  2 tap-on 按钮  ", true, "按钮", 2.0, host::kTapOnTimeout, tapOn},
+        {"2 tap-on", false, "", 0, 0, tapOn},
+        {"2 tap-on enter_btn 0", false, "", 0, 0, tapOn},
+        {"2 tap-on enter_btn -3", false, "", 0, 0, tapOn},
+        {"2 tap-on enter_btn soon", false, "", 0, 0, tapOn},
+        {"2 tap-on enter_btn inf", false, "", 0, 0, tapOn},
+        {"2 tap-on enter_btn 5 more", false, "", 0, 0, tapOn},
+        {"-1 tap-on enter_btn", false, "", 0, 0, tapOn},
+        {"2 tapon enter_btn", false, "", 0, 0, tapOn},
+        {"109 double-tap-on bag_cell_1 1", true, "bag_cell_1", 109.0, 1.0, twice},
+        {"5 double-tap-on icon_wuqi", true, "icon_wuqi", 5.0, host::kTapOnTimeout, twice},
+        {"5 double-tap-on", false, "", 0, 0, twice},
+        {"5 double-tap-on icon_wuqi 0", false, "", 0, 0, twice},
+        {"5 double-tap-on icon_wuqi 1 2", false, "", 0, 0, twice},
+        {"5 double-tap icon_wuqi", false, "", 0, 0, twice},
+        {"110.5 tap-in refix_form 126 219 2", true, "refix_form", 110.5, 2.0, Gesture::TapIn},
+        {"110.5 tap-in refix_form 126 219", true, "refix_form", 110.5, host::kTapOnTimeout, Gesture::TapIn},
+        {"110.5 tap-in refix_form 126", false, "", 0, 0, Gesture::TapIn},
+        {"110.5 tap-in 126 219", false, "", 0, 0, Gesture::TapIn},
+        {"110.5 tap-in refix_form 126 219 2 3", false, "", 0, 0, Gesture::TapIn},
     };
     for (const auto& c : cases) {
         std::vector<Gesture> out;
@@ -107,10 +121,30 @@ TEST(HostInput, TapOnLinesParse)
             continue;
         }
         ASSERT_EQ(out.size(), 1u) << c.line;
-        EXPECT_EQ(out[0].kind, Gesture::TapOn) << c.line;
+        EXPECT_EQ(out[0].kind, c.kind) << c.line;
         EXPECT_EQ(out[0].widget, c.widget);
         EXPECT_DOUBLE_EQ(out[0].at, c.at);
         EXPECT_DOUBLE_EQ(out[0].timeout, c.timeout);
+    }
+}
+
+// A tap-in waits for its window like a tap-on, then taps its own point, not the window's centre.
+TEST(HostInput, TapInWaitsForTheWindowThenTapsItsPoint)
+{
+    const struct {
+        double shownFrom;
+        std::vector<std::string> touches;
+        const char* report;
+    } cases[] = {
+        {2.5, {"began 126,219", "ended 126,219"}, "tap-in enter_btn at 126,219 (t=2.5"},
+        {-1.0, {}, "tap-in enter_btn: nothing to tap by t=3.0"},
+    };
+    for (const auto& c : cases) {
+        Played run = play("1 tap-in enter_btn 126 219 2\n", c.shownFrom, 4.0);
+        EXPECT_EQ(run.touches, c.touches) << c.shownFrom;
+        ASSERT_EQ(run.reports.size(), 1u);
+        EXPECT_EQ(run.reports[0].rfind(c.report, 0), 0u) << run.reports[0];
+        EXPECT_TRUE(run.done);
     }
 }
 
@@ -398,4 +432,88 @@ TEST(HostInput, OnASlowMachineAWaitLastsItsFramesOfLookingAsWellAsItsTime)
     EXPECT_LT(givenUpAt, 5.9);
     touches.removeDelegate(&log);
     engine::PoolManager::getInstance()->drain();
+}
+
+namespace {
+
+// What a double-tap-on did, frame by frame: the touch calls of each frame with its game time.
+struct Frame {
+    double at;
+    std::vector<std::string> calls;
+};
+
+std::vector<Frame> playFrames(const std::string& script, const std::vector<double>& frames,
+                              std::vector<std::string>* reports)
+{
+    std::vector<Gesture> gestures;
+    std::string error;
+    EXPECT_TRUE(host::parseInput(script, &gestures, &error)) << error;
+    engine::TouchDispatcher touches;
+    TouchLog log;
+    touches.addTargetedDelegate(&log, 0, true);
+    double now = 0.0;
+    host::InputPlayer player(
+        gestures,
+        [&](const std::string& name, float* px, float* py) {
+            if (name != "bag_cell_1" || now < 1.0)
+                return false;
+            *px = 40.f;
+            *py = 50.f;
+            return true;
+        },
+        [&](const std::string& line) { reports->push_back(line); });
+    std::vector<Frame> played;
+    for (double t : frames) {
+        now = t;
+        const size_t before = log.calls.size();
+        player.feed(now, &touches);
+        if (log.calls.size() > before)
+            played.push_back({t, std::vector<std::string>(log.calls.begin() + before, log.calls.end())});
+    }
+    EXPECT_TRUE(player.done());
+    touches.removeDelegate(&log);
+    engine::PoolManager::getInstance()->drain();
+    return played;
+}
+
+std::vector<double> framesOf(double length, double until)
+{
+    std::vector<double> frames;
+    for (int i = 0; i * length < until; ++i)
+        frames.push_back(i * length);
+    return frames;
+}
+
+} // namespace
+
+// A double tap is two presses whose releases lie kDoubleTapGap of game time apart, each press
+// and release in a frame of its own, at 60 frames a second as in frames of the host's longest
+// step; a tap due meanwhile waits for the second release.
+TEST(HostInput, ADoubleTapOnTapsTwiceAFixedGameTimeApartWhateverTheFrames)
+{
+    for (double length : {1.0 / 60.0, 0.05, host::kMaxStep}) {
+        SCOPED_TRACE(length);
+        std::vector<std::string> reports;
+        const std::vector<Frame> played =
+            playFrames("0.5 double-tap-on bag_cell_1 2\n1.05 tap 7 8\n", framesOf(length, 3.0), &reports);
+        ASSERT_EQ(played.size(), 6u);
+        const char* const calls[] = {"began 40,50", "ended 40,50", "began 40,50", "ended 40,50", "began 7,8",
+                                     "ended 7,8"};
+        for (size_t i = 0; i < played.size(); ++i)
+            EXPECT_EQ(played[i].calls, std::vector<std::string>{calls[i]}) << "one call a frame: " << i;
+        EXPECT_NEAR(played[0].at, 1.0, length) << "tapped once the widget shows";
+        for (size_t i = 1; i < 3; ++i)
+            EXPECT_NEAR(played[i].at - played[i - 1].at, length, 1e-9) << "the very next frame: " << i;
+        const double gap = played[3].at - played[1].at;
+        EXPECT_GE(gap, host::kDoubleTapGap - 1e-9);
+        EXPECT_LT(gap, host::kDoubleTapGap + length);
+        EXPECT_GT(played[4].at, played[3].at) << "the tap due at 1.05 waits for the second release";
+        ASSERT_EQ(reports.size(), 1u);
+        EXPECT_EQ(reports[0].rfind("double-tap-on bag_cell_1 at 40,50 (t=1.0", 0), 0u) << reports[0];
+    }
+    // Never shown: given up like a tap-on, without a touch.
+    std::vector<std::string> reports;
+    EXPECT_TRUE(playFrames("0.5 double-tap-on nowhere 1\n", framesOf(1.0 / 60.0, 3.0), &reports).empty());
+    ASSERT_EQ(reports.size(), 1u);
+    EXPECT_EQ(reports[0].rfind("double-tap-on nowhere: nothing to tap by t=1.5", 0), 0u) << reports[0];
 }

@@ -25,6 +25,10 @@ void InputPlayer::feed(double now, engine::TouchDispatcher* touches)
     for (size_t i = 0; i < m_gestures.size(); ++i) {
         if (m_state[i] == Waiting || m_state[i] == Done)
             continue;
+        if (m_state[i] == Watching) {
+            watch(i, now); // the finger is free meanwhile
+            continue;
+        }
         busy = true;
         Gesture& g = m_gestures[i];
         const int id = static_cast<int>(i);
@@ -35,7 +39,8 @@ void InputPlayer::feed(double now, engine::TouchDispatcher* touches)
             continue;
         }
         if (now < g.at)
-            continue; // a drag-on's finger still rests on its first widget, a double tap's second press
+            continue; // a drag-on's finger still rests on its first widget, a double tap's second
+                      // press waits to lift
         const double end = g.at + g.duration;
         const bool drag = g.kind == Gesture::Drag || g.kind == Gesture::DragOn;
         if (drag && now < end && g.duration > 0.0) {
@@ -48,6 +53,9 @@ void InputPlayer::feed(double now, engine::TouchDispatcher* touches)
             if (g.kind == Gesture::DoubleTapOn && m_state[i] == Down) {
                 m_state[i] = Lifted;
                 g.at = now + kDoubleTapGap; // when the second press lifts
+            } else if (g.kind == Gesture::TapOn && !g.until.empty()) {
+                m_state[i] = Watching;
+                g.at = now; // the release
             } else {
                 m_state[i] = Done;
             }
@@ -130,6 +138,25 @@ void InputPlayer::feed(double now, engine::TouchDispatcher* touches)
         m_state[i] = Down;
         return; // the end comes with a later frame
     }
+}
+
+void InputPlayer::watch(size_t i, double now)
+{
+    Gesture& g = m_gestures[i];
+    float x = 0.f, y = 0.f;
+    if (m_query && m_query(g.until, &x, &y)) {
+        m_state[i] = Done;
+        return;
+    }
+    if (now < g.at + kTapAgainAfter)
+        return;
+    const bool over = now >= m_firstAsked[i] + g.timeout;
+    m_state[i] = over ? Done : Waiting;
+    char when[64];
+    std::snprintf(when, sizeof when, "%.2f", now);
+    if (m_report)
+        m_report("tap-on " + g.widget + ": no " + g.until + " by t=" + when + "s, " +
+                 (over ? "given up" : "tapped again"));
 }
 
 bool InputPlayer::done() const

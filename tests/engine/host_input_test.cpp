@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <string>
 #include <vector>
@@ -110,6 +111,12 @@ TEST(HostInput, TapOnLinesParse)
         {"110.5 tap-in refix_form 126", false, "", 0, 0, Gesture::TapIn},
         {"110.5 tap-in 126 219", false, "", 0, 0, Gesture::TapIn},
         {"110.5 tap-in refix_form 126 219 2 3", false, "", 0, 0, Gesture::TapIn},
+        {"255.7 tap-on currency_frame_91 2 until zone_new", true, "currency_frame_91", 255.7, 2.0, tapOn},
+        {"255.7 tap-on currency_frame_91 until zone_new", true, "currency_frame_91", 255.7, host::kTapOnTimeout, tapOn},
+        {"255.7 tap-on currency_frame_91 2 until", false, "", 0, 0, tapOn},
+        {"255.7 tap-on currency_frame_91 2 zone_new", false, "", 0, 0, tapOn},
+        {"255.7 tap-on currency_frame_91 2 until zone_new more", false, "", 0, 0, tapOn},
+        {"5 double-tap-on icon_wuqi 1 until player", false, "", 0, 0, twice},
     };
     for (const auto& c : cases) {
         std::vector<Gesture> out;
@@ -125,6 +132,60 @@ TEST(HostInput, TapOnLinesParse)
         EXPECT_EQ(out[0].widget, c.widget);
         EXPECT_DOUBLE_EQ(out[0].at, c.at);
         EXPECT_DOUBLE_EQ(out[0].timeout, c.timeout);
+        EXPECT_EQ(out[0].until, std::string(c.line).find(" until ") == std::string::npos ? "" : "zone_new") << c.line;
+    }
+}
+
+// A tap-on "until" a window taps again while its window does not stand kTapAgainAfter after
+// the release (a list refilled under the finger dropped the tap), within its time-out; other
+// gestures go on meanwhile.
+TEST(HostInput, ATapOnUntilAWindowTapsAgainUntilTheWindowStands)
+{
+    const struct {
+        int opensOnTap;  // the tap that opens the window; 0: none does
+        int taps;
+        std::vector<const char*> reports;
+    } cases[] = {
+        {1, 1, {"tap-on row at 9,9 (t=1.00s)"}},
+        {2, 2, {"tap-on row at 9,9 (t=1.00s)", "tap-on row: no story by t=1.82s, tapped again",
+                "tap-on row at 9,9 (t=1.82s)"}},
+        {0, 3, {"tap-on row at 9,9 (t=1.00s)", "tap-on row: no story by t=1.82s, tapped again",
+                "tap-on row at 9,9 (t=1.82s)", "tap-on row: no story by t=2.63s, tapped again",
+                "tap-on row at 9,9 (t=2.63s)", "tap-on row: no story by t=3.45s, given up"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.opensOnTap);
+        std::vector<Gesture> gestures;
+        std::string error;
+        ASSERT_TRUE(host::parseInput("1 tap-on row 2 until story\n1.5 tap 7 8\n", &gestures, &error)) << error;
+        engine::TouchDispatcher touches;
+        TouchLog log;
+        touches.addTargetedDelegate(&log, 0, true);
+        std::vector<std::string> reports;
+        int taps = 0;
+        bool open = false;
+        host::InputPlayer player(
+            gestures,
+            [&](const std::string& name, float* px, float* py) {
+                *px = *py = 9.f;
+                return name == "row" || (name == "story" && open);
+            },
+            [&](const std::string& line) {
+                reports.push_back(line);
+                if (line.find(" at ") != std::string::npos && ++taps == c.opensOnTap)
+                    open = true;
+            });
+        for (int frame = 0; frame < 60 * 5; ++frame)
+            player.feed(frame / 60.0, &touches);
+        EXPECT_TRUE(player.done());
+        EXPECT_EQ(taps, c.taps);
+        ASSERT_EQ(reports.size(), c.reports.size());
+        for (size_t i = 0; i < reports.size(); ++i)
+            EXPECT_EQ(reports[i], c.reports[i]) << i;
+        const size_t plain = std::find(log.calls.begin(), log.calls.end(), "began 7,8") - log.calls.begin();
+        EXPECT_EQ(plain, 2u) << "the plain tap at 1.5 s plays while the first tap's window is awaited";
+        touches.removeDelegate(&log);
+        engine::PoolManager::getInstance()->drain();
     }
 }
 

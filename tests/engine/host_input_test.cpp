@@ -38,16 +38,33 @@ private:
     }
 };
 
-// Steps a player at 1/60 s from 0 up to (not including) the end time.
+// A frame that touched, with its game time and its touch calls.
+struct Frame {
+    double at;
+    std::vector<std::string> calls;
+};
+
 struct Played {
     std::vector<std::string> reports;
     std::vector<std::string> touches;
+    std::vector<Frame> frames;
     std::vector<double> asked; // game times at which the widget was asked for
     bool done = false;
 };
 
-// The widget appears at 'shownFrom' game seconds (never when negative) at (x, y).
-Played play(const std::string& script, double shownFrom, double until, float x = 412.f, float y = 300.f)
+// Frames of `perSecond` a second from 0 up to (not including) the end time.
+std::vector<double> framesOf(double perSecond, double until)
+{
+    std::vector<double> frames;
+    for (int i = 0; i / perSecond < until; ++i)
+        frames.push_back(i / perSecond);
+    return frames;
+}
+
+// Plays the script in frames at these game times; the widget of that name appears at
+// 'shownFrom' game seconds (never when negative) at (x, y).
+Played playFrames(const std::string& script, const std::vector<double>& frames, const std::string& widget,
+                  double shownFrom, float x, float y)
 {
     Played run;
     std::vector<Gesture> gestures;
@@ -61,20 +78,31 @@ Played play(const std::string& script, double shownFrom, double until, float x =
         gestures,
         [&](const std::string& name, float* px, float* py) {
             run.asked.push_back(now);
-            if (name != "enter_btn" || shownFrom < 0.0 || now < shownFrom)
+            if (name != widget || shownFrom < 0.0 || now < shownFrom)
                 return false;
             *px = x;
             *py = y;
             return true;
         },
         [&](const std::string& line) { run.reports.push_back(line); });
-    for (int frame = 0; (now = frame / 60.0) < until; ++frame)
+    for (double t : frames) {
+        now = t;
+        const size_t before = log.calls.size();
         player.feed(now, &touches);
+        if (log.calls.size() > before)
+            run.frames.push_back({t, std::vector<std::string>(log.calls.begin() + before, log.calls.end())});
+    }
     run.done = player.done();
     run.touches = log.calls;
     touches.removeDelegate(&log);
     engine::PoolManager::getInstance()->drain();
     return run;
+}
+
+// At 60 frames a second, the widget being "enter_btn".
+Played play(const std::string& script, double shownFrom, double until, float x = 412.f, float y = 300.f)
+{
+    return playFrames(script, framesOf(60.0, until), "enter_btn", shownFrom, x, y);
 }
 
 } // namespace
@@ -495,68 +523,17 @@ TEST(HostInput, OnASlowMachineAWaitLastsItsFramesOfLookingAsWellAsItsTime)
     engine::PoolManager::getInstance()->drain();
 }
 
-namespace {
-
-// What a double-tap-on did, frame by frame: the touch calls of each frame with its game time.
-struct Frame {
-    double at;
-    std::vector<std::string> calls;
-};
-
-std::vector<Frame> playFrames(const std::string& script, const std::vector<double>& frames,
-                              std::vector<std::string>* reports)
-{
-    std::vector<Gesture> gestures;
-    std::string error;
-    EXPECT_TRUE(host::parseInput(script, &gestures, &error)) << error;
-    engine::TouchDispatcher touches;
-    TouchLog log;
-    touches.addTargetedDelegate(&log, 0, true);
-    double now = 0.0;
-    host::InputPlayer player(
-        gestures,
-        [&](const std::string& name, float* px, float* py) {
-            if (name != "bag_cell_1" || now < 1.0)
-                return false;
-            *px = 40.f;
-            *py = 50.f;
-            return true;
-        },
-        [&](const std::string& line) { reports->push_back(line); });
-    std::vector<Frame> played;
-    for (double t : frames) {
-        now = t;
-        const size_t before = log.calls.size();
-        player.feed(now, &touches);
-        if (log.calls.size() > before)
-            played.push_back({t, std::vector<std::string>(log.calls.begin() + before, log.calls.end())});
-    }
-    EXPECT_TRUE(player.done());
-    touches.removeDelegate(&log);
-    engine::PoolManager::getInstance()->drain();
-    return played;
-}
-
-std::vector<double> framesOf(double length, double until)
-{
-    std::vector<double> frames;
-    for (int i = 0; i * length < until; ++i)
-        frames.push_back(i * length);
-    return frames;
-}
-
-} // namespace
-
 // A double tap is two presses whose releases lie kDoubleTapGap of game time apart, each press
 // and release in a frame of its own, at 60 frames a second as in frames of the host's longest
 // step; a tap due meanwhile waits for the second release.
 TEST(HostInput, ADoubleTapOnTapsTwiceAFixedGameTimeApartWhateverTheFrames)
 {
-    for (double length : {1.0 / 60.0, 0.05, host::kMaxStep}) {
-        SCOPED_TRACE(length);
-        std::vector<std::string> reports;
-        const std::vector<Frame> played =
-            playFrames("0.5 double-tap-on bag_cell_1 2\n1.05 tap 7 8\n", framesOf(length, 3.0), &reports);
+    for (double perSecond : {60.0, 20.0, 1.0 / host::kMaxStep}) {
+        SCOPED_TRACE(perSecond);
+        const double length = 1.0 / perSecond;
+        const Played run = playFrames("0.5 double-tap-on bag_cell_1 2\n1.05 tap 7 8\n", framesOf(perSecond, 3.0),
+                                      "bag_cell_1", 1.0, 40.f, 50.f);
+        const std::vector<Frame>& played = run.frames;
         ASSERT_EQ(played.size(), 6u);
         const char* const calls[] = {"began 40,50", "ended 40,50", "began 40,50", "ended 40,50", "began 7,8",
                                      "ended 7,8"};
@@ -569,12 +546,14 @@ TEST(HostInput, ADoubleTapOnTapsTwiceAFixedGameTimeApartWhateverTheFrames)
         EXPECT_GE(gap, host::kDoubleTapGap - 1e-9);
         EXPECT_LT(gap, host::kDoubleTapGap + length);
         EXPECT_GT(played[4].at, played[3].at) << "the tap due at 1.05 waits for the second release";
-        ASSERT_EQ(reports.size(), 1u);
-        EXPECT_EQ(reports[0].rfind("double-tap-on bag_cell_1 at 40,50 (t=1.0", 0), 0u) << reports[0];
+        ASSERT_EQ(run.reports.size(), 1u);
+        EXPECT_EQ(run.reports[0].rfind("double-tap-on bag_cell_1 at 40,50 (t=1.0", 0), 0u) << run.reports[0];
+        EXPECT_TRUE(run.done);
     }
     // Never shown: given up like a tap-on, without a touch.
-    std::vector<std::string> reports;
-    EXPECT_TRUE(playFrames("0.5 double-tap-on nowhere 1\n", framesOf(1.0 / 60.0, 3.0), &reports).empty());
-    ASSERT_EQ(reports.size(), 1u);
-    EXPECT_EQ(reports[0].rfind("double-tap-on nowhere: nothing to tap by t=1.5", 0), 0u) << reports[0];
+    const Played never = playFrames("0.5 double-tap-on nowhere 1\n", framesOf(60.0, 3.0), "bag_cell_1", 1.0, 40.f, 50.f);
+    EXPECT_TRUE(never.touches.empty());
+    ASSERT_EQ(never.reports.size(), 1u);
+    EXPECT_EQ(never.reports[0].rfind("double-tap-on nowhere: nothing to tap by t=1.5", 0), 0u) << never.reports[0];
+    EXPECT_TRUE(never.done);
 }

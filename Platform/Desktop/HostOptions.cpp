@@ -73,7 +73,7 @@ std::string usage()
            "  --platform NAME       the platform name the SDK reports (default desktop)\n"
            "  --platform-id N       the platform id the login returns (default 0)\n"
            "  --seconds N           game seconds to run; 0 = until the director ends\n"
-           "  --fast                fixed steps of 1/60 s instead of real time\n"
+           "  --fast                fixed steps of 1/60 s instead of real time (steps of at most 0.1 s)\n"
            "  --until-status N      ends once the client reaches game status N\n"
            "  --size WxH            the frame in pixels (default 854x480)\n"
            "  --input FILE          scripted taps, drags and typing, one a line\n"
@@ -248,13 +248,24 @@ bool parseInput(const std::string& text, std::vector<Gesture>* out, std::string*
             ok = static_cast<bool>(in >> g.x1 >> g.y1);
             g.x2 = g.x1;
             g.y2 = g.y1;
-        } else if (ok && kind == "tap-on") {
-            g.kind = Gesture::TapOn;
+        } else if (ok && (kind == "tap-on" || kind == "double-tap-on" || kind == "tap-in")) {
+            g.kind = kind == "tap-on" ? Gesture::TapOn : kind == "tap-in" ? Gesture::TapIn : Gesture::DoubleTapOn;
             g.timeout = kTapOnTimeout;
             ok = static_cast<bool>(in >> g.widget);
-            std::string limit;
-            if (ok && (in >> limit))
-                ok = parseNumber(limit, &g.timeout) && g.timeout > 0.0 && std::isfinite(g.timeout);
+            if (ok && g.kind == Gesture::TapIn) {
+                ok = static_cast<bool>(in >> g.x1 >> g.y1);
+                g.x2 = g.x1;
+                g.y2 = g.y1;
+            }
+            std::string word;
+            if (ok && (in >> word) && word != "until") {
+                ok = parseNumber(word, &g.timeout) && g.timeout > 0.0 && std::isfinite(g.timeout);
+                word.clear();
+                if (ok)
+                    in >> word;
+            }
+            if (ok && !word.empty())
+                ok = word == "until" && g.kind == Gesture::TapOn && static_cast<bool>(in >> g.until);
         } else if (ok && kind == "drag-on") {
             g.kind = Gesture::DragOn;
             g.timeout = kTapOnTimeout;

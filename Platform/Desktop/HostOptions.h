@@ -49,25 +49,40 @@ struct Gesture {
     // DragOn waits the same way for both of its widgets, rests the finger on the first's
     // centre for kDragOnHold (the long press that picks an item up, also inside a scrolled
     // list), then drags to the second's.
-    enum Kind { Tap, Drag, TapOn, Type, DragOn } kind = Tap;
+    // DoubleTapOn waits like TapOn, then taps the centre twice: the second press goes down in
+    // the frame after the first lifts and lifts kDoubleTapGap of game time after it, however
+    // long the frames are. TapIn waits like TapOn for the named window, then taps its own
+    // point (for a window's widgets that have no names).
+    enum Kind { Tap, Drag, TapOn, Type, DragOn, DoubleTapOn, TapIn } kind = Tap;
     double at = 0.0;
     float x1 = 0.f, y1 = 0.f, x2 = 0.f, y2 = 0.f;
     double duration = 0.0; // drag only
-    std::string widget;    // tap-on only; type: the text; drag-on: where it starts
+    std::string widget;    // the taps' widget or window; type: the text; drag-on: where it starts
     std::string target;    // drag-on only: where it ends
-    double timeout = 0.0;  // tap-on only: game seconds of waiting before it is given up
+    double timeout = 0.0;  // the waits: game seconds of waiting before it is given up
+    // tap-on only: the window the tap opens. While it does not stand kTapAgainAfter after the
+    // release, the tap-on plays again within its time-out (a list refilled under the finger
+    // drops the tap, as it would a person's).
+    std::string until;
 };
 
 // Game seconds a tap-on waits when its line names no time-out.
 const double kTapOnTimeout = 30.0;
 // Game seconds a drag-on rests on its first widget before it moves.
 const double kDragOnHold = 1.2;
+// Game seconds between the two releases of a double-tap-on: well inside the client's double
+// tap, and short enough that its single tap and its long press never come first.
+const double kDoubleTapGap = 0.15;
+// Game seconds after its release that a tap-on with "until" waits for its window.
+const double kTapAgainAfter = 0.8;
 
 // Lines "1.50 tap 480 320", "2.00 drag 100 100 300 120 0.4", "3.00 tap-on enter_btn"
-// (optionally followed by a time-out in seconds, above 0), "2.50 drag-on from_widget to_widget 0.4"
-// (the drag's seconds, then the same optional time-out) and "4.00 type text" (one word
-// of UTF-8, typed on the open keyboard); blank lines and lines
-// starting with '#' are skipped. False with the line number in *error on anything else.
+// (optionally followed by a time-out in seconds, above 0, then by "until WINDOW"),
+// "3.00 double-tap-on bag_cell_1" and "3.00 tap-in refix_form 126 219" (the same optional
+// time-out), "2.50 drag-on from_widget to_widget 0.4" (the drag's seconds, then the same
+// optional time-out) and "4.00 type text" (one word of UTF-8, typed on the open keyboard);
+// blank lines and lines starting with '#' are skipped. False with the line number in *error on
+// anything else.
 bool parseInput(const std::string& text, std::vector<Gesture>* out, std::string* error);
 
 } // namespace host

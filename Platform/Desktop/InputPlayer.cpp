@@ -8,7 +8,7 @@
 namespace host {
 
 InputPlayer::InputPlayer(std::vector<Gesture> gestures, WidgetQuery query, Report report)
-    : m_gestures(std::move(gestures)), m_state(m_gestures.size(), 0), m_firstAsked(m_gestures.size(), -1.0),
+    : m_gestures(std::move(gestures)), m_state(m_gestures.size(), Waiting), m_firstAsked(m_gestures.size(), -1.0),
       m_looks(m_gestures.size(), 0),
       m_query(std::move(query)),
       m_report(std::move(report))
@@ -19,16 +19,28 @@ void InputPlayer::feed(double now, engine::TouchDispatcher* touches)
 {
     // One finger at a time: fingers down move or lift first, and a gesture starts only in a frame
     // where none is down or has just lifted. After a long frame (a slow build writing a picture)
-    // gestures whose times passed during it still come one after another, never together.
+    // gestures whose times passed during it still come one after another, never together. A
+    // double tap holds the finger from its first press to its second's release.
     bool busy = false;
     for (size_t i = 0; i < m_gestures.size(); ++i) {
-        if (m_state[i] != 1)
+        if (m_state[i] == Waiting || m_state[i] == Done)
             continue;
+        if (m_state[i] == Watching) {
+            watch(i, now); // the finger is free meanwhile
+            continue;
+        }
         busy = true;
         Gesture& g = m_gestures[i];
-        if (now < g.at)
-            continue; // a drag-on's finger still rests on its first widget
         const int id = static_cast<int>(i);
+        if (m_state[i] == Lifted) {
+            // The first press lifted in an earlier frame.
+            touches->touchesBegan(id, g.x1, g.y1);
+            m_state[i] = DownAgain;
+            continue;
+        }
+        if (now < g.at)
+            continue; // a drag-on's finger still rests on its first widget, a double tap's second
+                      // press waits to lift
         const double end = g.at + g.duration;
         const bool drag = g.kind == Gesture::Drag || g.kind == Gesture::DragOn;
         if (drag && now < end && g.duration > 0.0) {
@@ -38,7 +50,15 @@ void InputPlayer::feed(double now, engine::TouchDispatcher* touches)
             if (drag)
                 touches->touchesMoved(id, g.x2, g.y2);
             touches->touchesEnded(id, g.x2, g.y2);
-            m_state[i] = 2;
+            if (g.kind == Gesture::DoubleTapOn && m_state[i] == Down) {
+                m_state[i] = Lifted;
+                g.at = now + kDoubleTapGap; // when the second press lifts
+            } else if (g.kind == Gesture::TapOn && !g.until.empty()) {
+                m_state[i] = Watching;
+                g.at = now; // the release
+            } else {
+                m_state[i] = Done;
+            }
         }
     }
     if (busy)
@@ -46,11 +66,11 @@ void InputPlayer::feed(double now, engine::TouchDispatcher* touches)
 
     for (size_t i = 0; i < m_gestures.size(); ++i) {
         Gesture& g = m_gestures[i];
-        if (m_state[i] != 0 || now < g.at)
+        if (m_state[i] != Waiting || now < g.at)
             continue;
         if (g.kind == Gesture::Type) {
             const bool typed = engine::Keyboard::getInstance()->type(g.widget);
-            m_state[i] = 2;
+            m_state[i] = Done;
             if (m_report)
                 m_report("type " + g.widget + (typed ? ": typed" : ": the keyboard is closed, nothing typed"));
             return; // what the text does shows in the next frame
@@ -63,29 +83,36 @@ void InputPlayer::feed(double now, engine::TouchDispatcher* touches)
         ++m_looks[i];
         char when[64];
         std::snprintf(when, sizeof when, "%.2f", now);
-        if (g.kind == Gesture::TapOn) {
+        if (g.kind == Gesture::TapOn || g.kind == Gesture::DoubleTapOn || g.kind == Gesture::TapIn) {
+            const std::string kind = g.kind == Gesture::TapOn   ? "tap-on "
+                                     : g.kind == Gesture::TapIn ? "tap-in "
+                                                                : "double-tap-on ";
             float x = 0.f, y = 0.f;
             if (!m_query || !m_query(g.widget, &x, &y)) {
                 if (late) {
-                    m_state[i] = 2;
+                    m_state[i] = Done;
                     if (m_report)
-                        m_report("tap-on " + g.widget + ": nothing to tap by t=" + when + "s, given up");
+                        m_report(kind + g.widget + ": nothing to tap by t=" + when + "s, given up");
                 }
                 continue; // asked again next frame
+            }
+            if (g.kind == Gesture::TapIn) {
+                x = g.x1; // the window stands: its own point
+                y = g.y1;
             }
             g.x1 = g.x2 = x;
             g.y1 = g.y2 = y;
             if (m_report) {
                 char where[96];
                 std::snprintf(where, sizeof where, " at %.0f,%.0f (t=%.2fs)", x, y, now);
-                m_report("tap-on " + g.widget + where);
+                m_report(kind + g.widget + where);
             }
         }
         if (g.kind == Gesture::DragOn) {
             float x1 = 0.f, y1 = 0.f, x2 = 0.f, y2 = 0.f;
             if (!m_query || !m_query(g.widget, &x1, &y1) || !m_query(g.target, &x2, &y2)) {
                 if (late) {
-                    m_state[i] = 2;
+                    m_state[i] = Done;
                     if (m_report)
                         m_report("drag-on " + g.widget + " " + g.target + ": nothing to drag by t=" + when +
                                  "s, given up");
@@ -108,15 +135,34 @@ void InputPlayer::feed(double now, engine::TouchDispatcher* touches)
         else
             g.at = now;
         touches->touchesBegan(static_cast<int>(i), g.x1, g.y1);
-        m_state[i] = 1;
+        m_state[i] = Down;
         return; // the end comes with a later frame
     }
 }
 
+void InputPlayer::watch(size_t i, double now)
+{
+    Gesture& g = m_gestures[i];
+    float x = 0.f, y = 0.f;
+    if (m_query && m_query(g.until, &x, &y)) {
+        m_state[i] = Done;
+        return;
+    }
+    if (now < g.at + kTapAgainAfter)
+        return;
+    const bool over = now >= m_firstAsked[i] + g.timeout;
+    m_state[i] = over ? Done : Waiting;
+    char when[64];
+    std::snprintf(when, sizeof when, "%.2f", now);
+    if (m_report)
+        m_report("tap-on " + g.widget + ": no " + g.until + " by t=" + when + "s, " +
+                 (over ? "given up" : "tapped again"));
+}
+
 bool InputPlayer::done() const
 {
-    for (int s : m_state)
-        if (s != 2)
+    for (State s : m_state)
+        if (s != Done)
             return false;
     return true;
 }

@@ -35,8 +35,14 @@ public:
     bool done() const;
 
 private:
+    enum State { Waiting, Down, Lifted, DownAgain, Watching, Done };
+
+    // A released tap-on with "until": done once its window stands, played again (or given up
+    // after its time-out) when it does not by kTapAgainAfter.
+    void watch(size_t i, double now);
+
     std::vector<Gesture> m_gestures;
-    std::vector<int> m_state; // 0 waiting, 1 down, 2 done
+    std::vector<State> m_state; // Lifted: a double tap between its presses; Watching: see watch
     std::vector<double> m_firstAsked; // game time it was first due and the finger free; -1 before
     std::vector<int> m_looks;         // frames it has looked for its widget since then
     WidgetQuery m_query;

@@ -28,6 +28,7 @@
 #include "Engine/SpriteFrameCache.h"
 #include "Engine/TextureCache.h"
 #include "Engine/TouchDispatcher.h"
+#include "FrameClock.h"
 #include "HostOptions.h"
 #include "InputPlayer.h"
 #include "ServerAssets.h"
@@ -315,16 +316,16 @@ int main(int argc, char** argv)
         // The story zone's monster HUD, once the zone's goal and monster have come.
         {{"form_zone_main_guaiwu", "the story zone's monster HUD stands", 2.0, -1.0, false}, 255.0, nullptr},
     };
-    auto last = std::chrono::steady_clock::now();
+    const auto start = std::chrono::steady_clock::now();
+    auto last = start;
     while (!director->isEnded() && (options.seconds <= 0 || gameTime < options.seconds - 1e-9) &&
            (options.untilStatus == 0 || status != options.untilStatus)) {
         double dt = kStep;
         if (!options.fast) {
             double interval = director->getAnimationInterval() > 0 ? director->getAnimationInterval() : kStep;
             std::this_thread::sleep_until(last + std::chrono::duration<double>(interval));
-            auto now = std::chrono::steady_clock::now();
-            dt = std::chrono::duration<double>(now - last).count();
-            last = now;
+            last = std::chrono::steady_clock::now();
+            dt = host::realTimeStep(std::chrono::duration<double>(last - start).count(), gameTime);
         }
         input.feed(gameTime, director->getTouchDispatcher());
         director->frame(static_cast<float>(dt));

@@ -2,10 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <string>
 #include <vector>
 
+#include "Desktop/FrameClock.h"
 #include "Desktop/HostOptions.h"
 #include "Desktop/InputPlayer.h"
 #include "Engine/Object.h"
@@ -36,16 +38,33 @@ private:
     }
 };
 
-// Steps a player at 1/60 s from 0 up to (not including) the end time.
+// A frame that touched, with its game time and its touch calls.
+struct Frame {
+    double at;
+    std::vector<std::string> calls;
+};
+
 struct Played {
     std::vector<std::string> reports;
     std::vector<std::string> touches;
+    std::vector<Frame> frames;
     std::vector<double> asked; // game times at which the widget was asked for
     bool done = false;
 };
 
-// The widget appears at 'shownFrom' game seconds (never when negative) at (x, y).
-Played play(const std::string& script, double shownFrom, double until, float x = 412.f, float y = 300.f)
+// Frames of `perSecond` a second from 0 up to (not including) the end time.
+std::vector<double> framesOf(double perSecond, double until)
+{
+    std::vector<double> frames;
+    for (int i = 0; i / perSecond < until; ++i)
+        frames.push_back(i / perSecond);
+    return frames;
+}
+
+// Plays the script in frames at these game times; the widget of that name appears at
+// 'shownFrom' game seconds (never when negative) at (x, y).
+Played playFrames(const std::string& script, const std::vector<double>& frames, const std::string& widget,
+                  double shownFrom, float x, float y)
 {
     Played run;
     std::vector<Gesture> gestures;
@@ -59,15 +78,20 @@ Played play(const std::string& script, double shownFrom, double until, float x =
         gestures,
         [&](const std::string& name, float* px, float* py) {
             run.asked.push_back(now);
-            if (name != "enter_btn" || shownFrom < 0.0 || now < shownFrom)
+            if (name != widget || shownFrom < 0.0 || now < shownFrom)
                 return false;
             *px = x;
             *py = y;
             return true;
         },
         [&](const std::string& line) { run.reports.push_back(line); });
-    for (int frame = 0; (now = frame / 60.0) < until; ++frame)
+    for (double t : frames) {
+        now = t;
+        const size_t before = log.calls.size();
         player.feed(now, &touches);
+        if (log.calls.size() > before)
+            run.frames.push_back({t, std::vector<std::string>(log.calls.begin() + before, log.calls.end())});
+    }
     run.done = player.done();
     run.touches = log.calls;
     touches.removeDelegate(&log);
@@ -75,27 +99,52 @@ Played play(const std::string& script, double shownFrom, double until, float x =
     return run;
 }
 
+// At 60 frames a second, the widget being "enter_btn".
+Played play(const std::string& script, double shownFrom, double until, float x = 412.f, float y = 300.f)
+{
+    return playFrames(script, framesOf(60.0, until), "enter_btn", shownFrom, x, y);
+}
+
 } // namespace
 
 TEST(HostInput, TapOnLinesParse)
 {
+    const Gesture::Kind tapOn = Gesture::TapOn, twice = Gesture::DoubleTapOn;
     const struct {
         const char* line;
         bool ok;
         const char* widget;
         double at, timeout;
+        Gesture::Kind kind;
     } cases[] = {
-        {"3.5 tap-on enter_btn", true, "enter_btn", 3.5, host::kTapOnTimeout},
-        {"0 tap-on currency_btn211 12.5", true, "currency_btn211", 0.0, 12.5},
-        {"  2 tap-on 按钮  ", true, "按钮", 2.0, host::kTapOnTimeout},
-        {"2 tap-on", false, "", 0, 0},
-        {"2 tap-on enter_btn 0", false, "", 0, 0},
-        {"2 tap-on enter_btn -3", false, "", 0, 0},
-        {"2 tap-on enter_btn soon", false, "", 0, 0},
-        {"2 tap-on enter_btn inf", false, "", 0, 0},
-        {"2 tap-on enter_btn 5 more", false, "", 0, 0},
-        {"-1 tap-on enter_btn", false, "", 0, 0},
-        {"2 tapon enter_btn", false, "", 0, 0},
+        {"3.5 tap-on enter_btn", true, "enter_btn", 3.5, host::kTapOnTimeout, tapOn},
+        {"0 tap-on currency_btn211 12.5", true, "currency_btn211", 0.0, 12.5, tapOn},
+        {"  2 tap-on 按钮  ", true, "按钮", 2.0, host::kTapOnTimeout, tapOn},
+        {"2 tap-on", false, "", 0, 0, tapOn},
+        {"2 tap-on enter_btn 0", false, "", 0, 0, tapOn},
+        {"2 tap-on enter_btn -3", false, "", 0, 0, tapOn},
+        {"2 tap-on enter_btn soon", false, "", 0, 0, tapOn},
+        {"2 tap-on enter_btn inf", false, "", 0, 0, tapOn},
+        {"2 tap-on enter_btn 5 more", false, "", 0, 0, tapOn},
+        {"-1 tap-on enter_btn", false, "", 0, 0, tapOn},
+        {"2 tapon enter_btn", false, "", 0, 0, tapOn},
+        {"109 double-tap-on bag_cell_1 1", true, "bag_cell_1", 109.0, 1.0, twice},
+        {"5 double-tap-on icon_wuqi", true, "icon_wuqi", 5.0, host::kTapOnTimeout, twice},
+        {"5 double-tap-on", false, "", 0, 0, twice},
+        {"5 double-tap-on icon_wuqi 0", false, "", 0, 0, twice},
+        {"5 double-tap-on icon_wuqi 1 2", false, "", 0, 0, twice},
+        {"5 double-tap icon_wuqi", false, "", 0, 0, twice},
+        {"110.5 tap-in refix_form 126 219 2", true, "refix_form", 110.5, 2.0, Gesture::TapIn},
+        {"110.5 tap-in refix_form 126 219", true, "refix_form", 110.5, host::kTapOnTimeout, Gesture::TapIn},
+        {"110.5 tap-in refix_form 126", false, "", 0, 0, Gesture::TapIn},
+        {"110.5 tap-in 126 219", false, "", 0, 0, Gesture::TapIn},
+        {"110.5 tap-in refix_form 126 219 2 3", false, "", 0, 0, Gesture::TapIn},
+        {"255.7 tap-on currency_frame_91 2 until zone_new", true, "currency_frame_91", 255.7, 2.0, tapOn},
+        {"255.7 tap-on currency_frame_91 until zone_new", true, "currency_frame_91", 255.7, host::kTapOnTimeout, tapOn},
+        {"255.7 tap-on currency_frame_91 2 until", false, "", 0, 0, tapOn},
+        {"255.7 tap-on currency_frame_91 2 zone_new", false, "", 0, 0, tapOn},
+        {"255.7 tap-on currency_frame_91 2 until zone_new more", false, "", 0, 0, tapOn},
+        {"5 double-tap-on icon_wuqi 1 until player", false, "", 0, 0, twice},
     };
     for (const auto& c : cases) {
         std::vector<Gesture> out;
@@ -107,10 +156,84 @@ TEST(HostInput, TapOnLinesParse)
             continue;
         }
         ASSERT_EQ(out.size(), 1u) << c.line;
-        EXPECT_EQ(out[0].kind, Gesture::TapOn) << c.line;
+        EXPECT_EQ(out[0].kind, c.kind) << c.line;
         EXPECT_EQ(out[0].widget, c.widget);
         EXPECT_DOUBLE_EQ(out[0].at, c.at);
         EXPECT_DOUBLE_EQ(out[0].timeout, c.timeout);
+        EXPECT_EQ(out[0].until, std::string(c.line).find(" until ") == std::string::npos ? "" : "zone_new") << c.line;
+    }
+}
+
+// A tap-on "until" a window taps again while its window does not stand kTapAgainAfter after
+// the release (a list refilled under the finger dropped the tap), within its time-out; other
+// gestures go on meanwhile.
+TEST(HostInput, ATapOnUntilAWindowTapsAgainUntilTheWindowStands)
+{
+    const struct {
+        int opensOnTap;  // the tap that opens the window; 0: none does
+        int taps;
+        std::vector<const char*> reports;
+    } cases[] = {
+        {1, 1, {"tap-on row at 9,9 (t=1.00s)"}},
+        {2, 2, {"tap-on row at 9,9 (t=1.00s)", "tap-on row: no story by t=1.82s, tapped again",
+                "tap-on row at 9,9 (t=1.82s)"}},
+        {0, 3, {"tap-on row at 9,9 (t=1.00s)", "tap-on row: no story by t=1.82s, tapped again",
+                "tap-on row at 9,9 (t=1.82s)", "tap-on row: no story by t=2.63s, tapped again",
+                "tap-on row at 9,9 (t=2.63s)", "tap-on row: no story by t=3.45s, given up"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.opensOnTap);
+        std::vector<Gesture> gestures;
+        std::string error;
+        ASSERT_TRUE(host::parseInput("1 tap-on row 2 until story\n1.5 tap 7 8\n", &gestures, &error)) << error;
+        engine::TouchDispatcher touches;
+        TouchLog log;
+        touches.addTargetedDelegate(&log, 0, true);
+        std::vector<std::string> reports;
+        int taps = 0;
+        bool open = false;
+        host::InputPlayer player(
+            gestures,
+            [&](const std::string& name, float* px, float* py) {
+                *px = *py = 9.f;
+                return name == "row" || (name == "story" && open);
+            },
+            [&](const std::string& line) {
+                reports.push_back(line);
+                if (line.find(" at ") != std::string::npos && ++taps == c.opensOnTap)
+                    open = true;
+            });
+        for (int frame = 0; frame < 60 * 5; ++frame)
+            player.feed(frame / 60.0, &touches);
+        EXPECT_TRUE(player.done());
+        EXPECT_EQ(taps, c.taps);
+        ASSERT_EQ(reports.size(), c.reports.size());
+        for (size_t i = 0; i < reports.size(); ++i)
+            EXPECT_EQ(reports[i], c.reports[i]) << i;
+        const size_t plain = std::find(log.calls.begin(), log.calls.end(), "began 7,8") - log.calls.begin();
+        EXPECT_EQ(plain, 2u) << "the plain tap at 1.5 s plays while the first tap's window is awaited";
+        touches.removeDelegate(&log);
+        engine::PoolManager::getInstance()->drain();
+    }
+}
+
+// A tap-in waits for its window like a tap-on, then taps its own point, not the window's centre.
+TEST(HostInput, TapInWaitsForTheWindowThenTapsItsPoint)
+{
+    const struct {
+        double shownFrom;
+        std::vector<std::string> touches;
+        const char* report;
+    } cases[] = {
+        {2.5, {"began 126,219", "ended 126,219"}, "tap-in enter_btn at 126,219 (t=2.5"},
+        {-1.0, {}, "tap-in enter_btn: nothing to tap by t=3.0"},
+    };
+    for (const auto& c : cases) {
+        Played run = play("1 tap-in enter_btn 126 219 2\n", c.shownFrom, 4.0);
+        EXPECT_EQ(run.touches, c.touches) << c.shownFrom;
+        ASSERT_EQ(run.reports.size(), 1u);
+        EXPECT_EQ(run.reports[0].rfind(c.report, 0), 0u) << run.reports[0];
+        EXPECT_TRUE(run.done);
     }
 }
 
@@ -398,4 +521,39 @@ TEST(HostInput, OnASlowMachineAWaitLastsItsFramesOfLookingAsWellAsItsTime)
     EXPECT_LT(givenUpAt, 5.9);
     touches.removeDelegate(&log);
     engine::PoolManager::getInstance()->drain();
+}
+
+// A double tap is two presses whose releases lie kDoubleTapGap of game time apart, each press
+// and release in a frame of its own, at 60 frames a second as in frames of the host's longest
+// step; a tap due meanwhile waits for the second release.
+TEST(HostInput, ADoubleTapOnTapsTwiceAFixedGameTimeApartWhateverTheFrames)
+{
+    for (double perSecond : {60.0, 20.0, 1.0 / host::kMaxStep}) {
+        SCOPED_TRACE(perSecond);
+        const double length = 1.0 / perSecond;
+        const Played run = playFrames("0.5 double-tap-on bag_cell_1 2\n1.05 tap 7 8\n", framesOf(perSecond, 3.0),
+                                      "bag_cell_1", 1.0, 40.f, 50.f);
+        const std::vector<Frame>& played = run.frames;
+        ASSERT_EQ(played.size(), 6u);
+        const char* const calls[] = {"began 40,50", "ended 40,50", "began 40,50", "ended 40,50", "began 7,8",
+                                     "ended 7,8"};
+        for (size_t i = 0; i < played.size(); ++i)
+            EXPECT_EQ(played[i].calls, std::vector<std::string>{calls[i]}) << "one call a frame: " << i;
+        EXPECT_NEAR(played[0].at, 1.0, length) << "tapped once the widget shows";
+        for (size_t i = 1; i < 3; ++i)
+            EXPECT_NEAR(played[i].at - played[i - 1].at, length, 1e-9) << "the very next frame: " << i;
+        const double gap = played[3].at - played[1].at;
+        EXPECT_GE(gap, host::kDoubleTapGap - 1e-9);
+        EXPECT_LT(gap, host::kDoubleTapGap + length);
+        EXPECT_GT(played[4].at, played[3].at) << "the tap due at 1.05 waits for the second release";
+        ASSERT_EQ(run.reports.size(), 1u);
+        EXPECT_EQ(run.reports[0].rfind("double-tap-on bag_cell_1 at 40,50 (t=1.0", 0), 0u) << run.reports[0];
+        EXPECT_TRUE(run.done);
+    }
+    // Never shown: given up like a tap-on, without a touch.
+    const Played never = playFrames("0.5 double-tap-on nowhere 1\n", framesOf(60.0, 3.0), "bag_cell_1", 1.0, 40.f, 50.f);
+    EXPECT_TRUE(never.touches.empty());
+    ASSERT_EQ(never.reports.size(), 1u);
+    EXPECT_EQ(never.reports[0].rfind("double-tap-on nowhere: nothing to tap by t=1.5", 0), 0u) << never.reports[0];
+    EXPECT_TRUE(never.done);
 }

@@ -221,6 +221,36 @@ TEST_P(HudRowIdle, TheRowCollapsesAfterTwentyIdleSecondsUnlessTheSettingKeepsIt)
 
 INSTANTIATE_TEST_SUITE_P(Setting, HudRowIdle, ::testing::Values(false, true));
 
+// The idle seconds are game seconds however the frames fall: a long frame (a loaded machine)
+// counts every second it took, and a second's last frame does not carry its overshoot away.
+// Each case in a world of its own.
+struct SIdleFrames {
+    float frame;
+    int quiet;  // frames after which the row has not asked yet
+    int asked;  // frames after which it has
+};
+
+void PrintTo(const SIdleFrames& c, std::ostream* os) { *os << c.frame << " s frames"; }
+
+class HudRowIdleFrames : public HudRowButtons, public ::testing::WithParamInterface<SIdleFrames> {};
+
+TEST_P(HudRowIdleFrames, TwentyIdleSecondsAreTwentySecondsOfFramesOfAnyLength)
+{
+    const SIdleFrames c = GetParam();
+    ASSERT_NO_FATAL_FAILURE(Enter({705}));
+    ASSERT_NO_FATAL_FAILURE(RaiseRow());
+    Frames(c.quiet, c.frame);
+    EXPECT_TRUE(TakeOf({235}).empty()) << Row()->GetIdleSeconds() << " idle seconds";
+    Frames(c.asked - c.quiet, c.frame);
+    Frames(1);  // the request is handled in the frame after
+    EXPECT_EQ(TakeOf({235}), (std::vector<Handled>{{235, RowAsk(0, false)}})) << Row()->GetIdleSeconds();
+}
+
+INSTANTIATE_TEST_SUITE_P(Frames, HudRowIdleFrames,
+                         ::testing::Values(SIdleFrames{2.5f, 7, 8},               // 17.5 s, then 20 s
+                                           SIdleFrames{0.7f, 26, 29},             // 18.2 s, then 20.3 s
+                                           SIdleFrames{1.f / 60.f, 1110, 1200}));  // 18.5 s, then 20 s
+
 struct SShopCase {
     const char* what;
     int realm;

@@ -120,6 +120,45 @@ TEST_F(GestureTest, TheMillisecondCounterWrappingBetweenReleasesKeepsTheGap)
     }
 }
 
+// The gap is game time, the clock of the single tap's wait: a long frame the host steps as
+// one short step (its wall clock running on) leaves a quick pair a double tap, and frames
+// whose wall clock stands still still part two slow releases.
+TEST_F(GestureTest, TheGapBetweenReleasesIsCountedInGameTime)
+{
+    struct Case {
+        int gameMs, wallMs;
+        std::vector<std::pair<std::string, int64_t> > calls;
+    } cases[] = {
+        {200, 1500, {{"twice", 200}}},
+        {449, 5000, {{"once", 300}, {"twice", 449}}},
+        {450, 0, {{"once", 300}, {"once", 750}}},
+    };
+    int64_t gameMs = 0;
+    spy.clock = &gameMs;
+    icon->SetClickOnceListener(static_cast<CWidget*>(&spy), W(&TimedSpy::Once));
+    icon->SetClickTwiceListener(static_cast<CWidget*>(&spy), W(&TimedSpy::Twice));
+    // Frames of 10 ms of game time; the wall clock jumps by `wallMs` in the first of them.
+    auto frames = [&](int ms, int wallMs) {
+        m_nowMs += wallMs;
+        for (; ms > 0; ms -= 10) {
+            const int step = ms < 10 ? ms : 10;
+            gameMs += step;
+            director()->frame(step / 1000.f);
+        }
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.gameMs << " ms of frames, the wall clock " << c.wallMs << " ms");
+        frames(2000, 0);
+        spy.calls.clear();
+        spy.origin = gameMs;
+        tap();
+        frames(c.gameMs, c.wallMs);
+        tap();
+        frames(1000, 0);
+        ExpectCalls(spy.calls, c.calls);
+    }
+}
+
 TEST_F(GestureTest, AThirdQuickReleaseStartsANewPair)
 {
     icon->SetClickOnceListener(static_cast<CWidget*>(&spy), W(&TimedSpy::Once));

@@ -1,5 +1,7 @@
 #include "Logic/MainLogicUI/MainBtnsLogic.h"
 
+#include <cmath>
+
 #include "Eneity/Role/Role.h"
 #include "Engine/Log.h"
 #include "Engine/SpriteFrameCache.h"
@@ -63,7 +65,7 @@ const int kFirstVisitBlockers[] = {18137, 9695};
 const int kFirstVisitFunction = 504;
 const int kFirstVisitTab = 4, kDefaultTab = 1;
 
-// Shared by every row of the run: the first idle second of a new row may come early.
+// The part of an idle second the row's frames have run; each new row starts it again.
 float s_fFrameTime = 0.f;
 
 float Px(float designPixels) { return PixelToPhysical(designPixels); }
@@ -131,6 +133,7 @@ bool CMainBtnsLogic::_InitMainBtnsUI() {
         {engine::CallFunc::create([this] { _PostRise(); }), engine::Delay::create(1.f)}));
     _SetNewPos();
     m_fIdle = 0.f;
+    s_fFrameTime = 0.f;
     return true;
 }
 
@@ -236,8 +239,11 @@ void CMainBtnsLogic::update(float dt) {
     if (m_fIdle < 0.f) return;
     s_fFrameTime += dt;
     if (s_fFrameTime > 1.f) {
-        s_fFrameTime = 0.f;
-        m_fIdle += 1.f;
+        // Every whole second counts, the rest is kept: a long frame is as many idle seconds as
+        // it took, and 20 idle seconds are 20 seconds however the frames fall.
+        const float seconds = std::floor(s_fFrameTime);
+        s_fFrameTime -= seconds;
+        m_fIdle += seconds;
         CSystemSetting* setting = CSystemSetting::GetInstance();
         const bool keep = setting && setting->getClientValue(CLIENT_KEEP_MAIN_BUTTONS);
         // Repeats every further second until the row is gone or a tap resets the count.

@@ -2,7 +2,6 @@
 
 #include "Engine/Director.h"
 #include "Engine/Scheduler.h"
-#include "OS/Clock.h"
 #include "SDK/core/Assert.h"
 #include "SDK/gui/CDrag.h"
 
@@ -10,12 +9,13 @@ namespace Dax {
 
 namespace {
 const float kOnceDelay = 0.3f;
-const int32_t kTwiceGapMs = 449;
+const double kTwiceGap = 0.449;
 
-// Milliseconds of the wall clock, kept in 32 bits: differences survive the wrap.
-uint32_t NowMs()
+// Game time: the sum of the frames' steps, the time the scheduler's waits run on.
+double GameNow()
 {
-    return static_cast<uint32_t>(os::WallMicros() / 1000);
+    engine::Director* director = engine::Director::peekInstance();
+    return director ? director->getTotalTime() : 0.0;
 }
 
 engine::Scheduler* TheScheduler()
@@ -41,16 +41,12 @@ bool CClickTwice::OnRecordEndedTime(CWidget* w)
 {
     if (!widget.IsSet() && !object.IsSet())
         return false;
-    uint32_t now = NowMs();
-    if (lastEndTime == 0) {
-        lastEndTime = now;
+    const double now = GameNow();
+    if (lastEnd < 0.0 || now - lastEnd > kTwiceGap) {
+        lastEnd = now;
         return false;
     }
-    if (static_cast<int32_t>(now - lastEndTime) > kTwiceGapMs) {
-        lastEndTime = now;
-        return false;
-    }
-    lastEndTime = 0;
+    lastEnd = -1.0;
     if (widget.IsSet())
         return widget.Call(w);
     return object.Call(w);

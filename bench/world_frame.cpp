@@ -53,6 +53,7 @@
 #include "devserver/ChatPlay.h"
 #include "devserver/DevServer.h"
 #include "devserver/HudPopupPlay.h"
+#include "devserver/PlayClock.h"
 #include "fixtures/AreaRecords.h"
 #include "fixtures/MonsterRecords.h"
 #include "loopback/ProtocolServer.h"
@@ -482,6 +483,10 @@ bool Run(Mode mode, const std::string& root)
     // The chat strip's lines come a few seconds after the entry.
     FramesUntil([] { return false; },
                 std::chrono::milliseconds((devserver::ChatPlay::kHornLineAfter + 1) * 1000));
+    // From here the dev server's timed plays stand still: a step of theirs (the hero's death
+    // half a minute after the entry, a popup) would otherwise land among the measured frames
+    // whenever a loaded machine took long to get here.
+    devserver::PlayClock::Hold(true);
 
     // The walkers around the hero, all walking.
     Dax::CRole* hero = Dax::CRole::GetInstance();

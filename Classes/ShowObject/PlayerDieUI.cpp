@@ -166,8 +166,11 @@ bool CPlayerDieUI::GetMapItem() const
 int CPlayerDieUI::_CountRoses()
 {
     m_nReviveItemCount = Links().pItemCount ? Links().pItemCount(m_nReviveItem) : 0;
-    if (m_pRoseIcon)
+    // Counted every frame of the countdown; the text is made only when the count changes.
+    if (m_pRoseIcon && m_nReviveItemCount != m_nShownRoses) {
         m_pRoseIcon->SetText(std::to_string(m_nReviveItemCount));
+        m_nShownRoses = m_nReviveItemCount;
+    }
     return m_nReviveItemCount;
 }
 
@@ -217,6 +220,7 @@ bool CPlayerDieUI::Load()
             rose->SetForeImage("item_1100.png");
             rose->SetAlign(kCountAlign);
             m_pRoseIcon = rose;
+            m_nShownRoses = -1;
             _CountRoses();
         }
     }
@@ -290,12 +294,17 @@ void CPlayerDieUI::show(CDataParse& parse, bool autoFight)
     SetText(m_pDialog, "beatntime_txt", timeLine);
     m_pDialog->setVisible(!(whole && hide == 1));
     m_nDeadline = NowSeconds() + kCountdownSeconds;
+    m_nShownCountdown = -1;
     _ShowDigits(kCountdownSeconds);
     _Schedule();
 }
 
 void CPlayerDieUI::_ShowDigits(int remaining)
 {
+    // Called every frame of the countdown: the images change once a second.
+    if (remaining == m_nShownCountdown)
+        return;
+    m_nShownCountdown = remaining;
     if (CStaticImage* left = Child<CStaticImage>(m_pDialog, "left_number"))
         left->SetImage("currency_no_1_" + std::to_string(static_cast<int>(remaining * 0.1)) + ".png");
     if (CStaticImage* right = Child<CStaticImage>(m_pDialog, "right_number"))

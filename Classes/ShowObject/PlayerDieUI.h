@@ -118,6 +118,8 @@ private:
     int m_nReviveItem = kReviveItem;
     int m_nReviveItemCount = 0;
     int m_nShownDigit = 5;
+    int m_nShownCountdown = -1;  // the seconds the dialog's digits show
+    int m_nShownRoses = -1;      // the count the rose icon shows
     int m_nDeadline = 0;
     int m_nReviveState = kNothingChosen;
     bool m_bScheduled = false;

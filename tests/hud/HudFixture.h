@@ -192,8 +192,10 @@ protected:
             << "the start's requests reach the server";
         m_seen = m_game.frames().size();
         m_handled.clear();
+        m_observing = true;
         CMainLogic::SetHandledObserver([this](unsigned int id, const void* payload, unsigned int length) {
             m_handled.push_back({id, payload ? std::string(static_cast<const char*>(payload), length) : std::string()});
+            ++m_handledEver[id];
         });
     }
 
@@ -215,18 +217,22 @@ protected:
     void ServerSends(unsigned int id, const std::string& payload = std::string())
     {
         ASSERT_TRUE(m_game.send(loopback::EncodeServerFrame(id, payload)));
+        if (m_observing)
+            ++m_sentEver[id];
     }
     void ServerSends(unsigned int id, const Dax::CDataBuff& payload) { ServerSends(id, Bytes(payload)); }
 
-    // Runs frames until the message reached the main loop (the connection's thread hands
-    // server frames over) or a generous wait passed.
+    // Runs frames until n messages of the id reached the main loop since the last take, and
+    // every one of the id the test sent so far did (the connection's thread hands server
+    // frames over): a message of the same id handled before does not stand for the one just
+    // sent. A generous wait is the cap.
     bool UntilHandled(unsigned int id, size_t n = 1)
     {
         return FramesUntil([&] {
             size_t seen = 0;
             for (const Handled& h : m_handled)
                 seen += h.id == id ? 1 : 0;
-            return seen >= n;
+            return seen >= n && m_handledEver[id] >= m_sentEver[id];
         });
     }
 
@@ -376,14 +382,18 @@ protected:
     // A frame's length where a wait lets game time run.
     static constexpr float kFrameTime = 1.0f / 60.0f;
 
-    // Runs frames until cond or a generous number of them passed. How many a wait takes
-    // depends on when the connection's thread hands a message over, so they are frames of
-    // no time unless the test gives their length (an animation it waits out).
-    bool FramesUntil(const std::function<bool()>& cond, int most = 2000, float dt = 0.f)
+    // Runs frames until cond, at most `most` of them, or without a count (0) until a generous
+    // wall-clock cap passed: how many frames a wait takes depends on when the connection's
+    // thread hands a message over, which a loaded machine delays. They are frames of no time
+    // unless the test gives their length (an animation it waits out).
+    bool FramesUntil(const std::function<bool()>& cond, int most = 0, float dt = 0.f)
     {
-        for (int i = 0; i < most; ++i) {
+        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        for (int i = 0; most == 0 || i < most; ++i) {
             if (cond())
                 return true;
+            if (most == 0 && std::chrono::steady_clock::now() >= until)
+                return false;
             Frames(1, dt);
             std::this_thread::sleep_for(std::chrono::microseconds(200));
         }
@@ -397,6 +407,10 @@ protected:
     CMainLogic* m_logic = nullptr;
     Dax::CGameWorld* m_world = nullptr;
     std::vector<Handled> m_handled;
+    // Per id, what the test sent once the hero stood and what the main loop handled since.
+    bool m_observing = false;
+    std::map<unsigned int, size_t> m_sentEver;
+    std::map<unsigned int, size_t> m_handledEver;
     size_t m_seen = 0;  // server frames before the hero entered
     static const uint32_t kFenceId = 0x7FFFFF01u;  // no message of the protocol
 };

@@ -188,10 +188,13 @@ protected:
     }
     std::map<uint32_t, size_t> m_earlier;
 
-    // Runs frames until cond or a generous number of frames passed.
-    bool FramesUntil(const std::function<bool()>& cond, int most = 2000)
+    // Runs frames until cond, at most `most` of them, or without a count (0) until both a
+    // generous number of frames and a stretch of real time passed: the server answers on its
+    // own thread, which a loaded machine delays past any count of fast frames.
+    bool FramesUntil(const std::function<bool()>& cond, int most = 0)
     {
-        for (int i = 0; i < most; ++i) {
+        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        for (int i = 0; most > 0 ? i < most : (i < 2000 || std::chrono::steady_clock::now() < until); ++i) {
             if (cond())
                 return true;
             Frames(1);

@@ -1,4 +1,5 @@
 #include "devserver/DevServer.h"
+#include "devserver/PlayClock.h"
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
@@ -592,10 +593,10 @@ void DevServer::playGame()
     size_t played = 0;
     bool walking = false;
     int turn = 0;
-    auto nextWalk = std::chrono::steady_clock::now();
+    auto nextWalk = PlayClock::Now();
     TransferResponder transfers(TransferPoints(), kDemoMapId);
     std::vector<std::string> transfer;
-    auto transferAt = std::chrono::steady_clock::now();
+    auto transferAt = PlayClock::Now();
     size_t contentAfter = 0;  // the count of 101207 that brings the demo map's content back
     size_t walksShown = 0;
     size_t loadsShown = 0;
@@ -648,7 +649,7 @@ void DevServer::playGame()
             std::printf("devserver: map %d loaded: hero, players, monster, NPC and drop sent\n", kDemoMapId);
             std::fflush(stdout);
             walking = true;
-            nextWalk = std::chrono::steady_clock::now() + std::chrono::seconds(3);
+            nextWalk = PlayClock::Now() + std::chrono::seconds(3);
             // A client that enters again starts on the demo map.
             transfers = TransferResponder(TransferPoints(), kDemoMapId);
             transfers.Answer(m_game->framesWithId(101201));
@@ -674,7 +675,7 @@ void DevServer::playGame()
             transfer = transfers.Answer(m_game->framesWithId(101201));
             if (!transfer.empty()) {
                 // The hero gets there first: the walk's tiles at the set pace.
-                transferAt = std::chrono::steady_clock::now() +
+                transferAt = PlayClock::Now() +
                              std::chrono::milliseconds(m_transferMsPerTile.load() * transfers.AnsweredWalkTiles());
                 std::printf("devserver: the hero walks onto the transfer point of map %d: to map %d\n", from,
                             transfers.MapId());
@@ -685,9 +686,9 @@ void DevServer::playGame()
             }
         }
         if (transfer.empty()) {
-            transfer = swordVisit.Tick(*m_game, std::chrono::steady_clock::now(), transfers.MapId(), heroX, heroY);
+            transfer = swordVisit.Tick(*m_game, PlayClock::Now(), transfers.MapId(), heroX, heroY);
             if (!transfer.empty()) {
-                transferAt = std::chrono::steady_clock::now();
+                transferAt = PlayClock::Now();
                 std::printf("devserver: the server takes the hero from map %d to map %d%s\n", transfers.MapId(),
                             swordVisit.TargetMap(),
                             swordVisit.Done() ? ", back where it stood" : ", the sword formation");
@@ -696,9 +697,9 @@ void DevServer::playGame()
             }
         }
         if (transfer.empty()) {
-            transfer = sandField.Tick(*m_game, std::chrono::steady_clock::now(), transfers.MapId(), heroX, heroY);
+            transfer = sandField.Tick(*m_game, PlayClock::Now(), transfers.MapId(), heroX, heroY);
             if (!transfer.empty()) {
-                transferAt = std::chrono::steady_clock::now();
+                transferAt = PlayClock::Now();
                 std::printf("devserver: the sand field takes the hero from map %d to map %d\n", transfers.MapId(),
                             sandField.TargetMap());
                 std::fflush(stdout);
@@ -720,13 +721,13 @@ void DevServer::playGame()
                 continue;
             }
             transfer = frames;
-            transferAt = std::chrono::steady_clock::now();
+            transferAt = PlayClock::Now();
             transfers.MoveTo(target);
         }
         if (transfer.empty()) {
-            transfer = story.Tick(*m_game, std::chrono::steady_clock::now(), transfers.MapId(), heroX, heroY);
+            transfer = story.Tick(*m_game, PlayClock::Now(), transfers.MapId(), heroX, heroY);
             if (!transfer.empty()) {
-                transferAt = std::chrono::steady_clock::now();
+                transferAt = PlayClock::Now();
                 std::printf("devserver: the story zone takes the hero from map %d to map %d\n", transfers.MapId(),
                             story.TargetMap());
                 std::fflush(stdout);
@@ -736,14 +737,14 @@ void DevServer::playGame()
         if (transfer.empty()) {
             transfer = CountryResponder::Shared().Tick(*m_game, transfers.MapId(), heroX, heroY);
             if (!transfer.empty()) {
-                transferAt = std::chrono::steady_clock::now();
+                transferAt = PlayClock::Now();
                 std::printf("devserver: the country war takes the hero from map %d to map %d\n", transfers.MapId(),
                             CountryResponder::Shared().TargetMap());
                 std::fflush(stdout);
                 transfers.MoveTo(CountryResponder::Shared().TargetMap());
             }
         }
-        if (!transfer.empty() && std::chrono::steady_clock::now() >= transferAt) {
+        if (!transfer.empty() && PlayClock::Now() >= transferAt) {
             for (const std::string& frame : transfer)
                 m_game->send(frame);
             transfer.clear();
@@ -776,11 +777,11 @@ void DevServer::playGame()
             for (size_t i = 1; i < content.size(); ++i)
                 m_game->send(content[i]);
             walking = true;
-            nextWalk = std::chrono::steady_clock::now() + std::chrono::seconds(3);
+            nextWalk = PlayClock::Now() + std::chrono::seconds(3);
             std::printf("devserver: map %d loaded again: players, monster, NPC and drop sent\n", kDemoMapId);
             std::fflush(stdout);
         }
-        if (walking && std::chrono::steady_clock::now() >= nextWalk) {
+        if (walking && PlayClock::Now() >= nextWalk) {
             m_game->send(MonsterWalkFrame(turn++));
             nextWalk += std::chrono::seconds(3);
         }

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <string>
 
+#include "devserver/PlayClock.h"
 #include "loopback/ProtocolServer.h"
 
 namespace devserver {
@@ -17,7 +18,7 @@ public:
     {
         if (!m_entered && !game.framesWithId(100204).empty()) {
             m_entered = true;
-            m_entry = std::chrono::steady_clock::now();
+            m_entry = PlayClock::Now();
         }
         return m_entered;
     }
@@ -26,7 +27,7 @@ public:
     void Step(loopback::ProtocolServer& game, int step, std::chrono::milliseconds after, const std::string& frame,
               const char* line)
     {
-        if (m_step != step || std::chrono::steady_clock::now() - m_entry < after)
+        if (m_step != step || PlayClock::Now() - m_entry < after)
             return;
         game.send(frame);
         std::printf("devserver: %s\n", line);

@@ -1,4 +1,5 @@
 #include "devserver/HudPopupPlay.h"
+#include "devserver/PlayClock.h"
 
 #include <cstdio>
 
@@ -35,7 +36,7 @@ std::string HudPopupPlay::LevelFrame(uint64_t heroId, int32_t level)
 
 void HudPopupPlay::tick(loopback::ProtocolServer& game)
 {
-    const auto now = std::chrono::steady_clock::now();
+    const auto now = PlayClock::Now();
     if (!m_entered && !game.framesWithId(100204).empty()) {
         m_entered = true;
         m_entry = now;

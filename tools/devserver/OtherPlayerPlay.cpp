@@ -1,4 +1,5 @@
 #include "devserver/OtherPlayerPlay.h"
+#include "devserver/PlayClock.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -151,9 +152,9 @@ void OtherPlayerVisit::tick(loopback::ProtocolServer& game, int heroTileX, int h
 {
     if (!m_triggered && !game.framesWithId(m_trigger).empty()) {
         m_triggered = true;
-        m_since = std::chrono::steady_clock::now();
+        m_since = PlayClock::Now();
     }
-    if (!m_triggered || m_sent || std::chrono::steady_clock::now() - m_since < m_after)
+    if (!m_triggered || m_sent || PlayClock::Now() - m_since < m_after)
         return;
     m_sent = true;
     game.send(AppearFrame(heroTileX, heroTileY));

@@ -1,4 +1,5 @@
 #include "devserver/ScriptPlay.h"
+#include "devserver/PlayClock.h"
 
 #include <cstdio>
 
@@ -115,9 +116,9 @@ void ScriptPlay::tick(loopback::ProtocolServer& game)
 {
     if (!m_triggered && !game.framesWithId(m_trigger).empty()) {
         m_triggered = true;
-        m_since = std::chrono::steady_clock::now();
+        m_since = PlayClock::Now();
     }
-    if (m_triggered && !m_sent && std::chrono::steady_clock::now() - m_since >= m_after) {
+    if (m_triggered && !m_sent && PlayClock::Now() - m_since >= m_after) {
         m_sent = true;
         game.send(PanelFrame());
         std::printf("devserver: a script panel described (148102)\n");

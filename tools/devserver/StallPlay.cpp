@@ -1,4 +1,5 @@
 #include "devserver/StallPlay.h"
+#include "devserver/PlayClock.h"
 
 #include <algorithm>
 
@@ -593,9 +594,9 @@ void TradePartnerVisit::tick(loopback::ProtocolServer& game, StallResponder& sta
         if (game.framesWithId(123201).empty())
             return;
         m_triggered = true;
-        m_since = std::chrono::steady_clock::now();
+        m_since = PlayClock::Now();
     }
-    if (std::chrono::steady_clock::now() - m_since < m_after)
+    if (PlayClock::Now() - m_since < m_after)
         return;
     m_sent = true;
     game.send(stall.PartnerRequestFrame());

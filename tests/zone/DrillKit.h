@@ -192,9 +192,10 @@ protected:
     // and the message that shows its zone was entered (or the last one left) was handled.
     void TransferTo(int mapId, unsigned int enteredBy, float dt = 1.0f / 60.0f)
     {
+        // Leaving a zone posts its message when the transfer starts, so the count is taken first.
+        const size_t seen = HandledCount(enteredBy);
         ServerSends(MsgId::kHeroTransferStart, std::string("\x01", 1) + loopback::BE32(static_cast<uint32_t>(mapId)));
         ASSERT_TRUE(UntilHandled(MsgId::kHeroTransferStart));
-        const size_t seen = HandledCount(enteredBy);
         ServerSends(MsgId::kHeroTransferEnd, Str(fixtures::ByteWriter().I32(1).I16(300).I16(300).bytes()));
         ASSERT_TRUE(FramesUntil([&] {
             m_nowMs += static_cast<int64_t>(dt * 1000.f);

@@ -31,5 +31,17 @@ TEST_F(HudFixtureTest, PostedAndServerMessagesReachTheMainLoopInOrder)
     EXPECT_TRUE(TakeHandled().empty());
 }
 
+// A wait for a server message stands for the one just sent, not for one of the same id
+// handled before it.
+TEST_F(HudFixtureTest, AWaitForAServerMessageWaitsForTheOneJustSent)
+{
+    ASSERT_NO_FATAL_FAILURE(EnterWorld(12, 8));
+    ServerSends(900003, std::string("a"));
+    ASSERT_TRUE(UntilHandled(900003));
+    ServerSends(900003, std::string("b"));
+    ASSERT_TRUE(UntilHandled(900003));
+    EXPECT_EQ(HandledOf(900003), (std::vector<std::string>{"a", "b"}));
+}
+
 } // namespace
 } // namespace hudtest

@@ -22,7 +22,6 @@
 #include "SDK/core/CDataBuff.h"
 #include "SDK/core/CDataParse.h"
 #include "SDK/core/CLog.h"
-#include "SDK/core/CLoging.h"
 #include "SDK/core/Events.h"
 #include "SDK/gui/CButton.h"
 #include "SDK/gui/CHintEffect.h"
@@ -150,18 +149,7 @@ T* ChildOf(CWidgetForm* form, const char* name)
     return form ? dynamic_cast<T*>(form->GetChild(name)) : nullptr;
 }
 
-template <class T>
-void SetWord(T* widget, int id)
-{
-    if (!widget)
-        return;
-    const std::string word = UIText(id);
-    if (word.empty()) {
-        ReportNoFileInfo("CLanguageWords::GetInstance()->GetLanguageData(%d)返回空字符串", id);
-        return;
-    }
-    widget->SetText(word);
-}
+using vipui::SetWord;
 
 void Show(CWidgetForm* form, const char* name, bool visible)
 {

@@ -192,7 +192,7 @@ protected:
             << "the start's requests reach the server";
         m_seen = m_game.frames().size();
         m_handled.clear();
-        m_observing = true;
+        m_sentEver.clear();  // the entry's own frames are no test's
         CMainLogic::SetHandledObserver([this](unsigned int id, const void* payload, unsigned int length) {
             m_handled.push_back({id, payload ? std::string(static_cast<const char*>(payload), length) : std::string()});
             ++m_handledEver[id];
@@ -217,8 +217,7 @@ protected:
     void ServerSends(unsigned int id, const std::string& payload = std::string())
     {
         ASSERT_TRUE(m_game.send(loopback::EncodeServerFrame(id, payload)));
-        if (m_observing)
-            ++m_sentEver[id];
+        ++m_sentEver[id];
     }
     void ServerSends(unsigned int id, const Dax::CDataBuff& payload) { ServerSends(id, Bytes(payload)); }
 
@@ -408,7 +407,6 @@ protected:
     Dax::CGameWorld* m_world = nullptr;
     std::vector<Handled> m_handled;
     // Per id, what the test sent once the hero stood and what the main loop handled since.
-    bool m_observing = false;
     std::map<unsigned int, size_t> m_sentEver;
     std::map<unsigned int, size_t> m_handledEver;
     size_t m_seen = 0;  // server frames before the hero entered

@@ -1,5 +1,4 @@
 #include "devserver/DevServer.h"
-#include "devserver/PlayClock.h"
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
@@ -18,6 +17,7 @@
 #include <fstream>
 #include <iterator>
 
+#include "devserver/PlayClock.h"
 #include "devserver/TransferPlay.h"
 #include "devserver/ZonePlay.h"  // the zone manager
 #include "devserver/GuildPlay.h"

@@ -1,8 +1,8 @@
 #include "devserver/HudPopupPlay.h"
-#include "devserver/PlayClock.h"
 
 #include <cstdio>
 
+#include "devserver/PlayClock.h"
 #include "fixtures/ResWriter.h"
 #include "loopback/ProtocolServer.h"
 

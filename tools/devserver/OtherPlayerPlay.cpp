@@ -1,9 +1,9 @@
 #include "devserver/OtherPlayerPlay.h"
-#include "devserver/PlayClock.h"
 
 #include <algorithm>
 #include <cstdio>
 
+#include "devserver/PlayClock.h"
 #include "fixtures/OtherPlayerMessages.h"
 #include "fixtures/PlayerRecords.h"
 #include "fixtures/SearchRecords.h"

@@ -1,8 +1,8 @@
 #include "devserver/ScriptPlay.h"
-#include "devserver/PlayClock.h"
 
 #include <cstdio>
 
+#include "devserver/PlayClock.h"
 #include "fixtures/ResWriter.h"
 #include "loopback/ProtocolServer.h"
 #include "ui/ImageFixture.h"

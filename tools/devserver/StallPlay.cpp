@@ -1,9 +1,9 @@
 #include "devserver/StallPlay.h"
-#include "devserver/PlayClock.h"
 
 #include <algorithm>
 
 #include "devserver/BagPlay.h"
+#include "devserver/PlayClock.h"
 #include "devserver/PlayFields.h"
 #include "fixtures/HeroRecords.h"
 #include "fixtures/TradeMessages.h"

@@ -433,8 +433,12 @@ void CLegendWeaponUI::InitCloakPage()
         LegendReport("控件获取失败:%s", "cloak_form");
         return;
     }
-    if (CWidgetForm* page = m_cloak.InitUI())
-        area->addChild(page);
+    CWidgetForm* page = m_cloak.InitUI();
+    if (!page) {
+        LegendReport("创建披风界面失败");
+        return;
+    }
+    area->addChild(page);
 }
 
 void CLegendWeaponUI::DestroyCloakPage() { m_cloak.Destroy(); }

@@ -211,6 +211,25 @@ TEST_F(ArrowPanelTest, AClosedPanelSendsNothing)
     EXPECT_TRUE(SentOf({151202}).empty());
 }
 
+// A lit count outside 1 to 6 names no star slot: nothing flies and nothing is asked.
+TEST_F(ArrowPanelTest, ALitCountWithoutASlotLightsNothing)
+{
+    ASSERT_NO_FATAL_FAILURE(Enter());
+    for (int lit : {-1, -6, 7, 9}) {
+        SCOPED_TRACE(lit);
+        BowState(2, 3, lit, 40);
+        ASSERT_NO_FATAL_FAILURE(OpenPanel());
+        Mark();
+        Panel()->OnJiHuo(nullptr);
+        EXPECT_EQ(Panel()->GetFlightCount(), 0u);
+        Frames(70);
+        EXPECT_TRUE(SentOf({151202}).empty());
+        Post(398);
+        Frames(1);
+        ASSERT_EQ(Panel(), nullptr);
+    }
+}
+
 class ArrowSheetTest : public ArrowPanelTest {
 protected:
     void SetUp() override

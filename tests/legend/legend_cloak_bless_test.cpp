@@ -4,6 +4,7 @@
 #include "CloakBowKit.h"
 #include "Logic/Cloak/CloakBlessTipsUI.h"
 #include "Utility/FileExist.h"
+#include "Utility/Utility.h"
 #include "ui/HudControlLayouts.h"
 
 namespace legendtest {
@@ -52,6 +53,22 @@ TEST_F(CloakBlessTest, ShowsBlessAndCountsDown)
     const float left = Tips()->GetLeftTime();
     Hub().update(5.f);
     EXPECT_EQ(Tips()->GetLeftTime(), left) << "nothing runs after 0";
+}
+
+// Every text the dialog sets, the two captions included, wraps 10 pixels short of its width.
+TEST_F(CloakBlessTest, EveryTextAndBothCaptionsWrapShortOfTheirWidth)
+{
+    ASSERT_NO_FATAL_FAILURE(Enter());
+    CloakState(20, 600, 5, 3725);
+    Post(99);
+    Frames(1);
+    ASSERT_NE(Form(), nullptr);
+    for (const char* name : {"static_txt_1", "static_txt_2", "static_txt_3", "static_txt_4", "static_txt5",
+                             "static_txt_wzxx", "mounts_btn_jxjj_u1", "mounts_btn_shzs_u1"}) {
+        Dax::CStaticText* label = Child<Dax::CStaticText>(Form(), name);
+        ASSERT_NE(label, nullptr) << name;
+        EXPECT_FLOAT_EQ(label->GetReturnWidth(), label->getContentSize().width - ::PixelToPhysical(10.f)) << name;
+    }
 }
 
 TEST_F(CloakBlessTest, ContinueClosesTheDialogCancelAlsoTheWindow)

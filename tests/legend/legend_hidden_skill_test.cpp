@@ -2,6 +2,8 @@
 // learning a book, the report of the change, and the icon made before the hero had a
 // HUD skill.
 
+#include <climits>
+
 #include "CloakBowKit.h"
 #include "Logic/HiddenWeapon/HiddenWeaponIco.h"
 #include "Logic/HiddenWeapon/HiddenWeaponSkillLearnUI.h"
@@ -150,6 +152,34 @@ TEST_F(HiddenSkillTest, TheHudIconMadeAtIndexZeroAppearsAtTheFirstPositiveIndex)
     Post(420);
     Frames(1);
     EXPECT_EQ(Ico(), nullptr);
+}
+
+// The counter less the shown skill's reduction, never below 0, whatever the server's count.
+TEST_F(HiddenSkillTest, TheHudCounterIsTheCountLessTheReductionAndNeverBelowZero)
+{
+    ASSERT_NO_FATAL_FAILURE(Enter());
+    Weapon(6, {{1, 25011, 1}}, 1, 10);
+    Post(419);
+    Frames(1);
+    ASSERT_NE(Ico(), nullptr);
+    ASSERT_NE(Ico()->GetForm(), nullptr);
+    struct Case {
+        int index, count;
+        const char* shown;
+    };
+    // 25011 takes 5 off, the fallback 25010 (an index past the one skill) takes 4.
+    const Case cases[] = {
+        {1, 10, "剩5次"},
+        {4, 3, "剩0次"},
+        {1, INT_MIN, "剩0次"},
+        {4, INT_MIN + 2, "剩0次"},
+        {4, INT_MAX, "剩2147483643次"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.index) + " " + std::to_string(c.count));
+        Feed(Hidden(), 162108, loopback::HiddenWeaponIcoPayload(c.index, c.count));
+        EXPECT_EQ(TextOf(Ico()->GetForm(), "static_txt1"), c.shown);
+    }
 }
 
 } // namespace

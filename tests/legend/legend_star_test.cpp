@@ -1,6 +1,7 @@
 // The star array: its tables, the state messages 173101-173105, the break-through and
 // fight-power questions, stone use and the to-do entries 36 and 37.
 
+#include <climits>
 #include <memory>
 
 #include "LegendKit.h"
@@ -231,6 +232,8 @@ TEST_F(StarArrayTest, RemindersFollowTheBreakThroughAndTheBless)
          "3725.9 s fill 1, 2 and 5"},
         {11, 5, 1, 0.1f, {{413, Ints({36})}, {413, Ints({37})}}, "0.9 s removes 37"},
         {11, 0, 3600, 0.f, {{413, Ints({36})}, {413, Ints({37})}}, "no bless"},
+        {11, 5, INT_MAX, 0.f, {{413, Ints({36})}, {411, Reminder(37, "祝福596523时14分7秒")}},
+         "the longest bless time the server can send"},
     };
     for (const auto& c : cases) {
         State(c.arrayId, 600, c.bless, c.blessSeconds, {});

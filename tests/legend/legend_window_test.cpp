@@ -257,6 +257,35 @@ TEST_F(LegendWindow, MessagesOutsideTheWindowsShareAreNotItsOwn)
     EXPECT_EQ(w->GetPageType(), Dax::EPAGE_STAR_ARRAY);
 }
 
+// A cloak page that cannot be built is reported by the window, which stays usable.
+class LegendWindowWithoutCloakPage : public LegendWindowTest {
+protected:
+    void SetUp() override
+    {
+        uiw::LayoutCuts left;
+        left.without = {"star_shadow_xingzhen1"};  // only the cloak page needs it
+        m_cuts.cuts = {{"star_form1.ui", left}};
+        LegendWindowTest::SetUp();
+        if (HasFatalFailure())
+            return;
+        ASSERT_NO_FATAL_FAILURE(Enter());
+    }
+};
+
+TEST_F(LegendWindowWithoutCloakPage, TheFailedPageIsReportedAndTheOtherTabsStillWork)
+{
+    SetCloak(20, 0);
+    SetStar(12);
+    OpenTab(1);
+    CLegendWeaponUI* w = Window();
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->GetPageType(), Dax::EPAGE_CLOAK);
+    EXPECT_EQ(w->GetCloakPage().GetPageForm(), nullptr);
+    EXPECT_EQ(ReportLines("创建披风界面失败"), 1);
+    w->OnTabClicked(In<Dax::CCheckbox>(w->GetMainForm(), "star"));
+    EXPECT_NE(w->GetStarForm(1), nullptr) << "the star tab builds";
+}
+
 class LegendWindowWithoutSheets : public LegendWindowTest {
 protected:
     static constexpr unsigned int kNotice = 109101;  // a notice on the main queue

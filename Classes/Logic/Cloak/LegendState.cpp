@@ -1,5 +1,7 @@
 #include "Logic/Cloak/LegendState.h"
 
+#include <climits>
+
 #include "Config/CommonLevelUpDataMgr.h"
 #include "Config/UITextFormat.h"
 #include "Eneity/CPlayer.h"
@@ -63,7 +65,9 @@ void PostLegendStageUpReminder(int sub, const std::string& name, std::size_t byt
 
 void PostLegendBlessReminder(int sub, int bless, float seconds) {
     CPresageLogic* presage = CPresageLogic::GetInstance();
-    const int t = static_cast<int>(seconds);
+    // The countdown is the server's 32-bit value as a float: the largest ones round past the
+    // 32-bit range and are held to it before they become whole seconds.
+    const int t = seconds >= 2147483647.f ? INT_MAX : static_cast<int>(seconds);
     if (!presage || bless < 1 || t < 1) {
         PostLegendReminderGone(sub);
         return;

@@ -89,8 +89,10 @@ void CHiddenWeaponIco::ChangeData()
         CSkillIconSet::SetSkillIcon(skill, icon);
         reduce = logic->GetReduce_Times(skill);
     }
+    // The server's count less the table's reduction, which may leave the 32-bit range.
+    const long long left = static_cast<long long>(info.skillIco.count) - reduce;
     if (CStaticText* counter = dynamic_cast<CStaticText*>(m_pForm->GetChild("static_txt1")))
-        counter->SetText(FormatUIText(UIText(110610045), {std::max(0, info.skillIco.count - reduce)}));
+        counter->SetText(FormatUIText(UIText(110610045), {std::max(0LL, left)}));
 }
 
 } // namespace Dax

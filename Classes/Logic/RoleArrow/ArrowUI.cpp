@@ -543,7 +543,8 @@ void CArrowUI::OnJiHuo(CWidget*)
             if (!locks[i])
                 return;
         }
-        if (S > 6)
+        // The lit count comes from the server: only 1 to 6 name a slot.
+        if (S < 1 || S > 6)
             return;
         target = Centre(locks[S - 1]);
     }

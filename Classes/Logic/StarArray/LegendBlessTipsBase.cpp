@@ -60,7 +60,7 @@ bool CLegendBlessTipsBase::CreateUI()
         CButton* button = m_window.Find<CButton>(b.name);
         if (!button)
             continue;
-        button->SetText(UIText(b.caption));
+        Wrapped(button, UIText(b.caption));
         button->SetEventListener(this, static_cast<WidgetCallBack>(b.handler));
     }
     SBless bless;

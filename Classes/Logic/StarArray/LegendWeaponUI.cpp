@@ -42,7 +42,6 @@ const char* const kStarTexture = "ui/star.pvr";
 const char* const kAnqiSheet = "ui/anqi.plist";
 const char* const kAnqiTexture = "ui/anqi.pvr";
 const int kDownloadNoticeText = 110810001;
-const unsigned int kShopOpen = 169;
 const int kShopPage = 4;
 
 const struct {
@@ -370,7 +369,7 @@ void CLegendWeaponUI::OnGoShopBtnClicked(CWidget*)
     CDataBuff payload;
     payload.PushInt(kShopPage);
     payload.PushInt(0);
-    SendMsg(kShopOpen, payload.GetData(), static_cast<unsigned int>(payload.GetLength()));
+    SendMsg(MsgId::kRowVipShopTap, payload.GetData(), static_cast<unsigned int>(payload.GetLength()));
 }
 
 bool CLegendWeaponUI::OpenWarningUI()
@@ -433,8 +432,12 @@ void CLegendWeaponUI::InitCloakPage()
         LegendReport("控件获取失败:%s", "cloak_form");
         return;
     }
-    if (CWidgetForm* page = m_cloak.InitUI())
-        area->addChild(page);
+    CWidgetForm* page = m_cloak.InitUI();
+    if (!page) {
+        LegendReport("创建披风界面失败");
+        return;
+    }
+    area->addChild(page);
 }
 
 void CLegendWeaponUI::DestroyCloakPage() { m_cloak.Destroy(); }

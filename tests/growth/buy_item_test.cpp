@@ -129,6 +129,12 @@ TEST_F(BuyItem, TheCountStaysBetweenZeroAndTheLimit)
     EXPECT_EQ(Dialog()->GetCount(), 999999);
     Dialog()->OnDrugNumChange("abc");
     EXPECT_EQ(Dialog()->GetCount(), 0);
+    // The box shows the count the typing gave.
+    EXPECT_EQ(CountText(), "0");
+    Dialog()->GetCountEdit()->SetText("0012");
+    Dialog()->OnDrugNumChange("0012");
+    EXPECT_EQ(CountText(), "12");
+    EXPECT_EQ(Total(), "240");
 
     // A count from outside at the top of int: the total is not an overflow.
     Open(kGemStone, 2147483647);

@@ -271,8 +271,8 @@ void CBuyItem::OnDrugNumChange(const std::string& text)
     }
     if (m_nCount > kMaxCount - 1)
         m_pAddBtn->SetIsEnable(false);
-    if (m_pTotalText)
-        m_pTotalText->SetText(std::to_string(Total(m_nCount, m_nPrice)));
+    // The box shows the count read from it ("0012" becomes 12, letters 0).
+    _ShowCount();
 }
 
 void CBuyItem::Update(float dt)

@@ -129,6 +129,12 @@ TEST_F(BuyItem, TheCountStaysBetweenZeroAndTheLimit)
     EXPECT_EQ(Dialog()->GetCount(), 999999);
     Dialog()->OnDrugNumChange("abc");
     EXPECT_EQ(Dialog()->GetCount(), 0);
+    // The box shows the count the typing gave.
+    EXPECT_EQ(CountText(), "0");
+    Dialog()->GetCountEdit()->SetText("0012");
+    Dialog()->OnDrugNumChange("0012");
+    EXPECT_EQ(CountText(), "12");
+    EXPECT_EQ(Total(), "240");
 
     // A count from outside at the top of int: the total is not an overflow.
     Open(kGemStone, 2147483647);
@@ -191,28 +197,47 @@ TEST_F(BuyItem, AnUnknownItemOrOneTheMallLacksClosesTheDialog)
     }
 }
 
-class BuyItemWithout : public BuyItem, public testing::WithParamInterface<const char*> {
+struct SMissing {
+    const char* widget;
+    bool closes;  // a widget the count and the buying need: the dialog asks the hub to drop it
+};
+
+void PrintTo(const SMissing& missing, std::ostream* out) { *out << missing.widget; }
+
+class BuyItemWithout : public BuyItem, public testing::WithParamInterface<SMissing> {
 protected:
     void SetUp() override
     {
-        m_cut = GetParam();
+        m_cut = GetParam().widget;
         BuyItem::SetUp();
     }
 };
 
-// A missing widget of the build leaves no hidden dialog behind that every later 59 would
-// take: the dialog asks the hub to drop it.
-TEST_P(BuyItemWithout, AFailedBuildClosesTheDialog)
+// Without a count or buy widget the dialog closes itself; without a recharge or route button
+// it stays registered but hidden, and a later 59 re-targets it without showing it.
+TEST_P(BuyItemWithout, AFailedBuildClosesOrHidesTheDialog)
 {
     Open(kGemStone, 5);
     Frames(2);
-    EXPECT_EQ(Dialog(), nullptr);
-    EXPECT_EQ(Window(uiw::kBuyItemForm), nullptr);
+    if (GetParam().closes) {
+        EXPECT_EQ(Dialog(), nullptr);
+        EXPECT_EQ(Window(uiw::kBuyItemForm), nullptr);
+        return;
+    }
+    Dax::CBuyItem* first = Dialog();
+    ASSERT_NE(first, nullptr);
+    ASSERT_NE(Window(uiw::kBuyItemForm), nullptr);
+    EXPECT_FALSE(Window(uiw::kBuyItemForm)->isVisible());
+    Open(kGemStone, 2);
+    EXPECT_EQ(Dialog(), first);
+    EXPECT_EQ(Dialog()->GetCount(), 2);
+    EXPECT_FALSE(Window(uiw::kBuyItemForm)->isVisible());
 }
 
 INSTANTIATE_TEST_SUITE_P(Widgets, BuyItemWithout,
-                         testing::Values("batch_btn_add_u1", "mounts_btn_gm_u1", "mounts_btn_hqyb_u1",
-                                         "currency_btn_banner1_u4"));
+                         testing::Values(SMissing{"batch_btn_add_u1", true}, SMissing{"mounts_btn_gm_u1", true},
+                                         SMissing{"mounts_btn_hqyb_u1", false},
+                                         SMissing{"currency_btn_banner1_u4", false}));
 
 }  // namespace
 }  // namespace growthtest

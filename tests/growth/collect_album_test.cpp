@@ -401,6 +401,17 @@ TEST_F(CollectAlbum, ACompletePageDisablesItsButtonAndATapShowsTheDetail)
     EXPECT_EQ(D("txt3_2"), "");
     ASSERT_NE(Album()->GetSelectFrame(), nullptr);
     EXPECT_EQ(Album()->GetSelectFrame()->getParent(), icon->getParent());
+    // The frame's picture, scaled, covers the tapped collection's area, tap after tap.
+    auto covers = [&](Dax::CWidget* tapped) {
+        const engine::Sprite* frame = Album()->GetSelectFrame();
+        const engine::Size own = frame->getTextureRect().size;
+        const engine::Size area = tapped->getParent()->getContentSize();
+        ASSERT_GT(own.width, 0.f);
+        ASSERT_NE(own.width, area.width) << "a picture of the area's size would show nothing";
+        EXPECT_FLOAT_EQ(own.width * frame->getScaleX(), area.width);
+        EXPECT_FLOAT_EQ(own.height * frame->getScaleY(), area.height);
+    };
+    covers(icon);
 
     // A second tap replaces the detail; a collection without a bonus shows no values.
     Album()->OnIconClicked(Widget<Dax::CIcon>("icon4"));
@@ -410,6 +421,7 @@ TEST_F(CollectAlbum, ACompletePageDisablesItsButtonAndATapShowsTheDetail)
     EXPECT_EQ(D("static_txt5"), "layout static_txt5");
     EXPECT_EQ(D("txt1_1"), "layout txt1_1");
     EXPECT_EQ(Album()->GetSelectFrame()->getParent(), Widget<Dax::CIcon>("icon4")->getParent());
+    covers(Widget<Dax::CIcon>("icon4"));
     // A tap from what is no icon shows the assertion box and an empty detail.
     Album()->OnIconClicked(Widget<Dax::CButton>("btn_close"));
     Frames(1);

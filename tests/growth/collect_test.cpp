@@ -1,6 +1,7 @@
 // The album's data against the loopback server: the collection table, the progress of
 // 153101 with its totals, and the hand-in requests of message 111.
 
+#include "Engine/Alert.h"
 #include "GrowthKit.h"
 #include "Logic/EquipLogic/CollectLogic.h"
 #include "fixtures/CollectTables.h"
@@ -73,6 +74,23 @@ TEST_F(Collect, TheTableAndTheFragmentLookups)
     EXPECT_EQ(Album()->GetBuffInfo(8), nullptr);
     EXPECT_EQ(Album()->GetBuffInfo(9), nullptr);
     EXPECT_FALSE(Album()->InitTBuffInfo());
+}
+
+// A second album names its source in the assertion box and takes over.
+TEST_F(Collect, ASecondAlbumReportsItsSource)
+{
+    Dax::CCollectLogic* first = Album();
+    engine::Alert::clearHistory();
+    Dax::CCollectLogic* second = new Dax::CCollectLogic();
+    EXPECT_EQ(Album(), second);
+    std::vector<std::string> boxes;
+    for (const auto& box : engine::Alert::history())
+        if (box.title == "Assert error")
+            boxes.push_back(box.text);
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].rfind("Logic/EquipLogic/CollectLogic function:CCollectLogic line:", 0), 0u) << boxes[0];
+    delete first;
+    EXPECT_EQ(Album(), second);
 }
 
 TEST_F(Collect, ProgressKeepsItsTotalsInSixtyFourBits)

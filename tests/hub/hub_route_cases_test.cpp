@@ -457,6 +457,19 @@ TEST_F(HubRouteCases, GemMessagesTellTheGemPanelWhetherTheRolePanelIsOpen)
         Send(id);
         EXPECT_TRUE(gems->GetRoleUIOpen());
     }
+    // Server messages leave the flag as the last local message set it, whichever way
+    // the role panel stands now.
+    for (bool open : {false, true}) {
+        SCOPED_TRACE(open);
+        NewHub();
+        m_hub->_CreateGemLogic();
+        auto* gems = static_cast<Dax::CGemLogic*>(const_cast<void*>(Panel("CGemLogic")));
+        if (open)
+            Send(48);
+        gems->SetRoleUIOpen(!open);
+        Send(132105);
+        EXPECT_EQ(gems->GetRoleUIOpen(), !open);
+    }
 }
 
 TEST_F(HubRouteCases, DownloadRewardRowsFollowTheUpdateSwitch)

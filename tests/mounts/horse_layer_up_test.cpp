@@ -6,6 +6,9 @@
 
 #include "MountKit.h"
 
+#include "Engine/TextureCache.h"
+#include "ui/ImageFixture.h"
+
 #include <climits>
 
 #include "ActivityPanels/OpenServerMain.h"
@@ -258,12 +261,17 @@ TEST_F(HorseLayerUpTest, ClosingWithABlessOpensTheWarningOnce)
     // A second close changes nothing.
     TapLayerUp("currency_btn_close_u1");
     EXPECT_EQ(Panel()->GetBlessNotice(), warning);
-    // Continue: the warning goes, the panel stays, automatic mode off.
+    // Continue: the warning goes, the panel stays, automatic mode off; the sheet's
+    // texture goes with the warning.
+    engine::TextureCache* textures = engine::TextureCache::getInstance();
+    const auto image = uiw::TinyImage(8, 8, 3);
+    ASSERT_NE(textures->addImageEx("ui/mounts.pvr", image.data(), image.size()), nullptr);
     Tap(Button(uiw::kHorseBlessNoticeForm, "mounts_btn_jxjj_u1"));
     Frames(2);
     ASSERT_NE(Panel(), nullptr);
     EXPECT_EQ(Panel()->GetBlessNotice(), nullptr);
     EXPECT_EQ(Window(uiw::kHorseBlessNoticeForm), nullptr);
+    EXPECT_EQ(textures->textureForKey("ui/mounts.pvr"), nullptr);
     EXPECT_FALSE(Panel()->IsAutoAdvanced());
     // Leave: the panel goes with the warning.
     TapLayerUp("currency_btn_close_u1");
@@ -278,9 +286,14 @@ TEST_F(HorseLayerUpTest, ClosingWithABlessOpensTheWarningOnce)
 TEST_F(HorseLayerUpTest, ClosingWithoutABlessClosesAtOnce)
 {
     ASSERT_NO_FATAL_FAILURE(Open(1, 0));
+    // The sheet's texture goes with the panel.
+    engine::TextureCache* textures = engine::TextureCache::getInstance();
+    const auto image = uiw::TinyImage(8, 8, 3);
+    ASSERT_NE(textures->addImageEx("ui/mounts.pvr", image.data(), image.size()), nullptr);
     TapLayerUp("currency_btn_close_u1");
     EXPECT_EQ(Panel(), nullptr);
     EXPECT_EQ(Window(uiw::kHorseBlessNoticeForm), nullptr);
+    EXPECT_EQ(textures->textureForKey("ui/mounts.pvr"), nullptr);
 }
 
 TEST_F(HorseLayerUpTest, TheLastStageClosesThePanel)

@@ -315,6 +315,15 @@ TEST_F(HorseWeaponWindowTest, TheWarningCountsDownWhileOpenAndTogglesOnItsMessag
     EXPECT_NE(time->GetText(), first);
     Frames(1);
     EXPECT_FALSE(DrawnIn(time).empty());
+    // The text follows the record every frame, not only when a second is counted: a new
+    // record shows in the next frame; one with nothing left keeps the last text.
+    Feed(MsgId::kHorseWeaponInfo, loopback::HorseWeaponInfoPayload(WeaponRecord(1, 1, 0, 3661)));
+    Weapon()->Update(0.01f);
+    EXPECT_EQ(time->GetText(), "t1082200101时1分1秒");
+    Feed(MsgId::kHorseWeaponInfo, loopback::HorseWeaponInfoPayload(WeaponRecord(1, 1, 0, 0)));
+    Weapon()->Update(0.01f);
+    Weapon()->Update(2.f);
+    EXPECT_EQ(time->GetText(), "t1082200101时1分1秒");
 
     // Its close button asks for 10095; a second 10094 also closes it.
     TakeHandled();

@@ -104,9 +104,8 @@ bool CBuyItem::Init()
     for (const auto& b : kButtons) {
         CButton* button = m_window.Find<CButton>(b.name);
         if (!button) {
-            // A hidden dialog would take every later 59 and never show: let the hub drop it.
+            // The dialog stays registered but hidden: inert until the hub drops it.
             engine::Log::print(kLog, "%s 控件空指针", b.name);
-            Post(MsgId::kQuickBuyClose);
             return false;
         }
         button->SetEventListener(this, static_cast<WidgetCallBack>(b.handler));
@@ -272,8 +271,8 @@ void CBuyItem::OnDrugNumChange(const std::string& text)
     }
     if (m_nCount > kMaxCount - 1)
         m_pAddBtn->SetIsEnable(false);
-    if (m_pTotalText)
-        m_pTotalText->SetText(std::to_string(Total(m_nCount, m_nPrice)));
+    // The box shows the count read from it ("0012" becomes 12, letters 0).
+    _ShowCount();
 }
 
 void CBuyItem::Update(float dt)

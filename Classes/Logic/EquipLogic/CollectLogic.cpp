@@ -131,7 +131,7 @@ engine::Vec2 Centre(const engine::Node* node, const engine::Node* sizeOf)
 
 } // namespace
 
-CCollectLogic::CCollectLogic()
+CCollectLogic::CCollectLogic() : CSingleton("Logic/EquipLogic/CollectLogic", "CCollectLogic", __LINE__)
 {
     InitTCollectData();
     InitTBuffInfo();
@@ -561,7 +561,8 @@ void CCollectLogic::OnIconClicked(CWidget* widget)
         if (!m_pSelectFrame)
             m_pSelectFrame.reset(engine::Sprite::createWithSpriteFrameName("currency_warning.png"));
         if (m_pSelectFrame) {
-            const engine::Size own = m_pSelectFrame->getContentSize();
+            // The picture's own size: the content size is the last area's once it moved.
+            const engine::Size own = m_pSelectFrame->getTextureRect().size;
             const engine::Size size = area->getContentSize();
             m_pSelectFrame->setContentSize(size);
             m_pSelectFrame->setScaleX(own.width > 0.f ? size.width / own.width : 1.f);

@@ -1098,7 +1098,7 @@ const CMsgRoutes<CGameUILogic>& CGameUILogic::ServerRoutes()
         {130101, 130102, &H::_ToStrengthLogic},
         {130103, To<&H::m_pRoleUILogic>},
         {130104, 130105, &H::_ToStrengthLogic},
-        {132101, 132106, &H::_ToGemLogic},
+        {132101, 132106, To<&H::m_pGemLogic>},
         {133101, 133110, To<&H::m_pGodTree>},
         {136103, To<&H::m_pDaZuoUILogic>},
         {136105, &H::_OnPillNotice},
@@ -1201,7 +1201,8 @@ void CGameUILogic::_ToGemLogic(unsigned int id, const void* payload, unsigned in
 {
     if (!m_pGemLogic)
         return;
-    // The gem panel lays itself out beside the role panel when that is open.
+    // The gem panels open only beside the role panel; only these local messages say
+    // whether it stands, a server message relies on the last of them.
     m_pGemLogic->SetRoleUIOpen(false);
     if (m_pRoleUILogic)
         m_pGemLogic->SetRoleUIOpen(true);

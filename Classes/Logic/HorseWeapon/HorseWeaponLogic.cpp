@@ -403,10 +403,10 @@ void CHorseWeaponLogic::Update(float dt)
         // The part above one second is dropped.
         --m_roleInfo.info.secondsLeft;
         m_fTick = 0.f;
-        // The warning's text changes only with the count.
-        if (m_pWarningTime)
-            m_pWarningTime->SetText(UIText(108220010) + GetTimeString(m_roleInfo.info.secondsLeft));
     }
+    // Every frame while open, so a new record shows at once.
+    if (m_pWarningTime)
+        m_pWarningTime->SetText(UIText(108220010) + GetTimeString(m_roleInfo.info.secondsLeft));
 }
 
 // ---- the to-do reminders ----

@@ -5,6 +5,7 @@
 #include "Eneity/Role/Role.h"
 #include "Engine/Log.h"
 #include "Engine/SpriteFrameCache.h"
+#include "Engine/TextureCache.h"
 #include "Logic/Mount/HorseLayerUp.h"
 #include "Message/MsgIds.h"
 #include "SDK/core/CLoging.h"
@@ -47,7 +48,9 @@ CHorseBlessNotice::~CHorseBlessNotice()
         m_pBlessBatch = nullptr;
     }
     m_window.Close();
+    // The panel adds the sheet again when it next needs a stage name picture.
     engine::SpriteFrameCache::getInstance()->removeSpriteFramesFromFile(CHorseLayerUp::kSheet);
+    engine::TextureCache::getInstance()->removeTextureForKey("ui/mounts.pvr");
 }
 
 bool CHorseBlessNotice::_Init()

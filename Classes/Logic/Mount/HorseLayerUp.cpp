@@ -16,6 +16,7 @@
 #include "Engine/Log.h"
 #include "Engine/Sprite.h"
 #include "Engine/SpriteFrameCache.h"
+#include "Engine/TextureCache.h"
 #include "Logic/Mount/HorseBlessNotice.h"
 #include "Logic/Package/BackPackage.h"
 #include "Logic/Setting/CSystemSetting.h"
@@ -47,6 +48,7 @@ namespace {
 const char* const kLog = "HorseLayerUp";
 const char* const kBlessEffect = "animation/effect/ui/272/";
 const char* const kSuccessEffect = "animation/effect/ui/265/";
+const char* const kSheetTexture = "ui/mounts.pvr";
 const engine::Color3B kGreen{0, 255, 0};
 const engine::Color3B kRed{255, 0, 0};
 
@@ -189,6 +191,7 @@ CHorseLayerUp::~CHorseLayerUp()
     const bool built = m_window.GetWindow() != nullptr;
     m_window.Close();
     engine::SpriteFrameCache::getInstance()->removeSpriteFramesFromFile(kSheet);
+    engine::TextureCache::getInstance()->removeTextureForKey(kSheetTexture);
     if (built) {
         RaiseOperatorEvent(1019, 2);
         if (CSystemSetting* settings = CSystemSetting::GetInstance())

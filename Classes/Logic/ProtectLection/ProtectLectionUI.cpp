@@ -728,8 +728,12 @@ void CProtectLectionUI::ShowCost()
 
 void CProtectLectionUI::GotoNormal()
 {
-    if (CWidgetForm* host = _Page<CWidgetForm>("form_qianghua"))
-        host->removeAllChildrenWithCleanup(true);
+    CWidgetForm* host = _Page<CWidgetForm>("form_qianghua");
+    if (!host)
+        return;
+    host->removeAllChildrenWithCleanup(true);
+    // The stage-up panel was one of those children.
+    m_pStageUpForm = nullptr;
 }
 
 } // namespace Dax

@@ -252,6 +252,32 @@ TEST_F(AmuletBooks, StudyingTellsWhatWasLearntOrReplaced) {
     EXPECT_EQ(Study(), nullptr);
 }
 
+// The icon tags are built from the server's 32-bit skill ids and levels; ids whose
+// product leaves the int range still draw every slot (the tag keeps the low 32 bits).
+TEST_F(AmuletBooks, SkillTagsOfAnyServerIdDrawEverySlot) {
+    record.amuletId = 21;
+    ASSERT_NO_FATAL_FAILURE(Start());
+    const struct {
+        int skillId, level;
+    } cases[] = {{10001, 2}, {214749, 1}, {2147483647, 9}, {-2147483647 - 1, 1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.skillId);
+        record.skills = {{1, c.skillId, c.level}, {2, 10010, 3}};
+        ASSERT_NO_FATAL_FAILURE(SendRecord());
+        Post(MsgId::kAmuletStudyOpen, Book(kBook10, 555));
+        Frames(2);
+        Dax::CWidgetForm* panel = Window("hufu_bookxuexi");
+        ASSERT_NE(panel, nullptr);
+        const uint32_t low = static_cast<uint32_t>(c.skillId) * 10000u + static_cast<uint32_t>(c.level);
+        EXPECT_EQ(static_cast<uint32_t>(panel->GetChild("icon1")->getTag()), low);
+        EXPECT_EQ(panel->GetChild("icon2")->getTag(), 10010 * 10000 + 3);
+        EXPECT_EQ(Study()->GetShownSkillCount(), 2u);
+        Post(MsgId::kAmuletStudyClose);
+        Frames(2);
+        ASSERT_EQ(Study(), nullptr);
+    }
+}
+
 // The shown baseline drawn at opening holds a skill no book teaches; replacing it says nothing.
 TEST_F(AmuletBooks, ReplacingASkillNoBookTeachesGivesNoMessage) {
     record.amuletId = 21;

@@ -80,13 +80,11 @@ TEST_F(AmuletLogicTest, ACutOrGarbledRecordChangesNothing) {
         Feed(MsgId::kAmuletRecord, bytes);
         EXPECT_EQ(Fields(Info()), before) << "cut at " << cut;
     }
-    AmuletRecordMsg slotZero = Record();
-    slotZero.skills = {{1, 501, 2}, {0, 502, 1}};
     AmuletRecordMsg tooMany = Record();
     tooMany.count = 3;
     AmuletRecordMsg huge = Record();
     huge.count = 32767;
-    for (const AmuletRecordMsg& bad : {slotZero, tooMany, huge}) {
+    for (const AmuletRecordMsg& bad : {tooMany, huge}) {
         Feed(MsgId::kAmuletRecord, bad.Encode());
         EXPECT_EQ(Fields(Info()), before);
     }
@@ -94,6 +92,14 @@ TEST_F(AmuletLogicTest, ACutOrGarbledRecordChangesNothing) {
     EXPECT_TRUE(m_log->entries.empty());
     EXPECT_TRUE(Posted().empty());
     EXPECT_NE(ReportText().find("166101"), std::string::npos);
+
+    // Slot numbers are the server's: an entry in slot 0 is kept as sent with the rest.
+    AmuletRecordMsg slotZero = Record();
+    slotZero.skills = {{1, 501, 2}, {0, 502, 1}};
+    ASSERT_TRUE(Feed(MsgId::kAmuletRecord, slotZero.Encode()));
+    EXPECT_EQ(Fields(Info()), std::vector<int>({20, 31, 100, 2500, 3725, 1, 501, 2, 0, 502, 1}));
+    EXPECT_EQ(m_log->Names(), std::vector<std::string>({"AmuletUpdate"}));
+    m_log->entries.clear();
 
     // A negative count is an empty list.
     AmuletRecordMsg negative = Record();
@@ -117,11 +123,16 @@ TEST_F(AmuletLogicTest, TheSkillListFollows166103WhenWhole) {
         bytes.resize(cut);
         Feed(MsgId::kAmuletSkillSet, bytes);
     }
-    AmuletSetSkillMsg slotZero = set;
-    slotZero.skills = {{0, 600, 1}};
-    Feed(MsgId::kAmuletSkillSet, slotZero.Encode());
     EXPECT_EQ(Info().skills.size(), 2u);
     EXPECT_TRUE(m_log->entries.empty());
+
+    // An entry in slot 0 is the server's too: the list is taken whole.
+    AmuletSetSkillMsg slotZero = set;
+    slotZero.skills = {{0, 600, 1}, {2, 601, 3}};
+    ASSERT_TRUE(Feed(MsgId::kAmuletSkillSet, slotZero.Encode()));
+    EXPECT_EQ(Fields(Info()), std::vector<int>({20, 31, 100, 2500, 3725, 0, 600, 1, 2, 601, 3}));
+    ASSERT_EQ(m_log->Names(), std::vector<std::string>({"AmuletSetSkill"}));
+    m_log->entries.clear();
 
     ASSERT_TRUE(Feed(MsgId::kAmuletSkillSet, whole));
     EXPECT_EQ(Fields(Info()), std::vector<int>({20, 31, 100, 2500, 3725, 2, 600, 1}));

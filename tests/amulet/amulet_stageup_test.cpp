@@ -234,6 +234,25 @@ TEST_F(AmuletStageUp, FromForty20516CoversTheShortfallAndCopperIsChecked) {
     EXPECT_TRUE(AtServer(MsgId::kAmuletStageUp).empty());
 }
 
+// Emptying the stage-up column lets its panel go: the window forgets it, and a later
+// answer finds no panel to draw into.
+TEST_F(AmuletStageUp, EmptyingTheColumnForgetsItsPanel) {
+    record.amuletId = 21;
+    ASSERT_NO_FATAL_FAILURE(Start());
+    ASSERT_NO_FATAL_FAILURE(Bag(1, kMaterial, 5));
+    ASSERT_NO_FATAL_FAILURE(OpenColumn());
+    Win()->GotoNormal();
+    Frames(1);
+    EXPECT_EQ(Win()->GetStageUpForm(), nullptr);
+    fixtures::AmuletLevelUpMsg up;
+    up.result = 2, up.blessValue = 700, up.blessAdd = 300, up.expAdd = 5;
+    ServerSends(MsgId::kAmuletLevelUpResult, Str(up.Encode()));
+    ASSERT_TRUE(UntilHandled(MsgId::kAmuletLevelUpResult));
+    Frames(1);
+    EXPECT_EQ(Win()->GetStageUpForm(), nullptr);
+    EXPECT_EQ(Win()->GetNoticeCount(), 0u) << "no panel, no floating gains";
+}
+
 TEST_F(AmuletStageUp, TheStageUpAnswerShowsTheGainsAndTheDigitsTakeAnyInt) {
     record.amuletId = 21;
     ASSERT_NO_FATAL_FAILURE(Start());

@@ -3,6 +3,7 @@
 // bless value, the feast list, and what the draw recorder shows.
 #include "AmuletWindowKit.h"
 #include "fixtures/MarriageRecords.h"
+#include "Engine/SpriteFrameCache.h"
 #include "SDK/gui/CStaticImage.h"
 
 namespace amulettest {
@@ -54,6 +55,24 @@ INSTANTIATE_TEST_SUITE_P(
                       PageCase{"Spouse", 60, 10011, 1, "mymate", true, false, true},
                       PageCase{"Feast", 60, 10011, 2, "feastlist", true, true, false}),
     [](const ::testing::TestParamInfo<PageCase>& info) { return std::string(info.param.name); });
+
+// A skill id that no book run teaches maps to book 0; with a picture of that name in the
+// sheet its icon is tagged too, from whatever 32-bit id the server sent.
+TEST_F(AmuletWindowTest, SkillIconTagsTakeAnyServerSkillId) {
+    const int kHuge = 2147483647;
+    record.amuletId = 21;
+    record.skills = {{1, kHuge, 1}, {2, 10010, 2}};
+    ASSERT_NO_FATAL_FAILURE(Start());
+    engine::SpriteFrameCache* frames = engine::SpriteFrameCache::getInstance();
+    Open(0);
+    ASSERT_NE(Win(), nullptr);
+    ASSERT_NE(frames->spriteFrameByName("skill_50_9272.png"), nullptr);
+    frames->addSpriteFrame(frames->spriteFrameByName("skill_50_9272.png"), "skill_50_0.png");
+    Win()->ShowSkills();
+    EXPECT_EQ(static_cast<uint32_t>(PageWidget("icon1")->getTag()), static_cast<uint32_t>(kHuge) * 10000u + 1u);
+    EXPECT_EQ(PageWidget("icon2")->getTag(), 10010 * 10000 + 2);
+    frames->removeSpriteFrameByName("skill_50_0.png");
+}
 
 TEST_F(AmuletWindowTest, TheAmuletPageShowsTheStageItsAttributesAndCosts) {
     record.amuletId = 21;

@@ -164,6 +164,24 @@ TEST_F(CompanionSign, TheButtonsSendTheirRequestsAndTheCloseReportsIt)
     EXPECT_EQ(Posted(), std::vector<unsigned>{10061});
 }
 
+// The claim byte is the kind + 1 in one byte, for any kind the opening payload carries
+// (a script can post 10060 with its own); the layout's claim button is enabled.
+TEST_F(CompanionSign, TheClaimByteIsTheKindPlusOneForAnyKind)
+{
+    const struct {
+        int kind;
+        char byte;
+    } cases[] = {{1, 2}, {0, 1}, {255, 0}, {2147483647, 0}, {-1, 0}, {-2147483647 - 1, 1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.kind);
+        ASSERT_TRUE(Open(c.kind));
+        Requests();
+        Button("currency_btn211")->SetIsEnable(true);
+        ASSERT_TRUE(Tap(Button("currency_btn211")));
+        EXPECT_EQ(Requests(), (std::vector<std::string>{std::string("\x00\x02\x52\x8f", 4) + c.byte}));
+    }
+}
+
 TEST_F(CompanionSign, TheOpeningPayloadPlacesTheWindow)
 {
     ASSERT_TRUE(Open(1));

@@ -3,6 +3,8 @@
 // later fits, the daily and total limits), the training view, the skill grid and its
 // double tap, and the fit effect whose fade counts frames.
 
+#include <cstdio>
+
 #include "PetWindowKit.h"
 #include "SDK/Animation/NewAnimation.h"
 #include "SDK/core/Events.h"
@@ -302,6 +304,20 @@ TEST_F(PetPages, WithoutAPageWidgetNoPageIsBuilt)
     OpenOn(5);
     EXPECT_EQ(InPage<Dax::CButton>("pet_btn_sex"), nullptr) << "the first page area stays";
     EXPECT_EQ(Window()->GetPageKind(), 0);
+}
+
+// Without the grid's layout the skill grid is not drawn, and the page keeps no skill
+// frame that no node holds.
+TEST_F(PetPages, WithoutTheGridLayoutNoSkillFrameIsKept)
+{
+    ASSERT_EQ(std::remove((m_assets + "/ui/960X640/itemsbar.ui").c_str()), 0);
+    ASSERT_NO_FATAL_FAILURE(Own({Pet(5)}));
+    OpenOn(5);
+    Frames(2);
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(Window()->GetSkillFrame(i), nullptr) << i;
+    EXPECT_EQ(Window()->GetSkillIcon(0), nullptr);
+    EXPECT_EQ(PageText("static_txt11"), "1/40") << "the level is drawn on its own";
 }
 
 }  // namespace

@@ -252,7 +252,8 @@ void CSignGetBeautyGirlUI::OnBtnClicked(CWidget* widget)
     case kClaimKey: {
         CDataBuff out;
         out.PushInt(static_cast<int>(MsgId::kSignClaim));
-        out.PushChar(static_cast<char>(m_nKind + 1));
+        // The kind is the opening payload's, any 32-bit value: the byte is its low 8 bits + 1.
+        out.PushChar(static_cast<char>(static_cast<unsigned int>(m_nKind) + 1u));
         SendRequest(out);
         break;
     }

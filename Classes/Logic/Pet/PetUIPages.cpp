@@ -685,6 +685,11 @@ bool CPetUILogic::_SetFitSkillScroll(int petTemplateId)
     const CPetTemplateAttribute* record = _Record(petTemplateId);
     if (!pet || !record || !m_pSkillScroll)
         return false;
+    // The frames are made once the grid that holds them is: a frame held by no node
+    // would be released under the pointer.
+    CWidgetForm* grid = CWidgetForm::Node("ui/itemsbar.ui");
+    if (!grid)
+        return false;
     const char* const frameNames[3] = {"pet_grid_green.png", "pet_grid_purple.png", "pet_grid_yellow.png"};
     for (int i = 0; i < 3; ++i) {
         m_pSkillFrames[i] = engine::Sprite::createWithSpriteFrameName(frameNames[i]);
@@ -693,9 +698,6 @@ bool CPetUILogic::_SetFitSkillScroll(int petTemplateId)
             m_pSkillFrames[i]->setVisible(false);
         }
     }
-    CWidgetForm* grid = CWidgetForm::Node("ui/itemsbar.ui");
-    if (!grid)
-        return false;
     const float cell = Px(74);
     grid->setContentSize(engine::Size(static_cast<float>(static_cast<int>(6 * cell)),
                                       static_cast<float>(static_cast<int>(2 * cell))));

@@ -629,7 +629,8 @@ void CProtectLectionUI::ShowSkills()
             "skill_50_" + std::to_string(CSkillBookUseUI::ConverSkilIDToBookID(skill.skill_id)) + ".png";
         if (!icon || !frames->spriteFrameByName(frame))
             return;
-        icon->setTag(skill.skill_id * 10000 + skill.slot);
+        // The server's ids are any 32-bit values: the tag takes the product's low 32 bits.
+        icon->setTag(static_cast<int>(static_cast<unsigned int>(skill.skill_id) * 10000u + skill.slot));
         icon->SetClickOnceListener(this, static_cast<WidgetCallBackOf>(&CProtectLectionUI::OnSkillIconClick));
         icon->SetForeImage(frame);
     }
@@ -727,8 +728,12 @@ void CProtectLectionUI::ShowCost()
 
 void CProtectLectionUI::GotoNormal()
 {
-    if (CWidgetForm* host = _Page<CWidgetForm>("form_qianghua"))
-        host->removeAllChildrenWithCleanup(true);
+    CWidgetForm* host = _Page<CWidgetForm>("form_qianghua");
+    if (!host)
+        return;
+    host->removeAllChildrenWithCleanup(true);
+    // The stage-up panel was one of those children.
+    m_pStageUpForm = nullptr;
 }
 
 } // namespace Dax

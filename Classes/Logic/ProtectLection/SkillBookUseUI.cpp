@@ -183,7 +183,9 @@ bool CSkillBookUseUI::_DrawSlots(bool stopAtMissingSprite)
             _Report();
             return false;
         }
-        icon->setTag(skill.skill_id * 10000 + skill.skill_level);
+        // The server's ids are any 32-bit values: the tag takes the product's low 32 bits.
+        icon->setTag(static_cast<int>(static_cast<unsigned int>(skill.skill_id) * 10000u +
+                                      static_cast<unsigned int>(skill.skill_level)));
         const std::string frame = "skill_50_" + std::to_string(ConverSkilIDToBookID(skill.skill_id)) + ".png";
         if (!icon->SetForeImage(frame) && stopAtMissingSprite)
             return false;

@@ -1,8 +1,8 @@
 // The amulet logic's readers: the record 166101, the stage-up answer 166102, the skill
 // list 166103 and the appraisal answer 166105. First byte picks the message. Whatever
 // the bytes, a message is taken whole or not at all: the record only changes together
-// with its event, its skill list holds no more entries than the bytes carried and no
-// entry in slot 0, and a dropped message raises nothing.
+// with its event, its skill list holds no more entries than the bytes carried, each
+// entry as the bytes gave it, and a dropped message raises nothing.
 
 #include <memory>
 #include <vector>
@@ -75,8 +75,21 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     fuzz::Check(!changed || events.count == 1, "the record changed without its event");
     if (changed && (id == MsgId::kAmuletRecord || id == MsgId::kAmuletSkillSet))
         fuzz::Check(after.skills.size() * 9 <= length, "more skills than the bytes carried");
-    for (const Dax::AmuletSkillInfo& s : after.skills)
-        fuzz::Check(s.slot != 0 || !changed, "a skill kept in slot 0");
+    if (changed && (id == MsgId::kAmuletRecord || id == MsgId::kAmuletSkillSet)) {
+        // The entries follow the record's fields (or 166103's slot) and the 16-bit count.
+        const size_t first = id == MsgId::kAmuletRecord ? 8 + 5 * 4 + 2 : 1 + 2;
+        const uint8_t* body = in.Rest();
+        auto be32 = [](const uint8_t* p) {
+            return static_cast<int>(uint32_t(p[0]) << 24 | uint32_t(p[1]) << 16 | uint32_t(p[2]) << 8 | uint32_t(p[3]));
+        };
+        for (size_t k = 0; k < after.skills.size(); ++k) {
+            const size_t at = first + 9 * k;
+            fuzz::Check(at + 9 <= length, "a skill entry past the bytes");
+            const Dax::AmuletSkillInfo& s = after.skills[k];
+            fuzz::Check(s.slot == body[at] && s.skill_id == be32(body + at + 1) && s.skill_level == be32(body + at + 5),
+                        "a skill entry not as the bytes gave it");
+        }
+    }
     if (id == MsgId::kAmuletAppraisalAnswer) {
         // Its answer is a client message; a whole one is 9 bytes.
         if (length >= 9) fuzz::Reached();

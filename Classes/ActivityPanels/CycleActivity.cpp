@@ -509,7 +509,7 @@ void CCycleActivity::ReleaseTime()
     }
 }
 
-void CCycleActivity::InitActivityTime(CStaticText* text, int seconds)
+void CCycleActivity::InitActivityTime(CStaticText* text, unsigned int seconds)
 {
     ReleaseTime();
     if (!text)

@@ -73,7 +73,7 @@ public:
     void OnUpdateInfo(int mainType, int group);
     CWidgetForm* CreateInfo(Activities& activities);
     static void GetString(const std::string& src, std::string& out, const std::string& key);
-    void InitActivityTime(CStaticText* text, int seconds);
+    void InitActivityTime(CStaticText* text, unsigned int seconds);
     void UpdateActivityTime(float dt);
 
     // The pages, each from a non-empty category list; null when the page cannot be built.

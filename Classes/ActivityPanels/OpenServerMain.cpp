@@ -61,7 +61,7 @@ bool IsCycle(int type) { return type > 499999; }
 
 void Post(unsigned int id) { SendMsg(id, nullptr, 0); }
 
-void LocalHour(int seconds, struct tm& out)
+void LocalHour(unsigned int seconds, struct tm& out)
 {
     time_t t = static_cast<time_t>(seconds);
     if (localtime_r(&t, &out) == nullptr)
@@ -197,8 +197,14 @@ void COpenServerMain::DealActivityInfo(const void* payload, unsigned int length)
         a->type = in.ReadINT();
         a->desc = in.ReadString();
         a->reward = in.ReadString();
-        int* numbers[8] = {&a->state,   &a->countdown, &a->recommend, &a->startTime,
-                           &a->endTime, &a->option,    &a->amount,    &a->group};
+        a->state = in.ReadINT();
+        // Unsigned: a countdown past 2^31 seconds still ticks down.
+        a->countdown = in.ReadUINT();
+        a->recommend = in.ReadINT();
+        // Times past 2038 stay ahead of the server's clock.
+        a->startTime = in.ReadUINT();
+        a->endTime = in.ReadUINT();
+        int* numbers[3] = {&a->option, &a->amount, &a->group};
         for (int* n : numbers)
             *n = in.ReadINT();
         a->config = in.ReadString();

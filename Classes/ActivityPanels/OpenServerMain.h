@@ -41,10 +41,10 @@ struct ActivityInfo {
     std::string desc;    // often "head_title"
     std::string reward;  // see COpenServerMain::ParseItemData
     int state = 0;       // 1 the reward can be claimed now
-    int countdown = 0;   // seconds left, counted down once a second
+    unsigned int countdown = 0;  // seconds left, counted down once a second while not 0
     int recommend = 0;   // 1: the tab shows its recommendation mark
-    int startTime = 0;   // seconds since 1970
-    int endTime = 0;
+    unsigned int startTime = 0;  // seconds since 1970
+    unsigned int endTime = 0;
     int option = 0;
     int amount = 0;
     int group = 0;

@@ -151,10 +151,9 @@ void CPlayer::CreateStarArrayEffect() {
     if (m_nStarArrayID < 1) return;
     RemoveOtherShow(kStarArrayKey);
     RemoveOtherShow(kStarArrayGlowKey);
-    // Ids 1-9 are level 0: no array to show yet.
+    // Ids 1-9 (level 0) show the top array, as ids past the last level do.
     int level = m_nStarArrayID / 10;
-    if (level < 1) return;
-    if (level > kStarArrayLevels) level = kStarArrayLevels;
+    if (level < 1 || level > kStarArrayLevels) level = kStarArrayLevels;
     const std::string key = "other/xzr_" + std::to_string(level);
     SEffectInfo info;
     LookUp(key, info);

@@ -332,6 +332,25 @@ TEST_F(ActivityListTest, TimeTexts)
     EXPECT_EQ(m_list->GetResidTimeString(3001), "11/13/46/40%s%n") << "a table text is never a printf format";
 }
 
+TEST_F(ActivityListTest, AnEndPastTheSignedRangeStillLeavesTimeToRun)
+{
+    const uint32_t end = (1u << 31) + 90061;
+    ActivityRow late = Activity(3002, 10000);
+    late.endTime = end;
+    SendList({late});
+    UseTimeFormat("%d天%d时%d分%d秒");
+    const std::vector<std::pair<unsigned long long, std::string> > cases = {
+        {1ull << 31, "1天1时1分1秒"},
+        {end - 1ull, "0天0时0分1秒"},
+        {end, ""},
+    };
+    for (const auto& c : cases) {
+        ServerNow() = c.first;
+        EXPECT_EQ(m_list->GetResidTimeString(3002), c.second) << "now " << c.first;
+    }
+    ServerNow() = 0;
+}
+
 TEST_F(ActivityListTest, TitlesAreCutAtTheFirstUnderscore)
 {
     const std::vector<std::vector<std::string> > cases = {
@@ -353,18 +372,39 @@ TEST_F(ActivityListTest, CountdownsFallOncePerTickOfMoreThanASecond)
     SendList({three, none});
     const ActivityInfo* a = m_list->GetActivityInfo(1001);
     m_list->Update(1.0f);
-    EXPECT_EQ(a->countdown, 3) << "exactly one second is not yet a tick";
+    EXPECT_EQ(a->countdown, 3u) << "exactly one second is not yet a tick";
     m_list->Update(0.25f);
-    EXPECT_EQ(a->countdown, 2);
+    EXPECT_EQ(a->countdown, 2u);
     m_list->Update(2.5f);
-    EXPECT_EQ(a->countdown, 1) << "the excess over a second is dropped";
+    EXPECT_EQ(a->countdown, 1u) << "the excess over a second is dropped";
     m_list->Update(0.5f);
-    EXPECT_EQ(a->countdown, 1);
+    EXPECT_EQ(a->countdown, 1u);
     m_list->Update(0.6f);
-    EXPECT_EQ(a->countdown, 0);
+    EXPECT_EQ(a->countdown, 0u);
     m_list->Update(1.5f);
-    EXPECT_EQ(a->countdown, 0) << "a countdown stops at 0";
-    EXPECT_EQ(m_list->GetActivityInfo(1002)->countdown, 0);
+    EXPECT_EQ(a->countdown, 0u) << "a countdown stops at 0";
+    EXPECT_EQ(m_list->GetActivityInfo(1002)->countdown, 0u);
+}
+
+TEST_F(ActivityListTest, CountdownsPastTheSignedRangeTickDownByOnePerSecond)
+{
+    const unsigned long long starts[] = {1ull << 31, (1ull << 32) - 1};
+    std::vector<ActivityRow> rows;
+    for (unsigned long long start : starts) {
+        rows.push_back(Activity(1001 + static_cast<int>(rows.size()), 10000));
+        rows.back().countdown = static_cast<uint32_t>(start);
+    }
+    SendList(rows);
+    for (int tick = 0; tick <= 3; ++tick) {
+        SCOPED_TRACE(tick);
+        for (size_t i = 0; i < rows.size(); ++i) {
+            const ActivityInfo* a = m_list->GetActivityInfo(rows[i].id);
+            ASSERT_NE(a, nullptr);
+            const long long left = a->countdown;
+            EXPECT_EQ(left, static_cast<long long>(starts[i]) - tick) << "start " << starts[i];
+        }
+        m_list->Update(1.01f);
+    }
 }
 
 TEST_F(ActivityListTest, TheRecurringToDoEntryOpensTheirPanel)

@@ -2,6 +2,8 @@
 // reminders, the break-through checks with their purchases, the reward window and the
 // tip dialog.
 
+#include <limits>
+
 #include "BeastsKit.h"
 
 #include "Config/UITextFormat.h"
@@ -284,6 +286,17 @@ TEST_F(BeastsBreak, TheWhiteTigersPrestigeStandsInForItsItems)
     Prestige(299);
     PostedWith();
     EXPECT_FALSE(Logic().IsConditionEnough(2));
+    EXPECT_EQ(PostedWith().back(), (SPosted{MsgId::kQuickBuyOpen, Ints({kTigerStone, 2})}));
+}
+
+TEST_F(BeastsBreak, TheWhiteTigerAtTheLastIntStageHasNoNextStagesPrestige)
+{
+    Stage(2, std::numeric_limits<int>::max(), "[[18001, 2]]");
+    ASSERT_NO_FATAL_FAILURE(StartBeasts("[[4, 300]]"));
+    States({{2, std::numeric_limits<int>::max(), 0, {}}});
+    Prestige(300);
+    PostedWith();
+    EXPECT_FALSE(Logic().IsConditionEnough(2)) << "the items decide";
     EXPECT_EQ(PostedWith().back(), (SPosted{MsgId::kQuickBuyOpen, Ints({kTigerStone, 2})}));
 }
 

@@ -169,6 +169,31 @@ TEST_F(BeastsWindow, AnAutomaticRunSendsAnAttemptAThirdOfASecondAfterEachResultU
     EXPECT_EQ(Sent(MsgId::kFourBeastsAttempt).size(), 2u) << "the tab change ended the run";
 }
 
+TEST_F(BeastsWindow, FramesThatUseUpTheDelayExactlyStillSendTheNextAttempt)
+{
+    Stage(1, 1, 11, "[[18001, 2]]");
+    Stage(1, 2, 12);
+    ASSERT_NO_FATAL_FAILURE(StartBeasts());
+    States({{1, 1, 0, {}}});
+    ASSERT_NO_FATAL_FAILURE(Hold({{kTigerStone, 2}}));
+    ASSERT_NO_FATAL_FAILURE(OpenWindow());
+    ASSERT_EQ(Logic().GetCurBeastType(), 1);
+    const std::vector<float> runs[] = {{0.15f, 0.15f, 0.15f}, {0.3f, 0.3f}, {0.075f, 0.075f, 0.075f, 0.075f, 0.075f},
+                                       {0.1f, 0.1f, 0.1f, 0.1f}, {0.2f, 0.11f}};
+    for (const std::vector<float>& frames : runs) {
+        SCOPED_TRACE(::testing::PrintToString(frames));
+        m_sent.clear();
+        Logic().ChangeBreakState(Dax::CFourBeastsLogic::kAutoRuns);
+        ASSERT_TRUE(Feed(MsgId::kFourBeastsResult, loopback::BeastResultPayload({1, 1, 100, {}}, 0, 1)));
+        for (float dt : frames)
+            Logic().Update(dt);
+        EXPECT_EQ(Sent(MsgId::kFourBeastsAttempt), std::vector<std::string>{Ints({1, 0})});
+        EXPECT_EQ(Logic().GetBreakState(), 1);
+        Logic().Update(1.f);
+        EXPECT_EQ(Sent(MsgId::kFourBeastsAttempt).size(), 1u) << "one attempt per result";
+    }
+}
+
 TEST_F(BeastsWindow, StopGoesBackToTheSingleButtonWhichOpensTheBreakThroughAgain)
 {
     Stage(1, 1, 11);

@@ -238,6 +238,35 @@ TEST_F(CountryPanel, TheSalaryButtonServesOnlyTheKingGuildAndStaysDisabledAfterI
     }
 }
 
+TEST_F(CountryPanel, TheSalaryButtonFollowsTheHerosOwnGuildIdNotTheGuildRecord)
+{
+    ASSERT_NO_FATAL_FAILURE(Enter());
+    ASSERT_NO_FATAL_FAILURE(SendCountries({Court({Official(1, "秦王", 1)})}));
+    // The hero's own guild id decides, whatever the guild manager's last 121390 record says: the
+    // hero's id is set straight on it here, as the guild feature sets it.
+    const struct {
+        const char* what;
+        bool record;  // a 121390 record of the king guild first
+        unsigned long long guild;
+        bool enabled;
+    } cases[] = {{"the king guild without a guild record", false, kKingGuild, true},
+                 {"no guild left after the record", true, 0, false},
+                 {"another guild after the record", true, kKingGuild + 1, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (c.record) {
+            ASSERT_NO_FATAL_FAILURE(JoinGuild(kKingGuild));
+        }
+        Hero()->_SetBanghuiID(c.guild);
+        ASSERT_NO_FATAL_FAILURE(Open());
+        Dax::CButton* salary = Child<Dax::CButton>(Country(), "currency_btn413");
+        ASSERT_NE(salary, nullptr);
+        EXPECT_EQ(salary->GetIsEnable(), c.enabled);
+        Post(MsgId::kCountryPanelClose);
+        Frames(2);
+    }
+}
+
 TEST_F(CountryPanel, TabsOpenTheRealmMapAndPage3SelectsTheHiddenSandFieldTab)
 {
     ASSERT_NO_FATAL_FAILURE(Enter());

@@ -64,9 +64,10 @@ TEST_F(EffectsTest, StarArrayLevelsFromTheId) {
     const struct {
         int id;
         const char* folder;  // empty: nothing shown
-    } cases[] = {{0, ""},
-                 {1, ""},
-                 {9, ""},
+    } cases[] = {{-5, ""},
+                 {0, ""},
+                 {1, "animation/effect/other/xzr_7/"},
+                 {9, "animation/effect/other/xzr_7/"},
                  {10, "animation/effect/other/xzr_1/"},
                  {19, "animation/effect/other/xzr_1/"},
                  {35, "animation/effect/other/xzr_3/"},

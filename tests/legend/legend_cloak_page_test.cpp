@@ -453,6 +453,31 @@ TEST_F(CloakPageTest, BreakPanelAttemptsAndAutomaticMode)
     EXPECT_EQ(m_page->GetBreakUI(), nullptr);
 }
 
+// Frame times that use the 0.3 s delay up exactly still make the next automatic attempt.
+TEST_F(CloakPageTest, FramesThatUseUpTheAutomaticDelayExactlyStillAttemptAgain)
+{
+    ASSERT_NO_FATAL_FAILURE(Enter());
+    Give(kMaterial, 10);
+    CloakState(20, 600, 5, 30);
+    ASSERT_NE(Build(), nullptr);
+    m_page->OnBreakBtnClicked(nullptr);
+    Dax::CCloakStartBreakUI* panel = m_page->GetBreakUI();
+    ASSERT_NE(panel, nullptr);
+    panel->OnAutoBreakBtnClicked(nullptr);
+    ASSERT_EQ(SentOf({170202}, 1).size(), 1u) << "the first attempt at once";
+    const std::vector<float> runs[] = {{0.15f, 0.15f, 0.15f}, {0.3f, 0.3f}, {0.2f, 0.11f}};
+    for (const std::vector<float>& frames : runs) {
+        SCOPED_TRACE(::testing::PrintToString(frames));
+        Mark();
+        Say(96, LevelUp(0, 6, 1, 0));
+        for (float dt : frames)
+            panel->Update(dt);
+        panel->Update(1.f);
+        EXPECT_EQ(SentOf({170202}, 1).size(), 1u);
+        EXPECT_EQ(panel->GetState(), 1);
+    }
+}
+
 // Automatic purchase: the attempt waits for the bought material; a bag change that does
 // not bring it (one without an item included) buys nothing more and attempts nothing.
 class CloakPageGoldTest : public CloakPageTest {

@@ -135,13 +135,21 @@ TEST_F(PetMessagesTest, OneRecordMessagesCutOrGarbledChangeNothing) {
             SCOPED_TRACE(std::to_string(m.id) + " cut at " + std::to_string(cut));
             EXPECT_FALSE(Proc(m.id, Bytes(m.whole.begin(), m.whole.begin() + static_cast<long>(cut))));
             EXPECT_EQ(Snapshot(*m_pets), before);
-            EXPECT_TRUE(Posted().empty());
+            // A revival closes the countdown even when its record is refused.
+            EXPECT_EQ(Posted(), m.id == 110107 ? std::vector<unsigned>{247} : std::vector<unsigned>{});
             EXPECT_TRUE(m_sent.empty());
         }
     }
     // An instance id of 0 refuses the record whole; the old record of the template stays.
     EXPECT_FALSE(Proc(110103, Pet(1, 0).Encode()));
     EXPECT_EQ(Snapshot(*m_pets), before);
+    EXPECT_TRUE(Posted().empty());
+    for (const PetInstRecord& refused : {Pet(1, 0), Pet(0, 7001)}) {
+        SCOPED_TRACE(refused.templateId);
+        EXPECT_FALSE(Proc(110107, refused.Encode()));
+        EXPECT_EQ(Snapshot(*m_pets), before);
+        EXPECT_EQ(Posted(), std::vector<unsigned>{247});
+    }
     // Each whole message is taken.
     for (const auto& m : messages) {
         SCOPED_TRACE(m.id);
@@ -245,8 +253,15 @@ TEST_F(PetMessagesTest, FitAndSpiritTrainingResults) {
     EXPECT_FALSE(Proc(110104, fixtures::PetFitResultMessage(123, 1, 1, {})));
     EXPECT_FALSE(Proc(110115, fixtures::PetMLResultMessage(123, 1, 1, {})));
     EXPECT_FALSE(Proc(110115, fixtures::PetMLResultMessage(0, 1, 1, {})));
+    EXPECT_FALSE(Proc(110104, fixtures::PetFitResultMessage(0, 1, 1, {})));
     EXPECT_EQ(Snapshot(*m_pets), before);
-    EXPECT_NE(Report().find("根据宠物实例ID[123]获得宠物实例数据失败"), std::string::npos);
+    const std::string report = Report();
+    EXPECT_NE(report.find("根据宠物实例ID[123]获得宠物实例数据失败"), std::string::npos);
+    // An instance id of 0 names no pet: both messages report the failed lookup.
+    const std::string zero = "根据宠物实例ID[0]获得宠物实例数据失败";
+    size_t lines = 0;
+    for (size_t at = report.find(zero); at != std::string::npos; at = report.find(zero, at + 1)) ++lines;
+    EXPECT_EQ(lines, 2u) << report;
 }
 
 TEST_F(PetMessagesTest, SumsOfServerValuesStayInRange) {

@@ -7,7 +7,6 @@
 #include "Engine/TextureCache.h"
 #include "Logic/Challenge/ChallengeLogic.h"
 #include "Logic/CountryLogic/CountryTianxia.h"
-#include "Logic/Guild/CGuildManager.h"
 #include "Logic/Setting/CSystemSetting.h"
 #include "Logic/Tips/TipsMgr.h"
 #include "Logic/zone/ShaChangeBaiZhanLogic.h"
@@ -220,8 +219,9 @@ bool CCountryInterface::_InitWangChengBaZhu()
     m_pSalary->SetEventListener(this, static_cast<WidgetCallBack>(&CCountryInterface::_ClickFenglu));
     m_pSeal->SetClickOnceListener(this, static_cast<WidgetCallBackOf>(&CCountryInterface::_ClickYuXi));
 
-    CGuildManager* guilds = CGuildManager::GetInstance();
-    const unsigned long long ownGuild = guilds ? guilds->GetCurrentGuildID() : 0;
+    // The hero's own guild id: a player's guild change sets it without a guild record.
+    CRole* hero = CRole::GetInstance();
+    const unsigned long long ownGuild = hero ? hero->GetBanghuiID() : 0;
     CGlobalInstanceMsg* world = CGlobalInstanceMsg::GetInstance();
     const unsigned long long kingGuild = world ? world->GetKingGuildID(0) : 0;
     if (ownGuild == 0 || ownGuild != kingGuild) m_pSalary->SetIsEnable(false);

@@ -445,7 +445,8 @@ void CFourBeastsLogic::Update(float dt)
 {
     if (m_fAutoBreakDelay > 0.f) {
         m_fAutoBreakDelay -= dt;
-        if (m_fAutoBreakDelay < 0.f)
+        // Frames that use the delay up exactly (0.15 + 0.15) must not stall the run.
+        if (m_fAutoBreakDelay <= 0.f)
             AutoBreak();
     }
     for (auto it = m_lstFloatNotices.begin(); it != m_lstFloatNotices.end();) {
@@ -1075,7 +1076,8 @@ bool CFourBeastsLogic::_CheckCondition(int type, bool activation)
     if (!activation)
         ChangeBreakState(static_cast<unsigned char>(m_cBreakState & ~kAwaitingItem));
     if (state->type == EBeasts_BaiHu) {
-        const int need = GetBHSWByLevel(state->level + 1);
+        // The stage comes from the server: past the last int there is no next stage.
+        const int need = state->level < INT_MAX ? GetBHSWByLevel(state->level + 1) : -1;
         if (CChallengeLogic::GetInstance() && need >= 0 && Prestige() >= need)
             return true;
     }

@@ -475,9 +475,10 @@ bool CPetDataMgr::_OnServAddPet(const void* payload, unsigned int length) {
 }
 
 bool CPetDataMgr::_OnServRelive(const void* payload, unsigned int length) {
-    if (!_OnServRecord(110107, payload, length)) return false;
+    const bool taken = _OnServRecord(110107, payload, length);
+    // The pet is back whatever its record held: the countdown closes even when the record is refused.
     Post(MsgId::kPetReliveClose);
-    return true;
+    return taken;
 }
 
 bool CPetDataMgr::_OnServRecord(unsigned int id, const void* payload, unsigned int length) {
@@ -505,7 +506,7 @@ CRolePetInstAttrib* CPetDataMgr::_ReadCultivation(unsigned int id, const void* p
     result.today = in.ReadINT();
     in.ReadINT();
     if (skipByte) in.ReadUINT8();
-    if (!ReadPairs(in, result.pairs) || in.Failed() || instanceId == 0) {
+    if (!ReadPairs(in, result.pairs) || in.Failed()) {
         ReportNoFileInfo("宠物消息[%u]不完整(%u字节)，已丢弃", id, length);
         return nullptr;
     }

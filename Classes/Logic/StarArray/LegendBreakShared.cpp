@@ -327,7 +327,8 @@ void CLegendBreakPanel::RunTimer(float dt)
 {
     if (m_fAutoBreakTime > 0.f) {
         m_fAutoBreakTime -= dt;
-        if (m_fAutoBreakTime < 0.f)
+        // Frames that use the delay up exactly (0.15 + 0.15) must not stall the automatic mode.
+        if (m_fAutoBreakTime <= 0.f)
             AutoBreak();
     }
 }

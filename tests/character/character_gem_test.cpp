@@ -9,6 +9,8 @@
 #include "Eneity/Role/Role.h"
 #include "fixtures/GemRecords.h"
 #include "ShowObject/Guide/GameGuide.h"
+#include "ShowObject/OneAnimationShow.h"
+#include "Utility/Utility.h"
 
 namespace charactertest {
 namespace {
@@ -137,6 +139,33 @@ TEST_F(CharacterGem, ATapAsksTheServerAndTheChosenIconWearsThePositionsPicture)
         const std::vector<loopback::ReceivedFrame> asked = Requests(MsgId::kGemSlotRequest, 1);
         ASSERT_EQ(asked.size(), 1u);
         EXPECT_EQ(asked[0].payload, std::string(1, static_cast<char>(c.position)));
+    }
+}
+
+TEST_F(CharacterGem, TheHighlightSitsAtTheChosenIconsOwnPositionWhereverTheWindowStands)
+{
+    ASSERT_NO_FATAL_FAILURE(Enter());
+    ASSERT_NO_FATAL_FAILURE(SendGems(Even(1)));
+    ASSERT_NO_FATAL_FAILURE(OpenGemPage());
+    COneAnimationShow* highlight = Panel()->GetSlotEffect();
+    ASSERT_NE(highlight, nullptr);
+    ASSERT_EQ(highlight->getParent(), Panel()->GetWindow());
+    // The highlight is the window's child: moving the window (or its page) moves it along,
+    // so its place is the icon's own position plus the fixed offset.
+    const engine::Vec2 windowAt[] = {{0.f, 0.f}, {120.f, 80.f}, {-40.f, 30.f}};
+    for (const engine::Vec2& at : windowAt) {
+        Panel()->GetWindow()->setPosition(at);
+        for (int position : {0, 4, 9}) {
+            SCOPED_TRACE(testing::Message() << "window at " << at.x << "," << at.y << " position " << position);
+            highlight->setVisible(false);
+            Tap(position);
+            const engine::Vec2 icon = G<Dax::CIcon>("item_icon" + std::to_string(position + 1))->getPosition();
+            EXPECT_TRUE(highlight->isVisible());
+            EXPECT_FLOAT_EQ(highlight->getPositionX(),
+                            static_cast<float>(static_cast<int>(icon.x + PixelToPhysical(148))));
+            EXPECT_FLOAT_EQ(highlight->getPositionY(),
+                            static_cast<float>(static_cast<int>(icon.y + PixelToPhysical(46))));
+        }
     }
 }
 

@@ -207,10 +207,9 @@ void CRoleUILogic::OnGemIconClicked(CWidget* widget)
     const int position = m_nGemPos;
     if (m_pSlotEffect) {
         m_pSlotEffect->setVisible(true);
-        CIcon* at = m_pGemIcons[position];
-        engine::Vec2 where = at->getPosition();
-        if (const engine::Node* parent = at->getParent())
-            where = parent->convertToWorldSpace(where);
+        // The fixed offset carries the icon's place in its page over to the window,
+        // whose child the highlight is.
+        const engine::Vec2 where = m_pGemIcons[position]->getPosition();
         m_pSlotEffect->setPosition(
             engine::Vec2(static_cast<float>(static_cast<int>(where.x + PixelToPhysical(148))),
                          static_cast<float>(static_cast<int>(where.y + PixelToPhysical(46)))));

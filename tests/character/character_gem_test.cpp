@@ -318,6 +318,35 @@ TEST_P(CharacterGemCut, AMissingWidgetLeavesThePageAndTheStrengthenPageUnusable)
     EXPECT_EQ(Panel()->GetGemPosition(), -1);
 }
 
+TEST_P(CharacterGemCut, ATabRequestStillTurnsTheTabControlWithoutTheSwitchsMessages)
+{
+    m_cuts.without = {GetParam()};
+    ASSERT_NO_FATAL_FAILURE(Enter());
+    Open();
+    ASSERT_NE(Panel(), nullptr);
+    Dax::CTab* tabs = W<Dax::CTab>("lable");
+    ASSERT_NE(tabs, nullptr);
+    // The build stopped before the tab listener: the control turns its page, and nothing
+    // of the tab switch (its messages, the current tab's name) happens.
+    const struct {
+        int tab;
+        int keep;
+    } requests[] = {{2, -1}, {3, 1}};
+    for (const auto& r : requests) {
+        SCOPED_TRACE(r.tab);
+        tabs->SetSelCheckBox(W<Dax::CCheckbox>("player_btn_juese_u1"));
+        TakeHandled();
+        Post(MsgId::kCharacterPanelPage, TabPayload(r.tab, r.keep));
+        Frames(2);
+        ASSERT_NE(tabs->GetSelectedBox(), nullptr);
+        EXPECT_EQ(tabs->GetSelectedBox()->GetName(), "mounts_btn_bqzq_u1");
+        EXPECT_TRUE(PostedOf({MsgId::kNextHorseClose, MsgId::kNextHorseOpen, MsgId::kRoleAttrItemClose,
+                              MsgId::kBagWinClose})
+                        .empty());
+        EXPECT_EQ(Panel()->GetCurTabName(), "");
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Widgets, CharacterGemCut,
                          ::testing::Values("gem_form", "item_icon11", "full_icon4", "gem7_txt2"));
 

@@ -4,6 +4,8 @@
 
 #include "CharacterKit.h"
 
+#include <cmath>
+
 #include "Engine/NinePatch.h"
 #include "Engine/Sprite.h"
 #include "Eneity/Role/Role.h"
@@ -166,6 +168,31 @@ TEST_F(CharacterGem, TheHighlightSitsAtTheChosenIconsOwnPositionWhereverTheWindo
             EXPECT_FLOAT_EQ(highlight->getPositionY(),
                             static_cast<float>(static_cast<int>(icon.y + PixelToPhysical(46))));
         }
+    }
+}
+
+TEST_F(CharacterGem, ThePagesIconsDrawTheirPicturesWithoutTheLayoutsForeOffset)
+{
+    // Every icon the page draws on is laid out with a fore offset, which the page drops.
+    std::vector<std::string> icons;
+    for (int i = 1; i <= 11; ++i)
+        icons.push_back("item_icon" + std::to_string(i));
+    for (int k = 1; k <= 4; ++k)
+        icons.push_back("full_icon" + std::to_string(k));
+    for (const std::string& name : icons)
+        m_cuts.foreOffsets[name] = {5, 7};
+    ASSERT_NO_FATAL_FAILURE(Enter());
+    ASSERT_NO_FATAL_FAILURE(SendGems(Even(1)));
+    ASSERT_NO_FATAL_FAILURE(OpenGemPage());
+    Tap(3);
+    for (const std::string& name : icons) {
+        SCOPED_TRACE(name);
+        Dax::CIcon* icon = G<Dax::CIcon>(name);
+        ASSERT_NE(icon, nullptr);
+        ASSERT_NE(icon->GetForeImage(), nullptr);
+        const engine::Size& size = icon->getContentSize();
+        EXPECT_EQ(icon->GetForeImage()->getPosition(),
+                  engine::Vec2(std::trunc(size.width / 2), std::trunc(size.height / 2)));
     }
 }
 

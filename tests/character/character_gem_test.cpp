@@ -354,11 +354,16 @@ TEST_P(CharacterGemCut, ATabRequestStillTurnsTheTabControlWithoutTheSwitchsMessa
     Dax::CTab* tabs = W<Dax::CTab>("lable");
     ASSERT_NE(tabs, nullptr);
     // The build stopped before the tab listener: the control turns its page, and nothing
-    // of the tab switch (its messages, the current tab's name) happens.
+    // of the tab switch (its messages, the current tab's name) happens. The strengthen and
+    // mount-weapon pages were never built: their check boxes were never kept.
     const struct {
         int tab;
         int keep;
-    } requests[] = {{2, -1}, {3, 1}};
+        const char* selected;
+    } requests[] = {{2, -1, "mounts_btn_bqzq_u1"},
+                    {3, 1, "mounts_btn_bqzq_u1"},
+                    {4, -1, "player_btn_juese_u1"},
+                    {6, -1, "player_btn_juese_u1"}};
     for (const auto& r : requests) {
         SCOPED_TRACE(r.tab);
         tabs->SetSelCheckBox(W<Dax::CCheckbox>("player_btn_juese_u1"));
@@ -366,7 +371,7 @@ TEST_P(CharacterGemCut, ATabRequestStillTurnsTheTabControlWithoutTheSwitchsMessa
         Post(MsgId::kCharacterPanelPage, TabPayload(r.tab, r.keep));
         Frames(2);
         ASSERT_NE(tabs->GetSelectedBox(), nullptr);
-        EXPECT_EQ(tabs->GetSelectedBox()->GetName(), "mounts_btn_bqzq_u1");
+        EXPECT_EQ(tabs->GetSelectedBox()->GetName(), r.selected);
         EXPECT_TRUE(PostedOf({MsgId::kNextHorseClose, MsgId::kNextHorseOpen, MsgId::kRoleAttrItemClose,
                               MsgId::kBagWinClose})
                         .empty());

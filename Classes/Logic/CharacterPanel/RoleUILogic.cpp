@@ -268,7 +268,6 @@ bool CRoleUILogic::Init()
 
     if (!_InitRoleTab() || !_InitAttrTab() || !_InitHorseTab())
         return false;
-    m_pStrengBox = _Find<CCheckbox>(kStrengBox);
     if (!InitGemTab()) {
         m_cGemUnusable = 1;
         return false;

@@ -188,6 +188,7 @@ bool CRoleUILogic::InitStrengTab()
 {
     if (m_pStrengForm)
         return false;
+    m_pStrengBox = _Find<CCheckbox>("qh");
     CWidgetForm* page = _Find<CWidgetForm>("qh_form");
     if (!m_pStrengBox || !page)
         return RoleUIMissing(!m_pStrengBox ? "qh" : "qh_form");

@@ -276,6 +276,27 @@ TEST_F(CharacterEquip, AMountPieceFliesOnlyWhileTheMountFunctionIsOpenAndOntoIts
     EXPECT_EQ(FirstId(worn), 9402u);
 }
 
+TEST_F(CharacterEquip, AMountPieceFliesAlsoOnAPanelWhoseBuildStoppedAfterTheMountPage)
+{
+    // The gem page fails: the panel keeps no tab control, which still turns to the mount page.
+    m_cuts.without = {"gem_form"};
+    ASSERT_NO_FATAL_FAILURE(Enter());
+    Open();
+    ASSERT_NE(Panel(), nullptr);
+    Dax::CTab* tabs = W<Dax::CTab>("lable");
+    ASSERT_NE(tabs, nullptr);
+    Dax::CGameGuide::GetInstance()->SetFunOpen(202, true);
+    Post(MsgId::kRowCharacterTap, FlyPayload(13, 9403, 21, 10, 10, ItemFrame(PieceTemplate(3))));
+    Frames(1);
+    ASSERT_TRUE(Panel()->IsFlying());
+    ASSERT_NE(tabs->GetSelectedBox(), nullptr);
+    EXPECT_EQ(tabs->GetSelectedBox()->GetName(), "mounts_btn_bqzq_u1");
+    for (int i = 0; i < 4 && Panel()->IsFlying(); ++i)
+        Pass(0.2f);
+    EXPECT_FALSE(Panel()->IsFlying());
+    EXPECT_EQ(FirstId(Requests(MsgId::kUseItemRequest, 1)), 9403u);
+}
+
 TEST_F(CharacterEquip, TheReelsRollFromTheRightAndRestOnTheNewNumber)
 {
     ASSERT_NO_FATAL_FAILURE(Enter());

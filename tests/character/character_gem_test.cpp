@@ -4,11 +4,15 @@
 
 #include "CharacterKit.h"
 
+#include <cmath>
+
 #include "Engine/NinePatch.h"
 #include "Engine/Sprite.h"
 #include "Eneity/Role/Role.h"
 #include "fixtures/GemRecords.h"
 #include "ShowObject/Guide/GameGuide.h"
+#include "ShowObject/OneAnimationShow.h"
+#include "Utility/Utility.h"
 
 namespace charactertest {
 namespace {
@@ -137,6 +141,58 @@ TEST_F(CharacterGem, ATapAsksTheServerAndTheChosenIconWearsThePositionsPicture)
         const std::vector<loopback::ReceivedFrame> asked = Requests(MsgId::kGemSlotRequest, 1);
         ASSERT_EQ(asked.size(), 1u);
         EXPECT_EQ(asked[0].payload, std::string(1, static_cast<char>(c.position)));
+    }
+}
+
+TEST_F(CharacterGem, TheHighlightSitsAtTheChosenIconsOwnPositionWhereverTheWindowStands)
+{
+    ASSERT_NO_FATAL_FAILURE(Enter());
+    ASSERT_NO_FATAL_FAILURE(SendGems(Even(1)));
+    ASSERT_NO_FATAL_FAILURE(OpenGemPage());
+    COneAnimationShow* highlight = Panel()->GetSlotEffect();
+    ASSERT_NE(highlight, nullptr);
+    ASSERT_EQ(highlight->getParent(), Panel()->GetWindow());
+    // The highlight is the window's child: moving the window (or its page) moves it along,
+    // so its place is the icon's own position plus the fixed offset.
+    const engine::Vec2 windowAt[] = {{0.f, 0.f}, {120.f, 80.f}, {-40.f, 30.f}};
+    for (const engine::Vec2& at : windowAt) {
+        Panel()->GetWindow()->setPosition(at);
+        for (int position : {0, 4, 9}) {
+            SCOPED_TRACE(testing::Message() << "window at " << at.x << "," << at.y << " position " << position);
+            highlight->setVisible(false);
+            Tap(position);
+            const engine::Vec2 icon = G<Dax::CIcon>("item_icon" + std::to_string(position + 1))->getPosition();
+            EXPECT_TRUE(highlight->isVisible());
+            EXPECT_FLOAT_EQ(highlight->getPositionX(),
+                            static_cast<float>(static_cast<int>(icon.x + PixelToPhysical(148))));
+            EXPECT_FLOAT_EQ(highlight->getPositionY(),
+                            static_cast<float>(static_cast<int>(icon.y + PixelToPhysical(46))));
+        }
+    }
+}
+
+TEST_F(CharacterGem, ThePagesIconsDrawTheirPicturesWithoutTheLayoutsForeOffset)
+{
+    // Every icon the page draws on is laid out with a fore offset, which the page drops.
+    std::vector<std::string> icons;
+    for (int i = 1; i <= 11; ++i)
+        icons.push_back("item_icon" + std::to_string(i));
+    for (int k = 1; k <= 4; ++k)
+        icons.push_back("full_icon" + std::to_string(k));
+    for (const std::string& name : icons)
+        m_cuts.foreOffsets[name] = {5, 7};
+    ASSERT_NO_FATAL_FAILURE(Enter());
+    ASSERT_NO_FATAL_FAILURE(SendGems(Even(1)));
+    ASSERT_NO_FATAL_FAILURE(OpenGemPage());
+    Tap(3);
+    for (const std::string& name : icons) {
+        SCOPED_TRACE(name);
+        Dax::CIcon* icon = G<Dax::CIcon>(name);
+        ASSERT_NE(icon, nullptr);
+        ASSERT_NE(icon->GetForeImage(), nullptr);
+        const engine::Size& size = icon->getContentSize();
+        EXPECT_EQ(icon->GetForeImage()->getPosition(),
+                  engine::Vec2(std::trunc(size.width / 2), std::trunc(size.height / 2)));
     }
 }
 
@@ -287,6 +343,40 @@ TEST_P(CharacterGemCut, AMissingWidgetLeavesThePageAndTheStrengthenPageUnusable)
     CGemInfoUpdate update;
     Dax::CPublicDispatcher::GetInstance()->DispatchEvent(update);
     EXPECT_EQ(Panel()->GetGemPosition(), -1);
+}
+
+TEST_P(CharacterGemCut, ATabRequestStillTurnsTheTabControlWithoutTheSwitchsMessages)
+{
+    m_cuts.without = {GetParam()};
+    ASSERT_NO_FATAL_FAILURE(Enter());
+    Open();
+    ASSERT_NE(Panel(), nullptr);
+    Dax::CTab* tabs = W<Dax::CTab>("lable");
+    ASSERT_NE(tabs, nullptr);
+    // The build stopped before the tab listener: the control turns its page, and nothing
+    // of the tab switch (its messages, the current tab's name) happens. The strengthen and
+    // mount-weapon pages were never built: their check boxes were never kept.
+    const struct {
+        int tab;
+        int keep;
+        const char* selected;
+    } requests[] = {{2, -1, "mounts_btn_bqzq_u1"},
+                    {3, 1, "mounts_btn_bqzq_u1"},
+                    {4, -1, "player_btn_juese_u1"},
+                    {6, -1, "player_btn_juese_u1"}};
+    for (const auto& r : requests) {
+        SCOPED_TRACE(r.tab);
+        tabs->SetSelCheckBox(W<Dax::CCheckbox>("player_btn_juese_u1"));
+        TakeHandled();
+        Post(MsgId::kCharacterPanelPage, TabPayload(r.tab, r.keep));
+        Frames(2);
+        ASSERT_NE(tabs->GetSelectedBox(), nullptr);
+        EXPECT_EQ(tabs->GetSelectedBox()->GetName(), r.selected);
+        EXPECT_TRUE(PostedOf({MsgId::kNextHorseClose, MsgId::kNextHorseOpen, MsgId::kRoleAttrItemClose,
+                              MsgId::kBagWinClose})
+                        .empty());
+        EXPECT_EQ(Panel()->GetCurTabName(), "");
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Widgets, CharacterGemCut,

@@ -15,7 +15,9 @@
 #include "SDK/core/CDataParse.h"
 #include "SDK/gui/CProgressUI.h"
 #include "ShowObject/Guide/GameGuide.h"
+#include "ShowObject/OneAnimationShow.h"
 #include "Utility/CGlobalInstanceMsg.h"
+#include "Utility/Utility.h"
 #include "loopback/GrowthMessages.h"
 
 namespace charactertest {
@@ -276,6 +278,31 @@ TEST_F(CharacterStreng, EachPieceShowsItsStateAndTheChosenOneItsTexts)
                 posted.push_back(std::to_string(h.id) + ":" + std::to_string(h.payload[0]) + "," +
                                  std::to_string(h.payload[1]));
         EXPECT_EQ(posted, c.posted);
+    }
+}
+
+TEST_F(CharacterStreng, TheHighlightSitsAtTheChosenIconsOwnPositionWhereverTheWindowStands)
+{
+    m_worn = {Piece(1, 0), Piece(2, 3), Piece(10, 5)};
+    ASSERT_NO_FATAL_FAILURE(Enter());
+    ASSERT_NO_FATAL_FAILURE(OpenPage());
+    COneAnimationShow* highlight = Panel()->GetSlotEffect();
+    ASSERT_NE(highlight, nullptr);
+    ASSERT_EQ(highlight->getParent(), Panel()->GetWindow());
+    const engine::Vec2 windowAt[] = {{0.f, 0.f}, {120.f, 80.f}, {-40.f, 30.f}};
+    for (const engine::Vec2& at : windowAt) {
+        Panel()->GetWindow()->setPosition(at);
+        for (int position : {1, 2, 10}) {
+            SCOPED_TRACE(testing::Message() << "window at " << at.x << "," << at.y << " position " << position);
+            highlight->setVisible(false);
+            Choose(position);
+            const engine::Vec2 icon = Q<Dax::CIcon>("item_icon" + std::to_string(position))->getPosition();
+            EXPECT_TRUE(highlight->isVisible());
+            EXPECT_FLOAT_EQ(highlight->getPositionX(),
+                            static_cast<float>(static_cast<int>(icon.x + PixelToPhysical(148))));
+            EXPECT_FLOAT_EQ(highlight->getPositionY(),
+                            static_cast<float>(static_cast<int>(icon.y + PixelToPhysical(46))));
+        }
     }
 }
 

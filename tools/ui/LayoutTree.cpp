@@ -45,6 +45,11 @@ void Emit(UiWriter& w, const LayoutPiece& p, const LayoutCuts& cuts)
         Icon i;
         static_cast<Common&>(i) = p.c;
         i.foreImage = p.image;
+        const auto offset = cuts.foreOffsets.find(p.c.name);
+        if (offset != cuts.foreOffsets.end()) {
+            i.foreOffX = offset->second.first;
+            i.foreOffY = offset->second.second;
+        }
         w.IconRec(i);
         return;
     }

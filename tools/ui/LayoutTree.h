@@ -4,6 +4,7 @@
 // left out or written as plain texts, so a test can build the broken layout it needs.
 
 #include <cstdint>
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -27,6 +28,7 @@ LayoutPiece MakePiece(uint8_t kind, const std::string& name, float x, float y, f
 struct LayoutCuts {
     std::set<std::string> without;  // widgets left out
     std::set<std::string> asText;   // written as a plain static text instead of their kind
+    std::map<std::string, std::pair<int32_t, int32_t>> foreOffsets = {};  // icons given a fore-image offset
 };
 
 // The root record with the children that are kept; forms, tabs and radio groups

@@ -404,10 +404,12 @@ void CRoleUILogic::_StartEquipFlyOver(const SEquipFlyOverRequest& request)
     engine::Vec2 target = _GetEquipCoord(request.nPosition);
     if (request.nItemType == 13) {
         CGameGuide* guide = CGameGuide::GetInstance();
-        if (!guide || !guide->GetFunIsOpen(202) || !m_pTab || !m_pHorseBox)
+        // A build that stopped early never kept the tab control, which still turns pages.
+        CTab* tab = m_pTab ? m_pTab : _Find<CTab>("lable");
+        if (!guide || !guide->GetFunIsOpen(202) || !tab || !m_pHorseBox)
             return;
         // The mount page has to stand for its marker to be found.
-        m_pTab->SetSelCheckBox(m_pHorseBox);
+        tab->SetSelCheckBox(m_pHorseBox);
         target = _GetHorseEquipCoord(request.nPosition);
     }
     engine::Director* director = engine::Director::getInstance();

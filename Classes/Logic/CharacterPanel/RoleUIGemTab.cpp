@@ -108,6 +108,7 @@ bool CRoleUILogic::InitGemTab()
             return RoleUIMissing(name.c_str());
         m_pGemIcons[p]->setKey(p);
         m_pGemIcons[p]->SetClickOnceListener(this, static_cast<WidgetCallBackOf>(&CRoleUILogic::OnGemIconClicked));
+        m_pGemIcons[p]->SetForeOffPoint(engine::Vec2(0.f, 0.f));
         m_pGemIcons[p]->SetForeImage(GridPicture(p));
     }
     m_pGemChosenIcon = dynamic_cast<CIcon*>(find("item_icon11"));
@@ -131,6 +132,7 @@ bool CRoleUILogic::InitGemTab()
         if (!m_pRewardIcons[k])
             return RoleUIMissing(name.c_str());
         m_pRewardIcons[k]->setKey(0);
+        m_pRewardIcons[k]->SetForeOffPoint(engine::Vec2(0.f, 0.f));
         m_pRewardIcons[k]->SetClickOnceListener(this,
                                                 static_cast<WidgetCallBackOf>(&CRoleUILogic::OnGemTitleClicked));
     }
@@ -207,10 +209,9 @@ void CRoleUILogic::OnGemIconClicked(CWidget* widget)
     const int position = m_nGemPos;
     if (m_pSlotEffect) {
         m_pSlotEffect->setVisible(true);
-        CIcon* at = m_pGemIcons[position];
-        engine::Vec2 where = at->getPosition();
-        if (const engine::Node* parent = at->getParent())
-            where = parent->convertToWorldSpace(where);
+        // The fixed offset carries the icon's place in its page over to the window,
+        // whose child the highlight is.
+        const engine::Vec2 where = m_pGemIcons[position]->getPosition();
         m_pSlotEffect->setPosition(
             engine::Vec2(static_cast<float>(static_cast<int>(where.x + PixelToPhysical(148))),
                          static_cast<float>(static_cast<int>(where.y + PixelToPhysical(46)))));
@@ -223,6 +224,7 @@ void CRoleUILogic::OnGemIconClicked(CWidget* widget)
     long long attrTotal = 0, levelTotal = 0;
     engine::Color3B summary(204, 204, 204);
     m_pGemChosenIcon->setVisible(true);
+    m_pGemChosenIcon->SetForeOffPoint(engine::Vec2(0.f, 0.f));
     m_pGemChosenIcon->SetForeImage(GridPicture(position));
     const GemInfo third = Record(*gems, position * 16 + 2);
     for (int h = 0; h < 5; ++h) {

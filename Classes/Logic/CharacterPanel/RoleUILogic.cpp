@@ -268,7 +268,6 @@ bool CRoleUILogic::Init()
 
     if (!_InitRoleTab() || !_InitAttrTab() || !_InitHorseTab())
         return false;
-    m_pStrengBox = _Find<CCheckbox>(kStrengBox);
     if (!InitGemTab()) {
         m_cGemUnusable = 1;
         return false;
@@ -337,7 +336,9 @@ int CRoleUILogic::MessageProc(unsigned int id, const void* payload, unsigned int
                 RoleUILog("50 dropped: %u bytes", length);
                 return 0;
             }
-            if (!m_pWindow || !m_pTab)
+            // A build that stopped early never kept the tab control, which still turns pages.
+            CTab* tab = m_pTab ? m_pTab : _Find<CTab>("lable");
+            if (!m_pWindow || !tab)
                 return 0;
             CCheckbox* box = nullptr;
             switch (request.nTab) {
@@ -352,7 +353,7 @@ int CRoleUILogic::MessageProc(unsigned int id, const void* payload, unsigned int
                 return 0;
             if (request.nTab == 3 && request.bHasKeep)
                 m_cQuietSwitch = request.cKeep;
-            m_pTab->SetSelCheckBox(box);
+            tab->SetSelCheckBox(box);
             m_cQuietSwitch = 0;
             if (request.nTab == 6)
                 box->setVisible(true);

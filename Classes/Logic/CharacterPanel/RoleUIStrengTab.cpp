@@ -188,6 +188,7 @@ bool CRoleUILogic::InitStrengTab()
 {
     if (m_pStrengForm)
         return false;
+    m_pStrengBox = _Find<CCheckbox>("qh");
     CWidgetForm* page = _Find<CWidgetForm>("qh_form");
     if (!m_pStrengBox || !page)
         return RoleUIMissing(!m_pStrengBox ? "qh" : "qh_form");
@@ -377,10 +378,9 @@ void CRoleUILogic::OnEquipIconClicked(CWidget* widget)
     }
     if (m_pSlotEffect && m_cChosenEquip <= kChosen) {
         m_pSlotEffect->setVisible(true);
-        CIcon* at = m_pStrengIcons[m_cChosenEquip];
-        engine::Vec2 where = at->getPosition();
-        if (const engine::Node* parent = at->getParent())
-            where = parent->convertToWorldSpace(where);
+        // The fixed offset carries the icon's place in its page over to the window,
+        // whose child the highlight is.
+        const engine::Vec2 where = m_pStrengIcons[m_cChosenEquip]->getPosition();
         m_pSlotEffect->setPosition(
             engine::Vec2(static_cast<float>(static_cast<int>(where.x + PixelToPhysical(148))),
                          static_cast<float>(static_cast<int>(where.y + PixelToPhysical(46)))));

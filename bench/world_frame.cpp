@@ -21,6 +21,7 @@
 // places that allocate) and fails on any.
 //   bench_world_frame [--quick | --long]
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
@@ -327,10 +328,10 @@ bool LongRun(devserver::DevServer& servers, const std::vector<Walker>& walkers)
     bool wasShown = false;
     size_t turn = 0;
     engine::Director* director = engine::Director::getInstance();
-    // The client's clock runs with the game time from here on.
+    // The client's clock runs with the game time from here on (read on any thread).
     const int64_t wallStart = os::WallMillis();
-    int64_t wallNow = wallStart;
-    os::SetWallClockForTest([&wallNow] { return wallNow; });
+    std::atomic<int64_t> wallNow{wallStart};
+    os::SetWallClockForTest([&wallNow] { return wallNow.load(); });
     for (int f = 0; f < frames; ++f) {
         const int second = f / 60;
         wallNow = wallStart + static_cast<int64_t>(f) * 1000 / 60;

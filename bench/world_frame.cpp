@@ -13,11 +13,15 @@
 // --long plays five minutes of game time in fixed frame steps, untimed, with 200 players
 // and monsters walking in view, the kill-streak and boss-combo counters standing, the
 // to-do list's reminders taking their turns and the function-button row sliding away
-// by itself and raised again. It counts the allocations of every steady frame over the
-// whole run, prints the backtrace of the first one (and of a few other places that
-// allocate) and fails on any.
+// by itself and raised again; a minute in, the hero is killed (the dev server's death
+// message) and its death dialog counts its 30 s down to the return to the city, which the
+// server answers with the revival. The client's wall clock follows the game time, as on a
+// device, so the countdown runs with the frames. It counts the allocations of every steady
+// frame over the whole run, prints the backtrace of the first one (and of a few other
+// places that allocate) and fails on any.
 //   bench_world_frame [--quick | --long]
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
@@ -42,16 +46,19 @@
 #include "Kernel/AppDelegate.h"
 #include "Logic/Login/CLogin.h"
 #include "Message/MsgIds.h"
+#include "OS/Clock.h"
 #include "SDK/core/CDataBuff.h"
 #include "SDK/core/CLoging.h"
 #include "SDK/core/Events.h"
 #include "ShowObject/CPresageLogic.h"
+#include "ShowObject/PlayerDieUI.h"
 #include "Utility/SendMsg.h"
 #include "VerUpdate/updateGlobal.h"
 #include "World/CMainLogic.h"
 #include "alloc/AllocationCounter.h"
 #include "devserver/ChatPlay.h"
 #include "devserver/DevServer.h"
+#include "devserver/GuidePlay.h"
 #include "devserver/HudPopupPlay.h"
 #include "devserver/PlayClock.h"
 #include "fixtures/AreaRecords.h"
@@ -72,6 +79,7 @@ const float kFrame = 1.f / 60.f;
 const int kWalkers = 300;
 const int kLongWalkers = 200;
 const int kLongSeconds = 300;
+const int kDeathSecond = 60;  // of the long run: the hero is killed
 const int kDemoMonsterTemplate = 7001;  // the demo's monster row
 
 double Nanos(Clock::duration d) { return std::chrono::duration<double, std::nano>(d).count(); }
@@ -308,10 +316,27 @@ bool LongRun(devserver::DevServer& servers, const std::vector<Walker>& walkers)
     // Gone already when its idle time ran out while the walkers came.
     int rowDownSince = rowUp ? -1 : 0;
     bool countersStood = true;
+    // The death dialog: the second it showed, the pictures its countdown went through, the
+    // second the hero was sent to the city and the second it lived again.
+    Dax::CPlayerDieUI* dying = Dax::CPlayerDieUI::GetInstance();
+    if (!dying)
+        return Fail("no death dialog");
+    const int returnsBefore = devserver::GuideResponder::Shared().returns();
+    double shownAt = -1, cityAt = -1, revivedAt = -1;
+    int countdownPictures = 0;
+    std::string lastPictures;
+    bool wasShown = false;
     size_t turn = 0;
     engine::Director* director = engine::Director::getInstance();
+    // The client's clock runs with the game time from here on (read on any thread).
+    const int64_t wallStart = os::WallMillis();
+    std::atomic<int64_t> wallNow{wallStart};
+    os::SetWallClockForTest([&wallNow] { return wallNow.load(); });
     for (int f = 0; f < frames; ++f) {
         const int second = f / 60;
+        wallNow = wallStart + static_cast<int64_t>(f) * 1000 / 60;
+        if (f == kDeathSecond * 60)
+            servers.game().send(devserver::GuidePlay::DeathFrame());
         if (f % 60 == 30) {
             // A chat line, and four walkers set out again: each of the 200 gets a new walk
             // before its last one (some 50 s) ends.
@@ -375,9 +400,26 @@ bool LongRun(devserver::DevServer& servers, const std::vector<Walker>& walkers)
         if (f % 60 == 59)
             countersStood =
                 countersStood && valto_windowUp("form_main_lianzhan") && valto_windowUp("form_main_lianji");
+        const bool shown = dying->IsShown();
+        if (shown) {
+            if (!wasShown)
+                shownAt = f * kFrame;
+            const std::string pictures = dying->GetDigitImages();
+            if (pictures != lastPictures) {
+                ++countdownPictures;
+                lastPictures = pictures;
+            }
+        }
+        wasShown = shown;
+        if (cityAt < 0 && devserver::GuideResponder::Shared().returns() > returnsBefore)
+            cityAt = f * kFrame;
+        if (cityAt >= 0 && revivedAt < 0 && !dying->GetDialog() &&
+            dying->GetReviveState() == Dax::CPlayerDieUI::kNothingChosen)
+            revivedAt = f * kFrame;
     }
     t_allocationProbe = nullptr;
     CMainLogic::SetHandledObserver(nullptr);
+    os::SetWallClockForTest(nullptr);
 
     size_t inView = 0;
     Dax::CEntityManager* registry = Dax::CEntityManager::GetInstance();
@@ -391,6 +433,12 @@ bool LongRun(devserver::DevServer& servers, const std::vector<Walker>& walkers)
     std::printf("function-button row: slid away %d times, raised again %d times\n", rowGone, rowRisen);
     std::printf("counters: kill streak at %d, boss combo at %d, %s\n", streak, combo,
                 countersStood ? "standing throughout" : "not standing throughout");
+    if (shownAt < 0)
+        std::printf("death dialog: never shown\n");
+    else
+        std::printf("death dialog: shown at %.2f s, its countdown through %d pictures (last %s), the return to "
+                    "the city asked at %.2f s, the hero alive again at %.2f s\n",
+                    shownAt, countdownPictures, lastPictures.c_str(), cityAt, revivedAt);
     std::printf("heap allocations per steady frame: %.4f (at most %ld in one, %ld allocating frames)\n",
                 steadyFrames ? static_cast<double>(steadyAllocations) / steadyFrames : 0.0, worstAllocations,
                 allocatingFrames);
@@ -410,6 +458,9 @@ bool LongRun(devserver::DevServer& servers, const std::vector<Walker>& walkers)
         return Fail("the reminders did not all take their turns");
     if (rowGone == 0 || rowRisen == 0)
         return Fail("the function-button row did not slide away and back");
+    // 30 down to 1 (at 0 the dialog closes in the same frame), then the city and the revival.
+    if (shownAt < 0 || countdownPictures != Dax::CPlayerDieUI::kCountdownSeconds || cityAt < 0 || revivedAt < 0)
+        return Fail("the death dialog did not count its whole countdown down to the revival");
     if (steadyAllocations != 0)
         return Fail("a steady frame allocated");
     return true;

@@ -2,6 +2,8 @@
 
 #include <cstdio>
 #include <ctime>
+#include <string>
+#include <vector>
 
 #include "Config/LanguageWordsMgr.h"
 #include "Config/UITextFormat.h"
@@ -106,6 +108,23 @@ CButton* SetupButton(CWidgetForm* form, const char* name, int textId, bool wrap)
 }
 
 typedef void (CObjectBase::*ButtonHandler)(CWidget*);
+
+// "currency_no_1_%d.png": the countdown changes a picture every second, so the ten digits'
+// names are made once; another number (a clock set back leaves more than 99 s) is written
+// out as it is.
+const std::string& DigitPicture(int digit, std::string& other)
+{
+    static const std::vector<std::string> s_names = [] {
+        std::vector<std::string> names;
+        for (int d = 0; d < 10; ++d)
+            names.push_back("currency_no_1_" + std::to_string(d) + ".png");
+        return names;
+    }();
+    if (digit >= 0 && digit < static_cast<int>(s_names.size()))
+        return s_names[static_cast<size_t>(digit)];
+    other = "currency_no_1_" + std::to_string(digit) + ".png";
+    return other;
+}
 
 } // namespace
 
@@ -305,10 +324,11 @@ void CPlayerDieUI::_ShowDigits(int remaining)
     if (remaining == m_nShownCountdown)
         return;
     m_nShownCountdown = remaining;
+    std::string other;
     if (CStaticImage* left = Child<CStaticImage>(m_pDialog, "left_number"))
-        left->SetImage("currency_no_1_" + std::to_string(static_cast<int>(remaining * 0.1)) + ".png");
+        left->SetImage(DigitPicture(static_cast<int>(remaining * 0.1), other));
     if (CStaticImage* right = Child<CStaticImage>(m_pDialog, "right_number"))
-        right->SetImage("currency_no_1_" + std::to_string(remaining % 10) + ".png");
+        right->SetImage(DigitPicture(remaining % 10, other));
 }
 
 void CPlayerDieUI::_Schedule()
@@ -453,9 +473,8 @@ void CPlayerDieUI::Hiddle()
 {
     if (!m_pDialog)
         return;
-    CMessageBoxCloseEvent close;
-    close.nTag = kMessageBoxKey;
-    Raise(close);
+    m_closeBox.nTag = kMessageBoxKey;
+    Raise(m_closeBox);
     clear();
 }
 

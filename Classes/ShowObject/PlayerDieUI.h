@@ -11,9 +11,9 @@
 #include "Engine/RefPtr.h"
 #include "SDK/core/CEventDispatcher.h"
 #include "SDK/core/CObjectBase.h"
+#include "SDK/core/Events.h"
 #include "SDK/core/Singleton.h"
 
-class Event;
 class CStaticImageShow;
 
 namespace Dax {
@@ -124,6 +124,9 @@ private:
     int m_nReviveState = kNothingChosen;
     bool m_bScheduled = false;
     bool m_bAutoFight = false;
+    // Raised when the dialog closes, which may be in a frame of its countdown: made once,
+    // as its name is longer than a string holds without the heap.
+    CMessageBoxCloseEvent m_closeBox;
     CListenerSet m_listeners;
 };
 

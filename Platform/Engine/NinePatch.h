@@ -20,6 +20,12 @@ public:
     static NinePatch* createWithSpriteFrame(SpriteFrame* frame, const Rect& capInsets);
     ~NinePatch() override;
 
+    // Shows another frame, as a nine-patch made from its name would: the default centre,
+    // the frame's original size. The node stays, so a picture that changes often (a
+    // countdown's digits) is not remade each time. False, and nothing changed, without a
+    // frame.
+    bool setSpriteFrame(SpriteFrame* frame, const std::string& frameName);
+
     SpriteFrame* getSpriteFrame() const { return m_frame; }
     const std::string& getFrameName() const { return m_frameName; }
     const Rect& getCapInsets() const { return m_capInsets; }
@@ -32,6 +38,7 @@ public:
 private:
     NinePatch() = default;
     static NinePatch* make(SpriteFrame* frame, const std::string& name, const Rect* capInsets);
+    void setFrame(SpriteFrame* frame, const std::string& name, const Rect* capInsets);
 
     SpriteFrame* m_frame = nullptr;
     std::string m_frameName;

@@ -123,7 +123,9 @@ void TextureCache::removeTexture(Texture* texture)
 
 void TextureCache::removeTextureForKey(const std::string& path)
 {
-    auto it = m_textures.find(keyFor(path));
+    // The key as the look-ups resolve it: a texture added by that name was resolved once,
+    // so its removal builds no path.
+    auto it = m_textures.find(cachedKey(path));
     if (it == m_textures.end())
         return;
     Texture* texture = it->second;

@@ -1,8 +1,11 @@
 // The kill-streak and boss-combo counter (141101) in the client: what a message shows,
 // how the bar empties with the time left, the two windows side by side, the empty
 // duration, the types out of range, short messages, the sheet's unloading, and the
-// standing counters' frames, which allocate nothing.
+// frames of standing counters, of counters running out and of the sheet leaving, which
+// allocate nothing.
 #include "HudPopupKit.h"
+
+#include <functional>
 
 #include "alloc/AllocationCounter.h"
 
@@ -202,6 +205,37 @@ TEST_F(CounterTest, StandingCountersTickWithoutAllocatingAndANewWindowGetsItsOwn
     EXPECT_NEAR(Bar(c, 2), 100.f, 0.5f);
     Pass(5.f);
     EXPECT_NEAR(Bar(c, 2), 50.f, 0.5f);
+}
+
+TEST_F(CounterTest, CountersRunningOutAndTheSheetLeavingAllocateNothing)
+{
+    ASSERT_NO_FATAL_FAILURE(EnterWorld());
+    CFightBatter& c = Counter();
+    // The second round loads the sheet again after it left.
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        ASSERT_NO_FATAL_FAILURE(Send(Batter(1, 2, 0, 12)));
+        ASSERT_NO_FATAL_FAILURE(Send(Batter(2, 3, 0, 25)));
+        ASSERT_TRUE(c.IsSheetLoaded());
+        const struct {
+            const char* what;
+            float dt;
+            std::function<bool()> after;
+        } frames[] = {
+            {"the kill streak runs out", 2.1f, [&] { return !c.GetForm(1) && c.GetForm(2); }},
+            {"the combo runs out", 1.f, [&] { return !c.GetForm(2) && c.IsSheetLoaded(); }},
+            {"39 s without a counter", 39.f, [&] { return c.IsSheetLoaded(); }},
+            {"the sheet leaves", 1.5f, [&] { return !c.IsSheetLoaded(); }},
+        };
+        for (const auto& f : frames) {
+            const long before = t_allocations;
+            c.Update(f.dt);
+            EXPECT_EQ(t_allocations - before, 0) << f.what;
+            EXPECT_TRUE(f.after()) << f.what;
+        }
+        EXPECT_EQ(engine::SpriteFrameCache::getInstance()->spriteFrameByName(CFightBatter::kDigitFrames[1]), nullptr)
+            << "the sheet's frames went with it";
+    }
 }
 
 TEST_F(CounterTest, TheSheetLeavesAfterFortySecondsWithoutACounter)

@@ -9,6 +9,7 @@
 #include "Engine/RenderTexture.h"
 #include "Engine/Sprite.h"
 #include "Engine/SpriteBatch.h"
+#include "Engine/SpriteFrameCache.h"
 #include "SDK/gui/CStaticImage.h"
 #include "SDK/gui/CStaticText.h"
 #include "SDK/gui/CWidgetForm.h"
@@ -263,6 +264,62 @@ TEST_F(StaticImageTest, SetImage)
     img->_ScaleSprite(s);
     EXPECT_FLOAT_EQ(s->getScaleX(), 5.0f);
     EXPECT_FLOAT_EQ(s->getScaleY(), 2.0f);
+    parent->release();
+    drain();
+}
+
+// A picture that changes every second (a countdown's digits) keeps its node when it is the
+// widget's only child, and stands as a new one would whatever was done to the old; beside
+// other children a new node comes, after them.
+TEST_F(StaticImageTest, SetImageKeepsALonePicturesNodeAndSetsItBackAsNew)
+{
+    CountingParent* parent = new CountingParent();
+    StaticImageParam p;
+    p.size = engine::Size(200, 80);
+    p.image = "bar.png";
+    p.capX = 4, p.capY = 6, p.capW = 20, p.capH = 10;
+    CStaticImage* img = CStaticImage::Node(&p);
+    ASSERT_NE(img, nullptr);
+    parent->addChild(img);
+    // Held here, so that a node made anew could not take the old one's address.
+    engine::RefPtr<engine::NinePatch> kept(img->GetImage());
+    ASSERT_NE(kept, nullptr);
+    ASSERT_FALSE(kept->hasDefaultCentre());
+    img->SetImageSize(engine::Size(50, 20));
+    img->SetImageVisible(false);
+    img->Blink(1.0f);
+    kept->setOpacity(90);
+
+    img->SetImage("icon.png");
+    ASSERT_EQ(img->GetImage(), kept.get()) << "the same node";
+    EXPECT_EQ(img->getChildrenCount(), 1u);
+    EXPECT_EQ(kept->getFrameName(), "icon.png");
+    EXPECT_EQ(kept->getSpriteFrame(), engine::SpriteFrameCache::getInstance()->spriteFrameByName("icon.png"));
+    EXPECT_EQ(kept->getParent(), img);
+    EXPECT_TRUE(kept->hasDefaultCentre());
+    EXPECT_EQ(kept->getContentSize(), engine::Size(40, 40)) << "the frame's own size";
+    EXPECT_EQ(kept->getPosition(), engine::Vec2(100, 40));
+    EXPECT_EQ(kept->getAnchorPoint(), engine::Vec2(0.5f, 0.5f));
+    EXPECT_TRUE(kept->isVisible());
+    EXPECT_EQ(kept->getOpacity(), 255);
+    EXPECT_EQ(kept->numberOfRunningActions(), 0u) << "the blink stopped";
+    EXPECT_EQ(parent->changes, 1);
+
+    img->SetImage("nope.png");
+    EXPECT_EQ(img->GetImage(), nullptr) << "a missing frame still takes the picture away";
+    EXPECT_EQ(parent->changes, 1);
+
+    // Beside another child the new picture is a new node, added after it.
+    img->SetImage("bg.png");
+    engine::Node* beside = engine::Node::create();
+    img->addChild(beside);
+    engine::NinePatch* before = img->GetImage();
+    img->SetImage("icon.png");
+    ASSERT_NE(img->GetImage(), nullptr);
+    EXPECT_NE(img->GetImage(), before);
+    ASSERT_EQ(img->getChildrenCount(), 2u);
+    EXPECT_EQ(img->getChildren()[0], beside);
+    EXPECT_EQ(img->getChildren()[1], img->GetImage());
     parent->release();
     drain();
 }

@@ -33,6 +33,24 @@ const unsigned int kBatterEndMsg = 141102;
 const char* const kLayouts[CFightBatter::SBatterData::ECount] = {"", "ui/main_lianzhan.ui", "ui/main_lianji.ui"};
 const char* const kNames[CFightBatter::SBatterData::ECount] = {"BOSS连击", "怪物连斩", "BOSS连击"};
 
+// The sheet goes in a frame of the hub's: its names are made once, not on each unloading.
+const std::string& SheetName()
+{
+    static const std::string s_name(CFightBatter::kSheet);
+    return s_name;
+}
+const std::string& TextureName()
+{
+    static const std::string s_name(CFightBatter::kTexture);
+    return s_name;
+}
+
+void UnloadSheet()
+{
+    engine::SpriteFrameCache::getInstance()->removeSpriteFramesFromFile(SheetName());
+    engine::TextureCache::getInstance()->removeTextureForKey(TextureName());
+}
+
 }  // namespace
 
 unsigned char CFightBatter::SBatterData::ParseType(CDataParse& in) { return in.ReadUINT8(); }
@@ -56,8 +74,7 @@ CFightBatter::CFightBatter() {}
 CFightBatter::~CFightBatter() {
     for (int type = 0; type < SBatterData::ECount; ++type) _CloseWindow(type);
     if (m_bSheetLoaded) {
-        engine::SpriteFrameCache::getInstance()->removeSpriteFramesFromFile(kSheet);
-        engine::TextureCache::getInstance()->removeTextureForKey(kTexture);
+        UnloadSheet();
         m_bSheetLoaded = false;
     }
 }
@@ -87,7 +104,10 @@ void CFightBatter::_OnServBatterMsg(const void* payload, unsigned int length) {
     if (read.nCount <= 1) return;
 
     if (!m_bSheetLoaded) {
-        engine::SpriteFrameCache::getInstance()->addSpriteFramesWithFile(kSheet);
+        engine::SpriteFrameCache::getInstance()->addSpriteFramesWithFile(SheetName());
+        // Resolves the texture's key here, so that the unloading, in a frame of its own,
+        // builds no path.
+        engine::TextureCache::getInstance()->textureForKey(TextureName());
         m_fUnloadCountdown = kUnloadDelay;
         m_bSheetLoaded = true;
     }
@@ -191,8 +211,7 @@ void CFightBatter::Update(float dt) {
     if (!m_bSheetLoaded || GetForm(SBatterData::EKillStreak) || GetForm(SBatterData::EBossCombo)) return;
     m_fUnloadCountdown -= dt;
     if (m_fUnloadCountdown < 0.0f) {
-        engine::SpriteFrameCache::getInstance()->removeSpriteFramesFromFile(kSheet);
-        engine::TextureCache::getInstance()->removeTextureForKey(kTexture);
+        UnloadSheet();
         m_bSheetLoaded = false;
     }
 }

@@ -58,9 +58,26 @@ void CStaticImage::SetImage(const std::string& frameName)
     if (frameName == m_strImage)
         return;
     m_strImage = frameName;
+    engine::SpriteFrame* frame =
+        frameName.empty() ? nullptr : engine::SpriteFrameCache::getInstance()->spriteFrameByName(frameName);
+    // A picture alone in its widget takes the new frame in its node, set back as a new one
+    // would stand: pictures that change every second (a countdown) make nothing on the heap.
+    // Beside other children a new node would come over them, so it is made anew there.
+    if (frame && m_pImage && getChildren().size() == 1 && m_pImage->getParent() == this) {
+        engine::NinePatch* patch = m_pImage.get();
+        patch->stopAllActions();
+        patch->setSpriteFrame(frame, frameName);
+        patch->setVisible(true);
+        patch->setOpacity(255);
+        patch->setScale(s_fScale);
+        patch->setAnchorPoint(engine::Vec2(0.5f, 0.5f));
+        const engine::Size& size = getContentSize();
+        patch->setPosition(engine::Vec2(size.width / 2, size.height / 2));
+        _TellParent();
+        return;
+    }
     engine::RemoveAndRelease(m_pImage);
     if (!frameName.empty()) {
-        engine::SpriteFrame* frame = engine::SpriteFrameCache::getInstance()->spriteFrameByName(frameName);
         if (!frame)
             return;
         engine::NinePatch* patch = engine::NinePatch::create(frameName);

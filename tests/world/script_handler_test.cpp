@@ -7,6 +7,7 @@
 #include <typeinfo>
 
 #include "WorldRouteFixture.h"
+#include "Logic/scriptsManager/ScriptWindows.h"
 #include "Logic/scriptsManager/ScriptsManager.h"
 #include "Logic/scriptsManager/ScriptsNetDeal.h"
 #include "SDK/core/Singleton.h"
@@ -131,10 +132,13 @@ TEST_F(ScriptHandlerWorld, TheWorldAndAHandlerBesideItShareOneScriptManager)
         EXPECT_EQ(Dax::CScriptsManager::GetInstance(), one);
         EXPECT_EQ(g_managersGone, 0);
         if (o.worldGoesFirst) {
-            // The handler's window still answers its button.
-            Drain();
+            // The world's teardown closed the windows; the handler still serves its panels,
+            // into the manager that stands.
+            ToHandler(148102, Panel(kGift));
             Dax::CWidgetForm* gift = m_widgets->getWidgetForm("gift_1");
             ASSERT_NE(gift, nullptr);
+            EXPECT_EQ(Dax::CScriptsManager::OpenedWindows()->Window("gift_1"), gift);
+            Drain();
             Press(gift->GetChild("btnTake"));
             EXPECT_EQ(PostedIds(), (std::vector<unsigned>{514}));
             ToHandler(513, Name("gift_1"));

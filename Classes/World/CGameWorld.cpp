@@ -206,8 +206,12 @@ bool CGameWorld::_Init()
     _MakeIfAbsent<CGameNotice>();
     m_pFriendManager = _MakeIfAbsent<CFriendManager>();
     m_pGuildManager = _MakeIfAbsent<CGuildManager>();
-    if (!m_pScriptsManager)
-        m_pScriptsManager = _MakeNew<CScriptsManager>();
+    // Shared, never a second one: a second would take the instance over, and this world's
+    // teardown and a panel handler's would each delete the one that stands.
+    if (!_Scripts()) {
+        m_pScriptsManager = CScriptsManager::Share();
+        m_scriptsLife = m_pScriptsManager ? m_pScriptsManager->Life() : std::weak_ptr<const void>();
+    }
     _MakeIfAbsent<CInterfaceFunEx>();
     if (CFriendsLogic* friends = _MakeIfAbsent<CFriendsLogic>())
         friends->RequestFriendsList();
@@ -226,6 +230,11 @@ bool CGameWorld::_Init()
     _MakeNew<CChangeNameCardLogic>();
     m_pMade->Clear();
     return true;
+}
+
+CScriptsManager* CGameWorld::_Scripts() const
+{
+    return m_scriptsLife.expired() ? nullptr : m_pScriptsManager;
 }
 
 // ---- frame step ----
@@ -323,7 +332,10 @@ void CGameWorld::_TearDown(bool onlyMade)
     _Delete<CAutoMachineRule>(onlyMade);
     _Delete<CHorseWeaponLogic>(onlyMade);
     _Delete<CLuaManager>(onlyMade);
-    _DeleteMember(m_pScriptsManager, onlyMade);
+    if (CScriptsManager* scripts = _Scripts())
+        CScriptsManager::Unshare(scripts);
+    m_pScriptsManager = nullptr;
+    m_scriptsLife.reset();
     _Delete<CStarArrayLogic>(onlyMade);
     _Delete<CCLoakLogic>(onlyMade);
     _Delete<CShaChangeBaiZhanLogic>(onlyMade);

@@ -1,6 +1,8 @@
 #ifndef VALTO_WORLD_CGAMEWORLD_H
 #define VALTO_WORLD_CGAMEWORLD_H
 
+#include <memory>
+
 #include "Logic/GameUI/CGameUILogic.h"
 #include "Engine/Types.h"
 #include "World/CWorld.h"
@@ -153,6 +155,8 @@ private:
     // The singletons in teardown order: all of them, or only what _Init made.
     void _TearDown(bool onlyMade);
     void _UndoInit();
+    // The script manager while it stands; null once it has gone.
+    CScriptsManager* _Scripts() const;
     // A release off its target becomes a slide to the release tile.
     void _SlideTo(const engine::Vec2& point);
 
@@ -165,7 +169,9 @@ private:
     CGameGuide* m_pGameGuide;
     CGuildManager* m_pGuildManager;
     CFriendManager* m_pFriendManager;
+    // The world's share of the script manager (a panel handler beside it may share it too).
     CScriptsManager* m_pScriptsManager;
+    std::weak_ptr<const void> m_scriptsLife;
     CMadeSet* m_pMade;
 };
 

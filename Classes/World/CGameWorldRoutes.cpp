@@ -667,9 +667,9 @@ void CGameWorld::_OnJadeSealPosition(const void* payload, unsigned int length)
 
 void CGameWorld::_ToScripts(unsigned int id, const void* payload, unsigned int length)
 {
-    if (m_pScriptsManager) {
+    if (CScriptsManager* scripts = _Scripts()) {
         Tell(kToScripts, id);
-        m_pScriptsManager->MessageProc(id, payload, length);
+        scripts->MessageProc(id, payload, length);
     }
 }
 
@@ -705,10 +705,10 @@ void CGameWorld::_TutorialFunctions(unsigned int id, const void* payload, unsign
 
 void CGameWorld::_OnScriptPanels(const void* payload, unsigned int length)
 {
-    if (m_pScriptsManager) {
+    if (CScriptsManager* scripts = _Scripts()) {
         Tell(kToScripts, MsgId::kScriptPanels);
         // A script panel took it.
-        if (m_pScriptsManager->MessageProc(MsgId::kScriptPanels, payload, length) >= 0)
+        if (scripts->MessageProc(MsgId::kScriptPanels, payload, length) >= 0)
             return;
     }
     struct SAnswer {

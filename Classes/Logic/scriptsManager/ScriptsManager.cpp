@@ -141,21 +141,34 @@ std::string GetParsePanelName(const std::string& xml)
     return id ? std::string(id) : std::string();
 }
 
-CScriptsManager::CScriptsManager() : CSingleton<CScriptsManager>(SSingletonTakeOver()) {}
-
-CScriptsManager::~CScriptsManager()
+CScriptsManager::CScriptsManager()
+    : CSingleton<CScriptsManager>(SSingletonTakeOver()), m_nShares(0), m_bMadeShared(false)
 {
-    // The widgets may outlive this object: none may call it back afterwards.
-    for (CWidget* widget : m_listened) {
-        if (CIcon* icon = dynamic_cast<CIcon*>(widget)) {
-            icon->SetClickOnceListener(static_cast<CObjectBase*>(nullptr), nullptr);
-            icon->SetClickTwiceListener(static_cast<CObjectBase*>(nullptr), nullptr);
-        } else if (CButton* button = dynamic_cast<CButton*>(widget)) {
-            button->SetEventListener(static_cast<CObjectBase*>(nullptr), nullptr);
-        }
-        widget->release();
+}
+
+// The widgets this object listens to may outlive it: their listeners hold its life and
+// call nothing once it has gone.
+CScriptsManager::~CScriptsManager() {}
+
+CScriptsManager* CScriptsManager::Share()
+{
+    CScriptsManager* scripts = GetInstance();
+    if (!scripts) {
+        scripts = Create();
+        if (!scripts)
+            return nullptr;
+        scripts->m_bMadeShared = true;
     }
-    m_listened.clear();
+    ++scripts->m_nShares;
+    return scripts;
+}
+
+void CScriptsManager::Unshare(CScriptsManager* scripts)
+{
+    if (!scripts || scripts->m_nShares <= 0)
+        return;
+    if (--scripts->m_nShares == 0 && scripts->m_bMadeShared)
+        delete scripts;
 }
 
 int CScriptsManager::MessageProc(unsigned int id, const void* payload, unsigned int length)
@@ -300,63 +313,34 @@ T* CScriptsManager::_Find(const std::string& form, const std::string& widget)
     return window ? dynamic_cast<T*>(m_windows.Widget(window, widget)) : nullptr;
 }
 
-void CScriptsManager::_Hold(CWidget* widget)
-{
-    // Widgets only this object still holds have left their windows: let them go.
-    for (size_t i = 0; i < m_listened.size();) {
-        if (m_listened[i]->retainCount() == 1) {
-            m_listened[i]->release();
-            m_listened[i] = m_listened.back();
-            m_listened.pop_back();
-        } else {
-            ++i;
-        }
-    }
-    for (CWidget* held : m_listened)
-        if (held == widget)
-            return;
-    widget->retain();
-    m_listened.push_back(widget);
-}
-
 void CScriptsManager::setIconEventListen(const std::string& form, const std::string& widget)
 {
-    if (CIcon* icon = _Find<CIcon>(form, widget)) {
+    if (CIcon* icon = _Find<CIcon>(form, widget))
         icon->SetClickOnceListener(this, static_cast<WidgetCallBackOf>(&CScriptsManager::OnIconClick));
-        _Hold(icon);
-    }
 }
 
 void CScriptsManager::setIconDoubleEventLister(const std::string& form, const std::string& widget)
 {
-    if (CIcon* icon = _Find<CIcon>(form, widget)) {
+    if (CIcon* icon = _Find<CIcon>(form, widget))
         icon->SetClickTwiceListener(this, static_cast<WidgetCallBackOf>(&CScriptsManager::OnBtnDoubleClick));
-        _Hold(icon);
-    }
 }
 
 void CScriptsManager::setBtnEventListen(const std::string& form, const std::string& widget)
 {
-    if (CButton* button = _Find<CButton>(form, widget)) {
+    if (CButton* button = _Find<CButton>(form, widget))
         button->SetEventListener(this, static_cast<WidgetCallBackOf>(&CScriptsManager::OnBtnSimpleClick));
-        _Hold(button);
-    }
 }
 
 void CScriptsManager::setItemIconBoxEventListen(const std::string& form, const std::string& widget)
 {
-    if (CItemIconBox* box = _Find<CItemIconBox>(form, widget)) {
+    if (CItemIconBox* box = _Find<CItemIconBox>(form, widget))
         box->SetClickOnceListener(this, static_cast<WidgetCallBackOf>(&CScriptsManager::OnItemIconBoxSimpleClick));
-        _Hold(box);
-    }
 }
 
 void CScriptsManager::setItemIconBoxDoubleEventListen(const std::string& form, const std::string& widget)
 {
-    if (CItemIconBox* box = _Find<CItemIconBox>(form, widget)) {
+    if (CItemIconBox* box = _Find<CItemIconBox>(form, widget))
         box->SetClickTwiceListener(this, static_cast<WidgetCallBackOf>(&CScriptsManager::OnBtnDoubleClick));
-        _Hold(box);
-    }
 }
 
 void CScriptsManager::OnIconClick(CWidget* widget)

@@ -64,6 +64,13 @@ public:
     CScriptsManager();
     ~CScriptsManager() override;
 
+    // The one manager of the world, shared by the game world and a panel handler beside it:
+    // the standing one, or a new one when none stands (null when it cannot be made). Each
+    // share is let go with Unshare; the last share of a manager made here deletes it, and
+    // a manager made by anyone else stays its maker's.
+    static CScriptsManager* Share();
+    static void Unshare(CScriptsManager* scripts);
+
     // 148102: the script's result (negative: the world answers the buttons itself);
     // 148103: 1 when the script was called; 148388: 0; others -1.
     int MessageProc(unsigned int id, const void* payload, unsigned int length);
@@ -98,10 +105,9 @@ private:
 
     template <class T>
     T* _Find(const std::string& form, const std::string& widget);
-    // Widgets that call this object back; their listeners are cleared when it goes.
-    void _Hold(CWidget* widget);
 
-    std::vector<CWidget*> m_listened;
+    int m_nShares;
+    bool m_bMadeShared;
     CScriptWindows m_windows;
 };
 

@@ -27,7 +27,14 @@ const unsigned int kScriptCall = MsgId::kScriptPanelAnswer;
 
 } // namespace
 
-CScriptsNetDeal::CScriptsNetDeal() : m_pDealUI(new CScriptsDealUI()), m_pMadeScripts(new CScriptsManager()) {}
+CScriptsNetDeal::CScriptsNetDeal() : m_pDealUI(nullptr), m_pScripts(CScriptsManager::Share())
+{
+    // One script manager per world: a second one would take the instance over, and the
+    // world's teardown and this handler's would each delete the one that stands.
+    if (m_pScripts)
+        m_scriptsLife = m_pScripts->Life();
+    m_pDealUI = new CScriptsDealUI();
+}
 
 CScriptsNetDeal::~CScriptsNetDeal()
 {
@@ -37,8 +44,10 @@ CScriptsNetDeal::~CScriptsNetDeal()
     for (auto& entry : m_panels)
         delete entry.second;
     m_panels.clear();
-    delete m_pMadeScripts;
-    m_pMadeScripts = nullptr;
+    // Its maker may have deleted it first.
+    if (m_pScripts && !m_scriptsLife.expired())
+        CScriptsManager::Unshare(m_pScripts);
+    m_pScripts = nullptr;
 }
 
 std::map<std::string, Script_PanelInfo_STRU*>::iterator CScriptsNetDeal::getPaneInfo(const std::string& name)

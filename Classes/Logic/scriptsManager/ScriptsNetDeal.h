@@ -2,7 +2,8 @@
 // Serves script panels from their XML without the script: keeps the newest description
 // of every panel by name, has the builder make, update and close its window, and turns a
 // tap the window reports (514) into the button's script call request (148201). The game
-// world does not make one; a host that wants these panels makes one and feeds it.
+// world does not make one; a host that wants these panels makes one and feeds it. It
+// shares the game world's script manager (the one that stands, made when none does).
 
 #include <map>
 #include <memory>
@@ -40,8 +41,9 @@ private:
 
     std::map<std::string, Script_PanelInfo_STRU*> m_panels;
     CScriptsDealUI* m_pDealUI;
-    // The script manager this handler made (another may be registered by then).
-    CScriptsManager* m_pMadeScripts;
+    // This handler's share of the world's script manager.
+    CScriptsManager* m_pScripts;
+    std::weak_ptr<const void> m_scriptsLife;
 };
 
 }  // namespace Dax

@@ -543,6 +543,101 @@ TEST_P(KeptShowTest, GoneShowIsNotUsedAfterwards) {
 
 INSTANTIATE_TEST_SUITE_P(Shows, KeptShowTest, ::testing::ValuesIn(KeptShowWays()), KeptShowName);
 
+// The show attached under a key, null when none; a second one under the key fails.
+COtherShow* Attached(Dax::CPlayer& p, const std::string& key) {
+    COtherShow* found = nullptr;
+    if (!p.GetShowObject()) return nullptr;
+    for (COtherShow* show : p.GetShowObject()->GetOtherShows()) {
+        if (show->GetKeyWords() != key) continue;
+        EXPECT_EQ(found, nullptr) << "two shows under " << key;
+        found = show;
+    }
+    return found;
+}
+
+fixtures::Bytes ArrowMsg(unsigned long long id, int arrow) {
+    Dax::CDataBuff b;
+    b.PushUInt64(id);
+    b.PushInt(arrow);
+    return fixtures::Bytes(b.GetData(), b.GetData() + b.GetLength());
+}
+
+// The paths that take the effects off and make them again (the server's messages, a
+// mount and dismount, a water change, a map change): whatever they leave, the kept
+// pointer is the show attached under its key, and the frame update and the
+// re-placements that follow read only that.
+TEST_F(EffectsTest, PathsThatRemakeTheEffectsLeaveThePointersOnTheAttachedShows) {
+    const struct {
+        const char* name;
+        std::function<void(LabelPlayer&)> path;
+    } paths[] = {
+        {"amulet message",
+         [](LabelPlayer& p) {
+             const fixtures::Bytes msg = AmuletMsg(p.GetEntityID(), 41, 52);
+             p.MessageProc(MsgId::kPlayerAmulet, msg.data(), static_cast<unsigned int>(msg.size()));
+         }},
+        {"bow message",
+         [](LabelPlayer& p) {
+             const fixtures::Bytes msg = ArrowMsg(p.GetEntityID(), 4);
+             p.MessageProc(MsgId::kPlayerArrow, msg.data(), static_cast<unsigned int>(msg.size()));
+         }},
+        {"realm message",
+         [](LabelPlayer& p) {
+             p.SetRealmLevel(8);
+             p.MessageProc(MsgId::kRealmFirst, nullptr, 0);
+         }},
+        {"mount and dismount",
+         [](LabelPlayer& p) {
+             p.HorseUp(3);
+             p.HorseDown();
+         }},
+        {"into the water",
+         [](LabelPlayer& p) {
+             const unsigned short x = p.GetTileX(), y = p.GetTileY();
+             p.SetTile(12, 5, false);
+             p.ChangeShowByTile(x, y);
+         }},
+        {"map left and entered",
+         [](LabelPlayer& p) {
+             p.LeaveMap();
+             p.EnterMap();
+         }},
+    };
+    const struct {
+        const char* key;
+        std::function<COtherShow*(LabelPlayer&)> held;
+    } kept[] = {
+        {"realm_effect", [](LabelPlayer& p) { return p.Realm(); }},
+        {"arrow_effect", [](LabelPlayer& p) { return p.Arrow(); }},
+        {"amulet_effect", [](LabelPlayer& p) { return p.Amulet(); }},
+        {"FQamulet_effect", [](LabelPlayer& p) { return p.SecondAmulet(); }},
+        {"beast_effect1", [](LabelPlayer& p) { return p.Beast(1); }},
+        {"player_name", [](LabelPlayer& p) { return p.Name(); }},
+    };
+    unsigned long long id = 10;
+    for (const auto& path : paths) {
+        SCOPED_TRACE(path.name);
+        ++id;
+        LabelPlayer* p = Add(id, static_cast<unsigned short>(id + 10), 30);
+        p->SetRealmLevel(1);
+        p->_ShowName();
+        p->ChangeArrowShow(3);
+        p->SetAmuletID(25);
+        p->CreateAmuletShow(25);
+        p->SetFQAmuletID(27);
+        p->CreateFQAmuletShow(27);
+        p->AddBeastInfo("1_2");
+        p->CreateAllBeastEffect();
+        path.path(*p);
+        for (int frame = 0; frame < 3; ++frame) {
+            for (const auto& k : kept) EXPECT_EQ(k.held(*p), Attached(*p, k.key)) << k.key << " frame " << frame;
+            p->Update(0.1f);
+            p->_ChangeNameShow(frame % 2 == 0);
+            engine::Director::getInstance()->frame(0.3f);
+        }
+    }
+}
+
 // A figure made again after the map was left takes its old shows with it: no
 // pointer to them may be used afterwards.
 TEST_F(EffectsTest, AFigureMadeAgainForgetsTheShowsOfTheOldOne) {

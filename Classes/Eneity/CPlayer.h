@@ -391,7 +391,8 @@ protected:
     // The figure that owned the attached shows is going: no pointer may outlive it.
     void _ForgetAttachedShows();
 
-    // Fields in the order of the model.
+    // Fields in the order of the model. The attached shows belong to the figure, which
+    // deletes them when they are done or removed by key; the player holds handles.
     SPlayHorseInfo* m_pHorseInfo = nullptr;
     GemMap* m_pGemMap = nullptr;
     ShowHandle<CAniOtherShow> m_pAmuletShow;

@@ -29,10 +29,9 @@
 #include "Message/MsgRoute.h"
 #include "SDK/core/CEventDispatcher.h"
 #include "SDK/core/Events.h"
+#include "ShowObject/COtherShow.h"
 
-class CAniOtherShow;
 class CLWAnimationShow;
-class COtherShow;
 class CDressUpDataChange;
 class CWearOrTakeOffEvt;
 class Event;
@@ -279,7 +278,7 @@ public:
     void ResChangePlayerNameToClient(CDataParse& record);
 
     // ---- attached effects ----
-    CAniOtherShow* CreateBeastEffect(int type, CAniOtherShow*& slot);
+    CAniOtherShow* CreateBeastEffect(int type, ShowHandle<CAniOtherShow>& slot);
     void CreateAllBeastEffect();
     // The first list entry of that type, or null.
     SBeastSimpleInfo* GetBeastByType(int type);
@@ -392,13 +391,14 @@ protected:
     // The figure that owned the attached shows is going: no pointer may outlive it.
     void _ForgetAttachedShows();
 
-    // Fields in the order of the model.
+    // Fields in the order of the model. The attached shows belong to the figure, which
+    // deletes them when they are done or removed by key; the player holds handles.
     SPlayHorseInfo* m_pHorseInfo = nullptr;
     GemMap* m_pGemMap = nullptr;
-    CAniOtherShow* m_pAmuletShow = nullptr;
-    CAniOtherShow* m_pFQAmuletShow = nullptr;
+    ShowHandle<CAniOtherShow> m_pAmuletShow;
+    ShowHandle<CAniOtherShow> m_pFQAmuletShow;
     float m_fAmuletStretch = 1.0f;
-    COtherShow* m_pNameShow = nullptr;
+    ShowHandle<COtherShow> m_pNameShow;
     float m_fBeastStretch = 1.0f;
     char m_cSex = 0;
     unsigned char m_cPKState = 1;
@@ -413,18 +413,18 @@ protected:
     int m_nRealmSkillLevel = 0;
     int m_nStarArrayID = 0;
     int m_nCloakModelID = 0;
-    COtherShow* m_pFuHuoBaoHuShow = nullptr;
+    ShowHandle<COtherShow> m_pFuHuoBaoHuShow;
     bool m_bFuHuoBaoHu = false;
     short m_nHorseID = 0;
     CLWAnimationShow* m_pBodyShow = nullptr;
     bool m_bWeddingDress = false;
     EDazuoStateType m_eDazuoState = EDazuoState_None;
-    COtherShow* m_pFactionShow = nullptr;
-    COtherShow* m_pRaceIslandShow = nullptr;
-    COtherShow* m_pKingShow = nullptr;
-    COtherShow* m_pMonsterTargetShow = nullptr;
-    COtherShow* m_pRealmEffect = nullptr;
-    CAniOtherShow* m_pArrowShow = nullptr;
+    ShowHandle<COtherShow> m_pFactionShow;
+    ShowHandle<COtherShow> m_pRaceIslandShow;
+    ShowHandle<COtherShow> m_pKingShow;
+    ShowHandle<COtherShow> m_pMonsterTargetShow;
+    ShowHandle<COtherShow> m_pRealmEffect;
+    ShowHandle<CAniOtherShow> m_pArrowShow;
     unsigned long long m_llTroopID = 0;
     unsigned long long m_llBanghuiID = 0;
     float m_fCountdownEnd = kCountdownEnd;
@@ -434,7 +434,7 @@ protected:
     int m_nWebVip = 0;
     int m_nWebVip2 = 0;
     bool m_bKing = false;
-    COtherShow* m_pTeamMark = nullptr;
+    ShowHandle<COtherShow> m_pTeamMark;
     // Held (retained) by the player while it exists, so that a figure released
     // with the icon on it leaves no dangling pointer.
     engine::Sprite* m_pGuildRelationMark = nullptr;
@@ -449,7 +449,7 @@ protected:
     int m_nFQAmuletOrbitIndex = 0;
     short m_nHorseLook = 0;
     BeastList m_listBeast;
-    CAniOtherShow* m_pBeastShow[kBeastTypes] = {nullptr, nullptr, nullptr, nullptr};
+    ShowHandle<CAniOtherShow> m_pBeastShow[kBeastTypes];
     int m_nBeastOrbitIndex = 0;
     engine::Point m_beastOrbit[kOrbitPoints];
 

@@ -124,7 +124,7 @@ void CPlayer::_ForgetAttachedShows() {
     m_pNameShow = m_pFactionShow = m_pFuHuoBaoHuShow = m_pRaceIslandShow = nullptr;
     m_pKingShow = m_pMonsterTargetShow = m_pRealmEffect = m_pTeamMark = nullptr;
     m_pArrowShow = m_pAmuletShow = m_pFQAmuletShow = nullptr;
-    for (CAniOtherShow*& beast : m_pBeastShow) beast = nullptr;
+    for (ShowHandle<CAniOtherShow>& beast : m_pBeastShow) beast = nullptr;
 }
 
 // ---- realm ----
@@ -178,7 +178,7 @@ CPlayer::SBeastSimpleInfo* CPlayer::GetBeastByType(int type) {
     return nullptr;
 }
 
-CAniOtherShow* CPlayer::CreateBeastEffect(int type, CAniOtherShow*& slot) {
+CAniOtherShow* CPlayer::CreateBeastEffect(int type, ShowHandle<CAniOtherShow>& slot) {
     SBeastSimpleInfo* beast = GetBeastByType(type);
     if (!beast || beast->nLevel < 1) return nullptr;
     const std::string attachKey = kBeastKey + std::to_string(type);

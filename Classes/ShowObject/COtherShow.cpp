@@ -22,8 +22,14 @@ bool COtherShow::_Init(engine::Node* node) {
 }
 
 COtherShow::~COtherShow() {
+    if (m_life) *m_life = nullptr;
     engine::RemoveAndRelease(m_pNode);
     m_pAction = nullptr;
+}
+
+const std::shared_ptr<COtherShow*>& COtherShow::Life() {
+    if (!m_life) m_life = std::make_shared<COtherShow*>(this);
+    return m_life;
 }
 
 bool COtherShow::IsDone() { return m_pAction && m_pAction->isDone(); }

@@ -3,7 +3,9 @@
 // deleted by their owner (a display object or the scene manager) when removed or
 // done. Deleting a show takes its node out of the scene.
 
+#include <cstddef>
 #include <list>
+#include <memory>
 #include <string>
 
 #include "Engine/BlendFunc.h"
@@ -37,6 +39,8 @@ public:
     void SetKeyWords(const std::string& key) { m_strKey = key; }
     const std::string GetKeyWords() const { return m_strKey; }
     void SetRotation(float degrees);
+    // Shared with the handles to this show; it points at nothing once the show is deleted.
+    const std::shared_ptr<COtherShow*>& Life();
 
 protected:
     COtherShow() = default;
@@ -48,8 +52,41 @@ protected:
     engine::RefPtr<engine::Node> m_pNode;
 
 private:
+    std::shared_ptr<COtherShow*> m_life;
+
     COtherShow(const COtherShow&) = delete;
     COtherShow& operator=(const COtherShow&) = delete;
+};
+
+// A pointer to a show kept by someone who does not own it. Shows are deleted by
+// their owner when done or by a removal by key from any path, so the holder reads
+// the show through this handle, which reads null from the moment the show goes.
+template <class T>
+class ShowHandle {
+public:
+    ShowHandle() = default;
+    ShowHandle(std::nullptr_t) {}
+    ShowHandle(T* show) { reset(show); }
+    ShowHandle& operator=(T* show) {
+        reset(show);
+        return *this;
+    }
+    ShowHandle& operator=(std::nullptr_t) {
+        reset();
+        return *this;
+    }
+    void reset(T* show = nullptr) {
+        if (show)
+            m_life = show->Life();
+        else
+            m_life.reset();
+    }
+    T* get() const { return m_life && *m_life ? static_cast<T*>(*m_life) : nullptr; }
+    operator T*() const { return get(); }
+    T* operator->() const { return get(); }
+
+private:
+    std::shared_ptr<COtherShow*> m_life;
 };
 
 // Wraps a frame-animation player (which is also its node); done when the

@@ -1,4 +1,6 @@
 // Attached shows: done-ness, actions, opacity and deletion.
+#include <functional>
+
 #include "ShowFixture.h"
 
 namespace {
@@ -103,4 +105,55 @@ TEST_F(OtherShowTest, BatchShowSetsEverySprite)
     for (engine::Sprite* s : sprites)
         EXPECT_EQ(s->getOpacity(), 100);
     delete show;
+}
+
+// A handle to a show reads null from the moment the show is deleted, whoever deletes
+// it, and it may outlive the show and its owner.
+TEST_F(OtherShowTest, HandlesEmptyWhenTheShowIsDeleted)
+{
+    struct Case {
+        const char* name;
+        int loops;
+        std::function<void(Dax::CSceneMgr&)> takeOff;
+    } cases[] = {
+        {"played to its end", 1,
+         [this](Dax::CSceneMgr& scenes) {
+             frames(12);
+             scenes.OnUpdate(0.1f);
+         }},
+        {"removed by its key", -1, [](Dax::CSceneMgr& scenes) { scenes.RemoveOtherShow("fx"); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CAniOtherShow* show = CAniOtherShow::create(std::string("animation/test/walk/"));
+        ASSERT_NE(show, nullptr);
+        ShowHandle<CAniOtherShow> held = show;
+        ShowHandle<COtherShow> base = show;
+        ShowHandle<CAniOtherShow> copy = held;
+        m_sceneMgr->AddOtherShow("fx", show, false, false);
+        show->OnPlayAnimation(0, 0, c.loops, 0, 0.1f);
+        frames(1);
+        EXPECT_EQ(held.get(), show);
+        EXPECT_EQ(base.get(), show);
+        c.takeOff(*m_sceneMgr);
+        EXPECT_EQ(m_sceneMgr->GetOtherShowCount(), 0u);
+        EXPECT_EQ(held.get(), nullptr);
+        EXPECT_EQ(base.get(), nullptr);
+        EXPECT_EQ(copy.get(), nullptr);
+        EXPECT_FALSE(held);
+    }
+    // A handle set again follows the new show only; one reset lets go.
+    CAniOtherShow* first = CAniOtherShow::create(std::string("animation/test/walk/"));
+    CAniOtherShow* second = CAniOtherShow::create(std::string("animation/test/walk/"));
+    ASSERT_NE(first, nullptr);
+    ASSERT_NE(second, nullptr);
+    ShowHandle<CAniOtherShow> held = first;
+    held = second;
+    delete first;
+    EXPECT_EQ(held.get(), second);
+    held = nullptr;
+    EXPECT_EQ(held.get(), nullptr);
+    ShowHandle<CAniOtherShow> other = second;
+    delete second;
+    EXPECT_EQ(other.get(), nullptr);
 }

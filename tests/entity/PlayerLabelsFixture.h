@@ -113,7 +113,7 @@ protected:
         ASSERT_TRUE(animw::WriteFigureSet(m_root, "7", folders));
         m_loader->InitWithVersion("7");
 
-        std::vector<fixtures::EffectRecord> effects;
+        std::vector<fixtures::EffectRecord>& effects = m_effectRows;
         for (const char* key : {"other/yuxi", "other/guaiwumubiao", "other/jj_chu", "other/jj_wu", "other/jj_sheng",
                                 "other/xzr_1", "other/xzr_3", "other/xzr_7", "ui/sl/1_2", "ui/sl/2_1", "ui/sl/2_3",
                                 "ui/sl/3_1", "other/gj_3", "other/gj_4", "other/gj_5", "other/105", "other/107",
@@ -125,9 +125,7 @@ protected:
         }
         effects[0].scale = 1.5;  // the king's seal
         effects[3].under = 1;    // "other/jj_wu" plays under the figure
-        m_effects.reset();
-        ASSERT_TRUE(fixtures::WriteEffectTable(m_root, effects));
-        m_effects.reset(new Dax::CEffectInfoMgr());
+        LoadEffects();
 
         m_words.reset();
         ASSERT_TRUE(fixtures::WriteText(m_root + "/Config/database/Language.csv",
@@ -161,6 +159,19 @@ protected:
         m_world.reset();
         m_skills.reset();
         HeroTest::TearDown();
+    }
+
+    // Writes m_effectRows as the effect table and reads it again.
+    void LoadEffects() {
+        m_effects.reset();
+        ASSERT_TRUE(fixtures::WriteEffectTable(m_root, m_effectRows));
+        m_effects.reset(new Dax::CEffectInfoMgr());
+    }
+
+    fixtures::EffectRecord* EffectRow(const std::string& key) {
+        for (fixtures::EffectRecord& r : m_effectRows)
+            if (r.key == key) return &r;
+        return nullptr;
     }
 
     void WriteSkills() {
@@ -203,6 +214,7 @@ protected:
         return p.AddBuff(b);
     }
 
+    std::vector<fixtures::EffectRecord> m_effectRows;
     std::unique_ptr<Dax::CSkillDataMgr> m_skills;
     std::unique_ptr<Dax::CGlobalInstanceMsg> m_world;
     std::unique_ptr<Dax::CGuildManager> m_guilds;

@@ -95,14 +95,14 @@ protected:
     }
 
     // The effect table of the fixture plus the marker's settings.
-    void WriteMarkerEffect() {
+    void WriteMarkerEffect(int markerAction = kMarkerAction) {
         fixtures::PlistWriter plist;
         struct Effect {
             const char* key;
             int action, scene;
             double scale;
         } effects[] = {{"other/31", 47, 1, 1.0}, {"other/53", 57, 0, 1.0}, {"uer/18", 57, 0, 1.0},
-                       {"other/18", kMarkerAction, 0, kMarkerScale}};
+                       {"other/18", markerAction, 0, kMarkerScale}};
         for (const Effect& e : effects) {
             plist.Section(e.key);
             plist.SetInteger("ActionID", e.action);
@@ -369,6 +369,39 @@ TEST_F(HeroAutoTest, AutomaticCombatShowsTheMarkerWhileItRuns) {
     Frames(2, 0.f);
     EXPECT_EQ(Marker(), nullptr);
 }
+
+// A marker whose action its animation lacks ends at once, and the figure deletes it
+// on the hero's next frame, or another path takes it off by its key: mounting, the
+// guild message and showing it again must find it gone.
+class GoneMarkerTest : public HeroAutoTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(GoneMarkerTest, IsNotUsedAndCanBeShownAgain) {
+    const bool ended = GetParam();
+    m_effects.reset();
+    WriteMarkerEffect(90);
+    m_effects.reset(new Dax::CEffectInfoMgr());
+    m_hero->ShowAutoMachine();
+    ASSERT_NE(Marker(), nullptr);
+    if (ended)
+        m_hero->Update(0.1f);
+    else
+        m_hero->RemoveOtherShow("auto_machine");
+    EXPECT_EQ(Marker(), nullptr);
+    m_hero->HorseUp(3);
+    m_hero->HorseDown();
+    m_hero->_SetBanghuiID(5);
+    const fixtures::Bytes join = fixtures::IdAndInts(herotest::kHeroId, {0, 5});
+    ASSERT_TRUE(m_hero->MessageProc(121392, join.data(), static_cast<unsigned int>(join.size())));
+    // Nothing was shown, so the guild message shows nothing; a new call shows it.
+    EXPECT_EQ(Marker(), nullptr);
+    m_hero->ShowAutoMachine();
+    EXPECT_NE(Marker(), nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(Ways, GoneMarkerTest, ::testing::Bool(),
+                         [](const ::testing::TestParamInfo<bool>& info) {
+                             return std::string(info.param ? "Ended" : "RemovedByKey");
+                         });
 
 TEST_F(HeroAutoTest, MountingAndTheGuildMessageReplaceTheMarker) {
     m_hero->ShowAutoMachine();

@@ -4,9 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
+#include "Engine/Director.h"
 #include "Message/MsgIds.h"
 #include "PlayerLabelsFixture.h"
 #include "SDK/core/CDataBuff.h"
@@ -400,6 +402,241 @@ TEST_F(EffectsTest, HiddenWeaponStrikesNeedTheSkillTheRecordAndTheFolder) {
     q->ResistAnQiShow(4242);
     EXPECT_FALSE(q->HasOtherShow("ANQI_PLAY_effect"));
     EXPECT_FALSE(q->HasOtherShow("ANQI_RESIST_effect"));
+}
+
+// The kept effects end by themselves (a row of one loop, an action the animation
+// lacks) or go by their key from another path; the figure deletes them on the
+// player's next frame. Every later use must find them gone.
+struct KeptShow {
+    const char* name;
+    const char* key;
+    bool endsAlone;  // false: a label, gone only when removed by its key
+    std::function<void(LabelPlayer&)> make;
+    std::function<COtherShow*(LabelPlayer&)> held;
+    // Every method that reads the kept pointer, after it went.
+    std::function<void(LabelPlayer&)> use;
+};
+
+const std::vector<KeptShow>& KeptShows() {
+    static const std::vector<KeptShow> cases = {
+        {"Realm", "realm_effect", true,
+         [](LabelPlayer& p) {
+             p.SetRealmLevel(1);
+             p._ShowName();
+         },
+         [](LabelPlayer& p) { return p.Realm(); },
+         [](LabelPlayer& p) {
+             p._ChangeNameShow(true);
+             p._CancelFactionShow();
+             p.MessageProc(MsgId::kRealmFirst, nullptr, 0);
+             // The refresh finds none shown and makes it again.
+             EXPECT_EQ(Folder(p.Realm()), "animation/effect/other/jj_chu/");
+         }},
+        {"Bow", "arrow_effect", true,
+         [](LabelPlayer& p) {
+             p._ShowName();
+             p.ChangeArrowShow(3);
+         },
+         [](LabelPlayer& p) { return p.Arrow(); },
+         [](LabelPlayer& p) {
+             p._ChangeNameShow(true);
+             p.ChangeArrowShow(4);
+             EXPECT_EQ(Folder(p.Arrow()), "animation/effect/other/gj_4/");
+         }},
+        {"Amulet", "amulet_effect", true,
+         [](LabelPlayer& p) {
+             p._ShowName();
+             p.SetAmuletID(25);
+             p.CreateAmuletShow(25);
+         },
+         [](LabelPlayer& p) { return p.Amulet(); },
+         [](LabelPlayer& p) {
+             p.StepAmulets();
+             p.ChangeAmuletShow();
+             EXPECT_EQ(Folder(p.Amulet()), "animation/effect/other/105/");
+         }},
+        {"SecondAmulet", "FQamulet_effect", true,
+         [](LabelPlayer& p) {
+             p._ShowName();
+             p.SetFQAmuletID(27);
+             p.CreateFQAmuletShow(27);
+         },
+         [](LabelPlayer& p) { return p.SecondAmulet(); },
+         [](LabelPlayer& p) {
+             p.StepAmulets();
+             p.ChangeFQAmuletShow();
+             EXPECT_EQ(Folder(p.SecondAmulet()), "animation/effect/other/105/");
+         }},
+        {"Beast", "beast_effect3", true,
+         [](LabelPlayer& p) {
+             p._ShowName();
+             p.AddBeastInfo("3_1");
+             p.CreateAllBeastEffect();
+         },
+         [](LabelPlayer& p) { return p.Beast(3); },
+         [](LabelPlayer& p) {
+             p.UpdateAllBeastShow(0.f);
+             p.CreateAllBeastEffect();
+             EXPECT_EQ(Folder(p.Beast(3)), "animation/effect/ui/sl/3_1/");
+         }},
+        {"KingSeal", "animation/effect/other/yuxi/", true, [](LabelPlayer& p) { p.DaxWangShow(); },
+         [](LabelPlayer& p) { return p.King(); },
+         [](LabelPlayer& p) {
+             p._ChangeDaxWangShow(true);
+             p.DaxWangRemoveShow();
+         }},
+        {"MonsterMark", "animation/effect/other/guaiwumubiao/", true, [](LabelPlayer& p) { p.SetMonsterTarget(true); },
+         [](LabelPlayer& p) { return p.MonsterTarget(); }, [](LabelPlayer& p) { p.SetMonsterTarget(false); }},
+        {"Name", "player_name", false, [](LabelPlayer& p) { p._ShowName(); }, [](LabelPlayer& p) { return p.Name(); },
+         [](LabelPlayer& p) {
+             p.HideName(true);
+             p._ChangeNameShow(true);
+             p._CreateFuHuoBaoHuShow();
+             p._ShowName();
+             EXPECT_TRUE(p.HasOtherShow("player_name"));
+         }},
+    };
+    return cases;
+}
+
+struct KeptShowWay {
+    size_t index;
+    bool ended;  // false: removed by its key
+};
+
+std::vector<KeptShowWay> KeptShowWays() {
+    std::vector<KeptShowWay> ways;
+    for (size_t i = 0; i < KeptShows().size(); ++i) {
+        if (KeptShows()[i].endsAlone) ways.push_back({i, true});
+        ways.push_back({i, false});
+    }
+    return ways;
+}
+
+std::string KeptShowName(const ::testing::TestParamInfo<KeptShowWay>& info) {
+    return std::string(KeptShows()[info.param.index].name) + (info.param.ended ? "Ended" : "RemovedByKey");
+}
+
+class KeptShowTest : public EffectsTest, public ::testing::WithParamInterface<KeptShowWay> {};
+
+TEST_P(KeptShowTest, GoneShowIsNotUsedAfterwards) {
+    // The bow plays without a row of its own; a beast, the king's seal and the
+    // monster mark name an action their animation lacks, so they end at once.
+    m_effectRows.erase(m_effectRows.begin() + (EffectRow("other/gj_3") - m_effectRows.data()));
+    for (const char* key : {"ui/sl/3_1", "other/yuxi", "other/guaiwumubiao"}) EffectRow(key)->action = 90;
+    LoadEffects();
+    const KeptShow& c = KeptShows()[GetParam().index];
+    LabelPlayer* p = Add(11);
+    c.make(*p);
+    ASSERT_NE(c.held(*p), nullptr);
+    ASSERT_TRUE(p->HasOtherShow(c.key));
+    if (GetParam().ended) {
+        for (int i = 0; i < 4; ++i) engine::Director::getInstance()->frame(0.3f);
+    } else {
+        p->RemoveOtherShow(c.key);
+    }
+    p->Update(0.1f);
+    EXPECT_FALSE(p->HasOtherShow(c.key));
+    EXPECT_EQ(c.held(*p), nullptr);
+    c.use(*p);
+    p->Update(0.1f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Shows, KeptShowTest, ::testing::ValuesIn(KeptShowWays()), KeptShowName);
+
+// The show attached under a key, null when none; a second one under the key fails.
+COtherShow* Attached(Dax::CPlayer& p, const std::string& key) {
+    COtherShow* found = nullptr;
+    if (!p.GetShowObject()) return nullptr;
+    for (COtherShow* show : p.GetShowObject()->GetOtherShows()) {
+        if (show->GetKeyWords() != key) continue;
+        EXPECT_EQ(found, nullptr) << "two shows under " << key;
+        found = show;
+    }
+    return found;
+}
+
+fixtures::Bytes ArrowMsg(unsigned long long id, int arrow) {
+    Dax::CDataBuff b;
+    b.PushUInt64(id);
+    b.PushInt(arrow);
+    return fixtures::Bytes(b.GetData(), b.GetData() + b.GetLength());
+}
+
+// The paths that take the effects off and make them again (the server's messages, a
+// mount and dismount, a water change, a map change): whatever they leave, the kept
+// pointer is the show attached under its key, and the frame update and the
+// re-placements that follow read only that.
+TEST_F(EffectsTest, PathsThatRemakeTheEffectsLeaveThePointersOnTheAttachedShows) {
+    const struct {
+        const char* name;
+        std::function<void(LabelPlayer&)> path;
+    } paths[] = {
+        {"amulet message",
+         [](LabelPlayer& p) {
+             const fixtures::Bytes msg = AmuletMsg(p.GetEntityID(), 41, 52);
+             p.MessageProc(MsgId::kPlayerAmulet, msg.data(), static_cast<unsigned int>(msg.size()));
+         }},
+        {"bow message",
+         [](LabelPlayer& p) {
+             const fixtures::Bytes msg = ArrowMsg(p.GetEntityID(), 4);
+             p.MessageProc(MsgId::kPlayerArrow, msg.data(), static_cast<unsigned int>(msg.size()));
+         }},
+        {"realm message",
+         [](LabelPlayer& p) {
+             p.SetRealmLevel(8);
+             p.MessageProc(MsgId::kRealmFirst, nullptr, 0);
+         }},
+        {"mount and dismount",
+         [](LabelPlayer& p) {
+             p.HorseUp(3);
+             p.HorseDown();
+         }},
+        {"into the water",
+         [](LabelPlayer& p) {
+             const unsigned short x = p.GetTileX(), y = p.GetTileY();
+             p.SetTile(12, 5, false);
+             p.ChangeShowByTile(x, y);
+         }},
+        {"map left and entered",
+         [](LabelPlayer& p) {
+             p.LeaveMap();
+             p.EnterMap();
+         }},
+    };
+    const struct {
+        const char* key;
+        std::function<COtherShow*(LabelPlayer&)> held;
+    } kept[] = {
+        {"realm_effect", [](LabelPlayer& p) { return p.Realm(); }},
+        {"arrow_effect", [](LabelPlayer& p) { return p.Arrow(); }},
+        {"amulet_effect", [](LabelPlayer& p) { return p.Amulet(); }},
+        {"FQamulet_effect", [](LabelPlayer& p) { return p.SecondAmulet(); }},
+        {"beast_effect1", [](LabelPlayer& p) { return p.Beast(1); }},
+        {"player_name", [](LabelPlayer& p) { return p.Name(); }},
+    };
+    unsigned long long id = 10;
+    for (const auto& path : paths) {
+        SCOPED_TRACE(path.name);
+        ++id;
+        LabelPlayer* p = Add(id, static_cast<unsigned short>(id + 10), 30);
+        p->SetRealmLevel(1);
+        p->_ShowName();
+        p->ChangeArrowShow(3);
+        p->SetAmuletID(25);
+        p->CreateAmuletShow(25);
+        p->SetFQAmuletID(27);
+        p->CreateFQAmuletShow(27);
+        p->AddBeastInfo("1_2");
+        p->CreateAllBeastEffect();
+        path.path(*p);
+        for (int frame = 0; frame < 3; ++frame) {
+            for (const auto& k : kept) EXPECT_EQ(k.held(*p), Attached(*p, k.key)) << k.key << " frame " << frame;
+            p->Update(0.1f);
+            p->_ChangeNameShow(frame % 2 == 0);
+            engine::Director::getInstance()->frame(0.3f);
+        }
+    }
 }
 
 // A figure made again after the map was left takes its old shows with it: no

@@ -395,7 +395,7 @@ protected:
     unsigned long long m_llBlockMask = 0;
     COtherShow* m_pHpWarning = nullptr;
     unsigned long long m_llStrikeBackID = 0;
-    COtherShow* m_pAutoMachine = nullptr;
+    ShowHandle<COtherShow> m_pAutoMachine;
     bool m_bReturnCity = false;
     SRealmInfo m_realm;
     SMarryInfo m_marry;

@@ -157,7 +157,7 @@ void CRole::CancelAutoMachine() {
 
 void CRole::ChangeAutoMachine(bool mounted) {
     (void)mounted;  // the mount id itself tells
-    CAniOtherShow* marker = dynamic_cast<CAniOtherShow*>(m_pAutoMachine);
+    CAniOtherShow* marker = dynamic_cast<CAniOtherShow*>(m_pAutoMachine.get());
     CNewAnimation* animation = marker ? marker->GetAnimation() : nullptr;
     if (animation) animation->setPositionY(PixelToPhysical(AutoMachineHeight()));
 }

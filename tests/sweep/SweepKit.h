@@ -241,6 +241,7 @@ inline uint32_t Seed()
 struct Reads {
     std::set<std::string> layouts;
     std::set<std::string> sheets;
+    size_t tapped = 0; // the widgets the open put on screen that took a tap
 };
 
 // Records what the client reads and withholds the named files while it stands.
@@ -333,7 +334,8 @@ inline Reads Play(const Window& window, bool endAnimations, const std::set<std::
     client.Frames(1);
     client.Settle();
     fuzz::CheckRegistry(!Ending());
-    const Reads reads = view->Taken();
+    Reads reads = view->Taken();
+    reads.tapped = tapped.size();
     view.reset();
     // Back as it stood for the next play.
     for (const std::string& file : withheld)

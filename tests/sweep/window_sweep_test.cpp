@@ -61,7 +61,7 @@ TEST_P(LayoutWithheld, WindowStaysInert)
 {
     ForEachWindow([](const Window& window) {
         const Reads reads = Baseline(window);
-        Report("layout", window.name, "opened");
+        Report("layout", window.name, "opened " + std::to_string(reads.tapped) + " taps");
         for (const std::string& layout : reads.layouts)
             Report("layout", window.name, "withheld " + layout);
         Play(window, false, reads.layouts);
@@ -76,7 +76,7 @@ TEST_P(SheetWithheld, WindowGoesWithoutThePicture)
 {
     ForEachWindow([](const Window& window) {
         const Reads reads = Baseline(window);
-        Report("sheet", window.name, "opened");
+        Report("sheet", window.name, "opened " + std::to_string(reads.tapped) + " taps");
         for (const std::string& sheet : PickSheets(window.name, reads.sheets)) {
             SCOPED_TRACE(sheet);
             Report("sheet", window.name, "withheld " + sheet);
@@ -91,8 +91,8 @@ TEST_P(AnimationsEnded, NothingPointsAtAnEndedShow)
 {
     EffectsAtOneLoop();
     ForEachWindow([](const Window& window) {
-        Report("animation", window.name, "opened");
-        Play(window, true);
+        const Reads reads = Play(window, true);
+        Report("animation", window.name, "opened " + std::to_string(reads.tapped) + " taps");
         SequenceClient::Get().EnterGame();
         SequenceClient::Get().Frames(2, 30.0f);
         EXPECT_NE(Dax::CRole::GetInstance(), nullptr) << "the game world after every show ended";

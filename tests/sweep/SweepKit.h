@@ -203,18 +203,27 @@ inline bool FullForm()
     return v && std::string(v) == "full";
 }
 
-// The cases: in the full form one window each, so that a window that brings the client down
-// hides no other; in the fast form a run of windows each, which spares most of the client's
-// start-ups. The test list is taken with the form's environment, as ctest takes it.
+// The cases: runs of windows, 24 a case in the fast form and 4 in the full form (which
+// spares most of the client's start-ups), or VALTO_SWEEP_RUN a case; with 1 a window that
+// brings the client down hides no other (scripts/sweep plays a failed run's windows so). The
+// test list is taken with the form's environment, as ctest takes it.
 struct Cases {
     size_t first;
     size_t count;
 };
+inline size_t RunLength()
+{
+    const char* v = std::getenv("VALTO_SWEEP_RUN");
+    const long n = v && *v ? std::strtol(v, nullptr, 10) : 0;
+    if (n > 0)
+        return static_cast<size_t>(n);
+    return FullForm() ? 4 : 24;
+}
 inline const std::vector<Cases>& AllCases()
 {
     static const std::vector<Cases> all = [] {
         const size_t n = AllWindows().size();
-        const size_t per = FullForm() ? 1 : 24;
+        const size_t per = RunLength();
         std::vector<Cases> out;
         for (size_t at = 0; at < n; at += per)
             out.push_back(Cases{at, std::min(per, n - at)});

@@ -117,6 +117,7 @@ void Launch()
     engine::Files::getInstance()->setStorageRoot(Storage());
     CLoging::Inst().Destroy();
     CLoging::Inst().SetRootPath(Storage() + "/");
+    // Quiet unless VALTO_SEQ_ECHO is set: a run of millions of inputs would print each line.
     engine::Log::setEcho(std::getenv("VALTO_SEQ_ECHO") != nullptr);
     updateGlobal::getInstance()->set_resource_subfolder("");
     updateGlobal::getInstance()->set_is_read_from_app(true);

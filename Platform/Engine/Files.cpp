@@ -4,6 +4,9 @@
 
 #include <cstdio>
 #include <fstream>
+#include <memory>
+
+#include "Engine/FileFilter.h"
 
 namespace engine {
 
@@ -19,11 +22,31 @@ std::string join(const std::string& dir, const std::string& path) {
     return dir + "/" + path;
 }
 
+typedef std::function<bool(const std::string&)> Filter;
+std::mutex g_filterMutex;
+std::shared_ptr<const Filter> g_filter;
+
+bool passesFilter(const std::string& path) {
+    std::shared_ptr<const Filter> filter;
+    {
+        std::lock_guard<std::mutex> lock(g_filterMutex);
+        filter = g_filter;
+    }
+    return !filter || (*filter)(path);
+}
+
 bool isRegularFile(const std::string& path) {
+    if (!passesFilter(path)) return false;
     struct stat st;
     return ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
 }
 }  // namespace
+
+void SetFileFilterForTest(std::function<bool(const std::string&)> filter) {
+    std::shared_ptr<const Filter> next = filter ? std::make_shared<const Filter>(std::move(filter)) : nullptr;
+    std::lock_guard<std::mutex> lock(g_filterMutex);
+    g_filter = next;
+}
 
 std::atomic<unsigned> Files::s_generation{0};
 

@@ -125,6 +125,20 @@ void WorldSeeds()
         s.ScriptPanel(kClose, kPanel).Frames(2);
         Seed("world_sequence", "script-panels", s);
     }
+    {
+        // Sheets and a layout gone from the package before the HUD's windows open, the
+        // map content's shows ended at once, taps on what stands.
+        fuzz::SequenceWriter s(ids);
+        s.Withhold(false, 0).Withhold(false, 7).Withhold(true, 3);
+        for (size_t i = 1; i < content.size(); ++i)
+            s.ServerFrame(content[i]);
+        s.Frames(2).EndShows();
+        for (uint16_t pick : {0, 4, 9, 15})
+            s.Tap(pick).Frames(2);
+        s.ServerFrame(devserver::GuidePlay::LevelUpFrame()).EndShows();
+        s.ServerFrame(devserver::GuidePlay::DeathFrame()).EndShows().Tap(1).EndShows();
+        Seed("world_sequence", "withheld-and-ended", s);
+    }
 }
 
 void LoginSeeds()

@@ -117,7 +117,8 @@ void Launch()
     engine::Files::getInstance()->setStorageRoot(Storage());
     CLoging::Inst().Destroy();
     CLoging::Inst().SetRootPath(Storage() + "/");
-    engine::Log::setEcho(false);
+    // Quiet unless VALTO_SEQ_ECHO is set: a run of millions of inputs would print each line.
+    engine::Log::setEcho(std::getenv("VALTO_SEQ_ECHO") != nullptr);
     updateGlobal::getInstance()->set_resource_subfolder("");
     updateGlobal::getInstance()->set_is_read_from_app(true);
     valto_nativeInit(960, 640, Storage().c_str());
@@ -216,7 +217,13 @@ void SequenceClient::EnterGame()
     logic->_SetGameStatu(Dax::EGS_GAME);
     int mapId = kFirstMap;
     logic->SendMsg(MsgId::kFirstMap, &mapId, sizeof(mapId));
-    if (!_FramesUntilHandled(MsgId::kMapLoaded, 600)) Fail("the demo map did not load");
+    // The map loads on the loader's thread, which a slower build (a sanitizer's) takes longer
+    // over: frames until it is in, with a wall-clock cap rather than a count.
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    bool loaded = false;
+    while (!(loaded = _FramesUntilHandled(MsgId::kMapLoaded, 60)) && std::chrono::steady_clock::now() < until)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    if (!loaded) Fail("the demo map did not load");
     static const std::string hero = [] {
         const std::string frame = devserver::DevServer::MapContentFrames().front();
         return frame.substr(8);

@@ -19,6 +19,10 @@
 //               takes one of them (kPanelWindows, kPanelWidgets); above, it picks among
 //               the open windows, or among the picked window's widgets (the game world
 //               only)
+//   kWithhold   kind (even: a sprite sheet or image, odd: a layout), 16-bit pick among the
+//               package's files of that kind: missing from then on for the rest of the
+//               input, so that the windows opened after it go without it (the game world only)
+//   kEndShows   every running animation ended at once: frames far longer than any of them
 // The seed writer writes the same grammar (SequenceWriter).
 
 #include <algorithm>
@@ -48,6 +52,8 @@ enum SequenceOp : uint8_t {
     kTransfer,
     kDocument,
     kScriptPanel,
+    kWithhold,
+    kEndShows,
     kOpCount
 };
 
@@ -217,6 +223,18 @@ public:
             for (size_t i = 0; i < n; ++i)
                 U16(widgets[i]);
         }
+        return *this;
+    }
+    SequenceWriter& Withhold(bool layout, uint16_t pick)
+    {
+        Op(kWithhold);
+        m_bytes.push_back(static_cast<char>(layout ? 1 : 0));
+        U16(pick);
+        return *this;
+    }
+    SequenceWriter& EndShows()
+    {
+        Op(kEndShows);
         return *this;
     }
     SequenceWriter& Document(const std::string& text)

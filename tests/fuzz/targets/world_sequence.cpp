@@ -2,17 +2,26 @@
 // server messages with ids from the route tables of the main logic, the world, the hero,
 // the players and the UI hub, frames, taps on visible widgets, target changes, touches on
 // the map, map transfers and the script-panel messages naming open windows and their
-// widgets (the HUD's own among them). Every input starts from a fresh game world on the
+// widgets (the HUD's own among them), sprite sheets and layouts withheld from the package
+// for what opens after, and every running animation ended at once. Every input starts from a fresh game world on the
 // demo map with the dev server's hero entered. After each step: the main queue drains,
 // the hero is registered once under its own id and every registered entity is alive.
 
+#include <algorithm>
 #include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <mutex>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "Eneity/EntityManager/EntityManager.h"
 #include "Eneity/Role/Role.h"
 #include "Engine/Director.h"
+#include "Engine/FileFilter.h"
+#include "Engine/SpriteFrameCache.h"
+#include "Engine/TextureCache.h"
 #include "FuzzSupport.h"
 #include "SDK/gui/CWidget.h"
 #include "SDK/gui/CWidgetForm.h"
@@ -129,11 +138,94 @@ void ScriptPanelStep(SequenceClient& client, fuzz::InputCursor& in)
     client.Frames(1);
 }
 
+bool EndsWith(const std::string& s, const char* tail)
+{
+    const size_t n = std::char_traits<char>::length(tail);
+    return s.size() >= n && s.compare(s.size() - n, n, tail) == 0;
+}
+
+// The package's sheets and images, and its layouts, by relative path, sorted.
+const std::vector<std::string>& PackageFiles(bool layouts)
+{
+    static std::vector<std::string> files[2];
+    static bool listed = false;
+    if (!listed) {
+        listed = true;
+        const std::filesystem::path root(fuzz::AssetRoot());
+        std::error_code ec;
+        for (std::filesystem::recursive_directory_iterator it(root, ec), end; !ec && it != end; it.increment(ec)) {
+            if (!it->is_regular_file(ec))
+                continue;
+            const std::string rel = std::filesystem::relative(it->path(), root, ec).string();
+            if (EndsWith(rel, ".ui"))
+                files[1].push_back(rel);
+            else if (EndsWith(rel, ".plist") || EndsWith(rel, ".pvr") || EndsWith(rel, ".png") ||
+                     EndsWith(rel, ".vimg") || EndsWith(rel, ".ccz"))
+                files[0].push_back(rel);
+        }
+        std::sort(files[0].begin(), files[0].end());
+        std::sort(files[1].begin(), files[1].end());
+    }
+    return files[layouts ? 1 : 0];
+}
+
+// What this input has withheld so far, by full path: the engine's file filter reads it from
+// any thread.
+std::mutex g_withheldMutex;
+std::set<std::string> g_withheld;
+// The sheets whose frames it dropped: loaded again before the next input, as they stood.
+std::vector<std::string> g_dropped;
+
+void WithholdStep(fuzz::InputCursor& in)
+{
+    const bool layout = (in.Byte() & 1) != 0;
+    const uint16_t pick = in.Word();
+    const std::vector<std::string>& files = PackageFiles(layout);
+    if (files.empty())
+        return;
+    const std::string rel = files[pick % files.size()];
+    const std::string full = fuzz::AssetRoot() + "/" + rel;
+    {
+        std::lock_guard<std::mutex> lock(g_withheldMutex);
+        g_withheld.insert(full);
+    }
+    // What the caches hold of it goes too: the next window that needs it reads it again.
+    if (EndsWith(rel, ".plist")) {
+        engine::SpriteFrameCache::getInstance()->removeSpriteFramesFromFile(rel);
+        g_dropped.push_back(rel);
+    } else if (!layout) {
+        engine::TextureCache::getInstance()->removeTextureForKey(rel);
+        engine::TextureCache::getInstance()->removeTextureForKey(full);
+    }
+}
+
+void ClearWithheld()
+{
+    {
+        std::lock_guard<std::mutex> lock(g_withheldMutex);
+        g_withheld.clear();
+    }
+    for (const std::string& sheet : g_dropped)
+        engine::SpriteFrameCache::getInstance()->addSpriteFramesWithFile(sheet);
+    g_dropped.clear();
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     SequenceClient& client = SequenceClient::Get();
+    static const bool filtered = [] {
+        engine::SetFileFilterForTest([](const std::string& full) {
+            std::lock_guard<std::mutex> lock(g_withheldMutex);
+            return g_withheld.empty() || g_withheld.count(full) == 0;
+        });
+        return true;
+    }();
+    (void)filtered;
+    // Every input starts from the whole package; the sheets an earlier one withheld are
+    // read again where they are used.
+    ClearWithheld();
     client.EnterGame();
     const std::vector<unsigned>& ids = fuzz::WorldServerIds();
     fuzz::InputCursor in(data, size);
@@ -210,6 +302,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         case fuzz::kScriptPanel:
             ScriptPanelStep(client, in);
             message = true;
+            break;
+        case fuzz::kWithhold:
+            WithholdStep(in);
+            break;
+        case fuzz::kEndShows:
+            // Longer than any show plays, one loop or many: each ends within these frames.
+            client.Frames(3, 60.0f);
             break;
         default:
             // The server-list document belongs to the login world: a frame here.

@@ -249,10 +249,11 @@ TEST_F(GuildDiplomacyTest, RepliesToRequestsShowTheirOutcome)
     Add(1, 3, 5);
     EXPECT_EQ(NoticesNow(), (NoticeList{{2, "t101720075"}}));
     EXPECT_EQ(Grow().GetAddWaiJiao(5), nullptr);
-    // A request naming the hero's own guild keeps nothing.
+    // A request naming the hero's own guild keeps nothing and, like any new request, shows nothing.
     Add(0, 3, kOwnGuild);
     EXPECT_EQ(Grow().GetAddWaiJiaoNum(), 0);
     EXPECT_EQ(Grow().GetAddWaiJiao(0), nullptr);
+    EXPECT_TRUE(NoticesNow().empty());
 }
 
 TEST_F(GuildDiplomacyTest, CutRequestEventsChangeNothing)

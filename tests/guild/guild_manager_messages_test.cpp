@@ -127,12 +127,18 @@ TEST_F(GuildManagerAlone, HeroRecordReplacesTheDiplomacyAndPostsTheRefreshes)
 
 TEST_F(GuildManagerAlone, HeroRecordOfGuildZeroDropsTheRecordAndPostsNothing)
 {
-    Feed(MsgId::kGuildHeroRecord, loopback::GuildHeroPayload(0, Guild(100, "青云门")));
-    Posted();
-    Feed(MsgId::kGuildHeroRecord, loopback::GuildHeroPayload(0, Guild(0, "")));
-    EXPECT_EQ(m_guilds->GetGuildInfo(), nullptr);
-    EXPECT_EQ(m_guilds->GetCurrentGuildID(), 0u);
-    EXPECT_TRUE(Posted().empty());
+    // Nothing after a guild id of 0 is read: the whole record, or the kind and the id alone.
+    const std::string whole = loopback::GuildHeroPayload(0, Guild(0, ""));
+    const std::string idAlone = whole.substr(0, 1 + 8);
+    for (const std::string& zero : {whole, idAlone}) {
+        Feed(MsgId::kGuildHeroRecord, loopback::GuildHeroPayload(0, Guild(100, "青云门")));
+        ASSERT_NE(m_guilds->GetGuildInfo(), nullptr);
+        Posted();
+        Feed(MsgId::kGuildHeroRecord, zero);
+        EXPECT_EQ(m_guilds->GetGuildInfo(), nullptr) << zero.size();
+        EXPECT_EQ(m_guilds->GetCurrentGuildID(), 0u) << zero.size();
+        EXPECT_TRUE(Posted().empty()) << zero.size();
+    }
 }
 
 TEST_F(GuildManagerAlone, HeroRecordOfKindTwoWithoutARecordStillPostsTheRefresh)

@@ -357,6 +357,28 @@ TEST_F(GuildMembersPageTest, AClosedPageDropsItsWindowsAndResetsItsSortButKeepsT
     EXPECT_TRUE(Members().GetRowForms().empty());
 }
 
+TEST_F(GuildMembersPageTest, DroppingTheHerosGuildFromTheListLeavesTheDevelopmentTabWithoutAMemberRecord)
+{
+    ASSERT_NO_FATAL_FAILURE(InGuild());
+    GuildMember hero = HeroMember(1);
+    hero.contribution = 321;
+    ASSERT_NO_FATAL_FAILURE(SendMembers({hero, Member(21, "甲")}));
+    Dax::CGuildGrow& grow = *Window().GetGrow();
+    grow.OpenUI(Page());
+    ASSERT_NE(grow.GetMainForm(), nullptr);
+    Frames(1);
+    Dax::CStaticText* given = dynamic_cast<Dax::CStaticText*>(grow.GetMainForm()->GetChild("static_txt14"));
+    ASSERT_NE(given, nullptr);
+    ASSERT_EQ(given->GetText(), "321");
+    given->SetText("old");
+    Window().DeleteBangID(kOwnGuild);
+    EXPECT_TRUE(Window().GetMemberList().empty());
+    // The hero's record went with the list: the pages are not built from it any more.
+    grow.UpdataGuanXIUI();
+    EXPECT_EQ(given->GetText(), "old");
+    grow.closeUI();
+}
+
 // A page layout without its office list's scroll area and its "next" button, and with the
 // recruit button written as a plain text: the rest of the page still works.
 class GuildMembersCutPageTest : public GuildMembersPageTest {

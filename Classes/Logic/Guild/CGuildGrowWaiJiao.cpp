@@ -242,8 +242,11 @@ void CGuildGrow::DealWaiJiaoAdd(const void* payload, unsigned int length)
             }
         }
     }
-    // A request naming no other guild could never be shown or answered: it is not kept.
-    if (!entry && result == 0 && ok && other != 0) {
+    // A new request waits for its panel; one naming no other guild could never be shown or
+    // answered, so it is not kept, and like any new request it shows nothing now.
+    if (!entry && result == 0 && ok) {
+        if (other == 0)
+            return;
         WaijiaoData* fresh = new WaijiaoData;
         fresh->kind = kind;
         fresh->guildId = other;

@@ -171,14 +171,18 @@ void CGuildManager::PushCurrentMess(const void* payload, unsigned int length) {
         SendMsg(MsgId::kGuildRelationsChanged, nullptr, 0);
         return;
     }
+    // A guild id of 0 ends the record: the hero has no guild, whatever follows.
+    CDataParse id(payload, length);
+    id.ReadUINT8();
+    const unsigned long long guildId = id.ReadINT_64();
+    if (!id.Failed() && guildId == 0) {
+        m_pGuildInfo.reset();
+        return;
+    }
     // A fresh record: a cut message leaves the hero's record as it was.
     std::unique_ptr<UIGuildInfo> record(new UIGuildInfo());
     if (!record->Read(in, length)) {
         Sarnik::CLog::Log(kLog, "121390 of %u bytes ends inside the guild record: dropped", length);
-        return;
-    }
-    if (record->llGuildId == 0) {
-        m_pGuildInfo.reset();
         return;
     }
     const bool isNew = !m_pGuildInfo;

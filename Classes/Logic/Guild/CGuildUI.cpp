@@ -400,7 +400,11 @@ int CGuildUI::getWaiJiaoNum() const { return m_pGrow->GetAddWaiJiaoNum(); }
 
 void CGuildUI::ClearGuildListData() { m_mapGuilds.clear(); }
 
-void CGuildUI::ClearMemberListData() { m_mapMembers.clear(); }
+void CGuildUI::ClearMemberListData() {
+    // The development tab borrows the hero's record from this list.
+    if (m_pGrow) m_pGrow->SetMemberInfo(nullptr);
+    m_mapMembers.clear();
+}
 
 void CGuildUI::DeleteBangID(unsigned long long guildId) {
     m_mapGuilds.erase(guildId);

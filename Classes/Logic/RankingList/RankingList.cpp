@@ -45,6 +45,21 @@
 
 namespace Dax {
 
+namespace {
+
+const char* const kReport = "排行榜有错，请查看RankingList.log";
+const char* const kLog = "RankingList.log";
+
+// The one persistent line of this window's failures; the text itself goes to its own log.
+bool DigitsFail(const std::string& text)
+{
+    ReportNoFileInfo("%s", kReport);
+    Sarnik::CLog::Log(kLog, "%s", text.c_str());
+    return false;
+}
+
+} // namespace
+
 int Power(int base, int n)
 {
     long long result = 1;
@@ -65,28 +80,23 @@ unsigned char GetNumByDig(int number, unsigned char digit)
 bool ShowPicNum(CStaticImage** array, int count, int number, unsigned char style)
 {
     if (!array) {
-        ReportNoFileInfo("the num pictures is null when want to show picture number.");
-        return false;
+        return DigitsFail("the num pictures is null when want to show picture number.");
     }
     if (count <= 0) {
-        ReportNoFileInfo("the length of the number pictures is zero or less.");
-        return false;
+        return DigitsFail("the length of the number pictures is zero or less.");
     }
     for (int i = 0; i < count; ++i) {
         if (!array[i]) {
-            ReportNoFileInfo("the staic image to show picture num is null ,whoes index is:%d", i);
-            return false;
+            return DigitsFail("the staic image to show picture num is null ,whoes index is:" + std::to_string(i));
         }
     }
     if (number < 0) {
-        ReportNoFileInfo("the num want to show picture num is less than zero.");
-        return false;
+        return DigitsFail("the num want to show picture num is less than zero.");
     }
     int digits = 1;
     for (int n = number / 10; n > 0; n /= 10) ++digits;
     if (digits > count) {
-        ReportNoFileInfo("the dig of num is too long than pic number total dig. num is %d", number);
-        return false;
+        return DigitsFail("the dig of num is too long than pic number total dig. num is " + std::to_string(number));
     }
     const int start = (count + 1 - digits) / 2;
     for (int i = 0; i < count; ++i) array[i]->setVisible(false);
@@ -101,9 +111,6 @@ bool ShowPicNum(CStaticImage** array, int count, int number, unsigned char style
 }
 
 namespace {
-
-const char* const kReport = "排行榜有错，请查看RankingList.log";
-const char* const kLog = "RankingList.log";
 
 struct Tab {
     const char* name;

@@ -407,8 +407,10 @@ TEST_F(RankingDetail, TheMountPicturePaneShowsNameGradePotentialAndThePiecesInTh
 
     const std::map<int, Dax::CWidget*>& icons = m_list->GetEquipIcons();
     ASSERT_EQ(icons.size(), 2u);
+    // Keyed by the piece's index in the mount's list: the piece without a slot keeps its place.
+    ASSERT_EQ(icons.count(0) + icons.count(2), 2u);
     auto* reins = dynamic_cast<Dax::CItemIconBox*>(icons.at(0));
-    auto* saddle = dynamic_cast<Dax::CItemIconBox*>(icons.at(1));
+    auto* saddle = dynamic_cast<Dax::CItemIconBox*>(icons.at(2));
     ASSERT_TRUE(reins && saddle);
     for (const auto& c : {std::make_pair(reins, "top_grid_js1"), std::make_pair(saddle, "top_grid_aj1")}) {
         Dax::CStaticImage* slot = Child<Dax::CStaticImage>(pane, c.second);
@@ -425,6 +427,8 @@ TEST_F(RankingDetail, TheMountPicturePaneShowsNameGradePotentialAndThePiecesInTh
     m_list->_OnEquipIconClick(reins);
     EXPECT_EQ(tips.GetTemplateId(), kReins);
     EXPECT_EQ(tips.GetFrom(), 2);
+    m_list->_OnEquipIconClick(saddle);
+    EXPECT_EQ(tips.GetTemplateId(), kSaddle);
 }
 
 TEST_F(RankingDetail, AMountGradeWithoutItsPicturesOrItsRecordHidesThePicturePane)

@@ -276,8 +276,9 @@ TEST_F(RankingDetail, ThePetsAddedAttributesFillThreeRowsWithTheirLabelsAndItsFi
          "currency_no_1_2.png currency_no_1_1.png ", 0},
         {"four values: three shown, the fourth reported, the pane stays", {1, 2, 3, 4, 0, 0}, 0,
          {T(103320006) + "1", T(103320007) + "2", T(103320002) + "3"}, "- currency_no_1_0.png ", 1},
-        {"a fit count of three digits does not fit two", {0, 0, 0, 9, 0, 0}, 100,
-         {T(103320003) + "9", "layout static_txt_gongji2", "layout static_txt_baoji2"}, "  ", 0},
+        {"a fit count of three digits does not fit two: refused and reported, the pane stays",
+         {0, 0, 0, 9, 0, 0}, 100,
+         {T(103320003) + "9", "layout static_txt_gongji2", "layout static_txt_baoji2"}, "  ", 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

@@ -861,12 +861,12 @@ void CRankingList::_ShowInfoPlayerEquip(CWidgetForm* form)
     engine::SpriteBatch* batches[3] = {};
     if (!_AddIconBatches(pane, batches)) return;
     m_equipIcons.clear();
-    int counter = 0;
-    for (CEquipment* e : m_pSelected->vEquipInf) {
-        const int kind = e ? e->GetKind() : 0;
-        // Kinds without a slot get no icon.
+    const std::vector<CEquipment*>& worn = m_pSelected->vEquipInf;
+    for (size_t i = 0; i < worn.size(); ++i) {
+        const int kind = worn[i] ? worn[i]->GetKind() : 0;
+        // Kinds without a slot get no icon, but keep their place: the key is the index the tip is looked up by.
         if (kind < 1 || kind > 10) continue;
-        _AddEquipIcon(pane, batches, slots[kind - 1], e, true, counter);
+        _AddEquipIcon(pane, batches, slots[kind - 1], worn[i], true, static_cast<int>(i));
     }
     form->addChild(pane);
 }
@@ -890,7 +890,7 @@ bool CRankingList::_AddIconBatches(CWidgetForm* pane, engine::SpriteBatch* (&bat
 }
 
 void CRankingList::_AddEquipIcon(CWidgetForm* pane, engine::SpriteBatch* const (&batches)[3], CStaticImage* slot,
-                                 CEquipment* piece, bool refresh, int& counter)
+                                 CEquipment* piece, bool refresh, int key)
 {
     const engine::Size& size = slot->getContentSize();
     SItemIconBoxParam param(batches[0], batches[1], batches[2], PhysicalToPixel(slot->getPosition().x + size.width / 2),
@@ -904,7 +904,7 @@ void CRankingList::_AddEquipIcon(CWidgetForm* pane, engine::SpriteBatch* const (
     if (refresh) box->FlashUI();
     box->SetClickOnceListener(this, static_cast<WidgetCallBackOf>(&CRankingList::_OnEquipIconClick));
     pane->addChild(box);
-    m_equipIcons[counter++] = box;
+    m_equipIcons[key] = box;
 }
 
 void CRankingList::_OnEquipIconClick(CWidget* widget)
@@ -1295,12 +1295,12 @@ void CRankingList::_ShowInfoHorseShow(CWidgetForm* form)
     engine::SpriteBatch* batches[3] = {};
     if (!_AddIconBatches(pane, batches)) return;
     m_equipIcons.clear();
-    int counter = 0;
-    for (CEquipment* e : horse->vHorseequipinfo) {
-        const int kind = e ? e->GetKind() : 0;
-        // Kinds without a slot get no icon.
+    const std::vector<CEquipment*>& pieces = horse->vHorseequipinfo;
+    for (size_t i = 0; i < pieces.size(); ++i) {
+        const int kind = pieces[i] ? pieces[i]->GetKind() : 0;
+        // Kinds without a slot get no icon, but keep their place: the key is the index the tip is looked up by.
         if (kind < 20 || kind > 23) continue;
-        _AddEquipIcon(pane, batches, slots[kind - 20], e, false, counter);
+        _AddEquipIcon(pane, batches, slots[kind - 20], pieces[i], false, static_cast<int>(i));
     }
     form->addChild(pane);
 }

@@ -24,6 +24,12 @@ protected:
         }
         return row;
     }
+    static size_t ReportLines(const std::string& report) {
+        const std::string line = "排行榜有错，请查看RankingList.log";
+        size_t n = 0;
+        for (size_t at = report.find(line); at != std::string::npos; at = report.find(line, at + line.size())) ++n;
+        return n;
+    }
     // What each image shows, "-" when hidden.
     static std::vector<std::string> Shown(const std::vector<Dax::CStaticImage*>& row) {
         std::vector<std::string> out;
@@ -55,6 +61,7 @@ TEST_F(DigitPicturesTest, TheDigitsStandInTheMiddleOnesFirst) {
 TEST_F(DigitPicturesTest, ARefusedNumberLeavesThePicturesAsTheyWere) {
     std::vector<Dax::CStaticImage*> row = Row(6);
     const std::vector<std::string> before = Shown(row);
+    const size_t linesBefore = ReportLines(ReportText());
     EXPECT_FALSE(Dax::ShowPicNum(row.data(), 6, 1234567, 1));
     EXPECT_FALSE(Dax::ShowPicNum(row.data(), 6, -1, 1));
     EXPECT_FALSE(Dax::ShowPicNum(row.data(), 6, INT_MIN, 1));
@@ -64,9 +71,11 @@ TEST_F(DigitPicturesTest, ARefusedNumberLeavesThePicturesAsTheyWere) {
     EXPECT_FALSE(Dax::ShowPicNum(row.data(), 6, 5, 1));
     row[3] = Row(1)[0];
     EXPECT_EQ(Shown(row), before);
+    // Each refusal leaves the ranking window's one report line; its reason goes to that window's own log.
     const std::string report = ReportText();
-    EXPECT_NE(report.find("the dig of num is too long than pic number total dig. num is 1234567"), std::string::npos);
-    EXPECT_NE(report.find("whoes index is:3"), std::string::npos);
+    EXPECT_EQ(ReportLines(report) - linesBefore, 6u);
+    EXPECT_EQ(report.find("the dig of num is too long than pic number total dig."), std::string::npos);
+    EXPECT_EQ(report.find("whoes index is:3"), std::string::npos);
     // The largest int has ten digits.
     std::vector<Dax::CStaticImage*> wide = Row(10);
     EXPECT_TRUE(Dax::ShowPicNum(wide.data(), 10, INT_MAX, 2));

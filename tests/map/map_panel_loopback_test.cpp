@@ -96,15 +96,15 @@ TEST_F(MapPanelLoopback, OpeningSendsTheRequestAloneAndTeamPositionsMoveTheDots)
     EXPECT_EQ(dot->getPositionX(), 25.f);
     EXPECT_EQ(dot->getPositionY(), h - 50.f);
     ASSERT_NE(team->FindMember(kMember), nullptr);
-    EXPECT_EQ(team->FindMember(kMember)->nX, 250);
-    EXPECT_EQ(team->FindMember(kMember)->nY, 500);
+    EXPECT_EQ(team->FindMember(kMember)->nPosX, 250);
+    EXPECT_EQ(team->FindMember(kMember)->nPosY, 500);
 
     // Cut short, the message changes neither the team nor the dot; a whole one after it still works.
     for (size_t cut : {12u, 8u, 3u}) m_game.send(TeamPosition(kMember, 500, 75, cut));
     m_game.send(TeamPosition(kMember + 1, 50, 50));
     ASSERT_TRUE(FramesUntil([this] { return m_panel->GetTeamPlayer(kMember + 1) != nullptr; }));
-    EXPECT_EQ(team->FindMember(kMember)->nX, 250);
-    EXPECT_EQ(team->FindMember(kMember)->nY, 500);
+    EXPECT_EQ(team->FindMember(kMember)->nPosX, 250);
+    EXPECT_EQ(team->FindMember(kMember)->nPosY, 500);
     EXPECT_EQ(dot->getPositionX(), 25.f);
     EXPECT_EQ(dot->getPositionY(), h - 50.f);
 }

@@ -246,9 +246,9 @@ TEST_F(MapMarkersTest, TeamPositionsNeedATeamAndTurnPixelsIntoTiles) {
 
 TEST_F(MapMarkersTest, TeamMembersOnTheShownMapAreDottedAtOpening) {
     Dax::STeamMemberInfo same;
-    same.llPlayerId = 8001, same.nMapId = kMapId, same.nX = 250, same.nY = 500;
+    same.llPlayerId = 8001, same.nMapId = kMapId, same.nPosX = 250, same.nPosY = 500;
     Dax::STeamMemberInfo other;
-    other.llPlayerId = 8002, other.nMapId = 1002, other.nX = 25, other.nY = 25;
+    other.llPlayerId = 8002, other.nMapId = 1002, other.nPosX = 25, other.nPosY = 25;
     Dax::STeamMemberInfo self;
     self.llPlayerId = kHeroId, self.nMapId = kMapId;
     m_team->GetMemberInfoVec() = {same, other, self};

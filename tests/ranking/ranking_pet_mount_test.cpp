@@ -276,8 +276,9 @@ TEST_F(RankingDetail, ThePetsAddedAttributesFillThreeRowsWithTheirLabelsAndItsFi
          "currency_no_1_2.png currency_no_1_1.png ", 0},
         {"four values: three shown, the fourth reported, the pane stays", {1, 2, 3, 4, 0, 0}, 0,
          {T(103320006) + "1", T(103320007) + "2", T(103320002) + "3"}, "- currency_no_1_0.png ", 1},
-        {"a fit count of three digits does not fit two", {0, 0, 0, 9, 0, 0}, 100,
-         {T(103320003) + "9", "layout static_txt_gongji2", "layout static_txt_baoji2"}, "  ", 0},
+        {"a fit count of three digits does not fit two: refused and reported, the pane stays",
+         {0, 0, 0, 9, 0, 0}, 100,
+         {T(103320003) + "9", "layout static_txt_gongji2", "layout static_txt_baoji2"}, "  ", 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -407,8 +408,10 @@ TEST_F(RankingDetail, TheMountPicturePaneShowsNameGradePotentialAndThePiecesInTh
 
     const std::map<int, Dax::CWidget*>& icons = m_list->GetEquipIcons();
     ASSERT_EQ(icons.size(), 2u);
+    // Keyed by the piece's index in the mount's list: the piece without a slot keeps its place.
+    ASSERT_EQ(icons.count(0) + icons.count(2), 2u);
     auto* reins = dynamic_cast<Dax::CItemIconBox*>(icons.at(0));
-    auto* saddle = dynamic_cast<Dax::CItemIconBox*>(icons.at(1));
+    auto* saddle = dynamic_cast<Dax::CItemIconBox*>(icons.at(2));
     ASSERT_TRUE(reins && saddle);
     for (const auto& c : {std::make_pair(reins, "top_grid_js1"), std::make_pair(saddle, "top_grid_aj1")}) {
         Dax::CStaticImage* slot = Child<Dax::CStaticImage>(pane, c.second);
@@ -425,6 +428,8 @@ TEST_F(RankingDetail, TheMountPicturePaneShowsNameGradePotentialAndThePiecesInTh
     m_list->_OnEquipIconClick(reins);
     EXPECT_EQ(tips.GetTemplateId(), kReins);
     EXPECT_EQ(tips.GetFrom(), 2);
+    m_list->_OnEquipIconClick(saddle);
+    EXPECT_EQ(tips.GetTemplateId(), kSaddle);
 }
 
 TEST_F(RankingDetail, AMountGradeWithoutItsPicturesOrItsRecordHidesThePicturePane)

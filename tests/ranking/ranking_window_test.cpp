@@ -415,8 +415,10 @@ TEST_F(RankingWindow, TheEquipmentPaneShowsWornPiecesInTheSlotsOfTheirKindAndThe
     const std::map<int, Dax::CWidget*>& icons = m_list->GetEquipIcons();
     ASSERT_EQ(icons.size(), 2u);
     const std::vector<Dax::CEquipment*>& worn = m_list->GetSelectedData()->vEquipInf;
+    // Keyed by the piece's index in the worn list: the piece without a slot keeps its place.
+    ASSERT_EQ(icons.count(0) + icons.count(2), 2u);
     auto* armour = dynamic_cast<Dax::CItemIconBox*>(icons.at(0));
-    auto* sword = dynamic_cast<Dax::CItemIconBox*>(icons.at(1));
+    auto* sword = dynamic_cast<Dax::CItemIconBox*>(icons.at(2));
     ASSERT_TRUE(armour && sword);
     EXPECT_EQ(armour->GetBindingItem(), worn[0]);
     EXPECT_EQ(sword->GetBindingItem(), worn[2]);
@@ -429,13 +431,12 @@ TEST_F(RankingWindow, TheEquipmentPaneShowsWornPiecesInTheSlotsOfTheirKindAndThe
         EXPECT_NEAR(c.first->getPosition().x, slot->getPosition().x + size.width / 2, 1.f) << c.second;
         EXPECT_NEAR(c.first->getPosition().y, slot->getPosition().y + size.height / 2, 1.f) << c.second;
     }
-    // An icon's key is the count of icons built before it, used as the index of the worn
-    // list: the armour's tip for the armour, from the ranking (2), but the piece without
-    // a slot shifts the sword's key onto it.
+    // Each icon shows the tip of its own piece, from the ranking (2), also past a piece
+    // without a slot.
     Dax::CEquipTips& tips = Dax::CTipsMgr::GetInstance()->GetEquipTips();
     m_list->_OnEquipIconClick(armour);
     EXPECT_EQ(tips.GetTemplateId(), kArmour);
     EXPECT_EQ(tips.GetFrom(), 2);
     m_list->_OnEquipIconClick(sword);
-    EXPECT_EQ(tips.GetTemplateId(), kSaddle);
+    EXPECT_EQ(tips.GetTemplateId(), kSword);
 }

@@ -138,7 +138,7 @@ TEST_F(TeamTest, ATappedTeamsMembersTakeTheirLevelsAndLinesInOrder)
     EXPECT_EQ(m[0].strName, "甲");
     EXPECT_EQ(m[1].nLevel, 40);
     EXPECT_EQ(m[2].nLevel, 0) << "two levels for three names";
-    EXPECT_EQ(m[2].byLine, 3);
+    EXPECT_EQ(m[2].cLine, 3);
 
     // More levels and lines than names are read and dropped.
     Read(MsgId::kTappedTeamMembers, loopback::TappedTeamPayload({"丁"}, {5, 6, 7}, {2, 2}));

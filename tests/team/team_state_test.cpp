@@ -48,8 +48,8 @@ TEST_F(TeamTest, AMemberEntryFillsEveryFieldAndLeavesTheTrailingLooksCleared)
     const Dax::STeamMemberInfo& got = Team()->GetMemberInfoVec()[0];
     EXPECT_EQ(got.nMapId, 3002);
     EXPECT_EQ(got.nLine, 3);
-    EXPECT_EQ(got.nX, 17);
-    EXPECT_EQ(got.nY, 21);
+    EXPECT_EQ(got.nPosX, 17);
+    EXPECT_EQ(got.nPosY, 21);
     EXPECT_EQ(got.llSceneId, 555);
     EXPECT_EQ(got.nExtra, 9);
     EXPECT_EQ(got.stAppearance.cSex, 1);
@@ -118,20 +118,20 @@ TEST_F(TeamTest, APositionMovesOnlyThatMember)
     const std::vector<Dax::STeamMemberInfo> before = Team()->GetMemberInfoVec();
     Read(MsgId::kTeamPosition, loopback::TeamPositionPayload(999, 5, 6));
     for (size_t i = 0; i < before.size(); ++i) {
-        EXPECT_EQ(Team()->GetMemberInfoVec()[i].nX, before[i].nX);
-        EXPECT_EQ(Team()->GetMemberInfoVec()[i].nY, before[i].nY);
+        EXPECT_EQ(Team()->GetMemberInfoVec()[i].nPosX, before[i].nPosX);
+        EXPECT_EQ(Team()->GetMemberInfoVec()[i].nPosY, before[i].nPosY);
     }
     Read(MsgId::kTeamPosition, loopback::TeamPositionPayload(907, 33, 44));
     const Dax::STeamMemberInfo& moved = Team()->GetMemberInfoVec()[1];
-    EXPECT_EQ(moved.nX, 33);
-    EXPECT_EQ(moved.nY, 44);
+    EXPECT_EQ(moved.nPosX, 33);
+    EXPECT_EQ(moved.nPosY, 44);
     EXPECT_EQ(moved.nLevel, 9);
     EXPECT_EQ(moved.strName, "乙");
-    EXPECT_EQ(Team()->GetMemberInfoVec()[0].nX, before[0].nX);
+    EXPECT_EQ(Team()->GetMemberInfoVec()[0].nPosX, before[0].nPosX);
     // Cut short: nobody moves.
     const std::string cut = loopback::TeamPositionPayload(907, 1, 1).substr(0, 12);
     Read(MsgId::kTeamPosition, cut);
-    EXPECT_EQ(Team()->GetMemberInfoVec()[1].nX, 33);
+    EXPECT_EQ(Team()->GetMemberInfoVec()[1].nPosX, 33);
     EXPECT_TRUE(TakePosts().empty());
 }
 

@@ -351,11 +351,11 @@ bool CChallengeLogic::OpenMainUI(CWidgetForm* host)
         void (CChallengeRankUI::*click)(CWidget*);
     };
     const Wire wires[] = {
-        {"Button_pm", kArenaMyRankPanel, 111100068, &CChallengeRankUI::OnRankBtnClick},
-        {"Button_cs", kArenaPayPanel, 0, &CChallengeRankUI::OnBuyTimesBtnClick},
-        {"Button_dd", kArenaPayPanel, 0, &CChallengeRankUI::OnCoolDownBtnClick},
-        {"Button_ck", kArenaHistoryPanel, 0, &CChallengeRankUI::OnHistoryBtnClick},
-        {"Button_ww", kArenaPrestigePanel, 0, &CChallengeRankUI::OnPrestigeBtnClick},
+        {"Button_pm", kArenaMyRankPanel, 111100068, &CChallengeRankUI::OnMyRankBtnClicked},
+        {"Button_cs", kArenaPayPanel, 0, &CChallengeRankUI::OnChallengeNumClicked},
+        {"Button_dd", kArenaPayPanel, 0, &CChallengeRankUI::OnChallengeTimeClicked},
+        {"Button_ck", kArenaHistoryPanel, 0, &CChallengeRankUI::OnHistoryInfoClicked},
+        {"Button_ww", kArenaPrestigePanel, 0, &CChallengeRankUI::OnMyPrestigeBtnClicked},
     };
     for (const Wire& w : wires) {
         CButton* button = _Child<CButton>(w.name);

@@ -24,10 +24,10 @@ void Open(CWidget* sender, bool purchase, int textId, int kind)
 
 } // namespace
 
-void CChallengeRankUI::OnRankBtnClick(CWidget* sender) { Open(sender, false, 0, 0); }
-void CChallengeRankUI::OnBuyTimesBtnClick(CWidget* sender) { Open(sender, true, 111100016, 2); }
-void CChallengeRankUI::OnCoolDownBtnClick(CWidget* sender) { Open(sender, true, 111100019, 1); }
-void CChallengeRankUI::OnHistoryBtnClick(CWidget* sender) { Open(sender, false, 0, 0); }
-void CChallengeRankUI::OnPrestigeBtnClick(CWidget* sender) { Open(sender, false, 0, 0); }
+void CChallengeRankUI::OnMyRankBtnClicked(CWidget* sender) { Open(sender, false, 0, 0); }
+void CChallengeRankUI::OnChallengeNumClicked(CWidget* sender) { Open(sender, true, 111100016, 2); }
+void CChallengeRankUI::OnChallengeTimeClicked(CWidget* sender) { Open(sender, true, 111100019, 1); }
+void CChallengeRankUI::OnHistoryInfoClicked(CWidget* sender) { Open(sender, false, 0, 0); }
+void CChallengeRankUI::OnMyPrestigeBtnClicked(CWidget* sender) { Open(sender, false, 0, 0); }
 
 } // namespace Dax

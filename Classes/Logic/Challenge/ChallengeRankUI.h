@@ -11,11 +11,11 @@ class CWidget;
 class CChallengeRankUI : public CObjectBase
 {
 public:
-    void OnRankBtnClick(CWidget* sender);        // my rank (1001)
-    void OnBuyTimesBtnClick(CWidget* sender);    // buy attempts (1003, 111100016, 2)
-    void OnCoolDownBtnClick(CWidget* sender);    // clear the waiting time (1003, 111100019, 1)
-    void OnHistoryBtnClick(CWidget* sender);     // history (1005)
-    void OnPrestigeBtnClick(CWidget* sender);    // prestige (1004)
+    void OnMyRankBtnClicked(CWidget* sender);        // my rank (1001)
+    void OnChallengeNumClicked(CWidget* sender);    // buy attempts (1003, 111100016, 2)
+    void OnChallengeTimeClicked(CWidget* sender);    // clear the waiting time (1003, 111100019, 1)
+    void OnHistoryInfoClicked(CWidget* sender);     // history (1005)
+    void OnMyPrestigeBtnClicked(CWidget* sender);    // prestige (1004)
 };
 
 } // namespace Dax

@@ -1,5 +1,6 @@
 #include "Logic/Friend/FriendManager.h"
 
+#include "Message/MsgIds.h"
 #include "SDK/core/CDataParse.h"
 #include "SDK/core/CLog.h"
 
@@ -10,7 +11,7 @@ CFriendManager::CFriendManager() : CSingleton<CFriendManager>(SSingletonTakeOver
 CFriendManager::~CFriendManager() {}
 
 bool CFriendManager::MessageProc(unsigned int id, const void* payload, unsigned int length) {
-    if (id != 119250)
+    if (id != MsgId::kFriendFlags)
         return false;
     SetConfigData(payload, length);
     return true;

@@ -392,7 +392,7 @@ void CMaplogic::_ShowTeamAllPlayer() {
     for (const STeamMemberInfo& member : team->GetMemberInfoVec()) {
         if (static_cast<unsigned long long>(member.nMapId) != static_cast<unsigned long long>(m_nShowMapId)) continue;
         if (hero && member.llPlayerId == hero->GetEntityID()) continue;
-        _ShowTeamPlayer(member.llPlayerId, member.nX, member.nY);
+        _ShowTeamPlayer(member.llPlayerId, member.nPosX, member.nPosY);
     }
 }
 

@@ -45,6 +45,21 @@
 
 namespace Dax {
 
+namespace {
+
+const char* const kReport = "排行榜有错，请查看RankingList.log";
+const char* const kLog = "RankingList.log";
+
+// The one persistent line of this window's failures; the text itself goes to its own log.
+bool DigitsFail(const std::string& text)
+{
+    ReportNoFileInfo("%s", kReport);
+    Sarnik::CLog::Log(kLog, "%s", text.c_str());
+    return false;
+}
+
+} // namespace
+
 int Power(int base, int n)
 {
     long long result = 1;
@@ -65,28 +80,23 @@ unsigned char GetNumByDig(int number, unsigned char digit)
 bool ShowPicNum(CStaticImage** array, int count, int number, unsigned char style)
 {
     if (!array) {
-        ReportNoFileInfo("the num pictures is null when want to show picture number.");
-        return false;
+        return DigitsFail("the num pictures is null when want to show picture number.");
     }
     if (count <= 0) {
-        ReportNoFileInfo("the length of the number pictures is zero or less.");
-        return false;
+        return DigitsFail("the length of the number pictures is zero or less.");
     }
     for (int i = 0; i < count; ++i) {
         if (!array[i]) {
-            ReportNoFileInfo("the staic image to show picture num is null ,whoes index is:%d", i);
-            return false;
+            return DigitsFail("the staic image to show picture num is null ,whoes index is:" + std::to_string(i));
         }
     }
     if (number < 0) {
-        ReportNoFileInfo("the num want to show picture num is less than zero.");
-        return false;
+        return DigitsFail("the num want to show picture num is less than zero.");
     }
     int digits = 1;
     for (int n = number / 10; n > 0; n /= 10) ++digits;
     if (digits > count) {
-        ReportNoFileInfo("the dig of num is too long than pic number total dig. num is %d", number);
-        return false;
+        return DigitsFail("the dig of num is too long than pic number total dig. num is " + std::to_string(number));
     }
     const int start = (count + 1 - digits) / 2;
     for (int i = 0; i < count; ++i) array[i]->setVisible(false);
@@ -101,9 +111,6 @@ bool ShowPicNum(CStaticImage** array, int count, int number, unsigned char style
 }
 
 namespace {
-
-const char* const kReport = "排行榜有错，请查看RankingList.log";
-const char* const kLog = "RankingList.log";
 
 struct Tab {
     const char* name;
@@ -854,12 +861,12 @@ void CRankingList::_ShowInfoPlayerEquip(CWidgetForm* form)
     engine::SpriteBatch* batches[3] = {};
     if (!_AddIconBatches(pane, batches)) return;
     m_equipIcons.clear();
-    int counter = 0;
-    for (CEquipment* e : m_pSelected->vEquipInf) {
-        const int kind = e ? e->GetKind() : 0;
-        // Kinds without a slot get no icon.
+    const std::vector<CEquipment*>& worn = m_pSelected->vEquipInf;
+    for (size_t i = 0; i < worn.size(); ++i) {
+        const int kind = worn[i] ? worn[i]->GetKind() : 0;
+        // Kinds without a slot get no icon, but keep their place: the key is the index the tip is looked up by.
         if (kind < 1 || kind > 10) continue;
-        _AddEquipIcon(pane, batches, slots[kind - 1], e, true, counter);
+        _AddEquipIcon(pane, batches, slots[kind - 1], worn[i], true, static_cast<int>(i));
     }
     form->addChild(pane);
 }
@@ -883,7 +890,7 @@ bool CRankingList::_AddIconBatches(CWidgetForm* pane, engine::SpriteBatch* (&bat
 }
 
 void CRankingList::_AddEquipIcon(CWidgetForm* pane, engine::SpriteBatch* const (&batches)[3], CStaticImage* slot,
-                                 CEquipment* piece, bool refresh, int& counter)
+                                 CEquipment* piece, bool refresh, int key)
 {
     const engine::Size& size = slot->getContentSize();
     SItemIconBoxParam param(batches[0], batches[1], batches[2], PhysicalToPixel(slot->getPosition().x + size.width / 2),
@@ -897,7 +904,7 @@ void CRankingList::_AddEquipIcon(CWidgetForm* pane, engine::SpriteBatch* const (
     if (refresh) box->FlashUI();
     box->SetClickOnceListener(this, static_cast<WidgetCallBackOf>(&CRankingList::_OnEquipIconClick));
     pane->addChild(box);
-    m_equipIcons[counter++] = box;
+    m_equipIcons[key] = box;
 }
 
 void CRankingList::_OnEquipIconClick(CWidget* widget)
@@ -1288,12 +1295,12 @@ void CRankingList::_ShowInfoHorseShow(CWidgetForm* form)
     engine::SpriteBatch* batches[3] = {};
     if (!_AddIconBatches(pane, batches)) return;
     m_equipIcons.clear();
-    int counter = 0;
-    for (CEquipment* e : horse->vHorseequipinfo) {
-        const int kind = e ? e->GetKind() : 0;
-        // Kinds without a slot get no icon.
+    const std::vector<CEquipment*>& pieces = horse->vHorseequipinfo;
+    for (size_t i = 0; i < pieces.size(); ++i) {
+        const int kind = pieces[i] ? pieces[i]->GetKind() : 0;
+        // Kinds without a slot get no icon, but keep their place: the key is the index the tip is looked up by.
         if (kind < 20 || kind > 23) continue;
-        _AddEquipIcon(pane, batches, slots[kind - 20], e, false, counter);
+        _AddEquipIcon(pane, batches, slots[kind - 20], pieces[i], false, static_cast<int>(i));
     }
     form->addChild(pane);
 }

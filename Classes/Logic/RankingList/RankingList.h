@@ -137,10 +137,10 @@ private:
     const RankingDataHorse* _SelectedHorse(const char* notType) const;
     // The item icons' three batch layers added to a pane; false after the report.
     bool _AddIconBatches(CWidgetForm* pane, engine::SpriteBatch* (&batches)[3]) const;
-    // An icon of a piece centred on its slot, bound, listening and keyed by the count of
-    // icons built so far.
+    // An icon of a piece centred on its slot, bound, listening and keyed by the piece's
+    // index in its record's list.
     void _AddEquipIcon(CWidgetForm* pane, engine::SpriteBatch* const (&batches)[3], CStaticImage* slot,
-                       CEquipment* piece, bool refresh, int& counter);
+                       CEquipment* piece, bool refresh, int key);
     // The shared skill pane up to its grid: its widgets and captions; null after the report.
     CWidgetForm* _SkillPane(const char* layoutFailure, int title, int caption, CStaticText*& level,
                             CProgressUI*& bar, CScrollWidget*& scroll) const;

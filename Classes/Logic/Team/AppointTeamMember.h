@@ -9,7 +9,7 @@ namespace Dax {
 struct SAppointTeamMember {
     std::string strName;
     int16_t nLevel = 0;
-    uint8_t byLine = 0;
+    uint8_t cLine = 0;
 };
 
 // One team on the current map.

@@ -110,7 +110,7 @@ void CCurrentMapTeam::_OnTappedTeam(const void* payload, unsigned int length)
     for (short i = 0; i < lines && !in.Failed(); ++i) {
         const unsigned char line = in.ReadUINT8();
         if (static_cast<size_t>(i) < members.size())
-            members[static_cast<size_t>(i)].byLine = line;
+            members[static_cast<size_t>(i)].cLine = line;
     }
     if (in.Failed()) {
         Sarnik::CLog::Log(kLog, "118110 of %u bytes is short: dropped", length);

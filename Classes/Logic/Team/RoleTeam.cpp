@@ -46,8 +46,8 @@ bool STeamMemberInfo::Read(CDataParse& in)
     nLevel = in.ReadINT();
     nMapId = in.ReadINT();
     nLine = in.ReadINT();
-    nX = in.ReadUINT16();
-    nY = in.ReadUINT16();
+    nPosX = in.ReadUINT16();
+    nPosY = in.ReadUINT16();
     llSceneId = static_cast<long long>(in.ReadINT_64());
     nExtra = in.ReadINT();
     stAppearance.Clear();
@@ -234,8 +234,8 @@ void CRoleTeam::_OnPosition(const void* payload, unsigned int length)
     }
     for (STeamMemberInfo& member : m_vecMember) {
         if (member.llPlayerId == memberId) {
-            member.nX = x;
-            member.nY = y;
+            member.nPosX = x;
+            member.nPosY = y;
         }
     }
 }

@@ -38,8 +38,8 @@ struct STeamMemberInfo
     int nLevel = 0;
     int nMapId = 0;
     int nLine = 0;
-    unsigned short nX = 0;  // tile position, replaced by every 118112 for this member
-    unsigned short nY = 0;
+    unsigned short nPosX = 0;  // tile position, replaced by every 118112 for this member
+    unsigned short nPosY = 0;
     long long llSceneId = 0;  // equal scene and line: the members stand together
     int nExtra = 0;
     SPlayerAppearanceInfo stAppearance;

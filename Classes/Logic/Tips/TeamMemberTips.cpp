@@ -72,7 +72,7 @@ bool CTeamMemberTips::ShowTips(const std::vector<SAppointTeamMember>& members, c
         CStaticText* levelRow = m_window.Find<CStaticText>(RowName("static_txt_dj_0", row).c_str());
         if (!levelRow)
             return false;
-        levelRow->SetText(std::to_string(members[n].nLevel) + _GetStringByLine(members[n].byLine));
+        levelRow->SetText(std::to_string(members[n].nLevel) + _GetStringByLine(members[n].cLine));
     }
     return true;
 }

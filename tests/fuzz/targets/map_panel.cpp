@@ -78,16 +78,16 @@ void Position(const uint8_t* body, size_t length)
     unsigned long long id = 0;
     for (size_t i = 0; i < 8 && i < length; ++i) id = (id << 8) | body[i];
     member.llPlayerId = id;
-    member.nX = 7;
-    member.nY = 9;
+    member.nPosX = 7;
+    member.nPosY = 9;
     team->GetMemberInfoVec().push_back(member);
     team->MessageProc(118112, body, static_cast<unsigned int>(length));
     const Dax::STeamMemberInfo* after = team->FindMember(id);
     fuzz::Check(after != nullptr, "the member went");
     if (length < kPositionBytes)
-        fuzz::Check(after->nX == 7 && after->nY == 9, "a short position moved the member");
+        fuzz::Check(after->nPosX == 7 && after->nPosY == 9, "a short position moved the member");
     else {
-        fuzz::Check(after->nX == ((body[8] << 8) | body[9]) && after->nY == ((body[10] << 8) | body[11]),
+        fuzz::Check(after->nPosX == ((body[8] << 8) | body[9]) && after->nPosY == ((body[10] << 8) | body[11]),
                     "the member is not where the message says");
         fuzz::Reached();
     }

@@ -77,11 +77,16 @@ protected:
         // The spouse page's skill and ring-skill pictures and the realm and artifact icons.
         for (int skill = 25005; skill <= 25009; ++skill)
             frames.push_back("skill_60_" + std::to_string(skill) + ".png");
-        for (const char* frame : {"wedding_frame_skill.png", "player_btn_chu_u.png", "task_icon_0_48.png"})
+        for (const char* frame : {"wedding_frame_skill.png", "player_btn_chu_u.png", "task_icon_0_48.png",
+                                  "currency_grid_mask.png"})
             frames.push_back(frame);
         for (int reward : kFlowerRewards)
             frames.push_back("item_" + std::to_string(reward) + ".png");
         ASSERT_TRUE(uiw::ExtendSheet(Asset(kSheet), "marriage_kit.vimg", uiw::FrameStrip(frames, 8, 8, 64), 64, 24));
+        // The textures of the item boxes' three layers in the spouse's equipment view.
+        ASSERT_TRUE(uiw::ExtendSheet(Asset("ui/currency2.plist"), "currency2.pvr", uiw::FrameStrip({"kit_grid.png"}, 8, 8), 8, 8));
+        ASSERT_TRUE(uiw::ExtendSheet(Asset("icon/icon_01.plist"), "icon_01.pvr.ccz", uiw::FrameStrip({"kit_icon.png"}, 8, 8), 8, 8));
+        ASSERT_TRUE(uiw::ExtendSheet(Asset("ui/currency1.plist"), "currency1.pvr", uiw::FrameStrip({"kit_mark.png"}, 8, 8), 8, 8));
         if (m_writePrices) {
             fixtures::TableWriter globals(fixtures::layouts::GlobalData());
             globals.AddRow({176, 0, m_prices});

@@ -322,6 +322,31 @@ TEST_F(MarriageSpouse, EquipmentIsMadeFromItsEntryAndFoundBySlot)
     Frames(2);
 }
 
+TEST_F(MarriageSpouse, TheEquipmentBoxesKeepOnlyThePlaceholdersAsFramesAndMaskWhatTheyHold)
+{
+    ASSERT_NO_FATAL_FAILURE(Enter());
+    ASSERT_NO_FATAL_FAILURE(Marry(18166));
+    ASSERT_NO_FATAL_FAILURE(OpenPage());
+    for (int slot = 0; slot < 10; ++slot) {
+        SCOPED_TRACE(slot);
+        Dax::CItemIconBox* box = Logic()->GetMateEquipBox(slot);
+        ASSERT_NE(box, nullptr);
+        ASSERT_NE(box->GetGridSprite(), nullptr);
+        EXPECT_EQ(box->GetGridSprite()->getParent(), nullptr) << "the grid the box drew is taken away";
+        EXPECT_EQ(box->GetMaskSprite(), nullptr) << "an empty slot has no mask";
+    }
+    fixtures::OtherPlayerRecord r = Record();
+    fixtures::EquipmentRecord sword;
+    sword.templateId = kSword;
+    r.equipment.items = {sword};
+    ASSERT_NO_FATAL_FAILURE(Server(163110, fixtures::SpouseInfo(r)));
+    Dax::CItemIconBox* weapon = Logic()->GetMateEquipBox(0);
+    ASSERT_NE(weapon->GetBindingItem(), nullptr);
+    EXPECT_NE(weapon->GetMaskSprite(), nullptr) << "a held piece is masked with the slot's frame";
+    EXPECT_EQ(Logic()->GetMateEquipBox(1)->GetMaskSprite(), nullptr);
+    Frames(2);
+}
+
 TEST_F(MarriageSpouse, ACutSpouseRecordChangesNothing)
 {
     ASSERT_NO_FATAL_FAILURE(Enter());

@@ -159,6 +159,30 @@ TEST_F(SandFieldHelp, ARebuildKeepsAWaitingCandidateByRoleAndDropsTheUnlisted)
     EXPECT_EQ(Entry(0).nSeconds, 0);
 }
 
+TEST_F(SandFieldHelp, ARequestForgottenWithAnAcceptedHelpDoesNotCountDownAgainInTheNextList)
+{
+    ASSERT_NO_FATAL_FAILURE(EnterWorld());
+    auto& requests = Logic()->GetRequestList();
+    requests.clear();
+    requests[0] = {true, 33, nullptr, 73};
+    std::vector<Dax::SScbzInviteInfo> candidates(1);
+    candidates[0].llRoleId = 73;
+    // The list shown again while 73 waits: the wait comes back with the new row.
+    Logic()->RecordRequestList(candidates);
+    requests[0] = {false, 0, nullptr, 73};
+    Logic()->RenewRequestList();
+    ASSERT_TRUE(Entry(0).bPending);
+    // The help was accepted: the list closed with clear and every request went.
+    requests.clear();
+    // The next challenge's list names 73 again: nothing of the old wait is left.
+    Logic()->RecordRequestList(candidates);
+    requests[0] = {false, 0, nullptr, 73};
+    Logic()->RenewRequestList();
+    EXPECT_FALSE(Entry(0).bPending);
+    EXPECT_EQ(Entry(0).nSeconds, 0);
+    EXPECT_FALSE(Logic()->IsHaveRequireItem()) << "no question before the next zone entry";
+}
+
 TEST_F(SandFieldHelp, TheReminderFollowsTheChallengesLeftOnlyWhileTheFunctionIsOpen)
 {
     ASSERT_NO_FATAL_FAILURE(EnterWorld());

@@ -10,6 +10,7 @@
 #include "Config/UITextFormat.h"
 #include "Eneity/TempletMgr.h"
 #include "Engine/Sprite.h"
+#include "Engine/SpriteBatch.h"
 #include "Engine/SpriteFrameCache.h"
 #include "Engine/TextureCache.h"
 #include "Logic/Marriage/MarriageLogic.h"
@@ -37,6 +38,9 @@ const int kSlotKinds[10] = {1, 2, 5, 6, 10, 3, 4, 7, 8, 9};
 const char* const kRealmKeys[8] = {"ui/mb_chu", "ui/mb_gao", "ui/mb_wu", "ui/mb_xia",
                                    "ui/mb_yi", "ui/mb_ying", "ui/mb_zun", "ui/mb_sheng"};
 const int kRealmTag = 119117;
+// The item boxes' three layers: grid and mask, item picture, marks.
+const char* const kBoxLayers[3] = {"ui/currency2.pvr", "icon/icon_01.pvr.ccz", "ui/currency1.pvr"};
+const char* const kBoxMask = "currency_grid_mask.png";
 const int kTextMateLine = 109620072;
 const int kTextNoGuild = 105820016;
 
@@ -44,6 +48,16 @@ template <class T>
 T* Find(CWidgetForm* form, const char* name)
 {
     return form ? dynamic_cast<T*>(form->GetChild(name)) : nullptr;
+}
+
+engine::SpriteBatch* Batch(const char* texture)
+{
+    engine::TextureCache* textures = engine::TextureCache::getInstance();
+    engine::Texture* image = textures ? textures->addImage(texture) : nullptr;
+    engine::SpriteBatch* batch = image ? engine::SpriteBatch::createWithTexture(image) : nullptr;
+    if (batch)
+        batch->setAnchorPoint(engine::Vec2(0.f, 0.f));
+    return batch;
 }
 
 // The layer shows the picture; false (the layer untouched) when it cannot be made.
@@ -87,18 +101,29 @@ bool CMarriageLogic::InitMateEquipForm()
     for (int i = 0; i < 10; ++i)
         if (!(places[i] = Find<CIcon>(m_pMateEquipForm, kSlotIcons[i])))
             return false;
+    engine::SpriteBatch* layers[3] = {};
+    for (int i = 0; i < 3; ++i) {
+        if (!(layers[i] = Batch(kBoxLayers[i])))
+            return false;
+        m_pMateEquipForm->addChild(layers[i]);
+    }
     for (int i = 0; i < 10; ++i) {
-        const engine::Size& size = places[i]->getContentSize();
-        CItemIconBox* box = CItemIconBox::Node(m_pMateEquipForm, false, places[i]->getPositionX() + size.width / 2,
-                                               places[i]->getPositionY() + size.height / 2);
+        SItemIconBoxParam param(layers[0], layers[1], layers[2], 0.f, 0.f);
+        CItemIconBox* box = CItemIconBox::Node(&param);
         if (!box)
             return false;
         box->setTag(i);
+        box->SetDefaultColor(kBoxMask);
+        const engine::Size& size = places[i]->getContentSize();
+        box->setPosition(
+            engine::Vec2(places[i]->getPositionX() + size.width / 2, places[i]->getPositionY() + size.height / 2));
         box->FlashUI();
         box->SetClickOnceListener(this, static_cast<WidgetCallBackOf>(&CMarriageLogic::OnEquipClickIcon));
         m_pMateEquipForm->addChild(box);
         m_pMateEquipBoxes[i] = box;
     }
+    // The grids the boxes drew: the slot placeholders are the only frames.
+    layers[0]->removeAllChildrenWithCleanup(true);
     CIcon* ring = Find<CIcon>(m_pMateEquipForm, "icon_ring");
     if (!ring) {
         marriage::ReportMissing("icon_ring");

@@ -497,6 +497,9 @@ void CShaChangeBaiZhanLogic::CancelRequireList()
 
 void CShaChangeBaiZhanLogic::RecordRequestList(std::vector<SScbzInviteInfo>& candidates)
 {
+    // The copy is of this list's requests only: after the requests went (an accepted help
+    // clears them) an older copy would bring back waits that no longer exist.
+    m_savedRequests.clear();
     if (m_requests.empty())
         return;
     for (auto it = m_requests.begin(); it != m_requests.end();) {

@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <cctype>
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -97,8 +98,9 @@ TEST(CLogingRoot, PathForms)
     EXPECT_TRUE(S_ISDIR(st.st_mode));
 }
 
-// Only a folder that cannot be made is reported; one left by an earlier run is not.
-TEST(CLogingRoot, AnExistingFolderIsNoFailure)
+// A folder not made by this call is reported on the console, whether it exists already
+// or cannot be made; the root is set either way.
+TEST(CLogingRoot, AFolderNotMadeIsReported)
 {
     TempDir tmp("valto_root");
     CLoging first;
@@ -109,7 +111,11 @@ TEST(CLogingRoot, AnExistingFolderIsNoFailure)
     CLoging missing;
     missing.SetRootPath(tmp.path() + "/no/such/parent/");
     const std::string printed = testing::internal::GetCapturedStdout();
-    EXPECT_EQ(printed.find("Create path failed.[" + tmp.path() + "/LogFiles]"), std::string::npos) << printed;
+    EXPECT_NE(printed.find("Create path failed.[" + tmp.path() + "/LogFiles] errno:" + std::to_string(EEXIST) + "\n"),
+              std::string::npos)
+        << printed;
+    EXPECT_EQ(again.GetRootPath(), tmp.path() + "/LogFiles");
+    EXPECT_EQ(missing.GetRootPath(), tmp.path() + "/no/such/parent/LogFiles");
     EXPECT_NE(printed.find("Create path failed.[" + tmp.path() + "/no/such/parent/LogFiles]"), std::string::npos)
         << printed;
 }

@@ -42,8 +42,8 @@ void CLoging::_SetRootPathLocked(const std::string& path)
     } else {
         m_root = path + "/" + "LogFiles";
     }
-    // A folder left by an earlier run is no failure.
-    if (mkdir(m_root.c_str(), 0775) != 0 && errno != EEXIST) {
+    // Every folder not made here is reported, one left by an earlier run included.
+    if (mkdir(m_root.c_str(), 0775) != 0) {
         std::printf("Create path failed.[%s] errno:%d\n", m_root.c_str(), errno);
         std::fflush(stdout);
     }

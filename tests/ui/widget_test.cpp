@@ -169,7 +169,8 @@ TEST_F(WidgetTest, HintEffectRemovedByAnotherPathIsForgotten)
     };
     const RemovalCase cases[] = {
         {"all children removed", [](CWidget* w, engine::Node*) { w->removeAllChildrenWithCleanup(true); }},
-        {"all children removed, no clean-up", [](CWidget* w, engine::Node*) { w->removeAllChildrenWithCleanup(false); }},
+        {"all children removed, no clean-up",
+         [](CWidget* w, engine::Node*) { w->removeAllChildrenWithCleanup(false); }},
         {"effect leaves its parent", [](CWidget*, engine::Node* e) { e->removeFromParent(); }},
         {"removed by tag", [](CWidget* w, engine::Node* e) { w->removeChildByTag(e->getTag()); }},
     };

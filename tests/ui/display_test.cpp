@@ -285,6 +285,36 @@ TEST_F(MarqueeTest, PassesByDirection)
     }
 }
 
+// The marquee holds its content only as a child: content that leaves by another
+// path must not be moved, shown or reported on later.
+TEST_F(MarqueeTest, ContentRemovedByAnotherPathIsForgotten)
+{
+    struct Case {
+        const char* label;
+        void (*remove)(Dax::CMarquee* marquee, engine::Node* content);
+    } cases[] = {
+        {"content leaves its parent", [](Dax::CMarquee*, engine::Node* c) { c->removeFromParent(); }},
+        {"removed from the marquee", [](Dax::CMarquee* m, engine::Node* c) { m->removeChild(c, true); }},
+        {"all children removed", [](Dax::CMarquee* m, engine::Node*) { m->removeAllChildren(); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        Dax::CMarquee* m = make();
+        m->Start();
+        advance(500);
+        c.remove(m, content);
+        EXPECT_EQ(m->GetContainer(), nullptr);
+        drain(); // the content is gone now
+        advance(1020);
+        m->Start();
+        m->ReUpdate();
+        advance(1020);
+        EXPECT_FALSE(m->isEnd()) << "no pass runs without content";
+        EXPECT_TRUE(log.empty());
+        m->removeFromParent();
+    }
+}
+
 TEST_F(MarqueeTest, TheEndListenerFiresOnceAfterTheLastPass)
 {
     Dax::CMarquee* m = make();
@@ -394,6 +424,24 @@ TEST_F(TouchImageTest, ZoomDecidesWhetherThePictureOrTheWidgetGivesTheSize)
     EXPECT_EQ(zoomed->getContentSize(), engine::Size(150, 100));
     EXPECT_FLOAT_EQ(zoomed->GetImage()->getScaleX(), 0.5f);
     EXPECT_FLOAT_EQ(zoomed->GetImage()->getScaleY(), 0.5f);
+    drain();
+}
+
+// A panel may hand back the sprite already shown; the replacement must not
+// free it on the way.
+TEST_F(TouchImageTest, SettingTheShownSpriteAgainKeepsIt)
+{
+    Dax::CTouchImage* t = make(false);
+    m_scene->addChild(t);
+    t->SetImage("ui/map.vimg");
+    engine::Sprite* shown = t->GetImage();
+    ASSERT_NE(shown, nullptr);
+    drain(); // only the widget holds the picture now
+    t->SetImage(shown);
+    EXPECT_EQ(t->GetImage(), shown);
+    EXPECT_EQ(shown->getParent(), t);
+    EXPECT_EQ(t->getContentSize(), engine::Size(300, 200));
+    t->removeFromParent();
     drain();
 }
 

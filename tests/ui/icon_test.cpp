@@ -64,6 +64,37 @@ TEST_F(IconTest, LayersSitAtTheCentrePlusTheirOffsets)
     drain();
 }
 
+// A panel may hand a layer the sprite it already shows; adopting it again must
+// not free it on the way.
+TEST_F(IconTest, AdoptingTheLayersOwnSpriteKeepsIt)
+{
+    struct Case {
+        const char* label;
+        engine::Sprite* (*get)(CIcon*);
+        bool (*adopt)(CIcon*, engine::Sprite*);
+    } cases[] = {
+        {"fore", [](CIcon* i) { return i->GetForeImage(); },
+         [](CIcon* i, engine::Sprite* s) { return i->SetForeImage(s); }},
+        {"back", [](CIcon* i) { return i->GetBackImage(); },
+         [](CIcon* i, engine::Sprite* s) { return i->SetBackImage(s); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        IconParam p = Param60("icon.png", "bar.png");
+        CIcon* icon = CIcon::Node(&p);
+        ASSERT_NE(icon, nullptr);
+        m_scene->addChild(icon);
+        engine::Sprite* shown = c.get(icon);
+        ASSERT_NE(shown, nullptr);
+        drain(); // only the icon holds the layer now
+        EXPECT_TRUE(c.adopt(icon, shown));
+        EXPECT_EQ(c.get(icon), shown);
+        EXPECT_EQ(shown->getParent(), icon);
+        icon->removeFromParent();
+        drain();
+    }
+}
+
 TEST_F(IconTest, SettingTheSameNameTwiceBuildsOnce)
 {
     IconParam p = Param60("icon.png");

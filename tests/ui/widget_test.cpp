@@ -159,6 +159,39 @@ TEST_F(WidgetTest, HintEffectGoesWithTheEndOfATouchOnlyWhenFlagged)
     drain();
 }
 
+// A hint effect removed by any path other than RemoveHintEffect must not stay
+// behind as the widget's effect: AddHintEffect would refuse every later one.
+TEST_F(WidgetTest, HintEffectRemovedByAnotherPathIsForgotten)
+{
+    struct RemovalCase {
+        const char* label;
+        void (*remove)(CWidget* widget, engine::Node* effect);
+    };
+    const RemovalCase cases[] = {
+        {"all children removed", [](CWidget* w, engine::Node*) { w->removeAllChildrenWithCleanup(true); }},
+        {"all children removed, no clean-up",
+         [](CWidget* w, engine::Node*) { w->removeAllChildrenWithCleanup(false); }},
+        {"effect leaves its parent", [](CWidget*, engine::Node* e) { e->removeFromParent(); }},
+        {"removed by tag", [](CWidget* w, engine::Node* e) { w->removeChildByTag(e->getTag()); }},
+    };
+    for (const RemovalCase& c : cases) {
+        SCOPED_TRACE(c.label);
+        CWidget* w = MakeWidget(100, 100);
+        engine::Node* effect = engine::Node::create();
+        effect->setTag(4242);
+        w->SetHintEffectNode(effect, true);
+        ASSERT_EQ(w->GetHintEffect(), effect);
+        c.remove(w, effect);
+        EXPECT_EQ(w->GetHintEffect(), nullptr);
+
+        engine::Node* next = engine::Node::create();
+        w->SetHintEffectNode(next, true);
+        EXPECT_EQ(w->GetHintEffect(), next);
+        EXPECT_EQ(next->getParent(), w);
+    }
+    drain();
+}
+
 TEST_F(WidgetTest, CenterPosition)
 {
     CWidget* w = MakeWidget(400, 300);

@@ -82,6 +82,8 @@ bool CIcon::SetBackImage(const std::string& frame)
 
 void CIcon::_AdoptLayer(engine::Sprite* sprite, engine::RefPtr<engine::Sprite>& slot, int z)
 {
+    // The new sprite may be the layer's own: hold it while the old one goes.
+    engine::RefPtr<engine::Sprite> next(sprite);
     engine::RemoveAndRelease(slot);
     if (!sprite)
         return;

@@ -145,6 +145,22 @@ void CMarquee::StoppedAnimatedMarquee(engine::Node*)
     listener.Call(static_cast<engine::Node*>(this));
 }
 
+void CMarquee::removeChild(engine::Node* child, bool cleanup)
+{
+    if (child && child == m_pContent) {
+        m_pContent = nullptr;
+        m_bPassing = false;
+    }
+    engine::Node::removeChild(child, cleanup);
+}
+
+void CMarquee::removeAllChildrenWithCleanup(bool cleanup)
+{
+    m_pContent = nullptr;
+    m_bPassing = false;
+    engine::Node::removeAllChildrenWithCleanup(cleanup);
+}
+
 void CMarquee::visit()
 {
     if (!isVisible())

@@ -55,6 +55,9 @@ public:
 
     void visit() override;
     void update(float dt) override;
+    // The content is only held as a child: whichever path removes it, the marquee forgets it.
+    void removeChild(engine::Node* child, bool cleanup = true) override;
+    void removeAllChildrenWithCleanup(bool cleanup) override;
 
 private:
     bool _init(const MarqueeParam* param);

@@ -42,6 +42,8 @@ void CTouchImage::_SetUp(engine::Sprite* sprite)
 
 void CTouchImage::_Replace(engine::Sprite* sprite)
 {
+    // The new picture may be the one shown now: hold it while the old one goes.
+    engine::RefPtr<engine::Sprite> next(sprite);
     engine::RemoveAndRelease(m_pImage);
     if (sprite)
         _SetUp(sprite);

@@ -174,6 +174,19 @@ void CWidget::SetHintEffectNode(engine::Node* effect, bool removeOnTouchEnd)
     addChild(effect);
 }
 
+void CWidget::removeChild(engine::Node* child, bool cleanup)
+{
+    if (child && child == m_pHintEffect)
+        m_pHintEffect = nullptr;
+    engine::Node::removeChild(child, cleanup);
+}
+
+void CWidget::removeAllChildrenWithCleanup(bool cleanup)
+{
+    m_pHintEffect = nullptr;
+    engine::Node::removeAllChildrenWithCleanup(cleanup);
+}
+
 void CWidget::RemoveHintEffect()
 {
     if (!m_pHintEffect)

@@ -39,6 +39,9 @@ public:
     ~CWidget() override;
 
     void update(float dt) override;
+    // The hint effect is a child: whichever path removes it, the widget forgets it.
+    void removeChild(engine::Node* child, bool cleanup = true) override;
+    void removeAllChildrenWithCleanup(bool cleanup) override;
 
     virtual void OnDataChanged() {}
     virtual void SetIsEnable(bool enable) { m_bIsEnable = enable; }

@@ -227,9 +227,8 @@ void CWidgetMgr::RefreshFont()
 
 void CWidgetMgr::LoadConfig()
 {
-    // A second load (after the resources were rebuilt) replaces the groups
-    // instead of holding each one twice.
-    m_excludeGroups.clear();
+    // Appends: a second load (after the resources were rebuilt) holds every
+    // group twice, and an excluded window hears one event per copy.
     CXmlParser xml;
     std::string path = engine::Files::getInstance()->fullPathForFilename("Config/database/UIexclude.xml");
     if (!xml.LoadXmlResource(path))

@@ -253,11 +253,12 @@ TEST_F(TaskNpcTest, EquipmentQualityFollowsTheBarsOfItsEntry)
 
 TEST_F(TaskNpcTest, AGoodsEntryThatCannotBeReadStopsTheFilling)
 {
+    // Read as "%d_%d" reads it: the id stands even when no count follows it.
     struct Case {
         const char* entry;
         int id, count;
-    } cases[] = {{"20001_2", 20001, 2}, {"20001_2_1|3", 20001, 2}, {"x_2", 0, 0}, {"20001", 0, 0},
-                 {"_5", 0, 0},          {"20001_", 0, 0},        {"", 0, 0}};
+    } cases[] = {{"20001_2", 20001, 2}, {"20001_2_1|3", 20001, 2}, {"x_2", 0, 0}, {"20001", 20001, 0},
+                 {"_5", 0, 0},          {"20001_", 20001, 0},    {"20001_x", 20001, 0}, {"", 0, 0}};
     for (const Case& c : cases) {
         int id = -1, count = -1;
         Dax::CTaskNpcUI::ReadGoodsEntry(c.entry, id, count);
@@ -274,6 +275,21 @@ TEST_F(TaskNpcTest, AGoodsEntryThatCannotBeReadStopsTheFilling)
     EXPECT_EQ(TaskUI()->GetShownItems().size(), 1u) << "the reward before the bad entry stays";
     EXPECT_FALSE(Shown(1));
     EXPECT_TRUE(ops.seen.empty()) << "a stop raises no operator event";
+}
+
+TEST_F(TaskNpcTest, AGoodsEntryWithoutACountShowsItsItemAndTheFillingGoesOn)
+{
+    STask t;
+    t.id = kTask;
+    t.goods = std::to_string(kItem) + ";" + std::to_string(kItem2) + "_3";
+    ASSERT_NO_FATAL_FAILURE(Enter(t));
+    Open();
+    ASSERT_NE(TaskUI(), nullptr);
+    ASSERT_EQ(TaskUI()->GetShownItems().size(), 2u);
+    EXPECT_EQ(TaskUI()->GetShownItems()[0]->GetTempleteId(), static_cast<unsigned int>(kItem));
+    EXPECT_TRUE(Shown(0));
+    EXPECT_EQ(CountOf(0), " ");
+    EXPECT_EQ(CountOf(1), "3");
 }
 
 TEST_F(TaskNpcTest, TheRewardButtonFollowsTheHerosMainTask)

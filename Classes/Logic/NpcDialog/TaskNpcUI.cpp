@@ -224,12 +224,14 @@ void CTaskNpcUI::ReadGoodsEntry(const std::string& entry, int& id, int& count) {
     count = 0;
     const char* text = entry.c_str();
     char* end = nullptr;
+    // As "%d_%d" reads it: the id stands even when no count follows.
     const long first = std::strtol(text, &end, 10);
-    if (end == text || *end != '_') return;
+    if (end == text) return;
+    id = static_cast<int>(first);
+    if (*end != '_') return;
     const char* rest = end + 1;
     const long second = std::strtol(rest, &end, 10);
     if (end == rest) return;
-    id = static_cast<int>(first);
     count = static_cast<int>(second);
 }
 

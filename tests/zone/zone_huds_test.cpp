@@ -84,7 +84,14 @@ TEST_F(ZoneHuds, TheSwordFormationHudShowsTheProgressOfTheRun)
     const struct {
         int kill, max, loop;
         const char* shown;
-    } cases[] = {{37, 120, 2, "30%"}, {120, 120, 3, "100%"}, {150, 120, 4, "125%"}, {5, 0, 5, "0%"}};
+    } cases[] = {{37, 120, 2, "30%"},
+                 {120, 120, 3, "100%"},
+                 {150, 120, 4, "125%"},
+                 // The server's counts are not bounded: a percentage beyond the int range
+                 // is still shown whole.
+                 {2147483647, 1, 6, "214748364700%"},
+                 {-2147483647 - 1, 3, 7, "-71582788266%"},
+                 {5, 0, 5, "0%"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.shown);
         ASSERT_NO_FATAL_FAILURE(ZoneText(4010, 1, Progress(c.kill, c.max, c.loop)));

@@ -259,6 +259,21 @@ TEST_F(ZoneHuds, ACutScriptStringChangesNothing)
     EXPECT_EQ(Text(form, "static_txt2"), "60%");
 }
 
+TEST_F(ZoneHuds, TheEightTrigramHudTakesFiguresBeyondTheIntRange)
+{
+    // The server's layers and time are not bounded: ten times the layers and the hour
+    // minus a time used far below 0 lie outside an int, and are still shown whole.
+    ASSERT_NO_FATAL_FAILURE(EnterWorld());
+    ASSERT_NO_FATAL_FAILURE(TransferTo(kBaGuaMap));
+    ASSERT_NO_FATAL_FAILURE(ZoneText(4008, 0, Layers(2147483647, -2147483647 - 1)));
+    Dax::CWidgetForm* form = Window(kBaGua);
+    ASSERT_NE(form, nullptr);
+    Frames(2);
+    EXPECT_EQ(Text(form, "static_txt2"), "21474836470%");
+    // 3600 + 2^31 seconds as the float clock holds it: 2147487232.
+    EXPECT_EQ(Text(form, "static_txt4"), "剩余35791453分52秒");
+}
+
 class BaGuaHudBroken : public ZoneHuds {
 protected:
     void WriteAssets() override

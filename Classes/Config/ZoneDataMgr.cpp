@@ -45,9 +45,12 @@ bool SZoneOpenTime::Parse(const std::string& text) {
 
 void SZoneOpening::Read(const std::string& text) {
     *this = SZoneOpening();
-    SZoneOpenTime groups;
-    groups.Parse(text);
-    weekDays = groups.weekDays;
+    // The digit after every "w" of the text, wherever it stands.
+    for (std::size_t at = text.find('w'); at != std::string::npos; at = text.find('w', at + 2)) {
+        if (at + 1 >= text.size()) break;
+        const char d = text[at + 1];
+        if (d >= '0' && d <= '9') weekDays.push_back(d - '0');
+    }
     const std::vector<std::string> parts = StrSplit(text, "]");
     if (parts.size() < 5) return;
     bFiveParts = true;

@@ -84,7 +84,14 @@ TEST_F(ZoneHuds, TheSwordFormationHudShowsTheProgressOfTheRun)
     const struct {
         int kill, max, loop;
         const char* shown;
-    } cases[] = {{37, 120, 2, "30%"}, {120, 120, 3, "100%"}, {150, 120, 4, "125%"}, {5, 0, 5, "0%"}};
+    } cases[] = {{37, 120, 2, "30%"},
+                 {120, 120, 3, "100%"},
+                 {150, 120, 4, "125%"},
+                 // The server's counts are not bounded: a percentage beyond the int range
+                 // is still shown whole.
+                 {2147483647, 1, 6, "214748364700%"},
+                 {-2147483647 - 1, 3, 7, "-71582788266%"},
+                 {5, 0, 5, "0%"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.shown);
         ASSERT_NO_FATAL_FAILURE(ZoneText(4010, 1, Progress(c.kill, c.max, c.loop)));
@@ -250,6 +257,21 @@ TEST_F(ZoneHuds, ACutScriptStringChangesNothing)
     Post(MsgId::kBaGuaHudText, whole);
     Frames(2);
     EXPECT_EQ(Text(form, "static_txt2"), "60%");
+}
+
+TEST_F(ZoneHuds, TheEightTrigramHudTakesFiguresBeyondTheIntRange)
+{
+    // The server's layers and time are not bounded: ten times the layers and the hour
+    // minus a time used far below 0 lie outside an int, and are still shown whole.
+    ASSERT_NO_FATAL_FAILURE(EnterWorld());
+    ASSERT_NO_FATAL_FAILURE(TransferTo(kBaGuaMap));
+    ASSERT_NO_FATAL_FAILURE(ZoneText(4008, 0, Layers(2147483647, -2147483647 - 1)));
+    Dax::CWidgetForm* form = Window(kBaGua);
+    ASSERT_NE(form, nullptr);
+    Frames(2);
+    EXPECT_EQ(Text(form, "static_txt2"), "21474836470%");
+    // 3600 + 2^31 seconds as the float clock holds it: 2147487232.
+    EXPECT_EQ(Text(form, "static_txt4"), "剩余35791453分52秒");
 }
 
 class BaGuaHudBroken : public ZoneHuds {

@@ -38,6 +38,7 @@ protected:
             Zone(3012, "坏", "[*][*][*][*]", 2),
             Zone(3013, "周日", "[*][*][*][w7][18:00-21:00]", 2),
             Zone(3014, "乱w", "[*][*][*][w9,wx,w][18:00-21:00]w", 2),
+            Zone(3015, "六段", "[*][*][*][w2,w7][18:00-21:00][x]", 2),
             Zone(1003, "日常三", "[*][*][*][*][00:00-23:59]", 3, 1),
             Zone(3005, "不限", "[*][*][*][*][00:00-23:59]", -1),
         };
@@ -76,14 +77,17 @@ TEST_F(ZoneTimesTest, ClosingTimesOnTheServerClock)
     EXPECT_FALSE(m_zones->IsZoneActivityOpen(3003));
 }
 
-TEST_F(ZoneTimesTest, OpeningDaysReadOnlyTheDigitsOneToSeven)
+TEST_F(ZoneTimesTest, OpeningDaysAreTheDigitAfterEveryW)
 {
+    // Every "w" of the text counts, in whatever group it stands and however many groups
+    // there are; a digit that names no weekday makes a day that never comes.
     const struct {
         int zone;
         bool today;
         std::vector<int> days;
     } cases[] = {
-        {3003, false, {1, 3, 5}}, {3013, true, {7}}, {3002, true, {}}, {3014, true, {}}, {4242, true, {}},
+        {3003, false, {1, 3, 5}}, {3013, true, {7}}, {3002, true, {}}, {3014, false, {9}},
+        {3015, true, {2, 7}}, {4242, true, {}},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(m_zones->IsOpeningToday(c.zone), c.today) << c.zone;
@@ -100,6 +104,16 @@ TEST_F(ZoneTimesTest, OpeningDaysReadOnlyTheDigitsOneToSeven)
     EXPECT_EQ(h1, 18);
     EXPECT_EQ(m1, 0);
     EXPECT_EQ(h2, 21);
+    // The daily window is read from the last "[" whatever comes before it.
+    h1 = m1 = h2 = 0;
+    EXPECT_EQ(m_zones->GetOpeningTime(3014, days, h1, m1, h2, 0), 4);
+    EXPECT_EQ(h1, 18);
+    EXPECT_EQ(h2, 21);
+    h1 = m1 = h2 = 9;
+    EXPECT_EQ(m_zones->GetOpeningTime(3015, days, h1, m1, h2, 0), 0);
+    EXPECT_EQ(h1, 0);
+    EXPECT_EQ(m1, 0);
+    EXPECT_EQ(h2, 0);
     // No row: the outputs stay as they were.
     h1 = 7;
     EXPECT_EQ(m_zones->GetOpeningTime(4242, days, h1, m1, h2, 0), 0);

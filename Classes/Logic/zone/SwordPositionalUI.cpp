@@ -52,11 +52,12 @@ void CSwordPositionalUI::Destroy()
     m_window.Close();
 }
 
-int CSwordPositionalUI::Progress(int kill, int max)
+long long CSwordPositionalUI::Progress(int kill, int max)
 {
     if (max == 0)
         return 0;
-    return static_cast<int>(static_cast<double>(kill) / static_cast<double>(max) * 100.0);
+    // The server's counts are not bounded: kill / max * 100 may lie far outside an int.
+    return static_cast<long long>(static_cast<double>(kill) / static_cast<double>(max) * 100.0);
 }
 
 void CSwordPositionalUI::sxjzInfo(CsxjzInfo& event)

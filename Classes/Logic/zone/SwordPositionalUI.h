@@ -29,7 +29,7 @@ public:
     void sxjzInfo(CsxjzInfo& event);
 
     // Whole percent of kill against max; 0 when there is no maximum.
-    static int Progress(int kill, int max);
+    static long long Progress(int kill, int max);
 
     CWidgetForm* GetForm() const { return m_window.GetWindow(); }
 

@@ -90,7 +90,8 @@ void CXianTianBaGuaUI::Update(float dt)
     if (!m_bReady || m_fElapsed >= kZoneSeconds)
         return;
     m_fElapsed += dt;
-    const int left = static_cast<int>(kZoneSeconds - m_fElapsed);
+    // The time used comes from the server unbounded: what is left may lie outside an int.
+    const long long left = static_cast<long long>(kZoneSeconds - m_fElapsed);
     if (left == m_nShownSeconds)
         return;
     m_nShownSeconds = left;
@@ -140,7 +141,7 @@ void CXianTianBaGuaUI::DataUpdate(CDataParse& parser)
     }
     m_nLayers = Member(root, "layers");
     m_fElapsed = static_cast<float>(Member(root, "time"));
-    m_pProgress->SetText(std::to_string(m_nLayers * 10) + "%");
+    m_pProgress->SetText(std::to_string(static_cast<long long>(m_nLayers) * 10) + "%");
 }
 
 } // namespace Dax

@@ -50,7 +50,7 @@ private:
     float m_fElapsed = 0.f;
     int m_nLayers = 0;
     // The seconds the time text shows, so that it is written once a second.
-    int m_nShownSeconds = -1;
+    long long m_nShownSeconds = -1;
 };
 
 } // namespace Dax

@@ -617,12 +617,10 @@ int CZoneManager::GetOpeningTime(int zoneId, std::vector<int>& weekdays, unsigne
     const SActivityResData* row = Row(zoneId);
     if (!row)
         return 0;
-    SZoneOpenTime open;
-    const bool whole = open.Parse(row->strOpenTime);
-    weekdays = open.weekDays;
+    weekdays = row->opening.weekDays;
     const std::string::size_type bracket = row->strOpenTime.rfind('[');
     const std::string window = bracket == std::string::npos ? std::string() : row->strOpenTime.substr(bracket);
-    if (!whole || window.find(':') == std::string::npos || window.find('-') == std::string::npos) {
+    if (window.find(':') == std::string::npos || window.find('-') == std::string::npos) {
         startHour = startMinute = endHour = 0;
         return 0;
     }

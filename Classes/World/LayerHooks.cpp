@@ -49,6 +49,8 @@
 #include "Logic/zone/ZoneManager.h"
 #include "Message/CPublicDispatcher.h"
 #include "SDK/Animation/TexturePages.h"
+#include "SDK/core/CLog.h"
+#include "SDK/core/CLoging.h"
 #include "SDK/gui/ToolkitHooks.h"
 #include "ShowObject/COtherShow.h"
 #include "ShowObject/Notice/GameNotice.h"
@@ -268,6 +270,59 @@ void OtherGuildNamesHidden(bool hide)
     EachEntity([hide](CEntity& entity) {
         if (entity.ClassType() == ECT_PLAYER && entity.Isa(ECT_PLAYER))
             static_cast<CPlayer&>(entity).HideFactionName(hide);
+    });
+}
+
+// Whole entities hidden or shown at once; the hero is never touched.
+void OtherPlayersHidden(bool hide)
+{
+    EachEntity([hide](CEntity& entity) {
+        if (entity.ClassType() == ECT_PLAYER || entity.ClassType() == ECT_PET)
+            entity.HideEntity(hide);
+    });
+}
+
+void GuildPlayersHidden(bool hide)
+{
+    CPlayer* hero = CPlayer::Hero();
+    const unsigned long long guild = hero ? hero->GetBanghuiID() : 0;
+    if (guild == 0)
+        return;
+    EachEntity([hide, guild](CEntity& entity) {
+        if (entity.ClassType() != ECT_PLAYER)
+            return;
+        CPlayer* player = dynamic_cast<CPlayer*>(&entity);
+        if (player && player->GetBanghuiID() == guild)
+            player->HideEntity(hide);
+    });
+}
+
+void AllyPlayersHidden(bool hide)
+{
+    const CGuildManager* guilds = CGuildManager::GetInstance();
+    if (!guilds)
+        return;
+    EachEntity([hide, guilds](CEntity& entity) {
+        if (entity.ClassType() != ECT_PLAYER)
+            return;
+        CPlayer* player = dynamic_cast<CPlayer*>(&entity);
+        if (!player) {
+            ReportNoFileInfo("%s", "dynamic_cast<CPlayer*>(pEntity) == NULL");
+            Sarnik::CLog::Log("Setting.log", "%s", "dynamic_cast<CPlayer*>(pEntity) == NULL");
+            return;
+        }
+        int relation = CGuildManager::kNoRelation;
+        guilds->GetBangYuMine(player->GetBanghuiID(), relation);
+        if (relation == CGuildManager::kAllied)
+            player->HideEntity(hide);
+    });
+}
+
+void MonstersHidden(bool hide)
+{
+    EachEntity([hide](CEntity& entity) {
+        if (entity.ClassType() == ECT_MONSTER)
+            entity.HideEntity(hide);
     });
 }
 
@@ -841,6 +896,12 @@ void InstallLayerHooks()
     CSystemSetting::SetHeroPresentSource(&HeroPresent);
     CSystemSetting::SetHpWarningSink(&HeroHpWarning);
     CSystemSetting::SetNameDisplaySinks(&OtherNamesHidden, &OtherGuildNamesHidden);
+    CSystemSetting::SEntityDisplaySinks shown;
+    shown.players = &OtherPlayersHidden;
+    shown.guildPlayers = &GuildPlayersHidden;
+    shown.allyPlayers = &AllyPlayersHidden;
+    shown.monsters = &MonstersHidden;
+    CSystemSetting::SetEntityDisplaySinks(shown);
     SetHeroAttackLinks(HeroAttackFeatureLinks());
 
     CPublicDispatcher::SMapHooks bus;

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include <string>
 #include <vector>
 
@@ -309,6 +311,53 @@ TEST_F(LabelsTestF, NameSwitchesHideEveryOtherPlayersLabels) {
     }
     m_settings->setClientValue(Dax::CLIENT_HIDE_GUILD_NAME, false);
     for (LabelPlayer* p : players) EXPECT_TRUE(p->HasOtherShow("faction_name"));
+}
+
+// The settings' whole-entity walks: every other player, the hero's guild-mates, the players
+// of allied guilds; the hero stays, and without a guild the guild-mates' walk hides nothing.
+TEST_F(LabelsTestF, EntityWalksHideTheirPlayersAndLeaveTheHero) {
+    const unsigned long long kAlly = 7003;
+    ASSERT_TRUE(Enter(Record()));
+    ASSERT_NE(m_hero->GetShowObject(), nullptr);
+    guildfeed::HeroGuild(*m_guilds, kGuild, "青龙", {kAlly});
+    LabelPlayer* stranger = Add(11, 30, 30);
+    LabelPlayer* mate = Add(12, 31, 30, kGuild);
+    LabelPlayer* ally = Add(13, 32, 30, kAlly);
+    LabelPlayer* other = Add(14, 33, 30, kKingGuild);
+    LabelPlayer* players[] = {stranger, mate, ally, other};
+    auto visible = [&]() {
+        std::vector<bool> v{m_hero->GetShowObject()->isVisible()};
+        for (LabelPlayer* p : players) v.push_back(p->GetShowObject()->isVisible());
+        return v;
+    };
+    auto showAll = [&]() {
+        for (LabelPlayer* p : players) p->HideEntity(false);
+    };
+
+    m_hero->_SetBanghuiID(0);
+    m_settings->FactionPlayerShow(Dax::CLIENT_HIDE_GUILD_PLAYER, true);
+    EXPECT_EQ(visible(), (std::vector<bool>{true, true, true, true, true})) << "a hero without a guild has no mates";
+
+    m_hero->_SetBanghuiID(kGuild);
+    const struct {
+        const char* what;
+        std::function<void(bool)> walk;
+        std::vector<bool> hidden;  // hero, stranger, mate, ally, other
+    } cases[] = {
+        {"players", [&](bool h) { m_settings->PlayerShow(Dax::CLIENT_HIDE_PLAYER, h); },
+         {true, false, false, false, false}},
+        {"guild-mates", [&](bool h) { m_settings->FactionPlayerShow(Dax::CLIENT_HIDE_GUILD_PLAYER, h); },
+         {true, true, false, true, true}},
+        {"allies", [&](bool h) { m_settings->LeaguePlayerShow(h); }, {true, true, true, false, true}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        showAll();
+        c.walk(true);
+        EXPECT_EQ(visible(), c.hidden);
+        c.walk(false);
+        EXPECT_EQ(visible(), (std::vector<bool>{true, true, true, true, true}));
+    }
 }
 
 TEST_F(LabelsTestF, TheNameSwitchLeavesTheHerosName) {

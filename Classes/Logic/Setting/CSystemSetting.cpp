@@ -37,6 +37,7 @@ CSystemSetting::HeroPresentSource CSystemSetting::s_pHeroPresent = nullptr;
 CSystemSetting::HpWarningSink CSystemSetting::s_pHpWarning = nullptr;
 CSystemSetting::DisplaySink CSystemSetting::s_pNameDisplay = nullptr;
 CSystemSetting::DisplaySink CSystemSetting::s_pGuildNameDisplay = nullptr;
+CSystemSetting::SEntityDisplaySinks CSystemSetting::s_entityDisplay;
 
 CSystemSetting::CSystemSetting()
     : m_nClientValue(0), m_nServerValue(0), m_strResolution("1024X768"), m_bLocked(false), m_fScale(1.0f),
@@ -98,6 +99,33 @@ void CSystemSetting::FactionShow(CLIENT_VALUE bit, bool hide)
     (void)bit;
     if (s_pGuildNameDisplay)
         s_pGuildNameDisplay(hide);
+}
+
+void CSystemSetting::PlayerShow(CLIENT_VALUE bit, bool hide)
+{
+    (void)bit;
+    if (s_entityDisplay.players)
+        s_entityDisplay.players(hide);
+}
+
+void CSystemSetting::FactionPlayerShow(CLIENT_VALUE bit, bool hide)
+{
+    (void)bit;
+    if (s_entityDisplay.guildPlayers)
+        s_entityDisplay.guildPlayers(hide);
+}
+
+void CSystemSetting::LeaguePlayerShow(bool hide)
+{
+    if (s_entityDisplay.allyPlayers)
+        s_entityDisplay.allyPlayers(hide);
+}
+
+void CSystemSetting::MonsterShow(CLIENT_VALUE bit, bool hide)
+{
+    (void)bit;
+    if (s_entityDisplay.monsters)
+        s_entityDisplay.monsters(hide);
 }
 
 void CSystemSetting::setServerValue(SERVER_VALUE bit, bool on)

@@ -79,9 +79,22 @@ public:
         s_pNameDisplay = names;
         s_pGuildNameDisplay = guildNames;
     }
+    // Hide or show whole entities in view: other players and pets, the hero's guild-mates,
+    // the players of allied guilds, the monsters (the game world installs the walks).
+    struct SEntityDisplaySinks {
+        DisplaySink players = nullptr;
+        DisplaySink guildPlayers = nullptr;
+        DisplaySink allyPlayers = nullptr;
+        DisplaySink monsters = nullptr;
+    };
+    static void SetEntityDisplaySinks(const SEntityDisplaySinks& sinks) { s_entityDisplay = sinks; }
     // The bit is carried along and not looked at.
     void PlayerNameShow(CLIENT_VALUE bit, bool hide);
     void FactionShow(CLIENT_VALUE bit, bool hide);
+    void PlayerShow(CLIENT_VALUE bit, bool hide);
+    void FactionPlayerShow(CLIENT_VALUE bit, bool hide);
+    void LeaguePlayerShow(bool hide);
+    void MonsterShow(CLIENT_VALUE bit, bool hide);
     bool getServerValue(SERVER_VALUE bit) const { return (m_nServerValue & static_cast<unsigned>(bit)) != 0; }
     void setServerValue(SERVER_VALUE bit, bool on);
     unsigned int GetClientWord() const { return m_nClientValue; }
@@ -148,6 +161,7 @@ private:
     static HpWarningSink s_pHpWarning;
     static DisplaySink s_pNameDisplay;
     static DisplaySink s_pGuildNameDisplay;
+    static SEntityDisplaySinks s_entityDisplay;
     unsigned int m_nClientValue;
     unsigned int m_nServerValue;
     std::string m_strResolution;

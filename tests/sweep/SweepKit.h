@@ -257,17 +257,21 @@ struct Reads {
 class PackageView
 {
 public:
-    explicit PackageView(std::set<std::string> withheld) : m_withheld(std::move(withheld))
+    // The state lives as long as the last copy of the filter: a loader thread may still be
+    // inside a call of it when the view goes.
+    explicit PackageView(std::set<std::string> withheld) : m_state(std::make_shared<State>())
     {
+        m_state->withheld = std::move(withheld);
         const std::string root = fuzz::AssetRoot() + "/";
-        engine::SetFileFilterForTest([this, root](const std::string& full) {
+        std::shared_ptr<State> state = m_state;
+        engine::SetFileFilterForTest([state, root](const std::string& full) {
             std::string rel = full.compare(0, root.size(), root) == 0 ? full.substr(root.size()) : full;
-            std::lock_guard<std::mutex> lock(m_mutex);
+            std::lock_guard<std::mutex> lock(state->mutex);
             if (IsLayout(rel))
-                m_reads.layouts.insert(rel);
+                state->reads.layouts.insert(rel);
             else if (IsSheet(rel))
-                m_reads.sheets.insert(rel);
-            return m_withheld.count(rel) == 0;
+                state->reads.sheets.insert(rel);
+            return state->withheld.count(rel) == 0;
         });
     }
     ~PackageView() { engine::SetFileFilterForTest(nullptr); }
@@ -276,14 +280,17 @@ public:
 
     Reads Taken()
     {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        return m_reads;
+        std::lock_guard<std::mutex> lock(m_state->mutex);
+        return m_state->reads;
     }
 
 private:
-    std::mutex m_mutex;
-    std::set<std::string> m_withheld;
-    Reads m_reads;
+    struct State {
+        std::mutex mutex;
+        std::set<std::string> withheld;
+        Reads reads;
+    };
+    std::shared_ptr<State> m_state;
 };
 
 // Drops what the caches hold of a file, so that the next use reads it again.

@@ -104,9 +104,15 @@ bool Whole(unsigned id, const void* bytes, size_t length)
 {
     Dax::CDataParse in(bytes, static_cast<unsigned>(length));
     switch (id) {
-    case 121390:
-        if (in.ReadUINT8() != 2) SkipGuild(in);
+    case 121390: {
+        if (in.ReadUINT8() == 2) break;
+        // A guild id of 0 ends the record: the hero has no guild, whatever follows.
+        Dax::CDataParse id(bytes, static_cast<unsigned>(length));
+        id.ReadUINT8();
+        if (id.ReadINT_64() == 0 && !id.Failed()) break;
+        SkipGuild(in);
         break;
+    }
     case 121103: {
         in.ReadUINT8();
         const unsigned n = in.ReadUINT16();

@@ -34,15 +34,17 @@ const char* const kLayouts[CFightBatter::SBatterData::ECount] = {"", "ui/main_li
 const char* const kNames[CFightBatter::SBatterData::ECount] = {"BOSS连击", "怪物连斩", "BOSS连击"};
 
 // The sheet goes in a frame of the hub's: its names are made once, not on each unloading.
+// They are never destroyed: a hub torn down at exit still unloads the sheet after the
+// statics of this file are gone.
 const std::string& SheetName()
 {
-    static const std::string s_name(CFightBatter::kSheet);
-    return s_name;
+    static const std::string* const s_name = new std::string(CFightBatter::kSheet);
+    return *s_name;
 }
 const std::string& TextureName()
 {
-    static const std::string s_name(CFightBatter::kTexture);
-    return s_name;
+    static const std::string* const s_name = new std::string(CFightBatter::kTexture);
+    return *s_name;
 }
 
 void UnloadSheet()

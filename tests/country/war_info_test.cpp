@@ -84,6 +84,20 @@ TEST_F(WarInfo, TheZonesStateShowsWithTheFirstEventAndCountsBySeconds)
     EXPECT_EQ(Text(Info(), "static_txt12"), "321");
 }
 
+TEST_F(WarInfo, AHoldingTimeAtTheEndOfItsRangeStaysThereAsTheSecondsPass)
+{
+    ASSERT_NO_FATAL_FAILURE(EnterWorld());
+    ASSERT_NE(Info(), nullptr);
+    // The server's holding time is a full signed 32-bit figure; the panel counts it on.
+    ASSERT_NO_FATAL_FAILURE(Battle(1, "守玺人", 250, 500, 2147483647, 60));
+    EXPECT_EQ(Text(Info(), "static_txt6"), "1193:02:47");
+    Pass(1.1f);
+    Pass(1.1f);
+    EXPECT_EQ(Panel()->GetHoldTime(), 2147483647);
+    EXPECT_EQ(Text(Info(), "static_txt6"), "1193:02:47") << "still held, not nobody";
+    EXPECT_EQ(Text(Info(), "static_txt8"), "00:00:58");
+}
+
 TEST_F(WarInfo, SealEventsAndTheWarsEnd)
 {
     ASSERT_NO_FATAL_FAILURE(EnterWorld());

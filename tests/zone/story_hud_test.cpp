@@ -161,6 +161,24 @@ TEST_F(StoryHud, TheDamageFigureIsAFiveSecondWindowDividedByFiveWithoutItsClosin
     EXPECT_TRUE(DrawnText(hud, "static_txt4", "20"));
 }
 
+TEST_F(StoryHud, AWindowOfHitsBeyondThirtyTwoBitsStillShowsItsFifth)
+{
+    ASSERT_NO_FATAL_FAILURE(EnterWorld());
+    ASSERT_NO_FATAL_FAILURE(InZone());
+    Dax::CWidgetForm* hud = Reopen(kZone);
+    ASSERT_NE(hud, nullptr);
+    Pick(kPlainOne);
+    // The server's damage is a full 32-bit figure; two of the largest fill one window.
+    const int most = 2147483647;
+    Pass(1.0f);
+    Hit(most);
+    Pass(1.0f);
+    Hit(most);
+    Pass(4.0f);
+    Hit(1);
+    EXPECT_EQ(Text(hud, "static_txt4"), "858993458");
+}
+
 TEST_F(StoryHud, ATapOnTheHudOpensTheTipOfThePickedMonstersKind)
 {
     ASSERT_NO_FATAL_FAILURE(EnterWorld());

@@ -1,5 +1,6 @@
 #include "Logic/CountryWar/CountryBattleInfo.h"
 
+#include <climits>
 #include <cmath>
 #include <cstdlib>
 
@@ -179,9 +180,11 @@ void CCountryBattleInfo::OnUpdate(float dt)
     m_fSecond = 0.f;
     if (m_nTimeLeft > 0)
         --m_nTimeLeft;
-    if (m_bHeld && m_bWarRunning)
-        ++m_nHoldTime;
-    else
+    if (m_bHeld && m_bWarRunning) {
+        // The server's figure may already stand at the int's end.
+        if (m_nHoldTime < INT_MAX)
+            ++m_nHoldTime;
+    } else
         m_nHoldTime = 0;
     if (!m_info.GetWindow())
         return;

@@ -271,8 +271,8 @@ void CJiaoChangeZone::_DealWCScriptString(CDataParse& in)
         row.nZoneId = IntOf(element, "zoneid");
         rows.push_back(row);
     }
-    // Each ranking is the whole list: appending would keep the first one on show.
-    m_rankList.swap(rows);
+    // The server sends rows to add: they go behind the rows held.
+    m_rankList.insert(m_rankList.end(), rows.begin(), rows.end());
     _Raise(2);
 }
 

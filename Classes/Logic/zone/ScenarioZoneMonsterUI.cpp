@@ -115,7 +115,7 @@ void CScenarioZoneMonsterUI::AddDamage(CZoneDamage& event)
         return;
     }
     // The closing hit opens the next window without counting in it.
-    _SetText("static_txt4", std::to_string(static_cast<int>(m_nDamageSum / static_cast<double>(kDamageWindow))));
+    _SetText("static_txt4", std::to_string(static_cast<long long>(m_nDamageSum / static_cast<double>(kDamageWindow))));
     m_fDamageTime = 0.f;
     m_nDamageSum = 0;
 }

@@ -45,7 +45,8 @@ private:
     CWindowHolder m_window;
     CListenerSet m_listeners;
     int m_nSelected = 0;
-    int m_nDamageSum = 0;
+    // Each hit is the server's full 32-bit figure: a window of them needs more.
+    long long m_nDamageSum = 0;
     float m_fDamageTime = 0.f;
     int m_nZoneId = 0;
 };

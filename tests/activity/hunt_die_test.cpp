@@ -116,17 +116,18 @@ TEST_F(HuntDie, ATapRollsTheDieAndAsksOnceOnTheFirstFrameAfterOneAndAHalfSeconds
     EXPECT_EQ(SpritesIn("form_saizi")["dgxb_touzi_4.png"], 1);
 }
 
-TEST_F(HuntDie, TheNextThrowsCountdownStaysWithinAPeriodWhateverTheServerCounted) {
+TEST_F(HuntDie, TheNextThrowsCountdownIsThePeriodLessTheServersCountHeldBelowWhatAnIntShows) {
     ASSERT_NO_FATAL_FAILURE(EnterWorld());
     ASSERT_NO_FATAL_FAILURE(OpenWith(5));
-    // Seconds since the last free throw, as the server counts them: at most a period ahead;
-    // a period or more behind gives the throw in the frame that reads it and starts the next.
+    // Seconds since the last free throw, as the server counts them: a count below 0 puts the
+    // next throw further off, up to the largest float below 2^31; a period or more behind
+    // gives the throw in the frame that reads it and starts the next.
     struct Case {
         int32_t elapsed;
         float next;
         int throwsLeft;
     };
-    const Case cases[] = {{100, 7100.f, 3}, {0, 7200.f, 3}, {-100, 7200.f, 3}, {INT32_MIN, 7200.f, 3},
+    const Case cases[] = {{100, 7100.f, 3}, {0, 7200.f, 3}, {-100, 7300.f, 3}, {INT32_MIN, 2147483520.f, 3},
                           {INT32_MAX, 7200.f, 4}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.elapsed);

@@ -309,11 +309,34 @@ TEST_F(TradeFlow, TheHerosAmountsAreCappedAtTheBagAndASignCountsAsNone)
     Dax::CEditbox* partnerCopper = InMain<Dax::CEditbox>("bianjikuang01_2");
     ASSERT_NO_FATAL_FAILURE(Server(122106, fixtures::TradeAmountMsg(kPartnerId, 250)));
     EXPECT_EQ(partnerCopper->GetText(), "250");
+    // Any owner but the partner is the hero's side.
     ASSERT_NO_FATAL_FAILURE(Server(122106, fixtures::TradeAmountMsg(kStrangerId, 999)));
     EXPECT_EQ(partnerCopper->GetText(), "250");
-    EXPECT_EQ(copper->GetText(), "t105210006");
+    EXPECT_EQ(copper->GetText(), "999");
     ASSERT_NO_FATAL_FAILURE(Server(122106, fixtures::TradeAmountMsg(kPartnerId, 0)));
     EXPECT_EQ(partnerCopper->GetText(), "t105210003");
+}
+
+class TradeWithoutGold : public TradeTest {
+protected:
+    void HeroRecord(fixtures::HeroEnterRecord& hero) override
+    {
+        TradeTest::HeroRecord(hero);
+        hero.gold = 0;
+    }
+};
+
+TEST_F(TradeWithoutGold, AnAmountCappedToNothingShowsZeroAndSendsZero)
+{
+    ASSERT_NO_FATAL_FAILURE(Enter());
+    ASSERT_NO_FATAL_FAILURE(Open());
+    Dax::CEditbox* gold = InMain<Dax::CEditbox>("bianjikuang02");
+    ASSERT_NE(gold, nullptr);
+    Trade()->_OnYuanbaoEditTextChange("30");
+    EXPECT_EQ(gold->GetText(), "0");
+    const std::vector<std::string> sent = Got(122208, 1);
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(ReadBE32(sent[0]), 0);
 }
 
 TEST_F(TradeFlow, TheWindowRisesWithTheKeyboardAndComesBack)

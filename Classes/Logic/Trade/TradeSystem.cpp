@@ -341,12 +341,11 @@ void CTradeSystem::_RemoveItem(const Msg_SC_ResTransactionsRemoveItem& msg)
 void CTradeSystem::_OnMsgChangeGold(const Msg_SC_ResTransactionsChangeGold& msg)
 {
     if (!m_pMainForm) return;
+    // The server names the partner; every other owner is the hero's own offer.
     if (_IsPartner(msg.ullOwnerId))
         _ShowAmount(m_pTargetGoldEdit, msg.nGold, 105210003);
-    else if (_IsHero(msg.ullOwnerId))
-        _ShowAmount(m_pMyGoldEdit, msg.nGold, 105210006);
     else
-        Sarnik::CLog::Log(kLog, "122106 for %llu, neither side of the trade, dropped", msg.ullOwnerId);
+        _ShowAmount(m_pMyGoldEdit, msg.nGold, 105210006);
 }
 
 void CTradeSystem::_OnMsgChangeYuanBao(const Msg_SC_ResTransactionsChangeYuanbao& msg)
@@ -354,10 +353,8 @@ void CTradeSystem::_OnMsgChangeYuanBao(const Msg_SC_ResTransactionsChangeYuanbao
     if (!m_pMainForm) return;
     if (_IsPartner(msg.ullOwnerId))
         _ShowAmount(m_pTargetYuanbaoEdit, msg.nYuanbao, 105210004);
-    else if (_IsHero(msg.ullOwnerId))
-        _ShowAmount(m_pMyYuanbaoEdit, msg.nYuanbao, 105210007);
     else
-        Sarnik::CLog::Log(kLog, "122107 for %llu, neither side of the trade, dropped", msg.ullOwnerId);
+        _ShowAmount(m_pMyYuanbaoEdit, msg.nYuanbao, 105210007);
 }
 
 void CTradeSystem::_OnMsgTradeSuccess()

@@ -456,7 +456,7 @@ void CTradeSystem::_HeroAmountChanged(CEditbox* edit, const std::string& text, b
         CBackPackage* bag = CBackPackage::GetInstance();
         const int held = bag ? (copper ? bag->GetMoney() : bag->GetGold()) : 0;
         if (value > held) value = held < 0 ? 0 : held;
-        edit->SetText(value != 0 ? std::to_string(value) : std::string());
+        edit->SetText(std::to_string(value));
     } else {
         edit->SetText("");
     }

@@ -64,12 +64,13 @@ const unsigned int kReward = MsgId::kPalaceHuntReward;
 
 const float kThrowPeriod = 7200.f;     // seconds between two free throws
 
-// Seconds to the next free throw from the server's seconds since the last one, held to one
-// period either way: the figure comes from outside and is shown through an int.
+// Seconds to the next free throw from the server's seconds since the last one. The figure
+// comes from outside and is shown through an int: it is held below 2^31.
 float NextThrowIn(int elapsed)
 {
+    static const double kLargestShown = 2147483520.0;  // the largest float below 2^31
     const double next = static_cast<double>(kThrowPeriod) - static_cast<double>(elapsed);
-    return static_cast<float>(std::max(-static_cast<double>(kThrowPeriod), std::min(static_cast<double>(kThrowPeriod), next)));
+    return static_cast<float>(std::min(kLargestShown, next));
 }
 const float kRequestDelay = 1.5f;      // the die rolls this long before 143201 goes
 const float kShortLock = 2.5f;
@@ -1257,12 +1258,17 @@ void CEpalaceHuntUI::_DealGetReward(const void* payload, unsigned int length)
     const int buffId = read.nBuffId;
     std::vector<SFruitRewardinfo*>& records = read.records;
     CGlobalInstanceMsg* world = CGlobalInstanceMsg::GetInstance();
-    // A kind without news leaves the list and its flags as they are.
-    if (!world || kind < 1002 || kind > 1005) {
+    if (!world) {
         ClearFruitInfo(records);
         return;
     }
+    // Room is made before the kind is known: a kind without news still costs the oldest
+    // entry and the new flags.
     _MakeRoomForNews();
+    if (kind < 1002 || kind > 1005) {
+        ClearFruitInfo(records);
+        return;
+    }
     std::unique_ptr<SRewardInfo> entry(new SRewardInfo());
     entry->strPicture = KindPicture("min", kind);
     switch (kind) {

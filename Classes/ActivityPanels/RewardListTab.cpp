@@ -152,13 +152,13 @@ bool CRewardListTab::FindWidgets(CWidgetForm* form)
     // The mount tab keeps its period as a local of the opening.
     if (!m_style.recharge)
         m_pOpenTimeText = nullptr;
-    PrepareScroll();
+    PrepareScroll(form);
     return true;
 }
 
-void CRewardListTab::PrepareScroll()
+// The edge marks belong to the window, wherever in it the list stands.
+void CRewardListTab::PrepareScroll(CWidgetForm* form)
 {
-    CWidgetForm* form = dynamic_cast<CWidgetForm*>(m_pScroll->getParent());
     m_pScroll->SetContainerMark(Child<CStaticImage>(form, "currency_icon_up1"), Child<CStaticImage>(form, "currency_icon_d1"));
     m_pScroll->SetDirection(1);
     m_pScroll->SetContainerOffset(engine::Vec2(0.f, 0.f), false);

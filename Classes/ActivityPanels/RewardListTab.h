@@ -69,7 +69,7 @@ private:
 
     bool FindWidgets(CWidgetForm* form);
     void Forget();
-    void PrepareScroll();
+    void PrepareScroll(CWidgetForm* form);
     void ShowHeader(const ActivityInfo& first);
 
     const Style& m_style;

@@ -13,6 +13,8 @@
 #include "SDK/gui/CScrollWidget.h"
 #include "SDK/gui/CStaticImage.h"
 #include "Utility/Utility.h"
+#include "ui/LayoutTree.h"
+#include "ui/OpenServerLayouts.h"
 
 namespace activitytest {
 namespace {
@@ -355,6 +357,40 @@ TEST_F(RewardListTabTest, TheGiftTabWithoutRecordsOrWidgets)
     m_tab->OpenUI(nullptr);
     EXPECT_EQ(Tab(), nullptr);
     EXPECT_TRUE(m_parent->getChildren().empty());
+}
+
+// The list's edge marks are the window's: a layout that keeps the list in a form of its own,
+// with the marks beside that form, still gives the list its marks.
+TEST_F(RewardListTabTest, TheListTakesTheWindowsEdgeMarksWhereverTheListStands)
+{
+    using uiw::MakePiece;
+    uiw::LayoutPiece root = MakePiece(uiw::kForm, "newevent_czshl", 0, 0, 700, 460, true);
+    for (const char* name : {"static_txt_shang_ny", "static_txt_shang_sysj", "static_txt_xia_wcqk",
+                             "static_txt_xia_hdjl", "static_txt_xia_hdyq", "static_txt_zhong_nr",
+                             "static_txt_shang_sj", "static_txt_shang_by"})
+        root.kids.push_back(MakePiece(uiw::kStaticText, name, 20, 420, 100, 20, false));
+    root.kids.push_back(
+        MakePiece(uiw::kStaticText, std::string("static_txt") + '\x1F' + "_zhong_nrts", 40, 350, 500, 40, false));
+    root.kids.push_back(MakePiece(uiw::kButton, "currency_btn411", 560, 350, 120, 44, true));
+    uiw::LayoutPiece lower = MakePiece(uiw::kForm, "form_xia", 20, 20, 660, 300, true);
+    lower.kids.push_back(MakePiece(uiw::kScroll, "flip_area_xia_hd", 0, 0, 640, 300, true));
+    root.kids.push_back(lower);
+    // A picture no one takes, to compare the marks' holders with.
+    for (const char* mark : {"currency_icon_up1", "currency_icon_d1", "currency_icon_other"})
+        root.kids.push_back(MakePiece(uiw::kStaticImage, mark, 670, 20, 16, 16, false));
+    ASSERT_TRUE(uiw::WriteLayoutTree(root, uiw::LayoutCuts()).Save(m_root + "/ui/960X640/" + uiw::kRechargeGiftLayout));
+
+    List({Gift(1001, "1001,1", 1)});
+    Open<CRechargeSendGifts>();
+    ASSERT_NE(Tab(), nullptr);
+    ASSERT_EQ(Rows().size(), 1u);
+    Dax::CStaticImage* other = Child<Dax::CStaticImage>(Tab(), "currency_icon_other");
+    ASSERT_NE(other, nullptr);
+    for (const char* name : {"currency_icon_up1", "currency_icon_d1"}) {
+        Dax::CStaticImage* mark = Child<Dax::CStaticImage>(Tab(), name);
+        ASSERT_NE(mark, nullptr) << name;
+        EXPECT_EQ(mark->retainCount(), other->retainCount() + 1) << name << " is held by the list as its mark";
+    }
 }
 
 TEST_F(RewardListTabTest, TheMountDayTab)

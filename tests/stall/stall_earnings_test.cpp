@@ -7,6 +7,7 @@
 #include "SDK/gui/CButton.h"
 #include "SDK/gui/CStaticText.h"
 #include "TradeKit.h"
+#include "Utility/CLoginData.h"
 #include "ui/StallLayouts.h"
 
 namespace stalltest {
@@ -87,9 +88,25 @@ TEST_F(StallEarnings, RechargeGoesToTheRechargeEntryOffTheDirectPlatforms)
 {
     ASSERT_NO_FATAL_FAILURE(EnterWorld());
     ASSERT_NO_FATAL_FAILURE(Report(5));
+    Dax::CLoginData* login = Dax::CLoginData::GetInstance();
+    ASSERT_NE(login, nullptr);
     TakeHandled();
     Logic()->GetEarnings()->RechargeCallBack(nullptr);
     EXPECT_TRUE(FramesUntil([&] { return HandledCount(173) > 0; }, 20));
+
+    // The platforms that pay directly start the payment and post nothing: each tap is
+    // followed by one on platform 1, whose 173 is then the only one.
+    for (int platform : {101, 108, 124, 126}) {
+        SCOPED_TRACE(platform);
+        TakeHandled();
+        login->m_nPlatformId = platform;
+        Logic()->GetEarnings()->RechargeCallBack(nullptr);
+        login->m_nPlatformId = 1;
+        Logic()->GetEarnings()->RechargeCallBack(nullptr);
+        ASSERT_TRUE(FramesUntil([&] { return HandledCount(173) > 0; }, 20));
+        Frames(2);
+        EXPECT_EQ(HandledCount(173), 1u);
+    }
 }
 
 }  // namespace

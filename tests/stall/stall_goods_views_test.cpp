@@ -124,6 +124,27 @@ TEST_F(StallViews, TheOwnTabPutsCopperAndGoldFirstAndActsOnItsSlots)
     EXPECT_EQ(Got(123202).size(), 1u);
 }
 
+TEST_F(StallViews, LeavingTheOwnTabClosesItsRepriceDialog)
+{
+    ASSERT_NO_FATAL_FAILURE(Open());
+    ASSERT_NO_FATAL_FAILURE(Tab(1));
+    ASSERT_NO_FATAL_FAILURE(OwnStall({Goods(44, kCopper, 0, 50)}));
+    Stall()->ItemClickCallBack(Stall()->GetGoodsIconBox(0));
+    ASSERT_EQ(AdjustDialog(), std::to_string(kCopperKey) + " 50");
+    ASSERT_NO_FATAL_FAILURE(Tab(0));
+    EXPECT_EQ(Stall()->GetDialogs().GetAdjust(), nullptr) << "the re-price dialog belongs to the own tab";
+}
+
+TEST_F(StallViews, ClosingADialogDoesNotStandInForTheOwnStall)
+{
+    ASSERT_NO_FATAL_FAILURE(Open());
+    // The stall's dialogs close before the own tab was ever visited.
+    for (unsigned int close : {10034u, 10035u, 10042u}) Post(close);
+    ASSERT_TRUE(FramesUntil([&] { return HandledCount(10042) >= 1; }, 50));
+    ASSERT_NO_FATAL_FAILURE(Tab(1));
+    EXPECT_EQ(AskedStalls(1), std::vector<uint64_t>{kHeroId}) << "no own stall is held yet: the tab asks for it";
+}
+
 TEST_F(StallViews, RenamingSendsOnlyATypedNameAndTheKeyboardMovesTheWindow)
 {
     ASSERT_NO_FATAL_FAILURE(Open());

@@ -36,6 +36,7 @@ public:
     // dialog whose goods left the stall goes.
     void OnOwnStall(const SStallsInfo& own);
     void OnUpdate(float dt);
+    void CloseAdjust() { m_pAdjust.reset(); }
     void CloseAll();
 
     CGoodsOnShelf* GetOnShelf() const { return m_pOnShelf.get(); }

@@ -462,8 +462,11 @@ int CStallLogic::MessageProc(unsigned int id, const void* payload, unsigned int 
         return 1;
     }
     default:
-        // 10034, 10035, 10041, 10042: the dialogs.
-        if (!m_dialogs.MessageProc(id, payload, length, GetStallsInfo(0))) PanelJournal("CStallLogic::MessageProc");
+        // 10034, 10035, 10041, 10042: the dialogs. Only the put-on-shelf dialog reads the own
+        // stall; closing a dialog must not make an empty one, or the own tab never asks for it.
+        if (!m_dialogs.MessageProc(id, payload, length,
+                                   id == MsgId::kBagWinStallOffer ? GetStallsInfo(0) : m_pMyStallInfo.get()))
+            PanelJournal("CStallLogic::MessageProc");
         return 1;
     }
 }

@@ -491,6 +491,7 @@ void CStallLogic::LableSelectedCallBack(CWidget* sender)
         if (m_pOtherStallForm) m_pOtherStallForm->setVisible(false);
     } else if (m_strCurLable == kOwnTab) {
         if (m_pMyStallForm) m_pMyStallForm->setVisible(false);
+        m_dialogs.CloseAdjust();
     } else {
         if (m_pStallsLogForm) {
             m_pStallsLogForm->removeFromParent();

@@ -3,7 +3,6 @@
 #include <string>
 
 #include "Config/LanguageWordsMgr.h"
-#include "Logic/EquipLogic/BuyItem.h"
 #include "Logic/Stall/StallWidgets.h"
 #include "Message/MsgIds.h"
 #include "SDK/core/CDataBuff.h"
@@ -24,6 +23,9 @@ namespace {
 const char* const kLog = "CanReceiveGold.log";
 const char* const kButtonLayout = "ui/baitan_mail_xiaoxi.ui";
 const char* const kDialogLayout = "ui/baitan_yiyuanbao.ui";
+
+// The recharge buttons' rule: these platforms take the payment themselves.
+bool PaysDirectly(int platform) { return platform == 101 || platform == 108 || platform == 124 || platform == 126; }
 
 }  // namespace
 
@@ -142,7 +144,7 @@ void CCanReceiveGold::GetGoldCallBack(CWidget*)
 void CCanReceiveGold::RechargeCallBack(CWidget*)
 {
     const CLoginData* login = CLoginData::GetInstance();
-    if (login && CBuyItem::IsDirectPayPlatform(login->m_nPlatformId)) {
+    if (login && PaysDirectly(login->m_nPlatformId)) {
         CMoneyManager money;
         money.OpenChargeAndExchangerWebShow(10);
         return;

@@ -178,13 +178,10 @@ bool CTradeSystem::MessageProc(unsigned int id, const void* payload, unsigned in
 
 void CTradeSystem::_OnSideState(const Msg_SC_ResTransactionsSetState& msg)
 {
+    // The server names one of the two sides: a lock that is not the hero's is the
+    // partner's, a confirmation that is not the partner's the hero's.
     const bool hero = _IsHero(msg.ullActorId);
     const bool partner = _IsPartner(msg.ullActorId);
-    if (!hero && !partner) {
-        // Only the two sides of this trade lock or confirm it.
-        Sarnik::CLog::Log(kLog, "122108 from %llu, neither side of the trade, dropped", msg.ullActorId);
-        return;
-    }
     const eTradeStates state = m_TradeInfo.eState;
     eTradeStates next = state;
     if (msg.cState == 1) {
@@ -260,11 +257,8 @@ void CTradeSystem::_AddItem(Msg_SC_ResTransactionsIntoItem& msg)
         ReportNoFileInfo("CTradeSystem::_AddItem 位置越界[%d] 合法区间[%d,%d]", pos, kFirstOwnSlot, kSlotCount - 1);
         return;
     }
+    // An owner who is not the hero is the partner.
     const bool hero = _IsHero(msg.ullOwnerId);
-    if (!hero && !_IsPartner(msg.ullOwnerId)) {
-        Sarnik::CLog::Log(kLog, "122104 for %llu, neither side of the trade, dropped", msg.ullOwnerId);
-        return;
-    }
     ItemWidgetGroup* slot = GetSlot(hero ? pos : pos - kFirstOwnSlot);
     if (!slot) {
         // No trade window, no slots: the item goes with the message.
@@ -301,11 +295,8 @@ void CTradeSystem::_AddItem(Msg_SC_ResTransactionsIntoItem& msg)
 
 void CTradeSystem::_RemoveItem(const Msg_SC_ResTransactionsRemoveItem& msg)
 {
+    // Only the hero's items carry a bag mark; any owner's removal empties the slot.
     const bool hero = _IsHero(msg.ullOwnerId);
-    if (!hero && !_IsPartner(msg.ullOwnerId)) {
-        Sarnik::CLog::Log(kLog, "122105 for %llu, neither side of the trade, dropped", msg.ullOwnerId);
-        return;
-    }
     CBackPackage* bag = CBackPackage::GetInstance();
     auto found = m_ItemGroupMap.find(msg.ullInstanceId);
     if (found != m_ItemGroupMap.end()) {

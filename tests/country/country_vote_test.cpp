@@ -349,6 +349,51 @@ INSTANTIATE_TEST_SUITE_P(Heroes, IneligibleHero,
                                            HeroCase{"without_the_constant", kVoteLevel + 5, true, false}),
                          [](const ::testing::TestParamInfo<HeroCase>& info) { return std::string(info.param.what); });
 
+// The hero's own guild id decides, whatever the guild manager's last record (121390) says: the
+// hero's id is set straight on it here, as the guild feature sets it.
+struct GuildCase {
+    const char* what;
+    bool record;               // a 121390 record of the king guild first
+    unsigned long long guild;  // then the hero's own guild id
+    bool eligible;
+};
+
+class HeroGuild : public CountryVoteTest, public ::testing::WithParamInterface<GuildCase> {};
+
+TEST_P(HeroGuild, DecidesTheVoteAndResultButtons)
+{
+    const GuildCase& c = GetParam();
+    ASSERT_NO_FATAL_FAILURE(Enter());
+    if (c.record) {
+        ASSERT_NO_FATAL_FAILURE(JoinGuild(kKingGuild));
+    }
+    Hero()->_SetBanghuiID(c.guild);
+    ASSERT_NO_FATAL_FAILURE(Period({22214, 22218}, {1, 2}, 30));
+    EXPECT_EQ(VoteButton() != nullptr, c.eligible);
+    ASSERT_NO_FATAL_FAILURE(Result(22218, 2));
+    EXPECT_EQ(Dax::CGlobalInstanceMsg::GetInstance()->GetCountryDebuff(), 22218);
+    EXPECT_EQ(ResultButton() != nullptr, c.eligible);
+    EXPECT_EQ(ResultWindow() != nullptr, c.eligible);
+}
+
+INSTANTIATE_TEST_SUITE_P(Changes, HeroGuild,
+                         ::testing::Values(GuildCase{"a_guild_without_a_guild_record", false, kKingGuild, true},
+                                           GuildCase{"no_guild_after_a_guild_record", true, 0, false}),
+                         [](const ::testing::TestParamInfo<GuildCase>& info) { return std::string(info.param.what); });
+
+// Seconds left near the top of the 32-bit range are shown as the float holds them.
+TEST_F(CountryVoteTest, TheCaptionShowsTheLargestSecondsLeft)
+{
+    ASSERT_NO_FATAL_FAILURE(EnterEligible());
+    ASSERT_NO_FATAL_FAILURE(Period({22214}, {1}, INT32_MAX));
+    Tap(Child<Dax::CButton>(VoteButton(), "mainUI_btn_toupiao_u1"));
+    Dax::CButton* cast = Child<Dax::CButton>(VoteWindow(), "currency_btn411");
+    ASSERT_NE(cast, nullptr);
+    EXPECT_EQ(cast->GetText(), T(108910010) + "(2147483648秒)");
+    Pass(1.f);
+    EXPECT_EQ(cast->GetText(), T(108910010) + "(2147483648秒)");
+}
+
 // An eligible hero at the level itself sees the button.
 TEST_F(CountryVoteTest, AHeroAtTheLevelSeesTheButton)
 {

@@ -166,6 +166,15 @@ TEST_F(FirstRechargePanel, ShowsTheRewardsForTheHerosSexClosingUpTheIcons)
     EXPECT_EQ(Panel()->GetIcons().at(0)->GetBindingItem(), nullptr) << "the pet shows its picture only";
 }
 
+// The claim button's caption is a text of the table: without it the panel still opens.
+TEST_F(FirstRechargePanel, OpensWithoutTheClaimCaptionInTheTextTable)
+{
+    ASSERT_NO_FATAL_FAILURE(Enter({}));
+    ASSERT_NO_FATAL_FAILURE(Open());
+    ASSERT_NE(Window("firstrecharge_form"), nullptr);
+    EXPECT_EQ(Panel()->GetIcons().size(), 3u) << "the icons are built after the caption";
+}
+
 TEST_F(FirstRechargePanel, ThePositionTheClaimOnEveryTapAndTheClose)
 {
     ASSERT_NO_FATAL_FAILURE(Enter({Dax::CFirstRechargeUI::kClaimText}));

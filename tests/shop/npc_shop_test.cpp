@@ -15,6 +15,7 @@
 #include "SDK/gui/DragRecords.h"
 #include "SDK/gui/CEditbox.h"
 #include "SDK/gui/CRadioGroup.h"
+#include "SDK/gui/CScrollWidget.h"
 #include "SDK/gui/CStaticImage.h"
 #include "ShopDialogKit.h"
 #include "fixtures/ResWriter.h"
@@ -243,6 +244,26 @@ TEST_F(NpcShop, ListsBuildSevenRowsUpFrontExceptTheMedicineList)
     Ui()->_OnItemClicked(InRow(Ui()->GetRow(CShopUI::kWeapons, 12), "icon"));
     ASSERT_TRUE(Ui()->HasSelectedGoods());
     EXPECT_EQ(Ui()->GetSelectedGoods().nGoodsId, 107);
+}
+
+// A list's base line names the row at the bottom of a seven-row window, below the first row
+// for a short list: its rows stay built while it is dragged within the window.
+TEST_F(NpcShop, AListsBaseLineStandsSevenRowsBelowItsTop)
+{
+    ASSERT_NO_FATAL_FAILURE(Enter());
+    const struct {
+        int weapons;
+        int first;
+    } cases[] = {{3, -4}, {7, 0}, {20, 13}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.weapons);
+        Dax::CShop::GetInstance()->SetShopData(Dax::CShop::kNpcShop, 1, Page(100, c.weapons));
+        ASSERT_NO_FATAL_FAILURE(Open(kNpc, 0, 0));
+        Dax::CScrollWidget* list = Child<Dax::CScrollWidget>("shop", "flip_area_wuqi");
+        ASSERT_NE(list, nullptr);
+        EXPECT_EQ(list->GetLastStart(), c.first);
+        EXPECT_EQ(list->GetLastEnd(), c.weapons - 1);
+    }
 }
 
 TEST_F(NpcShop, AGeneralShopPageMissingLeavesTheWindowWithoutLaterRows)

@@ -8,6 +8,7 @@
 #include "Logic/Shop/PayUI.h"
 #include "Logic/Shop/Recharge.h"
 #include "ShopDialogKit.h"
+#include "../support/LogLines.h"
 
 namespace shoptest {
 namespace {
@@ -89,6 +90,45 @@ TEST_F(ProductPanel, ALayoutMissingAButtonLeavesNoWindow)
     EXPECT_EQ(Window("pay"), nullptr);
     EXPECT_FALSE(Pay()->Init()) << "and a later build fails the same way";
 }
+
+// Each kind of missing widget writes its own report line.
+struct MissingCase {
+    const char* what;
+    const char* widget;
+    const char* line;
+};
+
+class ProductPanelMissing : public ProductPanel, public ::testing::WithParamInterface<MissingCase> {
+protected:
+    int ReportLines(const std::string& text) { return testsupport::CountLogLines(m_storage + "/", "Report.zip", text); }
+};
+
+TEST_P(ProductPanelMissing, ReportsTheWidgetItLacks)
+{
+    uiw::LayoutCuts cuts;
+    cuts.without = {GetParam().widget};
+    m_cuts.push_back({uiw::kPayLayout, cuts});
+    ASSERT_NO_FATAL_FAILURE(Enter());
+    Platform(CGameUILogic::RechargeChannel(CGameUILogic::kRechargeG2));
+    ASSERT_NO_FATAL_FAILURE(Send(MsgId::kBagWinRecharge));
+    Frames(1);
+    EXPECT_EQ(Window("pay"), nullptr);
+    const std::string line = GetParam().line;
+    EXPECT_EQ(ReportLines(line), 1) << line;
+    // The close button's line has no tail.
+    if (line.find("--RT") == std::string::npos) {
+        EXPECT_EQ(ReportLines(line + " --RT"), 0);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Widgets, ProductPanelMissing,
+    ::testing::Values(MissingCase{"close_button", "currency_btn_close_u1",
+                                  "PayUI Init():子控件创建失败, 缺少资源: currency_btn_close_u1"},
+                      MissingCase{"product_button", "currency_btn214",
+                                  "PayUI Init():子控件创建失败, 缺少资源: currency_btn214 --RT"},
+                      MissingCase{"product_label", "static_txt_1880", "PayUI Init():子控件创建失败. --RT"}),
+    [](const ::testing::TestParamInfo<MissingCase>& info) { return std::string(info.param.what); });
 
 // ---- the main-screen button ----
 

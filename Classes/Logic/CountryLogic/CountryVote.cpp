@@ -9,7 +9,6 @@
 #include "Engine/Sprite.h"
 #include "Engine/SpriteFrameCache.h"
 #include "Engine/TextureCache.h"
-#include "Logic/Guild/CGuildManager.h"
 #include "Message/MsgIds.h"
 #include "SDK/core/CDataBuff.h"
 #include "SDK/core/CDataParse.h"
@@ -102,8 +101,8 @@ bool CCountryVote::_Eligible()
     CRole* hero = CRole::GetInstance();
     if (!level || !hero) return false;
     if (static_cast<long long>(hero->GetAttribute(EPA_LEVEL)) < level->value) return false;
-    CGuildManager* guilds = CGuildManager::GetInstance();
-    return guilds && guilds->GetCurrentGuildID() != 0;
+    // The hero's own guild id: the guild manager's record can lag behind it.
+    return hero->GetBanghuiID() != 0;
 }
 
 void CCountryVote::Update(float dt)
@@ -364,7 +363,8 @@ void CCountryVote::_ShowBuffInfo()
 void CCountryVote::_ShowLeftTime()
 {
     if (!m_vote.GetWindow() || !m_pVoteButton) return;
-    m_pVoteButton->SetText(UIText(108910010) + "(" + std::to_string(static_cast<int>(m_fSecondsLeft)) +
+    // Through 64 bits: seconds near the top of int round up to 2^31 as a float.
+    m_pVoteButton->SetText(UIText(108910010) + "(" + std::to_string(static_cast<long long>(m_fSecondsLeft)) +
                            UIText(100210051) + ")");
 }
 

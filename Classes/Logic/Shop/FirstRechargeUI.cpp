@@ -93,13 +93,8 @@ bool CFirstRechargeUI::Init(float x, float y)
         return false;
     }
     claim->AddHintEffect(E_HINT_EFFECT_LK, false);
-    const std::string word = UIText(kClaimText);
-    if (word.empty()) {
-        ReportNoFileInfo("首充界面有误，请把FirstRechargeUI.log发给Torvik");
-        Sarnik::CLog::Log(kLog, "get child failed. name is %s", "currency_btn211");
-        return false;
-    }
-    claim->SetText(word);
+    // The caption is the table's text, whatever it holds: a missing text does not stop the panel.
+    claim->SetText(UIText(kClaimText));
     CWidgetMgr* windows = CWidgetMgr::GetInstance();
     if (!windows)
         return false;

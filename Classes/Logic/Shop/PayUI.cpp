@@ -52,17 +52,24 @@ bool CPayUI::Init()
         ReportNoFileInfo("PayUI Init():PayForm创建失败, 缺少资源: pay.plist\n");
         return false;
     }
-    m_window.Bind("currency_btn_close_u1", m_pClose);
+    // Each kind of missing widget has its own report line.
+    if (!m_window.Bind("currency_btn_close_u1", m_pClose)) {
+        ReportNoFileInfo("PayUI Init():子控件创建失败, 缺少资源: currency_btn_close_u1\n");
+        m_window.Close();
+        return false;
+    }
     for (int i = 0; i < kProducts; ++i) {
         const std::string name = "currency_btn21" + std::to_string(i + 1);
-        m_window.Bind(name.c_str(), m_pProducts[i]);
+        if (!m_window.Bind(name.c_str(), m_pProducts[i])) {
+            ReportNoFileInfo("PayUI Init():子控件创建失败, 缺少资源: %s --RT\n", name.c_str());
+            m_window.Close();
+            return false;
+        }
     }
     for (int i = 0; i < kProducts; ++i)
         m_window.Bind(kLabels[i], m_pLabels[i]);
     if (!m_window.AllBound()) {
-        const std::vector<std::string>& missing = m_window.GetMissing();
-        ReportNoFileInfo("PayUI Init():子控件创建失败, 缺少资源: %s --RT\n",
-                         missing.empty() ? m_window.GetMistyped().front().c_str() : missing.front().c_str());
+        ReportNoFileInfo("PayUI Init():子控件创建失败. --RT");
         m_window.Close();
         return false;
     }

@@ -368,7 +368,9 @@ void CShopUI::_PlaceList(int tab, CWidgetForm* content, int n)
     list->SetMinDistance(engine::Size(0, PixelToPhysical(kRowHeight)));
     const engine::Vec2 base(0.f, list->getContentSize().height - static_cast<float>(n) * PixelToPhysical(kRowHeight));
     list->SetContainerOffset(base, false);
-    list->SetBasicStartEnd(base, std::max(0, n - kUpFrontRows), n - 1);
+    // A short list's first index lies below its first row: the window holds seven rows,
+    // and the list clamps what lies outside the content.
+    list->SetBasicStartEnd(base, n - kUpFrontRows, n - 1);
 }
 
 bool CShopUI::_AddItemList(int row, const ShopItemInfo& entry, CWidgetForm* content, int tab)

@@ -65,7 +65,21 @@ TEST_F(DragTest, FaultsAreReportedAndTheDragGoesOn)
     EXPECT_EQ(assertBoxes(), 2u) << "missing frame";
     t.moveTo(20, 20);
     m_drag->ccTouchMoved(t.get(), nullptr);
-    EXPECT_EQ(assertBoxes(), 2u) << "once a drag, not at every move";
+    EXPECT_EQ(assertBoxes(), 3u) << "each move tries, and reports, again";
+    m_drag->End();
+
+    // A frame that is missing at the first move shows once it exists.
+    ASSERT_TRUE(m_drag->Start(Record("late.png")));
+    m_drag->ccTouchMoved(t.get(), nullptr);
+    EXPECT_EQ(m_drag->GetDragImage(), nullptr);
+    EXPECT_EQ(assertBoxes(), 4u);
+    engine::SpriteFrameCache* frames = engine::SpriteFrameCache::getInstance();
+    frames->addSpriteFrame(frames->spriteFrameByName("icon.png"), "late.png");
+    t.moveTo(30, 30);
+    m_drag->ccTouchMoved(t.get(), nullptr);
+    ASSERT_NE(m_drag->GetDragImage(), nullptr);
+    EXPECT_EQ(m_drag->GetDragImage()->getFrameName(), "late.png");
+    EXPECT_EQ(assertBoxes(), 4u);
     m_drag->End();
 
     EXPECT_FALSE(m_drag->Start(nullptr));

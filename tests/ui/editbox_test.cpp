@@ -272,19 +272,26 @@ TEST_F(EditboxTest, NoTypedTextInAnyLogLine)
     EXPECT_TRUE(traced) << "insertions and deletions are still traced";
 }
 
-TEST_F(EditboxTest, OnlyTheActiveBoxReturnsWhenTheKeyboardHides)
+TEST_F(EditboxTest, EveryBoxToldBeforeTheActiveOneReturnsWhenTheKeyboardHides)
 {
     CEditbox* other = make("other", 5, false, 400); // registered first: told first
     CEditbox* box = make("box");
-    other->SetEventListener(static_cast<CObjectBase*>(nullptr), static_cast<Dax::ObjectTextHandler>(nullptr));
-    box->SetEventListener(static_cast<CObjectBase*>(nullptr), static_cast<Dax::ObjectTextHandler>(nullptr));
+    CEditbox* later = make("later", 5, false, 700); // told after the active box let go
+    for (CEditbox* b : {other, box, later})
+        b->SetEventListener(static_cast<CObjectBase*>(nullptr), static_cast<Dax::ObjectTextHandler>(nullptr));
+    other->SetText("x");
     tap(box);
     keyboard()->type("ab");
     log.clear();
     keyboard()->hide();
-    EXPECT_EQ(log, (std::vector<std::string>{"wText:ab"}));
+    EXPECT_EQ(log, (std::vector<std::string>{"wText:x", "wText:ab"}));
     EXPECT_EQ(CEditbox::s_pActivedEditbox, nullptr);
-    EXPECT_EQ(other->GetText(), "");
+    EXPECT_EQ(other->GetText(), "x");
+    EXPECT_EQ(box->GetText(), "ab");
+
+    log.clear();
+    keyboard()->hide();
+    EXPECT_TRUE(log.empty()) << "no box holds the keyboard: nobody returns";
 }
 
 TEST_F(EditboxTest, AnotherBoxTakesTheKeyboardOver)

@@ -238,6 +238,37 @@ TEST_F(ScrollTest, ATapReachesTheChildAsPressThenRelease)
     EXPECT_EQ(log.size(), 2u);
 }
 
+// A row whose click empties the list, as a panel does when its last entry goes.
+class ClearingRow : public CObjectBase
+{
+public:
+    CScrollWidget* scroll = nullptr;
+    int clicks = 0;
+    void OnClick(CWidget*)
+    {
+        ++clicks;
+        scroll->SetContainer(nullptr);
+    }
+};
+
+TEST_F(ScrollTest, APendingReleaseThatEmptiesTheListRefusesTheNextTouch)
+{
+    make(0, 1200, 200);
+    CButton* button = addRow();
+    ClearingRow row;
+    row.scroll = scroll;
+    button->SetEventListener(&row, static_cast<Dax::WidgetCallBackOf>(&ClearingRow::OnClick));
+
+    press(50, 60);
+    release(50, 60);
+    EXPECT_FALSE(scroll->OnTouchBegan(at(50, 60))) << "the list it would start on is gone";
+    EXPECT_EQ(row.clicks, 1);
+    EXPECT_EQ(scroll->GetContainer(), nullptr);
+    EXPECT_EQ(scroll->GetTouchState(), CScrollWidget::kIdle);
+    advance(1000);
+    EXPECT_EQ(row.clicks, 1) << "no long touch or second release from the gone list";
+}
+
 TEST_F(ScrollTest, ALongTouchHandsTheFingerToTheContent)
 {
     make(0, 1200, 200);

@@ -3,14 +3,12 @@
 #include "Engine/Texture.h"
 #include "Engine/TextureCache.h"
 #include "SDK/core/Assert.h"
-#include "SDK/core/CLog.h"
 #include "SDK/Animation/TexturePages.h"
 
 namespace Dax {
 
 namespace {
 const char* const kSource = "Classes/SDK/Animation/AniAutoReleaseMgr";
-const char* const kLog = "AniAutoReleaseMgr.log";
 }  // namespace
 
 CAniAutoReleaseMgr::CAniAutoReleaseMgr() : CSingleton(kSource, "CAniAutoReleaseMgr", __LINE__) {}
@@ -35,11 +33,7 @@ void CAniAutoReleaseMgr::Retain(const std::string& folder, float keepTime) {
 void CAniAutoReleaseMgr::Release(const std::string& folder) {
     auto it = m_Datas.find(folder);
     if (it == m_Datas.end()) return;
-    // Below 0 the entry would never count down again.
-    if (it->second->nRefCount <= 0) {
-        Sarnik::CLog::Log(kLog, "CAniAutoReleaseMgr::Release %s without a matching Retain", folder.c_str());
-        return;
-    }
+    // No lower bound: a folder released more often than retained is kept for good.
     --it->second->nRefCount;
 }
 

@@ -7,7 +7,7 @@
 
 namespace Dax {
 
-CDrag::CDrag() : m_pParam(nullptr), m_pImage(nullptr), m_bNoImage(false)
+CDrag::CDrag() : m_pParam(nullptr), m_pImage(nullptr)
 {
 }
 
@@ -54,7 +54,6 @@ bool CDrag::Start(DragParam* param)
     if (m_pParam != param)
         delete m_pParam;
     m_pParam = param;
-    m_bNoImage = false;
     if (param->image.empty()) {
         DAX_ASSERT(false);
         return false;
@@ -72,12 +71,11 @@ void CDrag::ccTouchMoved(engine::Touch* touch, engine::Event*)
         m_pImage->setPosition(point);
         return;
     }
-    if (!m_pParam || m_bNoImage)
+    if (!m_pParam)
         return;
     engine::Sprite* sprite = engine::Sprite::createWithSpriteFrameName(m_pParam->image);
     if (!sprite) {
-        // Reported once: the frame will not appear during this drag.
-        m_bNoImage = true;
+        // The frame's sheet may still be on its way: the next move tries again.
         DAX_ASSERT(false);
         return;
     }
@@ -95,7 +93,6 @@ void CDrag::End()
     _RemoveImage();
     delete m_pParam;
     m_pParam = nullptr;
-    m_bNoImage = false;
 }
 
 } // namespace Dax

@@ -50,7 +50,6 @@ private:
 
     DragParam* m_pParam;
     engine::RefPtr<engine::Sprite> m_pImage;
-    bool m_bNoImage; // this drag's frame is missing: its first move reported it
 };
 
 } // namespace Dax

@@ -272,8 +272,9 @@ void CEditbox::OnReturn()
 
 void CEditbox::keyboardDidHide(engine::IMEKeyboardNotificationInfo&)
 {
-    // Every delegate hears the keyboard hide; only the box that held it returns.
-    if (s_pActivedEditbox == this)
+    // Every delegate hears the hide in turn; each one told while a box still holds the
+    // keyboard returns, up to the holder, which lets it go.
+    if (s_pActivedEditbox)
         OnReturn();
 }
 

@@ -703,12 +703,19 @@ bool CScrollWidget::OnTouchBegan(const engine::Vec2& point)
     if (!isVisible() || !m_pContainer)
         return false;
     switch (m_iTouchState) {
-    case kClickPending:
+    case kClickPending: {
         if (!CWidget::OnTouchBegan(point))
             return false;
+        // The release runs the child's listener, which may hide or empty this list.
+        engine::RefPtr<CScrollWidget> self(this);
         _CallBackClick(0);
+        if (!isVisible() || !m_pContainer) {
+            CWidget::OnTouchCancelled(point);
+            return false;
+        }
         _BeginPress(point);
         return true;
+    }
     case kIdle:
         if (!CWidget::OnTouchBegan(point))
             return false;

@@ -160,49 +160,31 @@ TEST_F(BSpriteTest, FileIsParsedOncePerPath)
     EXPECT_EQ(m_formats->GetCachedCount(), 2u);
 }
 
-TEST_F(BSpriteTest, TruncatedFileKeepsWhatWasCountedAndStaysCached)
+TEST_F(BSpriteTest, TruncatedFileFailsOnceAndIsRetried)
 {
     animw::BSpriteWriter w;
     int m = w.AddModule(0, 0, 8, 8);
     w.AddSimpleAnimation({animw::FrameModule{m, 0, 8, 0}}, {1, 2, 3, 4});
     animw::Bytes full = w.Serialize();
-    struct Case {
-        const char* folder;
-        size_t length;
-        size_t modules, animFrames, animations;
-    } cases[] = {
-        // Inside the anim-frame section: the four counted anim frames stay, the rest is 0.
-        {"animation/cut_af/", w.SectionOffset(animw::BSpriteWriter::kAnimFrames) + 2 + 7 + 3, 1, 4, 0},
-        {"animation/cut_head/", 1, 0, 0, 0},
-        // In the last animation record: it is kept with its unread index 0.
-        {"animation/cut_last/", full.size() - 1, 1, 4, 1},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.folder);
+    // Cut inside the anim-frame section.
+    size_t cut = w.SectionOffset(animw::BSpriteWriter::kAnimFrames) + 2 + 7 + 3;
+    for (size_t len : {cut, size_t(1), full.size() - 1}) {
+        SCOPED_TRACE(len);
         engine::Alert::clearHistory();
-        const std::string path = std::string(c.folder) + "data.bsprite";
-        ASSERT_TRUE(animw::WriteFile(asset(path), animw::Bytes(full.begin(), full.begin() + c.length)));
-        const CAnimationCreator* cut = m_formats->GetAnimationCreator(path);
-        ASSERT_NE(cut, nullptr) << "a cut file still parses";
-        EXPECT_EQ(cut->GetAnimationModule().size(), c.modules);
-        EXPECT_EQ(cut->GetAnimationAnimFrame().size(), c.animFrames);
-        EXPECT_EQ(cut->GetAnimationData().size(), c.animations);
-        // One box for the file, not one for each of its unread fields.
+        ASSERT_TRUE(animw::WriteFile(asset("animation/cut/data.bsprite"), animw::Bytes(full.begin(), full.begin() + len)));
+        EXPECT_EQ(m_formats->GetAnimationCreator("animation/cut/data.bsprite"), nullptr);
         std::vector<engine::Alert::Box> boxes = engine::Alert::history();
         ASSERT_EQ(boxes.size(), 1u);
         EXPECT_EQ(boxes[0].title, "Error");
         EXPECT_EQ(boxes[0].text, "Load BSprite Error");
-        // The partial model is kept for the run, whatever the file becomes.
-        ASSERT_TRUE(animw::WriteFile(asset(path), full));
-        EXPECT_EQ(m_formats->GetAnimationCreator(path), cut);
+        EXPECT_EQ(m_formats->GetCachedCount(), 0u);
     }
-    EXPECT_EQ(m_formats->GetCachedCount(), 3u);
-    const CAnimationCreator* last = m_formats->GetAnimationCreator("animation/cut_last/data.bsprite");
-    ASSERT_EQ(last->GetAnimationData().size(), 1u);
-    EXPECT_EQ(last->GetAnimationData()[0].count, 4);
-    EXPECT_EQ(last->GetAnimationData()[0].first, 0);
+    // The mended file is read on the next request.
+    ASSERT_TRUE(animw::WriteFile(asset("animation/cut/data.bsprite"), full));
+    const CAnimationCreator* c = m_formats->GetAnimationCreator("animation/cut/data.bsprite");
+    ASSERT_NE(c, nullptr);
     int t = 0;
-    EXPECT_TRUE(last->GetFrameMaxNum(0, t));
+    EXPECT_TRUE(c->GetFrameMaxNum(0, t));
     EXPECT_EQ(t, 10);
 }
 

@@ -74,7 +74,7 @@ bool CAnimationCreator::Initialize(const std::string& path) {
     BSPRITE_READ_INT32(d, pos);
 
     int count = BSPRITE_READ_INT16(d, pos);
-    for (int i = 0; i < count; ++i) {
+    for (int i = 0; i < count && !m_bReadError; ++i) {
         BSPRITE_READ_UINT8(d, pos);
         AnimationModule m;
         m.x = BSPRITE_READ_INT16(d, pos);
@@ -84,7 +84,7 @@ bool CAnimationCreator::Initialize(const std::string& path) {
         m_Modules.push_back(m);
     }
     count = BSPRITE_READ_INT16(d, pos);
-    for (int i = 0; i < count; ++i) {
+    for (int i = 0; i < count && !m_bReadError; ++i) {
         AnimationFrameModule fm;
         fm.module = BSPRITE_READ_UINT8(d, pos);
         fm.x = BSPRITE_READ_INT16(d, pos);
@@ -93,14 +93,14 @@ bool CAnimationCreator::Initialize(const std::string& path) {
         m_FrameModules.push_back(fm);
     }
     count = BSPRITE_READ_INT16(d, pos);
-    for (int i = 0; i < count; ++i) {
+    for (int i = 0; i < count && !m_bReadError; ++i) {
         AnimationFrame f;
         f.count = BSPRITE_READ_INT16(d, pos);
         f.first = BSPRITE_READ_INT16(d, pos);
         m_Frames.push_back(f);
     }
     count = BSPRITE_READ_INT16(d, pos);
-    for (int i = 0; i < count; ++i) {
+    for (int i = 0; i < count && !m_bReadError; ++i) {
         AnimationAnimFrame af;
         af.frame = BSPRITE_READ_UINT8(d, pos);
         af.time = BSPRITE_READ_UINT8(d, pos);
@@ -111,11 +111,16 @@ bool CAnimationCreator::Initialize(const std::string& path) {
         if (m_AnimFrames.size() == 1) _ComputeFirstRect();
     }
     count = BSPRITE_READ_INT16(d, pos);
-    for (int i = 0; i < count; ++i) {
+    for (int i = 0; i < count && !m_bReadError; ++i) {
         AnimationData a;
         a.count = BSPRITE_READ_INT16(d, pos);
         a.first = BSPRITE_READ_INT16(d, pos);
         m_Animations.push_back(a);
+    }
+    if (m_bReadError) {
+        // A cut file is no animation: the caller fails and asks again next time.
+        Uninitialize();
+        return false;
     }
     return true;
 }

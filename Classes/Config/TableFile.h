@@ -62,6 +62,8 @@ struct STableFile {
     std::string openFailText;
     // When set, logged (in the table's style) when a record cannot be allocated.
     std::string allocFailText;
+    // Where that line goes when it is not logFile.
+    std::string allocLogFile;
 
     std::string RelativePath() const { return relPath.empty() ? "res/" + fileName : relPath; }
 };
@@ -116,6 +118,7 @@ private:
     ETableLog m_logStyle = ETableLog::kClassLog;
     std::string m_logFile;
     std::string m_allocFailText;
+    std::string m_allocLogFile;
 };
 
 // Tests: after `succeed` more record allocations of the row loop every further one

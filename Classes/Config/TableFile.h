@@ -64,6 +64,8 @@ struct STableFile {
     std::string allocFailText;
     // Where that line goes when it is not logFile.
     std::string allocLogFile;
+    // The line is also printed on the standard output.
+    bool allocFailToStdout = false;
 
     std::string RelativePath() const { return relPath.empty() ? "res/" + fileName : relPath; }
 };
@@ -119,6 +121,7 @@ private:
     std::string m_logFile;
     std::string m_allocFailText;
     std::string m_allocLogFile;
+    bool m_allocFailToStdout = false;
 };
 
 // Tests: after `succeed` more record allocations of the row loop every further one

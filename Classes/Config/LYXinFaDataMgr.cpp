@@ -14,8 +14,11 @@ CLYXinFaDataMgr::~CLYXinFaDataMgr() { Clear(); }
 
 int CLYXinFaDataMgr::Init() {
     static const std::string kinds = ColumnKinds(33, {1, 2, 3, 4, 5, 6, 16, 19, 21, 22});
+    STableFile file("d_longyuan.res");
+    file.allocFailText = "CLYXinFaDataMgr::Init malloc memory failed!!!";
+    file.allocLogFile = "CLYXinFaDataMgr.log";
     return LoadTableRows<SLYXinFaData>(
-        STableFile("d_longyuan.res"),
+        file,
         [](CDataParse& in, SLYXinFaData& d) {
             CTableRow r;
             r.Read(in, kinds);
@@ -65,8 +68,11 @@ CLYXinFaExpDataMgr::CLYXinFaExpDataMgr()
 CLYXinFaExpDataMgr::~CLYXinFaExpDataMgr() { Clear(); }
 
 int CLYXinFaExpDataMgr::Init() {
+    STableFile file("d_longyuan_exp.res");
+    file.allocFailText = "CLYXinFaExpDataMgr::Init malloc info failed!!!";
+    file.allocLogFile = "CLYXinFaExpDataMgr.log";
     return LoadTableRows<SLYXinFaExpData>(
-        STableFile("d_longyuan_exp.res"),
+        file,
         [](CDataParse& in, SLYXinFaExpData& d) {
             d.nLevel = in.ReadINT();
             d.nKept2 = in.ReadINT();

@@ -5,7 +5,6 @@
 
 #include "Config/LanguageWordsMgr.h"
 #include "SDK/core/CDataParse.h"
-#include "Utility/Utility.h"
 
 namespace Dax {
 
@@ -34,8 +33,12 @@ CMonsterDropprobMgr::CMonsterDropprobMgr()
 CMonsterDropprobMgr::~CMonsterDropprobMgr() { _Clear(); }
 
 int CMonsterDropprobMgr::_Init() {
+    STableFile file("d_monster_dropprob.res");
+    file.allocFailText = "CMonsterDropprobMgr::_Init malloc memory failed!!!";
+    file.allocLogFile = "CMonsterDropprobMgr.log";
+    file.allocFailToStdout = true;
     return LoadTableRows<SMonsterDropprobData>(
-        STableFile("d_monster_dropprob.res"),
+        file,
         [](CDataParse& in, SMonsterDropprobData& d) {
             d.nMonsterId = in.ReadINT();
             d.strKept2 = in.ReadString();
@@ -74,16 +77,11 @@ std::string CMonsterDropprobMgr::GoodsDisplayName(const std::string& goods) {
 void CMonsterDropprobMgr::GetGoodsStr(int monsterId, std::string& out) const {
     const SMonsterDropprobData* data = GetDataByID(monsterId);
     if (!data) return;
-    std::vector<std::string> listed = StrSplit(out, ",");
     for (const auto& slot : data->goods) {
         if (slot.second.empty()) continue;
         const std::string name = GoodsDisplayName(slot.second);
-        if (name.empty()) continue;
-        // Whole names: a short name inside a longer one is still a name of its own.
-        bool known = false;
-        for (const auto& n : listed) known = known || n == name;
-        if (known) continue;
-        listed.push_back(name);
+        // A plain search of the list so far: a name inside one already listed is not added.
+        if (name.empty() || out.find(name) != std::string::npos) continue;
         out += "," + name;
     }
     if (!out.empty() && out[0] == ',') out.erase(0, 1);

@@ -62,6 +62,8 @@ CTableReader::EStatus CTableReader::Open(const STableFile& file) {
     m_logStyle = file.logStyle;
     m_logFile = file.logFile;
     m_allocFailText = file.allocFailText;
+    m_allocLogFile = file.allocLogFile.empty() ? file.logFile : file.allocLogFile;
+    m_allocFailToStdout = file.allocFailToStdout;
     const std::string rel = file.RelativePath();
     engine::Files* files = engine::Files::getInstance();
 
@@ -111,7 +113,8 @@ void CTableReader::ReportAllocationFailure() {
     if (m_allocFailText.empty()) return;
     m_failure = m_allocFailText;
     if (m_logStyle == ETableLog::kReport) ReportNoFileInfo("%s", m_failure.c_str());
-    ConfigLog(m_logFile.c_str(), "%s", m_failure.c_str());
+    ConfigLog(m_allocLogFile.c_str(), "%s", m_failure.c_str());
+    if (m_allocFailToStdout) std::printf("%s\n", m_failure.c_str());
 }
 
 bool CTableReader::RowAdvanced() const { return m_impl->in.GetLength() != m_rowStart; }

@@ -62,6 +62,10 @@ struct STableFile {
     std::string openFailText;
     // When set, logged (in the table's style) when a record cannot be allocated.
     std::string allocFailText;
+    // Where that line goes when it is not logFile.
+    std::string allocLogFile;
+    // The line is also printed on the standard output.
+    bool allocFailToStdout = false;
 
     std::string RelativePath() const { return relPath.empty() ? "res/" + fileName : relPath; }
 };
@@ -116,6 +120,8 @@ private:
     ETableLog m_logStyle = ETableLog::kClassLog;
     std::string m_logFile;
     std::string m_allocFailText;
+    std::string m_allocLogFile;
+    bool m_allocFailToStdout = false;
 };
 
 // Tests: after `succeed` more record allocations of the row loop every further one

@@ -474,6 +474,13 @@ int BagCount(int itemId)
     return bag ? bag->GetItemNum(itemId) : 0;
 }
 
+// An item whose time ran out cannot pay for a level-up.
+int BagCountNotExpired(int itemId)
+{
+    CBackPackage* bag = CBackPackage::GetInstance();
+    return bag ? bag->GetItemNumNotExpired(itemId) : 0;
+}
+
 // The hero's level and sex for the bag's usability test.
 bool BagHero(int& level, int& sex)
 {
@@ -891,7 +898,7 @@ void InstallLayerHooks()
     CAttacher::SetHeroLink(CRole::HeroLink());
     CEntity::SetRelationSource(&HeroRelation);
     CEquipment::SetHeroSexSource(&HeroSex);
-    CCommonLevelUpDataMgr::SetHeldCountSource(&BagCount);
+    CCommonLevelUpDataMgr::SetHeldCountSource(&BagCountNotExpired);
     CBackPackage::SetHeroSource(&BagHero);
     CSystemSetting::SetHeroPresentSource(&HeroPresent);
     CSystemSetting::SetHpWarningSink(&HeroHpWarning);

@@ -99,7 +99,7 @@ TEST(DropNames, DisplayNameOfAGoodsText) {
     EXPECT_EQ(CMonsterDropprobMgr::GoodsDisplayName("1@" + longName + " x"), longName);
 }
 
-TEST_F(ShopDropTables, DropListJoinsWholeNamesOnce) {
+TEST_F(ShopDropTables, DropListJoinsNamesNotYetInTheList) {
     WriteRaw("Config/database/Language.csv", fixtures::LanguageCsv({{105410012, "铜钱"}}));
     CLanguageWords words;
     WriteTable("d_monster_dropprob.res", fixtures::MonsterDropprobTableColumns(),
@@ -113,8 +113,8 @@ TEST_F(ShopDropTables, DropListJoinsWholeNamesOnce) {
         const char* list;
     } cases[] = {
         {1, "后来"},  // a later row of an id replaces the earlier one
-        // a name inside a longer listed name is a name of its own
-        {2, "金疮药,药,铜钱"},
+        // a name found inside the list so far (here inside a longer name) is not listed again
+        {2, "金疮药,铜钱"},
         {3, ""},
     };
     for (const auto& c : cases) {
@@ -131,6 +131,25 @@ TEST_F(ShopDropTables, DropListJoinsWholeNamesOnce) {
     EXPECT_EQ(drops.GetDataByID(2)->GetGoodsName(49), "");
     EXPECT_EQ(drops.GetDataByID(2)->GetGoodsName(0), "");
     EXPECT_EQ(drops.GetDataByID(2)->GetGoodsName(51), "");
+}
+
+TEST_F(ShopDropTables, ADropRecordThatCannotBeAllocatedIsReportedAndEndsTheLoad) {
+    WriteTable("d_monster_dropprob.res", fixtures::MonsterDropprobTableColumns(),
+               {Drops(1, {{1, "1@长剑"}}), Drops(2, {{1, "2@玉佩"}})});
+    CMonsterDropprobMgr drops;
+    drops._Clear();
+    m_log.clear();
+    Dax::FailTableRowAllocations(1);
+    testing::internal::CaptureStdout();
+    const int result = drops._Init();
+    const std::string printed = testing::internal::GetCapturedStdout();
+    Dax::FailTableRowAllocations(-1);
+    EXPECT_EQ(result, 0);
+    EXPECT_NE(drops.GetDataByID(1), nullptr);
+    EXPECT_EQ(drops.GetDataByID(2), nullptr);
+    EXPECT_EQ(LogLines("CMonsterDropprobMgr.log"),
+              std::vector<std::string>{"CMonsterDropprobMgr::_Init malloc memory failed!!!"});
+    EXPECT_NE(printed.find("CMonsterDropprobMgr::_Init malloc memory failed!!!"), std::string::npos) << printed;
 }
 
 TEST_F(ShopDropTables, OpenCellKeysAndReload) {

@@ -2,8 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "Config/LYXinFaDataMgr.h"
 #include "Config/SkillDataMgr.h"
+#include "config_fixture.h"
 #include "table_fixture.h"
 
 using namespace Dax;
@@ -111,4 +117,49 @@ TEST_F(SkillTables, HeartMethodLookupsByStarKeyAndLevel) {
     ASSERT_NE(levels.GetLYXinFaExpData(4), nullptr);
     EXPECT_EQ(levels.GetLYXinFaExpData(4)->nTipValue, 44);
     EXPECT_EQ(levels.GetLYXinFaExpData(5), nullptr);
+}
+
+class HeartMethodLoad : public ConfigFixture {};
+
+TEST_F(HeartMethodLoad, ARecordThatCannotBeAllocatedIsReportedInTheTablesOwnLog) {
+    WriteTable("d_longyuan.res", fixtures::LongyuanTableColumns(),
+               {fixtures::LayoutRow(fixtures::LongyuanTableColumns(), {{4, "1_1"}}),
+                fixtures::LayoutRow(fixtures::LongyuanTableColumns(), {{4, "1_2"}})});
+    WriteTable("d_longyuan_exp.res", fixtures::LongyuanExpTableColumns(),
+               {fixtures::LayoutRow(fixtures::LongyuanExpTableColumns(), {{1, 4}}),
+                fixtures::LayoutRow(fixtures::LongyuanExpTableColumns(), {{1, 5}})});
+    struct Case {
+        const char* log;
+        const char* line;
+        std::function<std::pair<int, bool>()> load;  // the answer, whether only the first row stayed
+    };
+    const Case cases[] = {
+        {"CLYXinFaDataMgr.log", "CLYXinFaDataMgr::Init malloc memory failed!!!",
+         [] {
+             CLYXinFaDataMgr stars;
+             stars.Clear();
+             FailTableRowAllocations(1);
+             int result = stars.Init();
+             FailTableRowAllocations(-1);
+             return std::make_pair(result, stars.GetLYXinFaData("1_1") && !stars.GetLYXinFaData("1_2"));
+         }},
+        {"CLYXinFaExpDataMgr.log", "CLYXinFaExpDataMgr::Init malloc info failed!!!",
+         [] {
+             CLYXinFaExpDataMgr levels;
+             levels.Clear();
+             FailTableRowAllocations(1);
+             int result = levels.Init();
+             FailTableRowAllocations(-1);
+             return std::make_pair(result, levels.GetLYXinFaExpData(4) && !levels.GetLYXinFaExpData(5));
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.log);
+        m_log.clear();
+        std::pair<int, bool> result = c.load();
+        EXPECT_EQ(result.first, 0);
+        EXPECT_TRUE(result.second);
+        EXPECT_EQ(LogLines(c.log), std::vector<std::string>{c.line});
+        EXPECT_TRUE(LogLines("Config.log").empty());
+    }
 }

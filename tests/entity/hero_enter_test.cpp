@@ -527,7 +527,14 @@ TEST_F(HeroEnter, TheTablesReadTheHerosSexAndTheBagsCounts) {
     stones.templateId = 1007;
     stones.count = 3;
     stones.cell = 5;
-    r.items = {stones};
+    // Stones of the same kind whose time ran out are not held for a level-up.
+    os::SetWallClockForTest([] { return int64_t(2000000) * 1000; });
+    fixtures::BagItemRecord expired = stones;
+    expired.instanceId = 2;
+    expired.count = 4;
+    expired.cell = 6;
+    expired.expiry = 1000000;
+    r.items = {stones, expired};
     ASSERT_TRUE(Enter(r));
 
     Dax::CCommonLevelUpDataMgr levels;

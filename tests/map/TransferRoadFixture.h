@@ -22,7 +22,8 @@
 #include "SDK/core/Events.h"
 #include "World/CGameWorld.h"
 #include "World/GameMap.h"
-#include "fixtures/CsvWriter.h"
+#include "fixtures/ConfigLayouts.h"
+#include "fixtures/ResWriter.h"
 #include "fixtures/HeroRecords.h"
 #include "fixtures/TransferWorld.h"
 #include "loopback/ProtocolServer.h"
@@ -76,11 +77,10 @@ protected:
         KernelTest::SetUp();
         os::SetWallClockForTest([this] { return m_nowMs; });
         ASSERT_TRUE(fixtures::WriteTransferWorld(m_assets, Maps(), Points()));
-        fixtures::CsvWriter words;
-        words.AddRow({"107020010", "正在进入新地图"});
         // A table text with a "%s" must not be read as a printf format.
-        words.AddRow({"107020011", "%s加载中%d%%"});
-        ASSERT_TRUE(words.WriteFile(Asset("Config/database/Language.csv")));
+        ASSERT_TRUE(fixtures::WriteText(Asset("Config/database/Language.csv"),
+                                        fixtures::LanguageCsv({{107020010, "正在进入新地图"},
+                                                               {107020011, "%s加载中%d%%"}})));
     }
 
     void TearDown() override

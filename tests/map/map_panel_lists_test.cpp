@@ -65,6 +65,24 @@ TEST_F(MapListsTest, SevenRowsFromTheTopDown) {
     EXPECT_EQ(Colour(level->GetColor()), "192,192,192");
 }
 
+// The page starts from no rows whenever it is built again: after the panel was closed
+// and opened, and after a map change with the panel open.
+TEST_F(MapListsTest, ARebuiltPageStartsFromTheTopAgain) {
+    ThreeNpcsTwoPoints();
+    ASSERT_TRUE(Start());
+    const struct {
+        const char* what;
+        std::vector<unsigned int> messages;
+    } cases[] = {{"closed and opened", {132, 133, 132}}, {"map changed while open", {132, 141}},
+                 {"two map changes", {132, 141, 141}}};
+    for (const auto& c : cases) {
+        for (unsigned int id : c.messages) Message(id);
+        EXPECT_EQ(m_panel->GetRowCount(), 7) << c.what;
+        EXPECT_EQ(Rows(kAll), (std::vector<int>{6, 5, 4, 3, 2, 1, 0})) << c.what;
+        Message(133);
+    }
+}
+
 TEST_F(MapListsTest, AMapWithoutNpcsStartsWithTheTransferHeader) {
     ThreeNpcsTwoPoints();
     npcs.clear();

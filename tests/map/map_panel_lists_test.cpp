@@ -90,7 +90,10 @@ TEST_F(MapListsTest, ARebuiltPageStartsFromTheTopAgain) {
 TEST_F(MapListsTest, OnAHighDensityDisplayRowsAreHalfAsTall) {
     ThreeNpcsTwoPoints();
     ASSERT_TRUE(Start());
-    SetRetina(true);
+    struct HighDensity {
+        HighDensity() { SetRetina(true); }
+        ~HighDensity() { SetRetina(false); }
+    } highDensity;
     Message(132);
     Dax::CScrollWidget* scroll = Find<Dax::CScrollWidget>("flip_area");
     Dax::CWidgetForm* page = m_panel->GetScrollForm();
@@ -109,7 +112,6 @@ TEST_F(MapListsTest, OnAHighDensityDisplayRowsAreHalfAsTall) {
     EXPECT_EQ(Row("listNPC")->getPositionY(), 72.f);
     EXPECT_EQ(page->getPositionY(), top + 36.f);
     EXPECT_EQ(page->getContentSize().height, 90.f);
-    SetRetina(false);
 }
 
 TEST_F(MapListsTest, AMapWithoutNpcsStartsWithTheTransferHeader) {

@@ -1,6 +1,8 @@
 // The map panel's three folding lists and the transfer-point hit test.
 #include "Activity/MapSearch.h"
 #include "MapPanelFixture.h"
+#include "SDK/gui/CScrollWidget.h"
+#include "Utility/Utility.h"
 
 namespace mappaneltest {
 namespace {
@@ -63,6 +65,53 @@ TEST_F(MapListsTest, SevenRowsFromTheTopDown) {
     Dax::CStaticText* level = dynamic_cast<Dax::CStaticText*>(Row("listTRN_0")->GetChild("infodesctxt"));
     EXPECT_EQ(level->GetText(), "(30" + T(101520007) + "~40" + T(101520007) + ")");
     EXPECT_EQ(Colour(level->GetColor()), "192,192,192");
+}
+
+// The page starts from no rows whenever it is built again: after the panel was closed
+// and opened, and after a map change with the panel open.
+TEST_F(MapListsTest, ARebuiltPageStartsFromTheTopAgain) {
+    ThreeNpcsTwoPoints();
+    ASSERT_TRUE(Start());
+    const struct {
+        const char* what;
+        std::vector<unsigned int> messages;
+    } cases[] = {{"closed and opened", {132, 133, 132}}, {"map changed while open", {132, 141}},
+                 {"two map changes", {132, 141, 141}}};
+    for (const auto& c : cases) {
+        for (unsigned int id : c.messages) Message(id);
+        EXPECT_EQ(m_panel->GetRowCount(), 7) << c.what;
+        EXPECT_EQ(Rows(kAll), (std::vector<int>{6, 5, 4, 3, 2, 1, 0})) << c.what;
+        Message(133);
+    }
+}
+
+// The row layout is in design pixels: on a high-density display every row, the page
+// and a fold move by half as many points.
+TEST_F(MapListsTest, OnAHighDensityDisplayRowsAreHalfAsTall) {
+    ThreeNpcsTwoPoints();
+    ASSERT_TRUE(Start());
+    struct HighDensity {
+        HighDensity() { SetRetina(true); }
+        ~HighDensity() { SetRetina(false); }
+    } highDensity;
+    Message(132);
+    Dax::CScrollWidget* scroll = Find<Dax::CScrollWidget>("flip_area");
+    Dax::CWidgetForm* page = m_panel->GetScrollForm();
+    ASSERT_NE(scroll, nullptr);
+    ASSERT_NE(page, nullptr);
+    std::vector<float> ys;
+    for (const std::string& n : kAll) ys.push_back(Row(n) ? Row(n)->getPositionY() : -99.f);
+    EXPECT_EQ(ys, (std::vector<float>{108.f, 90.f, 72.f, 54.f, 36.f, 18.f, 0.f}));
+    EXPECT_EQ(Row("listNPC")->getPositionX(), 3.f);
+    EXPECT_EQ(page->getContentSize().height, 126.f);
+    EXPECT_EQ(scroll->GetMinDistance().height, 18.f);
+    const float top = scroll->getContentSize().height - 126.f;
+    EXPECT_EQ(page->getPositionY(), top);
+    // Folding the two transfer rows: the NPC header moves down two rows, the page up two.
+    m_panel->OnTRNZhankai(nullptr);
+    EXPECT_EQ(Row("listNPC")->getPositionY(), 72.f);
+    EXPECT_EQ(page->getPositionY(), top + 36.f);
+    EXPECT_EQ(page->getContentSize().height, 90.f);
 }
 
 TEST_F(MapListsTest, AMapWithoutNpcsStartsWithTheTransferHeader) {

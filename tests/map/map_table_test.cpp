@@ -111,7 +111,9 @@ INSTANTIATE_TEST_SUITE_P(
                                                                    "[6,"),
                  {12}, {{4, 2}}, "(7,8)(9,0)", "(1,2)(3,4)", {6, 0}},
         TextCase{"non-numeric tokens convert as numbers do", Texts("a|2", "x_y", "[[a,b]]", "", "[-3,-4]"), {0, 2},
-                 {{0, 0}}, "(0,0)", "", {-3, -4}}));
+                 {{0, 0}}, "(0,0)", "", {-3, -4}},
+        // The first bracket opens the list, so a lone point or an empty pair reads as one unfilled point.
+        TextCase{"a list with one bracket level", Texts("", "", "[5,6]", "[]"), {}, {}, "(0,0)", "(0,0)", {0, 0}}));
 
 TEST(MapTable, RowCountsThatDoNotMatchTheData) {
     fixtures::TableWriter two(fixtures::DMapTableColumns());

@@ -2,6 +2,7 @@
 // fixed map box, and a tooltip shown while one is open.
 #include "MapPanelFixture.h"
 #include "Engine/NinePatch.h"
+#include "Utility/Utility.h"
 
 namespace mappaneltest {
 namespace {
@@ -185,6 +186,27 @@ TEST_F(MapTipsTest, PlacementKeepsTheRightEdgeThirtyInside) {
         m_tipsUnderTest.SetFormPosition(c.x, c.y);
         EXPECT_EQ(m_tipsUnderTest.GetMapTipsForm()->getPositionX(), c.placedX) << c.x;
         EXPECT_EQ(m_tipsUnderTest.GetMapTipsForm()->getPositionY(), static_cast<float>(c.y));
+    }
+}
+
+// The 30-pixel margin is a design length like the box: on a high-density display the
+// box is 150 points wide, the screen 480 and the margin 15.
+TEST_F(MapTipsTest, OnAHighDensityDisplayTheMarginIsHalvedToo) {
+    StartTips();
+    struct HighDensity {
+        HighDensity() { SetRetina(true); }
+        ~HighDensity() { SetRetina(false); }
+    } highDensity;
+    m_tipsUnderTest.ShowUI("tip");
+    ASSERT_NE(m_tipsUnderTest.GetMapTipsForm(), nullptr);
+    EXPECT_EQ(m_tipsUnderTest.GetMapTipsForm()->getContentSize().width, 150.f);
+    const struct {
+        int x;
+        float placedX;
+    } cases[] = {{330, 330.f}, {331, 315.f}, {470, 315.f}};
+    for (const auto& c : cases) {
+        m_tipsUnderTest.SetFormPosition(c.x, 10);
+        EXPECT_EQ(m_tipsUnderTest.GetMapTipsForm()->getPositionX(), c.placedX) << c.x;
     }
 }
 

@@ -130,7 +130,7 @@ void CMapShowTips::_Place(CWidgetForm* form, int x, int y) {
     const float width = settings ? settings->getResolutionSize().width : 0.f;
     const float screen = PixelToPhysical(width / scale);
     const float formWidth = form->getContentSize().width;
-    if (static_cast<float>(x) + formWidth > screen) x = static_cast<int>(screen - formWidth - 30.f);
+    if (static_cast<float>(x) + formWidth > screen) x = static_cast<int>(screen - formWidth - PixelToPhysical(30.f));
     form->setPosition(static_cast<float>(x), static_cast<float>(y));
 }
 

@@ -324,7 +324,9 @@ void CMaplogic::CloseUI() {
         m_pCurPicForm = nullptr;
         m_pVisibleImage = nullptr;
         m_pListScroll = nullptr;
+        // The rows went with the window: the next page counts from none.
         m_pScrollForm = nullptr;
+        m_nRowCount = 0;
         m_pRoleSprite = nullptr;
         m_pTargetSprite = nullptr;
         m_pPlayerBatch = nullptr;
@@ -507,6 +509,7 @@ void CMaplogic::GotoChangeMap() {
     m_pTargetSprite = nullptr;
     if (m_pListScroll) m_pListScroll->SetContainer(nullptr);
     m_pScrollForm = nullptr;
+    m_nRowCount = 0;
     UpdateUI();
     MapChangeEvent();
 }

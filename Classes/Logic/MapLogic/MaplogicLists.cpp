@@ -20,7 +20,8 @@ namespace Dax {
 namespace {
 
 const char* const kListLog = "listform.log";
-const float kRow = 36.f;
+// One row of the lists, in design pixels.
+float RowHeight() { return PixelToPhysical(36.f); }
 
 template <class T>
 T* Child(CWidgetForm* form, const std::string& name) {
@@ -63,9 +64,9 @@ void CMaplogic::OnShowListForm() {
     if (mns) ++mns;
     m_nRowCount += npc + trn + mns;
     const float width = m_pListScroll->getContentSize().width;
-    m_pListScroll->SetContainerSize(engine::Size(width, kRow * static_cast<float>(m_nRowCount)));
-    container->setPosition(0.f, m_pListScroll->getContentSize().height - kRow * static_cast<float>(m_nRowCount));
-    m_pListScroll->SetMinDistance(engine::Size(0.f, kRow));
+    m_pListScroll->SetContainerSize(engine::Size(width, RowHeight() * static_cast<float>(m_nRowCount)));
+    container->setPosition(0.f, m_pListScroll->getContentSize().height - RowHeight() * static_cast<float>(m_nRowCount));
+    m_pListScroll->SetMinDistance(engine::Size(0.f, RowHeight()));
     m_nRowPos = 0;
     OnShowNPCList(npc);
     OnShowTRNList(trn);
@@ -86,7 +87,7 @@ bool CMaplogic::_BuildListRows(int rows, const char* header, const std::string& 
     ++m_nRowPos;
     unfolded = true;
     m_pScrollForm->addChild(head);
-    head->setPosition(PixelToPhysical(6.f), kRow * static_cast<float>(m_nRowCount - m_nRowPos));
+    head->setPosition(PixelToPhysical(6.f), RowHeight() * static_cast<float>(m_nRowCount - m_nRowPos));
     CButton* fold_ = Child<CButton>(head, "btnlist");
     if (!fold_) {
         Sarnik::CLog::Log(kListLog, "btnlist 缺失");
@@ -112,7 +113,7 @@ CStaticText* CMaplogic::_AddListRow(const std::string& rowName, void (CMaplogic:
     row->SetName(rowName);
     ++m_nRowPos;
     m_pScrollForm->addChild(row);
-    row->setPosition(PixelToPhysical(6.f), kRow * static_cast<float>(m_nRowCount - m_nRowPos));
+    row->setPosition(PixelToPhysical(6.f), RowHeight() * static_cast<float>(m_nRowCount - m_nRowPos));
     CButton* button = Child<CButton>(row, "infobtn");
     CStaticText* name = Child<CStaticText>(row, "infonametxt");
     CStaticText* desc = Child<CStaticText>(row, "infodesctxt");
@@ -221,12 +222,12 @@ void CMaplogic::SetMNSList(int& rows, bool toggle) {
     SetTRNOpenOrClose(delta, m_bTrnUnfolded, false);
     SetNPCOpenOrClose(delta, m_bNpcUnfolded, false);
     const int total = m_nNpcRows + m_nTrnRows + m_nMnsRows;
-    m_pScrollForm->setPositionY(m_pScrollForm->getPositionY() + kRow * static_cast<float>(m_nRowCount - total));
+    m_pScrollForm->setPositionY(m_pScrollForm->getPositionY() + RowHeight() * static_cast<float>(m_nRowCount - total));
     const float width = m_pListScroll ? m_pListScroll->getContentSize().width : 0.f;
     if (m_pListScroll)
-        m_pListScroll->SetContainerSize(engine::Size(width, kRow * static_cast<float>(total)));
+        m_pListScroll->SetContainerSize(engine::Size(width, RowHeight() * static_cast<float>(total)));
     else
-        m_pScrollForm->setContentSize(engine::Size(width, kRow * static_cast<float>(total)));
+        m_pScrollForm->setContentSize(engine::Size(width, RowHeight() * static_cast<float>(total)));
     m_nRowCount = total;
 }
 
@@ -234,13 +235,13 @@ void CMaplogic::_MoveListRows(const char* header, const char* prefix, int entrie
                               bool toggled) {
     CWidgetForm* head = Child<CWidgetForm>(m_pScrollForm, header);
     if (!head) return;
-    head->setPositionY(head->getPositionY() + kRow * static_cast<float>(delta));
+    head->setPositionY(head->getPositionY() + RowHeight() * static_cast<float>(delta));
     if (CStaticImage* arrow = Child<CStaticImage>(head, "currency_btn_min_u1"))
         arrow->SetImage(unfolded ? "currency_btn_min_d.png" : "currency_btn_min_u.png");
     for (int i = 0; i < entries; ++i) {
         CWidgetForm* row = Child<CWidgetForm>(m_pScrollForm, prefix + std::to_string(i));
         if (!row) continue;
-        row->setPositionY(row->getPositionY() + kRow * static_cast<float>(delta));
+        row->setPositionY(row->getPositionY() + RowHeight() * static_cast<float>(delta));
         if (toggled) row->setVisible(unfolded);
     }
 }

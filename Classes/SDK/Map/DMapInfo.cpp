@@ -79,8 +79,6 @@ void CDMapItem::_ReadSPointSet(const std::string& text, std::vector<_PointTag>& 
     if (it == text.end()) return;
     ++it;
     while (it != text.end()) {
-        // A tail without an opening bracket holds no point.
-        if (std::find(it, text.end(), '[') == text.end()) break;
         _PointTag point;
         _ReadSPoint(it, text.end(), point);
         points.push_back(point);

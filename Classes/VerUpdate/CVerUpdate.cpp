@@ -29,6 +29,7 @@
 #include "Utility/SendMsg.h"
 #include "Utility/TimeString.h"
 #include "Utility/Utility.h"
+#include "VerUpdate/CMoneyManager.h"
 #include "VerUpdate/CupdateProcess.h"
 #include "VerUpdate/updateGlobal.h"
 
@@ -497,6 +498,7 @@ void CVerUpdate::Destroy()
     m_wifi.Close();
     m_ask.Close();
     m_window.Close();
+    for (const char* sheet : kSheets) engine::SpriteFrameCache::getInstance()->removeSpriteFramesFromFile(sheet);
     for (const char* texture : kTextures) engine::TextureCache::getInstance()->removeTextureForKey(texture);
 }
 
@@ -582,7 +584,7 @@ void CVerUpdate::OnOk(CWidget*)
         HideInfo();
         break;
     case INFO_APP_TOO_OLD:
-        CallPlatform(kThirdPartSdkClass, "OpenDownloadUrl");
+        CMoneyManager().OpenDownloadAppAddress();
         ::SendMsg(MsgId::kLeaveUpdate, nullptr, 0);
         break;
     default:

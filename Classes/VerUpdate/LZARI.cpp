@@ -525,16 +525,14 @@ void LZARI::UnCompress(const unsigned char* in, int32_t inLen, unsigned char** o
 {
     if (in == nullptr || inLen <= 3) Error("Read Error");
     StartMemory(in, inLen);
-    // Earlier output stays in front of the new one, without its terminating zero.
+    // Earlier output, its zero byte included, stays in front of the new one.
     const bool hadTerminator = m_terminated;
-    if (hadTerminator) m_outBuffer.pop_back();
     m_terminated = false;
     const size_t before = m_outBuffer.size();
     try {
         Decode();
     } catch (...) {
         m_outBuffer.resize(before);
-        if (hadTerminator) m_outBuffer.push_back(0);
         m_terminated = hadTerminator;
         throw;
     }

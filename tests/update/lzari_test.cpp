@@ -152,7 +152,9 @@ TEST(Lzari, ReusedObjectKeepsEarlierOutputUntilRelease)
     int32_t outLen = 0;
     codec.UnCompress(sa.data(), static_cast<int32_t>(sa.size()), &out, &outLen);
     codec.UnCompress(sb.data(), static_cast<int32_t>(sb.size()), &out, &outLen);
+    // The second decode is appended after the first one's zero byte.
     Bytes both = a;
+    both.push_back(0);
     both.insert(both.end(), b.begin(), b.end());
     EXPECT_EQ(Bytes(out, out + outLen), both);
     EXPECT_EQ(out[outLen], 0);

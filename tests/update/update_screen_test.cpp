@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "../kernel/BoxFixture.h"
+#include "Engine/SpriteFrameCache.h"
 #include "Message/MsgIds.h"
 #include "SDK/gui/CStaticText.h"
 #include "SDK/gui/CWidgetForm.h"
@@ -262,4 +263,22 @@ TEST_F(ScreenTest, InstalledVersionRecordedOnceItIsKnown)
     CStaticText* label = In<CStaticText>(m_screen->GetWindow(), "static_txt_dangqianbanben");
     ASSERT_NE(label, nullptr);
     EXPECT_EQ(label->GetText(), "1.0.0");
+}
+
+TEST_F(ScreenTest, DestroyUnloadsTheScreensSheets)
+{
+    const char* const sheets[] = {"currency1", "currency2", "enter_2", "login"};
+    for (const char* sheet : sheets) {
+        const std::string name = std::string(sheet) + "_frame.png";
+        ASSERT_TRUE(uiw::SaveBytes(Asset(std::string("ui/") + sheet + ".pvr"), uiw::TinyImage(16, 16)));
+        ASSERT_TRUE(uiw::SaveText(Asset(std::string("ui/") + sheet + ".plist"),
+                                  uiw::SheetPlist(std::string(sheet) + ".pvr", uiw::FrameStrip({name}, 16, 16))));
+    }
+    engine::SpriteFrameCache* frames = engine::SpriteFrameCache::getInstance();
+    Open();
+    for (const char* sheet : sheets)
+        EXPECT_NE(frames->spriteFrameByName(std::string(sheet) + "_frame.png"), nullptr) << sheet;
+    m_screen->Destroy();
+    for (const char* sheet : sheets)
+        EXPECT_EQ(frames->spriteFrameByName(std::string(sheet) + "_frame.png"), nullptr) << sheet;
 }

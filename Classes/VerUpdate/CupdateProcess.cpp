@@ -421,8 +421,9 @@ int CupdateProcess::updateProgress()
     int code = 0;
 
     const bool newApp = isUpdateApp() == 1;
-    // The accepted version is compared as text, as the servers' version files are written for.
-    if (!newApp && m_appLocalVersion != m_netAppVersion && m_appLocalVersion < m_netAppVersion) {
+    // Versions order by number: 1.10 is newer than 1.9.
+    if (!newApp && m_appLocalVersion != m_netAppVersion && !m_netAppVersion.empty() &&
+        compareVersion(m_netAppVersion, m_appLocalVersion) == 1) {
         logUtil("ERROR-1-need AppVer->%s to %s", m_appLocalVersion.c_str(), m_netAppVersion.c_str());
         setUpdateResult(UPDATE_RESULT_APP_TOO_OLD);
         return -1001;
@@ -504,7 +505,9 @@ int CupdateProcess::updateProgress()
         }
     } else {
         std::vector<std::string> versions = m_appuptoVerList->fromList;
-        std::sort(versions.begin(), versions.end());
+        std::stable_sort(versions.begin(), versions.end(), [](const std::string& a, const std::string& b) {
+            return compareVersion(b, a) == 1;
+        });
         logUtil("RIGHT-1- m_appuptoVerList length = %d", static_cast<int>(versions.size()));
         for (const std::string& v : versions) {
             _tagUpdateInfo* patch = findUpdateInfo(v, m_localPatchResVersion);

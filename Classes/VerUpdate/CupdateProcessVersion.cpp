@@ -225,8 +225,8 @@ int CupdateProcess::paraVersionXml(const std::string& path)
 
     int rc = ForEachNamed(root, "VersionPatch", appendTo(m_patchList, 0, "no"));
     if (rc != 0) return rc;
-    // Compared as text, as the servers' version files are written for: "10.0.0" sorts before "2.1.0".
-    if (m_appLocalVersion >= std::string("2.1.0")) {
+    // Versions are ordered by number: 10.0.0 is past 2.1.0.
+    if (compareVersion("2.1.0", m_appLocalVersion) == 2) {
         rc = ForEachNamed(root, "VersionPatch_2.1.0", appendTo(m_patchList, 0, "no"));
         if (rc != 0) return rc;
     }
@@ -438,7 +438,7 @@ _tagUpdateInfo* CupdateProcess::findUpdateInfo(const std::string& fromVersion)
 _tagUpdateInfo* CupdateProcess::findUpdateInfo(const std::string& fromVersion, const std::string& currentVersion)
 {
     for (_tagUpdateInfo* info : *m_patchList)
-        if (info->fromVersion == fromVersion && info->toVersion > currentVersion) return info;
+        if (info->fromVersion == fromVersion && compareVersion(info->toVersion, currentVersion) == 1) return info;
     return nullptr;
 }
 

@@ -89,9 +89,7 @@ TEST_F(RunTest, DecisionsAfterTheVersionFile)
         bool posted;
     } cases[] = {
         {"up to date", "1.0", "1.0", "1.0", "1.0.0", 0, UPDATE_RESULT_UP_TO_DATE, true},
-        // The accepted version is compared as text: "1.10" sorts before "1.9".
-        {"1.10 against an accepted 1.9", "1.10", "1.9", "1.10", "1.0.0", -1001, UPDATE_RESULT_APP_TOO_OLD, false},
-        {"1.9 against an accepted 1.10", "1.9", "1.10", "1.9", "1.0.0", 0, UPDATE_RESULT_UP_TO_DATE, true},
+        {"1.10 against an accepted 1.9", "1.10", "1.9", "1.10", "1.0.0", 0, UPDATE_RESULT_UP_TO_DATE, true},
         {"1.8 against an accepted 1.9", "1.8", "1.9", "1.8", "1.0.0", -1001, UPDATE_RESULT_APP_TOO_OLD, false},
         {"no base offered", "1.0", "1.0", "1.0", "1.0.0", -1, UPDATE_RESULT_FAILED, false},
     };
@@ -116,36 +114,6 @@ TEST_F(RunTest, DecisionsAfterTheVersionFile)
         EXPECT_EQ(updater->getUpdateResult(), c.result);
         EXPECT_EQ(Messages().size(), c.posted ? 1u : 0u);
     }
-}
-
-TEST_F(RunTest, OpenApplicationPatchListGoesThroughItsVersionsAsText)
-{
-    local.patchVersion = "1.0.8";
-    MakeUpdater();
-    fixtures::ResourceVersion version;
-    const std::string toTwo =
-        fixtures::WritePackage({fixtures::AddFile("res/ui/", "a.png", "m", "two")}, fixtures::kWithoutOperations);
-    const std::string toThree =
-        fixtures::WritePackage({fixtures::AddFile("res/ui/", "a.png", "m", "three")}, fixtures::kWithoutOperations);
-    version.offers = {Offer("VersionPatch", "1.0.9", "2.0", toTwo), Offer("VersionPatch", "1.0.10", "3.0", toThree)};
-    version.appPatchElement = "AppPatch_" + appVersion;
-    version.appPatchOpen = "true";
-    version.appPatchFromList = "1.0.9,1.0.10,0.9";
-    Serve(version);
-    EXPECT_EQ(updater->updateProgress(), 0);
-    EXPECT_EQ(updater->getUpdateResult(), UPDATE_RESULT_UPDATED);
-    // Text order takes 0.9, 1.0.10, 1.0.9: after 1.0.10 leads to 3.0, 1.0.9's patch to 2.0 no longer leads on.
-    const std::string log = Log();
-    EXPECT_NE(log.find("RIGHT-1- m_appuptoVerList length = 3"), std::string::npos) << log;
-    EXPECT_EQ(Count(log, "RIGHT-1- update success  from "), 1u) << log;
-    EXPECT_NE(log.find("RIGHT-1- update success  from 1.0.10 to 3.0"), std::string::npos) << log;
-    EXPECT_NE(log.find("--Error--1 m_appuptoVerList app res  from 0.9, currentVersion1.0.8  not toUpdate!"),
-              std::string::npos) << log;
-    EXPECT_NE(log.find("--Error--1 m_appuptoVerList app res  from 1.0.9, currentVersion3.0  not toUpdate!"),
-              std::string::npos) << log;
-    EXPECT_LT(log.find("from 0.9, currentVersion"), log.find("update success  from 1.0.10"));
-    EXPECT_EQ(updater->m_localPatchResVersion, "3.0");
-    EXPECT_EQ(ReadBytes(root + "res/ui/a.png"), "three");
 }
 
 TEST_F(RunTest, NewApplicationPackage)

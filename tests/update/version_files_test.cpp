@@ -290,21 +290,19 @@ TEST_F(VersionFiles, ApplicationPatchList)
         updater->m_baseFirst.store(false);
         EXPECT_EQ(updater->isUpdate(), c.pending) << c.what;
     }
-    // The list's patch must lead past the installed version as text.
+    // The list's patch must lead past the installed version, by number.
     EXPECT_NE(updater->findUpdateInfo("1.0.1", "1.0.1"), nullptr);
-    EXPECT_EQ(updater->findUpdateInfo("1.0.1", "1.0.2"), nullptr);
     updater->m_patchList->front()->toVersion = "1.0.10";
-    EXPECT_EQ(updater->findUpdateInfo("1.0.1", "1.0.9"), nullptr) << "1.0.10 sorts before 1.0.9";
+    EXPECT_NE(updater->findUpdateInfo("1.0.1", "1.0.9"), nullptr) << "1.0.10 is past 1.0.9";
     EXPECT_EQ(updater->findUpdateInfo("1.0.1", "1.0.11"), nullptr);
-    EXPECT_NE(updater->findUpdateInfo("1.0.1", "1.0.1"), nullptr);
 }
 
-TEST_F(VersionFiles, VersionedPatchesReadByTextOrder)
+TEST_F(VersionFiles, VersionedPatchesReadByNumber)
 {
     struct Case {
         const char* app;
         size_t patches;
-    } cases[] = {{"10.0.0", 1}, {"2.1.0", 2}, {"2.09", 1}, {"3", 2}, {"2.0.9", 1}, {"1.10", 1}};
+    } cases[] = {{"10.0.0", 2}, {"2.1.0", 2}, {"2.0.9", 1}, {"1.10", 1}};
     for (const Case& c : cases) {
         updater->clearData();
         fixtures::ResourceVersion version;

@@ -110,6 +110,8 @@ private:
 
     // Loads the layout and checks what it bound; false (logged, nothing kept) on a failure.
     bool Placeable(CWindowHolder& holder);
+    // The info window's value lines are found, not bound: they are cleared here.
+    void ForgetInfoLines();
 
     CWidgetForm* m_pEnterMainForm = nullptr;
     CWidgetForm* m_pLeaveForm = nullptr;

@@ -293,7 +293,8 @@ protected:
         std::vector<std::string> pictures;
         for (int id = kFirstItem; id < kFirstItem + kItemCount; ++id) {
             items.AddRow(fixtures::LayoutRow(fixtures::ItemTableColumns(),
-                                             {{1, id}, {2, "奖品" + std::to_string(id)}, {3, 2}, {6, 99}, {15, 1}, {46, id}}));
+                                             {{1, id}, {2, "奖品" + std::to_string(id)}, {3, 2}, {6, 99}, {15, 1},
+                                              {43, m_itemColours ? 1 + (id - kFirstItem) % 5 : 0}, {46, id}}));
             pictures.push_back("item_" + std::to_string(id) + ".png");
         }
         ASSERT_TRUE(items.WriteFile(Asset("res/d_item.res")));
@@ -465,6 +466,7 @@ protected:
     uiw::LayoutCuts m_panelCuts;
     float m_listWidth = uiw::kZoneActivityListWidth;
     int m_hintLevel = 0;
+    bool m_itemColours = false;  // items of colours 1 to 5 in turn instead of none
 };
 
 } // namespace dungeontest

@@ -62,15 +62,14 @@ TEST_F(RaceIsland, ArrivingOnTheIslandHidesTheHudAndAnOrdinaryMapRestoresIt)
 {
     ASSERT_NO_FATAL_FAILURE(EnterWorld());
     ASSERT_NO_FATAL_FAILURE(Align());
-    // An ordinary map change away from the island leaves the HUD alone: nothing to restore.
+    // Every arrival on an ordinary map restores the HUD, also one the island never hid.
     TakeHandled();
     const size_t asksBefore = m_game.framesWithId(MsgId::kActivityListRequest).size();
     ASSERT_NO_FATAL_FAILURE(TransferTo(hudtest::kMapId));
     std::vector<unsigned int> ids = TakeHandledIds();
-    EXPECT_FALSE(Contains(ids, kShowOrder)) << Ids(ids);
-    EXPECT_EQ(std::count(ids.begin(), ids.end(), MsgId::kRaceIslandInfoClose), 0) << Ids(ids);
-    Frames(5);
-    EXPECT_EQ(m_game.framesWithId(MsgId::kActivityListRequest).size(), asksBefore);
+    EXPECT_TRUE(Contains(ids, kShowOrder)) << Ids(ids);
+    EXPECT_TRUE(Contains(ids, kShowEnd)) << Ids(ids);
+    EXPECT_TRUE(Until([&] { return m_game.framesWithId(MsgId::kActivityListRequest).size() > asksBefore; }));
 
     PostNow(MsgId::kPresageRaceIsland);
     ASSERT_NE(Entry(), nullptr);
@@ -453,7 +452,6 @@ TEST_F(RaceIsland, AWindowWhoseLayoutLacksAWidgetStaysClosed)
         unsigned int open;
         const char* window;
     } cases[] = {{"biwudao_xingxi.ui", "static_txt9", MsgId::kRaceIslandInfoOpen, "biwudao_xingxi"},
-                 {"biwudao_xingxi.ui", "static_txt20", MsgId::kRaceIslandInfoOpen, "biwudao_xingxi"},
                  {"biwudao.ui", "currency_btn411", MsgId::kPresageRaceIsland, "biwudao"},
                  {"biwudao_quit.ui", "currency_btn_carmine_u1", MsgId::kRaceIslandLeaveOpen, "biwudao_quit"},
                  {"huodongtishi.ui", "currency_btn_close_u1", MsgId::kRaceIslandNoticeOpen, "huodongtishi"}};
@@ -474,6 +472,34 @@ TEST_F(RaceIsland, AWindowWhoseLayoutLacksAWidgetStaysClosed)
     ASSERT_NO_FATAL_FAILURE(Sends(MsgId::kRaceIslandAll, fixtures::RaceIslandAllMessage(all)));
     Pass(1.0f);
     EXPECT_EQ(Island()->GetData().nLeftTime, 9);
+}
+
+TEST_F(RaceIsland, TheInfoWindowShowsWithoutItsValueLinesAndForgetsThemWhenItCloses)
+{
+    // The value lines are looked up, not required: the window shows without them.
+    m_islandCuts["biwudao_xingxi.ui"].without = {"static_txt20", "static_txt6"};
+    ASSERT_NO_FATAL_FAILURE(EnterWorld());
+    ASSERT_NO_FATAL_FAILURE(Align());
+    PostNow(MsgId::kRaceIslandInfoOpen);
+    ASSERT_NE(Info(), nullptr);
+    EXPECT_EQ(Island()->GetForm(), Info());
+    fixtures::RaceIslandAll all;
+    all.factionName = "白虎帮";
+    all.totals[0] = 11;
+    all.leftTime = 10;
+    ASSERT_NO_FATAL_FAILURE(Sends(MsgId::kRaceIslandAll, fixtures::RaceIslandAllMessage(all)));
+    EXPECT_EQ(TextOf(Info(), "static_txt2"), "白虎帮");
+    EXPECT_EQ(TextOf(Info(), "static_txt19"), "11");
+    Pass(1.0f);
+    EXPECT_EQ(Island()->GetData().nLeftTime, 9);
+
+    // Closed, the refreshes have nothing left to write into.
+    PostNow(MsgId::kRaceIslandInfoClose);
+    ASSERT_EQ(Info(), nullptr);
+    Frames(2, 0.f);
+    ASSERT_NO_FATAL_FAILURE(Sends(MsgId::kRaceIslandFaction, fixtures::RaceIslandFactionMessage("青龙帮", 77)));
+    ASSERT_NO_FATAL_FAILURE(Sends(MsgId::kRaceIslandTotals, fixtures::RaceIslandTotalsMessage(1, 2, 3, 4)));
+    EXPECT_EQ(Island()->GetData().nTotalGain[3], 4);
 }
 
 TEST_F(RaceIsland, OnlyTheHerosOwnLevelChangeRecomputesTheGains)

@@ -11,10 +11,12 @@
 
 #include "Config/CItem.h"
 #include "Eneity/TempletMgr.h"
+#include "Logic/ItemShow/ItemColorEffect.h"
 #include "Logic/Package/CItemIconBox.h"
 #include "Message/CPublicDispatcher.h"
 #include "SDK/core/CEventDispatcher.h"
 #include "SDK/core/Events.h"
+#include "SDK/gui/CIcon.h"
 #include "SDK/gui/CStaticImage.h"
 #include "Utility/Utility.h"
 
@@ -477,6 +479,30 @@ TEST_F(ZoneActivity, TotalsShowEveryCurrencyAndAtMostTenItems)
     std::vector<std::string> want = {"0", "0", "0", "0"};
     want.insert(want.end(), kItemCount, "2");
     EXPECT_EQ(TotalTexts(), want);
+}
+
+TEST_F(ZoneActivity, TotalsItemCellsWearTheirTemplatesQualityFrame)
+{
+    m_itemColours = true;
+    for (fixtures::ZoneActivitySpec& spec : m_zones)
+        spec.reward.clear();
+    ZoneSpec(3001).reward = "7001_1;7003_2;7005_1";
+    ASSERT_NO_FATAL_FAILURE(Start());
+    Dax::CZoneActivityInfo* panel = Opened();
+    ASSERT_NE(panel, nullptr);
+    Dax::CWidgetForm* strip = panel->GetTotalsStrip();
+    ASSERT_NE(strip, nullptr);
+    std::vector<int> keys, colours;
+    for (engine::Node* child : strip->getChildren()) {
+        Dax::CWidgetForm* cell = dynamic_cast<Dax::CWidgetForm*>(child);
+        Dax::CIcon* icon = cell ? dynamic_cast<Dax::CIcon*>(cell->GetChild("icon_tb")) : nullptr;
+        ASSERT_NE(icon, nullptr);
+        keys.push_back(icon->getKey());
+        colours.push_back(Dax::GetItemColorEff(icon));
+    }
+    // The currency cells carry no frame; each item its template's default colour.
+    EXPECT_EQ(keys, (std::vector<int>{0, 0, 0, 0, 7001, 7003, 7005}));
+    EXPECT_EQ(colours, (std::vector<int>{-1, -1, -1, -1, 1, 3, 5}));
 }
 
 // ---- refreshes ----

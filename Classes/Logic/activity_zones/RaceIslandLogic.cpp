@@ -383,7 +383,6 @@ void CRaceIslandLogic::HideCommonUI()
     };
     for (unsigned int id : kHide)
         Post(id);
-    m_bHudHidden = true;
 }
 
 void CRaceIslandLogic::ShowCommonUI()
@@ -393,7 +392,6 @@ void CRaceIslandLogic::ShowCommonUI()
         MsgId::kCountryButtonShow,  MsgId::kFlowerButtonShow,   MsgId::kBecomeVipBtnShow,
         MsgId::kLoginGiftButtonOpen, MsgId::kMultiRechargeBtnShow, MsgId::kRechargeButtonOpen,
     };
-    m_bHudHidden = false;
     for (unsigned int id : kShow)
         Post(id);
     CHideBtnLogic* collapse = CHideBtnLogic::GetInstance();
@@ -423,10 +421,6 @@ void CRaceIslandLogic::CallbackEnterIsland(CCMapChanged& event)
         HideCommonUI();
         return;
     }
-    // A HUD the island never hid stays as it is: showing it again would rebuild the activity
-    // buttons, close the windows they opened and ask for the activity data on every map change.
-    if (!m_bHudHidden)
-        return;
     CZoneManager* zones = CZoneManager::GetInstance();
     CZoneBase* zone = zones ? zones->GetCurZoneObj() : nullptr;
     if (zone && zone->Type() == 0)
@@ -465,17 +459,18 @@ void CRaceIslandLogic::OpenUI()
                                     "static_txt9", "static_txt11", "static_txt12"};
     for (size_t i = 0; i < 7; ++i)
         m_info.Bind(required[i], m_pInfoLabels[i]);
-    m_info.Bind("static_txt2", m_pFaction);
-    m_info.Bind("static_txt4", m_pRate);
-    m_info.Bind("static_txt6", m_pExpGain);
-    m_info.Bind("static_txt7", m_pZhenQiGain);
-    m_info.Bind("static_txt19", m_pTotal[0]);
-    m_info.Bind("static_txt17", m_pTotal[1]);
-    m_info.Bind("static_txt13", m_pTotal[2]);
-    m_info.Bind("static_txt14", m_pTotal[3]);
-    m_info.Bind("static_txt20", m_pLeftTime);
     if (!Placeable(m_info))
         return;
+    // The value lines are optional: each refresh writes only the lines that exist.
+    m_pFaction = TextIn(m_info, "static_txt2");
+    m_pRate = TextIn(m_info, "static_txt4");
+    m_pExpGain = TextIn(m_info, "static_txt6");
+    m_pZhenQiGain = TextIn(m_info, "static_txt7");
+    m_pTotal[0] = TextIn(m_info, "static_txt19");
+    m_pTotal[1] = TextIn(m_info, "static_txt17");
+    m_pTotal[2] = TextIn(m_info, "static_txt13");
+    m_pTotal[3] = TextIn(m_info, "static_txt14");
+    m_pLeftTime = TextIn(m_info, "static_txt20");
     const struct {
         const char* name;
         int text;
@@ -486,6 +481,7 @@ void CRaceIslandLogic::OpenUI()
     for (const auto& label : labels)
         SetLabel(TextIn(m_info, label.name), label.text);
     if (!m_info.Place()) {
+        ForgetInfoLines();
         Fail("init m_pForm failed.");
         return;
     }
@@ -493,9 +489,17 @@ void CRaceIslandLogic::OpenUI()
     SetAll();
 }
 
+void CRaceIslandLogic::ForgetInfoLines()
+{
+    m_pFaction = m_pRate = m_pExpGain = m_pZhenQiGain = m_pLeftTime = nullptr;
+    for (CStaticText*& total : m_pTotal)
+        total = nullptr;
+}
+
 void CRaceIslandLogic::CloseUI()
 {
     m_info.Close();
+    ForgetInfoLines();
     // A window someone else placed in the info slot goes the base's way.
     RemoveForm();
 }

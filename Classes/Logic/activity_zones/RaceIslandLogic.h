@@ -110,6 +110,8 @@ private:
 
     // Loads the layout and checks what it bound; false (logged, nothing kept) on a failure.
     bool Placeable(CWindowHolder& holder);
+    // The info window's value lines are found, not bound: they are cleared here.
+    void ForgetInfoLines();
 
     CWidgetForm* m_pEnterMainForm = nullptr;
     CWidgetForm* m_pLeaveForm = nullptr;
@@ -137,8 +139,6 @@ private:
     RaceIslandData m_data;
 
     CWindowHolder m_info;
-    // Set while the island keeps the HUD hidden: only that is restored on an ordinary map.
-    bool m_bHudHidden = false;
     CWindowHolder m_enter;
     CWindowHolder m_leave;
     CWindowHolder m_notice;

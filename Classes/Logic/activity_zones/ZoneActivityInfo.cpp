@@ -15,6 +15,7 @@
 #include "Engine/SpriteFrameCache.h"
 #include "Engine/TextureCache.h"
 #include "Logic/Challenge/ChallengeLogic.h"
+#include "Logic/ItemShow/ItemColorEffect.h"
 #include "Logic/Package/BackPackage.h"
 #include "Logic/Package/CItemIconBox.h"
 #include "Logic/Tips/TipsMgr.h"
@@ -1039,8 +1040,8 @@ void CZoneActivityInfo::_FlashStaticAreaData()
             icon->SetForeImage(image);
             icon->SetForeImageVisible(true);
             if (item) {
-                if (CItemIconBox* box = dynamic_cast<CItemIconBox*>(icon))
-                    box->SetItemColorEff(static_cast<unsigned int>(item->GetDefaultColor()));
+                // The cell's icon is a plain icon of the layout, not an item box.
+                SetItemColorEff(icon, item->GetDefaultColor());
                 icon->SetClickOnceListener(this, static_cast<WidgetCallBackOf>(&CZoneActivityInfo::_OnShowTips));
                 icon->setKey(itemId);
             }

@@ -4,6 +4,8 @@
 
 #include "Eneity/EntityManager/EntityManager.h"
 #include "Eneity/Monster.h"
+#include "OS/Clock.h"
+#include "OS/Random.h"
 #include "SDK/core/CLoging.h"
 #include "ShowObject/SceneMgr.h"
 #include "World/GameMap.h"
@@ -32,8 +34,11 @@ int CBeBeatBackActivity::_CalcRandomTileNum(int minTiles, int maxTiles) {
                             maxTiles);
         return minTiles;
     }
-    // The monsters' own generator: no reseeding of anyone else's sequence.
-    return m_pMonster->_CalcRandomNum(minTiles, maxTiles);
+    // Reseeded with the time in seconds: knock-backs of one second travel alike.
+    os::srand48(static_cast<long>(os::WallMillis() / 1000));
+    long draw = os::lrand48();
+    if (draw < 0) draw = -draw;
+    return minTiles + static_cast<int>(draw % (maxTiles - minTiles));
 }
 
 void CBeBeatBackActivity::_CalcTargetPos() {

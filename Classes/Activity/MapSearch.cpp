@@ -188,9 +188,9 @@ bool CMapSearch::CancelActivity() {
     switch (GetActivityStatus()) {
     case EActivity_Leave: return true;
     case EActivity_Doing:
-        // Only a walk under way winds down (and reports its stop); one parked on a
-        // transfer point, or not started yet, has nothing to stop.
-        if (_InnerMoveRuns()) m_move.CancelActivity();
+        // Also a walk parked on a transfer point or not started yet: it reports the stop
+        // on the tile ahead and walks there.
+        m_move.CancelActivity();
         SetActivityStatus(EActivity_Leave);
         return true;
     default: SetActivityStatus(EActivity_Over); return false;
@@ -198,15 +198,9 @@ bool CMapSearch::CancelActivity() {
 }
 
 bool CMapSearch::LeaveActivity(float dt) {
-    // A parked or never started walk has nothing to wind down.
-    if (!_InnerMoveRuns()) return ActivityOver();
+    if (m_move.GetActivityStatus() == EActivity_Over) return ActivityOver();
     m_move.Update(dt);
     return true;
-}
-
-bool CMapSearch::_InnerMoveRuns() {
-    const int status = m_move.GetActivityStatus();
-    return status == EActivity_Doing || status == EActivity_Leave;
 }
 
 bool CMapSearch::ActivityOver() {

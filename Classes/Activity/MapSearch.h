@@ -69,8 +69,6 @@ public:
 private:
     // A path from the hero to the goal merged into the hero's way; false without one.
     bool _PlanTo(PathSeek::Position goal, const char* logLine, PathSeek::Position* lastPoint);
-    // The inner walk is walking or winding down.
-    bool _InnerMoveRuns();
 
     // Listens on the public bus.
     class CListener : public CObjectBase {

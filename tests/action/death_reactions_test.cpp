@@ -1,6 +1,6 @@
-// A monster's death reactions: the knock-back's tile count from the monsters'
-// injected generator (2 to 5 for 2..6, exactly 6 for 6..6, one draw each, no
-// reseeding), the wall that stops it, the 30-pixel steps whatever the frame
+// A monster's death reactions: the knock-back's tile count from the C library's
+// generator reseeded with the time in seconds (2 to 5 for 2..6, exactly 6 for
+// 6..6, one draw each; the same count within one second), the wall that stops it, the 30-pixel steps whatever the frame
 // time, the landing that clears the hero's target; the feign death's countdown
 // of eleven seconds; and the delayed removal, which asks for the deletion (494)
 // only when it ran to its end.
@@ -17,6 +17,8 @@
 #include "Activity/FeignDeathActivity.h"
 #include "Activity/MonsterDisappear.h"
 #include "MonsterFixture.h"
+#include "OS/Clock.h"
+#include "OS/Random.h"
 #include "SDK/core/CLoging.h"
 #include "LogLines.h"
 
@@ -51,11 +53,27 @@ protected:
         AddPlayer(kKiller, 2, kRow);
         CLoging::Inst().Destroy();
         CLoging::Inst().SetRootPath(m_root);
+        // The knock-back's count is drawn from the process generator: scripted here like the
+        // monsters' own draws, and seeded from this clock.
+        os::SetWallClockForTest([this] { return m_nowMs; });
+        os::SetRandomForTest([this]() -> long {
+            if (m_draws.empty()) {
+                ADD_FAILURE() << "a draw nobody scripted";
+                return 0;
+            }
+            const long v = m_draws.front();
+            m_draws.pop_front();
+            return v;
+        });
     }
     void TearDown() override {
+        os::SetRandomForTest(nullptr);
+        os::SetWallClockForTest(nullptr);
         CLoging::Inst().Destroy();
         MonsterTest::TearDown();
     }
+
+    int64_t m_nowMs = 1700000000000;
 
     // Lines of a log file holding text; the loggers are flushed first.
     int LogLines(const std::string& file, const std::string& text) {
@@ -100,11 +118,21 @@ TEST_F(DeathReactionsTest, TheTileCountComesFromTheInjectedGenerator) {
     EXPECT_EQ(1, LogLines("BeBeatBack.log", "the _min(5) is bigger than _max(3) num which is input"));
 }
 
-TEST_F(DeathReactionsTest, KnockBacksStartedTogetherDrawTheirOwnCounts) {
-    // No reseeding by the clock: two knock-backs in the same instant take two draws.
-    m_draws = {0, 3};
-    EXPECT_EQ(KnockBack(4, 2, 6), 2);
-    EXPECT_EQ(KnockBack(4, 2, 6), 5);
+TEST_F(DeathReactionsTest, KnockBacksStartedInTheSameSecondTravelTheSameTiles) {
+    // The real generators: the count comes from a reseed with the time in seconds, so any
+    // draw in between does not change it.
+    os::SetRandomForTest(nullptr);
+    Dax::CMonster::SetRandomSource(nullptr);
+    for (int64_t second = 1700000000; second < 1700000006; ++second) {
+        m_nowMs = second * 1000;
+        const int first = KnockBack(4, 2, 6);
+        os::lrand48();
+        m_nowMs = second * 1000 + 999;
+        const int again = KnockBack(4, 2, 6);
+        EXPECT_EQ(first, again) << "second " << second;
+        EXPECT_GE(first, 2);
+        EXPECT_LE(first, 5);
+    }
 }
 
 TEST_F(DeathReactionsTest, AWallStopsItOnTheLastTileBeforeIt) {

@@ -1,8 +1,8 @@
 // One skill attack: the attack animation (none for riders and monsters), the
 // skill's effects after their own delays, the projectile that lands delay /
 // 1000 + distance / speed after the start, the hiding switches and the memory
-// shortage, a cancel that plays what is still due (but never what a switch
-// hides), and the effect routine's direction variants.
+// shortage, a cancel that plays what is still due (also under a hiding switch,
+// never in a memory shortage), and the effect routine's direction variants.
 
 #include <gtest/gtest.h>
 
@@ -479,20 +479,35 @@ TEST_F(FightTest, SwitchesAndAMemoryShortageHideEffectsAndProjectiles) {
     }
 }
 
-TEST_F(FightTest, ACancelShowsNothingASwitchHid) {
-    const Dax::CLIENT_VALUE switches[] = {Dax::CLIENT_HIDE_SKILL_EFFECT, Dax::CLIENT_HIDE_PLAYER};
-    for (Dax::CLIENT_VALUE bit : switches) {
-        SCOPED_TRACE(bit);
-        Switch(bit, true);
+// A cut-short attack flushes what is due whatever the hiding switches say; only a
+// memory shortage keeps it back.
+TEST_F(FightTest, ACancelFlushesWhatIsDueUnderAHidingSwitchButNotInAShortage) {
+    struct Case {
+        const char* what;
+        Dax::CLIENT_VALUE bit;  // 0: none
+        bool shortOfMemory;
+        bool shown;
+    } cases[] = {
+        {"64 on", Dax::CLIENT_HIDE_SKILL_EFFECT, false, true},
+        {"1 on", Dax::CLIENT_HIDE_PLAYER, false, true},
+        {"memory shortage", Dax::CLIENT_VALUE(0), true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (c.bit) Switch(c.bit, true);
+        m_memory.shortOfMemory = c.shortOfMemory;
         TestAttacher* a = Attacker(Dax::ECT_PLAYER);
         CFightActivity* fight = Attack(*a, kLateEffect);
         Frames(1);
+        EXPECT_FALSE(ShownOn(*a, kSpark).found) << "nothing is due yet";
         a->CancelAllActivity();
         EXPECT_TRUE(fight->ActivityIsOver());
-        EXPECT_FALSE(ShownOn(*a, kSpark).found);
-        EXPECT_EQ(Bullet(), nullptr);
-        Switch(bit, false);
+        EXPECT_EQ(ShownOn(*a, kSpark).found, c.shown);
+        EXPECT_EQ(Bullet() != nullptr, c.shown);
+        if (c.bit) Switch(c.bit, false);
+        m_memory.shortOfMemory = false;
         m_registry->DeleteEntity(kAttacker);
+        ClearBullets();
     }
 }
 

@@ -301,8 +301,8 @@ TEST_F(MapSearchRoad, OnlyAnArmedResetEndsTheTravelOnArrival)
 }
 
 // Cancelled on its last leg the travel reports the stop and ends on the next tile;
-// cancelled while waiting on a point it reports nothing.
-TEST_F(MapSearchRoad, ACancelReportsTheStopOnlyWhileWalking)
+// cancelled while waiting on a point its parked walk winds down the same way.
+TEST_F(MapSearchRoad, ACancelReportsTheStopAndEndsOnTheNextTile)
 {
     EnterAt(kFirstMap, 5, 5);
     Travel(kFirstMap, Position(25, 5));
@@ -325,10 +325,17 @@ TEST_F(MapSearchRoad, ACancelReportsTheStopOnlyWhileWalking)
     Frames(3);
     ASSERT_NE(Search(), nullptr);
     EXPECT_EQ(Search()->GetInnerMove().GetActivityStatus(), CMapSearch::kParked);
+    int dx = 0, dy = 0;
+    ASSERT_TRUE(Dax::CMover::GetIncrementByDir(Hero()->GetDirection(), dx, dy));
+    const Position ahead(30 + dx, 10 + dy);
     Hero()->CancelAllActivity();
-    Frames(1);
-    EXPECT_NE(HeadType(), Dax::EActivity_MapSearch) << "nothing to wind down";
-    EXPECT_EQ(AtServerNow(101205).size(), 1u) << "no stop report for a hero standing still";
+    ASSERT_EQ(Search() ? Search()->GetActivityStatus() : -1, Dax::EActivity_Leave);
+    ASSERT_TRUE(FramesUntil([&] { return HeadType() != Dax::EActivity_MapSearch; }));
+    EXPECT_EQ(HeroTile(), ahead);
+    EXPECT_FALSE(WearsMark());
+    stops = AtServerNow(101205);
+    ASSERT_EQ(stops.size(), 2u);
+    EXPECT_EQ(stops[1].payload, BE16(ahead.x * 25 + 12) + BE16(ahead.y * 25 + 12));
 }
 
 }  // namespace

@@ -38,10 +38,10 @@ std::vector<std::string> Without(std::vector<std::string> list, const std::vecto
 // panels that note nothing are looked for by their instance).
 const std::vector<std::string> kInitOrder = {
     "CLineMapUILogic",   "CActivityBtnUILogic",
-    "CChatPrompt",
+    "CChatPrompt",       "CSkillGridUI",
     "CChatBtnLogic",
     "CBuffLogic",
-    "CDeBuffLogic",      "CSkillGridUI",
+    "CDeBuffLogic",
     "CGuildButton",      "CFirstRechargeBtn",
     "CToBeVipBtn",
     "CCountryBtn",       "CFlowersBtn",       "CSystemTimeUI",

@@ -92,6 +92,7 @@ bool CGameUILogic::Init()
         [](CGameUILogic& h) { h._CreatExperienceUI(); },
         [](CGameUILogic& h) { h._CreatChatPromptUI(); },
         [](CGameUILogic& h) { h._CreatDoubleSelectUI(); },
+        [](CGameUILogic& h) { h._CreateSkillGridUI(); },
         [](CGameUILogic& h) { h._CreatTiaoyueUI(); },
         [](CGameUILogic& h) { h._CreatNeiLiDunUI(); },
         [](CGameUILogic& h) { h._CreatChatBtnUI(); },
@@ -106,8 +107,6 @@ bool CGameUILogic::Init()
         [](CGameUILogic& h) { h._CreateTaskTrackShow(); },
         [](CGameUILogic& h) { h._CreateBuffLogic(); },
         [](CGameUILogic& h) { h._CreateDeBuffLogic(); },
-        // The ten battle skill grid buttons stand after the buff bar and the debuff row.
-        [](CGameUILogic& h) { h._CreateSkillGridUI(); },
         [](CGameUILogic& h) { h._CreatePlugBtnUI(); },
         [](CGameUILogic& h) { h._CreatTransferLogic(); },
         [](CGameUILogic& h) { h._CreateMessageBox(); },

@@ -28,6 +28,7 @@
 namespace Dax {
 
 CLogin::StatisticsSink CLogin::s_statisticsSink = nullptr;
+CLogin::StatisticsSink CLogin::s_sendStatisticsSink = nullptr;
 SLoginLinks CLogin::s_links;
 CLogin::Clock CLogin::s_clock = nullptr;
 CLoginWindows* CLogin::s_windows = nullptr;

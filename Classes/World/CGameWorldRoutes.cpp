@@ -100,9 +100,11 @@ void SendIdAndValue(unsigned int id, unsigned long long value)
     SendMsgToServer(request.GetData(), static_cast<unsigned>(request.GetLength()));
 }
 
+// The login reads these keys cut at 127 bytes: they are written the same way.
 std::string RecentKey(const std::string& user, const char* what, int slot)
 {
-    return user + what + std::to_string(slot);
+    const std::string key = user + what + std::to_string(slot);
+    return key.size() > 127 ? key.substr(0, 127) : key;
 }
 
 // Slot 0 takes the zone just entered; the other zones played before move up

@@ -202,6 +202,12 @@ void LoginStatistics(int mainType, int subType, const std::string& value)
         logic->AddStatisticsData(mainType, subType, value);
 }
 
+void LoginSendStatistics(int mainType, int subType, const std::string& value)
+{
+    if (CMainLogic* logic = CMainLogic::GetInstance())
+        logic->SendStatisticsInfo(mainType, subType, value);
+}
+
 // The login module's services of the kernel.
 const std::string& LoginServerListText()
 {
@@ -877,6 +883,7 @@ void InstallLayerHooks()
 
     CConfigOnOff::SetHiddenFeaturesSink(&HiddenFeatures);
     CLogin::SetStatisticsSink(&LoginStatistics);
+    CLogin::SetSendStatisticsSink(&LoginSendStatistics);
     CLogin::SetLinks(LoginLinks());
     CVerUpdate::SetUpdaterSlot(&CMainLogic::m_pupdateProcess);
     CVerUpdate::SetStatisticsSink(&LoginStatistics);

@@ -301,6 +301,25 @@ TEST_F(ExhibitScript, TwoPointingHandsLeaveOne)
     EXPECT_EQ(m_exhibit->GetPointerShow(), nullptr);
 }
 
+// The scene manager deletes a hand once its animation has ended: until the first
+// slide the jump phase shows a new one, and the old one is never handed out.
+TEST_F(ExhibitScript, AnEndedHandIsShownAgainBeforeTheFirstSlide)
+{
+    ASSERT_NE(Make(), nullptr);
+    m_exhibit->SetExhibitState(Dax::EXHIBIT_JUMP);
+    const size_t before = m_scenes->GetOtherShowCount();
+    Frame(0.1f);
+    ASSERT_NE(m_exhibit->GetPointerShow(), nullptr);
+    ASSERT_EQ(m_scenes->GetOtherShowCount(), before + 1);
+    m_scenes->RemoveOtherShow(Dax::CExhibit::kPointerKey);
+    EXPECT_EQ(m_exhibit->GetPointerShow(), nullptr);
+    Frame(0.1f);
+    EXPECT_EQ(m_scenes->GetOtherShowCount(), before + 1);
+    ASSERT_NE(m_exhibit->GetPointerShow(), nullptr);
+    EXPECT_NE(m_exhibit->GetPointerShow()->GetNode(), nullptr);
+    EXPECT_EQ(m_exhibit->GetJumpStep(), 0);
+}
+
 TEST_F(ExhibitScript, AMissingHeroOrBossEndsTheScriptAndTheStepsCountOn)
 {
     enum Gone { kHero, kBoss };

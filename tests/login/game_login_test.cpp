@@ -121,9 +121,9 @@ TEST_F(GameLogin, RoleListEntersWithTheFirstRoleOrOpensTheNewRoleWindow)
     Deliver(MsgId::kRoleList, std::string("\x00\x00", 2));
     EXPECT_EQ(m_windows.calls, (std::vector<std::string>{"closeAccount", "openNewRole"}));
     EXPECT_EQ(m_login->m_pAccountForm, nullptr);
-    // With the account window already closed the window only opens again.
+    // With the account window already closed the screen stays as it is.
     Deliver(MsgId::kRoleList, std::string("\x00\x00", 2));
-    EXPECT_EQ(m_windows.calls, (std::vector<std::string>{"closeAccount", "openNewRole", "openNewRole"}));
+    EXPECT_EQ(m_windows.calls, (std::vector<std::string>{"closeAccount", "openNewRole"}));
 }
 
 TEST_F(GameLogin, NewRoleRequestBytes)

@@ -9,6 +9,7 @@
 #include "Logic/Login/LoginEditions.h"
 #include "Message/MsgIds.h"
 #include "SDK/core/Events.h"
+#include "SDK/gui/CWidgetForm.h"
 #include "Utility/CLoginData.h"
 #include "World/CGameWorld.h"
 #include "devserver/LoginServers.h"
@@ -54,6 +55,10 @@ protected:
     void TearDown() override
     {
         Dax::CLogin::SetWindows(nullptr);
+        if (Login())
+            Login()->m_pAccountForm = nullptr;
+        if (m_accountForm)
+            m_accountForm->release();
         KernelTest::TearDown();
     }
 
@@ -64,6 +69,8 @@ protected:
     loopback::ProtocolServer m_login{loopback::ClientFraming::Plain};
     loopback::ProtocolServer m_game{loopback::ClientFraming::Identified};
     RoadWindows m_windows;
+    // The account window the player sees while the game server is reached.
+    Dax::CWidgetForm* m_accountForm = nullptr;
 };
 
 TEST_F(LoginRoadTest, FromThePlatformAccountIntoTheGameWorld)
@@ -90,6 +97,8 @@ TEST_F(LoginRoadTest, FromThePlatformAccountIntoTheGameWorld)
     EXPECT_TRUE(Login()->m_recentServers.empty());
 
     // The player enters server 1, as the selection window does.
+    m_accountForm = new Dax::CWidgetForm();
+    Login()->m_pAccountForm = m_accountForm;
     data->m_nZoneId = 1;
     Login()->m_selServerId = 1;
     CConectGameServer connect;

@@ -8,6 +8,9 @@
 #include "SDK/gui/CScrollWidget.h"
 #include "Utility/Utility.h"
 
+#include <cstdio>
+#include <functional>
+
 namespace {
 
 using logintest::Text;
@@ -343,6 +346,54 @@ TEST_F(ServerSelectWindowTest, SelectionLivesInTheBoundFields)
     m_ui->CallBackSelServer(Label(m_ui->GetRecommendForm(), 3 + 0x10000));
     EXPECT_TRUE(m_entered.empty());
     EXPECT_EQ(id, 3);
+}
+
+// Each failure leaves its own report line; a tap on a label of a server the window
+// does not know also leaves the enter-game button disabled.
+TEST_F(ServerSelectWindowTest, FailuresLeaveTheirReportLines)
+{
+    int id = 0, tag = 0;
+    // Enters whatever the selection names.
+    auto enterSelected = [&](int selected) {
+        id = selected, tag = selected + 0x30000;
+        m_ui->BindSelection(&id, &tag);
+        m_ui->GoToGameServer();
+    };
+    struct Case {
+        const char* what;
+        std::function<void()> act;
+        const char* line;
+    } cases[] = {
+        {"entering an unknown id", [&] { enterSelected(77); }, "根据[77]获得服务器信息失败"},
+        {"entering a server without status", [&] { enterSelected(2); }, "根据[2]获得服务器信息中的状态异常"},
+        {"tapping a label of an unknown id",
+         [&] {
+             Dax::CWidgetForm* label = Label(m_ui->GetAllServerForm(), 4 + 0x30000);
+             ASSERT_NE(label, nullptr);
+             label->setTag(77 + 0x30000);
+             m_ui->CallBackSelServer(label);
+             EXPECT_FALSE(EnterGame()->GetIsEnable());
+         },
+         "根据服务器索引[77]获得服务器配置数据失败"},
+        {"filling a page past the list", [&] { m_ui->OnScrollOverOneCallback(-1, 4); }, "索引错误[36] 服务器个数[3]"},
+    };
+    for (Case& c : cases) {
+        m_ui->BindSelection(nullptr, nullptr);
+        Open({S(2, -1), S(3, 7), S(4, 5)});
+        m_reports.clear();
+        c.act();
+        EXPECT_NE(std::find(m_reports.begin(), m_reports.end(), std::string(c.line)), m_reports.end())
+            << c.what << ": " << (m_reports.empty() ? std::string("no report") : m_reports.back());
+    }
+}
+
+TEST_F(ServerSelectWindowTest, MissingLabelLayoutIsReported)
+{
+    ASSERT_EQ(std::remove(asset("ui/960X640/accountinput_form02.ui").c_str()), 0);
+    const Server server = S(3, 7);
+    EXPECT_EQ(m_ui->GenServLabel(&server), nullptr);
+    ASSERT_FALSE(m_reports.empty());
+    EXPECT_EQ(m_reports.back(), "根据[accountinput_form02.ui]创建UI失败");
 }
 
 } // namespace

@@ -3,6 +3,8 @@
 // server list and remember state shared with the windows.
 
 #include "LoginWindowsFixture.h"
+
+#include <algorithm>
 #include "Logic/Login/CLogin.h"
 #include "Logic/Login/CLoginWindowSet.h"
 #include "Message/CPublicDispatcher.h"
@@ -85,6 +87,9 @@ protected:
 };
 
 long long WindowSetTest::s_now = 0;
+
+std::vector<int>& Queued() { static std::vector<int> records; return records; }
+std::vector<int>& SentNow() { static std::vector<int> records; return records; }
 
 TEST_F(WindowSetTest, AccountWindowOpensForTheFlowAndShareItsWidgets)
 {
@@ -228,6 +233,25 @@ TEST_F(WindowSetTest, DeletingTheWindowsTakesThemDownAndUninstallsThem)
     // The flow goes on without windows.
     m_login->OpenUI();
     EXPECT_EQ(Window("widget_loginUI"), nullptr);
+}
+
+// Entering a known server sends its record at once; the taps before it are queued.
+TEST_F(WindowSetTest, EnteringAServerSendsItsRecordAtOnce)
+{
+    Queued().clear();
+    SentNow().clear();
+    Dax::CLogin::SetStatisticsSink([](int a, int b, const std::string&) { Queued().push_back(a * 100 + b); });
+    Dax::CLogin::SetSendStatisticsSink([](int a, int b, const std::string&) { SentNow().push_back(a * 100 + b); });
+    m_login->OpenUI();
+    Servers({{3, 7}});
+    m_set->OpenServerSelection();
+    m_set->ServerSelect().GoToGameServer();
+    Dax::CLogin::SetStatisticsSink(nullptr);
+    Dax::CLogin::SetSendStatisticsSink(nullptr);
+    EXPECT_EQ(m_events.names, (std::vector<std::string>{CConectGameServer::EventName}));
+    EXPECT_EQ(SentNow(), (std::vector<int>{884}));
+    EXPECT_EQ(std::find(Queued().begin(), Queued().end(), 884), Queued().end());
+    EXPECT_NE(std::find(Queued().begin(), Queued().end(), 883), Queued().end());
 }
 
 } // namespace

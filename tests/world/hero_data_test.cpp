@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdio>
 #include <string>
 
 #include "../kernel/KernelFixture.h"
@@ -124,6 +125,22 @@ TEST_F(HeroData, RecentServersRotateBehindTheZoneEntered) {
         EnterHero(1);
         for (int slot = 0; slot < 3; ++slot) EXPECT_EQ(Slot(slot), c.after[slot]) << "slot " << slot;
     }
+}
+
+// The login reads the slots of a long platform user name under keys cut at 127
+// bytes: they are written under the same keys. (With 117 bytes the slot digit of
+// the id key and "x0" of the gender key are cut off.)
+TEST_F(HeroData, RecentServerKeysOfALongUserNameAreCutLikeTheLoginReadsThem) {
+    const std::string user(117, 'u');
+    Dax::CLoginData::GetInstance()->m_strAccountName = user;
+    const std::string platformUser = Dax::CLoginData::GetInstance()->GetPlatformUserName();
+    EnterHero(2);
+    CUserDefaultManager* store = CUserDefaultManager::ShareUserDefault();
+    char key[128];
+    std::snprintf(key, sizeof(key), "%s_server_id%d", platformUser.c_str(), 0);
+    EXPECT_EQ(store->getIntegerForKey(key, 0), 12);
+    std::snprintf(key, sizeof(key), "%s_server_sex%d", platformUser.c_str(), 0);
+    EXPECT_EQ(store->getIntegerForKey(key, 0), 2);
 }
 
 TEST_F(HeroData, DataWithoutAHeroStartsNothing) {

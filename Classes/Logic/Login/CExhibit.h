@@ -142,7 +142,9 @@ public:
     engine::Sprite* GetTopCurtain() const { return m_pTopCurtain; }
     engine::Sprite* GetBottomCurtain() const { return m_pBottomCurtain; }
     engine::Label* GetEndLabel() const { return m_pEndLabel; }
-    CAniOtherShow* GetPointerShow() const { return m_pPointerShow; }
+    // The hand while the scene manager still holds it (it deletes a hand whose
+    // animation has ended), else null.
+    CAniOtherShow* GetPointerShow() const;
     COneAnimationShow* GetShieldShow() const { return m_pShieldShow; }
     COneAnimationShow* GetSkillShow() const { return m_pSkillShow; }
     unsigned long long GetBuffInstId() const { return m_nBuffInstId; }
@@ -182,6 +184,8 @@ private:
     COneAnimationShow* _CreateButtonShow(const char* key, const char* folder, const char* formName,
                                          const char* imageName, float dx, float dy);
     static void _RemoveButtonShow(COneAnimationShow*& show, const char* formName);
+    // Forgets a hand the scene manager has deleted; true while one is shown.
+    bool _PointerShown();
 
     EExhibit m_eExhibitState;
     unsigned char m_nTouchTarget;

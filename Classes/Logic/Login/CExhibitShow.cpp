@@ -305,6 +305,20 @@ void CExhibit::CreateShow()
     }
 }
 
+CAniOtherShow* CExhibit::GetPointerShow() const
+{
+    CSceneMgr* scenes = Scenes();
+    // Looked up by its key: the member may name a show the manager has deleted.
+    return m_pPointerShow && scenes ? dynamic_cast<CAniOtherShow*>(scenes->FindOtherShow(kPointerKey)) : nullptr;
+}
+
+bool CExhibit::_PointerShown()
+{
+    if (!GetPointerShow())
+        m_pPointerShow = nullptr;
+    return m_pPointerShow != nullptr;
+}
+
 void CExhibit::RemoveShow()
 {
     if (!m_pPointerShow)

@@ -28,6 +28,7 @@
 namespace Dax {
 
 CLogin::StatisticsSink CLogin::s_statisticsSink = nullptr;
+CLogin::StatisticsSink CLogin::s_sendStatisticsSink = nullptr;
 SLoginLinks CLogin::s_links;
 CLogin::Clock CLogin::s_clock = nullptr;
 CLoginWindows* CLogin::s_windows = nullptr;
@@ -83,6 +84,8 @@ CLogin::~CLogin()
 {
     m_servers.clear();
     m_selServerId = m_selLabelTag = 0;
+    // The login music ends with the login world.
+    engine::AudioEngine::getInstance()->stopBackgroundMusic();
     m_listeners.Clear();
     RemoveAllEventListener();
 }
@@ -107,9 +110,9 @@ bool CLogin::Initialize(std::string version)
     engine::Files* files = engine::Files::getInstance();
     const std::string full = files->fullPathForFilename(kLoginConfig);
     if (full.empty() || files->getFileData(full).empty()) {
-        // The kernel reads the same file for the server list first and has
-        // already shown the damaged-installation box: the login only goes on
-        // with its defaults.
+        // The kernel's server-list read of the same file, right after the login
+        // world is made, shows the damaged-installation box: one box is enough,
+        // the login goes on with its defaults until the player answers it.
         CLoging::Inst().Log("Login.log", "找不到配置服务器列表地址文件");
     } else {
         CXmlParser parser;

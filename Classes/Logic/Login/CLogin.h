@@ -88,6 +88,9 @@ public:
     typedef void (*StatisticsSink)(int mainType, int subType, const std::string& value);
     static void SetStatisticsSink(StatisticsSink sink) { s_statisticsSink = sink; }
     static StatisticsSink GetStatisticsSink() { return s_statisticsSink; }
+    // Where records that go out at once, not through the queue, are sent.
+    static void SetSendStatisticsSink(StatisticsSink sink) { s_sendStatisticsSink = sink; }
+    static StatisticsSink GetSendStatisticsSink() { return s_sendStatisticsSink; }
     static void SetLinks(const SLoginLinks& links) { s_links = links; }
     static const SLoginLinks& Links() { return s_links; }
     // Seconds since 1970; tests inject their own clock.
@@ -228,6 +231,7 @@ private:
     static void _AddStatistics(int mainType, int subType);
 
     static StatisticsSink s_statisticsSink;
+    static StatisticsSink s_sendStatisticsSink;
     static SLoginLinks s_links;
     static Clock s_clock;
     static CLoginWindows* s_windows;

@@ -80,8 +80,11 @@ void CLogin::ParseRoleList(const void* payload, unsigned int length)
         return;
     }
     if (count == 0) {
-        if (m_pAccountForm)
-            CLoseAccUI();
+        // Only from the account window: a repeated empty list leaves the new-role
+        // window, and what was typed there, as it is.
+        if (!m_pAccountForm)
+            return;
+        CLoseAccUI();
         // The window builds itself when absent, then opens.
         if (s_windows)
             s_windows->OpenNewRoleWindow();

@@ -20,6 +20,12 @@ void Statistics(int mainType, int subType, const std::string& value)
         sink(mainType, subType, value);
 }
 
+void SendStatistics(int mainType, int subType, const std::string& value)
+{
+    if (CLogin::StatisticsSink sink = CLogin::GetSendStatisticsSink())
+        sink(mainType, subType, value);
+}
+
 } // namespace
 
 CLoginWindowSet::CLoginWindowSet()
@@ -50,7 +56,7 @@ CLoginWindowSet::CLoginWindowSet()
         login->OnNetworkInit(nullptr);
     };
     select.statistics = &Statistics;
-    select.sendStatistics = &Statistics;
+    select.sendStatistics = &SendStatistics;
     select.report = [](const std::string& line) { ReportNoFileInfo("%s", line.c_str()); };
     m_select.SetHooks(select);
 

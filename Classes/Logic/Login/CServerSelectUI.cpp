@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "Config/LanguageWordsMgr.h"
+#include "Engine/Log.h"
 #include "Engine/Sprite.h"
 #include "SDK/core/CLog.h"
 #include "SDK/gui/CButton.h"
@@ -191,8 +192,10 @@ CWidgetForm* CServerSelectUI::GenServLabel(const SServer* server)
     if (!server)
         return nullptr;
     CWidgetForm* label = CWidgetForm::Node(kLabelLayout);
-    if (!label)
+    if (!label) {
+        _Report("根据[accountinput_form02.ui]创建UI失败");
         return nullptr;
+    }
     CButton* background = dynamic_cast<CButton*>(label->GetChild("enter_btn_fwqan_u1"));
     CStaticText* name = dynamic_cast<CStaticText*>(label->GetChild("static_txt1"));
     if (!background) {
@@ -355,7 +358,7 @@ void CServerSelectUI::OnScrollOverOneCallback(int dropPage, int fillPage)
         const int first = fillPage * kPerPage;
         const int n = static_cast<int>(m_servers.size());
         if (first >= n) {
-            Sarnik::CLog::Log(kLog, "索引错误[%d] 服务器个数[%d]", first, n);
+            _Report("索引错误[" + std::to_string(first) + "] 服务器个数[" + std::to_string(n) + "]");
             return;
         }
         int position = 0;
@@ -430,12 +433,19 @@ void CServerSelectUI::CallBackSelServer(CWidget* widget)
             m_pSelMarks[row]->setVisible(true);
         }
     }
-    _ShowSelection(GetServer(id));
+    const SServer* server = GetServer(id);
+    if (!server) {
+        _Report("根据服务器索引[" + std::to_string(id) + "]获得服务器配置数据失败");
+        if (m_pEnterButton)
+            m_pEnterButton->SetIsEnable(false);
+        return;
+    }
+    _ShowSelection(server);
 }
 
 void CServerSelectUI::_ShowSelection(const SServer* server)
 {
-    const int status = server ? server->status : -1;
+    const int status = server->status;
     int tips = 0;
     bool enterable = true;
     if (status == 1) {
@@ -460,7 +470,7 @@ void CServerSelectUI::_Refuse(bool report)
 {
     const SServer* server = GetServer(*m_pSelServerId);
     if (report)
-        _Report(server ? "服务器[" + server->name + "]中的状态异常" : "中的状态异常");
+        _Report("根据[" + std::to_string(*m_pSelServerId) + "]获得服务器信息" + (server ? "中的状态异常" : "失败"));
     _Status(kTextBadStatus);
     if (m_pLoginButton) {
         m_pLoginButton->setVisible(true);
@@ -474,7 +484,7 @@ void CServerSelectUI::_Refuse(bool report)
 void CServerSelectUI::GoToGameServer()
 {
     if (!m_pServerArea) {
-        Sarnik::CLog::Log(kLog, "UI FORM is error! CLogin::GoToGameServer");
+        engine::Log::print("CLogin", "UI FORM is error! CLogin::GoToGameServer");
         return;
     }
     const SServer* server = GetServer(*m_pSelServerId);

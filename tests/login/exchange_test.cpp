@@ -317,10 +317,10 @@ TEST_F(Reply, RefusedRaisesLoginFailedAndClearsTheAccount)
     EXPECT_TRUE(m_windows.calls.empty());
 }
 
-TEST_F(Reply, VersionCheckComparesBytes)
+TEST_F(Reply, VersionCheckComparesNumbers)
 {
-    // Equal or smaller byte by byte: no new client asked for ("1.10" is smaller than "1.9").
-    for (const char* version : {"1.9", "1.8", "0.99", "", "1.10"}) {
+    // Equal or older: no new client asked for ("1.10" against "1.9" is newer).
+    for (const char* version : {"1.9", "1.8", "0.99", ""}) {
         Account(7);
         m_events.names.clear();
         std::string reply = ReplyHead("S", 1, {}, 0, 0, version) + Le16(0);
@@ -331,7 +331,7 @@ TEST_F(Reply, VersionCheckComparesBytes)
                                                             &EventLog::OnEvent);
     Account(7);
     m_events.names.clear();
-    Deliver(MsgId::kLoginReply, ReplyHead("S", 1, {}, 0, 0, "1.91") + Le16(0));
+    Deliver(MsgId::kLoginReply, ReplyHead("S", 1, {}, 0, 0, "1.10") + Le16(0));
     EXPECT_EQ(boxes.names, (std::vector<std::string>{"MessageBoxYesNO_event"}));
     EXPECT_TRUE(m_events.names.empty());
     EXPECT_TRUE(m_data->m_strLoginSign.empty());

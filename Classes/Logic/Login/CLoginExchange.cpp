@@ -16,6 +16,7 @@
 #include "Utility/CLoginData.h"
 #include "Utility/SendMsg.h"
 #include "VerUpdate/CMoneyManager.h"
+#include "VerUpdate/CupdateProcess.h"
 
 namespace Dax {
 
@@ -386,8 +387,7 @@ bool CLogin::RecevieLoginBack(const void* payload, unsigned int length)
     }
     m_mayEnterMaintained = reply.flag;
 
-    // The login server's rule: the texts compare byte by byte, not as dotted numbers.
-    if (!reply.version.empty() && reply.version.compare(m_versionText) > 0) {
+    if (!reply.version.empty() && CupdateProcess::compareVersion(reply.version, m_versionText) == 1) {
         ShowStatus(106620038);
         m_accountName.clear();
         m_selServerId = m_selLabelTag = 0;

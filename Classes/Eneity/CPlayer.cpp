@@ -762,9 +762,8 @@ void CPlayer::_OnAmuletMsg(const void* payload, unsigned int length) {
         return;
     }
     m_eRoute = ERoute_PassOn;
-    // Both effects: the second would otherwise keep its old look.
+    // The second amulet takes its new id at its next re-creation.
     CreateAmuletShow(amulet);
-    CreateFQAmuletShow(second);
 }
 
 void CPlayer::_OnCloakMsg(const void* payload, unsigned int length) {

@@ -281,11 +281,14 @@ const AttackCase kAttackCases[] = {
     {"levels_60_35_map_42123", [](AttackSetup& s) { s.targetLevel = 35; s.map = 42123; }, 3},
     {"levels_60_35_map_20017", [](AttackSetup& s) { s.targetLevel = 35; s.map = 20017; }, 0},
     {"friend_without_strike_back", [](AttackSetup& s) { s.strikeBack = kNoStrikeBack; }, 4},
-    {"friend_while_someone_else_struck", [](AttackSetup& s) { s.strikeBack = kStrikeBackOther; }, 4},
+    // Any strike-back id lifts the relation check, whoever struck.
+    {"friend_while_someone_else_struck", [](AttackSetup& s) { s.strikeBack = kStrikeBackOther; }, 0},
+    {"pet_of_friend_while_someone_else_struck", [](AttackSetup& s) { s.target = kPlayersPet; s.strikeBack = kStrikeBackOther; }, 0},
     {"pet_of_friend_without_strike_back", [](AttackSetup& s) { s.target = kPlayersPet; s.strikeBack = kNoStrikeBack; }, 4},
     {"foe_by_pk_mode_3", [](AttackSetup& s) { s.pkMode = 3; s.strikeBack = kNoStrikeBack; }, 0},
     {"pet_of_foe_by_pk_mode_3", [](AttackSetup& s) { s.pkMode = 3; s.target = kPlayersPet; s.strikeBack = kNoStrikeBack; }, 0},
-    {"teamless_players_are_foes_in_pk_mode_1", [](AttackSetup& s) { s.pkMode = 1; s.strikeBack = kNoStrikeBack; }, 0},
+    // Both without a team share the team id 0: friends in the team mode.
+    {"teamless_players_are_friends_in_pk_mode_1", [](AttackSetup& s) { s.pkMode = 1; s.strikeBack = kNoStrikeBack; }, 4},
     {"foe_still_level_protected", [](AttackSetup& s) { s.pkMode = 3; s.targetLevel = 35; }, 3},
     {"hero_buff_1", [](AttackSetup& s) { s.heroBuff = 1; }, 5},
     {"hero_buff_16", [](AttackSetup& s) { s.heroBuff = 16; }, 6},

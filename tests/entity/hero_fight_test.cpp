@@ -35,7 +35,7 @@ const PlayerCase kPlayerCases[] = {
     {"team mode: another team", 1, 5, 6, 70, CRole::kRelationFoe},
     {"team mode: hero in a team, other without", 1, 5, 0, 0, CRole::kRelationFoe},
     {"team mode: hero without, other in a team", 1, 0, 5, 0, CRole::kRelationFoe},
-    {"team mode: both without a team are not teammates", 1, 0, 0, 70, CRole::kRelationFoe},
+    {"team mode: both without a team share the team id 0", 1, 0, 0, 70, CRole::kRelationFriend},
     {"guild mode: own guild", 2, 0, 0, 70, CRole::kRelationFriend},
     {"guild mode: allied guild", 2, 0, 0, 71, CRole::kRelationFriend},
     {"guild mode: enemy guild", 2, 5, 5, 72, CRole::kRelationFoe},
@@ -357,10 +357,15 @@ TEST_F(HeroFightChecks, EachCheckDecidesWhetherTheFightStarts) {
              t.Player(501, 40, 0, 0, 24, 20);
              t.Hero()->SetStrikeBackID(501);
              return t.Player(500)->GetEntityID();
-         }, false, 0},
-        {"a teamless player in team mode", [](T& t) {
+         }, true, 0},
+        {"a teamless player in team mode, the hero without a team", [](T& t) {
              t.HeroIs(40, 1);
              return t.Player(500)->GetEntityID();
+         }, false, 0},
+        {"a player of another team in team mode", [](T& t) {
+             t.HeroIs(40, 1);
+             t.Hero()->_SetTroopID(5);
+             return t.Player(500, 40, 6)->GetEntityID();
          }, true, 0},
         {"a friend's pet when the friend hit the hero", [](T& t) {
              t.HeroIs(40, 0);
@@ -368,12 +373,12 @@ TEST_F(HeroFightChecks, EachCheckDecidesWhetherTheFightStarts) {
              t.Hero()->SetStrikeBackID(500);
              return t.Pet(600, 500)->GetEntityID();
          }, true, 0},
-        {"a friend's pet when the pet's id is the strike-back id", [](T& t) {
+        {"a friend's pet while any strike-back id is set", [](T& t) {
              t.HeroIs(40, 0);
              t.Player(500);
              t.Hero()->SetStrikeBackID(600);
              return t.Pet(600, 500)->GetEntityID();
-         }, false, 0},
+         }, true, 0},
         {"hero buff bit 1", [](T& t) {
              t.Hero()->SetBuffFlag(1);
              return t.Fighter(Dax::ECT_MONSTER, 300)->GetEntityID();
@@ -445,6 +450,7 @@ TEST_F(HeroFightChecks, EachCheckDecidesWhetherTheFightStarts) {
         HeroIs(40, 3);
         m_hero->SetMapID(0);
         m_hero->SetStrikeBackID(0);
+        m_hero->_SetTroopID(0);
         m_hero->SetBuffFlag(0);
         m_hero->SetState(Dax::EStateType_Stand);
         m_hero->SetTile(20, 20, false);

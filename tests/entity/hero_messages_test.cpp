@@ -354,33 +354,31 @@ TEST_F(HeroMessages, TheAttributeListAppliesAbsoluteValues) {
     EXPECT_EQ(m_hero->GetAttack(), 50);
 }
 
-TEST_F(HeroMessages, AnUnchangedLevelRunsNoLevelHandling) {
+// Every level change runs the level handling, an unchanged or lower level too.
+TEST_F(HeroMessages, EveryLevelChangeRunsTheLevelHandling) {
     EnterHero();
     ASSERT_EQ(m_hero->GetLevel(), 1);
+    ASSERT_TRUE(m_hero->IsInMap());
     int shops = 0;
     Dax::SRoleLinks links = Dax::HeroFeatureLinks();
     links.shopInit = [&shops]() { ++shops; };
     CRole::SetRoleLinks(links);
 
-    Send(103119, AttrList({{Dax::EPA_LEVEL, 1}}));
-    EXPECT_TRUE(m_sent.empty());
-    EXPECT_TRUE(PostedIds().empty());
-    EXPECT_FALSE(m_hero->HasOtherShow("animation/effect/other/21/"));
-
     struct Case {
-        int level;
+        int level;   // sent
+        int stored;  // the level only rises
         int shops;
-    } cases[] = {{4, 0}, {5, 1}, {7, 1}, {10, 2}};
+    } cases[] = {{1, 1, 0}, {4, 4, 0}, {5, 5, 1}, {5, 5, 2}, {3, 5, 3}, {7, 7, 3}, {10, 10, 4}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.level);
         m_sent.clear();
         Send(103119, AttrList({{Dax::EPA_LEVEL, c.level}}));
-        EXPECT_EQ(m_hero->GetLevel(), c.level);
+        EXPECT_EQ(m_hero->GetLevel(), c.stored);
         ASSERT_EQ(SentIds(), std::vector<unsigned int>{MsgId::kHeroLevelReport});
         EXPECT_EQ(m_sent[0].payload, (std::vector<unsigned char>{0, 0, 0, 1}));
         const std::vector<playertest::Posted> posted = Drain();
         ASSERT_EQ(Ids(posted), std::vector<unsigned int>{MsgId::kHeroLevelUp});
-        EXPECT_EQ(posted[0].payload, (std::vector<char>{0, 0, 0, static_cast<char>(c.level)}));
+        EXPECT_EQ(posted[0].payload, (std::vector<char>{0, 0, 0, static_cast<char>(c.stored)}));
         EXPECT_EQ(shops, c.shops);
     }
 }
@@ -723,7 +721,8 @@ protected:
     std::unique_ptr<TempDir> m_logDir;
 };
 
-TEST_F(HeroUpdate, ABadFightPowerIsReportedAndTheFrameGoesOn) {
+// The frame that reports a bad value ends there; the next frame runs whole again.
+TEST_F(HeroUpdate, ABadFightPowerIsReportedAndEndsThatFramesUpdate) {
     EnterHero();
     // No value was stored at map entry: the announcement can't compare.
     ASSERT_TRUE(Send(127201, ByteWriter().I32(0).bytes()));
@@ -738,10 +737,16 @@ TEST_F(HeroUpdate, ABadFightPowerIsReportedAndTheFrameGoesOn) {
 
     m_hero->Update(0.5f);
     EXPECT_EQ(announced, 0);
-    EXPECT_EQ(ReportLines("计算的战斗力数值异常"), 1);
-    EXPECT_GE(autoPlay->runs, 1);
+    EXPECT_EQ(autoPlay->runs, 0);
+    EXPECT_NEAR(m_spread->AmuletSpread(), 1.0f, 1e-5);
+    EXPECT_NEAR(m_spread->BeastSpread(), 1.0f, 1e-5);
+
+    m_hero->Update(0.5f);
+    EXPECT_EQ(announced, 0);
+    EXPECT_EQ(autoPlay->runs, 1);
     EXPECT_NEAR(m_spread->AmuletSpread(), 1.03f, 1e-5);
     EXPECT_NEAR(m_spread->BeastSpread(), 1.03f, 1e-5);
+    EXPECT_EQ(ReportLines("计算的战斗力数值异常"), 1);
 }
 
 TEST_F(HeroUpdate, TheAnnouncementComesBeforeTheConcurrentActions) {

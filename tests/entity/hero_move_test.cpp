@@ -434,15 +434,16 @@ TEST_F(HeroMoveTest, TheServerMoveToStopsTheWalkAndPlacesTheHero) {
 
 // ---- direction reversal ----
 
-TEST_F(HeroMoveTest, ReversalMirrorsTheTargetThroughTheHeroClampedToTheMap) {
+// The mirrored tile is not clamped: off the map it is left to the path finder.
+TEST_F(HeroMoveTest, ReversalMirrorsTheTargetThroughTheHeroUnclamped) {
     struct Case {
         const char* what;
         Position hero, tap, expected;
     } cases[] = {
         {"3 right walks 3 left", {10, 10}, {13, 10}, {7, 10}},
         {"2 down walks 2 up", {10, 10}, {10, 12}, {10, 8}},
-        {"past the left edge", {1, 10}, {6, 10}, {0, 10}},
-        {"past the bottom edge", {10, 38}, {10, 30}, {10, 39}},
+        {"past the left edge", {1, 10}, {6, 10}, {-3, 10}},
+        {"past the bottom edge", {10, 38}, {10, 30}, {10, 46}},
     };
     for (const Case& c : cases) {
         Place(c.hero.x, c.hero.y);
@@ -456,6 +457,14 @@ TEST_F(HeroMoveTest, ReversalMirrorsTheTargetThroughTheHeroClampedToTheMap) {
     Position end;
     ASSERT_TRUE(m_hero->GetPathWay().GetBackPostion(end));
     EXPECT_EQ(end, Position(7, 10));
+
+    // Mirrored off the left edge: the finder walks the hero as close as the map allows.
+    m_hero->GetActivityMgr().ClearAllActivity();
+    m_hero->GetPathWay().ClearPathWay();
+    Place(2, 10);
+    m_hero->StartMove(Position(7, 10), true);
+    ASSERT_TRUE(m_hero->GetPathWay().GetBackPostion(end));
+    EXPECT_EQ(end, Position(0, 10));
 }
 
 // ---- the camera ----

@@ -421,6 +421,7 @@ TEST_F(ReadinessTest, RealmStrengtheningAndBreakThrough) {
         {"no realm", 0, 0, 1000, 50, 5000, {}, false, false},
         {"not full, zhenqi covers", 1, 1, 300, 50, 0, {}, false, true},
         {"not full, zhenqi short", 1, 1, 299, 50, 0, {}, false, false},
+        {"not full, zhenqi below 0", 1, 1, -5, 50, 0, {}, false, false},
         {"full, the items", 1, 2, 0, 30, 1000, {{kRealmItem, 2}}, true, true},
         {"full, one item short", 1, 2, 0, 30, 1000, {{kRealmItem, 1}}, true, false},
         {"full, the charm", 1, 2, 0, 30, 1000, {{9198, 1}}, true, true},

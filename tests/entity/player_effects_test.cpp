@@ -314,7 +314,9 @@ fixtures::Bytes AmuletMsg(unsigned long long id, int amulet, int second) {
     return fixtures::Bytes(b.GetData(), b.GetData() + b.GetLength());
 }
 
-TEST_F(EffectsTest, AmuletMessageRemakesBothAmuletsOfAnotherPlayer) {
+// The message remakes the first amulet only: the second keeps its look until the
+// next re-creation (mount, water change), though its id is stored.
+TEST_F(EffectsTest, AmuletMessageRemakesOnlyTheFirstAmuletOfAnotherPlayer) {
     LabelPlayer* p = Add(11);
     p->_ShowName();
     p->CreateAmuletShow(25);
@@ -324,8 +326,10 @@ TEST_F(EffectsTest, AmuletMessageRemakesBothAmuletsOfAnotherPlayer) {
     EXPECT_EQ(p->GetAmuletID(), 41);
     EXPECT_EQ(p->GetFQAmuletID(), 52);
     EXPECT_EQ(FoldersUnder(*p, "amulet_effect"), std::vector<std::string>{"animation/effect/other/107/"});
+    EXPECT_EQ(FoldersUnder(*p, "FQamulet_effect"), std::vector<std::string>{"animation/effect/other/105/"});
+    EXPECT_EQ(p->SecondAmulet()->GetNode()->getTag(), 27);
+    p->ChangeFQAmuletShow();
     EXPECT_EQ(FoldersUnder(*p, "FQamulet_effect"), std::vector<std::string>{"animation/effect/other/108/"});
-    EXPECT_EQ(p->SecondAmulet()->GetNode()->getTag(), 52);
 
     const fixtures::Bytes cut(msg.begin(), msg.end() - 2);
     p->MessageProc(MsgId::kPlayerAmulet, cut.data(), static_cast<unsigned int>(cut.size()));

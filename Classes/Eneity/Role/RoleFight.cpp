@@ -64,9 +64,8 @@ int PlayerRelation(CRole& hero, CPlayer& other) {
     switch (hero.GetPKState()) {
         case 0: return CRole::kRelationFriend;
         case 1:
-            // Teammates only: two players without a team (both ids 0) share nothing.
-            return hero.GetTroopID() != 0 && hero.GetTroopID() == other.GetTroopID() ? CRole::kRelationFriend
-                                                                                     : CRole::kRelationFoe;
+            // The same team id, 0 included: two players without a team are friends.
+            return hero.GetTroopID() == other.GetTroopID() ? CRole::kRelationFriend : CRole::kRelationFoe;
         case 2: {
             int relation = 4;
             const SPlayerLinks& links = CPlayer::Links();
@@ -198,10 +197,8 @@ bool CRole::_WantToFight() {
     if (!defender || !defender->IsCanBeAttack()) return false;
     CPlayer* player = subject->ClassType() == ECT_PLAYER ? dynamic_cast<CPlayer*>(subject) : nullptr;
     if (player && !LevelsAllow(*this, *player)) return false;
-    // A friend may be hit back only by the hero it hurt: the strike-back id names it (or the pet's owner).
-    const bool foe = GetRelation(m_llTargetID) == kRelationFoe;
-    const bool strikeBack = m_llStrikeBackID != 0 && m_llStrikeBackID == subject->GetEntityID();
-    if (!foe && !strikeBack) return false;
+    // Once a player has hurt the hero, it may strike back at any target.
+    if (GetRelation(m_llTargetID) != kRelationFoe && m_llStrikeBackID == 0) return false;
     if (GetBuffFlag() & (kBuffNoAction | kBuffNoAction2)) return false;
     if (defender->GetBuffFlag() & (kBuffGuarded | kBuffGuarded2)) {
         Refuse(kWordGuarded);

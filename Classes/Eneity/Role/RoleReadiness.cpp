@@ -171,7 +171,8 @@ bool CRole::GetRealmCanBreak() {
     if (!full) {
         CRealmBasicDataMgr* table = CRealmBasicDataMgr::GetInstance();
         SRealmBasicData* basic = table ? table->GetRealmBasicData(level) : nullptr;
-        return basic && static_cast<unsigned int>(GetZhenQi()) >= basic->m_strongCost;
+        // Compared wide: a zhenqi below 0 covers no cost.
+        return basic && static_cast<long long>(GetZhenQi()) >= static_cast<long long>(basic->m_strongCost);
     }
     CRealmBreakDataMgr* table = CRealmBreakDataMgr::GetInstance();
     SRealmBreakData* record = table ? table->GetRealmBreakData(level) : nullptr;

@@ -7,6 +7,9 @@
 #include "AdviceKit.h"
 
 #include <cmath>
+#include <cstdlib>
+
+#include "OS/Random.h"
 
 #include "ShowObject/OneAnimationShow.h"
 #include "Utility/CGlobalInstanceMsg.h"
@@ -476,6 +479,45 @@ TEST_F(LuckDraw, AFlightStraightBelowTheTotalCompletes)
     for (int i = 0; i < 5 && Luck()->GetFlyEffect(0); ++i)
         Pass(0.1f);
     EXPECT_EQ(Luck()->GetFlyEffect(0), nullptr) << "taken away once played";
+}
+
+// Each flight takes its control points from the shared generator seeded with
+// 2 x (slot + 1) x the second of the receipt, the C library's drand48 sequence.
+TEST_F(LuckDraw, AFlightFollowsTheGeneratorSeededFromItsSlotAndTheSecond)
+{
+    ASSERT_NO_FATAL_FAILURE(Enter());
+    ASSERT_NO_FATAL_FAILURE(Show(Drawn({0, 0, 1, 2, 3, 4}, 10)));
+    Dax::CDianJiangChunUI::SetRandomSource(nullptr);
+    os::SetRandomForTest(nullptr);
+    const long now = static_cast<long>(m_nowMs / 1000);
+    Tap(ReceiveBtn());
+    Frames(1, 0.f);
+    Dax::CWidgetForm* upper = In<Dax::CWidgetForm>(Form(), "form_zhongsezi");
+    Dax::CStaticText* total = In<Dax::CStaticText>(Form(), "static_txt_zqzl");
+    ASSERT_TRUE(upper && total);
+    engine::Vec2 halfway[2];
+    for (int slot = 0; slot < 2; ++slot) {
+        ASSERT_NE(Luck()->GetFlyEffect(slot), nullptr) << slot;
+        Dax::CStaticImage* icon = Luck()->GetIcon(slot);
+        const engine::Vec2 start(icon->getContentSize().width / 2, icon->getContentSize().height / 2);
+        const engine::Vec2 end = icon->convertToNodeSpace(upper->convertToWorldSpace(total->getPosition()));
+        ::srand48(2 * (slot + 1) * now);
+        long draws[4];
+        for (long& d : draws)
+            d = ::lrand48();
+        engine::Vec2 first, second;
+        CDianJiangChunUI::FlightControlPoints(start, end, draws, first, second);
+        // The cubic at t = 0.5.
+        halfway[slot] = engine::Vec2((start.x + 3 * first.x + 3 * second.x + end.x) / 8,
+                                     (start.y + 3 * first.y + 3 * second.y + end.y) / 8);
+    }
+    Pass(0.4f);
+    for (int slot = 0; slot < 2; ++slot) {
+        COneAnimationShow* fly = Luck()->GetFlyEffect(slot);
+        ASSERT_NE(fly, nullptr) << slot;
+        EXPECT_NEAR(fly->getPositionX(), halfway[slot].x, 0.01) << slot;
+        EXPECT_NEAR(fly->getPositionY(), halfway[slot].y, 0.01) << slot;
+    }
 }
 
 // The control points: a remainder of each draw within the span of its axis, none on an

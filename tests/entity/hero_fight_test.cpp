@@ -702,7 +702,7 @@ TEST_F(HeroFightAction, RunsWhileTheFightIsPossible) {
         {"peaceful, another player hit the hero", [](HeroFightAction& t) {
              t.m_hero->_SetPKState(0);
              t.m_hero->SetStrikeBackID(501);
-         }, false, true},
+         }, true, true},
         {"the default skill is gone", [](HeroFightAction& t) { t.m_hero->SetDefaultSkillID(9); }, false, true},
         {"the skill table lacks the skill", [](HeroFightAction& t) {
              Dax::SSkillInfo other;

@@ -194,10 +194,11 @@ TEST_F(HeroAttack, HudButtonsFollowTheLocks) {
     EXPECT_TRUE(jump.SetIsPreJump(true));
     EXPECT_TRUE(jump.GetIsPreJump());
 
-    // A wedding forbids all three; the jump switch no longer turns taps into jumps.
+    // A wedding forbids all three; the armed jump switch stays armed (the hero refuses the jump).
     m_hero->Enable(7, true);
     EXPECT_FALSE(shield.CanPress());
-    EXPECT_FALSE(jump.GetIsPreJump());
+    EXPECT_TRUE(jump.GetIsPreJump());
+    EXPECT_TRUE(jump.SetIsPreJump(false));
     EXPECT_FALSE(jump.SetIsPreJump(true));
     m_hero->Enable(7, false);
     EXPECT_FALSE(jump.GetIsPreJump()) << "a refused switch stays off";

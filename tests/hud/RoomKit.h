@@ -4,6 +4,7 @@
 // writes them. A test that needs a broken layout sets m_cutFile and m_cuts before
 // EnterWorld.
 
+#include <set>
 #include <string>
 #include <vector>
 
@@ -148,8 +149,12 @@ protected:
         fixtures::TableWriter table(columns);
         std::vector<std::string> frames;
         for (int id : m_itemIds) {
-            table.AddRow(fixtures::LayoutRow(columns, {{1, id}, {2, "item" + std::to_string(id)}, {3, 2}, {6, 99},
-                                                       {15, 0}, {46, id}}));
+            if (m_equipIds.count(id))
+                table.AddRow(fixtures::LayoutRow(columns, {{1, id}, {2, "item" + std::to_string(id)}, {3, 1}, {4, 0},
+                                                           {14, 2}, {15, 0}, {18, 100}, {46, id}, {47, "301"}}));
+            else
+                table.AddRow(fixtures::LayoutRow(columns, {{1, id}, {2, "item" + std::to_string(id)}, {3, 2}, {6, 99},
+                                                           {15, 0}, {46, id}}));
             frames.push_back(Picture(id));
         }
         return table.WriteFile(Asset("res/d_item.res")) && uiw::WriteDayCheckSheet(Asset("ui/daycheck.plist"), frames);
@@ -243,6 +248,7 @@ protected:
     std::vector<int> m_tableDays{2, 5, 10, 17, 26};
     std::map<int, std::string> m_firstLists;
     std::vector<int> m_itemIds;  // item templates to write (none: no d_item.res)
+    std::set<int> m_equipIds;    // those of them written as equipment (item type 1)
     std::map<int, std::string> m_secondLists;
 };
 

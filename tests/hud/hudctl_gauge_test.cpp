@@ -251,6 +251,24 @@ TEST_F(JumpTest, InJumpModeEveryMapTapJumpsAndAfterItTheTapWalks)
     EXPECT_FALSE(Hero()->HasActivity(Dax::EActivity_RoleJump));
 }
 
+TEST_F(JumpTest, JumpModeStaysOnWhileJumpsAreForbiddenAndAMapTapIsRefusedNotWalked)
+{
+    ASSERT_NO_FATAL_FAILURE(Enter());
+    ASSERT_TRUE(Tap(Jump()->Gauge().GetButton()));
+    ASSERT_TRUE(Jump()->GetIsPreJump());
+    ASSERT_NO_FATAL_FAILURE(StandStill());
+    Hero()->Enable(Dax::EOperateSign_Jump, true);
+    EXPECT_TRUE(Jump()->GetIsPreJump()) << "only the button turns the mode off";
+    TakeHandled();
+    MapTap(14, 10);
+    EXPECT_FALSE(Hero()->HasActivity(Dax::EActivity_RoleMove)) << "the tap asks for a jump, the hero refuses it";
+    EXPECT_FALSE(Hero()->HasActivity(Dax::EActivity_RoleJump));
+    ASSERT_TRUE(UntilHandled(109101)) << "the hero's refusal notice";
+    Hero()->Enable(Dax::EOperateSign_Jump, false);
+    MapTap(14, 10);
+    EXPECT_TRUE(Hero()->HasActivity(Dax::EActivity_RoleJump)) << "still in jump mode once allowed again";
+}
+
 TEST_F(JumpTest, AForbiddenJumpModeOnlyPostsTheNotice)
 {
     ASSERT_NO_FATAL_FAILURE(Enter());

@@ -235,6 +235,25 @@ TEST_F(InteractMenuTest, ViewAsksForBothPartsOfThePlayersRecord)
     EXPECT_EQ(Menu()->GetState(), CInterfaceFunEx::kIdle);
 }
 
+TEST_F(InteractMenuTest, AMenuOpenedOverAShownOneIsAboutTheNewPlayer)
+{
+    const unsigned long long kOther = 0x77ULL;
+    ASSERT_NO_FATAL_FAILURE(Enter());
+    ASSERT_NO_FATAL_FAILURE(OpenWith(2, CInterfaceFunEx::kEntryChat));
+    ASSERT_TRUE(Menu()->InitShow("other", kOther, CInterfaceFunEx::kEntryGuild));
+    EXPECT_EQ(Menu()->GetPlayerId(), kOther) << "the shown menu's close must not wipe the new player";
+    EXPECT_EQ(Menu()->GetEntryName(), CInterfaceFunEx::kEntryGuild);
+    Menu()->AddFunction(CInterfaceFunEx::kView);
+    Menu()->FinishShow(100.f, 300.f, 0);
+    ASSERT_NO_FATAL_FAILURE(Tap(Entry("t107620001")));
+    const std::vector<loopback::ReceivedFrame> got = AtServer(103203, 2);
+    ASSERT_EQ(got.size(), 2u);
+    Dax::CDataBuff b;
+    b.PushUInt64(kOther);
+    b.PushChar(0);
+    EXPECT_EQ(got[0].payload, Bytes(b));
+}
+
 TEST_F(InteractMenuTest, TheRequestsOfTheOtherEntries)
 {
     ASSERT_NO_FATAL_FAILURE(Enter());

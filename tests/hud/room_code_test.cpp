@@ -5,6 +5,7 @@
 
 #include "RoomKit.h"
 
+#include "Config/CEquipment.h"
 #include "Config/CItem.h"
 #include "Engine/Action.h"
 #include "Logic/Package/CItemIconBox.h"
@@ -15,6 +16,7 @@
 #include "Utility/Utility.h"
 #include "VerUpdate/updateGlobal.h"
 #include "fixtures/PlistWriter.h"
+#include "ui/EquipTipLayouts.h"
 
 namespace hudtest {
 namespace {
@@ -237,6 +239,43 @@ TEST_F(RoomCode, TheRewardPageShowsTheListsItemsWithoutGaps)
         EXPECT_EQ(ItemTip(), std::make_pair(static_cast<int>(box->GetBindingItem()->GetTempleteId()), 9));
     }
     Dax::CTipsMgr::GetInstance()->CloseAllTips();
+}
+
+class RoomCodeEquipment : public RoomCode {
+protected:
+    void SetUp() override
+    {
+        m_equipIds = {5002};
+        RoomCode::SetUp();
+    }
+    void WriteMoreAssets() override
+    {
+        RoomCode::WriteMoreAssets();
+        ASSERT_TRUE(uiw::SaveEquipTipLayouts(m_assets));
+    }
+};
+
+TEST_F(RoomCodeEquipment, ARewardThatIsEquipmentIsMadeAsEquipmentAndShowsTheEquipmentTip)
+{
+    ASSERT_NO_FATAL_FAILURE(EnterWorld());
+    ASSERT_NO_FATAL_FAILURE(Open());
+    ASSERT_EQ(Room()->GetCodeItems().size(), 2u);
+    Dax::CItem* plain = Room()->GetCodeItems()[0];
+    Dax::CItem* equip = Room()->GetCodeItems()[1];
+    EXPECT_EQ(plain->ClassType(), Dax::ECT_ITEM);
+    ASSERT_EQ(equip->ClassType(), Dax::ECT_EQUIPMENT) << "an object of its template's class";
+    EXPECT_NE(dynamic_cast<Dax::CEquipment*>(equip), nullptr);
+    EXPECT_EQ(equip->GetTempleteId(), 5002u);
+    EXPECT_EQ(equip->GetIsBind(), 1);
+    EXPECT_EQ(equip->GetItemCurrentNum(), 2);
+    Dax::CTipsMgr* tips = Dax::CTipsMgr::GetInstance();
+    tips->CloseAllTips();
+    Room()->_OnItemClicked(Room()->GetCodeBoxes()[1]);
+    EXPECT_TRUE(tips->GetEquipTips().IsOpen());
+    EXPECT_EQ(tips->GetEquipTips().GetTemplateId(), 5002);
+    EXPECT_EQ(tips->GetEquipTips().GetFrom(), 9);
+    EXPECT_EQ(ItemTip(), std::make_pair(0, 0)) << "not the plain item tip";
+    tips->CloseAllTips();
 }
 
 TEST_F(RoomCode, EachPlatformOpensItsOwnEndpointWithTheQueryEncoded)

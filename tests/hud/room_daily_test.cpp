@@ -4,7 +4,10 @@
 
 #include "RoomKit.h"
 
+#include "Config/CItem.h"
 #include "Eneity/Role/Role.h"
+#include "Logic/Package/CItemIconBox.h"
+#include "Utility/Utility.h"
 
 namespace hudtest {
 namespace {
@@ -49,6 +52,61 @@ protected:
     Dax::CButton* Sign() const { return Daily<Dax::CButton>("sign_btn"); }
     Dax::CWidgetForm* Box() const { return Main<Dax::CWidgetForm>("dailycheck_form"); }
 };
+
+class RoomDailyIcons : public RoomDaily {
+protected:
+    void SetUp() override
+    {
+        m_itemIds = {5001, 5002};
+        // 7777 has no template.
+        m_firstLists[5] = "5001,2;7777,1;5002,3";
+        m_secondLists[5] = "5002,1";
+        RoomDaily::SetUp();
+    }
+    std::vector<Dax::CItemIconBox*> Boxes(Dax::CWidgetForm* form)
+    {
+        std::vector<Dax::CItemIconBox*> out;
+        for (engine::Node* child : form->getChildren())
+            if (Dax::CItemIconBox* box = dynamic_cast<Dax::CItemIconBox*>(child))
+                out.push_back(box);
+        return out;
+    }
+};
+
+TEST_F(RoomDailyIcons, ARewardThatCannotBeMadeLeavesItsOwnIconUnboundAndTheOthersInPlace)
+{
+    ASSERT_NO_FATAL_FAILURE(EnterWorld());
+    ASSERT_NO_FATAL_FAILURE(Open());
+    Dax::CWidgetForm* form = Daily<Dax::CWidgetForm>("5times_form");
+    ASSERT_NE(form, nullptr);
+    const std::vector<Dax::CItemIconBox*> boxes = Boxes(form);
+    ASSERT_EQ(boxes.size(), 4u) << "three in the first row, one in the second";
+    ASSERT_EQ(Room()->GetTabItems(1).size(), 3u) << "the entry without a template makes no item";
+    const struct {
+        int templateId;  // 0: unbound
+        int count;
+    } want[] = {{5001, 2}, {0, 0}, {5002, 3}, {5002, 1}};
+    for (size_t i = 0; i < boxes.size(); ++i) {
+        SCOPED_TRACE(i);
+        Dax::CItem* item = boxes[i]->GetBindingItem();
+        if (want[i].templateId == 0) {
+            EXPECT_EQ(item, nullptr);
+            continue;
+        }
+        ASSERT_NE(item, nullptr);
+        EXPECT_EQ(item->GetTempleteId(), static_cast<unsigned>(want[i].templateId));
+        EXPECT_EQ(item->GetItemCurrentNum(), want[i].count);
+    }
+    const float w = boxes[0]->getContentSize().width;
+    const float h = boxes[0]->getContentSize().height;
+    const float top = form->getContentSize().height - h + PixelToPhysical(22);
+    for (size_t i = 0; i < 3; ++i) {
+        EXPECT_FLOAT_EQ(boxes[i]->getPositionX(), PixelToPhysical(40) + static_cast<float>(i) * (w + PixelToPhysical(20)));
+        EXPECT_FLOAT_EQ(boxes[i]->getPositionY(), top);
+    }
+    EXPECT_FLOAT_EQ(boxes[3]->getPositionX(), PixelToPhysical(40));
+    EXPECT_FLOAT_EQ(boxes[3]->getPositionY(), PixelToPhysical(40));
+}
 
 TEST_F(RoomDaily, TheMonthIsDrawnFromItsFirstWeekday)
 {

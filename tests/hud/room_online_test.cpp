@@ -5,6 +5,7 @@
 #include "RoomKit.h"
 
 #include "Logic/DianJiangChun/ListenProphetNotifyCheck.h"
+#include "ui/EquipTipLayouts.h"
 
 namespace hudtest {
 namespace {
@@ -234,6 +235,33 @@ TEST_F(RoomOnline, AGiftIconShowsTheTipOfItsItemFromTheRoom)
         EXPECT_EQ(ItemTip(), c.tip);
     }
     Dax::CTipsMgr::GetInstance()->CloseAllTips();
+}
+
+class RoomOnlineEquipment : public RoomOnline {
+protected:
+    void SetUp() override
+    {
+        m_equipIds = {5003};
+        RoomOnline::SetUp();
+    }
+    void WriteMoreAssets() override { ASSERT_TRUE(uiw::SaveEquipTipLayouts(m_assets)); }
+};
+
+TEST_F(RoomOnlineEquipment, AGiftThatIsEquipmentShowsTheEquipmentTip)
+{
+    ASSERT_NO_FATAL_FAILURE(EnterWorld());
+    ASSERT_NO_FATAL_FAILURE(Open());
+    ASSERT_NO_FATAL_FAILURE(ToOnlinePage());
+    Dax::CTipsMgr* tips = Dax::CTipsMgr::GetInstance();
+    tips->CloseAllTips();
+    Icon(3)->setKey(5003);
+    ASSERT_TRUE(Tap(Icon(3)));
+    Pass(0.5f);
+    EXPECT_TRUE(tips->GetEquipTips().IsOpen()) << "a temporary of its template's class";
+    EXPECT_EQ(tips->GetEquipTips().GetTemplateId(), 5003);
+    EXPECT_EQ(tips->GetEquipTips().GetFrom(), 9);
+    EXPECT_EQ(ItemTip(), std::make_pair(0, 0));
+    tips->CloseAllTips();
 }
 
 TEST_F(RoomOnline, ReceivedGiftsOfTheWageInfoAreStampedInOrder)

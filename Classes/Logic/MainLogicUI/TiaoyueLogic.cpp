@@ -52,7 +52,8 @@ bool CTiaoyueLogic::SetIsPreJump(bool on) {
     return true;
 }
 
-bool CTiaoyueLogic::GetIsPreJump() const { return m_bPreJump && HeroMayJump(); }
+// The mode alone: a jump the hero may not make now is the hero's to refuse.
+bool CTiaoyueLogic::GetIsPreJump() const { return m_bPreJump; }
 
 bool CTiaoyueLogic::Init() { return _InitTiaoyueUI(); }
 

@@ -89,11 +89,14 @@ CItem* CActivityRoomUI::_MakeTemporaryItem(int id, std::unique_ptr<ITemplet>& ma
 {
     made.reset();
     CTempletMgr* templates = CTempletMgr::GetInstance();
-    if (!templates || !templates->GetTempletObj(ECT_ITEM, static_cast<unsigned int>(id))) {
+    ITemplet* templet = templates ? templates->GetTempletObj(ECT_ITEM, static_cast<unsigned int>(id)) : nullptr;
+    if (!templet) {
         Sarnik::CLog::Log(kLog, "CActivityRoomUI::_CreateItem get the template info failed!!!");
         return nullptr;
     }
-    made.reset(templates->CreateObjectBySpcTP(ECT_ITEM, static_cast<unsigned long>(id), ECT_ITEM, nullptr));
+    // Of the template's own class, so an equipment gift opens the equipment tip.
+    made.reset(
+        templates->CreateObjectBySpcTP(templet->ClassType(), static_cast<unsigned long>(id), ECT_ITEM, nullptr));
     CItem* item = dynamic_cast<CItem*>(made.get());
     if (!item)
         Sarnik::CLog::Log(kLog, "CActivityRoomUI::_CreateItem malloc memory failed!!!");

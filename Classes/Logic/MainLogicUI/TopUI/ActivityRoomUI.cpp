@@ -443,11 +443,14 @@ CItem* CActivityRoomUI::_MakeBoundItem(int id, int count)
         Sarnik::CLog::Log(kLog, "CActivityRoomUI::_CreateItem the item info is null!!!");
         return nullptr;
     }
-    if (!templates->GetTempletObj(ECT_ITEM, static_cast<unsigned int>(id))) {
+    ITemplet* templet = templates->GetTempletObj(ECT_ITEM, static_cast<unsigned int>(id));
+    if (!templet) {
         Sarnik::CLog::Log(kLog, "CActivityRoomUI::_CreateItem get the template info failed!!!");
         return nullptr;
     }
-    ITemplet* made = templates->CreateObjectBySpcTP(ECT_ITEM, static_cast<unsigned long>(id), ECT_ITEM, nullptr);
+    // Of the template's own class: an equipment reward is an equipment and shows its tip.
+    ITemplet* made =
+        templates->CreateObjectBySpcTP(templet->ClassType(), static_cast<unsigned long>(id), ECT_ITEM, nullptr);
     CItem* item = dynamic_cast<CItem*>(made);
     if (!item) {
         delete made;

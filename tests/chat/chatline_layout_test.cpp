@@ -158,20 +158,31 @@ TEST_F(ChatLineLayout, ColoursFollowTheChannelAndTheSender)
     EXPECT_EQ(ColourText(PieceWithText(own, T(100120021))->GetColor()), "218,112,214");
 }
 
-// The line's look of the system sender follows the client's own mark on the record.
-TEST_F(ChatLineLayout, OnlyTheClientsOwnRecordsWearTheSystemSendersColour)
+// The system sender's colour goes with the name shown, whoever made the record.
+TEST_F(ChatLineLayout, TheSystemSendersNameWearsItsColour)
 {
     SChatBaseInfo made;
-    made.MakeClientRecord(CHATCHANNEL_COMMON, "系统", "公告");
-    CChatLine* system = MakeLine(made);
-    ASSERT_NE(NameLink(system), nullptr);
-    EXPECT_EQ(ColourText(NameLink(system)->GetColor()), "227,207,87");
-
-    // A server line may carry the same name and the all-ones id: it stays a player's.
-    SChatBaseInfo forged = Record(CHATCHANNEL_COMMON, "公告", "系统", Dax::kChatClientSenderId);
-    CChatLine* server = MakeLine(forged);
-    ASSERT_NE(NameLink(server), nullptr);
-    EXPECT_EQ(ColourText(NameLink(server)->GetColor()), "70,160,240");
+    made.MakeClientRecord(CHATCHANNEL_COMMON, T(100120001), "公告");
+    const struct {
+        const char* what;
+        SChatBaseInfo record;
+        const char* colour;
+    } cases[] = {
+        {"the client's own record", made, "227,207,87"},
+        {"a server line under the system sender's name",
+         Record(CHATCHANNEL_COMMON, "公告", T(100120001), 0x1234ull), "227,207,87"},
+        {"a client record under another name", [] {
+             SChatBaseInfo r;
+             r.MakeClientRecord(CHATCHANNEL_COMMON, "路人甲", "公告");
+             return r;
+         }(), "70,160,240"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        CChatLine* line = MakeLine(c.record);
+        ASSERT_NE(NameLink(line), nullptr);
+        EXPECT_EQ(ColourText(NameLink(line)->GetColor()), c.colour);
+    }
 }
 
 TEST_F(ChatLineLayout, ItemLinksStandAtTheirMarksAndTakeTheirColour)

@@ -92,7 +92,7 @@ SChatBaseInfo Private(unsigned long long sender, const std::string& senderName, 
 
 TEST_F(ChatLineTouch, TheNameOpensTheMenuForTheRightPlayer)
 {
-    SChatBaseInfo forged = Record(CHATCHANNEL_WORLD, "公告", T(100120001), Dax::kChatClientSenderId);
+    SChatBaseInfo forged = Record(CHATCHANNEL_WORLD, "公告", T(100120001), kOther);
     const struct {
         const char* what;
         SChatBaseInfo record;
@@ -101,7 +101,7 @@ TEST_F(ChatLineTouch, TheNameOpensTheMenuForTheRightPlayer)
         std::string name;
     } cases[] = {
         {"another player on the world channel", Record(CHATCHANNEL_WORLD, "你好"), true, kOther, "路人甲"},
-        {"a server line named as the system sender", forged, true, Dax::kChatClientSenderId, T(100120001)},
+        {"a server line named as the system sender", forged, false, 0, ""},
         {"a received private line", Private(kOther, "路人甲", hudtest::kHeroId, "hero"), true, kOther, "路人甲"},
         {"the hero's own private line names the partner", Private(hudtest::kHeroId, "hero", kPartner, "对方"), true,
          kPartner, "对方"},

@@ -36,6 +36,7 @@ const int kTextOffice101 = 100120029;
 const int kTextOffice102 = 100120030;
 const int kTextTalk = 100120008;
 const int kTextExplain = 200020004;
+const int kTextSystemSender = 100120001;
 
 const engine::Color3B kPrivateWords(218, 112, 214);
 const engine::Color3B kGMColour(255, 0, 0);
@@ -201,8 +202,8 @@ CLinkText* CChatLine::_CreateAnotherName()
     const std::string& name = (m_bOwn && m_nChannel == CHATCHANNEL_PRIVATE) ? m_strPartnerName : m_strSenderName;
     if (name.empty())
         return nullptr;
-    // The system sender's look follows the record's own mark, never its name.
-    StaticTextParam p = TextParam(m_nFontType, m_bClientMade ? kSystemNameColour : kNameColour, name);
+    const bool system = name == UIText(kTextSystemSender);
+    StaticTextParam p = TextParam(m_nFontType, system ? kSystemNameColour : kNameColour, name);
     p.isEnable = true;
     return CLinkText::Node(&p);
 }
@@ -533,11 +534,11 @@ void CChatLine::_LinkTouched(CWidget* widget)
 void CChatLine::_OnTouchName(CLinkText* link)
 {
     CRole* hero = CRole::GetInstance();
-    // The client's own records (the system sender) name nobody, whatever they carry.
-    if (!link || m_ullSenderId == 0 || !hero || m_bClientMade)
+    if (!link || m_ullSenderId == 0 || !hero)
         return;
+    // The system sender names nobody.
     const std::string name = link->GetText();
-    if (name == hero->GetName())
+    if (name == hero->GetName() || name == UIText(kTextSystemSender))
         return;
     const unsigned long long heroId = hero->GetEntityID();
     unsigned long long player = 0;

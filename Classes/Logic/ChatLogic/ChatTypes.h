@@ -87,7 +87,7 @@ struct SChatBaseInfo {
     int nFlagF = 0;
     unsigned short usSeq = 0;
     // Set only on the records the client makes itself (system sender, name change);
-    // a server line can carry the same name or id, so the look follows this mark.
+    // the ignore list is never asked about them.
     bool bClientMade = false;
 
     void Clear() { *this = SChatBaseInfo(); }

@@ -9,6 +9,8 @@
 #include "Activity/RoleJumpActiviy.h"
 #include "Activity/WaitActivity.h"
 #include "Eneity/EntityManager/EntityManager.h"
+#include "OS/Clock.h"
+#include "OS/Random.h"
 
 namespace {
 
@@ -63,6 +65,39 @@ TEST_F(AutoTaskRoad, TheDrawPicksTheGoalPointAndTheHeroFightsATenthOfASecondAfte
     EXPECT_GE(frames, 4);
     EXPECT_LE(frames, 7);
     EXPECT_EQ(FightMonster(), 0) << "goods drop from any monster";
+}
+
+// Without a test draw the goal point comes from the generator seeded with the wall
+// clock's second at each choice: whatever else drew before, the same second gives the
+// same point.
+TEST_F(AutoTaskRoad, TheGoalPointDrawIsSeededWithTheCurrentSecond)
+{
+    SMain t;
+    t.id = 401;
+    t.goods = kDropGoods;
+    MainTemplate(t);
+    ASSERT_NO_FATAL_FAILURE(Enter(kFirstMap, 5, 5));
+    SetMain(401, {{1001, 2}});
+    Dax::CRoleTask::SetGoalPointRandom(nullptr);
+    struct ClockBack {
+        ~ClockBack() { os::SetWallClockForTest(nullptr); }
+    } clockBack;
+    const Position points[] = {Position(30, 40), Position(55, 60)};
+    for (long second = 1700000000; second < 1700000012; ++second) {
+        SCOPED_TRACE(second);
+        os::srand48(second);
+        const Position expected = points[os::lrand48() % 2];
+        // Another feature's draws leave the generator anywhere.
+        os::srand48(second * 7 + 3);
+        os::lrand48();
+        os::SetWallClockForTest([second] { return static_cast<int64_t>(second) * 1000 + 999; });
+        for (int call = 0; call < 2; ++call) {
+            Hero()->GetActivityMgr().ClearAllActivity();
+            Book()->AutoMainTask(0);
+            ASSERT_NE(Travel(), nullptr);
+            EXPECT_EQ(Travel()->GetTarPositon(), expected) << "call " << call;
+        }
+    }
 }
 
 // What follows the travel: a fight on any monster for goods behind "@", standing for

@@ -199,6 +199,50 @@ TEST_F(MainDetail, TheGoalShowsProgressCappedAtItsCountAndTheStampFollowsTheStat
     EXPECT_EQ(TextOf(Detail(), "static_txt5"), "5/5");
 }
 
+// A goal whose template id is 0 shows the "no target" text; a goods goal goes on with
+// its progress and report NPC, while a kill goal finds no monster template and ends the
+// update there, leaving the progress empty and the report NPC as it was.
+TEST_F(MainDetail, AGoalOfIdZeroShowsItsNoTargetTextAndOnlyTheKillGoalStopsThere)
+{
+    const int kOtherNpc = 6002;
+    Npc(kOtherNpc, "老王");
+    SMain goods;
+    goods.id = 104;
+    goods.name = "无物";
+    goods.goods = "0_5";
+    goods.endNpc = kOtherNpc;
+    Main(goods);
+    SMain kills;
+    kills.id = 105;
+    kills.name = "无怪";
+    kills.kills = "打@0_5";
+    kills.endNpc = kOtherNpc;
+    Main(kills);
+    ASSERT_NO_FATAL_FAILURE(Enter());
+    const struct {
+        int task;
+        const char* label;
+        const char* target;
+        const char* progress;
+        const char* npc;
+    } cases[] = {
+        {104, "t101410010", "t101410009", "5/5", "老王"},
+        {105, "t101410008", "t101410007", "", "老李"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.task);
+        ASSERT_NO_FATAL_FAILURE(Current(101));
+        ASSERT_NO_FATAL_FAILURE(Open(0, 1));
+        ASSERT_EQ(TextOf(Detail(), "static_txt3"), "老李");
+        Window()->UpdateMainTaskInfo(c.task);
+        EXPECT_EQ(TextOf(Detail(), "static_txt1"), c.label);
+        EXPECT_EQ(TextOf(Detail(), "static_txt2"), c.target);
+        EXPECT_EQ(TextOf(Detail(), "static_txt5"), c.progress);
+        EXPECT_EQ(TextOf(Detail(), "static_txt3"), c.npc);
+        ASSERT_NO_FATAL_FAILURE(Close());
+    }
+}
+
 class MainDetailBySex : public MainDetail, public ::testing::WithParamInterface<int> {
 protected:
     void SetUp() override

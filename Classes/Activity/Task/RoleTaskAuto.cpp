@@ -20,6 +20,7 @@
 #include "Eneity/TempletMgr.h"
 #include "Message/CPublicDispatcher.h"
 #include "Message/MsgIds.h"
+#include "OS/Clock.h"
 #include "OS/Random.h"
 #include "SDK/core/CDataBuff.h"
 #include "SDK/core/CLog.h"
@@ -49,6 +50,8 @@ CRoleTask::RandomSource& GoalPointRandom() {
 
 long DrawGoalPoint() {
     const CRoleTask::RandomSource& source = GoalPointRandom();
+    // Reseeded with the time in seconds: choices within one second go to the same point.
+    if (!source) os::srand48(static_cast<long>(os::WallMillis() / 1000));
     const long draw = source ? source() : os::lrand48();
     // Never negative, so the modulo picks a point (and LONG_MIN cannot overflow).
     return draw < 0 ? -(draw + 1) : draw;

@@ -239,6 +239,9 @@ void CTaskUI::UpdateMainTaskInfo(int taskId)
         if (id == 0) {
             if (goalTarget)
                 goalTarget->SetText(_Word(byGoods ? 101410009 : 101410007));
+            // A kill goal has no monster template of id 0 either: the update ends here.
+            if (!byGoods)
+                return;
         } else if (byGoods) {
             CItem* item = Templet<CItem>(ECT_ITEM, id);
             if (!item)

@@ -333,6 +333,46 @@ TEST_F(ConquerPage, TheBadgeCountsAtMostTen)
     }
 }
 
+TEST_F(ConquerPage, TheBadgeStandsAtMostOnceAndGoesOnceATaskIsHeldAgain)
+{
+    ASSERT_NO_FATAL_FAILURE(Enter());
+    ASSERT_NO_FATAL_FAILURE(Hold({}, 2));
+    ASSERT_NO_FATAL_FAILURE(Open(1, 0));
+    auto badges = [this] {
+        int n = 0;
+        for (engine::Node* child : BadgeHolder()->getChildren())
+            n += child->getTag() == CTaskUI::kConquerBadgeTag ? 1 : 0;
+        return n;
+    };
+    // A list message hands the book its tasks; the open page gets no rows for them.
+    auto hold = [this](std::vector<uint64_t> ids, int accepted) {
+        fixtures::ConquerTaskList list;
+        list.counters.acceptCount = accepted;
+        for (uint64_t id : ids)
+            list.tasks.push_back(Task(id, kPlain, 0));
+        Feed(MsgId::kConquerTaskList, list.Encode());
+    };
+    auto finish = [this](uint64_t id) {
+        fixtures::TaskFinished finished;
+        finished.kind = 1;
+        finished.taskId = kPlain;
+        finished.instanceId = id;
+        Feed(MsgId::kTaskReport, finished.Encode());
+    };
+    ASSERT_EQ(badges(), 1);
+
+    hold({101}, 3);
+    ASSERT_EQ(Book()->GetConquerTask().size(), 1u);
+    finish(101);
+    EXPECT_EQ(badges(), 1) << "the list is empty again: one badge, with the new count";
+    EXPECT_EQ(In<Dax::CStaticImage>(Badge(), "currency_no_1_02")->GetStrImage(), "currency_no_1_3.png");
+
+    hold({102, 103}, 5);
+    finish(102);
+    ASSERT_EQ(Book()->GetConquerTask().size(), 1u);
+    EXPECT_EQ(badges(), 0) << "a conquer task is held: no badge stays behind";
+}
+
 TEST_F(ConquerPage, ACombineRebuildsThePageWithNewFormsAndSelectsTheLastTask)
 {
     ASSERT_NO_FATAL_FAILURE(Enter());

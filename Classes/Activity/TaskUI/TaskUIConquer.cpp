@@ -461,6 +461,9 @@ void CTaskUI::ChangeTaoFaButton()
     }
     if (!holder)
         return;
+    // Every finish asks again: a badge left under the new one would outlive the next
+    // removal, which takes one.
+    holder->removeChildByTag(kConquerBadgeTag, true);
     CWidgetForm* badge = CWidgetForm::Node(kConquerBadgeLayout);
     if (!badge)
         return;

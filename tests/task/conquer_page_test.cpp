@@ -223,6 +223,28 @@ TEST_F(ConquerPage, TheDetailShowsThreeCurrenciesAndTheFirstFiveItems)
     EXPECT_EQ(Dax::GetItemColorEff(In<Dax::CIcon>(Detail(), "icon5")), -1) << "quality 1: none";
 }
 
+TEST_F(ConquerPage, ACurrencySlotTakesNoGlowFromTheItemShownThereBefore)
+{
+    ASSERT_NO_FATAL_FAILURE(Enter());
+    fixtures::ConquerTaskRecord withItem = Task(201, kPlain, 1, 1000, 0, 0);
+    fixtures::WaitingItemRecord item;
+    item.templateId = kPotion;
+    item.count = 1;
+    item.flags[2] = 4;
+    withItem.rewardItems.push_back(item);
+    ASSERT_NO_FATAL_FAILURE(Hold({Task(202, kPlain, 1, 1000, 300, 100), withItem}));
+    ASSERT_NO_FATAL_FAILURE(Open(1, 0));
+    ASSERT_EQ(Book()->GetSelectTaFaID(), 201u);
+    Dax::CIcon* second = In<Dax::CIcon>(Detail(), "icon2");
+    ASSERT_NE(second, nullptr);
+    ASSERT_EQ(ForeOf(second), "item_9103.png");
+    ASSERT_EQ(Dax::GetItemColorEff(second), 2);
+
+    Window()->OnTaoFaList(RowOf(202));
+    EXPECT_EQ(ForeOf(second), "currency_income_money.png");
+    EXPECT_EQ(Dax::GetItemColorEff(second), -1) << "the coin slot keeps no item's quality glow";
+}
+
 TEST_F(ConquerPage, TheDevourCounterTurnsRedAtFive)
 {
     const struct {

@@ -216,8 +216,11 @@ void CTaskUI::DailyTaskInit()
                 if (c.amount <= 0 || s > kRewardSlots)
                     continue;
                 place(c.image, AmountText(c.amount, 63));
-                if (CStaticImage* grid = In<CStaticImage>(frame, "currency_grid_61" + std::to_string(s)))
+                // The frame stays between builds: its slot may have shown goods before.
+                if (CStaticImage* grid = In<CStaticImage>(frame, "currency_grid_61" + std::to_string(s))) {
                     grid->setVisible(true);
+                    SetItemColorEff(grid, 0);
+                }
                 ++s;
             }
             const char* const frames[] = {"currency_chengzhuang", "currency_lanzhuang", "currency_lvzhuang",

@@ -223,6 +223,28 @@ TEST_F(ConquerPage, TheDetailShowsThreeCurrenciesAndTheFirstFiveItems)
     EXPECT_EQ(Dax::GetItemColorEff(In<Dax::CIcon>(Detail(), "icon5")), -1) << "quality 1: none";
 }
 
+TEST_F(ConquerPage, ACurrencySlotTakesNoGlowFromTheItemShownThereBefore)
+{
+    ASSERT_NO_FATAL_FAILURE(Enter());
+    fixtures::ConquerTaskRecord withItem = Task(201, kPlain, 1, 1000, 0, 0);
+    fixtures::WaitingItemRecord item;
+    item.templateId = kPotion;
+    item.count = 1;
+    item.flags[2] = 4;
+    withItem.rewardItems.push_back(item);
+    ASSERT_NO_FATAL_FAILURE(Hold({Task(202, kPlain, 1, 1000, 300, 100), withItem}));
+    ASSERT_NO_FATAL_FAILURE(Open(1, 0));
+    ASSERT_EQ(Book()->GetSelectTaFaID(), 201u);
+    Dax::CIcon* second = In<Dax::CIcon>(Detail(), "icon2");
+    ASSERT_NE(second, nullptr);
+    ASSERT_EQ(ForeOf(second), "item_9103.png");
+    ASSERT_EQ(Dax::GetItemColorEff(second), 2);
+
+    Window()->OnTaoFaList(RowOf(202));
+    EXPECT_EQ(ForeOf(second), "currency_income_money.png");
+    EXPECT_EQ(Dax::GetItemColorEff(second), -1) << "the coin slot keeps no item's quality glow";
+}
+
 TEST_F(ConquerPage, TheDevourCounterTurnsRedAtFive)
 {
     const struct {
@@ -331,6 +353,46 @@ TEST_F(ConquerPage, TheBadgeCountsAtMostTen)
         EXPECT_EQ(In<Dax::CStaticImage>(Badge(), "currency_no_1_02")->GetStrImage(), c.ones);
         ASSERT_NO_FATAL_FAILURE(Close());
     }
+}
+
+TEST_F(ConquerPage, TheBadgeStandsAtMostOnceAndGoesOnceATaskIsHeldAgain)
+{
+    ASSERT_NO_FATAL_FAILURE(Enter());
+    ASSERT_NO_FATAL_FAILURE(Hold({}, 2));
+    ASSERT_NO_FATAL_FAILURE(Open(1, 0));
+    auto badges = [this] {
+        int n = 0;
+        for (engine::Node* child : BadgeHolder()->getChildren())
+            n += child->getTag() == CTaskUI::kConquerBadgeTag ? 1 : 0;
+        return n;
+    };
+    // A list message hands the book its tasks; the open page gets no rows for them.
+    auto hold = [this](std::vector<uint64_t> ids, int accepted) {
+        fixtures::ConquerTaskList list;
+        list.counters.acceptCount = accepted;
+        for (uint64_t id : ids)
+            list.tasks.push_back(Task(id, kPlain, 0));
+        Feed(MsgId::kConquerTaskList, list.Encode());
+    };
+    auto finish = [this](uint64_t id) {
+        fixtures::TaskFinished finished;
+        finished.kind = 1;
+        finished.taskId = kPlain;
+        finished.instanceId = id;
+        Feed(MsgId::kTaskReport, finished.Encode());
+    };
+    ASSERT_EQ(badges(), 1);
+
+    hold({101}, 3);
+    ASSERT_EQ(Book()->GetConquerTask().size(), 1u);
+    finish(101);
+    EXPECT_EQ(badges(), 1) << "the list is empty again: one badge, with the new count";
+    EXPECT_EQ(In<Dax::CStaticImage>(Badge(), "currency_no_1_02")->GetStrImage(), "currency_no_1_3.png");
+
+    hold({102, 103}, 5);
+    finish(102);
+    ASSERT_EQ(Book()->GetConquerTask().size(), 1u);
+    EXPECT_EQ(badges(), 0) << "a conquer task is held: no badge stays behind";
 }
 
 TEST_F(ConquerPage, ACombineRebuildsThePageWithNewFormsAndSelectsTheLastTask)

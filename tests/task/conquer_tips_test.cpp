@@ -125,6 +125,59 @@ TEST_F(WindowTips, TheBossButtonShowsTheBossTipOfTheTarget)
     EXPECT_FALSE(Tips().GetBossInfoTips().IsOpen());
 }
 
+TEST_F(WindowTips, AnExtraRewardSlotThatNowShowsACurrencyOpensNoTipOfTheGoodsShownThereBefore)
+{
+    const int kWolf = 7001;
+    Monster(kWolf, "狼");
+    // Two daily tasks of different grades: the first finds extra goods, the second only
+    // experience; the hero's level finds a record too (the tips ask by it).
+    for (int id : {81, 86}) {
+        SDaily d;
+        d.id = id;
+        d.minGrade = id == 81 ? 10 : 50;
+        d.maxGrade = id == 81 ? 40 : 60;
+        d.kill = "杀@" + std::to_string(kWolf) + "_3_" + std::to_string(hudtest::kMapId) + "_5_5";
+        Daily(d);
+    }
+    SReward goods;
+    goods.id = 1;
+    goods.minGrade = 10;
+    goods.maxGrade = 40;
+    goods.goods = std::to_string(kPotion) + "_2";
+    ExtraReward(goods);
+    goods.id = 2;
+    goods.minGrade = 30;
+    ExtraReward(goods);
+    SReward experience;
+    experience.id = 3;
+    experience.minGrade = 50;
+    experience.maxGrade = 60;
+    experience.exp = 500;
+    ExtraReward(experience);
+    ASSERT_NO_FATAL_FAILURE(Enter());
+    fixtures::TaskSnapshot s;
+    s.dailyAcceptCount = 3;
+    fixtures::DailyTaskRecord daily;
+    daily.taskId = 81;
+    s.daily.push_back(daily);
+    ASSERT_NO_FATAL_FAILURE(Snapshot(s));
+    ASSERT_NO_FATAL_FAILURE(Open(2, 0));
+    Dax::CIcon* first = In<Dax::CIcon>(Root<Dax::CWidgetForm>("richang_form"), "icon2");
+    ASSERT_NE(first, nullptr);
+    ASSERT_EQ(ForeOf(first), "item_9103.png");
+    Window()->OnShowRiChangRewardTips(first);
+    ASSERT_TRUE(Tips().GetItemTips().IsOpen()) << "the potion's tip";
+    Tips().GetItemTips().CloseTips();
+
+    fixtures::DailyTaskUpdate next;
+    next.dailyAcceptCount = 4;
+    next.task.taskId = 86;
+    Feed(MsgId::kDailyTaskUpdate, next.Encode());
+    ASSERT_EQ(ForeOf(first), "currency_income_exp.png");
+    Window()->OnShowRiChangRewardTips(first);
+    EXPECT_FALSE(Tips().GetItemTips().IsOpen()) << "the experience slot shows no item's tip";
+}
+
 TEST_F(WindowTips, TheArtifactAndTheConquerRewardsAskTheirTipsOfTheTipManager)
 {
     ASSERT_NO_FATAL_FAILURE(Enter());

@@ -219,6 +219,38 @@ TEST_F(DailyPage, ExtraRewardsFillTheFrameSlotsFromTheFirst)
     EXPECT_EQ(In<Dax::CIcon>(Frame(), "icon3")->getKey(), kPelt);
 }
 
+TEST_F(DailyPage, AnExtraCurrencySlotTakesNoGlowFromTheGoodsShownThereBefore)
+{
+    // A daily task of higher grades finds other extra rewards: two currencies, no goods.
+    SDaily high;
+    high.id = 86;
+    high.minGrade = 50;
+    high.maxGrade = 60;
+    high.kill = "杀@" + std::to_string(kWolf) + "_3_" + std::to_string(hudtest::kMapId) + "_5_5";
+    Daily(high);
+    SReward extra;
+    extra.id = 3;
+    extra.minGrade = 50;
+    extra.maxGrade = 60;
+    extra.exp = 500;
+    extra.coin = 200;
+    ExtraReward(extra);
+    ASSERT_NO_FATAL_FAILURE(Enter());
+    ASSERT_NO_FATAL_FAILURE(Hold(81, 3));
+    ASSERT_NO_FATAL_FAILURE(Open(2, 0));
+    Dax::CStaticImage* second = In<Dax::CStaticImage>(Frame(), "currency_grid_612");
+    ASSERT_NE(second, nullptr);
+    ASSERT_EQ(Dax::GetItemColorEff(second), 2) << "the pelt's quality";
+
+    fixtures::DailyTaskUpdate next;
+    next.dailyAcceptCount = 4;
+    next.task.taskId = 86;
+    next.task.rewardId = kReward;
+    Feed(MsgId::kDailyTaskUpdate, next.Encode());
+    EXPECT_EQ(ForeOf(In<Dax::CIcon>(Frame(), "icon3")), "currency_income_money.png");
+    EXPECT_EQ(Dax::GetItemColorEff(second), -1) << "the coin slot keeps no goods' quality glow";
+}
+
 TEST_F(DailyPage, TheBadgeStandsOnceWhileNoDailyTaskIsLeftAndGoesWithTheNextTask)
 {
     ASSERT_NO_FATAL_FAILURE(Enter());

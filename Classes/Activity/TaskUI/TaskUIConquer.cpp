@@ -307,6 +307,9 @@ void CTaskUI::UpdateTaoFaInfo(unsigned long long id)
                                : FormatUIValues(_Word(101410109),
                                                 {static_cast<double>(static_cast<float>(c.amount) / 10000.f)}, 31);
         place(icon, c.image, text);
+        // The slot may have shown an item of the task seen before.
+        if (icon)
+            SetItemColorEff(icon, 0);
     }
     m_mapTaoFaRewardItem.clear();
     for (const ItemInfo& reward : task->rewardItems) {
@@ -461,6 +464,9 @@ void CTaskUI::ChangeTaoFaButton()
     }
     if (!holder)
         return;
+    // Every finish asks again: a badge left under the new one would outlive the next
+    // removal, which takes one.
+    holder->removeChildByTag(kConquerBadgeTag, true);
     CWidgetForm* badge = CWidgetForm::Node(kConquerBadgeLayout);
     if (!badge)
         return;

@@ -215,9 +215,14 @@ void CTaskUI::DailyTaskInit()
             for (const SCurrency& c : Currencies(*extra)) {
                 if (c.amount <= 0 || s > kRewardSlots)
                     continue;
-                place(c.image, AmountText(c.amount, 63));
-                if (CStaticImage* grid = In<CStaticImage>(frame, "currency_grid_61" + std::to_string(s)))
+                // The frame stays between builds: its slot may have shown goods before,
+                // whose key would open their tip and whose glow would stay.
+                if (CIcon* icon = place(c.image, AmountText(c.amount, 63)))
+                    icon->setKey(0);
+                if (CStaticImage* grid = In<CStaticImage>(frame, "currency_grid_61" + std::to_string(s))) {
                     grid->setVisible(true);
+                    SetItemColorEff(grid, 0);
+                }
                 ++s;
             }
             const char* const frames[] = {"currency_chengzhuang", "currency_lanzhuang", "currency_lvzhuang",

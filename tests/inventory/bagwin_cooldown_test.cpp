@@ -52,8 +52,13 @@ TEST_F(BagCoolDownTest, APublicCoolDownWithoutItsOwnEndsAtOnceOnItsTemplate)
     Logic().OnDoubleClickItem(Icon(1));
     EXPECT_NE(Mask(Icon(2)), nullptr);
     EXPECT_NE(Mask(Icon(3)), nullptr);
-    Step(1, 0.1f);
+    // Even a frame that took no time ends it: the template's cells do not stay masked.
+    Step(1, 0.f);
     EXPECT_EQ(Mask(Icon(1)), nullptr);
+    EXPECT_EQ(Mask(Icon(2)), nullptr);
+    EXPECT_LT(Logic().GetCoolTime(kElixir)->m_fPercent, 0.f);
+    EXPECT_NEAR(Percent(3), 100.f, 0.01f);
+    Step(1, 0.1f);
     EXPECT_EQ(Mask(Icon(2)), nullptr);
     EXPECT_NEAR(Percent(3), 98.f, 0.01f);  // 5 000 ms of the tier
 }

@@ -275,35 +275,61 @@ TEST_F(StoreSplit, TheBagFinishesABagSplitIntoTheWarehouse)
     ASSERT_NO_FATAL_FAILURE(Enter());
     PutItem(1, kHerb, 700, 7);
     OpenWith(10, {});
-    Split(700, 2);
-    Store()->OnBtnAddClicked(Add());
-    Store()->OnBtnAddClicked(Add());
-    ASSERT_NO_FATAL_FAILURE(Tap(Confirm()));
-    ASSERT_EQ(Store()->GetSplitCellPos(), 2);
-    ASSERT_EQ(SentOf({104202}, 1).size(), 1u);
+    // A split of 3 from the stack in cell 1 into the first empty cell, 2.
+    auto arm = [this] {
+        Mark();
+        Split(700, 2);
+        Store()->OnBtnAddClicked(Add());
+        Store()->OnBtnAddClicked(Add());
+        ASSERT_NO_FATAL_FAILURE(Tap(Confirm()));
+        ASSERT_EQ(Store()->GetSplitCellPos(), 2);
+        ASSERT_EQ(SentOf({104202}, 1).size(), 1u);
+    };
+    ASSERT_NO_FATAL_FAILURE(arm());
 
+    // The stack arrives added (104102) or as a change of a stack already there (104103).
     struct Case {
         const char* what;
+        bool changed;
         int cell, count, flag;
         bool taken;
     };
     const Case cases[] = {
-        {"with the prompt", 2, 3, 1, false},
-        {"another count", 2, 2, 0, false},
-        {"the split cell, the split count, no prompt", 2, 3, 0, true},
+        {"with the prompt", false, 2, 3, 1, false},
+        {"another count", false, 2, 2, 0, false},
+        {"the split cell, the split count, no prompt", false, 2, 3, 0, true},
+        {"changed to another count", true, 2, 2, 0, false},
+        {"changed in another cell", true, 4, 3, 0, false},
+        {"changed in the split cell to the split count", true, 2, 3, 0, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        if (Bag().GetPackage().GetItem(2))
-            Bag().RemoveItem(2);
+        for (int cell : {2, 4})
+            if (Bag().GetPackage().GetItem(cell))
+                Bag().RemoveItem(cell);
+        if (!Editor()) {
+            ASSERT_NO_FATAL_FAILURE(arm());
+        }
+        if (c.changed)
+            PutItem(c.cell, kHerb, 800, 1);
         Mark();
-        fixtures::BagItemAdded added;
-        added.item = Rec(800, kHerb, c.cell, c.count);
-        added.promptFlag = static_cast<uint8_t>(c.flag);
-        Server(MsgId::kBagItemAdded, added.Encode());
+        if (c.changed) {
+            fixtures::BagItemChanged changed;
+            changed.instanceId = 800;
+            changed.templateId = kHerb;
+            changed.count = c.count;
+            changed.targetCell = c.cell;
+            Server(MsgId::kBagItemChanged, changed.Encode());
+        } else {
+            fixtures::BagItemAdded added;
+            added.item = Rec(800, kHerb, c.cell, c.count);
+            added.promptFlag = static_cast<uint8_t>(c.flag);
+            Server(MsgId::kBagItemAdded, added.Encode());
+        }
         Frames(2);
         if (c.taken) {
-            EXPECT_EQ(SentOf({112206}, 1), (Msgs{{112206, fixtures::AsString(fixtures::StorePutRequest(2, kNpc))}}));
+            // The bag does not know the warehouse's NPC: it asks with NPC id 0.
+            EXPECT_EQ(SentOf({112206}, 1), (Msgs{{112206, fixtures::AsString(fixtures::StorePutRequest(2, 0))}}));
             EXPECT_EQ(PostedOf({10067}), (Msgs{{10067, ""}}));
             EXPECT_EQ(Editor(), nullptr);
         } else {

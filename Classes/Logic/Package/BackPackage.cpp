@@ -33,6 +33,7 @@ const int kLastAmuletBook = 9322;
 const float kCellQueryPeriod = 20.0f;
 
 CBackPackage::HeroSource s_heroSource = nullptr;
+CBackPackage::SplitArrival s_splitArrival = nullptr;
 
 // Reads past one instance record (bind, three bytes, expiry, n pairs, a byte, the
 // parameter text), for a template the client does not know.
@@ -534,10 +535,6 @@ bool CBackPackage::ReqSellItem(unsigned long long instanceId) {
 
 // ---- the server's messages ----
 
-namespace {
-CBackPackage::SplitArrival s_splitArrival = nullptr;
-}  // namespace
-
 void CBackPackage::SetSplitArrival(SplitArrival hook) { s_splitArrival = hook; }
 
 bool CBackPackage::MessageProc(unsigned int id, const void* payload, unsigned int length) {
@@ -658,6 +655,8 @@ void CBackPackage::_OnItemChanged(CDataParse& in) {
     m_package.PushItem(item, target);
     _RaiseItem(EItemUpdate_Change, target, item);
     _ChangePrompts(item, target, grew);
+    // A split into the warehouse may also finish on a stack that changed in the split cell.
+    if (s_splitArrival && m_package.GetItem(target) == item) s_splitArrival(target, item);
 }
 
 void CBackPackage::_OnItemRemoved(CDataParse& in) {

@@ -1821,8 +1821,13 @@ void CBackPackageUILogic::_UpdateCoolProgressByMap(std::map<int, SCoolTimeMapTag
         SCoolTimeMapTag& entry = pair.second;
         if (entry.m_fPercent < 0.f)
             continue;
-        const double step = static_cast<double>(dt) / (static_cast<double>(entry.m_nCoolTime) / 1000.0) * 100.0;
-        entry.m_fPercent = static_cast<float>(entry.m_fPercent - step);
+        if (entry.m_nCoolTime <= 0) {
+            // Nothing to run down: it ends at this update, also on a frame that took no time.
+            entry.m_fPercent = -1.f;
+        } else {
+            const double step = static_cast<double>(dt) / (static_cast<double>(entry.m_nCoolTime) / 1000.0) * 100.0;
+            entry.m_fPercent = static_cast<float>(entry.m_fPercent - step);
+        }
         if (entry.m_fPercent < 0.f) {
             for (engine::ProgressTimer* mask : entry.m_listProgress) {
                 mask->removeFromParentAndCleanup(true);

@@ -1198,7 +1198,8 @@ void CStoreUI::_OnBagSplitArrived(int cell, CItem* item)
     CDataBuff request;
     request.PushInt(static_cast<int>(MsgId::kStorePutRequest));
     request.PushInt(cell);
-    request.PushInt(store->m_nNpcId);
+    // The bag finishes the split: it names no NPC.
+    request.PushInt(0);
     Send(request);
     SendMsg(MsgId::kStoreSplitClose, nullptr, 0);
 }

@@ -32,7 +32,7 @@ int CBeBeatBackActivity::_CalcRandomTileNum(int minTiles, int maxTiles) {
                             maxTiles);
         return minTiles;
     }
-    // The monsters' own generator: no reseeding of anyone else's sequence.
+    // Reseeded from the wall-clock second, like every monster draw.
     return m_pMonster->_CalcRandomNum(minTiles, maxTiles);
 }
 

@@ -21,6 +21,7 @@
 #include "SDK/core/Events.h"
 #include "ShowObject/COtherShow.h"
 #include "ShowObject/DressUpAnimationShow.h"
+#include "ShowObject/ShowObject.h"
 #include "Utility/SendMsg.h"
 #include "Utility/SkillBuffInfo.h"
 #include "Utility/Utility.h"
@@ -474,9 +475,11 @@ void CPet::ChangeShowByTile(unsigned short oldX, unsigned short oldY) {
     CEntity::ChangeShowByTile(oldX, oldY);
 }
 
+// Unlike the entity base, also out of view: the owner and the display switches decide.
 void CPet::HideEntity(bool hide) {
-    // Off view the show stays hidden whatever is wished: the view test shows it on return.
-    CEntity::HideEntity(hide);
+    if (!m_pShowObject || m_pShowObject->isVisible() == !hide) return;
+    m_pShowObject->setVisible(!hide);
+    if (CAnimationShow* animated = dynamic_cast<CAnimationShow*>(m_pShowObject)) animated->ShowShadow(!hide);
 }
 
 void CPet::HideName(bool hide) {

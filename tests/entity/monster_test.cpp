@@ -17,6 +17,8 @@
 #include "Logic/Guild/CGuildManager.h"
 #include "World/LayerHooks.h"
 #include "SDK/core/CLoging.h"
+#include "OS/Clock.h"
+#include "OS/Random.h"
 
 namespace monstertest {
 
@@ -547,6 +549,42 @@ TEST_F(MonsterTest, DrawsComeFromTheInjectedGenerator) {
         EXPECT_GE(v, 2);
         EXPECT_LT(v, 6);
     }
+}
+
+// Without an injected source every draw reseeds the process generator from the wall-clock
+// second, so draws in the same second repeat and other users' sequences restart.
+TEST_F(MonsterTest, DrawsReseedFromTheWallClockSecond) {
+    CMonster::SetRandomSource(nullptr);
+    int64_t now = 1700000000500;
+    os::SetWallClockForTest([&now] { return now; });
+    auto seeded = [](long second, int n) {
+        os::srand48(second);
+        long v = 0;
+        for (int i = 0; i < n; ++i) v = os::lrand48();
+        return v;
+    };
+    const int range = 1000000;
+    // Construction seeds too: the next process draw is the first of this second's sequence.
+    const long first = seeded(1700000000, 1);
+    os::srand48(12345);
+    TestMonster m;
+    EXPECT_EQ(os::lrand48(), first);
+    const struct {
+        int64_t millis;
+        long second;
+    } steps[] = {{1700000000500, 1700000000}, {1700000000999, 1700000000}, {1700000001000, 1700000001},
+                 {1700000001200, 1700000001}, {1700000007000, 1700000007}};
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.millis);
+        const long draw = seeded(step.second, 1);
+        const long next = seeded(step.second, 2);
+        os::srand48(12345);
+        now = step.millis;
+        EXPECT_EQ(m._CalcRandomNum(0, range), static_cast<int>(draw % range));
+        EXPECT_EQ(os::lrand48(), next) << "the process sequence was restarted";
+    }
+    now = 1700000009000;
+    EXPECT_EQ(m._IsRateSuccess(50), m._IsRateSuccess(50)) << "two death draws in one second agree";
 }
 
 TEST_F(MonsterTest, DyingInPlaceClearsTheHerosTarget) {

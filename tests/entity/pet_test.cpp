@@ -550,19 +550,25 @@ TEST_F(PetTest, VisibilityByOwnerAndSwitches) {
     Dax::CPlayer::SetLinks(Dax::SPlayerLinks());
 }
 
-TEST_F(PetTest, UpdateDoesNotShowAPetOutOfView) {
-    CPet* pet = Place(Appear());
+TEST_F(PetTest, APetsVisibilityFollowsItsRulesAlsoOutOfView) {
+    AddPlayer(kOtherPlayer, 12, 12);
+    CPet* pet = Place(Appear(kOtherPlayer));
     ASSERT_TRUE(pet);
     pet->Update(0.016f);
     ASSERT_TRUE(pet->GetShowObject()->isVisible());
-    // Far from the view: the entity base hides it.
+    // Far from the view: the entity base's view test no longer holds the pet back.
     pet->SetPixel(1900.f, 1900.f);
     pet->SetTile(76, 76, true);
     pet->Update(0.016f);
     ASSERT_FALSE(pet->IsInView());
-    for (int i = 0; i < 3; ++i) pet->Update(0.016f);
+    EXPECT_TRUE(pet->GetShowObject()->isVisible()) << "the owner is on the map: the pet is shown";
+    pet->HideEntity(true);
     EXPECT_FALSE(pet->GetShowObject()->isVisible());
     pet->HideEntity(false);
+    EXPECT_TRUE(pet->GetShowObject()->isVisible());
+    // Without its owner the pet is hidden wherever it stands.
+    m_registry->DeleteEntity(kOtherPlayer);
+    pet->Update(0.016f);
     EXPECT_FALSE(pet->GetShowObject()->isVisible());
 }
 

@@ -223,15 +223,17 @@ TEST_F(GridButtonTest, ADefaultSkillOnTheHiddenSetBringsThatSetUp)
     EXPECT_EQ(Visible(), kFirstSet);
 }
 
-TEST_F(GridButtonTest, ASkillTheHeroDoesNotOwnIsNeverSentAsDefault)
+TEST_F(GridButtonTest, ASkillTheHeroDoesNotOwnIsStillSentAsDefault)
 {
-    // The bar names a skill the hero has not learnt.
+    // The bar names a skill the hero has not learnt: the server decides about it.
     ASSERT_NO_FATAL_FAILURE(Bar({Slot(1, kSlash), Slot(5, 9999)}));
     TapIcon(4);
     EXPECT_EQ(HandledOf(MsgId::kExhibitSkillGrid), (std::vector<std::string>{IntsPayload({5})}));
-    EXPECT_TRUE(AtServer(MsgId::kSkillSetDefault).empty());
-    EXPECT_FALSE(Button(4)->GetSelect());
-    EXPECT_EQ(Hero()->GetDefaultSkillID(), static_cast<unsigned long long>(kPlain));
+    const auto sent = AtServer(MsgId::kSkillSetDefault, 1);
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(Fields(sent[0]).ReadINT(), 9999);
+    EXPECT_TRUE(Button(4)->GetSelect());
+    EXPECT_EQ(Hero()->GetDefaultSkillID(), 9999ull);
 }
 
 // The hub's grid messages come from other pieces: a short or out-of-range payload is

@@ -350,7 +350,7 @@ void CGameUILogic::_SetDefaultSkillGrid(const void* payload, unsigned int length
             continue;
         if (slot->GetCurrentSkillID() == skillId && !slot->GetSelect()) {
             slot->SelectGrid();
-            // A slot that refused (a skill the hero lacks) brings no set up.
+            // Without a hero nothing is selected and no set comes up.
             if (slot->GetSelect())
                 found = i;
         }

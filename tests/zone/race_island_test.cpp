@@ -62,14 +62,15 @@ TEST_F(RaceIsland, ArrivingOnTheIslandHidesTheHudAndAnOrdinaryMapRestoresIt)
 {
     ASSERT_NO_FATAL_FAILURE(EnterWorld());
     ASSERT_NO_FATAL_FAILURE(Align());
-    // Every arrival on an ordinary map restores the HUD, also one the island never hid.
+    // An ordinary map change away from the island leaves the HUD alone: nothing to restore.
     TakeHandled();
     const size_t asksBefore = m_game.framesWithId(MsgId::kActivityListRequest).size();
     ASSERT_NO_FATAL_FAILURE(TransferTo(hudtest::kMapId));
     std::vector<unsigned int> ids = TakeHandledIds();
-    EXPECT_TRUE(Contains(ids, kShowOrder)) << Ids(ids);
-    EXPECT_TRUE(Contains(ids, kShowEnd)) << Ids(ids);
-    EXPECT_TRUE(Until([&] { return m_game.framesWithId(MsgId::kActivityListRequest).size() > asksBefore; }));
+    EXPECT_FALSE(Contains(ids, kShowOrder)) << Ids(ids);
+    EXPECT_EQ(std::count(ids.begin(), ids.end(), MsgId::kRaceIslandInfoClose), 0) << Ids(ids);
+    Frames(5);
+    EXPECT_EQ(m_game.framesWithId(MsgId::kActivityListRequest).size(), asksBefore);
 
     PostNow(MsgId::kPresageRaceIsland);
     ASSERT_NE(Entry(), nullptr);

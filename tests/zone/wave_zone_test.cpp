@@ -95,10 +95,7 @@ TEST_F(WaveZone, EnteringOpensTheHudBeforeTheCommonHudGoesAndLeavingClosesIt)
 
     TakeHandled();
     ASSERT_NO_FATAL_FAILURE(TransferTo(hudtest::kMapId, MsgId::kWaveHudClose));
-    // The contest island restores the HUD on every arrival on an ordinary map: its own
-    // recharge button request follows the base's.
-    EXPECT_EQ(TakeHandledOf({MsgId::kWaveHudClose, 425}),
-              (std::vector<unsigned int>{MsgId::kWaveHudClose, 425, 425}))
+    EXPECT_EQ(TakeHandledOf({MsgId::kWaveHudClose, 425}), (std::vector<unsigned int>{MsgId::kWaveHudClose, 425}))
         << "the HUD goes, then the base's leave shows the common HUD";
     Frames(1, 0.f);
     EXPECT_EQ(Window(kHud), nullptr);

@@ -383,6 +383,7 @@ void CRaceIslandLogic::HideCommonUI()
     };
     for (unsigned int id : kHide)
         Post(id);
+    m_bHudHidden = true;
 }
 
 void CRaceIslandLogic::ShowCommonUI()
@@ -392,6 +393,7 @@ void CRaceIslandLogic::ShowCommonUI()
         MsgId::kCountryButtonShow,  MsgId::kFlowerButtonShow,   MsgId::kBecomeVipBtnShow,
         MsgId::kLoginGiftButtonOpen, MsgId::kMultiRechargeBtnShow, MsgId::kRechargeButtonOpen,
     };
+    m_bHudHidden = false;
     for (unsigned int id : kShow)
         Post(id);
     CHideBtnLogic* collapse = CHideBtnLogic::GetInstance();
@@ -421,6 +423,10 @@ void CRaceIslandLogic::CallbackEnterIsland(CCMapChanged& event)
         HideCommonUI();
         return;
     }
+    // A HUD the island never hid stays as it is: showing it again would rebuild the activity
+    // buttons, close the windows they opened and ask for the activity data on every map change.
+    if (!m_bHudHidden)
+        return;
     CZoneManager* zones = CZoneManager::GetInstance();
     CZoneBase* zone = zones ? zones->GetCurZoneObj() : nullptr;
     if (zone && zone->Type() == 0)

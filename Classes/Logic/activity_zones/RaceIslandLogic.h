@@ -139,6 +139,8 @@ private:
     RaceIslandData m_data;
 
     CWindowHolder m_info;
+    // Set while the island keeps the HUD hidden: only that is restored on an ordinary map.
+    bool m_bHudHidden = false;
     CWindowHolder m_enter;
     CWindowHolder m_leave;
     CWindowHolder m_notice;

@@ -56,15 +56,7 @@ protected:
         // The knock-back's count is drawn from the process generator: scripted here like the
         // monsters' own draws, and seeded from this clock.
         os::SetWallClockForTest([this] { return m_nowMs; });
-        os::SetRandomForTest([this]() -> long {
-            if (m_draws.empty()) {
-                ADD_FAILURE() << "a draw nobody scripted";
-                return 0;
-            }
-            const long v = m_draws.front();
-            m_draws.pop_front();
-            return v;
-        });
+        os::SetRandomForTest(ScriptedDraw());
     }
     void TearDown() override {
         os::SetRandomForTest(nullptr);

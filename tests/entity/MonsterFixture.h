@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <deque>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -100,7 +101,12 @@ protected:
 
         m_hero->SetMapID(1001);
         m_draws.clear();
-        Dax::CMonster::SetRandomSource([this]() -> long {
+        Dax::CMonster::SetRandomSource(ScriptedDraw());
+    }
+
+    // Hands out m_draws in order; a draw nobody scripted fails the test.
+    std::function<long()> ScriptedDraw() {
+        return [this]() -> long {
             if (m_draws.empty()) {
                 ADD_FAILURE() << "a draw nobody scripted";
                 return 0;
@@ -108,7 +114,7 @@ protected:
             const long v = m_draws.front();
             m_draws.pop_front();
             return v;
-        });
+        };
     }
 
     void TearDown() override {

@@ -787,15 +787,7 @@ TEST_F(MonsterTest, AKnockBackTravelsTheDrawnTilesAndLandsDead) {
         int tiles;
     } cases[] = {{2, 6, 0, 2}, {2, 6, 3, 5}, {2, 6, 4, 2}, {6, 6, -1, 6}, {6, 2, -1, 6}};
     // The count is drawn from the process generator: scripted from the same draws.
-    os::SetRandomForTest([this]() -> long {
-        if (m_draws.empty()) {
-            ADD_FAILURE() << "a draw nobody scripted";
-            return 0;
-        }
-        const long v = m_draws.front();
-        m_draws.pop_front();
-        return v;
-    });
+    os::SetRandomForTest(ScriptedDraw());
     for (const auto& c : cases) {
         TestMonster* m = Add(kMonsterId, 1, 20, 20);
         m_hero->SetTargetID(kMonsterId);

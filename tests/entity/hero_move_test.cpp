@@ -458,13 +458,14 @@ TEST_F(HeroMoveTest, ReversalMirrorsTheTargetThroughTheHeroUnclamped) {
     ASSERT_TRUE(m_hero->GetPathWay().GetBackPostion(end));
     EXPECT_EQ(end, Position(7, 10));
 
-    // Mirrored off the left edge: the finder walks the hero as close as the map allows.
+    // Mirrored off the left edge: the finder walks the hero as close as the map allows,
+    // which is column 1 (the finder never enters column 0).
     m_hero->GetActivityMgr().ClearAllActivity();
     m_hero->GetPathWay().ClearPathWay();
     Place(2, 10);
     m_hero->StartMove(Position(7, 10), true);
     ASSERT_TRUE(m_hero->GetPathWay().GetBackPostion(end));
-    EXPECT_EQ(end, Position(0, 10));
+    EXPECT_EQ(end, Position(1, 10));
 }
 
 // ---- the camera ----

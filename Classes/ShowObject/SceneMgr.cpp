@@ -171,12 +171,6 @@ void CSceneMgr::RemoveOtherShow(const std::string& key) {
     DeleteShowsIf(m_OtherShows, [&key](COtherShow* show) { return show->GetKeyWords() == key; });
 }
 
-COtherShow* CSceneMgr::FindOtherShow(const std::string& key) const {
-    for (COtherShow* show : m_OtherShows)
-        if (show && show->GetKeyWords() == key) return show;
-    return nullptr;
-}
-
 void CSceneMgr::OnUpdate(float dt) {
     (void)dt;
     DeleteShowsIf(m_OtherShows, [](COtherShow* show) { return show->IsDone(); });

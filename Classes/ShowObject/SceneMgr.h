@@ -89,8 +89,6 @@ public:
     virtual void AddOtherShow(const std::string& key, COtherShow* show, bool below, bool ui);
     // Deletes every show whose key equals key.
     void RemoveOtherShow(const std::string& key);
-    // The first show held under key, or null (a done show is deleted by OnUpdate).
-    COtherShow* FindOtherShow(const std::string& key) const;
     // Deletes the shows that report themselves done (once per frame).
     void OnUpdate(float dt);
     size_t GetOtherShowCount() const { return m_OtherShows.size(); }

@@ -12,6 +12,7 @@
 #include "Eneity/PathSeek.h"
 #include "Engine/Types.h"
 #include "SDK/core/CEventDispatcher.h"
+#include "ShowObject/COtherShow.h"
 
 namespace engine {
 class Action;
@@ -21,7 +22,6 @@ class Sprite;
 class Touch;
 } // namespace engine
 
-class CAniOtherShow;
 class COneAnimationShow;
 class Event;
 
@@ -142,9 +142,8 @@ public:
     engine::Sprite* GetTopCurtain() const { return m_pTopCurtain; }
     engine::Sprite* GetBottomCurtain() const { return m_pBottomCurtain; }
     engine::Label* GetEndLabel() const { return m_pEndLabel; }
-    // The hand while the scene manager still holds it (it deletes a hand whose
-    // animation has ended), else null.
-    CAniOtherShow* GetPointerShow() const;
+    // Null once the scene manager has deleted the hand (at the end of its animation).
+    CAniOtherShow* GetPointerShow() const { return m_pPointerShow.get(); }
     COneAnimationShow* GetShieldShow() const { return m_pShieldShow; }
     COneAnimationShow* GetSkillShow() const { return m_pSkillShow; }
     unsigned long long GetBuffInstId() const { return m_nBuffInstId; }
@@ -184,8 +183,6 @@ private:
     COneAnimationShow* _CreateButtonShow(const char* key, const char* folder, const char* formName,
                                          const char* imageName, float dx, float dy);
     static void _RemoveButtonShow(COneAnimationShow*& show, const char* formName);
-    // Forgets a hand the scene manager has deleted; true while one is shown.
-    bool _PointerShown();
 
     EExhibit m_eExhibitState;
     unsigned char m_nTouchTarget;
@@ -211,7 +208,7 @@ private:
     int m_nJumpStep;
     float m_fJumpTime;
     engine::Vec2 m_ptTouchBegan;
-    CAniOtherShow* m_pPointerShow;
+    ShowHandle<CAniOtherShow> m_pPointerShow;
     int m_nShieldStep;
     COneAnimationShow* m_pShieldShow;
     COneAnimationShow* m_pSkillShow;

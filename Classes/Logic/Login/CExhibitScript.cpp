@@ -208,7 +208,7 @@ void CExhibit::DoExhibitSkill(float dt)
 void CExhibit::DoExhibitJump(float dt)
 {
     CRole* hero = CRole::GetInstance();
-    if (m_nJumpStep == 0 && !_PointerShown())
+    if (m_nJumpStep == 0 && !m_pPointerShow)
         CreateShow();
     if (m_nJumpStep == 1 && hero) {
         RemoveShow();

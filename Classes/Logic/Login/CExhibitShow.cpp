@@ -300,23 +300,9 @@ void CExhibit::CreateShow()
     if (CSceneMgr* scenes = Scenes()) {
         scenes->AddOtherShow(kPointerKey, m_pPointerShow, info.Under != 0, false);
     } else {
-        delete m_pPointerShow;
+        delete m_pPointerShow.get();
         m_pPointerShow = nullptr;
     }
-}
-
-CAniOtherShow* CExhibit::GetPointerShow() const
-{
-    CSceneMgr* scenes = Scenes();
-    // Looked up by its key: the member may name a show the manager has deleted.
-    return m_pPointerShow && scenes ? dynamic_cast<CAniOtherShow*>(scenes->FindOtherShow(kPointerKey)) : nullptr;
-}
-
-bool CExhibit::_PointerShown()
-{
-    if (!GetPointerShow())
-        m_pPointerShow = nullptr;
-    return m_pPointerShow != nullptr;
 }
 
 void CExhibit::RemoveShow()

@@ -252,6 +252,13 @@ TEST_F(MapRegionTest, BannerLinesOfAHeldAFreeAndASpotlessRegion) {
         Message(251, Payload().Int(region));
         for (int i = 1; i <= 6; ++i) EXPECT_FALSE(HintText(i)->isVisible()) << region << ":" << i;
     }
+    // After a spotless region the bonus line comes back with the held and the free regions.
+    Message(251, Payload().Int(20003));
+    EXPECT_TRUE(HintText(4)->isVisible());
+    EXPECT_EQ(HintText(4)->GetText(), T(107020004));
+    Message(251, Payload().Int(20004));
+    EXPECT_TRUE(HintText(4)->isVisible());
+    EXPECT_EQ(HintText(4)->GetText(), T(107020001));
 }
 
 TEST_F(MapRegionTest, GoingByPayingNeedsVipAndTransfersLeft) {

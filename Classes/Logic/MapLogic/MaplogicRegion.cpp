@@ -143,6 +143,7 @@ void CMaplogic::ShowWorldMessFrom(int mapId) {
             if (t[4]) {
                 t[4]->SetReturnWidth(t[4]->getContentSize().width - PixelToPhysical(40.f));
                 t[4]->SetText(FormatUIText(UIText(107020004), {a, b}));
+                t[4]->setVisible(true);
             }
             if (t[5]) t[5]->SetText(UIText(107020003));
             if (t[6]) t[6]->SetText(std::to_string(item->GetFlagPos().x) + "," + std::to_string(item->GetFlagPos().y));

@@ -271,6 +271,17 @@ TEST_F(HuntDie, ASpinWhoseTimeRunsOutStopsOnItsTarget) {
     EXPECT_FLOAT_EQ(ForkChild<Dax::CStaticImage>("dgxb_zhen1")->getRotation(), 72.f);
 }
 
+TEST_F(HuntDie, AChosenDirectionOnNoSectorStopsTheNeedleAtItsRestingAngle) {
+    ASSERT_NO_FATAL_FAILURE(EnterWorld());
+    ASSERT_NO_FATAL_FAILURE(OpenWith(12));
+    // Fork 17 offers 0, 6 and 2: direction 4 is on no sector.
+    ASSERT_NO_FATAL_FAILURE(Send(143105, loopback::HuntForkPayload(17, 4)));
+    EXPECT_FLOAT_EQ(Board()->GetTargetAngle(), 315.f);
+    SpinOut(0.05f, 200);
+    EXPECT_FALSE(Board()->IsSpinning());
+    EXPECT_FLOAT_EQ(ForkChild<Dax::CStaticImage>("dgxb_zhen1")->getRotation(), 315.f);
+}
+
 TEST_F(HuntDie, AForkTheBoardDoesNotKnowClosesIt) {
     ASSERT_NO_FATAL_FAILURE(EnterWorld());
     ASSERT_NO_FATAL_FAILURE(OpenWith(12));

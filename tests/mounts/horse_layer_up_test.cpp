@@ -6,9 +6,11 @@
 
 #include "MountKit.h"
 
+#include "Engine/FileFilter.h"
 #include "Engine/TextureCache.h"
 #include "ui/ImageFixture.h"
 
+#include <algorithm>
 #include <climits>
 
 #include "ActivityPanels/OpenServerMain.h"
@@ -27,7 +29,9 @@ namespace {
 class ReportRecorder : public CObjectBase {
 public:
     void On(CReportMessageEvent& e) { seen.push_back(e.strText); }
+    void OnOperator(COperatorEvent& e) { operators.push_back({e.nOperateId, e.nValue}); }
     std::vector<std::string> seen;
+    std::vector<std::pair<int, int>> operators;
 };
 
 class HorseLayerUpTest : public MountTest {
@@ -49,6 +53,7 @@ protected:
         Dax::CShop::GetInstance()->SetShopData(2, 2, {first, last});
         m_reports.reset(new ReportRecorder());
         m_listeners.Listen(Dax::CPublicDispatcher::GetInstance(), m_reports.get(), &ReportRecorder::On);
+        m_listeners.Listen(Dax::CPublicDispatcher::GetInstance(), m_reports.get(), &ReportRecorder::OnOperator);
     }
     void TearDown() override
     {
@@ -294,6 +299,24 @@ TEST_F(HorseLayerUpTest, ClosingWithoutABlessClosesAtOnce)
     EXPECT_EQ(Panel(), nullptr);
     EXPECT_EQ(Window(uiw::kHorseBlessNoticeForm), nullptr);
     EXPECT_EQ(textures->textureForKey("ui/mounts.pvr"), nullptr);
+}
+
+TEST_F(HorseLayerUpTest, APanelWhoseLayoutIsMissingStillRunsItsCloseSteps)
+{
+    ASSERT_NO_FATAL_FAILURE(GiveHorse(Record(1, 5, 0)));
+    Dax::CSystemSetting::GetInstance()->setAutoBuyItem(kMaterial, true);
+    // The toolkit resolves layouts to its own folder: withhold the file by its name.
+    const std::string path = Dax::CHorseLayerUp::kLayout;
+    const std::string layout = path.substr(path.rfind('/') + 1);
+    engine::SetFileFilterForTest([layout](const std::string& full) {
+        return full.size() < layout.size() || full.compare(full.size() - layout.size(), layout.size(), layout) != 0;
+    });
+    m_reports->operators.clear();
+    ServerSendsHandled(MsgId::kHorseLayerUpOpen, loopback::HorseLayerUpOpenPayload());
+    engine::SetFileFilterForTest(nullptr);
+    EXPECT_EQ(Panel(), nullptr);
+    EXPECT_EQ(std::count(m_reports->operators.begin(), m_reports->operators.end(), std::make_pair(1019, 2)), 1);
+    EXPECT_FALSE(Dax::CSystemSetting::GetInstance()->getAutoBuyItem(kMaterial));
 }
 
 TEST_F(HorseLayerUpTest, TheLastStageClosesThePanel)

@@ -188,15 +188,13 @@ CHorseLayerUp::~CHorseLayerUp()
         m_pBlessBatch->release();
         m_pBlessBatch = nullptr;
     }
-    const bool built = m_window.GetWindow() != nullptr;
     m_window.Close();
     engine::SpriteFrameCache::getInstance()->removeSpriteFramesFromFile(kSheet);
     engine::TextureCache::getInstance()->removeTextureForKey(kSheetTexture);
-    if (built) {
-        RaiseOperatorEvent(1019, 2);
-        if (CSystemSetting* settings = CSystemSetting::GetInstance())
-            settings->ClearAutoBuy();
-    }
+    // Also for a panel whose layout never loaded: the purchase choices must not outlive it.
+    RaiseOperatorEvent(1019, 2);
+    if (CSystemSetting* settings = CSystemSetting::GetInstance())
+        settings->ClearAutoBuy();
 }
 
 CHorseLayerUp* CHorseLayerUp::Create()

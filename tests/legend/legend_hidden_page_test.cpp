@@ -117,5 +117,35 @@ TEST_F(HiddenPage, FromStageFourTheStandInLowersTheMaterialCountShown)
     }
 }
 
+// A weapon form without its picture holder stops the panel's redraw where it is.
+class HiddenPageWithoutWeaponIcon : public HiddenPage {
+protected:
+    void SetUp() override
+    {
+        uiw::LayoutCuts weapon;
+        weapon.without = {"weapon_icon"};
+        m_cuts.cuts = {{"star_weapon.ui", weapon}};
+        HiddenPage::SetUp();
+    }
+};
+
+TEST_F(HiddenPageWithoutWeaponIcon, TheMissingPictureIsReportedAndTheStageTextsStay)
+{
+    CLegendWeaponUI* w = Page(1, 86401);
+    ASSERT_NE(w, nullptr);
+    Dax::CWidgetForm* f1 = w->GetHideWpForm(1);
+    ASSERT_NE(f1, nullptr);
+    const std::string first = TextOf(f1, "static_txt1");
+    const std::string fourth = TextOf(f1, "static_txt4");
+    EXPECT_NE(first, "暗器剩1天");
+    EXPECT_NE(fourth, "当前");
+    EXPECT_GE(ReportLines("控件获取失败:weapon_icon"), 1);
+    EXPECT_FALSE(w->UpdateHideWpForm1(1));
+    // Counting closed the report: the redraw's own line starts it afresh.
+    EXPECT_EQ(ReportLines("控件获取失败:weapon_icon"), 1);
+    EXPECT_EQ(TextOf(f1, "static_txt1"), first);
+    EXPECT_EQ(TextOf(f1, "static_txt4"), fourth);
+}
+
 } // namespace
 } // namespace legendtest

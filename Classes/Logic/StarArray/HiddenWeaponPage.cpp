@@ -85,25 +85,29 @@ bool CLegendWeaponUI::_InitWeapon(CWidgetForm* form, const char* container, int 
     return true;
 }
 
-void CLegendWeaponUI::_WeaponPicture(CWidgetForm* form, const char* container, int tag, int stage)
+bool CLegendWeaponUI::_WeaponPicture(CWidgetForm* form, const char* container, int tag, int stage)
 {
     CWidgetForm* holder = LegendNeed<CWidgetForm>(form, container);
-    CWidgetForm* weapon = holder ? dynamic_cast<CWidgetForm*>(holder->getChildByTag(tag)) : nullptr;
-    if (holder && !weapon) {
+    if (!holder)
+        return false;
+    CWidgetForm* weapon = dynamic_cast<CWidgetForm*>(holder->getChildByTag(tag));
+    if (!weapon) {
         LegendReport(tag == STARFORM_ONE_TAG ? "STARFORM_ONE_TAG == NULL" : "STARFORM_THREE_TAG == NULL");
-        return;
+        return false;
     }
-    CIcon* icon = weapon ? LegendNeed<CIcon>(weapon, "weapon_icon") : nullptr;
+    CIcon* icon = LegendNeed<CIcon>(weapon, "weapon_icon");
     if (!icon)
-        return;
+        return false;
     const std::string frame = "anqi_" + std::to_string(stage) + ".png";
     engine::Files* files = engine::Files::getInstance();
     if (!files || !IsFileExsit(files->fullPathForFilename("ui/anqi.pvr.ccz"))) {
+        // A missing sheet leaves the old picture; the rest of the page still fills.
         LegendReport("file not exist:%s", frame.c_str());
-        return;
+        return true;
     }
     if (engine::Sprite* sprite = engine::Sprite::createWithSpriteFrameName(frame))
         icon->SetForeImage(sprite);
+    return true;
 }
 
 bool CLegendWeaponUI::InitHideWpForm1()
@@ -156,7 +160,8 @@ bool CLegendWeaponUI::UpdateHideWpForm1(int stage)
     }
     const HiddenWeaponInfo state = State();
     const int s = state.layer;
-    _WeaponPicture(m_pHideWpForm1, "star_turn_form", STARFORM_ONE_TAG, stage);
+    if (!_WeaponPicture(m_pHideWpForm1, "star_turn_form", STARFORM_ONE_TAG, stage))
+        return false;
     CButton* warning = LegendNeed<CButton>(m_pHideWpForm1, "currency_btn_warning_u1");
     if (!warning)
         return false;
@@ -258,7 +263,8 @@ bool CLegendWeaponUI::UpdateHideWpForm3(int stage)
         return false;
     }
     const int next = stage > 6 ? kTopStage : stage + 1;
-    _WeaponPicture(m_pHideWpForm3, "star_turn_form2", STARFORM_THREE_TAG, next);
+    if (!_WeaponPicture(m_pHideWpForm3, "star_turn_form2", STARFORM_THREE_TAG, next))
+        return false;
     if (!LegendHideStarMarks(m_pHideWpForm3))
         return false;
     SetWrappedText(m_pHideWpForm3, "static_txt1", UIText(stage == kTopStage ? 110610044 : 109610023));

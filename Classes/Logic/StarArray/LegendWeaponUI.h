@@ -137,7 +137,7 @@ private:
     bool _HideStageUp(CWidgetForm* form);
     // A hidden-weapon panel's floating weapon form under a tag.
     bool _InitWeapon(CWidgetForm* form, const char* container, int tag);
-    void _WeaponPicture(CWidgetForm* form, const char* container, int tag, int stage);
+    bool _WeaponPicture(CWidgetForm* form, const char* container, int tag, int stage);
 
     CWindowHolder m_window;   // m_pMainForm
     CWindowHolder m_warning;  // m_pWarningForm

@@ -2,6 +2,7 @@
 // rows, the give-gift form and its amount, the feast offer, and the gift and wedding notices.
 
 #include "MarriageKit.h"
+#include "LogLines.h"
 
 #include <algorithm>
 
@@ -439,6 +440,24 @@ TEST_F(MarriageGift, AFormWithoutItsAmountBoxIsReportedAndStaysAsBuilt)
     ASSERT_NO_FATAL_FAILURE(Client(350));
     EXPECT_EQ(Window("attendfeastlist"), nullptr);
 }
+
+// Both notices share one layout; whichever widget it lacks, neither opens and each reports it.
+class MarriageNoticeLacking : public MarriageGift, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(MarriageNoticeLacking, ReportsTheFaultAndOpensNothing)
+{
+    m_cuts.without = {GetParam()};
+    ASSERT_NO_FATAL_FAILURE(Enter());
+    ASSERT_NO_FATAL_FAILURE(Server(163118, std::string()));
+    EXPECT_EQ(Logic()->GetGiftNotice(), nullptr);
+    ASSERT_NO_FATAL_FAILURE(Server(163122, fixtures::WeddingNotice(1, 2, 3)));
+    EXPECT_EQ(Logic()->GetWeddingNotice(), nullptr);
+    // Counted once at the end: counting closes the report, and the next line starts it afresh.
+    EXPECT_EQ(testsupport::CountLogLines(m_storage + "/", "Report.zip", Dax::CMarriageLogic::kReportLine), 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(Widgets, MarriageNoticeLacking,
+                         ::testing::Values("static_txt1", "static_txt2", "currency_btn212", "currency_btn_close_u21"));
 
 TEST_F(MarriageGift, TheControllerGoesWithEveryGiftPanelOpen)
 {

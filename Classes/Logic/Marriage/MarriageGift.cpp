@@ -467,12 +467,17 @@ void CMarriageLogic::DestroyFoodForm()
 bool CMarriageLogic::InitGiftNotice()
 {
     DestroyGiftNotice();
+    std::string missing;
     marriage::OpenNotice(m_pGiftNotice,
                          CreateNoticeForm(109410111, 109410112, 109420010,
                                           static_cast<WidgetCallBack>(&CMarriageLogic::OnBtnGetGiftClicked),
-                                          static_cast<WidgetCallBack>(&CMarriageLogic::OnBtnCloseGNoticeClicked)));
+                                          static_cast<WidgetCallBack>(&CMarriageLogic::OnBtnCloseGNoticeClicked), &missing));
     if (!m_pGiftNotice) {
-        Missing("receivewhisper.ui = NULL");
+        // A layout lacking a widget leaves the notice unopened; the log names what it lacked.
+        if (missing.empty())
+            Missing("receivewhisper.ui = NULL");
+        else
+            marriage::ReportMissing(missing);
         return false;
     }
     return true;
@@ -497,12 +502,17 @@ void CMarriageLogic::MsgResWeddingNotice(const void* payload, unsigned int lengt
 bool CMarriageLogic::InitWedNotice()
 {
     DestroyWedNotice();
+    std::string missing;
     marriage::OpenNotice(m_pWeddingNotice,
                          CreateNoticeForm(109410120, 109410121, 109420014,
                                           static_cast<WidgetCallBack>(&CMarriageLogic::OnBtnLookClicked),
-                                          static_cast<WidgetCallBack>(&CMarriageLogic::OnBtnCloseWedNoticeClicked)));
+                                          static_cast<WidgetCallBack>(&CMarriageLogic::OnBtnCloseWedNoticeClicked), &missing));
     if (!m_pWeddingNotice) {
-        Missing("m_pWeddingNotice == NULL");
+        // A layout lacking a widget leaves the notice unopened; the log names what it lacked.
+        if (missing.empty())
+            Missing("m_pWeddingNotice == NULL");
+        else
+            marriage::ReportMissing(missing);
         return false;
     }
     return true;

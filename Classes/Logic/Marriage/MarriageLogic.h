@@ -295,8 +295,9 @@ public:
     // Shows a new current ring on every marriage panel that shows one.
     void RefreshRing(int ringId);
     void RefreshSelectedRing(int ringId);
+    // With `missing`, a lacking text is fatal too and its name (empty for the layout) comes back.
     CWidgetForm* CreateNoticeForm(int titleText, int bodyText, int buttonText, WidgetCallBack button,
-                                  WidgetCallBack close);
+                                  WidgetCallBack close, std::string* missing = nullptr);
     void OpenNewSpeakNotice();
     void CloseNewSpeakNotice();
     void OnNewSpeakFunBtn(CWidget*);

@@ -331,19 +331,30 @@ void CMarriageLogic::RefreshRing(int ringId)
 // --- notices ---
 
 CWidgetForm* CMarriageLogic::CreateNoticeForm(int titleText, int bodyText, int buttonText, WidgetCallBack button,
-                                              WidgetCallBack close)
+                                              WidgetCallBack close, std::string* missing)
 {
     if (!button || !close)
         return nullptr;
     CWidgetForm* form = CWidgetForm::Node(kNoticeLayout);
     if (!form)
         return nullptr;
-    marriage::SetText(form, "static_txt1", marriage::Word(titleText));
-    marriage::SetText(form, "static_txt2", marriage::Word(bodyText));
+    const struct {
+        const char* name;
+        int text;
+    } texts[] = {{"static_txt1", titleText}, {"static_txt2", bodyText}};
+    for (const auto& t : texts) {
+        if (!marriage::SetText(form, t.name, marriage::Word(t.text)) && missing) {
+            *missing = t.name;
+            return nullptr;
+        }
+    }
     CButton* act = dynamic_cast<CButton*>(form->GetChild("currency_btn212"));
     CButton* shut = dynamic_cast<CButton*>(form->GetChild("currency_btn_close_u21"));
-    if (!act || !shut)
+    if (!act || !shut) {
+        if (missing)
+            *missing = act ? "currency_btn_close_u21" : "currency_btn212";
         return nullptr;
+    }
     act->SetText(marriage::Word(buttonText));
     act->SetEventListener(this, button);
     shut->SetEventListener(this, close);

@@ -97,8 +97,8 @@ private:
             if (PathSeek::kStepX[d] == dx && PathSeek::kStepY[d] == dy) return d;
         return 8;
     }
-    // Row 0 and column 0 never enter the lists, as in the seeker.
-    static bool Inside(int x, int y) { return x > 0 && y > 0 && x < kW && y < kH; }
+    // Row 0 and column 0 enter the lists, as in the seeker.
+    static bool Inside(int x, int y) { return x >= 0 && y >= 0 && x < kW && y < kH; }
     static size_t Cell(int x, int y) { return static_cast<size_t>(y) * kW + x; }
     int Estimate(int x, int y) const { return 10 * (std::abs(x - m_goal.x) + std::abs(y - m_goal.y)); }
 

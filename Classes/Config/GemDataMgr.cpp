@@ -14,9 +14,10 @@ void ReadTwoNumbers(const std::string& text, int& first, int& second) {
     std::sscanf(text.c_str(), "%d_%d", &first, &second);
 }
 
-// Only lower-case letters read as hexadecimal digits; the table is written in lower case.
 int HexDigit(char c) {
     if (c >= 'a' && c <= 'f') return c - 87;
+    // Upper-case digits too: a colour typed as "#FF8000" would otherwise come out wrong.
+    if (c >= 'A' && c <= 'F') return c - 55;
     return c - 48;
 }
 

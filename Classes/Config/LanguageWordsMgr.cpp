@@ -48,16 +48,17 @@ int CLanguageWords::ParseData(const std::string& bytes) {
         ConfigLog(kLog, "Language.csv文件错误");
         return 0;
     }
-    // The file starts with a 3-byte byte-order mark; those bytes go whatever they are.
-    std::size_t pos = 3;
+    // Skip the byte-order mark only when it is one: a file saved without it keeps its first row.
+    std::size_t pos = bytes.compare(0, 3, "\xEF\xBB\xBF") == 0 ? 3 : 0;
     while (pos < bytes.size()) {
         std::size_t lf = bytes.find('\n', pos);
         std::size_t end = lf == std::string::npos ? bytes.size() : lf;
         std::string line = bytes.substr(pos, end - pos);
         pos = lf == std::string::npos ? bytes.size() : lf + 1;
 
-        // The last character is the carriage return of a CRLF line end.
-        if (!line.empty()) line.pop_back();
+        // Only the carriage return of a CRLF line end goes: a file saved with LF endings, or
+        // a last line without one, keeps its last character.
+        if (!line.empty() && line.back() == '\r') line.pop_back();
 
         std::size_t comma = line.find(',');
         std::string idText = comma == std::string::npos ? line : line.substr(0, comma);

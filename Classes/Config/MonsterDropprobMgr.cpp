@@ -5,6 +5,7 @@
 
 #include "Config/LanguageWordsMgr.h"
 #include "SDK/core/CDataParse.h"
+#include "Utility/Utility.h"
 
 namespace Dax {
 
@@ -77,11 +78,16 @@ std::string CMonsterDropprobMgr::GoodsDisplayName(const std::string& goods) {
 void CMonsterDropprobMgr::GetGoodsStr(int monsterId, std::string& out) const {
     const SMonsterDropprobData* data = GetDataByID(monsterId);
     if (!data) return;
+    std::vector<std::string> listed = StrSplit(out, ",");
     for (const auto& slot : data->goods) {
         if (slot.second.empty()) continue;
         const std::string name = GoodsDisplayName(slot.second);
-        // A plain search of the list so far: a name inside one already listed is not added.
-        if (name.empty() || out.find(name) != std::string::npos) continue;
+        if (name.empty()) continue;
+        // Whole names: a short name inside a longer one is still a name of its own.
+        bool known = false;
+        for (const auto& n : listed) known = known || n == name;
+        if (known) continue;
+        listed.push_back(name);
         out += "," + name;
     }
     if (!out.empty() && out[0] == ',') out.erase(0, 1);

@@ -25,8 +25,8 @@ public:
     int _Init();
     void _Clear();
     SMonsterDropprobData* GetDataByID(int monsterId) const;
-    // Appends ",name" for every drop name of the monster, in slot order, that the list does
-    // not yet contain (a plain text search), then drops the leading ",".
+    // Appends ",name" for every drop name of the monster, in slot order, that is not yet one
+    // of the list's names, then drops the leading ",".
     void GetGoodsStr(int monsterId, std::string& out) const;
 
     // The display name of one goods text: copper money as its UI text, else the word after

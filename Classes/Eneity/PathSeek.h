@@ -159,9 +159,9 @@ public:
         size_t dirtyCells = 0;
         void Touch(size_t cell) { dirtyCells = std::max(dirtyCells, cell + 1); }
 
-        // Row 0 and column 0 never enter the open heap or the closed list: no path runs through
-        // them, a goal there is never reached and a start there gives the start tile alone.
-        bool Inside(int x, int y) const { return x > 0 && y > 0 && x < width && y < height; }
+        // Row 0 and column 0 are tiles like any other: refusing them would leave an edge
+        // goal unreached and a start there stuck on its tile.
+        bool Inside(int x, int y) const { return x >= 0 && y >= 0 && x < width && y < height; }
         MapNode& Cell(int x, int y) { return grid[static_cast<size_t>(y) * stride + x]; }
 
         void Reset(uint32_t n, int w, int h) {
@@ -435,7 +435,7 @@ private:
     bool _GenerateSuccessors(Node* node, uint32_t cell) {
         if (!m_pMap) return true;  // nothing can be entered
         const int x = node->x, y = node->y;
-        if (x > 1 && y > 1 && x + 1 < m_innerWidth && y + 1 < m_innerHeight)
+        if (x > 0 && y > 0 && x + 1 < m_innerWidth && y + 1 < m_innerHeight)
             return _Children<true>(node, cell, static_cast<size_t>(y) * m_mapWidth + x);
         return _Children<false>(node, cell, 0);
     }
@@ -594,7 +594,7 @@ private:
     uint32_t m_nExpanded = 0;
     const uint8_t* m_flags = nullptr;  // the map's flag bytes during a search
     int m_mapWidth = 0;
-    int m_innerWidth = 0, m_innerHeight = 0;  // tiles below these (and above 1) have all neighbours in both
+    int m_innerWidth = 0, m_innerHeight = 0;  // tiles below these (and above 0) have all neighbours in both
 };
 
 }  // namespace PathSeek

@@ -116,22 +116,19 @@ TEST_F(KeepAliveTest, RetainWhileCountingDownKeepsTheTimeLeft)
     EXPECT_FLOAT_EQ(keep(), 20.f);
 }
 
-TEST_F(KeepAliveTest, AnUnmatchedReleaseDrivesTheCountBelowZeroAndTheEntryStays)
+TEST_F(KeepAliveTest, UnmatchedReleaseDoesNotBlockTheRelease)
 {
     cachePages();
     m_keep->Retain(kFolder, 1.f);
     m_keep->Release(kFolder);
     m_keep->Release(kFolder);
-    EXPECT_EQ(count(), -1);
+    EXPECT_EQ(count(), 0);
     m_keep->Release("animation/unknown/");
     m_keep->SetRetainTime("animation/unknown/", 3.f);
     EXPECT_EQ(m_keep->GetData("animation/unknown/"), nullptr);
-    for (int i = 0; i < 3; ++i)
-        m_keep->Update(1.f);
-    EXPECT_FLOAT_EQ(keep(), 1.f) << "not counting down";
-    EXPECT_NE(cached(page(0)), nullptr) << "never released";
-    m_keep->Retain(kFolder, 1.f);
-    EXPECT_EQ(count(), 0) << "a later player brings the count back to 0 only";
+    m_keep->Update(1.f);
+    m_keep->Update(1.f);
+    EXPECT_EQ(cached(page(0)), nullptr);
 }
 
 TEST_F(KeepAliveTest, UnlistedFolderLosesItsEntryButKeepsItsPages)

@@ -26,13 +26,12 @@ Row GemUp(const std::string& key, const std::string& name, const std::string& co
 
 }  // namespace
 
-TEST(GemColour, LowerCaseHexPairs) {
-    // An upper-case letter counts as c - 48: 'F' is 22, so "FF" is (22 * 16 + 22) % 256.
+TEST(GemColour, HexPairsOfEitherCase) {
     struct {
         const char* text;
         int r, g, b;
     } cases[] = {
-        {"#ff8000", 255, 128, 0}, {"#FF8000", 118, 128, 0}, {"#aBcDeF", 178, 212, 246},
+        {"#ff8000", 255, 128, 0}, {"#FF8000", 255, 128, 0}, {"#aBcDeF", 0xAB, 0xCD, 0xEF},
         {"#000000", 0, 0, 0},     {"", 0, 0, 0},            {"#ff80", 255, 128, 0},
         {"ff8000", 0, 0, 0},
     };
@@ -41,7 +40,7 @@ TEST(GemColour, LowerCaseHexPairs) {
         EXPECT_EQ(color, engine::Color3B(c.r, c.g, c.b)) << c.text;
     }
     EXPECT_EQ(CGemDataMgr::StringToHex("7f"), 0x7F);
-    EXPECT_EQ(CGemDataMgr::StringToHex("E0"), 80);
+    EXPECT_EQ(CGemDataMgr::StringToHex("E0"), 0xE0);
 }
 
 class GemTables : public ConfigFixture {};
@@ -63,7 +62,7 @@ TEST_F(GemTables, RowsByKeyLastWins) {
 
     const GemUpData* two = gems.GetGemUpData("1_2");
     ASSERT_NE(two, nullptr);
-    EXPECT_EQ(two->color, engine::Color3B(118, 128, 0));
+    EXPECT_EQ(two->color, engine::Color3B(255, 128, 0));
     EXPECT_EQ(two->nMaterialId, 2001);
     EXPECT_EQ(two->nMaterialCount, 5);
     EXPECT_EQ(two->nUpgradeNeed, 911);

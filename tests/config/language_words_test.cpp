@@ -44,24 +44,18 @@ TEST_F(LanguageWordsTest, MissingIdGivesEmptyTextOrTheFallbackPointer) {
 }
 
 TEST_F(LanguageWordsTest, ByteOrderMarkAndLineEnds) {
-    // The first three bytes go as the mark and every line loses its last character as the
-    // carriage return, whatever they are; -1 marks a row that is not held.
     struct Case {
         const char* name;
         bool bom;
         const char* lineEnd;
         bool lastLineEnded;
-        int firstId;  // where the first row lands
-        const char* first;
-        const char* middle;
-        const char* last;
     };
     const Case cases[] = {
-        {"bom crlf", true, "\r\n", true, 11, "first", "middle", "last"},
-        {"no bom crlf", false, "\r\n", true, 0, "first", "middle", "last"},
-        {"bom, last line without crlf", true, "\r\n", false, 11, "first", "middle", "las"},
-        {"no bom, lf only", false, "\n", true, 0, "firs", "middl", "las"},
-        {"no bom, lf only, last unterminated", false, "\n", false, 0, "firs", "middl", "las"},
+        {"bom crlf", true, "\r\n", true},
+        {"no bom crlf", false, "\r\n", true},
+        {"bom, last line without crlf", true, "\r\n", false},
+        {"no bom, lf only", false, "\n", true},
+        {"no bom, lf only, last unterminated", false, "\n", false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -69,12 +63,9 @@ TEST_F(LanguageWordsTest, ByteOrderMarkAndLineEnds) {
                                        c.lastLineEnded));
         CLanguageWords words;
         EXPECT_EQ(words.Size(), 3u);
-        EXPECT_STREQ(words.GetLanguageData(c.firstId, "none"), c.first);
-        if (c.firstId != 11) {
-            EXPECT_STREQ(words.GetLanguageData(11, "none"), "none");
-        }
-        EXPECT_EQ(words.GetLanguageData(12), c.middle);
-        EXPECT_EQ(words.GetLanguageData(13), c.last);
+        EXPECT_EQ(words.GetLanguageData(11), "first");
+        EXPECT_EQ(words.GetLanguageData(12), "middle");
+        EXPECT_EQ(words.GetLanguageData(13), "last");
     }
 }
 
@@ -129,13 +120,11 @@ TEST_F(LanguageWordsTest, UnreadableFilesLeaveAnEmptyTableAndSayWhy) {
     }
 }
 
-TEST_F(LanguageWordsTest, FourBytesWithoutMarkLeaveOneEmptyRow) {
-    // "1,a" goes as the mark; the "b" left is the line's last character.
+TEST_F(LanguageWordsTest, FourBytesWithoutMarkAreARow) {
     WriteCsv("1,ab");
     CLanguageWords words;
-    EXPECT_EQ(words.Size(), 1u);
-    EXPECT_STREQ(words.GetLanguageData(1, "none"), "none");
-    EXPECT_STREQ(words.GetLanguageData(0, "none"), "");
+    EXPECT_EQ(words.Init(), 1);
+    EXPECT_EQ(words.GetLanguageData(1), "ab");
 }
 
 TEST_F(LanguageWordsTest, SingleInstanceIsReplacedByASecondOne) {

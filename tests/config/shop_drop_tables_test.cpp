@@ -99,7 +99,7 @@ TEST(DropNames, DisplayNameOfAGoodsText) {
     EXPECT_EQ(CMonsterDropprobMgr::GoodsDisplayName("1@" + longName + " x"), longName);
 }
 
-TEST_F(ShopDropTables, DropListJoinsNamesNotYetInTheList) {
+TEST_F(ShopDropTables, DropListJoinsWholeNamesOnce) {
     WriteRaw("Config/database/Language.csv", fixtures::LanguageCsv({{105410012, "铜钱"}}));
     CLanguageWords words;
     WriteTable("d_monster_dropprob.res", fixtures::MonsterDropprobTableColumns(),
@@ -113,8 +113,8 @@ TEST_F(ShopDropTables, DropListJoinsNamesNotYetInTheList) {
         const char* list;
     } cases[] = {
         {1, "后来"},  // a later row of an id replaces the earlier one
-        // a name found inside the list so far (here inside a longer name) is not listed again
-        {2, "金疮药,铜钱"},
+        // a name inside a longer listed name is a name of its own
+        {2, "金疮药,药,铜钱"},
         {3, ""},
     };
     for (const auto& c : cases) {

@@ -458,14 +458,14 @@ TEST_F(HeroMoveTest, ReversalMirrorsTheTargetThroughTheHeroUnclamped) {
     ASSERT_TRUE(m_hero->GetPathWay().GetBackPostion(end));
     EXPECT_EQ(end, Position(7, 10));
 
-    // Mirrored off the left edge: the finder walks the hero as close as the map allows,
-    // which is column 1 (the finder never enters column 0).
+    // Mirrored off the left edge: the walk ends on the map's first column, which the
+    // finder enters like any other.
     m_hero->GetActivityMgr().ClearAllActivity();
     m_hero->GetPathWay().ClearPathWay();
     Place(2, 10);
     m_hero->StartMove(Position(7, 10), true);
     ASSERT_TRUE(m_hero->GetPathWay().GetBackPostion(end));
-    EXPECT_EQ(end, Position(1, 10));
+    EXPECT_EQ(end, Position(0, 10));
 }
 
 // ---- the camera ----

@@ -186,35 +186,24 @@ TEST_F(PathSeekTest, StartEqualToGoalLeavesTheListsAlone) {
     EXPECT_EQ(reached, Position(2, 2));
 }
 
-TEST_F(PathSeekTest, TheFirstRowAndColumnAreNeverEntered) {
-    // Column 0 and row 0 hold the only way round the wall, so nothing beyond it is reached.
+TEST_F(PathSeekTest, TheFirstRowAndColumnAreSearched) {
+    // Column 0 and row 0 hold the only way round the wall.
     Seeker& seeker = Use(Grid({"......", ".#####", ".#....", ".#.##.", "......"}));
     struct Case {
-        Position start, goal, reached;
-        size_t tiles;  // 0: any count
+        Position start, goal;
     } cases[] = {
-        {{3, 2}, {0, 2}, {2, 2}, 2},  // goal in column 0: the nearest inner tile
-        {{2, 4}, {5, 0}, {5, 2}, 0},  // goal in row 0
-        {{5, 2}, {0, 0}, {2, 2}, 4},  // goal in the corner: along row 2
-        {{0, 4}, {3, 4}, {0, 4}, 1},  // start in column 0: the start tile alone
+        {{3, 2}, {0, 2}},  // goal in column 0
+        {{0, 4}, {5, 0}},  // start in column 0, goal in row 0
+        {{5, 2}, {0, 0}},  // goal in the corner
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.start.x << "," << c.start.y << " to " << c.goal.x << "," << c.goal.y);
-        PathwayList way, path;
+        SCOPED_TRACE(testing::Message() << c.goal.x << "," << c.goal.y);
+        PathwayList path;
         Position reached;
-        EXPECT_FALSE(seeker.SeekPath(c.start, c.goal, &way, &path, 0, true, &reached));
-        EXPECT_EQ(reached, c.reached);
-        if (c.tiles) {
-            EXPECT_EQ(path.size(), c.tiles);
-        }
-        ASSERT_FALSE(path.empty());
+        ASSERT_TRUE(seeker.SeekPath(c.start, c.goal, nullptr, &path, 0, true, &reached));
+        EXPECT_EQ(reached, c.goal);
         EXPECT_EQ(path.front().GetPosition(), c.start);
-        EXPECT_EQ(path.back().GetPosition(), c.reached);
-        for (const PathSeek::PathwayNode& n : path) EXPECT_TRUE(n.x > 0 || n.GetPosition() == c.start);
-        for (const PathSeek::PathwayNode& n : path) EXPECT_TRUE(n.y > 0 || n.GetPosition() == c.start);
         ExpectWalkable(path);
-        ASSERT_FALSE(way.empty());
-        EXPECT_EQ(way.back().GetPosition(), c.reached);
     }
 }
 
@@ -305,13 +294,13 @@ TEST_F(PathSeekTest, TheSharedSeekerTakesTheCurrentMap) {
     EXPECT_EQ(shared.GetSeekNodes(), 12000u);
     shared.ReSetMapData();
     PathwayList path;
-    ASSERT_TRUE(shared.SeekPath(Position(1, 1), Position(3, 2), nullptr, &path, 0, true, nullptr));
+    ASSERT_TRUE(shared.SeekPath(Position(0, 0), Position(3, 2), nullptr, &path, 0, true, nullptr));
     EXPECT_EQ(path.back().GetPosition(), Position(3, 2));
     m_map.reset();
     shared.ReSetMapData();  // no map: nothing can be entered
     Position reached;
-    EXPECT_FALSE(shared.SeekPath(Position(1, 1), Position(3, 2), nullptr, &path, 0, true, &reached));
-    EXPECT_EQ(reached, Position(1, 1));
+    EXPECT_FALSE(shared.SeekPath(Position(0, 0), Position(3, 2), nullptr, &path, 0, true, &reached));
+    EXPECT_EQ(reached, Position(0, 0));
 }
 
 // The heap itself, on hand-made nodes.
@@ -321,7 +310,7 @@ protected:
     Seeker::Node* Make(int x, int f) {
         Seeker::Node* n = lists.NewNode();
         n->x = static_cast<short>(x);
-        n->y = 1;
+        n->y = 0;
         n->f = f;
         return n;
     }
@@ -357,33 +346,23 @@ TEST_F(SeekListsTest, EqualKeysKeepTheirOrder) {
 TEST_F(SeekListsTest, CellsFollowTheirNodesThroughTheHeap) {
     Seeker::Node* nodes[5];
     const int keys[5] = {9, 7, 5, 3, 1};
-    for (int i = 0; i < 5; ++i) ASSERT_TRUE(lists.AppendToOpen(nodes[i] = Make(i + 1, keys[i])));
+    for (int i = 0; i < 5; ++i) ASSERT_TRUE(lists.AppendToOpen(nodes[i] = Make(i, keys[i])));
     for (int i = 0; i < 5; ++i) {
         uint32_t index = 0;
-        EXPECT_EQ(lists.FindInOpen(i + 1, 1, index), nodes[i]);
+        EXPECT_EQ(lists.FindInOpen(i, 0, index), nodes[i]);
         EXPECT_EQ(lists.open[index], nodes[i]);
     }
     Seeker::Node* best = lists.PopBestNode();
     EXPECT_EQ(best, nodes[4]);
     uint32_t index = 0;
-    EXPECT_EQ(lists.FindInOpen(5, 1, index), nullptr);
+    EXPECT_EQ(lists.FindInOpen(4, 0, index), nullptr);
     ASSERT_TRUE(lists.AppendToClosed(best));
-    EXPECT_EQ(lists.FindInClosed(5, 1), best);
-    // Outside the grid, and in its first row and column, nothing is taken.
+    EXPECT_EQ(lists.FindInClosed(4, 0), best);
+    // Outside the grid nothing is taken.
     Seeker::Node* outside = Make(-1, 0);
     EXPECT_FALSE(lists.AppendToOpen(outside));
     outside->x = 10;
     EXPECT_FALSE(lists.AppendToClosed(outside));
-    struct Edge {
-        short x, y;
-    } edges[] = {{0, 3}, {3, 0}, {0, 0}};
-    for (const Edge& e : edges) {
-        outside->x = e.x;
-        outside->y = e.y;
-        EXPECT_FALSE(lists.AppendToOpen(outside)) << e.x << "," << e.y;
-        EXPECT_FALSE(lists.AppendToClosed(outside)) << e.x << "," << e.y;
-        EXPECT_EQ(lists.FindInClosed(e.x, e.y), nullptr);
-    }
 }
 
 TEST_F(SeekListsTest, ThePoolEndsInsteadOfOverrunning) {

@@ -26,10 +26,7 @@ protected:
     void Start(const std::vector<fixtures::ExcludeGroup>& groups)
     {
         m_hub.reset();
-        // Loading appends to the groups held, so every start gets a fresh registry.
         m_mgr->removeAllChildrenWithCleanup(true);
-        m_mgr->release();
-        m_mgr = new Dax::CWidgetMgr();
         ASSERT_TRUE(fixtures::WriteUIExclude(m_root, groups));
         m_mgr->LoadConfig();
         ASSERT_TRUE(Hub().Init());

@@ -272,11 +272,11 @@ TEST_F(EditboxTest, NoTypedTextInAnyLogLine)
     EXPECT_TRUE(traced) << "insertions and deletions are still traced";
 }
 
-TEST_F(EditboxTest, EveryBoxToldBeforeTheActiveOneReturnsWhenTheKeyboardHides)
+TEST_F(EditboxTest, OnlyTheActiveBoxReturnsWhenTheKeyboardHides)
 {
-    CEditbox* other = make("other", 5, false, 400); // registered first: told first
+    CEditbox* other = make("other", 5, false, 400); // registered first: told before the holder
     CEditbox* box = make("box");
-    CEditbox* later = make("later", 5, false, 700); // told after the active box let go
+    CEditbox* later = make("later", 5, false, 700); // told after the holder let go
     for (CEditbox* b : {other, box, later})
         b->SetEventListener(static_cast<CObjectBase*>(nullptr), static_cast<Dax::ObjectTextHandler>(nullptr));
     other->SetText("x");
@@ -284,7 +284,7 @@ TEST_F(EditboxTest, EveryBoxToldBeforeTheActiveOneReturnsWhenTheKeyboardHides)
     keyboard()->type("ab");
     log.clear();
     keyboard()->hide();
-    EXPECT_EQ(log, (std::vector<std::string>{"wText:x", "wText:ab"}));
+    EXPECT_EQ(log, (std::vector<std::string>{"wText:ab"})) << "a box that did not hold the keyboard stays quiet";
     EXPECT_EQ(CEditbox::s_pActivedEditbox, nullptr);
     EXPECT_EQ(other->GetText(), "x");
     EXPECT_EQ(box->GetText(), "ab");

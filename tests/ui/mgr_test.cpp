@@ -346,15 +346,15 @@ TEST_F(ExcludeTest, OneEventPerVisibleOpenMember)
     EXPECT_TRUE(m_rec.excluded.empty());
 }
 
-TEST_F(ExcludeTest, SecondLoadAppendsTheGroupsAgain)
+TEST_F(ExcludeTest, SecondLoadDoesNotDoubleTheEvents)
 {
     writeGroups({{"1", "a,b"}});
     m_mgr->LoadConfig();
     m_mgr->LoadConfig();
-    EXPECT_EQ(m_mgr->GetExcludeGroups().size(), 2u);
+    EXPECT_EQ(m_mgr->GetExcludeGroups().size(), 1u);
     m_mgr->addChild(MakeForm("b", 0, 0, 1, 1));
     m_mgr->addChild(MakeForm("a", 0, 0, 1, 1));
-    EXPECT_EQ(m_rec.excluded, (std::vector<std::string>{"b", "b"})) << "one event per copy of the group";
+    EXPECT_EQ(m_rec.excluded, std::vector<std::string>{"b"});
 }
 
 TEST_F(ExcludeTest, BadKeysStopTheLoading)
@@ -371,7 +371,7 @@ TEST_F(ExcludeTest, BadKeysStopTheLoading)
 
     std::remove(asset("Config/database/UIexclude.xml").c_str());
     m_mgr->LoadConfig();
-    EXPECT_EQ(m_mgr->GetExcludeGroups().size(), 1u) << "a missing file adds nothing and keeps what was read";
+    EXPECT_TRUE(m_mgr->GetExcludeGroups().empty());
     EXPECT_FALSE(m_mgr->_FindByName("", 1));
 }
 

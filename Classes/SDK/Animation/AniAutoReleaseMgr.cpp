@@ -3,12 +3,14 @@
 #include "Engine/Texture.h"
 #include "Engine/TextureCache.h"
 #include "SDK/core/Assert.h"
+#include "SDK/core/CLog.h"
 #include "SDK/Animation/TexturePages.h"
 
 namespace Dax {
 
 namespace {
 const char* const kSource = "Classes/SDK/Animation/AniAutoReleaseMgr";
+const char* const kLog = "AniAutoReleaseMgr.log";
 }  // namespace
 
 CAniAutoReleaseMgr::CAniAutoReleaseMgr() : CSingleton(kSource, "CAniAutoReleaseMgr", __LINE__) {}
@@ -33,7 +35,12 @@ void CAniAutoReleaseMgr::Retain(const std::string& folder, float keepTime) {
 void CAniAutoReleaseMgr::Release(const std::string& folder) {
     auto it = m_Datas.find(folder);
     if (it == m_Datas.end()) return;
-    // No lower bound: a folder released more often than retained is kept for good.
+    // An unmatched release stops at 0: below it the folder would never count down and its
+    // pages would be kept for good.
+    if (it->second->nRefCount <= 0) {
+        Sarnik::CLog::Log(kLog, "CAniAutoReleaseMgr::Release %s without a matching Retain", folder.c_str());
+        return;
+    }
     --it->second->nRefCount;
 }
 

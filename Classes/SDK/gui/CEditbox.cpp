@@ -272,9 +272,9 @@ void CEditbox::OnReturn()
 
 void CEditbox::keyboardDidHide(engine::IMEKeyboardNotificationInfo&)
 {
-    // Every delegate hears the hide in turn; each one told while a box still holds the
-    // keyboard returns, up to the holder, which lets it go.
-    if (s_pActivedEditbox)
+    // Every delegate hears the hide; only the box that held the keyboard returns, so the
+    // other boxes do not hand their texts to their listeners unasked.
+    if (s_pActivedEditbox == this)
         OnReturn();
 }
 

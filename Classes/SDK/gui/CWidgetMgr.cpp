@@ -227,8 +227,9 @@ void CWidgetMgr::RefreshFont()
 
 void CWidgetMgr::LoadConfig()
 {
-    // Appends: a second load (after the resources were rebuilt) holds every
-    // group twice, and an excluded window hears one event per copy.
+    // A second load (after the resources were rebuilt) replaces the groups:
+    // appended, every group would be held twice and fire once per copy.
+    m_excludeGroups.clear();
     CXmlParser xml;
     std::string path = engine::Files::getInstance()->fullPathForFilename("Config/database/UIexclude.xml");
     if (!xml.LoadXmlResource(path))

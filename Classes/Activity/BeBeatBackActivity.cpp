@@ -4,8 +4,6 @@
 
 #include "Eneity/EntityManager/EntityManager.h"
 #include "Eneity/Monster.h"
-#include "OS/Clock.h"
-#include "OS/Random.h"
 #include "SDK/core/CLoging.h"
 #include "ShowObject/SceneMgr.h"
 #include "World/GameMap.h"
@@ -34,11 +32,9 @@ int CBeBeatBackActivity::_CalcRandomTileNum(int minTiles, int maxTiles) {
                             maxTiles);
         return minTiles;
     }
-    // Reseeded with the time in seconds: knock-backs of one second travel alike.
-    os::srand48(static_cast<long>(os::WallMillis() / 1000));
-    long draw = os::lrand48();
-    if (draw < 0) draw = -draw;
-    return minTiles + static_cast<int>(draw % (maxTiles - minTiles));
+    // The monsters' own generator, not a clock-second reseed of the process one, which would
+    // restart NPC speech and auto-play draws at every knock-back.
+    return m_pMonster->_CalcRandomNum(minTiles, maxTiles);
 }
 
 void CBeBeatBackActivity::_CalcTargetPos() {

@@ -268,16 +268,19 @@ bool CFightActivity::DoActivity(float dt) {
 
 bool CFightActivity::CancelActivity() {
     if (!m_pAttacher || m_bLowMemory || !_TargetExists()) return CActivity::CancelActivity();
-    // Cut short, what is still due plays at once; the hiding switches are not asked here.
-    const unsigned long long self = m_pAttacher->GetEntityID();
-    for (int which = kFirst; which <= kSecond; ++which) {
-        if (!_Pending(which)) continue;
-        PlayEffect(m_strPath[which], self, m_info[which]);
-        m_info[which].DelayTime = kPlayed;
-    }
-    if (_Pending(kBullet)) {
-        _LaunchBullet();
-        m_info[kBullet].DelayTime = kPlayed;
+    // What a switch hid while the attack ran stays hidden when it is cut short: flushing it
+    // would show the very effects and projectile the player switched off.
+    if (!m_bHidden) {
+        const unsigned long long self = m_pAttacher->GetEntityID();
+        for (int which = kFirst; which <= kSecond; ++which) {
+            if (!_Pending(which)) continue;
+            PlayEffect(m_strPath[which], self, m_info[which]);
+            m_info[which].DelayTime = kPlayed;
+        }
+        if (_Pending(kBullet)) {
+            _LaunchBullet();
+            m_info[kBullet].DelayTime = kPlayed;
+        }
     }
     return CActivity::CancelActivity();
 }

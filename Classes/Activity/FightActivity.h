@@ -32,7 +32,7 @@ public:
 
     bool InitActivity() override;
     bool DoActivity(float dt) override;
-    // Plays the effects still counting down at once (also under a hiding switch; not in a memory shortage).
+    // Plays the effects still counting down at once, unless a switch hides them.
     bool CancelActivity() override;
     Activity_Type GetActivityType() override { return EActivity_Fight; }
 

@@ -117,8 +117,12 @@ bool CRoleFightActivity::FightPossible() {
     }
     GameMap* map = GameMap::GetInstance();
     if (map && map->bIsWater(hero->GetTileX(), hero->GetTileY())) return false;
-    // Once a player has hurt the hero, the relation no longer holds the fight back (as IsCanAttack).
-    if (hero->GetRelation(hero->GetTargetID()) != CRole::kRelationFoe && hero->GetStrikeBackID() == 0) return false;
+    // A friend stays a target only while it (for a pet, its owner) is the one that hurt the hero,
+    // as in the attack check: another striker frees no friend.
+    unsigned long long striker = target->GetEntityID();
+    if (IPetOwner* pet = dynamic_cast<IPetOwner*>(target)) striker = pet->GetOwnerInstID();
+    const bool strikeBack = hero->GetStrikeBackID() != 0 && hero->GetStrikeBackID() == striker;
+    if (hero->GetRelation(hero->GetTargetID()) != CRole::kRelationFoe && !strikeBack) return false;
     return hero->GetSkill(static_cast<int>(hero->GetDefaultSkillID())) != nullptr;
 }
 

@@ -2,7 +2,9 @@
 
 #include <json/json.h>
 
+#include <chrono>
 #include <cstdlib>
+#include <random>
 #include <vector>
 
 #include "Activity/BeBeatBackActivity.h"
@@ -16,8 +18,6 @@
 #include "Message/CPublicDispatcher.h"
 #include "Message/MsgIds.h"
 #include "Message/MsgRoute.h"
-#include "OS/Clock.h"
-#include "OS/Random.h"
 #include "SDK/core/CDataBuff.h"
 #include "SDK/core/CDataParse.h"
 #include "SDK/core/CLoging.h"
@@ -32,9 +32,14 @@ namespace {
 
 void Log(const char* what, unsigned int id) { CLoging::Inst().Log("Monster.log", "%s %u", what, id); }
 
-// The process generator reseeded from the wall-clock second, as every monster draw does:
-// draws within one second repeat, and the sequence restarts for the generator's other users.
-long SecondSeed() { return static_cast<long>(os::WallMillis() / 1000); }
+// One generator for every monster, seeded once. Reseeding the process generator from the
+// clock second would restart NPC speech and auto-play draws and make one second's draws alike.
+long DefaultDraw() {
+    static std::mt19937 generator(static_cast<std::mt19937::result_type>(
+        std::random_device()() ^
+        static_cast<unsigned>(std::chrono::steady_clock::now().time_since_epoch().count())));
+    return static_cast<long>(generator() & 0x7fffffff);
+}
 
 CMonster::RandomSource& Random() {
     static CMonster::RandomSource source;
@@ -68,7 +73,7 @@ const char* const CMonster::kBasicFootShowKey = "BasicFootShow";
 void CMonster::SetRandomSource(RandomSource source) { Random() = std::move(source); }
 void CMonster::SetGuildLinks(const SGuildLinks& links) { GuildLinks() = links; }
 
-CMonster::CMonster() { os::srand48(SecondSeed()); }
+CMonster::CMonster() {}
 
 CMonster::~CMonster() {}
 
@@ -424,20 +429,10 @@ int CMonster::_GetBeAttacBackRate(unsigned long long killer) {
     return 30;
 }
 
-long CMonster::_Draw() {
-    const long draw = Random() ? Random()() : os::lrand48();
-    return draw < 0 ? -draw : draw;
-}
-
 int CMonster::_CalcRandomNum(int min, int max) {
     if (min >= max) return min;
-    long draw = 0;
-    if (Random()) {
-        draw = Random()();
-    } else {
-        os::srand48(SecondSeed());
-        draw = os::lrand48();
-    }
+    // Never the process generator: its other users keep their sequences.
+    long draw = Random() ? Random()() : DefaultDraw();
     if (draw < 0) draw = -draw;
     return min + static_cast<int>(draw % (max - min));
 }

@@ -28,7 +28,7 @@ class CDataParse;
 class CMonster : public CAttacher {
 public:
     typedef std::vector<std::string> StringList;
-    // A non-negative draw in place of the process generator (tests script it).
+    // A non-negative draw in place of the monsters' own generator (tests script it).
     typedef std::function<long()> RandomSource;
 
     // What the banner rule needs of the guild feature, installed by the layer hooks.
@@ -101,10 +101,7 @@ public:
     bool _MonsterRelive(CDataParse& parse);
     int _GetBeAttacBackRate(unsigned long long killer);
     // min when min >= max, else min + draw % (max - min).
-    // Reseeds the process generator from the wall-clock second before it draws.
     int _CalcRandomNum(int min, int max);
-    // One draw of the process generator as it stands, without reseeding.
-    long _Draw();
     bool _IsRateSuccess(int rate);
     void _SetTurnToTypeInfo(int flags);
     // When the hero targets this monster: the target is cleared and kind 5 raised.
@@ -112,7 +109,7 @@ public:
     // Anything but an array of objects leaves the list as it was.
     void _ParseSkillList(const std::string& text);
 
-    // Null restores the process generator.
+    // Null restores the monsters' own generator.
     static void SetRandomSource(RandomSource source);
     static void SetGuildLinks(const SGuildLinks& links);
 

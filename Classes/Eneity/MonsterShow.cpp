@@ -202,13 +202,12 @@ void CMonster::StartFightEx(unsigned long long target) {
     CRole* hero = CRole::GetInstance();
     if (!hero) return;
     PathSeek::Position goal(hero->GetTileX(), hero->GetTileY());
-    // Plain draws in a row: a reseed before each would make rx and ry equal.
-    const int rx = static_cast<int>(_Draw() % 3);
-    const int ry = static_cast<int>(_Draw() % 3);
+    const int rx = _CalcRandomNum(0, 3);
+    const int ry = _CalcRandomNum(0, 3);
     const int dx = std::abs(static_cast<int>(GetTileX()) - goal.x);
     const int dy = std::abs(static_cast<int>(GetTileY()) - goal.y);
     goal.x += dx > dy ? -rx : rx;
-    goal.y += _Draw() % 100 > 50 ? -ry : ry;
+    goal.y += _CalcRandomNum(0, 100) > 50 ? -ry : ry;
     PathSeek::PathwayList way;
     PathSeek::PathwayList path;
     Seeker& seeker = Seeker::Inst();

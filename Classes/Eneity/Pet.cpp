@@ -21,7 +21,6 @@
 #include "SDK/core/Events.h"
 #include "ShowObject/COtherShow.h"
 #include "ShowObject/DressUpAnimationShow.h"
-#include "ShowObject/ShowObject.h"
 #include "Utility/SendMsg.h"
 #include "Utility/SkillBuffInfo.h"
 #include "Utility/Utility.h"
@@ -475,11 +474,10 @@ void CPet::ChangeShowByTile(unsigned short oldX, unsigned short oldY) {
     CEntity::ChangeShowByTile(oldX, oldY);
 }
 
-// Unlike the entity base, also out of view: the owner and the display switches decide.
 void CPet::HideEntity(bool hide) {
-    if (!m_pShowObject || m_pShowObject->isVisible() == !hide) return;
-    m_pShowObject->setVisible(!hide);
-    if (CAnimationShow* animated = dynamic_cast<CAnimationShow*>(m_pShowObject)) animated->ShowShadow(!hide);
+    // Keeps the base's in-view test: the update wishes the pet shown every frame, which off view
+    // would show it again. The view test shows it on return.
+    CEntity::HideEntity(hide);
 }
 
 void CPet::HideName(bool hide) {

@@ -1,6 +1,6 @@
-// A monster's death reactions: the knock-back's tile count from the C library's
-// generator reseeded with the time in seconds (2 to 5 for 2..6, exactly 6 for
-// 6..6, one draw each; the same count within one second), the wall that stops it, the 30-pixel steps whatever the frame
+// A monster's death reactions: the knock-back's tile count from the monsters'
+// injected generator (2 to 5 for 2..6, exactly 6 for 6..6, one draw each, the
+// process-wide sequence left alone), the wall that stops it, the 30-pixel steps whatever the frame
 // time, the landing that clears the hero's target; the feign death's countdown
 // of eleven seconds; and the delayed removal, which asks for the deletion (494)
 // only when it ran to its end.
@@ -53,13 +53,10 @@ protected:
         AddPlayer(kKiller, 2, kRow);
         CLoging::Inst().Destroy();
         CLoging::Inst().SetRootPath(m_root);
-        // The knock-back's count is drawn from the process generator: scripted here like the
-        // monsters' own draws, and seeded from this clock.
+        // Only the monsters' own draws are scripted; the process generator stays real.
         os::SetWallClockForTest([this] { return m_nowMs; });
-        os::SetRandomForTest(ScriptedDraw());
     }
     void TearDown() override {
-        os::SetRandomForTest(nullptr);
         os::SetWallClockForTest(nullptr);
         CLoging::Inst().Destroy();
         MonsterTest::TearDown();
@@ -110,20 +107,26 @@ TEST_F(DeathReactionsTest, TheTileCountComesFromTheInjectedGenerator) {
     EXPECT_EQ(1, LogLines("BeBeatBack.log", "the _min(5) is bigger than _max(3) num which is input"));
 }
 
-TEST_F(DeathReactionsTest, KnockBacksStartedInTheSameSecondTravelTheSameTiles) {
-    // The real generators: the count comes from a reseed with the time in seconds, so any
-    // draw in between does not change it.
-    os::SetRandomForTest(nullptr);
+TEST_F(DeathReactionsTest, KnockBacksOfOneSecondDrawTheirOwnCountsAndLeaveTheProcessSequenceAlone) {
+    // Two knock-backs in the same instant take two draws of the monsters' generator.
+    m_draws = {0, 3};
+    EXPECT_EQ(KnockBack(4, 2, 6), 2);
+    EXPECT_EQ(KnockBack(4, 2, 6), 5);
+    EXPECT_TRUE(m_draws.empty());
+
+    // The real generators, every knock-back within one second: the process-wide sequence that
+    // NPC speech and auto-play draw from goes on as seeded.
     Dax::CMonster::SetRandomSource(nullptr);
-    for (int64_t second = 1700000000; second < 1700000006; ++second) {
-        m_nowMs = second * 1000;
-        const int first = KnockBack(4, 2, 6);
-        os::lrand48();
-        m_nowMs = second * 1000 + 999;
-        const int again = KnockBack(4, 2, 6);
-        EXPECT_EQ(first, again) << "second " << second;
-        EXPECT_GE(first, 2);
-        EXPECT_LE(first, 5);
+    os::srand48(4242);
+    std::vector<long> sequence;
+    for (int i = 0; i < 6; ++i) sequence.push_back(os::lrand48());
+    os::srand48(4242);
+    for (size_t i = 0; i < sequence.size(); ++i) {
+        m_nowMs = 1700000000000 + static_cast<int64_t>(i) * 150;
+        const int tiles = KnockBack(4, 2, 6);
+        EXPECT_GE(tiles, 2);
+        EXPECT_LE(tiles, 5);
+        EXPECT_EQ(os::lrand48(), sequence[i]) << "knock-back " << i << " restarted the process sequence";
     }
 }
 

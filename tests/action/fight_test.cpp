@@ -1,8 +1,8 @@
 // One skill attack: the attack animation (none for riders and monsters), the
 // skill's effects after their own delays, the projectile that lands delay /
 // 1000 + distance / speed after the start, the hiding switches and the memory
-// shortage, a cancel that plays what is still due (also under a hiding switch,
-// never in a memory shortage), and the effect routine's direction variants.
+// shortage, a cancel that plays what is still due (never what a switch hides
+// or a memory shortage keeps back), and the effect routine's direction variants.
 
 #include <gtest/gtest.h>
 
@@ -479,24 +479,29 @@ TEST_F(FightTest, SwitchesAndAMemoryShortageHideEffectsAndProjectiles) {
     }
 }
 
-// A cut-short attack flushes what is due whatever the hiding switches say; only a
-// memory shortage keeps it back.
-TEST_F(FightTest, ACancelFlushesWhatIsDueUnderAHidingSwitchButNotInAShortage) {
+// A cut-short attack plays what is still due, but never what a hiding switch hid or a
+// memory shortage kept back.
+TEST_F(FightTest, ACancelFlushesWhatIsDueButNothingASwitchHid) {
     struct Case {
         const char* what;
         Dax::CLIENT_VALUE bit;  // 0: none
         bool shortOfMemory;
+        Dax::EClassType type;
+        unsigned long long id;
         bool shown;
     } cases[] = {
-        {"64 on", Dax::CLIENT_HIDE_SKILL_EFFECT, false, true},
-        {"1 on", Dax::CLIENT_HIDE_PLAYER, false, true},
-        {"memory shortage", Dax::CLIENT_VALUE(0), true, false},
+        {"no switch", Dax::CLIENT_VALUE(0), false, Dax::ECT_PLAYER, kAttacker, true},
+        {"64 on", Dax::CLIENT_HIDE_SKILL_EFFECT, false, Dax::ECT_PLAYER, kAttacker, false},
+        {"1 on, another player", Dax::CLIENT_HIDE_PLAYER, false, Dax::ECT_PLAYER, kAttacker, false},
+        {"1 on, the hero", Dax::CLIENT_HIDE_PLAYER, false, Dax::ECT_ROLE, kHero, true},
+        {"32 on, a monster", Dax::CLIENT_HIDE_MONSTER, false, Dax::ECT_MONSTER, kAttacker, false},
+        {"memory shortage", Dax::CLIENT_VALUE(0), true, Dax::ECT_PLAYER, kAttacker, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         if (c.bit) Switch(c.bit, true);
         m_memory.shortOfMemory = c.shortOfMemory;
-        TestAttacher* a = Attacker(Dax::ECT_PLAYER);
+        TestAttacher* a = Attacker(c.type, c.id);
         CFightActivity* fight = Attack(*a, kLateEffect);
         Frames(1);
         EXPECT_FALSE(ShownOn(*a, kSpark).found) << "nothing is due yet";
@@ -506,7 +511,7 @@ TEST_F(FightTest, ACancelFlushesWhatIsDueUnderAHidingSwitchButNotInAShortage) {
         EXPECT_EQ(Bullet() != nullptr, c.shown);
         if (c.bit) Switch(c.bit, false);
         m_memory.shortOfMemory = false;
-        m_registry->DeleteEntity(kAttacker);
+        m_registry->DeleteEntity(c.id);
         ClearBullets();
     }
 }

@@ -219,7 +219,7 @@ enum ETarget {
     kOrphanPet,
     kNotPetObject,
 };
-enum EStrikeBack { kNoStrikeBack, kStrikeBackTarget, kStrikeBackOther };
+enum EStrikeBack { kNoStrikeBack, kStrikeBackTarget, kStrikeBackOther, kStrikeBackPet };
 enum ESkill { kSkillReady, kNoSkill, kSkillCooling };
 enum EHead { kHeadOther, kHeadNone };
 
@@ -282,14 +282,15 @@ const AttackCase kAttackCases[] = {
     {"levels_60_35_map_42123", [](AttackSetup& s) { s.targetLevel = 35; s.map = 42123; }, 3},
     {"levels_60_35_map_20017", [](AttackSetup& s) { s.targetLevel = 35; s.map = 20017; }, 0},
     {"friend_without_strike_back", [](AttackSetup& s) { s.strikeBack = kNoStrikeBack; }, 4},
-    // Any strike-back id lifts the relation check, whoever struck.
-    {"friend_while_someone_else_struck", [](AttackSetup& s) { s.strikeBack = kStrikeBackOther; }, 0},
-    {"pet_of_friend_while_someone_else_struck", [](AttackSetup& s) { s.target = kPlayersPet; s.strikeBack = kStrikeBackOther; }, 0},
+    // Only the one who struck the hero (for a pet, its owner) lifts the relation check.
+    {"friend_while_someone_else_struck", [](AttackSetup& s) { s.strikeBack = kStrikeBackOther; }, 4},
+    {"pet_of_friend_while_someone_else_struck", [](AttackSetup& s) { s.target = kPlayersPet; s.strikeBack = kStrikeBackOther; }, 4},
+    {"pet_of_friend_whose_own_id_is_the_strike_back", [](AttackSetup& s) { s.target = kPlayersPet; s.strikeBack = kStrikeBackPet; }, 4},
     {"pet_of_friend_without_strike_back", [](AttackSetup& s) { s.target = kPlayersPet; s.strikeBack = kNoStrikeBack; }, 4},
     {"foe_by_pk_mode_3", [](AttackSetup& s) { s.pkMode = 3; s.strikeBack = kNoStrikeBack; }, 0},
     {"pet_of_foe_by_pk_mode_3", [](AttackSetup& s) { s.pkMode = 3; s.target = kPlayersPet; s.strikeBack = kNoStrikeBack; }, 0},
-    // Both without a team share the team id 0: friends in the team mode.
-    {"teamless_players_are_friends_in_pk_mode_1", [](AttackSetup& s) { s.pkMode = 1; s.strikeBack = kNoStrikeBack; }, 4},
+    // A team id of 0 is no team: two teamless players are no teammates.
+    {"teamless_players_are_foes_in_pk_mode_1", [](AttackSetup& s) { s.pkMode = 1; s.strikeBack = kNoStrikeBack; }, 0},
     {"foe_still_level_protected", [](AttackSetup& s) { s.pkMode = 3; s.targetLevel = 35; }, 3},
     {"hero_buff_1", [](AttackSetup& s) { s.heroBuff = 1; }, 5},
     {"hero_buff_16", [](AttackSetup& s) { s.heroBuff = 16; }, 6},
@@ -354,6 +355,7 @@ TEST_P(HeroAttackCodes, GivesTheCodeAndTouchesTheQueueOnlyOnSuccess) {
     }
     if (s.strikeBack == kStrikeBackTarget) m_hero->SetStrikeBackID(kTargetId);
     if (s.strikeBack == kStrikeBackOther) m_hero->SetStrikeBackID(kStrangerId);
+    if (s.strikeBack == kStrikeBackPet) m_hero->SetStrikeBackID(kPetId);
     m_hero->SetBuffFlag(s.heroBuff);
     if (s.heroDead) m_hero->SetState(Dax::EStateType_Dead);
     if (s.water) m_hero->SetTile(12, playertest::kWaterY, false);

@@ -203,9 +203,9 @@ TEST_F(HeroEnter, ALaterEnterDataKeepsTheFeaturesAndAddsNothingTwice) {
     EXPECT_TRUE(Enter(r));
     EXPECT_EQ(Dax::CRoleTask::GetInstance(), tasks);
     EXPECT_EQ(Dax::CHiddenWeaponsLogic::GetInstance(), hidden);
-    // No feature is created again, so none is asked for again; the level, though
-    // unchanged, runs the level handling and its report once more.
-    EXPECT_EQ(SentIds(), Concat({{MsgId::kHeroLevelReport, MsgId::kCellTimeQuery}, kClosingRequests}));
+    // No feature is created again, so none is asked for again; the unchanged level
+    // runs no level handling, so no level report either.
+    EXPECT_EQ(SentIds(), Concat({{MsgId::kCellTimeQuery}, kClosingRequests}));
     // Absolute values: the same record leaves the same hero.
     EXPECT_EQ(m_hero->GetLevel(), 10);
     EXPECT_EQ(m_hero->GetAttack(), 40);

@@ -35,7 +35,7 @@ const PlayerCase kPlayerCases[] = {
     {"team mode: another team", 1, 5, 6, 70, CRole::kRelationFoe},
     {"team mode: hero in a team, other without", 1, 5, 0, 0, CRole::kRelationFoe},
     {"team mode: hero without, other in a team", 1, 0, 5, 0, CRole::kRelationFoe},
-    {"team mode: both without a team share the team id 0", 1, 0, 0, 70, CRole::kRelationFriend},
+    {"team mode: both without a team are not teammates", 1, 0, 0, 70, CRole::kRelationFoe},
     {"guild mode: own guild", 2, 0, 0, 70, CRole::kRelationFriend},
     {"guild mode: allied guild", 2, 0, 0, 71, CRole::kRelationFriend},
     {"guild mode: enemy guild", 2, 5, 5, 72, CRole::kRelationFoe},
@@ -357,11 +357,11 @@ TEST_F(HeroFightChecks, EachCheckDecidesWhetherTheFightStarts) {
              t.Player(501, 40, 0, 0, 24, 20);
              t.Hero()->SetStrikeBackID(501);
              return t.Player(500)->GetEntityID();
-         }, true, 0},
+         }, false, 0},
         {"a teamless player in team mode, the hero without a team", [](T& t) {
              t.HeroIs(40, 1);
              return t.Player(500)->GetEntityID();
-         }, false, 0},
+         }, true, 0},
         {"a player of another team in team mode", [](T& t) {
              t.HeroIs(40, 1);
              t.Hero()->_SetTroopID(5);
@@ -373,12 +373,12 @@ TEST_F(HeroFightChecks, EachCheckDecidesWhetherTheFightStarts) {
              t.Hero()->SetStrikeBackID(500);
              return t.Pet(600, 500)->GetEntityID();
          }, true, 0},
-        {"a friend's pet while any strike-back id is set", [](T& t) {
+        {"a friend's pet when the pet's id is the strike-back id", [](T& t) {
              t.HeroIs(40, 0);
              t.Player(500);
              t.Hero()->SetStrikeBackID(600);
              return t.Pet(600, 500)->GetEntityID();
-         }, true, 0},
+         }, false, 0},
         {"hero buff bit 1", [](T& t) {
              t.Hero()->SetBuffFlag(1);
              return t.Fighter(Dax::ECT_MONSTER, 300)->GetEntityID();
@@ -702,7 +702,7 @@ TEST_F(HeroFightAction, RunsWhileTheFightIsPossible) {
         {"peaceful, another player hit the hero", [](HeroFightAction& t) {
              t.m_hero->_SetPKState(0);
              t.m_hero->SetStrikeBackID(501);
-         }, true, true},
+         }, false, true},
         {"the default skill is gone", [](HeroFightAction& t) { t.m_hero->SetDefaultSkillID(9); }, false, true},
         {"the skill table lacks the skill", [](HeroFightAction& t) {
              Dax::SSkillInfo other;
@@ -740,6 +740,37 @@ TEST_F(HeroFightAction, RunsWhileTheFightIsPossible) {
         m_hero->SetStrikeBackID(0);
         m_hero->SetTile(20, 20, false);
         m_hero->SetDefaultSkillID(1);
+    }
+}
+
+// A friend's pet stays a target while its owner is the one that hit the hero; the pet's own
+// id or another striker's does not lift the relation.
+TEST_F(HeroFightAction, AFriendsPetStaysATargetOnlyWhileItsOwnerHitTheHero) {
+    const struct {
+        unsigned long long strikeBack;
+        bool goesOn;
+    } cases[] = {{500, true}, {600, false}, {501, false}, {0, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.strikeBack);
+        Player(500);
+        Player(501, 40, 0, 0, 24, 20);
+        Pet(600, 500);
+        ASSERT_TRUE(m_hero->StartFight(600));
+        Dax::CActivity* fight = m_hero->GetCurActivity();
+        ASSERT_NE(fight, nullptr);
+        fight->Update(0.1f);  // starts
+        m_hero->_SetPKState(0);
+        m_hero->SetStrikeBackID(c.strikeBack);
+        fight->Update(0.1f);
+        EXPECT_EQ(fight->GetActivityStatus(), c.goesOn ? Dax::EActivity_Doing : Dax::EActivity_Leave);
+
+        m_hero->GetActivityMgr().ClearAllActivity();
+        m_hero->SetTargetID(0);
+        m_registry->DeleteEntity(600);
+        m_registry->DeleteEntity(500);
+        m_registry->DeleteEntity(501);
+        m_hero->_SetPKState(3);
+        m_hero->SetStrikeBackID(0);
     }
 }
 

@@ -354,8 +354,9 @@ TEST_F(HeroMessages, TheAttributeListAppliesAbsoluteValues) {
     EXPECT_EQ(m_hero->GetAttack(), 50);
 }
 
-// Every level change runs the level handling, an unchanged or lower level too.
-TEST_F(HeroMessages, EveryLevelChangeRunsTheLevelHandling) {
+// Only a gain runs the level handling; an unchanged level (a repeated attribute) or a lower
+// one sends, posts and reloads nothing.
+TEST_F(HeroMessages, OnlyALevelGainRunsTheLevelHandling) {
     EnterHero();
     ASSERT_EQ(m_hero->GetLevel(), 1);
     ASSERT_TRUE(m_hero->IsInMap());
@@ -365,21 +366,28 @@ TEST_F(HeroMessages, EveryLevelChangeRunsTheLevelHandling) {
     CRole::SetRoleLinks(links);
 
     struct Case {
-        int level;   // sent
-        int stored;  // the level only rises
+        int level;    // sent
+        int stored;   // the level only rises
+        bool handled;
         int shops;
-    } cases[] = {{1, 1, 0}, {4, 4, 0}, {5, 5, 1}, {5, 5, 2}, {3, 5, 3}, {7, 7, 3}, {10, 10, 4}};
+    } cases[] = {{1, 1, false, 0}, {4, 4, true, 0}, {5, 5, true, 1}, {5, 5, false, 1},
+                 {3, 5, false, 1}, {7, 7, true, 1},  {10, 10, true, 2}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.level);
         m_sent.clear();
         Send(103119, AttrList({{Dax::EPA_LEVEL, c.level}}));
         EXPECT_EQ(m_hero->GetLevel(), c.stored);
+        EXPECT_EQ(shops, c.shops);
+        const std::vector<playertest::Posted> posted = Drain();
+        if (!c.handled) {
+            EXPECT_TRUE(m_sent.empty());
+            EXPECT_TRUE(posted.empty());
+            continue;
+        }
         ASSERT_EQ(SentIds(), std::vector<unsigned int>{MsgId::kHeroLevelReport});
         EXPECT_EQ(m_sent[0].payload, (std::vector<unsigned char>{0, 0, 0, 1}));
-        const std::vector<playertest::Posted> posted = Drain();
         ASSERT_EQ(Ids(posted), std::vector<unsigned int>{MsgId::kHeroLevelUp});
         EXPECT_EQ(posted[0].payload, (std::vector<char>{0, 0, 0, static_cast<char>(c.stored)}));
-        EXPECT_EQ(shops, c.shops);
     }
 }
 
@@ -721,8 +729,8 @@ protected:
     std::unique_ptr<TempDir> m_logDir;
 };
 
-// The frame that reports a bad value ends there; the next frame runs whole again.
-TEST_F(HeroUpdate, ABadFightPowerIsReportedAndEndsThatFramesUpdate) {
+// The report is all a bad value costs: the same frame runs reminders, auto-play and the spreads.
+TEST_F(HeroUpdate, ABadFightPowerIsReportedAndTheFrameGoesOn) {
     EnterHero();
     // No value was stored at map entry: the announcement can't compare.
     ASSERT_TRUE(Send(127201, ByteWriter().I32(0).bytes()));
@@ -737,16 +745,10 @@ TEST_F(HeroUpdate, ABadFightPowerIsReportedAndEndsThatFramesUpdate) {
 
     m_hero->Update(0.5f);
     EXPECT_EQ(announced, 0);
-    EXPECT_EQ(autoPlay->runs, 0);
-    EXPECT_NEAR(m_spread->AmuletSpread(), 1.0f, 1e-5);
-    EXPECT_NEAR(m_spread->BeastSpread(), 1.0f, 1e-5);
-
-    m_hero->Update(0.5f);
-    EXPECT_EQ(announced, 0);
+    EXPECT_EQ(ReportLines("计算的战斗力数值异常"), 1);
     EXPECT_EQ(autoPlay->runs, 1);
     EXPECT_NEAR(m_spread->AmuletSpread(), 1.03f, 1e-5);
     EXPECT_NEAR(m_spread->BeastSpread(), 1.03f, 1e-5);
-    EXPECT_EQ(ReportLines("计算的战斗力数值异常"), 1);
 }
 
 TEST_F(HeroUpdate, TheAnnouncementComesBeforeTheConcurrentActions) {

@@ -434,16 +434,18 @@ TEST_F(HeroMoveTest, TheServerMoveToStopsTheWalkAndPlacesTheHero) {
 
 // ---- direction reversal ----
 
-// The mirrored tile is not clamped: off the map it is left to the path finder.
-TEST_F(HeroMoveTest, ReversalMirrorsTheTargetThroughTheHeroUnclamped) {
+// The mirrored tile is clamped into the map: off it the tile would alias another row and
+// cost the path finder a full failed search.
+TEST_F(HeroMoveTest, ReversalMirrorsTheTargetThroughTheHeroClampedToTheMap) {
     struct Case {
         const char* what;
         Position hero, tap, expected;
     } cases[] = {
         {"3 right walks 3 left", {10, 10}, {13, 10}, {7, 10}},
         {"2 down walks 2 up", {10, 10}, {10, 12}, {10, 8}},
-        {"past the left edge", {1, 10}, {6, 10}, {-3, 10}},
-        {"past the bottom edge", {10, 38}, {10, 30}, {10, 46}},
+        {"past the left edge", {1, 10}, {6, 10}, {0, 10}},
+        {"past the bottom edge", {10, 38}, {10, 30}, {10, 39}},
+        {"past the top right corner", {78, 1}, {73, 6}, {79, 0}},
     };
     for (const Case& c : cases) {
         Place(c.hero.x, c.hero.y);
@@ -451,21 +453,26 @@ TEST_F(HeroMoveTest, ReversalMirrorsTheTargetThroughTheHeroUnclamped) {
         m_hero->_FangXiangDaoZhi(c.tap, out);
         EXPECT_EQ(out, c.expected) << c.what;
     }
-    Place(10, 10);
+    // The walk goes to the mirrored tile, on the map's edge when the mirror leaves it.
+    const struct {
+        const char* what;
+        Position hero, tap, end;
+    } walks[] = {
+        {"3 right walks 3 left", {10, 10}, {13, 10}, {7, 10}},
+        {"past the bottom edge", {10, 38}, {10, 30}, {10, 39}},
+        {"past the right edge", {77, 10}, {72, 10}, {79, 10}},
+        {"past the left edge, into the first column", {2, 10}, {7, 10}, {0, 10}},
+    };
     m_hero->SetBuffFlag(32);
-    m_hero->StartMove(Position(13, 10), true);
-    Position end;
-    ASSERT_TRUE(m_hero->GetPathWay().GetBackPostion(end));
-    EXPECT_EQ(end, Position(7, 10));
-
-    // Mirrored off the left edge: the walk ends on the map's first column, which the
-    // finder enters like any other.
-    m_hero->GetActivityMgr().ClearAllActivity();
-    m_hero->GetPathWay().ClearPathWay();
-    Place(2, 10);
-    m_hero->StartMove(Position(7, 10), true);
-    ASSERT_TRUE(m_hero->GetPathWay().GetBackPostion(end));
-    EXPECT_EQ(end, Position(0, 10));
+    for (const auto& w : walks) {
+        m_hero->GetActivityMgr().ClearAllActivity();
+        m_hero->GetPathWay().ClearPathWay();
+        Place(w.hero.x, w.hero.y);
+        m_hero->StartMove(w.tap, true);
+        Position end;
+        ASSERT_TRUE(m_hero->GetPathWay().GetBackPostion(end)) << w.what;
+        EXPECT_EQ(end, w.end) << w.what;
+    }
 }
 
 // ---- the camera ----

@@ -4,12 +4,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
 #include <cstdint>
 #include <fstream>
+#include <vector>
 
 #include "Activity/BeBeatBackActivity.h"
-#include "OS/Random.h"
 #include "Activity/FeignDeathActivity.h"
 #include "Activity/MonsterDisappear.h"
 #include "MonsterFixture.h"
@@ -551,40 +552,38 @@ TEST_F(MonsterTest, DrawsComeFromTheInjectedGenerator) {
     }
 }
 
-// Without an injected source every draw reseeds the process generator from the wall-clock
-// second, so draws in the same second repeat and other users' sequences restart.
-TEST_F(MonsterTest, DrawsReseedFromTheWallClockSecond) {
+// Without an injected source monsters draw from their own generator, seeded once: building a
+// monster and drawing leave the process-wide sequence (NPC speech, auto-play) as it was seeded,
+// and draws within one second still differ.
+TEST_F(MonsterTest, DrawsLeaveTheProcessSequenceAlone) {
     CMonster::SetRandomSource(nullptr);
-    int64_t now = 1700000000500;
+    int64_t now = 0;
     os::SetWallClockForTest([&now] { return now; });
-    auto seeded = [](long second, int n) {
-        os::srand48(second);
-        long v = 0;
-        for (int i = 0; i < n; ++i) v = os::lrand48();
-        return v;
-    };
-    const int range = 1000000;
-    // Construction seeds too: the next process draw is the first of this second's sequence.
-    const long first = seeded(1700000000, 1);
+    const int64_t steps[] = {1700000000000, 1700000000500, 1700000000999, 1700000000999,
+                             1700000001000, 1700000001200, 1700000007000};
     os::srand48(12345);
-    TestMonster m;
-    EXPECT_EQ(os::lrand48(), first);
-    const struct {
-        int64_t millis;
-        long second;
-    } steps[] = {{1700000000500, 1700000000}, {1700000000999, 1700000000}, {1700000001000, 1700000001},
-                 {1700000001200, 1700000001}, {1700000007000, 1700000007}};
-    for (const auto& step : steps) {
-        SCOPED_TRACE(step.millis);
-        const long draw = seeded(step.second, 1);
-        const long next = seeded(step.second, 2);
-        os::srand48(12345);
-        now = step.millis;
-        EXPECT_EQ(m._CalcRandomNum(0, range), static_cast<int>(draw % range));
-        EXPECT_EQ(os::lrand48(), next) << "the process sequence was restarted";
+    std::vector<long> sequence;
+    for (size_t i = 0; i < 2 * (sizeof(steps) / sizeof(steps[0])); ++i) sequence.push_back(os::lrand48());
+    os::srand48(12345);
+    const int range = 1000000;
+    std::vector<int> drawnInFirstSecond;
+    size_t next = 0;
+    for (const int64_t millis : steps) {
+        SCOPED_TRACE(millis);
+        now = millis;
+        TestMonster m;
+        EXPECT_EQ(os::lrand48(), sequence[next++]) << "building a monster restarted the process sequence";
+        const int draw = m._CalcRandomNum(0, range);
+        EXPECT_GE(draw, 0);
+        EXPECT_LT(draw, range);
+        m._IsRateSuccess(50);
+        EXPECT_EQ(os::lrand48(), sequence[next++]) << "a monster's draw restarted the process sequence";
+        if (millis / 1000 == 1700000000) drawnInFirstSecond.push_back(draw);
     }
-    now = 1700000009000;
-    EXPECT_EQ(m._IsRateSuccess(50), m._IsRateSuccess(50)) << "two death draws in one second agree";
+    ASSERT_EQ(drawnInFirstSecond.size(), 4u);
+    EXPECT_NE(std::count(drawnInFirstSecond.begin(), drawnInFirstSecond.end(), drawnInFirstSecond.front()), 4)
+        << "draws within one second repeat";
+    os::SetWallClockForTest(nullptr);
 }
 
 TEST_F(MonsterTest, DyingInPlaceClearsTheHerosTarget) {
@@ -786,8 +785,6 @@ TEST_F(MonsterTest, AKnockBackTravelsTheDrawnTilesAndLandsDead) {
         long draw;
         int tiles;
     } cases[] = {{2, 6, 0, 2}, {2, 6, 3, 5}, {2, 6, 4, 2}, {6, 6, -1, 6}, {6, 2, -1, 6}};
-    // The count is drawn from the process generator: scripted from the same draws.
-    os::SetRandomForTest(ScriptedDraw());
     for (const auto& c : cases) {
         TestMonster* m = Add(kMonsterId, 1, 20, 20);
         m_hero->SetTargetID(kMonsterId);
@@ -807,7 +804,6 @@ TEST_F(MonsterTest, AKnockBackTravelsTheDrawnTilesAndLandsDead) {
         m_registry->DeleteEntity(m);
         m_draws.clear();
     }
-    os::SetRandomForTest(nullptr);
 }
 
 TEST_F(MonsterTest, AKnockBackMovesThirtyPixelsAFrame) {

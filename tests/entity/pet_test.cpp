@@ -550,25 +550,30 @@ TEST_F(PetTest, VisibilityByOwnerAndSwitches) {
     Dax::CPlayer::SetLinks(Dax::SPlayerLinks());
 }
 
-TEST_F(PetTest, APetsVisibilityFollowsItsRulesAlsoOutOfView) {
+TEST_F(PetTest, APetOutOfViewStaysHiddenWhateverItsRulesWish) {
     AddPlayer(kOtherPlayer, 12, 12);
     CPet* pet = Place(Appear(kOtherPlayer));
     ASSERT_TRUE(pet);
     pet->Update(0.016f);
     ASSERT_TRUE(pet->GetShowObject()->isVisible());
-    // Far from the view: the entity base's view test no longer holds the pet back.
+    const unsigned short homeX = pet->GetTileX(), homeY = pet->GetTileY();
+    const float homePixelX = pet->GetPixelX(), homePixelY = pet->GetPixelY();
+    // Far from the view: the owner is on the map and no switch hides it, yet it stays hidden.
     pet->SetPixel(1900.f, 1900.f);
     pet->SetTile(76, 76, true);
     pet->Update(0.016f);
     ASSERT_FALSE(pet->IsInView());
-    EXPECT_TRUE(pet->GetShowObject()->isVisible()) << "the owner is on the map: the pet is shown";
-    pet->HideEntity(true);
-    EXPECT_FALSE(pet->GetShowObject()->isVisible());
+    for (int i = 0; i < 3; ++i) pet->Update(0.016f);
+    EXPECT_FALSE(pet->GetShowObject()->isVisible()) << "shown again by its own update";
     pet->HideEntity(false);
-    EXPECT_TRUE(pet->GetShowObject()->isVisible());
-    // Without its owner the pet is hidden wherever it stands.
-    m_registry->DeleteEntity(kOtherPlayer);
+    EXPECT_FALSE(pet->GetShowObject()->isVisible()) << "shown by a wish while out of view";
+    // Back in view the view test shows it, and its rules apply again.
+    pet->SetPixel(homePixelX, homePixelY);
+    pet->SetTile(homeX, homeY, true);
     pet->Update(0.016f);
+    ASSERT_TRUE(pet->IsInView());
+    EXPECT_TRUE(pet->GetShowObject()->isVisible());
+    pet->HideEntity(true);
     EXPECT_FALSE(pet->GetShowObject()->isVisible());
 }
 

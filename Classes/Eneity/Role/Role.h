@@ -375,8 +375,7 @@ protected:
     void _OnReminderCheck(CProphetNotifyCheck& event);
     void _OnReminderTap(CPresageClick& event);
     // Frame update pieces (RoleUpdate.cpp).
-    // False when a bad value was reported: the rest of the frame is skipped.
-    bool _UpdateFightPower(float dt);
+    void _UpdateFightPower(float dt);
     void _UpdateCircleSpreads();
 
     // Fields in the order of the model.

@@ -173,8 +173,10 @@ int CRole::IsCanAttack(unsigned long long id) {
         if (!flagWar && (theirs <= kMaxProtectedLevel || std::abs(mine - theirs) > kMaxLevelGap)) return 3;
     }
 
-    // Once a player has hurt the hero, the relation no longer holds it back.
-    if (GetRelation(id) != kRelationFoe && m_llStrikeBackID == 0) return 4;
+    // Only the one who hit the hero (for a pet, its owner) may be struck back whatever the
+    // relation; others must be foes, or one hit would free every friend.
+    const bool struckBack = m_llStrikeBackID != 0 && m_llStrikeBackID == target->GetEntityID();
+    if (GetRelation(id) != kRelationFoe && !struckBack) return 4;
 
     if (GetBuffFlag() & kBuffNoAttack) return 5;
     if (GetBuffFlag() & kBuffNoAttack2) return 6;

@@ -64,8 +64,9 @@ int PlayerRelation(CRole& hero, CPlayer& other) {
     switch (hero.GetPKState()) {
         case 0: return CRole::kRelationFriend;
         case 1:
-            // The same team id, 0 included: two players without a team are friends.
-            return hero.GetTroopID() == other.GetTroopID() ? CRole::kRelationFriend : CRole::kRelationFoe;
+            // Teammates only: a team id of 0 is no team, else two teamless players could never fight.
+            return hero.GetTroopID() != 0 && hero.GetTroopID() == other.GetTroopID() ? CRole::kRelationFriend
+                                                                                     : CRole::kRelationFoe;
         case 2: {
             int relation = 4;
             const SPlayerLinks& links = CPlayer::Links();
@@ -197,8 +198,11 @@ bool CRole::_WantToFight() {
     if (!defender || !defender->IsCanBeAttack()) return false;
     CPlayer* player = subject->ClassType() == ECT_PLAYER ? dynamic_cast<CPlayer*>(subject) : nullptr;
     if (player && !LevelsAllow(*this, *player)) return false;
-    // Once a player has hurt the hero, it may strike back at any target.
-    if (GetRelation(m_llTargetID) != kRelationFoe && m_llStrikeBackID == 0) return false;
+    // A friend may be hit back only when it (for a pet, its owner) hurt the hero; any strike-back
+    // id would free every friend as soon as anyone hit the hero.
+    const bool foe = GetRelation(m_llTargetID) == kRelationFoe;
+    const bool strikeBack = m_llStrikeBackID != 0 && m_llStrikeBackID == subject->GetEntityID();
+    if (!foe && !strikeBack) return false;
     if (GetBuffFlag() & (kBuffNoAction | kBuffNoAction2)) return false;
     if (defender->GetBuffFlag() & (kBuffGuarded | kBuffGuarded2)) {
         Refuse(kWordGuarded);

@@ -260,8 +260,16 @@ void CRole::_FangXiangDaoZhi(PathSeek::Position target, PathSeek::Position& out)
     if (dx == 0.f) dx = 0.01f;
     const float mx = px - dx;
     const float my = py - (cy - py);
-    // Not clamped: a tile off the map is the path finder's to judge.
-    out = Position(static_cast<int>(mx / kTile), static_cast<int>(my / kTile));
+    int tx = static_cast<int>(mx / kTile);
+    int ty = static_cast<int>(my / kTile);
+    // Off the map the mirrored tile would alias another row and cost a full failed
+    // search: keep it on the map's edge.
+    GameMap* map = GameMap::GetInstance();
+    if (mx < 0.f) tx = 0;
+    if (my < 0.f) ty = 0;
+    if (map && map->GetXTiledNum() > 0 && tx >= map->GetXTiledNum()) tx = map->GetXTiledNum() - 1;
+    if (map && map->GetYTiledNum() > 0 && ty >= map->GetYTiledNum()) ty = map->GetYTiledNum() - 1;
+    out = Position(tx, ty);
 }
 
 // ---- jumps ----

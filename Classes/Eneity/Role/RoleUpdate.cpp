@@ -31,17 +31,17 @@ const double kSpreadShrink = 0.02;
 
 void CRole::Update(float dt) {
     CPlayer::Update(dt);
-    // A bad fight power ends this frame's update; the timer has run out, so the next goes on.
-    if (!_UpdateFightPower(dt)) return;
+    _UpdateFightPower(dt);
+    // A bad fight power is only reported: this frame's reminders, auto-play and spreads still run.
     if (CPresageLogic* reminders = CPresageLogic::GetInstance()) reminders->Update(dt);
     m_concurActivity.Update(dt);
     _UpdateCircleSpreads();
 }
 
-bool CRole::_UpdateFightPower(float dt) {
-    if (m_fFightPowerTimer <= 0.0f) return true;
+void CRole::_UpdateFightPower(float dt) {
+    if (m_fFightPowerTimer <= 0.0f) return;
     m_fFightPowerTimer -= dt;
-    if (m_fFightPowerTimer > 0.0f) return true;
+    if (m_fFightPowerTimer > 0.0f) return;
     const int power = GetFightPower();
     if (power >= 1 && m_nLastFightPower >= 1) {
         CRoleFightPowerChgEvt event;
@@ -49,7 +49,7 @@ bool CRole::_UpdateFightPower(float dt) {
         event.nCurrent = power;
         DispatchEvent(event);
         m_nLastFightPower = power;
-        return true;
+        return;
     }
     ReportNoFileInfo(
         "计算的战斗力数值异常.上次值[%i],当前值[%i].主角属性:攻击[%i] 防御[%i] 暴击[%i] 闪避[%i]最大HP[%i] "
@@ -57,7 +57,6 @@ bool CRole::_UpdateFightPower(float dt) {
         m_nLastFightPower, power, static_cast<int>(GetAttribute(EPA_ATTACK)), GetDefence(), static_cast<int>(GetAttribute(EPA_CRIT)),
         GetDodge(), GetMaxpHP(), static_cast<short>(GetMaxMP()), static_cast<short>(GetMaxSP()),
         static_cast<short>(GetAttribute(EPA_ATTACKSPEED)), static_cast<short>(GetMoveSpeed()), static_cast<int>(GetLuck()));
-    return false;
 }
 
 void CRole::_UpdateCircleSpreads() {
@@ -76,6 +75,9 @@ void CRole::_UpdateCircleSpreads() {
 
 void CRole::_AddLevel(int n) {
     CPlayer::_AddLevel(n);
+    // Only a gain is a level-up: a repeated attribute would replay the effects, the report
+    // and the shop reload.
+    if (n <= 0) return;
     if (IsInMap()) {
         _ShowRoleLevelUpEffect("other/21");
         _ShowRoleLevelUpEffect("other/22");

@@ -158,24 +158,25 @@ TEST_F(ChatLineLayout, ColoursFollowTheChannelAndTheSender)
     EXPECT_EQ(ColourText(PieceWithText(own, T(100120021))->GetColor()), "218,112,214");
 }
 
-// The system sender's colour goes with the name shown, whoever made the record.
-TEST_F(ChatLineLayout, TheSystemSendersNameWearsItsColour)
+// The system sender's look follows the client's own mark on the record: a server line
+// may carry the same name and the all-ones id, and stays a player's.
+TEST_F(ChatLineLayout, OnlyTheClientsOwnRecordsWearTheSystemSendersColour)
 {
     SChatBaseInfo made;
     made.MakeClientRecord(CHATCHANNEL_COMMON, T(100120001), "公告");
+    SChatBaseInfo renamed;
+    renamed.MakeClientRecord(CHATCHANNEL_COMMON, "路人甲", "公告");
     const struct {
         const char* what;
         SChatBaseInfo record;
         const char* colour;
     } cases[] = {
         {"the client's own record", made, "227,207,87"},
-        {"a server line under the system sender's name",
-         Record(CHATCHANNEL_COMMON, "公告", T(100120001), 0x1234ull), "227,207,87"},
-        {"a client record under another name", [] {
-             SChatBaseInfo r;
-             r.MakeClientRecord(CHATCHANNEL_COMMON, "路人甲", "公告");
-             return r;
-         }(), "70,160,240"},
+        {"a client record under another name", renamed, "227,207,87"},
+        {"a server line under the system sender's name", Record(CHATCHANNEL_COMMON, "公告", T(100120001), 0x1234ull),
+         "70,160,240"},
+        {"a server line under the system sender's name and id",
+         Record(CHATCHANNEL_COMMON, "公告", T(100120001), Dax::kChatClientSenderId), "70,160,240"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);

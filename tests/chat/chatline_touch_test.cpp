@@ -92,7 +92,8 @@ SChatBaseInfo Private(unsigned long long sender, const std::string& senderName, 
 
 TEST_F(ChatLineTouch, TheNameOpensTheMenuForTheRightPlayer)
 {
-    SChatBaseInfo forged = Record(CHATCHANNEL_WORLD, "公告", T(100120001), kOther);
+    // A server line may carry the system sender's name and id: it is a player's all the same.
+    SChatBaseInfo forged = Record(CHATCHANNEL_WORLD, "公告", T(100120001), Dax::kChatClientSenderId);
     const struct {
         const char* what;
         SChatBaseInfo record;
@@ -101,7 +102,9 @@ TEST_F(ChatLineTouch, TheNameOpensTheMenuForTheRightPlayer)
         std::string name;
     } cases[] = {
         {"another player on the world channel", Record(CHATCHANNEL_WORLD, "你好"), true, kOther, "路人甲"},
-        {"a server line named as the system sender", forged, false, 0, ""},
+        {"a server line named as the system sender", forged, true, Dax::kChatClientSenderId, T(100120001)},
+        {"a server line under the system sender's name", Record(CHATCHANNEL_WORLD, "公告", T(100120001), kOther),
+         true, kOther, T(100120001)},
         {"a received private line", Private(kOther, "路人甲", hudtest::kHeroId, "hero"), true, kOther, "路人甲"},
         {"the hero's own private line names the partner", Private(hudtest::kHeroId, "hero", kPartner, "对方"), true,
          kPartner, "对方"},
@@ -123,7 +126,7 @@ TEST_F(ChatLineTouch, TheNameOpensTheMenuForTheRightPlayer)
 }
 
 // The client's own records (name change, notices) carry the system sender: its name
-// stays untouchable whatever id it shows.
+// stays untouchable whatever id or name it shows.
 TEST_F(ChatLineTouch, TheClientsSystemSenderOpensNothing)
 {
     SChatBaseInfo made;
@@ -131,6 +134,9 @@ TEST_F(ChatLineTouch, TheClientsSystemSenderOpensNothing)
     ASSERT_NO_FATAL_FAILURE(TouchName(made));
     EXPECT_FALSE(MenuShown());
     made.ullSenderId = kOther;
+    ASSERT_NO_FATAL_FAILURE(TouchName(made));
+    EXPECT_FALSE(MenuShown());
+    made.strSenderName = "路人甲";
     ASSERT_NO_FATAL_FAILURE(TouchName(made));
     EXPECT_FALSE(MenuShown());
 }

@@ -197,47 +197,32 @@ TEST_F(BuyItem, AnUnknownItemOrOneTheMallLacksClosesTheDialog)
     }
 }
 
-struct SMissing {
-    const char* widget;
-    bool closes;  // a widget the count and the buying need: the dialog asks the hub to drop it
-};
-
-void PrintTo(const SMissing& missing, std::ostream* out) { *out << missing.widget; }
-
-class BuyItemWithout : public BuyItem, public testing::WithParamInterface<SMissing> {
+class BuyItemWithout : public BuyItem, public testing::WithParamInterface<const char*> {
 protected:
     void SetUp() override
     {
-        m_cut = GetParam().widget;
+        m_cut = GetParam();
         BuyItem::SetUp();
     }
 };
 
-// Without a count or buy widget the dialog closes itself; without a recharge or route button
-// it stays registered but hidden, and a later 59 re-targets it without showing it.
-TEST_P(BuyItemWithout, AFailedBuildClosesOrHidesTheDialog)
+// A missing widget of the build, a count or buy widget or any button, leaves no hidden
+// dialog behind that every later 59 would take: the dialog asks the hub to drop it, and
+// the next 59 builds it again.
+TEST_P(BuyItemWithout, AFailedBuildClosesTheDialog)
 {
-    Open(kGemStone, 5);
-    Frames(2);
-    if (GetParam().closes) {
+    for (int count : {5, 2}) {
+        SCOPED_TRACE(count);
+        Open(kGemStone, count);
+        Frames(2);
         EXPECT_EQ(Dialog(), nullptr);
         EXPECT_EQ(Window(uiw::kBuyItemForm), nullptr);
-        return;
     }
-    Dax::CBuyItem* first = Dialog();
-    ASSERT_NE(first, nullptr);
-    ASSERT_NE(Window(uiw::kBuyItemForm), nullptr);
-    EXPECT_FALSE(Window(uiw::kBuyItemForm)->isVisible());
-    Open(kGemStone, 2);
-    EXPECT_EQ(Dialog(), first);
-    EXPECT_EQ(Dialog()->GetCount(), 2);
-    EXPECT_FALSE(Window(uiw::kBuyItemForm)->isVisible());
 }
 
 INSTANTIATE_TEST_SUITE_P(Widgets, BuyItemWithout,
-                         testing::Values(SMissing{"batch_btn_add_u1", true}, SMissing{"mounts_btn_gm_u1", true},
-                                         SMissing{"mounts_btn_hqyb_u1", false},
-                                         SMissing{"currency_btn_banner1_u4", false}));
+                         testing::Values("batch_btn_add_u1", "mounts_btn_gm_u1", "currency_btn_close_u1",
+                                         "mounts_btn_hqyb_u1", "currency_btn_banner1_u4"));
 
 }  // namespace
 }  // namespace growthtest

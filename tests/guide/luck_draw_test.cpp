@@ -7,7 +7,6 @@
 #include "AdviceKit.h"
 
 #include <cmath>
-#include <cstdlib>
 
 #include "OS/Random.h"
 
@@ -481,42 +480,43 @@ TEST_F(LuckDraw, AFlightStraightBelowTheTotalCompletes)
     EXPECT_EQ(Luck()->GetFlyEffect(0), nullptr) << "taken away once played";
 }
 
-// Each flight takes its control points from the shared generator seeded with
-// 2 x (slot + 1) x the second of the receipt, the C library's drand48 sequence.
-TEST_F(LuckDraw, AFlightFollowsTheGeneratorSeededFromItsSlotAndTheSecond)
+// Without a test draw the panel draws from a generator of its own: the shuffle of a draw
+// and a change of luck and the flights of a receipt never reseed the process-wide one from
+// the wall clock, so its other users' sequence goes on where it stood.
+TEST_F(LuckDraw, TheShuffleAndTheFlightsLeaveTheProcessGeneratorAlone)
 {
     ASSERT_NO_FATAL_FAILURE(Enter());
-    ASSERT_NO_FATAL_FAILURE(Show(Drawn({0, 0, 1, 2, 3, 4}, 10)));
     Dax::CDianJiangChunUI::SetRandomSource(nullptr);
     os::SetRandomForTest(nullptr);
-    const long now = static_cast<long>(m_nowMs / 1000);
-    Tap(ReceiveBtn());
-    Frames(1, 0.f);
-    Dax::CWidgetForm* upper = In<Dax::CWidgetForm>(Form(), "form_zhongsezi");
-    Dax::CStaticText* total = In<Dax::CStaticText>(Form(), "static_txt_zqzl");
-    ASSERT_TRUE(upper && total);
-    engine::Vec2 halfway[2];
-    for (int slot = 0; slot < 2; ++slot) {
-        ASSERT_NE(Luck()->GetFlyEffect(slot), nullptr) << slot;
-        Dax::CStaticImage* icon = Luck()->GetIcon(slot);
-        const engine::Vec2 start(icon->getContentSize().width / 2, icon->getContentSize().height / 2);
-        const engine::Vec2 end = icon->convertToNodeSpace(upper->convertToWorldSpace(total->getPosition()));
-        ::srand48(2 * (slot + 1) * now);
-        long draws[4];
-        for (long& d : draws)
-            d = ::lrand48();
-        engine::Vec2 first, second;
-        CDianJiangChunUI::FlightControlPoints(start, end, draws, first, second);
-        // The cubic at t = 0.5.
-        halfway[slot] = engine::Vec2((start.x + 3 * first.x + 3 * second.x + end.x) / 8,
-                                     (start.y + 3 * first.y + 3 * second.y + end.y) / 8);
-    }
-    Pass(0.4f);
-    for (int slot = 0; slot < 2; ++slot) {
-        COneAnimationShow* fly = Luck()->GetFlyEffect(slot);
-        ASSERT_NE(fly, nullptr) << slot;
-        EXPECT_NEAR(fly->getPositionX(), halfway[slot].x, 0.01) << slot;
-        EXPECT_NEAR(fly->getPositionY(), halfway[slot].y, 0.01) << slot;
+    const long seed = 4242;
+    os::srand48(seed);
+    long expected[4];
+    for (long& e : expected)
+        e = os::lrand48();
+    const struct {
+        const char* what;
+        DrawState state;
+        const char* button;
+        bool flies;
+    } cases[] = {{"the draw's shuffle", DrawState(), "currency_btn411", false},
+                 {"the change's shuffle", Drawn({0, 0, 1, 2, 3, 4}), "currency_btn413", false},
+                 {"the receipt's flights", Drawn({0, 0, 1, 2, 3, 4}, 10), "currency_btn412", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_NO_FATAL_FAILURE(Show(c.state));
+        os::srand48(seed);
+        Tap(Button(c.button));
+        Frames(1, 0.f);
+        ASSERT_TRUE(Luck()->IsRequestPending() || Luck()->IsReceivePending());
+        Pass(0.4f);
+        if (c.flies) {
+            COneAnimationShow* fly = Luck()->GetFlyEffect(0);
+            ASSERT_NE(fly, nullptr);
+            EXPECT_TRUE(std::isfinite(fly->getPositionX()) && std::isfinite(fly->getPositionY()));
+        }
+        Pass(0.7f);
+        for (long e : expected)
+            EXPECT_EQ(os::lrand48(), e);
     }
 }
 

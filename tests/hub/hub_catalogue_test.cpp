@@ -1270,6 +1270,18 @@ TEST_F(HubSkillSlots, ASkillNoSlotHoldsOnlyCancelsTheSelection)
     EXPECT_EQ(Enabled(), kFirstPage);
 }
 
+// A slot naming a skill the hero lacks refuses the selection: the hero's default then
+// brings no hidden page up, and the old selection is still cancelled.
+TEST_F(HubSkillSlots, ADefaultSkillTheHeroLacksBringsNoPageUp)
+{
+    m_hub->_CreateSkillGridUI();
+    Give({11, 12, 13, 14, 15, 16, 17, 99, 19, 20});
+    Slot(2)->SelectGrid();
+    Default(99);  // slot 7 on the hidden page
+    EXPECT_EQ(Selected(), std::vector<bool>(10, false));
+    EXPECT_EQ(Enabled(), kFirstPage);
+}
+
 TEST_F(HubSkillSlots, ChangingTheSlotMovesTheSelectionWithinOneToTen)
 {
     m_hub->_CreateSkillGridUI();

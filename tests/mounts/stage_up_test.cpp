@@ -209,10 +209,13 @@ TEST_F(StageUpTest, ASlowServerGetsOneRequestPerAnswer)
     for (int i = 0; i < 10; ++i)
         Frames(1, 0.2f);
     EXPECT_EQ(Requests().size(), 1u);
-    // The answer, two seconds after the last step: the next goes in the first frame after
-    // it, once.
+    // The answer, two seconds after the last step: the next goes half a second after the
+    // answer, not in the first frame, and once.
     ASSERT_NO_FATAL_FAILURE(Answer(0, 60, 10));
-    Frames(1);
+    EXPECT_TRUE(StageUp()->IsRequestNext());
+    Pass(0.3f);
+    EXPECT_EQ(Requests().size(), 1u);
+    Pass(0.3f);
     EXPECT_EQ(Requests(2).size(), 2u);
     EXPECT_FALSE(StageUp()->IsRequestNext());
     for (int i = 0; i < 10; ++i)

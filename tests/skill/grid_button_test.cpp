@@ -223,17 +223,30 @@ TEST_F(GridButtonTest, ADefaultSkillOnTheHiddenSetBringsThatSetUp)
     EXPECT_EQ(Visible(), kFirstSet);
 }
 
-TEST_F(GridButtonTest, ASkillTheHeroDoesNotOwnIsStillSentAsDefault)
+// A bar may name a skill the hero has not learnt: neither a tap nor the hero's default
+// (232, which would bring the hidden set up) makes it the default skill or sends it.
+TEST_F(GridButtonTest, ASkillTheHeroDoesNotOwnIsNeverSentAsDefault)
 {
-    // The bar names a skill the hero has not learnt: the server decides about it.
-    ASSERT_NO_FATAL_FAILURE(Bar({Slot(1, kSlash), Slot(5, 9999)}));
-    TapIcon(4);
-    EXPECT_EQ(HandledOf(MsgId::kExhibitSkillGrid), (std::vector<std::string>{IntsPayload({5})}));
-    const auto sent = AtServer(MsgId::kSkillSetDefault, 1);
-    ASSERT_EQ(sent.size(), 1u);
-    EXPECT_EQ(Fields(sent[0]).ReadINT(), 9999);
-    EXPECT_TRUE(Button(4)->GetSelect());
-    EXPECT_EQ(Hero()->GetDefaultSkillID(), 9999ull);
+    ASSERT_NO_FATAL_FAILURE(Bar({Slot(1, kSlash), Slot(5, 9999), Slot(7, 9999)}));
+    const struct {
+        const char* what;
+        int button;  // 0-based: the first set's slot 5, the hidden set's slot 7
+        bool tap;
+    } cases[] = {{"a tap on the shown set", 4, true}, {"the hero's default on the hidden set", 6, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (c.tap) {
+            TapIcon(c.button);
+            EXPECT_EQ(HandledOf(MsgId::kExhibitSkillGrid), (std::vector<std::string>{IntsPayload({5})}));
+        } else {
+            Post(MsgId::kHeroDefaultSkill, IntsPayload({9999}));
+            Frames(2);
+        }
+        EXPECT_TRUE(AtServer(MsgId::kSkillSetDefault).empty());
+        EXPECT_EQ(Selected(), std::vector<bool>(10, false));
+        EXPECT_EQ(Visible(), kFirstSet);
+        EXPECT_EQ(Hero()->GetDefaultSkillID(), static_cast<unsigned long long>(kPlain));
+    }
 }
 
 // The hub's grid messages come from other pieces: a short or out-of-range payload is

@@ -165,7 +165,8 @@ TEST_F(XinFaPage, RequirementsOfTheNextStarAgainstTheHero)
     }
 }
 
-TEST_F(XinFaPage, UnmetRequirementsStillAskButShowNoDisplay)
+// The button stays enabled while a need is unmet; the texts already show what is missing.
+TEST_F(XinFaPage, UnmetRequirementsSendNothingAndShowNoDisplay)
 {
     stars[Key(1, 5)].zhenQi = kHeroZhenQi + 1;
     ASSERT_NO_FATAL_FAILURE(Open());
@@ -173,9 +174,7 @@ TEST_F(XinFaPage, UnmetRequirementsStillAskButShowNoDisplay)
     ASSERT_FALSE(Access::XfCanActivate(Ui()));
     const long before = draws;
     Ui()._ActivateXinFa(Access::XfButton(Ui()));
-    const std::vector<std::string> sent = Requests(115202, 1);
-    ASSERT_EQ(sent.size(), 1u);
-    EXPECT_EQ(sent[0], Bytes({1, 5}));
+    EXPECT_TRUE(Requests(115202).empty());
     EXPECT_FALSE(Access::XfBar(Ui())->isVisible());
     EXPECT_TRUE(Access::XfButton(Ui())->GetIsEnable());
     EXPECT_EQ(draws, before) << "no flight";

@@ -9,7 +9,6 @@
 #include "Activity/RoleJumpActiviy.h"
 #include "Activity/WaitActivity.h"
 #include "Eneity/EntityManager/EntityManager.h"
-#include "OS/Clock.h"
 #include "OS/Random.h"
 
 namespace {
@@ -67,10 +66,10 @@ TEST_F(AutoTaskRoad, TheDrawPicksTheGoalPointAndTheHeroFightsATenthOfASecondAfte
     EXPECT_EQ(FightMonster(), 0) << "goods drop from any monster";
 }
 
-// Without a test draw the goal point comes from the generator seeded with the wall
-// clock's second at each choice: whatever else drew before, the same second gives the
-// same point.
-TEST_F(AutoTaskRoad, TheGoalPointDrawIsSeededWithTheCurrentSecond)
+// Without a test draw the goal point comes from a generator of the task book's own: the
+// choice never reseeds the process-wide one from the wall clock's second, so its other
+// users' sequence goes on where it stood, and a choice still lands on a goal point.
+TEST_F(AutoTaskRoad, TheGoalPointDrawLeavesTheProcessGeneratorAlone)
 {
     SMain t;
     t.id = 401;
@@ -79,24 +78,24 @@ TEST_F(AutoTaskRoad, TheGoalPointDrawIsSeededWithTheCurrentSecond)
     ASSERT_NO_FATAL_FAILURE(Enter(kFirstMap, 5, 5));
     SetMain(401, {{1001, 2}});
     Dax::CRoleTask::SetGoalPointRandom(nullptr);
-    struct ClockBack {
-        ~ClockBack() { os::SetWallClockForTest(nullptr); }
-    } clockBack;
+    os::SetRandomForTest(nullptr);
     const Position points[] = {Position(30, 40), Position(55, 60)};
-    for (long second = 1700000000; second < 1700000012; ++second) {
-        SCOPED_TRACE(second);
-        os::srand48(second);
-        const Position expected = points[os::lrand48() % 2];
-        // Another feature's draws leave the generator anywhere.
-        os::srand48(second * 7 + 3);
-        os::lrand48();
-        os::SetWallClockForTest([second] { return static_cast<int64_t>(second) * 1000 + 999; });
+    for (long seed = 1700000000; seed < 1700000012; ++seed) {
+        SCOPED_TRACE(seed);
+        os::srand48(seed);
+        long expected[3];
+        for (long& e : expected)
+            e = os::lrand48();
+        os::srand48(seed);
         for (int call = 0; call < 2; ++call) {
             Hero()->GetActivityMgr().ClearAllActivity();
             Book()->AutoMainTask(0);
             ASSERT_NE(Travel(), nullptr);
-            EXPECT_EQ(Travel()->GetTarPositon(), expected) << "call " << call;
+            const Position goal = Travel()->GetTarPositon();
+            EXPECT_TRUE(goal == points[0] || goal == points[1]) << goal.x << "," << goal.y;
         }
+        for (long e : expected)
+            EXPECT_EQ(os::lrand48(), e);
     }
 }
 

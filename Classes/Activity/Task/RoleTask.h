@@ -47,8 +47,8 @@ public:
 
     // ---- automatic task doing: travel to a task's goal, fight there, hand in ----
     enum { kAutoKindMain = 0, kAutoKindDaily = 2, kAutoKindConquer = 3 };
-    // The draw that picks one of a goal's points; an empty function draws from the
-    // process-wide generator, reseeded with the wall clock's second at each choice.
+    // The draw that picks one of a goal's points; an empty function restores the task
+    // book's own generator, seeded once and never from the wall clock.
     typedef std::function<long()> RandomSource;
     static void SetGoalPointRandom(RandomSource source);
 

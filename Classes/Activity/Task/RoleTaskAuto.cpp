@@ -1,9 +1,11 @@
 // The automatic doing of the hero's tasks: travel to the goal, fight, hand in.
 #include "Activity/Task/RoleTask.h"
 
+#include <chrono>
 #include <climits>
 #include <cstddef>
 #include <memory>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -20,8 +22,6 @@
 #include "Eneity/TempletMgr.h"
 #include "Message/CPublicDispatcher.h"
 #include "Message/MsgIds.h"
-#include "OS/Clock.h"
-#include "OS/Random.h"
 #include "SDK/core/CDataBuff.h"
 #include "SDK/core/CLog.h"
 #include "SDK/core/Events.h"
@@ -48,11 +48,18 @@ CRoleTask::RandomSource& GoalPointRandom() {
     return source;
 }
 
+// The task book's own generator, seeded once: reseeding the process-wide one from the
+// wall clock's second would restart every other user's sequence at each choice.
+long DefaultGoalPointDraw() {
+    static std::mt19937 generator(static_cast<std::mt19937::result_type>(
+        std::random_device()() ^
+        static_cast<unsigned>(std::chrono::steady_clock::now().time_since_epoch().count())));
+    return static_cast<long>(generator() & 0x7fffffff);
+}
+
 long DrawGoalPoint() {
     const CRoleTask::RandomSource& source = GoalPointRandom();
-    // Reseeded with the time in seconds: choices within one second go to the same point.
-    if (!source) os::srand48(static_cast<long>(os::WallMillis() / 1000));
-    const long draw = source ? source() : os::lrand48();
+    const long draw = source ? source() : DefaultGoalPointDraw();
     // Never negative, so the modulo picks a point (and LONG_MIN cannot overflow).
     return draw < 0 ? -(draw + 1) : draw;
 }

@@ -36,7 +36,6 @@ const int kTextOffice101 = 100120029;
 const int kTextOffice102 = 100120030;
 const int kTextTalk = 100120008;
 const int kTextExplain = 200020004;
-const int kTextSystemSender = 100120001;
 
 const engine::Color3B kPrivateWords(218, 112, 214);
 const engine::Color3B kGMColour(255, 0, 0);
@@ -202,8 +201,9 @@ CLinkText* CChatLine::_CreateAnotherName()
     const std::string& name = (m_bOwn && m_nChannel == CHATCHANNEL_PRIVATE) ? m_strPartnerName : m_strSenderName;
     if (name.empty())
         return nullptr;
-    const bool system = name == UIText(kTextSystemSender);
-    StaticTextParam p = TextParam(m_nFontType, system ? kSystemNameColour : kNameColour, name);
+    // The system sender's look follows the record's own mark, never its name: a server
+    // line may carry that name (or the all-ones id) and stays a player's.
+    StaticTextParam p = TextParam(m_nFontType, m_bClientMade ? kSystemNameColour : kNameColour, name);
     p.isEnable = true;
     return CLinkText::Node(&p);
 }
@@ -534,11 +534,12 @@ void CChatLine::_LinkTouched(CWidget* widget)
 void CChatLine::_OnTouchName(CLinkText* link)
 {
     CRole* hero = CRole::GetInstance();
-    if (!link || m_ullSenderId == 0 || !hero)
+    // The client's own records (the system sender) name nobody, whatever they carry; a
+    // server line under the system sender's name is a player's and opens the menu.
+    if (!link || m_ullSenderId == 0 || !hero || m_bClientMade)
         return;
-    // The system sender names nobody.
     const std::string name = link->GetText();
-    if (name == hero->GetName() || name == UIText(kTextSystemSender))
+    if (name == hero->GetName())
         return;
     const unsigned long long heroId = hero->GetEntityID();
     unsigned long long player = 0;

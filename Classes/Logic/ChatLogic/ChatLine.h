@@ -130,7 +130,7 @@ private:
     int m_nValueB = 0;
     int m_nFlagE = 0;
     int m_nFlagF = 0;
-    // The record is the client's own (system sender).
+    // The record is the client's own (system sender): its look, and no menu.
     bool m_bClientMade = false;
 
     // Layout state of SetLineData.

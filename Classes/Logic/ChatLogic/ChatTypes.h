@@ -87,7 +87,8 @@ struct SChatBaseInfo {
     int nFlagF = 0;
     unsigned short usSeq = 0;
     // Set only on the records the client makes itself (system sender, name change);
-    // the ignore list is never asked about them.
+    // the ignore list is never asked about them, and a server line can carry the same
+    // name or id, so the system sender's look follows this mark.
     bool bClientMade = false;
 
     void Clear() { *this = SChatBaseInfo(); }

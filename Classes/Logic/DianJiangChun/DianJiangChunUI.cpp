@@ -1,7 +1,9 @@
 #include "Logic/DianJiangChun/DianJiangChunUI.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cstdint>
+#include <random>
 
 #include "Config/EffectInfoMgr.h"
 #include "Config/LanguageWordsMgr.h"
@@ -12,8 +14,6 @@
 #include "Logic/Package/BackPackage.h"
 #include "Message/CPublicDispatcher.h"
 #include "Message/MsgIds.h"
-#include "OS/Clock.h"
-#include "OS/Random.h"
 #include "SDK/core/CDataParse.h"
 #include "SDK/core/CLoging.h"
 #include "SDK/core/Events.h"
@@ -58,9 +58,18 @@ CDianJiangChunUI::RandomSource& Random()
     return source;
 }
 
+// The panel's own generator, seeded once: the wall clock never reseeds it, and no other
+// feature's sequence moves because of a shuffle or a flight here.
+long DefaultDraw()
+{
+    static std::mt19937 generator(static_cast<std::mt19937::result_type>(
+        std::random_device()() ^ static_cast<unsigned>(std::chrono::steady_clock::now().time_since_epoch().count())));
+    return static_cast<long>(generator() & 0x7fffffff);
+}
+
 long Draw()
 {
-    long draw = Random() ? Random()() : os::lrand48();
+    long draw = Random() ? Random()() : DefaultDraw();
     return draw < 0 ? -(draw + 1) : draw;
 }
 
@@ -490,8 +499,6 @@ void CDianJiangChunUI::OnReceiveBtnClicked(CWidget* widget)
         const engine::Size& size = m_pIcon[i]->getContentSize();
         const engine::Vec2 start(size.width / 2, size.height / 2);
         const engine::Vec2 end = m_pIcon[i]->convertToNodeSpace(target);
-        // Each flight its own curve: the generator starts again from the slot and the second.
-        os::srand48(2L * (i + 1) * static_cast<long>(os::WallMillis() / 1000));
         long draws[4];
         for (long& d : draws)
             d = Draw();

@@ -52,7 +52,7 @@ public:
     static constexpr float kReceiveWait = 1.0f;
     static constexpr float kFlightTime = 0.8f;
 
-    // Replaces the shared generator's draws (tests); null restores them.
+    // A non-negative draw; the panel's own generator, seeded once. Null restores it.
     typedef std::function<long()> RandomSource;
     static void SetRandomSource(RandomSource source);
 

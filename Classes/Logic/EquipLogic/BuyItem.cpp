@@ -104,8 +104,10 @@ bool CBuyItem::Init()
     for (const auto& b : kButtons) {
         CButton* button = m_window.Find<CButton>(b.name);
         if (!button) {
-            // The dialog stays registered but hidden: inert until the hub drops it.
+            // A hidden dialog would take every later 59 and never show: let the hub drop it,
+            // and the next 59 builds it again.
             engine::Log::print(kLog, "%s 控件空指针", b.name);
+            Post(MsgId::kQuickBuyClose);
             return false;
         }
         button->SetEventListener(this, static_cast<WidgetCallBack>(b.handler));

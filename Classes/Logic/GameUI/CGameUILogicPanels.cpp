@@ -350,7 +350,7 @@ void CGameUILogic::_SetDefaultSkillGrid(const void* payload, unsigned int length
             continue;
         if (slot->GetCurrentSkillID() == skillId && !slot->GetSelect()) {
             slot->SelectGrid();
-            // Without a hero nothing is selected and no set comes up.
+            // A slot that refused (no hero, a skill the hero lacks) brings no set up.
             if (slot->GetSelect())
                 found = i;
         }

@@ -219,9 +219,10 @@ void CHorseWeaponStageUpLogic::DealWithStageUpResult(CDataParse& in, unsigned in
     ShowBlessAddNotice(gained);
     ShowExpAddNotice(static_cast<char>(kind), second);
     ShowCostNotice(static_cast<char>(done));
-    // The time since the last step keeps running: after a slow answer the next step goes
-    // in the first frame.
     m_bRequestNext = m_bAutoStageUp && m_pStageUpForm;
+    // The gap counts from this answer, not from the last step: after a slow answer the
+    // next request still waits half a second instead of going in the next frame.
+    s_fAutoElapsed = 0.f;
 }
 
 void CHorseWeaponStageUpLogic::DealWithStageUpFailed(CDataParse& in, unsigned int length)

@@ -320,9 +320,12 @@ void CSkillGridUI::SelectGrid()
     CRole* hero = CRole::GetInstance();
     if (m_nSkillId == 0 || !hero)
         return;
-    // The server decides about a skill the hero lacks; it is still sent, only logged here.
-    if (!hero->GetSkill(m_nSkillId))
+    // A skill the hero does not own never becomes its default skill: a bar naming one would
+    // otherwise send it to the server and mark it.
+    if (!hero->GetSkill(m_nSkillId)) {
         Sarnik::CLog::Log(kLog, "slot %d shows skill %d that the hero does not own", m_nSlot, m_nSkillId);
+        return;
+    }
     hero->SetDefaultSkillID(static_cast<unsigned long long>(m_nSkillId));
     CDataBuff request;
     request.PushInt(MsgId::kSkillSetDefault);

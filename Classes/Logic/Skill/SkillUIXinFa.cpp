@@ -365,14 +365,17 @@ void CSkillUI::_ActivateXinFa(CWidget*)
     }
     if (map > kStarMaps)
         return;
+    // The button stays enabled while a need is unmet; the requirement texts already show
+    // what is missing, and the server would only refuse the attempt.
+    if (!m_bCanActivate) {
+        CLoging::Inst().Log(kLogFile, "_ActivateXinFa: star %d_%d needs more than the hero has", map, star + 1);
+        return;
+    }
     CDataBuff request;
     request.PushInt(static_cast<int>(MsgId::kLongYuanLightRequest));
     request.PushChar(static_cast<char>(map));
     request.PushChar(static_cast<char>(star + 1));
     SendMsgToServer(request.GetData(), static_cast<unsigned int>(request.GetLength()), 0);
-    // The server judges the attempt; the display only runs when the needs look met.
-    if (!m_bCanActivate)
-        return;
 
     m_fActivateTime = 0.f;
     Show(m_pLYProgress, true);

@@ -45,12 +45,12 @@ bool SZoneOpenTime::Parse(const std::string& text) {
 
 void SZoneOpening::Read(const std::string& text) {
     *this = SZoneOpening();
-    // The digit after every "w" of the text, wherever it stands.
-    for (std::size_t at = text.find('w'); at != std::string::npos; at = text.find('w', at + 2)) {
-        if (at + 1 >= text.size()) break;
-        const char d = text[at + 1];
-        if (d >= '0' && d <= '9') weekDays.push_back(d - '0');
-    }
+    // Only 1 to 7 in the week group name a day. The digit after every "w" of the text
+    // would also take a "w" of another group and a digit of no weekday (a day that never
+    // comes), and a "w" at the end would read past the text.
+    SZoneOpenTime groups;
+    groups.Parse(text);
+    weekDays = groups.weekDays;
     const std::vector<std::string> parts = StrSplit(text, "]");
     if (parts.size() < 5) return;
     bFiveParts = true;

@@ -13,8 +13,8 @@ namespace Dax {
 // What the zone checks of every reminder round and of the opening notice read of a row's
 // opening time, read once with the row: splitting the text on every check would allocate.
 struct SZoneOpening {
-    // The week days: the digit after each "w" anywhere in the text (a "w" followed by no
-    // digit gives none); empty for a zone open every day.
+    // The week days as SZoneOpenTime reads them: a "w" followed by 1 to 7 in the week
+    // group, empty unless the text is five bracketed groups (a zone open every day).
     std::vector<int> weekDays;
     // As the closing-time check reads the text: five or more "]"-separated parts, the
     // week part "[*..." for every day or else its ","-separated items, of which exactly

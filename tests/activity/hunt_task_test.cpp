@@ -111,7 +111,7 @@ TEST_F(HuntTask, TheRewardStringNamesEachKindItemAndBuff) {
     EXPECT_EQ(Newest(), "t1039200129t103920003") << "an unknown buff adds nothing";
 }
 
-TEST_F(HuntTask, ACutRewardKeepsTheNewsAndItsFlagsAndAnUnknownKindOnlyMakesRoom) {
+TEST_F(HuntTask, ACutOrUnknownRewardKeepsTheNewsAndItsFlags) {
     ASSERT_NO_FATAL_FAILURE(EnterWorld());
     ASSERT_NO_FATAL_FAILURE(OpenWith(12));
     for (int i = 1; i <= 4; ++i)
@@ -124,16 +124,14 @@ TEST_F(HuntTask, ACutRewardKeepsTheNewsAndItsFlagsAndAnUnknownKindOnlyMakesRoom)
         EXPECT_TRUE(News().front()->bNew);
         EXPECT_EQ(News().back()->strDescription, "t1039200131t103920001") << "the oldest stays";
     }
+    ASSERT_NO_FATAL_FAILURE(Reward(1009, {{0, -1, 9}}));
+    ASSERT_EQ(News().size(), 4u);
+    EXPECT_TRUE(News().front()->bNew) << "an unknown kind clears no flag";
+    EXPECT_EQ(News().back()->strDescription, "t1039200131t103920001");
     // A count that promises more records than the bytes hold.
     ASSERT_NO_FATAL_FAILURE(Send(143106, loopback::HuntRewardPayload(1003, {{0, -1, 9}}, 0, 3)));
     EXPECT_EQ(News().size(), 4u);
     EXPECT_EQ(Newest(), "t1039200134t103920001");
-    // A whole message of a kind without news drops the oldest and clears the flags, adding nothing.
-    ASSERT_NO_FATAL_FAILURE(Reward(1009, {{0, -1, 9}}));
-    ASSERT_EQ(News().size(), 3u);
-    EXPECT_EQ(Newest(), "t1039200134t103920001");
-    EXPECT_FALSE(News().front()->bNew) << "an unknown kind clears the flags";
-    EXPECT_EQ(News().back()->strDescription, "t1039200132t103920001") << "the oldest is gone";
 }
 
 TEST_F(HuntTask, TheTaskFormFollowsTheHuntTaskAndTheNewsRecordsItsEnd) {

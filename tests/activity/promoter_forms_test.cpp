@@ -56,6 +56,27 @@ TEST_F(PromoterForms, TheInvitationTextIsComposedFromTheNameLinkIdAndNumber)
     EXPECT_EQ(Promo().GetInfo().strPromId, "P555");
 }
 
+TEST_F(PromoterForms, AShortInvitationLeavesTheOpenFormAsItWas)
+{
+    ASSERT_EQ(Send(198103, Wire(fixtures::PromoterSmsData("P555", 7))), 1);
+    Dax::CWidgetForm* form = Sms();
+    ASSERT_NE(form, nullptr);
+    const std::string text = Promo().GetSmsText();
+    const std::string other = Wire(fixtures::PromoterSmsData("P9", 1));
+    for (size_t cut = 0; cut < other.size(); ++cut) {
+        SCOPED_TRACE("cut at " + std::to_string(cut));
+        Send(198103, other.substr(0, cut));
+        ASSERT_EQ(Sms(), form);
+        EXPECT_EQ(Label(form, "static_txt2"), text);
+        EXPECT_EQ(Promo().GetSmsText(), text);
+        EXPECT_EQ(Promo().GetInfo().strPromId, "P555");
+        EXPECT_EQ(Promo().GetInfo().nSmsNum, 7);
+    }
+    // The form still answers its buttons.
+    ASSERT_TRUE(Tap(Child<Dax::CButton>(form, "currency_btn412")));
+    EXPECT_EQ(Deliver(), (std::vector<unsigned int>{121, 120}));
+}
+
 TEST_F(PromoterForms, AFormatInTheDataIsTakenAsTextNotAsAConversion)
 {
     // The server's id lands in a "%s" and is not read again.

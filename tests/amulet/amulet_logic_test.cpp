@@ -80,11 +80,17 @@ TEST_F(AmuletLogicTest, ACutOrGarbledRecordChangesNothing) {
         Feed(MsgId::kAmuletRecord, bytes);
         EXPECT_EQ(Fields(Info()), before) << "cut at " << cut;
     }
+    // Slots count from 1: an entry in slot 0, first or behind a good one, refuses the
+    // whole record.
+    AmuletRecordMsg slotZero = Record();
+    slotZero.skills = {{1, 501, 2}, {0, 502, 1}};
+    AmuletRecordMsg slotZeroFirst = Record();
+    slotZeroFirst.skills = {{0, 501, 2}, {2, 502, 1}};
     AmuletRecordMsg tooMany = Record();
     tooMany.count = 3;
     AmuletRecordMsg huge = Record();
     huge.count = 32767;
-    for (const AmuletRecordMsg& bad : {tooMany, huge}) {
+    for (const AmuletRecordMsg& bad : {slotZero, slotZeroFirst, tooMany, huge}) {
         Feed(MsgId::kAmuletRecord, bad.Encode());
         EXPECT_EQ(Fields(Info()), before);
     }
@@ -92,14 +98,6 @@ TEST_F(AmuletLogicTest, ACutOrGarbledRecordChangesNothing) {
     EXPECT_TRUE(m_log->entries.empty());
     EXPECT_TRUE(Posted().empty());
     EXPECT_NE(ReportText().find("166101"), std::string::npos);
-
-    // Slot numbers are the server's: an entry in slot 0 is kept as sent with the rest.
-    AmuletRecordMsg slotZero = Record();
-    slotZero.skills = {{1, 501, 2}, {0, 502, 1}};
-    ASSERT_TRUE(Feed(MsgId::kAmuletRecord, slotZero.Encode()));
-    EXPECT_EQ(Fields(Info()), std::vector<int>({20, 31, 100, 2500, 3725, 1, 501, 2, 0, 502, 1}));
-    EXPECT_EQ(m_log->Names(), std::vector<std::string>({"AmuletUpdate"}));
-    m_log->entries.clear();
 
     // A negative count is an empty list.
     AmuletRecordMsg negative = Record();
@@ -124,15 +122,21 @@ TEST_F(AmuletLogicTest, TheSkillListFollows166103WhenWhole) {
         Feed(MsgId::kAmuletSkillSet, bytes);
     }
     EXPECT_EQ(Info().skills.size(), 2u);
+    // An entry in slot 0 (slots count from 1) refuses the whole list, wherever it stands.
+    const std::vector<int> before = Fields(Info());
+    const std::vector<std::vector<fixtures::AmuletSkillEntry>> slotZero = {
+        {{0, 600, 1}},
+        {{0, 600, 1}, {2, 601, 3}},
+        {{2, 601, 3}, {0, 600, 1}},
+    };
+    for (const std::vector<fixtures::AmuletSkillEntry>& skills : slotZero) {
+        AmuletSetSkillMsg bad = set;
+        bad.skills = skills;
+        Feed(MsgId::kAmuletSkillSet, bad.Encode());
+        EXPECT_EQ(Fields(Info()), before) << skills.size() << " entries";
+    }
     EXPECT_TRUE(m_log->entries.empty());
-
-    // An entry in slot 0 is the server's too: the list is taken whole.
-    AmuletSetSkillMsg slotZero = set;
-    slotZero.skills = {{0, 600, 1}, {2, 601, 3}};
-    ASSERT_TRUE(Feed(MsgId::kAmuletSkillSet, slotZero.Encode()));
-    EXPECT_EQ(Fields(Info()), std::vector<int>({20, 31, 100, 2500, 3725, 0, 600, 1, 2, 601, 3}));
-    ASSERT_EQ(m_log->Names(), std::vector<std::string>({"AmuletSetSkill"}));
-    m_log->entries.clear();
+    EXPECT_NE(ReportText().find("slot 0"), std::string::npos);
 
     ASSERT_TRUE(Feed(MsgId::kAmuletSkillSet, whole));
     EXPECT_EQ(Fields(Info()), std::vector<int>({20, 31, 100, 2500, 3725, 2, 600, 1}));

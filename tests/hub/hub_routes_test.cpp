@@ -813,6 +813,38 @@ TEST_F(HubRoutes, ServerIds)
     Run(rows);
 }
 
+// The story zone's windows open on one Int32 each; a message cut inside it would open
+// the window for zone 0 (or a notice of 0 sweeps): it opens nothing and is reported.
+// The sweep window alone also opens without any payload, for no zone.
+TEST_F(HubRoutes, AZoneWindowOpeningCutInsideItsNumberOpensNothing)
+{
+    const struct {
+        unsigned int id;
+        const char* panel;
+        bool opensEmpty;
+    } windows[] = {
+        {373, "CScenarioZoneMonsterUI", false},
+        {376, "CscenarioZoneTimeUI", false},
+        {385, "CScenarioZoneAutoChallengeUI", true},
+        {387, "CZoneAutoReward", false},
+    };
+    std::vector<Row> rows;
+    for (const auto& w : windows) {
+        const std::string whole = Int(12);
+        for (size_t cut = 0; cut < whole.size(); ++cut) {
+            if (cut == 0 && w.opensEmpty)
+                rows.push_back(Creates(w.id, w.panel));
+            else
+                rows.push_back(Row{w.id, whole.substr(0, cut), nullptr, {}, {}, {w.panel}, {}});
+        }
+        rows.push_back(Creates(w.id, w.panel, whole));
+    }
+    Run(rows);
+    const std::string report = ReportText();
+    for (const auto& w : windows)
+        EXPECT_NE(report.find("message " + std::to_string(w.id) + " cut short"), std::string::npos) << w.id;
+}
+
 // Ids no row names change nothing: no panel, no note, no request, no post.
 TEST_F(HubRoutes, IdsWithoutARowChangeNothing)
 {

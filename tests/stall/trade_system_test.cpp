@@ -73,15 +73,14 @@ struct StateRow {
     bool put, lock, confirm;
 };
 
-TEST_F(TradeFlow, SideStatesMoveTheTradeOnlyAsEachSideMay)
+TEST_F(TradeFlow, SideStatesMoveTheTradeOnlyAsEachSideMayAndOnlyForTheTwoSides)
 {
     ASSERT_NO_FATAL_FAILURE(Enter());
     const std::vector<StateRow> rows = {
         {"open", {}, Dax::TS_TRADING, true, true, false},
         {"partner locks", {{kPartnerId, 1}}, Dax::TS_TARGET_LOCKED, true, true, false},
         {"hero locks", {{kHeroId, 1}}, Dax::TS_SELF_LOCKED, false, false, false},
-        // Any lock but the hero's is the partner's; any confirm but the partner's the hero's.
-        {"a third player's lock", {{kStrangerId, 1}}, Dax::TS_TARGET_LOCKED, true, true, false},
+        {"a third player's lock", {{kStrangerId, 1}}, Dax::TS_TRADING, true, true, false},
         {"partner, then hero", {{kPartnerId, 1}, {kHeroId, 1}}, Dax::TS_BOTH_LOCKED, false, false, true},
         {"hero, then partner", {{kHeroId, 1}, {kPartnerId, 1}}, Dax::TS_BOTH_LOCKED, false, false, true},
         {"hero, then a third player", {{kHeroId, 1}, {kStrangerId, 1}}, Dax::TS_SELF_LOCKED, false, false, false},
@@ -95,8 +94,8 @@ TEST_F(TradeFlow, SideStatesMoveTheTradeOnlyAsEachSideMay)
          false},
         {"then the partner's waits too", {{kPartnerId, 1}, {kHeroId, 1}, {kHeroId, 2}, {kPartnerId, 2}},
          Dax::TS_SELF_CONFIRMED, false, false, false},
-        {"a third player's confirm", {{kPartnerId, 1}, {kHeroId, 1}, {kStrangerId, 2}}, Dax::TS_SELF_CONFIRMED, false,
-         false, false},
+        {"a third player's confirm", {{kPartnerId, 1}, {kHeroId, 1}, {kStrangerId, 2}}, Dax::TS_BOTH_LOCKED, false,
+         false, true},
     };
     for (const StateRow& row : rows) {
         SCOPED_TRACE(row.what);
@@ -137,7 +136,7 @@ TEST_F(TradeFlow, TheLockOverlayShowsEachSidesLock)
     EXPECT_EQ(heroLine2->GetText(), "t105220004");
 }
 
-TEST_F(TradeFlow, ItemsFillTheSlotOfTheirSideAndAnIdleOneFillsNothing)
+TEST_F(TradeFlow, ItemsFillTheSlotOfTheirSideAndAThirdPlayersOrAnIdleOneFillNothing)
 {
     ASSERT_NO_FATAL_FAILURE(Enter());
     // Outside a trade the slots do not exist: the item is dropped, nothing is sent.
@@ -147,11 +146,8 @@ TEST_F(TradeFlow, ItemsFillTheSlotOfTheirSideAndAnIdleOneFillsNothing)
 
     ASSERT_NO_FATAL_FAILURE(Open());
     TakeHandled();
-    // An owner who is not the hero is the partner.
     ASSERT_NO_FATAL_FAILURE(Server(122104, fixtures::TradeItemInMsg(kStrangerId, 6, Item(901))));
-    ASSERT_NE(Trade()->GetSlot(0)->pItem, nullptr);
-    EXPECT_EQ(Trade()->GetSlot(0)->ullInstanceId, 901u);
-    for (int i = 1; i < CTradeSystem::kSlotCount; ++i) EXPECT_EQ(Trade()->GetSlot(i)->pItem, nullptr) << i;
+    for (int i = 0; i < CTradeSystem::kSlotCount; ++i) EXPECT_EQ(Trade()->GetSlot(i)->pItem, nullptr) << i;
 
     ASSERT_NO_FATAL_FAILURE(Server(122104, fixtures::TradeItemInMsg(kPartnerId, 6, Item(902, kGem, 2))));
     Dax::ItemWidgetGroup* partner = Trade()->GetSlot(0);
@@ -181,14 +177,8 @@ TEST_F(TradeFlow, ItemsFillTheSlotOfTheirSideAndAnIdleOneFillsNothing)
     // A position outside 6-11 is refused; removal takes the item out and unmarks the cell.
     ASSERT_NO_FATAL_FAILURE(Server(122104, fixtures::TradeItemInMsg(kHeroId, 5, Item(kBagGem2))));
     EXPECT_EQ(Trade()->GetSlot(5)->pItem, nullptr);
-    // A removal whose owner is not the hero empties the slot and leaves the bag's marks alone.
-    ASSERT_NO_FATAL_FAILURE(Server(122104, fixtures::TradeItemInMsg(kHeroId, 7, Item(kBagGem2))));
-    ASSERT_NE(Trade()->GetSlot(7)->pItem, nullptr);
-    ASSERT_TRUE(FramesUntil([&] { return HandledCount(10040) > 0; }, 20));
-    TakeHandled();
-    ASSERT_NO_FATAL_FAILURE(Server(122105, fixtures::TradeItemOutMsg(kStrangerId, kBagGem2)));
-    EXPECT_EQ(Trade()->GetSlot(7)->pItem, nullptr);
-    EXPECT_NE(own->pItem, nullptr);
+    ASSERT_NO_FATAL_FAILURE(Server(122105, fixtures::TradeItemOutMsg(kStrangerId, kBagGem)));
+    EXPECT_NE(own->pItem, nullptr) << "a third player removes nothing";
     ASSERT_NO_FATAL_FAILURE(Server(122105, fixtures::TradeItemOutMsg(kHeroId, kBagGem)));
     EXPECT_EQ(own->pItem, nullptr);
     EXPECT_EQ(own->nCell, -1);
@@ -319,10 +309,24 @@ TEST_F(TradeFlow, TheHerosAmountsAreCappedAtTheBagAndASignCountsAsNone)
     Dax::CEditbox* partnerCopper = InMain<Dax::CEditbox>("bianjikuang01_2");
     ASSERT_NO_FATAL_FAILURE(Server(122106, fixtures::TradeAmountMsg(kPartnerId, 250)));
     EXPECT_EQ(partnerCopper->GetText(), "250");
-    // Any owner but the partner is the hero's side.
-    ASSERT_NO_FATAL_FAILURE(Server(122106, fixtures::TradeAmountMsg(kStrangerId, 999)));
+    // A third player's copper or gold shows on neither side.
+    const struct {
+        unsigned int id;
+        const char* mine;
+        const char* theirs;
+    } amounts[] = {{122106, "bianjikuang01", "bianjikuang01_2"}, {122107, "bianjikuang02", "bianjikuang02_2"}};
+    for (const auto& a : amounts) {
+        Dax::CEditbox* mine = InMain<Dax::CEditbox>(a.mine);
+        Dax::CEditbox* theirs = InMain<Dax::CEditbox>(a.theirs);
+        ASSERT_NE(mine, nullptr) << a.mine;
+        ASSERT_NE(theirs, nullptr) << a.theirs;
+        const std::string mineBefore = mine->GetText(), theirsBefore = theirs->GetText();
+        ASSERT_NO_FATAL_FAILURE(Server(a.id, fixtures::TradeAmountMsg(kStrangerId, 999)));
+        EXPECT_EQ(mine->GetText(), mineBefore) << a.id;
+        EXPECT_EQ(theirs->GetText(), theirsBefore) << a.id;
+    }
     EXPECT_EQ(partnerCopper->GetText(), "250");
-    EXPECT_EQ(copper->GetText(), "999");
+    EXPECT_EQ(copper->GetText(), "t105210006");
     ASSERT_NO_FATAL_FAILURE(Server(122106, fixtures::TradeAmountMsg(kPartnerId, 0)));
     EXPECT_EQ(partnerCopper->GetText(), "t105210003");
 }

@@ -121,20 +121,26 @@ TEST_F(DrillWindows, LongRowsAreCutBehindTheirBracketAndNeverInsideACharacter)
         EXPECT_EQ(Rank::RowText(1, c.name), c.shown) << c.what;
 }
 
-TEST_F(DrillWindows, TheRowsShowTheFirstFiveRankedOfAllRankingsHeld)
+TEST_F(DrillWindows, EachRankingShowsItsFirstFiveRows)
 {
     ASSERT_NO_FATAL_FAILURE(Enter());
     ASSERT_NE(Window(kRank), nullptr);
+    Ranking({{50, "a", 1}, {40, "b", 1}, {30, "c", 1}, {20, "d", 1}, {10, "e", 1}});
+    Frames(1);
+    EXPECT_EQ(Rows(), (std::vector<std::pair<std::string, std::string>>{
+                          {"1a", "50"}, {"2b", "40"}, {"3c", "30"}, {"4d", "20"}, {"5e", "10"}}));
     Ranking({{9, "x", 1}, {8, "张三李四王五赵六钱七孙八", 1}, {7, "z", 1}});
     Frames(1);
     EXPECT_EQ(Rows(), (std::vector<std::pair<std::string, std::string>>{
                           {"1x", "9"}, {"2张三李四王五...", "8"}, {"3z", "7"}, {"", ""}, {"", ""}}))
-        << "a ranking of three";
-    // A later ranking goes behind the rows held: seven entries, the first five shown.
-    Ranking({{50, "a", 1}, {40, "b", 1}, {30, "c", 1}, {20, "d", 1}});
+        << "a ranking of three after one of five";
+    std::vector<DrillRankRow> seven;
+    for (int i = 0; i < 7; ++i)
+        seven.push_back({100 - i, std::string(1, static_cast<char>('p' + i)), 1});
+    Ranking(seven);
     Frames(1);
     EXPECT_EQ(Rows(), (std::vector<std::pair<std::string, std::string>>{
-                          {"1x", "9"}, {"2张三李四王五...", "8"}, {"3z", "7"}, {"4a", "50"}, {"5b", "40"}}));
+                          {"1p", "100"}, {"2q", "99"}, {"3r", "98"}, {"4s", "97"}, {"5t", "96"}}));
 }
 
 TEST_F(DrillWindows, RewardTexts)

@@ -242,7 +242,7 @@ TEST_F(DrillZone, TheTimeMessageTakesTheZoneRecordsChallengeTime)
     EXPECT_TRUE(m_record.kinds.empty());
 }
 
-TEST_F(DrillZone, EachRankingIsAppendedBehindTheRowsHeld)
+TEST_F(DrillZone, EachRankingReplacesTheListHeld)
 {
     ASSERT_NO_FATAL_FAILURE(EnterWorld());
     MakeZone();
@@ -252,13 +252,13 @@ TEST_F(DrillZone, EachRankingIsAppendedBehindTheRowsHeld)
     rank(fixtures::DrillRankingJson({{50, "a", 1}, {40, "b", 1}, {30, "c", 1}, {20, "d", 1}, {10, "e", 1}}));
     EXPECT_EQ(Ranked(*m_zone), (std::vector<int>{50, 40, 30, 20, 10}));
     rank(fixtures::DrillRankingJson({{9, "x", 2}, {8, "y", 2}, {7, "张三", 3}}));
-    EXPECT_EQ(Ranked(*m_zone), (std::vector<int>{50, 40, 30, 20, 10, 9, 8, 7}));
-    ASSERT_EQ(m_zone->GetRankList().size(), 8u);
-    EXPECT_EQ(m_zone->GetRankList()[7].strName, "张三");
-    EXPECT_EQ(m_zone->GetRankList()[7].nZoneId, 3);
+    EXPECT_EQ(Ranked(*m_zone), (std::vector<int>{9, 8, 7}));
+    ASSERT_EQ(m_zone->GetRankList().size(), 3u);
+    EXPECT_EQ(m_zone->GetRankList()[2].strName, "张三");
+    EXPECT_EQ(m_zone->GetRankList()[2].nZoneId, 3);
     EXPECT_EQ(m_record.kinds, (std::vector<int>{2, 2}));
     rank("[]");
-    EXPECT_EQ(m_zone->GetRankList().size(), 8u) << "an empty ranking leaves the rows held";
+    EXPECT_TRUE(m_zone->GetRankList().empty()) << "an empty ranking is an empty list";
     EXPECT_EQ(m_record.kinds, (std::vector<int>{2, 2, 2}));
 }
 

@@ -39,6 +39,7 @@ protected:
             Zone(3013, "周日", "[*][*][*][w7][18:00-21:00]", 2),
             Zone(3014, "乱w", "[*][*][*][w9,wx,w][18:00-21:00]w", 2),
             Zone(3015, "六段", "[*][*][*][w2,w7][18:00-21:00][x]", 2),
+            Zone(3016, "错组", "[w3][*][*][w0,w8,w7][18:00-21:00]", 2),
             Zone(1003, "日常三", "[*][*][*][*][00:00-23:59]", 3, 1),
             Zone(3005, "不限", "[*][*][*][*][00:00-23:59]", -1),
         };
@@ -77,17 +78,18 @@ TEST_F(ZoneTimesTest, ClosingTimesOnTheServerClock)
     EXPECT_FALSE(m_zones->IsZoneActivityOpen(3003));
 }
 
-TEST_F(ZoneTimesTest, OpeningDaysAreTheDigitAfterEveryW)
+TEST_F(ZoneTimesTest, OpeningDaysReadOnlyTheDigitsOneToSeven)
 {
-    // Every "w" of the text counts, in whatever group it stands and however many groups
-    // there are; a digit that names no weekday makes a day that never comes.
+    // Only a "w" with 1 to 7 in the week group of a five-group text names a day; any
+    // other "w" (another group, a digit of no weekday, the text's last character) would
+    // make a day that never comes or read past the text.
     const struct {
         int zone;
         bool today;
         std::vector<int> days;
     } cases[] = {
-        {3003, false, {1, 3, 5}}, {3013, true, {7}}, {3002, true, {}}, {3014, false, {9}},
-        {3015, true, {2, 7}}, {4242, true, {}},
+        {3003, false, {1, 3, 5}}, {3013, true, {7}}, {3002, true, {}}, {3014, true, {}},
+        {3015, true, {}}, {3016, true, {7}}, {4242, true, {}},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(m_zones->IsOpeningToday(c.zone), c.today) << c.zone;

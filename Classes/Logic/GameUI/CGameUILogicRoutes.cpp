@@ -360,6 +360,25 @@ void Delete(H& h)
     Drop(h.*M);
 }
 
+// Opens with the message's one Int32 (a zone id or a count). A message cut inside it is
+// dropped, not read as 0: that would open the window for zone 0 or a notice of 0 sweeps.
+// With kEmptyIsNone, no payload at all is the sender's "no zone" and opens for 0.
+template <auto C, bool kEmptyIsNone = false>
+void OpenWithInt(H& h, N id, P p, N n)
+{
+    if (kEmptyIsNone && n == 0) {
+        (h.*C)(0);
+        return;
+    }
+    CDataParse in(p, n);
+    const int value = in.ReadINT();
+    if (in.Failed()) {
+        ReportNoFileInfo("message %u cut short (%u bytes), dropped", id, n);
+        return;
+    }
+    (h.*C)(value);
+}
+
 // The request id alone.
 void Request(unsigned int id)
 {
@@ -717,7 +736,7 @@ const CMsgRoutes<CGameUILogic>& CGameUILogic::ClientRoutes()
         {370, &H::_DestroyZone},
         {371, &H::_CreateScenarioZoneQuitUI},
         {372, &H::_DestroyScenarioZoneQuitUI},
-        {373, [](H& h, CDataParse& in) { h._CreateScenarioZoneMonsterUI(in.ReadINT()); }},
+        {373, OpenWithInt<&H::_CreateScenarioZoneMonsterUI>},
         {374, &H::_DestroyScenarioZoneMonsterUI},
         {375, [](H& h, CDataParse& in) {
              // True: a main task was accepted; false: its goals were met.
@@ -725,7 +744,7 @@ const CMsgRoutes<CGameUILogic>& CGameUILogic::ClientRoutes()
              if (!in.Failed() && h.m_pTaskTrackShow)
                  h.m_pTaskTrackShow->PlayTaskAni(accepted);
          }},
-        {376, [](H& h, CDataParse& in) { h._CreateScenarioZoneTimeUI(in.ReadINT()); }},
+        {376, OpenWithInt<&H::_CreateScenarioZoneTimeUI>},
         {377, &H::_DestroyScenarioZoneTimeUI},
         {378, &H::_CreateScenariozoneShowRewardUI},
         {379, &H::_DestroyScenarioZoneRewardUI},
@@ -733,9 +752,9 @@ const CMsgRoutes<CGameUILogic>& CGameUILogic::ClientRoutes()
         {382, &H::_DestroyScenarioZoneQuitBoxUI},
         {383, &H::_CreateSwordPositionalUI},
         {384, &H::_DestroySwordPositionalUI},
-        {385, [](H& h, CDataParse& in) { h._CreateScenarioZoneAutoChallengeUI(in.ReadINT()); }},
+        {385, OpenWithInt<&H::_CreateScenarioZoneAutoChallengeUI, true>},
         {386, &H::_DestroyScenarioZoneAutoChallenge},
-        {387, [](H& h, CDataParse& in) { h.CreateZoneAutoReward(in.ReadINT()); }},
+        {387, OpenWithInt<&H::CreateZoneAutoReward>},
         {388, &H::DestroyZoneAutoReward},
         {390, &H::CreateFloodZoneUI},
         {391, &H::DestroyFloodZoneUI},

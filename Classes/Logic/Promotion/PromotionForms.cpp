@@ -37,13 +37,14 @@ float KeyboardLift()
 
 int CPromotion::OpenSMSUI(CDataParse& in)
 {
-    CloseSMSUI();
     const std::string promId = in.ReadString();
     const int smsNum = in.ReadINT();
     if (in.Failed()) {
         promotion::Fail("198103 short");
         return 0;
     }
+    // Closed only once the message is whole: a cut one leaves an open form as it was.
+    CloseSMSUI();
     m_stInfo.strPromId = promId;
     m_stInfo.nSmsNum = smsNum;
     if (!m_smsWindow.Load(kSmsLayout)) {

@@ -27,8 +27,9 @@ const std::size_t kPresageTextBytes = 511;
 // One skill entry: slot, skill id, level.
 const unsigned int kSkillEntryBytes = 1 + 4 + 4;
 
-// Reads the skill count and entries that end 166101 and 166103 into `out`, as the server
-// sent them. False for a count the bytes cannot carry.
+// Reads the skill count and entries that end 166101 and 166103 into `out`. False for a
+// count the bytes cannot carry or an entry in slot 0: slots count from 1, so such a list
+// is garbled, and taking the rest of it would show skills in the wrong slots.
 bool ReadSkills(CDataParse& in, unsigned int length, std::vector<AmuletSkillInfo>& out, const char* what) {
     const short n = in.ReadINT16();
     if (in.Failed()) return false;
@@ -44,6 +45,10 @@ bool ReadSkills(CDataParse& in, unsigned int length, std::vector<AmuletSkillInfo
         skill.slot = in.ReadUINT8();
         skill.skill_id = in.ReadINT();
         skill.skill_level = in.ReadINT();
+        if (skill.slot == 0) {
+            ReportNoFileInfo("%s names a skill in slot 0, dropped", what);
+            return false;
+        }
         out.push_back(skill);
     }
     return !in.Failed();

@@ -178,10 +178,13 @@ bool CTradeSystem::MessageProc(unsigned int id, const void* payload, unsigned in
 
 void CTradeSystem::_OnSideState(const Msg_SC_ResTransactionsSetState& msg)
 {
-    // The server names one of the two sides: a lock that is not the hero's is the
-    // partner's, a confirmation that is not the partner's the hero's.
     const bool hero = _IsHero(msg.ullActorId);
     const bool partner = _IsPartner(msg.ullActorId);
+    // Not "anyone else is the partner": a third player's id would lock or confirm for him.
+    if (!hero && !partner) {
+        Sarnik::CLog::Log(kLog, "122108 from %llu, neither side of the trade, dropped", msg.ullActorId);
+        return;
+    }
     const eTradeStates state = m_TradeInfo.eState;
     eTradeStates next = state;
     if (msg.cState == 1) {
@@ -257,8 +260,12 @@ void CTradeSystem::_AddItem(Msg_SC_ResTransactionsIntoItem& msg)
         ReportNoFileInfo("CTradeSystem::_AddItem 位置越界[%d] 合法区间[%d,%d]", pos, kFirstOwnSlot, kSlotCount - 1);
         return;
     }
-    // An owner who is not the hero is the partner.
     const bool hero = _IsHero(msg.ullOwnerId);
+    // Only the two sides offer: a third player's item would fill the partner's slot.
+    if (!hero && !_IsPartner(msg.ullOwnerId)) {
+        Sarnik::CLog::Log(kLog, "122104 for %llu, neither side of the trade, dropped", msg.ullOwnerId);
+        return;
+    }
     ItemWidgetGroup* slot = GetSlot(hero ? pos : pos - kFirstOwnSlot);
     if (!slot) {
         // No trade window, no slots: the item goes with the message.
@@ -295,8 +302,13 @@ void CTradeSystem::_AddItem(Msg_SC_ResTransactionsIntoItem& msg)
 
 void CTradeSystem::_RemoveItem(const Msg_SC_ResTransactionsRemoveItem& msg)
 {
-    // Only the hero's items carry a bag mark; any owner's removal empties the slot.
+    // Only the hero's items carry a bag mark. A third player's id takes nothing out of
+    // either side's offer.
     const bool hero = _IsHero(msg.ullOwnerId);
+    if (!hero && !_IsPartner(msg.ullOwnerId)) {
+        Sarnik::CLog::Log(kLog, "122105 for %llu, neither side of the trade, dropped", msg.ullOwnerId);
+        return;
+    }
     CBackPackage* bag = CBackPackage::GetInstance();
     auto found = m_ItemGroupMap.find(msg.ullInstanceId);
     if (found != m_ItemGroupMap.end()) {
@@ -332,11 +344,13 @@ void CTradeSystem::_RemoveItem(const Msg_SC_ResTransactionsRemoveItem& msg)
 void CTradeSystem::_OnMsgChangeGold(const Msg_SC_ResTransactionsChangeGold& msg)
 {
     if (!m_pMainForm) return;
-    // The server names the partner; every other owner is the hero's own offer.
+    // Not "every other owner is the hero": a third player's amount shows on neither side.
     if (_IsPartner(msg.ullOwnerId))
         _ShowAmount(m_pTargetGoldEdit, msg.nGold, 105210003);
-    else
+    else if (_IsHero(msg.ullOwnerId))
         _ShowAmount(m_pMyGoldEdit, msg.nGold, 105210006);
+    else
+        Sarnik::CLog::Log(kLog, "122106 for %llu, neither side of the trade, dropped", msg.ullOwnerId);
 }
 
 void CTradeSystem::_OnMsgChangeYuanBao(const Msg_SC_ResTransactionsChangeYuanbao& msg)
@@ -344,8 +358,10 @@ void CTradeSystem::_OnMsgChangeYuanBao(const Msg_SC_ResTransactionsChangeYuanbao
     if (!m_pMainForm) return;
     if (_IsPartner(msg.ullOwnerId))
         _ShowAmount(m_pTargetYuanbaoEdit, msg.nYuanbao, 105210004);
-    else
+    else if (_IsHero(msg.ullOwnerId))
         _ShowAmount(m_pMyYuanbaoEdit, msg.nYuanbao, 105210007);
+    else
+        Sarnik::CLog::Log(kLog, "122107 for %llu, neither side of the trade, dropped", msg.ullOwnerId);
 }
 
 void CTradeSystem::_OnMsgTradeSuccess()

@@ -1258,17 +1258,13 @@ void CEpalaceHuntUI::_DealGetReward(const void* payload, unsigned int length)
     const int buffId = read.nBuffId;
     std::vector<SFruitRewardinfo*>& records = read.records;
     CGlobalInstanceMsg* world = CGlobalInstanceMsg::GetInstance();
-    if (!world) {
+    // The kind is checked before room is made: a kind without news adds nothing, so it
+    // must not cost the oldest entry and the new flags either.
+    if (!world || kind < 1002 || kind > 1005) {
         ClearFruitInfo(records);
         return;
     }
-    // Room is made before the kind is known: a kind without news still costs the oldest
-    // entry and the new flags.
     _MakeRoomForNews();
-    if (kind < 1002 || kind > 1005) {
-        ClearFruitInfo(records);
-        return;
-    }
     std::unique_ptr<SRewardInfo> entry(new SRewardInfo());
     entry->strPicture = KindPicture("min", kind);
     switch (kind) {

@@ -271,8 +271,9 @@ void CJiaoChangeZone::_DealWCScriptString(CDataParse& in)
         row.nZoneId = IntOf(element, "zoneid");
         rows.push_back(row);
     }
-    // The server sends rows to add: they go behind the rows held.
-    m_rankList.insert(m_rankList.end(), rows.begin(), rows.end());
+    // Each ranking is the whole list, though the rows could be read as ones to add:
+    // appending would keep the first ranking on show and grow the list every message.
+    m_rankList.swap(rows);
     _Raise(2);
 }
 

@@ -617,6 +617,7 @@ int CZoneManager::GetOpeningTime(int zoneId, std::vector<int>& weekdays, unsigne
     const SActivityResData* row = Row(zoneId);
     if (!row)
         return 0;
+    // The days as the row read them, 1 to 7 of the week group only, not every "w".
     weekdays = row->opening.weekDays;
     const std::string::size_type bracket = row->strOpenTime.rfind('[');
     const std::string window = bracket == std::string::npos ? std::string() : row->strOpenTime.substr(bracket);
@@ -643,6 +644,7 @@ bool CZoneManager::IsOpeningToday(int zone) const
     }
     static const std::vector<int> kNoDays;
     const SActivityResData* row = Row(zone);
+    // The same days as GetOpeningTime gives: a stray "w" makes no day that never comes.
     const std::vector<int>& days = row ? row->opening.weekDays : kNoDays;
     if (days.empty()) {
         if (trace)

@@ -2,7 +2,7 @@
 // list 166103 and the appraisal answer 166105. First byte picks the message. Whatever
 // the bytes, a message is taken whole or not at all: the record only changes together
 // with its event, its skill list holds no more entries than the bytes carried, each
-// entry as the bytes gave it, and a dropped message raises nothing.
+// entry as the bytes gave it and none in slot 0, and a dropped message raises nothing.
 
 #include <memory>
 #include <vector>
@@ -75,6 +75,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     fuzz::Check(!changed || events.count == 1, "the record changed without its event");
     if (changed && (id == MsgId::kAmuletRecord || id == MsgId::kAmuletSkillSet))
         fuzz::Check(after.skills.size() * 9 <= length, "more skills than the bytes carried");
+    for (const Dax::AmuletSkillInfo& s : after.skills)
+        fuzz::Check(s.slot != 0, "a skill kept in slot 0");
     if (changed && (id == MsgId::kAmuletRecord || id == MsgId::kAmuletSkillSet)) {
         // The entries follow the record's fields (or 166103's slot) and the 16-bit count.
         const size_t first = id == MsgId::kAmuletRecord ? 8 + 5 * 4 + 2 : 1 + 2;

@@ -110,6 +110,8 @@ protected:
     // Enters the world with these functions unlocked and starts recording operator events.
     void Enter(std::initializer_list<int> open)
     {
+        // The rows of earlier tests ran in this process; the idle seconds here count from 0.
+        Dax::CMainBtnsLogic::ForgetFrameTimeForTest();
         ASSERT_NO_FATAL_FAILURE(EnterWorld());
         Dax::CGameGuide* guide = Dax::CGameGuide::GetInstance();
         ASSERT_NE(guide, nullptr);

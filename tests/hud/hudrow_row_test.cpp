@@ -251,6 +251,28 @@ INSTANTIATE_TEST_SUITE_P(Frames, HudRowIdleFrames,
                                            SIdleFrames{0.7f, 26, 29},             // 18.2 s, then 20.3 s
                                            SIdleFrames{1.f / 60.f, 1110, 1200}));  // 18.5 s, then 20 s
 
+// The part of an idle second the frames have run is the row file's, not a row's: a row
+// built after another goes on with it, so its first idle second can come early.
+TEST_F(HudRowButtons, ANewRowGoesOnWithThePartOfASecondTheRowBeforeItRan)
+{
+    ASSERT_NO_FATAL_FAILURE(Enter({705}));
+    // Besides the lengths given here, each row's build and the slide's end take a few
+    // frames of 1/60 s.
+    ASSERT_NO_FATAL_FAILURE(RaiseRow());  // 0.25 s
+    Pass(0.3f);
+    Post(235, RowAsk(0, false));  // sent away
+    Frames(1);
+    Pass(0.25f);  // it counts on while it slides: 0.8 s
+    Frames(2);
+    ASSERT_EQ(Row(), nullptr);
+    ASSERT_NO_FATAL_FAILURE(RaiseRow());  // 1.05 s and the short frames
+    EXPECT_EQ(Row()->GetIdleSeconds(), 1.f) << "the first idle second came 0.25 s after the rise";
+    Pass(0.8f);  // under 0.97 s of the next one
+    EXPECT_EQ(Row()->GetIdleSeconds(), 1.f);
+    Pass(0.2f);
+    EXPECT_EQ(Row()->GetIdleSeconds(), 2.f);
+}
+
 struct SShopCase {
     const char* what;
     int realm;

@@ -251,46 +251,42 @@ TEST_F(TaskNpcTest, EquipmentQualityFollowsTheBarsOfItsEntry)
     for (const auto& c : cases) EXPECT_EQ(Dax::CTaskNpcUI::QualityOfBars(c[0]), c[1]) << c[0];
 }
 
-TEST_F(TaskNpcTest, AGoodsEntryThatCannotBeReadStopsTheFilling)
+TEST_F(TaskNpcTest, AGoodsEntryGivesItsIdOnlyWithItsCount)
 {
-    // Read as "%d_%d" reads it: the id stands even when no count follows it.
     struct Case {
         const char* entry;
         int id, count;
-    } cases[] = {{"20001_2", 20001, 2}, {"20001_2_1|3", 20001, 2}, {"x_2", 0, 0}, {"20001", 20001, 0},
-                 {"_5", 0, 0},          {"20001_", 20001, 0},    {"20001_x", 20001, 0}, {"", 0, 0}};
+    } cases[] = {{"20001_2", 20001, 2}, {"20001_2_1|3", 20001, 2}, {"x_2", 0, 0}, {"20001", 0, 0},
+                 {"_5", 0, 0},          {"20001_", 0, 0},        {"20001_x", 0, 0}, {"", 0, 0}};
     for (const Case& c : cases) {
         int id = -1, count = -1;
         Dax::CTaskNpcUI::ReadGoodsEntry(c.entry, id, count);
         EXPECT_EQ(id, c.id) << c.entry;
         EXPECT_EQ(count, c.count) << c.entry;
     }
+}
+
+// An entry that cannot be read (no leading number, or an id without its count) is
+// item 0: reported, and the rewards after it are not shown.
+class TaskNpcBadGoods : public TaskNpcTest, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(TaskNpcBadGoods, StopsTheFillingAfterTheRewardsBeforeIt)
+{
     STask t;
     t.id = kTask;
-    t.goods = std::to_string(kItem) + "_1;abc_1;" + std::to_string(kItem2) + "_1";
+    t.goods = std::to_string(kItem) + "_1;" + GetParam() + ";" + std::to_string(kItem2) + "_1";
     ASSERT_NO_FATAL_FAILURE(Enter(t));
     OperatorLog ops;
     Open();
     ASSERT_NE(TaskUI(), nullptr);
-    EXPECT_EQ(TaskUI()->GetShownItems().size(), 1u) << "the reward before the bad entry stays";
+    ASSERT_EQ(TaskUI()->GetShownItems().size(), 1u) << "the reward before the bad entry stays";
+    EXPECT_EQ(TaskUI()->GetShownItems()[0]->GetTempleteId(), static_cast<unsigned int>(kItem));
     EXPECT_FALSE(Shown(1));
     EXPECT_TRUE(ops.seen.empty()) << "a stop raises no operator event";
 }
 
-TEST_F(TaskNpcTest, AGoodsEntryWithoutACountShowsItsItemAndTheFillingGoesOn)
-{
-    STask t;
-    t.id = kTask;
-    t.goods = std::to_string(kItem) + ";" + std::to_string(kItem2) + "_3";
-    ASSERT_NO_FATAL_FAILURE(Enter(t));
-    Open();
-    ASSERT_NE(TaskUI(), nullptr);
-    ASSERT_EQ(TaskUI()->GetShownItems().size(), 2u);
-    EXPECT_EQ(TaskUI()->GetShownItems()[0]->GetTempleteId(), static_cast<unsigned int>(kItem));
-    EXPECT_TRUE(Shown(0));
-    EXPECT_EQ(CountOf(0), " ");
-    EXPECT_EQ(CountOf(1), "3");
-}
+INSTANTIATE_TEST_SUITE_P(Entries, TaskNpcBadGoods,
+                         ::testing::Values("abc_1", "20002", "20002_", "20002_x"));
 
 TEST_F(TaskNpcTest, TheRewardButtonFollowsTheHerosMainTask)
 {

@@ -65,7 +65,8 @@ const int kFirstVisitBlockers[] = {18137, 9695};
 const int kFirstVisitFunction = 504;
 const int kFirstVisitTab = 4, kDefaultTab = 1;
 
-// The part of an idle second the row's frames have run; each new row starts it again.
+// The part of an idle second the frames have run. It belongs to the file, not to a row:
+// a new row goes on with it, so its first idle second may come early.
 float s_fFrameTime = 0.f;
 
 float Px(float designPixels) { return PixelToPhysical(designPixels); }
@@ -133,11 +134,12 @@ bool CMainBtnsLogic::_InitMainBtnsUI() {
         {engine::CallFunc::create([this] { _PostRise(); }), engine::Delay::create(1.f)}));
     _SetNewPos();
     m_fIdle = 0.f;
-    s_fFrameTime = 0.f;
     return true;
 }
 
 void CMainBtnsLogic::_PostRise() { Post(MsgId::kHudRaise); }
+
+void CMainBtnsLogic::ForgetFrameTimeForTest() { s_fFrameTime = 0.f; }
 
 bool CMainBtnsLogic::_CreatFormByType(int slot) {
     if (slot < 0 || slot >= kSlotCount || m_window[slot].GetWindow()) return false;

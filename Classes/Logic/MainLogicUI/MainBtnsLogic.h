@@ -60,6 +60,8 @@ public:
     bool IsSlotPresent(int slot) const;
     int GetLastUnlockType() const { return m_nLastType; }
     float GetIdleSeconds() const { return m_fIdle; }
+    // Tests: a new world starts as a new run does, with no part of an idle second carried.
+    static void ForgetFrameTimeForTest();
 
 private:
     CMainBtnsLogic(const CMainBtnsLogic&) = delete;

@@ -224,14 +224,14 @@ void CTaskNpcUI::ReadGoodsEntry(const std::string& entry, int& id, int& count) {
     count = 0;
     const char* text = entry.c_str();
     char* end = nullptr;
-    // As "%d_%d" reads it: the id stands even when no count follows.
+    // An id without its count is no entry: item 0 is reported and the filling stops, so
+    // a table text cut short never shows a reward with a count the table did not give.
     const long first = std::strtol(text, &end, 10);
-    if (end == text) return;
-    id = static_cast<int>(first);
-    if (*end != '_') return;
+    if (end == text || *end != '_') return;
     const char* rest = end + 1;
     const long second = std::strtol(rest, &end, 10);
     if (end == rest) return;
+    id = static_cast<int>(first);
     count = static_cast<int>(second);
 }
 

@@ -82,8 +82,8 @@ public:
     CStaticText* GetDescText() const { return m_pDesc; }
     const std::vector<CItem*>& GetShownItems() const { return m_shownItems; }
 
-    // The id and count at the front of a goods entry ("id_count…"); what cannot be read
-    // stays 0 (an entry without a leading number gives id 0).
+    // The id and count at the front of a goods entry ("id_count…"); an entry that does
+    // not start so gives id 0 (and count 0).
     static void ReadGoodsEntry(const std::string& entry, int& id, int& count);
     // Equipment quality from the "|" count of its entry.
     static int QualityOfBars(int bars);

@@ -102,12 +102,12 @@ bool InBag(int item)
     return item != 0 && bag && bag->GetItemNumNotExpired(item) > 0;
 }
 
+// Copper (-1) and gold (-2) are templates too: the table holds every id as its 32-bit pattern.
 CItem* Template(int itemId)
 {
     CTempletMgr* templates = CTempletMgr::GetInstance();
-    return templates && itemId > 0
-               ? dynamic_cast<CItem*>(templates->GetTempletObj(ECT_ITEM, static_cast<unsigned>(itemId)))
-               : nullptr;
+    return templates ? dynamic_cast<CItem*>(templates->GetTempletObj(ECT_ITEM, static_cast<unsigned>(itemId)))
+                     : nullptr;
 }
 
 } // namespace

@@ -844,14 +844,15 @@ CItem* COpenServerMain::MakeRewardTipItem(const std::string& name, long long (*g
     std::vector<SRewardItem> rewards;
     ParseItemData(name, rewards);
     CTempletMgr* templates = CTempletMgr::GetInstance();
-    if (rewards.empty() || !templates || rewards.front().itemId <= 0)
+    if (rewards.empty() || !templates)
         return nullptr;
     const SRewardItem& r = rewards.front();
     CItem* templet = dynamic_cast<CItem*>(templates->GetTempletObj(ECT_ITEM, static_cast<unsigned>(r.itemId)));
     if (!templet)
         return nullptr;
-    std::unique_ptr<ITemplet> made(
-        templates->CreateObjectBySpcTP(templet->ClassType(), static_cast<unsigned long>(r.itemId), ECT_ITEM, nullptr));
+    // The id goes as its 32-bit pattern: sign-extended, copper and gold would be no template id.
+    std::unique_ptr<ITemplet> made(templates->CreateObjectBySpcTP(
+        templet->ClassType(), static_cast<unsigned long>(static_cast<unsigned>(r.itemId)), ECT_ITEM, nullptr));
     CItem* item = dynamic_cast<CItem*>(made.get());
     if (!item)
         return nullptr;

@@ -284,7 +284,8 @@ void CRewardListTab::InitListData(int row, std::string& reward, CWidgetForm* row
             continue;
         }
         const SRewardItem& r = rewards[static_cast<size_t>(s)];
-        CItem* item = templates && r.itemId > 0
+        // Copper (-1) and gold (-2) are templates too, kept under their 32-bit patterns.
+        CItem* item = templates
                           ? dynamic_cast<CItem*>(templates->GetTempletObj(ECT_ITEM, static_cast<unsigned>(r.itemId)))
                           : nullptr;
         if (!item) {
@@ -338,11 +339,12 @@ void CRewardListTab::IconClick(CWidget* widget)
         return;
     const SRewardItem& r = rewards[static_cast<size_t>(slot)];
     CTempletMgr* templates = CTempletMgr::GetInstance();
-    ITemplet* templet = templates && r.itemId > 0 ? templates->GetTempletObj(ECT_ITEM, static_cast<unsigned>(r.itemId)) : nullptr;
+    ITemplet* templet = templates ? templates->GetTempletObj(ECT_ITEM, static_cast<unsigned>(r.itemId)) : nullptr;
     if (!templet)
         return;
-    std::unique_ptr<ITemplet> made(
-        templates->CreateObjectBySpcTP(templet->ClassType(), static_cast<unsigned long>(r.itemId), ECT_ITEM, nullptr));
+    // The id goes as its 32-bit pattern: sign-extended, copper and gold would be no template id.
+    std::unique_ptr<ITemplet> made(templates->CreateObjectBySpcTP(
+        templet->ClassType(), static_cast<unsigned long>(static_cast<unsigned>(r.itemId)), ECT_ITEM, nullptr));
     CItem* item = dynamic_cast<CItem*>(made.get());
     if (!item)
         return;

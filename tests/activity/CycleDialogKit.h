@@ -1,6 +1,6 @@
 #pragma once
 // The recurring activities' dialogs through a bare UI hub: an item table (1001 and 1002 items,
-// 2002 equipment), the dialogs' layouts and reward cell, the texts they fill in, and readers
+// 2002 equipment, copper -1 and gold -2), the dialogs' layouts and reward cell, the texts they fill in, and readers
 // of what they show and send.
 
 #include <memory>
@@ -46,6 +46,7 @@ protected:
         items.AddRow(fixtures::LayoutRow(columns, {{1, 1001}, {2, "item1001"}, {3, 2}, {46, 7}}));
         items.AddRow(fixtures::LayoutRow(columns, {{1, 1002}, {2, "item1002"}, {3, 2}, {46, 7}}));
         items.AddRow(fixtures::LayoutRow(columns, {{1, 2002}, {2, "equip2002"}, {3, 1}, {46, 7}}));
+        AddMoneyRows(items, columns);
         ASSERT_TRUE(items.WriteFile(m_root + "/res/d_item.res"));
         m_templates.reset(new Dax::CTempletMgr());
         ASSERT_TRUE(m_templates->Init());
@@ -62,6 +63,15 @@ protected:
         m_sent.clear();
         Posted();
     }
+
+    // Copper and gold are item templates of their own, read back as 0xFFFFFFFF and 0xFFFFFFFE.
+    static void AddMoneyRows(fixtures::TableWriter& items, const std::vector<fixtures::Column>& columns)
+    {
+        items.AddRow(fixtures::LayoutRow(columns, {{1, kCopper}, {2, "铜钱"}, {3, 2}, {46, 7}}));
+        items.AddRow(fixtures::LayoutRow(columns, {{1, kGold}, {2, "元宝"}, {3, 2}, {46, 7}}));
+    }
+    static constexpr int kCopper = -1;
+    static constexpr int kGold = -2;
 
     void TearDown() override
     {

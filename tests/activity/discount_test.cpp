@@ -4,6 +4,8 @@
 // for hiding it (and, when the panel opens, the bag item that stands for it), the page's
 // picture per feature, the panel's missing sheets, and the panel without its layout asking to go.
 
+#include <algorithm>
+
 #include "ActivityListKit.h"
 #include "ActivityPanels/DiscountActivityButton.h"
 #include "ActivityPanels/DiscountActivityUI.h"
@@ -50,6 +52,7 @@ protected:
         items.AddRow(fixtures::LayoutRow(columns, {{1, 1002}, {2, "item1002"}, {3, 2}, {46, 7}}));
         items.AddRow(fixtures::LayoutRow(columns, {{1, 3017}, {2, "item3017"}, {3, 2}, {46, 7}}));
         items.AddRow(fixtures::LayoutRow(columns, {{1, 18137}, {2, "item18137"}, {3, 2}, {46, 7}}));
+        AddMoneyRows(items, columns);
         ASSERT_TRUE(items.WriteFile(m_root + "/res/d_item.res"));
         m_templates.reset();
         m_templates.reset(new Dax::CTempletMgr());
@@ -151,6 +154,56 @@ TEST_F(DiscountTest, TheButtonStandsWhileOffersExistAndEachTapAsksForThePanel)
     for (int tap = 1; tap <= 2; ++tap) {
         ASSERT_TRUE(Tap(button)) << tap;
         EXPECT_EQ(Asked(), std::vector<unsigned int>({421})) << tap;
+    }
+}
+
+// Copper and gold are item templates of ids below 1: their rewards take a cell like any item,
+// the rewards after them still come, and their icons open the template's tip.
+TEST_F(DiscountTest, CopperAndGoldRewardsShowWithTheirCountsAndTips)
+{
+    struct Cell {
+        const char* name;  // the icon's name: the raw reward text
+        const char* count;
+    };
+    struct Case {
+        const char* reward;
+        std::vector<Cell> cells;  // in the order they are added to the page
+        const char* tapped;
+        int tipTemplate;
+        int tipCount;
+    };
+    const std::vector<Case> cases = {
+        {"-1,50000", {{"-1,50000", "50000"}}, "-1,50000", kCopper, 50000},
+        {"1001,1;-2,100;1002,2", {{"1001,1", "1"}, {"-2,100", "100"}, {"1002,2", "2"}}, "-2,100", kGold, 100},
+    };
+    for (const Case& c : cases) {
+        List({Offer(3801, 17099, "title:A", c.reward)});
+        Send(421);
+        ASSERT_NE(Page(), nullptr) << c.reward;
+        Dax::CIcon* place = Child<Dax::CIcon>(Page(), "icon1");
+        ASSERT_NE(place, nullptr);
+        int before = -1;
+        for (const Cell& cell : c.cells) {
+            Dax::CIcon* icon = Child<Dax::CIcon>(Page(), cell.name);
+            ASSERT_NE(icon, nullptr) << c.reward << ": " << cell.name;
+            Dax::CWidgetForm* holder = dynamic_cast<Dax::CWidgetForm*>(icon->getParent());
+            ASSERT_NE(holder, nullptr) << cell.name;
+            ASSERT_EQ(holder->getParent(), Page()) << c.reward << ": " << cell.name << " is on the page";
+            EXPECT_EQ(holder->getPosition(), place->getPosition()) << cell.name;
+            EXPECT_NE(icon->GetForeImage(), nullptr) << cell.name << " shows its picture";
+            EXPECT_EQ(Child<Dax::CStaticText>(holder, "static_txt_11")->GetText(), cell.count) << cell.name;
+            const auto& kids = Page()->getChildren();
+            const int at = static_cast<int>(std::find(kids.begin(), kids.end(), holder) - kids.begin());
+            EXPECT_GT(at, before) << c.reward << ": " << cell.name << " comes after the cells before it";
+            before = at;
+        }
+        Dax::CIcon* tapped = Child<Dax::CIcon>(Page(), c.tapped);
+        ASSERT_NE(tapped, nullptr) << c.reward;
+        Sale()->OnIconClick(tapped);
+        ASSERT_NE(Sale()->GetTipItem(), nullptr) << c.reward << ": the tap opens a tip";
+        EXPECT_EQ(static_cast<int>(Sale()->GetTipItem()->GetTempleteId()), c.tipTemplate) << c.reward;
+        EXPECT_EQ(Sale()->GetTipItem()->GetItemCurrentNum(), c.tipCount) << c.reward;
+        Send(422);
     }
 }
 

@@ -214,6 +214,54 @@ TEST_F(RewardListTabTest, RewardSlotsByTheRewardText)
     }
 }
 
+// Copper and gold are item templates of ids below 1: their slots fill like any item's, the
+// slots after them fill too, and their icons open the template's tip.
+TEST_F(RewardListTabTest, CopperAndGoldRewardsFillTheirSlotsAndOpenTheirTips)
+{
+    struct Case {
+        const char* reward;
+        std::vector<std::string> slots;  // per slot: "empty" (hidden), "no count" or the count shown
+        int tappedSlot;
+        int tipTemplate;
+    };
+    const std::vector<Case> cases = {
+        {"-1,50000", {"50000", "empty", "empty", "empty"}, 0, kCopper},
+        {"1001,1;-2,100;1002,2", {"no count", "100", "2", "empty"}, 1, kGold},
+    };
+    m_tips.reset(new Dax::CTipsMgr());
+    for (const Case& c : cases) {
+        List({Gift(1001, c.reward, 1)});
+        Open<CRechargeSendGifts>();
+        const std::vector<Dax::CWidgetForm*> rows = Rows();
+        ASSERT_EQ(rows.size(), 1u) << c.reward;
+        for (int k = 1; k <= 4; ++k) {
+            const std::string want = c.slots[static_cast<size_t>(k - 1)];
+            const std::string label = std::string(c.reward) + ", slot " + std::to_string(k);
+            Dax::CIcon* icon = Icon(rows[0], 0, k);
+            ASSERT_NE(icon, nullptr) << label;
+            Dax::CStaticText* count = Child<Dax::CStaticText>(rows[0], ("static_txt_0" + std::to_string(k)).c_str());
+            ASSERT_NE(count, nullptr) << label;
+            if (want == "empty") {
+                EXPECT_FALSE(icon->isVisible()) << label;
+                EXPECT_FALSE(count->isVisible()) << label;
+                continue;
+            }
+            EXPECT_TRUE(icon->isVisible()) << label;
+            EXPECT_EQ(icon->GetName(), "0_" + std::to_string(k - 1)) << label;
+            EXPECT_NE(icon->GetForeImage(), nullptr) << label << " shows its picture";
+            if (want == "no count") {
+                EXPECT_FALSE(count->isVisible()) << label;
+            } else {
+                EXPECT_TRUE(count->isVisible()) << label;
+                EXPECT_EQ(count->GetText(), want) << label;
+            }
+        }
+        m_tab->IconClick(Icon(rows[0], 0, c.tappedSlot + 1));
+        ASSERT_NE(m_tab->GetTipItem(), nullptr) << c.reward << ": the tap opens a tip";
+        EXPECT_EQ(static_cast<int>(m_tab->GetTipItem()->GetTempleteId()), c.tipTemplate) << c.reward;
+    }
+}
+
 TEST_F(RewardListTabTest, ClaimsHintsAndButtonStates)
 {
     struct Case {

@@ -4,6 +4,7 @@
 #include <mutex>
 #include <string>
 
+#include "Message/MsgIds.h"
 #include "SDK/core/CDataBuff.h"
 #include "Utility/CProducerAndConsumer.h"
 
@@ -12,8 +13,6 @@ namespace {
 std::atomic<CProducerAndConsumer*> g_mainQueue{nullptr};
 std::mutex g_hookLock;
 Dax::SendToServerHook g_sendHook;
-
-const unsigned int kNoticeMessageId = 109101;
 
 void Post(unsigned int id, const void* payload, unsigned int length, bool urgent)
 {
@@ -70,5 +69,5 @@ void SendNoticeMsg(Notice_type type, const char* text)
     buff.PushChar(static_cast<char>(type));
     buff.PushString(text != nullptr ? std::string(text) : std::string());
     buff.PushShort(0);
-    SendMsg(kNoticeMessageId, buff.GetData(), static_cast<unsigned int>(buff.GetLength()));
+    SendMsg(MsgId::kNoticeClient, buff.GetData(), static_cast<unsigned int>(buff.GetLength()));
 }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <fstream>
 #include <map>
 #include <string>
@@ -176,6 +177,45 @@ TEST_F(PlistFile, UnloadableFilesAnswerNothing)
     // A failed load does not block a later good one.
     WriteConfig();
     EXPECT_TRUE(missing.LoadXmlResource(m_path));
+}
+
+// Values are outside text (patched assets): a number beyond int saturates, never wraps.
+TEST_F(PlistFile, NumbersBeyondIntSaturate)
+{
+    WriteText(
+        "<?xml version=\"1.0\"?><plist><dict><key>n</key><dict>"
+        "<key>big</key><string>99999999999</string>"
+        "<key>small</key><string>-99999999999</string>"
+        "<key>wrapsToZero</key><string>4294967296</string>"
+        "<key>huge</key><string>999999999999999999999999</string>"
+        "<key>max</key><string>2147483647</string>"
+        "<key>min</key><string>-2147483648</string>"
+        "<key>lead</key><string>  12abc</string>"
+        "</dict></dict></plist>");
+    CXmlParser p;
+    ASSERT_TRUE(p.LoadXmlResource(m_path));
+    struct Case {
+        const char* key;
+        int value;
+        bool flag;
+    };
+    const Case cases[] = {
+        {"big", INT_MAX, true},       {"small", INT_MIN, true}, {"wrapsToZero", INT_MAX, true},
+        {"huge", INT_MAX, true},      {"max", INT_MAX, true},   {"min", INT_MIN, true},
+        {"lead", 12, true},
+    };
+    std::map<std::string, int> numbers;
+    ASSERT_TRUE(p.GetAppInfo(numbers, "n"));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.key);
+        int v = 0;
+        EXPECT_TRUE(p.GetInt(v, "n", c.key));
+        EXPECT_EQ(v, c.value);
+        bool b = !c.flag;
+        EXPECT_TRUE(p.GetBool(b, "n", c.key));
+        EXPECT_EQ(b, c.flag);
+        EXPECT_EQ(numbers.at(c.key), c.value);
+    }
 }
 
 TEST(PlistParse, HandWrittenFileWithOddEntries)

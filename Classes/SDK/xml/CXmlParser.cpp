@@ -2,6 +2,7 @@
 
 #include <tinyxml2.h>
 
+#include <climits>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
@@ -30,6 +31,16 @@ bool ScalarText(const tinyxml2::XMLElement* value, std::string& out)
         return true;
     }
     return false;
+}
+
+// The files are patched from outside: text beyond int saturates instead of wrapping
+// (atoi leaves it undefined), so "4294967296" is not read as 0.
+int TextToInt(const std::string& text)
+{
+    const long long v = std::strtoll(text.c_str(), nullptr, 10);
+    if (v > INT_MAX) return INT_MAX;
+    if (v < INT_MIN) return INT_MIN;
+    return static_cast<int>(v);
 }
 
 template <typename Visit>
@@ -142,7 +153,7 @@ bool CXmlParser::GetAppInfo(std::map<std::string, int>& entries, const std::stri
 {
     const Section* s = _FindSection(section);
     if (s == nullptr) return false;
-    for (const auto& entry : s->entries) entries.insert(std::make_pair(entry.first, std::atoi(entry.second.c_str())));
+    for (const auto& entry : s->entries) entries.insert(std::make_pair(entry.first, TextToInt(entry.second)));
     return true;
 }
 
@@ -150,7 +161,7 @@ bool CXmlParser::GetInt(int& value, const std::string& section, const std::strin
 {
     const std::string* text = _ParseXml(section, key);
     if (text == nullptr) return false;
-    value = std::atoi(text->c_str());
+    value = TextToInt(*text);
     return true;
 }
 
@@ -166,7 +177,7 @@ bool CXmlParser::GetBool(bool& value, const std::string& section, const std::str
 {
     const std::string* text = _ParseXml(section, key);
     if (text == nullptr) return false;
-    value = std::atoi(text->c_str()) != 0;
+    value = TextToInt(*text) != 0;
     return true;
 }
 

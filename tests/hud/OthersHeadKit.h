@@ -37,6 +37,8 @@ const int kPlain = 7001, kBoss = 7002, kElite = 7003, kRenamed = 3000, kNeverLis
 const int kListedNpc = 40000, kOtherNpc = 31001;
 // Item templates: 1011 heads the drops, 1001-1004 and 1011 are of highest grade.
 const int kFirstDrop = 1011, kGradeDrop = 1002, kDropA = 20001, kDropB = 20005, kDropC = 20009;
+// Copper and gold are item templates too, of ids -1 and -2.
+const int kCopperDrop = -1, kGoldDrop = -2;
 
 inline std::string BE64(uint64_t v)
 {
@@ -106,7 +108,8 @@ protected:
             const char* name;
             int colour, lowest;
         } drops[] = {{kFirstDrop, "jade", 5, 1},  {kGradeDrop, "pearl", 4, 2}, {kDropA, "herb", 1, 3},
-                     {kDropB, "sword", 3, 30}, {kDropC, "stone", 9, 40}};
+                     {kDropB, "sword", 3, 30}, {kDropC, "stone", 9, 40},
+                     {kCopperDrop, "copper", 0, 1}, {kGoldDrop, "gold", 2, 1}};
         for (const auto& d : drops)
             items.AddRow(fixtures::LayoutRow(
                 columns, {{1, d.id}, {2, d.name}, {3, 2}, {15, d.lowest}, {43, d.colour}, {46, d.id}}));

@@ -10,6 +10,7 @@
 #include "Activity/Task/TaskMgr.h"
 #include "Config/CItem.h"
 #include "Engine/Log.h"
+#include "Logic/ItemShow/ItemColorEffect.h"
 #include "Logic/Tips/TipsMgr.h"
 #include "Message/CPublicDispatcher.h"
 #include "SDK/core/CDataParse.h"
@@ -223,6 +224,43 @@ TEST_F(TaskNpcTest, EquipmentForTheOtherSexIsSkippedAndTheNextRewardTakesItsSlot
         EXPECT_EQ(shown.GetTemplateId(), t.templateId) << t.slot;
         EXPECT_EQ(shown.GetFrom(), t.source) << t.slot;
     }
+    Dax::CTipsMgr::GetInstance()->CloseAllTips();
+}
+
+// The dialog is kept between talks: a slot that showed goods for one task and shows a
+// fixed reward for the next keeps nothing of the goods, neither its picture nor its tap.
+TEST_F(TaskNpcTest, ASlotRefilledByTheNextTaskKeepsNothingOfTheGoodsBefore)
+{
+    const int kNext = kTask + 1;
+    STask next = TaskOf(kNext);
+    next.exp = 40;
+    next.goods = std::to_string(kItem2) + "_1";
+    Task(next);
+    STask t = TaskOf(kTask);
+    t.goods = std::to_string(kEquipMale) + "_1_1_0|1|2;" + std::to_string(kItem) + "_1";
+    ASSERT_NO_FATAL_FAILURE(Enter(t));
+    Open();
+    Dax::CTaskNpcUI* ui = TaskUI();
+    ASSERT_NE(ui, nullptr);
+    ASSERT_EQ(ui->GetShownItems().size(), 2u);
+    Dax::CIcon* first = ui->GetSlot(0).pIcon;
+    EXPECT_EQ(first->getKey(), 0);
+
+    Open(kNpc, kNext);
+    ASSERT_EQ(ui->GetShownItems().size(), 1u);
+    EXPECT_EQ(NameOf(0), "t107320100") << "the experience takes the first slot";
+    EXPECT_TRUE(Shown(0));
+    EXPECT_TRUE(first->GetForeImage() == nullptr || !first->GetForeImage()->isVisible())
+        << "the equipment's picture does not stay over the experience";
+    EXPECT_TRUE(first->GetBackImage() == nullptr || !first->GetBackImage()->isVisible());
+    EXPECT_LE(Dax::GetItemColorEff(first), 0) << "no quality glow on the experience";
+    EXPECT_EQ(ui->GetSlot(1).pIcon->getKey(), 0);
+    Dax::CTipsMgr::GetInstance()->CloseAllTips();
+    ui->_OnClickItem(first);
+    EXPECT_FALSE(Dax::CTipsMgr::GetInstance()->GetItemTips().IsOpen()) << "the experience opens no item's tip";
+    EXPECT_FALSE(Dax::CTipsMgr::GetInstance()->GetEquipTips().IsOpen());
+    ui->_OnClickItem(ui->GetSlot(1).pIcon);
+    EXPECT_TRUE(Dax::CTipsMgr::GetInstance()->GetItemTips().IsOpen()) << "the goods of the next task still do";
     Dax::CTipsMgr::GetInstance()->CloseAllTips();
 }
 

@@ -232,6 +232,31 @@ TEST_F(NearModelTest, TheHeroLeavingHisGuildRebuildsThePlayersAnotherChangingIsR
     EXPECT_EQ(Near()->GetPlayers().size(), 2u);
 }
 
+// The rebuild takes every player of the registry, a dead one too; his revival then must
+// not list him a second time, or an entry would stay behind once he has gone.
+TEST_F(NearModelTest, APlayerRebuiltWhileDeadIsListedOnceAfterHisRevival)
+{
+    ASSERT_NO_FATAL_FAILURE(Enter());
+    const uint64_t own = 100;
+    guildfeed::HeroGuild(Guilds(), own, "own", {}, {});
+    Hero()->_SetBanghuiID(own);
+    ASSERT_NO_FATAL_FAILURE(AddPlayer(8001, "a", 20));
+    ServerSends(103115, BE64(8001));
+    ASSERT_TRUE(FramesUntil([&] { return Near()->GetPlayers().empty(); }));
+
+    guildfeed::HeroLeavesGuild(Guilds());
+    EXPECT_EQ(Ids(Near()->GetPlayers()), (std::vector<uint64_t>{8001})) << "rebuilt from the registry";
+    ServerSends(103102, BE64(8001));
+    ASSERT_TRUE(FramesUntil([&] {
+        Dax::CPlayer* p = Entity<Dax::CPlayer>(8001);
+        return p && p->GetState() != Dax::EStateType_Dead;
+    }));
+    Frames(3);
+    EXPECT_EQ(Ids(Near()->GetPlayers()), (std::vector<uint64_t>{8001})) << "listed once";
+    ASSERT_NO_FATAL_FAILURE(Leaves(101105, 8001));
+    EXPECT_TRUE(Near()->GetPlayers().empty()) << "nothing stays behind";
+}
+
 TEST_F(NearModelTest, TheCountryHolderMovesToTheHeadOnTheWarMap)
 {
     m_mapId = 20017;

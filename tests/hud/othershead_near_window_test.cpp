@@ -342,6 +342,27 @@ TEST_F(NearWindowTest, RowTextsAndColoursByRelationKindAndQuality)
     EXPECT_EQ(CNearInfoLogic::_GetEquipColorType(5), 3);
 }
 
+TEST_F(NearWindowTest, CopperAndGoldOnTheGroundHaveTheirRows)
+{
+    ASSERT_NO_FATAL_FAILURE(Enter());
+    ASSERT_NO_FATAL_FAILURE(AddDrop(7101, kCopperDrop, 0, 0, 3, 18));
+    ASSERT_NO_FATAL_FAILURE(AddDrop(7102, kGoldDrop, 0, 0, 4, 18));
+    ASSERT_NO_FATAL_FAILURE(Open());
+    const struct {
+        uint64_t id;
+        const char* name;
+        engine::Color3B colour;
+    } drops[] = {{7101, "copper", {225, 225, 225}}, {7102, "gold", {0, 225, 0}}};
+    for (const auto& d : drops) {
+        SCOPED_TRACE(d.id);
+        Dax::CWidgetForm* row = RowOf(Near()->GetOthers(), d.id);
+        ASSERT_NE(row, nullptr) << "a template of a negative id is a template";
+        EXPECT_EQ(TextIn(row, "static_txt_mc"), d.name);
+        EXPECT_EQ(TextIn(row, "static_txt_dj"), "1t102220001");
+        EXPECT_EQ(ColourIn(row, "static_txt_mc"), d.colour);
+    }
+}
+
 TEST_F(NearWindowTest, TappingAMonsterRowSelectsItAsATouchWould)
 {
     ASSERT_NO_FATAL_FAILURE(Enter());

@@ -320,6 +320,12 @@ void CTaskNpcUI::ClearIcon(int slot) {
     if (slot < 0 || slot >= kSlots || !m_bChecked) return;
     SRewardIcon& s = m_slots[slot];
     s.pIcon->setVisible(false);
+    // The dialog is kept between talks: a slot the next task fills with a fixed reward
+    // must not keep the goods' picture, quality glow or tip from the talk before.
+    s.pIcon->SetForeImageVisible(false);
+    s.pIcon->SetBackImageVisible(false);
+    SetItemColorEff(s.pIcon, 0);
+    s.pIcon->setKey(-1);
     s.pCount->SetText(" ");
     s.pName->SetText(" ");
     for (CWidget* w : {static_cast<CWidget*>(s.pLock), static_cast<CWidget*>(s.pMark),

@@ -136,8 +136,9 @@ void Paint(CStaticText* text, const std::string& value, unsigned char r, unsigne
 
 CItem* ItemTemplate(int templateId)
 {
+    // Copper (-1) and gold (-2) are templates like any other.
     CTempletMgr* templates = CTempletMgr::GetInstance();
-    if (!templates || templateId < 0)
+    if (!templates)
         return nullptr;
     return dynamic_cast<CItem*>(templates->GetTempletObj(ECT_ITEM, static_cast<unsigned int>(templateId)));
 }
@@ -315,6 +316,10 @@ void CNearInfoLogic::_AddPlayer(CEntity* entity)
 {
     CPlayer* player = PlayerOf(entity);
     if (!player)
+        return;
+    // Every re-sort takes the entry out first; one still listed is not listed twice (a
+    // dead player the rebuild took, reviving), or the copy would outlive him.
+    if (IsNearPlayer(player->GetEntityID()))
         return;
     const int value = _GetPlayerSortValue(player);
     const unsigned int level = player->GetLevel();

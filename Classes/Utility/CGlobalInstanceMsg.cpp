@@ -156,6 +156,7 @@ CGlobalInstanceMsg::~CGlobalInstanceMsg()
             effect.second->removeFromParentAndCleanup(true);
     }
     m_mapSceneEffects.clear();
+    m_setPlacedEffects.clear();
     m_mapCountries.clear();
 }
 
@@ -455,8 +456,14 @@ void CGlobalInstanceMsg::SetOpenServerDay(int day)
 
 void CGlobalInstanceMsg::AddSceneEffect(unsigned long long id, short x, short y, const int& kind)
 {
-    if (m_mapSceneEffects.count(id))
-        return;
+    auto filed = m_mapSceneEffects.find(id);
+    if (filed != m_mapSceneEffects.end()) {
+        const bool takenOff = m_setPlacedEffects.count(id) && filed->second && !filed->second->getParent();
+        if (!takenOff)
+            return;
+        m_mapSceneEffects.erase(filed);
+        m_setPlacedEffects.erase(id);
+    }
     const char* name = nullptr;
     switch (kind) {
     case 25107:
@@ -473,8 +480,11 @@ void CGlobalInstanceMsg::AddSceneEffect(unsigned long long id, short x, short y,
     }
     // Not filed when it cannot be made, so a later record for the object tries again.
     engine::Node* effect = s_links.pMakeSceneEffect ? s_links.pMakeSceneEffect(name, x, y) : nullptr;
-    if (effect)
-        m_mapSceneEffects[id] = effect;
+    if (!effect)
+        return;
+    m_mapSceneEffects[id] = effect;
+    if (effect->getParent())
+        m_setPlacedEffects.insert(id);
 }
 
 void CGlobalInstanceMsg::DelSceneEffect(unsigned long long id)
@@ -485,6 +495,7 @@ void CGlobalInstanceMsg::DelSceneEffect(unsigned long long id)
     if (it->second)
         it->second->removeFromParentAndCleanup(true);
     m_mapSceneEffects.erase(it);
+    m_setPlacedEffects.erase(id);
 }
 
 engine::Node* CGlobalInstanceMsg::GetSceneEffect(unsigned long long id) const

@@ -3,6 +3,7 @@
 
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -242,6 +243,9 @@ private:
     std::map<int, int> m_mapImportantItems;
     std::map<int, std::unique_ptr<SCountryInfo> > m_mapCountries;
     std::map<unsigned long long, engine::RefPtr<engine::Node> > m_mapSceneEffects;
+    // The effects that stood on a layer when made: one without a parent since was taken
+    // off with the map layer (a map change), so the object's next record makes it anew.
+    std::set<unsigned long long> m_setPlacedEffects;
     SKingMemberInfo m_KingMember;
     std::map<unsigned long long, EquipStrengInfo> m_mapStrengInfo;
 };

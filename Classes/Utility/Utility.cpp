@@ -187,8 +187,15 @@ std::string CutIntToShow(unsigned long long value)
 
 void FillChrAtLeftSide(unsigned short count, char c, char* text, int bufferSize)
 {
-    if (text == nullptr || bufferSize <= 0)
+    if (text == nullptr)
         return;
+    // No room at all: nothing fits, and there is no text that may be read.
+    if (bufferSize <= 0)
+    {
+        ReportNoFileInfo("缓存溢出 向缓存长度为[%d]的字符串[%s]添加[%d]各字符[%c]", bufferSize, "",
+                         static_cast<int>(count), c);
+        return;
+    }
     // An unterminated buffer counts as full.
     size_t length = strnlen(text, static_cast<size_t>(bufferSize));
     bool terminated = length < static_cast<size_t>(bufferSize);

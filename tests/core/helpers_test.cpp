@@ -213,6 +213,21 @@ TEST_F(HelpersReport, FillChrAtLeftSideNeverReadsPastAnUnterminatedBuffer)
     EXPECT_NE(std::string::npos, Report().find("的字符串[abcd]添加[1]"));
 }
 
+// A caller that names no room at all still gets the overflow line; the buffer is not read.
+TEST_F(HelpersReport, FillChrAtLeftSideReportsABufferWithoutRoom)
+{
+    for (int size : {0, -1})
+    {
+        SCOPED_TRACE(size);
+        ResetReport();
+        char buf[4] = "7";
+        Dax::FillChrAtLeftSide(2, '0', buf, size);
+        EXPECT_STREQ("7", buf);
+        const std::string expected = "缓存溢出 向缓存长度为[" + std::to_string(size) + "]的字符串[]添加[2]各字符[0]";
+        EXPECT_NE(std::string::npos, Report().find(expected)) << Report();
+    }
+}
+
 // ---- wire records ----
 
 fixtures::Bytes SkillBytes(uint64_t instance, int32_t skill, int32_t level,

@@ -56,6 +56,8 @@ int g_heroCountry = 0;
 int g_effectsMade = 0;
 bool g_effectFails = false;
 std::vector<std::string> g_effectNames;
+// When set, effects are put on it as the kernel puts them on the map layer.
+engine::Node* g_mapLayer = nullptr;
 
 CEventDispatcher* Hero() { return g_hero; }
 CEventDispatcher* Bus() { return g_bus; }
@@ -69,6 +71,8 @@ engine::Node* MakeEffect(const std::string& name, short x, short y) {
     g_effectNames.push_back(name);
     engine::Node* node = new engine::Node();
     node->autorelease();
+    if (g_mapLayer)
+        g_mapLayer->addChild(node, 0);
     return node;
 }
 
@@ -81,6 +85,7 @@ protected:
         g_effectsMade = 0;
         g_effectFails = false;
         g_effectNames.clear();
+        g_mapLayer = nullptr;
         Dax::SGlobalInstanceLinks links;
         links.pHero = &Hero;
         links.pBus = &Bus;
@@ -365,6 +370,30 @@ TEST_F(GlobalInstanceTest, AnEffectThatCannotBeMadeIsTriedAgain) {
     g_effectFails = false;
     ASSERT_TRUE(Proc(kSceneAppear, SceneObject(80, 25027)));
     EXPECT_NE(nullptr, m_world->GetSceneEffect(80));
+}
+
+// A map change empties the map layer; the scene objects of the next map (the same ones
+// when the hero comes back) must show their effects again.
+TEST_F(GlobalInstanceTest, AnEffectTakenOffTheMapLayerIsMadeAgain) {
+    engine::RefPtr<engine::Node> layer(new engine::Node());
+    layer->release();
+    g_mapLayer = layer.get();
+    ASSERT_TRUE(Proc(kSceneAppear, SceneObject(90, 25027)));
+    ASSERT_TRUE(Proc(kSceneAppear, SceneObject(90, 25027)));  // still on the map: one effect
+    EXPECT_EQ(1, g_effectsMade);
+
+    layer->removeAllChildrenWithCleanup(true);
+    ASSERT_TRUE(Proc(kSceneAppear, SceneObject(90, 25027)));
+    EXPECT_EQ(2, g_effectsMade);
+    engine::Node* effect = m_world->GetSceneEffect(90);
+    ASSERT_NE(nullptr, effect);
+    EXPECT_EQ(layer.get(), effect->getParent());
+
+    const Bytes removal = fixtures::ByteWriter().I16(1).U64(90).bytes();
+    ASSERT_TRUE(Proc(kSceneLeave, removal));
+    EXPECT_EQ(nullptr, m_world->GetSceneEffect(90));
+    EXPECT_TRUE(layer->getChildren().empty());
+    g_mapLayer = nullptr;
 }
 
 TEST_F(GlobalInstanceTest, RewardsAreNewestFirstAndTheOldestGoes) {

@@ -43,6 +43,8 @@ protected:
             qizhi.Section("2").SetString("shuxing", "120").SetString("levelup", "100_2_3");
             qizhi.Section("3").SetString("shuxing", "abc");
             qizhi.Section("4").SetInteger("atk", 9);
+            // Level 5's limit does not fit an int.
+            qizhi.Section("5").SetString("shuxing", "4294967416");
             ASSERT_TRUE(qizhi.WriteFile(Asset("Config/database/qizhi.xml")));
         }
     }

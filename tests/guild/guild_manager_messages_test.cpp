@@ -236,7 +236,8 @@ TEST_F(GuildManagerAlone, RelationAndDisplayNameAsOneTable)
     loopback::GuildRecord ally = Guild(200, "盟派");
     ally.kingCity = 1;
     Feed(MsgId::kGuildList, loopback::GuildListPayload(0, {Guild(100, "本帮"), ally, Guild(300, "敌派"), Guild(500, "路人")}));
-    Feed(MsgId::kGuildShortNames, loopback::GuildShortNamesPayload(0, {{400, 0, "短名"}, {600, 0, "只短名"}}));
+    // The server may name guild 0 too: only the guild list never holds it.
+    Feed(MsgId::kGuildShortNames, loopback::GuildShortNamesPayload(0, {{0, 0, "零"}, {400, 0, "短名"}, {600, 0, "只短名"}}));
     struct Case {
         const char* what;
         unsigned long long guild;
@@ -251,7 +252,7 @@ TEST_F(GuildManagerAlone, RelationAndDisplayNameAsOneTable)
         {"listed, no relation", 500, 4, "路人", "路人"},
         {"short name only", 600, 4, "", "只短名"},
         {"unknown", 700, 4, "", ""},
-        {"guild 0", 0, 4, "", ""},
+        {"guild 0, known by short name", 0, 4, "", "零"},
     };
     for (const Case& c : cases) {
         int relation = -1;

@@ -5,6 +5,9 @@
 #include "GuildKit.h"
 
 #include "Engine/SpriteFrameCache.h"
+#include "Message/CPublicDispatcher.h"
+#include "SDK/core/Events.h"
+#include "ui/ImageFixture.h"
 
 namespace {
 
@@ -126,6 +129,17 @@ TEST_F(GuildWindowTest, TheMemberLimitFallsBackToAHundred)
     }
 }
 
+TEST_F(GuildWindowTest, AMemberLimitBeyondAnIntSaturatesInsteadOfWrapping)
+{
+    ASSERT_NO_FATAL_FAILURE(EnterWorld());
+    loopback::GuildRecord g = OwnGuild();
+    g.bannerLevel = 5;
+    ASSERT_NO_FATAL_FAILURE(SendOwn(g));
+    ASSERT_NO_FATAL_FAILURE(Toggle());
+    // 4294967416 wraps to 120 in 32 bits: the limit is the largest int instead.
+    EXPECT_EQ(Text("static_txt4"), "42/2147483647");
+}
+
 TEST_F(GuildWindowTest, APlainMemberSeesTheGuildsSwitchDisabledButShowingItsSetting)
 {
     ASSERT_NO_FATAL_FAILURE(EnterWorld());
@@ -179,6 +193,24 @@ TEST_F(GuildWindowTest, KingPrefixAndChatTitlesComeFromTheTextTable)
     EXPECT_EQ(Guilds().GetBangMessForChat(200, 0), "");
 }
 
+class GuildWindowWithoutAutoAcceptBox : public GuildWindowTest {
+protected:
+    GuildWindowWithoutAutoAcceptBox() { m_cuts.without = {"currency_checkbox_grid11"}; }
+};
+
+TEST_F(GuildWindowWithoutAutoAcceptBox, TheSwitchsCaptionStillShows)
+{
+    ASSERT_NO_FATAL_FAILURE(EnterWorld());
+    ASSERT_NO_FATAL_FAILURE(Toggle());
+    ASSERT_NE(Frame(), nullptr);
+    EXPECT_EQ(Text("static_txt2"), "t101720017") << "without a guild";
+    ASSERT_NO_FATAL_FAILURE(Toggle());
+    ASSERT_NO_FATAL_FAILURE(SendOwn(OwnGuild()));
+    ASSERT_NO_FATAL_FAILURE(Toggle());
+    ASSERT_NE(Frame(), nullptr);
+    EXPECT_EQ(Text("static_txt2"), "t101720018") << "in a guild";
+}
+
 class GuildWindowWithoutTabStrip : public GuildWindowTest {
 protected:
     GuildWindowWithoutTabStrip() { m_cuts.without = {"lable"}; }
@@ -194,6 +226,54 @@ TEST_F(GuildWindowWithoutTabStrip, OpensNothing)
     // The next tap tries again and still opens nothing.
     ASSERT_NO_FATAL_FAILURE(Toggle());
     EXPECT_EQ(Frame(), nullptr);
+}
+
+// Closing always lets the sheet go and tells the tutorial, also when no window stood.
+class GuildWindowClosingTest : public GuildWindowWithoutTabStrip {
+protected:
+    void WriteAssets() override
+    {
+        ASSERT_NO_FATAL_FAILURE(GuildWindowWithoutTabStrip::WriteAssets());
+        ASSERT_TRUE(uiw::ExtendSheet(m_assets + "/ui/faction.plist", "faction.pvr",
+                                     uiw::FrameStrip({"guild_probe.png"}, 8, 8), 8, 8));
+    }
+    void ListenOperators()
+    {
+        Dax::CPublicDispatcher::GetInstance()->AddEventHandler(COperatorEvent::EventName, &m_listener, [this](Event& e) {
+            if (COperatorEvent* o = dynamic_cast<COperatorEvent*>(&e))
+                if (o->nOperateId == 1006) m_closes.push_back(o->nValue);
+        });
+    }
+    void TearDown() override
+    {
+        if (Dax::CPublicDispatcher* bus = Dax::CPublicDispatcher::GetInstance())
+            bus->RemoveEventListener(COperatorEvent::EventName, &m_listener);
+        GuildWindowWithoutTabStrip::TearDown();
+    }
+    static bool ProbeCached() { return engine::SpriteFrameCache::getInstance()->spriteFrameByName("guild_probe.png") != nullptr; }
+
+    CObjectBase m_listener;
+    std::vector<int> m_closes;
+};
+
+TEST_F(GuildWindowClosingTest, AWindowThatNeverStoodStillReleasesItsSheetAndReportsTheClose)
+{
+    ASSERT_NO_FATAL_FAILURE(EnterWorld());
+    ASSERT_NO_FATAL_FAILURE(SendOwn(OwnGuild()));
+    ListenOperators();
+    // The opening adds the sheet before the frame turns out to lack its tab strip.
+    ASSERT_NO_FATAL_FAILURE(Toggle());
+    ASSERT_EQ(Frame(), nullptr);
+    ASSERT_TRUE(ProbeCached());
+    EXPECT_TRUE(m_closes.empty()) << "nothing was built";
+    TakeHandled();
+    Post(10016);
+    ASSERT_TRUE(UntilHandled(10016));
+    EXPECT_FALSE(ProbeCached()) << "the close drops the sheet";
+    EXPECT_EQ(m_closes, std::vector<int>{2});
+    // The hero leaving the guild closes the window too, whether it stood or not.
+    ASSERT_NO_FATAL_FAILURE(SendRaw(121390, loopback::GuildHeroGonePayload()));
+    EXPECT_EQ(m_closes, (std::vector<int>{2, 2}));
 }
 
 }  // namespace

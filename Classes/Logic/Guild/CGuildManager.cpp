@@ -100,7 +100,7 @@ const std::string& CGuildManager::GetBangName() const {
 }
 
 std::string CGuildManager::GetBangName(unsigned long long guildId) const {
-    if (guildId == 0) return std::string();
+    // The guild list never holds guild 0, but the short names keep whatever the server named.
     if (const UIGuildInfo* listed = GetGuildInfo(guildId))
         return UIText(listed->cOwnKingCity != 0 ? kKingPrefix : kGuildPrefix) + listed->strGuildName;
     const auto shortName = m_mapShortNames.find(guildId);

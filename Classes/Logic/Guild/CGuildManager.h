@@ -64,7 +64,7 @@ public:
     // The hero's guild name; empty without a record.
     const std::string& GetBangName() const;
     // A guild's display name: the king's prefix 101720063 or 101720066, then its name;
-    // from the short names when it is not listed; empty for 0 or a guild known nowhere.
+    // from the short names when it is not listed; empty for a guild known nowhere.
     std::string GetBangName(unsigned long long guildId) const;
     // The display name of a listed guild (else empty) and its relation to the hero's guild.
     std::string GetBangYuMine(unsigned long long guildId, int& relation) const;

@@ -1,6 +1,5 @@
 #include "Logic/Guild/CGuildUI.h"
 
-#include <cstdlib>
 #include <vector>
 
 #include "Config/LanguageWordsMgr.h"
@@ -24,6 +23,7 @@
 #include "SDK/gui/CStaticText.h"
 #include "SDK/gui/CWidgetForm.h"
 #include "Utility/SendMsg.h"
+#include "Utility/Utility.h"
 
 namespace Dax {
 
@@ -477,8 +477,12 @@ void CGuildUI::OpenUI() {
         close->SetEventListener(this, static_cast<WidgetCallBack>(&CGuildUI::OnClickClose));
 
     CGuildManager* guilds = Guilds();
+    // The caption tells which switch the box is, also when a layout lacks the box.
+    if (CStaticText* caption = m_window.Find<CStaticText>("static_txt2")) {
+        caption->SetText(UIText(inGuild ? 101720018 : 101720017));
+        caption->SetColor(255, 255, 255);
+    }
     if (CCheckbox* autoAccept = m_window.Find<CCheckbox>(kAutoAcceptBox)) {
-        CStaticText* caption = m_window.Find<CStaticText>("static_txt2");
         if (!guilds || guilds->GetCurrentPower() < CGuildManager::kLeader) {
             autoAccept->SetIsEnable(false);
         } else {
@@ -488,16 +492,8 @@ void CGuildUI::OpenUI() {
         if (inGuild) {
             const UIGuildInfo* own = guilds ? guilds->GetGuildInfo() : nullptr;
             autoAccept->SetIsSelected(own && own->cAutoGuildAgreeAdd);
-            if (caption) {
-                caption->SetText(UIText(101720018));
-                caption->SetColor(255, 255, 255);
-            }
         } else {
             autoAccept->SetIsEnable(true);
-            if (caption) {
-                caption->SetText(UIText(101720017));
-                caption->SetColor(255, 255, 255);
-            }
             const CFriendManager* friends = CFriendManager::GetInstance();
             autoAccept->SetIsSelected(friends && friends->GetIsAutoAccpetBangJoin());
             autoAccept->SetEventListener(this, static_cast<WidgetCallBack>(&CGuildUI::OnClickAutoAcceptTo));
@@ -610,7 +606,8 @@ void CGuildUI::ShowFirstFrom(CWidget* pageForm) {
     if (CCheckbox* offline = m_window.Find<CCheckbox>(kOfflineBox)) offline->SetIsSelected(true);
     int limit = kDefaultMemberLimit;
     if (const GuildFlagUpdata* level = guilds->GetFlagData(own->cBannerLevel)) {
-        const int configured = std::atoi(level->shuxing.c_str());
+        // A figure beyond an int saturates rather than wrapping to some small limit.
+        const int configured = StringToInt(level->shuxing.c_str());
         if (configured > 0) limit = configured;
     }
     if (CStaticText* members = m_window.Find<CStaticText>("static_txt4")) {
@@ -668,14 +665,14 @@ void CGuildUI::OnClickClose(CWidget* button) {
 }
 
 void CGuildUI::destory() {
-    const bool wasOpen = m_window.GetWindow() != nullptr;
     m_strCurTab.clear();
     ClearListUI();
     m_mapTabForms.clear();
     m_pCreate->RemoveForm();
     m_window.Close();
     m_pTab = nullptr;
-    if (!wasOpen) return;
+    // Also after an opening that failed past adding the sheet: the sheet goes and the
+    // tutorial hears of the close either way.
     engine::SpriteFrameCache::getInstance()->removeSpriteFramesFromFile(kTextureSet);
     if (engine::TextureCache* textures = engine::TextureCache::getInstance()) textures->removeTextureForKey(kTexture);
     hudbtn::RaiseOperator(kOperatorGuild, 2);

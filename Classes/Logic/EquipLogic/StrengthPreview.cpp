@@ -110,7 +110,7 @@ bool CStrengthPreview::Init()
     m_window.Bind("static_txt", m_pCaption);
     if (!m_window.AllBound())
         return _Fail("控件空指针--1");
-    m_pCaption->SetText(Word(100210047));
+    SetWord(m_pCaption, 100210047);
     for (int i = 0; i < kAttrRows; ++i) {
         const std::string n = std::to_string(i + 1);
         m_window.Bind(("currency_icon_lingxing" + n).c_str(), m_attr[i].star);

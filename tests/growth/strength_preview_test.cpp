@@ -2,12 +2,24 @@
 // next stage's ranges, the quality of an append level, a mode that is neither strengthen
 // nor stage-up, and a next stage that is no equipment.
 
+#include <climits>
+
 #include "GrowthKit.h"
 #include "Engine/Log.h"
 #include "SDK/gui/CStaticText.h"
 
 namespace growthtest {
 namespace {
+
+struct SWideRange {
+    int id, minimum, maximum;
+};
+const SWideRange kWideRanges[] = {
+    {90001, INT_MAX, INT_MAX},
+    {90002, -2000000000, 2000000000},
+    {90003, 2000000000, 2000000000},
+    {90004, INT_MIN, INT_MIN},
+};
 
 class StrengthPreview : public GrowthTest {
 protected:
@@ -22,6 +34,13 @@ protected:
                 cells.push_back({c, c == 3 ? 10 : c == 4 ? 20 : 0});
             append.AddRow(fixtures::LayoutRow(columns, cells));
         }
+        // Ranges at the ends of int, which a downloaded table may hold.
+        for (const auto& range : kWideRanges) {
+            std::vector<std::pair<int, fixtures::Cell>> cells = {{1, range.id}};
+            for (int c = 2; c <= 31; ++c)
+                cells.push_back({c, c == 3 ? range.minimum : c == 4 ? range.maximum : 0});
+            append.AddRow(fixtures::LayoutRow(columns, cells));
+        }
         ASSERT_TRUE(append.WriteFile(Asset("res/d_equip_append.res")));
     }
     std::vector<StrengRow> StrengRows() const override
@@ -32,6 +51,14 @@ protected:
         armour.defence = 9;
         armour.nextStage = kNotEquip;
         rows.push_back(armour);
+        // The sword's defence bonus at the ends of int around its next step (level 3 to 4).
+        StrengRow now;
+        now.key = "5001_3";
+        now.defence = INT_MIN + 1000;
+        rows.push_back(now);
+        for (StrengRow& row : rows)
+            if (row.key == "5001_4")
+                row.defence = INT_MAX - 1000;
         return rows;
     }
     void MoreHero(fixtures::HeroEnterRecord& hero) override { hero.equipment[0].extras = {{11, 50}}; }
@@ -68,6 +95,19 @@ TEST_F(StrengthPreview, TheAppendedValueOfARollAtAQuality)
     for (const auto& c : cases)
         EXPECT_EQ(Dax::CStrengthPreview::GetAppendValue(kSword2, 11, c.roll, c.quality), c.value)
             << c.roll << " at " << c.quality;
+    // Ranges at the ends of int: the value stays between the scaled ends, held to int.
+    const struct {
+        int id, roll, quality, value;
+    } wide[] = {
+        {90001, 50, 0, INT_MAX},  // float(INT_MAX) rounds past the end of int
+        {90002, 50, 0, 0},        // high − low passes the end of int
+        {90003, 50, 4, INT_MAX},  // doubled, the ends pass int
+        {90004, 50, 4, INT_MIN},
+        {90004, 0, 0, INT_MIN},
+    };
+    for (const auto& c : wide)
+        EXPECT_EQ(Dax::CStrengthPreview::GetAppendValue(c.id, 11, c.roll, c.quality), c.value)
+            << c.id << " roll " << c.roll << " at " << c.quality;
     // A type the template has no range for: 0.
     EXPECT_EQ(Dax::CStrengthPreview::GetAppendValue(kSword2, 99, 50, 4), 0);
 
@@ -93,6 +133,25 @@ TEST_F(StrengthPreview, TheStageUpShowsTheNextStagesValueAndAnotherModeResets)
     EXPECT_EQ(Preview()->GetText("item_txt")->GetText(), "");
     EXPECT_EQ(Preview()->GetAppendRow(0).second->GetText(), "");
     EXPECT_EQ(Preview()->GetAppendRow(0).first->GetText(), "t100620200");
+}
+
+TEST_F(StrengthPreview, TheFightPowerGainIsTheWholeDifference)
+{
+    Post(MsgId::kStrengthPreview, TwoBytes(1, kSwordPos));
+    Frames(2);
+    ASSERT_NE(Preview(), nullptr);
+    ASSERT_TRUE(Preview()->IsInited());
+    Dax::CEquipment* sword = Worn(kSwordPos);
+    ASSERT_NE(sword, nullptr);
+    ASSERT_EQ(sword->GetIntensifyLV(), 3);
+    const long long next = sword->GetFightPower(-1, 4);
+    const long long now = sword->GetFightPower(-1, -1);
+    ASSERT_GT(next, 0);
+    ASSERT_LT(now, 0);
+    // The gain passes the end of int; it is shown whole, not wrapped.
+    EXPECT_GT(next - now, static_cast<long long>(INT_MAX));
+    EXPECT_EQ(Preview()->GetText("static_txt2")->GetText(), std::to_string(next - now));
+    EXPECT_EQ(Preview()->GetText("static_txt1")->GetText(), "t100620215" + std::to_string(now));
 }
 
 TEST_F(StrengthPreview, ANextStageThatIsNoEquipmentIsLoggedAndLeavesTheRest)

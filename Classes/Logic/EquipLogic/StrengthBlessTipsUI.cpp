@@ -82,7 +82,12 @@ bool CStrengthBlessTipsUI::CreateUI()
         CStaticText* text = m_window.Find<CStaticText>(line.name);
         if (!text)
             continue;
-        text->SetText(UIText(line.text));
+        // A line without a text keeps the layout's and is reported.
+        const std::string word = UIText(line.text);
+        if (word.empty())
+            ReportNoFileInfo("CLanguageWords::GetInstance()->GetLanguageData(%d)返回空字符串", line.text);
+        else
+            text->SetText(word);
         text->SetReturnWidth(text->getContentSize().width - PixelToPhysical(10.f));
     }
     return true;

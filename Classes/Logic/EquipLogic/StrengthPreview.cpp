@@ -1,6 +1,7 @@
 #include "Logic/EquipLogic/StrengthPreview.h"
 
 #include <algorithm>
+#include <climits>
 #include <string>
 
 #include "Config/CEquipment.h"
@@ -109,7 +110,7 @@ bool CStrengthPreview::Init()
     m_window.Bind("static_txt", m_pCaption);
     if (!m_window.AllBound())
         return _Fail("控件空指针--1");
-    m_pCaption->SetText(Word(100210047));
+    SetWord(m_pCaption, 100210047);
     for (int i = 0; i < kAttrRows; ++i) {
         const std::string n = std::to_string(i + 1);
         m_window.Bind(("currency_icon_lingxing" + n).c_str(), m_attr[i].star);
@@ -204,10 +205,17 @@ int CStrengthPreview::GetAppendValue(int templateId, int type, int roll, int qua
         engine::Log::print("StrengthPreview.cpp", "CEquipment::GetAppendValue Get mod value fail!");
     const int q = quality < 0 ? 0 : quality > 4 ? 4 : quality;
     const long long m = kMultiplier[q];
-    const int low = static_cast<int>(m * minimum / 10000);
-    const int high = static_cast<int>(m * maximum / 10000);
+    // Table ranges can sit at the ends of int: the scaled ends and their span stay wide,
+    // and the float result is held to int before it is truncated.
+    const long long low = m * minimum / 10000;
+    const long long high = m * maximum / 10000;
     const int p = roll > 100 ? 100 : roll;
-    return static_cast<int>(static_cast<float>(high - low) * static_cast<float>(p) / 100.f + static_cast<float>(low));
+    const float value = static_cast<float>(high - low) * static_cast<float>(p) / 100.f + static_cast<float>(low);
+    if (!(value < 2147483648.0f))
+        return INT_MAX;
+    if (value < -2147483648.0f)
+        return INT_MIN;
+    return static_cast<int>(value);
 }
 
 void CStrengthPreview::_Quality(CEquipment& piece)
@@ -264,7 +272,7 @@ void CStrengthPreview::_AppendLevel(CEquipment& piece)
     m_pAppendLevel->SetColor(m_colour[0], m_colour[1], m_colour[2]);
 }
 
-void CStrengthPreview::_Footer(CEquipment& piece, int gain)
+void CStrengthPreview::_Footer(CEquipment& piece, long long gain)
 {
     const int power = piece.GetFightPower(-1, -1);
     m_pFooter[0]->SetText(Fill("%s%d", {Word(100620215), power}));
@@ -309,7 +317,8 @@ void CStrengthPreview::ShowStrengInfo(int position)
         r.second->SetText(Word(100620212));
         r.second->SetColor(0, 255, 0);
     }
-    _Footer(*piece, piece->GetFightPower(-1, level + 1) - piece->GetFightPower(-1, -1));
+    // Wide: fight power from table values may stand at either end of int.
+    _Footer(*piece, static_cast<long long>(piece->GetFightPower(-1, level + 1)) - piece->GetFightPower(-1, -1));
 }
 
 void CStrengthPreview::ShowStageUpInfo(int position)
@@ -365,7 +374,7 @@ void CStrengthPreview::ShowStageUpInfo(int position)
         r.second->SetText(std::to_string(GetAppendValue(nextId, value->first, rolled, quality)));
         r.second->SetColor(0, 255, 0);
     }
-    _Footer(*piece, piece->GetFightPower(nextId, -1) - piece->GetFightPower(-1, -1));
+    _Footer(*piece, static_cast<long long>(piece->GetFightPower(nextId, -1)) - piece->GetFightPower(-1, -1));
 }
 
 void CStrengthPreview::OnBtnCloseClicked(CWidget*) { SendMsg(MsgId::kStrengthPreviewClose, nullptr, 0); }

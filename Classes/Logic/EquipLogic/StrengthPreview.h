@@ -54,7 +54,7 @@ private:
     void _Quality(CEquipment& piece);
     void _AttrRows(const SStrengData& current, const SStrengData& bonus, CEquipment& piece);
     void _AppendLevel(CEquipment& piece);
-    void _Footer(CEquipment& piece, int gain);
+    void _Footer(CEquipment& piece, long long gain);
 
     CIcon* m_pIcon = nullptr;
     CStaticText* m_pName = nullptr;

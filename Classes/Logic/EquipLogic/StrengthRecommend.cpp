@@ -53,8 +53,7 @@ void CStrengthRecommend::SetLanguageWord()
                   {"qhrule_txt", 100210138},     {"static_txt3", 100210139},    {"intro2_txt", 100210140},
                   {"intro1_txt", 100210141},     {"static_txt2", 100210142},    {"static_txt1", 100210143}};
     for (const auto& t : kTexts)
-        if (CStaticText* text = m_window.Find<CStaticText>(t.name))
-            text->SetText(Word(t.text));
+        SetWord(m_window.Find<CStaticText>(t.name), t.text);
 }
 
 void CStrengthRecommend::UpdateInfo(const void* payload, unsigned int length)

@@ -2,7 +2,9 @@
 
 #include "Config/LanguageWordsMgr.h"
 #include "Engine/Log.h"
+#include "SDK/core/CLoging.h"
 #include "SDK/gui/CButton.h"
+#include "SDK/gui/CStaticText.h"
 
 namespace Dax {
 
@@ -26,6 +28,18 @@ std::string CStrengthSidePanel::Word(int id)
 {
     CLanguageWords* words = CLanguageWords::GetInstance();
     return words ? words->GetLanguageData(id) : std::string();
+}
+
+void CStrengthSidePanel::SetWord(CStaticText* text, int id)
+{
+    if (!text)
+        return;
+    const std::string word = Word(id);
+    if (word.empty()) {
+        ReportNoFileInfo("CLanguageWords::GetInstance()->GetLanguageData(%d)返回空字符串", id);
+        return;
+    }
+    text->SetText(word);
 }
 
 bool CStrengthSidePanel::_Load(const char* layout)

@@ -13,6 +13,8 @@
 
 namespace Dax {
 
+class CStaticText;
+
 class CStrengthSidePanel : public CObjectBase
 {
 public:
@@ -25,6 +27,9 @@ public:
     static int GlowQuality(int appendLevel);
     // The text of a UI text id; empty without the text table.
     static std::string Word(int id);
+    // A fixed label's text: a text id without a text is reported and the label keeps
+    // its layout's text.
+    static void SetWord(CStaticText* text, int id);
 
 protected:
     explicit CStrengthSidePanel(const char* logFile);

@@ -4,6 +4,7 @@
 
 #include "Config/LanguageWordsMgr.h"
 #include "Message/MsgIds.h"
+#include "SDK/core/CLoging.h"
 #include "SDK/gui/CButton.h"
 #include "SDK/gui/CStaticText.h"
 #include "SDK/gui/CWidgetForm.h"
@@ -39,7 +40,14 @@ bool CAutoStrengthConfirm::ShowTips(int variant) {
     m_pConfirm->SetEventListener(this, static_cast<WidgetCallBack>(&CAutoStrengthConfirm::OnConfirmBtnClicked));
     const int* texts = variant == 1 ? kStrengthen : kStageUp;
     auto word = [this](int id) { return id != 0 && m_pWords ? m_pWords->GetLanguageData(id) : std::string(); };
-    for (int i = 0; i < kLines; ++i) m_pLines[i]->SetText(word(texts[i]));
+    for (int i = 0; i < kLines; ++i) {
+        const std::string line = word(texts[i]);
+        // A text id without a text leaves the layout's line, reported; 0 empties it.
+        if (texts[i] != 0 && line.empty())
+            ReportNoFileInfo("CLanguageWords::GetInstance()->GetLanguageData(%d)返回空字符串", texts[i]);
+        else
+            m_pLines[i]->SetText(line);
+    }
     m_pConfirm->SetText(word(texts[kLines]));
     return true;
 }

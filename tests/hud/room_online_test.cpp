@@ -296,6 +296,7 @@ TEST_F(RoomOnlineEquipment, AGiftTipsIconStillShowsItsItemAfterTheRoomDeletedIts
         EXPECT_TRUE(Tap(box()));
         Pass(0.1f);
         ASSERT_NE(box(), nullptr) << "a tap on the icon keeps the tip";
+        // Redrawn once more: the next case's close finds these sprites still in the pool.
         box()->FlashUI();
         Dax::CItem* shown = box()->GetBindingItem();
         ASSERT_NE(shown, nullptr);

@@ -5,9 +5,15 @@
 // baseline in the same run is a plain loop doing the same countdowns with whole-second
 // change checks and formatting the same 30 texts with snprintf into one buffer.
 //
-// Prints ns per frame of both, their ratio (target <= 4), heap allocations per frame
-// (operator new counted over the timed frames), and the frames in which a text was laid
-// out again although no whole second changed (expected 0).
+// The two run in turn, a block of one second of frames each (hub, baseline, hub, ...),
+// both blocks over the same frames and clock steps; a block's ratio is the hub's time over
+// the baseline's. One ratio over the whole run took in whatever else the machine did at
+// that moment; the median of the blocks' ratios leaves a cut block out.
+//
+// Prints ns per frame of both (the medians of their blocks), the median of the blocks'
+// ratios (target <= 4) with their range, heap allocations per frame (the frame thread's
+// own, counted over the timed frames: other threads allocate while a frame runs), and the
+// frames in which a text was laid out again although no whole second changed (expected 0).
 //   bench_skill_hud_frame [--quick]
 #include <algorithm>
 #include <cmath>
@@ -15,7 +21,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <new>
 #include <string>
 #include <unistd.h>
 #include <vector>
@@ -53,41 +58,7 @@
 #include "ui/BuffLayouts.h"
 #include "ui/SkillGridLayouts.h"
 #include "ui/ImageFixture.h"
-
-namespace {
-
-long long g_news = 0;
-bool g_counting = false;
-
-}  // namespace
-
-// The replacements pair malloc with free themselves; the compiler, seeing new's memory
-// reach free, cannot know that.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void* operator new(std::size_t size)
-{
-    if (g_counting)
-        ++g_news;
-    if (void* p = std::malloc(size ? size : 1))
-        return p;
-    throw std::bad_alloc();
-}
-void* operator new[](std::size_t size) { return operator new(size); }
-void* operator new(std::size_t size, const std::nothrow_t&) noexcept
-{
-    if (g_counting)
-        ++g_news;
-    return std::malloc(size ? size : 1);
-}
-void* operator new[](std::size_t size, const std::nothrow_t& tag) noexcept { return operator new(size, tag); }
-void operator delete(void* p, const std::nothrow_t&) noexcept { std::free(p); }
-void operator delete[](void* p, const std::nothrow_t&) noexcept { std::free(p); }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete[](void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
-#pragma GCC diagnostic pop
+#include "alloc/AllocationCounter.h"
 
 namespace {
 
@@ -99,6 +70,8 @@ const int kDebuffs = 30;
 const int kBuffBase = 5000;
 const int kGridSkillBase = 3000;
 const int kDebuffBase = 6000;
+// One second of frames: each countdown passes a whole second once in a block.
+const int kBlock = 60;
 
 int64_t g_wallMillis = 1700000000000LL;
 
@@ -177,6 +150,18 @@ private:
 };
 
 double Nanos(Clock::duration d) { return std::chrono::duration<double, std::nano>(d).count(); }
+
+double Median(std::vector<double> values)
+{
+    if (values.empty())
+        return 0;
+    const size_t mid = values.size() / 2;
+    std::nth_element(values.begin(), values.begin() + static_cast<std::ptrdiff_t>(mid), values.end());
+    const double upper = values[mid];
+    if (values.size() % 2 != 0)
+        return upper;
+    return (*std::max_element(values.begin(), values.begin() + static_cast<std::ptrdiff_t>(mid)) + upper) / 2;
+}
 
 // The texts whose layout a frame may redo, with their laid-out nodes.
 struct TextWatch {
@@ -384,62 +369,79 @@ bool Run(bool quick)
             return Fail("the grid buttons do not hold the bar's skills");
         }
         int mostMasks = 0;
-        for (int f = 0; f < frames; ++f) {
-            coolDown(f);
-            const int64_t before = g_wallMillis / 1000;
-            bool second = false;
-            for (int i = 0; i < kDebuffs; ++i) {
-                const long long now =
-                    static_cast<long long>(std::trunc(row->GetList()[static_cast<size_t>(i)].fRemaining));
-                second = second || now != started[i];
-                started[i] = now;
-            }
-            g_wallMillis += 16 + (f % 3 == 0 ? 1 : 0);  // 1/60 s on average
-            second = second || g_wallMillis / 1000 != before;
-            watch.Take();
-            g_news = 0;
-            g_counting = true;
-            const Clock::time_point t0 = Clock::now();
-            hub->update(kFrame);
-            tips->OnUpdate(kFrame);
-            const Clock::duration spent = Clock::now() - t0;
-            g_counting = false;
-            ours += spent;
-            news += g_news;
-            int masks = 0;
-            for (int i = 0; i < Dax::CGameUILogic::kSkillGridCount; ++i) {
-                const Dax::CSkillGridUI* button = hub->GetSkillGrid(i);
-                const engine::ProgressTimer* mask = button ? button->GetCoolMask() : nullptr;
-                masks += mask && mask->getParent() && mask->numberOfRunningActions() > 0 ? 1 : 0;
-            }
-            mostMasks = std::max(mostMasks, masks);
-            if (!second) {
-                quiet += spent;
-                ++quietFrames;
-                if (watch.Changed())
-                    ++relayoutsWithoutSecond;
-            }
-        }
-
-        // The baseline over the same frames and clock steps.
+        // The baseline's clock: it runs each block's frames after the hub ran them.
         int64_t wall = 1700000000000LL;
         plain.StartTip(shown->dTime, wall / 1000);
         Clock::duration base{};
-        for (int f = 0; f < frames; ++f) {
-            wall += 16 + (f % 3 == 0 ? 1 : 0);
-            const Clock::time_point t0 = Clock::now();
-            plain.Frame(kFrame, wall / 1000);
-            base += Clock::now() - t0;
+        std::vector<double> hubBlocks, baseBlocks, ratios;
+        for (int first = 0; first < frames; first += kBlock) {
+            const int end = std::min(frames, first + kBlock);
+            Clock::duration hubSpent{};
+            for (int f = first; f < end; ++f) {
+                coolDown(f);
+                const int64_t before = g_wallMillis / 1000;
+                bool second = false;
+                for (int i = 0; i < kDebuffs; ++i) {
+                    const long long now =
+                        static_cast<long long>(std::trunc(row->GetList()[static_cast<size_t>(i)].fRemaining));
+                    second = second || now != started[i];
+                    started[i] = now;
+                }
+                g_wallMillis += 16 + (f % 3 == 0 ? 1 : 0);  // 1/60 s on average
+                second = second || g_wallMillis / 1000 != before;
+                watch.Take();
+                const long allocationsBefore = t_allocations;
+                const Clock::time_point t0 = Clock::now();
+                hub->update(kFrame);
+                tips->OnUpdate(kFrame);
+                const Clock::duration spent = Clock::now() - t0;
+                news += t_allocations - allocationsBefore;
+                hubSpent += spent;
+                int masks = 0;
+                for (int i = 0; i < Dax::CGameUILogic::kSkillGridCount; ++i) {
+                    const Dax::CSkillGridUI* button = hub->GetSkillGrid(i);
+                    const engine::ProgressTimer* mask = button ? button->GetCoolMask() : nullptr;
+                    masks += mask && mask->getParent() && mask->numberOfRunningActions() > 0 ? 1 : 0;
+                }
+                mostMasks = std::max(mostMasks, masks);
+                if (!second) {
+                    quiet += spent;
+                    ++quietFrames;
+                    if (watch.Changed())
+                        ++relayoutsWithoutSecond;
+                }
+            }
+            Clock::duration baseSpent{};
+            for (int f = first; f < end; ++f) {
+                wall += 16 + (f % 3 == 0 ? 1 : 0);
+                const Clock::time_point t0 = Clock::now();
+                plain.Frame(kFrame, wall / 1000);
+                baseSpent += Clock::now() - t0;
+            }
+            ours += hubSpent;
+            base += baseSpent;
+            const int n = end - first;
+            hubBlocks.push_back(Nanos(hubSpent) / n);
+            baseBlocks.push_back(Nanos(baseSpent) / n);
+            if (baseSpent.count() > 0)
+                ratios.push_back(Nanos(hubSpent) / Nanos(baseSpent));
         }
 
-        const double oursNs = Nanos(ours) / frames;
-        const double baseNs = Nanos(base) / frames;
+        const double oursNs = Median(hubBlocks);
+        const double baseNs = Median(baseBlocks);
+        const double ratio = Median(ratios);
+        const auto range = std::minmax_element(ratios.begin(), ratios.end());
         std::printf("frames %d, buffs %d (panel open), debuffs %d, tip open, text layout %s\n", frames, kBuffs,
                     kDebuffs, laidOut ? "with a font" : "without a font");
-        std::printf("hub frame:      %10.1f ns/frame\n", oursNs);
-        std::printf("plain baseline: %10.1f ns/frame (checksum %lu)\n", baseNs, plain.Sum());
-        std::printf("ratio:          %10.2f (target <= 4)\n", baseNs > 0 ? oursNs / baseNs : 0.0);
-        std::printf("heap allocations per frame: %.2f\n", static_cast<double>(news) / frames);
+        std::printf("blocks of %d frames, hub and baseline in turn: %zu each\n", kBlock, hubBlocks.size());
+        std::printf("hub frame:      %10.1f ns/frame (median of the blocks; %.1f over the run)\n", oursNs,
+                    Nanos(ours) / frames);
+        std::printf("plain baseline: %10.1f ns/frame (median of the blocks; %.1f over the run; checksum %lu)\n", baseNs,
+                    Nanos(base) / frames, plain.Sum());
+        std::printf("ratio:          %10.2f (median of the blocks' ratios, %.2f to %.2f; target <= 4)\n", ratio,
+                    ratios.empty() ? 0.0 : *range.first, ratios.empty() ? 0.0 : *range.second);
+        std::printf("heap allocations per frame: %.2f (the frame thread's: %lld in the run)\n",
+                    static_cast<double>(news) / frames, news);
         std::printf("grid masks running at once: at most %d of 10\n", mostMasks);
         if (mostMasks == 0)
             ok = Fail("no cool-down mask ran");

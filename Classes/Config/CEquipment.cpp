@@ -84,6 +84,8 @@ void CEquipment::SetChangeData(void* data) {
     SetParameters(rec.params);
 }
 
+std::unique_ptr<CItem> CEquipment::Clone() const { return std::unique_ptr<CItem>(new CEquipment(*this)); }
+
 void CEquipment::Copy(ITemplet* templet) {
     if (!templet) return;
     CItem::Copy(templet);

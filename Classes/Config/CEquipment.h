@@ -24,6 +24,7 @@ public:
     std::string GetItemImageName() override;
     // Reads the equipment instance record (also sent again by the change messages).
     void SetChangeData(void* data) override;
+    std::unique_ptr<CItem> Clone() const override;
 
     int GetSex() const { return m_eq.nSex; }
     int GetKind() const { return m_eq.nKind; }

@@ -101,6 +101,8 @@ void CItem::SetChangeData(void* data) {
     m_tpl.nChangeValue = static_cast<CDataParse*>(data)->ReadINT();
 }
 
+std::unique_ptr<CItem> CItem::Clone() const { return std::unique_ptr<CItem>(new CItem(*this)); }
+
 void CItem::Copy(ITemplet* templet) {
     if (!templet || !templet->Isa(ECT_ITEM)) return;
     CItem* src = static_cast<CItem*>(templet);

@@ -2,6 +2,7 @@
 // Items: one template per row of "res/d_item.res", and instances copied from a
 // template and filled from a server record.
 
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -29,6 +30,9 @@ public:
     virtual std::string GetItemImageName();
     // A plain item's change record is one 32-bit value: the changeable value.
     virtual void SetChangeData(void* data);
+    // A copy of template and instance, of the item's own class: for a view that must
+    // outlive the object it was shown.
+    virtual std::unique_ptr<CItem> Clone() const;
 
     const std::string& GetItemName() const { return m_tpl.strName; }
     int GetItemType() const { return m_tpl.nItemType; }

@@ -51,10 +51,12 @@ Node::~Node() {
         d->getScheduler()->unscheduleAllForTarget(this);
         d->getActionManager()->removeAllActionsFromTarget(this);
     }
-    for (Node* child : m_children) {
-        child->m_parent = nullptr;
-        child->release();
-    }
+    // Taken out first, every parent cleared before any release: a child's destructor may
+    // take its siblings out of this node (an icon box takes the sprites it laid beside it).
+    std::vector<Node*> children;
+    children.swap(m_children);
+    for (Node* child : children) child->m_parent = nullptr;
+    for (Node* child : children) child->release();
     if (m_userObject) m_userObject->release();
 }
 

@@ -32,6 +32,23 @@ std::vector<int> tagsOf(const Node* parent) {
     return tags;
 }
 
+// A child that takes the nodes it laid beside itself out of their shared parent when it
+// goes, as an item box does with the grid and picture it puts into its form.
+class SiblingKeeper : public Node {
+public:
+    ~SiblingKeeper() override {
+        for (Node* node : kept) {
+            node->removeFromParentAndCleanup(true);
+            node->release();
+        }
+    }
+    void keep(Node* node) {
+        node->retain();
+        kept.push_back(node);
+    }
+    std::vector<Node*> kept;
+};
+
 }  // namespace
 
 using NodeTest = EngineTest;
@@ -92,6 +109,30 @@ TEST_F(NodeTest, ParentRetainsChildren) {
     EXPECT_EQ(child->retainCount(), 1u);
     EXPECT_EQ(child->getParent(), parent);
     parent->release();
+    EXPECT_EQ(Object::liveCount(), before);
+}
+
+TEST_F(NodeTest, AParentGoingReleasesEachChildOnceThoughAChildTakesItsSiblingsOut) {
+    const long before = Object::liveCount();
+    Node* parent = new Node();
+    Node* earlier = Node::create();
+    parent->addChild(earlier);
+    SiblingKeeper* keeper = new SiblingKeeper();
+    keeper->keep(earlier);
+    parent->addChild(keeper);
+    keeper->release();
+    // Laid in after the keeper stands, as a redraw does, and still in the pool.
+    Node* later = Node::create();
+    keeper->keep(later);
+    parent->addChild(later);
+    Node* bystander = Node::create();
+    bystander->retain();
+    parent->addChild(bystander);
+    parent->release();
+    PoolManager::getInstance()->drain();
+    EXPECT_EQ(bystander->getParent(), nullptr);
+    EXPECT_EQ(bystander->retainCount(), 1u) << "only the test's own reference is left";
+    bystander->release();
     EXPECT_EQ(Object::liveCount(), before);
 }
 

@@ -4,7 +4,9 @@
 
 #include "RoomKit.h"
 
+#include "Engine/SpriteFrameCache.h"
 #include "Logic/DianJiangChun/ListenProphetNotifyCheck.h"
+#include "Logic/Package/CItemIconBox.h"
 #include "ui/EquipTipLayouts.h"
 
 namespace hudtest {
@@ -261,6 +263,48 @@ TEST_F(RoomOnlineEquipment, AGiftThatIsEquipmentShowsTheEquipmentTip)
     EXPECT_EQ(tips->GetEquipTips().GetTemplateId(), 5003);
     EXPECT_EQ(tips->GetEquipTips().GetFrom(), 9);
     EXPECT_EQ(ItemTip(), std::make_pair(0, 0));
+    tips->CloseAllTips();
+}
+
+// The room makes a temporary item for the tip and deletes it as soon as the tip stands:
+// whatever the tip's icon does later (a redraw, a tap) works on an item that still lives.
+TEST_F(RoomOnlineEquipment, AGiftTipsIconStillShowsItsItemAfterTheRoomDeletedItsTemporary)
+{
+    ASSERT_NO_FATAL_FAILURE(EnterWorld());
+    // The icon box's grid frame, as the login loads it.
+    ASSERT_TRUE(engine::SpriteFrameCache::getInstance()->addSpriteFramesWithFile("ui/currency2.plist"));
+    ASSERT_NO_FATAL_FAILURE(Open());
+    ASSERT_NO_FATAL_FAILURE(ToOnlinePage());
+    Dax::CTipsMgr* tips = Dax::CTipsMgr::GetInstance();
+    const struct {
+        int key;
+        bool equipment;
+    } cases[] = {{5002, false}, {5003, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.key);
+        tips->CloseAllTips();
+        auto box = [&]() -> Dax::CItemIconBox* {
+            if (c.equipment)
+                return tips->GetEquipTips().IsOpen() ? tips->GetEquipTips().GetIconBox() : nullptr;
+            return tips->GetItemTips().GetIconBox();
+        };
+        Icon(2)->setKey(c.key);
+        ASSERT_TRUE(Tap(Icon(2)));
+        Pass(0.5f);
+        ASSERT_NE(box(), nullptr) << "the tip shows its item in an icon box";
+        box()->FlashUI();
+        EXPECT_TRUE(Tap(box()));
+        Pass(0.1f);
+        ASSERT_NE(box(), nullptr) << "a tap on the icon keeps the tip";
+        // Redrawn once more: the next case's close finds these sprites still in the pool.
+        box()->FlashUI();
+        Dax::CItem* shown = box()->GetBindingItem();
+        ASSERT_NE(shown, nullptr);
+        EXPECT_EQ(shown->GetTempleteId(), static_cast<unsigned int>(c.key));
+        EXPECT_EQ(shown->ClassType(), c.equipment ? Dax::ECT_EQUIPMENT : Dax::ECT_ITEM);
+        ASSERT_NE(box()->GetIconSprite(), nullptr);
+        EXPECT_EQ(box()->GetIconSprite()->getFrameName(), Picture(c.key));
+    }
     tips->CloseAllTips();
 }
 

@@ -195,7 +195,11 @@ TEST_F(ItemTipSpecial, StoneValuesFillTheRowsInEachWindowsOrder)
         EXPECT_TRUE(Visible("tips_print_yibangding1")) << k.what;
         EXPECT_TRUE(Visible("item")) << k.what << ": the picture stays";
         ASSERT_NE(Tip().GetIconBox(), nullptr) << k.what;
-        EXPECT_EQ(Tip().GetIconBox()->GetBindingItem(), stone.get());
+        const Dax::CItem* shown = Tip().GetIconBox()->GetBindingItem();
+        ASSERT_NE(shown, nullptr) << k.what;
+        EXPECT_NE(shown, stone.get()) << k.what << ": the box's own copy";
+        EXPECT_EQ(shown->GetTempleteId(), static_cast<unsigned int>(k.templateId)) << k.what;
+        EXPECT_EQ(shown->GetItemCurrentNum(), 7) << k.what;
     }
 }
 

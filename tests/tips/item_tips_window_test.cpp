@@ -111,7 +111,13 @@ TEST_F(ItemTipWindow, TheWindowShowsTheItemsTextsPriceLevelNameAndQuality)
     EXPECT_EQ(Text("currency_btn_banner2_u2"), "t100820055");
     EXPECT_EQ(ContentWords("static_txt"), kPotionText);
     ASSERT_NE(Tip().GetIconBox(), nullptr);
-    EXPECT_EQ(Tip().GetIconBox()->GetBindingItem(), potion.get());
+    const Dax::CItem* shown = Tip().GetIconBox()->GetBindingItem();
+    ASSERT_NE(shown, nullptr);
+    EXPECT_NE(shown, potion.get()) << "the box's own copy: the caller may delete its item";
+    EXPECT_EQ(shown->GetTempleteId(), static_cast<unsigned int>(kPotion));
+    EXPECT_EQ(shown->GetItemInstanceID(), 8u);
+    EXPECT_EQ(shown->GetItemCurrentNum(), 3);
+    EXPECT_EQ(shown->GetIsBind(), 1);
     EXPECT_FALSE(Visible("item"));
     EXPECT_FALSE(Visible("currency_grid_11"));
     Dax::CScrollWidget* flip = Child<Dax::CScrollWidget>("flip_area");

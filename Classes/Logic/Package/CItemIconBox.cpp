@@ -197,12 +197,31 @@ void CItemIconBox::Binding(CItem* item) {
     }
     if (item == m_pItem) return;
     m_pItem = item;
+    m_owned.reset();
     _Watch();
+    FlashUI();
+}
+
+void CItemIconBox::BindingHeld(CItem* item) {
+    if (m_bFreeze || !item) {
+        AssertError(kAssertSource, "BindingHeld", __LINE__);
+        return;
+    }
+    if (item == m_pItem) return;
+    m_pItem = item;
+    _Watch();
+    if (m_bBagItem) {
+        m_owned.reset();
+    } else {
+        m_owned = item->Clone();
+        m_pItem = m_owned.get();
+    }
     FlashUI();
 }
 
 void CItemIconBox::UnBinding() {
     m_pItem = nullptr;
+    m_owned.reset();
     m_bBagItem = false;
     m_listeners.Clear();
     FlashUI();

@@ -6,6 +6,7 @@
 // lock, marks and digits), so that many boxes draw in three batches. The box keeps its
 // own references to those sprites and takes them out again when it redraws or dies.
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -54,6 +55,10 @@ public:
     bool Init(bool frozen);
     // Binds the item (borrowed) and redraws; refused while frozen or for null.
     void Binding(CItem* item);
+    // For a box that may outlive its caller's object: the bag's own item is bound as
+    // Binding binds it (and let go when the bag frees it), any other item as a copy the
+    // box owns, so a temporary the caller deletes leaves the box nothing freed to read.
+    void BindingHeld(CItem* item);
     void UnBinding();
     CItem* GetBindingItem() const { return m_pItem; }
     bool GetIsFreeze() const { return m_bFreeze; }
@@ -103,6 +108,7 @@ private:
     void _CheckBagItem();
 
     CItem* m_pItem;
+    std::unique_ptr<CItem> m_owned;  // what m_pItem points at after BindingHeld copied
     engine::Node* m_pBottom;
     engine::Node* m_pMiddle;
     engine::Node* m_pTop;

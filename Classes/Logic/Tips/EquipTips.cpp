@@ -222,7 +222,8 @@ void CEquipTips::_AddIconBox() {
     if (!box)
         return;
     box->Init(false);
-    box->Binding(m_pEquipment);
+    // The piece may be a caller's temporary, gone once the tip stands.
+    box->BindingHeld(m_pEquipment);
     m_pIconForm->addChild(box);
     m_pIconBox = box;
 }

@@ -20,7 +20,8 @@ class CWidget;
 
 // The equipment tip and, as a second instance, the worn piece beside it for comparison.
 // The piece is read only while the tip opens: its buttons act on the instance id, name,
-// flags and value kept then, so the caller's object may go while the tip stands.
+// flags and value kept then, so the caller's object may go while the tip stands; the
+// icon box holds a copy of a piece that is not the bag's.
 class CEquipTips : public CObjectBase {
 public:
     static const char* const kLayout;      // "ui/weapon.ui"

@@ -448,7 +448,8 @@ void CItemTips::_AddIconBox(CWidget* place, CItem* item)
                                            place->getPositionY() + size.height / 2);
     if (!box)
         return;
-    box->Binding(item);
+    // The caller's item may be a temporary it deletes once the tip stands.
+    box->BindingHeld(item);
     form->addChild(box);
     m_pIconBox = box;
 }

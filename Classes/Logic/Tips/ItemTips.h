@@ -20,7 +20,8 @@ class CWidget;
 // The tip of an item that is not equipment. Fragments, star-array stones and cloak
 // stones get windows of their own; every other item the general window. The tip keeps
 // what it shows (instance id, template, name, origin, cell), never the item itself:
-// the item may be a caller's temporary or leave the bag while the tip is open.
+// the item may be a caller's temporary or leave the bag while the tip is open. Its icon
+// box holds a copy of any item that is not the bag's.
 class CItemTips : public CObjectBase {
 public:
     CItemTips();

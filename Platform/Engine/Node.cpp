@@ -53,6 +53,7 @@ Node::~Node() {
     }
     for (Node* child : m_children) {
         child->m_parent = nullptr;
+        child->worldChanged();
         child->release();
     }
     if (m_userObject) m_userObject->release();
@@ -76,6 +77,7 @@ void Node::addChild(Node* child, int zOrder, int tag) {
     insertChild(child, zOrder);
     child->m_tag = tag;
     child->m_parent = this;
+    child->worldChanged();
     if (m_running) child->onEnter();
 }
 
@@ -103,6 +105,7 @@ void Node::detachChild(Node* child, size_t index, bool cleanup) {
     if (child->m_running) child->onExit();
     if (cleanup) child->cleanup();
     child->m_parent = nullptr;
+    child->worldChanged();
     child->release();
 }
 
@@ -114,6 +117,7 @@ void Node::removeAllChildrenWithCleanup(bool cleanup) {
         if (child->m_running) child->onExit();
         if (cleanup) child->cleanup();
         child->m_parent = nullptr;
+        child->worldChanged();
         child->release();
     }
 }
@@ -163,6 +167,7 @@ Vec2 Node::getAnchorPointInPoints() const {
 // parent <- node: translate(position) * rotate(-rotation) * scale * translate(-anchor in points);
 // with the anchor ignored for position, the anchor offset is added back.
 AffineTransform Node::nodeToParentTransform() const {
+    if (m_toParentValid) return m_toParent;
     Vec2 anchor = getAnchorPointInPoints();
     float x = m_position.x, y = m_position.y;
     if (m_ignoreAnchor) {
@@ -178,13 +183,23 @@ AffineTransform Node::nodeToParentTransform() const {
     t.d = c * m_scaleY;
     t.tx = x - (t.a * anchor.x + t.c * anchor.y);
     t.ty = y - (t.b * anchor.x + t.d * anchor.y);
+    m_toParent = t;
+    m_toParentValid = true;
     return t;
 }
 
+// The parent's world transform after this node's own: each node's is computed once, from
+// the one kept by its parent.
 AffineTransform Node::nodeToWorldTransform() const {
-    AffineTransform t = nodeToParentTransform();
-    for (const Node* p = m_parent; p; p = p->m_parent) t = p->nodeToParentTransform().concat(t);
-    return t;
+    if (m_toWorldValid) return m_toWorld;
+    m_toWorld = m_parent ? m_parent->nodeToWorldTransform().concat(nodeToParentTransform()) : nodeToParentTransform();
+    m_toWorldValid = true;
+    return m_toWorld;
+}
+
+void Node::worldChangedBelow() {
+    m_toWorldValid = false;
+    for (Node* child : m_children) child->worldChanged();
 }
 
 Vec2 Node::convertToNodeSpace(const Vec2& worldPoint) const { return worldToNodeTransform().apply(worldPoint); }

@@ -508,8 +508,10 @@ bool AddWalkers(devserver::DevServer& servers, int first, int count, int heroX, 
     return true;
 }
 
-// The timed frames with the walkers standing; steadyNs gets the steady frames' ns per frame.
-bool TimedFrames(devserver::DevServer& servers, const std::vector<Walker>& walkers, bool quick, double* steadyNs)
+// The timed frames with the walkers standing; steadyNs gets the steady frames' ns per frame,
+// medianNs their median (which a busy machine's preemptions move less).
+bool TimedFrames(devserver::DevServer& servers, const std::vector<Walker>& walkers, bool quick, double* steadyNs,
+                 double* medianNs)
 {
     Dax::CEntityManager* registry = Dax::CEntityManager::GetInstance();
     long handled = 0;
@@ -517,6 +519,8 @@ bool TimedFrames(devserver::DevServer& servers, const std::vector<Walker>& walke
     const int frames = quick ? 600 : 1080;
     Clock::duration ours{}, visit{}, steady{};
     long steadyFrames = 0, steadyAllocations = 0, worstAllocations = 0;
+    std::vector<double> steadyTimes;
+    steadyTimes.reserve(static_cast<size_t>(frames));
     engine::Director* director = engine::Director::getInstance();
     size_t turn = 0;
     for (int f = 0; f < frames; ++f) {
@@ -542,11 +546,17 @@ bool TimedFrames(devserver::DevServer& servers, const std::vector<Walker>& walke
         if (handled == 0) {
             ++steadyFrames;
             steady += t1 - t0;
+            steadyTimes.push_back(Nanos(t1 - t0));
             steadyAllocations += made;
             worstAllocations = std::max(worstAllocations, made);
         }
     }
     CMainLogic::SetHandledObserver(nullptr);
+    double median = 0;
+    if (!steadyTimes.empty()) {
+        std::nth_element(steadyTimes.begin(), steadyTimes.begin() + steadyTimes.size() / 2, steadyTimes.end());
+        median = steadyTimes[steadyTimes.size() / 2];
+    }
 
     size_t inView = 0;
     for (const Walker& w : walkers)
@@ -555,13 +565,14 @@ bool TimedFrames(devserver::DevServer& servers, const std::vector<Walker>& walke
     const double visitNs = Nanos(visit) / frames;
     std::printf("frames %d, walkers %zu of %zu registered, steady frames %ld\n", frames, inView, walkers.size(),
                 steadyFrames);
-    std::printf("client frame:   %12.1f ns/frame (steady frames %.1f)\n", oursNs,
-                steadyFrames ? Nanos(steady) / steadyFrames : 0.0);
+    std::printf("client frame:   %12.1f ns/frame (steady frames %.1f, their median %.1f)\n", oursNs,
+                steadyFrames ? Nanos(steady) / steadyFrames : 0.0, median);
     std::printf("scene visit:    %12.1f ns/frame\n", visitNs);
     std::printf("ratio:          %12.2f\n", visitNs > 0 ? oursNs / visitNs : 0.0);
     std::printf("heap allocations per steady frame: %.2f (at most %ld in one)\n",
                 steadyFrames ? static_cast<double>(steadyAllocations) / steadyFrames : 0.0, worstAllocations);
     *steadyNs = steadyFrames ? Nanos(steady) / steadyFrames : 0.0;
+    *medianNs = median;
     if (steadyFrames == 0)
         return Fail("no steady frame");
     if (steadyAllocations != 0)
@@ -651,13 +662,13 @@ bool Run(Mode mode, int walkerCount, const std::string& root)
             return Fail("the function-button row did not slide away");
         FramesUntil([] { return false; }, std::chrono::milliseconds(1000));
         const int steps[] = {0, 200, 2000};
-        double ns[3] = {};
+        double ns[3] = {}, medians[3] = {};
         for (int k = 0; k < 3; ++k) {
             const int have = static_cast<int>(walkers.size());
             if (!AddWalkers(servers, have, steps[k] - have, hero->GetTileX(), hero->GetTileY(), walkers))
                 return false;
             std::printf("-- %d walkers\n", steps[k]);
-            if (!TimedFrames(servers, walkers, quick, &ns[k]))
+            if (!TimedFrames(servers, walkers, quick, &ns[k], &medians[k]))
                 return false;
         }
         const double per200 = (ns[1] - ns[0]) / 200, per2000 = (ns[2] - ns[0]) / 2000;
@@ -665,6 +676,10 @@ bool Run(Mode mode, int walkerCount, const std::string& root)
                     ns[2]);
         std::printf("per walker: %.1f ns at 200, %.1f ns at 2000, ratio %.2f\n", per200, per2000,
                     per200 > 0 ? per2000 / per200 : 0.0);
+        const double median200 = (medians[1] - medians[0]) / 200, median2000 = (medians[2] - medians[0]) / 2000;
+        std::printf("by the medians: %.1f, %.1f and %.1f ns; per walker %.1f ns at 200, %.1f ns at 2000, ratio %.2f\n",
+                    medians[0], medians[1], medians[2], median200, median2000,
+                    median200 > 0 ? median2000 / median200 : 0.0);
         return true;
     }
     const int count = mode == Mode::Long ? kLongWalkers : walkerCount;
@@ -673,8 +688,8 @@ bool Run(Mode mode, int walkerCount, const std::string& root)
     std::printf("%s\n", Summary().c_str());
     if (mode == Mode::Long)
         return LongRun(servers, walkers);
-    double steadyNs = 0;
-    return TimedFrames(servers, walkers, quick, &steadyNs);
+    double steadyNs = 0, medianNs = 0;
+    return TimedFrames(servers, walkers, quick, &steadyNs, &medianNs);
 }
 
 }  // namespace

@@ -39,6 +39,17 @@ private:
     Node** m_list;
     size_t m_size;
 };
+
+// A node's first bytes, which a visit reads (its vtable, children, z order and flags), asked
+// for a sibling ahead: in a crowd the nodes lie far apart and each would wait on memory.
+const size_t kAhead = 2;
+inline void prefetchAhead(const std::vector<Node*>& children, size_t i) {
+    if (i + kAhead < children.size()) {
+        const char* next = reinterpret_cast<const char*>(children[i + kAhead]);
+        __builtin_prefetch(next);
+        __builtin_prefetch(next + 64);
+    }
+}
 }  // namespace
 
 Node* Node::create() { return createAutoreleased<Node>(); }
@@ -199,7 +210,10 @@ AffineTransform Node::nodeToWorldTransform() const {
 
 void Node::worldChangedBelow() {
     m_toWorldValid = false;
-    for (Node* child : m_children) child->worldChanged();
+    for (size_t i = 0; i < m_children.size(); ++i) {
+        prefetchAhead(m_children, i);
+        m_children[i]->worldChanged();
+    }
 }
 
 Vec2 Node::convertToNodeSpace(const Vec2& worldPoint) const { return worldToNodeTransform().apply(worldPoint); }
@@ -253,10 +267,17 @@ void Node::cleanup() {
 void Node::visit() {
     if (!m_visible) return;
     sortAllChildren();
+    for (size_t k = 0; k < kAhead && k < m_children.size(); ++k) __builtin_prefetch(m_children[k]);
     size_t i = 0;
-    for (; i < m_children.size() && m_children[i]->m_zOrder < 0; ++i) m_children[i]->visit();
+    for (; i < m_children.size() && m_children[i]->m_zOrder < 0; ++i) {
+        prefetchAhead(m_children, i);
+        m_children[i]->visit();
+    }
     draw();
-    for (; i < m_children.size(); ++i) m_children[i]->visit();
+    for (; i < m_children.size(); ++i) {
+        prefetchAhead(m_children, i);
+        m_children[i]->visit();
+    }
 }
 
 void Node::draw() { Director::getInstance()->recordDraw(this); }

@@ -18,6 +18,8 @@ Scheduler::Scheduler() {
         m_paused.emplace(key, true);
         m_spareStates.push_back(m_paused.extract(key));
     }
+    // Room for every record kept: giving one back never allocates.
+    m_spareTargets.reserve(kMaxSpareStates);
 }
 
 Scheduler::~Scheduler() = default;

@@ -135,7 +135,9 @@ TEST_F(DirectorTest, FramesDrawingMoreAndFewerOpsRecordJustTheirOwn) {
         const long before = t_allocations;
         director()->frame(1.f / 60.f);
         const long made = t_allocations - before;
-        if (round > 2) EXPECT_EQ(made, 0) << "round " << round;
+        if (round > 2) {
+            EXPECT_EQ(made, 0) << "round " << round;
+        }
         const std::vector<DrawOp>& ops = DrawRecorder::getInstance().ops();
         ASSERT_EQ(ops.size(), count) << "round " << round;
         for (size_t i = 0; i < count; ++i) {

@@ -8,7 +8,7 @@
 #include "Engine/Action.h"
 #include "Engine/Node.h"
 #include "Engine/Scheduler.h"
-#include "alloc/AllocationCounter.h"
+#include "alloc/AllocationCount.h"
 
 using namespace engine;
 

@@ -513,6 +513,8 @@ TEST_F(EntityOnMap, UpdateTakesTheEntitiesInIdOrderAsTheyStandWhenTheirTurnComes
     };
     m_registry->Update(0.016f);
     EXPECT_EQ(order, (std::vector<unsigned long long>{3, 4, 8, 9}));
+    // A popped entity is the caller's: it leaves the map as the registry would have it.
+    six->LeaveMap();
     delete six;
     four->onUpdate = [&] {
         order.push_back(4);
@@ -526,6 +528,7 @@ TEST_F(EntityOnMap, UpdateTakesTheEntitiesInIdOrderAsTheyStandWhenTheirTurnComes
     order.clear();
     m_registry->Update(0.016f);
     EXPECT_EQ(order, (std::vector<unsigned long long>{1, 3, 4, 8, 9}));
+    four->LeaveMap();
     delete four;
     order.clear();
     m_registry->Update(0.016f);

@@ -19,7 +19,14 @@
 // device, so the countdown runs with the frames. It counts the allocations of every steady
 // frame over the whole run, prints the backtrace of the first one (and of a few other
 // places that allocate) and fails on any.
-//   bench_world_frame [--quick | --long]
+//
+// --walkers N walks N instead of 300. --scaling times the steady frame with 0, 200 and
+// 2,000 walking in view in one run (the crowd comes in those steps; rows of walkers share
+// tiles where the view has no room), and prints the cost per walker at 2,000 over that at
+// 200, ((t2000 - t0) / 2000) / ((t200 - t0) / 200): 1 when the frame grows with the crowd,
+// more when each walker costs more in a larger crowd. Fails on an allocation in a steady
+// frame at any step, never on the ratio.
+//   bench_world_frame [--quick | --long | --scaling] [--walkers N]
 #include <algorithm>
 #include <atomic>
 #include <chrono>
@@ -148,15 +155,17 @@ struct Walker {
 };
 
 // Players and monsters by halves on a grid of tiles around the hero, inside the view and
-// the map, each one walking from where it stands.
-std::vector<Walker> PlaceWalkers(int count, int heroX, int heroY, int mapW, int mapH, fixtures::AreaBatch& batch)
+// the map, each one walking from where it stands; the walkers first .. first + count - 1
+// of the grid, whose rows start again at the top past the view's 16.
+std::vector<Walker> PlaceWalkers(int first, int count, int heroX, int heroY, int mapW, int mapH,
+                                 fixtures::AreaBatch& batch)
 {
     std::vector<Walker> walkers;
     const int left = std::max(1, std::min(heroX - 14, mapW - 30));
     const int top = std::max(1, std::min(heroY - 7, mapH - 16));
-    for (int i = 0; i < count; ++i) {
+    for (int i = first; i < first + count; ++i) {
         const int tx = left + (i % 20) * 3 / 2 + (i / 20) % 2;
-        const int ty = top + i / 20;
+        const int ty = top + (i / 20) % 16;
         const Walker w = {static_cast<uint64_t>(20000 + i), tx * 25 + 12, ty * 25 + 12};
         walkers.push_back(w);
         if (i % 2 == 0) {
@@ -466,9 +475,114 @@ bool LongRun(devserver::DevServer& servers, const std::vector<Walker>& walkers)
     return true;
 }
 
-enum class Mode { Timed, Quick, Long };
+// The walkers first .. first + count - 1 around the hero, all walking, appended to
+// walkers once the last of them stands in the registry.
+bool AddWalkers(devserver::DevServer& servers, int first, int count, int heroX, int heroY,
+                std::vector<Walker>& walkers)
+{
+    if (count <= 0)
+        return true;
+    // A map section of a few hundred at most in one message, as a server sends them.
+    const int kPerMessage = 300;
+    std::vector<Walker> added;
+    for (int at = first; at < first + count; at += kPerMessage) {
+        fixtures::AreaBatch batch;
+        const std::vector<Walker> part =
+            PlaceWalkers(at, std::min(kPerMessage, first + count - at), heroX, heroY, 60, 40, batch);
+        const fixtures::Bytes area = batch.Encode();
+        servers.game().send(loopback::EncodeServerFrame(101125, std::string(area.begin(), area.end())));
+        added.insert(added.end(), part.begin(), part.end());
+    }
+    for (size_t i = 0; i < added.size(); ++i)
+        servers.game().send(WalkFrame(added[i].id, added[i].pixelX, added[i].pixelY,
+                                      BackAndForth(static_cast<int>((first + i) % 2))));
+    // Those already there set out again, so that none stops walking in the next step.
+    for (size_t i = 0; i < walkers.size(); ++i)
+        servers.game().send(WalkFrame(walkers[i].id, walkers[i].pixelX, walkers[i].pixelY,
+                                      BackAndForth(static_cast<int>(i % 2))));
+    Dax::CEntityManager* registry = Dax::CEntityManager::GetInstance();
+    if (!FramesUntil([&] { return registry->GetEntity(added.back().id) != nullptr; }, std::chrono::seconds(20)))
+        return Fail("the walkers did not appear");
+    FramesUntil([] { return false; }, std::chrono::milliseconds(300));
+    walkers.insert(walkers.end(), added.begin(), added.end());
+    return true;
+}
 
-bool Run(Mode mode, const std::string& root)
+// The timed frames with the walkers standing; steadyNs gets the steady frames' ns per frame,
+// medianNs their median (which a busy machine's preemptions move less).
+bool TimedFrames(devserver::DevServer& servers, const std::vector<Walker>& walkers, bool quick, double* steadyNs,
+                 double* medianNs)
+{
+    Dax::CEntityManager* registry = Dax::CEntityManager::GetInstance();
+    long handled = 0;
+    CMainLogic::SetHandledObserver([&handled](unsigned int, const void*, unsigned int) { ++handled; });
+    const int frames = quick ? 600 : 1080;
+    Clock::duration ours{}, visit{}, steady{};
+    long steadyFrames = 0, steadyAllocations = 0, worstAllocations = 0;
+    std::vector<double> steadyTimes;
+    steadyTimes.reserve(static_cast<size_t>(frames));
+    engine::Director* director = engine::Director::getInstance();
+    size_t turn = 0;
+    for (int f = 0; f < frames; ++f) {
+        // A chat line and a monster's walk every second of game time.
+        if (f % 60 == 30) {
+            servers.game().send(devserver::ChatPlay::WorldLineFrame());
+            if (!walkers.empty()) {
+                const Walker& w = walkers[(2 * turn + 1) % walkers.size()];
+                servers.game().send(WalkFrame(w.id, w.pixelX, w.pixelY, BackAndForth(static_cast<int>(turn % 2))));
+            }
+            ++turn;
+        }
+        handled = 0;
+        const long before = t_allocations;
+        const Clock::time_point t0 = Clock::now();
+        director->frame(kFrame);
+        const Clock::time_point t1 = Clock::now();
+        const long made = t_allocations - before;
+        director->getRunningScene()->visit();
+        const Clock::time_point t2 = Clock::now();
+        ours += t1 - t0;
+        visit += t2 - t1;
+        if (handled == 0) {
+            ++steadyFrames;
+            steady += t1 - t0;
+            steadyTimes.push_back(Nanos(t1 - t0));
+            steadyAllocations += made;
+            worstAllocations = std::max(worstAllocations, made);
+        }
+    }
+    CMainLogic::SetHandledObserver(nullptr);
+    double median = 0;
+    if (!steadyTimes.empty()) {
+        std::nth_element(steadyTimes.begin(), steadyTimes.begin() + steadyTimes.size() / 2, steadyTimes.end());
+        median = steadyTimes[steadyTimes.size() / 2];
+    }
+
+    size_t inView = 0;
+    for (const Walker& w : walkers)
+        inView += registry->GetEntity(w.id) ? 1 : 0;
+    const double oursNs = Nanos(ours) / frames;
+    const double visitNs = Nanos(visit) / frames;
+    std::printf("frames %d, walkers %zu of %zu registered, steady frames %ld\n", frames, inView, walkers.size(),
+                steadyFrames);
+    std::printf("client frame:   %12.1f ns/frame (steady frames %.1f, their median %.1f)\n", oursNs,
+                steadyFrames ? Nanos(steady) / steadyFrames : 0.0, median);
+    std::printf("scene visit:    %12.1f ns/frame\n", visitNs);
+    std::printf("ratio:          %12.2f\n", visitNs > 0 ? oursNs / visitNs : 0.0);
+    std::printf("heap allocations per steady frame: %.2f (at most %ld in one)\n",
+                steadyFrames ? static_cast<double>(steadyAllocations) / steadyFrames : 0.0, worstAllocations);
+    *steadyNs = steadyFrames ? Nanos(steady) / steadyFrames : 0.0;
+    *medianNs = median;
+    if (steadyFrames == 0)
+        return Fail("no steady frame");
+    if (steadyAllocations != 0)
+        return Fail("a steady frame allocated");
+    return true;
+}
+
+enum class Mode { Timed, Quick, Long, Scaling };
+
+bool Run(Mode mode, int walkerCount, const std::string& root)
 {
     const bool quick = mode == Mode::Quick;
     const std::string assets = root + "/assets";
@@ -539,76 +653,43 @@ bool Run(Mode mode, const std::string& root)
     // whenever a loaded machine took long to get here.
     devserver::PlayClock::Hold(true);
 
-    // The walkers around the hero, all walking.
     Dax::CRole* hero = Dax::CRole::GetInstance();
-    fixtures::AreaBatch batch;
-    const std::vector<Walker> walkers = PlaceWalkers(mode == Mode::Long ? kLongWalkers : kWalkers, hero->GetTileX(),
-                                                     hero->GetTileY(), 60, 40, batch);
-    const fixtures::Bytes area = batch.Encode();
-    servers.game().send(loopback::EncodeServerFrame(101125, std::string(area.begin(), area.end())));
-    for (size_t i = 0; i < walkers.size(); ++i)
-        servers.game().send(WalkFrame(walkers[i].id, walkers[i].pixelX, walkers[i].pixelY,
-                                      BackAndForth(static_cast<int>(i % 2))));
-    Dax::CEntityManager* registry = Dax::CEntityManager::GetInstance();
-    if (!FramesUntil([&] { return registry->GetEntity(walkers.back().id) != nullptr; }, std::chrono::seconds(20)))
-        return Fail("the walkers did not appear");
-    FramesUntil([] { return false; }, std::chrono::milliseconds(300));
+    std::vector<Walker> walkers;
+    if (mode == Mode::Scaling) {
+        // The function-button row slides away after 20 s without a tap, within the steps:
+        // gone before the first, the HUD is the same in every step.
+        if (!FramesUntil([] { return valto_hudRowUp() == 0; }, std::chrono::seconds(30)))
+            return Fail("the function-button row did not slide away");
+        FramesUntil([] { return false; }, std::chrono::milliseconds(1000));
+        const int steps[] = {0, 200, 2000};
+        double ns[3] = {}, medians[3] = {};
+        for (int k = 0; k < 3; ++k) {
+            const int have = static_cast<int>(walkers.size());
+            if (!AddWalkers(servers, have, steps[k] - have, hero->GetTileX(), hero->GetTileY(), walkers))
+                return false;
+            std::printf("-- %d walkers\n", steps[k]);
+            if (!TimedFrames(servers, walkers, quick, &ns[k], &medians[k]))
+                return false;
+        }
+        const double per200 = (ns[1] - ns[0]) / 200, per2000 = (ns[2] - ns[0]) / 2000;
+        std::printf("steady frame: %.1f ns with 0, %.1f ns with 200, %.1f ns with 2000 walkers\n", ns[0], ns[1],
+                    ns[2]);
+        std::printf("per walker: %.1f ns at 200, %.1f ns at 2000, ratio %.2f\n", per200, per2000,
+                    per200 > 0 ? per2000 / per200 : 0.0);
+        const double median200 = (medians[1] - medians[0]) / 200, median2000 = (medians[2] - medians[0]) / 2000;
+        std::printf("by the medians: %.1f, %.1f and %.1f ns; per walker %.1f ns at 200, %.1f ns at 2000, ratio %.2f\n",
+                    medians[0], medians[1], medians[2], median200, median2000,
+                    median200 > 0 ? median2000 / median200 : 0.0);
+        return true;
+    }
+    const int count = mode == Mode::Long ? kLongWalkers : walkerCount;
+    if (!AddWalkers(servers, 0, count, hero->GetTileX(), hero->GetTileY(), walkers))
+        return false;
     std::printf("%s\n", Summary().c_str());
     if (mode == Mode::Long)
         return LongRun(servers, walkers);
-
-    long handled = 0;
-    CMainLogic::SetHandledObserver([&handled](unsigned int, const void*, unsigned int) { ++handled; });
-    const int frames = quick ? 600 : 1080;
-    Clock::duration ours{}, visit{}, steady{};
-    long steadyFrames = 0, steadyAllocations = 0, worstAllocations = 0;
-    engine::Director* director = engine::Director::getInstance();
-    size_t turn = 0;
-    for (int f = 0; f < frames; ++f) {
-        // A chat line and a monster's walk every second of game time.
-        if (f % 60 == 30) {
-            servers.game().send(devserver::ChatPlay::WorldLineFrame());
-            const Walker& w = walkers[(2 * turn + 1) % walkers.size()];
-            servers.game().send(WalkFrame(w.id, w.pixelX, w.pixelY, BackAndForth(static_cast<int>(turn % 2))));
-            ++turn;
-        }
-        handled = 0;
-        const long before = t_allocations;
-        const Clock::time_point t0 = Clock::now();
-        director->frame(kFrame);
-        const Clock::time_point t1 = Clock::now();
-        const long made = t_allocations - before;
-        director->getRunningScene()->visit();
-        const Clock::time_point t2 = Clock::now();
-        ours += t1 - t0;
-        visit += t2 - t1;
-        if (handled == 0) {
-            ++steadyFrames;
-            steady += t1 - t0;
-            steadyAllocations += made;
-            worstAllocations = std::max(worstAllocations, made);
-        }
-    }
-    CMainLogic::SetHandledObserver(nullptr);
-
-    size_t inView = 0;
-    for (const Walker& w : walkers)
-        inView += registry->GetEntity(w.id) ? 1 : 0;
-    const double oursNs = Nanos(ours) / frames;
-    const double visitNs = Nanos(visit) / frames;
-    std::printf("frames %d, walkers %zu of %zu registered, steady frames %ld\n", frames, inView, walkers.size(),
-                steadyFrames);
-    std::printf("client frame:   %12.1f ns/frame (steady frames %.1f)\n", oursNs,
-                steadyFrames ? Nanos(steady) / steadyFrames : 0.0);
-    std::printf("scene visit:    %12.1f ns/frame\n", visitNs);
-    std::printf("ratio:          %12.2f\n", visitNs > 0 ? oursNs / visitNs : 0.0);
-    std::printf("heap allocations per steady frame: %.2f (at most %ld in one)\n",
-                steadyFrames ? static_cast<double>(steadyAllocations) / steadyFrames : 0.0, worstAllocations);
-    if (steadyFrames == 0)
-        return Fail("no steady frame");
-    if (steadyAllocations != 0)
-        return Fail("a steady frame allocated");
-    return true;
+    double steadyNs = 0, medianNs = 0;
+    return TimedFrames(servers, walkers, quick, &steadyNs, &medianNs);
 }
 
 }  // namespace
@@ -616,16 +697,25 @@ bool Run(Mode mode, const std::string& root)
 int main(int argc, char** argv)
 {
     Mode mode = Mode::Timed;
-    if (argc > 1 && std::strcmp(argv[1], "--quick") == 0)
-        mode = Mode::Quick;
-    else if (argc > 1 && std::strcmp(argv[1], "--long") == 0)
-        mode = Mode::Long;
+    int walkerCount = kWalkers;
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--quick") == 0)
+            mode = Mode::Quick;
+        else if (std::strcmp(argv[i], "--long") == 0)
+            mode = Mode::Long;
+        else if (std::strcmp(argv[i], "--scaling") == 0)
+            mode = Mode::Scaling;
+        else if (std::strcmp(argv[i], "--walkers") == 0 && i + 1 < argc)
+            walkerCount = std::max(1, std::atoi(argv[++i]));
+        else
+            return Fail("usage: bench_world_frame [--quick | --long | --scaling] [--walkers N]") ? 0 : 1;
+    }
     char pattern[] = "/tmp/bench_world_XXXXXX";
     const char* tmp = mkdtemp(pattern);
     if (!tmp)
         return Fail("no temporary folder") ? 0 : 1;
     const std::string root = tmp;
-    const bool ok = Run(mode, root);
+    const bool ok = Run(mode, walkerCount, root);
     valto_shutdown();
     delete CMainLogic::GetInstance();
     if (std::system(("rm -rf '" + root + "'").c_str()) != 0)

@@ -19,6 +19,10 @@ DrawRecorder& DrawRecorder::getInstance()
 
 void DrawRecorder::clear()
 {
+    // The lists trade places, so that only the fewer ops move (usually none: a frame takes
+    // every spare the one before left); both have room for every op owned.
+    if (m_ops.size() > m_spare.size())
+        m_ops.swap(m_spare);
     for (DrawOp& op : m_ops)
         m_spare.push_back(std::move(op));
     m_ops.clear();
@@ -27,8 +31,9 @@ void DrawRecorder::clear()
 void DrawRecorder::roomForNewOp()
 {
     const size_t owned = m_ops.size() + m_spare.size() + 1;
-    if (m_spare.capacity() < owned)
-        m_spare.reserve(std::max(owned, 2 * m_spare.capacity()));
+    for (std::vector<DrawOp>* list : {&m_ops, &m_spare})
+        if (list->capacity() < owned)
+            list->reserve(std::max(owned, 2 * list->capacity()));
 }
 
 DrawOp& DrawRecorder::nextOp(std::vector<DrawOp>& sink)

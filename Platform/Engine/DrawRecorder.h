@@ -78,8 +78,9 @@ private:
     static void describe(const Node* node, DrawOp& op);
     // The op to fill at the end of sink, its strings' storage taken from an op cleared before.
     DrawOp& nextOp(std::vector<DrawOp>& sink);
-    // Every op of the frame's list may go to the spares at once: their room is made
-    // when an op is made (which allocates anyway), so that clear never allocates.
+    // Every op of the frame's list may go to the spares at once, and the two lists trade
+    // places: room for every op owned is made in both when an op is made (which allocates
+    // anyway), so that clear never allocates.
     void roomForNewOp();
 
     std::vector<DrawOp> m_ops;

@@ -39,6 +39,17 @@ private:
     Node** m_list;
     size_t m_size;
 };
+
+// A node's first bytes, which a visit reads (its vtable, children, z order and flags), asked
+// for a sibling ahead: in a crowd the nodes lie far apart and each would wait on memory.
+const size_t kAhead = 2;
+inline void prefetchAhead(const std::vector<Node*>& children, size_t i) {
+    if (i + kAhead < children.size()) {
+        const char* next = reinterpret_cast<const char*>(children[i + kAhead]);
+        __builtin_prefetch(next);
+        __builtin_prefetch(next + 64);
+    }
+}
 }  // namespace
 
 Node* Node::create() { return createAutoreleased<Node>(); }
@@ -55,7 +66,10 @@ Node::~Node() {
     // take its siblings out of this node (an icon box takes the sprites it laid beside it).
     std::vector<Node*> children;
     children.swap(m_children);
-    for (Node* child : children) child->m_parent = nullptr;
+    for (Node* child : children) {
+        child->m_parent = nullptr;
+        child->worldChanged();
+    }
     for (Node* child : children) child->release();
     if (m_userObject) m_userObject->release();
 }
@@ -78,6 +92,7 @@ void Node::addChild(Node* child, int zOrder, int tag) {
     insertChild(child, zOrder);
     child->m_tag = tag;
     child->m_parent = this;
+    child->worldChanged();
     if (m_running) child->onEnter();
 }
 
@@ -105,6 +120,7 @@ void Node::detachChild(Node* child, size_t index, bool cleanup) {
     if (child->m_running) child->onExit();
     if (cleanup) child->cleanup();
     child->m_parent = nullptr;
+    child->worldChanged();
     child->release();
 }
 
@@ -116,6 +132,7 @@ void Node::removeAllChildrenWithCleanup(bool cleanup) {
         if (child->m_running) child->onExit();
         if (cleanup) child->cleanup();
         child->m_parent = nullptr;
+        child->worldChanged();
         child->release();
     }
 }
@@ -165,6 +182,7 @@ Vec2 Node::getAnchorPointInPoints() const {
 // parent <- node: translate(position) * rotate(-rotation) * scale * translate(-anchor in points);
 // with the anchor ignored for position, the anchor offset is added back.
 AffineTransform Node::nodeToParentTransform() const {
+    if (m_toParentValid) return m_toParent;
     Vec2 anchor = getAnchorPointInPoints();
     float x = m_position.x, y = m_position.y;
     if (m_ignoreAnchor) {
@@ -180,13 +198,26 @@ AffineTransform Node::nodeToParentTransform() const {
     t.d = c * m_scaleY;
     t.tx = x - (t.a * anchor.x + t.c * anchor.y);
     t.ty = y - (t.b * anchor.x + t.d * anchor.y);
+    m_toParent = t;
+    m_toParentValid = true;
     return t;
 }
 
+// The parent's world transform after this node's own: each node's is computed once, from
+// the one kept by its parent.
 AffineTransform Node::nodeToWorldTransform() const {
-    AffineTransform t = nodeToParentTransform();
-    for (const Node* p = m_parent; p; p = p->m_parent) t = p->nodeToParentTransform().concat(t);
-    return t;
+    if (m_toWorldValid) return m_toWorld;
+    m_toWorld = m_parent ? m_parent->nodeToWorldTransform().concat(nodeToParentTransform()) : nodeToParentTransform();
+    m_toWorldValid = true;
+    return m_toWorld;
+}
+
+void Node::worldChangedBelow() {
+    m_toWorldValid = false;
+    for (size_t i = 0; i < m_children.size(); ++i) {
+        prefetchAhead(m_children, i);
+        m_children[i]->worldChanged();
+    }
 }
 
 Vec2 Node::convertToNodeSpace(const Vec2& worldPoint) const { return worldToNodeTransform().apply(worldPoint); }
@@ -240,10 +271,17 @@ void Node::cleanup() {
 void Node::visit() {
     if (!m_visible) return;
     sortAllChildren();
+    for (size_t k = 0; k < kAhead && k < m_children.size(); ++k) __builtin_prefetch(m_children[k]);
     size_t i = 0;
-    for (; i < m_children.size() && m_children[i]->m_zOrder < 0; ++i) m_children[i]->visit();
+    for (; i < m_children.size() && m_children[i]->m_zOrder < 0; ++i) {
+        prefetchAhead(m_children, i);
+        m_children[i]->visit();
+    }
     draw();
-    for (; i < m_children.size(); ++i) m_children[i]->visit();
+    for (; i < m_children.size(); ++i) {
+        prefetchAhead(m_children, i);
+        m_children[i]->visit();
+    }
 }
 
 void Node::draw() { Director::getInstance()->recordDraw(this); }

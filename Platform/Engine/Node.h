@@ -5,6 +5,7 @@
 // then entered (onEnter) and its timers and actions run; outside, they are paused.
 // Positions are in the parent's space, y up; rotation in degrees, clockwise.
 
+#include <cstring>
 #include <functional>
 #include <string>
 #include <vector>
@@ -42,7 +43,10 @@ public:
     const std::vector<Node*>& getChildren() const { return m_children; }
     unsigned int getChildrenCount() const { return static_cast<unsigned int>(m_children.size()); }
     Node* getParent() const { return m_parent; }
-    void setParent(Node* parent) { m_parent = parent; }
+    void setParent(Node* parent) {
+        m_parent = parent;
+        worldChanged();
+    }
     virtual void reorderChild(Node* child, int zOrder);
     virtual void sortAllChildren();
 
@@ -58,7 +62,12 @@ public:
     void setUserObject(Object* obj);
 
     // Geometry
-    virtual void setPosition(const Vec2& p) { m_position = p; }
+    virtual void setPosition(const Vec2& p) {
+        // Set to what it is (entities place their shows every frame): the transforms stay.
+        if (sameBits(p.x, m_position.x) && sameBits(p.y, m_position.y)) return;
+        m_position = p;
+        geometryChanged();
+    }
     void setPosition(float x, float y) { setPosition(Vec2(x, y)); }
     const Vec2& getPosition() const { return m_position; }
     void getPosition(float* x, float* y) const { *x = m_position.x; *y = m_position.y; }
@@ -67,22 +76,45 @@ public:
     void setPositionX(float x) { setPosition(Vec2(x, m_position.y)); }
     void setPositionY(float y) { setPosition(Vec2(m_position.x, y)); }
     // Normalised: (0, 0) bottom left, (1, 1) top right of the content.
-    virtual void setAnchorPoint(const Vec2& p) { m_anchorPoint = p; }
+    virtual void setAnchorPoint(const Vec2& p) {
+        m_anchorPoint = p;
+        geometryChanged();
+    }
     const Vec2& getAnchorPoint() const { return m_anchorPoint; }
     Vec2 getAnchorPointInPoints() const;
-    virtual void setContentSize(const Size& s) { m_contentSize = s; }
+    // Moves the anchor's point.
+    virtual void setContentSize(const Size& s) {
+        m_contentSize = s;
+        geometryChanged();
+    }
     const Size& getContentSize() const { return m_contentSize; }
     // When set, the position places the bottom-left corner whatever the anchor (layers, scenes).
-    void ignoreAnchorPointForPosition(bool ignore) { m_ignoreAnchor = ignore; }
+    void ignoreAnchorPointForPosition(bool ignore) {
+        m_ignoreAnchor = ignore;
+        geometryChanged();
+    }
     bool isIgnoreAnchorPointForPosition() const { return m_ignoreAnchor; }
-    virtual void setScale(float s) { m_scaleX = s; m_scaleY = s; }
+    virtual void setScale(float s) {
+        m_scaleX = s;
+        m_scaleY = s;
+        geometryChanged();
+    }
     // Meaningful when x and y scales are equal; returns the x scale.
     float getScale() const { return m_scaleX; }
-    virtual void setScaleX(float s) { m_scaleX = s; }
-    virtual void setScaleY(float s) { m_scaleY = s; }
+    virtual void setScaleX(float s) {
+        m_scaleX = s;
+        geometryChanged();
+    }
+    virtual void setScaleY(float s) {
+        m_scaleY = s;
+        geometryChanged();
+    }
     float getScaleX() const { return m_scaleX; }
     float getScaleY() const { return m_scaleY; }
-    virtual void setRotation(float degrees) { m_rotation = degrees; }
+    virtual void setRotation(float degrees) {
+        m_rotation = degrees;
+        geometryChanged();
+    }
     float getRotation() const { return m_rotation; }
     virtual void setVisible(bool v) { m_visible = v; }
     bool isVisible() const { return m_visible; }
@@ -91,7 +123,7 @@ public:
     virtual void setColor(const Color3B& c) { m_color = c; }
     const Color3B& getColor() const { return m_color; }
 
-    // Transforms
+    // Transforms, each computed once after a change of what it depends on.
     AffineTransform nodeToParentTransform() const;
     AffineTransform parentToNodeTransform() const { return nodeToParentTransform().inverse(); }
     AffineTransform nodeToWorldTransform() const;
@@ -181,6 +213,18 @@ protected:
                        unsigned int repeat, float delay);
     void unscheduleKeyed(const std::string& key);
     bool isScheduledKeyed(const std::string& key) const;
+    // Subclasses that write the geometry's fields themselves call this after.
+    void geometryChanged() {
+        m_toParentValid = false;
+        worldChanged();
+    }
+    // Drops the world transform of this node and its descendants (a clean node's ancestors
+    // are clean, so the walk stops at a node already dropped).
+    void worldChanged() {
+        if (m_toWorldValid) worldChangedBelow();
+    }
+    void worldChangedBelow();
+    static bool sameBits(float a, float b) { return std::memcmp(&a, &b, sizeof a) == 0; }
 
     std::vector<Node*> m_children;
     Node* m_parent = nullptr;
@@ -189,6 +233,9 @@ protected:
     unsigned long m_arrival = 0;  // order of arrival at the parent, for the stable sort
     unsigned long m_arrivalCounter = 0;
     bool m_reorderDirty = false;
+    // Beside what a visit reads of every node (its children, z order and sort flag): a
+    // scene of thousands of nodes is walked with fewer cache lines.
+    bool m_visible = true;
     void* m_userData = nullptr;
     Object* m_userObject = nullptr;
 
@@ -199,9 +246,13 @@ protected:
     float m_scaleX = 1.f;
     float m_scaleY = 1.f;
     float m_rotation = 0.f;
-    bool m_visible = true;
     unsigned char m_opacity = 255;
     Color3B m_color;
+
+    mutable AffineTransform m_toParent;
+    mutable AffineTransform m_toWorld;
+    mutable bool m_toParentValid = false;
+    mutable bool m_toWorldValid = false;
 
     bool m_running = false;
 };

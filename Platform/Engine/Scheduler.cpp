@@ -18,17 +18,68 @@ Scheduler::Scheduler() {
         m_paused.emplace(key, true);
         m_spareStates.push_back(m_paused.extract(key));
     }
+    // Room for every record kept: giving one back never allocates.
+    m_spareTargets.reserve(kMaxSpareStates);
 }
 
 Scheduler::~Scheduler() = default;
 
-bool Scheduler::targetHasEntries(void* target) const {
-    for (const EntryPtr& e : m_updates)
-        if (!e->dead && e->target == target) return true;
-    for (const EntryPtr& e : m_timers)
-        if (!e->dead && e->target == target) return true;
-    return false;
+const Scheduler::TargetEntries* Scheduler::entriesOf(void* target) const {
+    auto it = m_byTarget.find(target);
+    return it == m_byTarget.end() ? nullptr : &it->second;
 }
+
+Scheduler::TargetEntries& Scheduler::entriesFor(void* target) {
+    auto it = m_byTarget.find(target);
+    if (it != m_byTarget.end()) return it->second;
+    if (m_spareTargets.empty()) {
+        // Room for a few timers from the start: records change hands as targets come and go.
+        TargetEntries& t = m_byTarget[target];
+        t.timers.reserve(4);
+        return t;
+    }
+    TargetMap::node_type node = std::move(m_spareTargets.back());
+    m_spareTargets.pop_back();
+    node.key() = target;
+    return m_byTarget.insert(std::move(node)).position->second;
+}
+
+Scheduler::Entry* Scheduler::findTimer(void* target, std::string_view key) const {
+    if (const TargetEntries* t = entriesOf(target))
+        for (Entry* e : t->timers)
+            if (e->key == key) return e;
+    return nullptr;
+}
+
+void Scheduler::kill(Entry* e) {
+    if (e->dead) return;
+    e->dead = true;
+    ++m_dead;
+    auto it = m_byTarget.find(e->target);
+    if (it != m_byTarget.end()) {
+        TargetEntries& t = it->second;
+        if (t.update == e) {
+            t.update = nullptr;
+        } else {
+            auto at = std::find(t.timers.begin(), t.timers.end(), e);
+            if (at != t.timers.end()) {
+                *at = t.timers.back();
+                t.timers.pop_back();
+            }
+        }
+        if (t.empty()) {
+            TargetMap::node_type node = m_byTarget.extract(it);
+            if (m_spareTargets.size() < kMaxSpareStates) m_spareTargets.push_back(std::move(node));
+        }
+    }
+    // A pass may be running this very callback: it goes with the compaction after the pass.
+    if (m_inPass) return;
+    // Moved out first: letting it go may come back here.
+    Callback gone;
+    gone.swap(e->callback);
+}
+
+bool Scheduler::targetHasEntries(void* target) const { return entriesOf(target) != nullptr; }
 
 void Scheduler::setPaused(void* target, bool paused) {
     // Only paused targets hold a state (none reads as running): a resumed one gives its
@@ -59,6 +110,8 @@ void Scheduler::setPausedIfNew(void* target, bool paused) {
 }
 
 Scheduler::EntryPtr Scheduler::takeEntry() {
+    // The dead entries are the spares not yet taken back.
+    if (m_spare.empty() && m_dead > 0) compact();
     if (m_spare.empty()) return std::make_shared<Entry>();
     EntryPtr e = std::move(m_spare.back());
     m_spare.pop_back();
@@ -79,15 +132,13 @@ Scheduler::EntryPtr Scheduler::takeEntry() {
 
 void Scheduler::scheduleTimer(Callback callback, Invoke invoke, void* target, std::string_view key, float interval,
                               unsigned int repeat, float delay, bool paused) {
-    for (const EntryPtr& e : m_timers) {
-        if (!e->dead && e->target == target && e->key == key) {
-            e->callback = std::move(callback);
-            e->invoke = invoke;
-            e->interval = interval;
-            e->repeat = repeat;
-            e->delay = delay;
-            return;
-        }
+    if (Entry* e = findTimer(target, key)) {
+        e->callback = std::move(callback);
+        e->invoke = invoke;
+        e->interval = interval;
+        e->repeat = repeat;
+        e->delay = delay;
+        return;
     }
     setPausedIfNew(target, paused);
     EntryPtr e = takeEntry();
@@ -98,27 +149,22 @@ void Scheduler::scheduleTimer(Callback callback, Invoke invoke, void* target, st
     e->interval = interval;
     e->repeat = repeat;
     e->delay = delay;
+    entriesFor(target).timers.push_back(e.get());
     m_timers.push_back(std::move(e));
     keepRoom();
 }
 
+// Dead entries stay in the lists, skipped, until the compaction after the pass (or until a
+// new entry wants their room): removing each at once would walk the lists every time.
 void Scheduler::unschedule(std::string_view key, void* target) {
-    for (const EntryPtr& e : m_timers)
-        if (e->target == target && e->key == key) e->dead = true;
-    compact();
+    if (Entry* e = findTimer(target, key)) kill(e);
 }
 
-bool Scheduler::isScheduled(std::string_view key, void* target) const {
-    for (const EntryPtr& e : m_timers)
-        if (!e->dead && e->target == target && e->key == key) return true;
-    return false;
-}
+bool Scheduler::isScheduled(std::string_view key, void* target) const { return findTimer(target, key) != nullptr; }
 
 void Scheduler::scheduleUpdate(Callback callback, void* target, int priority, bool paused) {
-    for (const EntryPtr& e : m_updates) {
-        if (!e->dead && e->target == target) e->dead = true;
-    }
-    compact();
+    if (const TargetEntries* t = entriesOf(target))
+        if (t->update) kill(t->update);
     setPausedIfNew(target, paused);
     EntryPtr e = takeEntry();
     e->target = target;
@@ -127,37 +173,37 @@ void Scheduler::scheduleUpdate(Callback callback, void* target, int priority, bo
     // After every entry of the same or lower priority: ties run in order of scheduling.
     auto at = std::upper_bound(m_updates.begin(), m_updates.end(), priority,
                                [](int p, const EntryPtr& x) { return p < x->priority; });
+    entriesFor(target).update = e.get();
     m_updates.insert(at, e);
     keepRoom();
 }
 
 void Scheduler::unscheduleUpdate(void* target) {
-    for (const EntryPtr& e : m_updates)
-        if (e->target == target) e->dead = true;
-    compact();
+    if (const TargetEntries* t = entriesOf(target))
+        if (t->update) kill(t->update);
 }
 
 bool Scheduler::hasUpdate(void* target) const {
-    for (const EntryPtr& e : m_updates)
-        if (!e->dead && e->target == target) return true;
-    return false;
+    const TargetEntries* t = entriesOf(target);
+    return t && t->update;
 }
 
 void Scheduler::unscheduleAllForTarget(void* target) {
-    for (const EntryPtr& e : m_updates)
-        if (e->target == target) e->dead = true;
-    for (const EntryPtr& e : m_timers)
-        if (e->target == target) e->dead = true;
+    // One at a time, looked up again each time: a callback let go may unschedule more.
+    while (const TargetEntries* t = entriesOf(target)) kill(t->update ? t->update : t->timers.front());
     PausedMap::node_type node = m_paused.extract(target);
     if (node && m_spareStates.size() < kMaxSpareStates) m_spareStates.push_back(std::move(node));
-    compact();
 }
 
 void Scheduler::unscheduleAll() {
-    // The system entry (the action manager) stays.
-    for (const EntryPtr& e : m_updates)
-        if (e->priority != kPrioritySystem) e->dead = true;
-    for (const EntryPtr& e : m_timers) e->dead = true;
+    // The system entry (the action manager) stays. Over copies: a callback let go may
+    // schedule more, which stay.
+    {
+        const std::vector<EntryPtr> updates = m_updates, timers = m_timers;
+        for (const EntryPtr& e : updates)
+            if (e->priority != kPrioritySystem) kill(e.get());
+        for (const EntryPtr& e : timers) kill(e.get());
+    }
     m_paused.clear();
     compact();
 }
@@ -174,6 +220,8 @@ bool Scheduler::isTargetPaused(void* target) const {
 void Scheduler::compact() {
     // Entries are only erased outside a pass; the pass works on its own copy meanwhile.
     if (m_inPass) return;
+    if (m_dead == 0) return;
+    m_dead = 0;
     // A dead entry nothing else holds is kept for reuse, its callback let go now.
     const size_t kMaxSpare = 1024;
     auto dead = [this](EntryPtr& e) {
@@ -204,17 +252,20 @@ void Scheduler::update(float dt) {
     if (m_passLists.size() <= m_passDepth) m_passLists.resize(m_passDepth + 1);
     // By index: a nested pass may grow m_passLists.
     const size_t depth = m_passDepth++;
-    m_passLists[depth].updates.assign(m_updates.begin(), m_updates.end());
-    m_passLists[depth].timers.assign(m_timers.begin(), m_timers.end());
+    PassLists& lists = m_passLists[depth];
+    lists.updates.clear();
+    for (const EntryPtr& e : m_updates) lists.updates.push_back(e.get());
+    lists.timers.clear();
+    for (const EntryPtr& e : m_timers) lists.timers.push_back(e.get());
     for (size_t i = 0; i < m_passLists[depth].updates.size(); ++i) {
-        const EntryPtr& e = m_passLists[depth].updates[i];
+        Entry* e = m_passLists[depth].updates[i];
         if (e->dead || isTargetPaused(e->target)) continue;
         // Called in place: an update's callback is never replaced, scheduling again
-        // makes a new entry, and the pass's list keeps this one alive.
+        // makes a new entry, and no entry goes before the pass ends.
         e->callback(dt);
     }
     for (size_t i = 0; i < m_passLists[depth].timers.size(); ++i) {
-        const EntryPtr& e = m_passLists[depth].timers[i];
+        Entry* e = m_passLists[depth].timers[i];
         if (e->dead || isTargetPaused(e->target)) continue;
         e->elapsed += dt;
         float due = (!e->started && e->delay > 0.f) ? e->delay : e->interval;
@@ -224,7 +275,7 @@ void Scheduler::update(float dt) {
         e->started = true;
         ++e->fired;
         // Marked before the call, so that a re-schedule from inside the callback makes a fresh timer.
-        if (e->repeat != kRepeatForever && e->fired > e->repeat) e->dead = true;
+        if (e->repeat != kRepeatForever && e->fired > e->repeat) kill(e);
         if (e->invoke) {
             // The key stays while the call runs: the entry is never reused during a pass.
             e->invoke(e->target, e->key.data(), elapsed);
@@ -234,7 +285,7 @@ void Scheduler::update(float dt) {
         cb(elapsed);
     }
     --m_passDepth;
-    // Let go of the entries now, the lists' storage stays.
+    // The lists' storage stays for the next pass.
     m_passLists[depth].updates.clear();
     m_passLists[depth].timers.clear();
     if (outer) {

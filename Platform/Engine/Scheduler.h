@@ -134,6 +134,22 @@ private:
     };
     typedef std::shared_ptr<Entry> EntryPtr;
 
+    // A target's live entries, so that a look-up by target or by (target, key) never walks
+    // every entry of the process; the lists above keep the order in which entries run.
+    struct TargetEntries {
+        Entry* update = nullptr;
+        std::vector<Entry*> timers;  // at most one per key
+        bool empty() const { return !update && timers.empty(); }
+    };
+    typedef std::unordered_map<void*, TargetEntries> TargetMap;
+    const TargetEntries* entriesOf(void* target) const;
+    // The target's record, made in a node of the map let go before when there is one.
+    TargetEntries& entriesFor(void* target);
+    Entry* findTimer(void* target, std::string_view key) const;
+    // Marks the entry dead and takes it out of its target's record; outside a pass its
+    // callback goes at once (the entry itself at the next compaction).
+    void kill(Entry* e);
+
     bool targetHasEntries(void* target) const;
     void setPausedIfNew(void* target, bool paused);
     void compact();
@@ -145,10 +161,14 @@ private:
     std::vector<EntryPtr> m_updates;  // sorted by priority, stable
     std::vector<EntryPtr> m_timers;   // in order of scheduling
     std::vector<EntryPtr> m_spare;
+    TargetMap m_byTarget;
+    // Nodes of targets whose entries all went, kept with their lists' storage.
+    std::vector<TargetMap::node_type> m_spareTargets;
+    size_t m_dead = 0;  // dead entries still in the lists above
     // The copies each pass works on, one pair per depth of nested passes, kept across
-    // frames for their storage.
+    // frames for their storage. Plain pointers: no entry is let go while a pass runs.
     struct PassLists {
-        std::vector<EntryPtr> updates, timers;
+        std::vector<Entry*> updates, timers;
     };
     std::vector<PassLists> m_passLists;
     size_t m_passDepth = 0;

@@ -1,3 +1,4 @@
+#include <string>
 #include <vector>
 
 #include "EngineFixture.h"
@@ -108,6 +109,42 @@ TEST_F(DirectorTest, AFrameAfterOneThatDrewMoreThanEverClearsWithoutAllocating) 
         EXPECT_TRUE(DrawRecorder::getInstance().ops().empty());
         director()->frame(1.f / 60.f);
         EXPECT_EQ(DrawRecorder::getInstance().ops().size(), 5u);
+    }
+}
+
+TEST_F(DirectorTest, FramesDrawingMoreAndFewerOpsRecordJustTheirOwn) {
+    Scene* scene = runScene();
+    struct Painted : Node {
+        std::string name;
+        void draw() override { DrawRecorder::getInstance().recordNode(this, "sprite", name); }
+    };
+    std::vector<Painted*> painted;
+    for (int i = 0; i < 7; ++i) {
+        Painted* p = createAutoreleased<Painted>();
+        p->name = "probe" + std::to_string(i);
+        p->setVisible(false);
+        scene->addChild(p);
+        painted.push_back(p);
+    }
+    // More, fewer, none, then the most again: every frame lists exactly its draws, and once
+    // the most were drawn a frame takes its ops from those cleared before.
+    const size_t counts[] = {5, 2, 7, 0, 3, 7, 1, 7};
+    for (size_t round = 0; round < sizeof(counts) / sizeof(counts[0]); ++round) {
+        const size_t count = counts[round];
+        for (size_t i = 0; i < painted.size(); ++i) painted[i]->setVisible(i < count);
+        const long before = t_allocations;
+        director()->frame(1.f / 60.f);
+        const long made = t_allocations - before;
+        if (round > 2) {
+            EXPECT_EQ(made, 0) << "round " << round;
+        }
+        const std::vector<DrawOp>& ops = DrawRecorder::getInstance().ops();
+        ASSERT_EQ(ops.size(), count) << "round " << round;
+        for (size_t i = 0; i < count; ++i) {
+            EXPECT_EQ(ops[i].node, painted[i]);
+            EXPECT_EQ(ops[i].detail, painted[i]->name);
+            EXPECT_EQ(ops[i].kind, "sprite");
+        }
     }
 }
 

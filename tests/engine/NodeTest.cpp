@@ -1,4 +1,5 @@
 #include <cmath>
+#include <functional>
 #include <vector>
 
 #include "EngineFixture.h"
@@ -321,4 +322,120 @@ TEST_F(NodeTest, ColorLayerKeepsColourAndOpacity) {
     runScene()->addChild(layer);
     frames(1);
     EXPECT_EQ(layer->getColor4B(), Color4B(10, 20, 30, 200));
+}
+
+namespace {
+
+// root <- mid <- leaf, and a second root to move the leaf to; each with its own geometry.
+struct Tree {
+    Node* root = Node::create();
+    Node* mid = Node::create();
+    Node* leaf = Node::create();
+    Node* other = Node::create();
+    Tree() {
+        root->addChild(mid);
+        mid->addChild(leaf);
+        root->setPosition(100.f, 50.f);
+        root->setScale(1.5f);
+        mid->setPosition(10.f, 20.f);
+        mid->setRotation(30.f);
+        mid->setContentSize(Size(40.f, 30.f));
+        mid->setAnchorPoint(Vec2(0.25f, 0.5f));
+        leaf->setPosition(5.f, -3.f);
+        leaf->setContentSize(Size(16.f, 8.f));
+        leaf->setAnchorPoint(Vec2(0.5f, 0.5f));
+        leaf->setScaleY(0.5f);
+        other->setPosition(-30.f, 7.f);
+        other->setRotation(-45.f);
+    }
+    // Every transform read once, as a frame's draws do.
+    void read() const {
+        for (const Node* n : {root, mid, leaf, other}) {
+            n->nodeToWorldTransform();
+            n->nodeToParentTransform();
+        }
+    }
+};
+
+void expectSame(const AffineTransform& got, const AffineTransform& want) {
+    EXPECT_FLOAT_EQ(got.a, want.a);
+    EXPECT_FLOAT_EQ(got.b, want.b);
+    EXPECT_FLOAT_EQ(got.c, want.c);
+    EXPECT_FLOAT_EQ(got.d, want.d);
+    EXPECT_FLOAT_EQ(got.tx, want.tx);
+    EXPECT_FLOAT_EQ(got.ty, want.ty);
+}
+
+}  // namespace
+
+TEST_F(NodeTest, TransformsFollowEveryChangeAfterTheyWereRead) {
+    // The same change made to a tree whose transforms were read before and to a fresh
+    // one: both give the same transforms, which differ from the ones before the change.
+    struct Case {
+        const char* name;
+        std::function<void(Tree&)> change;
+    };
+    const Case cases[] = {
+        {"leafPosition", [](Tree& t) { t.leaf->setPosition(9.f, 4.f); }},
+        {"leafPositionX", [](Tree& t) { t.leaf->setPositionX(-2.f); }},
+        {"leafScale", [](Tree& t) { t.leaf->setScale(3.f); }},
+        {"leafScaleX", [](Tree& t) { t.leaf->setScaleX(-1.f); }},
+        {"leafScaleY", [](Tree& t) { t.leaf->setScaleY(2.f); }},
+        {"leafRotation", [](Tree& t) { t.leaf->setRotation(60.f); }},
+        {"leafAnchor", [](Tree& t) { t.leaf->setAnchorPoint(Vec2(1.f, 0.f)); }},
+        {"leafContentSizeMovesItsAnchor", [](Tree& t) { t.leaf->setContentSize(Size(50.f, 20.f)); }},
+        {"leafIgnoresAnchor", [](Tree& t) { t.leaf->ignoreAnchorPointForPosition(true); }},
+        {"parentPosition", [](Tree& t) { t.mid->setPosition(-8.f, 12.f); }},
+        {"parentRotation", [](Tree& t) { t.mid->setRotation(-90.f); }},
+        {"parentAnchor", [](Tree& t) { t.mid->setAnchorPoint(Vec2(0.f, 1.f)); }},
+        {"rootScale", [](Tree& t) { t.root->setScale(0.75f); }},
+        {"rootPosition", [](Tree& t) { t.root->setPosition(0.f, 300.f); }},
+        {"movedToAnotherParent",
+         [](Tree& t) {
+             t.leaf->retain();
+             t.leaf->removeFromParentAndCleanup(false);
+             t.other->addChild(t.leaf);
+             t.leaf->release();
+         }},
+        {"removedFromItsParent",
+         [](Tree& t) {
+             t.leaf->retain();
+             t.leaf->removeFromParent();
+             t.leaf->autorelease();
+         }},
+        {"parentRemovedFromRoot",
+         [](Tree& t) {
+             t.mid->retain();
+             t.root->removeAllChildren();
+             t.mid->autorelease();
+         }},
+        // The parent read alone after its change, then the root changed: the leaf still follows.
+        {"parentReadAloneThenRootChanged",
+         [](Tree& t) {
+             t.mid->setScaleX(2.f);
+             t.mid->nodeToWorldTransform();
+             t.root->setRotation(15.f);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Tree read, fresh;
+        read.read();
+        const AffineTransform before = read.leaf->nodeToWorldTransform();
+        c.change(read);
+        c.change(fresh);
+        expectSame(read.leaf->nodeToWorldTransform(), fresh.leaf->nodeToWorldTransform());
+        expectSame(read.leaf->nodeToParentTransform(), fresh.leaf->nodeToParentTransform());
+        expectSame(read.mid->nodeToWorldTransform(), fresh.mid->nodeToWorldTransform());
+        const AffineTransform after = read.leaf->nodeToWorldTransform();
+        EXPECT_TRUE(after.a != before.a || after.b != before.b || after.c != before.c || after.d != before.d ||
+                    after.tx != before.tx || after.ty != before.ty)
+            << "the change changes nothing";
+        // And what a point becomes is the product of the steps up to the root.
+        Vec2 local(3.f, 2.f), expected = local;
+        for (const Node* n = read.leaf; n; n = n->getParent()) expected = n->nodeToParentTransform().apply(expected);
+        const Vec2 world = read.leaf->convertToWorldSpace(local);
+        EXPECT_NEAR(world.x, expected.x, 1e-3);
+        EXPECT_NEAR(world.y, expected.y, 1e-3);
+    }
 }

@@ -489,6 +489,52 @@ TEST_F(EntityOnMap, UpdateRunsInIdOrderAndDropsNullEntries) {
     EXPECT_TRUE(m_registry->GetTempEntities().empty());
 }
 
+TEST_F(EntityOnMap, UpdateTakesTheEntitiesInIdOrderAsTheyStandWhenTheirTurnComes) {
+    // Updates that add entities after and before themselves, pop a later one and pop
+    // themselves: the walk goes on from the next id in the registry as it then stands.
+    std::vector<unsigned long long> order;
+    auto add = [&](unsigned long long id) {
+        TestEntity* e = new TestEntity(id);
+        e->onUpdate = [&order, id] { order.push_back(id); };
+        EXPECT_TRUE(m_registry->AddEntity(e));
+        return e;
+    };
+    TestEntity* three = add(3);
+    TestEntity* six = add(6);
+    add(9);
+    TestEntity* four = nullptr;
+    TestEntity* eight = nullptr;
+    three->onUpdate = [&] {
+        order.push_back(3);
+        four = add(4);
+        eight = add(8);
+        add(1);  // before the walk's place: its turn comes in the next update
+        m_registry->PopEntity(six);
+    };
+    m_registry->Update(0.016f);
+    EXPECT_EQ(order, (std::vector<unsigned long long>{3, 4, 8, 9}));
+    // A popped entity is the caller's: it leaves the map as the registry would have it.
+    six->LeaveMap();
+    delete six;
+    four->onUpdate = [&] {
+        order.push_back(4);
+        m_registry->PopEntity(four);
+    };
+    eight->onUpdate = [&] {
+        order.push_back(8);
+        m_registry->DeleteEntity(3ull);  // deletions wait for the end of the walk
+    };
+    three->onUpdate = [&] { order.push_back(3); };
+    order.clear();
+    m_registry->Update(0.016f);
+    EXPECT_EQ(order, (std::vector<unsigned long long>{1, 3, 4, 8, 9}));
+    four->LeaveMap();
+    delete four;
+    order.clear();
+    m_registry->Update(0.016f);
+    EXPECT_EQ(order, (std::vector<unsigned long long>{1, 8, 9}));
+}
+
 TEST_F(EntityOnMap, AListenerThatDeletesEntitiesDuringUpdateIsSafe) {
     // Entity 2's update moves it; a tile listener deletes entities 2 and 3 and the
     // temporary one. The deletions wait until the pass is over.

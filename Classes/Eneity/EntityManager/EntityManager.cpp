@@ -24,6 +24,7 @@ CEntityManager::CEntityManager() {
 CEntityManager::~CEntityManager() {
     DAX_ASSERT(IsRegistered());
     Uninitialize();
+    ++m_nMapChanges;
     m_mapEntity.clear();
     m_vecTempEntity.clear();
 }
@@ -41,11 +42,17 @@ void CEntityManager::Update(float dt) {
         const unsigned long long id = it->first;
         CEntity* entity = it->second;
         if (!entity) {
+            ++m_nMapChanges;
             it = m_mapEntity.erase(it);
             continue;
         }
+        const unsigned long changes = m_nMapChanges;
         if (!_IsPending(entity)) entity->Update(dt);
-        it = m_mapEntity.upper_bound(id);
+        // The map as it was: the iterator still stands, and its successor is the next key.
+        if (m_nMapChanges == changes)
+            ++it;
+        else
+            it = m_mapEntity.upper_bound(id);
     }
     bool anyNull = false;
     for (size_t i = 0; i < m_vecTempEntity.size(); ++i) {
@@ -74,6 +81,7 @@ void CEntityManager::_DeletePending() {
 bool CEntityManager::AddEntity(CEntity* entity) {
     if (!entity) return false;
     if (m_mapEntity.count(entity->GetEntityID())) return false;
+    ++m_nMapChanges;
     m_mapEntity[entity->GetEntityID()] = entity;
     entity->EnterMap();
     return true;
@@ -86,6 +94,7 @@ CEntity* CEntityManager::GetEntity(unsigned long long id) const {
 
 void CEntityManager::_Remove(EntityMap::iterator it) {
     CEntity* entity = it->second;
+    ++m_nMapChanges;
     m_mapEntity.erase(it);
     if (!entity) return;
     entity->LeaveMap();
@@ -107,7 +116,10 @@ void CEntityManager::DeleteEntity(unsigned long long id) {
     EntityMap::iterator it = m_mapEntity.find(id);
     if (it == m_mapEntity.end()) return;
     if (!it->second) {
-        if (!m_bUpdating) m_mapEntity.erase(it);
+        if (!m_bUpdating) {
+            ++m_nMapChanges;
+            m_mapEntity.erase(it);
+        }
         return;
     }
     DeleteEntity(it->second);
@@ -165,6 +177,7 @@ void CEntityManager::_ForgetTempSerial(const CEntity* entity) {
 
 void CEntityManager::PushEntity(CEntity* entity) {
     if (!entity) return;
+    ++m_nMapChanges;
     m_mapEntity.insert(std::make_pair(entity->GetEntityID(), entity));
 }
 
@@ -172,6 +185,7 @@ void CEntityManager::PopEntity(CEntity* entity) {
     if (!entity) return;
     EntityMap::iterator it = m_mapEntity.find(entity->GetEntityID());
     if (it == m_mapEntity.end() || it->second != entity) return;
+    ++m_nMapChanges;
     m_mapEntity.erase(it);
     // A popped entity is the caller's again: a deletion asked for meanwhile no longer applies.
     m_pendingDelete.erase(std::remove(m_pendingDelete.begin(), m_pendingDelete.end(), entity), m_pendingDelete.end());
@@ -187,6 +201,7 @@ void CEntityManager::Uninitialize() {
         delete entity;
     }
     EntityMap copy;
+    ++m_nMapChanges;
     copy.swap(m_mapEntity);
     for (EntityMap::value_type& entry : copy) {
         if (!entry.second) continue;

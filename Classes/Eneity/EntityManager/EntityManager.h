@@ -86,6 +86,9 @@ private:
     std::vector<CEntity*> m_vecTempEntity;
     std::map<uint32_t, CEntity*> m_mapTempSerial;
     EntityMap m_mapEntity;
+    // Counts insertions into and erasures from m_mapEntity: Update steps to the next entity
+    // directly when an entity's update changed nothing, instead of looking it up again.
+    unsigned long m_nMapChanges = 0;
     unsigned long long m_nTouchedEntityId = kNoEntity;
     // Deletions asked for during Update.
     bool m_bUpdating = false;

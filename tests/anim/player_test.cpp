@@ -1,5 +1,6 @@
 // The frame-animation player on the director's scheduler.
 #include "AnimFixture.h"
+#include "Engine/AnimationEnd.h"
 #include "Engine/Sprite.h"
 #include "Engine/TouchDispatcher.h"
 #include "SDK/Animation/NewAnimation.h"
@@ -86,6 +87,25 @@ TEST_F(PlayerTest, CountedLoopsStopOnTheLastFrame)
     p->OnPlay(0, -1, 1, 0, 0.1f);
     EXPECT_EQ(p->GetCurFrameId(), 0);
     EXPECT_FALSE(p->IsFinish());
+}
+
+TEST_F(PlayerTest, WhenAnimationsEndAtOnceEveryLoopCountEndsAtTheFirstTick)
+{
+    const bool before = engine::AnimationsEndAtOnce();
+    engine::SetAnimationsEndAtOnceForTest(true);
+    for (int loops : {-1, 1, 3}) {
+        SCOPED_TRACE(loops);
+        CNewAnimation* p = player("animation/test/walk/");
+        ASSERT_NE(p, nullptr);
+        p->OnPlay(0, 2, loops, 0, 0.1f);
+        EXPECT_FALSE(p->IsFinish()) << "it plays until its first tick";
+        frames(1);
+        EXPECT_TRUE(p->IsFinish());
+        EXPECT_FALSE(p->IsTicking());
+        EXPECT_EQ(p->GetCurFrameId(), 9);
+        p->removeFromParent();
+    }
+    engine::SetAnimationsEndAtOnceForTest(before);
 }
 
 TEST_F(PlayerTest, StartsThatPlayNothing)

@@ -11,6 +11,7 @@
 #include "Logic/AutoMachine/CAutoSellBag.h"
 #include "Logic/AutoMachine/CAutoSellSetUI.h"
 #include "Logic/AutoMachine/CPlugSetUI.h"
+#include "Engine/FileFilter.h"
 #include "Engine/SpriteFrameCache.h"
 #include "Logic/GameUI/CGameUILogic.h"
 #include "Logic/Package/CItemIconBox.h"
@@ -253,6 +254,26 @@ TEST_F(AutoWindows, StartingSendsTheSettingsClosesAndSwitchesAutoFightOn) {
     ui->OnStartPlugBtnClicked(start);
     EXPECT_FALSE(m_hero->IsOpenAutoFight());
     EXPECT_EQ(start->GetText(), "开始挂机");
+}
+
+// Without its layout the window keeps no widgets: its handlers, run all the same, change nothing.
+TEST_F(AutoWindows, WithoutItsLayoutTheWindowsHandlersDoNothing) {
+    engine::SetFileFilterForTest([](const std::string& full) {
+        return full.size() < 7 || full.compare(full.size() - 7, 7, "/bot.ui") != 0;
+    });
+    Dax::CPlugSetUI* ui = Open();
+    engine::SetFileFilterForTest(nullptr);
+    ASSERT_NE(ui, nullptr);
+    const std::string before = Saved();
+    const int type = static_cast<int>(m_rule->GetAutoMachineType());
+    typedef void (Dax::CPlugSetUI::*Handler)(Dax::CWidget*);
+    const Handler handlers[] = {
+        &Dax::CPlugSetUI::AutoSellBoxChecked, &Dax::CPlugSetUI::PlugBoxChecked,  &Dax::CPlugSetUI::PlugAreaBoxChecked,
+        &Dax::CPlugSetUI::BloodBoxChecked,    &Dax::CPlugSetUI::NeiLiBoxChecked, &Dax::CPlugSetUI::PowerBoxChecked,
+    };
+    for (Handler handler : handlers) (ui->*handler)(nullptr);
+    EXPECT_EQ(Saved(), before);
+    EXPECT_EQ(static_cast<int>(m_rule->GetAutoMachineType()), type);
 }
 
 TEST_F(AutoWindows, TheAutoSellBoxOpensTheConfirmationWhoseCancelClearsItAgain) {

@@ -80,11 +80,14 @@ protected:
         }
         return ids;
     }
+    // The settings window when it opened with its layout, else null.
     Dax::CPlugSetUI* Open() {
         Post(MsgId::kPlugSetOpen);
         Pump();
-        EXPECT_NE(m_hub->GetPlugSetUI(), nullptr);
-        return m_hub->GetPlugSetUI();
+        Dax::CPlugSetUI* ui = m_hub->GetPlugSetUI();
+        EXPECT_NE(ui, nullptr);
+        EXPECT_TRUE(ui && ui->GetForm()) << "the window has its layout";
+        return ui && ui->GetForm() ? ui : nullptr;
     }
     static void Post(unsigned int id) { SendMsg(id, nullptr, 0); }
     template <class T>
@@ -261,9 +264,12 @@ TEST_F(AutoWindows, WithoutItsLayoutTheWindowsHandlersDoNothing) {
     engine::SetFileFilterForTest([](const std::string& full) {
         return full.size() < 7 || full.compare(full.size() - 7, 7, "/bot.ui") != 0;
     });
-    Dax::CPlugSetUI* ui = Open();
+    Post(MsgId::kPlugSetOpen);
+    Pump();
     engine::SetFileFilterForTest(nullptr);
-    ASSERT_NE(ui, nullptr);
+    Dax::CPlugSetUI* ui = m_hub->GetPlugSetUI();
+    ASSERT_NE(ui, nullptr) << "the window stays without its layout";
+    EXPECT_EQ(ui->GetForm(), nullptr);
     const std::string before = Saved();
     const int type = static_cast<int>(m_rule->GetAutoMachineType());
     typedef void (Dax::CPlugSetUI::*Handler)(Dax::CWidget*);

@@ -131,6 +131,7 @@ TEST_F(PlayerTest, StartsThatPlayNothing)
     }
     // loops 0 does not stop a running player.
     CNewAnimation* p = player("animation/test/walk/");
+    ASSERT_NE(p, nullptr);
     p->OnPlay(0, 0, -1, 0, 0.1f);
     p->OnPlay(0, 0, 0, 0, 0.1f);
     EXPECT_TRUE(p->IsTicking());
@@ -140,6 +141,7 @@ TEST_F(PlayerTest, StartsThatPlayNothing)
 TEST_F(PlayerTest, StopAndResumeKeepTheTick)
 {
     CNewAnimation* p = player("animation/test/walk/");
+    ASSERT_NE(p, nullptr);
     p->OnPlay(0, 0, -1, 0, 0.1f);
     frames(3);
     p->OnStop();
@@ -237,6 +239,7 @@ TEST_F(PlayerTest, MirrorFlipsAndPlacesPieces)
     v.AddAnimation(v.AddAnimFrame(v.AddFrame(v.AddFrameModule(vm, 0, 80), 1), 1, 30, 0), 1);
     ASSERT_TRUE(animw::WriteAnimFolder(m_root, "animation/mirror2/", v, 1));
     CNewAnimation* q = player("animation/mirror2/");
+    ASSERT_NE(q, nullptr);
     q->OnPlay(0, 0, 1, 0, 0.1f);
     EXPECT_EQ(q->GetPieceSprite(0)->getPositionX(), 30);
     q->OnPlay(0, 0, 1, 1, 0.1f);
@@ -307,6 +310,7 @@ TEST_F(PlayerTest, DynamicPlayerDrawsOnceItsPagesArrive)
 
     // A second player of the cached folder knows its page size at once.
     CNewAnimation* q = player("animation/test/walk/", false, true);
+    ASSERT_NE(q, nullptr);
     EXPECT_TRUE(q->IsPageSizeKnown());
 }
 
@@ -337,6 +341,7 @@ TEST_F(PlayerTest, SmallPiecesAnswerTouchesOnSixtyPoints)
     w.AddSimpleAnimation({animw::FrameModule{m, 0, 20, 0}}, {1});
     ASSERT_TRUE(animw::WriteAnimFolder(m_root, "animation/small/", w, 1));
     CNewAnimation* p = player("animation/small/");
+    ASSERT_NE(p, nullptr);
     p->setPosition(200, 300);
     p->OnPlay(0, 0, 1, 0, 0.1f);
     engine::Sprite* s = p->GetPieceSprite(0);
@@ -363,6 +368,7 @@ TEST_F(PlayerTest, SmallPiecesAnswerTouchesOnSixtyPoints)
 TEST_F(PlayerTest, ColourAndOpacityReachEveryPiece)
 {
     CNewAnimation* p = player("animation/test/walk/");
+    ASSERT_NE(p, nullptr);
     EXPECT_EQ(p->getOpacity(), 255);
     p->setOpacity(100);
     p->setColor(engine::Color3B(10, 20, 30));

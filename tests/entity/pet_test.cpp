@@ -543,6 +543,7 @@ TEST_F(PetTest, VisibilityByOwnerAndSwitches) {
         ASSERT_TRUE(pet) << c.name;
         ASSERT_TRUE(pet->IsInView()) << c.name;
         pet->Update(0.016f);
+        ASSERT_NE(pet->GetShowObject(), nullptr) << c.name;
         EXPECT_EQ(pet->GetShowObject()->isVisible(), c.visible) << c.name;
         m_registry->DeleteEntity(kPetId);
         if (owner) m_registry->DeleteEntity(kOtherPlayer);

@@ -389,7 +389,9 @@ TEST_F(AutoWindows, TheFilterShowsAndStoresColourAndLevel) {
     EXPECT_EQ(Pump(), std::vector<unsigned int>{MsgId::kAutoSellSetOpen});
     EXPECT_EQ(m_rule->GetAutoSellItemColor(), 5);
     Dax::CAutoSellSetUI* filter = m_hub->GetAutoSellSetUI();
+    ASSERT_NE(filter, nullptr);
     Dax::CRadioGroup* colours = Child<Dax::CRadioGroup>(filter->GetForm(), "radio_group1");
+    ASSERT_NE(colours, nullptr);
     colours->ClearSelect();
     Choose<Dax::CRadioGroup>(filter->GetForm(), "radio_group1", "currency_checkbox_grid14");
     EXPECT_EQ(m_rule->GetAutoSellItemColor(), 4);

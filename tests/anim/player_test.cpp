@@ -317,6 +317,7 @@ TEST_F(PlayerTest, DynamicPlayerDrawsOnceItsPagesArrive)
 TEST_F(PlayerTest, KeepTimeReachesTheKeepAliveEntry)
 {
     CNewAnimation* p = player("animation/test/walk/");
+    ASSERT_NE(p, nullptr);
     ASSERT_TRUE(p->IsRetained());
     ASSERT_NE(m_keep->GetData("animation/test/walk/"), nullptr);
     EXPECT_EQ(m_keep->GetData("animation/test/walk/")->fKeepTime, 15.f);

@@ -92,6 +92,7 @@ TEST_F(PresagePanel, WithoutAHighlightTheTopRowSitsAtTheTopOfTheList)
     List().ResetAddSubType();
     ASSERT_NO_FATAL_FAILURE(Open(-1));
     EXPECT_EQ(Panel()->GetHighlight(), nullptr);
+    ASSERT_NE(Container(), nullptr);
     EXPECT_FLOAT_EQ(Container()->getPositionY(), uiw::kPresageListH - 3 * uiw::kPresageRowH);
     EXPECT_EQ(RowTexts(), (std::vector<std::string>{"text1", "text2", "text3"})) << "ascending priority, bottom up";
     Dax::CWidgetForm* top = Panel()->GetRow(3);

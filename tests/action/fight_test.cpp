@@ -439,7 +439,11 @@ TEST_F(FightTest, RidersAndMonstersAttackWithAction0) {
         ASSERT_TRUE(m_registry->AddEntity(c.attacker)) << c.what;
         CFightActivity* fight = Attack(*c.attacker, c.skill);
         c.attacker->Update(0.1f);
-        ASSERT_TRUE(Still(*c.attacker, fight)) << c.what;
+        // On to the next case, not out: the attackers not yet added would be left behind.
+        if (!Still(*c.attacker, fight)) {
+            ADD_FAILURE() << c.what << ": the attack ended early";
+            continue;
+        }
         EXPECT_EQ(fight->GetActionID(), c.action) << c.what;
         EXPECT_EQ(c.attacker->GetActionID(), c.action) << c.what;
     }

@@ -273,6 +273,7 @@ TEST_F(PresagePanel, ARemovedEntryKeepsItsImagesOnTheButtonExceptAZoneReward)
     ASSERT_NO_FATAL_FAILURE(Client(412, Int(5) + Str("changed")));
     ASSERT_NO_FATAL_FAILURE(Remove(5));
     Frames(2);
+    ASSERT_NE(button->GetButton(), nullptr);
     EXPECT_EQ(button->GetButton()->GetStrImage(), "todo_a5.png");
     EXPECT_NE(button->GetRing(), nullptr);
     EXPECT_EQ(button->GetShownSubType(), 5);

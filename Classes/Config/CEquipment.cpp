@@ -163,8 +163,11 @@ int CEquipment::_BaseValue(int attrType) const {
 }
 
 int CEquipment::_Total(int attrType) {
-    return _BaseValue(attrType) + _GetStrengValue(static_cast<EPlayerAttributes>(attrType)) +
-           GetExpandAttrValue(attrType);
+    const long long total = static_cast<long long>(_BaseValue(attrType)) +
+                            _GetStrengValue(static_cast<EPlayerAttributes>(attrType)) + GetExpandAttrValue(attrType);
+    if (total > std::numeric_limits<int>::max()) return std::numeric_limits<int>::max();
+    if (total < std::numeric_limits<int>::min()) return std::numeric_limits<int>::min();
+    return static_cast<int>(total);
 }
 
 int CEquipment::GetTotalAttack() { return _Total(EPA_ATTACK); }
@@ -196,10 +199,13 @@ int CEquipment::GetStreng10FightPower() {
 }
 
 int CEquipment::GetExpandAttrValue(int attrType) const {
-    int sum = 0;
+    // 64-bit, held to the int range: a record may append the same attribute many times.
+    long long sum = 0;
     auto range = m_mapExpandValue.equal_range(attrType);
     for (auto it = range.first; it != range.second; ++it) sum += it->second;
-    return sum;
+    if (sum > std::numeric_limits<int>::max()) return std::numeric_limits<int>::max();
+    if (sum < std::numeric_limits<int>::min()) return std::numeric_limits<int>::min();
+    return static_cast<int>(sum);
 }
 
 void CEquipment::AddExpandAttribute(int attrType, int grade) {

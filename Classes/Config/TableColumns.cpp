@@ -5,6 +5,7 @@
 #include <climits>
 
 #include "SDK/core/CDataParse.h"
+#include "SDK/core/NumberHook.h"
 
 namespace Dax {
 
@@ -20,13 +21,13 @@ std::string ColumnKinds(int count, std::initializer_list<int> stringCols,
 
 bool JsonNumberToInt(const Json::Value& value, int& out) {
     if (value.isInt()) {
-        out = value.asInt();
+        out = HookedNumber(value.asInt(), INT_MIN, INT_MAX);
         return true;
     }
     if (!value.isDouble()) return false;
     const double d = value.asDouble();
     if (!(d > static_cast<double>(INT_MIN) - 1.0 && d < static_cast<double>(INT_MAX) + 1.0)) return false;
-    out = static_cast<int>(d);
+    out = HookedNumber(static_cast<int>(d), INT_MIN, INT_MAX);
     return true;
 }
 

@@ -1,11 +1,20 @@
 #include "Engine/Action.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 
+#include "Engine/AnimationEnd.h"
 #include "Engine/Node.h"
 
 namespace engine {
+
+namespace {
+std::atomic<bool> g_endAtOnce{false};
+}  // namespace
+
+void SetAnimationsEndAtOnceForTest(bool on) { g_endAtOnce.store(on, std::memory_order_relaxed); }
+bool AnimationsEndAtOnce() { return g_endAtOnce.load(std::memory_order_relaxed); }
 
 // ---- Action ----
 
@@ -40,6 +49,7 @@ void ActionInterval::startWithTarget(Node* target) {
 
 void ActionInterval::step(float dt) {
     m_elapsed += dt;
+    if (AnimationsEndAtOnce()) m_elapsed = std::max(m_elapsed, static_cast<double>(m_duration));
     double t = m_duration > 0.f ? m_elapsed / m_duration : 1.0;
     update(static_cast<float>(std::min(1.0, std::max(0.0, t))));
 }

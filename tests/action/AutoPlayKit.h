@@ -258,7 +258,12 @@ protected:
         const fixtures::Bytes bytes = record.Encode();
         Dax::CDataParse in(bytes.data(), static_cast<unsigned int>(bytes.size()));
         EXPECT_TRUE(drop->InitInstance(&in));
-        EXPECT_TRUE(m_registry->AddEntity(drop));
+        // The registry owns what it took; what it refused is ours to delete.
+        if (!m_registry->AddEntity(drop)) {
+            ADD_FAILURE() << "goods " << id << " not added";
+            delete drop;
+            return nullptr;
+        }
         return drop;
     }
 

@@ -56,6 +56,7 @@ TEST_F(AutoBag, CellsTellWhatArrivesChangesAndLeaves) {
     EXPECT_EQ(m_bag->GetPackage().GetCellId(999), -1);
     EXPECT_EQ(m_bag->GetItemNum(kRevive), 1);
     EXPECT_TRUE(m_bag->ChangeItemCount(3, 5));
+    ASSERT_NE(m_bag->GetPackage().GetItem(3), nullptr);
     EXPECT_EQ(m_bag->GetPackage().GetItem(3)->GetItemCurrentNum(), 5);
     EXPECT_EQ(m_bag->GetItemNum(kHpSmall), 5);
     EXPECT_TRUE(m_bag->RemoveItem(7));
@@ -82,6 +83,7 @@ TEST_F(AutoBag, RefusedPutsAndMissingCellsRaiseNothing) {
     EXPECT_FALSE(m_bag->ChangeItemCount(5, 3));
     EXPECT_FALSE(m_bag->RemoveItem(5));
     EXPECT_TRUE(m_events.seen.empty());
+    ASSERT_NE(m_bag->GetPackage().GetItem(1), nullptr);
     EXPECT_EQ(m_bag->GetPackage().GetItem(1)->GetItemInstanceID(), 101u);
 }
 

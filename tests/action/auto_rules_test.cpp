@@ -283,6 +283,7 @@ TEST_F(AutoRules, GoodsAreTakenByKindWithin170Pixels) {
         m_registry->DeleteEntity(next - 1);
         m_hero->SetPixel(1013.f + c.hx, 1013.f);
         Dax::CSceneItem* goods = AddGoods(next, c.templateId, (40 + c.tx) * 25 + 13, (40 + c.ty) * 25 + 13);
+        ASSERT_NE(goods, nullptr);
         ASSERT_EQ(goods->GetPixelX(), (40 + c.tx) * 25 + 13.f);
         m_rule->SetAutoPickUpOther(c.otherOn);
         m_rule->SetAutoPickUpMoney(c.kindOn);

@@ -11,6 +11,7 @@
 #include "Logic/AutoMachine/CAutoSellBag.h"
 #include "Logic/AutoMachine/CAutoSellSetUI.h"
 #include "Logic/AutoMachine/CPlugSetUI.h"
+#include "Engine/FileFilter.h"
 #include "Engine/SpriteFrameCache.h"
 #include "Logic/GameUI/CGameUILogic.h"
 #include "Logic/Package/CItemIconBox.h"
@@ -79,11 +80,14 @@ protected:
         }
         return ids;
     }
+    // The settings window when it opened with its layout, else null.
     Dax::CPlugSetUI* Open() {
         Post(MsgId::kPlugSetOpen);
         Pump();
-        EXPECT_NE(m_hub->GetPlugSetUI(), nullptr);
-        return m_hub->GetPlugSetUI();
+        Dax::CPlugSetUI* ui = m_hub->GetPlugSetUI();
+        EXPECT_NE(ui, nullptr);
+        EXPECT_TRUE(ui && ui->GetForm()) << "the window has its layout";
+        return ui && ui->GetForm() ? ui : nullptr;
     }
     static void Post(unsigned int id) { SendMsg(id, nullptr, 0); }
     template <class T>
@@ -255,6 +259,29 @@ TEST_F(AutoWindows, StartingSendsTheSettingsClosesAndSwitchesAutoFightOn) {
     EXPECT_EQ(start->GetText(), "开始挂机");
 }
 
+// Without its layout the window keeps no widgets: its handlers, run all the same, change nothing.
+TEST_F(AutoWindows, WithoutItsLayoutTheWindowsHandlersDoNothing) {
+    engine::SetFileFilterForTest([](const std::string& full) {
+        return full.size() < 7 || full.compare(full.size() - 7, 7, "/bot.ui") != 0;
+    });
+    Post(MsgId::kPlugSetOpen);
+    Pump();
+    engine::SetFileFilterForTest(nullptr);
+    Dax::CPlugSetUI* ui = m_hub->GetPlugSetUI();
+    ASSERT_NE(ui, nullptr) << "the window stays without its layout";
+    EXPECT_EQ(ui->GetForm(), nullptr);
+    const std::string before = Saved();
+    const int type = static_cast<int>(m_rule->GetAutoMachineType());
+    typedef void (Dax::CPlugSetUI::*Handler)(Dax::CWidget*);
+    const Handler handlers[] = {
+        &Dax::CPlugSetUI::AutoSellBoxChecked, &Dax::CPlugSetUI::PlugBoxChecked,  &Dax::CPlugSetUI::PlugAreaBoxChecked,
+        &Dax::CPlugSetUI::BloodBoxChecked,    &Dax::CPlugSetUI::NeiLiBoxChecked, &Dax::CPlugSetUI::PowerBoxChecked,
+    };
+    for (Handler handler : handlers) (ui->*handler)(nullptr);
+    EXPECT_EQ(Saved(), before);
+    EXPECT_EQ(static_cast<int>(m_rule->GetAutoMachineType()), type);
+}
+
 TEST_F(AutoWindows, TheAutoSellBoxOpensTheConfirmationWhoseCancelClearsItAgain) {
     PutEquip(1, 301, 3, 0);
     Dax::CPlugSetUI* ui = Open();
@@ -362,7 +389,9 @@ TEST_F(AutoWindows, TheFilterShowsAndStoresColourAndLevel) {
     EXPECT_EQ(Pump(), std::vector<unsigned int>{MsgId::kAutoSellSetOpen});
     EXPECT_EQ(m_rule->GetAutoSellItemColor(), 5);
     Dax::CAutoSellSetUI* filter = m_hub->GetAutoSellSetUI();
+    ASSERT_NE(filter, nullptr);
     Dax::CRadioGroup* colours = Child<Dax::CRadioGroup>(filter->GetForm(), "radio_group1");
+    ASSERT_NE(colours, nullptr);
     colours->ClearSelect();
     Choose<Dax::CRadioGroup>(filter->GetForm(), "radio_group1", "currency_checkbox_grid14");
     EXPECT_EQ(m_rule->GetAutoSellItemColor(), 4);

@@ -250,6 +250,9 @@ protected:
         a.DoActivity(fight);
         return fight;
     }
+    // True while the attack is still the attacker's head action: one that ended early is
+    // deleted, and only the address is compared.
+    static bool Still(Dax::CAttacher& a, const Dax::CActivity* fight) { return a.GetCurActivity() == fight; }
     void Frames(int n, float dt = 0.125f) {
         for (int i = 0; i < n; ++i) {
             m_registry->Update(dt);
@@ -360,6 +363,7 @@ TEST_F(FightTest, AnEffectDueAfterTheAnimationIsDroppedUnlessTheAttackIsCancelle
     TestAttacher* b = Attacker(Dax::ECT_ATTACHER, 8);
     CFightActivity* fight = Attack(*b, kLateEffect);
     Frames(1);
+    ASSERT_TRUE(Still(*b, fight));
     EXPECT_TRUE(fight->CancelActivity());
     EXPECT_TRUE(fight->ActivityIsOver());
     EXPECT_TRUE(ShownOn(*b, kSpark).found) << "a cancel plays what is still due at once";
@@ -382,6 +386,7 @@ TEST_F(FightTest, TheProjectileLandsDelayPlusDistanceOverSpeedAfterTheStart) {
         TestAttacher* a = Attacker();
         CFightActivity* fight = Attack(*a, c.skill);
         Frames(1, 0.05f);
+        ASSERT_TRUE(Still(*a, fight));
         EXPECT_FLOAT_EQ(fight->GetBulletTime(), c.flight);
         EXPECT_EQ(fight->GetEffectPath(2), kArrow);
         Frames(1, 0.05f);
@@ -434,6 +439,11 @@ TEST_F(FightTest, RidersAndMonstersAttackWithAction0) {
         ASSERT_TRUE(m_registry->AddEntity(c.attacker)) << c.what;
         CFightActivity* fight = Attack(*c.attacker, c.skill);
         c.attacker->Update(0.1f);
+        // On to the next case, not out: the attackers not yet added would be left behind.
+        if (!Still(*c.attacker, fight)) {
+            ADD_FAILURE() << c.what << ": the attack ended early";
+            continue;
+        }
         EXPECT_EQ(fight->GetActionID(), c.action) << c.what;
         EXPECT_EQ(c.attacker->GetActionID(), c.action) << c.what;
     }
@@ -468,6 +478,7 @@ TEST_F(FightTest, SwitchesAndAMemoryShortageHideEffectsAndProjectiles) {
         ASSERT_TRUE(m_registry->AddEntity(a));
         CFightActivity* fight = Attack(*a, kLateEffect);
         Frames(8);  // past the arrow's and the spark's delays
+        ASSERT_TRUE(Still(*a, fight));
         EXPECT_EQ(fight->IsHidden() || fight->IsLowMemory(), !c.shown);
         EXPECT_EQ(ShownOn(*a, kSpark).found, c.shown);
         EXPECT_EQ(Bullet() != nullptr, c.shown);
@@ -505,6 +516,7 @@ TEST_F(FightTest, ACancelFlushesWhatIsDueButNothingASwitchHid) {
         CFightActivity* fight = Attack(*a, kLateEffect);
         Frames(1);
         EXPECT_FALSE(ShownOn(*a, kSpark).found) << "nothing is due yet";
+        ASSERT_TRUE(Still(*a, fight));
         a->CancelAllActivity();
         EXPECT_TRUE(fight->ActivityIsOver());
         EXPECT_EQ(ShownOn(*a, kSpark).found, c.shown);

@@ -210,6 +210,8 @@ TEST_F(RoleFightTest, FirstBlowInTheFirstFrameInReachThenOnePerInterval) {
         // Frame 1 starts the action, frame 2 finds the target in reach, frame 3 strikes.
         const std::vector<int> blows = BlowFrames(MsgId::kAttackMonster, 3 + 2 * c.gap, kFrame);
         EXPECT_EQ(blows, (std::vector<int>{3, 3 + c.gap, 3 + 2 * c.gap}));
+        // A fight that ended early is deleted: only the address is compared.
+        ASSERT_EQ(m_hero->GetCurActivity(), fight);
         EXPECT_EQ(fight->GetFightState(), CRoleFightActivity::kStriking);
         EXPECT_EQ(CountRequests(MsgId::kHeroMoveRequest), 0) << "no walking for a straight neighbour";
         ASSERT_EQ(log.events.size(), 3u);
@@ -266,6 +268,7 @@ TEST_F(RoleFightTest, RangeOneStrikesAStraightNeighbourAndWalksToADiagonalOne) {
         CRoleFightActivity* fight = Fight(kMonsterId);
         Frames(3, kFrame);
         EXPECT_EQ(CountRequests(MsgId::kAttackMonster), c.walks ? 0 : 1);
+        ASSERT_EQ(m_hero->GetCurActivity(), fight);
         EXPECT_EQ(fight->GetFightState(), c.walks ? CRoleFightActivity::kChasing : CRoleFightActivity::kStriking);
         Frames(1, kFrame);  // a chase path is walked from the next frame on
         EXPECT_EQ(CountRequests(MsgId::kHeroMoveRequest), c.walks ? 1 : 0);
@@ -574,6 +577,7 @@ TEST_F(RoleFightServerTest, EachTargetKindHasItsRequestAndAnNpcNone) {
         const unsigned int ids[] = {MsgId::kAttackMonster, MsgId::kAttackPlayer, MsgId::kAttackPet};
         for (int k = 0; k < 3; ++k) EXPECT_EQ(after[k] - before[k], ids[k] == c.id ? 1u : 0u) << ids[k];
         if (c.id != 0) {
+            ASSERT_FALSE(m_link.AtServer(c.id).empty());
             EXPECT_EQ(m_link.AtServer(c.id).back().payload, c.payload);
         }
     }
@@ -620,10 +624,11 @@ TEST_F(MonsterFightTest, ChasesToThreeTilesShortAndPostsItsOwnResults) {
     monster->DoActivity(fight);
     Drain();
     int frames = 0;
-    while (fight->GetFightState() != 2 && frames < 400) {
+    while (monster->GetCurActivity() == fight && fight->GetFightState() != 2 && frames < 400) {
         monster->Update(kFrame);
         ++frames;
     }
+    ASSERT_EQ(monster->GetCurActivity(), fight);
     ASSERT_EQ(fight->GetFightState(), 2);
     // Its walk ignores cancelling, so it stands where its path ended: three tiles from the hero.
     EXPECT_EQ(Position(monster->GetTileX(), monster->GetTileY()), Position(53, 30));

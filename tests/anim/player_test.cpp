@@ -1,5 +1,6 @@
 // The frame-animation player on the director's scheduler.
 #include "AnimFixture.h"
+#include "Engine/AnimationEnd.h"
 #include "Engine/Sprite.h"
 #include "Engine/TouchDispatcher.h"
 #include "SDK/Animation/NewAnimation.h"
@@ -88,6 +89,25 @@ TEST_F(PlayerTest, CountedLoopsStopOnTheLastFrame)
     EXPECT_FALSE(p->IsFinish());
 }
 
+TEST_F(PlayerTest, WhenAnimationsEndAtOnceEveryLoopCountEndsAtTheFirstTick)
+{
+    const bool before = engine::AnimationsEndAtOnce();
+    engine::SetAnimationsEndAtOnceForTest(true);
+    for (int loops : {-1, 1, 3}) {
+        SCOPED_TRACE(loops);
+        CNewAnimation* p = player("animation/test/walk/");
+        ASSERT_NE(p, nullptr);
+        p->OnPlay(0, 2, loops, 0, 0.1f);
+        EXPECT_FALSE(p->IsFinish()) << "it plays until its first tick";
+        frames(1);
+        EXPECT_TRUE(p->IsFinish());
+        EXPECT_FALSE(p->IsTicking());
+        EXPECT_EQ(p->GetCurFrameId(), 9);
+        p->removeFromParent();
+    }
+    engine::SetAnimationsEndAtOnceForTest(before);
+}
+
 TEST_F(PlayerTest, StartsThatPlayNothing)
 {
     struct Case {
@@ -111,6 +131,7 @@ TEST_F(PlayerTest, StartsThatPlayNothing)
     }
     // loops 0 does not stop a running player.
     CNewAnimation* p = player("animation/test/walk/");
+    ASSERT_NE(p, nullptr);
     p->OnPlay(0, 0, -1, 0, 0.1f);
     p->OnPlay(0, 0, 0, 0, 0.1f);
     EXPECT_TRUE(p->IsTicking());
@@ -120,6 +141,7 @@ TEST_F(PlayerTest, StartsThatPlayNothing)
 TEST_F(PlayerTest, StopAndResumeKeepTheTick)
 {
     CNewAnimation* p = player("animation/test/walk/");
+    ASSERT_NE(p, nullptr);
     p->OnPlay(0, 0, -1, 0, 0.1f);
     frames(3);
     p->OnStop();
@@ -217,6 +239,7 @@ TEST_F(PlayerTest, MirrorFlipsAndPlacesPieces)
     v.AddAnimation(v.AddAnimFrame(v.AddFrame(v.AddFrameModule(vm, 0, 80), 1), 1, 30, 0), 1);
     ASSERT_TRUE(animw::WriteAnimFolder(m_root, "animation/mirror2/", v, 1));
     CNewAnimation* q = player("animation/mirror2/");
+    ASSERT_NE(q, nullptr);
     q->OnPlay(0, 0, 1, 0, 0.1f);
     EXPECT_EQ(q->GetPieceSprite(0)->getPositionX(), 30);
     q->OnPlay(0, 0, 1, 1, 0.1f);
@@ -287,12 +310,14 @@ TEST_F(PlayerTest, DynamicPlayerDrawsOnceItsPagesArrive)
 
     // A second player of the cached folder knows its page size at once.
     CNewAnimation* q = player("animation/test/walk/", false, true);
+    ASSERT_NE(q, nullptr);
     EXPECT_TRUE(q->IsPageSizeKnown());
 }
 
 TEST_F(PlayerTest, KeepTimeReachesTheKeepAliveEntry)
 {
     CNewAnimation* p = player("animation/test/walk/");
+    ASSERT_NE(p, nullptr);
     ASSERT_TRUE(p->IsRetained());
     ASSERT_NE(m_keep->GetData("animation/test/walk/"), nullptr);
     EXPECT_EQ(m_keep->GetData("animation/test/walk/")->fKeepTime, 15.f);
@@ -317,6 +342,7 @@ TEST_F(PlayerTest, SmallPiecesAnswerTouchesOnSixtyPoints)
     w.AddSimpleAnimation({animw::FrameModule{m, 0, 20, 0}}, {1});
     ASSERT_TRUE(animw::WriteAnimFolder(m_root, "animation/small/", w, 1));
     CNewAnimation* p = player("animation/small/");
+    ASSERT_NE(p, nullptr);
     p->setPosition(200, 300);
     p->OnPlay(0, 0, 1, 0, 0.1f);
     engine::Sprite* s = p->GetPieceSprite(0);
@@ -343,6 +369,7 @@ TEST_F(PlayerTest, SmallPiecesAnswerTouchesOnSixtyPoints)
 TEST_F(PlayerTest, ColourAndOpacityReachEveryPiece)
 {
     CNewAnimation* p = player("animation/test/walk/");
+    ASSERT_NE(p, nullptr);
     EXPECT_EQ(p->getOpacity(), 255);
     p->setOpacity(100);
     p->setColor(engine::Color3B(10, 20, 30));

@@ -45,6 +45,7 @@ TEST_F(DisplayTest, TilesArePlacedAtTheirCentreWithYUp)
 TEST_F(DisplayTest, DepthIsTheNegatedTruncatedHeight)
 {
     COneAnimationShow* show = walker();
+    ASSERT_NE(show, nullptr);
     struct Case {
         float y;
         int z;
@@ -63,6 +64,7 @@ TEST_F(DisplayTest, DepthIsTheNegatedTruncatedHeight)
 TEST_F(DisplayTest, AttachedShowsAreKeyedAndOwned)
 {
     COneAnimationShow* show = walker();
+    ASSERT_NE(show, nullptr);
     COtherShow* a = plainShow();
     COtherShow* b = plainShow();
     COtherShow* c = plainShow();
@@ -93,6 +95,7 @@ TEST_F(DisplayTest, AttachedShowsAreKeyedAndOwned)
 TEST_F(DisplayTest, FinishedShowsLeaveOnTheNextUpdate)
 {
     COneAnimationShow* show = walker();
+    ASSERT_NE(show, nullptr);
     engine::Sprite* sprite = engine::Sprite::createWithSpriteFrameName("still_10.png");
     COtherShow* fading = COtherShow::create(sprite);
     fading->RunAction(engine::FadeOut::create(0.5f));
@@ -111,6 +114,7 @@ TEST_F(DisplayTest, FinishedShowsLeaveOnTheNextUpdate)
 TEST_F(DisplayTest, OpacityReachesAnimationAndShows)
 {
     COneAnimationShow* show = walker();
+    ASSERT_NE(show, nullptr);
     show->setOpacity(128);
     engine::Sprite* sprite = engine::Sprite::createWithSpriteFrameName("still_10.png");
     COtherShow* attached = COtherShow::create(sprite);
@@ -125,6 +129,7 @@ TEST_F(DisplayTest, OpacityReachesAnimationAndShows)
 TEST_F(DisplayTest, FollowingShowsMoveByTheDifference)
 {
     COneAnimationShow* show = walker();
+    ASSERT_NE(show, nullptr);
     COtherShow* follows = plainShow();
     COtherShow* stays = plainShow();
     show->AddOtherShow("f", follows, 0, true);
@@ -140,6 +145,7 @@ TEST_F(DisplayTest, FollowingShowsMoveByTheDifference)
 TEST_F(DisplayTest, DestroyingAnObjectDeletesItsShows)
 {
     COneAnimationShow* show = walker();
+    ASSERT_NE(show, nullptr);
     COtherShow* attached = plainShow();
     engine::Node* node = attached->GetNode();
     node->retain();
@@ -162,6 +168,7 @@ TEST_F(DisplayTest, ShadowsShareOneBatchUntilItIsRemoved)
     EXPECT_EQ(first->GetShadow()->getParent(), batch);
     EXPECT_EQ(first->GetShadow()->getZOrder(), CAnimationShow::kShadowZ);
     COneAnimationShow* second = walker();
+    ASSERT_NE(second, nullptr);
     EXPECT_EQ(CAnimationShow::GetShadowBatch(), batch);
     EXPECT_EQ(batch->getChildrenCount(), 2u);
     first->ShowShadow(false);
@@ -172,6 +179,7 @@ TEST_F(DisplayTest, ShadowsShareOneBatchUntilItIsRemoved)
     EXPECT_EQ(batch->getParent(), nullptr);
     // A new object after the removal makes a new batch in the sprite layer.
     COneAnimationShow* third = walker();
+    ASSERT_NE(third, nullptr);
     engine::SpriteBatch* fresh = CAnimationShow::GetShadowBatch();
     ASSERT_NE(fresh, nullptr);
     EXPECT_NE(fresh, batch);
@@ -203,6 +211,7 @@ TEST_F(DisplayTest, SingleAnimationPlaysOnlyWhenAsked)
 {
     EXPECT_EQ(COneAnimationShow::CreateWithFile("animation/none/"), nullptr);
     COneAnimationShow* show = walker();
+    ASSERT_NE(show, nullptr);
     CNewAnimation* anim = show->GetAnimation();
     ASSERT_NE(anim, nullptr);
     EXPECT_EQ(anim->getParent(), show);

@@ -172,6 +172,7 @@ TEST_F(BeastsState, AStageRiseEndsTheRunForgetsPurchasesAndTellsTheAvatar)
     Dax::CSystemSetting::GetInstance()->setAutoBuyItem(kTigerStone, true);
     Logic().ChangeBreakState(Dax::CFourBeastsLogic::kAutoRuns);
     ASSERT_TRUE(Feed(MsgId::kFourBeastsResult, loopback::BeastResultPayload({2, 4, 500, {}}, 1, 0)));
+    ASSERT_NE(Logic().GetBeastInfoByType(2), nullptr);
     EXPECT_EQ(Logic().GetBeastInfoByType(2)->level, 4);
     EXPECT_EQ(Logic().GetBeastInfoByType(2)->bless_value, 500);
     EXPECT_EQ(Logic().GetBreakState(), 0);
@@ -187,6 +188,7 @@ TEST_F(BeastsState, ARunGoesOnAThirdOfASecondAfterEachResult)
     Logic().ChangeBreakState(Dax::CFourBeastsLogic::kAutoRuns);
     ASSERT_TRUE(Feed(MsgId::kFourBeastsResult, loopback::BeastResultPayload({2, 3, 400, {}}, 0, 1)));
     EXPECT_FLOAT_EQ(Logic().GetAutoBreakDelay(), 0.3f);
+    ASSERT_NE(Logic().GetBeastInfoByType(2), nullptr);
     EXPECT_EQ(Logic().GetBeastInfoByType(2)->bless_value, 400);
     // A beast missing from the list stays missing; a short result is dropped.
     ASSERT_TRUE(Feed(MsgId::kFourBeastsResult, loopback::BeastResultPayload({3, 1, 400, {}}, 0, 1)));
@@ -286,7 +288,9 @@ TEST_F(BeastsBreak, TheWhiteTigersPrestigeStandsInForItsItems)
     Prestige(299);
     PostedWith();
     EXPECT_FALSE(Logic().IsConditionEnough(2));
-    EXPECT_EQ(PostedWith().back(), (SPosted{MsgId::kQuickBuyOpen, Ints({kTigerStone, 2})}));
+    const std::vector<SPosted> posted = PostedWith();
+    ASSERT_FALSE(posted.empty());
+    EXPECT_EQ(posted.back(), (SPosted{MsgId::kQuickBuyOpen, Ints({kTigerStone, 2})}));
 }
 
 TEST_F(BeastsBreak, TheWhiteTigerAtTheLastIntStageHasNoNextStagesPrestige)
@@ -297,7 +301,9 @@ TEST_F(BeastsBreak, TheWhiteTigerAtTheLastIntStageHasNoNextStagesPrestige)
     Prestige(300);
     PostedWith();
     EXPECT_FALSE(Logic().IsConditionEnough(2)) << "the items decide";
-    EXPECT_EQ(PostedWith().back(), (SPosted{MsgId::kQuickBuyOpen, Ints({kTigerStone, 2})}));
+    const std::vector<SPosted> posted = PostedWith();
+    ASSERT_FALSE(posted.empty());
+    EXPECT_EQ(posted.back(), (SPosted{MsgId::kQuickBuyOpen, Ints({kTigerStone, 2})}));
 }
 
 TEST_F(BeastsBreak, OnlyTheFirstItemCountsAndAStageWithoutItemsPasses)

@@ -106,6 +106,7 @@ TEST_F(CharacterFrame, TabRequestsSelectTheirPagesAndTheKeepByteSilencesTheMount
         EXPECT_EQ(Text("static_txt"), "t100220019");
         EXPECT_EQ(Panel()->GetQuietSwitch(), 0);
         EXPECT_EQ(PostedOf(quietened), c.posted);
+        ASSERT_FALSE(m_operators.seen.empty());
         EXPECT_EQ(m_operators.seen.back(), (std::pair<int, int>{510, 0}));
         Open();
         ASSERT_EQ(Panel(), nullptr);

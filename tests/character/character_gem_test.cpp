@@ -287,11 +287,14 @@ TEST_F(CharacterGem, EveryPositionFullLightsTheTiersAndTheBuffLightsTheFourth)
     EXPECT_EQ(Panel()->GetWeakestGem(), -1);
     EXPECT_EQ(PostedOf({MsgId::kFirstGemOpen}), std::vector<unsigned int>{MsgId::kFirstGemOpen});
     for (int k = 1; k <= 3; ++k) {
-        EXPECT_EQ(G<Dax::CIcon>("full_icon" + std::to_string(k))->getKey(), 100 + k);
+        Dax::CIcon* full = G<Dax::CIcon>("full_icon" + std::to_string(k));
+        ASSERT_NE(full, nullptr) << k;
+        EXPECT_EQ(full->getKey(), 100 + k);
         EXPECT_EQ(Fore("full_icon" + std::to_string(k)), "gem_icon_reward" + std::to_string(k) + "_u.png");
         EXPECT_TRUE(GShown("full_icon" + std::to_string(k))) << k;
     }
     EXPECT_TRUE(GShown("full_icon4"));
+    ASSERT_NE(G<Dax::CIcon>("full_icon4"), nullptr);
     EXPECT_EQ(G<Dax::CIcon>("full_icon4")->getKey(), 4);
     EXPECT_EQ(Fore("full_icon4"), "gem_icon_reward4_g.png");
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -371,6 +372,33 @@ TEST_F(ItemTemplates, ServerCountBeyondSixUsesTheLastQuality) {
         ASSERT_NE(eq, nullptr);
         EXPECT_EQ(eq->GetIsFullAppend(), 0) << count;
         EXPECT_EQ(eq->GetExpandAttrValue(11), count * 20) << count;
+    }
+}
+
+// Appended values near the int limits add up (with the base) to the nearest limit instead of wrapping.
+TEST_F(ItemTemplates, AppendedValuesSumToTheIntLimitAtMost) {
+    struct Case {
+        int base, low, high, count;
+        long long want, total;
+    };
+    const Case cases[] = {
+        {0, INT_MAX, INT_MAX, 2, INT_MAX, INT_MAX},
+        {0, INT_MIN, INT_MIN, 3, INT_MIN, INT_MIN},
+        {INT_MAX, 10, 20, 7, 7 * 20, INT_MAX},
+        {-5, INT_MIN, INT_MIN, 1, INT_MIN, INT_MIN},
+        {5, 10, 20, 7, 7 * 20, 5 + 7 * 20},  // beyond six appended: the last quality doubles the minimum
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.base) + " " + std::to_string(c.low));
+        LoadItems({EquipRow(41, {c.base})});
+        LoadAppend({AppendRow(41, c.low, c.high)});
+        SRecord rec;
+        rec.pairs.assign(c.count, {11, 0});
+        fixtures::Bytes bytes = Encode(rec);
+        std::unique_ptr<CEquipment> eq = NewEquip(41, &bytes);
+        ASSERT_NE(eq, nullptr);
+        EXPECT_EQ(eq->GetExpandAttrValue(11), c.want);
+        EXPECT_EQ(eq->GetTotalAttack(), c.total);
     }
 }
 

@@ -132,6 +132,7 @@ TEST_F(ZoneTables, FightSpiritKeepsTheLastMatch) {
     EXPECT_EQ(s->nSpirit, 30);
     EXPECT_EQ(s->nMaxLevel, 5);
     EXPECT_EQ(s->nGold, 905);
+    ASSERT_NE(m_mgr->GetQiYaoData(8, 9), nullptr);
     EXPECT_EQ(m_mgr->GetQiYaoData(8, 9)->nMaxLevel, 9);
     EXPECT_EQ(m_mgr->GetQiYaoData(7, 9), nullptr);
 }

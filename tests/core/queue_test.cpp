@@ -572,7 +572,8 @@ TEST(ProducerAndConsumer, ThreadsPostingWhileTheMainThreadHandsBlocksBackLoseNot
             continue;
         }
         const unsigned char* p = static_cast<const unsigned char*>(data);
-        const unsigned int id = Dax::CDataParse(p, 4, true).ReadUINT();
+        // Decoded by hand: the entry's head is what the queue wrote, not a field a reader takes.
+        const unsigned int id = (unsigned(p[0]) << 24) | (unsigned(p[1]) << 16) | (unsigned(p[2]) << 8) | p[3];
         if (id == 40) {
             EXPECT_EQ(size, 12u);
             int value[2];

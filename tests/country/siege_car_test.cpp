@@ -38,6 +38,11 @@ protected:
         ASSERT_NO_FATAL_FAILURE(Client(MsgId::kSiegeCarWindow, ByteWriter().I32(key).I32(0).bytes()));
         Frames(1);
         ASSERT_NE(Car(), nullptr);
+        // What the cases below reach into: missing when the window's layout or pictures are.
+        ASSERT_NE(Form(), nullptr);
+        ASSERT_NE(Bar(), nullptr);
+        ASSERT_NE(ShootButton(), nullptr);
+        ASSERT_NE(Car()->GetSealIcon(), nullptr);
     }
     void WarState(int state)
     {
@@ -45,10 +50,11 @@ protected:
     }
     void Money(int money) { ASSERT_NO_FATAL_FAILURE(Server(MsgId::kBagMoney, ByteWriter().I32(money).bytes())); }
     Dax::CWidgetForm* Form() { return Car() ? Car()->GetWindow() : nullptr; }
-    Dax::CProgressUI* Bar() { return dynamic_cast<Dax::CProgressUI*>(Form()->GetChild("currency_frame_load1")); }
-    Dax::CButton* ShootButton() { return dynamic_cast<Dax::CButton*>(Form()->GetChild("currency_btn211")); }
+    Dax::CProgressUI* Bar() { return Form() ? dynamic_cast<Dax::CProgressUI*>(Form()->GetChild("currency_frame_load1")) : nullptr; }
+    Dax::CButton* ShootButton() { return Form() ? dynamic_cast<Dax::CButton*>(Form()->GetChild("currency_btn211")) : nullptr; }
     void TouchMap(float x, float y)
     {
+        ASSERT_NE(Form(), nullptr);
         Dax::CTouchImage* map = dynamic_cast<Dax::CTouchImage*>(Form()->GetChild("imagebig"));
         ASSERT_NE(map, nullptr);
         TouchAt(map->convertToWorldSpace(engine::Vec2(x, y)));

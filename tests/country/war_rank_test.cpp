@@ -39,6 +39,7 @@ protected:
     void Open()
     {
         ASSERT_NE(Button(), nullptr) << "the war map's HUD button";
+        ASSERT_NE(Button()->GetWindow(), nullptr) << "the button's layout";
         Requests(MsgId::kCountryRankQuery);
         Tap(dynamic_cast<Dax::CWidget*>(Button()->GetWindow()->GetChild("currency_btn211")));
         ASSERT_TRUE(UntilHandled(MsgId::kCountryRankOpen));
@@ -80,7 +81,10 @@ TEST_F(WarRank, TheButtonOpensTheWindowAndTheReplyFillsItsRows)
 {
     ASSERT_NO_FATAL_FAILURE(EnterWorld());
     ASSERT_NE(Button(), nullptr);
-    EXPECT_EQ(dynamic_cast<Dax::CButton*>(Button()->GetWindow()->GetChild("currency_btn211"))->GetText(), T(106210045));
+    ASSERT_NE(Button()->GetWindow(), nullptr);
+    Dax::CButton* press = dynamic_cast<Dax::CButton*>(Button()->GetWindow()->GetChild("currency_btn211"));
+    ASSERT_NE(press, nullptr);
+    EXPECT_EQ(press->GetText(), T(106210045));
     ASSERT_NO_FATAL_FAILURE(Open());
     EXPECT_FALSE(Button()->GetWindow()->isVisible()) << "its own press hides the button";
     EXPECT_EQ(Text(Rank()->GetWindow(), "static_txt912"), T(106210036));

@@ -137,6 +137,7 @@ TEST_F(ActionTest, SpawnRunsSideBySideAndLastsForTheLongest) {
     node->setPosition(0.f, 0.f);
     node->setOpacity(255);
     Action* spawn = node->runAction(Spawn::create(MoveBy::create(1.f, Vec2(10.f, 0.f)), FadeTo::create(2.f, 55)));
+    spawn->retain();  // the node lets go of it once done
     director()->frame(1.f);
     EXPECT_FLOAT_EQ(node->getPositionX(), 10.f);
     EXPECT_EQ(node->getOpacity(), 155);
@@ -144,6 +145,7 @@ TEST_F(ActionTest, SpawnRunsSideBySideAndLastsForTheLongest) {
     director()->frame(1.f);
     EXPECT_EQ(node->getOpacity(), 55);
     EXPECT_EQ(node->numberOfRunningActions(), 0u);
+    spawn->release();
 }
 
 TEST_F(ActionTest, RepeatRunsTheInnerActionTheGivenTimes) {

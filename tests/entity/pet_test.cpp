@@ -528,7 +528,8 @@ TEST_F(PetTest, VisibilityByOwnerAndSwitches) {
     };
     for (const Case& c : cases) {
         Dax::SPlayerLinks links;
-        links.guildRelation = [&c](unsigned long long) { return c.relation; };
+        // By value: the links outlive the case.
+        links.guildRelation = [relation = c.relation](unsigned long long) { return relation; };
         Dax::CPlayer::SetLinks(links);
         for (unsigned int bit : {1u, 512u, 0x4000u})
             m_settings->setClientValue(static_cast<Dax::CLIENT_VALUE>(bit), (c.switches & bit) != 0);
@@ -543,6 +544,7 @@ TEST_F(PetTest, VisibilityByOwnerAndSwitches) {
         ASSERT_TRUE(pet) << c.name;
         ASSERT_TRUE(pet->IsInView()) << c.name;
         pet->Update(0.016f);
+        ASSERT_NE(pet->GetShowObject(), nullptr) << c.name;
         EXPECT_EQ(pet->GetShowObject()->isVisible(), c.visible) << c.name;
         m_registry->DeleteEntity(kPetId);
         if (owner) m_registry->DeleteEntity(kOtherPlayer);

@@ -68,9 +68,12 @@ std::vector<char> JumpRecord(unsigned char step, short sx, short sy, short tx, s
     return Bytes(b);
 }
 
+// No head: 31, past every kind yet within the values the type holds (-1 is not one of them).
+const Dax::Activity_Type kNoHead = static_cast<Dax::Activity_Type>(31);
+
 Dax::Activity_Type HeadType(Dax::CEntity& e) {
     CActivity* head = e.GetCurActivity();
-    return head ? head->GetActivityType() : static_cast<Dax::Activity_Type>(-1);
+    return head ? head->GetActivityType() : kNoHead;
 }
 
 int QueueLength(Dax::CEntity& e) {

@@ -18,6 +18,19 @@ namespace {
 
 using EffectsTest = LabelsTest;
 
+// The node of an effect, or (failing the test) a spare one when the effect is missing, as
+// when its animation could not be read: the checks after it then fail instead of crashing.
+engine::Node* NodeOf(COtherShow* show) {
+    if (show) return show->GetNode();
+    ADD_FAILURE() << "the effect is missing";
+    static engine::Node* spare = [] {
+        engine::Node* n = engine::Node::create();
+        n->retain();
+        return n;
+    }();
+    return spare;
+}
+
 std::vector<std::string> FoldersUnder(Dax::CPlayer& p, const std::string& key) {
     std::vector<std::string> out;
     if (!p.GetShowObject()) return out;
@@ -43,10 +56,10 @@ TEST_F(EffectsTest, RealmLevelIsClampedAndStored) {
         EXPECT_EQ(p->GetRealmSkill(), c.stored);
         ASSERT_NE(p->Realm(), nullptr);
         EXPECT_EQ(Folder(p->Realm()), c.folder);
-        EXPECT_EQ(p->Realm()->GetNode()->getTag(), c.stored);
-        const engine::Vec2 n = p->Name()->GetNode()->getPosition();
-        EXPECT_FLOAT_EQ(p->Realm()->GetNode()->getPositionX(), n.x - 105.f);
-        EXPECT_FLOAT_EQ(p->Realm()->GetNode()->getPositionY(), n.y + 13.f);
+        EXPECT_EQ(NodeOf(p->Realm())->getTag(), c.stored);
+        const engine::Vec2 n = NodeOf(p->Name())->getPosition();
+        EXPECT_FLOAT_EQ(NodeOf(p->Realm())->getPositionX(), n.x - 105.f);
+        EXPECT_FLOAT_EQ(NodeOf(p->Realm())->getPositionY(), n.y + 13.f);
         EXPECT_EQ(p->GetShowObject()->CountOtherShow("realm_effect"), 1);
     }
 }
@@ -116,9 +129,9 @@ TEST_F(EffectsTest, BeastsNeedALevelAndAKnownEffect) {
     EXPECT_TRUE(p->HasOtherShow("beast_effect1"));
     EXPECT_FALSE(p->HasOtherShow("beast_effect2"));
     EXPECT_FALSE(p->HasOtherShow("beast_effect5"));
-    const engine::Vec2 n = p->Name()->GetNode()->getPosition();
-    EXPECT_FLOAT_EQ(p->Beast(1)->GetNode()->getPositionX(), n.x - 100.f);
-    EXPECT_FLOAT_EQ(p->Beast(1)->GetNode()->getPositionY(), n.y + 80.f);
+    const engine::Vec2 n = NodeOf(p->Name())->getPosition();
+    EXPECT_FLOAT_EQ(NodeOf(p->Beast(1))->getPositionX(), n.x - 100.f);
+    EXPECT_FLOAT_EQ(NodeOf(p->Beast(1))->getPositionY(), n.y + 80.f);
 }
 
 TEST_F(EffectsTest, ALevelChangeRemakesOneBeastWhereItStood) {
@@ -127,14 +140,14 @@ TEST_F(EffectsTest, ALevelChangeRemakesOneBeastWhereItStood) {
     p->AddBeastInfo("2_1");
     p->CreateAllBeastEffect();
     ASSERT_NE(p->Beast(2), nullptr);
-    p->Beast(2)->GetNode()->setPosition(3.f, 4.f);
+    NodeOf(p->Beast(2))->setPosition(3.f, 4.f);
     Dax::CDataBuff change;
     change.PushInt(2);
     change.PushInt(3);
     ASSERT_TRUE(p->MessageProc(MsgId::kBeastChange, change.GetData(), static_cast<unsigned int>(change.GetLength())));
     EXPECT_EQ(Folder(p->Beast(2)), "animation/effect/ui/sl/2_3/");
     EXPECT_EQ(p->GetShowObject()->CountOtherShow("beast_effect2"), 1);
-    EXPECT_EQ(p->Beast(2)->GetNode()->getPosition(), engine::Vec2(3.f, 4.f));
+    EXPECT_EQ(NodeOf(p->Beast(2))->getPosition(), engine::Vec2(3.f, 4.f));
 }
 
 // Facing down, a beast stands at B + T, T its circle point (phase + type x 30) mod 120.
@@ -145,14 +158,14 @@ TEST_F(EffectsTest, BeastTwoRunsAQuarterTurnAfterBeastOne) {
     p->AddBeastInfo("2_1");
     p->CreateAllBeastEffect();
     p->SetDirection(PathSeek::EDirection_Down);
-    const engine::Vec2 b = p->Name()->GetNode()->getPosition();
+    const engine::Vec2 b = NodeOf(p->Name())->getPosition();
     for (int frame = 0; frame < 5; ++frame) {
         SCOPED_TRACE(frame);
         p->UpdateAllBeastShow(1.f / 60);
         for (int type : {1, 2}) {
             const engine::Vec2 t = Circle((frame + type * 30) % 120, 35.0, 100.0, 80.0);
-            EXPECT_NEAR(p->Beast(type)->GetNode()->getPositionX(), b.x + t.x, 1e-3) << type;
-            EXPECT_NEAR(p->Beast(type)->GetNode()->getPositionY(), b.y + t.y, 1e-3) << type;
+            EXPECT_NEAR(NodeOf(p->Beast(type))->getPositionX(), b.x + t.x, 1e-3) << type;
+            EXPECT_NEAR(NodeOf(p->Beast(type))->getPositionY(), b.y + t.y, 1e-3) << type;
         }
     }
 }
@@ -168,7 +181,7 @@ TEST_F(EffectsTest, BeastPhaseRunsTo120ThenZero) {
     for (int frame = 0; frame < 122; ++frame) {
         phases.push_back(p->BeastPhase());
         p->UpdateAllBeastShow(0.f);
-        seen.push_back(p->Beast(1)->GetNode()->getPosition());
+        seen.push_back(NodeOf(p->Beast(1))->getPosition());
     }
     EXPECT_EQ(phases[0], 0);
     EXPECT_EQ(phases[120], 120);
@@ -230,14 +243,14 @@ TEST_F(EffectsTest, FacingLeftSpreadsBeastsAndAmuletsOnOppositeSides) {
     p->SetAmuletSpread(1.5f);
     p->UpdateAllBeastShow(0.f);
     p->StepAmulets();
-    const engine::Vec2 b = p->Name()->GetNode()->getPosition();
+    const engine::Vec2 b = NodeOf(p->Name())->getPosition();
     const float beastSpread = 1.1f + 0.03f, amuletSpread = 1.5f + 0.03f;
     const engine::Vec2 tb = Circle(30, 35.0, 100.0, 80.0);
     const engine::Vec2 ta = Circle(0, 30.0, 100.0, 80.0);
-    EXPECT_NEAR(p->Beast(1)->GetNode()->getPositionX(), (b.x + tb.x) * beastSpread, 1e-3);
-    EXPECT_NEAR(p->Beast(1)->GetNode()->getPositionY(), b.y + tb.y, 1e-3);
-    EXPECT_NEAR(p->Amulet()->GetNode()->getPositionX(), (b.x - ta.x) * amuletSpread, 1e-3);
-    EXPECT_NEAR(p->Amulet()->GetNode()->getPositionY(), b.y + ta.y, 1e-3);
+    EXPECT_NEAR(NodeOf(p->Beast(1))->getPositionX(), (b.x + tb.x) * beastSpread, 1e-3);
+    EXPECT_NEAR(NodeOf(p->Beast(1))->getPositionY(), b.y + tb.y, 1e-3);
+    EXPECT_NEAR(NodeOf(p->Amulet())->getPositionX(), (b.x - ta.x) * amuletSpread, 1e-3);
+    EXPECT_NEAR(NodeOf(p->Amulet())->getPositionY(), b.y + ta.y, 1e-3);
 }
 
 // The amulets' radius stays 30 while the beasts' 35 is converted with the rest.
@@ -251,12 +264,12 @@ TEST_F(EffectsTest, OnAHighDensityScreenOnlyTheAmuletRadiusStaysUnconverted) {
     p->SetDirection(PathSeek::EDirection_Down);
     p->UpdateAllBeastShow(0.f);
     p->StepAmulets();
-    const engine::Vec2 b = p->Name()->GetNode()->getPosition();
+    const engine::Vec2 b = NodeOf(p->Name())->getPosition();
     const engine::Vec2 tb = Circle(30, 17.5, 50.0, 40.0);
     const engine::Vec2 ta = Circle(0, 30.0, 50.0, 40.0);
-    EXPECT_NEAR(p->Beast(1)->GetNode()->getPositionX(), b.x + tb.x, 1e-3);
-    EXPECT_NEAR(p->Amulet()->GetNode()->getPositionX(), b.x - ta.x, 1e-3);
-    EXPECT_NEAR(p->Amulet()->GetNode()->getPositionY(), b.y + ta.y, 1e-3);
+    EXPECT_NEAR(NodeOf(p->Beast(1))->getPositionX(), b.x + tb.x, 1e-3);
+    EXPECT_NEAR(NodeOf(p->Amulet())->getPositionX(), b.x - ta.x, 1e-3);
+    EXPECT_NEAR(NodeOf(p->Amulet())->getPositionY(), b.y + ta.y, 1e-3);
 }
 
 TEST_F(EffectsTest, TheSecondAmuletRunsHalfATurnAhead) {
@@ -267,17 +280,17 @@ TEST_F(EffectsTest, TheSecondAmuletRunsHalfATurnAhead) {
     // Two ids of one stage show the same effect.
     EXPECT_EQ(Folder(p->Amulet()), "animation/effect/other/105/");
     EXPECT_EQ(Folder(p->SecondAmulet()), "animation/effect/other/105/");
-    const engine::Vec2 n = p->Name()->GetNode()->getPosition();
-    EXPECT_FLOAT_EQ(p->SecondAmulet()->GetNode()->getPositionX(), n.x - 50.f);
+    const engine::Vec2 n = NodeOf(p->Name())->getPosition();
+    EXPECT_FLOAT_EQ(NodeOf(p->SecondAmulet())->getPositionX(), n.x - 50.f);
     p->SetDirection(PathSeek::EDirection_Up);
     for (int frame = 0; frame < 3; ++frame) {
         SCOPED_TRACE(frame);
         p->StepAmulets();
         const engine::Vec2 first = Circle(frame, 30.0, 100.0, 80.0);
         const engine::Vec2 second = Circle(frame + 60, 30.0, 100.0, 80.0);
-        EXPECT_NEAR(p->Amulet()->GetNode()->getPositionX(), n.x + first.x, 1e-3);
-        EXPECT_NEAR(p->SecondAmulet()->GetNode()->getPositionX(), n.x + second.x, 1e-3);
-        EXPECT_NEAR(p->SecondAmulet()->GetNode()->getPositionY(), n.y + second.y, 1e-3);
+        EXPECT_NEAR(NodeOf(p->Amulet())->getPositionX(), n.x + first.x, 1e-3);
+        EXPECT_NEAR(NodeOf(p->SecondAmulet())->getPositionX(), n.x + second.x, 1e-3);
+        EXPECT_NEAR(NodeOf(p->SecondAmulet())->getPositionY(), n.y + second.y, 1e-3);
     }
     EXPECT_EQ(p->AmuletPhase(), 3);
     EXPECT_EQ(p->SecondAmuletPhase(), 3);
@@ -327,7 +340,7 @@ TEST_F(EffectsTest, AmuletMessageRemakesOnlyTheFirstAmuletOfAnotherPlayer) {
     EXPECT_EQ(p->GetFQAmuletID(), 52);
     EXPECT_EQ(FoldersUnder(*p, "amulet_effect"), std::vector<std::string>{"animation/effect/other/107/"});
     EXPECT_EQ(FoldersUnder(*p, "FQamulet_effect"), std::vector<std::string>{"animation/effect/other/105/"});
-    EXPECT_EQ(p->SecondAmulet()->GetNode()->getTag(), 27);
+    EXPECT_EQ(NodeOf(p->SecondAmulet())->getTag(), 27);
     p->ChangeFQAmuletShow();
     EXPECT_EQ(FoldersUnder(*p, "FQamulet_effect"), std::vector<std::string>{"animation/effect/other/108/"});
 
@@ -348,7 +361,7 @@ TEST_F(EffectsTest, RemovingTheAmuletLeavesTheBowFollowingTheName) {
     EXPECT_EQ(p->Amulet(), nullptr);
     p->_ChangeNameShow(true);
     EXPECT_FLOAT_EQ(Y(p->Arrow()), Y(p->Name()));
-    EXPECT_FLOAT_EQ(p->Arrow()->GetNode()->getPositionX(), p->Name()->GetNode()->getPositionX() + 100.f);
+    EXPECT_FLOAT_EQ(NodeOf(p->Arrow())->getPositionX(), NodeOf(p->Name())->getPositionX() + 100.f);
 }
 
 TEST_F(EffectsTest, BowChanges) {
@@ -357,7 +370,7 @@ TEST_F(EffectsTest, BowChanges) {
     p->ChangeArrowShow(3);
     EXPECT_EQ(p->GetArrowID(), 3);
     EXPECT_EQ(FoldersUnder(*p, "arrow_effect"), std::vector<std::string>{"animation/effect/other/gj_3/"});
-    EXPECT_EQ(p->Arrow()->GetNode()->getTag(), 3);
+    EXPECT_EQ(NodeOf(p->Arrow())->getTag(), 3);
     // An id outside 1-7 is stored but keeps the bow on show.
     p->ChangeArrowShow(0);
     EXPECT_EQ(p->GetArrowID(), 0);
@@ -386,9 +399,9 @@ TEST_F(EffectsTest, RealmUnderTheFigureDrawsBelowIt) {
     LabelPlayer* p = Add(11);
     p->_ShowName();
     p->CreateRealmEffect(3);  // "other/jj_wu" is an under effect
-    EXPECT_EQ(p->Realm()->GetNode()->getZOrder(), -1);
+    EXPECT_EQ(NodeOf(p->Realm())->getZOrder(), -1);
     p->CreateRealmEffect(1);
-    EXPECT_EQ(p->Realm()->GetNode()->getZOrder(), 99);
+    EXPECT_EQ(NodeOf(p->Realm())->getZOrder(), 99);
 }
 
 TEST_F(EffectsTest, HiddenWeaponStrikesNeedTheSkillTheRecordAndTheFolder) {

@@ -87,9 +87,18 @@ TEST_F(TempletMgrTest, InitFillsTheFiveTablesAndNoOther) {
     } cases[] = {{0, 0}, {1, 2}, {2, 0}, {3, 0}, {4, 0}, {5, 0}, {6, 0}, {7, 0},
                  {8, 0}, {9, 0}, {10, 2}, {11, 1}, {12, 1}, {13, 3}};
     for (const Case& c : cases) EXPECT_EQ(Count(c.type), c.count) << c.type;
-    EXPECT_EQ(m_mgr->GetTempletObj(Dax::ECT_ITEM, kEquip)->ClassType(), Dax::ECT_EQUIPMENT);
-    EXPECT_EQ(m_mgr->GetTempletObj(Dax::ECT_SCENEITEM, kEquip)->ClassType(), Dax::ECT_EQUIPMENT);
-    EXPECT_EQ(m_mgr->GetTempletObj(Dax::ECT_SCENEITEM, kItem)->ClassType(), Dax::ECT_ITEM);
+    const struct {
+        Dax::EClassType table;
+        unsigned int id;
+        Dax::EClassType kind;
+    } kinds[] = {{Dax::ECT_ITEM, kEquip, Dax::ECT_EQUIPMENT},
+                 {Dax::ECT_SCENEITEM, kEquip, Dax::ECT_EQUIPMENT},
+                 {Dax::ECT_SCENEITEM, kItem, Dax::ECT_ITEM}};
+    for (const auto& k : kinds) {
+        Dax::ITemplet* templet = m_mgr->GetTempletObj(k.table, k.id);
+        ASSERT_NE(templet, nullptr) << k.table << " " << k.id;
+        EXPECT_EQ(templet->ClassType(), k.kind);
+    }
     auto* monster = dynamic_cast<Dax::CMonster*>(m_mgr->GetTempletObj(Dax::ECT_MONSTER, kMonster));
     ASSERT_TRUE(monster);
     EXPECT_EQ(monster->GetName(), "狼");

@@ -143,6 +143,8 @@ TEST(GodTreeRecords, OneFruitUpdatesTheOwnAndTheGuildTree)
 
         const Dax::SManFruitInfo& own = tree.GetManFruitInfo();
         if (c.ownSlot >= 0) {
+            ASSERT_GT(own.vecFruit.size(), static_cast<size_t>(c.ownSlot));
+            ASSERT_FALSE(own.vecFruit[static_cast<size_t>(c.ownSlot)].vecReward.empty());
             EXPECT_EQ(tree.GetSelectIndex(), c.ownSlot);
             EXPECT_EQ(own.vecFruit[static_cast<size_t>(c.ownSlot)].nRipeLeftTime, 12345);
             EXPECT_EQ(own.vecFruit[static_cast<size_t>(c.ownSlot)].vecReward[0]->attributes.size(), 2u);
@@ -291,11 +293,12 @@ TEST(GodTreeRecords, CopiesOwnTheirRewards)
     {
         Dax::CGodTree tree;
         Feed(tree, 133101, loopback::OwnTreePayload(EightFruits()));
+        ASSERT_GT(tree.GetManFruitInfo().vecFruit.size(), 2u);
         first = tree.GetManFruitInfo().vecFruit[2];
     }
     // The tree and its records are gone; the copy still reads its own reward entries.
     ASSERT_EQ(first.vecReward.size(), 1u);
-    EXPECT_EQ(first.vecReward[0]->attributes.size(), 1u);
+    ASSERT_EQ(first.vecReward[0]->attributes.size(), 1u);
     Dax::SFruitInfo second(first);
     Dax::SFruitInfo third;
     third = second;

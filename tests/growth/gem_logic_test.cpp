@@ -319,6 +319,7 @@ TEST_F(GemLogic, ShortStonesAreBoughtBeforeTheActivationWhenTheGoldCoversThem)
     ServerSends(MsgId::kGemChosen, loopback::GemChosenPayload(1, Rec(3, 0, 1, 0, 0)));
     ASSERT_NE(Gem()->GetGemUpUI(), nullptr);
     ASSERT_EQ(Gem()->GetGemUpUI()->GetHole(), 3);
+    ASSERT_NE(Window(uiw::kGemUpForm), nullptr);
     Dax::CWidget* button = Window(uiw::kGemUpForm)->GetChild("gem_btn_activate_u1");
 
     // Two gold: the dialog for all five, nothing to the server.
@@ -361,6 +362,7 @@ TEST_F(GemLogic, TheActivationCostFollowsZhenQiOrTheBag)
     ServerSends(MsgId::kGemChosen, loopback::GemChosenPayload(1, Rec(1, 0, 1, 0, 0)));
     ASSERT_NE(Gem()->GetGemUpUI(), nullptr);
     ASSERT_EQ(Gem()->GetGemUpUI()->GetHole(), 1);
+    ASSERT_NE(Gem()->GetGemUpUI()->GetCostText(), nullptr);
     EXPECT_EQ(Gem()->GetGemUpUI()->GetCostText()->GetText(), "100");
     EXPECT_EQ(Gem()->GetGemUpUI()->GetCostText()->GetColor(), engine::Color3B(255, 0, 0));
     TakeHandled();
@@ -461,6 +463,10 @@ protected:
     std::vector<std::pair<std::string, engine::Color3B>> Labels()
     {
         std::vector<std::pair<std::string, engine::Color3B>> out;
+        if (!Gem()->GetGemUpUI() || !Gem()->GetGemUpUI()->GetForm()) {
+            ADD_FAILURE() << "no gem window";
+            return out;
+        }
         for (engine::Node* n : Gem()->GetGemUpUI()->GetForm()->getChildren())
             if (engine::Label* label = dynamic_cast<engine::Label*>(n))
                 out.push_back({label->getString(), label->getColor()});
@@ -472,6 +478,10 @@ protected:
 std::vector<std::string> HolePictures(Dax::CGemUpUI* panel)
 {
     std::vector<std::string> out;
+    if (!panel || !panel->GetForm()) {
+        ADD_FAILURE() << "no gem window";
+        return out;
+    }
     for (int i = 1; i <= 5; ++i) {
         Dax::CIcon* icon = dynamic_cast<Dax::CIcon*>(panel->GetForm()->GetChild("icon" + std::to_string(i)));
         engine::Sprite* sprite = nullptr;

@@ -162,6 +162,8 @@ TEST_F(StrengthPreview, ANextStageThatIsNoEquipmentIsLoggedAndLeavesTheRest)
     ASSERT_NE(Preview(), nullptr);
     EXPECT_TRUE(Logged("下一阶装备为空:" + std::to_string(kNotEquip)));
     // The piece's own name stands; nothing of a next stage follows it.
+    ASSERT_NE(Preview()->GetText("item_txt"), nullptr);
+    ASSERT_NE(Preview()->GetText("nextlevel_txt"), nullptr);
     EXPECT_EQ(Preview()->GetText("item_txt")->GetText(), "铁甲");
     EXPECT_EQ(Preview()->GetText("nextlevel_txt")->GetText(), "");
 }

@@ -92,6 +92,7 @@ TEST_F(PresagePanel, WithoutAHighlightTheTopRowSitsAtTheTopOfTheList)
     List().ResetAddSubType();
     ASSERT_NO_FATAL_FAILURE(Open(-1));
     EXPECT_EQ(Panel()->GetHighlight(), nullptr);
+    ASSERT_NE(Container(), nullptr);
     EXPECT_FLOAT_EQ(Container()->getPositionY(), uiw::kPresageListH - 3 * uiw::kPresageRowH);
     EXPECT_EQ(RowTexts(), (std::vector<std::string>{"text1", "text2", "text3"})) << "ascending priority, bottom up";
     Dax::CWidgetForm* top = Panel()->GetRow(3);
@@ -272,6 +273,7 @@ TEST_F(PresagePanel, ARemovedEntryKeepsItsImagesOnTheButtonExceptAZoneReward)
     ASSERT_NO_FATAL_FAILURE(Client(412, Int(5) + Str("changed")));
     ASSERT_NO_FATAL_FAILURE(Remove(5));
     Frames(2);
+    ASSERT_NE(button->GetButton(), nullptr);
     EXPECT_EQ(button->GetButton()->GetStrImage(), "todo_a5.png");
     EXPECT_NE(button->GetRing(), nullptr);
     EXPECT_EQ(button->GetShownSubType(), 5);

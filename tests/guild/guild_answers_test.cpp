@@ -84,6 +84,7 @@ TEST_F(GuildAnswersTest, TheApplicationDialogShowsTheSmallestIdAndTheAnswerReach
     EXPECT_EQ(DialogText("static_txt2"), "甲");
     EXPECT_EQ(DialogText("static_txt4"), "33t101520007");
     EXPECT_EQ(DialogText("static_txt5"), "t101720064");
+    ASSERT_NE(DialogButton("currency_btn211"), nullptr);
     EXPECT_EQ(DialogButton("currency_btn211")->GetText(), "t102510137");
     Frames(1);
     EXPECT_FALSE(DrawnIn(Dialog()->GetChild("static_txt2")).empty()) << "the applicant's name is drawn";

@@ -167,6 +167,7 @@ TEST_F(GuildCreateTest, NoPageOrNoLayoutLeavesNoForm)
     ASSERT_EQ(std::remove(Asset("ui/960X640/faction_jianli.ui").c_str()), 0);
     create.CreateUserForm(Page());
     EXPECT_EQ(create.GetForm(), nullptr);
+    ASSERT_NE(Page(), nullptr);
     EXPECT_EQ(Page()->getChildren().size(), 0u);
 }
 

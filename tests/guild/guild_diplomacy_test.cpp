@@ -215,6 +215,7 @@ TEST_F(GuildDiplomacyTest, AnEnemyDeclarationCannotBeRefused)
     Grow().SendAddWaiJiaBack();
     ASSERT_NE(Grow().GetRequestPanel(), nullptr);
     EXPECT_EQ(Text("static_txt5", Grow().GetRequestPanel()), "t101720074");
+    ASSERT_NE(W<Dax::CWidget>("static_txt6", Grow().GetRequestPanel()), nullptr);
     EXPECT_FALSE(W<Dax::CWidget>("static_txt6", Grow().GetRequestPanel())->isVisible());
     EXPECT_EQ(Text("currency_btn211", Grow().GetRequestPanel()), "t101720072");
     Frames(1);
@@ -243,6 +244,7 @@ TEST_F(GuildDiplomacyTest, RepliesToRequestsShowTheirOutcome)
     // A refused alliance the guild had asked for: notice, and the kept entry goes.
     ListGuild(5, "五帮", 2);
     Grow().OpenFindBangUI();
+    ASSERT_FALSE(Grow().GetFindLines().empty());
     Grow().OnClickBangMess(Grow().GetFindLines()[0]);
     Grow().OnClickAddTongMeng(nullptr);
     ASSERT_NE(Grow().GetAddWaiJiao(5), nullptr);

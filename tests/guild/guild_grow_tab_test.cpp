@@ -110,6 +110,7 @@ TEST_F(GuildGrowTabTest, OpeningAsksForTheBannersAndTwiceLeavesOneWindow)
     EXPECT_EQ(Grow().GetParentForm(), Page());
     Grow().closeUI();
     EXPECT_EQ(Grow().GetMainForm(), nullptr);
+    ASSERT_NE(Page(), nullptr);
     EXPECT_EQ(Page()->getChildren().size(), 0u);
 }
 

@@ -45,6 +45,7 @@ TEST_F(GuildLevelUpTest, CoveredCostsAreGreenAndEnableTheLevelUp)
     }
     EXPECT_EQ(Text("static_txt39"), "t1017201042t101520007");
     EXPECT_EQ(Text("static_txt32"), "100%");
+    ASSERT_NE(W<Dax::CStaticText>("static_txt32"), nullptr);
     EXPECT_EQ(W<Dax::CStaticText>("static_txt32")->GetAlign(), 8ul);
     EXPECT_TRUE(Enabled("currency_btn215"));
     // The rename costs 500,000 and one of each material.
@@ -131,6 +132,7 @@ TEST_F(GuildLevelUpTest, AtTheTopLevelNothingIsComparedAndTheButtonIsLeftAlone)
     GiveGuild(Guild(5, 0, 0));
     ASSERT_NO_FATAL_FAILURE(Open());
     Dax::CButton* levelUp = W<Dax::CButton>("currency_btn215");
+    ASSERT_NE(levelUp, nullptr);
     levelUp->SetIsEnable(true);
     Grow().showBangUp();
     EXPECT_EQ(Text("static_txt32"), "t101720103");
@@ -171,6 +173,7 @@ TEST_F(GuildLevelUpTest, ALevelMissingFromTheTableOnlyRefreshesTheNameEditor)
     ASSERT_NO_FATAL_FAILURE(EnterWorld());
     GiveGuild(Guild(2, 5000000, 100));
     ASSERT_NO_FATAL_FAILURE(Open());
+    ASSERT_NE(W<Dax::CEditbox>("edit_box2"), nullptr);
     W<Dax::CEditbox>("edit_box2")->SetText("x");
     Grow().showBangUp();
     EXPECT_EQ(W<Dax::CEditbox>("edit_box2")->GetText(), "龙旗");

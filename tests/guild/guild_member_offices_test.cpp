@@ -442,6 +442,7 @@ TEST_F(GuildMemberBannerTest, ReopeningThePageBuildsAFreshPanel)
     ASSERT_NO_FATAL_FAILURE(OpenPage());
     ASSERT_NE(Panel(), nullptr);
     EXPECT_EQ(Panel()->getParent(), InPage<Dax::CWidgetForm>("form_qi"));
+    ASSERT_NE(InPage<Dax::CWidgetForm>("form_qi"), nullptr);
     EXPECT_EQ(InPage<Dax::CWidgetForm>("form_qi")->getChildren().size(), 1u);
 }
 

@@ -52,6 +52,7 @@ TEST_F(GuildNoticeTest, TheNameEditorShowsWhatFollowsTheTag)
     g.strGuildName = "青龙会";
     GiveGuild(g);
     ASSERT_NO_FATAL_FAILURE(Open());
+    ASSERT_NE(Name(), nullptr);
     EXPECT_EQ(Name()->GetText(), "");
     Name()->SetText("");
     Grow().OnDetachEditboxGname(Name());
@@ -64,6 +65,7 @@ TEST_F(GuildNoticeTest, TheNameEditorShowsWhatFollowsTheTag)
 TEST_F(GuildNoticeTest, TheSameNoticeIsNotSentTwiceInARow)
 {
     ASSERT_NO_FATAL_FAILURE(Ready());
+    ASSERT_NE(Notice(), nullptr);
     Notice()->SetText("abc");
     EXPECT_TRUE(Press(&Dax::CGuildGrow::OnClickModifyNotice).empty());
     EXPECT_EQ(Press(&Dax::CGuildGrow::OnClickModifyNotice), (NoticeList{{1, "t101720113"}}));
@@ -93,6 +95,7 @@ TEST_F(GuildNoticeTest, TheGuildsOwnNoticeIsSentFirstTimeUnchanged)
 TEST_F(GuildNoticeTest, TheNoticeHintGoesOnATapAndComesBackWhenLeftEmpty)
 {
     ASSERT_NO_FATAL_FAILURE(Ready());
+    ASSERT_NE(Notice(), nullptr);
     Notice()->SetText("");
     Grow().OnDetachEditbox(Notice());
     EXPECT_EQ(Notice()->GetText(), "t101720117");
@@ -122,6 +125,7 @@ TEST_F(GuildNoticeTest, RenamesAreCheckedBeforeTheyAreSent)
     size_t sent = 0;
     for (const auto& c : cases) {
         Dax::CLoginData::GetInstance()->m_nPlatformId = c.platform;
+        ASSERT_NE(Name(), nullptr);
         Name()->SetText(c.typed);
         const NoticeList notices = Press(&Dax::CGuildGrow::OnClickModifyGuildName);
         if (c.notice) {

@@ -40,6 +40,7 @@ TEST_F(GuildSearchTest, ElevenGuildsMakeThreePagesLargestKeysFirst)
     EXPECT_EQ(PageLabel(), "1/3");
     EXPECT_EQ(Lines(), (Names{"g", "h", "i", "j", "k"})) << "the largest key on top";
     const auto& lines = Grow().GetFindLines();
+    ASSERT_FALSE(lines.empty());
     EXPECT_EQ(lines.back()->GetName(), "110");
     EXPECT_EQ(Text("static_txt2", lines.back()), "[1t101520007]");
     EXPECT_EQ(W<Dax::CStaticText>("static_txt", lines.back())->GetAlign(), 4ul);
@@ -115,6 +116,7 @@ TEST_F(GuildSearchTest, ASearchTextListsOnlyMatchingNamesInNameOrder)
     ListGuild(3, "龙门", 2);
     Grow().OpenFindBangUI();
     Grow().OnClickPaiXuBang(W<Dax::CWidget>("faction_paixu_u2", Form()));
+    ASSERT_NE(W<Dax::CEditbox>("edit_box", Form()), nullptr);
     W<Dax::CEditbox>("edit_box", Form())->SetText("龙");
     Grow().FlushBangList();
     EXPECT_EQ(Lines(), (Names{"青龙堂", "龙门"}));

@@ -103,6 +103,7 @@ TEST_F(GuildWindowTest, ReopeningStartsOnTheMembersPage)
     Tap(W<Dax::CCheckbox>("currency_3"));
     Frames(1);
     EXPECT_EQ(GuildWindow().GetCurrentTabName(), "currency_3");
+    ASSERT_NE(W<Dax::CWidgetForm>("form_chengyuan"), nullptr);
     EXPECT_FALSE(W<Dax::CWidgetForm>("form_chengyuan")->isVisible());
     // The window's close button posts 10016.
     TakeHandled();

@@ -230,7 +230,11 @@ public:
         item->SetIsBind(bound ? 1 : 0);
         item->SetLostTime(expiry);
         item->SetParameters(parameters);
-        EXPECT_TRUE(m_bag->AddItem(cell, item)) << "cell " << cell;
+        // A refused item is deleted by the bag: null then, not the freed pointer.
+        if (!m_bag->AddItem(cell, item)) {
+            ADD_FAILURE() << "cell " << cell;
+            return nullptr;
+        }
         return item;
     }
     std::vector<unsigned int> RequestIds() const

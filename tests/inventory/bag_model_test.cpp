@@ -255,6 +255,15 @@ TEST_F(BagModel, RemovedAndReloadedItemsAreFreedAtOnce)
 {
     Load(10, {});
     std::vector<unsigned long long> gone;
+    // The bag goes before the list its items record into, however the test ends.
+    struct BagFirst {
+        BagModel& t;
+        ~BagFirst()
+        {
+            t.m_events.Detach();
+            t.m_bag.reset();
+        }
+    } bagFirst{*this};
     RemovalWatcher watcher(gone);
     watcher.listeners.Listen(&m_bag->GetEventDispatcher(), &watcher, &RemovalWatcher::OnItem);
     ASSERT_TRUE(m_bag->AddItem(3, new Tracked(30, gone)));

@@ -27,6 +27,7 @@ TEST_F(IconBoxTest, CountShowsAsDigitsRightToLeftWithTheTenThousandSign)
     };
     for (const Case& c : cases) {
         Dax::CItem* item = NewItem(kPotion, c.count);
+        ASSERT_NE(item, nullptr);
         if (c.templateId)
             item->SetTempleteId(static_cast<unsigned>(c.templateId));
         Dax::CItemIconBox* box = MakeBox(200, 150);

@@ -10,6 +10,7 @@
 #include <functional>
 #include <random>
 
+#include "SuiteSweep.h"
 #include "SweepKit.h"
 
 namespace sweeptest {
@@ -39,6 +40,14 @@ std::vector<std::string> PickSheets(const std::string& window, const std::set<st
 class WindowSweep : public testing::TestWithParam<size_t>
 {
 protected:
+    // Its own withholding needs a baseline with every file and table whole: under the suite
+    // sweep's modes the demo world may not load at all (and the client kit aborts then).
+    void SetUp() override
+    {
+        if (suitesweep::Installed().Any())
+            GTEST_SKIP() << "the window sweep withholds on its own";
+    }
+
     // Each window of the case in turn, every one in a world of its own.
     void ForEachWindow(const std::function<void(const Window&)>& play) const
     {

@@ -294,6 +294,7 @@ void CPlugSetUI::BloodBoxChecked(CWidget* widget) {
     (void)widget;
     CAutoMachineRule* rule = CAutoMachineRule::GetInstance();
     if (!rule) return PostClose();
+    if (!m_window.IsPlaced()) return;
     const int value = ThresholdOfName(0, m_pBloodGroup->GetSelectedButton());
     if (value > 0) rule->SetRevertHpPercent(static_cast<char>(value));
 }
@@ -302,6 +303,7 @@ void CPlugSetUI::NeiLiBoxChecked(CWidget* widget) {
     (void)widget;
     CAutoMachineRule* rule = CAutoMachineRule::GetInstance();
     if (!rule) return PostClose();
+    if (!m_window.IsPlaced()) return;
     const int value = ThresholdOfName(1, m_pNeiLiGroup->GetSelectedButton());
     if (value > 0) rule->SetRevertMpPercent(static_cast<char>(value));
 }
@@ -310,6 +312,7 @@ void CPlugSetUI::PowerBoxChecked(CWidget* widget) {
     (void)widget;
     CAutoMachineRule* rule = CAutoMachineRule::GetInstance();
     if (!rule) return PostClose();
+    if (!m_window.IsPlaced()) return;
     const int value = ThresholdOfName(2, m_pPowerGroup->GetSelectedButton());
     if (value > 0) rule->SetRevertSpPercent(static_cast<char>(value));
 }
@@ -318,6 +321,7 @@ void CPlugSetUI::PlugAreaBoxChecked(CWidget* widget) {
     (void)widget;
     CAutoMachineRule* rule = CAutoMachineRule::GetInstance();
     if (!rule) return PostClose();
+    if (!m_window.IsPlaced()) return;
     const int type = AreaOfName(m_pAreaGroup->GetSelectedButton());
     if (type >= 0) rule->SetAutoMachineType(static_cast<EAutoPlugType>(type));
 }
@@ -326,6 +330,8 @@ void CPlugSetUI::AutoSellBoxChecked(CWidget* widget) {
     (void)widget;
     CAutoMachineRule* rule = CAutoMachineRule::GetInstance();
     if (!rule) return PostClose();
+    // A window whose layout could not be read holds no widgets: nothing was ticked.
+    if (!m_window.IsPlaced()) return;
     if (m_pAutoSellBox->GetIsSelected()) {
         rule->SetAutoSell(true);
         SendMsg(MsgId::kAutoSellBagOpen, nullptr, 0);
@@ -339,6 +345,7 @@ void CPlugSetUI::PlugBoxChecked(CWidget* widget) {
     (void)widget;
     CAutoMachineRule* rule = CAutoMachineRule::GetInstance();
     if (!rule) return PostClose();
+    if (!m_window.IsPlaced()) return;
     rule->SetAutoBackCity(m_pBackCityBox->GetIsSelected());
     rule->SetAutoRelive(m_pReliveBox->GetIsSelected());
     if (CSystemSetting* settings = CSystemSetting::GetInstance())

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "Engine/AnimationEnd.h"
 #include "Engine/Director.h"
 #include "Engine/Files.h"
 #include "Engine/Scheduler.h"
@@ -203,6 +204,11 @@ bool CNewAnimation::IsTicking() const {
 void CNewAnimation::_OnUpdate(float dt) {
     (void)dt;
     ++m_nCurTick;
+    if (engine::AnimationsEndAtOnce()) {
+        // One loop, played out in this tick.
+        m_nCurTick = m_nTotalTicks;
+        m_nLoops = 1;
+    }
     if (m_nCurTick >= m_nTotalTicks) {
         if (m_nLoops > 0) --m_nLoops;
         if (m_nLoops == 0) {

@@ -1,14 +1,21 @@
 #include "SDK/core/CDataParse.h"
 
+#include <atomic>
+#include <climits>
 #include <cstring>
 
 #include "SDK/core/CLog.h"
+#include "SDK/core/NumberHook.h"
 
 namespace Dax {
 
 namespace {
 const char* kLogFile = "DataParse.log";
+std::atomic<ReadNumberHook> g_numberHook{nullptr};
 }
+
+void SetReadNumberHookForTest(ReadNumberHook hook) { g_numberHook.store(hook, std::memory_order_relaxed); }
+ReadNumberHook GetReadNumberHook() { return g_numberHook.load(std::memory_order_relaxed); }
 
 CDataParse::CDataParse() : m_bBigEndian(true), m_pData(nullptr), m_nPos(0), m_nLength(0), m_bFailed(false) {}
 
@@ -76,31 +83,39 @@ int CDataParse::ReadINT()
 {
     uint32_t v = 0;
     if (!_Fixed(&v, 4, "ReadINT")) return 0;
-    return static_cast<int>(_Swap32(v));
+    v = _Swap32(v);
+    return HookedNumber(static_cast<int>(v), INT_MIN, INT_MAX);
 }
 
 unsigned int CDataParse::ReadUINT()
 {
-    return static_cast<unsigned int>(ReadINT());
+    uint32_t v = 0;
+    if (!_Fixed(&v, 4, "ReadINT")) return 0;
+    v = _Swap32(v);
+    return HookedNumber(static_cast<unsigned int>(v), 0, UINT_MAX);
 }
 
 short CDataParse::ReadINT16()
 {
     uint16_t v = 0;
     if (!_Fixed(&v, 2, "ReadINT16")) return 0;
-    return static_cast<short>(_Swap16(v));
+    v = _Swap16(v);
+    return HookedNumber(static_cast<short>(v), SHRT_MIN, SHRT_MAX);
 }
 
 unsigned short CDataParse::ReadUINT16()
 {
-    return static_cast<unsigned short>(ReadINT16());
+    uint16_t v = 0;
+    if (!_Fixed(&v, 2, "ReadINT16")) return 0;
+    v = _Swap16(v);
+    return HookedNumber(static_cast<unsigned short>(v), 0, USHRT_MAX);
 }
 
 unsigned char CDataParse::ReadINT8()
 {
     unsigned char v = 0;
     if (!_Fixed(&v, 1, "ReadINT8")) return 0;
-    return v;
+    return HookedNumber(v, 0, UCHAR_MAX);
 }
 
 unsigned char CDataParse::ReadUINT8()
@@ -119,7 +134,9 @@ unsigned long long CDataParse::ReadINT_64()
 {
     unsigned long long v = 0;
     if (!_Fixed(&v, 8, "ReadINT_64")) return 0;
-    return m_bBigEndian ? m_converter.ntoh64(v) : v;
+    if (m_bBigEndian) v = m_converter.ntoh64(v);
+    // Taken as the signed 64-bit value most fields hold.
+    return HookedNumber(v, LLONG_MIN, LLONG_MAX);
 }
 
 float CDataParse::ReadFLOAT()
@@ -144,7 +161,10 @@ std::string CDataParse::ReadStringByUint16()
         Sarnik::CLog::Log(kLogFile, "空指针或访问越界 ReadString");
         return std::string();
     }
-    const uint32_t n = ReadUINT16();
+    // The length is the reader's own, not a field: no hook.
+    uint16_t raw = 0;
+    _Fixed(&raw, 2, "ReadString");
+    const uint32_t n = _Swap16(raw);
     if (n > m_nLength - m_nPos) {
         m_bFailed = true;
         Sarnik::CLog::Log(kLogFile, "访问越界 ReadString");
@@ -161,7 +181,9 @@ void CDataParse::ReadString(char*& text, int& length)
         Sarnik::CLog::Log(kLogFile, "空指针或访问越界 ReadString");
         return;
     }
-    const uint32_t n = ReadUINT();
+    uint32_t n = 0;
+    _Fixed(&n, 4, "ReadString");
+    n = _Swap32(n);
     if (n > m_nLength - m_nPos) {
         m_bFailed = true;
         Sarnik::CLog::Log(kLogFile, "访问越界 ReadString");

@@ -41,7 +41,6 @@ public:
     // Built and loaded on the first call; lives until the process ends.
     static CCharacterMgr* GetInstance();
 
-    // Reads the table afresh (what it held before goes).
     int Init();
     CCharacter* GetCharacter(int level) const;
     ~CCharacterMgr();

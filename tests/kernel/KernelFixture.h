@@ -15,7 +15,6 @@
 #include <thread>
 #include <vector>
 
-#include "Config/CharacterMgr.h"
 #include "Engine/Alert.h"
 #include "Engine/AudioEngine.h"
 #include "Engine/Director.h"
@@ -183,10 +182,6 @@ protected:
     {
         UseFolders();
         valto_nativeInit(width, height, m_storage.c_str());
-        // The level table is read once per process, by its first user: a test that wrote
-        // one has it read now, as its own process would, and no earlier test's stays.
-        if (std::ifstream(Asset("res/d_character.res")).good())
-            Dax::CCharacterMgr::GetInstance()->Init();
         return CMainLogic::GetInstance();
     }
 

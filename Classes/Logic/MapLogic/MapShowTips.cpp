@@ -39,6 +39,15 @@ void Release(engine::Node*& node) {
     node = nullptr;
 }
 
+// The monster tip's lines, each held by the list since it was made.
+void ReleaseLines(std::vector<CStaticText*>& lines) {
+    for (CStaticText* line : lines) {
+        line->removeFromParentAndCleanup(true);
+        line->release();
+    }
+    lines.clear();
+}
+
 template <class T>
 void ReleaseAs(T*& node) {
     engine::Node* n = node;
@@ -205,30 +214,6 @@ bool CMapShowTips::_BuildLines(int monsterId, const engine::Color3B& nameColour,
     return true;
 }
 
-void CMapShowTips::_MakeLines(const std::vector<SLine>& lines, int& width, int& height) {
-    for (const SLine& line : lines) {
-        StaticTextParam param;
-        CStaticText* text = CStaticText::Node(&param);
-        if (!text) continue;
-        text->SetColor(line.colour);
-        text->SetText(line.text);
-        // The list holds its lines: a tip that stops before its background keeps lines
-        // no node owns until it is updated or closed.
-        text->retain();
-        m_vecLines.push_back(text);
-        width = std::max(width, static_cast<int>(text->getContentSize().width));
-        height = static_cast<int>(static_cast<float>(height) + text->getContentSize().height);
-    }
-}
-
-void CMapShowTips::_ClearLines() {
-    for (CStaticText* line : m_vecLines) {
-        line->removeFromParentAndCleanup(true);
-        line->release();
-    }
-    m_vecLines.clear();
-}
-
 void CMapShowTips::_PlaceLines(float formWidth, float width) {
     // Bottom line first, each one standing on the line below it.
     float x = (formWidth - width) / 2, y = 0.f;
@@ -254,7 +239,19 @@ void CMapShowTips::ShowMonsterTipsUI(int monsterId, const engine::Color3B& nameC
     std::vector<SLine> lines;
     if (!_BuildLines(monsterId, nameColour, false, lines)) return;
     int width = 0, height = 0;
-    _MakeLines(lines, width, height);
+    for (const SLine& line : lines) {
+        StaticTextParam param;
+        CStaticText* text = CStaticText::Node(&param);
+        if (!text) continue;
+        text->SetColor(line.colour);
+        text->SetText(line.text);
+        // The list holds its lines: a tip that stops before its background keeps lines
+        // no node owns until it is updated or closed.
+        text->retain();
+        m_vecLines.push_back(text);
+        width = std::max(width, static_cast<int>(text->getContentSize().width));
+        height = static_cast<int>(static_cast<float>(height) + text->getContentSize().height);
+    }
     m_pMonsterBack = _MakeBack(engine::Size(static_cast<float>(width), static_cast<float>(height)));
     if (!m_pMonsterBack) return;
     m_pMonsterForm->setContentSize(m_pMonsterBack->getContentSize());
@@ -272,11 +269,22 @@ void CMapShowTips::ShowMonsterTipsUI(int monsterId, const engine::Color3B& nameC
 
 void CMapShowTips::UpdateMonsterTipsUI(int monsterId, const engine::Color3B& nameColour) {
     if (!m_pMonsterForm) return;
-    _ClearLines();
+    ReleaseLines(m_vecLines);
     std::vector<SLine> lines;
     if (!_BuildLines(monsterId, nameColour, true, lines)) return;
     int width = 0, height = 0;
-    _MakeLines(lines, width, height);
+    for (const SLine& line : lines) {
+        StaticTextParam param;
+        CStaticText* text = CStaticText::Node(&param);
+        if (!text) continue;
+        text->SetColor(line.colour);
+        text->SetText(line.text);
+        // Held by the list, as the shown tip's are.
+        text->retain();
+        m_vecLines.push_back(text);
+        width = std::max(width, static_cast<int>(text->getContentSize().width));
+        height = static_cast<int>(static_cast<float>(height) + text->getContentSize().height);
+    }
     if (!m_pMonsterBack) {
         Log("CMapShowTips::_CreateTips create Scale9Sprite failed!!!");
         return;
@@ -288,7 +296,7 @@ void CMapShowTips::UpdateMonsterTipsUI(int monsterId, const engine::Color3B& nam
 }
 
 void CMapShowTips::CloseMonsterTipsUI() {
-    _ClearLines();
+    ReleaseLines(m_vecLines);
     ReleaseAs(m_pMonsterBack);
     ReleaseAs(m_pMonsterForm);
 }

@@ -68,10 +68,6 @@ private:
     // template is missing (logged).
     bool _BuildLines(int monsterId, const engine::Color3B& nameColour, bool update, std::vector<SLine>& lines);
     engine::NinePatch* _MakeBack(const engine::Size& size);
-    // One retained text per line, appended to the list; W and H grow as the lines do.
-    void _MakeLines(const std::vector<SLine>& lines, int& width, int& height);
-    // Takes every line off its parent and lets it go.
-    void _ClearLines();
     void _PlaceLines(float formWidth, float width);
     static void _Place(CWidgetForm* form, int x, int y);
 

@@ -36,6 +36,8 @@ CCharacterMgr::CCharacterMgr() { Init(); }
 CCharacterMgr::~CCharacterMgr() { m_vecData.clear(); }
 
 int CCharacterMgr::Init() {
+    // A second read replaces the table: rows of the first would shadow the file's own.
+    m_vecData.clear();
     return LoadTableRows<CCharacter>(
         STableFile("d_character.res"), [](CDataParse& in, CCharacter& c) { c.Init(in); },
         [this](std::unique_ptr<CCharacter> c) { m_vecData.push_back(std::move(c)); });

@@ -42,10 +42,12 @@ TEST_F(MailServerTest, TheDemoMailsAreListedShownAndCollected)
     m_game.setReplyHandler([](const loopback::ReceivedFrame& f) { return devserver::MailResponder::Shared().answer(f); });
     ASSERT_NO_FATAL_FAILURE(EnterWorld());
     ASSERT_NE(Mail(), nullptr);
-    EXPECT_TRUE(AtServer(124151).empty()) << "not before the period";
-    // One long frame passes the shared period whatever it held.
+    // The period is counted across every world of the process: time an earlier world
+    // left in it may bring the request into the entry. One long frame passes it whatever
+    // it held, and the request goes once either way.
     Pass(5.5f);
-    std::vector<loopback::ReceivedFrame> asks = AtServer(124151, 1);
+    ASSERT_TRUE(FramesUntil([&] { return !m_game.framesWithId(124151).empty(); }));
+    std::vector<loopback::ReceivedFrame> asks = m_game.framesWithId(124151);
     ASSERT_EQ(asks.size(), 1u);
     EXPECT_EQ(Whole(asks[0]), loopback::MailListRequest());
     ASSERT_TRUE(UntilHandled(124101));
@@ -72,7 +74,7 @@ TEST_F(MailServerTest, TheDemoMailsAreListedShownAndCollected)
     std::vector<loopback::ReceivedFrame> collects = AtServer(124153, 1);
     ASSERT_EQ(collects.size(), 1u);
     EXPECT_EQ(Whole(collects[0]), loopback::MailCollectRequest(devserver::MailResponder::kSecondMail));
-    EXPECT_EQ(AtServer(124151).size(), 1u) << "no change notice: no second list request";
+    EXPECT_EQ(m_game.framesWithId(124151).size(), 1u) << "no change notice: no second list request";
 }
 
 TEST(DevServerMail, OnlyTheListAndWholeDetailRequestsAreAnswered)

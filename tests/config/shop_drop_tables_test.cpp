@@ -217,4 +217,12 @@ TEST_F(ShopDropTables, CharacterRowsWithTheirWideColumn) {
     ASSERT_NE(mgr->GetCharacter(3), nullptr);
     EXPECT_EQ(mgr->GetCharacter(3)->GetUpgradeExp(), 7);
     EXPECT_EQ(mgr->GetCharacter(2), nullptr);
+    // Read again, the table is the file's alone: no row of the earlier read stays.
+    WriteTable("d_character.res", fixtures::CharacterTableColumns(), {level(3, 8), level(2, 9)});
+    mgr->Init();
+    EXPECT_EQ(mgr->GetCharacter(1), nullptr);
+    ASSERT_NE(mgr->GetCharacter(3), nullptr);
+    EXPECT_EQ(mgr->GetCharacter(3)->GetUpgradeExp(), 8);
+    ASSERT_NE(mgr->GetCharacter(2), nullptr);
+    EXPECT_EQ(mgr->GetCharacter(2)->GetUpgradeExp(), 9);
 }

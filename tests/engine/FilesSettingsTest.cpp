@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <string>
 #include <thread>
@@ -200,6 +201,27 @@ TEST_F(SettingsTest, DamagedLinesAreSkipped) {
     EXPECT_EQ(s->getStringForKey("fine"), "A");
     EXPECT_FALSE(s->hasKey("no-separator"));
     EXPECT_FALSE(s->hasKey("also"));
+}
+
+// A test program writes nothing where it was started: without a storage root the
+// settings land in the current folder, which is one of the program's own.
+TEST(WritableFolderTest, SettingsWithoutAStorageRootStayInATemporaryFolder) {
+    Settings::destroyInstance();
+    Files::destroyInstance();
+    ASSERT_EQ(Files::getInstance()->getWritablePath(), "");
+    Settings::getInstance()->setIntegerForKey("probe", 3);
+    ASSERT_TRUE(Settings::getInstance()->flush());
+    Settings::destroyInstance();
+    char here[4096];
+    ASSERT_NE(getcwd(here, sizeof here), nullptr);
+    std::error_code ec;
+    const std::string cwd = std::filesystem::canonical(here, ec).string();
+    const std::string temp = std::filesystem::canonical(std::filesystem::temp_directory_path(ec), ec).string();
+    EXPECT_TRUE(std::ifstream(std::string(here) + "/" + Settings::fileName()).good());
+    EXPECT_EQ(cwd.rfind(temp + "/", 0), 0u) << cwd << " is not under " << temp;
+    EXPECT_EQ(Settings::getInstance()->getIntegerForKey("probe", 0), 3);
+    Settings::destroyInstance();
+    Files::destroyInstance();
 }
 
 TEST(AlertTest, RecordsBoxesInOrder) {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "HudFixture.h"
+#include "Config/CharacterMgr.h"
 #include "Engine/Director.h"
 #include "Engine/TouchDispatcher.h"
 #include "Logic/MainLogicUI/ExperienceArticleUILogic.h"
@@ -89,6 +90,8 @@ protected:
         for (const auto& level : Levels())
             table.AddRow(fixtures::LayoutRow(columns, {{1, level.first}, {12, level.second}}));
         ASSERT_TRUE(table.WriteFile(Asset("res/d_character.res")));
+        // The level table is read once per process: this test's replaces an earlier test's.
+        Dax::CCharacterMgr::GetInstance()->Init();
     }
 
     void HeroRecord(fixtures::HeroEnterRecord& record) override

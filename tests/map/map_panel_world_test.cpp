@@ -1,6 +1,8 @@
 // The world map: the unlock scan, the lock tips, the hero's marker, and the region
 // hint window with its travel buttons.
 #include "Activity/MapSearch.h"
+#include "Engine/FileFilter.h"
+#include "Engine/Object.h"
 #include "GuildFeed.h"
 #include "MapPanelFixture.h"
 #include "SDK/Animation/NewAnimation.h"
@@ -311,6 +313,47 @@ TEST_F(MapRegionTest, ATappedMonsterPostsItsTip) {
     EXPECT_EQ(in.ReadINT(), 102);
     EXPECT_EQ(in.ReadINT(), static_cast<int>(second->getPositionX()));
     EXPECT_EQ(in.ReadINT(), static_cast<int>(second->getPositionY() + second->getContentSize().height));
+}
+
+// A package without the map sheet: the monster tip stops before its background, and
+// its lines must still be the tip's own when the next frame has emptied the pool.
+TEST_F(MapRegionTest, AMonsterTipWithoutItsBackgroundKeepsItsLinesUntilItCloses) {
+    drops = {{101, {"1@甲"}}, {102, {}}};
+    struct WithheldSheet {
+        WithheldSheet() {
+            engine::SetFileFilterForTest([](const std::string& full) {
+                const std::string name = full.substr(full.find_last_of('/') + 1);
+                return name != "map.plist" && name != "map.pvr";
+            });
+        }
+        ~WithheldSheet() { engine::SetFileFilterForTest(nullptr); }
+    } withheld;
+    ASSERT_TRUE(StartWorld());
+    ASSERT_EQ(engine::SpriteFrameCache::getInstance()->spriteFrameByName("currency_frame_9.png"), nullptr);
+    Message(251, Payload().Int(20003));
+    ASSERT_FALSE(m_panel->GetHintMonsters().empty());
+    Drain();
+    m_panel->onClickMonster(m_panel->GetHintMonsters()[0]);
+    const std::vector<entitytest::Posted> posted = Drain();
+    ASSERT_EQ(posted.size(), 1u);
+    ASSERT_EQ(posted[0].id, 140u);
+    Payload tip;
+    tip.buff.PushData(posted[0].payload.data(), static_cast<int>(posted[0].payload.size()));
+    Message(140, tip);
+    Dax::CMapShowTips& tips = m_tips->GetMonsterTips();
+    ASSERT_NE(tips.GetMonsterTipsForm(), nullptr);
+    EXPECT_EQ(tips.GetMonsterTipsBack(), nullptr);
+    ASSERT_EQ(tips.GetMonsterLines().size(), 3u);
+    EXPECT_EQ(tips.GetMonsterLines()[2]->GetText(), "甲");
+    engine::PoolManager::getInstance()->drain();
+    // The update stops at the missing background too, with the other monster's lines.
+    tips.UpdateMonsterTipsUI(102, engine::Color3B(255, 255, 255));
+    ASSERT_EQ(tips.GetMonsterLines().size(), 3u);
+    EXPECT_EQ(tips.GetMonsterLines()[2]->GetText(), "");
+    engine::PoolManager::getInstance()->drain();
+    m_tips->CloseAllTips();
+    EXPECT_TRUE(tips.GetMonsterLines().empty());
+    EXPECT_EQ(tips.GetMonsterTipsForm(), nullptr);
 }
 
 }  // namespace

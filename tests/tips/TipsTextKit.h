@@ -143,6 +143,8 @@ protected:
         fixtures::TableWriter levels(fixtures::CharacterTableColumns());
         levels.AddRow(fixtures::CharacterRow(kHeroLevel, 100, 7, 9));
         ASSERT_TRUE(levels.WriteFile(Asset("res/d_character.res")));
+        // The level table is read once per process: this test's replaces an earlier test's.
+        Dax::CCharacterMgr::GetInstance()->Init();
 
         ASSERT_TRUE(uiw::SaveTipsTextLayouts(m_assets));
         ASSERT_TRUE(uiw::WriteItemTipAssets(m_assets));

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "../hud/HudFixture.h"
+#include "Config/CharacterMgr.h"
 #include "Engine/Sprite.h"
 #include "Logic/zone/JiaoChangeZone.h"
 #include "Logic/zone/ZoneManager.h"
@@ -152,10 +153,12 @@ protected:
         drill.AddRow(fixtures::LayoutRow(drillColumns, {{1, kWideRecord}, {11, 0}, {13, 123}}));
         ASSERT_TRUE(drill.WriteFile(Asset("res/d_jiaochang.res")));
         fixtures::TableWriter levels(fixtures::CharacterTableColumns());
-        // The level table is read once per run: both levels stand in every test's.
+        // Levels 1 and 2 with their meditation experience.
         levels.AddRow(fixtures::LayoutRow(fixtures::CharacterTableColumns(), {{1, 1}, {13, 5}}));
         levels.AddRow(fixtures::LayoutRow(fixtures::CharacterTableColumns(), {{1, 2}, {13, 100000}}));
         ASSERT_TRUE(levels.WriteFile(Asset("res/d_character.res")));
+        // The level table is read once per process: this test's replaces an earlier test's.
+        Dax::CCharacterMgr::GetInstance()->Init();
     }
 
     // ---- the world ----

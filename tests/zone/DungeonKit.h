@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "../hud/HudFixture.h"
+#include "Config/CharacterMgr.h"
 #include "Logic/activity_zones/KillBoss.h"
 #include "Logic/activity_zones/ZoneActivityInfo.h"
 #include "Logic/zone/ZoneManager.h"
@@ -304,6 +305,8 @@ protected:
         fixtures::TableWriter levels(fixtures::CharacterTableColumns());
         levels.AddRow(fixtures::CharacterRow(m_heroLevel, kBasicExp, 50, 20));
         ASSERT_TRUE(levels.WriteFile(Asset("res/d_character.res")));
+        // The level table is read once per process: this test's replaces an earlier test's.
+        Dax::CCharacterMgr::GetInstance()->Init();
         if (m_hintLevel > 0) {  // the buttons' glow, with the world's own figures
             ASSERT_TRUE(animw::WriteFigureSet(
                 m_assets, "",

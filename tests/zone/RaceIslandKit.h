@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "DungeonKit.h"
+#include "Config/CharacterMgr.h"
 #include "Logic/activity_zones/RaceIslandLogic.h"
 #include "Eneity/Npc.h"
 #include "fixtures/NpcRecords.h"
@@ -76,6 +77,8 @@ protected:
         levels.AddRow(fixtures::LayoutRow(columns, {{1, 40}, {13, kExp40}, {14, kZhenQi40}}));
         levels.AddRow(fixtures::LayoutRow(columns, {{1, 50}, {13, kExp50}, {14, kZhenQi50}}));
         ASSERT_TRUE(levels.WriteFile(Asset("res/d_character.res")));
+        // The level table is read once per process: this test's replaces an earlier test's.
+        Dax::CCharacterMgr::GetInstance()->Init();
         fixtures::TableWriter npcs(fixtures::NpcTableColumns());
         fixtures::NpcPanelSpec flag;
         flag.id = Dax::CRaceIslandLogic::kFlagNpc;

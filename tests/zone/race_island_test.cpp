@@ -8,7 +8,9 @@
 
 #include <algorithm>
 
+#include "Config/CharacterMgr.h"
 #include "Eneity/EPlayerAttributes.h"
+#include "Engine/Files.h"
 #include "Engine/Label.h"
 #include "Message/CPublicDispatcher.h"
 #include "SDK/core/Events.h"
@@ -533,6 +535,27 @@ TEST_F(RaceIsland, OnlyTheHerosOwnLevelChangeRecomputesTheGains)
     ASSERT_TRUE(Until([&] { return Hero()->GetLevel() == 51; }));
     Frames(1, 0.f);
     EXPECT_EQ(Island()->GetData().nExpGain, 60 * kExp50);
+}
+
+// One process, many worlds: a table an earlier world read gives way to this world's.
+TEST_F(RaceIsland, TheGainsComeFromThisWorldsLevelTableAfterAnEarlierWorldsRead)
+{
+    {
+        TempDir earlier("valto_levels");
+        const std::vector<fixtures::Column> columns = fixtures::CharacterTableColumns();
+        fixtures::TableWriter levels(columns);
+        levels.AddRow(fixtures::LayoutRow(columns, {{1, 40}, {13, 999}, {14, 888}}));
+        ASSERT_TRUE(levels.WriteFile(earlier.path() + "/res/d_character.res"));
+        engine::Files::getInstance()->setAssetRoot(earlier.path());
+        Dax::CCharacterMgr::GetInstance()->Init();
+        UseFolders();
+    }
+    ASSERT_NE(Dax::CCharacterMgr::GetInstance()->GetCharacter(40), nullptr);
+    ASSERT_EQ(Dax::CCharacterMgr::GetInstance()->GetCharacter(40)->GetDaZuoExp(), 999);
+    ASSERT_NO_FATAL_FAILURE(OnIsland());
+    ASSERT_NO_FATAL_FAILURE(Sends(MsgId::kRaceIslandFaction, fixtures::RaceIslandFactionMessage("青龙帮", 77)));
+    EXPECT_EQ(Island()->GetData().nExpGain, 30 * kExp40);
+    EXPECT_EQ(TextOf(Info(), "static_txt7"), std::to_string(30 * kZhenQi40));
 }
 
 } // namespace

@@ -39,6 +39,15 @@ void Release(engine::Node*& node) {
     node = nullptr;
 }
 
+// The monster tip's lines, each held by the list since it was made.
+void ReleaseLines(std::vector<CStaticText*>& lines) {
+    for (CStaticText* line : lines) {
+        line->removeFromParentAndCleanup(true);
+        line->release();
+    }
+    lines.clear();
+}
+
 template <class T>
 void ReleaseAs(T*& node) {
     engine::Node* n = node;
@@ -236,6 +245,9 @@ void CMapShowTips::ShowMonsterTipsUI(int monsterId, const engine::Color3B& nameC
         if (!text) continue;
         text->SetColor(line.colour);
         text->SetText(line.text);
+        // The list holds its lines: a tip that stops before its background keeps lines
+        // no node owns until it is updated or closed.
+        text->retain();
         m_vecLines.push_back(text);
         width = std::max(width, static_cast<int>(text->getContentSize().width));
         height = static_cast<int>(static_cast<float>(height) + text->getContentSize().height);
@@ -257,8 +269,7 @@ void CMapShowTips::ShowMonsterTipsUI(int monsterId, const engine::Color3B& nameC
 
 void CMapShowTips::UpdateMonsterTipsUI(int monsterId, const engine::Color3B& nameColour) {
     if (!m_pMonsterForm) return;
-    for (CStaticText* line : m_vecLines) line->removeFromParentAndCleanup(true);
-    m_vecLines.clear();
+    ReleaseLines(m_vecLines);
     std::vector<SLine> lines;
     if (!_BuildLines(monsterId, nameColour, true, lines)) return;
     int width = 0, height = 0;
@@ -268,6 +279,8 @@ void CMapShowTips::UpdateMonsterTipsUI(int monsterId, const engine::Color3B& nam
         if (!text) continue;
         text->SetColor(line.colour);
         text->SetText(line.text);
+        // Held by the list, as the shown tip's are.
+        text->retain();
         m_vecLines.push_back(text);
         width = std::max(width, static_cast<int>(text->getContentSize().width));
         height = static_cast<int>(static_cast<float>(height) + text->getContentSize().height);
@@ -283,8 +296,7 @@ void CMapShowTips::UpdateMonsterTipsUI(int monsterId, const engine::Color3B& nam
 }
 
 void CMapShowTips::CloseMonsterTipsUI() {
-    for (CStaticText* line : m_vecLines) line->removeFromParentAndCleanup(true);
-    m_vecLines.clear();
+    ReleaseLines(m_vecLines);
     ReleaseAs(m_pMonsterBack);
     ReleaseAs(m_pMonsterForm);
 }

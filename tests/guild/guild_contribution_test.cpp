@@ -52,6 +52,22 @@ TEST_F(GuildContributionTest, ThePageShowsTheFundsStockAndTheHerosFiguresWithMon
     EXPECT_FALSE(Enabled("batch_btn_reduce_u1"));
 }
 
+TEST_F(GuildContributionTest, FundsBelowNothingShowAsNothingNotAsAWrappedFigure)
+{
+    ASSERT_NO_FATAL_FAILURE(EnterWorld());
+    const struct {
+        long long funds;
+        const char* shown;
+    } cases[] = {{-1, "0"}, {-123456789, "0"}, {0, "0"}, {123456789, "1.2345t101720119"}};
+    for (const auto& c : cases) {
+        Dax::UIGuildInfo g = SampleGuild();
+        g.llStockGold = c.funds;
+        GiveGuild(g);
+        ASSERT_NO_FATAL_FAILURE(Open());
+        EXPECT_EQ(Text("static_txt2"), c.shown) << c.funds;
+    }
+}
+
 TEST_F(GuildContributionTest, ASingleHeldItemCannotBeRaisedPastOne)
 {
     ASSERT_NO_FATAL_FAILURE(Ready());

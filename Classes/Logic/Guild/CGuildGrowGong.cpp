@@ -83,7 +83,8 @@ void CGuildGrow::showBangGong()
         return;
     CWidgetForm* form = m_main.GetWindow();
     const UIGuildInfo& guild = *m_pGuildRecord;
-    Show(form, "static_txt2", GetFormatNumber(static_cast<unsigned long long>(guild.llStockGold)));
+    // Funds below nothing show as 0, as on the level-up page: never as the wrapped figure.
+    Show(form, "static_txt2", GetFormatNumber(static_cast<unsigned long long>(std::max(0LL, guild.llStockGold))));
     Show(form, "static_txt14", std::to_string(m_pMemberRecord->contribution));
     Show(form, "static_txt16", std::to_string(m_pMemberRecord->contribution2));
     const unsigned int stock[] = {guild.nDragon, guild.nWhiteTiger, guild.nSuzaku, guild.nBasaltic};

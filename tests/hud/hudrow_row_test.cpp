@@ -221,9 +221,10 @@ TEST_P(HudRowIdle, TheRowCollapsesAfterTwentyIdleSecondsUnlessTheSettingKeepsIt)
 
 INSTANTIATE_TEST_SUITE_P(Setting, HudRowIdle, ::testing::Values(false, true));
 
-// The idle seconds are game seconds however the frames fall: a long frame (a loaded machine)
-// counts every second it took, and a second's last frame does not carry its overshoot away.
-// Each case in a world of its own.
+// An idle second is counted on the frame that takes the row's frame time past 1 s, and that
+// frame's overshoot goes with it: a long frame (a loaded machine) is one idle second however
+// long it took, and frames of 0.7 s count one second every second frame. Each case in a world
+// of its own; the rise leaves about 0.28 s gathered.
 struct SIdleFrames {
     float frame;
     int quiet;  // frames after which the row has not asked yet
@@ -234,22 +235,26 @@ void PrintTo(const SIdleFrames& c, std::ostream* os) { *os << c.frame << " s fra
 
 class HudRowIdleFrames : public HudRowButtons, public ::testing::WithParamInterface<SIdleFrames> {};
 
-TEST_P(HudRowIdleFrames, TwentyIdleSecondsAreTwentySecondsOfFramesOfAnyLength)
+TEST_P(HudRowIdleFrames, EachFramePastASecondCountsOneIdleSecondAndDropsItsOvershoot)
 {
     const SIdleFrames c = GetParam();
     ASSERT_NO_FATAL_FAILURE(Enter({705}));
     ASSERT_NO_FATAL_FAILURE(RaiseRow());
     Frames(c.quiet, c.frame);
+    ASSERT_NE(Row(), nullptr) << "asked and slid away early";
     EXPECT_TRUE(TakeOf({235}).empty()) << Row()->GetIdleSeconds() << " idle seconds";
     Frames(c.asked - c.quiet, c.frame);
     Frames(1);  // the request is handled in the frame after
-    EXPECT_EQ(TakeOf({235}), (std::vector<Handled>{{235, RowAsk(0, false)}})) << Row()->GetIdleSeconds();
+    // The row may be gone by now: it slides away 0.2 s after it asked.
+    EXPECT_EQ(TakeOf({235}), (std::vector<Handled>{{235, RowAsk(0, false)}}))
+        << (Row() ? Row()->GetIdleSeconds() : -1.f) << " idle seconds";
 }
 
 INSTANTIATE_TEST_SUITE_P(Frames, HudRowIdleFrames,
-                         ::testing::Values(SIdleFrames{2.5f, 7, 8},               // 17.5 s, then 20 s
-                                           SIdleFrames{0.7f, 26, 29},             // 18.2 s, then 20.3 s
-                                           SIdleFrames{1.f / 60.f, 1110, 1200}));  // 18.5 s, then 20 s
+                         ::testing::Values(SIdleFrames{2.5f, 19, 20},             // one idle second a frame
+                                           SIdleFrames{0.7f, 39, 40},             // one every second frame
+                                           SIdleFrames{0.5f, 58, 59},             // 2 frames, then 3 a second
+                                           SIdleFrames{1.f / 60.f, 1150, 1230}));  // 60 or 61 frames a second
 
 // The part of an idle second the frames have run is the row file's, not a row's: a row
 // built after another goes on with it, so its first idle second can come early.
@@ -267,9 +272,11 @@ TEST_F(HudRowButtons, ANewRowGoesOnWithThePartOfASecondTheRowBeforeItRan)
     ASSERT_EQ(Row(), nullptr);
     ASSERT_NO_FATAL_FAILURE(RaiseRow());  // 1.05 s and the short frames
     EXPECT_EQ(Row()->GetIdleSeconds(), 1.f) << "the first idle second came 0.25 s after the rise";
-    Pass(0.8f);  // under 0.97 s of the next one
-    EXPECT_EQ(Row()->GetIdleSeconds(), 1.f);
-    Pass(0.2f);
+    // That frame's overshoot went with it: the next idle second takes a whole second more.
+    Pass(0.8f);
+    Pass(0.19f);
+    EXPECT_EQ(Row()->GetIdleSeconds(), 1.f) << "0.99 s of the next one";
+    Pass(0.02f);
     EXPECT_EQ(Row()->GetIdleSeconds(), 2.f);
 }
 

@@ -1,7 +1,5 @@
 #include "Logic/MainLogicUI/MainBtnsLogic.h"
 
-#include <cmath>
-
 #include "Eneity/Role/Role.h"
 #include "Engine/Log.h"
 #include "Engine/SpriteFrameCache.h"
@@ -241,11 +239,10 @@ void CMainBtnsLogic::update(float dt) {
     if (m_fIdle < 0.f) return;
     s_fFrameTime += dt;
     if (s_fFrameTime > 1.f) {
-        // Every whole second counts, the rest is kept: a long frame is as many idle seconds as
-        // it took, and 20 idle seconds are 20 seconds however the frames fall.
-        const float seconds = std::floor(s_fFrameTime);
-        s_fFrameTime -= seconds;
-        m_fIdle += seconds;
+        // One idle second per frame that passes the second, its overshoot dropped: a long
+        // frame (a return from the background) counts as one second, not as all it took.
+        s_fFrameTime = 0.f;
+        m_fIdle += 1.f;
         CSystemSetting* setting = CSystemSetting::GetInstance();
         const bool keep = setting && setting->getClientValue(CLIENT_KEEP_MAIN_BUTTONS);
         // Repeats every further second until the row is gone or a tap resets the count.

@@ -1,5 +1,6 @@
 #include "Utility/CLoginData.h"
 
+#include <climits>
 #include <cstring>
 #include <vector>
 
@@ -144,7 +145,11 @@ bool CLoginData::IsMergedZone() const
 
 int CLoginData::GetRealZoneID() const
 {
-    return IsMergedZone() ? m_nZoneId - m_nMergeZoneStart : m_nZoneId;
+    if (!IsMergedZone())
+        return m_nZoneId;
+    // Both come from the servers; a difference beyond int stops at its top.
+    const long long real = static_cast<long long>(m_nZoneId) - m_nMergeZoneStart;
+    return real > INT_MAX ? INT_MAX : static_cast<int>(real);
 }
 
 std::string CLoginData::GetRealAgentName() const

@@ -68,6 +68,8 @@ CMessageBox::CMessageBox() : m_pWindow(nullptr), m_nTag(0), m_window(m_pWindow)
 CMessageBox::~CMessageBox()
 {
     DAX_ASSERT(IsRegistered());
+    // Cleared whichever box it names: the owners make their next box themselves.
+    ClearInstance();
     closeUI();
 }
 
@@ -140,6 +142,8 @@ CMessageBoxYesNo::CMessageBoxYesNo() : m_pWindow(nullptr), m_nAnswerMsg(0), m_wi
 CMessageBoxYesNo::~CMessageBoxYesNo()
 {
     DAX_ASSERT(IsRegistered());
+    // Cleared whichever box it names: the owners make their next box themselves.
+    ClearInstance();
     closeUI();
 }
 

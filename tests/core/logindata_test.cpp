@@ -1,3 +1,4 @@
+#include <climits>
 #include <string>
 #include <utility>
 #include <vector>
@@ -127,6 +128,11 @@ TEST(LoginData, MergedZone)
         {1005, 1000, "", 1005, "7702"},   // no signature: not merged
         {1005, 0, "sig", 1005, "7702"},   // no start
         {1000, 1000, "sig", 1000, "7702"}, // zone must lie above the start
+        {7, -3, "sig", 10, "merged"},      // a start below 0 still counts
+        // Both values come from outside: a difference beyond int stops at its top.
+        {INT_MAX, -1, "sig", INT_MAX, "merged"},
+        {5, INT_MIN, "sig", INT_MAX, "merged"},
+        {INT_MAX, INT_MAX - 1, "sig", 1, "merged"},
     };
     for (const Case& c : cases)
     {

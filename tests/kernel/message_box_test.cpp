@@ -1,5 +1,6 @@
 // The notice and question boxes opened through the event bus.
 
+#include <functional>
 #include <memory>
 
 #include "BoxFixture.h"
@@ -199,6 +200,27 @@ TEST_F(NoticeBoxTest, SecondConstructionIsReported)
     EXPECT_EQ(AssertBoxes(), before + 2);
 }
 
+// A box deleted after a newer one took its place reports that and clears the instance, so
+// the owners see no box until they make the next one.
+template <class Box>
+void DeleteReplacedBox(std::unique_ptr<Box>& first, const std::function<size_t()>& boxes)
+{
+    const size_t before = boxes();
+    Box* second = new Box();
+    ASSERT_EQ(Box::Getinstance(), second);
+    delete first.release();
+    EXPECT_EQ(boxes(), before + 2);
+    EXPECT_EQ(Box::Getinstance(), nullptr);
+    delete second;
+    EXPECT_EQ(boxes(), before + 3);
+    EXPECT_EQ(Box::Getinstance(), nullptr);
+}
+
+TEST_F(NoticeBoxTest, DeletingAReplacedBoxClearsTheInstance)
+{
+    DeleteReplacedBox(m_box, [this] { return AssertBoxes(); });
+}
+
 using NoticeBoxLayoutTest = lifecycletest::BoxWorldTest;
 
 TEST_F(NoticeBoxLayoutTest, MissingLayoutLeavesNoWindow)
@@ -353,6 +375,11 @@ TEST_F(QuestionBoxTest, ReplacedQuestionNeverPostsItsAnswer)
     EXPECT_EQ(m_box->GetAnswerMsg(), 6);
     Tap(ButtonOf("currency_btn211"));
     EXPECT_EQ(Posted(), (std::vector<unsigned>{21, 6}));
+}
+
+TEST_F(QuestionBoxTest, DeletingAReplacedBoxClearsTheInstance)
+{
+    DeleteReplacedBox(m_box, [this] { return AssertBoxes(); });
 }
 
 TEST_F(QuestionBoxTest, DestructionClosesAndStopsListening)

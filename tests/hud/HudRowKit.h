@@ -79,8 +79,12 @@ inline float Px(float design) { return PixelToPhysical(design); }
 
 class HudRowTest : public HudTest {
 protected:
-    // The level table: the experience each level needs (0 for level 4, none for 9).
-    static std::vector<std::pair<int, long long> > Levels() { return {{1, 1000}, {2, 20000}, {3, 5000000000LL}, {4, 0}}; }
+    // The level table: the experience each level needs (0 for level 4, every bit of the
+    // 64 set for level 5, none for 9).
+    static std::vector<std::pair<int, long long> > Levels()
+    {
+        return {{1, 1000}, {2, 20000}, {3, 5000000000LL}, {4, 0}, {5, -1}};
+    }
 
     void WriteAssets() override
     {

@@ -251,6 +251,8 @@ TEST_F(HudExp, PercentagesAreCutToHundredths)
     } cases[] = {
         {12.345f, "(12.34%)"}, {12.05f, "(12.05%)"}, {0.f, "(0.00%)"}, {100.f, "(100.00%)"},
         {std::nanf(""), "(0.00%)"}, {-3.f, "(0.00%)"},
+        // Past any 64-bit whole part: held experience is 64-bit and a level may need little.
+        {1e16f, "(10000000272564224.00%)"}, {1e20f, "(100000002004087734272.00%)"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
@@ -267,6 +269,18 @@ TEST_F(HudExp, ALevelThatNeedsNothingShowsAnEmptyBarNotNaN)
     EXPECT_EQ(Numbers(), "700/0");
     EXPECT_EQ(Percent(), "(0.00%)");
     EXPECT_EQ(ExpBar()->GetBar()->GetPercentage(), 0.f);
+}
+
+TEST_F(HudExp, TheNeededExperienceIsReadAsAnUnsignedValue)
+{
+    m_level = 5;
+    m_experience = 700;
+    ASSERT_NO_FATAL_FAILURE(Enter({}));
+    EXPECT_EQ(Numbers(), "700/18446744073709551615");
+    EXPECT_EQ(Percent(), "(0.00%)");
+    // 700 of the largest need: a sliver, never a negative share of a need read as -1.
+    EXPECT_GE(ExpBar()->GetBar()->GetPercentage(), 0.f);
+    EXPECT_LT(ExpBar()->GetBar()->GetPercentage(), 0.001f);
 }
 
 TEST_F(HudExp, ALevelWithoutARowShowsEmptyTexts)

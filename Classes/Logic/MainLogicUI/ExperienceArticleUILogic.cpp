@@ -1,5 +1,9 @@
 #include "Logic/MainLogicUI/ExperienceArticleUILogic.h"
 
+#include <cfloat>
+#include <cmath>
+#include <cstdio>
+
 #include "Config/CharacterMgr.h"
 #include "Eneity/Role/Role.h"
 #include "Engine/Action.h"
@@ -22,8 +26,6 @@ namespace {
 
 const char* const kEngineTag = "CExperienceArticleUILogic";
 enum { kAttrExperience = 2 };
-// Beyond any bar: keeps the whole part of a wild percentage inside a 64-bit integer.
-const double kPercentCeiling = 1e15;
 
 }  // namespace
 
@@ -71,13 +73,16 @@ float CExperienceArticleUILogic::ExpPercent(unsigned long long cur, unsigned lon
 }
 
 std::string CExperienceArticleUILogic::PercentText(float percent) {
-    double p = percent;
-    if (!(p >= 0.0)) p = 0.0;
-    if (p > kPercentCeiling) p = kPercentCeiling;
-    const float value = static_cast<float>(p);
-    const long long whole = static_cast<long long>(value);
-    const long long hundredths = static_cast<long long>((value - static_cast<float>(whole)) * 100.f);
-    return "(" + std::to_string(whole) + (hundredths > 9 ? "." : ".0") + std::to_string(hundredths) + "%)";
+    // The bar never gives NaN or a negative share; a caller's stray value shows as 0.
+    float value = percent >= 0.f ? percent : 0.f;
+    if (value > FLT_MAX) value = FLT_MAX;
+    // A 64-bit hold over a small need passes every integer type: keep the whole part a float.
+    const float whole = std::floor(value);
+    const int hundredths = static_cast<int>((value - whole) * 100.f);
+    char text[64];
+    std::snprintf(text, sizeof text, hundredths > 9 ? "(%.0f.%d%%)" : "(%.0f.0%d%%)", static_cast<double>(whole),
+                  hundredths);
+    return text;
 }
 
 void CExperienceArticleUILogic::_ShowExp() {
@@ -90,9 +95,8 @@ void CExperienceArticleUILogic::_ShowExp() {
         m_pBar->SetPercentage(0.f);
         return;
     }
-    // A negative need in the table counts as none.
-    const long long need = row->GetUpgradeExp();
-    const unsigned long long needed = need > 0 ? static_cast<unsigned long long>(need) : 0;
+    // The table's 64 bits are the unsigned need.
+    const unsigned long long needed = static_cast<unsigned long long>(row->GetUpgradeExp());
     const unsigned long long current = hero->GetExperience();
     const float percent = ExpPercent(current, needed);
     m_pBar->SetPercentage(percent);

@@ -12,6 +12,8 @@
 #include "SDK/gui/CEditbox.h"
 #include "SDK/gui/CStaticText.h"
 
+#include <limits>
+
 namespace growthtest {
 namespace {
 
@@ -141,6 +143,13 @@ TEST_F(BuyItem, TheCountStaysBetweenZeroAndTheLimit)
     EXPECT_EQ(Total(), "42949672940");
     Dialog()->OnAddBtnClicked(nullptr);
     EXPECT_EQ(Dialog()->GetCount(), 2147483647);
+
+    // At the bottom of int a step down is no overflow: the count stops at 0.
+    Open(kGemStone, std::numeric_limits<int>::min());
+    Dialog()->OnReduceBtnClicked(nullptr);
+    EXPECT_EQ(Dialog()->GetCount(), 0);
+    EXPECT_FALSE(Dialog()->GetReduceButton()->GetIsEnable());
+    EXPECT_EQ(CountText(), "0");
 }
 
 TEST_F(BuyItem, HoldingMinusRepeatsAfterASecond)
@@ -194,6 +203,48 @@ TEST_F(BuyItem, AnUnknownItemOrOneTheMallLacksClosesTheDialog)
         Open(item, 1);
         Frames(2);
         EXPECT_EQ(Dialog(), nullptr);
+    }
+}
+
+// The fixed captions and labels of the dialog, with their text ids gone from the table.
+const struct {
+    const char* name;
+    int text;
+} kBuyCaptions[] = {{"mounts_btn_gm_u1", 100210095},        {"mounts_btn_hqyb_u1", 100210094},
+                    {"currency_btn_banner1_u1", 100210087}, {"currency_btn_banner1_u2", 100210086},
+                    {"currency_btn_banner1_u3", 100210085}, {"currency_btn_banner1_u4", 100210084},
+                    {"static_txt_tujing04", 100210088},     {"static_txt_tujing03", 100210089},
+                    {"static_txt_tujing02", 100210090},     {"static_txt_tujing01", 100210091},
+                    {"static_txt_hqtj", 100210092},         {"static_txt_tishi", 100210093},
+                    {"static_txt_sxzj", 100210096},         {"static_txt_gmsl", 100210097},
+                    {"static_txt_dd", 100210098},           {"static_txt_dj", 100210099}};
+
+class BuyItemCaptions : public BuyItem {
+protected:
+    void SetUp() override
+    {
+        for (const auto& c : kBuyCaptions)
+            m_words.erase(c.text);
+        BuyItem::SetUp();
+    }
+};
+
+// A caption whose text the table lacks keeps its layout's words, and the id is reported.
+TEST_F(BuyItemCaptions, CaptionsWithoutATextKeepTheLayoutsWordsAndAreReported)
+{
+    Open(kGemStone, 1);
+    ASSERT_NE(Dialog(), nullptr);
+    Dax::CWidgetForm* form = Window(uiw::kBuyItemForm);
+    ASSERT_NE(form, nullptr);
+    const std::string report = LogText("Report.zip");
+    for (const auto& c : kBuyCaptions) {
+        SCOPED_TRACE(c.name);
+        Dax::CStaticText* text = dynamic_cast<Dax::CStaticText*>(form->GetChild(c.name));
+        ASSERT_NE(text, nullptr);
+        EXPECT_EQ(text->GetText(), std::string("layout ") + c.name);
+        EXPECT_NE(report.find("CLanguageWords::GetInstance()->GetLanguageData(" + std::to_string(c.text) +
+                              ")返回空字符串"),
+                  std::string::npos);
     }
 }
 

@@ -572,3 +572,66 @@ TEST_F(GemFeeding, AFeedingOfKindTwoShowsThePurpleGainWithItsAnimationAndTheLeve
 
 }  // namespace
 }  // namespace growthtest
+
+namespace growthtest {
+namespace {
+
+struct SCaption {
+    const char* name;
+    int text;
+};
+
+// The fixed captions of both gem panels, with their text ids gone from the table.
+const SCaption kFirstGemCaptions[] = {{"static_txt5", 100210042}, {"static_txt4", 100210043},
+                                      {"static_txt3", 100210044}, {"static_txt2", 100210045},
+                                      {"static_txt1", 100210046}, {"static_txt0", 100210047}};
+const SCaption kGemUpCaptions[] = {{"static_txt8", 100210035}, {"static_txt5", 100210036},
+                                   {"static_txt4", 100210037}, {"static_txt3", 100210038},
+                                   {"static_txt2", 100210039}, {"static_txt1", 100210040},
+                                   {"static_txt0", 100210041}};
+
+class GemCaptions : public GemLogic {
+protected:
+    void SetUp() override
+    {
+        for (const SCaption& c : kFirstGemCaptions)
+            m_words.erase(c.text);
+        for (const SCaption& c : kGemUpCaptions)
+            m_words.erase(c.text);
+        GemLogic::SetUp();
+    }
+    template <size_t N>
+    void ExpectLayoutTexts(const char* form, const SCaption (&captions)[N])
+    {
+        Dax::CWidgetForm* window = Window(form);
+        ASSERT_NE(window, nullptr) << form;
+        const std::string report = LogText("Report.zip");
+        for (const SCaption& c : captions) {
+            SCOPED_TRACE(c.name);
+            Dax::CStaticText* text = dynamic_cast<Dax::CStaticText*>(window->GetChild(c.name));
+            ASSERT_NE(text, nullptr);
+            EXPECT_EQ(text->GetText(), std::string("layout ") + c.name);
+            EXPECT_NE(report.find("CLanguageWords::GetInstance()->GetLanguageData(" + std::to_string(c.text) +
+                                  ")返回空字符串"),
+                      std::string::npos);
+        }
+    }
+};
+
+// A caption whose text the table lacks keeps its layout's words and the id is reported,
+// on the first-gem panel and on the level-up panel.
+TEST_F(GemCaptions, CaptionsWithoutATextKeepTheLayoutsWordsAndAreReported)
+{
+    ASSERT_NO_FATAL_FAILURE(OpenGemTab());
+    Post(MsgId::kFirstGemOpen);
+    Frames(2);
+    ASSERT_NE(Gem()->GetFirstGemUI(), nullptr);
+    ExpectLayoutTexts(uiw::kFirstGemForm, kFirstGemCaptions);
+
+    ServerSends(MsgId::kGemChosen, loopback::GemChosenPayload(1, Rec(1, 2, 1, 10, 1)));
+    ASSERT_NE(Gem()->GetGemUpUI(), nullptr);
+    ExpectLayoutTexts(uiw::kGemUpForm, kGemUpCaptions);
+}
+
+}  // namespace
+}  // namespace growthtest

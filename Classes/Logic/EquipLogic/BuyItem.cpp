@@ -15,6 +15,7 @@
 #include "Message/MsgIds.h"
 #include "SDK/core/CDataBuff.h"
 #include "SDK/core/CDataParse.h"
+#include "SDK/core/CLoging.h"
 #include "SDK/core/Events.h"
 #include "SDK/gui/CButton.h"
 #include "SDK/gui/CEditbox.h"
@@ -47,6 +48,19 @@ float s_fAddHeld = 0.f;
 std::set<int> s_directPay;
 
 void Post(unsigned int id) { SendMsg(id, nullptr, 0); }
+
+// A fixed caption the text table lacks keeps the layout's words, and the id is reported.
+void SetWord(CStaticText* text, int id)
+{
+    if (!text)
+        return;
+    const std::string word = UIText(id);
+    if (word.empty()) {
+        ReportNoFileInfo("CLanguageWords::GetInstance()->GetLanguageData(%d)返回空字符串", id);
+        return;
+    }
+    text->SetText(word);
+}
 
 } // namespace
 
@@ -90,7 +104,7 @@ bool CBuyItem::Init()
     m_pBuyBtn->SetEventListener(this, static_cast<WidgetCallBack>(&CBuyItem::OnBuyBtnClicked));
     m_pCountEdit->SetTextChangeListener(this, static_cast<ObjectTextHandler>(&CBuyItem::OnDrugNumChange));
     m_pCountEdit->SetMaxTextNum(6);
-    m_pBuyBtn->SetText(UIText(100210095));
+    SetWord(m_pBuyBtn, 100210095);
     static const struct {
         const char* name;
         void (CBuyItem::*handler)(CWidget*);
@@ -112,7 +126,7 @@ bool CBuyItem::Init()
         }
         button->SetEventListener(this, static_cast<WidgetCallBack>(b.handler));
         if (b.caption)
-            button->SetText(UIText(b.caption));
+            SetWord(button, b.caption);
     }
     m_window.GetWindow()->setVisible(true);
     SetLanguageWord();
@@ -130,8 +144,7 @@ void CBuyItem::SetLanguageWord()
                   {"static_txt_sxzj", 100210096},     {"static_txt_gmsl", 100210097},
                   {"static_txt_dd", 100210098},       {"static_txt_dj", 100210099}};
     for (const auto& t : kTexts)
-        if (CStaticText* text = m_window.Find<CStaticText>(t.name))
-            text->SetText(UIText(t.text));
+        SetWord(m_window.Find<CStaticText>(t.name), t.text);
 }
 
 const ShopItemInfo* CBuyItem::_MallEntry(int itemId)
@@ -231,8 +244,8 @@ void CBuyItem::OnReduceBtnClicked(CWidget*)
         return;
     m_pReduceBtn->SetIsEnable(true);
     m_pAddBtn->SetIsEnable(true);
-    // A count from 59 may lie outside the range the buttons keep.
-    m_nCount = m_nCount > kMaxCount ? kMaxCount - 1 : m_nCount - 1;
+    // A count from 59 may lie outside the range the buttons keep (INT_MIN - 1 overflows).
+    m_nCount = m_nCount > kMaxCount ? kMaxCount - 1 : m_nCount < 1 ? 0 : m_nCount - 1;
     if (m_nCount < 1) {
         m_nCount = 0;
         m_pReduceBtn->SetIsEnable(false);

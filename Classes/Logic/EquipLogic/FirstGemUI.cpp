@@ -7,6 +7,7 @@
 #include "Logic/Tips/TipsMgr.h"
 #include "Message/CPublicDispatcher.h"
 #include "Message/MsgIds.h"
+#include "SDK/core/CLoging.h"
 #include "SDK/core/Events.h"
 #include "SDK/gui/CButton.h"
 #include "SDK/gui/CIcon.h"
@@ -68,12 +69,18 @@ bool CFirstGemUI::Init()
 
 void CFirstGemUI::SetLanguageWord()
 {
-    CLanguageWords* words = CLanguageWords::GetInstance();
     for (int i = 5; i >= 0; --i) {
         CStaticText* text = m_window.Find<CStaticText>(("static_txt" + std::to_string(i)).c_str());
         if (!text)
             break;
-        text->SetText(words ? words->GetLanguageData(100210047 - i) : std::string());
+        // A caption the text table lacks keeps the layout's words, and the id is reported.
+        const int id = 100210047 - i;
+        const std::string word = UIText(id);
+        if (word.empty()) {
+            ReportNoFileInfo("CLanguageWords::GetInstance()->GetLanguageData(%d)返回空字符串", id);
+            continue;
+        }
+        text->SetText(word);
     }
 }
 

@@ -19,6 +19,7 @@
 #include "Message/MsgIds.h"
 #include "SDK/Animation/NewAnimation.h"
 #include "SDK/core/CDataBuff.h"
+#include "SDK/core/CLoging.h"
 #include "SDK/core/Events.h"
 #include "SDK/gui/CButton.h"
 #include "SDK/gui/CIcon.h"
@@ -65,6 +66,19 @@ SEffectInfo Effect(const char* key)
     if (CEffectInfoMgr* effects = CEffectInfoMgr::GetInstance())
         effects->GetEffectInfoByKey(key, info);
     return info;
+}
+
+// A fixed caption the text table lacks keeps the layout's words, and the id is reported.
+void SetWord(CStaticText* text, int id)
+{
+    if (!text)
+        return;
+    const std::string word = UIText(id);
+    if (word.empty()) {
+        ReportNoFileInfo("CLanguageWords::GetInstance()->GetLanguageData(%d)返回空字符串", id);
+        return;
+    }
+    text->SetText(word);
 }
 
 const GemInfo* Record(CPlayer::GemMap& map, int slot, int hole)
@@ -145,8 +159,7 @@ bool CGemUpUI::Init()
 
 void CGemUpUI::SetLanguageWord()
 {
-    if (m_pActionBtn)
-        m_pActionBtn->SetText(UIText(100210034));
+    SetWord(m_pActionBtn, 100210034);
     static const struct {
         const char* name;
         int text;
@@ -154,8 +167,7 @@ void CGemUpUI::SetLanguageWord()
                   {"static_txt3", 100210038}, {"static_txt2", 100210039}, {"static_txt1", 100210040},
                   {"static_txt0", 100210041}};
     for (const auto& t : kTexts)
-        if (CStaticText* text = m_window.Find<CStaticText>(t.name))
-            text->SetText(UIText(t.text));
+        SetWord(m_window.Find<CStaticText>(t.name), t.text);
 }
 
 void CGemUpUI::_ShowCostColour()

@@ -88,11 +88,11 @@ protected:
             ASSERT_TRUE(plist.WriteFile(Asset("Config/database/qizhi.xml")));
         }
         fixtures::TableWriter monsters(fixtures::MonsterTableColumns());
-        for (int level = 1; level <= 5; ++level) {
+        for (int level = m_lowestBannerMonster; level <= 5; ++level) {
             fixtures::MonsterTipSpec spec;
             spec.id = 3000 + (level - 1) * 100;
             spec.name = "旗帜";
-            spec.hp = 1000 * level;
+            spec.hp = level > 0 ? 1000 * level : 900;
             if (!m_withoutBannerMonster)
                 monsters.AddRow(fixtures::MonsterTipRow(spec));
         }
@@ -305,6 +305,8 @@ protected:
     int m_money = 0;
     int m_level = 30;
     bool m_withoutBannerMonster = false;
+    // Level 0 names template 2900, which only some tests hold.
+    int m_lowestBannerMonster = 1;
     std::vector<Level> m_levels = {
         {1, "1000000_10_10_10_10", "500000_1_1_1_1", 60, 30, 200, 1000, 1500, "3000"},
         {2, "2000000_20_20_20_20", "500000_1_1_1_1", 70, 35, 260, 1200, 1500, "3100"},

@@ -419,6 +419,20 @@ TEST_F(GuildMemberBannerTest, LevelFiveWithoutARecordShowsTheDefaultsOfItsTempla
     EXPECT_EQ(Text("static_txt32", Panel()), "10%");
 }
 
+TEST_F(GuildMemberBannerTest, LevelZeroTakesTemplate2900AndTheDefaults)
+{
+    // (0 - 1) x 100 + 3000: a guild of level 0 shows the banner of template 2900.
+    m_lowestBannerMonster = 0;
+    m_levels = {{1, "", "", 60, 30, 200, 1550, 1250, "3000"}};
+    ASSERT_NO_FATAL_FAILURE(OpenAtLevel(0));
+    ASSERT_NE(Panel(), nullptr);
+    EXPECT_EQ(Panel()->getParent(), InPage<Dax::CWidgetForm>("form_qi"));
+    EXPECT_EQ(Text("static_txt8", Panel()), "0t101520007");
+    EXPECT_EQ(Text("static_txt10", Panel()), "900");
+    EXPECT_EQ(Text("static_txt13", Panel()), "+50");
+    EXPECT_EQ(Text("static_txt20", Panel()), "10%");
+}
+
 TEST_F(GuildMemberBannerTest, WithoutItsTemplateThePanelStaysUnplacedUntilThePageCloses)
 {
     m_withoutBannerMonster = true;

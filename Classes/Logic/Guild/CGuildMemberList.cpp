@@ -514,10 +514,11 @@ void CGuildMemberList::OnShowFlagContent(CWidget*)
     }
     const unsigned int level = guild->cBannerLevel;
     CTempletMgr* templates = CTempletMgr::GetInstance();
-    // Level 0 has no banner: its template id would lie below the first one.
-    CMonster* monster = templates && level > 0 ? dynamic_cast<CMonster*>(templates->GetTempletObj(
-                                                     ECT_MONSTER, (level - 1) * 100 + 3000))
-                                               : nullptr;
+    // Level 0 names template 2900; the tables decide whether it exists.
+    const int templateId = (static_cast<int>(level) - 1) * 100 + 3000;
+    CMonster* monster = templates ? dynamic_cast<CMonster*>(templates->GetTempletObj(
+                                        ECT_MONSTER, static_cast<unsigned int>(templateId)))
+                                  : nullptr;
     if (!monster)
         return;
     CWidgetForm* panel = m_banner.GetWindow();

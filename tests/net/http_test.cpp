@@ -95,6 +95,10 @@ TEST(HttpClient, ResultCodesFollowTheReplyInQueueOrder)
         {"largest 32-bit length", Raw("HTTP/1.0 200 OK\r\nContent-Length: 4294967295\r\n\r\nxyz"), 0, "xyz"},
         {"no space in the first line", Raw("garbage\r\n\r\n"), 1, ""},
         {"status is no number", Raw("HTTP/1.0 OK\r\n\r\nbody"), 1, ""},
+        // A status beyond 32 bits is no status, not whatever its low bits say (here 200).
+        {"status beyond 32 bits", Raw("HTTP/1.0 4294967496 OK\r\nContent-Length: 2\r\n\r\nok"), 1, ""},
+        {"status beyond 64 bits", Raw("HTTP/1.0 99999999999999999999 OK\r\n\r\nok"), 1, ""},
+        {"negative status", Raw("HTTP/1.0 -404 Bad\r\n\r\n"), -404, ""},
         {"header never ends", Raw("HTTP/1.0 200 OK\r\n" + std::string(1500, 'h')), 3, ""},
         {"header and body sent apart", [] {
              RawHttpResponse r = RawHttpResponse::Ok("later");

@@ -90,18 +90,22 @@ TEST(OneShotSender, DestructionWaitsForTheLinger)
     EXPECT_TRUE(server.waitForClientClose(0, Ms(1000)));
 }
 
-TEST(OneShotSender, RefusedConnectionIsReported)
+TEST(OneShotSender, FailedConnectionIsReportedOnce)
 {
     const unsigned short port = ClosedPort();
     const std::string frame = PlainFrame(10005, "lost");
-    {
-        CSendDataUsingSocket sender;
-        ASSERT_EQ(0, sender.SendData(const_cast<char*>(frame.data()), unsigned(frame.size()), "127.0.0.1", port));
+    // A refused connection, and a dotted address the address check lets through but that is
+    // no address: neither frame goes out, and each says so once.
+    for (const char* host : {"127.0.0.1", "127.1.1.1x"}) {
+        {
+            CSendDataUsingSocket sender;
+            ASSERT_EQ(0, sender.SendData(const_cast<char*>(frame.data()), unsigned(frame.size()), host, port));
+        }
+        const std::string report = ReadFile(CLoging::Inst().GetRootPath() + "/Report.zip");
+        const std::string where = std::string("[") + host + " : " + std::to_string(port) + "]";
+        ASSERT_NE(std::string::npos, report.find(where)) << host << "\n" << report;
+        EXPECT_EQ(report.find(where), report.rfind(where)) << host;  // one report
     }
-    const std::string report = ReadFile(CLoging::Inst().GetRootPath() + "/Report.zip");
-    const std::string where = "[127.0.0.1 : " + std::to_string(port) + "]";
-    ASSERT_NE(std::string::npos, report.find(where)) << report;
-    EXPECT_EQ(report.find(where), report.rfind(where));  // one report
 }
 
 }  // namespace

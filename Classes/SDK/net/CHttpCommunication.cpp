@@ -7,6 +7,8 @@
 #include <sys/socket.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <climits>
 #include <condition_variable>
 #include <cstdlib>
 #include <cstring>
@@ -81,6 +83,18 @@ bool ParseUnsigned(const char* text, std::size_t& value)
         if (v > 0xFFFFFFFFull) return false;
     }
     value = std::size_t(v);
+    return true;
+}
+
+// The integer after the first space, read as atoi reads it; false when it does not fit an
+// int, so that a huge status cannot wrap into 200.
+bool ParseStatus(const char* text, int& status)
+{
+    errno = 0;
+    char* end = nullptr;
+    const long long value = std::strtoll(text, &end, 10);
+    if (errno == ERANGE || value < INT_MIN || value > INT_MAX) return false;
+    status = end == text ? 0 : int(value);
     return true;
 }
 
@@ -222,8 +236,9 @@ int CHttpCommunication::_Perform(SRequestNode& node, std::string& body)
 
     const char* space = std::strchr(header, ' ');
     if (space == nullptr) return 1;
-    const int status = std::atoi(space + 1);
-    if (status <= 0) return 1;  // not a status line: never reported as success
+    int status = 0;
+    // Not a status line (no number, or one beyond an int): never reported as success.
+    if (!ParseStatus(space + 1, status) || status == 0) return 1;
     if (status != 200) return status;
 
     std::size_t capacity = kDefaultBodyBuffer;

@@ -79,7 +79,12 @@ void CSendDataUsingSocket::SendThread(char* frame, unsigned length, std::string 
     tcp::endpoint target;
     if (checkIsIP(host)) {
         target = tcp::endpoint(boost::asio::ip::make_address_v4(host, ec), static_cast<unsigned short>(port));
-        if (ec) return;
+        // Dotted text the check let through but that is no address cannot be connected to:
+        // said like any failed connect, not dropped in silence.
+        if (ec) {
+            Dax::ReportNoFileInfo(kConnectFailed, host.c_str(), port, ec.value());
+            return;
+        }
     } else {
         tcp::resolver resolver(io);
         const auto results = resolver.resolve(host, std::to_string(port), ec);

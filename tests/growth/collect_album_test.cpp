@@ -430,6 +430,38 @@ TEST_F(CollectAlbum, ACompletePageDisablesItsButtonAndATapShowsTheDetail)
     EXPECT_EQ(D("static_txt2"), "layout static_txt2");
 }
 
+TEST_F(CollectAlbum, LabelsWithoutATextKeepTheirLayoutTextAndAreReported)
+{
+    // Texts shown alone on a label; the formats and names are not among them.
+    const int missing[] = {108610001, 108620001, 108610003, 108620018, 108620013};
+    for (int id : missing)
+        m_words.erase(id);
+    ASSERT_NO_FATAL_FAILURE(Start());
+    std::vector<loopback::CollectProgress> done;
+    for (int id = 1; id <= 4; ++id)
+        done.push_back(Progress(id, 5, 5));
+    Send(done);
+    Open();
+    ASSERT_TRUE(Album()->IsOpen());
+    EXPECT_EQ(Text("static_txt"), "layout static_txt");
+    EXPECT_EQ(Text("static_txt2"), "layout static_txt2") << "the page description";
+    Album()->OnIconClicked(Widget<Dax::CIcon>("icon1"));
+    Dax::CWidgetForm* detail = Widget<Dax::CWidgetForm>(uiw::kCollectDetailForm);
+    ASSERT_NE(detail, nullptr);
+    for (const char* name : {"static_txt3", "static_txt4", "txt"}) {
+        SCOPED_TRACE(name);
+        Dax::CStaticText* t = dynamic_cast<Dax::CStaticText*>(detail->GetChild(name));
+        ASSERT_NE(t, nullptr);
+        EXPECT_EQ(t->GetText(), std::string("layout ") + name);
+    }
+    const std::string report = LogText("Report.zip");
+    for (int id : missing) {
+        SCOPED_TRACE(id);
+        EXPECT_NE(report.find("CLanguageWords::GetInstance()->GetLanguageData(" + std::to_string(id) + ")返回空字符串"),
+                  std::string::npos);
+    }
+}
+
 TEST_F(CollectAlbum, ClosingWhileFlyInsRunRemovesThemAndLaterEventsFindNoWindow)
 {
     ASSERT_NO_FATAL_FAILURE(Start());

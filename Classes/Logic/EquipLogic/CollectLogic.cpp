@@ -98,6 +98,24 @@ void SetText(CWidgetForm* form, const std::string& name, const std::string& text
         t->SetText(text);
 }
 
+// A label showing one text of the table; a missing text leaves the layout's words and is
+// reported, so a short text table is found rather than shown as blank labels.
+void SetWord(CStaticText* label, int id)
+{
+    if (!label)
+        return;
+    const std::string word = UIText(id);
+    if (word.empty())
+        ReportNoFileInfo("CLanguageWords::GetInstance()->GetLanguageData(%d)返回空字符串", id);
+    else
+        label->SetText(word);
+}
+
+void SetWord(CWidgetForm* form, const std::string& name, int id)
+{
+    SetWord(Child<CStaticText>(form, name), id);
+}
+
 void SetPicture(CWidget* widget, const std::string& frame)
 {
     if (CIcon* icon = dynamic_cast<CIcon*>(widget))
@@ -382,8 +400,7 @@ bool CCollectLogic::OpenMainUI(int page)
         m_pTabButtons[p]->setKey(p);
     }
     m_pCloseBtn->SetEventListener(this, static_cast<WidgetCallBack>(&CCollectLogic::OnBtnCloseClicked));
-    if (CStaticText* text = m_window.Find<CStaticText>("static_txt"))
-        text->SetText(UIText(108610001));
+    SetWord(m_window.Find<CStaticText>("static_txt"), 108610001);
     UITotalByFlurry("eventdajin");
     m_pTab->SetSelCheckBox(m_pTabButtons[page]);
     UpdatePage(page, false);
@@ -499,7 +516,7 @@ bool CCollectLogic::UpdatePage(int page, bool server)
         SetText(summary.get(), "static_txt" + std::to_string(slot + 4), status);
     }
     SetPicture(title, GetPageTitle(pageType));
-    SetText(summary.get(), "static_txt2", UIText(108620001 + page));
+    SetWord(summary.get(), "static_txt2", 108620001 + page);
     for (int v = 0; v < 6; ++v)
         SetText(summary.get(), kTotalTexts[v], FormatUIValues("%s+%d", {UIText(kAttributeNames[v]), totals[v]}));
     if (complete == 4) {
@@ -579,19 +596,20 @@ void CCollectLogic::OnIconClicked(CWidget* widget)
     if (!collection || !progress)
         return;
     SetText(detail.get(), "static_txt2", collection->strName);
-    SetText(detail.get(), "static_txt3",
-            progress->llRequired == progress->llSubmitted
-                ? UIText(108620013)
-                : FormatUIText(UIText(108620015), {progress->llRequired - progress->llSubmitted}));
+    if (progress->llRequired == progress->llSubmitted)
+        SetWord(detail.get(), "static_txt3", 108620013);
+    else
+        SetText(detail.get(), "static_txt3",
+                FormatUIText(UIText(108620015), {progress->llRequired - progress->llSubmitted}));
     const SBuffInfoType* bonus = GetBuffInfo(collection->nBuffId);
     if (!bonus)
         return;
-    SetText(detail.get(), "static_txt4", UIText(108610003));
+    SetWord(detail.get(), "static_txt4", 108610003);
     int values[6];
     BonusValues(*bonus, values);
     for (int v = 0; v < 6; ++v)
         SetText(detail.get(), "static_txt" + std::to_string(v + 5), Bonus(kAttributeNames[v], values[v]));
-    SetText(detail.get(), "txt", UIText(108620018));
+    SetWord(detail.get(), "txt", 108620018);
     CTempletMgr* templates = CTempletMgr::GetInstance();
     int n = 0;
     for (const auto& entry : progress->items) {

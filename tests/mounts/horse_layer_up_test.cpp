@@ -16,6 +16,9 @@
 #include "ActivityPanels/OpenServerMain.h"
 #include "Logic/Mount/HorseBlessNotice.h"
 #include "Logic/Mount/HorseLayerUp.h"
+#include "ShowObject/COtherShow.h"
+#include "anim/FigureWriter.h"
+#include "fixtures/TransferWorld.h"
 #include "Logic/Setting/CSystemSetting.h"
 #include "Logic/Shop/Shop.h"
 #include "SDK/gui/CButton.h"
@@ -286,6 +289,32 @@ TEST_F(HorseLayerUpTest, ClosingWithABlessOpensTheWarningOnce)
     EXPECT_EQ(Panel(), nullptr);
     EXPECT_EQ(Window(uiw::kHorseBlessNoticeForm), nullptr);
     EXPECT_EQ(Window(uiw::kHorseLayerUpForm), nullptr);
+}
+
+// With the bar's effect on the device: the warning plays it under its folder's name.
+class HorseBlessEffectTest : public HorseLayerUpTest {
+protected:
+    void ExtraAssets() override
+    {
+        HorseLayerUpTest::ExtraAssets();
+        std::vector<std::string> folders = {"animation/playerwalk/21/", "animation/playerwalk/22/",
+                                            "animation/playerwalk/1/",  "animation/playerwalk/2/",
+                                            "animation/playerwalk/0/",  "animation/playerride/0/",
+                                            "animation/effect/ui/272/"};
+        for (const char* key : fixtures::kTransferEffectKeys)
+            folders.push_back(std::string("animation/effect/") + key + "/");
+        ASSERT_TRUE(animw::WriteFigureSet(m_assets, "", folders));
+    }
+};
+
+TEST_F(HorseBlessEffectTest, TheWarningsBarEffectIsKeyedByItsFolder)
+{
+    ASSERT_NO_FATAL_FAILURE(Open(1, 50));
+    TapLayerUp("currency_btn_close_u1");
+    Dax::CHorseBlessNotice* warning = Panel()->GetBlessNotice();
+    ASSERT_NE(warning, nullptr);
+    ASSERT_NE(warning->GetBlessEffect(), nullptr);
+    EXPECT_EQ(warning->GetBlessEffect()->GetKeyWords(), "animation/effect/ui/272/");
 }
 
 TEST_F(HorseLayerUpTest, ClosingWithoutABlessClosesAtOnce)

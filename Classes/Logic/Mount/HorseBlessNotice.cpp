@@ -117,6 +117,7 @@ bool CHorseBlessNotice::_Init()
                                        m_pProgress->getPosition().y + size.height / 2));
         parent->addChild(node);
         m_pBlessEffect->OnPlayAnimation(info.ActionID, 0, -1, 0, 0.12f);
+        m_pBlessEffect->SetKeyWords(kBlessEffect);
     } else {
         engine::Log::print(kLog, "CHorseBlessNotice::_Init the bless effect is missing");
     }

@@ -33,6 +33,7 @@ public:
     void SetBless(int bless);
     CProgressUI* GetProgress() const { return m_pProgress; }
     const std::vector<std::string>& GetBlessFrames() const { return m_vecBlessFrames; }
+    CAniOtherShow* GetBlessEffect() const { return m_pBlessEffect; }
 
     void _GoOnStageUp(CWidget* widget);
     void _CancelStageUp(CWidget* widget);

@@ -152,6 +152,20 @@ TEST_F(InteractMenuTest, CallsInTheWrongStateOpenTheAssertBoxAndAddNothing)
     EXPECT_EQ(Window(uiw::kInteractMenuForm), nullptr);
 }
 
+TEST_F(InteractMenuTest, FinishingWithoutEntriesReportsOnceAndShowsCloseAlone)
+{
+    ASSERT_NO_FATAL_FAILURE(Enter());
+    ASSERT_TRUE(Menu()->InitShow("someone", kPlayer, CInterfaceFunEx::kEntryChat));
+    const size_t boxes = AssertBoxes();
+    Menu()->FinishShow(100.f, 300.f, CInterfaceFunEx::kAlignTop);
+    EXPECT_EQ(AssertBoxes(), boxes + 1) << "the finish came before any entry";
+    EXPECT_EQ(Menu()->GetState(), CInterfaceFunEx::kShown);
+    EXPECT_EQ(Labels(), std::vector<std::string>({"t107620011"}));
+    EXPECT_NE(Window(uiw::kInteractMenuForm), nullptr);
+    ASSERT_TRUE(Menu()->InitShow("another", kPlayer + 1, CInterfaceFunEx::kEntryChat));
+    EXPECT_EQ(AssertBoxes(), boxes + 1) << "a shown menu is replaced without a report";
+}
+
 TEST_F(InteractMenuTest, TheMenuIsPlacedByItsAlignmentWithoutClamping)
 {
     struct Case {

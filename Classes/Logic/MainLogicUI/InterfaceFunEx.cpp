@@ -164,10 +164,10 @@ void CInterfaceFunEx::AddFunction(const std::string& label, bool show, CObjectBa
 }
 
 void CInterfaceFunEx::FinishShow(float x, float y, int alignment) {
-    if (m_nState != kAdded) {
-        AssertError(__FILE__, __func__, __LINE__);
-        return;
-    }
+    if (m_nState != kAdded) AssertError(__FILE__, __func__, __LINE__);
+    // An opened menu without entries still goes up with Close alone; with no form, or
+    // shown already (its form is in the registry), there is nothing to finish.
+    if ((m_nState != kAdded && m_nState != kOpened) || !m_pForm) return;
     AddFunction(kClose);
     m_nState = kFinishing;
     m_fX = x;

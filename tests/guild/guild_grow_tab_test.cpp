@@ -181,6 +181,7 @@ TEST_F(GuildGrowTabTest, WithoutTheLayoutTheTabStaysEmpty)
     ASSERT_EQ(std::remove(Asset("ui/960X640/faction_fazhan.ui").c_str()), 0);
     Grow().OpenUI(Page());
     EXPECT_EQ(Grow().GetMainForm(), nullptr);
+    ASSERT_NE(Page(), nullptr);
     EXPECT_EQ(Page()->getChildren().size(), 0u);
     EXPECT_TRUE(Sent(149201).empty());
 }

@@ -72,6 +72,19 @@ public:
     engine::Object* m_arg = reinterpret_cast<engine::Object*>(1);
 };
 
+// The test's own reference to a waiter, let go however the test ends (an assertion returns early).
+class HeldWaiter {
+public:
+    HeldWaiter() : m_waiter(new Waiter()) {}
+    ~HeldWaiter() { m_waiter->release(); }
+    HeldWaiter(const HeldWaiter&) = delete;
+    HeldWaiter& operator=(const HeldWaiter&) = delete;
+    Waiter* get() const { return m_waiter; }
+
+private:
+    Waiter* m_waiter;
+};
+
 animw::Bytes Header(uint16_t type, uint16_t version, uint32_t length)
 {
     animw::Bytes out = {0x43, 0x43, 0x5A, 0x21, uint8_t(type >> 8), uint8_t(type), uint8_t(version >> 8),
@@ -290,7 +303,8 @@ TEST_F(LoadResourceTest, SetUploadsOverSeveralFramesWithinTheBudget)
     // Every clock reading moves 11 ms on: one page measures 11 ms, two pass the 20 ms budget.
     int64_t now = 0;
     os::SetThreadCpuClockForTest([&now] { return now += 11000; });
-    Waiter* waiter = new Waiter();
+    HeldWaiter waiterHeld;
+    Waiter* waiter = waiterHeld.get();
     std::string key = "animation/test/set3/";
     m_loader->AddImage(key, waiter, &Waiter::OnImage);
     EXPECT_EQ(waiter->retainCount(), 2u);
@@ -313,7 +327,6 @@ TEST_F(LoadResourceTest, SetUploadsOverSeveralFramesWithinTheBudget)
     EXPECT_EQ(waiter->retainCount(), 1u);
     EXPECT_FALSE(m_loader->HasFinishedSet());
     EXPECT_EQ(m_loader->GetWaitingCount(), 0u);
-    waiter->release();
 }
 
 TEST_F(LoadResourceTest, EveryCallUploadsAtLeastOnePage)
@@ -321,7 +334,8 @@ TEST_F(LoadResourceTest, EveryCallUploadsAtLeastOnePage)
     // A clock so slow that the budget is spent after each page.
     int64_t now = 0;
     os::SetThreadCpuClockForTest([&now] { return now += 30000; });
-    Waiter* waiter = new Waiter();
+    HeldWaiter waiterHeld;
+    Waiter* waiter = waiterHeld.get();
     std::string key = "animation/test/set3/";
     m_loader->AddImage(key, waiter, &Waiter::OnImage);
     ASSERT_TRUE(waitForSet());
@@ -331,13 +345,14 @@ TEST_F(LoadResourceTest, EveryCallUploadsAtLeastOnePage)
         ++calls;
     }
     EXPECT_EQ(calls, 3);
-    waiter->release();
 }
 
 TEST_F(LoadResourceTest, TwoRequestsForOneKeyMakeOneLoad)
 {
-    Waiter* first = new Waiter();
-    Waiter* second = new Waiter();
+    HeldWaiter firstHeld;
+    Waiter* first = firstHeld.get();
+    HeldWaiter secondHeld;
+    Waiter* second = secondHeld.get();
     std::string key = "animation/test/walk/";
     m_loader->AddImage(key, first, &Waiter::OnImage);
     m_loader->AddImage(key, second, &Waiter::OnImage);
@@ -349,14 +364,14 @@ TEST_F(LoadResourceTest, TwoRequestsForOneKeyMakeOneLoad)
     // No second set follows: the loader serves in order, so a duplicate would
     // come back before a later request for another set.
     os::SetThreadCpuClockForTest([] { return int64_t(0); }); // one call uploads a whole set
-    Waiter* later = new Waiter();
+    HeldWaiter laterHeld;
+    Waiter* later = laterHeld.get();
     std::string otherKey = "animation/test/set3/";
     m_loader->AddImage(otherKey, later, &Waiter::OnImage);
     ASSERT_TRUE(waitForSet());
     m_loader->LoadResource();
     EXPECT_EQ(later->m_calls, 1);
     EXPECT_FALSE(m_loader->HasFinishedSet());
-    later->release();
     EXPECT_EQ(first->retainCount(), 1u);
     EXPECT_EQ(second->retainCount(), 1u);
 
@@ -364,13 +379,12 @@ TEST_F(LoadResourceTest, TwoRequestsForOneKeyMakeOneLoad)
     m_loader->AddImage(key, first, &Waiter::OnImage);
     EXPECT_EQ(first->m_calls, 2);
     EXPECT_EQ(m_loader->GetWaitingCount(), 0u);
-    first->release();
-    second->release();
 }
 
 TEST_F(LoadResourceTest, RefusedAndUnlistedRequestsWaitForNothing)
 {
-    Waiter* waiter = new Waiter();
+    HeldWaiter waiterHeld;
+    Waiter* waiter = waiterHeld.get();
     std::string empty, unlisted = "animation/not/listed/";
     m_loader->AddImage(empty, waiter, &Waiter::OnImage);
     EXPECT_EQ(waiter->m_calls, 0);
@@ -384,7 +398,6 @@ TEST_F(LoadResourceTest, RefusedAndUnlistedRequestsWaitForNothing)
     EXPECT_EQ(m_loader->GetWaitingCount(), 0u);
     EXPECT_EQ(waiter->retainCount(), 1u);
     EXPECT_FALSE(CLoadResData::IsThreadRunning());
-    waiter->release();
 }
 
 TEST_F(LoadResourceTest, WaitersAreMatchedByTheWholeFolder)
@@ -396,8 +409,10 @@ TEST_F(LoadResourceTest, WaitersAreMatchedByTheWholeFolder)
     ASSERT_TRUE(animw::WriteFile(asset("res/d_texture7.res"),
                                  animw::TextureTable({{"animation/effect/ui/lk/", 1}, {"ui/lk/", 1}})));
     m_loader->InitWithVersion(kVersion);
-    Waiter* effect = new Waiter();
-    Waiter* shortKey = new Waiter();
+    HeldWaiter effectHeld;
+    Waiter* effect = effectHeld.get();
+    HeldWaiter shortKeyHeld;
+    Waiter* shortKey = shortKeyHeld.get();
     std::string effectKey = "animation/effect/ui/lk/", shortName = "ui/lk/";
     m_loader->AddImage(effectKey, effect, &Waiter::OnImage);
     m_loader->AddImage(shortName, shortKey, &Waiter::OnImage);
@@ -409,18 +424,16 @@ TEST_F(LoadResourceTest, WaitersAreMatchedByTheWholeFolder)
     ASSERT_TRUE(waitForSet());
     m_loader->LoadResource();
     EXPECT_EQ(shortKey->m_calls, 1);
-    effect->release();
-    shortKey->release();
 }
 
 TEST_F(LoadResourceTest, DeletingWithWaitersLetsThemGo)
 {
-    Waiter* waiter = new Waiter();
+    HeldWaiter waiterHeld;
+    Waiter* waiter = waiterHeld.get();
     std::string key = "animation/test/set3/";
     m_loader->AddImage(key, waiter, &Waiter::OnImage);
     ASSERT_TRUE(waitForSet());
     m_loader.reset();
     EXPECT_EQ(waiter->m_calls, 0);
     EXPECT_EQ(waiter->retainCount(), 1u);
-    waiter->release();
 }

@@ -103,11 +103,14 @@ protected:
         Dax::ITemplet* made = m_templates->CreateObject(Dax::ECT_PET, static_cast<unsigned int>(templateId), &parse);
         return dynamic_cast<Dax::CPet*>(made);
     }
-    // Built and registered, which puts it on the map.
+    // Built and registered, which puts it on the map; null when either is refused (a refused
+    // pet stays the caller's, so it is freed here).
     Dax::CPet* Place(const fixtures::PetAppearRecord& record) {
         Dax::CPet* pet = Build(record);
-        if (pet) {
-            EXPECT_TRUE(m_registry->AddEntity(pet));
+        if (pet && !m_registry->AddEntity(pet)) {
+            ADD_FAILURE() << "the registry refused pet " << pet->GetEntityID();
+            delete pet;
+            return nullptr;
         }
         return pet;
     }

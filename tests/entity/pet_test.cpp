@@ -168,7 +168,8 @@ TEST_F(PetTest, ShortFixedPartIsDroppedAndALivePetKeepsItsState) {
     const fixtures::Bytes whole = Appear().Encode();
     for (size_t cut : {size_t(0), size_t(8), size_t(30), size_t(60)}) {
         const fixtures::Bytes part(whole.begin(), whole.begin() + static_cast<long>(cut));
-        EXPECT_EQ(Build(part), nullptr) << cut;
+        std::unique_ptr<CPet> made(Build(part));
+        EXPECT_EQ(made, nullptr) << cut;
     }
     std::unique_ptr<CPet> pet(Build(Appear()));
     ASSERT_TRUE(pet);
@@ -183,7 +184,8 @@ TEST_F(PetTest, ShortFixedPartIsDroppedAndALivePetKeepsItsState) {
 }
 
 TEST_F(PetTest, WithoutTemplateTheRecordIsRefused) {
-    EXPECT_EQ(Build(Appear().Encode(), 99), nullptr);
+    std::unique_ptr<CPet> made(Build(Appear().Encode(), 99));
+    EXPECT_EQ(made, nullptr);
     EXPECT_EQ(ReportLines("宠物模板数据指针为空"), 1);
 }
 

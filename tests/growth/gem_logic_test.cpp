@@ -495,6 +495,10 @@ std::vector<std::string> HolePictures(Dax::CGemUpUI* panel)
 
 std::string HoleText(Dax::CGemUpUI* panel, int i)
 {
+    if (!panel || !panel->GetForm()) {
+        ADD_FAILURE() << "no gem window";
+        return "<no window>";
+    }
     Dax::CStaticText* t =
         dynamic_cast<Dax::CStaticText*>(panel->GetForm()->GetChild("static" + std::to_string(i + 1) + "_txt"));
     return t ? t->GetText() : "<none>";
@@ -527,6 +531,7 @@ TEST_F(GemFeeding, LockedHolesAndAHoleNotYetActivatedShowTheirOwnPictures)
     panel = Gem()->GetGemUpUI();
     ASSERT_NE(panel, nullptr);
     const std::vector<std::string> pictures = HolePictures(panel);
+    ASSERT_EQ(pictures.size(), 5u);
     EXPECT_EQ(pictures[3], "currency_icon_lock2.png");
     EXPECT_EQ(pictures[4], "currency_icon_lock2.png");
     EXPECT_EQ(HoleText(panel, 3), "");

@@ -125,6 +125,7 @@ TEST_F(GuildGrowTabTest, OnlyTheDevelopmentKindOfTheRefreshRedraws)
     g.llStockGold = 7000;
     GiveGuild(g);
     // The guild record's refresh may have run; the label is set back to see what each kind does.
+    ASSERT_NE(W<Dax::CStaticText>("static_txt2"), nullptr);
     W<Dax::CStaticText>("static_txt2")->SetText("old");
     for (int kind : {0, 1, 2}) {
         const std::string payload = IntsPayload({kind, 0, 0});
@@ -154,6 +155,7 @@ TEST_F(GuildGrowTabTest, TheNoticeAreaHoldsTheNoticeOrTheHint)
     EXPECT_EQ(editor->GetText(), "t101720117");
     EXPECT_EQ(editor->GetMaxTextNum(), 120u);
     // The name editor shows the name after the tag.
+    ASSERT_NE(W<Dax::CEditbox>("edit_box2"), nullptr);
     EXPECT_EQ(W<Dax::CEditbox>("edit_box2")->GetText(), "青龙会");
 
     g.strGuildBulletin = "今晚攻城";
@@ -181,6 +183,7 @@ TEST_F(GuildGrowTabTest, WithoutTheLayoutTheTabStaysEmpty)
     ASSERT_EQ(std::remove(Asset("ui/960X640/faction_fazhan.ui").c_str()), 0);
     Grow().OpenUI(Page());
     EXPECT_EQ(Grow().GetMainForm(), nullptr);
+    ASSERT_NE(Page(), nullptr);
     EXPECT_EQ(Page()->getChildren().size(), 0u);
     EXPECT_TRUE(Sent(149201).empty());
 }

@@ -350,6 +350,7 @@ TEST_F(GuildMembersPageTest, AClosedPageDropsItsWindowsAndResetsItsSortButKeepsT
     EXPECT_EQ(Members().GetSortType(), 4);
     EXPECT_EQ(Members().GetListKind(), 1);
     EXPECT_EQ(Members().GetPage(), 2);
+    ASSERT_NE(Page(), nullptr);
     EXPECT_TRUE(Page()->getChildren().empty());
     // A refresh while closed draws nothing.
     Dax::GotoSort(Dax::Guild_Class_Members, 0, 0);

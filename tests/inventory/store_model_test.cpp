@@ -244,6 +244,7 @@ TEST_F(StoreModel, TheWaitingCellShowsItsTextAndAMaskOfTheTimeLeft)
     // Cell 5 waits 100 s in the table: 25 s left is a quarter.
     Feed(MsgId::kStoreNextCell, fixtures::StoreNextCell(5, 25));
     Dax::CItemIconBox* icon = Cell(4);
+    ASSERT_NE(icon, nullptr);
     EXPECT_EQ(icon->GetText(), "t100720003\nt100720004");
     engine::ProgressTimer* mask = dynamic_cast<engine::ProgressTimer*>(icon->getChildByTag(64));
     ASSERT_NE(mask, nullptr);
@@ -251,6 +252,7 @@ TEST_F(StoreModel, TheWaitingCellShowsItsTextAndAMaskOfTheTimeLeft)
     EXPECT_FLOAT_EQ(mask->getPercentage(), 25.f);
     // A next cell that is not the one after the opened ones marks nothing.
     Feed(MsgId::kStoreNextCell, fixtures::StoreNextCell(7, 25));
+    ASSERT_NE(Cell(6), nullptr);
     EXPECT_EQ(Cell(6)->getChildByTag(64), nullptr);
 
     // Opened: the mask and the text go.
@@ -283,8 +285,10 @@ TEST_F(StoreModel, OpeningResultsOpenOnlyTheCellsAfterTheOpenedOnesUpToTheReport
         Feed(MsgId::kStoreNextCell, fixtures::StoreNextCell(c.next, 50));
         Feed(MsgId::kStoreCellOpened, fixtures::StoreCellOpened(c.cell, c.result));
         EXPECT_EQ(Store()->GetOpenGridCount(), c.openedAfter);
-        for (int i = 0; i < 200; ++i)
+        for (int i = 0; i < 200; ++i) {
+            ASSERT_NE(Cell(i), nullptr) << "cell index " << i;
             ASSERT_EQ(Cell(i)->GetIsFreeze(), i >= c.openedAfter) << "cell index " << i;
+        }
         EXPECT_EQ(SpaceText(), "1/" + std::to_string(c.openedAfter)) << "the space text is shown whatever the result";
         EXPECT_EQ(SentOf({112204}, 1),
                   (Msgs{{112204, fixtures::AsString(fixtures::StoreCellTimeRequest(c.openedAfter + 1, kNpc))}}));
@@ -345,6 +349,7 @@ TEST_F(StoreModel, RemovalsAndAdditionsKeepTheUsedCount)
     EXPECT_EQ(Snapshot(), before) << "an unknown id or a cut message";
 
     Feed(MsgId::kStoreItemAdded, fixtures::StoreItemAdded(Rec(5, kCharm, 1, 3)));
+    ASSERT_NE(ItemIn(0), nullptr);
     EXPECT_EQ(ItemIn(0)->GetItemInstanceID(), 5u);
     EXPECT_EQ(SpaceText(), "2/10");
     const fixtures::Bytes whole = fixtures::StoreItemAdded(Rec(6, kCharm, 2, 3));

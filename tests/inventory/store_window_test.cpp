@@ -164,9 +164,12 @@ TEST_F(StoreWindow, AnAddedItemSelectsTheTabOfItsType)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.templateId);
         OpenWith(20, {Rec(1, kOre, 1)});
+        ASSERT_NE(Tabs(), nullptr);
         EXPECT_EQ(Tabs()->GetSelectedButtonTag(), 0) << "a new window starts on tag 0";
         Feed(MsgId::kStoreItemAdded, fixtures::StoreItemAdded(Rec(2, c.templateId, 5)));
         EXPECT_EQ(Tabs()->GetSelectedButtonTag(), c.tag);
+        ASSERT_NE(Cell(4), nullptr);
+        ASSERT_NE(Cell(0), nullptr);
         EXPECT_EQ(Cell(4)->isVisible(), c.shown);
         EXPECT_FALSE(Cell(0)->isVisible()) << "the ore of cell 1 matches none of these tabs";
         EXPECT_EQ(SpaceText(), "2/20");

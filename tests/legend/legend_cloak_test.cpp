@@ -37,7 +37,9 @@ TEST_F(CloakTest, TablesAndStateMessages)
     ASSERT_NE(Cloak()->GetCloakData(20), nullptr);
     EXPECT_EQ(Cloak()->GetCloakData(20)->strCol11, "A") << "column 11 keeps the low byte as one character";
     EXPECT_EQ(Cloak()->GetCloakData(20)->strCol12, "c12");
+    ASSERT_NE(Cloak()->GetCloakData(21), nullptr);
     EXPECT_EQ(Cloak()->GetCloakData(21)->strName, "二阶一星");
+    ASSERT_NE(Cloak()->GetCloakStoneData(kCloakStone2), nullptr);
     EXPECT_EQ(Cloak()->GetCloakStoneData(kCloakStone2)->nGrid, 2);
     EXPECT_EQ(Cloak()->GetCloakData(99), nullptr);
 

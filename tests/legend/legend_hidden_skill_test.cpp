@@ -104,8 +104,10 @@ TEST_F(HiddenSkillTest, TheChangeIsReportedAndTheButtonCloses)
     ASSERT_NE(Learn(), nullptr);
     // The first skill learnt.
     Feed(Hidden(), 162107, loopback::HiddenWeaponSkillsPayload(1, {{1, 25010, 1}}));
+    ASSERT_NE(Learn(), nullptr);
     EXPECT_TRUE(Learn()->GetLearned());
     EXPECT_EQ(TextOf(Learn()->GetForm(), "static_txt2"), "学会物9001");
+    ASSERT_NE(Child<Dax::CButton>(Learn()->GetForm(), "currency_btn411"), nullptr);
     EXPECT_EQ(Child<Dax::CButton>(Learn()->GetForm(), "currency_btn411")->GetText(), "t110610031");
     // A skill replaced: the new book's name first.
     Feed(Hidden(), 162107, loopback::HiddenWeaponSkillsPayload(1, {{1, 25011, 1}}));

@@ -99,7 +99,13 @@ protected:
         fixtures::VipRowSpec second = top;
         second.type = 103;
         ASSERT_TRUE(fixtures::VipTable({top, low, second}).WriteFile(m_root + "/res/d_vip.res"));
-        Keep<Dax::CVipAuthorityDataMgr>()->Init();
+        // Its GetInstance makes one on the spot, so Keep would never see it missing: ask the
+        // singleton's own pointer, else every window test leaves one behind for the next.
+        if (!Dax::CSingleton<Dax::CVipAuthorityDataMgr>::GetInstance()) {
+            new Dax::CVipAuthorityDataMgr();
+            m_kept.push_back([]() { Dax::CVipAuthorityDataMgr::DestroyInstance(); });
+        }
+        Dax::CVipAuthorityDataMgr::GetInstance()->Init();
         std::vector<fixtures::TopVipRewardRow> rewards;
         for (int i = 0; i < 5; ++i)
             rewards.push_back({"", kTopFirst + i, i + 1, i == 0 ? 3600 : 0, ""});

@@ -8,6 +8,7 @@
 #include "Engine/Log.h"
 #include "Engine/SpriteFrameCache.h"
 #include "Engine/TextureCache.h"
+#include "Logic/EquipLogic/StrengthSidePanel.h"
 #include "Logic/Package/BackPackage.h"
 #include "Logic/Setting/CSystemSetting.h"
 #include "Logic/Shop/Shop.h"
@@ -49,18 +50,8 @@ std::set<int> s_directPay;
 
 void Post(unsigned int id) { SendMsg(id, nullptr, 0); }
 
-// A fixed caption the text table lacks keeps the layout's words, and the id is reported.
-void SetWord(CStaticText* text, int id)
-{
-    if (!text)
-        return;
-    const std::string word = UIText(id);
-    if (word.empty()) {
-        ReportNoFileInfo("CLanguageWords::GetInstance()->GetLanguageData(%d)返回空字符串", id);
-        return;
-    }
-    text->SetText(word);
-}
+// One rule for every fixed label: a missing text keeps the layout's words and is reported.
+void SetWord(CStaticText* text, int id) { CStrengthSidePanel::SetWord(text, id); }
 
 } // namespace
 

@@ -10,6 +10,7 @@
 #include "Engine/Sprite.h"
 #include "Engine/SpriteFrameCache.h"
 #include "Engine/TextureCache.h"
+#include "Logic/EquipLogic/StrengthSidePanel.h"
 #include "Logic/Setting/CSystemSetting.h"
 #include "Engine/Log.h"
 #include "OS/Random.h"
@@ -98,18 +99,8 @@ void SetText(CWidgetForm* form, const std::string& name, const std::string& text
         t->SetText(text);
 }
 
-// A label showing one text of the table; a missing text leaves the layout's words and is
-// reported, so a short text table is found rather than shown as blank labels.
-void SetWord(CStaticText* label, int id)
-{
-    if (!label)
-        return;
-    const std::string word = UIText(id);
-    if (word.empty())
-        ReportNoFileInfo("CLanguageWords::GetInstance()->GetLanguageData(%d)返回空字符串", id);
-    else
-        label->SetText(word);
-}
+// One rule for every fixed label: a missing text keeps the layout's words and is reported.
+void SetWord(CStaticText* label, int id) { CStrengthSidePanel::SetWord(label, id); }
 
 void SetWord(CWidgetForm* form, const std::string& name, int id)
 {

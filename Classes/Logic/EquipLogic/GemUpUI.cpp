@@ -12,6 +12,7 @@
 #include "Engine/Label.h"
 #include "Engine/Log.h"
 #include "Engine/Sprite.h"
+#include "Logic/EquipLogic/StrengthSidePanel.h"
 #include "Logic/Package/BackPackage.h"
 #include "Logic/Setting/CSystemSetting.h"
 #include "Logic/Shop/Shop.h"
@@ -68,18 +69,8 @@ SEffectInfo Effect(const char* key)
     return info;
 }
 
-// A fixed caption the text table lacks keeps the layout's words, and the id is reported.
-void SetWord(CStaticText* text, int id)
-{
-    if (!text)
-        return;
-    const std::string word = UIText(id);
-    if (word.empty()) {
-        ReportNoFileInfo("CLanguageWords::GetInstance()->GetLanguageData(%d)返回空字符串", id);
-        return;
-    }
-    text->SetText(word);
-}
+// One rule for every fixed label: a missing text keeps the layout's words and is reported.
+void SetWord(CStaticText* text, int id) { CStrengthSidePanel::SetWord(text, id); }
 
 const GemInfo* Record(CPlayer::GemMap& map, int slot, int hole)
 {

@@ -56,7 +56,30 @@ TEST(CircularQueue, SetLengthOnlyOnEmptyRing)
     ASSERT_TRUE(ring.SetLength(3));
     for (int i = 0; i < 3; ++i) EXPECT_TRUE(ring.Push(i));
     EXPECT_FALSE(ring.Push(3));
-    EXPECT_FALSE(ring.SetLength(0));
+}
+
+TEST(CircularQueue, SetLengthOnAnEmptyRingGivesExactlyThatManyElements)
+{
+    struct Case {
+        int length;
+        bool accepted;
+        int holds;  // pushes taken afterwards
+    } cases[] = {
+        {0, true, 0},    // one slot, which always stays empty
+        {1, true, 1},
+        {7, true, 7},
+        {-1, false, 4},  // no slot count to make: the old ring stays
+        {-5, false, 4},
+    };
+    for (const Case& c : cases) {
+        CCircularQueue<int, 4> ring;
+        EXPECT_EQ(c.accepted, ring.SetLength(c.length)) << c.length;
+        int taken = 0;
+        while (taken < 10 && ring.Push(taken)) ++taken;
+        EXPECT_EQ(c.holds, taken) << c.length;
+        EXPECT_EQ(c.holds == 0, ring.IsEmpty()) << c.length;
+        EXPECT_TRUE(ring.IsFull()) << c.length;
+    }
 }
 
 TEST(CircularQueue, OneProducerOneConsumerSeeEverySlotWritten)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <atomic>
+#include <climits>
 #include <new>
 
 #include "SDK/core/CLog.h"
@@ -79,10 +80,11 @@ public:
         m_head.store((head + 1) % unsigned(m_slotCount), std::memory_order_release);
     }
 
-    // Only on an empty ring with neither side running.
+    // Only on an empty ring with neither side running. A length of 0 gives a ring that
+    // holds nothing; a negative one has no slot count to make.
     bool SetLength(int n)
     {
-        if (n <= 0 || !IsEmpty()) return false;
+        if (n < 0 || n == INT_MAX || !IsEmpty()) return false;
         T* slots = new (std::nothrow) T[n + 1]();
         if (slots == nullptr) {
             Sarnik::CLog::Log("CCircularQueue.log", "malloc memory failed!!!");

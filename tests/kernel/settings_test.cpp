@@ -67,6 +67,7 @@ struct DataInitCase {
     int client, server;
     size_t sent;
     unsigned wordAfter;
+    bool musicStarts;  // switch 8 clear after the call and the switches re-applied
 };
 
 class DataInit : public Settings, public ::testing::WithParamInterface<DataInitCase> {};
@@ -79,20 +80,26 @@ TEST_P(DataInit, TakesChangedWordsUnlessLocked)
     for (unsigned bit = 1; bit <= 8; bit <<= 1)
         m_settings->setServerValue(static_cast<Dax::SERVER_VALUE>(bit), (c.heldServer & bit) != 0);
     m_settings->setLocked(c.locked);
+    engine::AudioEngine* audio = engine::AudioEngine::getInstance();
+    audio->stopBackgroundMusic();
     m_settings->DataInit(c.client, c.server);
     EXPECT_EQ(m_sent.size(), c.sent);
     EXPECT_EQ(m_settings->GetClientWord(), c.wordAfter);
+    // Stored only with a change; the re-application runs unless locked, changed or not.
+    EXPECT_EQ(m_store->getIntegerForKey("ClientSetting", -7), c.sent ? static_cast<int>(c.wordAfter) : -7);
+    EXPECT_EQ(audio->isBackgroundMusicPlaying(), c.musicStarts);
     // The sound paths are formed on every call, the lock notwithstanding.
     EXPECT_NE(std::string(m_settings->GetAudioPath(Dax::AUDIO_DROP)).find("music/other/diaoluo.mp3.bt"),
               std::string::npos);
 }
 
 INSTANTIATE_TEST_SUITE_P(Words, DataInit,
-                         ::testing::Values(DataInitCase{"FirstStartWithZeros", 0, 0, false, 0, 0, 0, 0},
-                                           DataInitCase{"SameWords", 8 | 256, 2, false, 8 | 256, 2, 0, 8 | 256},
-                                           DataInitCase{"NewClientWord", 0, 0, false, 8 | 16, 0, 1, 8 | 16},
-                                           DataInitCase{"NewServerWord", 4, 0, false, 4, 1, 1, 4},
-                                           DataInitCase{"LockedKeepsWords", 1, 0, true, 64, 8, 0, 1}),
+                         ::testing::Values(DataInitCase{"FirstStartWithZeros", 0, 0, false, 0, 0, 0, 0, true},
+                                           DataInitCase{"SameWords", 8 | 256, 2, false, 8 | 256, 2, 0, 8 | 256, false},
+                                           DataInitCase{"SameWordsMusicOn", 256, 2, false, 256, 2, 0, 256, true},
+                                           DataInitCase{"NewClientWord", 0, 0, false, 8 | 16, 0, 1, 8 | 16, false},
+                                           DataInitCase{"NewServerWord", 4, 0, false, 4, 1, 1, 4, true},
+                                           DataInitCase{"LockedKeepsWords", 1, 0, true, 64, 8, 0, 1, false}),
                          [](const ::testing::TestParamInfo<DataInitCase>& info) { return std::string(info.param.name); });
 
 TEST_F(Settings, ServerMessageUpdatesTheWordsThroughTheGameWorld)
@@ -115,6 +122,20 @@ TEST_F(Settings, ServerMessageUpdatesTheWordsThroughTheGameWorld)
     EXPECT_EQ(m_sent.size(), 1u);
     world->Destroy();
     delete world;
+}
+
+// A second object shows the box and still becomes the instance.
+TEST_F(Settings, ASecondObjectReportsAndBecomesTheInstance)
+{
+    engine::Alert::clearHistory();
+    std::unique_ptr<CSystemSetting> second(new CSystemSetting());
+    const auto boxes = engine::Alert::history();
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].title, "Assert error");
+    EXPECT_NE(boxes[0].text.find("CSystemSetting.cpp function:CSystemSetting line:"), std::string::npos)
+        << boxes[0].text;
+    EXPECT_EQ(CSystemSetting::GetInstance(), second.get());
+    engine::Alert::clearHistory();
 }
 
 TEST_F(Settings, SwitchBitsAndMasks)

@@ -48,6 +48,13 @@ int CurrentMapRows() {
     return map ? map->GetYTiledNum() : 0;
 }
 
+// (float)(int)v for the touch limits. A map size at the top of the integer range
+// makes v 2^31, where the cast is undefined; a float that large is whole already.
+float Whole(float v) {
+    if (!(v > -2147483648.f && v < 2147483648.f)) return v;
+    return static_cast<float>(static_cast<int>(v));
+}
+
 int ExpRate(int flag) {
     switch (flag) {
     case 1: return 60;
@@ -320,8 +327,8 @@ void GameMap::ccTouchEnded(engine::Touch* touch, engine::Event* event) {
     const int bx = static_cast<int>(begin.x / s);
     const int by = m_yTileNum - static_cast<int>(begin.y / s) - 1;
     engine::Vec2 end = GetTouchPoint(touch);
-    const float maxX = static_cast<float>(static_cast<int>(PixelToPhysical(static_cast<float>(m_xPixelNum)) - 1));
-    const float maxY = static_cast<float>(static_cast<int>(PixelToPhysical(static_cast<float>(m_yPixelNum)) - 1));
+    const float maxX = Whole(PixelToPhysical(static_cast<float>(m_xPixelNum)) - 1);
+    const float maxY = Whole(PixelToPhysical(static_cast<float>(m_yPixelNum)) - 1);
     if (end.x > maxX) end.x = maxX;
     if (end.x < 0) end.x = 0;
     if (end.y > maxY) end.y = maxY;

@@ -385,6 +385,42 @@ TEST_F(MapTouchTest, TheRightEdgeOfA1010PixelMapGivesTile40) {
     EXPECT_FLOAT_EQ(m_clicked.fY, 250.f);
 }
 
+// The dictionary's sizes are outside data: a width or height at the top of the
+// integer range still limits the touch to the map, not to its negative.
+TEST_F(MapTouchTest, TheLargestDictionarySizesStillLimitTheTouchToTheMap) {
+    const int kMax = 2147483647;
+    struct Case {
+        int xPixel, yPixel;
+        float x, y;
+        int tileX, tileY;
+    } cases[] = {
+        {kMax, 250, 1005, 100, 40, 5},
+        {1010, kMax, 100, 100, 4, kMax / 25 - 4 - 1},
+        {kMax, kMax, 1005, 100, 40, kMax / 25 - 4 - 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.xPixel << " x " << c.yPixel);
+        mapw::MapEntry entry;
+        entry.id = 1001;
+        entry.grid = mapw::MapGrid(40, 10);
+        entry.xPixel = c.xPixel;
+        entry.yPixel = c.yPixel;
+        entry.writeLayout = false;  // an empty background: its layout would be too wide to write
+        mapw::MapSetWriter maps;
+        maps.Add(entry);
+        WriteMaps(maps);
+        m_map.reset();
+        GameMap& map = LoadId(1001);
+        ASSERT_NE(map.GetTileMap(), nullptr);
+        m_recorder.names.clear();
+        Touch(c.x, c.y, c.x, c.y);
+        ASSERT_EQ(m_recorder.names, std::vector<std::string>{"MapClicked"});
+        EXPECT_EQ(m_clicked.nTileX, c.tileX);
+        EXPECT_EQ(m_clicked.nTileY, c.tileY);
+        EXPECT_FLOAT_EQ(m_clicked.fX, c.x);
+    }
+}
+
 TEST_F(MapTouchTest, WithoutABackgroundATouchRaisesNothing) {
     m_map.reset(new GameMap());
     Touch(10, 10, 300, 300);

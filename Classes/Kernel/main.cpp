@@ -9,7 +9,6 @@
 #include "VerUpdate/CupdateProcess.h"
 #include "VerUpdate/JniSupport.h"
 #include "VerUpdate/updateGlobal.h"
-#include "World/CMainLogic.h"
 #include "World/CPlatformSnapshot.h"
 
 namespace {
@@ -151,8 +150,7 @@ JNIEXPORT void JNICALL Java_com_morvane77_valto_setPercent(JNIEnv* env, jclass c
 {
     (void)env;
     (void)cls;
-    if (CupdateProcess* updater = CMainLogic::m_pupdateProcess)
-        updater->setInsatllPercentage(static_cast<int>(percent));
+    CupdateProcess::reportInstallPercentage(static_cast<int32_t>(percent));
 }
 
 // The copy failed; the tag (1 to 4) says how.
@@ -160,8 +158,7 @@ JNIEXPORT void JNICALL Java_com_morvane77_valto_setFailTag(JNIEnv* env, jclass c
 {
     (void)env;
     (void)cls;
-    if (CupdateProcess* updater = CMainLogic::m_pupdateProcess)
-        updater->setFailTag(static_cast<int32_t>(tag)); // also result 5
+    CupdateProcess::reportFailTag(static_cast<int32_t>(tag)); // also result 5
 }
 
 // Both in kilobytes: free system memory and what the client uses.

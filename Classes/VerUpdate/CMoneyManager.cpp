@@ -182,9 +182,9 @@ std::vector<productData>& CMoneyManager::GetProductList()
     if (!large && !Contains(kSmallPriceChannels, platform))
         return m_products;
 
-    // A table without the word shows the built-in one rather than a bare number.
+    // The built-in word is for a client without its text table; a loaded table has the say.
     const Dax::CLanguageWords* words = Dax::CLanguageWords::GetInstance();
-    const std::string currency = words ? words->GetLanguageData(kCurrencyWordText, kCurrencyWord) : kCurrencyWord;
+    const std::string currency = words ? words->GetLanguageData(kCurrencyWordText) : std::string(kCurrencyWord);
     for (int position = 1; position <= kProductCount; ++position) {
         productData product;
         product.productId = std::string(1, static_cast<char>(position));

@@ -21,6 +21,8 @@ int32_t CupdateProcess::m_unZipedSize = 0;
 std::atomic<int32_t> CupdateProcess::m_update_error{UPDATE_ERROR_CHECK};
 std::string CupdateProcess::m_current_download_path;
 std::list<std::string> CupdateProcess::m_assetPathList;
+std::mutex CupdateProcess::s_reportLock;
+CupdateProcess* CupdateProcess::s_reportTarget = nullptr;
 
 namespace {
 
@@ -64,10 +66,17 @@ CupdateProcess::CupdateProcess(const std::string&, const std::string&, const std
         m_unZipedSize = 0;
     }
     m_update_error.store(UPDATE_ERROR_CHECK);
+    std::lock_guard<std::mutex> hold(s_reportLock);
+    s_reportTarget = this;
 }
 
 CupdateProcess::~CupdateProcess()
 {
+    {
+        std::lock_guard<std::mutex> hold(s_reportLock);
+        if (s_reportTarget == this)
+            s_reportTarget = nullptr;
+    }
     requestStop();
     joinWorker();
     clearData();
@@ -161,6 +170,20 @@ void CupdateProcess::setFailTag(int32_t tag)
 {
     setUpdateResult(UPDATE_RESULT_FAILED);
     m_failTag.store(tag);
+}
+
+void CupdateProcess::reportInstallPercentage(int32_t percentage)
+{
+    std::lock_guard<std::mutex> hold(s_reportLock);
+    if (s_reportTarget)
+        s_reportTarget->setInsatllPercentage(percentage);
+}
+
+void CupdateProcess::reportFailTag(int32_t tag)
+{
+    std::lock_guard<std::mutex> hold(s_reportLock);
+    if (s_reportTarget)
+        s_reportTarget->setFailTag(tag);
 }
 
 void CupdateProcess::startWorker(std::function<void()> body)

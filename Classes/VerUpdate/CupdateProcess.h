@@ -138,6 +138,11 @@ public:
     // The platform side's copy failed: result 5, then the tag (1..4).
     void setFailTag(int32_t tag);
     int getFailTag() const { return m_failTag.load(); }
+    // The installer's reports from Java threads: they reach the updater that lives at
+    // that moment (nothing before the first), and an updater being deleted waits for
+    // a report already on it.
+    static void reportInstallPercentage(int32_t percentage);
+    static void reportFailTag(int32_t tag);
     void setUserWantUpdate(bool want) { isUserWantUpdate.store(want); }
     bool getUserWantUpdate() const { return isUserWantUpdate.load(); }
     std::string getResRootPath() const { return m_resRootPath; }
@@ -330,6 +335,9 @@ public:
 
 private:
     void runInstall(_tagUpdateInfo* offer, int mode, bool logSuccess, int* failed);
+
+    static std::mutex s_reportLock;
+    static CupdateProcess* s_reportTarget; // guarded by s_reportLock
 
     std::function<int32_t(const std::string&)> m_freeSpaceProbe;
     std::function<void(int32_t)> m_copyPercentObserver;

@@ -279,7 +279,8 @@ TEST_F(MoneyManager, TheCurrencyWordComesFromTheTextTable)
         const char* first;
     } cases[] = {
         {"the table's word", true, {{106620060, "金锭"}, {106620061, "银两"}}, "50金锭"},
-        {"a table without the word", true, {{106620061, "银两"}}, "50元宝"},
+        // The built-in word stands in for a missing table only, not for a missing row.
+        {"a table without the word", true, {{106620061, "银两"}}, "50"},
         {"no table", false, {}, "50元宝"},
     };
     for (const auto& c : cases) {

@@ -102,6 +102,8 @@ CMainLogic::~CMainLogic()
     m_communication.Destroy();
     Unregister();
     CLoginData::DestroyInstance();
+    // Also after an earlier release: whatever played since then stops with the object.
+    engine::AudioEngine::getInstance()->end();
     CPlatformSnapshot::Refresh();
 }
 

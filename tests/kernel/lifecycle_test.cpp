@@ -30,6 +30,7 @@
 #include "Logic/Team/CurrentMapPlayer.h"
 #include "Logic/Team/CurrentMapTeam.h"
 #include "Logic/Team/RoleTeam.h"
+#include "Logic/Transfer/TransferPathSearch.h"
 #include "Logic/zone/ZoneManager.h"
 #include "SDK/Animation/AniAutoReleaseMgr.h"
 #include "SDK/core/CLog.h"
@@ -172,6 +173,25 @@ TEST_F(Lifecycle, DirectorReleaseRunsTheShutdownOnce)
     EXPECT_FALSE(logic->UnInit());
     delete logic;
     EXPECT_EQ(CMainLogic::GetInstance(), nullptr);
+}
+
+// The destructor ends the sound engine itself, also when the release's shutdown ran
+// before and something played again in between.
+TEST_F(Lifecycle, DestructorEndsTheSoundEngineAfterAnEarlierRelease)
+{
+    CMainLogic* logic = LaunchToLogin();
+    ::SendMsg(MsgId::kExitConfirmed, nullptr, 0);
+    Frames(2);
+    ASSERT_FALSE(logic->UnInit()) << "the release must have run the shutdown";
+    engine::AudioEngine* audio = engine::AudioEngine::getInstance();
+    audio->playBackgroundMusic("sound/after_release.mp3", true);
+    const unsigned effect = audio->playEffect("sound/after_release.wav", true);
+    ASSERT_TRUE(audio->isBackgroundMusicPlaying());
+    delete logic;
+    EXPECT_FALSE(audio->isBackgroundMusicPlaying());
+    ASSERT_FALSE(audio->effects().empty());
+    EXPECT_EQ(audio->effects().back().id, effect);
+    EXPECT_TRUE(audio->effects().back().stopped);
 }
 
 TEST_F(Lifecycle, DestroyingWithoutAReleaseShutsDownFromTheDestructor)
@@ -330,6 +350,7 @@ const std::vector<SNamed>& LoginEntryCreations()
         NAMED(CLYXinFaExpDataMgr),
         NAMED(CBuffDataMgr),
         NAMED(CEquipAppendDataMgr),
+        NAMED(CTransferPathSearch),
         NAMED(CMonsterDropprobMgr),
         NAMED(CHorseDataMgr),
         NAMED(COpenCellData),
@@ -365,6 +386,7 @@ const std::vector<SNamed>& RepairDeletions()
         NAMED(CLYXinFaExpDataMgr),
         NAMED(CBuffDataMgr),
         NAMED(CEquipAppendDataMgr),
+        NAMED(CTransferPathSearch),
         NAMED(CMonsterDropprobMgr),
         NAMED(CTaskExplorEpalaceMgr),
         NAMED(CTaskExplorEpalaceRewardsMgr),
@@ -400,6 +422,7 @@ const std::vector<SNamed>& ExitDeletions()
         NAMED(CDisplacement),
         NAMED(CGlobalData),
         NAMED(CSceneMgr),
+        NAMED(CTransferPathSearch),
         NAMED(CMonsterDropprobMgr),
         NAMED(CEquipAppendDataMgr),
         NAMED(CSkillDataMgr),

@@ -582,6 +582,32 @@ TEST_F(Connection, NothingQueuedForTheOldServerReachesTheNewOne)
     EXPECT_TRUE(m_listener.Disconnects().empty());
 }
 
+// The send thread is still taking the old server's frames when the new connection's
+// first request comes in behind them: that request belongs to the new server.
+TEST_F(Connection, ARequestQueuedWhileOldFramesAreTakenReachesTheNewServer)
+{
+    ProtocolServer first(ClientFraming::Plain);
+    ProtocolServer second(ClientFraming::Plain);
+    ASSERT_TRUE(ConnectTo(first));
+    auto taken = std::make_shared<Gate>();
+    auto release = std::make_shared<Gate>();
+    auto once = std::make_shared<std::atomic<bool>>(false);
+    m_conn.SetTakeObserver([taken, release, once] {
+        if (once->exchange(true)) return;
+        taken->Open();
+        release->Wait(Ms(10000));
+    });
+    ASSERT_TRUE(SendPayload(Payload(1, "for-first")));
+    ASSERT_TRUE(taken->Wait(Ms(5000)));
+    m_conn.Close();
+    ASSERT_TRUE(ConnectTo(second));
+    ASSERT_TRUE(SendPayload(Payload(100208, "second-login")));
+    release->Open();
+    ASSERT_TRUE(second.waitForFrames(1, Ms(5000)));
+    EXPECT_EQ(Payload(100208, "second-login"), second.frames()[0].raw.substr(4));
+    EXPECT_TRUE(first.frames().empty());
+}
+
 TEST_F(Connection, AfterAWriteErrorTheNextConnectionStillSends)
 {
     auto first = std::make_unique<ProtocolServer>(ClientFraming::Plain);

@@ -172,6 +172,7 @@ struct CCommunicationC::Impl : std::enable_shared_from_this<CCommunicationC::Imp
     CObjectBase* recvTarget = nullptr;
     RecvHandle recvHandle = nullptr;
     std::function<void(int)> writeObserver;
+    std::function<void()> takeObserver;
 
     std::unique_ptr<std::thread> sendThread;
     std::unique_ptr<std::thread> parseThread;
@@ -480,13 +481,26 @@ struct CCommunicationC::Impl : std::enable_shared_from_this<CCommunicationC::Imp
     }
 
     // --- send thread -----------------------------------------------------------------
+    void NotifyTake()
+    {
+        std::function<void()> observer;
+        {
+            std::lock_guard<std::mutex> hold(callbackLock);
+            observer = takeObserver;
+        }
+        if (observer) observer();
+    }
+
+    // A frame of the pass's connection, or of the connection begun since the pass took
+    // its serial (the caller keeps that one for the next pass).
     bool TakeFrame(uint32_t serial, SSendDataNode& out)
     {
         while (!sendQueue.IsEmpty()) {
             SSendDataNode node = sendQueue.GetFront();
             sendQueue.Pop();
-            if (node.serial == serial) {
+            if (node.serial == serial || node.serial == SerialOf(conn.load())) {
                 out = node;
+                NotifyTake();
                 return true;
             }
             FreeFrame(node.frame, node.length);  // framed for a connection that has ended
@@ -537,6 +551,7 @@ struct CCommunicationC::Impl : std::enable_shared_from_this<CCommunicationC::Imp
                 if (inHand.frame == nullptr) {
                     if (!TakeFrame(serial, inHand)) break;
                     inHandOffset = 0;
+                    if (inHand.serial != serial) break;  // the next pass writes it
                 }
                 const int n = std::min(SEND_BUFFER_SIZE - filled, inHand.length - inHandOffset);
                 std::memcpy(op->bytes.data() + filled, inHand.frame + inHandOffset, size_t(n));
@@ -548,6 +563,7 @@ struct CCommunicationC::Impl : std::enable_shared_from_this<CCommunicationC::Imp
                 }
             }
             if (filled == 0) {
+                if (inHand.frame != nullptr) continue;  // kept for a newer connection
                 std::unique_lock<std::mutex> hold(sendWakeLock);
                 sendWake.wait(hold, [&] { return !Running() || !sendQueue.IsEmpty(); });
                 continue;
@@ -704,6 +720,12 @@ void CCommunicationC::SetWriteObserver(std::function<void(int)> observer)
 {
     std::lock_guard<std::mutex> hold(m_impl->callbackLock);
     m_impl->writeObserver = std::move(observer);
+}
+
+void CCommunicationC::SetTakeObserver(std::function<void()> observer)
+{
+    std::lock_guard<std::mutex> hold(m_impl->callbackLock);
+    m_impl->takeObserver = std::move(observer);
 }
 
 void CCommunicationC::SetAnalyticPacketEx(CAnalyticPacketEx* codec)

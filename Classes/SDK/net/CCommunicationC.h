@@ -56,6 +56,8 @@ public:
     int GetState() const;
     // Called on the send thread after every socket write with its size.
     void SetWriteObserver(std::function<void(int bytes)> observer);
+    // Called on the send thread each time it takes a frame off the ring for a write.
+    void SetTakeObserver(std::function<void()> observer);
 
     static int StartCommnication();
     static void EndCommnication();

@@ -175,11 +175,14 @@ bool CGameWorld::_Init()
         if (ZoneDataMgr* zones = _MakeNew<ZoneDataMgr>())
             zones->Init();
     }
-    // Read again on every start of the game world; a start that fails takes it along.
-    if (!CSingleton<CVipAuthorityDataMgr>::GetInstance())
-        _MakeNew<CVipAuthorityDataMgr>();
-    if (CVipAuthorityDataMgr* vip = CVipAuthorityDataMgr::GetInstance())
+    // Read again on every start of the game world. Made on its first use, it lives until the
+    // process ends; only a start that fails takes along the one it made.
+    const bool vipStood = CSingleton<CVipAuthorityDataMgr>::GetInstance() != nullptr;
+    if (CVipAuthorityDataMgr* vip = CVipAuthorityDataMgr::GetInstance()) {
+        if (!vipStood)
+            m_pMade->Add<CVipAuthorityDataMgr>();
         vip->Init();
+    }
     _MakeNew<CRole>();
     if (!CRole::GetInstance()) {
         Sarnik::CLog::Log(kLogFile, "CGameWorld::_Init the hero could not be made");
@@ -313,7 +316,7 @@ void CGameWorld::_TearDown(bool onlyMade)
     _Delete<ZoneDataMgr>(onlyMade);
     // Its GetInstance makes one, so the registered one is looked at directly.
     if (CVipAuthorityDataMgr* vip = CSingleton<CVipAuthorityDataMgr>::GetInstance())
-        if (!onlyMade || m_pMade->Has(typeid(CVipAuthorityDataMgr)))
+        if (onlyMade && m_pMade->Has(typeid(CVipAuthorityDataMgr)))
             delete vip;
     _Delete<CLoadingUI>(onlyMade);
     _Delete<GameMap>(onlyMade);

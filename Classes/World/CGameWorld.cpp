@@ -1,6 +1,7 @@
 #include "World/CGameWorld.h"
 
 #include <algorithm>
+#include <climits>
 #include <cstring>
 #include <new>
 #include <typeinfo>
@@ -81,6 +82,18 @@ const char* const kPlistTextures[] = {"icon/icon_01.pvr.ccz", "ui/textimage.pvr"
                                       "icon/debuff.pvr"};
 
 typedef PathSeek::CPathSeeker<GameMap, PathSeek::CNoneSync> Seeker;
+
+// The last point of a map side, truncated to a whole point. A map list may give a size at
+// the end of the int range, where the float lies past it and the cast would be undefined.
+int LastPointOfSide(int pixels)
+{
+    const float last = PixelToPhysical(static_cast<float>(pixels)) - 1;
+    if (last >= 2147483648.f)
+        return INT_MAX;
+    if (last < -2147483648.f)
+        return INT_MIN;
+    return static_cast<int>(last);
+}
 
 // The scene manager opens the assert box when asked for while absent.
 CSceneMgr* Scenes()
@@ -175,11 +188,14 @@ bool CGameWorld::_Init()
         if (ZoneDataMgr* zones = _MakeNew<ZoneDataMgr>())
             zones->Init();
     }
-    // Read again on every start of the game world; a start that fails takes it along.
-    if (!CSingleton<CVipAuthorityDataMgr>::GetInstance())
-        _MakeNew<CVipAuthorityDataMgr>();
-    if (CVipAuthorityDataMgr* vip = CVipAuthorityDataMgr::GetInstance())
+    // Read again on every start of the game world. Made on its first use, it lives until the
+    // process ends; only a start that fails takes along the one it made.
+    const bool vipStood = CSingleton<CVipAuthorityDataMgr>::GetInstance() != nullptr;
+    if (CVipAuthorityDataMgr* vip = CVipAuthorityDataMgr::GetInstance()) {
+        if (!vipStood)
+            m_pMade->Add<CVipAuthorityDataMgr>();
         vip->Init();
+    }
     _MakeNew<CRole>();
     if (!CRole::GetInstance()) {
         Sarnik::CLog::Log(kLogFile, "CGameWorld::_Init the hero could not be made");
@@ -313,7 +329,7 @@ void CGameWorld::_TearDown(bool onlyMade)
     _Delete<ZoneDataMgr>(onlyMade);
     // Its GetInstance makes one, so the registered one is looked at directly.
     if (CVipAuthorityDataMgr* vip = CSingleton<CVipAuthorityDataMgr>::GetInstance())
-        if (!onlyMade || m_pMade->Has(typeid(CVipAuthorityDataMgr)))
+        if (onlyMade && m_pMade->Has(typeid(CVipAuthorityDataMgr)))
             delete vip;
     _Delete<CLoadingUI>(onlyMade);
     _Delete<GameMap>(onlyMade);
@@ -595,8 +611,8 @@ void CGameWorld::_SlideTo(const engine::Vec2& point)
     const float tile = PixelToPhysical(static_cast<float>(GameMap::GetTilePixel()));
     if (!map || tile <= 0.f)
         return;
-    float x = std::min(point.x, static_cast<float>(static_cast<int>(PixelToPhysical(map->GetXPixelNum()) - 1)));
-    float y = std::min(point.y, static_cast<float>(static_cast<int>(PixelToPhysical(map->GetYPixelNum()) - 1)));
+    float x = std::min(point.x, static_cast<float>(LastPointOfSide(map->GetXPixelNum())));
+    float y = std::min(point.y, static_cast<float>(LastPointOfSide(map->GetYPixelNum())));
     x = std::max(x, 0.f);
     y = std::max(y, 0.f);
     const int column = static_cast<int>(x / tile);

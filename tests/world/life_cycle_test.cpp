@@ -33,6 +33,7 @@
 #include "Logic/Package/BackPackage.h"
 #include "Logic/Package/CItemUse.h"
 #include "Logic/Shop/Shop.h"
+#include "Logic/Shop/VipAuthorityDataMgr.h"
 #include "Logic/StarArray/StarArrayLogic.h"
 #include "Logic/scriptsManager/LuaManager.h"
 #include "SDK/Map/TileMap.h"
@@ -43,6 +44,7 @@
 #include "Utility/CGlobalInstanceMsg.h"
 #include "World/GameMap.h"
 #include "../entity/EntityKit.h"
+#include "fixtures/VipTables.h"
 
 using namespace worldtest;
 
@@ -173,6 +175,29 @@ TEST_F(LifeCycle, DestroyFreesEverySingletonInOrderAndNoEngineObjectOutlivesTheW
     engine::PoolManager::getInstance()->drain();
     EXPECT_EQ(engine::SpriteFrameCache::getInstance()->getFrameCount(), 0u);
     EXPECT_EQ(m_widgets->getWidgetForm("form_load"), nullptr);
+}
+
+// The privilege table is no world singleton: made on its first use, it lives until the
+// process ends, and every start of a game world reads it again.
+TEST_F(LifeCycle, ThePrivilegeTableOutlivesTheWorldAndIsReadAgainAtEveryStart)
+{
+    fixtures::VipRowSpec row;
+    row.type = 3;
+    row.rankValue = 20;
+    ASSERT_TRUE(fixtures::VipTable({row}).WriteFile(m_root + "/res/d_vip.res"));
+    WriteLoadingAssets();
+    ASSERT_NE(CreateWorld(), nullptr);
+    Dax::CVipAuthorityDataMgr* table = Dax::CSingleton<Dax::CVipAuthorityDataMgr>::GetInstance();
+    ASSERT_NE(table, nullptr);
+    const int reads = table->GetInitCount();
+    DestroyWorld();
+    ASSERT_EQ(Dax::CSingleton<Dax::CVipAuthorityDataMgr>::GetInstance(), table) << "the world's end took it along";
+    ASSERT_NE(table->GetVipData(3), nullptr);
+    EXPECT_EQ(table->GetVipData(3)->rankValue, 20);
+
+    ASSERT_NE(CreateWorld(), nullptr);
+    EXPECT_EQ(Dax::CSingleton<Dax::CVipAuthorityDataMgr>::GetInstance(), table);
+    EXPECT_EQ(table->GetInitCount(), reads + 1);
 }
 
 TEST_F(LifeCycle, TheHeroInTheRegistryGoesWithTheRegistry)

@@ -2,6 +2,8 @@
 
 #include "WorldFixture.h"
 
+#include <climits>
+
 #include "Eneity/EntityManager/EntityManager.h"
 #include "Engine/TouchDispatcher.h"
 #include "Logic/Login/CLoadingUI.h"
@@ -136,6 +138,48 @@ TEST_F(Touches, AReleaseOffItsTargetSlidesToTheReleaseTile)
         EXPECT_EQ(m_slides[0].ex, c.column);
         EXPECT_EQ(m_slides[0].ey, c.row);
         EXPECT_EQ(m_slides[0].duration, 1);
+    }
+}
+
+// A map list may give a size at the end of the int range: the release point is still held
+// within the map, so a point inside it slides to its own tile.
+TEST_F(Touches, AReleaseOnAMapAsLargeAsTheIntRangeSlidesToItsOwnTile)
+{
+    const int kHugeMapId = 1003;
+    const int kHugeTiles = INT_MAX / 25;
+    struct Case {
+        const char* what;
+        int xPixel, yPixel;
+        int column, row;
+    };
+    // Released at (700, 300): tile column 28 and row 12 from the bottom.
+    const Case cases[] = {
+        {"widest map", INT_MAX, 500, 28, 7},
+        {"tallest map", 1000, INT_MAX, 28, kHugeTiles - 1 - 12},
+        {"widest and tallest", INT_MAX, INT_MAX, 28, kHugeTiles - 1 - 12},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        mapw::MapSetWriter maps;
+        mapw::MapEntry huge;
+        huge.id = kHugeMapId;
+        huge.grid = mapw::MapGrid(4, 4);
+        huge.xPixel = c.xPixel;
+        huge.yPixel = c.yPixel;
+        huge.writeLayout = false;
+        maps.Add(huge);
+        ASSERT_TRUE(maps.Write(m_root));
+        m_world->ChangeMap(kHugeMapId);
+        ASSERT_EQ(Dax::GameMap::GetInstance()->GetXPixelNum(), c.xPixel);
+        ASSERT_EQ(Dax::GameMap::GetInstance()->GetYPixelNum(), c.yPixel);
+        engine::Touch probe(0);
+        At(probe, engine::Vec2(700, 300));
+        ASSERT_EQ(Dax::GameMap::GetInstance()->GetTouchPoint(&probe), engine::Vec2(700, 300));
+        m_slides.clear();
+        ASSERT_TRUE(Touch(InsidePanel(), engine::Vec2(700, 300)));
+        ASSERT_EQ(m_slides.size(), 1u);
+        EXPECT_EQ(m_slides[0].ex, c.column);
+        EXPECT_EQ(m_slides[0].ey, c.row);
     }
 }
 

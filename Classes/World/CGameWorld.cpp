@@ -83,18 +83,6 @@ const char* const kPlistTextures[] = {"icon/icon_01.pvr.ccz", "ui/textimage.pvr"
 
 typedef PathSeek::CPathSeeker<GameMap, PathSeek::CNoneSync> Seeker;
 
-// The last point of a map side, truncated to a whole point. A map list may give a size at
-// the end of the int range, where the float lies past it and the cast would be undefined.
-int LastPointOfSide(int pixels)
-{
-    const float last = PixelToPhysical(static_cast<float>(pixels)) - 1;
-    if (last >= 2147483648.f)
-        return INT_MAX;
-    if (last < -2147483648.f)
-        return INT_MIN;
-    return static_cast<int>(last);
-}
-
 // The scene manager opens the assert box when asked for while absent.
 CSceneMgr* Scenes()
 {
@@ -611,8 +599,8 @@ void CGameWorld::_SlideTo(const engine::Vec2& point)
     const float tile = PixelToPhysical(static_cast<float>(GameMap::GetTilePixel()));
     if (!map || tile <= 0.f)
         return;
-    float x = std::min(point.x, static_cast<float>(LastPointOfSide(map->GetXPixelNum())));
-    float y = std::min(point.y, static_cast<float>(LastPointOfSide(map->GetYPixelNum())));
+    float x = std::min(point.x, GameMap::LastPointOfSide(map->GetXPixelNum()));
+    float y = std::min(point.y, GameMap::LastPointOfSide(map->GetYPixelNum()));
     x = std::max(x, 0.f);
     y = std::max(y, 0.f);
     const int column = static_cast<int>(x / tile);

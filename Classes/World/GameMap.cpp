@@ -48,13 +48,6 @@ int CurrentMapRows() {
     return map ? map->GetYTiledNum() : 0;
 }
 
-// (float)(int)v for the touch limits. A map size at the top of the integer range
-// makes v 2^31, where the cast is undefined; a float that large is whole already.
-float Whole(float v) {
-    if (!(v > -2147483648.f && v < 2147483648.f)) return v;
-    return static_cast<float>(static_cast<int>(v));
-}
-
 int ExpRate(int flag) {
     switch (flag) {
     case 1: return 60;
@@ -261,6 +254,12 @@ int GameMap::ConvertPixelToTile(float px, float py, unsigned short& tx, unsigned
     return 0;
 }
 
+float GameMap::LastPointOfSide(int pixels) {
+    const float v = PixelToPhysical(static_cast<float>(pixels)) - 1;
+    if (!(v > -2147483648.f && v < 2147483648.f)) return v;
+    return static_cast<float>(static_cast<int>(v));
+}
+
 int GameMap::ComputeDistance(PathSeek::Position a, PathSeek::Position b) {
     if (a == b) return 0;
     return std::abs(b.x - a.x) + std::abs(b.y - a.y);
@@ -327,8 +326,8 @@ void GameMap::ccTouchEnded(engine::Touch* touch, engine::Event* event) {
     const int bx = static_cast<int>(begin.x / s);
     const int by = m_yTileNum - static_cast<int>(begin.y / s) - 1;
     engine::Vec2 end = GetTouchPoint(touch);
-    const float maxX = Whole(PixelToPhysical(static_cast<float>(m_xPixelNum)) - 1);
-    const float maxY = Whole(PixelToPhysical(static_cast<float>(m_yPixelNum)) - 1);
+    const float maxX = LastPointOfSide(m_xPixelNum);
+    const float maxY = LastPointOfSide(m_yPixelNum);
     if (end.x > maxX) end.x = maxX;
     if (end.x < 0) end.x = 0;
     if (end.y > maxY) end.y = maxY;

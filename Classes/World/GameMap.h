@@ -71,6 +71,10 @@ public:
     static int LoadedId(int mapId) { return mapId >= kFoldFirst && mapId <= kFoldLast ? kFoldFirst : mapId; }
     int GetXTiledNum() const { return m_xTileNum; }
     int GetYTiledNum() const { return m_yTileNum; }
+    // The last whole point of a side of `pixels` design pixels, the bound of a touch or a
+    // slide. A dictionary or map list may give a size at the top of the int range, where the
+    // float lies past it and the cast to int would be undefined; a float that large is whole.
+    static float LastPointOfSide(int pixels);
     int GetXPixelNum() const { return m_xPixelNum; }
     int GetYPixelNum() const { return m_yPixelNum; }
     int GetImageRes() const { return m_nImageRes; }

@@ -119,13 +119,15 @@ protected:
         records[0].action = fixtures::kGroundEffectAction;
         records[0].scale = fixtures::kGroundEffectScale;
         records[0].loop = -1;
-        folders.push_back("animation/effect/ui/tx_lin_sy/");
+        if (m_writeMarkFolder)
+            folders.push_back("animation/effect/ui/tx_lin_sy/");
         folders.push_back(Dax::CActivityBtnUILogic::kRingFolder);
         fixtures::EffectRecord mark;
         mark.key = Dax::CActivityFunBtn::kEffectKey;
         mark.action = kMarkAction;
         mark.scale = kMarkScale;
-        records.push_back(mark);
+        if (m_writeMarkRecord)
+            records.push_back(mark);
         fixtures::EffectRecord ring;
         ring.key = Dax::CActivityBtnUILogic::kRingFolder;
         ring.action = kRingAction;
@@ -253,6 +255,8 @@ protected:
 
     BusWatch m_bus;
     std::string m_omit;  // a widget the hub's layout leaves out
+    bool m_writeMarkFolder = true;  // the attention animation's folder
+    bool m_writeMarkRecord = true;  // its effect record
     SServiceHooks m_hooks;
     bool m_hooked = false;
 };

@@ -190,6 +190,63 @@ TEST_F(ActivityHubTest, AnUnknownUnlockMarksNothing)
 
 INSTANTIATE_TEST_SUITE_P(Unlocks, ActivityHubMarks, ::testing::ValuesIn(kMarkCases));
 
+// Without its effect record the mark plays the defaults (action 47, scale 1); without its
+// animation there is no mark, and the unlocked entries are enabled all the same.
+struct SMarkAssetCase {
+    const char* what;
+    bool folder, record;
+    bool marked;
+    int action;
+    float scale;  // of the story dungeon's mark
+};
+
+std::ostream& operator<<(std::ostream& os, const SMarkAssetCase& c) { return os << c.what; }
+
+const SMarkAssetCase kMarkAssetCases[] = {
+    {"record and animation", true, true, true, kMarkAction, static_cast<float>(kMarkScale)},
+    {"no record", true, false, true, 47, 1.f},
+    {"no animation", false, true, false, 0, 0.f},
+};
+
+class ActivityHubMarkAssets : public ActivityTest, public ::testing::WithParamInterface<SMarkAssetCase> {
+protected:
+    void SetUp() override
+    {
+        m_writeMarkFolder = GetParam().folder;
+        m_writeMarkRecord = GetParam().record;
+        ActivityTest::SetUp();
+    }
+    void HeroRecord(fixtures::HeroEnterRecord& record) override { record.level = 29; }
+};
+
+TEST_P(ActivityHubMarkAssets, AMarkTakesItsRecordOrTheDefaultsAndItsEntryIsEnabledWithoutOne)
+{
+    const SMarkAssetCase& c = GetParam();
+    ASSERT_NO_FATAL_FAILURE(Enter());
+    for (int unlock : {909, 910}) {
+        SCOPED_TRACE(unlock);
+        OpenHub(unlock);
+        ASSERT_TRUE(ActivityHub()->IsOpen());
+        const std::vector<int> entries =
+            unlock == 909 ? std::vector<int>{CActivityFunBtn::kStoryCarbon}
+                          : std::vector<int>{CActivityFunBtn::kBiWuDao, CActivityFunBtn::kZouMa, CActivityFunBtn::kWenTao};
+        for (int e : entries) {
+            SCOPED_TRACE(CActivityFunBtn::EntryName(e));
+            EXPECT_TRUE(Entry(e)->GetIsEnable());
+            COneAnimationShow* mark = ActivityHub()->GetEffect(e);
+            ASSERT_EQ(mark != nullptr, c.marked);
+            if (!mark)
+                continue;
+            EXPECT_EQ(mark->GetAnimation()->GetCurAniId(), c.action);
+            EXPECT_FLOAT_EQ(mark->getScale(), unlock == 909 ? c.scale : 1.f);
+        }
+        Post(310);
+        Frames(1);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Assets, ActivityHubMarkAssets, ::testing::ValuesIn(kMarkAssetCases));
+
 struct SLegendCase {
     std::vector<int> open;
     int unlock;

@@ -7,6 +7,8 @@
 #include "Engine/SpriteFrameCache.h"
 #include "Logic/DianJiangChun/ListenProphetNotifyCheck.h"
 #include "Logic/Package/CItemIconBox.h"
+#include "anim/FigureWriter.h"
+#include "fixtures/Layouts.h"
 #include "ui/EquipTipLayouts.h"
 
 namespace hudtest {
@@ -498,6 +500,72 @@ TEST_F(RoomWageTexts, OnlyTheIntendedConversionsAreFilled)
     ASSERT_NO_FATAL_FAILURE(Wage(w));
     EXPECT_LE(Gift<Dax::CStaticText>("static_txt5")->GetText().size(), 255u);
 }
+
+// The hint glows of the room's buttons: each of its own kind (the gift button's kind 1,
+// the wage button's and the gift-code buttons' kind 0), only for a hero below the level
+// of global constant 1001; typing moves the paste button's glow to the send button.
+struct SHintCase {
+    const char* what;
+    std::vector<std::string> folders;  // the hint animations the assets carry
+    int limit;                         // global constant 1001; the hero is at 20
+    bool take, wage, paste, web;       // glowing after the build and a refresh
+};
+
+std::ostream& operator<<(std::ostream& os, const SHintCase& c) { return os << c.what; }
+
+const SHintCase kHintCases[] = {
+    {"both kinds, hero below", {"animation/effect/ui/yq/", "animation/effect/ui/lk/"}, 30, true, true, true, true},
+    {"kind 1 only", {"animation/effect/ui/yq/"}, 30, true, false, false, false},
+    {"kind 0 only", {"animation/effect/ui/lk/"}, 30, false, true, true, true},
+    {"hero at the limit", {"animation/effect/ui/yq/", "animation/effect/ui/lk/"}, 20, false, false, false, false},
+};
+
+class RoomHints : public RoomTest, public ::testing::WithParamInterface<SHintCase> {
+protected:
+    void HeroRecord(fixtures::HeroEnterRecord& record) override { record.level = 20; }
+    void WriteMoreAssets() override
+    {
+        fixtures::TableWriter globals(fixtures::layouts::GlobalData());
+        globals.AddRow({1001, GetParam().limit, ""});
+        ASSERT_TRUE(globals.WriteFile(Asset("res/d_global.res")));
+        ASSERT_TRUE(animw::WriteFigureSet(m_assets, "", GetParam().folders));
+    }
+};
+
+TEST_P(RoomHints, TheButtonsGlowForALowHeroWithTheirOwnHintKinds)
+{
+    const SHintCase& c = GetParam();
+    ASSERT_NO_FATAL_FAILURE(EnterWorld());
+    ASSERT_NO_FATAL_FAILURE(Open());
+    Dax::CButton* take = Gift<Dax::CButton>("currency_btn721");
+    Dax::CButton* wage = Gift<Dax::CButton>("currency_btn211");
+    Dax::CButton* paste = Main<Dax::CButton>("currency_btn213");
+    Dax::CButton* web = Main<Dax::CButton>("currency_btn212");
+    Dax::CButton* send = In<Dax::CButton>(Main<Dax::CWidgetForm>("activationcode_form"), "currency_btn211");
+    ASSERT_TRUE(take && wage && paste && web && send);
+    EXPECT_EQ(take->GetHintEffect() != nullptr, false) << "nothing to take yet";
+    EXPECT_EQ(paste->GetHintEffect() != nullptr, c.paste);
+    EXPECT_EQ(web->GetHintEffect() != nullptr, c.web);
+    EXPECT_EQ(send->GetHintEffect(), nullptr);
+
+    WageWire w;
+    w.dayCount = 30;
+    w.states = {1, 0, 0, 0};
+    ServerSends(152102, WageInfo(w));
+    ASSERT_TRUE(UntilHandled(152102));
+    ASSERT_TRUE(take->GetIsEnable());
+    ASSERT_TRUE(wage->GetIsEnable());
+    EXPECT_EQ(take->GetHintEffect() != nullptr, c.take);
+    EXPECT_EQ(wage->GetHintEffect() != nullptr, c.wage);
+
+    Main<Dax::CEditbox>("edit_box")->insertText("A", 1);
+    EXPECT_EQ(paste->GetHintEffect(), nullptr);
+    const bool kindZero =
+        std::find(c.folders.begin(), c.folders.end(), "animation/effect/ui/lk/") != c.folders.end();
+    EXPECT_EQ(send->GetHintEffect() != nullptr, kindZero) << "typing glows the send button whatever the level";
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, RoomHints, ::testing::ValuesIn(kHintCases));
 
 } // namespace
 } // namespace hudtest

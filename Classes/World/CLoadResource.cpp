@@ -52,6 +52,7 @@ std::string CLoadResource::PageName(const std::string& folder, int col, int row)
 }
 
 CLoadResource::VersionSource CLoadResource::s_versionSource = nullptr;
+ILookSource* CLoadResource::s_pRegistryLooks = nullptr;
 
 void CLoadResource::Init() {
     std::string version;
@@ -206,9 +207,10 @@ void CLoadResource::LoadResource() {
 }
 
 bool CLoadResource::CheckReplaceRes(std::string& path, uint64_t entityId, EReplaceType& type) {
+    ILookSource* looks = _Looks();
     ILookSource::SEntityLook look;
     if (type != ERT_EFFECT) {
-        if (!m_pLookSource || !m_pLookSource->GetEntity(entityId, look)) {
+        if (!looks || !looks->GetEntity(entityId, look)) {
             Sarnik::CLog::Log(kLog, "获得实体失败！实体ID:【%lld】", static_cast<long long>(entityId));
             return false;
         }
@@ -263,7 +265,7 @@ bool CLoadResource::CheckReplaceRes(std::string& path, uint64_t entityId, ERepla
     int classType = look.nClassType;
     if (asked == ERT_PET) {
         ILookSource::SEntityLook owner;
-        if (!m_pLookSource->GetEntity(look.nOwnerId, owner)) {
+        if (!looks->GetEntity(look.nOwnerId, owner)) {
             Sarnik::CLog::Log(kLog, "获得宠物主人失败,主人id：%lld,宠物id：%lld", static_cast<long long>(look.nOwnerId),
                               static_cast<long long>(entityId));
             return false;
@@ -275,13 +277,13 @@ bool CLoadResource::CheckReplaceRes(std::string& path, uint64_t entityId, ERepla
 }
 
 bool CLoadResource::_MemoryShort() const {
-    if (m_pLookSource) return m_pLookSource->IsMemoryLackCommon();
+    if (ILookSource* looks = _Looks()) return looks->IsMemoryLackCommon();
     CMemoryMonitor* monitor = CMemoryMonitor::GetInstance();
     return monitor && monitor->IsMemoryLackCommon();
 }
 
 bool CLoadResource::_MemoryEmergency() const {
-    if (m_pLookSource) return m_pLookSource->IsMemoryLackEmergence();
+    if (ILookSource* looks = _Looks()) return looks->IsMemoryLackEmergence();
     CMemoryMonitor* monitor = CMemoryMonitor::GetInstance();
     return monitor && monitor->IsMemoryLackEmergence();
 }
@@ -329,9 +331,9 @@ void CLoadResource::Update(float dt) {
     }
     SReplaceData* entry = from->front();
     from->pop_front();
+    ILookSource* looks = _Looks();
     ILookSource::SEntityLook look;
-    if (m_pLookSource && m_pLookSource->GetEntity(entry->nEntityId, look))
-        m_pLookSource->ResumeShow(entry->nEntityId, entry->eType);
+    if (looks && looks->GetEntity(entry->nEntityId, look)) looks->ResumeShow(entry->nEntityId, entry->eType);
     delete entry;
 }
 

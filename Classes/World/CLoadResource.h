@@ -116,9 +116,13 @@ public:
     void AddToList(EReplaceType type, EClassType classType, uint64_t entityId);
     void Update(float dt);
 
-    // Not owned. Without one no entity is known and the memory states come
-    // from the memory monitor.
+    // Not owned: a source that answers instead of the registry. Without either no
+    // entity is known and the memory states come from the memory monitor.
     void SetLookSource(ILookSource* source) { m_pLookSource = source; }
+    // The entity registry of the current map puts itself here while it lives, so the
+    // loader asks the live entities, whichever of the two was made first.
+    static void SetRegistryLooks(ILookSource* registry) { s_pRegistryLooks = registry; }
+    static ILookSource* GetRegistryLooks() { return s_pRegistryLooks; }
 
     size_t GetWaitingCount() const { return m_Requests.size(); }
     bool HasFinishedSet() { return !m_Finished.Empty(); }
@@ -129,6 +133,7 @@ public:
 
 private:
     std::string _FolderForKey(const std::string& key) const;
+    ILookSource* _Looks() const { return m_pLookSource ? m_pLookSource : s_pRegistryLooks; }
     bool _MemoryShort() const;
     bool _MemoryEmergency() const;
     static void _FreeDecompress(SDecompress* set);
@@ -140,6 +145,7 @@ private:
     float m_fTimer = 0.f;
     ILookSource* m_pLookSource = nullptr;
     static VersionSource s_versionSource;
+    static ILookSource* s_pRegistryLooks;
 
     CLoadResource(const CLoadResource&) = delete;
     CLoadResource& operator=(const CLoadResource&) = delete;

@@ -8,9 +8,12 @@
 #include <vector>
 
 #include "Eneity/GemInfo.h"
+#include "Eneity/Pet.h"
 #include "Message/MsgIds.h"
 #include "PlayerRideFixture.h"
 #include "SDK/core/Events.h"
+#include "Utility/CMemoryMonitor.h"
+#include "Utility/ServiceHooks.h"
 #include "fixtures/GemRecords.h"
 #include "fixtures/ResWriter.h"
 
@@ -352,6 +355,97 @@ TEST_F(GemRecords, AShortOrGarbledMessageStoresNothing) {
         EXPECT_EQ(1u, p->GetGemInfo()->size()) << in.size();
     }
     EXPECT_EQ(0, m_recorder.Count(CGemInfoUpdate::EventName));
+}
+
+// Looks swapped while memory runs low, as the client runs it: no stand-in source, the
+// live registry answers for the entities and the memory monitor for the memory.
+class LowMemoryLooks : public RideTest {
+protected:
+    void SetUp() override {
+        RideTest::SetUp();
+        EnterHero();
+        m_savedHooks = ::GetServiceHooks();
+        ::SServiceHooks hooks = m_savedHooks;
+        hooks.pSysFreeKB = [] { return s_freeKb; };
+        hooks.pSelfUsedKB = [] { return s_usedKb; };
+        ::SetServiceHooks(hooks);
+        m_monitor.reset(new Dax::CMemoryMonitor());
+    }
+    void TearDown() override {
+        m_monitor.reset();
+        ::SetServiceHooks(m_savedHooks);
+        RideTest::TearDown();
+    }
+    // One sample of the monitor with these figures.
+    void Memory(int freeMb, int usedMb) {
+        s_freeKb = freeMb * 1024;
+        s_usedKb = usedMb * 1024;
+        m_monitor->Update(Dax::CMemoryMonitor::kSampleSeconds);
+    }
+    Dax::CPet* AddPet(unsigned long long id, unsigned long long owner) {
+        Dax::CPet* pet = new Dax::CPet();
+        pet->_SetEntityID(id);
+        pet->_SetOwnerInstID(owner);
+        pet->SetTile(31, 31, false);
+        pet->SetPixel(31 * 25.f + 13.f, 31 * 25.f + 13.f);
+        EXPECT_TRUE(m_registry->AddEntity(pet));
+        return pet;
+    }
+    // The level an entity's look was filed at, or -1.
+    int Filed(unsigned long long id) const {
+        for (int level = 0; level < 3; ++level)
+            for (Dax::SReplaceData* e : m_loader->GetReplaceList(level))
+                if (e->nEntityId == id) return level;
+        return -1;
+    }
+    static int s_freeKb;
+    static int s_usedKb;
+    ::SServiceHooks m_savedHooks;
+    std::unique_ptr<Dax::CMemoryMonitor> m_monitor;
+};
+int LowMemoryLooks::s_freeKb = 0;
+int LowMemoryLooks::s_usedKb = 0;
+
+TEST_F(LowMemoryLooks, TheRegistryAnswersForRidersWalkersAndPets) {
+    enum : unsigned long long { kRider = 71, kWalker = 72, kHeroPet = 73, kRiderPet = 74, kStray = 75 };
+    AddRider(kRider)->_SetHorseID(kStage);
+    AddRider(kWalker);
+    AddPet(kHeroPet, m_hero->GetEntityID());
+    AddPet(kRiderPet, kRider);
+    AddPet(kStray, 9999);
+    Memory(30, 120);
+    ASSERT_TRUE(m_monitor->IsMemoryLackEmergence());
+
+    struct Case {
+        const char* name;
+        unsigned long long id;
+        Dax::EReplaceType type;
+        bool replaced;
+        const char* path;
+        Dax::EReplaceType typeAfter;
+        int level;
+    } cases[] = {
+        {"a rider's body", kRider, Dax::ERT_BODY, true, "animation/playerride/0/", Dax::ERT_BODY, 2},
+        {"a walker's weapon", kWalker, Dax::ERT_WEAPON, true, "animation/playerwalk/0/", Dax::ERT_NONE, 2},
+        {"the hero's pet", kHeroPet, Dax::ERT_PET, true, "animation/playerwalk/0/", Dax::ERT_PET, 1},
+        {"another player's pet", kRiderPet, Dax::ERT_PET, true, "animation/playerwalk/0/", Dax::ERT_PET, 2},
+        {"a pet whose owner is gone", kStray, Dax::ERT_PET, false, "animation/playerwalk/0/", Dax::ERT_PET, -1},
+        {"the hero's own body", m_hero->GetEntityID(), Dax::ERT_BODY, false, "asked/", Dax::ERT_BODY, -1},
+    };
+    for (const Case& c : cases) {
+        std::string path = "asked/";
+        Dax::EReplaceType type = c.type;
+        EXPECT_EQ(c.replaced, m_loader->CheckReplaceRes(path, c.id, type)) << c.name;
+        EXPECT_EQ(c.path, path) << c.name;
+        EXPECT_EQ(c.typeAfter, type) << c.name;
+        EXPECT_EQ(c.level, Filed(c.id)) << c.name;
+    }
+
+    // Memory back: the hero's pet first, then the others, each to its own entity.
+    Memory(500, 50);
+    m_loader->Update(2.1f);
+    EXPECT_EQ(-1, Filed(kHeroPet));
+    EXPECT_EQ(2, Filed(kRider));
 }
 
 }  // namespace

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
+#include "Eneity/CPlayer.h"
 #include "Eneity/Entity.h"
+#include "Eneity/Pet.h"
 #include "SDK/core/Assert.h"
 #include "Utility/CMemoryMonitor.h"
 
@@ -19,10 +21,14 @@ uint32_t CEntityManager::s_nNextTempSerial = 1;
 
 CEntityManager::CEntityManager() {
     m_vecTempEntity.reserve(0);
+    // The newest registry answers for the looks, as it is the one GetInstance gives.
+    CLoadResource::SetRegistryLooks(this);
 }
 
 CEntityManager::~CEntityManager() {
     DAX_ASSERT(IsRegistered());
+    // Cleared before the entities go, so no look is asked of a registry being emptied.
+    if (CLoadResource::GetRegistryLooks() == this) CLoadResource::SetRegistryLooks(nullptr);
     Uninitialize();
     ++m_nMapChanges;
     m_mapEntity.clear();
@@ -273,6 +279,11 @@ bool CEntityManager::GetEntity(uint64_t id, SEntityLook& out) {
     out = SEntityLook();
     out.nClassType = entity->ClassType();
     out.bIsPlayer = entity->Isa(ECT_PLAYER);
+    // A rider's default look is the riding one; a pet's looks are filed by its owner.
+    if (const CPlayer* player = out.bIsPlayer ? dynamic_cast<const CPlayer*>(entity) : nullptr)
+        out.nHorseId = player->GetHorseID();
+    if (const CPet* pet = out.nClassType == ECT_PET ? dynamic_cast<const CPet*>(entity) : nullptr)
+        out.nOwnerId = pet->GetOwnerInstID();
     return true;
 }
 

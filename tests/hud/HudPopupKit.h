@@ -35,12 +35,15 @@ enum : int {
     kWeakSword = 5002,    // equipment, kind 2, attack 100
     kArmour = 5003,       // equipment, kind 3, attack 200
     kMidSword = 5004,     // equipment, kind 2, attack 200
+    kHugeSword = 5005,    // equipment, kind 2, defence 2000000000: fight power 2e9
+    kRottenSword = 5006,  // equipment, kind 2, defence -2000000000: fight power -2e9
     kPotion = 6001,       // batch use allowed
     kPill = 6002,         // no batch use
     kSeal = 6003,         // important (global constant 1059): text 106030001
     kBuffScroll = 6004,   // makes a buff (global constant 1050)
     kSpecial5 = 6005,     // item type 5
     kSpecial7 = 6007,     // item type 7
+    kFlyCharm = 1015,     // item type 7, yet one of the templates whose stack count shows
     kDressBook = 3017,    // opens the character panel's page 6
     kSkillBook = 18138,   // opens the skill window's page 4
 };
@@ -54,15 +57,17 @@ protected:
         ASSERT_TRUE(uiw::WriteItemTipAssets(m_assets));
         const std::vector<fixtures::Column> columns = fixtures::ItemTableColumns();
         fixtures::TableWriter items(columns);
-        auto equip = [&](int id, const char* name, int kind, int attack) {
+        auto equip = [&](int id, const char* name, int kind, int attack, int defence = 0) {
             items.AddRow(fixtures::LayoutRow(
-                columns, {{1, id}, {2, name}, {3, 1}, {4, 0}, {14, kind}, {15, 1}, {18, attack}, {19, 0}, {20, 0},
+                columns, {{1, id}, {2, name}, {3, 1}, {4, 0}, {14, kind}, {15, 1}, {18, attack}, {19, defence}, {20, 0},
                           {21, 0}, {22, 0}, {23, 0}, {24, 0}, {25, 0}, {26, 0}, {27, 0}, {46, id}, {47, "301"}}));
         };
         equip(kStrongSword, "强剑", 2, 300);
         equip(kWeakSword, "弱剑", 2, 100);
         equip(kArmour, "铠甲", 3, 200);
         equip(kMidSword, "中剑", 2, 200);
+        equip(kHugeSword, "巨剑", 2, 0, 2000000000);
+        equip(kRottenSword, "朽剑", 2, 0, -2000000000);
         auto item = [&](int id, const char* name, int type, int batch) {
             items.AddRow(fixtures::LayoutRow(columns, {{1, id}, {2, name}, {3, type}, {6, 99}, {15, 1}, {46, id},
                                                        {53, batch}}));
@@ -73,6 +78,7 @@ protected:
         item(kBuffScroll, "卷轴", 2, 0);
         item(kSpecial5, "讨伐令", 5, 0);
         item(kSpecial7, "宝箱", 7, 0);
+        item(kFlyCharm, "飞符", 7, 0);
         item(kDressBook, "衣谱", 2, 0);
         item(kSkillBook, "技能书", 2, 0);
         ASSERT_TRUE(items.WriteFile(Asset("res/d_item.res")));
@@ -87,8 +93,9 @@ protected:
         globals.AddRow({1059, 0, std::to_string(kSeal) + "_" + std::to_string(kSealConfirmText)});
         ASSERT_TRUE(globals.WriteFile(Asset("res/d_global.res")));
         ASSERT_TRUE(uiw::WriteItemPictureSheet(Asset("ui/hud_items.plist"),
-                                               {kStrongSword, kWeakSword, kArmour, kMidSword, kPotion, kPill, kSeal,
-                                                kBuffScroll, kSpecial5, kSpecial7, kDressBook, kSkillBook}));
+                                               {kStrongSword, kWeakSword, kArmour, kMidSword, kHugeSword,
+                                                kRottenSword, kPotion, kPill, kSeal, kBuffScroll, kSpecial5,
+                                                kSpecial7, kFlyCharm, kDressBook, kSkillBook}));
         ExtraAssets();
     }
     virtual void ExtraAssets() {}

@@ -11,6 +11,7 @@
 #include "Logic/Package/BackPackage.h"
 #include "Logic/Package/CItemIconBox.h"
 #include "Utility/Utility.h"
+#include "ui/EquipTipLayouts.h"
 #include "ui/ImageFixture.h"
 
 namespace hudtest {
@@ -52,6 +53,7 @@ protected:
     {
         Words({108820001, 108820004, 108820005, 108820006});
         m_itemIds = {1001, 1002, 1003};
+        m_itemIds.insert(m_itemIds.end(), m_equipIds.begin(), m_equipIds.end());
         RoomTest::SetUp();
     }
     void WriteMoreAssets() override
@@ -289,6 +291,48 @@ TEST_F(LoginGift, AShortActivityListIsDroppedWholeAndTheOldOneKept)
         ASSERT_NE(Dax::COpenServerMain::GetInstance()->GetActivityInfo(kGift), nullptr);
         EXPECT_EQ(Dax::COpenServerMain::GetInstance()->GetActivityInfo(4000), nullptr);
     }
+}
+
+class LoginGiftEquipment : public LoginGift {
+protected:
+    void SetUp() override
+    {
+        m_equipIds = {5003};
+        LoginGift::SetUp();
+    }
+    void WriteMoreAssets() override
+    {
+        LoginGift::WriteMoreAssets();
+        ASSERT_TRUE(uiw::SaveEquipTipLayouts(m_assets));
+    }
+};
+
+// Each gift item is an object of its template's class: a piece of equipment shows the
+// equipment tip, a plain item the item tip.
+TEST_F(LoginGiftEquipment, AGiftThatIsEquipmentIsMadeAsEquipment)
+{
+    ASSERT_NO_FATAL_FAILURE(EnterWorld());
+    Activity a;
+    a.reward = "5003,1;1001,8";
+    ASSERT_NO_FATAL_FAILURE(List({a}));
+    ASSERT_NO_FATAL_FAILURE(OpenWindow());
+    Dax::CLoginGiftUI* w = GiftWindow();
+    ASSERT_EQ(w->GetIcons().size(), 2u);
+    Dax::CItem* piece = w->GetIcons()[0]->GetBindingItem();
+    ASSERT_NE(piece, nullptr);
+    EXPECT_EQ(piece->ClassType(), Dax::ECT_EQUIPMENT);
+    EXPECT_EQ(piece->GetIsBind(), 1);
+    EXPECT_EQ(w->GetIcons()[1]->GetBindingItem()->ClassType(), Dax::ECT_ITEM);
+
+    Dax::CTipsMgr* tips = Dax::CTipsMgr::GetInstance();
+    tips->CloseAllTips();
+    ASSERT_TRUE(Tap(w->GetIcons()[0]));
+    Pass(0.5f);  // a single tap is told once a double tap can no longer follow
+    EXPECT_TRUE(tips->GetEquipTips().IsOpen());
+    EXPECT_EQ(tips->GetEquipTips().GetTemplateId(), 5003);
+    EXPECT_EQ(tips->GetEquipTips().GetFrom(), 9);
+    EXPECT_EQ(ItemTip(), std::make_pair(0, 0));
+    tips->CloseAllTips();
 }
 
 class LoginGiftWithoutRow : public LoginGift {

@@ -225,6 +225,23 @@ TEST_F(NewEquipTest, ASecondReportOfTheSameKindMustBeBetter)
     EXPECT_EQ(GainDigits(), "321");
 }
 
+// The gain of a better piece of the same kind is the whole difference of the two fight
+// powers, even where it leaves the int range (table and append values reach it).
+TEST_F(NewEquipTest, TheDifferenceOfTwoFightPowersIsNeverCutToAnInt)
+{
+    ASSERT_NO_FATAL_FAILURE(Enter());
+    Dax::CEquipment* rotten = PutEquip(1, kRottenSword, 11);
+    Dax::CEquipment* huge = PutEquip(2, kHugeSword, 12);
+    ASSERT_TRUE(rotten && huge);
+    ASSERT_EQ(rotten->GetFightPower(-1, -1), -2000000000);
+    ASSERT_EQ(huge->GetFightPower(-1, -1), 2000000000);
+    Report(11, 5);
+    Report(12, 1);
+    ASSERT_NE(Popup(), nullptr);
+    EXPECT_EQ(Popup()->GetShownId(), 12u);
+    EXPECT_EQ(GainDigits(), "400000") << "4000000000, its first six digits";
+}
+
 TEST_F(NewEquipTest, AReplacedFullyAppendedUnboundPieceIsDroppedUnworn)
 {
     ASSERT_NO_FATAL_FAILURE(Enter());
@@ -260,6 +277,30 @@ TEST_F(NewEquipTest, SpecialItemsShowTheirCountAndUseText)
     // Use sends the request for the item shown.
     ASSERT_NO_FATAL_FAILURE(Press());
     EXPECT_EQ(UseRequests(1), (std::vector<std::pair<unsigned long long, int>>{{13, 1}}));
+}
+
+// The stack count shows for item type 5 and for the templates 1015, 1016 and 9121,
+// whatever their type; a type-7 item of another template shows none.
+TEST_F(NewEquipTest, TheStackCountFollowsTypeFiveAndTheThreeTemplates)
+{
+    ASSERT_NO_FATAL_FAILURE(Enter());
+    PutItem(1, kFlyCharm, 11, 2);
+    PutItem(2, kSpecial7, 12, 4);
+    const struct {
+        unsigned long long id;
+        const char* count;
+        const char* caption;
+    } cases[] = {{11, "2", "t107220102"}, {12, " ", "t107220102"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.id);
+        Post(MsgId::kNewEquipClose);
+        Frames(1);
+        Report(c.id, 0);
+        ASSERT_NE(Popup(), nullptr);
+        EXPECT_FALSE(Popup()->IsEquipShown());
+        EXPECT_EQ(Popup()->GetIcon()->GetText(), c.count);
+        EXPECT_EQ(Popup()->GetDressButton()->GetText(), c.caption) << "type 7 is tested before the templates";
+    }
 }
 
 TEST_F(NewEquipTest, ShortReportsAndMissingItemsShowNothing)

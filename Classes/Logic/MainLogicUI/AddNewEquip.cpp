@@ -207,7 +207,7 @@ void CAddNewEquip::_SetInfo(const SNewEquipReport& report) {
     if (type == 5 || type == 7 || IsSpecialTemplate(templateId)) {
         m_pDress->SetText(UIText(type == 5 ? kType5Text : type == 7 ? kType7Text : kSpecialText));
         m_pName->SetText(item->GetItemName());
-        if (type != 7) {
+        if (type == 5 || IsSpecialTemplate(templateId)) {
             const int held = bag->GetItemNum(templateId);
             if (held > 1) {
                 m_pIcon->SetText(std::to_string(held));
@@ -243,10 +243,12 @@ void CAddNewEquip::_SetInfo(const SNewEquipReport& report) {
         return;
     }
     CEquipment* old = m_llShownId ? _GetEquip(m_llShownId) : nullptr;
-    int gain = report.nGain;
+    // 64 bits: two fight powers from table and append values can lie more than the int
+    // range apart.
+    long long gain = report.nGain;
     if (old && old->GetKind() == piece->GetKind()) {
-        const int newPower = piece->GetFightPower(-1, -1);
-        const int oldPower = old->GetFightPower(-1, -1);
+        const long long newPower = piece->GetFightPower(-1, -1);
+        const long long oldPower = old->GetFightPower(-1, -1);
         if (newPower <= oldPower) {
             Post(MsgId::kNewEquipClose);
             return;
@@ -288,7 +290,7 @@ void CAddNewEquip::_SetInfo(const SNewEquipReport& report) {
     if (gain > 0) {
         int digits = 0;
         long long power = 1;
-        for (int g = gain; g > 0; g /= 10) ++digits;
+        for (long long g = gain; g > 0; g /= 10) ++digits;
         for (int i = 1; i < digits; ++i) power *= 10;
         int slot = 0;
         long long rest = gain;

@@ -183,11 +183,14 @@ CItem* CLoginGiftUI::CreateItem(const std::string& entry)
     const int id = StringToInt(parts[0].c_str());
     const int count = StringToInt(parts[1].c_str());
     CTempletMgr* templates = CTempletMgr::GetInstance();
-    if (!templates || !templates->GetTempletObj(ECT_ITEM, static_cast<unsigned int>(id))) {
+    ITemplet* templet = templates ? templates->GetTempletObj(ECT_ITEM, static_cast<unsigned int>(id)) : nullptr;
+    if (!templet) {
         Sarnik::CLog::Log(kLog, "CLoginGiftUI::InitUIData get iTemplate data fail!!!");
         return nullptr;
     }
-    ITemplet* made = templates->CreateObjectBySpcTP(ECT_ITEM, static_cast<unsigned long>(id), ECT_ITEM, nullptr);
+    // Of the template's own class, so that a piece of equipment shows as one.
+    ITemplet* made =
+        templates->CreateObjectBySpcTP(templet->ClassType(), static_cast<unsigned long>(id), ECT_ITEM, nullptr);
     CItem* item = dynamic_cast<CItem*>(made);
     if (!item) {
         delete made;

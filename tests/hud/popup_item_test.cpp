@@ -213,6 +213,23 @@ TEST_F(NewItemTest, TwoTemplatesOpenTheirPanelsOnlyWithTheirFunctions)
     }
 }
 
+// The server sets stack counts up to the top of the 32-bit range: the bag's count of the
+// template stops there instead of wrapping, so the popup still shows a count and uses.
+TEST_F(NewItemTest, StacksAddingUpPastTheIntegerRangeStillShowAndUse)
+{
+    ASSERT_NO_FATAL_FAILURE(EnterWorld());
+    PutItem(3, kPill, 31, 2147483647, true);
+    PutItem(7, kPill, 71, 5);
+    Show(71);
+    ASSERT_NE(Popup(), nullptr);
+    ASSERT_NE(Popup()->GetForm(), nullptr);
+    EXPECT_EQ(Popup()->GetIcon()->GetText(), "2147483647");
+    ASSERT_NO_FATAL_FAILURE(Use());
+    EXPECT_EQ(UseRequests(1), (std::vector<std::pair<unsigned long long, int>>{{31, 1}})) << "the bound stack first";
+    m_seen = m_game.frames().size();
+    EXPECT_EQ(Posted(), (std::vector<unsigned int>{MsgId::kNewItemClose}));
+}
+
 TEST_F(NewItemTest, TheIconShowsTheTipOfABoundStackFirst)
 {
     ASSERT_NO_FATAL_FAILURE(EnterWorld());

@@ -60,6 +60,17 @@ TEST_F(BagModel, TheEdgeCasesOfTheQueries)
              EXPECT_EQ(t.m_bag->GetItemNum(kHerb), 0);
              EXPECT_EQ(t.m_bag->GetItemInstId(kHerb, false), 0u);
          }},
+        {"stacks at the top of the 32-bit range: every count stops there instead of wrapping",
+         [](BagModel& t) {
+             t.Load(10, {});
+             t.Put(1, kPotion, 11, 2147483647, true);
+             t.Put(2, kPotion, 21, 2147483647, true);
+             t.Put(3, kPotion, 31, 9, false);
+             EXPECT_EQ(t.m_bag->GetItemNum(kPotion), 2147483647);
+             EXPECT_EQ(t.m_bag->GetItemNum(kPotion, true), 2147483647);
+             EXPECT_EQ(t.m_bag->GetItemNum(kPotion, false), 9);
+             EXPECT_EQ(t.m_bag->GetItemNumNotExpired(kPotion), 2147483647);
+         }},
         {"an expired stack in cell 1, an unexpired one in cell 5",
          [](BagModel& t) {
              t.Load(10, {});

@@ -35,6 +35,12 @@ const float kCellQueryPeriod = 20.0f;
 CBackPackage::HeroSource s_heroSource = nullptr;
 CBackPackage::SplitArrival s_splitArrival = nullptr;
 
+// Stack counts come from the server up to the top of the 32-bit range: a template's
+// total is summed wide and held within the range, so that it never wraps negative.
+int HeldCount(long long sum) {
+    return sum > INT32_MAX ? INT32_MAX : sum < INT32_MIN ? INT32_MIN : static_cast<int>(sum);
+}
+
 // Reads past one instance record (bind, three bytes, expiry, n pairs, a byte, the
 // parameter text), for a template the client does not know.
 void SkipInstanceData(CDataParse& in) {
@@ -313,29 +319,29 @@ void CBackPackage::_UpdateMoney(EMongyType kind, int value) {
 // ---- queries ----
 
 int CBackPackage::GetItemNum(int templateId) const {
-    int n = 0;
+    long long n = 0;
     for (int cell = 1; cell <= m_package.GetPackageSize(); ++cell)
         if (CItem* item = m_package.GetItem(cell))
             if (static_cast<int>(item->GetTempleteId()) == templateId) n += item->GetItemCurrentNum();
-    return n;
+    return HeldCount(n);
 }
 
 int CBackPackage::GetItemNum(int templateId, bool bound) const {
-    int n = 0;
+    long long n = 0;
     for (int cell = 1; cell <= m_package.GetPackageSize(); ++cell)
         if (CItem* item = m_package.GetItem(cell))
             if (static_cast<int>(item->GetTempleteId()) == templateId && (item->GetIsBind() != 0) == bound)
                 n += item->GetItemCurrentNum();
-    return n;
+    return HeldCount(n);
 }
 
 int CBackPackage::GetItemNumNotExpired(int templateId) const {
-    int n = 0;
+    long long n = 0;
     for (int cell = 1; cell <= m_package.GetPackageSize(); ++cell)
         if (CItem* item = m_package.GetItem(cell))
             if (static_cast<int>(item->GetTempleteId()) == templateId && !IsItemExpired(item))
                 n += item->GetItemCurrentNum();
-    return n;
+    return HeldCount(n);
 }
 
 unsigned long long CBackPackage::GetItemInstId(int templateId, bool bound) const {

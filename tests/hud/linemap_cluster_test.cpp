@@ -4,6 +4,7 @@
 // dropped whole) and the touches that close it.
 #include "HudMapKit.h"
 
+#include "Engine/Alert.h"
 #include "Engine/Log.h"
 #include "Logic/MapLogic/Maplogic.h"
 #include "SDK/gui/CButton.h"
@@ -315,6 +316,23 @@ TEST_F(LineMap, AnAnswerShorterThanItsCountIsDroppedAndTheOpenListStays)
     ASSERT_TRUE(UntilHandled(101124));
     EXPECT_EQ(RowNames(), (std::vector<std::string>{"one", "two"}));
     EXPECT_EQ(list->getParent(), nullptr) << "the earlier list is taken down";
+}
+
+TEST_F(LineMap, AListDeletedAfterAnotherTookItsPlaceReportsItAndClearsTheRegistration)
+{
+    ASSERT_EQ(Lines(), nullptr);
+    const auto boxes = [] { return engine::Alert::countWithTitle("Assert error"); };
+    const size_t before = boxes();
+    CLineBtnUI* first = new CLineBtnUI();
+    CLineBtnUI* second = new CLineBtnUI();
+    EXPECT_EQ(boxes(), before + 1) << "the second construction";
+    EXPECT_EQ(Lines(), second);
+    delete first;
+    EXPECT_EQ(boxes(), before + 2) << "the instance was another list";
+    EXPECT_EQ(Lines(), nullptr);
+    delete second;
+    EXPECT_EQ(boxes(), before + 2) << "no other list is registered";
+    EXPECT_EQ(Lines(), nullptr);
 }
 
 TEST_F(LineMap, WithoutAWidgetTheClusterLogsAndStaysInertButTheMapPanelStillGetsItsMessages)

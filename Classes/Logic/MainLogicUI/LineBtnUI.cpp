@@ -9,6 +9,7 @@
 #include "Message/CPublicDispatcher.h"
 #include "Message/MsgIds.h"
 #include "SDK/core/CDataBuff.h"
+#include "SDK/core/Assert.h"
 #include "SDK/core/CDataParse.h"
 #include "SDK/core/CLoging.h"
 #include "SDK/core/Events.h"
@@ -93,10 +94,9 @@ void CLineBtnUI::_ClearRows() {
 
 void CLineBtnUI::_Clear() {
     _ClearRows();
-    if (GetInstance() != this) {
-        // Another list registered after this one; it stays the instance.
-        CLoging::Inst().Log(kLog, "a line list that is not the instance goes");
-    }
+    // A list deleted after another took its place says so; the registration goes either way.
+    if (GetInstance() && !IsRegistered()) AssertError(__FILE__, __func__, __LINE__);
+    ClearInstance();
 }
 
 void CLineBtnUI::_CreateLineBtn(const void* payload, unsigned int length) {

@@ -44,6 +44,8 @@ public:
     static const char* const kRowNames[SLineList::kMaxRows];
 
     CLineBtnUI();
+    // Takes the rows and the list down and clears the registration, with the "Assert
+    // error" box when another list held it.
     ~CLineBtnUI() override;
 
     // Asks the server for the lines (101211).

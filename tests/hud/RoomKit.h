@@ -179,7 +179,8 @@ protected:
         return t.WriteFile(Asset("res/d_sign_wage.res"));
     }
 
-    static Dax::CActivityRoomUI* Room() { return Dax::CActivityRoomUI::GetInstance(); }
+    // Whether a room stands, without the report the room's own GetInstance gives for none.
+    static Dax::CActivityRoomUI* Room() { return Dax::CSingleton<Dax::CActivityRoomUI>::GetInstance(); }
 
     // 288, then one frame: the room stands when this returns.
     void Open()

@@ -4,6 +4,8 @@
 
 #include "RoomKit.h"
 
+#include <climits>
+
 #include "Config/CItem.h"
 #include "Eneity/Role/Role.h"
 #include "Logic/Package/CItemIconBox.h"
@@ -108,6 +110,34 @@ TEST_F(RoomDailyIcons, ARewardThatCannotBeMadeLeavesItsOwnIconUnboundAndTheOther
     EXPECT_FLOAT_EQ(boxes[3]->getPositionY(), PixelToPhysical(40));
 }
 
+TEST_F(RoomDailyIcons, EveryRewardIconDrawsItsCellAtItsPlaceAndItsMaskUnderThePicture)
+{
+    ASSERT_NO_FATAL_FAILURE(EnterWorld());
+    ASSERT_NO_FATAL_FAILURE(Open());
+    Dax::CWidgetForm* form = Daily<Dax::CWidgetForm>("5times_form");
+    ASSERT_NE(form, nullptr);
+    const std::vector<Dax::CItemIconBox*> boxes = Boxes(form);
+    ASSERT_EQ(boxes.size(), 4u);
+    for (size_t i = 0; i < boxes.size(); ++i) {
+        SCOPED_TRACE(i);
+        Dax::CItemIconBox* box = boxes[i];
+        engine::Sprite* grid = box->GetGridSprite();
+        ASSERT_NE(grid, nullptr);
+        // The empty cell of an entry without an item stands at its place too.
+        EXPECT_FLOAT_EQ(grid->getPositionX(), box->getPositionX());
+        EXPECT_FLOAT_EQ(grid->getPositionY(), box->getPositionY());
+        EXPECT_EQ(box->GetBackImage(), nullptr) << "the mask is the box's background frame, not a picture over it";
+        if (!box->GetBindingItem())
+            continue;
+        engine::Sprite* mask = box->GetMaskSprite();
+        EXPECT_NE(mask, nullptr);
+        if (!mask)
+            continue;
+        EXPECT_EQ(mask->getFrameName(), "currency_grid_mask.png");
+        EXPECT_EQ(mask->getParent(), grid->getParent()) << "in the background layer, under the item's picture";
+    }
+}
+
 TEST_F(RoomDaily, TheMonthIsDrawnFromItsFirstWeekday)
 {
     ASSERT_NO_FATAL_FAILURE(EnterWorld());
@@ -182,6 +212,30 @@ TEST_F(RoomDaily, ASignedDayOutsideTheMonthThatIsTodayStillStampsTheCheckedMark)
     for (int k = 1; k <= 42; ++k)
         ticks += Tagged(Daily<Dax::CIcon>(std::to_string(k)), CActivityRoomUI::kTickTag);
     EXPECT_EQ(ticks, 0);
+}
+
+TEST_F(RoomDaily, DaysAtTheEndsOfTheirRangeMarkNoCell)
+{
+    ASSERT_NO_FATAL_FAILURE(EnterWorld());
+    ASSERT_NO_FATAL_FAILURE(Open());
+    // 2023-10: day d sits in cell d + 7; a day or today at the ends of the 32-bit range
+    // lies outside the month and names no cell.
+    const int far[] = {INT_MAX, INT_MIN};
+    for (int today : far) {
+        SCOPED_TRACE(today);
+        ASSERT_NO_FATAL_FAILURE(Answer(SignInfo(2023, 10, today, {INT_MAX, INT_MIN, 5}, {})));
+        int ticks = 0, todays = 0;
+        for (int k = 1; k <= 42; ++k) {
+            ticks += Tagged(Daily<Dax::CIcon>(std::to_string(k)), CActivityRoomUI::kTickTag);
+            todays += Tagged(Daily<Dax::CIcon>(std::to_string(k)), CActivityRoomUI::kTodayTag);
+        }
+        EXPECT_EQ(ticks, 1);
+        EXPECT_EQ(Tagged(Daily<Dax::CIcon>("12"), CActivityRoomUI::kTickTag), 1);
+        EXPECT_EQ(todays, 0);
+        // Today is among the signed days: the stamp stands and signing is over.
+        EXPECT_EQ(Tagged(Box(), CActivityRoomUI::kCheckedTag), 1);
+        EXPECT_FALSE(Sign()->GetIsEnable());
+    }
 }
 
 TEST_F(RoomDaily, TheAnswerChoosesTheRewardTabAndTheReceiveButtonFollowsIt)

@@ -6,6 +6,7 @@
 #include <cstdio>
 
 #include "Config/ActivitionItem.h"
+#include "Engine/Alert.h"
 #include "Engine/SpriteFrameCache.h"
 #include "Logic/DianJiangChun/ListenProphetNotifyCheck.h"
 #include "Logic/MainLogicUI/TopUI/LayerWebView.h"
@@ -96,6 +97,17 @@ TEST_F(RoomWindow, OpensOnceOnTheDailyPageAndA290SwitchesPages)
     // The next 288 builds everything again and asks again.
     ASSERT_NO_FATAL_FAILURE(Open());
     EXPECT_EQ(AtServer(152201, 3).size(), 3u);
+}
+
+TEST_F(RoomWindow, AskingForTheRoomWhenThereIsNoneReportsIt)
+{
+    ASSERT_NO_FATAL_FAILURE(EnterWorld());
+    const size_t boxes = engine::Alert::countWithTitle("Assert error");
+    EXPECT_EQ(CActivityRoomUI::GetInstance(), nullptr);
+    EXPECT_EQ(engine::Alert::countWithTitle("Assert error"), boxes + 1);
+    ASSERT_NO_FATAL_FAILURE(Open());
+    EXPECT_NE(CActivityRoomUI::GetInstance(), nullptr);
+    EXPECT_EQ(engine::Alert::countWithTitle("Assert error"), boxes + 1) << "a standing room is given quietly";
 }
 
 TEST_F(RoomWindow, TheTabsAskTheirPagesAndTheCloseButtonPosts289)

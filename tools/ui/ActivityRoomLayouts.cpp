@@ -198,8 +198,7 @@ bool WriteDayCheckSheet(const std::string& plistPath, const std::vector<std::str
     std::vector<SheetFrame> frames;
     int x = 0;
     std::vector<std::string> names = {"daycheck_icon_redtick.png", "daycheck_icon_checked.png",
-                                      "daycheck_icon_totady.png",  "daycheck_bar.png",
-                                      "currency_grid_mask.png",    "item_00000.png"};
+                                      "daycheck_icon_totady.png", "daycheck_bar.png", "item_00000.png"};
     names.insert(names.end(), extraFrames.begin(), extraFrames.end());
     for (const std::string& name : names) {
         SheetFrame f;
@@ -242,7 +241,9 @@ bool SaveActivityRoomAssets(const std::string& root, const std::string& cutFile,
     ok = ok && WriteDayCheckSheet(root + "/ui/daycheck.plist");
     for (const char* sheet : {"/ui/currency2.pvr", "/icon/icon_01.pvr.ccz", "/ui/currency1.pvr"})
         ok = ok && SaveBytes(root + sheet, TinyImage(64, 64));
-    return ok && SaveItemBoxGridSheet(root);
+    // The reward boxes' mask is drawn in their background layer, so it is a frame of that sheet.
+    return ok && SaveItemBoxGridSheet(root) &&
+           ExtendSheet(root + "/ui/currency2.plist", "currency2.pvr", FrameStrip({"currency_grid_mask.png"}, 20, 20), 64, 64);
 }
 
 bool SaveLoginGiftAssets(const std::string& root, const std::string& cutFile, const RoomLayoutCuts& cuts)

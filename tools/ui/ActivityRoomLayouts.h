@@ -11,7 +11,8 @@
 //  - "ui/daycheck.plist" with its image: the three calendar marks;
 //  - "ui/main_dailygift.ui" and "ui/dailygift.ui" with "ui/dailygift.plist": the
 //    login-gift button and window;
-//  - the three icon sheets the item icons draw into.
+//  - the three icon sheets the item icons draw into, the backgrounds' sheet with the
+//    grid and the mask.
 // Names in `without` are left out; names in `asText` are written as plain texts (a
 // widget of the wrong kind), so a test can build the broken window it needs.
 

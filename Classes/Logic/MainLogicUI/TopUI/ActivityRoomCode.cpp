@@ -161,11 +161,12 @@ bool CActivityRoomUI::_InitGetActCodeForm()
         if (CItem* item = _CreateItem(entry))
             m_codeItems.push_back(item);
     for (size_t i = 0; i < m_codeItems.size(); ++i) {
-        CItemIconBox* box = _MakeIconBox(m_pGetCodeForm, 0, 0);
+        CItemIconBox* box = _NewIconBox();
         if (!box)
             continue;
         const float w = box->getContentSize().width;
         box->setPosition(PixelToPhysical(350) + static_cast<float>(i) * (w + PixelToPhysical(20)), PixelToPhysical(80));
+        _SetUpIconBox(box, m_pGetCodeForm);
         box->Binding(m_codeItems[i]);
         m_codeBoxes.push_back(box);
     }

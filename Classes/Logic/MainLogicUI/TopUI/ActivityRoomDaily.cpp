@@ -228,7 +228,7 @@ bool CActivityRoomUI::_InitDailyCheckRewardForm(CWidgetForm* form, int days, std
     const float formHeight = form->getContentSize().height;
     const size_t firstCount = row->first.size();
     for (size_t k = 0; k < byPlace.size(); ++k) {
-        CItemIconBox* box = _MakeIconBox(form, 0, 0);
+        CItemIconBox* box = _NewIconBox();
         if (!box)
             continue;
         const float w = box->getContentSize().width;
@@ -239,6 +239,7 @@ bool CActivityRoomUI::_InitDailyCheckRewardForm(CWidgetForm* form, int days, std
         else
             box->setPosition(PixelToPhysical(40) + static_cast<float>(k - firstCount) * (w + PixelToPhysical(20)),
                              PixelToPhysical(40));
+        _SetUpIconBox(box, form);
         if (byPlace[k])
             box->Binding(byPlace[k]);
     }
@@ -438,10 +439,11 @@ void CActivityRoomUI::_RefreshDailyCheckForm()
             cells[at]->SetText(std::to_string(d));
         }
     }
+    // A day's cell is named only once the day is known to lie in the month: the server's
+    // days can be anything.
     for (int day : m_signInfo.signedDays) {
-        const int at = week + day + 1;
-        if (day >= 1 && day <= days && at <= kCells && cells[at])
-            _AddMark(cells[at], "daycheck_icon_redtick.png", kTickTag, 40, 10, 1.f);
+        if (day >= 1 && day <= days && cells[week + day + 1])
+            _AddMark(cells[week + day + 1], "daycheck_icon_redtick.png", kTickTag, 40, 10, 1.f);
         if (day == m_signInfo.nToday) {
             if (m_pSignBtn)
                 _AddMark(box, "daycheck_icon_checked.png", kCheckedTag, 640, 190, 1.f);
@@ -451,9 +453,9 @@ void CActivityRoomUI::_RefreshDailyCheckForm()
             }
         }
     }
-    const int todayAt = week + m_signInfo.nToday + 1;
-    if (m_signInfo.nToday >= 1 && m_signInfo.nToday <= days && todayAt <= kCells && cells[todayAt])
-        _AddMark(cells[todayAt], "daycheck_icon_totady.png", kTodayTag, 120, 15, 1.5f);
+    const int today = m_signInfo.nToday;
+    if (today >= 1 && today <= days && cells[week + today + 1])
+        _AddMark(cells[week + today + 1], "daycheck_icon_totady.png", kTodayTag, 120, 15, 1.5f);
     if (m_pSignCountText)
         m_pSignCountText->SetText(UIText(102820002) + std::to_string(m_signInfo.signedDays.size()));
     if (m_pMonthText)

@@ -16,6 +16,7 @@
 #include "Logic/Tips/TipsMgr.h"
 #include "Message/CPublicDispatcher.h"
 #include "Eneity/Role/Role.h"
+#include "SDK/core/Assert.h"
 #include "SDK/core/CDataParse.h"
 #include "SDK/core/CLog.h"
 #include "SDK/core/Events.h"
@@ -161,6 +162,14 @@ CActivityRoomUI::CActivityRoomUI()
 CActivityRoomUI::~CActivityRoomUI()
 {
     _Clear();
+}
+
+CActivityRoomUI* CActivityRoomUI::GetInstance()
+{
+    CActivityRoomUI* room = CSingleton<CActivityRoomUI>::GetInstance();
+    if (!room)
+        AssertError(kSource, "GetInstance", __LINE__);
+    return room;
 }
 
 void CActivityRoomUI::_RaiseOperator(int value)
@@ -411,19 +420,24 @@ bool CActivityRoomUI::_InitItemImage(CWidgetForm* form)
     return true;
 }
 
-CItemIconBox* CActivityRoomUI::_MakeIconBox(CWidgetForm* form, float x, float y)
+CItemIconBox* CActivityRoomUI::_NewIconBox()
 {
-    SItemIconBoxParam param(m_pBatchItemBack, m_pBatchItem, m_pBatchItemFore, x, y);
+    SItemIconBoxParam param(m_pBatchItemBack, m_pBatchItem, m_pBatchItemFore, 0, 0);
     param.size = engine::Size(0, 0);
-    CItemIconBox* box = CItemIconBox::Node(&param);
+    return CItemIconBox::Node(&param);
+}
+
+void CActivityRoomUI::_SetUpIconBox(CItemIconBox* box, CWidgetForm* form)
+{
     if (!box)
-        return nullptr;
-    box->SetBackImage(kDefaultImage);
+        return;
+    // The mask is the box's own background frame, drawn under the item's picture.
+    box->SetDefaultColor(kDefaultImage);
+    // Init centres the cell on the placed box: an entry without an item keeps its place.
     box->Init(false);
     box->SetClickOnceListener(this, H(&CActivityRoomUI::_OnItemClicked));
     if (form)
         form->addChild(box);
-    return box;
 }
 
 void CActivityRoomUI::_OnItemClicked(CWidget* widget)

@@ -115,6 +115,9 @@ public:
     CActivityRoomUI();
     ~CActivityRoomUI() override;
 
+    // The standing room; when none stands, the "Assert error" box and null.
+    static CActivityRoomUI* GetInstance();
+
     bool CreateUI();
     void MessagePro(unsigned int id, const void* payload, unsigned int length);
     void update(float dt);
@@ -188,7 +191,10 @@ private:
     bool InitContentTxt();
     void _SelectPage(const void* payload, unsigned int length);
     bool _InitItemImage(CWidgetForm* form);
-    CItemIconBox* _MakeIconBox(CWidgetForm* form, float x, float y);
+    // An icon box of the current batches; the caller places it, then sets it up, so
+    // its cell is drawn where it stands.
+    CItemIconBox* _NewIconBox();
+    void _SetUpIconBox(CItemIconBox* box, CWidgetForm* form);
     CItem* _CreateItem(const SItem* entry);
     CItem* _CreateItem(const SActivitionItemInfo* entry);
     CItem* _MakeBoundItem(int id, int count);

@@ -9,6 +9,7 @@
 
 #include "SDK/core/CDataBuff.h"
 #include "SDK/gui/CButton.h"
+#include "ShowObject/CPresageLogic.h"
 #include "ui/HorseWeaponLayouts.h"
 
 using namespace mounttest;
@@ -493,6 +494,29 @@ TEST_F(PoorHeroWeaponTest, MoneyBelowTheRanksPriceRemovesTheStageUpReminder)
     Frames(1);
     EXPECT_EQ(ReminderPosts(),
               (std::vector<std::pair<unsigned int, int>>{{MsgId::kPresageAdd, 32}, {MsgId::kPresageDel, 11}}));
+}
+
+TEST_F(HorseWeaponLogicTest, TheListsCheckAndATapOnTheBusReachTheLogic)
+{
+    Dax::CGameGuide::GetInstance()->SetFunOpen(Dax::CHorseWeaponLogic::kFunction, true);
+    ASSERT_NO_FATAL_FAILURE(GiveWeapon(WeaponRecord(5, 1, 0, 0, 0)));
+    TakeHandled();
+    // The list itself calls one listener per check in turn; its base calls every one.
+    CProphetNotifyCheck check;
+    Dax::CPresageLogic::GetInstance()->CEventDispatcher::DispatchEvent(check);
+    CPresageClick click;
+    click.nId = 32;
+    Dax::CPublicDispatcher::GetInstance()->DispatchEvent(click);
+    Frames(1);
+    // Other features answer the check too; only sub type 32 is this logic's.
+    std::vector<unsigned int> ids;
+    for (const hudtest::Handled& h : TakeHandled()) {
+        Dax::CDataParse in(h.payload.data(), static_cast<unsigned int>(h.payload.size()));
+        if ((h.id == MsgId::kPresageDel && in.ReadINT() == 32) || h.id == MsgId::kRowCharacterTap ||
+            h.id == MsgId::kCharacterPanelPage)
+            ids.push_back(h.id);
+    }
+    EXPECT_EQ(ids, (std::vector<unsigned int>{MsgId::kPresageDel, MsgId::kRowCharacterTap, MsgId::kCharacterPanelPage}));
 }
 
 TEST_F(HorseWeaponLogicTest, ATapOnEitherReminderOpensTheMountWeaponTab)

@@ -8,6 +8,9 @@
 #include <memory>
 
 #include "SDK/core/CDataBuff.h"
+#include "SDK/gui/CButton.h"
+#include "ShowObject/CPresageLogic.h"
+#include "ui/HorseWeaponLayouts.h"
 
 using namespace mounttest;
 
@@ -258,6 +261,75 @@ TEST_F(HorseWeaponLogicTest, TheHerosWornStateReachesTheHerosLook)
     EXPECT_EQ(Weapon()->GetRoleHorseWeaponInfo().info.stage, 0);
 }
 
+// The wear button of a built tab, as the hero's worn states move it.
+class WornButtonTest : public HorseWeaponLogicTest {
+protected:
+    void SetUp() override
+    {
+        Word(108220011, "穿戴");
+        if (m_takeOffText)
+            Word(108220012, "卸下");
+        HorseWeaponLogicTest::SetUp();
+    }
+    void WeaponAssets() override { ASSERT_TRUE(uiw::SaveHorseWeaponAssets(m_assets)); }
+    Dax::CButton* WearButton(const loopback::HorseWeaponRecord& r)
+    {
+        Feed(MsgId::kHorseWeaponInfo, loopback::HorseWeaponInfoPayload(r));
+        Dax::CWidgetForm* form = Weapon()->InitHorseWeaponChildForm();
+        return form ? dynamic_cast<Dax::CButton*>(form->GetChild("currency_btn_carmine_d1")) : nullptr;
+    }
+    size_t EmptyTextReports(int id) const
+    {
+        const std::string report = LogText("Report.zip");
+        const std::string line = "CLanguageWords::GetInstance()->GetLanguageData(" + std::to_string(id) + ")返回空字符串";
+        size_t n = 0;
+        for (size_t at = report.find(line); at != std::string::npos; at = report.find(line, at + line.size()))
+            ++n;
+        return n;
+    }
+    bool m_takeOffText = true;
+};
+
+TEST_F(WornButtonTest, OnlyWornOneOrZeroRelabelsTheWearButton)
+{
+    Dax::CButton* wear = WearButton(WeaponRecord(3, 2, 1));
+    ASSERT_NE(wear, nullptr);
+    ASSERT_EQ(wear->GetText(), "卸下");
+    // Each state in turn: the worn byte and the text the button then carries.
+    const struct {
+        int worn;
+        const char* text;
+    } steps[] = {{0, "穿戴"}, {2, "穿戴"}, {1, "卸下"}, {2, "卸下"}, {255, "卸下"}, {0, "穿戴"}};
+    for (const auto& s : steps) {
+        SCOPED_TRACE("worn " + std::to_string(s.worn));
+        Feed(MsgId::kHorseWeaponWorn,
+             loopback::HorseWeaponWornPayload(hudtest::kHeroId, 2, static_cast<uint8_t>(s.worn)));
+        EXPECT_EQ(wear->GetText(), s.text);
+        EXPECT_EQ(Weapon()->GetRoleHorseWeaponInfo().info.worn, s.worn);
+    }
+}
+
+class WornButtonWithoutTakeOffTextTest : public WornButtonTest {
+protected:
+    void SetUp() override
+    {
+        m_takeOffText = false;
+        WornButtonTest::SetUp();
+    }
+};
+
+TEST_F(WornButtonWithoutTakeOffTextTest, AnEmptyTextKeepsTheButtonsAndIsReported)
+{
+    Dax::CButton* wear = WearButton(WeaponRecord(3, 2, 0));
+    ASSERT_NE(wear, nullptr);
+    ASSERT_EQ(wear->GetText(), "穿戴");
+    const size_t before = EmptyTextReports(108220012);
+    Feed(MsgId::kHorseWeaponWorn, loopback::HorseWeaponWornPayload(hudtest::kHeroId, 2, 1));
+    EXPECT_EQ(wear->GetText(), "穿戴");
+    EXPECT_EQ(EmptyTextReports(108220012), before + 1);
+    EXPECT_EQ(Weapon()->GetRoleHorseWeaponInfo().info.worn, 1);
+}
+
 // ---- the countdown and the time text ----
 
 TEST_F(HorseWeaponLogicTest, TheSecondsLeftDropOnceASecondHasMoreThanPassed)
@@ -422,6 +494,29 @@ TEST_F(PoorHeroWeaponTest, MoneyBelowTheRanksPriceRemovesTheStageUpReminder)
     Frames(1);
     EXPECT_EQ(ReminderPosts(),
               (std::vector<std::pair<unsigned int, int>>{{MsgId::kPresageAdd, 32}, {MsgId::kPresageDel, 11}}));
+}
+
+TEST_F(HorseWeaponLogicTest, TheListsCheckAndATapOnTheBusReachTheLogic)
+{
+    Dax::CGameGuide::GetInstance()->SetFunOpen(Dax::CHorseWeaponLogic::kFunction, true);
+    ASSERT_NO_FATAL_FAILURE(GiveWeapon(WeaponRecord(5, 1, 0, 0, 0)));
+    TakeHandled();
+    // The list itself calls one listener per check in turn; its base calls every one.
+    CProphetNotifyCheck check;
+    Dax::CPresageLogic::GetInstance()->CEventDispatcher::DispatchEvent(check);
+    CPresageClick click;
+    click.nId = 32;
+    Dax::CPublicDispatcher::GetInstance()->DispatchEvent(click);
+    Frames(1);
+    // Other features answer the check too; only sub type 32 is this logic's.
+    std::vector<unsigned int> ids;
+    for (const hudtest::Handled& h : TakeHandled()) {
+        Dax::CDataParse in(h.payload.data(), static_cast<unsigned int>(h.payload.size()));
+        if ((h.id == MsgId::kPresageDel && in.ReadINT() == 32) || h.id == MsgId::kRowCharacterTap ||
+            h.id == MsgId::kCharacterPanelPage)
+            ids.push_back(h.id);
+    }
+    EXPECT_EQ(ids, (std::vector<unsigned int>{MsgId::kPresageDel, MsgId::kRowCharacterTap, MsgId::kCharacterPanelPage}));
 }
 
 TEST_F(HorseWeaponLogicTest, ATapOnEitherReminderOpensTheMountWeaponTab)

@@ -367,9 +367,13 @@ void CHorseWeaponLogic::_OnWornState(const void* payload, unsigned int length)
         m_roleInfo.info.worn = worn;
         m_roleInfo.info.wornRank = rank;
         m_int16CurLayer = rank;
-        if (m_w.wear && CLanguageWords::GetInstance()) {
-            const std::string text = UIText(worn == 1 ? 108220012 : 108220011);
-            if (!text.empty())
+        // Only 1 and 0 name an action; any other byte leaves the button as it is.
+        if (m_w.wear && CLanguageWords::GetInstance() && (worn == 1 || worn == 0)) {
+            const int id = worn == 1 ? 108220012 : 108220011;
+            const std::string text = UIText(id);
+            if (text.empty())
+                ReportNoFileInfo("CLanguageWords::GetInstance()->GetLanguageData(%d)返回空字符串", id);
+            else
                 m_w.wear->SetText(text);
         }
     }

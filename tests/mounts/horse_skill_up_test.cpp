@@ -241,17 +241,23 @@ TEST_F(HorseSkillUpTest, TheRodWithoutTheMoneyReportsAndSendsNothing)
 TEST_F(HorseSkillUpTest, ThePenteAsksTheConfirmationInReputationOrGoldOrTheShortfallTip)
 {
     struct Case {
-        int gold, reputation;
+        int pente, gold, reputation;
         std::vector<int> posted;  // 491's ints (the bool after them) or 320's shortfall
         bool byReputation;
     };
-    const Case cases[] = {{0, 200, {13, 200, 126206}, true},
-                          {50, 199, {13, 20, 126206}, false},
-                          {20, 0, {13, 20, 126206}, false},
-                          {15, 100, {5}, false}};
+    // Ten times a server's price beyond the 32-bit range is posted as the range's end.
+    const Case cases[] = {{20, 0, 200, {13, 200, 126206}, true},
+                          {20, 50, 199, {13, 20, 126206}, false},
+                          {20, 20, 0, {13, 20, 126206}, false},
+                          {20, 15, 100, {5}, false},
+                          {-300000000, 0, 0, {13, INT_MIN, 126206}, true},
+                          {300000000, 0, 2000000000, {300000000}, false}};
     ASSERT_NO_FATAL_FAILURE(Open(Trained(), 3, 100, 20));
     for (const Case& c : cases) {
-        SCOPED_TRACE("gold " + std::to_string(c.gold) + " reputation " + std::to_string(c.reputation));
+        SCOPED_TRACE("pente " + std::to_string(c.pente) + " gold " + std::to_string(c.gold) + " reputation " +
+                     std::to_string(c.reputation));
+        ASSERT_NO_FATAL_FAILURE(ServerSendsHandled(MsgId::kHorseSkillPanelOpen,
+                                                   loopback::HorseSkillPanelPayload(3, 100, c.pente)));
         ASSERT_NO_FATAL_FAILURE(ServerSendsHandled(MsgId::kBagGold, IntsPayload({c.gold})));
         ASSERT_NO_FATAL_FAILURE(ServerSendsHandled(MsgId::kBagReputation, IntsPayload({c.reputation})));
         TakeHandled();
@@ -269,7 +275,7 @@ TEST_F(HorseSkillUpTest, ThePenteAsksTheConfirmationInReputationOrGoldOrTheShort
             EXPECT_EQ(posted[0][12] != 0, c.byReputation);
         }
     }
-    EXPECT_EQ(std::count(m_recorder->operations.begin(), m_recorder->operations.end(), std::make_pair(35, 0)), 4);
+    EXPECT_EQ(std::count(m_recorder->operations.begin(), m_recorder->operations.end(), std::make_pair(35, 0)), 6);
     EXPECT_TRUE(AtServer(MsgId::kHorseLuckyPente).empty()) << "the confirmation sends it";
 }
 

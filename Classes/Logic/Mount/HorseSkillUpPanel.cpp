@@ -116,6 +116,12 @@ bool SetWord(CStaticText* label, int id)
     return true;
 }
 
+// A price from the server times ten, held to the range the payload carries.
+int ToInt(long long value)
+{
+    return value > INT_MAX ? INT_MAX : value < INT_MIN ? INT_MIN : static_cast<int>(value);
+}
+
 long long Now() { return os::WallMillis() / 1000; }
 
 SEffectInfo Effect(const std::string& key)
@@ -337,7 +343,7 @@ void CHorseSkillUpPanel::OnLuckyPenteClicked(CWidget*)
     auto confirm = [](long long cost, bool byReputation) {
         CDataBuff b;
         b.PushInt(13);
-        b.PushInt(cost > INT32_MAX ? INT32_MAX : static_cast<int>(cost));
+        b.PushInt(ToInt(cost));
         b.PushInt(static_cast<int>(MsgId::kHorseLuckyPente));
         b.PushBool(byReputation);
         Post(MsgId::kGoldSpendConfirm, &b);
@@ -349,7 +355,7 @@ void CHorseSkillUpPanel::OnLuckyPenteClicked(CWidget*)
     } else {
         CDataBuff b;
         const long long missing = price - gold;
-        b.PushInt(missing > INT32_MAX ? INT32_MAX : static_cast<int>(missing));
+        b.PushInt(ToInt(missing));
         Post(MsgId::kGoldShortTip, &b);
     }
     m_nLastClick = now;

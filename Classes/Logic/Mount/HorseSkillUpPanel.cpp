@@ -116,7 +116,7 @@ bool SetWord(CStaticText* label, int id)
     return true;
 }
 
-// A price from the server times ten, held to the range the payload carries.
+// Sums and multiples of server prices, held to the range a 32-bit payload carries.
 int ToInt(long long value)
 {
     return value > INT_MAX ? INT_MAX : value < INT_MIN ? INT_MIN : static_cast<int>(value);

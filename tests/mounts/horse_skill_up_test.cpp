@@ -6,6 +6,8 @@
 
 #include "MountKit.h"
 
+#include <climits>
+
 #include "Logic/Mount/HorseSkillUpPanel.h"
 #include "SDK/gui/CButton.h"
 #include "SDK/gui/CIcon.h"
@@ -39,6 +41,10 @@ protected:
                        100420024, 100420038, 100420039})
             Word(id, "w" + std::to_string(id));
         Word(100210059, "金%d或声望%d");
+        for (const auto& w : m_extraWords)
+            Word(w.first, w.second);
+        for (int id : m_without)
+            m_words.erase(id);
         ASSERT_NO_FATAL_FAILURE(EnterWorld());
         m_recorder.reset(new Recorder());
         m_listeners.Listen(Dax::CPublicDispatcher::GetInstance(), m_recorder.get(), &Recorder::OnReport);
@@ -58,6 +64,9 @@ protected:
     {
         if (!m_cuts.without.empty()) {
             ASSERT_TRUE(uiw::WriteHorseSkillUpLayout(Asset("ui/960X640/player_mounts_jnsj.ui"), m_cuts));
+        }
+        if (!m_reelCuts.without.empty()) {
+            ASSERT_TRUE(uiw::WriteHorseSkillReelLayout(Asset("ui/960X640/player_mounts_jnyjtb.ui"), m_reelCuts));
         }
         {
             const std::vector<fixtures::Column> cols = fixtures::HorseBasicTableColumns();
@@ -138,6 +147,9 @@ protected:
 
     int m_money = 1000, m_gold = 100;
     uiw::LayoutCuts m_cuts;
+    uiw::LayoutCuts m_reelCuts;
+    std::vector<std::pair<int, std::string>> m_extraWords;
+    std::vector<int> m_without;  // texts the table lacks
     std::unique_ptr<Recorder> m_recorder;
     CListenerSet m_listeners;
 };
@@ -229,17 +241,23 @@ TEST_F(HorseSkillUpTest, TheRodWithoutTheMoneyReportsAndSendsNothing)
 TEST_F(HorseSkillUpTest, ThePenteAsksTheConfirmationInReputationOrGoldOrTheShortfallTip)
 {
     struct Case {
-        int gold, reputation;
+        int pente, gold, reputation;
         std::vector<int> posted;  // 491's ints (the bool after them) or 320's shortfall
         bool byReputation;
     };
-    const Case cases[] = {{0, 200, {13, 200, 126206}, true},
-                          {50, 199, {13, 20, 126206}, false},
-                          {20, 0, {13, 20, 126206}, false},
-                          {15, 100, {5}, false}};
+    // Ten times a server's price beyond the 32-bit range is posted as the range's end.
+    const Case cases[] = {{20, 0, 200, {13, 200, 126206}, true},
+                          {20, 50, 199, {13, 20, 126206}, false},
+                          {20, 20, 0, {13, 20, 126206}, false},
+                          {20, 15, 100, {5}, false},
+                          {-300000000, 0, 0, {13, INT_MIN, 126206}, true},
+                          {300000000, 0, 2000000000, {300000000}, false}};
     ASSERT_NO_FATAL_FAILURE(Open(Trained(), 3, 100, 20));
     for (const Case& c : cases) {
-        SCOPED_TRACE("gold " + std::to_string(c.gold) + " reputation " + std::to_string(c.reputation));
+        SCOPED_TRACE("pente " + std::to_string(c.pente) + " gold " + std::to_string(c.gold) + " reputation " +
+                     std::to_string(c.reputation));
+        ASSERT_NO_FATAL_FAILURE(ServerSendsHandled(MsgId::kHorseSkillPanelOpen,
+                                                   loopback::HorseSkillPanelPayload(3, 100, c.pente)));
         ASSERT_NO_FATAL_FAILURE(ServerSendsHandled(MsgId::kBagGold, IntsPayload({c.gold})));
         ASSERT_NO_FATAL_FAILURE(ServerSendsHandled(MsgId::kBagReputation, IntsPayload({c.reputation})));
         TakeHandled();
@@ -257,7 +275,7 @@ TEST_F(HorseSkillUpTest, ThePenteAsksTheConfirmationInReputationOrGoldOrTheShort
             EXPECT_EQ(posted[0][12] != 0, c.byReputation);
         }
     }
-    EXPECT_EQ(std::count(m_recorder->operations.begin(), m_recorder->operations.end(), std::make_pair(35, 0)), 4);
+    EXPECT_EQ(std::count(m_recorder->operations.begin(), m_recorder->operations.end(), std::make_pair(35, 0)), 6);
     EXPECT_TRUE(AtServer(MsgId::kHorseLuckyPente).empty()) << "the confirmation sends it";
 }
 
@@ -313,6 +331,25 @@ TEST_F(HorseSkillUpTest, AShortDrawShiftsTheReelsOfTheNext)
     EXPECT_EQ(Panel()->GetReelResults().at(2).nSkill, kSkillB) << "the counter is not reset between draws";
 }
 
+// After a draw that filled one reel, the next rod puts every strip back at the start, so
+// the spin that follows runs its whole length instead of ending in its first frame.
+TEST_F(HorseSkillUpTest, TheRodAfterAOneReelDrawPutsEveryStripBack)
+{
+    ASSERT_NO_FATAL_FAILURE(Open());
+    ASSERT_NO_FATAL_FAILURE(ServerSendsHandled(MsgId::kHorseSkillOne, loopback::HorseSkillOnePayload({1, kSkillA, 10})));
+    ASSERT_NO_FATAL_FAILURE(SpinToEnd());
+    ASSERT_EQ(Panel()->GetReelResults().size(), 1u);
+    TapButton("mounts_btn_lagan_u1");
+    ASSERT_EQ(AtServer(MsgId::kHorseLuckyRod, 1).size(), 1u);
+    for (int k = 1; k <= 3; ++k) {
+        ASSERT_NE(Panel()->GetReel(k), nullptr);
+        EXPECT_EQ(Panel()->GetReel(k)->getPosition().y, 0.f) << "strip " << k;
+    }
+    ASSERT_NO_FATAL_FAILURE(Draw({{1, kSkillB, 10}, {1, kSkillC, 10}, {1, kSkillA, 10}}));
+    Frames(5);
+    EXPECT_TRUE(Panel()->IsRolling());
+}
+
 TEST_F(HorseSkillUpTest, ALevelRiseIsPlayedWhenTheNextSpinEnds)
 {
     ASSERT_NO_FATAL_FAILURE(Open(Trained(3)));
@@ -359,6 +396,32 @@ TEST_F(HorseSkillUpTest, TheCoolDownBoxAndClock)
     ASSERT_NO_FATAL_FAILURE(ServerSendsHandled(MsgId::kBagGold, IntsPayload({30})));
     TapButton("mounts_btn_ljqc_u1");
     EXPECT_EQ(AtServer(MsgId::kHorseSkillCdClear, 1).size(), 1u);
+}
+
+// The clock shows what is left in every frame it runs, not only when a second goes;
+// the least 32-bit count stays where it is rather than wrapping.
+TEST_F(HorseSkillUpTest, TheClockShowsTheTimeLeftAtOnceAndEachSecond)
+{
+    const struct {
+        int seconds;
+        const char *hours, *minutes, *secs;
+        int afterASecond;
+    } rows[] = {{3725, "1", "2", "5", 3724},
+                {59, "0", "0", "59", 58},
+                {INT_MIN, "-596523", "-14", "-8", INT_MIN}};
+    ASSERT_NO_FATAL_FAILURE(Open());
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.seconds);
+        loopback::HorseRecord r = Trained();
+        r.cdSeconds = row.seconds;
+        ASSERT_NO_FATAL_FAILURE(GiveHorse(r));
+        Frames(1, 0.01f);
+        EXPECT_EQ(Text("static_txt_sj01"), row.hours);
+        EXPECT_EQ(Text("static_txt_sj03"), row.minutes);
+        EXPECT_EQ(Text("static_txt_sj05"), row.secs);
+        Frames(1, 1.0f);
+        EXPECT_EQ(Panel()->GetCdSeconds(), row.afterASecond);
+    }
 }
 
 TEST_F(HorseSkillUpTest, TenDrawsShowTheBoxButASpinKeepsItHidden)
@@ -450,6 +513,54 @@ TEST_F(HorseSkillUpCutTest, AMissingReelLeavesThePanelInert)
     ASSERT_TRUE(UntilHandled(MsgId::kHorseSkillPanelClose));
     Frames(1);
     EXPECT_EQ(Panel(), nullptr);
+}
+
+// A reel strip lacking one of its cells ends the opening there: no ask for the record
+// and no opening reported to the tutorial.
+class HorseSkillUpCellCutTest : public HorseSkillUpTest {
+protected:
+    void SetUp() override
+    {
+        m_reelCuts.without = {"currency_grid_mask5"};
+        HorseSkillUpTest::SetUp();
+    }
+};
+
+TEST_F(HorseSkillUpCellCutTest, AMissingReelCellEndsTheOpening)
+{
+    ASSERT_NO_FATAL_FAILURE(GiveHorse(Trained()));
+    const size_t asked = AtServer(MsgId::kHorseInfoAsk).size();
+    ASSERT_NO_FATAL_FAILURE(Open(Trained(), 7, 100, 20));
+    ASSERT_NE(Panel()->GetWindow(), nullptr);
+    EXPECT_EQ(Text("static_txt_sycs"), "7/10") << "the steps before the reels are done";
+    EXPECT_EQ(std::find(m_recorder->operations.begin(), m_recorder->operations.end(), std::make_pair(1018, 1)),
+              m_recorder->operations.end());
+    // A later request goes out; the ask would have gone before it.
+    TapButton("mounts_btn_lagan_u1");
+    ASSERT_EQ(AtServer(MsgId::kHorseLuckyRod, 1).size(), 1u);
+    EXPECT_EQ(AtServer(MsgId::kHorseInfoAsk).size(), asked);
+}
+
+// The title and explanation whose texts the table lacks keep the captions set before them,
+// and their ids are reported like the captions'.
+class HorseSkillUpNoTitleTest : public HorseSkillUpTest {
+protected:
+    void SetUp() override
+    {
+        m_without = {100420016, 100420017};
+        m_extraWords = {{100210062, "说明"}, {100210063, "标题"}};
+        HorseSkillUpTest::SetUp();
+    }
+};
+
+TEST_F(HorseSkillUpNoTitleTest, AnEmptyTitleOrExplanationKeepsItsTextAndIsReported)
+{
+    ASSERT_NO_FATAL_FAILURE(Open());
+    EXPECT_EQ(Text("static_txt_biaoti"), "标题");
+    EXPECT_EQ(Text("static_txt_tsxx01"), "说明");
+    const std::string report = LogText("Report.zip");
+    for (int id : {100420016, 100420017})
+        EXPECT_NE(report.find("GetLanguageData(" + std::to_string(id) + ")返回空字符串"), std::string::npos) << id;
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "Logic/Mount/HorseSkillUpPanel.h"
 
+#include <climits>
 #include <string>
 
 #include "Config/EffectInfoMgr.h"
@@ -92,12 +93,33 @@ std::string SkillPicture(int skillId) { return FormatUIValues("skill_60_%d.png",
 
 std::string Filler() { return SkillPicture(kFillerBase + static_cast<int>(os::lrand48() % kFillers)); }
 
-void SetCell(CWidgetForm* strip, int cell, const std::string& picture)
+// False when the strip or its cell is missing.
+bool SetCell(CWidgetForm* strip, int cell, const std::string& picture)
 {
-    if (!strip)
-        return;
-    if (CStaticImage* image = dynamic_cast<CStaticImage*>(strip->GetChild(FormatUIValues("currency_grid_mask%d", {cell}))))
-        image->SetImage(picture);
+    CStaticImage* image =
+        strip ? dynamic_cast<CStaticImage*>(strip->GetChild(FormatUIValues("currency_grid_mask%d", {cell}))) : nullptr;
+    if (!image)
+        return false;
+    image->SetImage(picture);
+    return true;
+}
+
+// An empty text leaves the label's words as they are and is reported.
+bool SetWord(CStaticText* label, int id)
+{
+    const std::string word = UIText(id);
+    if (word.empty()) {
+        ReportNoFileInfo("CLanguageWords::GetInstance()->GetLanguageData(%d)返回空字符串", id);
+        return false;
+    }
+    label->SetText(word);
+    return true;
+}
+
+// Sums and multiples of server prices, held to the range a 32-bit payload carries.
+int ToInt(long long value)
+{
+    return value > INT_MAX ? INT_MAX : value < INT_MIN ? INT_MIN : static_cast<int>(value);
 }
 
 long long Now() { return os::WallMillis() / 1000; }
@@ -172,13 +194,8 @@ bool CHorseSkillUpPanel::Init()
         CStaticText* text = m_window.Find<CStaticText>(c.name);
         if (!text)
             continue;
-        const std::string word = UIText(c.text);
-        if (word.empty()) {
-            ReportNoFileInfo("CLanguageWords::GetInstance()->GetLanguageData(%d)返回空字符串", c.text);
-            continue;
-        }
-        text->SetText(word);
-        text->SetReturnWidth(text->getContentSize().width);
+        if (SetWord(text, c.text))
+            text->SetReturnWidth(text->getContentSize().width);
     }
 
     m_window.Bind("currency_btn_close_u1", m_pClose);
@@ -199,9 +216,9 @@ bool CHorseSkillUpPanel::Init()
     m_pClose->SetEventListener(this, static_cast<Handler>(&CHorseSkillUpPanel::OnCloseBtnClicked));
     m_pRod->SetEventListener(this, static_cast<Handler>(&CHorseSkillUpPanel::OnLuckyRodClicked));
     m_pPente->SetEventListener(this, static_cast<Handler>(&CHorseSkillUpPanel::OnLuckyPenteClicked));
-    m_pTitle->SetText(UIText(100420016));
+    SetWord(m_pTitle, 100420016);
     m_pExplain->SetReturnWidth(PixelToPhysical(376.f));
-    m_pExplain->SetText(UIText(100420017));
+    SetWord(m_pExplain, 100420017);
     m_pClear->SetEventListener(this, static_cast<Handler>(&CHorseSkillUpPanel::OnClearCDClicked));
 
     for (int k = 1; k <= kReels; ++k) {
@@ -259,25 +276,38 @@ void CHorseSkillUpPanel::OpenSkillUpPanel(char count, int rodCost, int penteCost
     draws->SetText(FormatUIValues("%d/10", {static_cast<int>(static_cast<unsigned char>(count))}));
     for (int k = 1; k <= kReels; ++k) {
         CWidgetForm* strip = GetReel(k);
-        for (int cell = 2; cell < kCells; ++cell)
-            SetCell(strip, cell, Filler());
+        for (int cell = 2; cell < kCells; ++cell) {
+            if (!SetCell(strip, cell, Filler())) {
+                _MissingCell(k, cell);
+                return;
+            }
+        }
         auto stored = m_mapResults.find(k);
-        if (stored != m_mapResults.end())
-            SetCell(strip, kCells, SkillPicture(stored->second.nSkill));
+        if (stored != m_mapResults.end() && !SetCell(strip, kCells, SkillPicture(stored->second.nSkill))) {
+            _MissingCell(k, kCells);
+            return;
+        }
     }
     Request(MsgId::kHorseInfoAsk);
     RaiseOperatorEvent(1018, 1);
 }
 
+void CHorseSkillUpPanel::_MissingCell(int reel, int cell) const
+{
+    engine::Log::print(kLog, "CHorseSkillUpPanel reel %d of %s lacks currency_grid_mask%d", reel, kReelLayout, cell);
+}
+
 void CHorseSkillUpPanel::_ResetReels(bool always)
 {
+    // Once any draw has landed every strip goes back, also those of reels it left empty,
+    // which stand past the stop since the spin moves all three.
+    if (!always && m_mapResults.empty())
+        return;
     for (int k = 1; k <= kReels; ++k) {
         CWidgetForm* strip = GetReel(k);
         if (!strip)
             continue;
         auto stored = m_mapResults.find(k);
-        if (stored == m_mapResults.end() && !always)
-            continue;
         strip->setPosition(engine::Vec2(0.f, 0.f));
         if (stored != m_mapResults.end())
             SetCell(strip, 1, SkillPicture(stored->second.nSkill));
@@ -313,7 +343,7 @@ void CHorseSkillUpPanel::OnLuckyPenteClicked(CWidget*)
     auto confirm = [](long long cost, bool byReputation) {
         CDataBuff b;
         b.PushInt(13);
-        b.PushInt(cost > INT32_MAX ? INT32_MAX : static_cast<int>(cost));
+        b.PushInt(ToInt(cost));
         b.PushInt(static_cast<int>(MsgId::kHorseLuckyPente));
         b.PushBool(byReputation);
         Post(MsgId::kGoldSpendConfirm, &b);
@@ -325,7 +355,7 @@ void CHorseSkillUpPanel::OnLuckyPenteClicked(CWidget*)
     } else {
         CDataBuff b;
         const long long missing = price - gold;
-        b.PushInt(missing > INT32_MAX ? INT32_MAX : static_cast<int>(missing));
+        b.PushInt(ToInt(missing));
         Post(MsgId::kGoldShortTip, &b);
     }
     m_nLastClick = now;
@@ -565,10 +595,13 @@ void CHorseSkillUpPanel::UpdateCdTime(float dt)
     if (m_nCdSeconds == 0)
         return;
     s_fCdAccumulator += dt;
-    if (s_fCdAccumulator < 1.f)
-        return;
-    s_fCdAccumulator = 0.f;
-    m_nCdSeconds -= 1;
+    if (s_fCdAccumulator >= 1.f) {
+        s_fCdAccumulator = 0.f;
+        // A server's least count stays put rather than wrapping.
+        if (m_nCdSeconds > INT_MIN)
+            m_nCdSeconds -= 1;
+    }
+    // Shown in every frame it runs, so a new count is on screen before its first second goes.
     const int s = m_nCdSeconds;
     const int hours = s / 3600;
     const int minutes = (s - hours * 3600) / 60;

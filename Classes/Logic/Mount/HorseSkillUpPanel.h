@@ -90,6 +90,7 @@ private:
     void LevelEffect(int skillId);
     bool _SetDrawButtons(bool enable);
     void _ResetReels(bool always);
+    void _MissingCell(int reel, int cell) const;
     CWidgetForm* _EffectForm() const;
 
     CWindowHolder m_window;

@@ -127,6 +127,18 @@ TEST_F(HorseLogicTest, RecordEdgeCases)
              ASSERT_NE(h.pHorseEquip[0], nullptr);
              EXPECT_EQ(h.pHorseEquip[0]->GetIsFullAppend(), 1);
          }},
+        {"seven appended attributes are kept as sent, not a full append",
+         [](loopback::HorseRecord& r) {
+             r.equips = {Piece(605, kSaddle, 0, {{1, 1}, {2, 2}, {3, 3}, {4, 4}, {5, 5}, {6, 6}, {7, 7}})};
+             r.bless = 12;
+         },
+         [](const Dax::SRoleHorseInfo& h) {
+             EXPECT_EQ(h.nBlessValue, 12);
+             ASSERT_NE(h.pHorseEquip[0], nullptr);
+             EXPECT_EQ(h.pHorseEquip[0]->GetAppendLevel(), 7);
+             EXPECT_EQ(h.pHorseEquip[0]->GetIsFullAppend(), 0);
+             EXPECT_EQ(h.pHorseEquip[0]->GetExpandAttrOriginal().size(), 7u);
+         }},
         {"skills in grade order, one without a row dropped",
          [](loopback::HorseRecord& r) {
              r.skills = {{1, kSkillB, 0}, {1, kSkillNoRow, 0}, {1, kSkillC, 0}, {1, kSkillA, 0}};
@@ -203,9 +215,10 @@ TEST_F(HorseLogicTest, CountsTheBytesCannotHoldDropTheRecord)
     const Case cases[] = {
         {"skill count past the bytes", [](loopback::HorseRecord& r) { r.skillCount = 0xFFFF; }},
         {"equipment count past the bytes", [](loopback::HorseRecord& r) { r.equipCount = 40; }},
-        {"seven appended attributes",
+        {"more appended attributes than the bytes hold",
          [](loopback::HorseRecord& r) {
-             r.equips = {Piece(801, kSaddle, 0, {{1, 1}, {2, 2}, {3, 3}, {4, 4}, {5, 5}, {6, 6}, {7, 7}})};
+             r.equips = {Piece(801, kSaddle, 0, {{1, 1}, {2, 2}})};
+             r.equips[0].extraCount = 300;
          }},
         {"a negative appended count",
          [](loopback::HorseRecord& r) {

@@ -374,6 +374,33 @@ TEST_F(HorseSkillUpTest, ALevelRiseIsPlayedWhenTheNextSpinEnds)
     EXPECT_EQ(Effects()->getChildByTag(4), nullptr);
 }
 
+// Every skill entry of the record is recorded as it is read, in the order sent: the
+// list's grade order and the table rows do not choose which rise is noted.
+TEST_F(HorseSkillUpTest, LevelsAreRecordedForEveryEntryInTheOrderSent)
+{
+    struct Case {
+        const char* what;
+        std::vector<loopback::HorseSkillEntry> first, risen;
+        int levelled;
+    };
+    const Case cases[] = {
+        {"two rises: the later one sent", {{3, kSkillB, 0}, {3, kSkillA, 0}}, {{4, kSkillB, 0}, {4, kSkillA, 0}},
+         kSkillA},
+        {"a skill without a row is recorded too", {{3, kSkillA, 0}, {3, kSkillNoRow, 0}},
+         {{3, kSkillA, 0}, {4, kSkillNoRow, 0}}, kSkillNoRow},
+    };
+    ASSERT_NO_FATAL_FAILURE(Open());
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        loopback::HorseRecord r = Trained();
+        r.skills = c.first;
+        ASSERT_NO_FATAL_FAILURE(GiveHorse(r));
+        r.skills = c.risen;
+        ASSERT_NO_FATAL_FAILURE(GiveHorse(r));
+        EXPECT_EQ(Panel()->GetLevelledSkill(), c.levelled);
+    }
+}
+
 TEST_F(HorseSkillUpTest, TheCoolDownBoxAndClock)
 {
     loopback::HorseRecord r = Trained();

@@ -217,7 +217,7 @@ int CHorseLogic::MessageProc(unsigned int id, const void* payload, unsigned int 
 // ---- 126101 ----
 
 bool CHorseLogic::ReadHorseInfo(const void* payload, unsigned int length, unsigned long long& roleId,
-                                std::unique_ptr<SRoleHorseInfo>& out)
+                                std::unique_ptr<SRoleHorseInfo>& out, std::vector<SHorseSkillInfo>* sent)
 {
     CDataParse in(payload, payload ? length : 0);
     const unsigned long long role = in.ReadINT_64();
@@ -249,8 +249,8 @@ bool CHorseLogic::ReadHorseInfo(const void* payload, unsigned int length, unsign
         e.templateId = in.ReadINT();
         e.level = in.ReadINT8();
         e.appendCount = in.ReadINT16();
-        if (in.Failed() || e.appendCount < 0 || e.appendCount > kMaxAppend ||
-            static_cast<unsigned int>(e.appendCount) * 2u > Left(in, length)) {
+        // Only the bytes bound the count: more than six is kept as sent, like any worn piece.
+        if (in.Failed() || e.appendCount < 0 || static_cast<unsigned int>(e.appendCount) * 2u > Left(in, length)) {
             engine::Log::print(kLog, "126101 of %u bytes: an append count of %d, dropped", length, e.appendCount);
             return false;
         }
@@ -299,6 +299,8 @@ bool CHorseLogic::ReadHorseInfo(const void* payload, unsigned int length, unsign
     }
     roleId = role;
     out = std::move(record);
+    if (sent)
+        *sent = std::move(skillList);
     return true;
 }
 
@@ -323,13 +325,15 @@ void CHorseLogic::_ResHorseInfo(const void* payload, unsigned int length)
 {
     unsigned long long role = 0;
     std::unique_ptr<SRoleHorseInfo> record;
-    if (!ReadHorseInfo(payload, length, role, record))
+    std::vector<SHorseSkillInfo> sent;
+    if (!ReadHorseInfo(payload, length, role, record, &sent))
         return;
     CRole* hero = CRole::GetInstance();
     // Another role's record is not kept; the panels still refresh.
     if (hero && (role == 0 || role == hero->GetEntityID())) {
+        // Every entry as sent, a dropped one too: the last rise read is the one played.
         if (m_pSkillUpPanel)
-            for (const SHorseSkillInfo& s : record->vSkillList)
+            for (const SHorseSkillInfo& s : sent)
                 m_pSkillUpPanel->LeveRecord(s.nSkill, s.nSkillLevel);
         hero->SetHorseInfo(record.release());
         // The reminder's text is made with the record, not in a later round.

@@ -7,6 +7,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "SDK/core/CEventDispatcher.h"
 #include "SDK/core/CObjectBase.h"
@@ -71,8 +72,9 @@ public:
     // 126101 read whole into a new record: the role id and the record, with the worn
     // mount equipment built. False (and nothing made) for a short or garbled message or
     // counts the bytes cannot hold; an equipment of an unknown template is skipped.
+    // `sent`, when given, gets the skill entries as they came, dropped ones included.
     static bool ReadHorseInfo(const void* payload, unsigned int length, unsigned long long& roleId,
-                              std::unique_ptr<SRoleHorseInfo>& out);
+                              std::unique_ptr<SRoleHorseInfo>& out, std::vector<SHorseSkillInfo>* sent = nullptr);
     // A skill entry into the list in grade order; an entry without a skill row is dropped.
     static void InsertSkill(SRoleHorseInfo& record, const SHorseSkillInfo& skill);
 

@@ -1,7 +1,7 @@
 // The mount logic's readers: the hero's mount record (126101, first byte 0) read whole or
 // not at all, and the other server messages of the mount (first byte 1-9 picks one) handed
 // to a logic without a hero. A record taken is the one its bytes describe: the counts fit
-// the data, at most six appended attributes, the tail fields in their place.
+// the data (an appended count is never negative), the tail fields in their place.
 
 #include <memory>
 
@@ -60,7 +60,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     for (size_t i = 0; i < equips; ++i) {
         fuzz::Check(at + 15 <= length, "an equipment head was read past the data");
         const int k = static_cast<int16_t>(BE(body + at + 13, 2));
-        fuzz::Check(k >= 0 && k <= 6, "an appended count outside 0-6 was taken");
+        fuzz::Check(k >= 0, "a negative appended count was taken");
         at += 15 + 2 * static_cast<size_t>(k) + 10;
     }
     fuzz::Check(at + 27 <= length, "the tail was read past the data");

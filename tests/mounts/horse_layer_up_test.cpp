@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <list>
 
 #include "ActivityPanels/OpenServerMain.h"
 #include "Logic/Mount/HorseBlessNotice.h"
@@ -291,7 +292,7 @@ TEST_F(HorseLayerUpTest, ClosingWithABlessOpensTheWarningOnce)
     EXPECT_EQ(Window(uiw::kHorseLayerUpForm), nullptr);
 }
 
-// With the bar's effect on the device: the warning plays it under its folder's name.
+// With the bar's effect on the device: the panel and the warning play it under its folder's name.
 class HorseBlessEffectTest : public HorseLayerUpTest {
 protected:
     void ExtraAssets() override
@@ -307,9 +308,14 @@ protected:
     }
 };
 
-TEST_F(HorseBlessEffectTest, TheWarningsBarEffectIsKeyedByItsFolder)
+TEST_F(HorseBlessEffectTest, ThePanelsAndTheWarningsBarEffectsAreKeyedByTheirFolder)
 {
     ASSERT_NO_FATAL_FAILURE(Open(1, 50));
+    // The panel's own bar effect, the one show there is before any notice.
+    const std::list<COtherShow*>& shows = Panel()->GetShows();
+    ASSERT_EQ(shows.size(), 1u);
+    ASSERT_NE(dynamic_cast<CAniOtherShow*>(shows.front()), nullptr);
+    EXPECT_EQ(shows.front()->GetKeyWords(), "animation/effect/ui/272/");
     TapLayerUp("currency_btn_close_u1");
     Dax::CHorseBlessNotice* warning = Panel()->GetBlessNotice();
     ASSERT_NE(warning, nullptr);

@@ -296,6 +296,7 @@ bool CHorseLayerUp::_Init()
                                        m_pProgress->getPosition().y + size.height / 2));
         parent->addChild(node);
         effect->OnPlayAnimation(info.ActionID, 0, -1, 0, 0.12f);
+        effect->SetKeyWords(kBlessEffect);
         m_listShows.push_back(effect);
     }
     SetBless(horse->nBlessValue);

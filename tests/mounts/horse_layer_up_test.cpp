@@ -354,6 +354,23 @@ TEST_F(HorseLayerUpTest, APanelWhoseLayoutIsMissingStillRunsItsCloseSteps)
     EXPECT_FALSE(Dax::CSystemSetting::GetInstance()->getAutoBuyItem(kMaterial));
 }
 
+TEST_F(HorseLayerUpTest, WithoutTheDigitsSheetThePanelIsNotMade)
+{
+    ASSERT_NO_FATAL_FAILURE(GiveHorse(Record(1, 5, 0)));
+    // The bless digits' texture, neither cached nor on the device.
+    engine::TextureCache::getInstance()->removeTextureForKey("ui/currency1.pvr");
+    const std::string sheet = "currency1.pvr";
+    engine::SetFileFilterForTest([sheet](const std::string& full) {
+        return full.size() < sheet.size() || full.compare(full.size() - sheet.size(), sheet.size(), sheet) != 0;
+    });
+    m_reports->operators.clear();
+    ServerSendsHandled(MsgId::kHorseLayerUpOpen, loopback::HorseLayerUpOpenPayload());
+    engine::SetFileFilterForTest(nullptr);
+    EXPECT_EQ(Panel(), nullptr);
+    EXPECT_EQ(Window(uiw::kHorseLayerUpForm), nullptr);
+    EXPECT_EQ(std::count(m_reports->operators.begin(), m_reports->operators.end(), std::make_pair(1019, 1)), 0);
+}
+
 TEST_F(HorseLayerUpTest, TheLastStageClosesThePanel)
 {
     ASSERT_NO_FATAL_FAILURE(Open(2, 0));

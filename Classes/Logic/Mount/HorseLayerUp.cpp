@@ -49,6 +49,7 @@ const char* const kLog = "HorseLayerUp";
 const char* const kBlessEffect = "animation/effect/ui/272/";
 const char* const kSuccessEffect = "animation/effect/ui/265/";
 const char* const kSheetTexture = "ui/mounts.pvr";
+const char* const kDigitSheet = "ui/currency1.pvr";
 const engine::Color3B kGreen{0, 255, 0};
 const engine::Color3B kRed{255, 0, 0};
 
@@ -269,7 +270,11 @@ bool CHorseLayerUp::_Init()
         SetCostMoney(row->nMoney);
     }
 
-    // Bless.
+    // Bless: its digits are drawn from their own sheet, so no sheet, no panel.
+    if (!engine::TextureCache::getInstance()->addImage(kDigitSheet)) {
+        engine::Log::print(kLog, "CHorseLayerUp::_InitBless create sprite batch fail!");
+        return false;
+    }
     m_window.Bind("currency_frame_load1", m_pProgress);
     m_window.Bind("currency_no_2_01", m_pBlessHolder);
     if (!m_window.AllBound()) {

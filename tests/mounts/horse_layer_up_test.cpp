@@ -254,6 +254,50 @@ TEST_F(HorseLayerUpOtherMaterialTest, AnotherMaterialIsNotBoughtButOfferedInTheQ
     EXPECT_EQ(Panel()->GetStatu(), 0);
 }
 
+// Stages 0-8, each asking five of the material.
+class HorseLayerUpHighStageTest : public HorseLayerUpTest {
+protected:
+    std::vector<StageRow> StageRows() const override
+    {
+        std::vector<StageRow> rows;
+        for (int stage = 0; stage <= 8; ++stage)
+            rows.push_back({stage, "马", 10, 500, kMaterial, 5, 100});
+        return rows;
+    }
+};
+
+TEST_F(HorseLayerUpHighStageTest, TheHeldMaterialCountsItem20516FromStageSevenWithoutOverflow)
+{
+    Dax::CItem* material = PutItem(1, kMaterial, 9001, 1);
+    Dax::CItem* plus = PutItem(2, kPlusItem, 9002, 1);
+    ASSERT_NE(material, nullptr);
+    ASSERT_NE(plus, nullptr);
+    ASSERT_NO_FATAL_FAILURE(Open(6, 0));
+    struct Row {
+        int stage, material, plus;
+        bool enough;
+    };
+    const Row rows[] = {
+        {6, 0, 5, false},               // not counted at stage 6
+        {6, 5, 0, true},
+        {7, 0, 5, true},                // counted from stage 7
+        {7, 2, 2, false},
+        {7, INT_MAX, INT_MAX, true},    // the two counts pass the int range together
+    };
+    for (const Row& r : rows) {
+        material->SetItemCurrentNum(r.material);
+        plus->SetItemCurrentNum(r.plus);
+        ASSERT_NO_FATAL_FAILURE(GiveHorse(Record(r.stage, 5, 0)));
+        ASSERT_NE(Panel(), nullptr);
+        EXPECT_EQ(Panel()->GetMateName()->GetColor().g, r.enough ? 255 : 0)
+            << "stage " << r.stage << ", " << r.material << " + " << r.plus;
+    }
+    // The requirement check counts the same way: the attempt goes out.
+    TapLayerUp("mounts_btn_ksjj_u1");
+    EXPECT_EQ(Attempts(), 1u);
+    EXPECT_TRUE(m_reports->seen.empty());
+}
+
 TEST_F(HorseLayerUpTest, ClosingWithABlessOpensTheWarningOnce)
 {
     Word(100210103, "继续进阶");

@@ -99,9 +99,10 @@ int Held(int itemId)
     return bag ? bag->GetItemNumNotExpired(itemId) : 0;
 }
 
-int HeldMaterial(const SRoleHorseInfo& horse, int itemId)
+// In 64 bits: two counts the server sent can pass the int range together.
+long long HeldMaterial(const SRoleHorseInfo& horse, int itemId)
 {
-    int have = Held(itemId);
+    long long have = Held(itemId);
     if (horse.nHorseLayer >= CHorseLayerUp::kPlusFromStage)
         have += Held(CHorseLayerUp::kPlusItem);
     return have;
@@ -352,7 +353,7 @@ void CHorseLayerUp::_SetCostMaterial(int itemId, int need)
     const SRoleHorseInfo* horse = HeroHorse();
     if (!item || !horse || !m_pMateName)
         return;
-    const int have = HeldMaterial(*horse, itemId);
+    const long long have = HeldMaterial(*horse, itemId);
     const engine::Color3B colour = have < need ? kRed : kGreen;
     m_pMateName->SetColor(colour);
     m_pMateName->SetText(item->GetItemName());
@@ -419,7 +420,7 @@ bool CHorseLayerUp::_IsMeetAdvancedCondition()
     bool met = true;
     if (!_MaterialMet(*row)) {
         met = false;
-        const int missing = row->nItemNum - HeldMaterial(*horse, row->nItemId);
+        const int missing = Clamp(row->nItemNum - HeldMaterial(*horse, row->nItemId));
         CSystemSetting* settings = CSystemSetting::GetInstance();
         // Only the material the mall sells here can be bought on the way; another
         // material goes to the quick-buy dialog.

@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <list>
 
 #include "ActivityPanels/OpenServerMain.h"
 #include "Logic/Mount/HorseBlessNotice.h"
@@ -253,6 +254,50 @@ TEST_F(HorseLayerUpOtherMaterialTest, AnotherMaterialIsNotBoughtButOfferedInTheQ
     EXPECT_EQ(Panel()->GetStatu(), 0);
 }
 
+// Stages 0-8, each asking five of the material.
+class HorseLayerUpHighStageTest : public HorseLayerUpTest {
+protected:
+    std::vector<StageRow> StageRows() const override
+    {
+        std::vector<StageRow> rows;
+        for (int stage = 0; stage <= 8; ++stage)
+            rows.push_back({stage, "马", 10, 500, kMaterial, 5, 100});
+        return rows;
+    }
+};
+
+TEST_F(HorseLayerUpHighStageTest, TheHeldMaterialCountsItem20516FromStageSevenWithoutOverflow)
+{
+    Dax::CItem* material = PutItem(1, kMaterial, 9001, 1);
+    Dax::CItem* plus = PutItem(2, kPlusItem, 9002, 1);
+    ASSERT_NE(material, nullptr);
+    ASSERT_NE(plus, nullptr);
+    ASSERT_NO_FATAL_FAILURE(Open(6, 0));
+    struct Row {
+        int stage, material, plus;
+        bool enough;
+    };
+    const Row rows[] = {
+        {6, 0, 5, false},               // not counted at stage 6
+        {6, 5, 0, true},
+        {7, 0, 5, true},                // counted from stage 7
+        {7, 2, 2, false},
+        {7, INT_MAX, INT_MAX, true},    // the two counts pass the int range together
+    };
+    for (const Row& r : rows) {
+        material->SetItemCurrentNum(r.material);
+        plus->SetItemCurrentNum(r.plus);
+        ASSERT_NO_FATAL_FAILURE(GiveHorse(Record(r.stage, 5, 0)));
+        ASSERT_NE(Panel(), nullptr);
+        EXPECT_EQ(Panel()->GetMateName()->GetColor().g, r.enough ? 255 : 0)
+            << "stage " << r.stage << ", " << r.material << " + " << r.plus;
+    }
+    // The requirement check counts the same way: the attempt goes out.
+    TapLayerUp("mounts_btn_ksjj_u1");
+    EXPECT_EQ(Attempts(), 1u);
+    EXPECT_TRUE(m_reports->seen.empty());
+}
+
 TEST_F(HorseLayerUpTest, ClosingWithABlessOpensTheWarningOnce)
 {
     Word(100210103, "继续进阶");
@@ -291,7 +336,7 @@ TEST_F(HorseLayerUpTest, ClosingWithABlessOpensTheWarningOnce)
     EXPECT_EQ(Window(uiw::kHorseLayerUpForm), nullptr);
 }
 
-// With the bar's effect on the device: the warning plays it under its folder's name.
+// With the bar's effect on the device: the panel and the warning play it under its folder's name.
 class HorseBlessEffectTest : public HorseLayerUpTest {
 protected:
     void ExtraAssets() override
@@ -307,9 +352,14 @@ protected:
     }
 };
 
-TEST_F(HorseBlessEffectTest, TheWarningsBarEffectIsKeyedByItsFolder)
+TEST_F(HorseBlessEffectTest, ThePanelsAndTheWarningsBarEffectsAreKeyedByTheirFolder)
 {
     ASSERT_NO_FATAL_FAILURE(Open(1, 50));
+    // The panel's own bar effect, the one show there is before any notice.
+    const std::list<COtherShow*>& shows = Panel()->GetShows();
+    ASSERT_EQ(shows.size(), 1u);
+    ASSERT_NE(dynamic_cast<CAniOtherShow*>(shows.front()), nullptr);
+    EXPECT_EQ(shows.front()->GetKeyWords(), "animation/effect/ui/272/");
     TapLayerUp("currency_btn_close_u1");
     Dax::CHorseBlessNotice* warning = Panel()->GetBlessNotice();
     ASSERT_NE(warning, nullptr);
@@ -346,6 +396,23 @@ TEST_F(HorseLayerUpTest, APanelWhoseLayoutIsMissingStillRunsItsCloseSteps)
     EXPECT_EQ(Panel(), nullptr);
     EXPECT_EQ(std::count(m_reports->operators.begin(), m_reports->operators.end(), std::make_pair(1019, 2)), 1);
     EXPECT_FALSE(Dax::CSystemSetting::GetInstance()->getAutoBuyItem(kMaterial));
+}
+
+TEST_F(HorseLayerUpTest, WithoutTheDigitsSheetThePanelIsNotMade)
+{
+    ASSERT_NO_FATAL_FAILURE(GiveHorse(Record(1, 5, 0)));
+    // The bless digits' texture, neither cached nor on the device.
+    engine::TextureCache::getInstance()->removeTextureForKey("ui/currency1.pvr");
+    const std::string sheet = "currency1.pvr";
+    engine::SetFileFilterForTest([sheet](const std::string& full) {
+        return full.size() < sheet.size() || full.compare(full.size() - sheet.size(), sheet.size(), sheet) != 0;
+    });
+    m_reports->operators.clear();
+    ServerSendsHandled(MsgId::kHorseLayerUpOpen, loopback::HorseLayerUpOpenPayload());
+    engine::SetFileFilterForTest(nullptr);
+    EXPECT_EQ(Panel(), nullptr);
+    EXPECT_EQ(Window(uiw::kHorseLayerUpForm), nullptr);
+    EXPECT_EQ(std::count(m_reports->operators.begin(), m_reports->operators.end(), std::make_pair(1019, 1)), 0);
 }
 
 TEST_F(HorseLayerUpTest, TheLastStageClosesThePanel)

@@ -217,7 +217,11 @@ bool WriteMountSheet(const std::string& root)
     png.write(reinterpret_cast<const char*>(image.data()), static_cast<std::streamsize>(image.size()));
     std::ofstream plist(root + "/" + kMountSheet, std::ios::binary);
     plist << SheetPlist("mounts.vimg", FrameStrip(names, 12, 16));
-    return png.good() && plist.good();
+    // The advancement window will not open without the bless digits' texture; one another
+    // writer made already (maybe larger) is kept.
+    const std::string digits = root + "/ui/currency1.pvr";
+    const bool digitsThere = std::ifstream(digits).good() || SaveBytes(digits, TinyImage(64, 64));
+    return png.good() && plist.good() && digitsThere;
 }
 
 bool WriteHorseLayerUpLayout(const std::string& path, const LayoutCuts& cuts)

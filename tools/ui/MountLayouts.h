@@ -6,7 +6,8 @@
 // and content texts), the advancement window "ui/player_mounts_zqjj.ui" (three pictures,
 // four cost texts, the bless bar with its digit placeholder, close, try-once, automatic and
 // stop) and its bless warning "ui/player_mounts_zqjjts.ui"; the sheet "ui/mounts.plist"
-// with the stage names, stage levels, bless digits, signs, notice digits and skill pictures;
+// with the stage names, stage levels, bless digits, signs, notice digits and skill pictures
+// (and the texture "ui/currency1.pvr" the advancement window needs for its digits);
 // the skill training window and its reel strip. Shared by the tests and the dev server's assets; `cuts` leaves
 // widgets out or writes them as plain texts.
 

@@ -49,6 +49,7 @@ const char* const kLog = "HorseLayerUp";
 const char* const kBlessEffect = "animation/effect/ui/272/";
 const char* const kSuccessEffect = "animation/effect/ui/265/";
 const char* const kSheetTexture = "ui/mounts.pvr";
+const char* const kDigitSheet = "ui/currency1.pvr";
 const engine::Color3B kGreen{0, 255, 0};
 const engine::Color3B kRed{255, 0, 0};
 
@@ -98,9 +99,10 @@ int Held(int itemId)
     return bag ? bag->GetItemNumNotExpired(itemId) : 0;
 }
 
-int HeldMaterial(const SRoleHorseInfo& horse, int itemId)
+// In 64 bits: two counts the server sent can pass the int range together.
+long long HeldMaterial(const SRoleHorseInfo& horse, int itemId)
 {
-    int have = Held(itemId);
+    long long have = Held(itemId);
     if (horse.nHorseLayer >= CHorseLayerUp::kPlusFromStage)
         have += Held(CHorseLayerUp::kPlusItem);
     return have;
@@ -269,7 +271,11 @@ bool CHorseLayerUp::_Init()
         SetCostMoney(row->nMoney);
     }
 
-    // Bless.
+    // Bless: its digits are drawn from their own sheet, so no sheet, no panel.
+    if (!engine::TextureCache::getInstance()->addImage(kDigitSheet)) {
+        engine::Log::print(kLog, "CHorseLayerUp::_InitBless create sprite batch fail!");
+        return false;
+    }
     m_window.Bind("currency_frame_load1", m_pProgress);
     m_window.Bind("currency_no_2_01", m_pBlessHolder);
     if (!m_window.AllBound()) {
@@ -296,6 +302,7 @@ bool CHorseLayerUp::_Init()
                                        m_pProgress->getPosition().y + size.height / 2));
         parent->addChild(node);
         effect->OnPlayAnimation(info.ActionID, 0, -1, 0, 0.12f);
+        effect->SetKeyWords(kBlessEffect);
         m_listShows.push_back(effect);
     }
     SetBless(horse->nBlessValue);
@@ -346,7 +353,7 @@ void CHorseLayerUp::_SetCostMaterial(int itemId, int need)
     const SRoleHorseInfo* horse = HeroHorse();
     if (!item || !horse || !m_pMateName)
         return;
-    const int have = HeldMaterial(*horse, itemId);
+    const long long have = HeldMaterial(*horse, itemId);
     const engine::Color3B colour = have < need ? kRed : kGreen;
     m_pMateName->SetColor(colour);
     m_pMateName->SetText(item->GetItemName());
@@ -413,7 +420,7 @@ bool CHorseLayerUp::_IsMeetAdvancedCondition()
     bool met = true;
     if (!_MaterialMet(*row)) {
         met = false;
-        const int missing = row->nItemNum - HeldMaterial(*horse, row->nItemId);
+        const int missing = Clamp(row->nItemNum - HeldMaterial(*horse, row->nItemId));
         CSystemSetting* settings = CSystemSetting::GetInstance();
         // Only the material the mall sells here can be bought on the way; another
         // material goes to the quick-buy dialog.

@@ -73,6 +73,7 @@ public:
     CStaticText* GetMateName() const { return m_pMateName; }
     CStaticText* GetMateCount() const { return m_pMateCount; }
     size_t GetShowCount() const { return m_listShows.size(); }
+    const std::list<COtherShow*>& GetShows() const { return m_listShows; }
     float GetAutoDelay() const { return m_fAutoDelay; }
 
     void OnCloseBtn(CWidget* widget);

@@ -348,6 +348,54 @@ TEST_F(StageUpTest, TheNeedWindowPricesAndBuysTheLastMallEntryAndShowsTheStoredC
     EXPECT_EQ(TextIn(need, "static_txt_sxzjsz"), "40");
 }
 
+// Typed counts read as the decimal value of the text; a sign or space before the digits is
+// read as well, a minus gives 0 and more than six digits stop at the box's cap.
+TEST_F(StageUpTest, ATypedCountIsTheDecimalValueOfTheText)
+{
+    ASSERT_NO_FATAL_FAILURE(OpenStageUp());
+    ASSERT_NO_FATAL_FAILURE(PostHandled(MsgId::kStageUpNeedOpen));
+    const char* need = uiw::kStageUpNeedForm;
+    ASSERT_NE(Window(need), nullptr);
+    struct Case {
+        const char* text;
+        int count;
+    };
+    const Case cases[] = {{"7", 7}, {"+5", 5}, {" 8", 8}, {"12ab", 12}, {"x3", 0},
+                          {"", 0},  {"-5", 0}, {"9999999", 999999}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string("\"") + c.text + "\"");
+        StageUp()->OnNeedNumEditClick(c.text);
+        EXPECT_EQ(StageUp()->GetBuyNum(), c.count);
+        EXPECT_EQ(In<Dax::CEditbox>(need, "edit_box_gmslsrk")->GetText(), std::to_string(c.count));
+        EXPECT_EQ(TextIn(need, "static_txt_sxzjsz"), std::to_string(c.count * 10LL));
+    }
+}
+
+class StageUpCaptionTest : public StageUpTest, public testing::WithParamInterface<bool> {
+protected:
+    void SetUp() override
+    {
+        if (GetParam())
+            Words({108220016});
+        StageUpTest::SetUp();
+    }
+};
+
+// The stage-up window's note is text 108220016; without it the layout's words stay and the
+// id goes to the report.
+TEST_P(StageUpCaptionTest, TheNoteOfTheStageUpWindowKeepsTheLayoutsWordsWithoutItsText)
+{
+    ASSERT_NO_FATAL_FAILURE(OpenStageUp());
+    const bool word = GetParam();
+    EXPECT_EQ(TextIn(uiw::kStageUpForm, "static_txt2"), word ? "t108220016" : "layout static_txt2");
+    const std::string report = LogText("Report.zip");
+    EXPECT_EQ(report.find("CLanguageWords::GetInstance()->GetLanguageData(108220016)返回空字符串") != std::string::npos,
+              !word);
+    EXPECT_FALSE(In<Dax::CButton>(uiw::kStageUpForm, "currency_btn_tz_u1")->isVisible()) << "the window is filled";
+}
+
+INSTANTIATE_TEST_SUITE_P(WordOrNone, StageUpCaptionTest, testing::Bool());
+
 class StageUpPoorTest : public StageUpTest {
 protected:
     void SetUp() override
@@ -366,6 +414,46 @@ TEST_F(StageUpPoorTest, LessGoldThanOnePieceGivesACountOfZero)
     EXPECT_EQ(In<Dax::CEditbox>(need, "edit_box_gmslsrk")->GetText(), "0");
     EXPECT_FALSE(In<Dax::CButton>(need, "batch_btn_add_u1")->GetIsEnable());
     EXPECT_FALSE(In<Dax::CButton>(need, "batch_btn_reduce_u1")->GetIsEnable());
+    // A total of 0 never exceeds the gold: the purchase goes out for none.
+    StageUp()->OnBuyBtnClick(nullptr);
+    const std::vector<loopback::ReceivedFrame> bought = AtServer(MsgId::kShopBuyRequest, 1);
+    ASSERT_EQ(bought.size(), 1u);
+    const std::vector<int> ints = Ints(bought[0].payload);
+    ASSERT_GE(ints.size(), 3u);
+    EXPECT_EQ(ints[2], 0);
+}
+
+class StageUpRichTest : public StageUpTest {
+protected:
+    void SetUp() override
+    {
+        m_gold = 100000000;  // ten times a million pieces at 10
+        StageUpTest::SetUp();
+    }
+};
+
+// The count box holds six digits: from 999999 on the add button is off whatever the gold.
+TEST_F(StageUpRichTest, TheAddButtonStopsAtSixDigitsWhateverTheGold)
+{
+    ASSERT_NO_FATAL_FAILURE(OpenStageUp());
+    ASSERT_NO_FATAL_FAILURE(PostHandled(MsgId::kStageUpNeedOpen));
+    const char* need = uiw::kStageUpNeedForm;
+    ASSERT_NE(Window(need), nullptr);
+    struct Case {
+        const char* text;
+        bool add, reduce;
+    };
+    const Case cases[] = {{"1", true, false}, {"2", true, true}, {"999998", true, true}, {"999999", false, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        StageUp()->OnNeedNumEditClick(c.text);
+        EXPECT_EQ(In<Dax::CButton>(need, "batch_btn_add_u1")->GetIsEnable(), c.add);
+        EXPECT_EQ(In<Dax::CButton>(need, "batch_btn_reduce_u1")->GetIsEnable(), c.reduce);
+    }
+    StageUp()->OnNeedNumEditClick("999998");
+    StageUp()->OnNeedAddBtnClick(nullptr);
+    EXPECT_EQ(StageUp()->GetBuyNum(), 999999);
+    EXPECT_EQ(TextIn(need, "static_txt_sxzjsz"), "9999990");
 }
 
 TEST_F(StageUpTest, TheShowWindowShowsTheNextStageAndItsAdditions)

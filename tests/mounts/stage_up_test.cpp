@@ -322,6 +322,13 @@ TEST_F(StageUpTest, TheNeedWindowPricesAndBuysTheLastMallEntryAndShowsTheStoredC
     EXPECT_TRUE(In<Dax::CButton>(need, "currency_checkbox_grid1")->GetIsSelected()) << "the stored choice";
     EXPECT_FALSE(In<Dax::CButton>(need, "batch_btn_reduce_u1")->GetIsEnable()) << "a count of 1";
     EXPECT_FALSE(In<Dax::CStaticText>(need, "static_txt_hqtj")->isVisible());
+    // Opened again for another item: only the id is taken, nothing is refreshed.
+    Dax::CWidgetForm* form = Window(need);
+    StageUp()->InitStageUpNeedUI(kWeaponPlus);
+    EXPECT_EQ(StageUp()->GetNeedItemId(), kWeaponPlus);
+    EXPECT_EQ(StageUp()->GetItemPrice(), 10);
+    EXPECT_EQ(Window(need), form);
+    StageUp()->InitStageUpNeedUI(kWeaponMaterial);
     StageUp()->OnNeedAddBtnClick(nullptr);
     StageUp()->OnNeedAddBtnClick(nullptr);
     EXPECT_EQ(StageUp()->GetBuyNum(), 3);

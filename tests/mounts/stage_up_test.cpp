@@ -15,6 +15,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "Engine/Log.h"
 #include "Engine/SpriteFrameCache.h"
 #include "SDK/Animation/NewAnimation.h"
 #include "ShowObject/Guide/GameGuide.h"
@@ -321,6 +322,13 @@ TEST_F(StageUpTest, TheNeedWindowPricesAndBuysTheLastMallEntryAndShowsTheStoredC
     EXPECT_TRUE(In<Dax::CButton>(need, "currency_checkbox_grid1")->GetIsSelected()) << "the stored choice";
     EXPECT_FALSE(In<Dax::CButton>(need, "batch_btn_reduce_u1")->GetIsEnable()) << "a count of 1";
     EXPECT_FALSE(In<Dax::CStaticText>(need, "static_txt_hqtj")->isVisible());
+    // Opened again for another item: only the id is taken, nothing is refreshed.
+    Dax::CWidgetForm* form = Window(need);
+    StageUp()->InitStageUpNeedUI(kWeaponPlus);
+    EXPECT_EQ(StageUp()->GetNeedItemId(), kWeaponPlus);
+    EXPECT_EQ(StageUp()->GetItemPrice(), 10);
+    EXPECT_EQ(Window(need), form);
+    StageUp()->InitStageUpNeedUI(kWeaponMaterial);
     StageUp()->OnNeedAddBtnClick(nullptr);
     StageUp()->OnNeedAddBtnClick(nullptr);
     EXPECT_EQ(StageUp()->GetBuyNum(), 3);
@@ -348,6 +356,161 @@ TEST_F(StageUpTest, TheNeedWindowPricesAndBuysTheLastMallEntryAndShowsTheStoredC
     EXPECT_EQ(TextIn(need, "static_txt_sxzjsz"), "40");
 }
 
+// Typed counts read as the decimal value of the text; a sign or space before the digits is
+// read as well, a minus gives 0 and more than six digits stop at the box's cap.
+TEST_F(StageUpTest, ATypedCountIsTheDecimalValueOfTheText)
+{
+    ASSERT_NO_FATAL_FAILURE(OpenStageUp());
+    ASSERT_NO_FATAL_FAILURE(PostHandled(MsgId::kStageUpNeedOpen));
+    const char* need = uiw::kStageUpNeedForm;
+    ASSERT_NE(Window(need), nullptr);
+    struct Case {
+        const char* text;
+        int count;
+    };
+    const Case cases[] = {{"7", 7}, {"+5", 5}, {" 8", 8}, {"12ab", 12}, {"x3", 0},
+                          {"", 0},  {"-5", 0}, {"9999999", 999999}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string("\"") + c.text + "\"");
+        StageUp()->OnNeedNumEditClick(c.text);
+        EXPECT_EQ(StageUp()->GetBuyNum(), c.count);
+        EXPECT_EQ(In<Dax::CEditbox>(need, "edit_box_gmslsrk")->GetText(), std::to_string(c.count));
+        EXPECT_EQ(TextIn(need, "static_txt_sxzjsz"), std::to_string(c.count * 10LL));
+    }
+}
+
+class StageUpCaptionTest : public StageUpTest, public testing::WithParamInterface<bool> {
+protected:
+    void SetUp() override
+    {
+        if (GetParam())
+            Words({108220016});
+        StageUpTest::SetUp();
+    }
+};
+
+// The stage-up window's note is text 108220016; without it the layout's words stay and the
+// id goes to the report.
+TEST_P(StageUpCaptionTest, TheNoteOfTheStageUpWindowKeepsTheLayoutsWordsWithoutItsText)
+{
+    ASSERT_NO_FATAL_FAILURE(OpenStageUp());
+    const bool word = GetParam();
+    EXPECT_EQ(TextIn(uiw::kStageUpForm, "static_txt2"), word ? "t108220016" : "layout static_txt2");
+    const std::string report = LogText("Report.zip");
+    EXPECT_EQ(report.find("CLanguageWords::GetInstance()->GetLanguageData(108220016)返回空字符串") != std::string::npos,
+              !word);
+    EXPECT_FALSE(In<Dax::CButton>(uiw::kStageUpForm, "currency_btn_tz_u1")->isVisible()) << "the window is filled";
+}
+
+INSTANTIATE_TEST_SUITE_P(WordOrNone, StageUpCaptionTest, testing::Bool());
+
+// A window whose layout is missing, or lacks a widget: the report line, the diagnostic, and
+// a window that stays open as far as it was built, unfilled.
+struct StageUpCut {
+    const char* file;        // the layout written without `cut`
+    const char* cut;         // nullptr: the file is missing
+    unsigned int open;       // the message that opens the window
+    const char* form;
+    const char* diagnostic;
+    bool filled;             // the window's fill ran
+    const char* stillShown;  // a widget the cut leaves visible, or nullptr
+};
+
+std::ostream& operator<<(std::ostream& out, const StageUpCut& c)
+{
+    return out << c.file << " without " << (c.cut ? c.cut : "the file");
+}
+
+class StageUpCutTest : public StageUpTest, public testing::WithParamInterface<StageUpCut> {
+protected:
+    void WeaponAssets() override
+    {
+        StageUpTest::WeaponAssets();
+        const StageUpCut& c = GetParam();
+        if (!c.cut) {
+            ASSERT_EQ(std::remove(Asset(std::string("ui/960X640/") + c.file).c_str()), 0);
+            return;
+        }
+        uiw::LayoutCuts cuts;
+        cuts.without.insert(c.cut);
+        ASSERT_TRUE(uiw::SaveStageUpLayouts(m_assets, c.file, cuts));
+    }
+    bool Filled(const char* form)
+    {
+        if (form == uiw::kStageUpShowForm)
+            return TextIn(form, "static_txt_gjsz") != "layout static_txt_gjsz";
+        if (form == uiw::kStageUpForm)
+            return TextIn(form, "static_txt_ts05") != "layout static_txt_ts05";
+        if (form == uiw::kStageUpNeedForm)
+            return !In<Dax::CStaticText>(form, "static_txt_hqtj")->isVisible();
+        Dax::CProgressUI* bar = In<Dax::CProgressUI>(form, "currency_frame_load1");
+        Dax::CStaticText* bless = In<Dax::CStaticText>(form, "static_txt1");
+        return (bar && bar->GetPercentage() == 25.f) || (bless && bless->GetText() != "layout static_txt1");
+    }
+};
+
+TEST_P(StageUpCutTest, AMissingLayoutOrWidgetIsReportedAndLeavesTheWindowUnfilled)
+{
+    const StageUpCut& c = GetParam();
+    ASSERT_NO_FATAL_FAILURE(GiveWeapon(WeaponRecord(2, 1, 0, 0, 50)));
+    if (c.open == MsgId::kStageUpNeedOpen) {
+        ASSERT_NO_FATAL_FAILURE(PostHandled(MsgId::kStageUpOpen));
+    }
+    engine::Log::clearEntries();
+    Dax::CDataBuff percent;
+    percent.PushFloat(25.f);
+    ASSERT_NO_FATAL_FAILURE(PostHandled(c.open, c.open == MsgId::kStageUpNoticeOpen ? hudtest::Bytes(percent) : ""));
+    std::vector<std::string> lines;
+    for (const engine::Log::Entry& e : engine::Log::entries())
+        if (e.tag == "StageUpLogicBase.log")
+            lines.push_back(e.text);
+    EXPECT_NE(std::find(lines.begin(), lines.end(), c.diagnostic), lines.end()) << ::testing::PrintToString(lines);
+    EXPECT_NE(LogText("Report.zip").find("升阶界面有误，请把StageUpLogicBase.log发给Torvik"), std::string::npos);
+    if (!c.cut) {
+        EXPECT_EQ(Window(c.form), nullptr);
+        return;
+    }
+    ASSERT_NE(Window(c.form), nullptr) << "open as far as it was built";
+    EXPECT_EQ(Filled(c.form), c.filled);
+    if (c.stillShown) {
+        Dax::CWidget* shown = In<Dax::CWidget>(c.form, c.stillShown);
+        ASSERT_NE(shown, nullptr);
+        EXPECT_TRUE(shown->isVisible());
+    }
+    // A second open message changes nothing; the close message removes what was built.
+    Dax::CWidgetForm* form = Window(c.form);
+    ASSERT_NO_FATAL_FAILURE(PostHandled(c.open));
+    EXPECT_EQ(Window(c.form), form);
+    ASSERT_NO_FATAL_FAILURE(PostHandled(c.open + 1));
+    EXPECT_EQ(Window(c.form), nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, StageUpCutTest,
+    testing::Values(
+        StageUpCut{"horseweapon_preview.ui", nullptr, MsgId::kStageUpShowOpen, uiw::kStageUpShowForm,
+                   "the stage up show ui init failed.", false, nullptr},
+        StageUpCut{"horseweapon_preview.ui", "icon_weapon", MsgId::kStageUpShowOpen, uiw::kStageUpShowForm,
+                   "get child failed. name is icon_weapon", false, nullptr},
+        StageUpCut{"horseweapon_lvup.ui", nullptr, MsgId::kStageUpOpen, uiw::kStageUpForm,
+                   "the stage up ui init failed.", false, nullptr},
+        StageUpCut{"horseweapon_lvup.ui", "static_txt2", MsgId::kStageUpOpen, uiw::kStageUpForm,
+                   "get child failed. name is static_txt2", false, "currency_btn_tz_u1"},
+        StageUpCut{"player_mounts_zqjjdhd.ui", nullptr, MsgId::kStageUpNeedOpen, uiw::kStageUpNeedForm,
+                   "the stage up need ui init failed.", false, nullptr},
+        StageUpCut{"player_mounts_zqjjdhd.ui", "edit_box_gmslsrk", MsgId::kStageUpNeedOpen, uiw::kStageUpNeedForm,
+                   "get child failed. name is edit_box_gmslsrk", false, "currency_btn_banner1_u1"},
+        StageUpCut{"player_mounts_zqjjdhd.ui", "static_txt_djjg", MsgId::kStageUpNeedOpen, uiw::kStageUpNeedForm,
+                   "get child failed. name is static_txt_djjg", true, "static_txt_tujing01"},
+        StageUpCut{"player_mounts_zqjjdhd.ui", "currency_icon_lingxing3", MsgId::kStageUpNeedOpen,
+                   uiw::kStageUpNeedForm, "get child failed. name is currency_icon_lingxing3", true, "static_txt_tujing03"},
+        StageUpCut{"horseweapon_cancletip.ui", nullptr, MsgId::kStageUpNoticeOpen, uiw::kStageUpNoticeForm,
+                   "the stage up notice ui init failed.", false, nullptr},
+        StageUpCut{"horseweapon_cancletip.ui", "horseweapon_btn_cancle", MsgId::kStageUpNoticeOpen,
+                   uiw::kStageUpNoticeForm, "get child failed. name is horseweapon_btn_cancle", false, nullptr},
+        StageUpCut{"horseweapon_cancletip.ui", "static_txt1", MsgId::kStageUpNoticeOpen, uiw::kStageUpNoticeForm,
+                   "the stage up notice ui init failed.", false, nullptr}));
+
 class StageUpPoorTest : public StageUpTest {
 protected:
     void SetUp() override
@@ -366,6 +529,46 @@ TEST_F(StageUpPoorTest, LessGoldThanOnePieceGivesACountOfZero)
     EXPECT_EQ(In<Dax::CEditbox>(need, "edit_box_gmslsrk")->GetText(), "0");
     EXPECT_FALSE(In<Dax::CButton>(need, "batch_btn_add_u1")->GetIsEnable());
     EXPECT_FALSE(In<Dax::CButton>(need, "batch_btn_reduce_u1")->GetIsEnable());
+    // A total of 0 never exceeds the gold: the purchase goes out for none.
+    StageUp()->OnBuyBtnClick(nullptr);
+    const std::vector<loopback::ReceivedFrame> bought = AtServer(MsgId::kShopBuyRequest, 1);
+    ASSERT_EQ(bought.size(), 1u);
+    const std::vector<int> ints = Ints(bought[0].payload);
+    ASSERT_GE(ints.size(), 3u);
+    EXPECT_EQ(ints[2], 0);
+}
+
+class StageUpRichTest : public StageUpTest {
+protected:
+    void SetUp() override
+    {
+        m_gold = 100000000;  // ten times a million pieces at 10
+        StageUpTest::SetUp();
+    }
+};
+
+// The count box holds six digits: from 999999 on the add button is off whatever the gold.
+TEST_F(StageUpRichTest, TheAddButtonStopsAtSixDigitsWhateverTheGold)
+{
+    ASSERT_NO_FATAL_FAILURE(OpenStageUp());
+    ASSERT_NO_FATAL_FAILURE(PostHandled(MsgId::kStageUpNeedOpen));
+    const char* need = uiw::kStageUpNeedForm;
+    ASSERT_NE(Window(need), nullptr);
+    struct Case {
+        const char* text;
+        bool add, reduce;
+    };
+    const Case cases[] = {{"1", true, false}, {"2", true, true}, {"999998", true, true}, {"999999", false, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        StageUp()->OnNeedNumEditClick(c.text);
+        EXPECT_EQ(In<Dax::CButton>(need, "batch_btn_add_u1")->GetIsEnable(), c.add);
+        EXPECT_EQ(In<Dax::CButton>(need, "batch_btn_reduce_u1")->GetIsEnable(), c.reduce);
+    }
+    StageUp()->OnNeedNumEditClick("999998");
+    StageUp()->OnNeedAddBtnClick(nullptr);
+    EXPECT_EQ(StageUp()->GetBuyNum(), 999999);
+    EXPECT_EQ(TextIn(need, "static_txt_sxzjsz"), "9999990");
 }
 
 TEST_F(StageUpTest, TheShowWindowShowsTheNextStageAndItsAdditions)

@@ -26,6 +26,7 @@
 #include "Utility/CGlobalInstanceMsg.h"
 #include "Utility/CLoginData.h"
 #include "Utility/SendMsg.h"
+#include "Utility/Utility.h"
 #include "VerUpdate/CMoneyManager.h"
 
 namespace Dax {
@@ -199,7 +200,12 @@ void CStageUpLogicBase::OpenStageUpUI()
     CStaticText* note = Child<CStaticText>(m_pStageUpForm, "static_txt2");
     if (!note)
         return;
-    note->SetText(UIText(108220016));
+    // A text the table lacks keeps the layout's words.
+    const std::string caption = UIText(108220016);
+    if (caption.empty())
+        ReportNoFileInfo("CLanguageWords::GetInstance()->GetLanguageData(%d)返回空字符串", 108220016);
+    else
+        note->SetText(caption);
     SetStageUpData();
 }
 
@@ -365,16 +371,10 @@ void CStageUpLogicBase::OnNeedSubBtnClick(CWidget*)
 
 void CStageUpLogicBase::OnNeedNumEditClick(const std::string& text)
 {
-    // The box holds at most six digits; a longer text from elsewhere stops at the cap.
-    long long value = 0;
-    for (char c : text) {
-        if (c < '0' || c > '9')
-            break;
-        value = value * 10 + (c - '0');
-        if (value > kMaxBuyNum)
-            break;
-    }
-    m_nBuyNum = static_cast<int>(value > kMaxBuyNum ? static_cast<long long>(kMaxBuyNum) : value);
+    // A minus would buy a negative count; the box holds at most six digits, so a longer
+    // text from elsewhere stops at the cap.
+    const int value = StringToInt(text.c_str());
+    m_nBuyNum = value < 0 ? 0 : value > kMaxBuyNum ? static_cast<int>(kMaxBuyNum) : value;
     SetNeedBtnsEnable();
     _ShowBuyNum();
 }

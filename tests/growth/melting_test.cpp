@@ -639,6 +639,23 @@ TEST_F(Melting, FixedTextsTheTableLacksKeepTheLayoutsWordsAndAreReported)
     EXPECT_EQ(text(kMain, "refix_txt1"), "layout refix_txt1");
 }
 
+// The bound line of the equipment page is a fixed text too: lacking it, the layout's words stay.
+TEST_F(Melting, ABoundMaterialWithoutItsLineKeepsTheLayoutsWords)
+{
+    m_words.erase(105920133);
+    ASSERT_NO_FATAL_FAILURE(Start());
+    PutItem(kStoneCell + 1, kStone, kStoneId + 1, 2, true);
+    Post(MsgId::kSmeltingOpen, Use(kStone, kStoneId + 1, 1));
+    Frames(2);
+    ASSERT_NE(Panel(), nullptr);
+    EXPECT_EQ(Panel()->GetMeltButton()->GetText(), "熔炼(2)");
+    Choose(kSwordPos);
+    ASSERT_EQ(Shown(), Panel()->GetEquipPage());
+    EXPECT_EQ(Text(Shown(), 7), "layout static_txt7");
+    EXPECT_NE(LogText("Report.zip").find("CLanguageWords::GetInstance()->GetLanguageData(105920133)返回空字符串"),
+              std::string::npos);
+}
+
 // Stacks whose counts sum past 32 bits: the count the panel shows stops at the largest int.
 TEST_F(Melting, MaterialStacksBeyondTheIntRangeCountAsTheLargestInt)
 {

@@ -470,7 +470,12 @@ std::string CMelting::UpdateHasEquipUI(bool compare)
         case 4: text->SetText(FormatUIText(UIText(105920130), {m_cMaterialLevel})); break;
         case 5: SetWord(text, 105920131); break;
         case 6: text->SetText(FormatUIText(UIText(105920124), {m_cMaterialLevel})); break;
-        case 7: text->SetText(bound ? UIText(105920133) : std::string()); break;
+        case 7:
+            if (bound)
+                SetWord(text, 105920133);
+            else
+                text->SetText(std::string());
+            break;
         }
     }
     std::string changed;

@@ -3,6 +3,8 @@
 // and the run's auto-smelt flag, the request's bytes, the result on the piece the request
 // was sent for, the effects, and the panel's life with bag and hero events.
 
+#include <climits>
+
 #include "Engine/Director.h"
 #include "Engine/Label.h"
 #include "Engine/Scene.h"
@@ -579,6 +581,96 @@ TEST_F(Melting, ClosingWhileEffectsRunTakesThemOffAndLaterEventsFindNoPanel)
     // A 154101 without a panel is not delivered.
     ServerSends(MsgId::kSmeltResult, loopback::SmeltResultPayload(Change(6, {{11, 70}})));
     EXPECT_EQ(Panel(), nullptr);
+}
+
+// A fixed text the table lacks leaves the layout's words in place, and the id is reported.
+TEST_F(Melting, FixedTextsTheTableLacksKeepTheLayoutsWordsAndAreReported)
+{
+    enum Where { kMain, kNoEquip, kEquip, kNotice };
+    const struct {
+        Where where;
+        const char* name;
+        int text;
+    } cases[] = {
+        {kMain, "name_txt", 105910001},         {kMain, "refix_txt", 105910003},
+        {kMain, "refix_txt1", 105910004},       {kMain, "currency_btn_carmine_d1", 100210130},
+        {kNoEquip, "static_txt4", 105920125},   {kNoEquip, "static_txt7", 105910005},
+        {kNoEquip, "static_txt19", 105910017},  {kEquip, "static_txt3", 105910018},
+        {kEquip, "static_txt5", 105920131},     {kEquip, "static_txt8", 105920146},
+        {kNotice, "static_txt1", 105910019},    {kNotice, "static_txt6", 105910021},
+        {kNotice, "currency_btn411", 106620004}, {kNotice, "currency_btn412", 106620059},
+    };
+    for (const auto& c : cases)
+        m_words.erase(c.text);
+    ASSERT_NO_FATAL_FAILURE(Start());
+    Open();
+    ASSERT_NE(Panel(), nullptr);
+    ASSERT_TRUE(Panel()->IsReady());
+    // The hint is read before a choice empties it.
+    auto text = [&](Where where, const char* name) -> std::string {
+        Dax::CWidgetForm* form = where == kMain      ? Panel()->GetForm()
+                                 : where == kNoEquip ? Panel()->GetNoEquipPage()
+                                 : where == kEquip   ? Panel()->GetEquipPage()
+                                                     : Window(uiw::kMeltNoticeForm);
+        Dax::CStaticText* t = form ? dynamic_cast<Dax::CStaticText*>(form->GetChild(name)) : nullptr;
+        return t ? t->GetText() : "<none>";
+    };
+    EXPECT_EQ(text(kMain, "refix_txt1"), "layout refix_txt1");
+    Choose(kSwordPos);
+    Tap(Panel()->GetMeltButton());
+    Frames(1);
+    ASSERT_NE(Window(uiw::kMeltNoticeForm), nullptr);
+    const std::string report = LogText("Report.zip");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.text != 105910004) {
+            EXPECT_EQ(text(c.where, c.name), std::string("layout ") + c.name);
+        }
+        EXPECT_NE(report.find("CLanguageWords::GetInstance()->GetLanguageData(" + std::to_string(c.text) +
+                              ")返回空字符串"),
+                  std::string::npos);
+    }
+    // A text the table has is still set over the layout's.
+    EXPECT_EQ(text(kMain, "name_txt1"), "t105910002");
+    EXPECT_EQ(text(kNotice, "static_txt5"), "t105910020");
+    // The choice emptied the hint; undone, the hint has the layout's words again.
+    EXPECT_EQ(text(kMain, "refix_txt1"), "");
+    Open();
+    EXPECT_EQ(text(kMain, "refix_txt1"), "layout refix_txt1");
+}
+
+// The bound line of the equipment page is a fixed text too: lacking it, the layout's words stay.
+TEST_F(Melting, ABoundMaterialWithoutItsLineKeepsTheLayoutsWords)
+{
+    m_words.erase(105920133);
+    ASSERT_NO_FATAL_FAILURE(Start());
+    PutItem(kStoneCell + 1, kStone, kStoneId + 1, 2, true);
+    Post(MsgId::kSmeltingOpen, Use(kStone, kStoneId + 1, 1));
+    Frames(2);
+    ASSERT_NE(Panel(), nullptr);
+    EXPECT_EQ(Panel()->GetMeltButton()->GetText(), "熔炼(2)");
+    Choose(kSwordPos);
+    ASSERT_EQ(Shown(), Panel()->GetEquipPage());
+    EXPECT_EQ(Text(Shown(), 7), "layout static_txt7");
+    EXPECT_NE(LogText("Report.zip").find("CLanguageWords::GetInstance()->GetLanguageData(105920133)返回空字符串"),
+              std::string::npos);
+}
+
+// Stacks whose counts sum past 32 bits: the count the panel shows stops at the largest int.
+TEST_F(Melting, MaterialStacksBeyondTheIntRangeCountAsTheLargestInt)
+{
+    ASSERT_NO_FATAL_FAILURE(Start());
+    ASSERT_TRUE(Dax::CBackPackage::GetInstance()->RemoveItem(kStoneCell));
+    PutItem(kStoneCell, kStone, kStoneId, INT_MAX);
+    PutItem(kStoneCell + 1, kStone, kStoneId + 1, INT_MAX);
+    PutItem(kStoneCell + 2, kStone, kStoneId + 2, 1, true);
+    Open();
+    ASSERT_NE(Panel(), nullptr);
+    const std::string most = std::to_string(INT_MAX);
+    EXPECT_EQ(Panel()->GetMeltButton()->GetText(), "熔炼(" + most + ")");
+    EXPECT_EQ(Text(Shown(), 5), "数量" + most);
+    // The bound stack is counted apart.
+    EXPECT_EQ(Dax::CBackPackage::GetInstance()->GetItemNum(kStone, true), 1);
 }
 
 TEST_F(Melting, APageOrWidgetMissingLeavesThePanelInert)

@@ -24,6 +24,7 @@
 #include "SDK/Animation/NewAnimation.h"
 #include "SDK/core/CDataBuff.h"
 #include "SDK/core/CDataParse.h"
+#include "SDK/core/CLoging.h"
 #include "SDK/core/Events.h"
 #include "SDK/gui/CButton.h"
 #include "SDK/gui/CStaticImage.h"
@@ -92,6 +93,20 @@ int Constant(int id, int fallback)
 CStaticText* PageText(CWidgetForm* page, int n)
 {
     return page ? dynamic_cast<CStaticText*>(page->GetChild("static_txt" + std::to_string(n))) : nullptr;
+}
+
+// A fixed text from the table; one the table lacks leaves the label's words as they are
+// (the layout's, at first) and its id goes to the report.
+void SetWord(CStaticText* text, int id)
+{
+    if (!text)
+        return;
+    const std::string word = UIText(id);
+    if (word.empty()) {
+        ReportNoFileInfo("CLanguageWords::GetInstance()->GetLanguageData(%d)返回空字符串", id);
+        return;
+    }
+    text->SetText(word);
 }
 
 std::string WithoutLineBreaks(std::string text)
@@ -183,9 +198,10 @@ bool CMelting::Init()
 
     m_pDetailBtn->setVisible(false);
     m_pMeltBtn->setVisible(false);
-    m_pHintText->SetText(UIText(105910004));
+    m_strHintLayout = m_pHintText->GetText();
+    _ShowHint();
     m_pDetailBtn->SetEventListener(this, static_cast<WidgetCallBack>(&CMelting::OnBtnDetailClicked));
-    m_pDetailBtn->SetText(UIText(100210130));
+    SetWord(m_pDetailBtn, 100210130);
     m_pMeltBtn->SetEventListener(this, static_cast<WidgetCallBack>(&CMelting::OnBtnMeltClicked));
     m_pCloseBtn->SetEventListener(this, static_cast<WidgetCallBack>(&CMelting::OnBtnCloseClicked));
 
@@ -327,7 +343,7 @@ void CMelting::UpdateNoEquipUI()
     _ShowPage(m_pNoEquipPage.get());
     if (m_pSelectEffect)
         m_pSelectEffect->setVisible(false);
-    m_pHintText->SetText(UIText(105910004));
+    _ShowHint();
     const int effect = MaterialEffectText(m_nMaterialId);
     if (effect == 0)
         return;
@@ -348,7 +364,7 @@ void CMelting::UpdateNoEquipUI()
         case 1: texts[n]->SetText(FormatUIText(UIText(105920129), {m_cMaterialLevel})); break;
         case 2: texts[n]->SetText(FormatUIWords("+%s", {UIText(effect)})); break;
         case 3: texts[n]->SetText(FormatUIText(UIText(105920124), {m_cMaterialLevel})); break;
-        case 4: texts[n]->SetText(UIText(105920125)); break;
+        case 4: SetWord(texts[n], 105920125); break;
         case 5: texts[n]->SetText(FormatUIText(UIText(105920126), {_MaterialCount()})); break;
         case 6:
             texts[n]->SetText(FormatUIWords("[%s]", {UIText(bound ? 105920127 : 105920128)}));
@@ -359,6 +375,15 @@ void CMelting::UpdateNoEquipUI()
 }
 
 void CMelting::CloseNoEquipUI() { _ShowPage(nullptr); }
+
+void CMelting::_ShowHint()
+{
+    // A choice empties the hint; without its text in the table it goes back to the layout's.
+    const std::string word = UIText(105910004);
+    if (word.empty())
+        ReportNoFileInfo("CLanguageWords::GetInstance()->GetLanguageData(%d)返回空字符串", 105910004);
+    m_pHintText->SetText(word.empty() ? m_strHintLayout : word);
+}
 
 void CMelting::CloseHasEquipUI()
 {
@@ -443,9 +468,14 @@ std::string CMelting::UpdateHasEquipUI(bool compare)
         switch (n) {
         case 2: text->SetText(FormatUIWords("+%s", {UIText(effect)})); break;
         case 4: text->SetText(FormatUIText(UIText(105920130), {m_cMaterialLevel})); break;
-        case 5: text->SetText(UIText(105920131)); break;
+        case 5: SetWord(text, 105920131); break;
         case 6: text->SetText(FormatUIText(UIText(105920124), {m_cMaterialLevel})); break;
-        case 7: text->SetText(bound ? UIText(105920133) : std::string()); break;
+        case 7:
+            if (bound)
+                SetWord(text, 105920133);
+            else
+                text->SetText(std::string());
+            break;
         }
     }
     std::string changed;
@@ -509,25 +539,22 @@ void CMelting::OpenNoticUI()
     m_pNotice->setVisible(true);
     CWidgetForm* notice = m_pNotice.get();
     auto text = [notice](const char* name) { return dynamic_cast<CStaticText*>(notice->GetChild(name)); };
-    if (CStaticText* t = text("static_txt1"))
-        t->SetText(UIText(105910019));
+    SetWord(text("static_txt1"), 105910019);
     if (CEquipment* piece = _ChosenEquip())
         if (CStaticText* t = text("static_txt2"))
             t->SetText(FormatUIWords(UIText(105920100), {piece->GetItemName()}));
     if (const int effect = MaterialEffectText(m_nMaterialId))
         if (CStaticText* t = text("static_txt4"))
             t->SetText(FormatUIWords(UIText(105920101), {UIText(effect)}));
-    if (CStaticText* t = text("static_txt5"))
-        t->SetText(UIText(105910020));
-    if (CStaticText* t = text("static_txt6"))
-        t->SetText(UIText(105910021));
+    SetWord(text("static_txt5"), 105910020);
+    SetWord(text("static_txt6"), 105910021);
     auto button = [notice](const char* name) { return dynamic_cast<CButton*>(notice->GetChild(name)); };
     if (CButton* confirm = button("currency_btn411")) {
-        confirm->SetText(UIText(106620004));
+        SetWord(confirm, 106620004);
         confirm->SetEventListener(this, static_cast<WidgetCallBack>(&CMelting::OnBtnConfirmClicked));
     }
     if (CButton* cancel = button("currency_btn412")) {
-        cancel->SetText(UIText(106620059));
+        SetWord(cancel, 106620059);
         cancel->SetEventListener(this, static_cast<WidgetCallBack>(&CMelting::CloseNoticeUI));
     }
     if (CButton* close = button("currency_btn_close_u21"))
@@ -675,17 +702,15 @@ void CMelting::SetLanguageWord()
     const struct {
         const char* name;
         int text;
-    } fixed[] = {{"name_txt", 105910001}, {"name_txt1", 105910002}, {"refix_txt", 105910003}, {"refix_txt1", 105910004}};
+    } fixed[] = {{"name_txt", 105910001}, {"name_txt1", 105910002}, {"refix_txt", 105910003}};
     for (const auto& f : fixed)
-        if (CStaticText* text = form ? dynamic_cast<CStaticText*>(form->GetChild(f.name)) : nullptr)
-            text->SetText(UIText(f.text));
+        SetWord(form ? dynamic_cast<CStaticText*>(form->GetChild(f.name)) : nullptr, f.text);
+    if (m_pHintText)
+        _ShowHint();
     for (int n = 7; n <= 19; ++n)
-        if (CStaticText* text = PageText(m_pNoEquipPage.get(), n))
-            text->SetText(UIText(105910005 + n - 7));
-    if (CStaticText* text = PageText(m_pEquipPage.get(), 3))
-        text->SetText(UIText(105910018));
-    if (CStaticText* text = PageText(m_pEquipPage.get(), 8))
-        text->SetText(UIText(105920146));
+        SetWord(PageText(m_pNoEquipPage.get(), n), 105910005 + n - 7);
+    SetWord(PageText(m_pEquipPage.get(), 3), 105910018);
+    SetWord(PageText(m_pEquipPage.get(), 8), 105920146);
 }
 
 void CMelting::OnEquipChange(CRoleEquipChanged& event)

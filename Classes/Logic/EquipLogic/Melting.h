@@ -124,6 +124,7 @@ private:
     void _ColourCosts();
     void _SendMelt();
     void _ShowPage(CWidgetForm* page);
+    void _ShowHint();
     void _FreeEffects();
 
     CWindowHolder m_window;
@@ -141,6 +142,7 @@ private:
     CStaticText* m_pHintText = nullptr;
     CStaticImage* m_pChooseSlot = nullptr;
     CStaticImage* m_pGridOrigin = nullptr;
+    std::string m_strHintLayout;  // the hint's own words in the layout
     unsigned long long m_llUsedItem = 0;
     int m_nMaterialId = 0;
     unsigned char m_cMaterialLevel = 60;

@@ -450,6 +450,37 @@ TEST_F(HorseWeaponWindowTest, ADoubleTapWithoutASlotSendsNothing)
     EXPECT_FALSE(Weapon()->OpenGroupSkill());
 }
 
+// The eighth row is never filled, yet the window needs it like every other.
+class BrokenGroupSkillTest : public HorseWeaponWindowTest {
+protected:
+    void SetUp() override
+    {
+        m_cutLayout = uiw::kHorseWeaponSkillLayout;
+        m_cuts.without = {"icon8"};
+        HorseWeaponWindowTest::SetUp();
+    }
+};
+
+TEST_F(BrokenGroupSkillTest, AGroupWindowMissingAWidgetStaysClosedAndAsksToClose)
+{
+    GiveSkill(10013, 4);
+    TakeHandled();
+    Post(MsgId::kHorseWeaponGroupToggle, IntsPayload({2}));
+    Frames(2);
+    EXPECT_EQ(Weapon()->GetGroupForm(), nullptr);
+    EXPECT_EQ(Window("horseweapon_skill"), nullptr);
+    EXPECT_EQ(HandledCount(MsgId::kHorseWeaponGroupClose), 1u);
+    EXPECT_EQ(Weapon()->GetGroupSlot(), 2);
+    bool logged = false;
+    for (const engine::Log::Entry& e : engine::Log::entries())
+        logged = logged || e.text == "OpenGroupSkill get child is null";
+    EXPECT_TRUE(logged);
+    for (int row = 0; row < 8; ++row) {
+        EXPECT_EQ(Weapon()->GetGroupIcon(row), nullptr) << row;
+        EXPECT_EQ(Weapon()->GetGroupMask(row), nullptr) << row;
+    }
+}
+
 // ---- lifetimes ----
 
 TEST_F(HorseWeaponWindowTest, DeletingTheLogicWithBothWindowsOpenTakesThemDown)

@@ -16,7 +16,9 @@
 #include <cstring>
 
 #include "Engine/Log.h"
+#include "Engine/SpriteBatch.h"
 #include "Engine/SpriteFrameCache.h"
+#include "Engine/TextureCache.h"
 #include "SDK/Animation/NewAnimation.h"
 #include "ShowObject/Guide/GameGuide.h"
 #include "Utility/CGlobalInstanceMsg.h"
@@ -32,6 +34,7 @@
 #include "SDK/gui/CProgressUI.h"
 #include "SDK/gui/CStaticText.h"
 #include "ui/HorseWeaponLayouts.h"
+#include "ui/ImageFixture.h"
 #include "ui/StageUpLayouts.h"
 
 using namespace mounttest;
@@ -46,6 +49,8 @@ protected:
         Dax::CHorseWeaponStageUpLogic::ResetAutoElapsed();
         ASSERT_NO_FATAL_FAILURE(EnterWorld());
         engine::SpriteFrameCache::getInstance()->addSpriteFramesWithFile(uiw::kMountSheet);
+        // The notices' sign and digits come from the digit sheet, as in the game world.
+        engine::SpriteFrameCache::getInstance()->addSpriteFramesWithFile(kDigitSheet);
         Dax::ShopItemInfo first;
         first.nGoodsId = 70;
         first.nItemId = kWeaponMaterial;
@@ -64,6 +69,10 @@ protected:
     void WeaponAssets() override
     {
         ASSERT_TRUE(uiw::SaveHorseWeaponAssets(m_assets));
+        std::vector<std::string> digits = {"plus.png", "minus.png"};
+        for (char d = '0'; d <= '9'; ++d)
+            digits.push_back(std::string("bloodnum_") + d + ".png");
+        ASSERT_TRUE(uiw::ExtendSheet(Asset(kDigitSheet), "textimage.pvr", uiw::FrameStrip(digits, 12, 16, 192), 192, 32));
         const std::vector<fixtures::Column> cols = fixtures::ItemTableColumns();
         fixtures::TableWriter items(cols);
         items.AddRow(fixtures::LayoutRow(cols, {{1, kWeaponMaterial}, {2, "兵魂石"}, {3, 2}, {6, 99}, {15, 1}, {46, kWeaponMaterial}}));
@@ -123,6 +132,8 @@ protected:
     }
 
     int m_money = 1000, m_gold = 100;
+    static constexpr const char* kDigitSheet = "ui/textimage.plist";
+    static constexpr const char* kDigitTexture = "ui/textimage.pvr";
 };
 
 TEST_F(StageUpTest, TheStageUpWindowShowsTheCostAndBlessOfTheStage)
@@ -640,6 +651,9 @@ TEST_F(StageUpTest, TheDigitsOfANoticeAreTheSignAndTheMagnitude)
         engine::Node* digits = Dax::CHorseWeaponStageUpLogic::_CreateDigit(c.value);
         ASSERT_NE(digits, nullptr);
         digits->retain();
+        engine::SpriteBatch* batch = dynamic_cast<engine::SpriteBatch*>(digits);
+        ASSERT_NE(batch, nullptr) << "one batch of the digit texture";
+        EXPECT_EQ(batch->getTexture(), engine::TextureCache::getInstance()->addImage(kDigitTexture));
         std::vector<std::string> frames;
         float x = -1.f;
         for (engine::Node* child : digits->getChildren()) {
@@ -652,6 +666,69 @@ TEST_F(StageUpTest, TheDigitsOfANoticeAreTheSignAndTheMagnitude)
         EXPECT_EQ(frames, c.frames);
         digits->release();
     }
+}
+
+// Without the digit texture the bless gain has no number: the whole bless notice stays
+// out (reported), and only the second gain rises.
+class StageUpNoDigitTextureTest : public StageUpTest {
+protected:
+    void SetUp() override
+    {
+        Words({100420007, 100420008, 100420009});
+        StageUpTest::SetUp();
+    }
+    void WeaponAssets() override
+    {
+        StageUpTest::WeaponAssets();
+        ASSERT_EQ(std::remove(Asset(kDigitTexture).c_str()), 0);
+        ASSERT_EQ(std::remove(Asset(kDigitSheet).c_str()), 0);
+    }
+    static bool Logged(const std::string& text)
+    {
+        for (const engine::Log::Entry& e : engine::Log::entries())
+            if (e.text.find(text) != std::string::npos)
+                return true;
+        return false;
+    }
+};
+
+TEST_F(StageUpNoDigitTextureTest, TheBlessNoticeStaysOutWithoutTheDigitTexture)
+{
+    EXPECT_EQ(Dax::CHorseWeaponStageUpLogic::_CreateDigit(5), nullptr);
+    EXPECT_TRUE(Logged("CHorseWeaponStageUpLogic::_CreateDigit create sprite batch fail!"));
+    ASSERT_NO_FATAL_FAILURE(OpenStageUp(2, 10));
+    ASSERT_NO_FATAL_FAILURE(Answer(0, 20, 10, 0, 0));
+    Frames(1);
+    const std::vector<std::string> labels = LabelsIn(Window(uiw::kStageUpForm));
+    EXPECT_EQ(std::count(labels.begin(), labels.end(), "t100420007"), 0) << ::testing::PrintToString(labels);
+    EXPECT_EQ(std::count(labels.begin(), labels.end(), "t100420008"), 1) << ::testing::PrintToString(labels);
+    EXPECT_EQ(StageUp()->GetNoticeCount(), 1u);
+    EXPECT_TRUE(Logged("CHorseWeaponStageUpLogic::ShowBlessAddNotice pLable:"));
+    // The bless itself is still shown.
+    EXPECT_EQ(TextIn(uiw::kStageUpForm, "static_txt4"), "20");
+}
+
+// A stage-up window without its bless text still moves its bar.
+class StageUpNoBlessTextTest : public StageUpTest {
+protected:
+    void WeaponAssets() override
+    {
+        StageUpTest::WeaponAssets();
+        uiw::LayoutCuts cuts;
+        cuts.without.insert("static_txt4");
+        ASSERT_TRUE(uiw::SaveStageUpLayouts(m_assets, "horseweapon_lvup.ui", cuts));
+    }
+};
+
+TEST_F(StageUpNoBlessTextTest, TheBarFollowsTheBlessWithoutTheText)
+{
+    ASSERT_NO_FATAL_FAILURE(OpenStageUp(2, 50));  // bless maximum 100
+    ASSERT_EQ(In<Dax::CStaticText>(uiw::kStageUpForm, "static_txt4"), nullptr);
+    Dax::CProgressUI* bar = In<Dax::CProgressUI>(uiw::kStageUpForm, "currency_frame_load1");
+    ASSERT_NE(bar, nullptr);
+    EXPECT_FLOAT_EQ(bar->GetPercentage(), 50.f);
+    ASSERT_NO_FATAL_FAILURE(Answer(0, 60, 10));
+    EXPECT_FLOAT_EQ(bar->GetPercentage(), 60.f);
 }
 
 class StageUpWaysTest : public StageUpTest {

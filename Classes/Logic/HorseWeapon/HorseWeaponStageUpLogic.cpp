@@ -13,7 +13,9 @@
 #include "Engine/Label.h"
 #include "Engine/Log.h"
 #include "Engine/Sprite.h"
+#include "Engine/SpriteBatch.h"
 #include "Engine/SpriteFrameCache.h"
+#include "Engine/TextureCache.h"
 #include "Logic/HorseWeapon/HorseWeaponLogic.h"
 #include "Logic/Package/BackPackage.h"
 #include "Logic/Setting/CSystemSetting.h"
@@ -44,6 +46,7 @@ namespace {
 const char* const kMissing = "get child failed. name is %s";
 const char* const kBlessEffect = "animation/effect/ui/272/";
 const char* const kSuccessEffect = "animation/effect/ui/265/";
+const char* const kDigitTexture = "ui/textimage.pvr";
 const char* const kTopStageFolder = "animation/horseweapon/horseweapon_8/";
 const char* const kTopStageKey = "horseweapon/horseweapon_8";
 const float kAutoGap = 0.5f;
@@ -653,10 +656,9 @@ void CHorseWeaponStageUpLogic::SetBlessShow(int bless)
     if (m_nMaxBless == 0 || !m_pStageUpForm)
         return;
     const float percent = static_cast<float>(static_cast<double>(bless) * 100.0 / m_nMaxBless);
-    CStaticText* text = Child<CStaticText>(m_pStageUpForm, "static_txt4");
-    if (!text)
-        return;
-    text->SetText(std::to_string(bless));
+    // Each widget on its own: a layout without the text still moves the bar.
+    if (CStaticText* text = Child<CStaticText>(m_pStageUpForm, "static_txt4"))
+        text->SetText(std::to_string(bless));
     if (CProgressUI* bar = Child<CProgressUI>(m_pStageUpForm, "currency_frame_load1"))
         bar->SetPercentage(percent);
 }
@@ -672,9 +674,10 @@ void CHorseWeaponStageUpLogic::_Rise(engine::Node* node, engine::Node* parent, C
     m_listNoticeShow.push_back(show);
 }
 
-engine::Node* CHorseWeaponStageUpLogic::_CreateDigit(long long value)
+engine::SpriteBatch* CHorseWeaponStageUpLogic::_CreateDigit(long long value)
 {
-    engine::Node* batch = engine::Node::create();
+    engine::Texture* texture = engine::TextureCache::getInstance()->addImage(kDigitTexture);
+    engine::SpriteBatch* batch = texture ? engine::SpriteBatch::createWithTexture(texture) : nullptr;
     if (!batch) {
         Report("%s", "CHorseWeaponStageUpLogic::_CreateDigit create sprite batch fail!");
         return nullptr;
@@ -716,7 +719,7 @@ void CHorseWeaponStageUpLogic::ShowBlessAddNotice(int gain)
     if (!bar)
         return;
     engine::Label* label = NoticeLabel(UIText(100420007));
-    engine::Node* digits = _CreateDigit(gain);
+    engine::SpriteBatch* digits = _CreateDigit(gain);
     if (!label || !digits) {
         Report("CHorseWeaponStageUpLogic::ShowBlessAddNotice pLable:%p, pValue:%p", static_cast<void*>(label),
                static_cast<void*>(digits));
@@ -734,7 +737,7 @@ void CHorseWeaponStageUpLogic::ShowBlessAddNotice(int gain)
     label->setPosition(engine::Vec2(x, y));
     digits->setPosition(engine::Vec2(x + label->getContentSize().width, y));
     _Rise(label, parent);
-    _Rise(digits, parent);
+    _Rise(digits, parent, CBatchOtherShow::create(digits));
 }
 
 void CHorseWeaponStageUpLogic::ShowExpAddNotice(char kind, int value)

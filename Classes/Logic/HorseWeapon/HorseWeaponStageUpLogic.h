@@ -18,6 +18,7 @@ class COtherShow;
 
 namespace engine {
 class Node;
+class SpriteBatch;
 }
 
 namespace Dax {
@@ -73,8 +74,9 @@ public:
     void ShowBlessAddNotice(int gain);
     void ShowExpAddNotice(char kind, int value);
     void ShowCostNotice(char done);
-    // A node of the sign and the digits of a value, any int the lowest included.
-    static engine::Node* _CreateDigit(long long value);
+    // One batch of "ui/textimage.pvr" with the sign and the digits of a value, any int the
+    // lowest included; null without that texture.
+    static engine::SpriteBatch* _CreateDigit(long long value);
     void ShowStageUpEffect();
 
     bool IsAutoStageUp() const { return m_bAutoStageUp; }

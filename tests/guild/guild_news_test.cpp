@@ -7,6 +7,7 @@
 #include "Engine/NinePatch.h"
 #include "SDK/core/CDataBuff.h"
 #include "SDK/gui/CIcon.h"
+#include "SDK/gui/CRadioGroup.h"
 
 namespace guildtest {
 namespace {
@@ -291,6 +292,41 @@ TEST_F(GuildNewsTabTest, CutAndLyingEventListsChangeNothing)
     EXPECT_TRUE(News().GetEvents().empty());
     EXPECT_EQ(EventText(), Stamp(1) + " 旧");
 }
+
+// The tab row's two boxes take their texts whatever "lable" is written as; only their
+// colour waits for the tab control.
+class GuildNewsTabRowTest : public GuildNewsTabTest, public ::testing::WithParamInterface<uint8_t> {
+protected:
+    void WriteAssets() override
+    {
+        ASSERT_NO_FATAL_FAILURE(GuildNewsTabTest::WriteAssets());
+        uiw::LayoutPiece tree = uiw::GuildNewsTree();
+        ASSERT_EQ(tree.kids.at(0).c.name, "lable");
+        tree.kids[0].kind = GetParam();
+        ASSERT_TRUE(uiw::WriteLayoutTree(tree, uiw::LayoutCuts()).Save(Asset("ui/960X640/faction_jianwen.ui")));
+    }
+};
+
+TEST_P(GuildNewsTabRowTest, TheMainBoxesTakeTheirTextsAndTheTabsColour)
+{
+    ASSERT_NO_FATAL_FAILURE(OpenNews());
+    const bool tab = GetParam() == uiw::kTab;
+    ASSERT_EQ(In<Dax::CTab>(News().GetForm(), "lable") != nullptr, tab);
+    const struct {
+        const char* box;
+        const char* text;
+    } boxes[] = {{"currency_news", "t102510103"}, {"currency_gongxian", "t102510097"}};
+    for (const auto& b : boxes) {
+        SCOPED_TRACE(b.box);
+        Dax::CCheckbox* box = In<Dax::CCheckbox>(News().GetForm(), b.box);
+        ASSERT_NE(box, nullptr);
+        EXPECT_EQ(box->GetText(), b.text);
+        const engine::Color3B c = box->GetColor();
+        EXPECT_EQ(c.r == 245 && c.g == 222 && c.b == 179, tab);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(LableKinds, GuildNewsTabRowTest, ::testing::Values(uiw::kTab, uiw::kForm));
 
 // The dev server's base package carries both tabs' layouts: the tabs draw from them.
 class GuildNewsDemoLayoutsTest : public GuildNewsTabTest {

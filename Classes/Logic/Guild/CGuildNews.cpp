@@ -128,18 +128,20 @@ void CGuildNews::OpenUI(CWidgetForm* parent)
     }
     CWidgetForm* form = m_form.GetWindow();
     parent->addChild(form);
-    if (CTab* tab = Child<CTab>(form, "lable")) {
+    // The boxes' texts stand on their own; only their caption colour belongs to the tab row.
+    CTab* tab = Child<CTab>(form, "lable");
+    if (tab)
         tab->SetEventListener(this, static_cast<WidgetCallBack>(&CGuildNews::OnClickMainTab));
-        const struct {
-            const char* name;
-            int text;
-        } boxes[] = {{"currency_news", 102510103}, {"currency_gongxian", 102510097}};
-        for (const auto& b : boxes)
-            if (CCheckbox* box = Child<CCheckbox>(form, b.name)) {
-                box->SetText(UIText(b.text));
+    const struct {
+        const char* name;
+        int text;
+    } boxes[] = {{"currency_news", 102510103}, {"currency_gongxian", 102510097}};
+    for (const auto& b : boxes)
+        if (CCheckbox* box = Child<CCheckbox>(form, b.name)) {
+            box->SetText(UIText(b.text));
+            if (tab)
                 box->SetColor(245, 222, 179);
-            }
-    }
+        }
     if (CTab* filters = Child<CTab>(form, "lable2")) {
         filters->SetEventListener(this, static_cast<WidgetCallBack>(&CGuildNews::OnClickSubTab));
         for (int n = 1; n <= 5; ++n) {

@@ -16,6 +16,7 @@
 #include "Engine/SpriteBatch.h"
 #include "Engine/SpriteFrameCache.h"
 #include "Engine/TextureCache.h"
+#include "Logic/EquipLogic/StrengthSidePanel.h"
 #include "Logic/Package/BackPackage.h"
 #include "Logic/Package/CItemIconBox.h"
 #include "Logic/Setting/CSystemSetting.h"
@@ -95,19 +96,6 @@ CStaticText* PageText(CWidgetForm* page, int n)
     return page ? dynamic_cast<CStaticText*>(page->GetChild("static_txt" + std::to_string(n))) : nullptr;
 }
 
-// A fixed text from the table; one the table lacks leaves the label's words as they are
-// (the layout's, at first) and its id goes to the report.
-void SetWord(CStaticText* text, int id)
-{
-    if (!text)
-        return;
-    const std::string word = UIText(id);
-    if (word.empty()) {
-        ReportNoFileInfo("CLanguageWords::GetInstance()->GetLanguageData(%d)返回空字符串", id);
-        return;
-    }
-    text->SetText(word);
-}
 
 std::string WithoutLineBreaks(std::string text)
 {
@@ -201,7 +189,7 @@ bool CMelting::Init()
     m_strHintLayout = m_pHintText->GetText();
     _ShowHint();
     m_pDetailBtn->SetEventListener(this, static_cast<WidgetCallBack>(&CMelting::OnBtnDetailClicked));
-    SetWord(m_pDetailBtn, 100210130);
+    CStrengthSidePanel::SetWord(m_pDetailBtn, 100210130);
     m_pMeltBtn->SetEventListener(this, static_cast<WidgetCallBack>(&CMelting::OnBtnMeltClicked));
     m_pCloseBtn->SetEventListener(this, static_cast<WidgetCallBack>(&CMelting::OnBtnCloseClicked));
 
@@ -364,7 +352,7 @@ void CMelting::UpdateNoEquipUI()
         case 1: texts[n]->SetText(FormatUIText(UIText(105920129), {m_cMaterialLevel})); break;
         case 2: texts[n]->SetText(FormatUIWords("+%s", {UIText(effect)})); break;
         case 3: texts[n]->SetText(FormatUIText(UIText(105920124), {m_cMaterialLevel})); break;
-        case 4: SetWord(texts[n], 105920125); break;
+        case 4: CStrengthSidePanel::SetWord(texts[n], 105920125); break;
         case 5: texts[n]->SetText(FormatUIText(UIText(105920126), {_MaterialCount()})); break;
         case 6:
             texts[n]->SetText(FormatUIWords("[%s]", {UIText(bound ? 105920127 : 105920128)}));
@@ -468,11 +456,11 @@ std::string CMelting::UpdateHasEquipUI(bool compare)
         switch (n) {
         case 2: text->SetText(FormatUIWords("+%s", {UIText(effect)})); break;
         case 4: text->SetText(FormatUIText(UIText(105920130), {m_cMaterialLevel})); break;
-        case 5: SetWord(text, 105920131); break;
+        case 5: CStrengthSidePanel::SetWord(text, 105920131); break;
         case 6: text->SetText(FormatUIText(UIText(105920124), {m_cMaterialLevel})); break;
         case 7:
             if (bound)
-                SetWord(text, 105920133);
+                CStrengthSidePanel::SetWord(text, 105920133);
             else
                 text->SetText(std::string());
             break;
@@ -539,22 +527,22 @@ void CMelting::OpenNoticUI()
     m_pNotice->setVisible(true);
     CWidgetForm* notice = m_pNotice.get();
     auto text = [notice](const char* name) { return dynamic_cast<CStaticText*>(notice->GetChild(name)); };
-    SetWord(text("static_txt1"), 105910019);
+    CStrengthSidePanel::SetWord(text("static_txt1"), 105910019);
     if (CEquipment* piece = _ChosenEquip())
         if (CStaticText* t = text("static_txt2"))
             t->SetText(FormatUIWords(UIText(105920100), {piece->GetItemName()}));
     if (const int effect = MaterialEffectText(m_nMaterialId))
         if (CStaticText* t = text("static_txt4"))
             t->SetText(FormatUIWords(UIText(105920101), {UIText(effect)}));
-    SetWord(text("static_txt5"), 105910020);
-    SetWord(text("static_txt6"), 105910021);
+    CStrengthSidePanel::SetWord(text("static_txt5"), 105910020);
+    CStrengthSidePanel::SetWord(text("static_txt6"), 105910021);
     auto button = [notice](const char* name) { return dynamic_cast<CButton*>(notice->GetChild(name)); };
     if (CButton* confirm = button("currency_btn411")) {
-        SetWord(confirm, 106620004);
+        CStrengthSidePanel::SetWord(confirm, 106620004);
         confirm->SetEventListener(this, static_cast<WidgetCallBack>(&CMelting::OnBtnConfirmClicked));
     }
     if (CButton* cancel = button("currency_btn412")) {
-        SetWord(cancel, 106620059);
+        CStrengthSidePanel::SetWord(cancel, 106620059);
         cancel->SetEventListener(this, static_cast<WidgetCallBack>(&CMelting::CloseNoticeUI));
     }
     if (CButton* close = button("currency_btn_close_u21"))
@@ -704,13 +692,13 @@ void CMelting::SetLanguageWord()
         int text;
     } fixed[] = {{"name_txt", 105910001}, {"name_txt1", 105910002}, {"refix_txt", 105910003}};
     for (const auto& f : fixed)
-        SetWord(form ? dynamic_cast<CStaticText*>(form->GetChild(f.name)) : nullptr, f.text);
+        CStrengthSidePanel::SetWord(form ? dynamic_cast<CStaticText*>(form->GetChild(f.name)) : nullptr, f.text);
     if (m_pHintText)
         _ShowHint();
     for (int n = 7; n <= 19; ++n)
-        SetWord(PageText(m_pNoEquipPage.get(), n), 105910005 + n - 7);
-    SetWord(PageText(m_pEquipPage.get(), 3), 105910018);
-    SetWord(PageText(m_pEquipPage.get(), 8), 105920146);
+        CStrengthSidePanel::SetWord(PageText(m_pNoEquipPage.get(), n), 105910005 + n - 7);
+    CStrengthSidePanel::SetWord(PageText(m_pEquipPage.get(), 3), 105910018);
+    CStrengthSidePanel::SetWord(PageText(m_pEquipPage.get(), 8), 105920146);
 }
 
 void CMelting::OnEquipChange(CRoleEquipChanged& event)

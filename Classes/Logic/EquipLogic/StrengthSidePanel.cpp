@@ -30,16 +30,17 @@ std::string CStrengthSidePanel::Word(int id)
     return words ? words->GetLanguageData(id) : std::string();
 }
 
-void CStrengthSidePanel::SetWord(CStaticText* text, int id)
+bool CStrengthSidePanel::SetWord(CStaticText* text, int id)
 {
     if (!text)
-        return;
+        return false;
     const std::string word = Word(id);
     if (word.empty()) {
         ReportNoFileInfo("CLanguageWords::GetInstance()->GetLanguageData(%d)返回空字符串", id);
-        return;
+        return false;
     }
     text->SetText(word);
+    return true;
 }
 
 bool CStrengthSidePanel::_Load(const char* layout)

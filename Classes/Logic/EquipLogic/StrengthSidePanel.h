@@ -28,8 +28,8 @@ public:
     // The text of a UI text id; empty without the text table.
     static std::string Word(int id);
     // A fixed label's text: a text id without a text is reported and the label keeps
-    // its layout's text.
-    static void SetWord(CStaticText* text, int id);
+    // its layout's text. True when the label took the text.
+    static bool SetWord(CStaticText* text, int id);
 
 protected:
     explicit CStrengthSidePanel(const char* logFile);

@@ -11,6 +11,7 @@
 #include "Engine/Log.h"
 #include "Engine/SpriteFrameCache.h"
 #include "Engine/TextureCache.h"
+#include "Logic/EquipLogic/StrengthSidePanel.h"
 #include "Logic/HorseWeapon/HorseWeaponStageUpLogic.h"
 #include "Logic/Package/BackPackage.h"
 #include "Message/CPublicDispatcher.h"
@@ -369,12 +370,7 @@ void CHorseWeaponLogic::_OnWornState(const void* payload, unsigned int length)
         m_int16CurLayer = rank;
         // Only 1 and 0 name an action; any other byte leaves the button as it is.
         if (m_w.wear && CLanguageWords::GetInstance() && (worn == 1 || worn == 0)) {
-            const int id = worn == 1 ? 108220012 : 108220011;
-            const std::string text = UIText(id);
-            if (text.empty())
-                ReportNoFileInfo("CLanguageWords::GetInstance()->GetLanguageData(%d)返回空字符串", id);
-            else
-                m_w.wear->SetText(text);
+            CStrengthSidePanel::SetWord(m_w.wear, worn == 1 ? 108220012 : 108220011);
         }
     }
     _RaiseWorn(roleId, rank, worn);

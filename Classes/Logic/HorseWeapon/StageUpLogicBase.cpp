@@ -7,6 +7,7 @@
 #include "Config/LanguageWordsMgr.h"
 #include "Engine/Log.h"
 #include "Logic/EquipLogic/BuyItem.h"
+#include "Logic/EquipLogic/StrengthSidePanel.h"
 #include "Logic/HorseWeapon/HorseWeaponLogic.h"
 #include "Logic/Package/BackPackage.h"
 #include "Logic/Setting/CSystemSetting.h"
@@ -200,12 +201,7 @@ void CStageUpLogicBase::OpenStageUpUI()
     CStaticText* note = Child<CStaticText>(m_pStageUpForm, "static_txt2");
     if (!note)
         return;
-    // A text the table lacks keeps the layout's words.
-    const std::string caption = UIText(108220016);
-    if (caption.empty())
-        ReportNoFileInfo("CLanguageWords::GetInstance()->GetLanguageData(%d)返回空字符串", 108220016);
-    else
-        note->SetText(caption);
+    CStrengthSidePanel::SetWord(note, 108220016);
     SetStageUpData();
 }
 

@@ -15,6 +15,7 @@
 #include "Engine/Sprite.h"
 #include "Engine/SpriteFrameCache.h"
 #include "Engine/TextureCache.h"
+#include "Logic/EquipLogic/StrengthSidePanel.h"
 #include "Logic/Package/BackPackage.h"
 #include "Logic/Tips/TipsMgr.h"
 #include "Message/CPublicDispatcher.h"
@@ -104,17 +105,6 @@ bool SetCell(CWidgetForm* strip, int cell, const std::string& picture)
     return true;
 }
 
-// An empty text leaves the label's words as they are and is reported.
-bool SetWord(CStaticText* label, int id)
-{
-    const std::string word = UIText(id);
-    if (word.empty()) {
-        ReportNoFileInfo("CLanguageWords::GetInstance()->GetLanguageData(%d)返回空字符串", id);
-        return false;
-    }
-    label->SetText(word);
-    return true;
-}
 
 // Sums and multiples of server prices, held to the range a 32-bit payload carries.
 int ToInt(long long value)
@@ -194,7 +184,7 @@ bool CHorseSkillUpPanel::Init()
         CStaticText* text = m_window.Find<CStaticText>(c.name);
         if (!text)
             continue;
-        if (SetWord(text, c.text))
+        if (CStrengthSidePanel::SetWord(text, c.text))
             text->SetReturnWidth(text->getContentSize().width);
     }
 
@@ -216,9 +206,9 @@ bool CHorseSkillUpPanel::Init()
     m_pClose->SetEventListener(this, static_cast<Handler>(&CHorseSkillUpPanel::OnCloseBtnClicked));
     m_pRod->SetEventListener(this, static_cast<Handler>(&CHorseSkillUpPanel::OnLuckyRodClicked));
     m_pPente->SetEventListener(this, static_cast<Handler>(&CHorseSkillUpPanel::OnLuckyPenteClicked));
-    SetWord(m_pTitle, 100420016);
+    CStrengthSidePanel::SetWord(m_pTitle, 100420016);
     m_pExplain->SetReturnWidth(PixelToPhysical(376.f));
-    SetWord(m_pExplain, 100420017);
+    CStrengthSidePanel::SetWord(m_pExplain, 100420017);
     m_pClear->SetEventListener(this, static_cast<Handler>(&CHorseSkillUpPanel::OnClearCDClicked));
 
     for (int k = 1; k <= kReels; ++k) {

@@ -1104,6 +1104,40 @@ TEST_F(StageUpNoRowTest, TheShowWindowSetsTheRankIconsBeforeItLooksForTheRanksRo
     EXPECT_EQ(TextIn(show, "static_txt_zqdj"), "layout static_txt_zqdj");
 }
 
+// Rank 3's attribute row at level 30 names a rank column of its own: one no weapon row has,
+// beyond a short or the lowest int.
+class StageUpOddRankTest : public StageUpTest, public ::testing::WithParamInterface<int> {
+protected:
+    void WeaponAssets() override
+    {
+        StageUpTest::WeaponAssets();
+        const std::vector<fixtures::Column> cols = fixtures::HorseWeaponAttrTableColumns();
+        fixtures::TableWriter t(cols);
+        for (const auto& k : AttrKeys()) {
+            const bool odd = k.first == 3 && k.second == 30;
+            std::vector<std::pair<int, fixtures::Cell>> cells = {
+                {1, std::to_string(k.first) + "_" + std::to_string(k.second)}, {2, odd ? GetParam() : k.first},
+                {3, k.second}};
+            for (int i = 1; i <= 9; ++i)
+                cells.push_back({3 + i, AttrValue(k.first, k.second, i)});
+            t.AddRow(fixtures::LayoutRow(cols, cells));
+        }
+        ASSERT_TRUE(t.WriteFile(Asset("res/d_horseweapon_attr.res")));
+    }
+};
+
+TEST_P(StageUpOddRankTest, ARankWithoutAWeaponRowEndsTheShowWindowThere)
+{
+    ASSERT_NO_FATAL_FAILURE(GiveWeapon(WeaponRecord(2)));
+    ASSERT_NO_FATAL_FAILURE(PostHandled(MsgId::kStageUpShowOpen));
+    const char* show = uiw::kStageUpShowForm;
+    ASSERT_NE(Window(show), nullptr);
+    EXPECT_EQ(TextIn(show, "static_txt_zqdj"), "layout static_txt_zqdj");
+    EXPECT_EQ(TextIn(show, "static_txt_gjsz"), "layout static_txt_gjsz");
+}
+
+INSTANTIATE_TEST_SUITE_P(Ranks, StageUpOddRankTest, ::testing::Values(65539, -65533, INT_MIN));
+
 TEST_F(StageUpTest, TheWeaponLogicGoesWithEveryStageUpWindowOpen)
 {
     ASSERT_NO_FATAL_FAILURE(OpenStageUp(2, 50));

@@ -1,5 +1,6 @@
 #include "Logic/HorseWeapon/HorseWeaponStageUpLogic.h"
 
+#include <climits>
 #include <string>
 
 #include "Config/CItem.h"
@@ -389,7 +390,9 @@ void CHorseWeaponStageUpLogic::SetStageUpShow()
             stageUp->SetIsEnable(false);
     const int rank = attrNext->rank;
     _ShowRankIcons(form, rank);
-    const SHorseWeapon* row = logic->GetHorseWeaponByRank(static_cast<short>(rank));
+    // Ranks are shorts: a table rank beyond one has no row rather than another's.
+    const SHorseWeapon* row =
+        rank >= SHRT_MIN && rank <= SHRT_MAX ? logic->GetHorseWeaponByRank(static_cast<short>(rank)) : nullptr;
     if (!row) {
         Report("get the horse weapon info failed.id:%d", rank);
         return;

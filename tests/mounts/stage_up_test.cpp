@@ -1013,7 +1013,7 @@ TEST_F(StageUpNoBlessTest, ABlessMaximumOfZeroLeavesTheBlessTextAndBarAlone)
 
 // One widget left out of a window's layout: the miss is reported in both steps and ends the
 // fill there, so a widget filled after it keeps its layout text.
-struct CutCase {
+struct FillCut {
     const char* layout;  // the file written without the widget
     const char* widget;
     unsigned int open;   // the message that opens the window
@@ -1021,7 +1021,9 @@ struct CutCase {
     const char* after;   // a text the fill sets after the widget's place
 };
 
-class StageUpCutTest : public StageUpTest, public ::testing::WithParamInterface<CutCase> {
+std::ostream& operator<<(std::ostream& out, const FillCut& c) { return out << c.layout << " without " << c.widget; }
+
+class StageUpFillCutTest : public StageUpTest, public ::testing::WithParamInterface<FillCut> {
 protected:
     void SetUp() override
     {
@@ -1044,9 +1046,9 @@ protected:
     }
 };
 
-TEST_P(StageUpCutTest, AMissingWidgetEndsTheFillWithItsReport)
+TEST_P(StageUpFillCutTest, AMissingWidgetEndsTheFillWithItsReport)
 {
-    const CutCase& c = GetParam();
+    const FillCut& c = GetParam();
     ASSERT_NO_FATAL_FAILURE(GiveWeapon(WeaponRecord(2, 1, 0, 0, 50)));
     // The need window is for the material the stage-up window found.
     if (c.open == MsgId::kStageUpNeedOpen) {
@@ -1060,17 +1062,17 @@ TEST_P(StageUpCutTest, AMissingWidgetEndsTheFillWithItsReport)
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Windows, StageUpCutTest,
+    Fills, StageUpFillCutTest,
     ::testing::Values(
-        CutCase{"horseweapon_preview.ui", "static_txt_zqsd", MsgId::kStageUpShowOpen, uiw::kStageUpShowForm, "static_txt_gjsz"},
-        CutCase{"horseweapon_lvup.ui", "static_txt_ts06", MsgId::kStageUpOpen, uiw::kStageUpForm, "static_txt_ts05"},
-        CutCase{"horseweapon_lvup.ui", "icon_name", MsgId::kStageUpOpen, uiw::kStageUpForm, "static_txt_ts05"},
-        CutCase{"horseweapon_lvup.ui", "icon_weaponlv", MsgId::kStageUpOpen, uiw::kStageUpForm, "static_txt_ts05"},
-        CutCase{"player_mounts_zqjjdhd.ui", "static_txt_dj", MsgId::kStageUpNeedOpen, uiw::kStageUpNeedForm,
+        FillCut{"horseweapon_preview.ui", "static_txt_zqsd", MsgId::kStageUpShowOpen, uiw::kStageUpShowForm, "static_txt_gjsz"},
+        FillCut{"horseweapon_lvup.ui", "static_txt_ts06", MsgId::kStageUpOpen, uiw::kStageUpForm, "static_txt_ts05"},
+        FillCut{"horseweapon_lvup.ui", "icon_name", MsgId::kStageUpOpen, uiw::kStageUpForm, "static_txt_ts05"},
+        FillCut{"horseweapon_lvup.ui", "icon_weaponlv", MsgId::kStageUpOpen, uiw::kStageUpForm, "static_txt_ts05"},
+        FillCut{"player_mounts_zqjjdhd.ui", "static_txt_dj", MsgId::kStageUpNeedOpen, uiw::kStageUpNeedForm,
                 "static_txt_zqjjd"},
-        CutCase{"player_mounts_zqjjdhd.ui", "icon_jjdj", MsgId::kStageUpNeedOpen, uiw::kStageUpNeedForm,
+        FillCut{"player_mounts_zqjjdhd.ui", "icon_jjdj", MsgId::kStageUpNeedOpen, uiw::kStageUpNeedForm,
                 "static_txt_zqjjd"},
-        CutCase{"horseweapon_cancletip.ui", "static_txt_3", MsgId::kStageUpNoticeOpen, uiw::kStageUpNoticeForm,
+        FillCut{"horseweapon_cancletip.ui", "static_txt_3", MsgId::kStageUpNoticeOpen, uiw::kStageUpNoticeForm,
                 "horseweapon_btn_going"}));
 
 class StageUpNoRowTest : public StageUpTest {

@@ -1,8 +1,9 @@
 // The mount weapon's stage-up windows, opened by their routes (10086, 10088, 10090, 10092)
 // against the loopback server: the show and stage-up windows filled from the record and the
-// tables, the material and money check, single and automatic requests (one in flight, the
-// next half a second after its answer), the answers, closing with and without bless, a map
-// change, the need-materials window priced and bought from the last mall entry with the
+// tables, the material and money check, single and automatic requests (every half second
+// while the flag stands, answered or not), the answers, closing with and without bless, a map
+// change and listeners taken once per opening, a missing widget ending the fill with its
+// report, the need-materials window priced and bought from the last mall entry with the
 // stored auto-buy choice, the ways to obtain behind their gates, a purchase beyond the gold
 // with the gold tip on and off, the top rank's animation and the picture fallback, the
 // second gain's label and effect by kind, a bless maximum of 0, the digits of the notices,
@@ -167,8 +168,11 @@ TEST_F(StageUpTest, TheMountPillMakesUpForMissingMaterialFromStageFourOn)
         int stage, material, pills;
         bool enough;
     };
-    // Rank 3 costs four pieces, rank 4 five.
-    const Case cases[] = {{3, 0, 9, false}, {4, 0, 5, true}, {4, 1, 4, true}, {4, 1, 3, false}, {4, 5, 0, true}};
+    // Rank 3 costs four pieces, rank 4 five. A count the server sent below zero is short by
+    // more than any int.
+    const Case cases[] = {{3, 0, 9, false}, {4, 0, 5, true},        {4, 1, 4, true},
+                          {4, 1, 3, false}, {4, 5, 0, true},        {4, INT_MIN, 0, false},
+                          {4, INT_MIN, INT_MAX, false}};
     for (const Case& c : cases) {
         SCOPED_TRACE("stage " + std::to_string(c.stage) + ", " + std::to_string(c.material) + " pieces, " +
                      std::to_string(c.pills) + " pills");
@@ -207,7 +211,7 @@ TEST_F(StageUpTest, StartSendsTheRightFlagOrOpensTheNeedWindow)
     EXPECT_EQ(Requests(2), (std::vector<std::string>{std::string("\x01", 1), std::string("\x00", 1)}));
 }
 
-TEST_F(StageUpTest, ASlowServerGetsOneRequestPerAnswer)
+TEST_F(StageUpTest, AnUnansweredAutomaticRequestGoesAgainEveryHalfSecond)
 {
     ASSERT_NO_FATAL_FAILURE(OpenStageUp());
     PutItem(1, kWeaponMaterial, 9100, 30);
@@ -217,57 +221,102 @@ TEST_F(StageUpTest, ASlowServerGetsOneRequestPerAnswer)
     EXPECT_TRUE(In<Dax::CButton>(uiw::kStageUpForm, "currency_btn_tz_u1")->isVisible());
     EXPECT_FALSE(In<Dax::CButton>(uiw::kStageUpForm, "mounts_btn_ksjj_u1")->isVisible());
     EXPECT_EQ(Requests(1).size(), 1u);
-    // No answer for two seconds: nothing more.
+    // Before the first answer nothing more goes.
     for (int i = 0; i < 10; ++i)
         Frames(1, 0.2f);
     EXPECT_EQ(Requests().size(), 1u);
-    // The answer, two seconds after the last step: the next goes half a second after the
-    // answer, not in the first frame, and once.
+    EXPECT_FALSE(StageUp()->IsRequestNext());
+    // The answer, two seconds after the last step: the time since it kept running, so the
+    // next goes in the first frame after the answer.
     ASSERT_NO_FATAL_FAILURE(Answer(0, 60, 10));
     EXPECT_TRUE(StageUp()->IsRequestNext());
-    Pass(0.3f);
-    EXPECT_EQ(Requests().size(), 1u);
-    Pass(0.3f);
+    Frames(1, 0.01f);
     EXPECT_EQ(Requests(2).size(), 2u);
-    EXPECT_FALSE(StageUp()->IsRequestNext());
-    for (int i = 0; i < 10; ++i)
-        Frames(1, 0.2f);
+    // No answer to it: the flag stays and the request goes again every half second.
+    EXPECT_TRUE(StageUp()->IsRequestNext());
+    Frames(1, 0.3f);
     EXPECT_EQ(Requests().size(), 2u);
+    Frames(1, 0.3f);
+    EXPECT_EQ(Requests(3).size(), 3u);
+    Frames(1, 0.3f);
+    Frames(1, 0.3f);
+    const std::vector<std::string> sent = Requests(4);
+    EXPECT_EQ(sent, std::vector<std::string>(4, std::string("\x01", 1)));
     EXPECT_EQ(Weapon()->GetRoleHorseWeaponInfo().info.bless, 60);
     EXPECT_EQ(TextIn(uiw::kStageUpForm, "static_txt4"), "60");
     EXPECT_GE(StageUp()->GetNoticeCount(), 3u) << "the bless label and digits, the second gain's label";
-    // Stop ends it.
+    // Stop ends it; a late answer sends nothing.
     TapIn(uiw::kStageUpForm, "currency_btn_tz_u1");
     EXPECT_FALSE(StageUp()->IsAutoStageUp());
+    EXPECT_FALSE(StageUp()->IsRequestNext());
     ASSERT_NO_FATAL_FAILURE(Answer(0, 70, 10));
     Frames(1, 0.6f);
-    EXPECT_EQ(Requests().size(), 2u);
+    Frames(1, 0.6f);
+    EXPECT_EQ(Requests().size(), 4u);
     // The notices go when their rise is over.
     Frames(1, 3.5f);
     Frames(1);
     EXPECT_EQ(StageUp()->GetNoticeCount(), 0u);
 }
 
-TEST_F(StageUpTest, AMapChangeClosesTheWindowAndEndsAutomaticMode)
+TEST_F(StageUpTest, AMapChangeClosesTheWindowAndStopsTheRequestsWhileAutomaticModeStaysOn)
 {
     ASSERT_NO_FATAL_FAILURE(OpenStageUp());
     PutItem(1, kWeaponMaterial, 9100, 30);
     Frames(1);
     TapIn(uiw::kStageUpForm, "mounts_btn_zdjj_u1");
     ASSERT_TRUE(StageUp()->IsAutoStageUp());
+    ASSERT_NO_FATAL_FAILURE(Answer(0, 60, 10));
+    Frames(1, 0.6f);
+    ASSERT_EQ(Requests(2).size(), 2u);
     CCMapChanged changed;
     Dax::CPublicDispatcher::GetInstance()->DispatchEvent(changed);
     ASSERT_TRUE(UntilHandled(MsgId::kStageUpClose));
     Frames(1);
     EXPECT_EQ(Window(uiw::kStageUpForm), nullptr);
-    EXPECT_FALSE(StageUp()->IsAutoStageUp());
-    // A late answer after reopening sends nothing by itself.
+    EXPECT_FALSE(StageUp()->IsRequestNext());
+    EXPECT_TRUE(StageUp()->IsAutoStageUp()) << "only the next request is called off";
+    for (int i = 0; i < 5; ++i)
+        Frames(1, 0.4f);
+    EXPECT_EQ(Requests().size(), 2u);
+    // Reopened, the window shows start and auto; the first answer takes the requests up again.
     ASSERT_NO_FATAL_FAILURE(PostHandled(MsgId::kStageUpOpen));
-    ASSERT_NO_FATAL_FAILURE(Answer(0, 60, 10));
-    Frames(1, 0.6f);
-    Frames(1, 0.6f);
-    EXPECT_EQ(Requests().size(), 1u);
+    EXPECT_TRUE(In<Dax::CButton>(uiw::kStageUpForm, "mounts_btn_ksjj_u1")->isVisible());
     EXPECT_TRUE(In<Dax::CButton>(uiw::kStageUpForm, "mounts_btn_zdjj_u1")->isVisible());
+    EXPECT_FALSE(In<Dax::CButton>(uiw::kStageUpForm, "currency_btn_tz_u1")->isVisible());
+    Frames(1, 0.6f);
+    EXPECT_EQ(Requests().size(), 2u);
+    ASSERT_NO_FATAL_FAILURE(Answer(0, 70, 10));
+    Frames(1, 0.6f);
+    EXPECT_EQ(Requests(3).size(), 3u);
+}
+
+TEST_F(StageUpTest, EachOpeningListensOnceMoreUntilTheWindowCloses)
+{
+    struct Case {
+        int opens;
+        size_t closes;  // 10089 posted by one map change
+    };
+    for (const Case c : {Case{2, 2u}, Case{1, 1u}}) {
+        SCOPED_TRACE(c.opens);
+        ASSERT_NO_FATAL_FAILURE(OpenStageUp());
+        Dax::CWidgetForm* form = Window(uiw::kStageUpForm);
+        for (int i = 1; i < c.opens; ++i)
+            ASSERT_NO_FATAL_FAILURE(PostHandled(MsgId::kStageUpOpen));
+        EXPECT_EQ(Window(uiw::kStageUpForm), form) << "the window itself stays";
+        TakeHandled();
+        CCMapChanged changed;
+        Dax::CPublicDispatcher::GetInstance()->DispatchEvent(changed);
+        ASSERT_TRUE(UntilHandled(MsgId::kStageUpClose, c.closes));
+        Frames(2);
+        EXPECT_EQ(HandledOf(MsgId::kStageUpClose).size(), c.closes);
+        EXPECT_EQ(Window(uiw::kStageUpForm), nullptr);
+        // Closed, it hears no more map changes.
+        TakeHandled();
+        Dax::CPublicDispatcher::GetInstance()->DispatchEvent(changed);
+        Frames(2);
+        EXPECT_TRUE(HandledOf(MsgId::kStageUpClose).empty());
+    }
 }
 
 TEST_F(StageUpTest, AReachedStageClearsTheAutoBuyChoicesAndShowsTheNextStage)
@@ -1038,6 +1087,135 @@ TEST_F(StageUpNoBlessTest, ABlessMaximumOfZeroLeavesTheBlessTextAndBarAlone)
     std::memcpy(&percent, asked[0].data(), sizeof(percent));
     EXPECT_FLOAT_EQ(percent, before);
 }
+
+// One widget left out of a window's layout: the miss is reported in both steps and ends the
+// fill there, so a widget filled after it keeps its layout text.
+struct FillCut {
+    const char* layout;  // the file written without the widget
+    const char* widget;
+    unsigned int open;   // the message that opens the window
+    const char* form;
+    const char* after;   // a text the fill sets after the widget's place
+};
+
+std::ostream& operator<<(std::ostream& out, const FillCut& c) { return out << c.layout << " without " << c.widget; }
+
+class StageUpFillCutTest : public StageUpTest, public ::testing::WithParamInterface<FillCut> {
+protected:
+    void SetUp() override
+    {
+        Words({100210103});
+        StageUpTest::SetUp();
+    }
+    void WeaponAssets() override
+    {
+        StageUpTest::WeaponAssets();
+        uiw::LayoutCuts cuts;
+        cuts.without.insert(GetParam().widget);
+        ASSERT_TRUE(uiw::SaveStageUpLayouts(m_assets, GetParam().layout, cuts));
+    }
+    static bool Logged(const std::string& text)
+    {
+        for (const engine::Log::Entry& e : engine::Log::entries())
+            if (e.text == text)
+                return true;
+        return false;
+    }
+};
+
+TEST_P(StageUpFillCutTest, AMissingWidgetEndsTheFillWithItsReport)
+{
+    const FillCut& c = GetParam();
+    ASSERT_NO_FATAL_FAILURE(GiveWeapon(WeaponRecord(2, 1, 0, 0, 50)));
+    // The need window is for the material the stage-up window found.
+    if (c.open == MsgId::kStageUpNeedOpen) {
+        ASSERT_NO_FATAL_FAILURE(PostHandled(MsgId::kStageUpOpen));
+    }
+    ASSERT_NO_FATAL_FAILURE(PostHandled(c.open));
+    ASSERT_NE(Window(c.form), nullptr);
+    EXPECT_TRUE(Logged(std::string("get child failed. name is ") + c.widget));
+    EXPECT_NE(LogText("Report.zip").find("升阶界面有误，请把StageUpLogicBase.log发给Torvik"), std::string::npos);
+    EXPECT_EQ(TextIn(c.form, c.after), std::string("layout ") + c.after);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Fills, StageUpFillCutTest,
+    ::testing::Values(
+        FillCut{"horseweapon_preview.ui", "static_txt_zqsd", MsgId::kStageUpShowOpen, uiw::kStageUpShowForm, "static_txt_gjsz"},
+        FillCut{"horseweapon_lvup.ui", "static_txt_ts06", MsgId::kStageUpOpen, uiw::kStageUpForm, "static_txt_ts05"},
+        FillCut{"horseweapon_lvup.ui", "icon_name", MsgId::kStageUpOpen, uiw::kStageUpForm, "static_txt_ts05"},
+        FillCut{"horseweapon_lvup.ui", "icon_weaponlv", MsgId::kStageUpOpen, uiw::kStageUpForm, "static_txt_ts05"},
+        FillCut{"player_mounts_zqjjdhd.ui", "static_txt_dj", MsgId::kStageUpNeedOpen, uiw::kStageUpNeedForm,
+                "static_txt_zqjjd"},
+        FillCut{"player_mounts_zqjjdhd.ui", "icon_jjdj", MsgId::kStageUpNeedOpen, uiw::kStageUpNeedForm,
+                "static_txt_zqjjd"},
+        FillCut{"horseweapon_cancletip.ui", "static_txt_3", MsgId::kStageUpNoticeOpen, uiw::kStageUpNoticeForm,
+                "horseweapon_btn_going"}));
+
+class StageUpNoRowTest : public StageUpTest {
+protected:
+    std::vector<WeaponRow> WeaponRows() const override
+    {
+        std::vector<WeaponRow> rows = StageUpTest::WeaponRows();
+        rows.erase(rows.begin() + 2);  // rank 3
+        return rows;
+    }
+};
+
+TEST_F(StageUpNoRowTest, TheShowWindowSetsTheRankIconsBeforeItLooksForTheRanksRow)
+{
+    ASSERT_NO_FATAL_FAILURE(GiveWeapon(WeaponRecord(2)));
+    ASSERT_NO_FATAL_FAILURE(PostHandled(MsgId::kStageUpShowOpen));
+    const char* show = uiw::kStageUpShowForm;
+    ASSERT_NE(Window(show), nullptr);
+    struct Case {
+        const char* icon;
+        const char* frame;
+    };
+    for (const Case& c : {Case{"icon_name", "horseweapon_icon_name_3.png"}, Case{"icon_weaponlv", "currency_level_2.png"}}) {
+        SCOPED_TRACE(c.icon);
+        Dax::CIcon* icon = In<Dax::CIcon>(show, c.icon);
+        ASSERT_NE(icon, nullptr);
+        ASSERT_NE(icon->GetBackImage(), nullptr);
+        EXPECT_EQ(icon->GetBackImage()->getFrameName(), c.frame);
+    }
+    // No row for rank 3: the level text stays as laid out.
+    EXPECT_EQ(TextIn(show, "static_txt_zqdj"), "layout static_txt_zqdj");
+}
+
+// Rank 3's attribute row at level 30 names a rank column of its own: one no weapon row has,
+// beyond a short or the lowest int.
+class StageUpOddRankTest : public StageUpTest, public ::testing::WithParamInterface<int> {
+protected:
+    void WeaponAssets() override
+    {
+        StageUpTest::WeaponAssets();
+        const std::vector<fixtures::Column> cols = fixtures::HorseWeaponAttrTableColumns();
+        fixtures::TableWriter t(cols);
+        for (const auto& k : AttrKeys()) {
+            const bool odd = k.first == 3 && k.second == 30;
+            std::vector<std::pair<int, fixtures::Cell>> cells = {
+                {1, std::to_string(k.first) + "_" + std::to_string(k.second)}, {2, odd ? GetParam() : k.first},
+                {3, k.second}};
+            for (int i = 1; i <= 9; ++i)
+                cells.push_back({3 + i, AttrValue(k.first, k.second, i)});
+            t.AddRow(fixtures::LayoutRow(cols, cells));
+        }
+        ASSERT_TRUE(t.WriteFile(Asset("res/d_horseweapon_attr.res")));
+    }
+};
+
+TEST_P(StageUpOddRankTest, ARankWithoutAWeaponRowEndsTheShowWindowThere)
+{
+    ASSERT_NO_FATAL_FAILURE(GiveWeapon(WeaponRecord(2)));
+    ASSERT_NO_FATAL_FAILURE(PostHandled(MsgId::kStageUpShowOpen));
+    const char* show = uiw::kStageUpShowForm;
+    ASSERT_NE(Window(show), nullptr);
+    EXPECT_EQ(TextIn(show, "static_txt_zqdj"), "layout static_txt_zqdj");
+    EXPECT_EQ(TextIn(show, "static_txt_gjsz"), "layout static_txt_gjsz");
+}
+
+INSTANTIATE_TEST_SUITE_P(Ranks, StageUpOddRankTest, ::testing::Values(65539, -65533, INT_MIN));
 
 TEST_F(StageUpTest, TheWeaponLogicGoesWithEveryStageUpWindowOpen)
 {

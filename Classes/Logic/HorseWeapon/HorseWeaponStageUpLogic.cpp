@@ -1,5 +1,6 @@
 #include "Logic/HorseWeapon/HorseWeaponStageUpLogic.h"
 
+#include <climits>
 #include <string>
 
 #include "Config/CItem.h"
@@ -70,19 +71,35 @@ T* Child(CWidgetForm* form, const std::string& name)
     return child;
 }
 
-void Caption(CWidgetForm* form, const char* name, int word)
+// False (reported) when the widget is missing: the fill ends there.
+bool Caption(CWidgetForm* form, const char* name, int word)
 {
-    CStaticText* text = form ? dynamic_cast<CStaticText*>(form->GetChild(name)) : nullptr;
+    CStaticText* text = Child<CStaticText>(form, name);
     if (!text)
-        return;
+        return false;
     // A missing word keeps the layout's text.
     const std::string value = UIText(word);
     if (value.empty()) {
         ReportNoFileInfo("CLanguageWords::GetInstance()->GetLanguageData(%d)返回空字符串", word);
-        return;
+        return true;
     }
     text->SetText(value);
     text->SetReturnWidth(text->getContentSize().width);
+    return true;
+}
+
+struct SCaption {
+    const char* name;
+    int word;
+};
+
+template <size_t N>
+bool Captions(CWidgetForm* form, const SCaption (&captions)[N])
+{
+    for (const SCaption& c : captions)
+        if (!Caption(form, c.name, c.word))
+            return false;
+    return true;
 }
 
 void Post(unsigned int id, const CDataBuff* payload = nullptr)
@@ -181,9 +198,7 @@ void CHorseWeaponStageUpLogic::RequestAutoStageUp(float dt)
         Post(MsgId::kStageUpNeedOpen);
         return;
     }
-    // One request in flight: the next waits for its answer.
-    m_bRequestNext = false;
-    m_bWaiting = true;
+    // The flag stays: an answer that is late gets the request again half a second on.
     _SendStageUp(1);
 }
 
@@ -206,7 +221,6 @@ void CHorseWeaponStageUpLogic::DealWithStageUpResult(CDataParse& in, unsigned in
         engine::Log::print("StageUpLogicBase.log", "155104 of %u bytes dropped", length);
         return;
     }
-    m_bWaiting = false;
     if (done != 0) {
         if (CSystemSetting* settings = CSystemSetting::GetInstance())
             settings->ClearAutoBuy();
@@ -222,10 +236,9 @@ void CHorseWeaponStageUpLogic::DealWithStageUpResult(CDataParse& in, unsigned in
     ShowBlessAddNotice(gained);
     ShowExpAddNotice(static_cast<char>(kind), second);
     ShowCostNotice(static_cast<char>(done));
+    // The time since the last step keeps running: after a slow answer the next step goes
+    // in the first frame.
     m_bRequestNext = m_bAutoStageUp && m_pStageUpForm;
-    // The gap counts from this answer, not from the last step: after a slow answer the
-    // next request still waits half a second instead of going in the next frame.
-    s_fAutoElapsed = 0.f;
 }
 
 void CHorseWeaponStageUpLogic::DealWithStageUpFailed(CDataParse& in, unsigned int length)
@@ -237,7 +250,6 @@ void CHorseWeaponStageUpLogic::DealWithStageUpFailed(CDataParse& in, unsigned in
         engine::Log::print("StageUpLogicBase.log", "155106 of %u bytes dropped", length);
         return;
     }
-    m_bWaiting = false;
     if (kind == 0)
         SetAutoStageUp(false);
 }
@@ -281,18 +293,22 @@ void CHorseWeaponStageUpLogic::_ForgetTopStage()
     m_pTopStageShow = nullptr;
 }
 
-void CHorseWeaponStageUpLogic::_ShowIcons(CWidgetForm* form, int rank, float x, float y)
+void CHorseWeaponStageUpLogic::_ShowRankIcons(CWidgetForm* form, int rank)
 {
-    CHorseWeaponLogic* logic = CHorseWeaponLogic::GetInstance();
     engine::SpriteFrameCache* frames = engine::SpriteFrameCache::getInstance();
     const std::string name = "horseweapon_icon_name_" + std::to_string(rank) + ".png";
-    const std::string level = "currency_level_" + std::to_string(rank - 1) + ".png";
+    const std::string level = "currency_level_" + std::to_string(static_cast<long long>(rank) - 1) + ".png";
     if (CIcon* icon = dynamic_cast<CIcon*>(form->GetChild("icon_name")))
         if (frames->spriteFrameByName(name))
             icon->SetBackImage(name);
     if (CIcon* icon = dynamic_cast<CIcon*>(form->GetChild("icon_weaponlv")))
         if (frames->spriteFrameByName(level))
             icon->SetBackImage(level);
+}
+
+void CHorseWeaponStageUpLogic::_ShowWeapon(CWidgetForm* form, int rank, float x, float y)
+{
+    CHorseWeaponLogic* logic = CHorseWeaponLogic::GetInstance();
     CIcon* weapon = dynamic_cast<CIcon*>(form->GetChild("icon_weapon"));
     if (!weapon)
         return;
@@ -331,15 +347,12 @@ void CHorseWeaponStageUpLogic::SetStageUpShow()
     CWidgetForm* form = m_pForm;
     if (!form)
         return;
-    static const struct {
-        const char* name;
-        int word;
-    } kCaptions[] = {{"static_txt_biaoti", 108210022}, {"static_txt_zqsm", 108210023}, {"static_txt_zqnl", 108210024},
+    static const SCaption kCaptions[] = {{"static_txt_biaoti", 108210022}, {"static_txt_zqsm", 108210023}, {"static_txt_zqnl", 108210024},
                      {"static_txt_zqtl", 108210025},   {"static_txt_zqgj", 108210026}, {"static_txt_zqfy", 108210027},
                      {"static_txt_zqbj", 108210028},   {"static_txt_zqsb", 108210029}, {"static_txt_zqsd", 108210030},
                      {"horseweapon_btn_lvup", 108210047}};
-    for (const auto& c : kCaptions)
-        Caption(form, c.name, c.word);
+    if (!Captions(form, kCaptions))
+        return;
     CIcon* name = Child<CIcon>(form, "icon_name");
     CIcon* level = name ? Child<CIcon>(form, "icon_weaponlv") : nullptr;
     CIcon* weaponIcon = level ? Child<CIcon>(form, "icon_weapon") : nullptr;
@@ -379,14 +392,17 @@ void CHorseWeaponStageUpLogic::SetStageUpShow()
         if (CButton* stageUp = dynamic_cast<CButton*>(form->GetChild("horseweapon_btn_lvup")))
             stageUp->SetIsEnable(false);
     const int rank = attrNext->rank;
-    const SHorseWeapon* row = logic->GetHorseWeaponByRank(static_cast<short>(rank));
+    _ShowRankIcons(form, rank);
+    // Ranks are shorts: a table rank beyond one has no row rather than another's.
+    const SHorseWeapon* row =
+        rank >= SHRT_MIN && rank <= SHRT_MAX ? logic->GetHorseWeaponByRank(static_cast<short>(rank)) : nullptr;
     if (!row) {
         Report("get the horse weapon info failed.id:%d", rank);
         return;
     }
     levelText->SetText(std::to_string(attrNext->level) + "/" + std::to_string(row->levelCap));
     bar->SetPercentage(row->levelCap == 0 ? 0.f : static_cast<float>(attrNext->level) / row->levelCap * 100.f);
-    _ShowIcons(form, rank, m_fShowIconX, m_fShowIconY);
+    _ShowWeapon(form, rank, m_fShowIconX, m_fShowIconY);
     for (int i = 0; i < 8; ++i)
         values[i]->SetText(std::to_string(attrNext->values[i]));
     if (top)
@@ -420,10 +436,9 @@ void CHorseWeaponStageUpLogic::CloseStageUpShowUI()
 
 void CHorseWeaponStageUpLogic::OpenStageUpUI()
 {
-    const bool wasOpen = m_pStageUpForm != nullptr;
     CStageUpLogicBase::OpenStageUpUI();
-    if (wasOpen || !m_pStageUpForm)
-        return;
+    // Every opening listens, also one over an open window: until the close each bag and
+    // map change then comes once per opening.
     if (CBackPackage* bag = CBackPackage::GetInstance())
         m_stageUpListeners.Listen(&bag->GetEventDispatcher(), this, &CHorseWeaponStageUpLogic::CallBackItemChange);
     if (CPublicDispatcher* bus = CPublicDispatcher::GetInstance())
@@ -432,8 +447,9 @@ void CHorseWeaponStageUpLogic::OpenStageUpUI()
 
 void CHorseWeaponStageUpLogic::CloseStageUpUI()
 {
-    // Every close ends automatic mode: a reopened window shows its buttons off.
-    SetAutoStageUp(false);
+    // Only the next request is called off: automatic mode stays, so the first answer after
+    // a reopening takes the requests up again.
+    m_bRequestNext = false;
     m_pTopStageShow = nullptr;
     CStageUpLogicBase::CloseStageUpUI();
     m_stageUpListeners.Clear();
@@ -446,17 +462,16 @@ void CHorseWeaponStageUpLogic::SetStageUpData()
     CWidgetForm* form = m_pStageUpForm;
     if (!form)
         return;
-    static const struct {
-        const char* name;
-        int word;
-    } kCaptions[] = {{"static_txt_biaoti", 108210017}, {"static_txt_wzxx", 108210018}, {"static_txt_ts01", 108210019},
+    static const SCaption kCaptions[] = {{"static_txt_biaoti", 108210017}, {"static_txt_wzxx", 108210018}, {"static_txt_ts01", 108210019},
                      {"static_txt_ts02", 108210010},   {"static_txt_ts03", 108210020}, {"mounts_btn_ksjj_u1", 108210045},
                      {"mounts_btn_zdjj_u1", 108210046}, {"static_txt_ts06", 108210021}, {"currency_btn_tz_u1", 100210075}};
-    for (const auto& c : kCaptions)
-        Caption(form, c.name, c.word);
+    if (!Captions(form, kCaptions))
+        return;
     CStaticText* material = Child<CStaticText>(form, "static_txt_material");
     CStaticText* money = material ? Child<CStaticText>(form, "static_txt_ts05") : nullptr;
-    CIcon* weaponIcon = money ? Child<CIcon>(form, "icon_weapon") : nullptr;
+    CIcon* nameIcon = money ? Child<CIcon>(form, "icon_name") : nullptr;
+    CIcon* levelIcon = nameIcon ? Child<CIcon>(form, "icon_weaponlv") : nullptr;
+    CIcon* weaponIcon = levelIcon ? Child<CIcon>(form, "icon_weapon") : nullptr;
     CStaticText* count = weaponIcon ? Child<CStaticText>(form, "static_txt_ts02") : nullptr;
     if (!count)
         return;
@@ -466,7 +481,8 @@ void CHorseWeaponStageUpLogic::SetStageUpData()
     SRoleHorseWeaponInfo info;
     if (!GetHorseEquipInfoByStageUp(attrNext, attrCur, info, row))
         return;
-    _ShowIcons(form, attrNext->rank, weaponIcon->getPosition().x, weaponIcon->getPosition().y);
+    _ShowRankIcons(form, attrNext->rank);
+    _ShowWeapon(form, attrNext->rank, weaponIcon->getPosition().x, weaponIcon->getPosition().y);
     m_nMaxBless = row->blessMax;
     SetBlessShow(info.info.bless);
     m_nMaterialId = row->materialId;
@@ -490,7 +506,8 @@ bool CHorseWeaponStageUpLogic::_CanStageUp() const
     const int have = bag ? bag->GetItemNumNotExpired(m_nMaterialId) : 0;
     if (have >= m_nNeedMaterialNum)
         return true;
-    int missing = m_nNeedMaterialNum - have;
+    // In 64 bits: a count the server sent below zero.
+    long long missing = static_cast<long long>(m_nNeedMaterialNum) - have;
     if (missing <= 0)
         missing = m_nNeedMaterialNum;
     CHorseWeaponLogic* logic = CHorseWeaponLogic::GetInstance();
@@ -530,10 +547,7 @@ void CHorseWeaponStageUpLogic::SetStageUpNeedData()
     CWidgetForm* form = m_pStageUpNeedForm;
     if (!form)
         return;
-    static const struct {
-        const char* name;
-        int word;
-    } kCaptions[] = {{"currency_btn_banner1_u4", 100210084}, {"currency_btn_banner1_u3", 100210085},
+    static const SCaption kCaptions[] = {{"currency_btn_banner1_u4", 100210084}, {"currency_btn_banner1_u3", 100210085},
                      {"currency_btn_banner1_u2", 100210086}, {"currency_btn_banner1_u1", 100210087},
                      {"static_txt_tujing04", 100210088},     {"static_txt_tujing03", 100210089},
                      {"static_txt_tujing02", 100210090},     {"static_txt_tujing01", 100210091},
@@ -542,17 +556,23 @@ void CHorseWeaponStageUpLogic::SetStageUpNeedData()
                      {"static_txt_sxzj", 100210096},         {"static_txt_gmsl", 100210097},
                      {"static_txt_dd", 100210098},           {"static_txt_dj", 100210099},
                      {"static_txt_zqjjd", 100210100}};
-    for (const auto& c : kCaptions)
-        Caption(form, c.name, c.word);
+    if (!Captions(form, kCaptions))
+        return;
     CItem* item = ItemTemplate(m_nMaterialId);
     if (!item)
         return;
-    if (CStaticText* title = dynamic_cast<CStaticText*>(form->GetChild("static_txt_biaoti")))
-        title->SetText(UIText(100210101) + item->GetItemName());
-    if (CIcon* icon = dynamic_cast<CIcon*>(form->GetChild("icon_jjdj")))
-        icon->SetForeImage(item->GetItemImageName());
-    if (CStaticText* name = dynamic_cast<CStaticText*>(form->GetChild("static_txt_zqjjd")))
-        name->SetText(item->GetItemName());
+    CStaticText* title = Child<CStaticText>(form, "static_txt_biaoti");
+    if (!title)
+        return;
+    title->SetText(UIText(100210101) + item->GetItemName());
+    CIcon* icon = Child<CIcon>(form, "icon_jjdj");
+    if (!icon)
+        return;
+    icon->SetForeImage(item->GetItemImageName());
+    CStaticText* name = Child<CStaticText>(form, "static_txt_zqjjd");
+    if (!name)
+        return;
+    name->SetText(item->GetItemName());
 }
 
 void CHorseWeaponStageUpLogic::CloseStageUpNeedUI()
@@ -566,11 +586,12 @@ void CHorseWeaponStageUpLogic::SetStageUpNoticeData()
     CWidgetForm* form = m_pStageUpNoticeForm;
     if (!form)
         return;
-    Caption(form, "static_txt_wzxx", 108210010);
-    for (int i = 1; i <= 6; ++i)
-        Caption(form, ("static_txt_" + std::to_string(i)).c_str(), 108210010 + i);
-    Caption(form, "horseweapon_btn_cancle", 100210102);
-    Caption(form, "horseweapon_btn_going", 100210103);
+    static const SCaption kCaptions[] = {{"static_txt_wzxx", 108210010}, {"static_txt_1", 108210011},
+                                         {"static_txt_2", 108210012},    {"static_txt_3", 108210013},
+                                         {"static_txt_4", 108210014},    {"static_txt_5", 108210015},
+                                         {"static_txt_6", 108210016},    {"horseweapon_btn_cancle", 100210102},
+                                         {"horseweapon_btn_going", 100210103}};
+    Captions(form, kCaptions);
 }
 
 void CHorseWeaponStageUpLogic::CloseStageUpNoticeUI()
@@ -609,7 +630,6 @@ void CHorseWeaponStageUpLogic::OnAutoStageUpBtnClick(CWidget*)
         return;
     }
     SetAutoStageUp(true);
-    m_bWaiting = true;
     _SendStageUp(1);
 }
 

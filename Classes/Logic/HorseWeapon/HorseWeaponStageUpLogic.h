@@ -1,9 +1,9 @@
 #pragma once
 // The mount weapon's stage-up windows: the show window and the stage-up window filled from
 // the hero's mount-weapon record and the mount-weapon tables, the material and money
-// check, one stage-up request or automatic ones (the next half a second after each
-// answer, never two unanswered), the answers 155104 and 155106, and the rising notices
-// and the success effect.
+// check, one stage-up request or automatic ones (every half second while the next is due,
+// answered or not), the answers 155104 and 155106, and the rising notices and the success
+// effect.
 
 #include <list>
 #include <string>
@@ -81,17 +81,17 @@ public:
 
     bool IsAutoStageUp() const { return m_bAutoStageUp; }
     bool IsRequestNext() const { return m_bRequestNext; }
-    bool IsWaitingAnswer() const { return m_bWaiting; }
     bool IsMaterialEnough() const { return m_bMaterialEnough; }
     size_t GetNoticeCount() const { return m_listNoticeShow.size(); }
     int GetMaxBless() const { return m_nMaxBless; }
-    // The time since the last answer of automatic mode; a fresh run starts it again.
+    // The time since the last automatic step, shared by the program; a fresh run starts it again.
     static void ResetAutoElapsed();
 
 private:
     void _SendStageUp(unsigned char flag);
     bool _CanStageUp() const;
-    void _ShowIcons(CWidgetForm* form, int rank, float x, float y);
+    void _ShowRankIcons(CWidgetForm* form, int rank);
+    void _ShowWeapon(CWidgetForm* form, int rank, float x, float y);
     void _Rise(engine::Node* node, engine::Node* parent, COtherShow* show = nullptr);
     void _RaiseView();
     void _ForgetTopStage();
@@ -104,7 +104,6 @@ private:
     bool m_bMaterialEnough = false;
     bool m_bAutoStageUp = false;
     bool m_bRequestNext = false;
-    bool m_bWaiting = false;  // a request of automatic mode is on its way
     std::list<COtherShow*> m_listNoticeShow;
     COneAnimationShow* m_pTopStageShow = nullptr;
     CListenerSet m_stageUpListeners;

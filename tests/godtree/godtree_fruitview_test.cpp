@@ -353,6 +353,59 @@ TEST_F(GodTreeView, TheRewardIconsShowTheFruitsRewardsAndTheirTips)
     EXPECT_EQ(Tree()->GetRewardBox(2)->GetBindingItem()->GetTempleteId(), 2111u);
 }
 
+// Copper (-1) and gold (-2) are item templates like any other: their rewards show and tip.
+TEST_F(GodTreeView, CurrencyRewardsShowAndTipAsTheirTemplates)
+{
+    ASSERT_NO_FATAL_FAILURE(EnterWorld());
+    ASSERT_NO_FATAL_FAILURE(Open());
+    loopback::OwnTree t = Own({}, {});
+    loopback::TreeReward copper;
+    copper.itemId = -1;
+    copper.count = 500;
+    loopback::TreeReward gold = copper;
+    gold.itemId = -2;
+    gold.count = 20;
+    t.fruits[7].rewards = {copper, gold};
+    ASSERT_NO_FATAL_FAILURE(SendOwn(t));
+    Frames(1);
+    const struct {
+        int place, templateId, count;
+    } shown[] = {{0, -1, 500}, {1, -2, 20}};
+    Dax::CTipsMgr* tips = Dax::CTipsMgr::GetInstance();
+    for (const auto& s : shown) {
+        SCOPED_TRACE(s.templateId);
+        Dax::CItemIconBox* box = Tree()->GetRewardBox(s.place);
+        ASSERT_NE(box, nullptr);
+        ASSERT_NE(box->GetBindingItem(), nullptr);
+        EXPECT_EQ(static_cast<int>(box->GetBindingItem()->GetTempleteId()), s.templateId);
+        EXPECT_EQ(box->GetBindingItem()->GetItemCurrentNum(), s.count);
+        Tap(box);
+        Pass(0.4f);
+        EXPECT_TRUE(tips->GetItemTips().IsOpen());
+        EXPECT_EQ(tips->GetItemTips().GetTemplateId(), s.templateId);
+        EXPECT_EQ(tips->GetItemTips().GetFrom(), 5);
+        tips->CloseAllTips();
+    }
+}
+
+// The ordinary view keeps its time line even when another of its lines is missing: the
+// countdown still writes the selected fruit's time into it.
+TEST_F(GodTreeView, AViewShortOfItsNameLineStillCountsTheTimeDown)
+{
+    m_cuts.without = {"intro_txt1"};
+    ASSERT_NO_FATAL_FAILURE(EnterWorld());
+    ASSERT_NO_FATAL_FAILURE(Open());
+    loopback::OwnTree t = Own({}, {});
+    t.fruits[3].ripeLeft = 3662;
+    ASSERT_NO_FATAL_FAILURE(SendOwn(t));
+    Frames(1);
+    ASSERT_NO_FATAL_FAILURE(Select(103, 3));
+    EXPECT_TRUE(Tree()->GetMineViewForm()->isVisible());
+    Pass(1.05f);
+    ASSERT_NE(PageText("intro_txt3"), nullptr);
+    EXPECT_EQ(PageText("intro_txt3")->GetText(), "1t1039200271t1039200251t103920026t103220018");
+}
+
 TEST_F(GodTreeView, AViewShortOfALabelLeavesTheWindowUnbuilt)
 {
     m_cuts.without = {"static_txt11"};

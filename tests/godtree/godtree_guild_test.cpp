@@ -561,7 +561,10 @@ TEST_P(GodTreePageCut, APageLayoutWithoutAWidgetKeepsTheWindowShut)
     EXPECT_EQ(Tree()->GetBangHuiTreeChildForm(), nullptr);
 }
 
-INSTANTIATE_TEST_SUITE_P(Pages, GodTreePageCut, ::testing::Values("lefttime_txt", "currency_btn411", "flip_area"));
+// The own page's captions are checked before its other widgets; either way it is dropped.
+INSTANTIATE_TEST_SUITE_P(Pages, GodTreePageCut,
+                         ::testing::Values("water_txt", "currency_btn212", "view_form", "lefttime_txt", "currency_btn411",
+                                           "flip_area"));
 
 }  // namespace
 }  // namespace godtreetest

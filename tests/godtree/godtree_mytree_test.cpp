@@ -191,6 +191,43 @@ TEST_F(GodTreeMine, ThePageButtons)
     EXPECT_EQ(AtServer(133201, asked + 1).size(), asked + 1);
 }
 
+// A handler called without its widget does nothing: no post, no request, no change.
+TEST_F(GodTreeMine, EveryPageHandlerIgnoresAMissingWidget)
+{
+    ASSERT_NO_FATAL_FAILURE(EnterWorld());
+    ASSERT_NO_FATAL_FAILURE(Open());
+    ASSERT_NO_FATAL_FAILURE(SendOwn(Own({1}, {2})));
+    Frames(1);
+    const int kind = Tree()->GetRipenKind();
+    const struct {
+        const char* what;
+        void (Dax::CGodTree::*handler)(Dax::CWidget*);
+    } cases[] = {
+        {"VipBtnClick", &Dax::CGodTree::VipBtnClick},
+        {"SilverFruitBtnClick", &Dax::CGodTree::SilverFruitBtnClick},
+        {"GoldFruitBtnClick", &Dax::CGodTree::GoldFruitBtnClick},
+        {"LookOverBtnClick", &Dax::CGodTree::LookOverBtnClick},
+        {"WaterBtnClick", &Dax::CGodTree::WaterBtnClick},
+        {"PickBtnClick", &Dax::CGodTree::PickBtnClick},
+        {"RefurbishClick", &Dax::CGodTree::RefurbishClick},
+        {"CloseBtnClicked", &Dax::CGodTree::CloseBtnClicked},
+        {"SingleWaterBtnClick", &Dax::CGodTree::SingleWaterBtnClick},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const size_t asked = AtServer(133201).size();
+        TakeHandled();
+        (Tree()->*c.handler)(nullptr);
+        Frames(2);
+        EXPECT_TRUE(TakeHandledOf({498, 502, 504, 506, 10139}).empty());
+        EXPECT_TRUE(Tree()->IsOpened());
+        EXPECT_EQ(AtServer(133201).size(), asked);
+        EXPECT_EQ(Tree()->GetRipenKind(), kind);
+        for (int entry = 0; entry < 16; ++entry)
+            EXPECT_FALSE(Tree()->IsPending(entry)) << entry;
+    }
+}
+
 TEST_F(GodTreeMine, APageShortOfAWidgetLeavesTheWindowUnbuilt)
 {
     m_cuts.without = {"icon8"};

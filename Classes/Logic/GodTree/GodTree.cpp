@@ -298,8 +298,8 @@ void CGodTree::TabClickEvent(CWidget* widget)
 
 void CGodTree::CloseBtnClicked(CWidget* widget)
 {
-    (void)widget;
-    _SendEmpty(kClose);
+    if (widget)
+        _SendEmpty(kClose);
 }
 
 void CGodTree::CloseMainUI()

@@ -79,11 +79,12 @@ bool SplitIconName(const std::string& name, unsigned long long& id, int& number)
 }
 
 // An item object of a reward's template, equipment with its level and extra attributes;
-// null when the template table does not hold the item. The caller owns it.
+// null when the template table does not hold the item. Copper (-1) and gold (-2) are
+// templates of the table like any other id. The caller owns it.
 CItem* RewardItem(const SFruitRewardinfo& reward, bool fullAppendBySix)
 {
     CTempletMgr* templates = CTempletMgr::GetInstance();
-    if (!templates || reward.nItemId <= 0)
+    if (!templates)
         return nullptr;
     const unsigned int id = static_cast<unsigned int>(reward.nItemId);
     ITemplet* tpl = templates->GetTempletObj(ECT_ITEM, id);
@@ -308,9 +309,10 @@ void CGodTree::UpdateSelectInfo()
         CStaticText* desc = m_myTree.Find<CStaticText>("intro_txt4");
         CButton* water = m_myTree.Find<CButton>("currency_btn212");
         CButton* speed = m_myTree.Find<CButton>("currency_btn213");
+        // The countdown writes the time line even when another line is missing.
+        m_pViewTimeText = time;
         if (!name || !stage || !time || !desc || !water || !speed)
             return;
-        m_pViewTimeText = time;
         water->SetEventListener(this, static_cast<WidgetCallBack>(&CGodTree::SingleWaterBtnClick));
         speed->SetEventListener(this, static_cast<WidgetCallBack>(&CGodTree::SinglePickSpeedBtnClick));
         const std::string fruitName = table->GetFruitName(group);

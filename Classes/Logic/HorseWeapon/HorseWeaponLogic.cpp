@@ -376,6 +376,8 @@ void CHorseWeaponLogic::_OnWornState(const void* payload, unsigned int length)
             else
                 m_w.wear->SetText(text);
         }
+        // The window follows the rank just named, so what it shows is what its buttons act on.
+        SetFormData();
     }
     _RaiseWorn(roleId, rank, worn);
 }

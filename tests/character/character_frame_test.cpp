@@ -100,14 +100,17 @@ TEST_F(CharacterFrame, TabRequestsSelectTheirPagesAndTheKeepByteSilencesTheMount
         Open();
         ASSERT_NE(Panel(), nullptr);
         TakeHandled();
+        m_operators.seen.clear();
         Post(MsgId::kCharacterPanelPage, c.payload);
         Frames(2);
         EXPECT_EQ(Panel()->GetCurTabName(), "mounts_btn_bqzq_u1");
         EXPECT_EQ(Text("static_txt"), "t100220019");
         EXPECT_EQ(Panel()->GetQuietSwitch(), 0);
         EXPECT_EQ(PostedOf(quietened), c.posted);
-        ASSERT_FALSE(m_operators.seen.empty());
-        EXPECT_EQ(m_operators.seen.back(), (std::pair<int, int>{510, 0}));
+        // The mount page reports itself; the information window that 252 asks for (none
+        // here: the hero has no mount) reports its own closing after it.
+        EXPECT_EQ(std::count(m_operators.seen.begin(), m_operators.seen.end(), std::pair<int, int>{510, 0}), 1)
+            << ::testing::PrintToString(m_operators.seen);
         Open();
         ASSERT_EQ(Panel(), nullptr);
     }

@@ -326,7 +326,8 @@ TEST_F(WornButtonWithoutTakeOffTextTest, AnEmptyTextKeepsTheButtonsAndIsReported
     const size_t before = EmptyTextReports(108220012);
     Feed(MsgId::kHorseWeaponWorn, loopback::HorseWeaponWornPayload(hudtest::kHeroId, 2, 1));
     EXPECT_EQ(wear->GetText(), "穿戴");
-    EXPECT_EQ(EmptyTextReports(108220012), before + 1);
+    // Once by the worn state's own relabelling, once by the window's refresh that follows.
+    EXPECT_EQ(EmptyTextReports(108220012), before + 2);
     EXPECT_EQ(Weapon()->GetRoleHorseWeaponInfo().info.worn, 1);
 }
 

@@ -221,6 +221,31 @@ TEST_F(HorseWeaponWindowTest, TheWearButtonTakesOffOnlyTheWornRank)
     EXPECT_EQ(wear->GetText(), "t108220011");
 }
 
+TEST_F(HorseWeaponWindowTest, TheHerosWornStateRedrawsTheWindowForTheRankItNames)
+{
+    ASSERT_NE(OpenTab(WeaponRecord(3, 3, 1)), nullptr);
+    Dax::CButton* wear = In<Dax::CButton>(Form(), "currency_btn_carmine_d1");
+    // The player browses down while the take-off of rank 3 is under way.
+    Weapon()->LastHorseWeapon(In<Dax::CButton>(Form(), "lastweapon_btn"));
+    ASSERT_EQ(TextOf("static_txt_zqdj"), "t10822000135/40");
+    ASSERT_TRUE(Shown("nextweapon_btn"));
+    Feed(MsgId::kHorseWeaponWorn, loopback::HorseWeaponWornPayload(hudtest::kHeroId, 3, 0));
+    EXPECT_EQ(Weapon()->GetCurLayer(), 3);
+    // The window shows rank 3 again: its cap, its browse buttons, its wear text.
+    EXPECT_EQ(TextOf("static_txt_zqdj"), "t10822000135/50");
+    EXPECT_TRUE(Shown("lastweapon_btn"));
+    EXPECT_FALSE(Shown("nextweapon_btn"));
+    EXPECT_EQ(wear->GetText(), "t108220011");
+    // Wearing now wears the rank on show.
+    Weapon()->WearOrTakeOff(wear);
+    EXPECT_EQ(WearRequests(1), (std::vector<std::pair<int, int>>{{3, 1}}));
+    // Another player's state leaves the window alone.
+    Weapon()->LastHorseWeapon(In<Dax::CButton>(Form(), "lastweapon_btn"));
+    Feed(MsgId::kHorseWeaponWorn, loopback::HorseWeaponWornPayload(4242, 3, 1));
+    EXPECT_EQ(Weapon()->GetCurLayer(), 2);
+    EXPECT_EQ(TextOf("static_txt_zqdj"), "t10822000135/40");
+}
+
 TEST_F(HorseWeaponWindowTest, TheExpiryShowsOnlyAtStageOne)
 {
     struct Case {

@@ -300,6 +300,13 @@ TEST_F(NextHorseTest, TheAdvancementPanelTakesItsPlace)
     EXPECT_EQ(Panel(), nullptr);
 }
 
+// A window that never opened still reports its closing: the destructor does it whatever
+// the build reached.
+bool Seen(const Operations& ops, int operation, int state)
+{
+    return std::find(ops.seen.begin(), ops.seen.end(), std::make_pair(operation, state)) != ops.seen.end();
+}
+
 TEST_F(NextHorseTest, WithoutAMountRecordNothingOpens)
 {
     Post(MsgId::kNextHorseOpen);
@@ -307,6 +314,8 @@ TEST_F(NextHorseTest, WithoutAMountRecordNothingOpens)
     Frames(1);
     EXPECT_EQ(Panel(), nullptr);
     EXPECT_EQ(Window(uiw::kNextHorseForm), nullptr);
+    EXPECT_FALSE(Seen(*m_ops, 1017, 1));
+    EXPECT_TRUE(Seen(*m_ops, 1017, 2));
 }
 
 class NextHorseCutTest : public NextHorseTest {
@@ -328,6 +337,8 @@ TEST_F(NextHorseCutTest, AMissingAttributeTextLeavesNoWindow)
     Frames(1);
     EXPECT_EQ(Panel(), nullptr);
     EXPECT_EQ(Window(uiw::kNextHorseForm), nullptr);
+    EXPECT_FALSE(Seen(*m_ops, 1017, 1));
+    EXPECT_TRUE(Seen(*m_ops, 1017, 2));
 }
 
 } // namespace

@@ -372,6 +372,8 @@ void CHorseWeaponLogic::_OnWornState(const void* payload, unsigned int length)
         if (m_w.wear && CLanguageWords::GetInstance() && (worn == 1 || worn == 0)) {
             CStrengthSidePanel::SetWord(m_w.wear, worn == 1 ? 108220012 : 108220011);
         }
+        // The window follows the rank just named, so what it shows is what its buttons act on.
+        SetFormData();
     }
     _RaiseWorn(roleId, rank, worn);
 }

@@ -298,10 +298,11 @@ void CHorseWeaponLogic::SetFormData()
     m_w.warning->setVisible(s == 1);
     SetWord(m_w.txt4, s <= 2 ? 108220003 : 108220004);
     SetLastNextBtn();
-    if (r == m_roleInfo.info.wornRank)
-        SetWord(m_w.wear, m_roleInfo.info.worn == 1 ? 108220012 : 108220011);
-    else
+    // On the worn rank only 1 and 0 name an action; another byte leaves the button as it is.
+    if (r != m_roleInfo.info.wornRank)
         SetWord(m_w.wear, 108220011);
+    else if (m_roleInfo.info.worn == 1 || m_roleInfo.info.worn == 0)
+        SetWord(m_w.wear, m_roleInfo.info.worn == 1 ? 108220012 : 108220011);
 
     const SHorseWeapon* row = GetHorseWeaponByRank(r);
     if (!row)

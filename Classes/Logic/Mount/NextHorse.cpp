@@ -107,13 +107,12 @@ CNextHorse::~CNextHorse()
     m_pPotenBubble = nullptr;
     for (engine::RefPtr<CWidgetForm>& bubble : m_pAttrBubbles)
         bubble = nullptr;
-    const bool built = m_window.IsPlaced();
     m_window.Close();
     engine::SpriteFrameCache::getInstance()->removeSpriteFramesFromFile(kSheet);
     if (engine::TextureCache* textures = engine::TextureCache::getInstance())
         textures->removeTextureForKey(kTexture);
-    if (built)
-        RaiseOperatorEvent(1017, 2);
+    // Also after a build that failed: the tutorial hears the closing whatever the build reached.
+    RaiseOperatorEvent(1017, 2);
 }
 
 CNextHorse* CNextHorse::Create()

@@ -258,6 +258,39 @@ TEST_F(GodTreeMine, TheCountdownTicksOnceASecondOnTheOwnTab)
     EXPECT_EQ(Tree()->GetManFruitInfo().vecFruit[7].nRipeLeftTime, 0) << "a ripe fruit stays at 0";
 }
 
+// The server's counters go below zero a second at a time, but the lowest 32-bit value has
+// nothing below it: the tick holds it there and both lines stay hidden.
+TEST_F(GodTreeMine, TheCountdownHoldsTheLowestCountersTheServerCanSend)
+{
+    ASSERT_NO_FATAL_FAILURE(EnterWorld());
+    ASSERT_NO_FATAL_FAILURE(Open());
+    const struct {
+        int32_t nextPick;
+        int32_t coolDown;
+        int32_t nextAfter;
+        int32_t coolAfter;
+    } cases[] = {
+        {INT32_MIN, INT32_MIN, INT32_MIN, INT32_MIN},
+        {INT32_MIN + 1, 0, INT32_MIN, -1},
+        {0, INT32_MIN, -1, INT32_MIN},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.nextPick) + " " + std::to_string(c.coolDown));
+        loopback::OwnTree t = Own({}, {});
+        t.nextPick = c.nextPick;
+        t.coolDown = c.coolDown;
+        ASSERT_NO_FATAL_FAILURE(SendOwn(t));
+        Pass(0.5f);
+        Pass(0.6f);
+        EXPECT_EQ(Tree()->GetManFruitInfo().nNextPickTime, c.nextAfter);
+        EXPECT_EQ(Tree()->GetManFruitInfo().nSpeedUpCoolDown, c.coolAfter);
+        ASSERT_NE(PageChild("nextpick_txt"), nullptr);
+        ASSERT_NE(PageChild("next_txt"), nullptr);
+        EXPECT_FALSE(PageChild("nextpick_txt")->isVisible());
+        EXPECT_FALSE(PageChild("next_txt")->isVisible());
+    }
+}
+
 TEST_F(GodTreeMine, TheVipButtonOpensAndClosesThePrivilegeDialog)
 {
     ASSERT_NO_FATAL_FAILURE(EnterWorld());

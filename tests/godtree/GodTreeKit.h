@@ -115,7 +115,7 @@ protected:
     static constexpr float kButtonEffectScale = 1.5f;
 
     // The rewards' items: 2001-2007 and 2101-2110 plain items, 2008 (the gold fruit's
-    // sample reward) and 2111 equipment; copper (-1) and gold (-2) are templates too.
+    // sample reward) and 2111 equipment; copper (-1) and gold (-2) are items of the table too.
     void WriteItems()
     {
         const std::vector<fixtures::Column> columns = fixtures::ItemTableColumns();
@@ -132,7 +132,7 @@ protected:
         for (int id = 2101; id <= 2111; ++id)
             add(id, id == 2111);
         items.AddRow(fixtures::LayoutRow(columns, {{1, -1}, {2, "铜钱"}, {3, 2}, {6, 99}, {15, 1}, {46, 1}}));
-        items.AddRow(fixtures::LayoutRow(columns, {{1, -2}, {2, "元宝"}, {3, 2}, {6, 99}, {15, 1}, {46, 1}}));
+        items.AddRow(fixtures::LayoutRow(columns, {{1, -2}, {2, "元宝"}, {3, 2}, {6, 99}, {15, 1}, {46, 2}}));
         ASSERT_TRUE(items.WriteFile(Asset("res/d_item.res")));
     }
 

@@ -10,6 +10,8 @@
 #include "Engine/Label.h"
 #include "Utility/SkillBuffInfo.h"
 #include "Utility/Utility.h"
+#include "ShowObject/OneAnimationShow.h"
+#include "fixtures/TableLayouts.h"
 
 namespace godtreetest {
 namespace {
@@ -262,6 +264,75 @@ TEST_F(GodTreeMine, TheWaterAndPickButtonsFollowTheFruits)
     }
 }
 
+// The hint effect over the water and pick buttons: only below the level of global constant
+// 1001, and the water hint comes first.
+class GodTreeHints : public GodTreeMine {
+protected:
+    void WriteAssets() override
+    {
+        m_effects = true;
+        GodTreeMine::WriteAssets();
+        fixtures::TableWriter globals(fixtures::layouts::GlobalData());
+        globals.AddRow({1001, m_hintLevel, ""});
+        ASSERT_TRUE(globals.WriteFile(Asset("res/d_global.res")));
+    }
+    void HeroRecord(fixtures::HeroEnterRecord& record) override { record.level = 10; }
+    // The hint animations a button carries.
+    size_t Hints(const char* button)
+    {
+        size_t n = 0;
+        if (Dax::CWidget* b = PageChild(button))
+            for (engine::Node* child : b->getChildren())
+                n += dynamic_cast<COneAnimationShow*>(child) && child->getZOrder() == 100 ? 1 : 0;
+        return n;
+    }
+    int m_hintLevel = 20;
+};
+
+TEST_F(GodTreeHints, TheWaterHintComesFirstAndThePickHintFollowsTheRipeFruits)
+{
+    ASSERT_NO_FATAL_FAILURE(EnterWorld());
+    ASSERT_NO_FATAL_FAILURE(Open());
+    const struct {
+        const char* what;
+        std::vector<int> ripe, dry;
+        size_t water, pick;
+    } cases[] = {
+        {"a dry fruit", {}, {3}, 1, 0},
+        {"dry and ripe fruits", {0}, {3}, 1, 0},
+        {"ripe fruits only", {0}, {}, 0, 1},
+        {"nothing to do", {}, {}, 0, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_NO_FATAL_FAILURE(SendOwn(Own(c.ripe, c.dry)));
+        Frames(1);
+        EXPECT_EQ(Hints("tree_pot_d1"), c.water);
+        EXPECT_EQ(Hints("tree_hand_d1"), c.pick);
+    }
+}
+
+class GodTreeNoHints : public GodTreeHints {
+protected:
+    void SetUp() override
+    {
+        m_hintLevel = 10;
+        GodTreeHints::SetUp();
+    }
+};
+
+TEST_F(GodTreeNoHints, AHeroAtTheLevelOfTheConstantSeesNone)
+{
+    ASSERT_NO_FATAL_FAILURE(EnterWorld());
+    ASSERT_NO_FATAL_FAILURE(Open());
+    EXPECT_FALSE(Tree()->GetShowHint());
+    for (const std::vector<int>& ripe : {std::vector<int>{}, std::vector<int>{0}}) {
+        ASSERT_NO_FATAL_FAILURE(SendOwn(Own(ripe, ripe.empty() ? std::vector<int>{3} : std::vector<int>{})));
+        Frames(1);
+        EXPECT_EQ(Hints("tree_pot_d1") + Hints("tree_hand_d1"), 0u);
+    }
+}
+
 TEST_F(GodTreeMine, TheCountdownTicksOnceASecondOnTheOwnTab)
 {
     ASSERT_NO_FATAL_FAILURE(EnterWorld());
@@ -293,6 +364,39 @@ TEST_F(GodTreeMine, TheCountdownTicksOnceASecondOnTheOwnTab)
     EXPECT_EQ(Tree()->GetManFruitInfo().nNextPickTime, 0);
     EXPECT_FALSE(nextPick->isVisible());
     EXPECT_EQ(Tree()->GetManFruitInfo().vecFruit[7].nRipeLeftTime, 0) << "a ripe fruit stays at 0";
+}
+
+// The server's counters go below zero a second at a time, but the lowest 32-bit value has
+// nothing below it: the tick holds it there and both lines stay hidden.
+TEST_F(GodTreeMine, TheCountdownHoldsTheLowestCountersTheServerCanSend)
+{
+    ASSERT_NO_FATAL_FAILURE(EnterWorld());
+    ASSERT_NO_FATAL_FAILURE(Open());
+    const struct {
+        int32_t nextPick;
+        int32_t coolDown;
+        int32_t nextAfter;
+        int32_t coolAfter;
+    } cases[] = {
+        {INT32_MIN, INT32_MIN, INT32_MIN, INT32_MIN},
+        {INT32_MIN + 1, 0, INT32_MIN, -1},
+        {0, INT32_MIN, -1, INT32_MIN},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.nextPick) + " " + std::to_string(c.coolDown));
+        loopback::OwnTree t = Own({}, {});
+        t.nextPick = c.nextPick;
+        t.coolDown = c.coolDown;
+        ASSERT_NO_FATAL_FAILURE(SendOwn(t));
+        Pass(0.5f);
+        Pass(0.6f);
+        EXPECT_EQ(Tree()->GetManFruitInfo().nNextPickTime, c.nextAfter);
+        EXPECT_EQ(Tree()->GetManFruitInfo().nSpeedUpCoolDown, c.coolAfter);
+        ASSERT_NE(PageChild("nextpick_txt"), nullptr);
+        ASSERT_NE(PageChild("next_txt"), nullptr);
+        EXPECT_FALSE(PageChild("nextpick_txt")->isVisible());
+        EXPECT_FALSE(PageChild("next_txt")->isVisible());
+    }
 }
 
 TEST_F(GodTreeMine, TheVipButtonOpensAndClosesThePrivilegeDialog)

@@ -188,6 +188,40 @@ TEST_F(GodTreeRoulette, ARewardAnswerThatCannotBeShownEndsTheRoulette)
     }
 }
 
+// Copper (-1) and gold (-2) are item templates like any other: their places show them and
+// the reward the server names is announced by its name.
+TEST_F(GodTreeRoulette, CopperAndGoldRewardsAreShownAndAnnounced)
+{
+    ASSERT_NO_FATAL_FAILURE(EnterWorld());
+    ASSERT_NO_FATAL_FAILURE(RoomInTheBag());
+    ASSERT_NO_FATAL_FAILURE(Open());
+    const struct {
+        int index;
+        const char* notice;
+    } cases[] = {{0, "3:获得了铜钱"}, {1, "3:获得了元宝"}, {2, "3:获得了物2101"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.index);
+        ASSERT_NO_FATAL_FAILURE(SendOwn(RipeGold({-1, -2, 2101})));
+        Seconds(2.5f);
+        ASSERT_EQ(Tree()->GetRewardState(), 0);
+        const unsigned shown[] = {static_cast<unsigned>(-1), static_cast<unsigned>(-2), 2101u};
+        for (int k = 0; k < 3; ++k) {
+            ASSERT_NE(Tree()->GetRewardBox(k), nullptr);
+            ASSERT_NE(Tree()->GetRewardBox(k)->GetBindingItem(), nullptr) << k;
+            EXPECT_EQ(Tree()->GetRewardBox(k)->GetBindingItem()->GetTempleteId(), shown[k]) << k;
+        }
+        ASSERT_NO_FATAL_FAILURE(Pick());
+        ASSERT_EQ(Tree()->GetRewardState(), 1);
+        TakeHandled();
+        ServerSends(133104, loopback::FruitRewardPayload(107, 0, c.index));
+        ASSERT_TRUE(UntilHandled(133104));
+        EXPECT_EQ(Marked(), std::vector<int>{c.index});
+        EXPECT_EQ(Notices(), std::vector<std::string>{c.notice});
+        // The pick's animation ends before the next round.
+        Seconds(2.0f);
+    }
+}
+
 TEST_F(GodTreeRoulette, AFullBagPicksWithoutTheRoulette)
 {
     ASSERT_NO_FATAL_FAILURE(EnterWorld());

@@ -83,6 +83,7 @@ bool SplitIconName(const std::string& name, unsigned long long& id, int& number)
 // templates of the table like any other id. The caller owns it.
 CItem* RewardItem(const SFruitRewardinfo& reward, bool fullAppendBySix)
 {
+    // Copper (-1) and gold (-2) are item templates too.
     CTempletMgr* templates = CTempletMgr::GetInstance();
     if (!templates)
         return nullptr;
@@ -473,9 +474,9 @@ void CGodTree::DoFruitReward(const void* payload, unsigned int length)
     m_nRewardState = 2;
     const int itemId = GetFruitRewardItemID(static_cast<long long>(result.llFruitID), index);
     CTempletMgr* templates = CTempletMgr::GetInstance();
+    // Copper (-1) and gold (-2) are templates like the others.
     CItem* item =
-        templates && itemId > 0 ? dynamic_cast<CItem*>(templates->GetTempletObj(ECT_ITEM, static_cast<unsigned>(itemId)))
-                                : nullptr;
+        templates ? dynamic_cast<CItem*>(templates->GetTempletObj(ECT_ITEM, static_cast<unsigned>(itemId))) : nullptr;
     if (!item)
         return;
     // The item's name is an argument, never part of the format.

@@ -1,6 +1,7 @@
 // The own-tree page of the fruit tree's window: the eight fruit slots, the page's buttons,
 // the water and pick animations and the requests that wait for their end.
 
+#include <climits>
 #include <string>
 
 #include "Config/EffectInfoMgr.h"
@@ -569,8 +570,11 @@ void CGodTree::UpdateMyTreeTime(float dt)
     if (s_fSecondTimer <= 1.0f)
         return;
     SManFruitInfo& own = m_stManFruitInfo;
-    --own.nSpeedUpCoolDown;
-    --own.nNextPickTime;
+    // The server's counters may go below zero, but not past the lowest value they hold.
+    if (own.nSpeedUpCoolDown > INT_MIN)
+        --own.nSpeedUpCoolDown;
+    if (own.nNextPickTime > INT_MIN)
+        --own.nNextPickTime;
     m_pNextPickText->setVisible(own.nNextPickTime >= 1);
     if (own.nNextPickTime >= 1)
         m_pNextPickText->SetText(GetTimeString(own.nNextPickTime, 0));

@@ -195,6 +195,28 @@ TEST_F(GodTreeGuild, WateringEveryDryFruitSendsEachOnlyAfterItsAnimationThenAsks
     EXPECT_EQ(AtServer(133204).size(), asked + 1);
 }
 
+TEST_F(GodTreeGuild, AWateringWhoseFruitLeftTheDryListSendsNothing)
+{
+    ASSERT_NO_FATAL_FAILURE(OpenGuildTab());
+    loopback::GuildTree t;
+    t.dry = {GuildFruit(31, 3600, true)};
+    ASSERT_NO_FATAL_FAILURE(SendGuild(t));
+    const size_t asked = AtServer(133204, 1).size();
+    Frames(1);
+    Tap(Page("tree_pot_d1"));
+    Frames(1);
+    ASSERT_EQ(Tree()->GetBangHuiWaterCount(), 1);
+    // While the text rises the fruit moves to the ripe list: the dry icon keeps its name.
+    loopback::GuildTree moved;
+    moved.ripe = {GuildFruit(31, -1, false)};
+    ASSERT_NO_FATAL_FAILURE(SendGuild(moved));
+    Seconds(2.5f);
+    Frames(2);
+    EXPECT_TRUE(GuildAt().empty()) << "the key is looked up in the dry list only";
+    EXPECT_EQ(Tree()->GetBangHuiWaterCount(), 1);
+    EXPECT_EQ(AtServer(133204).size(), asked);
+}
+
 TEST_F(GodTreeGuild, APickGoesOutByteForByteWhenItsRiseEnds)
 {
     ASSERT_NO_FATAL_FAILURE(OpenGuildTab());

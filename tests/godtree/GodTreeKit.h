@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "../hud/HudFixture.h"
+#include "Engine/Log.h"
 #include "Logic/GodTree/GodTree.h"
 #include "SDK/gui/CButton.h"
 #include "SDK/gui/CRadioGroup.h"
@@ -115,7 +116,7 @@ protected:
     static constexpr float kButtonEffectScale = 1.5f;
 
     // The rewards' items: 2001-2007 and 2101-2110 plain items, 2008 (the gold fruit's
-    // sample reward) and 2111 equipment.
+    // sample reward) and 2111 equipment, and the copper and gold currencies.
     void WriteItems()
     {
         const std::vector<fixtures::Column> columns = fixtures::ItemTableColumns();
@@ -131,6 +132,9 @@ protected:
             add(id, id == 2008);
         for (int id = 2101; id <= 2111; ++id)
             add(id, id == 2111);
+        // The currencies are item templates too: copper -1 and gold -2.
+        items.AddRow(fixtures::LayoutRow(columns, {{1, -1}, {2, "铜钱"}, {3, 2}, {6, 99}, {15, 1}, {46, 1}}));
+        items.AddRow(fixtures::LayoutRow(columns, {{1, -2}, {2, "元宝"}, {3, 2}, {6, 99}, {15, 1}, {46, 1}}));
         ASSERT_TRUE(items.WriteFile(Asset("res/d_item.res")));
     }
 
@@ -210,6 +214,15 @@ protected:
     {
         for (float t = 0.f; t < seconds - 0.001f; t += 0.1f)
             Pass(0.1f);
+    }
+
+    // The engine's log lines since the last clearing that hold `part`.
+    static size_t LogLinesWith(const std::string& part)
+    {
+        size_t n = 0;
+        for (const engine::Log::Entry& e : engine::Log::entries())
+            n += (e.tag + ": " + e.text).find(part) != std::string::npos ? 1 : 0;
+        return n;
     }
 
     size_t ServerCount(uint32_t id)

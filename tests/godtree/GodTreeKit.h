@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "../hud/HudFixture.h"
+#include "Engine/Log.h"
 #include "Logic/GodTree/GodTree.h"
 #include "SDK/gui/CButton.h"
 #include "SDK/gui/CRadioGroup.h"
@@ -212,6 +213,15 @@ protected:
     {
         for (float t = 0.f; t < seconds - 0.001f; t += 0.1f)
             Pass(0.1f);
+    }
+
+    // The engine's log lines since the last clearing that hold `part`.
+    static size_t LogLinesWith(const std::string& part)
+    {
+        size_t n = 0;
+        for (const engine::Log::Entry& e : engine::Log::entries())
+            n += (e.tag + ": " + e.text).find(part) != std::string::npos ? 1 : 0;
+        return n;
     }
 
     size_t ServerCount(uint32_t id)

@@ -443,6 +443,24 @@ TEST_F(GodTreeGuild, TheLastFruitLineCountsUpAndTheNextDownToOneSecond)
     EXPECT_EQ(Tree()->GetBangHuiFruitInfo().vecDry[0].nRipeLeftTime, 0) << "counted down to 0, not below";
 }
 
+// The server's count of seconds since the last guild fruit may stand at the top of its
+// 32 bits: the line shows that count and stays there instead of wrapping.
+TEST_F(GodTreeGuild, TheLastFruitLineStopsAtTheLargestCount)
+{
+    ASSERT_NO_FATAL_FAILURE(OpenGuildTab());
+    TakeHandled();
+    ServerSends(133105, loopback::LastNextFruitPayload("金果", 2147483646, "", 0));
+    ASSERT_TRUE(UntilHandled(133105));
+    // 2147483647 s: 24855 days, 3 h, 14 min, 7 s.
+    const std::string top = "t103220004金果24855t1061200053t10392002714t1039200257t103920026t103220019";
+    for (int step = 0; step < 3; ++step) {
+        SCOPED_TRACE(step);
+        Pass(1.05f);
+        EXPECT_EQ(Text("nextpick_txt"), top);
+        EXPECT_EQ(Tree()->GetBangHuiFruitInfo().stLastNext.nLastTime, 2147483647);
+    }
+}
+
 TEST_F(GodTreeGuild, TheGuildTabIsDrawnWithItsCaptionsPicksLineAndFruitMarks)
 {
     ASSERT_NO_FATAL_FAILURE(OpenGuildTab());

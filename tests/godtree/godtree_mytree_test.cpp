@@ -547,10 +547,12 @@ TEST_F(GodTreeMine, AnIntroShortOfALineIsNotShown)
     m_cuts.without = {"static_txt13"};
     ASSERT_NO_FATAL_FAILURE(EnterWorld());
     ASSERT_NO_FATAL_FAILURE(Open());
+    engine::Log::clearEntries();
     Post(506);
     Frames(2);
     EXPECT_EQ(Tree()->GetIntroForm(), nullptr);
     EXPECT_EQ(Window("treeintro"), nullptr);
+    EXPECT_EQ(LogLinesWith("static_txt13"), 1u) << "one line names what the layout lacks";
 }
 
 // What the own tab draws: its buttons and the eight fruits; a watering's text is drawn over

@@ -143,14 +143,31 @@ TEST_F(GodTreeResults, TheResultsAreDrawnTopToBottom)
     EXPECT_EQ(tags, (std::vector<int>{2, 1, 0}));
 }
 
+// Copper (-1) and gold (-2) are item templates like any other: their rows name them; a row
+// of an id the item table lacks (0) leaves its place empty.
+TEST_F(GodTreeResults, CurrencyRowsShowTheirTemplatesNames)
+{
+    ASSERT_NO_FATAL_FAILURE(EnterWorld());
+    ASSERT_NO_FATAL_FAILURE(Open());
+    ASSERT_NO_FATAL_FAILURE(SendOwn(Own({}, {})));
+    Frames(1);
+    ASSERT_NO_FATAL_FAILURE(Select(106, 6));
+    ASSERT_NO_FATAL_FAILURE(Results({{-1, 500}, {0, 3}, {-2, 20}}));
+    const std::vector<std::pair<int, std::string>> want = {
+        {3, "t1032200343t103220035"}, {2, "铜钱:500t103220042"}, {0, "元宝:20t103220042"}};
+    EXPECT_EQ(Lines(), want);
+}
+
 TEST_F(GodTreeResults, AResultsLayoutShortOfItsCloseButtonIsNotShown)
 {
     m_cuts.without = {"currency_btn_close_u11"};
     ASSERT_NO_FATAL_FAILURE(EnterWorld());
+    engine::Log::clearEntries();
     Post(508);
     Frames(2);
     EXPECT_EQ(Tree()->GetRewardForm(), nullptr);
     EXPECT_EQ(Window("treeflips"), nullptr);
+    EXPECT_EQ(LogLinesWith("currency_btn_close_u11"), 1u) << "one line names what the layout lacks";
 }
 
 TEST_F(GodTreeResults, AnOpenedDialogWithoutResultsListsNothing)

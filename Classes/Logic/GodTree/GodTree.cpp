@@ -247,6 +247,15 @@ bool CGodTree::InitMainUI()
     return true;
 }
 
+void CGodTree::_LogMissing(const CWindowHolder& dialog)
+{
+    std::string names;
+    for (const std::vector<std::string>* list : {&dialog.GetMissing(), &dialog.GetMistyped()})
+        for (const std::string& name : *list)
+            names += (names.empty() ? "" : ", ") + name;
+    engine::Log::print(kLog, "%s not opened: lacks %s", dialog.GetLayout().c_str(), names.c_str());
+}
+
 bool CGodTree::_FailPages(const char* line)
 {
     engine::Log::print(kLog, "%s", line);

@@ -312,6 +312,8 @@ private:
     // runs in frames that otherwise allocate nothing.
     const std::vector<std::string>& _RemindParts(const std::string& format) const;
     static void _SendEmpty(unsigned int id);
+    // The one log line of a dialog whose layout lacks a widget or has one of another kind.
+    static void _LogMissing(const CWindowHolder& dialog);
     // A page of the window could not be built: logged, everything built so far dropped.
     bool _FailPages(const char* line);
     void _ClosePages();

@@ -4,6 +4,7 @@
 // wait for. A hero without a guild gets a page that opens the guild window instead.
 
 #include <cstdlib>
+#include <limits>
 #include <string>
 
 #include "Config/LanguageWordsMgr.h"
@@ -354,7 +355,9 @@ void CGodTree::UpdateBangHuiTreeInfo(float dt)
         return;
     SLastNextFruitInfo& lastNext = m_stBangHuiFruitInfo.stLastNext;
     if (!lastNext.strLastName.empty() && m_pBangHuiNextPickText) {
-        ++lastNext.nLastTime;
+        // The server's count may already stand at the top of its 32 bits: it stays there.
+        if (lastNext.nLastTime < std::numeric_limits<int>::max())
+            ++lastNext.nLastTime;
         m_pBangHuiNextPickText->SetText(UIText(103220004) + lastNext.strLastName + GetTimeString(lastNext.nLastTime, 3));
     }
     if (lastNext.nNextTime >= 1 && !lastNext.strNextName.empty() && m_pBangHuiNextText) {

@@ -257,6 +257,7 @@ void CGodTree::OnOpenTreeIntro()
     for (int i = 0; i < 13; ++i)
         m_intro.Bind(("static_txt" + std::to_string(i + 1)).c_str(), m_pIntroText[i]);
     if (!m_intro.AllBound()) {
+        _LogMissing(m_intro);
         m_intro.Close();
         return;
     }

@@ -35,6 +35,7 @@ void CGodTree::OnOpenRewardUI()
     m_reward.Bind("flip_area", m_pRewardScroll);
     m_reward.Bind("currency_btn_close_u11", m_pRewardClose);
     if (!m_reward.AllBound()) {
+        _LogMissing(m_reward);
         m_reward.Close();
         return;
     }
@@ -109,7 +110,8 @@ void CGodTree::AddSingleReward(int index, CWidgetForm* content, const SRewardbri
         text->SetColor(255, 153, 18);
     } else {
         CTempletMgr* templates = CTempletMgr::GetInstance();
-        CItem* item = templates && row.nFirst > 0
+        // Copper (-1) and gold (-2) are item templates as well.
+        CItem* item = templates
                           ? dynamic_cast<CItem*>(templates->GetTempletObj(ECT_ITEM, static_cast<unsigned>(row.nFirst)))
                           : nullptr;
         // An item the table does not hold leaves its place empty.

@@ -490,6 +490,26 @@ TEST_F(GodTreeGuild, WateringAnIconAgainReplacesItsTextAndStillAsksForTheTreeAft
     EXPECT_EQ(AtServer(133204, asked + 1).size(), asked + 1);
 }
 
+TEST_F(GodTreeGuild, AWateringTakesOnlyADryFruitsKey)
+{
+    ASSERT_NO_FATAL_FAILURE(OpenGuildTab());
+    loopback::GuildTree t;
+    t.dry = {GuildFruit(8, 3600, true)};
+    ASSERT_NO_FATAL_FAILURE(SendGuild(t));
+    Frames(1);
+    Tap(Page("tree_pot_d1"));
+    Frames(1);
+    ASSERT_EQ(Tree()->GetBangHuiWaterCount(), 1);
+    Seconds(1.f);
+    // Another member watered it meanwhile: the fruit grows on in the ripe list.
+    loopback::GuildTree watered;
+    watered.ripe = {GuildFruit(8, 1800, false)};
+    ASSERT_NO_FATAL_FAILURE(SendGuild(watered));
+    Seconds(1.5f);
+    Frames(2);
+    EXPECT_TRUE(GuildAt().empty()) << "no water request for a fruit that is no longer dry";
+}
+
 class GodTreeNoGuild : public GodTreeTest {
 protected:
     // The glyphs a widget drew last frame.

@@ -549,8 +549,13 @@ void CGodTree::_ReleaseBangHuiWaters()
         if (!m_pBangHuiWaterNode[b] || !icon)
             continue;
         m_llBangHuiFruitID = IdOfName(icon->GetName());
-        const SFruitInfo& fruit = GetBangHuiFruitInfo(static_cast<long long>(m_llBangHuiFruitID));
-        const unsigned long long key = fruit.llFruitID != 0 ? static_cast<unsigned long long>(fruit.llKey) : 0;
+        // Only a fruit still dry is watered: one that left the dry list has no key here.
+        unsigned long long key = 0;
+        for (const SFruitInfo& fruit : m_stBangHuiFruitInfo.vecDry)
+            if (static_cast<unsigned long long>(fruit.llFruitID) == m_llBangHuiFruitID) {
+                key = static_cast<unsigned long long>(fruit.llKey);
+                break;
+            }
         // The sequence carries the icon's index as its tag.
         if (key == 0 || m_pBangHuiWaterNode[b]->getActionByTag(b))
             continue;

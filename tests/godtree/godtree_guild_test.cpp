@@ -510,6 +510,27 @@ TEST_F(GodTreeGuild, AWateringTakesOnlyADryFruitsKey)
     EXPECT_TRUE(GuildAt().empty()) << "no water request for a fruit that is no longer dry";
 }
 
+// The first ripe icon's mark or caption cut from the layouts.
+class GodTreeGuildIconCut : public GodTreeGuild, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(GodTreeGuildIconCut, APickWithoutTheIconsMarkOrCaptionStartsNothingAndSendsNothing)
+{
+    m_cuts.without = {GetParam()};
+    ASSERT_NO_FATAL_FAILURE(OpenGuildTab());
+    loopback::GuildTree t;
+    t.ripe = {GuildFruit(96, -1, false), GuildFruit(97, -1, false)};
+    ASSERT_NO_FATAL_FAILURE(SendGuild(t));
+    Frames(1);
+    Tap(Page("tree_hand_u1"));
+    Frames(1);
+    EXPECT_EQ(Tree()->GetBangHuiPickCount(), 1) << "only the second icon rises";
+    Seconds(1.2f);
+    Frames(2);
+    EXPECT_EQ(GuildAt(1), (GuildRequests{GuildRequest{2, 97, 970}}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Marks, GodTreeGuildIconCut, ::testing::Values("static4_txt", "static_txt4"));
+
 class GodTreeNoGuild : public GodTreeTest {
 protected:
     // The glyphs a widget drew last frame.

@@ -510,6 +510,30 @@ TEST_F(GodTreeGuild, AWateringTakesOnlyADryFruitsKey)
     EXPECT_TRUE(GuildAt().empty()) << "no water request for a fruit that is no longer dry";
 }
 
+TEST_F(GodTreeGuild, TheViewsButtonPicksTheSelectedFruitWhileAnotherIsWatered)
+{
+    ASSERT_NO_FATAL_FAILURE(OpenGuildTab());
+    loopback::GuildTree t;
+    t.dry = {GuildFruit(1, 3600, true)};
+    t.ripe = {GuildFruit(11, -1, false)};
+    ASSERT_NO_FATAL_FAILURE(SendGuild(t));
+    Frames(1);
+    Tap(Page("tree_pot_d1"));
+    Frames(1);
+    ASSERT_EQ(Tree()->GetBangHuiWaterCount(), 1);
+    Tap(IconOf(11));
+    Frames(2);
+    EXPECT_EQ(Tree()->GetBangHuiFruitID(), 11u) << "the running watering leaves the selection";
+    Tap(Page("currency_btn711"));
+    Frames(1);
+    EXPECT_EQ(Tree()->GetBangHuiPickCount(), 1);
+    Seconds(2.2f);
+    Frames(2);
+    GuildRequests got = GuildAt(2);
+    std::sort(got.begin(), got.end());
+    EXPECT_EQ(got, (GuildRequests{GuildRequest{1, 1, 10}, GuildRequest{2, 11, 110}}));
+}
+
 // The first ripe icon's mark or caption cut from the layouts.
 class GodTreeGuildIconCut : public GodTreeGuild, public ::testing::WithParamInterface<const char*> {};
 

@@ -530,6 +530,71 @@ TEST_F(GodTreeGuild, WateringAnIconAgainReplacesItsTextAndStillAsksForTheTreeAft
     EXPECT_EQ(AtServer(133204, asked + 1).size(), asked + 1);
 }
 
+TEST_F(GodTreeGuild, AWateringTakesOnlyADryFruitsKey)
+{
+    ASSERT_NO_FATAL_FAILURE(OpenGuildTab());
+    loopback::GuildTree t;
+    t.dry = {GuildFruit(8, 3600, true)};
+    ASSERT_NO_FATAL_FAILURE(SendGuild(t));
+    Frames(1);
+    Tap(Page("tree_pot_d1"));
+    Frames(1);
+    ASSERT_EQ(Tree()->GetBangHuiWaterCount(), 1);
+    Seconds(1.f);
+    // Another member watered it meanwhile: the fruit grows on in the ripe list.
+    loopback::GuildTree watered;
+    watered.ripe = {GuildFruit(8, 1800, false)};
+    ASSERT_NO_FATAL_FAILURE(SendGuild(watered));
+    Seconds(1.5f);
+    Frames(2);
+    EXPECT_TRUE(GuildAt().empty()) << "no water request for a fruit that is no longer dry";
+}
+
+TEST_F(GodTreeGuild, TheViewsButtonPicksTheSelectedFruitWhileAnotherIsWatered)
+{
+    ASSERT_NO_FATAL_FAILURE(OpenGuildTab());
+    loopback::GuildTree t;
+    t.dry = {GuildFruit(1, 3600, true)};
+    t.ripe = {GuildFruit(11, -1, false)};
+    ASSERT_NO_FATAL_FAILURE(SendGuild(t));
+    Frames(1);
+    Tap(Page("tree_pot_d1"));
+    Frames(1);
+    ASSERT_EQ(Tree()->GetBangHuiWaterCount(), 1);
+    Tap(IconOf(11));
+    Frames(2);
+    EXPECT_EQ(Tree()->GetBangHuiFruitID(), 11u) << "the running watering leaves the selection";
+    Tap(Page("currency_btn711"));
+    Frames(1);
+    EXPECT_EQ(Tree()->GetBangHuiPickCount(), 1);
+    Seconds(2.2f);
+    Frames(2);
+    GuildRequests got = GuildAt(2);
+    std::sort(got.begin(), got.end());
+    EXPECT_EQ(got, (GuildRequests{GuildRequest{1, 1, 10}, GuildRequest{2, 11, 110}}));
+}
+
+// The first ripe icon's mark or caption cut from the layouts.
+class GodTreeGuildIconCut : public GodTreeGuild, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(GodTreeGuildIconCut, APickWithoutTheIconsMarkOrCaptionStartsNothingAndSendsNothing)
+{
+    m_cuts.without = {GetParam()};
+    ASSERT_NO_FATAL_FAILURE(OpenGuildTab());
+    loopback::GuildTree t;
+    t.ripe = {GuildFruit(96, -1, false), GuildFruit(97, -1, false)};
+    ASSERT_NO_FATAL_FAILURE(SendGuild(t));
+    Frames(1);
+    Tap(Page("tree_hand_u1"));
+    Frames(1);
+    EXPECT_EQ(Tree()->GetBangHuiPickCount(), 1) << "only the second icon rises";
+    Seconds(1.2f);
+    Frames(2);
+    EXPECT_EQ(GuildAt(1), (GuildRequests{GuildRequest{2, 97, 970}}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Marks, GodTreeGuildIconCut, ::testing::Values("static4_txt", "static_txt4"));
+
 class GodTreeNoGuild : public GodTreeTest {
 protected:
     // The glyphs a widget drew last frame.

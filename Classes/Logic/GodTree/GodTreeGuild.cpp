@@ -551,11 +551,11 @@ void CGodTree::_ReleaseBangHuiWaters()
         CCheckbox* icon = m_pBangHuiCheckbox[b];
         if (!m_pBangHuiWaterNode[b] || !icon)
             continue;
-        m_llBangHuiFruitID = IdOfName(icon->GetName());
-        // Only a fruit still dry is watered: one that has moved to the ripe list has no key here.
+        const unsigned long long id = IdOfName(icon->GetName());
+        // Only a fruit still dry is watered: one that left the dry list has no key here.
         unsigned long long key = 0;
         for (const SFruitInfo& fruit : m_stBangHuiFruitInfo.vecDry)
-            if (fruit.llFruitID == static_cast<long long>(m_llBangHuiFruitID)) {
+            if (static_cast<unsigned long long>(fruit.llFruitID) == id) {
                 key = static_cast<unsigned long long>(fruit.llKey);
                 break;
             }
@@ -564,7 +564,9 @@ void CGodTree::_ReleaseBangHuiWaters()
             continue;
         m_pBangHuiWaterNode[b]->removeFromParentAndCleanup(true);
         m_pBangHuiWaterNode[b].reset();
-        SendGuildAction(kGuildOpWater, m_llBangHuiFruitID, key);
+        // The selection gives way only to a request sent: a watering still running leaves it.
+        m_llBangHuiFruitID = id;
+        SendGuildAction(kGuildOpWater, id, key);
         if (--m_nBangHuiWaterCount == 0)
             SendGuildAsk();
     }

@@ -3,6 +3,10 @@
 
 #include "UiFixture.h"
 
+#include "SDK/gui/CLinkText.h"
+#include "SDK/gui/CStaticImage.h"
+#include "SDK/gui/CStaticText.h"
+#include "SDK/gui/CTouchImage.h"
 #include "SDK/gui/CWidget.h"
 
 using Dax::CWidget;
@@ -33,6 +37,29 @@ TEST_F(WidgetTest, TagsAreNeverReused)
     EXPECT_EQ(second->getTag(), tag + 1);
     EXPECT_EQ(CWidget::Node(nullptr), nullptr);
     EXPECT_EQ(assertBoxes(), 1u);
+    drain();
+}
+
+// Every kind runs the base's initialisation on the record, so a missing record is
+// reported once in the box, whatever kind was asked for.
+TEST_F(WidgetTest, EveryKindReportsAMissingRecord)
+{
+    const struct {
+        const char* kind;
+        bool (*make)();
+    } cases[] = {
+        {"widget", [] { return CWidget::Node(nullptr) != nullptr; }},
+        {"static image", [] { return Dax::CStaticImage::Node(nullptr) != nullptr; }},
+        {"static text", [] { return Dax::CStaticText::Node(nullptr) != nullptr; }},
+        {"link text", [] { return Dax::CLinkText::Node(nullptr) != nullptr; }},
+        {"touch image", [] { return Dax::CTouchImage::Node(nullptr) != nullptr; }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.kind);
+        engine::Alert::clearHistory();
+        EXPECT_FALSE(c.make());
+        EXPECT_EQ(assertBoxes(), 1u);
+    }
     drain();
 }
 

@@ -19,8 +19,7 @@ CLinkText* CLinkText::Node(const StaticTextParam* param)
 
 bool CLinkText::_Init(const StaticTextParam* param)
 {
-    if (!param)
-        return false;
+    // A missing record is refused (and reported) by the base's initialisation.
     if (engine::Texture* texture = engine::Texture::create(4, 2, engine::PixelFormat::RGBA8888)) {
         texture->setAliasTexParameters();
         m_pUnderTexture = texture;

@@ -15,7 +15,7 @@ CTouchImage* CTouchImage::Node(const TouchImageParan* param)
 
 bool CTouchImage::_Init(const TouchImageParan* param)
 {
-    if (!param || !CWidget::_Init(param))
+    if (!CWidget::_Init(param))
         return false;
     m_bZoom = param->zoom;
     m_strImage = param->image;

@@ -2,6 +2,8 @@
 
 #include "WidgetsFixture.h"
 
+#include <functional>
+
 #include "Engine/Log.h"
 #include "Engine/NinePatch.h"
 #include "SDK/gui/CButton.h"
@@ -253,6 +255,24 @@ TEST_F(ButtonTest, MissingFramesLeaveTheImageOutButMakeTheButton)
     drain();
 }
 
+TEST_F(ButtonTest, ANullRecordIsReportedAndMakesNoButton)
+{
+    struct Case {
+        const char* kind;
+        std::function<CWidget*()> make;
+    } cases[] = {
+        {"button", [] { return CButton::Node(nullptr); }},
+        {"check box", [] { return CCheckbox::Node(nullptr); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.kind);
+        engine::Alert::clearHistory();
+        EXPECT_EQ(c.make(), nullptr);
+        EXPECT_EQ(assertBoxes(), 1u) << "a null record is a programming error the toolkit reports";
+        drain();
+    }
+}
+
 TEST_F(ButtonTest, CheckboxTogglesAfterReleaseNotOnPress)
 {
     CCheckbox* box = MakeBox();
@@ -481,6 +501,14 @@ TEST_F(WidgetsTest, OptionGroupKeepsOneBoxByTag)
     EXPECT_EQ(group->GetCurrentTag(), 10);
     EXPECT_TRUE(boxes[0]->GetIsSelected());
     EXPECT_FALSE(boxes[1]->GetIsSelected());
+
+    // A second box with a held tag stays out, and taking it out leaves the held one.
+    CCheckbox* twin = MakeBox();
+    twin->setTag(11);
+    group->AddCheckbox(twin);
+    EXPECT_EQ(group->GetCheckbox(11), boxes[1]);
+    group->DelCheckbox(twin);
+    EXPECT_EQ(group->GetCheckbox(11), boxes[1]);
 
     group->SetCheckboxTouched(12);
     EXPECT_TRUE(boxes[2]->GetIsSelected());

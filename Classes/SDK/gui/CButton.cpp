@@ -36,7 +36,8 @@ CButton* CButton::Node(const ButtonParam* param)
 
 bool CButton::_Init(const ButtonParam* param)
 {
-    if (!param || !CStaticText::_Init(param))
+    // The widget base reports a null record; checking here first would hide the report.
+    if (!CStaticText::_Init(param))
         return false;
     SetAlign(3);
     if (!param->touchImage.empty()) {

@@ -199,7 +199,7 @@ TEST_F(FontTest, Utf8Units)
         std::string text;
         std::vector<std::string> units;
     } cases[] = {
-        {"combining mark joins", "e\xCC\x81", {"e\xCC\x81"}},
+        {"combining mark stays its own unit", "e\xCC\x81", {"e", "\xCC\x81"}},
         {"two Cyrillic letters", "\xD0\xB4\xD0\xB4", {"\xD0\xB4", "\xD0\xB4"}},
         {"emoji dropped", "a\xF0\x9F\x98\x80" "b", {"a", "b"}},
         {"CJK kept", "\xE4\xB8\xAD", {"\xE4\xB8\xAD"}},
@@ -217,6 +217,21 @@ TEST_F(FontTest, Utf8Units)
         EXPECT_EQ(units, c.units);
     }
     EXPECT_EQ(assertBoxes(), 0u);
+}
+
+// Laid out, a combining mark joins the character before it: one unit, one glyph.
+TEST_F(FontTest, CombiningMarkIsDrawnWithItsCharacter)
+{
+    const size_t cached = font()->GetCachedCount();
+    engine::Node* root = make("e\xCC\x81\xD0\xB4\xD0\xB4");
+    ASSERT_NE(root, nullptr);
+    EXPECT_EQ(Glyphs(root).size(), 3u);
+    ASSERT_EQ(m_rects.size(), 3u);
+    EXPECT_EQ(m_rects[0].first, "e\xCC\x81");
+    EXPECT_TRUE(font()->_IsCharCached("e\xCC\x81"));
+    EXPECT_FALSE(font()->_IsCharCached("\xCC\x81"));
+    EXPECT_EQ(font()->GetCachedCount(), cached + 2);
+    drain();
 }
 
 TEST_F(FontTest, TextCutInsideACharacterShowsTheRestQuietly)

@@ -275,6 +275,27 @@ TEST_F(FontTest, ManagerRefusals)
     drain();
 }
 
+// Whichever manager goes, the instance goes with it; one that is not the instance is reported.
+TEST_F(FontTest, ADestroyedManagerLeavesNoInstance)
+{
+    CFontManager* second = new CFontManager();
+    EXPECT_EQ(assertBoxes(), 1u);
+    EXPECT_EQ(CFontManager::GetInstance(), second);
+    m_fonts.reset();
+    EXPECT_EQ(assertBoxes(), 2u) << "the first one was no longer the instance";
+    EXPECT_EQ(CFontManager::GetInstance(), nullptr);
+    delete second;
+    EXPECT_EQ(assertBoxes(), 3u);
+    EXPECT_EQ(CFontManager::GetInstance(), nullptr);
+
+    m_fonts.reset(new CFontManager());
+    EXPECT_EQ(assertBoxes(), 3u);
+    m_fonts.reset();
+    EXPECT_EQ(assertBoxes(), 3u);
+    EXPECT_EQ(CFontManager::GetInstance(), nullptr);
+    m_fonts.reset(new CFontManager()); // for the fixture's tear-down
+}
+
 TEST(FontTextTest, EmojiFilter)
 {
     const struct {

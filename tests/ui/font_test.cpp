@@ -199,7 +199,7 @@ TEST_F(FontTest, Utf8Units)
         std::string text;
         std::vector<std::string> units;
     } cases[] = {
-        {"combining mark joins", "e\xCC\x81", {"e\xCC\x81"}},
+        {"combining mark stays its own unit", "e\xCC\x81", {"e", "\xCC\x81"}},
         {"two Cyrillic letters", "\xD0\xB4\xD0\xB4", {"\xD0\xB4", "\xD0\xB4"}},
         {"emoji dropped", "a\xF0\x9F\x98\x80" "b", {"a", "b"}},
         {"CJK kept", "\xE4\xB8\xAD", {"\xE4\xB8\xAD"}},
@@ -217,6 +217,21 @@ TEST_F(FontTest, Utf8Units)
         EXPECT_EQ(units, c.units);
     }
     EXPECT_EQ(assertBoxes(), 0u);
+}
+
+// Laid out, a combining mark joins the character before it: one unit, one glyph.
+TEST_F(FontTest, CombiningMarkIsDrawnWithItsCharacter)
+{
+    const size_t cached = font()->GetCachedCount();
+    engine::Node* root = make("e\xCC\x81\xD0\xB4\xD0\xB4");
+    ASSERT_NE(root, nullptr);
+    EXPECT_EQ(Glyphs(root).size(), 3u);
+    ASSERT_EQ(m_rects.size(), 3u);
+    EXPECT_EQ(m_rects[0].first, "e\xCC\x81");
+    EXPECT_TRUE(font()->_IsCharCached("e\xCC\x81"));
+    EXPECT_FALSE(font()->_IsCharCached("\xCC\x81"));
+    EXPECT_EQ(font()->GetCachedCount(), cached + 2);
+    drain();
 }
 
 TEST_F(FontTest, TextCutInsideACharacterShowsTheRestQuietly)
@@ -258,6 +273,27 @@ TEST_F(FontTest, ManagerRefusals)
     EXPECT_EQ(g[1]->getPositionX(), 15.0f);
     EXPECT_EQ(CFontManager::Instance(), m_fonts.get());
     drain();
+}
+
+// Whichever manager goes, the instance goes with it; one that is not the instance is reported.
+TEST_F(FontTest, ADestroyedManagerLeavesNoInstance)
+{
+    CFontManager* second = new CFontManager();
+    EXPECT_EQ(assertBoxes(), 1u);
+    EXPECT_EQ(CFontManager::GetInstance(), second);
+    m_fonts.reset();
+    EXPECT_EQ(assertBoxes(), 2u) << "the first one was no longer the instance";
+    EXPECT_EQ(CFontManager::GetInstance(), nullptr);
+    delete second;
+    EXPECT_EQ(assertBoxes(), 3u);
+    EXPECT_EQ(CFontManager::GetInstance(), nullptr);
+
+    m_fonts.reset(new CFontManager());
+    EXPECT_EQ(assertBoxes(), 3u);
+    m_fonts.reset();
+    EXPECT_EQ(assertBoxes(), 3u);
+    EXPECT_EQ(CFontManager::GetInstance(), nullptr);
+    m_fonts.reset(new CFontManager()); // for the fixture's tear-down
 }
 
 TEST(FontTextTest, EmojiFilter)

@@ -375,6 +375,29 @@ TEST_F(ExcludeTest, BadKeysStopTheLoading)
     EXPECT_FALSE(m_mgr->_FindByName("", 1));
 }
 
+// A key past the int range reads back as no section of the file, not as the
+// section its low bits happen to name.
+TEST_F(ExcludeTest, KeyBeyondTheIntRangeStopsTheLoading)
+{
+    const struct {
+        const char* key;
+        size_t groups;
+    } cases[] = {
+        {"4294967297", 1u}, // wrapped, it would read group 1 again
+        {"-4294967295", 1u},
+        {"2", 2u},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.key);
+        writeGroups({{"1", "a,b"}, {c.key, "c,d"}});
+        m_mgr->LoadConfig();
+        EXPECT_EQ(m_mgr->GetExcludeGroups().size(), c.groups);
+        if (c.groups == 2u) {
+            EXPECT_EQ(m_mgr->GetExcludeGroups()[1], (std::vector<std::string>{"c", "d"}));
+        }
+    }
+}
+
 TEST_F(MgrTest, MessagesGoToChildFormsUntilOneTakesIt)
 {
     uitest::ExpectMessagesStopAtTheFirstTaker(MakeForm("win", 0, 0, 10, 10));

@@ -10,6 +10,8 @@ CFontManager::~CFontManager()
 {
     if (!IsRegistered())
         DAX_ASSERT(false);
+    // Whichever manager goes clears the instance; a replaced one is reported first.
+    ClearInstance();
     // Fonts are freed by Uninitialize; a manager going away without it still
     // must not leak its pages.
     Uninitialize();

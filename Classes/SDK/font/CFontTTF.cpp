@@ -196,7 +196,9 @@ void CFontTTF::_Split(const std::string& text, std::vector<std::string>& units, 
             ++i;
             continue;
         }
-        while (i + 1 < n && byte(i) >= 0xC0 && byte(i) <= 0xDF) {
+        // Only a laid-out text draws a combining mark with its character; callers that
+        // count characters get the mark as a unit of its own.
+        while (cacheInto && i + 1 < n && byte(i) >= 0xC0 && byte(i) <= 0xDF) {
             unsigned cp = ((byte(i) & 0x1Fu) << 6) | (byte(i + 1) & 0x3Fu);
             if (cp < 0x300 || cp > 0x36F)
                 break;

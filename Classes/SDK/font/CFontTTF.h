@@ -54,7 +54,7 @@ public:
     int GetFontSpace() const { return m_nFontSpace; }
     float GetMaxFontSize() const { return m_fLineHeight; }
 
-    // Display units of a text, nothing cached.
+    // Display units of a text, nothing cached; a combining mark is a unit of its own.
     static void SplitChar(const std::string& text, std::vector<std::string>& units);
 
     // Screen factor of the device frame (texts are laid out at it, then scaled by 1/s).

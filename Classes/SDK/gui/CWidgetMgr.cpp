@@ -1,7 +1,5 @@
 #include "SDK/gui/CWidgetMgr.h"
 
-#include <cstdlib>
-
 #include "Engine/Director.h"
 #include "Engine/Files.h"
 #include "Engine/TouchDispatcher.h"
@@ -238,7 +236,9 @@ void CWidgetMgr::LoadConfig()
     if (!xml.GetApps(keys))
         return;
     for (const std::string& key : keys) {
-        std::string section = IntToString(std::atoi(key.c_str()));
+        // Read as atoi reads it, saturated past the int range: a wrapped key could
+        // name another group's section and load it twice.
+        std::string section = IntToString(StringToInt(key.c_str()));
         std::string names;
         if (!xml.GetString(names, section, "name")) {
             Sarnik::CLog::Log("CWidgetMgr.log", "CWidgetMgr::LoadConfig get name  fail!");

@@ -218,43 +218,47 @@ protected:
         m_toParentValid = false;
         worldChanged();
     }
-    // Drops the world transform of this node and its descendants (a clean node's ancestors
-    // are clean, so the walk stops at a node already dropped).
-    void worldChanged() {
-        if (m_toWorldValid) worldChangedBelow();
-    }
-    void worldChangedBelow();
+    // Drops this node's world transform. Its descendants find out when they are read: each
+    // keeps the stamp of the parent's transform it was computed from, so a node that moves
+    // touches nothing below it.
+    void worldChanged() { m_toWorldValid = false; }
+    // The kept world transform, brought up to date from the root down.
+    const AffineTransform& worldTransform() const;
     static bool sameBits(float a, float b) { return std::memcmp(&a, &b, sizeof a) == 0; }
 
-    std::vector<Node*> m_children;
-    Node* m_parent = nullptr;
-    int m_tag = kInvalidTag;
+    // What a visit and a sort read of every node (its z order and arrival, its children
+    // and flags) and what a draw reads (its colour, opacity and world transform) come
+    // first, right after the object's own few bytes: a scene of thousands of nodes is
+    // walked with fewer cache lines.
     int m_zOrder = 0;
+    std::vector<Node*> m_children;
     unsigned long m_arrival = 0;  // order of arrival at the parent, for the stable sort
-    unsigned long m_arrivalCounter = 0;
-    bool m_reorderDirty = false;
-    // Beside what a visit reads of every node (its children, z order and sort flag): a
-    // scene of thousands of nodes is walked with fewer cache lines.
     bool m_visible = true;
-    void* m_userData = nullptr;
-    Object* m_userObject = nullptr;
+    bool m_reorderDirty = false;
+    mutable bool m_toWorldValid = false;
+    mutable bool m_toParentValid = false;
+    unsigned char m_opacity = 255;
+    Color3B m_color;
+    mutable AffineTransform m_toWorld;
+    // Counts the computations of m_toWorld; m_parentStamp is the parent's count when this
+    // node's was computed.
+    mutable unsigned int m_worldStamp = 0;
+    mutable unsigned int m_parentStamp = 0;
+    Node* m_parent = nullptr;
 
+    mutable AffineTransform m_toParent;
     Vec2 m_position;
     Vec2 m_anchorPoint;
     Size m_contentSize;
-    bool m_ignoreAnchor = false;
     float m_scaleX = 1.f;
     float m_scaleY = 1.f;
     float m_rotation = 0.f;
-    unsigned char m_opacity = 255;
-    Color3B m_color;
-
-    mutable AffineTransform m_toParent;
-    mutable AffineTransform m_toWorld;
-    mutable bool m_toParentValid = false;
-    mutable bool m_toWorldValid = false;
-
+    bool m_ignoreAnchor = false;
     bool m_running = false;
+    int m_tag = kInvalidTag;
+    unsigned long m_arrivalCounter = 0;
+    void* m_userData = nullptr;
+    Object* m_userObject = nullptr;
 };
 
 }  // namespace engine

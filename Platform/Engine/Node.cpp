@@ -40,15 +40,13 @@ private:
     size_t m_size;
 };
 
-// A node's first bytes, which a visit reads (its vtable, children, z order and flags), asked
-// for a sibling ahead: in a crowd the nodes lie far apart and each would wait on memory.
-const size_t kAhead = 2;
-inline void prefetchAhead(const std::vector<Node*>& children, size_t i) {
-    if (i + kAhead < children.size()) {
-        const char* next = reinterpret_cast<const char*>(children[i + kAhead]);
-        __builtin_prefetch(next);
-        __builtin_prefetch(next + 64);
-    }
+// How far ahead of the child being visited its siblings are asked for: a crowd's nodes lie
+// far apart in memory, and each would wait on its own fetch.
+const size_t kAhead = 3;
+// The whole of a plain node: a draw or a moved node's transform reads all its lines.
+inline void prefetchNode(const Node* node) {
+    const char* at = reinterpret_cast<const char*>(node);
+    for (size_t line = 0; line < sizeof(Node); line += 64) __builtin_prefetch(at + line);
 }
 }  // namespace
 
@@ -178,7 +176,7 @@ void Node::sortAllChildren() {
     Node** list = m_children.data();
     size_t budget = 4 * count + 16;
     for (size_t i = 1; i < count; ++i) {
-        if (i + kAhead < count) __builtin_prefetch(list[i + kAhead]);
+        if (i + kAhead < count) prefetchNode(list[i + kAhead]);
         Node* child = list[i];
         size_t j = i;
         for (; j > 0 && before(child, list[j - 1]); --j) list[j] = list[j - 1];
@@ -224,7 +222,12 @@ AffineTransform Node::nodeToParentTransform() const {
 
 // The parent's world transform after this node's own: each node's is computed once after a
 // change of its own geometry, its parent or any node above it.
+std::atomic<unsigned long long> Node::s_worldEpoch{1};
+
 const AffineTransform& Node::worldTransform() const {
+    const unsigned long long epoch = s_worldEpoch.load(std::memory_order_relaxed);
+    if (m_checkedEpoch == epoch && m_toWorldValid) return m_toWorld;
+    m_checkedEpoch = epoch;
     if (!m_parent) {
         if (!m_toWorldValid) {
             m_toWorld = nodeToParentTransform();
@@ -293,18 +296,34 @@ void Node::cleanup() {
     for (Node* child : ChildSnapshot(m_children)) child->cleanup();
 }
 
+// The siblings after child i, in three steps, each on what the step before fetched: the
+// node three ahead, the list of children of the one two ahead, the first children of the
+// next one. A visit then walks a subtree whose first levels are already on their way.
+void Node::prefetchAfter(size_t i) const {
+    const size_t count = m_children.size();
+    if (i + kAhead < count) prefetchNode(m_children[i + kAhead]);
+    if (i + 2 < count) {
+        const std::vector<Node*>& below = m_children[i + 2]->m_children;
+        if (!below.empty()) __builtin_prefetch(below.data());
+    }
+    if (i + 1 < count) {
+        const std::vector<Node*>& below = m_children[i + 1]->m_children;
+        for (size_t k = 0; k < 2 && k < below.size(); ++k) prefetchNode(below[k]);
+    }
+}
+
 void Node::visit() {
     if (!m_visible) return;
     sortAllChildren();
-    for (size_t k = 0; k < kAhead && k < m_children.size(); ++k) __builtin_prefetch(m_children[k]);
+    for (size_t k = 0; k < kAhead && k < m_children.size(); ++k) prefetchNode(m_children[k]);
     size_t i = 0;
     for (; i < m_children.size() && m_children[i]->m_zOrder < 0; ++i) {
-        prefetchAhead(m_children, i);
+        prefetchAfter(i);
         m_children[i]->visit();
     }
     draw();
     for (; i < m_children.size(); ++i) {
-        prefetchAhead(m_children, i);
+        prefetchAfter(i);
         m_children[i]->visit();
     }
 }

@@ -5,6 +5,7 @@
 // then entered (onEnter) and its timers and actions run; outside, they are paused.
 // Positions are in the parent's space, y up; rotation in degrees, clockwise.
 
+#include <atomic>
 #include <cstring>
 #include <functional>
 #include <string>
@@ -220,10 +221,15 @@ protected:
     }
     // Drops this node's world transform. Its descendants find out when they are read: each
     // keeps the stamp of the parent's transform it was computed from, so a node that moves
-    // touches nothing below it.
-    void worldChanged() { m_toWorldValid = false; }
+    // touches nothing below it. Any such change anywhere starts a new epoch; a transform
+    // checked in the current one is good without a walk up to the root.
+    void worldChanged() {
+        m_toWorldValid = false;
+        s_worldEpoch.store(s_worldEpoch.load(std::memory_order_relaxed) + 1, std::memory_order_relaxed);
+    }
     // The kept world transform, brought up to date from the root down.
     const AffineTransform& worldTransform() const;
+    void prefetchAfter(size_t i) const;
     static bool sameBits(float a, float b) { return std::memcmp(&a, &b, sizeof a) == 0; }
 
     // What a visit and a sort read of every node (its z order and arrival, its children
@@ -244,6 +250,7 @@ protected:
     // node's was computed.
     mutable unsigned int m_worldStamp = 0;
     mutable unsigned int m_parentStamp = 0;
+    mutable unsigned long long m_checkedEpoch = 0;
     Node* m_parent = nullptr;
 
     mutable AffineTransform m_toParent;
@@ -256,6 +263,8 @@ protected:
     bool m_ignoreAnchor = false;
     bool m_running = false;
     int m_tag = kInvalidTag;
+    // Nodes live on the main thread; atomic only so that a stray change elsewhere is no race.
+    static std::atomic<unsigned long long> s_worldEpoch;
     unsigned long m_arrivalCounter = 0;
     void* m_userData = nullptr;
     Object* m_userObject = nullptr;

@@ -40,13 +40,13 @@ private:
     size_t m_size;
 };
 
-// How far ahead of the child being visited its siblings are asked for: a crowd's nodes lie
-// far apart in memory, and each would wait on its own fetch.
-const size_t kAhead = 3;
-// The whole of a plain node: a draw or a moved node's transform reads all its lines.
+// A node's first bytes, which a visit reads (its vtable, children, z order and flags), asked
+// for a sibling ahead: in a crowd the nodes lie far apart and each would wait on memory.
+const size_t kAhead = 2;
 inline void prefetchNode(const Node* node) {
     const char* at = reinterpret_cast<const char*>(node);
-    for (size_t line = 0; line < sizeof(Node); line += 64) __builtin_prefetch(at + line);
+    __builtin_prefetch(at);
+    __builtin_prefetch(at + 64);
 }
 }  // namespace
 
@@ -296,20 +296,8 @@ void Node::cleanup() {
     for (Node* child : ChildSnapshot(m_children)) child->cleanup();
 }
 
-// The siblings after child i, in three steps, each on what the step before fetched: the
-// node three ahead, the list of children of the one two ahead, the first children of the
-// next one. A visit then walks a subtree whose first levels are already on their way.
 void Node::prefetchAfter(size_t i) const {
-    const size_t count = m_children.size();
-    if (i + kAhead < count) prefetchNode(m_children[i + kAhead]);
-    if (i + 2 < count) {
-        const std::vector<Node*>& below = m_children[i + 2]->m_children;
-        if (!below.empty()) __builtin_prefetch(below.data());
-    }
-    if (i + 1 < count) {
-        const std::vector<Node*>& below = m_children[i + 1]->m_children;
-        for (size_t k = 0; k < 2 && k < below.size(); ++k) prefetchNode(below[k]);
-    }
+    if (i + kAhead < m_children.size()) prefetchNode(m_children[i + kAhead]);
 }
 
 void Node::visit() {

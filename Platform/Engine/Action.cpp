@@ -353,9 +353,13 @@ ActionManager::ActionManager() = default;
 ActionManager::~ActionManager() { removeAllActions(); }
 
 std::shared_ptr<ActionManager::Element> ActionManager::find(Node* target) const {
-    for (const auto& e : m_elements)
-        if (!e->gone && e->target == target) return e;
-    return nullptr;
+    auto it = m_byTarget.find(target);
+    return it == m_byTarget.end() ? nullptr : it->second;
+}
+
+ActionManager::Element* ActionManager::peek(Node* target) const {
+    auto it = m_byTarget.find(target);
+    return it == m_byTarget.end() ? nullptr : it->second.get();
 }
 
 void ActionManager::addAction(Action* action, Node* target, bool paused) {
@@ -367,6 +371,7 @@ void ActionManager::addAction(Action* action, Node* target, bool paused) {
         e->paused = paused;
         target->retain();
         m_elements.push_back(e);
+        m_byTarget.emplace(target, e);
         keepRoom();
     }
     action->retain();
@@ -426,7 +431,7 @@ void ActionManager::removeAllActions() {
 }
 
 Action* ActionManager::getActionByTag(int tag, Node* target) const {
-    std::shared_ptr<Element> e = find(target);
+    const Element* e = peek(target);
     if (!e) return nullptr;
     for (Action* a : e->actions)
         if (a && a->getTag() == tag) return a;
@@ -434,16 +439,16 @@ Action* ActionManager::getActionByTag(int tag, Node* target) const {
 }
 
 unsigned int ActionManager::numberOfRunningActionsInTarget(Node* target) const {
-    std::shared_ptr<Element> e = find(target);
+    const Element* e = peek(target);
     return e ? static_cast<unsigned int>(e->live()) : 0;
 }
 
 void ActionManager::pauseTarget(Node* target) {
-    if (auto e = find(target)) e->paused = true;
+    if (Element* e = peek(target)) e->paused = true;
 }
 
 void ActionManager::resumeTarget(Node* target) {
-    if (auto e = find(target)) e->paused = false;
+    if (Element* e = peek(target)) e->paused = false;
 }
 
 void ActionManager::purgeEmpty() {
@@ -455,6 +460,9 @@ void ActionManager::purgeEmpty() {
     dropped.swap(m_dropped);
     for (auto it = m_elements.begin(); it != m_elements.end();) {
         if ((*it)->gone || (*it)->live() == 0) {
+            // Out of the index with the list: a release below may give the target new actions.
+            auto listed = m_byTarget.find((*it)->target);
+            if (listed != m_byTarget.end() && listed->second == *it) m_byTarget.erase(listed);
             dropped.push_back(*it);
             it = m_elements.erase(it);
         } else {

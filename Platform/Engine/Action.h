@@ -7,6 +7,7 @@
 #include <functional>
 #include <initializer_list>
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 #include "Engine/Object.h"
@@ -284,11 +285,16 @@ public:
 
 private:
     struct Element;
+    // The target's element while it is listed, or null.
     std::shared_ptr<Element> find(Node* target) const;
+    Element* peek(Node* target) const;
     void purgeEmpty();
     void keepRoom();
 
     std::vector<std::shared_ptr<Element>> m_elements;  // in order of first action
+    // The elements above by target, so that a look-up never walks every target of the
+    // process; an element leaves it when it leaves the list.
+    std::unordered_map<Node*, std::shared_ptr<Element>> m_byTarget;
     bool m_inPass = false;
     // The copy each pass works on, one per depth of nested passes, kept for its storage.
     std::vector<std::vector<std::shared_ptr<Element>>> m_passLists;

@@ -43,12 +43,10 @@ private:
 // A node's first bytes, which a visit reads (its vtable, children, z order and flags), asked
 // for a sibling ahead: in a crowd the nodes lie far apart and each would wait on memory.
 const size_t kAhead = 2;
-inline void prefetchAhead(const std::vector<Node*>& children, size_t i) {
-    if (i + kAhead < children.size()) {
-        const char* next = reinterpret_cast<const char*>(children[i + kAhead]);
-        __builtin_prefetch(next);
-        __builtin_prefetch(next + 64);
-    }
+inline void prefetchNode(const Node* node) {
+    const char* at = reinterpret_cast<const char*>(node);
+    __builtin_prefetch(at);
+    __builtin_prefetch(at + 64);
 }
 }  // namespace
 
@@ -164,13 +162,32 @@ void Node::setZOrder(int zOrder) {
 
 void Node::sortAllChildren() {
     if (!m_reorderDirty) return;
-    // Arrivals differ among siblings, so the order is total and a plain sort keeps ties in
-    // order of arrival without the buffer a stable sort takes.
-    std::sort(m_children.begin(), m_children.end(), [](const Node* a, const Node* b) {
+    m_reorderDirty = false;
+    // Arrivals differ among siblings, so the order is total: any sort gives the one order,
+    // and ties stay in order of arrival without the buffer a stable sort takes.
+    auto before = [](const Node* a, const Node* b) {
         if (a->m_zOrder != b->m_zOrder) return a->m_zOrder < b->m_zOrder;
         return a->m_arrival < b->m_arrival;
-    });
-    m_reorderDirty = false;
+    };
+    // Children that take their depth again every frame (the map's walkers) are nearly in
+    // order: an insertion sort reads each of them once or so, where a plain sort reads each
+    // scattered child log n times. Past a few moves per child, the plain sort.
+    const size_t count = m_children.size();
+    Node** list = m_children.data();
+    size_t budget = 4 * count + 16;
+    for (size_t i = 1; i < count; ++i) {
+        if (i + kAhead < count) prefetchNode(list[i + kAhead]);
+        Node* child = list[i];
+        size_t j = i;
+        for (; j > 0 && before(child, list[j - 1]); --j) list[j] = list[j - 1];
+        list[j] = child;
+        const size_t moved = i - j;
+        if (moved > budget) {
+            std::sort(list, list + count, before);
+            return;
+        }
+        budget -= moved;
+    }
 }
 
 // ---- geometry ----
@@ -203,26 +220,37 @@ AffineTransform Node::nodeToParentTransform() const {
     return t;
 }
 
-// The parent's world transform after this node's own: each node's is computed once, from
-// the one kept by its parent.
-AffineTransform Node::nodeToWorldTransform() const {
-    if (m_toWorldValid) return m_toWorld;
-    m_toWorld = m_parent ? m_parent->nodeToWorldTransform().concat(nodeToParentTransform()) : nodeToParentTransform();
-    m_toWorldValid = true;
+// The parent's world transform after this node's own: each node's is computed once after a
+// change of its own geometry, its parent or any node above it.
+std::atomic<unsigned long long> Node::s_worldEpoch{1};
+
+const AffineTransform& Node::worldTransform() const {
+    const unsigned long long epoch = s_worldEpoch.load(std::memory_order_relaxed);
+    if (m_checkedEpoch == epoch && m_toWorldValid) return m_toWorld;
+    m_checkedEpoch = epoch;
+    if (!m_parent) {
+        if (!m_toWorldValid) {
+            m_toWorld = nodeToParentTransform();
+            m_toWorldValid = true;
+            ++m_worldStamp;
+        }
+        return m_toWorld;
+    }
+    const AffineTransform& above = m_parent->worldTransform();
+    if (!m_toWorldValid || m_parentStamp != m_parent->m_worldStamp) {
+        m_toWorld = above.concat(nodeToParentTransform());
+        m_parentStamp = m_parent->m_worldStamp;
+        m_toWorldValid = true;
+        ++m_worldStamp;
+    }
     return m_toWorld;
 }
 
-void Node::worldChangedBelow() {
-    m_toWorldValid = false;
-    for (size_t i = 0; i < m_children.size(); ++i) {
-        prefetchAhead(m_children, i);
-        m_children[i]->worldChanged();
-    }
-}
+AffineTransform Node::nodeToWorldTransform() const { return worldTransform(); }
 
 Vec2 Node::convertToNodeSpace(const Vec2& worldPoint) const { return worldToNodeTransform().apply(worldPoint); }
 
-Vec2 Node::convertToWorldSpace(const Vec2& nodePoint) const { return nodeToWorldTransform().apply(nodePoint); }
+Vec2 Node::convertToWorldSpace(const Vec2& nodePoint) const { return worldTransform().apply(nodePoint); }
 
 Vec2 Node::convertToNodeSpaceAR(const Vec2& worldPoint) const {
     return convertToNodeSpace(worldPoint) - getAnchorPointInPoints();
@@ -268,18 +296,22 @@ void Node::cleanup() {
     for (Node* child : ChildSnapshot(m_children)) child->cleanup();
 }
 
+void Node::prefetchAfter(size_t i) const {
+    if (i + kAhead < m_children.size()) prefetchNode(m_children[i + kAhead]);
+}
+
 void Node::visit() {
     if (!m_visible) return;
     sortAllChildren();
-    for (size_t k = 0; k < kAhead && k < m_children.size(); ++k) __builtin_prefetch(m_children[k]);
+    for (size_t k = 0; k < kAhead && k < m_children.size(); ++k) prefetchNode(m_children[k]);
     size_t i = 0;
     for (; i < m_children.size() && m_children[i]->m_zOrder < 0; ++i) {
-        prefetchAhead(m_children, i);
+        prefetchAfter(i);
         m_children[i]->visit();
     }
     draw();
     for (; i < m_children.size(); ++i) {
-        prefetchAhead(m_children, i);
+        prefetchAfter(i);
         m_children[i]->visit();
     }
 }

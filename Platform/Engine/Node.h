@@ -5,6 +5,7 @@
 // then entered (onEnter) and its timers and actions run; outside, they are paused.
 // Positions are in the parent's space, y up; rotation in degrees, clockwise.
 
+#include <atomic>
 #include <cstring>
 #include <functional>
 #include <string>
@@ -218,43 +219,55 @@ protected:
         m_toParentValid = false;
         worldChanged();
     }
-    // Drops the world transform of this node and its descendants (a clean node's ancestors
-    // are clean, so the walk stops at a node already dropped).
+    // Drops this node's world transform. Its descendants find out when they are read: each
+    // keeps the stamp of the parent's transform it was computed from, so a node that moves
+    // touches nothing below it. Any such change anywhere starts a new epoch; a transform
+    // checked in the current one is good without a walk up to the root.
     void worldChanged() {
-        if (m_toWorldValid) worldChangedBelow();
+        m_toWorldValid = false;
+        s_worldEpoch.store(s_worldEpoch.load(std::memory_order_relaxed) + 1, std::memory_order_relaxed);
     }
-    void worldChangedBelow();
+    // The kept world transform, brought up to date from the root down.
+    const AffineTransform& worldTransform() const;
+    void prefetchAfter(size_t i) const;
     static bool sameBits(float a, float b) { return std::memcmp(&a, &b, sizeof a) == 0; }
 
-    std::vector<Node*> m_children;
-    Node* m_parent = nullptr;
-    int m_tag = kInvalidTag;
+    // What a visit and a sort read of every node (its z order and arrival, its children
+    // and flags) and what a draw reads (its colour, opacity and world transform) come
+    // first, right after the object's own few bytes: a scene of thousands of nodes is
+    // walked with fewer cache lines.
     int m_zOrder = 0;
+    std::vector<Node*> m_children;
     unsigned long m_arrival = 0;  // order of arrival at the parent, for the stable sort
-    unsigned long m_arrivalCounter = 0;
-    bool m_reorderDirty = false;
-    // Beside what a visit reads of every node (its children, z order and sort flag): a
-    // scene of thousands of nodes is walked with fewer cache lines.
     bool m_visible = true;
-    void* m_userData = nullptr;
-    Object* m_userObject = nullptr;
+    bool m_reorderDirty = false;
+    mutable bool m_toWorldValid = false;
+    mutable bool m_toParentValid = false;
+    unsigned char m_opacity = 255;
+    Color3B m_color;
+    mutable AffineTransform m_toWorld;
+    // Counts the computations of m_toWorld; m_parentStamp is the parent's count when this
+    // node's was computed.
+    mutable unsigned int m_worldStamp = 0;
+    mutable unsigned int m_parentStamp = 0;
+    mutable unsigned long long m_checkedEpoch = 0;
+    Node* m_parent = nullptr;
 
+    mutable AffineTransform m_toParent;
     Vec2 m_position;
     Vec2 m_anchorPoint;
     Size m_contentSize;
-    bool m_ignoreAnchor = false;
     float m_scaleX = 1.f;
     float m_scaleY = 1.f;
     float m_rotation = 0.f;
-    unsigned char m_opacity = 255;
-    Color3B m_color;
-
-    mutable AffineTransform m_toParent;
-    mutable AffineTransform m_toWorld;
-    mutable bool m_toParentValid = false;
-    mutable bool m_toWorldValid = false;
-
+    bool m_ignoreAnchor = false;
     bool m_running = false;
+    int m_tag = kInvalidTag;
+    // Nodes live on the main thread; atomic only so that a stray change elsewhere is no race.
+    static std::atomic<unsigned long long> s_worldEpoch;
+    unsigned long m_arrivalCounter = 0;
+    void* m_userData = nullptr;
+    Object* m_userObject = nullptr;
 };
 
 }  // namespace engine

@@ -243,3 +243,147 @@ TEST_F(ActionTest, PausedDirectorFreezesActions) {
     director()->frame(0.5f);
     EXPECT_FLOAT_EQ(node->getPositionX(), 5.f);
 }
+
+namespace {
+// A node that tells when it goes.
+class Watched : public Node {
+public:
+    explicit Watched(bool* gone) : m_gone(gone) {}
+    ~Watched() override { *m_gone = true; }
+
+private:
+    bool* m_gone;
+};
+}  // namespace
+
+TEST_F(ActionTest, TargetsWithTheSameKindsOfActionsKeepThemApart) {
+    ActionManager m;
+    Node* a = Node::create();
+    Node* b = Node::create();
+    Action* moves[2];
+    Node* targets[2] = {a, b};
+    for (int i = 0; i < 2; ++i) {
+        targets[i]->setPosition(0.f, 0.f);
+        Action* wait = Delay::create(5.f);
+        wait->setTag(7);
+        moves[i] = MoveBy::create(1.f, Vec2(10.f, 0.f));
+        moves[i]->setTag(8);
+        m.addAction(wait, targets[i], false);
+        m.addAction(moves[i], targets[i], false);
+    }
+    EXPECT_EQ(m.getActionByTag(8, a), moves[0]);
+    EXPECT_EQ(m.getActionByTag(8, b), moves[1]);
+    m.removeActionByTag(7, a);
+    EXPECT_EQ(m.getActionByTag(7, a), nullptr);
+    ASSERT_NE(m.getActionByTag(7, b), nullptr);
+    EXPECT_EQ(m.numberOfRunningActionsInTarget(a), 1u);
+    EXPECT_EQ(m.numberOfRunningActionsInTarget(b), 2u);
+    m.pauseTarget(a);
+    m.update(0.5f);
+    EXPECT_EQ(a->getPositionX(), 0.f);
+    EXPECT_FLOAT_EQ(b->getPositionX(), 5.f);
+    m.removeAllActionsFromTarget(b);
+    EXPECT_EQ(m.numberOfRunningActionsInTarget(b), 0u);
+    EXPECT_EQ(m.getActionByTag(8, b), nullptr);
+    EXPECT_EQ(m.getActionByTag(8, a), moves[0]);
+    m.resumeTarget(a);
+    m.update(0.5f);
+    EXPECT_FLOAT_EQ(a->getPositionX(), 5.f);
+    EXPECT_FLOAT_EQ(b->getPositionX(), 5.f);
+    // A target with nothing left comes back with new actions of its own.
+    Action* again = MoveBy::create(1.f, Vec2(0.f, 4.f));
+    m.addAction(again, b, true);
+    EXPECT_EQ(m.numberOfRunningActionsInTarget(b), 1u);
+    m.update(0.5f);
+    EXPECT_EQ(b->getPositionY(), 0.f) << "added paused";
+    m.resumeTarget(b);
+    m.update(0.5f);
+    EXPECT_FLOAT_EQ(b->getPositionY(), 2.f);
+    m.removeAllActions();
+    EXPECT_EQ(m.numberOfRunningActionsInTarget(a), 0u);
+    EXPECT_EQ(m.numberOfRunningActionsInTarget(b), 0u);
+}
+
+TEST_F(ActionTest, LookUpsDuringAStepSeeWhatTheStepChanged) {
+    ActionManager m;
+    Node* first = Node::create();
+    Node* later = Node::create();
+    Node* fresh = Node::create();
+    later->setPosition(0.f, 0.f);
+    fresh->setPosition(0.f, 0.f);
+    Action* laterMove = MoveBy::create(1.f, Vec2(10.f, 0.f));
+    laterMove->setTag(3);
+    std::vector<unsigned int> seen;
+    Action* seenTag = nullptr;
+    // The first target's turn: takes the later target's actions away and gives the fresh
+    // one its first, then asks about both.
+    m.addAction(CallFunc::create([&] {
+                    m.removeActionByTag(3, later);
+                    Action* move = MoveBy::create(1.f, Vec2(0.f, 10.f));
+                    move->setTag(4);
+                    m.addAction(move, fresh, false);
+                    seen = {m.numberOfRunningActionsInTarget(later), m.numberOfRunningActionsInTarget(fresh)};
+                    seenTag = m.getActionByTag(4, fresh);
+                }),
+                first, false);
+    m.addAction(laterMove, later, false);
+    m.update(0.5f);
+    EXPECT_EQ(seen, (std::vector<unsigned int>{0u, 1u}));
+    ASSERT_NE(seenTag, nullptr);
+    EXPECT_EQ(later->getPositionX(), 0.f) << "taken away before its turn";
+    EXPECT_EQ(fresh->getPositionY(), 0.f) << "a target given actions during the pass starts in the next";
+    EXPECT_EQ(m.numberOfRunningActionsInTarget(first), 0u);
+    EXPECT_EQ(m.getActionByTag(4, fresh), seenTag);
+    m.update(0.5f);
+    EXPECT_FLOAT_EQ(fresh->getPositionY(), 5.f);
+    EXPECT_EQ(later->getPositionX(), 0.f);
+    m.removeAllActions();
+}
+
+TEST_F(ActionTest, TargetDeletedDuringAStepLeavesNothingBehind) {
+    ActionManager m;
+    bool gone = false;
+    Node* killer = Node::create();
+    Node* victim = new Watched(&gone);
+    victim->setPosition(0.f, 0.f);
+    m.addAction(MoveBy::create(1.f, Vec2(10.f, 0.f)), victim, false);
+    victim->release();  // the manager's hold is the last
+    Node* next = nullptr;
+    m.addAction(CallFunc::create([&] {
+                    m.removeAllActionsFromTarget(victim);
+                    EXPECT_FALSE(gone) << "held until the pass ends";
+                }),
+                killer, false);
+    // After the killer's: its turn comes with nothing left to run.
+    m.addAction(MoveBy::create(1.f, Vec2(1.f, 0.f)), victim, false);
+    m.update(0.5f);
+    EXPECT_TRUE(gone) << "let go at the end of the pass";
+    // A new node, perhaps where the old one was: its actions are its own.
+    next = Node::create();
+    next->setPosition(0.f, 0.f);
+    m.addAction(MoveBy::create(1.f, Vec2(4.f, 0.f)), next, false);
+    EXPECT_EQ(m.numberOfRunningActionsInTarget(next), 1u);
+    m.update(0.5f);
+    EXPECT_FLOAT_EQ(next->getPositionX(), 2.f);
+    m.removeAllActions();
+}
+
+TEST_F(ActionTest, NodeLetGoWhileTheManagerDropsItsTargetsFindsNoActionsOfItsOwn) {
+    // The scene's hold goes in a step; the manager's, at the end of the pass, deletes it, and
+    // its destructor asks the manager for its actions again.
+    bool gone = false;
+    Node* victim = new Watched(&gone);
+    node->addChild(victim);
+    victim->release();
+    victim->runAction(Sequence::create(CallFuncN::create([](Node* n) { n->removeFromParentAndCleanup(true); }),
+                                       Delay::create(1.f)));
+    Node* other = Node::create();
+    node->addChild(other);
+    other->setPosition(0.f, 0.f);
+    other->runAction(MoveBy::create(1.f, Vec2(10.f, 0.f)));
+    director()->frame(0.f);
+    EXPECT_TRUE(gone);
+    EXPECT_EQ(other->numberOfRunningActions(), 1u);
+    director()->frame(0.5f);
+    EXPECT_FLOAT_EQ(other->getPositionX(), 5.f);
+}

@@ -1,5 +1,7 @@
 #include <cmath>
+#include <algorithm>
 #include <functional>
+#include <random>
 #include <vector>
 
 #include "EngineFixture.h"
@@ -70,6 +72,101 @@ TEST_F(NodeTest, SortIsByZThenArrivalAndOnlyOnDemand) {
     parent->sortAllChildren();
     EXPECT_EQ(tagsOf(parent), (std::vector<int>{4, 3, 5, 2, 1, 6}));
 }
+
+// A crowd of children taking their depth again, frame after frame, as the map's walkers do:
+// each frame's sort must give what sorting by (z, last arrival) from scratch gives.
+struct ReorderCase {
+    const char* name;
+    int children;
+    int frames;
+    // The z of child i at the start.
+    std::function<int(int i)> start;
+    // The children that take a depth again in a frame, in that order, and their new z.
+    std::function<void(int frame, std::mt19937& random, std::vector<int>& z, std::vector<int>& order)> step;
+};
+
+class ReorderTest : public EngineTest, public ::testing::WithParamInterface<ReorderCase> {};
+
+TEST_P(ReorderTest, EachSortGivesTheOrderOfZThenLastArrival) {
+    const ReorderCase& c = GetParam();
+    Node* parent = Node::create();
+    std::vector<int> z(static_cast<size_t>(c.children)), arrival(z.size());
+    int arrivals = 0;
+    for (int i = 0; i < c.children; ++i) {
+        z[i] = c.start(i);
+        arrival[i] = ++arrivals;
+        parent->addChild(Node::create(), z[i], i);
+    }
+    std::mt19937 random(7);
+    for (int f = 0; f <= c.frames; ++f) {
+        if (f > 0) {
+            std::vector<int> order;
+            c.step(f, random, z, order);
+            for (int i : order) {
+                arrival[i] = ++arrivals;
+                parent->reorderChild(parent->getChildByTag(i), z[i]);
+            }
+        }
+        parent->sortAllChildren();
+        std::vector<int> expected(z.size());
+        for (int i = 0; i < c.children; ++i) expected[i] = i;
+        std::sort(expected.begin(), expected.end(),
+                  [&](int a, int b) { return z[a] != z[b] ? z[a] < z[b] : arrival[a] < arrival[b]; });
+        ASSERT_EQ(tagsOf(parent), expected) << "frame " << f;
+    }
+}
+
+namespace {
+std::vector<int> everyOne(int n) {
+    std::vector<int> all(static_cast<size_t>(n));
+    for (int i = 0; i < n; ++i) all[i] = i;
+    return all;
+}
+}  // namespace
+
+INSTANTIATE_TEST_SUITE_P(
+    Crowds, ReorderTest,
+    ::testing::Values(
+        // Every walker takes its depth each frame in the same order; a few step to the next row.
+        ReorderCase{"walkersDrifting", 300, 20, [](int i) { return -(i % 16) * 25; },
+                    [](int, std::mt19937& random, std::vector<int>& z, std::vector<int>& order) {
+                        for (int k = 0; k < 6; ++k) z[random() % z.size()] += (random() % 2 ? 25 : -25);
+                        order = everyOne(static_cast<int>(z.size()));
+                    }},
+        // The same, in a new order each frame: ties follow it.
+        ReorderCase{"tiesInShuffledOrder", 200, 10, [](int i) { return i % 3; },
+                    [](int, std::mt19937& random, std::vector<int>& z, std::vector<int>& order) {
+                        order = everyOne(static_cast<int>(z.size()));
+                        std::shuffle(order.begin(), order.end(), random);
+                    }},
+        // Far more moves than a nearly sorted list needs: the whole crowd turns around.
+        ReorderCase{"crowdTurnsAround", 400, 3, [](int i) { return i; },
+                    [](int, std::mt19937&, std::vector<int>& z, std::vector<int>& order) {
+                        for (int& v : z) v = -v;
+                        order = everyOne(static_cast<int>(z.size()));
+                    }},
+        // A few go from the front to the back, the rest stay untouched.
+        ReorderCase{"fewGoFar", 300, 4, [](int i) { return i; },
+                    [](int f, std::mt19937&, std::vector<int>& z, std::vector<int>& order) {
+                        for (int k = 0; k < 3; ++k) {
+                            const int i = (f * 3 + k) % static_cast<int>(z.size());
+                            z[i] += 1000;
+                            order.push_back(i);
+                        }
+                    }},
+        // Random depths for everyone, every frame.
+        ReorderCase{"scattered", 250, 5, [](int i) { return (i * 37) % 11; },
+                    [](int, std::mt19937& random, std::vector<int>& z, std::vector<int>& order) {
+                        for (int& v : z) v = static_cast<int>(random() % 50) - 25;
+                        order = everyOne(static_cast<int>(z.size()));
+                        std::shuffle(order.begin(), order.end(), random);
+                    }},
+        ReorderCase{"three", 3, 6, [](int i) { return 2 - i; },
+                    [](int f, std::mt19937&, std::vector<int>& z, std::vector<int>& order) {
+                        z[f % 3] = f % 2;
+                        order = {f % 3, (f + 1) % 3};
+                    }}),
+    [](const ::testing::TestParamInfo<ReorderCase>& info) { return std::string(info.param.name); });
 
 TEST_F(NodeTest, VisitDrawsNegativeZBeforeParentAndSkipsHidden) {
     Scene* scene = runScene();
@@ -415,6 +512,21 @@ TEST_F(NodeTest, TransformsFollowEveryChangeAfterTheyWereRead) {
              t.mid->setScaleX(2.f);
              t.mid->nodeToWorldTransform();
              t.root->setRotation(15.f);
+         }},
+        // The leaf read between two changes of the root, the parent never read alone.
+        {"leafReadBetweenTwoRootChanges",
+         [](Tree& t) {
+             t.root->setPosition(-40.f, 5.f);
+             t.leaf->nodeToWorldTransform();
+             t.root->setScaleY(2.f);
+         }},
+        // Moved under a parent whose transform was computed as often as its old one's.
+        {"movedUnderAParentReadAsOften",
+         [](Tree& t) {
+             t.leaf->retain();
+             t.leaf->removeFromParentAndCleanup(false);
+             t.root->addChild(t.leaf);
+             t.leaf->release();
          }},
     };
     for (const Case& c : cases) {

@@ -81,6 +81,12 @@ protected:
         if (m_withoutSheet) {
             ASSERT_EQ(std::remove(Asset(uiw::kFlowerSheet).c_str()), 0);
         }
+        if (m_pickerZ) {
+            ASSERT_TRUE(uiw::WriteLayoutTree(uiw::FlowerPanelTree(), m_cuts, m_panelZ)
+                            .Save(Asset("ui/960X640/qingrenjie_songhua.ui")));
+            ASSERT_TRUE(uiw::WriteLayoutTree(uiw::FlowerFriendPickerTree(), m_cuts, m_pickerZ)
+                            .Save(Asset("ui/960X640/songhua_duixiang.ui")));
+        }
     }
 
     CQiXiFlowersUI* Panel() { return static_cast<CQiXiFlowersUI*>(const_cast<void*>(Hub().FindPanel("m_pQiXiFlowersUI"))); }
@@ -154,6 +160,8 @@ protected:
         return out;
     }
     bool m_withoutSheet = false;
+    // Layout z values of the panel and the picker; 0 keeps the written ones.
+    int m_panelZ = 0, m_pickerZ = 0;
 
     // Lines of the flower log holding the text.
     int LogLines(const std::string& text) const
@@ -363,6 +371,27 @@ TEST_F(FlowerPanel, ThePickerListsTheSpouseOnceThenTheFriendsAndHandsTheChoiceOn
     EXPECT_TRUE(Picker().GetEntries().empty());
     EXPECT_EQ(Panel()->GetReceiver(), 9011u);
     EXPECT_TRUE(Drawn(Form(), "StaticText19", "友11"));
+}
+
+TEST_F(FlowerPanel, ThePickerStandsAtItsLayoutsDepthAboveALowerPanel)
+{
+    // Both layouts above the tips' usual 100: the picker still lies over the panel and
+    // takes the tap on its confirm button, which lies inside the panel's bounds.
+    m_panelZ = 120;
+    m_pickerZ = 150;
+    ASSERT_NO_FATAL_FAILURE(Enter());
+    Friends({{1, {9001, "阿牛"}}});
+    ASSERT_NO_FATAL_FAILURE(Open());
+    ASSERT_NE(Form(), nullptr);
+    ASSERT_TRUE(Dax::CTipsMgr::GetInstance()->ShowFriendList());
+    CWidgetForm* picker = Window("songhua_duixiang");
+    ASSERT_NE(picker, nullptr);
+    EXPECT_EQ(picker->getZOrder(), 150);
+    TakeHandled();
+    Tap(picker->GetChild("Button5"));
+    Frames(3);
+    EXPECT_EQ(TakeHandledOf({19, 42}), (std::vector<unsigned int>{19, 42}));
+    EXPECT_EQ(Panel()->GetReceiver(), 9001u);
 }
 
 TEST_F(FlowerPanel, APickerWithNobodyOnlyCloses)

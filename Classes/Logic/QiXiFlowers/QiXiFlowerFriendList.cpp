@@ -26,7 +26,6 @@ const char* const kRowLayout = "ui/duixiang_haoyou.ui";
 const char* const kListLayout = "ui/itemsbar.ui";
 const char* const kSelectFrame = "currency_btn2.png";
 const int kConfirmText = 111600003;
-const int kZOrder = 100;
 
 std::string Key(int index) { return std::string(CQiXiFlowerFriendList::kEntryKey) + std::to_string(index); }
 
@@ -44,7 +43,8 @@ bool CQiXiFlowerFriendList::ShowTips(const engine::Vec2&)
         Sarnik::CLog::Log(kLog, "CQiXiFlowerFriendList::ShowTips the picker stands already");
         return false;
     }
-    if (!m_window.Load(kLayout) || !m_window.Place(kZOrder)) {
+    // At the layout's own depth, like every window the registry shows.
+    if (!m_window.Load(kLayout) || !m_window.Place()) {
         Sarnik::CLog::Log(kLog, "CQiXiFlowerFriendList::ShowTips node songhua_duixiang.ui failed");
         return false;
     }

@@ -6,6 +6,7 @@
 
 #include <cstdlib>
 #include <ctime>
+#include <limits>
 
 #include "Message/CPublicDispatcher.h"
 #include "Logic/Marriage/MarriageUI.h"
@@ -118,8 +119,19 @@ protected:
 
 TEST(MarriageRingSkill, TheTipKeyCarriesTheRingsLevel)
 {
-    EXPECT_EQ(Dax::marriage::RingSkillKey(18166), "25005_1");
-    EXPECT_EQ(Dax::marriage::RingSkillKey(18171), "25005_6");
+    // The ring comes from the server (163114, 163103) and reaches the key through the icons.
+    const struct {
+        int ring;
+        const char* key;
+    } rows[] = {
+        {18166, "25005_1"},
+        {18171, "25005_6"},
+        {0, "25005_-18165"},
+        {std::numeric_limits<int>::min(), "25005_-2147501813"},
+        {std::numeric_limits<int>::max(), "25005_2147465482"},
+    };
+    for (const auto& row : rows)
+        EXPECT_EQ(Dax::marriage::RingSkillKey(row.ring), row.key) << row.ring;
 }
 
 TEST_F(MarriageSpouse, ThePageWantsTheTabbedWindowAndIsBuiltOnce)

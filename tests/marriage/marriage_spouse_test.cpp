@@ -4,8 +4,11 @@
 
 #include "MarriageKit.h"
 
+#include "LogLines.h"
+
 #include <cstdlib>
 #include <ctime>
+#include <limits>
 
 #include "Message/CPublicDispatcher.h"
 #include "Logic/Marriage/MarriageUI.h"
@@ -118,8 +121,19 @@ protected:
 
 TEST(MarriageRingSkill, TheTipKeyCarriesTheRingsLevel)
 {
-    EXPECT_EQ(Dax::marriage::RingSkillKey(18166), "25005_1");
-    EXPECT_EQ(Dax::marriage::RingSkillKey(18171), "25005_6");
+    // The ring comes from the server (163114, 163103) and reaches the key through the icons.
+    const struct {
+        int ring;
+        const char* key;
+    } rows[] = {
+        {18166, "25005_1"},
+        {18171, "25005_6"},
+        {0, "25005_-18165"},
+        {std::numeric_limits<int>::min(), "25005_-2147501813"},
+        {std::numeric_limits<int>::max(), "25005_2147465482"},
+    };
+    for (const auto& row : rows)
+        EXPECT_EQ(Dax::marriage::RingSkillKey(row.ring), row.key) << row.ring;
 }
 
 TEST_F(MarriageSpouse, ThePageWantsTheTabbedWindowAndIsBuiltOnce)
@@ -265,6 +279,25 @@ TEST_F(MarriageSpouse, TheSpousesRecordFillsTheAttributesAndTheEquipmentView)
                 pages.push_back(h.payload);
         EXPECT_EQ(pages, std::vector<std::string>{std::string(1, page)});
     }
+}
+
+TEST_F(MarriageSpouse, AttributesAreLookedUpByTheirTypeWithTheRecordsOwnFieldsBehind)
+{
+    ASSERT_NO_FATAL_FAILURE(Enter());
+    Dax::SOtherInfo record;
+    record.nLevel = 63;
+    record.llExp = (1ll << 32) + 5;  // the lookup gives the low 32 bits
+    record.nZhenqi = 88;
+    record.vAttributes = {{8, 700}, {8, 9}, {1, 70}, {0, 42}};
+    const struct {
+        int index;
+        int value;
+    } rows[] = {{0, 70}, {1, 5}, {2, 700}, {3, 0}, {5, 88}, {6, 0}, {11, 0}, {12, 42}, {-1, 0}, {13, 0}};
+    for (const auto& row : rows)
+        EXPECT_EQ(Logic()->GetValueByAttrType(&record, row.index), row.value) << row.index;
+    record.vAttributes.clear();
+    EXPECT_EQ(Logic()->GetValueByAttrType(&record, 0), 63) << "no item: the record's level";
+    EXPECT_EQ(Logic()->GetValueByAttrType(&record, 12), 0);
 }
 
 TEST_F(MarriageSpouse, EquipmentIsMadeFromItsEntryAndFoundBySlot)
@@ -543,16 +576,40 @@ TEST_F(MarriageSpouse, TheRingChangedNoticeOpensOnceAndClosesOnItsMessage)
     EXPECT_EQ(Logic()->GetChgRingNotice(), nullptr);
 }
 
-TEST_F(MarriageSpouse, APageWithoutItsLeaveListIsReportedAndDestroyed)
+// A widget the page needs and its layout lacks: the page goes whole; the leave list and
+// the labels are reported, buttons, icons, forms and value texts are not.
+struct PageLacking {
+    const char* widget;
+    int reports;
+};
+
+class MarriageSpouseLacking : public MarriageSpouse, public ::testing::WithParamInterface<PageLacking> {};
+
+TEST_P(MarriageSpouseLacking, ThePageIsDestroyedAndReportedAsTheWidgetAsks)
 {
-    m_cuts.without = {"flip_area1"};
+    m_cuts.without = {GetParam().widget};
     ASSERT_NO_FATAL_FAILURE(Enter());
+    ASSERT_NO_FATAL_FAILURE(Marry(18166));
     ASSERT_NO_FATAL_FAILURE(OpenHost());
     ASSERT_NO_FATAL_FAILURE(Client(MsgId::kAmuletMateShow));
+    EXPECT_EQ(AtServer(163209, 1).size(), 1u) << "asked before the build";
     EXPECT_EQ(Logic()->GetMateForm(), nullptr);
+    EXPECT_EQ(Logic()->GetMateAttrForm(), nullptr);
     EXPECT_EQ(Logic()->GetMateEquipForm(), nullptr);
+    EXPECT_EQ(Logic()->GetNoMateForm(), nullptr);
     EXPECT_TRUE(m_host->GetChild("mymate_form")->getChildren().empty());
+    // A record afterwards finds no page to fill.
+    ASSERT_NO_FATAL_FAILURE(Server(163110, fixtures::SpouseInfo(Record())));
+    EXPECT_EQ(testsupport::CountLogLines(m_storage + "/", "Report.zip", Dax::CMarriageLogic::kReportLine),
+              GetParam().reports);
 }
+
+INSTANTIATE_TEST_SUITE_P(Widgets, MarriageSpouseLacking,
+                         ::testing::Values(PageLacking{"flip_area1", 1}, PageLacking{"static_txt4", 1},
+                                           PageLacking{"static_txt27", 1}, PageLacking{"currency_btn_carmine_u2", 0},
+                                           PageLacking{"icon3", 0}, PageLacking{"icon7", 0},
+                                           PageLacking{"form2", 0}, PageLacking{"static_txt28", 0},
+                                           PageLacking{"currency_btn_carmine_u4", 0}));
 
 TEST_F(MarriageSpouse, DestroyedWithTheNewPanelsOpenItLeavesNoWindow)
 {

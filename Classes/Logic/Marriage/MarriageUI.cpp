@@ -97,7 +97,11 @@ void DropItem(CItemIconBox* box)
     delete item;
 }
 
-std::string RingSkillKey(int ring) { return "25005_" + std::to_string(ring - (CMarriageLogic::kFirstRing - 1)); }
+// In 64 bits: the ring is the server's, and the lowest int less 18165 does not fit an int.
+std::string RingSkillKey(int ring)
+{
+    return "25005_" + std::to_string(static_cast<long long>(ring) - (CMarriageLogic::kFirstRing - 1));
+}
 
 void OpenNotice(CWidgetForm*& member, CWidgetForm* form)
 {

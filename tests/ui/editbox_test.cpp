@@ -145,6 +145,22 @@ TEST_F(EditboxTest, TheWidthLimitHoldsForTheWholeContent)
     EXPECT_EQ(box->GetText(), "") << "more glyphs than the limit empty the box";
 }
 
+// The limit is an unsigned count from the layout: one above the largest int is a limit
+// like any other, not a negative one that refuses everything.
+TEST_F(EditboxTest, ALimitBeyondTheIntRangeStillAccepts)
+{
+    for (unsigned max : {0x80000000u, 0xFFFFFFFFu}) {
+        SCOPED_TRACE(max);
+        CEditbox* box = make("note", max);
+        reports.clear();
+        box->insertText("abc", 3);
+        EXPECT_EQ(box->GetText(), "abc");
+        EXPECT_TRUE(reports.empty());
+        box->removeFromParent();
+        drain();
+    }
+}
+
 TEST_F(EditboxTest, TheLimitMessageComesFromTheTextTableAsDataOnly)
 {
     saveText("Config/database/Language.csv",

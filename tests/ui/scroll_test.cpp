@@ -625,3 +625,17 @@ TEST_F(ItemWindowTest, DraggingReportsRowsAsTheyPass)
     EXPECT_EQ(log, (std::vector<std::string>{"rows:0,8"}));
     scroll->OnTouchCancelled(at(229, 100));
 }
+
+// A list longer than an int counts (rows from a server count) still gives the window
+// the arithmetic gives: its row total stays above every index.
+TEST_F(ItemWindowTest, AListLongerThanAnIntCountsKeepsTheWindow)
+{
+    container->setContentSize(engine::Size(1e12f, 200));
+    setDir(true);
+    reset();
+    container->setPosition(engine::Vec2(-60, 0));
+    scroll->_CallBackScrollOver();
+    EXPECT_EQ(scroll->GetCurStart(), 1);
+    EXPECT_EQ(scroll->GetCurEnd(), 8);
+    EXPECT_EQ(log, (std::vector<std::string>{"rows:0,8"}));
+}

@@ -367,7 +367,8 @@ void CEditbox::insertText(const char* text, int length)
         // The limit holds for the whole content, not for each piece typed.
         std::string whole = m_strContent + accepted;
         int width = getSizeFromString(whole.c_str(), static_cast<int>(whole.size()));
-        if (width > static_cast<int>(m_uMaxTextNum)) {
+        // The limit is unsigned: a large one from a layout must not read as negative.
+        if (static_cast<unsigned long long>(width) > m_uMaxTextNum) {
             _ReportTooLong();
             checkReturn = true;
         } else if (!m_pLimitProc || m_pLimitProc(accepted)) {

@@ -26,6 +26,19 @@ const float kStopSpeed = 0.99f;
 const float kEdgeSlack = 0.01f;
 
 float Trunc(float v) { return std::trunc(v); }
+
+// Row counts come from layouts and list lengths: a quotient beyond an int saturates
+// instead of being cast (undefined), so every index below it keeps its value.
+long long TruncToIndex(double v)
+{
+    if (std::isnan(v))
+        return 0;
+    if (v >= 2147483647.0)
+        return 2147483647LL;
+    if (v <= -2147483648.0)
+        return -2147483648LL;
+    return static_cast<long long>(v);
+}
 } // namespace
 
 CScrollWidget::CScrollWidget()
@@ -630,21 +643,25 @@ void CScrollWidget::_CalcCurStartEndIndex()
     }
     float b = horizontal ? m_basePoint.x : m_basePoint.y;
     float v = horizontal ? m_viewSize.width : m_viewSize.height;
-    int visible = static_cast<int>(v / s);
-    int total = static_cast<int>(c / s);
-    int k = static_cast<int>((b - p) / s);
+    long long visible = TruncToIndex(v / s);
+    long long total = TruncToIndex(c / s);
+    long long k = TruncToIndex((b - p) / s);
     int forward = horizontal ? 3 : 0;
     int backward = horizontal ? 2 : 1;
+    long long start = m_iCurStart;
     if (m_iDir == forward) {
-        m_iCurStart = m_iBasicStart + k;
+        start = m_iBasicStart + k;
     } else if (m_iDir == backward) {
         bool onLine = std::fabs(Trunc(p / s) * s - p) < kEdgeSlack;
-        m_iCurStart = m_iBasicStart + k - (onLine ? 0 : 1);
+        start = m_iBasicStart + k - (onLine ? 0 : 1);
     }
-    m_iCurEnd = m_iCurStart + visible + 1;
-    auto clampIndex = [total](int i) { return i < 0 ? -1 : (i >= total ? total - 1 : i); };
-    m_iCurStart = clampIndex(m_iCurStart);
-    m_iCurEnd = clampIndex(m_iCurEnd);
+    long long end = start + visible + 1;
+    auto clampIndex = [total](long long i) {
+        long long r = i < 0 ? -1 : (i >= total ? total - 1 : i);
+        return static_cast<int>(std::max(r, -2147483648LL));
+    };
+    m_iCurStart = clampIndex(start);
+    m_iCurEnd = clampIndex(end);
 }
 
 void CScrollWidget::_CalcAddDelIndex(int& leaving, int& entering)

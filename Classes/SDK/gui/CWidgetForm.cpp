@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "Engine/Files.h"
+#include "Engine/RefPtr.h"
 #include "SDK/core/CDataParse.h"
 #include "SDK/core/CLog.h"
 #include "SDK/gui/CStaticText.h"
@@ -54,11 +55,13 @@ unsigned char ClickSize(unsigned char designPixels)
     return static_cast<unsigned char>(static_cast<int>(PixelToPhysical(designPixels)) & 0xff);
 }
 
-// The children as the engine draws them (z order, then arrival).
-std::vector<engine::Node*> SortedChildren(engine::Node* node)
+// The children as the engine draws them (z order, then arrival), each held for
+// the walk: a child's handler may take widgets out of the form on the way.
+std::vector<engine::RefPtr<engine::Node>> SortedChildren(engine::Node* node)
 {
     node->sortAllChildren();
-    return node->getChildren();
+    const std::vector<engine::Node*>& children = node->getChildren();
+    return std::vector<engine::RefPtr<engine::Node>>(children.begin(), children.end());
 }
 
 } // namespace
@@ -199,13 +202,15 @@ bool CWidgetForm::OnTouchBegan(const engine::Vec2& point)
 {
     if (!CWidget::OnTouchBegan(point))
         return false;
-    std::vector<engine::Node*> children = SortedChildren(this);
+    std::vector<engine::RefPtr<engine::Node>> children = SortedChildren(this);
     for (auto it = children.rbegin(); it != children.rend(); ++it) {
-        CWidget* child = dynamic_cast<CWidget*>(*it);
-        if (!child || child->GetIsPassMsg())
+        CWidget* child = dynamic_cast<CWidget*>(it->get());
+        // One taken out by an earlier child's handler is no longer offered the touch.
+        if (!child || child->getParent() != this || child->GetIsPassMsg())
             continue;
         if (child->OnTouchBegan(point)) {
-            m_pTouchedChild = child;
+            // A child whose own handler took it out of the form gets nothing more.
+            m_pTouchedChild = child->getParent() == this ? child : nullptr;
             return true;
         }
     }
@@ -250,10 +255,10 @@ bool CWidgetForm::OnTouchUp(const engine::Vec2& point)
 {
     if (!isVisible() || !GetIsEnable() || !IsContainsPoint(point))
         return false;
-    std::vector<engine::Node*> children = SortedChildren(this);
+    std::vector<engine::RefPtr<engine::Node>> children = SortedChildren(this);
     for (auto it = children.rbegin(); it != children.rend(); ++it) {
-        CWidget* child = dynamic_cast<CWidget*>(*it);
-        if (child && CWidgetFactory::ChildTakesRelease(child, point))
+        CWidget* child = dynamic_cast<CWidget*>(it->get());
+        if (child && child->getParent() == this && CWidgetFactory::ChildTakesRelease(child, point))
             return true;
     }
     if (m_pEventTarget && m_pEventMember)
@@ -323,9 +328,9 @@ void CWidgetForm::RefreshFont()
 CWidget* CWidgetForm::GetWidgetTouched(const engine::Vec2& point)
 {
     engine::Vec2 local = convertToNodeSpace(point);
-    std::vector<engine::Node*> children = SortedChildren(this);
+    std::vector<engine::RefPtr<engine::Node>> children = SortedChildren(this);
     for (auto it = children.rbegin(); it != children.rend(); ++it) {
-        CWidget* child = dynamic_cast<CWidget*>(*it);
+        CWidget* child = dynamic_cast<CWidget*>(it->get());
         if (!child || !child->GetIsEnable() || !child->isVisible())
             continue;
         const engine::Size& size = child->getContentSize();

@@ -66,7 +66,7 @@ int CLanguageWords::ParseData(const std::string& bytes) {
         ReplaceAll(text, "\\n", "\n");
         ReplaceAll(text, "\\r", "\r");
 
-        std::unique_ptr<SLanguage> row(new (std::nothrow) SLanguage());
+        std::unique_ptr<SLanguage> row(TableRowAllocationAllowed() ? new (std::nothrow) SLanguage() : nullptr);
         if (!row) {
             ConfigLog(kLog, "new SLanguage分配空间失败");
             return 0;

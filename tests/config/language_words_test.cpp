@@ -120,6 +120,23 @@ TEST_F(LanguageWordsTest, UnreadableFilesLeaveAnEmptyTableAndSayWhy) {
     }
 }
 
+TEST_F(LanguageWordsTest, ARowThatCannotBeAllocatedEndsTheLoadAndKeepsTheRowsBefore) {
+    WriteCsv(fixtures::LanguageCsv({{1, "one"}, {2, "two"}, {3, "three"}}));
+    Dax::FailTableRowAllocations(2);
+    std::unique_ptr<CLanguageWords> words(new CLanguageWords());
+    // A second load fails at its first row and adds nothing.
+    Dax::FailTableRowAllocations(0);
+    const int again = words->Init();
+    Dax::FailTableRowAllocations(-1);
+    EXPECT_EQ(again, 0);
+    EXPECT_EQ(words->Size(), 2u);
+    EXPECT_EQ(words->GetLanguageData(1), "one");
+    EXPECT_EQ(words->GetLanguageData(2), "two");
+    EXPECT_EQ(words->GetLanguageData(3), "");
+    EXPECT_EQ(LogLines("CLanguageWords.log"),
+              (std::vector<std::string>{"new SLanguage分配空间失败", "new SLanguage分配空间失败"}));
+}
+
 TEST_F(LanguageWordsTest, FourBytesWithoutMarkAreARow) {
     WriteCsv("1,ab");
     CLanguageWords words;

@@ -15,6 +15,7 @@
 #include "Logic/Package/CItemIconBox.h"
 #include "Logic/QiXiFlowers/QiXiFlowerFriendList.h"
 #include "Logic/QiXiFlowers/QiXiFlowersUI.h"
+#include "Logic/Setting/CSystemSetting.h"
 #include "Logic/Shop/ConsumeConfirm.h"
 #include "Logic/Tips/ItemTips.h"
 #include "Logic/Tips/TipsMgr.h"
@@ -142,13 +143,19 @@ protected:
                 out.push_back(row);
         return out;
     }
-    // The reward item's template in a ranking row, 0 without one.
-    static unsigned int Reward(CWidgetForm* row)
+    // The reward item bound in a ranking row, null without one.
+    static Dax::CItem* RewardItem(CWidgetForm* row)
     {
         for (engine::Node* child : row->getChildren())
             if (Dax::CItemIconBox* box = dynamic_cast<Dax::CItemIconBox*>(child))
-                return box->GetBindingItem() ? box->GetBindingItem()->GetTempleteId() : 0;
-        return 0;
+                return box->GetBindingItem();
+        return nullptr;
+    }
+    // The reward item's template in a ranking row, 0 without one.
+    static unsigned int Reward(CWidgetForm* row)
+    {
+        Dax::CItem* item = RewardItem(row);
+        return item ? item->GetTempleteId() : 0;
     }
     // The 491 payloads the hub handled since the last take.
     std::vector<std::string> SpendRequests()
@@ -200,6 +207,9 @@ TEST_F(FlowerPanel, TheRankingsShowTheReplyAndPlaceholdersUpToTen)
             EXPECT_EQ(TextOf(givers[k], "StaticText3"), std::to_string(rank) + "名0朵");
         }
         EXPECT_EQ(Reward(givers[k]), giverRewards[k]);
+        if (Dax::CItem* item = RewardItem(givers[k])) {
+            EXPECT_EQ(item->GetItemCurrentNum(), 1) << "each reward is one item";
+        }
         if (k > 0) {
             EXPECT_LT(givers[k]->getPositionY(), givers[k - 1]->getPositionY()) << "the first row on top";
         }
@@ -213,6 +223,8 @@ TEST_F(FlowerPanel, TheRankingsShowTheReplyAndPlaceholdersUpToTen)
     EXPECT_EQ(Reward(receivers[0]), 9924u);
     EXPECT_EQ(Reward(receivers[3]), 9928u);
     EXPECT_EQ(Reward(receivers[9]), 9928u);
+    ASSERT_NE(RewardItem(receivers[9]), nullptr);
+    EXPECT_EQ(RewardItem(receivers[9])->GetItemCurrentNum(), 1);
     EXPECT_EQ(Reward(receivers[10]), 0u) << "no reward past rank 10";
     EXPECT_EQ(Reward(receivers[11]), 0u);
     EXPECT_EQ(TextOf(receivers[11], "StaticText4"), "花12");
@@ -251,6 +263,44 @@ TEST_F(FlowerPanel, ARewardTapShowsTheTipOfThatRowsItem)
     EXPECT_EQ(tip.GetTemplateId(), 9921) << "the tapped row's reward, not the first";
     EXPECT_EQ(tip.GetFrom(), 10);
     ASSERT_NO_FATAL_FAILURE(Close());
+}
+
+// A reward tapped just before the rankings are rebuilt or the panel closes: the tap has no
+// icon left to resolve on, and nothing reads the freed rows.
+TEST_F(FlowerPanel, ATapPendingWhileTheRowsGoLeavesNothingBehind)
+{
+    const struct {
+        const char* what;
+        bool close;
+    } cases[] = {{"a new reply", false}, {"the close", true}};
+    ASSERT_NO_FATAL_FAILURE(Enter());
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_NO_FATAL_FAILURE(Open());
+        ASSERT_NO_FATAL_FAILURE(Server(176101, fixtures::FlowerTop(Ranks(2, 100), Ranks(1, 200), 0, 0)));
+        Frames(2);
+        std::vector<CWidgetForm*> givers = Rows(Form(), "Scroll13");
+        ASSERT_GE(givers.size(), 2u);
+        Dax::CItemIconBox* box = nullptr;
+        for (engine::Node* child : givers[0]->getChildren())
+            if (Dax::CItemIconBox* b = dynamic_cast<Dax::CItemIconBox*>(child))
+                box = b;
+        ASSERT_NE(box, nullptr);
+        Tap(box);
+        Pass(0.5f);
+        ASSERT_TRUE(box->GetRecogniser().IsOncePending()) << "the icon waits for a second tap";
+        if (c.close) {
+            Client(40);
+        } else {
+            ASSERT_NO_FATAL_FAILURE(Server(176101, fixtures::FlowerTop(Ranks(3, 300), {}, 0, 0)));
+        }
+        Pass(0.5f);
+        Pass(0.5f);
+        EXPECT_FALSE(Dax::CTipsMgr::GetInstance()->GetItemTips().IsOpen());
+        if (!c.close) {
+            ASSERT_NO_FATAL_FAILURE(Close());
+        }
+    }
 }
 
 // A row layout without its reward place still shows rank, name and count, only no reward.
@@ -428,15 +478,31 @@ TEST_F(FlowerPanel, ALayoutWithoutTheGivingAreaLeavesThePanelInert)
 
 TEST_F(FlowerPanel, WithoutItsSheetThePanelAsksAndClosesItself)
 {
+    const struct {
+        bool offer;
+        size_t downloads, notices;
+    } cases[] = {{false, 0, 1}, {true, 1, 0}};
     m_withoutSheet = true;
     ASSERT_NO_FATAL_FAILURE(Enter());
-    TakeHandled();
-    Post(MsgId::kFlowersPanelOpen);
-    ASSERT_TRUE(UntilHandled(40));
-    Frames(1);
-    EXPECT_EQ(Panel(), nullptr);
-    EXPECT_EQ(Form(), nullptr);
-    EXPECT_EQ(AtServer(176201, 1).size(), 1u) << "the rankings were asked for first";
+    size_t asked = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.offer);
+        Dax::CSystemSetting::GetInstance()->SetFirstShowDownloadUI(c.offer);
+        TakeHandled();
+        Post(MsgId::kFlowersPanelOpen);
+        ASSERT_TRUE(UntilHandled(40));
+        Frames(1);
+        EXPECT_EQ(Panel(), nullptr);
+        EXPECT_EQ(Form(), nullptr);
+        EXPECT_EQ(AtServer(176201, ++asked).size(), asked) << "the rankings were asked for first";
+        size_t downloads = 0, notices = 0;
+        for (const Handled& h : TakeHandled()) {
+            downloads += h.id == MsgId::kDownloadReward ? 1 : 0;
+            notices += h.id == 109101 ? 1 : 0;
+        }
+        EXPECT_EQ(downloads, c.downloads);
+        EXPECT_EQ(notices, c.notices);
+    }
 }
 
 TEST_F(FlowerPanel, AReceiverCutAtAnyLengthChangesNothing)

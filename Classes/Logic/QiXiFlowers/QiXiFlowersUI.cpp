@@ -406,6 +406,7 @@ void CQiXiFlowersUI::SetRankItemInfo(int rank, ERankType kind, CWidgetForm* row,
         Sarnik::CLog::Log(kLogFile, "CQiXiFlowersUI::SetRankItemInfo %d is not an item", itemId);
         return;
     }
+    item->SetItemCurrentNum(1);
     const engine::Size& size = place->getContentSize();
     CItemIconBox* box =
         CItemIconBox::Node(row, false, place->getPositionX() + size.width / 2, place->getPositionY() + size.height / 2);

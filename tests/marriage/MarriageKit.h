@@ -53,8 +53,8 @@ protected:
         const std::vector<fixtures::Column> columns = fixtures::ItemTableColumns();
         fixtures::TableWriter items(columns);
         for (int ring = Dax::CMarriageLogic::kFirstRing; ring <= Dax::CMarriageLogic::kBestRing; ++ring)
-            items.AddRow(fixtures::LayoutRow(columns, {{1, ring}, {2, RingName(ring)}, {3, 2}, {6, 1}, {37, kRingSkill},
-                                                       {46, ring}}));
+            items.AddRow(fixtures::LayoutRow(columns, {{1, ring}, {2, ring == m_namelessRing ? std::string() : RingName(ring)},
+                                                       {3, 2}, {6, 1}, {37, kRingSkill}, {46, ring}}));
         // Two weapons and a robe for the spouse's equipment view.
         auto equip = [&](int id, const char* name, int kind) {
             std::vector<std::pair<int, fixtures::Cell>> cells = {{1, id}, {2, name}, {3, 1},  {4, 0},   {9, 77},
@@ -189,6 +189,7 @@ protected:
     }
 
     uiw::LayoutCuts m_cuts;
+    int m_namelessRing = 0;  // a ring whose template has an empty name
     bool m_writePrices = true;
     std::string m_prices = "[[18166, 1000, 0], [18167, 0, 50], [18168, 0, 0], [18171, 9000, 300]]";
 };

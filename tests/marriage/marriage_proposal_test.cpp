@@ -3,12 +3,14 @@
 // target's queue of received proposals with its answers.
 
 #include "MarriageKit.h"
+#include "LogLines.h"
 
 #include "Logic/Package/CItemIconBox.h"
 #include "Config/CItem.h"
 #include "SDK/gui/CScrollWidget.h"
 #include "SDK/gui/CStaticImage.h"
 
+#include <algorithm>
 #include <limits>
 
 namespace marriagetest {
@@ -224,6 +226,94 @@ TEST_F(MarriageProposal, AConfirmationWithoutARequiredTextIsReportedAndStaysUnse
     ASSERT_NO_FATAL_FAILURE(Client(343));
     EXPECT_EQ(Logic()->GetRingConfirmBox(), nullptr);
 }
+
+// Each required widget of the confirmation, absent or (a button) written as a plain text:
+// reported once, nothing shown, and the half-built form holds off further 342s until 343.
+struct ConfirmLack {
+    const char* widget;
+    bool asText;
+};
+class MarriageRingConfirmLacking : public MarriageProposal, public ::testing::WithParamInterface<ConfirmLack> {};
+
+TEST_P(MarriageRingConfirmLacking, IsReportedAndShowsNothing)
+{
+    if (GetParam().asText)
+        m_cuts.asText = {GetParam().widget};
+    else
+        m_cuts.without = {GetParam().widget};
+    ASSERT_NO_FATAL_FAILURE(Enter());
+    ASSERT_NO_FATAL_FAILURE(Client(342, Int(18171)));
+    EXPECT_EQ(Window("ringconfirm"), nullptr);
+    ASSERT_NO_FATAL_FAILURE(Client(342, Int(18171)));
+    EXPECT_EQ(Window("ringconfirm"), nullptr);
+    ASSERT_NO_FATAL_FAILURE(Client(343));
+    EXPECT_EQ(Logic()->GetRingConfirmBox(), nullptr);
+    EXPECT_EQ(testsupport::CountLogLines(m_storage + "/", "Report.zip", Dax::CMarriageLogic::kReportLine), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Widgets, MarriageRingConfirmLacking,
+    ::testing::Values(ConfirmLack{"tltle_txt", false}, ConfirmLack{"static_txt5", false},
+                      ConfirmLack{"static_txt10", false}, ConfirmLack{"currency_btn211", false},
+                      ConfirmLack{"currency_btn212", false}, ConfirmLack{"static_txt3", false},
+                      ConfirmLack{"currency_btn211", true}, ConfirmLack{"currency_btn212", true}));
+
+TEST_F(MarriageProposal, ANamelessRingsConfirmationShowsItsPriceWithoutTheIconPlace)
+{
+    m_namelessRing = 18171;
+    m_cuts.without = {"icon2"};
+    ASSERT_NO_FATAL_FAILURE(Enter());
+    ASSERT_NO_FATAL_FAILURE(Client(342, Int(18171)));
+    Dax::CWidgetForm* confirm = Window("ringconfirm");
+    ASSERT_NE(confirm, nullptr);
+    EXPECT_EQ(Logic()->GetRingConfirmBox(), nullptr);
+    EXPECT_EQ(TextOf(confirm, "static_txt2"), "");
+    EXPECT_EQ(TextOf(confirm, "static_txt3"), "t109410089");
+    EXPECT_EQ(TextOf(confirm, "static_txt4"), "9000");
+    EXPECT_TRUE(Child(confirm, "currency_icon_money11")->isVisible());
+    EXPECT_FALSE(Child(confirm, "currency_icon_yuanbao1")->isVisible());
+}
+
+// The price list of constant 176 as the configuration writes it.
+struct PriceText {
+    const char* text;  // null: no constant 176
+    std::vector<std::vector<int>> prices;
+};
+class MarriageRingPrices : public MarriageTest, public ::testing::WithParamInterface<PriceText> {
+protected:
+    void SetUp() override
+    {
+        m_writePrices = GetParam().text != nullptr;
+        if (m_writePrices)
+            m_prices = GetParam().text;
+        MarriageTest::SetUp();
+    }
+};
+
+TEST_P(MarriageRingPrices, AreReadInOrderSkippingShortEntries)
+{
+    ASSERT_NO_FATAL_FAILURE(Enter());
+    std::vector<std::vector<int>> read;
+    for (const Dax::SRingPriceInfo& p : Logic()->GetRingPrices())
+        read.push_back({p.nRingId, p.nMoney, p.nGold});
+    EXPECT_EQ(read, GetParam().prices);
+    // Of two records for one ring the first counts.
+    for (const std::vector<int>& p : GetParam().prices) {
+        const Dax::SRingPriceInfo* found = Logic()->GetRingPriceInfo(p[0]);
+        ASSERT_NE(found, nullptr);
+        const auto first = std::find_if(GetParam().prices.begin(), GetParam().prices.end(),
+                                        [&](const std::vector<int>& q) { return q[0] == p[0]; });
+        EXPECT_EQ(found->nMoney, (*first)[1]);
+        EXPECT_EQ(found->nGold, (*first)[2]);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, MarriageRingPrices,
+    ::testing::Values(PriceText{nullptr, {}}, PriceText{"not json", {}},
+                      PriceText{"{\"18166\": [18166, 1, 2]}", {}},
+                      PriceText{"[[18166, 1000, 0], [18167, 5], [], 7, [18168, 0, 40, 99], [18166, 1, 1], [18169, 12.9, 0]]",
+                                {{18166, 1000, 0}, {18168, 0, 40}, {18166, 1, 1}, {18169, 12, 0}}}));
 
 TEST_F(MarriageProposal, TwoQueuedProposalsComeOldestFirstAndAcceptingDropsTheRest)
 {

@@ -44,12 +44,12 @@ class CWidget;
 class CWidgetForm;
 class CMarryRingItem;
 
-// One ring's price: money when at least 1, gold when the money is below 1 and this at least 1.
 // The nine heart-method star maps: names, sprite sheets and layouts, map index 1 first.
 extern const char* const pMapNameArr[9];
 extern const char* const pPlistNameArr[9];
 extern const char* const pStarMapNameArr[9];
 
+// One ring's price: money when at least 1, gold when the money is below 1 and this at least 1.
 struct SRingPriceInfo {
     int nRingId = -1;
     int nMoney = -1;

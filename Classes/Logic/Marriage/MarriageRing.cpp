@@ -206,17 +206,21 @@ bool CMarriageLogic::OpenSelectRingConfirmPanel(int ring)
     static const struct {
         const char* name;
         int text;
-    } kTexts[] = {{"tltle_txt", 109420030},      {"static_txt5", 109410080}, {"static_txt6", 109410081},
-                  {"static_txt7", 109410082},    {"static_txt8", 109410083}, {"static_txt9", 109410084},
-                  {"static_txt10", 109410085},   {"currency_btn211", 109420031},
-                  {"currency_btn212", 109420032}};
-    // Each required text in turn; the first one missing ends the build, the form kept
-    // unseen until its close message.
+        bool button;
+    } kTexts[] = {{"tltle_txt", 109420030, false},       {"static_txt5", 109410080, false},
+                  {"static_txt6", 109410081, false},     {"static_txt7", 109410082, false},
+                  {"static_txt8", 109410083, false},     {"static_txt9", 109410084, false},
+                  {"static_txt10", 109410085, false},    {"currency_btn211", 109420031, true},
+                  {"currency_btn212", 109420032, true}};
+    // Each required text in turn; the first one missing, or a button that is not one, ends
+    // the build, the form kept unseen until its close message.
     for (const auto& t : kTexts) {
-        if (!marriage::SetText(form, t.name, marriage::Word(t.text))) {
+        CStaticText* text = t.button ? m_ringConfirm.Find<CButton>(t.name) : m_ringConfirm.Find<CStaticText>(t.name);
+        if (!text) {
             marriage::ReportMissing(t.name);
             return true;
         }
+        text->SetText(marriage::Word(t.text));
     }
     CButton* confirm = m_ringConfirm.Find<CButton>("currency_btn211");
     confirm->setKey(ring);
@@ -226,7 +230,9 @@ bool CMarriageLogic::OpenSelectRingConfirmPanel(int ring)
             close->SetEventListener(this,
                                     static_cast<WidgetCallBack>(&CMarriageLogic::OnSelectRingConfirmCloseBtnClicked));
     CItem* item = marriage::MakeItem(ring);
-    const std::string name = item ? item->GetItemName() : std::string();
+    // The ring's texts follow from its template even when there is no place to show it.
+    const bool made = item != nullptr;
+    const std::string name = made ? item->GetItemName() : std::string();
     if (item && form->GetChild("icon2")) {
         m_pRingConfirmBox = marriage::LayItemOver(form, "icon2", item);
         if (m_pRingConfirmBox)
@@ -236,7 +242,7 @@ bool CMarriageLogic::OpenSelectRingConfirmPanel(int ring)
         delete item;
         item = nullptr;
     }
-    if (!name.empty() || item) {
+    if (made) {
         marriage::SetText(form, "static_txt2", name);
         if (!marriage::SetText(form, "static_txt3", marriage::Word(109410089))) {
             marriage::ReportMissing("static_txt3");

@@ -8,6 +8,7 @@
 #include "Config/CItem.h"
 #include "SDK/gui/CScrollWidget.h"
 #include "SDK/gui/CStaticImage.h"
+#include "Logic/Tips/TipsMgr.h"
 
 #include <limits>
 
@@ -142,6 +143,15 @@ TEST_F(MarriageProposal, TheOfferedRingIsWhateverItemTemplateTheTableHolds)
         Frames(2);
         ASSERT_NO_FATAL_FAILURE(Client(341));
     }
+}
+
+// A ring's skill level is counted from the first ring; the lowest template id must not overflow.
+TEST_F(MarriageProposal, TheRingSkillTipOfTheLowestTemplateIdShowsNothing)
+{
+    ASSERT_NO_FATAL_FAILURE(Enter());
+    Dax::ShowRingSkillTip(kRingSkill, std::numeric_limits<int>::min());
+    Frames(1);
+    EXPECT_FALSE(Dax::CTipsMgr::GetInstance()->GetWeddingSkillTips().IsOpen());
 }
 
 TEST_F(MarriageProposal, TheShopListsTheBestRingOnTopDownToTheLowestAsked)

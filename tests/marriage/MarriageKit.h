@@ -69,6 +69,9 @@ protected:
         // The flower rankings' rewards.
         for (int reward : kFlowerRewards)
             items.AddRow(fixtures::LayoutRow(columns, {{1, reward}, {2, "花礼" + std::to_string(reward)}, {3, 2}, {46, reward}}));
+        // Copper, the item template -1, for a test that offers it.
+        if (m_writeCopper)
+            items.AddRow(fixtures::LayoutRow(columns, {{1, -1}, {2, "铜钱"}, {3, 2}, {46, -1}}));
         ASSERT_TRUE(items.WriteFile(Asset("res/d_item.res")));
         // The item boxes' grid and the rings' pictures (the shared sheets bring them in a run).
         std::vector<std::string> frames = {"currency_grid_min.png"};
@@ -191,6 +194,7 @@ protected:
     uiw::LayoutCuts m_cuts;
     int m_namelessRing = 0;  // a ring whose template has an empty name
     bool m_writePrices = true;
+    bool m_writeCopper = false;
     std::string m_prices = "[[18166, 1000, 0], [18167, 0, 50], [18168, 0, 0], [18171, 9000, 300]]";
 };
 

@@ -9,6 +9,7 @@
 #include "Config/CItem.h"
 #include "SDK/gui/CScrollWidget.h"
 #include "SDK/gui/CStaticImage.h"
+#include "Logic/Tips/TipsMgr.h"
 
 #include <algorithm>
 #include <limits>
@@ -90,6 +91,69 @@ TEST_F(MarriageProposal, ANameHoldingConversionsShowsAsWritten)
     ASSERT_NO_FATAL_FAILURE(Server(163101, Card(kSuitor, "%s%n").Target()));
     Frames(1);
     EXPECT_TRUE(Drawn(Offer(), "title_txt", "您向%s%n发起求婚"));
+}
+
+// A text the table holds is shown as it stands, empty or without the name; only a text
+// the table lacks gives way to the default.
+TEST_F(MarriageProposal, TheTablesTextsStandEvenEmptyOrWithoutTheName)
+{
+    Word(109620060, "");
+    Word(109620055, "");
+    Word(109410049, "");
+    Word(109620050, "有人向您求婚");
+    ASSERT_NO_FATAL_FAILURE(Enter());
+    ASSERT_NO_FATAL_FAILURE(Server(163101, Card().Target()));
+    Dax::CWidgetForm* offer = Offer();
+    ASSERT_NE(offer, nullptr);
+    EXPECT_EQ(TextOf(offer, "title_txt"), "");
+    EXPECT_EQ(TextOf(offer, "static_txt5"), "");
+    EXPECT_EQ(TextOf(offer, "static_txt6"), "戒指能力") << "the table lacks it";
+    EXPECT_EQ(TextOf(dynamic_cast<Dax::CWidgetForm*>(Page(offer, 0)), "static_txt1"), "");
+    EXPECT_EQ(TextOf(dynamic_cast<Dax::CWidgetForm*>(Page(offer, 1)), "static_txt1"), "content_1");
+    ASSERT_NO_FATAL_FAILURE(Server(163102, Card().Proposal()));
+    ASSERT_NO_FATAL_FAILURE(Client(340));
+    Dax::CWidgetForm* received = Logic()->GetReceiveForm();
+    ASSERT_NE(received, nullptr);
+    EXPECT_EQ(TextOf(received, "title_txt"), "有人向您求婚");
+    EXPECT_EQ(TextOf(received, "static_txt5"), "");
+}
+
+// The offered ring is looked up among all item templates: copper (-1) is one, -2 is not.
+TEST_F(MarriageProposal, TheOfferedRingIsWhateverItemTemplateTheTableHolds)
+{
+    m_writeCopper = true;
+    ASSERT_NO_FATAL_FAILURE(Enter());
+    struct Case {
+        int ring;
+        int shown;  // the template the ring box holds, 0 for no box
+        const char* ask;
+    } const cases[] = {{-1, -1, "铜钱"}, {-2, 0, "layout ask_txt"}, {18170, 18170, "戒指5"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.ring);
+        fixtures::MarryCard card = Card();
+        card.ring = c.ring;
+        ASSERT_NO_FATAL_FAILURE(Server(163102, card.Proposal()));
+        ASSERT_NO_FATAL_FAILURE(Client(340));
+        Dax::CWidgetForm* received = Logic()->GetReceiveForm();
+        ASSERT_NE(received, nullptr);
+        EXPECT_EQ(BoxRing(Logic()->GetReceiveRingBox()), c.shown);
+        EXPECT_EQ(Child(received, "icon2")->isVisible(), c.shown == 0);
+        EXPECT_EQ(TextOf(received, "ask_txt"), c.ask);
+        // Its skill icon answers a tap, whatever the ring.
+        Tap(Child(received, "icon3"));
+        Pass(0.4f);
+        Frames(2);
+        ASSERT_NO_FATAL_FAILURE(Client(341));
+    }
+}
+
+// A ring's skill level is counted from the first ring; the lowest template id must not overflow.
+TEST_F(MarriageProposal, TheRingSkillTipOfTheLowestTemplateIdShowsNothing)
+{
+    ASSERT_NO_FATAL_FAILURE(Enter());
+    Dax::ShowRingSkillTip(kRingSkill, std::numeric_limits<int>::min());
+    Frames(1);
+    EXPECT_FALSE(Dax::CTipsMgr::GetInstance()->GetWeddingSkillTips().IsOpen());
 }
 
 TEST_F(MarriageProposal, TheShopListsTheBestRingOnTopDownToTheLowestAsked)

@@ -46,12 +46,13 @@ void SendRequest(const CDataBuff& request)
     SendMsgToServer(request.GetData(), static_cast<unsigned int>(request.GetLength()));
 }
 
-// The title with the name as its one word; a table text that is not a one-name template
-// gives way to the default.
+// The title with the name as its one word. A table text without a conversion stands as it
+// is; one holding any conversion but a single name gives way to the default.
 std::string Title(int id, const char* fallback, const std::string& name)
 {
     std::string text = marriage::Word(id, fallback);
-    if (UITextConversions(text) != std::vector<std::string>{"%s"})
+    const std::vector<std::string> conversions = UITextConversions(text);
+    if (!conversions.empty() && conversions != std::vector<std::string>{"%s"})
         text = fallback;
     return FormatUIText(text, std::vector<std::string>{name}, kTitleBytes);
 }

@@ -73,7 +73,9 @@ void ShowRingSkillTip(int skillId, int ringId)
     if (!skills || !tips)
         return;
     // The ring's skill level is its place among the rings, 1 for the first.
-    const std::string key = std::to_string(skillId) + "_" + std::to_string(ringId - (CMarriageLogic::kFirstRing - 1));
+    // In 64 bits: the ring is any template id the item table holds.
+    const long long place = static_cast<long long>(ringId) - (CMarriageLogic::kFirstRing - 1);
+    const std::string key = std::to_string(skillId) + "_" + std::to_string(place);
     SkillData* level = skills->GetSkillData(key);
     SkillData_add* skill = level ? skills->GetSkillData(static_cast<int>(level->nSkillId)) : nullptr;
     if (!skill)

@@ -19,9 +19,10 @@ namespace marriage {
 
 std::string Word(int id, const char* fallback)
 {
+    // A row the table holds stands, even an empty one; only a missing row takes the fallback.
     CLanguageWords* words = CLanguageWords::GetInstance();
-    const std::string text = words ? words->GetLanguageData(id) : std::string();
-    return text.empty() ? std::string(fallback ? fallback : "") : text;
+    const char* text = words ? words->GetLanguageData(id, fallback) : fallback;
+    return std::string(text ? text : "");
 }
 
 bool SetText(CWidgetForm* form, const char* name, const std::string& text)
@@ -60,11 +61,12 @@ std::string FirstMissing(const CWindowHolder& holder)
 
 CItem* MakeItem(int templateId)
 {
+    // The table keys its rows by the id's 32 bits, so copper (-1) and gold (-2) are templates too.
     CTempletMgr* templates = CTempletMgr::GetInstance();
-    if (!templates || templateId <= 0 || !templates->GetTempletObj(ECT_ITEM, static_cast<unsigned int>(templateId)))
+    const unsigned int key = static_cast<unsigned int>(templateId);
+    if (!templates || !templates->GetTempletObj(ECT_ITEM, key))
         return nullptr;
-    return dynamic_cast<CItem*>(
-        templates->CreateObjectBySpcTP(ECT_ITEM, static_cast<unsigned long>(templateId), ECT_ITEM, nullptr));
+    return dynamic_cast<CItem*>(templates->CreateObjectBySpcTP(ECT_ITEM, key, ECT_ITEM, nullptr));
 }
 
 CItemIconBox* LayItemOver(CWidgetForm* form, const char* icon, CItem* item)

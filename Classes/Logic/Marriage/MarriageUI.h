@@ -13,7 +13,7 @@ class CWindowHolder;
 
 namespace marriage {
 
-// The text table's text, or the fallback when the table lacks it.
+// The text table's text (an empty row too), or the fallback when the table lacks it.
 std::string Word(int id, const char* fallback = "");
 // The text into the named static text or button of the panel; false when it is absent.
 bool SetText(CWidgetForm* form, const char* name, const std::string& text);
@@ -23,7 +23,7 @@ bool SetWrappedText(CWidgetForm* form, const char* name, const std::string& text
 void ReportMissing(const std::string& name);
 // The first name a Bind of the holder missed, for the report.
 std::string FirstMissing(const CWindowHolder& holder);
-// A fresh ring (or any item) from its template, or null.
+// A fresh ring (or any item) from its template, any id the item table holds, or null.
 CItem* MakeItem(int templateId);
 // An icon box centred on the named icon of the form with the item bound; the icon is
 // hidden. Null (the item deleted) without the icon or the box.

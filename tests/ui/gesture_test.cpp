@@ -120,18 +120,21 @@ TEST_F(GestureTest, TheMillisecondCounterWrappingBetweenReleasesKeepsTheGap)
     }
 }
 
-// The gap is game time, the clock of the single tap's wait: a long frame the host steps as
-// one short step (its wall clock running on) leaves a quick pair a double tap, and frames
-// whose wall clock stands still still part two slow releases.
-TEST_F(GestureTest, TheGapBetweenReleasesIsCountedInGameTime)
+// The pair is judged on the wall clock, whatever the frames in between gave the scheduler:
+// a long frame stepped as a short one still parts a quick pair by its wall time, and frames
+// whose wall clock stands still pair two releases whose single-tap wait has run out.
+TEST_F(GestureTest, TheGapBetweenReleasesIsCountedOnTheWallClock)
 {
     struct Case {
         int gameMs, wallMs;
         std::vector<std::pair<std::string, int64_t> > calls;
     } cases[] = {
-        {200, 1500, {{"twice", 200}}},
-        {449, 5000, {{"once", 300}, {"twice", 449}}},
-        {450, 0, {{"once", 300}, {"once", 750}}},
+        {200, 449, {{"twice", 200}}},
+        // The first release's wait is still running: the second only renames its widget.
+        {200, 450, {{"once", 300}}},
+        {200, 1500, {{"once", 300}}},
+        {449, 5000, {{"once", 300}, {"once", 749}}},
+        {450, 0, {{"once", 300}, {"twice", 450}}},
     };
     int64_t gameMs = 0;
     spy.clock = &gameMs;
@@ -148,13 +151,13 @@ TEST_F(GestureTest, TheGapBetweenReleasesIsCountedInGameTime)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.gameMs << " ms of frames, the wall clock " << c.wallMs << " ms");
-        frames(2000, 0);
+        frames(2000, 2000);
         spy.calls.clear();
         spy.origin = gameMs;
         tap();
         frames(c.gameMs, c.wallMs);
         tap();
-        frames(1000, 0);
+        frames(1000, 1000);
         ExpectCalls(spy.calls, c.calls);
     }
 }

@@ -2,6 +2,7 @@
 
 #include "Engine/Director.h"
 #include "Engine/Scheduler.h"
+#include "OS/Clock.h"
 #include "SDK/core/Assert.h"
 #include "SDK/gui/CDrag.h"
 
@@ -9,13 +10,12 @@ namespace Dax {
 
 namespace {
 const float kOnceDelay = 0.3f;
-const double kTwiceGap = 0.449;
+const uint32_t kTwiceGapMs = 449;
 
-// Game time: the sum of the frames' steps, the time the scheduler's waits run on.
-double GameNow()
+// Milliseconds of the wall clock kept in 32 bits: unsigned differences survive the wrap.
+uint32_t NowMs()
 {
-    engine::Director* director = engine::Director::peekInstance();
-    return director ? director->getTotalTime() : 0.0;
+    return static_cast<uint32_t>(os::WallMicros() / 1000);
 }
 
 engine::Scheduler* TheScheduler()
@@ -41,12 +41,12 @@ bool CClickTwice::OnRecordEndedTime(CWidget* w)
 {
     if (!widget.IsSet() && !object.IsSet())
         return false;
-    const double now = GameNow();
-    if (lastEnd < 0.0 || now - lastEnd > kTwiceGap) {
-        lastEnd = now;
+    const uint32_t now = NowMs();
+    if (lastEndTime == 0 || now - lastEndTime > kTwiceGapMs) {
+        lastEndTime = now;
         return false;
     }
-    lastEnd = -1.0;
+    lastEndTime = 0;
     if (widget.IsSet())
         return widget.Call(w);
     return object.Call(w);

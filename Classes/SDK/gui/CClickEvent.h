@@ -1,6 +1,8 @@
 #ifndef VALTO_SDK_GUI_CCLICKEVENT_H
 #define VALTO_SDK_GUI_CCLICKEVENT_H
 
+#include <cstdint>
+
 #include "Engine/Object.h"
 #include "SDK/gui/WidgetListener.h"
 #include "SDK/core/Singleton.h"
@@ -17,15 +19,13 @@ struct CClickOnce {
     ObjectListenerSlot object;
 };
 
-// Double tap: a second release at most 449 ms of game time after the first. Game time is the
-// clock of the single tap's wait and of the long press too, so that the three agree about one
-// pair of releases however long the frames between them took.
+// Double tap: a second release at most 449 ms of the wall clock after the first.
 struct CClickTwice {
     void SetClickListener(CWidget* target, WidgetHandler member) { widget.Set(target, member); }
     void SetClickListener(CObjectBase* target, void (CObjectBase::*member)(CWidget*)) { object.Set(target, member); }
     bool OnRecordEndedTime(CWidget* w);
 
-    double lastEnd = -1.0; // the director's time of a first release, in seconds; negative: none
+    uint32_t lastEndTime = 0; // wall-clock milliseconds of a first release; 0: none
     WidgetListenerSlot widget;
     ObjectListenerSlot object;
 };

@@ -1,10 +1,10 @@
 #include "Config/ChatTuiGao.h"
 
-#include <cstdlib>
 #include <vector>
 
 #include "Engine/Files.h"
 #include "SDK/xml/CXmlParser.h"
+#include "Utility/Utility.h"
 
 namespace Dax {
 
@@ -27,7 +27,8 @@ void CChatTuoGao::Init() {
             ConfigLog("CChatTuoGao.log", "CChatTuoGao::Init get name  fail!");
             return;
         }
-        m_mapData.emplace(key, std::atoi(text.c_str()));
+        // Read as atoi reads; a height beyond the integer range saturates.
+        m_mapData.emplace(key, StringToInt(text.c_str()));
     }
 }
 

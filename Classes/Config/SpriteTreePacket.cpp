@@ -1,5 +1,7 @@
 #include "Config/SpriteTreePacket.h"
 
+#include <climits>
+
 #include "Config/LanguageWordsMgr.h"
 #include "Config/TableColumns.h"
 #include "SDK/core/CDataParse.h"
@@ -90,9 +92,12 @@ int CSpriteTreePacket::GetTotalTimeByGroupID(int groupId) const {
     if (m_vecPacket.empty()) return -1;
     const SSpriteTreePacket* p = _FirstOfGroup(groupId);
     if (!p) return 0;
-    int total = 0;
+    // Times come from a patched table: sum wide, then saturate.
+    long long total = 0;
     for (const auto& s : p->stages) total += s.nTime;
-    return total;
+    if (total > INT_MAX) return INT_MAX;
+    if (total < INT_MIN) return INT_MIN;
+    return static_cast<int>(total);
 }
 
 std::string CSpriteTreePacket::GetGrowName(int groupId, int timeLeft) const {
@@ -104,7 +109,7 @@ std::string CSpriteTreePacket::GetGrowName(int groupId, int timeLeft) const {
         return std::string();
     }
     if (m_vecPacket.empty()) return std::string();
-    int rest = GetTotalTimeByGroupID(groupId);
+    long long rest = GetTotalTimeByGroupID(groupId);
     if (rest <= 0) return words->GetLanguageData(kRipeText);
     // Rest carries over from one record of the group to the next.
     for (const auto& p : m_vecPacket) {

@@ -3,6 +3,7 @@
 #include <json/json.h>
 
 #include <cstdio>
+#include <exception>
 #include <sstream>
 
 #include "Config/TableColumns.h"
@@ -166,7 +167,14 @@ bool ZoneDataMgr::IsZoneMap(int mapId) const {
         Json::Value maps;
         std::string errors;
         std::istringstream stream(d->strMaps);
-        if (!Json::parseFromStream(builder, stream, &maps, &errors) || !maps.isArray()) continue;
+        bool parsed = false;
+        try {
+            parsed = Json::parseFromStream(builder, stream, &maps, &errors);
+        } catch (const std::exception&) {
+            // The reader throws on nesting beyond its limit; such a list holds no map ids.
+            parsed = false;
+        }
+        if (!parsed || !maps.isArray()) continue;
         for (const Json::Value& id : maps) {
             // A map id that is not a number is skipped instead of throwing.
             int value = 0;

@@ -40,6 +40,31 @@ TEST_F(ChatTuoGaoTest, HeightsByWindowAndResolution) {
     }
 }
 
+// Heights beyond the integer range saturate instead of wrapping.
+TEST_F(ChatTuoGaoTest, HeightOutOfRangeSaturates) {
+    fixtures::PlistWriter plist;
+    plist.Section("high").SetString("MoveUp", "99999999999");
+    plist.Section("huge").SetString("MoveUp", "99999999999999999999px");
+    plist.Section("low").SetString("MoveUp", "-99999999999");
+    plist.Section("spaced").SetString("MoveUp", "  +42");
+    WritePlist(plist);
+    CChatTuoGao mgr;
+    struct Case {
+        const char* key;
+        int height;
+    };
+    const Case cases[] = {
+        {"high", 2147483647},
+        {"huge", 2147483647},
+        {"low", -2147483647 - 1},
+        {"spaced", 42},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.key);
+        EXPECT_EQ(Height(mgr, c.key), c.height);
+    }
+}
+
 TEST_F(ChatTuoGaoTest, SectionWithoutMoveUpEndsTheLoading) {
     fixtures::PlistWriter plist;
     plist.Section("a").SetString("MoveUp", "10");

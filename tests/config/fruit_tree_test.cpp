@@ -119,6 +119,32 @@ TEST_F(FruitTree, GroupLookups) {
     EXPECT_EQ(m_tree->GetColorByID(6002), engine::Color3B(153, 51, 250));
 }
 
+// Stage times come from a patched table; sums beyond the integer range saturate.
+TEST_F(FruitTree, HugeStageTimesSaturate) {
+    WriteRaw("Config/database/Language.csv", fixtures::LanguageCsv({{103220047, "成熟"}}));
+    m_words.reset(new CLanguageWords());
+    WriteTable("d_spirittree_packet.res", fixtures::SpirittreePacketTableColumns(),
+               {Group(1, "a|p|2147483647;b|p|1"), Group(2, "a|p|-2147483648;b|p|-1"),
+                Group(3, "a|p|-2147483648;b|p|2147483647;c|p|2147483647;d|p|5")});
+    WriteTable("d_spirittree_pack_con.res", fixtures::SpirittreePackConTableColumns(), {});
+    m_tree.reset(new CSpriteTreePacket());
+    EXPECT_EQ(m_tree->GetTotalTimeByGroupID(1), 2147483647);
+    EXPECT_EQ(m_tree->GetTotalTimeByGroupID(2), -2147483647 - 1);
+    EXPECT_EQ(m_tree->GetTotalTimeByGroupID(3), 2147483647);
+    struct {
+        int group, left;
+        const char* name;
+    } cases[] = {
+        {1, 5, "a"},       // rest 0 after the first stage
+        {1, 2147483647, "a"},
+        {2, 5, "成熟"},    // no time to grow
+        {3, 5, "c"},       // rest after each stage: 2^31 + INT_MAX, 2^31, 1, -4
+        {3, 1, "d"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(m_tree->GetGrowName(c.group, c.left), c.name) << c.group << " left " << c.left;
+}
+
 TEST_F(FruitTree, EmptyAndMissingTables) {
     {
         CSpriteTreePacket tree;

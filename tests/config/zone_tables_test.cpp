@@ -97,6 +97,15 @@ TEST_F(ZoneTables, MapLists) {
     }
 }
 
+// A patched table may nest its map list beyond what the JSON reader allows; that list is
+// not an array of ids, and the rows around it are still searched.
+TEST_F(ZoneTables, MapListNestedTooDeepIsNoList) {
+    Load({Zone(1, 2, std::string(5000, '[') + "7" + std::string(5000, ']')), Zone(2, 1, "[700]")});
+    EXPECT_FALSE(m_mgr->IsZoneMap(7));
+    EXPECT_TRUE(m_mgr->IsZoneMap(700));
+    EXPECT_EQ(m_mgr->GetScenarioZoneID(700), 2);
+}
+
 TEST_F(ZoneTables, RewardListsAndBoss) {
     Load({Zone(1, 1, "[1]", {{17, "1001_2;1002;;x_y;1003_4_9"}, {27, ""}, {28, "5_6"}, {25, "3001,3002"}}),
           Zone(2, 1, "[2]", {{25, ""}})});

@@ -189,6 +189,28 @@ TEST_F(BuffDataTest, ShortLastRowIsStoredWithZeros) {
     EXPECT_EQ(b->icon, "");
 }
 
+TEST_F(BuffDataTest, StringLengthPastTheEndKeepsTheReaderInStep) {
+    // Row 2: a name whose stated length runs past the data. Only its 4 length bytes go;
+    // column 3 (a dropped string) and column 4 are read from the bytes right after them.
+    fixtures::Bytes plain = fixtures::BuffTable({Buff(1, "whole")}).Plain();
+    plain[7] = 2;  // row count, big-endian low byte
+    fixtures::ByteWriter row;
+    row.I32(2).U32(1000).String32("x").I32(77);
+    plain.insert(plain.end(), row.bytes().begin(), row.bytes().end());
+    WriteAsset("res/d_buff.res", fixtures::ZlibCompress(plain));
+
+    CBuffDataMgr mgr;
+    ASSERT_EQ(mgr.Size(), 2u);
+    ASSERT_NE(mgr.GetBuffData(1), nullptr);
+    EXPECT_EQ(mgr.GetBuffData(1)->name, "whole");
+    const SBuffData* b = mgr.GetBuffData(2);
+    ASSERT_NE(b, nullptr);
+    EXPECT_EQ(b->name, "");
+    EXPECT_EQ(b->firstValue, 77);
+    EXPECT_EQ(b->barFlag, 0);
+    EXPECT_EQ(b->description, "");
+}
+
 TEST_F(BuffDataTest, SecondConstructionIsReportedAndTakesOver) {
     WriteBuffs(fixtures::BuffTable({Buff(1, "a")}));
     std::unique_ptr<CBuffDataMgr> first(new CBuffDataMgr());

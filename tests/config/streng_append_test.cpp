@@ -5,7 +5,9 @@
 #include <memory>
 
 #include "Config/EquipAppendDataMgr.h"
+#include "Config/CEquipment.h"
 #include "Config/StrengDataMgr.h"
+#include "config_fixture.h"
 #include "table_fixture.h"
 
 using namespace Dax;
@@ -155,4 +157,60 @@ TEST_F(AppendTable, ReloadReplacesAndAFailedLoadKeeps) {
 
     m_mgr->Clear();
     EXPECT_EQ(m_mgr->GetEquipAppendData(2), nullptr);
+}
+
+class StrengLines : public ConfigFixture {};
+
+// Both managers log the standard lines of their shared file; the rules' manager, deleted
+// when it is not the registered one, reports it by its destructor's name.
+TEST_F(StrengLines, MissingOrUnreadableTableAndTheRulesManagersOwnCheck) {
+    struct {
+        bool unreadable;
+        const char* line;
+    } cases[] = {{false, "d_item_strength.res文件全路径获得失败"}, {true, "d_item_strength.res文件打开失败"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.line);
+        if (c.unreadable) WriteRaw("res/d_item_strength.res", "");
+        m_log.clear();
+        {
+            CStrengDataMgr panels;
+            CItemStrengDataMgr rules;
+            EXPECT_EQ(panels.GetStrengData("5001_1"), nullptr);
+            EXPECT_EQ(rules.GetItemStrengData("5001_1"), nullptr);
+        }
+        EXPECT_EQ(LogLines("Config.log"), (std::vector<std::string>{c.line, c.line}));
+    }
+    EXPECT_TRUE(AssertTexts().empty());
+
+    std::unique_ptr<CItemStrengDataMgr> first(new CItemStrengDataMgr());
+    std::unique_ptr<CItemStrengDataMgr> second(new CItemStrengDataMgr());
+    ASSERT_EQ(AssertTexts().size(), 1u);
+    ASSERT_EQ(CItemStrengDataMgr::GetInstance(), second.get());
+    first.reset();
+    std::vector<std::string> boxes = AssertTexts();
+    ASSERT_EQ(boxes.size(), 2u);
+    EXPECT_NE(boxes[1].find("function:~CItemStrengDataMgr line:"), std::string::npos) << boxes[1];
+    // The pointer is cleared all the same.
+    EXPECT_EQ(CItemStrengDataMgr::GetInstance(), nullptr);
+    second.reset();
+}
+
+// A missing append record or attribute type logs its line and gives 0; a held one is silent.
+TEST_F(StrengLines, AppendValueWithoutARangeIsLoggedAndZero) {
+    WriteTable("d_equip_append.res", fixtures::EquipAppendTableColumns(), {Append(42)});
+    CEquipAppendDataMgr table;
+    table.LoadData("res/d_equip_append.res");
+    CEquipment eq;
+    struct {
+        int id, type, value;
+        bool logged;
+    } cases[] = {{42, 11, 2, false}, {43, 11, 0, true}, {42, 7, 0, true}, {42, 18, 0, true}};
+    for (const auto& c : cases) {
+        m_log.clear();
+        EXPECT_EQ(eq._GetAppendValue(c.id, c.type, 0, 0), c.value) << c.id << " " << c.type;
+        const std::vector<std::string> want =
+            c.logged ? std::vector<std::string>{"CEquipment::_GetAppendValue Get mod value fail!"}
+                     : std::vector<std::string>{};
+        EXPECT_EQ(LogLines("CEquipMent.cpp"), want) << c.id << " " << c.type;
+    }
 }

@@ -1,4 +1,6 @@
 // The frame-animation player on the director's scheduler.
+#include <limits>
+
 #include "AnimFixture.h"
 #include "Engine/AnimationEnd.h"
 #include "Engine/Sprite.h"
@@ -199,6 +201,22 @@ TEST_F(PlayerTest, ModuleIsCutAcrossPages)
     EXPECT_EQ(a->getPosition(), engine::Vec2(0, -300));
     EXPECT_EQ(b->getPosition(), engine::Vec2(112, -300));
     EXPECT_EQ(p->GetAniSize(), engine::Size(600, 300));
+}
+
+TEST_F(PlayerTest, PageSizeBeyondIntegersStaysOnePage)
+{
+    // A damaged first page whose header claims more than an int can count.
+    animw::BSpriteWriter w;
+    w.AddSimpleAnimation({animw::FrameModule{w.AddModule(10, 20, 40, 80), 0, 80, 0}}, {1});
+    ASSERT_TRUE(animw::WriteAnimFolder(m_root, "animation/wide/", w, 1, 3000000000u));
+    CNewAnimation* p = player("animation/wide/");
+    ASSERT_NE(p, nullptr);
+    EXPECT_EQ(p->GetPageWidth(), std::numeric_limits<int>::max());
+    EXPECT_EQ(p->GetPageHeight(), std::numeric_limits<int>::max());
+    p->OnPlay(0, 0, 1, 0, 0.1f);
+    ASSERT_EQ(visiblePieces(p), 1);
+    EXPECT_EQ(pageOf(p->GetPieceSprite(0)), "0_0.pvr.ccz");
+    EXPECT_EQ(p->GetPieceSprite(0)->getTextureRect(), engine::Rect(10, 20, 40, 80));
 }
 
 TEST_F(PlayerTest, MirrorFlipsAndPlacesPieces)

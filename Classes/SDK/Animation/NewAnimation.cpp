@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <limits>
 
 #include "Engine/AnimationEnd.h"
 #include "Engine/Director.h"
@@ -28,6 +29,10 @@ const float kMinTouch = 60.f;
 
 float P(float v) { return PixelToPhysical(v); }
 int Trunc(float v) { return static_cast<int>(v); }
+// A page's size comes from its file header, which may claim more than an int holds.
+int TruncSize(float v) {
+    return v >= 2147483647.f ? std::numeric_limits<int>::max() : static_cast<int>(v);
+}
 
 std::string Page(const std::string& folder, int col, int row) {
     return Dax::TexturePageName(folder, col, row);
@@ -62,8 +67,8 @@ CNewAnimation::~CNewAnimation() {
 }
 
 void CNewAnimation::_TakePageSize(engine::Texture* first) {
-    m_nPageWidth = Trunc(first->getContentSize().width);
-    m_nPageHeight = Trunc(first->getContentSize().height);
+    m_nPageWidth = TruncSize(first->getContentSize().width);
+    m_nPageHeight = TruncSize(first->getContentSize().height);
     m_bPageSizeKnown = true;
 }
 

@@ -61,6 +61,8 @@ long long Rem(long long a, long long b) { return b == 0 ? 0 : a % b; }
 float ToFloat(double v)
 {
     const double kMax = std::numeric_limits<float>::max();
+    if (std::isnan(v))
+        return 0;
     return static_cast<float>(std::max(-kMax, std::min(v, kMax)));
 }
 } // namespace

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <fstream>
 #include <functional>
+#include <limits>
 
 #include "Engine/NinePatch.h"
 #include "Engine/Sprite.h"
@@ -676,4 +677,29 @@ TEST_F(ScrollTest, BaseLinesOfAListLongerThanAnIntCounts)
 
     scroll->SetMaxDistance(engine::Size(360, 3e9f));
     EXPECT_FLOAT_EQ(scroll->GetMaxDistance().height, 3e9f) << "already whole steps of 60";
+}
+
+// A step computed by a panel from a bad layout size may be no number at all: the lines
+// still give a resting place inside the range.
+TEST_F(ScrollTest, AStepThatIsNoNumberStillRestsInRange)
+{
+    make(1, 360, 1200);
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    scroll->SetMinDistance(engine::Size(nan, nan));
+    press(100, 100);
+    moveTo(100, 89);
+    moveTo(100, 88); // last direction: down
+    scroll->OnTouchCancelled(at(100, 88));
+    advance(400);
+    const std::function<void()> snaps[] = {[this] { scroll->MoveToNextBaseLine(); },
+                                           [this] { scroll->MoveToNearestBaseLine(); }};
+    for (const auto& snap : snaps) {
+        container->setPosition(engine::Vec2(0, -100));
+        snap();
+        advance(400);
+        const float y = container->getPositionY();
+        EXPECT_TRUE(std::isfinite(y));
+        EXPECT_GE(y, scroll->minContainerOffset().y);
+        EXPECT_LE(y, scroll->maxContainerOffset().y);
+    }
 }

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <fstream>
 #include <functional>
+#include <limits>
 
 #include "Engine/NinePatch.h"
 #include "Engine/Sprite.h"
@@ -638,4 +639,67 @@ TEST_F(ItemWindowTest, AListLongerThanAnIntCountsKeepsTheWindow)
     EXPECT_EQ(scroll->GetCurStart(), 1);
     EXPECT_EQ(scroll->GetCurEnd(), 8);
     EXPECT_EQ(log, (std::vector<std::string>{"rows:0,8"}));
+}
+
+// Panels refresh a list by handing the widget the form it already shows.
+TEST_F(ScrollTest, SettingTheSameContainerAgainKeepsIt)
+{
+    make(1, 360, 1200);
+    container->setPosition(engine::Vec2(0, -300));
+    drain(); // the widget's child reference is now the form's only one
+    scroll->SetContainer(container);
+    ASSERT_EQ(scroll->GetContainer(), container);
+    EXPECT_EQ(container->getParent(), scroll);
+    EXPECT_EQ(container->getPosition(), engine::Vec2(0, -300)) << "the position is left as it was";
+    EXPECT_EQ(scroll->GetMinOffset(), engine::Vec2(-72, -1040));
+}
+
+// Long lists reach positions beyond an int (rows from a server count): the base-line
+// arithmetic stays that of the whole numbers.
+TEST_F(ScrollTest, BaseLinesOfAListLongerThanAnIntCounts)
+{
+    make(1, 360, 1e11f);
+    const float onLine = -4294967040.f; // 2^32 - 256, a multiple of 60
+    struct Case {
+        float y;
+        bool on;
+    } lines[] = {{onLine, true}, {-4294967296.f, false}, {-64424509440.f, true}, {-64424509440.f + 4096, false}};
+    for (const Case& c : lines) {
+        SCOPED_TRACE(c.y);
+        EXPECT_EQ(scroll->IsOnBaseLine(engine::Vec2(0, c.y)), c.on);
+    }
+
+    // Already on a line: no snap, the scroll end comes at once.
+    container->setPosition(engine::Vec2(0, onLine));
+    scroll->MoveToNextBaseLine();
+    EXPECT_EQ(scroll->GetTouchState(), CScrollWidget::kIdle);
+    EXPECT_EQ(log.size(), 1u);
+
+    scroll->SetMaxDistance(engine::Size(360, 3e9f));
+    EXPECT_FLOAT_EQ(scroll->GetMaxDistance().height, 3e9f) << "already whole steps of 60";
+}
+
+// A step computed by a panel from a bad layout size may be no number at all: the lines
+// still give a resting place inside the range.
+TEST_F(ScrollTest, AStepThatIsNoNumberStillRestsInRange)
+{
+    make(1, 360, 1200);
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    scroll->SetMinDistance(engine::Size(nan, nan));
+    press(100, 100);
+    moveTo(100, 89);
+    moveTo(100, 88); // last direction: down
+    scroll->OnTouchCancelled(at(100, 88));
+    advance(400);
+    const std::function<void()> snaps[] = {[this] { scroll->MoveToNextBaseLine(); },
+                                           [this] { scroll->MoveToNearestBaseLine(); }};
+    for (const auto& snap : snaps) {
+        container->setPosition(engine::Vec2(0, -100));
+        snap();
+        advance(400);
+        const float y = container->getPositionY();
+        EXPECT_TRUE(std::isfinite(y));
+        EXPECT_GE(y, scroll->minContainerOffset().y);
+        EXPECT_LE(y, scroll->maxContainerOffset().y);
+    }
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <limits>
 
 #include "Engine/Action.h"
 #include "SDK/core/CLog.h"
@@ -38,6 +39,31 @@ long long TruncToIndex(double v)
     if (v <= -2147483648.0)
         return -2147483648LL;
     return static_cast<long long>(v);
+}
+
+// Whole positions and steps of the base lines, in 64 bits: content longer than an int
+// counts keeps its lines, and no float is cast beyond the integer's range.
+long long Whole(double v)
+{
+    const double kLimit = 4e18;
+    if (std::isnan(v))
+        return 0;
+    if (v >= kLimit)
+        return static_cast<long long>(kLimit);
+    if (v <= -kLimit)
+        return -static_cast<long long>(kLimit);
+    return static_cast<long long>(v);
+}
+
+// The remainder takes the sign of a; a zero step leaves none.
+long long Rem(long long a, long long b) { return b == 0 ? 0 : a % b; }
+
+float ToFloat(double v)
+{
+    const double kMax = std::numeric_limits<float>::max();
+    if (std::isnan(v))
+        return 0;
+    return static_cast<float>(std::max(-kMax, std::min(v, kMax)));
 }
 } // namespace
 
@@ -109,6 +135,8 @@ void CScrollWidget::removeAllChildrenWithCleanup(bool cleanup)
 
 void CScrollWidget::SetContainer(CWidgetForm* form)
 {
+    // The form may be the one shown now: removing the children must not free it.
+    engine::RefPtr<CWidgetForm> keep(form);
     m_iTouchState = kIdle;
     removeAllChildrenWithCleanup(true);
     if (!form) {
@@ -315,12 +343,12 @@ bool CScrollWidget::_OutOfEdge() const
 bool CScrollWidget::IsOnBaseLine(const engine::Vec2& p) const
 {
     if (m_iScrollDir == 0) {
-        int s = static_cast<int>(m_tMinDistance.width);
-        return s == 0 || static_cast<int>(p.x) % s == 0;
+        long long s = Whole(m_tMinDistance.width);
+        return s == 0 || Rem(Whole(p.x), s) == 0;
     }
     if (m_iScrollDir == 1) {
-        int s = static_cast<int>(m_tMinDistance.height);
-        return s == 0 || static_cast<int>(p.y) % s == 0;
+        long long s = Whole(m_tMinDistance.height);
+        return s == 0 || Rem(Whole(p.y), s) == 0;
     }
     Sarnik::CLog::Log(kLog, "var  m_iScrollDir is wrong:%d", m_iScrollDir);
     return false;
@@ -367,14 +395,15 @@ void CScrollWidget::FormatMaxDistance(bool both)
     } else {
         return;
     }
-    int m = static_cast<int>(maxAxis), s = static_cast<int>(stepAxis);
-    int n = s == 0 ? 0 : m / s + (m % s != 0 ? 1 : 0);
+    long long m = Whole(maxAxis), s = Whole(stepAxis);
+    long long n = s == 0 ? 0 : m / s + (m % s != 0 ? 1 : 0);
+    const double dn = static_cast<double>(n);
     if (both) {
-        m_maxDistance = engine::Size(m_tMinDistance.width * n, m_tMinDistance.height * n);
+        m_maxDistance = engine::Size(ToFloat(m_tMinDistance.width * dn), ToFloat(m_tMinDistance.height * dn));
     } else if (m_iScrollDir == 0) {
-        m_maxDistance.width = static_cast<float>(s * n);
+        m_maxDistance.width = ToFloat(static_cast<double>(s) * dn);
     } else {
-        m_maxDistance.height = static_cast<float>(s * n);
+        m_maxDistance.height = ToFloat(static_cast<double>(s) * dn);
     }
 }
 
@@ -395,32 +424,32 @@ void CScrollWidget::MoveToNearestBaseLine()
     float t = horizontal ? m_touchDownPos.x : m_touchDownPos.y;
     engine::Vec2 lo = minContainerOffset(), hi = maxContainerOffset();
     float loA = horizontal ? lo.x : lo.y, hiA = horizontal ? hi.x : hi.y;
-    int si = static_cast<int>(s);
-    int n = 0, r = 0;
+    long long si = Whole(s);
+    long long n = 0, r = 0;
     if (si == 0) {
         Sarnik::CLog::Log(kLog, horizontal ? "the m_tMinDistance.w is zero when want to div"
                                            : "the m_tMinDistance.h is zero when want to div");
     } else {
-        r = static_cast<int>(p) % si;
-        n = static_cast<int>(horizontal ? p / s : p / static_cast<float>(si));
+        r = Rem(Whole(p), si);
+        n = Whole(horizontal ? static_cast<double>(p) / s : static_cast<double>(p) / static_cast<double>(si));
     }
     if (p - t >= 0) {
-        if (std::abs(r) > 2 * s / 3) {
+        if (std::llabs(r) > 2.0 * s / 3) {
             if (p < hiA)
                 --n;
         } else if (p < hiA) {
             m_bReportAtEnd = true;
         }
-    } else if (std::abs(r) > s / 3) {
+    } else if (std::llabs(r) > s / 3.0) {
         --n;
         if (p > loA)
             m_bReportAtEnd = true;
     }
     engine::Vec2 target = pos;
     if (horizontal)
-        target.x = n * s;
+        target.x = ToFloat(static_cast<double>(n) * s);
     else
-        target.y = n * s;
+        target.y = ToFloat(static_cast<double>(n) * s);
     _SetContainerOffsetInDuration(_ClampToLegal(target), kSnapTime);
 }
 
@@ -436,36 +465,36 @@ void CScrollWidget::MoveToNextBaseLine()
     }
     m_bReportAtEnd = true;
     engine::Vec2 target = pos;
-    float sw = m_tMinDistance.width, sh = m_tMinDistance.height;
+    const double sw = m_tMinDistance.width, sh = m_tMinDistance.height;
     switch (m_iDir) {
     case 0: {
         if (sh == 0)
             Sarnik::CLog::Log(kLog, "the m_tDistance.height is zero when want to div");
-        int n = sh == 0 ? 0 : static_cast<int>(pos.y / sh);
+        long long n = sh == 0 ? 0 : Whole(pos.y / sh);
         if (pos.y > 0)
             ++n;
-        target.y = n * sh;
+        target.y = ToFloat(static_cast<double>(n) * sh);
         break;
     }
     case 1: {
-        int n = sh == 0 ? 0 : static_cast<int>(pos.y / sh);
+        long long n = sh == 0 ? 0 : Whole(pos.y / sh);
         if (pos.y < 0)
             --n;
-        target.y = n * sh;
+        target.y = ToFloat(static_cast<double>(n) * sh);
         break;
     }
     case 2: {
-        int n = sw == 0 ? 0 : static_cast<int>(pos.x / sw);
+        long long n = sw == 0 ? 0 : Whole(pos.x / sw);
         if (pos.x < 0)
             --n;
-        target.x = n * sw;
+        target.x = ToFloat(static_cast<double>(n) * sw);
         break;
     }
     case 3: {
-        int n = sw == 0 ? 0 : static_cast<int>(pos.x / sw);
+        long long n = sw == 0 ? 0 : Whole(pos.x / sw);
         if (pos.x > 0)
             ++n;
-        target.x = n * sw;
+        target.x = ToFloat(static_cast<double>(n) * sw);
         break;
     }
     default: Sarnik::CLog::Log(kLog, "variable _iForward is wrong:%d", m_iDir); break;

@@ -1,5 +1,7 @@
 #include "Config/ConfigOnOff.h"
 
+#include <climits>
+#include <cstdio>
 #include <cstdlib>
 #include <vector>
 
@@ -18,6 +20,25 @@ namespace {
 
 const char* const kConfigPath = "Config/database/loginConfig.xml";
 const char* const kLogTag = "ConfigOnOff";
+
+// As atoi reads it, with a number beyond the int range taken as the nearest int.
+int ReadValue(const std::string& text) {
+    const long long v = std::strtoll(text.c_str(), nullptr, 10);
+    if (v > INT_MAX) return INT_MAX;
+    if (v < INT_MIN) return INT_MIN;
+    return static_cast<int>(v);
+}
+
+// Opens and reads a byte: an empty file counts as readable and fails later as a dictionary.
+bool CanRead(const std::string& path) {
+    if (path.empty()) return false;
+    std::FILE* f = std::fopen(path.c_str(), "rb");
+    if (!f) return false;
+    std::fgetc(f);
+    const bool ok = std::ferror(f) == 0;
+    std::fclose(f);
+    return ok;
+}
 
 std::string AsciiLower(std::string s) {
     for (char& c : s)
@@ -42,7 +63,7 @@ const char* CConfigOnOff::DefaultList() {
 void CConfigOnOff::Init() {
     engine::Files* files = engine::Files::getInstance();
     std::string full = files->fullPathForFilename(kConfigPath);
-    if (full.empty() || files->getFileData(full).empty()) {
+    if (!CanRead(full)) {
         engine::Log::print(kLogTag, "找不到配置服务器列表地址文件");
         ConfigLog("ConfigOnOff.log", "loginConfig.xml文件打开失败");
         return;
@@ -99,19 +120,28 @@ void CConfigOnOff::SetConfigString(std::string list) {
     }
 
     if (!s_hiddenSink) return;
-    // A missing key reads as 0 (hidden) and is entered with an empty value.
-    auto hidden = [this](const char* key) { return std::atoi(m_switches[key].c_str()) != 1; };
+    static const char* const kKeys[] = {"ios_config",    "ios_open_multi_recharge", "ios_open_beauty",
+                                        "ios_open_update", "ios_opentw_facebook",   "ios_open_scbz",
+                                        "ios_open_sw",   "ios_open_qxsh",           "ios_open_wjdc"};
+    // A missing key reads as 0 (hidden).
+    auto hidden = [this](const char* key) {
+        auto it = m_switches.find(key);
+        return it == m_switches.end() || ReadValue(it->second) != 1;
+    };
     SHiddenFeatures features;
-    features.bVip = hidden("ios_config");
-    features.bMultiRecharge = hidden("ios_open_multi_recharge");
-    features.bBeauty = hidden("ios_open_beauty");
-    features.bUpdate = hidden("ios_open_update");
-    features.bFaceBook = hidden("ios_opentw_facebook");
-    features.bSCBZ = hidden("ios_open_scbz");
-    features.bSW = hidden("ios_open_sw");
-    features.bQXSH = hidden("ios_open_qxsh");
-    features.bWJDC = hidden("ios_open_wjdc");
-    s_hiddenSink(features);
+    features.bVip = hidden(kKeys[0]);
+    features.bMultiRecharge = hidden(kKeys[1]);
+    features.bBeauty = hidden(kKeys[2]);
+    features.bUpdate = hidden(kKeys[3]);
+    features.bFaceBook = hidden(kKeys[4]);
+    features.bSCBZ = hidden(kKeys[5]);
+    features.bSW = hidden(kKeys[6]);
+    features.bQXSH = hidden(kKeys[7]);
+    features.bWJDC = hidden(kKeys[8]);
+    // Only settings that took the flags pin the missing keys (empty), so a later list
+    // cannot change them.
+    if (!s_hiddenSink(features)) return;
+    for (const char* key : kKeys) m_switches.emplace(key, std::string());
 }
 
 std::string CConfigOnOff::GetConfigValue(std::string& key) const {
@@ -123,7 +153,7 @@ std::string CConfigOnOff::GetConfigValue(std::string& key) const {
 bool CConfigOnOff::isOpenFunType(int type) const {
     auto it = m_switches.find("fun_" + IntToString(type));
     if (it == m_switches.end()) return true;
-    return std::atoi(it->second.c_str()) != 0;
+    return ReadValue(it->second) != 0;
 }
 
 }  // namespace Dax

@@ -31,8 +31,9 @@ public:
         bool bQXSH = false;
         bool bWJDC = false;
     };
-    // Where they go (the screen settings), set by the kernel at start-up.
-    typedef void (*HiddenFeaturesSink)(const SHiddenFeatures& hidden);
+    // Where they go (the screen settings), set by the kernel at start-up; false when there
+    // are no settings to take them.
+    typedef bool (*HiddenFeaturesSink)(const SHiddenFeatures& hidden);
     static void SetHiddenFeaturesSink(HiddenFeaturesSink sink);
 
     CConfigOnOff();

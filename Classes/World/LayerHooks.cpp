@@ -151,11 +151,11 @@ engine::Node* UILayer()
     return scenes ? scenes->GetUINode() : nullptr;
 }
 
-void HiddenFeatures(const CConfigOnOff::SHiddenFeatures& hidden)
+bool HiddenFeatures(const CConfigOnOff::SHiddenFeatures& hidden)
 {
     CSystemSetting* setting = CSystemSetting::GetInstance();
     if (!setting)
-        return;
+        return false;
     setting->setHideVip(hidden.bVip);
     setting->setHideMultiRecharge(hidden.bMultiRecharge);
     setting->SetHideBeauty(hidden.bBeauty);
@@ -165,6 +165,7 @@ void HiddenFeatures(const CConfigOnOff::SHiddenFeatures& hidden)
     setting->SetHideSW(hidden.bSW);
     setting->SetHideQXSH(hidden.bQXSH);
     setting->SetHideWJDC(hidden.bWJDC);
+    return true;
 }
 
 std::string MainResVersion()

@@ -134,6 +134,8 @@ TEST_F(ConfigOnOffTest, HideFlagsShowOnlyValuesReadingAsOne) {
         {" ios_config=1,ios_open_scbz", {"ios_open_scbz"}},
         {"IOS_OPEN_QXSH=1,ios_opentw_facebook=1,ios_open_multi_recharge=1",
          {"ios_open_qxsh", "ios_opentw_facebook", "ios_open_multi_recharge"}},
+        // Beyond the int range a value reads as the nearest int, never as 1 by wrapping.
+        {"ios_config=4294967297,ios_open_sw=-4294967295,ios_open_update=1", {"ios_open_update"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.list);
@@ -167,6 +169,12 @@ TEST_F(ConfigOnOffTest, WithoutSettingsOnlyTheTableIsFilled) {
     m_switches->SetConfigString("ios_config=1,fun_3=0");
     EXPECT_EQ(Value(*m_switches, "ios_config"), "1");
     EXPECT_FALSE(m_switches->isOpenFunType(3));
+    // The flag keys are entered only while the settings exist, so a later list still sets them.
+    m_switches->SetConfigString("ios_open_sw=1");
+    EXPECT_EQ(Value(*m_switches, "ios_open_sw"), "1");
+    m_setting.reset(new CSystemSetting());
+    m_switches->SetConfigString("ios_open_qxsh=1");
+    ExpectHidden(*m_setting, {"ios_config", "ios_open_sw", "ios_open_qxsh"});
 }
 
 TEST_F(ConfigOnOffTest, FailedFetchAppliesTheDefaultList) {
@@ -226,6 +234,10 @@ TEST_F(ConfigOnOffTest, ListRules) {
     EXPECT_FALSE(m_switches->isOpenFunType(5));
     EXPECT_TRUE(m_switches->isOpenFunType(6));
     EXPECT_TRUE(m_switches->isOpenFunType(8));
+    // Out of the int range a value reads as the nearest int, so it is not 0.
+    m_switches->SetConfigString("fun_11=4294967296,fun_12=-4294967296");
+    EXPECT_TRUE(m_switches->isOpenFunType(11));
+    EXPECT_TRUE(m_switches->isOpenFunType(12));
     m_switches->SetConfigString("fun_1=1");  // later lists only add new keys
     EXPECT_FALSE(m_switches->isOpenFunType(1));
     std::string empty;
@@ -251,6 +263,9 @@ TEST_F(ConfigOnOffTest, BrokenConfigurationMakesNoRequest) {
     };
     const Case cases[] = {
         {"missing file", nullptr, "找不到配置服务器列表地址文件", "ConfigOnOff.log", "loginConfig.xml文件打开失败"},
+        // An empty file can be read; it fails as a dictionary.
+        {"empty file", "", "没有配置服务器列表文件Config/database/loginConfig.xml", "configOnOff.log",
+         "读取服务器列表的配置不存在"},
         {"not a dictionary", "<html>nope</html>", "没有配置服务器列表文件Config/database/loginConfig.xml",
          "configOnOff.log", "读取服务器列表的配置不存在"},
         {"no address",

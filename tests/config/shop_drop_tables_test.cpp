@@ -105,7 +105,8 @@ TEST_F(ShopDropTables, DropListJoinsWholeNamesOnce) {
     WriteTable("d_monster_dropprob.res", fixtures::MonsterDropprobTableColumns(),
                {Drops(1, {{1, "1@长剑"}, {2, "2|长剑"}, {5, "3$玉佩"}}),
                 Drops(2, {{1, "1@金疮药"}, {2, "2@药"}, {3, "3@金疮药"}, {50, "9@copper"}, {4, "8|copper10"}}),
-                Drops(3, {}), Drops(1, {{1, "1@后来"}})});
+                Drops(3, {}), Drops(1, {{1, "1@后来"}}),
+                Drops(4, {{2, "1@长剑"}, {7, "2|长剑"}, {9, "3$玉佩"}})});
     CMonsterDropprobMgr drops;
 
     struct {
@@ -116,6 +117,8 @@ TEST_F(ShopDropTables, DropListJoinsWholeNamesOnce) {
         // a name inside a longer listed name is a name of its own
         {2, "金疮药,药,铜钱"},
         {3, ""},
+        // the same name behind another separator is listed once, in slot order
+        {4, "长剑,玉佩"},
     };
     for (const auto& c : cases) {
         std::string out;

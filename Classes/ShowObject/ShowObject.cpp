@@ -1,6 +1,7 @@
 #include "ShowObject/ShowObject.h"
 
 #include <cmath>
+#include <limits>
 
 #include "Engine/Sprite.h"
 #include "Engine/SpriteBatch.h"
@@ -23,10 +24,11 @@ CShowObject::~CShowObject() {
 }
 
 void CShowObject::ConvertTileToShow(unsigned short tileX, unsigned short tileY, int rows) {
-    const int t = kTilePixel;
-    const int half = t / 2;
+    // 64 bits: the row count comes from the map's config and may be anything.
+    const long long t = kTilePixel;
+    const long long half = t / 2;
     float x = static_cast<float>(tileX * t + half);
-    float y = static_cast<float>((rows - 1 - tileY) * t + half);
+    float y = static_cast<float>((static_cast<long long>(rows) - 1 - tileY) * t + half);
     SetPixel(x, y);
 }
 
@@ -73,8 +75,16 @@ engine::Size CShowObject::GetObjectSize(int animationId, int tick) {
 void CShowObject::Order() {
     engine::Node* parent = getParent();
     if (!parent) return;
-    int z = -static_cast<int>(std::trunc(getPositionY()));
-    parent->reorderChild(this, z);
+    // Heights past the integer range (a damaged map config) take the nearest z order.
+    const double z = -std::trunc(static_cast<double>(getPositionY()));
+    int order = 0;
+    if (z <= static_cast<double>(std::numeric_limits<int>::min()))
+        order = std::numeric_limits<int>::min();
+    else if (z >= static_cast<double>(std::numeric_limits<int>::max()))
+        order = std::numeric_limits<int>::max();
+    else if (!std::isnan(z))
+        order = static_cast<int>(z);
+    parent->reorderChild(this, order);
 }
 
 void CShowObject::SetYPiexlDiff(float delta) {

@@ -1,5 +1,7 @@
 // Display objects: placement, depth, attached shows, the shared shadow batch,
 // single animations, still images and the bar.
+#include <limits>
+
 #include "Engine/Layer.h"
 #include "Engine/TouchDispatcher.h"
 #include "ShowFixture.h"
@@ -29,7 +31,13 @@ TEST_F(DisplayTest, TilesArePlacedAtTheirCentreWithYUp)
         unsigned short x, y;
         int rows;
         engine::Vec2 pixel;
-    } cases[] = {{2, 3, 100, {62, 2412}}, {0, 99, 100, {12, 12}}, {0, 0, 1, {12, 12}}, {10, 0, 4, {262, 87}}};
+    } cases[] = {{2, 3, 100, {62, 2412}},
+                 {0, 99, 100, {12, 12}},
+                 {0, 0, 1, {12, 12}},
+                 {10, 0, 4, {262, 87}},
+                 // Row counts of a damaged map config: the pixel is still (rows - 1 - y) * 25 + 12.
+                 {0, 65535, std::numeric_limits<int>::min() / 25, {12, -2149122013.f}},
+                 {65535, 0, std::numeric_limits<int>::min(), {1638387, -53687091213.f}}};
     for (const Case& c : cases) {
         show->ConvertTileToShow(c.x, c.y, c.rows);
         EXPECT_EQ(show->getPosition(), c.pixel) << c.x << "," << c.y;
@@ -49,7 +57,15 @@ TEST_F(DisplayTest, DepthIsTheNegatedTruncatedHeight)
     struct Case {
         float y;
         int z;
-    } cases[] = {{100.7f, -100}, {-3.5f, 3}, {0.f, 0}, {2412.f, -2412}};
+    } cases[] = {{100.7f, -100},
+                 {-3.5f, 3},
+                 {0.f, 0},
+                 {2412.f, -2412},
+                 {2147483520.f, -2147483520},
+                 // Heights past the integer range take the nearest z order.
+                 {3e9f, std::numeric_limits<int>::min()},
+                 {-3e9f, std::numeric_limits<int>::max()},
+                 {std::numeric_limits<float>::quiet_NaN(), 0}};
     for (const Case& c : cases) {
         show->setPosition(5.f, c.y);
         show->Order();

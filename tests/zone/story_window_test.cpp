@@ -182,6 +182,43 @@ TEST_F(StoryWindow, TheRewardFormSumsEveryZoneAndShowsTenThousandsWithW)
     EXPECT_EQ(cells, 1) << "each fill replaces the cell before";
 }
 
+// Copper (-1) is an item template too: a zone whose first pass gives copper.
+class StoryWindowCopperPass : public StoryZoneTest {
+protected:
+    std::vector<storyzone::StoryZoneRow> Rows() const override
+    {
+        std::vector<storyzone::StoryZoneRow> rows = StoryZoneTest::Rows();
+        rows[0].firstPass = "-1_500";
+        return rows;
+    }
+    void WriteAssets() override
+    {
+        StoryZoneTest::WriteAssets();
+        ASSERT_TRUE(uiw::ExtendSheet(Asset("icon/icon_01.plist"), "icon_01.pvr.ccz",
+                                     uiw::FrameStrip({"item_-1.png"}, 16, 16), 16, 16));
+        fixtures::TableWriter items(fixtures::ItemTableColumns());
+        items.AddRow(fixtures::LayoutRow(fixtures::ItemTableColumns(), {{1, storyzone::kRewardItem}, {2, "奖品"}, {3, 2},
+                                                                       {6, 99}, {15, 1}, {46, storyzone::kRewardItem}}));
+        items.AddRow(fixtures::LayoutRow(fixtures::ItemTableColumns(), {{1, -1}, {2, "铜钱"}, {3, 2}, {46, -1}}));
+        ASSERT_TRUE(items.WriteFile(Asset("res/d_item.res")));
+    }
+};
+
+TEST_F(StoryWindowCopperPass, AFirstPassOfCopperShowsItsCellAndTheStatus)
+{
+    ASSERT_NO_FATAL_FAILURE(EnterWorld());
+    ASSERT_NO_FATAL_FAILURE(Records({Record(1000, 1, 0, 3)}));
+    ASSERT_NO_FATAL_FAILURE(Open());
+    ASSERT_NE(Panel(), nullptr);
+    Dax::CWidgetForm* cell = Panel()->GetFirstPassCell();
+    ASSERT_NE(cell, nullptr) << "the copper template is found under its 32-bit key";
+    EXPECT_EQ(TextOf(cell->GetChild("static_txt_11")), "500");
+    Dax::CIcon* icon = dynamic_cast<Dax::CIcon*>(cell->GetChild("icon_tb"));
+    ASSERT_NE(icon, nullptr);
+    EXPECT_EQ(icon->getKey(), -1);
+    EXPECT_EQ(Text("static_txt222"), "t103610051") << "the status follows the cell";
+}
+
 class StoryWindowWithoutItem : public StoryZoneTest {
 protected:
     void SetUp() override

@@ -194,11 +194,11 @@ void Darken(CWidgetForm* title)
         title->addChild(layer);
 }
 
+// The table keys its rows by the id's 32 bits: copper (-1) and gold (-2) are templates too.
 CItem* ItemTemplate(int id)
 {
     CTempletMgr* templates = CTempletMgr::GetInstance();
-    return templates && id >= 0 ? dynamic_cast<CItem*>(templates->GetTempletObj(ECT_ITEM, static_cast<unsigned>(id)))
-                                : nullptr;
+    return templates ? dynamic_cast<CItem*>(templates->GetTempletObj(ECT_ITEM, static_cast<unsigned>(id))) : nullptr;
 }
 
 }  // namespace

@@ -441,16 +441,31 @@ TEST_F(MarriageGift, AFormWithoutItsAmountBoxIsReportedAndStaysAsBuilt)
     EXPECT_EQ(Window("attendfeastlist"), nullptr);
 }
 
-// Both notices share one layout; whichever widget it lacks, neither opens and each reports it.
+// Both notices share one layout; whichever widget it lacks, each stands as far as it was
+// built, reports the widget, and its close message takes it away.
 class MarriageNoticeLacking : public MarriageGift, public ::testing::WithParamInterface<const char*> {};
 
-TEST_P(MarriageNoticeLacking, ReportsTheFaultAndOpensNothing)
+TEST_P(MarriageNoticeLacking, ReportsTheWidgetAndStaysAsBuiltUntilClosed)
 {
-    m_cuts.without = {GetParam()};
+    const std::string lacking = GetParam();
+    m_cuts.without = {lacking};
     ASSERT_NO_FATAL_FAILURE(Enter());
     ASSERT_NO_FATAL_FAILURE(Server(163118, std::string()));
-    EXPECT_EQ(Logic()->GetGiftNotice(), nullptr);
+    Dax::CWidgetForm* gifts = Logic()->GetGiftNotice();
+    ASSERT_NE(gifts, nullptr);
+    EXPECT_EQ(gifts->getParent(), Windows());
+    // The steps before the lacking widget were done: with only the close button gone, the
+    // gift button already asks for the gifts.
+    if (lacking == "currency_btn_close_u21") {
+        Tap(Child(gifts, "currency_btn212"));
+        EXPECT_EQ(AtServer(163210, 1).size(), 1u);
+    }
     ASSERT_NO_FATAL_FAILURE(Server(163122, fixtures::WeddingNotice(1, 2, 3)));
+    ASSERT_NE(Logic()->GetWeddingNotice(), nullptr);
+    EXPECT_EQ(Logic()->GetWeddingNotice()->getParent(), Windows());
+    ASSERT_NO_FATAL_FAILURE(Client(357));
+    ASSERT_NO_FATAL_FAILURE(Client(358));
+    EXPECT_EQ(Logic()->GetGiftNotice(), nullptr);
     EXPECT_EQ(Logic()->GetWeddingNotice(), nullptr);
     // Counted once at the end: counting closes the report, and the next line starts it afresh.
     EXPECT_EQ(testsupport::CountLogLines(m_storage + "/", "Report.zip", Dax::CMarriageLogic::kReportLine), 2);

@@ -36,6 +36,7 @@ const char* const kGiftRowLayout = "ui/weddinggift_flip.ui";
 const char* const kGiveLayout = "ui/attendfeastlist.ui";
 const char* const kFoodLayout = "ui/feastlist_join.ui";
 const char* const kContainerLayout = "ui/itemsbar.ui";
+const char* const kNoticeLayout = "ui/receivewhisper.ui";
 const float kGiftRowPixels = 60.f;
 const int kLiveGiftRows = 5;
 const float kMenuDrop = 120.f;
@@ -112,6 +113,22 @@ void SlideForm(CWidgetForm* form, float lift, const char* failure)
         return;
     }
     form->runAction(move);
+}
+
+// A notice is on the screen from its loading on: a widget its layout lacks is reported and
+// leaves it as far as it was built, for its close message to take away.
+bool OpenWhisper(CWidgetForm*& member, const char* layoutFailure, int title, int body, int buttonText,
+                 CObjectBase* target, WidgetCallBack button, WidgetCallBack close)
+{
+    CWidgetForm* form = CWidgetForm::Node(kNoticeLayout);
+    if (!form || !CWidgetMgr::GetInstance()) {
+        Missing(layoutFailure);
+        return false;
+    }
+    marriage::OpenNotice(member, form);
+    return Texts(form, {{"static_txt1", marriage::Word(title)}, {"static_txt2", marriage::Word(body)}}) &&
+           Button(form, "currency_btn212", buttonText, target, button) &&
+           Button(form, "currency_btn_close_u21", 0, target, close);
 }
 
 }  // namespace
@@ -467,20 +484,9 @@ void CMarriageLogic::DestroyFoodForm()
 bool CMarriageLogic::InitGiftNotice()
 {
     DestroyGiftNotice();
-    std::string missing;
-    marriage::OpenNotice(m_pGiftNotice,
-                         CreateNoticeForm(109410111, 109410112, 109420010,
-                                          static_cast<WidgetCallBack>(&CMarriageLogic::OnBtnGetGiftClicked),
-                                          static_cast<WidgetCallBack>(&CMarriageLogic::OnBtnCloseGNoticeClicked), &missing));
-    if (!m_pGiftNotice) {
-        // A layout lacking a widget leaves the notice unopened; the log names what it lacked.
-        if (missing.empty())
-            Missing("receivewhisper.ui = NULL");
-        else
-            marriage::ReportMissing(missing);
-        return false;
-    }
-    return true;
+    return OpenWhisper(m_pGiftNotice, "receivewhisper.ui = NULL", 109410111, 109410112, 109420010, this,
+                       static_cast<WidgetCallBack>(&CMarriageLogic::OnBtnGetGiftClicked),
+                       static_cast<WidgetCallBack>(&CMarriageLogic::OnBtnCloseGNoticeClicked));
 }
 
 void CMarriageLogic::OnBtnCloseGNoticeClicked(CWidget*) { Post(357); }
@@ -502,20 +508,9 @@ void CMarriageLogic::MsgResWeddingNotice(const void* payload, unsigned int lengt
 bool CMarriageLogic::InitWedNotice()
 {
     DestroyWedNotice();
-    std::string missing;
-    marriage::OpenNotice(m_pWeddingNotice,
-                         CreateNoticeForm(109410120, 109410121, 109420014,
-                                          static_cast<WidgetCallBack>(&CMarriageLogic::OnBtnLookClicked),
-                                          static_cast<WidgetCallBack>(&CMarriageLogic::OnBtnCloseWedNoticeClicked), &missing));
-    if (!m_pWeddingNotice) {
-        // A layout lacking a widget leaves the notice unopened; the log names what it lacked.
-        if (missing.empty())
-            Missing("m_pWeddingNotice == NULL");
-        else
-            marriage::ReportMissing(missing);
-        return false;
-    }
-    return true;
+    return OpenWhisper(m_pWeddingNotice, "m_pWeddingNotice == NULL", 109410120, 109410121, 109420014, this,
+                       static_cast<WidgetCallBack>(&CMarriageLogic::OnBtnLookClicked),
+                       static_cast<WidgetCallBack>(&CMarriageLogic::OnBtnCloseWedNoticeClicked));
 }
 
 void CMarriageLogic::OnBtnLookClicked(CWidget*)

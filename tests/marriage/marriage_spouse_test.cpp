@@ -445,6 +445,60 @@ TEST_F(MarriageSpouse, LeaveMessagesStackFromTheBottomInTheirColoursAndLocalTime
     tzset();
 }
 
+// The header template is the table's: filled once, so its "%%" gives one "%" as printf
+// gives, and the filled text is held to 127 bytes ending on a whole character.
+struct HeaderCase {
+    const char* name;
+    std::string format;
+    std::string shown;
+};
+
+class MarriageLeaveHeaders : public MarriageSpouse, public ::testing::WithParamInterface<HeaderCase> {};
+
+TEST_P(MarriageLeaveHeaders, TheTemplateIsFilledOnceAndCut)
+{
+    const char* before = std::getenv("TZ");
+    const std::string saved = before ? before : "";
+    setenv("TZ", "CST-8", 1);
+    tzset();
+    Word(109420051, GetParam().format);
+    ASSERT_NO_FATAL_FAILURE(Enter());
+    SMarriageLeaveMsgInfo theirs;
+    theirs.nTime = 1677805500;  // 09:05 on 3 March 2023 at UTC+8
+    theirs.strName = "阿秀";
+    theirs.strText = "想你";
+    std::vector<SMarriageLeaveMsgInfo> list = {theirs};
+    Dax::CWidgetForm* form = Logic()->CreateLeaveMsgForm(list);
+    ASSERT_NE(form, nullptr);
+    form->retain();
+    Dax::CStaticText* header =
+        form->getChildren().empty() ? nullptr : dynamic_cast<Dax::CStaticText*>(form->getChildren().front());
+    ASSERT_NE(header, nullptr);
+    EXPECT_EQ(header->GetText(), GetParam().shown);
+    form->release();
+    if (before)
+        setenv("TZ", saved.c_str(), 1);
+    else
+        unsetenv("TZ");
+    tzset();
+}
+
+std::string Repeat(const std::string& piece, int times)
+{
+    std::string out;
+    for (int i = 0; i < times; ++i)
+        out += piece;
+    return out;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Headers, MarriageLeaveHeaders,
+    ::testing::Values(HeaderCase{"Percent", "他%d/%d %d:%d 100%%%%", "他3/3 9:5 100%%"},
+                      HeaderCase{"PercentBeforeAConversion", "%%%%d %d/%d %d:%d", "%%d 3/3 9:5"},
+                      // 4 bytes of numbers and 43 characters of 3 bytes: 127 bytes hold 41 of them.
+                      HeaderCase{"Long", "%d%d%d%d" + Repeat("中", 43), "3395" + Repeat("中", 41)}),
+    [](const ::testing::TestParamInfo<HeaderCase>& info) { return std::string(info.param.name); });
+
 TEST_F(MarriageSpouse, NewLeaveMessagesForTheHeroOpenTheNoticeThatLeadsToThePage)
 {
     ASSERT_NO_FATAL_FAILURE(Enter());
@@ -541,6 +595,29 @@ TEST_F(MarriageSpouse, TheRingChangeShowsTheCurrentAndTheChosenRing)
     EXPECT_EQ(in.ReadINT(), 18170);
     Frames(3);
     EXPECT_EQ(Window("ringchange"), nullptr);
+}
+
+// The worn ring comes from the server's record: the largest int has no ring after it, and
+// the next side and the shop start there instead of wrapping round to the first ring.
+TEST_F(MarriageSpouse, TheRingAfterTheLargestIdIsNoRingAtAll)
+{
+    const int largest = std::numeric_limits<int>::max();
+    ASSERT_NO_FATAL_FAILURE(Enter());
+    ASSERT_NO_FATAL_FAILURE(Marry(largest));
+    Logic()->OpenRingChange();
+    Dax::CWidgetForm* panel = Window("ringchange");
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(IconOf(panel, "icon1")->getTag(), largest);
+    EXPECT_EQ(IconOf(panel, "icon4")->getTag(), largest);
+    EXPECT_EQ(IconOf(panel, "icon5")->getKey(), largest);
+    TakeHandled();
+    Tap(Child(panel, "currency_btn212"));
+    Frames(2);
+    std::vector<std::string> shop;
+    for (const Handled& h : TakeHandled())
+        if (h.id == 333)
+            shop.push_back(h.payload);
+    EXPECT_EQ(shop, std::vector<std::string>{Int(largest)}) << "not the first ring";
 }
 
 TEST_F(MarriageSpouse, TheBestRingClosesTheRingPanelsAndSaysSo)

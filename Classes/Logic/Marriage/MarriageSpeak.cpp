@@ -3,6 +3,7 @@
 // panels, and the small two-button notices.
 
 #include <ctime>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -55,6 +56,9 @@ int HeroRing()
     CRole* hero = CRole::GetInstance();
     return hero ? hero->GetMarryInfo().nValue2 : -1;
 }
+
+// The worn ring is the server's: the largest int has none after it, and stays as it is.
+int NextRing(int ring) { return ring < std::numeric_limits<int>::max() ? ring + 1 : ring; }
 
 std::string CoupleSkillPicture() { return "skill_60_" + std::to_string(25005) + ".png"; }
 
@@ -151,9 +155,10 @@ CWidgetForm* CMarriageLogic::CreateLeaveMsgForm(std::vector<SMarriageLeaveMsgInf
         const time_t when = static_cast<time_t>(m.nTime);
         struct tm local = {};
         localtime_r(&when, &local);
-        std::string text = FormatUIText(own ? ownFormat : otherFormat,
-                                        {local.tm_mon + 1, local.tm_mday, local.tm_hour, local.tm_min});
-        header->SetText(FormatUIText(text, std::vector<std::string>(), kHeaderBytes));
+        // Filled once: a second pass would read the "%" a "%%" left as a conversion again.
+        const std::string text = FormatUIText(own ? ownFormat : otherFormat,
+                                              {local.tm_mon + 1, local.tm_mday, local.tm_hour, local.tm_min});
+        header->SetText(CutUTF8(text, kHeaderBytes));
         body->SetText(m.strText);
         header->setContentSize(header->GetTextSize());
         body->setContentSize(body->GetTextSize());
@@ -255,7 +260,7 @@ bool CMarriageLogic::InitRingChange()
         return false;
     // The current ring on the left, the next one on the right, each with its two skills.
     for (int side = 0; side < 2; ++side) {
-        const int ring = current + side;
+        const int ring = side ? NextRing(current) : current;
         ShowRing(m_ringChange.Find<CIcon>(names[side * 3]), ring, GetRingImgName(ring));
         CIcon* skill = m_ringChange.Find<CIcon>(names[side * 3 + 1]);
         CIcon* buff = m_ringChange.Find<CIcon>(names[side * 3 + 2]);
@@ -287,7 +292,7 @@ void CMarriageLogic::OnBeChangeRingBtn(CWidget*)
     Post(335);
 }
 
-void CMarriageLogic::OnSelectRingBtn(CWidget*) { PostInt(333, HeroRing() + 1); }
+void CMarriageLogic::OnSelectRingBtn(CWidget*) { PostInt(333, NextRing(HeroRing())); }
 
 void CMarriageLogic::RefreshSelectedRing(int ringId)
 {

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "Config/CEquipment.h"
 #include "Config/CItem.h"
 #include "Engine/Layer.h"
 #include "Logic/Package/CItemIconBox.h"
@@ -451,6 +452,103 @@ TEST_F(StoryWindowVip, EntriesLeftCountTheVipExtraAndTheStateFormOffersWhatAppli
     EXPECT_FALSE(Shown("currency_btn213"));
     // The enter button keeps the name the refill of 1001 gave it, hidden.
     EXPECT_FALSE(Shown("jinru_1001"));
+}
+
+// Table numbers at the ends of the 32-bit range: the counts and totals stay exact or
+// held at the largest value, never wrapped.
+class StoryWindowLargeTable : public StoryWindowVip {
+protected:
+    std::vector<storyzone::StoryZoneRow> Rows() const override
+    {
+        const std::string big = "-1_2000000000;-3_2000000000;-4_-2000000000;-4_-2000000000;7_2000000000";
+        return {{1000, "first", "[43001]", INT_MAX, big, "a/b/c", "7_1"},
+                {1001, "second", "[43001]", INT_MIN, big, "a/b/c", "7_1"}};
+    }
+};
+
+TEST_F(StoryWindowLargeTable, EntriesAndTotalsNearTheLimitsDoNotWrap)
+{
+    ASSERT_NO_FATAL_FAILURE(EnterWorld());
+    ASSERT_NO_FATAL_FAILURE(BecomeVip());
+    // 1000 passed, no entry used; 1001 without a daily limit, used twice, with stars.
+    ASSERT_NO_FATAL_FAILURE(Records({Record(1000, 1, 0, 0), Record(1001, 0, 2, 2)}));
+    ASSERT_NO_FATAL_FAILURE(Open());
+    ASSERT_NE(Panel(), nullptr);
+    EXPECT_EQ(TitleText(Title(1000), "static_txt_cs"), "t1036200062147483648t103620007") << "daily + 1 VIP entry";
+    EXPECT_EQ(TitleText(Title(1001), "static_txt_cs"), "t103620009") << "no daily number left to count";
+    EXPECT_TRUE(IsRed(TitleLabel(Title(1001), "static_txt_cs")));
+
+    EXPECT_EQ(Text("static_txt_tbsl"), "214748W") << "4000000000 of kind -1 held at the 32-bit limit";
+    EXPECT_EQ(Text("static_txt_zqsl"), "214748W");
+    EXPECT_EQ(Text("static_txt_jysl"), std::to_string(INT_MIN)) << "negative amounts held as well";
+    ASSERT_EQ(Panel()->GetRewardIcons().size(), 1u);
+    Dax::CItem* item = Panel()->GetRewardIcons()[0]->GetBindingItem();
+    ASSERT_NE(item, nullptr);
+    EXPECT_EQ(item->GetItemCurrentNum(), INT_MAX);
+}
+
+// An equipment among the rewards: its icon carries an equipment, so its tip is one.
+class StoryWindowEquipmentReward : public StoryZoneTest {
+protected:
+    static constexpr int kEquipment = 9;
+    std::vector<storyzone::StoryZoneRow> Rows() const override
+    {
+        return {{1000, "first", "[43001]", 2, "7_1;" + std::to_string(kEquipment) + "_1", "a/b/c", "7_1"}};
+    }
+    void WriteAssets() override
+    {
+        m_withItem = false;
+        StoryZoneTest::WriteAssets();
+        fixtures::TableWriter items(fixtures::ItemTableColumns());
+        items.AddRow(fixtures::LayoutRow(fixtures::ItemTableColumns(),
+                                         {{1, storyzone::kRewardItem}, {2, "奖品"}, {3, 2}, {6, 99}, {15, 1},
+                                          {46, storyzone::kRewardItem}}));
+        items.AddRow(fixtures::LayoutRow(fixtures::ItemTableColumns(),
+                                         {{1, kEquipment}, {2, "装备"}, {3, 1}, {46, storyzone::kRewardItem}}));
+        ASSERT_TRUE(items.WriteFile(Asset("res/d_item.res")));
+    }
+};
+
+TEST_F(StoryWindowEquipmentReward, EachRewardIconHoldsAnInstanceOfItsTemplatesClass)
+{
+    ASSERT_NO_FATAL_FAILURE(EnterWorld());
+    ASSERT_NO_FATAL_FAILURE(Records({Record(1000, 1, 0, 3)}));
+    ASSERT_NO_FATAL_FAILURE(Open());
+    ASSERT_NE(Panel(), nullptr);
+    ASSERT_EQ(Panel()->GetRewardIcons().size(), 2u);
+    Dax::CItem* plain = Panel()->GetRewardIcons()[0]->GetBindingItem();
+    Dax::CItem* equipment = Panel()->GetRewardIcons()[1]->GetBindingItem();
+    ASSERT_NE(plain, nullptr);
+    ASSERT_NE(equipment, nullptr);
+    EXPECT_EQ(plain->GetTempleteId(), static_cast<unsigned>(storyzone::kRewardItem));
+    EXPECT_EQ(dynamic_cast<Dax::CEquipment*>(plain), nullptr);
+    EXPECT_EQ(equipment->GetTempleteId(), static_cast<unsigned>(kEquipment));
+    EXPECT_NE(dynamic_cast<Dax::CEquipment*>(equipment), nullptr) << "an equipment template makes an equipment";
+}
+
+// A first map id past the 32-bit range names no map: its resources are missing, not
+// those of the map its low bits happen to give (2^32 + 43001 here).
+class StoryWindowHugeMapId : public StoryZoneTest {
+protected:
+    std::vector<storyzone::StoryZoneRow> Rows() const override
+    {
+        return {{1000, "first", "[4295010297,43001]", 2, "7_1", "a/b/c", "7_1"}};
+    }
+};
+
+TEST_F(StoryWindowHugeMapId, EnterTreatsItsResourcesAsMissing)
+{
+    ASSERT_NO_FATAL_FAILURE(EnterWorld());
+    ASSERT_NO_FATAL_FAILURE(Records({Record(1000, 1, 0, 3)}));
+    ASSERT_NO_FATAL_FAILURE(Open());
+    ASSERT_NE(Panel(), nullptr);
+    TakeHandled();
+    ASSERT_NO_FATAL_FAILURE(TapButton("jinru_1000"));
+    const std::vector<hudtest::Handled> handled = TakeHandled();
+    EXPECT_EQ(NoticesIn(handled, "t103620023"), 1u);
+    EXPECT_EQ(Of(handled, MsgId::kStoryZoneClose).size(), 1u);
+    Frames(3);
+    EXPECT_TRUE(Requests(MsgId::kZoneEnterRequest).empty());
 }
 
 // ---- the continuous sweep ----

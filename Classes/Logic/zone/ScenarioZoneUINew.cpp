@@ -149,6 +149,13 @@ int NumberAfter(const std::string& name, const std::string& prefix)
     return LeadingInt(name.substr(prefix.size()), used);
 }
 
+// Table amounts summed over many zones: held at the 32-bit ends instead of wrapping.
+void AddHeld(int& total, int amount)
+{
+    const long long sum = static_cast<long long>(total) + amount;
+    total = static_cast<int>(std::max<long long>(std::min<long long>(sum, INT_MAX), INT_MIN));
+}
+
 std::string Total(int total)
 {
     if (total <= 10000)
@@ -394,7 +401,8 @@ bool CScenarioZoneUINew::_CreateTitleCtrl(CWidgetForm* form)
             else
                 vipCount->SetText(vip->name + "+" + std::to_string(vipExtra) + UIText(103620012));
         } else {
-            const int left = daily + vipExtra - used;
+            // A daily count without limit is negative: in 64 bits it stays below 1.
+            const long long left = static_cast<long long>(daily) + vipExtra - used;
             if (left < 1) {
                 count->SetText(UIText(103620009));
                 count->SetColor(255, 0, 0);
@@ -422,7 +430,8 @@ bool CScenarioZoneUINew::_CreateTitleCtrl(CWidgetForm* form)
                 if (m_nDefaultZoneID == 0)
                     m_nDefaultZoneID = zone->nZoneId;
                 status->SetText(UIText(103620005));
-                count->SetText(UIText(103620006) + std::to_string(daily + vipExtra - used) + UIText(103620007));
+                const long long left = static_cast<long long>(daily) + vipExtra - used;
+                count->SetText(UIText(103620006) + std::to_string(left) + UIText(103620007));
             } else if (!hasStars) {
                 status->SetText(UIText(103620008));
             } else {
@@ -508,16 +517,16 @@ void CScenarioZoneUINew::_GetMaxReward()
             int id = 0, amount = 0;
             ReadPair(element, id, amount);
             if (id == -1) {
-                m_nKind1Total += amount;
+                AddHeld(m_nKind1Total, amount);
             } else if (id == -3) {
-                m_nKind3Total += amount;
+                AddHeld(m_nKind3Total, amount);
             } else if (id == -4) {
-                m_nKind4Total += amount;
+                AddHeld(m_nKind4Total, amount);
             } else if (id >= 0) {
                 auto it = std::find_if(m_vecTotalItems.begin(), m_vecTotalItems.end(),
                                        [id](const Item& item) { return item.nItemId == id; });
                 if (it != m_vecTotalItems.end()) {
-                    it->nCount += amount;
+                    AddHeld(it->nCount, amount);
                 } else {
                     Item item;
                     item.nItemId = id;
@@ -562,12 +571,15 @@ bool CScenarioZoneUINew::_InitRewardForm()
     }
     CTempletMgr* templates = CTempletMgr::GetInstance();
     for (const Item& total : m_vecTotalItems) {
-        if (!ItemTemplate(total.nItemId) || !templates) {
+        CItem* templet = ItemTemplate(total.nItemId);
+        if (!templet || !templates) {
             Sarnik::CLog::Log(kLog, "CScenarioZoneUINew::_InitRewardForm 物品%d模板不存在", total.nItemId);
             return false;
         }
+        // The template's own class: an equipment reward is an equipment, with its tip.
         CItem* item = dynamic_cast<CItem*>(templates->CreateObjectBySpcTP(
-            ECT_ITEM, static_cast<unsigned long>(static_cast<unsigned>(total.nItemId)), ECT_ITEM, nullptr));
+            templet->ClassType(), static_cast<unsigned long>(static_cast<unsigned>(total.nItemId)), ECT_ITEM,
+            nullptr));
         if (!item) {
             Sarnik::CLog::Log(kLog, "CScenarioZoneUINew::_InitRewardForm 物品%d创建失败", total.nItemId);
             return false;
@@ -794,7 +806,11 @@ void CScenarioZoneUINew::_OnChallenge(CWidget* widget)
     } else {
         const std::string first = maps.substr(1, pos - 1);
         GameMap* map = GameMap::GetInstance();
-        if (!first.empty() && map && !map->IsMapImageResExsit(std::atoi(first.c_str()))) {
+        // A number past 32 bits names no map, so its resources are missing.
+        const long long mapId = std::strtoll(first.c_str(), nullptr, 10);
+        const bool known = mapId >= INT_MIN && mapId <= INT_MAX && map &&
+                           map->IsMapImageResExsit(static_cast<int>(mapId));
+        if (!first.empty() && map && !known) {
             CCLoadMapResError error;
             if (CPublicDispatcher* bus = CPublicDispatcher::GetInstance())
                 bus->DispatchEvent(error);

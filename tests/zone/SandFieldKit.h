@@ -99,6 +99,11 @@ protected:
             items.AddRow(fixtures::LayoutRow(fixtures::ItemTableColumns(),
                                              {{1, id}, {2, "奖品" + std::to_string(id)}, {3, 2}, {6, 99}, {15, 1},
                                               {46, id}}));
+        // Copper (-1) and gold (-2) are item templates as well.
+        for (int id : {-1, -2})
+            items.AddRow(fixtures::LayoutRow(fixtures::ItemTableColumns(),
+                                             {{1, id}, {2, "货币" + std::to_string(-id)}, {3, 2}, {6, 99}, {15, 1},
+                                              {46, 1}}));
         // Worn pieces (kind 1 weapon, 2 armour) with their look numbers.
         auto equip = [&](int id, int kind, const char* look) {
             items.AddRow(fixtures::LayoutRow(fixtures::ItemTableColumns(),

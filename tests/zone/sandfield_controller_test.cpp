@@ -269,6 +269,25 @@ TEST_F(SandFieldController, RewardIconsFillRowsFromTheTopLeftAndAMissingItemTake
     EXPECT_EQ(gifts->GetValue(), 5002);
 }
 
+TEST_F(SandFieldController, CopperAndGoldRewardsShowLikeAnyItem)
+{
+    ASSERT_NO_FATAL_FAILURE(EnterWorld());
+    ASSERT_NO_FATAL_FAILURE(Server(MsgId::kScbzFinish, fixtures::ScbzFinishMessage(5003, "-1,500;-2,3;7,1")));
+    Dax::CGetGiftsUI* gifts = Logic()->GetGiftsUI();
+    ASSERT_NE(gifts, nullptr);
+    const struct {
+        int id, count;
+    } shown[] = {{-1, 500}, {-2, 3}, {7, 1}};
+    ASSERT_EQ(gifts->GetIcons().size(), 3u) << "copper and gold have templates";
+    auto box = gifts->GetIcons().begin();
+    for (const auto& want : shown) {
+        Dax::CItem* item = (*box++)->GetBindingItem();
+        ASSERT_NE(item, nullptr) << want.id;
+        EXPECT_EQ(static_cast<int>(item->GetTempleteId()), want.id);
+        EXPECT_EQ(item->GetItemCurrentNum(), want.count) << want.id;
+    }
+}
+
 TEST(SandFieldRewards, PiecesWithFewerThanTwoNumbersAreSkipped)
 {
     std::vector<Dax::SScbzRewardInfo> out;

@@ -101,6 +101,24 @@ TEST_F(SevenSearch, TheCaptionAndPanelShowTheSearchesLeftAndTheNextPrice)
     EXPECT_EQ(Window(kSearch), nullptr);
 }
 
+TEST_F(SevenSearch, TheLargestSearchCountFromTheServerLeavesNoSearch)
+{
+    ASSERT_NO_FATAL_FAILURE(EnterWorld());
+    ASSERT_NO_FATAL_FAILURE(Spirit(5));
+    ASSERT_NO_FATAL_FAILURE(OpenOnFinishedFloor(2, 0));
+    ASSERT_NO_FATAL_FAILURE(OpenPanel());
+    ASSERT_NO_FATAL_FAILURE(Money(1000, 1000));
+    ASSERT_NO_FATAL_FAILURE(SearchInfo(2147483647, 4001, 0));
+    EXPECT_EQ(Button("currency_btn411")->GetText(), "搜索(0)");
+    EXPECT_EQ(Text(Panel(), "static_txt4"), "0");
+    EXPECT_EQ(Text(Panel(), "static_txt3"), "");
+    EXPECT_FALSE(SearchButton()->GetIsEnable());
+    TakeHandled();
+    Ui()->MsgDoSearch();
+    Frames(2);
+    EXPECT_EQ(HandledCount(MsgId::kGoldSpendConfirm) + HandledCount(MsgId::kGoldShortTip), 0u);
+}
+
 TEST_F(SevenSearch, APaidSearchTakesReputationThenGoldThenShowsTheShortfall)
 {
     ASSERT_NO_FATAL_FAILURE(EnterWorld());

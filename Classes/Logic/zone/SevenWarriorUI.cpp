@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -107,6 +108,15 @@ engine::Vec2 Centre(const CWidget* widget)
     const engine::Vec2& at = widget->getPosition();
     return engine::Vec2(static_cast<float>(static_cast<int>(size.width / 2.f)) + at.x,
                         static_cast<float>(static_cast<int>(size.height / 2.f)) + at.y);
+}
+
+// The table record of the search after `done`; none past the last number an int holds.
+const SQiYaoSearch* NextSearch(int zoneId, int done)
+{
+    ZoneDataMgr* table = ZoneDataMgr::GetInstance();
+    if (!table || done == std::numeric_limits<int>::max())
+        return nullptr;
+    return table->GetQiYaoData(zoneId, done + 1);
 }
 
 // A random whole number below the whole-pixel distance; 0 for a distance under a pixel.
@@ -810,8 +820,7 @@ bool CSevenWarriorUI::UpdateSearchInfo(bool first)
     if (!bow || !SearchInfoIsOurs())
         return false;
     const SFightSpiritSearchTye info = bow->GetSearchInfo();
-    ZoneDataMgr* table = ZoneDataMgr::GetInstance();
-    const SQiYaoSearch* rec = table ? table->GetQiYaoData(m_nSelectZone, info.nSearchTimes + 1) : nullptr;
+    const SQiYaoSearch* rec = NextSearch(m_nSelectZone, info.nSearchTimes);
     const long long left = rec ? static_cast<long long>(rec->nMaxLevel) - info.nSearchTimes : 0;
     if (m_pReward)
         m_pReward->SetText(CutUTF8(FormatUIText(UIText(109110006), {left}), kTextBytes));
@@ -871,8 +880,7 @@ void CSevenWarriorUI::MsgDoSearch()
         Send(request);
         return;
     }
-    ZoneDataMgr* table = ZoneDataMgr::GetInstance();
-    const SQiYaoSearch* rec = table ? table->GetQiYaoData(m_nSelectZone, info.nSearchTimes + 1) : nullptr;
+    const SQiYaoSearch* rec = NextSearch(m_nSelectZone, info.nSearchTimes);
     if (!rec)
         return;
     const CBackPackage* bag = CBackPackage::GetInstance();

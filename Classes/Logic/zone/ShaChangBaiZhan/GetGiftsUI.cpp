@@ -101,14 +101,15 @@ void CGetGiftsUI::_Fill(const std::string& rewards)
     m_pGiftsContainer->removeAllChildrenWithCleanup(true);
     CTempletMgr* templates = CTempletMgr::GetInstance();
     for (const SScbzRewardInfo& reward : list) {
-        ITemplet* tpl =
-            templates ? templates->GetTempletObj(ECT_ITEM, static_cast<unsigned int>(reward.nItemId)) : nullptr;
+        // Ids are 32-bit keys: copper -1 and gold -2 are templates like any other.
+        const unsigned int key = static_cast<unsigned int>(reward.nItemId);
+        ITemplet* tpl = templates ? templates->GetTempletObj(ECT_ITEM, key) : nullptr;
         if (!tpl) {
             Sarnik::CLog::Log(kLog, "CGetGiftsUI::Resscbzfinish 没有物品模板 %d", reward.nItemId);
             continue;
         }
         CItem* item = dynamic_cast<CItem*>(templates->CreateObjectBySpcTP(
-            tpl->ClassType(), static_cast<unsigned long>(reward.nItemId), ECT_ITEM, nullptr));
+            tpl->ClassType(), static_cast<unsigned long>(key), ECT_ITEM, nullptr));
         if (!item) {
             Sarnik::CLog::Log(kLog, "CGetGiftsUI::Resscbzfinish 创建物品失败 %d", reward.nItemId);
             continue;

@@ -220,16 +220,20 @@ void CDeffender::_OnChangeBuffMsg(CDataParse& parse) {
         Log("short message", 113105);
         return;
     }
-    SetBuffFlag(flag);
     auto it = std::find_if(m_listBuff.begin(), m_listBuff.end(),
                            [instance](const SBuffInfo& b) { return b.llInstanceId == instance; });
-    if (it == m_listBuff.end()) return;
+    if (it == m_listBuff.end()) {
+        SetBuffFlag(flag);
+        return;
+    }
     SBuffInfo buff;
     buff.llInstanceId = instance;
+    // The record is read before the flag is taken: a cut one is dropped whole.
     if (!ReadBuffInfoTailFromDataParser(parse, buff)) {
         Log("short message", 113105);
         return;
     }
+    SetBuffFlag(flag);
     m_listBuff.erase(it);
     m_listBuff.push_back(buff);
     CChangeBuff event(instance);

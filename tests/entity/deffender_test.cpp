@@ -254,6 +254,40 @@ TEST_F(DeffenderTest, CutBuffRecordsAddNothing) {
     EXPECT_TRUE(d.GetBuffList().front().pairs.empty());
 }
 
+// A 113105 whose record is cut short is dropped whole: the flag it carries is not taken
+// either (the hero's flag cancels walks), and the listed record stays as it was.
+TEST_F(DeffenderTest, CutChangeBuffRecordChangesNothing) {
+    TestDeffender d(7, false);
+    BusRecorder own;
+    d.AddEventListener("ChangeBuff", &own, &BusRecorder::OnEvent);
+    Send(d, 113102, AddBuffMsg(501, 3001, 10, 0, 0, 4));
+    ASSERT_EQ(d.GetBuffFlag(), 4);
+    CDataBuff change;
+    change.PushUInt64(7);
+    change.PushUInt64(0);
+    change.PushInt(16);
+    change.PushUInt64(501);
+    change.PushInt(3005);
+    for (int i = 0; i < 5; ++i) change.PushInt(i);
+    change.PushShort(1);
+    change.PushChar(1);
+    change.PushInt(9);
+    const std::vector<char> whole = Bytes(change);
+    // Inside the template id, inside field 7, inside the pair list.
+    for (size_t cut : {size_t(30), size_t(46), whole.size() - 2}) {
+        Send(d, 113105, std::vector<char>(whole.begin(), whole.begin() + cut));
+        EXPECT_EQ(d.GetBuffFlag(), 4) << cut;
+        ASSERT_EQ(d.GetBuffList().size(), 1u) << cut;
+        EXPECT_EQ(d.GetBuffList().front().nBuffId, 3001) << cut;
+        EXPECT_EQ(own.Count("ChangeBuff"), 0) << cut;
+    }
+    Send(d, 113105, whole);
+    EXPECT_EQ(d.GetBuffFlag(), 16);
+    EXPECT_EQ(d.GetBuffList().front().nBuffId, 3005);
+    EXPECT_EQ(own.Count("ChangeBuff"), 1);
+    d.RemoveEventListener(&own);
+}
+
 TEST_F(DeffenderTest, RemainingTimeFollowsTheWallClock) {
     TestDeffender d(7, false);
     Send(d, 113102, AddBuffMsg(501, 3001, 10));

@@ -2,7 +2,8 @@
 // The seven-warrior floors in the running client: the world of HudFixture with the
 // window's layouts (a test may leave widgets or whole files out), its sheet and the boss
 // sheets, floors 4001-4007 in the zone table (maps 30007 for the first, 30008 without
-// its map layout for the second, 30007 again for the rest), the search table of 4001
+// its map layout for the second, 30007 again for the rest, unless a test gives a floor
+// its own list), the search table of 4001
 // (numbers 1 to 5) and 4002 (1 and 2), the hole and sparkle effects, the sand-field
 // question, texts "t<id>" with formats where the window fills in numbers; the hero stands
 // at level 30 with the test's gold and reputation, and messages come from the loopback
@@ -104,7 +105,10 @@ protected:
             spec.dailyTimes = 1;
             spec.reward = zone == 4001 ? "-3_500;7_1;-4_1200" : "-3;-4_80";
             spec.introduction = "说明" + std::to_string(zone);
-            spec.more = {{3, zone == 4002 ? "[30008,30007]" : "[30007]"},
+            const std::string maps = m_mapLists.count(zone) ? m_mapLists[zone]
+                                     : zone == 4002              ? "[30008,30007]"
+                                                                 : "[30007]";
+            spec.more = {{3, maps},
                          {8, zone == 4004 ? kHeroLevel + 1 : 10},
                          {9, 100},
                          {23, zone == 4001 ? "-6_30" : "-6"}};
@@ -262,6 +266,7 @@ protected:
     bool m_noSpark = false;
     std::set<int> m_noBossSheet;
     std::set<std::string> m_absent;
+    std::map<int, std::string> m_mapLists;  // a floor's map list instead of the usual one
     std::map<std::string, std::vector<std::string>> m_omit;
 };
 

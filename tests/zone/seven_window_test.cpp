@@ -8,12 +8,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <limits>
 
 #include "Logic/zone/ShaChangBaiZhan/ChallengeAsk.h"
 #include "Message/CPublicDispatcher.h"
 #include "SDK/core/Events.h"
 #include "SDK/gui/CProgressUI.h"
 #include "SevenWarriorKit.h"
+#include "ui/FlatLayout.h"
 
 namespace {
 
@@ -66,6 +68,16 @@ protected:
         tick.nElapsed = elapsed;
         tick.nTotal = total;
         Dax::CPublicDispatcher::GetInstance()->DispatchEvent(tick);
+    }
+    // Report lines of the window written so far.
+    size_t Reported() const
+    {
+        const std::string log = LogText("Report.zip");
+        const std::string line = Dax::CSevenWarriorUI::kReportLine;
+        size_t n = 0;
+        for (size_t at = log.find(line); at != std::string::npos; at = log.find(line, at + line.size()))
+            ++n;
+        return n;
     }
     static float Bar(Dax::CWidgetForm* form)
     {
@@ -215,6 +227,44 @@ TEST_F(SevenWindow, EnterChecksSweepMapsAndHelpRequestsBeforeItSends)
     EXPECT_EQ(HandledCount(MsgId::kScbzCancelAskOpen), 0u) << "no question this time";
     EXPECT_EQ(Requests(MsgId::kZoneEnterRequest), std::vector<std::string>{Be(ByteWriter().I32(4003).I8(0).bytes())});
 }
+
+// A first map id past 32 bits is no map of the game: 30007 + 2^32 must not pass as 30007.
+TEST_F(SevenWindow, AFirstMapIdBeyondThirtyTwoBitsIsNotAnotherMap)
+{
+    m_mapLists[4003] = "[4294997303]";
+    ASSERT_NO_FATAL_FAILURE(EnterWorld());
+    ASSERT_NO_FATAL_FAILURE(Open(AllOpen()));
+    ASSERT_NO_FATAL_FAILURE(Select(4003));
+    HeardMapError errors;
+    TakeHandled();
+    ASSERT_NO_FATAL_FAILURE(Tap(Button("currency_btn211")));
+    ASSERT_TRUE(UntilHandled(kNotice));
+    EXPECT_EQ(errors.heard, 1);
+    EXPECT_TRUE(Noticed("t103620023"));
+    EXPECT_TRUE(SentAfterFence(MsgId::kZoneEnterRequest).empty());
+}
+
+// The missing-resource notice falls back only when the table lacks the text.
+class SevenWindowResourceText : public SevenWindow, public ::testing::WithParamInterface<bool> {
+};
+
+TEST_P(SevenWindowResourceText, TheFallbackStandsOnlyForATextTheTableLacks)
+{
+    const bool rowPresent = GetParam();
+    if (rowPresent)
+        Word(103620023, "");
+    else
+        m_words.erase(103620023);
+    ASSERT_NO_FATAL_FAILURE(EnterWorld());
+    ASSERT_NO_FATAL_FAILURE(Open(AllOpen()));
+    ASSERT_NO_FATAL_FAILURE(Select(4002));  // its first map has no layout
+    TakeHandled();
+    ASSERT_NO_FATAL_FAILURE(Tap(Button("currency_btn211")));
+    ASSERT_TRUE(UntilHandled(kNotice));
+    EXPECT_EQ(Noticed("Need new resource"), !rowPresent);
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, SevenWindowResourceText, ::testing::Bool());
 
 TEST_F(SevenWindow, WhileAGrindRunsEnterGrindAndOneKeyAreRefused)
 {
@@ -383,6 +433,69 @@ TEST_F(SevenWindow, FinishingNowCostsAMinuteUpToSixtySecondsAndReputationFirstFo
         EXPECT_EQ(HandledOf(k.id), std::vector<std::string>{k.payload}) << k.remain << " " << k.reputation;
     }
 }
+
+// Seconds and gold from the server whose difference passes 32 bits: the time left and
+// the missing gold stop at the largest 32-bit number.
+TEST_F(SevenWindow, ServerNumbersBeyondThirtyTwoBitsStopAtTheLargestTimeAndShortfall)
+{
+    const int kMax = std::numeric_limits<int>::max();
+    const int kMin = std::numeric_limits<int>::min();
+    ASSERT_NO_FATAL_FAILURE(EnterWorld());
+    ASSERT_NO_FATAL_FAILURE(Open(AllOpen()));
+    const int elapsed = kMin + 1000;  // 1000 − elapsed is 2^31
+    ASSERT_NO_FATAL_FAILURE(Server(MsgId::kZoneSaodangBegin, fixtures::ZoneSaodangBeginMessage(1000, elapsed, 7, 4)));
+    ASSERT_NE(Ui()->GetOneKeyForm(), nullptr);
+    Tick(elapsed, 1000);
+    EXPECT_EQ(Ui()->GetRemainSeconds(), kMax);
+    EXPECT_EQ(Text(Ui()->GetOneKeyForm(), "static_txt1"), "596523:14:07");
+
+    ASSERT_NO_FATAL_FAILURE(Money(kMin, 0));
+    for (bool oneKey : {true, false}) {
+        TakeHandled();
+        if (oneKey)
+            Ui()->MsgReqOneKeyImmediately();
+        else
+            Ui()->MsgReqAutoImmediately();
+        ASSERT_TRUE(UntilHandled(MsgId::kGoldShortTip)) << oneKey;
+        EXPECT_EQ(HandledOf(MsgId::kGoldShortTip), std::vector<std::string>{IntsPayload({kMax})}) << oneKey;
+        EXPECT_EQ(HandledCount(MsgId::kGoldSpendConfirm), 0u) << oneKey;
+    }
+}
+
+// A floor entry whose name or state is no text: the refresh stops like for a missing one.
+class SevenWindowEntryKind : public SevenWindow, public ::testing::WithParamInterface<const char*> {
+protected:
+    void WriteAssets() override
+    {
+        SevenWindow::WriteAssets();
+        using namespace uiw::flat;
+        std::vector<Widget> entry = {{kImg, "qiyao_boos11", 10, 60, 100, 110},
+                                     {kText, "static_txt_mc", 10, 175, 100, 20},
+                                     {kText, "static_txt_sj", 10, 35, 100, 20},
+                                     {kImg, "currency_icon_fullstar1", 15, 8, 24, 24},
+                                     {kImg, "currency_icon_fullstar2", 48, 8, 24, 24},
+                                     {kImg, "currency_icon_fullstar3", 81, 8, 24, 24}};
+        for (Widget& w : entry)
+            if (w.name == GetParam())
+                w.kind = kImg;
+        ASSERT_TRUE(WriteFlat(m_assets + "/ui/960X640/" + uiw::kSevenWarriorEntryLayout,
+                              Rect("form_qiyao_list", 0, 0, 120, 200), entry, {}));
+    }
+};
+
+TEST_P(SevenWindowEntryKind, AnEntryWidgetOfAnotherKindStopsTheRefresh)
+{
+    ASSERT_NO_FATAL_FAILURE(EnterWorld());
+    const size_t before = Reported();
+    ASSERT_NO_FATAL_FAILURE(Open(AllOpen()));
+    // Every floor's refresh stops at the same widget: one report each at least.
+    EXPECT_GE(Reported() - before, 7u);
+    EXPECT_EQ(Ui()->GetSelectMarker(), nullptr) << "no frame on a floor whose refresh failed";
+    for (const char* name : {"currency_btn211", "currency_btn212", "currency_btn411"})
+        EXPECT_FALSE(Visible(Ui()->GetMainForm(), name)) << name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Widgets, SevenWindowEntryKind, ::testing::Values("static_txt_mc", "static_txt_sj"));
 
 TEST_F(SevenWindow, AWindowWithoutItsStripClosesAgain)
 {

@@ -1,6 +1,7 @@
 #include "Logic/zone/SevenWarriorUI.h"
 
 #include <algorithm>
+#include <climits>
 #include <cstdlib>
 #include <limits>
 #include <string>
@@ -59,6 +60,12 @@ const int kTextBytes = 255;
 const int kBuffDoubling = 9125;
 
 void Report() { ReportNoFileInfo("%s", CSevenWarriorUI::kReportLine); }
+
+// Differences of two server numbers can pass 32 bits.
+int ClampToInt(long long value)
+{
+    return static_cast<int>(std::min<long long>(INT_MAX, std::max<long long>(INT_MIN, value)));
+}
 
 void Send(const CDataBuff& request)
 {
@@ -282,13 +289,13 @@ bool CSevenWarriorUI::UpdateState(int zoneId)
             if (button)
                 button->setVisible(false);
     boss->SetImage(FormatUIText("qiyao_boos%d.png", {zoneId - 4000}));
-    CWidget* name = entry->GetChild("static_txt_mc");
+    CStaticText* name = Child<CStaticText>(entry, "static_txt_mc");
     if (!name) {
         Report();
         return false;
     }
-    SetText(name, data->strName);
-    CWidget* state = entry->GetChild("static_txt_sj");
+    name->SetText(data->strName);
+    CStaticText* state = Child<CStaticText>(entry, "static_txt_sj");
     if (!state) {
         Report();
         return false;
@@ -296,13 +303,13 @@ bool CSevenWarriorUI::UpdateState(int zoneId)
     CRole* hero = CRole::GetInstance();
     const int level = hero ? hero->GetLevel() : 0;
     if (!IsFrontPass(zoneId)) {
-        SetText(state, UIText(103620002));
+        state->SetText(UIText(103620002));
     } else if (level < data->nMinLevel) {
-        SetText(state, UIText(103620024));
+        state->SetText(UIText(103620024));
     } else if (SweepRuns() && (zones->GetQiYaoAutoId() == zoneId || zones->GetQiYaoOneKeyType() == 1)) {
-        SetText(state, UIText(103620014));
+        state->SetText(UIText(103620014));
     } else if (static_cast<int>(record->cUsed) >= data->nDayTimes) {
-        SetText(state, UIText(103620009));
+        state->SetText(UIText(103620009));
         const int shown = record->cStars >= 1 ? (record->cStars > 1 ? (record->cStars == 3 ? 3 : 2) : 1) : 0;
         for (int i = 0; i < shown; ++i)
             stars[i]->setVisible(true);
@@ -311,7 +318,7 @@ bool CSevenWarriorUI::UpdateState(int zoneId)
             MsgUpdateSearchInfo();
         }
     } else {
-        SetText(state, UIText(103620008));
+        state->SetText(UIText(103620008));
         if (selected && m_pEnter)
             m_pEnter->setVisible(true);
         if (selected && m_pGrind && record->nClearCount > 0)
@@ -434,7 +441,8 @@ bool CSevenWarriorUI::CheckMapRes(const SActivityResData* data)
     if (first.empty())
         return true;
     const GameMap* map = GameMap::GetInstance();
-    return map && map->IsMapImageResExsit(std::atoi(first.c_str()));
+    // Saturating: an id past 32 bits must not wrap onto an existing map.
+    return map && map->IsMapImageResExsit(StringToInt(first.c_str()));
 }
 
 void CSevenWarriorUI::OnBtnEnterClicked(CWidget* widget)
@@ -452,8 +460,8 @@ void CSevenWarriorUI::OnBtnEnterClicked(CWidget* widget)
         CCLoadMapResError error;
         if (CPublicDispatcher* bus = CPublicDispatcher::GetInstance())
             bus->DispatchEvent(error);
-        const std::string text = UIText(103620023);
-        SendNoticeMsg(kNoticeType, text.empty() ? "Need new resource" : text.c_str());
+        const CLanguageWords* words = CLanguageWords::GetInstance();
+        SendNoticeMsg(kNoticeType, words ? words->GetLanguageData(103620023, "Need new resource") : "Need new resource");
         return;
     }
     CShaChangeBaiZhanLogic* sand = CShaChangeBaiZhanLogic::GetInstance();
@@ -560,7 +568,7 @@ std::string CSevenWarriorUI::TimeText(int seconds)
 
 void CSevenWarriorUI::OnAutoTime(CQiYaoTime& event)
 {
-    m_nRemain = event.nTotal - event.nElapsed;
+    m_nRemain = ClampToInt(static_cast<long long>(event.nTotal) - event.nElapsed);
     const CZoneManager* zones = Zones();
     const bool oneKey = zones && zones->GetQiYaoOneKeyType() == 1;
     const std::string text = (oneKey ? std::string() : UIText(104420003)) + TimeText(m_nRemain);
@@ -678,7 +686,7 @@ void CSevenWarriorUI::MsgReqAutoImmediately()
     const int gold = bag ? bag->GetGold() : 0;
     const int minutes = FinishMinutes(m_nRemain);
     if (gold < minutes) {
-        PostInt(MsgId::kGoldShortTip, minutes - gold);
+        PostInt(MsgId::kGoldShortTip, ClampToInt(static_cast<long long>(minutes) - gold));
         return;
     }
     CDataBuff payload;
@@ -697,7 +705,7 @@ void CSevenWarriorUI::MsgReqOneKeyImmediately()
     const int minutes = FinishMinutes(m_nRemain);
     const bool byReputation = reputation >= 10LL * minutes;
     if (!byReputation && gold < minutes) {
-        PostInt(MsgId::kGoldShortTip, minutes - gold);
+        PostInt(MsgId::kGoldShortTip, ClampToInt(static_cast<long long>(minutes) - gold));
         return;
     }
     CDataBuff payload;

@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <ctime>
 #include <limits>
+#include <memory>
 
 #include "Message/CPublicDispatcher.h"
 #include "Logic/Marriage/MarriageUI.h"
@@ -353,6 +354,29 @@ TEST_F(MarriageSpouse, EquipmentIsMadeFromItsEntryAndFoundBySlot)
     EXPECT_EQ(Logic()->GetMateEquipBox(0)->GetBindingItem(), nullptr);
     EXPECT_EQ(Logic()->GetMateEquipBox(1)->GetBindingItem(), Logic()->GetMateEquip()[0]);
     Frames(2);
+}
+
+TEST_F(MarriageSpouse, AnyTemplateIdTheItemTableHoldsMayMakeEquipment)
+{
+    m_writeCopper = true;
+    m_writeBelowZeroHelmet = true;
+    ASSERT_NO_FATAL_FAILURE(Enter());
+    const struct {
+        int id;
+        int kind;  // 0: no equipment
+    } rows[] = {{kBelowZeroHelmet, 3}, {-1, 0}, {0, 0}, {kSword, 1}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.id);
+        Dax::SEquipInfo entry;
+        entry.nItemModelId = row.id;
+        std::unique_ptr<Dax::CEquipment> made(Logic()->CreateEquip(&entry));
+        if (!row.kind) {
+            EXPECT_EQ(made, nullptr);
+            continue;
+        }
+        ASSERT_NE(made, nullptr);
+        EXPECT_EQ(made->GetKind(), row.kind);
+    }
 }
 
 TEST_F(MarriageSpouse, TheEquipmentBoxesKeepOnlyThePlaceholdersAsFramesAndMaskWhatTheyHold)

@@ -710,7 +710,8 @@ INSTANTIATE_TEST_SUITE_P(Widgets, MarriageSpouseLacking,
                                            PageLacking{"static_txt27", 1}, PageLacking{"currency_btn_carmine_u2", 0},
                                            PageLacking{"icon3", 0}, PageLacking{"icon7", 0},
                                            PageLacking{"form2", 0}, PageLacking{"static_txt28", 0},
-                                           PageLacking{"currency_btn_carmine_u4", 0}));
+                                           PageLacking{"currency_btn_carmine_u4", 0}, PageLacking{"icon_ring", 1},
+                                           PageLacking{"icon_shenqi", 1}, PageLacking{"icon_yaodai", 0}));
 
 TEST_F(MarriageSpouse, DestroyedWithTheNewPanelsOpenItLeavesNoWindow)
 {

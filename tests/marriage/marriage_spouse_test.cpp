@@ -21,6 +21,10 @@
 #include "SDK/gui/CIcon.h"
 #include "SDK/gui/CScrollWidget.h"
 #include "SDK/gui/CWidgetMgr.h"
+#include "SDK/Animation/NewAnimation.h"
+#include "anim/FigureWriter.h"
+#include "fixtures/EffectTable.h"
+#include "fixtures/TransferWorld.h"
 #include "ui/LayoutTree.h"
 
 namespace marriagetest {
@@ -377,6 +381,56 @@ TEST_F(MarriageSpouse, AnyTemplateIdTheItemTableHoldsMayMakeEquipment)
         ASSERT_NE(made, nullptr);
         EXPECT_EQ(made->GetKind(), row.kind);
     }
+}
+
+// The realm effects of the highest level only: a level whose folder is absent shows none.
+class MarriageSpouseRealm : public MarriageSpouse {
+protected:
+    void WriteAssets() override
+    {
+        MarriageSpouse::WriteAssets();
+        std::vector<std::string> folders = {"animation/effect/ui/mb_sheng/"};
+        std::vector<fixtures::EffectRecord> records;
+        fixtures::AppendWorldEffects(folders, records);
+        fixtures::EffectRecord r;
+        r.key = "ui/mb_sheng";
+        r.action = 0;
+        r.loop = -1;
+        records.push_back(r);
+        ASSERT_TRUE(animw::WriteFigureSet(m_assets, "", folders));
+        ASSERT_TRUE(fixtures::WriteEffectTable(m_assets, records));
+    }
+    CNewAnimation* Effect() const
+    {
+        Dax::CWidget* image = Child(Logic()->GetMateEquipForm(), "icon1_wuxuejingjie");
+        return image ? dynamic_cast<CNewAnimation*>(image->getChildByTag(119117)) : nullptr;
+    }
+};
+
+TEST_F(MarriageSpouseRealm, EachLevelReplacesTheEffectAndLevelsOutsideTheTableShowNone)
+{
+    ASSERT_NO_FATAL_FAILURE(Enter());
+    ASSERT_NO_FATAL_FAILURE(Marry(18166));
+    ASSERT_NO_FATAL_FAILURE(OpenPage());
+    Dax::CWidget* image = Child(Logic()->GetMateEquipForm(), "icon1_wuxuejingjie");
+    ASSERT_NE(image, nullptr);
+    const struct {
+        int level;
+        bool effect;
+    } rows[] = {{8, true}, {9, false}, {8, true}, {8, true}, {0, false}, {8, true}, {-3, false}, {8, true}, {3, false}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.level);
+        Logic()->SetWuXueIcon(row.level);
+        int effects = 0;
+        for (engine::Node* n : image->getChildren())
+            effects += n->getTag() == 119117 ? 1 : 0;
+        EXPECT_EQ(effects, row.effect ? 1 : 0) << "the effect before is always taken away";
+        if (row.effect) {
+            ASSERT_NE(Effect(), nullptr);
+            EXPECT_EQ(Effect()->GetFolder(), "animation/effect/ui/mb_sheng/");
+        }
+    }
+    Frames(2);
 }
 
 TEST_F(MarriageSpouse, TheEquipmentBoxesKeepOnlyThePlaceholdersAsFramesAndMaskWhatTheyHold)

@@ -6,6 +6,7 @@
 
 #include "LogLines.h"
 
+#include <cstdio>
 #include <cstdlib>
 #include <ctime>
 #include <limits>
@@ -430,6 +431,72 @@ TEST_F(MarriageSpouseRealm, EachLevelReplacesTheEffectAndLevelsOutsideTheTableSh
             EXPECT_EQ(Effect()->GetFolder(), "animation/effect/ui/mb_sheng/");
         }
     }
+    Frames(2);
+}
+
+// The figure's pictures the test writes: the male body and the pieces' own pictures;
+// the female body is missing.
+class MarriageSpouseFigure : public MarriageSpouse {
+protected:
+    void WriteAssets() override
+    {
+        MarriageSpouse::WriteAssets();
+        for (const char* figure : {"player/player_print_player/player_print_player1.pvr.ccz",
+                                   "player/player_print_player/player_print_player301.pvr.ccz",
+                                   "player/player_print_weaponfamale/player_print_weaponfamale301.pvr.ccz",
+                                   "player/player_print_weaponmale/player_print_weaponmale301.pvr.ccz"})
+            ASSERT_TRUE(uiw::SaveBytes(Asset(figure), uiw::TinyImage(16, 16)));
+    }
+};
+
+TEST_F(MarriageSpouseFigure, TheBodyIsTheClothesOrTheSexsOwnAndAMissingPictureIsReported)
+{
+    ASSERT_NO_FATAL_FAILURE(Enter());
+    ASSERT_NO_FATAL_FAILURE(Marry(18166));
+    ASSERT_NO_FATAL_FAILURE(OpenPage());
+    Dax::CWidgetForm* equip = Logic()->GetMateEquipForm();
+    Dax::CIcon* body = IconOf(equip, "player_print_player");
+    Dax::CIcon* male = IconOf(equip, "player_print_weaponmale");
+    Dax::CIcon* female = IconOf(equip, "player_print_weaponfamale");
+    ASSERT_TRUE(body && male && female);
+    const std::string missing = "根据文件[player/player_print_player/player_print_player2.pvr.ccz]创建角色精灵失败";
+    fixtures::EquipmentRecord robe;
+    robe.templateId = kRobe;
+    fixtures::EquipmentRecord sword;
+    sword.templateId = kSword;
+    const struct {
+        int sex;
+        bool clothes;
+        bool bodyShown;
+        bool reported;  // the missing female body
+    } rows[] = {{1, false, true, false}, {2, false, false, true}, {2, true, true, false},
+                {5, false, false, true}, {1, false, true, false}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(testing::Message() << "sex " << row.sex << " clothes " << row.clothes);
+        fixtures::OtherPlayerRecord r = Record();
+        r.sex = row.sex;
+        r.equipment.items.clear();
+        if (row.clothes)
+            r.equipment.items.push_back(robe);
+        ASSERT_NO_FATAL_FAILURE(Server(163110, fixtures::SpouseInfo(r)));
+        EXPECT_EQ(body->isVisible(), row.bodyShown);
+        if (row.bodyShown) {
+            EXPECT_NE(body->GetForeImage(), nullptr);
+        }
+        EXPECT_EQ(testsupport::CountLogLines(m_storage + "/", "Report.zip", missing), row.reported ? 1 : 0);
+        // Counting closed the log; the next row counts only its own lines.
+        std::remove((m_storage + "/LogFiles/Report.zip").c_str());
+    }
+    // A weapon draws the layer of the spouse's sex only.
+    male->setVisible(false);
+    female->setVisible(false);
+    fixtures::OtherPlayerRecord r = Record();
+    r.sex = 2;
+    r.equipment.items = {sword};
+    ASSERT_NO_FATAL_FAILURE(Server(163110, fixtures::SpouseInfo(r)));
+    EXPECT_TRUE(female->isVisible());
+    EXPECT_NE(female->GetForeImage(), nullptr);
+    EXPECT_FALSE(male->isVisible()) << "the other layer is not touched";
     Frames(2);
 }
 

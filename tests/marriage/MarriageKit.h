@@ -29,6 +29,8 @@ using hudtest::Handled;
 
 const int kRingSkill = 25010;
 const int kSword = 30001, kOldSword = 30002, kRobe = 30003;
+// A helmet whose template id is below 0, as the item table allows.
+const int kBelowZeroHelmet = -30004;
 const unsigned long long kSuitor = 7001;
 const char* const kSheet = "ui/marriage_kit.plist";
 // The flower rankings' reward items: ranks 1 to 4 of the givers, then of the receivers.
@@ -66,6 +68,8 @@ protected:
         equip(kSword, "青锋剑", 1);
         equip(kOldSword, "旧剑", 1);
         equip(kRobe, "长袍", 2);
+        if (m_writeBelowZeroHelmet)
+            equip(kBelowZeroHelmet, "铁盔", 3);
         // The flower rankings' rewards.
         for (int reward : kFlowerRewards)
             items.AddRow(fixtures::LayoutRow(columns, {{1, reward}, {2, "花礼" + std::to_string(reward)}, {3, 2}, {46, reward}}));
@@ -195,6 +199,7 @@ protected:
     int m_namelessRing = 0;  // a ring whose template has an empty name
     bool m_writePrices = true;
     bool m_writeCopper = false;
+    bool m_writeBelowZeroHelmet = false;
     std::string m_prices = "[[18166, 1000, 0], [18167, 0, 50], [18168, 0, 0], [18171, 9000, 300]]";
 };
 

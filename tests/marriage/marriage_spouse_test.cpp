@@ -6,9 +6,11 @@
 
 #include "LogLines.h"
 
+#include <cstdio>
 #include <cstdlib>
 #include <ctime>
 #include <limits>
+#include <memory>
 
 #include "Message/CPublicDispatcher.h"
 #include "Logic/Marriage/MarriageUI.h"
@@ -20,6 +22,10 @@
 #include "SDK/gui/CIcon.h"
 #include "SDK/gui/CScrollWidget.h"
 #include "SDK/gui/CWidgetMgr.h"
+#include "SDK/Animation/NewAnimation.h"
+#include "anim/FigureWriter.h"
+#include "fixtures/EffectTable.h"
+#include "fixtures/TransferWorld.h"
 #include "ui/LayoutTree.h"
 
 namespace marriagetest {
@@ -355,6 +361,145 @@ TEST_F(MarriageSpouse, EquipmentIsMadeFromItsEntryAndFoundBySlot)
     Frames(2);
 }
 
+TEST_F(MarriageSpouse, AnyTemplateIdTheItemTableHoldsMayMakeEquipment)
+{
+    m_writeCopper = true;
+    m_writeBelowZeroHelmet = true;
+    ASSERT_NO_FATAL_FAILURE(Enter());
+    const struct {
+        int id;
+        int kind;  // 0: no equipment
+    } rows[] = {{kBelowZeroHelmet, 3}, {-1, 0}, {0, 0}, {kSword, 1}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.id);
+        Dax::SEquipInfo entry;
+        entry.nItemModelId = row.id;
+        std::unique_ptr<Dax::CEquipment> made(Logic()->CreateEquip(&entry));
+        if (!row.kind) {
+            EXPECT_EQ(made, nullptr);
+            continue;
+        }
+        ASSERT_NE(made, nullptr);
+        EXPECT_EQ(made->GetKind(), row.kind);
+    }
+}
+
+// The realm effects of the highest level only: a level whose folder is absent shows none.
+class MarriageSpouseRealm : public MarriageSpouse {
+protected:
+    void WriteAssets() override
+    {
+        MarriageSpouse::WriteAssets();
+        std::vector<std::string> folders = {"animation/effect/ui/mb_sheng/"};
+        std::vector<fixtures::EffectRecord> records;
+        fixtures::AppendWorldEffects(folders, records);
+        fixtures::EffectRecord r;
+        r.key = "ui/mb_sheng";
+        r.action = 0;
+        r.loop = -1;
+        records.push_back(r);
+        ASSERT_TRUE(animw::WriteFigureSet(m_assets, "", folders));
+        ASSERT_TRUE(fixtures::WriteEffectTable(m_assets, records));
+    }
+    CNewAnimation* Effect() const
+    {
+        Dax::CWidget* image = Child(Logic()->GetMateEquipForm(), "icon1_wuxuejingjie");
+        return image ? dynamic_cast<CNewAnimation*>(image->getChildByTag(119117)) : nullptr;
+    }
+};
+
+TEST_F(MarriageSpouseRealm, EachLevelReplacesTheEffectAndLevelsOutsideTheTableShowNone)
+{
+    ASSERT_NO_FATAL_FAILURE(Enter());
+    ASSERT_NO_FATAL_FAILURE(Marry(18166));
+    ASSERT_NO_FATAL_FAILURE(OpenPage());
+    Dax::CWidget* image = Child(Logic()->GetMateEquipForm(), "icon1_wuxuejingjie");
+    ASSERT_NE(image, nullptr);
+    const struct {
+        int level;
+        bool effect;
+    } rows[] = {{8, true}, {9, false}, {8, true}, {8, true}, {0, false}, {8, true}, {-3, false}, {8, true}, {3, false}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.level);
+        Logic()->SetWuXueIcon(row.level);
+        int effects = 0;
+        for (engine::Node* n : image->getChildren())
+            effects += n->getTag() == 119117 ? 1 : 0;
+        EXPECT_EQ(effects, row.effect ? 1 : 0) << "the effect before is always taken away";
+        if (row.effect) {
+            ASSERT_NE(Effect(), nullptr);
+            EXPECT_EQ(Effect()->GetFolder(), "animation/effect/ui/mb_sheng/");
+        }
+    }
+    Frames(2);
+}
+
+// The figure's pictures the test writes: the male body and the pieces' own pictures;
+// the female body is missing.
+class MarriageSpouseFigure : public MarriageSpouse {
+protected:
+    void WriteAssets() override
+    {
+        MarriageSpouse::WriteAssets();
+        for (const char* figure : {"player/player_print_player/player_print_player1.pvr.ccz",
+                                   "player/player_print_player/player_print_player301.pvr.ccz",
+                                   "player/player_print_weaponfamale/player_print_weaponfamale301.pvr.ccz",
+                                   "player/player_print_weaponmale/player_print_weaponmale301.pvr.ccz"})
+            ASSERT_TRUE(uiw::SaveBytes(Asset(figure), uiw::TinyImage(16, 16)));
+    }
+};
+
+TEST_F(MarriageSpouseFigure, TheBodyIsTheClothesOrTheSexsOwnAndAMissingPictureIsReported)
+{
+    ASSERT_NO_FATAL_FAILURE(Enter());
+    ASSERT_NO_FATAL_FAILURE(Marry(18166));
+    ASSERT_NO_FATAL_FAILURE(OpenPage());
+    Dax::CWidgetForm* equip = Logic()->GetMateEquipForm();
+    Dax::CIcon* body = IconOf(equip, "player_print_player");
+    Dax::CIcon* male = IconOf(equip, "player_print_weaponmale");
+    Dax::CIcon* female = IconOf(equip, "player_print_weaponfamale");
+    ASSERT_TRUE(body && male && female);
+    const std::string missing = "根据文件[player/player_print_player/player_print_player2.pvr.ccz]创建角色精灵失败";
+    fixtures::EquipmentRecord robe;
+    robe.templateId = kRobe;
+    fixtures::EquipmentRecord sword;
+    sword.templateId = kSword;
+    const struct {
+        int sex;
+        bool clothes;
+        bool bodyShown;
+        bool reported;  // the missing female body
+    } rows[] = {{1, false, true, false}, {2, false, false, true}, {2, true, true, false},
+                {5, false, false, true}, {1, false, true, false}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(testing::Message() << "sex " << row.sex << " clothes " << row.clothes);
+        fixtures::OtherPlayerRecord r = Record();
+        r.sex = row.sex;
+        r.equipment.items.clear();
+        if (row.clothes)
+            r.equipment.items.push_back(robe);
+        ASSERT_NO_FATAL_FAILURE(Server(163110, fixtures::SpouseInfo(r)));
+        EXPECT_EQ(body->isVisible(), row.bodyShown);
+        if (row.bodyShown) {
+            EXPECT_NE(body->GetForeImage(), nullptr);
+        }
+        EXPECT_EQ(testsupport::CountLogLines(m_storage + "/", "Report.zip", missing), row.reported ? 1 : 0);
+        // Counting closed the log; the next row counts only its own lines.
+        std::remove((m_storage + "/LogFiles/Report.zip").c_str());
+    }
+    // A weapon draws the layer of the spouse's sex only.
+    male->setVisible(false);
+    female->setVisible(false);
+    fixtures::OtherPlayerRecord r = Record();
+    r.sex = 2;
+    r.equipment.items = {sword};
+    ASSERT_NO_FATAL_FAILURE(Server(163110, fixtures::SpouseInfo(r)));
+    EXPECT_TRUE(female->isVisible());
+    EXPECT_NE(female->GetForeImage(), nullptr);
+    EXPECT_FALSE(male->isVisible()) << "the other layer is not touched";
+    Frames(2);
+}
+
 TEST_F(MarriageSpouse, TheEquipmentBoxesKeepOnlyThePlaceholdersAsFramesAndMaskWhatTheyHold)
 {
     ASSERT_NO_FATAL_FAILURE(Enter());
@@ -686,7 +831,8 @@ INSTANTIATE_TEST_SUITE_P(Widgets, MarriageSpouseLacking,
                                            PageLacking{"static_txt27", 1}, PageLacking{"currency_btn_carmine_u2", 0},
                                            PageLacking{"icon3", 0}, PageLacking{"icon7", 0},
                                            PageLacking{"form2", 0}, PageLacking{"static_txt28", 0},
-                                           PageLacking{"currency_btn_carmine_u4", 0}));
+                                           PageLacking{"currency_btn_carmine_u4", 0}, PageLacking{"icon_ring", 1},
+                                           PageLacking{"icon_shenqi", 1}, PageLacking{"icon_yaodai", 0}));
 
 TEST_F(MarriageSpouse, DestroyedWithTheNewPanelsOpenItLeavesNoWindow)
 {

@@ -4,6 +4,8 @@
 
 #include "MarriageKit.h"
 
+#include "LogLines.h"
+
 #include <cstdlib>
 #include <ctime>
 
@@ -173,6 +175,38 @@ TEST_F(MarriageWedding, TheRequestPanelBooksATypeAndAsksForTheListAgain)
     Frames(3);
     EXPECT_EQ(Window("wedding_feast_re"), nullptr);
 }
+
+// A widget the request panel needs and its layout lacks: reported once, the panel stays
+// on screen built as far as the widget, and the build says it failed.
+struct RequestLacking {
+    const char* widget;
+    bool cardsShown;  // the scroll area got its cards before the missing widget
+};
+
+class MarriageWeddingRequestLacking : public MarriageWedding, public ::testing::WithParamInterface<RequestLacking> {};
+
+TEST_P(MarriageWeddingRequestLacking, ThePanelIsReportedAndKeptAsFarAsBuilt)
+{
+    m_cuts.without = {GetParam().widget};
+    ASSERT_NO_FATAL_FAILURE(Enter());
+    EXPECT_FALSE(Logic()->InitWeddingRequest());
+    Dax::CWidgetForm* request = Window("wedding_feast_re");
+    ASSERT_NE(request, nullptr) << "stays on screen";
+    EXPECT_EQ(Logic()->GetWeddingRequest(), request);
+    Dax::CWidget* scroll = Child(request, "flip_area1");
+    if (scroll) {
+        EXPECT_EQ(!scroll->getChildren().empty(), GetParam().cardsShown);
+    }
+    EXPECT_EQ(testsupport::CountLogLines(m_storage + "/", "Report.zip", Dax::CMarriageLogic::kReportLine), 1);
+    Logic()->DestroyWeddingRequest();
+    EXPECT_EQ(Window("wedding_feast_re"), nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(Widgets, MarriageWeddingRequestLacking,
+                         ::testing::Values(RequestLacking{"flip_area1", false}, RequestLacking{"currency_icon_left1", false},
+                                           RequestLacking{"currency_icon_right1", false},
+                                           RequestLacking{"currency_btn_close_u21", true}),
+                         [](const ::testing::TestParamInfo<RequestLacking>& info) { return std::string(info.param.widget); });
 
 TEST_F(MarriageWedding, TheDateIsTheLocalMonthAndDay)
 {

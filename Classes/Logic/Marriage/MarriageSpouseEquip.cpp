@@ -264,8 +264,9 @@ void CMarriageLogic::SetWuXueIcon(int level)
 CEquipment* CMarriageLogic::CreateEquip(const SEquipInfo* entry) const
 {
     CTempletMgr* templates = CTempletMgr::GetInstance();
-    if (!entry || !templates || entry->nItemModelId <= 0)
+    if (!entry || !templates)
         return nullptr;
+    // Keyed by the id's 32 bits: ids below 0 are templates too.
     const unsigned int id = static_cast<unsigned int>(entry->nItemModelId);
     ITemplet* templet = templates->GetTempletObj(ECT_ITEM, id);
     if (!templet)

@@ -303,18 +303,29 @@ bool CMarriageLogic::InitWeddingRequest()
     }
     cards->setContentSize(engine::Size(kCardWidth * 3, kCardHeight));
     CScrollWidget* scroll = m_weddingRequest.Find<CScrollWidget>("flip_area1");
-    CButton* close = m_weddingRequest.Find<CButton>("currency_btn_close_u21");
-    if (!scroll || !close) {
-        marriage::ReportMissing(!scroll ? "flip_area1" : "currency_btn_close_u21");
+    if (!scroll) {
+        marriage::ReportMissing("flip_area1");
         return false;
     }
-    scroll->SetContainerMark(m_weddingRequest.Find<CStaticImage>("currency_icon_left1"),
-                             m_weddingRequest.Find<CStaticImage>("currency_icon_right1"));
+    CStaticImage* marks[2] = {};
+    static const char* const kMarks[2] = {"currency_icon_left1", "currency_icon_right1"};
+    for (int i = 0; i < 2; ++i)
+        if (!(marks[i] = m_weddingRequest.Find<CStaticImage>(kMarks[i]))) {
+            marriage::ReportMissing(kMarks[i]);
+            return false;
+        }
+    scroll->SetContainerMark(marks[0], marks[1]);
     scroll->SetContainer(cards);
     scroll->SetContainerOffset(engine::Vec2(0.f, 0.f), false);
     scroll->SetDirection(0);
     scroll->SetMinDistance(engine::Size(kCardWidth, kCardHeight));
     scroll->SetCanMoveWhenContSmall(false);
+    // Without its close button the panel keeps its cards until 346 comes.
+    CButton* close = m_weddingRequest.Find<CButton>("currency_btn_close_u21");
+    if (!close) {
+        marriage::ReportMissing("currency_btn_close_u21");
+        return false;
+    }
     close->SetEventListener(this, static_cast<WidgetCallBack>(&CMarriageLogic::OnBtnCloseRequestClicked));
     return true;
 }

@@ -24,6 +24,7 @@
 #include "SDK/core/Events.h"
 #include "Utility/CGlobalData.h"
 #include "Utility/SendMsg.h"
+#include "Utility/Utility.h"
 #include "World/GameMap.h"
 
 namespace Dax {
@@ -79,7 +80,8 @@ CMonster::~CMonster() {}
 
 void CMonster::_SetHead(const std::string& head) {
     m_strHead = head;
-    _SetPortraitID(std::atoi(head.c_str()));
+    // Saturates where the text runs past int (atoi would be undefined there).
+    _SetPortraitID(StringToInt(head.c_str()));
 }
 
 // ---- the table row ----

@@ -7,8 +7,10 @@
 #include <algorithm>
 
 #include "Engine/Label.h"
+#include "Logic/Setting/CSystemSetting.h"
 #include "MonsterFixture.h"
 #include "SDK/Animation/NewAnimation.h"
+#include "SDK/Map/ViewPort.h"
 #include "ShowObject/OneAnimationShow.h"
 
 namespace monstertest {
@@ -172,6 +174,39 @@ TEST_F(MonsterShowTest, ADeadMonstersBubbleGoesAtOnce) {
     a->SetState(Dax::EStateType_Dead);
     a->Update(0.01f);
     EXPECT_FALSE(a->HasOtherShow(CMonster::kSpeakShowKey));
+}
+
+// The "hide monsters" display switch is applied every frame, except to types 2 and 3.
+TEST_F(MonsterShowTest, TheHideSwitchHidesEveryTypeButTwoAndThree) {
+    Dax::CSystemSetting* settings = Dax::CSystemSetting::GetInstance();
+    ASSERT_NE(settings, nullptr);
+    // The view on the monsters' tile; restored afterwards, it is process-wide.
+    Dax::CViewPort* view = Dax::CViewPort::GetInstance();
+    const Dax::GameSize viewSize = view->GetViewSize();
+    const Dax::GameSize mapSize = view->GetMapSize();
+    const Dax::GamePoint centre = view->GetViewPortCT();
+    view->SetViewSize(Dax::GameSize(960.f, 640.f));
+    view->SetMapSize(2000.f, 2000.f);
+    unsigned long long id = kMonsterId;
+    for (int type = 1; type <= 5; ++type) {
+        TestMonster* m = Add(++id, type);
+        ASSERT_NE(m->GetShowObject(), nullptr);
+        const engine::Vec2 at = m->GetShowObject()->getPosition();
+        view->Move(Dax::GamePoint(at.x, at.y));
+        m->Update(0.01f);
+        ASSERT_TRUE(m->IsInView()) << "type " << type;
+        const bool hides = type != 2 && type != 3;
+        settings->setClientValue(Dax::CLIENT_HIDE_MONSTER, true);
+        m->Update(0.01f);
+        EXPECT_EQ(m->GetShowObject()->isVisible(), !hides) << "type " << type;
+        settings->setClientValue(Dax::CLIENT_HIDE_MONSTER, false);
+        m->Update(0.01f);
+        EXPECT_TRUE(m->GetShowObject()->isVisible()) << "type " << type;
+        m_registry->DeleteEntity(m);
+    }
+    view->SetViewSize(viewSize);
+    view->SetMapSize(mapSize);
+    view->Move(centre);
 }
 
 TEST_F(MonsterShowTest, AShortSpeechMessageIsDropped) {

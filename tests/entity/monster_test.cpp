@@ -340,6 +340,60 @@ TEST_F(MonsterBuffTest, TheBuffListStopsAtTheFirstRefusalWithOneReport) {
     EXPECT_EQ(ReportLines("解析[5001]的Buff数据失败"), expectedReports);
 }
 
+// A run that leaves the map is dropped with the runs after it, but their bytes
+// are still the record's: the buff list that follows must be read from its place.
+TEST_F(MonsterBuffTest, RunsDroppedOffTheMapKeepTheBuffsThatFollow) {
+    const int left = Dax::GameMap::DirectC2S(PathSeek::EDirection_Left);
+    const int right = Dax::GameMap::DirectC2S(PathSeek::EDirection_Right);
+    const int down = Dax::GameMap::DirectC2S(PathSeek::EDirection_Down);
+    const struct {
+        std::vector<uint8_t> runs;
+        size_t wayNodes;  // 0: nobody walks
+    } cases[] = {
+        {{fixtures::MonsterRun(left, 5), fixtures::MonsterRun(right, 2)}, 0},
+        {{fixtures::MonsterRun(right, 2), fixtures::MonsterRun(left, 30), fixtures::MonsterRun(down, 1)}, 2},
+        {{fixtures::MonsterRun(down, 1), fixtures::MonsterRun(left, 9)}, 2},
+    };
+    for (const auto& c : cases) {
+        fixtures::MonsterAppearRecord record;
+        record.x = 1 * 25 + 13;
+        record.y = 1 * 25 + 13;
+        record.runs = c.runs;
+        record.buffs = {Buff(11, 1), Buff(12, 2)};
+        std::unique_ptr<TestMonster> m = Build(record);
+        std::vector<unsigned long long> kept;
+        for (const auto& b : m->GetBuffList()) kept.push_back(b.llInstanceId);
+        EXPECT_EQ(kept, (std::vector<unsigned long long>{11, 12})) << c.runs.size() << " runs";
+        EXPECT_EQ(m->ways.empty() ? size_t(0) : m->ways[0].size(), c.wayNodes) << c.runs.size() << " runs";
+    }
+    EXPECT_EQ(ReportLines("解析[5001]的Buff数据失败"), 0);
+}
+
+// The portrait id is the head text's decimal value, held to int where the text runs past
+// it; a negative value keeps the portrait id as it was.
+TEST_F(MonsterTest, TheHeadTextGivesThePortraitId) {
+    const struct {
+        const char* head;
+        int portrait;
+    } cases[] = {{"12", 12}, {"12ab", 12}, {"ab", 0}, {"99999999999", INT_MAX}, {"4294967308", INT_MAX},
+                 {"-4294967284", 0}};
+    for (const auto& c : cases) {
+        TestMonster templ;
+        const fixtures::Bytes row = RowBytes(Row({{1, kTemplateId}, {8, c.head}}));
+        Dax::CDataParse rowParse(row.data(), static_cast<unsigned int>(row.size()));
+        ASSERT_TRUE(templ.InitTemplate(rowParse));
+        EXPECT_EQ(templ.GetPortraitID(), c.portrait) << "row " << c.head;
+
+        TestMonster m;
+        fixtures::MonsterAppearRecord record;
+        record.head = c.head;
+        const fixtures::Bytes bytes = record.Encode();
+        Dax::CDataParse parse(bytes.data(), static_cast<unsigned int>(bytes.size()));
+        ASSERT_TRUE(m.InitInstance(&parse));
+        EXPECT_EQ(m.GetPortraitID(), c.portrait) << "record " << c.head;
+    }
+}
+
 TEST_F(MonsterTest, ACutRecordIsDroppedWhole) {
     fixtures::MonsterAppearRecord good;
     good.hp = 111;

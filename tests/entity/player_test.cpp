@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -711,6 +712,8 @@ TEST_F(PlayerTest, BeastMessages) {
         {"count beyond the list keeps what was read", fixtures::BeastList({"1_1"}, 40), {{1, 1}}},
         {"negative count", fixtures::BeastList({}, 0xffff), {{3, 3}}},
         {"cut count", Bytes{0}, {{3, 3}}},
+        // Numbers past int come from the server's text: they saturate, never overflow.
+        {"numbers past int", fixtures::BeastList({"99999999999_-99999999999"}), {{INT_MAX, INT_MIN}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -1,7 +1,6 @@
 #include "Eneity/CPlayer.h"
 
 #include <algorithm>
-#include <cstdlib>
 #include <vector>
 
 #include "Activity/PlayerSitdownActivity.h"
@@ -17,6 +16,7 @@
 #include "SDK/core/CLoging.h"
 #include "SDK/core/Events.h"
 #include "ShowObject/DressUpAnimationShow.h"
+#include "Utility/Utility.h"
 #include "World/GameMap.h"
 
 namespace Dax {
@@ -238,8 +238,9 @@ void CPlayer::AddBeastInfo(const std::string& text) {
     size_t end = text.find('_', cut + 1);
     if (end == std::string::npos) end = text.size();
     SBeastSimpleInfo beast;
-    beast.nType = std::atoi(text.substr(0, cut).c_str());
-    beast.nLevel = std::atoi(text.substr(cut + 1, end - cut - 1).c_str());
+    // Server text: a number past int saturates instead of being undefined.
+    beast.nType = StringToInt(text.substr(0, cut).c_str());
+    beast.nLevel = StringToInt(text.substr(cut + 1, end - cut - 1).c_str());
     m_listBeast.push_back(beast);
 }
 

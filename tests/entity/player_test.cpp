@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -13,6 +14,7 @@
 #include "Config/HorseData.h"
 #include "Config/SkillDataMgr.h"
 #include "EntityFixture.h"
+#include "Engine/AudioEngine.h"
 #include "Eneity/Attacher.h"
 #include "Eneity/CPlayer.h"
 #include "Eneity/EntityManager/EntityManager.h"
@@ -665,6 +667,64 @@ TEST_F(PlayerTest, AttributeMessages) {
     }
 }
 
+TEST_F(PlayerTest, LevelMessageSoundsOnlyForTheHeroWithSoundOn) {
+    m_settings->InitAudioPath();
+    struct Case {
+        const char* name;
+        unsigned long long id;
+        bool muted;
+        bool plays;
+    } cases[] = {{"the hero", kHeroId, false, true}, {"the hero muted", kHeroId, true, false},
+                 {"another player", kSelf, false, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TestPlayer p(c.id);
+        p._AddLevel(10);
+        m_settings->setClientValue(Dax::CLIENT_SOUND_OFF, c.muted);
+        engine::AudioEngine::getInstance()->clearHistory();
+        EXPECT_TRUE(Send(p, MsgId::kPlayerLevel, fixtures::IdAndInts(c.id, {11})));
+        EXPECT_EQ(11, p.GetLevel());
+        const std::vector<engine::AudioEngine::Effect>& played = engine::AudioEngine::getInstance()->effects();
+        ASSERT_EQ(c.plays ? 1u : 0u, played.size());
+        if (c.plays) {
+            EXPECT_EQ(m_settings->GetAudioPath(2), played[0].path);
+        }
+    }
+}
+
+// The look messages name a player but do not compare the id: the receiver applies them.
+TEST_F(PlayerTest, LookMessagesApplyWithoutComparingTheId) {
+    struct Case {
+        const char* name;
+        unsigned int id;
+        Bytes payload;
+        bool handled;  // answered here; the others pass on
+    };
+    fixtures::ByteWriter weapon, armour, direction, star;
+    weapon.U64(8).I32(kWeapon).U8(3);
+    armour.U64(8).I32(kArmour);
+    direction.U64(8).I8(2);
+    star.U64(8).I32(3);
+    const Case cases[] = {{"weapon", MsgId::kPlayerWeapon, weapon.bytes(), true},
+                          {"armour", MsgId::kPlayerArmor, armour.bytes(), true},
+                          {"direction", MsgId::kPlayerDirection, direction.bytes(), true},
+                          {"star array", MsgId::kPlayerStarArray, star.bytes(), false}};
+    unsigned long long next = kSelf;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TestPlayer* p = AddPlayer(next++);
+        const bool answer = Send(*p, c.id, c.payload);
+        if (c.handled) {
+            EXPECT_TRUE(answer);
+        }
+        EXPECT_EQ(c.id == MsgId::kPlayerWeapon ? kWeapon : 0, p->GetWeaponID());
+        EXPECT_EQ(c.id == MsgId::kPlayerArmor ? kArmour : 0, p->GetArmorID());
+        EXPECT_EQ(c.id == MsgId::kPlayerDirection ? Dax::GameMap::DirectS2C(2) : PathSeek::EDirection_Down,
+                  p->GetDirection());
+        EXPECT_EQ(c.id == MsgId::kPlayerStarArray ? 3 : 0, p->GetStarArrayID());
+    }
+}
+
 TEST_F(PlayerTest, DeathAndRevival) {
     TestPlayer* p = AddPlayer(kSelf);
     p->AppendActivity(new Dax::CStateActivity(p, Dax::EStateType_Stand, Dax::EActionID_Stand));
@@ -711,6 +771,8 @@ TEST_F(PlayerTest, BeastMessages) {
         {"count beyond the list keeps what was read", fixtures::BeastList({"1_1"}, 40), {{1, 1}}},
         {"negative count", fixtures::BeastList({}, 0xffff), {{3, 3}}},
         {"cut count", Bytes{0}, {{3, 3}}},
+        // Numbers past int come from the server's text: they saturate, never overflow.
+        {"numbers past int", fixtures::BeastList({"99999999999_-99999999999"}), {{INT_MAX, INT_MIN}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -62,9 +62,12 @@ TEST(NpcColumns, TaskList) {
     for (const Case& c : cases) EXPECT_EQ(Dax::CNpc::ParseTaskList(c.text), c.ids) << c.text;
 }
 
+// Nesting deeper than the JSON reader's stack limit.
+std::string DeeplyNested() { return std::string(3000, '[') + std::string(3000, ']'); }
+
 TEST(NpcColumns, TaskOverAnimationTakesOnlyAnArrayOfObjects) {
     struct Case {
-        const char* text;
+        std::string text;
         bool taken;
         std::vector<int> ids;
     } cases[] = {
@@ -75,13 +78,18 @@ TEST(NpcColumns, TaskOverAnimationTakesOnlyAnArrayOfObjects) {
         {"{\"id\":5}", false, {1}},
         {"[5,9]", false, {1}},
         {"[{\"id\":5},7]", false, {1}},
-        {"[{\"id\":\"x\"}]", false, {1}},
-        {"[{\"other\":3}]", false, {1}},
+        {DeeplyNested(), false, {1}},
+        // Every object gives its id read as an integer: 0 where there is none to read.
+        {"[{\"other\":3},{\"id\":9}]", true, {0, 9}},
+        {"[{\"id\":\"x\"}]", true, {0}},
+        {"[{\"id\":3000000000},{\"id\":-4}]", true, {0, -4}},
     };
     for (const Case& c : cases) {
         std::vector<int> list = {1};
-        EXPECT_EQ(Dax::CNpc::ParseTaskOverAnim(c.text, list), c.taken) << c.text;
-        EXPECT_EQ(list, c.ids) << c.text;
+        bool taken = false;
+        EXPECT_NO_THROW(taken = Dax::CNpc::ParseTaskOverAnim(c.text, list)) << c.text.substr(0, 40);
+        EXPECT_EQ(taken, c.taken) << c.text.substr(0, 40);
+        EXPECT_EQ(list, c.ids) << c.text.substr(0, 40);
     }
 }
 
@@ -219,6 +227,15 @@ TEST_F(NpcTest, TheRowFillsTheTemplate) {
     EXPECT_EQ(npc.GetLevel(), 1);
     EXPECT_FALSE(const_cast<Dax::CNpc&>(npc).Isa(Dax::ECT_DEFFENDER));
     EXPECT_TRUE(const_cast<Dax::CNpc&>(npc).Isa(Dax::ECT_ENTITY));
+}
+
+TEST_F(NpcTest, ATaskOverColumnNestedTooDeepLeavesThatRowsListEmpty) {
+    Template(kTaskNpc, {{22, DeeplyNested()}});
+    Template(kTaskNpc + 1);
+    ASSERT_EQ(m_npcs.size(), 2u);
+    EXPECT_TRUE(m_npcs[kTaskNpc]->GetTaskOverAnim().empty());
+    EXPECT_EQ(m_npcs[kTaskNpc]->GetInteractive(), 2);
+    EXPECT_EQ(m_npcs[kTaskNpc + 1]->GetTaskOverAnim(), (std::vector<int>{5, 9}));
 }
 
 TEST_F(NpcTest, TheAppearRecordKeepsTheTemplateTextsWhenEmpty) {

@@ -101,16 +101,23 @@ std::vector<int> CNpc::ParseTaskList(const std::string& text) {
 bool CNpc::ParseTaskOverAnim(const std::string& text, std::vector<int>& list) {
     if (text.empty()) return false;
     Json::Value root;
-    Json::CharReaderBuilder builder;
-    std::istringstream stream(text);
-    std::string errors;
-    if (!Json::parseFromStream(builder, stream, &root, &errors) || !root.isArray()) return false;
+    // The reader throws on nesting past its stack limit; a patched table must not end the client.
+    try {
+        Json::CharReaderBuilder builder;
+        std::istringstream stream(text);
+        std::string errors;
+        if (!Json::parseFromStream(builder, stream, &root, &errors)) return false;
+    } catch (const std::exception&) {
+        return false;
+    }
+    if (!root.isArray()) return false;
+    for (const Json::Value& element : root)
+        if (!element.isObject()) return false;
     std::vector<int> ids;
     for (const Json::Value& element : root) {
-        if (!element.isObject()) return false;
+        // An id missing or not convertible (a text, out of range) reads as 0 instead of throwing.
         const Json::Value& id = element["id"];
-        if (!id.isInt()) return false;
-        ids.push_back(id.asInt());
+        ids.push_back(id.isConvertibleTo(Json::intValue) ? id.asInt() : 0);
     }
     list = ids;
     return true;

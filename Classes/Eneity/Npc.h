@@ -46,7 +46,8 @@ public:
     // "id|name;id|name": the last entry whose id is not 1 wins; false when none did.
     static bool ParseFuncList(const std::string& text, int& id, std::string& name);
     static std::vector<int> ParseTaskList(const std::string& text);
-    // An array of objects with an integer "id" each; anything else leaves list as it was.
+    // An array of objects, each giving its "id" as an integer (0 when it has none to give);
+    // anything else leaves list as it was.
     static bool ParseTaskOverAnim(const std::string& text, std::vector<int>& list);
 
     int GetUpdateMapID() const { return m_nMapId; }

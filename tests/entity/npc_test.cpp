@@ -15,7 +15,10 @@
 #include "Activity/Task/TaskMgr.h"
 #include "NpcGoodsFixture.h"
 #include "SDK/core/Events.h"
+#include "SDK/Animation/NewAnimation.h"
+#include "ShowObject/OneAnimationShow.h"
 #include "ShowObject/ShowObject.h"
+#include "Utility/Utility.h"
 #include "Engine/Label.h"
 #include "World/GameMap.h"
 #include "fixtures/TaskMessages.h"
@@ -62,9 +65,12 @@ TEST(NpcColumns, TaskList) {
     for (const Case& c : cases) EXPECT_EQ(Dax::CNpc::ParseTaskList(c.text), c.ids) << c.text;
 }
 
+// Nesting deeper than the JSON reader's stack limit.
+std::string DeeplyNested() { return std::string(3000, '[') + std::string(3000, ']'); }
+
 TEST(NpcColumns, TaskOverAnimationTakesOnlyAnArrayOfObjects) {
     struct Case {
-        const char* text;
+        std::string text;
         bool taken;
         std::vector<int> ids;
     } cases[] = {
@@ -75,13 +81,18 @@ TEST(NpcColumns, TaskOverAnimationTakesOnlyAnArrayOfObjects) {
         {"{\"id\":5}", false, {1}},
         {"[5,9]", false, {1}},
         {"[{\"id\":5},7]", false, {1}},
-        {"[{\"id\":\"x\"}]", false, {1}},
-        {"[{\"other\":3}]", false, {1}},
+        {DeeplyNested(), false, {1}},
+        // Every object gives its id read as an integer: 0 where there is none to read.
+        {"[{\"other\":3},{\"id\":9}]", true, {0, 9}},
+        {"[{\"id\":\"x\"}]", true, {0}},
+        {"[{\"id\":3000000000},{\"id\":-4}]", true, {0, -4}},
     };
     for (const Case& c : cases) {
         std::vector<int> list = {1};
-        EXPECT_EQ(Dax::CNpc::ParseTaskOverAnim(c.text, list), c.taken) << c.text;
-        EXPECT_EQ(list, c.ids) << c.text;
+        bool taken = false;
+        EXPECT_NO_THROW(taken = Dax::CNpc::ParseTaskOverAnim(c.text, list)) << c.text.substr(0, 40);
+        EXPECT_EQ(taken, c.taken) << c.text.substr(0, 40);
+        EXPECT_EQ(list, c.ids) << c.text.substr(0, 40);
     }
 }
 
@@ -219,6 +230,15 @@ TEST_F(NpcTest, TheRowFillsTheTemplate) {
     EXPECT_EQ(npc.GetLevel(), 1);
     EXPECT_FALSE(const_cast<Dax::CNpc&>(npc).Isa(Dax::ECT_DEFFENDER));
     EXPECT_TRUE(const_cast<Dax::CNpc&>(npc).Isa(Dax::ECT_ENTITY));
+}
+
+TEST_F(NpcTest, ATaskOverColumnNestedTooDeepLeavesThatRowsListEmpty) {
+    Template(kTaskNpc, {{22, DeeplyNested()}});
+    Template(kTaskNpc + 1);
+    ASSERT_EQ(m_npcs.size(), 2u);
+    EXPECT_TRUE(m_npcs[kTaskNpc]->GetTaskOverAnim().empty());
+    EXPECT_EQ(m_npcs[kTaskNpc]->GetInteractive(), 2);
+    EXPECT_EQ(m_npcs[kTaskNpc + 1]->GetTaskOverAnim(), (std::vector<int>{5, 9}));
 }
 
 TEST_F(NpcTest, TheAppearRecordKeepsTheTemplateTextsWhenEmpty) {
@@ -405,6 +425,75 @@ TEST_F(NpcTest, LabelsSpeechAndEffectsOnTheMap) {
         }
         npc->LeaveMap();
     }
+}
+
+TEST_F(NpcTest, TheLookUpdateTurnsOnlyBorrowedLooksAndPlacesTheLabels) {
+    // A pet look the fixture lacks (default look) and the NPC's own look, each without and with the mirror flag.
+    Template(kTaskNpc, {{16, 2}, {17, 0}});
+    Template(kTaskNpc + 1, {{16, 2}, {17, 1}});
+    Template(kTaskNpc + 2, {{16, 0}, {17, 0}});
+    Template(kTaskNpc + 3, {{16, 0}, {17, 1}});
+    const int offset[8] = {1, 1, 3, 3, 0, 2, 4, 2};
+    const bool forced[8] = {true, false, true, false, false, false, false, true};
+    for (int id = kTaskNpc; id <= kTaskNpc + 3; ++id) {
+        const bool borrowed = id <= kTaskNpc + 1;
+        const bool flag = id == kTaskNpc + 1 || id == kTaskNpc + 3;
+        fixtures::NpcAppearRecord r;
+        r.entityId = static_cast<uint64_t>(id);
+        auto npc = Instance(id, r);
+        npc->EnterMap();
+        COneAnimationShow* show = dynamic_cast<COneAnimationShow*>(npc->GetShowObject());
+        ASSERT_NE(show, nullptr) << id;
+        ASSERT_NE(show->GetAnimation(), nullptr) << id;
+        EXPECT_EQ(npc->IsDefaultLook(), borrowed) << id;
+        for (int d = 0; d < 8; ++d) {
+            npc->SetDirection(static_cast<PathSeek::EDirection>(d));
+            const CNewAnimation* played = show->GetAnimation();
+            EXPECT_EQ(played->GetCurAniId(), borrowed ? 57 + offset[d] : 47) << id << " direction " << d;
+            EXPECT_EQ(played->GetMirror() != 0, flag || (borrowed && forced[d])) << id << " direction " << d;
+            EXPECT_FLOAT_EQ(played->GetInterval(), 0.2f) << id;
+        }
+        // Labels stand above the figure: top = height + 40, the name 50 below it, the title 24.
+        const int top = static_cast<int>(show->GetObjectSize().height + PixelToPhysical(40));
+        ASSERT_NE(npc->GetNameLabel(), nullptr);
+        ASSERT_NE(npc->GetTitleLabel(), nullptr);
+        EXPECT_FLOAT_EQ(npc->GetNameLabel()->getPositionY(), top - PixelToPhysical(50)) << id;
+        EXPECT_FLOAT_EQ(npc->GetTitleLabel()->getPositionY(), top - PixelToPhysical(24)) << id;
+        npc->LeaveMap();
+    }
+}
+
+TEST_F(NpcTest, TheTitleLabelFollowsTheTitleAndItsColour) {
+    Template(kTaskNpc, {{6, ""}});
+    fixtures::NpcAppearRecord r;
+    r.entityId = 9001;
+    auto npc = Instance(kTaskNpc, r);
+    npc->EnterMap();
+    CShowObject* show = npc->GetShowObject();
+    ASSERT_NE(show, nullptr);
+    EXPECT_EQ(npc->GetTitleLabel(), nullptr);
+    const engine::Color3B red(255, 0, 0);
+    npc->SetTitleColor(red);
+    const int top = static_cast<int>(show->GetObjectSize().height + PixelToPhysical(40));
+    struct Step {
+        const char* title;
+        bool shown;
+    } steps[] = {{"冠军", true}, {"亚军", true}, {"", false}, {"季军", true}};
+    for (const Step& step : steps) {
+        npc->SetTitle(step.title);
+        engine::Label* label = npc->GetTitleLabel();
+        EXPECT_EQ(show->getChildByTag(Dax::CNpc::kTitleTag), static_cast<engine::Node*>(label)) << step.title;
+        ASSERT_EQ(label != nullptr, step.shown) << step.title;
+        if (!label) continue;
+        EXPECT_EQ(label->getString(), step.title);
+        EXPECT_EQ(label->getColor().r, 255);
+        EXPECT_EQ(label->getColor().g, 0);
+        EXPECT_FLOAT_EQ(label->getPositionY(), top - PixelToPhysical(24)) << step.title;
+    }
+    const engine::Color3B blue(0, 0, 255);
+    npc->SetTitleColor(blue);
+    EXPECT_EQ(npc->GetTitleLabel()->getColor().b, 255);
+    npc->LeaveMap();
 }
 
 TEST_F(NpcTest, TheHeadIconFollowsTheMainTask) {

@@ -31,7 +31,7 @@ const unsigned long long kPlayerId = 700;
 const int kTemplateId = 7001;
 // Default skills of killers, by their column 28 value.
 const int kSkillRate1 = 201, kSkillRate3 = 203, kSkillRate5 = 205, kSkillRate6 = 206;
-// Hit effects "other/10" (written) and "nosuch" (not).
+// Hit effects "other/10" (written) and "nosuch" (not), and the sound "roar".
 const int kSkillTwoHits = 210;
 
 // A monster that keeps the way handed to StartMove.
@@ -151,11 +151,12 @@ protected:
         const struct {
             int id, column28;
             const char* hit;
-        } rows[] = {{kSkillRate1, 1, ""}, {kSkillRate3, 3, ""}, {kSkillRate5, 5, ""}, {kSkillRate6, 6, ""},
-                    {kSkillTwoHits, 1, "other/10,nosuch"}};
+            const char* sound;
+        } rows[] = {{kSkillRate1, 1, "", ""}, {kSkillRate3, 3, "", ""}, {kSkillRate5, 5, "", ""}, {kSkillRate6, 6, "", ""},
+                    {kSkillTwoHits, 1, "other/10,nosuch", "roar"}};
         for (const auto& r : rows)
             table.AddRow(fixtures::LayoutRow(
-                columns, {{1, std::to_string(r.id) + "_1"}, {2, r.id}, {28, r.column28}, {62, r.hit}, {66, ""}}));
+                columns, {{1, std::to_string(r.id) + "_1"}, {2, r.id}, {28, r.column28}, {62, r.hit}, {66, r.sound}}));
         ASSERT_TRUE(table.WriteFile(m_root + "/res/d_skill_model.res"));
     }
 

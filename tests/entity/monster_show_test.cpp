@@ -6,7 +6,9 @@
 
 #include <algorithm>
 
+#include "Engine/AudioEngine.h"
 #include "Engine/Label.h"
+#include "Engine/NinePatch.h"
 #include "Logic/Setting/CSystemSetting.h"
 #include "MonsterFixture.h"
 #include "SDK/Animation/NewAnimation.h"
@@ -167,6 +169,66 @@ TEST_F(MonsterShowTest, OneSpeakerAtATimeForFourSeconds) {
     EXPECT_TRUE(b->HasOtherShow(CMonster::kSpeakShowKey));
 }
 
+// The bubble's picture insets and margins are design pixels, the wrap width of
+// 280 and the label's lift of 20 are plain numbers: on a high-density display
+// the first halve and the second stay.
+TEST_F(MonsterShowTest, TheBubbleFitsItsTextInDesignPixels) {
+    LoadTextImage(true);  // the bubble frame stands at (240, 100) in the sheet
+    std::string line;
+    for (int i = 0; i < 30; ++i) line += "\xE4\xB8\xAD";  // 30 CJK characters, one em each
+    const struct {
+        const char* name;
+        bool retina;
+        float font;
+        engine::Rect caps;
+        engine::Size back, label;
+        float backY, labelY;  // the figure stands 40 high (20 on a high-density display)
+    } cases[] = {
+        // 420 wide at size 14: wrapped at 280 into two 17-high lines.
+        {"normal display", false, 14.f, engine::Rect(250, 120, 290, 45), engine::Size(280 + 20, 30 + 34),
+         engine::Size(280, 34), 40.f, 40.f + 20},
+        // 210 wide at size 7 stays on one 8-high line, under the plain 280.
+        {"high density", true, 7.f, engine::Rect(245, 110, 145, 22.5f), engine::Size(210 + 10, 15 + 8),
+         engine::Size(210, 8), 20.f, 20.f + 20},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetRetina(c.retina);
+        TestMonster* m = Add(kMonsterId, 1);
+        ASSERT_TRUE(Deliver(*m, MsgId::kMonsterSpeak, fixtures::MonsterSpeakMsg(kMonsterId, line)));
+        engine::NinePatch* back = nullptr;
+        engine::Label* label = nullptr;
+        for (COtherShow* s : m->GetShowObject()->GetOtherShows()) {
+            if (s->GetKeyWords() != CMonster::kSpeakShowKey) continue;
+            if (auto* b = dynamic_cast<engine::NinePatch*>(s->GetNode())) back = b;
+            if (auto* l = dynamic_cast<engine::Label*>(s->GetNode())) label = l;
+        }
+        ASSERT_NE(back, nullptr);
+        ASSERT_NE(label, nullptr);
+        EXPECT_EQ(label->getString(), line);
+        EXPECT_FLOAT_EQ(label->getFontSize(), c.font);
+        EXPECT_EQ(label->getHorizontalAlignment(), engine::TextHAlignment::Center);
+        EXPECT_EQ(label->getVerticalAlignment(), engine::TextVAlignment::Top);
+        EXPECT_FLOAT_EQ(label->getContentSize().width, c.label.width);
+        EXPECT_FLOAT_EQ(label->getContentSize().height, c.label.height);
+        EXPECT_FLOAT_EQ(back->getCapInsets().origin.x, c.caps.origin.x);
+        EXPECT_FLOAT_EQ(back->getCapInsets().origin.y, c.caps.origin.y);
+        EXPECT_FLOAT_EQ(back->getCapInsets().size.width, c.caps.size.width);
+        EXPECT_FLOAT_EQ(back->getCapInsets().size.height, c.caps.size.height);
+        EXPECT_FLOAT_EQ(back->getContentSize().width, c.back.width);
+        EXPECT_FLOAT_EQ(back->getContentSize().height, c.back.height);
+        for (engine::Node* n : {static_cast<engine::Node*>(back), static_cast<engine::Node*>(label)}) {
+            EXPECT_FLOAT_EQ(n->getAnchorPoint().x, 0.5f);
+            EXPECT_FLOAT_EQ(n->getAnchorPoint().y, 0.f);
+            EXPECT_FLOAT_EQ(n->getPositionX(), 0.f);
+        }
+        EXPECT_FLOAT_EQ(back->getPositionY(), c.backY);
+        EXPECT_FLOAT_EQ(label->getPositionY(), c.labelY);
+        m_registry->DeleteEntity(m);
+    }
+    SetRetina(false);
+}
+
 TEST_F(MonsterShowTest, ADeadMonstersBubbleGoesAtOnce) {
     TestMonster* a = Add(kMonsterId, 1);
     Deliver(*a, MsgId::kMonsterSpeak, fixtures::MonsterSpeakMsg(kMonsterId, "text only"));
@@ -284,6 +346,35 @@ TEST_F(MonsterShowTest, ADemonstrationHitPlaysTheSkillsEffects) {
     }
 }
 
+// The demonstration hit sounds the skill whoever hits, unless effect sounds are off.
+TEST_F(MonsterShowTest, ADemonstrationHitSoundsTheSkillUnlessSoundsAreOff) {
+    Dax::CSystemSetting settings;
+    const std::string roar = settings.getSkillSound("roar");
+    const struct {
+        const char* name;
+        int skill;
+        bool soundsOff;
+        std::vector<std::string> played;
+    } cases[] = {
+        {"sounds on", kSkillTwoHits, false, {roar}},
+        {"sounds off", kSkillTwoHits, true, {}},
+        {"a skill without a sound", kSkillRate1, false, {}},
+        {"no skill row", 4242, false, {}},
+    };
+    unsigned long long id = kMonsterId;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        settings.setClientValue(Dax::CLIENT_SOUND_OFF, c.soundsOff);
+        engine::AudioEngine::getInstance()->clearHistory();
+        TestMonster* m = Add(++id, 1);
+        m->BeAttackEx(c.skill, 50);
+        std::vector<std::string> played;
+        for (const auto& e : engine::AudioEngine::getInstance()->effects()) played.push_back(e.path);
+        EXPECT_EQ(played, c.played);
+        m_registry->DeleteEntity(m);
+    }
+}
+
 TEST_F(MonsterShowTest, ADemonstrationHitShowsTheDamage) {
     LoadTextImage(false);
     TestMonster* m = Add(kMonsterId, 1);
@@ -295,3 +386,4 @@ TEST_F(MonsterShowTest, ADemonstrationHitShowsTheDamage) {
 }
 
 }  // namespace monstertest
+

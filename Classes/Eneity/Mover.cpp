@@ -109,19 +109,23 @@ void CMover::ReadRuns(CDataParse& parse, int count, Position start, PathwayList&
     const int height = map ? map->GetYTiledNum() : 0;
     Position at = start;
     way.push_back(PathwayNode(at.x, at.y, PathSeek::EDirection_None));
+    bool offMap = false;
     for (int i = 0; i < count; ++i) {
         const unsigned char run = parse.ReadUINT8();
         if (parse.Failed()) {
             Log("path runs cut short", static_cast<unsigned int>(i));
             break;
         }
+        // Past a run off the map the way has ended, but every run is read: the record goes on after them.
+        if (offMap) continue;
         const int code = run >> 5;
         const EDirection step = GameMap::DirectS2C(static_cast<char>(code));
         const int tiles = run & 0x1f;
         const Position end(at.x + PathSeek::kStepX[step] * tiles, at.y + PathSeek::kStepY[step] * tiles);
         if (end.x < 0 || end.y < 0 || (width > 0 && end.x >= width) || (height > 0 && end.y >= height)) {
             Log("path run leaves the map", static_cast<unsigned int>(i));
-            break;
+            offMap = true;
+            continue;
         }
         at = end;
         // The way point keeps the server's direction code of its run.

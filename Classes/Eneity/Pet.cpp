@@ -204,12 +204,13 @@ bool CPet::InitInstance(void* data) {
     const Position tile = NearestMapTile(x, y);
     SetTile(static_cast<unsigned short>(tile.x), static_cast<unsigned short>(tile.y), false);
 
-    _AddHP(AttrStep(hp, GetHP()));
+    // Each maximum before its value: the old maximum would clamp a value sent above it.
     _AddMaxHP(AttrStep(maxHp, GetMaxpHP()));
-    _AddMP(AttrStep(mp, GetMP()));
+    _AddHP(AttrStep(hp, GetHP()));
     _AddMaxMP(AttrStep(maxMp, GetMaxMP()));
-    _AddSP(AttrStep(sp, GetSP()));
+    _AddMP(AttrStep(mp, GetMP()));
     _AddMaxSP(AttrStep(maxSp, GetMaxSP()));
+    _AddSP(AttrStep(sp, GetSP()));
     _AddMoveSpeed(AttrStep(moveSpeed, GetMoveSpeed()));
     SetDirection(GameMap::DirectS2C(direction));
 
@@ -326,8 +327,7 @@ int CPet::CanBeMLByRole() {
 // ---- display ----
 
 std::string CPet::GetHeadImage() {
-    const int portrait = m_pTemplateAttrib ? m_pTemplateAttrib->GetPortraitID() : GetPortraitID();
-    return "head/pet/pethead_" + std::to_string(portrait) + ".png.bt";
+    return "head/pet/pethead_" + std::to_string(GetPortraitID()) + ".png.bt";
 }
 
 void CPet::SetOffsetY(float offset) {

@@ -91,6 +91,48 @@ TEST_F(PetTest, AppearRecordCutsTheLevelAndTakesTheFightDataOfIt) {
     EXPECT_EQ(pet->GetAttack(), 70);
 }
 
+// HP, MP and SP are what the record says, also above the maximum the pet had before it.
+TEST_F(PetTest, AppearRecordValuesBecomeThePetsWhateverItsOldMaximum) {
+    struct Case {
+        const char* name;
+        bool live;  // read again by a pet that already holds 100/100, 50/50 and 10/10
+        int level, hp, maxHp, mp, maxMp, sp, maxSp;
+    } cases[] = {
+        {"new pet above the level's maximum HP of 900", false, 60, 1000, 1200, 50, 50, 10, 10},
+        {"live pet, every maximum raised", true, 1, 300, 400, 80, 90, 20, 30},
+        {"live pet, every maximum lowered", true, 1, 40, 60, 20, 30, 5, 8},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fixtures::PetAppearRecord r = Appear();
+        r.level = c.level;
+        r.hp = c.hp;
+        r.maxHp = c.maxHp;
+        r.mp = c.mp;
+        r.maxMp = c.maxMp;
+        r.sp = c.sp;
+        r.maxSp = c.maxSp;
+        std::unique_ptr<CPet> pet;
+        if (c.live) {
+            pet.reset(Build(Appear()));
+            ASSERT_TRUE(pet);
+            ASSERT_EQ(pet->GetMaxpHP(), 100);
+            const fixtures::Bytes bytes = r.Encode();
+            Dax::CDataParse parse(bytes.data(), static_cast<unsigned int>(bytes.size()));
+            ASSERT_TRUE(pet->InitInstance(&parse));
+        } else {
+            pet.reset(Build(r));
+            ASSERT_TRUE(pet);
+        }
+        EXPECT_EQ(pet->GetHP(), c.hp);
+        EXPECT_EQ(pet->GetMaxpHP(), c.maxHp);
+        EXPECT_EQ(pet->GetMP(), c.mp);
+        EXPECT_EQ(pet->GetMaxMP(), c.maxMp);
+        EXPECT_EQ(pet->GetSP(), c.sp);
+        EXPECT_EQ(pet->GetMaxSP(), c.maxSp);
+    }
+}
+
 TEST_F(PetTest, PathStepsWalkFromThePetsTile) {
     fixtures::PetAppearRecord r = Appear();
     r.runs = {0x45, 0x02};
@@ -111,6 +153,24 @@ TEST_F(PetTest, RunCountBeyondTheRecordKeepsTheRunsThatArrived) {
     ASSERT_TRUE(pet) << "the fixed part was whole";
     const std::vector<std::pair<int, int>> expected = {{10, 10}, {15, 10}};
     EXPECT_EQ(WayPoints(*pet), expected);
+}
+
+// A step that would leave the map ends the way, but the record's later steps are still
+// its steps: the buffs and the sit-down after them are read as they were sent.
+TEST_F(PetTest, AStepOffTheMapEndsTheWayAndTheRestOfTheRecordStillReads) {
+    fixtures::PetAppearRecord r = Appear();
+    r.runs = {0x45, 0x1f, 0x02};  // x+5, then y-31 from row 10, then y-2
+    r.buffs = {Buff(1, 10)};
+    r.sitdown = 1;
+    std::unique_ptr<CPet> pet(Build(r));
+    ASSERT_TRUE(pet);
+    const std::vector<std::pair<int, int>> expected = {{10, 10}, {15, 10}};
+    EXPECT_EQ(WayPoints(*pet), expected);
+    EXPECT_NE(pet->GetBuff(1ull), nullptr);
+    EXPECT_EQ(pet->GetBuffList().size(), 1u);
+    // The sit-down cancelled the walk; it goes from the queue at the next update.
+    EXPECT_TRUE(pet->HasActivity(Dax::EActivity_PetSitdown));
+    EXPECT_EQ(ReportLines("Buff数据失败"), 0);
 }
 
 TEST_F(PetTest, NoRunsStandOnlyAnIdlePet) {
@@ -224,6 +284,28 @@ TEST_F(PetTest, TemplateKeepsOnlyPositiveFirstFitBonuses) {
     EXPECT_EQ(copy.GetTemplateAttrib(), templet.GetTemplateAttrib());
     copy.Copy(nullptr);
     EXPECT_EQ(ReportLines("拷贝对象非有效的宠物指针"), 1);
+}
+
+// The head picture is named by the pet's portrait number, which a negative table value
+// leaves at 0.
+TEST_F(PetTest, HeadImageNamesThePetsPortraitNumber) {
+    struct Case {
+        int portrait;
+        const char* image;
+    } cases[] = {{3, "head/pet/pethead_3.png.bt"}, {0, "head/pet/pethead_0.png.bt"}, {-1, "head/pet/pethead_0.png.bt"}};
+    for (const Case& c : cases) {
+        Dax::CPetTemplateAttribute t = Template("头像", "7");
+        t.m_nPortrait = c.portrait;
+        m_data->AddTemplate(9, t);
+        CPet templet;
+        templet.SetTempleteId(9);
+        Dax::CDataParse none(nullptr, 0);
+        ASSERT_TRUE(templet.InitTemplate(none));
+        CPet copy;
+        copy.Copy(&templet);
+        EXPECT_EQ(templet.GetHeadImage(), c.image) << c.portrait;
+        EXPECT_EQ(copy.GetHeadImage(), c.image) << c.portrait;
+    }
 }
 
 // A template takes whatever record its id has; only a missing record refuses it.

@@ -7,6 +7,7 @@
 #include "Config/StrengDataMgr.h"
 #include "Config/TableColumns.h"
 #include "SDK/core/CDataParse.h"
+#include "Utility/IntRange.h"
 
 namespace Dax {
 
@@ -190,7 +191,7 @@ int CEquipment::GetFightPower(int templateId, int strengthenLevel) {
                                 GetExpandAttrValue(type);
         sum += value * _GetFightPowerFactor(static_cast<EPlayerAttributes>(type));
     }
-    return static_cast<int>(sum / 10);
+    return ClampToInt(sum / 10);
 }
 
 int CEquipment::GetStreng10FightPower() {

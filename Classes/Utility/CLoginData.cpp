@@ -6,6 +6,7 @@
 
 #include "SDK/core/Assert.h"
 #include "Utility/Utility.h"
+#include "Utility/IntRange.h"
 
 namespace Dax {
 
@@ -149,7 +150,7 @@ int CLoginData::GetRealZoneID() const
         return m_nZoneId;
     // Both come from the servers; a difference beyond int stops at its top.
     const long long real = static_cast<long long>(m_nZoneId) - m_nMergeZoneStart;
-    return real > INT_MAX ? INT_MAX : static_cast<int>(real);
+    return ClampToInt(real);
 }
 
 std::string CLoginData::GetRealAgentName() const

@@ -404,7 +404,8 @@ TEST_F(ItemTemplates, AppendedValuesSumToTheIntLimitAtMost) {
 
 TEST_F(ItemTemplates, FightPowerCases) {
     LoadItems({EquipRow(50, {100}), EquipRow(51, {0, 0, 0, 0, 0, 0, 0, 0, 0, 5}),
-               EquipRow(52, {10, 10, 1, 1, 100, 10, 10, 1, 1, 1}), EquipRow(53, {100})});
+               EquipRow(52, {10, 10, 1, 1, 100, 10, 10, 1, 1, 1}), EquipRow(53, {100}),
+               EquipRow(54, {INT_MAX}), EquipRow(55, {INT_MIN})});
     // Template 52 at level 3: every bonus 1, luck included (luck counts in the fight power
     // but not in the totals).
     LoadStreng({StrengRow("52_3", {1, 1, 1, 1, 1, 1, 1, 1, 1, 1}), StrengRow("53_10", {10}),
@@ -422,6 +423,9 @@ TEST_F(ItemTemplates, FightPowerCases) {
         // each bonus adds its factor once: 588 + (14+10+40+40+2+1+1+25+15+8) = 744
         {52, 3, 74},
         {53, 2, (105 * 14) / 10},
+        // a table's extreme attack times its factor is held at the int's ends
+        {54, 0, INT_MAX},
+        {55, 0, INT_MIN},
     };
     for (const auto& c : cases) {
         std::unique_ptr<CEquipment> eq = NewEquip(c.id);

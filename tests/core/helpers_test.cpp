@@ -11,6 +11,7 @@
 #include "SDK/core/CDataParse.h"
 #include "SDK/core/CLoging.h"
 #include "TempDir.h"
+#include "Utility/IntRange.h"
 #include "Utility/SkillBuffInfo.h"
 #include "Utility/Utility.h"
 #include "VerUpdate/updateGlobal.h"
@@ -26,6 +27,17 @@ TEST(Numbers, IntToStringAndBack)
     const Case cases[] = {{-5, "-5"}, {0, "0"}, {42, "42"}, {INT_MIN, "-2147483648"}, {INT_MAX, "2147483647"}};
     for (const Case& c : cases)
         EXPECT_EQ(c.text, IntToString(c.value));
+}
+
+TEST(Numbers, ClampToIntStopsAtTheEndsInsteadOfWrapping)
+{
+    struct Case { long long value; int held; };
+    const Case cases[] = {{0, 0}, {-1, -1}, {INT_MAX, INT_MAX}, {INT_MIN, INT_MIN},
+                          {static_cast<long long>(INT_MAX) + 1, INT_MAX},
+                          {static_cast<long long>(INT_MIN) - 1, INT_MIN},
+                          {2LL * INT_MAX + 2, INT_MAX}, {LLONG_MAX, INT_MAX}, {LLONG_MIN, INT_MIN}};
+    for (const Case& c : cases)
+        EXPECT_EQ(c.held, ClampToInt(c.value)) << c.value;
 }
 
 TEST(Numbers, StringToIntReadsLeadingDecimal)

@@ -20,6 +20,7 @@
 #include "SDK/gui/CStaticText.h"
 #include "SDK/gui/CWidgetForm.h"
 #include "Utility/SendMsg.h"
+#include "Utility/IntRange.h"
 
 namespace Dax {
 
@@ -76,7 +77,7 @@ std::string AttrLabel(int attr)
 long long Gained(const SItemUsed& used, int amount)
 {
     const long long gained = static_cast<long long>(used.nUsedTimes) * amount;
-    return gained > INT_MAX ? INT_MAX : gained < INT_MIN ? INT_MIN : gained;
+    return ClampToInt(gained);
 }
 
 template <class T>

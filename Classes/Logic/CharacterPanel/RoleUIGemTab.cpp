@@ -27,6 +27,7 @@
 #include "ShowObject/OneAnimationShow.h"
 #include "Utility/SendMsg.h"
 #include "Utility/Utility.h"
+#include "Utility/IntRange.h"
 
 namespace Dax {
 
@@ -54,9 +55,9 @@ GemInfo Record(const CPlayer::GemMap& gems, int key)
 }
 
 // Table bonuses are summed wide and shown held to an int.
-std::string ClampToInt(long long value)
+std::string HeldText(long long value)
 {
-    return std::to_string(value > INT_MAX ? INT_MAX : value < INT_MIN ? INT_MIN : value);
+    return std::to_string(ClampToInt(value));
 }
 
 CPlayer::GemMap* HeroGems()
@@ -253,7 +254,7 @@ void CRoleUILogic::OnGemIconClicked(CWidget* widget)
         levelTotal += gem.cLevel;
         const std::string name = UIText(100820019 + kind);
         const std::string unit = UIText(100820030 + (kind - 1) % 5);
-        const std::string shown = ClampToInt(bonus);
+        const std::string shown = HeldText(bonus);
         m_pHoleLines[h]->SetText(gem.cLevel <= 6 ? name + "(" + std::to_string(gem.cLevel) + ")" + UIText(100820039) +
                                                        " +" + shown + unit
                                                  : UIText(100820040) + name + " +" + shown + unit);
@@ -262,7 +263,7 @@ void CRoleUILogic::OnGemIconClicked(CWidget* widget)
     m_pNoGemTxt->SetText(UIText(levelTotal % 100 > kFullLevel ? 100620129 : 100620128));
     m_pGemAttrCaption->SetText(UIText(100620130));
     m_pGemLevelCaption->SetText(UIText(100620131));
-    m_pGemAttrTotal->SetText("+" + ClampToInt(attrTotal) + UIText(100820030 + (kind - 1) % 5));
+    m_pGemAttrTotal->SetText("+" + HeldText(attrTotal) + UIText(100820030 + (kind - 1) % 5));
     m_pGemLevelTotal->SetText(std::to_string(levelTotal % 100));
     m_pGemAttrTotal->SetColor(summary);
     m_pGemLevelTotal->SetColor(summary);

@@ -16,6 +16,7 @@
 #include "Utility/CLoginData.h"
 #include "Utility/SendMsg.h"
 #include "VerUpdate/CMoneyManager.h"
+#include "Utility/IntRange.h"
 
 namespace Dax {
 
@@ -107,7 +108,7 @@ void CBuyBeautyGirlUI::OnBtnClicked(CWidget* widget)
             // A negative balance from the server must not overflow the shortfall.
             const long long missing = static_cast<long long>(kPrice) - bag->GetGold();
             CDataBuff out;
-            out.PushInt(missing > INT_MAX ? INT_MAX : static_cast<int>(missing));
+            out.PushInt(ClampToInt(missing));
             SendMsg(MsgId::kGoldShortTip, out.GetData(), static_cast<unsigned>(out.GetLength()));
         }
         break;

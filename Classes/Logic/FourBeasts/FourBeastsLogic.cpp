@@ -48,6 +48,7 @@
 #include "Utility/CGlobalData.h"
 #include "Utility/SendMsg.h"
 #include "Utility/Utility.h"
+#include "Utility/IntRange.h"
 
 namespace Dax {
 
@@ -380,7 +381,7 @@ int CFourBeastsLogic::ModifyBeastsInfo(const SBeastsInfo& state)
         stored.level = state.level;
         stored.bless_value = state.bless_value;
         stored.extra_values = state.extra_values;
-        return static_cast<int>(gain > INT_MAX ? INT_MAX : gain < INT_MIN ? INT_MIN : gain);
+        return ClampToInt(gain);
     }
     return 0;
 }

@@ -13,6 +13,7 @@
 #include "Message/MsgIds.h"
 #include "SDK/core/CDataBuff.h"
 #include "SDK/gui/CIcon.h"
+#include "Utility/IntRange.h"
 
 namespace Dax {
 
@@ -255,7 +256,7 @@ void CGuildGrow::OnClickSubmitGong(CWidget* button)
     request.PushInt(static_cast<int>(MsgId::kGuildContribute));
     request.PushUInt64(guilds ? guilds->GetCurrentGuildID() : 0);
     request.PushChar(static_cast<char>(m_nGongType));
-    request.PushInt(static_cast<int>(amount > INT_MAX ? INT_MAX : amount));
+    request.PushInt(ClampToInt(amount));
     SendMsgToServer(request.GetData(), static_cast<unsigned int>(request.GetLength()));
     if (submit)
         submit->SetIsEnable(false);

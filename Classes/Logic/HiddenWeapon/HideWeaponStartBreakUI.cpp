@@ -28,6 +28,7 @@
 #include "ShowObject/OneAnimationShow.h"
 #include "Utility/SendMsg.h"
 #include "Utility/Utility.h"
+#include "Utility/IntRange.h"
 
 namespace Dax {
 
@@ -167,7 +168,7 @@ bool CHideWeaponStartBreakUI::IsGoldEnough(int item, int count)
     if (gold >= cost)
         return true;
     const long long shortfall = cost - gold;
-    LegendPostInts(MsgId::kGoldShortTip, {static_cast<int>(shortfall > INT_MAX ? INT_MAX : shortfall)});
+    LegendPostInts(MsgId::kGoldShortTip, {ClampToInt(shortfall)});
     return false;
 }
 

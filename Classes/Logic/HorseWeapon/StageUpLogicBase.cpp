@@ -29,6 +29,7 @@
 #include "Utility/SendMsg.h"
 #include "Utility/Utility.h"
 #include "VerUpdate/CMoneyManager.h"
+#include "Utility/IntRange.h"
 
 namespace Dax {
 
@@ -88,8 +89,6 @@ const ShopItemInfo* MallEntry(const ShopItemList& page, int itemId)
             entry = &goods;
     return entry;
 }
-
-int Clamp(long long v) { return v > 0x7fffffffLL ? 0x7fffffff : v < -0x7fffffffLL - 1 ? -0x7fffffff - 1 : static_cast<int>(v); }
 
 } // namespace
 
@@ -382,7 +381,7 @@ void CStageUpLogicBase::OnBuyBtnClick(CWidget*)
     CGlobalInstanceMsg* world = CGlobalInstanceMsg::GetInstance();
     if (total > gold && world && world->GetIsShowMoneyUnenough()) {
         CDataBuff tip;
-        tip.PushInt(Clamp(total - gold));
+        tip.PushInt(ClampToInt(total - gold));
         SendMsg(MsgId::kGoldShortTip, tip.GetData(), static_cast<unsigned int>(tip.GetLength()));
         return;
     }

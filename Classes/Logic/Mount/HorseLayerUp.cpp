@@ -37,6 +37,7 @@
 #include "Utility/FileExist.h"
 #include "Utility/SendMsg.h"
 #include "Utility/Utility.h"
+#include "Utility/IntRange.h"
 
 namespace Dax {
 
@@ -113,11 +114,6 @@ CItem* ItemTemplate(int itemId)
     CTempletMgr* templates = CTempletMgr::GetInstance();
     return templates ? dynamic_cast<CItem*>(templates->GetTempletObj(ECT_ITEM, static_cast<unsigned int>(itemId)))
                      : nullptr;
-}
-
-int Clamp(long long v)
-{
-    return v > INT32_MAX ? INT32_MAX : v < INT32_MIN ? INT32_MIN : static_cast<int>(v);
 }
 
 SEffectInfo Effect(const char* key)
@@ -420,7 +416,7 @@ bool CHorseLayerUp::_IsMeetAdvancedCondition()
     bool met = true;
     if (!_MaterialMet(*row)) {
         met = false;
-        const int missing = Clamp(row->nItemNum - HeldMaterial(*horse, row->nItemId));
+        const int missing = ClampToInt(row->nItemNum - HeldMaterial(*horse, row->nItemId));
         CSystemSetting* settings = CSystemSetting::GetInstance();
         // Only the material the mall sells here can be bought on the way; another
         // material goes to the quick-buy dialog.
@@ -467,7 +463,7 @@ bool CHorseLayerUp::_BuyDrug(int count)
     const long long gold = bag ? bag->GetGold() : 0;
     if (gold < total) {
         CDataBuff tip;
-        tip.PushInt(Clamp(total - gold));
+        tip.PushInt(ClampToInt(total - gold));
         Post(MsgId::kGoldShortTip, &tip);
         return false;
     }

@@ -34,6 +34,7 @@
 #include "ShowObject/OneAnimationShow.h"
 #include "Utility/SendMsg.h"
 #include "Utility/Utility.h"
+#include "Utility/IntRange.h"
 
 namespace Dax {
 
@@ -103,13 +104,6 @@ bool SetCell(CWidgetForm* strip, int cell, const std::string& picture)
         return false;
     image->SetImage(picture);
     return true;
-}
-
-
-// Sums and multiples of server prices, held to the range a 32-bit payload carries.
-int ToInt(long long value)
-{
-    return value > INT_MAX ? INT_MAX : value < INT_MIN ? INT_MIN : static_cast<int>(value);
 }
 
 long long Now() { return os::WallMillis() / 1000; }
@@ -333,7 +327,7 @@ void CHorseSkillUpPanel::OnLuckyPenteClicked(CWidget*)
     auto confirm = [](long long cost, bool byReputation) {
         CDataBuff b;
         b.PushInt(13);
-        b.PushInt(ToInt(cost));
+        b.PushInt(ClampToInt(cost));
         b.PushInt(static_cast<int>(MsgId::kHorseLuckyPente));
         b.PushBool(byReputation);
         Post(MsgId::kGoldSpendConfirm, &b);
@@ -345,7 +339,7 @@ void CHorseSkillUpPanel::OnLuckyPenteClicked(CWidget*)
     } else {
         CDataBuff b;
         const long long missing = price - gold;
-        b.PushInt(ToInt(missing));
+        b.PushInt(ClampToInt(missing));
         Post(MsgId::kGoldShortTip, &b);
     }
     m_nLastClick = now;

@@ -18,6 +18,7 @@
 #include "SDK/core/Events.h"
 #include "Utility/CGlobalData.h"
 #include "Utility/SendMsg.h"
+#include "Utility/IntRange.h"
 
 namespace Dax {
 
@@ -34,12 +35,6 @@ const float kCellQueryPeriod = 20.0f;
 
 CBackPackage::HeroSource s_heroSource = nullptr;
 CBackPackage::SplitArrival s_splitArrival = nullptr;
-
-// Stack counts come from the server up to the top of the 32-bit range: a template's
-// total is summed wide and held within the range, so that it never wraps negative.
-int HeldCount(long long sum) {
-    return sum > INT32_MAX ? INT32_MAX : sum < INT32_MIN ? INT32_MIN : static_cast<int>(sum);
-}
 
 // Reads past one instance record (bind, three bytes, expiry, n pairs, a byte, the
 // parameter text), for a template the client does not know.
@@ -318,12 +313,14 @@ void CBackPackage::_UpdateMoney(EMongyType kind, int value) {
 
 // ---- queries ----
 
+// Stack counts come from the server up to the top of the 32-bit range: a template's
+// total is summed wide and held within the range, so that it never wraps negative.
 int CBackPackage::GetItemNum(int templateId) const {
     long long n = 0;
     for (int cell = 1; cell <= m_package.GetPackageSize(); ++cell)
         if (CItem* item = m_package.GetItem(cell))
             if (static_cast<int>(item->GetTempleteId()) == templateId) n += item->GetItemCurrentNum();
-    return HeldCount(n);
+    return ClampToInt(n);
 }
 
 int CBackPackage::GetItemNum(int templateId, bool bound) const {
@@ -332,7 +329,7 @@ int CBackPackage::GetItemNum(int templateId, bool bound) const {
         if (CItem* item = m_package.GetItem(cell))
             if (static_cast<int>(item->GetTempleteId()) == templateId && (item->GetIsBind() != 0) == bound)
                 n += item->GetItemCurrentNum();
-    return HeldCount(n);
+    return ClampToInt(n);
 }
 
 int CBackPackage::GetItemNumNotExpired(int templateId) const {
@@ -341,7 +338,7 @@ int CBackPackage::GetItemNumNotExpired(int templateId) const {
         if (CItem* item = m_package.GetItem(cell))
             if (static_cast<int>(item->GetTempleteId()) == templateId && !IsItemExpired(item))
                 n += item->GetItemCurrentNum();
-    return HeldCount(n);
+    return ClampToInt(n);
 }
 
 unsigned long long CBackPackage::GetItemInstId(int templateId, bool bound) const {

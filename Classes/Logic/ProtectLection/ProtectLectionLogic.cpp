@@ -17,6 +17,7 @@
 #include "ShowObject/CPresageLogic.h"
 #include "ShowObject/Guide/GameGuide.h"
 #include "Utility/SendMsg.h"
+#include "Utility/IntRange.h"
 
 namespace Dax {
 
@@ -154,7 +155,7 @@ int CProtectLectionLogic::GetPreActivityAmulet(int a) const {
     const CAmulet* amulet = t >= INT_MIN ? GetTempletAmulet(static_cast<int>(t)) : nullptr;
     if (!amulet) return 10;
     const long long r = t + amulet->get_maxstar();
-    return r > INT_MAX ? INT_MAX : r < INT_MIN ? INT_MIN : static_cast<int>(r);
+    return ClampToInt(r);
 }
 
 int CProtectLectionLogic::GetNextActivityAmulet(int a) const {

@@ -40,6 +40,7 @@
 #include "Utility/SendMsg.h"
 #include "Utility/Utility.h"
 #include "VerUpdate/CMoneyManager.h"
+#include "Utility/IntRange.h"
 
 namespace Dax {
 
@@ -616,7 +617,7 @@ void CProtectLectionUI::OnAmuletBuyBtnClick(CWidget*)
     if (gold < total && world && world->GetIsShowMoneyUnenough()) {
         const long long missing = total - gold;
         CDataBuff short_;
-        short_.PushInt(static_cast<int>(missing > INT_MAX ? INT_MAX : missing));
+        short_.PushInt(ClampToInt(missing));
         SendMsg(MsgId::kGoldShortTip, short_.GetData(), static_cast<unsigned int>(short_.GetLength()));
         return;
     }

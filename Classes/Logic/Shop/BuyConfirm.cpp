@@ -28,6 +28,7 @@
 #include "Utility/CGlobalInstanceMsg.h"
 #include "Utility/SendMsg.h"
 #include "Utility/Utility.h"
+#include "Utility/IntRange.h"
 
 namespace Dax {
 
@@ -337,7 +338,7 @@ void CBuyConfirm::RecalculateLimit()
     const long long freeCells = static_cast<long long>(bag->GetPackage().GetPackageSize()) - bag->GetPackage().GetUsedSize();
     if (freeCells > 0)
         limit += freeCells * stack;
-    m_nLimit = static_cast<int>(limit > INT_MAX ? INT_MAX : limit);
+    m_nLimit = ClampToInt(limit);
 }
 
 void CBuyConfirm::OnPackageSpaceChanged(CCBackPackItemUpdate& event)
@@ -492,7 +493,7 @@ void CBuyConfirm::OnConfirmBtnClicked(CWidget* widget)
     if (gold < need && world && world->GetIsShowMoneyUnenough()) {
         const long long shortfall = need - gold;
         CDataBuff missing;
-        missing.PushInt(static_cast<int>(shortfall > INT_MAX ? INT_MAX : shortfall));
+        missing.PushInt(ClampToInt(shortfall));
         ::SendMsg(MsgId::kGoldShortTip, missing.GetData(), static_cast<unsigned int>(missing.GetLength()));
         return;
     }

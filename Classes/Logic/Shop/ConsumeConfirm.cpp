@@ -13,6 +13,7 @@
 #include "SDK/gui/CStaticText.h"
 #include "SDK/gui/CWidgetForm.h"
 #include "Utility/SendMsg.h"
+#include "Utility/IntRange.h"
 
 namespace Dax {
 
@@ -173,7 +174,7 @@ void CConsumeConfirm::OnBtnConfirmClicked(CWidget* widget)
         if (gold < m_nCost) {
             const long long shortfall = static_cast<long long>(m_nCost) - gold;
             CDataBuff missing;
-            missing.PushInt(static_cast<int>(shortfall > INT_MAX ? INT_MAX : shortfall));
+            missing.PushInt(ClampToInt(shortfall));
             ::SendMsg(MsgId::kGoldShortTip, missing.GetData(), static_cast<unsigned int>(missing.GetLength()));
             PostEmpty(MsgId::kPresageConsumeClose);
             return;

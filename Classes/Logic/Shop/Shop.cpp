@@ -13,6 +13,7 @@
 #include "SDK/core/CLog.h"
 #include "SDK/core/Events.h"
 #include "Utility/SendMsg.h"
+#include "Utility/IntRange.h"
 
 namespace Dax {
 
@@ -216,7 +217,7 @@ bool BuyFromGoldMall(int itemId, int count) {
     }
     const long long shortfall = cost - gold;
     CDataBuff payload;
-    payload.PushInt(static_cast<int>(shortfall > INT_MAX ? INT_MAX : shortfall));
+    payload.PushInt(ClampToInt(shortfall));
     ::SendMsg(MsgId::kGoldShortTip, payload.GetData(), static_cast<unsigned int>(payload.GetLength()));
     return false;
 }

@@ -24,6 +24,7 @@
 #include "Utility/PanelJournal.h"
 #include "Utility/SendMsg.h"
 #include "Utility/Utility.h"
+#include "Utility/IntRange.h"
 
 namespace Dax {
 
@@ -71,14 +72,6 @@ std::vector<std::string> Split(const std::string& text, char separator, bool dro
 // A decimal number of a table text as the C library reads it, held to 64 bits.
 long long Number(const std::string& text) {
     return std::strtoll(text.c_str(), nullptr, 10);
-}
-
-int ClampToInt(long long value) {
-    if (value > INT_MAX)
-        return INT_MAX;
-    if (value < INT_MIN)
-        return INT_MIN;
-    return static_cast<int>(value);
 }
 
 void AppendComma(std::string& output) {

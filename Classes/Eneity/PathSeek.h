@@ -363,7 +363,7 @@ public:
         const bool found = _SeekPath(start, goal, best, limit, acceptPartial);
         PathwayList& out = path ? *path : m_path;
         if (found || (acceptPartial && best)) _SaveRoute(best, out, way);
-        if (reached) *reached = best ? Position(best->x, best->y) : start;
+        if (reached) *reached = best ? _PositionOf(best) : start;
         m_sync.LeaveLock();
         return found;
     }
@@ -379,7 +379,10 @@ private:
         const int mapColumns = m_pMap ? m_pMap->GetXTiledNum() : 0;
         if (mapColumns > 0 && mapColumns < m_lists.width && start.x < mapColumns) m_lists.stride = mapColumns;
         m_start = start;
-        m_goal = goal;
+        // A goal off the grid is never reached. Held just off the edge on its side, it moves every
+        // estimate of a tile in the grid by one amount, so the search goes the same and no
+        // estimate of a goal from a table or a record overflows.
+        m_goal = Position(_JustOff(goal.x, m_lists.width), _JustOff(goal.y, m_lists.height));
         if (limit == 0 || limit > m_nSeekNodes || !acceptPartial) limit = m_nSeekNodes;
         Node* node = m_lists.NewNode();
         if (!node) return false;
@@ -388,7 +391,8 @@ private:
         node->g = 0;
         node->h = _Estimate(start.x, start.y);
         node->f = node->h;
-        m_lists.AppendToOpen(node);
+        // Tested on the start itself: its 16-bit copy could name a tile in the grid.
+        if (m_lists.Inside(start.x, start.y)) m_lists.AppendToOpen(node);
         best = node;
         // Tiles whose eight neighbours lie inside both the search grid and the map read the
         // map's flag bytes directly; the others go through ComputeCost.
@@ -428,7 +432,19 @@ private:
         return reachedGoal;
     }
 
-    int _Estimate(int x, int y) const { return 10 * (std::abs(x - m_goal.x) + std::abs(y - m_goal.y)); }
+    // The start node alone has no parent; it stands for the start as given, which a node's
+    // 16-bit fields may not hold.
+    Position _PositionOf(const Node* node) const { return node->parent ? Position(node->x, node->y) : m_start; }
+
+    static int _JustOff(int v, int size) { return v < -1 ? -1 : v > size ? size : v; }
+
+    // 64-bit: a start far off the grid has a distance past the int range (its estimate is never
+    // compared, as such a start opens nothing).
+    int _Estimate(int x, int y) const {
+        const long long d =
+            std::llabs(static_cast<long long>(x) - m_goal.x) + std::llabs(static_cast<long long>(y) - m_goal.y);
+        return d > INT_MAX / 10 ? INT_MAX : static_cast<int>(10 * d);
+    }
 
     // False once the pool is used up. Every child is tried in direction order, as the heap's
     // order among equal keys depends on it.
@@ -554,7 +570,8 @@ private:
         if (!node || way == &out) return;
         int leaving = EDirection_None;  // the step out of the tile just added
         for (Node* p = node;; p = m_lists.At(p->parent)) {
-            out.push_back(PathwayNode(p->x, p->y, EDirection_None));
+            const Position at = _PositionOf(p);
+            out.push_back(PathwayNode(at.x, at.y, EDirection_None));
             if (!p->parent || (p->x == m_start.x && p->y == m_start.y)) break;
             if (way) {
                 if (leaving == EDirection_None)

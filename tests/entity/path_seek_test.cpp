@@ -1,6 +1,7 @@
 #include "EntityFixture.h"
 
 #include <atomic>
+#include <climits>
 #include <cstdlib>
 #include <memory>
 #include <new>
@@ -267,6 +268,49 @@ TEST_F(PathSeekTest, TilesBeyondTheSearchGridTakeNoNodes) {
     EXPECT_FALSE(seeker.SeekPath(Position(590, 1), Position(605, 1), nullptr, &path, 0, true, &reached));
     EXPECT_EQ(reached, Position(599, 1));
     ExpectNoLostNodes();
+}
+
+TEST_F(PathSeekTest, FarOffCoordinatesAnswerAsTilesJustOffTheGrid) {
+    // Goals come from tables and server records: one anywhere in the int range is never
+    // reached and searches exactly as one a little way off the grid on the same side.
+    mapw::MapGrid grid(40, 40);
+    for (int y = 5; y < 35; ++y) grid.SetWalk(20, y, false);
+    Seeker& seeker = Use(grid);
+    struct Case {
+        Position far, near;
+    } cases[] = {
+        {{INT_MAX, 12}, {1000, 12}},
+        {{INT_MIN, 12}, {-1000, 12}},
+        {{30, INT_MAX}, {30, 1000}},
+        {{30, INT_MIN}, {30, -1000}},
+        {{INT_MIN, INT_MAX}, {-1000, 1000}},
+        {{INT_MAX, INT_MIN}, {1000, -1000}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.far.x << "," << c.far.y);
+        PathwayList farWay, farPath, nearWay, nearPath;
+        Position farReached, nearReached;
+        EXPECT_FALSE(seeker.SeekPath(Position(10, 12), c.near, &nearWay, &nearPath, 0, true, &nearReached));
+        const uint32_t expansions = seeker.GetLastExpansions();
+        EXPECT_FALSE(seeker.SeekPath(Position(10, 12), c.far, &farWay, &farPath, 0, true, &farReached));
+        EXPECT_EQ(seeker.GetLastExpansions(), expansions);
+        EXPECT_EQ(Tiles(farPath), Tiles(nearPath));
+        EXPECT_EQ(Tiles(farWay), Tiles(nearWay));
+        EXPECT_EQ(farReached, nearReached);
+        ExpectWalkable(farPath);
+    }
+    // A start off the grid, however far, is the whole path: it is not taken for another tile.
+    const Position starts[] = {{65536 + 10, 12}, {10, 65536 + 12}, {INT_MIN, 12}, {INT_MAX, INT_MAX}, {-1, 12}};
+    for (const Position& start : starts) {
+        SCOPED_TRACE(testing::Message() << "start " << start.x << "," << start.y);
+        PathwayList way, path;
+        Position reached;
+        EXPECT_FALSE(seeker.SeekPath(start, Position(30, 12), &way, &path, 0, true, &reached));
+        EXPECT_EQ(Tiles(path), std::vector<Position>{start});
+        EXPECT_EQ(Tiles(way), std::vector<Position>{start});
+        EXPECT_EQ(reached, start);
+        EXPECT_EQ(seeker.GetLastExpansions(), 0u);
+    }
 }
 
 TEST_F(PathSeekTest, ASearchAllocatesNothing) {

@@ -22,6 +22,7 @@
 #include "SDK/core/CDataBuff.h"
 #include "SDK/core/CDataParse.h"
 #include "ShowObject/COtherShow.h"
+#include "LogLines.h"
 #include "ui/ImageFixture.h"
 
 using namespace playertest;
@@ -371,6 +372,8 @@ TEST_F(PlayerActionsTest, SecondPlayerSitsOnItsOwnSpot) {
 }
 
 TEST_F(PlayerActionsTest, SpotOffTheMapKeepsTheTile) {
+    CLoging::Inst().Destroy();
+    CLoging::Inst().SetRootPath(m_root);
     TestPlayer* p = AddPlayer(kId, 20, 20);
     Side a;
     a.id = kId, a.x = 2500, a.y = 100;
@@ -379,6 +382,11 @@ TEST_F(PlayerActionsTest, SpotOffTheMapKeepsTheTile) {
     Step(*p, 1);
     EXPECT_EQ(p->GetTileX(), 20);
     EXPECT_EQ(p->GetTileY(), 20);
+    Dax::GameMap* map = Dax::GameMap::GetInstance();
+    ASSERT_NE(map, nullptr);
+    const std::string line = "玩家[41]打坐时,转换服务器传的像素坐标[2500,100]失败。PixelMax[" +
+                             std::to_string(map->GetXPixelNum()) + ", " + std::to_string(map->GetYPixelNum()) + "]";
+    EXPECT_EQ(testsupport::CountLogLines(m_root, "Report.zip", line), 1);
 }
 
 TEST_F(PlayerActionsTest, RecordNamingNeitherSideLeavesTheActionEmpty) {

@@ -42,9 +42,10 @@ const double kShieldMpShare = 0.1;
 // A pixel position of the current map as a tile; false off the map (or without a map).
 bool PixelTile(int x, int y, PathSeek::Position& tile) {
     GameMap* map = GameMap::GetInstance();
-    if (!map || x < 0 || y < 0) return false;
+    if (!map) return false;
+    // Truncation toward zero: a few pixels left of or above the edge still land on tile 0.
     tile = PathSeek::Position(static_cast<int>(static_cast<float>(x) / 25.f), static_cast<int>(static_cast<float>(y) / 25.f));
-    return tile.x < map->GetXTiledNum() && tile.y < map->GetYTiledNum();
+    return tile.x >= 0 && tile.y >= 0 && tile.x < map->GetXTiledNum() && tile.y < map->GetYTiledNum();
 }
 
 void DirectionVariant(int direction, int& add, bool& mirrored) {

@@ -368,10 +368,12 @@ void CPlayer::ResChangePlayerNameToClient(CDataParse& record) {
 
 std::string CPlayer::GetHeadImage() {
     std::string name = kHeadPrefix;
+    // The portrait comes from the server: add in 64 bits so the largest does not wrap.
+    const long long portrait = GetPortraitID();
     if (m_cSex == 1)
-        name += std::to_string(GetPortraitID() + 519);
+        name += std::to_string(portrait + 519);
     else if (m_cSex == 2)
-        name += std::to_string(GetPortraitID() + 209);
+        name += std::to_string(portrait + 209);
     return name + ".png.bt";
 }
 

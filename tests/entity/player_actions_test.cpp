@@ -22,6 +22,7 @@
 #include "SDK/core/CDataBuff.h"
 #include "SDK/core/CDataParse.h"
 #include "ShowObject/COtherShow.h"
+#include "LogLines.h"
 #include "ui/ImageFixture.h"
 
 using namespace playertest;
@@ -371,6 +372,8 @@ TEST_F(PlayerActionsTest, SecondPlayerSitsOnItsOwnSpot) {
 }
 
 TEST_F(PlayerActionsTest, SpotOffTheMapKeepsTheTile) {
+    CLoging::Inst().Destroy();
+    CLoging::Inst().SetRootPath(m_root);
     TestPlayer* p = AddPlayer(kId, 20, 20);
     Side a;
     a.id = kId, a.x = 2500, a.y = 100;
@@ -379,6 +382,11 @@ TEST_F(PlayerActionsTest, SpotOffTheMapKeepsTheTile) {
     Step(*p, 1);
     EXPECT_EQ(p->GetTileX(), 20);
     EXPECT_EQ(p->GetTileY(), 20);
+    Dax::GameMap* map = Dax::GameMap::GetInstance();
+    ASSERT_NE(map, nullptr);
+    const std::string line = "玩家[41]打坐时,转换服务器传的像素坐标[2500,100]失败。PixelMax[" +
+                             std::to_string(map->GetXPixelNum()) + ", " + std::to_string(map->GetYPixelNum()) + "]";
+    EXPECT_EQ(testsupport::CountLogLines(m_root, "Report.zip", line), 1);
 }
 
 TEST_F(PlayerActionsTest, RecordNamingNeitherSideLeavesTheActionEmpty) {
@@ -468,6 +476,9 @@ TEST_F(PlayerActionsTest, JumpSteps) {
         {"step 2 without a jump", JumpRecord(2, 513, 513, 613, 513), false},
         {"target off the map", JumpRecord(1, 513, 513, 2600, 513), false},
         {"negative start", JumpRecord(1, -40, 513, 613, 513), false},
+        // Truncation puts a pixel just left of the edge on column 0, which is on the map.
+        {"start a few pixels left of the edge", JumpRecord(1, -10, 513, 613, 513), true},
+        {"target a few pixels above the edge", JumpRecord(1, 513, 513, 613, -24), true},
     };
     unsigned long long id = 500;
     for (const Case& c : cases) {
@@ -510,6 +521,31 @@ TEST_F(PlayerActionsTest, JumpCorrectionPlacesThePlayer) {
     EXPECT_FLOAT_EQ(p->GetPixelY(), 349.f);
     EXPECT_EQ(p->GetTileX(), 10);
     EXPECT_EQ(p->GetTileY(), 13);
+
+    // Integer division truncates a few pixels left of or above the edge to tile 0;
+    // a whole tile off the map is dropped.
+    const struct {
+        short x, y;
+        bool placed;
+        unsigned short tileX, tileY;
+    } rows[] = {{-10, 349, true, 0, 13}, {260, -24, true, 10, 0}, {-25, 349, false, 10, 13}};
+    for (const auto& r : rows) {
+        Dax::CDataBuff c;
+        c.PushUInt64(kId);
+        c.PushShort(r.x);
+        c.PushShort(r.y);
+        const std::vector<char> edge = Bytes(c);
+        Dax::CDataParse at(edge.data(), static_cast<unsigned int>(edge.size()), true);
+        p->_OnJumpRevise(at);
+        EXPECT_EQ(p->GetTileX(), r.tileX) << r.x << "," << r.y;
+        EXPECT_EQ(p->GetTileY(), r.tileY) << r.x << "," << r.y;
+        if (r.placed) {
+            EXPECT_FLOAT_EQ(p->GetPixelX(), static_cast<float>(r.x));
+            EXPECT_FLOAT_EQ(p->GetPixelY(), static_cast<float>(r.y));
+        }
+        // Back to the known spot for the next row.
+        p->SetTile(10, 13, false);
+    }
 }
 
 TEST_F(PlayerActionsTest, MountingHop) {

@@ -222,11 +222,14 @@ struct HeadCase {
 TEST_F(LabelsTestF, HeadImageBySex) {
     const HeadCase cases[] = {{1, 3, "head/player/playerhead_522.png.bt"},
                               {2, 3, "head/player/playerhead_212.png.bt"},
-                              {0, 3, "head/player/playerhead_.png.bt"}};
+                              {0, 3, "head/player/playerhead_.png.bt"},
+                              // The largest portrait a server can send must not wrap.
+                              {1, 2147483647, "head/player/playerhead_2147484166.png.bt"},
+                              {2, 2147483647, "head/player/playerhead_2147483856.png.bt"}};
     for (const HeadCase& c : cases) {
         LabelPlayer p(50, c.sex);
         p._SetPortraitID(c.portrait);
-        EXPECT_EQ(p.GetHeadImage(), c.path) << int(c.sex);
+        EXPECT_EQ(p.GetHeadImage(), c.path) << int(c.sex) << " " << c.portrait;
     }
 }
 

@@ -477,6 +477,8 @@ TEST_F(StoryWindowLargeTable, EntriesAndTotalsNearTheLimitsDoNotWrap)
     EXPECT_EQ(TitleText(Title(1000), "static_txt_cs"), "t1036200062147483648t103620007") << "daily + 1 VIP entry";
     EXPECT_EQ(TitleText(Title(1001), "static_txt_cs"), "t103620009") << "no daily number left to count";
     EXPECT_TRUE(IsRed(TitleLabel(Title(1001), "static_txt_cs")));
+    ASSERT_NE(Dax::CZoneManager::GetInstance(), nullptr);
+    EXPECT_EQ(Dax::CZoneManager::GetInstance()->GetResidualFightTimes(1000), INT_MAX) << "held, not wrapped";
 
     EXPECT_EQ(Text("static_txt_tbsl"), "214748W") << "4000000000 of kind -1 held at the 32-bit limit";
     EXPECT_EQ(Text("static_txt_zqsl"), "214748W");

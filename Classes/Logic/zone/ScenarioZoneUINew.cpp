@@ -37,6 +37,7 @@
 #include "SDK/gui/CStaticText.h"
 #include "SDK/gui/CWidgetForm.h"
 #include "Utility/CGlobalData.h"
+#include "Utility/IntRange.h"
 #include "Utility/SendMsg.h"
 #include "Utility/Utility.h"
 #include "World/GameMap.h"
@@ -152,8 +153,7 @@ int NumberAfter(const std::string& name, const std::string& prefix)
 // Table amounts summed over many zones: held at the 32-bit ends instead of wrapping.
 void AddHeld(int& total, int amount)
 {
-    const long long sum = static_cast<long long>(total) + amount;
-    total = static_cast<int>(std::max<long long>(std::min<long long>(sum, INT_MAX), INT_MIN));
+    total = ClampToInt(static_cast<long long>(total) + amount);
 }
 
 std::string Total(int total)

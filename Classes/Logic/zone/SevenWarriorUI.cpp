@@ -35,6 +35,7 @@
 #include "ShowObject/OneAnimationShow.h"
 #include "Utility/FileExist.h"
 #include "Utility/SkillBuffInfo.h"
+#include "Utility/IntRange.h"
 #include "Utility/SendMsg.h"
 #include "Utility/Utility.h"
 #include "World/GameMap.h"
@@ -60,12 +61,6 @@ const int kTextBytes = 255;
 const int kBuffDoubling = 9125;
 
 void Report() { ReportNoFileInfo("%s", CSevenWarriorUI::kReportLine); }
-
-// Differences of two server numbers can pass 32 bits.
-int ClampToInt(long long value)
-{
-    return static_cast<int>(std::min<long long>(INT_MAX, std::max<long long>(INT_MIN, value)));
-}
 
 void Send(const CDataBuff& request)
 {

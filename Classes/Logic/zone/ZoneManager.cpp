@@ -33,6 +33,7 @@
 #include "ShowObject/CPresageUI.h"
 #include "ShowObject/Guide/GameGuide.h"
 #include "Utility/CGlobalInstanceMsg.h"
+#include "Utility/IntRange.h"
 #include "Utility/SendMsg.h"
 #include "Utility/Utility.h"
 
@@ -582,7 +583,7 @@ int CZoneManager::GetResidualFightTimes(int zoneId) const
         if (hero && hero->GetVipType() != 0 && vip)
             if (const VipAuthorityData* data = vip->GetVipData(hero->GetVipType()))
                 left += data->extraZoneEntries;
-        return static_cast<int>(std::max(left, 0LL));
+        return ClampToInt(std::max(left, 0LL));
     }
     if (row->nSingle == 1 && zoneId != 3004)
         return record && record->cUsed < limit ? limit - record->cUsed : 0;
